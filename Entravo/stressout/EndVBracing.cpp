@@ -23,6 +23,7 @@
 #include <cmath>
 
 void StressOutWindTable(CStringArray& arrLines, const char* szIndent);
+void StressOutSeismicClass(CStringArray& arrLines, CGlobarOption* pOpt, double& dRisk, double& dZone);
 
 namespace stressout_end_vbracing
 {
@@ -171,16 +172,8 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	arrLines.Add("         - 해당 지점에 작용하는 고정하중");
 	Put(arrLines, "         ΣRd = 해당 지점반력의 합계 = %.3f kN", d->m_dSumRd / 1000.0);
 	arrLines.Add("         - 지진 가속도 계수(A)");
-	const double dRisk = pOpt ? pOpt->GetRiskCoefficient() : 0.0;
-	const double dZone = pOpt ? pOpt->GetZoneCoefficient() : 0.0;
-	if (pOpt == nullptr || pOpt->GetIdxDegreeEarthQuake() == 0)
-		Put(arrLines, "              내진등급 : Ⅰ등급  ⇒  위험도 계수 : %.3f", dRisk);
-	else
-		Put(arrLines, "              내진등급 : Ⅱ등급  ⇒  위험도 계수 : %.3f", dRisk);
-	if (pOpt == nullptr || pOpt->GetIdxRegionEarthQuake() == 0)
-		Put(arrLines, "              내진구역 : Ⅰ구역  ⇒  지진구역계수 : %.3f", dZone);
-	else
-		Put(arrLines, "              내진구역 : Ⅱ구역  ⇒  지진구역계수 : %.3f", dZone);
+	double dRisk = 0.0, dZone = 0.0;
+	StressOutSeismicClass(arrLines, pOpt, dRisk, dZone);
 	Put(arrLines, "          A = %.3f × %.3f = %.3f", dRisk, dZone, d->m_dAccelCoeff);
 	arrLines.Add("          - 단부 브레이싱에 작용하는 총지진하중");
 	Put(arrLines, "          ΣHe = A ΣRd = %.3f × %.3f = %.3f kN", d->m_dAccelCoeff, d->m_dSumRd / 1000.0,

@@ -188,22 +188,7 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 			Text("EA", "T", "T");
 			Text(F("=%s/SQRT(2)*%s", {"PARAM1", "PARAM2"}), "U", "W", 0, 0, 6, "WELD_THICK", 3);
 			Label("mm", "X", "X", 2);
-			Text("v", "E", "E");
-			Text("=", "F", "F");
-			Text("P / Σa·La", "G", "G");
-			Text("=", "J", "J");
-			Text(F("=%s", {"P"}), "K", "M", 0, 0, 6, "PARAM1", 3);
-			Label("/ (", "N");
-			Text(F("=%s", {"WELD_LENGTH"}), "O", "Q", 0, 0, 6, "PARAM2", 0);
-			Text("×", "R", "R");
-			Text(F("=%s", {"WELD_THICK"}), "S", "U", 0, 0, 6, "PARAM3", 3);
-			Label(")", "V", "V", 1);
-			Text("=", "F", "F");
-			Text(F("=%s/(%s*%s)", {"PARAM1", "PARAM2", "PARAM3"}), "G", "I", 0, 0, 6, "V", 3);
-			Label("MPa", "J");
-			Text(F("=IF(%s<%s, \"<\", \">\")", {"V", "ALLOW_STRETCH_STRESS"}), "L", "L");
-			Text("Va", "M", "M");
-			Text(F("=IF(%s<%s, \"O.K\", \"N.G\")", {"V", "ALLOW_STRETCH_STRESS"}), "O", "O", 2);
+			WriteWeldShear("P", "MPa", "ALLOW_STRETCH_STRESS");
 		}
 		SetLines(1);
 	}

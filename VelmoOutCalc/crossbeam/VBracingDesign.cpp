@@ -517,21 +517,26 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Text("=", "U", "U");
 		Text(F("=%s/SQRT(2)*%s", {"PARAM1", "PARAM2"}), "V", "X", 0, 0, 6, "WELD_THICK", 3);
 		Label("mm", "Y", "Y", 1);
-		Text("v", "E", "E");
-		Text("=", "F", "F");
-		Text("P / Σa·La", "G", "G");
-		Text("=", "J", "J");
-		Text(F("=%s", {"Nu"}), "K", "M", 0, 0, 6, "PARAM1", 3);
-		Label("/ (", "N");
-		Text(F("=%s", {"WELD_LENGTH"}), "O", "Q", 0, 0, 6, "PARAM2", 0);
-		Text("×", "R", "R");
-		Text(F("=%s", {"WELD_THICK"}), "S", "U", 0, 0, 6, "PARAM3", 3);
-		Label(")", "V", "V", 1);
-		Text("=", "F", "F");
-		Text(F("=%s/(%s*%s)", {"PARAM1", "PARAM2", "PARAM3"}), "G", "I", 0, 0, 6, "V", 3);
-		Label("kN/mm²", "J");
-		Text(F("=IF(%s<%s, \"<\", \">\")", {"V", "ALLOW_SHEARSTRESS"}), "L", "L");
-		Text("Va", "M", "M");
-		Text(F("=IF(%s<%s, \"O.K\", \"N.G\")", {"V", "ALLOW_SHEARSTRESS"}), "O", "O", 2);
+		WriteWeldShear("Nu", "kN/mm²", "ALLOW_SHEARSTRESS");
 	}
+}
+
+void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, const char* szAllow)
+{
+	Text("v", "E", "E");
+	Text("=", "F", "F");
+	Text("P / Σa·La", "G", "G");
+	Text("=", "J", "J");
+	Text(Formula("=%s", {szForce}), "K", "M", 0, 0, 6, "PARAM1", 3);
+	Label("/ (", "N");
+	Text(Formula("=%s", {"WELD_LENGTH"}), "O", "Q", 0, 0, 6, "PARAM2", 0);
+	Text("×", "R", "R");
+	Text(Formula("=%s", {"WELD_THICK"}), "S", "U", 0, 0, 6, "PARAM3", 3);
+	Label(")", "V", "V", 1);
+	Text("=", "F", "F");
+	Text(Formula("=%s/(%s*%s)", {"PARAM1", "PARAM2", "PARAM3"}), "G", "I", 0, 0, 6, "V", 3);
+	Label(szUnit, "J");
+	Text(Formula("=IF(%s<%s, \"<\", \">\")", {"V", szAllow}), "L", "L");
+	Text("Va", "M", "M");
+	Text(Formula("=IF(%s<%s, \"O.K\", \"N.G\")", {"V", szAllow}), "O", "O", 2);
 }

@@ -212,3 +212,183 @@ void CSpliceRowWriter::Fraction(std::initializer_list<splice_rows::Cell> numerat
 	Write(after);
 	m_owner.m_nRow = nTop;
 }
+
+namespace splice_rows
+{
+namespace
+{
+// The space-separated name list of a formula.
+std::string NameList(std::initializer_list<const char*> names)
+{
+	std::string s;
+	for (const char* sz : names)
+	{
+		if (!s.empty())
+			s += ' ';
+		s += sz;
+	}
+	return s;
+}
+} // namespace
+
+FlangeNames::FlangeNames(const char* szSuffix, const char* szAllow, const char* szSteelType,
+                         const char* szAllowLabel)
+    : flangeT(std::string("FlangeT") + szSuffix), flangeW(std::string("FlangeW") + szSuffix),
+      designFs(std::string("DesignFs") + szSuffix), totalBolts(std::string("TotalBoltsu") + szSuffix),
+      areaReq(std::string("AreaReqSp") + szSuffix), rhoP(std::string("RhoP") + szSuffix),
+      rhoH(std::string("RhoH") + szSuffix), qs(std::string("Qs") + szSuffix), qv(std::string("Qv") + szSuffix),
+      pitch(std::string("PitchAve") + szSuffix), boltRow(std::string("BoltRow") + szSuffix), allow(szAllow),
+      widthSp(std::string("WidthSp") + szSuffix), thickSp(std::string("ThickSp") + szSuffix),
+      lengthSp(std::string("LengthSp") + szSuffix), areaSpBig(std::string("AreaSpBig") + szSuffix),
+      widthSpSmall(std::string("WidthSpSmall") + szSuffix), thickSpSmall(std::string("ThickSpSmall") + szSuffix),
+      lengthSpSmall(std::string("LengthSpSmall") + szSuffix), areaSpSmall(std::string("AreaSpSmall") + szSuffix),
+      steelType(szSteelType), allowLabel(szAllowLabel)
+{
+}
+
+void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f, const FlangeNames& n)
+{
+	w.Write({T("Q", "Q", "사용 강종    :", 0, 1, 0), T("U", "W", f.strGrade, 0, 3, 0, n.steelType.c_str(), 0),
+	         T("X", "X", f.strSuffix, 1, 3, 0)});
+	if (f.bFiller)
+		w.Write({T("Q", "Q", "인접플랜지 두께   =", 0, 1, 0), N("V", "X", f.dTAdj, 0, 3, 6, "", 0),
+		         T("Y", "Y", "mm", 1, 1, 0)});
+	w.Write({T("Q", "Q", f.nSide == 0 ? "모재두께     : Tu =" : "모재두께     : Tl =", 0, 1, 0),
+	         N("V", "X", f.dT, 0, 3, 6, n.flangeT.c_str(), 0), T("Y", "Y", "mm", 1, 1, 0),
+	         T("Q", "Q", "모재길이     :  L =", 0, 1, 0), N("V", "X", f.dW, 0, 3, 6, n.flangeW.c_str(), 0),
+	         T("Y", "Y", "mm", 1, 1, 0),
+	         T("Q", "Q", n.allowLabel.c_str(), 0, 1, 0), N("V", "X", f.dAllow, 0, 3, 6, n.allow.c_str(), 0),
+	         T("Y", "Y", "MPa", 1, 1, 0),
+	         T("Q", "Q", "허용전단응력 : υa =", 0, 1, 0), N("V", "X", f.dAllowShear, 0, 3, 6, "ALLOW_SHEAR", 0),
+	         T("Y", "Y", "MPa", 0, 1, 0)});
+}
+
+void WriteBoltsRequired(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid, const FlangeNames& n,
+                        long nWidthDecimals)
+{
+	const std::string hybridNames =
+	    NameList({n.flangeT.c_str(), n.flangeW.c_str(), n.designFs.c_str(), "Hy_R_temp", "faBoltTotal_SP"});
+	const std::string plainNames =
+	    NameList({n.flangeT.c_str(), n.flangeW.c_str(), n.designFs.c_str(), "faBoltTotal_SP"});
+	w.Write(T("C", "C", "① 필요BOLT수의 결정", 1, 1, 0));
+	const std::initializer_list<Cell> hybrid = {T("E", "G", "R × ρa", 0, 0, 6),
+	                                            F("I", "K", "=%s", "Hy_R", 0, 0, 6, "Hy_R_temp", 3),
+	                                            T("L", "L", "×", 0, 1, 0),
+	                                            F("M", "O", "=%s", "faBoltTotal_SP", 0, 0, 6, "", 0)};
+	const std::initializer_list<Cell> plain = {T("E", "G", "ρa", 0, 0, 6),
+	                                           F("K", "M", "=%s", "faBoltTotal_SP", 0, 0, 6, "", 0)};
+	w.Fraction({TB("D", "D", "n=", 0, 6), TI("E", "G", "As × fs", 0, 1, 6), TB("H", "H", "=", 0, 6),
+	            FI("I", "I", "=%s", n.flangeT.c_str(), 0, 0, 6, "", 0), TI("J", "J", "×", 0, 1, 6),
+	            FI("K", "L", "=%s", n.flangeW.c_str(), 0, 0, 6, "", nWidthDecimals), TI("M", "M", "×", 0, 1, 6),
+	            FI("N", "O", "=%s", n.designFs.c_str(), 0, 0, 6, "", 1), TB("P", "P", "≒", 0, 6)},
+	           bHybrid ? hybrid : plain,
+	           {bHybrid ? FB("Q", "Q", "=ROUNDUP(%s*%s*%s/(%s*%s),0)", hybridNames.c_str(), 0, 6, "", 0)
+	                    : FB("Q", "Q", "=ROUNDUP(%s*%s*%s/%s,0)", plainNames.c_str(), 0, 6, "", 0),
+	            TB("R", "R", "EA", 0, 6), TB("S", "S", "⇒", 0, 6), TB("T", "T", "n", 0, 6), TB("U", "U", "=", 0, 6),
+	            NB("V", "V", (double)f.Bolts(), 3, 6, n.totalBolts.c_str(), 0), TB("W", "X", "EA사용", 0, 6, "", 1)});
+	w.Write(Move(2));
+}
+
+void WriteAreaRequired(CSpliceRowWriter& w, BOOL bHybrid, const FlangeNames& n)
+{
+	const std::string hybridNames =
+	    NameList({n.flangeT.c_str(), n.flangeW.c_str(), n.designFs.c_str(), "Hy_R_temp", n.allow.c_str()});
+	const std::string plainNames =
+	    NameList({n.flangeT.c_str(), n.flangeW.c_str(), n.designFs.c_str(), n.allow.c_str()});
+	w.Write(T("C", "C", "② 이음판의 결정", 1, 1, 0));
+	const std::initializer_list<Cell> hybrid = {F("I", "K", "=%s", "Hy_R", 0, 0, 6, "Hy_R_temp", 3),
+	                                            T("L", "L", "×", 0, 1, 0),
+	                                            F("M", "O", "=%s", n.allow.c_str(), 0, 0, 6, "", 1)};
+	const std::initializer_list<Cell> plain = {F("K", "M", "=%s", n.allow.c_str(), 0, 0, 6, "", 1)};
+	w.Fraction({TB("D", "H", "필요단면적 : As =", 0, 0), FI("I", "I", "=%s", n.flangeT.c_str(), 0, 0, 6, "", 0),
+	            TI("J", "J", "×", 0, 1, 6), FI("K", "L", "=%s", n.flangeW.c_str(), 0, 0, 6, "", 1),
+	            TI("M", "M", "×", 0, 1, 6), FI("N", "O", "=%s", n.designFs.c_str(), 0, 0, 6, "", 1),
+	            TB("P", "P", "=", 0, 6)},
+	           bHybrid ? hybrid : plain,
+	           {bHybrid ? FB("Q", "R", "=ROUNDUP(%s*%s*%s/(%s*%s),0)", hybridNames.c_str(), 0, 6, n.areaReq.c_str(), 1)
+	                    : FB("Q", "R", "=ROUNDUP(%s*%s*%s/%s,0)", plainNames.c_str(), 0, 6, n.areaReq.c_str(), 1),
+	            TB("S", "S", "mm²", 0, 6, "", 1)});
+	w.Write(Move(2));
+}
+
+void WritePlatesArranged(CSpliceRowWriter& w, const FlangeSide& f, const FlangeNames& n)
+{
+	const double dLength = f.PlateLength();
+	w.Write(T("D", "H", "사용이음판 : As =", 0, 1, 0));
+	struct Plate
+	{
+		const char* count;
+		double width;
+		const std::string& widthName;
+		const std::string& thickName;
+		const std::string& lengthName;
+		const char* areaFormat;
+		const std::string& areaName;
+	};
+	const Plate plates[] = {
+	    {"1", f.dW, n.widthSp, n.thickSp, n.lengthSp, "=%s*%s", n.areaSpBig},
+	    {"2", f.dPlateW, n.widthSpSmall, n.thickSpSmall, n.lengthSpSmall, "=2*%s*%s", n.areaSpSmall},
+	};
+	for (const Plate& p : plates)
+	{
+		const std::string names = NameList({p.widthName.c_str(), p.thickName.c_str()});
+		w.Write({T("I", "I", p.count, 0, 3, 6, "", 0), T("J", "J", "-", 0, 0, 6), T("K", "K", "PL", 0, 0, 6),
+		         N("L", "M", p.width, 0, 3, 6, p.widthName.c_str(), 0), T("N", "N", "×", 0, 0, 6, "", 0),
+		         N("O", "O", f.dPlateT, 0, 3, 6, p.thickName.c_str(), 0), T("P", "P", "×", 0, 0, 6, "", 0),
+		         N("Q", "R", dLength, 0, 3, 6, p.lengthName.c_str(), 0), T("S", "S", "=", 0, 0, 6, "", 0),
+		         F("T", "V", p.areaFormat, names.c_str(), 0, 0, 6, p.areaName.c_str(), 1),
+		         T("W", "W", "mm²", 1, 0, 6, "", 0)});
+	}
+}
+
+void WriteShearDefinitions(CSpliceRowWriter& w)
+{
+	w.Write({T("D", "H", " Ss : 합성전 전단력", 0, 1, 0), F("I", "K", "=%s", "Ss_SP", 0, 0, 6),
+	         T("L", "M", "kN", 0, 1, 0), T("O", "S", " Sv : 합성후 전단력", 0, 1, 0),
+	         F("T", "V", "=%s", "Sv_SP", 0, 0, 6), T("W", "X", "kN", 1, 1, 0),
+	         T("D", "D", " Qs,Qv : 합성전 및 합성후의 중립축에 대한 접합선외측의 단면1차모멘트", 1, 1, 0)});
+}
+
+void WriteDirectForce(CSpliceRowWriter& w, BOOL bHybrid, const FlangeNames& n)
+{
+	const std::string forceNames =
+	    NameList({n.flangeT.c_str(), n.flangeW.c_str(), n.designFs.c_str(), n.totalBolts.c_str()});
+	const std::string hybridNames = NameList({n.rhoP.c_str(), "faBoltTotal_SP", "Hy_R"});
+	const std::string plainNames = NameList({n.rhoP.c_str(), "faBoltTotal_SP"});
+	w.Write({T("C", "C", "  · 직응력", 1, 1, 0), TB("D", "E", "ρp =", 0, 6, "", 0), TI("F", "F", "P", 1, 1, 6),
+	         T("F", "F", "n", 0, 0, 6, "", 0), Move(-1), TB("G", "G", "=", 0, 6, "", 0),
+	         FI("H", "I", "=%s", n.flangeT.c_str(), 0, 0, 6, "", 1), TI("J", "J", "×", 0, 1, 6),
+	         FI("K", "L", "=%s", n.flangeW.c_str(), 0, 0, 6, "", 1), TI("M", "M", "×", 0, 1, 6),
+	         FI("N", "O", "=%s", n.designFs.c_str(), 1, 0, 6, "", 1),
+	         F("K", "K", "=%s", n.totalBolts.c_str(), 0, 0, 6, "", 0), T("L", "L", "EA", 0, 1, 0), Move(-1),
+	         TB("P", "P", "=", 0, 6, "", 0),
+	         FB("Q", "S", "=%s*%s*%s/%s", forceNames.c_str(), 0, 6, n.rhoP.c_str(), 1),
+	         TB("T", "U", "N/EA", 0, 6, "", 0),
+	         bHybrid ? FB("V", "Z", "=IF(%s>%s*%s, \" ＞  R·ρa ∴ N.G \", \" ≤ R·ρa ∴ O.K \")", hybridNames.c_str(),
+	                      0, 6, "", 1)
+	                 : FB("V", "Z", "=IF(%s>%s, \" ＞  ρa ∴ N.G \", \" ≤ ρa ∴ O.K \")", plainNames.c_str(), 0, 6,
+	                      "", 1),
+	         Move(2)});
+}
+
+void WriteShearFlow(CSpliceRowWriter& w, const FlangeNames& n)
+{
+	w.Write({T("C", "C", "  · 휨전단 응력", 1, 1, 0), TB("D", "E", "ρh =", 0, 6, "", 0), TB("F", "F", "(", 0, 6, "", 0),
+	         TI("G", "H", "Ss Qs", 0, 0, 6, "", 0), TB("I", "I", "+", 0, 6, "", 0),
+	         TI("J", "K", "Sv Qv", 0, 0, 6, "", 0), TB("L", "L", ")", 0, 6, "", 0), TB("M", "M", "×", 0, 6, "", 0),
+	         TI("N", "N", "p", 1, 0, 6, "", 0), T("G", "H", "Is", 0, 0, 6, "", 0), T("J", "K", "Iv", 0, 0, 6, "", 0),
+	         T("N", "N", "n", 1, 0, 6, "", 1),
+	         TB("E", "E", "=", 0, 6, "", 0), TB("F", "F", "(", 0, 6, "", 0),
+	         FI("G", "I", "=%s*1000", "Ss_SP", 0, 0, 6, "PH_SS", 1), TI("J", "J", "×", 0, 0, 6, "", 0),
+	         FI("K", "M", "=%s", n.qs.c_str(), 0, 0, 6, "PH_QS", 1), TB("N", "N", "+", 0, 6, "", 0),
+	         FI("O", "Q", "=%s*1000", "Sv_SP", 0, 0, 6, "PH_SV", 1), TI("R", "R", "×", 0, 0, 6, "", 0),
+	         FI("S", "U", "=%s", n.qv.c_str(), 0, 0, 6, "PH_QV", 1), TB("V", "V", ")", 0, 6, "", 0),
+	         TB("W", "W", "×", 0, 6, "", 0), FI("X", "Y", "=%s", n.pitch.c_str(), 0, 0, 6, "PH_P", 1),
+	         TI("Z", "Z", "mm", 0, 0, 6, "", 0), Move(1),
+	         F("G", "M", "=%s", "Is_SP", 0, 0, 6, "PH_IS", 0), F("O", "U", "=%s", "Iv_SP", 0, 0, 6, "PH_IV", 0),
+	         F("X", "Y", "=%s", n.boltRow.c_str(), 0, 0, 6, "PH_N", 0), T("Z", "Z", "EA", 0, 0, 6, "", 0), Move(1),
+	         T("E", "E", " =", 0, 0, 6),
+	         F("F", "H", "=(%s*%s/%s+%s*%s/%s)*%s/%s", "PH_SS PH_QS PH_IS PH_SV PH_QV PH_IV PH_P PH_N", 0, 0, 6,
+	           n.rhoH.c_str(), 2)});
+}
+} // namespace splice_rows

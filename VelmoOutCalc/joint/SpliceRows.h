@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 
 class CXLSpliceCheck;
 class CPlateBasicIndex;
@@ -106,6 +107,20 @@ FlangeSide ReadFlangeSide(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSi
 // 2, 11 columns wide; the row stays.
 void InsertFlangePlan(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSide);
 
+// The names a flange's cells take in the sheet: the flange's own quantities
+// end in its suffix ("FlangeT_CP", "FlangeT_TS"), the allowable is the
+// flange's kind ("ALLOW_COMP", "ALLOW_TENSION").
+struct FlangeNames
+{
+	FlangeNames(const char* szSuffix, const char* szAllow, const char* szSteelType, const char* szAllowLabel);
+
+	std::string flangeT, flangeW, designFs, totalBolts, areaReq, rhoP, rhoH, qs, qv, pitch, boltRow, allow;
+	// The name of the steel grade cell and the label of the allowable.
+	std::string steelType, allowLabel;
+	// The outer splice plate and the two inner ones.
+	std::string widthSp, thickSp, lengthSp, areaSpBig, widthSpSmall, thickSpSmall, lengthSpSmall, areaSpSmall;
+};
+
 } // namespace splice_rows
 
 // Writes splice cells at the writer's current row through the shared cell
@@ -130,3 +145,25 @@ public:
 private:
 	CXLSpliceCheck& m_owner;
 };
+
+namespace splice_rows
+{
+// The rows both flanges write alike.  The flange data beside the plan,
+// from the row after the plan's top (the filler row when there is one).
+void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f, const FlangeNames& n);
+// ① the bolts required beside the bolts
+// arranged (the flange width shown with nWidthDecimals).
+void WriteBoltsRequired(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid, const FlangeNames& n,
+                        long nWidthDecimals);
+// ② the splice plate area required; the row moves on by two.
+void WriteAreaRequired(CSpliceRowWriter& w, BOOL bHybrid, const FlangeNames& n);
+// "사용이음판 : As =" with the outer and the two inner plates, a row each.
+void WritePlatesArranged(CSpliceRowWriter& w, const FlangeSide& f, const FlangeNames& n);
+// The shears Ss and Sv and the heading of Qs and Qv, on two rows.
+void WriteShearDefinitions(CSpliceRowWriter& w);
+// "  · 직응력": the direct force per bolt; the row moves on by two.
+void WriteDirectForce(CSpliceRowWriter& w, BOOL bHybrid, const FlangeNames& n);
+// "  · 휨전단 응력": the shear flow per bolt up to its value; the unit after
+// it is the flange's own.
+void WriteShearFlow(CSpliceRowWriter& w, const FlangeNames& n);
+} // namespace splice_rows

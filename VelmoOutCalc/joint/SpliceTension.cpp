@@ -18,28 +18,12 @@ namespace splice_tension
 {
 using namespace splice_rows;
 
+const FlangeNames kNames("_TS", "ALLOW_TENSION", "STEELTYPE_TENSION", "허용인장응력 : fa =");
+
 // The web height cell of the web connection that follows: column X, 23
 // rows below the Qs row (the tension flange ends 17 rows below it and the
 // web height stands on the web connection's seventh row).
 constexpr long kWebHeightRowsBelowQs = 23;
-
-// r6 .. r10 (r11): the flange data beside the plan.
-void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f)
-{
-	w.Write({T("Q", "Q", "사용 강종    :", 0, 1, 0), T("U", "W", f.strGrade, 0, 3, 0, "STEELTYPE_TENSION", 0),
-	         T("X", "X", f.strSuffix, 1, 3, 0)});
-	if (f.bFiller)
-		w.Write({T("Q", "Q", "인접플랜지 두께   =", 0, 1, 0), N("V", "X", f.dTAdj, 0, 3, 6, "", 0),
-		         T("Y", "Y", "mm", 1, 1, 0)});
-	w.Write({T("Q", "Q", f.nSide == 0 ? "모재두께     : Tu =" : "모재두께     : Tl =", 0, 1, 0),
-	         N("V", "X", f.dT, 0, 3, 6, "FlangeT_TS", 0), T("Y", "Y", "mm", 1, 1, 0),
-	         T("Q", "Q", "모재길이     :  L =", 0, 1, 0), N("V", "X", f.dW, 0, 3, 6, "FlangeW_TS", 0),
-	         T("Y", "Y", "mm", 1, 1, 0),
-	         T("Q", "Q", "허용인장응력 : fa =", 0, 1, 0), N("V", "X", f.dAllow, 0, 3, 6, "ALLOW_TENSION", 0),
-	         T("Y", "Y", "MPa", 1, 1, 0),
-	         T("Q", "Q", "허용전단응력 : υa =", 0, 1, 0), N("V", "X", f.dAllowShear, 0, 3, 6, "ALLOW_SHEAR", 0),
-	         T("Y", "Y", "MPa", 0, 1, 0)});
-}
 
 // r1 .. r3: fs, fs' and the design stress above the plan.
 void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)
@@ -61,65 +45,12 @@ void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)
 	         T("K", "K", "MPa을 적용한다.", 9, 1, 0)});
 }
 
-// r12 .. r14: ① the bolts required beside the bolts arranged.
-void WriteBoltsRequired(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid)
-{
-	w.Write(T("C", "C", "① 필요BOLT수의 결정", 1, 1, 0));
-	const std::initializer_list<Cell> hybrid = {T("E", "G", "R × ρa", 0, 0, 6),
-	                                            F("I", "K", "=%s", "Hy_R", 0, 0, 6, "Hy_R_temp", 3),
-	                                            T("L", "L", "×", 0, 1, 0),
-	                                            F("M", "O", "=%s", "faBoltTotal_SP", 0, 0, 6, "", 0)};
-	const std::initializer_list<Cell> plain = {T("E", "G", "ρa", 0, 0, 6),
-	                                           F("K", "M", "=%s", "faBoltTotal_SP", 0, 0, 6, "", 0)};
-	w.Fraction({TB("D", "D", "n=", 0, 6), TI("E", "G", "As × fs", 0, 1, 6), TB("H", "H", "=", 0, 6),
-	            FI("I", "I", "=%s", "FlangeT_TS", 0, 0, 6, "", 0), TI("J", "J", "×", 0, 1, 6),
-	            FI("K", "L", "=%s", "FlangeW_TS", 0, 0, 6, "", 0), TI("M", "M", "×", 0, 1, 6),
-	            FI("N", "O", "=%s", "DesignFs_TS", 0, 0, 6, "", 1), TB("P", "P", "≒", 0, 6)},
-	           bHybrid ? hybrid : plain,
-	           {bHybrid ? FB("Q", "Q", "=ROUNDUP(%s*%s*%s/(%s*%s),0)",
-	                         "FlangeT_TS FlangeW_TS DesignFs_TS Hy_R_temp faBoltTotal_SP", 0, 6, "", 0)
-	                    : FB("Q", "Q", "=ROUNDUP(%s*%s*%s/%s,0)", "FlangeT_TS FlangeW_TS DesignFs_TS faBoltTotal_SP",
-	                         0, 6, "", 0),
-	            TB("R", "R", "EA", 0, 6), TB("S", "S", "⇒", 0, 6), TB("T", "T", "n", 0, 6), TB("U", "U", "=", 0, 6),
-	            NB("V", "V", (double)f.Bolts(), 3, 6, "TotalBoltsu_TS", 0), TB("W", "X", "EA사용", 0, 6, "", 1)});
-	w.Write(Move(2));
-}
-
 // r15 .. r20: ② the area required and the plates arranged.
 void WriteSplicePlates(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid)
 {
-	w.Write(T("C", "C", "② 이음판의 결정", 1, 1, 0));
-	const std::initializer_list<Cell> hybrid = {F("I", "K", "=%s", "Hy_R", 0, 0, 6, "Hy_R_temp", 3),
-	                                            T("L", "L", "×", 0, 1, 0),
-	                                            F("M", "O", "=%s", "ALLOW_TENSION", 0, 0, 6, "", 1)};
-	const std::initializer_list<Cell> plain = {F("K", "M", "=%s", "ALLOW_TENSION", 0, 0, 6, "", 1)};
-	w.Fraction({TB("D", "H", "필요단면적 : As =", 0, 0), FI("I", "I", "=%s", "FlangeT_TS", 0, 0, 6, "", 0),
-	            TI("J", "J", "×", 0, 1, 6), FI("K", "L", "=%s", "FlangeW_TS", 0, 0, 6, "", 1),
-	            TI("M", "M", "×", 0, 1, 6), FI("N", "O", "=%s", "DesignFs_TS", 0, 0, 6, "", 1),
-	            TB("P", "P", "=", 0, 6)},
-	           bHybrid ? hybrid : plain,
-	           {bHybrid ? FB("Q", "R", "=ROUNDUP(%s*%s*%s/(%s*%s),0)",
-	                         "FlangeT_TS FlangeW_TS DesignFs_TS Hy_R_temp ALLOW_TENSION", 0, 6, "AreaReqSp_TS", 1)
-	                    : FB("Q", "R", "=ROUNDUP(%s*%s*%s/%s,0)", "FlangeT_TS FlangeW_TS DesignFs_TS ALLOW_TENSION",
-	                         0, 6, "AreaReqSp_TS", 1),
-	            TB("S", "S", "mm²", 0, 6, "", 1)});
-	w.Write(Move(2));
-
-	const double dLength = f.PlateLength();
-	w.Write({T("D", "H", "사용이음판 : As =", 0, 1, 0),
-	         T("I", "I", "1", 0, 3, 6, "", 0), T("J", "J", "-", 0, 0, 6), T("K", "K", "PL", 0, 0, 6),
-	         N("L", "M", f.dW, 0, 3, 6, "WidthSp_TS", 0), T("N", "N", "×", 0, 0, 6, "", 0),
-	         N("O", "O", f.dPlateT, 0, 3, 6, "ThickSp_TS", 0), T("P", "P", "×", 0, 0, 6, "", 0),
-	         N("Q", "R", dLength, 0, 3, 6, "LengthSp_TS", 0), T("S", "S", "=", 0, 0, 6, "", 0),
-	         F("T", "V", "=%s*%s", "WidthSp_TS ThickSp_TS", 0, 0, 6, "AreaSpBig_TS", 1),
-	         T("W", "W", "mm²", 1, 0, 6, "", 0),
-	         T("I", "I", "2", 0, 3, 6, "", 0), T("J", "J", "-", 0, 0, 6), T("K", "K", "PL", 0, 0, 6),
-	         N("L", "M", f.dPlateW, 0, 3, 6, "WidthSpSmall_TS", 0), T("N", "N", "×", 0, 0, 6, "", 0),
-	         N("O", "O", f.dPlateT, 0, 3, 6, "ThickSpSmall_TS", 0), T("P", "P", "×", 0, 0, 6, "", 0),
-	         N("Q", "R", dLength, 0, 3, 6, "LengthSpSmall_TS", 0), T("S", "S", "=", 0, 0, 6, "", 0),
-	         F("T", "V", "=2*%s*%s", "WidthSpSmall_TS ThickSpSmall_TS", 0, 0, 6, "AreaSpSmall_TS", 1),
-	         T("W", "W", "mm²", 1, 0, 6, "", 0),
-	         T("I", "I", "Σ=", 0, 0, 6), F("K", "L", "=%s+%s", "AreaSpBig_TS AreaSpSmall_TS", 0, 0, 6, "AreaSp_TS", 1),
+	WriteAreaRequired(w, bHybrid, kNames);
+	WritePlatesArranged(w, f, kNames);
+	w.Write({T("I", "I", "Σ=", 0, 0, 6), F("K", "L", "=%s+%s", "AreaSpBig_TS AreaSpSmall_TS", 0, 0, 6, "AreaSp_TS", 1),
 	         F("M", "Q", "=IF(%s<%s, \"mm ²＜  Asreq'd =\", \"mm² ≥  Asreq'd =\")", "AreaSp_TS AreaReqSp_TS", 0, 0, 0),
 	         F("R", "S", "=%s", "AreaReqSp_TS", 0, 0, 6, "", 1),
 	         F("T", "T", "=IF(%s<%s, \"mm², ∴ N.G\", \"mm², ∴ O.K\")", "AreaSp_TS AreaReqSp_TS", 1, 1, 0)});
@@ -129,10 +60,7 @@ void WriteSplicePlates(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid)
 // above them that take their names.
 void WriteDefinitions(CXLSpliceCheck& owner, CSpliceRowWriter& w, const FlangeSide& f)
 {
-	w.Write({T("D", "H", " Ss : 합성전 전단력", 0, 1, 0), F("I", "K", "=%s", "Ss_SP", 0, 0, 6),
-	         T("L", "M", "kN", 0, 1, 0), T("O", "S", " Sv : 합성후 전단력", 0, 1, 0),
-	         F("T", "V", "=%s", "Sv_SP", 0, 0, 6), T("W", "X", "kN", 1, 1, 0),
-	         T("D", "D", " Qs,Qv : 합성전 및 합성후의 중립축에 대한 접합선외측의 단면1차모멘트", 1, 1, 0)});
+	WriteShearDefinitions(w);
 	// The web height is not entered yet: its address is built by hand.
 	CString strWebH;
 	strWebH.Format("X%d", (int)(owner.m_nRow + kWebHeightRowsBelowQs));
@@ -212,38 +140,10 @@ void WriteNetSection(CSpliceRowWriter& w, BOOL bHybrid)
 // r27 .. r36: ③ the direct force and the shear flow per bolt.
 void WriteBoltForces(CSpliceRowWriter& w, BOOL bHybrid)
 {
-	w.Write({T("C", "C", "③ BOLT의 응력검토", 1, 1, 0), T("C", "C", "  · 직응력", 1, 1, 0),
-	         TB("D", "E", "ρp =", 0, 6, "", 0), TI("F", "F", "P", 1, 1, 6), T("F", "F", "n", 0, 0, 6, "", 0), Move(-1),
-	         TB("G", "G", "=", 0, 6, "", 0), FI("H", "I", "=%s", "FlangeT_TS", 0, 0, 6, "", 1),
-	         TI("J", "J", "×", 0, 1, 6), FI("K", "L", "=%s", "FlangeW_TS", 0, 0, 6, "", 1), TI("M", "M", "×", 0, 1, 6),
-	         FI("N", "O", "=%s", "DesignFs_TS", 1, 0, 6, "", 1),
-	         F("K", "K", "=%s", "TotalBoltsu_TS", 0, 0, 6, "", 0), T("L", "L", "EA", 0, 1, 0), Move(-1),
-	         TB("P", "P", "=", 0, 6, "", 0),
-	         FB("Q", "S", "=%s*%s*%s/%s", "FlangeT_TS FlangeW_TS DesignFs_TS TotalBoltsu_TS", 0, 6, "RhoP_TS", 1),
-	         TB("T", "U", "N/EA", 0, 6, "", 0),
-	         bHybrid ? FB("V", "Z", "=IF(%s>%s*%s, \" ＞  R·ρa ∴ N.G \", \" ≤ R·ρa ∴ O.K \")",
-	                      "RhoP_TS faBoltTotal_SP Hy_R", 0, 6, "", 1)
-	                 : FB("V", "Z", "=IF(%s>%s, \" ＞  ρa ∴ N.G \", \" ≤ ρa ∴ O.K \")", "RhoP_TS faBoltTotal_SP",
-	                      0, 6, "", 1),
-	         Move(2)});
-	w.Write({T("C", "C", "  · 휨전단 응력", 1, 1, 0), TB("D", "E", "ρh =", 0, 6, "", 0), TB("F", "F", "(", 0, 6, "", 0),
-	         TI("G", "H", "Ss Qs", 0, 0, 6, "", 0), TB("I", "I", "+", 0, 6, "", 0),
-	         TI("J", "K", "Sv Qv", 0, 0, 6, "", 0), TB("L", "L", ")", 0, 6, "", 0), TB("M", "M", "×", 0, 6, "", 0),
-	         TI("N", "N", "p", 1, 0, 6, "", 0), T("G", "H", "Is", 0, 0, 6, "", 0), T("J", "K", "Iv", 0, 0, 6, "", 0),
-	         T("N", "N", "n", 1, 0, 6, "", 1),
-	         TB("E", "E", "=", 0, 6, "", 0), TB("F", "F", "(", 0, 6, "", 0),
-	         FI("G", "I", "=%s*1000", "Ss_SP", 0, 0, 6, "PH_SS", 1), TI("J", "J", "×", 0, 0, 6, "", 0),
-	         FI("K", "M", "=%s", "Qs_TS", 0, 0, 6, "PH_QS", 1), TB("N", "N", "+", 0, 6, "", 0),
-	         FI("O", "Q", "=%s*1000", "Sv_SP", 0, 0, 6, "PH_SV", 1), TI("R", "R", "×", 0, 0, 6, "", 0),
-	         FI("S", "U", "=%s", "Qv_TS", 0, 0, 6, "PH_QV", 1), TB("V", "V", ")", 0, 6, "", 0),
-	         TB("W", "W", "×", 0, 6, "", 0), FI("X", "Y", "=%s", "PitchAve_TS", 0, 0, 6, "PH_P", 1),
-	         TI("Z", "Z", "mm", 0, 0, 6, "", 0), Move(1),
-	         F("G", "M", "=%s", "Is_SP", 0, 0, 6, "PH_IS", 0), F("O", "U", "=%s", "Iv_SP", 0, 0, 6, "PH_IV", 0),
-	         F("X", "Y", "=%s", "BoltRow_TS", 0, 0, 6, "PH_N", 0), T("Z", "Z", "EA", 0, 0, 6, "", 0), Move(1),
-	         T("E", "E", " =", 0, 0, 6),
-	         F("F", "H", "=(%s*%s/%s+%s*%s/%s)*%s/%s", "PH_SS PH_QS PH_IS PH_SV PH_QV PH_IV PH_P PH_N", 0, 0, 6,
-	           "RhoH_TS", 2),
-	         T("I", "I", "N/EA", 0, 1, 0)});
+	w.Write(T("C", "C", "③ BOLT의 응력검토", 1, 1, 0));
+	WriteDirectForce(w, bHybrid, kNames);
+	WriteShearFlow(w, kNames);
+	w.Write(T("I", "I", "N/EA", 0, 1, 0));
 }
 
 // r47 .. r49 the resultant, r51 .. r55 ④ the flange on its net section.
@@ -307,12 +207,12 @@ void CXLSpliceCheck::WriteTensionFlangeSplice(CPlateBasicIndex* pBx)
 	InsertFlangePlan(*this, pBx, k);
 	SetLines(1);
 	const FlangeSide f = ReadFlangeSide(*this, pBx, k, 1);
-	splice_tension::WriteFlangeData(w, f);
+	WriteFlangeData(w, f, splice_tension::kNames);
 	SetLines(f.bFiller ? -10 : -9);
 	splice_tension::WriteDesignStress(w, bHybrid);
 	if (f.bFiller)
 		SetLines(1);
-	splice_tension::WriteBoltsRequired(w, f, bHybrid);
+	WriteBoltsRequired(w, f, bHybrid, splice_tension::kNames, 0);
 	splice_tension::WriteSplicePlates(w, f, bHybrid);
 	SetLines(17);
 	splice_tension::WriteDefinitions(*this, w, f);

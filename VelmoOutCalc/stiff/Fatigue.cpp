@@ -149,6 +149,26 @@ void CXLUsingCheck::PutDetailRow(const char* szNo, const char* szText, const CSt
 	PutText(strDL, "AF", "AI", 0, 0, 6, 0, szDL);
 }
 
+void CXLUsingCheck::PutWebDetailRows(const char* szSection, const CString& strGusset)
+{
+	const auto Name = [szSection](int nDetail, const char* szLoad)
+	{
+		CString s;
+		s.Format("%s_%d_%s", szSection, nDetail, szLoad);
+		return s;
+	};
+	PutDetailRow("①", "플랜지와 복부판의 연속 필렛 용접부", "B", 13, FALSE, Name(1, "DB"), Name(1, "DL"));
+	SetLines(1);
+	PutDetailRow("②", "수직보강재의 용접 끝부분", "C", 15, FALSE, Name(2, "DB"), Name(2, "DL"));
+	SetLines(1);
+	PutDetailRow("③", "수평보강재 용접 끝부분", "E", 18, FALSE, Name(3, "DB"), Name(3, "DL"));
+	SetLines(1);
+	PutDetailRow("④", "복부판에 부착된 가로보 연결용 거셋판 용접 끝부분", strGusset, 0, TRUE, Name(4, "DB"),
+	             Name(4, "DL"), "거셋판 응력");
+	PutText("* 거셋판 라운드 50 이상일 경우 D 범주 적용", "AQ", "AQ", 0, 1, 0, 3);
+	SetLines(2);
+}
+
 void CXLUsingCheck::WriteFatigue()
 {
 	using namespace fatigue_sheet;
@@ -302,16 +322,7 @@ void CXLUsingCheck::WriteFatigue()
 	}
 	m_nRow = T;
 	PutSectionHeader();
-	PutDetailRow("①", "플랜지와 복부판의 연속 필렛 용접부", "B", 13, FALSE, "SEC1_1_DB", "SEC1_1_DL");
-	SetLines(1);
-	PutDetailRow("②", "수직보강재의 용접 끝부분", "C", 15, FALSE, "SEC1_2_DB", "SEC1_2_DL");
-	SetLines(1);
-	PutDetailRow("③", "수평보강재 용접 끝부분", "E", 18, FALSE, "SEC1_3_DB", "SEC1_3_DL");
-	SetLines(1);
-	PutDetailRow("④", "복부판에 부착된 가로보 연결용 거셋판 용접 끝부분", strGusset, 0, TRUE, "SEC1_4_DB",
-	             "SEC1_4_DL", "거셋판 응력");
-	PutText("* 거셋판 라운드 50 이상일 경우 D 범주 적용", "AQ", "AQ", 0, 1, 0, 3);
-	SetLines(2);
+	PutWebDetailRows("SEC1", strGusset);
 
 	const long nSpans = pBridge->m_nQtyJigan;
 	const int n = (int)std::min<long>(nSpans, 3);

@@ -58,16 +58,7 @@ void CXLUsingCheck::WriteFatigueSections(int n)
 		}
 		else
 		{
-			PutDetailRow("①", "플랜지와 복부판의 연속 필렛 용접부", "B", 13, FALSE, "SEC3_1_DB", "SEC3_1_DL");
-			SetLines(1);
-			PutDetailRow("②", "수직보강재의 용접 끝부분", "C", 15, FALSE, "SEC3_2_DB", "SEC3_2_DL");
-			SetLines(1);
-			PutDetailRow("③", "수평보강재 용접 끝부분", "E", 18, FALSE, "SEC3_3_DB", "SEC3_3_DL");
-			SetLines(1);
-			PutDetailRow("④", "복부판에 부착된 가로보 연결용 거셋판 용접 끝부분", strGusset, 0, TRUE, "SEC3_4_DB",
-			             "SEC3_4_DL", "거셋판 응력");
-			PutText("* 거셋판 라운드 50 이상일 경우 D 범주 적용", "AQ", "AQ", 0, 1, 0, 3);
-			SetLines(2);
+			PutWebDetailRows("SEC3", strGusset);
 		}
 	}
 }

@@ -223,27 +223,8 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Text("Z", "Z", "kN", kL, 1);
 	// R+12, R+13
 	c.Text("C", "C", "단면유효폭", kL);
-	c.Text("D", "D", "d", kS);
-	c.Text("E", "E", "=", kS);
-	c.Text("F", "G", c.Fill("=%s", {"D"}), kS, 0, "STIFF_TERM", 0);
-	c.Text("H", "H", "mm", kS);
-	c.Text("L", "M", "24·tw", kS);
-	c.Text("N", "N", "=", kS);
-	c.Text("O", "P", c.Fill("=24*%s", {"TW"}), kS, 0, "24TW", 1);
-	c.Text("Q", "Q", "mm", kS);
-	c.Text("R", "R", "이므로", kL);
-	c.Text("J", "J", c.Fill("=IF(%s>%s, \">\", \"<\")", {"STIFF_TERM", "24TW"}), kV, 1);
-	c.Text("G", "G", "Be", kS);
-	c.Text("H", "H", "=", kS);
-	c.Text("I", "I",
-	       c.Fill("=IF(%s>=%s,\"2·12tw + \"&%s-1&\"·d\",\"2·12tw + \"&%s-1&\"·24 tw\")", {"24TW", "STIFF_TERM", "N", "N"}),
-	       kL);
-	c.Text("M", "M", "=", kS);
-	c.Text("N", "P",
-	       c.Fill("=IF(%s>=%s,2*12*%s+(%s-1)*%s,2*12*%s+(%s-1)*24*%s)",
-	              {"24TW", "STIFF_TERM", "TW", "N", "STIFF_TERM", "TW", "N", "TW"}),
-	       kS, 0, "BE", 3);
-	c.Text("Q", "Q", "mm", kL, 1);
+	WriteSpacingBeside24Tw(0);
+	WriteEffectiveWidth();
 	// R+14
 	c.Text("C", "C", "보강재의 단면적", kL);
 	c.Text("G", "G", "As", kS);

@@ -156,28 +156,9 @@ void CXLDesignStiff::WriteSupportSheet(const SupportData& d, long bPier)
 	NumRow(c, "보강재의 사용열수", "n", "N", (double)d.nRows, "EA", 1);
 	NumRow(c, "복부의 두께", "tw", "TW", d.dTw, "mm", 1);
 	// R+8, R+9
-	c.Text("D", "D", "d", kS);
-	c.Text("E", "E", "=", kS);
-	c.Text("F", "G", c.Fill("=%s", {"D"}), kS, 0, "STIFF_TERM", 3);
-	c.Text("H", "H", "mm", kS);
-	c.Text("L", "M", "24·tw", kS);
-	c.Text("N", "N", "=", kS);
-	c.Text("O", "P", c.Fill("=24*%s", {"TW"}), kS, 0, "24TW", 1);
-	c.Text("Q", "Q", "mm", kS);
-	c.Text("R", "R", "이므로", kL);
-	c.Text("J", "J", c.Fill("=IF(%s>%s, \">\", \"<\")", {"STIFF_TERM", "24TW"}), kV, 1);
+	WriteSpacingBeside24Tw(3);
 	c.Text("C", "C", "단면유효폭", kL);
-	c.Text("G", "G", "Be", kS);
-	c.Text("H", "H", "=", kS);
-	c.Text("I", "I",
-	       c.Fill("=IF(%s>=%s,\"2·12tw + \"&%s-1&\"·d\",\"2·12tw + \"&%s-1&\"·24 tw\")", {"24TW", "STIFF_TERM", "N", "N"}),
-	       kL);
-	c.Text("M", "M", "=", kS);
-	c.Text("N", "P",
-	       c.Fill("=IF(%s>=%s,2*12*%s+(%s-1)*%s,2*12*%s+(%s-1)*24*%s)",
-	              {"24TW", "STIFF_TERM", "TW", "N", "STIFF_TERM", "TW", "N", "TW"}),
-	       kS, 0, "BE", 3);
-	c.Text("Q", "Q", "mm", kL, 1);
+	WriteEffectiveWidth();
 	// R+10 .. R+12
 	c.Text("C", "C", "보강재의 단면적", kL);
 	c.Text("G", "G", "As", kS);
@@ -207,6 +188,37 @@ void CXLDesignStiff::WriteSupportSheet(const SupportData& d, long bPier)
 	       kS, 0, "I", 1);
 	c.Text("J", "J", "mm⁴", kL, 1);
 	WriteColumnCheck(d.dFcag, d.dFcal, d.dFcao, d.dLimit, true, "RMAX");
+}
+
+void CXLDesignStiff::WriteSpacingBeside24Tw(long nTermDecimals)
+{
+	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+	c.Text("D", "D", "d", kS);
+	c.Text("E", "E", "=", kS);
+	c.Text("F", "G", c.Fill("=%s", {"D"}), kS, 0, "STIFF_TERM", nTermDecimals);
+	c.Text("H", "H", "mm", kS);
+	c.Text("L", "M", "24·tw", kS);
+	c.Text("N", "N", "=", kS);
+	c.Text("O", "P", c.Fill("=24*%s", {"TW"}), kS, 0, "24TW", 1);
+	c.Text("Q", "Q", "mm", kS);
+	c.Text("R", "R", "이므로", kL);
+	c.Text("J", "J", c.Fill("=IF(%s>%s, \">\", \"<\")", {"STIFF_TERM", "24TW"}), kV, 1);
+}
+
+void CXLDesignStiff::WriteEffectiveWidth()
+{
+	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+	c.Text("G", "G", "Be", kS);
+	c.Text("H", "H", "=", kS);
+	c.Text("I", "I",
+	       c.Fill("=IF(%s>=%s,\"2·12tw + \"&%s-1&\"·d\",\"2·12tw + \"&%s-1&\"·24 tw\")", {"24TW", "STIFF_TERM", "N", "N"}),
+	       kL);
+	c.Text("M", "M", "=", kS);
+	c.Text("N", "P",
+	       c.Fill("=IF(%s>=%s,2*12*%s+(%s-1)*%s,2*12*%s+(%s-1)*24*%s)",
+	              {"24TW", "STIFF_TERM", "TW", "N", "STIFF_TERM", "TW", "N", "TW"}),
+	       kS, 0, "BE", 3);
+	c.Text("Q", "Q", "mm", kL, 1);
 }
 
 void CXLDesignStiff::WriteEffectiveArea()

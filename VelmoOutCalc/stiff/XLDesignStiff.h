@@ -84,6 +84,10 @@ public:
 	// area, and the radius of gyration down to the stress check (the width-
 	// thickness text and the code reference of fca on the support sheet
 	// only); szLoad names the force cell of fc.
+	// The stiffener spacing d beside 24·tw (d shown with nTermDecimals),
+	// then the effective width Be the smaller of them gives.
+	void WriteSpacingBeside24Tw(long nTermDecimals);
+	void WriteEffectiveWidth();
 	void WriteEffectiveArea();
 	void WriteColumnCheck(double dFcag, double dFcal, double dFcao, double dLimit, bool bSupport,
 	                      const char* szLoad);

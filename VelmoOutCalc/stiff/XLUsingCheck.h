@@ -80,4 +80,8 @@ private:
 	void PutDetailRow(const char* szNo, const char* szText, const CString& strCategory, long nTableRow,
 	                  BOOL bGusset, const char* szDB, const char* szDL, const char* szCategoryName = "");
 	void PutSectionHeader();
+	// The four detail rows of a section without a stud row (welds of flange
+	// and web, vertical and horizontal stiffeners, the cross-beam gusset)
+	// and the gusset note; the cells are named szSection_1_DB .. _4_DL.
+	void PutWebDetailRows(const char* szSection, const CString& strGusset);
 };

@@ -270,6 +270,51 @@ TEST(EndCrossMember, WindForceOfOneBeamFollowsTheGirderCount)
 	}
 }
 
+TEST(EndCrossMember, SeismicClassAndZoneFollowTheOptionsInBothVariants)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
+	ASSERT_NE(pBx, nullptr);
+	EndDesigns designs;
+	FillEndCrossBeam(designs.end);
+	FillInverse(designs.inverse);
+	const struct
+	{
+		long nDegree, nRegion;
+		const char* szClass;
+		const char* szZone;
+	} cases[] = {
+	    {0, 0, "              내진등급 : Ⅰ등급  ⇒  위험도 계수 : 1.400",
+	     "              내진구역 : Ⅰ구역  ⇒  지진구역계수 : 0.110"},
+	    {1, 1, "              내진등급 : Ⅱ등급  ⇒  위험도 계수 : 1.400",
+	     "              내진구역 : Ⅱ구역  ⇒  지진구역계수 : 0.110"},
+	    {0, 1, "              내진등급 : Ⅰ등급  ⇒  위험도 계수 : 1.400",
+	     "              내진구역 : Ⅱ구역  ⇒  지진구역계수 : 0.110"},
+	};
+	for (const auto& c : cases)
+	{
+		// The writer reads the options of the project the calculation runs on.
+		CGlobarOption* pOpt = p.data.GetOwnGlobalOption();
+		ASSERT_NE(pOpt, nullptr);
+		pOpt->SetDegreeEarthQuake(c.nDegree);
+		pOpt->SetRegionEarthQuake(c.nRegion);
+		pOpt->SetRiskCoefficient(1.4);
+		pOpt->SetZoneCoefficient(0.11);
+		const CPlateStressOut out = p.Writer(&designs);
+		for (bool bInverse : {false, true})
+		{
+			const std::vector<std::string> v = EndListing(out, pBx, bInverse);
+			const auto it = std::find(v.begin(), v.end(), c.szClass);
+			ASSERT_NE(it, v.end()) << c.szClass << (bInverse ? " inverted V" : " plate");
+			ASSERT_NE(it + 1, v.end());
+			EXPECT_EQ(*(it + 1), c.szZone) << (bInverse ? "inverted V" : "plate");
+			// The acceleration coefficient takes the same two values.
+			ASSERT_NE(it + 2, v.end());
+			EXPECT_NE((it + 2)->find("A = 1.400 × 0.110 = "), std::string::npos) << *(it + 2);
+		}
+	}
+}
+
 TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 {
 	SampleProject p;
