@@ -6,6 +6,8 @@
 #include "VelmoOutCalc/stiff/XLEtcCheck.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 
+#include "VelmoOutCalc/bench/BenchBridge.h"
+
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
@@ -36,28 +38,12 @@ struct Bridge
 	{
 		const double dStt = velmo_test::kFixtureSupportSta[0];
 		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
-		std::vector<double> sta;
-		for (long j = 0; j <= kSpans; ++j)
-		{
-			sta.push_back(dStt + dLen / kSpans * j);
-			if (j < kSpans)
-				sta.push_back(dStt + dLen / kSpans * (j + 0.5));
-		}
-		velmo_test::MakeVariantBridge(dm, kGirders, kSpans, sta);
+		velmo_bench::MakeEvenSpanBridge(dm, kGirders, kSpans);
 		velmo_test::GivePlates(dm);
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		velmo_test::RunTransverse(dm, *calc);
-		CFemModelingCalc fem(&dm, calc.get());
-		if (!fem.MakeFrameModeling())
+		if (!velmo_bench::MakeFrameResults(dm, *calc))
 			return;
-		calc->MakeResultArray(4);
-		for (long nKind : {0L, 2L, 3L, 4L})
-			if (CFEMManage* pFEM = calc->GetModelingFemData(nKind))
-				if (CResultArray* pRes = calc->GetModelingResult(nKind))
-				{
-					pRes->MakeElementResult(pFEM->GetElementSize());
-					pRes->MakeJointResult(pFEM->GetJointSize());
-				}
 		// Fatigue-load ranges (model 3 slots 13 to 16) and the deflections.
 		CFEMManage* p3 = calc->GetModelingFemData(3);
 		for (long e = 0; e < p3->GetElementSize(); ++e)
@@ -87,11 +73,7 @@ struct Bridge
 
 void BM_ServiceabilityChapters(benchmark::State& state)
 {
-	static int argc = 1;
-	static char name[] = "VelmoOutCalc_bench";
-	static char* argv[] = {name, nullptr};
-	if (!qApp)
-		new QApplication(argc, argv);
+	velmo_bench::EnsureApp();
 	Bridge b;
 	if (!b.bReady)
 	{

@@ -4,7 +4,8 @@
 #include "VelmoOutCalc/stiff/XLDesignStud.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
-#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoOutCalc/bench/BenchBridge.h"
+
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include <QApplication>
@@ -29,33 +30,12 @@ struct Bridge
 
 	Bridge()
 	{
-		const double dStt = velmo_test::kFixtureSupportSta[0];
-		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
-		std::vector<double> sta;
-		for (long j = 0; j <= kSpans; ++j)
-		{
-			sta.push_back(dStt + dLen / kSpans * j);
-			if (j < kSpans)
-				sta.push_back(dStt + dLen / kSpans * (j + 0.5));
-		}
-		velmo_test::MakeVariantBridge(dm, kGirders, kSpans, sta);
+		velmo_bench::MakeEvenSpanBridge(dm, kGirders, kSpans);
 		velmo_test::GivePlates(dm);
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		velmo_test::RunTransverse(dm, *calc);
-		CFemModelingCalc fem(&dm, calc.get());
-		if (!fem.MakeFrameModeling())
+		if (!velmo_bench::MakeFrameResults(dm, *calc))
 			return;
-		calc->MakeResultArray(4);
-		for (long nKind : {0L, 2L, 3L, 4L})
-		{
-			CFEMManage* pFEM = calc->GetModelingFemData(nKind);
-			CResultArray* pRes = calc->GetModelingResult(nKind);
-			if (pFEM && pRes)
-			{
-				pRes->MakeElementResult(pFEM->GetElementSize());
-				pRes->MakeJointResult(pFEM->GetJointSize());
-			}
-		}
 		for (long g = -1; g < kGirders; ++g)
 		{
 			CPlateSangSeDo* pS = dm.GetBridge()->GetGirder(g)->GetSangse();
@@ -72,11 +52,7 @@ struct Bridge
 
 void BM_StudChapter(benchmark::State& state)
 {
-	static int argc = 1;
-	static char name[] = "VelmoOutCalc_bench";
-	static char* argv[] = {name, nullptr};
-	if (!qApp)
-		new QApplication(argc, argv);
+	velmo_bench::EnsureApp();
 	Bridge b;
 	if (!b.bReady)
 	{
