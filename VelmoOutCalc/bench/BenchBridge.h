@@ -3,12 +3,18 @@
 // with empty results.
 #pragma once
 
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include <QApplication>
+#include <Tabwerk/XLControl.h>
+
+#include <benchmark/benchmark.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace velmo_bench
@@ -65,5 +71,31 @@ inline bool MakeFrameResults(CDataManage& dm, CVelmoCalcStd& calc,
 		}
 	}
 	return true;
+}
+
+// A bridge with its calculation and report; bReady once the report is made.
+struct ReportBridge
+{
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	std::unique_ptr<CVelmoOutCalcStd> report;
+	bool bReady = false;
+
+	void MakeReport()
+	{
+		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		bReady = true;
+	}
+};
+
+// Opens a template book of the template folder (and its sheet, where one is
+// named); the benchmark stopped with "no template" where that fails.
+inline bool OpenTemplateBook(benchmark::State& state, CXLControl& xl, const char* szBook,
+                             const char* szSheet = nullptr)
+{
+	if (xl.OpenXL(CXLControl::GetTemplateFolder() + "/" + szBook, "") && (!szSheet || xl.SetActiveSheet(szSheet)))
+		return true;
+	state.SkipWithError("no template");
+	return false;
 }
 }  // namespace velmo_bench

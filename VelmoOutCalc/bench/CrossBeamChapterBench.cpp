@@ -26,13 +26,8 @@ namespace crossbeam_chapter_bench
 {
 constexpr long kGirders = 6, kSpans = 5;
 
-struct Bridge
+struct Bridge : velmo_bench::ReportBridge
 {
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	Bridge()
 	{
 		velmo_bench::MakeEvenSpanBridge(dm, kGirders, kSpans);
@@ -61,8 +56,7 @@ struct Bridge
 					pVr->SetSectionCheck(TRUE);
 			}
 		}
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		MakeReport();
 	}
 };
 
@@ -79,11 +73,8 @@ void BM_CrossBeamChapter(benchmark::State& state)
 	for (auto _ : state)
 	{
 		CXLControl xl;
-		if (!xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook7.dll", ""))
-		{
-			state.SkipWithError("no template");
+		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook7.dll"))
 			return;
-		}
 		pCross->SetXLControl(&xl);
 		CStringArray arr;
 		long c = 1;

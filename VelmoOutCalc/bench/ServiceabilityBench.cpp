@@ -27,13 +27,8 @@ namespace serviceability_bench
 {
 constexpr long kGirders = 6, kSpans = 5;
 
-struct Bridge
+struct Bridge : velmo_bench::ReportBridge
 {
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	Bridge()
 	{
 		const double dStt = velmo_test::kFixtureSupportSta[0];
@@ -66,8 +61,7 @@ struct Bridge
 			d.m_dMoveAllow = 80.0;
 			pJoint->InsertBridge(d);
 		}
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		MakeReport();
 	}
 };
 
@@ -85,11 +79,8 @@ void BM_ServiceabilityChapters(benchmark::State& state)
 	for (auto _ : state)
 	{
 		CXLControl xl;
-		if (!xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""))
-		{
-			state.SkipWithError("no template");
+		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook8.dll"))
 			return;
-		}
 		pUsing->SetXLControl(&xl);
 		pEtc->SetXLControl(&xl);
 		xl.SetActiveSheet("9.1 피로검토");

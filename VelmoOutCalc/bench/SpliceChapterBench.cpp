@@ -25,13 +25,8 @@ namespace splice_chapter_bench
 {
 constexpr long kGirders = 6, kSpans = 5, kSplicesPerGirder = 4;
 
-struct Bridge
+struct Bridge : velmo_bench::ReportBridge
 {
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	Bridge()
 	{
 		const double dStt = velmo_test::kFixtureSupportSta[0];
@@ -72,8 +67,7 @@ struct Bridge
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		velmo_test::RunTransverse(dm, *calc);
 		velmo_bench::MakeFrameResults(dm, *calc);
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		MakeReport();
 	}
 };
 

@@ -21,13 +21,8 @@ namespace stud_chapter_bench
 {
 constexpr long kGirders = 6, kSpans = 5;
 
-struct Bridge
+struct Bridge : velmo_bench::ReportBridge
 {
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	Bridge()
 	{
 		velmo_bench::MakeEvenSpanBridge(dm, kGirders, kSpans);
@@ -45,8 +40,7 @@ struct Bridge
 			pS->m_nStudCount = 3;
 			pS->m_dStudSpace[0] = pS->m_dStudSpace[1] = 100.0;
 		}
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		MakeReport();
 	}
 };
 
@@ -63,11 +57,8 @@ void BM_StudChapter(benchmark::State& state)
 	for (auto _ : state)
 	{
 		CXLControl xl;
-		if (!xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", "") || !xl.SetActiveSheet("8. 전단연결재"))
-		{
-			state.SkipWithError("no template");
+		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook8.dll", "8. 전단연결재"))
 			return;
-		}
 		pStud->m_pXL = &xl;
 		pStud->WriteStudDesign();
 		state.counters["rows"] = (double)pStud->m_nRow;

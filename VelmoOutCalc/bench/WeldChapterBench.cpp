@@ -25,13 +25,8 @@
 
 namespace weld_chapter_bench
 {
-struct Solved
+struct Solved : velmo_bench::ReportBridge
 {
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	// Frame model with empty results (the tables are written all the same).
 	void Finish()
 	{
@@ -40,8 +35,7 @@ struct Solved
 		velmo_test::RunTransverse(dm, *calc);
 		if (!velmo_bench::MakeFrameResults(dm, *calc, {0L, 1L, 2L, 3L}))
 			return;
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		MakeReport();
 	}
 };
 
