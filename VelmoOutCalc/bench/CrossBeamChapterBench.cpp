@@ -6,7 +6,8 @@
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
-#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoOutCalc/bench/BenchBridge.h"
+
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include <QApplication>
@@ -25,25 +26,11 @@ namespace crossbeam_chapter_bench
 {
 constexpr long kGirders = 6, kSpans = 5;
 
-struct Bridge
+struct Bridge : velmo_bench::ReportBridge
 {
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	Bridge()
 	{
-		const double dStt = velmo_test::kFixtureSupportSta[0];
-		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
-		std::vector<double> sta;
-		for (long j = 0; j <= kSpans; ++j)
-		{
-			sta.push_back(dStt + dLen / kSpans * j);
-			if (j < kSpans)
-				sta.push_back(dStt + dLen / kSpans * (j + 0.5));
-		}
-		velmo_test::MakeVariantBridge(dm, kGirders, kSpans, sta);
+		velmo_bench::MakeEvenSpanBridge(dm, kGirders, kSpans);
 		velmo_test::GivePlates(dm);
 		dm.GetSteelBolt()->SetDataInit();
 		for (long n : {7L, 8L, 9L, 10L, 12L, 27L, 28L, 29L, 36L, 37L, 46L, 47L, 48L, 55L, 56L})
@@ -52,21 +39,7 @@ struct Bridge
 		velmo_test::RunTransverse(dm, *calc);
 		// The frame model where the variant bridge allows one; without it the
 		// designs run on zero member forces, the sheets are written all the same.
-		CFemModelingCalc fem(&dm, calc.get());
-		if (fem.MakeFrameModeling())
-		{
-			calc->MakeResultArray(4);
-			for (long nKind : {0L, 2L, 3L, 4L})
-			{
-				CFEMManage* pFEM = calc->GetModelingFemData(nKind);
-				CResultArray* pRes = calc->GetModelingResult(nKind);
-				if (pFEM && pRes)
-				{
-					pRes->MakeElementResult(pFEM->GetElementSize());
-					pRes->MakeJointResult(pFEM->GetJointSize());
-				}
-			}
-		}
+		velmo_bench::MakeFrameResults(dm, *calc);
 		for (long g = 0; g < kGirders; ++g)
 		{
 			CPlateBxFinder finder(dm.GetBridge()->GetGirder(g));
@@ -83,18 +56,13 @@ struct Bridge
 					pVr->SetSectionCheck(TRUE);
 			}
 		}
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		MakeReport();
 	}
 };
 
 void BM_CrossBeamChapter(benchmark::State& state)
 {
-	static int argc = 1;
-	static char name[] = "VelmoOutCalc_bench";
-	static char* argv[] = {name, nullptr};
-	if (!qApp)
-		new QApplication(argc, argv);
+	velmo_bench::EnsureApp();
 	Bridge b;
 	if (!b.bReady)
 	{
@@ -105,11 +73,8 @@ void BM_CrossBeamChapter(benchmark::State& state)
 	for (auto _ : state)
 	{
 		CXLControl xl;
-		if (!xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook7.dll", ""))
-		{
-			state.SkipWithError("no template");
+		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook7.dll"))
 			return;
-		}
 		pCross->SetXLControl(&xl);
 		CStringArray arr;
 		long c = 1;

@@ -6,6 +6,8 @@
 #include "VelmoOutCalc/stiff/XLEtcCheck.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 
+#include "VelmoOutCalc/bench/BenchBridge.h"
+
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
@@ -25,39 +27,18 @@ namespace serviceability_bench
 {
 constexpr long kGirders = 6, kSpans = 5;
 
-struct Bridge
+struct Bridge : velmo_bench::ReportBridge
 {
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	Bridge()
 	{
 		const double dStt = velmo_test::kFixtureSupportSta[0];
 		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
-		std::vector<double> sta;
-		for (long j = 0; j <= kSpans; ++j)
-		{
-			sta.push_back(dStt + dLen / kSpans * j);
-			if (j < kSpans)
-				sta.push_back(dStt + dLen / kSpans * (j + 0.5));
-		}
-		velmo_test::MakeVariantBridge(dm, kGirders, kSpans, sta);
+		velmo_bench::MakeEvenSpanBridge(dm, kGirders, kSpans);
 		velmo_test::GivePlates(dm);
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		velmo_test::RunTransverse(dm, *calc);
-		CFemModelingCalc fem(&dm, calc.get());
-		if (!fem.MakeFrameModeling())
+		if (!velmo_bench::MakeFrameResults(dm, *calc))
 			return;
-		calc->MakeResultArray(4);
-		for (long nKind : {0L, 2L, 3L, 4L})
-			if (CFEMManage* pFEM = calc->GetModelingFemData(nKind))
-				if (CResultArray* pRes = calc->GetModelingResult(nKind))
-				{
-					pRes->MakeElementResult(pFEM->GetElementSize());
-					pRes->MakeJointResult(pFEM->GetJointSize());
-				}
 		// Fatigue-load ranges (model 3 slots 13 to 16) and the deflections.
 		CFEMManage* p3 = calc->GetModelingFemData(3);
 		for (long e = 0; e < p3->GetElementSize(); ++e)
@@ -80,18 +61,13 @@ struct Bridge
 			d.m_dMoveAllow = 80.0;
 			pJoint->InsertBridge(d);
 		}
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		MakeReport();
 	}
 };
 
 void BM_ServiceabilityChapters(benchmark::State& state)
 {
-	static int argc = 1;
-	static char name[] = "VelmoOutCalc_bench";
-	static char* argv[] = {name, nullptr};
-	if (!qApp)
-		new QApplication(argc, argv);
+	velmo_bench::EnsureApp();
 	Bridge b;
 	if (!b.bReady)
 	{
@@ -103,11 +79,8 @@ void BM_ServiceabilityChapters(benchmark::State& state)
 	for (auto _ : state)
 	{
 		CXLControl xl;
-		if (!xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""))
-		{
-			state.SkipWithError("no template");
+		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook8.dll"))
 			return;
-		}
 		pUsing->SetXLControl(&xl);
 		pEtc->SetXLControl(&xl);
 		xl.SetActiveSheet("9.1 피로검토");

@@ -5,7 +5,8 @@
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
-#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoOutCalc/bench/BenchBridge.h"
+
 #include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -24,26 +25,14 @@ namespace splice_chapter_bench
 {
 constexpr long kGirders = 6, kSpans = 5, kSplicesPerGirder = 4;
 
-struct Bridge
+struct Bridge : velmo_bench::ReportBridge
 {
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	Bridge()
 	{
 		const double dStt = velmo_test::kFixtureSupportSta[0];
 		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
 		const double dSpan = dLen / kSpans;
-		std::vector<double> sta;
-		for (long j = 0; j <= kSpans; ++j)
-		{
-			sta.push_back(dStt + dSpan * j);
-			if (j < kSpans)
-				sta.push_back(dStt + dSpan * (j + 0.5));
-		}
-		velmo_test::MakeVariantBridge(dm, kGirders, kSpans, sta);
+		velmo_bench::MakeEvenSpanBridge(dm, kGirders, kSpans);
 		// A splice at four fifths of each of the first four spans.
 		for (long g = 0; g < kGirders; ++g)
 		{
@@ -77,33 +66,14 @@ struct Bridge
 		}
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		velmo_test::RunTransverse(dm, *calc);
-		CFemModelingCalc fem(&dm, calc.get());
-		if (fem.MakeFrameModeling())
-		{
-			calc->MakeResultArray(4);
-			for (long nKind : {0L, 2L, 3L, 4L})
-			{
-				CFEMManage* pFEM = calc->GetModelingFemData(nKind);
-				CResultArray* pRes = calc->GetModelingResult(nKind);
-				if (pFEM && pRes)
-				{
-					pRes->MakeElementResult(pFEM->GetElementSize());
-					pRes->MakeJointResult(pFEM->GetJointSize());
-				}
-			}
-		}
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		velmo_bench::MakeFrameResults(dm, *calc);
+		MakeReport();
 	}
 };
 
 void BM_SpliceChapter(benchmark::State& state)
 {
-	static int argc = 1;
-	static char name[] = "VelmoOutCalc_bench";
-	static char* argv[] = {name, nullptr};
-	if (!qApp)
-		new QApplication(argc, argv);
+	velmo_bench::EnsureApp();
 	Bridge b;
 	if (!b.bReady)
 	{

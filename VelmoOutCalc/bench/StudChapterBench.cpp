@@ -4,7 +4,8 @@
 #include "VelmoOutCalc/stiff/XLDesignStud.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
-#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoOutCalc/bench/BenchBridge.h"
+
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include <QApplication>
@@ -20,42 +21,16 @@ namespace stud_chapter_bench
 {
 constexpr long kGirders = 6, kSpans = 5;
 
-struct Bridge
+struct Bridge : velmo_bench::ReportBridge
 {
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	Bridge()
 	{
-		const double dStt = velmo_test::kFixtureSupportSta[0];
-		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
-		std::vector<double> sta;
-		for (long j = 0; j <= kSpans; ++j)
-		{
-			sta.push_back(dStt + dLen / kSpans * j);
-			if (j < kSpans)
-				sta.push_back(dStt + dLen / kSpans * (j + 0.5));
-		}
-		velmo_test::MakeVariantBridge(dm, kGirders, kSpans, sta);
+		velmo_bench::MakeEvenSpanBridge(dm, kGirders, kSpans);
 		velmo_test::GivePlates(dm);
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		velmo_test::RunTransverse(dm, *calc);
-		CFemModelingCalc fem(&dm, calc.get());
-		if (!fem.MakeFrameModeling())
+		if (!velmo_bench::MakeFrameResults(dm, *calc))
 			return;
-		calc->MakeResultArray(4);
-		for (long nKind : {0L, 2L, 3L, 4L})
-		{
-			CFEMManage* pFEM = calc->GetModelingFemData(nKind);
-			CResultArray* pRes = calc->GetModelingResult(nKind);
-			if (pFEM && pRes)
-			{
-				pRes->MakeElementResult(pFEM->GetElementSize());
-				pRes->MakeJointResult(pFEM->GetJointSize());
-			}
-		}
 		for (long g = -1; g < kGirders; ++g)
 		{
 			CPlateSangSeDo* pS = dm.GetBridge()->GetGirder(g)->GetSangse();
@@ -65,18 +40,13 @@ struct Bridge
 			pS->m_nStudCount = 3;
 			pS->m_dStudSpace[0] = pS->m_dStudSpace[1] = 100.0;
 		}
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		MakeReport();
 	}
 };
 
 void BM_StudChapter(benchmark::State& state)
 {
-	static int argc = 1;
-	static char name[] = "VelmoOutCalc_bench";
-	static char* argv[] = {name, nullptr};
-	if (!qApp)
-		new QApplication(argc, argv);
+	velmo_bench::EnsureApp();
 	Bridge b;
 	if (!b.bReady)
 	{
@@ -87,11 +57,8 @@ void BM_StudChapter(benchmark::State& state)
 	for (auto _ : state)
 	{
 		CXLControl xl;
-		if (!xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", "") || !xl.SetActiveSheet("8. 전단연결재"))
-		{
-			state.SkipWithError("no template");
+		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook8.dll", "8. 전단연결재"))
 			return;
-		}
 		pStud->m_pXL = &xl;
 		pStud->WriteStudDesign();
 		state.counters["rows"] = (double)pStud->m_nRow;

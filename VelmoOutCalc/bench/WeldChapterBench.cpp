@@ -7,6 +7,8 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
+#include "VelmoOutCalc/bench/BenchBridge.h"
+
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
@@ -23,50 +25,23 @@
 
 namespace weld_chapter_bench
 {
-void EnsureApp()
+struct Solved : velmo_bench::ReportBridge
 {
-	static int argc = 1;
-	static char name[] = "VelmoOutCalc_bench";
-	static char* argv[] = {name, nullptr};
-	if (!qApp)
-		new QApplication(argc, argv);
-}
-
-struct Solved
-{
-	CDataManage dm;
-	std::unique_ptr<CVelmoCalcStd> calc;
-	std::unique_ptr<CVelmoOutCalcStd> report;
-	bool bReady = false;
-
 	// Frame model with empty results (the tables are written all the same).
 	void Finish()
 	{
 		velmo_test::GivePlates(dm);
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		velmo_test::RunTransverse(dm, *calc);
-		CFemModelingCalc fem(&dm, calc.get());
-		if (!fem.MakeFrameModeling())
+		if (!velmo_bench::MakeFrameResults(dm, *calc, {0L, 1L, 2L, 3L}))
 			return;
-		calc->MakeResultArray(4);
-		for (long nKind = 0; nKind < 4; ++nKind)
-		{
-			CFEMManage* pFEM = calc->GetModelingFemData(nKind);
-			CResultArray* pRes = calc->GetModelingResult(nKind);
-			if (pFEM && pRes)
-			{
-				pRes->MakeElementResult(pFEM->GetElementSize());
-				pRes->MakeJointResult(pFEM->GetJointSize());
-			}
-		}
-		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		bReady = true;
+		MakeReport();
 	}
 };
 
 void BM_WeldChapter(benchmark::State& state)
 {
-	EnsureApp();
+	velmo_bench::EnsureApp();
 	Solved b;
 	const double dStt = velmo_test::kFixtureSupportSta[0];
 	const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
@@ -99,7 +74,7 @@ BENCHMARK(BM_WeldChapter)->Unit(benchmark::kSecond)->Iterations(3);
 
 void BM_SpliceWebSubSections(benchmark::State& state)
 {
-	EnsureApp();
+	velmo_bench::EnsureApp();
 	Solved b;
 	velmo_test::MakeSampleGirderBridge(b.dm, 90.0);
 	b.Finish();

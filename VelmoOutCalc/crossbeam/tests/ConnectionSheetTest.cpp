@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
@@ -88,22 +89,8 @@ protected:
 	}
 	CString Ref(const char* name) { return pStd->GetVelmoOutCalcXL()->GetCellRef(name); }
 	std::string Show(const CString& cell) { return std::string(xl.GetXL(cell)); }
-	std::string Show(const char* col, long row)
-	{
-		CString s;
-		s.Format("%s%ld", col, row);
-		return Show(s);
-	}
-	double Num(const CString& cell)
-	{
-		int c = 0, i = 0;
-		const std::string s(cell);
-		for (; s[i] >= 'A' && s[i] <= 'Z'; ++i)
-			c = c * 26 + (s[i] - 'A' + 1);
-		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(s.c_str() + i) - 1, c - 1);
-		EXPECT_TRUE(v.IsNumber()) << s << " holds no number";
-		return v.m_dNumber;
-	}
+	std::string Show(const char* col, long row) { return section_sheet_probe::ShowAt(xl, col, row); }
+	double Num(const CString& cell) { return section_sheet_probe::NumberAt(xl, std::string(cell)); }
 	double NumOf(const char* name) { return Num(Ref(name)); }
 	void Set(const CString& cell, double v)
 	{

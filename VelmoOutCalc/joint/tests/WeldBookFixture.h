@@ -6,6 +6,8 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/report/tests/SupportJoints.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -44,17 +46,7 @@ protected:
 		pCell->ResetUnknownCellRefCount();
 		CFEMManage* pFEM = calc->GetModelingFemData(0);
 		calc->GetModelingResult(0)->MakeJointResult(pFEM->GetJointSize());
-		for (long j = 0; j < pFEM->GetJointSize(); ++j)
-		{
-			CJoint* pJ = pFEM->GetJoint((WORD)j);
-			if (!(pJ->m_nKind & 4))  // a support joint
-				continue;
-			CPlateBasicIndex* pBx = calc->GetBxByJoint(pJ);
-			if (pBx && pBx->IsAbut())
-				vAbut.push_back(j);
-			else if (pBx && pBx->IsPier())
-				vPier.push_back(j);
-		}
+		report_test::SortSupportJoints(*calc, vAbut, vPier);
 	}
 	void TearDown() override
 	{
@@ -62,31 +54,12 @@ protected:
 		CXLControl::RemoveTmpFiles();
 	}
 	// The total maximum and minimum of a joint's vertical reaction (kN).
-	void SetReaction(long j, double dMax, double dMin)
-	{
-		CJointResult* r = calc->GetModelingResult(0)->GetJointResult(j);
-		r->m_vValue[13][CJointResult::kReaction].z = dMax;
-		r->m_vValue[14][CJointResult::kReaction].z = dMin;
-	}
+	void SetReaction(long j, double dMax, double dMin) { report_test::SetSupportReaction(*calc, j, dMax, dMin); }
 
 	CString Ref(const char* szName) { return pCell->GetCellRef(szName); }
 	std::string Show(const CString& cell) { return std::string(xl.GetXL(cell)); }
-	std::string Show(const char* szCol, long nRow)
-	{
-		CString s;
-		s.Format("%s%ld", szCol, nRow);
-		return Show(s);
-	}
-	double Num(const CString& cell)
-	{
-		int c = 0, i = 0;
-		const std::string s(cell);
-		for (; s[i] >= 'A' && s[i] <= 'Z'; ++i)
-			c = c * 26 + (s[i] - 'A' + 1);
-		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(s.c_str() + i) - 1, c - 1);
-		EXPECT_TRUE(v.IsNumber()) << s << " holds no number";
-		return v.m_dNumber;
-	}
+	std::string Show(const char* szCol, long nRow) { return section_sheet_probe::ShowAt(xl, szCol, nRow); }
+	double Num(const CString& cell) { return section_sheet_probe::NumberAt(xl, std::string(cell)); }
 	double NumOf(const char* szName) { return Num(Ref(szName)); }
 	// The first row at or after nFrom whose column holds the text; 0 if none.
 	long FindRow(const char* szCol, const std::string& strText, long nFrom = 1, long nTo = 400)

@@ -615,13 +615,7 @@ TEST_F(SectionChainTest, LibreOfficeAgreesWithEveryValueOfTheBlocks)
 	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "chain-Sheet1.csv");
 	CXLBook* pBook = xl.GetBook();
 	const CXLSheet& sheet = pBook->GetSheet(xl.GetActiveSheetIndex());
-	const long nCompared = section_sheet_probe::CompareFormulaCells(
-	    sheet, rows, [](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
-		    if (ours.m_nType == CXLValue::Text)
-		    {
-			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
-		    }
-	    });
+	const long nCompared = section_sheet_probe::CompareFormulaCells(sheet, rows);
 	EXPECT_GT(nCompared, 120);
 	CXLControl::RemoveTmpFiles();
 }

@@ -41,6 +41,22 @@ inline CXLValue ValueAt(CXLControl& xl, const std::string& ref)
 	return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), nRow - 1, nCol - 1);
 }
 
+// The text a cell of the active sheet shows, by column letters and row.
+inline std::string ShowAt(CXLControl& xl, const char* szCol, long nRow)
+{
+	CString s;
+	s.Format("%s%ld", szCol, nRow);
+	return std::string(xl.GetXL(s));
+}
+
+// The number a cell of the active sheet holds; a failure where it holds none.
+inline double NumberAt(CXLControl& xl, const std::string& ref)
+{
+	const CXLValue v = ValueAt(xl, ref);
+	EXPECT_TRUE(v.IsNumber()) << ref << " holds no number";
+	return v.m_dNumber;
+}
+
 // The formula text of a cell of the active sheet.
 inline std::string FormulaAt(CXLControl& xl, const std::string& ref)
 {
@@ -109,6 +125,17 @@ long CompareFormulaCells(const CXLSheet& sheet, const std::vector<std::vector<st
 		}
 	}
 	return nCompared;
+}
+
+// The same with every text value equal to the spreadsheet program's.
+inline long CompareFormulaCells(const CXLSheet& sheet, const std::vector<std::vector<std::string>>& rows)
+{
+	return CompareFormulaCells(sheet, rows, [](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
+		if (ours.m_nType == CXLValue::Text)
+		{
+			EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+		}
+	});
 }
 
 } // namespace section_sheet_probe

@@ -7,6 +7,8 @@
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/report/tests/SupportJoints.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 #include "VelmoOutCalc/stiff/XLDesignStiff.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
@@ -45,17 +47,7 @@ protected:
 		CFEMManage* pFEM = calc->GetModelingFemData(0);
 		for (long n = 0; n < 4; ++n)
 			calc->GetModelingResult(n)->MakeJointResult(pFEM->GetJointSize());
-		for (long j = 0; j < pFEM->GetJointSize(); ++j)
-		{
-			CJoint* pJ = pFEM->GetJoint((WORD)j);
-			if (!(pJ->m_nKind & 4))  // a support joint
-				continue;
-			CPlateBasicIndex* pBx = calc->GetBxByJoint(pJ);
-			if (pBx && pBx->IsAbut())
-				vAbut.push_back(j);
-			else if (pBx && pBx->IsPier())
-				vPier.push_back(j);
-		}
+		report_test::SortSupportJoints(*calc, vAbut, vPier);
 	}
 	void TearDown() override
 	{
@@ -63,34 +55,17 @@ protected:
 		CXLControl::RemoveTmpFiles();
 	}
 	// The total maximum and minimum of a joint's vertical reaction (kN).
-	void SetReaction(long j, double dMax, double dMin)
-	{
-		CJointResult* r = calc->GetModelingResult(0)->GetJointResult(j);
-		r->m_vValue[13][CJointResult::kReaction].z = dMax;
-		r->m_vValue[14][CJointResult::kReaction].z = dMin;
-	}
+	void SetReaction(long j, double dMax, double dMin) { report_test::SetSupportReaction(*calc, j, dMax, dMin); }
 
 	CString Ref(const char* szName) { return pCell->GetCellRef(szName); }
-	CXLValue Value(const CString& cell)
-	{
-		int c = 0, i = 0;
-		const std::string s(cell);
-		for (; s[i] >= 'A' && s[i] <= 'Z'; ++i)
-			c = c * 26 + (s[i] - 'A' + 1);
-		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(s.c_str() + i) - 1, c - 1);
-	}
+	CXLValue Value(const CString& cell) { return section_sheet_probe::ValueAt(xl, std::string(cell)); }
 	double NumOf(const char* szName)
 	{
 		const CXLValue v = Value(Ref(szName));
 		EXPECT_TRUE(v.IsNumber()) << szName << " holds no number";
 		return v.m_dNumber;
 	}
-	std::string Show(const char* szCol, long nRow)
-	{
-		CString s;
-		s.Format("%s%ld", szCol, nRow);
-		return std::string(xl.GetXL(s));
-	}
+	std::string Show(const char* szCol, long nRow) { return section_sheet_probe::ShowAt(xl, szCol, nRow); }
 	std::string ShowOf(const char* szName) { return std::string(xl.GetXL(Ref(szName))); }
 	// The text of a cell; an error value as its text.
 	std::string TextAt(const char* szCol, long nRow)

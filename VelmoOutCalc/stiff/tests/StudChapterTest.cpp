@@ -490,13 +490,7 @@ TEST_F(StudChapter, LibreOfficeAgreesWithTheChapter)
 	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "stud-Sheet1.csv");
 	CXLBook* pBook = xl.GetBook();
 	const CXLSheet& sheet = pBook->GetSheet(xl.GetActiveSheetIndex());
-	const long nCompared = section_sheet_probe::CompareFormulaCells(
-	    sheet, rows, [](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
-		    if (ours.m_nType == CXLValue::Text)
-		    {
-			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
-		    }
-	    });
+	const long nCompared = section_sheet_probe::CompareFormulaCells(sheet, rows);
 	EXPECT_GT(nCompared, 250);
 	CXLControl::RemoveTmpFiles();
 }
@@ -562,13 +556,7 @@ TEST_F(StudChapter, TemplateSheetWithPicturesRecalculatesInASpreadsheet)
 	ASSERT_EQ(status, 0) << log;
 	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "part8-8. 전단연결재.csv");
 	ASSERT_FALSE(rows.empty()) << log;
-	const long nCompared = section_sheet_probe::CompareFormulaCells(
-	    sheet, rows, [](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
-		    if (ours.m_nType == CXLValue::Text)
-		    {
-			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
-		    }
-	    });
+	const long nCompared = section_sheet_probe::CompareFormulaCells(sheet, rows);
 	EXPECT_GT(nCompared, 250);
 	CXLControl::RemoveTmpFiles();
 }

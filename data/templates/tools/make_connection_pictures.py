@@ -28,86 +28,13 @@ so that the dimension cells the writers fill stand on its dimension lines:
 
 Plain Python (zlib and struct); run from any folder."""
 import os
-import re
-import struct
-import zlib
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PICTURES = os.path.join(HERE, "..", "pictures")
-BOOK = os.path.join(HERE, "..", "Calcbook12.tpl")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from line_figures import Canvas, write_figures  # noqa: E402
+
 COL = 12   # px per column of width 1.0
 ROW = 30   # px per row of 22.5 pt
-PT = 0.75  # pt per px
-
-
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = bytearray(b"\xff" * (w * h))
-
-    def dot(self, x, y):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y * self.w + x] = 0
-
-    def line(self, x0, y0, x1, y1, dash=0):
-        x0, y0, x1, y1 = int(round(x0)), int(round(y0)), int(round(x1)), int(round(y1))
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-        err, n = dx + dy, 0
-        while True:
-            if not dash or (n // dash) % 2 == 0:
-                self.dot(x0, y0)
-            n += 1
-            if x0 == x1 and y0 == y1:
-                break
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
-
-    def rect(self, x0, y0, x1, y1):
-        self.line(x0, y0, x1, y0)
-        self.line(x1, y0, x1, y1)
-        self.line(x1, y1, x0, y1)
-        self.line(x0, y1, x0, y0)
-
-    def circle(self, cx, cy, r):
-        for i in range(64):
-            import math
-            a0, a1 = 2 * math.pi * i / 64, 2 * math.pi * (i + 1) / 64
-            self.line(cx + r * math.cos(a0), cy + r * math.sin(a0), cx + r * math.cos(a1), cy + r * math.sin(a1))
-
-    def cross(self, cx, cy, r):
-        self.line(cx - r, cy - r, cx + r, cy + r)
-        self.line(cx - r, cy + r, cx + r, cy - r)
-
-    def dim(self, x0, x1, y, tick=5):
-        """A horizontal dimension line with its end ticks."""
-        self.line(x0, y, x1, y)
-        for x in (x0, x1):
-            self.line(x, y - tick, x, y + tick)
-            self.line(x - 3, y + 3, x + 3, y - 3)
-
-    def vdim(self, x, y0, y1, tick=5):
-        self.line(x, y0, x, y1)
-        for y in (y0, y1):
-            self.line(x - tick, y, x + tick, y)
-            self.line(x - 3, y + 3, x + 3, y - 3)
-
-    def png(self, path):
-        raw = b"".join(b"\x00" + bytes(self.px[y * self.w:(y + 1) * self.w]) for y in range(self.h))
-
-        def chunk(kind, data):
-            c = kind + data
-            return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
-
-        head = struct.pack(">IIBBBBB", self.w, self.h, 8, 0, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                    chunk(b"IEND", b""))
 
 
 def gusset(kind):
@@ -226,23 +153,7 @@ FIGURES = [
 
 
 def main():
-    lines = ["# connection pictures (make_connection_pictures.py)"]
-    for name, anchor, file, draw in FIGURES:
-        c = draw()
-        c.png(os.path.join(PICTURES, file))
-        lines.append('picture "%s" %s "pictures/%s" %g %g' % (name, anchor, file, c.w * PT, c.h * PT))
-    lines.append("# end of connection pictures")
-    text = open(BOOK, encoding="utf-8").read()
-    block = "\n".join(lines) + "\n"
-    pat = re.compile(r"# connection pictures \(make_connection_pictures\.py\)\n.*?# end of connection pictures\n",
-                     re.S)
-    if pat.search(text):
-        text = pat.sub(lambda m: block, text)
-    else:
-        if 'sheet "그림"' not in text:
-            text += 'sheet "그림"\n'
-        text += block
-    open(BOOK, "w", encoding="utf-8").write(text)
+    write_figures("connection", "make_connection_pictures.py", FIGURES, sheet="그림")
 
 
 if __name__ == "__main__":

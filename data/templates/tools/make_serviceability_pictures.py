@@ -23,15 +23,11 @@ column G (30 px a row):
 
 Line figures of our own drawing.  Plain Python; run from any folder."""
 import os
-import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from make_connection_pictures import Canvas, PT  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from line_figures import Canvas, write_figures  # noqa: E402
 
-PICTURES = os.path.join(HERE, "..", "pictures")
-BOOK = os.path.join(HERE, "..", "Calcbook12.tpl")
 W, H = 300, 330
 
 # Seven-segment digits: segments a b c d e f g.
@@ -91,21 +87,7 @@ FIGURES = [
 
 
 def main():
-    lines = ["# serviceability pictures (make_serviceability_pictures.py)"]
-    for name, anchor, file, draw in FIGURES:
-        c = draw()
-        c.png(os.path.join(PICTURES, file))
-        lines.append('picture "%s" %s "pictures/%s" %g %g' % (name, anchor, file, c.w * PT, c.h * PT))
-    lines.append("# end of serviceability pictures")
-    text = open(BOOK, encoding="utf-8").read()
-    block = "\n".join(lines) + "\n"
-    pat = re.compile(r"# serviceability pictures \(make_serviceability_pictures\.py\)\n.*?"
-                     r"# end of serviceability pictures\n", re.S)
-    if pat.search(text):
-        text = pat.sub(lambda m: block, text)
-    else:
-        text += block
-    open(BOOK, "w", encoding="utf-8").write(text)
+    write_figures("serviceability", "make_serviceability_pictures.py", FIGURES)
 
 
 if __name__ == "__main__":

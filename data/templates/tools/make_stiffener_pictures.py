@@ -12,11 +12,11 @@ figures into ../pictures/ and lists them in the picture book Calcbook12.tpl
 
 Plain Python (zlib and struct); run from any folder."""
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_connection_pictures import BOOK, COL, PICTURES, PT, ROW, Canvas  # noqa: E402
+from line_figures import Canvas, write_figures  # noqa: E402
+from make_connection_pictures import COL, ROW  # noqa: E402
 
 
 def stiffener_rows(n):
@@ -52,20 +52,7 @@ FIGURES = [("보강재_%d단" % n, "CA%d" % (1 + 9 * (n - 1)), "stiffener-rows-%
 
 
 def main():
-    lines = ["# stiffener pictures (make_stiffener_pictures.py)"]
-    for name, anchor, file, draw in FIGURES:
-        c = draw()
-        c.png(os.path.join(PICTURES, file))
-        lines.append('picture "%s" %s "pictures/%s" %g %g' % (name, anchor, file, c.w * PT, c.h * PT))
-    lines.append("# end of stiffener pictures")
-    text = open(BOOK, encoding="utf-8").read()
-    block = "\n".join(lines) + "\n"
-    pat = re.compile(r"# stiffener pictures \(make_stiffener_pictures\.py\)\n.*?# end of stiffener pictures\n", re.S)
-    if pat.search(text):
-        text = pat.sub(lambda m: block, text)
-    else:
-        text += block
-    open(BOOK, "w", encoding="utf-8").write(text)
+    write_figures("stiffener", "make_stiffener_pictures.py", FIGURES)
 
 
 if __name__ == "__main__":

@@ -16,16 +16,13 @@ standard row height (15 pt = 20 px); each figure fills what its rows leave:
 
 Plain Python (zlib and struct), deterministic; run from any folder."""
 import os
-import re
-import struct
-import zlib
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PICTURES = os.path.join(HERE, "..", "pictures")
-BOOK = os.path.join(HERE, "..", "Calcbook12.tpl")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import line_figures  # noqa: E402
+
 COL = 12   # px per column of width 1.0
 ROW = 20   # px per row of 15 pt
-PT = 0.75  # pt per px
 
 # Letters as strokes on a 4 x 6 grid (x right, y down), enough for the labels.
 GLYPHS = {
@@ -39,52 +36,7 @@ GLYPHS = {
 }
 
 
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = bytearray(b"\xff" * (w * h))
-
-    def dot(self, x, y):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y * self.w + x] = 0
-
-    def line(self, x0, y0, x1, y1, dash=0):
-        x0, y0, x1, y1 = int(round(x0)), int(round(y0)), int(round(x1)), int(round(y1))
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-        err, n = dx + dy, 0
-        while True:
-            if not dash or (n // dash) % 2 == 0:
-                self.dot(x0, y0)
-            n += 1
-            if x0 == x1 and y0 == y1:
-                break
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
-
-    def rect(self, x0, y0, x1, y1):
-        self.line(x0, y0, x1, y0)
-        self.line(x1, y0, x1, y1)
-        self.line(x1, y1, x0, y1)
-        self.line(x0, y1, x0, y0)
-
-    def hdim(self, x0, x1, y, tick=4):
-        self.line(x0, y, x1, y)
-        for x in (x0, x1):
-            self.line(x, y - tick, x, y + tick)
-            self.line(x - 2, y + 2, x + 2, y - 2)
-
-    def vdim(self, x, y0, y1, tick=4):
-        self.line(x, y0, x, y1)
-        for y in (y0, y1):
-            self.line(x - tick, y, x + tick, y)
-            self.line(x - 2, y + 2, x + 2, y - 2)
-
+class Canvas(line_figures.Canvas):
     def arrow(self, x0, y0, x1, y1, head=5):
         self.line(x0, y0, x1, y1)
         sx = 1 if x1 >= x0 else -1
@@ -102,18 +54,6 @@ class Canvas:
                 self.line(x + a * scale, y + b * scale, x + c * scale, y + d * scale)
             x += 5 * scale
 
-    def png(self, path):
-        raw = b"".join(b"\x00" + bytes(self.px[y * self.w:(y + 1) * self.w]) for y in range(self.h))
-
-        def chunk(kind, data):
-            c = kind + data
-            return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
-
-        head = struct.pack(">IIBBBBB", self.w, self.h, 8, 0, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                    chunk(b"IEND", b""))
-
 
 def stud():
     """A stud on the upper flange: 15 columns x 6 rows."""
@@ -128,12 +68,12 @@ def stud():
     c.line(cx - shank - 3, base, cx - shank, base - 3)          # weld collar
     c.line(cx + shank + 3, base, cx + shank, base - 3)
     # d under the head, H and E at the right.
-    c.hdim(cx - shank, cx + shank, base - 16)
+    c.dim(cx - shank, cx + shank, base - 16, 4, 2)
     c.text(cx - 4, base - 34, "d")
     xr = cx + head + 14
-    c.vdim(xr, top + head_h, base)
+    c.vdim(xr, top + head_h, base, 4, 2)
     c.text(xr + 8, (top + head_h + base) // 2 - 6, "H")
-    c.vdim(xr + 26, top, top + head_h)
+    c.vdim(xr + 26, top, top + head_h, 4, 2)
     c.text(xr + 34, top - 2, "E")
     return c
 
@@ -152,7 +92,7 @@ def shrinkage():
     c.text(4, ym - 20, "Ncs", 1.6)
     # Spread over the distribution width a: the shear flow along the girder.
     xa = x0 + 120
-    c.hdim(x0, xa, y1 + 8)
+    c.dim(x0, xa, y1 + 8, 4, 2)
     c.text((x0 + xa) // 2 - 4, y1 - 14, "a")
     for k in range(6):
         x = x0 + 8 + k * 20
@@ -163,24 +103,13 @@ def shrinkage():
 
 
 def main():
-    figures = [
-        ("전단연결재_STUD", "stud-connector.png", stud()),
-        ("전단연결재_건조수축", "stud-shrinkage.png", shrinkage()),
-    ]
-    lines = ["# stud pictures (make_stud_pictures.py)"]
-    row = 1
-    for name, file, canvas in figures:
-        canvas.png(os.path.join(PICTURES, file))
-        lines.append('picture "%s" BK%d "pictures/%s" %g %g' % (name, row, file, canvas.w * PT, canvas.h * PT))
+    # Each figure two rows under the one before it in column BK.
+    figures, row = [], 1
+    for name, file, canvas in [("전단연결재_STUD", "stud-connector.png", stud()),
+                               ("전단연결재_건조수축", "stud-shrinkage.png", shrinkage())]:
+        figures.append((name, "BK%d" % row, file, lambda c=canvas: c))
         row += canvas.h // ROW + 2
-    lines.append("# end of stud pictures")
-    with open(BOOK, encoding="utf-8") as f:
-        book = f.read()
-    block = "\n".join(lines) + "\n"
-    pattern = re.compile(r"# stud pictures \(make_stud_pictures.py\)\n.*?# end of stud pictures\n", re.S)
-    book = pattern.sub(lambda m: block, book) if pattern.search(book) else book + block
-    with open(BOOK, "w", encoding="utf-8") as f:
-        f.write(book)
+    line_figures.write_figures("stud", "make_stud_pictures.py", figures)
 
 
 if __name__ == "__main__":

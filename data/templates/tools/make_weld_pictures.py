@@ -29,39 +29,13 @@ The paper of each PNG is transparent (grey with alpha) so that the label
 cells under a picture show through.  Plain Python (zlib and struct); run
 from any folder."""
 import os
-import re
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_connection_pictures import Canvas  # noqa: E402
+from line_figures import Canvas, write_figures  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PICTURES = os.path.join(HERE, "..", "pictures")
-BOOK = os.path.join(HERE, "..", "Calcbook12.tpl")
 COL = 19   # px per column of width 2.0
 ROW = 30   # px per row of 22.5 pt
-PT = 0.75  # pt per px
-
-
-def write_png(c, path):
-    """The figure as grey with alpha: the paper is transparent, so the label
-    cells under the picture stay readable."""
-    raw = bytearray()
-    for y in range(c.h):
-        raw.append(0)
-        for v in c.px[y * c.w:(y + 1) * c.w]:
-            raw += bytes((v, 0 if v == 255 else 255))
-
-    def chunk(kind, data):
-        k = kind + data
-        return struct.pack(">I", len(data)) + k + struct.pack(">I", zlib.crc32(k) & 0xFFFFFFFF)
-
-    head = struct.pack(">IIBBBBB", c.w, c.h, 8, 4, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-                chunk(b"IEND", b""))
 
 
 def fillet(c, x, y, sx, sy, leg):
@@ -166,20 +140,9 @@ FIGURES = [
 
 
 def main():
-    lines = ["# weld pictures (make_weld_pictures.py)"]
-    for name, anchor, file, draw in FIGURES:
-        c = draw()
-        write_png(c, os.path.join(PICTURES, file))
-        lines.append('picture "%s" %s "pictures/%s" %g %g' % (name, anchor, file, c.w * PT, c.h * PT))
-    lines.append("# end of weld pictures")
-    text = open(BOOK, encoding="utf-8").read()
-    block = "\n".join(lines) + "\n"
-    pat = re.compile(r"# weld pictures \(make_weld_pictures\.py\)\n.*?# end of weld pictures\n", re.S)
-    if pat.search(text):
-        text = pat.sub(lambda m: block, text)
-    else:
-        text += block
-    open(BOOK, "w", encoding="utf-8").write(text)
+    # Grey with alpha: the paper is transparent, so the label cells under
+    # the pictures stay readable.
+    write_figures("weld", "make_weld_pictures.py", FIGURES, clear_paper=True)
 
 
 if __name__ == "__main__":
