@@ -3,6 +3,7 @@
 // append.  Member design computes every quantity; these writers lay them
 // out, convert units for printing and draw the verdicts.
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/EndMemberText.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/StressOutDesigns.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
@@ -71,15 +72,12 @@ const char* const kStressRowLabels[CDesignEndCrossBeam::kRows] = {
 };
 }  // namespace stressout_end_cross_beam
 
-// Shared with the inverted-V bracing check: the wind table, indented.
 void StressOutWindTable(CStringArray& arrLines, const char* szIndent)
 {
 	for (const char* sz : stressout_end_cross_beam::kWindTable)
 		arrLines.Add(CString(szIndent) + sz);
 }
 
-// Shared with the inverted-V bracing check: the seismic class and zone of
-// the bridge with the risk and zone coefficients they give.
 void StressOutSeismicClass(CStringArray& arrLines, CGlobarOption* pOpt, double& dRisk, double& dZone)
 {
 	using namespace stressout_end_cross_beam;

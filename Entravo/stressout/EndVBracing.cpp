@@ -4,6 +4,7 @@
 // equal to its allowable, a slenderness of 150 and a bolt count equal to
 // the one required fail.
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/EndMemberText.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/StressOutDesigns.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
@@ -21,9 +22,6 @@
 #include "VelmoData/steeltable/SteelUWeight.h"
 
 #include <cmath>
-
-void StressOutWindTable(CStringArray& arrLines, const char* szIndent);
-void StressOutSeismicClass(CStringArray& arrLines, CGlobarOption* pOpt, double& dRisk, double& dZone);
 
 namespace stressout_end_vbracing
 {
