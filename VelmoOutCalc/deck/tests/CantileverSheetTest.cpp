@@ -172,7 +172,9 @@ public:
 			n += s.find(part) != std::string::npos ? 1 : 0;
 		return n;
 	}
-	// Cells of the active sheet whose value is an error, as "B12".
+	// Cells of the active sheet whose value is an error, as "column:row
+	// formula", from the top to the section check item (the section design
+	// below it has its own inputs and tests).
 	std::vector<std::string> ErrorCells()
 	{
 		std::vector<std::string> out;
@@ -180,10 +182,22 @@ public:
 		const CXLSheet& sh = xl.GetBook()->GetSheet(nSheet);
 		int nRow = -1, nCol = -1;
 		sh.GetUsedRange(nRow, nCol);
+		const std::string strSection = "단 면 검 토";
+		for (int r = 0; r <= nRow; ++r)
+		{
+			const std::string strHead = xl.GetBook()->GetDisplayText(nSheet, r, 2);
+			if (strHead.size() > strSection.size() &&
+			    strHead.compare(strHead.size() - strSection.size(), strSection.size(), strSection) == 0)
+			{
+				nRow = r - 1;
+				break;
+			}
+		}
 		for (int r = 0; r <= nRow; ++r)
 			for (int c = 0; c <= nCol; ++c)
 				if (sh.FindCell(r, c) && xl.GetBook()->GetValue(nSheet, r, c).IsError())
-					out.push_back(std::to_string(c + 1) + ":" + std::to_string(r + 1));
+					out.push_back(std::to_string(c + 1) + ":" + std::to_string(r + 1) + " " +
+					              xl.GetBook()->GetFormulaText(nSheet, r, c));
 		return out;
 	}
 
