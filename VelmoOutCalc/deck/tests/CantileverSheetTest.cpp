@@ -369,6 +369,64 @@ TEST_F(CantileverSheetTest, TheLeftSheetLeavesOneBlankRowAfterItsTitleTheRightTw
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
 }
 
+TEST_F(CantileverSheetTest, RightSheetListsTheBarrierFromTheSlabEdgeInwards)
+{
+	MakeSampleBridge();
+	CCentSeparation* pWall = pBridge->GetCurGuardWall(2);
+	ASSERT_NE(pWall, nullptr);
+	const double expectWidths[5] = {120.0, 70.0, 230.0, 0.0, 0.0};
+	const double widths[5] = {pWall->m_W1, pWall->m_W2, pWall->m_W3, pWall->m_W4, pWall->m_W5};
+	for (int i = 0; i < 5; ++i)
+		ASSERT_EQ(widths[i], expectWidths[i]) << "W" << i + 1;
+	CPlateGirderApp* pLast = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
+	ASSERT_EQ(pBridge->GetLengthHDanDom(pBx, pBridge->GetQtyHDanNode() - 1), 450.0);
+	const double F = pLast->GetLengthSharpOnBx(pBx, TRUE);
+	const double D = pLast->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+
+	Write(0);
+	// w - (W1 + ... + W5), then W5, W4 (both 0, left out), W3, W2, W1.
+	const double lengths[] = {0.03, 0.23, 0.07, 0.12, (1300.0 - 450.0 - F / 2.0 - D / 2.0) * 0.001};
+	for (int i = 0; i < 5; ++i)
+	{
+		const std::string key = "L" + std::to_string(i + 1);
+		EXPECT_NEAR(Num(key.c_str()), lengths[i], 1e-9) << key;
+	}
+	EXPECT_EQ(pFloor->m_nBarrierInnerLengthNo, 2);
+	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+}
+
+// Without the middle barrier width on this sheet the number of the last sheet
+// stays, and the crowd thrust's lever arm takes the net cantilever length
+// instead of naming a length of the other sheet.
+TEST_F(CantileverSheetTest, ThrustArmWithoutTheMiddleBarrierWidthOnThisSheet)
+{
+	MakeSampleBridge();
+	Write(1);
+	ASSERT_EQ(pFloor->m_nBarrierInnerLengthNo, 2);
+	pBridge->GetCurGuardWall(2)->m_W3 = 0.0;
+	rec::Walkway(pCalc, 1) = 1;
+	rec::CrowdH(pCalc, 1) = 2.5;
+	rec::CrowdV(pCalc, 1) = 1.0;
+	Write(0);
+	EXPECT_EQ(pFloor->m_nBarrierInnerLengthNo, 2);
+	ASSERT_EQ(pFloor->m_sLengthKeys.GetSize(), 4);
+	EXPECT_NEAR(Num("L1"), 0.26, 1e-9);
+	EXPECT_EQ(Formula("W4"), "=" + Ref("L4"));
+	EXPECT_NEAR(Num("W4"), Num("L4"), 1e-12);
+	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+}
+
+TEST_F(CantileverSheetTest, ABridgeWithoutGirdersUsesTheCentreGirder)
+{
+	MakeSampleBridge();
+	pBridge->MakeGirder(0);
+	ASSERT_EQ(pBridge->GetGirdersu(), 0);
+	Write(1);
+	EXPECT_TRUE(Has("L1"));
+	EXPECT_TRUE(Has("DEADLOAD"));
+}
+
 // ---- the variants of the load items --------------------------------------------------
 
 struct ItemCase
