@@ -79,6 +79,33 @@ public:
 	{
 		velmo_test::MakeSampleGirderBridge(dm, 90.0);
 		Prepare();
+		CheckSampleInputs();
+	}
+	// The sample bridge's inputs the expected values of every test rest on,
+	// so that a change of the fixture fails here and not as a wrong value.
+	void CheckSampleInputs()
+	{
+		CCentSeparation* pWall = pBridge->GetCurGuardWall(0);
+		ASSERT_NE(pWall, nullptr);
+		EXPECT_EQ(pBridge->m_dWidthSlabLeft, 1200.0);
+		EXPECT_EQ(pWall->m_D1, 30.0);
+		const double widths[5] = {pWall->m_W1, pWall->m_W2, pWall->m_W3, pWall->m_W4, pWall->m_W5};
+		const double expectWidths[5] = {0.0, 0.0, 230.0, 70.0, 120.0};
+		for (int i = 0; i < 5; ++i)
+			EXPECT_EQ(widths[i], expectWidths[i]) << "W" << i + 1;
+		EXPECT_EQ(pWall->m_H1, 205.0);
+		EXPECT_EQ(pWall->m_H2, 175.0);
+		EXPECT_EQ(pWall->m_H3, 700.0);
+		EXPECT_EQ(pBridge->m_dSlab[1], 260.0);
+		EXPECT_EQ(pBridge->GetThickPave(), 80.0);
+		EXPECT_EQ(pBridge->GetSlabThick(0), 0.0);
+		CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
+		ASSERT_NE(pBx, nullptr);
+		EXPECT_EQ(pBridge->GetLengthHDanDom(pBx, 0), 450.0);
+		EXPECT_EQ(pBridge->GetGirder(0)->GetLengthSharpOnBx(pBx, TRUE), 150.0);
+		EXPECT_EQ(pBridge->GetGirder(0)->GetThickFactByStation(pBx->GetStation(), 2, FALSE), 0.0);
+		EXPECT_EQ(pCalc->m_dDesignSpeed, 120.0);
+		EXPECT_EQ(rec::WheelLoadDB(pCalc), 96000.0);
 	}
 	// The shared turnover-girder fixture bridge, with the same loads.
 	void MakeTUBridge()
@@ -275,29 +302,6 @@ TEST_F(CantileverSheetTest, RowsLettersAndNamedCellsStartAfreshOnEachSheet)
 TEST_F(CantileverSheetTest, LeftSheetOfTheSampleBridge)
 {
 	MakeSampleBridge();
-	// The fixture's inputs the values below rest on.
-	CCentSeparation* pWall = pBridge->GetCurGuardWall(0);
-	ASSERT_NE(pWall, nullptr);
-	EXPECT_EQ(pBridge->m_dWidthSlabLeft, 1200.0);
-	EXPECT_EQ(pWall->m_D1, 30.0);
-	const double widths[5] = {pWall->m_W1, pWall->m_W2, pWall->m_W3, pWall->m_W4, pWall->m_W5};
-	const double expectWidths[5] = {0.0, 0.0, 230.0, 70.0, 120.0};
-	for (int i = 0; i < 5; ++i)
-		EXPECT_EQ(widths[i], expectWidths[i]) << "W" << i + 1;
-	EXPECT_EQ(pWall->m_H1, 205.0);
-	EXPECT_EQ(pWall->m_H2, 175.0);
-	EXPECT_EQ(pWall->m_H3, 700.0);
-	EXPECT_EQ(pBridge->m_dSlab[1], 260.0);
-	EXPECT_EQ(pBridge->GetThickPave(), 80.0);
-	EXPECT_EQ(pBridge->GetSlabThick(0), 0.0);
-	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
-	ASSERT_NE(pBx, nullptr);
-	EXPECT_EQ(pBridge->GetLengthHDanDom(pBx, 0), 450.0);
-	EXPECT_EQ(pBridge->GetGirder(0)->GetLengthSharpOnBx(pBx, TRUE), 150.0);
-	EXPECT_EQ(pBridge->GetGirder(0)->GetThickFactByStation(pBx->GetStation(), 2, FALSE), 0.0);
-	EXPECT_EQ(pCalc->m_dDesignSpeed, 120.0);
-	EXPECT_EQ(rec::WheelLoadDB(pCalc), 96000.0);
-
 	Write(1);
 	EXPECT_EQ(xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetName(), "3.1 좌측 캔틸레버부");
 
