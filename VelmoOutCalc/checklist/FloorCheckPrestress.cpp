@@ -19,7 +19,6 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
-#include <VelmoData/bridge/SlabApp.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
@@ -306,12 +305,10 @@ double CXLCheckListFloor::GetAllowDeflection(long nPart)
 	// Widths across the deck: the left overhang, the girder spacings, the
 	// right overhang.
 	std::vector<double> vWidth;
-	const CSlabApp* pLeft = pBridge->GetSlabLeft();
-	const CSlabApp* pRight = pBridge->GetSlabRight();
-	vWidth.push_back(pLeft ? std::fabs(pBridge->GetGirder(0)->m_dGirderCenter - pLeft->m_dGirderCenter) : 0.0);
+	vWidth.push_back(pBridge->GetWidthSlabLeft());
 	for (long g = 0; g + 1 < nG; ++g)
 		vWidth.push_back(std::fabs(pBridge->GetGirder(g + 1)->m_dGirderCenter - pBridge->GetGirder(g)->m_dGirderCenter));
-	vWidth.push_back(pRight ? std::fabs(pRight->m_dGirderCenter - pBridge->GetGirder(nG - 1)->m_dGirderCenter) : 0.0);
+	vWidth.push_back(pBridge->GetWidthSlabRight());
 
 	double bf = 0.0, tw = 0.0;
 	GetMaxUpperFlangeWidth(bf, tw);
