@@ -65,6 +65,11 @@ public:
 		return general.GetWidthBodoDeadLoad(bLeft, pBx);
 	}
 
+	// ---- check list ----
+	// The least slab thickness for deflection of deck portion nSide (mm).
+	virtual double GetCantileverDroop(const CCalcFloor& floor, long nSide) const { return floor.GetCantileverDroop(nSide); }
+	// ---- end of the check list ----
+
 	// The source of the deck design object itself.
 	static const CDeckMapSource& Default()
 	{
