@@ -1,0 +1,128 @@
+// The check list's section stress sheets (item 4, acting and ultimate
+// stresses) and its weld sheet (item 7) on a 6-girder bridge of five spans
+// with frame results whose sign changes every third element and the field
+// splices of the sample bridge on every girder.  Reported: seconds per
+// sheet pair and the rows written.
+#include <benchmark/benchmark.h>
+
+#include "VelmoOutCalc/bench/BenchBridge.h"
+#include "VelmoOutCalc/checklist/XLCheckListSection.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/ResultArray.h>
+#include <VelmoCalc/tests/CalcFixture.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <memory>
+#include <vector>
+
+namespace checklist_section_bench
+{
+struct CheckedBridge
+{
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	std::unique_ptr<CVelmoOutCalcStd> report;
+	bool bReady = false;
+
+	CheckedBridge()
+	{
+		std::vector<double> cross;
+		const double dStt = velmo_test::kFixtureSupportSta[0];
+		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
+		for (long i = 0; i <= 25; ++i)
+			cross.push_back(dStt + dLen / 25 * i);
+		velmo_test::MakeVariantBridge(dm, 6, 5, cross);
+		velmo_test::GivePlates(dm);
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+			pGir->MakeSplice(2);
+			pGir->SetLKPOS(LK_SPLICE);
+		}
+		dm.GetCalcData()->SetWindLoad(1);
+		calc = std::make_unique<CVelmoCalcStd>(&dm);
+		velmo_test::RunTransverse(dm, *calc);
+		CFemModelingCalc fem(&dm, calc.get());
+		if (!fem.MakeFrameModeling())
+			return;
+		// One section check position for each girder section of the model.
+		CFEMManage* pFEM = calc->GetModelingFemData(0);
+		for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+			dm.GetCalcData()->GetSectionTypeList().Add(CVector(0, dStt, (double)(k + 1)));
+		const long nElem = pFEM->GetElementSize();
+		calc->MakeResultArray(4);
+		for (long n = 0; n < 4; ++n)
+			calc->m_arrModelingResult[(size_t)n]->MakeElementResult(nElem);
+		// Moments (kN·m) and shears (kN): steel and composite dead load,
+		// live maximum and minimum.
+		for (long e = 0; e < nElem; ++e)
+		{
+			const double s = e % 3 == 0 ? -1.0 : 1.0;
+			for (int k = 0; k < 5; ++k)
+			{
+				calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[0][4][k] = 900.0 * s;
+				calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[0][0][k] = 300.0;
+				calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[6][4][k] = 500.0 * s;
+				calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[7][4][k] = s > 0 ? 800.0 : 100.0;
+				calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[8][4][k] = s > 0 ? -100.0 : -800.0;
+			}
+		}
+		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		bReady = true;
+	}
+};
+
+template <class Write>
+void RunSheets(benchmark::State& state, Write write)
+{
+	velmo_bench::EnsureApp();
+	CheckedBridge b;
+	if (!b.bReady)
+	{
+		state.SkipWithError("no frame model");
+		return;
+	}
+	CXLCheckListSection* pSheet = b.report->GetXLCheckListSection();
+	for (auto _ : state)
+	{
+		CXLControl xl;
+		if (!xl.NewXL())
+		{
+			state.SkipWithError("no book");
+			return;
+		}
+		pSheet->m_pXL = &xl;
+		state.counters["rows"] = (double)write(xl, pSheet);
+		xl.Recalculate();
+	}
+}
+
+// Item 4: both sheets, each on a sheet of its own as the driver prepares them.
+void BM_CheckListSectionStresses(benchmark::State& state)
+{
+	RunSheets(state, [](CXLControl& xl, CXLCheckListSection* pSheet) {
+		pSheet->WriteActingStressCheck();
+		const long nActing = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount();
+		xl.AddSheet();
+		pSheet->WriteUltimateStressCheck();
+		return nActing + xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount();
+	});
+}
+BENCHMARK(BM_CheckListSectionStresses)->Unit(benchmark::kSecond)->Iterations(3);
+
+// Item 7: both weld tables over every girder section of the frame model.
+void BM_CheckListWelds(benchmark::State& state)
+{
+	RunSheets(state, [](CXLControl&, CXLCheckListSection* pSheet) {
+		pSheet->WriteWeldCheck();
+		return pSheet->m_nRow;
+	});
+}
+BENCHMARK(BM_CheckListWelds)->Unit(benchmark::kSecond)->Iterations(3);
+}  // namespace checklist_section_bench
