@@ -51,6 +51,11 @@ public:
 	virtual void UltimateLoad(CCalcFloor& floor, long nSide, DeckMap& map) const { floor.SetCantileverUltimateLoad(nSide, map); }
 	virtual void ExpansionJoint(CCalcFloor& floor, DeckMap& map) const { floor.DesignExpansionJointUltimateLoad(map); }
 
+	// ---- check list ----
+	// The least slab thickness for deflection of deck portion nSide (mm).
+	virtual double GetCantileverDroop(const CCalcFloor& floor, long nSide) const { return floor.GetCantileverDroop(nSide); }
+	// ---- end of the check list ----
+
 	// The source of the deck design object itself.
 	static const CDeckMapSource& Default()
 	{

@@ -1,24 +1,41 @@
 #pragma once
-// Check list: cross beams and bracing.
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Check list: cross beams and bracing, item 9.  Its sheets are written as
+// the chapter is built; until then each entry point leaves the sheet as the
+// driver made it.
 
-#include "VelmoOutCalc/report/OutCalcXL.h"
+#include <mfc/Afx.h>
 
 class CXLControl;
 class CVelmoOutCalcStd;
+class CVelmoOutCalcXL;
 
-class CXLCheckListCrossBeam : public CVelmoOutCalcXL
+class CXLCheckListCrossBeam
 {
 public:
-	CXLCheckListCrossBeam(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
-	~CXLCheckListCrossBeam() override = default;
+	// The shared cell writer is reached through the manager; the second
+	// argument is not kept.
+	CXLCheckListCrossBeam(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : m_pStd(pStd) {}
+	virtual ~CXLCheckListCrossBeam() = default;
+	CXLCheckListCrossBeam(const CXLCheckListCrossBeam&) = delete;
+	CXLCheckListCrossBeam& operator=(const CXLCheckListCrossBeam&) = delete;
+
+	// 0 starts the sheet again at row 1; any other count moves the row by it.
+	void SetLines(long nLines)
+	{
+		if (nLines == 0)
+			m_nRow = 1;
+		else
+			m_nRow += nLines;
+	}
+
+	// "'-" for a zero (of either sign), so that an unused force reads as a
+	// dash the spreadsheet keeps as text; else the value with three decimals.
+	static CString GetValueText(double dValue);
 
 	virtual void WriteCrossBeamCheck() {}
 	virtual void WriteBracingCheck() {}
 
 	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 	long m_nRow = 1;
+	CXLControl* m_pXL = nullptr;
 };

@@ -1,25 +1,69 @@
 #pragma once
-// Check list: deck slab, reactions and warping torsion.
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Check list: the deck slab (item 1), the reactions and bearings (item 2)
+// and warping torsion (item 3).  The writer derives from the report cell
+// writer, but like the other check-list writers it writes every cell through
+// the manager's shared cell writer, where the named cells of the book live.
+// Nothing is kept between items beyond the book and the row; the
+// calculation objects an item needs live on that item's stack.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
 class CXLControl;
 class CVelmoOutCalcStd;
+class CDeckMapSource;
+class CFEMManage;
+class CPtrArray;
+
+// The nominal area (mm²) of a deformed bar of diameter nDia (mm); −1 for a
+// diameter the table does not hold, so that a sum it enters only shrinks.
+double GetRebarAreaByDia(unsigned int nDia);
 
 class CXLCheckListFloor : public CVelmoOutCalcXL
 {
 public:
-	CXLCheckListFloor(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
-	~CXLCheckListFloor() override = default;
+	// The second argument is the shared cell writer; it is reached through
+	// the manager instead, so it is not kept.
+	CXLCheckListFloor(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL);
+	~CXLCheckListFloor() override;
 
-	virtual void WriteFloorCheck() {}
-	virtual void WriteReactionCheck() {}
-	virtual void WriteWarpingCheck() {}
+	// 0 starts the sheet again at row 1; any other count moves the row by it.
+	void SetLines(long nLines);
+
+	void WriteFloorCheck();
+	void WriteReactionCheck();
+	void WriteWarpingCheck();
+
+	// Where the deck slab sheet takes its design maps from (not owned); null
+	// is the deck design object itself.
+	void SetDeckMaps(const CDeckMapSource* pSource) { m_pDeckMaps = pSource; }
+	const CDeckMapSource& GetDeckMaps() const;
+
+	// ---- deflections of the prestressed deck ----
+	// Side 0 left cantilever, 1 centre, 2 right cantilever.  The largest
+	// vertical joint displacement (mm, signed) of the side's elements of the
+	// deck cantilever model under the load case; 0 without the model, the
+	// case or any element.
+	double GetCantileverDeflection(long nSide, CString strLoadCase);
+	// The indices of the side's elements (each a new long the caller frees).
+	void GetCantileverElements(CFEMManage* pFEM, long nSide, CPtrArray& arrElement);
+	// The widest upper flange of the first girder and the thickest web met
+	// with it (mm).
+	void GetMaxUpperFlangeWidth(double& dWidth, double& dThick);
+	// The allowable deflection (mm) of deck part 0 left, 1 right, 2 centre.
+	double GetAllowDeflection(long nPart);
+
+	// The outlined frame of the empirical rebar table from the current row;
+	// the row is left where it was.
+	void WriteEmpiricalTableFrame();
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 	long m_nRow = 1;
+
+private:
+	void WriteFloorDesignCode();
+	void WriteFloorPrestress();
+	void WriteEmpiricalTable();
+
+	const CDeckMapSource* m_pDeckMaps = nullptr;
 };

@@ -1,23 +1,27 @@
 #pragma once
-// Check list: shear connectors.
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Check list: shear connectors, item 10.  Its sheet is written as the
+// chapter is built; until then the entry point leaves the sheet as the
+// driver made it.
 
-#include "VelmoOutCalc/report/OutCalcXL.h"
+#include <mfc/Afx.h>
 
 class CXLControl;
 class CVelmoOutCalcStd;
+class CVelmoOutCalcXL;
 
-class CXLCheckListStud : public CVelmoOutCalcXL
+class CXLCheckListStud
 {
 public:
-	CXLCheckListStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
-	~CXLCheckListStud() override = default;
+	// The shared cell writer is reached through the manager; the second
+	// argument is not kept.
+	CXLCheckListStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : m_pStd(pStd) {}
+	virtual ~CXLCheckListStud() = default;
+	CXLCheckListStud(const CXLCheckListStud&) = delete;
+	CXLCheckListStud& operator=(const CXLCheckListStud&) = delete;
 
 	virtual void WriteStudCheck() {}
 
 	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 	long m_nRow = 1;
+	CXLControl* m_pXL = nullptr;
 };

@@ -1,25 +1,29 @@
 #pragma once
-// Check list: expansion joint, fatigue and deflection.
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Check list: fatigue, deflection and the expansion joint, items 11, 11.2
+// and 12.  Its sheets are written as the chapter is built; until then each
+// entry point leaves the sheet as the driver made it.
 
-#include "VelmoOutCalc/report/OutCalcXL.h"
+#include <mfc/Afx.h>
 
 class CXLControl;
 class CVelmoOutCalcStd;
+class CVelmoOutCalcXL;
 
-class CXLCheckListUsing : public CVelmoOutCalcXL
+class CXLCheckListUsing
 {
 public:
-	CXLCheckListUsing(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
-	~CXLCheckListUsing() override = default;
+	// The shared cell writer is reached through the manager; the second
+	// argument is not kept.
+	CXLCheckListUsing(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : m_pStd(pStd) {}
+	virtual ~CXLCheckListUsing() = default;
+	CXLCheckListUsing(const CXLCheckListUsing&) = delete;
+	CXLCheckListUsing& operator=(const CXLCheckListUsing&) = delete;
 
 	virtual void WriteExpansionJointCheck() {}
 	virtual void WriteFatigueCheck() {}
 	virtual void WriteDeflectionCheck() {}
 
 	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 	long m_nRow = 1;
+	CXLControl* m_pXL = nullptr;
 };

@@ -26,6 +26,14 @@
 // | GetCellRef / ClearCellNames    | same                           | same                            | GetCellRef / ClearCellRefs        | GetCellName / ClearCellNames    |
 // | SetColumnWidth                 | –                              | –                               | SetXLCellWidth                    | SetXLCellWidth                  |
 //
+// Check list: the check-list writers spell the same operations
+// SetCellDouble = SetXLNumber, SetCellText = SetXLText,
+// SetBlockDouble = SetXLNumberSpan, SetBlockText = SetXLTextSpan,
+// SetCellTextLine = SetXLTextLine, InsertDrawing = InsertDavaroByRows
+// (sized by a number of rows, 40 columns wide or 27 without the wide flag);
+// SetColumnWidth, GetCellRef and ClearCellNames are the same.
+// (end of the check-list spellings)
+//
 // The line writers always draw the bottom line.  The picture writers pair
 // by how the picture is sized: by a number of rows is InsertDavaroByRows,
 // by a width in columns is InsertDavaroByCols.  The check list's
