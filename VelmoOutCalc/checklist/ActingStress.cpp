@@ -5,6 +5,7 @@
 
 #include "VelmoOutCalc/checklist/XLCheckListSection.h"
 
+#include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -113,7 +114,7 @@ void CXLCheckListSection::WriteActingStressCheck()
 		nRow += 1;
 	}
 	if (m_pXL)
-		m_pXL->SetPrintArea("A1", checklist_section_cells::Addr("BK", nRow + 2));
+		m_pXL->SetPrintArea("A1", checklist_cells::CellAt("BK", nRow + 2));
 }
 
 void CXLCheckListSection::WriteActingHeading(long nRow)

@@ -7,13 +7,6 @@
 
 namespace checklist_section_cells
 {
-CString Addr(const char* szCol, long nRow)
-{
-	CString s;
-	s.Format("%s%ld", szCol, nRow);
-	return s;
-}
-
 CString FillRefs(CVelmoOutCalcXL* pCell, const char* szFormat, std::initializer_list<CString> names)
 {
 	CString str = szFormat;

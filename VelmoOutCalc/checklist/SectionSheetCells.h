@@ -1,8 +1,8 @@
 #pragma once
-// Small cell helpers of the section, splice and weld sheets of the check
-// list: addresses built from column letters and a row, formulas whose "%s"
-// places take the addresses of named cells, and the cancel test of the
-// check-list run.
+// Small helpers of the section, splice and weld sheets of the check list:
+// formulas whose "%s" places take the addresses of named cells (CString
+// names, as the weld sheet builds them), the cancel test of the check-list
+// run and the progress of the long sheets.
 
 #include <mfc/Afx.h>
 
@@ -13,9 +13,6 @@ class CVelmoOutCalcXL;
 
 namespace checklist_section_cells
 {
-// "AP12" from "AP" and 12.
-CString Addr(const char* szCol, long nRow);
-
 // The format with each "%s" replaced, in order, by the address the shared
 // writer holds for the name; a missing name leaves an empty address.
 CString FillRefs(CVelmoOutCalcXL* pCell, const char* szFormat, std::initializer_list<CString> names);

@@ -6,6 +6,7 @@
 
 #include "VelmoOutCalc/checklist/XLCheckListSection.h"
 
+#include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
@@ -22,9 +23,9 @@
 
 namespace checklist_splice
 {
-using checklist_section_cells::Addr;
+using checklist_cells::CellAt;
 
-const char* const kFace = "굴림";
+const char* const kFace = checklist_cells::kPlainFace;
 // A block takes 15 rows and one empty row before the next.
 constexpr long kBlockRows = 16;
 const char* const kMm2 = "㎟";
@@ -53,7 +54,7 @@ public:
 	// Text into c1 of row R + k, merged and centred over c1..c2 (single cells as they are).
 	void Put(long k, const char* c1, const char* c2, const CString& strText) const
 	{
-		const CString a = Addr(c1, m_R + k), b = Addr(c2, m_R + k);
+		const CString a = CellAt(c1, m_R + k), b = CellAt(c2, m_R + k);
 		m_p->SetXL(a, strText, 0);
 		if (a != b)
 		{
@@ -63,7 +64,7 @@ public:
 	}
 	void PutSpan(long k1, long k2, const char* c1, const char* c2, const CString& strText) const
 	{
-		const CString a = Addr(c1, m_R + k1), b = Addr(c2, m_R + k2);
+		const CString a = CellAt(c1, m_R + k1), b = CellAt(c2, m_R + k2);
 		m_p->SetXL(a, strText, 0);
 		m_p->SetMergeCell(a, b);
 		m_p->SetHoriAlign(a, b, 6);
@@ -72,15 +73,15 @@ public:
 	{
 		Put(k, c1, c2, Text(d, f.szText));
 		if (f.szFormat && *f.szFormat)
-			m_p->SetNumberFormat(Addr(c1, m_R + k), Addr(c2, m_R + k), f.szFormat);
+			m_p->SetNumberFormat(CellAt(c1, m_R + k), CellAt(c2, m_R + k), f.szFormat);
 	}
 	void Red(long k, const char* c1, const char* c2) const
 	{
-		m_p->SetFonts(Addr(c1, m_R + k), Addr(c2, m_R + k), 9, kFace, 3, 0);
+		m_p->SetFonts(CellAt(c1, m_R + k), CellAt(c2, m_R + k), 9, kFace, 3, 0);
 	}
 	void Line(long k1, long k2, const char* c1, const char* c2, long nEdge) const
 	{
-		m_p->CellLine(Addr(c1, m_R + k1), Addr(c2, m_R + k2), nEdge, 1, 2);
+		m_p->CellLine(CellAt(c1, m_R + k1), CellAt(c2, m_R + k2), nEdge, 1, 2);
 	}
 	long Row(long k) const { return m_R + k; }
 
@@ -114,8 +115,8 @@ void CXLCheckListSection::WriteSpliceCheck()
 			// The sheet ends at the first girder without a bolted splice.
 			if (m_pXL)
 			{
-				m_pXL->SetXL(Addr("A", r), " 현장 이음이 없습니다.", 0);
-				m_pXL->SetFonts(Addr("A", r), 9, kFace, 1, 1);
+				m_pXL->SetXL(CellAt("A", r), " 현장 이음이 없습니다.", 0);
+				m_pXL->SetFonts(CellAt("A", r), 9, kFace, 1, 1);
 			}
 			break;
 		}
@@ -123,8 +124,8 @@ void CXLCheckListSection::WriteSpliceCheck()
 		{
 			CString strGirder;
 			strGirder.Format(" < Girder %ld >", g + 1);
-			m_pXL->SetXL(Addr("A", r), strGirder, 0);
-			m_pXL->SetFonts(Addr("A", r), 9, kFace, 1, 1);
+			m_pXL->SetXL(CellAt("A", r), strGirder, 0);
+			m_pXL->SetFonts(CellAt("A", r), 9, kFace, 1, 1);
 		}
 		r += 1;
 		for (long h = 0; h < n; ++h)
@@ -213,7 +214,7 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 	CString strTitle;
 	strTitle.Format("SP %ld (G%ld)", h + 1, g + 1);
 	b.Put(0, "B", "E", strTitle);
-	m_pXL->SetFonts(Addr("B", b.Row(0)), Addr("E", b.Row(0)), 9, kFace, 3, 0);
+	m_pXL->SetFonts(CellAt("B", b.Row(0)), CellAt("E", b.Row(0)), 9, kFace, 3, 0);
 
 	b.Put(1, "B", "I", "구분");
 	b.Put(1, "J", "P", "상부 플랜지");

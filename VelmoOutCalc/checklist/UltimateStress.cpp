@@ -6,6 +6,7 @@
 
 #include "VelmoOutCalc/checklist/XLCheckListSection.h"
 
+#include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -27,9 +28,9 @@
 
 namespace checklist_ultimate
 {
-using checklist_section_cells::Addr;
+using checklist_cells::CellAt;
 
-const char* const kFace = "굴림";
+const char* const kFace = checklist_cells::kPlainFace;
 // The deck's limit under positive moment is 0.6 fck (the product as the
 // design code's table gives it), under negative moment the rebar's 400 MPa.
 constexpr double kConcreteFactor = 0.6000000000000001;
@@ -108,14 +109,14 @@ void CXLCheckListSection::WriteUltimateHeading(long h)
 	if (!m_pXL)
 		return;
 	CXLControl* p = m_pXL;
-	using checklist_section_cells::Addr;
+	using checklist_cells::CellAt;
 	auto put = [&](const char* szText, const char* c1, long r1, const char* c2, long r2)
 	{
-		p->SetXL(Addr(c1, r1), szText, 0);
-		p->SetMergeCell(Addr(c1, r1), Addr(c2, r2));
+		p->SetXL(CellAt(c1, r1), szText, 0);
+		p->SetMergeCell(CellAt(c1, r1), CellAt(c2, r2));
 	};
 	auto line = [&](const char* c1, long r1, const char* c2, long r2, long nEdge)
-	{ p->CellLine(Addr(c1, r1), Addr(c2, r2), nEdge, 1, 2); };
+	{ p->CellLine(CellAt(c1, r1), CellAt(c2, r2), nEdge, 1, 2); };
 
 	line("B", h, "AP", h, 3);
 	put("구분", "B", h, "D", h + 1);
@@ -142,7 +143,7 @@ void CXLCheckListSection::WriteUltimateHeading(long h)
 		line(c[2], h + 1, c[2], h + 1, 2);
 	}
 	line("B", h + 1, "AP", h + 1, 4);
-	p->SetHoriAlign(Addr("B", h), Addr("AP", h + 1), 6);
+	p->SetHoriAlign(CellAt("B", h), CellAt("AP", h + 1), 6);
 }
 
 void CXLCheckListSection::WriteUltimateSectionRows(long* pRow, long g)
@@ -248,14 +249,14 @@ void CXLCheckListSection::WriteUltimateRows(long* pRow, const CString& strLabel,
 	}
 	CXLControl* p = m_pXL;
 	const long r0 = *pRow;
-	p->SetXL(Addr("B", r0), strLabel, 0);
-	p->SetMergeCell(Addr("B", r0), Addr("D", r0));
+	p->SetXL(CellAt("B", r0), strLabel, 0);
+	p->SetMergeCell(CellAt("B", r0), CellAt("D", r0));
 
 	auto cell = [&](long r, const char* c1, const char* c2, const CString& strText)
 	{
-		p->SetXL(Addr(c1, r), strText, 0);
-		p->SetMergeCell(Addr(c1, r), Addr(c2, r));
-		p->CellLine(Addr(c2, r), Addr(c2, r), 2, 1, 2);
+		p->SetXL(CellAt(c1, r), strText, 0);
+		p->SetMergeCell(CellAt(c1, r), CellAt(c2, r));
+		p->CellLine(CellAt(c2, r), CellAt(c2, r), 2, 1, 2);
 	};
 	auto number = [](double d)
 	{
@@ -273,7 +274,7 @@ void CXLCheckListSection::WriteUltimateRows(long* pRow, const CString& strLabel,
 	for (long k = 0; k < u.nRows; ++k)
 	{
 		const long r = *pRow;
-		p->CellLine(Addr("D", r), Addr("D", r), 2, 1, 2);
+		p->CellLine(CellAt("D", r), CellAt("D", r), 2, 1, 2);
 		const double dValue[3] = {u.dDeck[k], u.dUpper[k], u.dLower[k]};
 		const double dLimit[3] = {lim.dDeck, lim.dUpper, lim.dLower};
 		for (int e = 0; e < 3; ++e)
@@ -285,17 +286,17 @@ void CXLCheckListSection::WriteUltimateRows(long* pRow, const CString& strLabel,
 			strVerdict.Format("=IF(ABS(%s%ld)>ABS(%s%ld),\"N.G\",\"O.K\")", c.szValue1, r, c.szLimit1, r);
 			cell(r, c.szVerdict1, c.szVerdict2, strVerdict);
 			if (std::fabs(dValue[e]) > std::fabs(dLimit[e]))
-				p->SetFonts(Addr(c.szVerdict1, r), Addr(c.szVerdict2, r), 9, kFace, 3, 0);
+				p->SetFonts(CellAt(c.szVerdict1, r), CellAt(c.szVerdict2, r), 9, kFace, 3, 0);
 		}
-		p->SetXL(Addr("AI", r), kNotes[k], 0);
-		p->SetFonts(Addr("AI", r), 7, kFace, 1, 0);
-		p->CellLine(Addr("AP", r), Addr("AP", r), 2, 1, 2);
+		p->SetXL(CellAt("AI", r), kNotes[k], 0);
+		p->SetFonts(CellAt("AI", r), 7, kFace, 1, 0);
+		p->CellLine(CellAt("AP", r), CellAt("AP", r), 2, 1, 2);
 		// Rows 1 and 3 close the stresses only, rows 2 and 4 the whole group line.
-		p->CellLine(Addr(k % 2 == 0 ? "E" : "B", r), Addr("AP", r), 4, 1, 2);
+		p->CellLine(CellAt(k % 2 == 0 ? "E" : "B", r), CellAt("AP", r), 4, 1, 2);
 		*pRow += 1;
 	}
 	const long rLast = *pRow - 1;
-	p->SetMergeCell(Addr("B", r0), Addr("D", rLast));
-	p->SetHoriAlign(Addr("B", r0), Addr("AH", rLast), 6);
-	p->CellLine(Addr("B", r0), Addr("B", rLast), 1, 1, 2);
+	p->SetMergeCell(CellAt("B", r0), CellAt("D", rLast));
+	p->SetHoriAlign(CellAt("B", r0), CellAt("AH", rLast), 6);
+	p->CellLine(CellAt("B", r0), CellAt("B", rLast), 1, 1, 2);
 }

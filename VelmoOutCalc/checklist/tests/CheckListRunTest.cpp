@@ -15,7 +15,9 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace checklist_section
 {
@@ -60,6 +62,53 @@ bool RecalculateWithLibreOffice(const fs::path& dir, const fs::path& file)
 	                        profile.string() + " --headless --norestore --nolockcheck --convert-to xlsx --outdir out '" +
 	                        file.string() + "' >/dev/null 2>&1";
 	return std::system(cmd.c_str()) == 0;
+}
+
+// The value each formula cell of a saved book holds as written, by sheet
+// name and address: what the book shows before anything recalculates it.
+std::map<std::pair<std::string, std::string>, std::string> FormulaValues(const fs::path& dir, const fs::path& book)
+{
+	const fs::path script = dir / "formula_values.py";
+	if (!fs::exists(script))
+		std::ofstream(script) << R"PY(
+import sys, zipfile, re, xml.etree.ElementTree as ET
+ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main',
+      'r': 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'}
+z = zipfile.ZipFile(sys.argv[1])
+wb = ET.fromstring(z.read('xl/workbook.xml'))
+rels = ET.fromstring(z.read('xl/_rels/workbook.xml.rels'))
+target = {r.get('Id'): r.get('Target') for r in rels}
+shared = []
+if 'xl/sharedStrings.xml' in z.namelist():
+    for si in ET.fromstring(z.read('xl/sharedStrings.xml')).findall('m:si', ns):
+        shared.append(''.join(t.text or '' for t in si.iter('{%s}t' % ns['m'])))
+for s in wb.find('m:sheets', ns):
+    rid = s.get('{%s}id' % ns['r'])
+    t = target[rid].lstrip('/')
+    path = t if t.startswith('xl/') else 'xl/' + t
+    sh = ET.fromstring(z.read(path))
+    for c in sh.iter('{%s}c' % ns['m']):
+        if c.find('m:f', ns) is None:
+            continue
+        v = c.find('m:v', ns)
+        val = v.text if v is not None and v.text is not None else ''
+        if c.get('t') == 's' and val:
+            val = shared[int(val)]
+        is_ = c.find('m:is', ns)
+        if is_ is not None:
+            val = ''.join(x.text or '' for x in is_.iter('{%s}t' % ns['m']))
+        print('%s\t%s\t%s' % (s.get('name'), c.get('r'), val))
+)PY";
+	std::map<std::pair<std::string, std::string>, std::string> out;
+	std::istringstream in(report_test::Run("/usr/bin/python3 '" + script.string() + "' '" + book.string() + "'"));
+	for (std::string line; std::getline(in, line);)
+	{
+		const size_t a = line.find('\t'), b = line.find('\t', a + 1);
+		if (a == std::string::npos || b == std::string::npos)
+			continue;
+		out[{line.substr(0, a), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
+	}
+	return out;
 }
 
 class CheckListRun : public SectionCheckListSheet
@@ -131,31 +180,19 @@ TEST_F(CheckListRun, OneBookOfItemsOneToSevenRecalculatesToTheCachedVerdicts)
 	fs::create_directories(sub);
 	fs::copy_file(path, sub / path.filename());
 	ASSERT_TRUE(RecalculateWithLibreOffice(sub, sub / path.filename())) << "LibreOffice (soffice) did not run";
-	CXLBook theirs;
-	theirs.LoadXlsx((sub / "out" / path.filename()).string());
-	ASSERT_EQ(theirs.GetSheetCount(), ours.GetSheetCount());
+	const auto cached = FormulaValues(scratch.Path(), path);
+	const auto theirs = FormulaValues(scratch.Path(), sub / "out" / path.filename());
 
 	const std::set<std::string> verdicts = {"O.K", "N.G", "O.K.", "N.G.", "OK", "NG"};
 	std::map<std::string, int> perSheet;
-	for (int s = 0; s < ours.GetSheetCount(); ++s)
+	for (const auto& [where, text] : cached)
 	{
-		const CXLSheet& a = ours.GetSheet(s);
-		const CXLSheet& b = theirs.GetSheet(s);
-		for (int r = 0; r < a.GetRowCount(); ++r)
-		{
-			const CXLRow* pRow = a.FindRow(r);
-			for (int c = 0; pRow && c < (int)pRow->m_Cells.size(); ++c)
-			{
-				const CXLCellData& cell = pRow->m_Cells[(size_t)c];
-				if (!cell.m_pFormula || !verdicts.count(cell.m_Value.m_strText))
-					continue;
-				++perSheet[a.GetName()];
-				const CXLCellData* pOther = b.FindCell(r, c);
-				ASSERT_NE(pOther, nullptr) << a.GetName() << " row " << r + 1 << " col " << c + 1;
-				EXPECT_EQ(pOther->m_Value.m_strText, cell.m_Value.m_strText)
-				    << a.GetName() << " row " << r + 1 << " col " << c + 1;
-			}
-		}
+		if (!verdicts.count(text))
+			continue;
+		++perSheet[where.first];
+		const auto it = theirs.find(where);
+		ASSERT_NE(it, theirs.end()) << where.first << " " << where.second;
+		EXPECT_EQ(it->second, text) << where.first << " " << where.second;
 	}
 	EXPECT_GT(perSheet["4. 단면검토(작용응력)"], 0);
 	EXPECT_GT(perSheet["4. 단면검토(극한응력)"], 0);

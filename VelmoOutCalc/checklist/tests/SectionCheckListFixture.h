@@ -18,6 +18,7 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSplice.h>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,23 @@ protected:
 		pCell = pStd->GetVelmoOutCalcXL();
 		ASSERT_TRUE(xl.NewXL());
 		pSheet->m_pXL = &xl;
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			GiveSplices(g, 2);
 	}
+
+	// Girder g gets n bolted field splices: at the sample bridge's two splice
+	// stations and, for a third, at 90,000 (added once).
+	void GiveSplices(long g, long n)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		if (n > 2)
+			velmo_test::AddFixtureBx(pGir, kThirdSpliceSta, BX_SPLICE);
+		pGir->MakeSplice(n);
+		pGir->SetLKPOS(LK_SPLICE);
+		for (long i = 0; i < n; ++i)
+			pGir->GetSplice(i)->SetSPType(TRUE);
+	}
+	static constexpr double kThirdSpliceSta = 90000.0;
 
 	// Section records of the stress preparation: girder g uses the section
 	// numbers given, one stretch each between its first support and its end.

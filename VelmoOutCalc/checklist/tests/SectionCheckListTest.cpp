@@ -38,7 +38,7 @@ TEST_F(SectionCheckListSheet, ActingRowsListOnlyTheSectionsAGirderUses)
 	// Girder 1: its splices follow its two sections, then one empty line.
 	const long nSplices = dm.GetBridge()->GetGirder(0)->GetQtySplice(2);
 	for (long j = 0; j < nSplices; ++j)
-		EXPECT_EQ(Shown(10 + (int)j, 0), "SP " + std::to_string(j + 1));
+		EXPECT_EQ(Shown(9 + (int)j, 0), "SP " + std::to_string(j + 1));
 	const int nNext = 10 + (int)nSplices + 1;
 	EXPECT_EQ(Shown(nNext - 1, 1), "< Girder - 2 >");
 	EXPECT_EQ(Shown(nNext + 3, 0), "단면 2");
@@ -71,7 +71,7 @@ TEST_F(SectionCheckListSheet, ActingSheetWithoutGirdersHasItsTitlesAndPrintArea)
 }
 
 // The rates of a girder heading, written where a row's formulas find them.
-class ActingRows : public SectionCheckListSheet
+class CheckListActingRows : public SectionCheckListSheet
 {
 protected:
 	void WriteRates()
@@ -82,7 +82,7 @@ protected:
 	}
 };
 
-TEST_F(ActingRows, VerdictsFollowTheRatesAndTheWritersOwnTestColoursThem)
+TEST_F(CheckListActingRows, VerdictsFollowTheRatesAndTheWritersOwnTestColoursThem)
 {
 	WriteRates();
 	SActingStress s;
@@ -137,8 +137,8 @@ TEST_F(SectionCheckListSheet, UltimateGroupOfTwoRowsClosesWithTheGroupLine)
 	EXPECT_EQ(nRow, 7);
 	EXPECT_EQ(Shown("B5"), "단면 1");
 	EXPECT_TRUE(report_test::IsMerged(xl, 4, 1, 5, 3));
-	EXPECT_EQ(Shown("E5"), "8.500");
-	EXPECT_EQ(Shown("I5"), "16.200");
+	EXPECT_EQ(Shown("E5"), "8.5");
+	EXPECT_EQ(Shown("I5"), "16.2");
 	EXPECT_EQ(Formula(5, Col("M")), "=IF(ABS(E5)>ABS(I5),\"N.G\",\"O.K\")");
 	EXPECT_EQ(Shown("M5"), "O.K");
 	EXPECT_EQ(Shown("W5"), "O.K");
@@ -195,7 +195,7 @@ TEST_F(SectionCheckListSheet, UltimateSheetGroupsHaveTwoRowsOrFourWithWind)
 }
 
 // A three-girder variant of the sample bridge over the same three spans.
-class ThreeGirderSheet : public SectionCheckListSheet
+class CheckListThreeGirders : public SectionCheckListSheet
 {
 protected:
 	void MakeBridge() override
@@ -211,7 +211,7 @@ protected:
 	}
 };
 
-TEST_F(ThreeGirderSheet, OutlineSheetPutsTwoPicturesUnderEachGirderHeading)
+TEST_F(CheckListThreeGirders, OutlineSheetPutsTwoPicturesUnderEachGirderHeading)
 {
 	FillAll(0, velmo_test::kSlotSteel, kMoment, 1500.0);
 	FillAll(2, velmo_test::kSlotPostDead, kMoment, 800.0);

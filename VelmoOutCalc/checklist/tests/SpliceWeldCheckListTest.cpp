@@ -31,7 +31,8 @@ TEST_F(SectionCheckListSheet, SpliceSheetEndsAtAGirderWithoutBoltedSplices)
 TEST_F(SectionCheckListSheet, SpliceBlocksFollowEachOtherSixteenRowsApart)
 {
 	CDararIzidurApp* pBridge = dm.GetBridge();
-	ASSERT_GE(pBridge->GetGirder(0)->GetQtySplice(2), 3);
+	GiveSplices(0, 3);
+	ASSERT_EQ(pBridge->GetGirder(0)->GetQtySplice(2), 3);
 	KeepBoltedSplices(pBridge->GetGirder(0), 3);
 	KeepBoltedSplices(pBridge->GetGirder(1), 2);
 	// Girder 3 has none: the sheet ends there, girder 4 is not written.
@@ -58,7 +59,7 @@ TEST_F(SectionCheckListSheet, SpliceBlocksFollowEachOtherSixteenRowsApart)
 	EXPECT_GT(std::atof(Shown("X11").c_str()), 0.0);
 }
 
-class SpliceBlock : public SectionCheckListSheet
+class CheckListSpliceBlock : public SectionCheckListSheet
 {
 protected:
 	SSpliceValues Values()
@@ -90,7 +91,7 @@ protected:
 	}
 };
 
-TEST_F(SpliceBlock, RequiredBoltsShowRoundedUpWhileTheRedTestKeepsTheNeed)
+TEST_F(CheckListSpliceBlock, RequiredBoltsShowRoundedUpWhileTheRedTestKeepsTheNeed)
 {
 	// Rows from 4: bolts 6..10, plates 11..15, base metal 16..18.
 	SSpliceValues v = Values();
@@ -108,7 +109,8 @@ TEST_F(SpliceBlock, RequiredBoltsShowRoundedUpWhileTheRedTestKeepsTheNeed)
 	// A positive-moment splice: the base metal only in the lower flange's cells.
 	EXPECT_EQ(Shown("J16"), "");
 	EXPECT_EQ(Shown("J18"), "");
-	EXPECT_EQ(Shown("Q16"), "175.250");
+	EXPECT_EQ(Shown("Q16"), "175.25");
+	EXPECT_EQ(Shown("J13"), "150");
 	EXPECT_EQ(Shown("Q18"), "O.K");
 	EXPECT_TRUE(HasBorder(18, Col("J"), 4));
 
@@ -180,6 +182,8 @@ TEST_F(SectionCheckListSheet, WeldSheetNumbersOnlyGirderSectionsAndKeepsThePasse
 	ASSERT_GE(girderSections.size(), 3u);
 	// A flagged section among the girder sections leaves no gap behind it.
 	pFEM->GetFrameSection(girderSections[1])->m_nKind = 1;
+	// Shear forces find each section's girder.
+	FillAll(0, velmo_test::kSlotSteel, velmo_test::kShear, 300.0);
 	const size_t nRows = girderSections.size() - 1;
 	pSheet->WriteWeldCheck();
 
