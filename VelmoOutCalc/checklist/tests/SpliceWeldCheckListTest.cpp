@@ -175,11 +175,17 @@ TEST_F(SectionCheckListSheet, FilletRowSmallestSizeHasNoFloorUnderEightMillimetr
 TEST_F(SectionCheckListSheet, WeldSheetNumbersOnlyGirderSectionsAndKeepsThePassesApart)
 {
 	CFEMManage* pFEM = calc->GetModelingFemData(0);
-	std::vector<long> girderSections;
+	std::vector<long> girderSections, numbers;
 	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
 		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+		{
 			girderSections.push_back(k);
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+		}
 	ASSERT_GE(girderSections.size(), 3u);
+	// Every girder uses every girder section, one stretch each.
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, numbers);
 	// A flagged section among the girder sections leaves no gap behind it.
 	pFEM->GetFrameSection(girderSections[1])->m_nKind = 1;
 	// Shear forces find each section's girder.
