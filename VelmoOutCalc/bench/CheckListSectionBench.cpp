@@ -10,14 +10,19 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/FEMManage.h>
+#include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Kelvo/FrameSection.h>
 #include <VelmoCalc/analysis/ResultArray.h>
+#include <VelmoCalc/stress/DanMyunProp.h>
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -73,8 +78,37 @@ struct CheckedBridge
 				calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[8][4][k] = s > 0 ? -100.0 : -800.0;
 			}
 		}
+		GiveSectionRecords(pFEM);
 		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
 		bReady = true;
+	}
+	// Every girder uses every girder section of the model, one stretch each
+	// between its first and its last support, as the stress preparation
+	// records them.
+	void GiveSectionRecords(CFEMManage* pFEM)
+	{
+		std::vector<long> numbers;
+		for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+			if (pFEM->GetFrameSection(k)->m_nKind == 0)
+				numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+		if (numbers.empty())
+			return;
+		const long nGirders = dm.GetBridge()->GetGirdersu();
+		calc->m_vByundanInfo.assign((size_t)nGirders, {});
+		for (long g = 0; g < nGirders; ++g)
+		{
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+			const double dStt = pGir->GetBxOnJijum(0)->GetStation();
+			const double dEnd = pGir->GetBxOnJijum(dm.GetBridge()->m_nQtyJigan)->GetStation();
+			const size_t n = numbers.size();
+			for (size_t k = 0; k <= n; ++k)
+			{
+				CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dStt + (dEnd - dStt) * k / n, BX_CROSSBEAM_VBRACING));
+				rec.m_JewonRight.m_nIndex = numbers[k < n ? k : n - 1];
+				rec.m_JewonRight.m_bUsed = 1;
+				calc->m_vByundanInfo[(size_t)g].push_back(rec);
+			}
+		}
 	}
 };
 
@@ -111,7 +145,8 @@ void BM_CheckListSectionStresses(benchmark::State& state)
 		const long nActing = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount();
 		xl.AddSheet();
 		pSheet->WriteUltimateStressCheck();
-		return nActing + xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount();
+		const long nUltimate = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount();
+		return nActing * 10000 + nUltimate;
 	});
 }
 BENCHMARK(BM_CheckListSectionStresses)->Unit(benchmark::kSecond)->Iterations(3);
