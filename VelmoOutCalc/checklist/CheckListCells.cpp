@@ -47,9 +47,9 @@ void Cells::Line(const char* c1, const char* c2, const CString& s, long nAdd, sh
 }
 
 void Cells::BlockText(const char* c1, const char* c2, const CString& s, long nRows, short nColor, long bBold,
-                      const char* name, long nDec, long bOutline, long nFill) const
+                      const char* name, long nDec, long bOutline, long nFill, long nAlign) const
 {
-	pW->SetXLTextSpan(pXL, s, pRow, c1, c2, nRows, nColor, 9, bBold, kAlign, name, nDec, bOutline, nFill);
+	pW->SetXLTextSpan(pXL, s, pRow, c1, c2, nRows, nColor, 9, bBold, nAlign, name, nDec, bOutline, nFill);
 }
 
 void Cells::BlockNum(const char* c1, const char* c2, double d, long nRows, short nColor, long bBold,

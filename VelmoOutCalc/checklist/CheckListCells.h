@@ -70,7 +70,7 @@ struct Cells
 	// unless told; the row stays.
 	void BlockText(const char* c1, const char* c2, const CString& s, long nRows, short nColor = kAuto,
 	               long bBold = 0, const char* name = "", long nDec = 3, long bOutline = 1,
-	               long nFill = kNoFill) const;
+	               long nFill = kNoFill, long nAlign = kAlign) const;
 	void BlockNum(const char* c1, const char* c2, double d, long nRows, short nColor = kAuto, long bBold = 0,
 	              const char* name = "", long nDec = 3, long bOutline = 1, long nFill = kNoFill) const;
 

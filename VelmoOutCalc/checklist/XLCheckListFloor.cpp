@@ -19,15 +19,3 @@ const CDeckMapSource& CXLCheckListFloor::GetDeckMaps() const
 	return m_pDeckMaps ? *m_pDeckMaps : CDeckMapSource::Default();
 }
 
-void CXLCheckListFloor::WriteFloorCheck() {}
-void CXLCheckListFloor::WriteReactionCheck() {}
-void CXLCheckListFloor::WriteWarpingCheck() {}
-void CXLCheckListFloor::WriteFloorDesignCode() {}
-void CXLCheckListFloor::WriteFloorPrestress() {}
-void CXLCheckListFloor::WriteEmpiricalTable() {}
-void CXLCheckListFloor::WriteEmpiricalTableFrame() {}
-double CXLCheckListFloor::GetCantileverDeflection(long, CString) { return 0.0; }
-void CXLCheckListFloor::GetCantileverElements(CFEMManage*, long, CPtrArray&) {}
-void CXLCheckListFloor::GetMaxUpperFlangeWidth(double& dWidth, double& dThick) { dWidth = dThick = 0.0; }
-double CXLCheckListFloor::GetAllowDeflection(long) { return 0.0; }
-double GetRebarAreaByDia(unsigned int) { return -1.0; }

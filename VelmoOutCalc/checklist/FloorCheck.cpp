@@ -1,0 +1,215 @@
+// The deck slab sheet: its frame, the choice of path and the design-code
+// path, whose verdicts are formulas over the named cells of each line.
+
+#include "VelmoOutCalc/checklist/FloorCells.h"
+#include "VelmoOutCalc/checklist/XLCheckListFloor.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckMapSource.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
+
+using floor_cells::FloorCells;
+
+namespace
+{
+const char* const kPartTitle[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
+// Centre-slab design by the empirical method (the global options' code).
+constexpr long kEmpiricalMethod = 1;
+
+// What one slab part prints.
+struct PartValues
+{
+	double dUseThick;
+	double dNeedThick;
+	double dNeedAs;
+	double dUseAs;
+	double dUseEndAs;
+	double dTmin;
+	CString strTminText;
+	double dCrackW;
+	double dCrackWa;
+};
+
+void WriteTableHeading(const FloorCells& c, const char* szLastOfFirst, const char* szFirstOfSecond)
+{
+	c.B("B", szLastOfFirst, "구 분");
+	c.B(szFirstOfSecond, "X", "최 소 필 요 조 건");
+	c.B("Y", "AK", "설 계 적 용");
+	c.B("AL", "AP", "비 고");
+}
+
+// One demand-against-provision line: the required value named nameNeed in
+// S..V, the provided one named nameUse in AF..AI, the verdict formula in
+// AL..AP; the row advances one line.
+void WriteCheckLine(const FloorCells& c, const char* szCheck, const char* szNeed, double dNeed, const char* nameNeed,
+                    const char* szUse, double dUse, const char* nameUse, const char* szUnit, const char* szFormula,
+                    std::initializer_list<const char*> refs)
+{
+	c.B("B", "K", szCheck);
+	c.B("L", "X", "", 1, 0);
+	c.B("Y", "AK", "", 1, 0);
+	c.B("AL", "AP", "", 1, 0);
+	c.T("L", "L", szNeed);
+	c.N("S", "V", dNeed, nameNeed);
+	c.T("W", "X", szUnit);
+	c.T("Y", "Y", szUse);
+	c.N("AF", "AI", dUse, nameUse);
+	c.T("AJ", "AK", szUnit);
+	c.T("AL", "AP", c.Fill(szFormula, refs), checklist_cells::kAlign, 1);
+}
+
+void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValues& v)
+{
+	c.T("A", "A", strTitle, 0, 1);
+	WriteTableHeading(c, "K", "L");
+	++*c.pRow;
+
+	// The slab must be thicker than 220 mm and reach the required thickness.
+	WriteCheckLine(c, "바닥판 최소두께검토", "필요두께", v.dNeedThick, "NThick", "사용두께", v.dUseThick, "UseThick",
+	               "mm", "=IF(%s>220, IF(%s>%s, \"N.G.\", \"O.K.\"), \"N.G.\")", {"UseThick", "NThick", "UseThick"});
+	WriteCheckLine(c, "바닥판 철근량 검토", "필요철근량", v.dNeedAs, "NSlab1", "사용철근량", v.dUseAs, "UseSlab1",
+	               "mm²", "=IF(%s>%s, \"N.G.\", \"O.K.\")", {"NSlab1", "UseSlab1"});
+	// The slab ends carry twice the main bars of the span.
+	WriteCheckLine(c, "바닥판 단부보강 검토", "필요철근량", 2.0 * v.dNeedAs, "NSlab2", "사용철근량", v.dUseEndAs,
+	               "UseSlab2", "mm²", "=IF(%s>%s, \"N.G.\", \"O.K.\")", {"NSlab2", "UseSlab2"});
+
+	// Deflection: only a slab thinner than Tmin needs its deflection computed.
+	c.B("L", "X", "", 1, 0);
+	c.B("Y", "AK", "", 1, 0);
+	c.B("AL", "AP", "", 1, 0);
+	c.B("B", "G", "사용성 검토", 2);
+	c.B("H", "K", "처짐검토");
+	c.B("L", "AP", "", 1, 0);
+	c.T("L", "L", v.strTminText);
+	c.N("Z", "AC", v.dTmin, "Tmin", 3, checklist_cells::kAlign);
+	c.T("AD", "AD", "mm");
+	c.T("AE", "AP",
+	    c.Fill("=IF(%s>=%s, \" 이하이므로 처짐검토 필요.\",\" 이상이므로 처짐검토 필요없음.\")", {"Tmin", "UseThick"}), 0, 1,
+	    "", 3, checklist_cells::kRed);
+
+	// The computed crack width must stay below the allowable one.
+	c.B("H", "K", "균열검토");
+	c.B("L", "X", "", 1, 0);
+	c.B("Y", "AK", "", 1, 0);
+	c.B("AL", "AP", "", 1, 0);
+	c.T("L", "L", "허용균열폭");
+	c.N("S", "V", v.dCrackWa, "NSlab4");
+	c.T("W", "X", "mm");
+	c.T("Y", "Y", "계산균열폭");
+	c.N("AF", "AI", v.dCrackW, "UseSlab4");
+	c.T("AJ", "AK", "mm");
+	c.T("AL", "AP", c.Fill("=IF(%s>=%s, \"N.G.\", \"O.K.\")", {"UseSlab4", "NSlab4"}), checklist_cells::kAlign, 1);
+}
+
+// The longitudinal bars over the interior supports.  The perimeter ratio
+// passes at 0.0045 itself, as the deck input step and the deck report
+// judge it, so the three never disagree.
+void WriteInnerSupportLines(const FloorCells& c, CCalcData* pCalc)
+{
+	using namespace deck_record;
+	c.T("A", "A", "내부 지점부 교축방향 철근 검토", 0, 1);
+	WriteTableHeading(c, "G", "H");
+	++*c.pRow;
+
+	c.B("B", "G", "철근량 검토");
+	c.B("H", "X", "", 1, 0);
+	c.B("Y", "AK", "", 1, 0);
+	c.B("AL", "AP", "", 1, 0);
+	c.T("H", "H", "콘크리트의 단면적의 2% ⇒");
+	c.N("S", "V", AsReqInner(pCalc), "dAsreq");
+	c.T("W", "X", "mm²");
+	c.T("Y", "Y", "사용철근량");
+	c.N("AF", "AI", AsInnerTotal(pCalc), "dAsuset");
+	c.T("AJ", "AK", "mm²");
+	c.T("AL", "AP", c.Fill("=IF(%s>=%s, \"N.G.\", \"O.K.\")", {"dAsreq", "dAsuset"}), checklist_cells::kAlign, 1);
+
+	c.B("B", "G", "주장률 검토");
+	c.B("H", "X", "", 1, 0);
+	c.B("Y", "AK", "", 1, 0);
+	c.B("AL", "AP", "", 1, 0);
+	c.T("H", "H", "최소 주장률");
+	c.T("S", "U", "0.0045", 0, 0, "dJu_ratio1", 4);
+	c.T("V", "X", "mm/mm²");
+	c.T("Y", "Y", "사용주장률");
+	c.N("AF", "AH", PerimeterInner(pCalc), "dJu_ratio2", 4);
+	c.T("AI", "AK", "mm/mm²");
+	c.T("AL", "AP", c.Fill("=IF(%s>%s, \"N.G.\", \"O.K.\")", {"dJu_ratio1", "dJu_ratio2"}), checklist_cells::kAlign, 1);
+}
+
+CString MakeTminText(double dFy, double dDivisor)
+{
+	CString s;
+	if (dFy == 400.0)
+		s.Format("바닥판의 사용두께가 Tmin = L/%.0f =", dDivisor);
+	else
+		s.Format("사용두께가 Tmin=L/%.0f×(0.43+%.0f/700)", dDivisor, dFy);
+	return s;
+}
+}  // namespace
+
+void CXLCheckListFloor::WriteFloorCheck()
+{
+	CVelmoOutCalcXL* pW = m_pStd->GetVelmoOutCalcXL();
+	SetLines(0);
+	pW->ClearCellNames();
+	if (m_pXL)
+		m_pXL->SetCellWidth(0, 255, 1.0);
+	const FloorCells c{{pW, m_pXL, &m_nRow}};
+	checklist_cells::WriteTitle(c, "1.바닥판 설계", checklist_cells::kTitleBold);
+	SetLines(1);
+
+	CDararIzidurApp* pBridge = m_pStd->GetDataManage()->GetBridge();
+	if (deck_record::IsPrestressedDeck(pBridge))
+		WriteFloorPrestress();
+	else
+		WriteFloorDesignCode();
+}
+
+void CXLCheckListFloor::WriteFloorDesignCode()
+{
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CDararIzidurApp* pBridge = pDM->GetBridge();
+	CCalcData* pCalc = pDM->GetCalcData();
+	const FloorCells c{{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow}};
+	CCalcFloor floor(pDM);
+	CCalcGeneral general(pDM);
+	const CDeckMapSource& maps = GetDeckMaps();
+	const long nMethod = pDM->GetOwnGlobalOption()->GetSlabCentDesignMethod();
+	const double dFy = pCalc->m_dFy;
+
+	CCalcFloor::DeckMap mapCrack;
+	for (long p = 0; p < 3; ++p)
+	{
+		// The empirical method does without the centre part when either
+		// overhang is too long for it; its table then follows the cantilevers.
+		if (p == 2 && nMethod == kEmpiricalMethod &&
+		    (general.CheckExperienceDesign(1) != 0 || general.CheckExperienceDesign(0) != 0))
+			continue;
+		PartValues v;
+		v.dUseThick = p < 2 ? deck_record::SlabThick(pBridge)
+		                    : deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
+		v.dNeedThick = deck_record::ThickMin(pCalc, p);
+		v.dNeedAs = deck_record::AsReq(pCalc, p);
+		v.dUseAs = deck_record::AsMain(pCalc, p, 2);
+		v.dUseEndAs = deck_record::AsEnd(pCalc, p, 2);
+		v.dTmin = maps.GetCantileverDroop(floor, p);
+		v.strTminText = MakeTminText(dFy, p == 2 ? 28.0 : 10.0);
+		maps.Crack(floor, mapCrack, p);
+		v.dCrackW = mapCrack["CRACK_W"];
+		v.dCrackWa = mapCrack["CRACK_Wa"];
+		WritePartLines(c, kPartTitle[p], v);
+		SetLines(1);
+		mapCrack.RemoveAll();
+	}
+	if (nMethod == kEmpiricalMethod)
+		WriteEmpiricalTable();
+	WriteInnerSupportLines(c, pCalc);
+}

@@ -1,0 +1,332 @@
+// The deck slab sheet of a transversely prestressed deck: the values come
+// from the deck design's result maps and from the joint displacements of
+// the deck cantilever model, and the writer judges each line itself.
+
+#include "VelmoOutCalc/checklist/FloorCells.h"
+#include "VelmoOutCalc/checklist/XLCheckListFloor.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/DeckMapSource.h"
+
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <Kelvo/ResultForce.h>
+#include <VelmoData/bridge/CentSeparation.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using floor_cells::FloorCells;
+using DeckMap = CCalcFloor::DeckMap;
+
+namespace
+{
+const char* const kPartTitle[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
+// The least perimeter ratio of the longitudinal bars over the interior
+// supports (mm/mm²).
+constexpr double kMinPerimeterRatio = 0.0045;
+// Mid-points and element ends are compared within this (m).
+constexpr double kSameX = 1e-9;
+
+CString Fmt(const char* szFormat, double d)
+{
+	CString s;
+	s.Format(szFormat, d);
+	return s;
+}
+
+const char* Verdict(bool bOk) { return bOk ? "O.K" : "N.G"; }
+
+// One line of the tables: the check's label (none where a taller block of
+// an earlier line covers it), the requirement, the design and the verdict;
+// the row advances one line.
+void WriteLine(const FloorCells& c, const char* szLabel, const char* c1, const char* c2, const CString& strNeed,
+               const CString& strUse, bool bOk, const char* szNeed1 = "L")
+{
+	if (szLabel != nullptr)
+		c.B(c1, c2, szLabel);
+	c.B(szNeed1, "X", strNeed);
+	c.B("Y", "AK", strUse);
+	c.B("AL", "AP", Verdict(bOk));
+	++*c.pRow;
+}
+
+void WriteHeading(const FloorCells& c, const char* szLast, const char* szNeed1)
+{
+	c.B("B", szLast, "구 분");
+	c.B(szNeed1, "X", "최 소 필 요 조 건");
+	c.B("Y", "AK", "설 계 적 용");
+	c.B("AL", "AP", "비 고");
+	++*c.pRow;
+}
+
+void WriteUltimateLines(const FloorCells& c, DeckMap& m)
+{
+	const double dMu = m["Mu"], dMn1 = m["Mn1"], dMn2 = m["Mn2"];
+	const double dMnMin = std::min(dMn1, dMn2);
+	c.B("B", "D", "극한\n하중\n단면\n검토", 4);
+	WriteLine(c, "극한강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn1), dMn1 > dMu);
+	WriteLine(c, "설계휨강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn2), dMn2 > dMu);
+	const double dBeta = 0.36 * m["Beta"], dQp = m["Qp"];
+	WriteLine(c, "최대 강재비 검토", "E", "K", Fmt("0.36β₁ = %.3f", dBeta), Fmt("qp = %.3f", dQp), dBeta > dQp);
+	const double dMcr = 1.2 * m["Mcr"];
+	WriteLine(c, "최소 강재량 검토", "E", "K", Fmt("1.2Mcr = %.3f kN.m", dMcr), Fmt("φMn = %.3f kN.m", dMnMin),
+	          dMnMin > dMcr);
+
+	const double dReq1 = m["Sup_Req1"], dReq2 = m["Sup_Req2"], dReq4 = m["Sup_Req4"];
+	const double dBar = m["Bar_Area"], dMin = m["Sup_Min"], dArea1 = m["Sup_Area1"], dArea2 = m["Sup_Area2"];
+	c.B("B", "K", "배력철근 철근량 검토", 3);
+	WriteLine(c, nullptr, "B", "K", Fmt("횡방향철근 = %.3f mm²", dReq1), Fmt("%.3f mm²", dBar), dBar > dReq1);
+	WriteLine(c, nullptr, "B", "K", Fmt("최소철근량 = %.3f mm²", dReq1), Fmt("%.3f mm²", dMin), dMin > dReq1);
+	WriteLine(c, nullptr, "B", "K", Fmt("사용철근량 = %.3f mm²", dReq2), Fmt("%.3f mm²", dArea1), dArea1 > dReq2);
+	WriteLine(c, "단부 배력철근 철근량 검토", "B", "K", Fmt("%.3f mm²", dReq4), Fmt("%.3f mm²", dArea2),
+	          dArea2 > dReq4);
+}
+
+void WritePrestressLines(const FloorCells& c, DeckMap& m)
+{
+	struct Stage
+	{
+		const char* szLabel;
+		const char* szWhen;
+	};
+	const Stage kStages[2] = {{"프리스트레싱 도입 \n직후의 응력 검토", "Before"}, {"설계하중 작용시의 \n응력 검토", "After"}};
+	for (const Stage& st : kStages)
+	{
+		const CString strWhen = st.szWhen;
+		const double dAllowTop = m["Allow_Top_" + strWhen], dForceTop = m["Force_Top_" + strWhen];
+		const double dAllowBot = m["Allow_Bot_" + strWhen], dForceBot = m["Force_Bot_" + strWhen];
+		c.B("B", "K", st.szLabel, 2);
+		WriteLine(c, nullptr, "B", "K", Fmt("상연응력 = %.3f MPa", dAllowTop), Fmt("%.3f MPa", dForceTop),
+		          dAllowTop > dForceTop);
+		WriteLine(c, nullptr, "B", "K", Fmt("하연응력 = %.3f MPa", dAllowBot), Fmt("%.3f MPa", dForceBot),
+		          dAllowBot > dForceBot);
+	}
+}
+
+// Support joints of the deck cantilever model: those at the first level
+// above 0, ascending across the deck.
+std::vector<double> SupportJointX(CFEMManage* pFEM)
+{
+	std::vector<double> vX;
+	bool bHaveLevel = false;
+	double dLevel = 0.0;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+	{
+		const CJoint* pJ = pFEM->GetJoint((WORD)j);
+		if (pJ == nullptr)
+			continue;
+		if (!bHaveLevel && pJ->m_vPoint.z != 0.0)
+		{
+			bHaveLevel = true;
+			dLevel = pJ->m_vPoint.z;
+		}
+		if (bHaveLevel && pJ->m_vPoint.z == dLevel)
+			vX.push_back(pJ->m_vPoint.x);
+	}
+	std::sort(vX.begin(), vX.end());
+	return vX;
+}
+
+const CJoint* StartJoint(CFEMManage* pFEM, const CElement* pE) { return pFEM->GetJoint(pE->m_nJStt); }
+const CJoint* EndJoint(CFEMManage* pFEM, const CElement* pE) { return pFEM->GetJoint(pE->m_nJEnd); }
+}  // namespace
+
+void CXLCheckListFloor::WriteFloorPrestress()
+{
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	const FloorCells c{{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow}};
+	CCalcFloor floor(pDM);
+	const CDeckMapSource& maps = GetDeckMaps();
+
+	for (long p = 0; p < 3; ++p)
+	{
+		c.Text("A", "A", kPartTitle[p], 1, checklist_cells::kAuto, 1, "", 3, 9, 0);
+		DeckMap mapUlt;
+		maps.UltimateLoadCheck(floor, pCalcStd, mapUlt, p);
+		WriteHeading(c, "K", "L");
+		c.B("B", "K", "바닥판 최소두께 검토");
+		c.B("L", "AK", "장지간 바닥판에 프리스트레스를 도입한 경우 최소두께 검토 불필요");
+		c.B("AL", "AP", "");
+		SetLines(1);
+		WriteUltimateLines(c, mapUlt);
+
+		// Deflections from the deck cantilever model against the allowance.
+		const double dAllow = GetAllowDeflection(p);
+		const CString strAllow = Fmt("%.3f mm", dAllow);
+		if (p < 2)
+		{
+			const double d = std::fabs(GetCantileverDeflection(p == 0 ? 0 : 2, "DB MIN"));
+			WriteLine(c, "처짐검토", "B", "K", strAllow, Fmt("%.3f mm", d), dAllow > d);
+		}
+		else
+		{
+			c.B("B", "D", "처짐\n검토", 3);
+			const char* const kLoad[3] = {"활 하 중", "탱크 하중", "트레일러 하중"};
+			const char* const kCase[3] = {"DB MIN", "TK MIN", "TR MIN"};
+			for (int i = 0; i < 3; ++i)
+			{
+				const double d = std::fabs(GetCantileverDeflection(1, kCase[i]));
+				WriteLine(c, kLoad[i], "E", "K", strAllow, Fmt("%.3f mm", d), dAllow > d);
+			}
+		}
+
+		DeckMap mapPs;
+		maps.PreStressCheck(floor, pCalcStd, mapPs, p);
+		WritePrestressLines(c, mapPs);
+		SetLines(1);
+	}
+
+	DeckMap mapInner;
+	maps.InnerPositionCheck(floor, mapInner);
+	c.Text("A", "A", "내부 지점부 교축방향 철근 검토", 1, checklist_cells::kBlack, 1, "", 3, 9, 0);
+	WriteHeading(c, "G", "H");
+	const double dReq = mapInner["Req_As"], dBar = mapInner["Bar_Area"], dUr = mapInner["Ur"];
+	WriteLine(c, "철근량 검토", "B", "G", Fmt("콘크리트 단면적의 2%% ⇒ %.3f mm²", dReq), Fmt("사용철근량 %.3f mm²", dBar),
+	          dBar > dReq, "H");
+	// At 0.0045 itself the ratio passes, as the deck input step and the deck
+	// report judge it.
+	WriteLine(c, "주장률 검토", "B", "G", Fmt("최소 주장률 %.4f mm/mm²", kMinPerimeterRatio),
+	          Fmt("사용주장률 %.4f mm/mm²", dUr), dUr >= kMinPerimeterRatio, "H");
+}
+
+void CXLCheckListFloor::GetCantileverElements(CFEMManage* pFEM, long nSide, CPtrArray& arrElement)
+{
+	if (pFEM == nullptr)
+		return;
+	const std::vector<double> vX = SupportJointX(pFEM);
+	if (vX.empty())
+		return;
+	auto add = [&](long e) { arrElement.Add(new long(e)); };
+	const long nElements = pFEM->GetElementSize();
+	for (long e = 0; e < nElements; ++e)
+	{
+		const CElement* pE = pFEM->GetElement((WORD)e);
+		const CJoint* pS = pE ? StartJoint(pFEM, pE) : nullptr;
+		const CJoint* pT = pE ? EndJoint(pFEM, pE) : nullptr;
+		if (pS == nullptr || pT == nullptr)
+			continue;
+		if (nSide == 0)
+		{
+			// The left cantilever: the elements before the first support.
+			if (pS->m_vPoint.x > vX.front())
+				break;
+			add(e);
+			continue;
+		}
+		// The slab elements come first; the girder members below them end the walk.
+		if (pS->m_vPoint.z < 0.0)
+			break;
+		if (nSide == 2)
+		{
+			if (pT->m_vPoint.x >= vX.back())
+				add(e);
+			continue;
+		}
+		// The centre: the mid-points between neighbouring girders, three
+		// support joints to a girder.
+		for (size_t i = 2; i + 1 < vX.size(); i += 3)
+		{
+			const double dMid = (vX[i] + vX[i + 1]) / 2.0;
+			if (std::fabs(pS->m_vPoint.x - dMid) <= kSameX || std::fabs(pT->m_vPoint.x - dMid) <= kSameX)
+				add(e);
+		}
+	}
+}
+
+double CXLCheckListFloor::GetCantileverDeflection(long nSide, CString strLoadCase)
+{
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetCantileverFemData(0) : nullptr;
+	if (pFEM == nullptr)
+		return 0.0;
+	const long nCase = pFEM->GetLoadCaseIndex(strLoadCase);
+	if (nCase < 0)
+		return 0.0;
+	CPtrArray arrElement;
+	GetCantileverElements(pFEM, nSide, arrElement);
+	double dMax = 0.0;
+	for (INT_PTR i = 0; i < arrElement.GetSize(); ++i)
+	{
+		long* pIndex = static_cast<long*>(arrElement.GetAt(i));
+		const CElement* pE = pFEM->GetElement((WORD)*pIndex);
+		delete pIndex;
+		const CJoint* pS = StartJoint(pFEM, pE);
+		const CJoint* pT = EndJoint(pFEM, pE);
+		const CResultForce* pRS = pS ? pS->GetResultForce(nCase) : nullptr;
+		const CResultForce* pRT = pT ? pT->GetResultForce(nCase) : nullptr;
+		if (pRS == nullptr || pRT == nullptr)
+			continue;
+		if (std::fabs(pRS->m_vDisp.z) > std::fabs(dMax))
+			dMax = pRS->m_vDisp.z;
+		if (std::fabs(pRT->m_vDisp.z) > std::fabs(dMax))
+			dMax = pRT->m_vDisp.z;
+	}
+	return dMax * 1000.0;  // m to mm
+}
+
+void CXLCheckListFloor::GetMaxUpperFlangeWidth(double& dWidth, double& dThick)
+{
+	dWidth = 0.0;
+	dThick = 0.0;
+	CDararIzidurApp* pBridge = m_pStd->GetDataManage()->GetBridge();
+	CPlateBxFinder finder(pBridge->GetGirder(0));
+	// Every flagged Bx but the last.
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_STT_GIRDER | BX_END_GIRDER | BX_UPPERFLANGE);
+	     pBx != nullptr && finder.GetBxFixNext() != nullptr; pBx = finder.GetBxNext())
+	{
+		const CPlateFactChain* pFlange = pBx->GetFactChain(0, TRUE);
+		const double w = pFlange ? pFlange->m_dWidth : 0.0;
+		if (w <= dWidth)
+			continue;
+		dWidth = w;
+		const CPlateFactChain* pWeb = pBx->GetFactChain(2, TRUE);
+		dThick = std::max(dThick, pWeb ? pWeb->m_dThick : 0.0);
+	}
+}
+
+double CXLCheckListFloor::GetAllowDeflection(long nPart)
+{
+	CDararIzidurApp* pBridge = m_pStd->GetDataManage()->GetBridge();
+	const long nG = pBridge->GetGirdersu();
+	if (nG < 1 || nPart < 0 || nPart > 2)
+		return 0.0;
+	// Widths across the deck: the left overhang, the girder spacings, the
+	// right overhang.
+	std::vector<double> vWidth;
+	vWidth.push_back(pBridge->GetWidthSlabLeft());
+	for (long g = 0; g + 1 < nG; ++g)
+		vWidth.push_back(std::fabs(pBridge->GetGirder(g + 1)->m_dGirderCenter - pBridge->GetGirder(g)->m_dGirderCenter));
+	vWidth.push_back(pBridge->GetWidthSlabRight());
+
+	double bf = 0.0, tw = 0.0;
+	GetMaxUpperFlangeWidth(bf, tw);
+	// The design span of a cantilever ends 300 mm beyond the barrier and
+	// reaches a quarter of the flange outstand past the web; the quarter is
+	// taken off on the left and added on the right, as the deck design's
+	// span of the same cantilevers is.
+	const double dQuarter = bf / 4.0 - tw / 4.0;
+	auto barrier = [](const CCentSeparation* pGuard) { return pGuard ? pGuard->GetWidth() + pGuard->m_D1 : 0.0; };
+	if (nPart == 0)
+		return (vWidth.front() - barrier(pBridge->GetGuardFencLeft()) - 300.0 - tw / 2.0 - dQuarter) / 300.0;
+	if (nPart == 1)
+		return (vWidth.back() - barrier(pBridge->GetGuardFencRight()) - 300.0 - tw / 2.0 + dQuarter) / 300.0;
+	// One girder spans nothing between girders.
+	if (nG < 2)
+		return 0.0;
+	double S = *std::max_element(vWidth.begin() + 1, vWidth.end() - 1);
+	if (nG != 2)
+		S = S - tw + (bf - tw) / 2.0;
+	return S * 0.00125;  // S / 800
+}

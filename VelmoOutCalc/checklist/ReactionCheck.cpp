@@ -1,0 +1,194 @@
+// The reaction and bearing sheet: per girder, the vertical reactions of the
+// girder system's frame model at each supported joint by load stage, with
+// their totals and the capacity of the bearing there.  It lists values
+// only; the reader judges uplift and capacity.
+
+#include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/checklist/XLCheckListFloor.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/Shoe.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <iterator>
+
+using checklist_cells::Cells;
+
+namespace
+{
+// The joint's kind word marks a vertically supported joint with this bit.
+constexpr long kSupportedJoint = 4;
+// The base load case is the first record of a joint's results; the twelve
+// numbered load-case slots follow the two after it.
+constexpr int kBaseSlot = 0;
+constexpr int kFirstNumberedSlot = 3;
+
+enum class HeadKind
+{
+	kBlock,        // an outlined block with the text
+	kTallWithText  // an empty block two rows high, the text on its first row
+};
+
+struct HeadCell
+{
+	const char* c1;
+	const char* c2;
+	const char* szText;
+	HeadKind kind;
+};
+
+// The first and second heading rows of a girder's table.
+const HeadCell kHeadPlate1[] = {
+    {"B", "C", "지점", HeadKind::kTallWithText},    {"D", "E", "절점", HeadKind::kTallWithText},
+    {"F", "M", "합성전 고정하중", HeadKind::kBlock}, {"N", "Q", "합성후", HeadKind::kTallWithText},
+    {"R", "Y", "활하중", HeadKind::kBlock},          {"Z", "AG", "지점침하", HeadKind::kBlock},
+    {"AH", "AO", "합 계", HeadKind::kBlock},        {"AP", "AQ", "사 용", HeadKind::kTallWithText}};
+const HeadCell kHeadPlate2[] = {
+    {"B", "C", "위치", HeadKind::kTallWithText}, {"D", "E", "번호", HeadKind::kTallWithText},
+    {"F", "I", "STEEL", HeadKind::kBlock},       {"J", "M", "CONCRETE", HeadKind::kBlock},
+    {"N", "Q", "고정하중", HeadKind::kTallWithText}, {"R", "U", "MAX", HeadKind::kBlock},
+    {"V", "Y", "MIN", HeadKind::kBlock},         {"Z", "AC", "MAX", HeadKind::kBlock},
+    {"AD", "AG", "MIN", HeadKind::kBlock},       {"AH", "AK", "MAX", HeadKind::kBlock},
+    {"AL", "AO", "MIN", HeadKind::kBlock},       {"AP", "AQ", "SHOE", HeadKind::kTallWithText}};
+const HeadCell kHeadTU1[] = {
+    {"B", "C", "지점", HeadKind::kTallWithText},    {"D", "E", "절점", HeadKind::kTallWithText},
+    {"F", "V", "합성전 고정하중", HeadKind::kBlock}, {"W", "Z", "합성후", HeadKind::kTallWithText},
+    {"AA", "AH", "활하중", HeadKind::kBlock},        {"AI", "AP", "지점침하", HeadKind::kBlock},
+    {"AQ", "AX", "합 계", HeadKind::kBlock},        {"AY", "AZ", "사 용", HeadKind::kTallWithText}};
+const HeadCell kHeadTU2[] = {
+    {"B", "C", "위치", HeadKind::kTallWithText},     {"D", "E", "번호", HeadKind::kTallWithText},
+    {"F", "I", "STEEL", HeadKind::kBlock},           {"J", "M", "구속콘자중", HeadKind::kBlock},
+    {"N", "Q", "180 터닝", HeadKind::kBlock},        {"R", "V", "가로보바닥판", HeadKind::kBlock},
+    {"W", "Z", "고정하중", HeadKind::kTallWithText}, {"AA", "AD", "MAX", HeadKind::kBlock},
+    {"AE", "AH", "MIN", HeadKind::kBlock},           {"AI", "AL", "MAX", HeadKind::kBlock},
+    {"AM", "AP", "MIN", HeadKind::kBlock},           {"AQ", "AT", "MAX", HeadKind::kBlock},
+    {"AU", "AX", "MIN", HeadKind::kBlock},           {"AY", "AZ", "SHOE", HeadKind::kTallWithText}};
+
+// One reaction column: where it is printed, which result set and slot
+// hold it (slot -1: the base load case).
+struct ValueColumn
+{
+	const char* c1;
+	const char* c2;
+	long nSet;
+	int nSlot;
+};
+const ValueColumn kValuePlate[] = {{"F", "I", 0, -1},   {"J", "M", 0, 2},    {"N", "Q", 2, 3},   {"R", "U", 3, 4},
+                                   {"V", "Y", 3, 5},    {"Z", "AC", 4, 8},   {"AD", "AG", 4, 9}, {"AH", "AK", 0, 10},
+                                   {"AL", "AO", 0, 11}};
+const ValueColumn kValueTU[] = {{"F", "I", 0, -1},   {"J", "M", 1, 0},    {"N", "Q", 1, 1},   {"R", "V", 1, 2},
+                                {"W", "Z", 2, 3},    {"AA", "AD", 3, 4},  {"AE", "AH", 3, 5}, {"AI", "AL", 4, 8},
+                                {"AM", "AP", 4, 9},  {"AQ", "AT", 0, 10}, {"AU", "AX", 0, 11}};
+
+template <size_t N>
+void WriteHeadRow(const Cells& c, const HeadCell (&row)[N], bool bFirst)
+{
+	for (const HeadCell& h : row)
+	{
+		if (h.kind == HeadKind::kBlock)
+			c.BlockText(h.c1, h.c2, h.szText, 1);
+		else
+		{
+			if (bFirst)
+				c.BlockText(h.c1, h.c2, "", 2);
+			c.Text(h.c1, h.c2, h.szText);
+		}
+	}
+}
+
+double Reaction(CVelmoCalcStd* pCalcStd, long nSet, int nSlot, long nJoint)
+{
+	const CResultArray* pSet = pCalcStd->GetModelingResult(nSet);
+	const CJointResult* pR = pSet ? pSet->GetJointResult(nJoint) : nullptr;
+	if (pR == nullptr)
+		return 0.0;
+	const int nIndex = nSlot < 0 ? kBaseSlot : kFirstNumberedSlot + nSlot;
+	return pR->m_vValue[nIndex][CJointResult::kReaction].z;
+}
+
+CString FormatReaction(double d)
+{
+	CString s;
+	s.Format("%8.3lf", d);
+	return s;
+}
+}  // namespace
+
+void CXLCheckListFloor::WriteReactionCheck()
+{
+	CVelmoOutCalcXL* pW = m_pStd->GetVelmoOutCalcXL();
+	SetLines(0);
+	pW->ClearCellNames();
+	if (m_pXL)
+		m_pXL->SetCellWidth(0, 255, 0.95);
+	const Cells c{pW, m_pXL, &m_nRow};
+	checklist_cells::WriteTitle(c, "2.부반력의 발생여부 및 사용 SHOE의 적정성 검토", checklist_cells::kTitleBold);
+	SetLines(1);
+
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CDararIzidurApp* pBridge = pDM->GetBridge();
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
+	const bool bTU = pBridge->IsTUGir() != FALSE;
+	const long nSupports = pBridge->m_nQtyJigan + 1;
+	const char* szShoe1 = bTU ? "AY" : "AP";
+	const char* szShoe2 = bTU ? "AZ" : "AQ";
+
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CString strGirder;
+		strGirder.Format("<< 거더 - %d >>", (int)(g + 1));
+		checklist_cells::WriteGirderHeading(c, strGirder);
+		if (bTU)
+		{
+			WriteHeadRow(c, kHeadTU1, true);
+			SetLines(1);
+			WriteHeadRow(c, kHeadTU2, false);
+		}
+		else
+		{
+			WriteHeadRow(c, kHeadPlate1, true);
+			SetLines(1);
+			WriteHeadRow(c, kHeadPlate2, false);
+		}
+		SetLines(1);
+
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		long k = 0;
+		const long nJoints = pFEM ? pFEM->GetJointSize() : 0;
+		for (long j = 0; j < nJoints; ++j)
+		{
+			const CJoint* pJ = pFEM->GetJoint((WORD)j);
+			if (pJ == nullptr || !(pJ->m_nKind & kSupportedJoint) || pJ->m_nGirder != g)
+				continue;
+			// A girder with more supported joints than supports gets its
+			// extra rows with a dash for the support and the bearing.
+			const bool bSupport = k < nSupports;
+			const CShoe* pShoe = bSupport ? pGir->GetShoeByJijumNo(k) : nullptr;
+			c.BlockText("B", "C", bSupport ? pBridge->m_strJijumName[k] : CString("-"), 1);
+			CString strJoint;
+			strJoint.Format("%d", (int)pJ->m_nIdx + 1);
+			c.BlockText("D", "E", strJoint, 1, checklist_cells::kAuto, 0, "", 0);
+			const ValueColumn* pCol = bTU ? kValueTU : kValuePlate;
+			const size_t nCols = bTU ? std::size(kValueTU) : std::size(kValuePlate);
+			for (size_t i = 0; i < nCols; ++i)
+				c.BlockText(pCol[i].c1, pCol[i].c2, FormatReaction(Reaction(pCalcStd, pCol[i].nSet, pCol[i].nSlot, j)), 1);
+			// The capacity class is in tonnes; the sheet shows kN.
+			CString strShoe = "-";
+			if (pShoe != nullptr)
+				strShoe.Format("%3d", (int)(pShoe->GetForceShoe() * 10));
+			c.BlockText(szShoe1, szShoe2, strShoe, 1, checklist_cells::kAuto, 0, "", 0);
+			SetLines(1);
+			++k;
+		}
+		SetLines(1);
+	}
+}

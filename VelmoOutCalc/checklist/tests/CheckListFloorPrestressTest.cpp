@@ -1,0 +1,214 @@
+// The deck slab sheet of a transversely prestressed deck: verdicts judged
+// by the writer from injected maps, deflections from a small deck
+// cantilever model, and the allowable deflections of the deck's geometry.
+
+#include "VelmoOutCalc/checklist/tests/CheckListFloorFixture.h"
+
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <Kelvo/ResultForce.h>
+#include <VelmoData/bridge/SlabApp.h>
+
+namespace checklist_floor
+{
+
+// A deck cantilever model across 10 m: slab joints 0..10 at z 0 every
+// metre, elements 0..9 between them; support joints at z -0.3 below, three
+// per girder (x 1.0, 1.5, 2.0 and 8.0, 8.5, 9.0) with the girder members
+// after the slab.  Load case "DB MIN" only, displacements by joint (m).
+void MakeCantileverModel(CFEMManage& fem, const std::map<int, double>& dispByJoint)
+{
+	for (int j = 0; j <= 10; ++j)
+		fem.AddJoint((WORD)j, (double)j, 0.0, 0.0);
+	const double kSupportX[6] = {1.0, 1.5, 2.0, 8.0, 8.5, 9.0};
+	for (int i = 0; i < 6; ++i)
+		fem.AddJoint((WORD)(11 + i), kSupportX[i], 0.0, -0.3);
+	for (int e = 0; e < 10; ++e)
+		fem.AddElement((WORD)e, (WORD)e, (WORD)(e + 1));
+	fem.AddElement(10, 11, 1);
+	fem.AddElement(11, 16, 9);
+	fem.m_szLCName.Add("DB MIN");
+	for (long j = 0; j < fem.GetJointSize(); ++j)
+	{
+		auto it = dispByJoint.find((int)j);
+		fem.GetJoint((WORD)j)->MakeResultForce(0)->m_vDisp.z = it != dispByJoint.end() ? it->second : 0.0;
+	}
+}
+
+class CheckListDeckPrestressed : public FloorBook
+{
+protected:
+	void SetUp() override
+	{
+		FloorBook::SetUp();
+		Bridge()->SetTendonOn(TRUE);
+	}
+	std::string VerdictOf(const char* szCol, const char* szCheck, int nth = 0)
+	{
+		const long r = FindRow(szCol, szCheck, nth);
+		EXPECT_GT(r, 0) << szCheck;
+		return Cell("AL", r);
+	}
+};
+
+TEST_F(CheckListDeckPrestressed, StrengthNeedsAStrictlyGreaterResistance)
+{
+	maps.ultimate = {{"Mu", 100.0}, {"Mn1", 100.0}, {"Mn2", 100.5}};
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(VerdictOf("E", "극한강도 검토"), "N.G");
+	EXPECT_EQ(VerdictOf("E", "설계휨강도 검토"), "O.K");
+	const long r = FindRow("E", "극한강도 검토");
+	EXPECT_EQ(Cell("L", r), "Mu = 100.000 kN.m");
+	EXPECT_EQ(Cell("Y", r), "φMn = 100.000 kN.m");
+	EXPECT_EQ(Cell("B", r), "극한\n하중\n단면\n검토");
+	EXPECT_TRUE(report_test::IsMerged(xl, (int)r - 1, 1, (int)r + 2, 3));
+}
+
+TEST_F(CheckListDeckPrestressed, MinimumSteelShowsTheSmallerResistance)
+{
+	maps.ultimate = {{"Mn1", 120.0}, {"Mn2", 80.0}, {"Mcr", 50.0}};
+	pFloor->WriteFloorCheck();
+	long r = FindRow("E", "최소 강재량 검토");
+	EXPECT_EQ(Cell("L", r), "1.2Mcr = 60.000 kN.m");
+	EXPECT_EQ(Cell("Y", r), "φMn = 80.000 kN.m");
+	EXPECT_EQ(Cell("AL", r), "O.K");
+	maps.ultimate = {{"Mn1", 55.0}, {"Mn2", 150.0}, {"Mcr", 50.0}};
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(Cell("Y", r), "φMn = 55.000 kN.m");
+	EXPECT_EQ(Cell("AL", r), "N.G");
+}
+
+TEST_F(CheckListDeckPrestressed, PerimeterRatioPassesAtTheLeastRatio)
+{
+	for (auto [dUr, szVerdict] : {std::pair{0.0045, "O.K"}, std::pair{0.00449, "N.G"}})
+	{
+		maps.inner = {{"Ur", dUr}, {"Req_As", 100.0}, {"Bar_Area", 100.0}};
+		pFloor->WriteFloorCheck();
+		EXPECT_EQ(VerdictOf("B", "주장률 검토"), szVerdict) << dUr;
+		// The rebar amount needs more than the requirement.
+		EXPECT_EQ(VerdictOf("B", "철근량 검토"), "N.G");
+	}
+	const long r = FindRow("B", "철근량 검토");
+	EXPECT_EQ(Cell("H", r), "콘크리트 단면적의 2% ⇒ 100.000 mm²");
+	EXPECT_EQ(Cell("H", r + 1), "최소 주장률 0.0045 mm/mm²");
+}
+
+TEST_F(CheckListDeckPrestressed, PrestressStressesAgainstTheirAllowances)
+{
+	maps.prestress = {{"Allow_Top_Before", 10.0}, {"Force_Top_Before", 9.0},  {"Allow_Bot_Before", -2.0},
+	                  {"Force_Bot_Before", -1.0}, {"Allow_Top_After", 12.0}, {"Force_Top_After", 12.0}};
+	pFloor->WriteFloorCheck();
+	const long r = FindRow("B", "프리스트레싱 도입 \n직후의 응력 검토");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Cell("L", r), "상연응력 = 10.000 MPa");
+	EXPECT_EQ(Cell("AL", r), "O.K");
+	EXPECT_EQ(Cell("L", r + 1), "하연응력 = -2.000 MPa");
+	EXPECT_EQ(Cell("AL", r + 1), "N.G");
+	EXPECT_EQ(Cell("B", r + 2), "설계하중 작용시의 \n응력 검토");
+	EXPECT_EQ(Cell("AL", r + 2), "N.G");
+}
+
+TEST_F(CheckListDeckPrestressed, DeflectionsComeFromTheCantileverModel)
+{
+	// Without any cantilever model every deflection reads 0.
+	pFloor->WriteFloorCheck();
+	long rTank = FindRow("E", "탱크 하중");
+	EXPECT_EQ(Cell("Y", rTank), "0.000 mm");
+	EXPECT_EQ(Cell("AL", rTank), "O.K");
+
+	calc->MakeCantileverFemData(1);
+	MakeCantileverModel(*calc->GetCantileverFemData(0), {{0, -0.004}, {1, 0.001}, {5, -0.0025}, {10, 0.006}});
+	EXPECT_DOUBLE_EQ(pFloor->GetCantileverDeflection(0, "DB MIN"), -4.0);
+	EXPECT_DOUBLE_EQ(pFloor->GetCantileverDeflection(1, "DB MIN"), -2.5);
+	EXPECT_DOUBLE_EQ(pFloor->GetCantileverDeflection(2, "DB MIN"), 6.0);
+	EXPECT_DOUBLE_EQ(pFloor->GetCantileverDeflection(2, "TK MIN"), 0.0);
+
+	pFloor->WriteFloorCheck();
+	const long rLeft = FindRow("B", "처짐검토", 0);
+	EXPECT_EQ(Cell("Y", rLeft), "4.000 mm");
+	rTank = FindRow("E", "탱크 하중");
+	EXPECT_EQ(Cell("Y", rTank), "0.000 mm");
+	EXPECT_EQ(Cell("AL", rTank), "O.K");
+	EXPECT_EQ(Cell("Y", rTank - 1), "2.500 mm");
+}
+
+TEST_F(CheckListDeckPrestressed, CantileverElementsBySide)
+{
+	calc->MakeCantileverFemData(1);
+	CFEMManage* pFEM = calc->GetCantileverFemData(0);
+	MakeCantileverModel(*pFEM, {});
+	auto select = [&](long nSide) {
+		CPtrArray arr;
+		pFloor->GetCantileverElements(pFEM, nSide, arr);
+		std::vector<long> v;
+		for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		{
+			long* p = static_cast<long*>(arr.GetAt(i));
+			v.push_back(*p);
+			delete p;
+		}
+		return v;
+	};
+	EXPECT_EQ(select(0), (std::vector<long>{0, 1}));
+	EXPECT_EQ(select(2), (std::vector<long>{8, 9}));
+	// The mid-point 5.0 between the girders' inner support joints.
+	EXPECT_EQ(select(1), (std::vector<long>{4, 5}));
+}
+
+class CheckListDeckAllowDeflection : public FloorBook
+{
+protected:
+	// The sample bridge's flange 400 and web 12 give the quarter term
+	// 400/4 - 12/4 = 97 mm.
+	static constexpr double kQuarter = 97.0;
+	void SetUp() override
+	{
+		FloorBook::SetUp();
+		Bridge()->GetSlabLeft()->m_dGirderCenter = -4500.0 - 1200.0;
+		Bridge()->GetSlabRight()->m_dGirderCenter = 4500.0 + 1300.0;
+	}
+};
+
+TEST_F(CheckListDeckAllowDeflection, FlangeAndWebOfTheFirstGirder)
+{
+	double bf = 0.0, tw = 0.0;
+	pFloor->GetMaxUpperFlangeWidth(bf, tw);
+	EXPECT_DOUBLE_EQ(bf, velmo_test::kPlateUpW);
+	EXPECT_DOUBLE_EQ(tw, velmo_test::kPlateWebT);
+}
+
+TEST_F(CheckListDeckAllowDeflection, CantileversWithoutBarriersAndTheQuarterTermBySide)
+{
+	Bridge()->m_nQtyHDanNode = 0;  // no barrier on either edge
+	ASSERT_EQ(Bridge()->GetGuardFencLeft(), nullptr);
+	EXPECT_NEAR(pFloor->GetAllowDeflection(0), (1200.0 - 300.0 - 6.0 - kQuarter) / 300.0, 1e-9);
+	EXPECT_NEAR(pFloor->GetAllowDeflection(1), (1300.0 - 300.0 - 6.0 + kQuarter) / 300.0, 1e-9);
+	// Equal overhangs: the right allowance is larger by twice the quarter term.
+	Bridge()->GetSlabRight()->m_dGirderCenter = 4500.0 + 1200.0;
+	EXPECT_NEAR(pFloor->GetAllowDeflection(1) - pFloor->GetAllowDeflection(0), 2.0 * kQuarter / 300.0, 1e-9);
+	EXPECT_DOUBLE_EQ(pFloor->GetAllowDeflection(3), 0.0);
+}
+
+TEST_F(CheckListDeckAllowDeflection, BarrierShortensTheCantileverSpan)
+{
+	const CCentSeparation* pGuard = Bridge()->GetGuardFencLeft();
+	ASSERT_NE(pGuard, nullptr);
+	const double dWithBarrier = pFloor->GetAllowDeflection(0);
+	Bridge()->m_nQtyHDanNode = 0;
+	EXPECT_NEAR(pFloor->GetAllowDeflection(0) - dWithBarrier, (pGuard->GetWidth() + pGuard->m_D1) / 300.0, 1e-9);
+}
+
+TEST_F(CheckListDeckAllowDeflection, CentreSpacingIsCorrectedFromThreeGirdersOn)
+{
+	// Four girders 3,000 apart.
+	EXPECT_NEAR(pFloor->GetAllowDeflection(2), (3000.0 - 12.0 + (400.0 - 12.0) / 2.0) / 800.0, 1e-9);
+
+	CDataManage dm2;
+	velmo_test::MakeVariantBridge(dm2, 2, 2, {10000.0, 35000.0, 60000.0, 85000.0, 110000.0});
+	CVelmoCalcStd calc2(&dm2);
+	CVelmoOutCalcStd std2(&dm2, &calc2, nullptr);
+	EXPECT_NEAR(std2.GetXLCheckListFloor()->GetAllowDeflection(2), 3000.0 / 800.0, 1e-9);
+}
+
+}  // namespace checklist_floor

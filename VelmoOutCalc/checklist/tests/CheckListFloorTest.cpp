@@ -1,0 +1,250 @@
+// The deck slab sheet of the check list on the plate-girder sample bridge:
+// the design-code path with the deck design results set by each case, the
+// empirical table, and the prestressed path with its maps injected.
+
+#include "VelmoOutCalc/checklist/tests/CheckListFloorFixture.h"
+
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/SlabApp.h>
+
+namespace checklist_floor
+{
+namespace rec = deck_record;
+
+class CheckListDeckDesignCode : public FloorBook
+{
+protected:
+	void SetUp() override
+	{
+		FloorBook::SetUp();
+		Bridge()->SetTendonOn(FALSE);
+		dm.GetOwnGlobalOption()->SetSlabCentDesignMethod(0);
+		Calc()->m_dFy = 400.0;
+	}
+	// The verdict of the first line whose check is written in B.
+	std::string Verdict(const char* szCheck)
+	{
+		const long r = FindRow("B", szCheck);
+		EXPECT_GT(r, 0) << szCheck;
+		return Cell("AL", r);
+	}
+};
+
+TEST_F(CheckListDeckDesignCode, ThicknessPassesAbove220mmWhenItReachesTheRequiredThickness)
+{
+	struct Case
+	{
+		double dUsed, dNeed;
+		const char* szVerdict;
+	};
+	const Case kCases[] = {{220.0, 0.0, "N.G."},   {220.0, 300.0, "N.G."}, {240.0, 230.0, "O.K."},
+	                       {240.0, 240.0, "O.K."}, {240.0, 250.0, "N.G."}};
+	for (const Case& k : kCases)
+	{
+		Bridge()->m_dSlab[1] = k.dUsed;
+		rec::ThickMin(Calc(), 0) = k.dNeed;
+		pFloor->WriteFloorCheck();
+		EXPECT_EQ(Verdict("바닥판 최소두께검토"), k.szVerdict) << k.dUsed << " against " << k.dNeed;
+	}
+	const long r = FindRow("B", "바닥판 최소두께검토");
+	const std::string R = std::to_string(r);
+	EXPECT_EQ(Formula("AL", r), "=IF(AF" + R + ">220,IF(S" + R + ">AF" + R + ",\"N.G.\",\"O.K.\"),\"N.G.\")");
+}
+
+TEST_F(CheckListDeckDesignCode, AreasPassAtEqualityAndCrackWidthFailsAtEquality)
+{
+	rec::AsReq(Calc(), 0) = 1000.0;
+	rec::AsMain(Calc(), 0, 2) = 1000.0;
+	rec::AsEnd(Calc(), 0, 2) = 2000.0;
+	maps.crack = {{"CRACK_W", 0.2}, {"CRACK_Wa", 0.2}};
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(Verdict("바닥판 철근량 검토"), "O.K.");
+	EXPECT_EQ(Verdict("바닥판 단부보강 검토"), "O.K.");
+	const long rCrack = FindRow("H", "균열검토");
+	EXPECT_EQ(Cell("AL", rCrack), "N.G.");
+
+	rec::AsMain(Calc(), 0, 2) = 999.9;
+	maps.crack = {{"CRACK_W", 0.19}, {"CRACK_Wa", 0.2}};
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(Verdict("바닥판 철근량 검토"), "N.G.");
+	EXPECT_EQ(Cell("AL", rCrack), "O.K.");
+	EXPECT_EQ(Cell("S", rCrack), "0.200");
+	EXPECT_EQ(Cell("AF", rCrack), "0.190");
+}
+
+TEST_F(CheckListDeckDesignCode, EditingTheRequiredAreaBelowTheProvidedTurnsTheVerdict)
+{
+	rec::AsReq(Calc(), 0) = 1200.0;
+	rec::AsMain(Calc(), 0, 2) = 1000.0;
+	pFloor->WriteFloorCheck();
+	const long r = FindRow("B", "바닥판 철근량 검토");
+	ASSERT_EQ(Cell("AL", r), "N.G.");
+	xl.SetXL(checklist_cells::CellAt("S", r), "900", 0);
+	xl.Recalculate();
+	EXPECT_EQ(Cell("AL", r), "O.K.");
+}
+
+TEST_F(CheckListDeckDesignCode, TminTextFollowsTheYieldStrength)
+{
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(Cell("L", FindRow("H", "처짐검토", 0)), "바닥판의 사용두께가 Tmin = L/10 =");
+	EXPECT_EQ(Cell("L", FindRow("H", "처짐검토", 2)), "바닥판의 사용두께가 Tmin = L/28 =");
+
+	Calc()->m_dFy = 350.0;
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(Cell("L", FindRow("H", "처짐검토", 1)), "사용두께가 Tmin=L/10×(0.43+350/700)");
+	EXPECT_EQ(Cell("L", FindRow("H", "처짐검토", 2)), "사용두께가 Tmin=L/28×(0.43+350/700)");
+}
+
+TEST_F(CheckListDeckDesignCode, DeflectionCellSaysWhetherTheDeflectionIsToBeComputed)
+{
+	Bridge()->m_dSlab[1] = 250.0;
+	maps.dDroop = 250.0;
+	pFloor->WriteFloorCheck();
+	const long r = FindRow("H", "처짐검토");
+	EXPECT_EQ(Cell("AE", r), " 이하이므로 처짐검토 필요.");
+	EXPECT_EQ(FontColor("AE", r), checklist_cells::kRed);
+	maps.dDroop = 249.0;
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(Cell("AE", r), " 이상이므로 처짐검토 필요없음.");
+}
+
+// The empirical method writes its table after the slab parts; the centre
+// part is left out when either overhang is too long for the method.  The
+// overhangs (1,200 and 1,300 less half the web) decide it against 3 x the
+// slab thickness with the barriers of the sample bridge.
+TEST_F(CheckListDeckDesignCode, EmpiricalTableFollowsThePartsTheOverhangsAllow)
+{
+	CCalcGeneral general(&dm);
+	Bridge()->m_dSlab[3] = 0.0;
+	struct Case
+	{
+		long nMethod;
+		double dSlab;
+		int nLeft, nRight;
+		long nCentreParts, nTables;
+	};
+	const Case kCases[] = {{1, 450.0, 0, 0, 1, 1}, {1, 420.0, 0, 1, 0, 1}, {0, 420.0, 0, 1, 1, 0}};
+	for (const Case& k : kCases)
+	{
+		dm.GetOwnGlobalOption()->SetSlabCentDesignMethod(k.nMethod);
+		Bridge()->m_dSlab[1] = k.dSlab;
+		ASSERT_EQ(general.CheckExperienceDesign(1), k.nLeft) << k.dSlab;
+		ASSERT_EQ(general.CheckExperienceDesign(0), k.nRight) << k.dSlab;
+		ASSERT_TRUE(xl.NewXL());  // each case on an empty sheet, as the driver gives it
+		pFloor->WriteFloorCheck();
+		SCOPED_TRACE(k.dSlab);
+		EXPECT_EQ(CountRows("A", "좌측 캔틸레버부"), 1);
+		EXPECT_EQ(CountRows("A", "우측 캔틸레버부"), 1);
+		EXPECT_EQ(CountRows("A", "중앙부 바닥판"), k.nCentreParts);
+		EXPECT_EQ(CountRows("A", "중앙부 바닥판 (경험적 설계법)"), k.nTables);
+		const long rInner = FindRow("A", "내부 지점부 교축방향 철근 검토");
+		const long rTable = FindRow("A", "중앙부 바닥판 (경험적 설계법)");
+		const long rLastPart = FindRow("A", k.nCentreParts ? "중앙부 바닥판" : "우측 캔틸레버부");
+		if (k.nTables)
+		{
+			EXPECT_GT(rTable, rLastPart);
+			EXPECT_GT(rInner, rTable);
+		}
+		else
+			EXPECT_GT(rInner, rLastPart);
+	}
+}
+
+TEST_F(CheckListDeckDesignCode, PerimeterRatioPassesAtTheLeastRatio)
+{
+	for (auto [dRatio, szVerdict] : {std::pair{0.0045, "O.K."}, std::pair{0.00449, "N.G."}, std::pair{0.0046, "O.K."}})
+	{
+		rec::PerimeterInner(Calc()) = dRatio;
+		pFloor->WriteFloorCheck();
+		EXPECT_EQ(Verdict("주장률 검토"), szVerdict) << dRatio;
+	}
+	// The rebar amount keeps its failure at equality.
+	rec::AsReqInner(Calc()) = 500.0;
+	rec::AsInnerTotal(Calc()) = 500.0;
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(Verdict("철근량 검토"), "N.G.");
+}
+
+// ---- the empirical rebar table ----
+
+class CheckListDeckEmpirical : public CheckListDeckDesignCode
+{
+protected:
+	void SetUp() override
+	{
+		CheckListDeckDesignCode::SetUp();
+		dm.GetOwnGlobalOption()->SetSlabCentDesignMethod(1);
+		Bridge()->m_dSlab[1] = 450.0;
+		Bridge()->m_dSlab[3] = 200.0;  // t_c 250
+		rec::BarGrade(Calc()) = "H";
+		rec::BarIndex(Calc(), 2, rec::kMainGen1) = 0;  // D13
+		rec::BarIndex(Calc(), 2, rec::kMainGen2) = 1;  // D16
+		rec::MainSpacing(Calc(), 2) = 250.0;
+		rec::EmpBottomIndex(Calc(), 0) = 3;  // D22
+		rec::EmpBottomIndex(Calc(), 1) = 3;
+		rec::EmpBottomSpacing(Calc()) = 250.0;
+		pFloor->WriteFloorCheck();
+		r0 = FindRow("A", "중앙부 바닥판 (경험적 설계법)") + 1;
+	}
+	long r0 = 0;
+};
+
+TEST_F(CheckListDeckEmpirical, RequirementsComeFromTheCentreSlabThickness)
+{
+	ASSERT_GT(r0, 1);
+	EXPECT_EQ(Cell("B", r0), "위    치");
+	for (long r : {r0 + 1, r0 + 4, r0 + 7, r0 + 9})
+		EXPECT_EQ(Cell("R", r), "250000") << r;
+	EXPECT_EQ(Cell("Z", r0 + 4), "1000.0");
+	EXPECT_EQ(Cell("Z", r0 + 1), "750.0");
+	// Two D13 and D16 bars at 250 per metre of slab.
+	EXPECT_EQ(Cell("Z", r0 + 2), "506.8");
+	EXPECT_EQ(Cell("Z", r0 + 3), "794.4");
+	EXPECT_EQ(Cell("R", r0 + 2), "H");
+	EXPECT_EQ(Cell("S", r0 + 2), "13");
+	EXPECT_EQ(Formula("AF", r0 + 1), "=IF(Z" + std::to_string(r0 + 2) + "+Z" + std::to_string(r0 + 3) + ">Z" +
+	                                     std::to_string(r0 + 1) + ",\"O.K\",\"N.G\")");
+	EXPECT_EQ(Cell("AF", r0 + 1), "O.K");  // 1301.2 against 750
+	// The closing line: the concrete area of the strip.
+	EXPECT_EQ(Cell("X", r0 + 16), "250000");
+}
+
+TEST_F(CheckListDeckEmpirical, EndRequirementRefersToTheBottomMainRequirement)
+{
+	EXPECT_EQ(Formula("R", r0 + 11), "=Z" + std::to_string(r0 + 4));
+	EXPECT_EQ(Cell("Z", r0 + 11), "2000.0");
+	EXPECT_EQ(Formula("R", r0 + 14), "=Z" + std::to_string(r0 + 9));
+	// Editing the bottom main requirement moves the end requirement with it.
+	xl.SetXL(checklist_cells::CellAt("V", r0 + 4), "0.5%", 0);
+	xl.Recalculate();
+	EXPECT_EQ(Cell("Z", r0 + 11), "2500.0");
+}
+
+TEST_F(CheckListDeckEmpirical, FrameLeavesTheRowWhereItWas)
+{
+	pFloor->m_nRow = 200;
+	pFloor->WriteEmpiricalTableFrame();
+	EXPECT_EQ(pFloor->m_nRow, 200);
+	EXPECT_EQ(Cell("G", 201), "상면철근");
+	EXPECT_EQ(Cell("B", 211), "단부보강철근");
+	EXPECT_TRUE(report_test::IsMerged(xl, 200, 1, 205, 5));  // "주 철 근" over six rows
+}
+
+TEST(CheckListBarArea, AreaByDiameter)
+{
+	struct Case
+	{
+		unsigned nDia;
+		double dArea;
+	};
+	const Case kCases[] = {{10, 71.33}, {13, 126.7}, {16, 198.6}, {19, 286.5}, {22, 387.1}, {25, 506.7},
+	                       {29, 642.4}, {32, 794.2}, {35, 956.6}, {20, -1.0},  {0, -1.0}};
+	for (const Case& k : kCases)
+		EXPECT_DOUBLE_EQ(GetRebarAreaByDia(k.nDia), k.dArea) << k.nDia;
+}
+
+}  // namespace checklist_floor

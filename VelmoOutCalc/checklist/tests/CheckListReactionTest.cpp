@@ -1,0 +1,222 @@
+// The reaction and bearing sheet over a frame model of supported joints,
+// and the warping torsion sheet over the sample bridge's frame model.
+
+#include "VelmoOutCalc/checklist/tests/CheckListFloorFixture.h"
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/FrameSection.h>
+#include <Kelvo/Joint.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/Shoe.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+namespace checklist_floor
+{
+
+// A frame model 0 of nGirders girders: per support a girder joint (kind 1)
+// and the bearing joint below it (kind 5, supported), girder after girder;
+// nExtra more bearing joints on the last girder.  Empty result sets.
+void MakeSupportModel(CVelmoCalcStd& calc, long nGirders, long nSupports, long nExtra = 0)
+{
+	calc.MakeModelingFemData(5);
+	CFEMManage* pFEM = calc.GetModelingFemData(0);
+	WORD n = 0;
+	for (long g = 0; g < nGirders; ++g)
+	{
+		const long nBearings = nSupports + (g == nGirders - 1 ? nExtra : 0);
+		for (long s = 0; s < nBearings; ++s)
+		{
+			CJoint* pGirder = pFEM->AddJoint(n, 10.0 * s, 3.0 * g, 0.0);
+			pGirder->m_nIdx = n++;
+			pGirder->m_nKind = 1;
+			pGirder->m_nGirder = g;
+			CJoint* pBearing = pFEM->AddJoint(n, 10.0 * s, 3.0 * g, -1.0);
+			pBearing->m_nIdx = n++;
+			pBearing->m_nKind = 5;
+			pBearing->m_nGirder = g;
+		}
+	}
+	for (long k = 0; k < 5; ++k)
+		if (calc.GetModelingResult(k))
+			calc.GetModelingResult(k)->MakeJointResult(pFEM->GetJointSize());
+}
+
+// The reaction of a joint in result set nSet, numbered slot nSlot (-1 the
+// base load case), as the frame analysis keeps it.
+void SetReaction(CVelmoCalcStd& calc, long nSet, int nSlot, long nJoint, double d)
+{
+	calc.GetModelingResult(nSet)->GetJointResult(nJoint)->m_vValue[nSlot < 0 ? 0 : 3 + nSlot][CJointResult::kReaction].z = d;
+}
+
+class CheckListReaction : public FloorBook
+{
+protected:
+	void SetUp() override
+	{
+		FloorBook::SetUp();
+		// Two spans: supports A1, P1, A2.
+		Bridge()->m_nQtyJigan = 2;
+		Bridge()->m_strJijumName[0] = "A1";
+		Bridge()->m_strJijumName[1] = "P1";
+		Bridge()->m_strJijumName[2] = "A2";
+	}
+};
+
+TEST_F(CheckListReaction, OneTablePerGirderWithARowPerSupportedJoint)
+{
+	MakeSupportModel(*calc, 4, 3);
+	SetReaction(*calc, 0, -1, 1, 210.25);  // steel, girder 1 at A1
+	SetReaction(*calc, 0, 11, 1, -12.5);   // the total minimum: uplift
+	SetReaction(*calc, 3, 4, 3, 88.0);     // live load maximum at P1
+	Bridge()->GetGirder(0)->GetShoeByJijumNo(0)->SetTon(150);
+	pFloor->WriteReactionCheck();
+
+	EXPECT_EQ(Cell("A", 2), "2.부반력의 발생여부 및 사용 SHOE의 적정성 검토");
+	for (int g = 0; g < 4; ++g)
+	{
+		const long r = FindRow("B", "<< 거더 - " + std::to_string(g + 1) + " >>");
+		ASSERT_GT(r, 0) << g;
+		EXPECT_EQ(Cell("B", r + 1), "지점");
+		EXPECT_EQ(Cell("F", r + 1), "합성전 고정하중");
+		EXPECT_EQ(Cell("J", r + 2), "CONCRETE");
+		EXPECT_EQ(Cell("AP", r + 2), "SHOE");
+		EXPECT_EQ(Cell("B", r + 3), "A1");
+		EXPECT_EQ(Cell("B", r + 5), "A2");
+		EXPECT_EQ(Cell("B", r + 6), "");  // the empty row after three data rows
+		// Joints counted from 1: the bearing joints of girder g.
+		EXPECT_EQ(Cell("D", r + 3), std::to_string(g * 6 + 2));
+	}
+	const long r = FindRow("B", "<< 거더 - 1 >>") + 3;
+	EXPECT_EQ(Cell("F", r), "210.250");
+	EXPECT_EQ(Cell("AL", r), "-12.500");
+	EXPECT_EQ(Cell("R", r + 1), "88.000");
+	// The capacity class is in tonnes, printed in kN.
+	EXPECT_EQ(Cell("AP", r), "1500");
+}
+
+TEST_F(CheckListReaction, SupportedJointsBeyondTheSupportsGetDashes)
+{
+	MakeSupportModel(*calc, 2, 3, 1);
+	pFloor->WriteReactionCheck();
+	const long r = FindRow("B", "<< 거더 - 2 >>") + 3;
+	EXPECT_EQ(Cell("B", r + 2), "A2");
+	EXPECT_EQ(Cell("B", r + 3), "-");
+	EXPECT_EQ(Cell("AP", r + 3), "-");
+	EXPECT_EQ(Cell("F", r + 3), "0.000");
+}
+
+TEST_F(CheckListReaction, NoFrameModelGivesHeadingsOnly)
+{
+	pFloor->WriteReactionCheck();
+	const long r = FindRow("B", "<< 거더 - 4 >>");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Cell("B", r + 3), "");
+}
+
+TEST(CheckListReactionTU, TurnoverGirderColumns)
+{
+	report_test::TestApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	velmo_test::GivePlates(dm);
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	CVelmoCalcStd calc(&dm);
+	CVelmoOutCalcStd outStd(&dm, &calc, nullptr);
+	CXLControl xl;
+	ASSERT_TRUE(xl.NewXL());
+	CXLCheckListFloor* pFloor = outStd.GetXLCheckListFloor();
+	pFloor->m_pXL = &xl;
+	MakeSupportModel(calc, 4, 4);
+	SetReaction(calc, 1, 2, 1, 33.0);  // cross beams and deck
+	SetReaction(calc, 1, 0, 1, 11.0);  // restraint concrete
+	dm.GetBridge()->GetGirder(0)->GetShoeByJijumNo(0)->SetTon(250);
+	pFloor->WriteReactionCheck();
+
+	auto cell = [&](const char* c, long r) { return std::string((LPCTSTR)xl.GetXL(checklist_cells::CellAt(c, r))); };
+	const long r = 4;  // the first girder's heading
+	ASSERT_EQ(cell("B", r), "<< 거더 - 1 >>");
+	EXPECT_EQ(cell("W", r + 1), "합성후");
+	EXPECT_EQ(cell("AA", r + 1), "활하중");
+	EXPECT_EQ(cell("AQ", r + 1), "합 계");
+	EXPECT_EQ(cell("J", r + 2), "구속콘자중");
+	EXPECT_EQ(cell("N", r + 2), "180 터닝");
+	EXPECT_EQ(cell("R", r + 2), "가로보바닥판");
+	EXPECT_EQ(cell("AY", r + 2), "SHOE");
+	EXPECT_EQ(cell("J", r + 3), "11.000");
+	EXPECT_EQ(cell("R", r + 3), "33.000");
+	EXPECT_EQ(cell("AY", r + 3), "2500");
+	EXPECT_TRUE(report_test::IsMerged(xl, (int)r + 2, 17, (int)r + 2, 21));  // R..V
+}
+
+// ---- warping torsion ----
+
+class CheckListWarping : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		ASSERT_TRUE(xl.NewXL());
+		pFloor = pStd->GetXLCheckListFloor();
+		pFloor->m_pXL = &xl;
+	}
+	std::string Cell(const char* c, long r) { return (LPCTSTR)xl.GetXL(checklist_cells::CellAt(c, r)); }
+	long GirderSections()
+	{
+		long n = 0;
+		CFEMManage* pFEM = calc->GetModelingFemData(0);
+		for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+			n += pFEM->GetFrameSection(i)->m_nKind == 0 ? 1 : 0;
+		return n;
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLControl xl;
+	CXLCheckListFloor* pFloor = nullptr;
+	// The table heading's row: title, heading, empty, four legend rows,
+	// two rule rows and an empty row above it.
+	static constexpr long kHeadRow = 12;
+};
+
+TEST_F(CheckListWarping, RatioAndRemarkFollowTheInputs)
+{
+	ASSERT_GT(GirderSections(), 0);
+	pFloor->WriteWarpingCheck();
+	ASSERT_EQ(Cell("A", kHeadRow), "단면TYPE");
+	const long r = kHeadRow + 1;
+	EXPECT_EQ(Cell("A", r), "단면-1");
+	EXPECT_EQ(Cell("A", r + GirderSections() - 1), "단면-" + std::to_string(GirderSections()));
+	EXPECT_EQ(Cell("A", r + GirderSections()), "");
+
+	// The printed inputs of a 40 m span; alpha is a formula over them.
+	const std::pair<const char*, const char*> kInputs[] = {
+	    {"E", "40000"}, {"I", "210000"}, {"S", "81000"}, {"W", "5000000"}, {"N", "2.0E13"}};
+	for (const auto& [c, v] : kInputs)
+		xl.SetXL(checklist_cells::CellAt(c, r), v, 0);
+	xl.Recalculate();
+	EXPECT_NEAR(std::stod(Cell("AB", r)), 12.42, 0.01);
+	EXPECT_EQ(Cell("AE", r), "순수비틀림에 대해서만 검토");
+	EXPECT_EQ(Cell("N", r), "2.00000E+13");
+	// A short span: alpha 2.48 asks for the warping check.
+	xl.SetXL(checklist_cells::CellAt("E", r), "8000", 0);
+	xl.Recalculate();
+	EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망");
+}
+
+TEST_F(CheckListWarping, SectionsOfOtherKindsAreLeftOut)
+{
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+		pFEM->GetFrameSection(i)->m_nKind = 1;
+	pFloor->WriteWarpingCheck();
+	EXPECT_EQ(Cell("A", kHeadRow), "단면TYPE");
+	EXPECT_EQ(Cell("AE", kHeadRow), "비 고");
+	EXPECT_EQ(Cell("A", kHeadRow + 1), "");
+}
+
+}  // namespace checklist_floor
