@@ -194,6 +194,7 @@ TEST_F(CheckListRun, OneBookOfItemsOneToSevenRecalculatesToTheCachedVerdicts)
 		ASSERT_NE(it, theirs.end()) << where.first << " " << where.second;
 		EXPECT_EQ(it->second, text) << where.first << " " << where.second;
 	}
+	EXPECT_GT(perSheet["1. 바닥판"], 0);
 	EXPECT_GT(perSheet["4. 단면검토(작용응력)"], 0);
 	EXPECT_GT(perSheet["4. 단면검토(극한응력)"], 0);
 	EXPECT_GT(perSheet["6. 현장이음"], 0);
