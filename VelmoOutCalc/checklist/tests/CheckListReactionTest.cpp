@@ -151,9 +151,9 @@ TEST(CheckListReactionTU, TurnoverGirderColumns)
 	EXPECT_TRUE(report_test::IsMerged(xl, (int)r + 2, 17, (int)r + 2, 21));  // R..V
 }
 
-// ---- warping torsion ----
+// ---- on the frame model the analysis builds: warping torsion, reactions ----
 
-class CheckListWarping : public velmo_test::StressBridge
+class CheckListBuiltModel : public velmo_test::StressBridge
 {
 protected:
 	void SetUp() override
@@ -183,7 +183,7 @@ protected:
 	static constexpr long kHeadRow = 12;
 };
 
-TEST_F(CheckListWarping, RatioAndRemarkFollowTheInputs)
+TEST_F(CheckListBuiltModel, RatioAndRemarkFollowTheInputs)
 {
 	ASSERT_GT(GirderSections(), 0);
 	pFloor->WriteWarpingCheck();
@@ -208,7 +208,7 @@ TEST_F(CheckListWarping, RatioAndRemarkFollowTheInputs)
 	EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망");
 }
 
-TEST_F(CheckListWarping, SectionsOfOtherKindsAreLeftOut)
+TEST_F(CheckListBuiltModel, SectionsOfOtherKindsAreLeftOut)
 {
 	CFEMManage* pFEM = calc->GetModelingFemData(0);
 	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
@@ -217,6 +217,25 @@ TEST_F(CheckListWarping, SectionsOfOtherKindsAreLeftOut)
 	EXPECT_EQ(Cell("A", kHeadRow), "단면TYPE");
 	EXPECT_EQ(Cell("AE", kHeadRow), "비 고");
 	EXPECT_EQ(Cell("A", kHeadRow + 1), "");
+}
+
+// The frame model the analysis builds for the sample bridge: one bearing
+// joint per girder and support, in support order.
+TEST_F(CheckListBuiltModel, ReactionRowsOfTheBuiltFrameModel)
+{
+	pFloor->WriteReactionCheck();
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		long r = 0;
+		for (long i = 1; i <= 200 && r == 0; ++i)
+			if (Cell("B", i) == "<< 거더 - " + std::to_string(g + 1) + " >>")
+				r = i;
+		ASSERT_GT(r, 0) << g;
+		for (long k = 0; k <= pBridge->m_nQtyJigan; ++k)
+			EXPECT_EQ(Cell("B", r + 3 + k), std::string((LPCTSTR)pBridge->m_strJijumName[k])) << g << " " << k;
+		EXPECT_EQ(Cell("B", r + 4 + pBridge->m_nQtyJigan), "");
+	}
 }
 
 }  // namespace checklist_floor
