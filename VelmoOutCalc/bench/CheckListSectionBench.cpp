@@ -20,6 +20,7 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <cstdlib>
@@ -44,6 +45,7 @@ struct CheckedBridge
 			cross.push_back(dStt + dLen / 25 * i);
 		velmo_test::MakeVariantBridge(dm, 6, 5, cross);
 		velmo_test::GivePlates(dm);
+		GiveFlangeChanges();
 		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 		{
 			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
@@ -82,6 +84,33 @@ struct CheckedBridge
 		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
 		bReady = true;
 	}
+	// The upper and lower flanges thicken over the supports: the flange
+	// plates change at every support, so the frame model has several
+	// girder sections along each girder.
+	void GiveFlangeChanges()
+	{
+		const long nSpans = dm.GetBridge()->m_nQtyJigan;
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+			for (long j = 1; j < nSpans; ++j)
+				if (CPlateBasicIndex* pBx = pGir->GetBxOnJijum(j))
+					pBx->AddFlag(BX_UPPERFLANGE | BX_LOWERFLANGE);
+			for (long nRow = 0; nRow < 2; ++nRow)
+			{
+				pGir->MakeFactChain(nSpans, nRow);
+				pGir->SetLKPOS(nRow);
+				for (long i = 0; i < nSpans; ++i)
+				{
+					CPlateFactChain* p = pGir->GetFactChain(nRow, i);
+					p->m_dWidth = nRow == 0 ? 400.0 : 500.0;
+					p->m_dThick = (nRow == 0 ? 20.0 : 24.0) + 4.0 * (i % 3);
+				}
+			}
+			pGir->SetPOSAndEachPointer();
+		}
+	}
+
 	// Every girder uses every girder section of the model, one stretch each
 	// between its first and its last support, as the stress preparation
 	// records them.
@@ -133,6 +162,7 @@ void RunSheets(benchmark::State& state, Write write)
 		}
 		pSheet->m_pXL = &xl;
 		state.counters["rows"] = (double)write(xl, pSheet);
+		state.counters["sections"] = (double)b.calc->GetModelingFemData(0)->GetFrameSectionSize();
 		xl.Recalculate();
 	}
 }
