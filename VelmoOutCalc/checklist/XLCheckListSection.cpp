@@ -11,11 +11,3 @@ void CXLCheckListSection::SetLines(long nLines)
 	else
 		m_nRow += nLines;
 }
-
-// Until their sheets are written the items leave the sheet as the driver
-// prepared it.
-void CXLCheckListSection::WriteActingStressCheck() {}
-void CXLCheckListSection::WriteUltimateStressCheck() {}
-void CXLCheckListSection::WriteSectionSummary() {}
-void CXLCheckListSection::WriteSpliceCheck() {}
-void CXLCheckListSection::WriteWeldCheck() {}

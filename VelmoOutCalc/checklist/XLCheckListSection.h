@@ -1,28 +1,35 @@
 #pragma once
 // Check list: section stresses (acting and ultimate), the section outline,
-// field splices and welds, items 4 to 7.  Like every check-list writer it
-// keeps no state between items beyond the book and its row: the driver sets
-// m_pXL before the first item, each operation starts its row at 1, and all
-// cells go through the manager's shared cell writer.
+// the field splices and the welds (items 4 to 7).  Made by the report
+// manager, which owns it; the check-list driver hands it the workbook
+// control and calls one item operation at a time on its worker.  Every cell
+// goes through the manager's shared writer or straight into the control.
+
+#include "VelmoOutCalc/checklist/SectionSheetValues.h"
 
 #include <mfc/Afx.h>
 
 class CXLControl;
 class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
+class CFemModelingCalc;
+class CFemStressCalc;
+class CCalcGeneral;
+class CAllowStress;
+class CPlateStressOut;
+class CFrameSection;
 
 class CXLCheckListSection
 {
 public:
-	// The second argument is the shared cell writer; the writer reaches it
-	// through the manager instead, so it is not kept.
+	// The report base is not kept: the writer reaches the shared one
+	// through the manager.
 	CXLCheckListSection(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL);
 	virtual ~CXLCheckListSection();
 	CXLCheckListSection(const CXLCheckListSection&) = delete;
 	CXLCheckListSection& operator=(const CXLCheckListSection&) = delete;
 
-	// 0 starts the sheet again at row 1; any other count moves the row by it
-	// (a negative count goes back up, for blocks written side by side).
+	// 0 starts the sheet at row 1; any other count moves the row by it.
 	void SetLines(long nLines);
 
 	void WriteActingStressCheck();
@@ -31,7 +38,46 @@ public:
 	void WriteSpliceCheck();
 	void WriteWeldCheck();
 
+	// The weld sheet's two tables, in this order.
+	void WriteFilletSizeCheck();
+	void WriteWeldStressCheck();
+
+	// The ultimate-stress groups of one girder, from the row *pRow on.
+	void WriteUltimateSectionRows(long* pRow, long g);
+	void WriteUltimateSpliceRows(long* pRow, long g);
+
+	// One row or block of a sheet from values already gathered: the sheets'
+	// own loops call them, and so do the tests that must isolate a row.
+	void WriteActingRow(long nRow, const CString& strLabel, const SActingStress& s);
+	void WriteUltimateRows(long* pRow, const CString& strLabel, const SUltimateStress& u, const SUltimateLimits& lim);
+	void WriteSpliceBlock(long nFirst, long g, long h, const SSpliceValues& v);
+	void WriteFilletSizeRow(long n, const SWeldSection& w);
+	void WriteWeldStressRow(long nPass, long n, const SWeldStress& s);
+
+	// The fillet size the sheet uses for a flange of thickness dFlange on a
+	// web of dWeb (mm): √(2·thicker) rounded up to a millimetre, at least 6.
+	static double GetFilletSize(double dFlange, double dWeb);
+	// (flange / allowable)² + (web / allowable)², a zero allowable leaving
+	// its term out.
+	static double GetCombinedSum(double dFlange, double dFlangeAllow, double dWeb, double dWebAllow);
+
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
+
+private:
+	void WriteActingHeading(long nRow);
+
+	void WriteUltimateHeading(long nRow);
+	void WriteUltimateGroup(long* pRow, const CString& strLabel, CFemStressCalc& stress, CCalcGeneral& general,
+	                        const CAllowStress& upperYield, const CAllowStress& lowerYield, CPlateBasicIndex* pBx,
+	                        long g, double dSta);
+
+	void ReadSpliceValues(CFemStressCalc& stress, CPlateStressOut& out, long g, long h, SSpliceValues& v);
+	void WriteSpliceBlockLines(long nFirst);
+
+	bool FindWeldSection(CFemModelingCalc& fem, const CFrameSection* pSec, SWeldSection& w);
+	void WriteWeldStressHeading(long nPass);
+	void ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& stress, const SWeldSection& w, long nPass,
+	                    SWeldStress& s);
 };

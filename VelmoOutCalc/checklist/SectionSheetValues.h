@@ -1,0 +1,63 @@
+#pragma once
+// The values one row or block of the section, splice and weld sheets of the
+// check list shows, gathered before the cells are written.
+
+class CPlateGirderApp;
+class CPlateBasicIndex;
+
+// One row of the acting-stress sheet (MPa): the eight outputs of the flange
+// stress check in their order.
+struct SActingStress
+{
+	double dUp = 0.0, dLo = 0.0;
+	double dUpAllow = 0.0, dLoAllow = 0.0;
+	double dWeb = 0.0, dWeb2 = 0.0;
+	double dWebAllow = 0.0, dWebAllow2 = 0.0;
+};
+
+// The limits of a group of the ultimate-stress sheet (MPa).
+struct SUltimateLimits
+{
+	double dDeck = 0.0, dUpper = 0.0, dLower = 0.0;
+};
+
+// The factored stresses of a group, rows 1 to 4 (MPa).
+struct SUltimateStress
+{
+	double dDeck[4] = {}, dUpper[4] = {}, dLower[4] = {};
+	long nRows = 2;
+};
+
+// What a block of the splice sheet shows; index 0 upper, 1 lower flange.
+struct SSpliceValues
+{
+	double dReqBolt[2] = {}, dUseBolt[2] = {}, dBoltActing[2] = {};
+	double dBoltAllow = 0.0, dRbMax = 0.0, dShearBolt = 0.0, dWebCompose = 0.0;
+	double dAreaRequired[2] = {}, dAreaUsed[2] = {}, dPlateStress[2] = {};
+	double dSafu = 0.0, dBaseStress[2] = {};
+	double dWebAreaRequired = 0.0, dWebAreaUsed = 0.0, dWebPlateStress = 0.0;
+	bool bUpperTension = false, bLowerTension = false;
+};
+
+// A girder section of the frame model where its welds are checked: the
+// section number, the girder and station of its largest shear, the station
+// of its properties with the end indicator, and the plate thicknesses there (mm).
+struct SWeldSection
+{
+	long nSec = 0;
+	long nG = -1;
+	double dSta = 0.0;
+	double dStaSec = 0.0;
+	long nSide = -1;
+	CPlateGirderApp* pGir = nullptr;
+	CPlateBasicIndex* pBx = nullptr;
+	double dTu = 0.0, dTl = 0.0, dTw = 0.0;
+};
+
+// One row of the weld stress table: shear force (kN), flange thickness and
+// width, neutral-axis distance (mm), second moment of area (mm⁴), fillet
+// size (mm) and allowable shear stress (MPa).
+struct SWeldStress
+{
+	double dSmax = 0.0, dT = 0.0, dB = 0.0, dYvs = 0.0, dIv = 0.0, dS = 0.0, dAllow = 0.0;
+};

@@ -1,0 +1,348 @@
+// The field splice sheet of the check list: per bolted splice of each girder
+// one block of 15 rows summing up the splice check of the text report (bolts,
+// splice plates and the base metal of the tension flange) with verdict
+// formulas over the cells of the block.  The cells are written straight
+// into the workbook; no cell names are used.
+
+#include "VelmoOutCalc/checklist/XLCheckListSection.h"
+
+#include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/checklist/SectionSheetCells.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Entravo/stressout/PlateStressOut.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSplice.h>
+#include <common/text/Rounding.h>
+
+#include <algorithm>
+
+namespace checklist_splice
+{
+using checklist_cells::CellAt;
+
+const char* const kFace = checklist_cells::kPlainFace;
+// A block takes 15 rows and one empty row before the next.
+constexpr long kBlockRows = 16;
+const char* const kMm2 = "㎟";
+
+// The formats of a number cell: its text and its number format (empty:
+// the sheet's own "###0.000").
+struct SNumber
+{
+	const char* szText;
+	const char* szFormat;
+};
+
+CString Text(double d, const char* szFormat)
+{
+	CString s;
+	s.Format(szFormat, d);
+	return s;
+}
+
+// Writes one block into the control; rows counted from the block's first.
+class CBlockWriter
+{
+public:
+	CBlockWriter(CXLControl* pXL, long nFirst) : m_p(pXL), m_R(nFirst) {}
+
+	// Text into c1 of row R + k, merged and centred over c1..c2 (single cells as they are).
+	void Put(long k, const char* c1, const char* c2, const CString& strText) const
+	{
+		const CString a = CellAt(c1, m_R + k), b = CellAt(c2, m_R + k);
+		m_p->SetXL(a, strText, 0);
+		if (a != b)
+		{
+			m_p->SetMergeCell(a, b);
+			m_p->SetHoriAlign(a, b, 6);
+		}
+	}
+	void PutSpan(long k1, long k2, const char* c1, const char* c2, const CString& strText) const
+	{
+		const CString a = CellAt(c1, m_R + k1), b = CellAt(c2, m_R + k2);
+		m_p->SetXL(a, strText, 0);
+		m_p->SetMergeCell(a, b);
+		m_p->SetHoriAlign(a, b, 6);
+	}
+	void Number(long k, const char* c1, const char* c2, double d, SNumber f) const
+	{
+		Put(k, c1, c2, Text(d, f.szText));
+		if (f.szFormat && *f.szFormat)
+			m_p->SetNumberFormat(CellAt(c1, m_R + k), CellAt(c2, m_R + k), f.szFormat);
+	}
+	void Red(long k, const char* c1, const char* c2) const
+	{
+		m_p->SetFonts(CellAt(c1, m_R + k), CellAt(c2, m_R + k), 9, kFace, 3, 0);
+	}
+	void Line(long k1, long k2, const char* c1, const char* c2, long nEdge) const
+	{
+		m_p->CellLine(CellAt(c1, m_R + k1), CellAt(c2, m_R + k2), nEdge, 1, 2);
+	}
+	long Row(long k) const { return m_R + k; }
+
+private:
+	CXLControl* m_p;
+	long m_R;
+};
+}  // namespace checklist_splice
+
+void CXLCheckListSection::WriteSpliceCheck()
+{
+	using namespace checklist_splice;
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CFemStressCalc stress(m_pStd->GetDataManage(), m_pStd->GetVelmoCalcStd());
+	CPlateStressOut out(m_pStd->GetEntravoStd());
+	if (m_pXL)
+	{
+		m_pXL->SetXL("A1", "구조계산 CHECK LIST", 0);
+		m_pXL->SetFonts("A1", 12, kFace, 1, 1);
+		m_pXL->SetXL("A2", "6.현장이음검토", 0);
+		m_pXL->SetFonts("A2", 9, kFace, 1, 1);
+	}
+	long r = 3;
+	const long nGirders = pBridge ? pBridge->GetGirdersu() : 0;
+	for (long g = 0; g < nGirders; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		const long n = pGir ? pGir->GetQtySplice(0) : 0;
+		if (n < 1)
+		{
+			// The sheet ends at the first girder without a bolted splice.
+			if (m_pXL)
+			{
+				m_pXL->SetXL(CellAt("A", r), " 현장 이음이 없습니다.", 0);
+				m_pXL->SetFonts(CellAt("A", r), 9, kFace, 1, 1);
+			}
+			break;
+		}
+		if (m_pXL)
+		{
+			CString strGirder;
+			strGirder.Format(" < Girder %ld >", g + 1);
+			m_pXL->SetXL(CellAt("A", r), strGirder, 0);
+			m_pXL->SetFonts(CellAt("A", r), 9, kFace, 1, 1);
+		}
+		r += 1;
+		for (long h = 0; h < n; ++h)
+		{
+			CString strProgress;
+			strProgress.Format("6. 현장이음검토(G%ld) %ld/%ld", g + 1, h + 1, n);
+			checklist_section_cells::Progress(m_pStd, strProgress,
+			                                  (long)((double)(g * n + 1 + h) / (double)(nGirders * n) * 100.0));
+			if (checklist_section_cells::IsCancelled(m_pStd))
+				return;
+			SSpliceValues v;
+			ReadSpliceValues(stress, out, g, h, v);
+			WriteSpliceBlock(r, g, h, v);
+			r += kBlockRows;
+		}
+	}
+	checklist_section_cells::Progress(m_pStd, "6. 현장이음 검토", 100);
+}
+
+void CXLCheckListSection::ReadSpliceValues(CFemStressCalc& stress, CPlateStressOut& out, long g, long h,
+                                           SSpliceValues& v)
+{
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CPlateGirderApp* pGir = pBridge->GetGirder(g);
+	CPlateBasicIndex* pBx = pGir->GetBxBySpliceNoSPType(h);
+	const double dSta = pBx ? pBx->GetStation() : 0.0;
+	CPlateSplice* pSp = pBx ? pBx->GetSplice() : nullptr;
+
+	double dSigma[8] = {};
+	stress.GetFlangeStress(g, dSta, dSigma[0], dSigma[1], dSigma[2], dSigma[3], dSigma[4], dSigma[5], dSigma[6],
+	                       dSigma[7], 0.0, 0);
+	v.bUpperTension = dSigma[0] < 0.0;
+	v.bLowerTension = dSigma[1] < 0.0;
+
+	// The text of the check is not shown on this sheet.
+	CStringArray arrLines;
+	arrLines.Add("  <  현장 이음의 설계  >\n");
+	CPlateStressOut::Results map;
+	// Without the project's input steps (or without the splice the girder
+	// counts) the check has nothing to read: every key then reads 0.
+	if (m_pStd->GetEntravoStd() && pSp)
+		out.SpliceCheckOutput(arrLines, g, h, map);
+	auto value = [&map](const char* szKey) { return CPlateStressOut::Value(map, szKey); };
+	v.dReqBolt[0] = value("REQ_BOLTSU_UP");
+	v.dReqBolt[1] = value("REQ_BOLTSU_DN");
+	v.dUseBolt[0] = value("USE_BOLTSU_UP");
+	v.dUseBolt[1] = value("USE_BOLTSU_DN");
+	v.dBoltActing[0] = value("BOLT_ACTING_STRESS_UP");
+	v.dBoltActing[1] = value("BOLT_ACTING_STRESS_DN");
+	v.dBoltAllow = value("BOLT_ALLOW_STRESS");
+	v.dRbMax = value("RbMax");
+	v.dShearBolt = value("SHEAR_BOLT_STRESS");
+	v.dWebCompose = value("WEB_COMPOSE_STRESS");
+	// The splice check stores the required net area under "USE_AS_*" and
+	// the provided one under "REQ_AS_*".
+	v.dAreaRequired[0] = value("USE_AS_UP");
+	v.dAreaRequired[1] = value("USE_AS_DN");
+	v.dAreaUsed[0] = value("REQ_AS_UP");
+	v.dAreaUsed[1] = value("REQ_AS_DN");
+	v.dPlateStress[0] = value("SPLICE_STRESS_UP");
+	v.dPlateStress[1] = value("SPLICE_STRESS_DN");
+	v.dSafu = value("Safu");
+	v.dBaseStress[0] = value("인장모재작용응력_UP");
+	v.dBaseStress[1] = value("인장모재작용응력_DN");
+	v.dWebPlateStress = std::max(value("UP_WEB_STRESS"), value("DN_WEB_STRESS"));
+
+	const double dWebHeight = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	const double dWebThick = pBx ? pGir->GetThickJewon(2, pBx, 0, 0, 0, 1, 1) : 0.0;
+	v.dWebAreaRequired = dWebHeight * dWebThick;
+	// Two shear plates and four moment plates.
+	v.dWebAreaUsed = pSp ? 2.0 * pSp->GetsW() * pSp->GetsT() + 4.0 * pSp->GetmW() * pSp->GetmT() : 0.0;
+}
+
+void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SSpliceValues& v)
+{
+	using namespace checklist_splice;
+	if (!m_pXL)
+		return;
+	const CBlockWriter b(m_pXL, nFirst);
+	const SNumber kBolt = {"%.f", "0"}, kUpBolt = {"%.0f", "0"}, kForce = {"%.2f", "0"}, kActing = {"%.2f", "0.0"},
+	              kArea = {"%.2f", "0.00"}, kStress = {"%.2f", ""}, kStress3 = {"%.3f", ""};
+	// Flange columns: value, its last column, unit; upper then lower.
+	static const char* const kFlange[2][3] = {{"J", "M", "N"}, {"Q", "T", "U"}};
+	static const char* const kFlangeSpan[2][2] = {{"J", "P"}, {"Q", "W"}};
+
+	CString strTitle;
+	strTitle.Format("SP %ld (G%ld)", h + 1, g + 1);
+	b.Put(0, "B", "E", strTitle);
+	m_pXL->SetFonts(CellAt("B", b.Row(0)), CellAt("E", b.Row(0)), 9, kFace, 3, 0);
+
+	b.Put(1, "B", "I", "구분");
+	b.Put(1, "J", "P", "상부 플랜지");
+	b.Put(1, "Q", "W", "하부 플랜지");
+	b.Put(1, "X", "AP", "복부판");
+
+	// Bolts.
+	b.PutSpan(2, 6, "B", "D", "볼트");
+	static const char* const kBoltLabels[5] = {"필요볼트수", "사용볼트수", "작용하중/EA", "허용하중/EA", "판정"};
+	for (long k = 0; k < 5; ++k)
+		b.Put(2 + k, "E", "I", kBoltLabels[k]);
+	for (int f = 0; f < 2; ++f)
+	{
+		const char* const* c = kFlange[f];
+		// The sheet shows whole bolts; the verdict's own test below keeps the unrounded need.
+		b.Number(2, c[0], c[1], RoundUp(v.dReqBolt[f], 0), f == 0 ? kUpBolt : kBolt);
+		b.Number(3, c[0], c[1], v.dUseBolt[f], kBolt);
+		b.Number(4, c[0], c[1], v.dBoltActing[f], kActing);
+		b.Number(5, c[0], c[1], v.dBoltAllow, kForce);
+		for (long k = 2; k <= 5; ++k)
+			b.Put(k, c[2], c[2], k <= 3 ? "개" : "N/EA");
+		CString strVerdict;
+		strVerdict.Format("=IF(AND(%s%ld<=%s%ld,%s%ld<=%s%ld),\"O.K\",\"N.G\")", c[0], b.Row(2), c[0], b.Row(3), c[0],
+		                  b.Row(4), c[0], b.Row(5));
+		b.Put(6, kFlangeSpan[f][0], kFlangeSpan[f][1], strVerdict);
+		if (v.dReqBolt[f] > v.dUseBolt[f] || v.dBoltActing[f] > v.dBoltAllow)
+			b.Red(6, kFlangeSpan[f][0], kFlangeSpan[f][1]);
+	}
+	static const char* const kWebBoltLabels[4] = {"최대휨전단력", "직접전단력", "합성전단력", "허용전단력"};
+	const double dWebBolt[4] = {v.dRbMax, v.dShearBolt, v.dWebCompose, v.dBoltAllow};
+	for (long k = 0; k < 4; ++k)
+	{
+		b.Put(2 + k, "X", "AI", kWebBoltLabels[k]);
+		b.Number(2 + k, "AJ", "AM", dWebBolt[k], kForce);
+		b.Put(2 + k, "AN", "AN", "N/EA");
+	}
+	{
+		CString strVerdict;
+		strVerdict.Format("=IF(AND(AJ%ld<=AJ%ld,AJ%ld<=AJ%ld,AJ%ld<=AJ%ld),\"O.K\",\"N.G\")", b.Row(2), b.Row(5),
+		                  b.Row(3), b.Row(5), b.Row(4), b.Row(5));
+		b.Put(6, "X", "AP", strVerdict);
+		if (v.dRbMax > v.dBoltAllow || v.dShearBolt > v.dBoltAllow || v.dWebCompose > v.dBoltAllow)
+			b.Red(6, "X", "AP");
+	}
+
+	// Splice plates.
+	b.PutSpan(7, 11, "B", "D", "이음판");
+	static const char* const kPlateLabels[5] = {"필요단면적", "사용단면적", "작용응력", "허용응력", "판정"};
+	for (long k = 0; k < 5; ++k)
+		b.Put(7 + k, "E", "I", kPlateLabels[k]);
+	const double dWebPlate[4] = {v.dWebAreaRequired, v.dWebAreaUsed, v.dWebPlateStress, v.dSafu};
+	for (int f = 0; f < 3; ++f)
+	{
+		const char* c1 = f < 2 ? kFlange[f][0] : "X";
+		const char* c2 = f < 2 ? kFlange[f][1] : "AM";
+		const char* cu = f < 2 ? kFlange[f][2] : "AN";
+		const double d[4] = {f < 2 ? v.dAreaRequired[f] : dWebPlate[0], f < 2 ? v.dAreaUsed[f] : dWebPlate[1],
+		                     f < 2 ? v.dPlateStress[f] : dWebPlate[2], v.dSafu};
+		b.Number(7, c1, c2, d[0], kArea);
+		b.Number(8, c1, c2, d[1], kArea);
+		b.Number(9, c1, c2, d[2], kStress);
+		b.Number(10, c1, c2, d[3], kStress);
+		b.Put(7, cu, cu, kMm2);
+		b.Put(8, cu, cu, kMm2);
+		b.Put(9, cu, cu, "MPa");
+		b.Put(10, cu, cu, "MPa");
+		CString strVerdict;
+		strVerdict.Format("=IF(AND(%s%ld<=%s%ld,%s%ld<=%s%ld),\"O.K\",\"N.G\")", c1, b.Row(7), c1, b.Row(8), c1,
+		                  b.Row(9), c1, b.Row(10));
+		const char* s1 = f < 2 ? kFlangeSpan[f][0] : "X";
+		const char* s2 = f < 2 ? kFlangeSpan[f][1] : "AP";
+		b.Put(11, s1, s2, strVerdict);
+		if (d[0] > d[1] || d[2] > d[3])
+			b.Red(11, s1, s2);
+	}
+
+	// Base metal of the tension flange.
+	b.Put(12, "B", "D", "모재");
+	b.Put(13, "B", "D", "응력");
+	b.Put(14, "B", "D", "검토");
+	b.Put(12, "E", "I", "작용응력");
+	b.Put(13, "E", "I", "허용응력");
+	b.Put(14, "E", "I", "판정");
+	const bool bTension[2] = {v.bUpperTension, v.bLowerTension};
+	for (int f = 0; f < 2; ++f)
+	{
+		if (!bTension[f])
+			continue;
+		const char* const* c = kFlange[f];
+		const SNumber& fmt = f == 0 ? kStress : kStress3;
+		b.Number(12, c[0], c[1], v.dBaseStress[f], fmt);
+		b.Number(13, c[0], c[1], v.dSafu, fmt);
+		b.Put(12, c[2], c[2], "MPa");
+		b.Put(13, c[2], c[2], "MPa");
+		CString strVerdict;
+		if (f == 0)
+			strVerdict.Format("=IF(J%ld<=J%ld,\"O.K\",IF(J%ld=\"-\",\"\",\"N.G\"))", b.Row(12), b.Row(13), b.Row(12));
+		else
+			strVerdict.Format("=IF(Q%ld<=Q%ld,\"O.K\",\"N.G\")", b.Row(12), b.Row(13));
+		b.Put(14, kFlangeSpan[f][0], kFlangeSpan[f][1], strVerdict);
+		if (v.dBaseStress[f] > v.dSafu)
+			b.Red(14, kFlangeSpan[f][0], kFlangeSpan[f][1]);
+	}
+	b.Put(13, "X", "AP", "인장플랜지의 모재응력에 대하여 검토");
+
+	WriteSpliceBlockLines(b.Row(0));
+}
+
+void CXLCheckListSection::WriteSpliceBlockLines(long nFirst)
+{
+	using namespace checklist_splice;
+	const CBlockWriter b(m_pXL, nFirst);
+	b.Line(1, 1, "B", "AP", 3);
+	b.Line(1, 1, "B", "AP", 4);
+	for (long k = 1; k <= 14; ++k)
+	{
+		for (const char* c : {"B", "E", "J", "X"})
+			b.Line(k, k, c, c, 1);
+		for (const char* c : {"I", "P", "W", "AP"})
+			b.Line(k, k, c, c, 2);
+		// The web's bolt rows carry their own label column.
+		if (k >= 2 && k <= 5)
+			b.Line(k, k, "AI", "AI", 2);
+	}
+	for (long k : {2L, 3L, 4L, 5L, 7L, 8L, 9L, 10L})
+		b.Line(k, k, "E", "AP", 4);
+	for (long k : {12L, 13L})
+		b.Line(k, k, "E", "W", 4);
+	for (long k : {6L, 11L, 14L})
+		b.Line(k, k, "B", "AP", 4);
+}

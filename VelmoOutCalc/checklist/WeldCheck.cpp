@@ -1,0 +1,308 @@
+// The weld sheet of the check list: the fillet welds joining the flanges to
+// the web of every girder section of the frame model.  The first table
+// checks the fillet size against the sizes the plate thicknesses allow, the
+// second the shear stress in the two welds of each flange, upper then lower.
+// Nothing here tests the cancel flag: the driver's test before the item is
+// the only one.
+
+#include "VelmoOutCalc/checklist/XLCheckListSection.h"
+
+#include "VelmoOutCalc/checklist/SectionSheetCells.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/FrameSection.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/Steel.h>
+#include <common/text/Rounding.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace checklist_weld
+{
+using checklist_section_cells::FillRefs;
+
+// The design code's least fillet size where the thinner plate is 8 mm or more.
+constexpr double kLeastFillet = 6.0;
+
+const char* const kSmin = "=IF(%s<8,SQRT(2*MAX(%s,%s)),MAX(6,SQRT(2*MAX(%s,%s))))";
+const char* const kSizeVerdict = "=IF(AND(%s<=%s,%s>=%s),\"OK\",\"NG\")";
+const char* const kPassKey[2] = {"UPPER", "LOWER"};
+
+double Thick(CPlateBasicIndex* pBx, long nKind)
+{
+	CPlateFactChain* p = pBx ? pBx->GetFactChain(nKind, TRUE) : nullptr;
+	return p ? p->m_dThick : 0.0;
+}
+
+CString Name(const char* szPrefix, long n)
+{
+	CString s;
+	s.Format("%s_%ld", szPrefix, n);
+	return s;
+}
+
+CString Name(const char* szPrefix, const char* szPass, long n)
+{
+	CString s;
+	s.Format("%s_%s_%ld", szPrefix, szPass, n);
+	return s;
+}
+}  // namespace checklist_weld
+
+double CXLCheckListSection::GetFilletSize(double dFlange, double dWeb)
+{
+	return std::max(checklist_weld::kLeastFillet, RoundUp(std::sqrt(2.0 * std::max(dFlange, dWeb)), 0));
+}
+
+bool CXLCheckListSection::FindWeldSection(CFemModelingCalc& fem, const CFrameSection* pSec, SWeldSection& w)
+{
+	// Cross-beam, slab and variable sections carry the extra-section kind:
+	// they get neither a row nor a number.
+	if (!pSec || pSec->m_nKind != 0)
+		return false;
+	w.nSec = std::atol(pSec->m_szName);
+	w.nG = -1;
+	w.dSta = 0.0;
+	fem.GetMaxForcePositionOfSection(w.nSec, w.nG, w.dSta, 0, 2, 1);
+	w.nSide = -1;
+	w.dStaSec = fem.GetStationSecJewon(w.nSec, w.nG, w.dSta, w.nSide);
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	w.pGir = pBridge ? pBridge->GetGirder(w.nG) : nullptr;
+	w.pBx = w.pGir ? w.pGir->GetBxByStation(w.dStaSec, 0) : nullptr;
+	w.dTu = checklist_weld::Thick(w.pBx, 0);
+	w.dTl = checklist_weld::Thick(w.pBx, 1);
+	w.dTw = checklist_weld::Thick(w.pBx, 2);
+	return true;
+}
+
+void CXLCheckListSection::WriteWeldCheck()
+{
+	CVelmoOutCalcXL* x = m_pStd->GetVelmoOutCalcXL();
+	if (m_pXL)
+		m_pXL->SetCellWidth(0, 255, 1.0);
+	m_nRow = 1;
+	x->SetXLText(m_pXL, "구조계산 CHECK LIST", &m_nRow, "A", "A", 1, 1, 12, 1, 0, "", 0);
+	x->SetXLText(m_pXL, "7.용접의 적정성 검토", &m_nRow, "A", "A", 1, 1, 9, 1, 0, "", 0);
+	x->SetXLText(m_pXL, "가) 플랜지와 복부판의 용접부 검토", &m_nRow, "A", "A", 1, 1, 9, 0, 0, "", 0);
+	SetLines(1);
+	WriteFilletSizeCheck();
+	WriteWeldStressCheck();
+}
+
+void CXLCheckListSection::WriteFilletSizeCheck()
+{
+	CVelmoOutCalcXL* x = m_pStd->GetVelmoOutCalcXL();
+	auto note = [&](const char* szText, const char* szCol, long nAdvance)
+	{ x->SetXLText(m_pXL, szText, &m_nRow, szCol, szCol, nAdvance, 1, 9, 0, 0, "", 0); };
+	auto head = [&](const char* szText, const char* c1, const char* c2, long nRows)
+	{ x->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, nRows, 0, 9, 0, 6, "", 3, 1, 2); };
+
+	note("1) 필렛용접 치수 검토", "B", 1);
+	note("tu : 상부 플랜지 두께", "C", 0);
+	note("tl : 하부 플랜지 두께", "O", 0);
+	note("tw : 복부판 두께 ", "Z", 0);
+	note("(단위 : mm)", "AK", 1);
+
+	head("구 분", "B", "E", 2);
+	head("모재의 사용두께", "F", "N", 1);
+	head("상부 플랜지와 복부판", "O", "Y", 1);
+	head("하부 플랜지와 복부판", "Z", "AJ", 1);
+	head("비 고", "AK", "AP", 2);
+	SetLines(1);
+	static const char* const kHeads[][3] = {{"tu", "F", "H"},    {"tl", "I", "K"},    {"tw", "L", "N"},
+	                                        {"Smax", "O", "Q"},  {"Smin", "R", "T"},  {"Suse", "U", "W"},
+	                                        {"판정", "X", "Y"},  {"Smax", "Z", "AB"}, {"Smin", "AC", "AE"},
+	                                        {"Suse", "AF", "AH"}, {"판정", "AI", "AJ"}};
+	for (const auto& h : kHeads)
+		head(h[0], h[1], h[2], 1);
+	SetLines(1);
+
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
+	CFemModelingCalc fem(m_pStd->GetDataManage(), pCalcStd);
+	long n = 0;
+	for (long k = 0; pFEM && k < pFEM->GetFrameSectionSize(); ++k)
+	{
+		SWeldSection w;
+		if (!FindWeldSection(fem, pFEM->GetFrameSection(k), w))
+			continue;
+		WriteFilletSizeRow(n, w);
+		SetLines(1);
+		++n;
+	}
+	SetLines(1);
+}
+
+void CXLCheckListSection::WriteFilletSizeRow(long n, const SWeldSection& w)
+{
+	using checklist_weld::Name;
+	using namespace checklist_weld;
+	CVelmoOutCalcXL* x = m_pStd->GetVelmoOutCalcXL();
+	auto number = [&](double d, const char* c1, const char* c2, const CString& strName)
+	{ x->SetXLNumberSpan(m_pXL, d, &m_nRow, c1, c2, 1, 3, 9, 0, 6, strName, 0, 1, 2); };
+	auto text = [&](const CString& s, const char* c1, const char* c2, short nColor, const CString& strName, long nDec)
+	{ x->SetXLTextSpan(m_pXL, s, &m_nRow, c1, c2, 1, nColor, 9, 0, 6, strName, nDec, 1, 2); };
+
+	CString strLabel;
+	strLabel.Format("단면 - %ld", n + 1);
+	text(strLabel, "B", "E", 3, "", 3);
+	const CString tu = Name("TU", n), tl = Name("TL", n), tw = Name("TW", n);
+	number(w.dTu, "F", "H", tu);
+	number(w.dTl, "I", "K", tl);
+	number(w.dTw, "L", "N", tw);
+
+	struct SFlange
+	{
+		const CString& t;
+		double dT;
+		const char* szPass;
+		const char *cMax1, *cMax2, *cMin1, *cMin2, *cUse1, *cUse2, *cVerdict1, *cVerdict2;
+	};
+	const SFlange flanges[2] = {{tu, w.dTu, "UPPER", "O", "Q", "R", "T", "U", "W", "X", "Y"},
+	                            {tl, w.dTl, "LOWER", "Z", "AB", "AC", "AE", "AF", "AH", "AI", "AJ"}};
+	for (const SFlange& f : flanges)
+	{
+		CString strMax = f.szPass, strMin = f.szPass, strUse = f.szPass;
+		strMax += "_S_MAX";
+		strMin += "_S_MIN";
+		strUse += "_SUSE_UP";
+		const CString sMax = Name(strMax, n), sMin = Name(strMin, n), sUse = Name(strUse, n);
+		text(FillRefs(x, "=MIN(%s,%s)", {f.t, tw}), f.cMax1, f.cMax2, 0, sMax, 1);
+		text(FillRefs(x, kSmin, {sMax, f.t, tw, f.t, tw}), f.cMin1, f.cMin2, 0, sMin, 1);
+		number(GetFilletSize(f.dT, w.dTw), f.cUse1, f.cUse2, sUse);
+		text(FillRefs(x, kSizeVerdict, {sMin, sUse, sMax, sUse}), f.cVerdict1, f.cVerdict2, 0, "", 3);
+	}
+	text("", "AK", "AP", 0, "", 3);
+}
+
+void CXLCheckListSection::WriteWeldStressCheck()
+{
+	CVelmoOutCalcXL* x = m_pStd->GetVelmoOutCalcXL();
+	auto title = [&](const char* szText)
+	{ x->SetXLText(m_pXL, szText, &m_nRow, "B", "B", 1, 1, 9, 0, 0, "", 0); };
+
+	title("2) 용접부의 응력 검토");
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
+	CFemStressCalc stress(pDM, pCalcStd);
+	CFemModelingCalc fem(pDM, pCalcStd);
+	for (long nPass = 0; nPass < 2; ++nPass)
+	{
+		title(nPass == 0 ? "① 상부 플랜지와 복부판" : "② 하부 플랜지와 복부판");
+		WriteWeldStressHeading(nPass);
+		long n = 0;
+		for (long k = 0; pFEM && k < pFEM->GetFrameSectionSize(); ++k)
+		{
+			SWeldSection w;
+			if (!FindWeldSection(fem, pFEM->GetFrameSection(k), w))
+				continue;
+			SWeldStress s;
+			ReadWeldStress(fem, stress, w, nPass, s);
+			WriteWeldStressRow(nPass, n, s);
+			SetLines(1);
+			++n;
+		}
+		SetLines(1);
+	}
+}
+
+void CXLCheckListSection::WriteWeldStressHeading(long nPass)
+{
+	CVelmoOutCalcXL* x = m_pStd->GetVelmoOutCalcXL();
+	auto block = [&](const char* szText, const char* c1, const char* c2)
+	{ x->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, 2, 0, 9, 0, 6, "", 3, 1, 2); };
+	struct SHead
+	{
+		const char* szUpper;
+		const char* szLower;
+		const char* szUnit;
+		const char* c1;
+		const char* c2;
+		short nUnitSize;
+	};
+	static const SHead kHeads[] = {{"Smax", "Smax", "(kN)", "E", "H", 9},     {"tu", "tl", "(mm)", "I", "J", 8},
+	                               {"Bu", "Bl", "(mm)", "K", "M", 9},         {"A", "A", "(mm²)", "N", "Q", 9},
+	                               {"Yvsu", "Yvsl", "(mm)", "R", "T", 9},     {"Q", "Q", "(mm³)", "U", "X", 9},
+	                               {"Iv", "Iv", "(mm⁴)", "Y", "AC", 9},       {"s", "s", "(mm)", "AD", "AE", 8},
+	                               {"Σa", "Σa", "(mm)", "AF", "AH", 9},       {"υ", "υ", "(MPa)", "AI", "AK", 8},
+	                               {"υa", "υa", "(MPa)", "AL", "AN", 8}};
+	block("구 분", "B", "D");
+	for (const SHead& h : kHeads)
+		block("", h.c1, h.c2);
+	block("비고", "AO", "AP");
+	const long nLast = (long)(sizeof(kHeads) / sizeof(kHeads[0])) - 1;
+	for (long i = 0; i <= nLast; ++i)
+		x->SetXLText(m_pXL, nPass == 0 ? kHeads[i].szUpper : kHeads[i].szLower, &m_nRow, kHeads[i].c1, kHeads[i].c2,
+		             i == nLast ? 1 : 0, 0, 9, 0, 6, "", 3);
+	for (long i = 0; i <= nLast; ++i)
+		x->SetXLText(m_pXL, kHeads[i].szUnit, &m_nRow, kHeads[i].c1, kHeads[i].c2, i == nLast ? 1 : 0, 0,
+		             kHeads[i].nUnitSize, 0, 6, "", 3);
+}
+
+void CXLCheckListSection::ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& stress, const SWeldSection& w,
+                                         long nPass, SWeldStress& s)
+{
+	fem.GetSectionCoefficient(w.nG, w.dStaSec, 0, 0.0, w.nSide);
+	stress.GetSectionStress(w.nG, w.dSta, 1, w.dStaSec, w.nSide);
+	long nG = w.nG;
+	double dSta = w.dSta;
+	s.dSmax = std::fabs(stress.GetElementForce(0, 0, nG, dSta, 4));
+
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CSteel* pSteel = pDM ? pDM->GetSteel() : nullptr;
+	const long nIndex = pSteel && pBridge ? pSteel->GetIndex(pBridge->GetMaterial(0)) : -1;
+	// A grade the steel table does not hold has no allowable: the cell shows 0.
+	s.dAllow = nIndex >= 0 ? pSteel->GetShearStressAllow(nIndex, w.dTw) : 0.0;
+
+	const bool bPositive = stress.IsPositive(4, w.nG, w.dSta) != 0;
+	const char* szYvs = nPass == 0 ? "Yvsu" : "Yvsl";
+	s.dYvs = std::fabs(bPositive ? fem.GetMapValueSecCo(szYvs) : stress.GetMapValueSecStress(szYvs));
+	s.dT = nPass == 0 ? w.dTu : w.dTl;
+	s.dB = w.pGir ? w.pGir->GetWidthOnStation(w.dSta, nPass == 0 ? TRUE : FALSE, TRUE) : 0.0;
+	s.dS = GetFilletSize(s.dT, w.dTw);
+	s.dIv = bPositive ? fem.GetSectionCoeffI33(2, nullptr, 1) : stress.GetMapValueSecStress("Irv");
+}
+
+void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStress& s)
+{
+	using checklist_weld::Name;
+	using checklist_weld::FillRefs;
+	CVelmoOutCalcXL* x = m_pStd->GetVelmoOutCalcXL();
+	const char* p = checklist_weld::kPassKey[nPass];
+	auto number = [&](double d, const char* c1, const char* c2, const char* szPrefix, long nDec)
+	{ x->SetXLNumberSpan(m_pXL, d, &m_nRow, c1, c2, 1, 3, 9, 0, 6, Name(szPrefix, p, n), nDec, 1, 2); };
+	auto text = [&](const CString& str, const char* c1, const char* c2, short nColor, const CString& strName,
+	                long nDec) { x->SetXLTextSpan(m_pXL, str, &m_nRow, c1, c2, 1, nColor, 9, 0, 6, strName, nDec, 1, 2); };
+	auto name = [&](const char* szPrefix) { return Name(szPrefix, p, n); };
+
+	CString strLabel;
+	strLabel.Format("단면-%ld", n + 1);
+	text(strLabel, "B", "D", 3, "", 3);
+	number(s.dSmax, "E", "H", "SMAX", 1);
+	number(s.dT, "I", "J", "TU", 0);
+	number(s.dB, "K", "M", "B", 1);
+	text(FillRefs(x, "=ROUND(%s*%s,1)", {name("TU"), name("B")}), "N", "Q", 0, name("A"), 1);
+	number(s.dYvs, "R", "T", "YVSU", 1);
+	text(FillRefs(x, "=ROUND(%s*(%s-%s),1)", {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
+	number(s.dIv, "Y", "AC", "IV", 0);
+	number(s.dS, "AD", "AE", "S", 0);
+	text(FillRefs(x, "=ROUND(2*%s/SQRT(2),1)", {name("S")}), "AF", "AH", 0, name("SIGMAA"), 2);
+	text(FillRefs(x, "=ROUND(%s*10^3*%s/(%s*%s),1)", {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}), "AI",
+	     "AK", 0, name("NU"), 1);
+	number(s.dAllow, "AL", "AN", "ANU", 0);
+	text(FillRefs(x, "=IF(%s>%s,\"NG\",\"OK\")", {name("NU"), name("ANU")}), "AO", "AP", 0, "", 3);
+}

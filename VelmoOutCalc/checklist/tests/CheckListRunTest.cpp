@@ -1,0 +1,255 @@
+// The check list written by its driver on the worker: one book of items 1 to
+// 7 recalculated by LibreOffice to the verdicts Tabwerk cached, and a stop
+// asked for between items or in the middle of a sheet.
+#include "VelmoOutCalc/checklist/tests/SectionCheckListFixture.h"
+
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/OutExcelCheck.h"
+
+#include <Tabwerk/XLBook.h>
+#include <mfc/AfxMessage.h>
+#include <testsupport/ScratchDir.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace checklist_section
+{
+namespace fs = std::filesystem;
+
+// Records the texts a run posts and lets a test act on one of them.
+struct CTextRecorder : public IThreadWorkOwner
+{
+	void PostThreadMessage(UINT, WPARAM, LPARAM) override {}
+	void PostThreadText(UINT, WPARAM, const CString& text) override
+	{
+		{
+			std::lock_guard<std::mutex> lock(m);
+			texts.push_back(std::string(text));
+		}
+		if (onText)
+			onText(std::string(text));
+	}
+	bool Has(const std::string& s)
+	{
+		std::lock_guard<std::mutex> lock(m);
+		return std::find(texts.begin(), texts.end(), s) != texts.end();
+	}
+	std::function<void(const std::string&)> onText;
+	std::mutex m;
+	std::vector<std::string> texts;
+};
+
+// LibreOffice opens the book with a private profile that recalculates every
+// .xlsx on load and saves it again into dir/out.
+bool RecalculateWithLibreOffice(const fs::path& dir, const fs::path& file)
+{
+	const fs::path profile = dir / "profile";
+	fs::create_directories(profile / "user");
+	std::ofstream(profile / "user" / "registrymodifications.xcu")
+	    << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+	       "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+	       "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+	       "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
+	       "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
+	const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
+	                        profile.string() + " --headless --norestore --nolockcheck --convert-to xlsx --outdir out '" +
+	                        file.string() + "' >/dev/null 2>&1";
+	return std::system(cmd.c_str()) == 0;
+}
+
+// The value each formula cell of a saved book holds as written, by sheet
+// name and address: what the book shows before anything recalculates it.
+std::map<std::pair<std::string, std::string>, std::string> FormulaValues(const fs::path& dir, const fs::path& book)
+{
+	const fs::path script = dir / "formula_values.py";
+	if (!fs::exists(script))
+		std::ofstream(script) << R"PY(
+import sys, zipfile, re, xml.etree.ElementTree as ET
+ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main',
+      'r': 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'}
+z = zipfile.ZipFile(sys.argv[1])
+wb = ET.fromstring(z.read('xl/workbook.xml'))
+rels = ET.fromstring(z.read('xl/_rels/workbook.xml.rels'))
+target = {r.get('Id'): r.get('Target') for r in rels}
+shared = []
+if 'xl/sharedStrings.xml' in z.namelist():
+    for si in ET.fromstring(z.read('xl/sharedStrings.xml')).findall('m:si', ns):
+        shared.append(''.join(t.text or '' for t in si.iter('{%s}t' % ns['m'])))
+for s in wb.find('m:sheets', ns):
+    rid = s.get('{%s}id' % ns['r'])
+    t = target[rid].lstrip('/')
+    path = t if t.startswith('xl/') else 'xl/' + t
+    sh = ET.fromstring(z.read(path))
+    for c in sh.iter('{%s}c' % ns['m']):
+        if c.find('m:f', ns) is None:
+            continue
+        v = c.find('m:v', ns)
+        val = v.text if v is not None and v.text is not None else ''
+        if c.get('t') == 's' and val:
+            val = shared[int(val)]
+        is_ = c.find('m:is', ns)
+        if is_ is not None:
+            val = ''.join(x.text or '' for x in is_.iter('{%s}t' % ns['m']))
+        print('%s\t%s\t%s' % (s.get('name'), c.get('r'), val))
+)PY";
+	std::map<std::pair<std::string, std::string>, std::string> out;
+	std::istringstream in(report_test::Run("/usr/bin/python3 '" + script.string() + "' '" + book.string() + "'"));
+	for (std::string line; std::getline(in, line);)
+	{
+		const size_t a = line.find('\t'), b = line.find('\t', a + 1);
+		if (a == std::string::npos || b == std::string::npos)
+			continue;
+		out[{line.substr(0, a), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
+	}
+	return out;
+}
+
+class CheckListRun : public SectionCheckListSheet
+{
+protected:
+	void SetUp() override
+	{
+		SectionCheckListSheet::SetUp();
+		m_oldHandler = AfxSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
+			std::lock_guard<std::mutex> lock(m_boxLock);
+			boxes.push_back(std::string(text));
+			return IDOK;
+		});
+		FillAll(0, velmo_test::kSlotSteel, velmo_test::kMoment, 900.0);
+		FillAll(0, velmo_test::kSlotSteel, velmo_test::kShear, 350.0);
+		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kMoment, 600.0);
+		SetPostDeadAndLive(600.0, 1800.0, -400.0);
+	}
+	void TearDown() override { AfxSetMessageBoxHandler(m_oldHandler); }
+
+	UINT RunCheckList(std::vector<DWORD> items, const fs::path& path, BOOL bOneFile)
+	{
+		CVelmoOutExcelCheck* p = pStd->GetVelmoOutExcelCheck();
+		CDWordArray arr;
+		for (DWORD d : items)
+			arr.Add(d);
+		p->m_bSplitBooks = items.size() >= 2 ? 1 : 0;
+		p->m_strBookFile[0] = path.c_str();
+		p->SetRunChoice(4, arr, (int)items.front() - 1, bOneFile);
+		p->Abort(FALSE);
+		EXPECT_TRUE(p->Begin(&recorder, WM_CHECKLIST_PROGRESS));
+		p->WaitForWork();
+		return p->GetResult();
+	}
+	// The report driver posts the progress of the long sheets: a run with
+	// nothing chosen gives it the recorder as its owner.
+	void RecordSheetProgress()
+	{
+		CVelmoOutExcel* pOut = pStd->GetVelmoOutExcel();
+		CDWordArray none;
+		pOut->SetRunChoice(1, none, 0);
+		ASSERT_TRUE(pOut->Begin(&progress, WM_REPORT_PROGRESS));
+		pOut->WaitForWork();
+		progress.texts.clear();
+	}
+
+	CTextRecorder recorder, progress;
+	velmo_test::ScratchDir scratch{"checklist-run"};
+	std::mutex m_boxLock;
+	std::vector<std::string> boxes;
+	AfxMessageBoxHandler m_oldHandler;
+};
+
+TEST_F(CheckListRun, OneBookOfItemsOneToSevenRecalculatesToTheCachedVerdicts)
+{
+	const fs::path path = scratch.Path() / "check.xlsx";
+	ASSERT_EQ(RunCheckList({1, 2, 3, 4, 5, 6, 7}, path, TRUE), 0u);
+	ASSERT_TRUE(fs::exists(path));
+	EXPECT_TRUE(boxes.empty());
+	CXLBook ours;
+	ours.LoadXlsx(path.string());
+	std::vector<std::string> names;
+	for (int i = 0; i < ours.GetSheetCount(); ++i)
+		names.push_back(ours.GetSheet(i).GetName());
+	EXPECT_EQ(names, (std::vector<std::string>{"1. 바닥판", "2. 반력검토", "3. 뒴비틀림", "4. 단면검토(작용응력)",
+	                                           "4. 단면검토(극한응력)", "5. 단면요약도", "6. 현장이음", "7. 용접검토"}));
+
+	const fs::path sub = scratch.Path() / "lo";
+	fs::create_directories(sub);
+	fs::copy_file(path, sub / path.filename());
+	ASSERT_TRUE(RecalculateWithLibreOffice(sub, sub / path.filename())) << "LibreOffice (soffice) did not run";
+	const auto cached = FormulaValues(scratch.Path(), path);
+	const auto theirs = FormulaValues(scratch.Path(), sub / "out" / path.filename());
+
+	const std::set<std::string> verdicts = {"O.K", "N.G", "O.K.", "N.G.", "OK", "NG"};
+	std::map<std::string, int> perSheet;
+	for (const auto& [where, text] : cached)
+	{
+		if (!verdicts.count(text))
+			continue;
+		++perSheet[where.first];
+		const auto it = theirs.find(where);
+		ASSERT_NE(it, theirs.end()) << where.first << " " << where.second;
+		EXPECT_EQ(it->second, text) << where.first << " " << where.second;
+	}
+	EXPECT_GT(perSheet["1. 바닥판"], 0);
+	EXPECT_GT(perSheet["4. 단면검토(작용응력)"], 0);
+	EXPECT_GT(perSheet["4. 단면검토(극한응력)"], 0);
+	EXPECT_GT(perSheet["6. 현장이음"], 0);
+	EXPECT_GT(perSheet["7. 용접검토"], 0);
+}
+
+TEST_F(CheckListRun, StopAfterTheSecondBookLeavesTheFirstTwo)
+{
+	recorder.onText = [this](const std::string& text) {
+		if (text == "3. 뒴비틀림(3/12)")
+			pStd->GetVelmoOutExcelCheck()->Abort(TRUE);
+	};
+	EXPECT_EQ(RunCheckList({1, 2, 3, 4}, scratch.Path() / "c-Check.xls", FALSE), 0u);
+	recorder.onText = nullptr;
+	EXPECT_TRUE(fs::exists(scratch.Path() / "c-Check1.xlsx"));
+	EXPECT_TRUE(fs::exists(scratch.Path() / "c-Check2.xlsx"));
+	EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 2);
+	EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(CheckListRun, StopInTheActingStressRowsEndsBeforeTheNextSectionWithoutPrintArea)
+{
+	GiveSectionRecords(0, {1, 2});
+	for (long g = 1; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, {2});
+	RecordSheetProgress();
+	CVelmoOutExcelCheck* pCheck = pStd->GetVelmoOutExcelCheck();
+	progress.onText = [pCheck](const std::string& text) {
+		if (text == "4. 단면검토 2(G1)")
+			pCheck->Abort(TRUE);
+	};
+	pSheet->WriteActingStressCheck();
+	progress.onText = nullptr;
+	EXPECT_EQ(Shown("A8"), "단면 1");
+	EXPECT_EQ(Sheet().GetRowCount(), 8);
+	EXPECT_FALSE(Sheet().m_PrintArea.has_value());
+	EXPECT_TRUE(progress.Has("4. 단면검토 1(G1)"));
+	EXPECT_FALSE(progress.Has("4. 단면검토 3(G1)"));
+
+	// The ultimate sheet's workers stop at once; the girders keep their lines.
+	ASSERT_TRUE(xl.NewXL());
+	pSheet->WriteUltimateStressCheck();
+	const long nGirders = dm.GetBridge()->GetGirdersu();
+	for (long g = 0; g < nGirders; ++g)
+		EXPECT_EQ(Shown(1 + 4 * (int)g, 1), "< Girder - " + std::to_string(g + 1) + " >");
+	EXPECT_EQ(Sheet().GetRowCount(), 4 * (int)nGirders);
+
+	// The splice sheet ends before the first block, without its closing post.
+	ASSERT_TRUE(xl.NewXL());
+	pSheet->WriteSpliceCheck();
+	EXPECT_EQ(Shown("A3"), " < Girder 1 >");
+	EXPECT_EQ(Sheet().GetRowCount(), 3);
+	EXPECT_TRUE(progress.Has("6. 현장이음검토(G1) 1/" +
+	                         std::to_string(dm.GetBridge()->GetGirder(0)->GetQtySplice(0))));
+	EXPECT_FALSE(progress.Has("6. 현장이음 검토"));
+	pCheck->Abort(FALSE);
+}
+}  // namespace checklist_section

@@ -1,0 +1,254 @@
+// The check-list sheets of the section stresses (acting and ultimate) and of
+// the section outline, read back from the written book.
+#include "VelmoOutCalc/checklist/tests/SectionCheckListFixture.h"
+
+#include <Kelvo/FEMManage.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/girder/PlateSplice.h>
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace checklist_section
+{
+using velmo_test::kMoment;
+
+TEST_F(SectionCheckListSheet, ActingRowsListOnlyTheSectionsAGirderUses)
+{
+	ASSERT_GE(calc->GetModelingFemData(0)->GetFrameSectionSize(), 3);
+	GiveSectionRecords(0, {1, 3});
+	for (long g = 1; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, {2});
+	pSheet->WriteActingStressCheck();
+
+	EXPECT_EQ(Shown("A1"), "구조계산 CHECK LIST");
+	EXPECT_EQ(Shown("A2"), "4.단면별 응력검토결과");
+	EXPECT_EQ(Shown("B3"), "작용응력에 대한 허용응력 검토");
+	EXPECT_EQ(Shown("B4"), "< Girder - 1 >");
+	EXPECT_EQ(Colour(4, 2), 5);
+	EXPECT_EQ(Shown("A5"), "구분");
+	EXPECT_EQ(Shown("AD5"), "100");
+	EXPECT_EQ(Shown("AX5"), "합 성 응 력 검 토");
+	EXPECT_EQ(Shown("BJ7"), "판정");
+	EXPECT_EQ(Shown("A8"), "단면 1");
+	EXPECT_EQ(Shown("A9"), "단면 3");
+
+	// Girder 1: its splices follow its two sections, then one empty line.
+	const long nSplices = dm.GetBridge()->GetGirder(0)->GetQtySplice(2);
+	for (long j = 0; j < nSplices; ++j)
+		EXPECT_EQ(Shown(9 + (int)j, 0), "SP " + std::to_string(j + 1));
+	const int nNext = 10 + (int)nSplices + 1;
+	EXPECT_EQ(Shown(nNext - 1, 1), "< Girder - 2 >");
+	EXPECT_EQ(Shown(nNext + 3, 0), "단면 2");
+	EXPECT_EQ(RowsShowing(1, "단면 1").size(), 1u);
+
+	// Every row refers to the cells of its own row and to its girder's rates.
+	EXPECT_EQ(Formula(8, Col("O")), "=ABS(E8/J8)*100");
+	EXPECT_EQ(Formula(8, Col("R")), "=IF(ABS(E8)>ABS(J8)*AD5/100,\"N.G\",\"O.K\")");
+	EXPECT_EQ(Formula(9, Col("AV")), "=IF(ABS(AI9)>ABS(AN9)*AS5/100,\"N.G\",\"O.K\")");
+	EXPECT_EQ(Formula(9, Col("BG")), "=BD9/1.2*100");
+	EXPECT_EQ(Formula(9, Col("BJ")), "=IF(OR(AX9>1.2,BD9>1.2),\"N.G\",\"O.K\")");
+	const auto& area = Sheet().m_PrintArea;
+	ASSERT_TRUE(area.has_value());
+	EXPECT_EQ(area->m_nCol2, Col("BK") - 1);
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SectionCheckListSheet, ActingSheetWithoutGirdersHasItsTitlesAndPrintArea)
+{
+	dm.GetBridge()->MakeGirder(0);
+	pSheet->WriteActingStressCheck();
+	EXPECT_EQ(Shown("B3"), "작용응력에 대한 허용응력 검토");
+	EXPECT_EQ(Sheet().GetRowCount(), 3);
+	const auto& area = Sheet().m_PrintArea;
+	ASSERT_TRUE(area.has_value());
+	EXPECT_EQ(area->m_nRow1, 0);
+	EXPECT_EQ(area->m_nCol1, 0);
+	EXPECT_EQ(area->m_nRow2, 5);
+	EXPECT_EQ(area->m_nCol2, Col("BK") - 1);
+}
+
+// The rates of a girder heading, written where a row's formulas find them.
+class CheckListActingRows : public SectionCheckListSheet
+{
+protected:
+	void WriteRates()
+	{
+		long nRow = 5;
+		pCell->SetXLNumber(&xl, 100.0, &nRow, "AD", "AE", 0, 0, 9, 0, 6, "FLANGERATE", 0);
+		pCell->SetXLNumber(&xl, 100.0, &nRow, "AS", "AT", 0, 0, 9, 0, 6, "WEBRATE", 0);
+	}
+};
+
+TEST_F(CheckListActingRows, VerdictsFollowTheRatesAndTheWritersOwnTestColoursThem)
+{
+	WriteRates();
+	SActingStress s;
+	// Upper flange at 95 %, lower flange at 110 %, web unstressed: combined 1.21.
+	s.dUp = 95.0;
+	s.dUpAllow = 100.0;
+	s.dLo = -110.0;
+	s.dLoAllow = 100.0;
+	s.dWebAllow = 80.0;
+	pSheet->WriteActingRow(8, "단면 1", s);
+	EXPECT_EQ(Shown("A8"), "단면 1");
+	EXPECT_EQ(Shown("O8"), "95");
+	EXPECT_EQ(Shown("R8"), "O.K");
+	EXPECT_EQ(Colour(8, Col("R")), 0);
+	EXPECT_EQ(Shown("AG8"), "N.G");
+	EXPECT_EQ(Colour(8, Col("AG")), 3);
+	EXPECT_EQ(Shown("AV8"), "O.K");
+	// (110 / 100)² = 1.21 > 1.2: red, and 1.21 / 1.2 = 100.8 % shown whole.
+	EXPECT_EQ(Shown("BJ8"), "N.G");
+	EXPECT_EQ(Colour(8, Col("BJ")), 3);
+	EXPECT_EQ(Shown("BG8"), "101");
+	EXPECT_EQ(Shown("BA8"), "75");
+
+	// The person lowers the flange rate: the verdict follows, its colour stays.
+	xl.SetXL("AD5", "90", 0);
+	EXPECT_EQ(Shown("R8"), "N.G");
+	EXPECT_EQ(Colour(8, Col("R")), 0);
+	// ... and brings the lower flange's demand below its capacity.
+	xl.SetXL("T8", "-85", 0);
+	EXPECT_EQ(Shown("AG8"), "O.K");
+	EXPECT_EQ(Shown("BJ8"), "O.K");
+}
+
+TEST(SectionCheckListCombined, SumOfSquaredRatiosWithoutDividingByZero)
+{
+	EXPECT_NEAR(CXLCheckListSection::GetCombinedSum(110.0, 100.0, 0.0, 80.0), 1.21, 1e-12);
+	EXPECT_NEAR(CXLCheckListSection::GetCombinedSum(60.0, 100.0, 40.0, 50.0), 0.36 + 0.64, 1e-12);
+	EXPECT_EQ(CXLCheckListSection::GetCombinedSum(0.0, 0.0, 0.0, 0.0), 0.0);
+}
+
+TEST_F(SectionCheckListSheet, UltimateGroupOfTwoRowsClosesWithTheGroupLine)
+{
+	SUltimateStress u;
+	u.nRows = 2;
+	u.dDeck[0] = 8.5;
+	u.dUpper[0] = -120.0;
+	u.dLower[0] = -250.5;
+	u.dLower[1] = 200.0;
+	SUltimateLimits lim{16.2, 315.0, 235.0};
+	long nRow = 5;
+	pSheet->WriteUltimateRows(&nRow, "단면 1", u, lim);
+	EXPECT_EQ(nRow, 7);
+	EXPECT_EQ(Shown("B5"), "단면 1");
+	EXPECT_TRUE(report_test::IsMerged(xl, 4, 1, 5, 3));
+	EXPECT_EQ(Shown("E5"), "8.5");
+	EXPECT_EQ(Shown("I5"), "16.2");
+	EXPECT_EQ(Formula(5, Col("M")), "=IF(ABS(E5)>ABS(I5),\"N.G\",\"O.K\")");
+	EXPECT_EQ(Shown("M5"), "O.K");
+	EXPECT_EQ(Shown("W5"), "O.K");
+	// −250.5 against a yield stress of 235.
+	EXPECT_EQ(Shown("AG5"), "N.G");
+	EXPECT_EQ(Colour(5, Col("AG")), 3);
+	EXPECT_EQ(Shown("AG6"), "O.K");
+	EXPECT_NE(Colour(6, Col("AG")), 3);
+	EXPECT_EQ(Shown("AI5"), "(크리프,건조수축 포함시)");
+	EXPECT_EQ(Shown("AI6"), "(크리프,건조수축 제외시)");
+	// The first row's line closes the stresses only, the second the group.
+	EXPECT_FALSE(HasBorder(5, Col("B"), 4));
+	EXPECT_TRUE(HasBorder(5, Col("E"), 4));
+	EXPECT_TRUE(HasBorder(6, Col("B"), 4));
+	EXPECT_TRUE(HasBorder(6, Col("AP"), 4));
+	EXPECT_TRUE(HasBorder(5, Col("B"), 1));
+}
+
+TEST_F(SectionCheckListSheet, UltimateSheetGroupsHaveTwoRowsOrFourWithWind)
+{
+	// Two section check positions; girder 1 uses both sections.
+	dm.GetCalcData()->GetSectionTypeList().Add(CVector(0, 20000.0, 1));
+	dm.GetCalcData()->GetSectionTypeList().Add(CVector(0, 60000.0, 2));
+	GiveSectionRecords(0, {1, 2});
+	for (long g = 1; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, {1});
+	for (int bWind : {0, 1})
+	{
+		ASSERT_TRUE(xl.NewXL());
+		dm.GetCalcData()->SetWindLoad(bWind);
+		pSheet->WriteUltimateStressCheck();
+		EXPECT_EQ(Shown("B1"), "극한응력에 대한 허용응력 검토");
+		EXPECT_EQ(Colour(1, 2), 3);
+		EXPECT_EQ(Shown("B2"), "< Girder - 1 >");
+		EXPECT_EQ(Shown("B3"), "구분");
+		EXPECT_EQ(Shown("E3"), "바닥판 CON'C 또는 RE-BAR ");
+		EXPECT_EQ(Shown("AI3"), "비        고");
+		EXPECT_EQ(Shown("AC4"), "항복응력");
+		const auto girders = RowsShowing(2, "< Girder - 2 >");
+		ASSERT_EQ(girders.size(), 1u);
+		// Girder 1's groups fill the rows from 5 up to its empty line.
+		const long nSplices = dm.GetBridge()->GetGirder(0)->GetQtySplice(2);
+		ASSERT_GT(nSplices, 0);
+		const int nGroupRows = bWind ? 4 : 2;
+		const int nFirst = 5, nEnd = girders[0] - 1;
+		EXPECT_EQ(nEnd - nFirst, nGroupRows * (2 + (int)nSplices));
+		EXPECT_EQ(Shown(nFirst - 1, 1), "단면 1");
+		EXPECT_EQ(Shown(nFirst + nGroupRows - 1, 1), "단면 2");
+		for (int r = nFirst; r < nEnd; r += nGroupRows)
+			EXPECT_FALSE(Shown(r - 1, 1).empty()) << "row " << r;
+		EXPECT_EQ(Shown(nEnd - nGroupRows - 1, 1), "SP " + std::to_string(nSplices));
+		EXPECT_EQ(Shown(nEnd - 2, Col("AI") - 1), bWind ? "(활하중 재하시)" : "(크리프,건조수축 제외시)");
+	}
+}
+
+// A three-girder variant of the sample bridge over the same three spans.
+class CheckListThreeGirders : public SectionCheckListSheet
+{
+protected:
+	void MakeBridge() override
+	{
+		// Cross beams at the supports and in the middle of each equal span.
+		const long nSpans = velmo_test::kFixtureSpans;
+		const double dStt = velmo_test::kFixtureSupportSta[0];
+		const double dLen = velmo_test::kFixtureSupportSta[nSpans] - dStt;
+		std::vector<double> sta;
+		for (long j = 0; j <= 2 * nSpans; ++j)
+			sta.push_back(dStt + dLen / (2 * nSpans) * j);
+		velmo_test::MakeVariantBridge(dm, 3, nSpans, sta);
+	}
+};
+
+TEST_F(CheckListThreeGirders, OutlineSheetPutsTwoPicturesUnderEachGirderHeading)
+{
+	FillAll(0, velmo_test::kSlotSteel, kMoment, 1500.0);
+	FillAll(2, velmo_test::kSlotPostDead, kMoment, 800.0);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	pSheet->WriteSectionSummary();
+	EXPECT_TRUE(Sheet().m_bLandscape);
+	EXPECT_EQ(Shown("A1"), "구조계산 CHECK LIST");
+	EXPECT_EQ(Shown("A2"), "5.단면 요약도");
+	EXPECT_EQ(RowsShowing(3, "< 거더 1 >"), std::vector<int>{3});
+	EXPECT_EQ(RowsShowing(3, "< 거더 2 >"), std::vector<int>{40});
+	EXPECT_EQ(RowsShowing(3, "< 거더 3 >"), std::vector<int>{77});
+	EXPECT_EQ(pSheet->m_nRow, 3 + 3 * 37);
+	const auto& pics = Sheet().m_Pictures;
+	ASSERT_EQ(pics.size(), 6u);
+	// Each block: the moment diagram under its heading, the outline 18 rows on.
+	for (size_t k = 0; k < 3; ++k)
+	{
+		EXPECT_EQ(pics[2 * k].m_nRow, 3 + 37 * (int)k);
+		EXPECT_EQ(pics[2 * k + 1].m_nRow, 3 + 37 * (int)k + 18);
+	}
+	ASSERT_TRUE(pics[0].m_pPng);
+	QImage img;
+	ASSERT_TRUE(img.loadFromData(pics[0].m_pPng->data(), (int)pics[0].m_pPng->size(), "PNG"));
+	const QRgb background = img.pixel(0, 0);
+	long nInk = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int xx = img.width() / 3; xx < 2 * img.width() / 3; ++xx)
+			nInk += img.pixel(xx, y) != background ? 1 : 0;
+	EXPECT_GT(nInk, 0);
+}
+
+TEST_F(SectionCheckListSheet, OutlineSheetWithoutPicturesKeepsFiveRowsAGirder)
+{
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	pSheet->WriteSectionSummary();
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	EXPECT_EQ(RowsShowing(3, "< 거더 2 >"), std::vector<int>{8});
+	EXPECT_TRUE(Sheet().m_Pictures.empty());
+}
+}  // namespace checklist_section

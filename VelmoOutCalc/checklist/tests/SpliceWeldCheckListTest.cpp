@@ -1,0 +1,242 @@
+// The check-list sheets of the field splices and of the flange-to-web welds,
+// read back from the written book.
+#include "VelmoOutCalc/checklist/tests/SectionCheckListFixture.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/FrameSection.h>
+#include <VelmoData/girder/PlateSplice.h>
+
+#include <regex>
+#include <set>
+
+namespace checklist_section
+{
+// Gives girder g n bolted splices; the others of the girder become welded.
+inline void KeepBoltedSplices(CPlateGirderApp* pGir, long n)
+{
+	for (long i = 0; i < pGir->GetQtySplice(2); ++i)
+		pGir->GetSplice(i)->m_bSpliceBolt = i < n ? 1 : 0;
+}
+
+TEST_F(SectionCheckListSheet, SpliceSheetEndsAtAGirderWithoutBoltedSplices)
+{
+	KeepBoltedSplices(dm.GetBridge()->GetGirder(0), 0);
+	pSheet->WriteSpliceCheck();
+	EXPECT_EQ(Shown("A1"), "구조계산 CHECK LIST");
+	EXPECT_EQ(Shown("A2"), "6.현장이음검토");
+	EXPECT_EQ(Shown("A3"), " 현장 이음이 없습니다.");
+	EXPECT_EQ(Sheet().GetRowCount(), 3);
+}
+
+TEST_F(SectionCheckListSheet, SpliceBlocksFollowEachOtherSixteenRowsApart)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	GiveSplices(0, 3);
+	ASSERT_EQ(pBridge->GetGirder(0)->GetQtySplice(2), 3);
+	KeepBoltedSplices(pBridge->GetGirder(0), 3);
+	KeepBoltedSplices(pBridge->GetGirder(1), 2);
+	// Girder 3 has none: the sheet ends there, girder 4 is not written.
+	KeepBoltedSplices(pBridge->GetGirder(2), 0);
+	pSheet->WriteSpliceCheck();
+	EXPECT_EQ(Shown("A3"), " < Girder 1 >");
+	EXPECT_EQ(RowsShowing(Col("B"), "SP 1 (G1)"), std::vector<int>{4});
+	EXPECT_EQ(RowsShowing(Col("B"), "SP 2 (G1)"), std::vector<int>{20});
+	EXPECT_EQ(RowsShowing(Col("B"), "SP 3 (G1)"), std::vector<int>{36});
+	EXPECT_EQ(Shown("A52"), " < Girder 2 >");
+	EXPECT_EQ(RowsShowing(Col("B"), "SP 1 (G2)"), std::vector<int>{53});
+	EXPECT_EQ(RowsShowing(Col("B"), "SP 2 (G2)"), std::vector<int>{69});
+	EXPECT_EQ(Shown("A85"), " 현장 이음이 없습니다.");
+	EXPECT_TRUE(RowsShowing(1, " < Girder 4 >").empty());
+	// The block's fixed texts and the web's required area from the girder.
+	EXPECT_EQ(Shown("B5"), "구분");
+	EXPECT_EQ(Shown("B6"), "볼트");
+	EXPECT_EQ(Shown("E10"), "판정");
+	EXPECT_EQ(Shown("B11"), "이음판");
+	EXPECT_EQ(Shown("B16"), "모재");
+	EXPECT_EQ(Shown("X17"), "인장플랜지의 모재응력에 대하여 검토");
+	EXPECT_EQ(Formula(10, Col("X")), "=IF(AND(AJ6<=AJ9,AJ7<=AJ9,AJ8<=AJ9),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(15, Col("Q")), "=IF(AND(Q11<=Q12,Q13<=Q14),\"O.K\",\"N.G\")");
+	EXPECT_GT(std::atof(Shown("X11").c_str()), 0.0);
+}
+
+class CheckListSpliceBlock : public SectionCheckListSheet
+{
+protected:
+	SSpliceValues Values()
+	{
+		SSpliceValues v;
+		v.dReqBolt[0] = 7.2;
+		v.dUseBolt[0] = 8.0;
+		v.dBoltActing[0] = 41000.0;
+		v.dReqBolt[1] = 5.0;
+		v.dUseBolt[1] = 6.0;
+		v.dBoltActing[1] = 30000.0;
+		v.dBoltAllow = 48000.0;
+		v.dRbMax = 20000.0;
+		v.dShearBolt = 10000.0;
+		v.dWebCompose = 25000.0;
+		v.dAreaRequired[0] = 5000.0;
+		v.dAreaUsed[0] = 6000.0;
+		v.dAreaRequired[1] = 5500.0;
+		v.dAreaUsed[1] = 6200.0;
+		v.dPlateStress[0] = 150.0;
+		v.dPlateStress[1] = 160.0;
+		v.dSafu = 190.0;
+		v.dBaseStress[1] = 175.25;
+		v.dWebAreaRequired = 24000.0;
+		v.dWebAreaUsed = 26000.0;
+		v.dWebPlateStress = 120.0;
+		v.bLowerTension = true;
+		return v;
+	}
+};
+
+TEST_F(CheckListSpliceBlock, RequiredBoltsShowRoundedUpWhileTheRedTestKeepsTheNeed)
+{
+	// Rows from 4: bolts 6..10, plates 11..15, base metal 16..18.
+	SSpliceValues v = Values();
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	EXPECT_EQ(Shown("B4"), "SP 1 (G1)");
+	EXPECT_EQ(Colour(4, 2), 3);
+	EXPECT_EQ(Shown("J6"), "8");
+	EXPECT_EQ(Shown("J7"), "8");
+	EXPECT_EQ(Shown("J10"), "O.K");
+	EXPECT_NE(Colour(10, Col("J")), 3);
+	// The areas pair as the splice check stored them: required, then provided.
+	EXPECT_EQ(Shown("J11"), "5000.00");
+	EXPECT_EQ(Shown("J12"), "6000.00");
+	EXPECT_EQ(Shown("J15"), "O.K");
+	// A positive-moment splice: the base metal only in the lower flange's cells.
+	EXPECT_EQ(Shown("J16"), "");
+	EXPECT_EQ(Shown("J18"), "");
+	EXPECT_EQ(Shown("Q16"), "175.25");
+	EXPECT_EQ(Shown("J13"), "150");
+	EXPECT_EQ(Shown("Q18"), "O.K");
+	EXPECT_TRUE(HasBorder(18, Col("J"), 4));
+
+	ASSERT_TRUE(xl.NewXL());
+	v.dUseBolt[0] = 7.0;
+	v.dWebCompose = 50000.0;
+	v.dBaseStress[1] = 200.0;
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	EXPECT_EQ(Shown("J6"), "8");
+	EXPECT_EQ(Shown("J10"), "N.G");
+	EXPECT_EQ(Colour(10, Col("J")), 3);
+	EXPECT_EQ(Shown("X10"), "N.G");
+	EXPECT_EQ(Colour(10, Col("X")), 3);
+	EXPECT_EQ(Shown("Q18"), "N.G");
+	EXPECT_EQ(Colour(18, Col("Q")), 3);
+	// Eight used bolts against a need of 7.2 pass the writer's own test too.
+	ASSERT_TRUE(xl.NewXL());
+	v = Values();
+	v.dReqBolt[0] = 8.0;
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	EXPECT_EQ(Shown("J10"), "O.K");
+	EXPECT_NE(Colour(10, Col("J")), 3);
+}
+
+TEST(SectionCheckListFillet, SizeIsTheRootOfTwiceTheThickerPlateRoundedUpAtLeastSix)
+{
+	struct Case
+	{
+		double t, tw, s;
+	};
+	const Case cases[] = {{10, 9, 6}, {22, 12, 7}, {12, 9, 6}, {9, 22, 7}, {32, 12, 8}, {18, 10, 6}, {18.5, 10, 7}};
+	for (const Case& c : cases)
+		EXPECT_EQ(CXLCheckListSection::GetFilletSize(c.t, c.tw), c.s) << c.t << " / " << c.tw;
+}
+
+TEST_F(SectionCheckListSheet, FilletRowSmallestSizeHasNoFloorUnderEightMillimetres)
+{
+	SWeldSection w;
+	w.dTu = 12.0;
+	w.dTl = 12.0;
+	w.dTw = 9.0;
+	pSheet->m_nRow = 5;
+	pSheet->WriteFilletSizeRow(0, w);
+	EXPECT_EQ(Shown("B5"), "단면 - 1");
+	EXPECT_EQ(Shown("O5"), "9.0");
+	// Smax = 9 ≥ 8: MAX(6, √24) = 6.
+	EXPECT_EQ(Shown("R5"), "6.0");
+	EXPECT_EQ(Shown("U5"), "6");
+	EXPECT_EQ(Shown("X5"), "OK");
+	w.dTw = 7.0;
+	pSheet->m_nRow = 6;
+	pSheet->WriteFilletSizeRow(1, w);
+	// Smax = 7 < 8: √24 = 4.9 without the floor; the used 6 is then too large.
+	EXPECT_EQ(Shown("R6"), "4.9");
+	EXPECT_EQ(Shown("AC6"), "4.9");
+	EXPECT_EQ(Formula(6, Col("O")), "=MIN(F6,L6)");
+	EXPECT_EQ(Shown("X6"), "OK");
+	EXPECT_EQ(Colour(6, Col("F")), 3);
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SectionCheckListSheet, WeldSheetNumbersOnlyGirderSectionsAndKeepsThePassesApart)
+{
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	std::vector<long> girderSections, numbers;
+	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+		{
+			girderSections.push_back(k);
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+		}
+	ASSERT_GE(girderSections.size(), 3u);
+	// Every girder uses every girder section, one stretch each.
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, numbers);
+	// A flagged section among the girder sections leaves no gap behind it.
+	pFEM->GetFrameSection(girderSections[1])->m_nKind = 1;
+	// Shear forces find each section's girder.
+	FillAll(0, velmo_test::kSlotSteel, velmo_test::kShear, 300.0);
+	const size_t nRows = girderSections.size() - 1;
+	pSheet->WriteWeldCheck();
+
+	EXPECT_EQ(Shown("A1"), "구조계산 CHECK LIST");
+	EXPECT_EQ(Shown("A2"), "7.용접의 적정성 검토");
+	EXPECT_EQ(Shown("A3"), "가) 플랜지와 복부판의 용접부 검토");
+	EXPECT_EQ(Shown("B5"), "1) 필렛용접 치수 검토");
+	EXPECT_EQ(Shown("AK6"), "(단위 : mm)");
+	EXPECT_EQ(Shown("B7"), "구 분");
+	EXPECT_EQ(Shown("X8"), "판정");
+	for (size_t n = 0; n < nRows; ++n)
+	{
+		EXPECT_EQ(Shown(8 + (int)n, 1), "단면 - " + std::to_string(n + 1));
+		EXPECT_TRUE(pCell->HasCellRef(("TU_" + std::to_string(n)).c_str()));
+	}
+	EXPECT_EQ(Shown(8 + (int)nRows, 1), "");
+	EXPECT_FALSE(pCell->HasCellRef(("TU_" + std::to_string(nRows)).c_str()));
+
+	// The stress table: its title, then per pass its title, two heading rows
+	// and the rows of the same sections.
+	const auto upper = RowsShowing(Col("B"), "① 상부 플랜지와 복부판");
+	const auto lower = RowsShowing(Col("B"), "② 하부 플랜지와 복부판");
+	ASSERT_EQ(upper.size(), 1u);
+	ASSERT_EQ(lower.size(), 1u);
+	EXPECT_EQ(Shown(upper[0] - 2, 1), "2) 용접부의 응력 검토");
+	EXPECT_EQ(lower[0], upper[0] + 3 + (int)nRows + 1);
+	EXPECT_EQ(Shown(lower[0], Col("I") - 1), "tl");
+	EXPECT_EQ(Shown(lower[0] + 1, Col("Y") - 1), "(mm⁴)");
+	const std::regex ref("([A-Z]+)([0-9]+)");
+	for (size_t n = 0; n < nRows; ++n)
+	{
+		const int r = lower[0] + 3 + (int)n;
+		EXPECT_EQ(Shown(r - 1, 1), "단면-" + std::to_string(n + 1));
+		for (const char* c : {"N", "U", "AF", "AI", "AO"})
+		{
+			const std::string f = Formula(r, Col(c));
+			ASSERT_FALSE(f.empty()) << c << r;
+			for (std::sregex_iterator it(f.begin(), f.end(), ref), end; it != end; ++it)
+				EXPECT_EQ(std::stoi((*it)[2]), r) << f;
+		}
+	}
+	// The lower pass shows the lower flange's thickness (24 mm) in "tl".
+	EXPECT_EQ(Shown(lower[0] + 3, Col("I") - 1), "24");
+	EXPECT_EQ(Shown(upper[0] + 3, Col("I") - 1), "20");
+	EXPECT_EQ(Formula(lower[0] + 3, Col("U")), "=ROUND(N" + std::to_string(lower[0] + 3) + "*(R" +
+	                                              std::to_string(lower[0] + 3) + "-I" + std::to_string(lower[0] + 3) +
+	                                              "),1)");
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+}  // namespace checklist_section
