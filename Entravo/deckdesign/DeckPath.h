@@ -53,6 +53,6 @@ inline BOOL RebarStepValid(CGeneralBaseDlg* pDlg)
 // TRUE when the bridge has at least one transverse tendon layout entry.
 inline BOOL HasTendonLayout(const CDararIzidurApp* pBridge)
 {
-	return pBridge != nullptr && pBridge->m_nQtyTendon != 0;
+	return pBridge != nullptr && pBridge->GetQtyTendon() != 0;
 }
 }  // namespace deck_path
