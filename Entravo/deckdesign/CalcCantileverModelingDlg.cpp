@@ -59,12 +59,12 @@ CCalcCantileverModelingDlg::CCalcCantileverModelingDlg(CWnd* pParent) : CGeneral
 	for (int i = 0; i < 6; ++i)
 		items.push_back({kRadioIDs[i], "AUTORADIOBUTTON", radios[i], 2 + i * 62, 2, 60, 10,
 		                 i == 0 ? (DWORD)(WS_GROUP | WS_TABSTOP) : 0u});
-	items.push_back({IDC_TAB, "SysTabControl32", "", 0, 16, 440, 14, 0});
-	items.push_back({IDC_GRID, "MFCGridCtrl", "", 0, 31, 440, 180, WS_TABSTOP});
+	items.push_back({IDC_TAB, "SysTabControl32", "", 0, 16, 720, 14, 0});
+	items.push_back({IDC_GRID, "MFCGridCtrl", "", 0, 31, 720, 180, WS_TABSTOP});
 	items.push_back({IDC_CHECK_APPLY, "AUTOCHECKBOX", "적용", 2, 215, 120, 10, WS_TABSTOP});
-	items.push_back({IDC_BUTTON_ADDLOAD, "PUSHBUTTON", "하중 추가", 300, 213, 60, 14, WS_TABSTOP});
-	items.push_back({IDC_BUTTON_DELLOAD, "PUSHBUTTON", "하중 삭제", 370, 213, 60, 14, WS_TABSTOP});
-	AfxRegisterStepTemplate(IDD, "바닥판 모델링", 440, 230, items, true, true);
+	items.push_back({IDC_BUTTON_ADDLOAD, "PUSHBUTTON", "하중 추가", 580, 213, 60, 14, WS_TABSTOP});
+	items.push_back({IDC_BUTTON_DELLOAD, "PUSHBUTTON", "하중 삭제", 650, 213, 60, 14, WS_TABSTOP});
+	AfxRegisterStepTemplate(IDD, "바닥판 모델링", 720, 230, items, true, true);
 }
 
 void CCalcCantileverModelingDlg::DoDataExchange(CDataExchange* pDX)
@@ -124,7 +124,8 @@ void CCalcCantileverModelingDlg::SetDataDefault()
 	if (m_ctlTab.GetSafeHwnd() == nullptr)
 		return;
 	SetTabLoadCase();
-	m_chkApply.SetCheck(!m_arrApplyTab.empty() && m_arrApplyTab[0] != 0);
+	CaptionApply(GetCurTabName(), TRUE);
+	m_chkApply.ShowWindow(SW_SHOW);
 	SetDataInit();
 	DrawInputDavaroView(TRUE);
 	UpdateData(FALSE);
@@ -421,9 +422,10 @@ void CCalcCantileverModelingDlg::OnButtonAddLoad()
 	if (pLoad == nullptr)
 		return;
 	const CString szName = m_Grid.GetTextMatrix(r, 0);
-	if (pLoad->IsFlag(4))
+	// The kind the record holds: its flag, or the loads already in it.
+	if (pLoad->IsFlag(4) || pLoad->GetTrapForceSize() > 0)
 		pLoad->SetLoadForce(0.0, 1.0, CVector(), CVector(), CVector(), CVector(), szName);
-	else if (pLoad->IsFlag(8))
+	else if (pLoad->IsFlag(8) || pLoad->GetPointForceSize() > 0)
 		pLoad->SetDistForce(0.0, CVector(), szName);
 	else
 		return;

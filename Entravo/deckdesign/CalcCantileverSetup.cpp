@@ -45,11 +45,11 @@ CCalcCantileverSetup::CCalcCantileverSetup(CWnd* pParent) : CGeneralBaseDlg(IDD,
 {
 	for (CGridCtrl* g : {&m_GridOption, &m_GridWall, &m_GridAddLoad, &m_GridWalkway})
 		g->SetDefaultCharacterCount(2);
-	AfxRegisterStepTemplate(IDD, "바닥판 설계 고려사항", 440, 250,
-	                        {{IDC_GRID_OPTION, "MFCGridCtrl", "", 0, 0, 218, 124, WS_TABSTOP},
-	                         {IDC_GRID_WALL, "MFCGridCtrl", "", 222, 0, 218, 124, WS_TABSTOP},
-	                         {IDC_GRID_ADDLOAD, "MFCGridCtrl", "", 0, 126, 218, 124, WS_TABSTOP},
-	                         {IDC_GRID_WALKWAY, "MFCGridCtrl", "", 222, 126, 218, 124, WS_TABSTOP}},
+	AfxRegisterStepTemplate(IDD, "바닥판 설계 고려사항", 600, 320,
+	                        {{IDC_GRID_OPTION, "MFCGridCtrl", "", 0, 0, 298, 158, WS_TABSTOP},
+	                         {IDC_GRID_WALL, "MFCGridCtrl", "", 302, 0, 298, 158, WS_TABSTOP},
+	                         {IDC_GRID_ADDLOAD, "MFCGridCtrl", "", 0, 162, 298, 158, WS_TABSTOP},
+	                         {IDC_GRID_WALKWAY, "MFCGridCtrl", "", 302, 162, 298, 158, WS_TABSTOP}},
 	                        true, true);
 }
 

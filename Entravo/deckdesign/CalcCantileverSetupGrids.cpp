@@ -306,8 +306,10 @@ void CCalcCantileverSetup::SetDataInitWalkway()
 		g.SetTextMatrix(3, c, Fmt("%.3f", WalkwayHeight(pCalc, s) / 1000.0));
 		g.SetCheck(6, c, CrowdLoad(pCalc, s) != 0);
 	}
-	g.SetTextMatrix(4, 1, Fmt("%.3f", CrowdH(pCalc, 0)));
-	g.SetTextMatrix(5, 1, Fmt("%.3f", CrowdV(pCalc, 0)));
+	// One cell for both sides: the forces of a side that has a walkway.
+	const long nShown = Walkway(pCalc, 0) || !Walkway(pCalc, 1) ? 0 : 1;
+	g.SetTextMatrix(4, 1, Fmt("%.3f", CrowdH(pCalc, nShown)));
+	g.SetTextMatrix(5, 1, Fmt("%.3f", CrowdV(pCalc, nShown)));
 }
 
 // ---- cells to data ---------------------------------------------------------------------------
@@ -380,10 +382,11 @@ void CCalcCantileverSetup::SetDataSaveWalkway()
 		CrowdLoad(pCalc, s) = g.IsCheck(6, c) ? 1 : 0;
 	}
 	// One cell for both sides.
-	ReadCell(g, 4, 1, CrowdH(pCalc, 0), 1.0, "%.3f", FALSE);
-	ReadCell(g, 5, 1, CrowdV(pCalc, 0), 1.0, "%.3f", FALSE);
-	CrowdH(pCalc, 1) = CrowdH(pCalc, 0);
-	CrowdV(pCalc, 1) = CrowdV(pCalc, 0);
+	const long nShown = Walkway(pCalc, 0) || !Walkway(pCalc, 1) ? 0 : 1;
+	ReadCell(g, 4, 1, CrowdH(pCalc, nShown), 1.0, "%.3f", FALSE);
+	ReadCell(g, 5, 1, CrowdV(pCalc, nShown), 1.0, "%.3f", FALSE);
+	CrowdH(pCalc, 1 - nShown) = CrowdH(pCalc, nShown);
+	CrowdV(pCalc, 1 - nShown) = CrowdV(pCalc, nShown);
 	for (int s = 0; s < 2; ++s)
 		WalkwayT2Section(pCalc, s) = Walkway(pCalc, s) ? CalcWalkwayT2Dash(s == 0) : 0.0;
 }

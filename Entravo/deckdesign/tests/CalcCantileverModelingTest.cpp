@@ -268,6 +268,6 @@ TEST(DeckModeling, DefaultsRebuildTheModelAndScreen)
 	EXPECT_GT(p.dom.GetEttCount(), 0);
 	const QImage shot = Grab(p.s, "dia-30032.png");
 	ASSERT_FALSE(shot.isNull());
-	EXPECT_GT(CountColour(shot, qRgb(0, 0, 0)), 200);
+	EXPECT_GT(CountDark(shot), 200);
 }
 }

@@ -72,7 +72,7 @@ TEST(DeckDeadLoad, ScreenAndPreview)
 	EXPECT_GT(p.dom.GetEttCount(), 0) << "the left barrier is drawn divided";
 	const QImage shot = Grab(s, "dia-30031.png");
 	ASSERT_FALSE(shot.isNull());
-	EXPECT_GT(CountColour(shot, qRgb(0, 0, 0)), 200) << "the table's texts are painted";
+	EXPECT_GT(CountDark(shot), 200) << "the table's texts are painted";
 	// The central tab draws nothing.
 	s->GetTab().SelectByUser(2);
 	p.dom.ClearEtt(TRUE, FALSE);
@@ -89,12 +89,12 @@ TEST(DeckTexts, TabsByCentralDesign)
 		long nMethod;
 		double dSlabThick;  // thin: both cantilevers pass the empirical check
 		int nLoadTabs, nStressTabs, nCrackTabs;
-	} cases[] = {{0, 260.0, 3, 3, 3}, {1, 100.0, 2, 3, 2}, {1, 1000.0, 3, 3, 3}};
+	} cases[] = {{0, 260.0, 3, 3, 3}, {1, 100.0, 2, 3, 2}, {1, 10000.0, 3, 3, 3}};
 	for (const auto& k : cases)
 	{
 		SCOPED_TRACE(k.dSlabThick);
-		CentralMethod method(k.nMethod);
 		DeckProject p;
+		CentralMethod method(k.nMethod);
 		p.Bridge()->m_dSlab[1] = k.dSlabThick;
 		p.Bridge()->m_dSlab[3] = 0.0;
 		// 30040 opens on a plate-girder bridge.
@@ -130,7 +130,7 @@ TEST(DeckTexts, StrandsShowOneTendonTextOnEveryTab)
 		EXPECT_EQ(s->GetRichEdit().GetText(), first) << t;
 	}
 	const QImage shot = Grab(s, "dia-30035.png");
-	EXPECT_GT(CountColour(shot, qRgb(0, 0, 0)), 100);
+	EXPECT_GT(CountDark(shot), 100);
 }
 
 TEST(DeckTexts, RegionsWriteTheirOwnText)

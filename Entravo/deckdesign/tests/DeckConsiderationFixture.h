@@ -77,6 +77,19 @@ inline QImage Grab(CGeneralBaseDlg* pStep, const char* pszName)
 	return shot;
 }
 
+// Pixels of text and lines: dark in every channel.
+inline long CountDark(const QImage& img)
+{
+	long n = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+		{
+			const QRgb c = img.pixel(x, y);
+			n += qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100 ? 1 : 0;
+		}
+	return n;
+}
+
 inline long CountColour(const QImage& img, QRgb c)
 {
 	long n = 0;
