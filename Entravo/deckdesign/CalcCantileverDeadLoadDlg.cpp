@@ -41,9 +41,9 @@ END_MESSAGE_MAP()
 
 CCalcCantileverDeadLoadDlg::CCalcCantileverDeadLoadDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
-	AfxRegisterStepTemplate(IDD, "바닥판 고정하중 계산", 420, 230,
-	                        {{IDC_TAB, "SysTabControl32", "", 0, 0, 420, 14, 0},
-	                         {IDC_GRID, "MFCGridCtrl", "", 0, 15, 420, 215, WS_TABSTOP}},
+	AfxRegisterStepTemplate(IDD, "바닥판 고정하중 계산", 540, 230,
+	                        {{IDC_TAB, "SysTabControl32", "", 0, 0, 540, 14, 0},
+	                         {IDC_GRID, "MFCGridCtrl", "", 0, 15, 540, 215, WS_TABSTOP}},
 	                        true, true);
 }
 

@@ -59,12 +59,12 @@ CCalcCantileverModelingDlg::CCalcCantileverModelingDlg(CWnd* pParent) : CGeneral
 	for (int i = 0; i < 6; ++i)
 		items.push_back({kRadioIDs[i], "AUTORADIOBUTTON", radios[i], 2 + i * 62, 2, 60, 10,
 		                 i == 0 ? (DWORD)(WS_GROUP | WS_TABSTOP) : 0u});
-	items.push_back({IDC_TAB, "SysTabControl32", "", 0, 16, 720, 14, 0});
-	items.push_back({IDC_GRID, "MFCGridCtrl", "", 0, 31, 720, 180, WS_TABSTOP});
+	items.push_back({IDC_TAB, "SysTabControl32", "", 0, 16, 660, 14, 0});
+	items.push_back({IDC_GRID, "MFCGridCtrl", "", 0, 31, 660, 180, WS_TABSTOP});
 	items.push_back({IDC_CHECK_APPLY, "AUTOCHECKBOX", "적용", 2, 215, 120, 10, WS_TABSTOP});
-	items.push_back({IDC_BUTTON_ADDLOAD, "PUSHBUTTON", "하중 추가", 580, 213, 60, 14, WS_TABSTOP});
-	items.push_back({IDC_BUTTON_DELLOAD, "PUSHBUTTON", "하중 삭제", 650, 213, 60, 14, WS_TABSTOP});
-	AfxRegisterStepTemplate(IDD, "바닥판 모델링", 720, 230, items, true, true);
+	items.push_back({IDC_BUTTON_ADDLOAD, "PUSHBUTTON", "하중 추가", 520, 213, 60, 14, WS_TABSTOP});
+	items.push_back({IDC_BUTTON_DELLOAD, "PUSHBUTTON", "하중 삭제", 590, 213, 60, 14, WS_TABSTOP});
+	AfxRegisterStepTemplate(IDD, "바닥판 모델링", 660, 230, items, true, true);
 }
 
 void CCalcCantileverModelingDlg::DoDataExchange(CDataExchange* pDX)

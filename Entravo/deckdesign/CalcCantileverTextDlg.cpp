@@ -28,9 +28,9 @@ CCalcCantileverTextDlg::CCalcCantileverTextDlg(UINT nIDD, const char* pszCaption
                                                CWnd* pParent)
     : CGeneralBaseDlg(nIDD, pParent), m_nTabID(nTabID), m_nRichID(nRichID)
 {
-	AfxRegisterStepTemplate(nIDD, pszCaption, 420, 230,
-	                        {{nTabID, "SysTabControl32", "", 0, 0, 420, 14, 0},
-	                         {nRichID, "RICHEDIT", "", 0, 15, 420, 215, ES_MULTILINE | ES_READONLY | WS_VSCROLL}},
+	AfxRegisterStepTemplate(nIDD, pszCaption, 540, 230,
+	                        {{nTabID, "SysTabControl32", "", 0, 0, 540, 14, 0},
+	                         {nRichID, "RICHEDIT", "", 0, 15, 540, 215, ES_MULTILINE | ES_READONLY | WS_VSCROLL}},
 	                        true, true);
 }
 
