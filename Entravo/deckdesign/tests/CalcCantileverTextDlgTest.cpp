@@ -109,6 +109,11 @@ TEST(DeckTexts, TabsByCentralDesign)
 			EXPECT_EQ(s->GetTab().GetItemText(0), CString("좌측 캔틸레버부")) << id;
 			EXPECT_TRUE(s->GetRichEdit().IsReadOnly()) << id;
 			EXPECT_FALSE(s->GetRichEdit().GetText().IsEmpty()) << id;
+			if (k.nMethod == 0)
+			{
+				const std::string name = "dia-" + std::to_string(id) + ".png";
+				EXPECT_GT(CountDark(Grab(s, name.c_str())), 100) << id << ": the text is painted";
+			}
 		}
 		CDataManage::GetGlobalOption()->SetDesignBridgeType(2);
 	}
