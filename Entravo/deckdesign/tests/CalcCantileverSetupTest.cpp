@@ -284,5 +284,13 @@ TEST(DeckSetup, ScreenShowsFourGridsAndThePreview)
 	EXPECT_GT(CountColour(shot, qRgb(225, 250, 250)), 500);
 	EXPECT_GT(CountColour(shot, qRgb(255, 255, 200)), 500);
 	EXPECT_GT(p.dom.GetEttCount(), 0) << "the cantilever figure is drawn";
+	// The focus in a right-hand column shows the right cantilever.
+	const long nLeft = p.dom.GetEttCount();
+	p.s->OnSelChangedWall(2, 2);
+	EXPECT_EQ(p.s->GetSide(), 1);
+	EXPECT_GT(p.dom.GetEttCount(), 0);
+	p.s->OnSelChangedWalkway(1, 1);
+	EXPECT_EQ(p.s->GetSide(), 0);
+	EXPECT_EQ(p.dom.GetEttCount(), nLeft);
 }
 }
