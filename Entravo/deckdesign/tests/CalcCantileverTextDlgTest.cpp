@@ -174,3 +174,25 @@ TEST(DeckTexts, ValidityByTendonLayoutAndBridgeType)
 	EXPECT_TRUE(pStress->IsUsedFlag());
 }
 }
+
+namespace deck_setup
+{
+TEST(DeckSteps, OpenWithTheirCaptions)
+{
+	DeckProject p(true);
+	const struct
+	{
+		UINT id;
+		const char* caption;
+	} steps[] = {{30030, "바닥판 설계 고려사항"}, {30031, "바닥판 고정하중 계산"},  {30032, "바닥판 모델링"},
+	             {30035, "바닥판 작용하중 계산"}, {30037, "바닥판 슬래브 응력검토"}, {30040, "처짐 및 균열검토"}};
+	for (const auto& k : steps)
+	{
+		p.Open(k.id);
+		CGeneralBaseDlg* s = p.std.GetDlgOfMenuID(k.id);
+		ASSERT_NE(s, nullptr) << k.id;
+		EXPECT_NE(s->GetSafeHwnd(), nullptr) << k.id;
+		EXPECT_EQ(s->GetCaption(), CString(k.caption)) << k.id;
+	}
+}
+}
