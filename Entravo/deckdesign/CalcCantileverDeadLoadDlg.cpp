@@ -1,0 +1,203 @@
+#include "Entravo/deckdesign/CalcCantileverDeadLoadDlg.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawCalc.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+const char* const CCalcCantileverDeadLoadDlg::kTabs[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
+
+namespace
+{
+constexpr int kRowHeight = 20;
+const int kWidths[5] = {80, 400, 100, 100, 100};
+const char* const kHeader[5] = {"번호", "제           원", "중  량 (kN)", "거  리 ( m )", "M ( kN·m )"};
+
+// A number of the dead-load list as the table shows it; an empty text is 0.
+CString Shown(const CString& s)
+{
+	CString out;
+	out.Format("%.3f", s.IsEmpty() ? 0.0 : std::atof(s));
+	return out;
+}
+}
+
+BEGIN_MESSAGE_MAP(CCalcCantileverDeadLoadDlg, CGeneralBaseDlg)
+ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcCantileverDeadLoadDlg::OnSelchangeTab)
+END_MESSAGE_MAP()
+
+CCalcCantileverDeadLoadDlg::CCalcCantileverDeadLoadDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+{
+	AfxRegisterStepTemplate(IDD, "바닥판 고정하중 계산", 540, 230,
+	                        {{IDC_TAB, "SysTabControl32", "", 0, 0, 540, 14, 0},
+	                         {IDC_GRID, "MFCGridCtrl", "", 0, 15, 540, 215, WS_TABSTOP}},
+	                        true, true);
+}
+
+void CCalcCantileverDeadLoadDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CGeneralBaseDlg::DoDataExchange(pDX);
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+void CCalcCantileverDeadLoadDlg::OnPreInitDialog()
+{
+	m_ctlTab.DeleteAllItems();
+	for (int i = 0; i < 3; ++i)
+		m_ctlTab.InsertItem(i, kTabs[i]);
+	m_ctlTab.SetCurSel(0);
+	if (CWnd* pButton = GetDlgItem((int)IDC_BUTTON_RECOMMEND))
+		pButton->ShowWindow(SW_HIDE);
+	SetResize(IDC_GRID, 0, 0, 1, 1);
+	SetResize(IDC_TAB, 0, 0, 1, 1);
+}
+
+long CCalcCantileverDeadLoadDlg::GetCurTab() const
+{
+	return m_ctlTab.GetSafeHwnd() != nullptr ? std::max(0, m_ctlTab.GetCurSel()) : 0;
+}
+
+void CCalcCantileverDeadLoadDlg::SetDataInit()
+{
+	CVelmoCalcStd* pCalc = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
+	CCalcFloor* pFloor = pCalc != nullptr ? pCalc->GetCalcFloor() : nullptr;
+	const long nTab = GetCurTab();
+	CStringArray arrCells;
+	if (pFloor != nullptr)
+	{
+		for (long nPart = 0; nPart < 3; ++nPart)
+			pFloor->SetSlabMinThick(nPart);
+		if (nTab == 0)
+			pFloor->CalcSlabLeftDeadLoad(arrCells);
+		else if (nTab == 1)
+			pFloor->CalcSlabRightDeadLoad(arrCells);
+		else
+			pFloor->CalcSlabCenterDeadLoad(arrCells);
+	}
+	FillTable(arrCells, nTab);
+	SetDataDefault();
+}
+
+void CCalcCantileverDeadLoadDlg::FillTable(const CStringArray& arrCells, long nTab)
+{
+	const int n = (int)arrCells.GetSize();
+	const int q = n / 4 + 2;
+	const BOOL bCantilever = nTab != 2;
+	const int nRows = bCantilever ? q : q - 1;
+	CGridCtrl& g = m_Grid;
+	g.DeleteAllItems();
+	g.EnableReturnPass(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.SetColumnResize(TRUE);
+	g.SetGridLines(3);
+	g.SetRowCount(nRows);
+	g.SetColumnCount(5);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(1);
+	g.SetEditable(FALSE);
+	g.SetListMode(FALSE);
+	g.SetRowHeightAll(kRowHeight);
+	for (int c = 0; c < 5; ++c)
+	{
+		g.SetColumnWidth(c, kWidths[c]);
+		g.SetTextMatrix(0, c, kHeader[c]);
+	}
+	if (n > 0)
+	{
+		CString s;
+		for (int r = 1; r <= q - 2; ++r)
+		{
+			const int i = (r - 1) * 4;
+			s.Format("%d", r);
+			g.SetTextMatrix(r, 0, s);
+			g.SetTextMatrix(r, 1, (LPCTSTR)(i < n ? arrCells[i] : CString()), (int)(DT_LEFT | DT_VCENTER | DT_SINGLELINE));
+			for (int k = 1; k < 4; ++k)
+				g.SetTextMatrix(r, 1 + k, Shown(i + k < n ? arrCells[i + k] : CString()));
+		}
+	}
+	if (bCantilever)
+	{
+		// The totals follow the items: weight as the design wrote it.
+		const int nLast = q - 1;
+		g.SetTextMatrix(nLast, 0, "합계");
+		const int iTotal = (q - 2) * 4;
+		if (n > 0)
+		{
+			g.SetTextMatrix(nLast, 2, iTotal < n ? arrCells[iTotal] : CString());
+			g.SetTextMatrix(nLast, 4, Shown(iTotal + 1 < n ? arrCells[iTotal + 1] : CString()));
+		}
+	}
+	if (g.GetSafeHwnd() != nullptr)
+	{
+		g.ExpandColumnsToFit();
+		g.Invalidate();
+	}
+}
+
+void CCalcCantileverDeadLoadDlg::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pView = GetDavaro();
+	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	if (pView == nullptr || pData == nullptr || pBridge == nullptr || pBridge->GetGirdersu() == 0)
+	{
+		CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+		return;
+	}
+	CVelmoDrawCalc drawCalc(pData);
+	CCalcFloor floor(pData);
+	CCalcGeneral general(pData);
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
+	const long nTab = GetCurTab();
+	pView->ClearEtt(TRUE, FALSE);
+	if (nTab != 2 && pBx != nullptr)
+	{
+		const BOOL bLeft = nTab == 0;
+		const long nType = floor.GetGuardWallType(bLeft ? 0 : 1);
+		CCentSeparation* pSep = pBridge->GetCurGuardWall(bLeft ? 0 : 2);
+		const long nSegs = pBridge->GetQtyHDanNode();
+		const double dLen =
+		    pSep == nullptr || nSegs == 0 ? 0.0 : pBridge->GetLengthHDanDom(pBx, bLeft ? 0 : nSegs - 1);
+		CDavaro D(pView);
+		D.SetScaleDim(20.0);
+		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
+			pOpt->SetEnvType(&D, 40);
+		drawCalc.SetDBLoad(general.GetDBLOAD_Dis_CAR(), general.GetDBLOAD_Dis_Tank(), general.GetDBLOAD_Dis_Trailer());
+		drawCalc.SetGuardType(nType);
+		if (bLeft)
+		{
+			drawCalc.DrawGuardWallInputLeft(&D, pSep, dLen);
+			drawCalc.DrawGuardDivideDimLeft(&D, pSep, dLen, 0);
+		}
+		else
+		{
+			drawCalc.DrawGuardWallInputRight(&D, pSep, dLen);
+			drawCalc.DrawGuardDivideDimRight(&D, pSep, dLen, 0);
+		}
+		*pView << D;
+	}
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}
+
+LRESULT CCalcCantileverDeadLoadDlg::OnSelchangeTab(WPARAM, LPARAM)
+{
+	UpdateData(TRUE);
+	SetDataInit();
+	DrawInputDavaroView(TRUE);
+	return 0;
+}

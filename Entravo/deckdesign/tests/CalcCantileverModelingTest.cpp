@@ -1,0 +1,273 @@
+// Step 30032 on the strands-on variant's deck model: the tabs of each load
+// type, the end-joint loads of wind cases, moving a load to another element,
+// the apply switch of a tab with its combination, adding and deleting, and
+// the step without a model.
+#include "Entravo/deckdesign/CalcCantileverModelingDlg.h"
+#include "Entravo/deckdesign/tests/DeckConsiderationFixture.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <Kelvo/LoadForce.h>
+#include <Kelvo/MovingLoad.h>
+
+namespace deck_setup
+{
+namespace dr = deck_record;
+
+struct ModelStep : DeckProject
+{
+	CCalcCantileverModelingDlg* s = nullptr;
+	explicit ModelStep(bool bStrands = true) : DeckProject(bStrands)
+	{
+		// Noise walls on both sides give the wind cases, the curve the
+		// centrifugal ones.
+		dr::NoiseWall(Calc(), 0) = dr::NoiseWall(Calc(), 1) = 1;
+		dr::Radius(Calc(), 0) = dr::Radius(Calc(), 1) = dr::Radius(Calc(), 2) = 400.0;
+	}
+	void OpenModel()
+	{
+		Open(30032);
+		s = Step<CCalcCantileverModelingDlg>(30032);
+		ASSERT_NE(s, nullptr);
+		ASSERT_NE(s->GetSafeHwnd(), nullptr);
+	}
+	CFEMManage* Model() { return s->GetModel(); }
+	CGridCtrl& Grid() { return s->GetGrid(); }
+	int FindRow(const char* pszKind)
+	{
+		for (int r = 2; r < Grid().GetRowCount(); ++r)
+			if (Grid().GetTextMatrix(r, 1) == pszKind)
+				return r;
+		return -1;
+	}
+	void SelectTabText(const char* pszTab)
+	{
+		for (int t = 0; t < s->GetTab().GetItemCount(); ++t)
+			if (s->GetTab().GetItemText(t) == pszTab)
+			{
+				if (s->GetTab().GetCurSel() == t)
+					s->OnSelchangeTab(0, 0);
+				else
+					s->GetTab().SelectByUser(t);
+				return;
+			}
+		ADD_FAILURE() << "no tab " << pszTab;
+	}
+	std::vector<std::string> Tabs()
+	{
+		std::vector<std::string> v;
+		for (int t = 0; t < s->GetTab().GetItemCount(); ++t)
+			v.push_back((LPCTSTR)s->GetTab().GetItemText(t));
+		return v;
+	}
+};
+
+TEST(DeckModeling, ValidOnlyOnTheFrameModelPath)
+{
+	ModelStep off(false);
+	auto* s = off.Step<CCalcCantileverModelingDlg>(30032);
+	s->SetUsedFlag(TRUE);
+	EXPECT_FALSE(s->IsValid());
+	EXPECT_FALSE(s->IsUsedFlag());
+	// Next from the dead loads passes the step on a reinforced deck and
+	// reaches it on a prestressed one.
+	off.Open(30031);
+	off.std.GetDlgOfMenuID(30031)->OnButtonNext();
+	EXPECT_NE(off.frame.m_pShown, off.std.GetDlgOfMenuID(30032));
+	ModelStep on(true);
+	on.Open(30031);
+	on.std.GetDlgOfMenuID(30031)->OnButtonNext();
+	EXPECT_EQ(on.frame.m_pShown, on.std.GetDlgOfMenuID(30032));
+}
+
+TEST(DeckModeling, TabsByLoadType)
+{
+	ModelStep p;
+	p.OpenModel();
+	ASSERT_NE(p.Model(), nullptr);
+	EXPECT_EQ(p.Tabs(), std::vector<std::string>{"WEIGHT"});
+	CString sCaption;
+	p.s->GetApplyCheck().GetWindowText(sCaption);
+	EXPECT_EQ(sCaption, CString("WEIGHT 적용"));
+	EXPECT_GT(p.Grid().GetRowCount(), 2);
+	EXPECT_EQ(p.Grid().GetTextMatrix(1, 4), CString("Uz"));
+	EXPECT_EQ(p.Grid().GetTextMatrix(2, 1), CString("분포하중"));
+	p.s->SelectLoadType(4);
+	const std::vector<std::string> cf = p.Tabs();
+	ASSERT_FALSE(cf.empty());
+	EXPECT_NE(std::find(cf.begin(), cf.end(), "LCF-1"), cf.end());
+	for (const std::string& t : cf)
+		EXPECT_NE(t.rfind("CF", 0), 0u) << t;
+	// The box shows the first tab's text directly followed by "적용".
+	p.s->GetApplyCheck().GetWindowText(sCaption);
+	EXPECT_EQ(sCaption, CString(cf[0].c_str()) + "적용");
+	p.s->SelectLoadType(3);
+	EXPECT_EQ(p.Grid().GetTextMatrix(0, 2), CString("절점명\n"));
+	EXPECT_EQ(p.Grid().GetTextMatrix(1, 3), CString("거리"));
+}
+
+TEST(DeckModeling, WindTabsShowTheirEndJoint)
+{
+	ModelStep p;
+	p.OpenModel();
+	p.s->SelectLoadType(3);
+	const long nOnDeck = p.std.GetLoadApplyMemberCount(p.Model());
+	const struct
+	{
+		const char* tab;
+		CString joint;
+	} cases[] = {{"LLWIND", "1"}, {"RRWIND", CString(std::to_string(nOnDeck + 1).c_str())}};
+	for (const auto& k : cases)
+	{
+		p.SelectTabText(k.tab);
+		const int r = p.FindRow("집중하중");
+		ASSERT_GE(r, 2) << k.tab;
+		EXPECT_EQ(p.Grid().GetTextMatrix(r, 0), CString(k.tab));
+		EXPECT_EQ(p.Grid().GetTextMatrix(r, 2), k.joint) << k.tab;
+		EXPECT_EQ(p.Grid().GetTextMatrix(r, 3), CString("-"));
+	}
+}
+
+TEST(DeckModeling, TypedElementMovesTheLoad)
+{
+	ModelStep p;
+	p.OpenModel();
+	CFEMManage* pFEM = p.Model();
+	const long nCase = p.std.GetLoadCase(pFEM, "WEIGHT");
+	ASSERT_GE(nCase, 0);
+	const long nLast = pFEM->GetElementSize() - 1;
+	const int r = 2;
+	const long e = std::atoi(p.Grid().GetTextMatrix(r, 2)) - 1;
+	ASSERT_NE(e, nLast);
+	CLoadForce* pFrom = pFEM->GetElement((WORD)e)->GetLoadForce(nCase);
+	CLoadForce* pTo = pFEM->GetElement((WORD)nLast)->GetLoadForce(nCase);
+	const int nFrom = pFrom->GetTrapForceSize(), nTo = pTo->GetTrapForceSize();
+	const CLoadForceTrap* pMoved = pFrom->GetTrapForce(0);
+	// Below 1: refused, nothing moves.
+	p.s->OnCellChangedRow(r);
+	p.Grid().SetTextMatrix(r, 2, "0");
+	p.s->OnCellChangedData(r, 2);
+	EXPECT_EQ(p.Grid().GetTextMatrix(r, 2), CString(std::to_string(e + 1).c_str()));
+	EXPECT_EQ(pFrom->GetTrapForceSize(), nFrom);
+	// 99: the last element, the count shown; the same load object moves.
+	p.s->OnCellChangedRow(r);
+	p.Grid().SetTextMatrix(r, 2, "99");
+	p.s->OnCellChangedData(r, 2);
+	EXPECT_EQ(pFrom->GetTrapForceSize(), nFrom - 1);
+	ASSERT_EQ(pTo->GetTrapForceSize(), nTo + 1);
+	EXPECT_EQ(pTo->GetTrapForce(nTo), pMoved);
+	EXPECT_TRUE(pTo->IsFlag(4));
+	bool bShown = false;
+	for (int k = 2; k < p.Grid().GetRowCount(); ++k)
+		bShown |= p.Grid().GetTextMatrix(k, 2) == CString(std::to_string(nLast + 1).c_str());
+	EXPECT_TRUE(bShown);
+}
+
+TEST(DeckModeling, UncheckingATabSwitchesItsLoadsAndCombinationOff)
+{
+	ModelStep p;
+	p.OpenModel();
+	p.s->SelectLoadType(3);
+	p.SelectTabText("LLWIND");
+	CFEMManage* pFEM = p.Model();
+	CCombo* pWind = nullptr;
+	for (long i = 0; i < pFEM->GetComboSize() && pWind == nullptr; ++i)
+		for (const CCombo::Member& m : pFEM->GetCombo(i)->m_Member)
+			if (m.m_szName == "LLWIND")
+				pWind = pFEM->GetCombo(i);
+	ASSERT_NE(pWind, nullptr);
+	EXPECT_EQ(pWind->m_nApply, 1);
+	p.s->GetApplyCheck().SetCheck(0);
+	p.s->OnCheckApply();
+	const long nCase = p.std.GetLoadCase(pFEM, "LLWIND");
+	EXPECT_FALSE(pFEM->GetJoint(0)->GetLoadForce(nCase)->m_bApply);
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		for (long m = 0; m < pFEM->GetLoadCaseSizeOutOfResult(); ++m)
+			if (CLoadForce* pL = pFEM->GetElement((WORD)e)->GetLoadForce(m))
+				for (int i = 0; i < pL->GetTrapForceSize(); ++i)
+				{
+					if (pL->GetTrapForce(i)->m_szName.Find("LLWIND") >= 0)
+					{
+						EXPECT_FALSE(pL->GetTrapForce(i)->m_bApply);
+					}
+				}
+	// RRWIND is still applied: the first non-zero flag of the type's tabs.
+	EXPECT_EQ(pWind->m_nApply, p.s->GetApplyTab().size() > 1 && p.s->GetApplyTab()[1] ? 1 : 0);
+	p.SelectTabText("RRWIND");
+	p.s->GetApplyCheck().SetCheck(0);
+	p.s->OnCheckApply();
+	p.SelectTabText("LLWIND");
+	p.s->SetApplyCombo();
+	EXPECT_EQ(pWind->m_nApply, 0);
+}
+
+TEST(DeckModeling, AddAndDeleteLoads)
+{
+	ModelStep p;
+	p.OpenModel();
+	CFEMManage* pFEM = p.Model();
+	const long nCase = p.std.GetLoadCase(pFEM, "WEIGHT");
+	const int r = 2;
+	const long e = std::atoi(p.Grid().GetTextMatrix(r, 2)) - 1;
+	CLoadForce* pLoad = pFEM->GetElement((WORD)e)->GetLoadForce(nCase);
+	const int n = pLoad->GetTrapForceSize();
+	p.Grid().SetFocusCell(r, 0);
+	p.s->OnButtonAddLoad();
+	ASSERT_EQ(pLoad->GetTrapForceSize(), n + 1);
+	EXPECT_EQ(pLoad->GetTrapForce(n)->m_dDistEnd, 1.0);
+	EXPECT_EQ(pLoad->GetTrapForce(n)->m_szName, CString("WEIGHT"));
+	// A row whose values no longer match a stored load is not deleted.
+	p.Grid().SetFocusCell(r, 0);
+	p.Grid().SetTextMatrix(r, 4, "12345");
+	AfxClearRecordedMessages();
+	p.s->OnButtonDelLoad();
+	EXPECT_EQ(DeckProject::Messages(), std::vector<std::string>{"삭제할 하중을 선택하십시요."});
+	EXPECT_EQ(pLoad->GetTrapForceSize(), n + 1);
+	// The added zero load is found and deleted.
+	int rZero = -1;
+	for (int k = 2; k < p.Grid().GetRowCount(); ++k)
+		if (std::atoi(p.Grid().GetTextMatrix(k, 2)) - 1 == e && p.Grid().GetTextMatrix(k, 4) == "0.0000" &&
+		    p.Grid().GetTextMatrix(k, 9) == "0.0000")
+			rZero = k;
+	ASSERT_GE(rZero, 2);
+	p.Grid().SetFocusCell(rZero, 0);
+	p.s->OnButtonDelLoad();
+	EXPECT_EQ(pLoad->GetTrapForceSize(), n);
+}
+
+TEST(DeckModeling, WithoutAModelNothingHappens)
+{
+	ModelStep p;
+	p.calc.RemoveCantileverFemData();
+	// The first visit builds the model: visited already, none built.
+	p.std.GetDlgOfMenuID(30032)->SetUsedFlag(TRUE);
+	p.OpenModel();
+	EXPECT_EQ(p.Model(), nullptr);
+	EXPECT_EQ(p.s->GetTab().GetItemCount(), 0);
+	EXPECT_EQ(p.Grid().GetRowCount(), 2);
+	p.s->OnButtonAddLoad();
+	p.s->OnButtonDelLoad();
+	p.s->OnCheckApply();
+	p.s->SelectLoadType(3);
+	EXPECT_TRUE(DeckProject::Messages().empty());
+}
+
+TEST(DeckModeling, DefaultsRebuildTheModelAndScreen)
+{
+	ModelStep p;
+	p.OpenModel();
+	p.Calc()->SetDoneHLL(1);
+	p.s->SelectLoadType(2);
+	p.s->OnButtonRecommend();
+	EXPECT_EQ(p.Calc()->IsDoneHLL(), 0);
+	EXPECT_EQ(p.s->GetLoadType(), 0);
+	EXPECT_NE(p.Model(), nullptr);
+	p.s->DrawInputDavaroView(TRUE);
+	EXPECT_GT(p.dom.GetEttCount(), 0);
+	const QImage shot = Grab(p.s, "dia-30032.png");
+	ASSERT_FALSE(shot.isNull());
+	EXPECT_GT(CountDark(shot), 200);
+}
+}

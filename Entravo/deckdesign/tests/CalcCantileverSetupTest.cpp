@@ -1,0 +1,296 @@
+// Step 30030: the design considerations of the deck on the shared TU test
+// bridge: units between the stored record and the cells, the radius "∞",
+// the exclusive placement rows and the lane-width limits, the walkway
+// defaults by the transverse section, the covers handed to the deck rebar,
+// the added loads, and cells that hold no number.
+#include "Entravo/deckdesign/CalcCantileverSetup.h"
+#include "Entravo/deckdesign/tests/DeckConsiderationFixture.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
+#include <functional>
+
+namespace deck_setup
+{
+namespace dr = deck_record;
+
+struct SetupStep : DeckProject
+{
+	CCalcCantileverSetup* s = nullptr;
+	void OpenSetup()
+	{
+		Open(30030);
+		s = Step<CCalcCantileverSetup>(30030);
+		ASSERT_NE(s, nullptr);
+		ASSERT_NE(s->GetSafeHwnd(), nullptr);
+	}
+	CString Option(int r, int c) { return s->GetGridOption().GetTextMatrix(r, c); }
+	void TypeOption(int r, int c, const char* psz)
+	{
+		s->GetGridOption().SetTextMatrix(r, c, psz);
+		s->OnCellChangedOption(r, c);
+	}
+};
+
+// The right-hand walkway of a section: barrier, road, walkway, barrier.
+void RightWalkwayOnly(CDararIzidurApp* b)
+{
+	b->m_nQtyHDanNode = 4;
+	const double len[4] = {450.0, 9100.0, 2000.0, 450.0};
+	const long type[4] = {1, 0, 3, 1};
+	for (long i = 0; i < 4; ++i)
+	{
+		b->SetLengthHDanByLine(i, len[i]);
+		b->SetValueTypeHDan(i, 1, type[i]);
+	}
+}
+
+struct SetupCase
+{
+	const char* szName;
+	std::function<void(SetupStep&)> before;  // on the data, before opening
+	std::function<void(SetupStep&)> act;     // on the open step
+	std::function<void(SetupStep&)> check;
+};
+
+std::vector<SetupCase> SetupCases()
+{
+	return {
+	    {"RadiusInfinityStoresZeroAndNegativeShowsInfinity",
+	     [](SetupStep& p) {
+		     dr::Radius(p.Calc(), 2) = 500.0;
+		     p.Calc()->m_dLaneWidth = 3.3;
+	     },
+	     [](SetupStep& p) {
+		     // The defaults give both cantilevers the centre radius; a
+		     // stored negative radius reads "∞".
+		     dr::Radius(p.Calc(), 0) = -5.0;
+		     p.s->SetDataInit();
+		     EXPECT_EQ(p.Option(4, 1), CString("∞"));
+		     EXPECT_EQ(p.Option(4, 2), CString("500.000"));
+		     p.s->GetGridOption().SetTextMatrix(4, 2, "∞");
+		     p.s->GetGridOption().SetTextMatrix(4, 3, "abc");
+		     p.s->SetDataSave();
+	     },
+	     [](SetupStep& p) {
+		     EXPECT_EQ(dr::Radius(p.Calc(), 0), 0.0);
+		     EXPECT_EQ(dr::Radius(p.Calc(), 2), 0.0);
+		     EXPECT_EQ(dr::Radius(p.Calc(), 1), 0.0) << "a text that is no number stores no curve";
+	     }},
+	    {"UnchosenPlacementShowsNoRowAndSavesUserWidth",
+	     [](SetupStep& p) { p.Calc()->m_nLiveLoadPlace = -1; },
+	     [](SetupStep& p) {
+		     for (int r = 7; r <= 9; ++r)
+			     EXPECT_FALSE(p.s->GetGridOption().IsCheck(r, 1)) << r;
+		     EXPECT_FALSE(p.s->GetGridOption().IsCellEditable(9, 3));
+		     p.s->SetDataSave();
+	     },
+	     [](SetupStep& p) { EXPECT_EQ(p.Calc()->m_nLiveLoadPlace, 2); }},
+	    {"LaneWidthLimitsAreInclusive",
+	     [](SetupStep& p) {
+		     p.Calc()->m_nLiveLoadPlace = 0;
+		     p.Calc()->m_dLaneWidth = 3.3;
+	     },
+	     [](SetupStep& p) {
+		     const struct
+		     {
+			     const char* typed;
+			     bool bAccepted;
+		     } widths[] = {{"3.0", true}, {"3.6", true}, {"2.99", false}, {"3.61", false}};
+		     for (const auto& w : widths)
+		     {
+			     const double dBefore = p.Calc()->m_dLaneWidth;
+			     AfxClearRecordedMessages();
+			     p.TypeOption(9, 3, w.typed);
+			     // Editing the width also makes the user width the placement.
+			     EXPECT_TRUE(p.s->GetGridOption().IsCheck(9, 1)) << w.typed;
+			     EXPECT_FALSE(p.s->GetGridOption().IsCheck(7, 1)) << w.typed;
+			     EXPECT_EQ(p.Calc()->m_nLiveLoadPlace, 2) << w.typed;
+			     if (w.bAccepted)
+			     {
+				     EXPECT_TRUE(DeckProject::Messages().empty()) << w.typed;
+				     EXPECT_DOUBLE_EQ(p.Calc()->m_dLaneWidth, std::atof(w.typed));
+			     }
+			     else
+			     {
+				     EXPECT_EQ(DeckProject::Messages(),
+				               std::vector<std::string>{"설계차로폭은 3m 이상 3.6m 이하로 입력해야 합니다."});
+				     EXPECT_DOUBLE_EQ(p.Calc()->m_dLaneWidth, dBefore) << w.typed;
+				     CString sBefore;
+				     sBefore.Format("%.3f", dBefore);
+				     EXPECT_EQ(p.Option(9, 3), sBefore) << w.typed;
+			     }
+		     }
+	     },
+	     [](SetupStep&) {}},
+	    {"RightWalkwayOnlyGivesRightForcesAndLocksLeftCheck",
+	     [](SetupStep& p) {
+		     RightWalkwayOnly(p.Bridge());
+		     for (int s = 0; s < 2; ++s)
+		     {
+			     dr::CrowdH(p.Calc(), s) = 9.0;
+			     dr::CrowdV(p.Calc(), s) = 9.0;
+			     dr::Walkway(p.Calc(), s) = 1;
+		     }
+	     },
+	     [](SetupStep& p) {
+		     EXPECT_FALSE(p.s->IsExistBodo(TRUE));
+		     EXPECT_TRUE(p.s->IsExistBodo(FALSE));
+		     EXPECT_FALSE(p.s->GetGridWalkway().IsCellEditable(0, 1));
+		     EXPECT_TRUE(p.s->GetGridWalkway().IsCellEditable(0, 2));
+		     EXPECT_EQ(p.s->GetGridWalkway().GetTextMatrix(4, 1), CString("2.500"));
+		     // The crowd check of the side without a walkway is refused.
+		     p.s->GetGridWalkway().SetCheck(6, 1, TRUE);
+		     p.s->OnCellChangedWalkway(6, 1);
+		     EXPECT_EQ(DeckProject::Messages(),
+		               std::vector<std::string>{"횡단면도에서 좌측 보도를 설치하지 않았습니다."});
+		     EXPECT_FALSE(p.s->GetGridWalkway().IsCheck(6, 1));
+	     },
+	     [](SetupStep& p) {
+		     EXPECT_EQ(dr::Walkway(p.Calc(), 0), 0);
+		     EXPECT_EQ(dr::Walkway(p.Calc(), 1), 1);
+		     EXPECT_DOUBLE_EQ(dr::CrowdH(p.Calc(), 1), 2.5);
+		     EXPECT_DOUBLE_EQ(dr::CrowdV(p.Calc(), 1), 1.0);
+		     EXPECT_DOUBLE_EQ(dr::CrowdH(p.Calc(), 0), 2.5) << "one cell for both sides, saved into both";
+		     EXPECT_EQ(dr::CrowdLoad(p.Calc(), 0), 0);
+	     }},
+	    {"CoversReachTheDeckRebarOnApply", [](SetupStep&) {},
+	     [](SetupStep& p) {
+		     EXPECT_EQ(p.Option(6, 1), CString("60"));
+		     p.s->GetGridOption().SetTextMatrix(6, 1, "70");
+		     p.s->GetGridOption().SetTextMatrix(6, 2, "45");
+		     p.s->GetGridOption().SetTextMatrix(6, 3, "55");
+		     // Rows 0 to 6 wait for Apply.
+		     EXPECT_EQ(p.Calc()->m_dCover[0], 60.0);
+		     p.s->OnButtonApply();
+	     },
+	     [](SetupStep& p) {
+		     CRimvoData* pDeck = p.data.GetDeckData();
+		     EXPECT_EQ(pDeck->m_dCoverUp, 70.0);
+		     EXPECT_EQ(pDeck->m_dCoverDn, 45.0);
+		     EXPECT_EQ(pDeck->m_dCoverSd, 55.0);
+		     EXPECT_EQ(p.Calc()->m_dCover[2], 55.0);
+	     }},
+	    {"BadNumbersKeepTheStoredValue", [](SetupStep&) {},
+	     [](SetupStep& p) {
+		     p.s->GetGridOption().SetTextMatrix(2, 2, "fast");
+		     p.s->GetGridOption().SetTextMatrix(6, 1, "-5");
+		     p.s->GetGridWall().SetTextMatrix(1, 1, "x1");
+		     p.s->SetDataSave();
+		     EXPECT_EQ(p.Option(2, 2), CString("120.000"));
+		     EXPECT_EQ(p.Option(6, 1), CString("60"));
+		     EXPECT_EQ(p.s->GetGridWall().GetTextMatrix(1, 1), CString("0.000"));
+	     },
+	     [](SetupStep& p) {
+		     EXPECT_EQ(dr::DesignSpeed(p.Calc()), 120.0);
+		     EXPECT_EQ(p.Calc()->m_dCover[0], 60.0);
+	     }},
+	    {"DeletingTheMiddleAddedLoadKeepsTheOthersInOrder", [](SetupStep&) {},
+	     [](SetupStep& p) {
+		     CGridCtrl& g = p.s->GetGridAddLoad();
+		     for (int i = 0; i < 3; ++i)
+			     p.s->OnCellButtonAddLoad(0, 0);
+		     EXPECT_EQ(g.GetTextMatrix(1, 0), CString("UNTITLE"));
+		     EXPECT_EQ(g.GetTextMatrix(1, 2), CString("0.000"));
+		     const char* const names[3] = {"A", "B", "C"};
+		     for (int r = 1; r <= 3; ++r)
+		     {
+			     g.SetTextMatrix(r, 0, names[r - 1]);
+			     g.SetTextMatrix(r, 1, r == 1 ? "1.5" : (r == 2 ? "2.5" : "3.5"));
+			     g.SetTextMatrix(r, 2, r == 1 ? "10" : (r == 2 ? "20" : "30"));
+		     }
+		     p.s->OnCellChangedAddLoad(3, 2);
+		     p.s->OnCellButtonAddLoad(2, 3);
+	     },
+	     [](SetupStep& p) {
+		     CStringArray& names = dr::AddLoadName(p.Calc());
+		     ASSERT_EQ(names.GetSize(), 2);
+		     EXPECT_EQ(names[0], CString("A"));
+		     EXPECT_EQ(names[1], CString("C"));
+		     EXPECT_DOUBLE_EQ(dr::AddLoadDist(p.Calc())[1], 3500.0);
+		     EXPECT_DOUBLE_EQ(dr::AddLoadWeight(p.Calc())[1], 30000.0);
+		     EXPECT_EQ(dr::AddLoad(p.Calc()), 1);
+		     EXPECT_EQ(p.s->GetGridAddLoad().GetRowCount(), 3);
+	     }},
+	};
+}
+
+TEST(DeckSetup, CasesOfTheConsiderationGrids)
+{
+	for (const SetupCase& c : SetupCases())
+	{
+		SCOPED_TRACE(c.szName);
+		SetupStep p;
+		c.before(p);
+		p.OpenSetup();
+		c.act(p);
+		c.check(p);
+	}
+}
+
+TEST(DeckSetup, DefaultsTouchOnlyTheirValues)
+{
+	SetupStep p;
+	p.Calc()->m_nLiveLoadPlace = 1;
+	p.Calc()->m_nTank = 1;
+	dr::NoiseWall(p.Calc(), 0) = 1;
+	dr::NoiseWallWeight(p.Calc(), 0) = 3000.0;
+	dr::RailingWeight(p.Calc(), 1) = 4000.0;
+	dr::Radius(p.Calc(), 2) = 0.0;
+	p.OpenSetup();
+	EXPECT_EQ(dr::DesignSpeed(p.Calc()), 120.0);
+	EXPECT_EQ(p.Calc()->m_dCover[0], 60.0);
+	EXPECT_EQ(p.Calc()->m_dCover[1], 40.0);
+	EXPECT_EQ(p.Calc()->m_dCover[2], 50.0);
+	EXPECT_EQ(dr::RailingWeight(p.Calc(), 1), 0.0);
+	EXPECT_EQ(p.Calc()->m_nLiveLoadPlace, 1);
+	EXPECT_EQ(p.Calc()->m_nTank, 1);
+	EXPECT_EQ(dr::NoiseWallWeight(p.Calc(), 0), 3000.0);
+	// Stored N shows kN; the noise-wall cells are open, the railing's not.
+	EXPECT_EQ(p.s->GetGridWall().GetTextMatrix(1, 1), CString("3.000"));
+	EXPECT_TRUE(p.s->GetGridWall().IsCellEditable(1, 1));
+	EXPECT_FALSE(p.s->GetGridWall().IsCellEditable(5, 1));
+	EXPECT_EQ(p.s->GetGridWall().GetItemBkColour(5, 1), CCalcCantileverSetup::kDisabledBk);
+	EXPECT_TRUE(p.s->GetGridOption().IsCheck(8, 1));
+	// A straight alignment has no curve: the radii stay "∞".
+	EXPECT_EQ(p.s->GetGridOption().GetTextMatrix(4, 2), CString("∞"));
+}
+
+TEST(DeckSetup, WalkwayLoadAtTheDesignSectionOnSave)
+{
+	SetupStep p;
+	RightWalkwayOnly(p.Bridge());
+	p.OpenSetup();
+	CGridCtrl& g = p.s->GetGridWalkway();
+	g.SetTextMatrix(1, 2, "2.000");
+	g.SetTextMatrix(2, 2, "6.000");
+	g.SetTextMatrix(3, 2, "0.250");
+	p.s->SetDataSave();
+	EXPECT_DOUBLE_EQ(dr::WalkwayT1(p.Calc(), 1), 0.002);
+	EXPECT_DOUBLE_EQ(dr::WalkwayT2(p.Calc(), 1), 0.006);
+	EXPECT_DOUBLE_EQ(dr::WalkwayHeight(p.Calc(), 1), 250.0);
+	const double dT2Dash = dr::WalkwayT2Section(p.Calc(), 1);
+	EXPECT_GT(dT2Dash, 0.0);
+	EXPECT_EQ(dr::WalkwayT2Section(p.Calc(), 0), 0.0);
+}
+
+TEST(DeckSetup, ScreenShowsFourGridsAndThePreview)
+{
+	SetupStep p;
+	p.OpenSetup();
+	const QImage shot = Grab(p.s, "dia-30030.png");
+	ASSERT_FALSE(shot.isNull());
+	// The editable cells' colour and the disabled cells' colour are painted.
+	EXPECT_GT(CountColour(shot, qRgb(225, 250, 250)), 500);
+	EXPECT_GT(CountColour(shot, qRgb(255, 255, 200)), 500);
+	EXPECT_GT(p.dom.GetEttCount(), 0) << "the cantilever figure is drawn";
+	// The focus in a right-hand column shows the right cantilever.
+	const long nLeft = p.dom.GetEttCount();
+	p.s->OnSelChangedWall(2, 2);
+	EXPECT_EQ(p.s->GetSide(), 1);
+	EXPECT_GT(p.dom.GetEttCount(), 0);
+	p.s->OnSelChangedWalkway(1, 1);
+	EXPECT_EQ(p.s->GetSide(), 0);
+	EXPECT_EQ(p.dom.GetEttCount(), nLeft);
+}
+}
