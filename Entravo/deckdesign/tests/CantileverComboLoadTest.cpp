@@ -217,14 +217,17 @@ TEST(deck_combo, MovesKeepEveryCombinationBelowTheOnesItUses)
 	p.s->GetWeightGrid().SetFocusCell(-1, -1);
 	p.Click(p.s, CCalcCantileverComboLoadDlg::IDC_BUTTON_UP);  // B names A: refused
 	EXPECT_EQ(p.Names(), (std::vector<std::string>{"A", "B", "C"}));
+	ASSERT_EQ(p.s->GetCurCombo(), 1);
+	ASSERT_LT(p.s->GetWeightGrid().GetFocusCell().row, 1);
 	p.Click(p.s, CCalcCantileverComboLoadDlg::IDC_BUTTON_DOWN);
 	EXPECT_EQ(p.Names(), (std::vector<std::string>{"A", "C", "B"}));
 	EXPECT_EQ(p.s->GetComboGrid().GetFocusCell().row, 3);
 	EXPECT_EQ(p.s->GetComboGrid().GetTextMatrix(2, 1), CString("C"));
 	// With a weight cell focused the arrows leave the list alone.
-	p.Select(1);
 	p.fem->GetCombo(1)->m_Member.push_back({"A", COMBO_MEMBER_COMBO, 1.0, 0});
+	p.Select(1);
 	p.s->GetWeightGrid().SetFocusCell(1, 2);
+	ASSERT_EQ(p.s->GetWeightGrid().GetFocusCell().row, 1);
 	p.Click(p.s, CCalcCantileverComboLoadDlg::IDC_BUTTON_DOWN);
 	EXPECT_EQ(p.Names(), (std::vector<std::string>{"A", "C", "B"}));
 }

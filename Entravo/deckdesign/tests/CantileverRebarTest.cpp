@@ -195,7 +195,7 @@ TEST(deck_rebar, TypedCellsReachTheRecordsAndAnUnknownSizeIsEmpty)
 	EXPECT_EQ(dr::BarIndex(p.Calc(), 0, dr::kMainGen2), -1);
 	EXPECT_EQ(g.GetTextMatrix(2, 4), CString());
 	// The support rows keep the size as a number as well.
-	g.SetTextMatrix(18, 3, "D29");
+	g.SetTextMatrix(20, 3, "D29");
 	p.s->SetDataSave();
 	EXPECT_EQ(dr::ISupText(p.Calc(), 0), CString("29"));
 	EXPECT_DOUBLE_EQ(dr::ISupSize(p.Calc(), 0), 29.0);

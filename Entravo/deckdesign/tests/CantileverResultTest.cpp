@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -158,16 +159,21 @@ TEST(deck_result, TheCivilJobSolvesACopyAndItsResultsReadBack)
 	ASSERT_GT(lines.GetSize(), 2);
 	const CString szHead = "  << 부 재 력 >>";
 	EXPECT_EQ(lines[0].Left(szHead.GetLength()), szHead);
+	// The rows read element, joint, then "BEFORE" first among the cases.
 	bool bBeforeValue = false;
 	for (INT_PTR i = 0; i < lines.GetSize() && !bBeforeValue; ++i)
-		if (lines[i].Find("BEFORE") >= 0)
-		{
-			std::istringstream in((LPCTSTR)lines[i]);
-			std::string w;
-			while (in >> w)
-				if (std::strtod(w.c_str(), nullptr) != 0.0)
-					bBeforeValue = true;
-		}
+	{
+		std::string row = (LPCTSTR)lines[i];
+		for (char& ch : row)
+			if (!(std::isdigit((unsigned char)ch) || ch == '.' || ch == '-'))
+				ch = ' ';
+		std::istringstream in(row);
+		std::vector<double> v;
+		std::string w;
+		while (in >> w)
+			v.push_back(std::strtod(w.c_str(), nullptr));
+		bBeforeValue = v.size() >= 12 && v[2] != 0.0;
+	}
 	EXPECT_TRUE(bBeforeValue);
 }
 

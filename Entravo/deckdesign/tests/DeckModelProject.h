@@ -78,11 +78,14 @@ struct DeckProject
 	}
 	std::vector<std::pair<std::string, std::string>> asked;
 	CDararIzidurApp* Bridge() { return data.GetBridge(); }
+	// The application stands before the view is made.
+	bool app = EntravoApp() != nullptr;
 	CDataManage data;
 	CVelmoCalcStd calc{&data};
 	CGeneralBaseStd std{&data, &calc};
-	CStepFrameStub frame{&std};
+	// The view outlives the step windows the frame closes, which still talk to it.
 	CDavaro dom;
 	CDavaroGLView view;
+	CStepFrameStub frame{&std};
 };
 }  // namespace deck_model_project
