@@ -208,6 +208,17 @@ TEST(deck_result, ACutResultFileIsRefusedAndTheModelStaysWithoutResults)
 	EXPECT_EQ(p.Messages().size(), 1u);
 }
 
+TEST(deck_result, ACivilJobWithoutAHandedOverModelFails)
+{
+	velmo_test::ScratchDir dir("velmo-civiljob");
+	std::vector<std::string> lines;
+	EXPECT_FALSE(CResultDlg::RunJob(dir.Path().string().c_str(), "Civil None_.mct",
+	                                [&](const CString& sz) { lines.push_back((LPCTSTR)sz); }));
+	ASSERT_FALSE(lines.empty());
+	EXPECT_NE(lines.back().find(CResultDlg::kErrorMark), std::string::npos);
+	EXPECT_FALSE(QFile::exists(QString::fromUtf8(dir.File("None_.anl").c_str())));
+}
+
 TEST(deck_result, WithoutResultsTheListingSaysSo)
 {
 	ResultStep p;
