@@ -105,6 +105,17 @@ TEST(deck_result, OpensWithTheListsAndTheDefaultResultName)
 	EXPECT_TRUE(p.s->GetApplyCaseList().IsWindowEnabled());
 	EXPECT_FALSE(p.s->GetLoadCaseList().IsWindowEnabled());
 	EXPECT_TRUE(p.std.GetFEMDraw()->GetFlag(18));
+	// The drawing then takes the case of the applied-loads list.
+	ASSERT_GT(p.s->GetApplyCaseList().GetCount(), 2);
+	p.s->GetApplyCaseList().SetCurSel(2);
+	p.s->OnSelchangeLoadCase();
+	EXPECT_EQ(p.std.GetFEMDraw()->GetLoadCase(), 2);
+	// "Reaction" switches the reaction display on and the force display off.
+	p.s->OnRadioReaction();
+	EXPECT_TRUE(p.std.GetFEMDraw()->GetFlag(14));
+	EXPECT_FALSE(p.std.GetFEMDraw()->GetFlag(4));
+	EXPECT_EQ(p.std.GetFEMDraw()->GetViewForceType(), 7);
+	EXPECT_EQ(p.s->GetResultType(), CCalcCantileverResultDlg::kReaction);
 	// The planes pass their view codes.
 	p.Click(p.s, CCalcCantileverResultDlg::IDC_RADIO_VIEW3D);
 	EXPECT_EQ(p.s->GetViewDirection(), 100);
