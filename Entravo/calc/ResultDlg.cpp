@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include <chrono>
+#include <map>
+#include <string>
 
 namespace ResultDlgText
 {
@@ -27,6 +29,7 @@ const char kProgramEnd[] = "<프로그램 종료>";
 // The two jobs of the driver.
 const char kReadJob[] = "Sapre";
 const char kSolveJob[] = "Sapgo";
+const char kCivilJob[] = "Civil";
 
 // Command kinds.
 constexpr UINT kStart1 = 1, kInput2 = 2, kInput3 = 3;
@@ -59,6 +62,21 @@ CString JobPath(const CString& szWorkDir, const CString& szArg)
 }
 
 QString ResultDlgQStr(const CString& s) { return QString::fromUtf8((LPCTSTR)s); }
+
+// The deck models waiting for their "Civil" job, by input path.
+std::mutex g_civilLock;
+std::map<std::string, std::unique_ptr<CFEMManage>> g_civilModels;
+
+std::unique_ptr<CFEMManage> TakeCivilModel(const CString& szInputPath)
+{
+	std::lock_guard<std::mutex> lock(g_civilLock);
+	auto it = g_civilModels.find((LPCTSTR)szInputPath);
+	if (it == g_civilModels.end())
+		return nullptr;
+	std::unique_ptr<CFEMManage> p = std::move(it->second);
+	g_civilModels.erase(it);
+	return p;
+}
 }  // namespace ResultDlgText
 using namespace ResultDlgText;
 
@@ -449,6 +467,37 @@ BOOL CResultDlg::RunJob(const CString& szWorkDir, const CString& szCommand,
 		fnLine(szArg + ".OUT : analysis complete");
 		return TRUE;
 	}
+	if (szWord == kCivilJob && !szArg.IsEmpty())
+	{
+		const CString szInput = JobPath(szWorkDir, szArg);
+		std::unique_ptr<CFEMManage> pFem = TakeCivilModel(szInput);
+		if (pFem == nullptr)
+		{
+			fnLine(CString(kErrorMark) + " " + szArg + " : no deck model was handed over for this input");
+			return FALSE;
+		}
+		// "<name>_.mct" -> "<name>_.anl"; a "." in a folder is no extension.
+		const int nDot = szInput.ReverseFind('.');
+		const CString szOutput = (nDot > szInput.ReverseFind('/') ? szInput.Left(nDot) : szInput) + ".anl";
+		if (!CSolverDriver::RunModel(*pFem, szOutput, szError))
+		{
+			fnLine(CString(kErrorMark) + " " + szArg + " : " + szError);
+			return FALSE;
+		}
+		CString szName;
+		GetFileName(szName, szOutput);
+		fnLine(szName + " : analysis complete");
+		return TRUE;
+	}
 	fnLine(CString(kErrorMark) + " " + szCommand + " : not a solver job");
 	return FALSE;
+}
+
+void CResultDlg::SetCivilModel(const CString& szInputPath, std::unique_ptr<CFEMManage> pModel)
+{
+	std::lock_guard<std::mutex> lock(g_civilLock);
+	if (pModel == nullptr)
+		g_civilModels.erase((LPCTSTR)szInputPath);
+	else
+		g_civilModels[(LPCTSTR)szInputPath] = std::move(pModel);
 }

@@ -10,6 +10,8 @@
 // working folder (never a process-wide current directory).
 //   "Sapre <input.s2k>"  reads and checks the input and writes its counts
 //   "Sapgo <name>"       solves "<name>.s2k" and writes "<name>.OUT"
+//   "Civil <name>_.mct"  solves the deck model handed over for that input
+//                        (SetCivilModel) and writes "<name>_.anl"
 // A failed job, an empty command or a word that names no job writes a line
 // holding "* E R R O R *"; at the job's end the error box shows and the
 // queue stops.
@@ -30,6 +32,7 @@
 #include <mutex>
 #include <thread>
 
+class CFEMManage;
 class CResultDlg;
 
 // The folder of a "/" path without a trailing separator ("" for a bare name).
@@ -160,6 +163,11 @@ public:
 	// FALSE when the job failed.  Any thread.
 	static BOOL RunJob(const CString& szWorkDir, const CString& szCommand,
 	                   const std::function<void(const CString&)>& fnLine);
+	// Hands the "Civil" job of that input path (folder and name) its own copy
+	// of the deck model: the job takes it and solves it on the runner's
+	// thread, while the person goes on editing the model of the project.
+	// A second model for the same path replaces the first.
+	static void SetCivilModel(const CString& szInputPath, std::unique_ptr<CFEMManage> pModel);
 
 	CWnd* m_pOwner = nullptr;
 	int m_bError = FALSE;

@@ -1,0 +1,727 @@
+#include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
+
+#include "Entravo/deckdesign/DeckPath.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+
+#include <Davaro/Davaro.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <cstdlib>
+
+namespace deck_rebar_text
+{
+const char kCaption[] = "바닥판철근량검토";
+const char* const kDia[8] = {"13", "16", "19", "22", "25", "29", "32", "35"};
+const char kTitleLeft[] = "< 좌측 캔틸레버부 >";
+const char kTitleRight[] = "< 우측 캔틸레버부 >";
+const char kTitleCentre[] = "< 중앙부 >";
+const char kTitleSupport[] = "< 중간지점부 >";
+constexpr COLORREF kLockedBk = RGB(255, 255, 200);
+constexpr COLORREF kOpenBk = RGB(255, 255, 255);
+constexpr double kSupportRatio = 0.0045;
+enum { kColPart = 0, kColKind = 1, kColSpacing = 2, kColDia1 = 3, kColDia2 = 4, kColVerdict = 5 };
+
+using Row = CCalcCantileverRebarDlg::RowInfo;
+}  // namespace deck_rebar_text
+using namespace deck_rebar_text;
+namespace dr = deck_record;
+
+BEGIN_MESSAGE_MAP(CCalcCantileverRebarDlg, CGeneralBaseDlg)
+ON_NOTIFY(GVN_ROW_CHANGED, IDC_GRID, &CCalcCantileverRebarDlg::OnSelChangedGridRebar)
+ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcCantileverRebarDlg::OnTabChanged)
+END_MESSAGE_MAP()
+
+CCalcCantileverRebarDlg::CCalcCantileverRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+{
+	AfxRegisterStepTemplate(IDD, kCaption, 520, 260,
+	                        {{IDC_TAB, "SysTabControl32", "", 0, 0, 250, 14, 0},
+	                         {IDC_RICHEDIT, "RICHEDIT", "", 0, 15, 250, 245, ES_MULTILINE | ES_READONLY | WS_VSCROLL},
+	                         {IDC_STATIC_REBAR, "STATIC", "< 철근제원 >", 255, 0, 265, 12, 0},
+	                         {IDC_GRID, "MFCGridCtrl", "", 255, 14, 265, 246, WS_TABSTOP}});
+}
+
+void CCalcCantileverRebarDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CGeneralBaseDlg::DoDataExchange(pDX);
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_Control(pDX, IDC_RICHEDIT, m_richEdit);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+// ---- look-ups ---------------------------------------------------------------------------
+
+CCalcData* CCalcCantileverRebarDlg::CalcData() const
+{
+	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	return pData != nullptr ? pData->GetCalcData() : nullptr;
+}
+
+CCalcFloor* CCalcCantileverRebarDlg::CalcFloor() const
+{
+	return m_pStd != nullptr && m_pStd->GetCalcStd() != nullptr ? m_pStd->GetCalcStd()->GetCalcFloor() : nullptr;
+}
+
+BOOL CCalcCantileverRebarDlg::IsEmpirical() const
+{
+	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	const CGlobarOption* pOpt = pData != nullptr ? pData->GetOwnGlobalOption() : nullptr;
+	return pOpt != nullptr && pOpt->GetSlabCentDesignMethod() == 1;
+}
+
+BOOL CCalcCantileverRebarDlg::IsMultiSpan() const
+{
+	const CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	return pBridge != nullptr && pBridge->m_nQtyJigan > 1;
+}
+
+CString CCalcCantileverRebarDlg::GetDiaText(long nIndex)
+{
+	return nIndex >= 0 && nIndex < 8 ? CString(kDia[nIndex]) : CString();
+}
+
+long CCalcCantileverRebarDlg::GetDiaIndex(const CString& szDia)
+{
+	for (long i = 0; i < 8; ++i)
+		if (szDia == kDia[i])
+			return i;
+	return -1;
+}
+
+BOOL CCalcCantileverRebarDlg::IsSupportOk(double dUr, double dBarArea, double dReqAs)
+{
+	// The report and the check list pass a ratio of exactly 0.0045, so the
+	// grid does too: the two never disagree beside each other.
+	return dUr >= kSupportRatio && dBarArea > dReqAs;
+}
+
+CString CCalcCantileverRebarDlg::BarText(long nIndex) const
+{
+	const CString sz = GetDiaText(nIndex);
+	return sz.IsEmpty() ? sz : m_strBarMark + sz;
+}
+
+CString CCalcCantileverRebarDlg::CellDia(int nRow, int nCol) const
+{
+	const CString szCell = m_Grid.GetTextMatrix(nRow, nCol);
+	for (long i = 0; i < 8; ++i)
+		if (szCell == m_strBarMark + kDia[i])
+			return kDia[i];
+	return CString();
+}
+
+std::vector<CString> CCalcCantileverRebarDlg::GetTabTitles() const
+{
+	std::vector<CString> tabs{kTabLeft, kTabRight};
+	if (!IsEmpirical())
+		tabs.push_back(kTabStrength);
+	else
+	{
+		CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+		CCalcGeneral general(pData);
+		if (pData == nullptr || !general.CheckExperienceDesign(1) || !general.CheckExperienceDesign(0))
+			tabs.push_back(kTabStrength);
+		tabs.push_back(kTabEmpirical);
+	}
+	if (IsMultiSpan())
+		tabs.push_back(kTabSupport);
+	return tabs;
+}
+
+CString CCalcCantileverRebarDlg::GetCurTabTitle() const
+{
+	if (m_ctlTab.GetSafeHwnd() == nullptr || m_ctlTab.GetCurSel() < 0)
+		return kTabLeft;
+	return m_ctlTab.GetItemText(m_ctlTab.GetCurSel());
+}
+
+long CCalcCantileverRebarDlg::FindTab(const CString& szTitle) const
+{
+	for (int i = 0; m_ctlTab.GetSafeHwnd() != nullptr && i < m_ctlTab.GetItemCount(); ++i)
+		if (m_ctlTab.GetItemText(i) == szTitle)
+			return i;
+	return -1;
+}
+
+long CCalcCantileverRebarDlg::GetCurRegion() const
+{
+	const CString szTab = GetCurTabTitle();
+	if (szTab.Find("좌") >= 0)
+		return 0;
+	if (szTab.Find("우") >= 0)
+		return 1;
+	return 2;
+}
+
+// ---- step operations --------------------------------------------------------------------
+
+BOOL CCalcCantileverRebarDlg::IsValid() { return deck_path::RebarStepValid(this); }
+
+void CCalcCantileverRebarDlg::OnPreInitDialog()
+{
+	SetResize(IDC_RICHEDIT, 0, 0, 1, 1);
+	SetResize(IDC_TAB, 0, 0, 1, 0);
+	SetResize(IDC_STATIC_REBAR, 1, 0, 1, 0);
+	SetResize(IDC_GRID, 1, 0, 1, 1);
+	if (CCalcData* pCalc = CalcData())
+		m_strBarMark = dr::BarGrade(pCalc);
+	m_ctlTab.DeleteAllItems();
+	const std::vector<CString> tabs = GetTabTitles();
+	for (size_t i = 0; i < tabs.size(); ++i)
+		m_ctlTab.InsertItem((int)i, tabs[i]);
+	m_ctlTab.SetCurSel(0);
+	if (CCalcFloor* pFloor = CalcFloor())
+	{
+		pFloor->SetLiveLoad(0);
+		pFloor->SetLiveLoad(1);
+		pFloor->SetLiveLoadCenter();
+		pFloor->SetCollisionLoad(0);
+		pFloor->SetCollisionLoad(1);
+		pFloor->SetWindLoad(0);
+		pFloor->SetWindLoad(1);
+		for (long n = 0; n < 3; ++n)
+			pFloor->SetCentriodLoad(n);
+		for (long n = 0; n < 3; ++n)
+			pFloor->SetLoadComposite(n);
+	}
+	SetGridRebar();
+}
+
+void CCalcCantileverRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
+{
+	// The step has no preview: the view is left empty.
+	if (CDavaro* pDom = GetDavaro())
+		pDom->ClearEtt(TRUE, FALSE);
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}
+
+BOOL CCalcCantileverRebarDlg::PreTranslateMessage(MSG* pMsg)
+{
+	if (m_Grid.GetSafeHwnd() != nullptr && (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK))
+	{
+		const CCellID cell = m_Grid.GetFocusCell();
+		if (m_Grid.GetCellType(cell.row, cell.col) == GVET_LIST)
+		{
+			CStringArray arr;
+			for (const char* sz : kDia)
+				arr.Add(m_strBarMark + sz);
+			m_Grid.SetComboString(arr);
+		}
+	}
+	if (m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
+		return m_Grid.PreTranslateMessage(pMsg);
+	return CGeneralBaseDlg::PreTranslateMessage(pMsg);
+}
+
+// ---- the grid ---------------------------------------------------------------------------
+
+void CCalcCantileverRebarDlg::SetGridRebar()
+{
+	const BOOL bEmp = IsEmpirical();
+	const BOOL bMulti = IsMultiSpan();
+	m_rows.clear();
+	auto title = [&] { m_rows.push_back({kRowNone, 0, TRUE}); };
+	auto data = [&](RowData d, long n) { m_rows.push_back({d, n, FALSE}); };
+	for (long n = 0; n < 2; ++n)
+	{
+		title();
+		title();
+		data(kRowMainGen, n);
+		data(kRowDistGen, n);
+		data(kRowMainEnd, n);
+		data(kRowDistEnd, n);
+	}
+	title();
+	title();
+	if (bEmp)
+	{
+		data(kRowTopMain, 2);
+		data(kRowMainGen, 2);
+		data(kRowTopDist, 2);
+		data(kRowDistGen, 2);
+	}
+	else
+	{
+		data(kRowMainGen, 2);
+		data(kRowDistGen, 2);
+	}
+	data(kRowMainEnd, 2);
+	data(kRowDistEnd, 2);
+	if (bMulti)
+	{
+		title();
+		title();
+		data(kRowSupTop, 2);
+		data(kRowSupBottom, 2);
+	}
+
+	CGridCtrl& g = m_Grid;
+	g.DeleteAllItems();
+	g.SetRowCount((int)m_rows.size());
+	g.SetColumnCount(6);
+	g.SetFixedRowCount(0);
+	g.SetFixedColumnCount(0);
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.EnableReturnPass(TRUE);
+	g.SetRowHeightAll(20);
+	g.SetColumnWidthAll(47);
+	g.SetColumnWidth(1, 80);
+	g.SetColumnWidth(2, 37);
+	g.SetColumnWidth(5, 37);
+
+	auto regionTitle = [&](int r, const char* sz) {
+		g.SetTextMatrix(r, 0, sz);
+		g.SetMergeCol(r, 0, 5);
+		g.SetTextMatrix(r + 1, 0, "배근위치");
+		g.SetMergeCol(r + 1, 0, 1);
+		g.SetTextMatrix(r + 1, 2, "간격");
+		g.SetTextMatrix(r + 1, 3, "① 직경");
+		g.SetTextMatrix(r + 1, 4, "② 직경");
+		g.SetTextMatrix(r + 1, 5, "판정");
+	};
+	auto pair = [&](int r, const char* szPart, const char* szMain, const char* szDist) {
+		g.SetTextMatrix(r, 0, szPart);
+		g.SetMergeRow(r, r + 1, 0);
+		g.SetTextMatrix(r, 1, szMain);
+		g.SetTextMatrix(r + 1, 1, szDist);
+	};
+	regionTitle(0, kTitleLeft);
+	pair(2, "일반부", "주철근", "배력철근");
+	pair(4, "단부", "주철근", "배력철근");
+	regionTitle(6, kTitleRight);
+	pair(8, "일반부", "주철근", "배력철근");
+	pair(10, "단부", "주철근", "배력철근");
+	regionTitle(12, kTitleCentre);
+	int r = 14;
+	if (bEmp)
+	{
+		g.SetTextMatrix(r, 0, "일반부");
+		g.SetMergeRow(r, r + 3, 0);
+		const char* const kinds[4] = {"주철근상면", "주철근하면", "배력철근상면", "배력철근하면"};
+		for (int i = 0; i < 4; ++i)
+			g.SetTextMatrix(r + i, 1, kinds[i]);
+		r += 4;
+	}
+	else
+	{
+		pair(r, "일반부", "주철근", "배력철근");
+		r += 2;
+	}
+	pair(r, "단부", "주철근", "배력철근");
+	r += 2;
+	if (bMulti)
+	{
+		regionTitle(r, kTitleSupport);
+		g.SetTextMatrix(r + 2, 0, "상면철근");
+		g.SetMergeCol(r + 2, 0, 1);
+		g.SetTextMatrix(r + 3, 0, "하면철근");
+		g.SetMergeCol(r + 3, 0, 1);
+		g.SetMergeRow(r + 2, r + 3, kColVerdict);
+	}
+
+	for (int i = 0; i < (int)m_rows.size(); ++i)
+	{
+		const Row& row = m_rows[(size_t)i];
+		if (row.bTitle)
+		{
+			for (int c = 0; c < 6; ++c)
+				g.SetCellFixType(i, c, GVFT_LABEL);
+			continue;
+		}
+		g.SetCellFixType(i, kColPart, GVFT_LABEL);
+		g.SetCellFixType(i, kColKind, GVFT_LABEL);
+		g.SetCellType(i, kColDia1, GVET_LIST);
+		const BOOL bTwoSizes = row.data == kRowMainGen || row.data == kRowMainEnd || row.data == kRowTopMain;
+		if (bTwoSizes)
+			g.SetCellType(i, kColDia2, GVET_LIST);
+		else
+			g.SetTextMatrix(i, kColDia2, "-");
+	}
+	SetGridEditable();
+}
+
+void CCalcCantileverRebarDlg::SetGridEditable()
+{
+	CGridCtrl& g = m_Grid;
+	for (int r = 0; r < g.GetRowCount(); ++r)
+		for (int c = 0; c < g.GetColumnCount(); ++c)
+			if (!g.IsCellFixed(r, c))
+			{
+				g.SetItemBkColour(r, c, kLockedBk);
+				g.SetItemState(r, c, GVIS_READONLY);
+			}
+	const CString szTab = GetCurTabTitle();
+	if (m_ctlTab.GetSafeHwnd() != nullptr && m_ctlTab.GetCurSel() == 2 && m_ctlTab.GetItemCount() == 5)
+		return;
+	const char* szTitle = kTitleCentre;
+	int nRows = IsEmpirical() ? 6 : 4;
+	if (szTab == kTabLeft || szTab == kTabRight)
+	{
+		szTitle = szTab == kTabLeft ? kTitleLeft : kTitleRight;
+		nRows = 4;
+	}
+	else if (szTab == kTabSupport)
+	{
+		szTitle = kTitleSupport;
+		nRows = 2;
+	}
+	for (int r = 0; r < g.GetRowCount(); ++r)
+	{
+		if (g.GetTextMatrix(r, 0) != szTitle)
+			continue;
+		for (int d = r + 2; d < r + 2 + nRows && d < g.GetRowCount(); ++d)
+		{
+			for (int c = kColSpacing; c <= kColVerdict; ++c)
+				g.SetItemBkColour(d, c, kOpenBk);
+			for (int c = kColSpacing; c <= kColDia2; ++c)
+				g.SetItemState(d, c, GVIS_MODIFIED);
+		}
+		break;
+	}
+}
+
+void CCalcCantileverRebarDlg::FillRow(int nRow)
+{
+	CCalcData* p = CalcData();
+	const Row& row = m_rows[(size_t)nRow];
+	if (p == nullptr || row.bTitle)
+		return;
+	const long n = row.nRecord;
+	_CALC_PART_DATA& part = p->m_PartData[n];
+	double dSpacing = 0.0;
+	long nDia1 = -1, nDia2 = -1;
+	CString szVerdict;
+	auto verdict = [](double d) { return CString(d != 0.0 ? "O.K" : "N.G"); };
+	switch (row.data)
+	{
+	case kRowMainGen:
+		dSpacing = dr::MainSpacing(p, n);
+		nDia1 = dr::BarIndex(p, n, dr::kMainGen1);
+		nDia2 = dr::BarIndex(p, n, dr::kMainGen2);
+		szVerdict = verdict(dr::OkMain(p, n));
+		break;
+	case kRowDistGen:
+		dSpacing = dr::DistSpacing(p, n);
+		nDia1 = dr::BarIndex(p, n, dr::kDistGen);
+		szVerdict = verdict(dr::OkDist(p, n));
+		break;
+	case kRowMainEnd:
+		dSpacing = dr::EndMainSpacing(p, n);
+		nDia1 = dr::BarIndex(p, n, dr::kMainEnd1);
+		nDia2 = dr::BarIndex(p, n, dr::kMainEnd2);
+		szVerdict = verdict(dr::OkEndMain(p, n));
+		break;
+	case kRowDistEnd:
+		dSpacing = dr::EndDistSpacing(p, n);
+		nDia1 = dr::BarIndex(p, n, dr::kDistEnd);
+		szVerdict = verdict(dr::OkEndDist(p, n));
+		break;
+	case kRowTopMain:
+		dSpacing = part.m_dEmp5[0];
+		nDia1 = part.m_nEmp[0];
+		nDia2 = part.m_nEmp[1];
+		szVerdict = verdict(dr::OkJijumMain(p));
+		break;
+	case kRowTopDist:
+		dSpacing = part.m_dEmp9[0];
+		nDia1 = part.m_nEmpInt;
+		szVerdict = verdict(dr::OkJijumDist(p));
+		break;
+	case kRowSupTop:
+	case kRowSupBottom:
+	{
+		const int i = row.data == kRowSupTop ? 0 : 1;
+		dSpacing = dr::ISupSpacing(p, i);
+		nDia1 = dr::ISupIndex(p, i);
+		break;
+	}
+	default:
+		return;
+	}
+	m_Grid.SetTextMatrixFormat(nRow, kColSpacing, "%.0f", dSpacing);
+	m_Grid.SetTextMatrix(nRow, kColDia1, BarText(nDia1));
+	if (m_Grid.GetCellType(nRow, kColDia2) == GVET_LIST)
+		m_Grid.SetTextMatrix(nRow, kColDia2, BarText(nDia2));
+	if (row.data != kRowSupTop && row.data != kRowSupBottom)
+		m_Grid.SetTextMatrix(nRow, kColVerdict, szVerdict);
+}
+
+void CCalcCantileverRebarDlg::SaveRow(int nRow)
+{
+	CCalcData* p = CalcData();
+	const Row& row = m_rows[(size_t)nRow];
+	if (p == nullptr || row.bTitle)
+		return;
+	const long n = row.nRecord;
+	_CALC_PART_DATA& part = p->m_PartData[n];
+	const double dSpacing = m_Grid.GetTextMatrixDouble(nRow, kColSpacing);
+	const CString sz1 = CellDia(nRow, kColDia1), sz2 = CellDia(nRow, kColDia2);
+	auto bar = [&](int nSet, const CString& sz) {
+		dr::BarText(p, n, nSet) = sz;
+		dr::BarIndex(p, n, nSet) = (int)GetDiaIndex(sz);
+	};
+	switch (row.data)
+	{
+	case kRowMainGen:
+		dr::MainSpacing(p, n) = dSpacing;
+		bar(dr::kMainGen1, sz1);
+		bar(dr::kMainGen2, sz2);
+		break;
+	case kRowDistGen:
+		dr::DistSpacing(p, n) = dSpacing;
+		bar(dr::kDistGen, sz1);
+		break;
+	case kRowMainEnd:
+		dr::EndMainSpacing(p, n) = dSpacing;
+		bar(dr::kMainEnd1, sz1);
+		bar(dr::kMainEnd2, sz2);
+		break;
+	case kRowDistEnd:
+		dr::EndDistSpacing(p, n) = dSpacing;
+		bar(dr::kDistEnd, sz1);
+		break;
+	case kRowTopMain:
+		part.m_dEmp5[0] = dSpacing;
+		part.m_sEmp[0] = sz1;
+		part.m_nEmp[0] = (int)GetDiaIndex(sz1);
+		part.m_sEmp[1] = sz2;
+		part.m_nEmp[1] = (int)GetDiaIndex(sz2);
+		break;
+	case kRowTopDist:
+		part.m_dEmp9[0] = dSpacing;
+		part.m_sEmpText = sz1;
+		part.m_nEmpInt = (int)GetDiaIndex(sz1);
+		break;
+	case kRowSupTop:
+	case kRowSupBottom:
+	{
+		const int i = row.data == kRowSupTop ? 0 : 1;
+		dr::ISupSpacing(p, i) = dSpacing;
+		dr::ISupText(p, i) = sz1;
+		dr::ISupIndex(p, i) = (int)GetDiaIndex(sz1);
+		dr::ISupSize(p, i) = sz1.IsEmpty() ? 0.0 : std::atof((LPCTSTR)sz1);
+		break;
+	}
+	default:
+		break;
+	}
+}
+
+// ---- data -------------------------------------------------------------------------------
+
+void CCalcCantileverRebarDlg::SetDataInit()
+{
+	const long nRegion = GetCurRegion();
+	if (CCalcFloor* pFloor = CalcFloor())
+		pFloor->SetCantileverRebar(nRegion, nRegion == 2 ? 1 : 0);
+	if (m_richEdit.GetSafeHwnd() != nullptr)
+	{
+		m_richEdit.SetSel(0, -1);
+		m_richEdit.ReplaceSel("");
+		m_richEdit.SetReadOnly(TRUE);
+	}
+	for (int r = 0; r < (int)m_rows.size() && r < m_Grid.GetRowCount(); ++r)
+		FillRow(r);
+
+	for (int r = 0; r < (int)m_rows.size() && r < m_Grid.GetRowCount(); ++r)
+		if (m_rows[(size_t)r].data == kRowSupTop && m_pStd != nullptr)
+		{
+			CCalcFloor floor(m_pStd->GetDataManage());
+			CCalcFloor::DeckMap map;
+			map.InitHashTable(10);
+			floor.CalcCantileverInnerPositionCheck(map);
+			double dUr = 0.0, dArea = 0.0, dReq = 0.0;
+			map.Lookup("Ur", dUr);
+			map.Lookup("Bar_Area", dArea);
+			map.Lookup("Req_As", dReq);
+			m_Grid.SetTextMatrix(r, kColVerdict, IsSupportOk(dUr, dArea, dReq) ? "O.K" : "N.G");
+		}
+
+	if (m_richEdit.GetSafeHwnd() != nullptr && m_pStd != nullptr)
+	{
+		CPlateStressOut out(m_pStd);
+		const CString szTab = GetCurTabTitle();
+		if (szTab == kTabStrength)
+			out.Output_RebarQtyCheck(2, m_richEdit, 0);
+		else if (szTab == kTabEmpirical)
+			out.Output_RebarQtyCheck(2, m_richEdit, 1);
+		else if (szTab == kTabLeft)
+			out.Output_RebarQtyCheck(0, m_richEdit, 0);
+		else if (szTab == kTabRight)
+			out.Output_RebarQtyCheck(1, m_richEdit, 0);
+		else if (szTab == kTabSupport)
+			out.Output_InnerFloor(m_richEdit);
+		m_richEdit.ScrollToTop();
+	}
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CCalcCantileverRebarDlg::SetDataSave()
+{
+	for (int r = 0; r < (int)m_rows.size() && r < m_Grid.GetRowCount(); ++r)
+		SaveRow(r);
+}
+
+void CCalcCantileverRebarDlg::SetRegionDefault(long n)
+{
+	CCalcData* p = CalcData();
+	if (p == nullptr)
+		return;
+	auto bar = [&](int nSet, const char* sz) {
+		dr::BarText(p, n, nSet) = sz;
+		dr::BarIndex(p, n, nSet) = (int)GetDiaIndex(sz);
+	};
+	dr::MainSpacing(p, n) = 250.0;
+	bar(dr::kMainGen1, "19");
+	bar(dr::kMainGen2, "19");
+	dr::DistSpacing(p, n) = 125.0;
+	bar(dr::kDistGen, "22");
+	dr::EndMainSpacing(p, n) = 250.0;
+	bar(dr::kMainEnd1, "16");
+	bar(dr::kMainEnd2, "16");
+	dr::EndDistSpacing(p, n) = 125.0;
+	bar(dr::kDistEnd, "19");
+	if (CCalcFloor* pFloor = CalcFloor())
+		pFloor->SetCantileverRebar(n, 0);
+}
+
+void CCalcCantileverRebarDlg::SetSupportDefault()
+{
+	CCalcData* p = CalcData();
+	if (p == nullptr)
+		return;
+	for (int i = 0; i < 2; ++i)
+	{
+		dr::ISupText(p, i) = "25";
+		dr::ISupIndex(p, i) = (int)GetDiaIndex("25");
+		dr::ISupSize(p, i) = 25.0;
+		dr::ISupSpacing(p, i) = 125.0;
+	}
+	if (CCalcFloor* pFloor = CalcFloor())
+		pFloor->SetInnerJijumRebar();
+}
+
+void CCalcCantileverRebarDlg::SetDataDefault()
+{
+	CCalcData* p = CalcData();
+	if (p == nullptr)
+		return;
+	const BOOL bFirst = !IsUsedFlag();
+	const long nTab = m_ctlTab.GetSafeHwnd() != nullptr ? m_ctlTab.GetCurSel() : 0;
+	if (bFirst)
+	{
+		for (long n = 0; n < 3; ++n)
+			SetRegionDefault(n);
+	}
+	else if (nTab >= 0 && nTab < 3)
+		SetRegionDefault(nTab);
+	if (IsEmpirical())
+	{
+		_CALC_PART_DATA& part = p->m_PartData[2];
+		dr::MainSpacing(p, 2) = 250.0;
+		dr::BarText(p, 2, dr::kMainGen1) = "19";
+		dr::BarIndex(p, 2, dr::kMainGen1) = 2;
+		dr::BarText(p, 2, dr::kMainGen2) = "19";
+		dr::BarIndex(p, 2, dr::kMainGen2) = 2;
+		dr::DistSpacing(p, 2) = 125.0;
+		dr::BarText(p, 2, dr::kDistGen) = "19";
+		dr::BarIndex(p, 2, dr::kDistGen) = 2;
+		part.m_sEmp[0] = part.m_sEmp[1] = "19";
+		part.m_nEmp[0] = part.m_nEmp[1] = 2;
+		part.m_dEmp5[0] = 250.0;
+		part.m_sEmpText = "19";
+		part.m_nEmpInt = 2;
+		part.m_dEmp9[0] = 125.0;
+		if (CCalcFloor* pFloor = CalcFloor())
+		{
+			pFloor->SetCantileverRebar(2, 0);
+			pFloor->SetCantileverRebar(2, 1);
+		}
+	}
+	if ((bFirst || nTab == 3) && IsMultiSpan())
+		SetSupportDefault();
+	if (m_Grid.GetSafeHwnd() != nullptr)
+		SetGridRebar();
+}
+
+// ---- notifications ----------------------------------------------------------------------
+
+void CCalcCantileverRebarDlg::RecomputeCurTab()
+{
+	CCalcFloor* pFloor = CalcFloor();
+	if (pFloor == nullptr)
+		return;
+	const CString szTab = GetCurTabTitle();
+	if (szTab == kTabLeft)
+		pFloor->SetCantileverRebar(0, 0);
+	else if (szTab == kTabRight)
+		pFloor->SetCantileverRebar(1, 0);
+	else if (szTab == kTabStrength)
+		pFloor->SetCantileverRebar(2, 0);
+	else if (szTab == kTabEmpirical)
+		pFloor->SetCantileverRebar(2, 1);
+	else if (szTab == kTabSupport)
+		pFloor->SetInnerJijumRebar();
+}
+
+void CCalcCantileverRebarDlg::OnCellChangedData(NMHDR*, LRESULT* result)
+{
+	if (result != nullptr)
+		*result = 0;
+	SetDataSave();
+	RecomputeCurTab();
+	SetDataInit();
+}
+
+void CCalcCantileverRebarDlg::OnSelChangedGridRebar(NMHDR*, LRESULT* result)
+{
+	if (result != nullptr)
+		*result = 0;
+	const int nRow = m_Grid.GetFocusCell().row;
+	if (nRow < 0 || nRow >= (int)m_rows.size())
+		return;
+	// The region of the row is that of the nearest region title above it.
+	CString szTitle;
+	for (int r = nRow; r >= 0 && szTitle.IsEmpty(); --r)
+	{
+		const CString sz = m_Grid.GetTextMatrix(r, 0);
+		if (m_rows[(size_t)r].bTitle && sz.Left(1) == "<")
+			szTitle = sz;
+	}
+	CString szTab;
+	if (szTitle == kTitleLeft)
+		szTab = kTabLeft;
+	else if (szTitle == kTitleRight)
+		szTab = kTabRight;
+	else if (szTitle == kTitleCentre)
+		szTab = IsEmpirical() ? kTabEmpirical : kTabStrength;
+	else if (szTitle == kTitleSupport)
+		szTab = kTabSupport;
+	const long nTab = FindTab(szTab);
+	if (nTab < 0 || nTab == m_ctlTab.GetCurSel())
+		return;
+	m_ctlTab.SetCurSel(nTab);
+	SetGridEditable();
+	SetDataInit();
+}
+
+LRESULT CCalcCantileverRebarDlg::OnTabChanged(WPARAM, LPARAM)
+{
+	SetGridRebar();
+	SetDataInit();
+	return 0;
+}

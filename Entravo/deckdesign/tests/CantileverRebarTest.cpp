@@ -1,0 +1,257 @@
+// Step 30038 on the strands-off sample bridge: tabs and grid rows by the
+// span count, the design method of the central slab and the empirical check
+// of each side; the editable rows of the selected region; the defaults of
+// one region; the sizes behind the bar-grade letter; the support verdict.
+#include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
+#include "Entravo/deckdesign/tests/DeckModelProject.h"
+
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace deck_rebar
+{
+using deck_model_project::DeckProject;
+namespace dr = deck_record;
+
+enum Sides { kBothPass, kRightFails, kBothFail };
+
+struct RebarStep : DeckProject
+{
+	CCalcCantileverRebarDlg* s = nullptr;
+	RebarStep() : DeckProject(false) {}
+	// The central slab's method, the span count and the sides passing the
+	// empirical check, then the step opened.
+	void Set(long nMethod, long nSpans, Sides sides)
+	{
+		CDararIzidurApp* b = Bridge();
+		data.GetOwnGlobalOption()->SetSlabCentDesignMethod(nMethod);
+		b->m_nQtyJigan = nSpans;
+		// The check compares the overhang with 3 t: a thin slab passes, one as
+		// thick as the overhang fails; a much wider left overhang passes again.
+		const double dOverhang = b->GetWidthSlabRight();
+		b->m_dSlab[1] = b->m_dSlab[3] + (sides == kBothPass ? 10.0 : dOverhang);
+		if (sides == kRightFails)
+			b->GetSlabLeft()->m_dGirderCenter -= 6.0 * dOverhang;
+		CCalcGeneral general(&data);
+		EXPECT_EQ(general.CheckExperienceDesign(1), sides == kBothFail ? 0 : 1);
+		EXPECT_EQ(general.CheckExperienceDesign(0), sides == kBothPass ? 1 : 0);
+		Open(30038);
+		s = Step<CCalcCantileverRebarDlg>(30038);
+	}
+	std::vector<std::string> Tabs()
+	{
+		std::vector<std::string> v;
+		for (int i = 0; i < s->GetTab().GetItemCount(); ++i)
+			v.push_back((LPCTSTR)s->GetTab().GetItemText(i));
+		return v;
+	}
+	int EditableRows()
+	{
+		int n = 0;
+		for (int r = 0; r < s->GetGrid().GetRowCount(); ++r)
+			if (s->GetGrid().IsCellEditable(r, 2))
+				++n;
+		return n;
+	}
+	void Focus(int nRow)
+	{
+		s->GetGrid().SetFocusCell(nRow, 2);
+		s->OnSelChangedGridRebar(nullptr, nullptr);
+	}
+	CCalcData* Calc() { return data.GetCalcData(); }
+};
+
+TEST(deck_rebar, TabsAndRowsFollowSpansMethodAndTheEmpiricalCheck)
+{
+	const std::string L = "좌측 캔틸레버부", R = "우측 캔틸레버부", S = "중앙부 바닥판(강도설계법)",
+	                  E = "중앙부 바닥판(경험적설계)", J = "중간지점부";
+	struct Case
+	{
+		long nMethod, nSpans;
+		Sides sides;
+		int nRows;
+		std::vector<std::string> tabs;
+	} cases[] = {
+	    {0, 1, kBothPass, 18, {L, R, S}},
+	    {1, 1, kBothPass, 20, {L, R, E}},
+	    {0, 3, kBothPass, 22, {L, R, S, J}},
+	    {1, 3, kRightFails, 24, {L, R, S, E, J}},
+	    {1, 1, kBothFail, 20, {L, R, S, E}},
+	};
+	for (const Case& c : cases)
+	{
+		RebarStep p;
+		p.Set(c.nMethod, c.nSpans, c.sides);
+		ASSERT_NE(p.s->GetSafeHwnd(), nullptr);
+		EXPECT_EQ(p.s->GetGrid().GetRowCount(), c.nRows) << c.nMethod << c.nSpans;
+		EXPECT_EQ(p.Tabs(), c.tabs) << c.nMethod << c.nSpans;
+		EXPECT_EQ(p.s->GetGrid().GetColumnCount(), 6);
+		EXPECT_EQ(p.s->GetGrid().GetTextMatrix(0, 0), CString("< 좌측 캔틸레버부 >"));
+		EXPECT_EQ(p.s->GetGrid().GetTextMatrix(12, 0), CString("< 중앙부 >"));
+		// The first visit writes the defaults; the left tab is open for input.
+		EXPECT_EQ(p.s->GetGrid().GetTextMatrix(2, 2), CString("250"));
+		EXPECT_EQ(p.EditableRows(), 4);
+	}
+}
+
+TEST(deck_rebar, ASupportRowSelectsItsTabAndTheStrengthTabOfFiveLocksAll)
+{
+	RebarStep p;
+	p.Set(1, 3, kRightFails);
+	ASSERT_EQ(p.s->GetTab().GetItemCount(), 5);
+	// Rows 20 to 23 are the support's.
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(20, 0), CString("< 중간지점부 >"));
+	p.Focus(22);
+	EXPECT_EQ(p.s->GetTab().GetCurSel(), 4);
+	EXPECT_EQ(p.EditableRows(), 2);
+	EXPECT_TRUE(p.s->GetGrid().IsCellEditable(22, 3));
+	EXPECT_FALSE(p.s->GetGrid().IsCellEditable(22, 5));
+	EXPECT_FALSE(p.s->GetGrid().IsCellEditable(2, 2));
+	// A central row selects the empirical tab with its six rows.
+	p.Focus(15);
+	EXPECT_EQ(p.s->GetTab().GetCurSel(), 3);
+	EXPECT_EQ(p.EditableRows(), 6);
+	// The strength tab has no rows of its own here: nothing is unlocked.
+	p.s->GetTab().SelectByUser(2);
+	EXPECT_EQ(p.s->GetTab().GetCurSel(), 2);
+	EXPECT_EQ(p.EditableRows(), 0);
+	for (int r = 0; r < p.s->GetGrid().GetRowCount(); ++r)
+		for (int c = 0; c < 6; ++c)
+			EXPECT_FALSE(p.s->GetGrid().IsCellEditable(r, c)) << r << "," << c;
+}
+
+TEST(deck_rebar, SizesShowBehindTheBarGradeLetter)
+{
+	RebarStep p;
+	dr::BarGrade(p.Calc()) = "H";
+	p.Set(0, 3, kBothPass);
+	EXPECT_EQ(p.s->GetBarMark(), CString("H"));
+	dr::BarIndex(p.Calc(), 0, dr::kMainGen1) = 2;
+	p.s->SetDataInit();
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(2, 3), CString("H19"));
+	// The drop-down of a size cell offers the letter with each size.
+	p.s->GetGrid().SetFocusCell(2, 3);
+	MSG msg{};
+	msg.message = WM_LBUTTONDOWN;
+	p.s->PreTranslateMessage(&msg);
+	const CStringArray& list = p.s->GetGrid().GetComboString();
+	ASSERT_EQ(list.GetSize(), 8);
+	EXPECT_EQ(list[0], CString("H13"));
+	EXPECT_EQ(list[7], CString("H35"));
+	// Distribution rows have one size; the second shows "-".
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(3, 4), CString("-"));
+	EXPECT_EQ(p.s->GetGrid().GetCellType(3, 3), (int)GVET_LIST);
+}
+
+TEST(deck_rebar, DiameterTextsAndIndices)
+{
+	const char* const sizes[8] = {"13", "16", "19", "22", "25", "29", "32", "35"};
+	for (long i = 0; i < 8; ++i)
+	{
+		EXPECT_EQ(CCalcCantileverRebarDlg::GetDiaText(i), CString(sizes[i]));
+		EXPECT_EQ(CCalcCantileverRebarDlg::GetDiaIndex(sizes[i]), i);
+	}
+	for (const char* sz : {"", "20", "D19", "19 "})
+		EXPECT_EQ(CCalcCantileverRebarDlg::GetDiaIndex(sz), -1) << sz;
+	EXPECT_EQ(CCalcCantileverRebarDlg::GetDiaText(-1), CString());
+	EXPECT_EQ(CCalcCantileverRebarDlg::GetDiaText(8), CString());
+}
+
+TEST(deck_rebar, TheSupportVerdictPassesAtTheLeastRatio)
+{
+	struct Case
+	{
+		double dUr, dArea, dReq;
+		BOOL bOk;
+	} cases[] = {{0.0045, 1000.0, 900.0, TRUE}, {0.00449, 1000.0, 900.0, FALSE}, {0.006, 900.0, 900.0, FALSE},
+	             {0.006, 901.0, 900.0, TRUE}};
+	for (const Case& c : cases)
+		EXPECT_EQ(CCalcCantileverRebarDlg::IsSupportOk(c.dUr, c.dArea, c.dReq), c.bOk) << c.dUr << " " << c.dArea;
+}
+
+TEST(deck_rebar, TypedCellsReachTheRecordsAndAnUnknownSizeIsEmpty)
+{
+	RebarStep p;
+	dr::BarGrade(p.Calc()) = "D";
+	p.Set(0, 3, kBothPass);
+	CGridCtrl& g = p.s->GetGrid();
+	g.SetTextMatrix(2, 2, "200");
+	g.SetTextMatrix(2, 3, "D25");
+	g.SetTextMatrix(2, 4, "X99");
+	g.SetFocusCell(2, 2);
+	p.s->OnCellChangedData(nullptr, nullptr);
+	EXPECT_DOUBLE_EQ(dr::MainSpacing(p.Calc(), 0), 200.0);
+	EXPECT_EQ(dr::BarText(p.Calc(), 0, dr::kMainGen1), CString("25"));
+	EXPECT_EQ(dr::BarIndex(p.Calc(), 0, dr::kMainGen1), 4);
+	EXPECT_EQ(dr::BarText(p.Calc(), 0, dr::kMainGen2), CString());
+	EXPECT_EQ(dr::BarIndex(p.Calc(), 0, dr::kMainGen2), -1);
+	EXPECT_EQ(g.GetTextMatrix(2, 4), CString());
+	// The support rows keep the size as a number as well.
+	g.SetTextMatrix(20, 3, "D29");
+	p.s->SetDataSave();
+	EXPECT_EQ(dr::ISupText(p.Calc(), 0), CString("29"));
+	EXPECT_DOUBLE_EQ(dr::ISupSize(p.Calc(), 0), 29.0);
+	// The pane shows the left cantilever's design text.
+	EXPECT_FALSE(p.s->GetRichEdit().GetRuns().empty());
+}
+
+TEST(deck_rebar, DefaultsOfTheRightTabResetOnlyTheRightRecord)
+{
+	for (long nMethod : {0L, 1L})
+	{
+		RebarStep p;
+		p.Set(nMethod, 1, kBothPass);
+		CCalcData* c = p.Calc();
+		for (long n = 0; n < 3; ++n)
+			dr::MainSpacing(c, n) = 99.0;
+		c->m_PartData[2].m_dEmp5[0] = 99.0;
+		p.s->GetTab().SelectByUser(1);
+		ASSERT_TRUE(p.s->IsUsedFlag());
+		p.Click(p.s, IDC_BUTTON_RECOMMEND);
+		EXPECT_DOUBLE_EQ(dr::MainSpacing(c, 0), 99.0) << nMethod;
+		EXPECT_DOUBLE_EQ(dr::MainSpacing(c, 1), 250.0) << nMethod;
+		EXPECT_EQ(dr::BarText(c, 1, dr::kDistGen), CString("22"));
+		// The empirical method always rewrites the central slab's empirical data.
+		EXPECT_DOUBLE_EQ(dr::MainSpacing(c, 2), nMethod == 1 ? 250.0 : 99.0) << nMethod;
+		EXPECT_DOUBLE_EQ(c->m_PartData[2].m_dEmp5[0], nMethod == 1 ? 250.0 : 99.0) << nMethod;
+	}
+}
+
+TEST(deck_rebar, ValidOnlyOnTheRebarPath)
+{
+	RebarStep p;
+	p.Set(0, 3, kBothPass);
+	EXPECT_TRUE(p.s->IsValid());
+	p.Bridge()->SetTendonOn(TRUE);
+	p.s->SetUsedFlag(TRUE);
+	EXPECT_FALSE(p.s->IsValid());
+	EXPECT_FALSE(p.s->IsUsedFlag());
+}
+
+TEST(deck_rebar, Screenshot)
+{
+	RebarStep p;
+	p.Set(1, 3, kRightFails);
+	QWidget* w = p.s->GetWindow();
+	ASSERT_NE(w, nullptr);
+	w->resize(1040, 520);
+	const QImage img = w->grab().toImage();
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/dib-30038.png");
+	// The locked cells of the grid (on the right) are pale yellow.
+	int nYellow = 0;
+	for (int y = 0; y < img.height(); y += 2)
+		for (int x = img.width() / 2; x < img.width(); x += 2)
+			if (img.pixel(x, y) == qRgb(255, 255, 200))
+				++nYellow;
+	EXPECT_GT(nYellow, 100);
+}
+}  // namespace deck_rebar
