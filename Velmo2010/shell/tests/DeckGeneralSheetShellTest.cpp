@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -56,12 +57,12 @@ TEST_F(DeckGeneralDrawingMode, SlabGeneralPageOneShowsItsPlanInsideTheBorder)
 	EXPECT_EQ(m_pTree->topLevelItem(kSlabGeneralFamily)->text(0), "슬래브 일반도(4)");
 	const long nPage = pMng->GetPage(kSlabGeneralFamily)->GetSttPage() + 1;
 	CStringArray failed;
-	EXPECT_EQ(m_pStd->OutputPages({nPage}, dir.Path().c_str(), DRAW_OUT_DXF | DRAW_OUT_PNG, failed), 2);
-	std::filesystem::path png;
+	EXPECT_EQ(m_pStd->OutputPages({nPage, nPage + 1, nPage + 2, nPage + 3}, dir.Path().c_str(), DRAW_OUT_DXF | DRAW_OUT_PNG, failed), 8);
+	std::vector<std::filesystem::path> pngs;
 	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
 	{
 		if (e.path().extension() == ".png")
-			png = e.path();
+			pngs.push_back(e.path());
 		if (e.path().extension() != ".dxf")
 			continue;
 		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
@@ -69,11 +70,14 @@ TEST_F(DeckGeneralDrawingMode, SlabGeneralPageOneShowsItsPlanInsideTheBorder)
 			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
 		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
 	}
-	ASSERT_FALSE(png.empty());
-	const QImage img(QString::fromStdString(png.string()));
-	ASSERT_EQ(img.size(), QSize(CDrawStd::kPngWidth, CDrawStd::kPngHeight));
+	ASSERT_EQ(pngs.size(), 4u);
+	std::sort(pngs.begin(), pngs.end());
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
-		img.save(QString(shots) + "/dsa-slab-general-1.png");
+		for (size_t i = 0; i < pngs.size(); ++i)
+			QImage(QString::fromStdString(pngs[i].string()))
+			    .save(QString(shots) + QString("/dsa-slab-general-%1.png").arg(i + 1));
+	const QImage img(QString::fromStdString(pngs[0].string()));
+	ASSERT_EQ(img.size(), QSize(CDrawStd::kPngWidth, CDrawStd::kPngHeight));
 	auto px = [](double mm) { return (int)std::lround(mm * 4.0); };
 	auto py = [](double mm) { return (int)std::lround((DOGAK_LAYOUT::kSheetH - mm) * 4.0); };
 	auto dark = [&](int x, int y) { return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qGray(img.pixel(x, y)) < 200; };
