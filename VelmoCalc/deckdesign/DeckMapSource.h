@@ -9,8 +9,10 @@
 #include <mfc/Afx.h>
 
 #include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
 
 class CVelmoCalcStd;
+class CPlateBasicIndex;
 
 class CDeckMapSource
 {
@@ -50,6 +52,18 @@ public:
 	virtual void Crack(CCalcFloor& floor, DeckMap& map, long nSide) const { floor.SetCantileverCrack(map, nSide); }
 	virtual void UltimateLoad(CCalcFloor& floor, long nSide, DeckMap& map) const { floor.SetCantileverUltimateLoad(nSide, map); }
 	virtual void ExpansionJoint(CCalcFloor& floor, DeckMap& map) const { floor.DesignExpansionJointUltimateLoad(map); }
+
+	// deck slab chapter: the cantilever sheets and the section checks
+	virtual void PreStress(CCalcFloor& floor, DeckMap& map, long nPart) const { floor.CalcPreStress(map, nPart); }
+	virtual long GuardWallType(CCalcFloor& floor, long nSide) const { return floor.GetGuardWallType(nSide); }
+	virtual int ExperienceDesign(const CCalcGeneral& general, int bLeft) const
+	{
+		return general.CheckExperienceDesign(bLeft);
+	}
+	virtual double WalkwayWidth(const CCalcGeneral& general, int bLeft, CPlateBasicIndex* pBx) const
+	{
+		return general.GetWidthBodoDeadLoad(bLeft, pBx);
+	}
 
 	// The source of the deck design object itself.
 	static const CDeckMapSource& Default()

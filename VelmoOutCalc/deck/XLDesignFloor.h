@@ -1,20 +1,69 @@
 #pragma once
-// The deck slab chapters (3.x), reinforced-concrete and prestressed.
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// The deck slab chapter "3. 바닥판 설계": one writer, owned by the report
+// manager, that the report driver calls once per sheet of the chapter on its
+// worker thread.
+//
+// Every cell goes through the shared cell writer m_pXLCell (the manager's one
+// CVelmoOutCalcXL): only that instance holds the named cells that the load
+// items, the combinations and the section design of one sheet hand on to each
+// other, so the object's own base part is never written to.  A derived value
+// is written with the formula that computes it from named cells, and the row
+// above it usually shows the substitution as a display formula.
+//
+// The sheets a slab designed by strips gets: the left and right cantilever
+// (WriteCantilever), the centre span, the section checks, the interior
+// supports; a transversely prestressed slab and a slab analysed as a frame
+// model add their own sheets.  Nothing is stored in the project.
+//
+// Sources by sheet family: XLDesignFloor.cpp (state and layout),
+// Cantilever.cpp (sheet and dimension block), CantileverLoads.cpp (load
+// items), CantileverCombination.cpp, SlabChecks.cpp (minimum thickness, end
+// design, section-check dispatch), RebarDesign.cpp, Serviceability.cpp.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <initializer_list>
+
 class CXLControl;
 class CVelmoOutCalcStd;
+class CPlateBasicIndex;
+class CCentSeparation;
+class CDavaro;
+class CDeckMapSource;
+class CCalcData;
+class CDararIzidurApp;
 
 class CXLDesignFloor : public CVelmoOutCalcXL
 {
 public:
-	CXLDesignFloor(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
-	~CXLDesignFloor() override = default;
+	CXLDesignFloor(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pXLCell);
+	~CXLDesignFloor() override;
+	CXLDesignFloor(const CXLDesignFloor&) = delete;
+	CXLDesignFloor& operator=(const CXLDesignFloor&) = delete;
 
-	virtual void WriteCantilever(long bLeft) { (void)bLeft; }
+	// ---- shared state and services --------------------------------------------
+
+	// Row 1, the first item letter, the named cells of earlier sheets
+	// forgotten, the key lists emptied and the eleven item letters "가)" … "카)".
+	void ResetItemLabels();
+	// Moves the row by n (up when negative); 0 puts it back at row 1.
+	long SetLines(long n);
+	// Nominal diameter (mm) of a deformed bar of size 13 … 35; 0 for any other.
+	static double GetBarNominalDiameter(long nSize);
+	// The template with each "%s" replaced, in order, by the address of the
+	// key (GetCellRef of the shared writer); a key nobody registered gives an
+	// empty address, so the formula shows that the item it needs is missing.
+	CString FillFormula(const char* szTemplate, std::initializer_list<const char*> keys) const;
+
+	// Where the deck design results come from; null: the deck design object's
+	// own operations.  A test installs a source with chosen lists.
+	void SetDeckMaps(const CDeckMapSource* pSource) { m_pDeckMaps = pSource; }
+	const CDeckMapSource& GetDeckMaps() const;
+
+	// ---- the sheets (driver's entry points) -----------------------------------
+
+	// "3.1 좌측 캔틸레버부" (bLeft 1) or "3.2 우측 캔틸레버부" (0), sheet added here.
+	virtual void WriteCantilever(long bLeft);
 	virtual void WriteCenterSpan() {}
 	virtual void WriteEmpiricalDesign() {}
 	virtual void WriteSupportRebarRatio() {}
@@ -34,8 +83,116 @@ public:
 	virtual void WriteFemSupportRebarRatio() {}
 	virtual void WriteFemGirderEndSlab() {}
 
-	CVelmoOutCalcStd* m_pStd;
+	// ---- items of the cantilever sheet ----------------------------------------
+
+	// Lengths L1.. and heights H1.. beside the design data, wheel positions.
+	void WriteCantileverDimensions();
+	void WriteCantileverDeadLoad();
+	// Crowd load and crowd thrust of a walkway.
+	void WriteCantileverCrowdLoad();
+	void WriteCantileverLiveLoad();
+	void WriteCantileverCollisionLoad();
+	void WriteCantileverTankLoad();
+	void WriteCantileverTrailerLoad();
+	void WriteCantileverWindLoad();
+	void WriteCantileverCentrifugalLoad();
+	// The factored moments of the cantilever and "MAXMOMENT".
+	void WriteCantileverLoadCombination();
+	void WriteCantileverEndDesign();
+	// nPart: 0 left cantilever, 1 right cantilever, 2 centre span.
+	void WriteSlabMinThickness(long nPart);
+	void WriteSlabSectionCheck(long nPart);
+	// The empirical design check of the centre span (written with the centre
+	// span sheet; until then it writes nothing).
+	virtual void WriteEmpiricalSectionCheck() {}
+
+	// combinations, section design and serviceability
+	// Main rebar of the part's strip; continues with the steel ratio and the
+	// distribution, shrinkage and end-zone rebar.
+	void WriteRebarQuantity(long nPart);
+	void WriteServiceabilityCheck(long nPart);
+	// Figures of the section check, drawn into pDom (a working copy of it
+	// carries the settings changed inside).
+	void DrawRebarFigure(CDavaro* pDom, long nPart);
+	void DrawRebarDimFigure(CDavaro* pDom, long nPart);
+	void DrawCrackSectionFigure(CDavaro* pDom, long nPart);
+
+	// ---- members (the chapter's shared state) ---------------------------------
+
 	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
+	CVelmoOutCalcStd* m_pStd;
+	long m_bLeft = 1;
+	CPlateBasicIndex* m_pBxMinFlange = nullptr;
+	CCentSeparation* m_pGuardWall = nullptr;
+	CVelmoOutCalcXL* m_pXLCell;
+	CStringArray m_sItemLabels;
+	CStringArray m_sHeightKeys;
+	CStringArray m_sLengthKeys;
 	long m_nRow = 1;
+	long m_nItem = 0;
+	long m_nCantileverUltimateRow[2] = {0, 0};
+	long m_nUltimateComboRow = 0;
+	long m_nLiveMomentRow[2] = {0, 0};
+	long m_nDeadMomentRow[2] = {0, 0};
+	long m_nSlabStressRow[2] = {0, 0};
+	long m_nCenterMomentFlag = 0;
+	long m_nBarrierInnerLengthNo = 0;
+
+protected:
+	// ---- layout of the chapter (every cell through m_pXLCell) -----------------
+
+	// Plain cells at col1..col2 of the current row, size 9.
+	void PutText(const CString& strText, const char* szCol1, const char* szCol2, long nAdvance, short nColor,
+	             long nAlign, long bBold = 0, const CString& strKey = "", long nDecimal = 3);
+	void PutNumber(double dValue, const char* szCol1, const char* szCol2, long nAdvance, short nColor, long nAlign,
+	               long bBold = 0, const CString& strKey = "", long nDecimal = 3);
+	// A one-row box with an outline (table cells, table header).
+	void PutTextBox(const CString& strText, const char* szCol1, const char* szCol2, short nColor, long nAlign,
+	                const CString& strKey = "", long nDecimal = 3, long nFill = 2);
+	// The sheet title at A, size 11, bold; advances one row.
+	void WriteSheetTitle(const CString& strTitle);
+	// The next item letter in szFormat ("%s 고 정 하 중") at C; with a
+	// citation it stands at T and only the citation advances the row.
+	void WriteItemHeading(const char* szFormat, const char* szCitation = nullptr, long nAdvance = 1);
+	// The next item letter, read and counted (empty once the eleven are used).
+	CString NextItemLabel();
+	// Sub-heading at C (colour 1).
+	void WriteSubHeading(const CString& strText, const char* szCitation = nullptr, long nAdvance = 1);
+	// The three rows of a computed value: symbol, "=", words; "=", display;
+	// "=", formula (registered under strKey) and unit.
+	void WriteFormulaBlock(const CString& strSymbol, const CString& strWords, const CString& strDisplay,
+	                       const CString& strFormula, const CString& strKey, const CString& strUnit,
+	                       short nResultColor = 0, long nLastAdvance = 1);
+	// The symbol of a formula block: one letter at D, longer ones at C..D.
+	void WriteSymbol(const CString& strSymbol);
+	// Design data row: label A..F, value G..I, unit J (the unit advances).
+	void WriteDesignDataNumber(const CString& strLabel, double dValue, const CString& strKey,
+	                           const CString& strUnit, short nLabelColor = 1, long nLabelAlign = 0);
+	void WriteDesignDataText(const CString& strLabel, const CString& strValue, const CString& strKey,
+	                         const CString& strUnit, long nDecimal);
+	// Whether a key names a cell of the current sheet.
+	BOOL HasKey(const char* szKey) const;
+
+	// ---- bridge data seen by the sheets ---------------------------------------
+
+	CDararIzidurApp* GetBridge() const;
+	CCalcData* GetCalcData() const;
+	// Side index of the cantilever sheet being written: 0 left, 1 right.
+	long GetSide() const { return m_bLeft ? 0 : 1; }
+
+	// The cantilever combinations again on the ultimate-check sheet.
+	void WriteCantileverUltimateBlock();
+
+	// ---- what the dimension block leaves for the load items -------------------
+
+	// W3 (the middle barrier width) was written as a length on this sheet;
+	// m_nBarrierInnerLengthNo alone may still hold an earlier sheet's number.
+	BOOL m_bBarrierInnerLengthWritten = FALSE;
+	// Entries of m_sHeightKeys holding the first and the last barrier height
+	// written on this sheet; -1 when none was.
+	long m_nBarrierHeightFirst = -1;
+	long m_nBarrierHeightLast = -1;
+
+private:
+	const CDeckMapSource* m_pDeckMaps = nullptr;
 };

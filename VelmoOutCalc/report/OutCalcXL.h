@@ -26,6 +26,13 @@
 // | GetCellRef / ClearCellNames    | same                           | same                            | GetCellRef / ClearCellRefs        | GetCellName / ClearCellNames    |
 // | SetColumnWidth                 | –                              | –                               | SetXLCellWidth                    | SetXLCellWidth                  |
 //
+// The deck slab chapter spells some of them its own way:
+// SetXLNumberBox / SetXLTextBox = SetXLNumberSpan / SetXLTextSpan;
+// ClearCellRefs = ClearCellNames; KeepSheetRefs = KeepCellRefs;
+// SetKeepRefs = SetKeepCellNames; CopyCellRef = AddCellAlias (its copy also
+// fills the sheet map with sheet references off, which no lookup of that
+// chapter reads); SetUseSheetRef is the same.
+//
 // The line writers always draw the bottom line.  The picture writers pair
 // by how the picture is sized: by a number of rows is InsertDavaroByRows,
 // by a width in columns is InsertDavaroByCols.  The check list's
