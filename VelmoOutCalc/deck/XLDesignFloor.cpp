@@ -76,6 +76,13 @@ CString CXLDesignFloor::FillFormula(const char* szTemplate, std::initializer_lis
 	auto it = keys.begin();
 	for (const char* p = szTemplate; *p; ++p)
 	{
+		// "%%" stands for "%", as in a format text.
+		if (p[0] == '%' && p[1] == '%')
+		{
+			strOut += '%';
+			++p;
+			continue;
+		}
 		if (p[0] == '%' && p[1] == 's')
 		{
 			if (it != keys.end())
