@@ -226,7 +226,7 @@ void CXLDesignFloor::WriteCantileverLoadCombination()
 	const BOOL bTrailer = rec::TrailerOn(pCalc) != 0;
 
 	// The arms of the tank and trailer wheels; both sheets take F of girder 0.
-	const double dA = s == 0 ? pBridge->GetWidthSlabLeft() : pBridge->GetWidthSlabRight();
+	const double dA = s == 0 ? pBridge->m_dWidthSlabLeft : pBridge->m_dWidthSlabRight;
 	CPlateGirderApp* pGir = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
 	const double dF = pGir && m_pBxMinFlange ? pGir->GetLengthSharpOnBx(m_pBxMinFlange, TRUE) : 0.0;
 	const double dW = m_pGuardWall ? m_pGuardWall->GetWidth() : 0.0;

@@ -5,6 +5,7 @@
 
 #include <VelmoData/bridge/CentSeparation.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ protected:
 		// The inputs the wheel arms are made of: overhang 1200, F = 150 at the
 		// design Bx, the left barrier 30 from the edge and 420 wide.
 		CDararIzidurApp* pBridge = dm.GetBridge();
-		ASSERT_NEAR(pBridge->GetWidthSlabLeft(), 1200.0, 1e-9);
+		ASSERT_NEAR(pBridge->m_dWidthSlabLeft, 1200.0, 1e-9);
 		ASSERT_NE(pFloor->m_pBxMinFlange, nullptr);
 		ASSERT_NEAR(pBridge->GetGirder(0)->GetLengthSharpOnBx(pFloor->m_pBxMinFlange, TRUE), 150.0, 1e-9);
 		ASSERT_NE(pFloor->m_pGuardWall, nullptr);
@@ -69,7 +70,13 @@ protected:
 		}
 		return v;
 	}
-	std::string MaxFormula() { return Formula(Ref("MAXMOMENT")); }
+	// The formula as the book keeps it: without the blanks it was written with.
+	static std::string NoBlanks(std::string s)
+	{
+		s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+		return s;
+	}
+	std::string MaxFormula() { return NoBlanks(Formula(Ref("MAXMOMENT"))); }
 	long CountRefs(const std::string& f)
 	{
 		long n = 0;
@@ -99,7 +106,7 @@ TEST_F(CantileverCombinationTest, SampleRoadwayGivesFourCombinationsAndTheirMaxi
 	EXPECT_NEAR(Value("COMPOSEMU3"), 59.462, 1e-9);
 	EXPECT_NEAR(Value("COMPOSEMU4"), 61.896, 1e-9);
 	EXPECT_NEAR(Value("MAXMOMENT"), 100.88, 1e-9);
-	EXPECT_EQ(MaxFormula(), "=MAX(" + Ref("COMPOSEMU1") + ", " + Ref("COMPOSEMU2") + ", " + Ref("COMPOSEMU3") + ", " +
+	EXPECT_EQ(MaxFormula(), "=MAX(" + Ref("COMPOSEMU1") + "," + Ref("COMPOSEMU2") + "," + Ref("COMPOSEMU3") + "," +
 	                            Ref("COMPOSEMU4") + ")");
 	// The display row shows the substituted values; no title has a suffix.
 	EXPECT_EQ(At("F", kFirstRow + 1), "1.3 × 10 + 2.15 × 32.5");
@@ -178,9 +185,10 @@ TEST_F(CantileverCombinationTest, WalkwayWithoutCrowdCellsCountsThemAsNothing)
 	Load("DEADLOAD", 10.0);
 	Load("WINDLOAD", 6.48);
 	Write();
-	EXPECT_EQ(Formula(Ref("COMPOSEMU1")), "=1.3*" + Ref("DEADLOAD") + " + 2.15*0");
+	EXPECT_EQ(NoBlanks(Formula(Ref("COMPOSEMU1"))), "=1.3*" + Ref("DEADLOAD") + "+2.15*0");
 	EXPECT_EQ(At("F", kFirstRow + 4), "1.3 × 10 + 1.3 ×0 + 1.3 × 0");
-	EXPECT_NEAR(Value("MAXMOMENT"), 1.3 * 10.0 + 0.65 * 6.48, 1e-9);
+	// ④ 1.2 Md + 1.2 Mco + 1.2 Mw governs.
+	EXPECT_NEAR(Value("MAXMOMENT"), 1.2 * 10.0 + 1.2 * 6.48, 1e-9);
 }
 
 // Tank and trailer: ⑤ and ⑥ by the signs of the wheel arms and the radius;
@@ -240,7 +248,7 @@ TEST_F(CantileverCombinationTest, TankAndTrailerCombinationsFollowArmsAndRadius)
 		for (size_t i = 0; i < c.maxKeys.size(); ++i)
 		{
 			const std::string key = std::string("COMPOSEMU") + c.maxKeys[i];
-			expect += (i ? ", " : "") + Ref(key.c_str());
+			expect += (i ? "," : "") + Ref(key.c_str());
 		}
 		EXPECT_EQ(MaxFormula(), expect + ")");
 		double dMax = 0.0;
@@ -263,8 +271,8 @@ TEST_F(CantileverCombinationTest, NegativeRadiusLeavesAnEmptyReferenceInTheMaxim
 	Write();
 	EXPECT_EQ(Titles().size(), 5u);
 	EXPECT_EQ(Ref("COMPOSEMU5"), "");
-	EXPECT_EQ(MaxFormula(), "=MAX(" + Ref("COMPOSEMU1") + ", " + Ref("COMPOSEMU2") + ", " + Ref("COMPOSEMU3") + ", " +
-	                            Ref("COMPOSEMU4") + ", )");
+	EXPECT_EQ(MaxFormula(), "=MAX(" + Ref("COMPOSEMU1") + "," + Ref("COMPOSEMU2") + "," + Ref("COMPOSEMU3") + "," +
+	                            Ref("COMPOSEMU4") + ",)");
 	EXPECT_NEAR(Value("MAXMOMENT"), 100.88, 1e-9);
 }
 
@@ -275,7 +283,7 @@ TEST_F(CantileverCombinationTest, RightSheetWritesTheTankCombinationToo)
 	pFloor->m_bLeft = 0;
 	pFloor->m_pGuardWall = dm.GetBridge()->GetCurGuardWall(2);
 	ASSERT_NE(pFloor->m_pGuardWall, nullptr);
-	const double aT = dm.GetBridge()->GetWidthSlabRight() - 75.0 - (pFloor->m_pGuardWall->GetWidth() +
+	const double aT = dm.GetBridge()->m_dWidthSlabRight - 75.0 - (pFloor->m_pGuardWall->GetWidth() +
 	                                                                 pFloor->m_pGuardWall->m_D1 + 350.0);
 	ASSERT_GT(aT, 0.0);
 	rec::TankOn(Calc()) = 1;

@@ -200,10 +200,9 @@ TEST_F(RebarDesignTest, DistributionBarsByTheSpanOfTheCentrePart)
 		pFloor->m_nRow = r;
 		rec::LengthCant(Calc(), 2) = c.dSpan;
 		Write(2);
-		CString strSpan;
-		strSpan.Format("%g", c.dSpan);
 		EXPECT_EQ(Formula(Ref("DEAD_L")), "");
-		EXPECT_EQ(At("R", r + 6), std::string((const char*)strSpan));
+		EXPECT_EQ(Ref("DEAD_L"), "R" + std::to_string(r + 6));
+		EXPECT_NEAR(Value("DEAD_L"), c.dSpan, 1e-9);
 		EXPECT_NEAR(Value("H"), 240.0, 1e-12);
 		EXPECT_NEAR(Value("D"), 40.0, 1e-12);
 		EXPECT_NEAR(Value("RATE"), c.dRate, 1e-9);
@@ -226,6 +225,7 @@ TEST_F(RebarDesignTest, DistributionBarsMustAlsoCoverShrinkage)
 {
 	// A small moment: the percentage asks less than the shrinkage rule.
 	Load("MAXMOMENT", 20.0);
+	rec::LengthCant(Calc(), 0) = 1125.0;
 	Write(0);
 	const double dPercent = Value("AS_BAERUCK");
 	const double dShrink = Value("AS_TEMPARATURE");

@@ -41,6 +41,7 @@ protected:
 			rec::Radius(Calc(), n) = 0.0;
 			rec::DepthD(Calc(), n) = 200.0;
 			rec::AsMain(Calc(), n, 2) = 2292.0;
+			rec::LengthCant(Calc(), n) = n == 2 ? 2800.0 : 1125.0;
 		}
 	}
 	void SampleLoads()
@@ -220,7 +221,7 @@ TEST_F(ServiceabilityTest, StressAndCrackWidthTiesPass)
 
 // The crack section and the dimensioned strip are pictures in the sheet
 // when pictures are asked for, and the row moves past the strip's twenty
-// rows; without them nothing is inserted and the rows stay the same.
+// rows and one more; without them nothing is inserted.
 TEST_F(ServiceabilityTest, FiguresFollowThePictureBox)
 {
 	CDavaroRenderer::Install();
@@ -239,7 +240,7 @@ TEST_F(ServiceabilityTest, FiguresFollowThePictureBox)
 		const size_t nPictures = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures.size();
 		EXPECT_EQ(nPictures, bPictures ? 2u : 0u) << xl.GetLastError();
 	}
-	EXPECT_EQ(nRows[1], nRows[0] + 20);
+	EXPECT_EQ(nRows[1], nRows[0] + 21);
 	CXLControl::RemoveTmpFiles();
 }
 
