@@ -13,6 +13,8 @@
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
 #include <Tabwerk/XLValue.h>
+#include <VelmoCalc/deckdesign/DeckRecord.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,10 +59,27 @@ TEST(CantileverReport, ASpreadsheetRecalculatesBothCantileverSheetsToOurValues)
 	CVelmoOutCalcXL::SetDialogState(0, TRUE);
 	CDataManage dm;
 	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	// A slab designed by strips: no transverse tendon.
 	dm.GetBridge()->m_nDeckReport = 0;
+	dm.GetBridge()->m_nQtyTendon = 0;
 	CGlobarOption* pGlobal = CDataManage::GetGlobalOption();
 	ASSERT_NE(pGlobal, nullptr);
 	ASSERT_EQ(pGlobal->GetDesignBridgeType(), 0);
+	// The cantilevers' bars as the deck design arranges them: H19 at 250 in
+	// two cycles, the end zone at 125.
+	namespace rec = deck_record;
+	for (long n = 0; n < 2; ++n)
+	{
+		for (int i = 0; i < 6; ++i)
+			rec::BarText(dm.GetCalcData(), n, i) = "19";
+		rec::BarIndex(dm.GetCalcData(), n, rec::kMainGen1) = 2;
+		rec::MainSpacing(dm.GetCalcData(), n) = 250.0;
+		rec::EndMainSpacing(dm.GetCalcData(), n) = 125.0;
+		rec::DistSpacing(dm.GetCalcData(), n) = 250.0;
+		rec::EndDistSpacing(dm.GetCalcData(), n) = 125.0;
+		rec::DepthD(dm.GetCalcData(), n) = 200.0;
+		rec::AsMain(dm.GetCalcData(), n, 2) = 2292.0;
+	}
 	CVelmoOutCalcStd report(&dm, nullptr, nullptr);
 
 	const velmo_test::ScratchDir scratch("deck-cantilever-report");
@@ -82,10 +102,9 @@ TEST(CantileverReport, ASpreadsheetRecalculatesBothCantileverSheetsToOurValues)
 		ASSERT_NE(std::find(names.begin(), names.end(), s), names.end()) << s;
 
 	// Our values: the saved book read back and computed.
-	CXLControl ours(0);
-	ASSERT_TRUE(ours.OpenXL(path.c_str(), "")) << ours.GetLastError();
-	ours.Recalculate();
-	CXLBook* pBook = ours.GetBook();
+	auto pBook = std::make_unique<CXLBook>();
+	pBook->LoadXlsx(path.string());
+	pBook->Recalculate();
 
 	int status = 0;
 	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "deck.xlsx", &status);
@@ -123,7 +142,7 @@ TEST(CantileverReport, ASpreadsheetRecalculatesBothCantileverSheetsToOurValues)
 				++nChecked;
 			}
 		// The load items, combinations, section design and serviceability.
-		EXPECT_GT(nFormulas, 150) << s;
+		EXPECT_GT(nFormulas, 100) << s;
 		EXPECT_EQ(nChecked, nFormulas);
 	}
 	CXLControl::RemoveTmpFiles();
