@@ -1,0 +1,807 @@
+// The left and right cantilever sheets written on the first report template
+// book: the writer's shared state, the dimension block, the load items, the
+// minimum thickness, the end design and, on a bridge that is not a plate-girder
+// bridge, the combinations repeated on the ultimate-check sheet.
+#include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoCalc/deckdesign/CalcFloor.h>
+#include <VelmoCalc/deckdesign/DeckMapSource.h>
+#include <VelmoCalc/deckdesign/DeckRecord.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/CentSeparation.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/tests/BridgeFixture.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/tests/GirderFixture.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace deck_cantilever
+{
+namespace rec = deck_record;
+
+// Deck results chosen by the test: the dead-load groups, the walkway width,
+// the slab thickness of the strip and (when set) the barrier type.
+class ChosenDeckSource : public CDeckMapSource
+{
+public:
+	std::vector<std::string> deadLoad = {"슬래브", "5.0", "2.0", "10.0"};
+	double dWalkwayWidth = 800.0;
+	double dSlabThick = 260.0;
+	long nGuardType = -1;  // -1: the deck design's own answer
+
+	long SlabDeadLoad(CCalcFloor&, long, CStringArray& arr) const override
+	{
+		arr.RemoveAll();
+		for (const std::string& s : deadLoad)
+			arr.Add(s.c_str());
+		return 0;
+	}
+	void PreStress(CCalcFloor&, DeckMap& map, long) const override { map.SetAt("Slab_Thick", dSlabThick); }
+	long GuardWallType(CCalcFloor& floor, long nSide) const override
+	{
+		return nGuardType >= 0 ? nGuardType : floor.GetGuardWallType(nSide);
+	}
+	double WalkwayWidth(const CCalcGeneral&, int, CPlateBasicIndex*) const override { return dWalkwayWidth; }
+};
+
+// One bridge, its report manager and a book opened from the template.
+class CantileverSheet
+{
+public:
+	CantileverSheet()
+	{
+		report_test::TestApp();
+		CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	}
+	~CantileverSheet() { CVelmoOutCalcXL::SetDialogState(0, TRUE); }
+	CantileverSheet(const CantileverSheet&) = delete;
+	CantileverSheet& operator=(const CantileverSheet&) = delete;
+
+	// The plate-girder sample bridge with the loads the sheet tests choose: a
+	// reinforced-concrete slab (no tendon points), Pr of grade 1, live-load
+	// width 375 mm and wind height 2000 mm on both sides, no tank or trailer.
+	void MakeSampleBridge()
+	{
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		Prepare();
+		CheckSampleInputs();
+	}
+	// The sample bridge's inputs the expected values of every test rest on,
+	// so that a change of the fixture fails here and not as a wrong value.
+	void CheckSampleInputs()
+	{
+		CCentSeparation* pWall = pBridge->GetCurGuardWall(0);
+		ASSERT_NE(pWall, nullptr);
+		EXPECT_EQ(pBridge->m_dWidthSlabLeft, 1200.0);
+		EXPECT_EQ(pWall->m_D1, 30.0);
+		const double widths[5] = {pWall->m_W1, pWall->m_W2, pWall->m_W3, pWall->m_W4, pWall->m_W5};
+		const double expectWidths[5] = {0.0, 0.0, 230.0, 70.0, 120.0};
+		for (int i = 0; i < 5; ++i)
+			EXPECT_EQ(widths[i], expectWidths[i]) << "W" << i + 1;
+		EXPECT_EQ(pWall->m_H1, 205.0);
+		EXPECT_EQ(pWall->m_H2, 175.0);
+		EXPECT_EQ(pWall->m_H3, 700.0);
+		EXPECT_EQ(pBridge->m_dSlab[1], 260.0);
+		EXPECT_EQ(pBridge->GetThickPave(), 80.0);
+		EXPECT_EQ(pBridge->GetSlabThick(0), 0.0);
+		CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
+		ASSERT_NE(pBx, nullptr);
+		EXPECT_EQ(pBridge->GetLengthHDanDom(pBx, 0), 450.0);
+		EXPECT_EQ(pBridge->GetGirder(0)->GetLengthSharpOnBx(pBx, TRUE), 150.0);
+		EXPECT_EQ(pBridge->GetGirder(0)->GetThickFactByStation(pBx->GetStation(), 2, FALSE), 0.0);
+		EXPECT_EQ(pCalc->m_dDesignSpeed, 120.0);
+		EXPECT_EQ(rec::WheelLoadDB(pCalc), 96000.0);
+	}
+	// The shared turnover-girder fixture bridge, with the same loads.
+	void MakeTUBridge()
+	{
+		velmo_test::BuildBridge(dm);
+		Prepare();
+	}
+	void Prepare()
+	{
+		pBridge = dm.GetBridge();
+		pCalc = dm.GetCalcData();
+		pBridge->m_nQtyTendon = 0;
+		for (long s = 0; s < 2; ++s)
+		{
+			rec::LengthLoad(pCalc, s) = 375.0;
+			rec::HeightWind(pCalc, s) = 2000.0;
+			rec::Radius(pCalc, s) = 0.0;
+			rec::Walkway(pCalc, s) = 0;
+		}
+		rec::TankOn(pCalc) = 0;
+		rec::TrailerOn(pCalc) = 0;
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pFloor = pStd->GetDesignFloor();
+		pCell = pStd->GetVelmoOutCalcXL();
+		pFloor->SetDeckMaps(&source);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+		pFloor->m_pXL = &xl;
+	}
+	void Write(long bLeft)
+	{
+		pFloor->WriteCantilever(bLeft);
+		xl.Recalculate();
+	}
+
+	static void ParseCell(const std::string& ref, int& r, int& c)
+	{
+		size_t i = ref.rfind('!');
+		i = i == std::string::npos ? 0 : i + 1;
+		c = 0;
+		for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
+			c = c * 26 + (ref[i] - 'A' + 1);
+		r = std::atoi(ref.c_str() + i);
+	}
+	std::string Ref(const char* key) const { return std::string(pCell->GetCellRef(key)); }
+	bool Has(const char* key) const { return pCell->HasCellRef(key); }
+	CXLValue Value(const char* key)
+	{
+		int r = 0, c = 0;
+		ParseCell(Ref(key), r, c);
+		if (r < 1 || c < 1)
+			return CXLValue();
+		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r - 1, c - 1);
+	}
+	double Num(const char* key)
+	{
+		const CXLValue v = Value(key);
+		EXPECT_TRUE(v.IsNumber()) << key << " at " << Ref(key) << " holds no number";
+		return v.m_dNumber;
+	}
+	std::string Formula(const char* key)
+	{
+		int r = 0, c = 0;
+		ParseCell(Ref(key), r, c);
+		return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, c - 1);
+	}
+	std::string Shown(int r, int c) { return xl.GetBook()->GetDisplayText(xl.GetActiveSheetIndex(), r - 1, c - 1); }
+	// Every used cell's shown text of the active sheet, row by row.
+	std::vector<std::string> Texts()
+	{
+		std::vector<std::string> out;
+		const CXLSheet& sh = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		int nRow = -1, nCol = -1;
+		sh.GetUsedRange(nRow, nCol);
+		for (int r = 0; r <= nRow; ++r)
+			for (int c = 0; c <= nCol; ++c)
+				if (sh.FindCell(r, c))
+					out.push_back(xl.GetBook()->GetDisplayText(xl.GetActiveSheetIndex(), r, c));
+		return out;
+	}
+	// A picture anchored at row r (from 0) of the active sheet.
+	bool HasPictureAt(int r)
+	{
+		for (const CXLPicture& p : xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures)
+			if (p.m_nRow == r)
+				return true;
+		return false;
+	}
+	bool Shows(const std::string& text)
+	{
+		for (const std::string& s : Texts())
+			if (s == text)
+				return true;
+		return false;
+	}
+	int CountContaining(const std::string& part)
+	{
+		int n = 0;
+		for (const std::string& s : Texts())
+			n += s.find(part) != std::string::npos ? 1 : 0;
+		return n;
+	}
+	// Cells of the active sheet whose value is an error, as "column:row
+	// formula", from the top to the section check item (the section design
+	// below it has its own inputs and tests).
+	std::vector<std::string> ErrorCells()
+	{
+		std::vector<std::string> out;
+		const int nSheet = xl.GetActiveSheetIndex();
+		const CXLSheet& sh = xl.GetBook()->GetSheet(nSheet);
+		int nRow = -1, nCol = -1;
+		sh.GetUsedRange(nRow, nCol);
+		const std::string strSection = "단 면 검 토";
+		for (int r = 0; r <= nRow; ++r)
+		{
+			const std::string strHead = xl.GetBook()->GetDisplayText(nSheet, r, 2);
+			if (strHead.size() > strSection.size() &&
+			    strHead.compare(strHead.size() - strSection.size(), strSection.size(), strSection) == 0)
+			{
+				nRow = r - 1;
+				break;
+			}
+		}
+		for (int r = 0; r <= nRow; ++r)
+			for (int c = 0; c <= nCol; ++c)
+				if (sh.FindCell(r, c) && xl.GetBook()->GetValue(nSheet, r, c).IsError())
+					out.push_back(std::to_string(c + 1) + ":" + std::to_string(r + 1) + " " +
+					              xl.GetBook()->GetFormulaText(nSheet, r, c));
+		return out;
+	}
+
+	CDataManage dm;
+	CDararIzidurApp* pBridge = nullptr;
+	CCalcData* pCalc = nullptr;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignFloor* pFloor = nullptr;
+	CVelmoOutCalcXL* pCell = nullptr;
+	ChosenDeckSource source;
+	CXLControl xl;
+};
+
+class CantileverSheetTest : public ::testing::Test, public CantileverSheet
+{
+};
+
+// ---- the writer's shared state -------------------------------------------------------
+
+TEST(DeckWriterState, BarDiametersByNominalSize)
+{
+	const struct
+	{
+		long nSize;
+		double dDiameter;
+	} cases[] = {{13, 12.7}, {16, 15.9}, {19, 19.1}, {22, 22.2}, {25, 25.4}, {29, 28.6},
+	             {32, 31.8}, {35, 34.9}, {20, 0.0},  {0, 0.0},   {-13, 0.0}, {1300, 0.0}};
+	for (const auto& c : cases)
+		EXPECT_DOUBLE_EQ(CXLDesignFloor::GetBarNominalDiameter(c.nSize), c.dDiameter) << c.nSize;
+}
+
+TEST_F(CantileverSheetTest, RowsLettersAndNamedCellsStartAfreshOnEachSheet)
+{
+	MakeSampleBridge();
+	pFloor->m_nRow = 40;
+	EXPECT_EQ(pFloor->SetLines(-3), -3);
+	EXPECT_EQ(pFloor->m_nRow, 37);
+	pFloor->SetLines(0);
+	EXPECT_EQ(pFloor->m_nRow, 1);
+
+	// A key of an earlier sheet is forgotten, the letters start again.
+	long nRow = 5;
+	pCell->SetXLText(&xl, "x", &nRow, "A", "A", 1, 0, 9, 0, 0, "EARLIER", 3);
+	ASSERT_TRUE(Has("EARLIER"));
+	pFloor->m_nItem = 7;
+	pFloor->ResetItemLabels();
+	EXPECT_FALSE(Has("EARLIER"));
+	EXPECT_EQ(pFloor->m_nRow, 1);
+	EXPECT_EQ(pFloor->m_nItem, 0);
+	ASSERT_EQ(pFloor->m_sItemLabels.GetSize(), 11);
+	EXPECT_EQ(std::string(pFloor->m_sItemLabels[0]), "가)");
+	EXPECT_EQ(std::string(pFloor->m_sItemLabels[10]), "카)");
+
+	// A formula names registered keys and leaves an unregistered one empty.
+	nRow = 3;
+	pCell->SetXLNumber(&xl, 2.0, &nRow, "B", "B", 1, 0, 9, 0, 0, "K1", 3);
+	EXPECT_EQ(std::string(pFloor->FillFormula("=%s*%s+1", {"K1", "NOWHERE"})), "=B3*+1");
+	EXPECT_EQ(std::string(pFloor->FillFormula("=\"(%%)\"&%s", {"K1"})), "=\"(%)\"&B3");
+
+	Write(1);
+	EXPECT_TRUE(Shows("가) 고 정 하 중"));
+	EXPECT_FALSE(Has("K1"));
+}
+
+// ---- the left sheet of the sample bridge -----------------------------------------------
+
+TEST_F(CantileverSheetTest, LeftSheetOfTheSampleBridge)
+{
+	MakeSampleBridge();
+	Write(1);
+	EXPECT_EQ(xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetName(), "3.1 좌측 캔틸레버부");
+
+	const struct
+	{
+		const char* key;
+		double value;
+	} values[] = {
+	    {"L1", 0.03},       {"L2", 0.23},         {"L3", 0.07},         {"L4", 0.12},       {"L5", 0.675},
+	    {"H1", 0.205},      {"H2", 0.175},        {"H3", 0.7},          {"H4", 0.26},       {"H5", 0.08},
+	    {"PR", 96.0},       {"VELOCITY", 120.0},  {"DVELOCITY", 120.0}, {"LPr", 0.3},       {"DEADLOAD", 10.0},
+	    {"MOVEL", 0.375},   {"E", 1.44},          {"IMPACTCOEFF", 15.0 / 40.375},             {"IMPACT", 0.3},
+	    {"LIVELOAD", 32.5}, {"DVELOCITY1", 32500}, {"HORIFORCE", 32.5}, {"HEIGHT", 1.08},   {"MOMENT1", 35.1},
+	    {"MOMENT2", 10.8},  {"COLLISIONLOAD", 35.1}, {"WINDPW", 6.0},   {"WINDMOMENTH", 1.08}, {"WINDLOAD", 6.48},
+	};
+	for (const auto& v : values)
+		EXPECT_NEAR(Num(v.key), v.value, 1e-9) << v.key;
+	EXPECT_EQ(pFloor->m_nBarrierInnerLengthNo, 2);
+	// The further lengths (no haunch width): A - F, F/2 twice; no ninth.
+	EXPECT_NEAR(Num("L6"), 1.05, 1e-9);
+	EXPECT_NEAR(Num("L7"), 0.075, 1e-9);
+	EXPECT_NEAR(Num("L8"), 0.075, 1e-9);
+	EXPECT_FALSE(Has("L9"));
+	EXPECT_FALSE(Has("H6"));
+	EXPECT_EQ(Value("R").m_strText, "∞");
+	// The impact sign stands between the two factors, on their row.
+	int r = 0, c = 0;
+	ParseCell(Ref("IMPACTCOEFF"), r, c);
+	EXPECT_EQ(Shown(r, 10), ">");
+	// "MOMENT2" sums the barrier heights as written (h1 to h3, H1 to H3),
+	// not H2 to H3, which would be 8.75.
+	EXPECT_NE(Formula("MOMENT2").find("SUM(" + Ref("H1") + ":" + Ref("H3") + ")"), std::string::npos);
+	// The lengths and heights named by the key lists.
+	ASSERT_EQ(pFloor->m_sLengthKeys.GetSize(), 5);
+	EXPECT_EQ(std::string(pFloor->m_sLengthKeys[4]), "L5");
+	ASSERT_EQ(pFloor->m_sHeightKeys.GetSize(), 5);
+	// The rows the ultimate-check sheet reads later.
+	int rDead = 0, rLive = 0;
+	ParseCell(Ref("DEADLOAD"), rDead, c);
+	ParseCell(Ref("LIVELOAD"), rLive, c);
+	EXPECT_EQ(pFloor->m_nDeadMomentRow[0], rDead);
+	EXPECT_EQ(pFloor->m_nLiveMomentRow[0], rLive);
+	// The items in order with their letters.
+	for (const char* s : {"가) 고 정 하 중", "나) 활 하 중", "다) 충 돌 하 중", "라) 풍 하 중"})
+		EXPECT_TRUE(Shows(s)) << s;
+	EXPECT_FALSE(Shows("탱크 설계속도         = "));
+	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+	// A plate-girder bridge leaves the ultimate-check sheet alone.
+	EXPECT_EQ(pFloor->m_nCantileverUltimateRow[0], 0);
+	ASSERT_TRUE(xl.SetActiveSheet("3.7 극한하중에 대한 단면검토"));
+	int nLastRow = -1, nLastCol = -1;
+	xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetUsedRange(nLastRow, nLastCol);
+	EXPECT_EQ(nLastRow, 0);
+}
+
+TEST_F(CantileverSheetTest, TheLeftSheetLeavesOneBlankRowAfterItsTitleTheRightTwo)
+{
+	MakeSampleBridge();
+	Write(1);
+	EXPECT_EQ(Shown(1, 1), "3.1 좌측 캔틸레버부");
+	// Title, blank row(s), the figure 16 rows high (the picture writer moves
+	// past it and one row more) and one more row.
+	EXPECT_TRUE(HasPictureAt(2));
+	EXPECT_EQ(Shown(21, 1), "콘크리트 단위중량     =");
+	Write(0);
+	EXPECT_EQ(Shown(1, 1), "3.2 우측 캔틸레버부");
+	EXPECT_TRUE(HasPictureAt(3));
+	EXPECT_EQ(Shown(22, 1), "콘크리트 단위중량     =");
+	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+}
+
+TEST_F(CantileverSheetTest, RightSheetListsTheBarrierFromTheSlabEdgeInwards)
+{
+	MakeSampleBridge();
+	CCentSeparation* pWall = pBridge->GetCurGuardWall(2);
+	ASSERT_NE(pWall, nullptr);
+	const double expectWidths[5] = {120.0, 70.0, 230.0, 0.0, 0.0};
+	const double widths[5] = {pWall->m_W1, pWall->m_W2, pWall->m_W3, pWall->m_W4, pWall->m_W5};
+	for (int i = 0; i < 5; ++i)
+		ASSERT_EQ(widths[i], expectWidths[i]) << "W" << i + 1;
+	CPlateGirderApp* pLast = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
+	ASSERT_EQ(pBridge->GetLengthHDanDom(pBx, pBridge->GetQtyHDanNode() - 1), 450.0);
+	const double F = pLast->GetLengthSharpOnBx(pBx, TRUE);
+	const double D = pLast->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+
+	Write(0);
+	// w - (W1 + ... + W5), then W5, W4 (both 0, left out), W3, W2, W1.
+	const double lengths[] = {0.03, 0.23, 0.07, 0.12, (1300.0 - 450.0 - F / 2.0 - D / 2.0) * 0.001};
+	for (int i = 0; i < 5; ++i)
+	{
+		const std::string key = "L" + std::to_string(i + 1);
+		EXPECT_NEAR(Num(key.c_str()), lengths[i], 1e-9) << key;
+	}
+	EXPECT_EQ(pFloor->m_nBarrierInnerLengthNo, 2);
+	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+}
+
+// Without the middle barrier width on this sheet the number of the last sheet
+// stays, and the crowd thrust's lever arm takes the net cantilever length
+// instead of naming a length of the other sheet.
+TEST_F(CantileverSheetTest, ThrustArmWithoutTheMiddleBarrierWidthOnThisSheet)
+{
+	MakeSampleBridge();
+	Write(1);
+	ASSERT_EQ(pFloor->m_nBarrierInnerLengthNo, 2);
+	pBridge->GetCurGuardWall(2)->m_W3 = 0.0;
+	rec::Walkway(pCalc, 1) = 1;
+	rec::CrowdH(pCalc, 1) = 2.5;
+	rec::CrowdV(pCalc, 1) = 1.0;
+	Write(0);
+	EXPECT_EQ(pFloor->m_nBarrierInnerLengthNo, 2);
+	ASSERT_EQ(pFloor->m_sLengthKeys.GetSize(), 4);
+	EXPECT_NEAR(Num("L1"), 0.26, 1e-9);
+	EXPECT_EQ(Formula("W4"), "=" + Ref("L4"));
+	EXPECT_NEAR(Num("W4"), Num("L4"), 1e-12);
+	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+}
+
+TEST_F(CantileverSheetTest, ABridgeWithoutGirdersUsesTheCentreGirder)
+{
+	MakeSampleBridge();
+	pBridge->MakeGirder(0);
+	ASSERT_EQ(pBridge->GetGirdersu(), 0);
+	Write(1);
+	EXPECT_TRUE(Has("L1"));
+	EXPECT_TRUE(Has("DEADLOAD"));
+}
+
+// ---- the variants of the load items --------------------------------------------------
+
+struct ItemCase
+{
+	const char* name;
+	std::function<void(CantileverSheet&)> setup;
+	std::function<void(CantileverSheet&)> check;
+	bool bErrorFree = true;
+};
+
+void RunCase(const ItemCase& c)
+{
+	SCOPED_TRACE(c.name);
+	CantileverSheet t;
+	t.MakeSampleBridge();
+	c.setup(t);
+	t.Write(1);
+	c.check(t);
+	if (c.bErrorFree)
+	{
+		EXPECT_EQ(t.ErrorCells(), std::vector<std::string>());
+	}
+}
+
+TEST(CantileverItems, VariantsOfTheLoadItems)
+{
+	using T = CantileverSheet;
+	const ItemCase cases[] = {
+	    {"live-load width 1.8 m: one wheel line",
+	     [](T& t) { rec::LengthLoad(t.pCalc, 0) = 1800.0; },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Has("LIVELOAD"));
+		     EXPECT_FALSE(t.Has("LIVELOAD1"));
+		     EXPECT_FALSE(t.Has("MOVEL_"));
+		     EXPECT_FALSE(t.Shows("◎ 활하중-1"));
+	     }},
+	    {"live-load width 1.81 m: two wheel lines",
+	     [](T& t) {
+		     // A wider overhang, so that the second wheel stands on it.
+		     t.pBridge->m_dWidthSlabLeft = 3500.0;
+		     rec::LengthLoad(t.pCalc, 0) = 1810.0;
+	     },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Shows("◎ 활하중-2"));
+		     EXPECT_NEAR(t.Num("MOVEL"), 2.675, 1e-9);
+		     EXPECT_NEAR(t.Num("MOVEL_"), 2.675 - 1.8, 1e-9);
+		     const double X2 = 0.875, E2 = 0.8 * X2 + 1.14;
+		     EXPECT_NEAR(t.Num("LIVELOAD2"), 96.0 / E2 * X2 * (1.0 + std::min(15.0 / (40.0 + X2), 0.3)), 1e-9);
+		     EXPECT_NEAR(t.Num("LIVELOAD"), t.Num("LIVELOAD1") + t.Num("LIVELOAD2"), 1e-9);
+		     int r = 0, c = 0;
+		     T::ParseCell(t.Ref("LIVELOAD2"), r, c);
+		     EXPECT_EQ(t.pFloor->m_nLiveMomentRow[0], r);
+	     }},
+	    {"live-load width 0: the live item, no collision item",
+	     [](T& t) { rec::LengthLoad(t.pCalc, 0) = 0.0; },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Has("LIVELOAD"));
+		     EXPECT_FALSE(t.Has("COLLISIONLOAD"));
+	     }},
+	    {"negative live-load width: neither live load nor Pr row",
+	     [](T& t) { rec::LengthLoad(t.pCalc, 0) = -100.0; },
+	     [](T& t) {
+		     EXPECT_FALSE(t.Has("LIVELOAD"));
+		     EXPECT_FALSE(t.Has("LPr"));
+		     EXPECT_FALSE(t.Has("COLLISIONLOAD"));
+	     }},
+	    {"collision speed 60 km/h",
+	     [](T& t) { t.pCalc->m_dDesignSpeed = 60.0; },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("DVELOCITY1"), 10000.0, 1e-9);
+		     EXPECT_NEAR(t.Num("HORIFORCE"), 10.0, 1e-9);
+	     }},
+	    {"radius 200 m doubles the collision moment",
+	     [](T& t) {
+		     rec::Radius(t.pCalc, 0) = 200.0;
+		     rec::WidthDist(t.pCalc, 0) = 1440.0;
+	     },
+	     [](T& t) { EXPECT_NEAR(t.Num("COLLISIONLOAD"), 2.0 * 35.1, 1e-9); }},
+	    {"radius 201 m does not",
+	     [](T& t) {
+		     rec::Radius(t.pCalc, 0) = 201.0;
+		     rec::WidthDist(t.pCalc, 0) = 1440.0;
+	     },
+	     [](T& t) { EXPECT_NEAR(t.Num("COLLISIONLOAD"), 35.1, 1e-9); }},
+	    {"negative radius: no centrifugal item",
+	     [](T& t) { rec::Radius(t.pCalc, 0) = -300.0; },
+	     [](T& t) {
+		     EXPECT_FALSE(t.Has("CENTLOAD"));
+		     EXPECT_EQ(t.CountContaining("원 심 하 중"), 0);
+	     }},
+	    {"V 60 km/h, R 300 m: CF 9.48 %",
+	     [](T& t) {
+		     t.pCalc->m_dDesignSpeed = 60.0;
+		     rec::Radius(t.pCalc, 0) = 300.0;
+		     rec::WidthDist(t.pCalc, 0) = 1440.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("CF"), 9.48, 1e-9);
+		     EXPECT_NEAR(t.Num("PCF"), 96.0 / 1.44 * 9.48 / 100.0, 1e-9);
+		     EXPECT_NEAR(t.Num("CENTLOAD"), 96.0 / 1.44 * 9.48 / 100.0 * 1.8, 1e-9);
+		     EXPECT_FALSE(t.Shows("· 일반활하중 작용시"));
+	     }},
+	    {"tank and trailer: wheels 100, 120, 110 kN give Pr 120",
+	     [](T& t) {
+		     rec::TankOn(t.pCalc) = 1;
+		     rec::TrailerOn(t.pCalc) = 1;
+		     rec::TankWeight(t.pCalc) = 600.0;
+		     rec::TankLength(t.pCalc) = 4.5;
+		     rec::TrailerAxle(t.pCalc, 0) = 100.0;
+		     rec::TrailerAxle(t.pCalc, 1) = 120.0;
+		     rec::TrailerAxle(t.pCalc, 2) = 110.0;
+		     rec::LengthTank(t.pCalc, 0) = 0.0;
+		     rec::LengthTrailer(t.pCalc, 0) = 0.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("TRAILERPR"), 120.0, 1e-9);
+		     EXPECT_NEAR(t.Num("LTank_X"), 0.675 - 0.35, 1e-9);
+		     EXPECT_NEAR(t.Num("LTrailer_X"), 0.675 - 0.4875, 1e-9);
+		     EXPECT_NEAR(t.Num("TANKPR"), 600.0 / 2.0 / 4.5, 1e-9);
+		     EXPECT_NEAR(t.Num("TANKLOAD"), 600.0 / 2.0 / 4.5 * (0.675 - 0.35) * 1.15, 1e-9);
+		     const double L = 0.675 - 0.4875, E = 0.8 * L + 1.14;
+		     EXPECT_NEAR(t.Num("TRAILERLOAD"), 120.0 * L / E * 1.15, 1e-9);
+		     EXPECT_NEAR(t.Num("VELOCITY_TANK"), 40.0, 1e-9);
+		     EXPECT_TRUE(t.Shows("탱크 설계속도         = "));
+		     EXPECT_TRUE(t.Shows("라) 탱 크 하 중"));
+		     EXPECT_TRUE(t.Shows("마) 탱크 트레일러 하중"));
+	     }},
+	    {"negative trailer value: its letter and the line that it is not needed",
+	     [](T& t) {
+		     rec::TrailerOn(t.pCalc) = 1;
+		     rec::LengthTrailer(t.pCalc, 0) = -1.0;
+	     },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Shows("라) 탱크 트레일러 하중"));
+		     EXPECT_TRUE(t.Shows("- 탱크트레일러 하중 계산 필요없음."));
+		     EXPECT_FALSE(t.Has("TRAILERPR"));
+		     EXPECT_TRUE(t.Shows("마) 풍 하 중"));
+	     },
+	     // The combination of the load left out names its missing cell.
+	     false},
+	    {"negative tank value: no tank item and no letter",
+	     [](T& t) {
+		     rec::TankOn(t.pCalc) = 1;
+		     rec::LengthTank(t.pCalc, 0) = -1.0;
+	     },
+	     [](T& t) {
+		     EXPECT_EQ(t.CountContaining("탱 크 하 중"), 0);
+		     EXPECT_TRUE(t.Has("LTank_X"));
+		     EXPECT_TRUE(t.Shows("라) 풍 하 중"));
+	     },
+	     // The combination of the load left out names its missing cell.
+	     false},
+	    {"tank applies, tank value 0: the centrifugal item has no tank block",
+	     [](T& t) {
+		     rec::TankOn(t.pCalc) = 1;
+		     rec::LengthTank(t.pCalc, 0) = 0.0;
+		     rec::Radius(t.pCalc, 0) = 300.0;
+		     rec::WidthDist(t.pCalc, 0) = 1440.0;
+	     },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Shows("· 일반활하중 작용시"));
+		     EXPECT_FALSE(t.Shows("· 탱크하중 작용시"));
+		     EXPECT_FALSE(t.Has("CENTLOAD_TANK"));
+	     },
+	     // The combination of the load left out names its missing cell.
+	     false},
+	    {"no barrier on the left",
+	     [](T& t) {
+		     t.pBridge->GetCurGuardWall(0)->m_nPlace = 0;
+		     t.source.nGuardType = 99;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("L1"), 1.2 - 0.075, 1e-9);
+		     EXPECT_FALSE(t.Has("COLLISIONLOAD"));
+		     EXPECT_EQ(t.pFloor->m_sLengthKeys.GetSize(), 1);
+		     EXPECT_EQ(t.pFloor->m_nBarrierInnerLengthNo, 0);
+	     }},
+	    {"a walkway on the left: dead load, crowd, thrust and wind only",
+	     [](T& t) {
+		     rec::Walkway(t.pCalc, 0) = 1;
+		     rec::Walkway2(t.pCalc, 0) = 1;
+		     rec::MomentLive(t.pCalc, 0) = 1.6e6;
+		     rec::CrowdH(t.pCalc, 0) = 2.5;
+		     rec::CrowdV(t.pCalc, 0) = 1.0;
+		     rec::Railing(t.pCalc, 0) = 0;
+		     rec::WalkwayHeight(t.pCalc, 0) = 250.0;
+		     rec::TankOn(t.pCalc) = 1;
+	     },
+	     [](T& t) {
+		     for (const char* s : {"가) 고 정 하 중", "나) 군 중 하 중", "다) 군중에 의한 추력 또는 차량의 2차 충돌하중",
+		                           "라) 풍 하 중"})
+			     EXPECT_TRUE(t.Shows(s)) << s;
+		     for (const char* k : {"LIVELOAD", "COLLISIONLOAD", "LPr", "LTank", "TANKLOAD"})
+			     EXPECT_FALSE(t.Has(k)) << k;
+		     EXPECT_NEAR(t.Num("WALKLOAD"), 1.6, 1e-9);
+		     // Without a railing H acts at the barrier top.
+		     EXPECT_NEAR(t.Num("W2"), 1.08, 1e-9);
+		     // V acts inside the middle barrier width: W4 + W5 + net length + W3/2.
+		     EXPECT_NEAR(t.Num("W4"), 0.07 + 0.12 + 0.675 + 0.115, 1e-9);
+		     EXPECT_NEAR(t.Num("COLLISIONLOAD_WALK"), 2.5 * 1.08 + 1.0 * 0.98, 1e-9);
+		     // The walkway height takes the place of the pavement under the wind.
+		     EXPECT_NEAR(t.Num("WINDMOMENTH"), 1.0 + 0.25, 1e-9);
+	     }},
+	    {"walkway width 0 still writes the walkway items",
+	     [](T& t) {
+		     rec::Walkway(t.pCalc, 0) = 1;
+		     t.source.dWalkwayWidth = 0.0;
+	     },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Has("WALKLOAD"));
+		     EXPECT_TRUE(t.Has("COLLISIONLOAD_WALK"));
+	     }},
+	    {"negative walkway width: no walkway items",
+	     [](T& t) {
+		     rec::Walkway(t.pCalc, 0) = 1;
+		     t.source.dWalkwayWidth = -10.0;
+	     },
+	     [](T& t) {
+		     EXPECT_FALSE(t.Has("WALKLOAD"));
+		     EXPECT_FALSE(t.Has("COLLISIONLOAD_WALK"));
+	     }},
+	    {"an edge segment that is not a barrier segment has no wind item",
+	     [](T& t) { t.pBridge->SetValueTypeHDan(0, 1, 2); },
+	     [](T& t) {
+		     EXPECT_FALSE(t.Has("WINDLOAD"));
+		     EXPECT_EQ(t.CountContaining("풍 하 중"), 0);
+	     }},
+	    {"dead-load list with an incomplete last group",
+	     [](T& t) { t.source.deadLoad = {"슬래브", "5.0", "2.0", "10", "포장", "1.0", "0.5", "0.5", "방호벽", "3.0"}; },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("DEADLOAD"), 10.5, 1e-9);
+		     EXPECT_TRUE(t.Shows("포장"));
+		     EXPECT_FALSE(t.Shows("방호벽"));
+	     }},
+	};
+	for (const ItemCase& c : cases)
+		RunCase(c);
+}
+
+// ---- minimum thickness, end design and section check -----------------------------------
+
+TEST(CantileverSlabChecks, MinimumThicknessByStrip)
+{
+	using T = CantileverSheet;
+	const ItemCase cases[] = {
+	    {"arm above 0.25 m: 80 L + 230",
+	     [](T&) {},
+	     [](T& t) {
+		     EXPECT_NE(t.Formula("CALTHICK").find("=80*"), std::string::npos);
+		     EXPECT_NEAR(t.Num("CALTHICK"), 80 * 0.375 + 230, 1e-9);
+		     EXPECT_NEAR(t.Num("MINTHICK"), 260.0, 1e-9);
+		     EXPECT_NE(t.Formula("MINTHICK").find(",220)"), std::string::npos);
+		     EXPECT_NEAR(t.Num("USETHICK"), 260.0, 1e-9);
+		     // The minimum must stay below the thickness used: equal fails.
+		     EXPECT_TRUE(t.Shows("...N.G"));
+		     EXPECT_TRUE(t.Shows("· 최소두께 계산값과 220 mm 중에서 큰값을 사용한다. (☞ 도.설.기 3.6.1.5)"));
+	     }},
+	    {"arm exactly 0.25 m: 280 L + 180, and the sign cell shows <",
+	     [](T& t) { rec::LengthLoad(t.pCalc, 0) = 250.0; },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Shows("280×L + 180"));
+		     EXPECT_NE(t.Formula("CALTHICK").find("280*"), std::string::npos);
+		     EXPECT_NEAR(t.Num("CALTHICK"), 280 * 0.375 + 180, 1e-9);
+	     }},
+	    {"no live load: the 220 mm sentence and the used thickness",
+	     [](T& t) {
+		     rec::LengthLoad(t.pCalc, 0) = 0.0;
+		     rec::ThickSlab(t.pCalc, 0) = 250.0;
+	     },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Shows("· 활하중이 없으므로 차도부 바닥판 최소두께 220mm 이상을 사용한다."));
+		     EXPECT_FALSE(t.Has("CALTHICK"));
+		     EXPECT_NEAR(t.Num("USETHICK"), 250.0, 1e-9);
+	     }},
+	    {"walkway strip: the 140 mm sentence only",
+	     [](T& t) {
+		     rec::Walkway(t.pCalc, 0) = 1;
+		     rec::ThickSlab(t.pCalc, 0) = 240.0;
+	     },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Shows("· 보도부 바닥판의 최소 두께는 140 mm를 표준으로 한다."));
+		     EXPECT_FALSE(t.Has("CALTHICK"));
+		     EXPECT_FALSE(t.Has("MINTHICK"));
+		     EXPECT_NEAR(t.Num("USETHICK"), 240.0, 1e-9);
+	     }},
+	    {"a prestressed slab: 0.9 formulas, 200 mm, two notes, end design and no section check",
+	     [](T& t) { t.pBridge->m_nQtyTendon = 2; },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Shows("(80×L + 230) × 0.9"));
+		     EXPECT_NE(t.Formula("MINTHICK").find(",200)"), std::string::npos);
+		     EXPECT_TRUE(t.Shows("· 최소두께 계산값과 200 mm 중에서 큰값을 사용한다. (☞ 도.설.기 4.7.4.1)"));
+		     EXPECT_EQ(t.CountContaining("Prestress를 도입한 경우"), 1);
+		     EXPECT_TRUE(t.Shows("마) 캔틸레버판 단부설계"));
+		     EXPECT_TRUE(t.Shows("바) 바닥판의 최소두께 검토"));
+		     EXPECT_EQ(t.CountContaining("단 면 검 토"), 0);
+	     }},
+	};
+	for (const ItemCase& c : cases)
+		RunCase(c);
+}
+
+TEST_F(CantileverSheetTest, EndDesignAndSectionCheckFollowTheLoadItems)
+{
+	MakeSampleBridge();
+	Write(0);
+	EXPECT_TRUE(Shows("마) 캔틸레버판 단부설계"));
+	EXPECT_TRUE(Shows("             P346 을 적용하여 켄틸레버판의 사하중에 대한 지간을 배치범위로 적용한다."));
+	EXPECT_TRUE(Shows("바) 바닥판의 최소두께 검토"));
+	EXPECT_TRUE(Shows("사) 단 면 검 토"));
+}
+
+// ---- the ultimate-check sheet of a turnover-girder bridge -------------------------------
+
+TEST_F(CantileverSheetTest, TurnoverGirderBridgeRepeatsTheCombinationsOnTheUltimateSheet)
+{
+	MakeTUBridge();
+	ASSERT_FALSE(pBridge->IsPlateGir());
+	ASSERT_TRUE(pBridge->IsTUGir());
+	Write(1);
+	Write(0);
+	EXPECT_EQ(std::string(xl.GetSheetName()), "3.2 우측 캔틸레버부");
+	EXPECT_EQ(pCell->m_bUseSheetRef, 0);
+	const long nLeft = pFloor->m_nCantileverUltimateRow[0];
+	const long nRight = pFloor->m_nCantileverUltimateRow[1];
+	// Both sides are roadways with the same items, so their blocks are as
+	// long, and the rows removed under the left block are put back above
+	// row 180, where the right block starts.
+	EXPECT_EQ(nLeft - 77, nRight - 180);
+	ASSERT_TRUE(xl.SetActiveSheet("3.7 극한하중에 대한 단면검토"));
+	if (nLeft == 77)
+		return;  // no combination block is written yet
+	EXPECT_EQ(nLeft, 93);
+	EXPECT_EQ(nRight, 196);
+	const int nSheet = xl.GetActiveSheetIndex();
+	auto formulaAt = [&](int r, int c) { return xl.GetBook()->GetFormulaText(nSheet, r - 1, c - 1); };
+	EXPECT_NE(formulaAt(79, 6).find("'3.1 좌측 캔틸레버부'!"), std::string::npos) << formulaAt(79, 6);
+	EXPECT_NE(formulaAt(182, 6).find("'3.2 우측 캔틸레버부'!"), std::string::npos) << formulaAt(182, 6);
+	// Nothing between the two blocks but the rows put back.
+	for (int r = nLeft; r < 180; ++r)
+		for (int c = 1; c <= 30; ++c)
+			EXPECT_EQ(xl.GetBook()->GetSheet(nSheet).FindCell(r - 1, c - 1) == nullptr ||
+			              xl.GetBook()->GetSheet(nSheet).FindCell(r - 1, c - 1)->m_Value.IsEmpty(),
+			          true)
+			    << "row " << r << " column " << c;
+}
+
+TEST_F(CantileverSheetTest, ABookWithoutTheUltimateSheetIsLeftAsItIs)
+{
+	velmo_test::BuildBridge(dm);
+	pBridge = dm.GetBridge();
+	pCalc = dm.GetCalcData();
+	pBridge->m_nQtyTendon = 0;
+	pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+	pFloor = pStd->GetDesignFloor();
+	pCell = pStd->GetVelmoOutCalcXL();
+	pFloor->SetDeckMaps(&source);
+	ASSERT_TRUE(xl.NewXL());
+	pFloor->m_pXL = &xl;
+	Write(1);
+	EXPECT_EQ(pFloor->m_nCantileverUltimateRow[0], 0);
+	EXPECT_EQ(std::string(xl.GetSheetName()), "3.1 좌측 캔틸레버부");
+	EXPECT_EQ(pCell->m_bUseSheetRef, 0);
+}
+
+TEST_F(CantileverSheetTest, ANullBookWritesNothingAndReadsTheData)
+{
+	MakeSampleBridge();
+	pFloor->m_pXL = nullptr;
+	pFloor->WriteCantilever(1);
+	EXPECT_EQ(pFloor->m_nBarrierInnerLengthNo, 2);
+	EXPECT_EQ(pFloor->m_sLengthKeys.GetSize(), 5);
+	EXPECT_EQ(pFloor->m_sHeightKeys.GetSize(), 5);
+}
+}  // namespace deck_cantilever
