@@ -23,6 +23,7 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
 #include <initializer_list>
+#include <vector>
 
 class CXLControl;
 class CVelmoOutCalcStd;
@@ -192,6 +193,41 @@ protected:
 	// written on this sheet; -1 when none was.
 	long m_nBarrierHeightFirst = -1;
 	long m_nBarrierHeightLast = -1;
+
+	// ---- combinations, section design and serviceability -------------------
+
+	// A combination formula filled with the keys' addresses; in the walkway
+	// case a crowd moment nobody wrote counts as 0.
+	CString FillCombination(const char* szTemplate, const std::vector<const char*>& keys, BOOL bWalkway) const;
+	// Title (with its suffix at U), substitution and result of one
+	// combination; the result is registered as "COMPOSEMU<nIndex + 1>".
+	void WriteCombinationRows(long nIndex, const char* szTitle, const char* szSuffix, const char* szFormula,
+	                          const char* szDisplay, const std::vector<const char*>& keys, BOOL bWalkway);
+	// Area per metre of a bar size at a spacing (both named cells), mm².
+	CString BarAreaFormula(const char* szSizeKey, const char* szSpacingKey) const;
+	// Design condition beside the section picture: label O..P, value R..T, unit U.
+	void WriteRebarConditionRow(const char* szLabel, const CString& strValue, BOOL bNumber, double dValue,
+	                            const char* szKey, long nDecimal, short nColor, const char* szUnit);
+	// Label C..E, words F..M, "=" N, result O..Q, unit R.
+	void WriteRebarFormulaRow(const char* szLabel, const char* szWords, const CString& strFormula, const char* szKey,
+	                          const char* szUnit, short nUnitColor = 1, long nUnitAlign = 0, long nAdvance = 1);
+	// "USE H size @ spacing = area mm²"; the further bars stand one column right.
+	void WriteRebarBarRow(BOOL bUse, BOOL bShifted, const CString& strSize, const char* szSizeKey,
+	                      const CString& strSpacing, BOOL bSpacingNumber, double dSpacing, const char* szSpacingKey,
+	                      const char* szAreaKey);
+	void WriteRequiredMainRebar();
+	void WriteProvidedMainRebar(long nPart);
+	void WriteSteelRatioCheck();
+	void WriteDistributionAndEndRebar(long nPart);
+	void WriteEndZoneRequired(const char* szSourceKey, const char* szKey);
+	void WriteDeflectionCheck(long nPart);
+	void WriteServiceMoment(long nPart);
+	void WriteCrackedSection();
+	void WriteCrackWidth(long nPart);
+	// Symbol at D, "=" at E, words at F (the layout of the serviceability block).
+	void WriteServiceWords(const char* szSymbol, const char* szWords, long nAdvance = 1);
+	// "=" at R and the result at S..U.
+	void WriteServiceResult(const CString& strFormula, const char* szKey, long nDecimal, long nAdvance);
 
 private:
 	const CDeckMapSource* m_pDeckMaps = nullptr;

@@ -53,3 +53,7 @@ picture "전단연결재_건조수축" BK9 "pictures/stud-shrinkage.png" 198 75
 picture "사용성검토_단면1" DA1 "pictures/fatigue-section1.png" 225 247.5
 picture "사용성검토_단면2" DA16 "pictures/fatigue-section2.png" 225 247.5
 # end of serviceability pictures
+# deck rebar pictures (make_deck_rebar_pictures.py)
+picture "철근단면_좌우" EK1 "pictures/deck-rebar-cantilever.png" 161.25 187.5
+picture "철근단면_중앙" EK12 "pictures/deck-rebar-centre.png" 161.25 187.5
+# end of deck rebar pictures

@@ -85,6 +85,8 @@ void BuildCheckBook(CXLControl& xl) {
     "=IF(A13=\"O.K\",A1*2,0)", "=A1+A2+A3", "=0.1+0.2-0.3", "=입력!A4*3", "=1E+20/3", "=\"a\"=\"A\"",
     "=입력!A1>=40", "=입력!A7<>\"철근\"", "=INDEX(입력!A1:입력!A6,MATCH(MAX(입력!B1:B6),입력!B1:B6,0))",
     "=TEXT(입력!A3,\"0.0\")&\" kN\"", "=\"\"&ROUND(0.000012,6)&\" × \"&ROUND(10,1)", "=FIXED(ABS(입력!A3)*10^3/입력!A2,1)", "=(2*3*MAX(입력!B1:B8)^2)/16",
+    // An argument left empty (a key with no cell) counts as 0.
+    "=MAX(입력!A3, )", "=MAX(입력!B1, 입력!B2, )",
   };
   int n = 0;
   for (const char* f : formulas) {

@@ -59,6 +59,19 @@ TEST_F(FormulaFixture, FunctionsGiveTheSpreadsheetsValues) {
   }
 }
 
+// A formula whose reference was left empty ("=MAX(D1, D2, )") is still a
+// formula: the omitted argument counts as 0, as in the spreadsheets.
+TEST_F(FormulaFixture, OmittedArgumentOfMaxCountsAsZero) {
+  const NumberCase cases[] = {
+    {"=MAX(B1, B2, )", 20}, {"=MAX(B1,,B3)", 30}, {"=MAX(A3, )", 0}, {"=MAX(A3,)+1", 1}, {"=SUM(B1, )", 10},
+  };
+  for (const auto& c : cases) {
+    CXLValue v = Eval(c.formula);
+    ASSERT_TRUE(v.IsNumber()) << c.formula << " gives " << book.GetDisplayText(0, 20, 5);
+    EXPECT_DOUBLE_EQ(v.m_dNumber, c.expected) << c.formula;
+  }
+}
+
 struct TextCase { const char* formula; const char* expected; };
 
 TEST_F(FormulaFixture, TextAndLogicalResults) {

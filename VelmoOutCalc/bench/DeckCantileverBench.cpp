@@ -1,0 +1,68 @@
+// Chapter 3.1 and 3.2 of the report on the plate-girder sample bridge: both
+// cantilever sheets with their load items, combinations and the section
+// design and serviceability of each cantilever, written into a new book and
+// computed.
+#include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include "VelmoOutCalc/bench/BenchBridge.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/deckdesign/DeckRecord.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/girder/tests/GirderFixture.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace deck_cantilever_bench
+{
+
+void BM_DeckCantileverSheets(benchmark::State& state)
+{
+	velmo_bench::EnsureApp();
+	CDataManage dm;
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	// A slab designed by strips, with the cantilevers' bars: H19 at 250 in
+	// two cycles, the end zone at 125.
+	dm.GetBridge()->m_nQtyTendon = 0;
+	namespace rec = deck_record;
+	for (long n = 0; n < 2; ++n)
+	{
+		for (int i = 0; i < 6; ++i)
+			rec::BarText(dm.GetCalcData(), n, i) = "19";
+		rec::BarIndex(dm.GetCalcData(), n, rec::kMainGen1) = 2;
+		rec::MainSpacing(dm.GetCalcData(), n) = 250.0;
+		rec::EndMainSpacing(dm.GetCalcData(), n) = 125.0;
+		rec::DistSpacing(dm.GetCalcData(), n) = 250.0;
+		rec::EndDistSpacing(dm.GetCalcData(), n) = 125.0;
+		rec::DepthD(dm.GetCalcData(), n) = 200.0;
+		rec::AsMain(dm.GetCalcData(), n, 2) = 2292.0;
+	}
+	CVelmoOutCalcStd report(&dm, nullptr, nullptr);
+	CXLDesignFloor* pFloor = report.GetDesignFloor();
+	// The sheets as a person reads them, without the figures' pictures.
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	long nRows = 0;
+	for (auto _ : state)
+	{
+		CXLControl xl;
+		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook1.dll"))
+			return;
+		pFloor->m_pXL = &xl;
+		pFloor->WriteCantilever(1);
+		nRows = pFloor->m_nRow;
+		pFloor->WriteCantilever(0);
+		xl.Recalculate();
+		pFloor->m_pXL = nullptr;
+	}
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	state.counters["left_rows"] = (double)nRows;
+}
+BENCHMARK(BM_DeckCantileverSheets)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+}  // namespace deck_cantilever_bench

@@ -1,0 +1,269 @@
+// The rebar design block of a slab strip: design conditions, required and
+// minimum main bars, the bars provided and their verdict, steel ratio and
+// design moment, distribution, shrinkage and end-zone bars.
+#include "VelmoOutCalc/deck/tests/DeckSectionBook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace deck_section
+{
+
+namespace rec = deck_record;
+
+class RebarDesignTest : public DeckSectionBook
+{
+protected:
+	void SetUp() override
+	{
+		DeckSectionBook::SetUp();
+		// The fixture's materials and slab as the sample bridge has them.
+		ASSERT_DOUBLE_EQ(Calc()->m_dFck, 30.0);
+		ASSERT_DOUBLE_EQ(Calc()->m_dFy, 400.0);
+		ASSERT_DOUBLE_EQ(rec::SlabThick(dm.GetBridge()), 260.0);
+		ASSERT_DOUBLE_EQ(rec::CoverTop(Calc()), 60.0);
+		ASSERT_DOUBLE_EQ(rec::WidthUnit(Calc(), 0), 1000.0);
+		for (long n = 0; n < 3; ++n)
+		{
+			for (int i = 0; i < 6; ++i)
+				rec::BarText(Calc(), n, i) = "19";
+			rec::MainSpacing(Calc(), n) = 250.0;
+			rec::EndMainSpacing(Calc(), n) = 125.0;
+			rec::DistSpacing(Calc(), n) = 250.0;
+			rec::EndDistSpacing(Calc(), n) = 125.0;
+		}
+	}
+	// The sample left sheet's governing moment and lengths (m).
+	void SampleSheet()
+	{
+		Load("MAXMOMENT", 100.88);
+		const char* keys[] = {"L1", "L2", "L3", "L4", "L5"};
+		const double lengths[] = {0.03, 0.23, 0.07, 0.12, 0.675};
+		for (int i = 0; i < 5; ++i)
+		{
+			Load(keys[i], lengths[i]);
+			pFloor->m_sLengthKeys.Add(keys[i]);
+		}
+	}
+	void Write(long nPart)
+	{
+		pFloor->WriteRebarQuantity(nPart);
+		xl.Recalculate();
+	}
+	// An edited cell, as a person would change the sheet.
+	void Edit(const char* szKey, const std::string& text)
+	{
+		xl.SetXL(Ref(szKey).c_str(), text.c_str(), 0);
+		xl.Recalculate();
+	}
+	static constexpr long r = kFirstRow;
+};
+
+// The left cantilever of the sample bridge: Mu 100.88 kN·m, fck 30, fy 400,
+// H 260, d' 60, b 1000, bars H19 at 250 in two cycles.
+TEST_F(RebarDesignTest, SampleCantileverGivesTheRequiredAndMinimumBars)
+{
+	SampleSheet();
+	Write(0);
+	EXPECT_EQ(pFloor->m_nRow, r + 66);
+	EXPECT_EQ(Formula(Ref("DEAD_L")), "=(SUM(" + Ref("L1") + ":" + Ref("L5") + ")*1000)");
+	EXPECT_NEAR(Value("DEAD_L"), 1125.0, 1e-9);
+	EXPECT_NEAR(Value("K"), 0.836, 1e-12);
+	EXPECT_NEAR(Value("AVAIL_D"), 200.0, 1e-12);
+	EXPECT_NEAR(Value("COEFFCIENT_A"), -2.667, 5e-4);
+	EXPECT_NEAR(Value("COEFFCIENT_B"), 66880.0, 1e-6);
+	EXPECT_NEAR(Value("COEFFCIENT_C"), 100.88e6, 1e-3);
+	EXPECT_NEAR(Value("REQ_AS"), 1611.98, 0.01);
+	EXPECT_NEAR(Value("MIN_AS1"), 2149.31, 0.01);
+	EXPECT_NEAR(Value("MIN_AS2"), 400.0, 1e-9);
+	EXPECT_NEAR(Value("MIN_AS3"), 700.0, 1e-9);
+	EXPECT_NEAR(Value("MIN_AS4"), 0.25 * std::sqrt(30.0) / 400.0 * 1000.0 * 200.0, 1e-9);
+	// Two cycles of H19 at 250: 286.5·1000/250 each.
+	EXPECT_NEAR(Value("USEAS1_1CYCLE"), 1146.0, 1e-9);
+	EXPECT_NEAR(Value("USEAS1_2CYCLE"), 1146.0, 1e-9);
+	EXPECT_NEAR(Value("USEAS1"), 2292.0, 1e-9);
+	EXPECT_EQ(At("S", r + 26), "... O.K");
+	// d = 200, fy = 400: the largest neutral axis and stress block.
+	EXPECT_NEAR(Value("MAX_C"), 90.0, 1e-9);
+	EXPECT_NEAR(Value("MAX_A"), 76.5, 1e-9);
+	EXPECT_NEAR(Value("BENDING_MN"), 0.85 * 400.0 * 2292.0 * Value("jd") / 1e6, 1e-9);
+	// The block's rows where the sheet has them.
+	EXPECT_EQ(At("C", r), "◀ 철근량 산정");
+	EXPECT_EQ(At("D", r + 14), "[ Req'd d&As ]");
+	EXPECT_EQ(At("C", r + 19), "∴ Req'd");
+	EXPECT_EQ(At("D", r + 28), "[ RE-BAR RATIO CHECK ]");
+	EXPECT_EQ(At("F", r + 30), "2292 / ( 1000 × 200 ) ");
+	EXPECT_EQ(At("D", r + 34), "[ DESIGN MOMENT CHECK ]");
+	EXPECT_EQ(At("S", r + 43), "... O.K");
+	EXPECT_EQ(At("D", r + 45), "· 배력철근의 계산");
+	EXPECT_EQ(At("C", r + 53), "② 단부설계");
+	EXPECT_EQ(At("E", r + 64), " 캔틸레버판의 고정하중에 의한 지간 ( L = 1.125m )이상 적용");
+	EXPECT_EQ(ErrorCells(), "");
+}
+
+// k and the steel ratio limit by fck: k falls by 0.007 per MPa above 28;
+// Pmax takes β1 = k but not below 0.65, while "K" itself goes lower.
+TEST_F(RebarDesignTest, StressBlockFactorAndLargestSteelRatioByConcreteStrength)
+{
+	struct Case
+	{
+		double dFck, dK, dPmax;
+	} cases[] = {
+	    {27.0, 0.85, 0.75 * 0.85 * 0.85 * 27.0 / 400.0 * 600.0 / 1000.0},
+	    {30.0, 0.836, 0.75 * 0.85 * 0.836 * 30.0 / 400.0 * 600.0 / 1000.0},
+	    {60.0, 0.626, 0.75 * 0.85 * 0.65 * 60.0 / 400.0 * 600.0 / 1000.0},
+	};
+	SampleSheet();
+	Write(0);
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.dFck);
+		Edit("FCK", std::to_string(c.dFck));
+		EXPECT_NEAR(Value("K"), c.dK, 1e-12);
+		EXPECT_NEAR(Value("PMAX"), c.dPmax, 1e-12);
+	}
+	EXPECT_NEAR(cases[0].dPmax, 0.02195, 5e-6);
+}
+
+// The checks' strictness at a tie, pinned so that no single one is changed
+// alone: a steel ratio equal to Pmax passes, ΦMn equal to Mu does not, the
+// end-zone bars equal to twice Req'd As pass.
+TEST_F(RebarDesignTest, TiesPassOrFailAsEachCheckSays)
+{
+	SampleSheet();
+	Write(0);
+	Edit("P", "=" + Ref("PMAX"));
+	EXPECT_EQ(At("I", r + 31), "<");
+	EXPECT_EQ(At("S", r + 32), "... O.K");
+	Edit("BENDING_MN", "=" + Ref("MAXMOMENT"));
+	EXPECT_EQ(At("I", r + 43), "<");
+	EXPECT_EQ(At("S", r + 43), "... N.G");
+	Edit("USEAS_DANBU", "=" + Ref("REQAS_DANBU"));
+	EXPECT_EQ(At("S", r + 58), "... O.K");
+	Edit("USEAS_DANBU", "=" + Ref("REQAS_DANBU") + "-0.001");
+	EXPECT_EQ(At("S", r + 58), "... N.G");
+}
+
+// The main bars must reach Req'd As when the largest minimum is not above
+// it, 4/3 Req'd As when the largest minimum reaches that, else that minimum.
+TEST_F(RebarDesignTest, MainBarVerdictTakesTheGoverningRequirement)
+{
+	struct Case
+	{
+		const char* szName;
+		double dReq, dMin3, dUse;
+		const char* szVerdict;
+	} cases[] = {
+	    {"minimum below Req'd, equal", 1000.0, 900.0, 1000.0, "... O.K"},
+	    {"minimum below Req'd, short", 1000.0, 900.0, 999.0, "... N.G"},
+	    {"minimum between, equal", 1000.0, 1200.0, 1200.0, "... O.K"},
+	    {"minimum between, short", 1000.0, 1200.0, 1199.0, "... N.G"},
+	    {"minimum above 4/3, reaches 4/3", 1000.0, 1500.0, 1333.34, "... O.K"},
+	    {"minimum above 4/3, short of 4/3", 1000.0, 1500.0, 1333.3, "... N.G"},
+	};
+	SampleSheet();
+	Write(0);
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.szName);
+		Edit("REQ_AS", std::to_string(c.dReq));
+		Edit("MIN_AS2", "100");
+		Edit("MIN_AS3", std::to_string(c.dMin3));
+		Edit("MIN_AS4", "100");
+		Edit("USEAS1", std::to_string(c.dUse));
+		EXPECT_EQ(At("S", r + 26), c.szVerdict);
+	}
+}
+
+// The distribution bars: 120/√L % of Req'd As, at most 67 %; the shown line
+// names the governing percentage and fraction.  The span between the
+// girders is the part's own (a text), the end zone reaches half of it.
+TEST_F(RebarDesignTest, DistributionBarsByTheSpanOfTheCentrePart)
+{
+	struct Case
+	{
+		double dSpan;
+		double dRate;
+		const char* szCompare;
+		double dFraction;
+		const char* szShownPercent;
+	} cases[] = {
+	    {4000.0, 60.0, "<", 0.60, "60%"},
+	    {2350.0, 120.0 / std::sqrt(2.35), ">", 0.67, "67%"},
+	};
+	Load("MAXMOMENT", 40.0);
+	dm.GetBridge()->m_dSlab[3] = 20.0;  // the haunch
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.dSpan);
+		pFloor->m_nRow = r;
+		rec::LengthCant(Calc(), 2) = c.dSpan;
+		Write(2);
+		EXPECT_EQ(Formula(Ref("DEAD_L")), "");
+		EXPECT_EQ(Ref("DEAD_L"), "R" + std::to_string(r + 6));
+		EXPECT_NEAR(Value("DEAD_L"), c.dSpan, 1e-9);
+		EXPECT_NEAR(Value("H"), 240.0, 1e-12);
+		EXPECT_NEAR(Value("D"), 40.0, 1e-12);
+		EXPECT_NEAR(Value("RATE"), c.dRate, 1e-9);
+		EXPECT_EQ(At("R", r + 47), c.szCompare);
+		EXPECT_NEAR(Value("AS_BAERUCK"), Value("REQ_AS") * c.dFraction, 1e-6);
+		EXPECT_NE(At("F", r + 48).find(c.szShownPercent), std::string::npos) << At("F", r + 48);
+		EXPECT_NEAR(Value("AS_TEMPARATURE"), 0.002 * 1000.0 * 240.0, 1e-9);
+		EXPECT_NEAR(Value("REQAS_DANBU"), 2.0 * Value("REQ_AS"), 1e-9);
+		CString strHalf;
+		strHalf.Format("%g", c.dSpan / 2000.0);
+		EXPECT_NE(At("E", r + 64).find(std::string(" --------------> ") + (const char*)strHalf + " m 적용"),
+		          std::string::npos)
+		    << At("E", r + 64);
+		EXPECT_EQ(ErrorCells(), "");
+	}
+}
+
+// A distribution bar that covers the percentage but not 0.002·b·h fails.
+TEST_F(RebarDesignTest, DistributionBarsMustAlsoCoverShrinkage)
+{
+	// A small moment: the percentage asks less than the shrinkage rule.
+	Load("MAXMOMENT", 20.0);
+	rec::LengthCant(Calc(), 0) = 1125.0;
+	Write(0);
+	const double dPercent = Value("AS_BAERUCK");
+	const double dShrink = Value("AS_TEMPARATURE");
+	ASSERT_LT(dPercent, dShrink);
+	Edit("USEAS_BAERUCK", std::to_string((dPercent + dShrink) / 2.0));
+	EXPECT_EQ(At("S", r + 52), "... N.G");
+	Edit("USEAS_BAERUCK", std::to_string(dShrink));
+	EXPECT_EQ(At("S", r + 52), "... O.K");
+}
+
+// Bar sizes outside the table take 794.2 mm² a bar; a spacing of 0 shows
+// "#DIV/0!" in its own cells and their dependants, and nothing else breaks.
+TEST_F(RebarDesignTest, OddBarSizesAndZeroSpacing)
+{
+	SampleSheet();
+	rec::BarText(Calc(), 0, rec::kMainGen2) = "10";
+	rec::DistSpacing(Calc(), 0) = 0.0;
+	Write(0);
+	EXPECT_NEAR(Value("USEAS1_2CYCLE"), 794.2 * 1000.0 / 250.0, 1e-9);
+	EXPECT_EQ(Shown(Ref("USEAS_BAERUCK")), "#DIV/0!");
+	const std::string errors = ErrorCells();
+	EXPECT_NE(errors.find("#DIV/0!"), std::string::npos);
+	// Only the distribution bar's row and its verdict.
+	EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
+}
+
+// Without a combination block "MAXMOMENT" has no cell: the formulas keep
+// an empty reference and the block is written all the same.
+TEST_F(RebarDesignTest, MissingGoverningMomentLeavesEmptyReferences)
+{
+	SampleSheet();
+	Cell()->ClearCellNames();
+	pFloor->m_sLengthKeys.RemoveAll();
+	Write(0);
+	EXPECT_EQ(pFloor->m_nRow, r + 66);
+	EXPECT_EQ(Ref("MAXMOMENT"), "");
+	EXPECT_EQ(Value("AVAIL_D"), 200.0);
+	EXPECT_EQ(Shown(Ref("REQ_AS")).substr(0, 1), "#");
+}
+
+}  // namespace deck_section

@@ -1,0 +1,271 @@
+// The serviceability block of a slab strip: the thickness that needs no
+// deflection calculation, the service moment variants, the cracked section,
+// the steel stress, the crack width and the two figures.
+#include "VelmoOutCalc/deck/tests/DeckSectionBook.h"
+
+#include <DavaroRender/DavaroRenderer.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoData/bridge/GlobarOption.h>
+
+#include <Davaro/Davaro.h>
+
+#include <cmath>
+#include <string>
+
+namespace deck_section
+{
+
+namespace rec = deck_record;
+
+class ServiceabilityTest : public DeckSectionBook
+{
+protected:
+	void SetUp() override
+	{
+		DeckSectionBook::SetUp();
+		ASSERT_DOUBLE_EQ(Calc()->m_dEs, 200000.0);
+		Calc()->m_dEc = 26700.0;
+		dm.GetOwnGlobalOption()->SetDesignAllowCrackWidthEnv(1);
+		ASSERT_EQ(CDataManage::GetGlobalOption(), dm.GetOwnGlobalOption());
+		for (long n = 0; n < 3; ++n)
+		{
+			for (int i = 0; i < 6; ++i)
+				rec::BarText(Calc(), n, i) = "19";
+			rec::BarIndex(Calc(), n, rec::kMainGen1) = 2;
+			rec::MainSpacing(Calc(), n) = 250.0;
+			rec::EndMainSpacing(Calc(), n) = 125.0;
+			rec::DistSpacing(Calc(), n) = 250.0;
+			rec::EndDistSpacing(Calc(), n) = 125.0;
+			rec::Walkway(Calc(), n) = 0;
+			rec::LengthLoad(Calc(), n) = 375.0;
+			rec::Radius(Calc(), n) = 0.0;
+			rec::DepthD(Calc(), n) = 200.0;
+			rec::AsMain(Calc(), n, 2) = 2292.0;
+			rec::LengthCant(Calc(), n) = n == 2 ? 2800.0 : 1125.0;
+		}
+	}
+	void SampleLoads()
+	{
+		Load("MAXMOMENT", 100.88);
+		Load("USETHICK", 260.0);
+		Load("DEADLOAD", 10.0);
+		Load("LIVELOAD", 32.5);
+		Load("WINDLOAD", 6.48);
+	}
+	// The rebar block first (it names the section's cells), then this one.
+	void Write(long nPart)
+	{
+		pFloor->WriteRebarQuantity(nPart);
+		m_nStart = pFloor->m_nRow;
+		pFloor->WriteServiceabilityCheck(nPart);
+		xl.Recalculate();
+	}
+	void Edit(const char* szKey, const std::string& text)
+	{
+		xl.SetXL(Ref(szKey).c_str(), text.c_str(), 0);
+		xl.Recalculate();
+	}
+	long m_nStart = 0;
+};
+
+// The left cantilever of the sample bridge: Mmax = Md + Ml+i + 0.3 Mw and
+// the cracked section of two cycles of H19 at 250 (As 2292, d 200).
+TEST_F(ServiceabilityTest, SampleCantileverSteelStressAndCrackWidth)
+{
+	SampleLoads();
+	Write(0);
+	const long s = m_nStart;
+	EXPECT_EQ(At("C", s), "◀ 사용성 검토");
+	EXPECT_EQ(At("F", s + 8), "Md  +  Ml+i  +  0.3Mw");
+	EXPECT_NEAR(Value("CRACKCHECK"), 10.0 + 32.5 + 0.3 * 6.48, 1e-9);
+	EXPECT_NEAR(Value("CRACK_MAX"), 10.0 + 32.5 + 0.3 * 6.48, 1e-9);
+	// Es 200000, Ec 26700: n = 7.49 cut to 7.
+	EXPECT_EQ(At("F", s + 12), "200000 / 26700");
+	EXPECT_NEAR(Value("N"), 7.0, 0.0);
+	const double p = 2292.0 / (1000.0 * 200.0);
+	const double np = 7.0 * p;
+	const double k = -np + std::sqrt(np * np + 2.0 * np);
+	const double j = 1.0 - k / 3.0;
+	const double fs = 44.444e6 / (p * 1000.0 * j * 200.0 * 200.0);
+	EXPECT_NEAR(Value("P"), p, 1e-12);
+	EXPECT_NEAR(Value("K"), k, 1e-12);
+	EXPECT_NEAR(Value("J"), j, 1e-12);
+	EXPECT_NEAR(Value("FSMAX"), fs, 1e-6);
+	EXPECT_NEAR(Value("ALLOW_FY"), 240.0, 1e-12);
+	// A = b·2dc / (2b/s): 1000 · 120 / 8.
+	EXPECT_NEAR(Value("A"), 15000.0, 1e-9);
+	// tc = 60 − 19/2 = 50.5; ωa = 0.005 · 50.5, the coefficient a text.
+	EXPECT_EQ(Shown(Ref("DWACoeff")), "0.0050");
+	EXPECT_NEAR(Value("DWACoeff"), 0.005, 1e-15);
+	EXPECT_NEAR(Value("WA"), 0.2525, 1e-12);
+	const double bc = (260.0 - k * 200.0) / (260.0 - k * 200.0 - 60.0);
+	EXPECT_NEAR(Value("BC"), bc, 1e-12);
+	EXPECT_NEAR(Value("ALLOW_W"), 1.08 * bc * fs * std::cbrt(60.0 * 15000.0) * 1e-5, 1e-9);
+	EXPECT_EQ(ErrorCells(), "");
+}
+
+// Tmin = L/28 between the girders and L/10 on a cantilever when fy is 400,
+// else times 0.43 + fy/700; a Tmin equal to the slab asks for a check.
+TEST_F(ServiceabilityTest, MinimumThicknessWithoutDeflectionCheck)
+{
+	struct Case
+	{
+		long nPart;
+		double dSpan, dFy, dThick, dTmin;
+		const char* szCompare;
+		const char* szVerdict;
+	} cases[] = {
+	    {2, 2800.0, 400.0, 240.0, 100.0, "<", "∵ 별도의 처짐검토 필요없음."},
+	    {2, 2800.0, 350.0, 240.0, 93.0, "<", "∵ 별도의 처짐검토 필요없음."},
+	    {0, 1125.0, 400.0, 260.0, 112.5, "<", "∵ 별도의 처짐검토 필요없음."},
+	    {2, 2800.0, 400.0, 100.0, 100.0, ">", "∵ 별도의 처짐검토 필요."},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.dTmin);
+		Cell()->ClearCellNames();
+		ASSERT_TRUE(xl.NewXL());
+		m_nScratchRow = 1;
+		pFloor->m_nRow = kFirstRow;
+		Calc()->m_dFy = c.dFy;
+		rec::LengthCant(Calc(), c.nPart) = c.dSpan;
+		Load("MAXMOMENT", 20.0);
+		Load("USETHICK", c.dThick);
+		Load("DEADLOAD", 10.0);
+		Load("LIVELOAD", 32.5);
+		Write(c.nPart);
+		EXPECT_NEAR(Value("DROOP"), c.dTmin, 1e-9);
+		EXPECT_EQ(At("P", m_nStart + 3), c.szCompare);
+		EXPECT_EQ(At("E", m_nStart + 4), c.szVerdict);
+	}
+}
+
+// The service moment by walkway, live-load width, radius and part.
+TEST_F(ServiceabilityTest, ServiceMomentVariants)
+{
+	struct Case
+	{
+		const char* szName;
+		long nPart;
+		int nWalkway;
+		double dLiveWidth, dRadius;
+		bool bWind, bTank, bCent;
+		const char* szLabel;
+		double dMoment;
+		long nTotalRow;  // rows below the moment row where the total stands
+	} cases[] = {
+	    {"walkway", 0, 1, -1.0, 300.0, true, false, false, "Md   +   Ml   +   0.3Mw", 10.0 + 2.0 + 0.3 * 6.0, 1},
+	    {"no wheel, wind", 0, 0, 0.0, 0.0, true, false, false, "Md   +   0.3Mw", 10.0 + 0.3 * 6.0, 1},
+	    {"no wheel, no wind", 0, 0, -5.0, 0.0, false, false, false, "Md   +   0.3Mw", 10.0, 0},
+	    {"curved with tank", 0, 0, 375.0, 300.0, true, true, true, "Md  +  Ml+i  +  Mcf  +  0.3Mw",
+	     10.0 + 50.0 + 5.0 + 0.3 * 6.0, 1},
+	    {"curved centre", 2, 0, 375.0, 300.0, true, false, true, "Md  +  Ml+i  +  Mcf  +  0.3Mw", 10.0 + 32.5 + 3.0, 1},
+	    {"centre", 2, 0, 375.0, 0.0, true, true, false, "Md  +  Ml+i", 10.0 + 50.0, 1},
+	    {"cantilever without wind", 0, 0, 375.0, 0.0, false, false, false, "Md  +  Ml+i  +  0.3Mw", 10.0 + 32.5, 1},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.szName);
+		Cell()->ClearCellNames();
+		ASSERT_TRUE(xl.NewXL());
+		m_nScratchRow = 1;
+		pFloor->m_nRow = kFirstRow;
+		rec::Walkway(Calc(), c.nPart) = c.nWalkway;
+		rec::LengthLoad(Calc(), c.nPart) = c.dLiveWidth;
+		rec::Radius(Calc(), c.nPart) = c.dRadius;
+		Load("MAXMOMENT", 20.0);
+		Load("USETHICK", 260.0);
+		Load("DEADLOAD", 10.0);
+		Load("LIVELOAD", 32.5);
+		Load("WALKLOAD", 2.0);
+		if (c.bWind)
+			Load("WINDLOAD", 6.0);
+		if (c.bTank)
+			Load("TANKLOAD", 50.0);
+		if (c.bCent)
+		{
+			Load("CENTLOAD", 3.0);
+			if (c.bTank)
+				Load("CENTLOAD_TANK", 5.0);
+		}
+		Write(c.nPart);
+		const long nMoment = m_nStart + 8;
+		EXPECT_EQ(At("F", nMoment), c.szLabel);
+		EXPECT_NEAR(Value("CRACKCHECK"), c.dMoment, 1e-9);
+		EXPECT_NEAR(Value("CRACK_MAX"), c.dMoment, 1e-9);
+		int rTotal = 0, cTotal = 0;
+		ASSERT_TRUE(ParseCell(Ref("CRACKCHECK"), rTotal, cTotal));
+		EXPECT_EQ(rTotal + 1, nMoment + c.nTotalRow);
+		EXPECT_EQ(ErrorCells(), "");
+	}
+}
+
+// A stress of exactly 0.6 fy and a crack width of exactly ωa both pass.
+TEST_F(ServiceabilityTest, StressAndCrackWidthTiesPass)
+{
+	SampleLoads();
+	Write(0);
+	Edit("FSMAX", "=" + Ref("ALLOW_FY"));
+	int rs = 0, cs = 0;
+	ASSERT_TRUE(ParseCell(Ref("FSMAX"), rs, cs));
+	EXPECT_EQ(At("R", rs + 1), "<");
+	EXPECT_EQ(At("S", rs + 2), "... O.K");
+	Edit("ALLOW_W", "=" + Ref("WA"));
+	int rw = 0, cw = 0;
+	ASSERT_TRUE(ParseCell(Ref("ALLOW_W"), rw, cw));
+	EXPECT_EQ(At("M", rw + 1), "<");
+	EXPECT_EQ(At("S", rw + 2), "... O.K");
+	Edit("ALLOW_W", "=" + Ref("WA") + "+0.0001");
+	EXPECT_EQ(At("S", rw + 2), "... N.G");
+}
+
+// The crack section and the dimensioned strip are pictures in the sheet
+// when pictures are asked for, and the row moves past the strip's twenty
+// rows and one more; without them nothing is inserted.
+TEST_F(ServiceabilityTest, FiguresFollowThePictureBox)
+{
+	CDavaroRenderer::Install();
+	long nRows[2] = {0, 0};
+	for (int bPictures = 1; bPictures >= 0; --bPictures)
+	{
+		SCOPED_TRACE(bPictures);
+		CVelmoOutCalcXL::SetDialogState(0, bPictures);
+		Cell()->ClearCellNames();
+		ASSERT_TRUE(xl.NewXL());
+		m_nScratchRow = 1;
+		pFloor->m_nRow = kFirstRow;
+		SampleLoads();
+		Write(0);
+		nRows[bPictures] = pFloor->m_nRow - m_nStart;
+		const size_t nPictures = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures.size();
+		EXPECT_EQ(nPictures, bPictures ? 2u : 0u) << xl.GetLastError();
+	}
+	EXPECT_EQ(nRows[1], nRows[0] + 21);
+	CXLControl::RemoveTmpFiles();
+}
+
+// The right-hand chain of the dimensioned strip closes at the top face,
+// and a bar index outside the table draws the bars with no size.
+TEST_F(ServiceabilityTest, StripFigureSpansTheSection)
+{
+	for (long nPart : {0L, 2L})
+	{
+		SCOPED_TRACE(nPart);
+		CDavaro dom;
+		dom.SetScaleDim(10);
+		pFloor->DrawRebarFigure(&dom, nPart);
+		dom.SetCalcExtRect();
+		const double h = nPart == 2 ? 260.0 - dm.GetBridge()->m_dSlab[3] : 260.0;
+		// The strip is three spacings wide and h high, its top edge at -500.
+		EXPECT_NEAR(dom.GetExtRect().Height(), h, 1.0 + 19.0);
+		EXPECT_NEAR(dom.GetExtRect().top > dom.GetExtRect().bottom ? dom.GetExtRect().top : dom.GetExtRect().bottom,
+		            -500.0, 1e-6);
+	}
+	rec::BarIndex(Calc(), 0, rec::kMainGen1) = 9;
+	CDavaro dom;
+	pFloor->DrawRebarFigure(&dom, 0);
+	dom.SetCalcExtRect();
+	EXPECT_NEAR(std::fabs(dom.GetExtRect().Width()), 750.0, 1e-6);
+}
+
+}  // namespace deck_section
