@@ -1,11 +1,152 @@
 #pragma once
-// The slab general sheet.  Registered with the page list now; it shows no
-// page until its drawing is built.
+// The slab general sheet ("슬래브 일반도").  The bridge is divided into plan
+// pages by spans, field splices or cross beams (or shown whole); each plan
+// page shows the slab plan with its section markers, the slab end sections,
+// the cross-beam section, the key plan, the longitudinal section and the
+// left and right cross sections.  One last page holds the cross-section
+// details, the variation table and the guard-wall and notch details.
+//
+// Movable parts (the numbers key the users' stored offsets):
+//   10/11 plan and title; 70/71 left, 75/76 right cross section and titles;
+//   100/101, 105/106 sections A-A and B-B at the start (two-page sheet: 100
+//   and 110 at both ends otherwise), 110/111, 115/116 at the end;
+//   50 to 53 cross-section details with titles 55 to 58; 60/61 key plan;
+//   180/181 variation table; 1100 design basis, 1200 member legend.
+//
+// Options read (CSheetOptions, filled from the option store's fields):
+//   m_bSlabGenPlanView        "PLANVIEW"        m_bSlabGenPlanView
+//   m_nSlabGenPlanDimOpt      "PLANVIEW_DIMOPT" m_nSlabGenPlanViewDimOpt
+//   m_bSlabGenJongView        "JONGVIEW"        m_bSlabGenJongView
+//   m_bSlabGenFrontView       "FRONTVIEW"       m_bSlabGenFrontView
+//   m_bSlabGenFrontViewLeft   "FRONTVIEWLEFT"   m_bSlabGenFrontViewLeft
+//   m_bSlabGenFrontViewRight  "FRONTVIEWRIGHT"  m_bSlabGenFrontViewRight
+//   m_bSlabGenFrontDetView    "FRONTDETVIEW"    m_bSlabGenFrontDetView
+//   m_bSlabGenSectionAA       "SECTIONAA"       m_bSlabGenSectionAa
+//   m_bSlabGenSectionBB       "SECTIONBB"       m_bSlabGenSectionBb
+//   m_bSlabGenSectionCC       "SECTIONCC"       m_bSlabGenSectionCc
+//   m_bSlabGenGuideWall       "GUIDEWALL"       m_bSlabGenGuideWall
+//   m_bSlabGenNotch           "NOTCH"           m_bSlabGenNotch
+//   m_bSlabGenKeyPlan         "KEYPLAN"         m_bSlabGenKeyPlan
+//   m_nSlabGenDivType         "DIVTYPE"         m_nSlabGenDivType
+//   m_nSlabGenDivUnit         "출력단위 개수"   m_nSlabGenOutUnitCount
+//   m_bSlabGenMatchLine       "MATCHLINE"       m_bSlabGenMatchLine
+//   m_bSlabGenDimTable        "DIMTABLE"        m_bSlabGenDimTable
+//   m_dSlabGenScale           "슬래브 일반도"   m_dSlabGenScaleGeneral
+//   m_dSlabGenScaleFrontDet   "횡단면도 상세"   m_dSlabGenScaleCrossSection
+//   m_dSlabGenScaleSectionAA  "거더부 단면 상세"      m_dSlabGenScaleGirderSection
+//   m_dSlabGenScaleSectionBB  "거더부 중앙 단면 상세" m_dSlabGenScaleGirderCenterSection
 
 #include <Drovan/DrawPage.h>
+
+#include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DRect.h>
+
+#include <vector>
+
+class CDavaro;
+class CDeckSheetFrame;
+class CPlateBasicIndex;
+class CPlateGirderApp;
+class CDararIzidurApp;
+class CVelmoDrawStd;
+struct CSheetOptions;
 
 class CSlabGeneralPage : public CDrawPage
 {
 public:
+	CSlabGeneralPage();
+	~CSlabGeneralPage() override;
+
+	void DrawCurrentPage() override;
 	int CalcPageCount() override;
+	CString GetTitle() override;
+	double GetScale() override;
+
+	// First and last Bx of page nPage on girder nG (-1 or outside the
+	// girders: the centre-line girder); bJoint picks the joint ends
+	// (BX_STT_JOINT / BX_END_JOINT) over the girder ends.
+	CPlateBasicIndex* GetBxSttPage(long nPage, long nG, BOOL bJoint);
+	CPlateBasicIndex* GetBxEndPage(long nPage, long nG, BOOL bJoint);
+
+	// The plan of a plan page and its parts.
+	void DrawPlan(CDavaro* pDom, long nPage);
+	void DrawPlanSlab(CDavaro* pDom, long nPage, BOOL bUnused);
+	void DrawPlanDim(CDavaro* pDom, long nPage);
+	// Side of girder i of nGirders in the plan: 1 left of the middle, 0
+	// right of it, -1 the middle girder of an odd count.
+	static long GetPlanSideFlag(long i, long nGirders);
+	// Section markers on the plan: 0 A and 1 B at the start, 2 A and 3 B at
+	// the end, 4 C (the plan keeps no cross-beam list for it: nothing).
+	void DrawSectionMark(CDavaro* pPlan, long nPage, long nKind);
+	// Turns a drawing made in plan coordinates the way the page's plan is turned.
+	void TurnLikePlan(CDavaro* pDom, long nPage);
+
+	// Plan and table operations.
+	void DrawPlanCenterLine(CDavaro* pDom, long nPage);
+	void DrawPlanGirders(CDavaro* pDom, long nPage);
+	CPlateBasicIndex* GetBxFirstCrossBeamOnPage(long nPage);
+	double GetThickSlabByXy(CPlateBasicIndex* pBx, CDPoint xy);
+	static double GetDistX(CDPoint p1, CDPoint p2);
+
+	// Cross sections beside the plan (bLeft: the left one) and the details page.
+	// FALSE when the section has no Bx (nothing drawn).
+	BOOL DrawDanmyun(CDavaro* pDom, long nPage, BOOL bLeft);
+	void DrawDanmyunDetail(CDavaro* pDom, long nPage);
+	void DimDanmyunDetail(CDavaro* pDom, CPlateBasicIndex* pBx);
+
+	// Parts drawn by the later deck sheet work; called in their place in the
+	// page so the page's order and progress texts are complete.
+	void DrawDanmyunCC(CDavaro* pDom, long nPage, BOOL bSheet, CPlateBasicIndex* pBx);
+	void DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y);
+	void DrawJongDanmyun(CDavaro* pDom, long nPage);
+	void DrawDimTable(CDavaro* pDom, long nPage);
+	void DrawGuardWallDetail(CDavaro* pDom, long nPage, long nWall, BOOL bOther);
+	void DrawNotchDetail(CDavaro* pDom, long nPage);
+
+	// slab end sections and match lines
+	// Three values of a slab end segment: at the cut line, then the smaller
+	// and the larger of the two cut edges.
+	using SEGMENT3 = double[3];
+	void DrawDanmyunAB(CDavaro* pDom, long nPage, BOOL bAA, BOOL bStt, BOOL bSheet, CPlateBasicIndex* pBx, BOOL bMark);
+	void DimDanmyunAB(CDavaro* pSection, long nPage, BOOL bAA, BOOL bStt, BOOL bSheet);
+	void GetLengthSegment(int nType, BOOL bAA, SEGMENT3& out, int& bSame);
+	void GetThickSegment(int nSide, BOOL bAA, SEGMENT3& out, int& bSame);
+	void GetHunchSegment(int nType, BOOL bAA, SEGMENT3& out, double out2[3], int& bSame);
+	void GetStationSlabGirderShoe(int nType, double& sta1, double& sta2, CDPoint& dir1, CDPoint& dir2);
+	void GetOffsetCut(int nType, BOOL bAA, double& off1, double& off2);
+	static void SortLengthMinMax(SEGMENT3& out, int& bSame);
+	void DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long nNumber, long nSize);
+	void DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, long nSize);
+
+	// State of the page being drawn (set by DrawCurrentPage before any part).
+	long m_nG = 0;
+	CPlateBasicIndex* m_pBxStt = nullptr;
+	CPlateBasicIndex* m_pBxEnd = nullptr;
+	double m_dPlanLower = 0.0;
+	long m_nCountV = 0;
+	long m_nCountH = 0;
+	// Slab runs of the longitudinal section: point i of one list joins point i of the other.
+	std::vector<CDPoint> m_arrPointStt;
+	std::vector<CDPoint> m_arrPointEnd;
+	double m_dStaMarkPrev = 0.0;
+
+	// The frame of the page being drawn; null outside DrawCurrentPage.
+	CDeckSheetFrame* m_pFrame = nullptr;
+
+	CVelmoDrawStd* GetStd() const;
+	CDararIzidurApp* GetBridge() const;
+	const CSheetOptions& Opt() const;
+	long GetGirderCount() const;
+	// The bridge's girder nG; the centre-line girder for an index outside the girders.
+	CPlateGirderApp* GetGirderOfSheet(long nG) const;
+	// The section scales of the options, defaults for 0 or below.
+	double GetScaleFrontDet() const;
+
+private:
+	void DrawDetailsPage(CDavaro* pPage, CDavaro* pWork, long nPage);
+	void DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPlan, long nPage);
+	void DrawPlanMatchLines(CDavaro* pDom, long nPage);
+	// Moves a drawing made on the girders' plan coordinates so that Q of the
+	// page lies at the origin and the stretch runs along x.
+	BOOL GetPlanTurn(long nPage, CDPoint& Q, double& dAngle, double& d0);
 };

@@ -336,4 +336,75 @@ struct CSheetOptions
 		return (i >= 0 && i < 5) ? (m_Shoe_Scale[i] > 0 ? m_Shoe_Scale[i] : k[i]) : 100.0;
 	}
 	// End of the general plan, bearing, summary and splice pages.
+
+	// Slab general sheet ("슬래브 일반도"), by the option store's names
+	// (the store's m_nSlabGenPlanViewDimOpt, m_bSlabGenSectionAa/Bb/Cc,
+	// m_nSlabGenOutUnitCount and m_dSlabGenScale... fields).
+	BOOL m_bSlabGenPlanView = TRUE;
+	long m_nSlabGenPlanDimOpt = 0;       // 0 flange widths, 1 girder spacings
+	BOOL m_bSlabGenJongView = TRUE;
+	BOOL m_bSlabGenFrontView = TRUE;
+	BOOL m_bSlabGenFrontViewLeft = TRUE;
+	BOOL m_bSlabGenFrontViewRight = FALSE;
+	BOOL m_bSlabGenFrontDetView = TRUE;
+	BOOL m_bSlabGenSectionAA = TRUE;
+	BOOL m_bSlabGenSectionBB = TRUE;
+	BOOL m_bSlabGenSectionCC = TRUE;
+	BOOL m_bSlabGenGuideWall = TRUE;
+	BOOL m_bSlabGenNotch = TRUE;
+	long m_nSlabGenNotchType = 0;
+	BOOL m_bSlabGenKeyPlan = TRUE;
+	BOOL m_bSlabGenKeyPlanRover = FALSE;
+	BOOL m_bSlabGenSplice = FALSE;
+	BOOL m_bSlabGenJijumMark = TRUE;
+	BOOL m_bSlabGenCross = TRUE;
+	BOOL m_bSlabGenKeyDimension = FALSE;
+	BOOL m_bSlabGenDirection = TRUE;
+	BOOL m_bSlabGenKeyPlanOneLine = FALSE;
+	long m_nSlabGenDivType = 0;          // 0 spans, 1 field splices, 2 cross beams, 3 whole bridge
+	long m_nSlabGenDivUnit = 1;          // "출력단위 개수"; below 1 counts as 1
+	BOOL m_bSlabGenMatchLine = TRUE;
+	BOOL m_bSlabGenDimTable = TRUE;
+	long m_nSlabGenDimTableType = 1;
+	BOOL m_bSlabGenDimTablePyungubae = TRUE;
+	BOOL m_bSlabGenLineInfo = TRUE;
+	BOOL m_bSlabGenUpperSlabLeftDim = TRUE;
+	BOOL m_bSlabGenUpperJiganLeftDim = TRUE;
+	BOOL m_bSlabGenLowerSlabRightDim = TRUE;
+	BOOL m_bSlabGenLowerJiganRightDim = TRUE;
+	// Scales; 0 or below takes the default beside it.
+	double m_dSlabGenScale = 100.0;                 // "슬래브 일반도"
+	double m_dSlabGenScaleFrontDet = 50.0;          // "횡단면도 상세"
+	double m_dSlabGenScaleSectionAA = 30.0;         // "거더부 단면 상세"
+	double m_dSlabGenScaleSectionBB = 30.0;         // "거더부 중앙 단면 상세"
+	double m_dSlabGenScaleSectionCC = 30.0;         // "가로보 단면 상세"
+	double m_dSlabGenScaleGuardWall = 30.0;         // "방호벽 상세"
+	double m_dSlabGenScaleNotch = 2.0;              // "NOTCH 상세"
+	double m_dSlabGenNotchHeight = 20.0;
+	double m_dSlabGenNotchTopWidth = 30.0;
+	double m_dSlabGenNotchBottomWidth = 30.0;
+	double m_dSlabGenKeyScaleHor = 800.0;           // "요약도(수평)"
+	double m_dSlabGenKeyScaleVer = 800.0;           // "요약도(수직)"
+	double m_dSlabGenDimTableScale = 100.0;         // "변화치수 테이블"
+	double m_dSlabGenDimTableHeightFactor = 1.0;
+	double m_dSlabGenDimTableWidthFactor = 1.0;
+
+	// Transverse tendon layout sheet ("횡방향 TENDON 배치도").
+	BOOL m_bTendonPlanView = TRUE;
+	BOOL m_bTendonSectionAA = TRUE;
+	long m_nTendonDivType = 0;           // as m_nSlabGenDivType
+	long m_nTendonDivUnit = 1;
+	BOOL m_bTendonMatchLine = TRUE;
+	double m_dTendonScale = 100.0;
+	double m_dTendonScaleSectionAA = 30.0;
+
+	// TU girder sheet ("Turnover 거더").
+	BOOL m_bTUGirderPlan = TRUE;
+	BOOL m_bTUGirderJong = TRUE;
+	BOOL m_bTUGirderDetail = TRUE;
+	BOOL m_bTUGirderDetailSteel = TRUE;
+	BOOL m_bTUGirderTableSteel = TRUE;
+	long m_nTUGirderTrimType = 0;
+	double m_dTUGirderScale = 50.0;                 // the rebar drawings' scale
+	double m_dTUGirderScaleSection = 20.0;
 };

@@ -1,0 +1,114 @@
+#include "VelmoDraw/deck/DeckSheetFrame.h"
+
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <Drovan/DrawPage.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+
+#include <algorithm>
+
+CDeckSheetFrame::CDeckSheetFrame(CDrawPage& sheet, CVelmoDrawStd* pStd) : m_sheet(sheet), m_pStd(pStd)
+{
+	m_pMng = pStd->GetPageManage();
+	m_nCurPage = pStd->m_nCurPage;
+	m_pMove = pStd->GetMovePoint(m_nCurPage);
+	m_pTitleDrawer = new CVelmoDrawStandard(pStd->GetDataManage());
+}
+
+CDeckSheetFrame::~CDeckSheetFrame() { delete m_pTitleDrawer; }
+
+CDavaro* CDeckSheetFrame::BeginPage(double dScale)
+{
+	m_pPage = m_pStd->GetDavaro(m_nCurPage);
+	m_pPage->SetScaleDim(dScale);
+	return m_pPage;
+}
+
+void CDeckSheetFrame::DrawFrame(CDavaro* pWork, double dScale, const CString& sTitle, BOOL bTables)
+{
+	const CSheetOptions& o = m_pStd->GetOptions();
+	m_pStd->AddDogakAndTitle(pWork, m_nCurPage, dScale, sTitle, o, m_sheet.IsDxfOut());
+	if (bTables)
+	{
+		m_pStd->AddMaterial(pWork, dScale);
+		m_pStd->AddJubujebubuje(pWork, dScale);
+	}
+	m_rcFrame = Extent(pWork);
+	*m_pPage << *pWork;
+}
+
+void CDeckSheetFrame::Progress(const CString& sText, double dPercent)
+{
+	if (m_pMng)
+		m_pMng->SetProgressData(sText, dPercent);
+}
+
+CDRect CDeckSheetFrame::Extent(CDavaro* pDom)
+{
+	pDom->SetCalcExtRect();
+	return pDom->GetExtRect();
+}
+
+CDRect CDeckSheetFrame::PlacePart(CDavaro* pWork, long nID, const CString& sName, const CDPoint& dMove)
+{
+	pWork->Move(dMove.x, dMove.y);
+	const CDPoint off = m_pMove ? m_pMove->GetPoint(nID) : CDPoint(0, 0);
+	pWork->Move(off.x, off.y);
+	m_pStd->ChangeSeperateLayer(pWork);
+	const CDRect ext = pWork->GetEttCount() > 0 ? Extent(pWork) : CDRect();
+	if (m_pMove)
+		m_pMove->AddMPE(pWork, ext, nID, sName, 0, 0);
+	*m_pPage << *pWork;
+	return ext;
+}
+
+CDRect CDeckSheetFrame::PlaceTitle(CDavaro* pWork, const CDRect& rcPart, const CString& sTitle, double dScale,
+                                   BOOL bScaleLine, long nID, const CString& sName)
+{
+	// A part that drew nothing gets no title: the title drawer would take the
+	// whole drawing's extent for an empty rectangle.
+	if (rcPart.Width() <= 0 && rcPart.bottom - rcPart.top <= 0)
+		return CDRect();
+	m_pTitleDrawer->AddTitleOnDom(pWork, dScale, rcPart, sTitle, 1, bScaleLine ? 1 : 0, 0, 0, CString(), 1, 0.0);
+	return PlacePart(pWork, nID, sName);
+}
+
+void CDeckSheetFrame::RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale)
+{
+	if (dPartScale > 0 && dSheetScale > 0 && dSheetScale != dPartScale)
+		pWork->RedrawByScale(dSheetScale / dPartScale, TRUE);
+}
+
+long CDeckSheetFrame::DivisionPlanPages(long nDivType, long nUnits, long nSpans, long nSplices, long nCrossBeams)
+{
+	const long u = std::max(1L, nUnits);
+	long a = 0;
+	switch (nDivType)
+	{
+	case 0: a = nSpans; break;
+	case 1: a = nSplices; break;
+	case 2: a = nCrossBeams; break;
+	case 3: return 1;
+	default: return -1;
+	}
+	if (a <= 0)
+		return 0;
+	return a / u + (a % u != 0 ? 1 : 0);
+}
+
+long CDeckSheetFrame::DivisionUnits(CDararIzidurApp* pBridge, CPlateGirderApp* pGir, long nDivType)
+{
+	switch (nDivType)
+	{
+	case 0: return pBridge ? pBridge->m_nQtyJigan : 0;
+	case 1: return pGir ? pGir->GetQtySplice(2) : 0;
+	case 2: return pGir ? pGir->GetQtyCrossBeamVBracing() : 0;
+	default: return 0;
+	}
+}

@@ -1,0 +1,89 @@
+#pragma once
+// What the four deck sheets share: the frame of a page (title block, the
+// design-basis and member-classification tables, the frame rectangle the
+// parts are placed from, the progress texts) and the one procedure by which
+// every part of a deck page is placed and made movable.
+//
+// A part is drawn in millimetres of the structure into a work drawing made
+// on the page drawing, moved to its default place, moved by the offset the
+// user stored for its id, given the separate text layers, registered under
+// its id and name and moved into the page drawing.  The ids key the users'
+// stored offsets and never change.
+//
+// Scales: a part with a scale of its own (S) is drawn with the work
+// drawing's dimension scale set to S and then redrawn by s / S, s being the
+// sheet's scale; everything, texts included, is scaled, so a text drawn at
+// paper height h stands at h · s on the page, that is at paper size.
+
+#include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DRect.h>
+#include <mfc/Afx.h>
+
+class CDavaro;
+class CDrawPage;
+class CDrawPageMng;
+class COutMovePoint;
+class CVelmoDrawStd;
+class CVelmoDrawStandard;
+class CDararIzidurApp;
+class CPlateGirderApp;
+struct CSheetOptions;
+
+class CDeckSheetFrame
+{
+public:
+	// The frame of the manager's current page of pSheet.  Nothing is drawn yet.
+	CDeckSheetFrame(CDrawPage& sheet, CVelmoDrawStd* pStd);
+	~CDeckSheetFrame();
+	CDeckSheetFrame(const CDeckSheetFrame&) = delete;
+	CDeckSheetFrame& operator=(const CDeckSheetFrame&) = delete;
+
+	// The page's drawing with its dimension scale set to dScale.
+	CDavaro* BeginPage(double dScale);
+	// Title block (with sTitle in the number field when the options ask for
+	// it), then the two note tables when bTables; the frame rectangle is the
+	// work drawing's extent after that, and the work drawing goes into the
+	// page.
+	void DrawFrame(CDavaro* pWork, double dScale, const CString& sTitle, BOOL bTables);
+	const CDRect& GetFrameRect() const { return m_rcFrame; }
+
+	void Progress(const CString& sText, double dPercent);
+
+	// Places a finished part: moved by dMove (drawing units), by the user's
+	// offset for nID, text layers, registered as nID / sName, moved into the
+	// page.  Returns the placed extent (empty when the part drew nothing).
+	CDRect PlacePart(CDavaro* pWork, long nID, const CString& sName, const CDPoint& dMove = CDPoint(0, 0));
+	// The title of a placed part, centred above its extent (the scale line
+	// "S = 1 : ..." when bScaleLine), placed as nID / sName.
+	CDRect PlaceTitle(CDavaro* pWork, const CDRect& rcPart, const CString& sTitle, double dScale, BOOL bScaleLine,
+	                  long nID, const CString& sName);
+	// A part drawn at its own scale dPartScale brought to the sheet scale.
+	static void RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale);
+	// The extent of a drawing after recomputing it.
+	static CDRect Extent(CDavaro* pDom);
+
+	CDavaro* GetPageDom() const { return m_pPage; }
+	COutMovePoint* GetMovePoint() const { return m_pMove; }
+	long GetCurPage() const { return m_nCurPage; }
+
+	// Option values of 0 or below fall back to the default.
+	static double ScaleOr(double dValue, double dDefault) { return dValue > 0 ? dValue : dDefault; }
+	// The girder of a page's sections: the last but one with at least 2 girders.
+	static long GirderOfPage(long nGirders) { return nGirders >= 2 ? nGirders - 2 : 0; }
+	// Plan pages of the division rule: nDivType 0 spans, 1 field splices,
+	// 2 cross beams (nUnits of each per page, below 1 counts as 1), 3 one page.
+	// -1 for a division outside 0 to 3.
+	static long DivisionPlanPages(long nDivType, long nUnits, long nSpans, long nSplices, long nCrossBeams);
+	// The units of girder pGir the division counts.
+	static long DivisionUnits(CDararIzidurApp* pBridge, CPlateGirderApp* pGir, long nDivType);
+
+private:
+	CDrawPage& m_sheet;
+	CVelmoDrawStd* m_pStd;
+	CDrawPageMng* m_pMng = nullptr;
+	CDavaro* m_pPage = nullptr;
+	COutMovePoint* m_pMove = nullptr;
+	long m_nCurPage = 0;
+	CDRect m_rcFrame;
+	CVelmoDrawStandard* m_pTitleDrawer = nullptr;  // owned
+};

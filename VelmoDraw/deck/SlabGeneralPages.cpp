@@ -1,0 +1,313 @@
+// The slab general sheet's pages: count, titles, page limits and the
+// composition of a plan page and of the details page.
+#include "VelmoDraw/deck/SlabGeneralPage.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <Davaro/Davaro.h>
+
+#include <algorithm>
+#include <memory>
+
+CSlabGeneralPage::CSlabGeneralPage() { m_dScale = 100.0; }
+
+CSlabGeneralPage::~CSlabGeneralPage() = default;
+
+CVelmoDrawStd* CSlabGeneralPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
+
+CDararIzidurApp* CSlabGeneralPage::GetBridge() const { return GetStd() ? GetStd()->GetDrawnBridge() : nullptr; }
+
+const CSheetOptions& CSlabGeneralPage::Opt() const
+{
+	static const CSheetOptions kDefaults;
+	return GetStd() ? GetStd()->GetOptions() : kDefaults;
+}
+
+long CSlabGeneralPage::GetGirderCount() const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	return pBridge ? pBridge->GetGirdersu() : 0;
+}
+
+CPlateGirderApp* CSlabGeneralPage::GetGirderOfSheet(long nG) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	return pBridge ? pBridge->GetGirder(nG) : nullptr;
+}
+
+double CSlabGeneralPage::GetScaleFrontDet() const { return CDeckSheetFrame::ScaleOr(Opt().m_dSlabGenScaleFrontDet, 50.0); }
+
+int CSlabGeneralPage::CalcPageCount()
+{
+	const CSheetOptions& o = Opt();
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pGir = pBridge && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
+	const long nUnits = CDeckSheetFrame::DivisionUnits(pBridge, pGir, o.m_nSlabGenDivType);
+	long nPlan = CDeckSheetFrame::DivisionPlanPages(o.m_nSlabGenDivType, o.m_nSlabGenDivUnit, nUnits, nUnits, nUnits);
+	// A division outside its range, or a bridge without girders, leaves the
+	// details page alone.
+	if (nPlan < 0 || pGir == nullptr)
+		nPlan = 0;
+	m_nPage = nPlan + 1;
+	return (int)m_nPage;
+}
+
+CString CSlabGeneralPage::GetTitle()
+{
+	if (m_nPage == 0)
+		return CString();
+	const long n = CalcPageCount();
+	if (n < 2)
+		return "슬래브 일반도";
+	CString s;
+	s.Format("슬래브 일반도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
+	return s;
+}
+
+double CSlabGeneralPage::GetScale()
+{
+	m_dScale = CDeckSheetFrame::ScaleOr(Opt().m_dSlabGenScale, 100.0);
+	return m_dScale;
+}
+
+namespace
+{
+// One routine for both page limits of the sheet's division.
+CPlateBasicIndex* SlabGeneralBxOfPage(CSlabGeneralPage& sheet, long nPage, long nG, BOOL bJoint, BOOL bEnd)
+{
+	CDararIzidurApp* pBridge = sheet.GetBridge();
+	if (pBridge == nullptr)
+		return nullptr;
+	const CSheetOptions& o = sheet.Opt();
+	const long nDiv = o.m_nSlabGenDivType;
+	const long U = std::max(1L, o.m_nSlabGenDivUnit);
+	const long C = sheet.GetPage();
+	const long nGirders = pBridge->GetGirdersu();
+	if (nDiv == 2 && nG == -1)
+		nG = pBridge->GetNumberGirderNearestToCenterLine();
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	if (pGir == nullptr || C <= 0)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	const uint64_t dwStt = bJoint ? BX_STT_JOINT : BX_STT_GIRDER;
+	const uint64_t dwEnd = bJoint ? BX_END_JOINT : BX_END_GIRDER;
+	long k = nPage % C;
+	if (k == 0)
+		k = C;
+	long nNumber = 0;
+	if (!bEnd)
+	{
+		if (nPage == C || nDiv == 3 || k == 1)
+			return finder.GetBxFirst(dwStt);
+		nNumber = (k - 1) * U;
+	}
+	else
+	{
+		if (nPage == C - 1 || nDiv == 3)
+			return finder.GetBxLast(dwEnd);
+		nNumber = k * U;
+	}
+	switch (nDiv)
+	{
+	case 0: return pGir->GetBxOnJijum(nNumber);
+	case 1: return pGir->GetBxBySpliceNoCenter(nNumber);
+	case 2:
+		if (nG >= 0 && nG < nGirders && nG > nGirders - 2 && nG > 0)
+		{
+			// Cross beams belong to the girder on whose right they lie: the
+			// last girder's is numbered on its left neighbour.
+			CPlateBasicIndex* pBx = pBridge->GetGirder(nG - 1)->GetBxByCrossNo(nNumber);
+			return pBx ? pBx->GetBxMatchByCrossBeam(pGir) : nullptr;
+		}
+		return pGir->GetBxByCrossNo(nNumber);
+	default: return nullptr;
+	}
+}
+} // namespace
+
+CPlateBasicIndex* CSlabGeneralPage::GetBxSttPage(long nPage, long nG, BOOL bJoint)
+{
+	return SlabGeneralBxOfPage(*this, nPage, nG, bJoint, FALSE);
+}
+
+CPlateBasicIndex* CSlabGeneralPage::GetBxEndPage(long nPage, long nG, BOOL bJoint)
+{
+	return SlabGeneralBxOfPage(*this, nPage, nG, bJoint, TRUE);
+}
+
+void CSlabGeneralPage::DrawCurrentPage()
+{
+	CVelmoDrawStd* pStd = GetStd();
+	CDeckSheetFrame frame(*this, pStd);
+	m_pFrame = &frame;
+	const long nPage = pStd->m_nCurPage - GetSttPage();
+	const long C = CalcPageCount();
+	m_nG = CDeckSheetFrame::GirderOfPage(GetGirderCount());
+	m_pBxStt = GetBxSttPage(nPage, m_nG, TRUE);
+	m_pBxEnd = GetBxEndPage(nPage, m_nG, TRUE);
+	m_dPlanLower = 0.0;
+	const double dScale = GetScale();
+	CDavaro* pPage = frame.BeginPage(dScale);
+	// The plan waits in its own drawing: the section markers go into it
+	// after the sections are drawn.
+	auto pWork = std::make_unique<CDavaro>(pPage);
+	auto pPlan = std::make_unique<CDavaro>(pPage);
+	frame.Progress("도각 출력중...", 0);
+	frame.DrawFrame(pWork.get(), dScale, GetTitle(), TRUE);
+	if (nPage == C)
+		DrawDetailsPage(pPage, pWork.get(), nPage);
+	else
+		DrawPlanPage(pPage, pWork.get(), pPlan.get(), nPage);
+	frame.Progress("출력완료", 100);
+	*pPage << *pWork;
+	m_pFrame = nullptr;
+}
+
+void CSlabGeneralPage::DrawDetailsPage(CDavaro* pPage, CDavaro* pWork, long nPage)
+{
+	(void)pPage;
+	const CSheetOptions& o = Opt();
+	CDeckSheetFrame& frame = *m_pFrame;
+	const CDRect F = frame.GetFrameRect();
+	if (o.m_bSlabGenFrontDetView)
+	{
+		frame.Progress("횡단면도 상세도 출력중...", 15);
+		DrawDanmyunDetail(pWork, nPage);
+	}
+	if (o.m_bSlabGenDimTable && o.m_bSlabGenFrontDetView)
+	{
+		frame.Progress("변화 치수표 출력중...", 80);
+		const double dTable = CDeckSheetFrame::ScaleOr(o.m_dSlabGenDimTableScale, 100.0);
+		DrawDimTable(pWork, nPage);
+		CDeckSheetFrame::RedrawPartScale(pWork, GetScale(), dTable);
+		const CDRect T = CDeckSheetFrame::Extent(pWork);
+		const CDPoint move(F.right - T.Width() - pWork->Always(20), F.top + (T.bottom - T.top) + pWork->Always(20));
+		const CDRect r = frame.PlacePart(pWork, 180, "변화 치수표", pWork->GetEttCount() > 0 ? move : CDPoint(0, 0));
+		frame.PlaceTitle(pWork, r, "변화 치수표", dTable, TRUE, 181, "변화치수표 제목");
+	}
+	if (o.m_bSlabGenGuideWall)
+	{
+		frame.Progress("방호벽 상세 출력중...", 60);
+		CDararIzidurApp* pBridge = GetBridge();
+		const long G = pBridge ? pBridge->GetGuardWallSu() : 0;
+		if (G >= 2)
+			DrawGuardWallDetail(pWork, nPage, G - 1, TRUE);
+		if (G >= 1)
+			DrawGuardWallDetail(pWork, nPage, 0, FALSE);
+	}
+	if (o.m_bSlabGenNotch)
+	{
+		frame.Progress("NOTCH 상세 출력중...", 70);
+		DrawNotchDetail(pWork, nPage);
+	}
+}
+
+void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPlan, long nPage)
+{
+	(void)pPage;
+	const CSheetOptions& o = Opt();
+	CDeckSheetFrame& frame = *m_pFrame;
+	const CDRect F = frame.GetFrameRect();
+	const long C = GetPage();
+	const double s = pWork->GetScaleDim();
+	if (o.m_bSlabGenPlanView)
+	{
+		frame.Progress("평면도 출력중...", 10);
+		DrawPlan(pPlan, nPage);
+	}
+	// The plan's extent before it is moved; the parts beside it stand at its height.
+	const CDRect P = pPlan->GetEttCount() > 0 ? CDeckSheetFrame::Extent(pPlan) : CDRect();
+	if (nPage == 1)
+	{
+		if (o.m_bSlabGenSectionAA)
+		{
+			frame.Progress("단면 A-A 출력중...", 20);
+			DrawDanmyunAB(pWork, nPage, TRUE, TRUE, TRUE, nullptr, FALSE);
+			DrawSectionMark(pPlan, nPage, 0);
+		}
+		if (o.m_bSlabGenSectionBB)
+		{
+			frame.Progress("단면 B-B 출력중...", 20);
+			DrawDanmyunAB(pWork, nPage, FALSE, TRUE, TRUE, nullptr, FALSE);
+			DrawSectionMark(pPlan, nPage, 1);
+		}
+	}
+	if (nPage == C - 1)
+	{
+		if (o.m_bSlabGenSectionAA)
+		{
+			frame.Progress("단면 A-A 출력중...", 20);
+			DrawDanmyunAB(pWork, nPage, TRUE, FALSE, TRUE, nullptr, FALSE);
+			DrawSectionMark(pPlan, nPage, 2);
+		}
+		if (GetGirderCount() >= 2 && o.m_bSlabGenSectionBB)
+		{
+			frame.Progress("단면 B-B 출력중...", 20);
+			DrawDanmyunAB(pWork, nPage, FALSE, FALSE, TRUE, nullptr, FALSE);
+			DrawSectionMark(pPlan, nPage, 3);
+		}
+	}
+	if (o.m_bSlabGenSectionCC)
+	{
+		frame.Progress("단면 C-C 출력중...", 40);
+		DrawDanmyunCC(pWork, nPage, TRUE, nullptr);
+		DrawSectionMark(pPlan, nPage, 4);
+	}
+	if (o.m_bSlabGenKeyPlan)
+	{
+		frame.Progress("위치도 출력중...", 75);
+		DrawKeyPlan(pWork, nPage, 650 * s, 50 * s);
+	}
+	// The plan, its upper edge 90 mm under the frame's.
+	const double yRow = F.bottom - P.bottom - 90 * s;
+	const CDRect rPlan = frame.PlacePart(pPlan, 10, "평면도", CDPoint(220 * s, yRow));
+	frame.PlaceTitle(pWork, rPlan, "평 면 도", GetScale(), TRUE, 11, "평면도 제목");
+	m_dPlanLower = rPlan.top;
+	if (o.m_bSlabGenJongView)
+	{
+		frame.Progress("종단면도 출력중...", 90);
+		DrawJongDanmyun(pWork, nPage);
+	}
+	if (o.m_bSlabGenFrontView)
+	{
+		struct SIDE
+		{
+			BOOL bOn;
+			BOOL bLeft;
+			const char* szProgress;
+			double dPercent;
+			double x;
+			long nID;
+			const char* szName;
+			const char* szTitleName;
+		};
+		const SIDE sides[2] = {
+		    {o.m_bSlabGenFrontViewLeft, TRUE, "좌측 횡단면도 출력중...", 93, 120, 70, "좌측 횡단면도", "좌측 횡단면도 제목"},
+		    {o.m_bSlabGenFrontViewRight, FALSE, "우측 횡단면도 출력중...", 97, 770, 75, "우측 횡단면도", "우측 횡단면도 제목"},
+		};
+		for (const SIDE& side : sides)
+		{
+			if (!side.bOn)
+				continue;
+			frame.Progress(side.szProgress, side.dPercent);
+			if (!DrawDanmyun(pWork, nPage, side.bLeft))
+				continue;
+			const CDRect r = frame.PlacePart(pWork, side.nID, side.szName, CDPoint(side.x * s, yRow));
+			frame.PlaceTitle(pWork, r, "횡단면도", GetScale(), TRUE, side.nID + 1, side.szTitleName);
+		}
+	}
+}
+
+// Parts the later deck sheet work draws.  Their place in the page, with the
+// progress texts, is already kept above.
+void CSlabGeneralPage::DrawDanmyunCC(CDavaro*, long, BOOL, CPlateBasicIndex*) {}
+void CSlabGeneralPage::DrawKeyPlan(CDavaro*, long, double, double) {}
+void CSlabGeneralPage::DrawJongDanmyun(CDavaro*, long) {}
+void CSlabGeneralPage::DrawDimTable(CDavaro*, long) {}
+void CSlabGeneralPage::DrawGuardWallDetail(CDavaro*, long, long, BOOL) {}
+void CSlabGeneralPage::DrawNotchDetail(CDavaro*, long) {}

@@ -1,0 +1,204 @@
+// Cross sections beside the plan and the cross-section details of the
+// slab general sheet.
+#include "VelmoDraw/deck/SlabGeneralPage.h"
+
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <Davaro/Davaro.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
+{
+	if (pStd && pStd->m_pDelvoOptionStd)
+		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
+}
+
+// The section drawer's parts of a cross section at a Bx, up to the girder
+// heights: members, guard walls, slope texts and the dimensions above and below.
+void DrawSectionBody(CVelmoDrawStd* pStd, CDavaro* pWork, CPlateBasicIndex* pBx, long bLeft, BOOL bPier)
+{
+	CVelmoDrawDanmyun danmyun(pStd->GetDataManage());
+	Env(pStd, pWork, 22);
+	danmyun.DrawDanmyunEttOnBx(pWork, pBx, 0, 1, 0);
+	danmyun.DrawGuardWall(pWork, pBx);
+	if (bPier)
+		danmyun.DrawPierPlace(pWork, pBx, 0);
+	Env(pStd, pWork, 40);
+	danmyun.DimTextSlopeArrow(pWork, pBx, nullptr, nullptr, 0);
+	danmyun.DimSlabUpper(pWork, pBx, 0);
+	danmyun.DimTypicalSectionBottom(pWork, pBx, bLeft, 0);
+}
+} // namespace
+
+BOOL CSlabGeneralPage::DrawDanmyun(CDavaro* pDom, long nPage, BOOL bLeft)
+{
+	CVelmoDrawStd* pStd = GetStd();
+	const long N = GetGirderCount();
+	if (N < 1)
+		return FALSE;
+	CPlateGirderApp* pLast = GetGirderOfSheet(N - 1);
+	CPlateBasicIndex* pS = GetBxSttPage(nPage, N - 1, TRUE);
+	CPlateBasicIndex* pE = GetBxEndPage(nPage, N - 1, TRUE);
+	if (pLast == nullptr || pS == nullptr || pE == nullptr)
+		return FALSE;
+	CPlateBxFinder finder(pLast);
+	CPlateBasicIndex* pBx = bLeft ? finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pS, pE)
+	                              : finder.GetBxLast(BX_CROSSBEAM_VBRACING, pS, pE);
+	// A stretch without a cross beam has no section to show.
+	if (pBx == nullptr)
+		return FALSE;
+	CDavaro work(pDom);
+	DrawSectionBody(pStd, &work, pBx, bLeft, FALSE);
+	CPlateBasicIndex* pBx0 = pBx->GetBxMatchByCrossBeam(GetGirderOfSheet(0), FALSE);
+	CVelmoDrawDanmyun danmyun(pStd->GetDataManage());
+	if (pBx0)
+		danmyun.DimHeightGirderAll(&work, pBx0, 0, bLeft, 0);
+	if (bLeft)
+	{
+		work.Mirror(0, TRUE);
+		work.Rotate(CDPoint(0, 0), CDPoint(0, 1));
+	}
+	else
+		work.Rotate(CDPoint(0, 0), CDPoint(0, -1));
+	CPlateGirderApp* pG0 = GetGirderOfSheet(0);
+	work.Move(0, pG0 ? pG0->m_dGirderCenter : 0.0);
+	*pDom << work;
+	return TRUE;
+}
+
+void CSlabGeneralPage::DrawDanmyunDetail(CDavaro* pDom, long nPage)
+{
+	(void)nPage;
+	CVelmoDrawStd* pStd = GetStd();
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pG0 = GetGirderCount() > 0 ? GetGirderOfSheet(0) : nullptr;
+	if (pBridge == nullptr || pG0 == nullptr || m_pFrame == nullptr)
+		return;
+	struct DETAIL
+	{
+		long nID;
+		const char* szName;
+		long nTitleID;
+		const char* szTitleName;
+	};
+	static const DETAIL kDetails[4] = {
+	    {50, "시점부 상세도", 55, "시점부 상세도 제목"},
+	    {51, "종점부 상세도", 56, "종점부 상세도 제목"},
+	    {52, "일반부 상세도", 57, "일반부 상세도 제목"},
+	    {53, "교각부 상세도", 58, "교각부 상세도 제목"},
+	};
+	CPlateBxFinder finder(pG0);
+	CPlateBasicIndex* pSecondCross = nullptr;
+	if (finder.GetBxFirst(BX_CROSSBEAM_VBRACING))
+		pSecondCross = finder.GetBxNext();
+	CPlateBasicIndex* pBxOf[4] = {pG0->GetBxOnJijum(0), pG0->GetBxOnJijum(pBridge->m_nQtyJigan), pSecondCross,
+	                              pG0->GetBxOnJijum(1)};
+	const long nCount = pBridge->m_nQtyJigan > 1 ? 4 : 3;
+	const double dSheet = GetScale();
+	const double dDetail = GetScaleFrontDet();
+	const double s = pDom->GetScaleDim();
+	CPlateGirderApp* pLast = GetGirderOfSheet(GetGirderCount() - 1);
+	for (long i = 0; i < nCount; ++i)
+	{
+		CPlateBasicIndex* pBx = pBxOf[i];
+		// A detail without its Bx (no second cross beam, no pier) is left out;
+		// the variation table keeps the counts of the last detail drawn.
+		if (pBx == nullptr)
+			continue;
+		CDavaro work(pDom);
+		work.SetScaleDim(dDetail);
+		DrawSectionBody(pStd, &work, pBx, 0, TRUE);
+		DimDanmyunDetail(&work, pBx);
+		CPlateBasicIndex* pBxLast = pLast ? pBx->GetBxMatchByCrossBeam(pLast, FALSE) : nullptr;
+		if (pBxLast)
+		{
+			CVelmoDrawDanmyun danmyun(pStd->GetDataManage());
+			danmyun.DimHeightGirderAll(&work, pBxLast, 0, 0, 0);
+		}
+		CDeckSheetFrame::RedrawPartScale(&work, dSheet, dDetail);
+		const CDRect r = m_pFrame->PlacePart(&work, kDetails[i].nID, kDetails[i].szName, CDPoint(200 * s, (500 - 160 * i) * s));
+		work.SetScaleDim(dSheet);
+		m_pFrame->PlaceTitle(&work, r, kDetails[i].szName, dDetail, TRUE, kDetails[i].nTitleID, kDetails[i].szTitleName);
+	}
+}
+
+void CSlabGeneralPage::DimDanmyunDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	const long N = GetGirderCount();
+	if (pBridge == nullptr || pBx == nullptr || N < 1)
+		return;
+	CDavaro dim(pDom);
+	// The depth at both slab edges, from the pavement surface.
+	const long nHDan = pBridge->GetQtyHDanDom(pBx);
+	std::vector<CDPoint> pave((size_t)std::max(2L, nHDan + 2));
+	pBridge->GetXyPaveUpperDom(pBx, pave.data());
+	const CDPoint left = pave.front(), right = pave[(size_t)std::max(0L, nHDan)];
+	struct EDGE
+	{
+		const char* szDir;
+		CDPoint pt;
+	};
+	for (const EDGE& e : {EDGE{"LEFT", left}, EDGE{"RIGHT", right}})
+	{
+		const double t = pBridge->GetThickFrPaveByXy(pBx, e.pt);
+		if (t <= 0)
+			continue;
+		dim.SetDirection(e.szDir);
+		dim.DimMoveTo(e.pt.x, e.pt.y - t, 0);
+		dim.DimLineTo(t, 0, CProgramSettingMng::Comma(t));
+	}
+	// Numbered thicknesses over the haunches and numbered distances between them.
+	long nV = 0, nH = 0;
+	CPlateGirderApp* pG0 = pBx->GetGirder();
+	for (long g = 0; g < N; ++g)
+	{
+		CPlateGirderApp* pGir = GetGirderOfSheet(g);
+		CPlateBasicIndex* pBxG = pGir == pG0 ? pBx : pBx->GetBxMatchByCrossBeam(pGir, FALSE);
+		if (pBxG == nullptr)
+			continue;
+		CDPoint h[10];
+		pGir->GetHunchXyDom(pBxG, h);
+		std::vector<CDPoint> at;
+		if (pGir->GetHeightTaper(pBxG->GetStation()) != 0)
+		{
+			at = {h[0], h[3]};
+			if (pBridge->IsTUGir())
+				at.push_back(CDPoint((h[1].x + h[2].x) / 2, (h[1].y + h[2].y) / 2));
+		}
+		dim.SetDirection("LEFT");
+		for (const CDPoint& p : at)
+		{
+			const double t = pBridge->GetThickFrPaveByXy(pBxG, p);
+			CString sText;
+			sText.Format("V%ld", ++nV);
+			dim.DimMoveTo(p.x, p.y, 0);
+			dim.DimLineTo(t, 0, sText);
+		}
+		// Towards the next girder: its haunch foot is point 6 of this list.
+		if (g < N - 1 && std::fabs(h[6].x - h[3].x) > 1e-6)
+		{
+			CString sText;
+			sText.Format("H%ld", ++nH);
+			dim.SetDirection("BOTTOM");
+			dim.DimMoveTo(h[3].x, h[3].y, 0);
+			dim.DimLineTo(h[6].x - h[3].x, 0, sText);
+		}
+	}
+	m_nCountV = nV;
+	m_nCountH = nH;
+	*pDom << dim;
+}
