@@ -531,11 +531,11 @@ void CSlabGeneralPage::DimDanmyunAB(CDavaro* pSection, long nPage, BOOL bAA, BOO
 		sSize.Format("%.0lf X %.0lf", v.ejW, v.ejH);
 		const CString sConc = "무수축 콘크리트";
 		const double run1 = std::max(dim.GetTextWidth(sConc), dim.GetTextWidth(sSize));
-		dim.GiSiArrowExtend(sg * v.ejW / 2, -v.ejH / 2, 10 * du, bStt ? -run1 : run1, bStt ? 3 : 1, sConc, sSize);
+		dim.GiSiArrowExtend(sg * v.ejW / 2, -v.ejH / 2, 10 * du, run1, bStt ? 3 : 1, sConc, sSize);
 		const CString sPave = "아스팔트 포장", sT = "T = " + CProgramSettingMng::Comma(v.P) + "mm";
 		const double run2 = std::max(dim.GetTextWidth(sPave), dim.GetTextWidth(sT));
 		const double xPave = v.L[2][0] == 0.0 ? sg * 20 * du : sg * v.L[2][0];
-		dim.GiSiArrowExtend(xPave, 0, 10 * du, bStt ? run2 : -run2, 2, sPave, sT);
+		dim.GiSiArrowExtend(xPave, 0, 10 * du, run2, 2, sPave, sT);
 	}
 	*pSection << dim;
 }

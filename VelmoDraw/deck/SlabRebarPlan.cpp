@@ -22,6 +22,7 @@
 #include <Trasso/LineInfo.h>
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DavaroArcTrim.h>
 #include <Davaro/DrawEntities.h>
 
 #include <cmath>
@@ -211,8 +212,8 @@ void CSlabRebarPage::DrawPyungRebar(CDavaro* pDom, long n)
 		rebar.DrawBeryukRebarOnJijum(&D, pCenStt, pCenEnd, FALSE, 1);
 		for (size_t i = 0; i < A.size(); ++i)
 		{
-			M.DeleteByArcBetweenArc(A[i], Bn[i]);
-			D.DeleteByArcBetweenArc(A[i], Bn[i]);
+			DeleteByArcBetweenArc(M, A[i], Bn[i]);
+			DeleteByArcBetweenArc(D, A[i], Bn[i]);
 		}
 		M << D;
 	}

@@ -2,6 +2,8 @@
 // with a companion arc 900 further on, bulging alternately forwards and back.
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DavaroArcTrim.h>
+#include <Davaro/DrawEntities.h>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +77,7 @@ TEST(DavaroArcTrim, OneSideOfABreakLineByAReferencePoint)
 	// the arc on; the far bar is decided by the arc's tangents, not its circle.
 	CDavaro d;
 	DrawBars(d);
-	d.TrimByArc2(b.a0, CDPoint(0, 5000), FALSE);
+	TrimByArc2(d, b.a0, CDPoint(0, 5000), FALSE);
 	const auto mid = PiecesAt(d, 5000);
 	ASSERT_EQ(mid.size(), 1u);
 	EXPECT_NEAR(mid[0].first, 11000.0, 1e-6);
@@ -88,7 +90,7 @@ TEST(DavaroArcTrim, OneSideOfABreakLineByAReferencePoint)
 	// Keeping that side instead keeps the other pieces, far ones included.
 	CDavaro k;
 	DrawBars(k);
-	k.TrimByArc2(b.a0, CDPoint(0, 5000), TRUE);
+	TrimByArc2(k, b.a0, CDPoint(0, 5000), TRUE);
 	const auto kept = PiecesAt(k, 9000);
 	ASSERT_EQ(kept.size(), 1u);
 	EXPECT_NEAR(kept[0].first, -200000.0, 1e-6);
@@ -103,7 +105,7 @@ TEST(DavaroArcTrim, BetweenTwoBreakLinesAndOutOfTheirBands)
 	{
 		CDavaro d;
 		DrawBars(d);
-		d.TrimByArcAndArc(bSwap ? b.a1 : b.a0, bSwap ? b.a0 : b.a1);
+		TrimByArcAndArc(d, bSwap ? b.a1 : b.a0, bSwap ? b.a0 : b.a1);
 		const auto mid = PiecesAt(d, 5000);
 		ASSERT_EQ(mid.size(), 1u) << bSwap;
 		EXPECT_NEAR(mid[0].first, 11000.0, 1e-6);
@@ -118,8 +120,8 @@ TEST(DavaroArcTrim, BetweenTwoBreakLinesAndOutOfTheirBands)
 	// Clearing both bands leaves three pieces on each bar, none inside a band.
 	CDavaro d;
 	DrawBars(d);
-	d.DeleteByArcBetweenArc(b.a0, b.b0);
-	d.DeleteByArcBetweenArc(b.a1, b.b1);
+	DeleteByArcBetweenArc(d, b.a0, b.b0);
+	DeleteByArcBetweenArc(d, b.a1, b.b1);
 	for (const double y : {1000.0, 5000.0, 9000.0})
 	{
 		const auto pieces = PiecesAt(d, y);
@@ -140,9 +142,9 @@ TEST(DavaroArcTrim, ZeroRadiusRecordTrimsNothing)
 {
 	CDavaro d;
 	DrawBars(d);
-	d.TrimByArc2(CDArcInfo(), CDPoint(0, 0), FALSE);
-	d.TrimByArcAndArc(CDArcInfo(), CDArcInfo());
-	d.DeleteByArcBetweenArc(CDArcInfo(), CDArcInfo());
+	TrimByArc2(d, CDArcInfo(), CDPoint(0, 0), FALSE);
+	TrimByArcAndArc(d, CDArcInfo(), CDArcInfo());
+	DeleteByArcBetweenArc(d, CDArcInfo(), CDArcInfo());
 	EXPECT_EQ(Lines(d).size(), 3u);
 }
 }  // namespace davaro_arc_trim

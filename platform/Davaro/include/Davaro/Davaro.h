@@ -16,26 +16,6 @@ typedef CString (*DAVARO_FILENAME_HOOK)(const CString& sFilter);
 // Asks the views showing the drawing to repaint; installed by the view library.
 typedef void (*DAVARO_INVALIDATE_HOOK)(CDavaro* pDom);
 
-// A copy of an arc's geometry that outlives the arc entity: the trims below
-// take these records so that no pointer into a drawing has to survive a trim
-// or a move of its entities.  Angles in degrees, counter-clockwise from start
-// to end (as CObArc).
-struct CDArcInfo
-{
-	CDPoint m_Center;
-	double m_dRadius = 0.0;
-	double m_dStt = 0.0;
-	double m_dEnd = 360.0;
-
-	CDArcInfo() = default;
-	CDArcInfo(const CDPoint& c, double r, double dStt, double dEnd) : m_Center(c), m_dRadius(r), m_dStt(dStt), m_dEnd(dEnd) {}
-	explicit CDArcInfo(const CObArc& a);
-	// Sweep in (0, 360].
-	double GetSweep() const;
-	CDPoint PointAt(double deg) const;
-	CDPoint GetMidPoint() const { return PointAt(m_dStt + GetSweep() / 2.0); }
-};
-
 class CDavaro : public CDavaroBase
 {
 public:
@@ -214,20 +194,6 @@ public:
 	void TrimByArcAndArc(const CDPoint& c, double r1, double r2, BOOL bKeep = TRUE);
 	// Deletes whole entities whose reference point lies between the circles.
 	void DeleteByArcBetweenArc(const CDPoint& c, double r1, double r2);
-	// Trims by arc records (two arcs need not share a centre).  Sides of an
-	// arc: the arc, extended beyond both ends along its tangents, splits the
-	// plane into the centre side (the side of its centre) and the bulge side.
-	// An arc of less than a half turn is meant (a break line across a slab).
-	// bKeep 0 removes what lies on the side of the cut that holds ref; any
-	// other value keeps only that side.
-	void TrimByArc2(const CDArcInfo& cut, const CDPoint& ref, BOOL bKeep);
-	// "Between" two arcs: on the side of the first that holds the second's
-	// middle point and on the side of the second that holds the first's.
-	// Keeps only what lies between them; entities crossing an arc are cut.
-	void TrimByArcAndArc(const CDArcInfo& a1, const CDArcInfo& a2);
-	// Removes what lies between the two arcs (a break band), cutting the
-	// entities that cross them.
-	void DeleteByArcBetweenArc(const CDArcInfo& a1, const CDArcInfo& a2);
 	// Removes what lies on one side of the infinite line directed from p1 to
 	// p2: nSide > 0 the right (clockwise) side, otherwise the left side.
 	// Entities crossing the line are cut at it.
