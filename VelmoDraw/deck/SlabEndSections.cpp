@@ -61,7 +61,8 @@ void SetDashed(CVelmoDrawStd* pStd, CDavaro* pDom, BOOL bDashed)
 		pStd->m_pDelvoOptionStd->SetEnvLType(pDom, bDashed ? 1 : 0);
 }
 
-CString CommaAbs(double d) { return CProgramSettingMng::Comma(std::fabs(d)); }
+// Lengths and depths are written in whole millimetres.
+CString CommaAbs(double d) { return CProgramSettingMng::Comma(std::round(std::fabs(d))); }
 
 // The values a section is drawn and dimensioned with.
 struct EndSectionValues
@@ -117,7 +118,14 @@ CPlateBasicIndex* CrossBeamOfPage(CPlateGirderApp* pGir, CPlateBasicIndex* pStt,
 	if (pGir == nullptr)
 		return nullptr;
 	CPlateBxFinder finder(pGir);
-	return bLast ? finder.GetBxLast(BX_CROSSBEAM_VBRACING, pStt, pEnd) : finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pStt, pEnd);
+	CPlateBasicIndex* pBx =
+	    bLast ? finder.GetBxLast(BX_CROSSBEAM_VBRACING, pStt, pEnd) : finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pStt, pEnd);
+	// Only a cross beam between the page's limits counts.
+	if (pBx && !pBx->IsState(BX_CROSSBEAM_VBRACING))
+		return nullptr;
+	if (pBx && pStt && pEnd && (pBx->GetStation() < pStt->GetStation() || pBx->GetStation() > pEnd->GetStation()))
+		return nullptr;
+	return pBx;
 }
 } // namespace
 

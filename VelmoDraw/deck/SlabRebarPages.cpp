@@ -123,8 +123,9 @@ std::vector<CSlabRebarAssemblyItem> CSlabRebarPage::BeryukItems(long k, long nCy
 		if (i > nCycles)
 			break;
 		const BOOL bMoment = i == nCycles;
-		// A single span has no support moment to show.
-		if (bMoment && nSpans <= 1)
+		// A single span has no support moment to show, and the diagram gets
+		// no page of its own: with a full last page it is left out.
+		if (bMoment && (nSpans <= 1 || nCycles % kBeryukPerPage == 0))
 			break;
 		CSlabRebarAssemblyItem it;
 		it.nCycle = i;
