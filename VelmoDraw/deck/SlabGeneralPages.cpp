@@ -49,9 +49,14 @@ int CSlabGeneralPage::CalcPageCount()
 	CPlateGirderApp* pGir = pBridge && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
 	const long nUnits = CDeckSheetFrame::DivisionUnits(pBridge, pGir, o.m_nSlabGenDivType);
 	long nPlan = CDeckSheetFrame::DivisionPlanPages(o.m_nSlabGenDivType, o.m_nSlabGenDivUnit, nUnits, nUnits, nUnits);
-	// A division outside its range, or a bridge without girders, leaves the
-	// details page alone.
-	if (nPlan < 0 || pGir == nullptr)
+	// A bridge without girders has no slab to show; a division outside its
+	// range leaves the details page alone.
+	if (pGir == nullptr)
+	{
+		m_nPage = 0;
+		return 0;
+	}
+	if (nPlan < 0)
 		nPlan = 0;
 	m_nPage = nPlan + 1;
 	return (int)m_nPage;

@@ -214,8 +214,16 @@ void CSlabGeneralPage::DrawPlanDim(CDavaro* pDom, long nPage)
 	    {0, TRUE, o.m_bSlabGenUpperJiganLeftDim, o.m_bSlabGenUpperSlabLeftDim},
 	    {N - 1, FALSE, o.m_bSlabGenLowerJiganRightDim, o.m_bSlabGenLowerSlabRightDim},
 	};
+	// The landed chain drawer puts a plan row on the side below its girder
+	// line for a "left" row; the rows go outside the slab, so each side is
+	// taken from where the girder stands in the turned plan.
+	CPlateBasicIndex* pS0 = GetBxSttPage(nPage, 0, TRUE);
+	CPlateBasicIndex* pSL = GetBxSttPage(nPage, N - 1, TRUE);
+	const double y0 = pS0 ? turn.Apply(GetGirderOfSheet(0)->GetXyGirderDis(pS0->GetStation(), 0.0, CDPoint(0, 1))).y : 0.0;
+	const double yL = pSL ? turn.Apply(GetGirderOfSheet(N - 1)->GetXyGirderDis(pSL->GetStation(), 0.0, CDPoint(0, 1))).y : 0.0;
 	for (const ROW& row : rows)
 	{
+		const BOOL bAbove = row.bUpper ? y0 >= yL : yL > y0;
 		unsigned long long nKinds = 0;
 		if (row.bSpan)
 			nKinds |= DIMITEM_SPAN;
@@ -229,7 +237,7 @@ void CSlabGeneralPage::DrawPlanDim(CDavaro* pDom, long nPage)
 		Env(pStd, &chain, 40);
 		CVelmoDrawDetailDim detail(pStd, &chain, pS, pE);
 		detail.SetPyungDimDan(1, row.bUpper, TRUE);
-		detail.DimTotal(&chain, nKinds, row.bUpper, row.bUpper, TRUE, TRUE, bFirst, bLast, FALSE);
+		detail.DimTotal(&chain, nKinds, row.bUpper, !bAbove, TRUE, TRUE, bFirst, bLast, FALSE);
 		CPlateGirderApp* pGir = GetGirderOfSheet(row.nG);
 		const CDPoint p = turn.Apply(pGir->GetXyGirderDis(pS->GetStation(), 0.0, CDPoint(0, 1)));
 		chain.Move(p.x, p.y);

@@ -15,6 +15,7 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -144,9 +145,10 @@ void CSlabGeneralPage::DimDanmyunDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CDavaro dim(pDom);
 	// The depth at both slab edges, from the pavement surface.
 	const long nHDan = pBridge->GetQtyHDanDom(pBx);
-	std::vector<CDPoint> pave((size_t)std::max(2L, nHDan + 2));
-	pBridge->GetXyPaveUpperDom(pBx, pave.data());
-	const CDPoint left = pave.front(), right = pave[(size_t)std::max(0L, nHDan)];
+	// The pavement profile fills 30 points from the left slab edge.
+	CDPoint pave[30];
+	pBridge->GetXyPaveUpperDom(pBx, pave);
+	const CDPoint left = pave[0], right = pave[std::clamp(nHDan, 0L, 29L)];
 	struct EDGE
 	{
 		const char* szDir;

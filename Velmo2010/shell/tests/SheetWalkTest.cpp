@@ -109,10 +109,10 @@ TEST(SheetWalk, ANewUserPagesDragsUndoesRedoesAndFindsTheDragAfterReopening)
 	QTreeWidgetItem* pLeaf3 = FindLeaf(pTree, "03 : ");
 	ASSERT_NE(pLeaf3, nullptr);
 	EXPECT_EQ(pLeaf3->parent()->text(0), "거더 일반도(4)");
-	// The families still to come are listed without pages.
+	// Every family is listed; the TU girder sheet has a page per girder and two more.
 	ASSERT_EQ(pTree->topLevelItemCount(), 18);
 	EXPECT_EQ(pTree->topLevelItem(1)->text(0), "거더 상세도(12)");
-	EXPECT_EQ(pTree->topLevelItem(17)->text(0), "Turnover 거더(0)");
+	EXPECT_EQ(pTree->topLevelItem(17)->text(0), "Turnover 거더(6)");
 	pTree->setCurrentItem(pLeaf3);
 	QApplication::processEvents();
 	EXPECT_EQ(pStd->GetCurPage(), 3);
