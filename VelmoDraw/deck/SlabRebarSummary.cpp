@@ -37,6 +37,7 @@ constexpr long kElemAssembly = 4;
 // The summary drawing's ids and defaults.
 constexpr long kSummaryID = 60;
 constexpr double kDefaultSummaryScale = 800.0;
+constexpr double kSummaryX = 700.0, kSummaryY = 60.0;  // paper mm
 // Paper millimetres a match line reaches beyond the slab edges.
 constexpr double kMatchOverhang = 5.0;
 // The distribution-bar assembly is shortened along the bridge to this part.
@@ -118,8 +119,10 @@ void CSlabRebarPage::DrawSummary(CDavaro* pDom, long n)
 	W.SetCalcExtRect();
 	W.RedrawByHVScale(1.0, H / V, TRUE);
 	W.RedrawByScale(GetScale() / H, TRUE);
+	// Default place: at 700 mm across, standing on a line 10 mm above the
+	// title block (50 mm high), so that the drawing never runs into it.
 	const CDRect e0 = CDeckSheetFrame::Extent(&W);
-	W.Move(700 * s - e0.left, 50 * s - e0.bottom);
+	W.Move(kSummaryX * s - e0.left, kSummaryY * s - e0.top);
 	const CDRect E = CDeckSheetFrame::Extent(&W);
 	if (m_pFrame)
 	{
