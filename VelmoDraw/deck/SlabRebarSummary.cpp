@@ -25,6 +25,7 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -37,7 +38,7 @@ constexpr long kElemAssembly = 4;
 // The summary drawing's ids and defaults.
 constexpr long kSummaryID = 60;
 constexpr double kDefaultSummaryScale = 800.0;
-constexpr double kSummaryX = 700.0, kSummaryY = 60.0;  // paper mm
+constexpr double kSummaryX = 700.0, kSummaryY = 60.0, kSummaryMargin = 20.0;  // paper mm
 // Paper millimetres a match line reaches beyond the slab edges.
 constexpr double kMatchOverhang = 5.0;
 // The distribution-bar assembly is shortened along the bridge to this part.
@@ -120,9 +121,13 @@ void CSlabRebarPage::DrawSummary(CDavaro* pDom, long n)
 	W.RedrawByHVScale(1.0, H / V, TRUE);
 	W.RedrawByScale(GetScale() / H, TRUE);
 	// Default place: at 700 mm across, standing on a line 10 mm above the
-	// title block (50 mm high), so that the drawing never runs into it.
+	// title block (50 mm high), so that the drawing never runs into it;
 	const CDRect e0 = CDeckSheetFrame::Extent(&W);
-	W.Move(kSummaryX * s - e0.left, kSummaryY * s - e0.top);
+	// A long bridge moves left so that the drawing stays inside the frame.
+	double x = kSummaryX * s;
+	if (m_rcFrame.right > m_rcFrame.left)
+		x = std::min(x, m_rcFrame.right - kSummaryMargin * s - (e0.right - e0.left));
+	W.Move(x - e0.left, kSummaryY * s - e0.top);
 	const CDRect E = CDeckSheetFrame::Extent(&W);
 	if (m_pFrame)
 	{
