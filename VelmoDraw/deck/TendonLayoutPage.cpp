@@ -114,13 +114,14 @@ void CTendonLayoutPage::DrawCurrentPage()
 	auto pWork = std::make_unique<CDavaro>(pPage);
 	frame.Progress("도각 출력중...", 0);
 	frame.DrawFrame(pWork.get(), dScale, GetTitle(), TRUE);
-	// The plan, notes, section A-A, anchorage detail and tendon table are
-	// the later deck sheet work; the page shows its frame until then.  The
-	// stop request is read before the notes, once they are drawn.
+	DrawTendonPage(pPage, pWork.get(), nPage);
 	frame.Progress("출력완료", 100);
 	*pPage << *pWork;
 }
 
+// The page shows its frame until the later deck sheet work draws its parts;
+// the stop request is read there, before the notes.
+void CTendonLayoutPage::DrawTendonPage(CDavaro*, CDavaro*, long) {}
 void CTendonLayoutPage::DrawPlan(CDavaro*, long) {}
 void CTendonLayoutPage::MakeNoteText() { m_arrNote.RemoveAll(); }
 void CTendonLayoutPage::DrawNote(CDavaro*, long) {}

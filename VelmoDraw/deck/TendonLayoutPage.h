@@ -34,7 +34,10 @@ public:
 	CPlateBasicIndex* GetBxSttPage(long nPage, long nG, BOOL bSlab);
 	CPlateBasicIndex* GetBxEndPage(long nPage, long nG, BOOL bSlab);
 
-	// The parts of a page, drawn by the later deck sheet work.
+	// The parts of a page in their order (plan, notes after the stop check,
+	// section A-A, on page 1 the anchorage detail and the tendon table),
+	// drawn by the later deck sheet work.
+	void DrawTendonPage(CDavaro* pPage, CDavaro* pWork, long nPage);
 	void DrawPlan(CDavaro* pDom, long nPage);
 	void MakeNoteText();
 	void DrawNote(CDavaro* pDom, long nPage);

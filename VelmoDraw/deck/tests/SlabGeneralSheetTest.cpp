@@ -260,6 +260,29 @@ TEST_F(DeckSheets, AStoredOffsetMovesOnlyItsOwnPage)
 	EXPECT_NEAR(after1.left, before1.left, 1e-6);
 	EXPECT_NEAR(after2.left, before2.left + 3000, 1e-6);
 	EXPECT_NEAR(after2.top, before2.top - 1500, 1e-6);
+
+	// Saved and opened again: the offset is still page 2's.
+	CMemFile f;
+	{
+		CArchive ar(&f, CArchive::store);
+		m_pStd->Serialize(ar);
+	}
+	std::vector<BYTE> bytes = f.GetBufferCopy();
+	CVelmoDrawStd other(m_pDM.get());
+	other.m_pBridge = m_pDM->GetBridge();
+	other.GetPageManage()->InitPage();
+	{
+		CMemFile in(bytes.data(), (UINT)bytes.size());
+		CArchive ar(&in, CArchive::load);
+		other.Serialize(ar);
+	}
+	CSlabGeneralPage* q = FindFamily<CSlabGeneralPage>(other.GetPageManage());
+	EXPECT_EQ(other.GetMovePoint(q->GetSttPage() + 2)->GetPoint(10), CDPoint(3000, -1500));
+	EXPECT_EQ(other.GetMovePoint(q->GetSttPage() + 1)->GetPoint(10), CDPoint(0, 0));
+	ASSERT_TRUE(other.GetPageManage()->DrawPage(q->GetSttPage() + 2));
+	const OUT_MOVE_PART* pReopened = other.GetMovePoint(q->GetSttPage() + 2)->FindPart(10);
+	ASSERT_NE(pReopened, nullptr);
+	EXPECT_NEAR(pReopened->m_rtExt.left, after2.left, 1e-6);
 }
 
 TEST_F(DeckSheets, SectionMarkersStandOnlyWhereTheStretchHasACrossBeam)
