@@ -11,6 +11,7 @@
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace deck_general_sheet_ends
 {
@@ -156,5 +158,33 @@ TEST_F(DeckEndSections, TheSegmentsOfASquareEndAgreeAtBothEdges)
 	s->m_pBxEnd = s->m_pBxStt;
 	s->GetThickSegment(0, TRUE, t, bSame);
 	EXPECT_DOUBLE_EQ(t[0], 0.0);
+}
+TEST_F(DeckEndSections, ATwoPageSheetPlacesBothEndsOnItsFirstPage)
+{
+	struct Case
+	{
+		long nDiv;
+		std::vector<long> present, absent;
+	};
+	const Case cases[] = {
+	    // By span: four pages, the start's sections on page 1 under 100 and 110.
+	    {0, {100, 101, 110, 111}, {105, 106, 115, 116}},
+	    // The whole bridge: a plan page and the details page, both ends on page 1.
+	    {3, {100, 101, 105, 106, 110, 111, 115, 116}, {}},
+	};
+	for (const Case& k : cases)
+	{
+		m_pStd->m_Options.m_nSlabGenDivType = k.nDiv;
+		CDrawPageMng* pMng = m_pStd->GetPageManage();
+		pMng->RecountPages();
+		CDrawPage* pSheet = pMng->GetPage(kGeneralFamily);
+		const long nPage = pSheet->GetSttPage() + 1;
+		ASSERT_TRUE(pMng->DrawPage(nPage)) << (LPCTSTR)pMng->GetLastFailure();
+		COutMovePoint* pMove = m_pStd->GetMovePoint(nPage);
+		for (long id : k.present)
+			EXPECT_NE(pMove->FindPart(id), nullptr) << k.nDiv << " " << id;
+		for (long id : k.absent)
+			EXPECT_EQ(pMove->FindPart(id), nullptr) << k.nDiv << " " << id;
+	}
 }
 } // namespace deck_general_sheet_ends
