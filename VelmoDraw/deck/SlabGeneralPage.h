@@ -115,6 +115,9 @@ public:
 	void GetStationSlabGirderShoe(int nType, double& sta1, double& sta2, CDPoint& dir1, CDPoint& dir2);
 	void GetOffsetCut(int nType, BOOL bAA, double& off1, double& off2);
 	static void SortLengthMinMax(SEGMENT3& out, int& bSame);
+	// The texts of a segment: one number at the cut line when its edges
+	// agree (bSame), else the smaller edge over "~" and the larger one.
+	static void SegmentTexts(const SEGMENT3& v, int bSame, CString& sUpper, CString& sLower);
 	void DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long nNumber, long nSize);
 	void DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, long nSize);
 

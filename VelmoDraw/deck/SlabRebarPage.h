@@ -1,11 +1,153 @@
 #pragma once
-// The slab reinforcement sheet.  Registered with the page list now; it shows no
-// page until its drawing is built.
+// The slab reinforcement sheet ("슬 래 브 배 근 도"): a run of plan pages (one
+// per span, or one for the whole bridge), then the main-bar assembly pages,
+// the distribution-bar assembly pages, the standard details, the rebar
+// details and the guard-wall details, each later run switched on or off by
+// the drawing options.  A switched-off run starts where the next one starts
+// and so has no pages.
+//
+// Movable parts (their ids key the users' stored offsets and never change):
+//   plan pages: 10/11 plan and title, 40/139 left cross section and title,
+//   50/51 right cross section, 20/21 longitudinal section, 60/61 summary
+//   drawing;
+//   main-bar pages: cycle i of the end part 2i + 200/201, of the central
+//   part 2i + 240/241, of the skew zone 2i + 320/321; group titles 1200,
+//   1240, 1320;
+//   distribution-bar pages: item i 2i + 280/281, group title 1280.
+//
+// The family reads no stop request: a page is always drawn whole.
 
 #include <Drovan/DrawPage.h>
+
+#include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DRect.h>
+
+#include <vector>
+
+class CDavaro;
+class CDararIzidurApp;
+class CDeckSheetFrame;
+class CPlateBasicIndex;
+class CPlateGirderApp;
+class CRimvoData;
+class CVelmoDrawStd;
+struct CSheetOptions;
+
+// What the page count of the sheet depends on.
+struct CSlabRebarCountInputs
+{
+	long nSpans = 0;
+	long nDivType = 0;  // 1 the whole bridge on one plan page, any other value one per span
+	BOOL bMainRebar = TRUE;
+	BOOL bBeryuk = TRUE;
+	BOOL bSangse = TRUE;
+	BOOL bRebarSangse = TRUE;
+	BOOL bGuard = TRUE;
+	long nMainCycles[3] = {0, 0, 0};  // cycles of section kinds 0 end, 1 central, 2 skew zone
+	long nBeryukCycles = 0;           // distribution-bar cycles of base position 1 (slab left)
+};
+
+// The first page (from 1) of every run and the page count.
+struct CSlabRebarPagePlan
+{
+	long m_nSttPagePlan = 1;
+	long m_nSttPageMainRebar = 1;
+	long m_nSttPageBeryuk = 1;
+	long m_nSttPageSangse = 1;
+	long m_nSttPageRebarSangse = 1;
+	long m_nSttPageGuard = 1;
+	long m_nCount = 0;
+};
+
+// One item of an assembly page.
+struct CSlabRebarAssemblyItem
+{
+	long nColumn = 0;      // main bars: section kind 0, 1, 2; distribution bars: 0
+	long nCycle = 0;       // from 0; the moment diagram: the cycle count
+	long nSlot = 0;        // place in its column (j)
+	long nID = 0;          // the item; its title takes nID + 1
+	long nGroupID = -1;    // the group title drawn over the item's title, or -1
+	BOOL bMoment = FALSE;  // the dead-load moment diagram instead of a cycle
+};
 
 class CSlabRebarPage : public CDrawPage
 {
 public:
+	CSlabRebarPage();
+	~CSlabRebarPage() override;
+
+	void DrawCurrentPage() override;
 	int CalcPageCount() override;
+	CString GetTitle() override;
+	double GetScale() override;
+
+	// The page plan for given inputs (the count of CalcPageCount).
+	static CSlabRebarPagePlan CalcPagePlan(const CSlabRebarCountInputs& in);
+	// The items of main-bar assembly page k (from 0): cycles 3k to 3k + 2
+	// that exist, column by column (the skew column only when bSkew).
+	static std::vector<CSlabRebarAssemblyItem> MainRebarItems(long k, const long nCycles[3], BOOL bSkew);
+	// The items of distribution-bar assembly page k: i = 4k ... while i <= d
+	// and the slot is at most 3; item d is the moment diagram, left out on a
+	// one-span bridge.
+	static std::vector<CSlabRebarAssemblyItem> BeryukItems(long k, long nCycles, long nSpans);
+	// The text of one spacing record: "1,250" for one space, else
+	// "10@125=1,250".
+	static CString SpacingText(double dCount, double dSpacing);
+
+	// First and last Bx of the stretch plan page nPage shows on girder nG (an
+	// index outside the girders: the centre-line girder); bSlab the joint
+	// range, else the girder ends.  Null when there is none.
+	CPlateBasicIndex* GetBxSttPage(long nPage, long nG, BOOL bSlab);
+	CPlateBasicIndex* GetBxEndPage(long nPage, long nG, BOOL bSlab);
+
+	// ---- parts of the plan pages
+	void DrawPyungRebar(CDavaro* pDom, long nPage);
+	void DimPyungRebar(CDavaro* pDom, long nPage);
+	void DrawSummary(CDavaro* pDom, long nPage);
+	void DrawDirectionArrow(CDavaro* pDom, const CString& sLabel, BOOL bStt);
+	void DrawSlabOutline(CDavaro* pDom, long nPage);
+	// The two longs (the support at that end of the page, and 5) are not read.
+	void DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long nUnused1, long nUnused2);
+	// Cross sections and the longitudinal section of a plan page.
+	void DrawDanmyunRebar(CDavaro* pDom, long nPage, BOOL bLeft);
+	void DrawJongRebar(CDavaro* pDom, long nPage);
+
+	// ---- assemblies (returned at the sheet's scale)
+	void DrawMainRebarCycle(CDavaro* pDom, long nCycle, long nSection, long nUnused);
+	void DrawBeryukRebarCycle(CDavaro* pDom, long nCycle, long nUnused);
+	void DrawMomentDiagram(CDavaro* pDom, long nPage);
+
+	// ---- later pages, each placing its own parts
+	void DrawSangsePage(CDavaro* pDom, long nPage);
+	void DrawRebarSangsePage(CDavaro* pDom, long nPage);
+	void DrawGuardPage(CDavaro* pDom, long nPage);
+
+	const CSlabRebarPagePlan& GetPagePlan() const { return m_plan; }
+	// The number of plan pages ("DIVTYPE" 1: one, else one per span).
+	long GetPlanPageCount() const;
+	// The progress text of the last plan abandoned for a girder without a Bx.
+	CString GetLastPlanFailure() const { return m_sPlanFailure; }
+
+	CVelmoDrawStd* GetStd() const;
+	CDararIzidurApp* GetBridge() const;
+	CRimvoData* GetDeck() const;
+	const CSheetOptions& Opt() const;
+
+	CPlateBasicIndex* m_pBxStt = nullptr;
+	CPlateBasicIndex* m_pBxEnd = nullptr;
+	long m_nG = 0;
+	CDRect m_rcFrame;
+
+private:
+	CSlabRebarCountInputs GatherCountInputs() const;
+	CPlateBasicIndex* BxOfPage(long nPage, long nG, BOOL bSlab, BOOL bEnd);
+	void DrawPlanPage(CDavaro* pPage, long nPage);
+	void DrawMainRebarPage(CDavaro* pPage, long nPage);
+	void DrawBeryukPage(CDavaro* pPage, long nPage);
+	// Scales of the options, 0 or below taking the default.
+	double ScaleOf(double dValue, double dDefault) const { return dValue > 0 ? dValue : dDefault; }
+
+	CSlabRebarPagePlan m_plan;
+	CDeckSheetFrame* m_pFrame = nullptr;  // the frame of the page being drawn
+	CString m_sPlanFailure;
 };

@@ -53,6 +53,29 @@ struct CSheetOptions
 	unsigned long long m_GeneralDim_JongUpper = 0x2202;
 	unsigned long long m_GeneralDim_JongLower = 0x1400;
 
+	// Slab reinforcement sheet ("슬래브 배근도"), by the option store's
+	// m_bDeckRebar..., m_nDeckRebar... and m_dDeckRebar... fields.
+	BOOL m_bDeckRebarPlanView = TRUE;          // "PLANVIEW"
+	BOOL m_bDeckRebarJongView = TRUE;          // "JONGVIEW"
+	BOOL m_bDeckRebarFrontView = TRUE;         // "FRONTVIEW"
+	BOOL m_bDeckRebarMainRebarView = TRUE;     // "MAINREBARVIEW"
+	BOOL m_bDeckRebarBelyck = TRUE;            // "BELYCK"
+	BOOL m_bDeckRebarSangView = TRUE;          // "SANGVIEW"
+	BOOL m_bDeckRebarSangRebar = TRUE;         // "SANGREBAR"
+	BOOL m_bDeckRebarSangGuard = TRUE;         // "SANGGUARD"
+	long m_nDeckRebarDivType = 0;              // "DIVTYPE": 0 one plan page per span, 1 the whole bridge
+	// Scales; 0 or below takes the default beside it.
+	double m_dDeckRebarScalePlan = 50.0;       // "평면도", also the sheet's scale
+	double m_dDeckRebarScaleJong = 50.0;       // "종단면도"
+	double m_dDeckRebarScaleFront = 50.0;      // "횡단면도"
+	double m_dDeckRebarScaleMainAssembly = 50.0;  // "주철근 조립도"
+	double m_dDeckRebarScaleDistAssembly = 30.0;  // "배력철근 조립도"
+	// "횡단면도 위치(좌측)" / "(우측)": 0 "지점부", 1 "일반부", 2 "없음".
+	double m_dDeckRebarFrontPosLeft = 0.0;
+	double m_dDeckRebarFrontPosRight = 2.0;
+	long m_nDeckRebarJongShape = 0;            // "종단면배근 형상": 0 centre, 1 left, 2 right
+	long m_nDeckRebarLapMarkMain = 0;          // "겹이음장표기(주철근)": 1 "적용"
+
 	// Sheet titles' first numbers, one per family (entry 13: "선형 제원도").
 	long m_Gen_TitleNumber[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 

@@ -1,0 +1,494 @@
+// The slab reinforcement sheet's pages: the page plan, titles, the stretch of
+// a plan page and the composition of every kind of page.
+#include "VelmoDraw/deck/SlabRebarPage.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <Davaro/Davaro.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr double kDefaultPlanScale = 50.0;
+constexpr double kDefaultMainAssemblyScale = 50.0;
+constexpr double kDefaultDistAssemblyScale = 30.0;
+constexpr double kDefaultFrontScale = 50.0;
+constexpr double kDefaultJongScale = 50.0;
+// A cross-section position of "없음": no section on that side.
+constexpr double kFrontPosNone = 2.0;
+constexpr long kMainPerPage = 3;
+constexpr long kBeryukPerPage = 4;
+
+long CeilDiv(long a, long b) { return a <= 0 ? 0 : (a + b - 1) / b; }
+
+// The section position as the cross-section title names it.
+CString FrontPosText(double dPos)
+{
+	if (dPos == 1.0)
+		return "일반부";
+	return "지점부";
+}
+} // namespace
+
+CSlabRebarPage::CSlabRebarPage() { m_dScale = kDefaultPlanScale; }
+
+CSlabRebarPage::~CSlabRebarPage() = default;
+
+CVelmoDrawStd* CSlabRebarPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
+
+CDararIzidurApp* CSlabRebarPage::GetBridge() const { return GetStd() ? GetStd()->GetDrawnBridge() : nullptr; }
+
+CRimvoData* CSlabRebarPage::GetDeck() const
+{
+	CVelmoDrawStd* pStd = GetStd();
+	return pStd && pStd->GetDataManage() ? pStd->GetDataManage()->GetDeckData() : nullptr;
+}
+
+const CSheetOptions& CSlabRebarPage::Opt() const
+{
+	static const CSheetOptions kDefaults;
+	return GetStd() ? GetStd()->GetOptions() : kDefaults;
+}
+
+// ---------------------------------------------------------------- page plan
+CSlabRebarPagePlan CSlabRebarPage::CalcPagePlan(const CSlabRebarCountInputs& in)
+{
+	CSlabRebarPagePlan p;
+	p.m_nSttPagePlan = 1;
+	long c = in.nDivType == 1 ? 1 : std::max(0L, in.nSpans);
+	p.m_nSttPageMainRebar = c + 1;
+	if (in.bMainRebar)
+		c += CeilDiv(std::max({in.nMainCycles[0], in.nMainCycles[1], in.nMainCycles[2]}), kMainPerPage);
+	p.m_nSttPageBeryuk = c + 1;
+	if (in.bBeryuk)
+		c += CeilDiv(in.nBeryukCycles, kBeryukPerPage);
+	p.m_nSttPageSangse = c + 1;
+	if (in.bSangse)
+		++c;
+	p.m_nSttPageRebarSangse = c + 1;
+	if (in.bRebarSangse)
+		++c;
+	p.m_nSttPageGuard = c + 1;
+	if (in.bGuard)
+		++c;
+	p.m_nCount = c;
+	return p;
+}
+
+std::vector<CSlabRebarAssemblyItem> CSlabRebarPage::MainRebarItems(long k, const long nCycles[3], BOOL bSkew)
+{
+	// The columns in drawing order with their first ids and group titles.
+	static constexpr long kBaseID[3] = {200, 240, 320};
+	static constexpr long kGroupID[3] = {1200, 1240, 1320};
+	std::vector<CSlabRebarAssemblyItem> out;
+	for (long col = 0; col < 3; ++col)
+	{
+		if (col == 2 && !bSkew)
+			continue;
+		for (long j = 0; j < kMainPerPage; ++j)
+		{
+			const long i = kMainPerPage * k + j;
+			if (i >= nCycles[col])
+				break;
+			CSlabRebarAssemblyItem it;
+			it.nColumn = col;
+			it.nCycle = i;
+			it.nSlot = j;
+			it.nID = 2 * i + kBaseID[col];
+			it.nGroupID = j == 0 ? kGroupID[col] : -1;
+			out.push_back(it);
+		}
+	}
+	return out;
+}
+
+std::vector<CSlabRebarAssemblyItem> CSlabRebarPage::BeryukItems(long k, long nCycles, long nSpans)
+{
+	std::vector<CSlabRebarAssemblyItem> out;
+	for (long j = 0; j < kBeryukPerPage; ++j)
+	{
+		const long i = kBeryukPerPage * k + j;
+		if (i > nCycles)
+			break;
+		const BOOL bMoment = i == nCycles;
+		// A single span has no support moment to show, and the diagram gets
+		// no page of its own: with a full last page it is left out.
+		if (bMoment && (nSpans <= 1 || nCycles % kBeryukPerPage == 0))
+			break;
+		CSlabRebarAssemblyItem it;
+		it.nCycle = i;
+		it.nSlot = j;
+		it.nID = 2 * i + 280;
+		it.bMoment = bMoment;
+		out.push_back(it);
+	}
+	if (!out.empty())
+		out.front().nGroupID = 1280;
+	return out;
+}
+
+CString CSlabRebarPage::SpacingText(double dCount, double dSpacing)
+{
+	if (dCount == 1.0)
+		return CProgramSettingMng::Comma(dSpacing);
+	CString s;
+	s.Format("%.0f@%.0f=%s", dCount, dSpacing, CProgramSettingMng::Comma(dCount * dSpacing).GetString());
+	return s;
+}
+
+CSlabRebarCountInputs CSlabRebarPage::GatherCountInputs() const
+{
+	const CSheetOptions& o = Opt();
+	CSlabRebarCountInputs in;
+	CDararIzidurApp* pBridge = GetBridge();
+	in.nSpans = pBridge ? pBridge->m_nQtyJigan : 0;
+	in.nDivType = o.m_nDeckRebarDivType;
+	in.bMainRebar = o.m_bDeckRebarMainRebarView;
+	in.bBeryuk = o.m_bDeckRebarBelyck;
+	in.bSangse = o.m_bDeckRebarSangView;
+	in.bRebarSangse = o.m_bDeckRebarSangRebar;
+	in.bGuard = o.m_bDeckRebarSangGuard;
+	if (CRimvoData* pDeck = GetDeck())
+	{
+		for (long k = 0; k < 3; ++k)
+			in.nMainCycles[k] = pDeck->GetRebarCycleSuBySection(k);
+		// The page count follows the slab-left cycles whatever base position
+		// the assemblies draw.
+		in.nBeryukCycles = pDeck->GetRebarCycleSuByJongBasePos(1);
+	}
+	return in;
+}
+
+int CSlabRebarPage::CalcPageCount()
+{
+	// A bridge without girders has no slab to reinforce: no pages at all.
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pBridge == nullptr || pBridge->GetGirdersu() == 0)
+	{
+		m_plan = CSlabRebarPagePlan();
+		m_nPage = 0;
+		return 0;
+	}
+	m_plan = CalcPagePlan(GatherCountInputs());
+	m_nPage = m_plan.m_nCount;
+	return (int)m_nPage;
+}
+
+long CSlabRebarPage::GetPlanPageCount() const { return m_plan.m_nSttPageMainRebar - m_plan.m_nSttPagePlan; }
+
+CString CSlabRebarPage::GetTitle()
+{
+	if (m_nPage == 0)
+		return CString();
+	const long n = CalcPageCount();
+	if (n < 2)
+		return "슬 래 브 배 근 도";
+	CString s;
+	s.Format("슬 래 브 배 근 도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
+	return s;
+}
+
+double CSlabRebarPage::GetScale()
+{
+	m_dScale = ScaleOf(Opt().m_dDeckRebarScalePlan, kDefaultPlanScale);
+	return m_dScale;
+}
+
+// ---------------------------------------------------------------- stretch
+CPlateBasicIndex* CSlabRebarPage::BxOfPage(long nPage, long nG, BOOL bSlab, BOOL bEnd)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	const uint64_t dwStt = bSlab ? BX_STT_JOINT : BX_STT_GIRDER;
+	const uint64_t dwEnd = bSlab ? BX_END_JOINT : BX_END_GIRDER;
+	if (Opt().m_nDeckRebarDivType == 1)
+		return bEnd ? finder.GetBxLast(dwEnd) : finder.GetBxFirst(dwStt);
+	// One span per page: the span is the page index, taken round the page
+	// count the way the frame numbers pages.
+	const long C = std::max(1L, GetPage());
+	long k = nPage % C;
+	if (k == 0)
+		k = C;
+	const long nSpans = pBridge->m_nQtyJigan;
+	if (!bEnd)
+		return k == 1 ? finder.GetBxFirst(dwStt) : pGir->GetBxOnJijum(k - 1);
+	return k >= nSpans ? finder.GetBxLast(dwEnd) : pGir->GetBxOnJijum(k);
+}
+
+CPlateBasicIndex* CSlabRebarPage::GetBxSttPage(long nPage, long nG, BOOL bSlab) { return BxOfPage(nPage, nG, bSlab, FALSE); }
+
+CPlateBasicIndex* CSlabRebarPage::GetBxEndPage(long nPage, long nG, BOOL bSlab) { return BxOfPage(nPage, nG, bSlab, TRUE); }
+
+// ---------------------------------------------------------------- pages
+void CSlabRebarPage::DrawCurrentPage()
+{
+	CVelmoDrawStd* pStd = GetStd();
+	CDeckSheetFrame frame(*this, pStd);
+	m_pFrame = &frame;
+	CalcPageCount();
+	const long n = pStd->m_nCurPage - GetSttPage();
+	CDararIzidurApp* pBridge = GetBridge();
+	m_nG = CDeckSheetFrame::GirderOfPage(pBridge ? pBridge->GetGirdersu() : 0);
+	m_pBxStt = GetBxSttPage(n, m_nG, TRUE);
+	m_pBxEnd = GetBxEndPage(n, m_nG, TRUE);
+	const double s = GetScale();
+	CDavaro* pPage = frame.BeginPage(s);
+	{
+		CDavaro work(pPage);
+		frame.Progress("출력중...", 0);
+		// This family's pages carry the title block only: no design-basis
+		// table and no member-classification legend.
+		frame.DrawFrame(&work, s, GetTitle(), FALSE);
+	}
+	m_rcFrame = frame.GetFrameRect();
+
+	if (n < m_plan.m_nSttPageMainRebar)
+		DrawPlanPage(pPage, n);
+	else if (n < m_plan.m_nSttPageBeryuk)
+		DrawMainRebarPage(pPage, n);
+	else if (n < m_plan.m_nSttPageSangse)
+		DrawBeryukPage(pPage, n);
+	else
+	{
+		// The detail pages place their own parts.
+		CDavaro work(pPage);
+		if (n < m_plan.m_nSttPageRebarSangse)
+		{
+			frame.Progress("상세도 출력중...", 5);
+			DrawSangsePage(&work, n);
+		}
+		else if (n < m_plan.m_nSttPageGuard)
+		{
+			frame.Progress("철근 상세 출력중...", 10);
+			DrawRebarSangsePage(&work, n);
+		}
+		else
+		{
+			frame.Progress("방호벽 상세도 출력중...", 10);
+			DrawGuardPage(&work, n);
+		}
+		*pPage << work;
+	}
+	frame.Progress("출력완료", 100);
+	m_pFrame = nullptr;
+}
+
+void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
+{
+	const CSheetOptions& o = Opt();
+	CDeckSheetFrame& frame = *m_pFrame;
+	const double s = GetScale();
+	const double B = m_rcFrame.bottom;
+	// The plan's larger-y edge after its redraw and its right edge after the
+	// user's offset; 0 when no plan stands on the page.
+	double b0 = 0.0, r0 = 0.0;
+	if (o.m_bDeckRebarPlanView)
+	{
+		frame.Progress("평면도 출력중...", 10);
+		CDavaro plan(pPage);
+		plan.SetScaleDim(s);
+		DrawPyungRebar(&plan, n);
+		const double b = CDeckSheetFrame::Extent(&plan).bottom;
+		const CDRect rc = frame.PlacePart(&plan, 10, "평면도", CDPoint(190 * s, B - b - 55 * s));
+		if (rc.Width() > 0)
+		{
+			b0 = b;
+			r0 = rc.right;
+		}
+		CDavaro title(pPage);
+		frame.PlaceTitle(&title, rc, "평 면 도", s, TRUE, 11, "평면도 제목");
+	}
+	const double S_front = ScaleOf(o.m_dDeckRebarScaleFront, kDefaultFrontScale);
+	struct FrontSide
+	{
+		BOOL bLeft;
+		double dPos;
+		const char* pszProgress;
+		double dx;
+		long nID, nTitleID;
+		const char* pszName;
+	};
+	const FrontSide sides[2] = {
+	    {TRUE, o.m_dDeckRebarFrontPosLeft, "좌측 횡단면도 출력중...", 80 * s, 40, 139, "좌측 횡단면도"},
+	    {FALSE, o.m_dDeckRebarFrontPosRight, "우측 횡단면도 출력중...", r0 + 100 * s, 50, 51, "우측 횡단면도"},
+	};
+	for (const FrontSide& f : sides)
+	{
+		if (!o.m_bDeckRebarFrontView || f.dPos == kFrontPosNone)
+			continue;
+		frame.Progress(f.pszProgress, 15);
+		CDavaro front(pPage);
+		front.SetScaleDim(S_front);
+		DrawDanmyunRebar(&front, n, f.bLeft);
+		front.SetScaleDim(s);
+		CDeckSheetFrame::RedrawPartScale(&front, s, S_front);
+		if (front.GetEttCount() == 0)
+			continue;
+		const CDRect rc = frame.PlacePart(&front, f.nID, f.pszName, CDPoint(f.dx, B - b0 - 55 * s));
+		CDavaro title(pPage);
+		frame.PlaceTitle(&title, rc, "횡 단 면 도 (" + FrontPosText(f.dPos) + ")", S_front, TRUE, f.nTitleID,
+		                 CString(f.pszName) + " 제목");
+	}
+	if (o.m_bDeckRebarJongView)
+	{
+		const double S_jong = ScaleOf(o.m_dDeckRebarScaleJong, kDefaultJongScale);
+		frame.Progress("종단면도 출력중...", 15);
+		CDavaro jong(pPage);
+		jong.SetScaleDim(S_jong);
+		DrawJongRebar(&jong, n);
+		jong.SetScaleDim(s);
+		CDeckSheetFrame::RedrawPartScale(&jong, s, S_jong);
+		if (jong.GetEttCount() > 0)
+		{
+			const CDRect rc = frame.PlacePart(&jong, 20, "좌측 종단면도", CDPoint(190 * s, B - b0 - 300 * s));
+			CDavaro title(pPage);
+			frame.PlaceTitle(&title, rc, "종단면도", S_jong, TRUE, 21, "좌측 종단면도 제목");
+		}
+	}
+	frame.Progress("요약도 출력중...", 75);
+	DrawSummary(pPage, n);
+}
+
+void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
+{
+	CDeckSheetFrame& frame = *m_pFrame;
+	CRimvoData* pDeck = GetDeck();
+	if (pDeck == nullptr)
+		return;
+	const double s = GetScale();
+	const double S = ScaleOf(Opt().m_dDeckRebarScaleMainAssembly, kDefaultMainAssemblyScale);
+	const long k = n - m_plan.m_nSttPageMainRebar;
+	long nCycles[3];
+	for (long c = 0; c < 3; ++c)
+		nCycles[c] = pDeck->GetRebarCycleSuBySection(c);
+	static const char* const kProgress[3] = {"단부 주철근 조립도 출력중...", "중앙부 주철근 조립도 출력중...",
+	                                         "사보강철근 조립도 출력중..."};
+	static const char* const kGroup[3] = {"단부 주철근 조립도", "중앙부 주철근 조립도", "사보강철근 조립도"};
+	const double B = m_rcFrame.bottom, T = m_rcFrame.top;
+	// The width of the last end-part cycle drawn sets the other columns' place.
+	double w = 0.0;
+	for (const CSlabRebarAssemblyItem& it : MainRebarItems(k, nCycles, pDeck->IsSkewStt() || pDeck->IsSkewEnd()))
+	{
+		frame.Progress(kProgress[it.nColumn], 10);
+		CDavaro cycle(pPage);
+		cycle.SetScaleDim(S);
+		DrawMainRebarCycle(&cycle, it.nCycle, it.nColumn, n);
+		cycle.SetScaleDim(s);
+		if (cycle.GetEttCount() == 0)
+			continue;
+		const CDRect e = CDeckSheetFrame::Extent(&cycle);
+		if (it.nColumn == 0)
+			w = e.right - e.left;
+		const double dx = it.nColumn == 0 ? 300.0 : (it.nColumn == 1 ? w + 400.0 : 2 * w + 400.0);
+		const double dy = 0.8 * (B - T) - (120 + 150 * it.nSlot) * s;
+		CString sName;
+		sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
+		const CDRect rc = frame.PlacePart(&cycle, it.nID, sName, CDPoint(dx - e.left, dy - e.top));
+		CDavaro title(pPage);
+		const CDRect rcTitle = frame.PlaceTitle(&title, rc, sName, S, FALSE, it.nID + 1, sName + " 제목");
+		if (it.nGroupID >= 0)
+		{
+			CDavaro group(pPage);
+			frame.PlaceTitle(&group, rcTitle, kGroup[it.nColumn], S, TRUE, it.nGroupID,
+			                 CString(kGroup[it.nColumn]) + " 제목");
+		}
+	}
+}
+
+void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
+{
+	CDeckSheetFrame& frame = *m_pFrame;
+	CRimvoData* pDeck = GetDeck();
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pDeck == nullptr || pBridge == nullptr)
+		return;
+	const double s = GetScale();
+	const double S = ScaleOf(Opt().m_dDeckRebarScaleDistAssembly, kDefaultDistAssemblyScale);
+	const long k = n - m_plan.m_nSttPageBeryuk;
+	const long d = pDeck->GetRebarCycleSuByJongBasePos(1);
+	const double B = m_rcFrame.bottom, L = m_rcFrame.left, R = m_rcFrame.right;
+	for (const CSlabRebarAssemblyItem& it : BeryukItems(k, d, pBridge->m_nQtyJigan))
+	{
+		frame.Progress("배력철근 조립도 출력중...", 10);
+		CDavaro item(pPage);
+		CString sName;
+		if (it.bMoment)
+		{
+			sName = "고정하중 모멘트도";
+			DrawMomentDiagram(&item, n);
+		}
+		else
+		{
+			sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
+			DrawBeryukRebarCycle(&item, it.nCycle, it.nSlot);
+		}
+		item.SetScaleDim(s);
+		if (item.GetEttCount() == 0)
+			continue;
+		const CDRect e = CDeckSheetFrame::Extent(&item);
+		const double w = e.right - e.left;
+		// Centred across the frame, the items stacked from its top.
+		const CDPoint move((R - L - w) / 2 - e.left + L, B - e.bottom - (120 + 160 * it.nSlot) * s);
+		const CDRect rc = frame.PlacePart(&item, it.nID, sName, move);
+		CDavaro title(pPage);
+		const CDRect rcTitle = frame.PlaceTitle(&title, rc, sName, S, FALSE, it.nID + 1, sName + " 제목");
+		if (it.nGroupID >= 0)
+		{
+			CDavaro group(pPage);
+			frame.PlaceTitle(&group, rcTitle, "배력철근 조립도", S, TRUE, it.nGroupID, "배력철근 조립도 제목");
+		}
+	}
+}
+
+// ---------------------------------------------------------------- parts drawn by the deck sheets' later pages
+void CSlabRebarPage::DrawDanmyunRebar(CDavaro* pDom, long nPage, BOOL bLeft)
+{
+	(void)pDom;
+	(void)nPage;
+	(void)bLeft;
+}
+
+void CSlabRebarPage::DrawJongRebar(CDavaro* pDom, long nPage)
+{
+	(void)pDom;
+	(void)nPage;
+}
+
+void CSlabRebarPage::DrawMomentDiagram(CDavaro* pDom, long nPage)
+{
+	(void)pDom;
+	(void)nPage;
+}
+
+void CSlabRebarPage::DrawSangsePage(CDavaro* pDom, long nPage)
+{
+	(void)pDom;
+	(void)nPage;
+}
+
+void CSlabRebarPage::DrawRebarSangsePage(CDavaro* pDom, long nPage)
+{
+	(void)pDom;
+	(void)nPage;
+}
+
+void CSlabRebarPage::DrawGuardPage(CDavaro* pDom, long nPage)
+{
+	(void)pDom;
+	(void)nPage;
+}

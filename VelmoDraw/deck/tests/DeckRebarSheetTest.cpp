@@ -1,0 +1,275 @@
+// The slab reinforcement sheet: its page plan, the items of the assembly
+// pages, the spacing texts, and the pages of the turnover-girder test bridge
+// drawn, registered and written out.
+#include "VelmoDraw/deck/SlabRebarPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace deck_rebar_sheet
+{
+constexpr long kRebarFamily = 16;
+
+TEST(DeckRebarPagePlan, RunsStartWhereTheRunBeforeThemEnds)
+{
+	struct Case
+	{
+		const char* pszWhat;
+		long nSpans, nDiv;
+		BOOL bOn;
+		long c0, c1, c2, d;
+		long plan[6];
+		long nCount;
+	};
+	const Case cases[] = {
+	    // 3 spans: 3 plan pages, ceil(5/3) main-bar pages, ceil(8/4) distribution pages, three detail pages.
+	    {"by span", 3, 0, TRUE, 5, 2, 0, 8, {1, 4, 6, 8, 9, 10}, 10},
+	    {"whole bridge", 3, 1, TRUE, 5, 2, 0, 8, {1, 2, 4, 6, 7, 8}, 8},
+	    // A division the sheet does not know counts by span.
+	    {"unknown division", 3, 7, TRUE, 5, 2, 0, 8, {1, 4, 6, 8, 9, 10}, 10},
+	    // The largest of the three kinds sets the main-bar pages.
+	    {"skew cycles", 2, 0, TRUE, 1, 2, 7, 1, {1, 3, 6, 7, 8, 9}, 9},
+	    // Every later run off: they all start after the plan pages.
+	    {"runs off", 4, 0, FALSE, 5, 2, 0, 8, {1, 5, 5, 5, 5, 5}, 4},
+	    // An empty deck: no assembly pages.
+	    {"empty deck", 3, 0, TRUE, 0, 0, 0, 0, {1, 4, 4, 4, 5, 6}, 6},
+	};
+	for (const Case& k : cases)
+	{
+		CSlabRebarCountInputs in;
+		in.nSpans = k.nSpans;
+		in.nDivType = k.nDiv;
+		in.bMainRebar = in.bBeryuk = in.bSangse = in.bRebarSangse = in.bGuard = k.bOn;
+		in.nMainCycles[0] = k.c0;
+		in.nMainCycles[1] = k.c1;
+		in.nMainCycles[2] = k.c2;
+		in.nBeryukCycles = k.d;
+		const CSlabRebarPagePlan p = CSlabRebarPage::CalcPagePlan(in);
+		const long got[6] = {p.m_nSttPagePlan,   p.m_nSttPageMainRebar,   p.m_nSttPageBeryuk,
+		                     p.m_nSttPageSangse, p.m_nSttPageRebarSangse, p.m_nSttPageGuard};
+		for (int i = 0; i < 6; ++i)
+			EXPECT_EQ(got[i], k.plan[i]) << k.pszWhat << " index " << i;
+		EXPECT_EQ(p.m_nCount, k.nCount) << k.pszWhat;
+	}
+}
+
+TEST(DeckRebarPagePlan, MainBarPagesHoldThreeCyclesPerColumn)
+{
+	// Five end cycles, two central ones, no skewed end.
+	const long cycles[3] = {5, 2, 4};
+	const auto page1 = CSlabRebarPage::MainRebarItems(0, cycles, FALSE);
+	ASSERT_EQ(page1.size(), 5u);
+	EXPECT_EQ(page1[0].nID, 200);
+	EXPECT_EQ(page1[0].nGroupID, 1200);
+	EXPECT_EQ(page1[3].nColumn, 1);
+	EXPECT_EQ(page1[3].nID, 240);
+	EXPECT_EQ(page1[3].nGroupID, 1240);
+	EXPECT_EQ(page1[4].nGroupID, -1);
+	// The second page: end cycles 4 and 5 only, the group title over cycle 4.
+	const auto page2 = CSlabRebarPage::MainRebarItems(1, cycles, FALSE);
+	ASSERT_EQ(page2.size(), 2u);
+	EXPECT_EQ(page2[0].nColumn, 0);
+	EXPECT_EQ(page2[0].nCycle, 3);
+	EXPECT_EQ(page2[0].nID, 206);
+	EXPECT_EQ(page2[0].nGroupID, 1200);
+	EXPECT_EQ(page2[1].nCycle, 4);
+	EXPECT_EQ(page2[1].nID, 208);
+	EXPECT_EQ(page2[1].nSlot, 1);
+	// A skewed end adds the skew column with its own ids.
+	const auto skew = CSlabRebarPage::MainRebarItems(1, cycles, TRUE);
+	ASSERT_EQ(skew.size(), 3u);
+	EXPECT_EQ(skew[2].nColumn, 2);
+	EXPECT_EQ(skew[2].nID, 2 * 3 + 320);
+	EXPECT_EQ(skew[2].nGroupID, 1320);
+}
+
+TEST(DeckRebarPagePlan, TheMomentDiagramFollowsTheLastDistributionCycle)
+{
+	// 8 cycles on 4 spans: two full pages and no diagram.
+	EXPECT_EQ(CSlabRebarPage::BeryukItems(1, 8, 4).size(), 4u);
+	for (const auto& it : CSlabRebarPage::BeryukItems(1, 8, 4))
+		EXPECT_FALSE(it.bMoment);
+	EXPECT_TRUE(CSlabRebarPage::BeryukItems(2, 8, 4).empty());
+	// 7 cycles: the diagram is the fourth item of page 2.
+	const auto p2 = CSlabRebarPage::BeryukItems(1, 7, 4);
+	ASSERT_EQ(p2.size(), 4u);
+	EXPECT_TRUE(p2[3].bMoment);
+	EXPECT_EQ(p2[3].nID, 2 * 7 + 280);
+	EXPECT_EQ(p2[0].nID, 2 * 4 + 280);
+	EXPECT_EQ(p2[0].nGroupID, 1280);
+	EXPECT_EQ(p2[1].nGroupID, -1);
+	// One span: never a diagram.
+	const auto one = CSlabRebarPage::BeryukItems(1, 7, 1);
+	ASSERT_EQ(one.size(), 3u);
+	EXPECT_FALSE(one.back().bMoment);
+}
+
+TEST(DeckRebarPagePlan, SpacingTextsOfOneAndOfSeveralSpaces)
+{
+	const BOOL bType = CProgramSettingMng::m_bDelvoTypeComma, bUse = CProgramSettingMng::m_bUseComma;
+	CProgramSettingMng::m_bDelvoTypeComma = TRUE;
+	CProgramSettingMng::m_bUseComma = TRUE;
+	EXPECT_EQ(CSlabRebarPage::SpacingText(10, 125), CString("10@125=1,250"));
+	EXPECT_EQ(CSlabRebarPage::SpacingText(1, 1250), CString("1,250"));
+	EXPECT_EQ(CSlabRebarPage::SpacingText(3, 100), CString("3@100=300"));
+	CProgramSettingMng::m_bDelvoTypeComma = bType;
+	CProgramSettingMng::m_bUseComma = bUse;
+}
+
+// ---- the sheet on the turnover-girder test bridge (3 spans, 4 girders)
+class DeckRebarSheet : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		m_b = velmo_test::MakeTUDeckDraw();
+		m_pStd = std::make_unique<CVelmoDrawStd>(m_b.pDM.get());
+		m_pStd->m_pBridge = m_b.pBridge;
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CDrawPageMng* Mng() { return m_pStd->GetPageManage(); }
+	CSlabRebarPage* Sheet() { return dynamic_cast<CSlabRebarPage*>(Mng()->GetPage(kRebarFamily)); }
+	long PageOf(long a) { return Sheet()->GetSttPage() + a; }
+	CDavaro* Draw(long a)
+	{
+		const long p = PageOf(a);
+		EXPECT_TRUE(Mng()->DrawPage(p)) << p << " " << (LPCTSTR)Mng()->GetLastFailure();
+		return m_pStd->GetDavaro(p);
+	}
+	std::set<CString> Texts(CDavaroBase& dom)
+	{
+		std::set<CString> out;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			out.insert(static_cast<CObText*>(p)->m_sText);
+		return out;
+	}
+
+	velmo_test::DeckDrawBridge m_b;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+TEST_F(DeckRebarSheet, CountsTitlesAndTheStretchOfEachPlanPage)
+{
+	CSlabRebarPage* s = Sheet();
+	ASSERT_NE(s, nullptr);
+	const long N = s->CalcPageCount();
+	EXPECT_EQ(s->GetPlanPageCount(), 3);
+	ASSERT_GE(N, 3);
+	m_pStd->m_nCurPage = PageOf(1);
+	CString sTitle;
+	sTitle.Format("슬 래 브 배 근 도 (1/%d)", (int)N);
+	EXPECT_EQ(s->GetTitle(), sTitle);
+	EXPECT_DOUBLE_EQ(s->GetScale(), 50.0);
+
+	// Page 1 from the first joint Bx to support 1; page 3 from support 2 to the last.
+	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(0);
+	CPlateBxFinder finder(pGir);
+	EXPECT_EQ(s->GetBxSttPage(1, 0, TRUE), finder.GetBxFirst(BX_STT_JOINT));
+	EXPECT_EQ(s->GetBxEndPage(1, 0, TRUE), pGir->GetBxOnJijum(1));
+	EXPECT_EQ(s->GetBxSttPage(3, 0, TRUE), pGir->GetBxOnJijum(2));
+	EXPECT_EQ(s->GetBxEndPage(3, 0, TRUE), finder.GetBxLast(BX_END_JOINT));
+	EXPECT_EQ(s->GetBxSttPage(2, 0, FALSE), pGir->GetBxOnJijum(1));
+
+	// The whole bridge on one plan page.
+	m_pStd->m_Options.m_nDeckRebarDivType = 1;
+	s->CalcPageCount();
+	EXPECT_EQ(s->GetPlanPageCount(), 1);
+	EXPECT_EQ(s->GetBxSttPage(1, 0, TRUE), finder.GetBxFirst(BX_STT_JOINT));
+	EXPECT_EQ(s->GetBxEndPage(1, 0, TRUE), finder.GetBxLast(BX_END_JOINT));
+}
+
+TEST_F(DeckRebarSheet, APlanPageRegistersItsPartsAndKeepsAMovedPlan)
+{
+	CDavaro* pDom = Draw(1);
+	ASSERT_GT(pDom->GetEttCount(), 0);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(1));
+	for (long id : {10L, 11L, 60L, 61L})
+		EXPECT_NE(pMove->FindPart(id), nullptr) << id;
+	// The frame's tables are not on this sheet.
+	EXPECT_EQ(pMove->FindPart(1100), nullptr);
+	EXPECT_EQ(pMove->FindPart(1200), nullptr);
+	const std::set<CString> texts = Texts(*pDom);
+	EXPECT_EQ(texts.count("평 면 도"), 1u);
+	EXPECT_EQ(texts.count("요약도"), 1u);
+
+	// A plan moved by the person stays where it was put on a new drawing.
+	const CDRect before = pMove->FindPart(10)->m_rtExt;
+	pMove->SetPoint(10, CDPoint(1000, -500));
+	Draw(1);
+	const CDRect after = m_pStd->GetMovePoint(PageOf(1))->FindPart(10)->m_rtExt;
+	EXPECT_NEAR(after.left - before.left, 1000, 1e-6);
+	EXPECT_NEAR(after.top - before.top, -500, 1e-6);
+}
+
+TEST_F(DeckRebarSheet, SpacingRowsStandAtTheSlabStartOnlyAndMatchLinesInside)
+{
+	// One row at the slab start, upper layer: 10 spaces of 125.
+	m_b.pDeck->m_arrCTCSabogang[0].RemoveAll();
+	m_b.pDeck->m_arrCTCSabogang[0].Add(CDPoint(10, 125));
+	const BOOL bType = CProgramSettingMng::m_bDelvoTypeComma, bUse = CProgramSettingMng::m_bUseComma;
+	CProgramSettingMng::m_bDelvoTypeComma = TRUE;
+	CProgramSettingMng::m_bUseComma = TRUE;
+	CSlabRebarPage* s = Sheet();
+	s->CalcPageCount();
+	for (long n : {1L, 2L})
+	{
+		CDavaro dom(m_pStd->GetDavaro(PageOf(n)));
+		s->DimPyungRebar(&dom, n);
+		const std::set<CString> texts = Texts(dom);
+		// Only the first page holds the slab start.
+		EXPECT_EQ(texts.count("10@125=1,250"), n == 1 ? 1u : 0u) << n;
+	}
+	CProgramSettingMng::m_bDelvoTypeComma = bType;
+	CProgramSettingMng::m_bUseComma = bUse;
+
+	// A match line crosses the slab at a cross beam; a Bx without one on the
+	// last girder gets none.
+	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(0);
+	CDavaro line(m_pStd->GetDavaro(PageOf(1)));
+	s->DrawMatchLine(&line, pGir->GetBxOnJijum(1), 0, 5);
+	EXPECT_EQ(line.GetObjectList(ETT_LINE).size(), 1u);
+	CPlateBxFinder finder(pGir);
+	CDavaro none(m_pStd->GetDavaro(PageOf(1)));
+	s->DrawMatchLine(&none, finder.GetBxFirst(BX_SPLICE), 0, 5);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(DeckRebarSheet, EveryPageWritesADxfThatPassesTheAudit)
+{
+	velmo_test::ScratchDir dir("deck-rebar-sheet");
+	std::vector<long> pages;
+	for (long a = 1; a <= Sheet()->GetPage(); ++a)
+		pages.push_back(PageOf(a));
+	ASSERT_FALSE(pages.empty());
+	CStringArray failed;
+	EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), (long)pages.size());
+	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+	{
+		if (e.path().extension() != ".dxf")
+			continue;
+		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
+		if (a.bAvailable)
+		{
+			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		}
+		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
+	}
+}
+} // namespace deck_rebar_sheet

@@ -1,0 +1,215 @@
+// Trims by arc records (DavaroArcTrim.h): the side regions of an arc and of
+// two arcs, cut through the drawing's region trim.
+#include "Davaro/DavaroArcTrim.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+
+// Crossings of the segment p0-p1 with the segment a-b, as parameters on p0-p1.
+void SegSeg(const CDPoint& p0, const CDPoint& p1, const CDPoint& a, const CDPoint& b, std::vector<double>& t)
+{
+	const CDPoint r = p1 - p0, s = b - a;
+	const double den = r.Cross(s);
+	if (den == 0.0)
+		return;
+	const double u = (a - p0).Cross(s) / den, v = (a - p0).Cross(r) / den;
+	if (u > 0.0 && u < 1.0 && v >= 0.0 && v <= 1.0)
+		t.push_back(u);
+}
+
+// Where the line a + u (b - a) meets the circle (c, r): the two parameters u
+// (equal when it touches); false when it misses or a and b coincide.
+bool LineCircle(const CDPoint& a, const CDPoint& b, const CDPoint& c, double r, double u[2])
+{
+	const CDPoint d = b - a, f = a - c;
+	const double A = d.Dot(d), B = 2 * f.Dot(d), C = f.Dot(f) - r * r;
+	if (A == 0.0)
+		return false;
+	const double disc = B * B - 4 * A * C;
+	if (disc < 0.0)
+		return false;
+	const double sq = std::sqrt(disc);
+	u[0] = (-B - sq) / (2 * A);
+	u[1] = (-B + sq) / (2 * A);
+	return true;
+}
+
+// Crossings of the circle (c, r) with the segment a-b (bInfinite: the whole line), as angles.
+void CircleSeg(const CDPoint& c, double r, const CDPoint& a, const CDPoint& b, bool bInfinite, std::vector<double>& ang)
+{
+	double u[2];
+	if (!LineCircle(a, b, c, r, u))
+		return;
+	for (double ui : u)
+		if (bInfinite || (ui >= 0.0 && ui <= 1.0))
+		{
+			const CDPoint p = a + (b - a) * ui;
+			ang.push_back(std::atan2(p.y - c.y, p.x - c.x));
+		}
+}
+
+// Crossings of the segment with the circle (c, r), as parameters.
+void SegCircle(const CDPoint& p0, const CDPoint& p1, const CDPoint& c, double r, std::vector<double>& t)
+{
+	double u[2];
+	if (!LineCircle(p0, p1, c, r, u))
+		return;
+	for (double ui : u)
+		if (ui > 0.0 && ui < 1.0)
+			t.push_back(ui);
+}
+
+void CircleCircle(const CDPoint& c0, double r0, const CDPoint& c1, double r1, std::vector<double>& ang)
+{
+	const double d = (c1 - c0).GetLength();
+	if (d == 0.0 || d > r0 + r1 || d < std::fabs(r0 - r1))
+		return;
+	const double a = (r0 * r0 - r1 * r1 + d * d) / (2 * d);
+	const double h = std::sqrt(std::max(0.0, r0 * r0 - a * a));
+	const double base = std::atan2(c1.y - c0.y, c1.x - c0.x), off = std::atan2(h, a);
+	ang.push_back(base - off);
+	ang.push_back(base + off);
+}
+
+double NormDeg360(double a) { return std::fmod(std::fmod(a, 360.0) + 360.0, 360.0); }
+
+// Reach of the tangent rays that continue an arc beyond its ends (drawing
+// units): far beyond any drawing, short enough to keep the crossings exact.
+constexpr double kRayReach = 1.0e8;
+
+// The centre side of an arc continued along its end tangents.  The region is
+// the intersection of the centre-side half-planes of the arc's tangents, so
+// a point outside the arc's angular range is decided by the nearer end's
+// tangent alone, one inside it by the circle.
+class CArcSideRegion : public CDavaroRegion
+{
+public:
+	explicit CArcSideRegion(const CDArcInfo& a) : m_a(a)
+	{
+		m_r = std::fabs(a.m_dRadius);
+		m_sweep = a.GetSweep();
+		const double t1 = a.m_dStt * kPi / 180.0, t2 = (a.m_dStt + m_sweep) * kPi / 180.0;
+		m_p1 = a.PointAt(a.m_dStt);
+		m_p2 = a.PointAt(a.m_dStt + m_sweep);
+		// Outward tangents: clockwise at the start, counter-clockwise at the end.
+		m_d1 = CDPoint(std::sin(t1), -std::cos(t1));
+		m_d2 = CDPoint(-std::sin(t2), std::cos(t2));
+	}
+	bool InRange(double x, double y) const
+	{
+		const double deg = std::atan2(y - m_a.m_Center.y, x - m_a.m_Center.x) * 180.0 / kPi;
+		return NormDeg360(deg - m_a.m_dStt) <= m_sweep;
+	}
+	bool Inside(double x, double y) const override
+	{
+		if (InRange(x, y))
+			return std::hypot(x - m_a.m_Center.x, y - m_a.m_Center.y) <= m_r;
+		// The centre side of a tangent line is where (p - c) . radial <= r.
+		const CDPoint p(x, y);
+		const CDPoint u1 = (m_p1 - m_a.m_Center) * (1.0 / m_r), u2 = (m_p2 - m_a.m_Center) * (1.0 / m_r);
+		return (p - m_a.m_Center).Dot(u1) <= m_r && (p - m_a.m_Center).Dot(u2) <= m_r;
+	}
+	void SegmentCuts(const CDPoint& p0, const CDPoint& p1, std::vector<double>& t) const override
+	{
+		std::vector<double> onCircle;
+		SegCircle(p0, p1, m_a.m_Center, m_r, onCircle);
+		for (double u : onCircle)
+		{
+			const CDPoint q = p0 + (p1 - p0) * u;
+			if (InRange(q.x, q.y))
+				t.push_back(u);
+		}
+		SegSeg(p0, p1, m_p1, m_p1 + m_d1 * kRayReach, t);
+		SegSeg(p0, p1, m_p2, m_p2 + m_d2 * kRayReach, t);
+	}
+	void CircleCuts(const CDPoint& c, double r, std::vector<double>& ang) const override
+	{
+		std::vector<double> onCircle;
+		CircleCircle(c, r, m_a.m_Center, m_r, onCircle);
+		for (double a : onCircle)
+			if (InRange(c.x + r * std::cos(a), c.y + r * std::sin(a)))
+				ang.push_back(a);
+		CircleSeg(c, r, m_p1, m_p1 + m_d1 * kRayReach, false, ang);
+		CircleSeg(c, r, m_p2, m_p2 + m_d2 * kRayReach, false, ang);
+	}
+
+private:
+	CDArcInfo m_a;
+	double m_r = 0.0, m_sweep = 360.0;
+	CDPoint m_p1, m_p2, m_d1, m_d2;
+};
+
+// Between two arcs: each arc's side that holds the other arc's middle.
+class CBetweenArcsRegion : public CDavaroRegion
+{
+public:
+	CBetweenArcsRegion(const CDArcInfo& a1, const CDArcInfo& a2) : m_s1(a1), m_s2(a2)
+	{
+		const CDPoint m1 = a1.GetMidPoint(), m2 = a2.GetMidPoint();
+		m_bIn1 = m_s1.Inside(m2.x, m2.y);
+		m_bIn2 = m_s2.Inside(m1.x, m1.y);
+	}
+	bool Inside(double x, double y) const override { return m_s1.Inside(x, y) == m_bIn1 && m_s2.Inside(x, y) == m_bIn2; }
+	void SegmentCuts(const CDPoint& p0, const CDPoint& p1, std::vector<double>& t) const override
+	{
+		m_s1.SegmentCuts(p0, p1, t);
+		m_s2.SegmentCuts(p0, p1, t);
+	}
+	void CircleCuts(const CDPoint& c, double r, std::vector<double>& ang) const override
+	{
+		m_s1.CircleCuts(c, r, ang);
+		m_s2.CircleCuts(c, r, ang);
+	}
+
+private:
+	CArcSideRegion m_s1, m_s2;
+	bool m_bIn1 = true, m_bIn2 = true;
+};
+}
+
+CDArcInfo::CDArcInfo(const CObArc& a)
+    : m_Center(a.GetCenter().x, a.GetCenter().y), m_dRadius(a.GetRadius()), m_dStt(a.GetStartAngle()),
+      m_dEnd(a.IsCircle() ? a.GetStartAngle() + 360.0 : a.GetEndAngle())
+{
+}
+
+double CDArcInfo::GetSweep() const
+{
+	const double s = NormDeg360(m_dEnd - m_dStt);
+	return s == 0.0 ? 360.0 : s;
+}
+
+CDPoint CDArcInfo::PointAt(double deg) const
+{
+	const double t = deg * kPi / 180.0;
+	return CDPoint(m_Center.x + m_dRadius * std::cos(t), m_Center.y + m_dRadius * std::sin(t));
+}
+
+void TrimByArc2(CDavaro& dom, const CDArcInfo& cut, const CDPoint& ref, BOOL bKeep)
+{
+	if (cut.m_dRadius == 0.0)
+		return;
+	const CArcSideRegion g(cut);
+	const bool bRefInside = g.Inside(ref.x, ref.y);
+	dom.TrimByRegion(g, bKeep ? bRefInside : !bRefInside);
+}
+
+void TrimByArcAndArc(CDavaro& dom, const CDArcInfo& a1, const CDArcInfo& a2)
+{
+	if (a1.m_dRadius == 0.0 || a2.m_dRadius == 0.0)
+		return;
+	dom.TrimByRegion(CBetweenArcsRegion(a1, a2), true);
+}
+
+void DeleteByArcBetweenArc(CDavaro& dom, const CDArcInfo& a1, const CDArcInfo& a2)
+{
+	if (a1.m_dRadius == 0.0 || a2.m_dRadius == 0.0)
+		return;
+	dom.TrimByRegion(CBetweenArcsRegion(a1, a2), false);
+}
+
