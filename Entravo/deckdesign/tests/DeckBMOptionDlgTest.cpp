@@ -465,3 +465,26 @@ TEST(DeckBMOption, ScreenshotShowsSummaryButtonsAndGrid)
 	EXPECT_GT(nSummary, 1000);
 	EXPECT_GT(nGridData, 50);
 }
+
+TEST(DeckBMOption, TUGirderBridgeIndentsTheRebarWorkLines)
+{
+	OptionStep s(2);
+	const std::vector<std::string> v = s.Summary();
+	const size_t n5 = IndexOf(v, "      5. 철근가공 조립  :");
+	ASSERT_LT(n5 + 4, v.size());
+	EXPECT_EQ(v[n5 + 1].rfind("                    - 슬 래 브        : ", 0), 0u) << v[n5 + 1];
+	EXPECT_EQ(v[n5 + 3].rfind("                    - 신축이음       : ", 0), 0u) << v[n5 + 3];
+	EXPECT_EQ(v[n5 + 4].rfind("                    - 구속콘크리트 : ", 0), 0u) << v[n5 + 4];
+	// The rebar-work grid lists the same four lines, each with the complexity list.
+	s.pStep->SendMessage(WM_COMMAND, MAKELONG(14123, BN_CLICKED), 0);
+	ASSERT_EQ(s.Grid().GetRowCount(), 6);
+	EXPECT_EQ(s.Grid().GetTextMatrix(5, 0), CString("구속콘크리트"));
+	for (int r = 2; r <= 5; ++r)
+	{
+		CStringArray arr;
+		EXPECT_TRUE(s.pStep->GetCellComboList(r, 1, arr)) << r;
+		EXPECT_EQ(arr.GetSize(), 5) << r;
+	}
+	s.Edit(5, 1, "매우복잡");
+	EXPECT_EQ(s.Opt().m_nRebarManufactureConfined, 0);
+}
