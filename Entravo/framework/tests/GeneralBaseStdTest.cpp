@@ -343,15 +343,22 @@ TEST_F(GeneralBaseStdTest, TypedGettersReachTheirSteps)
 TEST_F(GeneralBaseStdTest, NextFromTheLastStepsTurnsToTheDrawings)
 {
 	EXPECT_EQ(m_pStd->GetDlgOfMenuID(30004)->GetIDD(), 12023u);
-	// 30068 and 30069 are placeholders (not valid) until their issues land:
-	// from either, Next finds no valid step and turns to the drawings.
-	for (UINT nFrom : {30069u, 30068u})
+	// 30068 is a placeholder (not valid) until its issue lands; 30069, the
+	// deck quantity options, is the last valid step: from either, Next finds
+	// no valid step after 30069 and turns to the drawings.
+	EXPECT_TRUE(m_pStd->GetDlgOfMenuID(30069)->IsValid());
 	{
 		CStepFrameStub frame;
-		m_pStd->SetCurruntDialog(m_pStd->GetDlgOfMenuID(nFrom));
+		m_pStd->SetCurruntDialog(m_pStd->GetDlgOfMenuID(30069));
 		m_pStd->MoveNextDialog();
-		EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u}) << nFrom;
-		EXPECT_FALSE(m_pStd->GetDlgOfMenuID(30069)->IsValid());
+		EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u});
+	}
+	{
+		CStepFrameStub frame;
+		m_pStd->SetCurruntDialog(m_pStd->GetDlgOfMenuID(30068));
+		m_pStd->MoveNextDialog();
+		EXPECT_TRUE(frame.Commands().empty());
+		EXPECT_EQ(m_pStd->GetCurruntDlg(), m_pStd->GetDlgOfMenuID(30069));
 	}
 }
 
