@@ -23,6 +23,7 @@
 #include <VelmoData/girder/tests/GirderFixture.h>
 
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <algorithm>
 #include <functional>
@@ -371,6 +372,39 @@ TEST_F(CantileverSheetTest, TheLeftSheetLeavesOneBlankRowAfterItsTitleTheRightTw
 	EXPECT_TRUE(HasPictureAt(3));
 	EXPECT_EQ(Shown(22, 1), "콘크리트 단위중량     =");
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+}
+
+// The barrier figure is a PNG drawn on the worker: it holds drawn pixels,
+// and it follows the output dialog's picture box.
+TEST_F(CantileverSheetTest, TheBarrierFigureIsDrawnAndFollowsThePictureBox)
+{
+	struct PictureBox
+	{
+		~PictureBox() { CVelmoOutCalcXL::SetDialogState(0, TRUE); }
+	} restore;
+	MakeSampleBridge();
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	Write(1);
+	const CXLPicture* pFigure = nullptr;
+	for (const CXLPicture& p : xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures)
+		if (p.m_nRow == 2)
+			pFigure = &p;
+	ASSERT_NE(pFigure, nullptr);
+	ASSERT_TRUE(pFigure->m_pPng);
+	QImage png;
+	ASSERT_TRUE(png.loadFromData(pFigure->m_pPng->data(), int(pFigure->m_pPng->size()), "PNG"));
+	long nDrawn = 0;
+	for (int y = 0; y < png.height(); ++y)
+		for (int x = 0; x < png.width(); ++x)
+			nDrawn += qGray(png.pixel(x, y)) < 200 ? 1 : 0;
+	EXPECT_GT(nDrawn, 200);
+	// The figure stands in the sixteen rows below the title (22.5 points each).
+	EXPECT_LE(pFigure->m_dHeight + pFigure->m_dOffsetY, 16 * 22.5 + 0.5);
+
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	Write(1);
+	EXPECT_TRUE(xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures.empty());
+	EXPECT_EQ(Shown(1, 1), "3.1 좌측 캔틸레버부");
 }
 
 TEST_F(CantileverSheetTest, RightSheetListsTheBarrierFromTheSlabEdgeInwards)
