@@ -12,6 +12,9 @@
 #include <Kelvo/LoadForce.h>
 #include <Kelvo/MovingLoad.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace deck_setup
 {
 namespace dr = deck_record;
@@ -80,6 +83,47 @@ TEST(DeckModeling, ValidOnlyOnTheFrameModelPath)
 	on.Open(30031);
 	on.std.GetDlgOfMenuID(30031)->OnButtonNext();
 	EXPECT_EQ(on.frame.m_pShown, on.std.GetDlgOfMenuID(30032));
+}
+
+// The steps Next walks through from the dead loads up to the crack text:
+// the frame-model steps on a prestressed deck, the rebar check on a
+// reinforced one, never both.
+std::vector<UINT> WalkFromDeadLoads(ModelStep& p)
+{
+	std::vector<UINT> walked;
+	p.Open(30031);
+	for (int n = 0; n < 12; ++n)
+	{
+		CGeneralBaseDlg* pShown = p.frame.m_pShown;
+		UINT nShown = 0;
+		for (UINT id = 30031; id <= 30040 && !nShown; ++id)
+			if (p.std.GetDlgOfMenuID(id) == pShown)
+				nShown = id;
+		if (nShown == 0 || nShown == 30040)
+			break;
+		pShown->OnButtonNext();
+		if (p.frame.m_pShown == pShown)
+			break;
+		for (UINT id = 30032; id <= 30040; ++id)
+			if (p.std.GetDlgOfMenuID(id) == p.frame.m_pShown)
+				walked.push_back(id);
+	}
+	return walked;
+}
+
+TEST(DeckModeling, NextWalksTheStepsOfTheDeckPathOnly)
+{
+	auto has = [](const std::vector<UINT>& v, UINT id) { return std::find(v.begin(), v.end(), id) != v.end(); };
+	ModelStep on(true);
+	const std::vector<UINT> prestressed = WalkFromDeadLoads(on);
+	for (UINT id : {30032u, 30033u, 30034u})
+		EXPECT_TRUE(has(prestressed, id)) << id;
+	EXPECT_FALSE(has(prestressed, 30038u));
+	ModelStep off(false);
+	const std::vector<UINT> reinforced = WalkFromDeadLoads(off);
+	for (UINT id : {30032u, 30033u, 30034u})
+		EXPECT_FALSE(has(reinforced, id)) << id;
+	EXPECT_TRUE(has(reinforced, 30038u));
 }
 
 TEST(DeckModeling, TabsByLoadType)
