@@ -5,6 +5,10 @@
 
 #include <mfc/Afx.h>
 
+class CDesignCenterCrossBeam;
+class CDesignCrossBeamJoint;
+class CDesignEndCrossBeam;
+class CPlateBasicIndex;
 class CXLControl;
 class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
@@ -32,7 +36,59 @@ public:
 	// dash the spreadsheet keeps as text; else the value with three decimals.
 	static CString GetValueText(double dValue);
 
-	virtual void WriteCrossBeamCheck() {}
+	// The sheet "9. 가로보 검토(단부,중간부)": every cross beam of the bridge
+	// once per check kind 1 to 5 (grade and thickness, stresses, field
+	// connection, vertical and horizontal stiffeners).
+	virtual void WriteCrossBeamCheck();
+	// One kind over the cross beams of every girder but the last; the
+	// heading only when the kind has a member.
+	void WriteCrossBeamKind(long nKind);
+	// Heading lines and table head of a kind; an unknown kind writes nothing.
+	void WriteKindHeading(long nKind);
+	// The row block of one cross beam for kinds 1 to 5.
+	void WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx, CString strName);
+
+	// What the stress row shows of a cross beam: from the end design the
+	// largest of its four combination rows, from the intermediate design its
+	// own stresses and the larger end force magnitudes.  Moment in kN·m,
+	// shear in kN, stresses in MPa; all 0 without a design.
+	struct SCrossBeamForces
+	{
+		double dMoment = 0.0, dShear = 0.0;
+		double dShearStress = 0.0, dShearAllow = 0.0;
+		double dUpper = 0.0, dUpperAllow = 0.0;
+		double dLower = 0.0, dLowerAllow = 0.0;
+	};
+	static SCrossBeamForces GetCrossBeamForces(const CDesignEndCrossBeam* pEnd, const CDesignCenterCrossBeam* pCenter);
+
+	// What the field-connection block shows of one cross beam, read from its
+	// joint design (forces N, areas mm², stresses MPa).
+	struct SFlangeJointValues
+	{
+		double dBoltsReq = 0.0, dBoltsUse = 0.0, dBoltForce = 0.0, dBoltAllow = 0.0;
+		double dAreaReq = 0.0, dAreaUse = 0.0, dStress = 0.0, dAllow = 0.0;
+		double dTension = 0.0;  // the tension part (lower flange)
+	};
+	struct SWebJointValues
+	{
+		long nKind = 0;  // 2: the shear-force layout, else the bolt-count one
+		double dRhoMoment = 0.0, dRhoShear = 0.0, dRho = 0.0, dBoltAllow = 0.0;
+		double dAreaReq = 0.0, dAreaUse = 0.0;
+		double dBending = 0.0, dBendingAllow = 0.0, dShear = 0.0, dShearAllow = 0.0;
+		double dBoltsReq = 0.0, dBoltsUse = 0.0, dShearForce = 0.0;
+	};
+	struct SJointValues
+	{
+		long nTitleFlag = 0;  // the upper flange joint's kind; 0 the connection-plate kind
+		SFlangeJointValues upper, lower;
+		SWebJointValues left, right;
+	};
+	static SJointValues GetJointValues(const CDesignCrossBeamJoint& joint);
+	// The seventeen rows of one cross beam's field connection from its title
+	// line at the current row; the row ends on the next member's title.
+	void WriteCrossBeamJointRow(CPlateBasicIndex* pBx, CString strName);
+	void WriteCrossBeamJointBlock(const CString& strName, const SJointValues& v);
+
 	virtual void WriteBracingCheck() {}
 
 	CVelmoOutCalcStd* m_pStd;

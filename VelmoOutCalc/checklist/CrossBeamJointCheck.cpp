@@ -1,0 +1,264 @@
+// The field-connection kind of the cross-beam sheet: per cross beam a title
+// line and fifteen table rows, the flange bolts, splice plates and tension
+// part in B..T and the left and right web splices beside them in U..AP.
+
+#include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
+
+#include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <VelmoCalc/design/DesignCrossBeamJoint.h>
+#include <VelmoCalc/design/DesignWebJoint.h>
+
+namespace
+{
+using checklist_cells::Cells;
+
+// The columns of one web side.
+struct SWebColumns
+{
+	const char *szFirst, *szLast;            // the whole width
+	const char *szLabel1, *szLabel2;         // label
+	const char *szValue1, *szValue2;         // value
+	const char *szUnit1, *szUnit2;           // unit
+	const char *szWide2;                     // a wide value runs from the label to here
+	const char *szHalf1End, *szHalf2Start;   // first half ends, second half starts
+};
+constexpr SWebColumns kLeft{"U", "AE", "U", "Y", "Z", "AC", "AD", "AE", "AC", "Y", "Z"};
+constexpr SWebColumns kRight{"AF", "AP", "AF", "AJ", "AK", "AN", "AO", "AP", "AN", "AJ", "AK"};
+
+CXLCheckListCrossBeam::SFlangeJointValues FlangeValues(const CDesignFlangeJoint* p, bool bLower)
+{
+	CXLCheckListCrossBeam::SFlangeJointValues v;
+	if (p == nullptr)
+		return v;
+	if (p->m_nJointType == CDesignFlangeJoint::TYPE_GUSSET)
+	{
+		const double dForce = p->m_dForce * 1000.0;  // kN to N
+		v.dBoltsReq = p->m_dBoltsReq;
+		v.dBoltsUse = p->m_dBoltsUse;
+		v.dBoltForce = p->m_dBoltsUse != 0.0 ? dForce / p->m_dBoltsUse : 0.0;
+		v.dBoltAllow = p->m_dBoltStrength;
+		v.dAreaReq = p->m_dAllow != 0.0 ? dForce / p->m_dAllow : 0.0;
+		v.dAreaUse = p->m_dNetArea;
+		v.dStress = p->m_dPlateStress;
+		v.dAllow = p->m_dAllow;
+	}
+	else
+	{
+		const double dForce = p->m_dPFlangeArea * p->m_dPDesignStress;
+		v.dBoltsReq = p->m_dPBoltsReq;
+		v.dBoltsUse = p->m_dPBoltsUse;
+		v.dBoltForce = p->m_dPBoltsUse != 0.0 ? dForce / p->m_dPBoltsUse : 0.0;
+		v.dBoltAllow = p->m_dPBoltStrength;
+		v.dAreaReq = p->m_dPAllow != 0.0 ? dForce / p->m_dPAllow : 0.0;
+		v.dAreaUse = p->m_dPPlateNet;
+		v.dStress = p->m_dPPlateNet != 0.0 ? dForce / p->m_dPPlateNet : 0.0;
+		v.dAllow = p->m_dPAllow;
+		// Only the bracket's flange splice has a net tension section.
+		if (bLower)
+			v.dTension = p->m_dPNetStress;
+	}
+	return v;
+}
+
+CXLCheckListCrossBeam::SWebJointValues WebValues(const CDesignWebJoint* p)
+{
+	CXLCheckListCrossBeam::SWebJointValues v;
+	if (p == nullptr)
+		return v;
+	v.nKind = p->m_nJointType;
+	if (p->m_nJointType == CDesignWebJoint::TYPE_PLATE)
+	{
+		v.dRhoMoment = p->m_dRhoMoment;
+		v.dRhoShear = p->m_dRhoShear;
+		v.dRho = p->m_dRho;
+		v.dBoltAllow = p->m_dPBoltStrength;
+		v.dAreaReq = p->m_dWebArea;
+		v.dAreaUse = p->m_dPlateArea;
+		v.dBending = p->m_dPlateStress;
+		v.dBendingAllow = p->m_dFta;
+		v.dShear = p->m_dPlateShear;
+		v.dShearAllow = p->m_dTaua;
+	}
+	else
+	{
+		v.dBoltsReq = p->m_dBoltsReq;
+		v.dBoltsUse = p->m_dBoltsUse;
+		v.dShearForce = p->m_dShearForce;
+		v.dBoltAllow = p->m_dBoltStrength;
+	}
+	return v;
+}
+}  // namespace
+
+CXLCheckListCrossBeam::SJointValues CXLCheckListCrossBeam::GetJointValues(const CDesignCrossBeamJoint& joint)
+{
+	SJointValues v;
+	v.nTitleFlag = joint.m_pUpperFlangeJoint ? joint.m_pUpperFlangeJoint->m_nJointType : 0;
+	v.upper = FlangeValues(joint.m_pUpperFlangeJoint, false);
+	v.lower = FlangeValues(joint.m_pLowerFlangeJoint, true);
+	v.left = WebValues(joint.m_pLeftWebJoint);
+	v.right = WebValues(joint.m_pRightWebJoint);
+	return v;
+}
+
+void CXLCheckListCrossBeam::WriteCrossBeamJointRow(CPlateBasicIndex* pBx, CString strName)
+{
+	const CDesignCrossBeamJoint joint(m_pStd->GetVelmoCalcStd(), pBx);
+	WriteCrossBeamJointBlock(strName, GetJointValues(joint));
+}
+
+namespace
+{
+// One flange line: label in E..H, the upper value in I..L with its unit in
+// M..N, the lower in O..R with its unit in S..T; the row moves on.
+void FlangeLine(CXLCheckListCrossBeam& w, const Cells& c, const char* szLabel, double dUpper, double dLower,
+                const char* szUpperName, const char* szLowerName, long nDec, const char* szUnit)
+{
+	c.BlockText("E", "H", szLabel, 1);
+	c.BlockText("I", "L", CXLCheckListCrossBeam::GetValueText(dUpper), 1, 0, 0, szUpperName, nDec);
+	c.BlockText("M", "N", szUnit, 1);
+	c.BlockText("O", "R", CXLCheckListCrossBeam::GetValueText(dLower), 1, 0, 0, szLowerName, nDec);
+	c.BlockText("S", "T", szUnit, 1);
+	w.SetLines(1);
+}
+
+// One web line in the label / value / unit columns of a side.
+void WebLine(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, const char* szLabel, double d,
+             const char* szName, const char* szUnit)
+{
+	c.BlockText(k.szLabel1, k.szLabel2, szLabel, 1);
+	c.BlockNum(k.szValue1, k.szValue2, d, 1, 0, 0, szName, 1);
+	c.BlockText(k.szUnit1, k.szUnit2, szUnit, 1);
+	w.SetLines(1);
+}
+
+void WebSide(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, const char* szTitle,
+             const CXLCheckListCrossBeam::SWebJointValues& v)
+{
+	c.BlockText(k.szFirst, k.szLast, szTitle, 1);
+	w.SetLines(1);
+	if (v.nKind == CDesignWebJoint::TYPE_PLATE)
+	{
+		WebLine(w, c, k, "최대휨전단력", v.dRhoMoment, "WL1", "N/EA");
+		WebLine(w, c, k, "직접 전단력", v.dRhoShear, "WL2", "N/EA");
+		WebLine(w, c, k, "합성 전단력", v.dRho, "WL3", "N/EA");
+		WebLine(w, c, k, "허용 전단력", 2.0 * v.dBoltAllow, "WL4", "N/EA");
+		c.BlockText(k.szFirst, k.szLast,
+		            c.Fill("=IF(AND(%s<=%s,%s<=%s,%s<=%s),\"O.K\",\"N.G\")", {"WL1", "WL4", "WL2", "WL4", "WL3", "WL4"}),
+		            1);
+		w.SetLines(1);
+		c.BlockNum(k.szLabel1, k.szWide2, v.dAreaReq, 1, 0, 0, "WL5", 1);
+		c.BlockText(k.szUnit1, k.szUnit2, "mm²", 1);
+		w.SetLines(1);
+		c.BlockNum(k.szLabel1, k.szWide2, v.dAreaUse, 1, 0, 0, "WL6", 1);
+		c.BlockText(k.szUnit1, k.szUnit2, "mm²", 1);
+		w.SetLines(1);
+		c.BlockNum(k.szLabel1, k.szLabel2, v.dBending, 1, 0, 0, "WL7", 1);
+		c.BlockNum(k.szValue1, k.szValue2, v.dShear, 1, 0, 0, "WL8", 1);
+		c.BlockText(k.szUnit1, k.szUnit2, "MPa", 1);
+		w.SetLines(1);
+		c.BlockNum(k.szLabel1, k.szLabel2, v.dBendingAllow, 1, 0, 0, "WL9", 1);
+		c.BlockNum(k.szValue1, k.szValue2, v.dShearAllow, 1, 0, 0, "WL10", 1);
+		c.BlockText(k.szUnit1, k.szUnit2, "MPa", 1);
+		w.SetLines(1);
+		const char* szBoth = "=IF(AND(%s<=%s,%s<=%s),\"O.K\",\"N.G\")";
+		c.BlockText(k.szFirst, k.szHalf1End, c.Fill(szBoth, {"WL5", "WL6", "WL7", "WL9"}), 1);
+		c.BlockText(k.szHalf2Start, k.szLast, c.Fill(szBoth, {"WL5", "WL6", "WL8", "WL10"}), 1);
+		w.SetLines(1);
+		c.BlockText(k.szFirst, k.szHalf1End, "휨응력", 1);
+		c.BlockText(k.szHalf2Start, k.szLast, "전단응력", 1);
+		w.SetLines(1);
+	}
+	else
+	{
+		WebLine(w, c, k, "필요 볼트수", v.dBoltsReq, "WL1", "개");
+		WebLine(w, c, k, "사용 볼트수", v.dBoltsUse, "WL2", "개");
+		WebLine(w, c, k, "합성 전단력", v.dBoltsUse != 0.0 ? v.dShearForce / v.dBoltsUse : 0.0, "WL3", "N/EA");
+		WebLine(w, c, k, "허용 전단력", v.dBoltAllow, "WL4", "N/EA");
+		c.BlockText(k.szFirst, k.szLast,
+		            c.Fill("=IF(AND(%s<=%s,%s<=%s),\"O.K\",\"N.G\")", {"WL1", "WL2", "WL3", "WL4"}), 1);
+		w.SetLines(1);
+		for (int i = 0; i < 6; ++i)
+		{
+			c.BlockText(k.szFirst, k.szLast, "", 1);
+			w.SetLines(1);
+		}
+	}
+	c.BlockText(k.szFirst, k.szLast, "", 2);
+}
+}  // namespace
+
+void CXLCheckListCrossBeam::WriteCrossBeamJointBlock(const CString& strName, const SJointValues& v)
+{
+	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+	const bool bWebPlate =
+	    v.left.nKind == CDesignWebJoint::TYPE_PLATE || v.right.nKind == CDesignWebJoint::TYPE_PLATE;
+
+	// The title: the member name, with the flange joint's kind when the
+	// flanges are bolted to connection plates.  The name is never a format.
+	CString strTitle = strName;
+	if (v.nTitleFlag == 0)
+		strTitle += " (컨넥션플레이트방식)";
+	c.Text("B", "B", strTitle, 1, checklist_cells::kAuto, 0, "", 3, 9, 0);
+
+	// Flanges.
+	c.BlockText("B", "H", "구 분", 2);
+	c.BlockText("I", "N", "상부 플랜지", 2);
+	c.BlockText("O", "T", "하부 플랜지", 2);
+	SetLines(2);
+
+	const char* szFlangeOK = "=IF(AND(%s<=%s,%s<=%s),\"O.K\",\"N.G\")";
+	c.BlockText("B", "D", "볼 트", 5);
+	FlangeLine(*this, c, "필요볼트수", v.upper.dBoltsReq, v.lower.dBoltsReq, "Fu1", "Fl1", 1, "개");
+	FlangeLine(*this, c, "사용볼트수", v.upper.dBoltsUse, v.lower.dBoltsUse, "Fu2", "Fl2", 1, "개");
+	FlangeLine(*this, c, "작용하중/EA", v.upper.dBoltForce, v.lower.dBoltForce, "Fu3", "Fl3", 0, "N/EA");
+	FlangeLine(*this, c, "허용하중/EA", 2.0 * v.upper.dBoltAllow, 2.0 * v.lower.dBoltAllow, "Fu4", "Fl4", 0, "N/EA");
+	c.BlockText("E", "H", "판정", 1);
+	c.BlockText("I", "N", bWebPlate ? c.Fill(szFlangeOK, {"Fu1", "Fu2", "Fu3", "Fu4"}) : CString("-"), 1);
+	c.BlockText("O", "T", bWebPlate ? c.Fill(szFlangeOK, {"Fl1", "Fl2", "Fl3", "Fl4"}) : CString("-"), 1);
+	SetLines(1);
+
+	c.BlockText("B", "D", "이음판", 5);
+	FlangeLine(*this, c, "필요단면적", v.upper.dAreaReq, v.lower.dAreaReq, "JFu1", "JFl1", 0, "mm²");
+	FlangeLine(*this, c, "사용단면적", v.upper.dAreaUse, v.lower.dAreaUse, "JFu2", "JFl2", 0, "mm²");
+	FlangeLine(*this, c, "작용응력", v.upper.dStress, v.lower.dStress, "JFu3", "JFl3", 0, "MPa");
+	FlangeLine(*this, c, "허용응력", v.upper.dAllow, v.lower.dAllow, "JFu4", "JFl4", 0, "MPa");
+	c.BlockText("E", "H", "판정", 1);
+	c.BlockText("I", "N", bWebPlate ? c.Fill(szFlangeOK, {"JFu1", "JFu2", "JFu3", "JFu4"}) : CString("-"), 1);
+	c.BlockText("O", "T", bWebPlate ? c.Fill(szFlangeOK, {"JFl1", "JFl2", "JFl3", "JFl4"}) : CString("-"), 1);
+	SetLines(1);
+
+	// The tension part of the lower flange.
+	c.BlockText("B", "D", "", 3);
+	c.Text("B", "D", "인장부", 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
+	c.BlockText("E", "H", "작용응력", 1);
+	c.BlockText("I", "N", "-", 1);
+	c.BlockText("O", "R", GetValueText(v.lower.dTension), 1, 0, 0, "IFl3", 0);
+	c.BlockText("S", "T", "MPa", 1);
+	SetLines(1);
+	c.Text("B", "D", "모재응력", 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
+	c.BlockText("E", "H", "허용응력", 1);
+	c.BlockText("I", "N", "-", 1);
+	c.BlockText("O", "R", GetValueText(v.lower.dAllow), 1, 0, 0, "IFl4", 0);
+	c.BlockText("S", "T", "MPa", 1);
+	SetLines(1);
+	const bool bTension = v.left.nKind == CDesignWebJoint::TYPE_PLATE ||
+	                      (v.right.nKind == CDesignWebJoint::TYPE_PLATE && v.nTitleFlag != 0 &&
+	                       v.lower.dTension != 0.0 && v.lower.dAllow != 0.0);
+	c.Text("B", "D", "검 토", 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
+	c.BlockText("E", "H", "판정", 1);
+	c.BlockText("I", "N", "-", 1);
+	c.BlockText("O", "T", bTension ? c.Fill("=IF(%s<=%s,\"O.K\",\"N.G\")", {"IFl3", "IFl4"}) : CString("-"), 1);
+	SetLines(-14);
+
+	// The web beside it, both sides from the same first row.
+	c.BlockText("U", "AP", "복부판", 1);
+	SetLines(1);
+	WebSide(*this, c, kLeft, "좌측 이음판", v.left);
+	SetLines(1);
+	SetLines(-13);
+	WebSide(*this, c, kRight, "우측 이음판", v.right);
+	SetLines(3);
+}

@@ -1,0 +1,328 @@
+// The cross-beam sheet of the check list and its field-connection blocks,
+// read back from the written book of the plate-girder sample bridge.
+#include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoCalc/design/DesignCenterCrossBeam.h>
+#include <VelmoCalc/design/DesignEndCrossBeam.h>
+#include <VelmoCalc/design/DesignRecords.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/PlateCrossBeam.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace checklist_crossbeam
+{
+inline int Col(const char* sz)
+{
+	int n = 0;
+	for (const char* p = sz; *p; ++p)
+		n = n * 26 + (*p - 'A' + 1);
+	return n;
+}
+
+class CrossBeamSheet : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pSheet = pStd->GetXLCheckListCrossBeam();
+		ASSERT_NE(pSheet, nullptr);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->m_pXL = &xl;
+	}
+
+	// The flagged Bx of girder g in the finder's order.
+	std::vector<CPlateBasicIndex*> Flagged(long g)
+	{
+		std::vector<CPlateBasicIndex*> v;
+		CPlateBxFinder finder(dm.GetBridge()->GetGirder(g));
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); p;
+		     p = finder.GetBxNext(1))
+			v.push_back(p);
+		return v;
+	}
+	// Every member of girder g a vertical bracing, or a cross beam where
+	// bCrossBeam(k) says so for the k-th flagged Bx.
+	template <class F> void SetMembers(long g, F bCrossBeam)
+	{
+		const auto v = Flagged(g);
+		for (size_t k = 0; k < v.size(); ++k)
+			if (CSection* pSec = v[k]->GetSection())
+				pSec->SetenDetType(bCrossBeam(k) ? CSection::SECDET_CROSSBEAM : CSection::SECDET_VBRACING);
+	}
+	void AllBracings()
+	{
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			SetMembers(g, [](size_t) { return false; });
+	}
+
+	std::string Shown(const std::string& strCell) { return std::string(xl.GetXL(strCell.c_str())); }
+	std::string Shown(int r, int c) { return std::string(xl.GetXL(r - 1, c - 1)); }
+	std::string Formula(int r, int c) { return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, c - 1); }
+	const CXLSheet& Sheet() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()); }
+	std::vector<int> RowsShowing(int c, const std::string& strText)
+	{
+		std::vector<int> rows;
+		for (int r = 1; r <= Sheet().GetRowCount(); ++r)
+			if (Shown(r, c) == strText)
+				rows.push_back(r);
+		return rows;
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLCheckListCrossBeam* pSheet = nullptr;
+	CXLControl xl;
+};
+
+TEST_F(CrossBeamSheet, ABridgeWithoutCrossBeamsWritesTheNoneLineOnly)
+{
+	AllBracings();
+	pSheet->WriteCrossBeamCheck();
+	EXPECT_EQ(Shown("A1"), "구조계산 CHECK LIST");
+	EXPECT_EQ(Shown("A2"), "9. 가로보 검토");
+	EXPECT_EQ(Shown("A3"), "가로보 타입이 없습니다. ");
+	EXPECT_TRUE(RowsShowing(Col("B"), "2) 응력 검토").empty());
+	EXPECT_TRUE(RowsShowing(Col("B"), "3) 현장이음 검토").empty());
+	// The none line, then one empty line after each of the five kinds.
+	EXPECT_EQ(pSheet->m_nRow, 9);
+}
+
+TEST_F(CrossBeamSheet, CrossBeamsAreNumberedOverEveryFlaggedBxOfTheGirder)
+{
+	AllBracings();
+	ASSERT_GE(Flagged(0).size(), 4u);
+	for (size_t k = 0; k < 4; ++k)
+		ASSERT_NE(Flagged(0)[k]->GetSection(), nullptr);
+	// Bracing, cross beam, bracing, cross beam.
+	SetMembers(0, [](size_t k) { return k == 1 || k == 3; });
+	pSheet->WriteCrossBeamCheck();
+	const auto r2 = RowsShowing(Col("B"), "1CR02");
+	const auto r4 = RowsShowing(Col("B"), "1CR04");
+	EXPECT_GE(r2.size(), 2u);  // kinds 1 and 2 at least
+	EXPECT_EQ(r2.size(), r4.size());
+	EXPECT_TRUE(RowsShowing(Col("B"), "1CR01").empty());
+	EXPECT_TRUE(RowsShowing(Col("B"), "1CR03").empty());
+	// Kind 1: the heading, the two-row head, then the rows.
+	EXPECT_EQ(Shown("A3"), "가) 가로보 ");
+	EXPECT_EQ(Shown("B4"), "1) 사용강종 및 최소두께 검토");
+	EXPECT_EQ(Shown("B5"), "구 분");
+	EXPECT_EQ(r2.front(), 7);
+	EXPECT_EQ(r4.front(), 8);
+	EXPECT_EQ(Formula(7, Col("S")), "=IF(M7<=P7,\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(8, Col("AI")), "=IF(AC8<=AF8,\"O.K\",\"N.G\")");
+	// The connection blocks of the two cross beams are seventeen rows apart.
+	const auto t2 = RowsShowing(Col("B"), "1CR02 (컨넥션플레이트방식)");
+	const auto t4 = RowsShowing(Col("B"), "1CR04 (컨넥션플레이트방식)");
+	const auto n2 = RowsShowing(Col("B"), "1CR02");
+	std::vector<int> titles;
+	for (const auto* v : {&t2, &t4})
+		titles.insert(titles.end(), v->begin(), v->end());
+	if (titles.size() < 2)
+	{
+		// Plate-type flange joints: the titles are the bare names.
+		const int nHead = RowsShowing(Col("B"), "3) 현장이음 검토").front();
+		EXPECT_NE(std::find(n2.begin(), n2.end(), nHead + 1), n2.end());
+		EXPECT_NE(std::find(r4.begin(), r4.end(), nHead + 18), r4.end());
+	}
+	else
+		EXPECT_EQ(titles[1] - titles[0], 17);
+}
+
+TEST_F(CrossBeamSheet, TheTenthMemberOfAGirderHasTwoDigits)
+{
+	AllBracings();
+	// Flagged Bx without a member still count: three of them before the
+	// girder's second member make its seventh member the tenth.
+	auto v = Flagged(2);
+	ASSERT_GE(v.size(), 7u);
+	const double dSta = v[0]->GetStation();
+	const double dStep = (v[1]->GetStation() - dSta) / 4.0;
+	for (int k = 1; k <= 3; ++k)
+		velmo_test::AddFixtureBx(dm.GetBridge()->GetGirder(2), dSta + k * dStep, BX_CROSSBEAM_VBRACING);
+	ASSERT_GE(Flagged(2).size(), 10u);
+	SetMembers(2, [](size_t) { return true; });
+	ASSERT_NE(Flagged(2)[8]->GetSection(), nullptr);
+	ASSERT_NE(Flagged(2)[9]->GetSection(), nullptr);
+	pSheet->WriteCrossBeamKind(1);
+	EXPECT_FALSE(RowsShowing(Col("B"), "3CR09").empty());
+	EXPECT_FALSE(RowsShowing(Col("B"), "3CR10").empty());
+	EXPECT_TRUE(RowsShowing(Col("B"), "3CR010").empty());
+}
+
+TEST_F(CrossBeamSheet, KindsFourAndFiveKeepTheirHeadsWithoutStiffeners)
+{
+	AllBracings();
+	SetMembers(0, [](size_t k) { return k == 1; });
+	CPlateCrossBeam* pCr = Flagged(0)[1]->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_nVStiffsu = 0;
+	pSheet->WriteCrossBeamCheck();
+	const auto h4 = RowsShowing(Col("B"), "4) 수직보강재");
+	const auto h5 = RowsShowing(Col("B"), "5) 수평보강재");
+	ASSERT_EQ(h4.size(), 1u);
+	ASSERT_EQ(h5.size(), 1u);
+	// Heading, two head rows, the empty line after the kind.
+	EXPECT_EQ(h5[0], h4[0] + 4);
+	for (int r : RowsShowing(Col("B"), "1CR02"))
+		EXPECT_LT(r, h4[0]);
+	EXPECT_EQ(Shown(h5[0], Col("W")), "수평보강재의 위치는 압축측으로부터의 거리 (mm)");
+}
+
+TEST_F(CrossBeamSheet, StressRowValuesComeFromTheDesignThatWasMade)
+{
+	CDesignCenterCrossBeam center(nullptr, nullptr);
+	center.m_pFrameLoad->m_dMomentMax = 2.0e8;
+	center.m_pFrameLoad->m_dMomentMin = -3.0e8;
+	center.m_pFrameLoad->m_dShearMax = -4.0e5;
+	center.m_pFrameLoad->m_dShearMin = 1.0e5;
+	center.m_dStressUpper = 12.0;
+	center.m_dFca = 140.0;
+	auto f = CXLCheckListCrossBeam::GetCrossBeamForces(nullptr, &center);
+	EXPECT_DOUBLE_EQ(f.dMoment, 300.0);
+	EXPECT_DOUBLE_EQ(f.dShear, 400.0);
+	EXPECT_DOUBLE_EQ(f.dUpper, 12.0);
+	EXPECT_DOUBLE_EQ(f.dUpperAllow, 140.0);
+
+	// The end design: the plain largest of the four combination rows; the
+	// single load rows above them do not count.
+	CDesignEndCrossBeam end(nullptr, nullptr);
+	end.m_dCase[0][CDesignEndCrossBeam::COL_M] = 9.0e9;
+	end.m_dCase[4][CDesignEndCrossBeam::COL_M] = -5.0e8;
+	end.m_dCase[5][CDesignEndCrossBeam::COL_M] = 1.0e8;
+	end.m_dCase[6][CDesignEndCrossBeam::COL_M] = 2.5e8;
+	end.m_dCase[7][CDesignEndCrossBeam::COL_M] = -1.0e8;
+	end.m_dCase[5][CDesignEndCrossBeam::COL_TAU] = 33.0;
+	f = CXLCheckListCrossBeam::GetCrossBeamForces(&end, nullptr);
+	EXPECT_DOUBLE_EQ(f.dMoment, 250.0);
+	EXPECT_DOUBLE_EQ(f.dShearStress, 33.0);
+
+	f = CXLCheckListCrossBeam::GetCrossBeamForces(nullptr, nullptr);
+	EXPECT_EQ(f.dMoment, 0.0);
+}
+
+// The connection block written from values, as one cross beam shows them.
+class CrossBeamJointBlock : public CrossBeamSheet
+{
+protected:
+	static CXLCheckListCrossBeam::SJointValues BoltCountJoints()
+	{
+		CXLCheckListCrossBeam::SJointValues v;
+		v.nTitleFlag = 0;
+		for (auto* f : {&v.upper, &v.lower})
+		{
+			f->dBoltsReq = 7.2;
+			f->dBoltsUse = 8.0;
+			f->dBoltForce = 40000.0;
+			f->dBoltAllow = 24000.0;
+			f->dAreaReq = 3000.0;
+			f->dAreaUse = 3600.0;
+			f->dStress = 120.0;
+			f->dAllow = 140.0;
+		}
+		for (auto* w : {&v.left, &v.right})
+		{
+			w->nKind = 3;
+			w->dBoltsReq = 6.0;
+			w->dBoltsUse = 5.0;
+			w->dShearForce = 100000.0;
+			w->dBoltAllow = 48000.0;
+		}
+		return v;
+	}
+	void Write(const CXLCheckListCrossBeam::SJointValues& v, long nRow = 5)
+	{
+		pSheet->m_nRow = nRow;
+		pSheet->WriteCrossBeamJointBlock("2CR03", v);
+	}
+};
+
+TEST_F(CrossBeamJointBlock, BoltCountWebsLeaveTheFlangeVerdictsAsDashes)
+{
+	Write(BoltCountJoints());
+	EXPECT_EQ(pSheet->m_nRow, 5 + 17);
+	EXPECT_EQ(Shown("B5"), "2CR03 (컨넥션플레이트방식)");
+	EXPECT_EQ(Shown("B6"), "구 분");
+	EXPECT_EQ(Shown("B8"), "볼 트");
+	EXPECT_EQ(Shown("E8"), "필요볼트수");
+	EXPECT_EQ(Shown("I8"), "7.2");
+	EXPECT_EQ(Shown("I11"), "48000");  // twice the allowable per bolt
+	for (const char* cell : {"I12", "O12", "I17", "O17", "O20"})
+		EXPECT_EQ(Shown(cell), "-") << cell;
+	// The tension part has no stress: a dash kept as text.
+	EXPECT_TRUE(Shown("O18") == "'-" || Shown("O18") == "-") << Shown("O18");
+	EXPECT_EQ(Shown("B18"), "인장부");
+	// Web: 6 required, 5 used bolts fail whatever the force.
+	EXPECT_EQ(Shown("U6"), "복부판");
+	EXPECT_EQ(Shown("U7"), "좌측 이음판");
+	EXPECT_EQ(Shown("AF7"), "우측 이음판");
+	EXPECT_EQ(Shown("U8"), "필요 볼트수");
+	EXPECT_EQ(Formula(12, Col("U")), "=IF(AND(Z8<=Z9,Z10<=Z11),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(12, Col("AF")), "=IF(AND(AK8<=AK9,AK10<=AK11),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown("U12"), "N.G");
+}
+
+TEST_F(CrossBeamJointBlock, ShearForceWebsEvaluateTheFlangeChecks)
+{
+	auto v = BoltCountJoints();
+	v.nTitleFlag = 1;
+	v.left.nKind = 2;
+	v.left.dRhoMoment = 10000.0;
+	v.left.dRhoShear = 8000.0;
+	v.left.dRho = 15000.0;
+	v.left.dBoltAllow = 24000.0;
+	v.lower.dTension = 100.0;
+	Write(v);
+	EXPECT_EQ(pSheet->m_nRow, 5 + 17);
+	EXPECT_EQ(Shown("B5"), "2CR03");
+	EXPECT_EQ(Formula(12, Col("I")), "=IF(AND(I8<=I9,I10<=I11),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(17, Col("O")), "=IF(AND(O13<=O14,O15<=O16),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(20, Col("O")), "=IF(O18<=O19,\"O.K\",\"N.G\")");
+	// The left side in the shear-force layout, the right one in bolts; both
+	// end on the same row.
+	EXPECT_EQ(Shown("U8"), "최대휨전단력");
+	EXPECT_EQ(Formula(12, Col("U")), "=IF(AND(Z8<=Z11,Z9<=Z11,Z10<=Z11),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(17, Col("U")), "=IF(AND(U13<=U14,U15<=U16),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(17, Col("Z")), "=IF(AND(U13<=U14,Z15<=Z16),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown("U18"), "휨응력");
+	EXPECT_EQ(Shown("AF8"), "필요 볼트수");
+	EXPECT_EQ(Formula(12, Col("AF")), "=IF(AND(AK8<=AK9,AK10<=AK11),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown("Z11"), "48000.0");
+}
+
+TEST_F(CrossBeamJointBlock, OnlyTheRightWebOfShearKindWithConnectionPlates)
+{
+	auto v = BoltCountJoints();
+	v.right.nKind = 2;
+	v.lower.dTension = 100.0;
+	Write(v);
+	EXPECT_EQ(Formula(12, Col("I")), "=IF(AND(I8<=I9,I10<=I11),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown("O20"), "-");
+	// With plate-type flanges and both stresses the tension check counts.
+	v.nTitleFlag = 1;
+	Write(v, 30);
+	EXPECT_EQ(Formula(45, Col("O")), "=IF(O43<=O44,\"O.K\",\"N.G\")");
+	v.lower.dTension = 0.0;
+	Write(v, 60);
+	EXPECT_EQ(Shown("O75"), "-");
+}
+}  // namespace checklist_crossbeam
