@@ -1,7 +1,7 @@
 #pragma once
 // Check list: fatigue, deflection and the expansion joint, items 11, 11.2
-// and 12.  Its sheets are written as the chapter is built; until then each
-// entry point leaves the sheet as the driver made it.
+// and 12.  An entry point whose sheet is not written yet leaves the sheet as
+// the driver made it.
 
 #include <mfc/Afx.h>
 
@@ -19,7 +19,9 @@ public:
 	CXLCheckListUsing(const CXLCheckListUsing&) = delete;
 	CXLCheckListUsing& operator=(const CXLCheckListUsing&) = delete;
 
-	virtual void WriteExpansionJointCheck() {}
+	// Item 12: the values of both bridge ends into the fixed cells of the
+	// template's sheet; a design without both ends writes nothing.
+	virtual void WriteExpansionJointCheck();
 	virtual void WriteFatigueCheck() {}
 	virtual void WriteDeflectionCheck() {}
 

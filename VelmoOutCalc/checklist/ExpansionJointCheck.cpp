@@ -1,0 +1,106 @@
+// Item 12: the expansion joints of both bridge ends copied into the fixed
+// cells of the template's own sheet.  The sheet is not built row by row: its
+// labels and lines are the template's, the writer only fills values in.
+
+#include "VelmoOutCalc/checklist/XLCheckListUsing.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <QzBaseDesign/DesignExpansionJoint.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+
+namespace
+{
+// The start of the bridge is record 0 on rows 6, 14 and 20; the end is
+// record 1 one row lower on each table.
+constexpr long kStartRow[3] = {6, 14, 20};
+
+CString At(const char* szCol, long nRow)
+{
+	CString s;
+	s.Format("%s%ld", szCol, nRow);
+	return s;
+}
+
+CString Fixed(double d)
+{
+	CString s;
+	s.Format("%.3f", d);
+	return s;
+}
+
+// Texts go in as they are: a model name such as "A%dB" is a value, never a
+// format.
+void Put(CXLControl* pXL, const char* szCol, long nRow, const CString& s)
+{
+	pXL->SetXL(At(szCol, nRow), s, 0);
+}
+
+// The first table: one row per end with the lengths and the design values.
+void WriteMovementRow(CXLControl* pXL, const CExpansionJointData& d, long nRow)
+{
+	Put(pXL, "C", nRow, d.m_strName);
+	Put(pXL, "E", nRow, Fixed(d.m_dLength1 * 0.001));
+	Put(pXL, "I", nRow, Fixed(d.m_dLength2 * 0.001));
+	Put(pXL, "M", nRow, Fixed(d.m_dResult[2]));
+	Put(pXL, "P", nRow, Fixed(d.m_dResult[3]));
+	Put(pXL, "S", nRow, Fixed(d.m_dResult[4]));
+	Put(pXL, "V", nRow, Fixed(d.m_dResult[5]));
+	Put(pXL, "Y", nRow, Fixed(d.m_dResult[0]));
+	Put(pXL, "AB", nRow, Fixed(d.m_dResult[1]));
+	Put(pXL, "AH", nRow, Fixed(d.m_dResult[6]));
+	Put(pXL, "AK", nRow, Fixed(d.m_dGirderEnd));
+	Put(pXL, "AN", nRow, Fixed(d.m_dMoveAllow));
+}
+
+// The second and third tables: the joint's model and gaps, then the last
+// design value.  nOffset is 0 for the start and 1 for the end.
+void WriteJointRows(CXLControl* pXL, const CExpansionJointData& d, long nOffset)
+{
+	const long nGapRow = kStartRow[1] + nOffset;
+	Put(pXL, "E", nGapRow, d.m_strModel);
+	Put(pXL, "I", nGapRow, Fixed(d.m_dResult[8]));
+	Put(pXL, "M", nGapRow, Fixed(d.m_dJointGapMin));
+	Put(pXL, "S", nGapRow, Fixed(d.m_dJointGapMax));
+	Put(pXL, "AM", nGapRow, Fixed(d.m_dResult[7]));
+	Put(pXL, "I", kStartRow[2] + nOffset, Fixed(d.m_dResult[9]));
+}
+
+// Without a further value on either side the values that depend on it mean
+// nothing, and the sheet shows a dash in their place.
+void DashWithoutExtras(CXLControl* pXL, const CExpansionJointData& d, long nOffset)
+{
+	if (d.m_dExtra1 != 0.0 || d.m_dExtra2 != 0.0)
+		return;
+	Put(pXL, "AH", kStartRow[0] + nOffset, "-");
+	for (long nTable = 1; nTable < 3; ++nTable)
+	{
+		Put(pXL, "AI", kStartRow[nTable] + nOffset, "-");
+		Put(pXL, "AM", kStartRow[nTable] + nOffset, "-");
+	}
+}
+}  // namespace
+
+void CXLCheckListUsing::WriteExpansionJointCheck()
+{
+	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	CDesignExpansionJoint* pJoint = pCalc ? pCalc->GetDesignExpansionJoint() : nullptr;
+	// Both ends are made by the input step; a design without them leaves the
+	// template's labels alone rather than reading past its records.
+	if (pJoint == nullptr || m_pXL == nullptr || pJoint->GetSize() < 2)
+		return;
+
+	pJoint->SetExpansionJoint(0);
+	pJoint->SetExpansionJoint(1);
+	const CExpansionJointData& dStt = *pJoint->GetExpansionJointData(0);
+	const CExpansionJointData& dEnd = *pJoint->GetExpansionJointData(1);
+
+	WriteMovementRow(m_pXL, dStt, kStartRow[0]);
+	WriteMovementRow(m_pXL, dEnd, kStartRow[0] + 1);
+	WriteJointRows(m_pXL, dStt, 0);
+	WriteJointRows(m_pXL, dEnd, 1);
+
+	DashWithoutExtras(m_pXL, dStt, 0);
+	DashWithoutExtras(m_pXL, dEnd, 1);
+}

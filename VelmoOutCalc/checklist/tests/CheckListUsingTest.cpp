@@ -1,0 +1,193 @@
+// Item 12: the expansion joints of both bridge ends in the fixed cells of
+// the check-list template's own sheet.
+
+#include "VelmoOutCalc/checklist/XLCheckListUsing.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include <QzBaseDesign/DesignExpansionJoint.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLStyle.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace checklist_using
+{
+// Every cell the sheet writes, start row and end row.
+const std::vector<std::pair<const char*, int>>& WrittenCells()
+{
+	static const std::vector<std::pair<const char*, int>> k = {
+	    {"C", 6},   {"E", 6},   {"I", 6},   {"M", 6},   {"P", 6},   {"S", 6},   {"V", 6},  {"Y", 6},
+	    {"AB", 6},  {"AH", 6},  {"AK", 6},  {"AN", 6},  {"E", 14},  {"I", 14},  {"M", 14}, {"S", 14},
+	    {"AM", 14}, {"AI", 14}, {"I", 20},  {"AI", 20}, {"AM", 20}};
+	return k;
+}
+
+int ColumnIndex(const std::string& s)
+{
+	int n = 0;
+	for (char ch : s)
+		n = n * 26 + (ch - 'A' + 1);
+	return n - 1;
+}
+
+class CheckListExpansionJoint : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		calc = std::make_unique<CVelmoCalcStd>(&dm);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pWriter = pStd->GetXLCheckListUsing();
+		ASSERT_TRUE(xl.OpenXL("CalcbookCheck.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("12. 신축이음검토"));
+		pWriter->m_pXL = &xl;
+	}
+
+	// The two ends as the input step makes them: lengths and girder end in
+	// mm, extras given on the first side unless a case clears them.
+	void GiveJoints(double dExtraStt1 = 0.5, double dExtraStt2 = 0.0)
+	{
+		CDesignExpansionJoint* p = calc->GetDesignExpansionJoint();
+		p->RemoveAll();
+		CExpansionJointData d;
+		d.m_strName = "A1";
+		d.m_strModel = "A%dB";
+		d.m_dLength1 = 0.0;
+		d.m_dLength2 = 45000.0;
+		d.m_dGirderEnd = 400.0;
+		d.m_dJointGapMin = 40.0;
+		d.m_dJointGapMax = 80.0;
+		d.m_dMoveAllow = 100.0;
+		d.m_dExtra1 = dExtraStt1;
+		d.m_dExtra2 = dExtraStt2;
+		p->InsertBridge(d);
+		d.m_strName = "A2";
+		d.m_strModel = "M-120";
+		d.m_dLength1 = 55000.0;
+		d.m_dLength2 = 0.0;
+		d.m_dGirderEnd = 350.0;
+		d.m_dExtra1 = 0.0;
+		d.m_dExtra2 = 0.0;
+		p->InsertBridge(d);
+	}
+
+	std::string Shown(const char* sz) { return std::string(xl.GetXL(sz)); }
+	std::string Shown(const char* szCol, int nRow)
+	{
+		return Shown((std::string(szCol) + std::to_string(nRow)).c_str());
+	}
+	const CXLSheet& Sheet() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()); }
+	// The top-left cell of the merged block holding (r, c), 0-based.
+	std::pair<int, int> BlockStart(int r, int c)
+	{
+		for (const CXLRect& m : Sheet().m_Merges)
+			if (m.Contains(r, c))
+				return {m.m_nRow1, m.m_nCol1};
+		return {r, c};
+	}
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLCheckListUsing* pWriter = nullptr;
+	CXLControl xl;
+};
+
+TEST_F(CheckListExpansionJoint, WritesBothEndsInTheirRowsAsMetresAndMillimetres)
+{
+	GiveJoints();
+	pWriter->WriteExpansionJointCheck();
+	const CExpansionJointData* pStt = calc->GetDesignExpansionJoint()->GetExpansionJointData(0);
+	ASSERT_NE(pStt, nullptr);
+	// The design ran before the sheet was written: its values are the sheet's.
+	EXPECT_GT(pStt->m_dResult[2], 0.0);
+	CString strDelta;
+	strDelta.Format("%.3f", pStt->m_dResult[2]);
+
+	const std::pair<const char*, const char*> kExpected[] = {
+	    {"C6", "A1"},         {"E6", "0.000"},   {"I6", "45.000"},  {"AK6", "400.000"}, {"AN6", "100.000"},
+	    {"M6", strDelta},     {"E14", "A%dB"},   {"M14", "40.000"}, {"S14", "80.000"},  {"C7", "A2"},
+	    {"E7", "55.000"},     {"I7", "0.000"},   {"AK7", "350.000"}, {"E15", "M-120"},  {"AH6", "0.000"},
+	    {"AM14", "0.000"},    {"I20", "0.000"},  {"A6", "시점"},     {"A7", "종점"}};
+	for (const auto& [szCell, szText] : kExpected)
+		EXPECT_EQ(Shown(szCell), szText) << szCell;
+}
+
+TEST_F(CheckListExpansionJoint, DashesReplaceTheValuesOfAnEndWithoutExtras)
+{
+	struct Case
+	{
+		double dExtra1, dExtra2;
+		bool bDash;
+	};
+	const Case kCases[] = {{0.0, 0.5, false}, {0.5, 0.0, false}, {0.0, 0.0, true}, {-0.0, 0.0, true}};
+	for (const Case& k : kCases)
+	{
+		ASSERT_TRUE(xl.OpenXL("CalcbookCheck.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("12. 신축이음검토"));
+		GiveJoints(k.dExtra1, k.dExtra2);
+		pWriter->WriteExpansionJointCheck();
+		const char* szStt[] = {"AH6", "AI14", "AM14", "AI20", "AM20"};
+		for (const char* sz : szStt)
+			EXPECT_EQ(Shown(sz) == "-", k.bDash) << sz << " extras " << k.dExtra1 << ", " << k.dExtra2;
+		// The end has no extras in every case.
+		for (const char* sz : {"AH7", "AI15", "AM15", "AI21", "AM21"})
+			EXPECT_EQ(Shown(sz), "-") << sz;
+		// The values beside the dashed ones stay.
+		EXPECT_EQ(Shown("AK6"), "400.000");
+		EXPECT_EQ(Shown("AK7"), "350.000");
+	}
+}
+
+TEST_F(CheckListExpansionJoint, ADesignWithoutBothEndsLeavesTheLabelsAlone)
+{
+	CDesignExpansionJoint* p = calc->GetDesignExpansionJoint();
+	p->RemoveAll();
+	CExpansionJointData d;
+	d.m_strName = "A1";
+	d.m_dLength1 = 45000.0;
+	p->InsertBridge(d);
+	pWriter->WriteExpansionJointCheck();
+	EXPECT_EQ(Shown("A1"), "12. 신축이음검토");
+	EXPECT_EQ(Shown("C6"), "");
+	EXPECT_EQ(Shown("E6"), "");
+	EXPECT_EQ(Shown("C7"), "");
+}
+
+// Every address the writer fills lies in an outlined block whose column
+// carries a label in the header line just above its table.
+TEST_F(CheckListExpansionJoint, EveryWrittenCellIsLabelledAndOutlined)
+{
+	for (const auto& [szCol, nRow] : WrittenCells())
+		for (int nOffset = 0; nOffset < 2; ++nOffset)
+		{
+			const int r = nRow + nOffset - 1;
+			const int c = ColumnIndex(szCol);
+			const CXLStyle* pStyle = report_test::CellStyle(xl, r, c);
+			ASSERT_NE(pStyle, nullptr) << szCol << r + 1;
+			for (int nEdge = 0; nEdge < 4; ++nEdge)
+				EXPECT_TRUE(pStyle->m_nBorder[nEdge] && *pStyle->m_nBorder[nEdge] != 0)
+				    << szCol << r + 1 << " edge " << nEdge;
+			// The header line right above the table, or the block reaching
+			// down into it, names the value.
+			const auto [r0, c0] = BlockStart(nRow - 2, c);
+			EXPECT_FALSE(std::string(xl.GetXL(r0, c0)).empty()) << szCol << r + 1 << " has no label above it";
+			// The written cell begins its own block, so a value never lands
+			// inside a neighbour's merged cell.
+			EXPECT_EQ(BlockStart(r, c), std::make_pair(r, c)) << szCol << r + 1;
+		}
+}
+
+}  // namespace checklist_using
