@@ -7,6 +7,7 @@
 #include "Entravo/calc/ResultDlg.h"
 #include "Entravo/deckdesign/CalcCantileverComboLoadDlg.h"
 #include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
+#include "Entravo/deckdesign/tests/DeckModelBridge.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
@@ -35,14 +36,7 @@ struct DeckBenchProject
 	explicit DeckBenchProject(bool bStrands)
 	{
 		EntravoApp();
-		velmo_test::MakeSampleGirderBridge(data, 90.0);
-		velmo_test::GivePlates(data);
-		CDararIzidurApp* b = data.GetBridge();
-		b->m_dSlab[0] = b->m_dSlab[2] = 200.0;
-		b->SetTendonOn(bStrands ? TRUE : FALSE);
-		b->SetTendonHeightLeft(150.0);
-		b->SetTendonHeightRight(150.0);
-		data.GetCalcData()->m_dTendonCTC = 600.0;
+		deck_model_project::MakeDeckModelBridge(data, bStrands);
 	}
 	BOOL Build()
 	{

@@ -2,6 +2,7 @@
 // result kind, labels, direction, scales, background) and the handlers that
 // change it.
 #include "Entravo/calc/CalcModelingResult.h"
+#include "Entravo/calc/FrameResultShow.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 
@@ -60,29 +61,11 @@ void CCalcModelingResult::DrawInputDavaroView(BOOL bZoomAll)
 	pDraw->SetLoadCase(nCase);
 
 	if (m_nResultKind == kDisplacement)
-	{
-		pDraw->SetFlag(4, TRUE);
-		pDraw->SetFlag(8, TRUE);
-		pDraw->SetFlag(14, FALSE);
-		pDraw->SetFlag(12, FALSE);
-		pDraw->SetFlag(13, FALSE);
-	}
+		frame_result_show::ShowDeformedShape(*pDraw);
 	else if (m_nResultKind == kReaction)
-	{
-		pDraw->SetFlag(4, FALSE);
-		pDraw->SetFlag(8, FALSE);
-		pDraw->SetFlag(14, TRUE);
-		pDraw->SetViewForceType(7);
-		pDraw->SetFlag(12, FALSE);
-		pDraw->SetFlag(13, FALSE);
-	}
+		frame_result_show::ShowReactions(*pDraw);
 	else
-	{
-		pDraw->SetFlag(4, FALSE);
-		pDraw->SetFlag(8, FALSE);
-		pDraw->SetFlag(14, FALSE);
-		pDraw->SetViewForceType(m_nResultKind);
-	}
+		frame_result_show::ShowMemberForce(*pDraw, m_nResultKind);
 	pDraw->SetViewAxis(m_cAxis);
 	if (m_pView != nullptr)
 		pDraw->Attach(m_pView);

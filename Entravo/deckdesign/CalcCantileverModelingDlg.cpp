@@ -298,6 +298,29 @@ void CCalcCantileverModelingDlg::SetDataInit()
 		if (!bEdit)
 			g.SetItemState(r, c, GVIS_READONLY);
 	};
+	// A member load's name, kind and element, editable while the load applies.
+	auto head = [&](int r, size_t k, CString* pName, const char* szKind, BOOL bEdit) {
+		g.AddCell(r, 0, pName, fmt, TRUE);
+		g.AddCell(r, 1, CString(szKind));
+		g.AddCell(r, 2, &m_arrElementText[k], fmt, !bEdit);
+	};
+	// One end of a load: its place, vertical and horizontal force and moment.
+	auto loadEnd = [&](int r, int c, double* pDist, auto& vForce, auto& vMoment, BOOL bEdit) {
+		num(r, c, pDist, 6, bEdit);
+		num(r, c + 1, &vForce.z, 4, bEdit);
+		num(r, c + 2, &vForce.x, 4, bEdit);
+		num(r, c + 3, &vMoment.y, 4, bEdit);
+	};
+	auto noEnd = [&](int r) {
+		for (int c = 7; c <= 11; ++c)
+			g.AddCell(r, c, CString("-"));
+	};
+	// The load's switch; the tab's switch follows the last load listed.
+	auto applyCell = [&](int r, auto* pApply) {
+		g.AddCell(r, 12, pApply, fmt, CGridCtrlMng::CELL_TYPE_ONOFF);
+		m_arrApplyTab.resize(std::max<size_t>(m_arrApplyTab.size(), nTab + 1));
+		m_arrApplyTab[nTab] = *pApply ? 1 : 0;
+	};
 	for (size_t k = 0; k < rows.size(); ++k)
 	{
 		const int r = (int)k + 2;
@@ -307,38 +330,20 @@ void CCalcCantileverModelingDlg::SetDataInit()
 		{
 			auto* p = static_cast<CLoadForceTrap*>(row.p);
 			const BOOL bEdit = p->m_bApply;
-			g.AddCell(r, 0, &p->m_szName, fmt, TRUE);
-			g.AddCell(r, 1, CString(kDist));
-			g.AddCell(r, 2, &m_arrElementText[k], fmt, !bEdit);
-			num(r, 3, &p->m_dDistStt, 6, bEdit);
-			num(r, 4, &p->m_vForceStt.z, 4, bEdit);
-			num(r, 5, &p->m_vForceStt.x, 4, bEdit);
-			num(r, 6, &p->m_vMomentStt.y, 4, bEdit);
+			head(r, k, &p->m_szName, kDist, bEdit);
+			loadEnd(r, 3, &p->m_dDistStt, p->m_vForceStt, p->m_vMomentStt, bEdit);
 			g.AddCell(r, 7, m_arrElementText[k]);
-			num(r, 8, &p->m_dDistEnd, 6, bEdit);
-			num(r, 9, &p->m_vForceEnd.z, 4, bEdit);
-			num(r, 10, &p->m_vForceEnd.x, 4, bEdit);
-			num(r, 11, &p->m_vMomentEnd.y, 4, bEdit);
-			g.AddCell(r, 12, &p->m_bApply, fmt, CGridCtrlMng::CELL_TYPE_ONOFF);
-			m_arrApplyTab.resize(std::max<size_t>(m_arrApplyTab.size(), nTab + 1));
-			m_arrApplyTab[nTab] = p->m_bApply ? 1 : 0;
+			loadEnd(r, 8, &p->m_dDistEnd, p->m_vForceEnd, p->m_vMomentEnd, bEdit);
+			applyCell(r, &p->m_bApply);
 		}
 		else if (row.kind == 1)
 		{
 			auto* p = static_cast<CLoadForcePoint*>(row.p);
 			const BOOL bEdit = p->m_bApply;
-			g.AddCell(r, 0, &p->m_szName, fmt, TRUE);
-			g.AddCell(r, 1, CString(kPoint));
-			g.AddCell(r, 2, &m_arrElementText[k], fmt, !bEdit);
-			num(r, 3, &p->m_dDist, 6, bEdit);
-			num(r, 4, &p->m_vForce.z, 4, bEdit);
-			num(r, 5, &p->m_vForce.x, 4, bEdit);
-			num(r, 6, &p->m_vMoment.y, 4, bEdit);
-			for (int c = 7; c <= 11; ++c)
-				g.AddCell(r, c, CString("-"));
-			g.AddCell(r, 12, &p->m_bApply, fmt, CGridCtrlMng::CELL_TYPE_ONOFF);
-			m_arrApplyTab.resize(std::max<size_t>(m_arrApplyTab.size(), nTab + 1));
-			m_arrApplyTab[nTab] = p->m_bApply ? 1 : 0;
+			head(r, k, &p->m_szName, kPoint, bEdit);
+			loadEnd(r, 3, &p->m_dDist, p->m_vForce, p->m_vMoment, bEdit);
+			noEnd(r);
+			applyCell(r, &p->m_bApply);
 		}
 		else
 		{
@@ -350,11 +355,8 @@ void CCalcCantileverModelingDlg::SetDataInit()
 			num(r, 4, &p->m_vForce.z, 4, TRUE);
 			num(r, 5, &p->m_vForce.x, 4, TRUE);
 			num(r, 6, &p->m_vMoment.y, 4, TRUE);
-			for (int c = 7; c <= 11; ++c)
-				g.AddCell(r, c, CString("-"));
-			g.AddCell(r, 12, &p->m_bApply, fmt, CGridCtrlMng::CELL_TYPE_ONOFF);
-			m_arrApplyTab.resize(std::max<size_t>(m_arrApplyTab.size(), nTab + 1));
-			m_arrApplyTab[nTab] = p->m_bApply ? 1 : 0;
+			noEnd(r);
+			applyCell(r, &p->m_bApply);
 		}
 	}
 	g.MergeGrid(0, 1, 0, 12);

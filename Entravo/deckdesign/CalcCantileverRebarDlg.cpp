@@ -1,5 +1,6 @@
 #include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
 
+#include "Entravo/deckdesign/DeckFloorLoads.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -181,19 +182,7 @@ void CCalcCantileverRebarDlg::OnPreInitDialog()
 		m_ctlTab.InsertItem((int)i, tabs[i]);
 	m_ctlTab.SetCurSel(0);
 	if (CCalcFloor* pFloor = CalcFloor())
-	{
-		pFloor->SetLiveLoad(0);
-		pFloor->SetLiveLoad(1);
-		pFloor->SetLiveLoadCenter();
-		pFloor->SetCollisionLoad(0);
-		pFloor->SetCollisionLoad(1);
-		pFloor->SetWindLoad(0);
-		pFloor->SetWindLoad(1);
-		for (long n = 0; n < 3; ++n)
-			pFloor->SetCentriodLoad(n);
-		for (long n = 0; n < 3; ++n)
-			pFloor->SetLoadComposite(n);
-	}
+		deck_floor::SetDesignLoads(*pFloor);
 	SetGridRebar();
 }
 

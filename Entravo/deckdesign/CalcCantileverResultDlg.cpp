@@ -1,5 +1,6 @@
 #include "Entravo/deckdesign/CalcCantileverResultDlg.h"
 
+#include "Entravo/calc/FrameResultShow.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/FileLoadingDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -286,30 +287,14 @@ void CCalcCantileverResultDlg::DrawInputDavaroView(BOOL bZoomAll)
 	if (nCase >= 0)
 		pDraw->SetLoadCase(nCase);
 	if (m_nResultType == kAxialTorsion)
-	{
-		pDraw->SetFlag(4, TRUE);
-		pDraw->SetFlag(8, TRUE);
-		pDraw->SetFlag(14, FALSE);
-		pDraw->SetFlag(12, FALSE);
-		pDraw->SetFlag(13, FALSE);
-	}
+		frame_result_show::ShowDeformedShape(*pDraw);
 	else if (m_nResultType == kReaction)
-	{
-		pDraw->SetFlag(4, FALSE);
-		pDraw->SetFlag(8, FALSE);
-		pDraw->SetFlag(14, TRUE);
-		pDraw->SetViewForceType(7);
-		pDraw->SetFlag(12, FALSE);
-		pDraw->SetFlag(13, FALSE);
-	}
+		frame_result_show::ShowReactions(*pDraw);
 	else
 	{
-		pDraw->SetFlag(4, FALSE);
-		pDraw->SetFlag(8, FALSE);
-		pDraw->SetFlag(14, FALSE);
+		frame_result_show::ShowMemberForce(*pDraw, m_nResultType);
 		if (pFem != nullptr && pFem->IsOutputLoaded())
 			pDraw->SetFlag(12, TRUE);
-		pDraw->SetViewForceType(m_nResultType);
 	}
 	// The view-direction codes of the planes: 120 Y-Z, 121 X-Z, 122 X-Y, 100 3D.
 	switch (m_nViewDirection)

@@ -1,5 +1,6 @@
 #include "Entravo/deckdesign/CalcCantileverTextDlg.h"
 
+#include "Entravo/deckdesign/DeckFloorLoads.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -126,19 +127,7 @@ void CCalcCantileverLoadDlg::OnPreInitDialog()
 	m_bTendon = deck_path::IsFrameModelPath(deck_path::BridgeOf(this)) ? 1 : 0;
 	CVelmoCalcStd* pCalc = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
 	if (CCalcFloor* pFloor = pCalc != nullptr ? pCalc->GetCalcFloor() : nullptr)
-	{
-		pFloor->SetLiveLoad(0);
-		pFloor->SetLiveLoad(1);
-		pFloor->SetLiveLoadCenter();
-		pFloor->SetCollisionLoad(0);
-		pFloor->SetCollisionLoad(1);
-		pFloor->SetWindLoad(0);
-		pFloor->SetWindLoad(1);
-		for (long nPart = 0; nPart < 3; ++nPart)
-			pFloor->SetCentriodLoad(nPart);
-		for (long nPart = 0; nPart < 3; ++nPart)
-			pFloor->SetLoadComposite(nPart);
-	}
+		deck_floor::SetDesignLoads(*pFloor);
 }
 
 void CCalcCantileverLoadDlg::WriteText(CPlateStressOut& out, long nTab)

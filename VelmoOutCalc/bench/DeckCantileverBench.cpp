@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoOutCalc/bench/BenchBridge.h"
+#include "VelmoOutCalc/deck/tests/CantileverBars.h"
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/deckdesign/DeckRecord.h>
@@ -30,19 +31,7 @@ void BM_DeckCantileverSheets(benchmark::State& state)
 	// A slab designed by strips, with the cantilevers' bars: H19 at 250 in
 	// two cycles, the end zone at 125.
 	dm.GetBridge()->m_nQtyTendon = 0;
-	namespace rec = deck_record;
-	for (long n = 0; n < 2; ++n)
-	{
-		for (int i = 0; i < 6; ++i)
-			rec::BarText(dm.GetCalcData(), n, i) = "19";
-		rec::BarIndex(dm.GetCalcData(), n, rec::kMainGen1) = 2;
-		rec::MainSpacing(dm.GetCalcData(), n) = 250.0;
-		rec::EndMainSpacing(dm.GetCalcData(), n) = 125.0;
-		rec::DistSpacing(dm.GetCalcData(), n) = 250.0;
-		rec::EndDistSpacing(dm.GetCalcData(), n) = 125.0;
-		rec::DepthD(dm.GetCalcData(), n) = 200.0;
-		rec::AsMain(dm.GetCalcData(), n, 2) = 2292.0;
-	}
+	deck_cantilever_fixture::GiveCantileverBars(dm.GetCalcData());
 	CVelmoOutCalcStd report(&dm, nullptr, nullptr);
 	CXLDesignFloor* pFloor = report.GetDesignFloor();
 	// The sheets as a person reads them, without the figures' pictures.

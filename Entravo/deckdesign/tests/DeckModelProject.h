@@ -4,6 +4,7 @@
 // by the cantilever modeling; with them off the deck is checked on its
 // rebar.  A real view and a drawing stand in for the frame's, so that the
 // steps can draw and the result step can take its picture.
+#include "Entravo/deckdesign/tests/DeckModelBridge.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
@@ -32,14 +33,7 @@ struct DeckProject
 	explicit DeckProject(bool bStrands)
 	{
 		EntravoApp();
-		velmo_test::MakeSampleGirderBridge(data, 90.0);
-		velmo_test::GivePlates(data);
-		CDararIzidurApp* b = data.GetBridge();
-		b->m_dSlab[0] = b->m_dSlab[2] = 200.0;
-		b->SetTendonOn(bStrands ? TRUE : FALSE);
-		b->SetTendonHeightLeft(150.0);
-		b->SetTendonHeightRight(150.0);
-		data.GetCalcData()->m_dTendonCTC = 600.0;
+		deck_model_project::MakeDeckModelBridge(data, bStrands);
 		dom.SetDrawArea(CDRect(0, 0, 800, 600));
 		view.resize(400, 300);
 		for (UINT id : {30033u, 30034u, 30038u})

@@ -3,6 +3,7 @@
 // real spreadsheet (LibreOffice, headless) recalculates every cell of them to
 // the values our workbook computed.
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/deck/tests/CantileverBars.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -67,19 +68,7 @@ TEST(CantileverReport, ASpreadsheetRecalculatesBothCantileverSheetsToOurValues)
 	ASSERT_EQ(pGlobal->GetDesignBridgeType(), 0);
 	// The cantilevers' bars as the deck design arranges them: H19 at 250 in
 	// two cycles, the end zone at 125.
-	namespace rec = deck_record;
-	for (long n = 0; n < 2; ++n)
-	{
-		for (int i = 0; i < 6; ++i)
-			rec::BarText(dm.GetCalcData(), n, i) = "19";
-		rec::BarIndex(dm.GetCalcData(), n, rec::kMainGen1) = 2;
-		rec::MainSpacing(dm.GetCalcData(), n) = 250.0;
-		rec::EndMainSpacing(dm.GetCalcData(), n) = 125.0;
-		rec::DistSpacing(dm.GetCalcData(), n) = 250.0;
-		rec::EndDistSpacing(dm.GetCalcData(), n) = 125.0;
-		rec::DepthD(dm.GetCalcData(), n) = 200.0;
-		rec::AsMain(dm.GetCalcData(), n, 2) = 2292.0;
-	}
+	deck_cantilever_fixture::GiveCantileverBars(dm.GetCalcData());
 	CVelmoOutCalcStd report(&dm, nullptr, nullptr);
 
 	const velmo_test::ScratchDir scratch("deck-cantilever-report");
