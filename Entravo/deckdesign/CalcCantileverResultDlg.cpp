@@ -286,13 +286,15 @@ void CCalcCantileverResultDlg::DrawInputDavaroView(BOOL bZoomAll)
 	const int nCase = m_bShowLoad ? nApplyCase : nLoadCase;
 	if (nCase >= 0)
 		pDraw->SetLoadCase(nCase);
-	if (m_nResultType == kAxialTorsion)
+	// The buttons are numbered in their dialog order, the frame view numbers
+	// its force types its own way: each button shows what its caption names.
+	if (m_nResultType == kDisplacement)
 		frame_result_show::ShowDeformedShape(*pDraw);
 	else if (m_nResultType == kReaction)
 		frame_result_show::ShowReactions(*pDraw);
 	else
 	{
-		frame_result_show::ShowMemberForce(*pDraw, m_nResultType);
+		frame_result_show::ShowMemberForce(*pDraw, GetViewForceTypeOf(m_nResultType));
 		if (pFem != nullptr && pFem->IsOutputLoaded())
 			pDraw->SetFlag(12, TRUE);
 	}
@@ -307,6 +309,16 @@ void CCalcCantileverResultDlg::DrawInputDavaroView(BOOL bZoomAll)
 	if (m_pView != nullptr)
 		pDraw->Attach(m_pView);
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}
+
+long CCalcCantileverResultDlg::GetViewForceTypeOf(int nResultType)
+{
+	// Shear 2-2, Moment 2-2, Axial Force, Displacement (the deformed shape,
+	// no force type), Shear 3-3, Moment 3-3, Axial Torsion, Reaction.
+	static const long kViewForceType[] = {0, 4, 2, -1, 3, 1, 5, 7};
+	if (nResultType < kShear22 || nResultType > kReaction)
+		return kViewForceType[kMoment22];
+	return kViewForceType[nResultType];
 }
 
 void CCalcCantileverResultDlg::SetResultType(int n)

@@ -60,6 +60,8 @@ public:
 	};
 	// Result types in the order of the radio buttons.
 	enum { kShear22, kMoment22, kAxialForce, kDisplacement, kShear33, kMoment33, kAxialTorsion, kReaction };
+	// The frame view's force type of a result button (-1: the deformed shape).
+	static long GetViewForceTypeOf(int nResultType);
 	static constexpr const char* kNoResult = "계산 결과가 존재하지 않습니다";
 	static constexpr const char* kBadFile = "파일이 비정상적이거나 존재하지 않습니다.";
 	static constexpr const char* kBadImage = "지원할수 없는 형식입니다 !";

@@ -127,6 +127,42 @@ TEST(deck_result, OpensWithTheListsAndTheDefaultResultName)
 	EXPECT_EQ(p.calc.GetMemberForceScale(), p.std.GetFEMDraw()->GetScaleGrade());
 }
 
+// Each result button shows what its caption names in the frame view, whose
+// force types are numbered differently from the buttons.
+TEST(deck_result, EachResultButtonShowsWhatItsCaptionNames)
+{
+	using D = CCalcCantileverResultDlg;
+	struct Case
+	{
+		void (D::*pButton)();
+		const char* szCaption;
+		long nForceType;   // the view's force type; -1 the deformed shape
+	} cases[] = {
+	    {&D::OnRadioShear22, "Shear 2-2", 0},     {&D::OnRadioMoment22, "Moment 2-2", 4},
+	    {&D::OnRadioAxialForce, "Axial Force", 2}, {&D::OnRadioDisplacement, "Displacement", -1},
+	    {&D::OnRadioShear33, "Shear 3-3", 3},     {&D::OnRadioMoment33, "Moment 3-3", 1},
+	    {&D::OnRadioAxialTorsion, "Axial Torsion", 5}, {&D::OnRadioReaction, "Reaction", 7},
+	};
+	ResultStep p;
+	CFEMDraw* pDraw = p.std.GetFEMDraw();
+	for (const Case& c : cases)
+	{
+		(p.s->*c.pButton)();
+		if (c.nForceType < 0)
+		{
+			EXPECT_TRUE(pDraw->GetFlag(4)) << c.szCaption;
+			EXPECT_TRUE(pDraw->GetFlag(8)) << c.szCaption;
+			EXPECT_FALSE(pDraw->GetFlag(14)) << c.szCaption;
+		}
+		else
+		{
+			EXPECT_FALSE(pDraw->GetFlag(4)) << c.szCaption;
+			EXPECT_EQ(pDraw->GetViewForceType(), c.nForceType) << c.szCaption;
+			EXPECT_EQ(pDraw->GetFlag(14) != FALSE, c.nForceType == 7) << c.szCaption;
+		}
+	}
+}
+
 TEST(deck_result, TheEnvelopeOfTheLastMatchIsSelected)
 {
 	ResultStep p;
