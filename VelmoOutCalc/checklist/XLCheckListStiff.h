@@ -1,6 +1,7 @@
 #pragma once
-// Check list: stiffeners, item 8.  Its sheet is written as the chapter is
-// built; until then the entry point leaves the sheet as the driver made it.
+// Check list: stiffeners, item 8.  The vertical and horizontal web
+// stiffeners of every girder section of the analysis model, then the
+// support and jack-up stiffeners of every bearing joint grouped by support.
 
 #include <mfc/Afx.h>
 
@@ -27,7 +28,12 @@ public:
 			m_nRow += nLines;
 	}
 
-	virtual void WriteStiffenerCheck() {}
+	virtual void WriteStiffenerCheck();
+	// Each table starts at the current row and leaves it on the row after
+	// its last line plus one empty line (the support table without it).
+	void WriteVerStiffCheck();
+	void WriteHorStiffCheck();
+	void WriteJijumStiffCheck();
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;

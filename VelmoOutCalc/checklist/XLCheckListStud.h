@@ -1,7 +1,7 @@
 #pragma once
-// Check list: shear connectors, item 10.  Its sheet is written as the
-// chapter is built; until then the entry point leaves the sheet as the
-// driver made it.
+// Check list: shear connectors, item 10.  The stud spacing at every frame
+// joint of the girder with the widest slab, then the spacing rules of its
+// stud layout.
 
 #include <mfc/Afx.h>
 
@@ -19,7 +19,7 @@ public:
 	CXLCheckListStud(const CXLCheckListStud&) = delete;
 	CXLCheckListStud& operator=(const CXLCheckListStud&) = delete;
 
-	virtual void WriteStudCheck() {}
+	virtual void WriteStudCheck();
 
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;

@@ -1,0 +1,305 @@
+// The stiffener sheet: vertical and horizontal web stiffeners per girder
+// section of the analysis model, then the support and jack-up stiffeners
+// of every bearing joint, grouped by support name.  Every pair of required
+// and used values ends in a verdict formula over the two named cells.
+
+#include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/checklist/XLCheckListStiff.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/DesignJijumStiff.h"
+#include "VelmoCalc/design/DesignStiff.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/FrameSection.h>
+#include <Kelvo/Joint.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/WebHStiff.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+using checklist_cells::Cells;
+
+namespace
+{
+constexpr short kBlack = checklist_cells::kBlack;
+// Girder sections carry kind 0 in the frame model; cross beams 1.
+constexpr long kGirderSection = 0;
+// The governing place of a section: component 4, search mode 2, matched by
+// the section index; only the girder and station are used here.
+constexpr int kComponent = 4;
+constexpr long kSearchMode = 2;
+constexpr int kBySectionIndex = 1;
+// The Bx kinds a horizontal stiffener panel starts at.
+constexpr uint64_t kPanelBx = BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE;
+// Restraint-kind bit of a bearing joint.
+constexpr long kBearingJoint = 4;
+
+struct Head
+{
+	const char* c1;
+	const char* c2;
+	const char* szText;
+	long nRows;
+};
+
+void WriteHeads(const Cells& c, std::initializer_list<Head> heads)
+{
+	for (const Head& h : heads)
+		c.BlockText(h.c1, h.c2, h.szText, h.nRows);
+}
+
+// A one-row table cell holding a number, under its name.
+void Value(const Cells& c, const char* c1, const char* c2, double d, const char* name, long nDec)
+{
+	c.BlockNum(c1, c2, d, 1, checklist_cells::kAuto, 0, name, nDec);
+}
+
+// "=IF(limit<used)" style verdict over the two names just written.
+void Verdict(const Cells& c, const char* c1, const char* c2, const char* szTemplate, const char* name1,
+             const char* name2, long nDec = 3)
+{
+	c.BlockText(c1, c2, c.Fill(szTemplate, {name1, name2}), 1, checklist_cells::kAuto, 0, "", nDec);
+}
+
+const char* const kStrictlyAbove = "=IF(%s<%s,\"OK\",\"NG\")";
+const char* const kAtMost = "=IF(%s>=%s,\"OK\",\"NG\")";
+
+CString SectionLabel(long n)
+{
+	CString s;
+	s.Format("단면 %d", (int)n);
+	return s;
+}
+
+// Calls fn(counter, bx) for every girder section of model 0 in list order;
+// cross-beam sections are skipped without taking a number.
+void WalkGirderSections(CVelmoOutCalcStd* pStd, uint64_t dwMask,
+                        const std::function<void(long, CPlateBasicIndex*)>& fn)
+{
+	CVelmoCalcStd* pCalcStd = pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
+	if (pFEM == nullptr)
+		return;
+	CDararIzidurApp* pBridge = pStd->GetVelmoBridgeApp();
+	CFemModelingCalc fem(pStd->GetDataManage(), pCalcStd);
+	long n = 1;
+	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+	{
+		const CFrameSection* pSec = pFEM->GetFrameSection(i);
+		if (pSec == nullptr || pSec->m_nKind != kGirderSection)
+			continue;
+		// The section's name is its number; a name that is no number is section 0.
+		const long nSec = std::atol((LPCTSTR)pSec->m_szName);
+		long nG = -1;
+		double dSta = 0.0;
+		fem.GetMaxForcePositionOfSection(nSec, nG, dSta, kComponent, kSearchMode, kBySectionIndex);
+		CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
+		fn(n++, pGir ? pGir->GetBxByStation(dSta, dwMask) : nullptr);
+	}
+}
+
+// One bearing joint's line: support and jack-up stiffener of its Bx.
+void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoint)
+{
+	CVelmoCalcStd* pCalcStd = pStd->GetVelmoCalcStd();
+	CPlateBasicIndex* pBx = pCalcStd->GetBxByJoint(pJ);
+	CDesignJijumStiff design(pCalcStd, pBx, nJoint);
+	CString s;
+	s.Format("G%d", (int)(pJ->m_nGirder + 1));
+	c.BlockText("E", "G", s, 1, kBlack, 0, "", 3);
+	s.Format("%d", (int)pJ->m_nIdx + 1);
+	c.BlockText("H", "J", s, 1, checklist_cells::kAuto, 0, "", 0);
+	Value(c, "K", "M", design.m_dThickMin, "Req1", 1);
+	Value(c, "N", "P", design.m_dStiffThick, "Use1", 1);
+	Verdict(c, "Q", "R", kStrictlyAbove, "Req1", "Use1", 0);
+	Value(c, "S", "U", design.m_dFc, "Req2", 1);
+	Value(c, "V", "X", design.m_dFca, "Use2", 1);
+	Verdict(c, "Y", "Z", kStrictlyAbove, "Req2", "Use2", 0);
+	Value(c, "AA", "AC", design.m_dJThickMin, "Req3", 1);
+	Value(c, "AD", "AF", design.m_dJThick, "Use3", 1);
+	Verdict(c, "AG", "AH", kStrictlyAbove, "Req3", "Use3", 0);
+	Value(c, "AI", "AK", design.m_dJFc, "Req4", 1);
+	Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
+	Verdict(c, "AO", "AP", kStrictlyAbove, "Req4", "Use4", 0);
+	*c.pRow += 1;
+}
+}  // namespace
+
+void CXLCheckListStiff::WriteStiffenerCheck()
+{
+	SetLines(0);
+	if (m_pXL)
+		m_pXL->SetCellWidth(0, 255, 1.0);
+	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+	checklist_cells::WriteTitle(c, "8. 보강재 검토", checklist_cells::kTitleBold);
+	c.Text("A", "A", "가) WEB 보강재", 1, kBlack, 0, "", 3, 9, 0);
+	SetLines(1);
+	WriteVerStiffCheck();
+	WriteHorStiffCheck();
+	c.Text("A", "A", "나) 지점부 보강재 및 잭업 보강재", 1, kBlack, 0, "", 3, 9, 0);
+	SetLines(1);
+	WriteJijumStiffCheck();
+}
+
+void CXLCheckListStiff::WriteVerStiffCheck()
+{
+	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+	c.Text("B", "B", "1) 수직보강재", 1, kBlack, 0, "", 3, 9, 0);
+	const CGlobarOption* pOpt = m_pStd->GetDataManage()->GetGlobalOption();
+	if (pOpt && pOpt->GetDesignVStiffInstall() != 0)
+	{
+		c.Text("B", "B", " 설치된 수직보강재가 없습니다.", 1, kBlack, 0, "", 3, 9, 0);
+		SetLines(1);
+		return;
+	}
+	WriteHeads(c, {{"B", "D", "구 분", 2},
+	               {"E", "L", "간 격 비(a/b)", 1},
+	               {"M", "V", "보강재의 최소폭(mm)", 1},
+	               {"W", "AF", "보강재의 최소두께(mm)", 1},
+	               {"AG", "AP", "강 성(mm4)", 1}});
+	SetLines(1);
+	WriteHeads(c, {{"E", "G", "최대", 1},
+	               {"H", "J", "사용", 1},
+	               {"K", "L", "판정", 1},
+	               {"M", "P", "필요", 1},
+	               {"Q", "T", "사용", 1},
+	               {"U", "V", "판정", 1},
+	               {"W", "Z", "필요", 1},
+	               {"AA", "AD", "사용", 1},
+	               {"AE", "AF", "판정", 1},
+	               {"AG", "AJ", "필요", 1},
+	               {"AK", "AN", "사용", 1},
+	               {"AO", "AP", "판정", 1}});
+	SetLines(1);
+	WalkGirderSections(m_pStd, 0, [&](long n, CPlateBasicIndex* pBx) {
+		CDesignStiff design(m_pStd->GetVelmoCalcStd());
+		design.SetVerStiff(pBx);
+		c.BlockText("B", "D", SectionLabel(n), 1, checklist_cells::kAuto, 0, "", 0);
+		Value(c, "E", "G", design.m_dABMax, "GapMax", 1);
+		Value(c, "H", "J", design.m_dAB, "GapUse", 2);
+		// The ratio may reach its limit; the sizes must exceed theirs.
+		Verdict(c, "K", "L", kAtMost, "GapMax", "GapUse");
+		Value(c, "M", "P", design.m_dWidthMin, "bMin", 1);
+		Value(c, "Q", "T", design.m_dStiffWidth, "bUse", 1);
+		Verdict(c, "U", "V", kStrictlyAbove, "bMin", "bUse");
+		Value(c, "W", "Z", design.m_dThickMin, "TMin", 1);
+		Value(c, "AA", "AD", design.m_dStiffThick, "TUse", 1);
+		Verdict(c, "AE", "AF", kStrictlyAbove, "TMin", "TUse");
+		Value(c, "AG", "AJ", design.m_dIReq, "Ireq", 0);
+		Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
+		Verdict(c, "AO", "AP", kStrictlyAbove, "Ireq", "IUsed");
+		SetLines(1);
+	});
+	SetLines(1);
+}
+
+void CXLCheckListStiff::WriteHorStiffCheck()
+{
+	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+	c.Text("B", "B", "2) 수평보강재", 0, kBlack, 0, "", 3, 9, 0);
+	c.Text("P", "P", "수평보강재의 위치는 압축측으로부터의 거리(mm)", 1, checklist_cells::kAuto, 0, "", 3, 9, 0);
+	WriteHeads(c, {{"B", "D", "구 분", 2}, {"E", "L", "보강재 최소두께(mm)", 1}, {"M", "V", "강 성(mm4)", 1}});
+	SetLines(1);
+	WriteHeads(c, {{"E", "G", "필요", 1},
+	               {"H", "J", "사용", 1},
+	               {"K", "L", "판정", 1},
+	               {"M", "P", "필요", 1},
+	               {"Q", "T", "사용", 1},
+	               {"U", "V", "판정", 1}});
+	SetLines(1);
+	WalkGirderSections(m_pStd, kPanelBx, [&](long n, CPlateBasicIndex* pBx) {
+		c.BlockText("B", "D", SectionLabel(n), 1, checklist_cells::kAuto, 0, "", 0);
+		const CWebHStiff* pH = pBx ? pBx->GetWebHStiff() : nullptr;
+		long nLevels = 0;
+		if (pH)
+		{
+			const long u1 = pH->GetTotalDansu(1, 1);
+			const long u0 = pH->GetTotalDansu(1, 0);
+			nLevels = u1 > u0 ? u1 : u0;
+		}
+		if (nLevels == 0)
+		{
+			c.BlockText("E", "V", "설치된 수평보강재가 없습니다.", 1);
+			SetLines(1);
+			return;
+		}
+		CDesignStiff design(m_pStd->GetVelmoCalcStd());
+		design.SetHorStiff(pBx);
+		const double t = pH->m_dThick[0] > pH->m_dThick[1] ? pH->m_dThick[0] : pH->m_dThick[1];
+		const double b = std::max(pH->m_dWidth[0], pH->m_dWidth[1]);
+		// Never above t: the verdict reads "OK" exactly when t > b/16.
+		const double dReq = std::min(t, b * 0.0625);
+		c.BlockText("E", "G", checklist_cells::FormatFixed(dReq), 1, checklist_cells::kAuto, 0, "Req2", 1);
+		Value(c, "H", "J", design.m_dHStiffThick, "Use2", 1);
+		Verdict(c, "K", "L", kStrictlyAbove, "Req2", "Use2");
+		Value(c, "M", "P", design.m_dHIReq, "Req3", 0);
+		Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
+		Verdict(c, "U", "V", kStrictlyAbove, "Req3", "Use3");
+		SetLines(1);
+	});
+	SetLines(1);
+}
+
+void CXLCheckListStiff::WriteJijumStiffCheck()
+{
+	CVelmoOutCalcXL* pW = m_pStd->GetVelmoOutCalcXL();
+	const Cells c{pW, m_pXL, &m_nRow};
+	WriteHeads(c, {{"B", "J", "구 분", 2}, {"K", "Z", "지점부 보강재", 1}, {"AA", "AP", "잭업 보강재", 1}});
+	SetLines(1);
+	WriteHeads(c, {{"K", "R", "최소두께(mm)", 1},
+	               {"S", "Z", "응력(MPa)", 1},
+	               {"AA", "AH", "최소두께(mm)", 1},
+	               {"AI", "AP", "응력(MPa)", 1}});
+	SetLines(1);
+	WriteHeads(c, {{"B", "D", "지점", 1},     {"E", "G", "거더", 1},     {"H", "J", "절점", 1},
+	               {"K", "M", "필요", 1},     {"N", "P", "사용", 1},     {"Q", "R", "판정", 1},
+	               {"S", "U", "작용", 1},     {"V", "X", "허용", 1},     {"Y", "Z", "판정", 1},
+	               {"AA", "AC", "필요", 1},   {"AD", "AF", "사용", 1},   {"AG", "AH", "판정", 1},
+	               {"AI", "AK", "작용", 1},   {"AL", "AN", "허용", 1},   {"AO", "AP", "판정", 1}});
+	SetLines(1);
+
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
+	if (pBridge == nullptr)
+		return;
+	const long nSpans = pBridge->m_nQtyJigan;
+	const long nNames = CDararIzidur::kMaxJijum;
+	for (long s = 0; s <= nSpans && s < nNames; ++s)
+	{
+		const CString strName = pBridge->m_strJijumName[s];
+		long nBlockRow = m_nRow;
+		long nCount = 0;
+		long k = 0;
+		const long nJoints = pFEM ? pFEM->GetJointSize() : 0;
+		for (long j = 0; j < nJoints; ++j)
+		{
+			CJoint* pJ = pFEM->GetJoint((WORD)j);
+			if (pJ == nullptr || !(pJ->m_nKind & kBearingJoint))
+				continue;
+			// The cursor assumes the bearing joints come girder by girder, one
+			// per support in support order; names repeated on two supports
+			// therefore list each other's joints as well.
+			if (k < nNames && pBridge->m_strJijumName[k] == strName)
+			{
+				WriteJijumRow(m_pStd, c, pJ, j);
+				++nCount;
+			}
+			k = k == nSpans ? 0 : k + 1;
+		}
+		// A support without bearing joints still gets its block, of row
+		// count 0, at the saved row.
+		pW->SetXLTextSpan(m_pXL, strName, &nBlockRow, "B", "D", nCount, kBlack, 9, 0, checklist_cells::kAlign, "", 3,
+		                  1, checklist_cells::kNoFill);
+	}
+}

@@ -1,0 +1,213 @@
+// The shear connector sheet: at every frame joint of the girder with the
+// widest slab, the stud spacing the horizontal shear requires against the
+// pitch used; then the spacing rules of the girder's stud layout.
+
+#include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/checklist/SectionSheetCells.h"
+#include "VelmoOutCalc/checklist/XLCheckListStud.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/PlateDesigCalc.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSangSeDo.h>
+
+#include <memory>
+
+using checklist_cells::Cells;
+
+namespace
+{
+constexpr short kAuto = checklist_cells::kAuto;
+constexpr short kBlack = checklist_cells::kBlack;
+// The reference slab thickness and the haunch height among the slab values.
+constexpr int kSlabThick = 1;
+constexpr int kSlabHaunch = 3;
+
+CString Lf(double d)
+{
+	CString s;
+	s.Format("%lf", d);
+	return s;
+}
+
+// The girder whose slab is widest; a later girder wins only when wider.
+long WidestSlabGirder(CFemModelingCalc& fem, long nGirders)
+{
+	long nBest = 0;
+	double dBest = 0.0;
+	for (long g = 0; g < nGirders; ++g)
+	{
+		const double d = fem.GetMaxSlabWidth(g, 0.0);
+		if (g == 0 || d > dBest)
+		{
+			nBest = g;
+			dBest = d;
+		}
+	}
+	return nBest;
+}
+
+void WriteHeading(const Cells& c)
+{
+	c.BlockText("B", "D", "절점", 2);
+	c.BlockText("E", "AC", "하    중     조     합      ( N/mm )", 1);
+	c.BlockText("AD", "AG", "", 2);
+	c.Text("AD", "AD", "소요간격", 0, kAuto, 0, "", 3);
+	c.BlockText("AH", "AK", "배치간격", 2);
+	c.BlockText("AL", "AP", "판    정", 2);
+	*c.pRow += 1;
+	const char* const kCols[][3] = {{"E", "I", "Sv"}, {"J", "N", "Ss"}, {"O", "S", "St"}, {"T", "X", "Sv+St"},
+	                                {"Y", "AC", "Ss+St"}};
+	for (const auto& k : kCols)
+		c.BlockText(k[0], k[1], k[2], 1);
+	c.Text("AD", "AD", "do=Qa'/S ", 0, kAuto, 0, "", 3);
+	*c.pRow += 1;
+}
+
+// The layout rules under " 나) 배치간격규정 검토" for the girder's first Bx.
+void WriteRules(const Cells& c, CDararIzidurApp* pBridge, CPlateGirderApp* pGir, CPlateBasicIndex* pBx,
+                const CString& strFirst, const CString& strLast)
+{
+	const CPlateSangSeDo* pSang = pGir ? pGir->GetSangse() : nullptr;
+	const double d = pSang ? pSang->m_dStud[0] : 0.0;
+	const long m = pSang ? pSang->m_nStudCount : 0;
+	const double dSlab = pBridge->m_dSlab[kSlabThick], dHaunch = pBridge->m_dSlab[kSlabHaunch];
+	double dMaxLong = 3.0 * (dSlab - dHaunch);
+	if (dMaxLong >= 600.0)
+		dMaxLong = 600.0;
+	double dMinLong = 5.0 * d;
+	if (dMinLong <= 100.0)
+		dMinLong = 100.0;
+	const double dMinTrans = d + 30.0;
+	const double dUseTrans = pSang ? pSang->m_dStudSpace[1] : 0.0;
+	double dSum = 0.0;
+	for (long i = 0; pSang && i < m - 1 && i < 20; ++i)
+		dSum += pSang->m_dStudSpace[i];
+	const double dFlange = pGir && pBx ? pGir->GetWidthFlangeUpper(pBx) : 0.0;
+	const double dEdge = (dFlange - dSum) / 2.0 - d / 2.0;
+
+	c.Text("A", "A", " 나) 배치간격규정 검토", 1, kBlack, 0, "", 3);
+	c.BlockText("B", "U", "교축방향 간격 (mm)", 1);
+	c.BlockText("V", "AP", "교축직각방향 간격 (mm)", 1);
+	*c.pRow += 1;
+	const char* const kHeads[][3] = {{"B", "E", "최대"},   {"F", "I", "사용"},     {"J", "K", "판정"},
+	                                 {"L", "O", "최소"},   {"P", "S", "사용"},     {"T", "U", "판정"},
+	                                 {"V", "Y", "최소"},   {"Z", "AC", "사용"},    {"AD", "AE", "판정"},
+	                                 {"AF", "AI", "최소연단"}, {"AJ", "AM", "사용"}, {"AN", "AP", "판정"}};
+	for (const auto& h : kHeads)
+		c.BlockText(h[0], h[1], h[2], 1);
+	*c.pRow += 1;
+
+	auto value = [&](const char* c1, const char* c2, const CString& s, const char* name) {
+		c.BlockText(c1, c2, s, 1, kAuto, 0, name, 1);
+	};
+	auto verdict = [&](const char* c1, const char* c2, const char* szTemplate, const char* n1, const char* n2) {
+		c.BlockText(c1, c2, c.Fill(szTemplate, {n1, n2}), 1, kAuto, 0, "", 3);
+	};
+	const CString strRange = strFirst + ":" + strLast;
+	value("B", "E", Lf(dMaxLong), "ALLOW_CENT_MAX");
+	value("F", "I", "=MAX(" + strRange + ")", "USE_CENT_MAX");
+	verdict("J", "K", "=IF(%s<=%s,\"O.K\",\"N.G\")", "USE_CENT_MAX", "ALLOW_CENT_MAX");
+	value("L", "O", checklist_cells::FormatFixed(dMinLong), "ALLOW_CENT_MIN");
+	value("P", "S", "=MIN(" + strRange + ")", "USE_CENT_MIN");
+	verdict("T", "U", "=IF(%s>=%s,\"O.K\",\"N.G\")", "USE_CENT_MIN", "ALLOW_CENT_MIN");
+	value("V", "Y", checklist_cells::FormatFixed(dMinTrans), "ALLOW_RA");
+	value("Z", "AC", Lf(dUseTrans), "USE_RA");
+	verdict("AD", "AE", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_RA", "USE_RA");
+	value("AF", "AI", Lf(25.0), "ALLOW_MIN_Y");
+	value("AJ", "AM", checklist_cells::FormatFixed(dEdge), "USE_Y");
+	verdict("AN", "AP", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_MIN_Y", "USE_Y");
+}
+}  // namespace
+
+void CXLCheckListStud::WriteStudCheck()
+{
+	m_nRow = 1;
+	CVelmoOutCalcXL* pW = m_pStd->GetVelmoOutCalcXL();
+	const Cells c{pW, m_pXL, &m_nRow};
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	// The manager's shared modelling calculation, or one of our own when the
+	// manager runs without it.
+	std::unique_ptr<CFemModelingCalc> pOwnFem;
+	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
+	if (pFem == nullptr)
+	{
+		pOwnFem = std::make_unique<CFemModelingCalc>(pDM, pCalcStd);
+		pFem = pOwnFem.get();
+	}
+	const long nG = WidestSlabGirder(*pFem, pBridge ? pBridge->GetGirdersu() : 0);
+	long nFirst = 0, nLast = -1;
+	pFem->GetJointRangeByGirder(nG, nFirst, nLast);
+
+	checklist_cells::WriteTitle(c, "10.전단연결재 검토", checklist_cells::kTitleStud);
+	c.Text("A", "A", " 가) 위치별 배치간격 검토 ", 1, kBlack, 0, "", 3);
+	WriteHeading(c);
+
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(2) : nullptr;
+	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
+	CPlateDesigCalc design(pDM, pCalcStd);
+	CString strFirst, strLast;
+	for (long j = nFirst; j <= nLast; ++j)
+	{
+		if (checklist_section_cells::IsCancelled(m_pStd))
+			return;
+		CJoint* pJ = pFEM ? pFEM->GetJoint((WORD)j) : nullptr;
+		CPlateBasicIndex* pBx = pJ ? pCalcStd->GetBxByJoint(pJ) : nullptr;
+		CPlateDesigCalc::CValueMap map;
+		design.GetMapStud(j, map);
+		auto get = [&map](const char* key) {
+			double d = 0.0;
+			map.Lookup(key, d);
+			return d;
+		};
+		const double dPitch =
+		    pFem->GetUseBasePitchByStation(nG, pBx ? pBx->GetStation() : 0.0, j == nLast ? 1 : 0);
+		const bool bEnd = j == nFirst || j == nLast;
+
+		CString s;
+		s.Format("%d", (int)(j + 1));
+		c.BlockText("B", "D", s, 1, kAuto, 0, "", 0);
+		c.BlockText("E", "I", Lf(get("Sv")), 1, kAuto, 0, "Sv", 3);
+		// Shrinkage and temperature shear act at the girder's two ends only.
+		if (bEnd)
+		{
+			c.BlockText("J", "N", Lf(get("Ss")), 1, kAuto, 0, "Ss", 3);
+			c.BlockText("O", "S", Lf(get("St")), 1, kAuto, 0, "St", 3);
+		}
+		else
+		{
+			c.BlockNum("J", "N", 0.0, 1, kAuto, 0, "Ss", 3);
+			c.BlockNum("O", "S", 0.0, 1, kAuto, 0, "St", 3);
+		}
+		c.BlockText("T", "X", c.Fill("=%s+%s", {"Sv", "St"}), 1, kAuto, 0, "Sv_St", 3);
+		c.BlockText("Y", "AC", c.Fill("=%s+%s", {"Ss", "St"}), 1, kAuto, 0, "Ss_St", 3);
+		CString strReq;
+		strReq.Format("=%.3f/MAX(%s, %s)", get("Qa"), (LPCTSTR)c.Ref("Sv_St"), (LPCTSTR)c.Ref("Ss_St"));
+		c.BlockText("AD", "AG", strReq, 1, kAuto, 0, "REQ_SPACE", 1);
+		c.BlockText("AH", "AK", Lf(dPitch), 1, kAuto, 0, "USE_SPACE", 1);
+		c.BlockText("AL", "AP", c.Fill("=IF(%s>=%s, \"O.K\", \"N.G\")", {"REQ_SPACE", "USE_SPACE"}), 1, kAuto, 0,
+		            "", 3);
+		const CString strAt = checklist_cells::CellAt("AH", m_nRow);
+		if (j == nFirst)
+			strFirst = strAt;
+		if (j == nLast)
+			strLast = strAt;
+		m_nRow += 1;
+	}
+	m_nRow += 1;
+
+	CJoint* pFirst = pFEM ? pFEM->GetJoint((WORD)nFirst) : nullptr;
+	CPlateBasicIndex* pBx = pFirst ? pCalcStd->GetBxByJoint(pFirst) : nullptr;
+	if (pBridge)
+		WriteRules(c, pBridge, pGir, pBx, strFirst, strLast);
+}

@@ -1,0 +1,292 @@
+// The stiffener sheet of the check list, read back from the written book:
+// the section rows of the web stiffener tables, the horizontal stiffener's
+// required thickness, the verdict comparisons and the support name blocks.
+#include "VelmoOutCalc/checklist/XLCheckListStiff.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/FrameSection.h>
+#include <Kelvo/Joint.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/WebHStiff.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace checklist_stiff
+{
+class StiffSheet : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pSheet = pStd->GetXLCheckListStiff();
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->m_pXL = &xl;
+	}
+
+	std::string Shown(int r, int c) { return std::string(xl.GetXL(r - 1, c - 1)); }
+	std::string Formula(int r, int c) { return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, c - 1); }
+	const CXLSheet& Sheet() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()); }
+	std::vector<int> RowsShowing(int c, const std::string& strText)
+	{
+		std::vector<int> rows;
+		for (int r = 1; r <= Sheet().GetRowCount(); ++r)
+			if (Shown(r, c) == strText)
+				rows.push_back(r);
+		return rows;
+	}
+	// Rows (from 1) whose column B starts with "단면 ", in sheet order.
+	std::vector<std::string> SectionLabels(int rFirst, int rLast)
+	{
+		std::vector<std::string> out;
+		for (int r = rFirst; r <= rLast; ++r)
+			if (Shown(r, 2).rfind("단면 ", 0) == 0)
+				out.push_back(Shown(r, 2));
+		return out;
+	}
+	long GirderSections()
+	{
+		CFEMManage* pFEM = calc->GetModelingFemData(0);
+		long n = 0;
+		for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+			n += pFEM->GetFrameSection(i)->m_nKind == 0 ? 1 : 0;
+		return n;
+	}
+	// Every horizontal stiffener panel of the bridge gets one level in the
+	// upper zone, thickness t and width b on both faces.
+	long GiveHorStiffeners(double t, double b)
+	{
+		long n = 0;
+		CDararIzidurApp* pBridge = dm.GetBridge();
+		for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(g);
+			if (pGir == nullptr)
+				continue;
+			pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+			for (POSITION pos = pGir->GetPOSHead(); pos;)
+			{
+				CPlateBasicIndex* pBx = pGir->GetBxList().GetNext(pos);
+				CWebHStiff* pH = pBx ? pBx->GetWebHStiff() : nullptr;
+				if (pH == nullptr)
+					continue;
+				pH->SetTotalDansu(1, 1, 1);
+				pH->SetTotalDansu(1, 0, 1);
+				pH->m_dThick[0] = pH->m_dThick[1] = t;
+				pH->m_dWidth[0] = pH->m_dWidth[1] = b;
+				++n;
+			}
+		}
+		return n;
+	}
+	// The row of the horizontal table's title line.
+	int HorTitleRow()
+	{
+		const std::vector<int> rows = RowsShowing(2, "2) 수평보강재");
+		return rows.empty() ? 0 : rows.front();
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLCheckListStiff* pSheet = nullptr;
+	CXLControl xl;
+};
+
+TEST_F(StiffSheet, TitleAndVerticalRowsNumberOnlyGirderSections)
+{
+	pSheet->WriteStiffenerCheck();
+	EXPECT_EQ(Shown(1, 1), "구조계산 CHECK LIST");
+	EXPECT_EQ(Shown(2, 1), "8. 보강재 검토");
+	EXPECT_EQ(Shown(3, 1), "가) WEB 보강재");
+	EXPECT_EQ(Shown(5, 2), "1) 수직보강재");
+	EXPECT_EQ(Shown(6, 2), "구 분");
+	EXPECT_EQ(Shown(6, 5), "간 격 비(a/b)");
+	EXPECT_EQ(Shown(7, 11), "판정");
+
+	// The model mixes cross-beam sections with the girder sections; only the
+	// girder sections take a number, and the numbers run without gaps.
+	const long nSections = GirderSections();
+	ASSERT_GT(nSections, 1);
+	ASSERT_GT(calc->GetModelingFemData(0)->GetFrameSectionSize(), nSections);
+	std::vector<std::string> expected;
+	for (long n = 1; n <= nSections; ++n)
+		expected.push_back("단면 " + std::to_string(n));
+	const int rHor = HorTitleRow();
+	ASSERT_GT(rHor, 0);
+	EXPECT_EQ(SectionLabels(8, rHor - 1), expected);
+	EXPECT_EQ(rHor, 8 + nSections + 1) << "one empty line below the vertical table";
+	EXPECT_EQ(SectionLabels(rHor + 3, rHor + 3 + nSections), expected);
+	EXPECT_EQ(Formula(8, 11), "=IF(E8>=H8,\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(8, 21), "=IF(M8<Q8,\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(8, 31), "=IF(W8<AA8,\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(8, 41), "=IF(AG8<AK8,\"OK\",\"NG\")");
+}
+
+TEST_F(StiffSheet, VerticalStiffenersNotInstalledLeaveTheMessageAndAnEmptyLine)
+{
+	dm.GetGlobalOption()->SetDesignVStiffInstall(1);
+	pSheet->WriteStiffenerCheck();
+	EXPECT_EQ(Shown(5, 2), "1) 수직보강재");
+	EXPECT_EQ(Shown(6, 2), " 설치된 수직보강재가 없습니다.");
+	EXPECT_EQ(Shown(7, 2), "");
+	EXPECT_EQ(HorTitleRow(), 8);
+	EXPECT_EQ(Shown(9, 2), "구 분");
+}
+
+// A ratio may reach its limit; a width, thickness or stiffness must exceed
+// its requirement.  The verdicts are formulas, so the edited values decide.
+TEST_F(StiffSheet, VerticalVerdictsPassAnEqualRatioAndFailAnEqualSize)
+{
+	pSheet->WriteStiffenerCheck();
+	struct Case
+	{
+		const char* szLimit;
+		const char* szUsed;
+		int nVerdictCol;
+	};
+	const Case kCases[] = {{"E8", "H8", 11}, {"M8", "Q8", 21}, {"W8", "AA8", 31}, {"AG8", "AK8", 41}};
+	const std::string kExpected[] = {"OK", "NG", "NG", "NG"};
+	for (size_t i = 0; i < 4; ++i)
+	{
+		xl.SetXL(kCases[i].szLimit, "1.5", 0);
+		xl.SetXL(kCases[i].szUsed, "1.5", 0);
+	}
+	xl.Recalculate();
+	for (size_t i = 0; i < 4; ++i)
+		EXPECT_EQ(Shown(8, kCases[i].nVerdictCol), kExpected[i]) << kCases[i].szLimit;
+	xl.SetXL("Q8", "1.6", 0);
+	xl.SetXL("E8", "1.4", 0);
+	xl.Recalculate();
+	EXPECT_EQ(Shown(8, 21), "OK");
+	EXPECT_EQ(Shown(8, 11), "NG");
+}
+
+TEST_F(StiffSheet, HorizontalRequiredThicknessIsTheSmallerOfTAndAFifteenthOfB)
+{
+	struct Case
+	{
+		double t;
+		double b;
+		const char* szReq;
+		const char* szVerdict;
+	};
+	// 150/16 = 9.375 is written and shown with one decimal.
+	const Case kCases[] = {{12.0, 150.0, "9.4", "OK"}, {9.0, 150.0, "9.0", "NG"}};
+	for (const Case& k : kCases)
+	{
+		ASSERT_GT(GiveHorStiffeners(k.t, k.b), 0);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStiffenerCheck();
+		xl.Recalculate();
+		const int r = HorTitleRow() + 3;
+		EXPECT_EQ(Shown(r, 2), "단면 1");
+		EXPECT_EQ(Shown(r, 5), k.szReq) << k.t;
+		EXPECT_EQ(Formula(r, 11), "=IF(E" + std::to_string(r) + "<H" + std::to_string(r) + ",\"OK\",\"NG\")");
+		EXPECT_EQ(Shown(r, 11), k.szVerdict) << k.t;
+	}
+}
+
+TEST_F(StiffSheet, SectionWithoutHorizontalLevelKeepsItsNumber)
+{
+	GiveHorStiffeners(12.0, 150.0);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+		if (CPlateGirderApp* pGir = pBridge->GetGirder(g))
+			for (POSITION pos = pGir->GetPOSHead(); pos;)
+				if (CWebHStiff* pH = pGir->GetBxList().GetNext(pos)->GetWebHStiff())
+				{
+					pH->SetTotalDansu(1, 1, 0);
+					pH->SetTotalDansu(1, 0, 0);
+				}
+	pSheet->WriteStiffenerCheck();
+	const int r = HorTitleRow() + 3;
+	EXPECT_EQ(Shown(r, 2), "단면 1");
+	EXPECT_EQ(Shown(r, 5), "설치된 수평보강재가 없습니다.");
+	EXPECT_EQ(Shown(r + 1, 2), "단면 2");
+}
+
+TEST_F(StiffSheet, SupportRowsGroupBearingJointsUnderTheSupportName)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pSheet->WriteStiffenerCheck();
+	const std::vector<int> head = RowsShowing(2, "지점");
+	ASSERT_EQ(head.size(), 1u);
+	int r = head.front() + 1;
+	const long nGirders = pBridge->GetGirdersu();
+	for (long s = 0; s <= pBridge->m_nQtyJigan; ++s)
+	{
+		EXPECT_EQ(Shown(r, 2), std::string((LPCTSTR)pBridge->m_strJijumName[s])) << s;
+		for (long g = 0; g < nGirders; ++g)
+			EXPECT_EQ(Shown(r + g, 5), "G" + std::to_string(g + 1)) << s;
+		EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<N" + std::to_string(r) + ",\"OK\",\"NG\")");
+		EXPECT_EQ(Formula(r, 41), "=IF(AI" + std::to_string(r) + "<AL" + std::to_string(r) + ",\"OK\",\"NG\")");
+		r += (int)nGirders;
+	}
+	EXPECT_EQ(Sheet().GetRowCount(), r - 1) << "no empty line after the support table";
+}
+
+// A support that finds no bearing joint still writes its name, as a block
+// of row count 0: over the row above the saved row and the saved row.
+TEST_F(StiffSheet, SupportWithoutBearingJointsWritesItsNameOverTheRowAbove)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	// Only the first girder's bearing joints but its last stay: the support
+	// cursor never reaches the last support.
+	const long nSupports = pBridge->m_nQtyJigan + 1;
+	long nKept = 0;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+	{
+		CJoint* pJ = pFEM->GetJoint((WORD)j);
+		if (!(pJ->m_nKind & 4))
+			continue;
+		if (nKept < nSupports - 1)
+			++nKept;
+		else
+			pJ->m_nKind &= ~4L;
+	}
+	pSheet->WriteStiffenerCheck();
+	const std::string strLast((LPCTSTR)pBridge->m_strJijumName[nSupports - 1]);
+	const std::string strBefore((LPCTSTR)pBridge->m_strJijumName[nSupports - 2]);
+	// The zero-row block lands on the previous support's last girder row.
+	const std::vector<int> rows = RowsShowing(2, strLast);
+	ASSERT_EQ(rows.size(), 1u);
+	const int r = rows.front();
+	int rLastJoint = 0;
+	for (int k = 1; k <= Sheet().GetRowCount(); ++k)
+		if (Shown(k, 5).rfind("G", 0) == 0)
+			rLastJoint = k;
+	EXPECT_EQ(r, rLastJoint);
+	// With one row per support, the block covers the previous support's name.
+	EXPECT_TRUE(RowsShowing(2, strBefore).empty());
+}
+
+TEST_F(StiffSheet, SupportsOfTheSameNameListEachOthersJoints)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_strJijumName[1] = pBridge->m_strJijumName[0];
+	pSheet->WriteStiffenerCheck();
+	const int rFirst = RowsShowing(2, "지점").front() + 1;
+	const int nGirders = (int)pBridge->GetGirdersu();
+	// Both supports list the bearing joints of both: two per girder.
+	EXPECT_EQ(Shown(rFirst, 2), std::string((LPCTSTR)pBridge->m_strJijumName[0]));
+	EXPECT_EQ(Shown(rFirst + 2 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[0]));
+	EXPECT_EQ(Shown(rFirst + 4 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[2]));
+}
+}  // namespace checklist_stiff

@@ -1,0 +1,163 @@
+// The shear connector sheet of the check list, read back from the written
+// book: the girder it covers, the joint rows and the layout rule row.
+#include "VelmoOutCalc/checklist/XLCheckListStud.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSangSeDo.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace checklist_stiff
+{
+class StudSheet : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pSheet = pStd->GetXLCheckListStud();
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->m_pXL = &xl;
+	}
+
+	std::string Shown(int r, int c) { return std::string(xl.GetXL(r - 1, c - 1)); }
+	double Number(int r, int c) { return std::atof(Shown(r, c).c_str()); }
+	std::string Formula(int r, int c) { return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, c - 1); }
+	int LastRow() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount(); }
+	void SetStudDiameter(double d)
+	{
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			dm.GetBridge()->GetGirder(g)->GetSangse()->m_dStud[0] = d;
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLCheckListStud* pSheet = nullptr;
+	CXLControl xl;
+};
+
+// Columns from 1.
+constexpr int kColB = 2, kColF = 6, kColL = 12, kColP = 16, kColV = 22, kColAL = 38;
+
+TEST_F(StudSheet, JointRowsCoverTheWidestSlabGirderFirstOnATie)
+{
+	CFemModelingCalc fem(&dm, calc.get());
+	const long nGirders = dm.GetBridge()->GetGirdersu();
+	long nBest = 0;
+	long nTies = 0;
+	double dBest = fem.GetMaxSlabWidth(0, 0.0);
+	for (long g = 1; g < nGirders; ++g)
+		if (fem.GetMaxSlabWidth(g, 0.0) > dBest)
+			dBest = fem.GetMaxSlabWidth(nBest = g, 0.0);
+	for (long g = 0; g < nGirders; ++g)
+		nTies += fem.GetMaxSlabWidth(g, 0.0) == dBest ? 1 : 0;
+	// The symmetric sample bridge gives two girders the same widest slab.
+	ASSERT_GE(nTies, 2);
+	long nFirst = 0, nLast = 0;
+	fem.GetJointRangeByGirder(nBest, nFirst, nLast);
+	ASSERT_GT(nLast, nFirst);
+
+	pSheet->WriteStudCheck();
+	EXPECT_EQ(Shown(1, 1), "구조계산 CHECK LIST");
+	EXPECT_EQ(Shown(2, 1), "10.전단연결재 검토");
+	EXPECT_EQ(Shown(3, 1), " 가) 위치별 배치간격 검토 ");
+	EXPECT_EQ(Shown(4, kColB), "절점");
+	EXPECT_EQ(Shown(5, 30), "do=Qa'/S ");
+	const int rFirst = 6, rLast = 6 + (int)(nLast - nFirst);
+	EXPECT_EQ(Shown(rFirst, kColB), std::to_string(nFirst + 1));
+	EXPECT_EQ(Shown(rLast, kColB), std::to_string(nLast + 1));
+	EXPECT_EQ(Formula(rFirst, 20), "=E6+O6");
+	EXPECT_EQ(Formula(rFirst, 25), "=J6+O6");
+	EXPECT_EQ(Formula(rFirst, kColAL), "=IF(AD6>=AH6,\"O.K\",\"N.G\")");
+	// Shrinkage and temperature count at the two end joints only.
+	EXPECT_EQ(Number(rFirst + 1, 10), 0.0);
+	EXPECT_EQ(Number(rFirst + 1, 15), 0.0);
+	const std::string strReq = Formula(rFirst, 30);
+	EXPECT_EQ(strReq.substr(strReq.find('/')), "/MAX(T6,Y6)");
+
+	// The rule row: the used spacing ranges over the joint rows' pitches.
+	const int rRule = rLast + 5;
+	EXPECT_EQ(Shown(rLast + 2, 1), " 나) 배치간격규정 검토");
+	EXPECT_EQ(Formula(rRule, kColF), "=MAX(AH6:AH" + std::to_string(rLast) + ")");
+	EXPECT_EQ(Formula(rRule, kColP), "=MIN(AH6:AH" + std::to_string(rLast) + ")");
+	EXPECT_EQ(Formula(rRule, 10), "=IF(F" + std::to_string(rRule) + "<=B" + std::to_string(rRule) + ",\"O.K\",\"N.G\")");
+	EXPECT_EQ(LastRow(), rRule);
+}
+
+TEST_F(StudSheet, LargestLongitudinalSpacingIsThreeFreeSlabDepthsUpTo600)
+{
+	struct Case
+	{
+		double dSlab;
+		double dHaunch;
+		double dAllowed;
+	};
+	const Case kCases[] = {{220.0, 50.0, 510.0}, {250.0, 0.0, 600.0}, {250.0, 50.0, 600.0}};
+	for (const Case& k : kCases)
+	{
+		dm.GetBridge()->m_dSlab[1] = k.dSlab;
+		dm.GetBridge()->m_dSlab[3] = k.dHaunch;
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStudCheck();
+		EXPECT_DOUBLE_EQ(Number(LastRow(), kColB), k.dAllowed) << k.dSlab << " " << k.dHaunch;
+	}
+}
+
+TEST_F(StudSheet, SmallestSpacingsFollowTheStudDiameter)
+{
+	struct Case
+	{
+		double d;
+		double dLong;
+		double dTrans;
+	};
+	const Case kCases[] = {{19.0, 100.0, 49.0}, {22.0, 110.0, 52.0}};
+	for (const Case& k : kCases)
+	{
+		SetStudDiameter(k.d);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStudCheck();
+		EXPECT_DOUBLE_EQ(Number(LastRow(), kColL), k.dLong) << k.d;
+		EXPECT_DOUBLE_EQ(Number(LastRow(), kColV), k.dTrans) << k.d;
+	}
+}
+
+// Two studs across: the edge distance takes the first spacing only, the
+// used transverse spacing shows the second entry.
+TEST_F(StudSheet, EdgeDistanceUsesTheFirstSpacingsAndTransverseTheSecond)
+{
+	SetStudDiameter(22.0);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(g)->GetSangse();
+		pSang->m_nStudCount = 2;
+		pSang->m_dStudSpace[0] = 120.0;
+		pSang->m_dStudSpace[1] = 90.0;
+	}
+	pSheet->WriteStudCheck();
+	const int r = LastRow();
+	EXPECT_DOUBLE_EQ(Number(r, 26), 90.0);
+	EXPECT_DOUBLE_EQ(Number(r, 32), 25.0);
+	const double dEdge = Number(r, 36);
+	// (flange − 120) / 2 − 11: the flange width is what remains.
+	EXPECT_GT(dEdge, 0.0);
+	const double dFlange = (dEdge + 11.0) * 2.0 + 120.0;
+	EXPECT_NEAR(dFlange, std::round(dFlange), 1e-6);
+	EXPECT_EQ(Formula(r, 40), "=IF(AF" + std::to_string(r) + "<=AJ" + std::to_string(r) + ",\"O.K\",\"N.G\")");
+}
+}  // namespace checklist_stiff
