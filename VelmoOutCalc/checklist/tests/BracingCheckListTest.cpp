@@ -6,6 +6,7 @@
 // the next bracing's design.
 #include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcelCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
@@ -328,5 +329,22 @@ TEST_F(BracingSheet, BracingWithAZeroDimensionShowsTheNextBracingsDesign)
 	EXPECT_EQ(Shown(r + 1, "B"), "G1-02");
 	EXPECT_EQ(Shown(r + 1, "J"), "L-100x100x10");
 	EXPECT_TRUE(RowsShowing("B", "G1-06").empty());
+}
+
+TEST_F(BracingSheet, CancelEndsTheVerticalKindsButTheHorizontalOneIsFinished)
+{
+	MakeVBracing(Bx(0, 25000.0), 0);
+	MakeHBracings(0);
+	CVelmoOutExcelCheck* pCheck = pStd->GetVelmoOutExcelCheck();
+	ASSERT_NE(pCheck, nullptr);
+	pCheck->Abort(TRUE);
+	pSheet->WriteBracingCheck();
+	pCheck->Abort(FALSE);
+	// Neither a heading nor the "none" line of the vertical kinds.
+	EXPECT_EQ(Shown(3, "A"), "");
+	EXPECT_TRUE(RowsShowing("B", "1BR02").empty());
+	EXPECT_TRUE(RowsShowing("A", "수직 브레이싱 타입이 없습니다. ").empty());
+	EXPECT_EQ(Shown(5, "A"), "나) 수평브레이싱 ");
+	EXPECT_EQ(Shown(9, "B"), "G1-01");
 }
 }  // namespace checklist_bracing
