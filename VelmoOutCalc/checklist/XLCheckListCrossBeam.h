@@ -89,9 +89,23 @@ public:
 	void WriteCrossBeamJointRow(CPlateBasicIndex* pBx, CString strName);
 	void WriteCrossBeamJointBlock(const CString& strName, const SJointValues& v);
 
-	virtual void WriteBracingCheck() {}
 
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
+
+	// bracing sheet
+	// The second sheet of item 9: vertical bracings (members, then their
+	// gusset plates) and horizontal bracings.
+	virtual void WriteBracingCheck();
+	// Kind 6 or 7 over the vertical bracings of every girder but the last.
+	void WriteVBracingKind(long nKind);
+	// The three lines of one vertical bracing for kind 6 or 7.
+	void WriteVBracingRows(long nKind, CPlateBasicIndex* pBx, CString strName);
+	// Kind 8 over the horizontal bracings of every girder.
+	void WriteHBracingKind(long nKind);
+	// The line of bracing nBracing of girder nGirder, or nothing.
+	void WriteHBracingRow(long nKind, long nGirder, long nBracing);
+	// The heading lines and table head of kinds 6 to 8.
+	void WriteBracingKindHeading(long nKind);
 };

@@ -1,0 +1,340 @@
+// Item 9, second sheet: the vertical bracings between the girders (their
+// members and gusset plates) and the horizontal bracings of each girder.
+#include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
+
+#include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/checklist/SectionSheetCells.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/design/DesignCrossBeam.h>
+#include <VelmoCalc/design/DesignHorBracing.h>
+#include <VelmoCalc/design/DesignInverseVBracing.h>
+#include <VelmoCalc/design/DesignVBracing.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/Bracing.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelMaterialData.h>
+
+using namespace checklist_cells;
+
+namespace
+{
+// One line of the member table of a vertical bracing.
+struct MemberLine
+{
+	const char* szMember;
+	CString strGrade, strSection;
+	double dSlender, dFc, dFca, dFt, dFta, dConn, dConnAllow;
+};
+
+// One line of the gusset table of a vertical bracing.
+struct GussetLine
+{
+	const char* szJoint;
+	double dStress, dAllow, dBoltNeed, dBoltUsed, dWeld, dWeldAllow;
+};
+
+// The V bracing shows half of each member's connection stress, and tension
+// only in its diagonal.
+void TakeMembers(const CDesignVBracing& d, MemberLine lines[3])
+{
+	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFca, 0.0, 0.0,
+	            d.m_dUpWeldStress * 0.5, d.m_dUpWeldAllow};
+	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFca, d.m_dDgFt,
+	            d.m_dDgFta, d.m_dDgWeldStress * 0.5, d.m_dDgWeldAllow};
+	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFca, 0.0, 0.0,
+	            d.m_dLoWeldStress * 0.5, d.m_dLoWeldAllow};
+}
+
+// The inverted V bracing's upper chord carries bending, not tension: its
+// tensile columns read 0.
+void TakeMembers(const CDesignInverseVBracing& d, MemberLine lines[3])
+{
+	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFca, 0.0, 0.0,
+	            d.m_dUpWeldStress, d.m_dUpWeldAllow};
+	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFca, d.m_dDgFt,
+	            d.m_dDgFta, d.m_dDgWeldStress, d.m_dDgWeldAllow};
+	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFca, d.m_dLoFt,
+	            d.m_dLoFta, d.m_dLoWeldStress, d.m_dLoWeldAllow};
+}
+
+void TakeGussets(const CDesignVBracing& d, GussetLine lines[3])
+{
+	lines[0] = {"상현재/사재", d.m_dGpABStress, d.m_dGpABFa, d.m_dGpABBoltNeed, d.m_dGpABBoltUsed, 0.0, 0.0};
+	lines[1] = {"하현재", d.m_dGpCEStress, d.m_dGpCEFa, d.m_dGpCEBoltNeed, d.m_dGpCEBoltUsed, 0.0, 0.0};
+	lines[2] = {"사재/하현재", d.m_dGpDShear, d.m_dGpDShearAllow, 0.0, 0.0, d.m_dGpDWeldStress, d.m_dGpDWeldAllow};
+}
+
+void TakeGussets(const CDesignInverseVBracing& d, GussetLine lines[3])
+{
+	lines[0] = {"상현재", d.m_dGpABStress, d.m_dGpABFa, d.m_dGpABBoltNeed, d.m_dGpABBoltUsed, 0.0, 0.0};
+	// The welded middle gusset is checked for direct and shear stress; the
+	// sheet shows the pair with the smaller reserve.
+	const double dRatioDirect = d.m_dGpCEFa / d.m_dGpCEStress;
+	const double dRatioShear = d.m_dGpCEShearAllow / d.m_dGpCEShear;
+	const bool bDirect = dRatioDirect > dRatioShear;
+	lines[1] = {"사재/상현재", bDirect ? d.m_dGpCEStress : d.m_dGpCEShear,
+	            bDirect ? d.m_dGpCEFa : d.m_dGpCEShearAllow, 0.0, 0.0, d.m_dGpCEWeldStress, d.m_dGpCEWeldAllow};
+	lines[2] = {"하현재/사재", d.m_dGpDStress, d.m_dGpDFa, d.m_dGpDBoltNeed, d.m_dGpDBoltUsed, 0.0, 0.0};
+}
+
+// A rolled-section row without a height, width or thickness has not been
+// chosen.
+bool HasZeroDimension(const CBracing* pBr)
+{
+	const CSteelMaterialData* pRow = pBr->GetSteelMaterialData();
+	if (pRow == nullptr)
+		return true;
+	return pRow->m_dH == 0.0 || pRow->m_dB == 0.0 || pRow->m_dT1 == 0.0;
+}
+
+// The bracing whose design a line shows: the requested one, or the first
+// after it with a chosen section; -1 when the list runs out first.
+long DesignBracingIndex(CPlateGirderApp* pGir, long nBracing)
+{
+	long d = nBracing;
+	for (;;)
+	{
+		CBracing* pBr = pGir->GetBracingInTotal(d);
+		if (pBr == nullptr)
+			return -1;
+		if (!HasZeroDimension(pBr) || pBr->GetBx() == nullptr)
+			return d;
+		if (d + 1 >= pGir->GetQtyBracingReal() || pGir->GetBracingInTotal(d + 1) == nullptr)
+			return -1;
+		++d;
+	}
+}
+}  // namespace
+
+void CXLCheckListCrossBeam::WriteBracingCheck()
+{
+	if (m_pXL)
+		m_pXL->SetCellWidth(0, 255, 1.0);
+	m_nRow = 1;
+	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+	c.Text("A", "A", "구조계산 CHECK LIST", 1, kBlack, 1, "", 3, 12, 0);
+	c.Text("A", "A", "9. 브레이싱 검토", 1, kBlack, 1, "", 3, 9, 0);
+	WriteVBracingKind(6);
+	SetLines(1);
+	WriteVBracingKind(7);
+	SetLines(1);
+	WriteHBracingKind(8);
+	SetLines(1);
+}
+
+void CXLCheckListCrossBeam::WriteVBracingKind(long nKind)
+{
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	bool bWritten = false;
+	for (long i = 0; pBridge && i < pBridge->GetGirdersu() - 1; ++i)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(i));
+		long j = 1;
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx;
+		     pBx = finder.GetBxNext(1), ++j)
+		{
+			CSection* pSec = pBx->GetSection();
+			if (pSec == nullptr)
+				continue;
+			if (checklist_section_cells::IsCancelled(m_pStd))
+				return;
+			if (!pSec->IsenDetType(1))
+				continue;
+			if (!bWritten)
+			{
+				WriteBracingKindHeading(nKind);
+				bWritten = true;
+			}
+			CString strName;
+			strName.Format(j < 10 ? "%ldBR0%ld" : "%ldBR%ld", i + 1, j);
+			WriteVBracingRows(nKind, pBx, strName);
+		}
+	}
+	if (!bWritten && nKind == 6)
+	{
+		const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+		c.Text("A", "A", "수직 브레이싱 타입이 없습니다. ", 1, kBlack, 0, "", 3, 9, 0);
+	}
+}
+
+void CXLCheckListCrossBeam::WriteVBracingRows(long nKind, CPlateBasicIndex* pBx, CString strName)
+{
+	if (nKind != 6 && nKind != 7)
+		return;
+	CDesignCrossBeam wrapper(m_pStd->GetVelmoCalcStd(), pBx);
+	wrapper.GetDesignCrossBeam();
+	const CDesignInverseVBracing* pInverse = wrapper.GetInverseVBracing();
+	const CDesignVBracing* pV = wrapper.GetVBracing();
+	if (pInverse == nullptr && pV == nullptr)
+		return;
+
+	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+	c.BlockText("B", "D", strName, 3);
+	if (nKind == 6)
+	{
+		MemberLine lines[3];
+		if (pInverse)
+			TakeMembers(*pInverse, lines);
+		else
+			TakeMembers(*pV, lines);
+		for (const MemberLine& m : lines)
+		{
+			c.BlockText("E", "F", m.szMember, 1);
+			c.BlockText("G", "I", m.strGrade, 1);
+			c.BlockText("J", "P", m.strSection, 1);
+			c.BlockNum("Q", "T", m.dSlender, 1, kAuto, 0, "F1", 1);
+			c.BlockText("U", "V", c.Fill("=IF((%s<=150),\"O.K\",\"N.G\")", {"F1"}), 1);
+			c.BlockNum("W", "Y", m.dFc, 1, kAuto, 0, "F2", 1);
+			c.BlockNum("Z", "AB", m.dFca, 1, kAuto, 0, "F3", 1);
+			c.BlockNum("AC", "AE", m.dFt, 1, kAuto, 0, "F4", 1);
+			c.BlockNum("AF", "AH", m.dFta, 1, kAuto, 0, "F5", 1);
+			c.BlockNum("AI", "AK", m.dConn, 1, kAuto, 0, "F6", 1);
+			c.BlockNum("AL", "AN", m.dConnAllow, 1, kAuto, 0, "F7", 1);
+			c.BlockText("AO", "AP",
+			            c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")",
+			                   {"F2", "F3", "F4", "F5", "F6", "F7"}),
+			            1);
+			SetLines(1);
+		}
+		return;
+	}
+
+	GussetLine lines[3];
+	if (pInverse)
+		TakeGussets(*pInverse, lines);
+	else
+		TakeGussets(*pV, lines);
+	// Strict comparisons: a gusset, bolt group or weld at exactly its
+	// allowable fails.
+	const char* const szLess = "=IF(%s<%s,\"O.K\",\"N.G\")";
+	for (const GussetLine& g : lines)
+	{
+		c.BlockText("E", "I", g.szJoint, 1);
+		c.BlockNum("J", "M", g.dStress, 1, kAuto, 0, "G1", 3);
+		c.BlockNum("N", "Q", g.dAllow, 1, kAuto, 0, "G2", 3);
+		c.BlockText("R", "T", c.Fill(szLess, {"G1", "G2"}), 1);
+		c.BlockText("U", "X", GetValueText(g.dBoltNeed), 1, kAuto, 0, "G3", 1);
+		c.BlockText("Y", "AB", GetValueText(g.dBoltUsed), 1, kAuto, 0, "G4", 1);
+		c.BlockText("AC", "AE", g.dBoltNeed == 0.0 ? CString("-") : c.Fill(szLess, {"G3", "G4"}), 1);
+		c.BlockText("AF", "AI", GetValueText(g.dWeld), 1, kAuto, 0, "G5", 3);
+		c.BlockText("AJ", "AM", GetValueText(g.dWeldAllow), 1, kAuto, 0, "G6", 3);
+		c.BlockText("AN", "AP", g.dWeld == 0.0 ? CString("-") : c.Fill(szLess, {"G5", "G6"}), 1);
+		SetLines(1);
+	}
+}
+
+void CXLCheckListCrossBeam::WriteHBracingKind(long nKind)
+{
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	bool bWritten = false;
+	// Short and without a cancel test: the sheet is always finished.
+	for (long g = 0; pBridge && g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		for (long k = 0; pGir && k < pGir->GetQtyBracingReal(); ++k)
+		{
+			if (!bWritten)
+			{
+				WriteBracingKindHeading(8);
+				bWritten = true;
+			}
+			WriteHBracingRow(nKind, g, k);
+		}
+	}
+	if (!bWritten)
+	{
+		const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+		c.Text("A", "A", "수평 브레이싱 타입이 없습니다. ", 1, kBlack, 0, "", 3, 9, 0);
+	}
+}
+
+void CXLCheckListCrossBeam::WriteHBracingRow(long /*nKind*/, long nGirder, long nBracing)
+{
+	CPlateGirderApp* pGir = m_pStd->GetVelmoBridgeApp()->GetGirder(nGirder);
+	CBracing* pBr = pGir ? pGir->GetBracingInTotal(nBracing) : nullptr;
+	if (pBr == nullptr)
+		return;
+	CPlateBasicIndex* pBx = pBr->GetBx();
+	if (pBx == nullptr || pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2) == nullptr)
+		return;
+	const long d = DesignBracingIndex(pGir, nBracing);
+	if (d < 0)
+		return;
+	const CDesignHorBracing design(m_pStd->GetVelmoCalcStd(), nGirder, d);
+
+	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+	CString strName;
+	strName.Format("G%ld-%02ld", nGirder + 1, nBracing + 1);
+	c.BlockText("B", "D", strName, 1);
+	c.BlockText("E", "F", "하현", 1);
+	c.BlockText("G", "I", design.m_strMaterial, 1);
+	c.BlockText("J", "P", design.m_strSection, 1);
+	c.BlockNum("Q", "T", design.m_dSlender, 1, kAuto, 0, "F1", 1);
+	c.BlockText("U", "V", c.Fill("=IF((%s<=150),\"O.K\",\"N.G\")", {"F1"}), 1);
+	c.BlockNum("W", "Y", design.m_dFc, 1, kAuto, 0, "F2", 1);
+	c.BlockNum("Z", "AB", design.m_dFca, 1, kAuto, 0, "F3", 1);
+	c.BlockNum("AC", "AE", design.m_dFt, 1, kAuto, 0, "F4", 1);
+	c.BlockNum("AF", "AH", design.m_dFa, 1, kAuto, 0, "F5", 1);
+	c.BlockNum("AI", "AK", design.m_dBoltNeed, 1, kAuto, 0, "F6", 1);
+	c.BlockNum("AL", "AN", design.m_dBoltUsed, 1, kAuto, 0, "F7", 1);
+	c.BlockText("AO", "AP",
+	            c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")", {"F2", "F3", "F4", "F5", "F6", "F7"}),
+	            1);
+	SetLines(1);
+}
+
+void CXLCheckListCrossBeam::WriteBracingKindHeading(long nKind)
+{
+	if (nKind < 6 || nKind > 8)
+		return;
+	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
+	auto heading = [&c](const char* col, const char* s) { c.Text(col, col, s, 1, kBlack, 0, "", 3, 9, 0); };
+	auto block = [&c](const char* c1, const char* c2, const char* s, long nRows = 1) { c.BlockText(c1, c2, s, nRows); };
+	if (nKind == 7)
+	{
+		heading("B", "2) 거셋트 플레이트의 검토");
+		block("B", "I", "구 분", 2);
+		block("J", "T", "거셋트판 응력(MPa)");
+		block("U", "AE", "볼트수 (개)");
+		block("AF", "AP", "용접부 전단응력 (MPa)");
+		SetLines(1);
+		block("J", "M", "작용응력");
+		block("N", "Q", "허용응력");
+		block("R", "T", "판정");
+		block("U", "X", "필요수");
+		block("Y", "AB", "사용수");
+		block("AC", "AE", "판정");
+		block("AF", "AI", "작용응력");
+		block("AJ", "AM", "허용응력");
+		block("AN", "AP", "판정");
+		SetLines(1);
+		return;
+	}
+	// Kinds 6 and 8 share the member table; they differ in the first
+	// column and in what the connection columns count.
+	const bool bVertical = nKind == 6;
+	heading("A", bVertical ? "가) 수직브레이싱 " : "나) 수평브레이싱 ");
+	heading("B", "1) 사용강종 및 응력 검토");
+	block("B", "F", bVertical ? "구 분" : "위 치", 2);
+	block("G", "I", "강 종", 2);
+	block("J", "P", "강 재 제 원", 2);
+	block("Q", "V", "세장비(≤150)");
+	block("W", "AH", "응력 검토 (MPa)");
+	block("AI", "AN", bVertical ? "거셋트연결(MPa)" : "연결부볼트(개)");
+	block("AO", "AP", "판정", 2);
+	SetLines(1);
+	block("Q", "T", "ℓ/γmin");
+	block("U", "V", "판정");
+	block("W", "Y", "압축");
+	block("Z", "AB", "허용");
+	block("AC", "AE", "인장");
+	block("AF", "AH", "허용");
+	block("AI", "AK", "작용");
+	block("AL", "AN", bVertical ? "허용" : "사용");
+	SetLines(1);
+}

@@ -1,0 +1,350 @@
+// Item 9's bracing sheet on the plate-girder sample bridge (4 girders 3 m
+// apart, cross members at 10,000, 25,000, 40,000, 60,000, 80,000, 95,000
+// and 110,000; supports at 10,000, 40,000, 80,000 and 110,000): the
+// empty forms, the member names and blocks, the values the bracing designs
+// give, the strict gusset verdicts and the horizontal bracings that take
+// the next bracing's design.
+#include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcelCheck.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoCalc/design/DesignHorBracing.h>
+#include <VelmoCalc/design/DesignInverseVBracing.h>
+#include <VelmoCalc/design/DesignVBracing.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/Bracing.h>
+#include <VelmoData/crossmember/HBracingGusset.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace checklist_bracing
+{
+int Col(const char* sz)
+{
+	int n = 0;
+	for (const char* p = sz; *p; ++p)
+		n = n * 26 + (*p - 'A' + 1);
+	return n;
+}
+
+std::string Fixed(double d, int nDec)
+{
+	CString s;
+	s.Format("%.*f", nDec, d);
+	return std::string((LPCTSTR)s);
+}
+
+class BracingSheet : public velmo_test::DesignBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::DesignBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pSheet = pStd->GetXLCheckListCrossBeam();
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->m_pXL = &xl;
+	}
+
+	// A vertical bracing of the given type (0 V, 1 inverted V) at the Bx:
+	// members L-90x90x10, frame height 1000, welds 150, 15 mm gussets with
+	// two bolt rows of M22.
+	CVBracing* MakeVBracing(CPlateBasicIndex* pBx, long nType)
+	{
+		pBx->GetSection()->SetenDetType(1);
+		CVBracing* p = pBx->GetSection()->GetVBracing();
+		p->SetType(nType);
+		CSteelMaterialData row;
+		velmo_test::SetAngleRow(row, 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+		for (long n = 0; n < 3; ++n)
+			p->SetSteelMaterialData(&row, n);
+		p->m_LH1 = 0.0;
+		p->m_LH2 = p->GetLengthFrameLine(4) - 1000.0;
+		p->m_uLG = p->m_dLG = p->m_c1LG = p->m_c2LG = 150.0;
+		p->m_uL1 = p->m_uL2 = p->m_uL3 = p->m_uL4 = 125.0;
+		p->m_dL1 = p->m_dL2 = p->m_dL3 = p->m_dL4 = 125.0;
+		p->m_C1 = p->m_C2 = 200.0;
+		p->m_C3 = 150.0;
+		p->m_uB = p->m_dB = 2;
+		p->m_dC = 300;
+		p->m_T = 15.0;
+		p->m_ZzsBoltSize = "M22";
+		SetWindSize(pBx, 20000.0, 5000.0);
+		return p;
+	}
+
+	// Girder g gets one horizontal bracing at every cross-member Bx, angle
+	// L-90x90x10, each 4000 long.
+	void MakeHBracings(long g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		CPlateBxFinder finder(pGir);
+		const long n = finder.GetBxFirst(BX_CROSSBEAM_VBRACING) ? finder.GetCountBx() : 0;
+		pGir->MakeBracing(n);
+		pGir->SetLKPOS(LK_BRACING);
+		// A real gusset at each of them: the girder counts its bracings by them.
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+			pBx->AddFlag(BX_HBRACINGGUSSET);
+		pGir->MakeHGusset(n);
+		pGir->SetLKPOS(LK_HBRACINGGUSSET);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_HBRACINGGUSSET); pBx; pBx = finder.GetBxNext())
+			pBx->GetHBracingGusset()->m_nMatch[0] = 1;
+		for (long i = 0; i < n; ++i)
+		{
+			CBracing* pBr = pGir->GetBracingInTotal(i);
+			velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+			pBr->m_dLength[0] = 4000.0;
+		}
+	}
+
+	std::string Shown(int r, const char* c) { return std::string(xl.GetXL(r - 1, Col(c) - 1)); }
+	std::string Formula(int r, const char* c)
+	{
+		return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, Col(c) - 1);
+	}
+	const CXLSheet& Sheet() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()); }
+	// The rows (from 1) whose column shows the text.
+	std::vector<int> RowsShowing(const char* c, const std::string& strText)
+	{
+		std::vector<int> rows;
+		for (int r = 1; r <= Sheet().GetRowCount(); ++r)
+			if (Shown(r, c) == strText)
+				rows.push_back(r);
+		return rows;
+	}
+	int RowOf(const char* c, const std::string& strText)
+	{
+		const std::vector<int> rows = RowsShowing(c, strText);
+		return rows.empty() ? 0 : rows.front();
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLCheckListCrossBeam* pSheet = nullptr;
+	CXLControl xl;
+};
+
+TEST_F(BracingSheet, WithoutBracingsOnlyTheEmptyLinesAreWritten)
+{
+	pSheet->WriteBracingCheck();
+	EXPECT_EQ(Shown(1, "A"), "구조계산 CHECK LIST");
+	EXPECT_EQ(Shown(2, "A"), "9. 브레이싱 검토");
+	// Kind 6's line, an empty line, kind 7 writes nothing but its empty
+	// line, then kind 8's line.
+	EXPECT_EQ(Shown(3, "A"), "수직 브레이싱 타입이 없습니다. ");
+	EXPECT_EQ(Shown(6, "A"), "수평 브레이싱 타입이 없습니다. ");
+	EXPECT_TRUE(RowsShowing("A", "가) 수직브레이싱 ").empty());
+	EXPECT_TRUE(RowsShowing("A", "나) 수평브레이싱 ").empty());
+	EXPECT_TRUE(RowsShowing("B", "2) 거셋트 플레이트의 검토").empty());
+	EXPECT_EQ(pSheet->m_nRow, 8);
+}
+
+TEST_F(BracingSheet, VerticalBracingsAreNamedByTheirPlaceAmongTheCrossMembers)
+{
+	// G1's second and fourth cross members (25,000 and 60,000) are V bracings.
+	MakeVBracing(Bx(0, 25000.0), 0);
+	MakeVBracing(Bx(0, 60000.0), 0);
+	pSheet->WriteBracingCheck();
+
+	EXPECT_EQ(Shown(3, "A"), "가) 수직브레이싱 ");
+	EXPECT_EQ(Shown(4, "B"), "1) 사용강종 및 응력 검토");
+	EXPECT_EQ(Shown(5, "AI"), "거셋트연결(MPa)");
+	EXPECT_EQ(Shown(6, "AL"), "허용");
+	// Each bracing: a three-row name block and three member lines, in both
+	// kinds.
+	const std::vector<int> first = RowsShowing("B", "1BR02");
+	const std::vector<int> second = RowsShowing("B", "1BR04");
+	ASSERT_EQ(first.size(), 2u);
+	ASSERT_EQ(second.size(), 2u);
+	EXPECT_EQ(first[0], 7);
+	EXPECT_EQ(second[0], 10);
+	EXPECT_EQ(Shown(7, "E"), "상현");
+	EXPECT_EQ(Shown(8, "E"), "사재");
+	EXPECT_EQ(Shown(9, "E"), "하현");
+	// Kind 7 after an empty line: heading, two head rows, then the lines.
+	EXPECT_EQ(Shown(14, "B"), "2) 거셋트 플레이트의 검토");
+	EXPECT_EQ(first[1], 17);
+	EXPECT_EQ(second[1], 20);
+	EXPECT_EQ(Shown(17, "E"), "상현재/사재");
+	EXPECT_EQ(Shown(18, "E"), "하현재");
+	EXPECT_EQ(Shown(19, "E"), "사재/하현재");
+	EXPECT_EQ(Shown(24, "A"), "수평 브레이싱 타입이 없습니다. ");
+}
+
+TEST_F(BracingSheet, VBracingValuesHalveTheConnectionAndLeaveTheChordsWithoutTension)
+{
+	CPlateBasicIndex* pBx = Bx(0, 25000.0);
+	MakeVBracing(pBx, 0);
+	const CDesignVBracing d(calc.get(), pBx);
+	ASSERT_GT(d.m_dDgSlender, 0.0);
+	pSheet->WriteBracingCheck();
+
+	EXPECT_EQ(Shown(7, "G"), std::string((LPCTSTR)d.m_strUpMaterial));
+	EXPECT_EQ(Shown(7, "J"), std::string((LPCTSTR)d.m_strUpSection));
+	EXPECT_EQ(Shown(8, "Q"), Fixed(d.m_dDgSlender, 1));
+	EXPECT_EQ(Shown(8, "W"), Fixed(d.m_dDgFc, 1));
+	EXPECT_EQ(Shown(8, "Z"), Fixed(d.m_dDgFca, 1));
+	EXPECT_EQ(Shown(8, "AC"), Fixed(d.m_dDgFt, 1));
+	EXPECT_EQ(Shown(8, "AF"), Fixed(d.m_dDgFta, 1));
+	EXPECT_EQ(Shown(8, "AI"), Fixed(d.m_dDgWeldStress * 0.5, 1));
+	EXPECT_EQ(Shown(8, "AL"), Fixed(d.m_dDgWeldAllow, 1));
+	for (int r : {7, 9})
+	{
+		EXPECT_EQ(Shown(r, "AC"), "0.0") << r;
+		EXPECT_EQ(Shown(r, "AF"), "0.0") << r;
+		// 0 <= 0 passes: the verdict still follows the other two checks.
+		EXPECT_EQ(Shown(r, "AO"), "O.K") << r;
+	}
+	EXPECT_EQ(Formula(8, "U"), "=IF((Q8<=150),\"O.K\",\"N.G\")");
+	EXPECT_NE(Formula(8, "AO").find("W8<=Z8"), std::string::npos) << Formula(8, "AO");
+	EXPECT_NE(Formula(8, "AO").find("AI8<=AL8"), std::string::npos) << Formula(8, "AO");
+
+	// The gussets: bolts at the two bolted joints, a weld at the third.
+	EXPECT_EQ(Shown(14, "J"), Fixed(d.m_dGpABStress, 3));
+	EXPECT_EQ(Shown(14, "N"), Fixed(d.m_dGpABFa, 3));
+	EXPECT_EQ(Formula(14, "R"), "=IF(J14<N14,\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(14, "AC"), "=IF(U14<Y14,\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown(14, "AN"), "-");
+	EXPECT_EQ(Shown(16, "AC"), "-");
+	EXPECT_EQ(Shown(16, "AF"), Fixed(d.m_dGpDWeldStress, 3));
+	EXPECT_EQ(Formula(16, "AN"), "=IF(AF16<AJ16,\"O.K\",\"N.G\")");
+}
+
+TEST_F(BracingSheet, InvertedVBracingShowsItsConnectionAsRecordedAndAJointWithoutBolts)
+{
+	CPlateBasicIndex* pBx = Bx(0, 10000.0);
+	MakeVBracing(pBx, 1);
+	const CDesignInverseVBracing d(calc.get(), pBx);
+	ASSERT_GT(d.m_dUpSlender, 0.0);
+	pSheet->WriteBracingCheck();
+
+	ASSERT_EQ(Shown(7, "B"), "1BR01");
+	EXPECT_EQ(Shown(7, "AI"), Fixed(d.m_dUpWeldStress, 1));
+	EXPECT_EQ(Shown(9, "AC"), Fixed(d.m_dLoFt, 1));
+	EXPECT_EQ(Shown(9, "AF"), Fixed(d.m_dLoFta, 1));
+	EXPECT_EQ(Shown(14, "E"), "상현재");
+	EXPECT_EQ(Shown(15, "E"), "사재/상현재");
+	EXPECT_EQ(Shown(16, "E"), "하현재/사재");
+	// The welded middle gusset: no bolts, so dashes and no bolt verdict.
+	EXPECT_EQ(xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), 14, Col("U") - 1), "");
+	for (const char* c : {"U", "Y"})
+	{
+		const std::string s = Shown(15, c);
+		EXPECT_TRUE(s == "'-" || s == "-") << c << " " << s;
+	}
+	EXPECT_EQ(Shown(15, "AC"), "-");
+	// The plate pair with the smaller reserve.
+	const bool bDirect = d.m_dGpCEFa / d.m_dGpCEStress > d.m_dGpCEShearAllow / d.m_dGpCEShear;
+	EXPECT_EQ(Shown(15, "J"), Fixed(bDirect ? d.m_dGpCEStress : d.m_dGpCEShear, 3));
+	EXPECT_EQ(Shown(15, "N"), Fixed(bDirect ? d.m_dGpCEFa : d.m_dGpCEShearAllow, 3));
+	EXPECT_EQ(Shown(15, "AF"), Fixed(d.m_dGpCEWeldStress, 3));
+}
+
+TEST_F(BracingSheet, GussetVerdictsFailAtEqualValuesAndMemberVerdictsPass)
+{
+	MakeVBracing(Bx(0, 25000.0), 0);
+	pSheet->WriteBracingCheck();
+	const struct
+	{
+		int nRow;
+		const char *szActing, *szAllow, *szVerdict, *szActingValue, *szAllowValue, *szExpected;
+	} cases[] = {
+	    {14, "J", "N", "R", "100", "100", "N.G"},
+	    {14, "J", "N", "R", "99.9", "100", "O.K"},
+	    {14, "U", "Y", "AC", "6", "6", "N.G"},
+	    {14, "U", "Y", "AC", "6", "5", "N.G"},
+	    {14, "U", "Y", "AC", "5", "6", "O.K"},
+	    {16, "AF", "AJ", "AN", "80", "80", "N.G"},
+	    // The member lines compare "<=": equal stresses pass.
+	    {8, "W", "Z", "AO", "80", "80", "O.K"},
+	    {8, "W", "Z", "AO", "80.1", "80", "N.G"},
+	};
+	for (const auto& t : cases)
+	{
+		xl.SetXL(t.nRow - 1, Col(t.szActing) - 1, t.szActingValue, 0);
+		xl.SetXL(t.nRow - 1, Col(t.szAllow) - 1, t.szAllowValue, 0);
+		xl.Recalculate();
+		EXPECT_EQ(Shown(t.nRow, t.szVerdict), t.szExpected)
+		    << t.nRow << t.szVerdict << " " << t.szActingValue << " vs " << t.szAllowValue;
+	}
+}
+
+TEST_F(BracingSheet, HorizontalBracingsCoverEveryGirderAndSkipTheLastPanel)
+{
+	MakeHBracings(0);
+	MakeHBracings(3);
+	pSheet->WriteBracingCheck();
+	const int h = RowOf("A", "나) 수평브레이싱 ");
+	ASSERT_GT(h, 0);
+	EXPECT_EQ(Shown(h + 2, "B"), "위 치");
+	EXPECT_EQ(Shown(h + 2, "AI"), "연결부볼트(개)");
+	EXPECT_EQ(Shown(h + 3, "AL"), "사용");
+	EXPECT_EQ(Shown(h + 4, "B"), "G1-01");
+	EXPECT_EQ(Shown(h + 4, "E"), "하현");
+	const CDesignHorBracing d(calc.get(), 0, 0);
+	EXPECT_EQ(Shown(h + 4, "J"), std::string((LPCTSTR)d.m_strSection));
+	EXPECT_EQ(Shown(h + 4, "Q"), Fixed(d.m_dSlender, 1));
+	EXPECT_EQ(Shown(h + 4, "AF"), Fixed(d.m_dFa, 1));
+	EXPECT_EQ(Shown(h + 4, "AI"), Fixed(d.m_dBoltNeed, 1));
+	EXPECT_EQ(Formula(h + 4, "U"), "=IF((Q" + std::to_string(h + 4) + "<=150),\"O.K\",\"N.G\")");
+	// G1's last bracing has no cross member after it: no line.
+	EXPECT_FALSE(RowsShowing("B", "G1-06").empty());
+	EXPECT_TRUE(RowsShowing("B", "G1-07").empty());
+	// The last girder is visited too.
+	EXPECT_FALSE(RowsShowing("B", "G4-01").empty());
+	EXPECT_TRUE(RowsShowing("A", "수평 브레이싱 타입이 없습니다. ").empty());
+}
+
+TEST_F(BracingSheet, BracingWithAZeroDimensionShowsTheNextBracingsDesign)
+{
+	MakeHBracings(0);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	pGir->GetBracingInTotal(0)->GetSteelMaterialData()->m_dB = 0.0;
+	velmo_test::SetAngleRow(*pGir->GetBracingInTotal(1)->GetSteelMaterialData(), 100.0, 100.0, 10.0, 19.0, 3.04,
+	                        3.83, 1.95);
+	// The last two rows unchosen: the sixth has nothing after it to take.
+	pGir->GetBracingInTotal(5)->GetSteelMaterialData()->m_dH = 0.0;
+	pGir->GetBracingInTotal(6)->GetSteelMaterialData()->m_dT1 = 0.0;
+	pSheet->WriteBracingCheck();
+
+	const CDesignHorBracing next(calc.get(), 0, 1);
+	const int r = RowOf("B", "G1-01");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Shown(r, "J"), std::string((LPCTSTR)next.m_strSection));
+	EXPECT_EQ(Shown(r, "J"), "L-100x100x10");
+	EXPECT_EQ(Shown(r, "Q"), Fixed(next.m_dSlender, 1));
+	EXPECT_EQ(Shown(r + 1, "B"), "G1-02");
+	EXPECT_EQ(Shown(r + 1, "J"), "L-100x100x10");
+	EXPECT_TRUE(RowsShowing("B", "G1-06").empty());
+}
+
+TEST_F(BracingSheet, CancelEndsTheVerticalKindsButTheHorizontalOneIsFinished)
+{
+	MakeVBracing(Bx(0, 25000.0), 0);
+	MakeHBracings(0);
+	CVelmoOutExcelCheck* pCheck = pStd->GetVelmoOutExcelCheck();
+	ASSERT_NE(pCheck, nullptr);
+	pCheck->Abort(TRUE);
+	pSheet->WriteBracingCheck();
+	pCheck->Abort(FALSE);
+	// Neither a heading nor the "none" line of the vertical kinds.
+	EXPECT_EQ(Shown(3, "A"), "");
+	EXPECT_TRUE(RowsShowing("B", "1BR02").empty());
+	EXPECT_TRUE(RowsShowing("A", "수직 브레이싱 타입이 없습니다. ").empty());
+	EXPECT_EQ(Shown(5, "A"), "나) 수평브레이싱 ");
+	EXPECT_EQ(Shown(9, "B"), "G1-01");
+}
+}  // namespace checklist_bracing
