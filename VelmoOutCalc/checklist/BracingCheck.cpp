@@ -129,32 +129,19 @@ void CXLCheckListCrossBeam::WriteBracingCheck()
 
 void CXLCheckListCrossBeam::WriteVBracingKind(long nKind)
 {
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
 	bool bWritten = false;
-	for (long i = 0; pBridge && i < pBridge->GetGirdersu() - 1; ++i)
-	{
-		CPlateBxFinder finder(pBridge->GetGirder(i));
-		long j = 1;
-		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx;
-		     pBx = finder.GetBxNext(1), ++j)
+	const bool bWhole = WalkCrossMembers(1, [&](CPlateBasicIndex* pBx, long i, long j) {
+		if (!bWritten)
 		{
-			CSection* pSec = pBx->GetSection();
-			if (pSec == nullptr)
-				continue;
-			if (checklist_section_cells::IsCancelled(m_pStd))
-				return;
-			if (!pSec->IsenDetType(1))
-				continue;
-			if (!bWritten)
-			{
-				WriteBracingKindHeading(nKind);
-				bWritten = true;
-			}
-			CString strName;
-			strName.Format(j < 10 ? "%ldBR0%ld" : "%ldBR%ld", i + 1, j);
-			WriteVBracingRows(nKind, pBx, strName);
+			WriteBracingKindHeading(nKind);
+			bWritten = true;
 		}
-	}
+		CString strName;
+		strName.Format(j < 10 ? "%ldBR0%ld" : "%ldBR%ld", i + 1, j);
+		WriteVBracingRows(nKind, pBx, strName);
+	});
+	if (!bWhole)
+		return;
 	if (!bWritten && nKind == 6)
 	{
 		const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};

@@ -67,10 +67,10 @@ void CXLCheckListCrossBeam::WriteCrossBeamCheck()
 	}
 }
 
-void CXLCheckListCrossBeam::WriteCrossBeamKind(long nKind)
+bool CXLCheckListCrossBeam::WalkCrossMembers(long nDetType,
+                                             const std::function<void(CPlateBasicIndex*, long, long)>& visit)
 {
 	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	bool bWritten = false;
 	for (long i = 0; pBridge != nullptr && i < pBridge->GetGirdersu() - 1; ++i)
 	{
 		CPlateBxFinder finder(pBridge->GetGirder(i));
@@ -82,19 +82,29 @@ void CXLCheckListCrossBeam::WriteCrossBeamKind(long nKind)
 			if (pSec == nullptr)
 				continue;
 			if (checklist_section_cells::IsCancelled(m_pStd))
-				return;
-			if (!pSec->IsenDetType(0))
-				continue;
-			if (!bWritten)
-			{
-				WriteKindHeading(nKind);
-				bWritten = true;
-			}
-			CString strName;
-			strName.Format(j < 10 ? "%dCR0%d" : "%dCR%d", (int)(i + 1), (int)j);
-			WriteCrossBeamRow(nKind, pBx, strName);
+				return false;
+			if (pSec->IsenDetType(nDetType))
+				visit(pBx, i, j);
 		}
 	}
+	return true;
+}
+
+void CXLCheckListCrossBeam::WriteCrossBeamKind(long nKind)
+{
+	bool bWritten = false;
+	const bool bWhole = WalkCrossMembers(0, [&](CPlateBasicIndex* pBx, long i, long j) {
+		if (!bWritten)
+		{
+			WriteKindHeading(nKind);
+			bWritten = true;
+		}
+		CString strName;
+		strName.Format(j < 10 ? "%dCR0%d" : "%dCR%d", (int)(i + 1), (int)j);
+		WriteCrossBeamRow(nKind, pBx, strName);
+	});
+	if (!bWhole)
+		return;
 	if (!bWritten && nKind == 1)
 	{
 		const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};

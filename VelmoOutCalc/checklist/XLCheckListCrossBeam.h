@@ -5,6 +5,8 @@
 
 #include <mfc/Afx.h>
 
+#include <functional>
+
 class CDesignCenterCrossBeam;
 class CDesignCrossBeamJoint;
 class CDesignEndCrossBeam;
@@ -43,6 +45,11 @@ public:
 	// One kind over the cross beams of every girder but the last; the
 	// heading only when the kind has a member.
 	void WriteCrossBeamKind(long nKind);
+	// Walks the cross members of detail type nDetType (0 cross beams, 1
+	// vertical bracings) of every girder but the last, numbered by girder
+	// and by place among the girder's cross-member positions from 1;
+	// false when the run was stopped before a member.
+	bool WalkCrossMembers(long nDetType, const std::function<void(CPlateBasicIndex*, long, long)>& visit);
 	// Heading lines and table head of a kind; an unknown kind writes nothing.
 	void WriteKindHeading(long nKind);
 	// The row block of one cross beam for kinds 1 to 5.
