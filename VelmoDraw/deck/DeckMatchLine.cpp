@@ -1,6 +1,7 @@
 // Match lines of the slab general sheet: across the plan where a page ends
 // inside the bridge, and upright in the longitudinal section.
 #include "VelmoDraw/deck/SlabGeneralPage.h"
+#include "VelmoDraw/deck/DeckDrawEnv.h"
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
@@ -18,18 +19,13 @@
 
 namespace
 {
+using deck_sheet::SetEnv;
 constexpr long kElemMatchLine = 37;
 constexpr long kElemSymbol = 45;
 // Paper millimetres: the line's reach beyond the mark and the last girder,
 // and the mark's height over a longitudinal section's base line.
 constexpr double kLineReach = 5.0;
 constexpr double kJongMarkHeight = 35.0;
-
-void SetEnv(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement, 0, -1);
-}
 
 CString MatchText(long nNumber)
 {

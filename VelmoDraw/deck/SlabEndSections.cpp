@@ -3,6 +3,7 @@
 // the slab end, the outline, the dimension chains and leader notes, and the
 // placing of a finished section on the page.
 #include "VelmoDraw/deck/SlabGeneralPage.h"
+#include "VelmoDraw/deck/DeckDrawEnv.h"
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
@@ -27,11 +28,12 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+using deck_sheet::SetEnv;
+using deck_sheet::kElemDim;
+using deck_sheet::kPi;
 constexpr long kElemOutline = 22;
 constexpr long kElemOutlineUpper = 23;
 constexpr long kElemBreak = 37;
-constexpr long kElemDim = 40;
 // Drawing lengths of the section (mm of the structure).
 constexpr double kBeyondTaper = 500.0;   // drawn beyond the taper on the sheet
 constexpr double kWebDepth = 600.0;      // girder web or cross beam shown below the slab
@@ -48,12 +50,6 @@ constexpr SLABGIRDERSHOE kSegPoints[8][2] = {
     {OFF_STT_BENDING1, OFF_STT_SHOE},   {OFF_END_SHOE, OFF_END_BENDING1},
     {OFF_STT_BENDING2, OFF_STT_BENDING1}, {OFF_END_BENDING1, OFF_END_BENDING2},
 };
-
-void SetEnv(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement, 0, -1);
-}
 
 void SetDashed(CVelmoDrawStd* pStd, CDavaro* pDom, BOOL bDashed)
 {

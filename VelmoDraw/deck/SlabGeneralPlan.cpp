@@ -1,6 +1,7 @@
 // The plan of a slab general page, its section markers and the plan and
 // table operations.
 #include "VelmoDraw/deck/SlabGeneralPage.h"
+#include "VelmoDraw/deck/DeckDrawEnv.h"
 
 #include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
@@ -25,12 +26,7 @@
 
 namespace
 {
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
-
+using deck_sheet::SetEnv;
 void LineType(CVelmoDrawStd* pStd, CDavaro* pDom, long nType)
 {
 	if (pStd && pStd->m_pDelvoOptionStd)
@@ -99,7 +95,7 @@ void CSlabGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 	CVelmoDrawPyung pyung(pStd->GetDataManage());
 	CDavaro plan(pDom);
 
-	Env(pStd, &plan, 22);
+	SetEnv(pStd, &plan, 22);
 	DrawPlanSlab(&plan, nPage, FALSE);
 	CPlateGirderApp* pGirPage = m_pBxStt->GetGirder();
 	const BOOL bTaperStt = pGirPage && SameStation(m_pBxStt->GetStation(), pGirPage->GetSSS(OFF_STT_BRIDGE, 0));
@@ -115,7 +111,7 @@ void CSlabGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 		CPlateBasicIndex* pE = GetBxEndPage(nPage, i, FALSE);
 		if (pS == nullptr || pE == nullptr)
 			continue;
-		Env(pStd, &plan, 22);
+		SetEnv(pStd, &plan, 22);
 		const long nSide = GetPlanSideFlag(i, N);
 		if (nSide == -1)
 			pyung.DrawCenterLine(&plan, i, pS->GetStation(), pE->GetStation(), 1, 1, 1, 1);
@@ -153,7 +149,7 @@ void CSlabGeneralPage::DrawPlanSlab(CDavaro* pDom, long nPage, BOOL bUnused)
 	pyung.DrawSlabByBx(&slab, pS0, pE0, pSL, pEL);
 	if (!pBridge->IsTUGir())
 		pyung.DrawSlabCantileverHunchLine(&slab, pS0, pE0, pSL, pEL);
-	Env(pStd, &slab, 36);
+	SetEnv(pStd, &slab, 36);
 	if (nPage == 1)
 		pyung.DrawJointLine(&slab, 1);
 	if (nPage == GetPage() - 1)
@@ -172,7 +168,7 @@ void CSlabGeneralPage::DrawPlanDim(CDavaro* pDom, long nPage)
 	const BOOL bFirst = nPage == 1;
 	const BOOL bLast = nPage == GetPage() - 1;
 	CDavaro dim(pDom);
-	Env(pStd, &dim, 40);
+	SetEnv(pStd, &dim, 40);
 
 	// Across the bridge at both page limits of the centre-line girder, drawn
 	// on the plan's own coordinates; 1 gives the flange widths, 0 the spacings.
@@ -234,7 +230,7 @@ void CSlabGeneralPage::DrawPlanDim(CDavaro* pDom, long nPage)
 		if (nKinds == 0 || pS == nullptr || pE == nullptr)
 			continue;
 		CDavaro chain(pDom);
-		Env(pStd, &chain, 40);
+		SetEnv(pStd, &chain, 40);
 		CVelmoDrawDetailDim detail(pStd, &chain, pS, pE);
 		detail.SetPyungDimDan(1, row.bUpper, TRUE);
 		detail.DimTotal(&chain, nKinds, row.bUpper, !bAbove, TRUE, TRUE, bFirst, bLast, FALSE);
@@ -314,7 +310,7 @@ void CSlabGeneralPage::DrawPlanCenterLine(CDavaro* pDom, long nPage)
 		return;
 	CVelmoDrawPyung pyung(pStd->GetDataManage());
 	auto pLine = std::make_unique<CDavaro>(pDom);
-	Env(pStd, pLine.get(), 36);
+	SetEnv(pStd, pLine.get(), 36);
 	pyung.DrawCenterLine(pLine.get(), -1, pS->GetStation(), pE->GetStation(), 1, 1, 1, 1);
 	*pDom << *pLine;
 }

@@ -1,6 +1,7 @@
 // Cross sections beside the plan and the cross-section details of the
 // slab general sheet.
 #include "VelmoDraw/deck/SlabGeneralPage.h"
+#include "VelmoDraw/deck/DeckDrawEnv.h"
 
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -21,23 +22,18 @@
 
 namespace
 {
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
-
+using deck_sheet::SetEnv;
 // The section drawer's parts of a cross section at a Bx, up to the girder
 // heights: members, guard walls, slope texts and the dimensions above and below.
 void DrawSectionBody(CVelmoDrawStd* pStd, CDavaro* pWork, CPlateBasicIndex* pBx, long bLeft, BOOL bPier)
 {
 	CVelmoDrawDanmyun danmyun(pStd->GetDataManage());
-	Env(pStd, pWork, 22);
+	SetEnv(pStd, pWork, 22);
 	danmyun.DrawDanmyunEttOnBx(pWork, pBx, 0, 1, 0);
 	danmyun.DrawGuardWall(pWork, pBx);
 	if (bPier)
 		danmyun.DrawPierPlace(pWork, pBx, 0);
-	Env(pStd, pWork, 40);
+	SetEnv(pStd, pWork, 40);
 	danmyun.DimTextSlopeArrow(pWork, pBx, nullptr, nullptr, 0);
 	danmyun.DimSlabUpper(pWork, pBx, 0);
 	danmyun.DimTypicalSectionBottom(pWork, pBx, bLeft, 0);

@@ -3,6 +3,7 @@
 // distribution bars, the details in their circles and the bar marks; and
 // the plan's dimension rows with the spacing texts of the skew bars.
 #include "VelmoDraw/deck/SlabRebarPage.h"
+#include "VelmoDraw/deck/DeckDrawEnv.h"
 
 #include "VelmoDBDraw/deckrebar/DimDBDeckBasePlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
@@ -30,7 +31,9 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+using deck_sheet::SetEnv;
+using deck_sheet::kElemDim;
+using deck_sheet::kPi;
 // Slab start and end points of the slab/girder/shoe point numbering.
 constexpr long kSlabSttPoint = 1;
 constexpr long kSlabEndPoint = 9;
@@ -38,7 +41,6 @@ constexpr long kSlabEndPoint = 9;
 constexpr long kElemBar = 10;
 constexpr long kElemGirder = 22;
 constexpr long kElemSlab = 36;
-constexpr long kElemDim = 40;
 
 // A circle of a detail, copied from the arc the break-line drawer made.
 struct DetailCircle
@@ -78,11 +80,6 @@ double DirectionAngle(const CDPoint& v)
 	return v.y < 0.0 ? 2.0 * kPi - a : a;
 }
 
-void SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement)
-{
-	if (pOpt)
-		pOpt->SetEnvType(pDom, nElement, 0, -1);
-}
 } // namespace
 
 // ---------------------------------------------------------------- the plan

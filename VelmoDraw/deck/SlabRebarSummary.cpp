@@ -2,6 +2,7 @@
 // its direction arrows, the slab outline of a plan page, the match line, and
 // the assemblies of one bar cycle.
 #include "VelmoDraw/deck/SlabRebarPage.h"
+#include "VelmoDraw/deck/DeckDrawEnv.h"
 
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
@@ -30,9 +31,10 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+using deck_sheet::SetEnv;
+using deck_sheet::kElemDim;
+using deck_sheet::kPi;
 constexpr long kElemSlab = 36;
-constexpr long kElemDim = 40;
 constexpr long kElemArrow = 43;
 constexpr long kElemAssembly = 4;
 // The summary drawing's ids and defaults.
@@ -43,12 +45,6 @@ constexpr double kSummaryX = 700.0, kSummaryY = 60.0, kSummaryMargin = 20.0;  //
 constexpr double kMatchOverhang = 5.0;
 // The distribution-bar assembly is shortened along the bridge to this part.
 constexpr double kBeryukLengthFactor = 0.15;
-
-void SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement)
-{
-	if (pOpt)
-		pOpt->SetEnvType(pDom, nElement, 0, -1);
-}
 
 // The angle (radians) of the direction (c, d); 0 for a zero direction.
 double AzimuthAngle(const CDPoint& v)

@@ -8,6 +8,8 @@
 
 namespace floor_cells
 {
+// The three parts of the deck slab, in the order the sheet writes them.
+inline constexpr const char* kPartTitle[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
 
 struct FloorCells : checklist_cells::Cells
 {

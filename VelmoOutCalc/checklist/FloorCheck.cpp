@@ -17,10 +17,10 @@
 #include <VelmoData/bridge/GlobarOption.h>
 
 using floor_cells::FloorCells;
+using floor_cells::kPartTitle;
 
 namespace
 {
-const char* const kPartTitle[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
 // Centre-slab design by the empirical method (the global options' code).
 constexpr long kEmpiricalMethod = 1;
 

@@ -27,11 +27,11 @@
 #include <vector>
 
 using floor_cells::FloorCells;
+using floor_cells::kPartTitle;
 using DeckMap = CCalcFloor::DeckMap;
 
 namespace
 {
-const char* const kPartTitle[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
 // The least perimeter ratio of the longitudinal bars over the interior
 // supports (mm/mm²).
 constexpr double kMinPerimeterRatio = 0.0045;

@@ -31,7 +31,7 @@ using checklist_cells::Cells;
 
 namespace
 {
-constexpr short kBlack = checklist_cells::kBlack;
+using checklist_cells::kBlack;
 // Girder sections carry kind 0 in the frame model; cross beams 1.
 constexpr long kGirderSection = 0;
 // The governing place of a section: component 4, search mode 2, matched by

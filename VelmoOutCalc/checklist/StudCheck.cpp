@@ -26,7 +26,7 @@ using checklist_cells::Cells;
 namespace
 {
 constexpr short kAuto = checklist_cells::kAuto;
-constexpr short kBlack = checklist_cells::kBlack;
+using checklist_cells::kBlack;
 // The reference slab thickness and the haunch height among the slab values.
 constexpr int kSlabThick = 1;
 constexpr int kSlabHaunch = 3;
