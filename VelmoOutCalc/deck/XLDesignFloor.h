@@ -235,6 +235,30 @@ protected:
 
 	// ---- prestressed slab
 
+	// The loss sheet's name as the driver numbered it; the ultimate check's
+	// references to it are built from this name.
+	CString m_strPrestressSheet;
+	// One cell at an explicit row, size 9, not bold, no key; the row counter
+	// stays where it is.
+	void PutSheetText(const CString& strText, long nRow, const char* szCol1, const char* szCol2, short nColor,
+	                  long nAlign, long nDecimal);
+	void PutSheetNumber(double dValue, long nRow, const char* szCol1, const char* szCol2, short nColor,
+	                    long nDecimal);
+	// The slab section with its tendon at girder 0's widest upper flange.
+	void DrawPrestressSection(long nRow);
+	// The loss sheet as a quoted sheet name for a formula.
+	CString PrestressSheetRef() const;
+	// Section data of one region below its combination block: nRegion 2
+	// (centre, its rows five higher relative to nBase), 0 or 1 (cantilevers).
+	void WriteUltimateSection(long nBase, long nRegion, double dThick, double dSlabToPs, double dSlabThickCell,
+	                          long nMomentRow);
+	void WriteUltimateCantilever(long nSide, const CString& strLossSheet, double dSlabToPs, double dSlabThickCell);
+	// Rebar symbol, size and spacing of one bar row.
+	void WriteUltimateBars(long nRow, const char* szSymCol, const char* szSizeCol, const char* szCtc1,
+	                       const char* szCtc2, const CString& strSize, double dSpacing, BOOL bNumber);
+	// One region of the distribution rebar sheet from the current row.
+	void WriteDistributionRegion(long nRegion);
+
 	// ---- frame-model path (later)
 
 private:

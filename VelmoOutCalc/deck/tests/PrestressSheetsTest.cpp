@@ -1,0 +1,265 @@
+// The distribution rebar sheet of the three slab regions, and the slab end at
+// the expansion joint and the anchorage-zone reinforcement filled into their
+// template sheets, on the turnover-girder fixture bridge; then the template
+// sheets of the prestressed slab read on their own.
+#include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoCalc/deckdesign/DeckMapSource.h>
+#include <VelmoCalc/deckdesign/DeckRecord.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/tests/BridgeFixture.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace deck_prestress
+{
+namespace
+{
+namespace rec = deck_record;
+
+// The slab end's design with a chosen thickness at the joint.
+class CJointSource : public CDeckMapSource
+{
+public:
+	void ExpansionJoint(CCalcFloor&, DeckMap& map) const override
+	{
+		map["ThickSlab"] = 250.0;
+		map["LengthArm"] = 420.0;
+		map["D"] = 180.0;
+		map["Cover"] = 60.0;
+	}
+};
+
+class PrestressSheetBook : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::BuildBridge(dm);
+		pBridge = dm.GetBridge();
+		pCalc = dm.GetCalcData();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pFloor = pStd->GetDesignFloor();
+		pFloor->SetDeckMaps(&source);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+		pFloor->m_pXL = &xl;
+	}
+	void Prepare(const char* szTemplate, const char* szName)
+	{
+		ASSERT_TRUE(xl.SetActiveSheet(szTemplate));
+		ASSERT_TRUE(xl.SheetMoveCopy(0, 0, szName));
+	}
+	std::string Shown(const char* szCell) { return std::string((const char*)xl.GetXL(szCell)); }
+	double Num(const char* szCell)
+	{
+		const int nSheet = xl.GetActiveSheetIndex();
+		int r = 0, c = 0;
+		std::string s(szCell);
+		size_t i = 0;
+		for (; i < s.size() && s[i] >= 'A' && s[i] <= 'Z'; ++i)
+			c = c * 26 + (s[i] - 'A' + 1);
+		r = std::atoi(s.c_str() + i);
+		const CXLValue v = xl.GetBook()->GetValue(nSheet, r - 1, c - 1);
+		EXPECT_TRUE(v.IsNumber()) << szCell << " shows " << Shown(szCell);
+		return v.m_dNumber;
+	}
+	std::string Ref(const char* szKey) { return std::string((const char*)pFloor->m_pXLCell->GetCellRef(szKey)); }
+
+	CDataManage dm;
+	CDararIzidurApp* pBridge = nullptr;
+	CCalcData* pCalc = nullptr;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignFloor* pFloor = nullptr;
+	CJointSource source;
+	CXLControl xl;
+};
+
+// ---- distribution rebar ----------------------------------------------------------------
+
+TEST_F(PrestressSheetBook, DistributionRebarByRegion)
+{
+	// The central slab: span 2500, the left cantilever 4000, the right 0.
+	const double dSpan[3] = {4000.0, 0.0, 2500.0};
+	for (long n = 0; n < 3; ++n)
+	{
+		rec::Span(pCalc, n) = dSpan[n];
+		rec::WidthUnit(pCalc, n) = 1000.0;
+		rec::ThickSlab(pCalc, n) = 240.0;
+		rec::AsReq(pCalc, n) = 500.0;
+		rec::BarText(pCalc, n, rec::kDistGen) = "13";
+		rec::DistSpacing(pCalc, n) = 250.0;
+		rec::BarText(pCalc, n, rec::kDistEnd) = "16";
+		rec::EndDistSpacing(pCalc, n) = 125.0;
+	}
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("3.8 바닥판 배력 철근량산정"));
+	pFloor->WriteDistributionRebar("3.8 바닥판 배력 철근량산정");
+	xl.Recalculate();
+	EXPECT_EQ(pFloor->m_nRow, 56);
+	EXPECT_EQ(Shown("A1"), "3.8 바닥판 배력 철근량산정");
+
+	// Rows of each region from its first row r: RATE at O(r+6), the
+	// comparison at R(r+6), the distribution at O(r+7), shrinkage at
+	// R(r+9), the provided bar at U(r+12), its check at Z(r+13).
+	struct Region
+	{
+		long r;
+		const char* szRate;
+		const char* szSign;
+		double dRate;
+		const char* szHead;
+		const char* szFace;
+	};
+	const Region regions[] = {
+	    {3, "76", ">", 0.67, "가. 슬래브 중앙부", "하연 :"},
+	    {18, "60", "<", 0.60, "나. 좌측 캔틸레버부", "상연 :"},
+	};
+	for (const Region& g : regions)
+	{
+		SCOPED_TRACE(g.r);
+		auto cell = [&](const char* col, long k) { return std::string(col) + std::to_string(g.r + k); };
+		EXPECT_EQ(Shown(cell("B", 0).c_str()), g.szHead);
+		EXPECT_EQ(Shown(cell("O", 6).c_str()), g.szRate);
+		EXPECT_EQ(Shown(cell("R", 6).c_str()), g.szSign);
+		EXPECT_NEAR(Num(cell("O", 7).c_str()), 500.0 * g.dRate, 1e-6);
+		EXPECT_NEAR(Num(cell("R", 9).c_str()), 480.0, 1e-9);
+		EXPECT_NEAR(Num(cell("U", 12).c_str()), 506.8, 1e-9);
+		EXPECT_EQ(Shown(cell("H", 12).c_str()), g.szFace);
+		EXPECT_EQ(Shown(cell("Z", 13).c_str()), "... O.K");
+	}
+	// The left cantilever's end zone: twice the requirement (2 × 480 = 960)
+	// against H16 at 125 (1588.8), in the copied rows.
+	EXPECT_EQ(Shown("C32"), "4) 단부 사용철근량");
+	EXPECT_NEAR(Num("N33"), 2.0 * 480.0, 1e-6);
+	EXPECT_NEAR(Num("U34"), 198.6 * 1000.0 / 125.0, 1e-9);
+	EXPECT_EQ(Shown("H34"), "");
+	EXPECT_EQ(Shown("Z35"), "... O.K");
+	// The centre has no end zone: the left cantilever begins at row 18.
+	EXPECT_NE(Shown("C17"), "4) 단부 사용철근량");
+	// A span of 0 shows the spreadsheet's division error in the right region.
+	EXPECT_EQ(Shown("O43").rfind("#", 0), 0u) << Shown("O43");
+}
+
+// ---- slab end at the expansion joint -----------------------------------------------
+
+TEST_F(PrestressSheetBook, ExpansionJointInputCells)
+{
+	pCalc->m_dUnitWeight[2] = 2.5e-5;
+	rec::LengthLoad(pCalc, 2) = 30000.0;
+	CDataManage::GetGlobalOption()->SetSttExpansionJointHeight(150.0);
+	Prepare("3.6 지점캔틸레버부(신축이음부)", "3.5 지점캔틸레버부(신축이음부)");
+	pFloor->WriteExpansionJointCantilever();
+	xl.Recalculate();
+	EXPECT_EQ(pFloor->m_nRow, 22);
+	EXPECT_EQ(Num("Y3"), 150.0);
+	EXPECT_EQ(Num("Y5"), 100.0);
+	EXPECT_EQ(Shown("T4"), "25.0");
+	EXPECT_EQ(Num("N7"), 30.0);
+	EXPECT_EQ(Num("AD12"), 420.0);
+	EXPECT_EQ(Num("Q21"), pCalc->m_dFck);
+	EXPECT_EQ(Shown("AI22"), "0.80");
+	// The template's impact factor from the span.
+	EXPECT_NEAR(Num("N8"), 15.0 / 70.0, 1e-12);
+}
+
+// ---- anchorage zone ------------------------------------------------------------------
+
+TEST_F(PrestressSheetBook, AnchorageInputCellsWithDefaults)
+{
+	Prepare("3.10 정착부 보강 설계", "3.9 정착부 보강 설계");
+	pFloor->WriteAnchorageReinforcement();
+	xl.Recalculate();
+	EXPECT_EQ(pFloor->m_nRow, 41);
+	EXPECT_EQ(Num("N37"), 2.0);
+	EXPECT_EQ(Num("N40"), 4.0);
+	EXPECT_NEAR(Num("Y10"), 98.71, 1e-9);
+	EXPECT_EQ(Shown("Y10"), "99");
+	// The centre-part thickness: slab depth less the haunch.
+	EXPECT_EQ(Num("Y4"), rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge));
+	EXPECT_EQ(Num("Y9"), 1610.78);
+}
+
+// A template sheet missing from the book: the writers write nothing.
+TEST_F(PrestressSheetBook, WritersLeaveOtherSheetsAlone)
+{
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("other"));
+	pFloor->WriteExpansionJointCantilever();
+	pFloor->WriteAnchorageReinforcement();
+	xl.Recalculate();
+	EXPECT_EQ(Shown("Y3"), "");
+	EXPECT_EQ(Shown("N37"), "");
+}
+
+// ---- the template sheets -----------------------------------------------------------------
+
+// The cells and rows the writers fill, read back from the template itself:
+// a template change that moves one of them fails here.
+TEST(PrestressTemplate, CellsTheWritersRelyOn)
+{
+	report_test::TestApp();
+	CXLControl xl;
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+	CXLBook* pBook = xl.GetBook();
+	auto formula = [&](const char* sheet, int r, int c) {
+		return pBook->GetFormulaText(pBook->FindSheet(sheet), r - 1, c - 1);
+	};
+	auto text = [&](const char* sheet, int r, int c) {
+		return pBook->GetDisplayText(pBook->FindSheet(sheet), r - 1, c - 1);
+	};
+	const char* loss = "3.4 프리스트레스의 손실";
+	ASSERT_GE(pBook->FindSheet(loss), 0);
+	// Each block: the slip length at F(B+26), the variant rows from B+27, the
+	// section's slip loss at T(B+36) and Ep of the central block at O55.
+	for (int B : {30, 113, 196})
+	{
+		SCOPED_TRACE(B);
+		EXPECT_NE(formula(loss, B + 26, 6).find("SQRT"), std::string::npos);
+		EXPECT_NE(text(loss, B + 27, 3).find("lset ≥ L"), std::string::npos);
+		EXPECT_EQ(formula(loss, B + 36, 20), "=F" + std::to_string(B + 31));
+		if (B != 30)
+			EXPECT_EQ(formula(loss, B + 25, 15), "=O55");
+	}
+	// The stress part: Pe at K(r+48), Pe·e at Q(r+49) for the left
+	// cantilever, K(r+75) and Q(r+76) for the right.
+	for (int r : {273 + 48, 273 + 75})
+	{
+		EXPECT_FALSE(formula(loss, r, 11).empty()) << r;
+		EXPECT_FALSE(formula(loss, r + 1, 17).empty()) << r;
+	}
+
+	const char* ult = "3.7 극한하중에 대한 단면검토";
+	ASSERT_GE(pBook->FindSheet(ult), 0);
+	// The combination blocks' free rows.
+	for (int r : {5, 17, 77, 98, 180, 201})
+		for (int c = 1; c <= 30; ++c)
+			EXPECT_EQ(pBook->GetSheet(pBook->FindSheet(ult)).FindCell(r - 1, c - 1), nullptr) << r << "," << c;
+	// The checks beside the design moments: centre B+35 (B = 25), left and
+	// right base + 40 (bases 99 and 202).
+	for (int r : {60, 139, 242})
+		EXPECT_NE(formula(ult, r + 1, 17).find("O.K"), std::string::npos) << r;
+	EXPECT_EQ(text(ult, 75, 2), "나. 좌측 캔틸레버부");
+	EXPECT_EQ(text(ult, 178, 2), "다. 우측 캔틸레버부");
+
+	EXPECT_EQ(formula("3.6 지점캔틸레버부(신축이음부)", 8, 14), "=MIN(15/(40+N7),0.3)");
+	EXPECT_FALSE(formula("3.10 정착부 보강 설계", 37, 17).empty());
+	EXPECT_FALSE(formula("3.10 정착부 보강 설계", 40, 17).empty());
+}
+
+}  // namespace
+}  // namespace deck_prestress

@@ -1,0 +1,394 @@
+// The sheets of a transversely prestressed slab on the turnover-girder
+// fixture bridge, written into a book opened from the report template the
+// way the driver prepares them: the prestress losses with the slab stresses
+// below them, and the section check under ultimate loads with its references
+// to the cantilever and loss sheets.
+#include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoCalc/deckdesign/DeckMapSource.h>
+#include <VelmoCalc/deckdesign/DeckRecord.h>
+#include <VelmoCalc/deckdesign/PrestressChain.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/tests/BridgeFixture.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace deck_prestress
+{
+namespace
+{
+namespace rec = deck_record;
+
+const char* const kLoss = "3.4 프리스트레스의 손실";
+const char* const kUltimate = "3.7 극한하중에 대한 단면검토";
+
+// The deck design's own prestress maps, with the tendon length of chosen
+// regions replaced: a long tendon outruns the anchorage slip's reach, a short
+// one stays inside it.
+class CTendonLengthSource : public CDeckMapSource
+{
+public:
+	void PreStress(CCalcFloor& floor, DeckMap& map, long nPart) const override
+	{
+		CDeckMapSource::PreStress(floor, map, nPart);
+		auto it = m_length.find(nPart);
+		if (it != m_length.end())
+			map["X"] = it->second;
+	}
+	void UltimateLoad(CCalcFloor&, long nSide, DeckMap& map) const override
+	{
+		map["D_Upper"] = nSide == 0 ? 201.5 : 202.5;
+		map["D_Lower"] = nSide == 0 ? 181.5 : 182.5;
+	}
+	std::map<long, double> m_length;
+};
+
+// A report manager on the fixture bridge with a book opened from the
+// report template.
+struct PrestressBook
+{
+	void Init()
+	{
+		report_test::TestApp();
+		velmo_test::BuildBridge(dm);
+		pBridge = dm.GetBridge();
+		pCalc = dm.GetCalcData();
+		pCalc->m_Tendon.m_nStrandsPerSet = 4;
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pFloor = pStd->GetDesignFloor();
+		pFloor->SetDeckMaps(&source);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+		pFloor->m_pXL = &xl;
+	}
+
+	// The template sheet renamed as the driver numbers it.
+	void Prepare(const char* szTemplate, const std::string& strName)
+	{
+		ASSERT_TRUE(xl.SetActiveSheet(szTemplate));
+		ASSERT_TRUE(xl.SheetMoveCopy(0, 0, strName.c_str()));
+	}
+	// The loss and stress parts, as the driver calls them; the row the loss
+	// part returned.
+	long WriteLoss(const std::string& strName = kLoss)
+	{
+		Prepare(kLoss, strName);
+		long nRow = pFloor->WritePrestressLoss();
+		const long nReturned = nRow;
+		pFloor->WriteSlabStressCheck(&nRow);
+		xl.Recalculate();
+		return nReturned;
+	}
+	std::string Shown(const char* szCell) { return std::string((const char*)xl.GetXL(szCell)); }
+	double Num(const char* szCell) { return std::atof(Shown(szCell).c_str()); }
+	std::string Shown(const std::string& sheet, int r, int c)
+	{
+		return xl.GetBook()->GetDisplayText(xl.GetBook()->FindSheet(sheet), r - 1, c - 1);
+	}
+	CXLValue Value(const std::string& sheet, int r, int c)
+	{
+		return xl.GetBook()->GetValue(xl.GetBook()->FindSheet(sheet), r - 1, c - 1);
+	}
+	std::string Formula(const std::string& sheet, int r, int c)
+	{
+		return xl.GetBook()->GetFormulaText(xl.GetBook()->FindSheet(sheet), r - 1, c - 1);
+	}
+	// The cantilever sheets' moments that the ultimate check refers to.
+	void AddCantileverSheets()
+	{
+		for (const char* sz : {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부"})
+		{
+			ASSERT_TRUE(xl.AddSheet());
+			ASSERT_TRUE(xl.SetSheetName(sz));
+			xl.SetXL("F40", "12.5", 0);
+			xl.SetXL("W30", "7.25", 0);
+		}
+		pFloor->m_nLiveMomentRow[0] = pFloor->m_nLiveMomentRow[1] = 40;
+		pFloor->m_nDeadMomentRow[0] = pFloor->m_nDeadMomentRow[1] = 30;
+	}
+	void WriteUltimate(const std::string& strName, long C, long L, long R, long nFlag = 0)
+	{
+		Prepare(kUltimate, strName);
+		pFloor->m_nUltimateComboRow = C;
+		pFloor->m_nCenterMomentFlag = nFlag;
+		pFloor->m_nCantileverUltimateRow[0] = L;
+		pFloor->m_nCantileverUltimateRow[1] = R;
+		pFloor->WriteUltimateCheck();
+		xl.Recalculate();
+	}
+	// A value of the deck design's own prestress map of a region.
+	double Real(long nRegion, const char* szKey)
+	{
+		CCalcFloor floor(&dm);
+		CCalcFloor::DeckMap m;
+		floor.CalcPreStress(m, nRegion);
+		return m[szKey];
+	}
+
+	CDataManage dm;
+	CDararIzidurApp* pBridge = nullptr;
+	CCalcData* pCalc = nullptr;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignFloor* pFloor = nullptr;
+	CTendonLengthSource source;
+	CXLControl xl;
+};
+
+class PrestressSheets : public ::testing::Test, public PrestressBook
+{
+protected:
+	void SetUp() override { ASSERT_NO_FATAL_FAILURE(Init()); }
+	void TearDown() override { CVelmoOutCalcXL::SetDialogState(0, TRUE); }
+};
+
+constexpr int kColF = 6, kColG = 7, kColK = 11, kColL = 12, kColQ = 17;
+
+// The anchorage slip reaches the design section or not: the block that takes
+// the shorter variant loses eight rows, the blocks below move up and the
+// stress part with them.
+TEST_F(PrestressSheets, SlipVariantsMoveTheBlocksAndTheStressRows)
+{
+	const double kShort = 500.0, kLong = 1.0e7;
+	struct Case
+	{
+		const char* name;
+		double dCentre, dLeft, dRight;
+		long nReturned, nLeftBase, nRightBase, nStressLeft, nStressRight;
+	};
+	const Case cases[] = {
+	    {"no deletion", kShort, kShort, kShort, 273, 113, 196, 321, 348},
+	    {"central only", kLong, kShort, kShort, 265, 105, 188, 313, 340},
+	    {"all three", kLong, kLong, kLong, 249, 105, 180, 297, 324},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		PrestressBook b;
+		ASSERT_NO_FATAL_FAILURE(b.Init());
+		b.source.m_length = {{2, c.dCentre}, {0, c.dLeft}, {1, c.dRight}};
+		EXPECT_EQ(b.WriteLoss(), c.nReturned);
+		EXPECT_EQ(b.pFloor->m_nSlabStressRow[0], c.nStressLeft);
+		EXPECT_EQ(b.pFloor->m_nSlabStressRow[1], c.nStressRight);
+		// Each block opens with the steel's standard text.
+		for (long nBase : {30L, c.nLeftBase, c.nRightBase})
+			EXPECT_EQ(b.Shown(kLoss, nBase, kColG), "KSD7002") << "block at " << nBase;
+		// A deleted variant leaves the 0 of the slip loss at the section.
+		if (c.dCentre == kLong)
+		{
+			const CXLValue v = b.Value(kLoss, 30 + 28, 20);
+			EXPECT_TRUE(v.IsNumber());
+			EXPECT_EQ(v.m_dNumber, 0.0);
+		}
+		// The design moment of the left cantilever in the stress part.
+		const long r = c.nReturned;
+		EXPECT_NEAR(b.Value(kLoss, r + 46, kColK).m_dNumber, b.Real(0, "DesignLoad") * 1e-6, 1e-5);
+		EXPECT_EQ(b.Value(kLoss, r + 3, 25).m_dNumber, b.pCalc->m_dFck);
+	}
+}
+
+// The template's slip influence length is the deck design's "Lset" in each
+// block, and the strand count shows in all three.  The fixture's tendon has
+// no length at the design sections (the deck design's Lset is 0 there), so
+// the tendon lengths are given: a short one keeps every variant.
+TEST_F(PrestressSheets, TemplateComputesTheSlipLengthOfTheDeckDesign)
+{
+	{
+		// As the fixture stands: both are 0.
+		PrestressBook b;
+		ASSERT_NO_FATAL_FAILURE(b.Init());
+		b.WriteLoss();
+		EXPECT_NEAR(b.Value(kLoss, 30 + 26, kColF).m_dNumber, b.Real(2, "Lset"), 1.0);
+	}
+	source.m_length = {{2, 3000.0}, {0, 900.0}, {1, 1100.0}};
+	const long r = WriteLoss();
+	EXPECT_EQ(r, 273);
+	const _CALC_TENDON& ps = pCalc->m_Tendon;
+	const long B[3] = {30, 113, 196};
+	const long nRegion[3] = {2, 0, 1};
+	for (int i = 0; i < 3; ++i)
+	{
+		SCOPED_TRACE(nRegion[i]);
+		PrestressInput in;
+		in.dFpu = ps.m_dFpu;
+		in.dFpy = ps.m_dFpy;
+		in.dEp = ps.m_dEp;
+		in.dWobble = ps.m_dWobble;
+		in.dCurvature = ps.m_dCurvature;
+		in.dSlip = ps.m_dAnchorSet;
+		in.dStrandArea = ps.m_dArea;
+		in.dStrands = ps.m_nStrandsPerSet;
+		in.dSpacing = pCalc->m_dTendonCTC;
+		in.dLength = source.m_length[nRegion[i]];
+		in.dAlpha = Real(nRegion[i], "Alpha");
+		in.dThick = 240.0;
+		const PrestressResult res = SolvePrestress(in);
+		ASSERT_GT(res.dLset, in.dLength);
+		const CXLValue v = Value(kLoss, B[i] + 26, kColF);
+		ASSERT_TRUE(v.IsNumber()) << Shown(kLoss, B[i] + 26, kColF);
+		EXPECT_NEAR(v.m_dNumber, res.dLset, 1.0);
+		EXPECT_EQ(Shown(kLoss, B[i], kColL), "4");
+	}
+}
+
+TEST_F(PrestressSheets, NoStrandsLeaveTheCentralCountEmpty)
+{
+	pCalc->m_Tendon.m_nStrandsPerSet = 0;
+	source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+	WriteLoss();
+	EXPECT_EQ(Shown(kLoss, 30, kColL), "");
+	EXPECT_EQ(Shown(kLoss, 113, kColL), "0");
+	EXPECT_EQ(Shown(kLoss, 196, kColL), "0");
+	// J23 and J24 show the same slab thickness.
+	EXPECT_EQ(Shown(kLoss, 23, 10), Shown(kLoss, 24, 10));
+}
+
+// A steel row outside the table is taken as the table's last row; a loss
+// sheet missing from the book writes nothing and returns 0.
+TEST_F(PrestressSheets, BadSteelIndexAndMissingSheet)
+{
+	pCalc->m_Tendon.m_nType = 9999;
+	source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+	WriteLoss();
+	EXPECT_FALSE(Shown(kLoss, 30, kColG).empty());
+
+	CXLControl empty;
+	ASSERT_TRUE(empty.NewXL());
+	pFloor->m_pXL = &empty;
+	long nRow = pFloor->WritePrestressLoss();
+	EXPECT_EQ(nRow, 0);
+	pFloor->WriteSlabStressCheck(&nRow);
+	pFloor->WriteUltimateCheck();
+	EXPECT_EQ(empty.GetSheetsu(), 3);
+}
+
+// ---- ultimate check ------------------------------------------------------------------
+
+using UltimateSheet = PrestressSheets;
+
+// With strength design the driver numbers the loss sheet 3.3: every formula
+// that names it resolves and shows the source cell's value.
+TEST_F(UltimateSheet, ReferencesFollowTheLossSheetsRealName)
+{
+	source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+	AddCantileverSheets();
+	const std::string strLoss = "3.3 프리스트레스의 손실";
+	WriteLoss(strLoss);
+	const std::string strUlt = "3.5 극한하중에 대한 단면검토";
+	WriteUltimate(strUlt, 18, 105, 202);
+	const long nStress[2] = {pFloor->m_nSlabStressRow[0], pFloor->m_nSlabStressRow[1]};
+	const long nBase[2] = {105, 202};
+	for (int s = 0; s < 2; ++s)
+	{
+		SCOPED_TRACE(s);
+		const long b = nBase[s];
+		EXPECT_NE(Formula(strUlt, b + 60, kColQ).find("'" + strLoss + "'!K"), std::string::npos)
+		    << Formula(strUlt, b + 60, kColQ);
+		const CXLValue pe = Value(strUlt, b + 60, kColQ);
+		const CXLValue pee = Value(strUlt, b + 61, kColQ);
+		ASSERT_TRUE(pe.IsNumber()) << Shown(strUlt, b + 60, kColQ);
+		ASSERT_TRUE(pee.IsNumber()) << Shown(strUlt, b + 61, kColQ);
+		EXPECT_NEAR(pe.m_dNumber, Value(strLoss, nStress[s], kColK).m_dNumber / 1000.0, 1e-9);
+		EXPECT_NEAR(pee.m_dNumber, Value(strLoss, nStress[s] + 1, kColQ).m_dNumber / 1e6, 1e-9);
+		EXPECT_NE(pe.m_dNumber, 0.0);
+		EXPECT_EQ(Value(strUlt, b + 59, 10).m_dNumber, 12.5);
+		EXPECT_EQ(Value(strUlt, b + 59, 14).m_dNumber, 7.25);
+		EXPECT_EQ(Shown(strUlt, b + 62, 8), s == 0 ? "201.500" : "202.500");
+	}
+	// No used cell of the sheet shows an error.
+	const int nSheet = xl.GetBook()->FindSheet(strUlt);
+	int nLastRow = 0, nLastCol = 0;
+	xl.GetBook()->GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
+	for (int r = 0; r <= nLastRow; ++r)
+		for (int c = 0; c <= nLastCol; ++c)
+			if (xl.GetBook()->GetSheet(nSheet).FindCell(r, c))
+				EXPECT_NE(xl.GetBook()->GetDisplayText(nSheet, r, c).rfind("#", 0), 0u) << "row " << r + 1 << " col " << c + 1;
+}
+
+// The centre rows stand seven rows below the combination block, six with a
+// single combination; the centre uses the slab less its haunch.
+TEST_F(UltimateSheet, CentreRowsFollowTheCombinationBlock)
+{
+	for (long nFlag : {0L, 1L})
+	{
+		SCOPED_TRACE(nFlag);
+		PrestressBook b;
+		ASSERT_NO_FATAL_FAILURE(b.Init());
+		b.WriteLoss();
+		b.WriteUltimate(kUltimate, 18, 105, 202, nFlag);
+		const long B = 18 + (nFlag ? 6 : 7);
+		EXPECT_EQ(b.Value(kUltimate, B, 16).m_dNumber, b.pCalc->m_dFck);
+		EXPECT_EQ(b.Formula(kUltimate, B + 35, kColQ), "=F17");
+		const double hc = rec::SlabThick(b.pBridge) - rec::SlabHaunch(b.pBridge);
+		EXPECT_EQ(b.Value(kUltimate, B + 8, 19).m_dNumber, hc - b.pCalc->GetRebarDistLower());
+		EXPECT_EQ(b.Value(kUltimate, 105 + 13, 19).m_dNumber,
+		          rec::SlabThick(b.pBridge) - b.pCalc->GetRebarDistLower());
+	}
+}
+
+// Rows the centre and left blocks did not use are deleted; the template's
+// right heading (row 178) and left heading (row 75) show where they went.
+TEST_F(UltimateSheet, UnusedRowsOfCentreAndLeftBlocksGo)
+{
+	struct Case
+	{
+		long C, L;
+		long nLeftHeading, nRightHeading;
+	};
+	const Case cases[] = {
+	    {16, 105, 75, 178},      // C + 57 = 73 and L + 72 = 177: nothing deleted
+	    {15, 105, 72, 175},      // rows 72 to 74 go
+	    {16, 99, 75, 171},       // rows 171 to 177 go
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.C * 1000 + c.L);
+		PrestressBook b;
+		ASSERT_NO_FATAL_FAILURE(b.Init());
+		b.WriteLoss();
+		b.WriteUltimate(kUltimate, c.C, c.L, 202);
+		EXPECT_EQ(b.Shown(kUltimate, c.nLeftHeading, 2), "나. 좌측 캔틸레버부");
+		EXPECT_EQ(b.Shown(kUltimate, c.nRightHeading, 2), "다. 우측 캔틸레버부");
+	}
+}
+
+// The driver's move-and-rename keeps what earlier writers put on the template
+// sheet, and formulas naming the sheet follow the new name.
+TEST(PrestressRename, MoveAndRenameKeepsBlocksAndReferences)
+{
+	report_test::TestApp();
+	CXLControl xl;
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+	ASSERT_TRUE(xl.SetActiveSheet(kUltimate));
+	xl.SetXL("F16", "42.5", 0);
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("3.1 좌측 캔틸레버부"));
+	xl.SetXL("A1", "='3.7 극한하중에 대한 단면검토'!F16*2", 0);
+	ASSERT_TRUE(xl.SetActiveSheet(kUltimate));
+	ASSERT_TRUE(xl.SheetMoveCopy(0, 0, "3.5 극한하중에 대한 단면검토"));
+	xl.Recalculate();
+	CXLBook* pBook = xl.GetBook();
+	EXPECT_LT(pBook->FindSheet(kUltimate), 0);
+	const int nNew = pBook->FindSheet("3.5 극한하중에 대한 단면검토");
+	ASSERT_GE(nNew, 0);
+	EXPECT_EQ(pBook->GetValue(nNew, 15, 5).m_dNumber, 42.5);
+	const int nCant = pBook->FindSheet("3.1 좌측 캔틸레버부");
+	EXPECT_EQ(pBook->GetValue(nCant, 0, 0).m_dNumber, 85.0);
+	EXPECT_NE(pBook->GetFormulaText(nCant, 0, 0).find("3.5 극한하중에 대한 단면검토"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace deck_prestress
