@@ -20,7 +20,13 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 
+#include <testsupport/ScratchDir.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include <cmath>
 #include <cstdlib>
@@ -363,6 +369,90 @@ TEST_F(UltimateSheet, UnusedRowsOfCentreAndLeftBlocksGo)
 		EXPECT_EQ(b.Shown(kUltimate, c.nLeftHeading, 2), "나. 좌측 캔틸레버부");
 		EXPECT_EQ(b.Shown(kUltimate, c.nRightHeading, 2), "다. 우측 캔틸레버부");
 	}
+}
+
+std::string ColumnName(int c)
+{
+	std::string s;
+	for (++c; c > 0; c = (c - 1) / 26)
+		s.insert(s.begin(), char('A' + (c - 1) % 26));
+	return s;
+}
+
+// The whole prestressed set saved as .xlsx: a real spreadsheet (LibreOffice,
+// headless) recalculates every formula of these sheets, the slip lengths and
+// the cross-sheet references included, to the values our book computed, and
+// no formula shows an error.
+TEST_F(UltimateSheet, ASpreadsheetRecalculatesThePrestressedSheetsToOurValues)
+{
+	source.m_length = {{2, 3000.0}, {0, 1.0e7}, {1, 1100.0}};
+	AddCantileverSheets();
+	const std::string strLoss = "3.3 프리스트레스의 손실";
+	WriteLoss(strLoss);
+	const std::string strUlt = "3.5 극한하중에 대한 단면검토";
+	WriteUltimate(strUlt, 18, 99, 202);
+	Prepare("3.6 지점캔틸레버부(신축이음부)", "3.4 지점캔틸레버부(신축이음부)");
+	pFloor->WriteExpansionJointCantilever();
+	Prepare("3.10 정착부 보강 설계", "3.7 정착부 보강 설계");
+	pFloor->WriteAnchorageReinforcement();
+	for (long n = 0; n < 3; ++n)
+	{
+		rec::Span(pCalc, n) = 2000.0 + 500.0 * n;
+		rec::WidthUnit(pCalc, n) = 1000.0;
+		rec::ThickSlab(pCalc, n) = 240.0;
+		rec::AsReq(pCalc, n) = 900.0;
+		rec::BarText(pCalc, n, rec::kDistGen) = "16";
+		rec::DistSpacing(pCalc, n) = 200.0;
+		rec::BarText(pCalc, n, rec::kDistEnd) = "19";
+		rec::EndDistSpacing(pCalc, n) = 100.0;
+	}
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("3.6 바닥판 배력 철근량산정"));
+	pFloor->WriteDistributionRebar("3.6 바닥판 배력 철근량산정");
+
+	namespace fs = std::filesystem;
+	const velmo_test::ScratchDir scratch("deck-prestress-sheets");
+	const fs::path path = scratch.Path() / "deck.xlsx";
+	ASSERT_TRUE(xl.SaveAs(path.c_str()));
+	auto pBook = std::make_unique<CXLBook>();
+	pBook->LoadXlsx(path.string());
+	pBook->Recalculate();
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "deck.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const std::vector<std::string> sheets = {strLoss, strUlt, "3.4 지점캔틸레버부(신축이음부)", "3.7 정착부 보강 설계",
+	                                         "3.6 바닥판 배력 철근량산정"};
+	for (const std::string& s : sheets)
+	{
+		SCOPED_TRACE(s);
+		const int nSheet = pBook->FindSheet(s);
+		ASSERT_GE(nSheet, 0);
+		const auto theirs = report_test::ReadCsv(scratch.Path() / "out" / ("deck-" + s + ".csv"));
+		ASSERT_FALSE(theirs.empty()) << log;
+		int nLastRow = 0, nLastCol = 0;
+		pBook->GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
+		long nFormulas = 0;
+		for (int r = 0; r <= nLastRow; ++r)
+			for (int c = 0; c <= nLastCol; ++c)
+			{
+				const CXLCellData* pCell = pBook->GetSheet(nSheet).FindCell(r, c);
+				if (pCell == nullptr || !pCell->m_pFormula)
+					continue;
+				++nFormulas;
+				const std::string where = ColumnName(c) + std::to_string(r + 1);
+				const CXLValue v = pBook->GetValue(nSheet, r, c);
+				const std::string other =
+				    (size_t)r < theirs.size() && (size_t)c < theirs[r].size() ? theirs[r][c] : std::string();
+				EXPECT_FALSE(v.IsError()) << where << " " << pBook->GetFormulaText(nSheet, r, c);
+				if (v.IsNumber())
+					EXPECT_NEAR(std::atof(other.c_str()), v.m_dNumber, 1e-9 * std::max(1.0, std::fabs(v.m_dNumber)))
+					    << where << " " << pBook->GetFormulaText(nSheet, r, c) << " theirs " << other;
+				else if (v.IsText())
+					EXPECT_EQ(other, v.m_strText) << where << " " << pBook->GetFormulaText(nSheet, r, c);
+			}
+		EXPECT_GT(nFormulas, 5);
+	}
+	CXLControl::RemoveTmpFiles();
 }
 
 // The driver's move-and-rename keeps what earlier writers put on the template
