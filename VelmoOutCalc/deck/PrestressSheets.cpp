@@ -17,7 +17,6 @@
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/crossmember/PlateCrossBeam.h>
-#include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/crossmember/Section.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
@@ -48,8 +47,7 @@ double EndFlangeWidth(CDararIzidurApp* pBridge)
 	if (CPlateCrossBeam* pCross = pSec ? pSec->GetCrossBeam() : nullptr)
 		return 2.0 * pCross->m_uM;  // m_uM is the half width
 	CPlateBasicIndex* pBxSupport = pGir->GetBxOnJijum(0);
-	CPlateFactChain* pFlange = pBxSupport ? pBxSupport->GetFactChain(0, TRUE) : nullptr;
-	return pFlange ? pFlange->m_dWidth : 0.0;
+	return pBxSupport ? pGir->GetWidthFlangeUpper(pBxSupport) : 0.0;
 }
 
 // Whether the active sheet is the copy of the template sheet whose words

@@ -223,444 +223,839 @@ width * 2
 font * 9 "굴림체"
 numfmt * "###0.000"
 cell B3 "PS 강재 배치간격 C.T.C ="
-cell I3 "mm"
+merge H3:K3
+halign H3:K3 6
+cell L3 "mm"
 cell B22 "중앙부 슬래브 두께 ="
-cell L22 "mm"
+merge J22:M22
+halign J22:M22 6
+cell N22 "mm"
 cell B23 "좌측 단부 슬래브 두께 ="
-cell L23 "mm"
+merge J23:M23
+halign J23:M23 6
+cell N23 "mm"
 cell B24 "우측 단부 슬래브 두께 ="
-cell L24 "mm"
+merge J24:M24
+halign J24:M24 6
+cell N24 "mm"
 cell B28 "가. 중앙부 슬래브"
-cell B30 "PS 강재 :"
+cell C30 "PS 강재 :"
 cell M30 "개"
-cell O30 "mm"
+merge N30:O30
+halign N30:O30 6
+cell P30 "mm"
 cell R30 "Ap ="
-cell V30 "mm²/set"
+merge T30:V30
+halign T30:V30 6
+cell W30 "mm²"
 numfmt T30 "0.00"
 numfmt N30 "0.0"
 numfmt L30 "0"
-cell C31 "인장강도 fpu ="
-cell L31 "MPa"
-cell C32 "항복강도 fpy ="
-cell L32 "MPa"
-cell C33 "긴장응력 fpj = min(0.8 fpu, 0.9 fpy) ="
+cell C31 "fpu ="
+merge J31:M31
+halign J31:M31 6
+cell N31 "MPa"
+cell Q31 "강재의 인장강도"
+cell C32 "fpy ="
+merge J32:M32
+halign J32:M32 6
+cell N32 "MPa"
+cell Q32 "강재의 항복강도"
+cell C33 "fpj ="
 cell J33 "=MIN(0.8*J31,0.9*J32)"
-cell L33 "MPa"
+merge J33:M33
+halign J33:M33 6
+cell N33 "MPa"
+cell Q33 "긴장응력 = min(0.8 fpu, 0.9 fpy)"
 cell B35 "(1) 마찰에 의한 손실"
 cell C37 "L ="
-cell H37 "m  (긴장단에서 설계단면까지)"
+merge F37:I37
+halign F37:I37 6
+cell J37 "m"
+cell M37 "긴장단에서 설계단면까지의 길이"
 cell C38 "μ ="
+merge F38:I38
+halign F38:I38 6
+cell M38 "곡률마찰계수"
 cell C39 "α ="
-cell H39 "rad"
+merge F39:I39
+halign F39:I39 6
+cell J39 "rad"
+cell M39 "각변화의 합"
 cell C40 "k ="
-cell H40 "/m"
-cell C42 "kL + μα ="
+merge F40:I40
+halign F40:I40 6
+cell J40 "/m"
+cell M40 "파상마찰계수"
+cell C42 "kL+μα ="
 cell F42 "=F40*F37+F38*F39"
-cell C43 "Δfpf = fpj (kL + μα) ="
+merge F42:I42
+halign F42:I42 6
+cell C43 "Δfpf ="
 cell F43 "=J33*F42"
-cell H43 "MPa"
+merge F43:I43
+halign F43:I43 6
+cell J43 "MPa"
+cell M43 "'= fpj (kL + μα)"
 cell B47 "(2) 정착장치의 활동에 의한 손실"
 cell C49 "Δs ="
-cell H49 "mm"
-cell C51 "Δp = Δfpf / L ="
+merge F49:I49
+halign F49:I49 6
+cell J49 "mm"
+cell M49 "정착장치의 활동량"
+cell C51 "Δp ="
 cell F51 "=IF(F37=0,0,F43/(F37*1000))"
-cell H51 "MPa/mm"
+merge F51:I51
+halign F51:I51 6
+cell J51 "MPa/mm"
+cell M51 "'= Δfpf / L"
 numfmt F51 "0.000000"
 cell C55 "Ep ="
-cell R55 "MPa"
-cell C56 "lset = √(Δs·Ep / Δp) ="
+merge O55:R55
+halign O55:R55 6
+cell S55 "MPa"
+cell V55 "강재의 탄성계수"
+cell C56 "lset ="
 cell F56 "=IF(F51<=0,0,SQRT(F49*O55/F51))"
-cell H56 "mm  (정착구 활동의 영향길이)"
+merge F56:I56
+halign F56:I56 6
+cell J56 "mm"
+cell M56 "정착활동의 영향길이 = √(Δs·Ep / Δp)"
 numfmt F56 "0.0"
 cell C57 "lset ≥ L 이므로 정착장치 활동의 영향이 설계단면에 미친다."
-cell C59 "Δfpa = 2·Δp·lset ="
+cell C59 "Δfpa ="
 cell F59 "=2*F51*F56"
-cell H59 "MPa"
-cell C61 "Δfan = Δfpa − 2·Δp·L ="
+merge F59:I59
+halign F59:I59 6
+cell J59 "MPa"
+cell M59 "'= 2·Δp·lset"
+cell C61 "Δfan ="
 cell F61 "=F59-2*F51*F37*1000"
-cell H61 "MPa"
+merge F61:I61
+halign F61:I61 6
+cell J61 "MPa"
+cell M61 "'= Δfpa − 2·Δp·L"
 cell C65 "lset < L 이면 정착장치 활동의 영향이 설계단면에 미치지 않는다."
-cell C66 "설계단면의 정착활동 손실 Δfan ="
+cell C66 "설계단면의 Δfan ="
 cell T66 "=F61"
+merge T66:V66
+halign T66:V66 6
 cell W66 "MPa"
-cell C68 "Δfpt1 = fpj − Δfpf − Δfan ="
+cell C68 "Δfpt1 ="
 cell T68 "=J33-F43-T66"
+merge T68:V68
+halign T68:V68 6
 cell W68 "MPa"
+cell Z68 "'= fpj − Δfpf − Δfan"
 cell B70 "(3) 콘크리트 탄성수축에 의한 손실"
 cell C73 "편심거리 e ="
 cell T73 "mm"
-cell C74 "긴장시 고정하중 모멘트 Md1 ="
-cell I74 "kN·m"
-cell C75 "Aps (1m 당) = Ap × 1000 / C.T.C ="
+cell C74 "Md1 ="
+merge G74:J74
+halign G74:J74 6
+cell K74 "kN·m"
+cell N74 "긴장시 고정하중 모멘트"
+cell C75 "Aps ="
 cell T75 "=T30*1000/$H$3"
+merge T75:V75
+halign T75:V75 6
 cell W75 "mm²"
+cell Z75 "'= Ap × 1000 / C.T.C"
 cell C76 "Ec ="
 cell Q76 "MPa"
-cell C77 "A = b × t ="
+cell C77 "A ="
 cell T77 "=1000*J22"
-cell W77 "mm²"
-cell C78 "I = b × t³ / 12 ="
+merge T77:W77
+halign T77:W77 6
+cell X77 "mm²"
+cell AA77 "'= b × t"
+cell C78 "I ="
 cell T78 "=1000*J22^3/12"
-cell W78 "mm⁴"
-cell C79 "Pt = Δfpt1 × Aps ="
+merge T78:W78
+halign T78:W78 6
+cell X78 "mm⁴"
+cell AA78 "'= b × t³ / 12"
+cell C79 "Pt ="
 cell T79 "=T68*T75"
-cell W79 "N"
-cell C80 "fcgp = Pt/A + Pt·e²/I − Md1·e/I ="
+merge T79:W79
+halign T79:W79 6
+cell X79 "N"
+cell AA79 "'= Δfpt1 × Aps"
+cell C80 "fcgp ="
 cell T80 "=T79/T77+T79*R73^2/T78-G74*10^6*R73/T78"
+merge T80:V80
+halign T80:V80 6
 cell W80 "MPa"
-cell C81 "Δfpel = 0.5 × Ep / Ec × fcgp ="
+cell Z80 "'= Pt/A + Pt·e²/I − Md1·e/I"
+cell C81 "Δfpel ="
 cell T81 "=IF(N76=0,0,0.5*O55/N76*T80)"
+merge T81:V81
+halign T81:V81 6
 cell W81 "MPa"
-cell C82 "n = Ep / Ec ="
+cell Z81 "'= 0.5 × Ep / Ec × fcgp"
+numfmt T77:T79 "0"
+cell C82 "n ="
 cell T82 "=IF(N76=0,0,O55/N76)"
+merge T82:V82
+halign T82:V82 6
+cell Z82 "'= Ep / Ec"
 cell B86 "(4) 콘크리트 건조수축에 의한 손실"
-cell C89 "상대습도 RH ="
-cell U89 "%"
-cell C91 "Δfpsh = 0.8 × (119 − 1.05 RH) ="
+cell C89 "RH ="
+merge T89:V89
+halign T89:V89 6
+cell W89 "%"
+cell Z89 "상대습도"
+cell C91 "Δfpsh ="
 cell T91 "=0.8*(119-1.05*T89)"
+merge T91:V91
+halign T91:V91 6
 cell W91 "MPa"
+cell Z91 "'= 0.8 × (119 − 1.05 RH)"
 cell B93 "(5) 콘크리트 크리프에 의한 손실"
-cell C96 "합성후 고정하중 모멘트 Md2 ="
-cell K96 "kN·m"
-cell C98 "fcds = Md2 / Z ="
+cell C96 "Md2 ="
+merge I96:L96
+halign I96:L96 6
+cell M96 "kN·m"
+cell P96 "합성후 고정하중 모멘트"
+cell C98 "fcds ="
 cell T98 "=I96*10^6/(1000*J22^2/6)"
+merge T98:V98
+halign T98:V98 6
 cell W98 "MPa"
-cell C99 "Δfpcr = 12 fcgp − 7 fcds ="
+cell Z98 "'= Md2 / Z"
+cell C99 "Δfpcr ="
 cell T99 "=12*T80-7*T98"
+merge T99:V99
+halign T99:V99 6
 cell W99 "MPa"
+cell Z99 "'= 12 fcgp − 7 fcds"
 cell B101 "(6) 강재 릴랙세이션에 의한 손실"
-cell C102 "Δfpr = 35 − 0.07Δfpf − 0.1Δfpel − 0.05(Δfpsh + Δfpcr) ="
+cell C102 "Δfpr ="
 cell T102 "=35-0.07*F43-0.1*T81-0.05*(T91+T99)"
+merge T102:V102
+halign T102:V102 6
 cell W102 "MPa"
+cell Z102 "'= 35 − 0.07Δfpf − 0.1Δfpel − 0.05(Δfpsh + Δfpcr)"
 cell B104 "(7) 유효 프리스트레스"
-cell C105 "fpe = Δfpt1 − Δfpel − Δfpsh − Δfpcr − Δfpr ="
+cell C105 "fpe ="
 cell T105 "=T68-T81-T91-T99-T102"
+merge T105:V105
+halign T105:V105 6
 cell W105 "MPa"
-cell C106 "Pe = fpe × Aps ="
+cell Z105 "'= Δfpt1 − Δfpel − Δfpsh − Δfpcr − Δfpr"
+cell C106 "Pe ="
 cell T106 "=T105*T75"
-cell W106 "N"
-cell C107 "Me = Pe × e ="
+merge T106:W106
+halign T106:W106 6
+cell X106 "N"
+cell AA106 "'= fpe × Aps"
+cell C107 "Me ="
 cell T107 "=T106*R73"
-cell W107 "N·mm"
+merge T107:X107
+halign T107:X107 6
+cell Y107 "N·mm"
+cell AB107 "'= Pe × e"
+numfmt T106:T107 "0"
 cell B111 "나. 좌측 캔틸레버부"
-cell B113 "PS 강재 :"
+cell C113 "PS 강재 :"
 cell M113 "개"
-cell O113 "mm"
+merge N113:O113
+halign N113:O113 6
+cell P113 "mm"
 cell R113 "Ap ="
-cell V113 "mm²/set"
+merge T113:V113
+halign T113:V113 6
+cell W113 "mm²"
 numfmt T113 "0.00"
 numfmt N113 "0.0"
 numfmt L113 "0"
-cell C114 "인장강도 fpu ="
-cell L114 "MPa"
-cell C115 "항복강도 fpy ="
-cell L115 "MPa"
-cell C116 "긴장응력 fpj = min(0.8 fpu, 0.9 fpy) ="
+cell C114 "fpu ="
+merge J114:M114
+halign J114:M114 6
+cell N114 "MPa"
+cell Q114 "강재의 인장강도"
+cell C115 "fpy ="
+merge J115:M115
+halign J115:M115 6
+cell N115 "MPa"
+cell Q115 "강재의 항복강도"
+cell C116 "fpj ="
 cell J116 "=MIN(0.8*J114,0.9*J115)"
-cell L116 "MPa"
+merge J116:M116
+halign J116:M116 6
+cell N116 "MPa"
+cell Q116 "긴장응력 = min(0.8 fpu, 0.9 fpy)"
 cell B118 "(1) 마찰에 의한 손실"
 cell C120 "L ="
-cell H120 "m  (긴장단에서 설계단면까지)"
+merge F120:I120
+halign F120:I120 6
+cell J120 "m"
+cell M120 "긴장단에서 설계단면까지의 길이"
 cell C121 "μ ="
+merge F121:I121
+halign F121:I121 6
+cell M121 "곡률마찰계수"
 cell C122 "α ="
-cell H122 "rad"
+merge F122:I122
+halign F122:I122 6
+cell J122 "rad"
+cell M122 "각변화의 합"
 cell C123 "k ="
-cell H123 "/m"
-cell C125 "kL + μα ="
+merge F123:I123
+halign F123:I123 6
+cell J123 "/m"
+cell M123 "파상마찰계수"
+cell C125 "kL+μα ="
 cell F125 "=F123*F120+F121*F122"
-cell C126 "Δfpf = fpj (kL + μα) ="
+merge F125:I125
+halign F125:I125 6
+cell C126 "Δfpf ="
 cell F126 "=J116*F125"
-cell H126 "MPa"
+merge F126:I126
+halign F126:I126 6
+cell J126 "MPa"
+cell M126 "'= fpj (kL + μα)"
 cell B130 "(2) 정착장치의 활동에 의한 손실"
 cell C132 "Δs ="
-cell H132 "mm"
-cell C134 "Δp = Δfpf / L ="
+merge F132:I132
+halign F132:I132 6
+cell J132 "mm"
+cell M132 "정착장치의 활동량"
+cell C134 "Δp ="
 cell F134 "=IF(F120=0,0,F126/(F120*1000))"
-cell H134 "MPa/mm"
+merge F134:I134
+halign F134:I134 6
+cell J134 "MPa/mm"
+cell M134 "'= Δfpf / L"
 numfmt F134 "0.000000"
 cell C138 "Ep ="
-cell R138 "MPa"
 cell O138 "=O55"
-cell C139 "lset = √(Δs·Ep / Δp) ="
+merge O138:R138
+halign O138:R138 6
+cell S138 "MPa"
+cell V138 "강재의 탄성계수"
+cell C139 "lset ="
 cell F139 "=IF(F134<=0,0,SQRT(F132*O138/F134))"
-cell H139 "mm  (정착구 활동의 영향길이)"
+merge F139:I139
+halign F139:I139 6
+cell J139 "mm"
+cell M139 "정착활동의 영향길이 = √(Δs·Ep / Δp)"
 numfmt F139 "0.0"
 cell C140 "lset ≥ L 이므로 정착장치 활동의 영향이 설계단면에 미친다."
-cell C142 "Δfpa = 2·Δp·lset ="
+cell C142 "Δfpa ="
 cell F142 "=2*F134*F139"
-cell H142 "MPa"
-cell C144 "Δfan = Δfpa − 2·Δp·L ="
+merge F142:I142
+halign F142:I142 6
+cell J142 "MPa"
+cell M142 "'= 2·Δp·lset"
+cell C144 "Δfan ="
 cell F144 "=F142-2*F134*F120*1000"
-cell H144 "MPa"
+merge F144:I144
+halign F144:I144 6
+cell J144 "MPa"
+cell M144 "'= Δfpa − 2·Δp·L"
 cell C148 "lset < L 이면 정착장치 활동의 영향이 설계단면에 미치지 않는다."
-cell C149 "설계단면의 정착활동 손실 Δfan ="
+cell C149 "설계단면의 Δfan ="
 cell T149 "=F144"
+merge T149:V149
+halign T149:V149 6
 cell W149 "MPa"
-cell C151 "Δfpt1 = fpj − Δfpf − Δfan ="
+cell C151 "Δfpt1 ="
 cell T151 "=J116-F126-T149"
+merge T151:V151
+halign T151:V151 6
 cell W151 "MPa"
+cell Z151 "'= fpj − Δfpf − Δfan"
 cell B153 "(3) 콘크리트 탄성수축에 의한 손실"
 cell C156 "편심거리 e ="
 cell T156 "mm"
-cell C157 "긴장시 고정하중 모멘트 Md1 ="
-cell I157 "kN·m"
-cell C158 "Aps (1m 당) = Ap × 1000 / C.T.C ="
+cell C157 "Md1 ="
+merge G157:J157
+halign G157:J157 6
+cell K157 "kN·m"
+cell N157 "긴장시 고정하중 모멘트"
+cell C158 "Aps ="
 cell T158 "=T113*1000/$H$3"
+merge T158:V158
+halign T158:V158 6
 cell W158 "mm²"
+cell Z158 "'= Ap × 1000 / C.T.C"
 cell C159 "Ec ="
 cell Q159 "MPa"
 cell N159 "=N76"
-cell C160 "A = b × t ="
+cell C160 "A ="
 cell T160 "=1000*J23"
-cell W160 "mm²"
-cell C161 "I = b × t³ / 12 ="
+merge T160:W160
+halign T160:W160 6
+cell X160 "mm²"
+cell AA160 "'= b × t"
+cell C161 "I ="
 cell T161 "=1000*J23^3/12"
-cell W161 "mm⁴"
-cell C162 "Pt = Δfpt1 × Aps ="
+merge T161:W161
+halign T161:W161 6
+cell X161 "mm⁴"
+cell AA161 "'= b × t³ / 12"
+cell C162 "Pt ="
 cell T162 "=T151*T158"
-cell W162 "N"
-cell C163 "fcgp = Pt/A + Pt·e²/I − Md1·e/I ="
+merge T162:W162
+halign T162:W162 6
+cell X162 "N"
+cell AA162 "'= Δfpt1 × Aps"
+cell C163 "fcgp ="
 cell T163 "=T162/T160+T162*R156^2/T161-G157*10^6*R156/T161"
+merge T163:V163
+halign T163:V163 6
 cell W163 "MPa"
-cell C164 "Δfpel = 0.5 × Ep / Ec × fcgp ="
+cell Z163 "'= Pt/A + Pt·e²/I − Md1·e/I"
+cell C164 "Δfpel ="
 cell T164 "=IF(N76=0,0,0.5*O55/N76*T163)"
+merge T164:V164
+halign T164:V164 6
 cell W164 "MPa"
+cell Z164 "'= 0.5 × Ep / Ec × fcgp"
+numfmt T160:T162 "0"
 cell B168 "(4) 콘크리트 건조수축에 의한 손실"
-cell C171 "상대습도 RH ="
-cell U171 "%"
-cell C173 "Δfpsh = 0.8 × (119 − 1.05 RH) ="
+cell C171 "RH ="
+merge T171:V171
+halign T171:V171 6
+cell W171 "%"
+cell Z171 "상대습도"
+cell C173 "Δfpsh ="
 cell T173 "=0.8*(119-1.05*T171)"
+merge T173:V173
+halign T173:V173 6
 cell W173 "MPa"
+cell Z173 "'= 0.8 × (119 − 1.05 RH)"
 cell B175 "(5) 콘크리트 크리프에 의한 손실"
-cell C178 "합성후 고정하중 모멘트 Md2 ="
-cell K178 "kN·m"
-cell C180 "fcds = Md2 / Z ="
+cell C178 "Md2 ="
+merge I178:L178
+halign I178:L178 6
+cell M178 "kN·m"
+cell P178 "합성후 고정하중 모멘트"
+cell C180 "fcds ="
 cell T180 "=I178*10^6/(1000*J23^2/6)"
+merge T180:V180
+halign T180:V180 6
 cell W180 "MPa"
-cell C181 "Δfpcr = 12 fcgp − 7 fcds ="
+cell Z180 "'= Md2 / Z"
+cell C181 "Δfpcr ="
 cell T181 "=12*T163-7*T180"
+merge T181:V181
+halign T181:V181 6
 cell W181 "MPa"
+cell Z181 "'= 12 fcgp − 7 fcds"
 cell B183 "(6) 강재 릴랙세이션에 의한 손실"
-cell C184 "Δfpr = 35 − 0.07Δfpf − 0.1Δfpel − 0.05(Δfpsh + Δfpcr) ="
+cell C184 "Δfpr ="
 cell T184 "=35-0.07*F126-0.1*T164-0.05*(T173+T181)"
+merge T184:V184
+halign T184:V184 6
 cell W184 "MPa"
+cell Z184 "'= 35 − 0.07Δfpf − 0.1Δfpel − 0.05(Δfpsh + Δfpcr)"
 cell B186 "(7) 유효 프리스트레스"
-cell C187 "fpe = Δfpt1 − Δfpel − Δfpsh − Δfpcr − Δfpr ="
+cell C187 "fpe ="
 cell T187 "=T151-T164-T173-T181-T184"
+merge T187:V187
+halign T187:V187 6
 cell W187 "MPa"
-cell C188 "Pe = fpe × Aps ="
+cell Z187 "'= Δfpt1 − Δfpel − Δfpsh − Δfpcr − Δfpr"
+cell C188 "Pe ="
 cell T188 "=T187*T158"
-cell W188 "N"
-cell C189 "Me = Pe × e ="
+merge T188:W188
+halign T188:W188 6
+cell X188 "N"
+cell AA188 "'= fpe × Aps"
+cell C189 "Me ="
 cell T189 "=T188*R156"
-cell W189 "N·mm"
+merge T189:X189
+halign T189:X189 6
+cell Y189 "N·mm"
+cell AB189 "'= Pe × e"
+numfmt T188:T189 "0"
 cell B194 "다. 우측 캔틸레버부"
-cell B196 "PS 강재 :"
+cell C196 "PS 강재 :"
 cell M196 "개"
-cell O196 "mm"
+merge N196:O196
+halign N196:O196 6
+cell P196 "mm"
 cell R196 "Ap ="
-cell V196 "mm²/set"
+merge T196:V196
+halign T196:V196 6
+cell W196 "mm²"
 numfmt T196 "0.00"
 numfmt N196 "0.0"
 numfmt L196 "0"
-cell C197 "인장강도 fpu ="
-cell L197 "MPa"
-cell C198 "항복강도 fpy ="
-cell L198 "MPa"
-cell C199 "긴장응력 fpj = min(0.8 fpu, 0.9 fpy) ="
+cell C197 "fpu ="
+merge J197:M197
+halign J197:M197 6
+cell N197 "MPa"
+cell Q197 "강재의 인장강도"
+cell C198 "fpy ="
+merge J198:M198
+halign J198:M198 6
+cell N198 "MPa"
+cell Q198 "강재의 항복강도"
+cell C199 "fpj ="
 cell J199 "=MIN(0.8*J197,0.9*J198)"
-cell L199 "MPa"
+merge J199:M199
+halign J199:M199 6
+cell N199 "MPa"
+cell Q199 "긴장응력 = min(0.8 fpu, 0.9 fpy)"
 cell B201 "(1) 마찰에 의한 손실"
 cell C203 "L ="
-cell H203 "m  (긴장단에서 설계단면까지)"
+merge F203:I203
+halign F203:I203 6
+cell J203 "m"
+cell M203 "긴장단에서 설계단면까지의 길이"
 cell C204 "μ ="
+merge F204:I204
+halign F204:I204 6
+cell M204 "곡률마찰계수"
 cell C205 "α ="
-cell H205 "rad"
+merge F205:I205
+halign F205:I205 6
+cell J205 "rad"
+cell M205 "각변화의 합"
 cell C206 "k ="
-cell H206 "/m"
-cell C208 "kL + μα ="
+merge F206:I206
+halign F206:I206 6
+cell J206 "/m"
+cell M206 "파상마찰계수"
+cell C208 "kL+μα ="
 cell F208 "=F206*F203+F204*F205"
-cell C209 "Δfpf = fpj (kL + μα) ="
+merge F208:I208
+halign F208:I208 6
+cell C209 "Δfpf ="
 cell F209 "=J199*F208"
-cell H209 "MPa"
+merge F209:I209
+halign F209:I209 6
+cell J209 "MPa"
+cell M209 "'= fpj (kL + μα)"
 cell B213 "(2) 정착장치의 활동에 의한 손실"
 cell C215 "Δs ="
-cell H215 "mm"
-cell C217 "Δp = Δfpf / L ="
+merge F215:I215
+halign F215:I215 6
+cell J215 "mm"
+cell M215 "정착장치의 활동량"
+cell C217 "Δp ="
 cell F217 "=IF(F203=0,0,F209/(F203*1000))"
-cell H217 "MPa/mm"
+merge F217:I217
+halign F217:I217 6
+cell J217 "MPa/mm"
+cell M217 "'= Δfpf / L"
 numfmt F217 "0.000000"
 cell C221 "Ep ="
-cell R221 "MPa"
 cell O221 "=O55"
-cell C222 "lset = √(Δs·Ep / Δp) ="
+merge O221:R221
+halign O221:R221 6
+cell S221 "MPa"
+cell V221 "강재의 탄성계수"
+cell C222 "lset ="
 cell F222 "=IF(F217<=0,0,SQRT(F215*O221/F217))"
-cell H222 "mm  (정착구 활동의 영향길이)"
+merge F222:I222
+halign F222:I222 6
+cell J222 "mm"
+cell M222 "정착활동의 영향길이 = √(Δs·Ep / Δp)"
 numfmt F222 "0.0"
 cell C223 "lset ≥ L 이므로 정착장치 활동의 영향이 설계단면에 미친다."
-cell C225 "Δfpa = 2·Δp·lset ="
+cell C225 "Δfpa ="
 cell F225 "=2*F217*F222"
-cell H225 "MPa"
-cell C227 "Δfan = Δfpa − 2·Δp·L ="
+merge F225:I225
+halign F225:I225 6
+cell J225 "MPa"
+cell M225 "'= 2·Δp·lset"
+cell C227 "Δfan ="
 cell F227 "=F225-2*F217*F203*1000"
-cell H227 "MPa"
+merge F227:I227
+halign F227:I227 6
+cell J227 "MPa"
+cell M227 "'= Δfpa − 2·Δp·L"
 cell C231 "lset < L 이면 정착장치 활동의 영향이 설계단면에 미치지 않는다."
-cell C232 "설계단면의 정착활동 손실 Δfan ="
+cell C232 "설계단면의 Δfan ="
 cell T232 "=F227"
+merge T232:V232
+halign T232:V232 6
 cell W232 "MPa"
-cell C234 "Δfpt1 = fpj − Δfpf − Δfan ="
+cell C234 "Δfpt1 ="
 cell T234 "=J199-F209-T232"
+merge T234:V234
+halign T234:V234 6
 cell W234 "MPa"
+cell Z234 "'= fpj − Δfpf − Δfan"
 cell B236 "(3) 콘크리트 탄성수축에 의한 손실"
 cell C239 "편심거리 e ="
 cell T239 "mm"
-cell C240 "긴장시 고정하중 모멘트 Md1 ="
-cell I240 "kN·m"
-cell C241 "Aps (1m 당) = Ap × 1000 / C.T.C ="
+cell C240 "Md1 ="
+merge G240:J240
+halign G240:J240 6
+cell K240 "kN·m"
+cell N240 "긴장시 고정하중 모멘트"
+cell C241 "Aps ="
 cell T241 "=T196*1000/$H$3"
+merge T241:V241
+halign T241:V241 6
 cell W241 "mm²"
+cell Z241 "'= Ap × 1000 / C.T.C"
 cell C242 "Ec ="
 cell Q242 "MPa"
 cell N242 "=N76"
-cell C243 "A = b × t ="
+cell C243 "A ="
 cell T243 "=1000*J24"
-cell W243 "mm²"
-cell C244 "I = b × t³ / 12 ="
+merge T243:W243
+halign T243:W243 6
+cell X243 "mm²"
+cell AA243 "'= b × t"
+cell C244 "I ="
 cell T244 "=1000*J24^3/12"
-cell W244 "mm⁴"
-cell C245 "Pt = Δfpt1 × Aps ="
+merge T244:W244
+halign T244:W244 6
+cell X244 "mm⁴"
+cell AA244 "'= b × t³ / 12"
+cell C245 "Pt ="
 cell T245 "=T234*T241"
-cell W245 "N"
-cell C246 "fcgp = Pt/A + Pt·e²/I − Md1·e/I ="
+merge T245:W245
+halign T245:W245 6
+cell X245 "N"
+cell AA245 "'= Δfpt1 × Aps"
+cell C246 "fcgp ="
 cell T246 "=T245/T243+T245*R239^2/T244-G240*10^6*R239/T244"
+merge T246:V246
+halign T246:V246 6
 cell W246 "MPa"
-cell C247 "Δfpel = 0.5 × Ep / Ec × fcgp ="
+cell Z246 "'= Pt/A + Pt·e²/I − Md1·e/I"
+cell C247 "Δfpel ="
 cell T247 "=IF(N76=0,0,0.5*O55/N76*T246)"
+merge T247:V247
+halign T247:V247 6
 cell W247 "MPa"
+cell Z247 "'= 0.5 × Ep / Ec × fcgp"
+numfmt T243:T245 "0"
 cell B251 "(4) 콘크리트 건조수축에 의한 손실"
-cell C254 "상대습도 RH ="
-cell U254 "%"
-cell C256 "Δfpsh = 0.8 × (119 − 1.05 RH) ="
+cell C254 "RH ="
+merge T254:V254
+halign T254:V254 6
+cell W254 "%"
+cell Z254 "상대습도"
+cell C256 "Δfpsh ="
 cell T256 "=0.8*(119-1.05*T254)"
+merge T256:V256
+halign T256:V256 6
 cell W256 "MPa"
+cell Z256 "'= 0.8 × (119 − 1.05 RH)"
 cell B258 "(5) 콘크리트 크리프에 의한 손실"
-cell C261 "합성후 고정하중 모멘트 Md2 ="
-cell K261 "kN·m"
-cell C263 "fcds = Md2 / Z ="
+cell C261 "Md2 ="
+merge I261:L261
+halign I261:L261 6
+cell M261 "kN·m"
+cell P261 "합성후 고정하중 모멘트"
+cell C263 "fcds ="
 cell T263 "=I261*10^6/(1000*J24^2/6)"
+merge T263:V263
+halign T263:V263 6
 cell W263 "MPa"
-cell C264 "Δfpcr = 12 fcgp − 7 fcds ="
+cell Z263 "'= Md2 / Z"
+cell C264 "Δfpcr ="
 cell T264 "=12*T246-7*T263"
+merge T264:V264
+halign T264:V264 6
 cell W264 "MPa"
+cell Z264 "'= 12 fcgp − 7 fcds"
 cell B266 "(6) 강재 릴랙세이션에 의한 손실"
-cell C267 "Δfpr = 35 − 0.07Δfpf − 0.1Δfpel − 0.05(Δfpsh + Δfpcr) ="
+cell C267 "Δfpr ="
 cell T267 "=35-0.07*F209-0.1*T247-0.05*(T256+T264)"
+merge T267:V267
+halign T267:V267 6
 cell W267 "MPa"
+cell Z267 "'= 35 − 0.07Δfpf − 0.1Δfpel − 0.05(Δfpsh + Δfpcr)"
 cell B269 "(7) 유효 프리스트레스"
-cell C270 "fpe = Δfpt1 − Δfpel − Δfpsh − Δfpcr − Δfpr ="
+cell C270 "fpe ="
 cell T270 "=T234-T247-T256-T264-T267"
+merge T270:V270
+halign T270:V270 6
 cell W270 "MPa"
-cell C271 "Pe = fpe × Aps ="
+cell Z270 "'= Δfpt1 − Δfpel − Δfpsh − Δfpcr − Δfpr"
+cell C271 "Pe ="
 cell T271 "=T270*T241"
-cell W271 "N"
-cell C272 "Me = Pe × e ="
+merge T271:W271
+halign T271:W271 6
+cell X271 "N"
+cell AA271 "'= fpe × Aps"
+cell C272 "Me ="
 cell T272 "=T271*R239"
-cell W272 "N·mm"
+merge T272:X272
+halign T272:X272 6
+cell Y272 "N·mm"
+cell AB272 "'= Pe × e"
+numfmt T271:T272 "0"
 cell B273 "라. 바닥판 슬래브 응력 검토"
 cell B274 "(1) 허용응력"
-cell C276 "콘크리트 설계기준강도 fck ="
+cell C276 "fck ="
 cell AA276 "MPa"
-cell C277 "긴장시 콘크리트 강도 fci ="
+cell C277 "fci ="
 cell AA277 "MPa"
 cell C278 "긴장직후 허용압축응력 0.60 fci ="
 cell Y278 "=0.6*Y277"
+merge Y278:AA278
+halign Y278:AA278 6
+cell AB278 "MPa"
 cell C279 "긴장직후 허용인장응력 0.25 √fci ="
 cell Y279 "=0.25*SQRT(Y277)"
+merge Y279:AA279
+halign Y279:AA279 6
+cell AB279 "MPa"
 cell C280 "사용하중시 허용압축응력 0.40 fck ="
 cell Y280 "=0.4*Y276"
+merge Y280:AA280
+halign Y280:AA280 6
+cell AB280 "MPa"
 cell C281 "사용하중시 허용인장응력 0.50 √fck ="
 cell Y281 "=0.5*SQRT(Y276)"
+merge Y281:AA281
+halign Y281:AA281 6
+cell AB281 "MPa"
 cell B283 "(2) 중앙부 슬래브"
-cell C285 "유효 프리스트레스 힘 Pe ="
+cell C285 "Pe ="
 cell K285 "=T106"
-cell N285 "N"
-cell C286 "편심거리 e ="
+merge K285:N285
+halign K285:N285 6
+cell O285 "N"
+cell C286 "e ="
 cell K286 "=R73"
-cell N286 "mm"
-cell C287 "단면적 A ="
+merge K286:N286
+halign K286:N286 6
+cell O286 "mm"
+cell C287 "A ="
 cell K287 "=1000*J22"
-cell N287 "mm²"
-cell C288 "단면계수 Z ="
+merge K287:N287
+halign K287:N287 6
+cell O287 "mm²"
+cell C288 "Z ="
 cell K288 "=1000*J22^2/6"
-cell N288 "mm³"
-cell C292 "설계모멘트 Md ="
-cell N292 "kN·m"
-cell C293 "상연응력 f상 = Pe/A ∓ Pe·e/Z ± Md/Z ="
+merge K288:N288
+halign K288:N288 6
+cell O288 "mm³"
+numfmt K285:K288 "0"
+cell C292 "Md ="
+merge K292:N292
+halign K292:N292 6
+cell O292 "kN·m"
+cell C293 "f상 ="
 cell K293 "=K285/K287-(1)*K285*K286/K288+(1)*K292*10^6/K288"
-cell N293 "MPa"
-cell C294 "하연응력 f하 = Pe/A ± Pe·e/Z ∓ Md/Z ="
+merge K293:N293
+halign K293:N293 6
+cell O293 "MPa"
+cell C294 "f하 ="
 cell K294 "=K285/K287+(1)*K285*K286/K288-(1)*K292*10^6/K288"
-cell N294 "MPa"
-cell Q293 "=IF(AND(K293<=$Y$280,K293>=-$Y$281),\"O.K\",\"N.G\")"
-cell Q294 "=IF(AND(K294<=$Y$280,K294>=-$Y$281),\"O.K\",\"N.G\")"
+merge K294:N294
+halign K294:N294 6
+cell O294 "MPa"
+cell R293 "=IF(AND(K293<=$Y$280,K293>=-$Y$281),\"O.K\",\"N.G\")"
+cell R294 "=IF(AND(K294<=$Y$280,K294>=-$Y$281),\"O.K\",\"N.G\")"
+cell U293 "상연응력 = Pe/A ∓ Pe·e/Z ± Md/Z"
+cell U294 "하연응력 = Pe/A ± Pe·e/Z ∓ Md/Z"
 cell B310 "(3) 좌측 캔틸레버부"
-cell C312 "유효 프리스트레스 힘 Pe ="
+cell C312 "Pe ="
 cell K312 "=T188"
-cell N312 "N"
-cell C313 "편심거리 e ="
+merge K312:N312
+halign K312:N312 6
+cell O312 "N"
+cell C313 "e ="
 cell K313 "=R156"
-cell N313 "mm"
-cell C314 "단면적 A ="
+merge K313:N313
+halign K313:N313 6
+cell O313 "mm"
+cell C314 "A ="
 cell K314 "=1000*J23"
-cell N314 "mm²"
-cell C315 "단면계수 Z ="
+merge K314:N314
+halign K314:N314 6
+cell O314 "mm²"
+cell C315 "Z ="
 cell K315 "=1000*J23^2/6"
-cell N315 "mm³"
-cell C319 "설계모멘트 Md ="
-cell N319 "kN·m"
-cell C317 "상연응력 f상 = Pe/A ∓ Pe·e/Z ± Md/Z ="
+merge K315:N315
+halign K315:N315 6
+cell O315 "mm³"
+numfmt K312:K315 "0"
+cell C319 "Md ="
+merge K319:N319
+halign K319:N319 6
+cell O319 "kN·m"
+cell C317 "f상 ="
 cell K317 "=K312/K314-(-1)*K312*K313/K315+(-1)*K319*10^6/K315"
-cell N317 "MPa"
-cell C318 "하연응력 f하 = Pe/A ± Pe·e/Z ∓ Md/Z ="
+merge K317:N317
+halign K317:N317 6
+cell O317 "MPa"
+cell C318 "f하 ="
 cell K318 "=K312/K314+(-1)*K312*K313/K315-(-1)*K319*10^6/K315"
-cell N318 "MPa"
-cell Q317 "=IF(AND(K317<=$Y$280,K317>=-$Y$281),\"O.K\",\"N.G\")"
-cell Q318 "=IF(AND(K318<=$Y$280,K318>=-$Y$281),\"O.K\",\"N.G\")"
-cell C321 "극한강도 검토에 쓰는 Pe ="
+merge K318:N318
+halign K318:N318 6
+cell O318 "MPa"
+cell R317 "=IF(AND(K317<=$Y$280,K317>=-$Y$281),\"O.K\",\"N.G\")"
+cell R318 "=IF(AND(K318<=$Y$280,K318>=-$Y$281),\"O.K\",\"N.G\")"
+cell U317 "상연응력 = Pe/A ∓ Pe·e/Z ± Md/Z"
+cell U318 "하연응력 = Pe/A ± Pe·e/Z ∓ Md/Z"
+cell C321 "Pe ="
 cell K321 "=K312"
-cell N321 "N"
-cell C322 "극한강도 검토에 쓰는 Pe·e ="
+merge K321:N321
+halign K321:N321 6
+cell O321 "N"
+numfmt K321 "0"
+cell C322 "Pe·e ="
 cell Q322 "=K312*K313"
-cell T322 "N·mm"
+merge Q322:U322
+halign Q322:U322 6
+cell V322 "N·mm"
+numfmt Q322 "0"
 cell B337 "(4) 우측 캔틸레버부"
-cell C339 "유효 프리스트레스 힘 Pe ="
+cell C339 "Pe ="
 cell K339 "=T271"
-cell N339 "N"
-cell C340 "편심거리 e ="
+merge K339:N339
+halign K339:N339 6
+cell O339 "N"
+cell C340 "e ="
 cell K340 "=R239"
-cell N340 "mm"
-cell C341 "단면적 A ="
+merge K340:N340
+halign K340:N340 6
+cell O340 "mm"
+cell C341 "A ="
 cell K341 "=1000*J24"
-cell N341 "mm²"
-cell C342 "단면계수 Z ="
+merge K341:N341
+halign K341:N341 6
+cell O341 "mm²"
+cell C342 "Z ="
 cell K342 "=1000*J24^2/6"
-cell N342 "mm³"
-cell C346 "설계모멘트 Md ="
-cell N346 "kN·m"
-cell C344 "상연응력 f상 = Pe/A ∓ Pe·e/Z ± Md/Z ="
+merge K342:N342
+halign K342:N342 6
+cell O342 "mm³"
+numfmt K339:K342 "0"
+cell C346 "Md ="
+merge K346:N346
+halign K346:N346 6
+cell O346 "kN·m"
+cell C344 "f상 ="
 cell K344 "=K339/K341-(-1)*K339*K340/K342+(-1)*K346*10^6/K342"
-cell N344 "MPa"
-cell C345 "하연응력 f하 = Pe/A ± Pe·e/Z ∓ Md/Z ="
+merge K344:N344
+halign K344:N344 6
+cell O344 "MPa"
+cell C345 "f하 ="
 cell K345 "=K339/K341+(-1)*K339*K340/K342-(-1)*K346*10^6/K342"
-cell N345 "MPa"
-cell Q344 "=IF(AND(K344<=$Y$280,K344>=-$Y$281),\"O.K\",\"N.G\")"
-cell Q345 "=IF(AND(K345<=$Y$280,K345>=-$Y$281),\"O.K\",\"N.G\")"
-cell C348 "극한강도 검토에 쓰는 Pe ="
+merge K345:N345
+halign K345:N345 6
+cell O345 "MPa"
+cell R344 "=IF(AND(K344<=$Y$280,K344>=-$Y$281),\"O.K\",\"N.G\")"
+cell R345 "=IF(AND(K345<=$Y$280,K345>=-$Y$281),\"O.K\",\"N.G\")"
+cell U344 "상연응력 = Pe/A ∓ Pe·e/Z ± Md/Z"
+cell U345 "하연응력 = Pe/A ± Pe·e/Z ∓ Md/Z"
+cell C348 "Pe ="
 cell K348 "=K339"
-cell N348 "N"
-cell C349 "극한강도 검토에 쓰는 Pe·e ="
+merge K348:N348
+halign K348:N348 6
+cell O348 "N"
+numfmt K348 "0"
+cell C349 "Pe·e ="
 cell Q349 "=K339*K340"
-cell T349 "N·mm"
+merge Q349:U349
+halign Q349:U349 6
+cell V349 "N·mm"
+numfmt Q349 "0"
 
 sheet "3.7 극한하중에 대한 단면검토"
 width * 2
@@ -721,6 +1116,45 @@ cell S39 "mm²"
 cell D40 "As′ ="
 cell P40 "=P38+P39"
 cell S40 "mm²"
+merge N27:P27
+halign N27:P27 6
+numfmt N27 "0.0"
+merge N28:P28
+halign N28:P28 6
+numfmt N28 "0.0"
+merge N30:P30
+halign N30:P30 6
+numfmt N30 "0.0"
+merge N29:Q29
+halign N29:Q29 6
+merge P34:R34
+halign P34:R34 6
+merge P35:R35
+halign P35:R35 6
+merge P36:R36
+halign P36:R36 6
+merge P38:R38
+halign P38:R38 6
+merge P39:R39
+halign P39:R39 6
+merge P40:R40
+halign P40:R40 6
+merge P42:R42
+halign P42:R42 6
+merge P43:R43
+halign P43:R43 6
+merge P44:R44
+halign P44:R44 6
+merge P46:R46
+halign P46:R46 6
+merge P47:R47
+halign P47:R47 6
+merge S32:T32
+halign S32:T32 6
+merge S33:T33
+halign S33:T33 6
+merge T37:U37
+halign T37:U37 6
 cell D42 "인장철근 As ="
 cell P42 "=P36"
 cell S42 "mm²"
@@ -790,6 +1224,45 @@ cell S118 "mm²"
 cell D119 "As′ ="
 cell P119 "=P117+P118"
 cell S119 "mm²"
+merge N106:P106
+halign N106:P106 6
+numfmt N106 "0.0"
+merge N107:P107
+halign N107:P107 6
+numfmt N107 "0.0"
+merge N109:P109
+halign N109:P109 6
+numfmt N109 "0.0"
+merge N108:Q108
+halign N108:Q108 6
+merge P113:R113
+halign P113:R113 6
+merge P114:R114
+halign P114:R114 6
+merge P115:R115
+halign P115:R115 6
+merge P117:R117
+halign P117:R117 6
+merge P118:R118
+halign P118:R118 6
+merge P119:R119
+halign P119:R119 6
+merge P121:R121
+halign P121:R121 6
+merge P122:R122
+halign P122:R122 6
+merge P123:R123
+halign P123:R123 6
+merge P125:R125
+halign P125:R125 6
+merge P126:R126
+halign P126:R126 6
+merge S111:T111
+halign S111:T111 6
+merge S112:T112
+halign S112:T112 6
+merge T116:U116
+halign T116:U116 6
 cell D121 "인장철근 As ="
 cell P121 "=P119"
 cell S121 "mm²"
@@ -841,6 +1314,16 @@ cell R165 "mm²"
 cell D166 "fs = Ms / (As × 0.875 × d상) ="
 cell O166 "=IF(O165*H161=0,0,MAX(0,Q162)*10^6/(O165*0.875*H161))"
 cell R166 "MPa"
+merge O163:Q163
+halign O163:Q163 6
+merge O164:Q164
+halign O164:Q164 6
+merge O165:Q165
+halign O165:Q165 6
+merge O166:Q166
+halign O166:Q166 6
+merge Q162:S162
+halign Q162:S162 6
 cell D169 "허용응력 fsa ="
 cell N169 "MPa"
 cell D170 "fs ≤ fsa"
@@ -894,6 +1377,45 @@ cell S221 "mm²"
 cell D222 "As′ ="
 cell P222 "=P220+P221"
 cell S222 "mm²"
+merge N209:P209
+halign N209:P209 6
+numfmt N209 "0.0"
+merge N210:P210
+halign N210:P210 6
+numfmt N210 "0.0"
+merge N212:P212
+halign N212:P212 6
+numfmt N212 "0.0"
+merge N211:Q211
+halign N211:Q211 6
+merge P216:R216
+halign P216:R216 6
+merge P217:R217
+halign P217:R217 6
+merge P218:R218
+halign P218:R218 6
+merge P220:R220
+halign P220:R220 6
+merge P221:R221
+halign P221:R221 6
+merge P222:R222
+halign P222:R222 6
+merge P224:R224
+halign P224:R224 6
+merge P225:R225
+halign P225:R225 6
+merge P226:R226
+halign P226:R226 6
+merge P228:R228
+halign P228:R228 6
+merge P229:R229
+halign P229:R229 6
+merge S214:T214
+halign S214:T214 6
+merge S215:T215
+halign S215:T215 6
+merge T219:U219
+halign T219:U219 6
 cell D224 "인장철근 As ="
 cell P224 "=P222"
 cell S224 "mm²"
@@ -945,6 +1467,16 @@ cell R268 "mm²"
 cell D269 "fs = Ms / (As × 0.875 × d상) ="
 cell O269 "=IF(O268*H264=0,0,MAX(0,Q265)*10^6/(O268*0.875*H264))"
 cell R269 "MPa"
+merge O266:Q266
+halign O266:Q266 6
+merge O267:Q267
+halign O267:Q267 6
+merge O268:Q268
+halign O268:Q268 6
+merge O269:Q269
+halign O269:Q269 6
+merge Q265:S265
+halign Q265:S265 6
 cell D272 "허용응력 fsa ="
 cell N272 "MPa"
 cell D273 "fs ≤ fsa"
@@ -1008,6 +1540,30 @@ numfmt Q25 "0.000000"
 cell B26 "As,req = ρ b d ="
 cell Q26 "=Q25*AI21*F22"
 cell T26 "mm²"
+merge Y3:Z3
+halign Y3:Z3 6
+merge Y5:Z5
+halign Y5:Z5 6
+merge N8:P8
+halign N8:P8 6
+merge AD13:AF13
+halign AD13:AF13 6
+merge AD14:AF14
+halign AD14:AF14 6
+merge AD15:AF15
+halign AD15:AF15 6
+merge AD16:AF16
+halign AD16:AF16 6
+merge AD17:AF17
+halign AD17:AF17 6
+merge AD18:AF18
+halign AD18:AF18 6
+merge Q24:S24
+halign Q24:S24 6
+merge Q25:S25
+halign Q25:S25 6
+merge Q26:S26
+halign Q26:S26 6
 
 sheet "3.10 정착부 보강 설계"
 width * 2
@@ -1029,13 +1585,13 @@ cell B10 "강연선 단면적 Ap ="
 cell AA10 "mm²"
 cell B12 "설계 긴장력 Ppu = 1.2 × 0.9 fpy × n × Ap ="
 cell Y12 "=1.2*0.9*Y9*Y5*Y10/1000"
-cell AA12 "kN"
+cell AB12 "kN"
 cell B14 "파열력 Tburst = 0.25 Ppu (1 − a/h) ="
 cell Y14 "=IF(Y4=0,0,0.25*Y12*(1-Y7/Y4))"
-cell AA14 "kN"
+cell AB14 "kN"
 cell B16 "소요 철근량 As,req = Tburst / (φ fy) ="
 cell Y16 "=IF(Y8=0,0,Y14*1000/(0.85*Y8))"
-cell AA16 "mm²"
+cell AB16 "mm²"
 cell B28 "보강철근 간격 ="
 cell J28 "mm"
 cell B37 "보강철근"
@@ -1053,3 +1609,20 @@ cell Q42 "=Q37+Q40"
 cell T42 "mm²"
 cell B43 "As,use ≥ As,req"
 cell Q43 "=IF(Q42>=Y16,\"O.K\",\"N.G\")"
+merge Y12:AA12
+halign Y12:AA12 6
+numfmt Y12 "0.0"
+merge Y14:AA14
+halign Y14:AA14 6
+numfmt Y14 "0.0"
+merge Y16:AA16
+halign Y16:AA16 6
+numfmt Y16 "0.0"
+merge H28:I28
+halign H28:I28 6
+merge Q37:S37
+halign Q37:S37 6
+merge Q40:S40
+halign Q40:S40 6
+merge Q42:S42
+halign Q42:S42 6

@@ -17,6 +17,11 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/PlateCrossBeam.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 
 #include <gtest/gtest.h>
@@ -56,7 +61,7 @@ protected:
 		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
 		pFloor = pStd->GetDesignFloor();
 		pFloor->SetDeckMaps(&source);
-		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", "")) << (const char*)xl.GetLastError();
 		pFloor->m_pXL = &xl;
 	}
 	void Prepare(const char* szTemplate, const char* szName)
@@ -175,6 +180,34 @@ TEST_F(PrestressSheetBook, ExpansionJointInputCells)
 	EXPECT_EQ(Shown("AI22"), "0.80");
 	// The template's impact factor from the span.
 	EXPECT_NEAR(Num("N8"), 15.0 / 70.0, 1e-12);
+}
+
+// The slab end rests on the end cross beam's flange; a first cross-beam
+// point with a vertical bracing only has no such flange, and the girder's
+// upper flange at its first support is taken.
+TEST_F(PrestressSheetBook, ExpansionJointFlangeOfCrossBeamOrGirder)
+{
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBx, nullptr);
+	CSection* pSec = pBx->GetSection();
+	ASSERT_NE(pSec, nullptr);
+	ASSERT_NE(pSec->GetCrossBeam(), nullptr);
+	pSec->GetCrossBeam()->m_uM = 140.0;
+	const double dGirderHalf = pGir->GetWidthFlangeUpper(pGir->GetBxOnJijum(0)) * 0.5;
+	ASSERT_GT(dGirderHalf, 0.0);
+	ASSERT_NE(dGirderHalf, 140.0);
+	Prepare("3.6 지점캔틸레버부(신축이음부)", "3.5 지점캔틸레버부(신축이음부)");
+	pFloor->WriteExpansionJointCantilever();
+	xl.Recalculate();
+	EXPECT_EQ(Num("AI12"), 140.0);
+
+	pSec->SetenDetType(CSection::SECDET_VBRACING);
+	ASSERT_EQ(pSec->GetCrossBeam(), nullptr);
+	pFloor->WriteExpansionJointCantilever();
+	xl.Recalculate();
+	EXPECT_EQ(Num("AI12"), dGirderHalf);
 }
 
 // ---- anchorage zone ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include <DavaroRender/DavaroRenderer.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
@@ -71,6 +72,8 @@ struct PrestressBook
 	void Init()
 	{
 		report_test::TestApp();
+		CDavaroRenderer::Install();
+		CVelmoOutCalcXL::SetDialogState(0, TRUE);
 		velmo_test::BuildBridge(dm);
 		pBridge = dm.GetBridge();
 		pCalc = dm.GetCalcData();
@@ -222,6 +225,12 @@ TEST_F(PrestressSheets, TemplateComputesTheSlipLengthOfTheDeckDesign)
 	source.m_length = {{2, 3000.0}, {0, 900.0}, {1, 1100.0}};
 	const long r = WriteLoss();
 	EXPECT_EQ(r, 273);
+	// The slab section with its tendon, 21 rows from row 5.
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetBook()->FindSheet(kLoss));
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u);
+	EXPECT_EQ(sheet.m_Pictures[0].m_nRow, 4);
+	ASSERT_TRUE(sheet.m_Pictures[0].m_pPng);
+	EXPECT_GT(sheet.m_Pictures[0].m_pPng->size(), 1000u);
 	const _CALC_TENDON& ps = pCalc->m_Tendon;
 	const long B[3] = {30, 113, 196};
 	const long nRegion[3] = {2, 0, 1};
