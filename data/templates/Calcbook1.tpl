@@ -315,6 +315,7 @@ merge O55:R55
 halign O55:R55 6
 cell S55 "MPa"
 cell V55 "강재의 탄성계수"
+numfmt O55 "0"
 cell C56 "lset ="
 cell F56 "=IF(F51<=0,0,SQRT(F49*O55/F51))"
 merge F56:I56
@@ -363,6 +364,7 @@ cell W75 "mm²"
 cell Z75 "'= Ap × 1000 / C.T.C"
 cell C76 "Ec ="
 cell Q76 "MPa"
+numfmt N76 "0"
 cell C77 "A ="
 cell T77 "=1000*J22"
 merge T77:W77
@@ -534,6 +536,7 @@ merge O138:R138
 halign O138:R138 6
 cell S138 "MPa"
 cell V138 "강재의 탄성계수"
+numfmt O138 "0"
 cell C139 "lset ="
 cell F139 "=IF(F134<=0,0,SQRT(F132*O138/F134))"
 merge F139:I139
@@ -582,6 +585,7 @@ cell W158 "mm²"
 cell Z158 "'= Ap × 1000 / C.T.C"
 cell C159 "Ec ="
 cell Q159 "MPa"
+numfmt N159 "0"
 cell N159 "=N76"
 cell C160 "A ="
 cell T160 "=1000*J23"
@@ -749,6 +753,7 @@ merge O221:R221
 halign O221:R221 6
 cell S221 "MPa"
 cell V221 "강재의 탄성계수"
+numfmt O221 "0"
 cell C222 "lset ="
 cell F222 "=IF(F217<=0,0,SQRT(F215*O221/F217))"
 merge F222:I222
@@ -797,6 +802,7 @@ cell W241 "mm²"
 cell Z241 "'= Ap × 1000 / C.T.C"
 cell C242 "Ec ="
 cell Q242 "MPa"
+numfmt N242 "0"
 cell N242 "=N76"
 cell C243 "A ="
 cell T243 "=1000*J24"
