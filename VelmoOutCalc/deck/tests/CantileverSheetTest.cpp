@@ -350,12 +350,15 @@ TEST_F(CantileverSheetTest, LeftSheetOfTheSampleBridge)
 		EXPECT_TRUE(Shows(s)) << s;
 	EXPECT_FALSE(Shows("탱크 설계속도         = "));
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
-	// A plate-girder bridge leaves the ultimate-check sheet alone.
+	// A plate-girder bridge leaves the ultimate-check sheet alone: its free
+	// rows for the left block stay empty.
 	EXPECT_EQ(pFloor->m_nCantileverUltimateRow[0], 0);
 	ASSERT_TRUE(xl.SetActiveSheet("3.7 극한하중에 대한 단면검토"));
-	int nLastRow = -1, nLastCol = -1;
-	xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetUsedRange(nLastRow, nLastCol);
-	EXPECT_EQ(nLastRow, 0);
+	const CXLSheet& ult = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	for (int r = 77; r <= 98; ++r)
+		for (int c = 1; c <= 30; ++c)
+			EXPECT_TRUE(ult.FindCell(r - 1, c - 1) == nullptr || ult.FindCell(r - 1, c - 1)->m_Value.IsEmpty())
+			    << "row " << r << " column " << c;
 }
 
 TEST_F(CantileverSheetTest, TheLeftSheetLeavesOneBlankRowAfterItsTitleTheRightTwo)
@@ -802,8 +805,11 @@ TEST_F(CantileverSheetTest, TurnoverGirderBridgeRepeatsTheCombinationsOnTheUltim
 	auto formulaAt = [&](int r, int c) { return xl.GetBook()->GetFormulaText(nSheet, r - 1, c - 1); };
 	EXPECT_NE(formulaAt(79, 6).find("'3.1 좌측 캔틸레버부'!"), std::string::npos) << formulaAt(79, 6);
 	EXPECT_NE(formulaAt(182, 6).find("'3.2 우측 캔틸레버부'!"), std::string::npos) << formulaAt(182, 6);
-	// Nothing between the two blocks but the rows put back.
-	for (int r = nLeft; r < 180; ++r)
+	// Below the left block the template's own rows follow, moved up with it,
+	// then the rows put back: the right block's heading stays at row 178.
+	EXPECT_EQ(xl.GetBook()->GetDisplayText(nSheet, nLeft + 3 - 1, 2), "(2) 극한강도 검토");
+	EXPECT_EQ(xl.GetBook()->GetDisplayText(nSheet, 178 - 1, 1), "다. 우측 캔틸레버부");
+	for (int r = nLeft + 72; r < 178; ++r)
 		for (int c = 1; c <= 30; ++c)
 			EXPECT_EQ(xl.GetBook()->GetSheet(nSheet).FindCell(r - 1, c - 1) == nullptr ||
 			              xl.GetBook()->GetSheet(nSheet).FindCell(r - 1, c - 1)->m_Value.IsEmpty(),
