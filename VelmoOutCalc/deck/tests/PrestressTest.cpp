@@ -259,6 +259,68 @@ TEST_F(PrestressSheets, TemplateComputesTheSlipLengthOfTheDeckDesign)
 	}
 }
 
+// The template's loss chain, friction to relaxation, gives the deck design's
+// effective prestress for the inputs the sheet shows.
+TEST_F(PrestressSheets, TemplateLossesAgreeWithTheDeckDesign)
+{
+	struct Case
+	{
+		const char* name;
+		double dLength;  // a short tendon keeps the slip variant, a long one drops it
+	};
+	for (const Case& c : {Case{"slip reaches the section", 1500.0}, Case{"slip stops short", 60000.0}})
+	{
+		SCOPED_TRACE(c.name);
+		PrestressBook b;
+		ASSERT_NO_FATAL_FAILURE(b.Init());
+		b.source.m_length = {{2, c.dLength}, {0, c.dLength}, {1, c.dLength}};
+		b.WriteLoss();
+		const _CALC_TENDON& ps = b.pCalc->m_Tendon;
+		const double T = rec::SlabThick(b.pBridge);
+		const double Ti = T - rec::SlabHaunch(b.pBridge);
+		long B = 30;
+		for (long nRegion : {2L, 0L, 1L})
+		{
+			SCOPED_TRACE(nRegion);
+			const double t = nRegion == 2 ? Ti : T;
+			PrestressInput in;
+			in.bCentre = nRegion == 2;
+			in.dThick = t;
+			in.dArea = 1000.0 * t;
+			in.dInertia = 1000.0 * t * t * t / 12.0;
+			in.dModulus = 1000.0 * t * t / 6.0;
+			in.dLevel = t / 2.0 - b.Real(nRegion, "Length");
+			in.dLength = c.dLength;
+			in.dAlpha = b.Real(nRegion, "Alpha");
+			in.dMomentPre = b.Real(nRegion, "MomentPreDeadLoad");
+			in.dMomentPost = b.Real(nRegion, "MomentPostDeadLoad");
+			in.dFpu = ps.m_dFpu;
+			in.dFpy = ps.m_dFpy;
+			in.dEp = ps.m_dEp;
+			in.dEc = b.pCalc->m_dEc;
+			in.dWobble = ps.m_dWobble;
+			in.dCurvature = ps.m_dCurvature;
+			in.dSlip = ps.m_dAnchorSet;
+			in.dHumidity = ps.m_dHumidity;
+			in.dStrandArea = ps.m_dArea;
+			in.dStrands = ps.m_nStrandsPerSet;
+			in.dSpacing = b.pCalc->m_dTendonCTC;
+			const PrestressResult res = SolvePrestress(in);
+			const bool bDeleted = res.dLset < in.dLength;
+			EXPECT_EQ(bDeleted, c.dLength > 10000.0);
+			const long off = bDeleted ? -8 : 0;
+			const long k = nRegion == 2 ? 1 : 0;
+			const CXLValue fpe = b.Value(kLoss, B + 74 + k + off, 20);
+			ASSERT_TRUE(fpe.IsNumber()) << b.Shown(kLoss, B + 74 + k + off, 20);
+			ASSERT_GT(res.dFpe, 0.0);
+			// The sheet shows its inputs rounded ("%g", "%.1f"): within 0.1 %.
+			EXPECT_NEAR(fpe.m_dNumber, res.dFpe, 1e-3 * res.dFpe);
+			EXPECT_NEAR(b.Value(kLoss, B + 75 + k + off, 20).m_dNumber, res.dPe, 1e-3 * res.dPe);
+			B += 83 + off;
+		}
+	}
+}
+
 TEST_F(PrestressSheets, NoStrandsLeaveTheCentralCountEmpty)
 {
 	pCalc->m_Tendon.m_nStrandsPerSet = 0;
