@@ -344,22 +344,27 @@ void CXLDesignFloor::WriteUltimateCheck()
 	const double dEnd = maps[2]["SlabThick_End"];
 	const double hc = rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge);
 
+	// A region whose combination block was never written on this sheet (its
+	// row still 0) has no place below it: its rows are left to the template
+	// rather than written over the top of the sheet.
 	// Centre: seven rows below the combination block, six when it has a
 	// single combination and no maximum row.
 	const long C = m_nUltimateComboRow;
-	const long B = C + (m_nCenterMomentFlag ? 6 : 7);
-	WriteUltimateSection(B, 2, hc, maps[2]["Length_SlabToPS"], dInner, C - 1);
+	if (C > 0)
+		WriteUltimateSection(C + (m_nCenterMomentFlag ? 6 : 7), 2, hc, maps[2]["Length_SlabToPS"], dInner, C - 1);
 
 	const CString strLoss = PrestressSheetRef();
-	WriteUltimateCantilever(0, strLoss, maps[0]["Length_SlabToPS"], dStt);
-	WriteUltimateCantilever(1, strLoss, maps[1]["Length_SlabToPS"], dEnd);
+	if (m_nCantileverUltimateRow[0] > 0)
+		WriteUltimateCantilever(0, strLoss, maps[0]["Length_SlabToPS"], dStt);
+	if (m_nCantileverUltimateRow[1] > 0)
+		WriteUltimateCantilever(1, strLoss, maps[1]["Length_SlabToPS"], dEnd);
 	m_pXLCell->SetUseSheetRef(0);
 
 	// Rows the centre and left blocks left unused; the right block keeps its rows.
 	const long L = m_nCantileverUltimateRow[0];
-	if (L + 72 < 177)
+	if (L > 0 && L + 72 < 177)
 		m_pXL->DeleteRowLine(L + 72, 177);
-	if (C + 57 < 73)
+	if (C > 0 && C + 57 < 73)
 		m_pXL->DeleteRowLine(C + 57, 74);
 	m_pXL->DeleteRowLineEnd();
 }

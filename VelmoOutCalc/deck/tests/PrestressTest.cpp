@@ -442,6 +442,19 @@ TEST_F(UltimateSheet, UnusedRowsOfCentreAndLeftBlocksGo)
 	}
 }
 
+// Blocks never written on the sheet (rows still 0) get no rows and cost the
+// sheet no rows: the template's headings stay where they were.
+TEST_F(UltimateSheet, UnwrittenBlocksLeaveTheSheetAsItIs)
+{
+	WriteLoss();
+	WriteUltimate(kUltimate, 0, 0, 0);
+	EXPECT_EQ(Shown(kUltimate, 3, 2), "가. 중앙부 슬래브");
+	EXPECT_EQ(Shown(kUltimate, 75, 2), "나. 좌측 캔틸레버부");
+	EXPECT_EQ(Shown(kUltimate, 178, 2), "다. 우측 캔틸레버부");
+	for (int r = 1; r <= 80; ++r)
+		EXPECT_EQ(Formula(kUltimate, r, kColQ).rfind("=F", 0), std::string::npos) << r;
+}
+
 std::string ColumnName(int c)
 {
 	std::string s;
