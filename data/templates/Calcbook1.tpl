@@ -1064,7 +1064,8 @@ cell V349 "N·mm"
 numfmt Q349 "0"
 
 sheet "3.7 극한하중에 대한 단면검토"
-width * 2
+# A little wider than the strip sheets: depths such as "201.500" fit their two or three columns.
+width * 2.5
 font * 9 "굴림체"
 numfmt * "###0.000"
 cell B3 "가. 중앙부 슬래브"
