@@ -307,12 +307,3 @@ void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPl
 		}
 	}
 }
-
-// Parts the later deck sheet work draws.  Their place in the page, with the
-// progress texts, is already kept above.
-void CSlabGeneralPage::DrawDanmyunCC(CDavaro*, long, BOOL, CPlateBasicIndex*) {}
-void CSlabGeneralPage::DrawKeyPlan(CDavaro*, long, double, double) {}
-void CSlabGeneralPage::DrawJongDanmyun(CDavaro*, long) {}
-void CSlabGeneralPage::DrawDimTable(CDavaro*, long) {}
-void CSlabGeneralPage::DrawGuardWallDetail(CDavaro*, long, long, BOOL) {}
-void CSlabGeneralPage::DrawNotchDetail(CDavaro*, long) {}
