@@ -8,6 +8,9 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include <Drovan/DrawPageMng.h>
@@ -239,6 +242,49 @@ TEST_F(SlabGeneralParts, SectionCCStandsAtThePagesSecondCrossBeam)
 	CDavaro dom;
 	m_pSheet->DrawDanmyunCC(&dom, 1, TRUE, nullptr);
 	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+
+TEST_F(SlabGeneralParts, AVerticalBracingShowsInSectionCCOnlyAtASupport)
+{
+	Opt().m_nSlabGenDivType = 3;
+	Prepare(1);
+	CPlateGirderApp* pGirL = Bridge()->GetGirder(Bridge()->GetGirdersu() - 2);
+	auto bxAt = [&](double sta) -> CPlateBasicIndex* {
+		CPlateBxFinder finder(pGirL);
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+			if (std::fabs(p->GetStation() - sta) < 1e-6)
+				return p;
+		return nullptr;
+	};
+	CPlateBasicIndex* pSpan = bxAt(velmo_test::kFixtureCrossBeamSta[1]);
+	CPlateBasicIndex* pPier = bxAt(velmo_test::kFixtureSupportSta[1]);
+	ASSERT_TRUE(pSpan && pPier && pSpan->GetSection() && pPier->GetSection());
+	ASSERT_FALSE(pSpan->IsJijum());
+	ASSERT_TRUE(pPier->IsJijum());
+	struct CASE
+	{
+		CPlateBasicIndex* pBx;
+		BOOL bDrawn;
+	};
+	for (const CASE& c : {CASE{pSpan, FALSE}, CASE{pPier, TRUE}})
+	{
+		c.pBx->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
+		m_pSheet->m_arrPointStt.clear();
+		m_pSheet->m_arrPointEnd.clear();
+		m_pSheet->m_dStaMarkPrev = m_pSheet->m_pBxStt->GetStation();
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawDanmyunCC(&dom, 1, FALSE, c.pBx);
+		EXPECT_EQ(dom.GetEttCount() > 0, c.bDrawn != FALSE) << c.pBx->GetStation();
+		EXPECT_EQ(m_pSheet->m_arrPointStt.size(), c.bDrawn ? 2u : 0u) << c.pBx->GetStation();
+		if (!c.bDrawn)
+			continue;
+		// A bracing shows the standard flange, 300 wide.
+		long nFlange = 0;
+		for (CObLine* l : Lines(dom))
+			nFlange += std::fabs(std::fabs(l->m_EndPoint.x - l->m_SttPoint.x) - 300.0) < 1e-6;
+		EXPECT_GE(nFlange, 1);
+	}
 }
 
 TEST_F(SlabGeneralParts, ALongitudinalSectionJoinsItsSlabRunsMarkerToMarker)
