@@ -216,7 +216,9 @@ void CSlabGeneralPage::DrawNotchDetailPlate(CDavaro* pDom, long nPage)
 	if (pDom == nullptr || pStd == nullptr)
 		return;
 	const CSheetOptions& o = Opt();
-	const double Hn = o.m_dSlabGenNotchHeight, Wt = o.m_dSlabGenNotchTopWidth;
+	// Sizes below 0 are typing errors: read as 0 (a slit) rather than a
+	// groove turned inside out.
+	const double Hn = std::max(0.0, o.m_dSlabGenNotchHeight), Wt = std::max(0.0, o.m_dSlabGenNotchTopWidth);
 	const double S = CDeckSheetFrame::ScaleOr(o.m_dSlabGenScaleNotch, kDefaultNotchScale);
 	CDavaro work(pDom);
 	work.SetScaleDim(S);
@@ -263,7 +265,8 @@ void CSlabGeneralPage::DrawNotchDetailTrapezoid(CDavaro* pDom, long nPage)
 	if (pDom == nullptr || pStd == nullptr)
 		return;
 	const CSheetOptions& o = Opt();
-	const double Hn = o.m_dSlabGenNotchHeight, Wt = o.m_dSlabGenNotchTopWidth, Wb = o.m_dSlabGenNotchBottomWidth;
+	const double Hn = std::max(0.0, o.m_dSlabGenNotchHeight), Wt = std::max(0.0, o.m_dSlabGenNotchTopWidth);
+	const double Wb = std::max(0.0, o.m_dSlabGenNotchBottomWidth);
 	const double S = CDeckSheetFrame::ScaleOr(o.m_dSlabGenScaleNotch, kDefaultNotchScale);
 	const double r = Wb / 2, R = r + 50;
 	CDavaro work(pDom);

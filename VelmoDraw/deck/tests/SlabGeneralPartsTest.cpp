@@ -443,6 +443,24 @@ TEST_F(SlabGeneralParts, TheTrapezoidNotchSitsInItsArcAndTakesAnUndercut)
 	}
 }
 
+TEST_F(SlabGeneralParts, NegativeNotchSizesDrawASlitOfBothKinds)
+{
+	Prepare(m_pSheet->GetPage());
+	Opt().m_dSlabGenNotchHeight = -5;
+	Opt().m_dSlabGenNotchTopWidth = -10;
+	Opt().m_dSlabGenNotchBottomWidth = -300;
+	for (long nType : {0L, 1L})
+	{
+		Opt().m_nSlabGenNotchType = nType;
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawNotchDetail(&dom, m_pSheet->GetPage());
+		EXPECT_GT(dom.GetEttCount(), 0) << nType;
+		for (CDrawObject* o : dom.GetObjectList(ETT_ARC))
+			EXPECT_GT(static_cast<CObArc*>(o)->m_dRadius, 0.0) << nType;
+	}
+}
+
 TEST_F(SlabGeneralParts, PlanAndDetailsPagesWithEveryPartPassTheDxfAudit)
 {
 	velmo_test::ScratchDir dir("deck-general-parts");
