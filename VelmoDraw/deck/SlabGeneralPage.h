@@ -37,6 +37,24 @@
 //   m_dSlabGenScaleFrontDet   "횡단면도 상세"   m_dSlabGenScaleCrossSection
 //   m_dSlabGenScaleSectionAA  "거더부 단면 상세"      m_dSlabGenScaleGirderSection
 //   m_dSlabGenScaleSectionBB  "거더부 중앙 단면 상세" m_dSlabGenScaleGirderCenterSection
+//   m_dSlabGenScaleSectionCC  "가로보 단면 상세"      m_dSlabGenScaleCrossBeamSection
+//   m_dSlabGenScaleGuardWall  "방호벽 상세"           m_dSlabGenScaleGuardFence
+//   m_dSlabGenScaleNotch      "NOTCH 상세"            m_dSlabGenScaleNotch
+//   m_nSlabGenNotchType       "NOTCHTYPE"       m_nSlabGenNotchType
+//   m_dSlabGenNotchHeight     "   - NOTCH 높이"       m_dSlabGenNotchHeight
+//   m_dSlabGenNotchTopWidth   "   - NOTCH 폭(상단)"   m_dSlabGenNotchTopWidth
+//   m_dSlabGenNotchBottomWidth "   - NOTCH 폭(하단)"  m_dSlabGenNotchBottomWidth
+//   m_nSlabGenDimTableType    "DIMTABLETYPE"    m_nSlabGenDimTableType
+//   m_bSlabGenDimTablePyungubae "DIMTABLEPYUNGUBAE" m_bSlabGenDimTablePyungubae
+//   m_dSlabGenDimTableScale   "변화치수 테이블"       m_dSlabGenDimTableScale
+//   m_dSlabGenDimTableHeightFactor "변화치수 테이블 높이계수" m_dSlabGenDimTableHeightFactor
+//   m_dSlabGenDimTableWidthFactor  "변화치수 테이블 폭계수"   m_dSlabGenDimTableWidthFactor
+//   m_dSlabGenKeyScaleHor     "요약도(수평)"          m_dSlabGenSummaryScaleHor
+//   m_dSlabGenKeyScaleVer     "요약도(수직)"          m_dSlabGenSummaryScaleVer
+//   m_bSlabGenKeyPlanRover    "KEYPLAN_ROVER"   m_bSlabGenKeyPlanRover
+//   m_bSlabGenSplice, m_bSlabGenJijumMark, m_bSlabGenCross, m_bSlabGenKeyDimension,
+//   m_bSlabGenDirection, m_bSlabGenKeyPlanOneLine: "SPLICE", "JIJUMMARK",
+//   "CROSS", "KEYDIMENSION", "DIRECTION", "KEYPLAN_ONELINE" (same field names)
 
 #include <Drovan/DrawPage.h>
 
