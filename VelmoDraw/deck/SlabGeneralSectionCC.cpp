@@ -113,6 +113,44 @@ CCValues GatherCC(CDararIzidurApp* pBridge, CPlateBasicIndex* pBxL, CPlateBasicI
 	}
 	return v;
 }
+// Break lines at both ends, the bottom chain across the slab, the depths
+// at the left end and the pavement note of the sheet's section C-C.
+void DimSectionCC(CVelmoDrawStd* pStd, CDavaro& dom, const CCValues& v, double h, double E, double yPave)
+{
+	const double du = dom.Always(1);
+	const double run = kHaunchRun * h;
+	const double xHalf = v.bf + v.W1 + run + E;
+	SetEnv(pStd, &dom, kElemBreak);
+	dom.CutLightning(-xHalf, -du, -xHalf, yPave + du);
+	dom.CutLightning(xHalf, -du, xHalf, yPave + du);
+	{
+		CDavaro dim(&dom);
+		SetEnv(pStd, &dim, kElemDim);
+		dim.SetDirection("BOTTOM");
+		dim.DimMoveTo(-xHalf, 0, 1);
+		const CString sOuter = Comma(E);
+		dim.DimLineToExtend(E, 1, sOuter + "     ", "~" + sOuter);
+		if (run > 0)
+			dim.DimLineTo(run, 1, Comma(run));
+		dim.DimLineTo(v.W1 + v.bf, 1, Comma(v.W1 + v.bf));
+		dim.DimLineTo(v.W1 + v.bf, 1, Comma(v.W1 + v.bf));
+		if (run > 0)
+			dim.DimLineTo(run, 1, Comma(run));
+		dim.DimLineToExtend(E, 1, sOuter + "     ", "~" + sOuter);
+
+		dim.SetDirection("LEFT");
+		dim.DimMoveTo(-xHalf, yPave, 1);
+		if (v.P > 0)
+			dim.DimLineTo(-v.P, 1, Comma(v.P));
+		dim.DimLineTo(-v.T, 1, Comma(v.T));
+		if (h > 0)
+			dim.DimLineTo(-h, 1, Comma(h));
+
+		dim.SetDirection("TOP");
+		dim.GiSiArrowExtend(0, yPave, 10 * du, 20 * du, 2, "아스팔트 포장", "T = " + CProgramSettingMng::Comma(v.P) + "mm");
+		dom << dim;
+	}
+}
 } // namespace
 
 std::vector<CPlateBasicIndex*> CSlabGeneralPage::GetCrossBeamListCC(long nPage)
@@ -167,7 +205,6 @@ void CSlabGeneralPage::DrawDanmyunCC(CDavaro* pDom, long nPage, BOOL bSheet, CPl
 	CDavaro dom(pDom);
 	if (bSheet)
 		dom.SetScaleDim(S);
-	const double du = dom.Always(1);
 	CGlobarOption* pGlo = CDataManage::GetGlobalOption();
 	const BOOL bBaseUpper = pGlo && pGlo->GetDesignHeigtBaseUpper();
 	const double h = v.bHunch ? v.h : 0.0;
@@ -246,37 +283,7 @@ void CSlabGeneralPage::DrawDanmyunCC(CDavaro* pDom, long nPage, BOOL bSheet, CPl
 		return;
 	}
 
-	// Break lines, dimensions and the pavement note.
-	SetEnv(pStd, &dom, kElemBreak);
-	dom.CutLightning(-xHalf, -du, -xHalf, yPave + du);
-	dom.CutLightning(xHalf, -du, xHalf, yPave + du);
-	{
-		CDavaro dim(&dom);
-		SetEnv(pStd, &dim, kElemDim);
-		dim.SetDirection("BOTTOM");
-		dim.DimMoveTo(-xHalf, 0, 1);
-		const CString sOuter = Comma(E);
-		dim.DimLineToExtend(E, 1, sOuter + "     ", "~" + sOuter);
-		if (run > 0)
-			dim.DimLineTo(run, 1, Comma(run));
-		dim.DimLineTo(v.W1 + v.bf, 1, Comma(v.W1 + v.bf));
-		dim.DimLineTo(v.W1 + v.bf, 1, Comma(v.W1 + v.bf));
-		if (run > 0)
-			dim.DimLineTo(run, 1, Comma(run));
-		dim.DimLineToExtend(E, 1, sOuter + "     ", "~" + sOuter);
-
-		dim.SetDirection("LEFT");
-		dim.DimMoveTo(-xHalf, yPave, 1);
-		if (v.P > 0)
-			dim.DimLineTo(-v.P, 1, Comma(v.P));
-		dim.DimLineTo(-v.T, 1, Comma(v.T));
-		if (h > 0)
-			dim.DimLineTo(-h, 1, Comma(h));
-
-		dim.SetDirection("TOP");
-		dim.GiSiArrowExtend(0, yPave, 10 * du, 20 * du, 2, "아스팔트 포장", "T = " + CProgramSettingMng::Comma(v.P) + "mm");
-		dom << dim;
-	}
+	DimSectionCC(pStd, dom, v, h, E, yPave);
 
 	const double s = GetScale();
 	dom.SetScaleDim(s);
