@@ -220,6 +220,26 @@ TEST_F(SlabGeneralParts, TheKeyPlanStandsUprightWhenAsked)
 	EXPECT_GT(tall.bottom - tall.top, 1.5 * (flat.bottom - flat.top));
 }
 
+TEST_F(SlabGeneralParts, EveryPageHatchesItsOwnStretchOfTheKeyPlan)
+{
+	// By spans: page 2 starts and ends at piers, with no slab end in its range.
+	std::vector<CDavaroExtent> hatched;
+	for (long nPage = 1; nPage <= 3; ++nPage)
+	{
+		Prepare(nPage);
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawKeyPlan(&dom, nPage, 0, 0);
+		CDavaroExtent e;
+		for (CDrawObject* o : dom.GetObjectList(ETT_HATCH))
+			o->AddExtent(e, &dom);
+		ASSERT_FALSE(e.bEmpty) << nPage;
+		hatched.push_back(e);
+	}
+	for (size_t i = 1; i < hatched.size(); ++i)
+		EXPECT_GT(hatched[i].x1, hatched[i - 1].x1 + 1.0) << i;
+}
+
 TEST_F(SlabGeneralParts, SectionCCStandsAtThePagesSecondCrossBeam)
 {
 	Prepare(1);
