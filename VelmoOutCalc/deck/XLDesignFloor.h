@@ -103,8 +103,8 @@ public:
 	// nPart: 0 left cantilever, 1 right cantilever, 2 centre span.
 	void WriteSlabMinThickness(long nPart);
 	void WriteSlabSectionCheck(long nPart);
-	// The empirical design check of the centre span (written with the centre
-	// span sheet; until then it writes nothing).
+	// The empirical design check of the centre span: its conditions and the
+	// rebar amounts it asks for.
 	virtual void WriteEmpiricalSectionCheck();
 
 	// combinations, section design and serviceability
@@ -232,6 +232,16 @@ protected:
 	// ---- centre span
 
 	// ---- empirical design and support ratio
+	struct EmpiricalFace;
+	// The cantilever length (mm) the empirical check judges, left or right.
+	double GetEmpiricalCantileverLength(long bLeft) const;
+	void WriteEmpiricalConditions();
+	void WriteEmpiricalRebarAmounts();
+	// One face of the rebar table: requirement row, bar rows, verdict.
+	void WriteEmpiricalFace(const EmpiricalFace& f);
+	// The perimeter ratio as a fraction over two rows (d: bar diameters,
+	// n: bars in the strip, upper and lower layer).
+	void WriteSupportPerimeterRatio(double b, double t, const double d[2], const double n[2], double dRatio);
 
 	// ---- prestressed slab
 
