@@ -19,6 +19,7 @@
 #include <testsupport/ScratchDir.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -399,6 +400,74 @@ TEST_F(EmpiricalSheet, TitleAndSizesOutOfTheTable)
 		EXPECT_DOUBLE_EQ(Num("AB", 33), 0.0);
 		EXPECT_EQ(ErrorCells(60, 45), "");
 	}
+}
+
+// ---- LibreOffice's recalculation of the same book ---------------------------------
+
+// Every used cell of the three sheets as Tabwerk computed it and as
+// LibreOffice computes it again on loading the saved book: the same texts,
+// numbers to the decimals the sheet shows, and no error value.
+TEST_F(EmpiricalSheet, LibreOfficeComputesWhatTabwerkComputed)
+{
+	CCalcData* p = Calc();
+	rec::WidthUnit(p, 2) = 1000.0;
+	rec::PerimeterInner(p) = 0.0045;
+	for (int i = 0; i < 2; ++i)
+	{
+		rec::ISupText(p, i) = i == 0 ? "19" : "16";
+		rec::ISupSpacing(p, i) = 125.0;
+	}
+	ASSERT_TRUE(xl.SheetMoveCopy(0, 0, "3.4 경험적 설계검토"));
+	pFloor->WriteEmpiricalDesign();
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("3.3 중앙지간부"));
+	pFloor->ResetItemLabels();
+	pFloor->WriteEmpiricalSectionCheck();
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("3.5 지점부 바닥판검토"));
+	pFloor->WriteSupportRebarRatio();
+	xl.Recalculate();
+	ASSERT_TRUE(xl.DeleteSheetNotUsed([] {
+		CStringArray keep;
+		for (const char* s : {"3.4 경험적 설계검토", "3.3 중앙지간부", "3.5 지점부 바닥판검토"})
+			keep.Add(s);
+		return keep;
+	}()));
+
+	velmo_test::ScratchDir scratch{"deck-empirical-lo"};
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "deck.xlsx").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "deck.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	long nCompared = 0;
+	for (const char* szSheet : {"3.4 경험적 설계검토", "3.3 중앙지간부", "3.5 지점부 바닥판검토"})
+	{
+		SCOPED_TRACE(szSheet);
+		ASSERT_TRUE(xl.SetActiveSheet(szSheet));
+		const auto rows = report_test::ReadCsv(scratch.Path() / "out" / (std::string("deck-") + szSheet + ".csv"));
+		ASSERT_GT(rows.size(), 10u) << log;
+		EXPECT_EQ(ErrorCells(80, 45), "");
+		for (int r = 0; r < 80; ++r)
+			for (int c = 0; c < 45; ++c)
+			{
+				const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r, c);
+				const std::string lo = r < (int)rows.size() && c < (int)rows[r].size() ? rows[r][c] : std::string();
+				if (v.IsNumber())
+				{
+					// The decimals LibreOffice shows bound the difference.
+					const size_t dot = lo.find('.');
+					const double tol = 0.5 * std::pow(10.0, -(dot == std::string::npos ? 0.0 : double(lo.size() - dot - 1)));
+					EXPECT_NEAR(std::atof(lo.c_str()), v.m_dNumber, tol * 1.0001) << "row " << r + 1 << " col " << c + 1;
+					++nCompared;
+				}
+				else if (v.IsText())
+				{
+					EXPECT_EQ(lo, std::string((const char*)xl.GetXL(r, c))) << "row " << r + 1 << " col " << c + 1;
+					++nCompared;
+				}
+			}
+	}
+	EXPECT_GT(nCompared, 300);
 }
 
 // ---- the driver's choice of sheets ------------------------------------------------
