@@ -342,9 +342,10 @@ merge P10:R10
 cell P10 "=D10-G10-J10+M10"
 numfmt P10:R10 "###0.0"
 cell S10 "=IF(P10>=T10,\"≥\",\"<\")"
+merge T10:U10
 cell T10 "150"
-numfmt T10 "###0"
-cell V10 "mm"
+numfmt T10:U10 "###0"
+cell W10 "mm"
 cell Y10 "=IF(P10>=T10,\"... O.K\",\"... N.G\")"
 merge D12:E12
 cell D12 "=AL5/1000"
@@ -483,8 +484,8 @@ valign E41:G42 2
 border E41:G42 outline
 cell H28 "필요철근량"
 merge K28:L28
-cell K28 "=P26"
-numfmt K28:L28 "###0.0"
+cell K28 "'Ag"
+halign K28:L28 6
 cell M28 "×"
 merge N28:O28
 cell N28 "0.4"
@@ -492,7 +493,7 @@ numfmt N28:O28 "###0.0"
 cell P28 "%"
 cell Q28 "'="
 merge R28:T28
-cell R28 "=K28*N28/100"
+cell R28 "=P26*N28/100"
 numfmt R28:T28 "###0.0"
 cell U28 "mm²"
 cell Y28 "ΣAs"
@@ -535,8 +536,8 @@ numfmt AB30:AD30 "###0.0"
 cell AE30 "mm²"
 cell H31 "필요철근량"
 merge K31:L31
-cell K31 "=P26"
-numfmt K31:L31 "###0.0"
+cell K31 "'Ag"
+halign K31:L31 6
 cell M31 "×"
 merge N31:O31
 cell N31 "0.3"
@@ -544,7 +545,7 @@ numfmt N31:O31 "###0.0"
 cell P31 "%"
 cell Q31 "'="
 merge R31:T31
-cell R31 "=K31*N31/100"
+cell R31 "=P26*N31/100"
 numfmt R31:T31 "###0.0"
 cell U31 "mm²"
 cell Y31 "ΣAs"
@@ -587,8 +588,8 @@ numfmt AB33:AD33 "###0.0"
 cell AE33 "mm²"
 cell H34 "필요철근량"
 merge K34:L34
-cell K34 "=P26"
-numfmt K34:L34 "###0.0"
+cell K34 "'Ag"
+halign K34:L34 6
 cell M34 "×"
 merge N34:O34
 cell N34 "0.3"
@@ -596,7 +597,7 @@ numfmt N34:O34 "###0.0"
 cell P34 "%"
 cell Q34 "'="
 merge R34:T34
-cell R34 "=K34*N34/100"
+cell R34 "=P26*N34/100"
 numfmt R34:T34 "###0.0"
 cell U34 "mm²"
 cell Y34 "ΣAs"
@@ -626,8 +627,8 @@ numfmt AB35:AD35 "###0.0"
 cell AE35 "mm²"
 cell H36 "필요철근량"
 merge K36:L36
-cell K36 "=P26"
-numfmt K36:L36 "###0.0"
+cell K36 "'Ag"
+halign K36:L36 6
 cell M36 "×"
 merge N36:O36
 cell N36 "0.3"
@@ -635,7 +636,7 @@ numfmt N36:O36 "###0.0"
 cell P36 "%"
 cell Q36 "'="
 merge R36:T36
-cell R36 "=K36*N36/100"
+cell R36 "=P26*N36/100"
 numfmt R36:T36 "###0.0"
 cell U36 "mm²"
 cell Y36 "ΣAs"
@@ -750,4 +751,5 @@ merge AB42:AD42
 cell AB42 "=IF(Y42>0,IF(V42=13,126.7,IF(V42=16,198.6,IF(V42=19,286.5,IF(V42=22,387.1,IF(V42=25,506.7,IF(V42=29,642.4,IF(V42=32,794.2,IF(V42=35,956.6,0))))))))*1000/Y42,0)"
 numfmt AB42:AD42 "###0.0"
 cell AE42 "mm²"
-printarea A1:AJ44
+printarea A1:AO44
+landscape
