@@ -65,15 +65,15 @@ public:
 
 	// "3.1 좌측 캔틸레버부" (bLeft 1) or "3.2 우측 캔틸레버부" (0), sheet added here.
 	virtual void WriteCantilever(long bLeft);
-	virtual void WriteCenterSpan() {}
-	virtual void WriteEmpiricalDesign() {}
-	virtual void WriteSupportRebarRatio() {}
-	virtual void WriteExpansionJointCantilever() {}
-	virtual void WriteUltimateCheck() {}
-	virtual void WriteAnchorageReinforcement() {}
-	virtual long WritePrestressLoss() { return 0; }
-	virtual void WriteSlabStressCheck(long* pResult) { (void)pResult; }
-	virtual void WriteDistributionRebar(CString strTitle) { (void)strTitle; }
+	virtual void WriteCenterSpan();
+	virtual void WriteEmpiricalDesign();
+	virtual void WriteSupportRebarRatio();
+	virtual void WriteExpansionJointCantilever();
+	virtual void WriteUltimateCheck();
+	virtual void WriteAnchorageReinforcement();
+	virtual long WritePrestressLoss();
+	virtual void WriteSlabStressCheck(long* pResult);
+	virtual void WriteDistributionRebar(CString strTitle);
 	virtual void WriteFemDesignData() {}
 	virtual void WriteFemLoadCalc() {}
 	virtual void WriteFemForceSummary() {}
@@ -103,9 +103,9 @@ public:
 	// nPart: 0 left cantilever, 1 right cantilever, 2 centre span.
 	void WriteSlabMinThickness(long nPart);
 	void WriteSlabSectionCheck(long nPart);
-	// The empirical design check of the centre span (written with the centre
-	// span sheet; until then it writes nothing).
-	virtual void WriteEmpiricalSectionCheck() {}
+	// The empirical design check of the centre span: its conditions and the
+	// rebar amounts it asks for.
+	virtual void WriteEmpiricalSectionCheck();
 
 	// combinations, section design and serviceability
 	// Main rebar of the part's strip; continues with the steel ratio and the
@@ -228,6 +228,24 @@ protected:
 	void WriteServiceWords(const char* szSymbol, const char* szWords, long nAdvance = 1);
 	// "=" at R and the result at S..U.
 	void WriteServiceResult(const CString& strFormula, const char* szKey, long nDecimal, long nAdvance);
+
+	// ---- centre span
+
+	// ---- empirical design and support ratio
+	struct EmpiricalFace;
+	// The cantilever length (mm) the empirical check judges, left or right.
+	double GetEmpiricalCantileverLength(long bLeft) const;
+	void WriteEmpiricalConditions();
+	void WriteEmpiricalRebarAmounts();
+	// One face of the rebar table: requirement row, bar rows, verdict.
+	void WriteEmpiricalFace(const EmpiricalFace& f);
+	// The perimeter ratio as a fraction over two rows (d: bar diameters,
+	// n: bars in the strip, upper and lower layer).
+	void WriteSupportPerimeterRatio(double b, double t, const double d[2], const double n[2], double dRatio);
+
+	// ---- prestressed slab
+
+	// ---- frame-model path (later)
 
 private:
 	const CDeckMapSource* m_pDeckMaps = nullptr;
