@@ -14,10 +14,13 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
 #include <Kelvo/ResultForce.h>
+#include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
 #include <VelmoCalc/analysis/ResultArray.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
 
 #include <memory>
 
@@ -32,6 +35,9 @@ struct Bridge : velmo_bench::ReportBridge
 	Bridge()
 	{
 		velmo_bench::MakeEvenSpanBridge(dm, kGirders, kSpans);
+		// Plate girders, the bridges the check list is written for.
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		dm.GetOwnGlobalOption()->SetDesignHeigtBase(1);
 		velmo_test::GivePlates(dm);
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		velmo_test::RunTransverse(dm, *calc);
@@ -72,6 +78,11 @@ struct Bridge : velmo_bench::ReportBridge
 	}
 };
 
+int RowCount(CXLControl& xl)
+{
+	return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount();
+}
+
 void BM_CrossBeamItem(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
@@ -88,8 +99,10 @@ void BM_CrossBeamItem(benchmark::State& state)
 		xl.NewXL();
 		p->m_pXL = &xl;
 		p->WriteCrossBeamCheck();
+		const int nRows = RowCount(xl);
 		xl.AddSheet();
 		p->WriteBracingCheck();
+		state.counters["rows"] = nRows + RowCount(xl);
 	}
 	p->m_pXL = nullptr;
 }
@@ -112,6 +125,8 @@ void BM_DeflectionItem(benchmark::State& state)
 		xl.NewXL();
 		p->m_pXL = &xl;
 		p->WriteDeflectionCheck();
+		state.counters["rows"] = RowCount(xl);
+		state.counters["pictures"] = (double)xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures.size();
 	}
 	p->m_pXL = nullptr;
 	CXLControl::RemoveTmpFiles();
