@@ -3,6 +3,7 @@
 // the one line written without deflection results, and the deflected girder
 // placed as a picture at its girder's drawing row, also in the saved .xlsx.
 #include "VelmoOutCalc/checklist/XLCheckListUsing.h"
+#include "VelmoOutCalc/report/OutExcelCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
@@ -225,6 +226,19 @@ TEST_F(DeflectionSheetTwoBlocks, EleventhNodeOpensASecondBlockTwoRowsLower)
 	EXPECT_EQ(Cell(7 + 9, 1), "δ1  =");
 	EXPECT_EQ(Cell(7 + 10, 1), "δ2  =");
 	EXPECT_EQ(Cell(7 + 12 + 2, 0), "< Girder 2 >");
+}
+
+// A stop asked for before the sheet leaves the heading lines and no girder.
+TEST_F(DeflectionSheet, StopBeforeTheFirstGirderWritesNoGirder)
+{
+	GiveDeflections(3.0);
+	CVelmoOutExcelCheck* pCheck = pStd->GetVelmoOutExcelCheck();
+	pCheck->Abort(TRUE);
+	pWriter->WriteDeflectionCheck();
+	pCheck->Abort(FALSE);
+	EXPECT_EQ(std::string(xl.GetXL("A1")), "11.2 처짐 검토");
+	EXPECT_TRUE(Cell(3, 0).empty());
+	EXPECT_EQ(xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount(), 2);
 }
 
 // With the input manager's deflection step each girder gets its deflected
