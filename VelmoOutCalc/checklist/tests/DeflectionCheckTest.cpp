@@ -228,6 +228,36 @@ TEST_F(DeflectionSheetTwoBlocks, EleventhNodeOpensASecondBlockTwoRowsLower)
 	EXPECT_EQ(Cell(7 + 12 + 2, 0), "< Girder 2 >");
 }
 
+// Girders the frame numbering gives no node keep their title line only,
+// each next girder fourteen rows below the last.
+TEST(DeflectionSheetNoNodes, GirdersWithoutNodesWriteTheirTitleLineOnly)
+{
+	report_test::TestApp();
+	CDataManage dm;
+	velmo_test::MakeVariantBridge(dm, 2, 1, {});
+	auto calc = std::make_unique<CVelmoCalcStd>(&dm);
+	CFemModelingCalc fem(&dm, calc.get());
+	long nFirst = 0, nLast = -1;
+	fem.GetJointRangeByGirder(0, nFirst, nLast);
+	ASSERT_LT(nLast, nFirst);
+	// The models as read in, the deflection model holding its load case.
+	calc->MakeModelingFemData(4);
+	CFEMManage* p3 = calc->GetModelingFemData(3);
+	ASSERT_NE(p3, nullptr);
+	p3->m_szLCName.Add("DESIGN MIN");
+	dm.GetCalcData()->SetFrameResultFlag(1, 1);
+	auto pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+	CXLCheckListUsing* pWriter = pStd->GetXLCheckListUsing();
+	CXLControl xl;
+	ASSERT_TRUE(xl.NewXL());
+	pWriter->m_pXL = &xl;
+	pWriter->WriteDeflectionCheck();
+	EXPECT_EQ(std::string(xl.GetXL(3, 0)), "< Girder 1 >");
+	EXPECT_EQ(std::string(xl.GetXL(3, 9)), "( 단위 : mm )");
+	EXPECT_EQ(std::string(xl.GetXL(17, 0)), "< Girder 2 >");
+	EXPECT_EQ(xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount(), 18);
+}
+
 // A stop asked for before the sheet leaves the heading lines and no girder.
 TEST_F(DeflectionSheet, StopBeforeTheFirstGirderWritesNoGirder)
 {
