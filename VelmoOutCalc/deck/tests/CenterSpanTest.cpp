@@ -22,11 +22,15 @@
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 #include <VelmoData/girder/tests/GirderFixture.h>
+#include <mfc/ThreadWorkOwner.h>
+#include <testsupport/ScratchDir.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -616,6 +620,102 @@ TEST_F(CenterSpanTest, CombinationsChosenByTheLoadsWritten)
 		EXPECT_EQ(w.m_nCenterMomentFlag, 0);
 		EXPECT_TRUE(Shows("▷ 극한모멘트는 하중조합중에서 가장 큰 값을 사용"));
 	}
+}
+
+// ---- what a person gets --------------------------------------------------------------
+
+// A run's posts are not looked at here.
+struct CQuietRun : public IThreadWorkOwner
+{
+	void PostThreadMessage(UINT, WPARAM, LPARAM) override {}
+	void PostThreadText(UINT, WPARAM, const CString&) override {}
+};
+
+// Report part 1 of the sample bridge by the report driver: the saved book's
+// centre span sheet recalculates in LibreOffice (headless) to the values our
+// workbook computed, and no formula of it shows an error.
+TEST(CenterSpanReport, ASpreadsheetRecalculatesTheCentreSpanSheetToOurValues)
+{
+	namespace fs = std::filesystem;
+	report_test::TestApp();
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	CDataManage dm;
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	dm.GetBridge()->m_nDeckReport = 0;
+	dm.GetBridge()->m_nQtyTendon = 0;
+	CGlobarOption* pGlobal = CDataManage::GetGlobalOption();
+	ASSERT_NE(pGlobal, nullptr);
+	ASSERT_EQ(pGlobal->GetSlabCentDesignMethod(), 0);
+	// The bars of the three parts: H19 at 250 in two cycles, end zone at 125.
+	CCalcData* pCalc = dm.GetCalcData();
+	for (long n = 0; n < 3; ++n)
+	{
+		for (int i = 0; i < 6; ++i)
+			rec::BarText(pCalc, n, i) = "19";
+		rec::BarIndex(pCalc, n, rec::kMainGen1) = 2;
+		rec::MainSpacing(pCalc, n) = 250.0;
+		rec::EndMainSpacing(pCalc, n) = 125.0;
+		rec::DistSpacing(pCalc, n) = 250.0;
+		rec::EndDistSpacing(pCalc, n) = 125.0;
+		rec::DepthD(pCalc, n) = 200.0;
+		rec::AsMain(pCalc, n, 2) = 2292.0;
+	}
+	// The design span the deck design stores for the centre part.
+	rec::Span(pCalc, 2) = 2850.0;
+	CVelmoOutCalcStd report(&dm, nullptr, nullptr);
+
+	const velmo_test::ScratchDir scratch("deck-center-report");
+	const fs::path path = scratch.Path() / "deck.xlsx";
+	CVelmoOutExcel* pDriver = report.GetVelmoOutExcel();
+	CDWordArray arr;
+	arr.Add(1);
+	pDriver->m_bSplitBooks = 0;
+	pDriver->m_strBookFile[0] = path.c_str();
+	pDriver->SetRunChoice(0, arr, 0);
+	pDriver->Abort(FALSE);
+	CQuietRun owner;
+	ASSERT_TRUE(pDriver->Begin(&owner, WM_REPORT_PROGRESS));
+	pDriver->WaitForWork();
+	ASSERT_EQ(pDriver->GetResult(), 0u);
+
+	const std::vector<std::string> names = report_test::SheetNames(path);
+	const std::string strSheet = kCenterSheet;
+	ASSERT_NE(std::find(names.begin(), names.end(), strSheet), names.end());
+
+	auto pBook = std::make_unique<CXLBook>();
+	pBook->LoadXlsx(path.string());
+	pBook->Recalculate();
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "deck.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const int nSheet = pBook->FindSheet(strSheet);
+	ASSERT_GE(nSheet, 0);
+	const auto theirs = report_test::ReadCsv(scratch.Path() / "out" / ("deck-" + strSheet + ".csv"));
+	ASSERT_FALSE(theirs.empty()) << log;
+	int nLastRow = 0, nLastCol = 0;
+	pBook->GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
+	long nFormulas = 0;
+	for (int r = 0; r <= nLastRow; ++r)
+		for (int c = 0; c <= nLastCol; ++c)
+		{
+			const CXLCellData* pData = pBook->GetSheet(nSheet).FindCell(r, c);
+			if (pData == nullptr || !pData->m_pFormula)
+				continue;
+			++nFormulas;
+			const std::string where = std::to_string(c + 1) + ":" + std::to_string(r + 1);
+			const CXLValue v = pBook->GetValue(nSheet, r, c);
+			const std::string other =
+			    (size_t)r < theirs.size() && (size_t)c < theirs[r].size() ? theirs[r][c] : std::string();
+			EXPECT_FALSE(v.IsError()) << where << " " << pBook->GetFormulaText(nSheet, r, c);
+			if (v.IsNumber())
+				EXPECT_NEAR(std::atof(other.c_str()), v.m_dNumber, 1e-9 * std::max(1.0, std::fabs(v.m_dNumber)))
+				    << where << " " << pBook->GetFormulaText(nSheet, r, c) << " theirs " << other;
+			else if (v.IsText())
+				EXPECT_EQ(other, v.m_strText) << where << " " << pBook->GetFormulaText(nSheet, r, c);
+		}
+	// The load items, the combination, the section design and serviceability.
+	EXPECT_GT(nFormulas, 80);
+	CXLControl::RemoveTmpFiles();
 }
 
 }  // namespace deck_center_span
