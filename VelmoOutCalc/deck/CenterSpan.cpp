@@ -36,6 +36,8 @@ void CXLDesignFloor::WriteCenterSpan()
 	namespace rec = deck_record;
 	ResetItemLabels();
 	m_bCenterWalkwayMoment = FALSE;
+	// Set again below when this run writes the block on the ultimate-check sheet.
+	m_nUltimateComboRow = 0;
 	CDararIzidurApp* pBridge = GetBridge();
 	CCalcData* pCalc = GetCalcData();
 	if (pBridge == nullptr || pCalc == nullptr)

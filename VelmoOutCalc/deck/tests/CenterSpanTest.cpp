@@ -21,6 +21,7 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
+#include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/tests/GirderFixture.h>
 #include <mfc/ThreadWorkOwner.h>
 #include <testsupport/ScratchDir.h>
@@ -344,6 +345,29 @@ TEST_F(CenterSpanTest, SampleBridgeWritesItsItemsInOrderWithOneCombination)
 	EXPECT_TRUE(Shows("◀ 철근량 산정"));
 }
 
+TEST_F(CenterSpanTest, TwoGirderBridgeSpansAtMostTheSpacingWithoutContinuity)
+{
+	MakeSampleBridge();
+	pBridge->MakeGirder(2);
+	ASSERT_EQ(pBridge->GetGirdersu(), 2);
+	WriteCenter();
+	const double L = CenterPartSpan() * 0.001;
+	const double T = (rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge)) * 0.001;
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	const double S = pGir->GetDisGirderToGirder(pGir->GetCrossBxAtMinFlangeWidth()) * 0.001;
+	ASSERT_GT(S, 0.0);
+	EXPECT_NEAR(Num("CEN_DEAD_L"), std::min(S, L + T), 1e-9);
+	EXPECT_EQ(Has("INNER_DEAD_L"), L + T < S);
+	EXPECT_EQ(CountStarting("· 단순지지의 경우"), 1);
+	// The moment cell itself is the live load: no 0.8 of a simple moment.
+	EXPECT_FALSE(Has("ML"));
+	EXPECT_FALSE(Shows("연속바닥판 이므로,"));
+	const double D = Num("CEN_DEAD_L");
+	const double i = std::min(15.0 / (40.0 + D), 0.3);
+	EXPECT_NEAR(Num("LIVELOAD"), (D + 0.6) / 9.6 * 96.0 * (1.0 + i), 1e-9);
+	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+}
+
 TEST_F(CenterSpanTest, TankTrailerAndCurveAddTheirItemsAndCombinations)
 {
 	MakeSampleBridge();
@@ -402,6 +426,16 @@ TEST_F(CenterSpanTest, PrestressedDeckSwitchLeavesOutTheSectionCheck)
 	EXPECT_EQ(CountStarting("마) 단 면 검 토"), 0);
 	EXPECT_FALSE(Shows("◀ 철근량 산정"));
 	EXPECT_TRUE(Shows("라) 하 중 조 합"));
+	EXPECT_EQ(pCell->m_bKeepCell, 0);
+}
+
+TEST_F(CenterSpanTest, ANullBookWritesNothingAndLeavesTheSheetRefsOff)
+{
+	MakeTUBridge();
+	pFloor->m_pXL = nullptr;
+	pFloor->WriteCenterSpan();
+	EXPECT_EQ(pFloor->m_nUltimateComboRow, 0);
+	EXPECT_EQ(pCell->m_bUseSheetRef, 0);
 	EXPECT_EQ(pCell->m_bKeepCell, 0);
 }
 
