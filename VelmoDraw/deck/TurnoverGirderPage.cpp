@@ -206,6 +206,15 @@ void CTurnoverGirderPage::DrawSequence(CDavaro* pDom, long nPage)
 		return;
 	block.RedrawByScale(kSequenceFactor, TRUE);
 	const double s = block.GetScaleDim();
+	// Our block has its lower-left corner at its origin (the maker's carried
+	// its place on the sheet in its own coordinates): it is centred on the
+	// frame first, then given the sheet's usual nudge.
+	if (m_pFrame != nullptr)
+	{
+		const CDRect F = m_pFrame->GetFrameRect();
+		const CDRect B = CDeckSheetFrame::Extent(&block);
+		block.Move((F.left + F.right) / 2 - (B.left + B.right) / 2, (F.top + F.bottom) / 2 - (B.top + B.bottom) / 2);
+	}
 	block.Move(kSequenceMoveX * s, kSequenceMoveY * s);
 	*pDom << block;
 }

@@ -363,3 +363,30 @@ TEST_F(TendonSheet, EveryPageWritesADxfThatPassesTheAudit)
 	output("deck-tendon-tu");
 }
 } // namespace deck_tendon_sheet
+
+#if defined(VELMO_DRAW_PICTURES)
+#include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
+
+namespace deck_tendon_sheet
+{
+TEST_F(TendonSheet, TheFirstPageShowsInkInEveryPart)
+{
+	Draw(1);
+	CDavaro* pDom = m_pStd->GetDavaro(PageOf(1));
+	velmo_test::ScratchDir dir("deck-tendon-png");
+	const int W = 2400, H = 1700;
+	figure_picture::GreyPicture img;
+	ASSERT_TRUE(figure_picture::RenderGrey(*pDom, dir, W, H, img));
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		std::filesystem::copy_file(dir.File("figure.png"), std::filesystem::path(shots) / "dsc-tendon-page1.png",
+		                           std::filesystem::copy_options::overwrite_existing);
+	const figure_picture::PictureFrame f(*pDom, W, H);
+	for (long id : {10L, 200L, 100L, 400L, 300L})
+	{
+		const OUT_MOVE_PART* p = m_pStd->GetMovePoint(PageOf(1))->FindPart(id);
+		ASSERT_NE(p, nullptr) << id;
+		EXPECT_GT(f.Density(img, p->m_rtExt.left, p->m_rtExt.top, p->m_rtExt.right, p->m_rtExt.bottom), 0.0) << id;
+	}
+}
+} // namespace deck_tendon_sheet
+#endif

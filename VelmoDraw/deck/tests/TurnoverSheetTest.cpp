@@ -252,3 +252,44 @@ TEST_F(TurnoverSheet, EveryPageWritesADxfThatPassesTheAudit)
 	EXPECT_EQ(nFiles, (long)pages.size());
 }
 } // namespace deck_tu_sheet
+
+#if defined(VELMO_DRAW_PICTURES)
+#include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
+
+namespace deck_tu_sheet
+{
+// Renders page a of a family and checks that every registered part shows
+// ink inside its extent; the picture goes to VELMO_SCREENSHOT_DIR when set.
+void ExpectInkInEveryPart(CVelmoDrawStd* pStd, long nPage, const char* pszShot, long nMinParts)
+{
+	CDavaro* pDom = pStd->GetDavaro(nPage);
+	velmo_test::ScratchDir dir("deck-sheet-png");
+	const int W = 2400, H = 1700;
+	figure_picture::GreyPicture img;
+	ASSERT_TRUE(figure_picture::RenderGrey(*pDom, dir, W, H, img));
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		std::filesystem::copy_file(dir.File("figure.png"), std::filesystem::path(shots) / pszShot,
+		                           std::filesystem::copy_options::overwrite_existing);
+	const figure_picture::PictureFrame f(*pDom, W, H);
+	long nParts = 0;
+	for (const OUT_MOVE_PART& part : pStd->GetMovePoint(nPage)->GetParts())
+	{
+		const CDRect& r = part.m_rtExt;
+		if (r.Width() <= 0 && r.bottom - r.top <= 0)
+			continue;
+		++nParts;
+		EXPECT_GT(f.Density(img, r.left, r.top, r.right, r.bottom), 0.0) << part.m_nID;
+	}
+	EXPECT_GE(nParts, nMinParts);
+}
+
+TEST_F(TurnoverSheet, TheFirstGirderPageShowsInkInEveryPart)
+{
+	Draw(1);
+	ExpectInkInEveryPart(m_pStd.get(), PageOf(1), "dsc-tu-page1.png", 9);
+	// The sequence page has no parts of its own; its block stands inside the frame.
+	Draw(5);
+	ExpectInkInEveryPart(m_pStd.get(), PageOf(5), "dsc-tu-sequence.png", 0);
+}
+} // namespace deck_tu_sheet
+#endif
