@@ -41,7 +41,7 @@ CString CDeckBlockFile::Path(const CVelmoDrawStd* pStd, const CString& sName)
 
 CString CDeckBlockFile::MissingText(const CString& sName) { return "블록 파일을 읽을 수 없습니다: " + sName; }
 
-BOOL CDeckBlockFile::Read(CVelmoDrawStd* pStd, CDavaro* pBlock, const CString& sName, double dPercent)
+BOOL CDeckBlockFile::Read(CVelmoDrawStd* pStd, CDavaro* pBlock, const CString& sName, double dPercent, BOOL bToSheet)
 {
 	if (pBlock == nullptr)
 		return FALSE;
@@ -52,6 +52,8 @@ BOOL CDeckBlockFile::Read(CVelmoDrawStd* pStd, CDavaro* pBlock, const CString& s
 	const long nRead = sPath.IsEmpty() ? 0 : read.DxfIn(sPath);
 	if (nRead > 0 && read.GetEttCount() > 0)
 	{
+		if (bToSheet && pBlock->GetScaleDim() > 0)
+			read.RedrawByScale(pBlock->GetScaleDim(), TRUE);
 		*pBlock << read;
 		return TRUE;
 	}

@@ -28,8 +28,12 @@ public:
 	// Reads block sName into pBlock (normally an empty child drawing of the
 	// part).  TRUE when the file was read and holds entities; otherwise
 	// pBlock keeps what it had and the missing file is reported once, with
-	// dPercent, the progress of the page where the detail stands.
-	static BOOL Read(CVelmoDrawStd* pStd, CDavaro* pBlock, const CString& sName, double dPercent = 0.0);
+	// dPercent, the progress of the page where the detail stands.  The
+	// blocks are drawn in paper millimetres: bToSheet brings the block to
+	// pBlock's dimension scale (scaled about the origin, texts included), so
+	// that it prints at its drawn size.
+	static BOOL Read(CVelmoDrawStd* pStd, CDavaro* pBlock, const CString& sName, double dPercent = 0.0,
+	                 BOOL bToSheet = FALSE);
 
 	// The progress text of a block that could not be read.
 	static CString MissingText(const CString& sName);
