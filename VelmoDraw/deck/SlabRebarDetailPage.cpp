@@ -123,8 +123,10 @@ void CSlabRebarPage::DrawSangsePage(CDavaro* pDom, long nPage)
 	CDrawSupportRFBar support(pDM);
 	CDrawSpacer spacer(pDM);
 	CDrawDBFrontRebar front(pDM);
+	// Our blocks are drawn in paper millimetres: read at the detail's scale
+	// they print at their drawn size after the redraw to the sheet.
 	auto block = [&](const char* pszName, double dPercent) {
-		return [=](CDavaro* W) { CDeckBlockFile::Read(pStd, W, pszName, dPercent); };
+		return [=](CDavaro* W) { CDeckBlockFile::Read(pStd, W, pszName, dPercent, TRUE); };
 	};
 	auto supportDetail = [&](int nType, const char* pszText) {
 		return [&support, nType, pszText](CDavaro* W) {
@@ -150,7 +152,7 @@ void CSlabRebarPage::DrawSangsePage(CDavaro* pDom, long nPage)
 	    {152, 153, "중앙지점부 보강철근 이음상세도", "중앙지점부 보강철근 이음상세도...", 20,
 	     ScaleOf(o.m_dDeckRebarScaleJijumJoint, 80.0), {350, 100, FALSE},
 	     [&](CDavaro* W) {
-		     CDeckBlockFile::Read(pStd, W, CDeckBlockFile::kCenterReinforce, 20);
+		     CDeckBlockFile::Read(pStd, W, CDeckBlockFile::kCenterReinforce, 20, TRUE);
 		     ReplaceLapSpacingText(W);
 	     }},
 	    {154, 155, "철근 겹이음 상세", "철근 겹이음 상세...", 30, ScaleOf(o.m_dDeckRebarScaleLap, 80.0),

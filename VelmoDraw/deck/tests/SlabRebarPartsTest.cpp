@@ -339,7 +339,9 @@ TEST_F(SlabRebarPartsSheet, TheLapSpliceNamesTheCentralSupportSpacing)
 		const OUT_MOVE_PART* pPart = pMove->FindPart(id);
 		ASSERT_NE(pPart, nullptr) << id;
 		if (id != 180 && pPart->m_rtExt.Width() > 0)
+		{
 			EXPECT_NE(pMove->FindPart(id == 179 ? 181 : id + 1), nullptr) << id;
+		}
 	}
 	// The block details were read.
 	for (long id : {152L, 154L, 168L})
@@ -381,7 +383,6 @@ TEST_F(SlabRebarPartsSheet, TheSlabEndDetailsStandStartAboveEnd)
 	const CDRect es = stt.GetExtRect(), ee = end.GetExtRect();
 	const CRimvoBridge::SlabDims d = m_b.pDeck->GetBridgeLink()->GetSlabDims();
 	const double Ls = m_b.pDeck->GetLengthSlabToTaper(TRUE, 0) + d.dLs + 2000.0;
-	const double Le = m_b.pDeck->GetLengthSlabToTaper(FALSE, 0) + d.dLe + 2000.0;
 	const double L = m_b.pDeck->GetLengthSlabTotal(0);
 	ASSERT_LT(Ls, L / 2);
 	// The start detail ends at its cut, the end detail's cut lies at x = 0:
@@ -460,6 +461,27 @@ TEST_F(SlabRebarPartsSheet, TheDetailPagePictureShowsEveryDetail)
 	}
 	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
 		std::filesystem::copy_file(dir.File("figure.png"), std::string(szLook) + "/dsf-detail-page.png",
+		                           std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(SlabRebarPartsSheet, ThePlanPagePictureShowsItsSections)
+{
+	m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
+	CDavaro* pDom = Draw(2);
+	velmo_test::ScratchDir dir("deck-rebar-sections-png");
+	const int W = 2400, H = 1700;
+	figure_picture::GreyPicture img;
+	ASSERT_TRUE(figure_picture::RenderGrey(*pDom, dir, W, H, img));
+	const figure_picture::PictureFrame frame(*pDom, W, H);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(2));
+	for (long id : {40L, 50L, 20L})
+	{
+		ASSERT_NE(pMove->FindPart(id), nullptr) << id;
+		const CDRect e = pMove->FindPart(id)->m_rtExt;
+		EXPECT_GT(frame.Density(img, e.left, e.top, e.right, e.bottom), 0.0) << id;
+	}
+	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
+		std::filesystem::copy_file(dir.File("figure.png"), std::string(szLook) + "/dsf-plan-page-2.png",
 		                           std::filesystem::copy_options::overwrite_existing);
 }
 #endif
