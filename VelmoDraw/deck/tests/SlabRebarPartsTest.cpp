@@ -281,6 +281,19 @@ TEST_F(SlabRebarPartsSheet, WithoutResultsOrWithOneSpanTheDiagramIsAxisTicksAndS
 	}
 }
 
+TEST_F(SlabRebarPartsSheet, AResultFlagWithoutAnAnalysisModelDrawsNoCurves)
+{
+	// A project whose flag says results were read but whose frame models
+	// hold none: every moment reads 0, so no region opens; the chain runs
+	// through the supports alone.
+	m_b.pDM->GetCalcData()->SetFrameResultFlag(0, 1);
+	CDavaro dom;
+	Sheet()->DrawMomentDiagram(&dom, 1);
+	const std::vector<CString> texts = TextsOf(dom);
+	EXPECT_EQ(CountStartingWith(texts, "Max("), 0);
+	EXPECT_GT(dom.GetEttCount(), 0);
+}
+
 TEST_F(SlabRebarPartsSheet, TheDetailPageFollowsItsSwitches)
 {
 	const std::vector<long> all = {150, 152, 154, 168, 156, 158, 160, 162, 164, 170, 172, 175, 180, 179};
