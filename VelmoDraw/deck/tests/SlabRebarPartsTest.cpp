@@ -359,6 +359,13 @@ TEST_F(SlabRebarPartsSheet, TheLapSpliceNamesTheCentralSupportSpacing)
 	// The block details were read.
 	for (long id : {152L, 154L, 168L})
 		EXPECT_GT(pMove->FindPart(id)->m_rtExt.Width(), 0) << id;
+
+	// The page written out holds the spacing as another reader sees it.
+	velmo_test::ScratchDir dir("deck-lap-spacing");
+	ASSERT_TRUE(pDom->DxfOut(dir.File("detail.dxf").c_str()));
+	const std::vector<std::string> read = ReadEzdxfTexts(dir.File("detail.dxf"));
+	if (!read.empty())
+		EXPECT_EQ(std::count(read.begin(), read.end(), std::string("C.T.C150")), 1);
 }
 
 TEST_F(SlabRebarPartsSheet, AMissingBlockLeavesItsDetailEmptyAndThePageCompletes)
@@ -438,18 +445,21 @@ TEST_F(SlabRebarPartsSheet, ThePagesAndTheDiagramWriteDxfsThatPassTheAudit)
 	diagram << curves;
 	ASSERT_TRUE(diagram.DxfOut(dir.File("moment.dxf").c_str()));
 
-	long nAudited = 0;
+	long nFiles = 0, nAudited = 0;
 	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
 	{
 		if (e.path().extension() != ".dxf")
 			continue;
+		++nFiles;
 		const EzdxfAuditResult r = RunEzdxfAudit(e.path());
 		if (!r.bAvailable)
 			continue;
 		++nAudited;
 		EXPECT_TRUE(r.Clean()) << e.path() << "\n" << r.sOutput;
 	}
-	EXPECT_GE(nAudited, 0);
+	EXPECT_EQ(nFiles, 4);
+	// Without the system Python's ezdxf nothing is audited; with it, every file.
+	EXPECT_TRUE(nAudited == 0 || nAudited == nFiles) << nAudited;
 }
 
 #if defined(VELMO_DRAW_PICTURES)
@@ -474,6 +484,36 @@ TEST_F(SlabRebarPartsSheet, TheDetailPagePictureShowsEveryDetail)
 	}
 	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
 		std::filesystem::copy_file(dir.File("figure.png"), std::string(szLook) + "/dsf-detail-page.png",
+		                           std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(SlabRebarPartsSheet, TheMomentDiagramPictureShowsItsCurves)
+{
+	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(0);
+	const std::vector<CPlateBasicIndex*> cb = CrossBeams(pGir);
+	auto moment = [&](double x) {
+		const long r = pGir->GetNumberJiganByStation(x);
+		const double a = pGir->GetBxOnJijum(r)->GetStation(), b = pGir->GetBxOnJijum(r + 1)->GetStation();
+		return -20000.0 + 40000.0 * std::sin(3.14159265358979 * (x - a) / (b - a));
+	};
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	dom.SetDirection("TOP");
+	std::vector<double> Z;
+	const double xs = cb.front()->GetStation(), xe = cb.back()->GetStation();
+	Sheet()->DrawMomentCurves(&dom, moment, cb, xs, xe, m_b.pBridge->m_nQtyJigan, pGir, Z);
+	CSlabRebarPage::DimMomentChain(&dom, Z);
+	dom.LineTo(xs, 0, xe, 0);
+	velmo_test::ScratchDir dir("deck-moment-png");
+	const int W = 2400, H = 800;
+	figure_picture::GreyPicture img;
+	ASSERT_TRUE(figure_picture::RenderGrey(dom, dir, W, H, img));
+	const figure_picture::PictureFrame frame(dom, W, H);
+	// Mid-span the sagging curve stands 200 below the axis (M = 20,000).
+	const double xm = (pGir->GetBxOnJijum(1)->GetStation() + pGir->GetBxOnJijum(2)->GetStation()) / 2;
+	EXPECT_GT(frame.Density(img, xm - 2000, -260, xm + 2000, -140), 0.0);
+	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
+		std::filesystem::copy_file(dir.File("figure.png"), std::string(szLook) + "/dsf-moment.png",
 		                           std::filesystem::copy_options::overwrite_existing);
 }
 
