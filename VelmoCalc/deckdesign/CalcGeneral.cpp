@@ -178,14 +178,26 @@ int CCalcGeneral::CheckExperienceDesign(int bLeft) const
 	if (pBridge == nullptr || pBridge->GetGirdersu() <= 1)
 		return 0;
 	const double t = deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
-	CPlateGirderApp* pGir = pBridge->GetGirder(bLeft ? 0 : pBridge->GetGirdersu() - 1);
 	const CCentSeparation* pGuard = pBridge->GetCurGuardWall(bLeft ? 0 : 2);
+	const double L = GetExperienceCantileverLength(bLeft);
+	// The empirical design needs the overhang beyond 3 t (5 t without a barrier).
+	return L > (pGuard != nullptr ? 3.0 : 5.0) * t ? 1 : 0;
+}
+
+double CCalcGeneral::GetExperienceCantileverLength(int bLeft) const
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (pBridge == nullptr || pBridge->GetGirdersu() < 1)
+		return 0.0;
+	CPlateGirderApp* pGir = pBridge->GetGirder(bLeft ? 0 : pBridge->GetGirdersu() - 1);
 	const double x = bLeft ? pBridge->GetWidthSlabLeft() : pBridge->GetWidthSlabRight();
 	CPlateBxFinder finder(pGir);
 	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
-	const double L = x - calc_general::WebAt(pGir, pBx) / 2.0;
-	// The empirical design needs the overhang beyond 3 t (5 t without a barrier).
-	return L > (pGuard != nullptr ? 3.0 : 5.0) * t ? 1 : 0;
+	// A girder without cross beams or bracings still has a web: the one over
+	// its first support, so the overhang is never taken to the web's centre.
+	if (pBx == nullptr)
+		pBx = pGir->GetBxOnJijum(0);
+	return x - calc_general::WebAt(pGir, pBx) / 2.0;
 }
 
 double CCalcGeneral::CalcCentPart_L() const

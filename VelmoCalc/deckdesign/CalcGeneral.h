@@ -97,6 +97,10 @@ public:
 	// 1 when the overhang of the left (bLeft) or right side allows the
 	// empirical deck design: more than 3 t with a barrier, 5 t without.
 	int CheckExperienceDesign(int bLeft) const;
+	// The cantilever length that check judges (mm): the overhang less half
+	// the edge girder's web at its first cross beam or vertical bracing, or
+	// at its first support when it has neither.  The report sheets show it.
+	double GetExperienceCantileverLength(int bLeft) const;
 	// Walkway width of the left (isLeft) or right cantilever (mm): overhang
 	// less the flange outstand and web halves, the barrier and its offset.
 	double GetWidthBodoDeadLoad(int isLeft, CPlateBasicIndex* pBx) const;

@@ -38,6 +38,8 @@ REBAR_SHEET* Sheet(bool bWide)
 			s.b = velmo_test::MakeTUDeckDraw();
 		s.pStd = std::make_unique<CVelmoDrawStd>(s.b.pDM.get());
 		s.pStd->m_pBridge = s.b.pBridge;
+		// The standard detail page reads its blocks from the source tree's data.
+		s.pStd->SetDataFolder(VELMO_SOURCE_DIR "/data");
 		s.pStd->GetPageManage()->InitPage();
 	}
 	return &s;

@@ -292,7 +292,6 @@ double HaunchHalfWidthAtSupport(CDararIzidurApp* pBridge, BOOL bStt)
 void CSlabGeneralPage::DrawDanmyunAB(CDavaro* pDom, long nPage, BOOL bAA, BOOL bStt, BOOL bSheet,
                                      CPlateBasicIndex* pBx, BOOL bMark)
 {
-	(void)pBx;
 	CDararIzidurApp* pBridge = GetBridge();
 	CVelmoDrawStd* pStd = GetStd();
 	if (pBridge == nullptr || pStd == nullptr || pDom == nullptr)
@@ -414,6 +413,25 @@ void CSlabGeneralPage::DrawDanmyunAB(CDavaro* pDom, long nPage, BOOL bAA, BOOL b
 
 	if (!bSheet)
 	{
+		// Marker of the longitudinal section: the pavement surface at Tt + P,
+		// the slab bottom at 0, developed along the girder from the last
+		// slab-end marker; its far face opens or closes a slab run.
+		if (bMark && pBx != nullptr)
+		{
+			const double sta = pBx->GetStation();
+			double x0 = sta;
+			if (!bStt)
+			{
+				CPlateGirderApp* pGir = GetGirderOfSheet(m_nG);
+				x0 = m_dStaMarkPrev + (pGir ? pGir->GetLengthDimType(m_dStaMarkPrev, sta, 0, 1, 0) : sta - m_dStaMarkPrev);
+			}
+			dom.Move(x0, Tt + P);
+			const double xFar = x0 + Ltot;
+			std::vector<CDPoint>& arr = bStt ? m_arrPointStt : m_arrPointEnd;
+			arr.push_back(CDPoint(xFar, Tt));
+			arr.push_back(CDPoint(xFar, 0.0));
+			m_dStaMarkPrev = sta;
+		}
 		*pDom << dom;
 		return;
 	}

@@ -11,7 +11,9 @@
 //   100/101, 105/106 sections A-A and B-B at the start (two-page sheet: 100
 //   and 110 at both ends otherwise), 110/111, 115/116 at the end;
 //   50 to 53 cross-section details with titles 55 to 58; 60/61 key plan;
-//   180/181 variation table; 1100 design basis, 1200 member legend.
+//   180/181 variation table; 1100 design basis, 1200 member legend;
+//   20/21 longitudinal section; 120/121 section C-C; 150/151 and 160/161
+//   guard wall details; 170/171 notch detail.
 //
 // Options read (CSheetOptions, filled from the option store's fields):
 //   m_bSlabGenPlanView        "PLANVIEW"        m_bSlabGenPlanView
@@ -35,6 +37,24 @@
 //   m_dSlabGenScaleFrontDet   "횡단면도 상세"   m_dSlabGenScaleCrossSection
 //   m_dSlabGenScaleSectionAA  "거더부 단면 상세"      m_dSlabGenScaleGirderSection
 //   m_dSlabGenScaleSectionBB  "거더부 중앙 단면 상세" m_dSlabGenScaleGirderCenterSection
+//   m_dSlabGenScaleSectionCC  "가로보 단면 상세"      m_dSlabGenScaleCrossBeamSection
+//   m_dSlabGenScaleGuardWall  "방호벽 상세"           m_dSlabGenScaleGuardFence
+//   m_dSlabGenScaleNotch      "NOTCH 상세"            m_dSlabGenScaleNotch
+//   m_nSlabGenNotchType       "NOTCHTYPE"       m_nSlabGenNotchType
+//   m_dSlabGenNotchHeight     "   - NOTCH 높이"       m_dSlabGenNotchHeight
+//   m_dSlabGenNotchTopWidth   "   - NOTCH 폭(상단)"   m_dSlabGenNotchTopWidth
+//   m_dSlabGenNotchBottomWidth "   - NOTCH 폭(하단)"  m_dSlabGenNotchBottomWidth
+//   m_nSlabGenDimTableType    "DIMTABLETYPE"    m_nSlabGenDimTableType
+//   m_bSlabGenDimTablePyungubae "DIMTABLEPYUNGUBAE" m_bSlabGenDimTablePyungubae
+//   m_dSlabGenDimTableScale   "변화치수 테이블"       m_dSlabGenDimTableScale
+//   m_dSlabGenDimTableHeightFactor "변화치수 테이블 높이계수" m_dSlabGenDimTableHeightFactor
+//   m_dSlabGenDimTableWidthFactor  "변화치수 테이블 폭계수"   m_dSlabGenDimTableWidthFactor
+//   m_dSlabGenKeyScaleHor     "요약도(수평)"          m_dSlabGenSummaryScaleHor
+//   m_dSlabGenKeyScaleVer     "요약도(수직)"          m_dSlabGenSummaryScaleVer
+//   m_bSlabGenKeyPlanRover    "KEYPLAN_ROVER"   m_bSlabGenKeyPlanRover
+//   m_bSlabGenSplice, m_bSlabGenJijumMark, m_bSlabGenCross, m_bSlabGenKeyDimension,
+//   m_bSlabGenDirection, m_bSlabGenKeyPlanOneLine: "SPLICE", "JIJUMMARK",
+//   "CROSS", "KEYDIMENSION", "DIRECTION", "KEYPLAN_ONELINE" (same field names)
 
 #include <Drovan/DrawPage.h>
 
@@ -45,6 +65,7 @@
 
 class CDavaro;
 class CDeckSheetFrame;
+class CGridDavaroEx;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 class CDararIzidurApp;
@@ -94,14 +115,43 @@ public:
 	void DrawDanmyunDetail(CDavaro* pDom, long nPage);
 	void DimDanmyunDetail(CDavaro* pDom, CPlateBasicIndex* pBx);
 
-	// Parts drawn by the later deck sheet work; called in their place in the
-	// page so the page's order and progress texts are complete.
+	// Section C-C at a cross beam between the last two girders: on the sheet
+	// (bSheet, pBx null) at the page's second cross beam of the last girder,
+	// as a marker of the longitudinal section (bSheet 0) at pBx.
 	void DrawDanmyunCC(CDavaro* pDom, long nPage, BOOL bSheet, CPlateBasicIndex* pBx);
+	// The cross beams and vertical bracings of page nPage on the last girder,
+	// in station order: the sheet's section C-C stands at the second.
+	std::vector<CPlateBasicIndex*> GetCrossBeamListCC(long nPage);
+
+	// The key plan of the whole bridge with page nPage's stretch hatched,
+	// placed at (x, y) as part 60 with its title 61.
 	void DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y);
+
+	// The longitudinal section of the page along girder m_nG (part 20/21).
 	void DrawJongDanmyun(CDavaro* pDom, long nPage);
+	void DrawJongDanmyunSlab(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DimJongDanmyun(CDavaro* pDom, long nPage);
+
+	// The variation dimension table of the details page.  The page places it
+	// (180/181); this draws the grid at the table scale into pDom.
 	void DrawDimTable(CDavaro* pDom, long nPage);
+	void MakeDimTableLayout(CGridDavaroEx* pGrid, long nPage);
+	void MakeDimTableTitle(CStringArray& arrTitle);
+	void MakeDimTableData(CGridDavaroEx* pGrid, long nPage);
+	// The cross beams of girder 0 the table lists (type 0: supports only),
+	// each with its partner on the centre-line girder; rows without a
+	// partner are left out.
+	std::vector<CPlateBasicIndex*> GetDimTableRows(long nPage);
+	// The V and then the H values of one row (partner on the centre-line girder).
+	std::vector<double> GetDimTableValues(CPlateBasicIndex* pBxCen);
+
+	// The guard wall detail of wall nWall (ids 150/151, or 160/161 for the
+	// other side's wall, bOther) and the notch detail (170/171).
 	void DrawGuardWallDetail(CDavaro* pDom, long nPage, long nWall, BOOL bOther);
 	void DrawNotchDetail(CDavaro* pDom, long nPage);
+	void DrawNotchDetailPlate(CDavaro* pDom, long nPage);
+	void DrawNotchDetailTrapezoid(CDavaro* pDom, long nPage);
+	static long AddPointToArray(CPtrArray& arr, void* p);
 
 	// slab end sections and match lines
 	// Three values of a slab end segment: at the cut line, then the smaller

@@ -191,7 +191,10 @@ void CSlabGeneralPage::DrawDetailsPage(CDavaro* pPage, CDavaro* pWork, long nPag
 		DrawDimTable(pWork, nPage);
 		CDeckSheetFrame::RedrawPartScale(pWork, GetScale(), dTable);
 		const CDRect T = CDeckSheetFrame::Extent(pWork);
-		const CDPoint move(F.right - T.Width() - pWork->Always(20), F.top + (T.bottom - T.top) + pWork->Always(20));
+		// At the right edge, standing on a line 10 mm above the title block
+		// (50 mm high); the grid runs downward from its base point, so its
+		// own lower edge is taken off.
+		const CDPoint move(F.right - T.right - pWork->Always(20), F.top - T.top + pWork->Always(60));
 		const CDRect r = frame.PlacePart(pWork, 180, "변화 치수표", pWork->GetEttCount() > 0 ? move : CDPoint(0, 0));
 		frame.PlaceTitle(pWork, r, "변화 치수표", dTable, TRUE, 181, "변화치수표 제목");
 	}
@@ -307,12 +310,3 @@ void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPl
 		}
 	}
 }
-
-// Parts the later deck sheet work draws.  Their place in the page, with the
-// progress texts, is already kept above.
-void CSlabGeneralPage::DrawDanmyunCC(CDavaro*, long, BOOL, CPlateBasicIndex*) {}
-void CSlabGeneralPage::DrawKeyPlan(CDavaro*, long, double, double) {}
-void CSlabGeneralPage::DrawJongDanmyun(CDavaro*, long) {}
-void CSlabGeneralPage::DrawDimTable(CDavaro*, long) {}
-void CSlabGeneralPage::DrawGuardWallDetail(CDavaro*, long, long, BOOL) {}
-void CSlabGeneralPage::DrawNotchDetail(CDavaro*, long) {}

@@ -22,6 +22,7 @@
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
 
+#include <functional>
 #include <vector>
 
 class CDavaro;
@@ -108,8 +109,9 @@ public:
 	void DrawSlabOutline(CDavaro* pDom, long nPage);
 	// The two longs (the support at that end of the page, and 5) are not read.
 	void DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long nUnused1, long nUnused2);
-	// Cross sections and the longitudinal section of a plan page.
-	void DrawDanmyunRebar(CDavaro* pDom, long nPage, BOOL bLeft);
+	// Cross sections and the longitudinal section of a plan page; a cross
+	// section returns the text its title names it by.
+	CString DrawDanmyunRebar(CDavaro* pDom, long nPage, BOOL bLeft);
 	void DrawJongRebar(CDavaro* pDom, long nPage);
 
 	// ---- assemblies (returned at the sheet's scale)
@@ -121,6 +123,35 @@ public:
 	void DrawSangsePage(CDavaro* pDom, long nPage);
 	void DrawRebarSangsePage(CDavaro* pDom, long nPage);
 	void DrawGuardPage(CDavaro* pDom, long nPage);
+	// sections, moment diagram and standard details
+	// Where the longitudinal section of plan page nPage is cut: at the start
+	// of its span, at its end, both or neither (the whole bridge, one span).
+	static constexpr long kJongCutStt = 1;
+	static constexpr long kJongCutEnd = 2;
+	static long JongCutsOfPage(long nPage, long nSpans, long nDivType);
+	// The deck section kind of a cross section at position dPos (0 support
+	// part, 1 general part) on the left or right of the page's stretch.
+	static long FrontSectionKind(double dPos, BOOL bLeft, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	// "지점부 <support>", "중앙부 <support>~<support>" or empty.
+	static CString FrontSectionText(double dPos, BOOL bLeft, long nPage, const CDararIzidurApp& bridge);
+	// The moment curves, zero points and maxima of the diagram for the
+	// moment along the girder fnMoment(station); the points of its dimension
+	// chain are added to Z.  The sample grid: four per cross-beam bay.
+	void DrawMomentCurves(CDavaro* pW, const std::function<double(double)>& fnMoment,
+	                      const std::vector<CPlateBasicIndex*>& crossBeams, double xs, double xe, long nSpans,
+	                      CPlateGirderApp* pGir, std::vector<double>& Z);
+	// The dimension chain through the sorted points; gaps of 500 or less get
+	// no dimension of their own and are carried into the next one.
+	static void DimMomentChain(CDavaro* pW, std::vector<double> Z);
+	// Every "C.T.C125" of the drawing becomes "C.T.C" + the central-support
+	// spacing; returns how many were replaced.
+	long ReplaceLapSpacingText(CDavaro* pDom);
+	// The spacing the lap splice names: the third spacing of the upper set
+	// at the first intermediate support.
+	double GetLapSpacing() const;
+	void DrawSlabEndDetail(CDavaro* pDom, BOOL bStt);
+	// Which details the standard detail page draws, by their ids.
+	std::vector<long> SangseDetailIDs() const;
 
 	const CSlabRebarPagePlan& GetPagePlan() const { return m_plan; }
 	// The number of plan pages ("DIVTYPE" 1: one, else one per span).

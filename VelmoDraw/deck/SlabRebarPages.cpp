@@ -32,14 +32,6 @@ constexpr long kMainPerPage = 3;
 constexpr long kBeryukPerPage = 4;
 
 long CeilDiv(long a, long b) { return a <= 0 ? 0 : (a + b - 1) / b; }
-
-// The section position as the cross-section title names it.
-CString FrontPosText(double dPos)
-{
-	if (dPos == 1.0)
-		return "일반부";
-	return "지점부";
-}
 } // namespace
 
 CSlabRebarPage::CSlabRebarPage() { m_dScale = kDefaultPlanScale; }
@@ -334,14 +326,14 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		frame.Progress(f.pszProgress, 15);
 		CDavaro front(pPage);
 		front.SetScaleDim(S_front);
-		DrawDanmyunRebar(&front, n, f.bLeft);
+		const CString sText = DrawDanmyunRebar(&front, n, f.bLeft);
 		front.SetScaleDim(s);
 		CDeckSheetFrame::RedrawPartScale(&front, s, S_front);
 		if (front.GetEttCount() == 0)
 			continue;
 		const CDRect rc = frame.PlacePart(&front, f.nID, f.pszName, CDPoint(f.dx, B - b0 - 55 * s));
 		CDavaro title(pPage);
-		frame.PlaceTitle(&title, rc, "횡 단 면 도 (" + FrontPosText(f.dPos) + ")", S_front, TRUE, f.nTitleID,
+		frame.PlaceTitle(&title, rc, "횡 단 면 도 (" + sText + ")", S_front, TRUE, f.nTitleID,
 		                 CString(f.pszName) + " 제목");
 	}
 	if (o.m_bDeckRebarJongView)
@@ -456,31 +448,6 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 }
 
 // ---------------------------------------------------------------- parts drawn by the deck sheets' later pages
-void CSlabRebarPage::DrawDanmyunRebar(CDavaro* pDom, long nPage, BOOL bLeft)
-{
-	(void)pDom;
-	(void)nPage;
-	(void)bLeft;
-}
-
-void CSlabRebarPage::DrawJongRebar(CDavaro* pDom, long nPage)
-{
-	(void)pDom;
-	(void)nPage;
-}
-
-void CSlabRebarPage::DrawMomentDiagram(CDavaro* pDom, long nPage)
-{
-	(void)pDom;
-	(void)nPage;
-}
-
-void CSlabRebarPage::DrawSangsePage(CDavaro* pDom, long nPage)
-{
-	(void)pDom;
-	(void)nPage;
-}
-
 void CSlabRebarPage::DrawRebarSangsePage(CDavaro* pDom, long nPage)
 {
 	(void)pDom;

@@ -75,6 +75,24 @@ struct CSheetOptions
 	double m_dDeckRebarFrontPosRight = 2.0;
 	long m_nDeckRebarJongShape = 0;            // "종단면배근 형상": 0 centre, 1 left, 2 right
 	long m_nDeckRebarLapMarkMain = 0;          // "겹이음장표기(주철근)": 1 "적용"
+	// Its standard detail page: the detail switches ("SANGVIEW_...") and the
+	// detail scales of the option grid.
+	BOOL m_bDeckRebarSangViewWaterReinforce = TRUE;  // "SANGVIEW_WATERREINFORCE"
+	BOOL m_bDeckRebarSangViewDoubleChain = TRUE;     // "SANGVIEW_DOUBLECHAIN"
+	BOOL m_bDeckRebarSangViewChairBlock = TRUE;      // "SANGVIEW_CHAIRBLOCK"
+	BOOL m_bDeckRebarSangViewShearReinforce = TRUE;  // "SANGVIEW_SHEARREINFORCE"
+	BOOL m_bDeckRebarSangViewShearArray = TRUE;      // "SANGVIEW_SHEARARRAY"
+	BOOL m_bDeckRebarSangViewDanBu = TRUE;           // "SANGVIEW_DANBU"
+	BOOL m_bDeckRebarSangViewCrossBeam = TRUE;       // "SANGVIEW_CROSSBEAM"
+	double m_dDeckRebarScaleDrain = 20.0;       // "배수구 보강 상세도"
+	double m_dDeckRebarScaleJijumJoint = 80.0;  // "중앙 지점부 보강철근 이음 상세도"
+	double m_dDeckRebarScaleLap = 80.0;         // "철근 겹이음 상세"
+	double m_dDeckRebarScaleSpacer = 80.0;      // "SPACE-BAR 및 CHAIR MORTAR BLOCK 상세"
+	double m_dDeckRebarScaleShear = 50.0;       // "전단 보강철근 상세"
+	double m_dDeckRebarScaleDetailA = 15.0;     // "상세도 A"
+	double m_dDeckRebarScaleAssembly = 20.0;    // "조립철근 배치도 상세"
+	double m_dDeckRebarScaleSlabEnd = 30.0;     // "슬래브 단부 상세도"
+	double m_dDeckRebarScaleCrossBeam = 20.0;   // "가로보 상세"
 
 	// Sheet titles' first numbers, one per family (entry 13: "선형 제원도").
 	long m_Gen_TitleNumber[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};

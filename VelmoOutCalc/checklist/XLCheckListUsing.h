@@ -1,7 +1,6 @@
 #pragma once
 // Check list: fatigue, deflection and the expansion joint, items 11, 11.2
-// and 12.  An entry point whose sheet is not written yet leaves the sheet as
-// the driver made it.
+// and 12.
 
 #include <mfc/Afx.h>
 
@@ -22,10 +21,27 @@ public:
 	// Item 12: the values of both bridge ends into the fixed cells of the
 	// template's sheet; a design without both ends writes nothing.
 	virtual void WriteExpansionJointCheck();
-	virtual void WriteFatigueCheck() {}
-	virtual void WriteDeflectionCheck() {}
+	// Item 11: the fatigue stress ranges of four welded details at the
+	// worst position of up to three section types, then the shear ranges of
+	// the flange-to-web fillet welds; every line ends in a verdict formula.
+	virtual void WriteFatigueCheck();
+	// Item 11.2: the live-load deflection of every node of each girder, a
+	// drawing of the deflected girder and each span's largest deflection
+	// against the allowed one.
+	virtual void WriteDeflectionCheck();
+	// The shear part of item 11 from *pRow on; *pRow ends on the row after
+	// its last line.
+	void WriteShearFatigueCheck(long* pRow);
 
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
+
+private:
+	// Fatigue: the two heading lines of a detail table at row h.
+	void WriteFatigueTableHead(long h);
+	// One detail line at row r: number, text, the two stress ranges, the
+	// category and the two allowable ranges, and the verdict formula.
+	void WriteFatigueLine(long r, const char* szNo, const char* szText, const char* szCategory, double dDB,
+	                      double dDL, double dAllowDB, double dAllowDL);
 };

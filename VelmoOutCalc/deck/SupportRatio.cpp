@@ -1,6 +1,150 @@
-// The rebar ratio of the slab over the interior supports.
+// The slab over the interior supports: the longitudinal bars that carry the
+// tension of the negative girder moment, against 2 % of the concrete and a
+// perimeter ratio of 0.0045 mm / mm².
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <VelmoCalc/deckdesign/DeckRecord.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+
+#include <cstdlib>
+
+namespace support_ratio
+{
+// Area per 1000 mm of a bar size at a spacing; a size the table does not
+// list takes the largest bar's area.
+constexpr const char* kBarArea =
+    "=IF(%s=13,126.7*1000/%s,IF(%s=16,198.6*1000/%s,IF(%s=19,286.5*1000/%s,IF(%s=22,387.1*1000/%s,"
+    "IF(%s=25,506.7*1000/%s,IF(%s=29,642.4*1000/%s,794.2*1000/%s))))))";
+// The least perimeter ratio; a ratio equal to it passes.
+constexpr double kAllowPerimeter = 0.0045;
+
+double Count(double dWidth, double dSpacing)
+{
+	return dSpacing != 0.0 ? dWidth / dSpacing : 0.0;
+}
+}  // namespace support_ratio
 
 void CXLDesignFloor::WriteSupportRebarRatio()
 {
+	namespace rec = deck_record;
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (pBridge == nullptr || pCalc == nullptr)
+		return;
+	const double b = rec::WidthUnit(pCalc, 2);
+	const double t = rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge);
+	const CString strSize[2] = {rec::ISupText(pCalc, 0), rec::ISupText(pCalc, 1)};
+	const double s[2] = {rec::ISupSpacing(pCalc, 0), rec::ISupSpacing(pCalc, 1)};
+	const CString strSymbol = rec::BarGrade(pCalc);
+	const double dRatio = rec::PerimeterInner(pCalc);
+	double n[2], d[2];
+	for (int i = 0; i < 2; ++i)
+	{
+		n[i] = support_ratio::Count(b, s[i]);
+		d[i] = GetBarNominalDiameter(std::atol(strSize[i]));
+	}
+
+	ResetItemLabels();
+	// The heading keeps the number of the chapter's usual order, whatever
+	// number the driver gave the sheet.
+	PutText(pBridge->IsPlateGir() ? "3.4 내부지점부 바닥판 주장율 검토" : "3.8 내부지점부 바닥판 주장율 검토", "A", "A", 2, 0,
+	        0, 1);
+	PutText("(지점부 부모멘트 구간에 인장을 받는 바닥판 콘크리트의 교축방향 철근)", "C", "C", 1, 1, 0);
+	PutText("· 바닥판 콘크리트 단면적의 2% 이상", "C", "C", 0, 1, 0);
+	PutText("( ☞ 도.설.기 3.9.2.3 )", "T", "T", 1, 1, 0);
+	PutText("· 주장률 0.0045 mm / mm2 이상", "C", "C", 1, 1, 0);
+
+	PutText("Ac", "D", "D", 0, 0, 6);
+	PutText("=", "E", "E", 0, 0, 6);
+	PutNumber(b, "F", "H", 0, 3, 6, 0, "B", 1);
+	PutText("×", "I", "I", 0, 0, 6);
+	PutNumber(t, "J", "L", 0, 3, 6, 0, "H", 1);
+	PutText("=", "M", "M", 0, 0, 6);
+	PutText(FillFormula("=%s*%s", {"H", "B"}), "N", "P", 0, 0, 6, 0, "AC", 1);
+	PutText("mm²", "Q", "Q", 1, 1, 0);
+
+	PutText("As'", "D", "D", 0, 0, 6);
+	PutText("=", "E", "E", 0, 0, 6);
+	PutText(FillFormula("=%s", {"AC"}), "F", "H", 0, 0, 6, 0, "", 1);
+	PutText("×", "I", "I", 0, 0, 6);
+	PutNumber(0.02, "J", "L", 0, 0, 6, 0, "", 2);
+	PutText("=", "M", "M", 0, 0, 6);
+	PutText(FillFormula("=%s*0.02", {"AC"}), "N", "P", 0, 0, 6, 0, "REQ_AS", 1);
+	PutText("mm²", "Q", "Q", 2, 1, 0);
+
+	struct Layer
+	{
+		const char* szFace;
+		const char* szSizeKey;
+		const char* szSpacingKey;
+		const char* szAreaKey;
+	};
+	static const Layer kLayers[2] = {{"상면", "CASEH1", "CTC1", "AS_UPPER"}, {"하면", "CASEH2", "CTC2", "AS_LOWER"}};
+	for (int i = 0; i < 2; ++i)
+	{
+		const Layer& l = kLayers[i];
+		if (i == 0)
+			PutText("· 사용철근량 :", "C", "C", 0, 1, 0);
+		PutText(l.szFace, "G", "H", 0, 0, 6);
+		PutText(strSymbol, "J", "J", 0, 0, 2);
+		PutText(strSize[i], "K", "K", 0, 0, 6, 0, l.szSizeKey, 0);
+		PutText("@", "L", "L", 0, 0, 6);
+		PutNumber(s[i], "M", "N", 0, 0, 6, 0, l.szSpacingKey, 1);
+		PutText("=", "O", "O", 0, 0, 6);
+		const char* k = l.szSizeKey;
+		const char* c = l.szSpacingKey;
+		PutText(FillFormula(support_ratio::kBarArea, {k, c, k, c, k, c, k, c, k, c, k, c, c}), "P", "R", 0, 0, 6, 0,
+		        l.szAreaKey, 1);
+		PutText("mm²", "S", "S", 1, 1, 0);
+	}
+	PutText("As", "N", "N", 0, 0, 6);
+	PutText("=", "O", "O", 0, 0, 6);
+	PutText(FillFormula("=%s+%s", {"AS_UPPER", "AS_LOWER"}), "P", "R", 0, 0, 6, 0, "USEAS", 1);
+	PutText("mm²", "S", "S", 2, 1, 0);
+
+	PutText("∴ As =", "E", "E", 0, 0, 6);
+	PutText(FillFormula("=%s", {"USEAS"}), "G", "I", 0, 0, 6, 0, "", 1);
+	PutText("mm²", "J", "J", 0, 1, 0);
+	PutText("As' =", "N", "N", 0, 0, 6);
+	PutText(FillFormula("=%s", {"REQ_AS"}), "P", "R", 0, 0, 6, 0, "", 1);
+	PutText("mm²", "S", "S", 0, 1, 0);
+	PutText(FillFormula(R"~(=IF(%s > %s, ">", "<"))~", {"USEAS", "REQ_AS"}), "L", "L", 0, 3, 6, 1);
+	PutText(FillFormula(R"~(=IF(%s>%s, "... O.K", "... N.G"))~", {"USEAS", "REQ_AS"}), "W", "W", 2, 3, 0, 1);
+
+	WriteSupportPerimeterRatio(b, t, d, n, dRatio);
+}
+
+void CXLDesignFloor::WriteSupportPerimeterRatio(double b, double t, const double d[2], const double n[2],
+                                                double dRatio)
+{
+	// The ratio stands as a fraction over two rows: the boxes take this row
+	// and the next, without outline or fill.
+	auto box = [&](const CString& strText, const char* c1, const char* c2, short nColor, long bBold,
+	               const char* szKey, long nDecimal) {
+		if (m_pXLCell)
+			m_pXLCell->SetXLTextSpan(m_pXL, strText, &m_nRow, c1, c2, 2, nColor, 9, bBold, 6, szKey, nDecimal, 0, 2);
+	};
+	box("· 주장률 =", "C", "E", 0, 0, "", 0);
+	CString strNumerator;
+	strNumerator.Format("π × %.1f × %.1fEA + π × %.1f × %.1fEA", d[0], n[0], d[1], n[1]);
+	if (m_pXLCell)
+		m_pXLCell->SetXLTextLine(m_pXL, strNumerator, &m_nRow, "F", "O", 0, 0, 9, 0, 6, "", 3);
+	box("=", "P", "P", 0, 0, "", 3);
+	CString strRatio;
+	strRatio.Format("%.5f", dRatio);
+	box(strRatio, "Q", "S", 0, 0, "JUJANG", 5);
+	if (m_pXLCell)
+		m_pXLCell->SetXLNumberSpan(m_pXL, support_ratio::kAllowPerimeter, &m_nRow, "U", "W", 2, 0, 9, 0, 6,
+		                           "ALLOW_JUJANG", 5, 0, 2);
+	box(FillFormula(R"~(=IF(%s>%s, ">", "<"))~", {"JUJANG", "ALLOW_JUJANG"}), "T", "T", 3, 1, "", 3);
+	PutText("", "Z", "Z", 1, 0, 0);
+	CString strDenominator;
+	strDenominator.Format("%.1f × %.1f", b, t);
+	PutText(strDenominator, "F", "O", 1, 0, 6);
+	// At 0.0045 itself the ratio passes, as the deck input step and the
+	// check list judge it.
+	PutText(FillFormula(R"~(=IF(%s>=%s, "... O.K", "... N.G"))~", {"JUJANG", "ALLOW_JUJANG"}), "W", "W", 2, 3, 0, 1);
 }

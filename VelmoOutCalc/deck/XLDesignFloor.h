@@ -103,8 +103,8 @@ public:
 	// nPart: 0 left cantilever, 1 right cantilever, 2 centre span.
 	void WriteSlabMinThickness(long nPart);
 	void WriteSlabSectionCheck(long nPart);
-	// The empirical design check of the centre span (written with the centre
-	// span sheet; until then it writes nothing).
+	// The empirical design check of the centre span: its conditions and the
+	// rebar amounts it asks for.
 	virtual void WriteEmpiricalSectionCheck();
 
 	// combinations, section design and serviceability
@@ -231,7 +231,54 @@ protected:
 
 	// ---- centre span
 
+	// What the span row of the centre dead load shows (mm): the girder count,
+	// the span L of the centre part, the slab thickness T there and the
+	// girder spacing S; for more than two girders the pair whose values the
+	// row's text shows (spacing s, web tw and widest upper flange bf).
+	struct CenterSpanGeometry
+	{
+		long nGirders = 0;
+		double dL = 0.0;
+		double dT = 0.0;
+		double dS = 0.0;
+		double dPairS = 0.0;
+		double dPairTw = 0.0;
+		double dPairBf = 0.0;
+	};
+	CenterSpanGeometry GetCenterSpanGeometry() const;
+	// The span row: "CEN_DEAD_L" (and "INNER_DEAD_L", "THICK_SLAB" when the
+	// clear span plus the thickness is the shorter) with its notes.
+	void WriteCenterSpanRow(const CenterSpanGeometry& g);
+	void WriteCenterDeadLoad();
+	void WriteCenterLiveLoad();
+	void WriteCenterTankLoad();
+	void WriteCenterTrailerLoad();
+	// Ml+i = (L + 0.6) / 9.6 × Pr × (1 + i), and 0.8 of it for a slab
+	// continuous over more than two girders.
+	void WriteCenterWheelMoment(const char* szPr, const char* szImpact, const char* szSimple, const char* szFinal);
+	void WriteCenterCentrifugalLoad();
+	// "COMPOSEMU1" … "COMPOSEMU3" and "MAXMOMENT"; sets m_nCenterMomentFlag.
+	void WriteCenterLoadCombination();
+	// The key of the design moment the section design reads: "MAXMOMENT",
+	// or the section check's own cell when the centre span carries a walkway
+	// (its sheet has no combination and no "MAXMOMENT").
+	const char* GetDesignMomentKey() const;
+	// The largest walkway combination over the centre sheet's cells.
+	CString GetCenterWalkwayMomentFormula() const;
+	// Set while the section check of a centre span with a walkway is written.
+	BOOL m_bCenterWalkwayMoment = FALSE;
+
 	// ---- empirical design and support ratio
+	struct EmpiricalFace;
+	// The cantilever length (mm) the empirical check judges, left or right.
+	double GetEmpiricalCantileverLength(long bLeft) const;
+	void WriteEmpiricalConditions();
+	void WriteEmpiricalRebarAmounts();
+	// One face of the rebar table: requirement row, bar rows, verdict.
+	void WriteEmpiricalFace(const EmpiricalFace& f);
+	// The perimeter ratio as a fraction over two rows (d: bar diameters,
+	// n: bars in the strip, upper and lower layer).
+	void WriteSupportPerimeterRatio(double b, double t, const double d[2], const double n[2], double dRatio);
 
 	// ---- prestressed slab
 

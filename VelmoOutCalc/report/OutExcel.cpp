@@ -17,6 +17,8 @@
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/deckdesign/DeckMapSource.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -630,11 +632,18 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 	}
 	else if (nMethod == 1)
 	{
-		// The empirical design replaces the centre span when it applies on
-		// both sides; that test comes with the deck formulas.
-		long a = 4;
-		if (IsAbort()) return 0;
-		centerSpan();
+		// The empirical design replaces the centre span when both cantilevers
+		// allow it and is then 3.3; otherwise it follows the centre span.
+		const CCalcGeneral general(m_pOutCalcStd->GetDataManage());
+		const CDeckMapSource& maps = pFloor->GetDeckMaps();
+		const BOOL bBoth = maps.ExperienceDesign(general, 1) != 0 && maps.ExperienceDesign(general, 0) != 0;
+		long a = 3;
+		if (!bBoth)
+		{
+			if (IsAbort()) return 0;
+			centerSpan();
+			a = 4;
+		}
 		if (IsAbort()) return 0;
 		s.Format("3.%d 경험적 설계검토", (int)a);
 		PostChapter(97, s);

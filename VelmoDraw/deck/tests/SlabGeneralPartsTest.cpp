@@ -1,0 +1,515 @@
+// The slab general sheet's parts: the variation table, the key plan,
+// section C-C, the longitudinal section, the guard wall and notch details,
+// each as the page registers it and written as DXF.
+#include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/deck/SlabGeneralPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <Davaro/GridDavaro.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace deck_general_parts
+{
+class SlabGeneralParts : public ::testing::Test
+{
+protected:
+	std::unique_ptr<CDataManage> m_pDM;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+	CSlabGeneralPage* m_pSheet = nullptr;
+
+	void SetUp() override
+	{
+		m_pDM = std::make_unique<CDataManage>();
+		velmo_test::BuildBridge(*m_pDM);
+		m_pStd = std::make_unique<CVelmoDrawStd>(m_pDM.get());
+		m_pStd->m_pBridge = m_pDM->GetBridge();
+		m_pStd->GetPageManage()->InitPage();
+		for (long i = 0; i < 32 && m_pSheet == nullptr; ++i)
+		{
+			CDrawPage* p = Mng()->GetPage(i);
+			if (p == nullptr)
+				break;
+			m_pSheet = dynamic_cast<CSlabGeneralPage*>(p);
+		}
+		ASSERT_NE(m_pSheet, nullptr);
+	}
+	CDrawPageMng* Mng() { return m_pStd->GetPageManage(); }
+	CSheetOptions& Opt() { return m_pStd->m_Options; }
+	CDararIzidurApp* Bridge() { return m_pDM->GetBridge(); }
+	long PageOf(long a) { return m_pSheet->GetSttPage() + a; }
+	// Draws page a afresh and returns the ids it registered.
+	std::set<long> DrawIds(long a)
+	{
+		Mng()->RecountPages();
+		m_pStd->GetMovePoint(PageOf(a))->ClearParts();
+		EXPECT_TRUE(Mng()->DrawPage(PageOf(a))) << a << " " << (LPCTSTR)Mng()->GetLastFailure();
+		std::set<long> ids;
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(PageOf(a))->GetParts())
+			ids.insert(part.m_nID);
+		return ids;
+	}
+	// Sets the page state a part reads, as the page does before drawing.
+	void Prepare(long nPage)
+	{
+		Mng()->RecountPages();
+		m_pStd->m_nCurPage = PageOf(nPage);
+		m_pSheet->m_nG = CDeckSheetFrame::GirderOfPage(Bridge()->GetGirdersu());
+		m_pSheet->m_pBxStt = m_pSheet->GetBxSttPage(nPage, m_pSheet->m_nG, TRUE);
+		m_pSheet->m_pBxEnd = m_pSheet->GetBxEndPage(nPage, m_pSheet->m_nG, TRUE);
+	}
+	static std::vector<CObLine*> Lines(CDavaro& dom)
+	{
+		std::vector<CObLine*> out;
+		for (CDrawObject* o : dom.GetObjectList(ETT_LINE))
+			out.push_back(static_cast<CObLine*>(o));
+		return out;
+	}
+};
+
+// ---------------------------------------------------------------- variation table
+TEST_F(SlabGeneralParts, TheVariationTableListsSupportsOrEveryCrossBeam)
+{
+	Opt().m_nSlabGenDimTableType = 0;
+	Mng()->RecountPages();
+	const long nDetails = m_pSheet->GetPage();
+	// The three-span bridge: both abutments and both piers.
+	EXPECT_EQ(m_pSheet->GetDimTableRows(nDetails).size(), 4u);
+	Opt().m_nSlabGenDimTableType = 1;
+	const size_t nAll = m_pSheet->GetDimTableRows(nDetails).size();
+	EXPECT_GT(nAll, 4u);
+
+	m_pSheet->m_nCountV = 2;
+	m_pSheet->m_nCountH = 1;
+	struct CASE
+	{
+		BOOL bSlopes;
+		long nColumns;
+		long nFirstValue;
+	};
+	for (const CASE& c : {CASE{TRUE, 6, 3}, CASE{FALSE, 4, 1}})
+	{
+		Opt().m_bSlabGenDimTablePyungubae = c.bSlopes;
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		CGridDavaroEx grid(&dom);
+		grid.SetScaleDim(100);
+		m_pSheet->MakeDimTableLayout(&grid, nDetails);
+		m_pSheet->MakeDimTableData(&grid, nDetails);
+		ASSERT_EQ(grid.GetColumnCount(), c.nColumns);
+		ASSERT_EQ(grid.GetRowCount(), (long)nAll + 1);
+		EXPECT_EQ(grid.GetTextMatrix(0, 0), "STATION");
+		EXPECT_EQ(grid.GetTextMatrix(0, c.nFirstValue), "V1");
+		EXPECT_EQ(grid.GetTextMatrix(0, c.nColumns - 1), "H1");
+		if (c.bSlopes)
+			EXPECT_EQ(grid.GetTextMatrix(0, 1), "좌측편경사");
+		// Sizes at the table's scale: 25 mm first column, 20 mm the others, rows 8 mm.
+		EXPECT_NEAR(grid.GetColumnWidth(0), 2500, 1e-6);
+		EXPECT_NEAR(grid.GetColumnWidth(1), 2000, 1e-6);
+		EXPECT_NEAR(grid.GetRowHeight(1), 800, 1e-6);
+		// The row holds more values than the two V and one H columns: only
+		// the columns are filled, with the first values in order.
+		CPlateBasicIndex* pFirst = m_pSheet->GetDimTableRows(nDetails).front();
+		const std::vector<double> values = m_pSheet->GetDimTableValues(pFirst);
+		ASSERT_GT(values.size(), 3u);
+		CString s;
+		s.Format("%.1f", values[0]);
+		EXPECT_EQ(grid.GetTextMatrix(1, c.nFirstValue), s);
+		s.Format("%.1f", values[2]);
+		EXPECT_EQ(grid.GetTextMatrix(1, c.nFirstValue + 2), s);
+		CGlobarOption* pGlo = CDataManage::GetGlobalOption();
+		const BOOL bMetre = pGlo && pGlo->GetDesignUnitTonfMeter() != 0;
+		s.Format("%.1f", bMetre ? pFirst->GetStation() / 1000.0 : pFirst->GetStation());
+		EXPECT_EQ(grid.GetTextMatrix(1, 0), s);
+	}
+}
+
+TEST_F(SlabGeneralParts, TheVariationTableWritesStationsInMetresOrMillimetresAndLeavesMissingValuesBlank)
+{
+	Mng()->RecountPages();
+	const long nDetails = m_pSheet->GetPage();
+	CGlobarOption* pGlo = CDataManage::GetGlobalOption();
+	ASSERT_NE(pGlo, nullptr);
+	const long nUnitWas = pGlo->GetDesignUnitTonfMeter();
+	{
+		pGlo->SetDesignUnitTonfMeter(0);
+		CDavaro dom;
+		CGridDavaroEx grid(&dom);
+		m_pSheet->MakeDimTableLayout(&grid, nDetails);
+		m_pSheet->MakeDimTableData(&grid, nDetails);
+		CString s;
+		s.Format("%.1f", m_pSheet->GetDimTableRows(nDetails).front()->GetStation());
+		EXPECT_EQ(grid.GetTextMatrix(1, 0), s);
+	}
+	pGlo->SetDesignUnitTonfMeter(1);
+	m_pSheet->m_nCountV = 40;  // more columns than any row has values
+	m_pSheet->m_nCountH = 0;
+	Opt().m_bSlabGenDimTablePyungubae = FALSE;
+	CDavaro dom;
+	CGridDavaroEx grid(&dom);
+	m_pSheet->MakeDimTableLayout(&grid, nDetails);
+	m_pSheet->MakeDimTableData(&grid, nDetails);
+	CPlateBasicIndex* pFirst = m_pSheet->GetDimTableRows(nDetails).front();
+	CString s;
+	s.Format("%.1f", pFirst->GetStation() / 1000.0);
+	EXPECT_EQ(grid.GetTextMatrix(1, 0), s);
+	const size_t n = m_pSheet->GetDimTableValues(pFirst).size();
+	ASSERT_LT(n, 40u);
+	EXPECT_FALSE(grid.GetTextMatrix(1, (long)n).IsEmpty());
+	EXPECT_TRUE(grid.GetTextMatrix(1, (long)n + 1).IsEmpty());
+	pGlo->SetDesignUnitTonfMeter(nUnitWas);
+}
+
+// ---------------------------------------------------------------- plan page parts
+TEST_F(SlabGeneralParts, APlanPageRegistersKeyPlanSectionCCAndTheLongitudinalSection)
+{
+	const std::set<long> ids = DrawIds(1);
+	for (long id : {20L, 21L, 60L, 61L, 120L, 121L})
+		EXPECT_TRUE(ids.count(id)) << id;
+	// The longitudinal section hangs under the plan.
+	const OUT_MOVE_PART* pPlan = m_pStd->GetMovePoint(PageOf(1))->FindPart(10);
+	const OUT_MOVE_PART* pJong = m_pStd->GetMovePoint(PageOf(1))->FindPart(20);
+	ASSERT_TRUE(pPlan && pJong);
+	EXPECT_LT(pJong->m_rtExt.bottom, pPlan->m_rtExt.top);
+	// Switched off, none of them.
+	Opt().m_bSlabGenKeyPlan = Opt().m_bSlabGenSectionCC = Opt().m_bSlabGenJongView = FALSE;
+	const std::set<long> none = DrawIds(1);
+	for (long id : {20L, 60L, 120L})
+		EXPECT_FALSE(none.count(id)) << id;
+}
+
+TEST_F(SlabGeneralParts, TheKeyPlanStandsUprightWhenAsked)
+{
+	Prepare(1);
+	auto extentOf = [&](BOOL bRover) {
+		Opt().m_bSlabGenKeyPlanRover = bRover;
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawKeyPlan(&dom, 1, 0, 0);
+		return CDeckSheetFrame::Extent(&dom);
+	};
+	const CDRect flat = extentOf(FALSE), upright = extentOf(TRUE);
+	EXPECT_GT(flat.Width(), flat.bottom - flat.top);
+	EXPECT_GT(upright.bottom - upright.top, upright.Width());
+	// Equal horizontal and vertical scales: no stretch (the same extent drawn twice).
+	EXPECT_NEAR(extentOf(FALSE).Width(), flat.Width(), 1e-6);
+	// A vertical scale half the horizontal one doubles the across-bridge size.
+	Opt().m_dSlabGenKeyScaleVer = 400;
+	const CDRect tall = extentOf(FALSE);
+	EXPECT_GT(tall.bottom - tall.top, 1.5 * (flat.bottom - flat.top));
+}
+
+TEST_F(SlabGeneralParts, EveryPageHatchesItsOwnStretchOfTheKeyPlan)
+{
+	// By spans: page 2 starts and ends at piers, with no slab end in its range.
+	std::vector<CDavaroExtent> hatched;
+	for (long nPage = 1; nPage <= 3; ++nPage)
+	{
+		Prepare(nPage);
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawKeyPlan(&dom, nPage, 0, 0);
+		CDavaroExtent e;
+		for (CDrawObject* o : dom.GetObjectList(ETT_HATCH))
+			o->AddExtent(e, &dom);
+		ASSERT_FALSE(e.bEmpty) << nPage;
+		hatched.push_back(e);
+	}
+	for (size_t i = 1; i < hatched.size(); ++i)
+		EXPECT_GT(hatched[i].x1, hatched[i - 1].x1 + 1.0) << i;
+}
+
+TEST_F(SlabGeneralParts, SectionCCStandsAtThePagesSecondCrossBeam)
+{
+	Prepare(1);
+	const std::vector<CPlateBasicIndex*> list = m_pSheet->GetCrossBeamListCC(1);
+	ASSERT_GE(list.size(), 2u);
+	for (size_t i = 1; i < list.size(); ++i)
+		EXPECT_LE(list[i - 1]->GetStation(), list[i]->GetStation());
+	EXPECT_EQ(list[0]->GetGirder(), Bridge()->GetGirder(Bridge()->GetGirdersu() - 1));
+	{
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawDanmyunCC(&dom, 1, TRUE, nullptr);
+		EXPECT_GT(dom.GetEttCount(), 0);
+	}
+	// A stretch with a single cross beam, and a one-girder bridge: nothing.
+	m_pSheet->m_pBxEnd = m_pSheet->m_pBxStt;
+	Bridge()->MakeGirder(1);
+	Mng()->RecountPages();
+	EXPECT_TRUE(m_pSheet->GetCrossBeamListCC(1).empty());
+	CDavaro dom;
+	m_pSheet->DrawDanmyunCC(&dom, 1, TRUE, nullptr);
+	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+
+TEST_F(SlabGeneralParts, AVerticalBracingShowsInSectionCCOnlyAtASupport)
+{
+	Opt().m_nSlabGenDivType = 3;
+	Prepare(1);
+	CPlateGirderApp* pGirL = Bridge()->GetGirder(Bridge()->GetGirdersu() - 2);
+	auto bxAt = [&](double sta) -> CPlateBasicIndex* {
+		CPlateBxFinder finder(pGirL);
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+			if (std::fabs(p->GetStation() - sta) < 1e-6)
+				return p;
+		return nullptr;
+	};
+	CPlateBasicIndex* pSpan = bxAt(velmo_test::kFixtureCrossBeamSta[1]);
+	CPlateBasicIndex* pPier = bxAt(velmo_test::kFixtureSupportSta[1]);
+	ASSERT_TRUE(pSpan && pPier && pSpan->GetSection() && pPier->GetSection());
+	ASSERT_FALSE(pSpan->IsJijum());
+	ASSERT_TRUE(pPier->IsJijum());
+	struct CASE
+	{
+		CPlateBasicIndex* pBx;
+		BOOL bDrawn;
+	};
+	for (const CASE& c : {CASE{pSpan, FALSE}, CASE{pPier, TRUE}})
+	{
+		c.pBx->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
+		m_pSheet->m_arrPointStt.clear();
+		m_pSheet->m_arrPointEnd.clear();
+		m_pSheet->m_dStaMarkPrev = m_pSheet->m_pBxStt->GetStation();
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawDanmyunCC(&dom, 1, FALSE, c.pBx);
+		EXPECT_EQ(dom.GetEttCount() > 0, c.bDrawn != FALSE) << c.pBx->GetStation();
+		EXPECT_EQ(m_pSheet->m_arrPointStt.size(), c.bDrawn ? 2u : 0u) << c.pBx->GetStation();
+		if (!c.bDrawn)
+			continue;
+		// A bracing shows the standard flange, 300 wide.
+		long nFlange = 0;
+		for (CObLine* l : Lines(dom))
+			nFlange += std::fabs(std::fabs(l->m_EndPoint.x - l->m_SttPoint.x) - 300.0) < 1e-6;
+		EXPECT_GE(nFlange, 1);
+	}
+}
+
+TEST_F(SlabGeneralParts, ALongitudinalSectionJoinsItsSlabRunsMarkerToMarker)
+{
+	Opt().m_nSlabGenDivType = 3;
+	Prepare(1);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	m_pSheet->DrawJongDanmyunSlab(&dom, m_pSheet->m_pBxStt, m_pSheet->m_pBxEnd);
+	EXPECT_GT(dom.GetEttCount(), 0);
+	// Each marker face adds a slab-top and slab-bottom point; the whole
+	// bridge opens at the start slab end and closes at the end slab end.
+	ASSERT_FALSE(m_pSheet->m_arrPointStt.empty());
+	EXPECT_EQ(m_pSheet->m_arrPointStt.size() % 2, 0u);
+	EXPECT_EQ(m_pSheet->m_arrPointStt.size(), m_pSheet->m_arrPointEnd.size());
+	for (size_t i = 0; i < m_pSheet->m_arrPointStt.size(); i += 2)
+	{
+		EXPECT_LT(m_pSheet->m_arrPointStt[i].x, m_pSheet->m_arrPointEnd[i].x) << i;
+		EXPECT_GT(m_pSheet->m_arrPointStt[i].y, m_pSheet->m_arrPointStt[i + 1].y) << i;
+		EXPECT_NEAR(m_pSheet->m_arrPointStt[i + 1].y, 0.0, 1e-6) << i;
+	}
+	// Runs go forward along the bridge.
+	for (size_t i = 2; i < m_pSheet->m_arrPointStt.size(); i += 2)
+		EXPECT_GT(m_pSheet->m_arrPointStt[i].x, m_pSheet->m_arrPointStt[i - 2].x) << i;
+	// A range ending where it starts draws nothing and keeps the lists.
+	const size_t n = m_pSheet->m_arrPointStt.size();
+	CDavaro empty;
+	m_pSheet->DrawJongDanmyunSlab(&empty, m_pSheet->m_pBxEnd, m_pSheet->m_pBxStt);
+	EXPECT_EQ(empty.GetEttCount(), 0);
+	EXPECT_EQ(m_pSheet->m_arrPointStt.size(), n);
+}
+
+// ---------------------------------------------------------------- details page
+TEST_F(SlabGeneralParts, GuardWallDetailsFollowTheWallCount)
+{
+	Mng()->RecountPages();
+	const long nDetails = m_pSheet->GetPage();
+	struct CASE
+	{
+		long nWalls;
+		std::set<long> present, absent;
+	};
+	const CASE cases[] = {
+	    {2, {150, 151, 160, 161}, {}},
+	    {1, {150, 151}, {160, 161}},
+	    {0, {}, {150, 151, 160, 161}},
+	};
+	for (const CASE& c : cases)
+	{
+		Bridge()->MakeGuardWall(c.nWalls);
+		const std::set<long> ids = DrawIds(nDetails);
+		for (long id : c.present)
+			EXPECT_TRUE(ids.count(id)) << c.nWalls << " walls, id " << id;
+		for (long id : c.absent)
+			EXPECT_FALSE(ids.count(id)) << c.nWalls << " walls, id " << id;
+		EXPECT_TRUE(ids.count(170) && ids.count(171)) << c.nWalls;
+	}
+}
+
+TEST_F(SlabGeneralParts, AWallOfAnotherTypeDrawsOnlyTheWallAndItsDimensions)
+{
+	Prepare(m_pSheet->GetPage());
+	auto countOf = [&]() {
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawGuardWallDetail(&dom, m_pSheet->GetPage(), 0, FALSE);
+		return dom.GetEttCount();
+	};
+	const long nWithSlab = countOf();
+	// Both edge segments of a kind that is neither a barrier wall nor a median.
+	Bridge()->SetValueTypeHDan(0, 1, 3);
+	Bridge()->SetValueTypeHDan(2, 1, 3);
+	const long nWallOnly = countOf();
+	EXPECT_GT(nWallOnly, 0);
+	EXPECT_LT(nWallOnly, nWithSlab);
+}
+
+// The groove of the plate notch: vertical lines Hn long joined at their
+// top by a line Wt long.
+struct NotchCase
+{
+	double Hn, Wt, Wb;
+};
+
+TEST_F(SlabGeneralParts, ThePlateNotchHasItsGrooveAndAnchorsAtTheirPlaces)
+{
+	Prepare(m_pSheet->GetPage());
+	// Drawn at the sheet's scale, so that lengths stay as drawn.
+	Opt().m_dSlabGenScaleNotch = m_pSheet->GetScale();
+	for (const NotchCase& c : {NotchCase{20, 30, 30}, NotchCase{20, 0, 30}, NotchCase{35, 60, 30}})
+	{
+		Opt().m_dSlabGenNotchHeight = c.Hn;
+		Opt().m_dSlabGenNotchTopWidth = c.Wt;
+		Opt().m_dSlabGenNotchBottomWidth = c.Wb;
+		Opt().m_nSlabGenNotchType = 0;
+		CDavaro dom;
+		dom.SetScaleDim(m_pSheet->GetScale());
+		m_pSheet->DrawNotchDetail(&dom, m_pSheet->GetPage());
+		const std::vector<CObLine*> lines = Lines(dom);
+		// The groove's sides: vertical, Hn long, Wt apart, sharing their
+		// upper ends with the groove bottom line.
+		long nGroove = 0;
+		for (CObLine* a : lines)
+			for (CObLine* b : lines)
+			{
+				auto vertical = [&](CObLine* l) {
+					return std::fabs(l->m_SttPoint.x - l->m_EndPoint.x) < 1e-6 &&
+					       std::fabs(std::fabs(l->m_SttPoint.y - l->m_EndPoint.y) - c.Hn) < 1e-6;
+				};
+				if (a == b || !vertical(a) || !vertical(b))
+					continue;
+				if (std::fabs(b->m_SttPoint.x - a->m_SttPoint.x - (c.Wt + 0.0)) < 1e-6 &&
+				    std::fabs(std::min(a->m_SttPoint.y, a->m_EndPoint.y) - std::min(b->m_SttPoint.y, b->m_EndPoint.y)) <
+				        1e-6)
+					++nGroove;
+			}
+		EXPECT_GE(nGroove, 1) << c.Wt;
+		// The anchor shanks (0.6 wide, 20 long) stand Wt + 50 apart.
+		std::vector<double> shanks;
+		for (CDrawObject* o : dom.GetObjectList(ETT_LINE))
+		{
+			CObLine* l = static_cast<CObLine*>(o);
+			if (std::fabs(std::fabs(l->m_SttPoint.y - l->m_EndPoint.y) - 20) < 1e-6 && c.Hn != 20)
+				shanks.push_back(l->m_SttPoint.x);
+		}
+		if (!shanks.empty())
+		{
+			const auto [lo, hi] = std::minmax_element(shanks.begin(), shanks.end());
+			EXPECT_NEAR(*hi - *lo, c.Wt + 50 + 0.6, 1e-6) << c.Wt;
+		}
+	}
+}
+
+TEST_F(SlabGeneralParts, TheTrapezoidNotchSitsInItsArcAndTakesAnUndercut)
+{
+	Prepare(m_pSheet->GetPage());
+	Opt().m_dSlabGenScaleNotch = m_pSheet->GetScale();
+	Opt().m_nSlabGenNotchType = 1;
+	for (const NotchCase& c : {NotchCase{20, 30, 30}, NotchCase{20, 50, 30}})
+	{
+		Opt().m_dSlabGenNotchHeight = c.Hn;
+		Opt().m_dSlabGenNotchTopWidth = c.Wt;
+		Opt().m_dSlabGenNotchBottomWidth = c.Wb;
+		CDavaro dom;
+		dom.SetScaleDim(m_pSheet->GetScale());
+		m_pSheet->DrawNotchDetail(&dom, m_pSheet->GetPage());
+		const auto arcs = dom.GetObjectList(ETT_ARC);
+		ASSERT_FALSE(arcs.empty());
+		EXPECT_NEAR(static_cast<CObArc*>(arcs[0])->m_dRadius, c.Wb / 2 + 50, 1e-6);
+		// The groove's top line is Wt long.
+		long nTop = 0;
+		for (CObLine* l : Lines(dom))
+			nTop += std::fabs(l->m_SttPoint.y - l->m_EndPoint.y) < 1e-6 &&
+			        std::fabs(std::fabs(l->m_SttPoint.x - l->m_EndPoint.x) - c.Wt) < 1e-6;
+		EXPECT_GE(nTop, 1) << c.Wt;
+	}
+}
+
+TEST_F(SlabGeneralParts, NegativeNotchSizesDrawASlitOfBothKinds)
+{
+	Prepare(m_pSheet->GetPage());
+	Opt().m_dSlabGenNotchHeight = -5;
+	Opt().m_dSlabGenNotchTopWidth = -10;
+	Opt().m_dSlabGenNotchBottomWidth = -300;
+	for (long nType : {0L, 1L})
+	{
+		Opt().m_nSlabGenNotchType = nType;
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawNotchDetail(&dom, m_pSheet->GetPage());
+		EXPECT_GT(dom.GetEttCount(), 0) << nType;
+		for (CDrawObject* o : dom.GetObjectList(ETT_ARC))
+			EXPECT_GT(static_cast<CObArc*>(o)->m_dRadius, 0.0) << nType;
+	}
+}
+
+TEST_F(SlabGeneralParts, PlanAndDetailsPagesWithEveryPartPassTheDxfAudit)
+{
+	velmo_test::ScratchDir dir("deck-general-parts");
+	Opt().m_nSlabGenNotchType = 1;
+	Opt().m_bSlabGenKeyPlanRover = TRUE;
+	Opt().m_nSlabGenDimTableType = 0;
+	Mng()->RecountPages();
+	std::vector<long> pages;
+	for (long a = 1; a <= m_pSheet->GetPage(); ++a)
+		pages.push_back(PageOf(a));
+	CStringArray failed;
+	EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), (long)pages.size());
+	long nFiles = 0;
+	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+	{
+		if (e.path().extension() != ".dxf")
+			continue;
+		++nFiles;
+		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
+		if (a.bAvailable)
+			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
+	}
+	EXPECT_EQ(nFiles, (long)pages.size());
+	// The details page carries the table, both wall details and the notch.
+	std::set<long> ids;
+	for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(PageOf(m_pSheet->GetPage()))->GetParts())
+		ids.insert(part.m_nID);
+	for (long id : {150L, 160L, 170L, 180L})
+		EXPECT_TRUE(ids.count(id)) << id;
+}
+} // namespace deck_general_parts

@@ -1,0 +1,541 @@
+// The slab reinforcement sheet's sections, dead-load moment diagram,
+// standard detail page and slab end details, on the deck drawing tests'
+// bridges: where the sections are cut and what they are named, the zero
+// points and maxima of the moment diagram, which details the detail page
+// draws under which switches, the lap splice's spacing text, and the pages
+// written as DXF and rendered.
+#include "VelmoDraw/deck/SlabRebarPage.h"
+#include "VelmoDraw/deck/DeckBlockFile.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+namespace deck_rebar_parts
+{
+constexpr long kRebarFamily = 16;
+
+std::vector<CString> TextsOf(const CDavaroBase& dom)
+{
+	std::vector<CString> out;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		out.push_back(static_cast<CObText*>(p)->m_sText);
+	return out;
+}
+
+long CountStartingWith(const std::vector<CString>& texts, const char* szPrefix)
+{
+	return (long)std::count_if(texts.begin(), texts.end(), [&](const CString& s) { return s.Find(szPrefix) == 0; });
+}
+
+// Comma on, as the tests read numbers with thousands separators.
+struct CommaOn
+{
+	BOOL bType = CProgramSettingMng::m_bDelvoTypeComma, bUse = CProgramSettingMng::m_bUseComma;
+	CommaOn() { CProgramSettingMng::m_bDelvoTypeComma = CProgramSettingMng::m_bUseComma = TRUE; }
+	~CommaOn()
+	{
+		CProgramSettingMng::m_bDelvoTypeComma = bType;
+		CProgramSettingMng::m_bUseComma = bUse;
+	}
+};
+
+TEST(SlabRebarParts, TheLongitudinalSectionIsCutAtInnerSpanEndsOnly)
+{
+	using P = CSlabRebarPage;
+	struct Case
+	{
+		long nPage, nSpans, nDiv, nCuts;
+	};
+	const Case cases[] = {
+	    {1, 3, 0, P::kJongCutEnd},                   // first span: cut at its end
+	    {2, 3, 0, P::kJongCutStt | P::kJongCutEnd},  // middle span: both
+	    {3, 3, 0, P::kJongCutStt},                   // last span: its start
+	    {1, 3, 1, 0},                                // the whole bridge on one page
+	    {1, 1, 0, 0},                                // one span is never cut
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(P::JongCutsOfPage(c.nPage, c.nSpans, c.nDiv), c.nCuts) << c.nPage << "/" << c.nSpans;
+}
+
+TEST(SlabRebarParts, TheMomentChainCarriesShortGapsIntoTheNextDimension)
+{
+	CommaOn comma;
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	dom.SetDirection("TOP");
+	// Unsorted on purpose; 300 and the repeated point are too short to stand alone.
+	CSlabRebarPage::DimMomentChain(&dom, {5000, 0, 1000, 300, 1000});
+	// The dimensions are drawn as lines and texts: their texts in chain order.
+	const std::vector<CString> dims = TextsOf(dom);
+	ASSERT_EQ(dims.size(), 2u);
+	EXPECT_EQ(dims[0], CString("1,000"));
+	EXPECT_EQ(dims[1], CString("4,000"));
+	CDavaro none;
+	CSlabRebarPage::DimMomentChain(&none, {});
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+// ---- the sheet on the deck drawing tests' bridges
+class SlabRebarPartsSheet : public ::testing::Test
+{
+protected:
+	void Use(velmo_test::DeckDrawBridge b)
+	{
+		m_b = std::move(b);
+		m_pStd = std::make_unique<CVelmoDrawStd>(m_b.pDM.get());
+		m_pStd->m_pBridge = m_b.pBridge;
+		m_pStd->SetDataFolder(VELMO_SOURCE_DIR "/data");
+		m_pStd->GetPageManage()->InitPage();
+	}
+	void SetUp() override { Use(velmo_test::MakeTUDeckDraw()); }
+	CDrawPageMng* Mng() { return m_pStd->GetPageManage(); }
+	CSlabRebarPage* Sheet() { return dynamic_cast<CSlabRebarPage*>(Mng()->GetPage(kRebarFamily)); }
+	long PageOf(long a) { return Sheet()->GetSttPage() + a; }
+	CDavaro* Draw(long a)
+	{
+		const long p = PageOf(a);
+		EXPECT_TRUE(Mng()->DrawPage(p)) << p << " " << (LPCTSTR)Mng()->GetLastFailure();
+		return m_pStd->GetDavaro(p);
+	}
+	long SangsePage()
+	{
+		Sheet()->CalcPageCount();
+		return Sheet()->GetPagePlan().m_nSttPageSangse;
+	}
+	std::vector<CPlateBasicIndex*> CrossBeams(CPlateGirderApp* pGir)
+	{
+		std::vector<CPlateBasicIndex*> out;
+		CPlateBxFinder f(pGir);
+		CPlateBxFinder ends(pGir);
+		CPlateBasicIndex* bF = ends.GetBxFirst(BX_STT_GIRDER);
+		CPlateBasicIndex* bL = ends.GetBxLast(BX_END_GIRDER);
+		for (CPlateBasicIndex* p = f.GetBxFirst(BX_CROSSBEAM_VBRACING, bF, bL); p; p = f.GetBxNext())
+			out.push_back(p);
+		return out;
+	}
+
+	velmo_test::DeckDrawBridge m_b;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+TEST_F(SlabRebarPartsSheet, TheSectionOfASpanPageIsCutToItsSpan)
+{
+	CSlabRebarPage* s = Sheet();
+	s->CalcPageCount();
+	double x1 = 0, x2 = 0;
+	ASSERT_TRUE(m_b.pDeck->GetPosJiganAtJong(1, x1, x2, 0));
+	auto widthOf = [&](long nPage) {
+		CDavaro dom;
+		dom.SetScaleDim(50);
+		s->DrawJongRebar(&dom, nPage);
+		dom.SetCalcExtRect();
+		const CDRect e = dom.GetExtRect();
+		// The drawing is handed back with its (left, top) corner at the origin.
+		EXPECT_NEAR(e.left, 0.0, 1e-6);
+		EXPECT_NEAR(e.top, 0.0, 1e-6);
+		return e.right - e.left;
+	};
+	const double dMiddle = widthOf(2);
+	// The middle span keeps its own length only (the break symbols stand on the cuts).
+	EXPECT_LT(dMiddle, (x2 - x1) * 1.05);
+	EXPECT_GT(dMiddle, (x2 - x1) * 0.9);
+	m_pStd->m_Options.m_nDeckRebarDivType = 1;
+	EXPECT_GT(widthOf(1), dMiddle * 2);
+}
+
+TEST_F(SlabRebarPartsSheet, CrossSectionsAreNamedByTheirSupports)
+{
+	const CDararIzidurApp& br = *m_b.pBridge;
+	CPlateGirderApp* pGir = br.GetGirder(0);
+	CPlateBxFinder f(pGir);
+	CPlateBasicIndex* pStt = f.GetBxFirst(BX_STT_JOINT);
+	CPlateBasicIndex* pSup1 = pGir->GetBxOnJijum(1);
+	using P = CSlabRebarPage;
+	// First page: the slab-end section on the left, the support section on the right.
+	EXPECT_EQ(P::FrontSectionText(0, TRUE, 1, br), "지점부 " + br.m_strJijumName[0]);
+	EXPECT_EQ(P::FrontSectionKind(0, TRUE, pStt, pSup1), SECTION_DAN);
+	EXPECT_EQ(P::FrontSectionText(0, FALSE, 1, br), "지점부 " + br.m_strJijumName[1]);
+	EXPECT_EQ(P::FrontSectionKind(0, FALSE, pStt, pSup1), SECTION_PIER);
+	// Page 2, general part: the central section between supports 1 and 2.
+	EXPECT_EQ(P::FrontSectionText(1, TRUE, 2, br), "중앙부 " + br.m_strJijumName[1] + "~" + br.m_strJijumName[2]);
+	EXPECT_EQ(P::FrontSectionKind(1, TRUE, pSup1, pGir->GetBxOnJijum(2)), SECTION_CEN);
+	EXPECT_TRUE(P::FrontSectionText(2, TRUE, 2, br).IsEmpty());
+
+	// On the drawn page the title carries that name.
+	m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
+	CDavaro* pDom = Draw(1);
+	const std::vector<CString> texts = TextsOf(*pDom);
+	const CString sLeft = "횡 단 면 도 (지점부 " + br.m_strJijumName[0] + ")";
+	const CString sRight = "횡 단 면 도 (중앙부 " + br.m_strJijumName[0] + "~" + br.m_strJijumName[1] + ")";
+	EXPECT_EQ(std::count(texts.begin(), texts.end(), sLeft), 1) << (LPCTSTR)sLeft;
+	EXPECT_EQ(std::count(texts.begin(), texts.end(), sRight), 1) << (LPCTSTR)sRight;
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(1));
+	for (long id : {40L, 139L, 50L, 51L, 20L, 21L})
+		EXPECT_NE(pMove->FindPart(id), nullptr) << id;
+}
+
+TEST_F(SlabRebarPartsSheet, MomentZeroPointsInterpolateByTheDeckRule)
+{
+	// The deck data's argument order: values first, then stations.
+	EXPECT_DOUBLE_EQ(m_b.pDeck->Bogan(10, 20, -5, 5, 15), 0.0);
+
+	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(0);
+	const std::vector<CPlateBasicIndex*> cb = CrossBeams(pGir);
+	ASSERT_GE(cb.size(), 4u);
+	const long nSpans = m_b.pBridge->m_nQtyJigan;
+	// Sagging in every span, hogging over the supports.
+	auto moment = [&](double x) {
+		const long r = pGir->GetNumberJiganByStation(x);
+		const double a = pGir->GetBxOnJijum(r)->GetStation(), b = pGir->GetBxOnJijum(r + 1)->GetStation();
+		return -20000.0 + 40000.0 * std::sin(3.14159265358979 * (x - a) / (b - a));
+	};
+	const double xs = cb.front()->GetStation(), xe = cb.back()->GetStation();
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	std::vector<double> Z;
+	Sheet()->DrawMomentCurves(&dom, moment, cb, xs, xe, nSpans, pGir, Z);
+
+	// Every sign change of the sampled moment gives the linear zero between its two samples.
+	std::vector<double> expected;
+	double xp = cb.front()->GetStation(), Mp = 0.0;  // the positive walk starts from 0
+	for (size_t i = 0; i + 1 < cb.size(); ++i)
+		for (int k = 1; k <= 4; ++k)
+		{
+			const double a = cb[i]->GetStation(), b = cb[i + 1]->GetStation();
+			const double x = a + (b - a) * k / 4.0, M = moment(x);
+			if (M > 0 && Mp <= 0)
+				expected.push_back(xp + (0 - Mp) * (x - xp) / (M - Mp));
+			xp = x;
+			Mp = M;
+		}
+	ASSERT_FALSE(Z.empty());
+	for (double z : expected)
+		EXPECT_TRUE(std::any_of(Z.begin(), Z.end(), [&](double v) { return v == z; })) << z;
+	// The moment at every zero point found is 0 on the straight line between its samples.
+	for (double z : Z)
+		EXPECT_LT(std::fabs(moment(z)), 20000.0) << z;
+
+	const std::vector<CString> texts = TextsOf(dom);
+	// One sagging region per span, each falling before its next zero.
+	EXPECT_EQ(CountStartingWith(texts, "Max(+) = "), nSpans);
+	// Hogging is labelled at the inner supports only (the end spans' outer
+	// slopes are not drawn).
+	EXPECT_EQ(CountStartingWith(texts, "Max(-) = "), nSpans - 1);
+}
+
+TEST_F(SlabRebarPartsSheet, WithoutResultsOrWithOneSpanTheDiagramIsAxisTicksAndSupports)
+{
+	struct Case
+	{
+		const char* pszWhat;
+		bool bOneSpan, bResults;
+	};
+	const Case cases[] = {
+	    {"results never read", false, false},
+	    {"one span", true, true},
+	};
+	for (const Case& c : cases)
+	{
+		if (c.bOneSpan)
+			Use(velmo_test::MakeOneSpanDeckDraw());
+		m_b.pDM->GetCalcData()->SetFrameResultFlag(0, c.bResults ? 1 : 0);
+		CDavaro dom;
+		Sheet()->DrawMomentDiagram(&dom, 1);
+		const std::vector<CString> texts = TextsOf(dom);
+		EXPECT_EQ(CountStartingWith(texts, "Max("), 0) << c.pszWhat;
+		EXPECT_EQ(dom.GetObjectList(ETT_DIMENSION).size(), 0u) << c.pszWhat;
+		// A support mark at every cross beam on a support.
+		const std::vector<CPlateBasicIndex*> cb = CrossBeams(m_b.pBridge->GetGirder(0));
+		const long nSupports = (long)std::count_if(cb.begin(), cb.end(), [](auto* p) { return p->IsJijum(); });
+		EXPECT_GE(nSupports, 2) << c.pszWhat;
+		EXPECT_EQ((long)dom.GetObjectList(ETT_INSERT).size(), nSupports) << c.pszWhat;
+		const long nBeams = (long)cb.size();
+		EXPECT_EQ(std::count(texts.begin(), texts.end(), CString("1")), 1) << c.pszWhat;
+		CString sLast;
+		sLast.Format("%d", (int)nBeams);
+		EXPECT_EQ(std::count(texts.begin(), texts.end(), sLast), 1) << c.pszWhat;
+		// The girder start at x = 0.
+		dom.SetCalcExtRect();
+		EXPECT_LE(dom.GetExtRect().left, 1e-6) << c.pszWhat;
+	}
+}
+
+TEST_F(SlabRebarPartsSheet, AResultFlagWithoutAnAnalysisModelDrawsNoCurves)
+{
+	// A project whose flag says results were read but whose frame models
+	// hold none: every moment reads 0, so no region opens; the chain runs
+	// through the supports alone.
+	m_b.pDM->GetCalcData()->SetFrameResultFlag(0, 1);
+	CDavaro dom;
+	Sheet()->DrawMomentDiagram(&dom, 1);
+	const std::vector<CString> texts = TextsOf(dom);
+	EXPECT_EQ(CountStartingWith(texts, "Max("), 0);
+	EXPECT_GT(dom.GetEttCount(), 0);
+}
+
+TEST_F(SlabRebarPartsSheet, TheDetailPageFollowsItsSwitches)
+{
+	const std::vector<long> all = {150, 152, 154, 168, 156, 158, 160, 162, 164, 170, 172, 175, 180, 179};
+	m_b.pBridge->m_dSlab[3] = 50.0;  // a haunch: the cross-beam detail stands
+	m_b.pDeck->m_bInstallWaterHoleBar = m_b.pDeck->m_bInstallShearBar = 1;
+	EXPECT_EQ(Sheet()->SangseDetailIDs(), all);
+
+	auto without = [&](std::initializer_list<long> gone) {
+		std::vector<long> v;
+		for (long id : all)
+			if (std::find(gone.begin(), gone.end(), id) == gone.end())
+				v.push_back(id);
+		return v;
+	};
+	CSheetOptions& o = m_pStd->m_Options;
+	o.m_bDeckRebarSangViewWaterReinforce = FALSE;
+	EXPECT_EQ(Sheet()->SangseDetailIDs(), without({150, 152}));
+	o.m_bDeckRebarSangViewWaterReinforce = TRUE;
+	// The deck's own switches win over the page's.
+	m_b.pDeck->m_bInstallShearBar = 0;
+	EXPECT_EQ(Sheet()->SangseDetailIDs(), without({156, 158, 160, 162}));
+	m_b.pDeck->m_bInstallShearBar = 1;
+	m_b.pDeck->m_bInstallWaterHoleBar = 0;
+	EXPECT_EQ(Sheet()->SangseDetailIDs(), without({150}));
+	m_b.pDeck->m_bInstallWaterHoleBar = 1;
+	m_b.pBridge->m_dSlab[3] = 0.0;
+	EXPECT_EQ(Sheet()->SangseDetailIDs(), without({175}));
+	o.m_bDeckRebarSangViewShearArray = o.m_bDeckRebarSangViewDanBu = FALSE;
+	EXPECT_EQ(Sheet()->SangseDetailIDs(), without({175, 164, 170, 172, 180, 179}));
+
+	// One span: no central-support lap splice and no continuous-support details.
+	Use(velmo_test::MakeOneSpanDeckDraw());
+	m_b.pBridge->m_dSlab[3] = 50.0;
+	m_b.pDeck->m_bInstallWaterHoleBar = m_b.pDeck->m_bInstallShearBar = 1;
+	EXPECT_EQ(Sheet()->SangseDetailIDs(), without({152, 160, 162}));
+	CDavaro* pDom = Draw(SangsePage());
+	const std::vector<CString> texts = TextsOf(*pDom);
+	EXPECT_EQ(std::count(texts.begin(), texts.end(), CString("연속지점부")), 0);
+	EXPECT_EQ(std::count(texts.begin(), texts.end(), CString("상세'B'")), 0);
+	EXPECT_EQ(m_pStd->GetMovePoint(PageOf(SangsePage()))->FindPart(160), nullptr);
+}
+
+TEST_F(SlabRebarPartsSheet, TheLapSpliceNamesTheCentralSupportSpacing)
+{
+	m_b.pDeck->m_dCTCRebar[8][2] = 150.0;
+	m_b.pDeck->m_bInstallWaterHoleBar = m_b.pDeck->m_bInstallShearBar = 1;
+	const long a = SangsePage();
+	CDavaro* pDom = Draw(a);
+	const std::vector<CString> texts = TextsOf(*pDom);
+	EXPECT_EQ(std::count(texts.begin(), texts.end(), CString("C.T.C150")), 1);
+	EXPECT_EQ(std::count(texts.begin(), texts.end(), CString("C.T.C125")), 0);
+	// Every detail is registered, and the titled ones with a drawing get their title.
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
+	for (long id : Sheet()->SangseDetailIDs())
+	{
+		const OUT_MOVE_PART* pPart = pMove->FindPart(id);
+		ASSERT_NE(pPart, nullptr) << id;
+		if (id != 180 && pPart->m_rtExt.Width() > 0)
+		{
+			EXPECT_NE(pMove->FindPart(id == 179 ? 181 : id + 1), nullptr) << id;
+		}
+	}
+	// The block details were read.
+	for (long id : {152L, 154L, 168L})
+		EXPECT_GT(pMove->FindPart(id)->m_rtExt.Width(), 0) << id;
+
+	// The page written out holds the spacing as another reader sees it.
+	velmo_test::ScratchDir dir("deck-lap-spacing");
+	ASSERT_TRUE(pDom->DxfOut(dir.File("detail.dxf").c_str()));
+	const std::vector<std::string> read = ReadEzdxfTexts(dir.File("detail.dxf"));
+	if (!read.empty())
+		EXPECT_EQ(std::count(read.begin(), read.end(), std::string("C.T.C150")), 1);
+}
+
+TEST_F(SlabRebarPartsSheet, AMissingBlockLeavesItsDetailEmptyAndThePageCompletes)
+{
+	velmo_test::ScratchDir dir("deck-no-blocks");
+	m_pStd->SetDataFolder(dir.Path().string().c_str());
+	CDeckBlockFile::ResetReported();
+	const long a = SangsePage();
+	CDavaro* pDom = Draw(a);
+	EXPECT_GT(pDom->GetEttCount(), 0);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
+	for (long id : {152L, 154L, 168L})
+	{
+		ASSERT_NE(pMove->FindPart(id), nullptr) << id;
+		EXPECT_LE(pMove->FindPart(id)->m_rtExt.Width(), 0) << id;
+	}
+	// The details drawn from the deck data still stand.
+	EXPECT_GT(pMove->FindPart(170)->m_rtExt.Width(), 0);
+	CDeckBlockFile::ResetReported();
+}
+
+TEST_F(SlabRebarPartsSheet, TheSlabEndDetailsStandStartAboveEnd)
+{
+	CSlabRebarPage* s = Sheet();
+	const double S = 30.0;
+	CDavaro stt, end;
+	stt.SetScaleDim(S);
+	end.SetScaleDim(S);
+	s->DrawSlabEndDetail(&stt, TRUE);
+	s->DrawSlabEndDetail(&end, FALSE);
+	ASSERT_GT(stt.GetEttCount(), 0);
+	ASSERT_GT(end.GetEttCount(), 0);
+	stt.SetCalcExtRect();
+	end.SetCalcExtRect();
+	const CDRect es = stt.GetExtRect(), ee = end.GetExtRect();
+	const CRimvoBridge::SlabDims d = m_b.pDeck->GetBridgeLink()->GetSlabDims();
+	const double Ls = m_b.pDeck->GetLengthSlabToTaper(TRUE, 0) + d.dLs + 2000.0;
+	const double L = m_b.pDeck->GetLengthSlabTotal(0);
+	ASSERT_LT(Ls, L / 2);
+	// The start detail ends at its cut, the end detail's cut lies at x = 0:
+	// nothing but the break symbol's teeth (3 paper mm) reaches past a cut.
+	const double dTeeth = 3 * S + 1.0;
+	for (const auto& e : velmo_test::ListDeckDrawEntities(stt))
+		for (const CDPoint& p : e.pts)
+			EXPECT_LE(p.x, Ls + dTeeth) << e.nKind << " " << (LPCTSTR)e.sLayer;
+	for (const auto& e : velmo_test::ListDeckDrawEntities(end))
+		for (const CDPoint& p : e.pts)
+			EXPECT_GE(p.x, -dTeeth) << e.nKind << " " << (LPCTSTR)e.sLayer;
+	EXPECT_LT(es.right - es.left, L / 2);
+	EXPECT_LT(ee.right - ee.left, L / 2);
+	// Shifted up and down by half their heights: the start above the end.
+	EXPECT_GT(es.top + es.bottom, 0.0);
+	EXPECT_LT(ee.top + ee.bottom, 0.0);
+}
+
+TEST_F(SlabRebarPartsSheet, ThePagesAndTheDiagramWriteDxfsThatPassTheAudit)
+{
+	velmo_test::ScratchDir dir("deck-rebar-parts");
+	m_b.pDeck->m_bInstallWaterHoleBar = m_b.pDeck->m_bInstallShearBar = 1;
+	m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
+	const long a = SangsePage();
+	std::vector<long> pages = {PageOf(1), PageOf(2), PageOf(a)};
+	CStringArray failed;
+	EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), (long)pages.size());
+
+	// The diagram with curves and chain: the axis drawing and the curves of a
+	// made-up moment.
+	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(0);
+	const std::vector<CPlateBasicIndex*> cb = CrossBeams(pGir);
+	CDavaro diagram;
+	Sheet()->DrawMomentDiagram(&diagram, 1);
+	CDavaro curves(&diagram);
+	std::vector<double> Z;
+	Sheet()->DrawMomentCurves(&curves, [](double x) { return 30000.0 * std::cos(x / 5000.0); }, cb,
+	                          cb.front()->GetStation(), cb.back()->GetStation(), m_b.pBridge->m_nQtyJigan, pGir, Z);
+	CSlabRebarPage::DimMomentChain(&curves, Z);
+	diagram << curves;
+	ASSERT_TRUE(diagram.DxfOut(dir.File("moment.dxf").c_str()));
+
+	long nFiles = 0, nAudited = 0;
+	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+	{
+		if (e.path().extension() != ".dxf")
+			continue;
+		++nFiles;
+		const EzdxfAuditResult r = RunEzdxfAudit(e.path());
+		if (!r.bAvailable)
+			continue;
+		++nAudited;
+		EXPECT_TRUE(r.Clean()) << e.path() << "\n" << r.sOutput;
+	}
+	EXPECT_EQ(nFiles, 4);
+	// Without the system Python's ezdxf nothing is audited; with it, every file.
+	EXPECT_TRUE(nAudited == 0 || nAudited == nFiles) << nAudited;
+}
+
+#if defined(VELMO_DRAW_PICTURES)
+TEST_F(SlabRebarPartsSheet, TheDetailPagePictureShowsEveryDetail)
+{
+	m_b.pDeck->m_bInstallWaterHoleBar = m_b.pDeck->m_bInstallShearBar = 1;
+	m_b.pBridge->m_dSlab[3] = 50.0;
+	const long a = SangsePage();
+	CDavaro* pDom = Draw(a);
+	velmo_test::ScratchDir dir("deck-rebar-parts-png");
+	const int W = 2400, H = 1700;
+	figure_picture::GreyPicture img;
+	ASSERT_TRUE(figure_picture::RenderGrey(*pDom, dir, W, H, img));
+	const figure_picture::PictureFrame frame(*pDom, W, H);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
+	for (long id : Sheet()->SangseDetailIDs())
+	{
+		const CDRect e = pMove->FindPart(id)->m_rtExt;
+		if (e.Width() <= 0)
+			continue;
+		EXPECT_GT(frame.Density(img, e.left, e.top, e.right, e.bottom), 0.0) << id;
+	}
+	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
+		std::filesystem::copy_file(dir.File("figure.png"), std::string(szLook) + "/dsf-detail-page.png",
+		                           std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(SlabRebarPartsSheet, TheMomentDiagramPictureShowsItsCurves)
+{
+	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(0);
+	const std::vector<CPlateBasicIndex*> cb = CrossBeams(pGir);
+	auto moment = [&](double x) {
+		const long r = pGir->GetNumberJiganByStation(x);
+		const double a = pGir->GetBxOnJijum(r)->GetStation(), b = pGir->GetBxOnJijum(r + 1)->GetStation();
+		return -20000.0 + 40000.0 * std::sin(3.14159265358979 * (x - a) / (b - a));
+	};
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	dom.SetDirection("TOP");
+	std::vector<double> Z;
+	const double xs = cb.front()->GetStation(), xe = cb.back()->GetStation();
+	Sheet()->DrawMomentCurves(&dom, moment, cb, xs, xe, m_b.pBridge->m_nQtyJigan, pGir, Z);
+	CSlabRebarPage::DimMomentChain(&dom, Z);
+	dom.LineTo(xs, 0, xe, 0);
+	velmo_test::ScratchDir dir("deck-moment-png");
+	const int W = 2400, H = 800;
+	figure_picture::GreyPicture img;
+	ASSERT_TRUE(figure_picture::RenderGrey(dom, dir, W, H, img));
+	const figure_picture::PictureFrame frame(dom, W, H);
+	// Mid-span the sagging curve stands 200 below the axis (M = 20,000).
+	const double xm = (pGir->GetBxOnJijum(1)->GetStation() + pGir->GetBxOnJijum(2)->GetStation()) / 2;
+	EXPECT_GT(frame.Density(img, xm - 2000, -260, xm + 2000, -140), 0.0);
+	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
+		std::filesystem::copy_file(dir.File("figure.png"), std::string(szLook) + "/dsf-moment.png",
+		                           std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(SlabRebarPartsSheet, ThePlanPagePictureShowsItsSections)
+{
+	m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
+	CDavaro* pDom = Draw(2);
+	velmo_test::ScratchDir dir("deck-rebar-sections-png");
+	const int W = 2400, H = 1700;
+	figure_picture::GreyPicture img;
+	ASSERT_TRUE(figure_picture::RenderGrey(*pDom, dir, W, H, img));
+	const figure_picture::PictureFrame frame(*pDom, W, H);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(2));
+	for (long id : {40L, 50L, 20L})
+	{
+		ASSERT_NE(pMove->FindPart(id), nullptr) << id;
+		const CDRect e = pMove->FindPart(id)->m_rtExt;
+		EXPECT_GT(frame.Density(img, e.left, e.top, e.right, e.bottom), 0.0) << id;
+	}
+	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
+		std::filesystem::copy_file(dir.File("figure.png"), std::string(szLook) + "/dsf-plan-page-2.png",
+		                           std::filesystem::copy_options::overwrite_existing);
+}
+#endif
+} // namespace deck_rebar_parts

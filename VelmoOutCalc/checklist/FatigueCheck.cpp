@@ -1,0 +1,417 @@
+// Item 11: the fatigue check of the girders.  For up to three section types
+// the analysis position with the largest live-load stress range gives the
+// stress ranges of four welded details, each set against the allowable
+// range of its category; then the flange-to-web fillet welds are checked for
+// the shear range at the node of largest shear.  Cells go straight into the
+// book by address: this sheet makes no cell names.
+
+#include "VelmoOutCalc/checklist/XLCheckListUsing.h"
+
+#include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/stiff/XLUsingCheck.h"
+
+#include <Entravo/calc/CalcFatigue.h>
+#include <Kelvo/FEMManage.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/HBracingGusset.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/crossmember/VStiff.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/WebHStiff.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+using checklist_cells::kPlainFace;
+using checklist_cells::kRed;
+
+// Result groups of the fatigue loads: truck max/min, lane max/min.
+constexpr int kTruckMax = 0x2000, kTruckMin = 0x4000, kLaneMax = 0x8000, kLaneMin = 0x10000;
+constexpr int kCompShear = 0, kCompMoment = 4;
+constexpr long kShearSearch = 4;
+// What a fresh stiffener or gusset record holds, for a position whose Bx
+// has none; the report's fatigue chapter uses the same figures.
+constexpr double kDefaultEndGap = 20.0;
+constexpr double kDefaultGussetHeight = 270.0;
+constexpr double kDefaultGussetOffset = 10.0;
+
+const char* const kFlexCategory[4] = {"B", "C", "E", "E"};
+const char* const kFlexNo[4] = {"①", "②", "③", "④"};
+const char* const kFlexText[4] = {"플랜지와 복부판의 연속 필렛 용접부", "인장측 플랜지와 다이어프램의 필렛 용접부",
+                                  "복부판에 부착된 가로보 거셋판 용접 끝부분", "수평보강재 용접 끝부분"};
+
+CString At(const char* szCol, long nRow)
+{
+	CString s;
+	s.Format("%s%ld", szCol, nRow);
+	return s;
+}
+
+CString Fmt(const char* szFormat, double d)
+{
+	CString s;
+	s.Format(szFormat, d);
+	return s;
+}
+
+// The road and structure types the fatigue input step keeps in the
+// calculation data: 0 main road / multiple load paths, 1 other.
+void FatigueTypes(CVelmoOutCalcStd* pStd, long& nRoad, long& nStruct)
+{
+	CDataManage* pDM = pStd->GetDataManage();
+	const CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	nRoad = pData && pData->m_nFatigueRoad != 0 ? 1 : 0;
+	nStruct = pData && pData->m_nFatigueStructure != 0 ? 1 : 0;
+}
+
+double Allow(long nCategory, long nRoad, long nStruct, BOOL bLane)
+{
+	return CCalcFatigue::GetAllowRange(nCategory, nRoad, nStruct, bLane);
+}
+
+// The analysis services the sheet reads, the manager's own when it has them.
+struct Services
+{
+	CFemModelingCalc* pFem = nullptr;
+	CFemStressCalc* pStress = nullptr;
+	std::unique_ptr<CFemModelingCalc> ownFem;
+	std::unique_ptr<CFemStressCalc> ownStress;
+
+	explicit Services(CVelmoOutCalcStd* pStd)
+	{
+		pFem = pStd->GetFemModelingCalc();
+		pStress = pStd->GetFemStressCalc();
+		if (pFem == nullptr)
+		{
+			ownFem = std::make_unique<CFemModelingCalc>(pStd->GetDataManage(), pStd->GetVelmoCalcStd());
+			pFem = ownFem.get();
+		}
+		if (pStress == nullptr)
+		{
+			ownStress = std::make_unique<CFemStressCalc>(pStd->GetDataManage(), pStd->GetVelmoCalcStd());
+			pStress = ownStress.get();
+		}
+	}
+};
+
+// Girder, Bx and station of a frame joint of model 0.
+struct Place
+{
+	long nG = 0;
+	CPlateBasicIndex* pBx = nullptr;
+	CPlateGirderApp* pGir = nullptr;
+	double dSta = 0.0;
+};
+
+Place PlaceOf(CVelmoOutCalcStd* pStd, CFemModelingCalc& fem, long nJoint)
+{
+	Place p;
+	CVelmoCalcStd* pCalc = pStd->GetVelmoCalcStd();
+	CDararIzidurApp* pBridge = pStd->GetVelmoBridgeApp();
+	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
+	CJoint* pJoint = pFEM ? pFEM->GetJoint((WORD)nJoint) : nullptr;
+	p.pBx = pJoint ? pCalc->GetBxByJoint(pJoint) : nullptr;
+	p.nG = std::max(0L, fem.GetGirderNoByJointID(nJoint));
+	p.pGir = pBridge && p.nG < pBridge->GetGirdersu() ? pBridge->GetGirder(p.nG) : nullptr;
+	p.dSta = p.pBx ? p.pBx->GetStation() : 0.0;
+	return p;
+}
+
+// The horizontal stiffener height at the position: the level is the
+// highest one of the side with more levels for the negative-moment type,
+// else the first; a Bx without levels reads the first.
+double StiffenerHeight(const Place& p, long nType)
+{
+	CWebHStiff* pH = p.pBx ? p.pBx->GetWebHStiff() : nullptr;
+	if (pH == nullptr)
+		return 0.0;
+	long nLevel = 0;
+	if (nType == 2)
+	{
+		const long c0 = pH->GetLowerDan(0) + pH->GetUpperDan(0);
+		const long c1 = pH->GetLowerDan(1) + pH->GetUpperDan(1);
+		nLevel = std::max(0L, (c1 > c0 ? c1 : c0) - 1);
+	}
+	const double d = pH->GetHeightHStiffBySta(nLevel, 1, p.dSta);
+	return d != 0.0 ? d : pH->GetHeightHStiffBySta(nLevel, 0, p.dSta);
+}
+
+// The composite section's second moment.  It also stands in for the
+// cracked section's where the stress calculation counts the station as
+// positive and so leaves the cracked one unset: a range over an inertia of 0
+// would read 0 and pass.
+double CompositeInertia(CFemModelingCalc& fem, const Place& p)
+{
+	fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
+	return fem.GetMapValueSecCo("Iv33");
+}
+
+// |y · ΔM / Iv|, 0 for a section without inertia rather than a division by 0.
+double Range(double y, double dM, double dIv)
+{
+	return dIv != 0.0 ? std::fabs(y * dM / dIv) : 0.0;
+}
+}  // namespace
+
+void CXLCheckListUsing::WriteFatigueTableHead(long h)
+{
+	CXLControl* x = m_pXL;
+	struct Head
+	{
+		const char* c1;
+		long r1;
+		const char* c2;
+		long r2;
+		const char* szText;
+	};
+	const Head heads[] = {{"B", h, "C", h + 1, "구분"},          {"D", h, "T", h + 1, "상             세"},
+	                      {"U", h, "AB", h, "Δf ( MPa ) "},     {"AC", h, "AE", h, "응  력"},
+	                      {"AF", h, "AM", h, "fsr ( MPa ) "},   {"AN", h, "AP", h + 1, "판 정"},
+	                      {"U", h + 1, "X", h + 1, "DB 하중"},  {"Y", h + 1, "AB", h + 1, "DL 하중"},
+	                      {"AC", h + 1, "AE", h + 1, "범  주"}, {"AF", h + 1, "AI", h + 1, "DB 하중"},
+	                      {"AJ", h + 1, "AM", h + 1, "DL 하중"}};
+	for (const Head& t : heads)
+	{
+		x->SetXL(At(t.c1, t.r1), t.szText, 0);
+		x->SetMergeCell(At(t.c1, t.r1), At(t.c2, t.r2));
+		x->SetHoriAlign(At(t.c1, t.r1), At(t.c2, t.r2), checklist_cells::kAlign);
+	}
+	x->CellLine(At("B", h), At("B", h + 1), 1, 1, 2);
+	for (const char* c : {"C", "T", "AP"})
+		x->CellLine(At(c, h), At(c, h + 1), 2, 1, 2);
+	for (const char* c : {"AB", "AE", "AM"})
+		x->CellLine(At(c, h), At(c, h), 2, 1, 2);
+	for (const char* c : {"X", "AB", "AE", "AI", "AM"})
+		x->CellLine(At(c, h + 1), At(c, h + 1), 2, 1, 2);
+	x->CellLine(At("B", h), At("AP", h), 3, 1, 2);
+	x->CellLine(At("U", h), At("AB", h), 4, 1, 2);
+	x->CellLine(At("AF", h), At("AM", h), 4, 1, 2);
+	x->CellLine(At("B", h + 1), At("AP", h + 1), 4, 1, 2);
+}
+
+void CXLCheckListUsing::WriteFatigueLine(long r, const char* szNo, const char* szText, const char* szCategory,
+                                         double dDB, double dDL, double dAllowDB, double dAllowDL)
+{
+	CXLControl* x = m_pXL;
+	auto merged = [&](const char* c1, const char* c2, const CString& s) {
+		x->SetXL(At(c1, r), s, 0);
+		x->SetMergeCell(At(c1, r), At(c2, r));
+		x->SetHoriAlign(At(c1, r), At(c2, r), checklist_cells::kAlign);
+		x->CellLine(At(c2, r), At(c2, r), 2, 1, 2);
+	};
+	merged("B", "C", szNo);
+	x->CellLine(At("B", r), At("B", r), 1, 1, 2);
+	x->SetXL(At("D", r), szText, 0);
+	x->CellLine(At("T", r), At("T", r), 2, 1, 2);
+	merged("U", "X", Fmt("%.3f", dDB));
+	merged("Y", "AB", Fmt("%.3f", dDL));
+	merged("AC", "AE", szCategory);
+	merged("AF", "AI", Fmt("%.f", dAllowDB));
+	x->SetNumberFormat(At("AF", r), At("AI", r), "0");
+	merged("AJ", "AM", Fmt("%.f", dAllowDL));
+	x->SetNumberFormat(At("AJ", r), At("AM", r), "0");
+	CString strVerdict;
+	strVerdict.Format("=IF(AND(U%ld<=AF%ld,Y%ld<=AJ%ld),\"O.K.\",\"N.G.\")", r, r, r, r);
+	merged("AN", "AP", strVerdict);
+	// A range equal to its allowable one passes, as the formula says.
+	if (dDB > dAllowDB || dDL > dAllowDL)
+		x->SetFonts(At("AN", r), At("AN", r), 9, kPlainFace, kRed, 0);
+	x->CellLine(At("B", r), At("AP", r), 4, 1, 2);
+}
+
+void CXLCheckListUsing::WriteFatigueCheck()
+{
+	if (m_pXL == nullptr || m_pStd == nullptr)
+		return;
+	CXLControl* x = m_pXL;
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	Services svc(m_pStd);
+	CFemModelingCalc& fem = *svc.pFem;
+	CFemStressCalc& stress = *svc.pStress;
+	long nRoad = 0, nStruct = 0;
+	FatigueTypes(m_pStd, nRoad, nStruct);
+
+	checklist_cells::WriteTitleDirect(x, "11.사용성검토");
+	x->SetXL("A3", " 가) 피로검토", 0);
+	x->SetXL("A4", "  1) 휨모멘트에 의한 피로검토", 0);
+	x->SetXL("B5", "단면 I", 0);
+	x->SetXL("M6", "Δf: 설계피로응력범위 (최대응력과 최소응력의 차) ,  fsr :허용피로응력 범위", 0);
+	// The row stays local: the writer's own row belongs to the deflection
+	// sheet.
+	long nRow = 7;
+
+	// The stress ranges of the four details; a type without a position of
+	// its own keeps those of the type before (0 before the first).
+	double dDB[4] = {0.0, 0.0, 0.0, 0.0}, dDL[4] = {0.0, 0.0, 0.0, 0.0};
+	const long nSpans = pBridge ? pBridge->m_nQtyJigan : 1;
+	const long nTypes = 1 + std::max(0L, std::min(3L, nSpans) - 1);
+	for (long nType = 1; nType <= nTypes; ++nType)
+	{
+		if (nType > 1)
+		{
+			x->SetXL(At("B", nRow), nType == 2 ? "단면 II" : "단면 III", 0);
+			nRow += 1;
+		}
+		WriteFatigueTableHead(nRow);
+		nRow += 2;
+
+		long nElem = 0;
+		double dRatio = 0.0;
+		const long nJoint = fem.GetMaxFatigueIndex(nType, nElem, dRatio, 1);
+		const Place p = nJoint >= 0 ? PlaceOf(m_pStd, fem, nJoint) : Place{};
+		const bool bNoSection = p.pBx == nullptr ||
+		                        (p.pBx->GetSection() == nullptr && p.pBx->GetSectionLeft() == nullptr &&
+		                         pBridge && pBridge->GetGirdersu() > 1);
+		if (nJoint >= 0 && !bNoSection)
+		{
+			const double dMDB = (stress.GetOneEleForce(kCompMoment, kTruckMax, (int)nElem, dRatio) -
+			                     stress.GetOneEleForce(kCompMoment, kTruckMin, (int)nElem, dRatio)) *
+			                    1000000.0;
+			const double dMDL = (stress.GetOneEleForce(kCompMoment, kLaneMax, (int)nElem, dRatio) -
+			                     stress.GetOneEleForce(kCompMoment, kLaneMin, (int)nElem, dRatio)) *
+			                    1000000.0;
+			stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
+			const double dYu = stress.GetMapValueSecStress("Yvsu");
+			const double dYl = stress.GetMapValueSecStress("Yvsl");
+			const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
+			const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
+			const double dHs = StiffenerHeight(p, nType);
+			double dIv = nType == 2 ? stress.GetMapValueSecStress("Irv") : 0.0;
+			if (dIv == 0.0)
+				dIv = CompositeInertia(fem, p);
+			CSection* pSec = p.pBx->GetSection();
+			CVStiff* pV = pSec ? pSec->GetVStiff() : nullptr;
+			const double dEnd = pV ? std::min(pV->m_dCut[0], pV->m_dCut[1]) : kDefaultEndGap;
+			CHBracingGusset* pG = p.pBx->GetHBracingGusset();
+			const double dGusset = pG ? pG->m_dHeight - pG->m_dT : kDefaultGussetHeight - kDefaultGussetOffset;
+			double y[4];
+			if (nType == 2)
+			{
+				y[0] = dYu - dTu;
+				y[1] = dYu - dTu;
+				y[2] = dYu - dTu - dHs;
+				y[3] = dYu;
+			}
+			else
+			{
+				y[0] = dYl + dTl;
+				y[1] = dYl + dTl + dEnd;
+				y[2] = dYu - dTu - dHs;
+				y[3] = dYl + dGusset;
+			}
+			for (int d = 0; d < 4; ++d)
+			{
+				dDB[d] = Range(y[d], dMDB, dIv);
+				dDL[d] = Range(y[d], dMDL, dIv);
+			}
+		}
+		// The fourth detail reads "E" but takes its ranges from row D, or
+		// from row C on the negative-moment type.
+		const long kRows[4] = {CCalcFatigue::CAT_B, CCalcFatigue::CAT_C, CCalcFatigue::CAT_E,
+		                       nType == 2 ? CCalcFatigue::CAT_C : CCalcFatigue::CAT_D};
+		for (int d = 0; d < 4; ++d)
+		{
+			WriteFatigueLine(nRow, kFlexNo[d], kFlexText[d], kFlexCategory[d], dDB[d], dDL[d],
+			                 Allow(kRows[d], nRoad, nStruct, FALSE), Allow(kRows[d], nRoad, nStruct, TRUE));
+			nRow += d < 3 ? 1 : 2;
+		}
+	}
+	WriteShearFatigueCheck(&nRow);
+}
+
+void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
+{
+	if (m_pXL == nullptr || m_pStd == nullptr || pRow == nullptr)
+		return;
+	CXLControl* x = m_pXL;
+	Services svc(m_pStd);
+	CFemModelingCalc& fem = *svc.pFem;
+	CFemStressCalc& stress = *svc.pStress;
+	long nRoad = 0, nStruct = 0;
+	FatigueTypes(m_pStd, nRoad, nStruct);
+
+	long nElem = 0;
+	double dRatio = 0.0;
+	const long nJoint = fem.GetMaxFatigueIndex(kShearSearch, nElem, dRatio, 1);
+
+	long r = *pRow;
+	x->SetXL(At("A", r), "  2) 전단에 대한 피로검토 - 플랜지와 복부판의 필렛용접부에 대한 전단피로검토", 0);
+	r += 1;
+	x->SetXL(At("C", r), "검토 단면은 전단력이 가장 큰", 0);
+	x->SetXL(At("O", r), "절점", 0);
+	CString strJoint;
+	strJoint.Format("%d", nJoint >= 0 ? (int)(nJoint + 1) : 0);
+	x->SetXL(At("Q", r), strJoint, 0);
+	x->SetMergeCell(At("Q", r), At("R", r));
+	x->SetHoriAlign(At("Q", r), At("R", r), checklist_cells::kAlign);
+	x->SetNumberFormat(At("Q", r), "0");
+	x->SetXL(At("S", r), "을 설정 하였음", 0);
+	r += 1;
+	WriteFatigueTableHead(r);
+	r += 2;
+
+	// Upper weld [0] and lower weld [1]; all 0 without a shear position.
+	double dDB[2] = {0.0, 0.0}, dDL[2] = {0.0, 0.0};
+	if (nJoint >= 0)
+	{
+		const double dVDB = (stress.GetOneEleForce(kCompShear, kTruckMax, (int)nElem, dRatio) -
+		                     stress.GetOneEleForce(kCompShear, kTruckMin, (int)nElem, dRatio)) *
+		                    1000.0;
+		const double dVDL = (stress.GetOneEleForce(kCompShear, kLaneMax, (int)nElem, dRatio) -
+		                     stress.GetOneEleForce(kCompShear, kLaneMin, (int)nElem, dRatio)) *
+		                    1000.0;
+		const Place p = PlaceOf(m_pStd, fem, nJoint);
+		fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
+		const double dYu = fem.GetMapValueSecCo("Yvsu");
+		const double dYl = fem.GetMapValueSecCo("Yvsl");
+		long nG = p.nG;
+		double dSta = p.dSta;
+		double dIv = 0.0;
+		if (stress.GetElementForce(kCompMoment, 1, nG, dSta, 0) > 0.0 || (p.pBx && p.pBx->IsDanbuJijum()))
+		{
+			fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
+			dIv = fem.GetMapValueSecCo("Iv33");
+		}
+		else
+		{
+			stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
+			dIv = stress.GetMapValueSecStress("Irv");
+			if (dIv == 0.0)
+				dIv = CompositeInertia(fem, p);
+		}
+		const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
+		const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
+		const double dTw = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 2, 0) : 0.0;
+		const double dBu = p.pGir && p.pBx ? p.pGir->GetWidthFlangeUpper(p.pBx) : 0.0;
+		const double dBl = p.pGir && p.pBx ? p.pGir->GetWidthFlangeLower(p.pBx) : 0.0;
+		const double y[2] = {dYu, -dYl}, tf[2] = {dTu, dTl}, bf[2] = {dBu, dBl};
+		for (int i = 0; i < 2; ++i)
+		{
+			const double s = CXLUsingCheck::GetFatigueWeldSize(tf[i], dTw);
+			const double dSumA = 4.0 * s / std::sqrt(2.0);
+			// The first moment of the flange outside the weld about the axis.
+			const double dQ = (y[i] - 0.05 * tf[i]) * bf[i] * tf[i];
+			const double dDen = dIv * dSumA;
+			dDB[i] = dDen != 0.0 ? dVDB * dQ / dDen : 0.0;
+			dDL[i] = dDen != 0.0 ? dVDL * dQ / dDen : 0.0;
+		}
+	}
+	const double dAllowDB = Allow(CCalcFatigue::CAT_F, nRoad, nStruct, FALSE);
+	const double dAllowDL = Allow(CCalcFatigue::CAT_F, nRoad, nStruct, TRUE);
+	WriteFatigueLine(r, "①", "상부플랜지와 복부판의 필렛 용접부", "F", dDB[0], dDL[0], dAllowDB, dAllowDL);
+	r += 1;
+	WriteFatigueLine(r, "②", "하부플랜지와 복부판의 필렛 용접부", "F", dDB[1], dDL[1], dAllowDB, dAllowDL);
+	r += 1;
+	*pRow = r;
+}

@@ -1,0 +1,262 @@
+// Item 11 on the plate-girder sample bridge and its one- and two-span
+// variants: the section tables by span count, the allowable ranges by road
+// class and load path, the verdict formulas with their red font on a
+// failure, and the shear lines with and without a shear position.
+#include "VelmoOutCalc/checklist/XLCheckListUsing.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLStyle.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace checklist_fatigue
+{
+// Model 3 slots of the fatigue loads: truck max/min, lane max/min.
+constexpr int kTruckMax = 13, kTruckMin = 14, kLaneMax = 15, kLaneMin = 16;
+
+class FatigueSheet : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pWriter = pStd->GetXLCheckListUsing();
+		NewBook();
+		pWriter->m_pXL = &xl;
+	}
+	// A book formatted as the driver prepares every check-list sheet.
+	void NewBook()
+	{
+		ASSERT_TRUE(xl.NewXL());
+		xl.SetNumberFormat(0, 0, 65535, 255, "###0.000");
+	}
+	void SetRoad(int nRoad, int nPath)
+	{
+		dm.GetCalcData()->m_nFatigueRoad = nRoad;
+		dm.GetCalcData()->m_nFatigueStructure = nPath;
+	}
+	// The fatigue-load moment and shear ranges (kN·m, kN), growing over
+	// every five elements so that each search finds one largest range.
+	void GiveFatigueForces(double dTruck, double dLane)
+	{
+		for (long e = 0; e < nElem; ++e)
+			for (int c : {velmo_test::kMoment, velmo_test::kShear})
+				for (int k = 0; k < 5; ++k)
+				{
+					const double f = 1.0 + 0.1 * (e % 5);
+					auto& r = calc->GetModelingResult(3)->GetElementResult(e)->m_dValue;
+					r[kTruckMax][c][k] = dTruck * f;
+					r[kTruckMin][c][k] = -dTruck * f;
+					r[kLaneMax][c][k] = dLane * f;
+					r[kLaneMin][c][k] = -dLane * f;
+				}
+	}
+	std::string Cell(const std::string& s) { return std::string(xl.GetXL(s.c_str())); }
+	std::string At(const char* c, long r) { return Cell(c + std::to_string(r)); }
+	double Num(const char* c, long r) { return std::atof(At(c, r).c_str()); }
+	static int ColumnIndex(const char* c)
+	{
+		int n = 0;
+		for (; *c; ++c)
+			n = n * 26 + (*c - 'A' + 1);
+		return n - 1;
+	}
+	bool Red(const char* c, long r)
+	{
+		const CXLStyle* p = report_test::CellStyle(xl, (int)r - 1, ColumnIndex(c));
+		return p && p->m_nFontColor.value_or(0) == 3;
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLCheckListUsing* pWriter = nullptr;
+	CXLControl xl;
+};
+
+// Three spans without results: the heading, three section tables with the
+// main road's allowable ranges of a multiple-path structure, then the shear
+// lines of row F at joint 0 with zero ranges, every verdict passing.
+TEST_F(FatigueSheet, ThreeSpansWriteThreeTablesAndTheShearLines)
+{
+	SetRoad(0, 0);
+	pWriter->WriteFatigueCheck();
+	xl.Recalculate();
+	EXPECT_EQ(Cell("A1"), "구조계산 CHECK LIST");
+	EXPECT_EQ(Cell("A2"), "11.사용성검토");
+	EXPECT_EQ(Cell("A3"), " 가) 피로검토");
+	EXPECT_EQ(Cell("A4"), "  1) 휨모멘트에 의한 피로검토");
+	EXPECT_EQ(Cell("B5"), "단면 I");
+	EXPECT_EQ(Cell("B14"), "단면 II");
+	EXPECT_EQ(Cell("B22"), "단면 III");
+	for (long h : {7L, 15L, 23L})
+	{
+		EXPECT_EQ(At("B", h), "구분") << h;
+		EXPECT_EQ(At("AN", h), "판 정") << h;
+		EXPECT_EQ(At("AF", h + 1), "DB 하중") << h;
+		EXPECT_TRUE(report_test::IsMerged(xl, (int)h - 1, 1, (int)h, 2)) << h;
+		const char* const kNo[4] = {"①", "②", "③", "④"};
+		const char* const kCat[4] = {"B", "C", "E", "E"};
+		for (long d = 0; d < 4; ++d)
+		{
+			EXPECT_EQ(At("B", h + 2 + d), kNo[d]) << h << d;
+			EXPECT_EQ(At("AC", h + 2 + d), kCat[d]) << h << d;
+			EXPECT_EQ(At("U", h + 2 + d), "0.000") << h << d;
+			EXPECT_EQ(At("AN", h + 2 + d), "O.K.") << h << d;
+		}
+	}
+	EXPECT_EQ(Cell("D12"), "수평보강재 용접 끝부분");
+	// The fourth detail reads "E" but takes row D (70, 112) on sections I and
+	// III and row C (91, 147) on section II.
+	EXPECT_EQ(Cell("AF12"), "70");
+	EXPECT_EQ(Cell("AJ12"), "112");
+	EXPECT_EQ(Cell("AF20"), "91");
+	EXPECT_EQ(Cell("AJ20"), "147");
+	EXPECT_EQ(Cell("AF28"), "70");
+	// Row B for the first detail, row E for the third.
+	EXPECT_EQ(Cell("AF9"), "126");
+	EXPECT_EQ(Cell("AJ9"), "203");
+	EXPECT_EQ(Cell("AF11"), "56");
+
+	EXPECT_EQ(Cell("A30"), "  2) 전단에 대한 피로검토 - 플랜지와 복부판의 필렛용접부에 대한 전단피로검토");
+	EXPECT_EQ(Cell("C31"), "검토 단면은 전단력이 가장 큰");
+	EXPECT_EQ(Cell("Q31"), "0");
+	EXPECT_EQ(Cell("S31"), "을 설정 하였음");
+	EXPECT_EQ(Cell("B32"), "구분");
+	EXPECT_EQ(Cell("D34"), "상부플랜지와 복부판의 필렛 용접부");
+	EXPECT_EQ(Cell("D35"), "하부플랜지와 복부판의 필렛 용접부");
+	for (long r : {34L, 35L})
+	{
+		EXPECT_EQ(At("AC", r), "F");
+		EXPECT_EQ(At("U", r), "0.000");
+		EXPECT_EQ(At("Y", r), "0.000");
+		EXPECT_EQ(At("AF", r), "63");
+		EXPECT_EQ(At("AJ", r), "84");
+		EXPECT_EQ(At("AN", r), "O.K.");
+		EXPECT_FALSE(Red("AN", r));
+	}
+	EXPECT_TRUE(At("A", 36).empty());
+	EXPECT_TRUE(At("B", 36).empty());
+}
+
+// The allowable ranges of the first detail (row B) by road class and load
+// path: DB and DL columns.
+TEST_F(FatigueSheet, AllowableRangesFollowRoadClassAndLoadPath)
+{
+	struct Case
+	{
+		int nRoad, nPath;
+		const char* szDB;
+		const char* szDL;
+	};
+	for (const Case& c : {Case{1, 0, "344", "344"}, Case{0, 1, "112", "161"}, Case{1, 1, "274", "274"},
+	                      Case{0, 0, "126", "203"}})
+	{
+		NewBook();
+		SetRoad(c.nRoad, c.nPath);
+		pWriter->WriteFatigueCheck();
+		EXPECT_EQ(Cell("AF9"), c.szDB) << c.nRoad << c.nPath;
+		EXPECT_EQ(Cell("AJ9"), c.szDL) << c.nRoad << c.nPath;
+	}
+}
+
+// The sample bridge's plate girders over nSpans equal spans with a cross
+// beam every quarter span, so that every section type finds a position
+// between the supports.
+class FatigueSheetVariant : public FatigueSheet
+{
+protected:
+	virtual long Spans() const { return 3; }
+	void MakeBridge() override
+	{
+		const long n = Spans();
+		const double dStt = velmo_test::kFixtureSupportSta[0];
+		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
+		std::vector<double> sta;
+		for (long i = 0; i <= 4 * n; ++i)
+			sta.push_back(dStt + dLen / (4 * n) * i);
+		velmo_test::MakeVariantBridge(dm, 4, n, sta);
+		// A plate-girder bridge, as the sample bridge is.
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		dm.GetOwnGlobalOption()->SetDesignHeigtBase(1);
+	}
+};
+
+// Fatigue forces give each detail a range of its own, DB and DL in the
+// ratio of the loads; a range over its allowable one fails in red, the
+// formula saying the same after a recalculation.
+TEST_F(FatigueSheetVariant, RangesFromTheWorstPositionAndRedFailures)
+{
+	SetRoad(0, 0);
+	// Hogging dead and live loads crack the deck over the whole girder.
+	SetPostDeadAndLive(-600.0, 100.0, -1800.0);
+	GiveFatigueForces(100.0, 300.0);
+	pWriter->WriteFatigueCheck();
+	xl.Recalculate();
+	for (long r : {9L, 10L, 11L, 12L, 17L, 18L, 19L, 20L, 25L, 26L, 27L, 28L})
+	{
+		const double dDB = Num("U", r), dDL = Num("Y", r);
+		EXPECT_GT(dDB, 0.0) << r;
+		EXPECT_NEAR(dDL, 3.0 * dDB, 0.002 + 3e-3 * dDB) << r;
+		const bool bFail = dDB > Num("AF", r) || dDL > Num("AJ", r);
+		EXPECT_EQ(At("AN", r), bFail ? "N.G." : "O.K.") << r;
+		EXPECT_EQ(Red("AN", r), bFail) << r;
+	}
+	// Section II puts details ① and ② at the same height under the top flange.
+	EXPECT_EQ(Cell("U17"), Cell("U18"));
+	EXPECT_NE(Cell("U9"), Cell("U10"));
+	// The shear position is a real joint and its welds carry a range.
+	EXPECT_GT(std::atol(Cell("Q31").c_str()), 0);
+	EXPECT_NE(Cell("U34"), "0.000");
+	EXPECT_NE(Cell("U35"), "0.000");
+
+	// Fifty times the loads fail every flexural line.
+	NewBook();
+	GiveFatigueForces(5000.0, 15000.0);
+	pWriter->WriteFatigueCheck();
+	xl.Recalculate();
+	for (long r : {9L, 10L, 11L, 12L})
+	{
+		EXPECT_EQ(At("AN", r), "N.G.") << r;
+		EXPECT_TRUE(Red("AN", r)) << r;
+	}
+}
+
+class FatigueSheetSpans : public FatigueSheetVariant, public ::testing::WithParamInterface<long>
+{
+protected:
+	long Spans() const override { return GetParam(); }
+};
+
+// One span has section I only, two spans sections I and II; the shear part
+// follows the last table.
+TEST_P(FatigueSheetSpans, SectionTablesFollowTheSpanCount)
+{
+	pWriter->WriteFatigueCheck();
+	const long n = GetParam();
+	EXPECT_EQ(Cell("B5"), "단면 I");
+	if (n == 1)
+	{
+		EXPECT_TRUE(Cell("B14").empty());
+		EXPECT_EQ(Cell("A14").rfind("  2) 전단에 대한 피로검토", 0), 0u);
+	}
+	else
+	{
+		EXPECT_EQ(Cell("B14"), "단면 II");
+		EXPECT_TRUE(Cell("B22").empty());
+		EXPECT_EQ(Cell("A22").rfind("  2) 전단에 대한 피로검토", 0), 0u);
+	}
+}
+INSTANTIATE_TEST_SUITE_P(OneAndTwo, FatigueSheetSpans, ::testing::Values(1L, 2L));
+}  // namespace checklist_fatigue

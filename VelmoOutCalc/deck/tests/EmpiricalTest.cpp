@@ -1,0 +1,522 @@
+// The empirical design of the slab between the girders: the conditions and
+// the rebar table written on the centre span sheet, the prepared check
+// sheet filled at its fixed cells, and the driver's choice of sheets, on the
+// plate-girder sample bridge (4 girders 3,000 apart, no web plates, upper
+// flanges 300, so the span between the girders is 2,850).
+#include "VelmoOutCalc/deck/tests/DeckSectionBook.h"
+
+#include "VelmoOutCalc/report/OutExcel.h"
+
+#include <Tabwerk/XLBook.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoData/bridge/CentSeparation.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/bridge/SlabApp.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+#include <testsupport/ScratchDir.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace deck_empirical
+{
+
+namespace rec = deck_record;
+
+class EmpiricalBook : public deck_section::DeckSectionBook
+{
+protected:
+	void SetUp() override
+	{
+		DeckSectionBook::SetUp();
+		Bridge()->m_dSlab[1] = 240.0;
+		Bridge()->m_dSlab[3] = 0.0;
+		SetOverhang(true, 1200.0);
+		SetOverhang(false, 1300.0);
+		CCalcData* p = Calc();
+		p->m_dFy = 400.0;
+		rec::CoverTop(p) = 60.0;
+		rec::CoverBottom(p) = 50.0;
+		rec::EmpBottomIndex(p, 0) = 1;
+		rec::EmpBottomIndex(p, 1) = 1;
+		rec::EmpBottomSpacing(p) = 125.0;
+		rec::BarIndex(p, 2, rec::kMainGen1) = 2;
+		rec::BarIndex(p, 2, rec::kMainGen2) = 1;
+		rec::MainSpacing(p, 2) = 125.0;
+		rec::EmpDistBottomIndex(p) = 0;
+		rec::EmpDistBottomSpacing(p) = 250.0;
+		rec::BarIndex(p, 2, rec::kDistGen) = 0;
+		rec::DistSpacing(p, 2) = 250.0;
+		rec::BarIndex(p, 2, rec::kMainEnd1) = 2;
+		rec::BarIndex(p, 2, rec::kMainEnd2) = 2;
+		rec::EndMainSpacing(p, 2) = 125.0;
+		rec::BarIndex(p, 2, rec::kDistEnd) = 1;
+		rec::EndDistSpacing(p, 2) = 125.0;
+	}
+
+	CDararIzidurApp* Bridge() { return dm.GetBridge(); }
+	void SetOverhang(bool bLeft, double d)
+	{
+		CDararIzidurApp* b = Bridge();
+		if (bLeft)
+		{
+			b->m_dWidthSlabLeft = d;
+			b->GetSlabLeft()->m_dGirderCenter = b->GetGirder(0)->m_dGirderCenter - d;
+		}
+		else
+		{
+			b->m_dWidthSlabRight = d;
+			b->GetSlabRight()->m_dGirderCenter = b->GetGirder(b->GetGirdersu() - 1)->m_dGirderCenter + d;
+		}
+	}
+	// Girders nSpacing apart, so the span between them is nSpacing - 150.
+	void SetGirderSpacing(double dSpacing)
+	{
+		CDararIzidurApp* b = Bridge();
+		const long n = b->GetGirdersu();
+		for (long g = 0; g < n; ++g)
+			b->GetGirder(g)->m_dGirderCenter = (g - (n - 1) / 2.0) * dSpacing;
+		SetOverhang(true, b->m_dWidthSlabLeft);
+		SetOverhang(false, b->m_dWidthSlabRight);
+	}
+	// The barrier of place 0 (left) or 2 (right) turned into a median's
+	// record, so the side has none; RestoreBarrier puts it back.
+	void RemoveBarrier(long nPlace)
+	{
+		CCentSeparation* pGuard = Bridge()->GetCurGuardWall(nPlace);
+		ASSERT_NE(pGuard, nullptr);
+		m_removed.push_back({pGuard, pGuard->m_nPlace});
+		pGuard->m_nPlace = 0;
+		ASSERT_EQ(Bridge()->GetCurGuardWall(nPlace), nullptr);
+	}
+	void RestoreBarriers()
+	{
+		for (auto& [p, n] : m_removed)
+			p->m_nPlace = n;
+		m_removed.clear();
+	}
+
+	// A fresh sheet, the check written from kFirstRow and computed.
+	void WriteCheck()
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pFloor->ResetItemLabels();
+		pFloor->m_nRow = kFirstRow;
+		pFloor->WriteEmpiricalSectionCheck();
+		xl.Recalculate();
+	}
+	long RowOf(const char* szKey) { return std::atol(Ref(szKey).c_str() + Ref(szKey).find_first_of("0123456789")); }
+	double Num(const char* szCol, long nRow)
+	{
+		const CXLValue v = ValueAt(szCol + std::to_string(nRow));
+		EXPECT_TRUE(v.IsNumber()) << szCol << nRow << " holds " << At(szCol, nRow);
+		return v.IsNumber() ? v.m_dNumber : std::nan("");
+	}
+
+	std::vector<std::pair<CCentSeparation*, long>> m_removed;
+};
+
+TEST_F(EmpiricalBook, CantileverLengthAgainstThreeOrFiveThicknesses)
+{
+	struct Case
+	{
+		bool bBarrier;
+		double dMinLength;
+		const char* szGuard;
+		double dCoeff;
+		const char* szSign;
+		const char* szVerdict;
+		int nDriver;  // what decides the driver's sheets
+	};
+	// T 240, aL 1,200: with a barrier 3 T = 0.72, without 5 T = 1.2, and an
+	// equal length fails.
+	const Case cases[] = {
+	    {true, 0.72, "(방호책 있음)", 3, ">", "... O.K", 1},
+	    {false, 1.2, "(방호책 없음)", 5, "<", "... N.G", 0},
+	};
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.szGuard);
+		if (!k.bBarrier)
+			RemoveBarrier(0);
+		WriteCheck();
+		const long r = RowOf("LENGTH_LEFT");
+		EXPECT_EQ(At("I", r), k.szGuard);
+		EXPECT_DOUBLE_EQ(Value("LENGTH_LEFT"), 1.2);
+		EXPECT_DOUBLE_EQ(Value("LEFT_GUARD_COEFF"), k.dCoeff);
+		EXPECT_NEAR(Value("MIN_LENGTH_LEFT"), k.dMinLength, 1e-12);
+		EXPECT_EQ(At("P", r), k.szSign);
+		EXPECT_EQ(At("Y", r), k.szVerdict);
+		// The right side keeps its barrier: 1.3 against 0.72.
+		EXPECT_EQ(At("I", r + 1), "(방호책 있음)");
+		EXPECT_EQ(At("Y", r + 1), "... O.K");
+		EXPECT_EQ(CCalcGeneral(&dm).CheckExperienceDesign(1), k.nDriver);
+		EXPECT_EQ(ErrorCells(), "");
+		RestoreBarriers();
+	}
+}
+
+TEST_F(EmpiricalBook, RatioOfSpanToThicknessFromSixBelowFifteen)
+{
+	struct Case
+	{
+		double dThick;
+		double dRate;
+		const char* szVerdict;
+	};
+	const Case cases[] = {{190.0, 15.0, "...N.G"}, {570.0, 5.0, "...N.G"}, {475.0, 6.0, "... O.K"}, {240.0, 11.875, "... O.K"}};
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.dThick);
+		Bridge()->m_dSlab[1] = k.dThick;
+		WriteCheck();
+		// The ratio divides mm by mm, while the cantilever rows take T in m.
+		EXPECT_DOUBLE_EQ(Value("RATE"), k.dRate);
+		EXPECT_EQ(At("Q", RowOf("RATE")), k.szVerdict);
+		EXPECT_NEAR(Value("MIN_LENGTH_RIGHT"), 3.0 * k.dThick * 0.001, 1e-12);
+	}
+}
+
+TEST_F(EmpiricalBook, SpanAgainstTheLaneWidthIsStrict)
+{
+	struct Case
+	{
+		double dSpacing;
+		double dSpan;
+		const char* szSign;
+		const char* szVerdict;
+	};
+	const Case cases[] = {{3750.0, 3.6, ">", "... N.G"}, {3000.0, 2.85, "<", "... O.K"}};
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.dSpacing);
+		SetGirderSpacing(k.dSpacing);
+		WriteCheck();
+		EXPECT_NEAR(Value("LENGTH_SLAB_PARA"), k.dSpan, 1e-12);
+		EXPECT_DOUBLE_EQ(Value("WIDTH_LANE"), 3.6);
+		const long r = RowOf("WIDTH_LANE");
+		EXPECT_EQ(At("F", r), k.szSign);
+		EXPECT_EQ(At("J", r), k.szVerdict);
+	}
+}
+
+TEST_F(EmpiricalBook, RebarTableRequirementsAndProvidedAreas)
+{
+	for (double dFy : {400.0, 300.0})
+	{
+		SCOPED_TRACE(dFy);
+		Calc()->m_dFy = dFy;
+		WriteCheck();
+		const char* szMark = dFy >= 400.0 ? "H" : "D";
+		EXPECT_DOUBLE_EQ(Value("SLAB_AREA"), 240000.0);
+		EXPECT_DOUBLE_EQ(Value("Asreq_MainLo"), 960.0);
+		EXPECT_DOUBLE_EQ(Value("Asreq_BaeLo"), 720.0);
+		const long h = FindRow("B", "위    치");
+		ASSERT_GT(h, kFirstRow);
+		EXPECT_EQ(pFloor->m_nRow, h + 19);
+		// Bottom main bars 16 + 16 at 125: 198.6 × 1000 / 125 each.
+		EXPECT_EQ(At("E", h + 1), "하면철근");
+		EXPECT_DOUBLE_EQ(Num("S", h + 1), 960.0);
+		for (long r : {h + 2, h + 3})
+		{
+			EXPECT_EQ(At("L", r), szMark);
+			EXPECT_EQ(At("M", r), "16");
+			EXPECT_NEAR(Num("S", r), 198.6 * 1000.0 / 125.0, 1e-9);
+		}
+		EXPECT_NEAR(Num("S", h + 4), 2.0 * 198.6 * 1000.0 / 125.0, 1e-9);
+		EXPECT_EQ(At("X", h + 1), "O.K");
+		// Top main bars 19 + 16 against 0.3 %.
+		EXPECT_DOUBLE_EQ(Num("S", h + 5), 720.0);
+		EXPECT_NEAR(Num("S", h + 8), (286.5 + 198.6) * 1000.0 / 125.0, 1e-9);
+		// The distribution faces take two rows each: D13 at 250 = 506.8.
+		EXPECT_EQ(At("E", h + 9), "하면철근");
+		EXPECT_NEAR(Num("S", h + 10), 506.8, 1e-9);
+		EXPECT_EQ(At("X", h + 9), "N.G");
+		EXPECT_EQ(At("E", h + 11), "상면철근");
+		// The end zone needs twice the bottom requirements.
+		EXPECT_EQ(At("E", h + 13), "주철근");
+		EXPECT_DOUBLE_EQ(Num("S", h + 13), 2.0 * 960.0);
+		EXPECT_EQ(At("O", h + 13), "2 배");
+		EXPECT_EQ(At("E", h + 17), "배력철근");
+		EXPECT_DOUBLE_EQ(Num("S", h + 17), 2.0 * 720.0);
+		EXPECT_NEAR(Num("S", h + 18), 198.6 * 1000.0 / 125.0, 1e-9);
+		EXPECT_EQ(At("X", h + 17), "O.K");
+		EXPECT_EQ(ErrorCells(), "");
+	}
+}
+
+TEST_F(EmpiricalBook, BarSizeOutsideTheTableProvidesNothing)
+{
+	for (int nIndex : {8, -1})
+	{
+		SCOPED_TRACE(nIndex);
+		rec::EmpDistBottomIndex(Calc()) = nIndex;
+		WriteCheck();
+		const long h = FindRow("B", "위    치");
+		EXPECT_EQ(At("M", h + 10), "");
+		EXPECT_DOUBLE_EQ(Num("S", h + 10), 0.0);
+		EXPECT_EQ(At("X", h + 9), "N.G");
+		EXPECT_EQ(ErrorCells(), "");
+	}
+}
+
+TEST_F(EmpiricalBook, CantileverLengthTakesTheSupportWebWithoutCrossBeams)
+{
+	// A 12 mm web on the first girder.
+	CPlateGirderApp* pGir = Bridge()->GetGirder(0);
+	pGir->MakeFactChain(1, 2);
+	pGir->SetLKPOS(2);
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = 12.0;
+	ASSERT_DOUBLE_EQ(pGir->GetThickJewon(2, pGir->GetBxOnJijum(0), 0, 0, 0, 1, 1), 12.0);
+	const CCalcGeneral general(&dm);
+	EXPECT_DOUBLE_EQ(general.GetExperienceCantileverLength(1), 1200.0 - 6.0);
+
+	// Without any cross beam or bracing the web over the first support counts.
+	CPtrList none;
+	pGir->PressBxList(none, BX_CROSSBEAM_VBRACING);
+	CPlateBxFinder finder(pGir);
+	ASSERT_EQ(finder.GetBxFirst(BX_CROSSBEAM_VBRACING), nullptr);
+	EXPECT_DOUBLE_EQ(general.GetExperienceCantileverLength(1), 1200.0 - 6.0);
+	// The sheet shows the length the driver judged: 1.194 > 5 × 0.2388.
+	Bridge()->m_dSlab[1] = 238.8;
+	RemoveBarrier(0);
+	WriteCheck();
+	EXPECT_DOUBLE_EQ(Value("LENGTH_LEFT"), 1.194);
+	EXPECT_EQ(At("Y", RowOf("LENGTH_LEFT")), "... N.G");
+	EXPECT_EQ(general.CheckExperienceDesign(1), 0);
+	RestoreBarriers();
+}
+
+// ---- the prepared check sheet ----------------------------------------------------
+
+class EmpiricalSheet : public EmpiricalBook
+{
+protected:
+	void SetUp() override
+	{
+		EmpiricalBook::SetUp();
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("3.4 경험적설계검토"));
+	}
+	std::string FormulaAt(const char* szCol, long nRow) { return Formula(szCol + std::to_string(nRow)); }
+};
+
+TEST_F(EmpiricalSheet, TemplateTakesItsInputsAtTheFixedCells)
+{
+	// The input cells are empty: the writer's values are the sheet's only inputs.
+	for (long r = 4; r <= 7; ++r)
+		EXPECT_EQ(At("AL", r), "") << r;
+	for (long r : {16, 17})
+		for (const char* c : {"M", "S"})
+			EXPECT_EQ(At(c, r), "") << c << r;
+	const long kBarRows[] = {29, 30, 32, 33, 35, 37, 39, 40, 42};
+	for (long r : kBarRows)
+	{
+		for (const char* c : {"U", "V", "Y"})
+			EXPECT_EQ(At(c, r), "") << c << r;
+		// Each bar's area follows its own size and spacing.
+		const std::string f = FormulaAt("AB", r);
+		EXPECT_NE(f.find("V" + std::to_string(r) + "="), std::string::npos) << f;
+		EXPECT_NE(f.find("/Y" + std::to_string(r)), std::string::npos) << f;
+	}
+	EXPECT_EQ(FormulaAt("F", 8), "=AL5");
+	EXPECT_EQ(FormulaAt("I", 8), "=AL4");
+	for (long r : {16, 17})
+	{
+		EXPECT_NE(FormulaAt("Z", r).find("M" + std::to_string(r)), std::string::npos);
+		EXPECT_NE(FormulaAt("AF", r).find("S" + std::to_string(r)), std::string::npos);
+	}
+	EXPECT_NE(FormulaAt("M", 10).find("V32"), std::string::npos);
+	EXPECT_NE(FormulaAt("M", 10).find("V29"), std::string::npos);
+}
+
+TEST_F(EmpiricalSheet, FilledCopyChecksTheSlab)
+{
+	RemoveBarrier(2);
+	ASSERT_TRUE(xl.SheetMoveCopy(0, 0, "3.3 경험적 설계검토"));
+	pFloor->WriteEmpiricalDesign();
+	xl.Recalculate();
+	EXPECT_EQ(At("A", 1), "3.3 경험적 설계법에 의한 바닥판 슬래브계산");
+	EXPECT_DOUBLE_EQ(Num("AL", 4), 240.0);
+	EXPECT_DOUBLE_EQ(Num("AL", 5), 2850.0);
+	EXPECT_DOUBLE_EQ(Num("AL", 6), 60.0);
+	EXPECT_DOUBLE_EQ(Num("AL", 7), 50.0);
+	EXPECT_EQ(At("M", 16), "(방호책있음)");
+	EXPECT_EQ(At("M", 17), "(방호책없음)");
+	EXPECT_DOUBLE_EQ(Num("S", 16), 1.2);
+	EXPECT_DOUBLE_EQ(Num("S", 17), 1.3);
+	// Top main bars 19 and 16 with their one spacing.
+	EXPECT_EQ(At("V", 32), "19");
+	EXPECT_EQ(At("V", 33), "16");
+	EXPECT_DOUBLE_EQ(Num("Y", 32), 125.0);
+	EXPECT_DOUBLE_EQ(Num("Y", 33), 125.0);
+	EXPECT_EQ(At("U", 29), std::string((const char*)rec::BarGrade(Calc())));
+	EXPECT_EQ(At("V", 42), "16");
+
+	// The template's checks over those inputs.
+	EXPECT_DOUBLE_EQ(Num("L", 8), 2850.0 / 240.0);
+	EXPECT_EQ(At("Q", 8), "... O.K");
+	EXPECT_EQ(At("J", 12), "... O.K");
+	EXPECT_DOUBLE_EQ(Num("Z", 16), 3.0);
+	EXPECT_DOUBLE_EQ(Num("Z", 17), 5.0);
+	EXPECT_EQ(At("AF", 16), "... O.K");
+	EXPECT_EQ(At("AF", 17), "... O.K");  // 1.3 > 1.2
+	EXPECT_NEAR(Num("AB", 29), 198.6 * 1000.0 / 125.0, 1e-9);
+	EXPECT_NEAR(Num("AB", 28), 2.0 * 198.6 * 1000.0 / 125.0, 1e-9);
+	EXPECT_DOUBLE_EQ(Num("R", 28), 960.0);
+	EXPECT_EQ(At("AG", 28), "O.K");
+	EXPECT_DOUBLE_EQ(Num("R", 38), 1920.0);
+	EXPECT_DOUBLE_EQ(Num("R", 41), 1440.0);
+	EXPECT_EQ(ErrorCells(60, 45), "");
+	RestoreBarriers();
+}
+
+TEST_F(EmpiricalSheet, TitleAndSizesOutOfTheTable)
+{
+	struct Case
+	{
+		const char* szSheet;
+		const char* szTitle;
+	};
+	const Case cases[] = {
+	    {"3.4 경험적 설계검토", "3.4 경험적 설계법에 의한 바닥판 슬래브계산"},
+	    {"설계검토", "경험적 설계법에 의한 바닥판 슬래브계산"},
+	};
+	rec::BarIndex(Calc(), 2, rec::kMainGen2) = 8;
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.szSheet);
+		ASSERT_TRUE(xl.SheetMoveCopy(0, 0, k.szSheet));
+		pFloor->WriteEmpiricalDesign();
+		xl.Recalculate();
+		EXPECT_EQ(At("A", 1), k.szTitle);
+		EXPECT_EQ(At("V", 33), "");
+		EXPECT_DOUBLE_EQ(Num("AB", 33), 0.0);
+		EXPECT_EQ(ErrorCells(60, 45), "");
+	}
+}
+
+// ---- LibreOffice's recalculation of the same book ---------------------------------
+
+// Every used cell of the three sheets as Tabwerk computed it and as
+// LibreOffice computes it again on loading the saved book: the same texts,
+// numbers to the decimals the sheet shows, and no error value.
+TEST_F(EmpiricalSheet, LibreOfficeComputesWhatTabwerkComputed)
+{
+	CCalcData* p = Calc();
+	rec::WidthUnit(p, 2) = 1000.0;
+	rec::PerimeterInner(p) = 0.0045;
+	for (int i = 0; i < 2; ++i)
+	{
+		rec::ISupText(p, i) = i == 0 ? "19" : "16";
+		rec::ISupSpacing(p, i) = 125.0;
+	}
+	ASSERT_TRUE(xl.SheetMoveCopy(0, 0, "3.4 경험적 설계검토"));
+	pFloor->WriteEmpiricalDesign();
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("3.3 중앙지간부"));
+	pFloor->ResetItemLabels();
+	pFloor->WriteEmpiricalSectionCheck();
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("3.5 지점부 바닥판검토"));
+	pFloor->WriteSupportRebarRatio();
+	xl.Recalculate();
+	ASSERT_TRUE(xl.DeleteSheetNotUsed([] {
+		CStringArray keep;
+		for (const char* s : {"3.4 경험적 설계검토", "3.3 중앙지간부", "3.5 지점부 바닥판검토"})
+			keep.Add(s);
+		return keep;
+	}()));
+
+	velmo_test::ScratchDir scratch{"deck-empirical-lo"};
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "deck.xlsx").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "deck.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	long nCompared = 0;
+	for (const char* szSheet : {"3.4 경험적 설계검토", "3.3 중앙지간부", "3.5 지점부 바닥판검토"})
+	{
+		SCOPED_TRACE(szSheet);
+		ASSERT_TRUE(xl.SetActiveSheet(szSheet));
+		const auto rows = report_test::ReadCsv(scratch.Path() / "out" / (std::string("deck-") + szSheet + ".csv"));
+		ASSERT_GT(rows.size(), 10u) << log;
+		EXPECT_EQ(ErrorCells(80, 45), "");
+		for (int r = 0; r < 80; ++r)
+			for (int c = 0; c < 45; ++c)
+			{
+				const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r, c);
+				const std::string lo = r < (int)rows.size() && c < (int)rows[r].size() ? rows[r][c] : std::string();
+				if (v.IsNumber())
+				{
+					// The decimals LibreOffice shows bound the difference.
+					const size_t dot = lo.find('.');
+					const double tol = 0.5 * std::pow(10.0, -(dot == std::string::npos ? 0.0 : double(lo.size() - dot - 1)));
+					EXPECT_NEAR(std::atof(lo.c_str()), v.m_dNumber, tol * 1.0001) << "row " << r + 1 << " col " << c + 1;
+					++nCompared;
+				}
+				else if (v.IsText())
+				{
+					EXPECT_EQ(lo, std::string((const char*)xl.GetXL(r, c))) << "row " << r + 1 << " col " << c + 1;
+					++nCompared;
+				}
+			}
+	}
+	EXPECT_GT(nCompared, 300);
+}
+
+// ---- the driver's choice of sheets ------------------------------------------------
+
+struct SilentOwner : public IThreadWorkOwner
+{
+	void PostThreadMessage(UINT, WPARAM, LPARAM) override {}
+	void PostThreadText(UINT, WPARAM, const CString&) override {}
+};
+
+TEST_F(EmpiricalBook, DriverNamesTheEmpiricalSheetByTheCantilevers)
+{
+	dm.GetOwnGlobalOption()->SetSlabCentDesignMethod(1);
+	AfxMessageBoxHandler old = AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	velmo_test::ScratchDir scratch{"deck-empirical"};
+	SilentOwner owner;
+	struct Case
+	{
+		double dLeft;  // overhang; the right one stays 1,300 (> 3 T)
+		std::vector<std::string> sheets;
+	};
+	const Case cases[] = {
+	    {1200.0, {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 경험적 설계검토", "3.4 지점부 바닥판검토"}},
+	    {700.0,
+	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부", "3.4 경험적 설계검토", "3.5 지점부 바닥판검토"}},
+	};
+	int n = 0;
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.dLeft);
+		SetOverhang(true, k.dLeft);
+		const std::filesystem::path path = scratch.Path() / ("part1-" + std::to_string(n++) + ".xlsx");
+		CVelmoOutExcel* p = pStd->GetVelmoOutExcel();
+		CDWordArray arr;
+		arr.Add(1);
+		p->m_bSplitBooks = 0;
+		p->m_strBookFile[0] = path.c_str();
+		p->SetRunChoice(0, arr, 0);
+		p->Abort(FALSE);
+		ASSERT_TRUE(p->Begin(&owner, WM_REPORT_PROGRESS));
+		p->WaitForWork();
+		ASSERT_EQ(p->GetResult(), 0u);
+		std::vector<std::string> chapter;
+		for (const std::string& s : report_test::SheetNames(path))
+			if (s.rfind("3.", 0) == 0)
+				chapter.push_back(s);
+		EXPECT_EQ(chapter, k.sheets);
+	}
+	AfxSetMessageBoxHandler(old);
+}
+
+}  // namespace deck_empirical

@@ -1,0 +1,145 @@
+// The check of the slab over the interior supports: the longitudinal bars
+// against 2 % of the concrete and the perimeter ratio against 0.0045.
+#include "VelmoOutCalc/deck/tests/DeckSectionBook.h"
+
+#include <VelmoCalc/deckdesign/CalcFloor.h>
+#include <VelmoData/bridge/tests/BridgeFixture.h>
+
+#include <string>
+
+namespace deck_empirical
+{
+
+namespace rec = deck_record;
+
+class SupportRatioBook : public deck_section::DeckSectionBook
+{
+protected:
+	void SetUp() override
+	{
+		DeckSectionBook::SetUp();
+		Prepare(dm);
+	}
+	// b 1,000, t 240, H16 at 125 on top and at 250 below.
+	static void Prepare(CDataManage& data)
+	{
+		CDararIzidurApp* b = data.GetBridge();
+		b->m_dSlab[1] = 240.0;
+		b->m_dSlab[3] = 0.0;
+		CCalcData* p = data.GetCalcData();
+		rec::WidthUnit(p, 2) = 1000.0;
+		rec::BarGrade(p) = "H";
+		for (int i = 0; i < 2; ++i)
+		{
+			rec::ISupText(p, i) = "16";
+			rec::ISupIndex(p, i) = 1;
+		}
+		rec::ISupSpacing(p, 0) = 125.0;
+		rec::ISupSpacing(p, 1) = 250.0;
+		CCalcFloor(&data).SetInnerJijumRebar();
+	}
+	void WriteSheet()
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pFloor->WriteSupportRebarRatio();
+		xl.Recalculate();
+	}
+	long RowOf(const char* szKey) { return std::atol(Ref(szKey).c_str() + Ref(szKey).find_first_of("0123456789")); }
+};
+
+TEST_F(SupportRatioBook, AreaCheckAgainstTwoPercentOfTheConcrete)
+{
+	WriteSheet();
+	EXPECT_EQ(At("A", 1), "3.4 내부지점부 바닥판 주장율 검토");
+	EXPECT_DOUBLE_EQ(Value("AC"), 240000.0);
+	EXPECT_DOUBLE_EQ(Value("REQ_AS"), 4800.0);
+	EXPECT_NEAR(Value("AS_UPPER"), 198.6 * 1000.0 / 125.0, 1e-9);
+	EXPECT_NEAR(Value("AS_LOWER"), 198.6 * 1000.0 / 250.0, 1e-9);
+	EXPECT_NEAR(Value("USEAS"), 198.6 * 1000.0 / 125.0 + 198.6 * 1000.0 / 250.0, 1e-9);
+	const long r = RowOf("USEAS") + 2;
+	EXPECT_EQ(At("L", r), "<");
+	EXPECT_EQ(At("W", r), "... N.G");
+	EXPECT_EQ(At("J", RowOf("CASEH1")), "H");
+	EXPECT_EQ(At("K", RowOf("CASEH2")), "16");
+	// The perimeter ratio as the deck design delivered it, over its fraction.
+	EXPECT_NEAR(Value("JUJANG"), rec::PerimeterInner(Calc()), 1e-12);
+	const long f = RowOf("JUJANG");
+	EXPECT_EQ(At("F", f), "π × 15.9 × 8.0EA + π × 15.9 × 4.0EA");
+	EXPECT_EQ(At("F", f + 1), "1000.0 × 240.0");
+	EXPECT_EQ(ErrorCells(), "");
+}
+
+TEST_F(SupportRatioBook, PerimeterRatioOfExactlyTheLeastPasses)
+{
+	struct Case
+	{
+		double dRatio;
+		const char* szSign;
+		const char* szVerdict;
+	};
+	// The program's one rule: 0.0045 itself passes, while the sign shows ">"
+	// only above it.
+	const Case cases[] = {{0.0045, "<", "... O.K"}, {0.00449, "<", "... N.G"}, {0.0046, ">", "... O.K"}};
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.dRatio);
+		rec::PerimeterInner(Calc()) = k.dRatio;
+		WriteSheet();
+		const long f = RowOf("JUJANG");
+		EXPECT_DOUBLE_EQ(Value("ALLOW_JUJANG"), 0.0045);
+		EXPECT_EQ(At("T", f), k.szSign);
+		EXPECT_EQ(At("W", f + 2), k.szVerdict);
+	}
+}
+
+TEST_F(SupportRatioBook, BarSizesAndSpacingsOutsideTheTable)
+{
+	struct Case
+	{
+		const char* szSize;
+		double dSpacing;
+		double dArea;  // per metre, upper layer
+		const char* szNumerator;
+	};
+	// A size the area table does not list takes the largest bar; the
+	// diameter list knows 32 but not 17.
+	const Case cases[] = {
+	    {"32", 125.0, 794.2 * 1000.0 / 125.0, "π × 31.8 × 8.0EA + π × 15.9 × 4.0EA"},
+	    {"17", 125.0, 794.2 * 1000.0 / 125.0, "π × 0.0 × 8.0EA + π × 15.9 × 4.0EA"},
+	};
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.szSize);
+		rec::ISupText(Calc(), 0) = k.szSize;
+		rec::ISupSpacing(Calc(), 0) = k.dSpacing;
+		WriteSheet();
+		EXPECT_NEAR(Value("AS_UPPER"), k.dArea, 1e-9);
+		EXPECT_EQ(At("F", RowOf("JUJANG")), k.szNumerator);
+		EXPECT_EQ(ErrorCells(), "");
+	}
+	// A spacing of 0 counts no bars; the error stays in the area cells.
+	rec::ISupText(Calc(), 0) = "16";
+	rec::ISupSpacing(Calc(), 0) = 0.0;
+	WriteSheet();
+	EXPECT_EQ(At("F", RowOf("JUJANG")), "π × 15.9 × 0.0EA + π × 15.9 × 4.0EA");
+	EXPECT_NEAR(Value("AS_LOWER"), 198.6 * 1000.0 / 250.0, 1e-9);
+	EXPECT_DOUBLE_EQ(Value("REQ_AS"), 4800.0);
+}
+
+TEST(SupportRatioHeading, TurnoverGirderBridgeKeepsItsOwnNumber)
+{
+	report_test::TestApp();
+	CDataManage data;
+	velmo_test::BuildBridge(data);
+	ASSERT_FALSE(data.GetBridge()->IsPlateGir());
+	CVelmoOutCalcStd std(&data, nullptr, nullptr);
+	CXLDesignFloor* pFloor = std.GetDesignFloor();
+	CXLControl book(0);
+	ASSERT_TRUE(book.NewXL());
+	pFloor->m_pXL = &book;
+	pFloor->WriteSupportRebarRatio();
+	EXPECT_EQ(std::string((const char*)book.GetXL("A1")), "3.8 내부지점부 바닥판 주장율 검토");
+	pFloor->m_pXL = nullptr;
+}
+
+}  // namespace deck_empirical
