@@ -109,7 +109,7 @@ TEST(QzBaseDrawRebarTable, PartsOfARowCountCarryTheSumsToTheTotalRow)
 		EXPECT_NEAR(rc.left, 1000, 1e-6);
 		EXPECT_NEAR(rc.bottom, 2000, 1e-6);
 		const long nRows = 1 + (p.nNext - p.nStart) + (p.bTotal ? 1 : 0);
-		EXPECT_NEAR(rc.bottom - rc.top, nRows * 7.0 * 50, 1e-6);
+		EXPECT_NEAR(rc.bottom - rc.top, nRows * CQzBaseDrawStd::kTableRowHeight * 50, 1e-6);
 	}
 	// 150 bars of 10 x 1 m of H13 (0.995 kg/m): 1,500 m and 1,492.5 kg.
 	EXPECT_NEAR(sum[0], 1500.0, 1e-6);

@@ -143,7 +143,7 @@ public:
 	                           CString sUnused = CString(), void* pUnusedConc = nullptr, long nUnused2 = 1);
 	static constexpr int kTableColumnCount = 7;
 	static constexpr double kTableColumns[kTableColumnCount] = {14.0, 14.0, 18.0, 12.0, 18.0, 20.0, 20.0};
-	static constexpr double kTableRowHeight = 7.0;
+	static constexpr double kTableRowHeight = 6.0;
 	// kg per metre of a bar of nominal diameter dDia (mm): the standard
 	// deformed-bar masses for D10 to D51, else 0.00617 x dDia².
 	static double GetUnitMass(double dDia);
