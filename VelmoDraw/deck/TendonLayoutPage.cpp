@@ -5,7 +5,10 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/sheets/SheetOptions.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <Drovan/DrawPageMng.h>
 
 #include <Davaro/Davaro.h>
 
@@ -33,8 +36,9 @@ int CTendonLayoutPage::CalcPageCount()
 	if (pBridge == nullptr || pBridge->IsPlateGir() || !pBridge->IsTendonOn() || pBridge->GetGirdersu() < 1)
 		return 0;
 	CPlateGirderApp* pGir = pBridge->GetGirder(0);
-	const long nUnits = CDeckSheetFrame::DivisionUnits(pBridge, pGir, o.m_nTendonDivType);
-	m_nPage = std::max(0L, CDeckSheetFrame::DivisionPlanPages(o.m_nTendonDivType, o.m_nTendonDivUnit, nUnits, nUnits, nUnits));
+	const long nDiv = DivTypeOf(o.m_nTendonDivType);
+	const long nUnits = CDeckSheetFrame::DivisionUnits(pBridge, pGir, nDiv);
+	m_nPage = std::max(0L, CDeckSheetFrame::DivisionPlanPages(nDiv, o.m_nTendonDivUnit, nUnits, nUnits, nUnits));
 	return (int)m_nPage;
 }
 
@@ -63,7 +67,7 @@ CPlateBasicIndex* CTendonLayoutPage::GetBxOfPage(long nPage, long nG, BOOL bSlab
 	if (pBridge == nullptr || C <= 0)
 		return nullptr;
 	const CSheetOptions& o = Opt();
-	const long nDiv = o.m_nTendonDivType;
+	const long nDiv = DivTypeOf(o.m_nTendonDivType);
 	const long u = std::max(1L, o.m_nTendonDivUnit);
 	const long nGirders = pBridge->GetGirdersu();
 	if (nDiv == 2 && nG == -1)
@@ -104,6 +108,7 @@ void CTendonLayoutPage::DrawCurrentPage()
 {
 	CVelmoDrawStd* pStd = GetStd();
 	CDeckSheetFrame frame(*this, pStd);
+	m_pFrame = &frame;
 	const long nPage = pStd->m_nCurPage - GetSttPage();
 	CDararIzidurApp* pBridge = GetBridge();
 	m_nG = CDeckSheetFrame::GirderOfPage(pBridge ? pBridge->GetGirdersu() : 0);
@@ -114,17 +119,77 @@ void CTendonLayoutPage::DrawCurrentPage()
 	auto pWork = std::make_unique<CDavaro>(pPage);
 	frame.Progress("도각 출력중...", 0);
 	frame.DrawFrame(pWork.get(), dScale, GetTitle(), TRUE);
-	DrawTendonPage(pPage, pWork.get(), nPage);
+	try
+	{
+		DrawTendonPage(pPage, pWork.get(), nPage);
+	}
+	catch (...)
+	{
+		// A stop (or a failure) leaves the page to the manager, which keeps
+		// it stale; the frame must not point at this call's stack after it.
+		m_pFrame = nullptr;
+		throw;
+	}
 	frame.Progress("출력완료", 100);
 	*pPage << *pWork;
+	m_pFrame = nullptr;
 }
 
-// The page shows its frame until the later deck sheet work draws its parts;
-// the stop request is read there, before the notes.
-void CTendonLayoutPage::DrawTendonPage(CDavaro*, CDavaro*, long) {}
-void CTendonLayoutPage::DrawPlan(CDavaro*, long) {}
-void CTendonLayoutPage::MakeNoteText() { m_arrNote.RemoveAll(); }
-void CTendonLayoutPage::DrawNote(CDavaro*, long) {}
-void CTendonLayoutPage::DrawSectionAA(CDavaro*, long) {}
-void CTendonLayoutPage::DrawFixingDetail(CDavaro*, long) {}
-void CTendonLayoutPage::DrawTendonTable(CDavaro*) {}
+void CTendonLayoutPage::DrawTendonPage(CDavaro* pPage, CDavaro* pWork, long nPage)
+{
+	(void)pPage;
+	if (m_pFrame == nullptr)
+		return;
+	CDeckSheetFrame& frame = *m_pFrame;
+	const CSheetOptions& o = Opt();
+	CDararIzidurApp* pBridge = GetBridge();
+	const CDRect F = frame.GetFrameRect();
+	const double s = pWork->GetScaleDim();
+	if (o.m_bTendonPlanView)
+	{
+		frame.Progress("평면도 출력중...", 30);
+		DrawPlan(pWork, nPage);
+		if (pWork->GetEttCount() > 0)
+		{
+			CPlateGirderApp* pG0 = pBridge ? pBridge->GetGirder(0) : nullptr;
+			pWork->Move(0, pG0 ? pG0->m_dGirderCenter : 0.0);
+			const CDRect P = CDeckSheetFrame::Extent(pWork);
+			const CDRect r = frame.PlacePart(pWork, 10, "평면도", CDPoint(220 * s, (F.bottom - 90 * s) - P.bottom));
+			frame.PlaceTitle(pWork, r, "평 면 도", s, TRUE, 11, "평면도 제목");
+		}
+	}
+	if (o.m_General_BasicNote)
+	{
+		// The only place this sheet reads the stop request.
+		CDrawPageMng* pMng = GetStd() ? GetStd()->GetPageManage() : nullptr;
+		if (pMng != nullptr && pMng->IsStop())
+			throw new CException;
+		frame.Progress("노트사항 출력중...", 40);
+		MakeNoteText();
+		DrawNote(pWork, nPage);
+		frame.PlacePart(pWork, 200, "노트사항", CDPoint(-10 * s, -25 * s));
+	}
+	if (o.m_bTendonSectionAA)
+	{
+		frame.Progress("단면 A-A 출력중...", 80);
+		DrawSectionAA(pWork, nPage);
+		if (pWork->GetEttCount() > 0)
+		{
+			const double dScaleAA = CDeckSheetFrame::ScaleOr(o.m_dTendonScaleSectionAA, 30.0);
+			const CDRect r = frame.PlacePart(pWork, 100, "단면 A-A", CDPoint(SectionAAOffsetX(nPage) * s, 200 * s));
+			frame.PlaceTitle(pWork, r, "단면 A-A", dScaleAA, TRUE, 101, "단면 A-A 제목");
+		}
+	}
+	if (nPage == 1)
+	{
+		frame.Progress("정착부 상세도 출력중...", 90);
+		DrawFixingDetail(pWork, nPage);
+		// A block that could not be read leaves no part to move.
+		if (pWork->GetEttCount() > 0)
+			frame.PlacePart(pWork, 400, "정착부 상세", CDPoint(80 * s, 0));
+		frame.Progress("횡방향 TENDON 재료표 출력중...", 98);
+		DrawTendonTable(pWork);
+		const CDRect r = frame.PlacePart(pWork, 300, "횡방향 TENDON 재료표");
+		frame.PlaceTitle(pWork, r, "횡방향 TENDON 재료표", s, FALSE, 301, "횡방향 TENDON 재료표");
+	}
+}

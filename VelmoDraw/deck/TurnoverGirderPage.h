@@ -1,12 +1,24 @@
 #pragma once
-// The TU girder sheet ("Turnover 거더"): one reinforcement page per girder,
-// then the superstructure's construction sequence and the page of measures
-// against overturning.  The parts come with the later deck sheet work; a
-// page shows its frame until then.
+// The TU girder sheet ("Turnover 거더"): one reinforcement page per girder
+// (plan and longitudinal section of the binding concrete's bars, sections
+// A-A and B-B, the rebar details and table of that girder), then the
+// superstructure's construction sequence and the page of measures against
+// overturning (title block only).
 //
 // Movable parts: 10/11 plan, 20/21 longitudinal section, 50/51 and 60/61
-// sections A-A and B-B, 41 their group title, 30/31 rebar table;
-// 1100 design basis, 1200 member legend.
+// sections A-A and B-B, 41 their group title, 100, 110, ... and 101 the
+// rebar details, 30/31 rebar table; 1100 design basis, 1200 member legend.
+//
+// Options of the page, by the option store's names:
+//   m_bTUGirderPlan          "PLAN"        (m_bTUPlan)        the plan
+//   m_bTUGirderJong          "JONG"        (m_bTUJong)        the longitudinal section
+//   m_bTUGirderDetail        "DETAIL"      (m_bTUDetail)      sections A-A and B-B
+//   m_bTUGirderDetailSteel   "DETAILSTEEL" (m_bTUDetailSteel) the rebar details
+//   m_bTUGirderTableSteel    "TABLESTEEL"  (m_bTUTableSteel)  the rebar table
+//   m_nTUGirderTrimType      "TRIMTYPE"    (m_nTUTrimType)    0 trims plan and section
+//   m_dTUGirderScale         (m_dTUScale)        the sheet's scale, default 50
+//   m_dTUGirderScaleSection  (m_dTUScaleDetail)  the sections' scale, default 20
+// Scales of 0 or below take the defaults.
 
 #include <Drovan/DrawPage.h>
 
@@ -14,6 +26,7 @@
 
 class CDavaro;
 class CDararIzidurApp;
+class CDeckSheetFrame;
 class CRebar;
 class CVelmoDrawStd;
 struct CSheetOptions;
@@ -28,9 +41,16 @@ public:
 	CString GetTitle() override;
 	double GetScale() override;
 
-	// The parts of a girder's page (girder nG from 0) and the sequence page.
-	void DrawGirderPage(CDavaro* pPage, CDavaro* pWork, long nG);
+	// The parts of girder page nPage (girder nPage - 1) and the sequence page.
+	void DrawGirderPage(CDavaro* pPage, CDavaro* pWork, long nPage);
 	void DrawSequence(CDavaro* pDom, long nPage);
+	// Each draws into a child of pDom and moves it in: the plan and the
+	// longitudinal section with the middle of their upper edge at the
+	// origin, a section detail (bA: A-A, else B-B) with its lower-left
+	// corner at the origin.
+	void DrawPlanTU(CDavaro* pDom, long nPage);
+	void DrawJongTU(CDavaro* pDom, long nPage);
+	void DrawSectionDetailTU(CDavaro* pDom, long nPage, BOOL bA);
 
 	// rebar details and table of a girder
 	// The page of girder nPage (from 1): the bending-shape details of the
@@ -56,4 +76,7 @@ private:
 	CVelmoDrawStd* GetStd() const;
 	CDararIzidurApp* GetBridge() const;
 	const CSheetOptions& Opt() const;
+	double GetScaleDetail() const;
+
+	CDeckSheetFrame* m_pFrame = nullptr;  // the frame of the page being drawn
 };
