@@ -17,9 +17,13 @@
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#if defined(VELMO_DRAW_PICTURES)
+#include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
+#endif
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -442,4 +446,44 @@ TEST_F(RebarTables, TheDetailAndGuardPagesWriteDxfsThatPassTheAudit)
 		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
 	}
 }
+
+#if defined(VELMO_DRAW_PICTURES)
+// The detail page and the guard-wall page as a person sees them: every part
+// they register shows ink inside its extent.  The pictures go to
+// VELMO_SCREENSHOT_DIR when set.
+TEST_F(RebarTables, TheDetailAndGuardPagesShowInkInEveryPart)
+{
+	Rebar()->CalcPageCount();
+	const struct
+	{
+		long a;
+		const char* shot;
+		long nMinParts;
+	} pages[] = {{RebarDetailPage(), "dsd-rebar-detail-page.png", 4}, {GuardPage(), "dsd-guard-page.png", 4}};
+	for (const auto& pg : pages)
+	{
+		const long nPage = Rebar()->GetSttPage() + pg.a;
+		ASSERT_TRUE(Mng()->DrawPage(nPage)) << (LPCTSTR)Mng()->GetLastFailure();
+		CDavaro* pDom = m_pStd->GetDavaro(nPage);
+		velmo_test::ScratchDir dir("deck-rebar-tables-png");
+		const int W = 1600, H = 1130;
+		figure_picture::GreyPicture img;
+		ASSERT_TRUE(figure_picture::RenderGrey(*pDom, dir, W, H, img));
+		if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+			std::filesystem::copy_file(dir.File("figure.png"), std::filesystem::path(shots) / pg.shot,
+			                           std::filesystem::copy_options::overwrite_existing);
+		const figure_picture::PictureFrame f(*pDom, W, H);
+		long nParts = 0;
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(nPage)->GetParts())
+		{
+			const CDRect& r = part.m_rtExt;
+			if (r.Width() <= 0 && r.bottom - r.top <= 0)
+				continue;
+			++nParts;
+			EXPECT_GT(f.Density(img, r.left, r.top, r.right, r.bottom), 0.0) << pg.shot << " " << part.m_nID;
+		}
+		EXPECT_GE(nParts, pg.nMinParts) << pg.shot;
+	}
+}
+#endif
 } // namespace deck_rebar_tables
