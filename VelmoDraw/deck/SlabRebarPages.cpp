@@ -446,16 +446,3 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 		}
 	}
 }
-
-// ---------------------------------------------------------------- parts drawn by the deck sheets' later pages
-void CSlabRebarPage::DrawRebarSangsePage(CDavaro* pDom, long nPage)
-{
-	(void)pDom;
-	(void)nPage;
-}
-
-void CSlabRebarPage::DrawGuardPage(CDavaro* pDom, long nPage)
-{
-	(void)pDom;
-	(void)nPage;
-}

@@ -98,6 +98,9 @@ void CTendonLayoutPage::DrawPlan(CDavaro* pDom, long nPage)
 	DrawPlanSlab(&plan, nPage);
 	DrawPlanGirder(&plan, nPage);
 	SetEnv(pStd, &plan, kElemOutline);
+	// The tendon stations are derived from the tendon spacing: listed afresh,
+	// as the table counts them.
+	pBridge->SetCalcJongTendon();
 	pyung.DrawTendonArr(&plan, m_pBxStt, m_pBxEnd);
 
 	CDavaro sym(pDom);

@@ -93,6 +93,16 @@ struct CSheetOptions
 	double m_dDeckRebarScaleAssembly = 20.0;    // "조립철근 배치도 상세"
 	double m_dDeckRebarScaleSlabEnd = 30.0;     // "슬래브 단부 상세도"
 	double m_dDeckRebarScaleCrossBeam = 20.0;   // "가로보 상세"
+	// The rebar detail and guard-wall pages of the slab reinforcement sheet.
+	BOOL m_bDeckRebarSangRebarMaterial = TRUE;       // "SANGREBAR_MATERIAL"
+	BOOL m_bDeckRebarSangRebarMaterialTable = TRUE;  // "SANGREBAR_MATERIALTABLE"
+	BOOL m_bDeckRebarSangGuardSection = TRUE;        // "SANGGUARD_SECTION"
+	BOOL m_bDeckRebarSangGuardDetail = TRUE;         // "SANGGUARD_DETAIL"
+	BOOL m_bDeckRebarSangGuardTable = TRUE;          // "SANGGUARD_TABLE"
+	long m_nDeckRebarRebarTableOpt = 0;    // "REBAR_TABLE_OPT": 0 one table, else main and other bars apart
+	double m_dDeckRebarRebarSpacing = 1000.0;  // "철근제원 간격": row pitch of the bar details; 0 or below: 1000
+	double m_dDeckRebarTableRows = 70.0;       // "테이블당 데이타수", used truncated; below 1: 70
+	double m_dDeckRebarScaleGuardFence = 10.0; // "방호벽 스케일"; 0 or below: 10
 
 	// Sheet titles' first numbers, one per family (entry 13: "선형 제원도").
 	long m_Gen_TitleNumber[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
