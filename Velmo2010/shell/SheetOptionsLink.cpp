@@ -54,6 +54,15 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_dDeckRebarFrontPosRight = opt.m_dDeckRebarFrontPosRight;
 	o.m_nDeckRebarJongShape = opt.m_nDeckRebarJongShape;
 	o.m_nDeckRebarLapMarkMain = opt.m_nDeckRebarLapMarkMain;
+	o.m_bDeckRebarSangRebarMaterial = opt.m_bDeckRebarSangRebarMaterial;
+	o.m_bDeckRebarSangRebarMaterialTable = opt.m_bDeckRebarSangRebarMaterialTable;
+	o.m_bDeckRebarSangGuardSection = opt.m_bDeckRebarSangGuardSection;
+	o.m_bDeckRebarSangGuardDetail = opt.m_bDeckRebarSangGuardDetail;
+	o.m_bDeckRebarSangGuardTable = opt.m_bDeckRebarSangGuardTable;
+	o.m_nDeckRebarRebarTableOpt = opt.m_nDeckRebarRebarTableOpt;
+	o.m_dDeckRebarRebarSpacing = opt.m_dDeckRebarRebarSpacing;
+	o.m_dDeckRebarTableRows = opt.m_dDeckRebarTableRows;
+	o.m_dDeckRebarScaleGuardFence = opt.m_dDeckRebarScaleGuardFence;
 	o.m_Detail_DivDom = opt.m_nDetailDivDom;
 	o.m_Detail_CrossBeamPerPage = opt.m_nDetailCrossBeamDivCount;
 	o.m_Detail_Scale.clear();

@@ -29,6 +29,7 @@ class CDararIzidurApp;
 class CDeckSheetFrame;
 class CPlateBasicIndex;
 class CPlateGirderApp;
+class CRebar;
 class CRimvoData;
 class CVelmoDrawStd;
 struct CSheetOptions;
@@ -137,6 +138,29 @@ public:
 	CPlateBasicIndex* m_pBxEnd = nullptr;
 	long m_nG = 0;
 	CDRect m_rcFrame;
+
+	// rebar detail and guard-wall pages
+	// A bar list as the detail and table drawers take it.
+	using CRebarPtrList = CTypedPtrArray<CObArray, CRebar*>;
+	// Appends copies of the deck's bars with a mark, a diameter, a quantity
+	// and a length (nType 1 main bars, 2 the others, 0 all); the guard-wall
+	// form takes bars of quantity 0 too.  The caller deletes the copies.
+	void CollectRebars(int nType, CRebarPtrList* pList);
+	void CollectGuardRebars(int nType, CRebarPtrList* pList);
+	// The bar details of the deck's bar list, in its current order: title
+	// 2699, columns 2700, 2710, ...
+	void DrawRebarDetails(CDavaro* pDom);
+	// One material table of pList as table 0 (ids 2800..., title 2899, at
+	// (650s, 525s)) or 1 (ids 3300..., title 3399, at pos); returns where a
+	// following table starts.
+	CDPoint DrawRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable, CDPoint pos);
+	// The guard-wall page: sections 3601 + 4i (titles 3603 + 4i), details
+	// (title 3609, columns 3610...), tables (3620... title 3719; 3630...
+	// title 3729).
+	void DrawGuardSections(CDavaro* pDom);
+	void DrawGuardRebarDetails(CDavaro* pDom);
+	void DrawGuardRebarTables(CDavaro* pDom);
+	CDPoint DrawGuardRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable, CDPoint pos);
 
 private:
 	CSlabRebarCountInputs GatherCountInputs() const;

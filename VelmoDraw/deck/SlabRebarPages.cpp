@@ -480,15 +480,3 @@ void CSlabRebarPage::DrawSangsePage(CDavaro* pDom, long nPage)
 	(void)pDom;
 	(void)nPage;
 }
-
-void CSlabRebarPage::DrawRebarSangsePage(CDavaro* pDom, long nPage)
-{
-	(void)pDom;
-	(void)nPage;
-}
-
-void CSlabRebarPage::DrawGuardPage(CDavaro* pDom, long nPage)
-{
-	(void)pDom;
-	(void)nPage;
-}

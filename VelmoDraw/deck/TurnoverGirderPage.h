@@ -27,6 +27,7 @@
 class CDavaro;
 class CDararIzidurApp;
 class CDeckSheetFrame;
+class CRebar;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
@@ -52,8 +53,24 @@ public:
 	void DrawSectionDetailTU(CDavaro* pDom, long nPage, BOOL bA);
 
 	// rebar details and table of a girder
+	// The page of girder nPage (from 1): the bending-shape details of the
+	// girder's binding-concrete bars, one movable group per shape type in two
+	// columns (ids 100, 110, ..., named "철근 상세도" + number) under the
+	// heading (title 101 "철근 상세도 제목"); the rebar table with the
+	// lower-right corner of its extent at the origin, left for the page to
+	// place.
 	void DrawRebarDetailTU(CDavaro* pDom, long nPage);
 	void DrawRebarTableTU(CDavaro* pDom, long nPage);
+	// Appends copies of the TU bars of girder nG (from 0) in table order;
+	// the caller deletes them.
+	void CollectGirderRebars(long nG, CTypedPtrArray<CObArray, CRebar*>* pList) const;
+	// The girder (from 1) a TU bar's name assigns it to: the two characters
+	// after the first "_G" read as a decimal number and truncated; 0 for a
+	// name without "_G".
+	static long GirderNumberOfRebarName(const CString& sName);
+	// Brings the bars of one shape type together behind the first of them,
+	// each group in its order (lists of three or more).
+	static void GroupRebarsByShape(CTypedPtrArray<CObArray, CRebar*>& list);
 
 private:
 	CVelmoDrawStd* GetStd() const;

@@ -205,7 +205,3 @@ void CTurnoverGirderPage::DrawSectionDetailTU(CDavaro* pDom, long nPage, BOOL bA
 	D.Move(-r.left, -r.top);
 	*pDom << D;
 }
-
-// Until the girder's rebar details and table are drawn, a page shows none.
-__attribute__((weak)) void CTurnoverGirderPage::DrawRebarDetailTU(CDavaro*, long) {}
-__attribute__((weak)) void CTurnoverGirderPage::DrawRebarTableTU(CDavaro*, long) {}

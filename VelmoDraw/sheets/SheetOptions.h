@@ -75,6 +75,16 @@ struct CSheetOptions
 	double m_dDeckRebarFrontPosRight = 2.0;
 	long m_nDeckRebarJongShape = 0;            // "종단면배근 형상": 0 centre, 1 left, 2 right
 	long m_nDeckRebarLapMarkMain = 0;          // "겹이음장표기(주철근)": 1 "적용"
+	// The rebar detail and guard-wall pages of the slab reinforcement sheet.
+	BOOL m_bDeckRebarSangRebarMaterial = TRUE;       // "SANGREBAR_MATERIAL"
+	BOOL m_bDeckRebarSangRebarMaterialTable = TRUE;  // "SANGREBAR_MATERIALTABLE"
+	BOOL m_bDeckRebarSangGuardSection = TRUE;        // "SANGGUARD_SECTION"
+	BOOL m_bDeckRebarSangGuardDetail = TRUE;         // "SANGGUARD_DETAIL"
+	BOOL m_bDeckRebarSangGuardTable = TRUE;          // "SANGGUARD_TABLE"
+	long m_nDeckRebarRebarTableOpt = 0;    // "REBAR_TABLE_OPT": 0 one table, else main and other bars apart
+	double m_dDeckRebarRebarSpacing = 1000.0;  // "철근제원 간격": row pitch of the bar details; 0 or below: 1000
+	double m_dDeckRebarTableRows = 70.0;       // "테이블당 데이타수", used truncated; below 1: 70
+	double m_dDeckRebarScaleGuardFence = 10.0; // "방호벽 스케일"; 0 or below: 10
 
 	// Sheet titles' first numbers, one per family (entry 13: "선형 제원도").
 	long m_Gen_TitleNumber[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};

@@ -89,6 +89,16 @@ BOOL CRebar::CompareForTable(CRebar* pOther) const
 	return m_dDia < pOther->m_dDia;
 }
 
+BOOL CRebar::CompareForList(CRebar* pOther) const
+{
+	if (pOther == nullptr)
+		return FALSE;
+	const int n = rebar_row::CompareMarks(m_sMark, pOther->m_sMark);
+	if (n != 0)
+		return n > 0;
+	return m_dDia > pOther->m_dDia;
+}
+
 namespace rebar_archive
 {
 constexpr int kVersion = 0;

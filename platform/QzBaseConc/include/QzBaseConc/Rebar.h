@@ -35,6 +35,10 @@ public:
 	// first, then by mark (numbers by value), then by diameter, larger
 	// first.
 	BOOL CompareForTable(CRebar* pOther) const;
+	// TRUE when this row stands after pOther in a bar-detail list: by mark
+	// (numbers by value), then by diameter, smaller first.  Main and other
+	// bars mix: the details are grouped by shape, not by use.
+	BOOL CompareForList(CRebar* pOther) const;
 
 	// Our own versioned form: int version (0), then every field below in
 	// declaration order (texts as strings, longs as 4 bytes, doubles).

@@ -38,6 +38,26 @@
 //    Lower form) the middle of the points, then a run of 10 to the right
 //    (direction 0) or left (direction 1) to the symbol.
 // The other arguments are accepted for the callers and draw nothing more.
+//
+// Bar shapes of the bar details (our own pictures, lines and arcs only; s
+// the drawing's dimension scale, sizes paper millimetres times s):
+//  - RebarDetailBasic: the picture of shape type nShape, kShapeWidth wide
+//    and at most kShapeHeight tall, centred on pt.x and standing on pt.y:
+//    0 straight, 1 one hook (right end), 2 two hooks, 3 L (leg up at the
+//    right end), 4 U, 5 closed stirrup (a box with two 135-degree hooks at
+//    its upper left corner), 6 and above a cranked bar; a negative type is
+//    drawn as 0.  bLapped adds a lap mark: a second short line kLapLength
+//    long just above the middle of the bottom run, with an end tick each
+//    side.  The bar argument is accepted for the callers.
+//  - DrawJewonBar: one bar of a detail list, kJewonBarLength long from pt
+//    to the right: the mark text left-aligned at pt, the diameter text
+//    (GetStringDia) kJewonDiaOffset on, and the bar run from
+//    kJewonRunOffset to the end, kJewonRise above pt.y; "A=" + the A leg
+//    centred above the run, the other legs the shape counts (B to E, those
+//    not 0) in one text under it, "L=" + the developed length after the
+//    run's end.  A bar with two or more legs gets a short leg up at the
+//    run's right end, three or more one at its left end.  Numbers pass
+//    through CProgramSettingMng::Comma.  A null bar draws nothing.
 
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DPointArray.h>
@@ -46,6 +66,7 @@
 class CDavaro;
 class CDelvoOptionStd;
 class CObInsert;
+class CRebar;
 
 class CConcSymbol
 {
@@ -102,6 +123,23 @@ public:
 	// The points pt and pt + (dWidth, dHeight); the elbow always below.
 	void RebarMarkPointLower(CDavaro* pDom, CDPoint pt, double dWidth, double dHeight, const CString& sMark,
 	                         const CString& sDia, int nDir = 0, double d1 = 0.0, const CString& sText = CString());
+
+	// Paper sizes of the bar shapes and of a detail bar.
+	static constexpr double kShapeWidth = 30.0;
+	static constexpr double kShapeHeight = 8.0;
+	static constexpr double kHookRadius = 1.5;
+	static constexpr double kLapLength = 8.0;
+	static constexpr double kJewonBarLength = 100.0;
+	static constexpr double kJewonDiaOffset = 12.0;
+	static constexpr double kJewonRunOffset = 26.0;
+	static constexpr double kJewonRunEnd = 80.0;
+	static constexpr double kJewonRise = 1.0;
+	static constexpr double kJewonLeg = 4.0;
+
+	void RebarDetailBasic(CDavaro* pDom, long nShape, CDPoint pt, BOOL bLapped, CRebar* pRebar);
+	void DrawJewonBar(CDavaro* pDom, CRebar* pRebar, CDPoint pt);
+	// The paper length of a detail bar (DrawJewonBar), from its start point.
+	double GetJewonBarLength() const { return kJewonBarLength; }
 
 	CDelvoOptionStd* GetOptionStd() const { return m_pOptStd; }
 

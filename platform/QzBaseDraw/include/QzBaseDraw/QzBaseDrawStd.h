@@ -11,6 +11,7 @@
 class CDavaro;
 class CDelvoOptionStd;
 class CObInsert;
+class CRebar;
 class CTwinVectorArray;
 
 // The routine the point form of InsertQzCadBlock runs (tests replace it to
@@ -117,6 +118,35 @@ public:
 	// One line per segment in pDom's current style; the three numbers are
 	// accepted for the callers and draw nothing more.
 	static void DrawTvArray(CDavaro* pDom, const CTwinVectorArray& tvArr, int n1 = 0, int n2 = 0, unsigned n3 = 0);
+
+	// ---- bar material table ------------------------------------------------
+	// One part of a bar material table drawn into pDom (its current element,
+	// texts at its text height): the header row, then the bars of pList from
+	// nStart on, at most nRows of them (below 1 counts as 1), then, on the
+	// part that reaches the end of the list, the total row "합 계".  The
+	// upper-left corner stands at xyOrigin; the table runs down and to the
+	// right.  Columns (paper mm times the dimension scale, kTableColumns):
+	//   "기 호" mark, "직 경" diameter (GetStringDia, a bar without its own
+	//   strength takes dFy), "길이(mm)" GetLength(1, 0), "수 량" count,
+	//   "총길이(m)" length x count / 1000 to the millimetre, "단위중량
+	//   (kg/m)" by the diameter (GetUnitMass), "중 량(kg)" total length x
+	//   unit mass to 0.01.
+	// Rows are kTableRowHeight tall.  dSum1 and dSum2 gather the total
+	// length and the mass over the parts of one table (the total row shows
+	// them); dSum3 to dSum5 are handed on unchanged.  Numbers pass through
+	// CProgramSettingMng::Comma.  Returns the index of the first bar not
+	// drawn (the list's count after the last part).  A null list is empty.
+	// The trailing arguments are accepted for the callers.
+	static long DrawRebarTable(CDavaro* pDom, long nStart, long nRows, CDPoint xyOrigin, double& dSum1,
+	                           double& dSum2, double& dSum3, double& dSum4, double& dSum5,
+	                           CTypedPtrArray<CObArray, CRebar*>* pList, double dFy, long nUnused1 = 1,
+	                           CString sUnused = CString(), void* pUnusedConc = nullptr, long nUnused2 = 1);
+	static constexpr int kTableColumnCount = 7;
+	static constexpr double kTableColumns[kTableColumnCount] = {14.0, 14.0, 18.0, 12.0, 18.0, 20.0, 20.0};
+	static constexpr double kTableRowHeight = 7.0;
+	// kg per metre of a bar of nominal diameter dDia (mm): the standard
+	// deformed-bar masses for D10 to D51, else 0.00617 x dDia².
+	static double GetUnitMass(double dDia);
 
 private:
 	static BOOL m_bSymbolLoaded;
