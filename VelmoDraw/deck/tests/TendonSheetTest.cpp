@@ -218,6 +218,28 @@ TEST_F(TendonSheet, TheFirstPageHoldsEveryPartAndLaterPagesPlanNotesAndSection)
 	EXPECT_LE(pBx->GetStation(), s->m_pBxEnd->GetStation());
 }
 
+TEST_F(TendonSheet, AStretchWithOneCrossBeamHasNeitherSectionNorMark)
+{
+	CTendonLayoutPage* s = Sheet();
+	Draw(3);
+	ASSERT_NE(s->GetBxSectionAA(), nullptr);
+	CDavaro marked(m_pStd->GetDavaro(PageOf(3)));
+	s->DrawPlan(&marked, 3);
+	EXPECT_GT(Texts(marked).count("A"), 0u);
+	// From the last cross beam of the girder to its slab end: one cross beam.
+	CPlateBxFinder finder(m_pDM->GetBridge()->GetGirder(s->m_nG));
+	s->m_pBxStt = finder.GetBxLast(BX_CROSSBEAM_VBRACING);
+	s->m_pBxEnd = finder.GetBxLast(BX_END_SLAB);
+	ASSERT_NE(s->m_pBxStt, nullptr);
+	EXPECT_EQ(s->GetBxSectionAA(), nullptr);
+	CDavaro section(m_pStd->GetDavaro(PageOf(3)));
+	s->DrawSectionAA(&section, 3);
+	EXPECT_EQ(section.GetEttCount(), 0);
+	CDavaro plan(m_pStd->GetDavaro(PageOf(3)));
+	s->DrawPlan(&plan, 3);
+	EXPECT_EQ(Texts(plan).count("A"), 0u);
+}
+
 TEST_F(TendonSheet, AStopEndsThePageBeforeTheNotesAndLeavesItStale)
 {
 	ProgressLog log;
