@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <vector>
@@ -355,6 +356,25 @@ TEST(DeckBlockFiles, EveryBlockIsReadFromTheDataFolderAndPassesTheAudit)
 		std::filesystem::copy_file(std::filesystem::path(VELMO_SOURCE_DIR "/data/BlockDavaro") / pszName,
 		                           dir.Path() / pszName);
 	}
+	// A damaged block adds nothing to the drawing it was read for, and its
+	// name shows once however often it is asked for.
+	velmo_test::ScratchDir bad("deck-blocks-damaged");
+	std::filesystem::create_directories(bad.Path() / "BlockDavaro");
+	std::ofstream(bad.Path() / "BlockDavaro" / CDeckBlockFile::kSpaceBar) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nxx";
+	std.SetDataFolder(bad.Path().string().c_str());
+	CDrawPageMng* pMng = std.GetPageManage();
+	ProgressLog log;
+	pMng->SetProgressSink(&log);
+	CDavaro part;
+	part.LineTo(0, 0, 10, 0);
+	EXPECT_FALSE(CDeckBlockFile::Read(&std, &part, CDeckBlockFile::kSpaceBar));
+	EXPECT_FALSE(CDeckBlockFile::Read(&std, &part, CDeckBlockFile::kSpaceBar));
+	pMng->SetProgressSink(nullptr);
+	CDeckBlockFile::ResetReported();
+	EXPECT_EQ(part.GetEttCount(), 1);
+	EXPECT_EQ(log.Count(CDeckBlockFile::MissingText(CDeckBlockFile::kSpaceBar)), 1);
+	std.SetDataFolder(VELMO_SOURCE_DIR "/data");
+
 	CDavaro center;
 	ASSERT_TRUE(CDeckBlockFile::Read(&std, &center, CDeckBlockFile::kCenterReinforce));
 	EXPECT_EQ(Texts(center).count("C.T.C125"), 1u);
