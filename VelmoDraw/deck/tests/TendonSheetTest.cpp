@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -217,6 +218,35 @@ TEST_F(TendonSheet, TheFirstPageHoldsEveryPartAndLaterPagesPlanNotesAndSection)
 	EXPECT_EQ(pBx->GetGirder(), m_pDM->GetBridge()->GetGirder(s->m_nG));
 	EXPECT_GT(pBx->GetStation(), s->m_pBxStt->GetStation());
 	EXPECT_LE(pBx->GetStation(), s->m_pBxEnd->GetStation());
+}
+
+TEST_F(TendonSheet, EachSwitchRemovesItsPartsOnly)
+{
+	CSheetOptions& o = m_pStd->m_Options;
+	struct Case
+	{
+		const char* pszWhat;
+		BOOL* pSwitch;
+		std::vector<long> gone;
+	};
+	// The notes follow the girder general sheet's "기본노트".
+	const Case cases[] = {
+	    {"plan", &o.m_bTendonPlanView, {10, 11}},
+	    {"notes", &o.m_General_BasicNote, {200}},
+	    {"section A-A", &o.m_bTendonSectionAA, {100, 101}},
+	};
+	for (const Case& k : cases)
+	{
+		*k.pSwitch = FALSE;
+		Draw(1);
+		const std::set<long> ids = PartIds(1);
+		for (long id : {10L, 11L, 200L, 100L, 101L, 400L, 300L, 301L})
+		{
+			const bool bGone = std::find(k.gone.begin(), k.gone.end(), id) != k.gone.end();
+			EXPECT_EQ(ids.count(id), bGone ? 0u : 1u) << k.pszWhat << " " << id;
+		}
+		*k.pSwitch = TRUE;
+	}
 }
 
 TEST_F(TendonSheet, AStretchWithOneCrossBeamHasNeitherSectionNorMark)
