@@ -27,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <vector>
@@ -218,6 +220,57 @@ TEST_F(TendonSheet, TheFirstPageHoldsEveryPartAndLaterPagesPlanNotesAndSection)
 	EXPECT_LE(pBx->GetStation(), s->m_pBxEnd->GetStation());
 }
 
+TEST_F(TendonSheet, EachSwitchRemovesItsPartsOnly)
+{
+	CSheetOptions& o = m_pStd->m_Options;
+	struct Case
+	{
+		const char* pszWhat;
+		BOOL* pSwitch;
+		std::vector<long> gone;
+	};
+	// The notes follow the girder general sheet's "기본노트".
+	const Case cases[] = {
+	    {"plan", &o.m_bTendonPlanView, {10, 11}},
+	    {"notes", &o.m_General_BasicNote, {200}},
+	    {"section A-A", &o.m_bTendonSectionAA, {100, 101}},
+	};
+	for (const Case& k : cases)
+	{
+		*k.pSwitch = FALSE;
+		Draw(1);
+		const std::set<long> ids = PartIds(1);
+		for (long id : {10L, 11L, 200L, 100L, 101L, 400L, 300L, 301L})
+		{
+			const bool bGone = std::find(k.gone.begin(), k.gone.end(), id) != k.gone.end();
+			EXPECT_EQ(ids.count(id), bGone ? 0u : 1u) << k.pszWhat << " " << id;
+		}
+		*k.pSwitch = TRUE;
+	}
+}
+
+TEST_F(TendonSheet, AStretchWithOneCrossBeamHasNeitherSectionNorMark)
+{
+	CTendonLayoutPage* s = Sheet();
+	Draw(3);
+	ASSERT_NE(s->GetBxSectionAA(), nullptr);
+	CDavaro marked(m_pStd->GetDavaro(PageOf(3)));
+	s->DrawPlan(&marked, 3);
+	EXPECT_GT(Texts(marked).count("A"), 0u);
+	// From the last cross beam of the girder to its slab end: one cross beam.
+	CPlateBxFinder finder(m_pDM->GetBridge()->GetGirder(s->m_nG));
+	s->m_pBxStt = finder.GetBxLast(BX_CROSSBEAM_VBRACING);
+	s->m_pBxEnd = finder.GetBxLast(BX_END_SLAB);
+	ASSERT_NE(s->m_pBxStt, nullptr);
+	EXPECT_EQ(s->GetBxSectionAA(), nullptr);
+	CDavaro section(m_pStd->GetDavaro(PageOf(3)));
+	s->DrawSectionAA(&section, 3);
+	EXPECT_EQ(section.GetEttCount(), 0);
+	CDavaro plan(m_pStd->GetDavaro(PageOf(3)));
+	s->DrawPlan(&plan, 3);
+	EXPECT_EQ(Texts(plan).count("A"), 0u);
+}
+
 TEST_F(TendonSheet, AStopEndsThePageBeforeTheNotesAndLeavesItStale)
 {
 	ProgressLog log;
@@ -333,6 +386,25 @@ TEST(DeckBlockFiles, EveryBlockIsReadFromTheDataFolderAndPassesTheAudit)
 		std::filesystem::copy_file(std::filesystem::path(VELMO_SOURCE_DIR "/data/BlockDavaro") / pszName,
 		                           dir.Path() / pszName);
 	}
+	// A damaged block adds nothing to the drawing it was read for, and its
+	// name shows once however often it is asked for.
+	velmo_test::ScratchDir bad("deck-blocks-damaged");
+	std::filesystem::create_directories(bad.Path() / "BlockDavaro");
+	std::ofstream(bad.Path() / "BlockDavaro" / CDeckBlockFile::kSpaceBar) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nxx";
+	std.SetDataFolder(bad.Path().string().c_str());
+	CDrawPageMng* pMng = std.GetPageManage();
+	ProgressLog log;
+	pMng->SetProgressSink(&log);
+	CDavaro part;
+	part.LineTo(0, 0, 10, 0);
+	EXPECT_FALSE(CDeckBlockFile::Read(&std, &part, CDeckBlockFile::kSpaceBar));
+	EXPECT_FALSE(CDeckBlockFile::Read(&std, &part, CDeckBlockFile::kSpaceBar));
+	pMng->SetProgressSink(nullptr);
+	CDeckBlockFile::ResetReported();
+	EXPECT_EQ(part.GetEttCount(), 1);
+	EXPECT_EQ(log.Count(CDeckBlockFile::MissingText(CDeckBlockFile::kSpaceBar)), 1);
+	std.SetDataFolder(VELMO_SOURCE_DIR "/data");
+
 	CDavaro center;
 	ASSERT_TRUE(CDeckBlockFile::Read(&std, &center, CDeckBlockFile::kCenterReinforce));
 	EXPECT_EQ(Texts(center).count("C.T.C125"), 1u);

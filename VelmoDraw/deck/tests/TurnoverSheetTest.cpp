@@ -129,8 +129,13 @@ TEST_F(TurnoverSheet, AGirderPageRegistersItsDrawingsBelowTheFrameTop)
 	CDavaro* pDom = Draw(1);
 	ASSERT_GT(pDom->GetEttCount(), 0);
 	const std::set<long> ids = PartIds(1);
-	for (long id : {10L, 11L, 20L, 21L, 50L, 51L, 60L, 61L, 41L})
+	for (long id : {10L, 11L, 20L, 21L, 50L, 51L, 60L, 61L, 41L, 100L, 101L, 30L, 31L})
 		EXPECT_TRUE(ids.count(id)) << id;
+	// The rebar table's lower-right corner stands 30 mm in from the frame's
+	// right edge, 125 mm over the frame's bottom line.
+	const OUT_MOVE_PART* pTable = Placed(1, 30);
+	ASSERT_NE(pTable, nullptr);
+	EXPECT_NEAR(pTable->m_rtExt.top, 125 * Sheet()->GetScale(), 1e-6);
 	// The longitudinal section stands 30 mm under the plan's lower edge.
 	const double s = Sheet()->GetScale();
 	const OUT_MOVE_PART* pPlan = Placed(1, 10);
