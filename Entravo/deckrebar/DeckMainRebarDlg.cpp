@@ -1,5 +1,6 @@
 #include "Entravo/deckrebar/DeckMainRebarDlg.h"
 
+#include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -418,8 +419,7 @@ void CDeckMainRebarDlg::OnButtonApply()
 	SetDataInit();
 	for (long n : AllSections())
 		pDeck->MakeShapeMainRebar(n);
-	CGeneralBaseDlg* pJewon = m_pStd->GetDlgOfMenuID(30068);
-	if (pDeck->m_bAutoRebarJewon && pJewon != nullptr && pJewon->IsUsedFlag())
+	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
 		pDeck->MakeRebarJewon();
 	DrawInputDavaroView(TRUE);
 }
@@ -773,8 +773,7 @@ void CDeckMainRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
 	CDrawDBFrontRebar drawRebar(pData);
 	CVelmoDrawDanmyun drawSection(pData);
 	CVelmoDrawStandard drawStd(pData);
-	CGeneralBaseDlg* pJewon = m_pStd->GetDlgOfMenuID(30068);
-	const BOOL bMark = pDeck->m_bShowRebarMark && pJewon != nullptr && pJewon->IsUsedFlag();
+	const BOOL bMark = CDeckStepCommon::IsShowMark(m_pStd);
 
 	pDom->ClearEtt(TRUE, FALSE);
 	CDavaro dom(pDom);
