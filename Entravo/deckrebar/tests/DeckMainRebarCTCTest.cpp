@@ -22,6 +22,9 @@ struct CTCStep : MainRebarProject
 	CDeckMainRebarCTCDlg* s = nullptr;
 	explicit CTCStep(Kind kind = Kind::kThreeSpans) : MainRebarProject(kind)
 	{
+		// The main-bar assembly step comes first and builds the cycles the
+		// plan of the bars is made from.
+		Open(30057);
 		Open(30060);
 		s = Step<CDeckMainRebarCTCDlg>(30060);
 	}
