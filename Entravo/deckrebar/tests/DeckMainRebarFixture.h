@@ -2,7 +2,8 @@
 // The main-bar steps' project: the deck tests' sample bridge (3 spans 30,
 // 40 and 30 m over 4 girders, square or at 60 degrees), or one span of
 // 20 m over 4 girders, with the bar inputs a user enters before the main
-// bars (diameters, spacings, end zones), an input manager that knows the
+// bars (diameters, spacings, end zones); the benchmark's bridge has 5 spans
+// over 6 girders.  An input manager that knows the
 // deck data as the document hands it over, and a real view and drawing
 // for the previews.
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -27,7 +28,7 @@
 
 namespace deck_main_fixture
 {
-enum class Kind { kThreeSpans, kSkew60, kOneSpan };
+enum class Kind { kThreeSpans, kSkew60, kOneSpan, kFiveSpansSixGirders };
 
 struct MainRebarProject
 {
@@ -35,6 +36,8 @@ struct MainRebarProject
 	{
 		if (kind == Kind::kOneSpan)
 			velmo_bench::MakeSpansGirderBridge(data, 1, 4, 90.0, false);
+		else if (kind == Kind::kFiveSpansSixGirders)
+			velmo_bench::MakeSpansGirderBridge(data, 5, 6, 90.0, false);
 		else
 			velmo_test::MakeSampleGirderBridge(data, kind == Kind::kSkew60 ? 60.0 : 90.0);
 		CRimvoData* pDeck = velmo_test::PlaceDeckOnBridge(data);
