@@ -5,6 +5,11 @@
 #include "Entravo/deckrebar/DeckMainRebarCTCDlg.h"
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
 
+#include "VelmoData/deckdata/RebarRecords.h"
+
+#include <mfc/Archive.h>
+#include <mfc/File.h>
+
 #include <QImage>
 #include <QWidget>
 
@@ -243,5 +248,54 @@ TEST(deck_main_ctc, Screenshot)
 		for (int x = 0; x < view.width(); x += 2)
 			nInk += view.pixel(x, y) != view.pixel(0, 0);
 	EXPECT_GT(nInk, 100);
+}
+}  // namespace deck_main_ctc
+
+namespace deck_main_ctc
+{
+// Both steps' edits and their visited flags travel with the project file.
+TEST(deck_main_ctc, EditsAndVisitsSurviveSavingAndReopening)
+{
+	std::vector<BYTE> bytes;
+	double dLength = 0.0;
+	Table upper;
+	{
+		CTCStep p;
+		_REBAR_CYCLE* pCycle = p.Deck()->GetRebarCycleBySection(SECTION_DAN, 0);
+		ASSERT_NE(pCycle, nullptr);
+		ASSERT_GT(pCycle->m_dArrJointUp.GetSize(), 0);
+		pCycle->m_dArrJointUp[0] = dLength = 2345.0;
+		p.Set(*p.Upper(0), {{10, 200}, {4.5, 150}});
+		// A save through the grids keeps the fraction the grid shows as "5".
+		p.s->SetDataInit();
+		p.s->SetDataSave();
+		upper = p.Get(*p.Upper(0));
+		CMemFile file;
+		{
+			CArchive ar(&file, CArchive::store);
+			p.std.Serialize(ar);
+			p.Deck()->Serialize(ar);
+			ar.Close();
+		}
+		bytes = file.GetBufferCopy();
+	}
+	MainRebarProject q;
+	{
+		CMemFile file(bytes.data(), (UINT)bytes.size());
+		CArchive ar(&file, CArchive::load);
+		q.std.Serialize(ar);
+		q.Deck()->Serialize(ar);
+	}
+	EXPECT_TRUE(q.std.GetDlgOfMenuID(30057)->IsUsedFlag());
+	EXPECT_TRUE(q.std.GetDlgOfMenuID(30060)->IsUsedFlag());
+	_REBAR_CYCLE* pCycle = q.Deck()->GetRebarCycleBySection(SECTION_DAN, 0);
+	ASSERT_NE(pCycle, nullptr);
+	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointUp[0], dLength);
+	EXPECT_EQ(upper, (Table{{10, 200}, {4.5, 150}}));
+	const CDPointArray& reopened = q.Deck()->m_arrCTCMainRebar[0];
+	ASSERT_EQ(reopened.GetSize(), 2);
+	EXPECT_DOUBLE_EQ(reopened.GetAt(1).x, 4.5);
+	EXPECT_DOUBLE_EQ(reopened.GetAt(1).y, 150.0);
+	EXPECT_DOUBLE_EQ(q.Deck()->m_dOption4[6], 0.01);
 }
 }  // namespace deck_main_ctc
