@@ -345,6 +345,8 @@ void CDeckMainRebarDlg::SetGridData()
 			}
 		}
 	}
+	// The grid starts with room for four segments; only the segments stay.
+	g.SetColumnCount(col);
 }
 
 void CDeckMainRebarDlg::SetDataInit()

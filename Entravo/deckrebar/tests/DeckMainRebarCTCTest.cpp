@@ -266,7 +266,7 @@ TEST(deck_main_ctc, EditsAndVisitsSurviveSavingAndReopening)
 		ASSERT_GT(pCycle->m_dArrJointUp.GetSize(), 0);
 		pCycle->m_dArrJointUp[0] = dLength = 2345.0;
 		p.Set(*p.Upper(0), {{10, 200}, {4.5, 150}});
-		// A save through the grids keeps the fraction the grid shows as "5".
+		// A save through the grids keeps the fraction the grid shows rounded.
 		p.s->SetDataInit();
 		p.s->SetDataSave();
 		upper = p.Get(*p.Upper(0));

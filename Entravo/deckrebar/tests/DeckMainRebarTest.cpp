@@ -2,6 +2,7 @@
 // the bridge, the split, merge and reversal of a face's segments, the grid
 // bound to the cycles, the preview per cycle, the item texts, and what each
 // popup writes into the deck data.
+#include "Entravo/deckrebar/DeckMainRebarCTCDlg.h"
 #include "Entravo/deckrebar/DeckMainRebarDlg.h"
 #include "Entravo/deckrebar/MainRebarOptionDlgs.h"
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
@@ -528,5 +529,42 @@ TEST(deck_main_rebar, Screenshot)
 		for (int x = 0; x < view.width(); x += 2)
 			nInk += view.pixel(x, y) != view.pixel(0, 0);
 	EXPECT_GT(nInk, 100);
+}
+}  // namespace deck_main_rebar
+
+namespace deck_main_rebar
+{
+// A project still being built (no girder, no span): both steps open with
+// empty grids and an empty preview, and their buttons do nothing harmful.
+TEST(deck_main_rebar, ABridgeBeingBuiltOpensEmpty)
+{
+	EntravoApp();
+	CDataManage data;
+	CVelmoCalcStd calc{&data};
+	CGeneralBaseStd std{&data, &calc};
+	std.m_pDeckData = data.GetDeckData();
+	CDavaro dom;
+	CDavaroGLView view;
+	CStepFrameStub frame{&std};
+	for (UINT id : {30057u, 30060u})
+		std.GetDlgOfMenuID(id)->SetView(&view, &dom);
+	frame.Show(30057);
+	auto* s = dynamic_cast<CDeckMainRebarDlg*>(std.GetDlgOfMenuID(30057));
+	ASSERT_NE(s, nullptr);
+	EXPECT_EQ(s->GetGrid().GetColumnCount(), 1);
+	s->OnButtonApply();
+	s->ReverseJointPos();
+	s->SetFocusItem("U1-1");
+	frame.Show(30060);
+	auto* c = dynamic_cast<CDeckMainRebarCTCDlg*>(std.GetDlgOfMenuID(30060));
+	ASSERT_NE(c, nullptr);
+	c->OnButtonApply();
+	c->InsertCTCSegment(CDeckMainRebarCTCDlg::kFirstSegCol, FALSE);
+	c->DeleteCTCSegment(CDeckMainRebarCTCDlg::kFirstSegCol, TRUE);
+	c->SetCurTabNumber(1);
+	c->DrawInputDavaroView(TRUE);
+	CDavaro* pDom = view.GetDavaro() != nullptr ? view.GetDavaro() : &dom;
+	EXPECT_TRUE(pDom->GetObjectList(ETT_TEXT).empty());
+	AfxSetMessageBoxHandler(nullptr);
 }
 }  // namespace deck_main_rebar
