@@ -568,3 +568,24 @@ TEST(deck_main_rebar, ABridgeBeingBuiltOpensEmpty)
 	AfxSetMessageBoxHandler(nullptr);
 }
 }  // namespace deck_main_rebar
+
+namespace deck_main_rebar
+{
+// A diameter edit re-runs the cycle recomputation (which moves a joint whose
+// bar would pass the longest bar) before the shapes; a length edit rebuilds
+// the shapes only, so the length entered stays.
+TEST(deck_main_rebar, DiameterEditRecomputesTheCyclesLengthEditDoesNot)
+{
+	MainStep p;
+	p.SelectTab("일반부");
+	p.Deck()->m_dLengthRebarMax = 5000.0;
+	const int nCol = p.ColumnOf(0, TRUE, 0);
+	ASSERT_GT(nCol, 0);
+	p.EditCell(3, nCol, "7000");
+	EXPECT_DOUBLE_EQ(p.Cycle(SECTION_CEN, 0)->m_dArrJointUp[0], 7000.0);
+	p.EditCell(4, nCol, "H22");
+	_REBAR_CYCLE* pCycle = p.Cycle(SECTION_CEN, 0);
+	EXPECT_DOUBLE_EQ(pCycle->m_dArrValue1[0], 22.0);
+	EXPECT_LT(pCycle->m_dArrJointUp[0], 5000.0);
+}
+}  // namespace deck_main_rebar
