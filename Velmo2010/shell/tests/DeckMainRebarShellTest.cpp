@@ -15,10 +15,13 @@
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 
+#include <QImage>
+#include <QWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace deck_main_rebar_shell
@@ -57,6 +60,18 @@ TEST(deck_main_rebar_shell, InputTreeReachesBothMainBarSteps)
 		EXPECT_TRUE(pStep->IsValid());
 		EXPECT_STREQ((LPCTSTR)pStep->GetCaption(), c.caption);
 		EXPECT_STREQ((LPCTSTR)pFrame->GetPaneManager()->GetTitle(IDR_PANE_INPUT), c.pane);
+		// What a person sees: the main window with the step in its input pane
+		// (a new project has no bridge yet, so the grid shows only its titles;
+		// the steps' own tests take their picture on the sample bridge).
+		pFrame->resize(1280, 900);
+		const QImage shot = pFrame->grab().toImage();
+		if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+			shot.save(QString("%1/deck-main-frame-%2.png").arg(dir).arg(c.nCommand));
+		QWidget* w = pStep->GetWindow();
+		ASSERT_NE(w, nullptr);
+		EXPECT_TRUE(w->isVisibleTo(pFrame));
+		const QRect inFrame(w->mapTo(pFrame, QPoint(0, 0)), w->size());
+		EXPECT_TRUE(QRect(QPoint(0, 0), pFrame->size()).contains(inFrame)) << c.nCommand;
 	}
 	AfxSetMessageBoxHandler(nullptr);
 	pApp->CloseCurrentDocument();
