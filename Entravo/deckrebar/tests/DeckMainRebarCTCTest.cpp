@@ -153,9 +153,21 @@ TEST(deck_main_ctc, EditsFollowTheRecomputationSwitch)
 	const Table right = p.Get(*p.Upper(1)), centre = p.Get(*p.Upper(2)), dim = p.Get(p.Deck()->m_arrCTCMainRebarDim[0]);
 	CGridCtrlMng& g = p.s->GetGrid();
 	// Row 2 is the spacing of the left edge's first segment.
+	// As a person edits: the cell's text, then the grid's 1130; the preview is
+	// drawn afresh.
+	CDavaro* pDom = p.view.GetDavaro() != nullptr ? p.view.GetDavaro() : &p.dom;
+	pDom->ClearEtt(TRUE, FALSE);
 	g.SetTextMatrix(2, CDeckMainRebarCTCDlg::kFirstSegCol, "180");
-	p.s->OnCellChangedGrid(2, FALSE);
+	{
+		NM_GRIDVIEW nm;
+		nm.hdr.code = GVN_CELL_CHANGED_DATA;
+		nm.iRow = 2;
+		nm.iColumn = CDeckMainRebarCTCDlg::kFirstSegCol;
+		LRESULT r = 0;
+		p.s->OnCellChangedData(&nm.hdr, &r);
+	}
 	EXPECT_DOUBLE_EQ(p.Upper(0)->GetAt(0).y, 180.0);
+	EXPECT_EQ(p.Titles({"주철근(상/하면)"}).size(), 1u);
 	EXPECT_EQ(p.Get(*p.Upper(1)), right);
 	EXPECT_EQ(p.Get(*p.Upper(2)), centre);
 	EXPECT_EQ(p.Get(p.Deck()->m_arrCTCMainRebarDim[0]), dim);
