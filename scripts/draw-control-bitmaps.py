@@ -3,7 +3,8 @@
 tree marks, check-mark button marks, tree strips, thumbnail placeholders,
 caption buttons, the load-layout picture of the design-condition grid, the
 span picture of the span layout step, the girder-height button, the tendon
-curve shapes, the variable-depth shape buttons and the program's picture beside the file dialogs.
+curve shapes, the variable-depth shape buttons, the main-bar option pictures
+and the program's picture beside the file dialogs.
 
 Plain Python (zlib only), so that the pictures can be drawn again anywhere:
     scripts/draw-control-bitmaps.py [data/res]
@@ -409,6 +410,63 @@ def bracing_types():
     return c
 
 
+def main_bar_options(w=64, h=48):
+    # The pictures of the main-bar option popups, one per choice: a piece of
+    # the slab over a girder (grey) with the main bars in colour.
+    def slab():
+        c = Canvas(w, h, WHITE)
+        c.frame(2, 10, w - 4, 16, DARK)          # slab
+        c.line(24, 26, 20, 32, DARK)             # haunch sides
+        c.line(40, 26, 44, 32, DARK)
+        c.rect(20, 32, 25, 2, GREY)              # upper flange
+        c.rect(31, 34, 3, 12, GREY)              # web
+        return c
+
+    def shape(bent):
+        c = slab()
+        c.line(5, 13, w - 6, 13, RED, 2)         # upper bar
+        if bent:
+            c.line(5, 13, 5, 22, RED, 2)
+            c.line(w - 6, 13, w - 6, 22, RED, 2)
+        c.line(5, 22, w - 6, 22, BLUE, 2)        # lower bar
+        return c
+
+    def lower_centre(whole):
+        c = slab()
+        c.line(5, 13, w - 6, 13, BLUE, 2)
+        if whole:
+            c.line(5, 22, w - 6, 22, RED, 2)
+        else:
+            c.line(16, 22, 48, 22, RED, 2)
+        return c
+
+    def anchorage(bottom):
+        c = slab()
+        c.line(5, 13, w - 6, 13, BLUE, 2)
+        y = 31 if bottom else 25
+        c.line(10, 22, 24, 22, RED, 2)
+        c.line(24, 22, 24, y, RED, 2)
+        c.line(6, y + 2, 58, y + 2, CROSS)       # the basis line
+        return c
+
+    def cycles(n):
+        c = Canvas(w, h, WHITE)
+        c.frame(2, 6, w - 4, h - 12, DARK)
+        rows = 4
+        for r in range(rows):
+            y = 12 + r * 8
+            k = r % n
+            lap = 18 + k * (28 // max(n, 1))
+            c.line(6, y, lap + 6, y, RED if k % 2 == 0 else BLUE, 2)
+            c.line(lap, y + 2, w - 7, y + 2, RED if k % 2 == 0 else BLUE, 2)
+        return c
+
+    return {12208: shape(False), 12206: shape(True),
+            12200: lower_centre(False), 12201: lower_centre(True),
+            12195: anchorage(False), 12196: anchorage(True),
+            12251: cycles(1), 12250: cycles(2), 12249: cycles(4)}
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'data', 'res')
@@ -446,6 +504,7 @@ def main():
     strip.blit(group_icon(RED), 16, 0)
     images[12162] = strip
     images.update(popup_pictures.pictures(Canvas))
+    images.update(main_bar_options())
     for nid, canvas in images.items():
         canvas.png(os.path.join(out, '%d.png' % nid))
 

@@ -200,7 +200,16 @@ BOOL CGridCtrlMng::UpdateData(BOOL bSaveAndValidate)
 		{
 			double* p = static_cast<double*>(b.p);
 			if (bSaveAndValidate)
-				*p = std::atof(GetTextMatrix(r, c));
+			{
+				// A cell still showing the value as it was written keeps the
+				// value itself: a count of 7.4 shown as "7" stays 7.4 when
+				// another cell of the grid is saved.
+				CString shown;
+				shown.Format("%.*f", b.decimals, *p);
+				const CString t = GetTextMatrix(r, c);
+				if (t != shown)
+					*p = std::atof(t);
+			}
 			else
 			{
 				CString s;

@@ -1,0 +1,778 @@
+#include "Entravo/deckrebar/DeckMainRebarCTCDlg.h"
+
+#include "Entravo/deckrebar/DeckStepCommon.h"
+#include "Entravo/deckrebar/SpacingTable.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/deckrebar/DimDBDeckBasePlan.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+constexpr UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+const char* const kUpper = "상면";
+const char* const kLower = "하면";
+// Grid rows 1 to 6: the table line and the longitudinal position of each
+// pair of rows (left edge, centre, right edge).
+constexpr long kRowLine[3] = {0, 2, 1};
+constexpr long kRowJongPos[3] = {1, 0, 2};
+const char* const kRowTitle[3] = {"슬래브좌측\n", "슬래브중앙\n", "슬래브우측\n"};
+
+BOOL IsSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
+}
+
+const char* const CDeckMainRebarCTCDlg::kJongTitles[3] = {"슬래브좌측단", "슬래브중심", "슬래브우측단"};
+
+BEGIN_MESSAGE_MAP(CDeckMainRebarCTCDlg, CGeneralBaseDlg)
+ON_CBN_SELCHANGE(CDeckMainRebarCTCDlg::IDC_COMBO_BASE, &CDeckMainRebarCTCDlg::OnSelchangeComboBase)
+ON_CBN_SELCHANGE(CDeckMainRebarCTCDlg::IDC_COMBO_REMAIN, &CDeckMainRebarCTCDlg::OnSelchangeComboRemain)
+ON_FLATEDIT_ENTERED(CDeckMainRebarCTCDlg::IDC_EDIT_RANGE_STT, &CDeckMainRebarCTCDlg::OnEditRangeStt)
+ON_FLATEDIT_ENTERED(CDeckMainRebarCTCDlg::IDC_EDIT_RANGE_END, &CDeckMainRebarCTCDlg::OnEditRangeEnd)
+ON_FLATEDIT_ENTERED(CDeckMainRebarCTCDlg::IDC_EDIT_MERGE, &CDeckMainRebarCTCDlg::OnEditMerge)
+ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_BUTTON_MERGE_DIM, &CDeckMainRebarCTCDlg::OnButtonMergeDim)
+ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_BUTTON_COPY_FACE, &CDeckMainRebarCTCDlg::CopyCTCToOtherFace)
+ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_CHECK_ALL_BARS, &CDeckMainRebarCTCDlg::OnCheckAllBars)
+ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_RADIO_ONE, &CDeckMainRebarCTCDlg::OnViewOption)
+ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_RADIO_TWO, &CDeckMainRebarCTCDlg::OnViewOption)
+ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_CHECK_STRUCT_LINE, &CDeckMainRebarCTCDlg::OnViewOption)
+ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CDeckMainRebarCTCDlg::OnTabChanged)
+ON_MESSAGE(WM_XT_TAB_SELCHANGING, &CDeckMainRebarCTCDlg::OnTabChanging)
+ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CDeckMainRebarCTCDlg::OnNotifyInserted)
+ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CDeckMainRebarCTCDlg::OnNotifyDeleted)
+ON_NOTIFY(GVN_COLUMN_INSERTED, CDeckMainRebarCTCDlg::IDC_GRID_DIM, &CDeckMainRebarCTCDlg::OnNotifyDimInserted)
+ON_NOTIFY(GVN_COLUMN_DELETED, CDeckMainRebarCTCDlg::IDC_GRID_DIM, &CDeckMainRebarCTCDlg::OnNotifyDimDeleted)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CDeckMainRebarCTCDlg::IDC_GRID_DIM, &CDeckMainRebarCTCDlg::OnNotifyDimData)
+END_MESSAGE_MAP()
+
+CDeckMainRebarCTCDlg::CDeckMainRebarCTCDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+{
+	const DWORD tab = WS_TABSTOP;
+	std::vector<CDlgItemTemplate> items = {
+	    {IDC_LABEL_BASE, "LTEXT", "주철근 CTC 기준위치", 2, 4, 80, 10, 0},
+	    {IDC_COMBO_BASE, "COMBOBOX", "", 84, 2, 80, 80, CBS_DROPDOWNLIST | tab},
+	    {13256, "LTEXT", "잔여치수", 172, 4, 40, 10, 0},
+	    {IDC_COMBO_REMAIN, "COMBOBOX", "", 214, 2, 70, 80, CBS_DROPDOWNLIST | tab},
+	    {IDC_GROUP_RANGE, "GROUPBOX", "단부보강주철근배치범위(mm)", 290, 0, 150, 30, 0},
+	    {13257, "LTEXT", "시점", 296, 14, 18, 10, 0},
+	    {IDC_EDIT_RANGE_STT, "EDITTEXT", "", 316, 12, 48, 12, tab},
+	    {13258, "LTEXT", "종점", 368, 14, 18, 10, 0},
+	    {IDC_EDIT_RANGE_END, "EDITTEXT", "", 388, 12, 48, 12, tab},
+	    {13259, "LTEXT", "통합기준길이(mm)", 2, 20, 70, 10, 0},
+	    {IDC_EDIT_MERGE, "EDITTEXT", "", 74, 18, 40, 12, tab},
+	    {IDC_BUTTON_MERGE_DIM, "PUSHBUTTON", "도면치수 오차통합", 118, 17, 80, 14, tab},
+	    {IDC_GRID, "MFCGridCtrl", "", 0, 34, 440, 80, tab},
+	    {IDC_TAB, "SysTabControl32", "", 0, 116, 440, 14, 0},
+	    {IDC_GRID_DIM, "MFCGridCtrl", "", 0, 130, 440, 80, tab},
+	    {IDC_GROUP_VIEW, "GROUPBOX", "보기옵션", 0, 212, 190, 26, 0},
+	    {IDC_CHECK_ALL_BARS, "AUTOCHECKBOX", "전체철근보기", 6, 224, 64, 10, tab},
+	    {IDC_CHECK_STRUCT_LINE, "AUTOCHECKBOX", "구조물라인보기", 74, 224, 74, 10, tab},
+	    {IDC_GROUP_FACES, "GROUPBOX", "상,하면철근동시보기", 194, 212, 100, 26, 0},
+	    {IDC_RADIO_ONE, "AUTORADIOBUTTON", "일체형", 200, 224, 40, 10, WS_GROUP | tab},
+	    {IDC_RADIO_TWO, "AUTORADIOBUTTON", "분리형", 244, 224, 40, 10, 0},
+	    {IDC_CHECK_AUTO_CTC, "AUTOCHECKBOX", "CTC자동계산", 298, 224, 60, 10, tab},
+	    {IDC_BUTTON_COPY_FACE, "PUSHBUTTON", "현재탭 기준 철근간격 동일적용", 298, 240, 142, 14, tab}};
+	AfxRegisterStepTemplate(IDD, "주철근 간격", 440, 256, items, true, true);
+}
+
+void CDeckMainRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CGeneralBaseDlg::DoDataExchange(pDX);
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_Control(pDX, IDC_COMBO_BASE, m_comboBase);
+	DDX_Control(pDX, IDC_COMBO_REMAIN, m_comboRemain);
+	DDX_Control(pDX, IDC_EDIT_RANGE_STT, m_editRangeStt);
+	DDX_Control(pDX, IDC_EDIT_RANGE_END, m_editRangeEnd);
+	DDX_Control(pDX, IDC_EDIT_MERGE, m_editMerge);
+	DDX_Check(pDX, IDC_CHECK_ALL_BARS, m_bAllBars);
+	DDX_Check(pDX, IDC_CHECK_AUTO_CTC, m_bAutoCTC);
+	DDX_Check(pDX, IDC_CHECK_STRUCT_LINE, m_bStructLine);
+	DDX_Radio(pDX, IDC_RADIO_ONE, m_nFaceLayout);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+	DDX_GridControl(pDX, IDC_GRID_DIM, m_GridDim);
+}
+
+CRimvoData* CDeckMainRebarCTCDlg::Deck() const { return m_pStd != nullptr ? m_pStd->m_pDeckData : nullptr; }
+
+CString CDeckMainRebarCTCDlg::GetCurTabTitle() const
+{
+	if (m_ctlTab.GetSafeHwnd() == nullptr || m_ctlTab.GetCurSel() < 0)
+		return kUpper;
+	return m_ctlTab.GetItemText(m_ctlTab.GetCurSel()).Left(255);
+}
+
+CDPointArray* CDeckMainRebarCTCDlg::GetCTCArray(long nLine, BOOL bReal, CString szFace)
+{
+	CRimvoData* pDeck = Deck();
+	if (szFace.IsEmpty())
+		szFace = GetCurTabTitle();
+	if (pDeck == nullptr || nLine < 0 || nLine > 2 || (szFace != kUpper && szFace != kLower))
+		return nullptr;
+	const long n = (szFace == kUpper ? 0 : 3) + nLine;
+	return bReal ? &pDeck->m_arrCTCMainRebar[n] : &pDeck->m_arrCTCMainRebarDim[n];
+}
+
+// ---- step operations ------------------------------------------------------------------------
+
+void CDeckMainRebarCTCDlg::OnPreInitDialog()
+{
+	m_ctlTab.DeleteAllItems();
+	m_ctlTab.InsertItem(0, kUpper);
+	m_ctlTab.InsertItem(1, kLower);
+	m_ctlTab.SetCurSel(0);
+	m_comboBase.ResetContent();
+	m_comboBase.AddString("슬래브중심");
+	m_comboBase.AddString("곡률반경이 큰쪽");
+	m_comboRemain.ResetContent();
+	for (const char* s : {"슬래브 양측", "슬래브 시점", "슬래브 종점"})
+		m_comboRemain.AddString(s);
+	if (CRimvoData* pDeck = Deck())
+	{
+		m_Grid.InitGrid(pDeck->m_dFy * 100.0);
+		m_GridDim.InitGrid(pDeck->m_dFy * 100.0);
+	}
+	m_Grid.SetTextBkColor(RGB(225, 250, 250));
+	m_GridDim.SetTextBkColor(RGB(225, 250, 250));
+	SetResize(IDC_GRID, 0, 0, 0, 0);
+	SetResize(IDC_TAB, 0, 0, 1, 1);
+	SetResize(IDC_GRID_DIM, 0, 0, 1, 1);
+	SetResize(IDC_GROUP_VIEW, 0, 0, 0, 1);
+	for (UINT id : {IDC_RADIO_ONE, IDC_RADIO_TWO, IDC_GROUP_FACES, IDC_BUTTON_COPY_FACE, IDC_CHECK_AUTO_CTC})
+		SetResize(id, 0, 1, 0, 1);
+}
+
+void CDeckMainRebarCTCDlg::SetDataDefault()
+{
+	CRimvoData* pDeck = Deck();
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	if (pDeck == nullptr || pBridge == nullptr)
+		return;
+	if (!IsUsedFlag())
+	{
+		pDeck->m_dOption4[6] = 0.01;
+		// S1 + G1 + A + B at the start, S2 + G2 + A + B at the end.
+		pDeck->m_dLengthDanbuStt = pBridge->m_dDisEnd[1] + pBridge->m_dDisEnd[2] + pBridge->GetGirderEndDim(0, 0) +
+		                           pBridge->GetGirderEndDim(0, 1);
+		pDeck->m_dLengthDanbuEnd = pBridge->m_dDisEnd[4] + pBridge->m_dDisEnd[3] + pBridge->GetGirderEndDim(1, 0) +
+		                           pBridge->GetGirderEndDim(1, 1);
+		pDeck->m_nTypeCTCMainRebar = 2;
+		pDeck->m_nOptionCTCMainBase = 0;
+	}
+	pDeck->CalcCTCMainRebar();
+	// As the step has always done: the skew pair is run when the deck has no skew end.
+	if (!pDeck->IsSkew())
+	{
+		pDeck->CalcCTCMainRebarAtSkew();
+		pDeck->CalcCTCSabogangRebar();
+	}
+	pDeck->MakePlanMainRebar();
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
+}
+
+void CDeckMainRebarCTCDlg::SetGridTitle(CGridCtrlMng& g, BOOL bReal)
+{
+	CRimvoData* pDeck = Deck();
+	CDPointArray* pLeft = GetCTCArray(0, bReal);
+	CDPointArray* pRight = GetCTCArray(1, bReal);
+	const int n = (int)std::max(pLeft != nullptr ? pLeft->GetSize() : 0, pRight != nullptr ? pRight->GetSize() : 0);
+	g.SetGridDefault(7, n + 6, 1, 3, TRUE, FALSE);
+	const CString szSet = bReal ? "실제길이\n" : "도면치수\n";
+	g.AddCell(0, 0, CString("구분"), kTextFormat);
+	g.AddCell(0, 1, CString("위치"), kTextFormat);
+	g.AddCell(0, 2, CString("구분"), kTextFormat);
+	for (int j = 0; j < n; ++j)
+	{
+		CString s;
+		s.Format("%d구간", j + 1);
+		g.AddCell(0, kFirstSegCol + j, s, kTextFormat);
+	}
+	g.AddCell(0, n + 3, CString("TOTAL"), kTextFormat);
+	g.AddCell(0, n + 4, CString("배근범위"), kTextFormat);
+	g.AddCell(0, n + 5, CString("오차"), kTextFormat);
+	const BOOL bUpper = GetCurTabTitle() == kUpper;
+	for (int k = 0; k < 3; ++k)
+	{
+		const int rCount = 1 + 2 * k, rSpace = rCount + 1;
+		CDPointArray* pArr = GetCTCArray(kRowLine[k], bReal);
+		for (int r : {rCount, rSpace})
+		{
+			g.AddCell(r, 0, szSet, kTextFormat);
+			g.AddCell(r, 1, CString(kRowTitle[k]), kTextFormat);
+		}
+		g.AddCell(rCount, 2, CString("개수"), kTextFormat);
+		g.AddCell(rSpace, 2, CString("간격"), kTextFormat);
+		const int nSeg = pArr != nullptr ? (int)std::min<INT_PTR>(pArr->GetSize(), n) : 0;
+		for (int j = 0; j < n; ++j)
+		{
+			if (j < nSeg)
+			{
+				g.AddCell(rCount, kFirstSegCol + j, &pArr->GetAt(j).x, kTextFormat);
+				g.SetCellDec(0);
+				g.AddCell(rSpace, kFirstSegCol + j, &pArr->GetAt(j).y, kTextFormat);
+				g.SetCellDec(3);
+			}
+			else
+			{
+				g.AddCell(rCount, kFirstSegCol + j, CString(), kTextFormat);
+				g.AddCell(rSpace, kFirstSegCol + j, CString(), kTextFormat);
+			}
+		}
+		const double dCount = pArr != nullptr ? CSpacingTable::GetCount(*pArr) : 0.0;
+		const double dLength = pArr != nullptr ? CSpacingTable::GetLength(*pArr) : 0.0;
+		const double dRange = pDeck != nullptr ? pDeck->GetLengthRebarRangeAtJongPos(kRowJongPos[k], bUpper) : 0.0;
+		CString s;
+		s.Format("%.0f", dCount);
+		g.AddCell(rCount, n + 3, s, kTextFormat);
+		g.AddCell(rCount, n + 4, CString("-"), kTextFormat);
+		g.AddCell(rCount, n + 5, CString("-"), kTextFormat);
+		s.Format("%.3f", dLength);
+		g.AddCell(rSpace, n + 3, s, kTextFormat);
+		s.Format("%.3f", dRange);
+		g.AddCell(rSpace, n + 4, s, kTextFormat);
+		s.Format("%.3f", dLength - dRange);
+		g.AddCell(rSpace, n + 5, s, kTextFormat);
+	}
+	g.UpdateData(FALSE);
+	g.MergeGrid(0, 6, 0, 2, TRUE, TRUE, TRUE);
+	g.SetColumnWidthAll(55);
+	g.SetColumnWidth(0, 70);
+	g.SetColumnWidth(1, 90);
+	g.SetColumnWidth(n + 3, 80);
+	g.SetColumnWidth(n + 4, 80);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(TRUE);
+}
+
+void CDeckMainRebarCTCDlg::ShowEdits()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
+		return;
+	CString s;
+	s.Format("%g", pDeck->m_dLengthDanbuStt);
+	m_editRangeStt.SetWindowText(s);
+	s.Format("%g", pDeck->m_dLengthDanbuEnd);
+	m_editRangeEnd.SetWindowText(s);
+	s.Format("%g", pDeck->m_dOption4[6]);
+	m_editMerge.SetWindowText(s);
+	m_comboBase.SetCurSel((int)pDeck->m_nTypeCTCMainRebar - 1);
+	m_comboRemain.SetCurSel((int)pDeck->m_nOptionCTCMainBase);
+}
+
+void CDeckMainRebarCTCDlg::SetDataInit()
+{
+	SetGridTitle(m_Grid, TRUE);
+	for (int r = 0; r < m_Grid.GetRowCount(); ++r)
+		m_Grid.SetRowHeight(r, 17);
+	SetGridTitle(m_GridDim, FALSE);
+	if (m_Grid.GetSafeHwnd() != nullptr)
+		m_Grid.SetFocusCell(1, kFirstSegCol);
+	ShowEdits();
+	if (GetSafeHwnd() == nullptr)
+		return;
+	SetDlgItemText(IDC_LABEL_BASE, "주철근 CTC 기준위치");
+	for (UINT id : {IDC_EDIT_MERGE, IDC_BUTTON_MERGE_DIM, IDC_COMBO_BASE})
+		if (CWnd* p = GetDlgItem(id))
+			p->EnableWindow(TRUE);
+	UpdateData(FALSE);
+	m_Grid.Invalidate();
+	m_GridDim.Invalidate();
+}
+
+void CDeckMainRebarCTCDlg::SetDataSave()
+{
+	CRimvoData* pDeck = Deck();
+	m_Grid.UpdateData(TRUE);
+	m_GridDim.UpdateData(TRUE);
+	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
+		return;
+	double d = 0.0;
+	if (ReadEdit(IDC_EDIT_MERGE, d))
+		pDeck->m_dOption4[6] = d;
+	if (ReadEdit(IDC_EDIT_RANGE_STT, d))
+		pDeck->m_dLengthDanbuStt = d;
+	if (ReadEdit(IDC_EDIT_RANGE_END, d))
+		pDeck->m_dLengthDanbuEnd = d;
+	if (m_comboBase.GetCurSel() >= 0)
+		pDeck->m_nTypeCTCMainRebar = m_comboBase.GetCurSel() + 1;
+	if (m_comboRemain.GetCurSel() >= 0)
+		pDeck->m_nOptionCTCMainBase = m_comboRemain.GetCurSel();
+}
+
+BOOL CDeckMainRebarCTCDlg::ReadEdit(UINT nID, double& dValue)
+{
+	CString s;
+	GetDlgItemText(nID, s);
+	char* pEnd = nullptr;
+	const double d = std::strtod((LPCTSTR)s, &pEnd);
+	const bool bNumber = pEnd != (LPCTSTR)s && std::isfinite(d);
+	while (bNumber && *pEnd == ' ')
+		++pEnd;
+	if (!bNumber || *pEnd != '\0' || d < 0.0)
+		return FALSE;
+	dValue = d;
+	return TRUE;
+}
+
+void CDeckMainRebarCTCDlg::OnButtonApply()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	UpdateData(TRUE);
+	SetDataSave();
+	SetDataInit();
+	pDeck->MakePlanMainRebar();
+	DrawInputDavaroView(TRUE);
+}
+
+void CDeckMainRebarCTCDlg::ReloadSaveRedraw()
+{
+	SetDataInit();
+	SetDataSave();
+	DrawInputDavaroView(FALSE);
+}
+
+// ---- edits ----------------------------------------------------------------------------------
+
+BOOL CDeckMainRebarCTCDlg::CheckCellValue(CGridCtrlMng& g, int nRow, int nCol)
+{
+	const CString s = g.GetTextMatrix(nRow, nCol);
+	char* pEnd = nullptr;
+	const double d = std::strtod((LPCTSTR)s, &pEnd);
+	if (pEnd != (LPCTSTR)s && std::isfinite(d) && d >= 0.0)
+		return TRUE;
+	AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
+	return FALSE;
+}
+
+void CDeckMainRebarCTCDlg::OnCellChangedGrid(int nRow, BOOL bDim)
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	SetDataSave();
+	if (!bDim && m_bAutoCTC)
+	{
+		const CString szLine = m_Grid.GetTextMatrix(nRow, 1);
+		if (szLine.Find("좌측") >= 0)
+			pDeck->CalcCTCMainRebarBySlabLeftRighCTCBySlabUpper(TRUE);
+		else if (szLine.Find("우측") >= 0)
+			pDeck->CalcCTCMainRebarBySlabLeftRighCTCBySlabUpper(FALSE);
+		else if (szLine.Find("중앙") >= 0)
+			pDeck->CalcCTCMainRebarBySlabCentCTCBySlabUpper();
+	}
+	if (!bDim)
+		SetDataInit();
+	DrawInputDavaroView(FALSE);
+}
+
+void CDeckMainRebarCTCDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	if (pNotifyStruct == nullptr)
+		return;
+	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	// A refused count or spacing comes back from the table, which still holds it.
+	if (!CheckCellValue(m_Grid, pGV->iRow, pGV->iColumn))
+	{
+		SetDataInit();
+		return;
+	}
+	OnCellChangedGrid(pGV->iRow, FALSE);
+}
+
+void CDeckMainRebarCTCDlg::OnNotifyDimData(NMHDR* pNotify, LRESULT*)
+{
+	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotify);
+	if (!CheckCellValue(m_GridDim, pGV->iRow, pGV->iColumn))
+	{
+		SetDataInit();
+		return;
+	}
+	OnCellChangedGrid(pGV->iRow, TRUE);
+}
+
+void CDeckMainRebarCTCDlg::InsertCTCSegment(int nCol, BOOL bDim)
+{
+	const long j = nCol - kFirstSegCol;
+	for (long nLine = 0; nLine < 3; ++nLine)
+		if (CDPointArray* p = GetCTCArray(nLine, !bDim))
+			CSpacingTable::Split(*p, j);
+	ReloadSaveRedraw();
+}
+
+void CDeckMainRebarCTCDlg::DeleteCTCSegment(int nCol, BOOL bDim)
+{
+	const long j = nCol - kFirstSegCol;
+	BOOL bRefused = FALSE;
+	for (long nLine = 0; nLine < 3; ++nLine)
+		if (CDPointArray* p = GetCTCArray(nLine, !bDim))
+			bRefused |= CSpacingTable::Merge(*p, j) == CSpacingTable::EResult::ZeroSpacing;
+	// A neighbour of spacing 0 cannot take the length: that line keeps the segment.
+	if (bRefused)
+		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+	ReloadSaveRedraw();
+}
+
+void CDeckMainRebarCTCDlg::OnNotifyInserted(NMHDR* pNotify, LRESULT*)
+{
+	InsertCTCSegment(reinterpret_cast<const NM_GRIDVIEW*>(pNotify)->iColumn, FALSE);
+}
+
+void CDeckMainRebarCTCDlg::OnNotifyDeleted(NMHDR* pNotify, LRESULT*)
+{
+	DeleteCTCSegment(reinterpret_cast<const NM_GRIDVIEW*>(pNotify)->iColumn, FALSE);
+}
+
+void CDeckMainRebarCTCDlg::OnNotifyDimInserted(NMHDR* pNotify, LRESULT*)
+{
+	InsertCTCSegment(reinterpret_cast<const NM_GRIDVIEW*>(pNotify)->iColumn, TRUE);
+}
+
+void CDeckMainRebarCTCDlg::OnNotifyDimDeleted(NMHDR* pNotify, LRESULT*)
+{
+	DeleteCTCSegment(reinterpret_cast<const NM_GRIDVIEW*>(pNotify)->iColumn, TRUE);
+}
+
+void CDeckMainRebarCTCDlg::CopyCTCToOtherFace()
+{
+	const CString szFace = GetCurTabTitle();
+	const CString szOther = szFace == kUpper ? kLower : kUpper;
+	for (BOOL bReal : {TRUE, FALSE})
+		for (long nLine = 0; nLine < 3; ++nLine)
+		{
+			CDPointArray* pFrom = GetCTCArray(nLine, bReal, szFace);
+			CDPointArray* pTo = GetCTCArray(nLine, bReal, szOther);
+			if (pFrom != nullptr && pTo != nullptr)
+			{
+				pTo->RemoveAll();
+				*pTo = *pFrom;
+			}
+		}
+	ReloadSaveRedraw();
+}
+
+void CDeckMainRebarCTCDlg::OnSelchangeComboBase()
+{
+	if (CRimvoData* pDeck = Deck(); pDeck != nullptr && m_comboBase.GetCurSel() >= 0)
+		pDeck->m_nTypeCTCMainRebar = m_comboBase.GetCurSel() + 1;
+	SetDataDefault();
+	SetDataInit();
+	SetDataSave();
+	DrawInputDavaroView(FALSE);
+}
+
+void CDeckMainRebarCTCDlg::OnSelchangeComboRemain()
+{
+	if (CRimvoData* pDeck = Deck(); pDeck != nullptr && m_comboRemain.GetCurSel() >= 0)
+		pDeck->m_nOptionCTCMainBase = m_comboRemain.GetCurSel();
+	SetDataDefault();
+	SetDataInit();
+	SetDataSave();
+	DrawInputDavaroView(FALSE);
+}
+
+void CDeckMainRebarCTCDlg::OnEditRangeStt()
+{
+	CRimvoData* pDeck = Deck();
+	double d = 0.0;
+	if (pDeck != nullptr && ReadEdit(IDC_EDIT_RANGE_STT, d))
+		pDeck->m_dLengthDanbuStt = d;
+	else if (pDeck != nullptr)
+	{
+		AfxMessageBox("0 이상의 숫자를 입력하세요.");
+		ShowEdits();
+	}
+}
+
+void CDeckMainRebarCTCDlg::OnEditRangeEnd()
+{
+	CRimvoData* pDeck = Deck();
+	double d = 0.0;
+	if (pDeck != nullptr && ReadEdit(IDC_EDIT_RANGE_END, d))
+		pDeck->m_dLengthDanbuEnd = d;
+	else if (pDeck != nullptr)
+	{
+		AfxMessageBox("0 이상의 숫자를 입력하세요.");
+		ShowEdits();
+	}
+}
+
+void CDeckMainRebarCTCDlg::OnEditMerge()
+{
+	CRimvoData* pDeck = Deck();
+	double d = 0.0;
+	if (pDeck != nullptr && ReadEdit(IDC_EDIT_MERGE, d))
+		pDeck->m_dOption4[6] = d;
+	else if (pDeck != nullptr)
+	{
+		AfxMessageBox("0 이상의 숫자를 입력하세요.");
+		ShowEdits();
+	}
+}
+
+void CDeckMainRebarCTCDlg::OnButtonMergeDim()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	UpdateData(TRUE);
+	double d = 0.0;
+	if (ReadEdit(IDC_EDIT_MERGE, d))
+		pDeck->m_dOption4[6] = d;
+	pDeck->CalcCTCMainRebarForDim();
+	ReloadSaveRedraw();
+}
+
+void CDeckMainRebarCTCDlg::OnCheckAllBars()
+{
+	UpdateData(TRUE);
+	DrawInputDavaroView(FALSE);
+}
+
+void CDeckMainRebarCTCDlg::OnViewOption()
+{
+	UpdateData(TRUE);
+	DrawInputDavaroView(TRUE);
+}
+
+LRESULT CDeckMainRebarCTCDlg::OnTabChanging(WPARAM, LPARAM)
+{
+	SetDataSave();
+	return 0;
+}
+
+LRESULT CDeckMainRebarCTCDlg::OnTabChanged(WPARAM, LPARAM)
+{
+	SetFocus();
+	SetDataInit();
+	UpdateData(TRUE);
+	m_Grid.SetFocusCell(1, kFirstSegCol);
+	DrawInputDavaroView(TRUE);
+	return 0;
+}
+
+BOOL CDeckMainRebarCTCDlg::PreTranslateMessage(MSG* pMsg)
+{
+	if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && m_Grid.GetSafeHwnd() != nullptr)
+	{
+		UpdateData(TRUE);
+		pMsg->wParam = m_Grid.GetFocusCell().col == m_Grid.GetColumnCount() - 1 ? VK_RIGHT : VK_TAB;
+	}
+	if (pMsg->message == WM_RBUTTONDOWN)
+		for (CGridCtrlMng* g : {&m_Grid, &m_GridDim})
+			if (g->GetSafeHwnd() != nullptr)
+			{
+				const CCellID cell = g->GetFocusCell();
+				g->EnableInsertCol(!(cell.col >= 0 && IsSummaryTitle(g->GetTextMatrix(0, cell.col))));
+			}
+	m_Grid.ViewGridCellForCombo(pMsg);
+	m_GridDim.ViewGridCellForCombo(pMsg);
+	return CGeneralBaseDlg::PreTranslateMessage(pMsg);
+}
+
+// ---- preview --------------------------------------------------------------------------------
+
+void CDeckMainRebarCTCDlg::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pDom = GetDavaro();
+	if (pDom == nullptr || Deck() == nullptr || m_pStd == nullptr || m_pStd->GetBridge() == nullptr)
+		return;
+	pDom->ClearEtt(TRUE, FALSE);
+	if (m_pStd->GetBridge()->GetGirdersu() > 0)
+	{
+		if (m_nCurTab == 0)
+			DrawPlanRebar(pDom);
+		else
+			DrawJongRebar(pDom);
+	}
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}
+
+void CDeckMainRebarCTCDlg::DrawPlanBase(CDavaro* pDom, int nMode)
+{
+	CDataManage* pData = m_pStd->GetDataManage();
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(-1);
+	if (pGir == nullptr)
+		return;
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBxStt = finder.GetBxFirst(BX_STT_SLAB);
+	CPlateBasicIndex* pBxEnd = finder.GetBxLast(BX_END_SLAB);
+	if (pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	const double dStaStt = pBxStt->GetStation(), dStaEnd = pBxEnd->GetStation();
+	CVelmoDrawPyung pyung(pData);
+	CDelvoOptionStd* pOpt = pData->GetOptionStd();
+	pyung.DrawSlabTotal(pDom);
+	pyung.DrawAbutPierCenterLine(pDom);
+	pyung.DrawAbutPierSymbol(pDom, 0, 0);
+	pyung.DrawCenterLine(pDom, -1, dStaStt, dStaEnd, 1, 1, 1, 1);
+	pyung.DrawTaperLinePyung(pDom, 1, 1);
+	if (pOpt != nullptr)
+		pOpt->SetEnvType(pDom, 36, 0, -1);
+	pyung.DrawUpDownLine(pDom, dStaStt, dStaEnd);
+	if (pOpt != nullptr)
+		pOpt->SetEnvType(pDom, 4, 0, -1);
+	if (nMode == -1)
+	{
+		pyung.DrawExpJointLine(pDom, 1, 0);
+		pyung.DrawExpJointLine(pDom, 0, 0);
+	}
+	else if (nMode == 0)
+	{
+		pyung.DrawExpJointLine(pDom, 1, -1);
+		pyung.DrawExpJointLine(pDom, 0, -1);
+	}
+}
+
+void CDeckMainRebarCTCDlg::DrawPlanRebar(CDavaro* pView)
+{
+	CDataManage* pData = m_pStd->GetDataManage();
+	CPlateGirderApp* pGir = m_pStd->GetBridge()->GetGirder(0);
+	if (pGir == nullptr)
+		return;
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBxStt = finder.GetBxFirst(BX_STT_JOINT);
+	CPlateBasicIndex* pBxEnd = finder.GetBxLast(BX_END_JOINT);
+	if (pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CDrawDBBaseRebarPlan drawPlan(pData);
+	CDimDBDeckBasePlan dimPlan(pData);
+	CVelmoDrawPyung pyung(pData);
+	CVelmoDrawStandard drawStd(pData);
+	CDelvoOptionStd* pOpt = pData->GetOptionStd();
+	auto env = [&](CDavaro* d, long nElement) {
+		if (pOpt != nullptr)
+			pOpt->SetEnvType(d, nElement, 0, -1);
+	};
+	const BOOL bCurUpper = GetCurTabTitle() == kUpper;
+	// Main bars of a face on a side; the face of the tab in colour 2, the other in 3.
+	auto mainBars = [&](CDavaro* d, int bUpper, long nSide, long nColour) {
+		env(d, 10);
+		d->SetLineColor(nColour);
+		drawPlan.DrawMainRebar(d, pBxStt, pBxEnd, bUpper, nSide, 1, 0);
+	};
+	auto allBars = [&](CDavaro* d, int bUpper, long nSide) {
+		env(d, 10);
+		d->SetLineColor(6);
+		drawPlan.DrawMainRebar(d, pBxStt, pBxEnd, bUpper, nSide, 1, 0);
+		d->SetLineColor(2);
+		drawPlan.DrawSabogangRebar(d, bUpper, nSide, 1, 1, 0);
+		d->SetLineColor(3);
+		drawPlan.DrawMainRebarAtSkew(d, bUpper, nSide, 1, 1, 0);
+	};
+	auto dims = [&](CDavaro* d, int64_t nFirst, int bFirst, int64_t nSecond, int bSecond) {
+		env(d, 40);
+		dimPlan.DimPyungTotal(d, pBxStt, pBxEnd, nFirst, bFirst, 0, CString(), 0, 0);
+		dimPlan.DimPyungTotal(d, pBxStt, pBxEnd, nSecond, bSecond, 0, CString(), 0, 0);
+	};
+	// Turned along x when the input plans are, titled under, then handed over.
+	auto finish = [&](CDavaro& d, const char* szTitle, double dMoveByHeight) {
+		if (CVelmoDrawPyung::IsInputDomRotate())
+			d.Rotate(pyung.GetRotateAnglePyung(pBxStt, pBxEnd), 0, 0);
+		d.SetCalcExtRect();
+		const CDRect rect = d.GetExtRect();
+		drawStd.AddTitleOnDom(&d, d.GetScaleDim(), rect, szTitle, 0, 0, 0, 0, CString(), 0, 0);
+		if (dMoveByHeight != 0.0)
+			d.Move(0, dMoveByHeight * std::fabs(rect.Height()), 0);
+		*pView << d;
+	};
+	if (m_nFaceLayout == 0)
+	{
+		CDavaro d(pView);
+		d.SetScaleDim(100);
+		if (!m_bAllBars)
+			env(&d, 4);
+		DrawPlanBase(&d, 0);
+		if (m_bAllBars)
+		{
+			allBars(&d, 1, -1);
+			allBars(&d, 0, 1);
+		}
+		else
+		{
+			mainBars(&d, 1, -1, bCurUpper ? 2 : 3);
+			mainBars(&d, 0, 1, bCurUpper ? 3 : 2);
+		}
+		dims(&d, 0x4001, 1, 0x8002, 0);
+		finish(d, m_bAllBars ? "전체철근(상/하면)" : "주철근(상/하면)", 0.0);
+		return;
+	}
+	for (int bUpper : {1, 0})
+	{
+		CDavaro d(pView);
+		d.SetScaleDim(100);
+		DrawPlanBase(&d, bUpper ? -1 : 1);
+		if (m_bAllBars)
+			allBars(&d, bUpper, 0);
+		else
+			mainBars(&d, bUpper, 0, (bUpper != 0) == (bCurUpper != 0) ? 2 : 3);
+		const int64_t nRow = bUpper ? 1 : 2;
+		dims(&d, nRow, 1, nRow, 0);
+		const char* szTitle = m_bAllBars ? (bUpper ? "전체철근(상면)" : "전체철근(하면)")
+		                                 : (bUpper ? "주철근(상면)" : "주철근(하면)");
+		finish(d, szTitle, bUpper ? 0.6 : -0.6);
+	}
+}
+
+void CDeckMainRebarCTCDlg::DrawJongRebar(CDavaro* pView)
+{
+	CDataManage* pData = m_pStd->GetDataManage();
+	CDrawDBBaseRebarJong drawJong(pData);
+	CVelmoDrawStandard drawStd(pData);
+	CDelvoOptionStd* pOpt = pData->GetOptionStd();
+	const BOOL bMark = CDeckStepCommon::IsShowMark(m_pStd);
+	const long nSpans = m_pStd->GetBridge()->m_nQtyJigan;
+	const long kPos[3] = {1, 0, 2};
+	const double kMove[3] = {0.0, -1.5, -2.5};
+	for (int k = 0; k < 3; ++k)
+	{
+		const long pos = kPos[k];
+		CDavaro d(pView);
+		d.SetScaleDim(40);
+		if (pOpt != nullptr)
+			pOpt->SetEnvType(&d, 22, 0, -1);
+		drawJong.DrawBeryukRebarAtJong(&d, pos, 0, 1);
+		drawJong.DrawMainRebarAtJong(&d, pos);
+		drawJong.DrawShearRebarAtJong(&d, pos);
+		drawJong.DimMainRebarAtJong(&d, pos, 1);
+		drawJong.DimMainRebarAtJong(&d, pos, 0);
+		drawJong.DimMainRebarAtJongSd(&d, pos, 1, 0, 0, 0);
+		drawJong.DimMainRebarAtJongSd(&d, pos, 0, 0, 0, 0);
+		if (bMark)
+			for (long i = 0; i < nSpans; ++i)
+			{
+				drawJong.DrawMarkMainRebarAtJong(&d, i, pos);
+				drawJong.DrawMarkShearRebar(&d, i, pos);
+			}
+		d.SetCalcExtRect();
+		const CDRect rect = d.GetExtRect();
+		if (pOpt != nullptr)
+			pOpt->SetEnvType(&d, 43, 0, -1);
+		drawStd.AddTitleOnDom(&d, 40, rect, kJongTitles[k], 0, 0, 0, 0, CString(), 0, 0);
+		if (kMove[k] != 0.0)
+			d.Move(0, kMove[k] * std::fabs(rect.Height()), 0);
+		*pView << d;
+	}
+}
