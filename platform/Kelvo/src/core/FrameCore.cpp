@@ -10,10 +10,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <memory>
+#include <new>
 #include <thread>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace KelvoCore {
 
@@ -507,7 +514,7 @@ struct Solver::Impl
 	// values are the same; the factor is swept once for all the columns,
 	// which the inner loops take together.  x: scratch.
 	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, std::vector<char>& live,
-	                  Eigen::MatrixXd& Ut, int r0) const
+	                  Eigen::Map<Eigen::MatrixXd>& Ut, int r0) const
 	{
 		constexpr int nc = kSolveColumns;
 		static_assert(nc % 2 == 0, "the columns are swept in pairs");
@@ -979,6 +986,28 @@ std::vector<LaneVertex> LaneVertices(const Model& model, const std::vector<ElemD
 	return vs;
 }
 
+// Storage for the unit-load solutions of a lane (tens of megabytes,
+// written once in full before it is read).  Asked of the system in large
+// pages where it offers them: in small pages the first write to each of
+// them is a fault that costs more than the solve of its values.
+double* NewSolutionStore(size_t n)
+{
+	constexpr size_t kLargePage = size_t(2) << 20;
+	const size_t bytes = (n * sizeof(double) + kLargePage - 1) / kLargePage * kLargePage;
+	void* p = std::aligned_alloc(kLargePage, bytes);
+	if (!p)
+		throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+	madvise(p, bytes, MADV_HUGEPAGE);  // advice only: small pages still serve
+#endif
+	return static_cast<double*>(p);
+}
+
+struct SolutionStoreFree
+{
+	void operator()(double* p) const { std::free(p); }
+};
+
 }  // namespace
 
 bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle>& vehicles,
@@ -1060,6 +1089,12 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			if (s.eq[6 * j + k] == -1)
 				jointHeld[j] = 1;
 
+	// The unit-load solutions of one lane at a time, in one store kept
+	// from lane to lane: the lanes of a girder system are alike in length,
+	// and a fresh store of this size costs the system a page fault for
+	// every few hundred values before the first one is written.
+	std::unique_ptr<double[], SolutionStoreFree> utStore;
+	size_t utCapacity = 0;
 	for (int lane = 0; lane < (int)lanes.size(); ++lane)
 	{
 		std::vector<int> myJobs;
@@ -1092,7 +1127,14 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		// kept load point by load point for each equation (Ut(i, eqn)):
 		// the influence rows of a joint or element then read a few
 		// contiguous rows instead of one value from every column.
-		Eigen::MatrixXd Ut(nv, s.nFree);
+		const size_t utSize = (size_t)nv * s.nFree;
+		if (utSize > utCapacity)
+		{
+			utStore.reset();
+			utStore.reset(NewSolutionStore(utSize));
+			utCapacity = utSize;
+		}
+		Eigen::Map<Eigen::MatrixXd> Ut(utStore.get(), nv, s.nFree);
 		{
 			const int chunk = (nv + nt - 1) / nt;
 			std::vector<std::thread> pool;
