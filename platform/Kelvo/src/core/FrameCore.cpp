@@ -296,6 +296,15 @@ struct ElemData
 	}
 };
 
+// A load point of a moving-load lane.
+struct LaneVertex
+{
+	double s = 0.0;   // lane coordinate (m)
+	int joint = -1;   // load at a joint
+	int elem = -1;    // or inside an element
+	double a = 0.0;   // metres from the element's joint i
+};
+
 }  // namespace
 
 struct Solver::Impl
@@ -509,12 +518,13 @@ struct Solver::Impl
 	}
 
 	// Solutions of the columns of F (nFree x kSolveColumns) into rows r0 ..
-	// r0 + n - 1 of Ut (one column per equation).  The same steps as the
+	// r0 + n - 1 of Ut (one column per equation the loads can reach: the
+	// equation's column is slot[eqn]; see ReachedSlots).  The same steps as the
 	// factorisation's own solve, column by column in the same order, so the
 	// values are the same; the factor is swept once for all the columns,
 	// which the inner loops take together.  x: scratch.
 	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, std::vector<char>& live,
-	                  Eigen::Map<Eigen::MatrixXd>& Ut, int r0) const
+	                  Eigen::Map<Eigen::MatrixXd>& Ut, const std::vector<int>& slot, int r0) const
 	{
 		constexpr int nc = kSolveColumns;
 		static_assert(nc % 2 == 0, "the columns are swept in pairs");
@@ -609,10 +619,60 @@ struct Solver::Impl
 		}
 		for (int k = 0; k < nFree; ++k)
 		{
-			const int to = Pinv ? Pinv[k] : k;
+			const int to = slot[Pinv ? Pinv[k] : k];
+			if (to < 0)
+				continue;
 			for (int c = 0; c < n; ++c)
 				Ut(r0 + c, to) = x[(size_t)k * nc + c];
 		}
+	}
+
+	// Where the unit-load solutions of a lane keep each equation: only the
+	// parts of the structure (trees of elimination) that a load point's
+	// right-hand side reaches get a column; the solution of every other
+	// equation is zero for every load point (a flat grillage under vertical
+	// loads leaves its in-plane half there), so it needs no store.  A part
+	// is reached exactly when the solve finds a nonzero in it: its first
+	// nonzero entry stays as it is until the solve eliminates it.
+	std::vector<int> ReachedSlots(const std::vector<LaneVertex>& vs, const std::vector<Vec12>& fef, int& nSlots) const
+	{
+		const int* P = ldlt.permutationP().size() > 0 ? ldlt.permutationP().indices().data() : nullptr;
+		std::vector<char> reached(nFree, 0);
+		std::vector<double> col(nFree, 0.0);
+		int touched[12];
+		for (size_t i = 0; i < vs.size(); ++i)
+		{
+			const LaneVertex& v = vs[i];
+			int nt = 0;
+			if (v.joint >= 0)
+			{
+				AddJointLoad(v.joint, V3(0, 0, -1), V3::Zero(), col.data());
+				for (int k = 0; k < 6; ++k)
+					touched[nt++] = eq[6 * v.joint + k];
+			}
+			else
+			{
+				AddFixedEnd(v.elem, fef[i], col.data());
+				const Element& el = model.elems[v.elem];
+				for (int a = 0; a < 12; ++a)
+					touched[nt++] = eq[6 * (a < 6 ? el.i : el.j) + a % 6];
+			}
+			for (int t = 0; t < nt; ++t)
+			{
+				const int r = touched[t];
+				if (r < 0)
+					continue;
+				if (col[r] != 0.0)
+					reached[root[P ? P[r] : r]] = 1;
+				col[r] = 0.0;
+			}
+		}
+		std::vector<int> slot(nFree, -1);
+		nSlots = 0;
+		for (int r = 0; r < nFree; ++r)
+			if (reached[root[P ? P[r] : r]])
+				slot[r] = nSlots++;
+		return slot;
 	}
 
 	// Global -> joint frame for a joint load.
@@ -643,36 +703,48 @@ struct Solver::Impl
 
 	// Joint-frame displacement of dof g from a solution column.
 	// u[eqn * stride]: a solution column (stride 1), or one load point's
-	// entry of the solutions stored per equation.
-	static double Disp(int eqn, int presIdx, const double* u, const double* up, size_t stride = 1)
+	// entry of the solutions stored per equation.  slot: where the stored
+	// solutions keep each equation, when they keep only the equations a
+	// lane's loads can reach (those left out are zero).
+	static double Disp(int eqn, int presIdx, const double* u, const double* up, size_t stride = 1,
+	                   const int* slot = nullptr)
 	{
 		if (eqn >= 0)
+		{
+			if (slot)
+			{
+				eqn = slot[eqn];
+				if (eqn < 0)
+					return 0.0;
+			}
 			return u[(size_t)eqn * stride];
+		}
 		if (eqn == -1 && up)
 			return up[presIdx];
 		return 0.0;
 	}
 
-	Vec12 EndDisp(int e, const double* u, const double* up, size_t stride = 1) const
+	Vec12 EndDisp(int e, const double* u, const double* up, size_t stride = 1, const int* slot = nullptr) const
 	{
 		const Element& el = model.elems[e];
 		Vec12 d;
 		for (int a = 0; a < 12; ++a)
 		{
 			const int g = 6 * (a < 6 ? el.i : el.j) + a % 6;
-			d(a) = Disp(eq[g], pres[g], u, up, stride);
+			d(a) = Disp(eq[g], pres[g], u, up, stride, slot);
 		}
 		return elems[e].Tg * d;
 	}
 
 	// Displacements and rotations of joint j in global axes into o[0 .. 5].
-	void JointDisp(int j, const double* u, const double* up, double* o, size_t stride = 1) const
+	void JointDisp(int j, const double* u, const double* up, double* o, size_t stride = 1,
+	               const int* slot = nullptr) const
 	{
 		V3 d, t;
 		for (int k = 0; k < 3; ++k)
 		{
-			d(k) = Disp(eq[6 * j + k], pres[6 * j + k], u, up, stride);
-			t(k) = Disp(eq[6 * j + 3 + k], pres[6 * j + 3 + k], u, up, stride);
+			d(k) = Disp(eq[6 * j + k], pres[6 * j + k], u, up, stride, slot);
+			t(k) = Disp(eq[6 * j + 3 + k], pres[6 * j + 3 + k], u, up, stride, slot);
 		}
 		d = Q[j] * d;
 		t = Q[j] * t;
@@ -932,14 +1004,6 @@ bool Solver::Solve(const std::vector<LoadCase>& cases, std::vector<Result>& out,
 
 namespace {
 
-struct LaneVertex
-{
-	double s = 0.0;   // lane coordinate (m)
-	int joint = -1;   // load at a joint
-	int elem = -1;    // or inside an element
-	double a = 0.0;   // metres from the element's joint i
-};
-
 // Load points of a lane in lane order.  Every element carries its own two
 // end points, so a joint inside the lane holds two load points at the same
 // lane position: the load on the element before it and the load on the
@@ -1127,14 +1191,16 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		// kept load point by load point for each equation (Ut(i, eqn)):
 		// the influence rows of a joint or element then read a few
 		// contiguous rows instead of one value from every column.
-		const size_t utSize = (size_t)nv * s.nFree;
+		int nSlots = 0;
+		const std::vector<int> slot = s.ReachedSlots(vs, fef, nSlots);
+		const size_t utSize = (size_t)nv * nSlots;
 		if (utSize > utCapacity)
 		{
 			utStore.reset();
 			utStore.reset(NewSolutionStore(utSize));
 			utCapacity = utSize;
 		}
-		Eigen::Map<Eigen::MatrixXd> Ut(utStore.get(), nv, s.nFree);
+		Eigen::Map<Eigen::MatrixXd> Ut(utStore.get(), nv, nSlots);
 		{
 			const int chunk = (nv + nt - 1) / nt;
 			std::vector<std::thread> pool;
@@ -1162,7 +1228,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							else
 								s.AddFixedEnd(v.elem, fef[c + k], F.col(k).data());
 						}
-						s.SolveColumns(F, n, x, live, Ut, c);
+						s.SolveColumns(F, n, x, live, Ut, slot, c);
 					}
 				});
 			}
@@ -1181,7 +1247,9 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			PairMask bad = {0, 0};
 			for (int eqn = 0; eqn < s.nFree; ++eqn)
 			{
-				const double* u = Ut.col(eqn).data();
+				if (slot[eqn] < 0)
+					continue;
+				const double* u = Ut.col(slot[eqn]).data();
 				PairMask nonzero = {0, 0};
 				int i = 0;
 				for (; i + 2 <= nv; i += 2)
@@ -1289,7 +1357,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 								const int eqn = s.eq[6 * j + k];
 								if (eqn < 0 || !moved[eqn])
 									continue;
-								const double* src = Ut.col(eqn).data();
+								const double* src = Ut.col(slot[eqn]).data();
 								std::copy(src, src + nv, &ilr[(size_t)(col + k) * nv]);
 								live[col + k] = 1;
 							}
@@ -1302,7 +1370,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						{
 							const double* ui = Ut.data() + i;
 							double o[kJointValues] = {};
-							s.JointDisp(j, ui, nullptr, o, nv);
+							s.JointDisp(j, ui, nullptr, o, nv, slot.data());
 							if (!jointHeld[j])
 							{
 								put(col, 6, i, o);
@@ -1312,7 +1380,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							for (const auto& [e, end] : s.jointElems[j])
 							{
 								const ElemData& ed = s.elems[e];
-								Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr, nv);
+								Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr, nv, slot.data());
 								if (vs[i].elem == e)
 									fe += fef[i];
 								f += ed.R.transpose() * V3(fe.segment<3>(6 * end));
@@ -1357,7 +1425,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							if (eqn >= 0 && moved[eqn])
 							{
 								actCol[nAct] = a;
-								actRow[nAct++] = Ut.col(eqn).data();
+								actRow[nAct++] = Ut.col(slot[eqn]).data();
 							}
 						}
 						// Per force: its coefficients and rows, so that a force
@@ -1411,7 +1479,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						// the stations.
 						for (int i : onElem[e])
 						{
-							Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv);
+							Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv, slot.data());
 							fe += fef[i];
 							double o[kElemValues];
 							for (int st = 0; st < kStations; ++st)
