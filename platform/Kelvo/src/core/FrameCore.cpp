@@ -519,12 +519,15 @@ struct Solver::Impl
 
 	// Solutions of the columns of F (nFree x kSolveColumns) into rows r0 ..
 	// r0 + n - 1 of Ut (one column per equation the loads can reach: the
-	// equation's column is slot[eqn]; see ReachedSlots).  The same steps as the
+	// equation's column is slot[eqn]; see ReachedSlots).  As they are
+	// stored, movedSlot[column] is set for a column with a nonzero value and
+	// bad for a value that is not finite, so no later pass reads them all.  The same steps as the
 	// factorisation's own solve, column by column in the same order, so the
 	// values are the same; the factor is swept once for all the columns,
 	// which the inner loops take together.  x: scratch.
 	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, std::vector<char>& live,
-	                  Eigen::Map<Eigen::MatrixXd>& Ut, const std::vector<int>& slot, int r0) const
+	                  Eigen::Map<Eigen::MatrixXd>& Ut, const std::vector<int>& slot, int r0, char* movedSlot,
+	                  bool& bad) const
 	{
 		constexpr int nc = kSolveColumns;
 		static_assert(nc % 2 == 0, "the columns are swept in pairs");
@@ -622,8 +625,19 @@ struct Solver::Impl
 			const int to = slot[Pinv ? Pinv[k] : k];
 			if (to < 0)
 				continue;
+			const double* xk = &x[(size_t)k * nc];
+			bool nonzero = false, finite = true;
 			for (int c = 0; c < n; ++c)
-				Ut(r0 + c, to) = x[(size_t)k * nc + c];
+			{
+				const double v = xk[c];
+				Ut(r0 + c, to) = v;
+				nonzero = nonzero || v != 0.0;
+				finite = finite && v <= std::numeric_limits<double>::max() && v >= -std::numeric_limits<double>::max();
+			}
+			if (nonzero)
+				movedSlot[to] = 1;
+			if (!finite)
+				bad = true;
 		}
 	}
 
@@ -1201,6 +1215,10 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			utCapacity = utSize;
 		}
 		Eigen::Map<Eigen::MatrixXd> Ut(utStore.get(), nv, nSlots);
+		// Per worker: the columns it found nonzero, and whether it met a
+		// value that is not finite.
+		std::vector<std::vector<char>> movedBy(nt);
+		std::vector<char> badBy(nt, 0);
 		{
 			const int chunk = (nv + nt - 1) / nt;
 			std::vector<std::thread> pool;
@@ -1212,10 +1230,13 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				// A few columns at a time: the permutation and the triangular
 				// sweeps then work on a slice that stays in the cache.  Each
 				// column is solved on its own, so the result is the same.
-				pool.emplace_back([&, c0, c1]() {
+				pool.emplace_back([&, c0, c1, t]() {
 					Eigen::MatrixXd F(s.nFree, kSolveColumns);
 					std::vector<double> x;
 					std::vector<char> live;
+					std::vector<char>& movedSlot = movedBy[t];
+					movedSlot.assign(nSlots, 0);
+					bool bad = false;
 					for (int c = c0; c < c1; c += kSolveColumns)
 					{
 						const int n = std::min(kSolveColumns, c1 - c);
@@ -1228,51 +1249,28 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							else
 								s.AddFixedEnd(v.elem, fef[c + k], F.col(k).data());
 						}
-						s.SolveColumns(F, n, x, live, Ut, slot, c);
+						s.SolveColumns(F, n, x, live, Ut, slot, c, movedSlot.data(), bad);
 					}
+					badBy[t] = bad;
 				});
 			}
 			for (std::thread& t : pool)
 				t.join();
 		}
 		// Equations the lane's loads move (a flat grillage under vertical
-		// loads leaves its in-plane ones at zero), in the same sweep as the
-		// check that every value is finite; the load points standing on
-		// each element.
-		std::vector<char> moved(s.nFree, 0);
+		// loads leaves its in-plane ones at zero), as the solves found them;
+		// the load points standing on each element.
+		if (std::find(badBy.begin(), badBy.end(), 1) != badBy.end())
 		{
-			typedef double Pair __attribute__((vector_size(16)));
-			typedef long long PairMask __attribute__((vector_size(16)));
-			const Pair top = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-			PairMask bad = {0, 0};
-			for (int eqn = 0; eqn < s.nFree; ++eqn)
-			{
-				if (slot[eqn] < 0)
-					continue;
-				const double* u = Ut.col(slot[eqn]).data();
-				PairMask nonzero = {0, 0};
-				int i = 0;
-				for (; i + 2 <= nv; i += 2)
-				{
-					Pair p;
-					std::memcpy(&p, u + i, sizeof p);
-					nonzero |= p != 0.0;
-					bad |= ~((p <= top) & (p >= -top));
-				}
-				bool any = (nonzero[0] | nonzero[1]) != 0;
-				for (; i < nv; ++i)
-				{
-					any = any || u[i] != 0.0;
-					bad[0] |= !std::isfinite(u[i]);
-				}
-				moved[eqn] = any;
-			}
-			if (bad[0] | bad[1])
-			{
-				error = "The influence lines are not finite";
-				return false;
-			}
+			error = "The influence lines are not finite";
+			return false;
 		}
+		std::vector<char> moved(s.nFree, 0);
+		for (int eqn = 0; eqn < s.nFree; ++eqn)
+			if (slot[eqn] >= 0)
+				for (const std::vector<char>& m : movedBy)
+					if (!m.empty() && m[slot[eqn]])
+						moved[eqn] = 1;
 		std::vector<std::vector<int>> onElem(ne);
 		for (int i = 0; i < nv; ++i)
 			if (vs[i].elem >= 0)
