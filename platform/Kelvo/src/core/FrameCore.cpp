@@ -519,12 +519,13 @@ struct Solver::Impl
 
 	// Solutions of the columns of F (nFree x kSolveColumns) into rows r0 ..
 	// r0 + n - 1 of Ut (one column per equation the loads can reach: the
-	// equation's column is slot[eqn]; see ReachedSlots).  As they are
+	// equation's column is slot[eqn]; see ReachedSlots).  The same steps as
+	// the factorisation's own solve, column by column in the same order, so
+	// the values are the same; the factor is swept once for all the
+	// columns, which the inner loops take together.  As the values are
 	// stored, movedSlot[column] is set for a column with a nonzero value and
-	// bad for a value that is not finite, so no later pass reads them all.  The same steps as the
-	// factorisation's own solve, column by column in the same order, so the
-	// values are the same; the factor is swept once for all the columns,
-	// which the inner loops take together.  x: scratch.
+	// bad for a value that is not finite, so no later pass reads them all.
+	// x: scratch.
 	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, std::vector<char>& live,
 	                  Eigen::Map<Eigen::MatrixXd>& Ut, const std::vector<int>& slot, int r0, char* movedSlot,
 	                  bool& bad) const
