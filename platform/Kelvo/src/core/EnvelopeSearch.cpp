@@ -1635,7 +1635,11 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		Row row;
 		row.il = &blk.ilr[(size_t)r * nv];
 		row.shear = blk.shear[r] != 0;
+		// The first runs of the largest and least extremes; those extremes
+		// kept in registers, not read back from the runs just written
+		// (each comparison would wait on the store before it).
 		int jTop = 0, jBot = 0;
+		double topRun = 0.0, botRun = 0.0;
 		for (int j = 0, k0 = 0; k0 < nv; ++j, k0 += kRun)
 		{
 			double hi, lo;
@@ -1669,10 +1673,16 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 			}
 			w.runTop[j] = hi;
 			w.runBot[j] = lo;
-			if (hi > w.runTop[jTop])
+			if (j == 0 || hi > topRun)
+			{
+				topRun = hi;
 				jTop = j;
-			if (lo < w.runBot[jBot])
+			}
+			if (j == 0 || lo < botRun)
+			{
+				botRun = lo;
 				jBot = j;
+			}
 		}
 		row.top = std::max(0.0, w.runTop[jTop]);
 		row.bot = std::min(0.0, w.runBot[jBot]);

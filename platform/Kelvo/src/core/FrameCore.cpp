@@ -10,10 +10,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <memory>
+#include <new>
 #include <thread>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace KelvoCore {
 
@@ -289,6 +296,15 @@ struct ElemData
 	}
 };
 
+// A load point of a moving-load lane.
+struct LaneVertex
+{
+	double s = 0.0;   // lane coordinate (m)
+	int joint = -1;   // load at a joint
+	int elem = -1;    // or inside an element
+	double a = 0.0;   // metres from the element's joint i
+};
+
 }  // namespace
 
 struct Solver::Impl
@@ -502,12 +518,17 @@ struct Solver::Impl
 	}
 
 	// Solutions of the columns of F (nFree x kSolveColumns) into rows r0 ..
-	// r0 + n - 1 of Ut (one column per equation).  The same steps as the
-	// factorisation's own solve, column by column in the same order, so the
-	// values are the same; the factor is swept once for all the columns,
-	// which the inner loops take together.  x: scratch.
+	// r0 + n - 1 of Ut (one column per equation the loads can reach: the
+	// equation's column is slot[eqn]; see ReachedSlots).  The same steps as
+	// the factorisation's own solve, column by column in the same order, so
+	// the values are the same; the factor is swept once for all the
+	// columns, which the inner loops take together.  As the values are
+	// stored, movedSlot[column] is set for a column with a nonzero value and
+	// bad for a value that is not finite, so no later pass reads them all.
+	// x: scratch.
 	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, std::vector<char>& live,
-	                  Eigen::MatrixXd& Ut, int r0) const
+	                  Eigen::Map<Eigen::MatrixXd>& Ut, const std::vector<int>& slot, int r0, char* movedSlot,
+	                  bool& bad) const
 	{
 		constexpr int nc = kSolveColumns;
 		static_assert(nc % 2 == 0, "the columns are swept in pairs");
@@ -602,10 +623,71 @@ struct Solver::Impl
 		}
 		for (int k = 0; k < nFree; ++k)
 		{
-			const int to = Pinv ? Pinv[k] : k;
+			const int to = slot[Pinv ? Pinv[k] : k];
+			if (to < 0)
+				continue;
+			const double* xk = &x[(size_t)k * nc];
+			bool nonzero = false, finite = true;
 			for (int c = 0; c < n; ++c)
-				Ut(r0 + c, to) = x[(size_t)k * nc + c];
+			{
+				const double v = xk[c];
+				Ut(r0 + c, to) = v;
+				nonzero = nonzero || v != 0.0;
+				finite = finite && v <= std::numeric_limits<double>::max() && v >= -std::numeric_limits<double>::max();
+			}
+			if (nonzero)
+				movedSlot[to] = 1;
+			if (!finite)
+				bad = true;
 		}
+	}
+
+	// Where the unit-load solutions of a lane keep each equation: only the
+	// parts of the structure (trees of elimination) that a load point's
+	// right-hand side reaches get a column; the solution of every other
+	// equation is zero for every load point (a flat grillage under vertical
+	// loads leaves its in-plane half there), so it needs no store.  A part
+	// is reached exactly when the solve finds a nonzero in it: its first
+	// nonzero entry stays as it is until the solve eliminates it.
+	std::vector<int> ReachedSlots(const std::vector<LaneVertex>& vs, const std::vector<Vec12>& fef, int& nSlots) const
+	{
+		const int* P = ldlt.permutationP().size() > 0 ? ldlt.permutationP().indices().data() : nullptr;
+		std::vector<char> reached(nFree, 0);
+		std::vector<double> col(nFree, 0.0);
+		int touched[12];
+		for (size_t i = 0; i < vs.size(); ++i)
+		{
+			const LaneVertex& v = vs[i];
+			int nt = 0;
+			if (v.joint >= 0)
+			{
+				AddJointLoad(v.joint, V3(0, 0, -1), V3::Zero(), col.data());
+				for (int k = 0; k < 6; ++k)
+					touched[nt++] = eq[6 * v.joint + k];
+			}
+			else
+			{
+				AddFixedEnd(v.elem, fef[i], col.data());
+				const Element& el = model.elems[v.elem];
+				for (int a = 0; a < 12; ++a)
+					touched[nt++] = eq[6 * (a < 6 ? el.i : el.j) + a % 6];
+			}
+			for (int t = 0; t < nt; ++t)
+			{
+				const int r = touched[t];
+				if (r < 0)
+					continue;
+				if (col[r] != 0.0)
+					reached[root[P ? P[r] : r]] = 1;
+				col[r] = 0.0;
+			}
+		}
+		std::vector<int> slot(nFree, -1);
+		nSlots = 0;
+		for (int r = 0; r < nFree; ++r)
+			if (reached[root[P ? P[r] : r]])
+				slot[r] = nSlots++;
+		return slot;
 	}
 
 	// Global -> joint frame for a joint load.
@@ -636,36 +718,48 @@ struct Solver::Impl
 
 	// Joint-frame displacement of dof g from a solution column.
 	// u[eqn * stride]: a solution column (stride 1), or one load point's
-	// entry of the solutions stored per equation.
-	static double Disp(int eqn, int presIdx, const double* u, const double* up, size_t stride = 1)
+	// entry of the solutions stored per equation.  slot: where the stored
+	// solutions keep each equation, when they keep only the equations a
+	// lane's loads can reach (those left out are zero).
+	static double Disp(int eqn, int presIdx, const double* u, const double* up, size_t stride = 1,
+	                   const int* slot = nullptr)
 	{
 		if (eqn >= 0)
+		{
+			if (slot)
+			{
+				eqn = slot[eqn];
+				if (eqn < 0)
+					return 0.0;
+			}
 			return u[(size_t)eqn * stride];
+		}
 		if (eqn == -1 && up)
 			return up[presIdx];
 		return 0.0;
 	}
 
-	Vec12 EndDisp(int e, const double* u, const double* up, size_t stride = 1) const
+	Vec12 EndDisp(int e, const double* u, const double* up, size_t stride = 1, const int* slot = nullptr) const
 	{
 		const Element& el = model.elems[e];
 		Vec12 d;
 		for (int a = 0; a < 12; ++a)
 		{
 			const int g = 6 * (a < 6 ? el.i : el.j) + a % 6;
-			d(a) = Disp(eq[g], pres[g], u, up, stride);
+			d(a) = Disp(eq[g], pres[g], u, up, stride, slot);
 		}
 		return elems[e].Tg * d;
 	}
 
 	// Displacements and rotations of joint j in global axes into o[0 .. 5].
-	void JointDisp(int j, const double* u, const double* up, double* o, size_t stride = 1) const
+	void JointDisp(int j, const double* u, const double* up, double* o, size_t stride = 1,
+	               const int* slot = nullptr) const
 	{
 		V3 d, t;
 		for (int k = 0; k < 3; ++k)
 		{
-			d(k) = Disp(eq[6 * j + k], pres[6 * j + k], u, up, stride);
-			t(k) = Disp(eq[6 * j + 3 + k], pres[6 * j + 3 + k], u, up, stride);
+			d(k) = Disp(eq[6 * j + k], pres[6 * j + k], u, up, stride, slot);
+			t(k) = Disp(eq[6 * j + 3 + k], pres[6 * j + 3 + k], u, up, stride, slot);
 		}
 		d = Q[j] * d;
 		t = Q[j] * t;
@@ -925,14 +1019,6 @@ bool Solver::Solve(const std::vector<LoadCase>& cases, std::vector<Result>& out,
 
 namespace {
 
-struct LaneVertex
-{
-	double s = 0.0;   // lane coordinate (m)
-	int joint = -1;   // load at a joint
-	int elem = -1;    // or inside an element
-	double a = 0.0;   // metres from the element's joint i
-};
-
 // Load points of a lane in lane order.  Every element carries its own two
 // end points, so a joint inside the lane holds two load points at the same
 // lane position: the load on the element before it and the load on the
@@ -978,6 +1064,28 @@ std::vector<LaneVertex> LaneVertices(const Model& model, const std::vector<ElemD
 	}
 	return vs;
 }
+
+// Storage for the unit-load solutions of a lane (tens of megabytes,
+// written once in full before it is read).  Asked of the system in large
+// pages where it offers them: in small pages the first write to each of
+// them is a fault that costs more than the solve of its values.
+double* NewSolutionStore(size_t n)
+{
+	constexpr size_t kLargePage = size_t(2) << 20;
+	const size_t bytes = (n * sizeof(double) + kLargePage - 1) / kLargePage * kLargePage;
+	void* p = std::aligned_alloc(kLargePage, bytes);
+	if (!p)
+		throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+	madvise(p, bytes, MADV_HUGEPAGE);  // advice only: small pages still serve
+#endif
+	return static_cast<double*>(p);
+}
+
+struct SolutionStoreFree
+{
+	void operator()(double* p) const { std::free(p); }
+};
 
 }  // namespace
 
@@ -1060,6 +1168,12 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			if (s.eq[6 * j + k] == -1)
 				jointHeld[j] = 1;
 
+	// The unit-load solutions of one lane at a time, in one store kept
+	// from lane to lane: the lanes of a girder system are alike in length,
+	// and a fresh store of this size costs the system a page fault for
+	// every few hundred values before the first one is written.
+	std::unique_ptr<double[], SolutionStoreFree> utStore;
+	size_t utCapacity = 0;
 	for (int lane = 0; lane < (int)lanes.size(); ++lane)
 	{
 		std::vector<int> myJobs;
@@ -1092,7 +1206,20 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		// kept load point by load point for each equation (Ut(i, eqn)):
 		// the influence rows of a joint or element then read a few
 		// contiguous rows instead of one value from every column.
-		Eigen::MatrixXd Ut(nv, s.nFree);
+		int nSlots = 0;
+		const std::vector<int> slot = s.ReachedSlots(vs, fef, nSlots);
+		const size_t utSize = (size_t)nv * nSlots;
+		if (utSize > utCapacity)
+		{
+			utStore.reset();
+			utStore.reset(NewSolutionStore(utSize));
+			utCapacity = utSize;
+		}
+		Eigen::Map<Eigen::MatrixXd> Ut(utStore.get(), nv, nSlots);
+		// Per worker: the columns it found nonzero, and whether it met a
+		// value that is not finite.
+		std::vector<std::vector<char>> movedBy(nt);
+		std::vector<char> badBy(nt, 0);
 		{
 			const int chunk = (nv + nt - 1) / nt;
 			std::vector<std::thread> pool;
@@ -1104,10 +1231,13 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				// A few columns at a time: the permutation and the triangular
 				// sweeps then work on a slice that stays in the cache.  Each
 				// column is solved on its own, so the result is the same.
-				pool.emplace_back([&, c0, c1]() {
+				pool.emplace_back([&, c0, c1, t]() {
 					Eigen::MatrixXd F(s.nFree, kSolveColumns);
 					std::vector<double> x;
 					std::vector<char> live;
+					std::vector<char>& movedSlot = movedBy[t];
+					movedSlot.assign(nSlots, 0);
+					bool bad = false;
 					for (int c = c0; c < c1; c += kSolveColumns)
 					{
 						const int n = std::min(kSolveColumns, c1 - c);
@@ -1120,49 +1250,28 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							else
 								s.AddFixedEnd(v.elem, fef[c + k], F.col(k).data());
 						}
-						s.SolveColumns(F, n, x, live, Ut, c);
+						s.SolveColumns(F, n, x, live, Ut, slot, c, movedSlot.data(), bad);
 					}
+					badBy[t] = bad;
 				});
 			}
 			for (std::thread& t : pool)
 				t.join();
 		}
 		// Equations the lane's loads move (a flat grillage under vertical
-		// loads leaves its in-plane ones at zero), in the same sweep as the
-		// check that every value is finite; the load points standing on
-		// each element.
-		std::vector<char> moved(s.nFree, 0);
+		// loads leaves its in-plane ones at zero), as the solves found them;
+		// the load points standing on each element.
+		if (std::find(badBy.begin(), badBy.end(), 1) != badBy.end())
 		{
-			typedef double Pair __attribute__((vector_size(16)));
-			typedef long long PairMask __attribute__((vector_size(16)));
-			const Pair top = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-			PairMask bad = {0, 0};
-			for (int eqn = 0; eqn < s.nFree; ++eqn)
-			{
-				const double* u = Ut.col(eqn).data();
-				PairMask nonzero = {0, 0};
-				int i = 0;
-				for (; i + 2 <= nv; i += 2)
-				{
-					Pair p;
-					std::memcpy(&p, u + i, sizeof p);
-					nonzero |= p != 0.0;
-					bad |= ~((p <= top) & (p >= -top));
-				}
-				bool any = (nonzero[0] | nonzero[1]) != 0;
-				for (; i < nv; ++i)
-				{
-					any = any || u[i] != 0.0;
-					bad[0] |= !std::isfinite(u[i]);
-				}
-				moved[eqn] = any;
-			}
-			if (bad[0] | bad[1])
-			{
-				error = "The influence lines are not finite";
-				return false;
-			}
+			error = "The influence lines are not finite";
+			return false;
 		}
+		std::vector<char> moved(s.nFree, 0);
+		for (int eqn = 0; eqn < s.nFree; ++eqn)
+			if (slot[eqn] >= 0)
+				for (const std::vector<char>& m : movedBy)
+					if (!m.empty() && m[slot[eqn]])
+						moved[eqn] = 1;
 		std::vector<std::vector<int>> onElem(ne);
 		for (int i = 0; i < nv; ++i)
 			if (vs[i].elem >= 0)
@@ -1247,7 +1356,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 								const int eqn = s.eq[6 * j + k];
 								if (eqn < 0 || !moved[eqn])
 									continue;
-								const double* src = Ut.col(eqn).data();
+								const double* src = Ut.col(slot[eqn]).data();
 								std::copy(src, src + nv, &ilr[(size_t)(col + k) * nv]);
 								live[col + k] = 1;
 							}
@@ -1260,7 +1369,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						{
 							const double* ui = Ut.data() + i;
 							double o[kJointValues] = {};
-							s.JointDisp(j, ui, nullptr, o, nv);
+							s.JointDisp(j, ui, nullptr, o, nv, slot.data());
 							if (!jointHeld[j])
 							{
 								put(col, 6, i, o);
@@ -1270,7 +1379,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							for (const auto& [e, end] : s.jointElems[j])
 							{
 								const ElemData& ed = s.elems[e];
-								Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr, nv);
+								Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr, nv, slot.data());
 								if (vs[i].elem == e)
 									fe += fef[i];
 								f += ed.R.transpose() * V3(fe.segment<3>(6 * end));
@@ -1315,7 +1424,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							if (eqn >= 0 && moved[eqn])
 							{
 								actCol[nAct] = a;
-								actRow[nAct++] = Ut.col(eqn).data();
+								actRow[nAct++] = Ut.col(slot[eqn]).data();
 							}
 						}
 						// Per force: its coefficients and rows, so that a force
@@ -1369,7 +1478,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						// the stations.
 						for (int i : onElem[e])
 						{
-							Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv);
+							Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv, slot.data());
 							fe += fef[i];
 							double o[kElemValues];
 							for (int st = 0; st < kStations; ++st)
