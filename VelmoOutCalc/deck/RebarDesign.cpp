@@ -124,7 +124,12 @@ void CXLDesignFloor::WriteRebarQuantity(long nPart)
 
 	WriteRebarConditionRow("fck", "", TRUE, dFck, "FCK", 0, 0, "MPa");
 	WriteRebarConditionRow("fy", "", TRUE, dFy, "FY", 0, 0, "MPa");
-	WriteRebarConditionRow("Mu", FillFormula("=%s", {"MAXMOMENT"}), FALSE, 0.0, "", 3, 0, "kN·m");
+	// A centre span with a walkway has no "MAXMOMENT": the design moment is
+	// this row's own formula over the walkway combinations.
+	if (m_bCenterWalkwayMoment)
+		WriteRebarConditionRow("Mu", GetCenterWalkwayMomentFormula(), FALSE, 0.0, GetDesignMomentKey(), 3, 0, "kN·m");
+	else
+		WriteRebarConditionRow("Mu", FillFormula("=%s", {"MAXMOMENT"}), FALSE, 0.0, "", 3, 0, "kN·m");
 	WriteRebarConditionRow("L", strL, FALSE, 0.0, "DEAD_L", 3, 3, "mm");
 	WriteRebarConditionRow("b", "", TRUE, dB, "B", 3, 3, "mm");
 	WriteRebarConditionRow("H", "", TRUE, dH, "H", 3, 3, "mm");
@@ -170,7 +175,7 @@ void CXLDesignFloor::WriteRequiredMainRebar()
 	PutText("As", "W", "W", 1, 1, 0);
 
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText(FillFormula("=%s*1000000", {"MAXMOMENT"}), "F", "H", 2, 0, 6, 0, "COEFFCIENT_C", 0);
+	PutText(FillFormula("=%s*1000000", {GetDesignMomentKey()}), "F", "H", 2, 0, 6, 0, "COEFFCIENT_C", 0);
 
 	WriteRebarFormulaRow("∴ Req'd", "As",
 	                     FillFormula("=(-%s + SQRT(%s^2 - 4 * %s *(-1*%s)))/(2*%s)",
@@ -246,10 +251,10 @@ void CXLDesignFloor::WriteSteelRatioCheck()
 	PutText("ΦMn", "G", "H", 0, 0, 6, 1);
 	PutText("Mu", "J", "J", 0, 0, 6, 1);
 	PutText("=", "K", "K", 0, 0, 6, 1);
-	PutText(FillFormula("=%s", {"MAXMOMENT"}), "L", "N", 0, 0, 6, 1);
+	PutText(FillFormula("=%s", {GetDesignMomentKey()}), "L", "N", 0, 0, 6, 1);
 	PutText("kN·m", "O", "O", 0, 1, 0);
-	PutText(FillFormula("=IF(%s>%s, \">\", \"<\")", {"BENDING_MN", "MAXMOMENT"}), "I", "I", 0, 3, 6, 1);
-	PutText(FillFormula("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"BENDING_MN", "MAXMOMENT"}), "S", "S", 2, 3, 0, 1);
+	PutText(FillFormula("=IF(%s>%s, \">\", \"<\")", {"BENDING_MN", GetDesignMomentKey()}), "I", "I", 0, 3, 6, 1);
+	PutText(FillFormula("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"BENDING_MN", GetDesignMomentKey()}), "S", "S", 2, 3, 0, 1);
 }
 
 void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)

@@ -65,15 +65,15 @@ public:
 
 	// "3.1 좌측 캔틸레버부" (bLeft 1) or "3.2 우측 캔틸레버부" (0), sheet added here.
 	virtual void WriteCantilever(long bLeft);
-	virtual void WriteCenterSpan() {}
-	virtual void WriteEmpiricalDesign() {}
-	virtual void WriteSupportRebarRatio() {}
-	virtual void WriteExpansionJointCantilever() {}
-	virtual void WriteUltimateCheck() {}
-	virtual void WriteAnchorageReinforcement() {}
-	virtual long WritePrestressLoss() { return 0; }
-	virtual void WriteSlabStressCheck(long* pResult) { (void)pResult; }
-	virtual void WriteDistributionRebar(CString strTitle) { (void)strTitle; }
+	virtual void WriteCenterSpan();
+	virtual void WriteEmpiricalDesign();
+	virtual void WriteSupportRebarRatio();
+	virtual void WriteExpansionJointCantilever();
+	virtual void WriteUltimateCheck();
+	virtual void WriteAnchorageReinforcement();
+	virtual long WritePrestressLoss();
+	virtual void WriteSlabStressCheck(long* pResult);
+	virtual void WriteDistributionRebar(CString strTitle);
 	virtual void WriteFemDesignData() {}
 	virtual void WriteFemLoadCalc() {}
 	virtual void WriteFemForceSummary() {}
@@ -105,7 +105,7 @@ public:
 	void WriteSlabSectionCheck(long nPart);
 	// The empirical design check of the centre span (written with the centre
 	// span sheet; until then it writes nothing).
-	virtual void WriteEmpiricalSectionCheck() {}
+	virtual void WriteEmpiricalSectionCheck();
 
 	// combinations, section design and serviceability
 	// Main rebar of the part's strip; continues with the steel ratio and the
@@ -228,6 +228,51 @@ protected:
 	void WriteServiceWords(const char* szSymbol, const char* szWords, long nAdvance = 1);
 	// "=" at R and the result at S..U.
 	void WriteServiceResult(const CString& strFormula, const char* szKey, long nDecimal, long nAdvance);
+
+	// ---- centre span
+
+	// What the span row of the centre dead load shows (mm): the girder count,
+	// the span L of the centre part, the slab thickness T there and the
+	// girder spacing S; for more than two girders the pair whose values the
+	// row's text shows (spacing s, web tw and widest upper flange bf).
+	struct CenterSpanGeometry
+	{
+		long nGirders = 0;
+		double dL = 0.0;
+		double dT = 0.0;
+		double dS = 0.0;
+		double dPairS = 0.0;
+		double dPairTw = 0.0;
+		double dPairBf = 0.0;
+	};
+	CenterSpanGeometry GetCenterSpanGeometry() const;
+	// The span row: "CEN_DEAD_L" (and "INNER_DEAD_L", "THICK_SLAB" when the
+	// clear span plus the thickness is the shorter) with its notes.
+	void WriteCenterSpanRow(const CenterSpanGeometry& g);
+	void WriteCenterDeadLoad();
+	void WriteCenterLiveLoad();
+	void WriteCenterTankLoad();
+	void WriteCenterTrailerLoad();
+	// Ml+i = (L + 0.6) / 9.6 × Pr × (1 + i), and 0.8 of it for a slab
+	// continuous over more than two girders.
+	void WriteCenterWheelMoment(const char* szPr, const char* szImpact, const char* szSimple, const char* szFinal);
+	void WriteCenterCentrifugalLoad();
+	// "COMPOSEMU1" … "COMPOSEMU3" and "MAXMOMENT"; sets m_nCenterMomentFlag.
+	void WriteCenterLoadCombination();
+	// The key of the design moment the section design reads: "MAXMOMENT",
+	// or the section check's own cell when the centre span carries a walkway
+	// (its sheet has no combination and no "MAXMOMENT").
+	const char* GetDesignMomentKey() const;
+	// The largest walkway combination over the centre sheet's cells.
+	CString GetCenterWalkwayMomentFormula() const;
+	// Set while the section check of a centre span with a walkway is written.
+	BOOL m_bCenterWalkwayMoment = FALSE;
+
+	// ---- empirical design and support ratio
+
+	// ---- prestressed slab
+
+	// ---- frame-model path (later)
 
 private:
 	const CDeckMapSource* m_pDeckMaps = nullptr;
