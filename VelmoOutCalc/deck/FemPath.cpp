@@ -63,10 +63,6 @@ CString StrandDiameterText(const CString& strName)
 	return n < 0 ? CString() : strName.Left(n);
 }
 
-// The moment of a joint's result record: its fifth value, the moment about y
-// of the deck's x-z model.
-double JointMoment(const CResultForce* p) { return p->GetValue(4); }
-
 // x of the joints at the support level, ascending: the first joint off z = 0
 // fixes the level.
 std::vector<double> SupportAbscissae(const CFEMManage* pModel)
@@ -195,17 +191,17 @@ double CXLDesignFloor::GetRegionMaxMoment(int nRegion, const CString& strCase) c
 		return 0.0;
 	std::vector<long> elements;
 	SelectRegionElements(pModel, nRegion, elements);
+	// The bending moment at a joint is the element's own at that end: a
+	// joint's result record holds the support reaction, 0 at every free
+	// joint of the slab, and would report zero moments as computed ones.
 	double dMax = 0.0;
 	for (long e : elements)
 	{
 		const CElement* pE = pModel->GetElement((WORD)e);
-		const CJoint* pI = pModel->GetJoint(pE->m_nJStt);
-		const CJoint* pJ = pModel->GetJoint(pE->m_nJEnd);
-		const CResultForce* pRI = pI ? pI->GetResultForce(nCase) : nullptr;
-		const CResultForce* pRJ = pJ ? pJ->GetResultForce(nCase) : nullptr;
-		if (pRI == nullptr || pRJ == nullptr)
+		const CResultForce* pR = pE ? pE->GetResultForce(nCase) : nullptr;
+		if (pR == nullptr || pR->GetPointSize() < 1)
 			continue;
-		for (double m : {JointMoment(pRI), JointMoment(pRJ)})
+		for (double m : {pR->GetForce(0, 1), pR->GetForce(pR->GetPointSize() - 1, 1)})
 			if (std::fabs(m) > std::fabs(dMax))
 				dMax = m;
 	}
@@ -217,7 +213,12 @@ double CXLDesignFloor::GetRegionForce(const CFEMManage* pModel, const CString& s
 {
 	if (pModel == nullptr)
 		return 0.0;
-	const long nCase = pModel->GetLoadCaseIndex(strCombo);
+	long nCase = pModel->GetLoadCaseIndex(strCombo);
+	// The analysis keeps a combination's results as "<name> MAX" and "<name>
+	// MIN"; the dead-load combinations, asked for by their plain name, have
+	// one value, so their MAX set stands for them.
+	if (nCase < 0 && strCombo.Right(4) != " MAX" && strCombo.Right(4) != " MIN")
+		nCase = pModel->GetLoadCaseIndex(strCombo + " MAX");
 	if (nCase < 0)
 		return 0.0;
 	std::vector<long> elements;

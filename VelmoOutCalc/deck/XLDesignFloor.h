@@ -292,8 +292,8 @@ protected:
 	static void SelectRegionElements(const CFEMManage* pModel, int nRegion, std::vector<long>& elements);
 	// The same with 0 left, 1 right and any other code the centre part.
 	static void SelectForceElements(const CFEMManage* pModel, int nRegion, std::vector<long>& elements);
-	// Joint moment of largest magnitude (with its sign) of a load case over
-	// the region's elements; 0 without the case or elements.
+	// Moment of largest magnitude (with its sign) of a load case at the end
+	// joints of the region's elements; 0 without the case or elements.
 	double GetRegionMaxMoment(int nRegion, const CString& strCase) const;
 	// Force component of largest magnitude of a combination over the
 	// region's elements (codes of SelectForceElements); 0 without it.

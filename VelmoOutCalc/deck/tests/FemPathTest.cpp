@@ -9,7 +9,10 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include <Kelvo/FEMLoadSAP2000Output.h>
 #include <Kelvo/FEMManage.h>
+#include <Kelvo/SolverDriver.h>
+#include <VelmoCalc/analysis/FemCantileverCalc.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
@@ -96,14 +99,23 @@ struct HandModel
 		fem.m_szLCName.Add(szName);
 		return fem.GetLoadCaseSize() - 1;
 	}
-	// Joint moments of a case (every joint gets a record, 0 unless given).
+	// Moments at the joints of a case (0 unless given), as the elements'
+	// results carry them: each element's first station at its start joint,
+	// its last station at its end joint.
 	void JointMoments(const char* szCase, const std::map<int, double>& moments)
 	{
 		const long c = Case(szCase);
-		for (long j = 0; j < fem.GetJointSize(); ++j)
+		auto at = [&](int j) {
+			auto it = moments.find(j);
+			return it != moments.end() ? it->second : 0.0;
+		};
+		for (long e = 0; e < fem.GetElementSize(); ++e)
 		{
-			auto it = moments.find((int)j);
-			fem.GetJoint((WORD)j)->MakeResultForce(c)->m_vMoment.y = it != moments.end() ? it->second : 0.0;
+			CElement* pE = fem.GetElement((WORD)e);
+			CResultForce* p = pE->MakeResultForce(c);
+			p->m_nPoint = 5;
+			p->m_dForce[0][1] = at(pE->m_nJStt);
+			p->m_dForce[4][1] = at(pE->m_nJEnd);
 		}
 	}
 	// Element moments (component 1) at the start and end station of a case.
@@ -687,6 +699,84 @@ TEST_F(FemPathDriverTest, WithASolvedModelTheChapterIsTheFrameModelSheets)
 	for (const char* s : kFemSheets)
 		EXPECT_TRUE(Has(names, s)) << s;
 	EXPECT_FALSE(Has(names, "3.1 좌측 캔틸레버부"));
+}
+
+// ---- on the deck model the analysis builds and solves ---------------------------------
+
+// The sample plate-girder bridge with transverse strands: its deck model as
+// the modeling step builds it, solved through the MIDAS run and read back.
+TEST(FemPathSolved, TheSheetsReadTheSolvedDeckModel)
+{
+	report_test::TestApp();
+	CDataManage dm;
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	velmo_test::GivePlates(dm);
+	dm.GetBridge()->m_dSlab[0] = dm.GetBridge()->m_dSlab[2] = 200.0;
+	dm.GetBridge()->SetTendonOn(TRUE);
+	dm.GetBridge()->SetTendonHeightLeft(150.0);
+	dm.GetBridge()->SetTendonHeightRight(150.0);
+	dm.GetCalcData()->m_dTendonCTC = 600.0;
+	CVelmoCalcStd calc(&dm);
+	CVelmoOutCalcStd std(&dm, &calc, nullptr);
+	FemWriter writer(&std, std.GetVelmoOutCalcXL());
+	EXPECT_FALSE(writer.HasSolvedDeckModel());
+
+	CFemCantileverCalc deck(&dm, &calc);
+	ASSERT_TRUE(deck.MakeCantileverModeling(0)) << deck.GetLastError().GetString();
+	CFEMManage* pFEM = calc.GetCantileverFemData(0);
+	EXPECT_FALSE(writer.HasSolvedDeckModel());  // built, not solved
+	velmo_test::ScratchDir dir("deck-fem-solved");
+	CString szOut = dir.File("deck01.ANL").c_str(), szError;
+	ASSERT_TRUE(pFEM->SaveAsMidas(dir.File("deck.mct").c_str()));
+	ASSERT_TRUE(CSolverDriver::RunModel(*pFEM, szOut, szError)) << szError.GetString();
+	CLoadMidasOutput reader(pFEM);
+	ASSERT_TRUE(reader.LoadData(szOut)) << reader.GetErrorText().GetString();
+	ASSERT_TRUE(writer.HasSolvedDeckModel());
+
+	// The model's regions: two elements on each overhang, pairs about the
+	// three midpoints between the four girders.
+	for (int nRegion = 0; nRegion < 3; ++nRegion)
+	{
+		std::vector<long> elements;
+		FemWriter::SelectRegionElements(pFEM, nRegion, elements);
+		EXPECT_EQ(elements.size(), nRegion == 1 ? 6u : 2u) << nRegion;
+	}
+
+	CXLControl xl;
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1-1.dll", ""));
+	writer.m_pXL = &xl;
+	auto num = [&](int r, int c) {
+		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r - 1, c - 1);
+		EXPECT_TRUE(v.IsNumber()) << r << "," << c;
+		return v.m_dNumber;
+	};
+	ASSERT_TRUE(xl.SetActiveSheet("3. 바닥판 설계"));
+	writer.WriteFemDesignData();
+	ASSERT_TRUE(xl.SetActiveSheet("3.4 단면력 집계(1)"));
+	writer.WriteFemForceSummary();
+	xl.Recalculate();
+
+	ASSERT_TRUE(xl.SetActiveSheet("3. 바닥판 설계"));
+	const double dLeft = writer.GetRegionMaxMoment(0, "DB MIN");
+	EXPECT_NE(dLeft, 0.0);
+	EXPECT_NEAR(num(55, 8), std::fabs(dLeft) * 1000.0, 5e-4);  // H55
+	EXPECT_NEAR(num(78, 8), std::fabs(writer.GetRegionMaxMoment(1, "DB MIN")) * 1000.0, 5e-4);
+	ASSERT_TRUE(xl.SetActiveSheet("3.4 단면력 집계(1)"));
+	// The dead-load combination comes back as "BEFORE MAX" and "BEFORE MIN":
+	// its plain name takes the MAX set, never a zero.
+	const double dBefore = FemWriter::GetRegionForce(pFEM, "BEFORE MAX", 1, 0, 0);
+	EXPECT_NE(dBefore, 0.0);
+	EXPECT_NEAR(num(54, 10), dBefore, 5e-4);  // J54
+	EXPECT_NEAR(num(58, 10), FemWriter::GetRegionForce(pFEM, "LIVE MAX", 1, 0, 0), 5e-4);
+	// Every value the two sheets compute is a number.
+	for (const char* szSheet : {"3. 바닥판 설계", "3.4 단면력 집계(1)", "3.6 바닥판 슬래브 응력 검토"})
+	{
+		xl.SetActiveSheet(szSheet);
+		const CXLSheet& sh = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		for (int r = 0; r < sh.GetRowCount(); ++r)
+			for (size_t c = 0; c < sh.m_Rows[r].m_Cells.size(); ++c)
+				EXPECT_FALSE(sh.m_Rows[r].m_Cells[c].m_Value.IsError()) << szSheet << " row " << r + 1;
+	}
 }
 
 // ---- the template ----------------------------------------------------------------------
