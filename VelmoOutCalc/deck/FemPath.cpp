@@ -490,7 +490,8 @@ int CXLDesignFloor::FindLoadCase(const CString& strText) const
 	const CFEMManage* pModel = GetSolvedDeckModel();
 	if (pModel == nullptr)
 		return -1;
-	for (long i = 0; i < pModel->GetLoadCaseSize(); ++i)
+	// The load cases only: the result sets of the combinations follow them.
+	for (long i = 0; i < pModel->GetLoadCaseSizeOutOfResult(); ++i)
 		if (pModel->GetLoadCaseName(i).Find(strText) >= 0)
 			return (int)i;
 	return -1;
@@ -502,7 +503,7 @@ int CXLDesignFloor::CountLoadCases(const CString& strText) const
 	if (pModel == nullptr)
 		return 0;
 	int n = 0;
-	for (long i = 0; i < pModel->GetLoadCaseSize(); ++i)
+	for (long i = 0; i < pModel->GetLoadCaseSizeOutOfResult(); ++i)
 		if (pModel->GetLoadCaseName(i).Find(strText) >= 0)
 			++n;
 	return n;

@@ -310,6 +310,11 @@ protected:
 	virtual void GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const;
 	// The header cells and the three section blocks of the loss sheet.
 	void WriteFemLossTables(const CStringArray& labels, const CDPointArray& points, const CDoubleArray& angles);
+	// The model with the loads of one case, added to pOut.
+	void DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase) const;
+	// The distributed (or point) loads of a case, element by element, from
+	// row nFirst under the two heading rows; returns the row after the table.
+	long WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirst, BOOL bPoint);
 	// The load-calculation sheet's helpers: first case whose name holds the
 	// text (-1 when none) and the number of such cases.
 	int FindLoadCase(const CString& strText) const;

@@ -504,6 +504,54 @@ TEST_F(FemPathTest, TheFixedEndDecidesTheJackingEdgeAndTheEndLabels)
 	}
 }
 
+// ---- "3.3 하중산정" -------------------------------------------------------------------
+
+TEST_F(FemPathTest, TheFirstCaseListsItsDistributedLoadsElementByElement)
+{
+	HandModel& m = Model();
+	const long c = m.Case("WEIGHT");
+	m.JointMoments("DB MIN", {});
+	// Element 1 holds no load record for the case.
+	for (long e = 0; e < m.fem.GetElementSize(); ++e)
+		if (e != 1)
+			m.fem.GetElement((WORD)e)->MakeLoadForce((int)m.fem.GetLoadCaseSize());
+	auto trap = [&](long e, double a, double b, double wa, double wb) {
+		m.fem.GetElement((WORD)e)->GetLoadForce(c)->SetLoadForce(a, b, CVector(0, 0, -wa), CVector(0, 0, -wb),
+		                                                         CVector(), CVector(), "");
+	};
+	trap(0, 0.0, 1.0, 5.0, 5.5);
+	trap(3, 0.0, 0.5, 6.0, 6.0);
+	trap(3, 0.5, 1.0, 6.0, 7.0);
+	trap(5, 0.2, 0.8, 1.0, 2.0);
+	Sheet("3.3 하중산정");
+	writer->WriteFemLoadCalc();
+	const struct
+	{
+		int nRow;
+		const char* szLabel;
+		double dElement, dStt, dWStt, dEnd, dWEnd;
+	} rows[] = {{18, "W1", 1, 0.0, 5.0, 1.0, 5.5},
+	            {19, "W2", 4, 0.0, 6.0, 0.5, 6.0},
+	            {20, "W3", 4, 0.5, 6.0, 1.0, 7.0},
+	            {21, "W4", 6, 0.2, 1.0, 0.8, 2.0}};
+	for (const auto& r : rows)
+	{
+		const std::string n = std::to_string(r.nRow);
+		EXPECT_EQ(Text("D" + n), r.szLabel) << r.nRow;
+		EXPECT_DOUBLE_EQ(Num("G" + n), r.dElement) << r.nRow;
+		EXPECT_DOUBLE_EQ(Num("J" + n), r.dStt) << r.nRow;
+		EXPECT_DOUBLE_EQ(Num("N" + n), r.dWStt) << r.nRow;
+		EXPECT_DOUBLE_EQ(Num("R" + n), r.dEnd) << r.nRow;
+		EXPECT_DOUBLE_EQ(Num("V" + n), r.dWEnd) << r.nRow;
+	}
+	EXPECT_TRUE(Value("D22").IsEmpty());
+	EXPECT_EQ(Text("D16"), "하 중");
+	// The model figure stands at row 5.
+	const CXLSheet& sh = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	ASSERT_EQ(sh.m_Pictures.size(), 1u);
+	EXPECT_EQ(sh.m_Pictures[0].m_nRow, 4);
+}
+
 // ---- "3.5 프리스트레스의 손실(1)" -----------------------------------------------------
 
 // The tendon profile the section drawer would hand over, chosen by the test.
