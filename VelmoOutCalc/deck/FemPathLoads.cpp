@@ -7,6 +7,9 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/ForceDiagram.h>
 #include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/CentSeparation.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
 
 #include <cmath>
 
@@ -83,12 +86,227 @@ long CXLDesignFloor::WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirs
 void CXLDesignFloor::WriteFemLoadCalc()
 {
 	CFEMManage* pModel = GetSolvedDeckModel();
-	if (m_pXL == nullptr || pModel == nullptr)
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (m_pXL == nullptr || pModel == nullptr || pBridge == nullptr || pCalc == nullptr)
 		return;
+	// Sheet rows r1..r2 (from 1) get no height.
+	auto hide = [&](long r1, long r2) {
+		for (long r = r1; r <= r2; ++r)
+			m_pXL->SetCellHeight(r - 1, r - 1, 0);
+	};
+	auto figure = [&](int nCase, long nRow) {
+		CDavaro dom;
+		DrawLoadCaseFigure(&dom, pModel, nCase);
+		m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &nRow, 2, 19, TRUE, TRUE, FALSE);
+	};
+	auto put = [&](const char* szCol, long nRow, double d) { m_pXL->SetXL(Cell(szCol, nRow), Fmt("%.3f", d), 0); };
+
 	// The model with its first case, then that case's distributed loads.
-	CDavaro dom;
-	DrawLoadCaseFigure(&dom, pModel, 0);
-	long nRow = 5;
-	m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &nRow, 2, 19, TRUE, TRUE, FALSE);
-	WriteFemLoadTable(pModel, 0, 18, FALSE);
+	figure(0, 5);
+	long r = WriteFemLoadTable(pModel, 0, 18, FALSE) + 6;
+	long H = 0;  // rows hidden so far: the later figures stand that much higher
+
+	// The kerb's point loads: their table stays even without the case.
+	int c = FindLoadCase("CURB");
+	if (c >= 0)
+	{
+		figure(c, r);
+		r += 14;
+	}
+	else
+	{
+		hide(r - 2, r + 14);
+		r += 15;
+		H = 17;
+	}
+	r = WriteFemLoadTable(pModel, c, r, TRUE);
+
+	// A load block: figure and table when the model has the case, else its
+	// rows hidden.
+	auto loadBlock = [&](const char* szCase, BOOL bPoint) {
+		r += 2;
+		const int n = FindLoadCase(szCase);
+		if (n >= 0)
+		{
+			figure(n, r - H - 1);
+			r += 14;
+			r = WriteFemLoadTable(pModel, n, r, bPoint);
+		}
+		else
+		{
+			hide(r - 2, r + 14);
+			r += 15;
+			H += 17;
+		}
+	};
+	loadBlock("S-WALL", TRUE);
+	loadBlock("FENCE", TRUE);
+	loadBlock("PAVE", FALSE);
+	loadBlock("WALKWAY", FALSE);
+
+	// Lanes: figures only.
+	if (FindLoadCase("DB") < 0)
+		hide(r - 1, r - 1);
+	r += 2;
+	static const char* const kLanes[] = {"DBL-1", "DBL-2", "DBL-3", "DBR-1", "DBR-2", "DBR-3"};
+	for (int i = 0; i < 6; ++i)
+	{
+		const int n = FindLoadCase(kLanes[i]);
+		if (n >= 0)
+			figure(n, r - H - 1);
+		else
+		{
+			if (i < 3)
+				hide(r - 2, r + 9);
+			else
+				hide(r - 1, r + 10);
+			H += 12;
+		}
+		r += i == 2 ? 11 : (i == 5 ? 13 : 12);
+	}
+	loadBlock("L-PEOPLE", FALSE);
+	loadBlock("R-PEOPLE", FALSE);
+
+	// Tank and trailer: one figure per case, eleven rows inserted for each
+	// further one ("TANK-2", "TANK-3", ...).
+	for (const char* szCase : {"TANK", "TRAILER"})
+	{
+		const int nCases = CountLoadCases(szCase);
+		const int n = FindLoadCase(szCase);
+		if (n >= 0)
+		{
+			figure(n, r - H);
+			for (int k = 2; k <= nCases; ++k)
+			{
+				CString strName;
+				strName.Format("%s-%d", szCase, k);
+				const int nk = FindLoadCase(strName);
+				r += 11;
+				m_pXL->InsertRowLine(r, 11);
+				if (nk >= 0)
+					figure(nk, r - H);
+			}
+			r += 11;
+		}
+		else
+		{
+			hide(r - 2, r + 10);
+			r += 11;
+			if (CString(szCase) == "TANK")
+				H += 13;
+		}
+	}
+	r += 11;
+
+	// Wind on noise walls.
+	r += 2;
+	if (FindLoadCase("LLWIND") < 0 && FindLoadCase("LRWIND") < 0 && FindLoadCase("RLWIND") < 0 &&
+	    FindLoadCase("RRWIND") < 0)
+		hide(r - 1, r);
+	double bf = 0.0, tw = 0.0;
+	GetMaxFlangeAndWeb(bf, tw);
+	const double dSlab = pBridge->m_dSlab[1];
+	const double dPave = pBridge->GetThickPave();
+	const double dPaveM = dPave * 0.001;
+	static const char* const kWalls[] = {"방음벽1", "방음벽2", "방음벽3", "방음벽4"};
+	for (int i = 0; i < 4; ++i)
+	{
+		const int nSide = i < 2 ? 0 : 1;
+		const BOOL bWall = pCalc->m_PartTable[nSide].m_nSoundWall != 0;
+		r += 2;
+		if (bWall)
+			m_pXLCell->CopyXLPicture(m_pXL, kWalls[i], r, "K");
+		r += 11;
+		if (bWall)
+		{
+			if (i % 2 == 0)
+			{
+				put("G", r, nSide == 0 ? 1.0 : (double)pModel->GetElementSize());
+				put("I", r, bf * 0.001);
+			}
+			put("L", r, dSlab * 0.001);
+			put("O", r, dPaveM);
+			put("R", r, pCalc->m_PartTable[nSide].m_dSoundWall[1] * 0.001 - dPaveM);
+		}
+		else
+			hide(r - 12, r);
+	}
+
+	// Collision on the railings.
+	const BOOL bLeftCrash = FindLoadCase("LRACRASH") >= 0;
+	const BOOL bRightCrash = FindLoadCase("RRACRASH") >= 0;
+	r += 2;
+	if (!bLeftCrash && !bRightCrash)
+		hide(r - 1, r - 1);
+	auto fenceNamed = [&](const char* szType) -> CCentSeparation* {
+		for (long i = 0; i < pBridge->GetGuardFencesu(); ++i)
+			if (CCentSeparation* p = pBridge->GetGuardFence(i))
+				if (p->m_strType == szType)
+					return p;
+		return nullptr;
+	};
+	static const char* const kFence[2] = {"방호벽(좌)", "방호벽(우)"};
+	for (int nSide = 0; nSide < 2; ++nSide)
+	{
+		const BOOL bRailing = pCalc->m_PartTable[nSide].m_nRailing != 0;
+		if (bRailing)
+		{
+			r += 2;
+			m_pXLCell->CopyXLPicture(m_pXL, nSide == 0 ? "난간1" : "난간2", r, "K");
+		}
+		else
+		{
+			hide(r, r);
+			r += 2;
+		}
+		r += 10;
+		if (bRailing)
+		{
+			const CCentSeparation* pFence = fenceNamed(kFence[nSide]);
+			const double O = pFence ? pFence->GetHeight() * 0.001 : 0.0;
+			put("O", r, O);
+			put("R", r, pCalc->m_PartTable[nSide].m_dRailing[2] * 0.001 - O);
+			if (nSide == 1)
+				put("I", r, (double)pModel->GetElementSize());
+		}
+		else
+			hide(r - 11, r);
+	}
+
+	// Collision on the barriers.
+	for (int nSide = 0; nSide < 2; ++nSide)
+	{
+		const CCentSeparation* pFence = fenceNamed(kFence[nSide]);
+		r += 5;
+		if (pFence)
+		{
+			m_pXLCell->CopyXLPicture(m_pXL, nSide == 0 ? "방호벽1" : "방호벽3", r, "E");
+			m_pXLCell->CopyXLPicture(m_pXL, nSide == 0 ? "방호벽2" : "방호벽4", r, "S");
+		}
+		r += 10;
+		if (pFence)
+		{
+			put("R", r, dPaveM);
+			put("U", r, pFence->GetHeight() * 0.001 - dPaveM);
+			if (nSide == 1)
+				put("I", r, (double)pModel->GetElementSize());
+		}
+		else
+		{
+			const long nRows = nSide == 0 && !bLeftCrash ? 15 : 12;
+			hide(r - nRows + 1, r);
+		}
+	}
+
+	// The centrifugal part: a "CF" case at index 1 or below is taken as none.
+	const int nCF = FindLoadCase("CF");
+	r += 1;
+	if (nCF > 1)
+	{
+		r += 58;
+		hide(r, r + 48);
+	}
+	else
+		hide(r, r + 107);
 }

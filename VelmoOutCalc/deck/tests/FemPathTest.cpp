@@ -552,6 +552,81 @@ TEST_F(FemPathTest, TheFirstCaseListsItsDistributedLoadsElementByElement)
 	EXPECT_EQ(sh.m_Pictures[0].m_nRow, 4);
 }
 
+// The rows the load sheet hides and the rows its figures stand on, for a
+// model with the given load cases besides the first.
+class FemLoadSheetTest : public FemPathTest
+{
+protected:
+	void Write(const std::vector<const char*>& cases)
+	{
+		HandModel& m = Model();
+		m.Case("WEIGHT");
+		for (const char* sz : cases)
+			m.Case(sz);
+		m.JointMoments("DB MIN", {});
+		m.fem.MakeElementLoadForce((int)m.fem.GetLoadCaseSize());
+		Sheet("3.3 하중산정");
+		writer->WriteFemLoadCalc();
+	}
+	std::vector<int> FigureRows()
+	{
+		std::vector<int> rows;
+		for (const CXLPicture& p : xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures)
+			rows.push_back(p.m_nRow + 1);
+		return rows;
+	}
+	int HiddenCount(int r1, int r2)
+	{
+		int n = 0;
+		for (int r = r1; r <= r2; ++r)
+			n += Hidden(r) ? 1 : 0;
+		return n;
+	}
+};
+
+TEST_F(FemLoadSheetTest, OnlyTheKerbHidesEveryOtherBlockAndTheCentrifugalPart)
+{
+	Write({"CURB"});
+	// The model at 5 and the kerb at 25 (the first table is one row).
+	EXPECT_EQ(FigureRows(), (std::vector<int>{5, 25}));
+	// Kerb table at 39; the four load blocks hidden below it, 17 rows each.
+	EXPECT_FALSE(Hidden(39));
+	EXPECT_EQ(HiddenCount(40, 107), 4 * 17);
+	// No lane, tank, trailer or centrifugal case: nothing of them shows.
+	EXPECT_TRUE(Hidden(200));
+}
+
+TEST_F(FemLoadSheetTest, EachFurtherTankCaseGetsItsFigureOnElevenInsertedRows)
+{
+	Write({"CURB", "S-WALL", "FENCE", "PAVE", "WALKWAY", "DBL-1", "DBL-2", "DBL-3", "DBR-1", "DBR-2", "DBR-3",
+	       "L-PEOPLE", "R-PEOPLE", "TANK", "TANK-2", "TANK-3", "TRAILER"});
+	const std::vector<int> rows = FigureRows();
+	// Model, kerb, four load blocks, six lanes, two walkways, three tanks
+	// and one trailer.
+	ASSERT_EQ(rows.size(), 18u);
+	EXPECT_EQ(rows[15] - rows[14], 11);
+	EXPECT_EQ(rows[16] - rows[15], 11);
+	EXPECT_EQ(rows[17] - rows[16], 11);
+	// Nothing above the trailer was hidden.
+	EXPECT_EQ(HiddenCount(1, rows[17]), 0);
+}
+
+TEST_F(FemLoadSheetTest, ACentrifugalCaseAtIndexOneCountsAsNone)
+{
+	auto hiddenBelow = [&](std::vector<const char*> cases) {
+		xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1-1.dll", "");
+		calc->RemoveCantileverFemData();
+		hand.reset();
+		Write(cases);
+		return HiddenCount(1, 1000);
+	};
+	const int nAtOne = hiddenBelow({"CF"});
+	const int nLater = hiddenBelow({"CURB", "CF"});
+	// At index 1 the whole part (108 rows) is hidden, later only the 49
+	// rows of its other variant; without the kerb its 17 rows are hidden too.
+	EXPECT_EQ(nAtOne - nLater, 108 - 49 + 17);
+}
+
 // ---- "3.5 프리스트레스의 손실(1)" -----------------------------------------------------
 
 // The tendon profile the section drawer would hand over, chosen by the test.
