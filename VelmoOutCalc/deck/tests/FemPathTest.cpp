@@ -902,6 +902,59 @@ TEST(FemPathSolved, TheSheetsReadTheSolvedDeckModel)
 	}
 }
 
+// The frame-model book of a run recalculates in LibreOffice to the values
+// Tabwerk computed, in every formula of the chapter's sheets.
+TEST_F(FemPathDriverTest, TheFrameModelBookRecalculatesInLibreOfficeToOurValues)
+{
+	Model().JointMoments("DB MIN", {{0, -12.0}, {1, 8.0}, {5, 4.5}, {10, -2.0}});
+	Model().ElementMoments("BEFORE MAX", {{0, {-30.0, 1.0}}, {4, {-8.0, 6.0}}, {5, {2.5, 4.0}}, {9, {1.5, 12.0}}});
+	Model().ElementMoments("LIVE MIN", {{1, {0.0, -2.0}}, {8, {-3.0, 1.0}}});
+	CCalcData* pCalc = dm.GetCalcData();
+	for (int nPart = 0; nPart < 3; ++nPart)
+	{
+		pCalc->m_PartData[nPart].m_nEnd1[0] = nPart + 2;
+		pCalc->m_PartData[nPart].m_dEnd1[0] = 125.0;
+		pCalc->m_PartData[nPart].m_nRebar[4] = 1;
+		pCalc->m_PartData[nPart].m_dRebar5[2] = 200.0;
+	}
+	const std::vector<std::string> names = RunPart1("deck.xlsx");
+	ASSERT_FALSE(names.empty());
+	const fs::path path = scratch.Path() / "deck.xlsx";
+	auto pBook = std::make_unique<CXLBook>();
+	pBook->LoadXlsx(path.string());
+	pBook->Recalculate();
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "deck.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	long nFormulas = 0;
+	for (const char* szSheet : kFemSheets)
+	{
+		const int nSheet = pBook->FindSheet(szSheet);
+		ASSERT_GE(nSheet, 0) << szSheet;
+		const auto theirs = report_test::ReadCsv(scratch.Path() / "out" / ("deck-" + std::string(szSheet) + ".csv"));
+		int nLastRow = 0, nLastCol = 0;
+		pBook->GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
+		for (int r = 0; r <= nLastRow; ++r)
+			for (int c = 0; c <= nLastCol; ++c)
+			{
+				const CXLCellData* pData = pBook->GetSheet(nSheet).FindCell(r, c);
+				if (pData == nullptr || !pData->m_pFormula)
+					continue;
+				++nFormulas;
+				const std::string where = std::string(szSheet) + " " + std::to_string(c + 1) + ":" + std::to_string(r + 1);
+				const CXLValue v = pBook->GetValue(nSheet, r, c);
+				const std::string other =
+				    (size_t)r < theirs.size() && (size_t)c < theirs[r].size() ? theirs[r][c] : std::string();
+				EXPECT_FALSE(v.IsError()) << where << " " << pBook->GetFormulaText(nSheet, r, c);
+				if (v.IsNumber())
+					EXPECT_NEAR(std::atof(other.c_str()), v.m_dNumber, 1e-9 * std::max(1.0, std::fabs(v.m_dNumber)))
+					    << where << " " << pBook->GetFormulaText(nSheet, r, c) << " theirs " << other;
+			}
+	}
+	EXPECT_GT(nFormulas, 40);
+	CXLControl::RemoveTmpFiles();
+}
+
 // ---- the template ----------------------------------------------------------------------
 
 // Each input cell the writers fill is empty in the template and has its label
