@@ -826,14 +826,17 @@ TEST_F(FemPathDriverTest, WithASolvedModelTheChapterIsTheFrameModelSheets)
 
 // ---- on the deck model the analysis builds and solves ---------------------------------
 
-// The sample plate-girder bridge with transverse strands: its deck model as
-// the modeling step builds it, solved through the MIDAS run and read back.
+// The shared turnover-girder fixture with transverse strands (slab edges
+// 1.2 m and 1.3 m outside the outer girders): its deck model as the modeling
+// step builds it, solved through the MIDAS run and read back.
 TEST(FemPathSolved, TheSheetsReadTheSolvedDeckModel)
 {
 	report_test::TestApp();
 	CDataManage dm;
-	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	velmo_test::BuildBridge(dm);
 	velmo_test::GivePlates(dm);
+	dm.GetBridge()->GetSlabLeft()->m_dGirderCenter = -5700.0;
+	dm.GetBridge()->GetSlabRight()->m_dGirderCenter = 5800.0;
 	dm.GetBridge()->m_dSlab[0] = dm.GetBridge()->m_dSlab[2] = 200.0;
 	dm.GetBridge()->SetTendonOn(TRUE);
 	dm.GetBridge()->SetTendonHeightLeft(150.0);
