@@ -1,6 +1,8 @@
 // Chapter 3 of the report for a deck designed on its frame model: the deck
-// model of the plate-girder sample bridge built and solved once, then the
-// nine frame-model sheets written into the template book and computed.
+// model of the shared turnover-girder fixture (4 girders, 3 spans) built
+// and solved once, then the nine frame-model sheets written into the
+// template book and computed.  (The builder's 6-girder, 5-span variant
+// gives the deck model a section without stiffness: its solve fails.)
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -16,10 +18,14 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/SlabApp.h>
+#include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/tests/GirderFixture.h>
 #include <testsupport/ScratchDir.h>
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace deck_frame_model_bench
 {
@@ -28,8 +34,12 @@ void BM_DeckFrameModelChapter(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
 	CDataManage dm;
-	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	velmo_test::BuildBridge(dm);
 	velmo_test::GivePlates(dm);
+	// Slab edges 1.2 m outside the outer girders.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->GetSlabLeft()->m_dGirderCenter = pBridge->GetGirder(0)->m_dGirderCenter - 1200.0;
+	pBridge->GetSlabRight()->m_dGirderCenter = pBridge->GetGirder(pBridge->GetGirdersu() - 1)->m_dGirderCenter + 1200.0;
 	dm.GetBridge()->m_dSlab[0] = dm.GetBridge()->m_dSlab[2] = 200.0;
 	dm.GetBridge()->SetTendonOn(TRUE);
 	dm.GetBridge()->SetTendonHeightLeft(150.0);
@@ -48,7 +58,7 @@ void BM_DeckFrameModelChapter(benchmark::State& state)
 	CLoadMidasOutput reader(pFEM);
 	if (!CSolverDriver::RunModel(*pFEM, szOut, szError) || !reader.LoadData(szOut))
 	{
-		state.SkipWithError("the deck model is not solved");
+		state.SkipWithError(("the deck model is not solved: " + std::string(szError)).c_str());
 		return;
 	}
 	CVelmoOutCalcStd report(&dm, &calc, nullptr);
