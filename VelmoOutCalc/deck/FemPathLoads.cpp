@@ -4,6 +4,8 @@
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 
 #include <Davaro/Davaro.h>
+#include <DavaroGeo/DPointArray.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/ForceDiagram.h>
 #include <Tabwerk/XLControl.h>
@@ -11,6 +13,7 @@
 #include <VelmoData/bridge/CentSeparation.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -30,14 +33,92 @@ CString Cell(const char* szCol, long nRow)
 }
 }  // namespace
 
-void CXLDesignFloor::DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase) const
+void CXLDesignFloor::DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bSupports) const
 {
+	// The model is in m and the diagram draws it in mm: the dimension scale
+	// 0.1 of a drawing in m is 100 here.
+	constexpr double kScale = 100.0;
+	CDavaro dom(pOut);
+	dom.SetScaleDim(kScale);
+	dom.SetTextHeight(3);
 	CForceDiagram diagram(pModel);
-	diagram.SetScaleDim(0.1);
+	diagram.SetScaleDim(kScale);
 	diagram.SetTextHeight(3);
 	diagram.DrawFrameModel(1, 0, 1);
 	diagram.DrawLoadCase(nCase, 0, 1, 0.02, 0, 1, 0);
-	*pOut << diagram;
+	dom << diagram;
+	if (bSupports)
+		DrawSupportsAndSpans(&dom, pModel);
+	// The figure framed with a margin around its extent.
+	dom.SetCalcExtRect();
+	const CDRect rc = dom.GetExtRect();
+	const double h = dom.GetTextHeight(1);
+	dom.Rectangle(rc.left - 8 * h, rc.top - 3 * h, rc.right + 8 * h, rc.bottom + 7 * h);
+	*pOut << dom;
+}
+
+long CXLDesignFloor::CountSlabElements(const CFEMManage* pModel)
+{
+	long n = 0;
+	for (long e = 0; e < pModel->GetElementSize(); ++e)
+	{
+		const CElement* pE = pModel->GetElement((WORD)e);
+		const CJoint* a = pModel->GetJoint(pE->m_nJStt);
+		const CJoint* b = pModel->GetJoint(pE->m_nJEnd);
+		if (a && b && a->m_vPoint.z == 0.0 && b->m_vPoint.z == 0.0)
+			++n;
+	}
+	return n;
+}
+
+void CXLDesignFloor::DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pModel) const
+{
+	const long nSlab = CountSlabElements(pModel);
+	// The supports stand at the model's lowest joint.
+	double y0 = 0.0;
+	for (long e = 0; e < pModel->GetElementSize(); ++e)
+	{
+		const CElement* pE = pModel->GetElement((WORD)e);
+		for (WORD j : {pE->m_nJStt, pE->m_nJEnd})
+			if (const CJoint* p = pModel->GetJoint(j))
+				y0 = std::min(y0, p->m_vPoint.z);
+	}
+	y0 *= 1000.0;
+	const double h = pDom->GetTextHeight(1);
+	pDom->SetDirection("BOTTOM");
+	double xRun = 0.0, dTotal = 0.0;
+	for (long e = 0; e < nSlab; ++e)
+	{
+		const CElement* pE = pModel->GetElement((WORD)e);
+		const CJoint* a = pModel->GetJoint(pE->m_nJStt);
+		const CJoint* b = pModel->GetJoint(pE->m_nJEnd);
+		if (a == nullptr || b == nullptr)
+			continue;
+		for (const CJoint* p : {a, b})
+		{
+			if (p->m_nRestraint[0] != 1 && p->m_nRestraint[1] != 1 && p->m_nRestraint[2] != 1)
+				continue;
+			const double x = p->m_vPoint.x * 1000.0;
+			CDPointArray pts;
+			pts.Add(CDPoint(x, y0));
+			pts.Add(CDPoint(x - 1.5 * h, y0 - 3 * h));
+			pts.Add(CDPoint(x + 1.5 * h, y0 - 3 * h));
+			pts.Add(CDPoint(x, y0));
+			pDom->HatchingByCDPointArray(pts, 45, h, 1);
+		}
+		const double L = (b->m_vPoint.x - a->m_vPoint.x) * 1000.0;
+		if (e == 0)
+			xRun = a->m_vPoint.x * 1000.0;
+		pDom->DimMoveTo(xRun, y0, 0, "", 0, 1);
+		pDom->DimLineTo(L, 0, CProgramSettingMng::Comma(L), 1);
+		xRun += L;
+		dTotal += L;
+	}
+	if (nSlab > 0)
+	{
+		pDom->DimMoveTo(xRun - dTotal, y0, 1, "", 0, 1);
+		pDom->DimLineTo(dTotal, 1, CProgramSettingMng::Comma(dTotal), 1);
+	}
 }
 
 long CXLDesignFloor::WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirst, BOOL bPoint)
@@ -95,15 +176,15 @@ void CXLDesignFloor::WriteFemLoadCalc()
 		for (long r = r1; r <= r2; ++r)
 			m_pXL->SetCellHeight(r - 1, r - 1, 0);
 	};
-	auto figure = [&](int nCase, long nRow) {
+	auto figure = [&](int nCase, long nRow, BOOL bSupports = FALSE) {
 		CDavaro dom;
-		DrawLoadCaseFigure(&dom, pModel, nCase);
+		DrawLoadCaseFigure(&dom, pModel, nCase, bSupports);
 		m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &nRow, 2, 19, TRUE, TRUE, FALSE);
 	};
 	auto put = [&](const char* szCol, long nRow, double d) { m_pXL->SetXL(Cell(szCol, nRow), Fmt("%.3f", d), 0); };
 
 	// The model with its first case, then that case's distributed loads.
-	figure(0, 5);
+	figure(0, 5, TRUE);
 	long r = WriteFemLoadTable(pModel, 0, 18, FALSE) + 6;
 	long H = 0;  // rows hidden so far: the later figures stand that much higher
 

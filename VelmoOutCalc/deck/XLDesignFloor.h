@@ -310,8 +310,12 @@ protected:
 	virtual void GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const;
 	// The header cells and the three section blocks of the loss sheet.
 	void WriteFemLossTables(const CStringArray& labels, const CDPointArray& points, const CDoubleArray& angles);
-	// The model with the loads of one case, added to pOut.
-	void DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase) const;
+	// The model with the loads of one case, framed, added to pOut; with
+	// bSupports the supports under the slab and its spans dimensioned.
+	void DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bSupports) const;
+	void DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pModel) const;
+	// The slab elements lead the model: both their joints lie at z = 0.
+	static long CountSlabElements(const CFEMManage* pModel);
 	// The distributed (or point) loads of a case, element by element, from
 	// row nFirst under the two heading rows; returns the row after the table.
 	long WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirst, BOOL bPoint);
