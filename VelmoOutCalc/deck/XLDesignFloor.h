@@ -33,6 +33,9 @@ class CDavaro;
 class CDeckMapSource;
 class CCalcData;
 class CDararIzidurApp;
+class CFEMManage;
+class CDPointArray;
+class CDoubleArray;
 
 class CXLDesignFloor : public CVelmoOutCalcXL
 {
@@ -74,15 +77,19 @@ public:
 	virtual long WritePrestressLoss();
 	virtual void WriteSlabStressCheck(long* pResult);
 	virtual void WriteDistributionRebar(CString strTitle);
-	virtual void WriteFemDesignData() {}
-	virtual void WriteFemLoadCalc() {}
-	virtual void WriteFemForceSummary() {}
-	virtual void WriteFemPrestressLoss() {}
-	virtual void WriteFemSlabStress() {}
-	virtual void WriteFemUltimateCheck() {}
-	virtual void WriteFemAnchorageDesign() {}
-	virtual void WriteFemSupportRebarRatio() {}
-	virtual void WriteFemGirderEndSlab() {}
+	// The frame-model sheets fill prepared template sheets; each writes
+	// nothing while the deck frame model is missing or unsolved.  The driver
+	// takes the frame-model path only when the deck model carries results.
+	BOOL HasSolvedDeckModel() const { return GetSolvedDeckModel() != nullptr; }
+	virtual void WriteFemDesignData();
+	virtual void WriteFemLoadCalc();
+	virtual void WriteFemForceSummary();
+	virtual void WriteFemPrestressLoss();
+	virtual void WriteFemSlabStress();
+	virtual void WriteFemUltimateCheck();
+	virtual void WriteFemAnchorageDesign();
+	virtual void WriteFemSupportRebarRatio();
+	virtual void WriteFemGirderEndSlab();
 
 	// ---- items of the cantilever sheet ----------------------------------------
 
@@ -306,7 +313,50 @@ protected:
 	// One region of the distribution rebar sheet from the current row.
 	void WriteDistributionRegion(long nRegion);
 
-	// ---- frame-model path (later)
+	// ---- frame-model path
+
+	// The deck frame model (the calculation manager's first deck model)
+	// when it exists and carries results; null otherwise.
+	CFEMManage* GetSolvedDeckModel() const;
+	// Widest upper flange bf of girder 0 and the thickest web tw met where
+	// the width grew (mm); both 0 without a girder.
+	void GetMaxFlangeAndWeb(double& bf, double& tw) const;
+	// Elements of a region of the model: 0 left cantilever, 1 centre part,
+	// 2 right cantilever (indices in model order).
+	static void SelectRegionElements(const CFEMManage* pModel, int nRegion, std::vector<long>& elements);
+	// The same with 0 left, 1 right and any other code the centre part.
+	static void SelectForceElements(const CFEMManage* pModel, int nRegion, std::vector<long>& elements);
+	// Moment of largest magnitude (with its sign) of a load case at the end
+	// joints of the region's elements; 0 without the case or elements.
+	double GetRegionMaxMoment(int nRegion, const CString& strCase) const;
+	// Force component of largest magnitude of a combination over the
+	// region's elements (codes of SelectForceElements); 0 without it.
+	static double GetRegionForce(const CFEMManage* pModel, const CString& strCombo, int nComponent, int nRegion,
+	                             int bEndsOnly);
+	// Nominal size text of a bar-size index 0..7; "" for any other index.
+	static CString GetBarSizeText(int nIndex);
+	// Lengths (mm) of the tendon pieces from check section nSection (0 left
+	// cantilever root, 1 middle, 2 right cantilever root) to the right end.
+	void GetTendonSegmentLengths(const CDPointArray& profile, int nSection, CDoubleArray& lengths) const;
+	// The tendon of the loss sheet as the section drawer hands it: a label
+	// per point, the points (mm) from the left end and one angle value (rad)
+	// per segment.  Empty while the drawer gives no profile.
+	virtual void GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const;
+	// The header cells and the three section blocks of the loss sheet.
+	void WriteFemLossTables(const CStringArray& labels, const CDPointArray& points, const CDoubleArray& angles);
+	// The model with the loads of one case, framed, added to pOut; with
+	// bSupports the supports under the slab and its spans dimensioned.
+	void DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bSupports) const;
+	void DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pModel) const;
+	// The slab elements lead the model: both their joints lie at z = 0.
+	static long CountSlabElements(const CFEMManage* pModel);
+	// The distributed (or point) loads of a case, element by element, from
+	// row nFirst under the two heading rows; returns the row after the table.
+	long WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirst, BOOL bPoint);
+	// The load-calculation sheet's helpers: first case whose name holds the
+	// text (-1 when none) and the number of such cases.
+	int FindLoadCase(const CString& strText) const;
+	int CountLoadCases(const CString& strText) const;
 
 private:
 	const CDeckMapSource* m_pDeckMaps = nullptr;

@@ -126,6 +126,14 @@ BOOL CVelmoOutExcel::IsAnalysisResultRead() const
 
 BOOL CVelmoOutExcel::IsDeckByFrameAnalysis() const
 {
+	// The switch alone is not enough: without a solved deck model the
+	// frame-model sheets would report zero moments as computed ones.
+	const CXLDesignFloor* pFloor = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetDesignFloor() : nullptr;
+	return IsDeckFrameSwitchSet() && pFloor != nullptr && pFloor->HasSolvedDeckModel();
+}
+
+BOOL CVelmoOutExcel::IsDeckFrameSwitchSet() const
+{
 	const CDararIzidurApp* pBridge = GetBridge();
 	return pBridge != nullptr && pBridge->m_nDeckReport != 0;
 }
@@ -608,6 +616,10 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 		pXL->DeleteSheetNotUsed(arrUsed);
 		return 0;
 	}
+	// The deck is to be reported from its frame model, which is missing or
+	// unsolved: say so once and report the deck by strips.
+	if (IsDeckFrameSwitchSet())
+		ShowMessage(0);
 
 	// The reinforced-concrete deck: the cantilevers make their own sheets.
 	if (IsAbort()) return 0;

@@ -85,6 +85,8 @@ protected:
 	CDararIzidurApp* GetBridge() const;
 	CGlobarOption* GetOption() const;
 	BOOL IsDeckByFrameAnalysis() const;
+	// The bridge's deck-report switch: the deck is to be reported from its frame model.
+	BOOL IsDeckFrameSwitchSet() const;
 	BOOL IsDeckPrestressed() const;
 	BOOL IsTUGirder() const;
 	BOOL IsPlateGirder() const;

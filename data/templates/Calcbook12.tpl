@@ -57,3 +57,15 @@ picture "사용성검토_단면2" DA16 "pictures/fatigue-section2.png" 225 247.5
 picture "철근단면_좌우" EK1 "pictures/deck-rebar-cantilever.png" 161.25 187.5
 picture "철근단면_중앙" EK12 "pictures/deck-rebar-centre.png" 161.25 187.5
 # end of deck rebar pictures
+# frame-model deck pictures (make_fem_deck_pictures.py)
+picture "방음벽1" FA1 "pictures/fem-noise-wall-left-wind.png" 185.25 135
+picture "방음벽2" FA11 "pictures/fem-noise-wall-left.png" 185.25 135
+picture "방음벽3" FA21 "pictures/fem-noise-wall-right-wind.png" 185.25 135
+picture "방음벽4" FA31 "pictures/fem-noise-wall-right.png" 185.25 135
+picture "난간1" FA41 "pictures/fem-railing-left.png" 185.25 135
+picture "난간2" FA51 "pictures/fem-railing-right.png" 185.25 135
+picture "방호벽1" FA61 "pictures/fem-barrier-left-force.png" 185.25 135
+picture "방호벽2" FA71 "pictures/fem-barrier-left.png" 185.25 135
+picture "방호벽3" FA81 "pictures/fem-barrier-right-force.png" 185.25 135
+picture "방호벽4" FA91 "pictures/fem-barrier-right.png" 185.25 135
+# end of frame-model deck pictures

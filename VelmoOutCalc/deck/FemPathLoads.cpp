@@ -1,0 +1,393 @@
+// "3.3 하중산정" of a deck designed on its frame model: the figure of the
+// model and the table of the loads its first case puts on the elements.
+
+#include "VelmoOutCalc/deck/XLDesignFloor.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroGeo/DPointArray.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/ForceDiagram.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/CentSeparation.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+CString Fmt(const char* szFormat, double d)
+{
+	CString s;
+	s.Format(szFormat, d);
+	return s;
+}
+
+CString Cell(const char* szCol, long nRow)
+{
+	CString s;
+	s.Format("%s%ld", szCol, nRow);
+	return s;
+}
+}  // namespace
+
+void CXLDesignFloor::DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bSupports) const
+{
+	// The model is in m and the diagram draws it in mm: the dimension scale
+	// 0.1 of a drawing in m is 100 here.
+	constexpr double kScale = 100.0;
+	CDavaro dom(pOut);
+	dom.SetScaleDim(kScale);
+	dom.SetTextHeight(3);
+	CForceDiagram diagram(pModel);
+	diagram.SetScaleDim(kScale);
+	diagram.SetTextHeight(3);
+	diagram.DrawFrameModel(1, 0, 1);
+	diagram.DrawLoadCase(nCase, 0, 1, 0.02, 0, 1, 0);
+	dom << diagram;
+	if (bSupports)
+		DrawSupportsAndSpans(&dom, pModel);
+	// The figure framed with a margin around its extent.
+	dom.SetCalcExtRect();
+	const CDRect rc = dom.GetExtRect();
+	const double h = dom.GetTextHeight(1);
+	dom.Rectangle(rc.left - 8 * h, rc.top - 3 * h, rc.right + 8 * h, rc.bottom + 7 * h);
+	*pOut << dom;
+}
+
+long CXLDesignFloor::CountSlabElements(const CFEMManage* pModel)
+{
+	long n = 0;
+	for (long e = 0; e < pModel->GetElementSize(); ++e)
+	{
+		const CElement* pE = pModel->GetElement((WORD)e);
+		const CJoint* a = pModel->GetJoint(pE->m_nJStt);
+		const CJoint* b = pModel->GetJoint(pE->m_nJEnd);
+		if (a && b && a->m_vPoint.z == 0.0 && b->m_vPoint.z == 0.0)
+			++n;
+	}
+	return n;
+}
+
+void CXLDesignFloor::DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pModel) const
+{
+	const long nSlab = CountSlabElements(pModel);
+	// The supports stand at the model's lowest joint.
+	double y0 = 0.0;
+	for (long e = 0; e < pModel->GetElementSize(); ++e)
+	{
+		const CElement* pE = pModel->GetElement((WORD)e);
+		for (WORD j : {pE->m_nJStt, pE->m_nJEnd})
+			if (const CJoint* p = pModel->GetJoint(j))
+				y0 = std::min(y0, p->m_vPoint.z);
+	}
+	y0 *= 1000.0;
+	const double h = pDom->GetTextHeight(1);
+	pDom->SetDirection("BOTTOM");
+	double xRun = 0.0, dTotal = 0.0;
+	for (long e = 0; e < nSlab; ++e)
+	{
+		const CElement* pE = pModel->GetElement((WORD)e);
+		const CJoint* a = pModel->GetJoint(pE->m_nJStt);
+		const CJoint* b = pModel->GetJoint(pE->m_nJEnd);
+		if (a == nullptr || b == nullptr)
+			continue;
+		for (const CJoint* p : {a, b})
+		{
+			if (p->m_nRestraint[0] != 1 && p->m_nRestraint[1] != 1 && p->m_nRestraint[2] != 1)
+				continue;
+			const double x = p->m_vPoint.x * 1000.0;
+			CDPointArray pts;
+			pts.Add(CDPoint(x, y0));
+			pts.Add(CDPoint(x - 1.5 * h, y0 - 3 * h));
+			pts.Add(CDPoint(x + 1.5 * h, y0 - 3 * h));
+			pts.Add(CDPoint(x, y0));
+			pDom->HatchingByCDPointArray(pts, 45, h, 1);
+		}
+		const double L = (b->m_vPoint.x - a->m_vPoint.x) * 1000.0;
+		if (e == 0)
+			xRun = a->m_vPoint.x * 1000.0;
+		pDom->DimMoveTo(xRun, y0, 0, "", 0, 1);
+		pDom->DimLineTo(L, 0, CProgramSettingMng::Comma(L), 1);
+		xRun += L;
+		dTotal += L;
+	}
+	if (nSlab > 0)
+	{
+		pDom->DimMoveTo(xRun - dTotal, y0, 1, "", 0, 1);
+		pDom->DimLineTo(dTotal, 1, CProgramSettingMng::Comma(dTotal), 1);
+	}
+}
+
+long CXLDesignFloor::WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirst, BOOL bPoint)
+{
+	long nRow = nFirst;
+	long nLabel = 0;
+	for (long e = 0; nCase >= 0 && e < pModel->GetElementSize(); ++e)
+	{
+		// An element without a load record for the case carries none of its
+		// loads: it gets no row and the table goes on.
+		const CLoadForce* pLoad = pModel->GetElement((WORD)e)->GetLoadForce(nCase);
+		if (pLoad == nullptr)
+			continue;
+		const int nLoads = bPoint ? pLoad->GetPointForceSize() : pLoad->GetTrapForceSize();
+		for (int i = 0; i < nLoads; ++i)
+		{
+			if (nLabel > 0)
+				m_pXL->InsertCopyRowLine(nRow - 1, nRow - 1, nRow);
+			CString strLabel;
+			strLabel.Format(bPoint ? "P%d" : "W%d", (int)++nLabel);
+			m_pXL->SetXL(Cell("D", nRow), strLabel, 0);
+			m_pXL->SetXL(Cell("G", nRow), Fmt("%.0f", (double)(e + 1)), 0);
+			if (bPoint)
+			{
+				const CLoadForcePoint* p = pLoad->GetPointForce(i);
+				m_pXL->SetXL(Cell("J", nRow), Fmt("%.3f", p->m_dDist), 0);
+				m_pXL->SetXL(Cell("N", nRow), Fmt("%.3f", -p->m_vForce.z), 0);
+			}
+			else
+			{
+				const CLoadForceTrap* p = pLoad->GetTrapForce(i);
+				m_pXL->SetXL(Cell("J", nRow), Fmt("%.3f", p->m_dDistStt), 0);
+				m_pXL->SetXL(Cell("N", nRow), Fmt("%.3f", -p->m_vForceStt.z), 0);
+				m_pXL->SetXL(Cell("R", nRow), Fmt("%.3f", p->m_dDistEnd), 0);
+				m_pXL->SetXL(Cell("V", nRow), Fmt("%.3f", -p->m_vForceEnd.z), 0);
+			}
+			++nRow;
+		}
+	}
+	const long nLast = nLabel > 0 ? nRow - 1 : nFirst;
+	m_pXL->CellOutLine(Cell("D", nFirst - 2), Cell("AC", nFirst - 1), 1, 1, 2);
+	m_pXL->CellOutLine(Cell("D", nFirst - 2), Cell("AC", nLast), 1, 1, 3);
+	return nLast + 1;
+}
+
+void CXLDesignFloor::WriteFemLoadCalc()
+{
+	CFEMManage* pModel = GetSolvedDeckModel();
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (m_pXL == nullptr || pModel == nullptr || pBridge == nullptr || pCalc == nullptr)
+		return;
+	// Sheet rows r1..r2 (from 1) get no height.
+	auto hide = [&](long r1, long r2) {
+		for (long r = r1; r <= r2; ++r)
+			m_pXL->SetCellHeight(r - 1, r - 1, 0);
+	};
+	auto figure = [&](int nCase, long nRow, BOOL bSupports = FALSE) {
+		CDavaro dom;
+		DrawLoadCaseFigure(&dom, pModel, nCase, bSupports);
+		m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &nRow, 2, 19, TRUE, TRUE, FALSE);
+	};
+	auto put = [&](const char* szCol, long nRow, double d) { m_pXL->SetXL(Cell(szCol, nRow), Fmt("%.3f", d), 0); };
+
+	// The model with its first case, then that case's distributed loads.
+	figure(0, 5, TRUE);
+	long r = WriteFemLoadTable(pModel, 0, 18, FALSE) + 6;
+	long H = 0;  // rows hidden so far: the later figures stand that much higher
+
+	// The kerb's point loads: their table stays even without the case.
+	int c = FindLoadCase("CURB");
+	if (c >= 0)
+	{
+		figure(c, r);
+		r += 14;
+	}
+	else
+	{
+		hide(r - 2, r + 14);
+		r += 15;
+		H = 17;
+	}
+	r = WriteFemLoadTable(pModel, c, r, TRUE);
+
+	// A load block: figure and table when the model has the case, else its
+	// rows hidden.
+	auto loadBlock = [&](const char* szCase, BOOL bPoint) {
+		r += 2;
+		const int n = FindLoadCase(szCase);
+		if (n >= 0)
+		{
+			figure(n, r - H - 1);
+			r += 14;
+			r = WriteFemLoadTable(pModel, n, r, bPoint);
+		}
+		else
+		{
+			hide(r - 2, r + 14);
+			r += 15;
+			H += 17;
+		}
+	};
+	loadBlock("S-WALL", TRUE);
+	loadBlock("FENCE", TRUE);
+	loadBlock("PAVE", FALSE);
+	loadBlock("WALKWAY", FALSE);
+
+	// Lanes: figures only.
+	if (FindLoadCase("DB") < 0)
+		hide(r - 1, r - 1);
+	r += 2;
+	static const char* const kLanes[] = {"DBL-1", "DBL-2", "DBL-3", "DBR-1", "DBR-2", "DBR-3"};
+	for (int i = 0; i < 6; ++i)
+	{
+		const int n = FindLoadCase(kLanes[i]);
+		if (n >= 0)
+			figure(n, r - H - 1);
+		else
+		{
+			if (i < 3)
+				hide(r - 2, r + 9);
+			else
+				hide(r - 1, r + 10);
+			H += 12;
+		}
+		r += i == 2 ? 11 : (i == 5 ? 13 : 12);
+	}
+	loadBlock("L-PEOPLE", FALSE);
+	loadBlock("R-PEOPLE", FALSE);
+
+	// Tank and trailer: one figure per case, eleven rows inserted for each
+	// further one ("TANK-2", "TANK-3", ...).
+	for (const char* szCase : {"TANK", "TRAILER"})
+	{
+		const int nCases = CountLoadCases(szCase);
+		const int n = FindLoadCase(szCase);
+		if (n >= 0)
+		{
+			figure(n, r - H);
+			for (int k = 2; k <= nCases; ++k)
+			{
+				CString strName;
+				strName.Format("%s-%d", szCase, k);
+				const int nk = FindLoadCase(strName);
+				r += 11;
+				m_pXL->InsertRowLine(r, 11);
+				if (nk >= 0)
+					figure(nk, r - H);
+			}
+			r += 11;
+		}
+		else
+		{
+			hide(r - 2, r + 10);
+			r += 11;
+			if (CString(szCase) == "TANK")
+				H += 13;
+		}
+	}
+	r += 11;
+
+	// Wind on noise walls.
+	r += 2;
+	if (FindLoadCase("LLWIND") < 0 && FindLoadCase("LRWIND") < 0 && FindLoadCase("RLWIND") < 0 &&
+	    FindLoadCase("RRWIND") < 0)
+		hide(r - 1, r);
+	double bf = 0.0, tw = 0.0;
+	GetMaxFlangeAndWeb(bf, tw);
+	const double dSlab = pBridge->m_dSlab[1];
+	const double dPave = pBridge->GetThickPave();
+	const double dPaveM = dPave * 0.001;
+	static const char* const kWalls[] = {"방음벽1", "방음벽2", "방음벽3", "방음벽4"};
+	for (int i = 0; i < 4; ++i)
+	{
+		const int nSide = i < 2 ? 0 : 1;
+		const BOOL bWall = pCalc->m_PartTable[nSide].m_nSoundWall != 0;
+		r += 2;
+		if (bWall)
+			m_pXLCell->CopyXLPicture(m_pXL, kWalls[i], r, "K");
+		r += 11;
+		if (bWall)
+		{
+			if (i % 2 == 0)
+			{
+				put("G", r, nSide == 0 ? 1.0 : (double)pModel->GetElementSize());
+				put("I", r, bf * 0.001);
+			}
+			put("L", r, dSlab * 0.001);
+			put("O", r, dPaveM);
+			put("R", r, pCalc->m_PartTable[nSide].m_dSoundWall[1] * 0.001 - dPaveM);
+		}
+		else
+			hide(r - 12, r);
+	}
+
+	// Collision on the railings.
+	const BOOL bLeftCrash = FindLoadCase("LRACRASH") >= 0;
+	const BOOL bRightCrash = FindLoadCase("RRACRASH") >= 0;
+	r += 2;
+	if (!bLeftCrash && !bRightCrash)
+		hide(r - 1, r - 1);
+	auto fenceNamed = [&](const char* szType) -> CCentSeparation* {
+		for (long i = 0; i < pBridge->GetGuardFencesu(); ++i)
+			if (CCentSeparation* p = pBridge->GetGuardFence(i))
+				if (p->m_strType == szType)
+					return p;
+		return nullptr;
+	};
+	static const char* const kFence[2] = {"방호벽(좌)", "방호벽(우)"};
+	for (int nSide = 0; nSide < 2; ++nSide)
+	{
+		const BOOL bRailing = pCalc->m_PartTable[nSide].m_nRailing != 0;
+		if (bRailing)
+		{
+			r += 2;
+			m_pXLCell->CopyXLPicture(m_pXL, nSide == 0 ? "난간1" : "난간2", r, "K");
+		}
+		else
+		{
+			hide(r, r);
+			r += 2;
+		}
+		r += 10;
+		if (bRailing)
+		{
+			const CCentSeparation* pFence = fenceNamed(kFence[nSide]);
+			const double O = pFence ? pFence->GetHeight() * 0.001 : 0.0;
+			put("O", r, O);
+			put("R", r, pCalc->m_PartTable[nSide].m_dRailing[2] * 0.001 - O);
+			if (nSide == 1)
+				put("I", r, (double)pModel->GetElementSize());
+		}
+		else
+			hide(r - 11, r);
+	}
+
+	// Collision on the barriers.
+	for (int nSide = 0; nSide < 2; ++nSide)
+	{
+		const CCentSeparation* pFence = fenceNamed(kFence[nSide]);
+		r += 5;
+		if (pFence)
+		{
+			m_pXLCell->CopyXLPicture(m_pXL, nSide == 0 ? "방호벽1" : "방호벽3", r, "E");
+			m_pXLCell->CopyXLPicture(m_pXL, nSide == 0 ? "방호벽2" : "방호벽4", r, "S");
+		}
+		r += 10;
+		if (pFence)
+		{
+			put("R", r, dPaveM);
+			put("U", r, pFence->GetHeight() * 0.001 - dPaveM);
+			if (nSide == 1)
+				put("I", r, (double)pModel->GetElementSize());
+		}
+		else
+		{
+			const long nRows = nSide == 0 && !bLeftCrash ? 15 : 12;
+			hide(r - nRows + 1, r);
+		}
+	}
+
+	// The centrifugal part: a "CF" case at index 1 or below is taken as none.
+	const int nCF = FindLoadCase("CF");
+	r += 1;
+	if (nCF > 1)
+	{
+		r += 58;
+		hide(r, r + 48);
+	}
+	else
+		hide(r, r + 107);
+}

@@ -1,0 +1,185 @@
+// "3.5 프리스트레스의 손실(1)" of a deck designed on its frame model: the
+// friction path of the transverse tendon from three check sections (left
+// cantilever root, middle, right cantilever root) to the tendon's right end.
+// The template computes the losses; the writer gives each section the sum
+// of the angle values, the tendon length and the table of the pieces.
+
+#include "VelmoOutCalc/deck/XLDesignFloor.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DoubleArray.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+double PointDistance(const CDPoint& a, const CDPoint& b)
+{
+	return std::sqrt((a.y - b.y) * (a.y - b.y) + (a.x - b.x) * (a.x - b.x));
+}
+
+CString Fmt(const char* szFormat, double d)
+{
+	CString s;
+	s.Format(szFormat, d);
+	return s;
+}
+
+CString Cell(const char* szCol, long nRow)
+{
+	CString s;
+	s.Format("%s%ld", szCol, nRow);
+	return s;
+}
+
+// What E23 shows of the strand designation: of the text before its first
+// "m", the last p - 2 characters, p the place of its first blank.
+CString StrandPartText(const CString& strName)
+{
+	const int m = strName.Find('m');
+	const CString strHead = m < 0 ? CString() : strName.Left(m);
+	const int p = strHead.Find(' ');
+	if (p < 0 || p - 2 <= 0)
+		return CString();
+	return p - 2 >= strHead.GetLength() ? strHead : strHead.Right(p - 2);
+}
+}  // namespace
+
+void CXLDesignFloor::GetTendonSegmentLengths(const CDPointArray& profile, int nSection, CDoubleArray& lengths) const
+{
+	lengths.RemoveAll();
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pBridge == nullptr || profile.GetSize() < 1)
+		return;
+	double bf = 0.0, tw = 0.0;
+	GetMaxFlangeAndWeb(bf, tw);
+	const double x0 = profile[0].x;
+	const double e = pBridge->GetTendonFixModel() == 1 ? pBridge->GetTendonTensionEdgeDis() + 140.0
+	                                                    : pBridge->GetTendonFixEdgeDis();
+	// The left edge of girder 0's upper flange, measured along the tendon.
+	const double xL = x0 + (pBridge->GetWidthSlabLeft() - e) - bf / 2.0;
+	double t = 0.0;
+	const long nGirders = pBridge->GetGirdersu();
+	if (nGirders >= 2)
+	{
+		CPlateGirderApp* pGir0 = pBridge->GetGirder(0);
+		CPlateBasicIndex* pBx = pGir0 ? pGir0->GetCrossBxAtMaxFlangeWidth() : nullptr;
+		CPlateBasicIndex* pBxMatch = pBx ? pBx->GetBxMatchByCrossBeam(pGir0, 0) : nullptr;
+		double dSum = 0.0;
+		for (long g = 0; g + 1 < nGirders; ++g)
+			if (pBxMatch != nullptr && pBridge->GetGirder(g) != nullptr)
+				dSum += pBridge->GetGirder(g)->GetDisGirderToGirder(pBxMatch);
+		t = (dSum + bf) / 2.0;
+	}
+	const double D = xL + t * nSection;
+
+	std::vector<CDPoint> pts;
+	for (INT_PTR k = 0; k < profile.GetSize(); ++k)
+	{
+		const CDPoint& p = profile[k];
+		if (p.x < D)
+			continue;
+		if (pts.empty() && k > 0)
+		{
+			// Where the segment reaching the section crosses it.
+			const CDPoint& a = profile[k - 1];
+			CDPoint dir(p.x - a.x, p.y - a.y);
+			const double len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+			if (len > 0.0)
+				dir = CDPoint(dir.x / len, dir.y / len);
+			const double y = std::fabs(dir.x) > 0.0 ? a.y + dir.y / dir.x * (D - a.x) : a.y;
+			pts.push_back(CDPoint(D, y));
+		}
+		pts.push_back(p);
+	}
+	for (size_t i = 1; i < pts.size(); ++i)
+		lengths.Add(PointDistance(pts[i - 1], pts[i]));
+}
+
+void CXLDesignFloor::WriteFemLossTables(const CStringArray& labels, const CDPointArray& points,
+                                        const CDoubleArray& angles)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (m_pXL == nullptr || pBridge == nullptr || pCalc == nullptr)
+		return;
+	const BOOL bFixedRight = pBridge->GetTendonFixModel() == 1;
+	const char* szLeftRole = bFixedRight ? "긴장단" : "고정단";
+	const char* szRightRole = bFixedRight ? "고정단" : "긴장단";
+	m_pXL->SetXL("L2", Fmt("%.1f", pCalc->m_dTendonCTC), 0);
+	m_pXL->SetXL("E23", StrandPartText(pCalc->m_Tendon.m_sName), 0);
+	m_pXL->SetXL("I28", szLeftRole, 0);
+
+	auto label = [&](INT_PTR i) { return i >= 0 && i < labels.GetSize() ? labels[i] : CString(); };
+	auto angle = [&](INT_PTR i) { return i >= 0 && i < angles.GetSize() ? angles[i] : 0.0; };
+	// One section's block: sums at nSumRow and nSumRow + 2, its table from
+	// row nTable (heading above it).  Returns the number of pieces.
+	auto block = [&](int nSection, long nSumRow, long nTable, const char* szLengthFormat) {
+		CDoubleArray lengths;
+		GetTendonSegmentLengths(points, nSection, lengths);
+		const INT_PTR n = lengths.GetSize();
+		const INT_PTR b = angles.GetSize() - n;
+		double dAngles = 0.0, dLength = 0.0;
+		for (INT_PTR i = 0; i < n; ++i)
+		{
+			dAngles += angle(b + i);
+			dLength += std::fabs(lengths[i]);
+		}
+		m_pXL->SetXL(Cell("G", nSumRow), Fmt("%.5f", dAngles), 0);
+		m_pXL->SetXL(Cell("G", nSumRow + 2), Fmt("%.3f", dLength), 0);
+		// Every piece goes in at the table's first row, so the finished table
+		// runs from the tendon's right end down to the check section.
+		for (INT_PTR i = 0; i < n; ++i)
+		{
+			if (i > 0)
+				m_pXL->InsertCopyRowLine(nTable, nTable, nTable + 1);
+			const CString strLabel = i == 0 ? label(b + 1) + "x" : label(b + i + 1) + label(b + i);
+			const char* szNote = i == 0 ? "검토위치" : (i == n - 1 ? szRightRole : "");
+			m_pXL->SetXL(Cell("D", nTable), strLabel, 0);
+			m_pXL->SetXL(Cell("Z", nTable), szNote, 0);
+			m_pXL->SetXL(Cell("G", nTable), Fmt(szLengthFormat, lengths[i] * 0.001), 0);
+			m_pXL->SetXL(Cell("N", nTable), Fmt("%.5f", angle(b + i)), 0);
+		}
+		const long H = nTable - 1;
+		m_pXL->CellOutLine(Cell("D", H), Cell("AB", H), 1, 1, 2);
+		m_pXL->CellOutLine(Cell("D", H), Cell("AB", H + (long)n), 1, 1, 3);
+		return (long)n;
+	};
+
+	const long q0 = block(0, 32, 37, "%.6f");
+	const long R1 = 37 + q0;
+	m_pXL->SetXL(Cell("G", R1 + 4), Fmt("%.3f", bFixedRight ? 6.0 : 0.0), 0);
+	const long q1 = block(1, R1 + 81, R1 + 86, "%.3f");
+	const long R2 = R1 + 86 + q1;
+	const long J = R2 + 78;
+	m_pXL->SetXL(Cell("I", J), szRightRole, 0);
+	block(2, J + 4, J + 9, "%.3f");
+}
+
+void CXLDesignFloor::WriteFemPrestressLoss()
+{
+	if (m_pXL == nullptr || GetSolvedDeckModel() == nullptr)
+		return;
+	CStringArray labels;
+	CDPointArray points;
+	CDoubleArray angles;
+	GetTendonProfile(labels, points, angles);
+	// Without the tendon's drawn profile there is no piece to list.
+	if (points.GetSize() < 2)
+		return;
+	WriteFemLossTables(labels, points, angles);
+}
+
+void CXLDesignFloor::GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const
+{
+	labels.RemoveAll();
+	points.RemoveAll();
+	angles.RemoveAll();
+}
