@@ -1,0 +1,38 @@
+#pragma once
+// What every deck rebar step shares: the deck data through the manager, the
+// two rules that tie a step to the rebar schedule step (30068), and the bar
+// names the grids show ("D16", "H22") with the one reader of a size from
+// such a name.
+
+#include <mfc/Afx.h>
+
+class CGeneralBaseStd;
+class CRimvoData;
+
+class CDeckStepCommon
+{
+public:
+	// The rebar schedule step; the two rules below only hold once it was used.
+	static constexpr UINT kRebarJewonMenuID = 30068;
+	// Bars of this yield strength (kgf/cm²) and above are named "H".
+	static constexpr double kFyHighStrength = 4000.0;
+
+	// The manager's deck data, else the project's (a manager made before the
+	// deck pointer was handed over still reaches the deck).
+	static CRimvoData* GetDeckData(const CGeneralBaseStd* pStd);
+
+	// "[적용]시 철근제원재계산" set and the rebar schedule step used: a step
+	// that changed bars re-makes the schedule after saving.
+	static BOOL IsRemakeJewon(const CGeneralBaseStd* pStd);
+	// "입력화면에서 철근마크보기" set and the schedule step used: previews
+	// draw rebar marks.
+	static BOOL IsShowMark(const CGeneralBaseStd* pStd);
+
+	// "%s%.0f": "H" when dFyStored (the deck's m_dFy, hundreds of kgf/cm²)
+	// × 100 reaches 4000, else "D".
+	static CString GetRebarName(double dDia, double dFyStored);
+	// The size in a bar name: the number after any leading letters, so "16",
+	// "D16" and "H16" all give 16.  FALSE, dDia untouched, for a text with no
+	// number there, trailing rubbish or a size of 0 or less.
+	static BOOL ReadDiaFromName(const CString& szName, double& dDia);
+};
