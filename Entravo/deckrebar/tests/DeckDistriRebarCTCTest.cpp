@@ -475,4 +475,70 @@ TEST(deck_distri_ctc, ScreenshotShowsGridsAndSection)
 			nInk += view.pixel(x, y) != view.pixel(0, 0);
 	EXPECT_GT(nInk, 100);
 }
+
+TEST(deck_distri_ctc, KeysFollowTheFocusedGridAndSummaryColumnsRefuseInsertion)
+{
+	DistriStep p;
+	DistriStep::Set(p.Arr(0, TRUE), {{10, 200}, {7, 150}});
+	DistriStep::Set(p.Arr(0, FALSE), {{8, 300}});
+	p.s->SetDataInit();
+	CGridCtrlMng& up = p.s->GetGridUpper();
+	CGridCtrlMng& lo = p.s->GetGridLower();
+	struct Case { BOOL bUpper; int nCol; WPARAM key; };
+	// The upper grid's last column is 5 (2 segments), the lower one's 4.
+	for (const Case& c : {Case{TRUE, 5, VK_RIGHT}, Case{TRUE, 2, VK_TAB}, Case{FALSE, 4, VK_RIGHT}, Case{FALSE, 1, VK_TAB}})
+	{
+		CGridCtrlMng& g = c.bUpper ? up : lo;
+		g.SetFocusCell(1, c.nCol);
+		p.s->OnCellSelected(c.bUpper, 1, c.nCol);
+		MSG msg{};
+		msg.message = WM_KEYDOWN;
+		msg.wParam = VK_RETURN;
+		p.s->PreTranslateMessage(&msg);
+		EXPECT_EQ(msg.wParam, c.key) << c.bUpper << " " << c.nCol;
+	}
+	// A right click with the focus on "TOTAL" switches column insertion off.
+	up.SetFocusCell(1, 3);
+	lo.SetFocusCell(1, 1);
+	MSG msg{};
+	msg.message = WM_RBUTTONDOWN;
+	p.s->PreTranslateMessage(&msg);
+	EXPECT_FALSE(up.IsInsertCol());
+	EXPECT_TRUE(lo.IsInsertCol());
+}
+
+TEST(deck_distri_ctc, UpperDimensionFlagIsTheSectionTabNotTheViewTab)
+{
+	DistriStep p;
+	p.SelectTab(1);
+	// The view's single tab "입력" stores its own index 0.
+	p.s->OnSelChangedTab(0);
+	EXPECT_EQ(p.s->GetSectionTabIndex(), 1);
+	EXPECT_EQ(p.s->GetCurSection(), 1);
+	p.SelectTab(2);
+	EXPECT_EQ(p.s->GetCurSection(), 4);
+	EXPECT_EQ(CDeckDistriRebarCTCDlg::GetSectionByTitle("입력"), -1);
+}
+
+TEST(deck_distri_ctc, BridgeStillBeingBuiltOpensEmpty)
+{
+	bool app = EntravoApp() != nullptr;
+	(void)app;
+	CDataManage data;
+	CVelmoCalcStd calc{&data};
+	CGeneralBaseStd std{&data, &calc};
+	CDavaro dom;
+	CDavaroGLView view;
+	CStepFrameStub frame{&std};
+	std.GetDlgOfMenuID(30058)->SetView(&view, &dom);
+	frame.Show(30058);
+	auto* s = dynamic_cast<CDeckDistriRebarCTCDlg*>(std.GetDlgOfMenuID(30058));
+	ASSERT_NE(s, nullptr);
+	ASSERT_NE(s->GetWindow(), nullptr);
+	s->OnButtonAddSegment();
+	s->OnButtonDelSegment();
+	s->OnButtonRecalc();
+	s->OnButtonApply();
+	EXPECT_LE(s->GetGridUpper().GetColumnCount(), 4);
+}
 }  // namespace deck_distri_ctc
