@@ -467,6 +467,14 @@ void CDeckDistriRebarCTCDlg::FocusLastSegment(BOOL bUpper)
 	const int nLast = g.GetColumnCount() - 1 - kSummaryCols;
 	if (g.GetSafeHwnd() != nullptr && nLast > 0)
 		g.SetFocusCell(1, nLast);
+	// The rebuild put the focus into the upper grid; a second press must act
+	// on the same grid again, so the other one gives up its current cell.
+	CGridCtrlMng& other = bUpper ? m_GridLower : m_GridUpper;
+	if (other.GetSafeHwnd() != nullptr)
+	{
+		other.SetFocusCell(-1, -1);
+		other.ResetSelection();
+	}
 }
 
 void CDeckDistriRebarCTCDlg::OnButtonAddSegment()

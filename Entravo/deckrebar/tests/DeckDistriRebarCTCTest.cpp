@@ -261,6 +261,11 @@ TEST(deck_distri_ctc, ButtonsActOnTheGridWithACurrentCell)
 	// The grid keeps three decimals of the fractional count it saves back.
 	EXPECT_NEAR(p.Arr(0, FALSE)[1].x, 3 + 200.0 / 150.0, 1e-3);
 	EXPECT_EQ(DistriStep::Get(p.Arr(0, TRUE)), (Table{{5, 200}, {5, 200}, {7, 150}}));
+	// A second press acts on the lower grid again, at its last segment.
+	p.s->OnButtonAddSegment();
+	ASSERT_EQ(p.Arr(0, FALSE).GetSize(), 3);
+	EXPECT_EQ(p.Arr(0, FALSE)[0], CDPoint(8, 300));
+	EXPECT_EQ(p.Arr(0, TRUE).GetSize(), 3);
 	// "구간삭제" refuses a table of one segment; "구간추가" on an empty one does nothing.
 	DistriStep::Set(p.Arr(0, FALSE), {{9, 100}});
 	p.s->SetDataInit();
