@@ -25,6 +25,7 @@
 #include <mfc/Archive.h>
 #include <mfc/File.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -456,10 +457,12 @@ TEST(deck_distri_ctc, TablesAndOptionsSurviveSavingAndReopening)
 TEST(deck_distri_ctc, ScreenshotShowsGridsAndSection)
 {
 	DistriStep p;
-	p.SelectTab(1);
+	p.SelectTab(0);
 	QWidget* w = p.s->GetWindow();
 	ASSERT_NE(w, nullptr);
+	w->show();
 	w->resize(900, 520);
+	QCoreApplication::processEvents();
 	const QImage img = w->grab().toImage();
 	const QImage view = p.view.grab().toImage();
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
