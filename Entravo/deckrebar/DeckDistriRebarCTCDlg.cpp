@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
@@ -347,8 +348,14 @@ void CDeckDistriRebarCTCDlg::OnButtonApply()
 	UpdateData(TRUE);
 	SetDataSave();
 	SetDataInit();
-	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
-		Deck()->MakeRebarJewon();
+	if (CRimvoData* pDeck = Deck(); pDeck != nullptr && CDeckStepCommon::IsRemakeJewon(m_pStd))
+	{
+		pDeck->MakeRebarJewon();
+		// A TU deck keeps the bars of its girders' concrete in a schedule of its own.
+		const CDararIzidurApp* pBridge = m_pStd->GetBridge();
+		if (pBridge != nullptr && pBridge->IsTUGir() && m_pStd->m_pDeckDataTU != nullptr)
+			m_pStd->m_pDeckDataTU->MakeRebarJewonTU();
+	}
 	DrawInputDavaroView(TRUE);
 }
 
