@@ -1,12 +1,138 @@
 #pragma once
-// Step 30058: registered with its dialog and command; its controls and data
-// come with the step's own work.  Until then Next and Previous pass it.
+// Step 30058 "배력철근 간격": the spacing of the distribution bars across the
+// slab, one table per face (upper, lower) and per cross-section type ("단부",
+// "일반부", "지점부").  The two grids show the tables of the section of the
+// tab; segments are split and merged through the grids' columns or the two
+// buttons, tables copied between faces and sections, and the tables of a
+// section regenerated from the range options.  The preview is the slab's
+// cross-section at that section with its bars.
+//
+// The deck data's members, as this step names them:
+//   remainder of the width (0 left, 1 right, 2 both)   m_nTypeRemainDim
+//   cantilever bar-diameter range                      m_dWidthBeryukRangeAdd
+//   bar range at the girder centre                     m_dWidthGirderRange
+//   overlap range of the distribution bars             m_dOption5
+//   cantilever ranges left / right (computed)          m_dDistLC / m_dDistRC
 
-#include "Entravo/framework/PendingStepDlg.h"
+#include "Entravo/framework/GeneralBaseDlg.h"
 
-class CDeckDistriRebarCTCDlg : public CPendingStepDlg
+#include <XvGrid/GridCtrlMng.h>
+#include <Xtreme/XTControls.h>
+#include <mfcwnd/Controls.h>
+
+class CDPointArray;
+class CRimvoData;
+
+class CDeckDistriRebarCTCDlg : public CGeneralBaseDlg
 {
 public:
 	enum { IDD = 12121 };
-	CDeckDistriRebarCTCDlg() : CPendingStepDlg(IDD, "VelmoDeck 배력철근 간격") {}
+	enum : UINT
+	{
+		IDC_TAB = 13100,
+		IDC_GRID_UPPER = 13749,
+		IDC_GRID_LOWER = 13762,
+		IDC_COMBO_REMAIN = 14064,
+		IDC_EDIT_CANTILEVER = 13918,
+		IDC_EDIT_GIRDER_CENTER = 13917,
+		IDC_EDIT_OVERLAP = 13953,
+		IDC_LABEL_GIRDER_CENTER = 13164,
+		IDC_UNIT_GIRDER_CENTER = 13161,
+		IDC_LABEL_OVERLAP = 13163,
+		IDC_UNIT_OVERLAP = 13160,
+		IDC_BUTTON_RECALC = 1194,
+		IDC_BUTTON_COPY_SECTION = 14213,
+		IDC_BUTTON_COPY_FACE = 14212,
+		IDC_BUTTON_ADD_SEGMENT = 14338,
+		IDC_BUTTON_DEL_SEGMENT = 14293,
+		IDC_GROUP_OPTION = 13171,
+		IDC_GROUP_QUICK = 13172
+	};
+	// Columns after the segments: "TOTAL", "배근범위", "오차".
+	static constexpr int kSummaryCols = 3;
+
+	explicit CDeckDistriRebarCTCDlg(CWnd* pParent = nullptr);
+
+	void SetDataDefault() override;
+	void SetDataInit() override;
+	void SetDataSave() override;
+	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void OnCursorChange(long nRow, long nCol) override;
+	void OnButtonApply() override;
+	void OnPreInitDialog() override;
+	BOOL IsValid() override;
+	BOOL PreTranslateMessage(MSG* pMsg) override;
+
+	// The tab text and its section: "단부" 0, "일반부" 1, "지점부" 4, else −1.
+	CString GetCurTabTitle() const;
+	long GetCurSection() const { return GetSectionByTitle(GetCurTabTitle()); }
+	CString GetTabTitleAt(long nIndex) const;
+	static long GetSectionByTitle(const CString& szTitle);
+	// The table of the current section's face; null when there is none.
+	CDPointArray* GetTable(BOOL bUpper) const;
+
+	// ---- open for the tests ----
+	void SetGridTitleUpper() { SetGridTitle(m_GridUpper, TRUE); }
+	void SetGridTitleLower() { SetGridTitle(m_GridLower, FALSE); }
+	// Segment nCol − 1 of the face's table split in two / merged into a
+	// neighbour, as a column inserted or deleted in that face's grid.
+	void InsertCTCSegment(int nCol, BOOL bUpper);
+	void DeleteCTCSegment(int nCol, BOOL bUpper);
+	void OnButtonRecalc();
+	void OnButtonCopySection();
+	void OnButtonCopyFace();
+	void OnButtonAddSegment();
+	void OnButtonDelSegment();
+	void OnSelchangeComboRemain();
+	void OnCellChangedGrid(NMHDR* pNotify, BOOL bUpper);
+	void OnCellSelected(BOOL bUpper, int nRow, int nCol);
+	LRESULT OnTabChanging(WPARAM, LPARAM);
+	LRESULT OnTabChanged(WPARAM, LPARAM);
+	// The grid the buttons act on: the upper one when it has a current cell.
+	BOOL IsUpperCurrent() const;
+	// The flag of the upper dimension row of the preview: the section tab's
+	// index (the view keeps its own single tab).
+	long GetSectionTabIndex() const { return m_nSectionTab; }
+
+	CGridCtrlMng& GetGridUpper() { return m_GridUpper; }
+	CGridCtrlMng& GetGridLower() { return m_GridLower; }
+	CXTTabCtrl& GetTab() { return m_ctlTab; }
+	CComboBox& GetComboRemain() { return m_comboRemain; }
+	CString m_szCantilever;
+	CString m_szGirderCenter;
+	CString m_szOverlap;
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	DECLARE_MESSAGE_MAP()
+	void OnUpperInserted(NMHDR* pNotify, LRESULT* pResult);
+	void OnUpperDeleted(NMHDR* pNotify, LRESULT* pResult);
+	void OnLowerInserted(NMHDR* pNotify, LRESULT* pResult);
+	void OnLowerDeleted(NMHDR* pNotify, LRESULT* pResult);
+	void OnUpperData(NMHDR* pNotify, LRESULT* pResult);
+	void OnLowerData(NMHDR* pNotify, LRESULT* pResult);
+	void OnUpperSelected(NMHDR* pNotify, LRESULT* pResult);
+	void OnLowerSelected(NMHDR* pNotify, LRESULT* pResult);
+
+private:
+	CRimvoData* Deck() const;
+	long GetSpanCount() const;
+	void SetGridTitle(CGridCtrlMng& g, BOOL bUpper);
+	void ReloadSaveRedraw();
+	// The tables of a section regenerated by its generator.
+	void MakeSection(long nSection);
+	void ComputeCantileverRanges();
+	// Width the bars of the section cover: slab width − 2 × side cover.
+	double GetRange(long nSection) const;
+	// The focus column of the grid the buttons act on, ≤ 0 meaning the last segment.
+	int GetButtonColumn(BOOL bUpper);
+	void FocusLastSegment(BOOL bUpper);
+	// A count or spacing below 0 is refused: the grid is shown again.
+	BOOL CheckCellValue(CGridCtrlMng& g, int nRow, int nCol);
+
+	CXTTabCtrl m_ctlTab;
+	CGridCtrlMng m_GridUpper;
+	CGridCtrlMng m_GridLower;
+	CComboBox m_comboRemain;
+	long m_nSectionTab = 0;
 };
