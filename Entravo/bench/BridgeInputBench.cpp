@@ -1,7 +1,7 @@
 // Time of Apply in the bridge steps (start and length, cross section, spans,
 // support angles) and of storing and reading the input part of a project,
 // on the 3-span, 4-girder sample bridge.  Reported in milliseconds.
-#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/bench/StepBench.h"
 
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -20,20 +20,15 @@ namespace bridge_input_bench
 {
 // The sample bridge with its steps marked as visited, so that opening a
 // step shows the bridge instead of the step's defaults.
-struct SampleProject
+struct SampleProject : entravo_bench::StepProject
 {
 	SampleProject()
 	{
-		EntravoApp();
 		velmo_test::MakeSampleGirderBridge(data, 90.0);
 		for (UINT n = 30000; n <= 30005; ++n)
 			if (CGeneralBaseDlg* pDlg = std.GetDlgOfMenuID(n))
 				pDlg->SetUsedFlag(TRUE);
 	}
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CStepFrameStub frame{&std};
 };
 
 void BM_ApplyStep(benchmark::State& state)
@@ -42,11 +37,9 @@ void BM_ApplyStep(benchmark::State& state)
 	// A question or warning of a step is answered at once.
 	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
 	SampleProject p;
-	p.frame.Show(nStep);
-	CGeneralBaseDlg* pDlg = p.std.GetCurruntDlg();
-	if (pDlg == nullptr || pDlg->GetWindow() == nullptr)
+	CGeneralBaseDlg* pDlg = entravo_bench::OpenStep(state, p, nStep);
+	if (pDlg == nullptr)
 	{
-		state.SkipWithError("the step has no window");
 		AfxSetMessageBoxHandler(nullptr);
 		return;
 	}

@@ -1,7 +1,7 @@
 // Time to fill each detail grid of the deck quantity options (one builder
 // per quantity item) and to rebuild the summary text, on the 3-span,
 // 4-girder sample bridge.  Reported in microseconds.
-#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/bench/StepBench.h"
 
 #include "Entravo/deckdesign/DeckBMOptionDlg.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -12,49 +12,39 @@
 
 namespace deck_bmoption_bench
 {
-struct OptionProject
+struct OptionProject : entravo_bench::StepProject
 {
-	OptionProject()
+	OptionProject() { velmo_test::MakeSampleGirderBridge(data, 90.0); }
+	// The options step shown; nullptr, the benchmark stopped, without a window.
+	CDeckBMOptionDlg* Open(benchmark::State& state)
 	{
-		EntravoApp();
-		velmo_test::MakeSampleGirderBridge(data, 90.0);
-		frame.Show(30069);
-		pStep = std.GetDeckBMOptionDlg();
+		return entravo_bench::OpenStep(state, *this, 30069) ? std.GetDeckBMOptionDlg() : nullptr;
 	}
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CStepFrameStub frame{&std};
-	CDeckBMOptionDlg* pStep = nullptr;
 };
 
 // Argument: the item's button; the item's builder runs on every click.
 void BM_FillItemGrid(benchmark::State& state)
 {
 	OptionProject p;
-	if (p.pStep == nullptr || p.pStep->GetWindow() == nullptr)
-	{
-		state.SkipWithError("the step has no window");
+	CDeckBMOptionDlg* pStep = p.Open(state);
+	if (pStep == nullptr)
 		return;
-	}
 	const long nCode = (long)state.range(0);
 	const UINT nID = CDeckBMOptionDlg::kItemButtons[nCode - CDeckBMOptionDlg::kFirstItem].nID;
 	for (auto _ : state)
-		p.pStep->OnItemClicked(nID);
-	state.counters["rows"] = (double)p.pStep->GetGrid().GetRowCount();
+		pStep->OnItemClicked(nID);
+	state.counters["rows"] = (double)pStep->GetGrid().GetRowCount();
 }
 BENCHMARK(BM_FillItemGrid)->DenseRange(1001, 1029)->Unit(benchmark::kMicrosecond);
 
 void BM_SummaryAndButtons(benchmark::State& state)
 {
 	OptionProject p;
-	if (p.pStep == nullptr || p.pStep->GetWindow() == nullptr)
-	{
-		state.SkipWithError("the step has no window");
+	CDeckBMOptionDlg* pStep = p.Open(state);
+	if (pStep == nullptr)
 		return;
-	}
 	for (auto _ : state)
-		p.pStep->SetDataInit();
+		pStep->SetDataInit();
 }
 BENCHMARK(BM_SummaryAndButtons)->Unit(benchmark::kMicrosecond);
 }

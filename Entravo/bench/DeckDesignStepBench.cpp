@@ -6,7 +6,7 @@
 #include "Entravo/deckdesign/CalcCantileverDeadLoadDlg.h"
 #include "Entravo/deckdesign/CalcCantileverModelingDlg.h"
 #include "Entravo/deckdesign/CalcCantileverSetup.h"
-#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/bench/StepBench.h"
 
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -22,21 +22,16 @@
 
 namespace deck_design_bench
 {
-struct WideDeck
+struct WideDeck : entravo_bench::StepProject
 {
 	WideDeck()
 	{
-		EntravoApp();
 		std::vector<double> sta;
 		for (long j = 0; j <= 5; ++j)
 			sta.push_back(10000.0 + 20000.0 * j);
 		velmo_test::MakeVariantBridge(data, 6, 5, sta);
 		data.GetBridge()->SetTendonOn(TRUE);
 	}
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CStepFrameStub frame{&std};
 };
 
 void BM_DeckModelBuild(benchmark::State& state)
@@ -62,11 +57,9 @@ void BM_DeckStepFill(benchmark::State& state)
 	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
 	WideDeck p;
 	const UINT nStep = static_cast<UINT>(state.range(0));
-	p.frame.Show(nStep);
-	CGeneralBaseDlg* pDlg = p.std.GetCurruntDlg();
-	if (pDlg == nullptr || pDlg->GetWindow() == nullptr)
+	CGeneralBaseDlg* pDlg = entravo_bench::OpenStep(state, p, nStep);
+	if (pDlg == nullptr)
 	{
-		state.SkipWithError("the step has no window");
 		AfxSetMessageBoxHandler(nullptr);
 		return;
 	}

@@ -8,7 +8,7 @@
 #include "Entravo/deckdesign/CalcCantileverComboLoadDlg.h"
 #include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
 #include "Entravo/deckdesign/tests/DeckModelBridge.h"
-#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/bench/StepBench.h"
 
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -31,11 +31,10 @@
 
 namespace deck_model_steps_bench
 {
-struct DeckBenchProject
+struct DeckBenchProject : entravo_bench::StepProject
 {
 	explicit DeckBenchProject(bool bStrands)
 	{
-		EntravoApp();
 		deck_model_project::MakeDeckModelBridge(data, bStrands);
 	}
 	BOOL Build()
@@ -43,10 +42,6 @@ struct DeckBenchProject
 		CFemCantileverCalc deck(&data, &calc);
 		return deck.MakeCantileverModeling(0);
 	}
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CStepFrameStub frame{&std};
 };
 
 std::unique_ptr<CFEMManage> CopyOf(CFEMManage& fem)
@@ -82,8 +77,12 @@ void BM_DeckComboGrids(benchmark::State& state)
 	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
 	DeckBenchProject p(true);
 	p.Build();
-	p.frame.Show(30033);
-	auto* pDlg = dynamic_cast<CCalcCantileverComboLoadDlg*>(p.std.GetDlgOfMenuID(30033));
+	auto* pDlg = dynamic_cast<CCalcCantileverComboLoadDlg*>(entravo_bench::OpenStep(state, p, 30033));
+	if (pDlg == nullptr)
+	{
+		AfxSetMessageBoxHandler(nullptr);
+		return;
+	}
 	for (auto _ : state)
 		pDlg->SetDataInit();
 	state.counters["combinations"] = (double)p.calc.GetCantileverFemData(0)->GetComboSize();
@@ -118,8 +117,12 @@ void BM_DeckRebarGrid(benchmark::State& state)
 {
 	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
 	DeckBenchProject p(false);
-	p.frame.Show(30038);
-	auto* pDlg = dynamic_cast<CCalcCantileverRebarDlg*>(p.std.GetDlgOfMenuID(30038));
+	auto* pDlg = dynamic_cast<CCalcCantileverRebarDlg*>(entravo_bench::OpenStep(state, p, 30038));
+	if (pDlg == nullptr)
+	{
+		AfxSetMessageBoxHandler(nullptr);
+		return;
+	}
 	for (auto _ : state)
 	{
 		pDlg->SetGridRebar();

@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoOutCalc/bench/BenchBridge.h"
+#include "VelmoOutCalc/bench/DeckBench.h"
 #include "VelmoOutCalc/deck/tests/CantileverBars.h"
 
 #include <Tabwerk/XLControl.h>
@@ -34,22 +35,14 @@ void BM_DeckCantileverSheets(benchmark::State& state)
 	deck_cantilever_fixture::GiveCantileverBars(dm.GetCalcData());
 	CVelmoOutCalcStd report(&dm, nullptr, nullptr);
 	CXLDesignFloor* pFloor = report.GetDesignFloor();
-	// The sheets as a person reads them, without the figures' pictures.
-	CVelmoOutCalcXL::SetDialogState(0, FALSE);
 	long nRows = 0;
-	for (auto _ : state)
-	{
-		CXLControl xl;
-		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook1.dll"))
-			return;
-		pFloor->m_pXL = &xl;
+	const bool bRan = velmo_bench::TimeDeckSheets(state, pFloor, [&](CXLControl&) {
 		pFloor->WriteCantilever(1);
 		nRows = pFloor->m_nRow;
 		pFloor->WriteCantilever(0);
-		xl.Recalculate();
-		pFloor->m_pXL = nullptr;
-	}
-	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	});
+	if (!bRan)
+		return;
 	state.counters["left_rows"] = (double)nRows;
 }
 BENCHMARK(BM_DeckCantileverSheets)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoOutCalc/bench/BenchBridge.h"
+#include "VelmoOutCalc/bench/DeckBench.h"
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/deckdesign/DeckRecord.h>
@@ -30,23 +31,16 @@ void BM_DeckCenterSpanSheet(benchmark::State& state)
 	deck_record::PrestressedDeck(dm.GetBridge()) = 0;
 	CVelmoOutCalcStd report(&dm, nullptr, nullptr);
 	CXLDesignFloor* pFloor = report.GetDesignFloor();
-	CVelmoOutCalcXL::SetDialogState(0, FALSE);
 	long nRows = 0;
-	for (auto _ : state)
-	{
-		CXLControl xl;
-		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook1.dll"))
-			return;
-		pFloor->m_pXL = &xl;
+	const bool bRan = velmo_bench::TimeDeckSheets(state, pFloor, [&](CXLControl& xl) {
 		pFloor->WriteCantilever(1);
 		pFloor->WriteCantilever(0);
 		report.GetVelmoOutExcel()->AddReportSheet(&xl, "3.3 중앙지간부", 0, "굴림체", 2.0, 22.5, 9);
 		pFloor->WriteCenterSpan();
 		nRows = pFloor->m_nRow;
-		xl.Recalculate();
-		pFloor->m_pXL = nullptr;
-	}
-	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	});
+	if (!bRan)
+		return;
 	state.counters["centre_rows"] = (double)nRows;
 }
 BENCHMARK(BM_DeckCenterSpanSheet)->Unit(benchmark::kMillisecond)->Iterations(50);

@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoOutCalc/bench/BenchBridge.h"
+#include "VelmoOutCalc/bench/DeckBench.h"
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -25,15 +26,8 @@ void BM_DeckPrestressSheets(benchmark::State& state)
 	velmo_bench::MakeEvenSpanBridge(dm, 6, 5);
 	CVelmoOutCalcStd report(&dm, nullptr, nullptr);
 	CXLDesignFloor* pFloor = report.GetDesignFloor();
-	// The sheets as a person reads them, without the section figure.
-	CVelmoOutCalcXL::SetDialogState(0, FALSE);
 	long nStressRow = 0;
-	for (auto _ : state)
-	{
-		CXLControl xl;
-		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook1.dll"))
-			return;
-		pFloor->m_pXL = &xl;
+	const bool bRan = velmo_bench::TimeDeckSheets(state, pFloor, [&](CXLControl& xl) {
 		auto prepare = [&](const char* szTemplate, const char* szName) {
 			xl.SetActiveSheet(szTemplate);
 			xl.SheetMoveCopy(0, 0, szName);
@@ -54,10 +48,9 @@ void BM_DeckPrestressSheets(benchmark::State& state)
 		pFloor->WriteDistributionRebar("3.6 바닥판 배력 철근량산정");
 		prepare("3.10 정착부 보강 설계", "3.7 정착부 보강 설계");
 		pFloor->WriteAnchorageReinforcement();
-		xl.Recalculate();
-		pFloor->m_pXL = nullptr;
-	}
-	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	});
+	if (!bRan)
+		return;
 	state.counters["stress_row"] = (double)nStressRow;
 }
 BENCHMARK(BM_DeckPrestressSheets)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -133,7 +133,7 @@ void CXLCheckListCrossBeam::WriteVBracingKind(long nKind)
 	const bool bWhole = WalkCrossMembers(1, [&](CPlateBasicIndex* pBx, long i, long j) {
 		if (!bWritten)
 		{
-			WriteBracingKindHeading(nKind);
+			WriteKindHeading(nKind);
 			bWritten = true;
 		}
 		CString strName;
@@ -227,7 +227,7 @@ void CXLCheckListCrossBeam::WriteHBracingKind(long nKind)
 		{
 			if (!bWritten)
 			{
-				WriteBracingKindHeading(8);
+				WriteKindHeading(8);
 				bWritten = true;
 			}
 			WriteHBracingRow(nKind, g, k);
@@ -277,8 +277,6 @@ void CXLCheckListCrossBeam::WriteHBracingRow(long /*nKind*/, long nGirder, long 
 
 void CXLCheckListCrossBeam::WriteBracingKindHeading(long nKind)
 {
-	if (nKind < 6 || nKind > 8)
-		return;
 	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
 	auto heading = [&c](const char* col, const char* s) { c.Text(col, col, s, 1, kBlack, 0, "", 3, 9, 0); };
 	auto block = [&c](const char* c1, const char* c2, const char* s, long nRows = 1) { c.BlockText(c1, c2, s, nRows); };

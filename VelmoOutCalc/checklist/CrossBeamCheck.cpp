@@ -114,6 +114,14 @@ void CXLCheckListCrossBeam::WriteCrossBeamKind(long nKind)
 
 void CXLCheckListCrossBeam::WriteKindHeading(long nKind)
 {
+	if (nKind >= 1 && nKind <= 5)
+		WriteCrossBeamKindHeading(nKind);
+	else if (nKind >= 6 && nKind <= 8)
+		WriteBracingKindHeading(nKind);
+}
+
+void CXLCheckListCrossBeam::WriteCrossBeamKindHeading(long nKind)
+{
 	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
 	switch (nKind)
 	{

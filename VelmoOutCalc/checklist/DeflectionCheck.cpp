@@ -46,15 +46,6 @@ CString Fmt(const char* szFormat, double v)
 	return s;
 }
 
-// The downward deflection (mm) of a node: the model holds metres, negative
-// downward.
-double Deflection(CFEMManage* pFEM, long nNode, long nCase)
-{
-	const CJoint* pJ = pFEM->GetJoint((WORD)nNode);
-	const CResultForce* r = pJ ? pJ->GetResultForce(nCase) : nullptr;
-	return r ? -1000.0 * r->m_vDisp.z : 0.0;
-}
-
 // The folder the installation keeps its fixed files in.
 CString InstallFolder()
 {
@@ -94,7 +85,7 @@ long WriteNodeTable(const GirderContext& c, long t, long nFirst, long nLast)
 		x->SetXL((int)b, nCol, strNo, 0);
 		x->SetNumberFormat((int)b, nCol, "0");
 		// A support does not move, whatever the model holds there.
-		const double d = c.pFem->IsRestraintJoint(j) ? 0.0 : Deflection(c.pFEM, j, c.nCase);
+		const double d = c.pFem->IsRestraintJoint(j) ? 0.0 : CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.nCase);
 		x->SetXL((int)b + 1, nCol, Fmt("'%.3f", d), 0);
 	}
 	if (b >= 0)
@@ -173,7 +164,7 @@ long WriteGirder(const GirderContext& c, long g, long t)
 	double dMax = 0.0;
 	for (long j = nFirst; j <= nLast; ++j)
 	{
-		const double d = Deflection(c.pFEM, j, c.nCase);
+		const double d = CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.nCase);
 		if (d > dMax)
 			dMax = d;
 		if (j == nFirst || !c.pFem->IsRestraintJoint(j))

@@ -295,21 +295,9 @@ void CXLCheckListUsing::WriteFatigueCheck()
 			const double dEnd = pV ? std::min(pV->m_dCut[0], pV->m_dCut[1]) : kDefaultEndGap;
 			CHBracingGusset* pG = p.pBx->GetHBracingGusset();
 			const double dGusset = pG ? pG->m_dHeight - pG->m_dT : kDefaultGussetHeight - kDefaultGussetOffset;
+			// The report's fatigue chapter measures the same four details.
 			double y[4];
-			if (nType == 2)
-			{
-				y[0] = dYu - dTu;
-				y[1] = dYu - dTu;
-				y[2] = dYu - dTu - dHs;
-				y[3] = dYu;
-			}
-			else
-			{
-				y[0] = dYl + dTl;
-				y[1] = dYl + dTl + dEnd;
-				y[2] = dYu - dTu - dHs;
-				y[3] = dYl + dGusset;
-			}
+			CXLUsingCheck::GetFatigueDistances((int)nType, dYu, dYl, dTu, dTl, dHs, dEnd, dGusset, y);
 			for (int d = 0; d < 4; ++d)
 			{
 				dDB[d] = Range(y[d], dMDB, dIv);

@@ -50,8 +50,11 @@ public:
 	// and by place among the girder's cross-member positions from 1;
 	// false when the run was stopped before a member.
 	bool WalkCrossMembers(long nDetType, const std::function<void(CPlateBasicIndex*, long, long)>& visit);
-	// Heading lines and table head of a kind; an unknown kind writes nothing.
+	// Heading lines and table head of a kind of the sheet, the cross beams'
+	// kinds 1 to 5 and the bracings' 6 to 8; an unknown kind writes nothing.
 	void WriteKindHeading(long nKind);
+	// Those of kinds 1 to 5.
+	void WriteCrossBeamKindHeading(long nKind);
 	// The row block of one cross beam for kinds 1 to 5.
 	void WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx, CString strName);
 
@@ -113,6 +116,6 @@ public:
 	void WriteHBracingKind(long nKind);
 	// The line of bracing nBracing of girder nGirder, or nothing.
 	void WriteHBracingRow(long nKind, long nGirder, long nBracing);
-	// The heading lines and table head of kinds 6 to 8.
+	// Those of kinds 6 to 8.
 	void WriteBracingKindHeading(long nKind);
 };

@@ -311,25 +311,11 @@ void CXLDesignFloor::WriteCantileverTankLoad()
 	CCalcData* pCalc = GetCalcData();
 	if (pCalc == nullptr || rec::LengthTank(pCalc, s) < 0.0)
 		return;
-	WriteItemHeading("%s 탱 크 하 중");
-	PutText("· 탱크 총 중량 :", "C", "C", 0, 1, 0);
-	PutNumber(rec::TankWeight(pCalc), "H", "J", 0, 0, 6, 0, "TANKWEIGHT", 3);
-	PutText("kN", "K", "K", 0, 1, 0);
-	PutText("· 궤도 접지 길이 :", "N", "N", 0, 1, 0);
-	PutNumber(rec::TankLength(pCalc), "S", "U", 0, 0, 6, 0, "TANKEDIT1", 3);
-	PutText("m", "V", "V", 1, 0, 6);
+	WriteTankHeading("kN");
 	PutText("여기서, L =", "D", "D", 0, 1, 0);
 	PutText(FillFormula("=%s", {"LTank_X"}), "G", "I", 0, 0, 6, 0, "TANKL", 3);
 	PutText("m", "J", "J", 1, 1, 0);
-	PutText("Pr", "C", "D", 0, 0, 2);
-	PutText("=", "E", "E", 0, 0, 6);
-	PutText("W  /  2  /  L ( 탱크접지길이 )", "F", "F", 0, 1, 0);
-	PutText("=", "N", "N", 0, 0, 6);
-	PutText(FillFormula(R"~(=" "&ROUND(%s,3)&"  /  2  /  "&ROUND(%s,3))~", {"TANKWEIGHT", "TANKEDIT1"}), "O", "O", 1,
-	        1, 0);
-	PutText("=", "E", "E", 0, 0, 6);
-	PutText(FillFormula("=%s/2.0/%s", {"TANKWEIGHT", "TANKEDIT1"}), "F", "H", 0, 0, 6, 0, "TANKPR", 3);
-	PutText("kN/m", "I", "I", 1, 1, 0);
+	WriteTankPr("W  /  2  /  L ( 탱크접지길이 )");
 	PutText("충격계수 i = 0.15 ( 충격계수는  활하중의 15%를 고려한다.)", "C", "C", 1, 1, 0);
 	WriteSymbol("Ml+i");
 	PutText("=", "E", "E", 0, 0, 6);
@@ -434,15 +420,7 @@ void CXLDesignFloor::WriteCantileverCentrifugalLoad()
 	// The Pcf texts are made once CF is registered, since they name it.
 	auto block = [&](const char* szVelocity, const CString& sfx, const char* szPcfWords,
 	                 const std::function<CString()>& pcfDisplay, const std::function<CString()>& pcf) {
-		WriteSymbol("CF");
-		PutText("=", "E", "E", 0, 0, 6);
-		PutText("0.79  ×  (  V² /  R  ) (%)", "F", "F", 1, 1, 0);
-		PutText("=", "E", "E", 0, 0, 6);
-		PutText(FillFormula(R"~(=" 0.79 ×  (  "&ROUND(%s,3)&"²  /  "&ROUND(%s, 3)&"  ) (%%) ")~", {szVelocity, "R"}),
-		        "F", "F", 1, 1, 0);
-		PutText("=", "E", "E", 0, 0, 6);
-		PutText(FillFormula("=0.79*%s^2/%s", {szVelocity, "R"}), "F", "H", 0, 0, 6, 0, "CF" + sfx, 3);
-		PutText("(%)", "I", "I", 1, 0, 6);
+		WriteCentrifugalCoefficient(szVelocity, "CF" + sfx);
 		WriteSymbol("Pcf");
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText(szPcfWords, "F", "F", 1, 1, 0);

@@ -212,29 +212,54 @@ void CXLDesignFloor::WriteCenterLiveLoad()
 	WriteCenterWheelMoment("PR", "IMPACT", "ML", "LIVELOAD");
 }
 
-void CXLDesignFloor::WriteCenterTankLoad()
+void CXLDesignFloor::WriteTankHeading(const char* szWeightUnit)
 {
 	namespace rec = deck_record;
 	CCalcData* pCalc = GetCalcData();
-	if (pCalc == nullptr || rec::Span(pCalc, 2) < 0.0)
-		return;
 	WriteItemHeading("%s 탱 크 하 중");
 	PutText("· 탱크 총 중량 :", "C", "C", 0, 1, 0);
 	PutNumber(rec::TankWeight(pCalc), "H", "J", 0, 0, 6, 0, "TANKWEIGHT", 3);
-	PutText("tonf", "K", "K", 0, 1, 0);
+	PutText(szWeightUnit, "K", "K", 0, 1, 0);
 	PutText("· 궤도 접지 길이 :", "N", "N", 0, 1, 0);
 	PutNumber(rec::TankLength(pCalc), "S", "U", 0, 0, 6, 0, "TANKEDIT1", 3);
 	PutText("m", "V", "V", 1, 0, 6);
+}
 
+void CXLDesignFloor::WriteTankPr(const char* szWords)
+{
 	PutText("Pr", "C", "D", 0, 0, 2);
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText("W  /  2  /  L ( 궤도 접지 길이 )", "F", "F", 0, 1, 0);
+	PutText(szWords, "F", "F", 0, 1, 0);
 	PutText("=", "N", "N", 0, 0, 6);
 	PutText(FillFormula(R"~(=" "&ROUND(%s,3)&"  /  2  /  "&ROUND(%s,3))~", {"TANKWEIGHT", "TANKEDIT1"}), "O", "O", 1,
 	        1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(FillFormula("=%s/2.0/%s", {"TANKWEIGHT", "TANKEDIT1"}), "F", "H", 0, 0, 6, 0, "TANKPR", 3);
 	PutText("kN/m", "I", "I", 1, 1, 0);
+}
+
+void CXLDesignFloor::WriteCentrifugalCoefficient(const char* szSpeed, const CString& strCf)
+{
+	WriteSymbol("CF");
+	PutText("=", "E", "E", 0, 0, 6);
+	PutText("0.79  ×  (  V² /  R  ) (%)", "F", "F", 1, 1, 0);
+	PutText("=", "E", "E", 0, 0, 6);
+	PutText(FillFormula(R"~(=" 0.79 ×  (  "&ROUND(%s,3)&"²  /  "&ROUND(%s, 3)&"  ) (%%) ")~", {szSpeed, "R"}), "F", "F",
+	        1, 1, 0);
+	PutText("=", "E", "E", 0, 0, 6);
+	PutText(FillFormula("=0.79*%s^2/%s", {szSpeed, "R"}), "F", "H", 0, 0, 6, 0, strCf, 3);
+	PutText("(%)", "I", "I", 1, 0, 6);
+}
+
+void CXLDesignFloor::WriteCenterTankLoad()
+{
+	namespace rec = deck_record;
+	CCalcData* pCalc = GetCalcData();
+	if (pCalc == nullptr || rec::Span(pCalc, 2) < 0.0)
+		return;
+	WriteTankHeading("tonf");
+
+	WriteTankPr("W  /  2  /  L ( 궤도 접지 길이 )");
 	PutText("충격계수  i = ", "D", "D", 0, 1, 0);
 	PutNumber(0.15, "H", "J", 1, 0, 6, 0, "TANK_IMPACT", 3);
 
@@ -319,15 +344,7 @@ void CXLDesignFloor::WriteCenterCentrifugalLoad()
 		const CentrifugalBlock& k = blocks[b];
 		if (k.szHeading)
 			PutText(k.szHeading, "C", "C", 1, 1, 0);
-		WriteSymbol("CF");
-		PutText("=", "E", "E", 0, 0, 6);
-		PutText("0.79  ×  (  V² /  R  ) (%)", "F", "F", 1, 1, 0);
-		PutText("=", "E", "E", 0, 0, 6);
-		PutText(FillFormula(R"~(=" 0.79 ×  (  "&ROUND(%s,3)&"²  /  "&ROUND(%s, 3)&"  ) (%%) ")~", {k.szSpeed, "R"}),
-		        "F", "F", 1, 1, 0);
-		PutText("=", "E", "E", 0, 0, 6);
-		PutText(FillFormula("=0.79*%s^2/%s", {k.szSpeed, "R"}), "F", "H", 0, 0, 6, 0, k.szCf, 3);
-		PutText("(%)", "I", "I", 1, 0, 6);
+		WriteCentrifugalCoefficient(k.szSpeed, k.szCf);
 		if (k.bWidthRows)
 		{
 			PutText("E", "C", "D", 0, 0, 2);

@@ -264,6 +264,13 @@ protected:
 	// continuous over more than two girders.
 	void WriteCenterWheelMoment(const char* szPr, const char* szImpact, const char* szSimple, const char* szFinal);
 	void WriteCenterCentrifugalLoad();
+	// Shared with the cantilever sheets: the tank item's heading with the
+	// tank's weight (shown in szWeightUnit) and track contact length; the
+	// wheel pressure "TANKPR" = W / 2 / L, its rule in szWords; the
+	// centrifugal coefficient strCf = 0.79 × V² / R at the speed szSpeed.
+	void WriteTankHeading(const char* szWeightUnit);
+	void WriteTankPr(const char* szWords);
+	void WriteCentrifugalCoefficient(const char* szSpeed, const CString& strCf);
 	// "COMPOSEMU1" … "COMPOSEMU3" and "MAXMOMENT"; sets m_nCenterMomentFlag.
 	void WriteCenterLoadCombination();
 	// The key of the design moment the section design reads: "MAXMOMENT",

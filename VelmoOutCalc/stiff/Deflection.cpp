@@ -38,15 +38,14 @@ CString Fmt(const char* szFormat, double v)
 	s.Format(szFormat, v);
 	return s;
 }
+}  // namespace deflection_sheet
 
-// The downward deflection (mm) of a joint for a load case.
-double JointDeflection(CFEMManage* pFEM, long nJoint, long nCase)
+double CXLUsingCheck::GetJointDeflection(CFEMManage* pFEM, long nJoint, long nCase)
 {
 	const CJoint* pJ = pFEM->GetJoint((WORD)nJoint);
 	const CResultForce* r = pJ ? pJ->GetResultForce(nCase) : nullptr;
 	return r ? -1000.0 * r->m_vDisp.z : 0.0;
 }
-}  // namespace deflection_sheet
 
 double CXLUsingCheck::GetAllowDeflection(double dSpan, CString& strRule, CString& strValue)
 {
@@ -133,7 +132,7 @@ void CXLUsingCheck::WriteDeflection()
 			strNo.Format("%ld", j + 1);
 			pXL->SetXL(b, nCol, strNo, 0);
 			pXL->SetNumberFormat(b, nCol, b, nCol, "0");
-			const double d = fem.IsRestraintJoint(j) ? 0.0 : JointDeflection(pFEM, j, nCase);
+			const double d = fem.IsRestraintJoint(j) ? 0.0 : GetJointDeflection(pFEM, j, nCase);
 			pXL->SetXL(b + 1, nCol, Fmt("'%.3f", d), 0);
 		}
 		pXL->CellOutLineAll(CXLControl::GetCellStr(o + 2, 0), CXLControl::GetCellStr(b + 1, kLastCol), 1, 1, 2);
@@ -159,7 +158,7 @@ void CXLUsingCheck::WriteDeflection()
 		for (long j = nFirst; j <= nLast; ++j)
 		{
 			const BOOL bSupport = fem.IsRestraintJoint(j);
-			dMax = std::max(dMax, JointDeflection(pFEM, j, nCase));
+			dMax = std::max(dMax, GetJointDeflection(pFEM, j, nCase));
 			if (!bSupport || j == nFirst)
 				continue;
 			const double dSpan =

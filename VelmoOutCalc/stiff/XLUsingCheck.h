@@ -11,6 +11,7 @@ class CXLControl;
 class CVelmoOutCalcStd;
 class CFemModelingCalc;
 class CFemStressCalc;
+class CFEMManage;
 
 class CXLUsingCheck : public CVelmoOutCalcXL
 {
@@ -52,6 +53,9 @@ public:
 	// The drawing scale of the deflected girder: 480 / bridge length (mm),
 	// at most 0.008.
 	static double GetDrawingScale(double dBridgeLength);
+	// The downward deflection (mm) of joint nJoint for load case nCase: the
+	// model holds metres, negative downward; 0 without a result.
+	static double GetJointDeflection(CFEMManage* pFEM, long nJoint, long nCase);
 
 	// "D" when the round radius of the cross beams' lower bracket plate is
 	// 50 mm or more, else "E".

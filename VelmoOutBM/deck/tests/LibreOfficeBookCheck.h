@@ -4,13 +4,12 @@
 #pragma once
 
 #include <Tabwerk/XLBook.h>
+#include <testsupport/LibreOfficeRecalc.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,24 +23,6 @@ inline std::vector<std::string> SheetNames(const CXLBook& book)
 	return names;
 }
 
-// LibreOffice opens the book with a private profile that recalculates
-// .xlsx files on load, and saves it again into dir/out.
-inline bool Recalculate(const std::filesystem::path& dir, const std::filesystem::path& file)
-{
-	const auto profile = dir / "profile";
-	std::filesystem::create_directories(profile / "user");
-	std::ofstream(profile / "user" / "registrymodifications.xcu")
-		<< "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-		   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-		   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-		   "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
-		   "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
-	const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
-	                        profile.string() + " --headless --norestore --nolockcheck --convert-to xlsx --outdir out '" +
-	                        file.string() + "' >/dev/null 2>&1";
-	return std::system(cmd.c_str()) == 0;
-}
-
 // Copies the saved book into sub, lets LibreOffice compute it there and
 // checks every formula cell of ours (over a hundred of them) against it.
 inline void ExpectLibreOfficeAgrees(const CXLBook& ours, const std::filesystem::path& saved,
@@ -49,7 +30,8 @@ inline void ExpectLibreOfficeAgrees(const CXLBook& ours, const std::filesystem::
 {
 	std::filesystem::create_directories(sub);
 	std::filesystem::copy_file(saved, sub / saved.filename());
-	ASSERT_TRUE(Recalculate(sub, sub / saved.filename())) << "LibreOffice (soffice) did not run";
+	ASSERT_TRUE(velmo_test::RecalculateWithLibreOffice(sub, sub / saved.filename()))
+		<< "LibreOffice (soffice) did not run";
 	CXLBook theirs;
 	theirs.LoadXlsx((sub / "out" / saved.filename()).string());
 	ASSERT_EQ(SheetNames(ours), SheetNames(theirs));

@@ -5,6 +5,7 @@
 // with those LibreOffice computes.
 
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "testsupport/LibreOfficeRecalc.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,23 +19,8 @@ namespace checklist_book
 {
 namespace fs = std::filesystem;
 
-// LibreOffice opens the book with a private profile that recalculates every
-// .xlsx on load and saves it again into dir/out.
-inline bool RecalculateWithLibreOffice(const fs::path& dir, const fs::path& file)
-{
-	const fs::path profile = dir / "profile";
-	fs::create_directories(profile / "user");
-	std::ofstream(profile / "user" / "registrymodifications.xcu")
-	    << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-	       "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-	       "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-	       "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
-	       "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
-	const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
-	                        profile.string() + " --headless --norestore --nolockcheck --convert-to xlsx --outdir out '" +
-	                        file.string() + "' >/dev/null 2>&1";
-	return std::system(cmd.c_str()) == 0;
-}
+// LibreOffice recalculates the book and saves it again into dir/out.
+using velmo_test::RecalculateWithLibreOffice;
 
 // The value each formula cell of a saved book holds as written, by sheet
 // name and address: what the book shows before anything recalculates it.

@@ -4,6 +4,7 @@
 // the values our workbook computed.
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 #include "VelmoOutCalc/deck/tests/CantileverBars.h"
+#include "VelmoOutCalc/deck/tests/DeckSheetCheck.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -38,20 +39,7 @@ namespace deck_cantilever
 
 namespace fs = std::filesystem;
 
-// A run's posts are not looked at here.
-struct CQuietOwner : public IThreadWorkOwner
-{
-	void PostThreadMessage(UINT, WPARAM, LPARAM) override {}
-	void PostThreadText(UINT, WPARAM, const CString&) override {}
-};
-
-std::string ColumnName(int c)
-{
-	std::string s;
-	for (++c; c > 0; c = (c - 1) / 26)
-		s.insert(s.begin(), char('A' + (c - 1) % 26));
-	return s;
-}
+namespace check = deck_sheet_check;
 
 TEST(CantileverReport, ASpreadsheetRecalculatesBothCantileverSheetsToOurValues)
 {
@@ -73,17 +61,7 @@ TEST(CantileverReport, ASpreadsheetRecalculatesBothCantileverSheetsToOurValues)
 
 	const velmo_test::ScratchDir scratch("deck-cantilever-report");
 	const fs::path path = scratch.Path() / "deck.xlsx";
-	CVelmoOutExcel* pDriver = report.GetVelmoOutExcel();
-	CDWordArray arr;
-	arr.Add(1);
-	pDriver->m_bSplitBooks = 0;
-	pDriver->m_strBookFile[0] = path.c_str();
-	pDriver->SetRunChoice(0, arr, 0);
-	pDriver->Abort(FALSE);
-	CQuietOwner owner;
-	ASSERT_TRUE(pDriver->Begin(&owner, WM_REPORT_PROGRESS));
-	pDriver->WaitForWork();
-	ASSERT_EQ(pDriver->GetResult(), 0u);
+	ASSERT_NO_FATAL_FAILURE(check::RunReportPartOne(report, path));
 
 	const std::vector<std::string> names = report_test::SheetNames(path);
 	const std::vector<std::string> sheets = {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부"};
@@ -101,38 +79,11 @@ TEST(CantileverReport, ASpreadsheetRecalculatesBothCantileverSheetsToOurValues)
 	for (const std::string& s : sheets)
 	{
 		SCOPED_TRACE(s);
-		const int nSheet = pBook->FindSheet(s);
-		ASSERT_GE(nSheet, 0);
-		const auto theirs = report_test::ReadCsv(scratch.Path() / "out" / ("deck-" + s + ".csv"));
-		ASSERT_FALSE(theirs.empty()) << log;
-		int nLastRow = 0, nLastCol = 0;
-		pBook->GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
-		long nFormulas = 0, nChecked = 0;
-		for (int r = 0; r <= nLastRow; ++r)
-			for (int c = 0; c <= nLastCol; ++c)
-			{
-				const CXLCellData* pCell = pBook->GetSheet(nSheet).FindCell(r, c);
-				if (pCell == nullptr || !pCell->m_pFormula)
-					continue;
-				++nFormulas;
-				const std::string where = ColumnName(c) + std::to_string(r + 1);
-				const CXLValue v = pBook->GetValue(nSheet, r, c);
-				const std::string other =
-				    (size_t)r < theirs.size() && (size_t)c < theirs[r].size() ? theirs[r][c] : std::string();
-				EXPECT_FALSE(v.IsError()) << where << " " << pBook->GetFormulaText(nSheet, r, c);
-				if (v.IsNumber())
-				{
-					const double d = std::atof(other.c_str());
-					EXPECT_NEAR(d, v.m_dNumber, 1e-9 * std::max(1.0, std::fabs(v.m_dNumber)))
-					    << where << " " << pBook->GetFormulaText(nSheet, r, c) << " theirs " << other;
-				}
-				else if (v.IsText())
-					EXPECT_EQ(other, v.m_strText) << where << " " << pBook->GetFormulaText(nSheet, r, c);
-				++nChecked;
-			}
+		check::SheetAgreement agree;
+		ASSERT_NO_FATAL_FAILURE(check::ExpectSheetAgrees(*pBook, scratch.Path(), "deck", s, log, agree));
 		// The load items, combinations, section design and serviceability.
-		EXPECT_GT(nFormulas, 100) << s;
-		EXPECT_EQ(nChecked, nFormulas);
+		EXPECT_GT(agree.nFormulas, 100) << s;
+		EXPECT_EQ(agree.nChecked, agree.nFormulas);
 	}
 	CXLControl::RemoveTmpFiles();
 }

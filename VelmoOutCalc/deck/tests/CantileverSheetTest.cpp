@@ -3,6 +3,7 @@
 // minimum thickness, the end design and, on a bridge that is not a plate-girder
 // bridge, the combinations repeated on the ultimate-check sheet.
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/deck/tests/DeckSheetCheck.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
@@ -34,6 +35,7 @@
 namespace deck_cantilever
 {
 namespace rec = deck_record;
+namespace check = deck_sheet_check;
 
 // Deck results chosen by the test: the dead-load groups, the walkway width,
 // the slab thickness of the strip and (when set) the barrier type.
@@ -141,51 +143,19 @@ public:
 		xl.Recalculate();
 	}
 
-	static void ParseCell(const std::string& ref, int& r, int& c)
-	{
-		size_t i = ref.rfind('!');
-		i = i == std::string::npos ? 0 : i + 1;
-		c = 0;
-		for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
-			c = c * 26 + (ref[i] - 'A' + 1);
-		r = std::atoi(ref.c_str() + i);
-	}
+	static void ParseCell(const std::string& ref, int& r, int& c) { check::ParseCell(ref, r, c); }
 	std::string Ref(const char* key) const { return std::string(pCell->GetCellRef(key)); }
 	bool Has(const char* key) const { return pCell->HasCellRef(key); }
-	CXLValue Value(const char* key)
-	{
-		int r = 0, c = 0;
-		ParseCell(Ref(key), r, c);
-		if (r < 1 || c < 1)
-			return CXLValue();
-		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r - 1, c - 1);
-	}
+	CXLValue Value(const char* key) { return check::ValueAt(xl, Ref(key)); }
 	double Num(const char* key)
 	{
 		const CXLValue v = Value(key);
 		EXPECT_TRUE(v.IsNumber()) << key << " at " << Ref(key) << " holds no number";
 		return v.m_dNumber;
 	}
-	std::string Formula(const char* key)
-	{
-		int r = 0, c = 0;
-		ParseCell(Ref(key), r, c);
-		return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, c - 1);
-	}
+	std::string Formula(const char* key) { return check::FormulaAt(xl, Ref(key)); }
 	std::string Shown(int r, int c) { return xl.GetBook()->GetDisplayText(xl.GetActiveSheetIndex(), r - 1, c - 1); }
-	// Every used cell's shown text of the active sheet, row by row.
-	std::vector<std::string> Texts()
-	{
-		std::vector<std::string> out;
-		const CXLSheet& sh = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
-		int nRow = -1, nCol = -1;
-		sh.GetUsedRange(nRow, nCol);
-		for (int r = 0; r <= nRow; ++r)
-			for (int c = 0; c <= nCol; ++c)
-				if (sh.FindCell(r, c))
-					out.push_back(xl.GetBook()->GetDisplayText(xl.GetActiveSheetIndex(), r, c));
-		return out;
-	}
+	std::vector<std::string> Texts() { return check::ShownTexts(xl); }
 	// A picture anchored at row r (from 0) of the active sheet.
 	bool HasPictureAt(int r)
 	{

@@ -3,6 +3,8 @@
 // and the design moment, the walkway case and, on a turnover-girder bridge,
 // the combination block on the ultimate-check sheet.
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/deck/tests/CantileverBars.h"
+#include "VelmoOutCalc/deck/tests/DeckSheetCheck.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -39,6 +41,7 @@
 namespace deck_center_span
 {
 namespace rec = deck_record;
+namespace check = deck_sheet_check;
 
 constexpr const char* kCenterSheet = "3.3 중앙지간부";
 constexpr const char* kUltimateSheet = "3.7 극한하중에 대한 단면검토";
@@ -173,37 +176,17 @@ protected:
 		pCell->SetXLNumber(&xl, dValue, &nRow, "AZ", "AZ", 0, 0, 9, 0, 0, szKey, 3);
 	}
 
-	static void ParseCell(const std::string& ref, int& r, int& c)
-	{
-		size_t i = ref.rfind('!');
-		i = i == std::string::npos ? 0 : i + 1;
-		c = 0;
-		for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
-			c = c * 26 + (ref[i] - 'A' + 1);
-		r = std::atoi(ref.c_str() + i);
-	}
+	static void ParseCell(const std::string& ref, int& r, int& c) { check::ParseCell(ref, r, c); }
 	std::string Ref(const char* key) const { return std::string(pCell->GetCellRef(key)); }
 	bool Has(const char* key) const { return pCell->HasCellRef(key); }
-	CXLValue Value(const char* key)
-	{
-		int r = 0, c = 0;
-		ParseCell(Ref(key), r, c);
-		if (r < 1 || c < 1)
-			return CXLValue();
-		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r - 1, c - 1);
-	}
+	CXLValue Value(const char* key) { return check::ValueAt(xl, Ref(key)); }
 	double Num(const char* key)
 	{
 		const CXLValue v = Value(key);
 		EXPECT_TRUE(v.IsNumber()) << key << " at " << Ref(key) << " holds no number";
 		return v.IsNumber() ? v.m_dNumber : std::nan("");
 	}
-	std::string Formula(const char* key)
-	{
-		int r = 0, c = 0;
-		ParseCell(Ref(key), r, c);
-		return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, c - 1);
-	}
+	std::string Formula(const char* key) { return check::FormulaAt(xl, Ref(key)); }
 	// The shown text and the formula of a cell of the active sheet (A1 style).
 	std::string At(const char* szCol, long nRow)
 	{
@@ -213,18 +196,7 @@ protected:
 	{
 		return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, c - 1);
 	}
-	std::vector<std::string> Texts()
-	{
-		std::vector<std::string> out;
-		const CXLSheet& sh = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
-		int nRow = -1, nCol = -1;
-		sh.GetUsedRange(nRow, nCol);
-		for (int r = 0; r <= nRow; ++r)
-			for (int c = 0; c <= nCol; ++c)
-				if (sh.FindCell(r, c))
-					out.push_back(xl.GetBook()->GetDisplayText(xl.GetActiveSheetIndex(), r, c));
-		return out;
-	}
+	std::vector<std::string> Texts() { return check::ShownTexts(xl); }
 	bool Shows(const std::string& text)
 	{
 		const std::vector<std::string> t = Texts();
@@ -658,13 +630,6 @@ TEST_F(CenterSpanTest, CombinationsChosenByTheLoadsWritten)
 
 // ---- what a person gets --------------------------------------------------------------
 
-// A run's posts are not looked at here.
-struct CQuietRun : public IThreadWorkOwner
-{
-	void PostThreadMessage(UINT, WPARAM, LPARAM) override {}
-	void PostThreadText(UINT, WPARAM, const CString&) override {}
-};
-
 // Report part 1 of the sample bridge by the report driver: the saved book's
 // centre span sheet recalculates in LibreOffice (headless) to the values our
 // workbook computed, and no formula of it shows an error.
@@ -682,35 +647,14 @@ TEST(CenterSpanReport, ASpreadsheetRecalculatesTheCentreSpanSheetToOurValues)
 	ASSERT_EQ(pGlobal->GetSlabCentDesignMethod(), 0);
 	// The bars of the three parts: H19 at 250 in two cycles, end zone at 125.
 	CCalcData* pCalc = dm.GetCalcData();
-	for (long n = 0; n < 3; ++n)
-	{
-		for (int i = 0; i < 6; ++i)
-			rec::BarText(pCalc, n, i) = "19";
-		rec::BarIndex(pCalc, n, rec::kMainGen1) = 2;
-		rec::MainSpacing(pCalc, n) = 250.0;
-		rec::EndMainSpacing(pCalc, n) = 125.0;
-		rec::DistSpacing(pCalc, n) = 250.0;
-		rec::EndDistSpacing(pCalc, n) = 125.0;
-		rec::DepthD(pCalc, n) = 200.0;
-		rec::AsMain(pCalc, n, 2) = 2292.0;
-	}
+	deck_cantilever_fixture::GiveDeckBars(pCalc, 3);
 	// The design span the deck design stores for the centre part.
 	rec::Span(pCalc, 2) = 2850.0;
 	CVelmoOutCalcStd report(&dm, nullptr, nullptr);
 
 	const velmo_test::ScratchDir scratch("deck-center-report");
 	const fs::path path = scratch.Path() / "deck.xlsx";
-	CVelmoOutExcel* pDriver = report.GetVelmoOutExcel();
-	CDWordArray arr;
-	arr.Add(1);
-	pDriver->m_bSplitBooks = 0;
-	pDriver->m_strBookFile[0] = path.c_str();
-	pDriver->SetRunChoice(0, arr, 0);
-	pDriver->Abort(FALSE);
-	CQuietRun owner;
-	ASSERT_TRUE(pDriver->Begin(&owner, WM_REPORT_PROGRESS));
-	pDriver->WaitForWork();
-	ASSERT_EQ(pDriver->GetResult(), 0u);
+	ASSERT_NO_FATAL_FAILURE(check::RunReportPartOne(report, path));
 
 	const std::vector<std::string> names = report_test::SheetNames(path);
 	const std::string strSheet = kCenterSheet;
@@ -722,33 +666,10 @@ TEST(CenterSpanReport, ASpreadsheetRecalculatesTheCentreSpanSheetToOurValues)
 	int status = 0;
 	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "deck.xlsx", &status);
 	ASSERT_EQ(status, 0) << log;
-	const int nSheet = pBook->FindSheet(strSheet);
-	ASSERT_GE(nSheet, 0);
-	const auto theirs = report_test::ReadCsv(scratch.Path() / "out" / ("deck-" + strSheet + ".csv"));
-	ASSERT_FALSE(theirs.empty()) << log;
-	int nLastRow = 0, nLastCol = 0;
-	pBook->GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
-	long nFormulas = 0;
-	for (int r = 0; r <= nLastRow; ++r)
-		for (int c = 0; c <= nLastCol; ++c)
-		{
-			const CXLCellData* pData = pBook->GetSheet(nSheet).FindCell(r, c);
-			if (pData == nullptr || !pData->m_pFormula)
-				continue;
-			++nFormulas;
-			const std::string where = std::to_string(c + 1) + ":" + std::to_string(r + 1);
-			const CXLValue v = pBook->GetValue(nSheet, r, c);
-			const std::string other =
-			    (size_t)r < theirs.size() && (size_t)c < theirs[r].size() ? theirs[r][c] : std::string();
-			EXPECT_FALSE(v.IsError()) << where << " " << pBook->GetFormulaText(nSheet, r, c);
-			if (v.IsNumber())
-				EXPECT_NEAR(std::atof(other.c_str()), v.m_dNumber, 1e-9 * std::max(1.0, std::fabs(v.m_dNumber)))
-				    << where << " " << pBook->GetFormulaText(nSheet, r, c) << " theirs " << other;
-			else if (v.IsText())
-				EXPECT_EQ(other, v.m_strText) << where << " " << pBook->GetFormulaText(nSheet, r, c);
-		}
+	check::SheetAgreement agree;
+	ASSERT_NO_FATAL_FAILURE(check::ExpectSheetAgrees(*pBook, scratch.Path(), "deck", strSheet, log, agree));
 	// The load items, the combination, the section design and serviceability.
-	EXPECT_GT(nFormulas, 80);
+	EXPECT_GT(agree.nFormulas, 80);
 	CXLControl::RemoveTmpFiles();
 }
 

@@ -4,6 +4,7 @@
 // below them, and the section check under ultimate loads with its references
 // to the cantilever and loss sheets.
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/deck/tests/DeckSheetCheck.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
@@ -40,6 +41,7 @@ namespace deck_prestress
 namespace
 {
 namespace rec = deck_record;
+namespace check = deck_sheet_check;
 
 const char* const kLoss = "3.4 프리스트레스의 손실";
 const char* const kUltimate = "3.7 극한하중에 대한 단면검토";
@@ -455,14 +457,6 @@ TEST_F(UltimateSheet, UnwrittenBlocksLeaveTheSheetAsItIs)
 		EXPECT_EQ(Formula(kUltimate, r, kColQ).rfind("=F", 0), std::string::npos) << r;
 }
 
-std::string ColumnName(int c)
-{
-	std::string s;
-	for (++c; c > 0; c = (c - 1) / 26)
-		s.insert(s.begin(), char('A' + (c - 1) % 26));
-	return s;
-}
-
 // The whole prestressed set saved as .xlsx: a real spreadsheet (LibreOffice,
 // headless) recalculates every formula of these sheets, the slip lengths and
 // the cross-sheet references included, to the values our book computed, and
@@ -509,32 +503,9 @@ TEST_F(UltimateSheet, ASpreadsheetRecalculatesThePrestressedSheetsToOurValues)
 	for (const std::string& s : sheets)
 	{
 		SCOPED_TRACE(s);
-		const int nSheet = pBook->FindSheet(s);
-		ASSERT_GE(nSheet, 0);
-		const auto theirs = report_test::ReadCsv(scratch.Path() / "out" / ("deck-" + s + ".csv"));
-		ASSERT_FALSE(theirs.empty()) << log;
-		int nLastRow = 0, nLastCol = 0;
-		pBook->GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
-		long nFormulas = 0;
-		for (int r = 0; r <= nLastRow; ++r)
-			for (int c = 0; c <= nLastCol; ++c)
-			{
-				const CXLCellData* pCell = pBook->GetSheet(nSheet).FindCell(r, c);
-				if (pCell == nullptr || !pCell->m_pFormula)
-					continue;
-				++nFormulas;
-				const std::string where = ColumnName(c) + std::to_string(r + 1);
-				const CXLValue v = pBook->GetValue(nSheet, r, c);
-				const std::string other =
-				    (size_t)r < theirs.size() && (size_t)c < theirs[r].size() ? theirs[r][c] : std::string();
-				EXPECT_FALSE(v.IsError()) << where << " " << pBook->GetFormulaText(nSheet, r, c);
-				if (v.IsNumber())
-					EXPECT_NEAR(std::atof(other.c_str()), v.m_dNumber, 1e-9 * std::max(1.0, std::fabs(v.m_dNumber)))
-					    << where << " " << pBook->GetFormulaText(nSheet, r, c) << " theirs " << other;
-				else if (v.IsText())
-					EXPECT_EQ(other, v.m_strText) << where << " " << pBook->GetFormulaText(nSheet, r, c);
-			}
-		EXPECT_GT(nFormulas, 5);
+		check::SheetAgreement agree;
+		ASSERT_NO_FATAL_FAILURE(check::ExpectSheetAgrees(*pBook, scratch.Path(), "deck", s, log, agree));
+		EXPECT_GT(agree.nFormulas, 5);
 	}
 	CXLControl::RemoveTmpFiles();
 }
