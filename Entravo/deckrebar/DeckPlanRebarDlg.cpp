@@ -64,11 +64,11 @@ CDeckPlanRebarDlg::CDeckPlanRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPare
 	     {IDC_EDIT_TRIM, "EDITTEXT", "", 272, 114, 40, 13, WS_TABSTOP},
 	     {IDC_STATIC_PERCENT, "LTEXT", "%", 316, 116, 12, 10, 0},
 	     {IDC_GROUP_DETAIL, "GROUPBOX", "상세도 위치 (직경mm)", 0, 114, 190, 70, 0},
-	     {IDC_RADIO_CB, "AUTORADIOBUTTON", "가로보", 6, 126, 60, 12, WS_GROUP | WS_TABSTOP | BS_PUSHLIKE},
-	     {IDC_RADIO_ST, "AUTORADIOBUTTON", "세로보", 6, 126, 60, 12, BS_PUSHLIKE},
-	     {IDC_RADIO_OUTBK, "AUTORADIOBUTTON", "외측가로보", 6, 126, 60, 12, BS_PUSHLIKE},
-	     {IDC_RADIO_DAN, "AUTORADIOBUTTON", "단부", 6, 142, 60, 12, BS_PUSHLIKE},
-	     {IDC_RADIO_CANT, "AUTORADIOBUTTON", "캔틸레버", 6, 158, 60, 12, BS_PUSHLIKE},
+	     {IDC_RADIO_CB, "AUTORADIOBUTTON", "가로보", 6, 126, 60, 12, WS_GROUP | WS_TABSTOP},
+	     {IDC_RADIO_ST, "AUTORADIOBUTTON", "세로보", 6, 126, 60, 12, 0},
+	     {IDC_RADIO_OUTBK, "AUTORADIOBUTTON", "외측가로보", 6, 126, 60, 12, 0},
+	     {IDC_RADIO_DAN, "AUTORADIOBUTTON", "단부", 6, 142, 60, 12, 0},
+	     {IDC_RADIO_CANT, "AUTORADIOBUTTON", "캔틸레버", 6, 158, 60, 12, 0},
 	     {IDC_EDIT_CB, "EDITTEXT", "", 72, 126, 50, 12, WS_TABSTOP},
 	     {IDC_EDIT_ST, "EDITTEXT", "", 72, 126, 50, 12, WS_TABSTOP},
 	     {IDC_EDIT_OUTBK, "EDITTEXT", "", 72, 126, 50, 12, WS_TABSTOP},
@@ -333,8 +333,9 @@ void CDeckPlanRebarDlg::OnCellChangedData(int nRow, int nCol)
 		return;
 	const double dOld = std::atof(m_Grid.GetLastChangeData());
 	const double dNew = std::atof(m_Grid.GetTextMatrix(nRow, nCol));
-	std::vector<double> zones(pDeck->m_arrLengthPlanCut.GetData(),
-	                          pDeck->m_arrLengthPlanCut.GetData() + pDeck->m_arrLengthPlanCut.GetSize());
+	std::vector<double> zones;
+	for (INT_PTR i = 0; i < pDeck->m_arrLengthPlanCut.GetSize(); ++i)
+		zones.push_back(pDeck->m_arrLengthPlanCut[i]);
 	if (dNew < 0.0 || !MoveZoneDifference(zones, static_cast<size_t>(nCol - 1), dOld, dNew))
 	{
 		// A negative zone length is refused: the cell shows the stored value.
@@ -432,7 +433,7 @@ bool CDeckPlanRebarDlg::GetTurnBase(CDPoint& S, CDPoint& E) const
 		return false;
 	S = pLine->GetXyLine(pGir->GetSSS(OFF_STT_SLAB));
 	E = pLine->GetXyLine(pGir->GetSSS(OFF_END_SLAB));
-	return ~(E - S) > 0.0;
+	return (E - S).GetLength() > 0.0;
 }
 
 CDPoint CDeckPlanRebarDlg::ModelToDrawing(const CDPoint& p) const
@@ -530,7 +531,7 @@ bool RemoveNear(CVectorArray& arr, const CDPoint& p, double dDia)
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
 	{
 		const CVector v = arr.GetAt(i);
-		if (~(CDPoint(v.x, v.y) - p) < dDia / 2.0)
+		if ((CDPoint(v.x, v.y) - p).GetLength() < dDia / 2.0)
 		{
 			arr.RemoveAt(i);
 			return true;

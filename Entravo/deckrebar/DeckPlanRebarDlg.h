@@ -18,6 +18,8 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 
+#include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DPointArray.h>
 #include <XvControlBar/XvControls.h>
 #include <XvGrid/GridCtrlMng.h>
 

@@ -5,6 +5,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -77,6 +78,9 @@ struct PlanProject
 		EntravoApp();
 		velmo_test::MakeSampleGirderBridge(data, dSkew);
 		velmo_test::GivePlates(data);
+		// A haunched slab: the cross beams take detail circles.
+		if (Bridge()->m_dSlab[3] == 0.0)
+			Bridge()->m_dSlab[3] = 50.0;
 		dom.SetDrawArea(CDRect(0, 0, 800, 600));
 		view.resize(800, 400);
 		Step()->SetView(&view, &dom);
@@ -194,11 +198,7 @@ TEST(DeckPlanRebarStep, DoubleClickPlacesAndRemovesCircles)
 
 	// Cross beams: the same cross beam twice adds, then removes its entry.
 	CPlateGirderApp* pGir = p.Bridge()->GetGirder(1);
-	CPlateBasicIndex* pBx = nullptr;
-	for (long c = 1; pBx == nullptr && c < pGir->GetCrossBeamsu(); ++c)
-		if (CPlateBasicIndex* b = pGir->GetBxByCrossNo(c))
-			if (b->GetSection() != nullptr && b->GetSection()->GetCrossBeam() != nullptr)
-				pBx = b;
+	CPlateBasicIndex* pBx = pGir->GetBxCrossBeamHasHunch();
 	ASSERT_NE(pBx, nullptr);
 	const CDPoint centre = s->FindXyPosByIndexCB(1, pBx->GetNumberCrossBeam());
 	EXPECT_NE(centre, CDPoint(0.0, 0.0));
@@ -258,7 +258,7 @@ TEST(DeckPlanRebarStep, RatioEditKeepsCirclesDefaultsClearThem)
 }
 
 // Counts the entities of the drawing and its children.
-size_t CountEntities(CDavaro& dom) { return static_cast<size_t>(dom.GetEttCount()); }
+size_t CountEntities(CDavaro* pDom) { return static_cast<size_t>(pDom->GetEttCount()); }
 
 TEST(DeckPlanRebarStep, DetailTabDrawsTheBarsCutAtTheBreakLines)
 {
@@ -267,10 +267,10 @@ TEST(DeckPlanRebarStep, DetailTabDrawsTheBarsCutAtTheBreakLines)
 	CDeckPlanRebarDlg* s = p.Step();
 	s->SetCurTabNumber(0);
 	s->DrawInputDavaroView(TRUE);
-	const size_t nOutline = CountEntities(p.dom);
+	const size_t nOutline = CountEntities(s->GetDavaro());
 	s->SetCurTabNumber(1);
 	s->DrawInputDavaroView(TRUE);
-	EXPECT_GT(CountEntities(p.dom), nOutline);
+	EXPECT_GT(CountEntities(s->GetDavaro()), nOutline);
 }
 
 TEST(DeckPlanRebarStep, ClientPointGoesThroughTheViewTransform)
@@ -286,7 +286,7 @@ TEST(DeckPlanRebarStep, ClientPointGoesThroughTheViewTransform)
 	ASSERT_EQ(p.Deck()->m_arrMarkPosSangseDanbu.GetSize(), 1);
 	const CVector v = p.Deck()->m_arrMarkPosSangseDanbu[0];
 	// Within a few pixels of the model point.
-	EXPECT_LT(~(CDPoint(v.x, v.y) - m), 2000.0);
+	EXPECT_LT((CDPoint(v.x, v.y) - m).GetLength(), 2000.0);
 	EXPECT_EQ(v.z, -1.0);
 }
 }  // namespace deck_plan_rebar
