@@ -9,7 +9,9 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
@@ -81,6 +83,13 @@ struct PlanProject
 		// A haunched slab: the cross beams take detail circles.
 		if (Bridge()->m_dSlab[3] == 0.0)
 			Bridge()->m_dSlab[3] = 50.0;
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		{
+			CPlateBxFinder f(Bridge()->GetGirder(g));
+			for (CPlateBasicIndex* pBx = f.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = f.GetBxNext())
+				if (pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr)
+					pBx->GetSection()->GetCrossBeam()->m_LH = 0.0;
+		}
 		dom.SetDrawArea(CDRect(0, 0, 800, 600));
 		view.resize(800, 400);
 		Step()->SetView(&view, &dom);
