@@ -75,10 +75,15 @@ TEST(DeckPlanRebarZones, EditMovesTheDifferenceIntoTheNeighbour)
 // The sample 3-span 4-girder bridge with the step shown in a real view.
 struct PlanProject
 {
-	explicit PlanProject(double dSkew = 90.0)
+	explicit PlanProject(bool bTU = false)
 	{
 		EntravoApp();
-		velmo_test::MakeSampleGirderBridge(data, dSkew);
+		// The fixture's own bridge has turnover girders; the sample plate
+		// girder bridge is built on it.
+		if (bTU)
+			velmo_test::BuildBridge(data);
+		else
+			velmo_test::MakeSampleGirderBridge(data, 90.0);
 		velmo_test::GivePlates(data);
 		// A haunched slab: the cross beams take detail circles.
 		if (Bridge()->m_dSlab[3] == 0.0)
@@ -150,6 +155,19 @@ TEST(DeckPlanRebarStep, FirstVisitFillsRatioZonesAndDiameters)
 	EXPECT_EQ(g.GetTextMatrix(2, 2), CString("Trim"));
 	EXPECT_EQ(s->GetTabTitle(0), CString("간략보기"));
 	EXPECT_EQ(s->GetTabTitle(1), CString("상세보기"));
+}
+
+TEST(DeckPlanRebarStep, SlabEndRadioFollowsTheGirderKind)
+{
+	for (bool bTU : {false, true})
+	{
+		PlanProject p(bTU);
+		ASSERT_EQ(p.Bridge()->IsTUGir(), bTU);
+		p.frame.Show(30066);
+		CWnd* pDan = p.Step()->GetDlgItem(CDeckPlanRebarDlg::IDC_RADIO_DAN);
+		ASSERT_NE(pDan, nullptr);
+		EXPECT_EQ(pDan->IsWindowEnabled() != FALSE, !bTU);
+	}
 }
 
 TEST(DeckPlanRebarStep, GridEditMovesIntoTheNextZone)

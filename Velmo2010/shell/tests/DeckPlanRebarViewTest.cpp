@@ -1,0 +1,160 @@
+// The whole-deck rebar plan step in the main window: a double-click in the
+// drawing view plays the click feedback and then places one detail circle;
+// the detail tab draws inside the circles; the step's controls fit the
+// input pane.
+#include "ShellShotFixture.h"
+
+#include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/VelmoApp.h"
+#include "Velmo2010/shell/VelmoDoc.h"
+#include "Velmo2010/shell/VelmoView.h"
+
+#include "Entravo/deckrebar/DeckPlanRebarDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Trasso/LineInfo.h>
+#include <Xtreme/DockingPane.h>
+#include <mfcwnd/AfxMsg.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+namespace deck_plan_rebar_view
+{
+class DeckPlanRebarViewTest : public ShellShotFixture
+{
+protected:
+	// A new project walked through its cross section and spans, then the
+	// whole-deck plan step.
+	CDeckPlanRebarDlg* OpenPlanStep()
+	{
+		m_pFrame->OnCmdMsg(ID_NEW_PROJECT, nullptr);
+		SettleShot();
+		CVelmoDoc* pDoc = m_pApp->GetDocument();
+		if (pDoc == nullptr)
+			return nullptr;
+		for (UINT nStep : {30003u, 30004u, 30066u})
+		{
+			m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, nStep, 1);
+			SettleShot();
+		}
+		m_pStd = pDoc->m_pGeneralBaseStd;
+		m_pData = pDoc->m_pDataManage;
+		return dynamic_cast<CDeckPlanRebarDlg*>(m_pStd->GetCurruntDlg());
+	}
+	CDPoint At(double dSta, double dDis)
+	{
+		return m_pData->GetBridge()->GetGirder(-1)->GetLine()->GetXyLineDis(dSta, dDis);
+	}
+	double Sss(SLABGIRDERSHOE n) { return m_pData->GetBridge()->GetGirder(-1)->GetSSS(n); }
+	CGeneralBaseStd* m_pStd = nullptr;
+	CDataManage* m_pData = nullptr;
+};
+
+TEST_F(DeckPlanRebarViewTest, DoubleClickPlacesOneCircleAfterTheFeedback)
+{
+	CDeckPlanRebarDlg* pDlg = OpenPlanStep();
+	ASSERT_NE(pDlg, nullptr);
+	CVelmoView* pView = m_pFrame->GetActiveProjectView();
+	ASSERT_NE(pView, nullptr);
+	CRimvoData* pDeck = m_pData->GetDeckData();
+	pDlg->SetSangseType(CDeckPlanRebarDlg::kDanbu);
+	const CDPoint m = At(Sss(OFF_STT_SLAB) + 1000.0, 0.0);
+	const QPoint px = pView->ExtToClient(pDlg->ModelToDrawing(m));
+	ASSERT_TRUE(pView->rect().contains(px));
+
+	QMouseEvent press(QEvent::MouseButtonPress, QPointF(px), pView->mapToGlobal(QPointF(px)), Qt::LeftButton,
+	                  Qt::LeftButton, Qt::NoModifier);
+	QApplication::sendEvent(pView, &press);
+	QMouseEvent release(QEvent::MouseButtonRelease, QPointF(px), pView->mapToGlobal(QPointF(px)), Qt::LeftButton,
+	                    Qt::NoButton, Qt::NoModifier);
+	QApplication::sendEvent(pView, &release);
+	QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(px), pView->mapToGlobal(QPointF(px)), Qt::LeftButton,
+	                Qt::LeftButton, Qt::NoModifier);
+	QApplication::sendEvent(pView, &dbl);
+	// The circle grows first; the step hears the click only at its end.
+	EXPECT_TRUE(pView->IsClickFeedbackRunning());
+	EXPECT_EQ(pView->GetClickRadius(), CVelmoView::kClickFirstRadius);
+	EXPECT_EQ(pDeck->m_arrMarkPosSangseDanbu.GetSize(), 0);
+	QElapsedTimer t;
+	t.start();
+	while (pView->IsClickFeedbackRunning() && t.elapsed() < 10000)
+		QApplication::processEvents(QEventLoop::AllEvents, 10);
+	SettleShot();
+	EXPECT_FALSE(pView->IsClickFeedbackRunning());
+	EXPECT_EQ(pView->GetClickRadius(), 0);
+	ASSERT_EQ(pDeck->m_arrMarkPosSangseDanbu.GetSize(), 1);
+	const CVector v = pDeck->m_arrMarkPosSangseDanbu[0];
+	EXPECT_EQ(v.z, -1.0);
+	// The point comes back through the view within a few pixels.
+	EXPECT_LT((CDPoint(v.x, v.y) - m).GetLength(), 1000.0);
+}
+
+TEST_F(DeckPlanRebarViewTest, DetailTabDrawsInsideTheCirclesAndFitsThePane)
+{
+	CDeckPlanRebarDlg* pDlg = OpenPlanStep();
+	ASSERT_NE(pDlg, nullptr);
+	CVelmoView* pView = m_pFrame->GetActiveProjectView();
+	ASSERT_NE(pView, nullptr);
+	CDararIzidurApp* pBridge = m_pData->GetBridge();
+	const double dMid = (Sss(OFF_STT_SLAB) + Sss(OFF_END_SLAB)) / 2.0;
+	pDlg->SetSangseType(CDeckPlanRebarDlg::kCant);
+	pDlg->SetPositionAt(At(dMid, pBridge->GetDisSlabLeftAct(dMid) + 1000.0));
+	pDlg->SetSangseType(CDeckPlanRebarDlg::kDanbu);
+	pDlg->SetPositionAt(At(Sss(OFF_STT_SLAB) + 1000.0, 0.0));
+	CRimvoData* pDeck = m_pData->GetDeckData();
+	ASSERT_EQ(pDeck->m_arrMarkPosSangseCant.GetSize(), 1);
+	pDlg->SetCurTabNumber(1);
+	pDlg->DrawInputDavaroView(TRUE);
+	SettleShot();
+
+	const velmo_test::ScratchDir scratch("velmo-deck-plan-shot");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	EXPECT_TRUE(shot.save(QDir(dir).filePath("deck-plan-rebar.png")));
+	if (QDir("/work/wt/pics").exists())
+		shot.save("/work/wt/pics/ric-deck-plan-rebar.png");
+
+	// Every control shown lies inside the input pane.
+	QDockWidget* pPane = m_pFrame->GetPaneManager()->FindPane(IDR_PANE_INPUT);
+	ASSERT_NE(pPane, nullptr);
+	const QRect pane(pPane->mapTo(m_pFrame, QPoint(0, 0)), pPane->size());
+	for (QWidget* w : pDlg->GetWindow()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+		if (w->isVisible())
+		{
+			const QRect rc(w->mapTo(m_pFrame, QPoint(0, 0)), w->size());
+			EXPECT_TRUE(pane.contains(rc)) << w->metaObject()->className();
+		}
+
+	// Drawn pixels inside the cantilever circle.
+	const QRgb back = QColor(pView->GetDomBkColor() & 0xFF, (pView->GetDomBkColor() >> 8) & 0xFF,
+	                         (pView->GetDomBkColor() >> 16) & 0xFF)
+	                      .rgb();
+	const CVector c = pDeck->m_arrMarkPosSangseCant[0];
+	const CDPoint centre = pDlg->ModelToDrawing(CDPoint(c.x, c.y));
+	const QPoint pc = pView->mapTo(m_pFrame, pView->ExtToClient(centre));
+	const QPoint pr = pView->mapTo(m_pFrame, pView->ExtToClient(centre + CDPoint(pDeck->m_dMarkPos[4] / 2.0, 0.0)));
+	const int r = std::max(2, std::abs(pr.x() - pc.x()) - 1);
+	int nInside = 0;
+	for (int y = pc.y() - r; y <= pc.y() + r; ++y)
+		for (int x = pc.x() - r; x <= pc.x() + r; ++x)
+			if ((x - pc.x()) * (x - pc.x()) + (y - pc.y()) * (y - pc.y()) < r * r && shot.rect().contains(x, y))
+				nInside += shot.pixel(x, y) != back ? 1 : 0;
+	EXPECT_GT(nInside, 0);
+}
+}  // namespace deck_plan_rebar_view
