@@ -14,7 +14,9 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <Trasso/LineInfo.h>
 #include <Xtreme/DockingPane.h>
@@ -47,13 +49,13 @@ protected:
 		CVelmoDoc* pDoc = m_pApp->GetDocument();
 		if (pDoc == nullptr)
 			return nullptr;
-		for (UINT nStep : {30003u, 30004u, 30066u})
-		{
-			m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, nStep, 1);
-			SettleShot();
-		}
 		m_pStd = pDoc->m_pGeneralBaseStd;
 		m_pData = pDoc->m_pDataManage;
+		// The sample 3-span 4-girder bridge in the project.
+		velmo_test::MakeSampleGirderBridge(*m_pData, 90.0);
+		velmo_test::GivePlates(*m_pData);
+		m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30066, 1);
+		SettleShot();
 		return dynamic_cast<CDeckPlanRebarDlg*>(m_pStd->GetCurruntDlg());
 	}
 	CDPoint At(double dSta, double dDis)
@@ -75,7 +77,10 @@ TEST_F(DeckPlanRebarViewTest, DoubleClickPlacesOneCircleAfterTheFeedback)
 	pDlg->SetSangseType(CDeckPlanRebarDlg::kDanbu);
 	const CDPoint m = At(Sss(OFF_STT_SLAB) + 1000.0, 0.0);
 	const QPoint px = pView->ExtToClient(pDlg->ModelToDrawing(m));
-	ASSERT_TRUE(pView->rect().contains(px));
+	ASSERT_TRUE(pView->rect().contains(px)) << px.x() << "," << px.y() << " spans " << m_pData->GetBridge()->m_nQtyJigan
+	                                        << " girders " << m_pData->GetBridge()->GetGirdersu() << " sta "
+	                                        << Sss(OFF_STT_SLAB) << " " << Sss(OFF_END_SLAB) << " m " << m.x << "," << m.y
+	                                        << " view " << pView->width() << "x" << pView->height();
 
 	QMouseEvent press(QEvent::MouseButtonPress, QPointF(px), pView->mapToGlobal(QPointF(px)), Qt::LeftButton,
 	                  Qt::LeftButton, Qt::NoModifier);
