@@ -289,7 +289,7 @@ void CDeckPlanRebarDlg::SetDataSave()
 	ReadEdit(IDC_EDIT_DAN, &pDeck->m_dMarkPos[kDanbu], 0.0, HUGE_VAL);
 }
 
-void CDeckPlanRebarDlg::ReadEdit(UINT nID, double* pValue, double dMin, double dMax)
+bool CDeckPlanRebarDlg::ReadEdit(UINT nID, double* pValue, double dMin, double dMax)
 {
 	CString s;
 	GetDlgItemText(nID, s);
@@ -304,9 +304,10 @@ void CDeckPlanRebarDlg::ReadEdit(UINT nID, double* pValue, double dMin, double d
 			msg = "상세도 직경은 0 이상으로 입력하세요";
 		AfxMessageBox(msg, MB_OK);
 		ShowEdits();
-		return;
+		return false;
 	}
 	*pValue = d;
+	return true;
 }
 
 void CDeckPlanRebarDlg::OnButtonApply()
@@ -358,7 +359,9 @@ void CDeckPlanRebarDlg::OnKillfocusEditTrim()
 	if (pDeck == nullptr)
 		return;
 	UpdateData(TRUE);
-	ReadEdit(IDC_EDIT_TRIM, &pDeck->m_dOption8, 0.0, kMaxTrimRatio);
+	// A refused ratio leaves the zones as they are.
+	if (!ReadEdit(IDC_EDIT_TRIM, &pDeck->m_dOption8, 0.0, kMaxTrimRatio))
+		return;
 	SetDataDefaultByTrimRatio();
 	SetDataInit();
 	DrawInputDavaroView(FALSE);

@@ -138,8 +138,8 @@ private:
 	CRimvoData* Deck() const;
 	CDararIzidurApp* Bridge() const;
 	// Reads the edit's number into *pValue: text that is no number gives 0;
-	// a value outside [dMin, dMax] is refused with the edit reset.
-	void ReadEdit(UINT nID, double* pValue, double dMin, double dMax);
+	// a value outside [dMin, dMax] is refused with the edit reset (false).
+	bool ReadEdit(UINT nID, double* pValue, double dMin, double dMax);
 	void ShowEdits();
 	// The slab-start and slab-end points of the reference girder on the
 	// alignment (the plan is turned about the first one).

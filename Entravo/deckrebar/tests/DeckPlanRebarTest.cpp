@@ -15,6 +15,8 @@
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include <DelvoConfig/DelvoOptionStd.h>
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -259,8 +262,15 @@ TEST(DeckPlanRebarStep, RatioEditKeepsCirclesDefaultsClearThem)
 	} cases[] = {{"20", 20.0, 0}, {"abc", 0.0, 0}, {"60", 0.0, 1}, {"-5", 0.0, 2}, {"35", 35.0, 2}};
 	for (const Case& c : cases)
 	{
+		d->m_arrLengthPlanCut[0] += 1.0;  // a hand edit a refused ratio keeps
+		const double dFirst = d->m_arrLengthPlanCut[0];
+		const size_t nBefore = p.messages.size();
 		s->SetDlgItemText(CDeckPlanRebarDlg::IDC_EDIT_TRIM, c.text);
 		s->OnKillfocusEditTrim();
+		if (p.messages.size() > nBefore)
+			EXPECT_EQ(d->m_arrLengthPlanCut[0], dFirst) << c.text;
+		else
+			EXPECT_EQ(std::fmod(d->m_arrLengthPlanCut[0], 100.0), 0.0) << c.text;
 		EXPECT_EQ(d->m_dOption8, c.dRatio) << c.text;
 		EXPECT_EQ(p.messages.size(), c.nMessages) << c.text;
 		EXPECT_EQ(d->m_arrMarkPosSangseDanbu.GetSize(), 1) << c.text;
@@ -315,5 +325,55 @@ TEST(DeckPlanRebarStep, ClientPointGoesThroughTheViewTransform)
 	// Within a few pixels of the model point.
 	EXPECT_LT((CDPoint(v.x, v.y) - m).GetLength(), 2000.0);
 	EXPECT_EQ(v.z, -1.0);
+}
+TEST(DeckPlanRebarStep, BarsRemainOnlyOutsideTheTrimZones)
+{
+	PlanProject p;
+	velmo_test::PlaceDeckOnBridge(p.data);
+	velmo_test::GenerateDeckData(*p.Deck());
+	p.frame.Show(30066);
+	CDeckPlanRebarDlg* s = p.Step();
+	s->SetCurTabNumber(1);
+	s->DrawInputDavaroView(TRUE);
+	CDavaro probe;
+	p.data.GetOptionStd()->SetEnvType(&probe, 10, 0, -1);
+	const CString sBarLayer = probe.GetsLayer();
+
+	// The Trim zones as station intervals along the reference girder.
+	CRimvoData* d = p.Deck();
+	std::vector<std::pair<double, double>> trims;
+	double dSta = p.SlabStt();
+	for (INT_PTR z = 0; z < d->m_arrLengthPlanCut.GetSize(); ++z)
+	{
+		if (z % 2 == 1)
+			trims.emplace_back(dSta, dSta + d->m_arrLengthPlanCut[z]);
+		dSta += d->m_arrLengthPlanCut[z];
+	}
+	ASSERT_EQ(trims.size(), static_cast<size_t>(p.Bridge()->m_nQtyJigan));
+	const CLineInfo* pLine = p.Ref()->GetLine();
+	size_t nBars = 0, nInTrim = 0;
+	for (const velmo_test::DeckDrawEntity& e : velmo_test::ListDeckDrawEntities(*s->GetDavaro()))
+	{
+		if (e.sLayer != sBarLayer)
+			continue;
+		// Points along a line (a bar running through a Trim zone has its
+		// ends outside it), the listed points of anything else.
+		std::vector<CDPoint> along = e.pts;
+		if (e.pts.size() == 2)
+			for (int k = 1; k < 10; ++k)
+				along.push_back(e.pts[0] + (e.pts[1] - e.pts[0]) * (k / 10.0));
+		++nBars;
+		for (const CDPoint& pt : along)
+		{
+			double dPt = 0.0;
+			pLine->GetStationMatchVerticalByXy(s->DrawingToModel(pt), dPt);
+			// The break lines are arcs: a margin of a metre covers their bulge.
+			for (const auto& [a, b] : trims)
+				if (dPt > a + 1000.0 && dPt < b - 1000.0)
+					++nInTrim;
+		}
+	}
+	EXPECT_GT(nBars, 0u);
+	EXPECT_EQ(nInTrim, 0u);
 }
 }  // namespace deck_plan_rebar
