@@ -4,6 +4,7 @@
 // input pane.
 #include "ShellShotFixture.h"
 
+#include "Velmo2010/shell/InputTabStrip.h"
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
@@ -17,6 +18,10 @@
 #include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
 
 #include <Trasso/LineInfo.h>
 #include <Xtreme/DockingPane.h>
@@ -54,6 +59,20 @@ protected:
 		// The sample 3-span 4-girder bridge in the project.
 		velmo_test::MakeSampleGirderBridge(*m_pData, 90.0);
 		velmo_test::GivePlates(*m_pData);
+		// Haunched cross beams and the deck's bars generated, as the earlier
+		// deck steps leave them.
+		CDararIzidurApp* pBridge = m_pData->GetBridge();
+		pBridge->m_dSlab[3] = 100.0;
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(g);
+			for (INT_PTR i = 0; i < pGir->m_CrossSectionArr.GetSize(); ++i)
+				if (CSection* pSec = dynamic_cast<CSection*>(pGir->m_CrossSectionArr.GetAt(i)))
+					if (CPlateCrossBeam* pCB = pSec->GetCrossBeam())
+						pCB->m_LH = pCB->m_RH = 0.0;
+		}
+		velmo_test::PlaceDeckOnBridge(*m_pData);
+		velmo_test::GenerateDeckData(*m_pData->GetDeckData());
 		m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30066, 1);
 		SettleShot();
 		return dynamic_cast<CDeckPlanRebarDlg*>(m_pStd->GetCurruntDlg());
@@ -121,11 +140,18 @@ TEST_F(DeckPlanRebarViewTest, DetailTabDrawsInsideTheCirclesAndFitsThePane)
 	pDlg->SetPositionAt(At(dMid, pBridge->GetDisSlabLeftAct(dMid) + 1000.0));
 	pDlg->SetSangseType(CDeckPlanRebarDlg::kDanbu);
 	pDlg->SetPositionAt(At(Sss(OFF_STT_SLAB) + 1000.0, 0.0));
+	CPlateBasicIndex* pCross = pBridge->GetGirder(1)->GetBxCrossBeamHasHunch();
+	ASSERT_NE(pCross, nullptr);
+	pDlg->SetSangseType(CDeckPlanRebarDlg::kCrossBeam);
+	pDlg->SetPositionAt(pDlg->FindXyPosByIndexCB(1, pCross->GetNumberCrossBeam()));
 	CRimvoData* pDeck = m_pData->GetDeckData();
 	ASSERT_EQ(pDeck->m_arrMarkPosSangseCant.GetSize(), 1);
-	pDlg->SetCurTabNumber(1);
-	pDlg->DrawInputDavaroView(TRUE);
+	ASSERT_EQ(pDeck->m_arrMarkPosCross.GetSize(), 1);
+	// "상세보기" chosen as the tab strip chooses it.
+	pDlg->OnSelChangedTab(1);
+	m_pFrame->GetChildFrame()->GetTabStrip()->SyncTabs(pDlg);
 	SettleShot();
+	ASSERT_EQ(m_pFrame->GetChildFrame()->GetTabStrip()->GetSelectedIndex(), 1);
 
 	const velmo_test::ScratchDir scratch("velmo-deck-plan-shot");
 	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
@@ -150,16 +176,21 @@ TEST_F(DeckPlanRebarViewTest, DetailTabDrawsInsideTheCirclesAndFitsThePane)
 	const QRgb back = QColor(pView->GetDomBkColor() & 0xFF, (pView->GetDomBkColor() >> 8) & 0xFF,
 	                         (pView->GetDomBkColor() >> 16) & 0xFF)
 	                      .rgb();
+	// Drawn pixels strictly inside each circle (its outline left out).
+	auto drawnInside = [&](const CDPoint& model, double dDia) {
+		const CDPoint centre = pDlg->ModelToDrawing(model);
+		const QPoint pc = pView->mapTo(m_pFrame, pView->ExtToClient(centre));
+		const QPoint pr = pView->mapTo(m_pFrame, pView->ExtToClient(centre + CDPoint(dDia / 2.0, 0.0)));
+		const int r = std::abs(pr.x() - pc.x()) - 2;
+		int n = 0;
+		for (int y = pc.y() - r; y <= pc.y() + r; ++y)
+			for (int x = pc.x() - r; x <= pc.x() + r; ++x)
+				if ((x - pc.x()) * (x - pc.x()) + (y - pc.y()) * (y - pc.y()) < r * r && shot.rect().contains(x, y))
+					n += shot.pixel(x, y) != back ? 1 : 0;
+		return n;
+	};
 	const CVector c = pDeck->m_arrMarkPosSangseCant[0];
-	const CDPoint centre = pDlg->ModelToDrawing(CDPoint(c.x, c.y));
-	const QPoint pc = pView->mapTo(m_pFrame, pView->ExtToClient(centre));
-	const QPoint pr = pView->mapTo(m_pFrame, pView->ExtToClient(centre + CDPoint(pDeck->m_dMarkPos[4] / 2.0, 0.0)));
-	const int r = std::max(2, std::abs(pr.x() - pc.x()) - 1);
-	int nInside = 0;
-	for (int y = pc.y() - r; y <= pc.y() + r; ++y)
-		for (int x = pc.x() - r; x <= pc.x() + r; ++x)
-			if ((x - pc.x()) * (x - pc.x()) + (y - pc.y()) * (y - pc.y()) < r * r && shot.rect().contains(x, y))
-				nInside += shot.pixel(x, y) != back ? 1 : 0;
-	EXPECT_GT(nInside, 0);
+	EXPECT_GT(drawnInside(CDPoint(c.x, c.y), pDeck->m_dMarkPos[4]), 0);
+	EXPECT_GT(drawnInside(pDeck->m_arrMarkPosCross[0], pDeck->m_dMarkPos[0]), 0);
 }
 }  // namespace deck_plan_rebar_view
