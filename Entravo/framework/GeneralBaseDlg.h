@@ -112,6 +112,10 @@ public:
 	// while no drawing tool is active.
 	void OnLButtonDown(UINT nFlags, CPoint point) override { (void)nFlags; (void)point; }
 	void OnMouseMove(UINT nFlags, CPoint point) override { (void)nFlags; (void)point; }
+	// The drawing view calls it with the client point of a left double-click
+	// in the drawing (no drawing tool active), once its click feedback has
+	// played; a step that places things on its preview takes it.
+	virtual void OnViewDoubleClick(CPoint point) { (void)point; }
 	virtual void OnButtonNext();
 	virtual void OnButtonPrev();
 	virtual void OnButtonApply();

@@ -121,7 +121,11 @@ CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
 	m_pHover = new QTimer(this);
 	m_pHover->setInterval(kHoverTimerMs);
 	connect(m_pHover, &QTimer::timeout, this, &CVelmoView::OnHoverTimer);
+	m_pClickTimer = new QTimer(this);
+	m_pClickTimer->setInterval(kClickTickMs);
+	connect(m_pClickTimer, &QTimer::timeout, this, &CVelmoView::OnClickTimer);
 	SetOverlayHook([this](QPainter& p) {
+		PaintClickFeedback(p);
 		PaintFocusFrame(p);
 		PaintMoveParts(p);
 	});
@@ -1084,8 +1088,52 @@ void CVelmoView::mouseDoubleClickEvent(QMouseEvent* e)
 				pOutline->SetLButtonDblClk(0, CPoint(pt.x(), pt.y()));
 				return;
 			}
+		if (pDlg != nullptr && GetTool() == DAVARO_TOOL_NONE)
+		{
+			StartClickFeedback(e->position().toPoint());
+			return;
+		}
 	}
 	CDavaroGLView::mouseDoubleClickEvent(e);
+}
+
+BOOL CVelmoView::IsClickFeedbackRunning() const { return m_pClickTimer != nullptr && m_pClickTimer->isActive(); }
+
+void CVelmoView::StartClickFeedback(const QPoint& pt)
+{
+	m_ptClick = pt;
+	m_nClickRadius = kClickFirstRadius;
+	m_pClickTimer->start();
+	update();
+}
+
+void CVelmoView::OnClickTimer()
+{
+	if (m_nClickRadius <= kClickLastRadius)
+	{
+		m_nClickRadius += kClickRadiusStep;
+		update();
+		return;
+	}
+	m_pClickTimer->stop();
+	m_nClickRadius = 0;
+	update();
+	// The step current now takes the click: another step may have been
+	// chosen while the circle grew.
+	if (m_pDoc != nullptr && m_pDoc->m_pGeneralBaseStd != nullptr)
+		if (CGeneralBaseDlg* pDlg = m_pDoc->m_pGeneralBaseStd->GetCurruntDlg())
+			pDlg->OnViewDoubleClick(CPoint(m_ptClick.x(), m_ptClick.y()));
+}
+
+void CVelmoView::PaintClickFeedback(QPainter& p) const
+{
+	if (m_nClickRadius <= 0)
+		return;
+	p.save();
+	p.setPen(QPen(QColor(255, 255, 0), 3));
+	p.setBrush(Qt::NoBrush);
+	p.drawEllipse(m_ptClick, m_nClickRadius, m_nClickRadius);
+	p.restore();
 }
 
 void CVelmoView::mouseMoveEvent(QMouseEvent* e)

@@ -86,6 +86,17 @@ public:
 		return b;
 	}
 
+	// The click feedback of a double-click in a step's drawing: a circle
+	// around the point growing tick by tick; the step hears the click when
+	// the circle has passed its last radius.
+	static constexpr int kClickFirstRadius = 3;
+	static constexpr int kClickRadiusStep = 2;
+	static constexpr int kClickLastRadius = 39;
+	static constexpr int kClickTickMs = 5;
+	// The radius of the circle shown, 0 when none.
+	int GetClickRadius() const { return m_nClickRadius; }
+	BOOL IsClickFeedbackRunning() const;
+
 	static constexpr int kHoverTimerMs = 10;
 	// A text is "under" the pointer within this many pixels.
 	static constexpr int kHoverReach = 2;
@@ -111,7 +122,9 @@ protected:
 	void paintEvent(QPaintEvent* e) override;
 	void resizeEvent(QResizeEvent* e) override;
 	void mousePressEvent(QMouseEvent* e) override;
-	// A left double click goes to the section outline step while it is shown.
+	// A left double click goes to the section outline step while it is
+	// shown; in any other step it plays the click feedback and then goes to
+	// the step (OnViewDoubleClick).
 	void mouseDoubleClickEvent(QMouseEvent* e) override;
 	void mouseMoveEvent(QMouseEvent* e) override;
 	void mouseReleaseEvent(QMouseEvent* e) override;
@@ -174,6 +187,12 @@ private:
 	BOOL m_bLayoutPending = FALSE;
 	void OnHoverTimer();
 	void PaintFocusFrame(class QPainter& p) const;
+	void StartClickFeedback(const QPoint& pt);
+	void OnClickTimer();
+	void PaintClickFeedback(class QPainter& p) const;
+	QTimer* m_pClickTimer = nullptr;
+	QPoint m_ptClick;
+	int m_nClickRadius = 0;
 	QTimer* m_pHover = nullptr;
 	QRect m_rcFocus;
 	int m_nFocusFrame = 0;
