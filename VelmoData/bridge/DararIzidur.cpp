@@ -561,6 +561,7 @@ CDararIzidur& CDararIzidur::operator=(const CDararIzidur& src)
 	m_dLengthBindConcStt = src.m_dLengthBindConcStt;
 	m_dLengthBindConcEnd = src.m_dLengthBindConcEnd;
 	m_bBindConcFromOldFile = src.m_bBindConcFromOldFile;
+	m_bApplyCrossBeamHunch = src.m_bApplyCrossBeamHunch;
 	return *this;
 }
 
@@ -802,8 +803,12 @@ void CDararIzidur::Serialize(CArchive& ar)
 	velmo_archive::Item(ar, m_nValueL0);
 	velmo_archive::Item(ar, m_nDeckReport);
 	velmo_archive::Item(ar, m_nValueL2);
-	long nPlaceholder = 0;
-	velmo_archive::Item(ar, nPlaceholder);
+	// The spare long carries "no cross-beam haunch", so that its 0 in older
+	// files reads as the switch's default.
+	long nNoCrossBeamHunch = m_bApplyCrossBeamHunch ? 0 : 1;
+	velmo_archive::Item(ar, nNoCrossBeamHunch);
+	if (!bStore)
+		m_bApplyCrossBeamHunch = nNoCrossBeamHunch == 0;
 	velmo_archive::Item(ar, m_nValueL4);
 	if (v >= 4)
 		velmo_archive::Item(ar, m_nValueL7);

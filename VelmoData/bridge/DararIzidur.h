@@ -359,6 +359,11 @@ public:
 	double m_dDepthGirderEmbed;
 	double m_dLengthBindConcStt;
 	double m_dLengthBindConcEnd;
+	// Cross-beam haunches are applied where the girder top and the slab
+	// coincide; the deck's haunch queries see them only while it is set
+	// (stored inverted in the record's spare long after m_nValueL2, which
+	// files of every version hold as 0: they read as applied).
+	BOOL m_bApplyCrossBeamHunch = TRUE;
 
 protected:
 	// Cross-girder Bx positions and each girder's alignment after loading.

@@ -30,7 +30,7 @@ double HunchExtension(const CDararIzidur* pBridge)
 
 bool IsCrossBeamHunch(const CDararIzidur* pBridge)
 {
-	return HunchHeight(pBridge) != 0.0;
+	return pBridge != nullptr && pBridge->m_bApplyCrossBeamHunch && HunchHeight(pBridge) != 0.0;
 }
 
 double SlabThick(const CDararIzidur* pBridge)

@@ -16,8 +16,8 @@ double HunchHeight(const CDararIzidur* pBridge);
 double HunchSlope(const CDararIzidur* pBridge);
 double HunchExtension(const CDararIzidur* pBridge);
 // Whether the slab forms a haunch over cross beams flush with the girder
-// tops: the bridge keeps no switch of its own, so a slab with a haunch
-// height has them.
+// tops: the bridge's switch m_bApplyCrossBeamHunch is on and the slab has a
+// haunch height.
 bool IsCrossBeamHunch(const CDararIzidur* pBridge);
 // Standard slab thickness over the girders.
 double SlabThick(const CDararIzidur* pBridge);

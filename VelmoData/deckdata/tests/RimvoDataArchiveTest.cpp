@@ -148,8 +148,14 @@ TEST(RimvoDataArchive, WrittenAndReadBackIsEqual)
 	EXPECT_STREQ(dst.m_RoundOpenBar.m_sNameOpenType, "집수구");
 	EXPECT_EQ(dst.m_arrMarkPosPlan[19][0].second[0].y, 8.0);
 	// The writer always writes version 7 and plan version 0.
+	// After the concrete base: its version, argument and calculation type,
+	// then its bar, lap, anchorage and factor tables.
+	constexpr size_t kBaseBytes =
+	    3 * 4 + 8 * (CBasicConcInfo::kBars * (CBasicConcInfo::kRebarInfoCols + CBasicConcInfo::kJointTypes +
+	                                          CBasicConcInfo::kSettleTypes) +
+	                 CBasicConcInfo::kRebarFactors);
 	int nVersion = 0;
-	std::memcpy(&nVersion, bytes.data() + 8, 4);
+	std::memcpy(&nVersion, bytes.data() + kBaseBytes, 4);
 	EXPECT_EQ(nVersion, 7);
 }
 

@@ -5,22 +5,56 @@
 
 CBasicConcInfo::CBasicConcInfo() : CBasicConcInfo(kDefaultInit) {}
 
-CBasicConcInfo::CBasicConcInfo(int nInit) : m_nInit(nInit) {}
+CBasicConcInfo::CBasicConcInfo(int nInit) : m_nInit(nInit)
+{
+	SetDataDefaultRebarInfo();
+	SetDataDefaultRebarFactor();
+	SetDataDefaultLengthTables();
+}
 
 CBasicConcInfo::~CBasicConcInfo() {}
 
 namespace basic_conc_archive
 {
-constexpr int kVersion = 0;
+template <size_t N>
+void Values(CArchive& ar, double (&a)[N])
+{
+	for (double& d : a)
+	{
+		if (ar.IsStoring())
+			ar << d;
+		else
+			ar >> d;
+	}
 }
+}  // namespace basic_conc_archive
 
 void CBasicConcInfo::Serialize(CArchive& ar)
 {
-	int nVersion = basic_conc_archive::kVersion;
+	int nVersion = kVersion;
 	if (ar.IsStoring())
 		ar << nVersion << m_nInit;
 	else
+	{
 		ar >> nVersion >> m_nInit;
+		if (nVersion < 0 || nVersion > kVersion)
+			AfxThrowArchiveException(CArchiveException::badSchema);
+	}
+	if (nVersion < 1)
+		return;
+	int nCalcType = (int)m_nCalcTypeJointSettle;
+	if (ar.IsStoring())
+		ar << nCalcType;
+	else
+		ar >> nCalcType;
+	m_nCalcTypeJointSettle = nCalcType;
+	for (auto& row : m_dRebarInfo)
+		basic_conc_archive::Values(ar, row);
+	for (auto& row : m_dValueJoint)
+		basic_conc_archive::Values(ar, row);
+	for (auto& row : m_dValueSettle)
+		basic_conc_archive::Values(ar, row);
+	basic_conc_archive::Values(ar, m_dRebarFactor);
 }
 
 namespace basic_conc_table
@@ -60,7 +94,7 @@ double RoundUp10(double d)
 }
 
 // Development length before the final rounding up.
-double Settle(double dFck, double dFy, double d, long nType)
+double Settle(const double* pFactor, double dFck, double dFy, double d, long nType)
 {
 	const double dBasic = RoundMm(0.152 * d * dFy / std::sqrt(dFck));
 	switch (nType)
@@ -70,14 +104,14 @@ double Settle(double dFck, double dFy, double d, long nType)
 	case 1:
 	case 2:
 	{
-		const double dGamma = d >= 22.0 ? 1.0 : 0.8;
-		const double dAlpha = nType == 2 ? 1.3 : 1.0;
+		const double dGamma = pFactor[d >= 22.0 ? CBasicConcInfo::kGammaLarge : CBasicConcInfo::kGammaSmall];
+		const double dAlpha = pFactor[nType == 2 ? CBasicConcInfo::kAlphaTop : CBasicConcInfo::kAlphaOther];
 		return std::max(RoundMm(dGamma * dAlpha * dBasic), 300.0);
 	}
 	case 3:
 		return RoundMm(std::max(0.004 * d * dFy, 0.08 * d * dFy / std::sqrt(dFck)));
 	case 4:
-		return RoundMm(0.75 * Settle(dFck, dFy, d, 3));
+		return RoundMm(0.75 * Settle(pFactor, dFck, dFy, d, 3));
 	default:
 		return 0.0;
 	}
@@ -101,7 +135,7 @@ double CBasicConcInfo::GetValueSettle(double dFck, double dFy, double dDia, long
 	using namespace basic_conc_table;
 	if (Find(dDia) == nullptr || dFck <= 0.0 || dFy <= 0.0)
 		return 0.0;
-	return RoundUp10(Settle(dFck, dFy, dDia, nType));
+	return RoundUp10(Settle(m_dRebarFactor, dFck, dFy, dDia, nType));
 }
 
 double CBasicConcInfo::GetValueJoint(double dFck, double dFy, double dDia, long nType, double, double, long, long)
@@ -112,10 +146,10 @@ double CBasicConcInfo::GetValueJoint(double dFck, double dFy, double dDia, long 
 	double dLap = 0.0;
 	switch (nType)
 	{
-	case 0: dLap = Settle(dFck, dFy, dDia, 1); break;
-	case 1: dLap = RoundMm(1.3 * Settle(dFck, dFy, dDia, 1)); break;
-	case 2: dLap = Settle(dFck, dFy, dDia, 2); break;
-	case 3: dLap = RoundMm(1.3 * Settle(dFck, dFy, dDia, 2)); break;
+	case 0: dLap = Settle(m_dRebarFactor, dFck, dFy, dDia, 1); break;
+	case 1: dLap = RoundMm(1.3 * Settle(m_dRebarFactor, dFck, dFy, dDia, 1)); break;
+	case 2: dLap = Settle(m_dRebarFactor, dFck, dFy, dDia, 2); break;
+	case 3: dLap = RoundMm(1.3 * Settle(m_dRebarFactor, dFck, dFy, dDia, 2)); break;
 	case 4:
 	case 5:
 	case 6:
@@ -128,4 +162,44 @@ double CBasicConcInfo::GetValueJoint(double dFck, double dFy, double dDia, long 
 	default: return 0.0;
 	}
 	return RoundUp10(dLap);
+}
+
+void CBasicConcInfo::SetDataDefaultRebarInfo()
+{
+	using namespace basic_conc_table;
+	const double kHalfPi = std::acos(-1.0) / 2.0;
+	for (int i = 0; i < kBars; ++i)
+	{
+		const Row& r = kRows[i];
+		const double d = static_cast<double>(r.nDia);
+		const double dRadius = d * (r.nDia <= 25 ? 3.0 : (r.nDia <= 35 ? 4.0 : 5.0));
+		double* p = m_dRebarInfo[i];
+		p[0] = r.dValue[0];
+		p[1] = r.dValue[2];
+		p[2] = r.dValue[1];
+		p[3] = r.dValue[3];
+		p[4] = dRadius;
+		p[5] = RoundMm((2.0 - kHalfPi) * (dRadius + d / 2.0));
+	}
+}
+
+void CBasicConcInfo::SetDataDefaultRebarFactor()
+{
+	static constexpr double kDefaults[kRebarFactors] = {1.3, 1.0, 1.5, 1.2, 1.0, 1.0, 0.8, 1.3, 1.0};
+	for (int i = 0; i < kRebarFactors; ++i)
+		m_dRebarFactor[i] = kDefaults[i];
+}
+
+void CBasicConcInfo::SetDataDefaultLengthTables()
+{
+	// The deck's strengths after construction (fck 270, fy 4000 kgf/cm²).
+	constexpr double kFck = 270.0, kFy = 4000.0;
+	for (int i = 0; i < kBars; ++i)
+	{
+		const double d = static_cast<double>(basic_conc_table::kRows[i].nDia);
+		for (int t = 0; t < kJointTypes; ++t)
+			m_dValueJoint[i][t] = GetValueJoint(kFck, kFy, d, t, 0.0, 0.0, 2, 1);
+		for (int t = 0; t < kSettleTypes; ++t)
+			m_dValueSettle[i][t] = GetValueSettle(kFck, kFy, d, t, 0.0, 0.0, 2, 1);
+	}
 }

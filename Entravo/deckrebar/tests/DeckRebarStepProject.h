@@ -1,0 +1,76 @@
+#pragma once
+// A project for the deck rebar steps: the sample 3-span 4-girder bridge
+// (square or skewed) with its manager, a view and a drawing, and the frame
+// stand-in that shows the steps.
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroView/DavaroView.h>
+#include <XvGrid/GridCtrl.h>
+#include <mfc/AfxMessage.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include <filesystem>
+
+namespace deck_rebar_project
+{
+struct DeckRebarProject
+{
+	explicit DeckRebarProject(double dSkewDeg = 90.0)
+	{
+		velmo_test::MakeSampleGirderBridge(data, dSkewDeg);
+		dom.SetDrawArea(CDRect(0, 0, 800, 600));
+		view.resize(400, 300);
+		for (UINT id = 30055; id <= 30068; ++id)
+			if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(id))
+				p->SetView(&view, &dom);
+		AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	}
+	~DeckRebarProject() { AfxSetMessageBoxHandler(nullptr); }
+	template <class T> T* Open(UINT nCommand)
+	{
+		frame.Show(nCommand);
+		return dynamic_cast<T*>(std.GetDlgOfMenuID(nCommand));
+	}
+	CDararIzidurApp* Bridge() { return data.GetBridge(); }
+	void Click(CGeneralBaseDlg* pStep, UINT nID) { pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+	// Types the text into the cell as a person would and ends the edit.
+	static void Type(CGridCtrl& grid, int nRow, int nCol, const CString& text)
+	{
+		grid.SetFocusCell(nRow, nCol);
+		grid.EditCell(nRow, nCol, text, true);
+		grid.EndEdit(TRUE);
+	}
+	// The step's window as a person sees it, saved for a look by eye.
+	static QImage Grab(CGeneralBaseDlg* pStep, const char* pszName)
+	{
+		QWidget* w = pStep->GetSafeHwnd();
+		if (w == nullptr)
+			return QImage();
+		w->resize(w->sizeHint().expandedTo(QSize(900, 560)));
+		w->show();
+		const QImage shot = w->grab().toImage();
+		std::error_code ec;
+		std::filesystem::create_directories("/work/wt/pics", ec);
+		if (!ec)
+			shot.save(QString("/work/wt/pics/ria-") + pszName);
+		return shot;
+	}
+
+	bool app = EntravoApp() != nullptr;
+	CDataManage data;
+	CVelmoCalcStd calc{&data};
+	CGeneralBaseStd std{&data, &calc};
+	CDavaro dom;
+	CDavaroGLView view;
+	CStepFrameStub frame{&std};
+};
+}  // namespace deck_rebar_project
