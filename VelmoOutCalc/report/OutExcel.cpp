@@ -140,9 +140,10 @@ BOOL CVelmoOutExcel::IsDeckFrameSwitchSet() const
 
 BOOL CVelmoOutExcel::IsDeckPrestressed() const
 {
-	// The deck's transverse prestress is a choice of the deck data that the
-	// deck chapters bring; a deck without it is reinforced concrete.
-	return FALSE;
+	// One stored switch says the deck slab is prestressed transversely and
+	// designed by the frame model.  Without a solved deck model the chapter
+	// still reports the prestressed slab, by strips.
+	return IsDeckFrameSwitchSet();
 }
 
 BOOL CVelmoOutExcel::IsTUGirder() const

@@ -812,6 +812,15 @@ TEST_F(FemPathDriverTest, WithoutAModelTheRunWarnsOnceAndReportsTheDeckByStrips)
 	EXPECT_EQ(boxes[0], "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
 	EXPECT_TRUE(Has(names, "3.1 좌측 캔틸레버부"));
 	EXPECT_FALSE(Has(names, "3.4 단면력 집계(1)"));
+	// The switch still says the slab is prestressed: its strip sheets follow.
+	auto hasEnding = [&](const std::string& tail) {
+		return std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+			return n.size() > tail.size() && n.compare(n.size() - tail.size(), tail.size(), tail) == 0;
+		});
+	};
+	EXPECT_TRUE(hasEnding(" 프리스트레스의 손실"));
+	EXPECT_TRUE(hasEnding(" 극한하중에 대한 단면검토"));
+	EXPECT_TRUE(hasEnding(" 정착부 보강 설계"));
 }
 
 TEST_F(FemPathDriverTest, WithASolvedModelTheChapterIsTheFrameModelSheets)
