@@ -5,6 +5,11 @@
 
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include <mfc/Afx.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <cmath>
+
 #include <DelvoConfig/DelvoOptionStd.h>
 
 class CDavaro;
@@ -12,8 +17,17 @@ class CDavaro;
 namespace deck_sheet
 {
 constexpr double kPi = 3.14159265358979323846;
-// The element of dimension lines and their texts.
-constexpr long kElemDim = 40;
+// Elements of the option store the parts draw with.
+constexpr long kElemOutline = 22;  // concrete outlines
+constexpr long kElemBars = 22;     // bars drawn in a section or a detail
+constexpr long kElemTable = 32;    // tables and their texts
+constexpr long kElemSlab = 36;     // the slab plan
+constexpr long kElemBreak = 37;    // break lines and cut symbols
+constexpr long kElemDim = 40;      // dimension lines and their texts
+// Far enough beyond any bridge to close a clipping region.
+constexpr double kFar = 10000000.0;
+// Rows of one part of a bar table when the option holds none.
+constexpr long kDefaultTableRows = 70;
 
 inline void SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement)
 {
@@ -25,4 +39,14 @@ inline void SetEnv(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
 {
 	SetEnv(pStd != nullptr ? pStd->m_pDelvoOptionStd : nullptr, pDom, nElement);
 }
+
+// Hidden lines dashed, the others solid.
+inline void SetDashed(CVelmoDrawStd* pStd, CDavaro* pDom, BOOL bDashed)
+{
+	if (pStd && pStd->m_pDelvoOptionStd)
+		pStd->m_pDelvoOptionStd->SetEnvLType(pDom, bDashed ? 1 : 0);
+}
+
+// Lengths and depths are written in whole millimetres.
+inline CString CommaAbs(double d) { return CProgramSettingMng::Comma(std::round(std::fabs(d))); }
 } // namespace deck_sheet

@@ -31,9 +31,9 @@ namespace
 using deck_sheet::SetEnv;
 using deck_sheet::kElemDim;
 using deck_sheet::kPi;
-constexpr long kElemOutline = 22;
+using deck_sheet::kElemOutline;
 constexpr long kElemOutlineUpper = 23;
-constexpr long kElemBreak = 37;
+using deck_sheet::kElemBreak;
 // Drawing lengths of the section (mm of the structure).
 constexpr double kBeyondTaper = 500.0;   // drawn beyond the taper on the sheet
 constexpr double kWebDepth = 600.0;      // girder web or cross beam shown below the slab
@@ -51,14 +51,10 @@ constexpr SLABGIRDERSHOE kSegPoints[8][2] = {
     {OFF_STT_BENDING2, OFF_STT_BENDING1}, {OFF_END_BENDING1, OFF_END_BENDING2},
 };
 
-void SetDashed(CVelmoDrawStd* pStd, CDavaro* pDom, BOOL bDashed)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvLType(pDom, bDashed ? 1 : 0);
-}
+using deck_sheet::SetDashed;
 
 // Lengths and depths are written in whole millimetres.
-CString CommaAbs(double d) { return CProgramSettingMng::Comma(std::round(std::fabs(d))); }
+using deck_sheet::CommaAbs;
 
 // The values a section is drawn and dimensioned with.
 struct EndSectionValues

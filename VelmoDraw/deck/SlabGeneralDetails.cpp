@@ -26,8 +26,8 @@ namespace
 using deck_sheet::SetEnv;
 using deck_sheet::kElemDim;
 using deck_sheet::kPi;
-constexpr long kElemOutline = 22;
-constexpr long kElemBreak = 37;
+using deck_sheet::kElemOutline;
+using deck_sheet::kElemBreak;
 constexpr long kElemDetailEdge = 47;
 constexpr long kElemLeader = 53;
 constexpr double kDefaultGuardScale = 30.0;

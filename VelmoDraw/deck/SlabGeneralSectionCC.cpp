@@ -28,21 +28,17 @@ namespace
 {
 using deck_sheet::SetEnv;
 using deck_sheet::kElemDim;
-constexpr long kElemOutline = 22;
-constexpr long kElemBreak = 37;
+using deck_sheet::kElemOutline;
+using deck_sheet::kElemBreak;
 constexpr double kBeyondHaunch = 500.0;   // slab drawn beyond the haunch on the sheet
 constexpr double kDefaultScaleCC = 30.0;
 constexpr double kHaunchRun = 3.0;        // the haunch over a cross beam rises 1 : 3
 // A vertical bracing at a support shows a standard flange and web top.
 constexpr double kBracingHalfFlange = 150.0, kBracingFlange = 12.0, kBracingWeb = 12.0, kBracingWebShown = 100.0;
 
-void SetDashed(CVelmoDrawStd* pStd, CDavaro* pDom, BOOL bDashed)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvLType(pDom, bDashed ? 1 : 0);
-}
+using deck_sheet::SetDashed;
 
-CString Comma(double d) { return CProgramSettingMng::Comma(std::round(std::fabs(d))); }
+using deck_sheet::CommaAbs;
 
 // What section C-C is drawn with at one cross beam.
 struct CCValues
@@ -128,23 +124,23 @@ void DimSectionCC(CVelmoDrawStd* pStd, CDavaro& dom, const CCValues& v, double h
 		SetEnv(pStd, &dim, kElemDim);
 		dim.SetDirection("BOTTOM");
 		dim.DimMoveTo(-xHalf, 0, 1);
-		const CString sOuter = Comma(E);
+		const CString sOuter = CommaAbs(E);
 		dim.DimLineToExtend(E, 1, sOuter + "     ", "~" + sOuter);
 		if (run > 0)
-			dim.DimLineTo(run, 1, Comma(run));
-		dim.DimLineTo(v.W1 + v.bf, 1, Comma(v.W1 + v.bf));
-		dim.DimLineTo(v.W1 + v.bf, 1, Comma(v.W1 + v.bf));
+			dim.DimLineTo(run, 1, CommaAbs(run));
+		dim.DimLineTo(v.W1 + v.bf, 1, CommaAbs(v.W1 + v.bf));
+		dim.DimLineTo(v.W1 + v.bf, 1, CommaAbs(v.W1 + v.bf));
 		if (run > 0)
-			dim.DimLineTo(run, 1, Comma(run));
+			dim.DimLineTo(run, 1, CommaAbs(run));
 		dim.DimLineToExtend(E, 1, sOuter + "     ", "~" + sOuter);
 
 		dim.SetDirection("LEFT");
 		dim.DimMoveTo(-xHalf, yPave, 1);
 		if (v.P > 0)
-			dim.DimLineTo(-v.P, 1, Comma(v.P));
-		dim.DimLineTo(-v.T, 1, Comma(v.T));
+			dim.DimLineTo(-v.P, 1, CommaAbs(v.P));
+		dim.DimLineTo(-v.T, 1, CommaAbs(v.T));
 		if (h > 0)
-			dim.DimLineTo(-h, 1, Comma(h));
+			dim.DimLineTo(-h, 1, CommaAbs(h));
 
 		dim.SetDirection("TOP");
 		dim.GiSiArrowExtend(0, yPave, 10 * du, 20 * du, 2, "아스팔트 포장", "T = " + CProgramSettingMng::Comma(v.P) + "mm");

@@ -30,7 +30,7 @@ namespace
 {
 using deck_sheet::SetEnv;
 using deck_sheet::kPi;
-constexpr long kElemTable = 32;
+using deck_sheet::kElemTable;
 constexpr long kElemTableLine = 33;
 constexpr long kAlignCell = 9;
 // Paper sizes of the table (mm) before the width and height factors.

@@ -32,9 +32,9 @@
 
 namespace
 {
-constexpr long kElemBars = 22;
-constexpr long kElemBreak = 37;
-constexpr double kFar = 10000000.0;
+using deck_sheet::kElemBars;
+using deck_sheet::kElemBreak;
+using deck_sheet::kFar;
 // The slab end details run 2 m past the end of the slab's taper.
 constexpr double kSlabEndReach = 2000.0;
 // The text of the central-support lap splice block that names its spacing.

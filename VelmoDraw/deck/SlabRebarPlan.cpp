@@ -40,7 +40,7 @@ constexpr long kSlabEndPoint = 9;
 // The elements of the plan.
 constexpr long kElemBar = 10;
 constexpr long kElemGirder = 22;
-constexpr long kElemSlab = 36;
+using deck_sheet::kElemSlab;
 
 // A circle of a detail, copied from the arc the break-line drawer made.
 struct DetailCircle

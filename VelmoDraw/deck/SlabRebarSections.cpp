@@ -19,11 +19,11 @@
 
 namespace
 {
-constexpr long kElemBars = 22;
-constexpr long kElemBreak = 37;
+using deck_sheet::kElemBars;
+using deck_sheet::kElemBreak;
 // Far enough to lie beyond any bridge: the side of a cut that stays, and
 // the reach of the rectangle cleared past it.
-constexpr double kFar = 10000000.0;
+using deck_sheet::kFar;
 // The break lines run from this height above the slab top.
 constexpr double kCutTop = 200.0;
 

@@ -34,7 +34,7 @@ namespace
 using deck_sheet::SetEnv;
 using deck_sheet::kElemDim;
 using deck_sheet::kPi;
-constexpr long kElemSlab = 36;
+using deck_sheet::kElemSlab;
 constexpr long kElemArrow = 43;
 constexpr long kElemAssembly = 4;
 // The summary drawing's ids and defaults.

@@ -54,10 +54,10 @@ constexpr double kGuardSectionPitch = 200.0;
 constexpr double kGuardSectionY = 100.0;
 
 constexpr double kDefaultRowPitch = 1000.0;
-constexpr long kDefaultTableRows = 70;
+using deck_sheet::kDefaultTableRows;
 constexpr double kDefaultGuardScale = 10.0;
 constexpr long kElemTitle = 1;
-constexpr long kElemTable = 32;
+using deck_sheet::kElemTable;
 
 // The ids of one page's details and tables (stored offsets are keyed by
 // them, so they never change).

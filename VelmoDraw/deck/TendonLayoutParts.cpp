@@ -36,12 +36,12 @@
 namespace
 {
 using deck_sheet::SetEnv;
-constexpr long kElemOutline = 22;
-constexpr long kElemTable = 32;
+using deck_sheet::kElemOutline;
+using deck_sheet::kElemTable;
 constexpr long kElemTableOutline = 33;
 constexpr long kElemCenter = 36;
 constexpr long kElemMatchLine = 37;
-constexpr long kElemDim = 40;
+using deck_sheet::kElemDim;
 constexpr long kElemSymbol = 45;
 // The anchorage block stands 450 by 100 paper millimetres from the origin.
 constexpr double kFixingX = 450.0;

@@ -40,7 +40,7 @@ constexpr long kFirstGroupId = 100;
 constexpr long kGroupIdStep = 10;
 constexpr long kTitleId = 101;
 constexpr long kElemHeading = 52;
-constexpr long kDefaultTableRows = 70;
+using deck_sheet::kDefaultTableRows;
 constexpr double kDefaultFy = 40.0;
 
 // Copies of the girder's bars, deleted with the holder.

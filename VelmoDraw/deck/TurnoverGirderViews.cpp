@@ -23,8 +23,8 @@ namespace
 {
 using deck_sheet::SetEnv;
 constexpr long kElemBar = 10;
-constexpr long kElemOutline = 22;
-constexpr long kElemDim = 40;
+using deck_sheet::kElemOutline;
+using deck_sheet::kElemDim;
 
 // Sets a girder's level-elevation switch for the life of the guard and puts
 // the old value back on every way out, a stop or a failure included, so a

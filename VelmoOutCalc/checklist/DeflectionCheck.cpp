@@ -12,6 +12,7 @@
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroGeo/DRect.h>
@@ -39,12 +40,7 @@ constexpr double kDrawingEnlarge = 1.35;
 constexpr double kRowPoints = 19.5;
 const char* const kLoadCase = "DESIGN MIN";
 
-CString Fmt(const char* szFormat, double v)
-{
-	CString s;
-	s.Format(szFormat, v);
-	return s;
-}
+using sheet_text::Fmt;
 
 // The folder the installation keeps its fixed files in.
 CString InstallFolder()

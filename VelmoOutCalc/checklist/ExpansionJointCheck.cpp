@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/checklist/XLCheckListUsing.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
 #include <Tabwerk/XLControl.h>
@@ -16,12 +17,7 @@ namespace
 // record 1 one row lower on each table.
 constexpr long kStartRow[3] = {6, 14, 20};
 
-CString At(const char* szCol, long nRow)
-{
-	CString s;
-	s.Format("%s%ld", szCol, nRow);
-	return s;
-}
+using sheet_text::Cell;
 
 CString Fixed(double d)
 {
@@ -34,7 +30,7 @@ CString Fixed(double d)
 // format.
 void Put(CXLControl* pXL, const char* szCol, long nRow, const CString& s)
 {
-	pXL->SetXL(At(szCol, nRow), s, 0);
+	pXL->SetXL(Cell(szCol, nRow), s, 0);
 }
 
 // The first table: one row per end with the lengths and the design values.

@@ -10,6 +10,7 @@
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <Entravo/calc/CalcFatigue.h>
 #include <Kelvo/FEMManage.h>
@@ -51,19 +52,9 @@ const char* const kFlexNo[4] = {"①", "②", "③", "④"};
 const char* const kFlexText[4] = {"플랜지와 복부판의 연속 필렛 용접부", "인장측 플랜지와 다이어프램의 필렛 용접부",
                                   "복부판에 부착된 가로보 거셋판 용접 끝부분", "수평보강재 용접 끝부분"};
 
-CString At(const char* szCol, long nRow)
-{
-	CString s;
-	s.Format("%s%ld", szCol, nRow);
-	return s;
-}
+using sheet_text::Cell;
 
-CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 
 // The road and structure types the fatigue input step keeps in the
 // calculation data: 0 main road / multiple load paths, 1 other.
@@ -183,21 +174,21 @@ void CXLCheckListUsing::WriteFatigueTableHead(long h)
 	                      {"AJ", h + 1, "AM", h + 1, "DL 하중"}};
 	for (const Head& t : heads)
 	{
-		x->SetXL(At(t.c1, t.r1), t.szText, 0);
-		x->SetMergeCell(At(t.c1, t.r1), At(t.c2, t.r2));
-		x->SetHoriAlign(At(t.c1, t.r1), At(t.c2, t.r2), checklist_cells::kAlign);
+		x->SetXL(Cell(t.c1, t.r1), t.szText, 0);
+		x->SetMergeCell(Cell(t.c1, t.r1), Cell(t.c2, t.r2));
+		x->SetHoriAlign(Cell(t.c1, t.r1), Cell(t.c2, t.r2), checklist_cells::kAlign);
 	}
-	x->CellLine(At("B", h), At("B", h + 1), 1, 1, 2);
+	x->CellLine(Cell("B", h), Cell("B", h + 1), 1, 1, 2);
 	for (const char* c : {"C", "T", "AP"})
-		x->CellLine(At(c, h), At(c, h + 1), 2, 1, 2);
+		x->CellLine(Cell(c, h), Cell(c, h + 1), 2, 1, 2);
 	for (const char* c : {"AB", "AE", "AM"})
-		x->CellLine(At(c, h), At(c, h), 2, 1, 2);
+		x->CellLine(Cell(c, h), Cell(c, h), 2, 1, 2);
 	for (const char* c : {"X", "AB", "AE", "AI", "AM"})
-		x->CellLine(At(c, h + 1), At(c, h + 1), 2, 1, 2);
-	x->CellLine(At("B", h), At("AP", h), 3, 1, 2);
-	x->CellLine(At("U", h), At("AB", h), 4, 1, 2);
-	x->CellLine(At("AF", h), At("AM", h), 4, 1, 2);
-	x->CellLine(At("B", h + 1), At("AP", h + 1), 4, 1, 2);
+		x->CellLine(Cell(c, h + 1), Cell(c, h + 1), 2, 1, 2);
+	x->CellLine(Cell("B", h), Cell("AP", h), 3, 1, 2);
+	x->CellLine(Cell("U", h), Cell("AB", h), 4, 1, 2);
+	x->CellLine(Cell("AF", h), Cell("AM", h), 4, 1, 2);
+	x->CellLine(Cell("B", h + 1), Cell("AP", h + 1), 4, 1, 2);
 }
 
 void CXLCheckListUsing::WriteFatigueLine(long r, const char* szNo, const char* szText, const char* szCategory,
@@ -205,29 +196,29 @@ void CXLCheckListUsing::WriteFatigueLine(long r, const char* szNo, const char* s
 {
 	CXLControl* x = m_pXL;
 	auto merged = [&](const char* c1, const char* c2, const CString& s) {
-		x->SetXL(At(c1, r), s, 0);
-		x->SetMergeCell(At(c1, r), At(c2, r));
-		x->SetHoriAlign(At(c1, r), At(c2, r), checklist_cells::kAlign);
-		x->CellLine(At(c2, r), At(c2, r), 2, 1, 2);
+		x->SetXL(Cell(c1, r), s, 0);
+		x->SetMergeCell(Cell(c1, r), Cell(c2, r));
+		x->SetHoriAlign(Cell(c1, r), Cell(c2, r), checklist_cells::kAlign);
+		x->CellLine(Cell(c2, r), Cell(c2, r), 2, 1, 2);
 	};
 	merged("B", "C", szNo);
-	x->CellLine(At("B", r), At("B", r), 1, 1, 2);
-	x->SetXL(At("D", r), szText, 0);
-	x->CellLine(At("T", r), At("T", r), 2, 1, 2);
+	x->CellLine(Cell("B", r), Cell("B", r), 1, 1, 2);
+	x->SetXL(Cell("D", r), szText, 0);
+	x->CellLine(Cell("T", r), Cell("T", r), 2, 1, 2);
 	merged("U", "X", Fmt("%.3f", dDB));
 	merged("Y", "AB", Fmt("%.3f", dDL));
 	merged("AC", "AE", szCategory);
 	merged("AF", "AI", Fmt("%.f", dAllowDB));
-	x->SetNumberFormat(At("AF", r), At("AI", r), "0");
+	x->SetNumberFormat(Cell("AF", r), Cell("AI", r), "0");
 	merged("AJ", "AM", Fmt("%.f", dAllowDL));
-	x->SetNumberFormat(At("AJ", r), At("AM", r), "0");
+	x->SetNumberFormat(Cell("AJ", r), Cell("AM", r), "0");
 	CString strVerdict;
 	strVerdict.Format("=IF(AND(U%ld<=AF%ld,Y%ld<=AJ%ld),\"O.K.\",\"N.G.\")", r, r, r, r);
 	merged("AN", "AP", strVerdict);
 	// A range equal to its allowable one passes, as the formula says.
 	if (dDB > dAllowDB || dDL > dAllowDL)
-		x->SetFonts(At("AN", r), At("AN", r), 9, kPlainFace, kRed, 0);
-	x->CellLine(At("B", r), At("AP", r), 4, 1, 2);
+		x->SetFonts(Cell("AN", r), Cell("AN", r), 9, kPlainFace, kRed, 0);
+	x->CellLine(Cell("B", r), Cell("AP", r), 4, 1, 2);
 }
 
 void CXLCheckListUsing::WriteFatigueCheck()
@@ -260,7 +251,7 @@ void CXLCheckListUsing::WriteFatigueCheck()
 	{
 		if (nType > 1)
 		{
-			x->SetXL(At("B", nRow), nType == 2 ? "단면 II" : "단면 III", 0);
+			x->SetXL(Cell("B", nRow), nType == 2 ? "단면 II" : "단면 III", 0);
 			nRow += 1;
 		}
 		WriteFatigueTableHead(nRow);
@@ -334,17 +325,17 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 	const long nJoint = fem.GetMaxFatigueIndex(kShearSearch, nElem, dRatio, 1);
 
 	long r = *pRow;
-	x->SetXL(At("A", r), "  2) 전단에 대한 피로검토 - 플랜지와 복부판의 필렛용접부에 대한 전단피로검토", 0);
+	x->SetXL(Cell("A", r), "  2) 전단에 대한 피로검토 - 플랜지와 복부판의 필렛용접부에 대한 전단피로검토", 0);
 	r += 1;
-	x->SetXL(At("C", r), "검토 단면은 전단력이 가장 큰", 0);
-	x->SetXL(At("O", r), "절점", 0);
+	x->SetXL(Cell("C", r), "검토 단면은 전단력이 가장 큰", 0);
+	x->SetXL(Cell("O", r), "절점", 0);
 	CString strJoint;
 	strJoint.Format("%d", nJoint >= 0 ? (int)(nJoint + 1) : 0);
-	x->SetXL(At("Q", r), strJoint, 0);
-	x->SetMergeCell(At("Q", r), At("R", r));
-	x->SetHoriAlign(At("Q", r), At("R", r), checklist_cells::kAlign);
-	x->SetNumberFormat(At("Q", r), "0");
-	x->SetXL(At("S", r), "을 설정 하였음", 0);
+	x->SetXL(Cell("Q", r), strJoint, 0);
+	x->SetMergeCell(Cell("Q", r), Cell("R", r));
+	x->SetHoriAlign(Cell("Q", r), Cell("R", r), checklist_cells::kAlign);
+	x->SetNumberFormat(Cell("Q", r), "0");
+	x->SetXL(Cell("S", r), "을 설정 하였음", 0);
 	r += 1;
 	WriteFatigueTableHead(r);
 	r += 2;

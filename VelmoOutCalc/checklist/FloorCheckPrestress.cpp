@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/checklist/FloorCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
@@ -38,12 +39,7 @@ constexpr double kMinPerimeterRatio = 0.0045;
 // Mid-points and element ends are compared within this (m).
 constexpr double kSameX = 1e-9;
 
-CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 
 const char* Verdict(bool bOk) { return bOk ? "O.K" : "N.G"; }
 

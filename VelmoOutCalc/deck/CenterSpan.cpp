@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr const char* kUltimateSheet = "3.7 극한하중에 대한 단면검토";
+constexpr const char* kCenterUltimateSheet = "3.7 극한하중에 대한 단면검토";
 // The template rows of the ultimate-check sheet kept for the centre block:
 // from row 5 to row 17; the rows the block leaves unused are removed and as
 // many put back 57 rows further down, so the cantilever blocks keep their
@@ -68,7 +68,7 @@ void CXLDesignFloor::WriteCenterSpan()
 		const CString strPrevious = m_pXL->GetSheetName();
 		// A book without the ultimate-check sheet gets no block there rather
 		// than a second one on this sheet.
-		if (m_pXL->SetActiveSheet(kUltimateSheet))
+		if (m_pXL->SetActiveSheet(kCenterUltimateSheet))
 		{
 			if (m_pXLCell)
 				m_pXLCell->SetUseSheetRef(1);

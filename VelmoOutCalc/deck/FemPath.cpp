@@ -12,6 +12,7 @@
 
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <Kelvo/FEMManage.h>
 #include <Tabwerk/XLControl.h>
@@ -34,12 +35,7 @@ namespace
 {
 namespace rec = deck_record;
 
-CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 
 CString FmtInt(long n)
 {
@@ -48,12 +44,7 @@ CString FmtInt(long n)
 	return s;
 }
 
-CString Cell(const char* szCol, long nRow)
-{
-	CString s;
-	s.Format("%s%ld", szCol, nRow);
-	return s;
-}
+using sheet_text::Cell;
 
 // The strand designation up to its first "m" ("12.7mm 7연선" -> "12.7");
 // a designation without "m" has no diameter to show.

@@ -2,6 +2,7 @@
 // model and the table of the loads its first case puts on the elements.
 
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroGeo/DPointArray.h>
@@ -18,19 +19,9 @@
 
 namespace
 {
-CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 
-CString Cell(const char* szCol, long nRow)
-{
-	CString s;
-	s.Format("%s%ld", szCol, nRow);
-	return s;
-}
+using sheet_text::Cell;
 }  // namespace
 
 void CXLDesignFloor::DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bSupports) const

@@ -5,6 +5,7 @@
 // of the angle values, the tendon length and the table of the pieces.
 
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -25,19 +26,9 @@ double PointDistance(const CDPoint& a, const CDPoint& b)
 	return std::sqrt((a.y - b.y) * (a.y - b.y) + (a.x - b.x) * (a.x - b.x));
 }
 
-CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 
-CString Cell(const char* szCol, long nRow)
-{
-	CString s;
-	s.Format("%s%ld", szCol, nRow);
-	return s;
-}
+using sheet_text::Cell;
 
 // What E23 shows of the strand designation: of the text before its first
 // "m", the last p - 2 characters, p the place of its first blank.

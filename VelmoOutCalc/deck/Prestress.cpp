@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -63,12 +64,7 @@ const CSteelPrestressData* SelectedSteel(CDataManage* pDM, const CCalcData* pCal
 	return pTable->GetSteelPrestressData(n);
 }
 
-CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 
 // Whether the active sheet is the named template's copy: its name ends with
 // the template's words after the section number ("3.%d <words>").

@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/deckdesign/CalcFloor.h>
@@ -24,12 +25,7 @@ namespace
 {
 namespace rec = deck_record;
 
-CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 
 // The upper-flange width (mm) over which the slab end rests: the end cross
 // beam's flange at girder 0's first cross-beam point; where that point holds
