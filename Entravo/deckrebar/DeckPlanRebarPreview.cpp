@@ -3,6 +3,7 @@
 // zone by zone at the break lines, and the detail circles with their
 // contents.
 #include "Entravo/deckrebar/DeckPlanRebarDlg.h"
+#include "Entravo/deckrebar/DeckStepCommon.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoDBDraw/deckrebar/DimDBDeckBasePlan.h"
@@ -95,8 +96,7 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 	CPlateBasicIndex* pSlabEnd = pRef->GetBxByStation(pRef->GetSSS(OFF_END_SLAB), BX_END_SLAB);
 	if (pSlabStt == nullptr || pSlabEnd == nullptr)
 		return;
-	CGeneralBaseDlg* pSchedule = m_pStd->GetDlgOfMenuID(30068);
-	const bool bMarks = pDeck->m_bShowRebarMark && pSchedule != nullptr && pSchedule->IsUsedFlag();
+	const bool bMarks = CDeckStepCommon::IsShowMark(m_pStd) != 0;
 	const long nSpans = pBridge->m_nQtyJigan;
 
 	CVelmoDrawPyung pyung(pDM);
