@@ -7,7 +7,6 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
-#include <mfc/AfxMessage.h>
 #include <mfc/Archive.h>
 #include <mfc/File.h>
 
@@ -35,18 +34,14 @@ void BM_ApplyStep(benchmark::State& state)
 {
 	const UINT nStep = static_cast<UINT>(state.range(0));
 	// A question or warning of a step is answered at once.
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	SampleProject p;
 	CGeneralBaseDlg* pDlg = entravo_bench::OpenStep(state, p, nStep);
 	if (pDlg == nullptr)
-	{
-		AfxSetMessageBoxHandler(nullptr);
 		return;
-	}
 	for (auto _ : state)
 		pDlg->OnButtonApply();
 	state.counters["girders"] = (double)p.data.GetBridge()->GetGirdersu();
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_ApplyStep)->Arg(30002)->Arg(30003)->Arg(30004)->Arg(30005)->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,6 @@
 #include "VelmoData/bridge/DataManage.h"
 
 #include <Kelvo/FEMManage.h>
-#include <mfc/AfxMessage.h>
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +35,7 @@ struct WideDeck : entravo_bench::StepProject
 
 void BM_DeckModelBuild(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	WideDeck p;
 	for (auto _ : state)
 	{
@@ -46,7 +45,6 @@ void BM_DeckModelBuild(benchmark::State& state)
 	CFEMManage* pFEM = p.calc.GetSizeCantileverFemData() > 0 ? p.calc.GetCantileverFemData(0) : nullptr;
 	state.counters["elements"] = pFEM != nullptr ? (double)pFEM->GetElementSize() : 0.0;
 	state.counters["cases"] = pFEM != nullptr ? (double)pFEM->GetLoadCaseSize() : 0.0;
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_DeckModelBuild)->Unit(benchmark::kMillisecond);
 
@@ -54,20 +52,16 @@ BENCHMARK(BM_DeckModelBuild)->Unit(benchmark::kMillisecond);
 // the dead-load table, 30032 the modeling grid of the first tab.
 void BM_DeckStepFill(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	WideDeck p;
 	const UINT nStep = static_cast<UINT>(state.range(0));
 	CGeneralBaseDlg* pDlg = entravo_bench::OpenStep(state, p, nStep);
 	if (pDlg == nullptr)
-	{
-		AfxSetMessageBoxHandler(nullptr);
 		return;
-	}
 	for (auto _ : state)
 		pDlg->SetDataInit();
 	if (auto* pModel = dynamic_cast<CCalcCantileverModelingDlg*>(pDlg))
 		state.counters["rows"] = (double)pModel->GetGrid().GetRowCount();
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_DeckStepFill)->Arg(30030)->Arg(30031)->Arg(30032)->Unit(benchmark::kMillisecond);
 }

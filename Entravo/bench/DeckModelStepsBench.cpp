@@ -20,7 +20,6 @@
 
 #include <Kelvo/FEMLoadSAP2000Output.h>
 #include <Kelvo/FEMManage.h>
-#include <mfc/AfxMessage.h>
 #include <mfc/Archive.h>
 #include <mfc/File.h>
 
@@ -63,36 +62,31 @@ std::unique_ptr<CFEMManage> CopyOf(CFEMManage& fem)
 
 void BM_DeckModelBuild(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	DeckBenchProject p(true);
 	for (auto _ : state)
 		if (!p.Build())
 			state.SkipWithError("the deck model was not built");
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_DeckModelBuild)->Unit(benchmark::kMillisecond);
 
 void BM_DeckComboGrids(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	DeckBenchProject p(true);
 	p.Build();
 	auto* pDlg = dynamic_cast<CCalcCantileverComboLoadDlg*>(entravo_bench::OpenStep(state, p, 30033));
 	if (pDlg == nullptr)
-	{
-		AfxSetMessageBoxHandler(nullptr);
 		return;
-	}
 	for (auto _ : state)
 		pDlg->SetDataInit();
 	state.counters["combinations"] = (double)p.calc.GetCantileverFemData(0)->GetComboSize();
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_DeckComboGrids)->Unit(benchmark::kMillisecond);
 
 void BM_DeckCivilJobAndReading(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	DeckBenchProject p(true);
 	p.Build();
 	CFEMManage* pFem = p.calc.GetCantileverFemData(0);
@@ -109,26 +103,21 @@ void BM_DeckCivilJobAndReading(benchmark::State& state)
 		if (!reader.LoadData(szOutput))
 			state.SkipWithError("the results were not read");
 	}
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_DeckCivilJobAndReading)->Unit(benchmark::kMillisecond);
 
 void BM_DeckRebarGrid(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	DeckBenchProject p(false);
 	auto* pDlg = dynamic_cast<CCalcCantileverRebarDlg*>(entravo_bench::OpenStep(state, p, 30038));
 	if (pDlg == nullptr)
-	{
-		AfxSetMessageBoxHandler(nullptr);
 		return;
-	}
 	for (auto _ : state)
 	{
 		pDlg->SetGridRebar();
 		pDlg->SetDataInit();
 	}
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_DeckRebarGrid)->Unit(benchmark::kMillisecond);
 }  // namespace deck_model_steps_bench

@@ -3,6 +3,7 @@
 // on the 3-span 4-girder turnover-girder bridge (21 pages) and on its
 // plate-girder form (18 pages); and of saving and opening a design
 // settings file of the same model.  Reported in milliseconds.
+#include "Entravo/bench/StepBench.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/design/DesignPageDlg.h"
@@ -36,7 +37,7 @@ struct DesignProject
 
 void BM_EnterDesignStepAndApply(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	DesignProject p(state.range(0) == 0);
 	CDesignPageDlg* pDlg = p.Step();
 	for (auto _ : state)
@@ -49,13 +50,12 @@ void BM_EnterDesignStepAndApply(benchmark::State& state)
 		pDlg->DestroyWindow();
 		state.ResumeTiming();
 	}
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_EnterDesignStepAndApply)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAndOpenSettingsFile(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	DesignProject p(false);
 	CDesignPageDlg* pDlg = p.Step();
 	pDlg->CreateWindow(nullptr);
@@ -69,7 +69,6 @@ void BM_SaveAndOpenSettingsFile(benchmark::State& state)
 	}
 	AfxSetFileDialogHandler(old);
 	pDlg->DestroyWindow();
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_SaveAndOpenSettingsFile)->Unit(benchmark::kMillisecond);
 }  // namespace design_step_bench

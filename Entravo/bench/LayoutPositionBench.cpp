@@ -1,6 +1,7 @@
 // Time of rebuilding the Bx of the cross-member and vertical-stiffener
 // position steps (their SetDataBx) on the 3-span, 4-girder sample bridge,
 // each step opened once with its default layout.  Reported in milliseconds.
+#include "Entravo/bench/StepBench.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/layout/CrossBeamPositionDlg.h"
@@ -10,8 +11,6 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
-
-#include <mfc/AfxMessage.h>
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +37,7 @@ struct LayoutProject
 
 void BM_PositionStepSetDataBx(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	LayoutProject p;
 	const UINT nIDD = state.range(0) == 30010 ? (UINT)CCrossBeamPositionDlg::IDD : (UINT)CVStiffPositionDlg::IDD;
 	p.frame.Show((UINT)state.range(0));
@@ -46,7 +45,6 @@ void BM_PositionStepSetDataBx(benchmark::State& state)
 	if (pDlg == nullptr || pDlg->GetWindow() == nullptr)
 	{
 		state.SkipWithError("the step has no window");
-		AfxSetMessageBoxHandler(nullptr);
 		return;
 	}
 	for (auto _ : state)
@@ -58,7 +56,6 @@ void BM_PositionStepSetDataBx(benchmark::State& state)
 	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
 		nBx += state.range(0) == 30010 ? pBridge->GetGirder(g)->GetQtyCrossBeamVBracing() : pBridge->GetGirder(g)->GetQtyVStiff();
 	state.counters["Bx"] = (double)nBx;
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_PositionStepSetDataBx)->Arg(30010)->Arg(30011)->Unit(benchmark::kMillisecond);
 }  // namespace layout_position_bench

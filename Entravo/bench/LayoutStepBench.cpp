@@ -2,6 +2,7 @@
 // saving all three plate-zone grids (step 30016, SaveZoneGrid(-1)) on the
 // 3-span, 4-girder sample bridge with a stiffener every 1,250 mm.
 // Reported in milliseconds.
+#include "Entravo/bench/StepBench.h"
 #include "Entravo/layout/tests/LayoutBridge.h"
 
 #include "Entravo/layout/SectionChangeDlg.h"
@@ -9,8 +10,6 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
-
-#include <mfc/AfxMessage.h>
 
 #include <benchmark/benchmark.h>
 
@@ -33,20 +32,19 @@ struct LayoutProject
 
 void BM_SpliceSetDataBx(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	LayoutProject p;
 	p.frame.Show(30015);
 	auto* pDlg = static_cast<CSplicePositionDlg*>(p.std.GetDlgOfIDD(CSplicePositionDlg::IDD));
 	for (auto _ : state)
 		pDlg->SetDataBx();
 	state.counters["splices"] = (double)p.data.GetBridge()->GetGirder(0)->GetQtySplice(2);
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_SpliceSetDataBx)->Unit(benchmark::kMillisecond);
 
 void BM_SectionChangeSaveAll(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	LayoutProject p;
 	p.frame.Show(30015);
 	p.frame.Show(30016);
@@ -54,7 +52,6 @@ void BM_SectionChangeSaveAll(benchmark::State& state)
 	for (auto _ : state)
 		pDlg->SaveZoneGrid(-1);
 	state.counters["girders"] = (double)p.data.GetBridge()->GetGirdersu();
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_SectionChangeSaveAll)->Unit(benchmark::kMillisecond);
 }

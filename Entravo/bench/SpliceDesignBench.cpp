@@ -3,12 +3,11 @@
 // splice check whose flange stress falls as the plates thicken.  The
 // stress report's checks are not written yet, so a stand-in check answers.
 // Reported in milliseconds.
+#include "Entravo/bench/StepBench.h"
 #include "Entravo/detail/DetFieldJoinDlg.h"
 #include "Entravo/layout/tests/LayoutBridge.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
-
-#include <mfc/AfxMessage.h>
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +15,7 @@ namespace splice_design_bench
 {
 void BM_AutoDesignEverySplice(benchmark::State& state)
 {
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	const entravo_bench::QuietMessages quiet;
 	LayoutBridge w({40000.0, 50000.0, 50000.0, 50000.0, 40000.0}, 1250.0, 0, 6);
 	w.m_pFrame->Show(30015);
 	w.m_pFrame->Show(30016);
@@ -37,7 +36,6 @@ void BM_AutoDesignEverySplice(benchmark::State& state)
 				pDlg->AutoDesignSplice(g, j);
 	}
 	state.counters["splices"] = (double)nSplices;
-	AfxSetMessageBoxHandler(nullptr);
 }
 BENCHMARK(BM_AutoDesignEverySplice)->Unit(benchmark::kMillisecond);
 }

@@ -9,10 +9,22 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DataManage.h"
 
+#include <mfc/AfxMessage.h>
+
 #include <benchmark/benchmark.h>
 
 namespace entravo_bench
 {
+// Messages answered OK for as long as a benchmark runs, and shown again on
+// every way out of it: a step's questions would otherwise wait for a person.
+struct QuietMessages
+{
+	QuietMessages() { AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; }); }
+	~QuietMessages() { AfxSetMessageBoxHandler(nullptr); }
+	QuietMessages(const QuietMessages&) = delete;
+	QuietMessages& operator=(const QuietMessages&) = delete;
+};
+
 // An empty project; a benchmark's own project gives it its bridge.
 struct StepProject
 {
