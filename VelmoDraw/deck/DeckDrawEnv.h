@@ -13,6 +13,9 @@
 #include <DelvoConfig/DelvoOptionStd.h>
 
 class CDavaro;
+class CPlateBasicIndex;
+class CPlateGirderApp;
+class CSymbolDom;
 
 namespace deck_sheet
 {
@@ -24,6 +27,8 @@ constexpr long kElemTable = 32;    // tables and their texts
 constexpr long kElemSlab = 36;     // the slab plan
 constexpr long kElemBreak = 37;    // break lines and cut symbols
 constexpr long kElemDim = 40;      // dimension lines and their texts
+constexpr long kElemMatchLine = 37; // match lines where a page cuts the bridge
+constexpr long kElemSymbol = 45;    // symbols: match-line hexagons, marks
 // Far enough beyond any bridge to close a clipping region.
 constexpr double kFar = 10000000.0;
 // Rows of one part of a bar table when the option holds none.
@@ -49,4 +54,13 @@ inline void SetDashed(CVelmoDrawStd* pStd, CDavaro* pDom, BOOL bDashed)
 
 // Lengths and depths are written in whole millimetres.
 inline CString CommaAbs(double d) { return CProgramSettingMng::Comma(std::round(std::fabs(d))); }
+// Where a page cuts the plan at pBx, the matching place on the last girder:
+// by cross beam, or at a field splice the splice of the same number; null
+// where the cut has no partner and no match line is drawn.
+CPlateBasicIndex* MatchLinePartner(CPlateBasicIndex* pBx, CPlateGirderApp* pLast);
+
+// The hexagon "M.L<n>" a distance d outside girder pFirst at pBx's station,
+// turned along the alignment; the match line is drawn from it by the caller.
+void DrawMatchMark(CSymbolDom& dom, CVelmoDrawStd* pStd, CPlateGirderApp* pFirst, CPlateBasicIndex* pBx, double d,
+				   long nNumber);
 } // namespace deck_sheet

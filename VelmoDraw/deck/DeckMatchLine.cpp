@@ -19,9 +19,9 @@
 
 namespace
 {
+using deck_sheet::kElemMatchLine;
+using deck_sheet::kElemSymbol;
 using deck_sheet::SetEnv;
-constexpr long kElemMatchLine = 37;
-constexpr long kElemSymbol = 45;
 // Paper millimetres: the line's reach beyond the mark and the last girder,
 // and the mark's height over a longitudinal section's base line.
 constexpr double kLineReach = 5.0;
@@ -35,6 +35,27 @@ CString MatchText(long nNumber)
 }
 } // namespace
 
+CPlateBasicIndex* deck_sheet::MatchLinePartner(CPlateBasicIndex* pBx, CPlateGirderApp* pLast)
+{
+	if (pBx == nullptr || pLast == nullptr)
+		return nullptr;
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(pLast, TRUE);
+	if (pBxR == nullptr && pBx->IsState(BX_SPLICE))
+		pBxR = pLast->GetBxBySpliceNo(pBx->GetNumberSplice());
+	return pBxR;
+}
+
+void deck_sheet::DrawMatchMark(CSymbolDom& dom, CVelmoDrawStd* pStd, CPlateGirderApp* pFirst, CPlateBasicIndex* pBx,
+							   double d, long nNumber)
+{
+	const double sta = pBx->GetStation();
+	const CDPoint pMark = pFirst->GetXyGirderDis(sta, -d, pBx->GetAngle());
+	CLineInfo* pLine = pFirst->GetLine();
+	const CDPoint dir = pLine ? pLine->GetAngleAzimuth(sta) : CDPoint(1, 0);
+	SetEnv(pStd, &dom, kElemSymbol);
+	dom.DrawSymbolHexagonStr(pMark, dir, MatchText(nNumber), 0);
+}
+
 void CSlabGeneralPage::DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long nNumber, long nSize)
 {
 	CDararIzidurApp* pBridge = GetBridge();
@@ -43,11 +64,7 @@ void CSlabGeneralPage::DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long 
 		return;
 	CPlateGirderApp* pFirst = pBridge->GetGirder(0);
 	CPlateGirderApp* pLast = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
-	// The partner on the last girder: by cross beam, or at a field splice the
-	// splice of the same number.
-	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(pLast, TRUE);
-	if (pBxR == nullptr && pBx->IsState(BX_SPLICE))
-		pBxR = pLast->GetBxBySpliceNo(pBx->GetNumberSplice());
+	CPlateBasicIndex* pBxR = deck_sheet::MatchLinePartner(pBx, pLast);
 	if (pBxR == nullptr)
 		return;
 	CVelmoDrawStandard drawStd(pStd->GetDataManage());
@@ -57,11 +74,7 @@ void CSlabGeneralPage::DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long 
 	// Outside girder 0 by half its upper flange and one level step per size
 	// beyond the first.
 	const double d = 0.5 * pFirst->GetWidthFlangeUpper(pBx) + dom.GetLevelOffset(std::max(0L, nSize - 1));
-	const CDPoint pMark = pFirst->GetXyGirderDis(sta, -d, pBx->GetAngle());
-	CLineInfo* pLine = pFirst->GetLine();
-	const CDPoint dir = pLine ? pLine->GetAngleAzimuth(sta) : CDPoint(1, 0);
-	SetEnv(pStd, &dom, kElemSymbol);
-	dom.DrawSymbolHexagonStr(pMark, dir, MatchText(nNumber), 0);
+	deck_sheet::DrawMatchMark(dom, pStd, pFirst, pBx, d, nNumber);
 	SetEnv(pStd, &dom, kElemMatchLine);
 	const CDPoint a = pFirst->GetXyGirderDis(sta, -(d - kLineReach * s), pBx->GetAngle());
 	const CDPoint b = pLast->GetXyGirderDis(pBxR->GetStation(), kLineReach * s, pBxR->GetAngle());

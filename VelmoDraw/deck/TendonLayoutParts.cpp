@@ -40,9 +40,8 @@ using deck_sheet::kElemOutline;
 using deck_sheet::kElemTable;
 constexpr long kElemTableOutline = 33;
 constexpr long kElemCenter = 36;
-constexpr long kElemMatchLine = 37;
+using deck_sheet::kElemMatchLine;
 using deck_sheet::kElemDim;
-constexpr long kElemSymbol = 45;
 // The anchorage block stands 450 by 100 paper millimetres from the origin.
 constexpr double kFixingX = 450.0;
 constexpr double kFixingY = 100.0;
@@ -277,13 +276,7 @@ void CTendonLayoutPage::DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long
 	if (pBridge == nullptr || pStd == nullptr || pBx == nullptr || pBridge->GetGirdersu() == 0)
 		return;
 	CPlateGirderApp* pFirst = pBridge->GetGirder(0);
-	CPlateGirderApp* pLast = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
-	// The partner on the last girder: by cross beam, or at a field splice the
-	// splice of the same number.
-	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(pLast, TRUE);
-	if (pBxR == nullptr && pBx->IsState(BX_SPLICE))
-		pBxR = pLast->GetBxBySpliceNo(pBx->GetNumberSplice());
-	if (pBxR == nullptr)
+	if (deck_sheet::MatchLinePartner(pBx, pBridge->GetGirder(pBridge->GetGirdersu() - 1)) == nullptr)
 		return;
 	CVelmoDrawStandard drawStd(pStd->GetDataManage());
 	CSymbolDom dom(pDom, pStd->m_pDelvoOptionStd, &drawStd);
@@ -291,13 +284,7 @@ void CTendonLayoutPage::DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long
 	const double sta = pBx->GetStation();
 	// Beyond the widest upper flange by the dimension tiers of the plan.
 	const double d = pFirst->GetMaxWidthFlange(TRUE) + dom.GetLevelOffset(nSize - 1);
-	const CDPoint pMark = pFirst->GetXyGirderDis(sta, -d, pBx->GetAngle());
-	CLineInfo* pLine = pFirst->GetLine();
-	const CDPoint dir = pLine ? pLine->GetAngleAzimuth(sta) : CDPoint(1, 0);
-	CString sText;
-	sText.Format("%s%d", "M.L", (int)nNumber);
-	SetEnv(pStd, &dom, kElemSymbol);
-	dom.DrawSymbolHexagonStr(pMark, dir, sText, 0);
+	deck_sheet::DrawMatchMark(dom, pStd, pFirst, pBx, d, nNumber);
 	SetEnv(pStd, &dom, kElemMatchLine);
 	const CDPoint a = pFirst->GetXyGirderDis(sta, -(d - kMatchLineInset * s), pBx->GetAngle());
 	const CDPoint b = pFirst->GetXyGirderDis(sta, pBridge->GetWidthAct(sta), pBx->GetAngle());
