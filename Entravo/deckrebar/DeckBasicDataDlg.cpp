@@ -172,6 +172,17 @@ void CDeckBasicDataDlg::AddNumber(int nRow, int nCol, double* pValue, UINT nForm
 	m_arrNumber.push_back({nRow, nCol, pValue, dLeast, bLeastIncluded});
 }
 
+// The grid takes as many rows and columns as the tab's cells fill, each row
+// of the tab's height.
+void CDeckBasicDataDlg::SizeGridToCells()
+{
+	int nRows = 0, nCols = 0;
+	m_Grid.GetCellCount(nRows, nCols);
+	m_Grid.SetRows(nRows);
+	m_Grid.SetCols(nCols);
+	m_Grid.SetRowHeightAll(kRowHeight);
+}
+
 void CDeckBasicDataDlg::SetGridTitle()
 {
 	m_arrNumber.clear();
@@ -234,11 +245,7 @@ void CDeckBasicDataDlg::SetGridTitleEnv()
 	title(11, "프리캐스트판넬 철근");
 	m_Grid.AddCell(11, 2, &m_nPrecastPanel, kValueRight, List({"75, 7@150, 75 (H13)", "50, 11@100, 50 (H13)"}));
 
-	int nRows = 0, nCols = 0;
-	m_Grid.GetCellCount(nRows, nCols);
-	m_Grid.SetRows(nRows);
-	m_Grid.SetCols(nCols);
-	m_Grid.SetRowHeightAll(kRowHeight);
+	SizeGridToCells();
 	const int kWidths[] = {150, 150, 220, 80};
 	for (int i = 0; i < 4; ++i)
 		m_Grid.SetColumnWidth(i, kWidths[i]);
@@ -290,11 +297,7 @@ void CDeckBasicDataDlg::SetGridTitleSettle()
 	}
 	if (bFormula)
 		AddLengthFormulaRows(kBars + 2, CBasicConcInfo::kSettleTypes);
-	int nRows = 0, nCols = 0;
-	m_Grid.GetCellCount(nRows, nCols);
-	m_Grid.SetRows(nRows);
-	m_Grid.SetCols(nCols);
-	m_Grid.SetRowHeightAll(kRowHeight);
+	SizeGridToCells();
 	m_Grid.SetColumnWidthAll(70);
 }
 
@@ -330,11 +333,7 @@ void CDeckBasicDataDlg::SetGridTitleJoint()
 	}
 	if (bFormula)
 		AddLengthFormulaRows(kBars + 3, CBasicConcInfo::kJointTypes);
-	int nRows = 0, nCols = 0;
-	m_Grid.GetCellCount(nRows, nCols);
-	m_Grid.SetRows(nRows);
-	m_Grid.SetCols(nCols);
-	m_Grid.SetRowHeightAll(kRowHeight);
+	SizeGridToCells();
 	m_Grid.SetColumnWidthAll(70);
 }
 
@@ -359,11 +358,7 @@ void CDeckBasicDataDlg::SetGridTitleRebarInfo()
 				m_Grid.SetCellUnit("", "mm");
 		}
 	}
-	int nRows = 0, nCols = 0;
-	m_Grid.GetCellCount(nRows, nCols);
-	m_Grid.SetRows(nRows);
-	m_Grid.SetCols(nCols);
-	m_Grid.SetRowHeightAll(kRowHeight);
+	SizeGridToCells();
 	m_Grid.SetRowHeight(0, 50);
 	m_Grid.SetColumnWidthAll(105);
 }
@@ -396,11 +391,7 @@ void CDeckBasicDataDlg::SetGridTitleFactor()
 		m_Grid.AddCell(i + 1, 1, kRows[i].szKind, kCenter);
 		AddNumber(i + 1, 2, &pDeck->m_dRebarFactor[i], kCenter, 2, 0.0, TRUE);
 	}
-	int nRows = 0, nCols = 0;
-	m_Grid.GetCellCount(nRows, nCols);
-	m_Grid.SetRows(nRows);
-	m_Grid.SetCols(nCols);
-	m_Grid.SetRowHeightAll(kRowHeight);
+	SizeGridToCells();
 	m_Grid.SetColumnWidthAll(70);
 	m_Grid.SetColumnWidth(1, 300);
 }

@@ -48,6 +48,7 @@ public:
 	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
 
 	void SetGridTitle();
+	void SizeGridToCells();
 	void SetGridTitleEnv();
 	void SetGridTitleSettle();
 	void SetGridTitleJoint();

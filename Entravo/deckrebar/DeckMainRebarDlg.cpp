@@ -670,61 +670,55 @@ BOOL CDeckMainRebarDlg::RunOptionPopup(CMainRebarOptionDlg& dlg)
 	return AfxMessageBoxCaption(kQuestion, "확인", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+// What each popup's OK rebuilds, as the rebuild table of the step says: the
+// options refilled (all but the cantilever split), the cycles of every
+// section or of the shown one, the grid, the cycle list where the count may
+// have changed, and the drawing.
+void CDeckMainRebarDlg::RebuildAfterOption(BOOL bOptions, BOOL bAllSections, long nMode, BOOL bCycleList)
+{
+	if (bOptions)
+		SetMainRebarOptionDefault();
+	if (bAllSections)
+	{
+		for (long n : AllSections())
+			MakeCycle(n, nMode);
+	}
+	else
+		MakeCycle(GetCurSection(), nMode);
+	SetDataInit();
+	if (bCycleList)
+		SetComboCycle();
+	DrawInputDavaroView(FALSE);
+}
+
 void CDeckMainRebarDlg::OnButtonShape()
 {
-	if (!RunOptionPopup(m_dlgShape))
-		return;
-	SetMainRebarOptionDefault();
-	for (long n : AllSections())
-		MakeCycle(n, kTwoCycles);
-	SetDataInit();
-	DrawInputDavaroView(FALSE);
+	if (RunOptionPopup(m_dlgShape))
+		RebuildAfterOption(TRUE, TRUE, kTwoCycles, FALSE);
 }
 
 void CDeckMainRebarDlg::OnButtonLowerCen()
 {
-	if (!RunOptionPopup(m_dlgLowerCen))
-		return;
-	SetMainRebarOptionDefault();
-	for (long n : AllSections())
-		MakeCycle(n, kTwoCycles);
-	SetDataInit();
-	SetComboCycle();
-	DrawInputDavaroView(FALSE);
+	if (RunOptionPopup(m_dlgLowerCen))
+		RebuildAfterOption(TRUE, TRUE, kTwoCycles, TRUE);
 }
 
 void CDeckMainRebarDlg::OnButtonSettle()
 {
-	if (!RunOptionPopup(m_dlgSettle))
-		return;
-	SetMainRebarOptionDefault();
-	for (long n : AllSections())
-		MakeCycle(n, kTwoCycles);
-	SetDataInit();
-	SetComboCycle();
-	DrawInputDavaroView(FALSE);
+	if (RunOptionPopup(m_dlgSettle))
+		RebuildAfterOption(TRUE, TRUE, kTwoCycles, TRUE);
 }
 
 void CDeckMainRebarDlg::OnButtonCycle()
 {
-	if (!RunOptionPopup(m_dlgCycle))
-		return;
-	SetMainRebarOptionDefault();
-	MakeCycle(GetCurSection(), kByOption);
-	SetDataInit();
-	SetComboCycle();
-	DrawInputDavaroView(FALSE);
+	if (RunOptionPopup(m_dlgCycle))
+		RebuildAfterOption(TRUE, FALSE, kByOption, TRUE);
 }
 
 void CDeckMainRebarDlg::OnButtonCantHunch()
 {
-	if (!RunOptionPopup(m_dlgCantHunch))
-		return;
-	for (long n : AllSections())
-		MakeCycle(n, kByOption);
-	SetDataInit();
-	SetComboCycle();
-	DrawInputDavaroView(FALSE);
+	if (RunOptionPopup(m_dlgCantHunch))
+		RebuildAfterOption(FALSE, TRUE, kByOption, TRUE);
 }
 
 void CDeckMainRebarDlg::OnCheckGirder()

@@ -143,6 +143,7 @@ private:
 	std::vector<long> AllSections() const;
 	// Runs a popup, asks the question and rebuilds; FALSE when nothing was rebuilt.
 	BOOL RunOptionPopup(CMainRebarOptionDlg& dlg);
+	void RebuildAfterOption(BOOL bOptions, BOOL bAllSections, long nMode, BOOL bCycleList);
 	void MakeCycle(long nSection, int nGenerator);
 	// Cycle, face and segment of a grid column (from its rows 0 to 2).
 	BOOL ReadColumn(int nCol, long& nCycle, BOOL& bUpper, long& nSegment) const;
