@@ -20,6 +20,7 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <DavaroRender/DavaroRenderer.h>
 #include <DavaroView/DavaroView.h>
 #include <mfc/AfxMessage.h>
 #include <QzBaseConc/Rebar.h>
@@ -152,6 +153,17 @@ struct EtcProject
 		for (CDrawObject* o : s->GetDavaro()->GetObjectList(ETT_TEXT))
 			v.emplace_back((LPCTSTR) static_cast<CObText*>(o)->m_sText);
 		return v;
+	}
+	// Where the preview wrote the text; (0, 0) without it.
+	CDPoint TextAt(const char* psz)
+	{
+		for (CDrawObject* o : s->GetDavaro()->GetObjectList(ETT_TEXT))
+		{
+			const CObText* t = static_cast<CObText*>(o);
+			if (t->m_sText == psz)
+				return CDPoint(t->m_Pos.x, t->m_Pos.y);
+		}
+		return CDPoint(0, 0);
 	}
 	bool HasText(const char* psz)
 	{
@@ -575,6 +587,45 @@ TEST(DeckEtcRebarStep, SavedProjectKeepsTheEdits)
 	EXPECT_EQ(t.Text(Dlg::IDC_STATIC_HOLEBAR_ANCHOR), CString("피복두께(P)"));
 	EXPECT_EQ(t.Text(Dlg::IDC_EDIT_SHEAR_COUNT_DAN), CString("5"));
 	EXPECT_EQ(t.Text(Dlg::IDC_EDIT_FY_SPACER), CString("300"));
+}
+
+TEST(DeckEtcRebarStep, PreviewPlacesTheDetailsTheHoleBarsAndTheSpacer)
+{
+	EtcProject p;
+	p.Deck()->m_bInstallWaterHoleBar = 1;
+	Dlg* s = p.Open();
+	CDavaro* pDom = s->GetDavaro();
+	EXPECT_EQ(pDom->GetScaleDim(), 40.0);
+	for (const char* t : {"단지점부 보강철근", "중간지점부 보강철근", "배수구 보강철근", "간격재", "상세 A", "상세 B"})
+		EXPECT_TRUE(p.HasText(t)) << t;
+	// The parts stand where their offsets in paper units put them: the end
+	// detail left of the intermediate one, both above the drain hole, the
+	// spacer right of the hole, below the details.
+	const CDPoint a = p.TextAt("단지점부 보강철근"), b = p.TextAt("중간지점부 보강철근");
+	const CDPoint h = p.TextAt("배수구 보강철근"), sp = p.TextAt("간격재");
+	EXPECT_LT(a.x, b.x);
+	EXPECT_GT(a.y, h.y);
+	EXPECT_GT(sp.x, h.x);
+	EXPECT_LT(sp.y, b.y);
+
+	const QImage img = CDavaroRenderer::RenderImage(*pDom, 1000, 500);
+	ASSERT_FALSE(img.isNull());
+	std::error_code ec;
+	std::filesystem::create_directories("/work/wt/pics", ec);
+	if (!ec)
+		img.save("/work/wt/pics/rje-30067-preview.png");
+	long nInk = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInk += img.pixel(x, y) != img.pixel(0, 0) ? 1 : 0;
+	EXPECT_GT(nInk, 2000);
+
+	// Without shear bars and drain-hole bars only the spacer is left.
+	p.Check(Dlg::IDC_CHECK_SHEAR, FALSE);
+	p.Check(Dlg::IDC_CHECK_HOLEBAR, FALSE);
+	EXPECT_FALSE(p.HasText("배수구 보강철근"));
+	EXPECT_FALSE(p.HasText("상세 B"));
+	EXPECT_TRUE(p.HasText("간격재"));
 }
 
 TEST(DeckEtcRebarStep, ScreenShowsTheFourQuartersInsideThePane)
