@@ -423,16 +423,17 @@ void CDeckEtcRebarDlg::MakeShearBarCen()
 		RebuildShearSet(pDeck->m_SupportRFBarSetCen, IDC_EDIT_SHEAR_COUNT_CEN);
 }
 
+double CDeckEtcRebarDlg::GetStudSpace() const
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = pBridge != nullptr && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
+	return pGir != nullptr && pGir->GetSangse() != nullptr ? Round(pGir->GetSangse()->GetStudMinSpace(), 1) : 0.0;
+}
+
 void CDeckEtcRebarDlg::RebuildShearSet(CSupportRFBarSet& set, UINT nCountID)
 {
-	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = Bridge();
-	if (pDeck == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBridge != nullptr && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
-	const double dSpace = pGir != nullptr && pGir->GetSangse() != nullptr ? Round(pGir->GetSangse()->GetStudMinSpace(), 1)
-	                                                                       : 0.0;
-	BuildShearBars(set, pDeck->GetPosFirstStud(), dSpace, ReadInt(nCountID));
+	if (CRimvoData* pDeck = Deck())
+		BuildShearBars(set, pDeck->GetPosFirstStud(), GetStudSpace(), ReadInt(nCountID));
 }
 
 void CDeckEtcRebarDlg::DefaultShearBars()
@@ -440,22 +441,12 @@ void CDeckEtcRebarDlg::DefaultShearBars()
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
 		return;
+	// The counts the edits are given (they may not exist yet).
 	WriteInt(IDC_EDIT_SHEAR_COUNT_DAN, kShearBarsDan);
 	WriteInt(IDC_EDIT_SHEAR_COUNT_CEN, kShearBarsCen);
-	// Without a window the counts cannot come from the edits.
-	if (GetWindow() != nullptr)
-	{
-		MakeShearBarDan();
-		MakeShearBarCen();
-	}
-	else
-	{
-		CPlateGirderApp* pGir = Bridge() != nullptr && Bridge()->GetGirdersu() > 0 ? Bridge()->GetGirder(0) : nullptr;
-		const double dSpace =
-		    pGir != nullptr && pGir->GetSangse() != nullptr ? Round(pGir->GetSangse()->GetStudMinSpace(), 1) : 0.0;
-		BuildShearBars(pDeck->m_SupportRFBarSetDan, pDeck->GetPosFirstStud(), dSpace, kShearBarsDan);
-		BuildShearBars(pDeck->m_SupportRFBarSetCen, pDeck->GetPosFirstStud(), dSpace, kShearBarsCen);
-	}
+	const CDPointArray studs = pDeck->GetPosFirstStud();
+	BuildShearBars(pDeck->m_SupportRFBarSetDan, studs, GetStudSpace(), kShearBarsDan);
+	BuildShearBars(pDeck->m_SupportRFBarSetCen, studs, GetStudSpace(), kShearBarsCen);
 	pDeck->m_SupportRFBarSetDan.SetDataDefault(1);
 	pDeck->m_SupportRFBarSetCen.SetDataDefault(1);
 }

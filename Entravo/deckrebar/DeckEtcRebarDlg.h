@@ -205,6 +205,8 @@ private:
 	void SetRecordDia(const char* pszName, double dDia);
 	// The shear-bar set rebuilt from the count edit and, with bars, given
 	// the shape of the controls.
+	// Round(minimum connector spacing of the first girder, 1); 0 without one.
+	double GetStudSpace() const;
 	void RebuildShearSet(CSupportRFBarSet& set, UINT nCountID);
 	void RebuildShearSetFromControls(CSupportRFBarSet& set, UINT nCountID);
 	void DefaultShearBars();

@@ -228,6 +228,20 @@ TEST(DeckEtcRebarStep, FirstVisitFillsTheBarsFromTheStudsAndTheSlab)
 	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_HOLEBAR_RADIUS));
 }
 
+TEST(DeckEtcRebarStep, DefaultsWithoutAWindowStillBuildTheBars)
+{
+	EtcProject p;
+	p.Deck()->SetSlabLengths([](long, long) { return 45000.0; });
+	CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(30067);
+	ASSERT_EQ(pStep->GetWindow(), nullptr);
+	pStep->SetDataDefault();
+	pStep->SetDataSave();  // nothing to read: the model stays
+	EXPECT_EQ(p.Deck()->m_SupportRFBarSetDan.GetSize(), 10);
+	EXPECT_EQ(p.Deck()->m_SupportRFBarSetCen.GetSize(), 20);
+	EXPECT_EQ(p.Deck()->m_nCountWaterHole, 8);
+	EXPECT_EQ(p.Deck()->m_Spacer.GetFy(), 4000.0);
+}
+
 TEST(DeckEtcRebarStep, GirdersWithoutStudsGetNoShearBars)
 {
 	EtcProject p;
