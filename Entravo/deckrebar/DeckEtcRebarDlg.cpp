@@ -27,11 +27,11 @@
 
 namespace
 {
-constexpr UINT kNoId = static_cast<UINT>(-1);
+constexpr UINT kEtcNoId = static_cast<UINT>(-1);
 // The bar sizes the three diameter combos offer, in this order.
 constexpr double kEtcBarDias[] = {13.0, 16.0, 19.0, 22.0, 25.0, 29.0, 32.0, 35.0};
 // The stud connector kind of the girder details that takes shear bars.
-constexpr int kStudKindStud = 1;
+constexpr int kEtcStudKind = 1;
 }  // namespace
 
 const UINT CDeckEtcRebarDlg::kEditIds[CDeckEtcRebarDlg::kEdits] = {
@@ -136,21 +136,21 @@ CDeckEtcRebarDlg::CDeckEtcRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 	    {13154, "LTEXT", "철근개수", 194, 58, 64, 10, 0},
 	    {IDC_EDIT_SPACER_COUNT, "EDITTEXT", "", 262, 56, 40, 12, tab},
 	    {IDC_STATIC_SPACER_AREA, "LTEXT", "", 306, 58, 58, 10, 0},
-	    {kNoId, "LTEXT", "철근길이(A)", 194, 74, 64, 10, 0},
+	    {kEtcNoId, "LTEXT", "철근길이(A)", 194, 74, 64, 10, 0},
 	    {IDC_EDIT_SPACER_LEN_A, "EDITTEXT", "", 262, 72, 40, 12, tab},
-	    {kNoId, "LTEXT", "㎜", 306, 74, 12, 10, 0},
-	    {kNoId, "LTEXT", "철근길이(B)", 194, 88, 64, 10, 0},
+	    {kEtcNoId, "LTEXT", "㎜", 306, 74, 12, 10, 0},
+	    {kEtcNoId, "LTEXT", "철근길이(B)", 194, 88, 64, 10, 0},
 	    {IDC_EDIT_SPACER_LEN_B, "EDITTEXT", "", 262, 86, 40, 12, tab},
-	    {kNoId, "LTEXT", "㎜", 306, 88, 12, 10, 0},
-	    {kNoId, "LTEXT", "최대철근길이(C)", 194, 102, 64, 10, 0},
+	    {kEtcNoId, "LTEXT", "㎜", 306, 88, 12, 10, 0},
+	    {kEtcNoId, "LTEXT", "최대철근길이(C)", 194, 102, 64, 10, 0},
 	    {IDC_EDIT_SPACER_MAX_C, "EDITTEXT", "", 262, 100, 40, 12, tab},
-	    {kNoId, "LTEXT", "㎜", 306, 102, 12, 10, 0},
-	    {kNoId, "LTEXT", "최소철근길이(C)", 194, 116, 64, 10, 0},
+	    {kEtcNoId, "LTEXT", "㎜", 306, 102, 12, 10, 0},
+	    {kEtcNoId, "LTEXT", "최소철근길이(C)", 194, 116, 64, 10, 0},
 	    {IDC_EDIT_SPACER_MIN_C, "EDITTEXT", "", 262, 114, 40, 12, tab},
-	    {kNoId, "LTEXT", "㎜", 306, 116, 12, 10, 0},
-	    {kNoId, "LTEXT", "철근길이(D)", 194, 130, 64, 10, 0},
+	    {kEtcNoId, "LTEXT", "㎜", 306, 116, 12, 10, 0},
+	    {kEtcNoId, "LTEXT", "철근길이(D)", 194, 130, 64, 10, 0},
 	    {IDC_EDIT_SPACER_LEN_D, "EDITTEXT", "", 262, 128, 40, 12, tab},
-	    {kNoId, "LTEXT", "㎜", 306, 130, 12, 10, 0},
+	    {kEtcNoId, "LTEXT", "㎜", 306, 130, 12, 10, 0},
 
 	    {IDC_GROUP_HOLEBAR, "GROUPBOX", "배수구 보강철근", 186, 152, 180, 96, 0},
 	    {IDC_CHECK_HOLEBAR, "AUTOCHECKBOX", "배수구 보강철근 입력", 194, 163, 110, 10, tab},
@@ -475,7 +475,7 @@ void CDeckEtcRebarDlg::SetDataDefault()
 		return;
 	CPlateGirderApp* pCen = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
 	const BOOL bStuds = pCen != nullptr && pCen->GetSangse() != nullptr &&
-	                    pCen->GetSangse()->GetStudAttachType() == kStudKindStud;
+	                    pCen->GetSangse()->GetStudAttachType() == kEtcStudKind;
 	pDeck->m_bInstallShearBar = bStuds ? 1 : 0;
 	m_bShearBar = pDeck->m_bInstallShearBar;
 	if (pDeck->m_bInstallShearBar)

@@ -533,6 +533,28 @@ TEST(DeckEtcRebarStep, DiameterCombosChangeTheScheduleRecords)
 	EXPECT_EQ(d->m_BoxOpenBar.GetDiaRebar(), 16.0);  // A Type chosen: the box bars keep theirs
 }
 
+TEST(DeckEtcRebarStep, ApplyRemakesTheScheduleOnlyWhenAsked)
+{
+	struct Case
+	{
+		int bAuto;
+		BOOL bScheduleUsed;
+		bool bRemade;
+	} cases[] = {{1, TRUE, true}, {1, FALSE, false}, {0, TRUE, false}};
+	for (const Case& c : cases)
+	{
+		EtcProject p;
+		CRimvoData* d = p.Deck();
+		d->m_dCTCRebar[0][0] = d->m_dCTCRebar[1][0] = 250.0;
+		Dlg* s = p.Open();
+		d->m_bAutoRebarJewon = c.bAuto;
+		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		ASSERT_EQ(d->GetRebarByName(deck_names::kSpacerBar), nullptr);
+		s->OnButtonApply();
+		EXPECT_EQ(d->GetRebarByName(deck_names::kSpacerBar) != nullptr, c.bRemade) << c.bAuto << c.bScheduleUsed;
+	}
+}
+
 TEST(DeckEtcRebarStep, NegativeHoleAndLayerCountsMakeNoDrainBars)
 {
 	EtcProject p;
