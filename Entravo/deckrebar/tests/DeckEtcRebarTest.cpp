@@ -629,7 +629,12 @@ TEST(DeckEtcRebarStep, PreviewPlacesTheDetailsTheHoleBarsAndTheSpacer)
 {
 	EtcProject p;
 	p.Deck()->m_bInstallWaterHoleBar = 1;
+	// Three studs 100 apart across the flange, then a wider gap.
+	double* e = p.Bridge()->GetGirder(0)->GetSangse()->m_dStudSpace;
+	e[1] = e[2] = 100.0;
+	e[3] = 300.0;
 	Dlg* s = p.Open();
+	ASSERT_EQ(p.Deck()->GetPosFirstStud().GetSize(), 3);
 	CDavaro* pDom = s->GetDavaro();
 	EXPECT_EQ(pDom->GetScaleDim(), 40.0);
 	for (const char* t : {"단지점부 보강철근", "중간지점부 보강철근", "배수구 보강철근", "간격재", "상세 A", "상세 B"})
