@@ -124,9 +124,13 @@ void CRimvoData::MakeRebarJewon_Etc(RebarSchedule* pList)
 		b.dLenMin[2] = std::sqrt(A * A + m_Spacer.m_dRebarLength_E * m_Spacer.m_dRebarLength_E);
 		b.dLen[3] = m_Spacer.m_dRebarLength_D;
 		b.nGroup = 2;
+		// Counts are typed without checks: a cell or a count of 0 or less
+		// holds no spacers (two negative counts must not make a cell).
+		const bool bCounts = m_Spacer.m_nCntMainRebarSet > 0 && m_Spacer.m_nCntDistRebarSet > 0 &&
+		                     m_Spacer.m_nRebarCntInSquare > 0;
 		const double dCell = (m_Spacer.m_nCntMainRebarSet * m_dCTCRebar[0][0] * 0.5) *
 		                     (m_Spacer.m_nCntDistRebarSet * m_dCTCRebar[1][0]);
-		b.nEa = dCell > 0.0 ? static_cast<long>(GetAreaSlab() / dCell) * m_Spacer.m_nRebarCntInSquare : 0;
+		b.nEa = bCounts && dCell > 0.0 ? static_cast<long>(GetAreaSlab() / dCell) * m_Spacer.m_nRebarCntInSquare : 0;
 		AddScheduleRebar(pList, b);
 	}
 	// Shear reinforcing bars around the studs at the supports.
@@ -160,7 +164,11 @@ void CRimvoData::MakeRebarJewon_Etc(RebarSchedule* pList)
 		b.sMark = deck_names::kMarkDrain;
 		b.dFy = m_RoundOpenBar.m_dFy;
 		b.nGroup = 2;
-		const long nHoles = static_cast<long>(m_nOptionWaterHole) * m_nCountWaterHole;
+		// Layers and holes are typed without checks: either of them 0 or
+		// less means no holes (two negatives must not make a count).
+		const long nHoles = m_nOptionWaterHole > 0 && m_nCountWaterHole > 0
+		                        ? static_cast<long>(m_nOptionWaterHole) * m_nCountWaterHole
+		                        : 0;
 		if (m_nTypeWaterHole == 0)
 		{
 			b.nType = 80;

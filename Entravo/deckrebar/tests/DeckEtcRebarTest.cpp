@@ -1,0 +1,710 @@
+// The other-bars step: the shear bars round the studs, the spacers and the
+// drain-hole bars on one form, their units (MPa, the shown angle), the
+// defaults, the labels that follow the hole shape and bar arrangement, the
+// preview and a saved project.
+#include "Entravo/deckrebar/DeckEtcRebarDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/bench/DeckBenchBridge.h"
+#include "VelmoData/deckdata/tests/DeckFixture.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+#include "platform/mfc/tests/ArchiveBytes.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DavaroRender/DavaroRenderer.h>
+#include <DavaroView/DavaroView.h>
+#include <mfc/AfxMessage.h>
+#include <QzBaseConc/Rebar.h>
+#include <mfcwnd/AfxMsg.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace deck_etc_rebar
+{
+using Dlg = CDeckEtcRebarDlg;
+
+TEST(DeckEtcRebarRules, ShownAnglesHoleCountsAndCellArea)
+{
+	// The shown angle is 180° − the stored one, both ways.
+	for (const auto& [stored, shown] : std::vector<std::pair<double, double>>{{50, 130}, {60, 120}, {90, 90}, {0, 180}})
+	{
+		EXPECT_DOUBLE_EQ(Dlg::ShownAngle(stored), shown);
+		EXPECT_DOUBLE_EQ(Dlg::ShownAngle(shown), stored);
+	}
+	// Two holes per whole 10,000 mm of slab.
+	for (const auto& [slab, holes] :
+	     std::vector<std::pair<double, int>>{{45000, 8}, {10000, 2}, {9999, 0}, {0, 0}, {-20000, 0}})
+		EXPECT_EQ(Dlg::DefaultHoleCount(slab), holes) << slab;
+	// A cell of 8 half main-bar spacings of 250 by 8 distribution spacings
+	// of 250: 1.0 m × 2.0 m.
+	EXPECT_DOUBLE_EQ(Dlg::CellArea(8, 250, 8, 250), 2.0);
+	EXPECT_DOUBLE_EQ(Dlg::CellArea(3, 125, 7, 150), 0.197);  // 0.196875 rounds half up
+}
+
+TEST(DeckEtcRebarRules, ShearBarsStandASpacingApartBeyondTheStudRow)
+{
+	CDPointArray studs;
+	studs.Add(CDPoint(0, 0));
+	studs.Add(CDPoint(0, -100));
+	CSupportRFBarSet set;
+	set.SetDiaRFBar(22.0);
+	Dlg::BuildShearBars(set, studs, 125.0, 3);
+	ASSERT_EQ(set.GetSize(), 3);
+	for (int i = 0; i < 3; ++i)
+	{
+		const CDPointArray p = set.GetAt(i)->GetPosStud();
+		ASSERT_EQ(p.GetSize(), 2);
+		EXPECT_DOUBLE_EQ(p[0].x, 125.0 * (i + 1));
+		EXPECT_DOUBLE_EQ(p[1].y, -100.0);
+	}
+	EXPECT_EQ(set.GetDiaRFBar(), 22.0);  // the set's common values stay
+	// A count of 0 or less leaves the set without bars.
+	for (long n : {0L, -4L})
+	{
+		Dlg::BuildShearBars(set, studs, 125.0, n);
+		EXPECT_EQ(set.GetSize(), 0) << n;
+	}
+}
+
+// The sample 3-span 4-girder bridge (or one span of 20 m) with its deck in
+// place and studs on its girders, a view and the frame stand-in.
+struct EtcProject
+{
+	explicit EtcProject(bool bOneSpan = false)
+	{
+		if (bOneSpan)
+			velmo_bench::MakeSpansGirderBridge(data, 1, 4, 90.0, false);
+		else
+			velmo_test::MakeSampleGirderBridge(data, 90.0);
+		std.m_pDeckData = velmo_test::PlaceDeckOnBridge(data);
+		std.m_pDeckDataTU = data.GetDeckDataTU();
+		for (long g = -1; g < Bridge()->GetGirdersu(); ++g)
+			Bridge()->GetGirder(g)->GetSangse()->SetStudAttachType(1);
+		dom.SetDrawArea(CDRect(0, 0, 800, 600));
+		view.resize(600, 500);
+		for (UINT id = 30055; id <= 30068; ++id)
+			if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(id))
+				p->SetView(&view, &dom);
+		AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	}
+	~EtcProject() { AfxSetMessageBoxHandler(nullptr); }
+	CDararIzidurApp* Bridge() { return data.GetBridge(); }
+	void Click(CGeneralBaseDlg* pStep, UINT nID) { pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+	Dlg* Open()
+	{
+		frame.Show(30067);
+		return s = dynamic_cast<Dlg*>(std.GetDlgOfMenuID(30067));
+	}
+	CRimvoData* Deck() { return data.GetDeckData(); }
+	CString Text(UINT nID)
+	{
+		CString t;
+		s->GetDlgItemText(nID, t);
+		return t;
+	}
+	// Types into a flat edit and leaves it (the edit's notification 2725).
+	void Enter(UINT nID, const char* pszText)
+	{
+		s->SetDlgItemText(nID, pszText);
+		s->SendMessage(WM_COMMAND, MAKELONG(nID, WM_FLATEDIT_ENTERED), 0);
+	}
+	void Pick(UINT nID, int nSel)
+	{
+		s->GetCombo(nID).SetCurSel(nSel);
+		s->SendMessage(WM_COMMAND, MAKELONG(nID, CBN_SELCHANGE), 0);
+	}
+	void Check(UINT nID, BOOL bOn)
+	{
+		s->CheckDlgButton(nID, bOn ? 1 : 0);
+		Click(s, nID);
+	}
+	std::vector<CString> Entries(UINT nID)
+	{
+		std::vector<CString> v;
+		CComboBox& c = s->GetCombo(nID);
+		for (int i = 0; i < c.GetCount(); ++i)
+		{
+			CString t;
+			c.GetLBText(i, t);
+			v.push_back(t);
+		}
+		return v;
+	}
+	std::vector<std::string> Texts()
+	{
+		std::vector<std::string> v;
+		for (CDrawObject* o : s->GetDavaro()->GetObjectList(ETT_TEXT))
+			v.emplace_back((LPCTSTR) static_cast<CObText*>(o)->m_sText);
+		return v;
+	}
+	// Where the preview wrote the text; (0, 0) without it.
+	CDPoint TextAt(const char* psz)
+	{
+		for (CDrawObject* o : s->GetDavaro()->GetObjectList(ETT_TEXT))
+		{
+			const CObText* t = static_cast<CObText*>(o);
+			if (t->m_sText == psz)
+				return CDPoint(t->m_Pos.x, t->m_Pos.y);
+		}
+		return CDPoint(0, 0);
+	}
+	bool HasText(const char* psz)
+	{
+		const std::vector<std::string> v = Texts();
+		return std::find(v.begin(), v.end(), psz) != v.end();
+	}
+	bool Enabled(UINT nID) { return s->GetDlgItem(nID)->IsWindowEnabled() != FALSE; }
+	// Shown by the step (the window itself is not on screen in the tests).
+	bool Visible(UINT nID) { return !s->GetDlgItem(nID)->GetSafeHwnd()->isHidden(); }
+
+	bool app = EntravoApp() != nullptr;
+	CDataManage data;
+	CVelmoCalcStd calc{&data};
+	CGeneralBaseStd std{&data, &calc};
+	CDavaro dom;
+	CDavaroGLView view;
+	CStepFrameStub frame{&std};
+	Dlg* s = nullptr;
+};
+
+TEST(DeckEtcRebarStep, FirstVisitFillsTheBarsFromTheStudsAndTheSlab)
+{
+	EtcProject p;
+	CRimvoData* d = p.Deck();
+	d->m_bInstallWaterHoleBar = 0;
+	Dlg* s = p.Open();
+	ASSERT_NE(s, nullptr);
+	EXPECT_EQ(s->GetCaption(), CString("VelmoDeck 기타철근"));
+	EXPECT_TRUE(s->IsUsedFlag());
+
+	EXPECT_EQ(d->m_bInstallShearBar, 1);
+	ASSERT_EQ(d->m_SupportRFBarSetDan.GetSize(), 10);
+	ASSERT_EQ(d->m_SupportRFBarSetCen.GetSize(), 20);
+	const double dMin = p.Bridge()->GetGirder(0)->GetSangse()->GetStudMinSpace();
+	ASSERT_GT(d->m_SupportRFBarSetDan.GetAt(9)->GetPosStud().GetSize(), 0);
+	EXPECT_DOUBLE_EQ(d->m_SupportRFBarSetDan.GetAt(9)->GetPosStud()[0].x, 10 * dMin);
+	for (const CSupportRFBarSet* set : {&d->m_SupportRFBarSetDan, &d->m_SupportRFBarSetCen})
+	{
+		EXPECT_EQ(set->GetDiaRFBar(), 16.0);
+		EXPECT_EQ(set->GetLenRFBar(), 2000.0);
+		EXPECT_EQ(set->GetArcRadiusRFBar(), 100.0);
+		EXPECT_EQ(set->GetArcAngleRFBar(), 50.0);
+		EXPECT_EQ(set->GetFy(), 4000.0);
+	}
+	EXPECT_EQ(d->m_RoundOpenBar.GetFy(), 4000.0);
+	EXPECT_EQ(d->m_BoxOpenBar.GetFy(), 4000.0);
+	EXPECT_EQ(d->m_Spacer.GetFy(), 4000.0);
+	// The spacer legs: the largest where the start end thickens, the
+	// smallest over the haunch.
+	const CRimvoBridge::SlabDims dims = d->GetBridgeLink()->GetSlabDims();
+	EXPECT_DOUBLE_EQ(d->m_Spacer.GetRebarLength_C(), dims.dT + dims.dDs - d->m_dCoverUp - d->m_dCoverDn);
+	EXPECT_DOUBLE_EQ(d->m_Spacer.GetRebarLength_E(), dims.dT - dims.dHh - d->m_dCoverUp - d->m_dCoverDn);
+	EXPECT_EQ(d->m_Spacer.GetRebarLength_A(), 100.0);
+
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_SHEAR_COUNT_DAN), CString("10"));
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_SHEAR_COUNT_CEN), CString("20"));
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_SHEAR_ANGLE), CString("130"));
+	EXPECT_EQ(p.Text(Dlg::IDC_GROUP_FY), CString("항복강도(MPa)"));
+	EXPECT_TRUE(p.Enabled(Dlg::IDC_EDIT_SHEAR_COUNT_CEN));  // three spans
+	// Drain-hole bars not input: their controls are disabled.
+	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_HOLE_COUNT));
+	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_HOLEBAR_RADIUS));
+}
+
+TEST(DeckEtcRebarStep, DefaultsWithoutAWindowStillBuildTheBars)
+{
+	EtcProject p;
+	p.Deck()->SetSlabLengths([](long, long) { return 45000.0; });
+	CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(30067);
+	ASSERT_EQ(pStep->GetWindow(), nullptr);
+	pStep->SetDataDefault();
+	pStep->SetDataSave();  // nothing to read: the model stays
+	EXPECT_EQ(p.Deck()->m_SupportRFBarSetDan.GetSize(), 10);
+	EXPECT_EQ(p.Deck()->m_SupportRFBarSetCen.GetSize(), 20);
+	EXPECT_EQ(p.Deck()->m_nCountWaterHole, 8);
+	EXPECT_EQ(p.Deck()->m_Spacer.GetFy(), 4000.0);
+}
+
+TEST(DeckEtcRebarStep, GirdersWithoutStudsGetNoShearBars)
+{
+	EtcProject p;
+	p.Bridge()->GetGirder(-1)->GetSangse()->SetStudAttachType(0);
+	Dlg* s = p.Open();
+	EXPECT_EQ(p.Deck()->m_bInstallShearBar, 0);
+	EXPECT_EQ(s->m_bShearBar, 0);
+	EXPECT_EQ(p.Deck()->m_SupportRFBarSetDan.GetSize(), 0);
+	EXPECT_FALSE(p.Enabled(Dlg::IDC_COMBO_SHEAR_DIA));
+	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_SHEAR_COUNT_CEN));
+}
+
+TEST(DeckEtcRebarStep, YieldStrengthsShowInMPaAndNameTheBars)
+{
+	EtcProject p;
+	Dlg* s = p.Open();
+	CRimvoData* d = p.Deck();
+	struct Case
+	{
+		double dFy;
+		const char* first;
+		const char* last;
+	} cases[] = {{3999.0, "D13", "D35"}, {4000.0, "H13", "H35"}};
+	for (const Case& c : cases)
+	{
+		d->m_SupportRFBarSetDan.SetFy(c.dFy);
+		d->m_RoundOpenBar.SetFy(c.dFy);
+		d->m_Spacer.SetFy(c.dFy);
+		s->SetDataInit();
+		for (UINT id : {Dlg::IDC_COMBO_SHEAR_DIA, Dlg::IDC_COMBO_HOLEBAR_DIA, Dlg::IDC_COMBO_SPACER_DIA})
+		{
+			const std::vector<CString> e = p.Entries(id);
+			ASSERT_EQ(e.size(), 8u) << id;
+			EXPECT_EQ(e.front(), CString(c.first)) << id;
+			EXPECT_EQ(e.back(), CString(c.last)) << id;
+		}
+	}
+	d->m_SupportRFBarSetDan.SetFy(4000.0);
+	s->SetDataInit();
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_FY_SHEAR), CString("400"));
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_FY_SPACER), CString("400"));
+
+	// Typed MPa are stored × 10; the edits keep showing MPa.
+	s->SetDlgItemText(Dlg::IDC_EDIT_FY_SHEAR, "350");
+	s->SetDlgItemText(Dlg::IDC_EDIT_FY_HOLE, "300");
+	s->SetDlgItemText(Dlg::IDC_EDIT_FY_SPACER, "abc");  // no number reads 0
+	s->OnButtonApply();
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetFy(), 3500.0);
+	EXPECT_EQ(d->m_SupportRFBarSetCen.GetFy(), 3500.0);
+	EXPECT_EQ(d->m_RoundOpenBar.GetFy(), 3000.0);
+	EXPECT_EQ(d->m_BoxOpenBar.GetFy(), 3000.0);
+	EXPECT_EQ(d->m_Spacer.GetFy(), 0.0);
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_FY_SHEAR), CString("350"));
+
+	// The defaults and then Apply still store 4000 and show 400.
+	s->OnButtonRecommend();
+	s->OnButtonApply();
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetFy(), 4000.0);
+	EXPECT_EQ(d->m_Spacer.GetFy(), 4000.0);
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_FY_HOLE), CString("400"));
+}
+
+TEST(DeckEtcRebarStep, ShearBarEditsReachEveryBarOfBothSets)
+{
+	EtcProject p;
+	Dlg* s = p.Open();
+	CRimvoData* d = p.Deck();
+	p.Enter(Dlg::IDC_EDIT_SHEAR_ANGLE, "120");
+	p.Enter(Dlg::IDC_EDIT_SHEAR_LENGTH, "1800");
+	p.Enter(Dlg::IDC_EDIT_SHEAR_RADIUS, "90");
+	p.Pick(Dlg::IDC_COMBO_SHEAR_DIA, 2);  // 19
+	for (CSupportRFBarSet* set : {&d->m_SupportRFBarSetDan, &d->m_SupportRFBarSetCen})
+	{
+		EXPECT_EQ(set->GetArcAngleRFBar(), 60.0);
+		EXPECT_EQ(set->GetAt(set->GetSize() - 1)->GetArcAngle(), 60.0);
+		EXPECT_EQ(set->GetAt(0)->GetTotalLength(), 1800.0);
+		EXPECT_EQ(set->GetAt(0)->GetArcRadius(), 90.0);
+		EXPECT_EQ(set->GetAt(0)->GetDia(), 19.0);
+	}
+	s->SetDataInit();
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_SHEAR_ANGLE), CString("120"));
+
+	// A count edit rebuilds its set from the stud row with the controls' shape.
+	const double dMin = p.Bridge()->GetGirder(0)->GetSangse()->GetStudMinSpace();
+	p.Enter(Dlg::IDC_EDIT_SHEAR_COUNT_DAN, "3");
+	ASSERT_EQ(d->m_SupportRFBarSetDan.GetSize(), 3);
+	for (int i = 0; i < 3; ++i)
+	{
+		const CDPointArray studs = d->m_SupportRFBarSetDan.GetAt(i)->GetPosStud();
+		ASSERT_GT(studs.GetSize(), 0);
+		EXPECT_DOUBLE_EQ(studs[0].x, dMin * (i + 1));
+	}
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetAt(2)->GetDia(), 19.0);
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetAt(2)->GetArcAngle(), 60.0);
+	EXPECT_EQ(d->m_SupportRFBarSetCen.GetSize(), 20);
+	// 0, a negative count or text that is no number leave the set empty.
+	for (const char* t : {"0", "-2", "x"})
+	{
+		p.Enter(Dlg::IDC_EDIT_SHEAR_COUNT_CEN, t);
+		EXPECT_EQ(d->m_SupportRFBarSetCen.GetSize(), 0) << t;
+	}
+	// A stored diameter outside the eight offered leaves the combo without
+	// a selection: a count edit keeps the stored diameter.
+	d->m_SupportRFBarSetDan.SetDiaRFBar(17.0);
+	s->SetDataInit();
+	EXPECT_EQ(s->GetCombo(Dlg::IDC_COMBO_SHEAR_DIA).GetCurSel(), -1);
+	p.Enter(Dlg::IDC_EDIT_SHEAR_COUNT_DAN, "2");
+	ASSERT_EQ(d->m_SupportRFBarSetDan.GetSize(), 2);
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetDiaRFBar(), 17.0);
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetAt(1)->GetDia(), 17.0);
+}
+
+TEST(DeckEtcRebarStep, ShearBarsOffKeepTheSetsOnAgainRebuildsThem)
+{
+	EtcProject p;
+	Dlg* s = p.Open();
+	CRimvoData* d = p.Deck();
+	p.Enter(Dlg::IDC_EDIT_SHEAR_COUNT_DAN, "4");
+	p.Enter(Dlg::IDC_EDIT_SHEAR_LENGTH, "1500");
+	EXPECT_TRUE(p.HasText("상세 A"));
+
+	p.Check(Dlg::IDC_CHECK_SHEAR, FALSE);
+	EXPECT_EQ(d->m_bInstallShearBar, 0);
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetSize(), 4);
+	for (UINT id : {Dlg::IDC_COMBO_SHEAR_DIA, Dlg::IDC_EDIT_SHEAR_LENGTH, Dlg::IDC_EDIT_SHEAR_RADIUS,
+	                Dlg::IDC_EDIT_SHEAR_ANGLE, Dlg::IDC_EDIT_SHEAR_COUNT_DAN, Dlg::IDC_EDIT_SHEAR_COUNT_CEN})
+		EXPECT_FALSE(p.Enabled(id)) << id;
+	EXPECT_FALSE(p.HasText("상세 A"));
+	EXPECT_FALSE(p.HasText("단지점부 보강철근"));
+
+	p.Check(Dlg::IDC_CHECK_SHEAR, TRUE);
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetSize(), 10);
+	EXPECT_EQ(d->m_SupportRFBarSetCen.GetSize(), 20);
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetLenRFBar(), 2000.0);
+	EXPECT_EQ(d->m_SupportRFBarSetDan.GetAt(0)->GetDia(), 16.0);
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_SHEAR_RADIUS), CString("100"));
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_SHEAR_ANGLE), CString("130"));
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_SHEAR_LENGTH), CString("2000"));
+	EXPECT_TRUE(p.Enabled(Dlg::IDC_EDIT_SHEAR_COUNT_DAN));
+	EXPECT_TRUE(p.HasText("상세 A"));
+	EXPECT_TRUE(p.HasText("상세 B"));
+	EXPECT_TRUE(p.HasText("중간지점부 보강철근"));
+	EXPECT_TRUE(p.HasText("간격재"));
+	(void)s;
+}
+
+TEST(DeckEtcRebarStep, OneSpanNeverDrawsTheIntermediateDetail)
+{
+	EtcProject p(true);
+	Dlg* s = p.Open();
+	EXPECT_EQ(p.Deck()->m_SupportRFBarSetCen.GetSize(), 20);  // the set is kept ...
+	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_SHEAR_COUNT_CEN));   // ... but not offered
+	EXPECT_TRUE(p.HasText("상세 A"));
+	EXPECT_FALSE(p.HasText("상세 B"));
+	p.Check(Dlg::IDC_CHECK_SHEAR, TRUE);
+	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_SHEAR_COUNT_CEN));
+	(void)s;
+}
+
+TEST(DeckEtcRebarStep, SpacerEditsAndTheCellArea)
+{
+	EtcProject p;
+	CRimvoData* d = p.Deck();
+	d->m_dCTCRebar[0][0] = 250.0;
+	d->m_dCTCRebar[1][0] = 250.0;
+	Dlg* s = p.Open();
+	EXPECT_EQ(p.Text(Dlg::IDC_STATIC_SPACER_AREA), CString("개/2.000㎡"));
+	p.Enter(Dlg::IDC_EDIT_SPACER_MAINBAR, "4");
+	EXPECT_EQ(d->m_Spacer.GetCntMainRebarSet(), 4);
+	EXPECT_EQ(p.Text(Dlg::IDC_STATIC_SPACER_AREA), CString("개/1.000㎡"));
+
+	struct Case
+	{
+		UINT nID;
+		const char* text;
+		double (CSpacer::*get)() const;
+		double expect;
+	} cases[] = {
+	    {Dlg::IDC_EDIT_SPACER_MAX_C, "250.7", &CSpacer::GetRebarLength_C, 250.0},  // whole mm only
+	    {Dlg::IDC_EDIT_SPACER_MIN_C, "250.7", &CSpacer::GetRebarLength_E, 250.7},
+	    {Dlg::IDC_EDIT_SPACER_LEN_A, "120", &CSpacer::GetRebarLength_A, 120.0},
+	    {Dlg::IDC_EDIT_SPACER_LEN_B, "x", &CSpacer::GetRebarLength_B, 0.0},
+	    {Dlg::IDC_EDIT_SPACER_LEN_D, "80", &CSpacer::GetRebarLength_D, 80.0},
+	};
+	for (const Case& c : cases)
+	{
+		p.Enter(c.nID, c.text);
+		EXPECT_EQ((d->m_Spacer.*c.get)(), c.expect) << c.text;
+	}
+	p.Enter(Dlg::IDC_EDIT_SPACER_COUNT, "3");
+	EXPECT_EQ(d->m_Spacer.GetRebarCntInSquare(), 3);
+
+	// The spacer diameter: the combo's entry on Apply; without a selection
+	// (a stored size outside the eight) Apply keeps the stored one.
+	p.Pick(Dlg::IDC_COMBO_SPACER_DIA, 3);
+	EXPECT_EQ(d->m_Spacer.GetRebarDiameter(), 22.0);
+	d->m_Spacer.SetRebarDiameter(17.0);
+	s->SetDataInit();
+	s->OnButtonApply();
+	EXPECT_EQ(d->m_Spacer.GetRebarDiameter(), 17.0);
+}
+
+TEST(DeckEtcRebarStep, DrainHoleLabelsFollowTheShapeAndTheArrangement)
+{
+	EtcProject p;
+	CRimvoData* d = p.Deck();
+	d->m_bInstallWaterHoleBar = 0;
+	d->SetSlabLengths([](long, long) { return 45000.0; });
+	Dlg* s = p.Open();
+	p.Check(Dlg::IDC_CHECK_HOLEBAR, TRUE);
+	EXPECT_EQ(d->m_bInstallWaterHoleBar, 1);
+	EXPECT_EQ(d->m_nCountWaterHole, 8);
+	EXPECT_EQ(d->m_nOptionWaterHole, 1);
+	EXPECT_EQ(d->m_nTypeWaterHole, 0);
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_HOLE_COUNT), CString("8"));
+	EXPECT_TRUE(p.Enabled(Dlg::IDC_EDIT_HOLE_COUNT));
+	// The records' default opening is rectangular: "가로" and "세로".
+	EXPECT_EQ(s->m_nTypeWaterHole, 1);
+	EXPECT_EQ(p.Text(Dlg::IDC_STATIC_HOLE_WIDTH), CString("가로"));
+	EXPECT_TRUE(p.Visible(Dlg::IDC_EDIT_HOLE_LENGTH));
+	EXPECT_EQ(p.Text(Dlg::IDC_STATIC_HOLEBAR_ANCHOR), CString("정착길이"));
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_HOLEBAR_ANGLE), CString("130"));
+	EXPECT_TRUE(p.HasText("배수구 보강철근"));
+
+	// The hole length goes to the chosen arrangement only; the width to both.
+	p.Enter(Dlg::IDC_EDIT_HOLE_LENGTH, "350");
+	p.Enter(Dlg::IDC_EDIT_HOLE_WIDTH, "260");
+	p.Enter(Dlg::IDC_EDIT_HOLEBAR_ANGLE, "120");
+	EXPECT_EQ(d->m_RoundOpenBar.GetLengthOpen(), 350.0);
+	EXPECT_EQ(d->m_BoxOpenBar.GetLengthOpen(), 200.0);
+	EXPECT_EQ(d->m_BoxOpenBar.GetWidthOpen(), 260.0);
+	EXPECT_EQ(d->m_RoundOpenBar.GetAngle(), 60.0);
+
+	p.Pick(Dlg::IDC_COMBO_HOLEBAR_TYPE, 1);
+	EXPECT_EQ(d->m_nTypeWaterHole, 1);
+	EXPECT_FALSE(p.Visible(Dlg::IDC_EDIT_HOLEBAR_RADIUS));
+	EXPECT_FALSE(p.Visible(Dlg::IDC_EDIT_HOLEBAR_ANGLE));
+	EXPECT_TRUE(p.Visible(Dlg::IDC_EDIT_HOLEBAR_ANCHOR));
+	EXPECT_EQ(p.Text(Dlg::IDC_STATIC_HOLEBAR_ANCHOR), CString("피복두께(P)"));
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_HOLEBAR_ANCHOR), CString("100"));  // the box bars' cover
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_HOLE_LENGTH), CString("200"));
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_HOLE_WIDTH), CString("260"));
+	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_HOLEBAR_LENGTH), CString("1500"));
+	p.Enter(Dlg::IDC_EDIT_HOLEBAR_ANCHOR, "80");
+	EXPECT_EQ(d->m_BoxOpenBar.GetCover(), 80.0);
+	EXPECT_EQ(d->m_RoundOpenBar.GetLengthAnchorage(), 300.0);
+	p.Pick(Dlg::IDC_COMBO_HOLEBAR_COUNT, 4);
+	EXPECT_EQ(d->m_BoxOpenBar.GetCntRebar(), 5);
+	EXPECT_EQ(d->m_RoundOpenBar.GetCntRebar(), 3);
+
+	// A circular hole: "반지름", the length edit and its unit hidden.
+	p.Pick(Dlg::IDC_COMBO_HOLE_TYPE, 0);
+	EXPECT_EQ(d->m_RoundOpenBar.GetOpenType(), 0);
+	EXPECT_EQ(d->m_BoxOpenBar.GetOpenType(), 0);
+	EXPECT_EQ(p.Text(Dlg::IDC_STATIC_HOLE_WIDTH), CString("반지름"));
+	EXPECT_FALSE(p.Visible(Dlg::IDC_EDIT_HOLE_LENGTH));
+	EXPECT_FALSE(p.Visible(Dlg::IDC_UNIT_HOLE_LENGTH));
+	p.Enter(Dlg::IDC_EDIT_HOLE_WIDTH, "150");
+	EXPECT_EQ(d->m_RoundOpenBar.GetOpenRadius(), 150.0);
+	EXPECT_EQ(d->m_BoxOpenBar.GetOpenRadius(), 150.0);
+
+	// Counts are stored as typed; text that is no number is 0.
+	p.Enter(Dlg::IDC_EDIT_HOLE_COUNT, "x");
+	EXPECT_EQ(d->m_nCountWaterHole, 0);
+	p.Enter(Dlg::IDC_EDIT_HOLEBAR_LAYER, "2");
+	EXPECT_EQ(d->m_nOptionWaterHole, 2);
+}
+
+TEST(DeckEtcRebarStep, DiameterCombosChangeTheScheduleRecords)
+{
+	EtcProject p;
+	CRimvoData* d = p.Deck();
+	d->m_dCTCRebar[0][0] = d->m_dCTCRebar[1][0] = 250.0;
+	Dlg* s = p.Open();
+	d->m_bInstallWaterHoleBar = 1;
+	d->m_nCountWaterHole = d->m_nOptionWaterHole = 2;
+	d->MakeRebarJewon();
+	ASSERT_NE(d->GetRebarByName(deck_names::kSpacerBar), nullptr);
+	ASSERT_NE(d->GetRebarByName(deck_names::kShearBar), nullptr);
+	ASSERT_NE(d->GetRebarByName(deck_names::kDrainBar), nullptr);
+	s->SetDataInit();
+	p.Pick(Dlg::IDC_COMBO_SPACER_DIA, 0);
+	p.Pick(Dlg::IDC_COMBO_SHEAR_DIA, 4);
+	p.Pick(Dlg::IDC_COMBO_HOLEBAR_DIA, 7);
+	EXPECT_EQ(d->GetRebarByName(deck_names::kSpacerBar)->m_dDia, 13.0);
+	EXPECT_EQ(d->GetRebarByName(deck_names::kShearBar)->m_dDia, 25.0);
+	EXPECT_EQ(d->GetRebarByName(deck_names::kDrainBar)->m_dDia, 35.0);
+	EXPECT_EQ(d->m_RoundOpenBar.GetDiaRebar(), 35.0);
+	EXPECT_EQ(d->m_BoxOpenBar.GetDiaRebar(), 16.0);  // A Type chosen: the box bars keep theirs
+}
+
+TEST(DeckEtcRebarStep, ApplyRemakesTheScheduleOnlyWhenAsked)
+{
+	struct Case
+	{
+		int bAuto;
+		BOOL bScheduleUsed;
+		bool bRemade;
+	} cases[] = {{1, TRUE, true}, {1, FALSE, false}, {0, TRUE, false}};
+	for (const Case& c : cases)
+	{
+		EtcProject p;
+		CRimvoData* d = p.Deck();
+		d->m_dCTCRebar[0][0] = d->m_dCTCRebar[1][0] = 250.0;
+		Dlg* s = p.Open();
+		d->m_bAutoRebarJewon = c.bAuto;
+		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		ASSERT_EQ(d->GetRebarByName(deck_names::kSpacerBar), nullptr);
+		s->OnButtonApply();
+		EXPECT_EQ(d->GetRebarByName(deck_names::kSpacerBar) != nullptr, c.bRemade) << c.bAuto << c.bScheduleUsed;
+	}
+}
+
+TEST(DeckEtcRebarStep, NegativeHoleAndLayerCountsMakeNoDrainBars)
+{
+	EtcProject p;
+	CRimvoData* d = p.Deck();
+	p.Open();
+	d->m_bInstallWaterHoleBar = 1;
+	struct Case
+	{
+		int nHoles, nLayers;
+		bool bRecord;
+	} cases[] = {{2, 1, true}, {-2, -1, false}, {0, 3, false}, {4, -1, false}};
+	for (const Case& c : cases)
+	{
+		d->m_nCountWaterHole = c.nHoles;
+		d->m_nOptionWaterHole = c.nLayers;
+		d->MakeRebarJewon();
+		EXPECT_EQ(d->GetRebarByName(deck_names::kDrainBar) != nullptr, c.bRecord) << c.nHoles << " " << c.nLayers;
+	}
+	// Negative spacer cell counts give no spacers either.
+	d->m_dCTCRebar[0][0] = d->m_dCTCRebar[1][0] = 250.0;
+	d->m_Spacer.SetCntMainRebarSet(-8);
+	d->m_Spacer.SetCntDistRebarSet(-8);
+	d->MakeRebarJewon();
+	EXPECT_EQ(d->GetRebarByName(deck_names::kSpacerBar), nullptr);
+}
+
+TEST(DeckEtcRebarStep, SavedProjectKeepsTheEdits)
+{
+	EtcProject p;
+	CRimvoData* d = p.Deck();
+	d->SetSlabLengths([](long, long) { return 30000.0; });
+	p.Open();
+	p.Check(Dlg::IDC_CHECK_HOLEBAR, TRUE);
+	p.Pick(Dlg::IDC_COMBO_HOLEBAR_TYPE, 1);
+	p.Pick(Dlg::IDC_COMBO_HOLE_TYPE, 0);
+	p.Enter(Dlg::IDC_EDIT_SHEAR_COUNT_DAN, "5");
+	p.Enter(Dlg::IDC_EDIT_SHEAR_ANGLE, "110");
+	p.Enter(Dlg::IDC_EDIT_SPACER_MIN_C, "123.5");
+	p.s->SetDlgItemText(Dlg::IDC_EDIT_FY_SPACER, "300");
+	p.s->OnButtonApply();
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) {
+		d->Serialize(ar);
+		p.std.Serialize(ar);
+	});
+
+	EtcProject t;
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) {
+		t.Deck()->Serialize(ar);
+		t.std.Serialize(ar);
+	});
+	const CRimvoData* e = t.Deck();
+	EXPECT_EQ(e->m_SupportRFBarSetDan.GetSize(), 5);
+	EXPECT_EQ(e->m_SupportRFBarSetDan.GetArcAngleRFBar(), 70.0);
+	EXPECT_EQ(e->m_Spacer.GetRebarLength_E(), 123.5);
+	EXPECT_EQ(e->m_Spacer.GetFy(), 3000.0);
+	EXPECT_EQ(e->m_nTypeWaterHole, 1);
+	EXPECT_EQ(e->m_nCountWaterHole, 6);
+	EXPECT_TRUE(t.std.GetDlgOfMenuID(30067)->IsUsedFlag());
+
+	// Reopened: "B Type" with a circular hole shows the box bars' values
+	// under "반지름", and the visited step keeps them (no defaults).
+	t.Open();
+	EXPECT_EQ(t.s->GetCombo(Dlg::IDC_COMBO_HOLEBAR_TYPE).GetCurSel(), 1);
+	EXPECT_EQ(t.s->GetCombo(Dlg::IDC_COMBO_HOLE_TYPE).GetCurSel(), 0);
+	EXPECT_EQ(t.Text(Dlg::IDC_STATIC_HOLE_WIDTH), CString("반지름"));
+	EXPECT_EQ(t.Text(Dlg::IDC_STATIC_HOLEBAR_ANCHOR), CString("피복두께(P)"));
+	EXPECT_EQ(t.Text(Dlg::IDC_EDIT_SHEAR_COUNT_DAN), CString("5"));
+	EXPECT_EQ(t.Text(Dlg::IDC_EDIT_FY_SPACER), CString("300"));
+}
+
+TEST(DeckEtcRebarStep, PreviewPlacesTheDetailsTheHoleBarsAndTheSpacer)
+{
+	EtcProject p;
+	p.Deck()->m_bInstallWaterHoleBar = 1;
+	// Three studs 100 apart across the flange, then a wider gap.
+	double* e = p.Bridge()->GetGirder(0)->GetSangse()->m_dStudSpace;
+	e[1] = e[2] = 100.0;
+	e[3] = 300.0;
+	Dlg* s = p.Open();
+	ASSERT_EQ(p.Deck()->GetPosFirstStud().GetSize(), 3);
+	CDavaro* pDom = s->GetDavaro();
+	EXPECT_EQ(pDom->GetScaleDim(), 40.0);
+	for (const char* t : {"단지점부 보강철근", "중간지점부 보강철근", "배수구 보강철근", "간격재", "상세 A", "상세 B"})
+		EXPECT_TRUE(p.HasText(t)) << t;
+	// The parts stand where their offsets in paper units put them: the end
+	// detail left of the intermediate one, both above the drain hole, the
+	// spacer right of the hole, below the details.
+	const CDPoint a = p.TextAt("단지점부 보강철근"), b = p.TextAt("중간지점부 보강철근");
+	const CDPoint h = p.TextAt("배수구 보강철근"), sp = p.TextAt("간격재");
+	EXPECT_LT(a.x, b.x);
+	EXPECT_GT(a.y, h.y);
+	EXPECT_GT(sp.x, h.x);
+	EXPECT_LT(sp.y, b.y);
+
+	const QImage img = CDavaroRenderer::RenderImage(*pDom, 1000, 500);
+	ASSERT_FALSE(img.isNull());
+	std::error_code ec;
+	std::filesystem::create_directories("/work/wt/pics", ec);
+	if (!ec)
+		img.save("/work/wt/pics/rje-30067-preview.png");
+	long nInk = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInk += img.pixel(x, y) != img.pixel(0, 0) ? 1 : 0;
+	EXPECT_GT(nInk, 2000);
+
+	// Without shear bars and drain-hole bars only the spacer is left.
+	p.Check(Dlg::IDC_CHECK_SHEAR, FALSE);
+	p.Check(Dlg::IDC_CHECK_HOLEBAR, FALSE);
+	EXPECT_FALSE(p.HasText("배수구 보강철근"));
+	EXPECT_FALSE(p.HasText("상세 B"));
+	EXPECT_TRUE(p.HasText("간격재"));
+}
+
+TEST(DeckEtcRebarStep, ScreenShowsTheFourQuartersInsideThePane)
+{
+	EtcProject p;
+	p.Deck()->m_bInstallWaterHoleBar = 1;
+	Dlg* s = p.Open();
+	QWidget* w = s->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->resize(w->sizeHint().expandedTo(QSize(600, 420)));
+	w->show();
+	const QImage img = w->grab().toImage();
+	ASSERT_FALSE(img.isNull());
+	std::error_code ec;
+	std::filesystem::create_directories("/work/wt/pics", ec);
+	if (!ec)
+		img.save("/work/wt/pics/rje-30067.png");
+	CRect rcPane;
+	s->GetClientRect(&rcPane);
+	for (UINT id : {Dlg::IDC_GROUP_SHEAR, Dlg::IDC_GROUP_SHEAR_COUNT, Dlg::IDC_GROUP_HOLE, Dlg::IDC_GROUP_FY,
+	                Dlg::IDC_GROUP_SPACER, Dlg::IDC_GROUP_HOLEBAR})
+	{
+		CRect rc;
+		s->GetDlgItem(id)->GetWindowRect(&rc);
+		s->ScreenToClient(&rc);
+		EXPECT_GE(rc.left, rcPane.left) << id;
+		EXPECT_GE(rc.top, rcPane.top) << id;
+		EXPECT_LE(rc.right, rcPane.right) << id;
+		EXPECT_LE(rc.bottom, rcPane.bottom) << id;
+	}
+	EXPECT_EQ(p.Text(Dlg::IDC_GROUP_FY), CString("항복강도(MPa)"));
+	long nDark = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+		{
+			const QRgb c = img.pixel(x, y);
+			nDark += qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100 ? 1 : 0;
+		}
+	EXPECT_GT(nDark, 1000);  // the Korean labels, boxes and edits
+}
+}  // namespace deck_etc_rebar
