@@ -411,6 +411,33 @@ TEST(deck_skew_ctc, PreviewsCarryTheirTitles)
 	EXPECT_STREQ((LPCTSTR)s->GetTabTitle(5), "종단면");
 }
 
+TEST(deck_skew_ctc, EnterMovesAlongTheRowAndTheTotalTakesNoInsertedColumn)
+{
+	SkewProject p;
+	CDeckMainSkewRebarCTCDlg* s = p.OpenMain();
+	CGridCtrlMng& g = s->GetGrid();
+	const int nLast = g.GetColumnCount() - 1;
+	struct Case
+	{
+		int nCol;
+		WPARAM wantKey;
+		BOOL bInsertCol;
+	} kCases[] = {{CDeckMainSkewRebarCTCDlg::kFirstSegCol, VK_TAB, TRUE}, {nLast, VK_RIGHT, FALSE}};
+	for (const Case& c : kCases)
+	{
+		g.SetFocusCell(1, c.nCol);
+		MSG key{};
+		key.message = WM_KEYDOWN;
+		key.wParam = VK_RETURN;
+		s->PreTranslateMessage(&key);
+		EXPECT_EQ(key.wParam, c.wantKey) << c.nCol;
+		MSG click{};
+		click.message = WM_RBUTTONDOWN;
+		s->PreTranslateMessage(&click);
+		EXPECT_EQ(g.IsInsertCol(), c.bInsertCol) << c.nCol;
+	}
+}
+
 TEST(deck_skew_ctc, ADeckThatLostItsSkewShowsAnEmptyStep)
 {
 	SkewProject p;
@@ -433,9 +460,11 @@ TEST(deck_skew_ctc, ADeckThatLostItsSkewShowsAnEmptyStep)
 TEST(deck_skew_ctc, SkewBarTableSplitsMergesAndDefaultsReplaceHandEdits)
 {
 	SkewProject p;
+	p.Deck()->m_dOption4[6] = 7.0;  // set before by the main-bar spacing step
 	CDeckSabogangCTCDlg* s = p.OpenSabogang();
 	ASSERT_NE(s, nullptr);
 	CRimvoData* d = p.Deck();
+	EXPECT_DOUBLE_EQ(d->m_dOption4[6], 0.01);
 	EXPECT_EQ(p.Tabs(s), (std::vector<std::string>{"상면(시점)", "하면(시점)", "상면(종점)", "하면(종점)"}));
 	const double dRange = p.HandWorkedRange(60.0);
 	EXPECT_NEAR(d->m_dSkewValue[0], dRange, 1.0);
