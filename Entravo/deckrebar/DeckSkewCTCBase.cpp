@@ -75,6 +75,12 @@ void CDeckSkewCTCBase::DoDataExchange(CDataExchange* pDX)
 	DDX_Check(pDX, IDC_CHECK_STRUCT_LINE, m_bViewStructLine);
 }
 
+void CDeckSkewCTCBase::OnDestroy()
+{
+	m_segCells.clear();
+	CGeneralBaseDlg::OnDestroy();
+}
+
 CRimvoData* CDeckSkewCTCBase::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
 
 BOOL CDeckSkewCTCBase::IsValid()

@@ -95,6 +95,8 @@ public:
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
+	// The cell links end with the window: a new window builds its own.
+	void OnDestroy() override;
 	DECLARE_MESSAGE_MAP()
 protected:
 	void OnNotifyInserted(NMHDR* pNotify, LRESULT* pResult);

@@ -202,6 +202,31 @@ TEST(deck_skew_ctc, FirstVisitSetsTheRangesAndTablesAndALaterVisitKeepsTheRanges
 	EXPECT_STREQ((LPCTSTR)sRange, "1500");
 }
 
+TEST(deck_skew_ctc, MergeButtonRebuildsTheDrawingTablesWithTheTypedLength)
+{
+	SkewProject p;
+	CDeckMainSkewRebarCTCDlg* s = p.OpenMain();
+	CRimvoData* d = p.Deck();
+	// Hand-edited drawing tables give way to those derived from the actual ones.
+	p.Set(*MainTable(d, 0, 0, false), {{1, 999}});
+	p.Set(*MainTable(d, 1, 2, false), {{2, 999}});
+	s->SetDataInit();
+	s->SetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_MERGE, "5");
+	s->OnButtonMergeDim();
+	EXPECT_DOUBLE_EQ(d->m_dOption4[6], 5.0);
+	std::vector<Table> got;
+	for (int i = 0; i < 12; ++i)
+		got.push_back(p.Get(d->m_arrCTCMainRebarSkewDim[i]));
+	d->CalcCTCMainRebarAtSkewForDim();
+	for (int i = 0; i < 12; ++i)
+		EXPECT_EQ(got[i], p.Get(d->m_arrCTCMainRebarSkewDim[i])) << i;
+	EXPECT_NE(got[0], (Table{{1, 999}}));
+	// The grid shows the rebuilt drawing rows.
+	CString sWant;
+	sWant.Format("%.0f", d->m_arrCTCMainRebarSkewDim[0].GetAt(0).y);
+	EXPECT_EQ(s->GetGrid().GetTextMatrix(8, CDeckMainSkewRebarCTCDlg::kFirstSegCol), sWant);
+}
+
 TEST(deck_skew_ctc, SquareStartOffersOnlyTheEndPositions)
 {
 	SkewProject p(Kind::kSkew60, true);
