@@ -10,6 +10,8 @@
 
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <Trasso/LineInfoApp.h>
+
 #include <mfc/Archive.h>
 #include <mfc/File.h>
 
@@ -31,10 +33,22 @@ struct SkewProject : MainRebarProject
 {
 	// bSquareStart turns the start support back to 90 degrees before any
 	// step runs, so only the slab end is skewed.
-	explicit SkewProject(Kind kind = Kind::kSkew60, bool bSquareStart = false) : MainRebarProject(kind)
+	// bCurved lays the alignment on one circular curve of R 300 m.
+	explicit SkewProject(Kind kind = Kind::kSkew60, bool bSquareStart = false, bool bCurved = false)
+	    : MainRebarProject(kind)
 	{
 		if (bSquareStart)
 			Bridge()->m_vAngJijum[0] = CDPoint(0.0, 1.0);
+		if (bCurved)
+		{
+			CLineInfoApp* pLine = data.GetLineInfoApp();
+			pLine->SetQtyIp(1);
+			pLine->SetXyIp(0, CDPoint(60000.0, 0.0));
+			pLine->SetRadiusIp(0, 300000.0);
+			pLine->SetXyEp(CDPoint(60000.0 + 140000.0 * std::cos(0.3), 140000.0 * std::sin(0.3)));
+			CString sMsg;
+			pLine->SetDataIp(sMsg);
+		}
 		// The main-bar steps come first: they build the cycles and spacings
 		// the skew tables are made from.
 		Open(30057);
@@ -227,6 +241,18 @@ TEST(deck_skew_ctc, MergeButtonRebuildsTheDrawingTablesWithTheTypedLength)
 	EXPECT_EQ(s->GetGrid().GetTextMatrix(8, CDeckMainSkewRebarCTCDlg::kFirstSegCol), sWant);
 }
 
+TEST(deck_skew_ctc, ACurvedAlignmentOffersTheMergeOfDrawingDimensions)
+{
+	SkewProject p(Kind::kSkew60, false, true);
+	ASSERT_TRUE(p.Deck()->IsBridgeHasCurveLine());
+	CDeckMainSkewRebarCTCDlg* s = p.OpenMain();
+	EXPECT_TRUE(s->GetDlgItem(CDeckMainSkewRebarCTCDlg::IDC_BUTTON_MERGE_DIM)->IsWindowEnabled());
+	EXPECT_TRUE(s->GetDlgItem(CDeckMainSkewRebarCTCDlg::IDC_EDIT_MERGE)->IsWindowEnabled());
+	EXPECT_GT(p.Deck()->m_dSkewValue[1], 0.0);
+	EXPECT_GT(p.Deck()->m_arrCTCMainRebarSkew[0].GetSize(), 0);
+	EXPECT_EQ(p.CountTexts("사각부주철근(상/하면)"), 1);
+}
+
 TEST(deck_skew_ctc, SquareStartOffersOnlyTheEndPositions)
 {
 	SkewProject p(Kind::kSkew60, true);
@@ -344,6 +370,8 @@ TEST(deck_skew_ctc, CopyReachesEveryOtherPositionAlsoOfASquareEnd)
 		p.Set(*MainTable(d, 3, nLine, false), {{7, 160 + (double)nLine}});
 	}
 	s->SetDataInit();
+	// The grid shows the tables of the selected position.
+	EXPECT_STREQ((LPCTSTR)s->GetGrid().GetTextMatrix(2, CDeckMainSkewRebarCTCDlg::kFirstSegCol), "150.000");
 	p.Click(s, CDeckSkewCTCBase::IDC_BUTTON_COPY_POS);
 	for (int nPos : {0, 1, 2})
 		for (int nLine = 0; nLine < 3; ++nLine)
@@ -611,5 +639,16 @@ TEST(deck_skew_ctc, Screenshot)
 				nInk += view.pixel(x, y) != view.pixel(0, 0);
 		EXPECT_GT(nInk, 100) << id;
 	}
+	// The longitudinal tab of the last step.
+	p.Step<CDeckSkewCTCBase>(30062)->SetCurTabNumber(1);
+	p.Step<CDeckSkewCTCBase>(30062)->DrawInputDavaroView(TRUE);
+	const QImage jong = p.view.grab().toImage();
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		jong.save(QString("%1/rjd-30062-jong-view.png").arg(shots));
+	int nInk = 0;
+	for (int y = 0; y < jong.height(); y += 2)
+		for (int x = 0; x < jong.width(); x += 2)
+			nInk += jong.pixel(x, y) != jong.pixel(0, 0);
+	EXPECT_GT(nInk, 100);
 }
 }  // namespace deck_skew_ctc
