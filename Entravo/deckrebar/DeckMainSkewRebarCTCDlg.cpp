@@ -142,6 +142,7 @@ void CDeckMainSkewRebarCTCDlg::SetGridTitle()
 	// of a position have equal segments, so nothing falls past the columns.
 	const int n = (int)std::max(pLeft->GetSize(), pRight->GetSize());
 	m_Grid.SetGridDefault(13, n + 4, 1, 3, TRUE, FALSE);
+	SetSegColumnCount(n);
 	m_Grid.AddCell(0, 0, CString("구분"), kSkewMainFormat);
 	m_Grid.AddCell(0, 1, CString("위치"), kSkewMainFormat);
 	m_Grid.AddCell(0, 2, CString("구분"), kSkewMainFormat);

@@ -98,6 +98,7 @@ void CDeckSabogangCTCDlg::SetGridTitle()
 		return;
 	const int n = (int)pArr->GetSize();
 	m_Grid.SetGridDefault(3, n + 2, 1, 1, TRUE, FALSE);
+	SetSegColumnCount(n);
 	m_Grid.AddCell(0, 0, CString("구분"), kSabogangFormat);
 	m_Grid.AddCell(1, 0, CString("개수"), kSabogangFormat);
 	m_Grid.AddCell(2, 0, CString("간격"), kSabogangFormat);

@@ -130,6 +130,7 @@ void CDeckSkewCTCBase::OnPreInitDialog()
 void CDeckSkewCTCBase::ClearGrid()
 {
 	m_segCells.clear();
+	m_nSegCols = 0;
 	m_Grid.SetGridDefault(0, 0, 0, 0, FALSE, FALSE);
 }
 
@@ -172,12 +173,9 @@ void CDeckSkewCTCBase::SaveSegCells()
 
 BOOL CDeckSkewCTCBase::IsSegmentColumn(int nCol) const
 {
-	if (nCol < GetFirstSegCol())
-		return FALSE;
-	if (m_Grid.GetSafeHwnd() != nullptr && nCol < m_Grid.GetColumnCount() &&
-	    IsSkewSummaryTitle(m_Grid.GetTextMatrix(0, nCol)))
-		return FALSE;
-	return TRUE;
+	// Judged by the grid as it was built: the grid has already shifted its
+	// own cells when it reports an inserted or deleted column.
+	return nCol >= GetFirstSegCol() && nCol < GetFirstSegCol() + m_nSegCols;
 }
 
 void CDeckSkewCTCBase::ReloadSaveRedraw()

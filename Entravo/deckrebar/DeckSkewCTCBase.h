@@ -121,6 +121,9 @@ protected:
 	void SaveSegCells();
 	// Drops every cell link and empties the grid.
 	void ClearGrid();
+	// The grid shows nCount segment columns from the first one on; any
+	// other column takes no split or merge.
+	void SetSegColumnCount(int nCount) { m_nSegCols = nCount; }
 
 	CXTTabCtrl m_ctlTab;
 	CGridCtrlMng m_Grid;
@@ -137,6 +140,7 @@ private:
 		CString szShown;
 	};
 	std::vector<SegCell> m_segCells;
+	int m_nSegCols = 0;
 
 	void DrawPlanBase(CDavaro* pDom, int nMode);
 	void DrawPlanRebar(CDavaro* pView);

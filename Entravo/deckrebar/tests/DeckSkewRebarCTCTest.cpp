@@ -531,11 +531,16 @@ TEST(deck_skew_ctc, SkewBarTableSplitsMergesAndDefaultsReplaceHandEdits)
 	p.Set(d->m_arrCTCSabogang[0], {{4, 100}, {6, 100}, {2, 150}});
 	p.Set(d->m_arrCTCSabogang[2], {{9, 90}});
 	s->SetDataInit();
-	s->InsertCTCSegment(2);
+	// Through the grid's own column command, as the right-click menu runs it.
+	s->GetGrid().InsertColumnByMenu(2, TRUE);
 	EXPECT_EQ(p.Get(d->m_arrCTCSabogang[0]), (Table{{4, 100}, {3, 100}, {3, 100}, {2, 150}}));
 	p.Set(d->m_arrCTCSabogang[0], {{4, 100}, {6, 100}, {2, 150}});
 	s->SetDataInit();
-	s->DeleteCTCSegment(3);
+	s->GetGrid().DeleteColumnByMenu(3, TRUE);
+	EXPECT_EQ(p.Get(d->m_arrCTCSabogang[0]), (Table{{4, 100}, {9, 100}}));
+	// The "TOTAL" column (now 3) takes neither.
+	s->GetGrid().InsertColumnByMenu(3, TRUE);
+	s->GetGrid().DeleteColumnByMenu(3, TRUE);
 	EXPECT_EQ(p.Get(d->m_arrCTCSabogang[0]), (Table{{4, 100}, {9, 100}}));
 	EXPECT_EQ(p.Get(d->m_arrCTCSabogang[2]), (Table{{9, 90}}));
 	// Deleting the only segment, then "구간추가".
@@ -547,8 +552,10 @@ TEST(deck_skew_ctc, SkewBarTableSplitsMergesAndDefaultsReplaceHandEdits)
 	EXPECT_TRUE(s->GetDlgItem(CDeckSkewCTCBase::IDC_BUTTON_ADD_SEG)->IsWindowVisible());
 	p.Click(s, CDeckSkewCTCBase::IDC_BUTTON_ADD_SEG);
 	EXPECT_EQ(p.Get(d->m_arrCTCSabogang[0]), (Table{{1, 125}}));
-	// A cell edit as a person makes it.
-	SkewProject::EditCell(s, 2, 1, "111");
+	// A cell edit as a person makes it: typed, then the edit ended.
+	s->GetGrid().SetFocusCell(2, 1);
+	s->GetGrid().EditCell(2, 1, "111", true);
+	s->GetGrid().EndEdit(TRUE);
 	EXPECT_EQ(p.Get(d->m_arrCTCSabogang[0]), (Table{{1, 111}}));
 	// The copy reaches the three other tables.
 	p.Click(s, CDeckSkewCTCBase::IDC_BUTTON_COPY_POS);
