@@ -552,11 +552,15 @@ TEST(deck_skew_ctc, SkewBarTableSplitsMergesAndDefaultsReplaceHandEdits)
 	EXPECT_TRUE(s->GetDlgItem(CDeckSkewCTCBase::IDC_BUTTON_ADD_SEG)->IsWindowVisible());
 	p.Click(s, CDeckSkewCTCBase::IDC_BUTTON_ADD_SEG);
 	EXPECT_EQ(p.Get(d->m_arrCTCSabogang[0]), (Table{{1, 125}}));
-	// A cell edit as a person makes it: typed, then the edit ended.
+	// A cell edit as a person makes it: typed, then the edit ended; the
+	// preview is drawn afresh.
+	CDavaro* pDom = p.view.GetDavaro() != nullptr ? p.view.GetDavaro() : &p.dom;
+	pDom->ClearEtt(TRUE, FALSE);
 	s->GetGrid().SetFocusCell(2, 1);
 	s->GetGrid().EditCell(2, 1, "111", true);
 	s->GetGrid().EndEdit(TRUE);
 	EXPECT_EQ(p.Get(d->m_arrCTCSabogang[0]), (Table{{1, 111}}));
+	EXPECT_EQ(p.CountTexts("사각부주철근(상/하면)"), 1);
 	// The copy reaches the three other tables.
 	p.Click(s, CDeckSkewCTCBase::IDC_BUTTON_COPY_POS);
 	for (int i = 1; i < 4; ++i)
