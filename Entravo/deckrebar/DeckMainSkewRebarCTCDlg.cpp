@@ -1,0 +1,311 @@
+#include "Entravo/deckrebar/DeckMainSkewRebarCTCDlg.h"
+
+#include "Entravo/deckrebar/SpacingTable.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+constexpr UINT kSkewMainFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+// Grid rows in pairs (count, spacing): left edge, right edge, centre.
+const char* const kSkewMainLineTitle[3] = {"슬래브좌측\n", "슬래브우측\n", "슬래브중앙\n"};
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDeckMainSkewRebarCTCDlg, CDeckSkewCTCBase)
+ON_FLATEDIT_ENTERED(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_STT, &CDeckMainSkewRebarCTCDlg::OnEditRangeStt)
+ON_FLATEDIT_ENTERED(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_END, &CDeckMainSkewRebarCTCDlg::OnEditRangeEnd)
+ON_FLATEDIT_ENTERED(CDeckMainSkewRebarCTCDlg::IDC_EDIT_MERGE, &CDeckMainSkewRebarCTCDlg::OnEditMerge)
+ON_BN_CLICKED(CDeckMainSkewRebarCTCDlg::IDC_BUTTON_MERGE_DIM, &CDeckMainSkewRebarCTCDlg::OnButtonMergeDim)
+END_MESSAGE_MAP()
+
+CDeckMainSkewRebarCTCDlg::CDeckMainSkewRebarCTCDlg(CWnd* pParent) : CDeckSkewCTCBase(IDD, pParent)
+{
+	const DWORD tab = WS_TABSTOP;
+	std::vector<CDlgItemTemplate> items = {
+	    {13260, "LTEXT", "통합기준길이(mm)", 2, 4, 70, 10, 0},
+	    {IDC_EDIT_MERGE, "EDITTEXT", "", 74, 2, 40, 12, tab},
+	    {IDC_BUTTON_MERGE_DIM, "PUSHBUTTON", "도면치수 오차통합", 118, 1, 80, 14, tab},
+	    {13261, "LTEXT", "사각부주철근범위(시점)", 2, 20, 92, 10, 0},
+	    {IDC_EDIT_RANGE_STT, "EDITTEXT", "", 96, 18, 48, 12, tab},
+	    {13262, "LTEXT", "mm", 146, 20, 14, 10, 0},
+	    {13263, "LTEXT", "사각부주철근범위(종점)", 170, 20, 92, 10, 0},
+	    {IDC_EDIT_RANGE_END, "EDITTEXT", "", 264, 18, 48, 12, tab},
+	    {13264, "LTEXT", "mm", 314, 20, 14, 10, 0},
+	    {IDC_TAB, "SysTabControl32", "", 0, 34, 440, 14, 0},
+	    {IDC_GRID, "MFCGridCtrl", "", 0, 48, 440, 176, tab},
+	    {IDC_GROUP_VIEW, "GROUPBOX", "보기옵션", 0, 226, 150, 26, 0},
+	    {IDC_CHECK_ALL_BARS, "AUTOCHECKBOX", "전체철근보기", 6, 238, 64, 10, tab},
+	    {IDC_CHECK_STRUCT_LINE, "AUTOCHECKBOX", "구조물라인보기", 72, 238, 74, 10, tab},
+	    {IDC_GROUP_FACES, "GROUPBOX", "상,하면철근동시보기", 154, 226, 100, 26, 0},
+	    {IDC_RADIO_ONE, "AUTORADIOBUTTON", "일체형", 160, 238, 40, 10, WS_GROUP | tab},
+	    {IDC_RADIO_TWO, "AUTORADIOBUTTON", "분리형", 204, 238, 40, 10, 0},
+	    {IDC_BUTTON_ADD_SEG, "PUSHBUTTON", "구간추가", 258, 238, 50, 14, tab},
+	    {IDC_BUTTON_COPY_POS, "PUSHBUTTON", "현재탭 기준 철근간격 동일적용", 312, 238, 128, 14, tab}};
+	AfxRegisterStepTemplate(IDD, "사각부주철근 간격", 440, 256, items, true, true);
+}
+
+void CDeckMainSkewRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CDeckSkewCTCBase::DoDataExchange(pDX);
+	DDX_Control(pDX, IDC_EDIT_MERGE, m_editMerge);
+	DDX_Control(pDX, IDC_EDIT_RANGE_STT, m_editRangeStt);
+	DDX_Control(pDX, IDC_EDIT_RANGE_END, m_editRangeEnd);
+}
+
+uint64_t CDeckMainSkewRebarCTCDlg::GetBaseBxFlagStt() const { return BX_STT_JOINT; }
+uint64_t CDeckMainSkewRebarCTCDlg::GetBaseBxFlagEnd() const { return BX_END_JOINT; }
+
+void CDeckMainSkewRebarCTCDlg::MakePlan()
+{
+	if (CRimvoData* pDeck = Deck())
+		pDeck->MakePlanMainRebarSkew();
+}
+
+// ---- tables ---------------------------------------------------------------------------------
+
+CDPointArray* CDeckMainSkewRebarCTCDlg::GetCTCArray(long nLine, BOOL bReal, CString szTitle)
+{
+	CRimvoData* pDeck = Deck();
+	if (szTitle.IsEmpty())
+		szTitle = GetCurTabTitle();
+	const int nPos = GetPosOfTitle(szTitle);
+	if (pDeck == nullptr || nPos < 0 || nLine < 0 || nLine > 2)
+		return nullptr;
+	const long n = 4 * nLine + nPos;
+	return bReal ? &pDeck->m_arrCTCMainRebarSkew[n] : &pDeck->m_arrCTCMainRebarSkewDim[n];
+}
+
+void CDeckMainSkewRebarCTCDlg::SetCTCArray(const CDPointArray& src, long nLine, BOOL bReal, CString szTitle)
+{
+	if (CDPointArray* p = GetCTCArray(nLine, bReal, szTitle); p != nullptr && p != &src)
+	{
+		p->RemoveAll();
+		*p = src;
+	}
+}
+
+std::vector<CDPointArray*> CDeckMainSkewRebarCTCDlg::GetPosTables(CString szTitle)
+{
+	std::vector<CDPointArray*> v;
+	for (BOOL bReal : {TRUE, FALSE})
+		for (long nLine = 0; nLine < 3; ++nLine)
+			if (CDPointArray* p = GetCTCArray(nLine, bReal, szTitle))
+				v.push_back(p);
+	return v;
+}
+
+// ---- step operations ------------------------------------------------------------------------
+
+void CDeckMainSkewRebarCTCDlg::SetDataDefaultRange()
+{
+	if (CRimvoData* pDeck = Deck())
+		CalcDefaultRanges(pDeck->m_dSkewValue[1], pDeck->m_dSkewValue[3]);
+}
+
+void CDeckMainSkewRebarCTCDlg::SetDataDefault()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	// A visited step keeps the ranges a person set: only the tables are
+	// generated again from them.
+	if (!IsUsedFlag())
+	{
+		pDeck->m_dOption4[6] = 0.01;
+		SetDataDefaultRange();
+	}
+	if (pDeck->IsSkew())
+		pDeck->CalcCTCMainRebarAtSkew();
+	pDeck->MakePlanMainRebarSkew();
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
+}
+
+void CDeckMainSkewRebarCTCDlg::SetGridTitle()
+{
+	ClearGrid();
+	CDPointArray* pLeft = GetCTCArray(0, TRUE);
+	CDPointArray* pRight = GetCTCArray(1, TRUE);
+	if (pLeft == nullptr || pRight == nullptr)
+		return;
+	// The left and right actual tables set the width; the generated tables
+	// of a position have equal segments, so nothing falls past the columns.
+	const int n = (int)std::max(pLeft->GetSize(), pRight->GetSize());
+	m_Grid.SetGridDefault(13, n + 4, 1, 3, TRUE, FALSE);
+	SetSegColumnCount(n);
+	m_Grid.AddCell(0, 0, CString("구분"), kSkewMainFormat);
+	m_Grid.AddCell(0, 1, CString("위치"), kSkewMainFormat);
+	m_Grid.AddCell(0, 2, CString("구분"), kSkewMainFormat);
+	for (int j = 0; j < n; ++j)
+	{
+		CString s;
+		s.Format("%d구간", j + 1);
+		m_Grid.AddCell(0, kFirstSegCol + j, s, kSkewMainFormat);
+	}
+	m_Grid.AddCell(0, n + 3, CString("TOTAL"), kSkewMainFormat);
+	for (int set = 0; set < 2; ++set)
+	{
+		const BOOL bReal = set == 0;
+		for (long nLine = 0; nLine < 3; ++nLine)
+		{
+			const int rCount = 1 + 6 * set + 2 * (int)nLine, rSpace = rCount + 1;
+			CDPointArray* pArr = GetCTCArray(nLine, bReal);
+			for (int r : {rCount, rSpace})
+			{
+				m_Grid.AddCell(r, 0, CString(bReal ? "실제길이\n" : "도면치수\n"), kSkewMainFormat);
+				m_Grid.AddCell(r, 1, CString(kSkewMainLineTitle[nLine]), kSkewMainFormat);
+			}
+			m_Grid.AddCell(rCount, 2, CString("개수"), kSkewMainFormat);
+			m_Grid.AddCell(rSpace, 2, CString("간격"), kSkewMainFormat);
+			for (int j = 0; j < n; ++j)
+			{
+				AddSegCell(rCount, kFirstSegCol + j, pArr, j, TRUE, 0);
+				AddSegCell(rSpace, kFirstSegCol + j, pArr, j, FALSE, bReal ? 3 : 0);
+			}
+			CString s;
+			s.Format("%.0f", CSpacingTable::GetCount(*pArr));
+			m_Grid.AddCell(rCount, n + 3, s, kSkewMainFormat);
+			s.Format(bReal ? "%.3f" : "%.0f", CSpacingTable::GetLength(*pArr));
+			m_Grid.AddCell(rSpace, n + 3, s, kSkewMainFormat);
+		}
+	}
+	m_Grid.UpdateData(FALSE);
+	m_Grid.MergeGrid(0, 12, 0, 2, TRUE, TRUE, TRUE);
+	m_Grid.SetColumnWidthAll(55);
+	m_Grid.SetColumnWidth(0, 70);
+	m_Grid.SetColumnWidth(1, 90);
+	m_Grid.SetColumnWidth(n + 3, 80);
+	m_Grid.EnableInsertRow(FALSE);
+	m_Grid.EnableInsertCol(TRUE);
+}
+
+void CDeckMainSkewRebarCTCDlg::ShowEdits()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
+		return;
+	CString s;
+	s.Format("%g", pDeck->m_dOption4[6]);
+	m_editMerge.SetWindowText(s);
+	s.Format("%.0lf", pDeck->m_dSkewValue[1]);
+	m_editRangeStt.SetWindowText(s);
+	s.Format("%.0lf", pDeck->m_dSkewValue[3]);
+	m_editRangeEnd.SetWindowText(s);
+}
+
+void CDeckMainSkewRebarCTCDlg::SetDataInit()
+{
+	SetGridTitle();
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr || !pDeck->IsSkew())
+		ClearGrid();
+	if (GetSafeHwnd() == nullptr || pDeck == nullptr)
+		return;
+	// Merging the drawing dimensions matters only where the edges curve.
+	const BOOL bCurve = pDeck->IsBridgeHasCurveLine();
+	for (UINT id : {(UINT)IDC_EDIT_MERGE, (UINT)IDC_BUTTON_MERGE_DIM})
+		if (CWnd* p = GetDlgItem(id))
+			p->EnableWindow(bCurve);
+	CDPointArray* pLeft = GetCTCArray(0, TRUE);
+	if (CWnd* p = GetDlgItem(IDC_BUTTON_ADD_SEG))
+		p->ShowWindow(pLeft != nullptr && pLeft->GetSize() == 0 ? SW_SHOW : SW_HIDE);
+	ShowEdits();
+	UpdateData(FALSE);
+	m_Grid.Invalidate();
+}
+
+BOOL CDeckMainSkewRebarCTCDlg::ReadEdit(UINT nID, double& dValue)
+{
+	CString s;
+	GetDlgItemText(nID, s);
+	// Edits are taken without checks: a text that is no number is 0.
+	const double d = std::atof((LPCTSTR)s);
+	if (!std::isfinite(d) || d < 0.0)
+		return FALSE;
+	dValue = d;
+	return TRUE;
+}
+
+void CDeckMainSkewRebarCTCDlg::SetDataSave()
+{
+	SaveSegCells();
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
+		return;
+	double d = 0.0;
+	if (ReadEdit(IDC_EDIT_MERGE, d))
+		pDeck->m_dOption4[6] = d;
+	if (ReadEdit(IDC_EDIT_RANGE_STT, d))
+		pDeck->m_dSkewValue[1] = d;
+	if (ReadEdit(IDC_EDIT_RANGE_END, d))
+		pDeck->m_dSkewValue[3] = d;
+}
+
+// ---- edits and buttons ----------------------------------------------------------------------
+
+void CDeckMainSkewRebarCTCDlg::OnEditRange(UINT nID, double& dStored)
+{
+	UpdateData(TRUE);
+	double d = 0.0;
+	if (!ReadEdit(nID, d))
+	{
+		AfxMessageBox("0 이상의 숫자를 입력하세요.");
+		ShowEdits();
+		return;
+	}
+	dStored = d;
+	// The tables follow a new range only with "기본값(&R)".
+	SetDataSave();
+	DrawInputDavaroView(TRUE);
+}
+
+void CDeckMainSkewRebarCTCDlg::OnEditRangeStt()
+{
+	if (CRimvoData* pDeck = Deck())
+		OnEditRange(IDC_EDIT_RANGE_STT, pDeck->m_dSkewValue[1]);
+}
+
+void CDeckMainSkewRebarCTCDlg::OnEditRangeEnd()
+{
+	if (CRimvoData* pDeck = Deck())
+		OnEditRange(IDC_EDIT_RANGE_END, pDeck->m_dSkewValue[3]);
+}
+
+void CDeckMainSkewRebarCTCDlg::OnEditMerge()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	UpdateData(TRUE);
+	double d = 0.0;
+	if (ReadEdit(IDC_EDIT_MERGE, d))
+		pDeck->m_dOption4[6] = d;
+	else
+	{
+		AfxMessageBox("0 이상의 숫자를 입력하세요.");
+		ShowEdits();
+	}
+}
+
+void CDeckMainSkewRebarCTCDlg::OnButtonMergeDim()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	UpdateData(TRUE);
+	double d = 0.0;
+	if (ReadEdit(IDC_EDIT_MERGE, d))
+		pDeck->m_dOption4[6] = d;
+	pDeck->CalcCTCMainRebarAtSkewForDim();
+	ReloadSaveRedraw();
+}

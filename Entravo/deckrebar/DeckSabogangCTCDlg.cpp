@@ -1,0 +1,141 @@
+#include "Entravo/deckrebar/DeckSabogangCTCDlg.h"
+
+#include "Entravo/deckrebar/SpacingTable.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
+namespace
+{
+constexpr UINT kSabogangFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+}
+
+CDeckSabogangCTCDlg::CDeckSabogangCTCDlg(CWnd* pParent) : CDeckSkewCTCBase(IDD, pParent)
+{
+	const DWORD tab = WS_TABSTOP;
+	std::vector<CDlgItemTemplate> items = {
+	    {IDC_TAB, "SysTabControl32", "", 0, 2, 440, 14, 0},
+	    {IDC_GRID, "MFCGridCtrl", "", 0, 16, 440, 60, tab},
+	    {IDC_GROUP_VIEW, "GROUPBOX", "보기옵션", 0, 80, 150, 26, 0},
+	    {IDC_CHECK_ALL_BARS, "AUTOCHECKBOX", "전체철근보기", 6, 92, 64, 10, tab},
+	    {IDC_CHECK_STRUCT_LINE, "AUTOCHECKBOX", "구조물라인보기", 72, 92, 74, 10, tab},
+	    {IDC_GROUP_FACES, "GROUPBOX", "상,하면철근동시보기", 154, 80, 100, 26, 0},
+	    {IDC_RADIO_ONE, "AUTORADIOBUTTON", "일체형", 160, 92, 40, 10, WS_GROUP | tab},
+	    {IDC_RADIO_TWO, "AUTORADIOBUTTON", "분리형", 204, 92, 40, 10, 0},
+	    {IDC_BUTTON_ADD_SEG, "PUSHBUTTON", "구간추가", 258, 92, 50, 14, tab},
+	    {IDC_BUTTON_COPY_POS, "PUSHBUTTON", "현재탭 기준 철근간격 동일적용", 312, 92, 128, 14, tab}};
+	AfxRegisterStepTemplate(IDD, "사보강철근 간격", 440, 110, items, true, true);
+}
+
+void CDeckSabogangCTCDlg::OnPreInitDialog()
+{
+	CDeckSkewCTCBase::OnPreInitDialog();
+	SetResize(IDC_TAB, 0, 0, 1, 1);
+	SetResize(IDC_GRID, 0, 0, 1, 1);
+	for (UINT id : {(UINT)IDC_GROUP_VIEW, (UINT)IDC_GROUP_FACES, (UINT)IDC_CHECK_ALL_BARS,
+	                (UINT)IDC_CHECK_STRUCT_LINE, (UINT)IDC_RADIO_ONE, (UINT)IDC_RADIO_TWO})
+		SetResize(id, 0, 1, 0, 1);
+}
+
+uint64_t CDeckSabogangCTCDlg::GetBaseBxFlagStt() const { return BX_STT_SLAB; }
+uint64_t CDeckSabogangCTCDlg::GetBaseBxFlagEnd() const { return BX_END_SLAB; }
+
+void CDeckSabogangCTCDlg::MakePlan()
+{
+	if (CRimvoData* pDeck = Deck())
+		pDeck->MakePlanSabogang();
+}
+
+CDPointArray* CDeckSabogangCTCDlg::GetCTCArray(CString szTitle)
+{
+	CRimvoData* pDeck = Deck();
+	if (szTitle.IsEmpty())
+		szTitle = GetCurTabTitle();
+	const int nPos = GetPosOfTitle(szTitle);
+	return pDeck != nullptr && nPos >= 0 ? &pDeck->m_arrCTCSabogang[nPos] : nullptr;
+}
+
+void CDeckSabogangCTCDlg::SetCTCArray(const CDPointArray& src, CString szTitle)
+{
+	if (CDPointArray* p = GetCTCArray(szTitle); p != nullptr && p != &src)
+	{
+		p->RemoveAll();
+		*p = src;
+	}
+}
+
+std::vector<CDPointArray*> CDeckSabogangCTCDlg::GetPosTables(CString szTitle)
+{
+	std::vector<CDPointArray*> v;
+	if (CDPointArray* p = GetCTCArray(szTitle))
+		v.push_back(p);
+	return v;
+}
+
+void CDeckSabogangCTCDlg::SetDataDefault()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	if (!IsUsedFlag())
+		pDeck->m_dOption4[6] = 0.01;
+	// Unlike the skew-zone main bars the zone lengths are always worked out
+	// again, so hand edits of the tables give way to generated ones.
+	CalcDefaultRanges(pDeck->m_dSkewValue[0], pDeck->m_dSkewValue[2]);
+	if (pDeck->IsSkew())
+		pDeck->CalcCTCSabogangRebar();
+	pDeck->MakePlanSabogang();
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
+}
+
+void CDeckSabogangCTCDlg::SetGridTitle()
+{
+	ClearGrid();
+	CDPointArray* pArr = GetCTCArray();
+	if (pArr == nullptr)
+		return;
+	const int n = (int)pArr->GetSize();
+	m_Grid.SetGridDefault(3, n + 2, 1, 1, TRUE, FALSE);
+	SetSegColumnCount(n);
+	m_Grid.AddCell(0, 0, CString("구분"), kSabogangFormat);
+	m_Grid.AddCell(1, 0, CString("개수"), kSabogangFormat);
+	m_Grid.AddCell(2, 0, CString("간격"), kSabogangFormat);
+	for (int j = 0; j < n; ++j)
+	{
+		CString s;
+		s.Format("%d구간", j + 1);
+		m_Grid.AddCell(0, kFirstSegCol + j, s, kSabogangFormat);
+		AddSegCell(1, kFirstSegCol + j, pArr, j, TRUE, 0);
+		AddSegCell(2, kFirstSegCol + j, pArr, j, FALSE, 3);
+	}
+	m_Grid.AddCell(0, n + 1, CString("TOTAL"), kSabogangFormat);
+	CString s;
+	s.Format("%.0f", CSpacingTable::GetCount(*pArr));
+	m_Grid.AddCell(1, n + 1, s, kSabogangFormat);
+	s.Format("%.3f", CSpacingTable::GetLength(*pArr));
+	m_Grid.AddCell(2, n + 1, s, kSabogangFormat);
+	m_Grid.UpdateData(FALSE);
+	m_Grid.SetColumnWidthAll(55);
+	m_Grid.SetColumnWidth(n + 1, 80);
+	m_Grid.EnableInsertRow(FALSE);
+	m_Grid.EnableInsertCol(TRUE);
+}
+
+void CDeckSabogangCTCDlg::SetDataInit()
+{
+	SetGridTitle();
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr || !pDeck->IsSkew())
+		ClearGrid();
+	if (GetSafeHwnd() == nullptr || pDeck == nullptr)
+		return;
+	CDPointArray* pArr = GetCTCArray();
+	if (CWnd* p = GetDlgItem(IDC_BUTTON_ADD_SEG))
+		p->ShowWindow(pArr != nullptr && pArr->GetSize() == 0 ? SW_SHOW : SW_HIDE);
+	UpdateData(FALSE);
+	m_Grid.Invalidate();
+}
+
+void CDeckSabogangCTCDlg::SetDataSave() { SaveSegCells(); }

@@ -1,0 +1,596 @@
+#include "Entravo/deckrebar/DeckSkewCTCBase.h"
+
+#include "Entravo/deckrebar/DeckStepCommon.h"
+#include "Entravo/deckrebar/SpacingTable.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/deckrebar/DimDBDeckBasePlan.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <Trasso/LineInfo.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+BOOL IsSkewSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
+
+// A cell's number: the text read as far as it is a number, 0 for a text
+// that is no number (the grids take edits without checks).
+double SkewCellNumber(const CString& s)
+{
+	char* pEnd = nullptr;
+	const double d = std::strtod((LPCTSTR)s, &pEnd);
+	return pEnd != (LPCTSTR)s && std::isfinite(d) ? d : 0.0;
+}
+}  // namespace
+
+const char* const CDeckSkewCTCBase::kPosTitles[4] = {"상면(시점)", "상면(종점)", "하면(시점)", "하면(종점)"};
+const char* const CDeckSkewCTCBase::kJongTitles[3] = {"슬래브좌측단", "슬래브중심", "슬래브우측단"};
+
+BEGIN_MESSAGE_MAP(CDeckSkewCTCBase, CGeneralBaseDlg)
+ON_BN_CLICKED(CDeckSkewCTCBase::IDC_BUTTON_COPY_POS, &CDeckSkewCTCBase::CopyCTCToOtherPos)
+ON_BN_CLICKED(CDeckSkewCTCBase::IDC_BUTTON_ADD_SEG, &CDeckSkewCTCBase::AddCTCSegment)
+ON_BN_CLICKED(CDeckSkewCTCBase::IDC_CHECK_ALL_BARS, &CDeckSkewCTCBase::OnCheckAllBars)
+ON_BN_CLICKED(CDeckSkewCTCBase::IDC_RADIO_ONE, &CDeckSkewCTCBase::OnViewOption)
+ON_BN_CLICKED(CDeckSkewCTCBase::IDC_RADIO_TWO, &CDeckSkewCTCBase::OnViewOption)
+ON_BN_CLICKED(CDeckSkewCTCBase::IDC_CHECK_STRUCT_LINE, &CDeckSkewCTCBase::OnViewOption)
+ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CDeckSkewCTCBase::OnTabChanged)
+ON_MESSAGE(WM_XT_TAB_SELCHANGING, &CDeckSkewCTCBase::OnTabChanging)
+ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CDeckSkewCTCBase::OnNotifyInserted)
+ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CDeckSkewCTCBase::OnNotifyDeleted)
+END_MESSAGE_MAP()
+
+CDeckSkewCTCBase::CDeckSkewCTCBase(UINT nIDD, CWnd* pParent) : CGeneralBaseDlg(nIDD, pParent) {}
+
+int CDeckSkewCTCBase::GetPosOfTitle(const CString& szTitle)
+{
+	for (int i = 0; i < 4; ++i)
+		if (szTitle == kPosTitles[i])
+			return i;
+	return -1;
+}
+
+void CDeckSkewCTCBase::DoDataExchange(CDataExchange* pDX)
+{
+	CGeneralBaseDlg::DoDataExchange(pDX);
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+	DDX_Check(pDX, IDC_CHECK_ALL_BARS, m_bViewAllRebar);
+	DDX_Radio(pDX, IDC_RADIO_ONE, m_nViewType);
+	DDX_Check(pDX, IDC_CHECK_STRUCT_LINE, m_bViewStructLine);
+}
+
+void CDeckSkewCTCBase::OnDestroy()
+{
+	m_segCells.clear();
+	CGeneralBaseDlg::OnDestroy();
+}
+
+CRimvoData* CDeckSkewCTCBase::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
+
+BOOL CDeckSkewCTCBase::IsValid()
+{
+	CRimvoData* pDeck = Deck();
+	return pDeck != nullptr && pDeck->IsSkew();
+}
+
+CString CDeckSkewCTCBase::GetCurTabTitle() const
+{
+	if (m_ctlTab.GetSafeHwnd() == nullptr || m_ctlTab.GetCurSel() < 0)
+		return CString();
+	return m_ctlTab.GetItemText(m_ctlTab.GetCurSel()).Left(255);
+}
+
+void CDeckSkewCTCBase::SetDataInitTab()
+{
+	m_ctlTab.DeleteAllItems();
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	int n = 0;
+	if (pDeck->IsSkewStt())
+	{
+		m_ctlTab.InsertItem(n++, kPosTitles[0]);
+		m_ctlTab.InsertItem(n++, kPosTitles[2]);
+	}
+	if (pDeck->IsSkewEnd())
+	{
+		m_ctlTab.InsertItem(n++, kPosTitles[1]);
+		m_ctlTab.InsertItem(n++, kPosTitles[3]);
+	}
+	if (n > 0)
+		m_ctlTab.SetCurSel(0);
+}
+
+void CDeckSkewCTCBase::OnPreInitDialog()
+{
+	SetDataInitTab();
+	if (CRimvoData* pDeck = Deck())
+		m_Grid.InitGrid(pDeck->m_dFy * 100.0);
+	m_Grid.SetTextBkColor(RGB(225, 250, 250));
+}
+
+// ---- grid frame -----------------------------------------------------------------------------
+
+void CDeckSkewCTCBase::ClearGrid()
+{
+	m_segCells.clear();
+	m_nSegCols = 0;
+	m_Grid.SetGridDefault(0, 0, 0, 0, FALSE, FALSE);
+}
+
+void CDeckSkewCTCBase::AddSegCell(int nRow, int nCol, CDPointArray* pArr, int nSeg, BOOL bX, int nDec)
+{
+	constexpr UINT kFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+	if (pArr == nullptr || nSeg >= (int)pArr->GetSize())
+	{
+		m_Grid.AddCell(nRow, nCol, CString(), kFormat);
+		return;
+	}
+	const CDPoint& pt = pArr->GetAt(nSeg);
+	CString s;
+	s.Format("%.*f", nDec, bX ? pt.x : pt.y);
+	m_Grid.AddCell(nRow, nCol, s, kFormat, FALSE);
+	m_segCells.push_back({nRow, nCol, pArr, nSeg, bX, nDec, s});
+}
+
+void CDeckSkewCTCBase::SaveSegCells()
+{
+	if (m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	for (const SegCell& c : m_segCells)
+	{
+		if (c.nRow >= m_Grid.GetRowCount() || c.nCol >= m_Grid.GetColumnCount())
+			continue;
+		const CString s = m_Grid.GetTextMatrix(c.nRow, c.nCol);
+		// An untouched cell keeps the table's value, also a fraction the
+		// cell shows rounded.
+		if (s == c.szShown || c.nSeg >= (int)c.pArr->GetSize())
+			continue;
+		const double d = SkewCellNumber(s);
+		if (d < 0.0)
+			continue;
+		CDPoint pt = c.pArr->GetAt(c.nSeg);
+		(c.bX ? pt.x : pt.y) = d;
+		c.pArr->SetAt(c.nSeg, pt);
+	}
+}
+
+BOOL CDeckSkewCTCBase::IsSegmentColumn(int nCol) const
+{
+	// Judged by the grid as it was built: the grid has already shifted its
+	// own cells when it reports an inserted or deleted column.
+	return nCol >= GetFirstSegCol() && nCol < GetFirstSegCol() + m_nSegCols;
+}
+
+void CDeckSkewCTCBase::ReloadSaveRedraw()
+{
+	SetDataInit();
+	SetDataSave();
+	DrawInputDavaroView(FALSE);
+}
+
+void CDeckSkewCTCBase::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	if (pNotifyStruct == nullptr)
+		return;
+	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	if (pGV->iRow >= 0 && pGV->iColumn >= 0 && SkewCellNumber(m_Grid.GetTextMatrix(pGV->iRow, pGV->iColumn)) < 0.0)
+	{
+		// The table still holds the old value: the grid shows it again.
+		AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
+		SetDataInit();
+		return;
+	}
+	SetDataSave();
+	// The totals follow the edited cell.
+	SetDataInit();
+	DrawInputDavaroView(FALSE);
+}
+
+// ---- segment operations ---------------------------------------------------------------------
+
+BOOL CDeckSkewCTCBase::CanMergeAll(const std::vector<CDPointArray*>& tables, long j)
+{
+	for (const CDPointArray* p : tables)
+	{
+		const long n = (long)p->GetSize();
+		if (n < 2 || j < 0 || j >= n)
+			continue;
+		const long k = j == n - 1 ? j - 1 : j + 1;
+		if (p->GetAt(k).y == 0.0)
+			return FALSE;
+	}
+	return TRUE;
+}
+
+void CDeckSkewCTCBase::InsertCTCSegment(int nCol)
+{
+	if (!IsSegmentColumn(nCol))
+	{
+		SetDataInit();
+		return;
+	}
+	const long j = nCol - GetFirstSegCol();
+	// A table without that segment is left as it is.
+	for (CDPointArray* p : GetPosTables(CString()))
+		CSpacingTable::Split(*p, j);
+	ReloadSaveRedraw();
+}
+
+void CDeckSkewCTCBase::DeleteCTCSegment(int nCol)
+{
+	if (!IsSegmentColumn(nCol))
+	{
+		SetDataInit();
+		return;
+	}
+	const long j = nCol - GetFirstSegCol();
+	const std::vector<CDPointArray*> tables = GetPosTables(CString());
+	// The tables of a position keep equal segments: one that cannot take the
+	// length refuses the merge for all of them.
+	if (!CanMergeAll(tables, j))
+	{
+		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+		SetDataInit();
+		return;
+	}
+	for (CDPointArray* p : tables)
+		CSpacingTable::Merge(*p, j);
+	ReloadSaveRedraw();
+}
+
+void CDeckSkewCTCBase::AddCTCSegment()
+{
+	for (CDPointArray* p : GetPosTables(CString()))
+	{
+		p->RemoveAll();
+		p->Add(CDPoint(1, 125));
+	}
+	SetDataInit();
+}
+
+void CDeckSkewCTCBase::CopyCTCToOtherPos()
+{
+	const CString szCur = GetCurTabTitle();
+	const std::vector<CDPointArray*> from = GetPosTables(szCur);
+	if (from.empty())
+		return;
+	// Copies first: a source is never read after a target was written.
+	std::vector<CDPointArray> src;
+	for (const CDPointArray* p : from)
+		src.push_back(*p);
+	// Every position takes part, also those of a square end without a tab.
+	for (const char* szTitle : {kPosTitles[0], kPosTitles[2], kPosTitles[1], kPosTitles[3]})
+	{
+		if (szCur == szTitle)
+			continue;
+		const std::vector<CDPointArray*> to = GetPosTables(szTitle);
+		for (size_t i = 0; i < to.size() && i < src.size(); ++i)
+		{
+			to[i]->RemoveAll();
+			*to[i] = src[i];
+		}
+	}
+	ReloadSaveRedraw();
+}
+
+void CDeckSkewCTCBase::OnNotifyInserted(NMHDR* pNotify, LRESULT*)
+{
+	InsertCTCSegment(reinterpret_cast<const NM_GRIDVIEW*>(pNotify)->iColumn);
+}
+
+void CDeckSkewCTCBase::OnNotifyDeleted(NMHDR* pNotify, LRESULT*)
+{
+	DeleteCTCSegment(reinterpret_cast<const NM_GRIDVIEW*>(pNotify)->iColumn);
+}
+
+// ---- buttons and tabs -----------------------------------------------------------------------
+
+void CDeckSkewCTCBase::OnButtonApply()
+{
+	UpdateData(TRUE);
+	SetDataSave();
+	SetDataInit();
+	MakePlan();
+	DrawInputDavaroView(TRUE);
+}
+
+void CDeckSkewCTCBase::OnButtonNext()
+{
+	SaveBeforeLeaving();
+	MakePlan();
+	if (m_pStd != nullptr)
+		m_pStd->MoveNextDialog();
+}
+
+void CDeckSkewCTCBase::OnButtonPrev()
+{
+	SaveBeforeLeaving();
+	MakePlan();
+	if (m_pStd != nullptr)
+		m_pStd->MovePrevDialog();
+}
+
+void CDeckSkewCTCBase::OnCheckAllBars()
+{
+	UpdateData(TRUE);
+	DrawInputDavaroView(FALSE);
+}
+
+void CDeckSkewCTCBase::OnViewOption()
+{
+	UpdateData(TRUE);
+	DrawInputDavaroView(TRUE);
+}
+
+LRESULT CDeckSkewCTCBase::OnTabChanging(WPARAM, LPARAM)
+{
+	SetDataSave();
+	return 0;
+}
+
+LRESULT CDeckSkewCTCBase::OnTabChanged(WPARAM, LPARAM)
+{
+	SetFocus();
+	SetDataInit();
+	UpdateData(TRUE);
+	if (m_Grid.GetRowCount() > 1 && m_Grid.GetColumnCount() > GetFirstSegCol())
+		m_Grid.SetFocusCell(1, GetFirstSegCol());
+	DrawInputDavaroView(TRUE);
+	return 0;
+}
+
+BOOL CDeckSkewCTCBase::PreTranslateMessage(MSG* pMsg)
+{
+	if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && m_Grid.GetSafeHwnd() != nullptr)
+	{
+		UpdateData(TRUE);
+		pMsg->wParam = m_Grid.GetFocusCell().col == m_Grid.GetColumnCount() - 1 ? VK_RIGHT : VK_TAB;
+	}
+	if (pMsg->message == WM_RBUTTONDOWN && m_Grid.GetSafeHwnd() != nullptr)
+	{
+		const CCellID cell = m_Grid.GetFocusCell();
+		m_Grid.EnableInsertCol(!(cell.col >= 0 && IsSkewSummaryTitle(m_Grid.GetTextMatrix(0, cell.col))));
+	}
+	m_Grid.ViewGridCellForCombo(pMsg);
+	return CGeneralBaseDlg::PreTranslateMessage(pMsg);
+}
+
+// ---- default ranges -------------------------------------------------------------------------
+
+void CDeckSkewCTCBase::CalcDefaultRanges(double& dStt, double& dEnd) const
+{
+	dStt = dEnd = 0.0;
+	CRimvoData* pDeck = Deck();
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
+	const CLineInfo* pLine = pGir != nullptr ? pGir->GetLine() : nullptr;
+	if (pDeck == nullptr || pLine == nullptr)
+		return;
+	const double s1 = pGir->GetSSS(OFF_STT_SLAB), s2 = pGir->GetSSS(OFF_END_SLAB);
+	// Both edge lines are taken at the slab start and used for both ends.
+	const double dL = pBridge->GetDisSlabLeftAct(s1) + pDeck->m_dCoverSd;
+	const double dR = pBridge->GetDisSlabRighAct(s1) - pDeck->m_dCoverSd;
+	auto half = [&](double dSta, const CDPoint& vAng) {
+		const double a = pLine->GetStationByScInLine(dSta, dL, vAng, 0.0);
+		const double b = pLine->GetStationByScInLine(dSta, dR, vAng, 0.0);
+		return pLine->GetLengthByDis(a, b, (dL + dR) / 2.0) / 2.0;
+	};
+	if (pDeck->IsSkewStt())
+		dStt = half(s1, pGir->GetAAA(OFF_STT_SLAB));
+	if (pDeck->IsSkewEnd())
+		dEnd = half(s2, pGir->GetAAA(OFF_END_SLAB));
+}
+
+// ---- previews -------------------------------------------------------------------------------
+
+void CDeckSkewCTCBase::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pDom = GetDavaro();
+	if (pDom == nullptr || Deck() == nullptr || m_pStd == nullptr || m_pStd->GetBridge() == nullptr)
+		return;
+	pDom->ClearEtt(TRUE, FALSE);
+	// A deck that lost its skew after the visit shows nothing.
+	if (m_pStd->GetBridge()->GetGirdersu() > 0 && Deck()->IsSkew())
+	{
+		if (m_nCurTab == 0)
+			DrawPlanRebar(pDom);
+		else
+			DrawJongRebar(pDom);
+	}
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}
+
+void CDeckSkewCTCBase::DrawPlanBase(CDavaro* pDom, int nMode)
+{
+	CDataManage* pData = m_pStd->GetDataManage();
+	CPlateGirderApp* pGir = m_pStd->GetBridge()->GetGirder(-1);
+	if (pGir == nullptr)
+		return;
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBxStt = finder.GetBxFirst(GetBaseBxFlagStt());
+	CPlateBasicIndex* pBxEnd = finder.GetBxLast(GetBaseBxFlagEnd());
+	if (pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	const double dStaStt = pBxStt->GetStation(), dStaEnd = pBxEnd->GetStation();
+	CVelmoDrawPyung pyung(pData);
+	CDelvoOptionStd* pOpt = pData->GetOptionStd();
+	pyung.DrawSlabTotal(pDom);
+	pyung.DrawCenterLine(pDom, -1, dStaStt, dStaEnd, 1, 1, 1, 1);
+	pyung.DrawAbutPierCenterLine(pDom);
+	// The symbols stand at every girder's supports already; one call.
+	pyung.DrawAbutPierSymbol(pDom, 0, 1);
+	pyung.DrawTaperLinePyung(pDom, 1, 1);
+	if (pOpt != nullptr)
+		pOpt->SetEnvType(pDom, 36, 0, -1);
+	pyung.DrawUpDownLine(pDom, dStaStt, dStaEnd);
+	if (pOpt != nullptr)
+		pOpt->SetEnvType(pDom, 4, 0, -1);
+	if (nMode == -1)
+	{
+		pyung.DrawExpJointLine(pDom, 1, 0);
+		pyung.DrawExpJointLine(pDom, 0, 0);
+	}
+	else if (nMode == 0)
+	{
+		pyung.DrawExpJointLine(pDom, 1, -1);
+		pyung.DrawExpJointLine(pDom, 0, -1);
+	}
+}
+
+void CDeckSkewCTCBase::DrawPlanRebar(CDavaro* pView)
+{
+	CDataManage* pData = m_pStd->GetDataManage();
+	CPlateGirderApp* pGir = m_pStd->GetBridge()->GetGirder(0);
+	if (pGir == nullptr)
+		return;
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBxStt = finder.GetBxFirst(BX_STT_JOINT);
+	CPlateBasicIndex* pBxEnd = finder.GetBxLast(BX_END_JOINT);
+	if (pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CDrawDBBaseRebarPlan drawPlan(pData);
+	CDimDBDeckBasePlan dimPlan(pData);
+	CVelmoDrawPyung pyung(pData);
+	CVelmoDrawStandard drawStd(pData);
+	CDelvoOptionStd* pOpt = pData->GetOptionStd();
+	auto env = [&](CDavaro* d, long nElement) {
+		if (pOpt != nullptr)
+			pOpt->SetEnvType(d, nElement, 0, -1);
+	};
+	const CString szCur = GetCurTabTitle();
+	auto allBars = [&](CDavaro* d, int bUpper, long nSide) {
+		env(d, 10);
+		d->SetLineColor(6);
+		drawPlan.DrawMainRebar(d, pBxStt, pBxEnd, bUpper, nSide, 1, 0);
+		d->SetLineColor(2);
+		drawPlan.DrawSabogangRebar(d, bUpper, nSide, 1, 1, 0);
+		d->SetLineColor(3);
+		drawPlan.DrawMainRebarAtSkew(d, bUpper, nSide, 1, 1, 0);
+	};
+	auto dims = [&](CDavaro* d, int64_t nFirst, int bFirst, int64_t nSecond, int bSecond) {
+		env(d, 40);
+		dimPlan.DimPyungTotal(d, pBxStt, pBxEnd, nFirst, bFirst, 0, CString(), 0, 0);
+		dimPlan.DimPyungTotal(d, pBxStt, pBxEnd, nSecond, bSecond, 0, CString(), 0, 0);
+	};
+	// Turned along x when the input plans are, titled under, then handed over.
+	auto finish = [&](CDavaro& d, const char* szTitle, double dMoveByHeight) {
+		if (CVelmoDrawPyung::IsInputDomRotate())
+			d.Rotate(pyung.GetRotateAnglePyung(pBxStt, pBxEnd), 0, 0);
+		d.SetCalcExtRect();
+		const CDRect rect = d.GetExtRect();
+		drawStd.AddTitleOnDom(&d, d.GetScaleDim(), rect, szTitle, 0, 0, 0, 0, CString(), 0, 0);
+		if (dMoveByHeight != 0.0)
+			d.Move(0, dMoveByHeight * std::fabs(rect.Height()), 0);
+		*pView << d;
+	};
+	if (m_nViewType == 0)
+	{
+		CDavaro d(pView);
+		d.SetScaleDim(100);
+		DrawPlanBase(&d, 0);
+		if (m_bViewAllRebar)
+		{
+			allBars(&d, 1, -1);
+			allBars(&d, 0, 1);
+		}
+		else
+		{
+			// The face of the current position stands out in colour 2.
+			const BOOL bUpperCur = szCur.Find("상면") >= 0;
+			env(&d, 10);
+			d.SetLineColor(bUpperCur ? 2 : 3);
+			drawPlan.DrawMainRebarAtSkew(&d, 1, -1, 1, 1, 0);
+			d.SetLineColor(bUpperCur ? 3 : 2);
+			drawPlan.DrawMainRebarAtSkew(&d, 0, 1, 1, 1, 0);
+		}
+		dims(&d, 0x4001, 1, 0x8002, 0);
+		finish(d, m_bViewAllRebar ? "전체철근(상/하면)" : "사각부주철근(상/하면)", 0.0);
+		return;
+	}
+	for (int bUpper : {1, 0})
+	{
+		CDavaro d(pView);
+		d.SetScaleDim(100);
+		DrawPlanBase(&d, bUpper ? -1 : 1);
+		if (m_bViewAllRebar)
+			allBars(&d, bUpper, 0);
+		else
+		{
+			env(&d, 10);
+			for (int bStt : {1, 0})
+			{
+				const CString szTitle = kPosTitles[(bUpper ? 0 : 2) + (bStt ? 0 : 1)];
+				d.SetLineColor(szTitle == szCur ? 2 : 3);
+				drawPlan.DrawMainRebarAtSkew(&d, bUpper, 0, bStt, !bStt, 0);
+			}
+		}
+		const int64_t nRow = bUpper ? 1 : 2;
+		dims(&d, nRow, 1, nRow, 0);
+		const char* szTitle = m_bViewAllRebar ? (bUpper ? "전체철근(상면)" : "전체철근(하면)")
+		                                      : (bUpper ? "사각부주철근(상면)" : "사각부주철근(하면)");
+		finish(d, szTitle, bUpper ? 0.6 : -0.6);
+	}
+}
+
+void CDeckSkewCTCBase::DrawJongRebar(CDavaro* pView)
+{
+	CDataManage* pData = m_pStd->GetDataManage();
+	CDrawDBBaseRebarJong drawJong(pData);
+	CVelmoDrawStandard drawStd(pData);
+	CDelvoOptionStd* pOpt = pData->GetOptionStd();
+	const BOOL bMark = CDeckStepCommon::IsShowMark(m_pStd);
+	const long nSpans = m_pStd->GetBridge()->m_nQtyJigan;
+	const long kPos[3] = {1, 0, 2};
+	const double kMove[3] = {0.0, -1.5, -2.5};
+	CDRect rectFirst;
+	for (int k = 0; k < 3; ++k)
+	{
+		const long pos = kPos[k];
+		CDavaro d(pView);
+		d.SetScaleDim(40);
+		if (pOpt != nullptr)
+			pOpt->SetEnvType(&d, 22, 0, -1);
+		drawJong.DrawBeryukRebarAtJong(&d, pos, 0, 1);
+		drawJong.DrawMainRebarAtJong(&d, pos);
+		drawJong.DrawShearRebarAtJong(&d, pos);
+		drawJong.DimMainRebarAtJong(&d, pos, 1);
+		drawJong.DimMainRebarAtJong(&d, pos, 0);
+		drawJong.DimMainRebarAtJongSd(&d, pos, 1, 0, 0, 0);
+		drawJong.DimMainRebarAtJongSd(&d, pos, 0, 0, 0, 0);
+		if (bMark)
+			for (long i = 0; i < nSpans; ++i)
+			{
+				drawJong.DrawMarkMainRebarAtJong(&d, i, pos);
+				drawJong.DrawMarkShearRebar(&d, i, pos);
+			}
+		d.SetCalcExtRect();
+		const CDRect rect = d.GetExtRect();
+		// The titles line up under the extent of the first drawing.
+		if (k == 0)
+			rectFirst = rect;
+		if (pOpt != nullptr)
+			pOpt->SetEnvType(&d, 43, 0, -1);
+		drawStd.AddTitleOnDom(&d, 40, rectFirst, kJongTitles[k], 0, 0, 0, 0, CString(), 0, 0);
+		if (kMove[k] != 0.0)
+			d.Move(0, kMove[k] * std::fabs(rect.Height()), 0);
+		*pView << d;
+	}
+}

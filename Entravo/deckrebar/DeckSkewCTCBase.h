@@ -1,0 +1,152 @@
+#pragma once
+// What the two skew-zone spacing steps share: 30061 "사각부주철근 간격"
+// (the main bars laid parallel to a skewed slab end) and 30062 "사보강철근
+// 간격" (the skew reinforcing bars there).  Both show the tables of one
+// position at a time, chosen by the position tab:
+//   "상면(시점)" 0, "상면(종점)" 1, "하면(시점)" 2, "하면(종점)" 3
+// (the start's two items only when the slab start is skewed, the end's only
+// when the slab end is).  The base owns the tab, the grid frame with its
+// column split and merge, the copy onto the other positions, the first
+// segment of an empty table, and the plan and longitudinal previews; a step
+// names its tables, builds its grid rows and rebuilds its plan records.
+//
+// The grid's number cells are read back by the table and segment they were
+// made for, never through pointers into a table, so a table that changed
+// size under the grid (a default, a copy) is never written through a stale
+// cell.
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+
+#include <XvGrid/GridCtrlMng.h>
+#include <Xtreme/XTControls.h>
+#include <mfcwnd/Controls.h>
+
+#include <vector>
+
+class CDPointArray;
+class CRimvoData;
+class CPlateBasicIndex;
+
+class CDeckSkewCTCBase : public CGeneralBaseDlg
+{
+public:
+	enum : UINT
+	{
+		IDC_TAB = 13111,
+		IDC_CHECK_ALL_BARS = 14111,
+		IDC_RADIO_ONE = 13609,
+		IDC_RADIO_TWO = 13572,
+		IDC_CHECK_STRUCT_LINE = 14174,
+		IDC_BUTTON_COPY_POS = 14217,
+		IDC_BUTTON_ADD_SEG = 14336,
+		IDC_GROUP_VIEW = 13176,
+		IDC_GROUP_FACES = 13175
+	};
+	// The position titles by position number (0 upper start, 1 upper end,
+	// 2 lower start, 3 lower end).
+	static const char* const kPosTitles[4];
+	// The three titles of the longitudinal preview, in drawing order.
+	static const char* const kJongTitles[3];
+	// Position number of a title, -1 for any other text.
+	static int GetPosOfTitle(const CString& szTitle);
+
+	CDeckSkewCTCBase(UINT nIDD, CWnd* pParent);
+
+	// The step is offered only while a slab end is skewed.
+	BOOL IsValid() override;
+	long GetTabCount() override { return 2; }
+	CString GetTabTitle(long nTab) override { return nTab == 0 ? "평면" : "종단면"; }
+	void OnPreInitDialog() override;
+	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void OnButtonApply() override;
+	void OnButtonNext() override;
+	void OnButtonPrev() override;
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
+	BOOL PreTranslateMessage(MSG* pMsg) override;
+
+	// Text of the selected position item; empty without a tab item.
+	CString GetCurTabTitle() const;
+	// The tables a column operation of the grid acts on, for a title (empty:
+	// the current position); none for a text that names no position.
+	virtual std::vector<CDPointArray*> GetPosTables(CString szTitle) = 0;
+	// The first grid column that shows a segment.
+	virtual int GetFirstSegCol() const = 0;
+
+	// ---- open for the tests ----
+	void InsertCTCSegment(int nCol);
+	void DeleteCTCSegment(int nCol);
+	void CopyCTCToOtherPos();
+	void AddCTCSegment();
+	void OnCheckAllBars();
+	void OnViewOption();
+	LRESULT OnTabChanging(WPARAM, LPARAM);
+	LRESULT OnTabChanged(WPARAM, LPARAM);
+	// Half the length along the alignment between the crossings of each
+	// skewed slab end line with the two edge lines (m_dCoverSd inside the
+	// slab edges at the slab start), measured at their mean offset; 0 for
+	// a square end.
+	void CalcDefaultRanges(double& dStt, double& dEnd) const;
+
+	CGridCtrlMng& GetGrid() { return m_Grid; }
+	CXTTabCtrl& GetTab() { return m_ctlTab; }
+	int m_bViewAllRebar = 0;    // "전체철근보기"
+	int m_nViewType = 0;        // 0 "일체형", 1 "분리형"
+	int m_bViewStructLine = 0;  // "구조물라인보기"
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	// The cell links end with the window: a new window builds its own.
+	void OnDestroy() override;
+	DECLARE_MESSAGE_MAP()
+protected:
+	void OnNotifyInserted(NMHDR* pNotify, LRESULT* pResult);
+	void OnNotifyDeleted(NMHDR* pNotify, LRESULT* pResult);
+
+	CRimvoData* Deck() const;
+	// Rebuilds the plan records of the step's bars.
+	virtual void MakePlan() = 0;
+	// The Bx flags between which the base drawing's centre and up/down
+	// lines run on the reference girder.
+	virtual uint64_t GetBaseBxFlagStt() const = 0;
+	virtual uint64_t GetBaseBxFlagEnd() const = 0;
+
+	void SetDataInitTab();
+	void ReloadSaveRedraw();
+	// A number cell of segment nSeg of *pArr (x the count with bX, else the
+	// spacing), shown with nDec decimals; an empty cell past the table's end.
+	void AddSegCell(int nRow, int nCol, CDPointArray* pArr, int nSeg, BOOL bX, int nDec);
+	// Takes every segment cell whose text differs from its shown value into
+	// its table; a text that is no number reads as 0, a value below 0 is
+	// left out (the table keeps its value).
+	void SaveSegCells();
+	// Drops every cell link and empties the grid.
+	void ClearGrid();
+	// The grid shows nCount segment columns from the first one on; any
+	// other column takes no split or merge.
+	void SetSegColumnCount(int nCount) { m_nSegCols = nCount; }
+
+	CXTTabCtrl m_ctlTab;
+	CGridCtrlMng m_Grid;
+
+private:
+	struct SegCell
+	{
+		int nRow;
+		int nCol;
+		CDPointArray* pArr;
+		int nSeg;
+		BOOL bX;
+		int nDec;
+		CString szShown;
+	};
+	std::vector<SegCell> m_segCells;
+	int m_nSegCols = 0;
+
+	void DrawPlanBase(CDavaro* pDom, int nMode);
+	void DrawPlanRebar(CDavaro* pView);
+	void DrawJongRebar(CDavaro* pView);
+	// FALSE (a message shown) when merging segment j away in one of the
+	// tables would carry its length into a neighbour of spacing 0.
+	static BOOL CanMergeAll(const std::vector<CDPointArray*>& tables, long j);
+	BOOL IsSegmentColumn(int nCol) const;
+};
