@@ -28,7 +28,9 @@ struct JewonProject : deck_main_fixture::MainRebarProject
 	static constexpr double kSlabHunch = 60.0;
 	CDeckRebarJewonDlg* s = nullptr;
 
-	explicit JewonProject(BridgeKind kind = BridgeKind::kPlate)
+	explicit JewonProject(BridgeKind kind = BridgeKind::kPlate,
+	                      deck_main_fixture::Kind spans = deck_main_fixture::Kind::kThreeSpans)
+	    : MainRebarProject(spans)
 	{
 		// The sample bridge has no slab haunch of its own.
 		data.GetBridge()->m_dSlab[3] = kind == BridgeKind::kNoSlabHunch ? 0.0 : kSlabHunch;

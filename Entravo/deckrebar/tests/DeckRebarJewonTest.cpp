@@ -333,14 +333,16 @@ TEST(deck_rebar_jewon, WeightLabelByTab)
 	EXPECT_EQ(szLabel, szExpected);
 	p.SelectTab("방호벽철근");
 	EXPECT_EQ(p.s->GetTotalWeightText(), "총중량 : 0.000 tonf, 면적당중량 : 0.000 tonf/m²(방호벽만)");
-	// Without a slab area the weight per area is "-".
-	p.Bridge()->m_dLengthSlab = 0.0;
-	p.Bridge()->m_dWidthSlabLeft = p.Bridge()->m_dWidthSlabRight = 0.0;
-	if (pDeck->GetAreaSlab() == 0.0)
-	{
-		p.SelectTab("주철근");
-		EXPECT_NE(p.s->GetTotalWeightText().Find("면적당중량 : - tonf/m²"), -1) << (LPCTSTR)p.s->GetTotalWeightText();
-	}
+	// Without a slab area (a deck not yet laid on its bridge) the weight
+	// per area is "-", not a division by zero.
+	p.SelectTab("주철근");
+	auto* pDB = pDeck->m_pDB;
+	pDeck->m_pDB = nullptr;
+	ASSERT_EQ(pDeck->GetAreaSlab(), 0.0);
+	p.s->SetTotalWeightText();
+	szExpected.Format("총중량 : %0.3f tonf, 면적당중량 : - tonf/m²(방호벽제외)", W);
+	EXPECT_EQ(p.s->GetTotalWeightText(), szExpected);
+	pDeck->m_pDB = pDB;
 }
 
 TEST(deck_rebar_jewon, BadInputIsRefusedAndNothingIsLost)
