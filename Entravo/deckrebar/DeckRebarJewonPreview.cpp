@@ -20,6 +20,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -352,11 +353,17 @@ void CDeckRebarJewonDlg::DrawPreviewBindConcRebar(CDavaro* pDom)
 	const double bl = bu;
 	const double H = pGir->GetHeightGirderByJijum(0, 1);
 	const double x0 = pGir->m_dGirderCenter;
-	const double T = pBridge->GetSlabThick(0);
-	const double b = pBridge->m_dWidthBindConc;
-	const double h = pBridge->m_dHeightBindConc;
-	const double S1 = pBridge->m_dDepthBindConcEmbed;
-	const double S2 = pBridge->m_dDepthGirderEmbed;
+	// The slab over the girder and the confining concrete as the TU drawers
+	// read them, so the outline and the bars meet.
+	const CRimvoBridge* pLink = pTU->GetBridgeLink();
+	if (pLink == nullptr)
+		return;
+	const CRimvoBridge::BindConcDims dims = pLink->GetBindConcDims();
+	const double T = dims.dT;
+	const double b = dims.dB;
+	const double h = dims.dH;
+	const double S1 = dims.dS1;
+	const double S2 = dims.dS2;
 	// y = 0 is the slab top; the girder top lies h - S1 - S2 below the slab.
 	const double yS = -T;
 	const double yF = yS - (h - S1 - S2);

@@ -9,6 +9,8 @@
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
 
+#include <Xtreme/CommandBars.h>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
@@ -43,6 +45,31 @@ std::vector<CString> GridMarks(JewonProject& p)
 	return v;
 }
 
+// A picture for a look by eye, where the run asks for them.
+void JewonSaveShot(const QImage& img, const char* pszName)
+{
+	if (const char* pszDir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(pszDir) + "/" + pszName);
+}
+
+// The input tree's text of command nID and the popup that holds it.
+bool JewonFindMenuText(const std::vector<XTPMenuItem>& items, UINT nID, const CString& szPopup, CString& szText,
+                       CString& szInPopup)
+{
+	for (const XTPMenuItem& m : items)
+	{
+		if (m.nID == nID && !m.IsPopup())
+		{
+			szText = m.strText;
+			szInPopup = szPopup;
+			return true;
+		}
+		if (JewonFindMenuText(m.children, nID, m.strText, szText, szInPopup))
+			return true;
+	}
+	return false;
+}
+
 TEST(deck_rebar_jewon, TabsFollowTheBridgeAndEachListsItsOwnKind)
 {
 	struct Case
@@ -74,6 +101,10 @@ TEST(deck_rebar_jewon, TabsFollowTheBridgeAndEachListsItsOwnKind)
 	}
 	// The generated schedule fills the main and distribution tabs.
 	JewonProject p;
+	CString szText, szPopup;
+	ASSERT_TRUE(JewonFindMenuText(p.std.GetInputMenu(), 30068, "", szText, szPopup));
+	EXPECT_EQ(szText, CString("철근제원"));
+	EXPECT_EQ(szPopup, CString("배근도입력(&K)"));
 	EXPECT_GT(p.Grid().GetRowCount(), 10);
 	EXPECT_EQ(p.Cell(0, Col::kColLock), "잠금");
 	EXPECT_EQ(p.Cell(0, 22), "d");
@@ -475,6 +506,7 @@ TEST(deck_rebar_jewon, ConfiningTabDrawsTheFocusedGirder)
 	ASSERT_GT(p.Grid().GetRowCount(), 2);
 	p.Grid().SetFocusCell(1, Col::kColMark);
 	p.s->DrawInputDavaroView(TRUE);
+	JewonSaveShot(p.view.grab().toImage(), "rka-30068-tu-view.png");
 	// The schematic stands at the girder of the mark (girder 1 at -4,500 or
 	// 4,500 depending on the side convention): its lines lie within the
 	// confining-concrete width around that girder.
@@ -520,8 +552,8 @@ TEST(deck_rebar_jewon, ScreenshotShowsRowColoursLabelAndControls)
 	QCoreApplication::processEvents();
 	const QImage img = w->grab().toImage();
 	const QImage view = p.view.grab().toImage();
-	img.save("/work/wt/pics/rka-30068.png");
-	view.save("/work/wt/pics/rka-30068-view.png");
+	JewonSaveShot(img, "rka-30068.png");
+	JewonSaveShot(view, "rka-30068-view.png");
 	int nOdd = 0, nEven = 0;
 	for (int y = 0; y < img.height(); ++y)
 		for (int x = 0; x < img.width(); ++x)
