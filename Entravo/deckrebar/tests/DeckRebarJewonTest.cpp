@@ -5,6 +5,8 @@
 // project.
 #include "Entravo/deckrebar/tests/DeckRebarJewonFixture.h"
 
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/deckdata/GuardFenceRebar.h"
 #include "common/text/Rounding.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -153,6 +155,42 @@ TEST(deck_rebar_jewon, NumberTextsAndBarrierCountsSurviveASave)
 	EXPECT_EQ(p.Cell(2, Col::kColEa), "");
 }
 
+TEST(deck_rebar_jewon, BarrierFyFollowsTheBarrierOfTheDescription)
+{
+	JewonProject p;
+	ASSERT_GE(p.Bridge()->GetGuardFencesu(), 2);
+	p.Bridge()->GetGuardFence(1)->GetRebar()->SetFy(3500.0);
+	p.SelectTab("방호벽철근");
+	p.s->OnButtonAddRebar();
+	p.s->OnButtonAddRebar();
+	struct Case
+	{
+		const char* szDesc;
+		double dFy;
+	};
+	// The number after "방호벽" names the barrier; without one, or for a
+	// barrier the bridge lacks, the typed Fy stays.
+	for (const Case& c : {Case{"주철근(방호벽2)", 3500.0}, Case{"추가철근", 4200.0}, Case{"주철근(방호벽9)", 4200.0}})
+	{
+		p.Type(1, Col::kColFy, "4200");
+		p.Type(1, Col::kColDescription, c.szDesc);
+		ASSERT_EQ(p.Deck()->m_arrRebarJewonGuard.GetSize(), 2);
+		EXPECT_DOUBLE_EQ(p.Deck()->m_arrRebarJewonGuard[0]->m_dFy, c.dFy) << c.szDesc;
+		p.s->SetDataInit();
+	}
+	// The preview of a barrier row with its number draws that barrier's
+	// section; the shape figure comes on top.
+	p.Type(1, Col::kColDescription, "주철근(방호벽1)");
+	p.Grid().SetFocusCell(1, Col::kColMark);
+	p.s->DrawInputDavaroView(TRUE);
+	const long nWithBarrier = p.View()->GetEttCount();
+	p.Type(1, Col::kColDescription, "추가철근");
+	p.Grid().SetFocusCell(1, Col::kColMark);
+	p.s->DrawInputDavaroView(TRUE);
+	EXPECT_GT(nWithBarrier, p.View()->GetEttCount());
+	EXPECT_GT(p.View()->GetEttCount(), 0);
+}
+
 TEST(deck_rebar_jewon, EditsAreWrittenAtOnce)
 {
 	JewonProject p;
@@ -177,6 +215,8 @@ TEST(deck_rebar_jewon, EditsAreWrittenAtOnce)
 	EXPECT_EQ(MarksOfKind(pDeck, 0), expected);
 	EXPECT_EQ(p.Record(before[1]), nullptr);
 	EXPECT_EQ(GridMarks(p), expected);
+	// Each edit redraws the preview.
+	EXPECT_GT(p.View()->GetEttCount(), 0);
 }
 
 TEST(deck_rebar_jewon, MainBarFlagRecomputesTheRateAndTheDiameterDoesNot)
@@ -464,6 +504,7 @@ TEST(deck_rebar_jewon, PreviewFollowsTheFocusedRow)
 	p.Grid().SetFocusCell(r, Col::kColMark);
 	p.s->DrawInputDavaroView(TRUE);
 	EXPECT_EQ(titles("2 - CYCLE"), 1u);
+	JewonSaveShot(p.view.grab().toImage(), "rka-30068-main-focused.png");
 	const long nWithShape = count();
 	// No focused row: cycle 1 and no shape figure.
 	p.Grid().SetFocusCell(-1, -1);
@@ -491,12 +532,14 @@ TEST(deck_rebar_jewon, PreviewFollowsTheFocusedRow)
 		EXPECT_EQ(p.s->GetScaleText(), nPos == 3 ? "1 / 0.15" : "1 / 0.30");
 	}
 	EXPECT_EQ(titles("1 - CYCLE"), 1u);
+	JewonSaveShot(p.view.grab().toImage(), "rka-30068-beryuk.png");
 
 	// Other bars: the drain-hole title and the spacers, whatever the switches.
 	p.Deck()->m_bInstallWaterHoleBar = 0;
 	p.SelectTab("기타철근");
 	EXPECT_EQ(titles("배수구 보강철근"), 1u);
 	EXPECT_EQ(titles("간격재"), 1u);
+	JewonSaveShot(p.view.grab().toImage(), "rka-30068-etc.png");
 }
 
 TEST(deck_rebar_jewon, ConfiningTabDrawsTheFocusedGirder)
