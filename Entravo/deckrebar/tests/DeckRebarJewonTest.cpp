@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 
 namespace deck_rebar_jewon
 {
@@ -524,12 +525,12 @@ TEST(deck_rebar_jewon, PreviewFollowsTheFocusedRow)
 	const int rB = p.RowOf("B3-1");
 	ASSERT_GT(rB, 0);
 	p.Grid().SetFocusCell(rB, Col::kColMark);
-	for (auto [nPos, dFactor] : {std::pair{3, 0.15}, {6, 0.30}})
+	for (auto [nPos, dFactor, szScale] : {std::tuple{0, 0.0, "1 / 0.00"}, {3, 0.15, "1 / 0.15"}, {6, 0.30, "1 / 0.30"}})
 	{
 		p.s->GetSlider().SetPos(nPos);
 		p.s->OnHScroll(0, nPos, nullptr);
 		EXPECT_DOUBLE_EQ(p.s->GetLastBeryukFactor(), dFactor);
-		EXPECT_EQ(p.s->GetScaleText(), nPos == 3 ? "1 / 0.15" : "1 / 0.30");
+		EXPECT_EQ(p.s->GetScaleText(), szScale);
 	}
 	EXPECT_EQ(titles("1 - CYCLE"), 1u);
 	JewonSaveShot(p.view.grab().toImage(), "rka-30068-beryuk.png");
@@ -540,6 +541,17 @@ TEST(deck_rebar_jewon, PreviewFollowsTheFocusedRow)
 	EXPECT_EQ(titles("배수구 보강철근"), 1u);
 	EXPECT_EQ(titles("간격재"), 1u);
 	JewonSaveShot(p.view.grab().toImage(), "rka-30068-etc.png");
+
+	// The sample bridge's cross beams carry no haunch: the reinforcing-bar
+	// tab draws only the shape figure of the focused record.
+	ASSERT_FALSE(p.Deck()->IsBridgeHasCrossBeamHunch());
+	p.SelectTab("보강철근");
+	p.s->OnButtonAddRebar();
+	p.Grid().SetFocusCell(1, Col::kColMark);
+	p.s->DrawInputDavaroView(TRUE);
+	EXPECT_EQ(titles("가로보 조립도"), 0u);
+	EXPECT_GT(count(), 0);
+	EXPECT_TRUE(p.ViewTexts().empty());
 }
 
 TEST(deck_rebar_jewon, ConfiningTabDrawsTheFocusedGirder)
