@@ -26,26 +26,26 @@
 
 namespace rebar_jewon_dlg
 {
-const char kCaption[] = "VelmoDeck 철근제원";
-const char* const kTitles[CDeckRebarJewonDlg::kCols] = {"잠금", "주철근", "구분", "기호", "Fy", "직경",
+const char kJewonCaption[] = "VelmoDeck 철근제원";
+const char* const kJewonTitles[CDeckRebarJewonDlg::kCols] = {"잠금", "주철근", "구분", "기호", "Fy", "직경",
                                                          "A",    "B",      "C",    "D",    "E",  "R",
                                                          "X1",   "X2",     "이음", "이음수", "상세", "개수",
                                                          "할증", "a",      "b",    "c",    "d"};
-constexpr int kRowHeight = 20;
-constexpr int kColWidth = 45;
-constexpr int kColWidthLock = 40;
-constexpr int kColWidthMain = 50;
-constexpr int kColWidthDescription = 200;
-constexpr int kCentre = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-constexpr int kRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+constexpr int kJewonRowHeight = 20;
+constexpr int kJewonColWidth = 45;
+constexpr int kJewonColWidthLock = 40;
+constexpr int kJewonColWidthMain = 50;
+constexpr int kJewonColWidthDescription = 200;
+constexpr int kJewonCentre = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr int kJewonRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 
-const char kLockQuestion[] = "철근제원 잠금시에는 철근데이터변경시 적용이 되지 않습니다.\n계속 하시겠습니까";
-const char kLockCaption[] = "철근제원잠금 입력";
-const char kMsgDia[] = "직경은 철근 기호 뒤에 숫자로 입력하십시오. (예: D13)";
-const char kMsgNumber[] = "숫자를 입력하십시오.";
-const char kMsgNegative[] = "0 이상의 값을 입력하십시오.";
-const char kMsgEmptyMark[] = "철근 기호를 입력하십시오.";
-const char kFmtSameMark[] = "같은 기호의 철근이 여러 개 있습니다 : %s\n기호를 서로 다르게 입력하십시오.";
+const char kJewonLockQuestion[] = "철근제원 잠금시에는 철근데이터변경시 적용이 되지 않습니다.\n계속 하시겠습니까";
+const char kJewonLockCaption[] = "철근제원잠금 입력";
+const char kJewonMsgDia[] = "직경은 철근 종류 문자 뒤에 숫자로 입력하십시오. (예: D13)";
+const char kJewonMsgNumber[] = "숫자를 입력하십시오.";
+const char kJewonMsgNegative[] = "0 이상의 값을 입력하십시오.";
+const char kJewonMsgEmptyMark[] = "철근 기호를 입력하십시오.";
+const char kJewonFmtSameMark[] = "같은 기호의 철근이 여러 개 있습니다 : %s\n기호를 서로 다르게 입력하십시오.";
 
 // The leading number of a text by the C library's rule; FALSE when the text
 // does not start with one.
@@ -108,7 +108,7 @@ END_MESSAGE_MAP()
 
 CDeckRebarJewonDlg::CDeckRebarJewonDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
-	AfxRegisterStepTemplate(IDD, kCaption, 475, 214,
+	AfxRegisterStepTemplate(IDD, kJewonCaption, 475, 214,
 	                        {{IDC_STATIC_WEIGHT, "LTEXT", "총중량", 0, 2, 475, 10, 0},
 	                         {IDC_TAB, "SysTabControl32", "", 0, 14, 475, 16, WS_TABSTOP},
 	                         {IDC_GRID, "MFCGridCtrl", "", 0, 30, 475, 162, WS_TABSTOP},
@@ -266,14 +266,14 @@ void CDeckRebarJewonDlg::SetGridTitle()
 	// The grid keeps its fixed columns read-only; lock, main-bar flag and
 	// description must stay editable, so columns 0 to 2 scroll with the rest.
 	m_Grid.SetFixedColumnCount(0);
-	m_Grid.SetRowHeightAll(kRowHeight);
-	m_Grid.SetColumnWidthAll(kColWidth);
-	m_Grid.SetColumnWidth(kColLock, kColWidthLock);
-	m_Grid.SetColumnWidth(kColMain, kColWidthMain);
-	m_Grid.SetColumnWidth(kColDescription, kColWidthDescription);
+	m_Grid.SetRowHeightAll(kJewonRowHeight);
+	m_Grid.SetColumnWidthAll(kJewonColWidth);
+	m_Grid.SetColumnWidth(kColLock, kJewonColWidthLock);
+	m_Grid.SetColumnWidth(kColMain, kJewonColWidthMain);
+	m_Grid.SetColumnWidth(kColDescription, kJewonColWidthDescription);
 	m_Grid.SetTextBkColor(kColorEvenRow);
 	for (int c = 0; c < kCols; ++c)
-		JewonPut(m_Grid, 0, c, kTitles[c], kCentre);
+		JewonPut(m_Grid, 0, c, kJewonTitles[c], kJewonCentre);
 	for (int r = 1; r <= n; ++r)
 	{
 		m_Grid.SetCellType(r, kColLock, GVET_CHECK);
@@ -289,19 +289,19 @@ void CDeckRebarJewonDlg::SetGridRebar(CRebar* pRB, long nRow)
 	const int r = static_cast<int>(nRow);
 	m_Grid.SetCheck(r, kColLock, pRB->m_bLock != 0, -1, -1);
 	m_Grid.SetCheck(r, kColMain, pRB->m_bMainRebar != 0, -1, -1);
-	JewonPut(m_Grid, r, kColDescription, pRB->m_sDescription, kCentre);
-	JewonPut(m_Grid, r, kColMark, pRB->m_sMark, kCentre);
-	JewonPut(m_Grid, r, kColFy, JewonNumberText("%.0f", pRB->m_dFy), kRight);
-	JewonPut(m_Grid, r, kColDia, pRB->GetStringDia(), kCentre);
+	JewonPut(m_Grid, r, kColDescription, pRB->m_sDescription, kJewonCentre);
+	JewonPut(m_Grid, r, kColMark, pRB->m_sMark, kJewonCentre);
+	JewonPut(m_Grid, r, kColFy, JewonNumberText("%.0f", pRB->m_dFy), kJewonRight);
+	JewonPut(m_Grid, r, kColDia, pRB->GetStringDia(), kJewonCentre);
 	const double lengths[] = {pRB->m_dLengthA, pRB->m_dLengthB, pRB->m_dLengthC, pRB->m_dLengthD, pRB->m_dLengthE};
 	for (int i = 0; i < 5; ++i)
-		JewonPut(m_Grid, r, kColA + i, JewonNumberText("%.0f", lengths[i]), kRight);
-	JewonPut(m_Grid, r, kColR, JewonNumberText("%.0f", pRB->m_dRadius), kCentre);
-	JewonPut(m_Grid, r, kColR + 1, JewonNumberText("%.0f", pRB->m_dX1), kCentre);
-	JewonPut(m_Grid, r, kColR + 2, JewonNumberText("%.0f", pRB->m_dX2), kCentre);
-	JewonPut(m_Grid, r, kColR + 3, JewonNumberText("%.0f", pRB->m_dLengthJoint), kCentre);
-	JewonPut(m_Grid, r, kColJoint, JewonLongText(pRB->m_nJoint), kCentre);
-	JewonPut(m_Grid, r, kColDetail, JewonLongText(pRB->m_nTypeRebar), kCentre);
+		JewonPut(m_Grid, r, kColA + i, JewonNumberText("%.0f", lengths[i]), kJewonRight);
+	JewonPut(m_Grid, r, kColR, JewonNumberText("%.0f", pRB->m_dRadius), kJewonCentre);
+	JewonPut(m_Grid, r, kColR + 1, JewonNumberText("%.0f", pRB->m_dX1), kJewonCentre);
+	JewonPut(m_Grid, r, kColR + 2, JewonNumberText("%.0f", pRB->m_dX2), kJewonCentre);
+	JewonPut(m_Grid, r, kColR + 3, JewonNumberText("%.0f", pRB->m_dLengthJoint), kJewonCentre);
+	JewonPut(m_Grid, r, kColJoint, JewonLongText(pRB->m_nJoint), kJewonCentre);
+	JewonPut(m_Grid, r, kColDetail, JewonLongText(pRB->m_nTypeRebar), kJewonCentre);
 	CString szEa;
 	if (GetCurTabKind() == kKindGuard)
 	{
@@ -311,11 +311,11 @@ void CDeckRebarJewonDlg::SetGridRebar(CRebar* pRB, long nRow)
 	}
 	else
 		szEa = JewonLongText(pRB->m_nEa);
-	JewonPut(m_Grid, r, kColEa, szEa, kCentre);
-	JewonPut(m_Grid, r, kColRate, JewonNumberText("%.2f", pRB->m_dRateAdd), kCentre);
+	JewonPut(m_Grid, r, kColEa, szEa, kJewonCentre);
+	JewonPut(m_Grid, r, kColRate, JewonNumberText("%.2f", pRB->m_dRateAdd), kJewonCentre);
 	const double subs[] = {pRB->m_dLengthMinA, pRB->m_dLengthMinB, pRB->m_dLengthMinC, pRB->m_dLengthMinD};
 	for (int i = 0; i < 4; ++i)
-		JewonPut(m_Grid, r, kColSubA + i, JewonNumberText("%.0f", subs[i]), kRight);
+		JewonPut(m_Grid, r, kColSubA + i, JewonNumberText("%.0f", subs[i]), kJewonRight);
 
 	for (int i = 1; i < m_Grid.GetRowCount(); ++i)
 		for (int c = kColMark; c < m_Grid.GetColumnCount(); ++c)
@@ -364,20 +364,20 @@ CString CDeckRebarJewonDlg::CheckCellText(long nRow, long nCol) const
 {
 	const CString szText = m_Grid.GetTextMatrix(static_cast<int>(nRow), static_cast<int>(nCol));
 	if (nCol == kColMark)
-		return szText.IsEmpty() ? CString(kMsgEmptyMark) : CString();
+		return szText.IsEmpty() ? CString(kJewonMsgEmptyMark) : CString();
 	if (nCol == kColDia)
 	{
 		double d = 0.0;
-		return JewonReadDia(szText, d) ? CString() : CString(kMsgDia);
+		return JewonReadDia(szText, d) ? CString() : CString(kJewonMsgDia);
 	}
 	if (nCol < kColFy || szText.IsEmpty())
 		return CString();
 	double d = 0.0;
 	if (!JewonLeadingNumber(szText, d))
-		return kMsgNumber;
+		return kJewonMsgNumber;
 	// Counts, lengths and the add rate are sizes: a negative one would turn
 	// the weights and quantities negative.
-	return d < 0.0 ? CString(kMsgNegative) : CString();
+	return d < 0.0 ? CString(kJewonMsgNegative) : CString();
 }
 
 // ---- step operations ------------------------------------------------------------------------
@@ -466,7 +466,7 @@ void CDeckRebarJewonDlg::SetDataSave()
 	if (!szSame.IsEmpty())
 	{
 		CString szMsg;
-		szMsg.Format(kFmtSameMark, (LPCTSTR)szSame);
+		szMsg.Format(kJewonFmtSameMark, (LPCTSTR)szSame);
 		AfxMessageBox(szMsg, MB_OK | MB_ICONWARNING);
 	}
 }
@@ -505,7 +505,7 @@ void CDeckRebarJewonDlg::OnCellChangedData(NMHDR* pNotify, LRESULT*)
 	// A lock keeps the record out of every later regeneration: the person
 	// confirms it when the box is ticked on.
 	if (nCol == kColLock && m_Grid.IsCheck(nRow, kColLock) &&
-	    AfxMessageBoxCaption(kLockQuestion, kLockCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+	    AfxMessageBoxCaption(kJewonLockQuestion, kJewonLockCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
 	{
 		m_Grid.SetCheck(nRow, kColLock, FALSE, -1, -1);
 		return;

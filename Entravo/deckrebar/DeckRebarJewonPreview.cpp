@@ -32,20 +32,20 @@
 
 namespace rebar_jewon_preview
 {
-constexpr long kElemSection = 4;
-constexpr long kElemBar = 10;
-constexpr long kElemOutline = 22;
-constexpr long kElemDim = 40;
-constexpr double kScaleMain = 50.0;
-constexpr double kScaleEtc = 40.0;
-constexpr double kScaleSpacer = 20.0;
-constexpr double kScaleBogang = 35.0;
-constexpr double kScaleGuard = 10.0;
-constexpr double kScaleBindConc = 25.0;
+constexpr long kJewonElemSection = 4;
+constexpr long kJewonElemBar = 10;
+constexpr long kJewonElemOutline = 22;
+constexpr long kJewonElemDim = 40;
+constexpr double kJewonScaleMain = 50.0;
+constexpr double kJewonScaleEtc = 40.0;
+constexpr double kJewonScaleSpacer = 20.0;
+constexpr double kJewonScaleBogang = 35.0;
+constexpr double kJewonScaleGuard = 10.0;
+constexpr double kJewonScaleBindConc = 25.0;
 // The shape figure is drawn at half size over the cross-beam assembly and
 // at a fifth over the barrier section, which are drawn at larger scales.
-constexpr double kDetailFactorBogang = 0.5;
-constexpr double kDetailFactorGuard = 0.2;
+constexpr double kJewonDetailFactorBogang = 0.5;
+constexpr double kJewonDetailFactorGuard = 0.2;
 
 void JewonSetEnv(CDataManage* pData, CDavaro* pDom, long nElement)
 {
@@ -86,7 +86,7 @@ void CDeckRebarJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 	}
 	pView->ClearEtt(TRUE, FALSE);
 	CDavaro P(pView);
-	P.SetScaleDim(kScaleMain);
+	P.SetScaleDim(kJewonScaleMain);
 	const CString szTab = GetCurTabTitle();
 	if (szTab == kTabMain)
 		DrawPreviewMainRebar(&P);
@@ -100,7 +100,7 @@ void CDeckRebarJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 		DrawPreviewGuardFenceRebar(&P);
 	else if (szTab == kTabBindConc)
 	{
-		P.SetScaleDim(kScaleBindConc);
+		P.SetScaleDim(kJewonScaleBindConc);
 		DrawPreviewBindConcRebar(&P);
 	}
 	DrawPreviewRebarDetail(&P);
@@ -134,13 +134,13 @@ void CDeckRebarJewonDlg::DrawPreviewRebarDetail(CDavaro* pDom)
 		return;
 	CDataManage* pData = m_pStd->GetDataManage();
 	CDavaro D(pDom);
-	JewonSetEnv(pData, &D, kElemDim);
+	JewonSetEnv(pData, &D, kJewonElemDim);
 	CConcSymbol sym(pData->GetOptionStd());
 	sym.RebarDetailBasic(&D, pFound->m_nTypeRebar, CDPoint(0, 0), pFound->m_nJoint > 0, nullptr);
 	if (szTab == kTabBogang)
-		D.RedrawByScale(kDetailFactorBogang, TRUE);
+		D.RedrawByScale(kJewonDetailFactorBogang, TRUE);
 	else if (szTab == kTabGuard)
-		D.RedrawByScale(kDetailFactorGuard, TRUE);
+		D.RedrawByScale(kJewonDetailFactorGuard, TRUE);
 	const CDRect E = JewonExtents(*pDom);
 	if (pDom->GetEttCount() > 0)
 		D.Move((E.left + E.right) / 2.0, E.bottom, 0.0);
@@ -159,7 +159,7 @@ void CDeckRebarJewonDlg::DrawPreviewMainRebar(CDavaro* pDom)
 		return;
 	CDataManage* pData = m_pStd->GetDataManage();
 	CDavaro D(pDom);
-	JewonSetEnv(pData, &D, kElemSection);
+	JewonSetEnv(pData, &D, kJewonElemSection);
 	CVelmoDrawDanmyun section(pData);
 	section.DrawDanmyunOnBx(&D, pBx, 0, 0, 2, 1);
 	CDrawDBFrontRebar front(pData);
@@ -176,17 +176,17 @@ void CDeckRebarJewonDlg::DrawPreviewBeryukRebar(CDavaro* pDom)
 {
 	CDataManage* pData = m_pStd->GetDataManage();
 	CDavaro D(pDom);
-	JewonSetEnv(pData, &D, kElemBar);
-	D.SetScaleDim(kScaleMain);
+	JewonSetEnv(pData, &D, kJewonElemBar);
+	D.SetScaleDim(kJewonScaleMain);
 	const CString szDesc = GetFocusText(kColDescription);
 	const long nCycle = GetCycleFromDescription(szDesc);
 	// The side of the description is the bars' longitudinal position
 	// (0 slab centre, 1 left, 2 right), as the drawer counts it.
 	const long nSide = GetSideFromDescription(szDesc);
 	CDrawDBBaseRebarJong jong(pData);
-	JewonSetEnv(pData, &D, kElemSection);
+	JewonSetEnv(pData, &D, kJewonElemSection);
 	jong.DrawBeryukRebarAtJong(&D, nSide, nCycle, 1);
-	JewonSetEnv(pData, &D, kElemDim);
+	JewonSetEnv(pData, &D, kJewonElemDim);
 	jong.DimBeryukRebarAtJong(&D, nSide, nCycle, 0, GetDrawScaleDim() / 100.0);
 	jong.DrawMarkBeryukRebarAtJongTotal(&D, nCycle, nSide);
 	CString szTitle;
@@ -207,12 +207,12 @@ void CDeckRebarJewonDlg::DrawPreviewEtcRebar(CDavaro* pDom)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CRimvoData* pDeck = Deck();
 	CVelmoDrawStandard std(pData);
-	pDom->SetScaleDim(kScaleEtc);
+	pDom->SetScaleDim(kJewonScaleEtc);
 	CDavaro D(pDom);
-	D.SetScaleDim(kScaleEtc);
+	D.SetScaleDim(kJewonScaleEtc);
 	auto titleAndMerge = [&](const char* pszTitle, double dx, double dy) {
 		if (pszTitle != nullptr)
-			std.AddTitleOnDom(&D, kScaleEtc, JewonExtents(D), pszTitle, 1, 0, 0, 0, CString(), 3, 0);
+			std.AddTitleOnDom(&D, kJewonScaleEtc, JewonExtents(D), pszTitle, 1, 0, 0, 0, CString(), 3, 0);
 		D.Move(D.Always(dx), D.Always(dy), 0.0);
 		*pDom << D;
 	};
@@ -255,20 +255,20 @@ void CDeckRebarJewonDlg::DrawPreviewEtcRebar(CDavaro* pDom)
 
 	// The spacers are drawn at half the sheet's scale and enlarged to it.
 	CDrawSpacer spacer(pData);
-	D.SetScaleDim(kScaleSpacer);
+	D.SetScaleDim(kJewonScaleSpacer);
 	spacer.DrawFrontRebar(&D);
 	spacer.DimFrontRebar(&D, 0);
 	spacer.MarkRebar(&D);
-	D.RedrawByScale(kScaleEtc / kScaleSpacer, TRUE);
+	D.RedrawByScale(kJewonScaleEtc / kJewonScaleSpacer, TRUE);
 	D.SetScaleDim(pDom->GetScaleDim());
 	D.Move(D.Always(200), D.Always(40), 0.0);
-	std.AddTitleOnDom(&D, kScaleEtc, JewonExtents(D), "간격재", 1, 0, 0, 0, CString(), 3, 0);
+	std.AddTitleOnDom(&D, kJewonScaleEtc, JewonExtents(D), "간격재", 1, 0, 0, 0, CString(), 3, 0);
 	*pDom << D;
 
-	D.SetScaleDim(kScaleSpacer);
+	D.SetScaleDim(kJewonScaleSpacer);
 	spacer.DrawPlanRebar(&D);
 	spacer.DimPlanRebar(&D, 0);
-	D.RedrawByScale(kScaleEtc / kScaleSpacer, TRUE);
+	D.RedrawByScale(kJewonScaleEtc / kJewonScaleSpacer, TRUE);
 	D.SetScaleDim(pDom->GetScaleDim());
 	titleAndMerge(nullptr, 200, 20);
 
@@ -282,8 +282,8 @@ void CDeckRebarJewonDlg::DrawPreviewBogangRebar(CDavaro* pDom)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CRimvoData* pDeck = Deck();
 	CDavaro D(pDom);
-	JewonSetEnv(pData, &D, kElemOutline);
-	D.SetScaleDim(kScaleBogang);
+	JewonSetEnv(pData, &D, kJewonElemOutline);
+	D.SetScaleDim(kJewonScaleBogang);
 	if (!pDeck->IsBridgeHasCrossBeamHunch() || !pDeck->IsBridgeHasSlabHunch())
 		return;
 	CDrawDBFrontRebar front(pData);
@@ -297,7 +297,7 @@ void CDeckRebarJewonDlg::DrawPreviewGuardFenceRebar(CDavaro* pDom)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CDararIzidurApp* pBridge = Bridge();
 	CDavaro D(pDom);
-	D.SetScaleDim(kScaleGuard);
+	D.SetScaleDim(kJewonScaleGuard);
 	int r = m_Grid.GetFocusCell().row;
 	if (r < 1)
 		r = 1;
@@ -345,7 +345,7 @@ void CDeckRebarJewonDlg::DrawPreviewBindConcRebar(CDavaro* pDom)
 		}
 
 	CDavaro D(pDom);
-	JewonSetEnv(pData, &D, kElemOutline);
+	JewonSetEnv(pData, &D, kJewonElemOutline);
 	const double tw = pTU->GetMaxWebT(g);
 	const double tu = pGir->GetValueBasicDefault("FLANGE_T");
 	const double tl = tu;
@@ -382,7 +382,7 @@ void CDeckRebarJewonDlg::DrawPreviewBindConcRebar(CDavaro* pDom)
 	D.LineTo(x0 - b / 2, yF - S2, x0 - tw / 2, yF - S2);
 	D.LineTo(x0 + b / 2, yF - S2, x0 + tw / 2, yF - S2);
 
-	JewonSetEnv(pData, &D, kElemBar);
+	JewonSetEnv(pData, &D, kJewonElemBar);
 	CPlateBasicIndex* pBx = bEndZone ? pGir->GetBxByStation(pGir->GetStationStt(), 0) : pGir->GetBxOnJijum(0);
 	CDrawDBBaseRebarTU drawTU(pData);
 	if (pBx != nullptr)
