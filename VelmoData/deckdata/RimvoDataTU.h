@@ -109,6 +109,10 @@ public:
 	double GetRebarWeightTotal() const;
 	double GetAreaSlab() const;
 	BOOL AddRebar();
+	// Deletes the first record with that mark; an added bar ("ADD…")
+	// gives its number back as the deck data's DeleteRebar does.  FALSE
+	// when no record carries the mark.
+	BOOL DeleteRebar(CString sMark);
 
 	// ---- Mark positions (RimvoDataTUMarks.cpp).  The operations only
 	// append; emptying a girder's list is the caller's.

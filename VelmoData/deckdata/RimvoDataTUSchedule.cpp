@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace rimvo_tu_schedule
@@ -353,4 +354,21 @@ BOOL CRimvoDataTU::AddRebar()
 	pRB->m_sMark.Format(deck_names::kFmtTUBarAddedMark, static_cast<int>(m_nQtyAddRebar));
 	m_arrRebarJewonTU.Add(pRB);
 	return TRUE;
+}
+
+BOOL CRimvoDataTU::DeleteRebar(CString sMark)
+{
+	for (INT_PTR i = 0; i < m_arrRebarJewonTU.GetSize(); ++i)
+	{
+		CRebar* pRB = m_arrRebarJewonTU.GetAt(i);
+		if (pRB == nullptr || pRB->m_sMark != sMark)
+			continue;
+		if (pRB->m_sMark.Left(static_cast<int>(std::strlen(deck_names::kAddedMarkPrefix))) == deck_names::kAddedMarkPrefix &&
+		    m_nQtyAddRebar > 0)
+			--m_nQtyAddRebar;
+		m_arrRebarJewonTU.RemoveAt(i);
+		delete pRB;
+		return TRUE;
+	}
+	return FALSE;
 }
