@@ -403,12 +403,14 @@ CDoubleArray CDeckDistriRebarDlg::GetZeroMomentStations(CDataManage* pData, CVel
 
 long CDeckDistriRebarDlg::GetPartnerPiece(long nPiece, long nCount)
 {
-	if (nPiece < 0 || nPiece >= nCount || nCount < 2 || nPiece % 3 == 1)
+	if (nPiece < 0 || nPiece >= nCount || nCount < 2)
 		return -1;
 	if (nPiece == 0)
 		return 1;
 	if (nPiece == nCount - 1)
 		return nPiece - 1;
+	if (nPiece % 3 == 1)
+		return -1;
 	return nPiece % 3 == 0 ? nPiece + 1 : nPiece - 1;
 }
 
@@ -469,8 +471,8 @@ void CDeckDistriRebarDlg::CarryToOtherLines(long nCycle)
 		for (long nLine : {kLineRight, kLineCenter, kLineCrossBeam})
 			if (_REBAR_CYCLE* p = pDeck->GetRebarCycleByJongBasePos(nLine, nCycle); p != nullptr && p != pLeft)
 			{
-				p->m_dArrJointUp.Copy(pLeft->m_dArrJointUp);
-				p->m_dArrJointDn.Copy(pLeft->m_dArrJointDn);
+				p->m_dArrJointUp = pLeft->m_dArrJointUp;
+				p->m_dArrJointDn = pLeft->m_dArrJointDn;
 			}
 		return;
 	}
@@ -592,8 +594,12 @@ void CDeckDistriRebarDlg::SetDataInit()
 	SetScaleHor(m_nScaleHor);
 	if (m_ctlSlider.GetSafeHwnd() != nullptr)
 	{
+		// Setting the range moves the bar, which reports a scroll: the
+		// scale is not taken from it meanwhile.
+		m_bSettingSlider = TRUE;
 		m_ctlSlider.SetRange(kScaleMin, kScaleMax);
 		m_ctlSlider.SetPos(m_nScaleHor);
+		m_bSettingSlider = FALSE;
 	}
 	if (pDeck->m_bInstallBeryukAtBlockOut)
 	{
@@ -864,6 +870,8 @@ void CDeckDistriRebarDlg::OnSelchangeCycle() { DrawInputDavaroView(TRUE); }
 
 void CDeckDistriRebarDlg::OnScaleChanged()
 {
+	if (m_bSettingSlider)
+		return;
 	if (m_ctlSlider.GetSafeHwnd() != nullptr)
 		SetScaleHor(m_ctlSlider.GetPos());
 	if (GetSafeHwnd() != nullptr)

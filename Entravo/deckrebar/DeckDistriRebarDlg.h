@@ -138,6 +138,7 @@ public:
 	CGridCtrlMng& GetGrid() { return m_Grid; }
 	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	CComboBox& GetComboCycle() { return m_comboCycle; }
+	CComboBox& GetComboPlace() { return m_comboPlace; }
 	CSliderCtrl& GetSlider() { return m_ctlSlider; }
 	int GetScaleHor() const { return m_nScaleHor; }
 	const CString& GetScaleLabel() const { return m_szScale; }
@@ -191,6 +192,5 @@ private:
 	// Set when the selector was just refilled: the next row choice of the
 	// grid leaves it at "ALL".
 	BOOL m_bKeepCycleSel = FALSE;
-	// Diameter texts shown in the diameter rows, kept alive for the grid.
-	std::vector<CString> m_arrDiaText;
+	BOOL m_bSettingSlider = FALSE;
 };
