@@ -41,6 +41,8 @@ struct DistriOptions
 	bool bSolved = false;
 	// The benchmarks' 6-girder 5-span bridge instead of the sample.
 	bool bFiveSpans = false;
+	// A girder count for a 3-span bridge of the benchmarks' kind; 0 keeps the sample.
+	int nGirders = 0;
 };
 
 struct DistriProject
@@ -49,6 +51,8 @@ struct DistriProject
 	{
 		if (o.bFiveSpans)
 			velmo_bench::MakeSpansGirderBridge(data, 5, 6, 90.0, false);
+		else if (o.nGirders > 0)
+			velmo_bench::MakeSpansGirderBridge(data, 3, o.nGirders, 90.0, false);
 		else
 			velmo_test::MakeSampleGirderBridge(data, 90.0);
 		if (o.dEndSkewDeg != 90.0)

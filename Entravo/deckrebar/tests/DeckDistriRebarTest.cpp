@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <Xtreme/CommandBars.h>
 #include <mfc/Archive.h>
 #include <mfc/File.h>
 
@@ -200,6 +201,8 @@ TEST(deck_distri_rebar, DeadLoadMomentCrossesZeroNearThePiers)
 	// The longitudinal view of a solved bridge carries the moment diagram.
 	p.s->DrawInputDavaroView(TRUE);
 	EXPECT_TRUE(p.HasText("고정하중 모멘트도 - 거더 1(중심)"));
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		p.view.grab().toImage().save(QString(shots) + "/deck-distri-30059-moment.png");
 }
 
 // ---- defaults -------------------------------------------------------------------------------
@@ -460,15 +463,20 @@ TEST(deck_distri_rebar, ViewTabsDrawTheSectionOrThePlans)
 TEST(deck_distri_rebar, CursorMarkNamesPieceAndCycle)
 {
 	DistriStep p;
-	CGridCtrlMng& g = p.s->GetGrid();
+	p.s->DrawInputDavaroView(TRUE);
 	const int col = p.Column("U2");
 	ASSERT_GT(col, 0);
+	// Row 3 is cycle 2's length row: the bar "U2-2" of the drawing lights up.
 	p.s->OnCursorChange(3, col);
-	bool bFound = false;
+	int nLit = 0, nOther = 0;
 	for (CDrawObject* o : p.ViewDom()->GetObjectList(ETT_TEXT))
-		bFound = bFound || static_cast<CObText*>(o)->m_sText == "U2-2";
-	(void)g;
-	EXPECT_TRUE(bFound || p.ViewDom()->GetObjectList(ETT_TEXT).empty());
+	{
+		const bool bMark = static_cast<CObText*>(o)->m_sText == "U2-2";
+		nLit += bMark && o->m_bHighlight;
+		nOther += !bMark && o->m_bHighlight;
+	}
+	EXPECT_GT(nLit, 0);
+	EXPECT_EQ(nOther, 0);
 }
 
 // ---- saving -------------------------------------------------------------------------------------
@@ -521,9 +529,31 @@ TEST(deck_distri_rebar, CombosStoreTheirChoice)
 
 // ---- reachable, shown ---------------------------------------------------------------------------
 
+bool DistriFindMenuText(const std::vector<XTPMenuItem>& items, UINT nID, const CString& szPopup, CString& szText,
+                        CString& szInPopup)
+{
+	for (const XTPMenuItem& m : items)
+	{
+		if (m.nID == nID && !m.IsPopup())
+		{
+			szText = m.strText;
+			szInPopup = szPopup;
+			return true;
+		}
+		if (DistriFindMenuText(m.children, nID, m.strText, szText, szInPopup))
+			return true;
+	}
+	return false;
+}
+
 TEST(deck_distri_rebar, ScreenshotShowsTheGridAndTheSection)
 {
 	DistriStep p;
+	CString szText, szPopup;
+	ASSERT_TRUE(DistriFindMenuText(p.std.GetInputMenu(), 30059, "", szText, szPopup));
+	EXPECT_EQ(szText, CString("배력철근 조립"));
+	EXPECT_EQ(szPopup, CString("배근도입력(&K)"));
+	EXPECT_TRUE(p.s->IsUsedFlag());
 	EXPECT_EQ(p.s->GetCaption(), "VelmoDeck 배력철근 조립");
 	EXPECT_TRUE(p.s->IsValid());
 	QWidget* w = p.s->GetWindow();
@@ -533,8 +563,11 @@ TEST(deck_distri_rebar, ScreenshotShowsTheGridAndTheSection)
 	QCoreApplication::processEvents();
 	const QImage img = w->grab().toImage();
 	const QImage view = p.view.grab().toImage();
-	img.save("/work/wt/pics/rjc-deck-distri-30059.png");
-	view.save("/work/wt/pics/rjc-deck-distri-30059-view.png");
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+	{
+		img.save(QString(shots) + "/deck-distri-30059.png");
+		view.save(QString(shots) + "/deck-distri-30059-view.png");
+	}
 	int nEditable = 0;
 	for (int y = 0; y < img.height(); ++y)
 		for (int x = 0; x < img.width(); ++x)
@@ -555,6 +588,14 @@ TEST(deck_distri_rebar, ScreenshotShowsTheGridAndTheSection)
 		for (int x = 0; x < view.width(); x += 2)
 			nInk += view.pixel(x, y) != view.pixel(0, 0);
 	EXPECT_GT(nInk, 100);
+}
+
+TEST(deck_distri_rebar, OneGirderHasNoCrossBeamLine)
+{
+	DistriOptions o;
+	o.nGirders = 1;
+	DistriStep p(o);
+	EXPECT_EQ(p.Tabs(), (std::vector<std::string>{"슬래브좌측", "슬래브우측", "슬래브중앙"}));
 }
 
 TEST(deck_distri_rebar, ABridgeBeingBuiltOpensEmpty)
