@@ -87,6 +87,9 @@ ON_WM_HSCROLL()
 ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CDeckDistriRebarDlg::OnTabChanged)
 ON_MESSAGE(WM_XT_TAB_SELCHANGING, &CDeckDistriRebarDlg::OnTabChanging)
 ON_NOTIFY(GVN_ROW_CHANGED, IDC_GRID, &CDeckDistriRebarDlg::OnNotifyRowChosen)
+ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CDeckDistriRebarDlg::OnNotifyInserted)
+ON_NOTIFY(GVN_COLUMN_DELETING, IDC_GRID, &CDeckDistriRebarDlg::OnNotifyDeleting)
+ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CDeckDistriRebarDlg::OnNotifyDeleted)
 END_MESSAGE_MAP()
 
 CDeckDistriRebarDlg::CDeckDistriRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
@@ -429,6 +432,41 @@ BOOL CDeckDistriRebarDlg::SetPieceLength(CDoubleArray& arr, long nPiece, double 
 		arr.SetAt(nPartner, dPartner);
 	}
 	arr.SetAt(nPiece, dNew);
+	return TRUE;
+}
+
+BOOL CDeckDistriRebarDlg::SplitPiece(_REBAR_CYCLE& cycle, BOOL bUpper, long s)
+{
+	CDoubleArray& len = bUpper ? cycle.m_dArrJointUp : cycle.m_dArrJointDn;
+	CDoubleArray& dia = bUpper ? cycle.m_dArrValue1 : cycle.m_dArrValue2;
+	CDoubleArray& exist = bUpper ? cycle.m_dArrValue3 : cycle.m_dArrValue4;
+	if (s < 0 || s >= len.GetSize())
+		return FALSE;
+	const double dHalf = len.GetAt(s) / 2.0;
+	len.SetAt(s, dHalf);
+	len.InsertAt(s, dHalf);
+	if (s < dia.GetSize())
+		dia.InsertAt(s, dia.GetAt(s));
+	if (s < exist.GetSize())
+		exist.InsertAt(s, exist.GetAt(s));
+	return TRUE;
+}
+
+BOOL CDeckDistriRebarDlg::MergePiece(_REBAR_CYCLE& cycle, BOOL bUpper, long s)
+{
+	CDoubleArray& len = bUpper ? cycle.m_dArrJointUp : cycle.m_dArrJointDn;
+	CDoubleArray& dia = bUpper ? cycle.m_dArrValue1 : cycle.m_dArrValue2;
+	CDoubleArray& exist = bUpper ? cycle.m_dArrValue3 : cycle.m_dArrValue4;
+	const long n = (long)len.GetSize();
+	if (s < 0 || s >= n || n < 2)
+		return FALSE;
+	const double d = len.GetAt(s);
+	len.RemoveAt(s);
+	if (s < dia.GetSize())
+		dia.RemoveAt(s);
+	if (s < exist.GetSize())
+		exist.RemoveAt(s);
+	len.GetAt(s == n - 1 ? s - 1 : s) += d;
 	return TRUE;
 }
 
@@ -925,6 +963,41 @@ void CDeckDistriRebarDlg::OnGridRowChosen(int nRow)
 		m_comboCycle.SetCurSel((int)nCycle - 1);
 	m_bKeepCycleSel = FALSE;
 	DrawInputDavaroView(FALSE);
+}
+
+void CDeckDistriRebarDlg::ApplyColumnGesture(const CString& szHead, BOOL bSplit)
+{
+	CRimvoData* pDeck = Deck();
+	const long nPos = GetCurJongBasePos();
+	const long nPiece = szHead.GetLength() > 1 ? std::atol((LPCTSTR)szHead + 1) - 1 : -1;
+	BOOL bDone = FALSE;
+	if (pDeck != nullptr && nPos >= 0 && nPiece >= 0)
+		for (long i = 0; i < pDeck->GetRebarCycleSuByJongBasePos(nPos); ++i)
+			if (_REBAR_CYCLE* p = pDeck->GetRebarCycleByJongBasePos(nPos, i))
+				bDone |= bSplit ? SplitPiece(*p, szHead[0] == 'U', nPiece) : MergePiece(*p, szHead[0] == 'U', nPiece);
+	// The grid's own column change is replaced by the model's columns.
+	SetDataInit();
+	if (bDone)
+		DrawInputDavaroView(FALSE);
+}
+
+void CDeckDistriRebarDlg::OnNotifyInserted(NMHDR* pNotify, LRESULT*)
+{
+	const int nCol = reinterpret_cast<const NM_GRIDVIEW*>(pNotify)->iColumn + 1;
+	ApplyColumnGesture(nCol < m_Grid.GetColumnCount() ? m_Grid.GetTextMatrix(0, nCol) : CString(), TRUE);
+}
+
+void CDeckDistriRebarDlg::OnNotifyDeleting(NMHDR* pNotify, LRESULT*)
+{
+	const int nCol = reinterpret_cast<const NM_GRIDVIEW*>(pNotify)->iColumn;
+	m_szDelHead = nCol >= 2 && nCol < m_Grid.GetColumnCount() ? m_Grid.GetTextMatrix(0, nCol) : CString();
+}
+
+void CDeckDistriRebarDlg::OnNotifyDeleted(NMHDR*, LRESULT*)
+{
+	const CString szHead = m_szDelHead;
+	m_szDelHead.Empty();
+	ApplyColumnGesture(szHead, FALSE);
 }
 
 void CDeckDistriRebarDlg::OnNotifyRowChosen(NMHDR* pNotify, LRESULT*)

@@ -95,6 +95,13 @@ public:
 	// Sets the middle of every group of dst to the group's total of dst less
 	// the two other pieces copied from src (the joint positions of src).
 	static void CopyJointsKeepingTotals(const CDoubleArray& src, CDoubleArray& dst);
+	// The column gestures of the grid (switched off in this step, kept for
+	// a grid that offers them): piece s of the face halved, its diameter
+	// and presence repeated; or removed with its length given to the next
+	// piece (the last one's to the one before).  FALSE, nothing changed,
+	// for a piece the face does not have or the only piece.
+	static BOOL SplitPiece(_REBAR_CYCLE& cycle, BOOL bUpper, long s);
+	static BOOL MergePiece(_REBAR_CYCLE& cycle, BOOL bUpper, long s);
 	// Stations where the dead-load moment of girder nG crosses 0 (frame
 	// results, selectors 1, 8 and 16 of the moment), then every support but
 	// the start one, ascending.  Without frame results only the supports.
@@ -151,6 +158,12 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 	void OnNotifyRowChosen(NMHDR* pNotify, LRESULT* pResult);
+	void OnNotifyInserted(NMHDR* pNotify, LRESULT* pResult);
+	void OnNotifyDeleting(NMHDR* pNotify, LRESULT* pResult);
+	void OnNotifyDeleted(NMHDR* pNotify, LRESULT* pResult);
+	// Splits (bSplit) or merges the piece of the grid column's header in
+	// every cycle of the base line, then rebuilds the grid from the model.
+	void ApplyColumnGesture(const CString& szHead, BOOL bSplit);
 	void OnKillFocusA1() { OnKillFocusEndLength(IDC_EDIT_A1); }
 	void OnKillFocusB1() { OnKillFocusEndLength(IDC_EDIT_B1); }
 	void OnKillFocusC1() { OnKillFocusEndLength(IDC_EDIT_C1); }
@@ -193,4 +206,6 @@ private:
 	// grid leaves it at "ALL".
 	BOOL m_bKeepCycleSel = FALSE;
 	BOOL m_bSettingSlider = FALSE;
+	// The header of a column about to be deleted.
+	CString m_szDelHead;
 };

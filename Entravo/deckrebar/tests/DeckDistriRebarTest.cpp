@@ -143,6 +143,39 @@ TEST(deck_distri_rebar, JointCopyKeepsEveryGroupTotalOfTheTarget)
 	EXPECT_EQ(Values(dst), (std::vector<double>{2000, 7000, 1000, 800, 1500, 700}));
 }
 
+TEST(deck_distri_rebar, SplitAndMergeOfAPieceKeepTheFaceLength)
+{
+	struct Case
+	{
+		const char* what;
+		bool bSplit;
+		long s;
+		BOOL bDone;
+		std::vector<double> len, dia;
+	} cases[] = {
+	    {"split the middle", true, 1, TRUE, {3000, 2500, 2500, 2000}, {13, 16, 16, 19}},
+	    {"split beyond the face", true, 3, FALSE, {3000, 5000, 2000}, {13, 16, 19}},
+	    {"merge into the next", false, 0, TRUE, {8000, 2000}, {16, 19}},
+	    {"merge the last into the one before", false, 2, TRUE, {3000, 7000}, {13, 16}},
+	};
+	for (const Case& c : cases)
+	{
+		_REBAR_CYCLE cycle;
+		Fill(cycle.m_dArrJointUp, {3000, 5000, 2000});
+		Fill(cycle.m_dArrValue1, {13, 16, 19});
+		Fill(cycle.m_dArrValue3, {1, 1, 1});
+		const BOOL bDone = c.bSplit ? CDeckDistriRebarDlg::SplitPiece(cycle, TRUE, c.s)
+		                            : CDeckDistriRebarDlg::MergePiece(cycle, TRUE, c.s);
+		EXPECT_EQ(bDone, c.bDone) << c.what;
+		EXPECT_EQ(Values(cycle.m_dArrJointUp), c.len) << c.what;
+		EXPECT_EQ(Values(cycle.m_dArrValue1), c.dia) << c.what;
+		EXPECT_EQ(cycle.m_dArrValue3.GetSize(), (INT_PTR)c.dia.size()) << c.what;
+	}
+	_REBAR_CYCLE single;
+	Fill(single.m_dArrJointUp, {4000});
+	EXPECT_FALSE(CDeckDistriRebarDlg::MergePiece(single, TRUE, 0));
+}
+
 // Both interpolations take (x1, x2, y1, y2, x): the same line through
 // (1000, -50) and (3000, 150) crosses zero at 1500 in either.
 TEST(deck_distri_rebar, BothInterpolationsTakeTheSameArgumentOrder)
@@ -455,6 +488,8 @@ TEST(deck_distri_rebar, ViewTabsDrawTheSectionOrThePlans)
 	EXPECT_TRUE(p.HasText("2 - CYCLE : 슬래브좌측"));
 	p.s->OnSelChangedTab(1);
 	EXPECT_TRUE(p.HasText("평면도(상부배력근)"));
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		p.view.grab().toImage().save(QString(shots) + "/deck-distri-30059-plan.png");
 	p.s->OnSelChangedTab(2);
 	EXPECT_TRUE(p.HasText("평면도(하부배력근)"));
 	EXPECT_FALSE(p.HasText("평면도(상부배력근)"));
