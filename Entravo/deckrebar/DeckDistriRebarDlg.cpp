@@ -404,26 +404,26 @@ CDoubleArray CDeckDistriRebarDlg::GetZeroMomentStations(CDataManage* pData, CVel
 
 // ---- the rules of a face ----------------------------------------------------------------------
 
-long CDeckDistriRebarDlg::GetPartnerPiece(long nPiece, long nCount)
+long CDeckDistriRebarDlg::GetPartnerSegment(long nSegment, long nCount)
 {
-	if (nPiece < 0 || nPiece >= nCount || nCount < 2)
+	if (nSegment < 0 || nSegment >= nCount || nCount < 2)
 		return -1;
-	if (nPiece == 0)
+	if (nSegment == 0)
 		return 1;
-	if (nPiece == nCount - 1)
-		return nPiece - 1;
-	if (nPiece % 3 == 1)
+	if (nSegment == nCount - 1)
+		return nSegment - 1;
+	if (nSegment % 3 == 1)
 		return -1;
-	return nPiece % 3 == 0 ? nPiece + 1 : nPiece - 1;
+	return nSegment % 3 == 0 ? nSegment + 1 : nSegment - 1;
 }
 
-BOOL CDeckDistriRebarDlg::SetPieceLength(CDoubleArray& arr, long nPiece, double dNew)
+BOOL CDeckDistriRebarDlg::SetSegmentLength(CDoubleArray& arr, long nSegment, double dNew)
 {
 	const long nCount = (long)arr.GetSize();
-	if (nPiece < 0 || nPiece >= nCount || !(dNew >= 0.0))
+	if (nSegment < 0 || nSegment >= nCount || !(dNew >= 0.0))
 		return FALSE;
-	const long nPartner = GetPartnerPiece(nPiece, nCount);
-	const double dOld = arr.GetAt(nPiece);
+	const long nPartner = GetPartnerSegment(nSegment, nCount);
+	const double dOld = arr.GetAt(nSegment);
 	if (nPartner >= 0)
 	{
 		const double dPartner = arr.GetAt(nPartner) + dOld - dNew;
@@ -431,11 +431,11 @@ BOOL CDeckDistriRebarDlg::SetPieceLength(CDoubleArray& arr, long nPiece, double 
 			return FALSE;
 		arr.SetAt(nPartner, dPartner);
 	}
-	arr.SetAt(nPiece, dNew);
+	arr.SetAt(nSegment, dNew);
 	return TRUE;
 }
 
-BOOL CDeckDistriRebarDlg::SplitPiece(_REBAR_CYCLE& cycle, BOOL bUpper, long s)
+BOOL CDeckDistriRebarDlg::SplitSegment(_REBAR_CYCLE& cycle, BOOL bUpper, long s)
 {
 	CDoubleArray& len = bUpper ? cycle.m_dArrJointUp : cycle.m_dArrJointDn;
 	CDoubleArray& dia = bUpper ? cycle.m_dArrValue1 : cycle.m_dArrValue2;
@@ -452,7 +452,7 @@ BOOL CDeckDistriRebarDlg::SplitPiece(_REBAR_CYCLE& cycle, BOOL bUpper, long s)
 	return TRUE;
 }
 
-BOOL CDeckDistriRebarDlg::MergePiece(_REBAR_CYCLE& cycle, BOOL bUpper, long s)
+BOOL CDeckDistriRebarDlg::MergeSegment(_REBAR_CYCLE& cycle, BOOL bUpper, long s)
 {
 	CDoubleArray& len = bUpper ? cycle.m_dArrJointUp : cycle.m_dArrJointDn;
 	CDoubleArray& dia = bUpper ? cycle.m_dArrValue1 : cycle.m_dArrValue2;
@@ -499,7 +499,7 @@ void CDeckDistriRebarDlg::CarryToOtherLines(long nCycle)
 	_REBAR_CYCLE* pRight = pDeck->GetRebarCycleByJongBasePos(kLineRight, nCycle);
 	if (pLeft == nullptr)
 		return;
-	// One length per piece: a line keeps its piece count, only its values move.
+	// One length per segment: a line keeps its segment count, only its values move.
 	auto assign = [](CDoubleArray& dst, auto value) {
 		for (INT_PTR i = 0; i < dst.GetSize(); ++i)
 			dst.SetAt(i, value(i));
@@ -604,15 +604,15 @@ void CDeckDistriRebarDlg::SetDataInit()
 	const long nPos = GetCurJongBasePos();
 	// The inner lines follow the edges, and on a symmetric deck the right
 	// edge follows the left one: only the left edge's first and third
-	// pieces of a group are typed there.
+	// segments of a group are typed there.
 	const BOOL bLineFixed = nPos == kLineCenter || nPos == kLineCrossBeam || (nPos == kLineRight && IsSymmetricDeck());
 	for (int r = 1; r < nRows; r += 2)
 	{
 		for (int c = 2; c < nCols; ++c)
 		{
 			const CString szHead = m_Grid.GetTextMatrix(0, c);
-			const long nPiece = std::atol((LPCTSTR)szHead + 1) - 1;
-			if (bLineFixed || nPiece % 3 == 1 || m_Grid.GetTextMatrix(r, c) == "-")
+			const long nSegment = std::atol((LPCTSTR)szHead + 1) - 1;
+			if (bLineFixed || nSegment % 3 == 1 || m_Grid.GetTextMatrix(r, c) == "-")
 				m_Grid.SetCellFixType(r, c, GVFT_READONLY);
 		}
 		if (r + 1 < nRows)
@@ -736,7 +736,7 @@ void CDeckDistriRebarDlg::OnKillFocusEndLength(UINT nID)
 	DrawInputDavaroView(FALSE);
 }
 
-BOOL CDeckDistriRebarDlg::ReadLengthCell(int nRow, int nCol, BOOL& bUpper, long& nPiece, long& nCycle) const
+BOOL CDeckDistriRebarDlg::ReadLengthCell(int nRow, int nCol, BOOL& bUpper, long& nSegment, long& nCycle) const
 {
 	if (nRow < 1 || nCol < 2 || nRow >= m_Grid.GetRowCount() || nCol >= m_Grid.GetColumnCount())
 		return FALSE;
@@ -746,9 +746,9 @@ BOOL CDeckDistriRebarDlg::ReadLengthCell(int nRow, int nCol, BOOL& bUpper, long&
 	if (szHead.GetLength() < 2)
 		return FALSE;
 	bUpper = szHead[0] == 'U';
-	nPiece = std::atol((LPCTSTR)szHead + 1) - 1;
+	nSegment = std::atol((LPCTSTR)szHead + 1) - 1;
 	nCycle = DistriCycleOfText(m_Grid.GetTextMatrix(nRow, 0)) - 1;
-	return nPiece >= 0 && nCycle >= 0;
+	return nSegment >= 0 && nCycle >= 0;
 }
 
 void CDeckDistriRebarDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
@@ -766,17 +766,17 @@ void CDeckDistriRebarDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 	else
 	{
 		BOOL bUpper = TRUE;
-		long nPiece = 0, nCycle = 0;
+		long nSegment = 0, nCycle = 0;
 		const long nPos = GetCurJongBasePos();
 		_REBAR_CYCLE* pCycle = nullptr;
-		if (nPos < 0 || !ReadLengthCell(pGV->iRow, pGV->iColumn, bUpper, nPiece, nCycle) ||
+		if (nPos < 0 || !ReadLengthCell(pGV->iRow, pGV->iColumn, bUpper, nSegment, nCycle) ||
 		    (pCycle = pDeck->GetRebarCycleByJongBasePos(nPos, nCycle)) == nullptr)
 			return;
 		double dNew = 0.0;
 		CDoubleArray& arr = bUpper ? pCycle->m_dArrJointUp : pCycle->m_dArrJointDn;
 		// A refused length is shown again from the model, which still holds it.
 		if (!DistriReadNumber(m_Grid.GetTextMatrix(pGV->iRow, pGV->iColumn), dNew) ||
-		    !SetPieceLength(arr, nPiece, dNew))
+		    !SetSegmentLength(arr, nSegment, dNew))
 		{
 			AfxMessageBox(kDistriRefused);
 			SetDataInit();
@@ -832,9 +832,9 @@ void CDeckDistriRebarDlg::OnButtonResetDia()
 			const int e = j == kLineRight ? 1 : (j == kLineCenter ? 2 : 0);
 			for (BOOL bUpper : {TRUE, FALSE})
 			{
-				// One diameter per piece of the face itself, so a face
-				// whose piece count differs from the other still gets a
-				// diameter for every piece.
+				// One diameter per segment of the face itself, so a face
+				// whose segment count differs from the other still gets a
+				// diameter for every segment.
 				const long n = (long)(bUpper ? p->m_dArrJointUp : p->m_dArrJointDn).GetSize();
 				CDoubleArray& dia = bUpper ? p->m_dArrValue1 : p->m_dArrValue2;
 				const double dSupport = pDeck->m_dDiaBeryukJijum[bUpper ? 0 : 1][e];
@@ -969,12 +969,12 @@ void CDeckDistriRebarDlg::ApplyColumnGesture(const CString& szHead, BOOL bSplit)
 {
 	CRimvoData* pDeck = Deck();
 	const long nPos = GetCurJongBasePos();
-	const long nPiece = szHead.GetLength() > 1 ? std::atol((LPCTSTR)szHead + 1) - 1 : -1;
+	const long nSegment = szHead.GetLength() > 1 ? std::atol((LPCTSTR)szHead + 1) - 1 : -1;
 	BOOL bDone = FALSE;
-	if (pDeck != nullptr && nPos >= 0 && nPiece >= 0)
+	if (pDeck != nullptr && nPos >= 0 && nSegment >= 0)
 		for (long i = 0; i < pDeck->GetRebarCycleSuByJongBasePos(nPos); ++i)
 			if (_REBAR_CYCLE* p = pDeck->GetRebarCycleByJongBasePos(nPos, i))
-				bDone |= bSplit ? SplitPiece(*p, szHead[0] == 'U', nPiece) : MergePiece(*p, szHead[0] == 'U', nPiece);
+				bDone |= bSplit ? SplitSegment(*p, szHead[0] == 'U', nSegment) : MergeSegment(*p, szHead[0] == 'U', nSegment);
 	// The grid's own column change is replaced by the model's columns.
 	SetDataInit();
 	if (bDone)

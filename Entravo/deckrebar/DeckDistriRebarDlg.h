@@ -1,8 +1,8 @@
 #pragma once
 // Step 30059 "VelmoDeck 배력철근 조립": the lap layout of the distribution
 // bars, one longitudinal base line (tab) at a time.  Rows are cycles (a
-// length row and a diameter row each), columns are bar pieces, upper then
-// lower; the lengths of a face come in groups of three whose middle piece
+// length row and a diameter row each), columns are bar segments, upper then
+// lower; the lengths of a face come in groups of three whose middle segment
 // takes the rest of the group, so only the first and third are typed.  An
 // edit on an edge line is carried to the other base lines of the cycle.
 // The cycles are generated from the zero-moment stations of the first and
@@ -86,22 +86,22 @@ public:
 	BOOL PreTranslateMessage(MSG* pMsg) override;
 
 	// ---- the rules of a face, open for the tests ----
-	// The piece that keeps its group's total when nPiece changes: piece 0 →
+	// The segment that keeps its group's total when nSegment changes: segment 0 →
 	// 1, the last → the one before, 3k → 3k+1, 3k+2 → 3k+1; -1 for a middle.
-	static long GetPartnerPiece(long nPiece, long nCount);
-	// Sets the piece and gives the difference to its partner; FALSE and
+	static long GetPartnerSegment(long nSegment, long nCount);
+	// Sets the segment and gives the difference to its partner; FALSE and
 	// nothing changed when the length or the partner would fall below 0.
-	static BOOL SetPieceLength(CDoubleArray& arr, long nPiece, double dNew);
+	static BOOL SetSegmentLength(CDoubleArray& arr, long nSegment, double dNew);
 	// Sets the middle of every group of dst to the group's total of dst less
-	// the two other pieces copied from src (the joint positions of src).
+	// the two other segments copied from src (the joint positions of src).
 	static void CopyJointsKeepingTotals(const CDoubleArray& src, CDoubleArray& dst);
 	// The column gestures of the grid (switched off in this step, kept for
-	// a grid that offers them): piece s of the face halved, its diameter
+	// a grid that offers them): segment s of the face halved, its diameter
 	// and presence repeated; or removed with its length given to the next
-	// piece (the last one's to the one before).  FALSE, nothing changed,
-	// for a piece the face does not have or the only piece.
-	static BOOL SplitPiece(_REBAR_CYCLE& cycle, BOOL bUpper, long s);
-	static BOOL MergePiece(_REBAR_CYCLE& cycle, BOOL bUpper, long s);
+	// segment (the last one's to the one before).  FALSE, nothing changed,
+	// for a segment the face does not have or the only segment.
+	static BOOL SplitSegment(_REBAR_CYCLE& cycle, BOOL bUpper, long s);
+	static BOOL MergeSegment(_REBAR_CYCLE& cycle, BOOL bUpper, long s);
 	// Stations where the dead-load moment of girder nG crosses 0 (frame
 	// results, selectors 1, 8 and 16 of the moment), then every support but
 	// the start one, ascending.  Without frame results only the supports.
@@ -161,7 +161,7 @@ protected:
 	void OnNotifyInserted(NMHDR* pNotify, LRESULT* pResult);
 	void OnNotifyDeleting(NMHDR* pNotify, LRESULT* pResult);
 	void OnNotifyDeleted(NMHDR* pNotify, LRESULT* pResult);
-	// Splits (bSplit) or merges the piece of the grid column's header in
+	// Splits (bSplit) or merges the segment of the grid column's header in
 	// every cycle of the base line, then rebuilds the grid from the model.
 	void ApplyColumnGesture(const CString& szHead, BOOL bSplit);
 	void OnKillFocusA1() { OnKillFocusEndLength(IDC_EDIT_A1); }
@@ -183,8 +183,8 @@ private:
 	void ShowEndLengths();
 	void EnableEndLengths();
 	void UpdateScaleLabel();
-	// The grid's cell read back as (face, piece, cycle); FALSE outside the lengths.
-	BOOL ReadLengthCell(int nRow, int nCol, BOOL& bUpper, long& nPiece, long& nCycle) const;
+	// The grid's cell read back as (face, segment, cycle); FALSE outside the lengths.
+	BOOL ReadLengthCell(int nRow, int nCol, BOOL& bUpper, long& nSegment, long& nCycle) const;
 	void DrawJongPreview(CDavaro* pView);
 	void DrawPlanPreview(CDavaro* pView, BOOL bUpper);
 	// The moment diagram of the girder under the longitudinal drawing.

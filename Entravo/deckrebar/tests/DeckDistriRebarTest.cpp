@@ -62,7 +62,7 @@ struct DistriStep : DistriProject
 			v.push_back((LPCTSTR)s->GetTab().GetItemText(i));
 		return v;
 	}
-	// The grid column of a piece by its header ("U1", "D3").
+	// The grid column of a segment by its header ("U1", "D3").
 	int Column(const char* szHead)
 	{
 		for (int c = 0; c < s->GetGrid().GetColumnCount(); ++c)
@@ -82,7 +82,7 @@ struct DistriStep : DistriProject
 		s->OnCellChangedData(&nm.hdr, &r);
 	}
 	_REBAR_CYCLE* Cycle(long nLine, long nCycle) { return Deck()->GetRebarCycleByJongBasePos(nLine, nCycle); }
-	// Puts the same three upper pieces into cycle 0 of every base line.
+	// Puts the same three upper segments into cycle 0 of every base line.
 	void GiveGroup(const std::vector<double>& v)
 	{
 		for (long j = 0; j < CDeckDistriRebarDlg::kLineCount; ++j)
@@ -102,36 +102,36 @@ struct DistriStep : DistriProject
 
 // ---- the rules of a face ----------------------------------------------------------------------
 
-TEST(deck_distri_rebar, PieceEditKeepsItsGroupTotal)
+TEST(deck_distri_rebar, SegmentEditKeepsItsGroupTotal)
 {
 	struct Case
 	{
 		const char* what;
 		std::vector<double> before;
-		long nPiece;
+		long nSegment;
 		double dNew;
 		BOOL bDone;
 		std::vector<double> after;
 	} cases[] = {
 	    {"first of a group", {3000, 5000, 2000}, 0, 3500, TRUE, {3500, 4500, 2000}},
 	    {"third of a group", {3000, 5000, 2000}, 2, 1500, TRUE, {3000, 5500, 1500}},
-	    {"first piece of 0", {3000, 5000, 2000}, 0, 0, TRUE, {0, 8000, 2000}},
-	    {"third piece of 0", {3000, 5000, 2000}, 2, 0, TRUE, {3000, 7000, 0}},
+	    {"first segment of 0", {3000, 5000, 2000}, 0, 0, TRUE, {0, 8000, 2000}},
+	    {"third segment of 0", {3000, 5000, 2000}, 2, 0, TRUE, {3000, 7000, 0}},
 	    {"middle goes negative", {3000, 5000, 2000}, 0, 8500, FALSE, {3000, 5000, 2000}},
 	    {"negative length", {3000, 5000, 2000}, 2, -10, FALSE, {3000, 5000, 2000}},
 	    {"first of the second group", {1, 2, 3, 1000, 4000, 500}, 3, 1500, TRUE, {1, 2, 3, 1500, 3500, 500}},
-	    {"last piece gives to the one before", {1, 2, 3, 1000, 4000}, 4, 3000, TRUE, {1, 2, 3, 2000, 3000}},
-	    {"piece beyond the face", {3000, 5000, 2000}, 3, 100, FALSE, {3000, 5000, 2000}},
+	    {"last segment gives to the one before", {1, 2, 3, 1000, 4000}, 4, 3000, TRUE, {1, 2, 3, 2000, 3000}},
+	    {"segment beyond the face", {3000, 5000, 2000}, 3, 100, FALSE, {3000, 5000, 2000}},
 	};
 	for (const Case& c : cases)
 	{
 		CDoubleArray a;
 		Fill(a, c.before);
-		EXPECT_EQ(CDeckDistriRebarDlg::SetPieceLength(a, c.nPiece, c.dNew), c.bDone) << c.what;
+		EXPECT_EQ(CDeckDistriRebarDlg::SetSegmentLength(a, c.nSegment, c.dNew), c.bDone) << c.what;
 		EXPECT_EQ(Values(a), c.after) << c.what;
 	}
-	EXPECT_EQ(CDeckDistriRebarDlg::GetPartnerPiece(1, 3), -1);
-	EXPECT_EQ(CDeckDistriRebarDlg::GetPartnerPiece(4, 9), -1);
+	EXPECT_EQ(CDeckDistriRebarDlg::GetPartnerSegment(1, 3), -1);
+	EXPECT_EQ(CDeckDistriRebarDlg::GetPartnerSegment(4, 9), -1);
 }
 
 TEST(deck_distri_rebar, JointCopyKeepsEveryGroupTotalOfTheTarget)
@@ -143,7 +143,7 @@ TEST(deck_distri_rebar, JointCopyKeepsEveryGroupTotalOfTheTarget)
 	EXPECT_EQ(Values(dst), (std::vector<double>{2000, 7000, 1000, 800, 1500, 700}));
 }
 
-TEST(deck_distri_rebar, SplitAndMergeOfAPieceKeepTheFaceLength)
+TEST(deck_distri_rebar, SplitAndMergeOfASegmentKeepTheFaceLength)
 {
 	struct Case
 	{
@@ -164,8 +164,8 @@ TEST(deck_distri_rebar, SplitAndMergeOfAPieceKeepTheFaceLength)
 		Fill(cycle.m_dArrJointUp, {3000, 5000, 2000});
 		Fill(cycle.m_dArrValue1, {13, 16, 19});
 		Fill(cycle.m_dArrValue3, {1, 1, 1});
-		const BOOL bDone = c.bSplit ? CDeckDistriRebarDlg::SplitPiece(cycle, TRUE, c.s)
-		                            : CDeckDistriRebarDlg::MergePiece(cycle, TRUE, c.s);
+		const BOOL bDone = c.bSplit ? CDeckDistriRebarDlg::SplitSegment(cycle, TRUE, c.s)
+		                            : CDeckDistriRebarDlg::MergeSegment(cycle, TRUE, c.s);
 		EXPECT_EQ(bDone, c.bDone) << c.what;
 		EXPECT_EQ(Values(cycle.m_dArrJointUp), c.len) << c.what;
 		EXPECT_EQ(Values(cycle.m_dArrValue1), c.dia) << c.what;
@@ -173,7 +173,7 @@ TEST(deck_distri_rebar, SplitAndMergeOfAPieceKeepTheFaceLength)
 	}
 	_REBAR_CYCLE single;
 	Fill(single.m_dArrJointUp, {4000});
-	EXPECT_FALSE(CDeckDistriRebarDlg::MergePiece(single, TRUE, 0));
+	EXPECT_FALSE(CDeckDistriRebarDlg::MergeSegment(single, TRUE, 0));
 }
 
 // Both interpolations take (x1, x2, y1, y2, x): the same line through
@@ -332,7 +332,7 @@ TEST(deck_distri_rebar, TabsAndGridFollowTheBaseLines)
 	EXPECT_TRUE(szDia[0] == 'H' || szDia[0] == 'D') << (LPCTSTR)szDia;
 }
 
-TEST(deck_distri_rebar, OnlyTheEdgePiecesOfAGroupAreTyped)
+TEST(deck_distri_rebar, OnlyTheEdgeSegmentsOfAGroupAreTyped)
 {
 	DistriStep p;
 	p.GiveGroup({3000, 5000, 2000});
@@ -367,7 +367,7 @@ TEST(deck_distri_rebar, EdgeEditOnASymmetricDeckIsCopiedToEveryLine)
 	EXPECT_GT(nBefore, 0u);
 }
 
-TEST(deck_distri_rebar, EdgeEditOnAnUnevenDeckInterpolatesOneLengthPerPiece)
+TEST(deck_distri_rebar, EdgeEditOnAnUnevenDeckInterpolatesOneLengthPerSegment)
 {
 	DistriOptions o;
 	o.dEndSkewDeg = 70.0;
@@ -385,7 +385,7 @@ TEST(deck_distri_rebar, EdgeEditOnAnUnevenDeckInterpolatesOneLengthPerPiece)
 	const double d5 = p.Deck()->GetDistByJongBase(5);
 	_REBAR_CYCLE* pB = p.Cycle(5, 0);
 	ASSERT_NE(pB, nullptr);
-	// Edited twice: still one length per piece.
+	// Edited twice: still one length per segment.
 	p.EditCell(1, p.Column("U1"), "2500");
 	ASSERT_EQ(pB->m_dArrJointUp.GetSize(), 3);
 	EXPECT_DOUBLE_EQ(pB->m_dArrJointUp[0], p.Deck()->Bogan(d1, d2, 2500, 4000, d5));
@@ -495,7 +495,7 @@ TEST(deck_distri_rebar, ViewTabsDrawTheSectionOrThePlans)
 	EXPECT_FALSE(p.HasText("평면도(상부배력근)"));
 }
 
-TEST(deck_distri_rebar, CursorMarkNamesPieceAndCycle)
+TEST(deck_distri_rebar, CursorMarkNamesSegmentAndCycle)
 {
 	DistriStep p;
 	p.s->DrawInputDavaroView(TRUE);
