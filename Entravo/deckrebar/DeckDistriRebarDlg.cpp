@@ -353,8 +353,6 @@ CDoubleArray CDeckDistriRebarDlg::GetZeroMomentStations(CDataManage* pData, CVel
 			}
 			return dSum;
 		};
-		// The moment at the girder's Bx and at the quarter points between them.
-		std::vector<double> xs, ms;
 		CPlateBxFinder finder(pGir);
 		const uint64_t kWalk = BX_STT_GIRDER | BX_END_GIRDER | BX_CROSSBEAM_VBRACING | BX_SPLICE | BX_JIJUM;
 		CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_STT_GIRDER);
@@ -363,32 +361,9 @@ CDoubleArray CDeckDistriRebarDlg::GetZeroMomentStations(CDataManage* pData, CVel
 		     p = finder.GetBxNext())
 			if (p->GetStation() >= pFirst->GetStation())
 				stations.push_back(p->GetStation());
-		if (!stations.empty())
-		{
-			xs.push_back(stations.front());
-			ms.push_back(moment(stations.front()));
-		}
-		for (size_t j = 1; j < stations.size(); ++j)
-			for (int q = 1; q <= 4; ++q)
-			{
-				const double x = stations[j - 1] + (stations[j] - stations[j - 1]) * q / 4.0;
-				xs.push_back(x);
-				ms.push_back(moment(x));
-			}
-		// Rising through zero anywhere.
-		for (size_t i = 1; i < xs.size(); ++i)
-			if (ms[i - 1] <= 0.0 && ms[i] > 0.0)
-				out.Add(CFemStressCalc::Bogan(ms[i - 1], ms[i], xs[i - 1], xs[i], 0.0));
-		// Falling through zero; next to the end supports the moment only
-		// counts where it runs towards the support.
-		for (size_t i = 1; i < xs.size(); ++i)
-		{
-			const long nSpan = pGir->GetNumberJiganByStation(xs[i - 1]);
-			if ((nSpan == 0 && ms[i] > ms[i - 1]) || (nSpan == nSpans - 1 && ms[i] < ms[i - 1]))
-				continue;
-			if (ms[i - 1] >= 0.0 && ms[i] < 0.0)
-				out.Add(CFemStressCalc::Bogan(ms[i - 1], ms[i], xs[i - 1], xs[i], 0.0));
-		}
+		auto spanOf = [pGir](double x) { return pGir->GetNumberJiganByStation(x); };
+		for (double x : FindZeroCrossings(stations, moment, spanOf, nSpans))
+			out.Add(x);
 	}
 	for (long n = 1; n <= nSpans; ++n)
 		out.Add(pGir->GetStationOnJijum(n));
@@ -399,6 +374,40 @@ CDoubleArray CDeckDistriRebarDlg::GetZeroMomentStations(CDataManage* pData, CVel
 	out.RemoveAll();
 	for (double d : v)
 		out.Add(d);
+	return out;
+}
+
+std::vector<double> CDeckDistriRebarDlg::FindZeroCrossings(const std::vector<double>& bxStations,
+                                                            const std::function<double(double)>& moment,
+                                                            const std::function<long(double)>& spanOf, long nSpans)
+{
+	std::vector<double> xs, ms, out;
+	if (!bxStations.empty())
+	{
+		xs.push_back(bxStations.front());
+		ms.push_back(moment(bxStations.front()));
+	}
+	for (size_t j = 1; j < bxStations.size(); ++j)
+		for (int q = 1; q <= 4; ++q)
+		{
+			const double x = bxStations[j - 1] + (bxStations[j] - bxStations[j - 1]) * q / 4.0;
+			xs.push_back(x);
+			ms.push_back(moment(x));
+		}
+	// Rising through zero anywhere.
+	for (size_t i = 1; i < xs.size(); ++i)
+		if (ms[i - 1] <= 0.0 && ms[i] > 0.0)
+			out.push_back(CFemStressCalc::Bogan(ms[i - 1], ms[i], xs[i - 1], xs[i], 0.0));
+	// Falling through zero; next to the end supports the moment only counts
+	// where it runs towards the support.
+	for (size_t i = 1; i < xs.size(); ++i)
+	{
+		const long nSpan = spanOf(xs[i - 1]);
+		if ((nSpan == 0 && ms[i] > ms[i - 1]) || (nSpan == nSpans - 1 && ms[i] < ms[i - 1]))
+			continue;
+		if (ms[i - 1] >= 0.0 && ms[i] < 0.0)
+			out.push_back(CFemStressCalc::Bogan(ms[i - 1], ms[i], xs[i - 1], xs[i], 0.0));
+	}
 	return out;
 }
 

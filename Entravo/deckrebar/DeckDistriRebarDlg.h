@@ -23,6 +23,7 @@
 #include <Xtreme/XTControls.h>
 #include <mfcwnd/Controls.h>
 
+#include <functional>
 #include <vector>
 
 class CDataManage;
@@ -106,6 +107,13 @@ public:
 	// results, selectors 1, 8 and 16 of the moment), then every support but
 	// the start one, ascending.  Without frame results only the supports.
 	static CDoubleArray GetZeroMomentStations(CDataManage* pData, CVelmoCalcStd* pCalc, long nG);
+	// The stations where a moment sampled at the Bx stations and the
+	// quarter points between them crosses 0: every rise through 0, then
+	// every fall, except in the first span (nSpan 0) while the moment rises
+	// and in the last span while it falls.  In walking order, rises first.
+	static std::vector<double> FindZeroCrossings(const std::vector<double>& bxStations,
+	                                             const std::function<double(double)>& moment,
+	                                             const std::function<long(double)>& spanOf, long nSpans);
 	// The dead-load moment of girder nG at a station (selectors 1, 8, 16).
 	static double GetDeadLoadMoment(CDataManage* pData, CVelmoCalcStd* pCalc, long nG, double dSta);
 	// TRUE when the calculation holds frame results to read moments from.

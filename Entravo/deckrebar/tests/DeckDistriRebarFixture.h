@@ -35,6 +35,8 @@ namespace deck_distri_fixture
 {
 struct DistriOptions
 {
+	// Skew of every support in degrees (the sample's fixture).
+	double dSkewDeg = 90.0;
 	// Skew of the last support in degrees; 90 keeps the sample's square end.
 	double dEndSkewDeg = 90.0;
 	// Frame models made and solved before the deck is placed.
@@ -54,7 +56,7 @@ struct DistriProject
 		else if (o.nGirders > 0)
 			velmo_bench::MakeSpansGirderBridge(data, 3, o.nGirders, 90.0, false);
 		else
-			velmo_test::MakeSampleGirderBridge(data, 90.0);
+			velmo_test::MakeSampleGirderBridge(data, o.dSkewDeg);
 		if (o.dEndSkewDeg != 90.0)
 		{
 			const double a = o.dEndSkewDeg * M_PI / 180.0;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 
 namespace deck_distri_rebar
@@ -190,6 +191,34 @@ TEST(deck_distri_rebar, BothInterpolationsTakeTheSameArgumentOrder)
 }
 
 // ---- zero-moment stations ---------------------------------------------------------------------
+
+// A continuous girder of three 10 m spans with the moment given at the
+// quarter points; the crossings worked by hand on the straight lines
+// between the samples.
+TEST(deck_distri_rebar, ZeroCrossingsOfAGivenMomentAreWorkedOutLinearly)
+{
+	const std::map<double, double> table = {
+	    {0, 0},       {2500, 50},   {5000, 80},   {7500, 20},   {10000, -100}, {12500, -20}, {15000, 40},
+	    {17500, -20}, {20000, -100}, {22500, 20}, {25000, 80}, {27500, 50},   {30000, 0}};
+	auto moment = [&table](double x) { return table.at(x); };
+	auto spanOf = [](double x) { return x < 10000 ? 0L : (x < 20000 ? 1L : 2L); };
+	std::vector<double> v = CDeckDistriRebarDlg::FindZeroCrossings({0, 10000, 20000, 30000}, moment, spanOf, 3);
+	std::sort(v.begin(), v.end());
+	// The start rises from 0; 7500 → 10000 falls through 0 at 20/120 of the
+	// way; 12500 → 15000 rises at 20/60; 15000 → 17500 falls at 40/60;
+	// 20000 → 22500 rises at 100/120.  The last span falls to its end only.
+	const std::vector<double> expected = {0.0, 7500 + 2500 * 20.0 / 120, 12500 + 2500 * 20.0 / 60,
+	                                      15000 + 2500 * 40.0 / 60, 20000 + 2500 * 100.0 / 120};
+	ASSERT_EQ(v.size(), expected.size());
+	for (size_t i = 0; i < v.size(); ++i)
+		EXPECT_NEAR(v[i], expected[i], 1e-6) << i;
+	// A fall inside the first span counts, a fall inside the last does not.
+	std::map<double, double> t2 = table;
+	t2[27500] = -10;
+	auto moment2 = [&t2](double x) { return t2.at(x); };
+	std::vector<double> w = CDeckDistriRebarDlg::FindZeroCrossings({0, 10000, 20000, 30000}, moment2, spanOf, 3);
+	EXPECT_EQ(w.size(), v.size());
+}
 
 TEST(deck_distri_rebar, WithoutFrameResultsOnlyTheSupportsAfterTheStart)
 {
@@ -390,6 +419,24 @@ TEST(deck_distri_rebar, EdgeEditOnAnUnevenDeckInterpolatesOneLengthPerSegment)
 	ASSERT_EQ(pB->m_dArrJointUp.GetSize(), 3);
 	EXPECT_DOUBLE_EQ(pB->m_dArrJointUp[0], p.Deck()->Bogan(d1, d2, 2500, 4000, d5));
 	EXPECT_DOUBLE_EQ(pB->m_dArrJointUp[1], p.Deck()->Bogan(d1, d2, 5500, 5000, d5));
+}
+
+TEST(deck_distri_rebar, TenEditsOnTheSkewedBridgeKeepOneLengthPerSegment)
+{
+	DistriOptions o;
+	o.dSkewDeg = 60.0;
+	DistriStep p(o);
+	std::vector<INT_PTR> sizes;
+	for (long j = 0; j < CDeckDistriRebarDlg::kLineCount; ++j)
+		sizes.push_back(p.Cycle(j, 0) != nullptr ? p.Cycle(j, 0)->m_dArrJointUp.GetSize() : -1);
+	const int u1 = p.Column("U1");
+	ASSERT_GT(u1, 0);
+	const double d0 = p.Cycle(1, 0)->m_dArrJointUp[0];
+	for (int k = 1; k <= 10; ++k)
+		p.EditCell(1, u1, CString(std::to_string((long)d0 - 10 * k).c_str()));
+	for (long j = 0; j < CDeckDistriRebarDlg::kLineCount; ++j)
+		EXPECT_EQ(p.Cycle(j, 0) != nullptr ? p.Cycle(j, 0)->m_dArrJointUp.GetSize() : -1, sizes[j]) << j;
+	EXPECT_DOUBLE_EQ(p.Cycle(1, 0)->m_dArrJointUp[0], (double)((long)d0 - 100));
 }
 
 TEST(deck_distri_rebar, RefusedLengthIsShownAgainFromTheModel)
