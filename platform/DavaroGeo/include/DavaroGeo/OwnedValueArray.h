@@ -30,6 +30,18 @@ public:
 		return *this;
 	}
 
+	// Copy and Append copy the values, as a list of values does: the pointer
+	// array's own forms would leave two arrays owning the same elements.
+	void Copy(const COwnedValueArray& src) { *this = src; }
+	INT_PTR Append(const COwnedValueArray& src)
+	{
+		const INT_PTR nOld = GetSize();
+		const INT_PTR nAdd = src.GetSize();  // src may be this array
+		for (INT_PTR i = 0; i < nAdd; ++i)
+			Add(src.GetAt(i));
+		return nOld;
+	}
+
 	INT_PTR Add(const T& v) { const INT_PTR n = GetSize(); CPtrArray::SetAtGrow(n, new T(v)); return n; }
 	T& GetAt(INT_PTR i) { return *static_cast<T*>(CPtrArray::GetAt(i)); }
 	const T& GetAt(INT_PTR i) const { return *static_cast<T*>(CPtrArray::GetAt(i)); }
