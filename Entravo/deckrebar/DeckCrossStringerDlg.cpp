@@ -672,8 +672,12 @@ void CDeckCrossStringerDlg::DrawInputDavaroView(BOOL bZoomAll)
 			szTitle = "외측가로보 보강철근";
 	}
 	d.SetCalcExtRect();
-	CVelmoDrawStandard drawStd(pData);
-	drawStd.AddTitleOnDom(&d, dScale, d.GetExtRect(), szTitle, 1, 0, 0, 0, CString(), 3, 0.0);
+	// The basic tab's details carry titles of their own.
+	if (!szTitle.IsEmpty())
+	{
+		CVelmoDrawStandard drawStd(pData);
+		drawStd.AddTitleOnDom(&d, dScale, d.GetExtRect(), szTitle, 1, 0, 0, 0, CString(), 3, 0.0);
+	}
 	*pDom << d;
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

@@ -439,6 +439,8 @@ void CDeckGuardFenceDlg::SetDataDefault()
 	else
 		for (long n = 0; n < GetGuardCount(); ++n)
 			DefaultOneGuard(n, pBx);
+	if (GetGuardCount() > 0)
+		SetModifyInputData(TRUE);
 	SetDataInitRebarDia();
 	ChangeViewControl();
 }
