@@ -238,7 +238,6 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				// sweeps then work on a slice that stays in the cache.  Each
 				// column is solved on its own, so the result is the same.
 				pool.emplace_back([&, c0, c1, t]() {
-					Eigen::MatrixXd F(s.nFree, kSolveColumns);
 					std::vector<double> x;
 					std::vector<char> live;
 					std::vector<char>& movedSlot = movedBy[t];
@@ -247,16 +246,18 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 					for (int c = c0; c < c1; c += kSolveColumns)
 					{
 						const int n = std::min(kSolveColumns, c1 - c);
-						F.setZero();
+						// The unit loads straight into the factor's order.
+						x.assign((size_t)s.nFree * kSolveColumns, 0.0);
 						for (int k = 0; k < n; ++k)
 						{
 							const LaneVertex& v = vs[c + k];
+							auto at = [&](int eqn) { return s.Permuted(eqn) * kSolveColumns; };
 							if (v.joint >= 0)
-								s.AddJointLoad(v.joint, V3(0, 0, -1), V3::Zero(), F.col(k).data());
+								s.AddJointLoad(v.joint, V3(0, 0, -1), V3::Zero(), x.data() + k, at);
 							else
-								s.AddFixedEnd(v.elem, fef[c + k], F.col(k).data());
+								s.AddFixedEnd(v.elem, fef[c + k], x.data() + k, at);
 						}
-						s.SolveColumns(F, n, x, live, Ut, slot, c, movedSlot.data(), bad);
+						s.SolveColumns(n, x, live, Ut, slot, c, movedSlot.data(), bad);
 					}
 					badBy[t] = bad;
 				});

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -229,8 +230,16 @@ struct Solver::Impl
 		return "Unstable structure";
 	}
 
-	// Solutions of the columns of F (nFree x kSolveColumns) into rows r0 ..
-	// r0 + n - 1 of Ut (one column per equation the loads can reach: the
+	// Where the right-hand sides of SolveColumns go: entry (eqn, c) at
+	// x[Permuted(eqn) * kSolveColumns + c], the order of the factor.
+	int Permuted(int eqn) const
+	{
+		return ldlt.permutationP().size() > 0 ? ldlt.permutationP().indices()[eqn] : eqn;
+	}
+
+	// Solutions of the columns of x (nFree x kSolveColumns, the right-hand
+	// sides in the order of the factor, row by row: see Permuted) into rows
+	// r0 .. r0 + n - 1 of Ut (one column per equation the loads can reach: the
 	// equation's column is slot[eqn]; see ReachedSlots).  The same steps as
 	// the factorisation's own solve, column by column in the same order, so
 	// the values are the same; the factor is swept once for all the
@@ -238,7 +247,7 @@ struct Solver::Impl
 	// stored, movedSlot[column] is set for a column with a nonzero value and
 	// bad for a value that is not finite, so no later pass reads them all.
 	// x: scratch.
-	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, std::vector<char>& live,
+	void SolveColumns(int n, std::vector<double>& x, std::vector<char>& live,
 	                  Eigen::Map<Eigen::MatrixXd>& Ut, const std::vector<int>& slot, int r0, char* movedSlot,
 	                  bool& bad) const
 	{
@@ -255,15 +264,7 @@ struct Solver::Impl
 		auto StorePair = [](double* a, Pair r) { std::memcpy(a, &r, sizeof r); };
 		const Eigen::SparseMatrix<double>& L = ldlt.matrixL().nestedExpression();
 		const Eigen::VectorXd& D = ldlt.vectorD();
-		const int* P = ldlt.permutationP().size() > 0 ? ldlt.permutationP().indices().data() : nullptr;
 		const int* Pinv = ldlt.permutationPinv().size() > 0 ? ldlt.permutationPinv().indices().data() : nullptr;
-		x.resize((size_t)nFree * nc);
-		for (int k = 0; k < nFree; ++k)
-		{
-			const int to = P ? P[k] : k;
-			for (int c = 0; c < nc; ++c)
-				x[(size_t)to * nc + c] = F(k, c);
-		}
 		const int* outer = L.outerIndexPtr();
 		const int* inner = L.innerIndexPtr();
 		const int* count = L.innerNonZeroPtr();
@@ -403,20 +404,24 @@ struct Solver::Impl
 	}
 
 	// Global -> joint frame for a joint load.
-	void AddJointLoad(int j, const V3& f, const V3& m, double* col) const
+	// The load's terms go to col[at(eqn)]: the equation itself for a plain
+	// column, or its place in the permuted block of SolveColumns.
+	template <class At = std::identity>
+	void AddJointLoad(int j, const V3& f, const V3& m, double* col, At at = {}) const
 	{
 		const V3 fl = Q[j].transpose() * f, ml = Q[j].transpose() * m;
 		for (int k = 0; k < 3; ++k)
 		{
 			const int a = eq[6 * j + k], b = eq[6 * j + 3 + k];
 			if (a >= 0)
-				col[a] += fl(k);
+				col[at(a)] += fl(k);
 			if (b >= 0)
-				col[b] += ml(k);
+				col[at(b)] += ml(k);
 		}
 	}
 
-	void AddFixedEnd(int e, const Vec12& fef, double* col) const
+	template <class At = std::identity>
+	void AddFixedEnd(int e, const Vec12& fef, double* col, At at = {}) const
 	{
 		const Vec12 fj = elems[e].Tg.transpose() * fef;  // joint frames
 		const Element& el = model.elems[e];
@@ -424,7 +429,7 @@ struct Solver::Impl
 		{
 			const int r = eq[6 * (a < 6 ? el.i : el.j) + a % 6];
 			if (r >= 0)
-				col[r] -= fj(a);
+				col[at(r)] -= fj(a);
 		}
 	}
 
