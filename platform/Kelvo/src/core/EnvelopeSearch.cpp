@@ -7,7 +7,9 @@
 
 namespace KelvoCore {
 
-namespace EnvelopeSearchDetail {
+// The pruned search's own steps, private to this file: calls between them
+// stay direct and may be inlined.
+namespace {
 
 // A key of a line's values at every kKeyStride-th load point and at its
 // last one, bit for bit, and of its lane load kind (lines of equal keys are
@@ -529,7 +531,7 @@ private:
 	bool WantMin(double lb) const { return m_minOpen && lb - m_margin <= m_mn; }
 };
 
-}  // namespace EnvelopeSearchDetail
+}  // namespace
 
 void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::vector<int>*>& jobs,
                         std::vector<std::vector<double>>& mxs, std::vector<std::vector<double>>& mns, Scratch& w) const
