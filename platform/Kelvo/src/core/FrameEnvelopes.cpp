@@ -95,6 +95,282 @@ struct SolutionStoreFree
 
 }  // namespace
 
+// The unit-load solutions of a lane's load points (vs, with the fixed-end
+// forces fef of a unit load inside an element) into Ut, in column chunks on
+// nt worker threads; moved: per equation, whether some load point moves
+// it.  False when a solution is not finite.
+bool Solver::Impl::SolveLane(const std::vector<LaneVertex>& vs, const std::vector<Vec12>& fef,
+                             const std::vector<int>& slot, int nSlots, int nt, Eigen::Map<Eigen::MatrixXd>& Ut,
+                             std::vector<char>& moved) const
+{
+	const Impl& s = *this;
+	const int nv = (int)vs.size();
+	// Per worker: the columns it found nonzero, and whether it met a
+	// value that is not finite.
+	std::vector<std::vector<char>> movedBy(nt);
+	std::vector<char> badBy(nt, 0);
+	{
+		const int chunk = (nv + nt - 1) / nt;
+		std::vector<std::thread> pool;
+		for (int t = 0; t < nt; ++t)
+		{
+			const int c0 = t * chunk, c1 = std::min(nv, c0 + chunk);
+			if (c0 >= c1)
+				break;
+			// A few columns at a time: the permutation and the triangular
+			// sweeps then work on a slice that stays in the cache.  Each
+			// column is solved on its own, so the result is the same.
+			pool.emplace_back([&, c0, c1, t]() {
+				std::vector<double> x;
+				std::vector<char> live;
+				std::vector<char>& movedSlot = movedBy[t];
+				movedSlot.assign(nSlots, 0);
+				bool bad = false;
+				for (int c = c0; c < c1; c += kSolveColumns)
+				{
+					const int n = std::min(kSolveColumns, c1 - c);
+					// The unit loads straight into the factor's order.
+					x.assign((size_t)s.nFree * kSolveColumns, 0.0);
+					for (int k = 0; k < n; ++k)
+					{
+						const LaneVertex& v = vs[c + k];
+						auto at = [&](int eqn) { return s.Permuted(eqn) * kSolveColumns; };
+						if (v.joint >= 0)
+							s.AddJointLoad(v.joint, V3(0, 0, -1), V3::Zero(), x.data() + k, at);
+						else
+							s.AddFixedEnd(v.elem, fef[c + k], x.data() + k, at);
+					}
+					s.SolveColumns(n, x, live, Ut, slot, c, movedSlot.data(), bad);
+				}
+				badBy[t] = bad;
+			});
+		}
+		for (std::thread& t : pool)
+			t.join();
+	}
+	if (std::find(badBy.begin(), badBy.end(), 1) != badBy.end())
+		return false;
+	moved.assign(s.nFree, 0);
+	for (int eqn = 0; eqn < s.nFree; ++eqn)
+		if (slot[eqn] >= 0)
+			for (const std::vector<char>& m : movedBy)
+				if (!m.empty() && m[slot[eqn]])
+					moved[eqn] = 1;
+	return true;
+}
+
+// The influence lines of a block of responses on one lane, response by
+// response (ilr[r * nv + i]), with per response whether the lane load takes
+// its shear concentrated load, whether the line was written (live) and the
+// response whose best placements are tried first (like).  Returns the
+// block's number of responses.
+int Solver::Impl::InfluenceRows(const std::vector<ResponseUnit>& units, const LaneInfluence& lane, bool exhaustive,
+                                std::vector<double>& ilr, std::vector<char>& shear, std::vector<char>& live,
+                                std::vector<int>& like) const
+{
+	const Impl& s = *this;
+	const std::vector<LaneVertex>& vs = lane.vs;
+	const std::vector<Vec12>& fef = lane.fef;
+	const std::vector<LocalLoads>& vload = lane.vload;
+	const Eigen::Map<Eigen::MatrixXd>& Ut = lane.Ut;
+	const std::vector<int>& slot = lane.slot;
+	const std::vector<char>& moved = lane.moved;
+	const std::vector<std::vector<int>>& onElem = lane.onElem;
+	const std::vector<char>& jointHeld = lane.jointHeld;
+	const int nv = (int)vs.size();
+	int bs = 0;
+	for (const ResponseUnit& u : units)
+		bs += u.joint >= 0 ? kJointValues : kElemValues;
+	// Influence lines response by response: ilr[r * nv + i].
+	// The pruned search reads only the rows written here (live);
+	// the exhaustive one reads them all.
+	if (exhaustive)
+		ilr.assign((size_t)nv * bs, 0.0);
+	else
+		ilr.resize((size_t)nv * bs);
+	shear.assign(bs, 0);
+	live.assign(bs, 0);
+	// The response whose best placements are tried first: the
+	// same value of the joint before, the same force one station
+	// back (at the first station, of the element before).
+	like.assign(bs, -1);
+	{
+		int c = 0, prevJoint = -1, prevElem = -1;
+		for (const ResponseUnit& u : units)
+		{
+			if (u.joint >= 0)
+			{
+				for (int k = 0; k < kJointValues && prevJoint >= 0; ++k)
+					like[c + k] = prevJoint + k;
+				prevJoint = c;
+				c += kJointValues;
+				continue;
+			}
+			for (int o = 0; o < kElemValues; ++o)
+				like[c + o] = o >= kForces ? c + o - kForces
+				                           : (prevElem >= 0 ? prevElem + o + kElemValues - kForces : -1);
+			prevElem = c;
+			c += kElemValues;
+		}
+	}
+	auto put = [&](int first, int count, int i, const double* v) {
+		for (int k = 0; k < count; ++k)
+			ilr[(size_t)(first + k) * nv + i] = v[k];
+	};
+	int col = 0;
+	for (const ResponseUnit& u : units)
+	{
+		if (u.joint >= 0)
+		{
+			const int j = u.joint;
+			for (int k = 6; k < 12; ++k)
+				shear[col + k] = 1;
+			if (!exhaustive && !jointHeld[j] && s.Q[j] == Mat3::Identity())
+			{
+				// A free joint in global axes: its displacements
+				// are the solutions of its equations as they
+				// stand; those the lane never moves stay zero.
+				for (int k = 0; k < 6; ++k)
+				{
+					const int eqn = s.eq[6 * j + k];
+					if (eqn < 0 || !moved[eqn])
+						continue;
+					const double* src = Ut.col(slot[eqn]).data();
+					std::copy(src, src + nv, &ilr[(size_t)(col + k) * nv]);
+					live[col + k] = 1;
+				}
+				col += kJointValues;
+				continue;
+			}
+			for (int k = 0; k < (jointHeld[j] ? kJointValues : 6); ++k)
+				live[col + k] = 1;
+			for (int i = 0; i < nv; ++i)
+			{
+				const double* ui = Ut.data() + i;
+				double o[kJointValues] = {};
+				s.JointDisp(j, ui, nullptr, o, nv, slot.data());
+				if (!jointHeld[j])
+				{
+					put(col, 6, i, o);
+					continue;
+				}
+				V3 f = V3::Zero(), m = V3::Zero();
+				for (const auto& [e, end] : s.jointElems[j])
+				{
+					const ElemData& ed = s.elems[e];
+					Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr, nv, slot.data());
+					if (vs[i].elem == e)
+						fe += fef[i];
+					f += ed.R.transpose() * V3(fe.segment<3>(6 * end));
+					m += ed.R.transpose() * V3(fe.segment<3>(6 * end + 3));
+				}
+				if (vs[i].joint == j)
+					f -= V3(0, 0, -1);
+				s.JointReaction(j, f, m, o);
+				put(col, kJointValues, i, o);
+			}
+			col += kJointValues;
+		}
+		else
+		{
+			const int e = u.elem;
+			const ElemData& ed = s.elems[e];
+			for (int st = 0; st < kStations; ++st)
+			{
+				shear[col + st * kForces + 0] = 1;
+				shear[col + st * kForces + 3] = 1;
+			}
+			// Section forces are linear in the end displacements:
+			// one 30 x 12 matrix per element times the rows of the
+			// solutions, keeping only the degrees of freedom the
+			// lane moves and the forces they reach.
+			const Element& el = s.model.elems[e];
+			Eigen::Matrix<double, kElemValues, 12> A;
+			const Mat12 KT = ed.K * ed.Tg;
+			for (int a = 0; a < 12; ++a)
+			{
+				const Vec12 fe = KT.col(a);
+				for (int st = 0; st < kStations; ++st)
+					ed.Station(fe.head<6>(), nullptr, kStationRatio[st] * ed.L, st == kStations - 1,
+					           A.col(a).data() + st * kForces);
+			}
+			int nAct = 0;
+			int actCol[12];
+			const double* actRow[12];
+			for (int a = 0; a < 12; ++a)
+			{
+				const int eqn = s.eq[6 * (a < 6 ? el.i : el.j) + a % 6];
+				if (eqn >= 0 && moved[eqn])
+				{
+					actCol[nAct] = a;
+					actRow[nAct++] = Ut.col(slot[eqn]).data();
+				}
+			}
+			// Per force: its coefficients and rows, so that a force
+			// whose line is built the same way as one station back
+			// (shear, torque and axial force of an element no load
+			// stands between) copies that line.
+			double coefs[kElemValues][12];
+			const double* srcs[kElemValues][12];
+			int counts[kElemValues];
+			for (int o = 0; o < kElemValues; ++o)
+			{
+				double* coef = coefs[o];
+				int& nc = counts[o];
+				nc = 0;
+				const double** src = srcs[o];
+				for (int t = 0; t < nAct; ++t)
+					if (A(o, actCol[t]) != 0.0)
+					{
+						coef[nc] = A(o, actCol[t]);
+						src[nc++] = actRow[t];
+					}
+				double* line = &ilr[(size_t)(col + o) * nv];
+				if (nc > 0 && o >= kForces && counts[o - kForces] == nc &&
+				    std::equal(coef, coef + nc, coefs[o - kForces]) &&
+				    std::equal(src, src + nc, srcs[o - kForces]))
+				{
+					const double* from = &ilr[(size_t)(col + o - kForces) * nv];
+					std::copy(from, from + nv, line);
+					live[col + o] = 1;
+					continue;
+				}
+				if (nc == 0)
+				{
+					// Only the loads on the element itself move it.
+					if (!onElem[e].empty())
+					{
+						std::fill(line, line + nv, 0.0);
+						live[col + o] = 1;
+					}
+					continue;
+				}
+				live[col + o] = 1;
+				// Two load points at a time; each value takes the
+				// same products and additions in the same order.
+				Eigen::Map<Eigen::ArrayXd> out(line, nv);
+				out = coef[0] * Eigen::Map<const Eigen::ArrayXd>(src[0], nv);
+				for (int t = 1; t < nc; ++t)
+					out += coef[t] * Eigen::Map<const Eigen::ArrayXd>(src[t], nv);
+			}
+			// Load points on the element itself: the load between
+			// the stations.
+			for (int i : onElem[e])
+			{
+				Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv, slot.data());
+				fe += fef[i];
+				double o[kElemValues];
+				for (int st = 0; st < kStations; ++st)
+					ed.Station(fe.head<6>(), &vload[i], kStationRatio[st] * ed.L, st == kStations - 1,
+					           o + st * kForces);
+				put(col, kElemValues, i, o);
+			}
+			col += kElemValues;
+		}
+	}
+	return bs;
+}
+
 bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle>& vehicles,
                        const std::vector<LaneJob>& jobs, std::vector<Envelope>& out, std::string& error)
 {
@@ -136,15 +412,9 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				return false;
 			}
 	}
-	// Units of the response list: joints with their 12 values, then
-	// elements with their 30.
-	struct Unit
+	std::vector<std::vector<ResponseUnit>> blocks;
 	{
-		int joint = -1, elem = -1;
-	};
-	std::vector<std::vector<Unit>> blocks;
-	{
-		std::vector<Unit> cur;
+		std::vector<ResponseUnit> cur;
 		int count = 0;
 		auto flush = [&]() {
 			if (!cur.empty())
@@ -222,63 +492,15 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			utCapacity = utSize;
 		}
 		Eigen::Map<Eigen::MatrixXd> Ut(utStore.get(), nv, nSlots);
-		// Per worker: the columns it found nonzero, and whether it met a
-		// value that is not finite.
-		std::vector<std::vector<char>> movedBy(nt);
-		std::vector<char> badBy(nt, 0);
-		{
-			const int chunk = (nv + nt - 1) / nt;
-			std::vector<std::thread> pool;
-			for (int t = 0; t < nt; ++t)
-			{
-				const int c0 = t * chunk, c1 = std::min(nv, c0 + chunk);
-				if (c0 >= c1)
-					break;
-				// A few columns at a time: the permutation and the triangular
-				// sweeps then work on a slice that stays in the cache.  Each
-				// column is solved on its own, so the result is the same.
-				pool.emplace_back([&, c0, c1, t]() {
-					std::vector<double> x;
-					std::vector<char> live;
-					std::vector<char>& movedSlot = movedBy[t];
-					movedSlot.assign(nSlots, 0);
-					bool bad = false;
-					for (int c = c0; c < c1; c += kSolveColumns)
-					{
-						const int n = std::min(kSolveColumns, c1 - c);
-						// The unit loads straight into the factor's order.
-						x.assign((size_t)s.nFree * kSolveColumns, 0.0);
-						for (int k = 0; k < n; ++k)
-						{
-							const LaneVertex& v = vs[c + k];
-							auto at = [&](int eqn) { return s.Permuted(eqn) * kSolveColumns; };
-							if (v.joint >= 0)
-								s.AddJointLoad(v.joint, V3(0, 0, -1), V3::Zero(), x.data() + k, at);
-							else
-								s.AddFixedEnd(v.elem, fef[c + k], x.data() + k, at);
-						}
-						s.SolveColumns(n, x, live, Ut, slot, c, movedSlot.data(), bad);
-					}
-					badBy[t] = bad;
-				});
-			}
-			for (std::thread& t : pool)
-				t.join();
-		}
 		// Equations the lane's loads move (a flat grillage under vertical
 		// loads leaves its in-plane ones at zero), as the solves found them;
 		// the load points standing on each element.
-		if (std::find(badBy.begin(), badBy.end(), 1) != badBy.end())
+		std::vector<char> moved;
+		if (!s.SolveLane(vs, fef, slot, nSlots, nt, Ut, moved))
 		{
 			error = "The influence lines are not finite";
 			return false;
 		}
-		std::vector<char> moved(s.nFree, 0);
-		for (int eqn = 0; eqn < s.nFree; ++eqn)
-			if (slot[eqn] >= 0)
-				for (const std::vector<char>& m : movedBy)
-					if (!m.empty() && m[slot[eqn]])
-						moved[eqn] = 1;
 		std::vector<std::vector<int>> onElem(ne);
 		for (int i = 0; i < nv; ++i)
 			if (vs[i].elem >= 0)
@@ -292,6 +514,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			jobVehicles.push_back(&jobs[k].vehicles);
 		}
 		const LaneSearch search(sv, vehicles, used);
+		const LaneInfluence influence{vs, fef, vload, Ut, slot, moved, onElem, jointHeld};
 
 		std::atomic<size_t> nextBlock{0};
 		auto work = [&]() {
@@ -305,197 +528,8 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				const size_t b = nextBlock.fetch_add(1);
 				if (b >= blocks.size())
 					break;
-				const std::vector<Unit>& units = blocks[b];
-				int bs = 0;
-				for (const Unit& u : units)
-					bs += u.joint >= 0 ? kJointValues : kElemValues;
-				// Influence lines response by response: ilr[r * nv + i].
-				// The pruned search reads only the rows written here (live);
-				// the exhaustive one reads them all.
-				if (m_exhaustive)
-					ilr.assign((size_t)nv * bs, 0.0);
-				else
-					ilr.resize((size_t)nv * bs);
-				shear.assign(bs, 0);
-				live.assign(bs, 0);
-				// The response whose best placements are tried first: the
-				// same value of the joint before, the same force one station
-				// back (at the first station, of the element before).
-				like.assign(bs, -1);
-				{
-					int c = 0, prevJoint = -1, prevElem = -1;
-					for (const Unit& u : units)
-					{
-						if (u.joint >= 0)
-						{
-							for (int k = 0; k < kJointValues && prevJoint >= 0; ++k)
-								like[c + k] = prevJoint + k;
-							prevJoint = c;
-							c += kJointValues;
-							continue;
-						}
-						for (int o = 0; o < kElemValues; ++o)
-							like[c + o] = o >= kForces ? c + o - kForces
-							                           : (prevElem >= 0 ? prevElem + o + kElemValues - kForces : -1);
-						prevElem = c;
-						c += kElemValues;
-					}
-				}
-				auto put = [&](int first, int count, int i, const double* v) {
-					for (int k = 0; k < count; ++k)
-						ilr[(size_t)(first + k) * nv + i] = v[k];
-				};
-				int col = 0;
-				for (const Unit& u : units)
-				{
-					if (u.joint >= 0)
-					{
-						const int j = u.joint;
-						for (int k = 6; k < 12; ++k)
-							shear[col + k] = 1;
-						if (!m_exhaustive && !jointHeld[j] && s.Q[j] == Mat3::Identity())
-						{
-							// A free joint in global axes: its displacements
-							// are the solutions of its equations as they
-							// stand; those the lane never moves stay zero.
-							for (int k = 0; k < 6; ++k)
-							{
-								const int eqn = s.eq[6 * j + k];
-								if (eqn < 0 || !moved[eqn])
-									continue;
-								const double* src = Ut.col(slot[eqn]).data();
-								std::copy(src, src + nv, &ilr[(size_t)(col + k) * nv]);
-								live[col + k] = 1;
-							}
-							col += kJointValues;
-							continue;
-						}
-						for (int k = 0; k < (jointHeld[j] ? kJointValues : 6); ++k)
-							live[col + k] = 1;
-						for (int i = 0; i < nv; ++i)
-						{
-							const double* ui = Ut.data() + i;
-							double o[kJointValues] = {};
-							s.JointDisp(j, ui, nullptr, o, nv, slot.data());
-							if (!jointHeld[j])
-							{
-								put(col, 6, i, o);
-								continue;
-							}
-							V3 f = V3::Zero(), m = V3::Zero();
-							for (const auto& [e, end] : s.jointElems[j])
-							{
-								const ElemData& ed = s.elems[e];
-								Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr, nv, slot.data());
-								if (vs[i].elem == e)
-									fe += fef[i];
-								f += ed.R.transpose() * V3(fe.segment<3>(6 * end));
-								m += ed.R.transpose() * V3(fe.segment<3>(6 * end + 3));
-							}
-							if (vs[i].joint == j)
-								f -= V3(0, 0, -1);
-							s.JointReaction(j, f, m, o);
-							put(col, kJointValues, i, o);
-						}
-						col += kJointValues;
-					}
-					else
-					{
-						const int e = u.elem;
-						const ElemData& ed = s.elems[e];
-						for (int st = 0; st < kStations; ++st)
-						{
-							shear[col + st * kForces + 0] = 1;
-							shear[col + st * kForces + 3] = 1;
-						}
-						// Section forces are linear in the end displacements:
-						// one 30 x 12 matrix per element times the rows of the
-						// solutions, keeping only the degrees of freedom the
-						// lane moves and the forces they reach.
-						const Element& el = s.model.elems[e];
-						Eigen::Matrix<double, kElemValues, 12> A;
-						const Mat12 KT = ed.K * ed.Tg;
-						for (int a = 0; a < 12; ++a)
-						{
-							const Vec12 fe = KT.col(a);
-							for (int st = 0; st < kStations; ++st)
-								ed.Station(fe.head<6>(), nullptr, kStationRatio[st] * ed.L, st == kStations - 1,
-								           A.col(a).data() + st * kForces);
-						}
-						int nAct = 0;
-						int actCol[12];
-						const double* actRow[12];
-						for (int a = 0; a < 12; ++a)
-						{
-							const int eqn = s.eq[6 * (a < 6 ? el.i : el.j) + a % 6];
-							if (eqn >= 0 && moved[eqn])
-							{
-								actCol[nAct] = a;
-								actRow[nAct++] = Ut.col(slot[eqn]).data();
-							}
-						}
-						// Per force: its coefficients and rows, so that a force
-						// whose line is built the same way as one station back
-						// (shear, torque and axial force of an element no load
-						// stands between) copies that line.
-						double coefs[kElemValues][12];
-						const double* srcs[kElemValues][12];
-						int counts[kElemValues];
-						for (int o = 0; o < kElemValues; ++o)
-						{
-							double* coef = coefs[o];
-							int& nc = counts[o];
-							nc = 0;
-							const double** src = srcs[o];
-							for (int t = 0; t < nAct; ++t)
-								if (A(o, actCol[t]) != 0.0)
-								{
-									coef[nc] = A(o, actCol[t]);
-									src[nc++] = actRow[t];
-								}
-							double* line = &ilr[(size_t)(col + o) * nv];
-							if (nc > 0 && o >= kForces && counts[o - kForces] == nc &&
-							    std::equal(coef, coef + nc, coefs[o - kForces]) &&
-							    std::equal(src, src + nc, srcs[o - kForces]))
-							{
-								const double* from = &ilr[(size_t)(col + o - kForces) * nv];
-								std::copy(from, from + nv, line);
-								live[col + o] = 1;
-								continue;
-							}
-							if (nc == 0)
-							{
-								// Only the loads on the element itself move it.
-								if (!onElem[e].empty())
-								{
-									std::fill(line, line + nv, 0.0);
-									live[col + o] = 1;
-								}
-								continue;
-							}
-							live[col + o] = 1;
-							// Two load points at a time; each value takes the
-							// same products and additions in the same order.
-							Eigen::Map<Eigen::ArrayXd> out(line, nv);
-							out = coef[0] * Eigen::Map<const Eigen::ArrayXd>(src[0], nv);
-							for (int t = 1; t < nc; ++t)
-								out += coef[t] * Eigen::Map<const Eigen::ArrayXd>(src[t], nv);
-						}
-						// Load points on the element itself: the load between
-						// the stations.
-						for (int i : onElem[e])
-						{
-							Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv, slot.data());
-							fe += fef[i];
-							double o[kElemValues];
-							for (int st = 0; st < kStations; ++st)
-								ed.Station(fe.head<6>(), &vload[i], kStationRatio[st] * ed.L, st == kStations - 1,
-								           o + st * kForces);
-							put(col, kElemValues, i, o);
-						}
-						col += kElemValues;
-					}
-				}
+				const std::vector<ResponseUnit>& units = blocks[b];
+				const int bs = s.InfluenceRows(units, influence, m_exhaustive, ilr, shear, live, like);
 				InfluenceBlock block;
 				block.rows = bs;
 				block.ilr = ilr.data();
@@ -532,7 +566,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 					// Scatter into the job's envelope.
 					Envelope& env = out[myJobs[q]];
 					int c2 = 0;
-					for (const Unit& u : units)
+					for (const ResponseUnit& u : units)
 					{
 						double *pmax, *pmin;
 						int cnt;

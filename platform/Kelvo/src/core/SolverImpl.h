@@ -20,6 +20,30 @@
 
 namespace KelvoCore {
 
+// A joint (its 12 values) or an element (its 30) of the moving-load
+// response list.
+struct ResponseUnit
+{
+	int joint = -1, elem = -1;
+};
+
+// What the influence lines of one lane are built from: its load points,
+// the unit load at each (fixed-end forces and, in element axes, the load),
+// the unit-load solutions (Ut(i, slot[eqn])) with the equations the lane
+// moves, the load points standing on each element, and the joints held
+// in some degree of freedom.
+struct LaneInfluence
+{
+	const std::vector<LaneVertex>& vs;
+	const std::vector<Vec12>& fef;
+	const std::vector<LocalLoads>& vload;
+	const Eigen::Map<Eigen::MatrixXd>& Ut;
+	const std::vector<int>& slot;
+	const std::vector<char>& moved;
+	const std::vector<std::vector<int>>& onElem;
+	const std::vector<char>& jointHeld;
+};
+
 struct Solver::Impl
 {
 	const Model& model;
@@ -354,6 +378,14 @@ struct Solver::Impl
 				bad = true;
 		}
 	}
+
+	// Moving loads (FrameEnvelopes.cpp): the unit-load solutions of a lane
+	// and the influence lines of a block of responses built from them.
+	bool SolveLane(const std::vector<LaneVertex>& vs, const std::vector<Vec12>& fef, const std::vector<int>& slot,
+	               int nSlots, int nt, Eigen::Map<Eigen::MatrixXd>& Ut, std::vector<char>& moved) const;
+	int InfluenceRows(const std::vector<ResponseUnit>& units, const LaneInfluence& lane, bool exhaustive,
+	                  std::vector<double>& ilr, std::vector<char>& shear, std::vector<char>& live,
+	                  std::vector<int>& like) const;
 
 	// Where the unit-load solutions of a lane keep each equation: only the
 	// parts of the structure (trees of elimination) that a load point's
