@@ -129,8 +129,10 @@ bool Solver::Impl::SolveLane(const std::vector<LaneVertex>& vs, const std::vecto
 				for (int c = c0; c < c1; c += kSolveColumns)
 				{
 					const int n = std::min(kSolveColumns, c1 - c);
-					// The unit loads straight into the factor's order.
-					x.assign((size_t)s.nFree * kSolveColumns, 0.0);
+					// The unit loads straight into the factor's order, on the
+					// zeros the solve of the columns before left.
+					if (x.size() != (size_t)s.nFree * kSolveColumns)
+						x.assign((size_t)s.nFree * kSolveColumns, 0.0);
 					for (int k = 0; k < n; ++k)
 					{
 						const LaneVertex& v = vs[c + k];

@@ -262,15 +262,14 @@ struct Solver::Impl
 	}
 
 	// Solutions of the columns of x (nFree x kSolveColumns, the right-hand
-	// sides in the order of the factor, row by row: see Permuted) into rows
-	// r0 .. r0 + n - 1 of Ut (one column per equation the loads can reach: the
+	// sides in the order of the factor, row by row: see Permuted; x is left
+	// zero) into rows r0 .. r0 + n - 1 of Ut (one column per equation the loads can reach: the
 	// equation's column is slot[eqn]; see ReachedSlots).  The same steps as
 	// the factorisation's own solve, column by column in the same order, so
 	// the values are the same; the factor is swept once for all the
 	// columns, which the inner loops take together.  As the values are
 	// stored, movedSlot[column] is set for a column with a nonzero value and
 	// bad for a value that is not finite, so no later pass reads them all.
-	// x: scratch.
 	void SolveColumns(int n, std::vector<double>& x, std::vector<char>& live,
 	                  Eigen::Map<Eigen::MatrixXd>& Ut, const std::vector<int>& slot, int r0, char* movedSlot,
 	                  bool& bad) const
@@ -328,22 +327,27 @@ struct Solver::Impl
 				}
 			}
 		}
-		for (int i = 0; i < nFree; ++i)
-		{
-			const double inv = 1.0 / D(i);
-			for (int c = 0; c < nc; ++c)
-				x[(size_t)i * nc + c] = inv * x[(size_t)i * nc + c];
-		}
+		// The diagonal and the backward sweep in one pass: an equation's
+		// value is divided by its pivot just before the sweep reaches it,
+		// which is before any later step reads it.
 		for (int i = nFree - 1; i >= 0; --i)
 		{
-			// A part the loads never reached stays zero.
-			if (!live[root[i]])
-				continue;
-			int p0, p1;
-			span(i, p0, p1);
 			static_assert(nc == 8, "four pairs of columns");
 			double* xi = &x[(size_t)i * nc];
-			Pair t0 = LoadPair(xi), t1 = LoadPair(xi + 2), t2 = LoadPair(xi + 4), t3 = LoadPair(xi + 6);
+			const double inv = 1.0 / D(i);
+			Pair t0 = inv * LoadPair(xi), t1 = inv * LoadPair(xi + 2), t2 = inv * LoadPair(xi + 4),
+			     t3 = inv * LoadPair(xi + 6);
+			// A part the loads never reached stays zero.
+			if (!live[root[i]])
+			{
+				StorePair(xi, t0);
+				StorePair(xi + 2, t1);
+				StorePair(xi + 4, t2);
+				StorePair(xi + 6, t3);
+				continue;
+			}
+			int p0, p1;
+			span(i, p0, p1);
 			for (int p = p0; p < p1; ++p)
 			{
 				const double* row = &x[(size_t)inner[p] * nc];
@@ -358,12 +362,17 @@ struct Solver::Impl
 			StorePair(xi + 4, t2);
 			StorePair(xi + 6, t3);
 		}
+		// Each row is cleared as it is stored, so x leaves as it must come
+		// in for the next columns: zero but for their right-hand sides.
 		for (int k = 0; k < nFree; ++k)
 		{
+			double* xk = &x[(size_t)k * nc];
 			const int to = slot[Pinv ? Pinv[k] : k];
 			if (to < 0)
+			{
+				std::fill(xk, xk + nc, 0.0);
 				continue;
-			const double* xk = &x[(size_t)k * nc];
+			}
 			bool nonzero = false, finite = true;
 			for (int c = 0; c < n; ++c)
 			{
@@ -372,6 +381,7 @@ struct Solver::Impl
 				nonzero = nonzero || v != 0.0;
 				finite = finite && v <= std::numeric_limits<double>::max() && v >= -std::numeric_limits<double>::max();
 			}
+			std::fill(xk, xk + nc, 0.0);
 			if (nonzero)
 				movedSlot[to] = 1;
 			if (!finite)
