@@ -1,6 +1,6 @@
 #pragma once
 // The search for the worst placement of every vehicle of a lane, given the
-// influence lines of a block of responses (FrameCore.cpp builds them).
+// influence lines of a block of responses (FrameEnvelopes.cpp builds them).
 //
 // Two searches give the same envelopes to the last bit:
 //  - Exhaustive: every placement evaluated for every response, vectorised

@@ -2,7 +2,7 @@
 // The linear 3-D frame solver behind CFEMAnalysis.  It knows nothing of the
 // model records: CFEMAnalysis turns a CFEMManage into the plain structures
 // below, runs the solver and writes the numbers back.  Eigen stays inside
-// FrameCore.cpp.
+// the solver's own sources.
 //
 // Units are the model's (kN, m).  Global axes: Z upward.
 //
