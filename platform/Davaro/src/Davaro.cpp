@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace
 {
@@ -114,6 +115,42 @@ BOOL CDavaro::GetBitmapOfDxf(int nWidth, int nHeight, const CString& sFile, long
 	if (!s_pRenderHook || nWidth <= 0 || nHeight <= 0)
 		return FALSE;
 	return s_pRenderHook(*this, nWidth, nHeight, sFile, nBkColor);
+}
+
+// A PNG file starts with its 8-byte signature and the IHDR chunk, whose
+// first two fields are the width and height as big-endian 32-bit numbers.
+bool CDavaro::ReadPngSize(const CString& sFile, long& nWidth, long& nHeight)
+{
+	nWidth = nHeight = 0;
+	std::ifstream f(static_cast<LPCTSTR>(sFile), std::ios::binary);
+	unsigned char h[24] = {};
+	if (!f || !f.read(reinterpret_cast<char*>(h), sizeof(h)))
+		return false;
+	static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+	if (!std::equal(sig, sig + 8, h) || !std::equal(h + 12, h + 16, "IHDR"))
+		return false;
+	auto be32 = [&](int i) { return (static_cast<unsigned long>(h[i]) << 24) | (h[i + 1] << 16) | (h[i + 2] << 8) | h[i + 3]; };
+	const unsigned long w = be32(16), ht = be32(20);
+	// The format allows up to 2^31 - 1; zero or larger is a damaged file.
+	if (w == 0 || ht == 0 || w > 0x7FFFFFFFul || ht > 0x7FFFFFFFul)
+		return false;
+	nWidth = static_cast<long>(w);
+	nHeight = static_cast<long>(ht);
+	return true;
+}
+
+CObPicture* CDavaro::DrawPicture(CDPoint pt, CString sFile)
+{
+	long w = 0, h = 0;
+	if (!ReadPngSize(sFile, w, h))
+		return nullptr;
+	auto* p = new CObPicture;
+	p->m_Pos = CVector(pt.x, pt.y, 0.0);
+	p->m_sFile = sFile;
+	p->m_dWidth = static_cast<double>(w);
+	p->m_dHeight = static_cast<double>(h);
+	AddObject(p);
+	return p;
 }
 
 // ---------------------------------------------------------------- dimension chain

@@ -159,6 +159,24 @@ void CObLine::AddExtent(CDavaroExtent& ext, const CDavaroBase*) const
 	ext.Add(m_EndPoint);
 }
 
+// A picture stays upright on paper: after a move, scale or mirror it fills
+// the box of its two transformed corners.
+void CObPicture::Transform(const CDavaroXform& x)
+{
+	const CVector a = x.Apply(m_Pos);
+	const CVector b = x.Apply(CVector(m_Pos.x + m_dWidth, m_Pos.y + m_dHeight, m_Pos.z));
+	m_Pos = CVector(std::min(a.x, b.x), std::min(a.y, b.y), a.z);
+	m_dWidth = std::fabs(b.x - a.x);
+	m_dHeight = std::fabs(b.y - a.y);
+	TransformAnchor(x);
+}
+
+void CObPicture::AddExtent(CDavaroExtent& ext, const CDavaroBase*) const
+{
+	ext.Add(m_Pos);
+	ext.Add(m_Pos.x + m_dWidth, m_Pos.y + m_dHeight, m_Pos.z);
+}
+
 namespace
 {
 // Pieces [t0, t1] of the segment (parameters 0..1) on the wanted side.

@@ -7,6 +7,7 @@
 
 class CProgressCtrl;
 class CDavaro;
+class CObPicture;
 
 // Renders a drawing to an image or SVG file (by extension); installed by the
 // rendering library so that this one stays free of any window system.
@@ -250,6 +251,12 @@ public:
 	static DAVARO_FILENAME_HOOK GetFileNameHook();
 	static void SetRenderHook(DAVARO_RENDER_HOOK f);
 	static DAVARO_RENDER_HOOK GetRenderHook();
+	// Places the PNG picture sFile with its lower left corner at pt, one
+	// drawing unit per pixel.  A file that is missing or not a PNG adds
+	// nothing and gives nullptr.
+	CObPicture* DrawPicture(CDPoint pt, CString sFile);
+	// Pixel size of a PNG file; false when it cannot be read as one.
+	static bool ReadPngSize(const CString& sFile, long& nWidth, long& nHeight);
 	// Renders to a PNG, JPG or SVG file through the installed renderer.
 	BOOL GetBitmapOfDxf(int nWidth, int nHeight, const CString& sFile, long nBkColor = 0xFFFFFF) const;
 

@@ -271,10 +271,14 @@ public:
 	CString GetKeyString() const { return m_sName; }
 	CString m_sName;
 };
+// A raster picture: the file shown in the rectangle from m_Pos (its lower
+// left corner) m_dWidth wide and m_dHeight high, in drawing units.
 class CObPicture : public CObPoint
 {
 public:
 	DAVARO_OBJECT(CObPicture, ETT_PICTURE)
+	void Transform(const CDavaroXform& x) override;
+	void AddExtent(CDavaroExtent& ext, const CDavaroBase*) const override;
 	CString m_sFile;
 	double m_dWidth = 0.0, m_dHeight = 0.0;
 };
