@@ -158,11 +158,11 @@ CDeckBindConcRebarDlg::CDeckBindConcRebarDlg(CWnd* pParent) : CGeneralBaseDlg(ID
 {
 	const DWORD tab = WS_TABSTOP;
 	std::vector<CDlgItemTemplate> items = {
-	    {IDC_GROUP_BASIC, "GROUPBOX", "기준 제원", 0, 0, 440, 100, 0},
-	    {IDC_GRID, "MFCGridCtrl", "", 4, 10, 432, 86, tab},
-	    {IDC_GROUP_JONG, "GROUPBOX", "종방향 철근 배치 간격", 0, 104, 440, 120, 0},
-	    {IDC_GRID_JONG, "MFCGridCtrl", "", 4, 114, 432, 106, tab}};
-	AfxRegisterStepTemplate(IDD, "구속콘크리트 배근", 440, 226, items, true, true);
+	    {IDC_GROUP_BASIC, "GROUPBOX", "기준 제원", 0, 0, 560, 112, 0},
+	    {IDC_GRID, "MFCGridCtrl", "", 4, 10, 552, 98, tab},
+	    {IDC_GROUP_JONG, "GROUPBOX", "종방향 철근 배치 간격", 0, 116, 560, 120, 0},
+	    {IDC_GRID_JONG, "MFCGridCtrl", "", 4, 126, 552, 106, tab}};
+	AfxRegisterStepTemplate(IDD, "구속콘크리트 배근", 560, 238, items, true, true);
 }
 
 void CDeckBindConcRebarDlg::DoDataExchange(CDataExchange* pDX)

@@ -322,10 +322,17 @@ TEST(deck_bind_conc, ScreenshotAndPreviewTabs)
 	BindConcProject p;
 	CDeckBindConcRebarDlg* s = p.Open();
 	ASSERT_NE(s, nullptr);
+	const char* shots = std::getenv("VELMO_SCREENSHOT_DIR");
 	for (long t = 0; t < 4; ++t)
 	{
 		s->OnSelChangedTab(t);
 		EXPECT_GT(p.Drawing()->GetEttCount(), 0) << "tab " << t;
+		if (shots != nullptr)
+		{
+			p.view.resize(1000, 700);
+			p.view.ZoomAll();
+			p.view.grab().toImage().save(QString(shots) + QString("/rkc-bind-conc-view-%1.png").arg(t));
+		}
 	}
 	QWidget* w = s->GetWindow();
 	ASSERT_NE(w, nullptr);
@@ -333,8 +340,8 @@ TEST(deck_bind_conc, ScreenshotAndPreviewTabs)
 	w->resize(900, 560);
 	QCoreApplication::processEvents();
 	const QImage img = w->grab().toImage();
-	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
-		img.save(QString(shots) + "/deck-bind-conc-30063.png");
+	if (shots != nullptr)
+		img.save(QString(shots) + "/rkc-bind-conc-30063.png");
 	int nLabel = 0;
 	for (int y = 0; y < img.height(); ++y)
 		for (int x = 0; x < img.width(); ++x)
