@@ -194,6 +194,18 @@ TEST(deck_bind_conc, TypedValuesAreCheckedSavedAndRegenerated)
 	for (long i = 0; i < tu->m_arrDimJong[0].GetSize(); ++i)
 		bSpacing250 |= tu->m_arrDimJong[0].GetAt(i).y == 250.0;
 	EXPECT_TRUE(bSpacing250);
+	bool bShown250 = false;
+	CGridCtrlMng& jong = s->GetGridJong();
+	for (int c = 3; c < jong.GetColumnCount() - 2; ++c)
+		bShown250 |= jong.GetTextMatrix(2, c) == CString("250");
+	EXPECT_TRUE(bShown250);
+
+	// The cross section is drawn again from the new side cover and E.
+	s->OnSelChangedTab(2);
+	BindConcProject::Type(g, 3, 3, "100");
+	BindConcProject::Type(g, 2, 9, "7");
+	EXPECT_EQ(s->GetCursorName(2, 9), CString("E@200"));
+	EXPECT_GT(p.Drawing()->STMakeCursor("E@200"), 0);
 }
 
 TEST(deck_bind_conc, FocusNamesOfTheCrossSection)
