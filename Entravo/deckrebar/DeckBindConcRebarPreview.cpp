@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarTU.h"
@@ -136,6 +137,24 @@ void CDeckBindConcRebarDlg::DrawCross(CDavaro* pView)
 		return;
 	pView->SetScaleDim(kBindCrossScale);
 	CDavaro work(pView);
+	// The girder as it stands in the bridge: its upper flange encased, the
+	// flange top S2 above the concrete's underside, which lies h under the
+	// concrete's top S1 into the slab (slab top over the girder at y 0).
+	const CRimvoBridge::BindConcDims bc = TU()->GetBridgeLink() != nullptr
+	                                          ? TU()->GetBridgeLink()->GetBindConcDims()
+	                                          : CRimvoBridge::BindConcDims{};
+	const double dTf = pGir->GetValueBasicDefault("FLANGE_T");
+	const double dWf = pGir->GetValueBasicDefault("FLANGE_W");
+	const double dTw = TU()->GetMaxWebT(0);
+	const double dH = pGir->GetHeightGirderByJijum(0);
+	const double D = pGir->m_dGirderCenter;
+	const double yTop = -bc.dT + bc.dS1 - bc.dH + bc.dS2;
+	if (dH > 2.0 * dTf && dWf > 0.0)
+	{
+		work.Rectangle(D - dWf / 2.0, yTop, D + dWf / 2.0, yTop - dTf);
+		work.Rectangle(D - dTw / 2.0, yTop - dTf, D + dTw / 2.0, yTop - dH + dTf);
+		work.Rectangle(D - dWf / 2.0, yTop - dH + dTf, D + dWf / 2.0, yTop - dH);
+	}
 	CDrawDBBaseRebarTU drawTU(pData);
 	drawTU.DrawBincConcRebarAtCross(&work, pBx, 1);
 	drawTU.DimBincConcRebarAtCross(&work, 0, 1, 1, 0);
