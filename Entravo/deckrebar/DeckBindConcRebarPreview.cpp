@@ -15,6 +15,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarTU.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -110,10 +111,27 @@ void CDeckBindConcRebarDlg::DrawJong(CDavaro* pView)
 	CDataManage* pData = m_pStd->GetDataManage();
 	pView->SetScaleDim(kBindJongScale);
 	CDrawDBBaseRebarTU drawTU(pData);
+	CVelmoDrawJong jong(pData);
 	double dDown = 0.0;
 	for (long g = 0; g < BindGirders(Bridge()); ++g)
 	{
 		CDavaro work(pView);
+		CPlateGirderApp* pGir = Bridge()->GetGirder(g);
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pBxStt = finder.GetBxFirst(BX_STT_GIRDER);
+		CPlateBasicIndex* pBxEnd = finder.GetBxLast(BX_END_GIRDER);
+		if (pBxStt != nullptr && pBxEnd != nullptr)
+		{
+			// The girder drawn at its own elevation level, as the section
+			// preview shows it, and put back for the other views.
+			const int nLevel = pGir->GetEleLevel();
+			pGir->SetEleLevel(1);
+			jong.DrawPaveLine(&work, pBxStt, pBxEnd, 0);
+			jong.DrawGirderLineBx(&work, pBxStt, pBxEnd, 2, 0.0, 1.0, 1.0, FALSE);
+			jong.DrawInOutGateBx(&work, pBxStt, pBxEnd, FALSE, 0, 1.0, 1.0);
+			jong.DrawJiJumVStiffBx(&work, pBxStt, pBxEnd, 2, -1, FALSE);
+			pGir->SetEleLevel(nLevel);
+		}
 		drawTU.DrawBincConcRebarAtJong(&work, g, 1);
 		drawTU.DimBincConcRebarAtJong(&work, g, 1);
 		CString sTitle;
