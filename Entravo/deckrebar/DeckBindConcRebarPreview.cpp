@@ -4,14 +4,18 @@
 // edit, and the haunch bars at both ends of girder 0.
 #include "Entravo/deckrebar/DeckBindConcRebarDlg.h"
 
+#include "Entravo/deckrebar/DeckStepCommon.h"
+
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
+#include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarTU.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
@@ -194,6 +198,7 @@ void CDeckBindConcRebarDlg::DrawHunch(CDavaro* pView)
 	pView->SetScaleDim(kBindHunchScale);
 	CVelmoDrawPyung pyung(pData);
 	CDrawDBBaseRebarTU drawTU(pData);
+	CDrawDBBaseRebarPlan drawPlan(pData);
 	const double dB = GetWidthBindConc();
 	const double dHd = pTU->m_dLengthHunch;
 	for (int nEnd = 0; nEnd < 2; ++nEnd)
@@ -209,6 +214,16 @@ void CDeckBindConcRebarDlg::DrawHunch(CDavaro* pView)
 		drawTU.DrawHunchRebarTUAtPlan(&work, 0);
 		drawTU.DrawBeryukRebarAtPlan(&work, 0);
 		pTU->MakeRebarMarkPosPlanTU(0, work.GetScaleDim());
+		// A haunch bar not made (no haunch zone) only leaves out its mark.
+		const CString sName = bStt ? "헌치철근시점_G1" : "헌치철근종점_G1";
+		if (const CRebar* pRebar = pTU->GetRebarByName(sName))
+		{
+			const CDPointArray xyArr = pTU->GetArrMarkPosByNameTU(0, sName);
+			const CRimvoData* pDeck = CDeckStepCommon::GetDeckData(m_pStd);
+			const CString sDia = CDeckStepCommon::GetRebarName(pRebar->m_dDia, pDeck != nullptr ? pDeck->m_dFy : 0.0);
+			drawPlan.DrawRebarMarkLine(&work, xyArr);
+			drawPlan.DrawRebarMark(&work, xyArr, pRebar->m_sMark, sDia, 0, FALSE, work.Always(10.0), -1, FALSE);
+		}
 
 		// Cut at the girder point kBindHunchReach from the end, across the girder.
 		const CDPoint P = pGir->GetXyGirderDis(dStaFar);
