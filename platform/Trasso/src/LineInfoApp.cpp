@@ -1,6 +1,7 @@
 #include <Trasso/LineInfoApp.h>
 
 #include <algorithm>
+#include <cmath>
 
 CLineInfoApp::CLineInfoApp() = default;
 CLineInfoApp::~CLineInfoApp() = default;
@@ -165,5 +166,119 @@ BOOL CLineInfoApp::WriteLineFile(const CString& sPath, CString& sMsg)
 		sMsg.Format("선형 파일을 저장할 수 없습니다: %s\r\n%s", sPath.GetString(), e->GetErrorMessage().GetString());
 		return FALSE;
 	}
+	return TRUE;
+}
+
+namespace {
+
+// Unit direction of the leg a -> b, or (0, 0) for a leg without length.
+CDPoint TrassoLegDir(CDPoint a, CDPoint b)
+{
+	const double dx = b.x - a.x;
+	const double dy = b.y - a.y;
+	const double len = std::hypot(dx, dy);
+	if (len < 1.0e-9)
+		return CDPoint(0.0, 0.0);
+	return CDPoint(dx / len, dy / len);
+}
+
+// Right-hand normal of a forward direction (the side of positive distances).
+CDPoint TrassoRightNormal(CDPoint t)
+{
+	return CDPoint(t.y, -t.x);
+}
+
+}  // namespace
+
+std::unique_ptr<CLineInfo> CLineInfoApp::GetLineByOffset(long nLine, double dDis, const CString& sName,
+                                                         CString& sMsg) const
+{
+	const CLineInfo* pSrc = GetLine(nLine);
+	if (pSrc == nullptr)
+	{
+		sMsg.Format("선형 %ld 이(가) 없습니다.", nLine);
+		return nullptr;
+	}
+	// The polygon BP, IP1 .. IPn, EP and the direction of every leg.
+	const long nIp = pSrc->GetQtyIp();
+	std::vector<CDPoint> pts;
+	pts.push_back(pSrc->GetXyBp());
+	for (long i = 0; i < nIp; ++i)
+		pts.push_back(pSrc->GetXyIp(i));
+	pts.push_back(pSrc->GetXyEp());
+	std::vector<CDPoint> dirs;
+	for (size_t k = 0; k + 1 < pts.size(); ++k)
+	{
+		const CDPoint t = TrassoLegDir(pts[k], pts[k + 1]);
+		if (t.x == 0.0 && t.y == 0.0)
+		{
+			sMsg.Format("선형 %s: 같은 위치의 점이 있어 %.3f 떨어진 선형을 만들 수 없습니다.",
+			            pSrc->GetNameLineEach().GetString(), dDis);
+			return nullptr;
+		}
+		dirs.push_back(t);
+	}
+
+	auto pLine = std::make_unique<CLineInfo>();
+	pLine->CopyInputFrom(*pSrc);
+	pLine->SetNameLineEach(sName);
+	pLine->SetXyBp(pts.front() + TrassoRightNormal(dirs.front()) * dDis);
+	pLine->SetXyEp(pts.back() + TrassoRightNormal(dirs.back()) * dDis);
+	for (long i = 0; i < nIp; ++i)
+	{
+		const CDPoint tIn = dirs[i];
+		const CDPoint tOut = dirs[i + 1];
+		const CDPoint nIn = TrassoRightNormal(tIn);
+		const CDPoint nOut = TrassoRightNormal(tOut);
+		// The two offset tangents meet on the bisector of the corner.
+		const double dCos = nIn.x * nOut.x + nIn.y * nOut.y;
+		if (1.0 + dCos < 1.0e-9)
+		{
+			sMsg.Format("선형 %s: IP%ld 에서 선형이 되돌아가 %.3f 떨어진 선형을 만들 수 없습니다.",
+			            pSrc->GetNameLineEach().GetString(), i + 1, dDis);
+			return nullptr;
+		}
+		pLine->SetXyIp(i, pts[i + 1] + (nIn + nOut) * (dDis / (1.0 + dCos)));
+
+		const double dR = pSrc->GetRadiusIp(i);
+		if (dR <= 0.0)
+			continue;
+		// A left turn has its centre on the left: the right-hand side
+		// (positive distances) lies outside the curve.
+		const double dCross = tIn.x * tOut.y - tIn.y * tOut.x;
+		const double dR2 = dCross > 0.0 ? dR + dDis : dR - dDis;
+		if (dR2 <= 0.0)
+		{
+			sMsg.Format("선형 %s: IP%ld 의 반경 %.3f 보다 먼 %.3f 떨어진 선형은 만들 수 없습니다.",
+			            pSrc->GetNameLineEach().GetString(), i + 1, dR, dDis);
+			return nullptr;
+		}
+		pLine->SetRadiusIp(i, dR2);
+		// The shift of the arc from its tangents (about L^2 / 24R with
+		// L = A^2 / R) is kept: the copy's arc then lies on the circle
+		// concentric with the source arc, and only the transitions depart
+		// from the true parallel (which is no clothoid).
+		const double dScale = std::pow(dR2 / dR, 0.75);
+		pLine->SetA1Ip(i, pSrc->GetA1Ip(i) * dScale);
+		pLine->SetA2Ip(i, pSrc->GetA2Ip(i) * dScale);
+	}
+	if (!pLine->SetDataIp(sMsg))
+		return nullptr;
+	return pLine;
+}
+
+long CLineInfoApp::AddLineInfo(std::unique_ptr<CLineInfo> pLine)
+{
+	if (!pLine || GetLinesu() >= kMaxLines)
+		return -1;
+	m_lines.push_back(std::move(pLine));
+	return GetLinesu() - 1;
+}
+
+BOOL CLineInfoApp::DeleteLineInfo(long i)
+{
+	if (i < 1 || i >= GetLinesu())
+		return FALSE;
+	m_lines.erase(m_lines.begin() + (i - 1));
 	return TRUE;
 }

@@ -31,6 +31,24 @@ public:
 	// of the set together; nFlag 1 writes the coordinate texts.
 	void DrawCoordinateMulti(CDavaro* pDom, double dValue, long nFlag) const;
 
+	// A new line parallel to line nLine at the lateral distance dDis (mm,
+	// left negative), named sName and laid out; the source keeps its place.
+	// The IP polygon is moved by dDis, each radius grows or shrinks by dDis
+	// with the side the curve turns to, and transitions keep the arc's shift
+	// from its tangents, so a copy of straights and arcs is the exact
+	// parallel and a copy with transitions follows it within millimetres.  The profile, ground and
+	// superelevation are copied unchanged.  Null, with sMsg naming the
+	// fault, for a line outside the set or an offset the alignment cannot
+	// take (across the centre of a curve, a polygon that doubles back).
+	std::unique_ptr<CLineInfo> GetLineByOffset(long nLine, double dDis, const CString& sName, CString& sMsg) const;
+	// Appends a line to the set; its index, or -1 when the set is full (or
+	// the line is null), the line then being dropped.
+	long AddLineInfo(std::unique_ptr<CLineInfo> pLine);
+	// Removes line i (1 .. GetLinesu() - 1; the main line 0 stays); the lines
+	// after it move down one index.  FALSE for any other index.  The caller
+	// makes sure no girder still points at the line.
+	BOOL DeleteLineInfo(long i);
+
 	// Lays out every line; FALSE with the faults of the lines that failed.
 	BOOL SetDataIp(CString& sMsg) override;
 

@@ -1,0 +1,70 @@
+#pragma once
+// The confining-concrete step's project: the TU bridge of the bridge
+// fixture (3 spans, 4 girders at -4,500 … 4,500 on the straight road, the
+// confining concrete 1,600 wide) with its deck data handed to the input
+// manager, a view and a drawing, and the frame stand-in that shows steps.
+#include "Entravo/deckrebar/DeckBindConcRebarDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroView/DavaroView.h>
+#include <mfc/AfxMessage.h>
+
+#include <string>
+#include <vector>
+
+namespace deck_bind_conc
+{
+struct BindConcProject
+{
+	BindConcProject()
+	{
+		velmo_test::BuildBridge(data);
+		data.GetDeckData()->m_pDB = data.GetBridge();
+		data.GetDeckDataTU()->m_pDB = data.GetBridge();
+		std.m_pDeckData = data.GetDeckData();
+		std.m_pDeckDataTU = data.GetDeckDataTU();
+		dom.SetDrawArea(CDRect(0, 0, 800, 600));
+		view.resize(600, 500);
+		if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(30063))
+			p->SetView(&view, &dom);
+		AfxSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
+			asked.emplace_back((LPCTSTR)text);
+			return IDOK;
+		});
+	}
+	~BindConcProject() { AfxSetMessageBoxHandler(nullptr); }
+	CDeckBindConcRebarDlg* Open()
+	{
+		frame.Show(30063);
+		return dynamic_cast<CDeckBindConcRebarDlg*>(std.GetDlgOfMenuID(30063));
+	}
+	CDararIzidurApp* Bridge() { return data.GetBridge(); }
+	CRimvoDataTU* TU() { return data.GetDeckDataTU(); }
+	// The drawing the step's preview fills.
+	CDavaro* Drawing() { return view.GetDavaro() != nullptr ? view.GetDavaro() : &dom; }
+	// Types the text into the cell as a person would and ends the edit.
+	static void Type(CGridCtrl& grid, int nRow, int nCol, const CString& text)
+	{
+		grid.SetFocusCell(nRow, nCol);
+		grid.EditCell(nRow, nCol, text, true);
+		grid.EndEdit(TRUE);
+	}
+
+	bool app = EntravoApp() != nullptr;
+	CDataManage data;
+	CVelmoCalcStd calc{&data};
+	CGeneralBaseStd std{&data, &calc};
+	CDavaro dom;
+	CDavaroGLView view;
+	CStepFrameStub frame{&std};
+	std::vector<std::string> asked;
+};
+}  // namespace deck_bind_conc
