@@ -68,19 +68,6 @@ BOOL ReadCrossNumber(const CString& szText, double& d)
 	return TRUE;
 }
 
-// A diameter cell: its first character dropped and the rest read, so
-// "H16", "D16" and " 16" all give 16; FALSE when no size of at least 1
-// is left there.
-BOOL ReadCrossDia(const CString& szText, double& d)
-{
-	if (szText.GetLength() < 2)
-		return FALSE;
-	double v = 0.0;
-	if (!ReadCrossNumber(szText.Mid(1), v) || v <= 0.0)
-		return FALSE;
-	d = v;
-	return TRUE;
-}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDeckCrossStringerDlg, CGeneralBaseDlg)
@@ -338,7 +325,7 @@ void CDeckCrossStringerDlg::SetDataSaveBasic()
 		double v = 0.0;
 		// A cell without a size keeps the stored diameter; other cells that
 		// are no number were refused when typed and read as the record.
-		if (IsDiaColumn(c) ? ReadCrossDia(t, v) : ReadCrossNumber(t, v) && v >= 0.0)
+		if (IsDiaColumn(c) ? CDeckStepCommon::ReadDiaFromName(t, v) : ReadCrossNumber(t, v) && v >= 0.0)
 			*BasicField(*pDeck, c) = v;
 	}
 	pDeck->m_bInstallC3 = m_bApplyC3;

@@ -795,7 +795,7 @@ void CDeckMainRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
 	}
 	if (!pDeck->IsCycleValid(nSection))
 		return;
-	CPlateBasicIndex* pBx = pDeck->GetBxBySection(nSection, -1);
+	CPlateBasicIndex* pBx = CDeckStepCommon::GetSectionDrawBx(pDeck, m_pStd->GetBridge(), nSection);
 	// Without a Bx there is no section to draw the bars in.
 	if (pBx == nullptr)
 		return;

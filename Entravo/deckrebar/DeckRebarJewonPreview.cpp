@@ -154,7 +154,7 @@ void CDeckRebarJewonDlg::DrawPreviewMainRebar(CDavaro* pDom)
 	if (nSection < 0)
 		return;
 	const long nCycle = GetCycleFromDescription(szDesc);
-	CPlateBasicIndex* pBx = Deck()->GetBxBySection(nSection, -1);
+	CPlateBasicIndex* pBx = CDeckStepCommon::GetSectionDrawBx(Deck(), Bridge(), nSection);
 	if (pBx == nullptr)
 		return;
 	CDataManage* pData = m_pStd->GetDataManage();

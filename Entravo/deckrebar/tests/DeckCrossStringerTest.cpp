@@ -243,6 +243,9 @@ TEST(DeckCrossStringerStep, BasicCellsReachTheDeckAndBadInputIsRefused)
 	s->SetDataInit();
 	p.Choose(2, 2, "H");
 	EXPECT_EQ(d->m_dDiaCrossBeamRebar[1], 19.0);
+	// A size typed without its letter is the size, as every deck step reads it.
+	p.Choose(2, 2, "22");
+	EXPECT_EQ(d->m_dDiaCrossBeamRebar[1], 22.0);
 	struct Case
 	{
 		int nCol;
