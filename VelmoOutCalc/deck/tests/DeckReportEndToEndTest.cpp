@@ -23,10 +23,12 @@
 #include <VelmoCalc/analysis/FemCantileverCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoCalc/deckdesign/CalcFloor.h>
+#include <VelmoCalc/deckdesign/DeckMapSource.h>
 #include <VelmoCalc/deckdesign/DeckRecord.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/SlabApp.h>
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
@@ -247,6 +249,66 @@ TEST_F(DeckReportRun, PrestressedDeckOnItsSolvedFrameModel)
 	                                          "3.7 극한하중에 대한 단면검토", "3.8 정착구 설계",
 	                                          "3.9 내부 지점부 주장률 검토", "3.11 거더 단부 바닥판의 보강"}));
 	EXPECT_TRUE(boxes.empty());
+}
+
+// The cantilevers' verdict on the empirical design, chosen by the test.
+class CEmpiricalVerdict : public CDeckMapSource
+{
+public:
+	int ExperienceDesign(const CCalcGeneral&, int bLeft) const override { return bLeft ? m_bLeft : m_bRight; }
+	int m_bLeft = 1, m_bRight = 1;
+};
+
+// The table of contents lists the deck chapter's sections as the chapter
+// numbers them: the empirical design check in place of the centre span when
+// both cantilevers allow it, else after it, the later sections moved on.
+TEST_F(DeckReportRun, ContentsListTheEmpiricalCheckWhereTheChapterWritesIt)
+{
+	dm.GetBridge()->m_nDeckReport = 0;
+	CEmpiricalVerdict verdict;
+	report->GetDesignFloor()->SetDeckMaps(&verdict);
+	struct Case
+	{
+		long nMethod;
+		int bRight;
+		std::vector<std::string> entries;
+	};
+	const Case cases[] = {
+	    {0, 1,
+	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부", "3.4 바닥판 슬래브 응력검토",
+	      "3.5 내부지점부 바닥판 주장율 검토", "3.6 바닥판 배력 철근량산정"}},
+	    {1, 1,
+	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 경험적 설계검토", "3.4 바닥판 슬래브 응력검토",
+	      "3.5 내부지점부 바닥판 주장율 검토", "3.6 바닥판 배력 철근량산정"}},
+	    {1, 0,
+	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부", "3.4 경험적 설계검토",
+	      "3.5 바닥판 슬래브 응력검토", "3.6 내부지점부 바닥판 주장율 검토", "3.7 바닥판 배력 철근량산정"}},
+	};
+	int n = 0;
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(n);
+		dm.GetOwnGlobalOption()->SetSlabCentDesignMethod(k.nMethod);
+		verdict.m_bRight = k.bRight;
+		const fs::path path = scratch.Path() / ("contents-" + std::to_string(n++) + ".xlsx");
+		ASSERT_NO_FATAL_FAILURE(check::RunReportPartOne(*report, path));
+		CXLBook book;
+		book.LoadXlsx(path.string());
+		const int nSheet = book.FindSheet("목 차");
+		ASSERT_GE(nSheet, 0);
+		int nLastRow = 0, nLastCol = 0;
+		book.GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
+		std::vector<std::string> entries;
+		for (int r = 0; r <= nLastRow; ++r)
+			for (int c = 0; c <= nLastCol; ++c)
+			{
+				const std::string t = book.GetDisplayText(nSheet, r, c);
+				if (t.size() > 2 && t.rfind("3.", 0) == 0 && t[2] >= '0' && t[2] <= '9')
+					entries.push_back(t);
+			}
+		EXPECT_EQ(entries, k.entries);
+	}
+	dm.GetOwnGlobalOption()->SetSlabCentDesignMethod(0);
 }
 
 }  // namespace deck_report_e2e
