@@ -349,6 +349,10 @@ protected:
 	// per point, the points (mm) from the left end and one angle value (rad)
 	// per segment.  Empty while the drawer gives no profile.
 	virtual void GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const;
+	// The slab section at girder 0's widest upper flange with its barriers,
+	// the tendon and its dimensions, drawn into dom; the tendon's lists as
+	// the drawer hands them.  FALSE (nothing drawn) without a bridge or Bx.
+	BOOL DrawLossSection(CDavaro& dom, CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const;
 	// The header cells and the three section blocks of the loss sheet.
 	void WriteFemLossTables(const CStringArray& labels, const CDPointArray& points, const CDoubleArray& angles);
 	// The model with the loads of one case, framed, added to pOut; with

@@ -13,6 +13,9 @@
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include <DavaroRender/DavaroRenderer.h>
+#include <Davaro/Davaro.h>
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DoubleArray.h>
 #include <Kelvo/FEMLoadSAP2000Output.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/SolverDriver.h>
@@ -31,12 +34,16 @@
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/SlabApp.h>
 #include <VelmoCalc/tests/CalcFixture.h>
+#include <VelmoDBDraw/section/DrawDanmyun.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
+#include <VelmoData/girder/PlateGirderApp.h>
 #include <mfc/AfxMessage.h>
 #include <testsupport/ScratchDir.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -249,6 +256,36 @@ TEST_F(DeckReportRun, PrestressedDeckOnItsSolvedFrameModel)
 	                                          "3.7 극한하중에 대한 단면검토", "3.8 정착구 설계",
 	                                          "3.9 내부 지점부 주장률 검토", "3.11 거더 단부 바닥판의 보강"}));
 	EXPECT_TRUE(boxes.empty());
+
+	// The loss sheet lists the tendon the section drawer drew: its pieces
+	// from the right end down to the left cantilever's root.
+	CPlateBasicIndex* pBx = dm.GetBridge()->GetGirder(0)->GetCrossBxAtMaxFlangeWidth();
+	ASSERT_NE(pBx, nullptr);
+	CVelmoDrawDanmyun draw(&dm);
+	CDavaro dom;
+	CStringArray labels;
+	CDPointArray points;
+	CDoubleArray angles;
+	draw.DrawTensionBar_ExcelOut(&dom, pBx, labels, points, angles, 1);
+	const INT_PTR n = points.GetSize();
+	ASSERT_GE(n, 3);
+	double dTotal = 0.0, dAngles = 0.0;
+	for (INT_PTR i = 1; i < n; ++i)
+		dTotal += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+	for (INT_PTR i = 0; i < angles.GetSize(); ++i)
+		dAngles += angles[i];
+	CXLBook book;
+	book.LoadXlsx((scratch.Path() / "book.xlsx").string());
+	book.Recalculate();
+	const int nSheet = book.FindSheet("3.5 프리스트레스의 손실(1)");
+	ASSERT_GE(nSheet, 0);
+	auto num = [&](int r, int c) { return std::atof(book.GetDisplayText(nSheet, r - 1, c - 1).c_str()); };
+	const double dFromRoot = num(34, 7);  // G34
+	EXPECT_GT(dFromRoot, 0.5 * dTotal);
+	EXPECT_LE(dFromRoot, dTotal + 1e-3);
+	EXPECT_GT(num(32, 7), 0.0);  // G32: the bends met from the root on
+	EXPECT_LE(num(32, 7), dAngles + 1e-5);
+	EXPECT_EQ(book.GetDisplayText(nSheet, 36, 3), std::string(labels[n - 1] + labels[n - 2]));  // D37
 }
 
 // The cantilevers' verdict on the empirical design, chosen by the test.
