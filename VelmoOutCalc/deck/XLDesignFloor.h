@@ -357,7 +357,16 @@ protected:
 	void WriteFemLossTables(const CStringArray& labels, const CDPointArray& points, const CDoubleArray& angles);
 	// The model with the loads of one case, framed, added to pOut; with
 	// bSupports the supports under the slab and its spans dimensioned.
-	void DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bSupports) const;
+	void DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bLoadDims, BOOL bSupports) const;
+	// The barriers of the section at girder 0's widest flange, outlined
+	// above the slab in the model's frame (x from the slab's left edge).
+	void DrawGuardFences(CDavaro* pDom) const;
+	// Of a barrier's nine outline points those not below its ninth (the foot
+	// on the slab), moved by dOffset in x and lifted to the foot, closed.
+	static void GetGuardFenceOutline(const CDPointArray& nine, double dOffset, CDPointArray& outline);
+	// A chain of dimensions above the model between the places the case's
+	// loads stand, from 0 to the model's last joint.
+	void DrawLoadPositions(CDavaro* pDom, const CFEMManage* pModel, int nCase) const;
 	void DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pModel) const;
 	// The slab elements lead the model: both their joints lie at z = 0.
 	static long CountSlabElements(const CFEMManage* pModel);

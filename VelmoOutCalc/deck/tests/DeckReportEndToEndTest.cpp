@@ -14,6 +14,7 @@
 
 #include <DavaroRender/DavaroRenderer.h>
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <DavaroGeo/DPointArray.h>
 #include <DavaroGeo/DoubleArray.h>
 #include <Kelvo/FEMLoadSAP2000Output.h>
@@ -42,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -346,6 +348,69 @@ TEST_F(DeckReportRun, ContentsListTheEmpiricalCheckWhereTheChapterWritesIt)
 		EXPECT_EQ(entries, k.entries);
 	}
 	dm.GetOwnGlobalOption()->SetSlabCentDesignMethod(0);
+}
+
+// The load sheet's figure parts in reach.
+class FigureWriter : public CXLDesignFloor
+{
+public:
+	using CXLDesignFloor::CXLDesignFloor;
+	using CXLDesignFloor::DrawLoadCaseFigure;
+	using CXLDesignFloor::GetGuardFenceOutline;
+};
+
+// A barrier's outline keeps the points not below its foot (the ninth
+// point), in order, moved into the model's frame and closed.
+TEST(DeckLoadFigure, GuardFenceOutlineKeepsWhatStandsOnTheSlab)
+{
+	CDPointArray nine, out;
+	const double y[9] = {-50.0, 0.0, 800.0, 850.0, 850.0, 300.0, 0.0, -50.0, 0.0};
+	for (int i = 0; i < 9; ++i)
+		nine.Add(CDPoint(-5700.0 + 50.0 * i, y[i]));
+	FigureWriter::GetGuardFenceOutline(nine, 5700.0, out);
+	ASSERT_EQ(out.GetSize(), 8);  // seven kept and the first again
+	EXPECT_DOUBLE_EQ(out[0].x, 50.0);
+	EXPECT_DOUBLE_EQ(out[0].y, 0.0);
+	EXPECT_DOUBLE_EQ(out[2].y, 850.0);
+	EXPECT_DOUBLE_EQ(out[6].x, 400.0);
+	EXPECT_DOUBLE_EQ(out[7].x, out[0].x);
+	CDPointArray few;
+	FigureWriter::GetGuardFenceOutline(few, 0.0, out);
+	EXPECT_EQ(out.GetSize(), 0);
+}
+
+// On the solved deck model a load figure shows the barriers and, asked for
+// them, the dimensions between the places its loads stand.
+TEST_F(DeckReportRun, LoadFiguresShowTheBarriersAndTheLoadPositions)
+{
+	dm.GetBridge()->m_nDeckReport = 1;
+	ASSERT_NO_FATAL_FAILURE(SolveDeckModel());
+	CFEMManage* pFEM = calc->GetCantileverFemData(0);
+	FigureWriter writer(report.get(), report->GetVelmoOutCalcXL());
+	int nCase = -1;
+	for (INT_PTR c = 0; c < pFEM->m_szLCName.GetSize() && nCase < 0; ++c)
+		if (pFEM->m_szLCName[c].Find("DB") >= 0)
+			nCase = (int)c;
+	ASSERT_GE(nCase, 0);
+	CDavaro plain, withDims;
+	writer.DrawLoadCaseFigure(&plain, pFEM, nCase, FALSE, FALSE);
+	writer.DrawLoadCaseFigure(&withDims, pFEM, nCase, TRUE, FALSE);
+	EXPECT_GT(withDims.GetEttList().size(), plain.GetEttList().size());
+	// The left barrier of the fixture stands on the slab's left edge (the
+	// model's x = 0, drawn in mm): its outline rises from the slab top there.
+	long nBarrier = 0;
+	double dTop = 0.0;
+	for (const auto& p : plain.GetEttList())
+		if (const CObLine* pLine = dynamic_cast<const CObLine*>(p.get()))
+			if (std::max(pLine->m_SttPoint.x, pLine->m_EndPoint.x) < 600.0 &&
+			    std::min(pLine->m_SttPoint.x, pLine->m_EndPoint.x) >= -1.0 &&
+			    std::min(pLine->m_SttPoint.y, pLine->m_EndPoint.y) >= -1e-6)
+			{
+				++nBarrier;
+				dTop = std::max(dTop, std::max(pLine->m_SttPoint.y, pLine->m_EndPoint.y));
+			}
+	EXPECT_GE(nBarrier, 4);
+	EXPECT_GT(dTop, 500.0);
 }
 
 }  // namespace deck_report_e2e
