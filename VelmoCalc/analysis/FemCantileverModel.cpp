@@ -276,6 +276,13 @@ void CFemCantileverCalc::MakeJointData(CFEMManage* pFEM, CPlateBasicIndex* pBx)
 		// The depth query answers 0 on the slab edge itself: take it just inside.
 		if (t <= 0.0 && (i == 0 || i + 1 == merged.size()))
 			t = pBridge->GetThickSlabAndPaveByDis(pBx, s.x + (i == 0 ? 1.0 : -1.0)) - tp;
+		// Where the slab-edge line stops short of the slab's width (the two
+		// are entered apart) the outline holds no slab at the edge joint: it
+		// takes the edge depth the bridge keeps for that side, never a depth
+		// of the pavement alone, which would leave the edge member without
+		// stiffness.
+		if (t <= 0.0 && (i == 0 || i + 1 == merged.size()))
+			t = pBridge->m_dSlab[i == 0 ? 0 : 2];
 		pFEM->GetJoint((WORD)j)->m_dSlabThick = t / kMm;
 	}
 	CFEMGroup* pSupport = pFEM->AddBoundaryGroup(kSupportGroup);

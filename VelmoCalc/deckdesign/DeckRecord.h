@@ -93,7 +93,15 @@ inline double& ISupSize(CCalcData* p, int i) { return p->m_dGeneral5[i]; }  // t
 // bursting bars (T2), 1 vertical bursting bars (T2), 2 end tension bars
 // (T1): count, size index and (groups 0 and 2) size text; the anchor plate
 // width and height and the bar spacing (mm).
-inline int& AnchorCount(CCalcData* p, int nGroup) { return p->m_nThreeB[nGroup]; }
+// The counts have slots of their own in the tendon record (the bursting and
+// end tension bars the anchorage sheet lists: 2 and 4 in a new project);
+// they never share one with the frame model's made and result flags.
+inline int& AnchorCount(CCalcData* p, int nGroup)
+{
+	if (nGroup == 1)
+		return p->m_Tendon.m_nThree[0];
+	return p->m_Tendon.m_nTwo[nGroup == 2 ? 1 : 0];
+}
 inline int& AnchorIndex(CCalcData* p, int nGroup) { return p->m_nAfterListB[1 + nGroup]; }
 inline CString& AnchorText(CCalcData* p, int nGroup) { return p->m_Tendon.m_sV7[nGroup == 2 ? 1 : 0]; }
 inline double& AnchorPlateWidth(CCalcData* p) { return p->m_Tendon.m_dV7[0]; }

@@ -7,6 +7,7 @@
 
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/HLLLane.h"
+#include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
 
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace velmo_test;
 
@@ -324,6 +326,46 @@ TEST(FemCantilever, SolvedThroughTheMidasPath)
 			bBoth = b != 0.0 && a != 0.0;
 	}
 	EXPECT_TRUE(bBoth);
+}
+
+// Six girders over five spans whose right slab-edge line lies 1.2 m outside
+// the outer girder while the slab's width reaches 1.3 m: the right edge
+// joint finds no slab under it and takes the bridge's edge depth, so every
+// slab member keeps its stiffness and the model solves.
+TEST(FemCantilever, SlabEdgeLineShortOfTheWidthKeepsTheEdgeDepth)
+{
+	CDataManage dm;
+	std::vector<double> sta;
+	const double dStt = kFixtureSupportSta[0], dLen = kFixtureSupportSta[kFixtureSpans] - dStt;
+	for (long j = 0; j <= 5; ++j)
+	{
+		sta.push_back(dStt + dLen / 5 * j);
+		if (j < 5)
+			sta.push_back(dStt + dLen / 5 * (j + 0.5));
+	}
+	MakeVariantBridge(dm, 6, 5, sta);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->GetSlabLeft()->m_dGirderCenter = pBridge->GetGirder(0)->m_dGirderCenter - 1200.0;
+	pBridge->GetSlabRight()->m_dGirderCenter = pBridge->GetGirder(5)->m_dGirderCenter + 1200.0;
+	ASSERT_EQ(pBridge->m_dWidthSlabRight, 1300.0);
+	pBridge->m_dSlab[0] = 200.0;
+	pBridge->m_dSlab[2] = 210.0;
+	CVelmoCalcStd calc(&dm);
+	CFemCantileverCalc deck(&dm, &calc);
+	ASSERT_TRUE(deck.MakeCantileverModeling(0)) << deck.GetLastError().GetString();
+	CFEMManage* pFEM = calc.GetCantileverFemData(0);
+	long nLastSlab = -1;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		if (pFEM->GetJoint((WORD)j)->m_nKind == 0)
+		{
+			EXPECT_GT(pFEM->GetJoint((WORD)j)->m_dSlabThick, 0.0) << j;
+			nLastSlab = j;
+		}
+	ASSERT_GE(nLastSlab, 0);
+	EXPECT_DOUBLE_EQ(pFEM->GetJoint((WORD)nLastSlab)->m_dSlabThick, 0.21);
+	ScratchDir dir("velmo-deck-six");
+	CString szOut = dir.File("deck01.ANL").c_str(), szError;
+	EXPECT_TRUE(CSolverDriver::RunModel(*pFEM, szOut, szError)) << szError.GetString();
 }
 
 namespace

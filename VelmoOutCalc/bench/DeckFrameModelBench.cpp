@@ -1,8 +1,8 @@
 // Chapter 3 of the report for a deck designed on its frame model: the deck
 // model of the shared turnover-girder fixture (4 girders, 3 spans) built
 // and solved once, then the nine frame-model sheets written into the
-// template book and computed.  (The builder's 6-girder, 5-span variant
-// gives the deck model a section without stiffness: its solve fails.)
+// template book and computed.  (The 6-girder, 5-span variant is timed in
+// DeckChapterBench.)
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"

@@ -13,9 +13,11 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/CentSeparation.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/girder/PlateGirderApp.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -24,7 +26,8 @@ using sheet_text::Fmt;
 using sheet_text::Cell;
 }  // namespace
 
-void CXLDesignFloor::DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bSupports) const
+void CXLDesignFloor::DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bLoadDims,
+                                        BOOL bSupports) const
 {
 	// The model is in m and the diagram draws it in mm: the dimension scale
 	// 0.1 of a drawing in m is 100 here.
@@ -38,6 +41,9 @@ void CXLDesignFloor::DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int n
 	diagram.DrawFrameModel(1, 0, 1);
 	diagram.DrawLoadCase(nCase, 0, 1, 0.02, 0, 1, 0);
 	dom << diagram;
+	DrawGuardFences(&dom);
+	if (bLoadDims)
+		DrawLoadPositions(&dom, pModel, nCase);
 	if (bSupports)
 		DrawSupportsAndSpans(&dom, pModel);
 	// The figure framed with a margin around its extent.
@@ -46,6 +52,110 @@ void CXLDesignFloor::DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int n
 	const double h = dom.GetTextHeight(1);
 	dom.Rectangle(rc.left - 8 * h, rc.top - 3 * h, rc.right + 8 * h, rc.bottom + 7 * h);
 	*pOut << dom;
+}
+
+void CXLDesignFloor::GetGuardFenceOutline(const CDPointArray& nine, double dOffset, CDPointArray& outline)
+{
+	// The barrier stands on the slab at its ninth point; what lies below it
+	// is the part cast into the slab and not drawn.
+	outline.RemoveAll();
+	if (nine.GetSize() < 9)
+		return;
+	const double y9 = nine[8].y;
+	for (int i = 0; i < 9; ++i)
+		if (nine[i].y >= y9)
+			outline.Add(CDPoint(nine[i].x + dOffset, nine[i].y - y9));
+	if (outline.GetSize() > 0)
+		outline.Add(outline[0]);
+}
+
+void CXLDesignFloor::DrawGuardFences(CDavaro* pDom) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pGir = pBridge && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
+	CPlateBasicIndex* pBx = pGir ? pGir->GetCrossBxAtMaxFlangeWidth() : nullptr;
+	if (pBx == nullptr)
+		return;
+	// The model's x runs from the slab's left edge.
+	const double dOffset = std::fabs(pGir->m_dGirderCenter - pBridge->GetWidthSlabLeft());
+	for (long n = 0; n < pBridge->GetQtyHDanNode(); ++n)
+	{
+		if (!pBridge->IsTypeGuardFenceDom(n))
+			continue;
+		CDPoint pts[9];
+		pBridge->GetXyGuardFenceDom(pBx, n, pts, 1);
+		CDPointArray nine, outline;
+		for (const CDPoint& p : pts)
+			nine.Add(p);
+		GetGuardFenceOutline(nine, dOffset, outline);
+		for (INT_PTR i = 1; i < outline.GetSize(); ++i)
+			pDom->LineTo(outline[i - 1], outline[i]);
+	}
+}
+
+void CXLDesignFloor::DrawLoadPositions(CDavaro* pDom, const CFEMManage* pModel, int nCase) const
+{
+	if (nCase < 0)
+		return;
+	std::vector<double> xs;
+	double xMax = 0.0;
+	for (long e = 0; e < pModel->GetElementSize(); ++e)
+	{
+		CElement* pE = pModel->GetElement((WORD)e);
+		const CJoint* a = pModel->GetJoint(pE->m_nJStt);
+		const CJoint* b = pModel->GetJoint(pE->m_nJEnd);
+		if (a == nullptr || b == nullptr)
+			continue;
+		const CLoadForce* pLoad = pE->GetLoadForce(nCase);
+		if (pLoad == nullptr)
+			continue;
+		for (int i = 0; i < pLoad->GetPointForceSize(); ++i)
+			if (pLoad->GetPointForce(i)->m_bApply)
+			{
+				xs.push_back(a->m_vPoint.x);
+				xs.push_back(b->m_vPoint.x);
+			}
+		const double dx = b->m_vPoint.x - a->m_vPoint.x, dz = b->m_vPoint.z - a->m_vPoint.z;
+		const double L = std::sqrt(dx * dx + dz * dz);
+		const double ux = L > 0.0 ? dx / L : 0.0;
+		for (int i = 0; i < pLoad->GetTrapForceSize(); ++i)
+		{
+			const CLoadForceTrap* t = pLoad->GetTrapForce(i);
+			if (!t->m_bApply)
+				continue;
+			auto at = [&](double d) { return t->m_nRelative ? a->m_vPoint.x + ux * L * d : a->m_vPoint.x + d; };
+			if (!t->m_vForceStt.IsZero())
+				xs.push_back(at(t->m_dDistStt));
+			if (!t->m_vForceEnd.IsZero())
+				xs.push_back(at(t->m_dDistEnd));
+		}
+	}
+	for (long j = 0; j < pModel->GetJointSize(); ++j)
+	{
+		CJoint* p = pModel->GetJoint((WORD)j);
+		xMax = std::max(xMax, p->m_vPoint.x);
+		const CLoadForceJoint* f = p->GetLoadForce(nCase);
+		if (f != nullptr && !f->IsEmpty())
+			xs.push_back(p->m_vPoint.x);
+	}
+	xs.push_back(0.0);
+	xs.push_back(xMax);
+	std::sort(xs.begin(), xs.end());
+	std::vector<double> kept;
+	for (double x : xs)
+		if (kept.empty() || x - kept.back() >= 1e-10)
+			kept.push_back(x);
+	if (kept.size() < 2)
+		return;
+	// The chain stands above the model; the model is drawn in mm.
+	pDom->SetTextHeight(3.0);
+	pDom->SetDirection("TOP");
+	pDom->DimMoveTo(kept.front() * 1000.0, 0.0, 0, "", 0, 1);
+	for (size_t i = 1; i < kept.size(); ++i)
+	{
+		const double d = (kept[i] - kept[i - 1]) * 1000.0;
+		pDom->DimLineTo(d, 0, CProgramSettingMng::Comma(d), 1);
+	}
 }
 
 long CXLDesignFloor::CountSlabElements(const CFEMManage* pModel)
@@ -169,7 +279,9 @@ void CXLDesignFloor::WriteFemLoadCalc()
 	};
 	auto figure = [&](int nCase, long nRow, BOOL bSupports = FALSE) {
 		CDavaro dom;
-		DrawLoadCaseFigure(&dom, pModel, nCase, bSupports);
+		// The model's own figure shows its supports and spans, the load
+		// figures where their loads stand.
+		DrawLoadCaseFigure(&dom, pModel, nCase, !bSupports, bSupports);
 		m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &nRow, 2, 19, TRUE, TRUE, FALSE);
 	};
 	auto put = [&](const char* szCol, long nRow, double d) { m_pXL->SetXL(Cell(szCol, nRow), Fmt("%.3f", d), 0); };

@@ -5,9 +5,15 @@
 // of the angle values, the tendon length and the table of the pieces.
 
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/SheetCellText.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <Tabwerk/XLControl.h>
+#include <VelmoDBDraw/section/DrawDanmyun.h>
+#include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
@@ -161,6 +167,13 @@ void CXLDesignFloor::WriteFemPrestressLoss()
 	CStringArray labels;
 	CDPointArray points;
 	CDoubleArray angles;
+	// The slab section with its tendon heads the sheet.
+	CDavaro dom;
+	if (DrawLossSection(dom, labels, points, angles) && m_pXLCell != nullptr)
+	{
+		long nRow = 3;
+		m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &nRow, 2, 21, 1, 1, 0);
+	}
 	GetTendonProfile(labels, points, angles);
 	// Without the tendon's drawn profile there is no piece to list.
 	if (points.GetSize() < 2)
@@ -170,7 +183,42 @@ void CXLDesignFloor::WriteFemPrestressLoss()
 
 void CXLDesignFloor::GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const
 {
-	labels.RemoveAll();
-	points.RemoveAll();
-	angles.RemoveAll();
+	CDavaro dom;
+	if (!DrawLossSection(dom, labels, points, angles))
+	{
+		labels.RemoveAll();
+		points.RemoveAll();
+		angles.RemoveAll();
+	}
+}
+
+BOOL CXLDesignFloor::DrawLossSection(CDavaro& dom, CStringArray& labels, CDPointArray& points,
+                                     CDoubleArray& angles) const
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pDM == nullptr || pBridge == nullptr)
+		return FALSE;
+	// The section where girder 0's upper flange is widest.
+	CPlateGirderApp* pGir = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : pBridge->GetGirder(-1);
+	CPlateBasicIndex* pBx = pGir ? pGir->GetCrossBxAtMaxFlangeWidth() : nullptr;
+	if (pBx == nullptr)
+		return FALSE;
+	if (CDelvoOptionStd* pOpt = pDM->GetOptionStd())
+		pOpt->SetEnvType(&dom, 22, 0, -1);
+	dom.ClearEtt(1, 0);
+	CVelmoDrawDanmyun draw(pDM);
+	draw.DrawGuardWall(&dom, pBx);
+	draw.DrawDanmyunOnBx(&dom, pBx, 0, 1, 3, 1);
+	// The tendon as drawn hands over its points, labels and inclinations.
+	draw.DrawTensionBar_ExcelOut(&dom, pBx, labels, points, angles, 1);
+	// Dimension texts in proportion to the section's size.
+	dom.SetCalcExtRect(nullptr, nullptr);
+	const CDRect rect = dom.GetExtRect();
+	dom.SetScaleDim(std::sqrt(rect.Width() * rect.Width() + rect.Height() * rect.Height()) * 0.0001 * 75.0);
+	draw.DimTensionBarOnLineInfo(&dom, pBx, 1);
+	draw.DimTensionBar(&dom, pBx, 1);
+	draw.DimTypicalSectionBottom(&dom, pBx, 0, 0);
+	draw.DimTextSlopeArrow(&dom, pBx, nullptr, nullptr, 0);
+	return TRUE;
 }

@@ -349,11 +349,24 @@ protected:
 	// per point, the points (mm) from the left end and one angle value (rad)
 	// per segment.  Empty while the drawer gives no profile.
 	virtual void GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const;
+	// The slab section at girder 0's widest upper flange with its barriers,
+	// the tendon and its dimensions, drawn into dom; the tendon's lists as
+	// the drawer hands them.  FALSE (nothing drawn) without a bridge or Bx.
+	BOOL DrawLossSection(CDavaro& dom, CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const;
 	// The header cells and the three section blocks of the loss sheet.
 	void WriteFemLossTables(const CStringArray& labels, const CDPointArray& points, const CDoubleArray& angles);
 	// The model with the loads of one case, framed, added to pOut; with
 	// bSupports the supports under the slab and its spans dimensioned.
-	void DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bSupports) const;
+	void DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bLoadDims, BOOL bSupports) const;
+	// The barriers of the section at girder 0's widest flange, outlined
+	// above the slab in the model's frame (x from the slab's left edge).
+	void DrawGuardFences(CDavaro* pDom) const;
+	// Of a barrier's nine outline points those not below its ninth (the foot
+	// on the slab), moved by dOffset in x and lifted to the foot, closed.
+	static void GetGuardFenceOutline(const CDPointArray& nine, double dOffset, CDPointArray& outline);
+	// A chain of dimensions above the model between the places the case's
+	// loads stand, from 0 to the model's last joint.
+	void DrawLoadPositions(CDavaro* pDom, const CFEMManage* pModel, int nCase) const;
 	void DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pModel) const;
 	// The slab elements lead the model: both their joints lie at z = 0.
 	static long CountSlabElements(const CFEMManage* pModel);

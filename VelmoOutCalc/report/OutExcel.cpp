@@ -459,6 +459,16 @@ const char* const kContentsTail[] = {
     "9. 사용성검토", "9.1 피 로 검 토", "9.2 처 짐 검 토", "10. 솟음(CAMBER)", "11. 신축이음 검토"};
 } // namespace outexcel_detail
 
+long CVelmoOutExcel::GetEmpiricalSectionNo() const
+{
+	const long nMethod = GetOption() != nullptr ? GetOption()->GetSlabCentDesignMethod() : 0;
+	if (nMethod != 1 || m_pOutCalcStd == nullptr || m_pOutCalcStd->GetDesignFloor() == nullptr)
+		return 0;
+	const CCalcGeneral general(m_pOutCalcStd->GetDataManage());
+	const CDeckMapSource& maps = m_pOutCalcStd->GetDesignFloor()->GetDeckMaps();
+	return maps.ExperienceDesign(general, 1) != 0 && maps.ExperienceDesign(general, 0) != 0 ? 3 : 4;
+}
+
 void CVelmoOutExcel::WriteContents(CXLControl* pXL)
 {
 	using outexcel_detail::WriteContentsEntry;
@@ -466,24 +476,40 @@ void CVelmoOutExcel::WriteContents(CXLControl* pXL)
 	long nRow = 1;
 	pCell->SetXLText(pXL, "목 차", &nRow, "A", "Z", 1, 0, 11, 1, 6, "", 3);
 	for (const char* s : {"1. 설 계 조 건", "2. 단 면 가 정", "3. 바 닥 판 설계", "3.1 좌측 캔틸레버부",
-	                      "3.2 우측 캔틸레버부", "3.3 중앙지간부"})
+	                      "3.2 우측 캔틸레버부"})
 		WriteContentsEntry(pCell, pXL, &nRow, s);
+	// The empirical design check is listed where the chapter writes it: in
+	// place of the centre span, or after it, moving the later sections on by
+	// one.
+	const long nEmpirical = GetEmpiricalSectionNo();
+	long nShift = 0;
+	CString s;
+	if (nEmpirical != 3)
+		WriteContentsEntry(pCell, pXL, &nRow, "3.3 중앙지간부");
+	if (nEmpirical != 0)
+	{
+		s.Format("3.%d 경험적 설계검토", (int)nEmpirical);
+		WriteContentsEntry(pCell, pXL, &nRow, s);
+		nShift = nEmpirical - 3;
+	}
 	const BOOL bPrestress = IsDeckPrestressed();
 	const long nSpans = GetSpanCount();
-	CString s;
 	if (IsPlateGirder())
 	{
 		if (nSpans >= 2)
-			WriteContentsEntry(pCell, pXL, &nRow, "3.4 내부지점부 바닥판 주장율 검토");
+		{
+			s.Format("3.%d 내부지점부 바닥판 주장율 검토", (int)(4 + nShift));
+			WriteContentsEntry(pCell, pXL, &nRow, s);
+		}
 	}
 	else
 	{
-		long a = 4;
+		long a = 4 + nShift;
 		if (bPrestress)
 		{
-			s.Format("3.%d 프리스트레스의 손실", 4);
+			s.Format("3.%d 프리스트레스의 손실", (int)a);
 			WriteContentsEntry(pCell, pXL, &nRow, s);
-			a = 5;
+			a += 1;
 		}
 		s.Format("3.%d 바닥판 슬래브 응력검토", (int)a);
 		WriteContentsEntry(pCell, pXL, &nRow, s);
@@ -647,15 +673,11 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 	{
 		// The empirical design replaces the centre span when both cantilevers
 		// allow it and is then 3.3; otherwise it follows the centre span.
-		const CCalcGeneral general(m_pOutCalcStd->GetDataManage());
-		const CDeckMapSource& maps = pFloor->GetDeckMaps();
-		const BOOL bBoth = maps.ExperienceDesign(general, 1) != 0 && maps.ExperienceDesign(general, 0) != 0;
-		long a = 3;
-		if (!bBoth)
+		const long a = GetEmpiricalSectionNo();
+		if (a == 4)
 		{
 			if (IsAbort()) return 0;
 			centerSpan();
-			a = 4;
 		}
 		if (IsAbort()) return 0;
 		s.Format("3.%d 경험적 설계검토", (int)a);

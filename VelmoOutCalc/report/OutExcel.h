@@ -96,6 +96,10 @@ protected:
 	void LockDialog(BOOL bLock);
 	void EndDialogRun(BOOL bClearTexts);
 	void ActivateOrAdd(CXLControl* pXL, const CString& strSheet, CStringArray& arrUsed);
+	// The section number of the empirical design check of the deck: 3 when
+	// both cantilevers allow it (it replaces the centre span), 4 when it
+	// follows the centre span, 0 when the centre slab is designed by strength.
+	long GetEmpiricalSectionNo() const;
 
 	int m_nOutputMode = 0;
 	CDWordArray m_arrSelect;
