@@ -21,7 +21,9 @@
 namespace deck_rebar_info_dlg
 {
 constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-constexpr UINT kTitleFormat = DT_CENTER | DT_VCENTER;
+// The titles keep their trailing line breaks only to tell equal-looking
+// cells apart for joining; they are drawn on one line.
+constexpr UINT kTitleFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr double kDesignDia[CDeckRebarInfoDlg::kDesignBars] = {13, 16, 19, 22, 25, 29, 32, 35};
 const char* const kPosTitle[3] = {"좌측캔틸레버부", "우측캔틸레버부", "슬래브중앙부"};
 const char* const kSabogang = "사보강철근";
