@@ -636,8 +636,8 @@ void CDeckDistriRebarCTCDlg::DrawInputDavaroView(BOOL bZoomAll)
 		return;
 	pDom->ClearEtt(TRUE, FALSE);
 	const long nSection = GetCurSection();
-	CPlateBasicIndex* pBx = nSection >= 0 && pDeck->GetBridgeLink() != nullptr ? pDeck->GetBxBySection(nSection, -1)
-	                                                                           : nullptr;
+	CPlateBasicIndex* pBx =
+	    nSection >= 0 ? CDeckStepCommon::GetSectionDrawBx(pDeck, m_pStd->GetDataManage()->GetBridge(), nSection) : nullptr;
 	if (pBx == nullptr)
 	{
 		CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);

@@ -2,7 +2,10 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <cctype>
@@ -68,4 +71,23 @@ BOOL CDeckStepCommon::ReadDiaFromName(const CString& szName, double& dDia)
 		return FALSE;
 	dDia = d;
 	return TRUE;
+}
+
+// ---- rjb
+
+CPlateBasicIndex* CDeckStepCommon::GetSectionDrawBx(CRimvoData* pDeck, CDararIzidurApp* pBridge, long nSection)
+{
+	if (pDeck == nullptr || pDeck->GetBridgeLink() == nullptr)
+		return nullptr;
+	CPlateBasicIndex* pBx = pDeck->GetBxBySection(nSection, -1);
+	if (pBx == nullptr || pBx->GetSection() != nullptr || pBx->IsState(BX_STT_SLAB | BX_END_SLAB))
+		return pBx;
+	CPlateGirderApp* pGir0 = pBridge != nullptr && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
+	if (pGir0 == nullptr)
+		return pBx;
+	if (CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pGir0, TRUE))
+		return pMatch;
+	// No cross beam joins the lines here: girder 0's own Bx of the section.
+	CPlateBasicIndex* pOwn = pDeck->GetBxBySection(nSection, 0);
+	return pOwn != nullptr ? pOwn : pBx;
 }

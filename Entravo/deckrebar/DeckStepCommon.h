@@ -6,7 +6,9 @@
 
 #include <mfc/Afx.h>
 
+class CDararIzidurApp;
 class CGeneralBaseStd;
+class CPlateBasicIndex;
 class CRimvoData;
 
 class CDeckStepCommon
@@ -35,4 +37,13 @@ public:
 	// "D16" and "H16" all give 16.  FALSE, dDia untouched, for a text with no
 	// number there, trailing rubbish or a size of 0 or less.
 	static BOOL ReadDiaFromName(const CString& szName, double& dDia);
+
+	// ---- rjb
+	// The Bx a slab cross-section preview draws its outline and girders at.
+	// The deck gives a section's Bx on the reference girder (-1), and that
+	// girder has no member sets: at a cross beam or a support the section
+	// drawer finds neither slab nor girders there.  The same cross-beam line
+	// on girder 0 has them; a slab-end Bx draws as it is.  Null when the
+	// section has no Bx.
+	static CPlateBasicIndex* GetSectionDrawBx(CRimvoData* pDeck, CDararIzidurApp* pBridge, long nSection);
 };

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
@@ -113,6 +114,42 @@ void PaintText(PaintCtx& c, const QTransform& t, const QString& text, const CVec
 
 void PaintList(PaintCtx& c, const CDavaroBase& dom, const std::vector<std::unique_ptr<CDrawObject>>& list, const QTransform& t,
                const QColor& inherited, int depth, bool bInBlock);
+
+// The view repaints on every scroll and zoom: a picture file is read once
+// and kept (a handful of files at most, so no eviction is needed beyond a
+// plain limit).  QImage copies are shared, so painting threads may hold them.
+QImage PictureImage(const QString& path)
+{
+	static QMutex mutex;
+	static QHash<QString, QImage> cache;
+	QMutexLocker lock(&mutex);
+	auto it = cache.constFind(path);
+	if (it != cache.constEnd())
+		return *it;
+	if (cache.size() >= 64)
+		cache.clear();
+	QImage img(path);
+	cache.insert(path, img);
+	return img;
+}
+
+// The picture's rectangle on the device, the image upright in it whatever
+// way the drawing's y axis runs; a file that cannot be read shows its frame.
+void PaintPicture(QPainter& p, const CObPicture* pic, const QTransform& t)
+{
+	const QRectF box = t.mapRect(QRectF(pic->m_Pos.x, pic->m_Pos.y, pic->m_dWidth, pic->m_dHeight));
+	const QImage img = PictureImage(QString::fromUtf8(static_cast<LPCTSTR>(pic->m_sFile)));
+	if (img.isNull())
+	{
+		p.drawRect(QRectF(pic->m_Pos.x, pic->m_Pos.y, pic->m_dWidth, pic->m_dHeight));
+		return;
+	}
+	p.save();
+	p.setTransform(QTransform());
+	p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+	p.drawImage(box, img);
+	p.restore();
+}
 
 void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const QTransform& t, const QColor& inherited, int depth,
               bool bInBlock)
@@ -231,6 +268,7 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
 		p.drawPoint(QPointF(s->m_Pos.x, s->m_Pos.y));
 		break;
 	}
+	case ETT_PICTURE: PaintPicture(p, static_cast<const CObPicture*>(e), t); break;
 	case ETT_HATCH:
 	{
 		const CObHatch* h = static_cast<const CObHatch*>(e);
