@@ -257,6 +257,9 @@ void CDeckRebarInfoDlg::SetGridData()
 
 void CDeckRebarInfoDlg::SetDataInit()
 {
+	// The grid is built anew; the focused cell stays, so that the picture
+	// after an edit is still that of the edited cell.
+	const CCellID focus = m_Grid.GetSafeHwnd() != nullptr ? m_Grid.GetFocusCell() : CCellID();
 	SetGridData();
 	m_Grid.UpdateData(FALSE);
 	if (Deck() == nullptr || Bridge() == nullptr)
@@ -281,6 +284,8 @@ void CDeckRebarInfoDlg::SetDataInit()
 	m_Grid.MergeGrid(0, 1, 0, 2);
 	m_Grid.MergeGrid(2, nRows - 1, 0, 2);
 	m_Grid.MergeGrid(0, 1, 3, 9);
+	if (focus.IsValid() && focus.row < nRows && focus.col < nCols)
+		m_Grid.SetFocusCell(focus.row, focus.col);
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 

@@ -361,10 +361,16 @@ TEST(DeckRebarInfo, PictureNamesFollowTheCellAndTheFileIsDrawn)
 	                      {16, 7, "DistriMidSlabCenLower"}, {17, 4, ""}};
 	for (const Case& c : cases)
 		EXPECT_EQ(s.pStep->GetPictureName(c.nRow, c.nCol), CString(c.szName)) << c.nRow << "," << c.nCol;
+	// Thirty names, each a picture shipped with the program.
 	std::set<std::string> names;
 	for (int r = 2; r <= 16; ++r)
 		for (int c : {4, 7})
-			names.insert((LPCTSTR)s.pStep->GetPictureName(r, c));
+		{
+			const CString szName = s.pStep->GetPictureName(r, c);
+			names.insert((LPCTSTR)szName);
+			EXPECT_TRUE(std::filesystem::is_regular_file(CDeckRebarInfoDlg::GetPicturePath(szName).str()))
+			    << (LPCTSTR)szName;
+		}
 	EXPECT_EQ(names.size(), 30u);
 
 	// The focused cell's picture, one entity in the view.
@@ -373,13 +379,20 @@ TEST(DeckRebarInfo, PictureNamesFollowTheCellAndTheFileIsDrawn)
 	const CString szPath = CDeckRebarInfoDlg::GetPicturePath("MainGenLeftCantUpper");
 	EXPECT_TRUE(szPath.str().ends_with("/BlockDavaro/MainGenLeftCantUpper.png")) << (LPCTSTR)szPath;
 	std::vector<CDrawObject*> pictures = s.Dom()->GetObjectList(ETT_PICTURE);
-	if (std::filesystem::is_regular_file(szPath.str()))
-	{
-		ASSERT_EQ(pictures.size(), 1u);
-		EXPECT_EQ(static_cast<CObPicture*>(pictures[0])->m_sFile, szPath);
-	}
-	else
-		EXPECT_TRUE(pictures.empty());  // a missing file draws nothing
+	ASSERT_EQ(pictures.size(), 1u);
+	EXPECT_EQ(static_cast<CObPicture*>(pictures[0])->m_sFile, szPath);
+	EXPECT_GT(static_cast<CObPicture*>(pictures[0])->m_dWidth, 0.0);
+	EXPECT_EQ(s.Dom()->GetEttCount(), 1);
+
+	// A cell edited as a person does: the deck changes and the preview is
+	// drawn again for the focused cell, the old picture replaced.
+	s.Edit(12, 6, "275");
+	EXPECT_EQ(s.Deck()->m_dCTCRebar[7][1], 275.0);
+	pictures = s.Dom()->GetObjectList(ETT_PICTURE);
+	ASSERT_EQ(pictures.size(), 1u);
+	EXPECT_EQ(static_cast<CObPicture*>(pictures[0])->m_sFile,
+	          CDeckRebarInfoDlg::GetPicturePath("DistriEndRightCantLower"));
+
 	// The skew row has no picture.
 	s.Grid().SetFocusCell(17, 4);
 	s.pStep->DrawInputDavaroView(TRUE);
