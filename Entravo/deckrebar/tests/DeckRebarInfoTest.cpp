@@ -393,6 +393,18 @@ TEST(DeckRebarInfo, PictureNamesFollowTheCellAndTheFileIsDrawn)
 	EXPECT_EQ(static_cast<CObPicture*>(pictures[0])->m_sFile,
 	          CDeckRebarInfoDlg::GetPicturePath("DistriEndRightCantLower"));
 
+	// Moving the focus (the grid's selection notice) shows that cell's picture.
+	s.Grid().SetFocusCell(9, 6);
+	NM_GRIDVIEW nm{};
+	nm.iRow = 9;
+	nm.iColumn = 6;
+	LRESULT lr = 0;
+	s.pStep->OnCellChanged(reinterpret_cast<NMHDR*>(&nm), &lr);
+	pictures = s.Dom()->GetObjectList(ETT_PICTURE);
+	ASSERT_EQ(pictures.size(), 1u);
+	EXPECT_EQ(static_cast<CObPicture*>(pictures[0])->m_sFile,
+	          CDeckRebarInfoDlg::GetPicturePath("DistriGenRightCantLower"));
+
 	// The skew row has no picture.
 	s.Grid().SetFocusCell(17, 4);
 	s.pStep->DrawInputDavaroView(TRUE);
