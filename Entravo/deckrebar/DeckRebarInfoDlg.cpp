@@ -104,6 +104,13 @@ const CGlobarOption* CDeckRebarInfoDlg::Option(const CCalcData* pCalc)
 	return CDataManage::GetGlobalOption();
 }
 
+// A bridge still being built (no deck, girder or span) gets an empty grid.
+BOOL CDeckRebarInfoDlg::IsBridgeReady() const
+{
+	const CDararIzidurApp* pBridge = Bridge();
+	return Deck() != nullptr && pBridge != nullptr && pBridge->GetGirdersu() >= 1 && pBridge->m_nQtyJigan >= 1;
+}
+
 BOOL CDeckRebarInfoDlg::IsOneSpan() const
 {
 	const CDararIzidurApp* pBridge = Bridge();
@@ -199,7 +206,7 @@ void CDeckRebarInfoDlg::SetGridData()
 {
 	m_arrChecked.clear();
 	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr || Bridge() == nullptr)
+	if (!IsBridgeReady())
 	{
 		// A project being built: nothing to bind yet.
 		m_Grid.SetGridDefault(1, 1, 1, 0, FALSE, FALSE);
@@ -262,7 +269,7 @@ void CDeckRebarInfoDlg::SetDataInit()
 	const CCellID focus = m_Grid.GetSafeHwnd() != nullptr ? m_Grid.GetFocusCell() : CCellID();
 	SetGridData();
 	m_Grid.UpdateData(FALSE);
-	if (Deck() == nullptr || Bridge() == nullptr)
+	if (!IsBridgeReady())
 		return;
 	m_Grid.EnableInsertRow(FALSE);
 	m_Grid.EnableInsertCol(FALSE);
@@ -414,7 +421,7 @@ void CDeckRebarInfoDlg::CopyDiaToAll(int nRow, int nCol, double* pTarget) const
 void CDeckRebarInfoDlg::OnButtonApplySameLRC()
 {
 	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr || Bridge() == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+	if (!IsBridgeReady() || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	for (int z = 0; z < 2; ++z)
 	{

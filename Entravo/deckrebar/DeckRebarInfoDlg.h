@@ -89,6 +89,7 @@ private:
 	CDararIzidurApp* Bridge() const;
 	CCalcData* Calc() const;
 	static const CGlobarOption* Option(const CCalcData* pCalc);
+	BOOL IsBridgeReady() const;
 	BOOL IsOneSpan() const;
 	BOOL IsDesignFEM() const;
 	BOOL IsSlabCenEmpirical() const;

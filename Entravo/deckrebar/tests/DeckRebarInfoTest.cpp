@@ -491,12 +491,14 @@ TEST(DeckRebarInfo, BridgeBeingBuiltOpens)
 	frame.Show(30056);
 	auto* pStep = dynamic_cast<CDeckRebarInfoDlg*>(std.GetDlgOfMenuID(30056));
 	ASSERT_NE(pStep, nullptr);
+	EXPECT_EQ(pStep->GetGrid().GetColumnCount(), 1);
 	pStep->OnButtonApplySameLRC();
 	pStep->OnButtonApplyAtCalcData();
 	pStep->OnButtonRecommend();
 	pStep->OnButtonApply();
 	pStep->DrawInputDavaroView(TRUE);
 	EXPECT_TRUE(pStep->IsValid());
+	EXPECT_EQ(pStep->GetGrid().GetColumnCount(), 1);
 	AfxSetMessageBoxHandler(nullptr);
 }
 
