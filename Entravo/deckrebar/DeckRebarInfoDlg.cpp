@@ -20,10 +20,10 @@
 
 namespace deck_rebar_info_dlg
 {
-constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kInfoCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 // The titles keep their trailing line breaks only to tell equal-looking
 // cells apart for joining; they are drawn on one line.
-constexpr UINT kTitleFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kInfoTitleFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr double kDesignDia[CDeckRebarInfoDlg::kDesignBars] = {13, 16, 19, 22, 25, 29, 32, 35};
 const char* const kPosTitle[3] = {"좌측캔틸레버부", "우측캔틸레버부", "슬래브중앙부"};
 const char* const kSabogang = "사보강철근";
@@ -173,14 +173,14 @@ void CDeckRebarInfoDlg::OnPreInitDialog()
 
 void CDeckRebarInfoDlg::AddSpacing(int nRow, int nCol, double* pValue)
 {
-	m_Grid.AddCell(nRow, nCol, pValue, kCellFormat);
+	m_Grid.AddCell(nRow, nCol, pValue, kInfoCellFormat);
 	m_Grid.SetCellDec(0);
 	m_arrChecked.push_back({nRow, nCol, pValue, FALSE});
 }
 
 void CDeckRebarInfoDlg::AddDia(int nRow, int nCol, double* pValue)
 {
-	m_Grid.AddCell(nRow, nCol, pValue, kCellFormat, CGridCtrlMng::CELL_TYPE_DIA);
+	m_Grid.AddCell(nRow, nCol, pValue, kInfoCellFormat, CGridCtrlMng::CELL_TYPE_DIA);
 	m_arrChecked.push_back({nRow, nCol, pValue, TRUE});
 }
 
@@ -193,13 +193,13 @@ void CDeckRebarInfoDlg::AddBodyRow(int nRow, double* pCTCUp, double* pDiaUp1, do
 	if (pDiaUp2 != nullptr)
 		AddDia(nRow, 5, pDiaUp2);
 	else
-		m_Grid.AddCell(nRow, 5, CString("-"), kCellFormat);
+		m_Grid.AddCell(nRow, 5, CString("-"), kInfoCellFormat);
 	AddSpacing(nRow, 6, pCTCLo);
 	AddDia(nRow, 7, pDiaLo1);
 	if (pDiaLo2 != nullptr)
 		AddDia(nRow, 8, pDiaLo2);
 	else
-		m_Grid.AddCell(nRow, 8, CString("-"), kCellFormat);
+		m_Grid.AddCell(nRow, 8, CString("-"), kInfoCellFormat);
 }
 
 void CDeckRebarInfoDlg::SetGridData()
@@ -219,8 +219,8 @@ void CDeckRebarInfoDlg::SetGridData()
 	const char* row1[kCols] = {"구분\n", "배근위치\n", "배근위치\n", "간격", "①직경", "②직경", "간격", "①직경", "②직경", "검토\n"};
 	for (int c = 0; c < kCols; ++c)
 	{
-		m_Grid.AddCell(0, c, CString(row0[c]), kTitleFormat);
-		m_Grid.AddCell(1, c, CString(row1[c]), kTitleFormat);
+		m_Grid.AddCell(0, c, CString(row0[c]), kInfoTitleFormat);
+		m_Grid.AddCell(1, c, CString(row1[c]), kInfoTitleFormat);
 	}
 	// On one span the support rows are hidden; the distribution rows above
 	// them carry another text so that they do not join with them.
@@ -231,34 +231,34 @@ void CDeckRebarInfoDlg::SetGridData()
 			const int nMain = 2 + 3 * (int)z + (int)p;
 			const int nDist = 8 + 3 * (int)z + (int)p;
 			const CString szZone = z == 0 ? "일반부\n" : "단부보강부\n";
-			m_Grid.AddCell(nMain, 0, CString("주철근\n"), kTitleFormat);
-			m_Grid.AddCell(nMain, 1, szZone, kTitleFormat);
-			m_Grid.AddCell(nMain, 2, CString(kPosTitle[p]), kTitleFormat);
+			m_Grid.AddCell(nMain, 0, CString("주철근\n"), kInfoTitleFormat);
+			m_Grid.AddCell(nMain, 1, szZone, kInfoTitleFormat);
+			m_Grid.AddCell(nMain, 2, CString(kPosTitle[p]), kInfoTitleFormat);
 			AddBodyRow(nMain, &pDeck->m_dCTCRebar[kCTCMainUp[z]][p], &pDeck->m_dDiaRebar[kDiaUp1 + z][p],
 			           &pDeck->m_dDiaRebar[kDiaUp2 + z][p], &pDeck->m_dCTCRebar[kCTCMainLo[z]][p],
 			           &pDeck->m_dDiaRebar[kDiaLo1 + z][p], &pDeck->m_dDiaRebar[kDiaLo2 + z][p]);
-			m_Grid.AddCell(nDist, 0, szBeryuk, kTitleFormat);
-			m_Grid.AddCell(nDist, 1, szZone, kTitleFormat);
-			m_Grid.AddCell(nDist, 2, CString(kPosTitle[p]), kTitleFormat);
+			m_Grid.AddCell(nDist, 0, szBeryuk, kInfoTitleFormat);
+			m_Grid.AddCell(nDist, 1, szZone, kInfoTitleFormat);
+			m_Grid.AddCell(nDist, 2, CString(kPosTitle[p]), kInfoTitleFormat);
 			AddBodyRow(nDist, &pDeck->m_dCTCRebar[kCTCBeryukUp[z]][p], &pDeck->m_dDiaRebar[kDiaBeryukUp + z][p], nullptr,
 			           &pDeck->m_dCTCRebar[kCTCBeryukLo[z]][p], &pDeck->m_dDiaRebar[kDiaBeryukLo + z][p], nullptr);
 		}
 	for (long p = 0; p < 3; ++p)
 	{
 		const int nRow = kRowJijumFirst + (int)p;
-		m_Grid.AddCell(nRow, 0, CString("배력철근\n"), kTitleFormat);
-		m_Grid.AddCell(nRow, 1, CString("중간지점부\n"), kTitleFormat);
-		m_Grid.AddCell(nRow, 2, CString(kPosTitle[p]), kTitleFormat);
+		m_Grid.AddCell(nRow, 0, CString("배력철근\n"), kInfoTitleFormat);
+		m_Grid.AddCell(nRow, 1, CString("중간지점부\n"), kInfoTitleFormat);
+		m_Grid.AddCell(nRow, 2, CString(kPosTitle[p]), kInfoTitleFormat);
 		AddBodyRow(nRow, &pDeck->m_dCTCRebar[kCTCBeryukUpJijum][p], &pDeck->m_dDiaBeryukJijum[0][p], nullptr,
 		           &pDeck->m_dCTCRebar[kCTCBeryukLoJijum][p], &pDeck->m_dDiaBeryukJijum[1][p], nullptr);
 	}
 	if (nRows > kRowSkew)
 	{
 		for (int c = 0; c < 3; ++c)
-			m_Grid.AddCell(kRowSkew, c, CString(kSabogang), kTitleFormat);
+			m_Grid.AddCell(kRowSkew, c, CString(kSabogang), kInfoTitleFormat);
 		AddBodyRow(kRowSkew, &pDeck->m_dCTCSabogang[0], &pDeck->m_dDiaSabogang[0], nullptr, &pDeck->m_dCTCSabogang[1],
 		           &pDeck->m_dDiaSabogang[1], nullptr);
-		m_Grid.AddCell(kRowSkew, 9, CString("-"), kCellFormat);
+		m_Grid.AddCell(kRowSkew, 9, CString("-"), kInfoCellFormat);
 	}
 }
 
