@@ -5,7 +5,7 @@
 // the transverse prestressing tendon, load and analysis switches, lateral
 // distribution and influence tables, user check sections and space-point
 // lists.  One per project, owned by the data root.  Stresses and moduli in
-// MPa, tendon lengths in mm.  Archive: class version 26 (layout in the .cpp).
+// MPa, tendon lengths in mm.  Archive: class version 27 (layout in the .cpp).
 
 #include <DavaroGeo/DoubleArray.h>
 #include "common/geometry/VectorArray.h"
@@ -116,10 +116,44 @@ struct _CALC_TENDON
 	int m_nLast[2];          // from 24
 };
 
+// ---- rja
+// The slab design's chosen bars of one deck portion as the rebar information
+// step takes them over and writes them back (record 0 left cantilever, 1
+// right cantilever, 2 slab centre).  A size index counts into D13, D16, D19,
+// D22, D25, D29, D32, D35 (0 to 7); spacings are in mm.
+struct _FLOOR_DESIGN
+{
+	int m_nIdxMain1Gen = 1;   // main bar ①, ② of the general zone
+	int m_nIdxMain2Gen = 1;
+	int m_nIdxMain1End = 1;   // the same in the end reinforcement zone
+	int m_nIdxMain2End = 1;
+	int m_nIdxBeryukGen = 1;  // distribution bars, general and end zone
+	int m_nIdxBeryukEnd = 1;
+	double m_dCTCMainGen = 125.0;
+	double m_dCTCMainEnd = 125.0;
+	double m_dCTCBeryukGen = 250.0;
+	double m_dCTCBeryukEnd = 250.0;
+	// Empirical design of the slab centre's general zone.
+	int m_nIdxMain1Emp = 1;
+	int m_nIdxMain2Emp = 1;
+	int m_nIdxBeryukEmp = 1;
+	double m_dCTCMainEmp = 125.0;
+	double m_dCTCBeryukEmp = 250.0;
+	// General-zone main bars of a slab designed on its frame model: top, bottom.
+	int m_nIdxMain1Up = 1;
+	int m_nIdxMain2Up = 1;
+	double m_dCTCMainUpFEM = 125.0;
+	int m_nIdxMain1Lo = 1;
+	int m_nIdxMain2Lo = 1;
+	double m_dCTCMainLoFEM = 125.0;
+};
+// ---- end rja
+
 class CCalcData
 {
 public:
-	static constexpr int kVersion = 26;
+	static constexpr int kVersion = 27;
+	static constexpr int kFloorDesigns = 3;  // left cantilever, right cantilever, slab centre
 	static constexpr int kParts = 3;
 	static constexpr int kRows = 20;
 	static constexpr int kTablePlaces = 41;
@@ -452,6 +486,19 @@ public:
 	double m_dNotStored3[3];
 	int m_nArchiveVersion;
 	int m_bShoeGirderLower;    // from 21
+	// ---- rja: the slab design's bars (from 27)
+	_FLOOR_DESIGN m_FloorDesign[kFloorDesigns];
+	// Distribution bars over intermediate supports, top and bottom face:
+	// diameters and spacings (mm), not size indexes.
+	static constexpr double kDefaultDiaJijum = 16.0;
+	static constexpr double kDefaultCTCJijum = 125.0;
+	double m_dDiaBeryukUpJijumCalc = kDefaultDiaJijum;
+	double m_dDiaBeryukLoJijumCalc = kDefaultDiaJijum;
+	double m_dCTCBeryukUpJijumCalc = kDefaultCTCJijum;
+	double m_dCTCBeryukLoJijumCalc = kDefaultCTCJijum;
+	// The values of a new project (a file without them reads these).
+	void SetFloorDesignDefault();
+	// ---- end rja
 
 private:
 	static double ValidOr(double d, double dDefault) { return d >= 0.0 ? d : dDefault; }
@@ -467,4 +514,5 @@ private:
 	void SerializeCheckSections(CArchive& ar);
 	static void ReadLegacyBlock(CArchive& ar, int v, CDWordArray& nLegacy);
 	static void ReadSecondLegacyBlock(CArchive& ar);
+	void SerializeFloorDesign(CArchive& ar);  // rja
 };

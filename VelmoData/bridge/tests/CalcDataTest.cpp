@@ -313,11 +313,11 @@ TEST_F(CBridgeFixture, CalcDataRoundTrip)
 	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
 	int nVersion = 0;
 	std::memcpy(&nVersion, bytes.data(), 4);
-	EXPECT_EQ(nVersion, 26);
+	EXPECT_EQ(nVersion, 27);
 	CCalcData b(NULL);
 	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
 	EXPECT_EQ(StoreBytes([&](CArchive& ar) { b.Serialize(ar); }), bytes);
-	EXPECT_EQ(b.m_nArchiveVersion, 26);
+	EXPECT_EQ(b.m_nArchiveVersion, 27);
 	EXPECT_EQ(b.m_dEc, 79930.32);
 	EXPECT_EQ(b.m_dTendonCTC, 600.0);
 	EXPECT_EQ(b.m_Tendon.m_nStrandsPerSet, 3);
@@ -436,10 +436,10 @@ TEST(CalcData, OlderVersionsTakeTheStatedValues)
 	EXPECT_EQ(d25.m_Tendon.m_nLast[1], 1);
 	EXPECT_EQ(d25.m_nLegacyInt.GetSize(), 2);
 	EXPECT_EQ(d25.m_dValue100000, 100000.0);
-	// Storing never writes the legacy blocks: version 26 written back.
+	// Storing never writes the legacy blocks: the current version written back.
 	CCalcData again(NULL);
 	LoadBytes(StoreBytes([&](CArchive& ar) { d25.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); });
-	EXPECT_EQ(again.m_nArchiveVersion, 26);
+	EXPECT_EQ(again.m_nArchiveVersion, 27);
 	EXPECT_EQ(again.m_nLegacyInt.GetSize(), 0);
 	EXPECT_STREQ(again.m_Tendon.m_sJackMaxStr, "0.85 fpy");
 }

@@ -1,0 +1,522 @@
+// Step 30056: the grid of sizes and spacings, its defaults from the slab
+// design records, the two buttons, the diameter cells as a person types
+// them, the picture preview and the saved project.
+#include "Entravo/deckrebar/DeckBasicDataDlg.h"
+#include "Entravo/deckrebar/DeckRebarInfoDlg.h"
+#include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
+#include "Entravo/deckrebar/tests/DeckRebarStepProject.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/GlobarOption.h"
+
+#include "platform/mfc/tests/ArchiveBytes.h"
+
+#include <Xtreme/CommandBars.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+namespace deck_rebar_info
+{
+using deck_rebar_project::DeckRebarProject;
+using deck_main_fixture::Kind;
+using deck_main_fixture::MainRebarProject;
+
+struct InfoStep : MainRebarProject
+{
+	explicit InfoStep(Kind kind = Kind::kThreeSpans) : MainRebarProject(kind)
+	{
+		FillDesign();
+		Open(30056);
+		pStep = Step<CDeckRebarInfoDlg>(30056);
+	}
+	// Distinct sizes and spacings in every record, so that a value taken
+	// from the wrong field shows.
+	void FillDesign()
+	{
+		for (int p = 0; p < 3; ++p)
+		{
+			_FLOOR_DESIGN& f = Calc()->m_FloorDesign[p];
+			f.m_nIdxMain1Gen = 1;    // D16
+			f.m_nIdxMain2Gen = 2;    // D19
+			f.m_nIdxMain1End = 3;    // D22
+			f.m_nIdxMain2End = 4;    // D25
+			f.m_nIdxBeryukGen = 0;   // D13
+			f.m_nIdxBeryukEnd = 5;   // D29
+			f.m_dCTCMainGen = 150.0 + p;
+			f.m_dCTCMainEnd = 120.0 + p;
+			f.m_dCTCBeryukGen = 300.0 + p;
+			f.m_dCTCBeryukEnd = 200.0 + p;
+			f.m_nIdxMain1Emp = 6;    // D32
+			f.m_nIdxMain2Emp = 7;    // D35
+			f.m_nIdxBeryukEmp = 6;
+			f.m_dCTCMainEmp = 175.0;
+			f.m_dCTCBeryukEmp = 350.0;
+			f.m_nIdxMain1Up = 7;
+			f.m_nIdxMain2Up = 6;
+			f.m_dCTCMainUpFEM = 110.0;
+			f.m_nIdxMain1Lo = 5;
+			f.m_nIdxMain2Lo = 4;
+			f.m_dCTCMainLoFEM = 130.0;
+		}
+		Calc()->m_dDiaBeryukUpJijumCalc = 19.0;
+		Calc()->m_dDiaBeryukLoJijumCalc = 22.0;
+		Calc()->m_dCTCBeryukUpJijumCalc = 140.0;
+		Calc()->m_dCTCBeryukLoJijumCalc = 160.0;
+	}
+	CCalcData* Calc() { return data.GetCalcData(); }
+	CGridCtrlMng& Grid() { return pStep->GetGrid(); }
+	CDavaro* Dom() { return view.GetDavaro() != nullptr ? view.GetDavaro() : &dom; }
+	// Deck diameters: row of m_dDiaRebar = base + zone (base 0 main ① top,
+	// 2 main ② top, 4 distribution top, 6, 8, 10 the same in the bottom).
+	double Dia(int nBase, int z, int p) { return Deck()->m_dDiaRebar[nBase + z][p]; }
+	void Edit(int nRow, int nCol, const CString& text) { DeckRebarProject::Type(Grid(), nRow, nCol, text); }
+	// A size as the diameter lists offer it ("H22" on this deck).
+	CString Bar(int nDia)
+	{
+		CString sz;
+		sz.Format("%s%d", (LPCTSTR)Grid().GetBarLetter(), nDia);
+		return sz;
+	}
+	void Click(UINT nID) { pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+	CDeckRebarInfoDlg* pStep = nullptr;
+};
+
+bool FindMenuText(const std::vector<XTPMenuItem>& items, UINT nID, CString& szText)
+{
+	for (const XTPMenuItem& m : items)
+	{
+		if (m.nID == nID && !m.IsPopup())
+		{
+			szText = m.strText;
+			return true;
+		}
+		if (FindMenuText(m.children, nID, szText))
+			return true;
+	}
+	return false;
+}
+
+TEST(DeckRebarInfo, NextFromBasicDataOpensTheStepWithItsGrid)
+{
+	MainRebarProject p;
+	p.Open(30055);
+	p.Step<CDeckBasicDataDlg>(30055)->SendMessage(WM_COMMAND, MAKELONG(IDC_BUTTON_NEXT, BN_CLICKED), 0);
+	auto* pStep = p.Step<CDeckRebarInfoDlg>(30056);
+	ASSERT_NE(pStep, nullptr);
+	EXPECT_EQ(p.frame.m_pShown, pStep);
+	EXPECT_TRUE(pStep->IsUsedFlag());
+	EXPECT_TRUE(pStep->IsValid());
+	EXPECT_EQ(pStep->GetCaption(), CString("VelmoDeck 배근정보"));
+	CString szMenu;
+	ASSERT_TRUE(FindMenuText(p.std.GetInputMenu(), 30056, szMenu));
+	EXPECT_EQ(szMenu, CString("배근 정보"));
+
+	CGridCtrlMng& g = pStep->GetGrid();
+	EXPECT_EQ(g.GetRowCount(), 17);
+	EXPECT_EQ(g.GetColumnCount(), 10);
+	EXPECT_EQ(g.GetTextMatrix(1, 4), CString("①직경"));
+	EXPECT_EQ(g.GetTextMatrix(0, 6), CString("하면"));
+	EXPECT_EQ(g.GetTextMatrix(8, 0), CString("배력철근\n"));
+	EXPECT_EQ(g.GetTextMatrix(16, 1), CString("중간지점부\n"));
+	EXPECT_EQ(g.GetTextMatrix(15, 2), CString("우측캔틸레버부"));
+	EXPECT_EQ(g.GetTextMatrix(9, 5), CString("-"));
+	EXPECT_EQ(g.GetColumnWidth(9), 0);
+	// The bar letter follows the deck's yield strength.
+	EXPECT_EQ(g.GetTextMatrix(2, 4).Left(1), CString(p.Deck()->m_dFy * 100.0 >= 4000.0 ? "H" : "D"));
+	// Over intermediate supports only the centre's sizes take input.
+	EXPECT_FALSE(g.IsCellEditable(14, 4));
+	EXPECT_FALSE(g.IsCellEditable(15, 7));
+	EXPECT_TRUE(g.IsCellEditable(16, 4));
+	EXPECT_TRUE(g.IsCellEditable(14, 3));
+}
+
+TEST(DeckRebarInfo, SkewAndOneSpanDecksShapeTheGrid)
+{
+	{
+		InfoStep s(Kind::kSkew60);
+		ASSERT_TRUE(s.Deck()->IsSkew());
+		CGridCtrlMng& g = s.Grid();
+		ASSERT_EQ(g.GetRowCount(), 18);
+		for (int c = 0; c < 3; ++c)
+			EXPECT_EQ(g.GetTextMatrix(17, c), CString("사보강철근"));
+		// The skew bars: record 0's end-zone main bar ①, spacings 100.
+		for (int f = 0; f < 2; ++f)
+		{
+			EXPECT_EQ(s.Deck()->m_dDiaSabogang[f], 22.0);
+			EXPECT_EQ(s.Deck()->m_dCTCSabogang[f], 100.0);
+		}
+		EXPECT_EQ(s.Deck()->m_dOption2, 22.0);
+		EXPECT_EQ(g.GetTextMatrix(17, 3), CString("100"));
+		EXPECT_EQ(g.GetTextMatrix(17, 9), CString("-"));
+		EXPECT_EQ(g.GetRowHeight(14), 20);
+	}
+	{
+		InfoStep s(Kind::kOneSpan);
+		CGridCtrlMng& g = s.Grid();
+		ASSERT_EQ(g.GetRowCount(), 17);
+		for (int r = 14; r <= 16; ++r)
+			EXPECT_EQ(g.GetRowHeight(r), 0) << r;
+		EXPECT_EQ(g.GetTextMatrix(13, 0), CString("배력철근\n\n"));
+		// Hidden rows are filled and saved all the same.
+		EXPECT_EQ(s.Deck()->m_dCTCRebar[8][2], 140.0);
+		EXPECT_EQ(s.Deck()->m_dDiaBeryukJijum[1][0], 22.0);
+		s.pStep->SetDataSave();
+		EXPECT_EQ(s.Deck()->m_dCTCRebar[9][1], 160.0);
+	}
+}
+
+TEST(DeckRebarInfo, ConversionTakesTheDesignFieldsOfThePath)
+{
+	struct Case
+	{
+		const char* szName;
+		bool bFEM;
+		long nCenMethod;
+	};
+	const Case cases[] = {{"strength design", false, 0}, {"empirical centre", false, 1}, {"frame model", true, 1}};
+	for (const Case& c : cases)
+	{
+		InfoStep s;
+		s.Bridge()->SetTendonOn(c.bFEM);
+		CGlobarOption* pOpt = s.data.GetOwnGlobalOption() != nullptr ? s.data.GetOwnGlobalOption()
+		                                                              : CDataManage::GetGlobalOption();
+		ASSERT_NE(pOpt, nullptr);
+		const long nOldMethod = pOpt->GetSlabCentDesignMethod();
+		pOpt->SetSlabCentDesignMethod(c.nCenMethod);
+		s.pStep->ConvertFloorDataToRebarData();
+		pOpt->SetSlabCentDesignMethod(nOldMethod);
+		for (int p = 0; p < 3; ++p)
+		{
+			const bool bEmp = !c.bFEM && c.nCenMethod == 1 && p == 2;
+			// End zone and distribution bars: both faces alike on every path.
+			EXPECT_EQ(s.Dia(0, 1, p), 22.0) << c.szName;
+			EXPECT_EQ(s.Dia(6, 1, p), 22.0) << c.szName;
+			EXPECT_EQ(s.Dia(8, 1, p), 25.0) << c.szName;
+			EXPECT_EQ(s.Dia(4, 1, p), 29.0) << c.szName;
+			EXPECT_EQ(s.Dia(10, 1, p), 29.0) << c.szName;
+			EXPECT_EQ(s.Dia(4, 0, p), bEmp ? 32.0 : 13.0) << c.szName;
+			EXPECT_EQ(s.Dia(10, 0, p), s.Dia(4, 0, p)) << c.szName;
+			EXPECT_EQ(s.Deck()->m_dCTCRebar[2][p], 120.0 + p) << c.szName;
+			EXPECT_EQ(s.Deck()->m_dCTCRebar[7][p], 200.0 + p) << c.szName;
+			EXPECT_EQ(s.Deck()->m_dCTCRebar[1][p], bEmp ? 350.0 : 300.0 + p) << c.szName;
+			EXPECT_EQ(s.Deck()->m_dCTCRebar[5][p], s.Deck()->m_dCTCRebar[1][p]) << c.szName;
+			// General-zone main bars: the faces differ only on the frame-model path.
+			if (c.bFEM)
+			{
+				EXPECT_EQ(s.Dia(0, 0, p), 35.0);
+				EXPECT_EQ(s.Dia(2, 0, p), 32.0);
+				EXPECT_EQ(s.Dia(6, 0, p), 29.0);
+				EXPECT_EQ(s.Dia(8, 0, p), 25.0);
+				EXPECT_EQ(s.Deck()->m_dCTCRebar[0][p], 110.0);
+				EXPECT_EQ(s.Deck()->m_dCTCRebar[4][p], 130.0);
+			}
+			else
+			{
+				EXPECT_EQ(s.Dia(0, 0, p), bEmp ? 32.0 : 16.0) << c.szName;
+				EXPECT_EQ(s.Dia(2, 0, p), bEmp ? 35.0 : 19.0) << c.szName;
+				EXPECT_EQ(s.Dia(6, 0, p), s.Dia(0, 0, p)) << c.szName;
+				EXPECT_EQ(s.Dia(8, 0, p), s.Dia(2, 0, p)) << c.szName;
+				EXPECT_EQ(s.Deck()->m_dCTCRebar[0][p], bEmp ? 175.0 : 150.0 + p) << c.szName;
+				EXPECT_EQ(s.Deck()->m_dCTCRebar[4][p], s.Deck()->m_dCTCRebar[0][p]) << c.szName;
+			}
+			EXPECT_EQ(s.Deck()->m_dDiaBeryukJijum[0][p], 19.0);
+			EXPECT_EQ(s.Deck()->m_dCTCRebar[9][p], 160.0);
+		}
+	}
+}
+
+TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatPositionAndSaysSo)
+{
+	InfoStep s;
+	s.Answer(IDOK);
+	s.Deck()->m_dDiaRebar[0][1] = 25.0;
+	s.Deck()->m_dCTCRebar[0][1] = 190.0;
+	s.Calc()->m_FloorDesign[1].m_nIdxMain2End = 8;  // past D35
+	s.Calc()->m_FloorDesign[0].m_nIdxMain1Gen = 7;
+	s.pStep->ConvertFloorDataToRebarData();
+	ASSERT_EQ(s.asked.size(), 1u);
+	EXPECT_NE(s.asked[0].find("우측캔틸레버부"), std::string::npos);
+	EXPECT_EQ(s.asked[0].find("좌측캔틸레버부"), std::string::npos);
+	EXPECT_EQ(s.Dia(0, 0, 1), 25.0);
+	EXPECT_EQ(s.Deck()->m_dCTCRebar[0][1], 190.0);
+	EXPECT_EQ(s.Dia(0, 0, 0), 35.0);  // the sound records are taken
+	EXPECT_EQ(s.Calc()->m_FloorDesign[1].m_nIdxMain2End, 8);  // the design is never changed here
+}
+
+TEST(DeckRebarInfo, TypedCellsReadSizesAndRefuseWhatIsNone)
+{
+	InfoStep s;
+	struct Case
+	{
+		int nCol;
+		CString szText;
+		double dExpected;  // in the deck field afterwards
+	};
+	// Row 3 is the right cantilever's general main bar: ① top is m_dDiaRebar[0][1].
+	const Case cases[] = {{4, s.Bar(19), 19.0}, {4, s.Bar(22), 22.0}, {4, "X", 22.0},    {4, "", 22.0},
+	                      {3, "abc", 151.0},    {3, "-5", 151.0},     {3, "175", 175.0}};
+	for (const Case& c : cases)
+	{
+		s.Edit(3, c.nCol, c.szText);
+		const double dGot = c.nCol == 4 ? s.Dia(0, 0, 1) : s.Deck()->m_dCTCRebar[0][1];
+		EXPECT_EQ(dGot, c.dExpected) << (LPCTSTR)c.szText;
+	}
+	// A refused text is replaced by the kept value.
+	EXPECT_EQ(s.Grid().GetTextMatrix(3, 4), s.Bar(22));
+	// A size written without its letter or with the other letter is still
+	// that size (the grid's own reading would take "16" for 6).
+	for (const auto& [szText, dDia] : {std::pair<const char*, double>{"16", 16.0}, {"D25", 25.0}, {"H29", 29.0}})
+	{
+		s.Grid().SetTextMatrix(3, 7, szText);
+		s.pStep->SetDataSave();
+		EXPECT_EQ(s.Dia(6, 0, 1), dDia) << szText;
+	}
+
+	// The centre's size over intermediate supports is that of all three.
+	s.Edit(16, 4, s.Bar(22));
+	for (int p = 0; p < 3; ++p)
+		EXPECT_EQ(s.Deck()->m_dDiaBeryukJijum[0][p], 22.0) << p;
+	s.Edit(16, 7, s.Bar(25));
+	for (int p = 0; p < 3; ++p)
+		EXPECT_EQ(s.Deck()->m_dDiaBeryukJijum[1][p], 25.0) << p;
+	EXPECT_EQ(s.Grid().GetTextMatrix(14, 7), s.Bar(25));
+}
+
+TEST(DeckRebarInfo, SameAsLeftButtonCopiesEveryGroupButTheSkewRow)
+{
+	InfoStep s(Kind::kSkew60);
+	CRimvoData* d = s.Deck();
+	s.Edit(2, 4, s.Bar(29));
+	s.Edit(5, 6, "105");
+	s.Edit(11, 7, s.Bar(16));
+	s.Edit(14, 3, "180");
+	d->m_dCTCSabogang[1] = 130.0;
+	s.pStep->SetDataInit();
+	s.Click(CDeckRebarInfoDlg::IDC_BUTTON_SAME_LRC);
+	for (int p = 1; p < 3; ++p)
+	{
+		EXPECT_EQ(s.Dia(0, 0, p), 29.0);
+		EXPECT_EQ(d->m_dCTCRebar[6][p], 105.0);
+		EXPECT_EQ(s.Dia(10, 1, p), 16.0);
+		EXPECT_EQ(d->m_dCTCRebar[8][p], 180.0);
+		EXPECT_EQ(s.Dia(2, 1, p), 25.0);
+	}
+	// Every body row now equals the left cantilever's row above it.
+	for (int nFirst : {2, 5, 8, 11, 14})
+		for (int c = 3; c <= 8; ++c)
+			for (int r = nFirst + 1; r < nFirst + 3; ++r)
+				EXPECT_EQ(s.Grid().GetTextMatrix(r, c), s.Grid().GetTextMatrix(nFirst, c)) << r << "," << c;
+	EXPECT_EQ(d->m_dCTCSabogang[1], 130.0);
+}
+
+TEST(DeckRebarInfo, WriteBackThenDefaultsGivesTheBottomFaceInBothFaces)
+{
+	InfoStep s;
+	s.Bridge()->SetTendonOn(FALSE);
+	CRimvoData* d = s.Deck();
+	// Bottom and top faces differ; D10 and D38 have no design index.
+	s.Edit(2, 7, s.Bar(25));
+	s.Edit(2, 4, s.Bar(32));
+	s.Edit(7, 6, "111");
+	s.Edit(16, 7, s.Bar(29));
+	d->m_dDiaRebar[8][1] = 10.0;  // a size the slab design does not know
+	s.Click(CDeckRebarInfoDlg::IDC_BUTTON_APPLY_CALC);
+	EXPECT_EQ(s.Calc()->m_FloorDesign[0].m_nIdxMain1Gen, 4);
+	EXPECT_EQ(s.Calc()->m_FloorDesign[1].m_nIdxMain2Gen, 0);
+	EXPECT_EQ(s.Calc()->m_FloorDesign[2].m_dCTCMainEnd, 111.0);
+	EXPECT_EQ(s.Calc()->m_dDiaBeryukLoJijumCalc, 29.0);
+	EXPECT_EQ(d->m_dDiaRebar[0][0], 32.0);  // the deck is not changed
+
+	s.Click(IDC_BUTTON_RECOMMEND);
+	EXPECT_EQ(s.Dia(0, 0, 0), 25.0);
+	EXPECT_EQ(s.Dia(6, 0, 0), 25.0);
+	EXPECT_EQ(s.Dia(2, 0, 1), 13.0);
+	EXPECT_EQ(s.Dia(8, 0, 1), 13.0);
+	EXPECT_EQ(d->m_dCTCRebar[2][2], 111.0);
+	EXPECT_EQ(d->m_dCTCRebar[6][2], 111.0);
+	EXPECT_EQ(d->m_dDiaBeryukJijum[1][1], 29.0);
+}
+
+TEST(DeckRebarInfo, RebarIndexOfEverySize)
+{
+	const std::pair<double, long> cases[] = {{10, 0}, {13, 0}, {16, 1}, {19, 2}, {22, 3}, {25, 4}, {29, 5},
+	                                         {32, 6}, {35, 7}, {38, 0}, {41, 0}, {51, 0}, {22.7, 3}, {0, 0}};
+	for (const auto& [dDia, nIdx] : cases)
+		EXPECT_EQ(CDeckRebarInfoDlg::GetRebarIdx(dDia), nIdx) << dDia;
+}
+
+TEST(DeckRebarInfo, PictureNamesFollowTheCellAndTheFileIsDrawn)
+{
+	InfoStep s(Kind::kSkew60);
+	struct Case
+	{
+		int nRow, nCol;
+		const char* szName;
+	};
+	const Case cases[] = {{2, 4, "MainGenLeftCantUpper"}, {0, 0, "MainGenLeftCantUpper"},
+	                      {3, 1, "MainGenRightCantUpper"}, {7, 8, "MainEndSlabCenLower"},
+	                      {9, 6, "DistriGenRightCantLower"}, {13, 9, "DistriEndSlabCenUpper"},
+	                      {16, 7, "DistriMidSlabCenLower"}, {17, 4, ""}};
+	for (const Case& c : cases)
+		EXPECT_EQ(s.pStep->GetPictureName(c.nRow, c.nCol), CString(c.szName)) << c.nRow << "," << c.nCol;
+	// Thirty names, each a picture shipped with the program.
+	std::set<std::string> names;
+	for (int r = 2; r <= 16; ++r)
+		for (int c : {4, 7})
+		{
+			const CString szName = s.pStep->GetPictureName(r, c);
+			names.insert((LPCTSTR)szName);
+			EXPECT_TRUE(std::filesystem::is_regular_file(CDeckRebarInfoDlg::GetPicturePath(szName).str()))
+			    << (LPCTSTR)szName;
+		}
+	EXPECT_EQ(names.size(), 30u);
+
+	// The focused cell's picture, one entity in the view.
+	s.Grid().SetFocusCell(2, 4);
+	s.pStep->DrawInputDavaroView(TRUE);
+	const CString szPath = CDeckRebarInfoDlg::GetPicturePath("MainGenLeftCantUpper");
+	EXPECT_TRUE(szPath.str().ends_with("/BlockDavaro/MainGenLeftCantUpper.png")) << (LPCTSTR)szPath;
+	std::vector<CDrawObject*> pictures = s.Dom()->GetObjectList(ETT_PICTURE);
+	ASSERT_EQ(pictures.size(), 1u);
+	EXPECT_EQ(static_cast<CObPicture*>(pictures[0])->m_sFile, szPath);
+	EXPECT_GT(static_cast<CObPicture*>(pictures[0])->m_dWidth, 0.0);
+	EXPECT_EQ(s.Dom()->GetEttCount(), 1);
+
+	// A cell edited as a person does: the deck changes and the preview is
+	// drawn again for the focused cell, the old picture replaced.
+	s.Edit(12, 6, "275");
+	EXPECT_EQ(s.Deck()->m_dCTCRebar[7][1], 275.0);
+	pictures = s.Dom()->GetObjectList(ETT_PICTURE);
+	ASSERT_EQ(pictures.size(), 1u);
+	EXPECT_EQ(static_cast<CObPicture*>(pictures[0])->m_sFile,
+	          CDeckRebarInfoDlg::GetPicturePath("DistriEndRightCantLower"));
+
+	// Moving the focus (the grid's selection notice) shows that cell's picture.
+	s.Grid().SetFocusCell(9, 6);
+	NM_GRIDVIEW nm{};
+	nm.iRow = 9;
+	nm.iColumn = 6;
+	LRESULT lr = 0;
+	s.pStep->OnCellChanged(reinterpret_cast<NMHDR*>(&nm), &lr);
+	pictures = s.Dom()->GetObjectList(ETT_PICTURE);
+	ASSERT_EQ(pictures.size(), 1u);
+	EXPECT_EQ(static_cast<CObPicture*>(pictures[0])->m_sFile,
+	          CDeckRebarInfoDlg::GetPicturePath("DistriGenRightCantLower"));
+
+	// The skew row has no picture.
+	s.Grid().SetFocusCell(17, 4);
+	s.pStep->DrawInputDavaroView(TRUE);
+	EXPECT_TRUE(s.Dom()->GetObjectList(ETT_PICTURE).empty());
+	EXPECT_TRUE(s.asked.empty());
+}
+
+TEST(DeckRebarInfo, SavedProjectKeepsTheEditsTheDesignAndTheVisit)
+{
+	InfoStep s;
+	s.Edit(4, 5, s.Bar(32));
+	s.Edit(16, 4, s.Bar(25));
+	s.Calc()->m_FloorDesign[2].m_dCTCMainEmp = 222.0;
+	s.Calc()->m_dCTCBeryukUpJijumCalc = 133.0;
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) {
+		s.Deck()->Serialize(ar);
+		s.Calc()->Serialize(ar);
+		s.std.Serialize(ar);
+	});
+	MainRebarProject t;
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) {
+		t.Deck()->Serialize(ar);
+		t.data.GetCalcData()->Serialize(ar);
+		t.std.Serialize(ar);
+	});
+	EXPECT_EQ(t.Deck()->m_dDiaRebar[2][2], 32.0);
+	for (int p = 0; p < 3; ++p)
+		EXPECT_EQ(t.Deck()->m_dDiaBeryukJijum[0][p], 25.0);
+	EXPECT_EQ(t.data.GetCalcData()->m_FloorDesign[2].m_dCTCMainEmp, 222.0);
+	EXPECT_EQ(t.data.GetCalcData()->m_FloorDesign[1].m_nIdxMain2End, 4);
+	EXPECT_EQ(t.data.GetCalcData()->m_dCTCBeryukUpJijumCalc, 133.0);
+	EXPECT_TRUE(t.std.GetDlgOfMenuID(30056)->IsUsedFlag());
+}
+
+// A calculation file of the version before the slab design's bars were
+// kept ends where their block begins: it reads the new project's values.
+TEST(DeckRebarInfo, OlderCalculationFileReadsTheDesignDefaults)
+{
+	CCalcData a(nullptr);
+	a.m_FloorDesign[0].m_nIdxMain1Gen = 6;
+	a.m_dDiaBeryukLoJijumCalc = 29.0;
+	a.m_dEc = 12345.0;
+	std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
+	constexpr size_t kRecordBytes = 13 * sizeof(int) + 8 * sizeof(double);
+	constexpr size_t kBlockBytes = CCalcData::kFloorDesigns * kRecordBytes + 4 * sizeof(double);
+	ASSERT_GT(bytes.size(), kBlockBytes);
+	bytes.resize(bytes.size() - kBlockBytes);
+	const int nOld = CCalcData::kVersion - 1;
+	std::memcpy(bytes.data(), &nOld, sizeof(int));
+
+	CCalcData b(nullptr);
+	b.m_FloorDesign[0].m_nIdxMain1Gen = 5;  // what was there before is replaced
+	b.m_dDiaBeryukLoJijumCalc = 35.0;
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
+	EXPECT_EQ(b.m_nArchiveVersion, nOld);
+	EXPECT_EQ(b.m_dEc, 12345.0);
+	const _FLOOR_DESIGN fresh;
+	EXPECT_EQ(b.m_FloorDesign[0].m_nIdxMain1Gen, fresh.m_nIdxMain1Gen);
+	EXPECT_EQ(b.m_FloorDesign[2].m_dCTCBeryukGen, fresh.m_dCTCBeryukGen);
+	EXPECT_EQ(b.m_dDiaBeryukLoJijumCalc, CCalcData::kDefaultDiaJijum);
+
+	// And the current version keeps them.
+	CCalcData c(nullptr);
+	velmo_test::LoadBytes(velmo_test::StoreBytes([&](CArchive& ar) { a.Serialize(ar); }),
+	                      [&](CArchive& ar) { c.Serialize(ar); });
+	EXPECT_EQ(c.m_FloorDesign[0].m_nIdxMain1Gen, 6);
+	EXPECT_EQ(c.m_dDiaBeryukLoJijumCalc, 29.0);
+}
+
+// A project still being built (no girder, no span) opens the step, and its
+// buttons and defaults run without harm.
+TEST(DeckRebarInfo, BridgeBeingBuiltOpens)
+{
+	EntravoApp();
+	CDataManage data;
+	CVelmoCalcStd calc{&data};
+	CGeneralBaseStd std{&data, &calc};
+	std.m_pDeckData = data.GetDeckData();
+	CDavaro dom;
+	CDavaroGLView view;
+	CStepFrameStub frame{&std};
+	std.GetDlgOfMenuID(30056)->SetView(&view, &dom);
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	frame.Show(30056);
+	auto* pStep = dynamic_cast<CDeckRebarInfoDlg*>(std.GetDlgOfMenuID(30056));
+	ASSERT_NE(pStep, nullptr);
+	EXPECT_EQ(pStep->GetGrid().GetColumnCount(), 1);
+	pStep->OnButtonApplySameLRC();
+	pStep->OnButtonApplyAtCalcData();
+	pStep->OnButtonRecommend();
+	pStep->OnButtonApply();
+	pStep->DrawInputDavaroView(TRUE);
+	EXPECT_TRUE(pStep->IsValid());
+	EXPECT_EQ(pStep->GetGrid().GetColumnCount(), 1);
+	AfxSetMessageBoxHandler(nullptr);
+}
+
+TEST(DeckRebarInfo, ScreenShowsTheGridAndTheButtons)
+{
+	InfoStep s;
+	const QImage img = DeckRebarProject::Grab(s.pStep, "30056.png");
+	ASSERT_FALSE(img.isNull());
+	img.save("/work/wt/pics/rja-30056.png");
+	long nEditable = 0, nDark = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+		{
+			const QRgb c = img.pixel(x, y);
+			nEditable += qRed(c) == 225 && qGreen(c) == 250 && qBlue(c) == 250 ? 1 : 0;
+			nDark += qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100 ? 1 : 0;
+		}
+	EXPECT_GT(nEditable, 2000);  // the body cells
+	EXPECT_GT(nDark, 500);       // the Korean titles and the grid lines
+}
+}  // namespace deck_rebar_info
