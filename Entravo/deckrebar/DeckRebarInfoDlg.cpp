@@ -3,6 +3,7 @@
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -369,7 +370,7 @@ BOOL CDeckRebarInfoDlg::ConvertRecord(const _FLOOR_DESIGN& rec, long p, BOOL bFE
 void CDeckRebarInfoDlg::ConvertFloorDataToRebarData()
 {
 	CRimvoData* pDeck = Deck();
-	const CCalcData* pCalc = Calc();
+	CCalcData* pCalc = Calc();
 	if (pDeck == nullptr || pCalc == nullptr)
 		return;
 	const BOOL bFEM = IsDesignFEM();
@@ -377,20 +378,20 @@ void CDeckRebarInfoDlg::ConvertFloorDataToRebarData()
 	CString szBad;
 	for (long p = 0; p < CCalcData::kFloorDesigns; ++p)
 	{
-		const _FLOOR_DESIGN rec = pCalc->m_FloorDesign[p];  // a copy: the design is not changed
+		const _FLOOR_DESIGN rec = deck_record::FloorDesign(pCalc, p);  // a copy: the design is not changed
 		if (!ConvertRecord(rec, p, bFEM, bEmpirical))
 			szBad += CString("\n") + kPosTitle[p];
 	}
 	for (long p = 0; p < 3; ++p)
 	{
-		pDeck->m_dDiaBeryukJijum[0][p] = pCalc->m_dDiaBeryukUpJijumCalc;
-		pDeck->m_dDiaBeryukJijum[1][p] = pCalc->m_dDiaBeryukLoJijumCalc;
-		pDeck->m_dCTCRebar[kCTCBeryukUpJijum][p] = pCalc->m_dCTCBeryukUpJijumCalc;
-		pDeck->m_dCTCRebar[kCTCBeryukLoJijum][p] = pCalc->m_dCTCBeryukLoJijumCalc;
+		pDeck->m_dDiaBeryukJijum[0][p] = deck_record::ISupSize(pCalc, 0);
+		pDeck->m_dDiaBeryukJijum[1][p] = deck_record::ISupSize(pCalc, 1);
+		pDeck->m_dCTCRebar[kCTCBeryukUpJijum][p] = deck_record::ISupSpacing(pCalc, 0);
+		pDeck->m_dCTCRebar[kCTCBeryukLoJijum][p] = deck_record::ISupSpacing(pCalc, 1);
 	}
 	// The skew bars and the thickened end take the left cantilever's end-zone
 	// main bar ①.
-	const double dDiaSkew = GetDesignDia(pCalc->m_FloorDesign[0].m_nIdxMain1End);
+	const double dDiaSkew = GetDesignDia(deck_record::BarIndex(pCalc, 0, deck_record::kMainEnd1));
 	if (dDiaSkew > 0.0)
 	{
 		pDeck->m_dDiaSabogang[0] = pDeck->m_dDiaSabogang[1] = dDiaSkew;
@@ -457,7 +458,7 @@ void CDeckRebarInfoDlg::OnButtonApplyAtCalcData()
 	const BOOL bEmpirical = IsSlabCenEmpirical();
 	for (long p = 0; p < CCalcData::kFloorDesigns; ++p)
 	{
-		_FLOOR_DESIGN& rec = pCalc->m_FloorDesign[p];
+		_FLOOR_DESIGN rec = deck_record::FloorDesign(pCalc, p);
 		const int nMain1 = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo1][p]);
 		const int nMain2 = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo2][p]);
 		const int nBeryuk = GetRebarIdx(pDeck->m_dDiaRebar[kDiaBeryukLo][p]);
@@ -484,11 +485,18 @@ void CDeckRebarInfoDlg::OnButtonApplyAtCalcData()
 		rec.m_nIdxBeryukEnd = GetRebarIdx(pDeck->m_dDiaRebar[kDiaBeryukLo + 1][p]);
 		rec.m_dCTCMainEnd = pDeck->m_dCTCRebar[kCTCMainLo[1]][p];
 		rec.m_dCTCBeryukEnd = pDeck->m_dCTCRebar[kCTCBeryukLo[1]][p];
+		deck_record::SetFloorDesign(pCalc, p, rec);
 	}
-	pCalc->m_dDiaBeryukUpJijumCalc = pDeck->m_dDiaBeryukJijum[0][0];
-	pCalc->m_dDiaBeryukLoJijumCalc = pDeck->m_dDiaBeryukJijum[1][0];
-	pCalc->m_dCTCBeryukUpJijumCalc = pDeck->m_dCTCRebar[kCTCBeryukUpJijum][0];
-	pCalc->m_dCTCBeryukLoJijumCalc = pDeck->m_dCTCRebar[kCTCBeryukLoJijum][0];
+	// Over intermediate supports the size goes with its text and index, as
+	// the slab design keeps them (the index by the one rule of the others).
+	for (int i = 0; i < 2; ++i)
+	{
+		const double dDia = pDeck->m_dDiaBeryukJijum[i][0];
+		deck_record::ISupSize(pCalc, i) = dDia;
+		deck_record::ISupText(pCalc, i).Format("%.0f", dDia);
+		deck_record::ISupIndex(pCalc, i) = (int)GetRebarIdx(dDia);
+		deck_record::ISupSpacing(pCalc, i) = pDeck->m_dCTCRebar[i == 0 ? kCTCBeryukUpJijum : kCTCBeryukLoJijum][0];
+	}
 }
 
 // ---- events ------------------------------------------------------------------------------------

@@ -318,6 +318,79 @@ inline double& PerimeterInner(CCalcData* p) { return p->m_dValue20[1]; }
 inline int& OkInner(CCalcData* p) { return p->m_nISup5; }
 // ---- end of the roles of the rebar checks ----
 
+// ---- the slab design's bars as one record ----
+// The rebar information step takes the chosen bars of portion n over as one
+// record and writes the bottom face back; the record's fields name these
+// places, so the bars have one home whichever side reads or writes them.
+// The sizes over intermediate supports are ISupSize and ISupSpacing (0 top,
+// 1 bottom); the frame-model main bars are kept with the calculation data.
+inline _FLOOR_DESIGN FloorDesign(CCalcData* p, long n)
+{
+	_FLOOR_DESIGN f;
+	f.m_nIdxMain1Gen = BarIndex(p, n, kMainGen1);
+	f.m_nIdxMain2Gen = BarIndex(p, n, kMainGen2);
+	f.m_nIdxMain1End = BarIndex(p, n, kMainEnd1);
+	f.m_nIdxMain2End = BarIndex(p, n, kMainEnd2);
+	f.m_nIdxBeryukGen = BarIndex(p, n, kDistGen);
+	f.m_nIdxBeryukEnd = BarIndex(p, n, kDistEnd);
+	f.m_dCTCMainGen = MainSpacing(p, n);
+	f.m_dCTCMainEnd = EndMainSpacing(p, n);
+	f.m_dCTCBeryukGen = DistSpacing(p, n);
+	f.m_dCTCBeryukEnd = EndDistSpacing(p, n);
+	// The empirical design is the slab centre's only.
+	f.m_nIdxMain1Emp = EmpBottomIndex(p, 0);
+	f.m_nIdxMain2Emp = EmpBottomIndex(p, 1);
+	f.m_nIdxBeryukEmp = EmpDistBottomIndex(p);
+	f.m_dCTCMainEmp = EmpBottomSpacing(p);
+	f.m_dCTCBeryukEmp = EmpDistBottomSpacing(p);
+	const _FLOOR_DESIGN_FEM& fem = p->m_FloorDesignFEM[n];
+	f.m_nIdxMain1Up = fem.m_nIdxMain1Up;
+	f.m_nIdxMain2Up = fem.m_nIdxMain2Up;
+	f.m_dCTCMainUpFEM = fem.m_dCTCMainUpFEM;
+	f.m_nIdxMain1Lo = fem.m_nIdxMain1Lo;
+	f.m_nIdxMain2Lo = fem.m_nIdxMain2Lo;
+	f.m_dCTCMainLoFEM = fem.m_dCTCMainLoFEM;
+	return f;
+}
+
+// Writes record f of portion n; a size text follows its index as the slab
+// design writes it (the size in mm, "" for an index outside D13 … D35).
+inline void SetFloorDesign(CCalcData* p, long n, const _FLOOR_DESIGN& f)
+{
+	auto bar = [&](int nSet, int nIdx) {
+		static constexpr int kSizes[] = {13, 16, 19, 22, 25, 29, 32, 35};
+		BarIndex(p, n, nSet) = nIdx;
+		BarText(p, n, nSet) = "";
+		if (nIdx >= 0 && nIdx < 8)
+			BarText(p, n, nSet).Format("%d", kSizes[nIdx]);
+	};
+	bar(kMainGen1, f.m_nIdxMain1Gen);
+	bar(kMainGen2, f.m_nIdxMain2Gen);
+	bar(kMainEnd1, f.m_nIdxMain1End);
+	bar(kMainEnd2, f.m_nIdxMain2End);
+	bar(kDistGen, f.m_nIdxBeryukGen);
+	bar(kDistEnd, f.m_nIdxBeryukEnd);
+	MainSpacing(p, n) = f.m_dCTCMainGen;
+	EndMainSpacing(p, n) = f.m_dCTCMainEnd;
+	DistSpacing(p, n) = f.m_dCTCBeryukGen;
+	EndDistSpacing(p, n) = f.m_dCTCBeryukEnd;
+	if (n == 2)
+	{
+		EmpBottomIndex(p, 0) = f.m_nIdxMain1Emp;
+		EmpBottomIndex(p, 1) = f.m_nIdxMain2Emp;
+		EmpDistBottomIndex(p) = f.m_nIdxBeryukEmp;
+		EmpBottomSpacing(p) = f.m_dCTCMainEmp;
+		EmpDistBottomSpacing(p) = f.m_dCTCBeryukEmp;
+	}
+	_FLOOR_DESIGN_FEM& fem = p->m_FloorDesignFEM[n];
+	fem.m_nIdxMain1Up = f.m_nIdxMain1Up;
+	fem.m_nIdxMain2Up = f.m_nIdxMain2Up;
+	fem.m_dCTCMainUpFEM = f.m_dCTCMainUpFEM;
+	fem.m_nIdxMain1Lo = f.m_nIdxMain1Lo;
+	fem.m_nIdxMain2Lo = f.m_nIdxMain2Lo;
+	fem.m_dCTCMainLoFEM = f.m_dCTCMainLoFEM;
+}
+
 // ---- bridge ----
 // The one stored switch of the deck path: non-zero for a transversely
 // prestressed deck.

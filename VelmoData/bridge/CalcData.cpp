@@ -622,41 +622,18 @@ void CCalcData::Serialize(CArchive& ar)
 	if (v >= 27)                                             // 74
 		SerializeFloorDesign(ar);
 	else if (!bStore)
-		SetFloorDesignDefault();  // a file from before the slab design's bars were kept
+	{
+		// A file from before the frame-model bars were kept.
+		for (_FLOOR_DESIGN_FEM& f : m_FloorDesignFEM)
+			f = _FLOOR_DESIGN_FEM();
+	}
 }
 
-// ---- rja
-void CCalcData::SetFloorDesignDefault()
-{
-	for (_FLOOR_DESIGN& f : m_FloorDesign)
-		f = _FLOOR_DESIGN();
-	m_dDiaBeryukUpJijumCalc = kDefaultDiaJijum;
-	m_dDiaBeryukLoJijumCalc = kDefaultDiaJijum;
-	m_dCTCBeryukUpJijumCalc = kDefaultCTCJijum;
-	m_dCTCBeryukLoJijumCalc = kDefaultCTCJijum;
-}
-
-// The slab design's bars, record by record in the order of _FLOOR_DESIGN,
-// then the four values over intermediate supports.
+// The frame-model main bars of the three portions, top then bottom face.
 void CCalcData::SerializeFloorDesign(CArchive& ar)
 {
-	for (_FLOOR_DESIGN& f : m_FloorDesign)
+	for (_FLOOR_DESIGN_FEM& f : m_FloorDesignFEM)
 	{
-		Item(ar, f.m_nIdxMain1Gen);
-		Item(ar, f.m_nIdxMain2Gen);
-		Item(ar, f.m_nIdxMain1End);
-		Item(ar, f.m_nIdxMain2End);
-		Item(ar, f.m_nIdxBeryukGen);
-		Item(ar, f.m_nIdxBeryukEnd);
-		Item(ar, f.m_dCTCMainGen);
-		Item(ar, f.m_dCTCMainEnd);
-		Item(ar, f.m_dCTCBeryukGen);
-		Item(ar, f.m_dCTCBeryukEnd);
-		Item(ar, f.m_nIdxMain1Emp);
-		Item(ar, f.m_nIdxMain2Emp);
-		Item(ar, f.m_nIdxBeryukEmp);
-		Item(ar, f.m_dCTCMainEmp);
-		Item(ar, f.m_dCTCBeryukEmp);
 		Item(ar, f.m_nIdxMain1Up);
 		Item(ar, f.m_nIdxMain2Up);
 		Item(ar, f.m_dCTCMainUpFEM);
@@ -664,9 +641,4 @@ void CCalcData::SerializeFloorDesign(CArchive& ar)
 		Item(ar, f.m_nIdxMain2Lo);
 		Item(ar, f.m_dCTCMainLoFEM);
 	}
-	Item(ar, m_dDiaBeryukUpJijumCalc);
-	Item(ar, m_dDiaBeryukLoJijumCalc);
-	Item(ar, m_dCTCBeryukUpJijumCalc);
-	Item(ar, m_dCTCBeryukLoJijumCalc);
 }
-// ---- end rja

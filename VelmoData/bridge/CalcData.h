@@ -116,11 +116,12 @@ struct _CALC_TENDON
 	int m_nLast[2];          // from 24
 };
 
-// ---- rja
 // The slab design's chosen bars of one deck portion as the rebar information
 // step takes them over and writes them back (record 0 left cantilever, 1
 // right cantilever, 2 slab centre).  A size index counts into D13, D16, D19,
-// D22, D25, D29, D32, D35 (0 to 7); spacings are in mm.
+// D22, D25, D29, D32, D35 (0 to 7); spacings are in mm.  A copy: the bars
+// live in the slab design's records and are read and written as one record
+// by deck_record::FloorDesign and SetFloorDesign.
 struct _FLOOR_DESIGN
 {
 	int m_nIdxMain1Gen = 1;   // main bar ①, ② of the general zone
@@ -147,7 +148,19 @@ struct _FLOOR_DESIGN
 	int m_nIdxMain2Lo = 1;
 	double m_dCTCMainLoFEM = 125.0;
 };
-// ---- end rja
+
+// The general-zone main bars of a slab designed on its frame model, top and
+// bottom face: the one part of the record the slab design's strip records
+// have no place for.
+struct _FLOOR_DESIGN_FEM
+{
+	int m_nIdxMain1Up = 1;
+	int m_nIdxMain2Up = 1;
+	double m_dCTCMainUpFEM = 125.0;
+	int m_nIdxMain1Lo = 1;
+	int m_nIdxMain2Lo = 1;
+	double m_dCTCMainLoFEM = 125.0;
+};
 
 class CCalcData
 {
@@ -486,19 +499,7 @@ public:
 	double m_dNotStored3[3];
 	int m_nArchiveVersion;
 	int m_bShoeGirderLower;    // from 21
-	// ---- rja: the slab design's bars (from 27)
-	_FLOOR_DESIGN m_FloorDesign[kFloorDesigns];
-	// Distribution bars over intermediate supports, top and bottom face:
-	// diameters and spacings (mm), not size indexes.
-	static constexpr double kDefaultDiaJijum = 16.0;
-	static constexpr double kDefaultCTCJijum = 125.0;
-	double m_dDiaBeryukUpJijumCalc = kDefaultDiaJijum;
-	double m_dDiaBeryukLoJijumCalc = kDefaultDiaJijum;
-	double m_dCTCBeryukUpJijumCalc = kDefaultCTCJijum;
-	double m_dCTCBeryukLoJijumCalc = kDefaultCTCJijum;
-	// The values of a new project (a file without them reads these).
-	void SetFloorDesignDefault();
-	// ---- end rja
+	_FLOOR_DESIGN_FEM m_FloorDesignFEM[kFloorDesigns];  // from 27
 
 private:
 	static double ValidOr(double d, double dDefault) { return d >= 0.0 ? d : dDefault; }
@@ -514,5 +515,5 @@ private:
 	void SerializeCheckSections(CArchive& ar);
 	static void ReadLegacyBlock(CArchive& ar, int v, CDWordArray& nLegacy);
 	static void ReadSecondLegacyBlock(CArchive& ar);
-	void SerializeFloorDesign(CArchive& ar);  // rja
+	void SerializeFloorDesign(CArchive& ar);
 };

@@ -3,6 +3,7 @@
 // them, the picture preview and the saved project.
 #include "Entravo/deckrebar/DeckBasicDataDlg.h"
 #include "Entravo/deckrebar/DeckRebarInfoDlg.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
 #include "Entravo/deckrebar/tests/DeckRebarStepProject.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -37,7 +38,7 @@ struct InfoStep : MainRebarProject
 	{
 		for (int p = 0; p < 3; ++p)
 		{
-			_FLOOR_DESIGN& f = Calc()->m_FloorDesign[p];
+			_FLOOR_DESIGN f;
 			f.m_nIdxMain1Gen = 1;    // D16
 			f.m_nIdxMain2Gen = 2;    // D19
 			f.m_nIdxMain1End = 3;    // D22
@@ -59,12 +60,14 @@ struct InfoStep : MainRebarProject
 			f.m_nIdxMain1Lo = 5;
 			f.m_nIdxMain2Lo = 4;
 			f.m_dCTCMainLoFEM = 130.0;
+			deck_record::SetFloorDesign(Calc(), p, f);
 		}
-		Calc()->m_dDiaBeryukUpJijumCalc = 19.0;
-		Calc()->m_dDiaBeryukLoJijumCalc = 22.0;
-		Calc()->m_dCTCBeryukUpJijumCalc = 140.0;
-		Calc()->m_dCTCBeryukLoJijumCalc = 160.0;
+		deck_record::ISupSize(Calc(), 0) = 19.0;
+		deck_record::ISupSize(Calc(), 1) = 22.0;
+		deck_record::ISupSpacing(Calc(), 0) = 140.0;
+		deck_record::ISupSpacing(Calc(), 1) = 160.0;
 	}
+	_FLOOR_DESIGN Design(long p) { return deck_record::FloorDesign(Calc(), p); }
 	CCalcData* Calc() { return data.GetCalcData(); }
 	CGridCtrlMng& Grid() { return pStep->GetGrid(); }
 	CDavaro* Dom() { return view.GetDavaro() != nullptr ? view.GetDavaro() : &dom; }
@@ -233,8 +236,8 @@ TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatPositionAndSaysSo)
 	s.Answer(IDOK);
 	s.Deck()->m_dDiaRebar[0][1] = 25.0;
 	s.Deck()->m_dCTCRebar[0][1] = 190.0;
-	s.Calc()->m_FloorDesign[1].m_nIdxMain2End = 8;  // past D35
-	s.Calc()->m_FloorDesign[0].m_nIdxMain1Gen = 7;
+	deck_record::BarIndex(s.Calc(), 1, deck_record::kMainEnd2) = 8;  // past D35
+	deck_record::BarIndex(s.Calc(), 0, deck_record::kMainGen1) = 7;
 	s.pStep->ConvertFloorDataToRebarData();
 	ASSERT_EQ(s.asked.size(), 1u);
 	EXPECT_NE(s.asked[0].find("우측캔틸레버부"), std::string::npos);
@@ -242,7 +245,7 @@ TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatPositionAndSaysSo)
 	EXPECT_EQ(s.Dia(0, 0, 1), 25.0);
 	EXPECT_EQ(s.Deck()->m_dCTCRebar[0][1], 190.0);
 	EXPECT_EQ(s.Dia(0, 0, 0), 35.0);  // the sound records are taken
-	EXPECT_EQ(s.Calc()->m_FloorDesign[1].m_nIdxMain2End, 8);  // the design is never changed here
+	EXPECT_EQ(s.Design(1).m_nIdxMain2End, 8);  // the design is never changed here
 }
 
 TEST(DeckRebarInfo, TypedCellsReadSizesAndRefuseWhatIsNone)
@@ -323,10 +326,14 @@ TEST(DeckRebarInfo, WriteBackThenDefaultsGivesTheBottomFaceInBothFaces)
 	s.Edit(16, 7, s.Bar(29));
 	d->m_dDiaRebar[8][1] = 10.0;  // a size the slab design does not know
 	s.Click(CDeckRebarInfoDlg::IDC_BUTTON_APPLY_CALC);
-	EXPECT_EQ(s.Calc()->m_FloorDesign[0].m_nIdxMain1Gen, 4);
-	EXPECT_EQ(s.Calc()->m_FloorDesign[1].m_nIdxMain2Gen, 0);
-	EXPECT_EQ(s.Calc()->m_FloorDesign[2].m_dCTCMainEnd, 111.0);
-	EXPECT_EQ(s.Calc()->m_dDiaBeryukLoJijumCalc, 29.0);
+	EXPECT_EQ(s.Design(0).m_nIdxMain1Gen, 4);
+	EXPECT_EQ(s.Design(1).m_nIdxMain2Gen, 0);
+	EXPECT_EQ(s.Design(2).m_dCTCMainEnd, 111.0);
+	EXPECT_EQ(deck_record::ISupSize(s.Calc(), 1), 29.0);
+	// The slab design reads what was written back: sizes with their texts.
+	EXPECT_EQ(deck_record::BarText(s.Calc(), 0, deck_record::kMainGen1), CString("25"));
+	EXPECT_EQ(deck_record::ISupText(s.Calc(), 1), CString("29"));
+	EXPECT_EQ(deck_record::ISupIndex(s.Calc(), 1), 5);
 	EXPECT_EQ(d->m_dDiaRebar[0][0], 32.0);  // the deck is not changed
 
 	s.Click(IDC_BUTTON_RECOMMEND);
@@ -417,8 +424,9 @@ TEST(DeckRebarInfo, SavedProjectKeepsTheEditsTheDesignAndTheVisit)
 	InfoStep s;
 	s.Edit(4, 5, s.Bar(32));
 	s.Edit(16, 4, s.Bar(25));
-	s.Calc()->m_FloorDesign[2].m_dCTCMainEmp = 222.0;
-	s.Calc()->m_dCTCBeryukUpJijumCalc = 133.0;
+	deck_record::EmpBottomSpacing(s.Calc()) = 222.0;
+	deck_record::ISupSpacing(s.Calc(), 0) = 133.0;
+	s.Calc()->m_FloorDesignFEM[1].m_dCTCMainLoFEM = 144.0;
 	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) {
 		s.Deck()->Serialize(ar);
 		s.Calc()->Serialize(ar);
@@ -433,45 +441,42 @@ TEST(DeckRebarInfo, SavedProjectKeepsTheEditsTheDesignAndTheVisit)
 	EXPECT_EQ(t.Deck()->m_dDiaRebar[2][2], 32.0);
 	for (int p = 0; p < 3; ++p)
 		EXPECT_EQ(t.Deck()->m_dDiaBeryukJijum[0][p], 25.0);
-	EXPECT_EQ(t.data.GetCalcData()->m_FloorDesign[2].m_dCTCMainEmp, 222.0);
-	EXPECT_EQ(t.data.GetCalcData()->m_FloorDesign[1].m_nIdxMain2End, 4);
-	EXPECT_EQ(t.data.GetCalcData()->m_dCTCBeryukUpJijumCalc, 133.0);
+	CCalcData* pT = t.data.GetCalcData();
+	EXPECT_EQ(deck_record::FloorDesign(pT, 2).m_dCTCMainEmp, 222.0);
+	EXPECT_EQ(deck_record::FloorDesign(pT, 1).m_nIdxMain2End, 4);
+	EXPECT_EQ(deck_record::FloorDesign(pT, 1).m_dCTCMainLoFEM, 144.0);
+	EXPECT_EQ(deck_record::ISupSpacing(pT, 0), 133.0);
 	EXPECT_TRUE(t.std.GetDlgOfMenuID(30056)->IsUsedFlag());
 }
 
-// A calculation file of the version before the slab design's bars were
-// kept ends where their block begins: it reads the new project's values.
-TEST(DeckRebarInfo, OlderCalculationFileReadsTheDesignDefaults)
+// A calculation file of the version before the frame-model bars were kept
+// ends where their block begins: it reads the new project's values.
+TEST(DeckRebarInfo, OlderCalculationFileReadsTheFrameModelDefaults)
 {
 	CCalcData a(nullptr);
-	a.m_FloorDesign[0].m_nIdxMain1Gen = 6;
-	a.m_dDiaBeryukLoJijumCalc = 29.0;
+	a.m_FloorDesignFEM[0].m_nIdxMain1Up = 6;
 	a.m_dEc = 12345.0;
 	std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
-	constexpr size_t kRecordBytes = 13 * sizeof(int) + 8 * sizeof(double);
-	constexpr size_t kBlockBytes = CCalcData::kFloorDesigns * kRecordBytes + 4 * sizeof(double);
+	constexpr size_t kRecordBytes = 4 * sizeof(int) + 2 * sizeof(double);
+	constexpr size_t kBlockBytes = CCalcData::kFloorDesigns * kRecordBytes;
 	ASSERT_GT(bytes.size(), kBlockBytes);
 	bytes.resize(bytes.size() - kBlockBytes);
 	const int nOld = CCalcData::kVersion - 1;
 	std::memcpy(bytes.data(), &nOld, sizeof(int));
 
 	CCalcData b(nullptr);
-	b.m_FloorDesign[0].m_nIdxMain1Gen = 5;  // what was there before is replaced
-	b.m_dDiaBeryukLoJijumCalc = 35.0;
+	b.m_FloorDesignFEM[0].m_nIdxMain1Up = 5;  // what was there before is replaced
 	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
 	EXPECT_EQ(b.m_nArchiveVersion, nOld);
 	EXPECT_EQ(b.m_dEc, 12345.0);
-	const _FLOOR_DESIGN fresh;
-	EXPECT_EQ(b.m_FloorDesign[0].m_nIdxMain1Gen, fresh.m_nIdxMain1Gen);
-	EXPECT_EQ(b.m_FloorDesign[2].m_dCTCBeryukGen, fresh.m_dCTCBeryukGen);
-	EXPECT_EQ(b.m_dDiaBeryukLoJijumCalc, CCalcData::kDefaultDiaJijum);
+	const _FLOOR_DESIGN_FEM fresh;
+	EXPECT_EQ(b.m_FloorDesignFEM[0].m_nIdxMain1Up, fresh.m_nIdxMain1Up);
 
 	// And the current version keeps them.
 	CCalcData c(nullptr);
 	velmo_test::LoadBytes(velmo_test::StoreBytes([&](CArchive& ar) { a.Serialize(ar); }),
 	                      [&](CArchive& ar) { c.Serialize(ar); });
-	EXPECT_EQ(c.m_FloorDesign[0].m_nIdxMain1Gen, 6);
-	EXPECT_EQ(c.m_dDiaBeryukLoJijumCalc, 29.0);
+	EXPECT_EQ(c.m_FloorDesignFEM[0].m_nIdxMain1Up, 6);
 }
 
 // A project still being built (no girder, no span) opens the step, and its
