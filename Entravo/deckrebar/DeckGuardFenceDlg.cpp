@@ -288,15 +288,9 @@ void CDeckGuardFenceDlg::SetDataInitComboMainRebar()
 
 void CDeckGuardFenceDlg::SetDataInitComboDistRebar()
 {
-	for (size_t i = 0; i < m_arrPart.size(); ++i)
-	{
-		CString s;
-		s.Format("%d", (int)i + 1);
-		m_comboFirst.AddString(s);
-		m_comboSecond.AddString(s);
-	}
-	for (int i = 0; i < m_arrDia.GetSize(); ++i)
-		m_comboThird.AddString(m_arrDia[i]);
+	AddPartNumbers(m_comboFirst);
+	AddPartNumbers(m_comboSecond);
+	AddDiaNames(m_comboThird);
 	m_comboFirst.SetCurSel(0);
 	m_comboSecond.SetCurSel(0);
 	m_comboThird.SetCurSel(0);
@@ -304,16 +298,26 @@ void CDeckGuardFenceDlg::SetDataInitComboDistRebar()
 
 void CDeckGuardFenceDlg::SetDataInitComboShearRebar()
 {
+	AddPartNumbers(m_comboFirst);
+	AddDiaNames(m_comboSecond);
+	m_comboFirst.SetCurSel(0);
+	m_comboSecond.SetCurSel(0);
+}
+
+void CDeckGuardFenceDlg::AddPartNumbers(CComboBox& combo) const
+{
 	for (size_t i = 0; i < m_arrPart.size(); ++i)
 	{
 		CString s;
 		s.Format("%d", (int)i + 1);
-		m_comboFirst.AddString(s);
+		combo.AddString(s);
 	}
+}
+
+void CDeckGuardFenceDlg::AddDiaNames(CComboBox& combo) const
+{
 	for (int i = 0; i < m_arrDia.GetSize(); ++i)
-		m_comboSecond.AddString(m_arrDia[i]);
-	m_comboFirst.SetCurSel(0);
-	m_comboSecond.SetCurSel(0);
+		combo.AddString(m_arrDia[i]);
 }
 
 // ---- which controls show --------------------------------------------------------------------------

@@ -163,6 +163,10 @@ private:
 	void OnStrengthEdit(int nKind);
 	void EnableAll(BOOL bEnable);
 	void ShowItem(UINT nID, BOOL bShow);
+	// The lists of the distribution and shear tabs: part numbers "1", "2", …
+	// for each part of the barrier, and the bar names of the diameters.
+	void AddPartNumbers(CComboBox& combo) const;
+	void AddDiaNames(CComboBox& combo) const;
 	void SetCursorByHeader(const CGridCtrl& grid, int nCol);
 
 	CXTTabCtrl m_ctlTab;

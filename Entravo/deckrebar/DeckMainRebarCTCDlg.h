@@ -87,8 +87,6 @@ public:
 	void OnViewOption();
 	LRESULT OnTabChanging(WPARAM, LPARAM);
 	LRESULT OnTabChanged(WPARAM, LPARAM);
-	// The three titles of the longitudinal preview, in drawing order.
-	static const char* const kJongTitles[3];
 
 	CGridCtrlMng& GetGrid() { return m_Grid; }
 	CGridCtrlMng& GetGridDim() { return m_GridDim; }

@@ -1,22 +1,16 @@
 #include "Entravo/deckrebar/DeckSkewCTCBase.h"
 
+#include "Entravo/deckrebar/DeckCTCPreview.h"
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/deckrebar/DimDBDeckBasePlan.h"
-#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
-#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
-#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
-#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfo.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -40,7 +34,6 @@ double SkewCellNumber(const CString& s)
 }  // namespace
 
 const char* const CDeckSkewCTCBase::kPosTitles[4] = {"상면(시점)", "상면(종점)", "하면(시점)", "하면(종점)"};
-const char* const CDeckSkewCTCBase::kJongTitles[3] = {"슬래브좌측단", "슬래브중심", "슬래브우측단"};
 
 BEGIN_MESSAGE_MAP(CDeckSkewCTCBase, CGeneralBaseDlg)
 ON_BN_CLICKED(CDeckSkewCTCBase::IDC_BUTTON_COPY_POS, &CDeckSkewCTCBase::CopyCTCToOtherPos)
@@ -420,87 +413,22 @@ void CDeckSkewCTCBase::DrawInputDavaroView(BOOL bZoomAll)
 
 void CDeckSkewCTCBase::DrawPlanBase(CDavaro* pDom, int nMode)
 {
-	CDataManage* pData = m_pStd->GetDataManage();
-	CPlateGirderApp* pGir = m_pStd->GetBridge()->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pBxStt = finder.GetBxFirst(GetBaseBxFlagStt());
-	CPlateBasicIndex* pBxEnd = finder.GetBxLast(GetBaseBxFlagEnd());
-	if (pBxStt == nullptr || pBxEnd == nullptr)
-		return;
-	const double dStaStt = pBxStt->GetStation(), dStaEnd = pBxEnd->GetStation();
-	CVelmoDrawPyung pyung(pData);
-	CDelvoOptionStd* pOpt = pData->GetOptionStd();
-	pyung.DrawSlabTotal(pDom);
-	pyung.DrawCenterLine(pDom, -1, dStaStt, dStaEnd, 1, 1, 1, 1);
-	pyung.DrawAbutPierCenterLine(pDom);
-	// The symbols stand at every girder's supports already; one call.
-	pyung.DrawAbutPierSymbol(pDom, 0, 1);
-	pyung.DrawTaperLinePyung(pDom, 1, 1);
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(pDom, 36, 0, -1);
-	pyung.DrawUpDownLine(pDom, dStaStt, dStaEnd);
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(pDom, 4, 0, -1);
-	if (nMode == -1)
-	{
-		pyung.DrawExpJointLine(pDom, 1, 0);
-		pyung.DrawExpJointLine(pDom, 0, 0);
-	}
-	else if (nMode == 0)
-	{
-		pyung.DrawExpJointLine(pDom, 1, -1);
-		pyung.DrawExpJointLine(pDom, 0, -1);
-	}
+	auto head = [pDom](CVelmoDrawPyung& pyung, double dStaStt, double dStaEnd) {
+		pyung.DrawCenterLine(pDom, -1, dStaStt, dStaEnd, 1, 1, 1, 1);
+		pyung.DrawAbutPierCenterLine(pDom);
+		// The symbols stand at every girder's supports already; one call.
+		pyung.DrawAbutPierSymbol(pDom, 0, 1);
+	};
+	CDeckCTCPreview::DrawPlanBase(m_pStd->GetDataManage(), m_pStd->GetBridge(), pDom, GetBaseBxFlagStt(),
+	                              GetBaseBxFlagEnd(), nMode, head);
 }
 
 void CDeckSkewCTCBase::DrawPlanRebar(CDavaro* pView)
 {
-	CDataManage* pData = m_pStd->GetDataManage();
-	CPlateGirderApp* pGir = m_pStd->GetBridge()->GetGirder(0);
-	if (pGir == nullptr)
+	CDeckCTCPreview preview(m_pStd->GetDataManage(), m_pStd->GetBridge());
+	if (!preview.IsValid())
 		return;
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pBxStt = finder.GetBxFirst(BX_STT_JOINT);
-	CPlateBasicIndex* pBxEnd = finder.GetBxLast(BX_END_JOINT);
-	if (pBxStt == nullptr || pBxEnd == nullptr)
-		return;
-	CDrawDBBaseRebarPlan drawPlan(pData);
-	CDimDBDeckBasePlan dimPlan(pData);
-	CVelmoDrawPyung pyung(pData);
-	CVelmoDrawStandard drawStd(pData);
-	CDelvoOptionStd* pOpt = pData->GetOptionStd();
-	auto env = [&](CDavaro* d, long nElement) {
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(d, nElement, 0, -1);
-	};
 	const CString szCur = GetCurTabTitle();
-	auto allBars = [&](CDavaro* d, int bUpper, long nSide) {
-		env(d, 10);
-		d->SetLineColor(6);
-		drawPlan.DrawMainRebar(d, pBxStt, pBxEnd, bUpper, nSide, 1, 0);
-		d->SetLineColor(2);
-		drawPlan.DrawSabogangRebar(d, bUpper, nSide, 1, 1, 0);
-		d->SetLineColor(3);
-		drawPlan.DrawMainRebarAtSkew(d, bUpper, nSide, 1, 1, 0);
-	};
-	auto dims = [&](CDavaro* d, int64_t nFirst, int bFirst, int64_t nSecond, int bSecond) {
-		env(d, 40);
-		dimPlan.DimPyungTotal(d, pBxStt, pBxEnd, nFirst, bFirst, 0, CString(), 0, 0);
-		dimPlan.DimPyungTotal(d, pBxStt, pBxEnd, nSecond, bSecond, 0, CString(), 0, 0);
-	};
-	// Turned along x when the input plans are, titled under, then handed over.
-	auto finish = [&](CDavaro& d, const char* szTitle, double dMoveByHeight) {
-		if (CVelmoDrawPyung::IsInputDomRotate())
-			d.Rotate(pyung.GetRotateAnglePyung(pBxStt, pBxEnd), 0, 0);
-		d.SetCalcExtRect();
-		const CDRect rect = d.GetExtRect();
-		drawStd.AddTitleOnDom(&d, d.GetScaleDim(), rect, szTitle, 0, 0, 0, 0, CString(), 0, 0);
-		if (dMoveByHeight != 0.0)
-			d.Move(0, dMoveByHeight * std::fabs(rect.Height()), 0);
-		*pView << d;
-	};
 	if (m_nViewType == 0)
 	{
 		CDavaro d(pView);
@@ -508,21 +436,21 @@ void CDeckSkewCTCBase::DrawPlanRebar(CDavaro* pView)
 		DrawPlanBase(&d, 0);
 		if (m_bViewAllRebar)
 		{
-			allBars(&d, 1, -1);
-			allBars(&d, 0, 1);
+			preview.DrawAllBars(&d, 1, -1);
+			preview.DrawAllBars(&d, 0, 1);
 		}
 		else
 		{
 			// The face of the current position stands out in colour 2.
 			const BOOL bUpperCur = szCur.Find("상면") >= 0;
-			env(&d, 10);
+			preview.SetEnv(&d, 10);
 			d.SetLineColor(bUpperCur ? 2 : 3);
-			drawPlan.DrawMainRebarAtSkew(&d, 1, -1, 1, 1, 0);
+			preview.GetDrawPlan().DrawMainRebarAtSkew(&d, 1, -1, 1, 1, 0);
 			d.SetLineColor(bUpperCur ? 3 : 2);
-			drawPlan.DrawMainRebarAtSkew(&d, 0, 1, 1, 1, 0);
+			preview.GetDrawPlan().DrawMainRebarAtSkew(&d, 0, 1, 1, 1, 0);
 		}
-		dims(&d, 0x4001, 1, 0x8002, 0);
-		finish(d, m_bViewAllRebar ? "전체철근(상/하면)" : "사각부주철근(상/하면)", 0.0);
+		preview.DrawDims(&d, 0x4001, 1, 0x8002, 0);
+		preview.Finish(pView, d, m_bViewAllRebar ? "전체철근(상/하면)" : "사각부주철근(상/하면)", 0.0);
 		return;
 	}
 	for (int bUpper : {1, 0})
@@ -531,66 +459,28 @@ void CDeckSkewCTCBase::DrawPlanRebar(CDavaro* pView)
 		d.SetScaleDim(100);
 		DrawPlanBase(&d, bUpper ? -1 : 1);
 		if (m_bViewAllRebar)
-			allBars(&d, bUpper, 0);
+			preview.DrawAllBars(&d, bUpper, 0);
 		else
 		{
-			env(&d, 10);
+			preview.SetEnv(&d, 10);
 			for (int bStt : {1, 0})
 			{
 				const CString szTitle = kPosTitles[(bUpper ? 0 : 2) + (bStt ? 0 : 1)];
 				d.SetLineColor(szTitle == szCur ? 2 : 3);
-				drawPlan.DrawMainRebarAtSkew(&d, bUpper, 0, bStt, !bStt, 0);
+				preview.GetDrawPlan().DrawMainRebarAtSkew(&d, bUpper, 0, bStt, !bStt, 0);
 			}
 		}
 		const int64_t nRow = bUpper ? 1 : 2;
-		dims(&d, nRow, 1, nRow, 0);
+		preview.DrawDims(&d, nRow, 1, nRow, 0);
 		const char* szTitle = m_bViewAllRebar ? (bUpper ? "전체철근(상면)" : "전체철근(하면)")
 		                                      : (bUpper ? "사각부주철근(상면)" : "사각부주철근(하면)");
-		finish(d, szTitle, bUpper ? 0.6 : -0.6);
+		preview.Finish(pView, d, szTitle, bUpper ? 0.6 : -0.6);
 	}
 }
 
 void CDeckSkewCTCBase::DrawJongRebar(CDavaro* pView)
 {
-	CDataManage* pData = m_pStd->GetDataManage();
-	CDrawDBBaseRebarJong drawJong(pData);
-	CVelmoDrawStandard drawStd(pData);
-	CDelvoOptionStd* pOpt = pData->GetOptionStd();
-	const BOOL bMark = CDeckStepCommon::IsShowMark(m_pStd);
-	const long nSpans = m_pStd->GetBridge()->m_nQtyJigan;
-	const long kPos[3] = {1, 0, 2};
-	const double kMove[3] = {0.0, -1.5, -2.5};
-	CDRect rectFirst;
-	for (int k = 0; k < 3; ++k)
-	{
-		const long pos = kPos[k];
-		CDavaro d(pView);
-		d.SetScaleDim(40);
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&d, 22, 0, -1);
-		drawJong.DrawBeryukRebarAtJong(&d, pos, 0, 1);
-		drawJong.DrawMainRebarAtJong(&d, pos);
-		drawJong.DrawShearRebarAtJong(&d, pos);
-		drawJong.DimMainRebarAtJong(&d, pos, 1);
-		drawJong.DimMainRebarAtJong(&d, pos, 0);
-		drawJong.DimMainRebarAtJongSd(&d, pos, 1, 0, 0, 0);
-		drawJong.DimMainRebarAtJongSd(&d, pos, 0, 0, 0, 0);
-		if (bMark)
-			for (long i = 0; i < nSpans; ++i)
-			{
-				drawJong.DrawMarkMainRebarAtJong(&d, i, pos);
-				drawJong.DrawMarkShearRebar(&d, i, pos);
-			}
-		d.SetCalcExtRect();
-		const CDRect rect = d.GetExtRect();
-		// The titles line up under the extent of the first drawing.
-		if (k == 0)
-			rectFirst = rect;
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&d, 43, 0, -1);
-		drawStd.AddTitleOnDom(&d, 40, rectFirst, kJongTitles[k], 0, 0, 0, 0, CString(), 0, 0);
-		if (kMove[k] != 0.0)
-			d.Move(0, kMove[k] * std::fabs(rect.Height()), 0);
-		*pView << d;
-	}
+	// The titles line up under the extent of the first drawing.
+	CDeckCTCPreview::DrawJongSections(m_pStd->GetDataManage(), pView, CDeckStepCommon::IsShowMark(m_pStd),
+	                                  m_pStd->GetBridge()->m_nQtyJigan, TRUE);
 }

@@ -45,8 +45,6 @@ public:
 	// The position titles by position number (0 upper start, 1 upper end,
 	// 2 lower start, 3 lower end).
 	static const char* const kPosTitles[4];
-	// The three titles of the longitudinal preview, in drawing order.
-	static const char* const kJongTitles[3];
 	// Position number of a title, -1 for any other text.
 	static int GetPosOfTitle(const CString& szTitle);
 

@@ -6,6 +6,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Xtreme/CommandBars.h>
 
@@ -24,29 +25,11 @@ struct BasicDataStep : DeckRebarProject
 	CDeckBasicDataDlg* pStep = nullptr;
 };
 
-// The text of command nID in the input menu, with the popup that holds it.
-bool FindMenuText(const std::vector<XTPMenuItem>& items, UINT nID, const CString& szPopup, CString& szText,
-                  CString& szInPopup)
-{
-	for (const XTPMenuItem& m : items)
-	{
-		if (m.nID == nID && !m.IsPopup())
-		{
-			szText = m.strText;
-			szInPopup = szPopup;
-			return true;
-		}
-		if (FindMenuText(m.children, nID, m.strText, szText, szInPopup))
-			return true;
-	}
-	return false;
-}
-
 TEST(DeckBasicData, OpensFromTheDeckMenuWithItsCaptionAndFiveTabs)
 {
 	BasicDataStep s;
 	CString szText, szPopup;
-	ASSERT_TRUE(FindMenuText(s.std.GetInputMenu(), 30055, "", szText, szPopup));
+	ASSERT_TRUE(deck_step_test::FindDeckMenuText(s.std.GetInputMenu(), 30055, "", szText, szPopup));
 	EXPECT_EQ(szText, CString("배근 기초자료"));
 	EXPECT_EQ(szPopup, CString("배근도입력(&K)"));
 	ASSERT_NE(s.pStep, nullptr);

@@ -12,6 +12,7 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -22,7 +23,7 @@
 
 namespace deck_bind_conc
 {
-struct BindConcProject
+struct BindConcProject : deck_step_test::DeckStepHarness
 {
 	BindConcProject()
 	{
@@ -35,10 +36,7 @@ struct BindConcProject
 		view.resize(600, 500);
 		if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(30063))
 			p->SetView(&view, &dom);
-		AfxSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-			asked.emplace_back((LPCTSTR)text);
-			return IDOK;
-		});
+		deck_step_test::RecordDeckStepMessages(asked);
 	}
 	~BindConcProject() { AfxSetMessageBoxHandler(nullptr); }
 	CDeckBindConcRebarDlg* Open()
@@ -53,18 +51,9 @@ struct BindConcProject
 	// Types the text into the cell as a person would and ends the edit.
 	static void Type(CGridCtrl& grid, int nRow, int nCol, const CString& text)
 	{
-		grid.SetFocusCell(nRow, nCol);
-		grid.EditCell(nRow, nCol, text, true);
-		grid.EndEdit(TRUE);
+		deck_step_test::TypeDeckCell(grid, nRow, nCol, text);
 	}
 
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 	std::vector<std::string> asked;
 };
 }  // namespace deck_bind_conc

@@ -19,6 +19,7 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -42,7 +43,7 @@ using Dlg = CDeckCrossStringerDlg;
 
 // The sample 3-span 4-girder bridge with a slab haunch of 50 mm (so its
 // cross beams carry one) and the deck in place, a view, the frame stand-in.
-struct CrossProject
+struct CrossProject : deck_step_test::DeckStepHarness
 {
 	explicit CrossProject(double dSlabHaunch = 50.0)
 	{
@@ -63,15 +64,8 @@ struct CrossProject
 		d->m_dDiaRebar[6][0] = 19.0;   // main ① lower
 		d->m_dDiaRebar[10][0] = 13.0;  // distribution lower
 		d->m_dCTCRebar[1][0] = 150.0;  // distribution upper spacing
-		dom.SetDrawArea(CDRect(0, 0, 800, 600));
-		view.resize(600, 500);
-		for (UINT id = 30055; id <= 30068; ++id)
-			if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(id))
-				p->SetView(&view, &dom);
-		AfxSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-			messages.emplace_back((LPCTSTR)text);
-			return IDOK;
-		});
+		deck_step_test::AttachDeckStepViews(std, view, dom, 600, 500);
+		deck_step_test::RecordDeckStepMessages(messages);
 	}
 	~CrossProject() { AfxSetMessageBoxHandler(nullptr); }
 	Dlg* Open()
@@ -87,24 +81,15 @@ struct CrossProject
 			if (s->GetTab().GetItemText(i) == pszTitle)
 				s->GetTab().SelectByUser(i);
 	}
-	void Click(UINT nID) { s->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+	void Click(UINT nID) { deck_step_test::ClickDeckButton(s, nID); }
 	static void Type(CGridCtrl& grid, int nRow, int nCol, const CString& text)
 	{
-		grid.SetFocusCell(nRow, nCol);
-		grid.EditCell(nRow, nCol, text, true);
-		grid.EndEdit(TRUE);
+		deck_step_test::TypeDeckCell(grid, nRow, nCol, text);
 	}
 	// A cell's text set as a list cell leaves it, then the grid's report.
 	void Choose(int nRow, int nCol, const char* pszText)
 	{
-		s->GetGrid().SetTextMatrix(nRow, nCol, pszText);
-		NM_GRIDVIEW nm;
-		nm.hdr.idFrom = IDC_GRID;
-		nm.hdr.code = GVN_CELL_CHANGED_DATA;
-		nm.iRow = nRow;
-		nm.iColumn = nCol;
-		LRESULT r = 0;
-		s->OnCellChangedData(&nm.hdr, &r);
+		deck_step_test::EditDeckCell(s, s->GetGrid(), nRow, nCol, pszText, IDC_GRID);
 	}
 	std::vector<std::string> Texts()
 	{
@@ -120,13 +105,6 @@ struct CrossProject
 	}
 	bool Visible(UINT nID) { return !s->GetDlgItem(nID)->GetSafeHwnd()->isHidden(); }
 
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 	std::vector<std::string> messages;
 	Dlg* s = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/deckdata/tests/DeckLayoutPass.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -43,7 +44,7 @@ using Table = std::vector<std::pair<double, double>>;
 // The deck tests' sample bridge (3 spans over 4 girders) or one span of
 // 20 m, with a deck and its layout inputs, a view and the step opened as
 // the input tree opens it.
-struct DistriStep
+struct DistriStep : deck_step_test::DeckStepHarness
 {
 	explicit DistriStep(bool bOneSpan = false)
 	{
@@ -55,11 +56,7 @@ struct DistriStep
 		velmo_test::SetDeckLayoutInputs(*pDeck);
 		std.m_pDeckData = pDeck;
 		std.m_pDeckDataTU = data.GetDeckDataTU();
-		dom.SetDrawArea(CDRect(0, 0, 800, 600));
-		view.resize(600, 500);
-		for (UINT id = 30055; id <= 30068; ++id)
-			if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(id))
-				p->SetView(&view, &dom);
+		deck_step_test::AttachDeckStepViews(std, view, dom, 600, 500);
 		frame.Show(30058);
 		s = dynamic_cast<CDeckDistriRebarCTCDlg*>(std.GetDlgOfMenuID(30058));
 		AfxClearRecordedMessages();
@@ -116,13 +113,6 @@ struct DistriStep
 	}
 
 	std::vector<std::pair<std::string, std::string>> asked;
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 	CDeckDistriRebarCTCDlg* s = nullptr;
 };
 
@@ -433,22 +423,10 @@ TEST(deck_distri_ctc, TablesAndOptionsSurviveSavingAndReopening)
 		DistriStep::Set(p.Arr(4, FALSE), {{10, 200}, {4.5, 150}});
 		p.s->SetDlgItemText(CDeckDistriRebarCTCDlg::IDC_EDIT_GIRDER_CENTER, "1250");
 		p.s->OnButtonApply();
-		CMemFile file;
-		{
-			CArchive ar(&file, CArchive::store);
-			p.std.Serialize(ar);
-			p.Deck()->Serialize(ar);
-			ar.Close();
-		}
-		bytes = file.GetBufferCopy();
+		bytes = deck_step_test::StoreDeckSteps(p.std, p.Deck());
 	}
 	DistriStep q;
-	{
-		CMemFile file(bytes.data(), (UINT)bytes.size());
-		CArchive ar(&file, CArchive::load);
-		q.std.Serialize(ar);
-		q.Deck()->Serialize(ar);
-	}
+	deck_step_test::LoadDeckSteps(bytes, q.std, q.Deck());
 	EXPECT_TRUE(q.s->IsUsedFlag());
 	EXPECT_EQ(DistriStep::Get(q.Arr(4, FALSE)), (Table{{10, 200}, {4.5, 150}}));
 	EXPECT_DOUBLE_EQ(q.Deck()->m_dWidthGirderRange, 1250.0);
@@ -477,11 +455,7 @@ TEST(deck_distri_ctc, ScreenshotShowsGridsAndSection)
 			if (img.pixel(x, y) == qRgb(225, 250, 250))
 				(y < img.height() / 4 ? nUpper : nLower) += 1;
 	EXPECT_GT(nUpper + nLower, 400);
-	int nInk = 0;
-	for (int y = 0; y < view.height(); y += 2)
-		for (int x = 0; x < view.width(); x += 2)
-			nInk += view.pixel(x, y) != view.pixel(0, 0);
-	EXPECT_GT(nInk, 100);
+	EXPECT_GT(deck_step_test::CountDeckSampledInk(view), 100);
 }
 
 TEST(deck_distri_ctc, KeysFollowTheFocusedGridAndSummaryColumnsRefuseInsertion)

@@ -20,6 +20,7 @@
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/deckdata/tests/DeckLayoutPass.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -47,7 +48,7 @@ struct DistriOptions
 	int nGirders = 0;
 };
 
-struct DistriProject
+struct DistriProject : deck_step_test::DeckStepHarness
 {
 	explicit DistriProject(DistriOptions o = {})
 	{
@@ -69,15 +70,8 @@ struct DistriProject
 		velmo_test::SetDeckLayoutInputs(*pDeck);
 		std.m_pDeckData = pDeck;
 		std.m_pDeckDataTU = data.GetDeckDataTU();
-		dom.SetDrawArea(CDRect(0, 0, 800, 600));
-		view.resize(600, 500);
-		for (UINT id = 30055; id <= 30068; ++id)
-			if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(id))
-				p->SetView(&view, &dom);
-		AfxSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-			asked.emplace_back((LPCTSTR)text);
-			return IDOK;
-		});
+		deck_step_test::AttachDeckStepViews(std, view, dom, 600, 500);
+		deck_step_test::RecordDeckStepMessages(asked);
 	}
 	~DistriProject() { AfxSetMessageBoxHandler(nullptr); }
 
@@ -113,12 +107,5 @@ struct DistriProject
 	CDararIzidurApp* Bridge() { return data.GetBridge(); }
 
 	std::vector<std::string> asked;
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 };
 }  // namespace deck_distri_fixture

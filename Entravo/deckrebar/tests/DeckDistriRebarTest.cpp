@@ -9,6 +9,7 @@
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Xtreme/CommandBars.h>
 #include <mfc/Archive.h>
@@ -74,13 +75,7 @@ struct DistriStep : DistriProject
 	// An edit as a person makes it: the cell's text, then the grid's 1130.
 	void EditCell(int nRow, int nCol, const CString& szText)
 	{
-		s->GetGrid().SetTextMatrix(nRow, nCol, szText);
-		NM_GRIDVIEW nm;
-		nm.hdr.code = GVN_CELL_CHANGED_DATA;
-		nm.iRow = nRow;
-		nm.iColumn = nCol;
-		LRESULT r = 0;
-		s->OnCellChangedData(&nm.hdr, &r);
+		deck_step_test::EditDeckCell(s, s->GetGrid(), nRow, nCol, szText);
 	}
 	_REBAR_CYCLE* Cycle(long nLine, long nCycle) { return Deck()->GetRebarCycleByJongBasePos(nLine, nCycle); }
 	// Puts the same three upper segments into cycle 0 of every base line.
@@ -576,22 +571,10 @@ TEST(deck_distri_rebar, EditsSurviveSavingAndReopening)
 		p.s->SetDlgItemText(CDeckDistriRebarDlg::IDC_EDIT_B2, "640");
 		p.s->OnKillFocusEndLength(CDeckDistriRebarDlg::IDC_EDIT_B2);
 		p.s->OnButtonApply();
-		CMemFile file;
-		{
-			CArchive ar(&file, CArchive::store);
-			p.std.Serialize(ar);
-			p.Deck()->Serialize(ar);
-			ar.Close();
-		}
-		bytes = file.GetBufferCopy();
+		bytes = deck_step_test::StoreDeckSteps(p.std, p.Deck());
 	}
 	DistriProject q;
-	{
-		CMemFile file(bytes.data(), (UINT)bytes.size());
-		CArchive ar(&file, CArchive::load);
-		q.std.Serialize(ar);
-		q.Deck()->Serialize(ar);
-	}
+	deck_step_test::LoadDeckSteps(bytes, q.std, q.Deck());
 	EXPECT_TRUE(q.std.GetDlgOfMenuID(30059)->IsUsedFlag());
 	EXPECT_EQ(Values(q.Deck()->GetRebarCycleByJongBasePos(1, 0)->m_dArrJointUp),
 	          (std::vector<double>{3000, 5500, 1500}));
@@ -611,28 +594,11 @@ TEST(deck_distri_rebar, CombosStoreTheirChoice)
 
 // ---- reachable, shown ---------------------------------------------------------------------------
 
-bool DistriFindMenuText(const std::vector<XTPMenuItem>& items, UINT nID, const CString& szPopup, CString& szText,
-                        CString& szInPopup)
-{
-	for (const XTPMenuItem& m : items)
-	{
-		if (m.nID == nID && !m.IsPopup())
-		{
-			szText = m.strText;
-			szInPopup = szPopup;
-			return true;
-		}
-		if (DistriFindMenuText(m.children, nID, m.strText, szText, szInPopup))
-			return true;
-	}
-	return false;
-}
-
 TEST(deck_distri_rebar, ScreenshotShowsTheGridAndTheSection)
 {
 	DistriStep p;
 	CString szText, szPopup;
-	ASSERT_TRUE(DistriFindMenuText(p.std.GetInputMenu(), 30059, "", szText, szPopup));
+	ASSERT_TRUE(deck_step_test::FindDeckMenuText(p.std.GetInputMenu(), 30059, "", szText, szPopup));
 	EXPECT_EQ(szText, CString("배력철근 조립"));
 	EXPECT_EQ(szPopup, CString("배근도입력(&K)"));
 	EXPECT_TRUE(p.s->IsUsedFlag());
@@ -650,26 +616,9 @@ TEST(deck_distri_rebar, ScreenshotShowsTheGridAndTheSection)
 		img.save(QString(shots) + "/deck-distri-30059.png");
 		view.save(QString(shots) + "/deck-distri-30059-view.png");
 	}
-	int nEditable = 0;
-	for (int y = 0; y < img.height(); ++y)
-		for (int x = 0; x < img.width(); ++x)
-			nEditable += img.pixel(x, y) == qRgb(225, 250, 250);
-	EXPECT_GT(nEditable, 200);
-	for (UINT id : {13111u, 13787u, 14031u, 14074u, 14075u, 14057u, 13995u, 13977u, 14214u, 14234u, 14158u, 13002u})
-	{
-		CWnd* c = p.s->GetDlgItem(id);
-		ASSERT_NE(c, nullptr) << id;
-		CRect r;
-		c->GetWindowRect(&r);
-		p.s->ScreenToClient(&r);
-		EXPECT_GE(r.left, 0) << id;
-		EXPECT_GE(r.top, 0) << id;
-	}
-	int nInk = 0;
-	for (int y = 0; y < view.height(); y += 2)
-		for (int x = 0; x < view.width(); x += 2)
-			nInk += view.pixel(x, y) != view.pixel(0, 0);
-	EXPECT_GT(nInk, 100);
+	EXPECT_GT(deck_step_test::CountDeckEditablePixels(img), 200);
+	ASSERT_NO_FATAL_FAILURE(deck_step_test::ExpectDeckControlsInside(p.s, {13111u, 13787u, 14031u, 14074u, 14075u, 14057u, 13995u, 13977u, 14214u, 14234u, 14158u, 13002u}));
+	EXPECT_GT(deck_step_test::CountDeckSampledInk(view), 100);
 }
 
 TEST(deck_distri_rebar, OneGirderHasNoCrossBeamLine)

@@ -17,6 +17,7 @@
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -85,7 +86,7 @@ TEST(DeckEtcRebarRules, ShearBarsStandASpacingApartBeyondTheStudRow)
 
 // The sample 3-span 4-girder bridge (or one span of 20 m) with its deck in
 // place and studs on its girders, a view and the frame stand-in.
-struct EtcProject
+struct EtcProject : deck_step_test::DeckStepHarness
 {
 	explicit EtcProject(bool bOneSpan = false)
 	{
@@ -97,39 +98,22 @@ struct EtcProject
 		std.m_pDeckDataTU = data.GetDeckDataTU();
 		for (long g = -1; g < Bridge()->GetGirdersu(); ++g)
 			Bridge()->GetGirder(g)->GetSangse()->SetStudAttachType(1);
-		dom.SetDrawArea(CDRect(0, 0, 800, 600));
-		view.resize(600, 500);
-		for (UINT id = 30055; id <= 30068; ++id)
-			if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(id))
-				p->SetView(&view, &dom);
+		deck_step_test::AttachDeckStepViews(std, view, dom, 600, 500);
 		AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
 	}
 	~EtcProject() { AfxSetMessageBoxHandler(nullptr); }
 	CDararIzidurApp* Bridge() { return data.GetBridge(); }
-	void Click(CGeneralBaseDlg* pStep, UINT nID) { pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+	void Click(CGeneralBaseDlg* pStep, UINT nID) { deck_step_test::ClickDeckButton(pStep, nID); }
 	Dlg* Open()
 	{
 		frame.Show(30067);
 		return s = dynamic_cast<Dlg*>(std.GetDlgOfMenuID(30067));
 	}
 	CRimvoData* Deck() { return data.GetDeckData(); }
-	CString Text(UINT nID)
-	{
-		CString t;
-		s->GetDlgItemText(nID, t);
-		return t;
-	}
+	CString Text(UINT nID) { return deck_step_test::DeckItemText(s, nID); }
 	// Types into a flat edit and leaves it (the edit's notification 2725).
-	void Enter(UINT nID, const char* pszText)
-	{
-		s->SetDlgItemText(nID, pszText);
-		s->SendMessage(WM_COMMAND, MAKELONG(nID, WM_FLATEDIT_ENTERED), 0);
-	}
-	void Pick(UINT nID, int nSel)
-	{
-		s->GetCombo(nID).SetCurSel(nSel);
-		s->SendMessage(WM_COMMAND, MAKELONG(nID, CBN_SELCHANGE), 0);
-	}
+	void Enter(UINT nID, const char* pszText) { deck_step_test::EnterDeckEdit(s, nID, pszText); }
+	void Pick(UINT nID, int nSel) { deck_step_test::PickDeckItem(s, s->GetCombo(nID), nID, nSel); }
 	void Check(UINT nID, BOOL bOn)
 	{
 		s->CheckDlgButton(nID, bOn ? 1 : 0);
@@ -174,13 +158,6 @@ struct EtcProject
 	// Shown by the step (the window itself is not on screen in the tests).
 	bool Visible(UINT nID) { return !s->GetDlgItem(nID)->GetSafeHwnd()->isHidden(); }
 
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 	Dlg* s = nullptr;
 };
 

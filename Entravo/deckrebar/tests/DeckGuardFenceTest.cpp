@@ -15,6 +15,7 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -56,7 +57,7 @@ CDPointArray Make(const Segs& v)
 
 // The sample 3-span 4-girder bridge with its two barriers and the deck in
 // place, a view, and the step opened as the input tree opens it.
-struct GuardProject
+struct GuardProject : deck_step_test::DeckStepHarness
 {
 	explicit GuardProject(bool bNoBarriers = false)
 	{
@@ -68,15 +69,8 @@ struct GuardProject
 		}
 		std.m_pDeckData = velmo_test::PlaceDeckOnBridge(data);
 		std.m_pDeckDataTU = data.GetDeckDataTU();
-		dom.SetDrawArea(CDRect(0, 0, 800, 600));
-		view.resize(600, 500);
-		for (UINT id = 30055; id <= 30068; ++id)
-			if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(id))
-				p->SetView(&view, &dom);
-		AfxSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-			messages.emplace_back((LPCTSTR)text);
-			return IDOK;
-		});
+		deck_step_test::AttachDeckStepViews(std, view, dom, 600, 500);
+		deck_step_test::RecordDeckStepMessages(messages);
 	}
 	~GuardProject() { AfxSetMessageBoxHandler(nullptr); }
 	Dlg* Open()
@@ -87,42 +81,20 @@ struct GuardProject
 	CDararIzidurApp* Bridge() { return data.GetBridge(); }
 	CRimvoData* Deck() { return data.GetDeckData(); }
 	CGuardFenceRebar* Rebar(long n) { return Bridge()->GetGuardFence(n)->GetRebar(); }
-	CString Text(UINT nID)
-	{
-		CString t;
-		s->GetDlgItemText(nID, t);
-		return t;
-	}
-	void Enter(UINT nID, const char* pszText)
-	{
-		s->SetDlgItemText(nID, pszText);
-		s->SendMessage(WM_COMMAND, MAKELONG(nID, WM_FLATEDIT_ENTERED), 0);
-	}
-	void Pick(UINT nID, int nSel)
-	{
-		s->GetCombo(nID).SetCurSel(nSel);
-		s->SendMessage(WM_COMMAND, MAKELONG(nID, CBN_SELCHANGE), 0);
-	}
+	CString Text(UINT nID) { return deck_step_test::DeckItemText(s, nID); }
+	void Enter(UINT nID, const char* pszText) { deck_step_test::EnterDeckEdit(s, nID, pszText); }
+	void Pick(UINT nID, int nSel) { deck_step_test::PickDeckItem(s, s->GetCombo(nID), nID, nSel); }
 	void SelectTab(int n) { s->GetTab().SelectByUser(n); }
 	// Types the text into the cell as a person would and ends the edit.
 	static void Type(CGridCtrl& grid, int nRow, int nCol, const CString& text)
 	{
-		grid.SetFocusCell(nRow, nCol);
-		grid.EditCell(nRow, nCol, text, true);
-		grid.EndEdit(TRUE);
+		deck_step_test::TypeDeckCell(grid, nRow, nCol, text);
 	}
 	// The shear kind popup leaves its text in the cell, then the grid
 	// reports the edit.
 	void PopupWrites(int nRow, int nCol, const char* pszText)
 	{
-		s->GetGrid2().SetTextMatrix(nRow, nCol, pszText);
-		NM_GRIDVIEW nm;
-		nm.hdr.idFrom = Dlg::IDC_GRID_LOWER;
-		nm.hdr.code = GVN_CELL_CHANGED_DATA;
-		nm.iRow = nRow;
-		nm.iColumn = nCol;
-		LRESULT r = 0;
-		s->OnCellChangedData(&nm.hdr, &r);
+		deck_step_test::EditDeckCell(s, s->GetGrid2(), nRow, nCol, pszText, Dlg::IDC_GRID_LOWER);
 	}
 	static std::vector<std::string> Row(CGridCtrl& g, int nRow)
 	{
@@ -156,13 +128,6 @@ struct GuardProject
 		s->ChangeViewControl();
 	}
 
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 	std::vector<std::string> messages;
 	Dlg* s = nullptr;
 };

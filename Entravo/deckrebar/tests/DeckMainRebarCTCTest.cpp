@@ -4,6 +4,7 @@
 // longitudinal previews with their titles.
 #include "Entravo/deckrebar/DeckMainRebarCTCDlg.h"
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include "VelmoData/deckdata/RebarRecords.h"
 
@@ -157,15 +158,7 @@ TEST(deck_main_ctc, EditsFollowTheRecomputationSwitch)
 	// drawn afresh.
 	CDavaro* pDom = p.view.GetDavaro() != nullptr ? p.view.GetDavaro() : &p.dom;
 	pDom->ClearEtt(TRUE, FALSE);
-	g.SetTextMatrix(2, CDeckMainRebarCTCDlg::kFirstSegCol, "180");
-	{
-		NM_GRIDVIEW nm;
-		nm.hdr.code = GVN_CELL_CHANGED_DATA;
-		nm.iRow = 2;
-		nm.iColumn = CDeckMainRebarCTCDlg::kFirstSegCol;
-		LRESULT r = 0;
-		p.s->OnCellChangedData(&nm.hdr, &r);
-	}
+	deck_step_test::EditDeckCell(p.s, g, 2, CDeckMainRebarCTCDlg::kFirstSegCol, "180");
 	EXPECT_DOUBLE_EQ(p.Upper(0)->GetAt(0).y, 180.0);
 	EXPECT_EQ(p.Titles({"주철근(상/하면)"}).size(), 1u);
 	EXPECT_EQ(p.Get(*p.Upper(1)), right);
@@ -175,13 +168,8 @@ TEST(deck_main_ctc, EditsFollowTheRecomputationSwitch)
 	for (const char* szBad : {"-5", "abc"})
 	{
 		g.SetTextMatrix(2, CDeckMainRebarCTCDlg::kFirstSegCol, szBad);
-		NM_GRIDVIEW nm;
-		nm.hdr.code = GVN_CELL_CHANGED_DATA;
-		nm.iRow = 2;
-		nm.iColumn = CDeckMainRebarCTCDlg::kFirstSegCol;
-		LRESULT r = 0;
 		AfxClearRecordedMessages();
-		p.s->OnCellChangedData(&nm.hdr, &r);
+		deck_step_test::NotifyDeckCellChanged(p.s, 2, CDeckMainRebarCTCDlg::kFirstSegCol);
 		EXPECT_DOUBLE_EQ(p.Upper(0)->GetAt(0).y, 180.0) << szBad;
 		EXPECT_EQ(p.Messages().size(), 1u) << szBad;
 	}
@@ -250,16 +238,8 @@ TEST(deck_main_ctc, Screenshot)
 		img.save(QString(shots) + "/deck-main-ctc-30060.png");
 		view.save(QString(shots) + "/deck-main-ctc-30060-view.png");
 	}
-	int nEditable = 0;
-	for (int y = 0; y < img.height(); ++y)
-		for (int x = 0; x < img.width(); ++x)
-			nEditable += img.pixel(x, y) == qRgb(225, 250, 250);
-	EXPECT_GT(nEditable, 200);
-	int nInk = 0;
-	for (int y = 0; y < view.height(); y += 2)
-		for (int x = 0; x < view.width(); x += 2)
-			nInk += view.pixel(x, y) != view.pixel(0, 0);
-	EXPECT_GT(nInk, 100);
+	EXPECT_GT(deck_step_test::CountDeckEditablePixels(img), 200);
+	EXPECT_GT(deck_step_test::CountDeckSampledInk(view), 100);
 }
 }  // namespace deck_main_ctc
 
@@ -282,22 +262,10 @@ TEST(deck_main_ctc, EditsAndVisitsSurviveSavingAndReopening)
 		p.s->SetDataInit();
 		p.s->SetDataSave();
 		upper = p.Get(*p.Upper(0));
-		CMemFile file;
-		{
-			CArchive ar(&file, CArchive::store);
-			p.std.Serialize(ar);
-			p.Deck()->Serialize(ar);
-			ar.Close();
-		}
-		bytes = file.GetBufferCopy();
+		bytes = deck_step_test::StoreDeckSteps(p.std, p.Deck());
 	}
 	MainRebarProject q;
-	{
-		CMemFile file(bytes.data(), (UINT)bytes.size());
-		CArchive ar(&file, CArchive::load);
-		q.std.Serialize(ar);
-		q.Deck()->Serialize(ar);
-	}
+	deck_step_test::LoadDeckSteps(bytes, q.std, q.Deck());
 	EXPECT_TRUE(q.std.GetDlgOfMenuID(30057)->IsUsedFlag());
 	EXPECT_TRUE(q.std.GetDlgOfMenuID(30060)->IsUsedFlag());
 	_REBAR_CYCLE* pCycle = q.Deck()->GetRebarCycleBySection(SECTION_DAN, 0);

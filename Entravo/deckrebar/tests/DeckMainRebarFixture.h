@@ -16,6 +16,7 @@
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/deckdata/tests/DeckLayoutPass.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -30,7 +31,7 @@ namespace deck_main_fixture
 {
 enum class Kind { kThreeSpans, kSkew60, kOneSpan, kFiveSpansSixGirders };
 
-struct MainRebarProject
+struct MainRebarProject : deck_step_test::DeckStepHarness
 {
 	explicit MainRebarProject(Kind kind = Kind::kThreeSpans)
 	{
@@ -44,11 +45,7 @@ struct MainRebarProject
 		velmo_test::SetDeckLayoutInputs(*pDeck);
 		std.m_pDeckData = pDeck;
 		std.m_pDeckDataTU = data.GetDeckDataTU();
-		dom.SetDrawArea(CDRect(0, 0, 800, 600));
-		view.resize(600, 500);
-		for (UINT id = 30055; id <= 30068; ++id)
-			if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(id))
-				p->SetView(&view, &dom);
+		deck_step_test::AttachDeckStepViews(std, view, dom, 600, 500);
 	}
 	~MainRebarProject() { AfxSetMessageBoxHandler(nullptr); }
 	void Open(UINT nCommand)
@@ -88,12 +85,5 @@ struct MainRebarProject
 	CDararIzidurApp* Bridge() { return data.GetBridge(); }
 
 	std::vector<std::string> asked;
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 };
 }  // namespace deck_main_fixture

@@ -8,6 +8,7 @@
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
 
 #include "VelmoData/deckdata/RebarRecords.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <QImage>
 #include <QTimer>
@@ -62,13 +63,7 @@ struct MainStep : MainRebarProject
 	// An edit as a person makes it: the cell's text, then the grid's 1130.
 	void EditCell(int nRow, int nCol, const CString& szText)
 	{
-		s->GetGrid().SetTextMatrix(nRow, nCol, szText);
-		NM_GRIDVIEW nm;
-		nm.hdr.code = GVN_CELL_CHANGED_DATA;
-		nm.iRow = nRow;
-		nm.iColumn = nCol;
-		LRESULT r = 0;
-		s->OnCellChangedData(&nm.hdr, &r);
+		deck_step_test::EditDeckCell(s, s->GetGrid(), nRow, nCol, szText);
 	}
 	_REBAR_CYCLE* Cycle(long nSection, long nCycle) { return Deck()->GetRebarCycleBySection(nSection, nCycle); }
 	size_t CountTitles(const std::string& szTitle)
@@ -508,27 +503,10 @@ TEST(deck_main_rebar, Screenshot)
 		img.save(QString(shots) + "/deck-main-rebar-30057.png");
 		view.save(QString(shots) + "/deck-main-rebar-30057-view.png");
 	}
-	int nEditable = 0;
-	for (int y = 0; y < img.height(); ++y)
-		for (int x = 0; x < img.width(); ++x)
-			nEditable += img.pixel(x, y) == qRgb(225, 250, 250);
-	EXPECT_GT(nEditable, 200);
+	EXPECT_GT(deck_step_test::CountDeckEditablePixels(img), 200);
 	// Every control of the template lies inside the step's window.
-	for (UINT id : {13111u, 13787u, 14031u, 14091u, 14135u, 14249u, 14255u, 14256u})
-	{
-		CWnd* c = p.s->GetDlgItem(id);
-		ASSERT_NE(c, nullptr) << id;
-		CRect r;
-		c->GetWindowRect(&r);
-		p.s->ScreenToClient(&r);
-		EXPECT_GE(r.left, 0) << id;
-		EXPECT_GE(r.top, 0) << id;
-	}
-	int nInk = 0;
-	for (int y = 0; y < view.height(); y += 2)
-		for (int x = 0; x < view.width(); x += 2)
-			nInk += view.pixel(x, y) != view.pixel(0, 0);
-	EXPECT_GT(nInk, 100);
+	ASSERT_NO_FATAL_FAILURE(deck_step_test::ExpectDeckControlsInside(p.s, {13111u, 13787u, 14031u, 14091u, 14135u, 14249u, 14255u, 14256u}));
+	EXPECT_GT(deck_step_test::CountDeckSampledInk(view), 100);
 }
 }  // namespace deck_main_rebar
 

@@ -21,6 +21,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -73,7 +74,22 @@ inline void MakeOneSpan30mBridge(CDataManage& dm)
 		pBridge->GetGirder(g)->SetBxPosMatchCross();
 }
 
-struct PlanMoreProject
+// A slab haunch of 50 mm where the bridge has none, over cross beams
+// without a haunch of their own: the cross beams take detail circles.
+inline void HaunchSlabOverFlatCrossBeams(CDararIzidurApp* pBridge)
+{
+	if (pBridge->m_dSlab[3] == 0.0)
+		pBridge->m_dSlab[3] = 50.0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder f(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = f.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = f.GetBxNext())
+			if (pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr)
+				pBx->GetSection()->GetCrossBeam()->m_LH = 0.0;
+	}
+}
+
+struct PlanMoreProject : deck_step_test::DeckStepHarness
 {
 	explicit PlanMoreProject(PlanBridge kind = PlanBridge::kThreeSpans)
 	{
@@ -84,17 +100,7 @@ struct PlanMoreProject
 		else
 			velmo_test::MakeSampleGirderBridge(data, 90.0);
 		velmo_test::GivePlates(data);
-		// A haunched slab over cross beams without a haunch of their own:
-		// the cross beams take detail circles.
-		if (Bridge()->m_dSlab[3] == 0.0)
-			Bridge()->m_dSlab[3] = 50.0;
-		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
-		{
-			CPlateBxFinder f(Bridge()->GetGirder(g));
-			for (CPlateBasicIndex* pBx = f.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = f.GetBxNext())
-				if (pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr)
-					pBx->GetSection()->GetCrossBeam()->m_LH = 0.0;
-		}
+		HaunchSlabOverFlatCrossBeams(Bridge());
 		CRimvoData* pDeck = velmo_test::PlaceDeckOnBridge(data);
 		velmo_test::GenerateDeckData(*pDeck);
 		std.m_pDeckData = pDeck;
@@ -102,10 +108,7 @@ struct PlanMoreProject
 		dom.SetDrawArea(CDRect(0, 0, 800, 600));
 		view.resize(800, 400);
 		Step()->SetView(&view, &dom);
-		AfxSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-			messages.push_back((LPCTSTR)text);
-			return IDOK;
-		});
+		deck_step_test::RecordDeckStepMessages(messages);
 	}
 	~PlanMoreProject() { AfxSetMessageBoxHandler(nullptr); }
 
@@ -157,12 +160,5 @@ struct PlanMoreProject
 	}
 
 	std::vector<std::string> messages;
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 };
 }  // namespace deck_plan_more_fixture

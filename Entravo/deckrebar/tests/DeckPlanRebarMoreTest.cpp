@@ -5,6 +5,7 @@
 #include "Entravo/deckrebar/tests/DeckPlanRebarMoreFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <Davaro/DrawEntities.h>
@@ -209,22 +210,10 @@ TEST(DeckPlanRebarMore, EditsSurviveSavingAndReopening)
 		ASSERT_EQ(p.Circles(), 4u);
 		for (INT_PTR i = 0; i < p.Deck()->m_arrLengthPlanCut.GetSize(); ++i)
 			zones.push_back(p.Deck()->m_arrLengthPlanCut[i]);
-		CMemFile file;
-		{
-			CArchive ar(&file, CArchive::store);
-			p.std.Serialize(ar);
-			p.Deck()->Serialize(ar);
-			ar.Close();
-		}
-		bytes = file.GetBufferCopy();
+		bytes = deck_step_test::StoreDeckSteps(p.std, p.Deck());
 	}
 	PlanMoreProject q;
-	{
-		CMemFile file(bytes.data(), (UINT)bytes.size());
-		CArchive ar(&file, CArchive::load);
-		q.std.Serialize(ar);
-		q.Deck()->Serialize(ar);
-	}
+	deck_step_test::LoadDeckSteps(bytes, q.std, q.Deck());
 	CDeckPlanRebarDlg* s = q.Step();
 	EXPECT_TRUE(s->IsUsedFlag());
 	CRimvoData* d = q.Deck();

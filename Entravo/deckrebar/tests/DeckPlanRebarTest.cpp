@@ -16,6 +16,8 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "Entravo/deckrebar/tests/DeckPlanRebarMoreFixture.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 #include <DelvoConfig/DelvoOptionStd.h>
 
 #include <Davaro/Davaro.h>
@@ -76,7 +78,7 @@ TEST(DeckPlanRebarZones, EditMovesTheDifferenceIntoTheNeighbour)
 }
 
 // The sample 3-span 4-girder bridge with the step shown in a real view.
-struct PlanProject
+struct PlanProject : deck_step_test::DeckStepHarness
 {
 	explicit PlanProject(bool bTU = false)
 	{
@@ -88,23 +90,11 @@ struct PlanProject
 		else
 			velmo_test::MakeSampleGirderBridge(data, 90.0);
 		velmo_test::GivePlates(data);
-		// A haunched slab: the cross beams take detail circles.
-		if (Bridge()->m_dSlab[3] == 0.0)
-			Bridge()->m_dSlab[3] = 50.0;
-		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
-		{
-			CPlateBxFinder f(Bridge()->GetGirder(g));
-			for (CPlateBasicIndex* pBx = f.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = f.GetBxNext())
-				if (pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr)
-					pBx->GetSection()->GetCrossBeam()->m_LH = 0.0;
-		}
+		deck_plan_more_fixture::HaunchSlabOverFlatCrossBeams(Bridge());
 		dom.SetDrawArea(CDRect(0, 0, 800, 600));
 		view.resize(800, 400);
 		Step()->SetView(&view, &dom);
-		AfxSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-			messages.push_back((LPCTSTR)text);
-			return IDOK;
-		});
+		deck_step_test::RecordDeckStepMessages(messages);
 	}
 	~PlanProject() { AfxSetMessageBoxHandler(nullptr); }
 	CDeckPlanRebarDlg* Step() { return dynamic_cast<CDeckPlanRebarDlg*>(std.GetDlgOfMenuID(30066)); }
@@ -122,13 +112,6 @@ struct PlanProject
 		       d->m_arrMarkPosSangseCant.GetSize();
 	}
 
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 	std::vector<std::string> messages;
 };
 

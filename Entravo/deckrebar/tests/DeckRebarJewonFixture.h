@@ -12,6 +12,7 @@
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/deckdata/tests/TUDeckFixture.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <QzBaseConc/Rebar.h>
 #include <mfcwnd/AfxMsg.h>
@@ -51,7 +52,7 @@ struct JewonProject : deck_main_fixture::MainRebarProject
 	CRimvoDataTU* TU() { return data.GetDeckDataTU(); }
 	// The drawing the previews fill.
 	CDavaro* View() { return view.GetDavaro() != nullptr ? view.GetDavaro() : &dom; }
-	void Click(CGeneralBaseDlg* pStep, UINT nID) { pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+	void Click(CGeneralBaseDlg* pStep, UINT nID) { deck_step_test::ClickDeckButton(pStep, nID); }
 	std::vector<std::string> Tabs()
 	{
 		std::vector<std::string> v;
@@ -83,12 +84,7 @@ struct JewonProject : deck_main_fixture::MainRebarProject
 	}
 	void Notify(int r, int c)
 	{
-		NM_GRIDVIEW nm;
-		nm.hdr.code = GVN_CELL_CHANGED_DATA;
-		nm.iRow = r;
-		nm.iColumn = c;
-		LRESULT res = 0;
-		s->OnCellChangedData(&nm.hdr, &res);
+		deck_step_test::NotifyDeckCellChanged(s, r, c);
 	}
 	// The row of the current tab showing the mark; -1 without one.
 	int RowOf(const CString& szMark)

@@ -10,6 +10,7 @@
 #include "common/text/Rounding.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Xtreme/CommandBars.h>
 
@@ -55,24 +56,6 @@ void JewonSaveShot(const QImage& img, const char* pszName)
 		img.save(QString(pszDir) + "/" + pszName);
 }
 
-// The input tree's text of command nID and the popup that holds it.
-bool JewonFindMenuText(const std::vector<XTPMenuItem>& items, UINT nID, const CString& szPopup, CString& szText,
-                       CString& szInPopup)
-{
-	for (const XTPMenuItem& m : items)
-	{
-		if (m.nID == nID && !m.IsPopup())
-		{
-			szText = m.strText;
-			szInPopup = szPopup;
-			return true;
-		}
-		if (JewonFindMenuText(m.children, nID, m.strText, szText, szInPopup))
-			return true;
-	}
-	return false;
-}
-
 TEST(deck_rebar_jewon, TabsFollowTheBridgeAndEachListsItsOwnKind)
 {
 	struct Case
@@ -105,7 +88,7 @@ TEST(deck_rebar_jewon, TabsFollowTheBridgeAndEachListsItsOwnKind)
 	// The generated schedule fills the main and distribution tabs.
 	JewonProject p;
 	CString szText, szPopup;
-	ASSERT_TRUE(JewonFindMenuText(p.std.GetInputMenu(), 30068, "", szText, szPopup));
+	ASSERT_TRUE(deck_step_test::FindDeckMenuText(p.std.GetInputMenu(), 30068, "", szText, szPopup));
 	EXPECT_EQ(szText, CString("철근제원"));
 	EXPECT_EQ(szPopup, CString("배근도입력(&K)"));
 	EXPECT_GT(p.Grid().GetRowCount(), 10);
@@ -630,11 +613,7 @@ TEST(deck_rebar_jewon, ScreenshotShowsRowColoursLabelAndControls)
 		const QRect rc(q->mapTo(w, QPoint(0, 0)), q->size());
 		EXPECT_TRUE(QRect(QPoint(0, 0), w->size()).contains(rc)) << id;
 	}
-	int nInk = 0;
-	for (int y = 0; y < view.height(); y += 2)
-		for (int x = 0; x < view.width(); x += 2)
-			nInk += view.pixel(x, y) != view.pixel(0, 0);
-	EXPECT_GT(nInk, 100);
+	EXPECT_GT(deck_step_test::CountDeckSampledInk(view), 100);
 }
 
 TEST(deck_rebar_jewon, SavedProjectKeepsTheScheduleAndLocks)

@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -22,16 +23,12 @@
 
 namespace deck_rebar_project
 {
-struct DeckRebarProject
+struct DeckRebarProject : deck_step_test::DeckStepHarness
 {
 	explicit DeckRebarProject(double dSkewDeg = 90.0)
 	{
 		velmo_test::MakeSampleGirderBridge(data, dSkewDeg);
-		dom.SetDrawArea(CDRect(0, 0, 800, 600));
-		view.resize(400, 300);
-		for (UINT id = 30055; id <= 30068; ++id)
-			if (CGeneralBaseDlg* p = std.GetDlgOfMenuID(id))
-				p->SetView(&view, &dom);
+		deck_step_test::AttachDeckStepViews(std, view, dom, 400, 300);
 		AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
 	}
 	~DeckRebarProject() { AfxSetMessageBoxHandler(nullptr); }
@@ -41,13 +38,11 @@ struct DeckRebarProject
 		return dynamic_cast<T*>(std.GetDlgOfMenuID(nCommand));
 	}
 	CDararIzidurApp* Bridge() { return data.GetBridge(); }
-	void Click(CGeneralBaseDlg* pStep, UINT nID) { pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+	void Click(CGeneralBaseDlg* pStep, UINT nID) { deck_step_test::ClickDeckButton(pStep, nID); }
 	// Types the text into the cell as a person would and ends the edit.
 	static void Type(CGridCtrl& grid, int nRow, int nCol, const CString& text)
 	{
-		grid.SetFocusCell(nRow, nCol);
-		grid.EditCell(nRow, nCol, text, true);
-		grid.EndEdit(TRUE);
+		deck_step_test::TypeDeckCell(grid, nRow, nCol, text);
 	}
 	// The step's window as a person sees it, saved for a look by eye.
 	static QImage Grab(CGeneralBaseDlg* pStep, const char* pszName)
@@ -64,13 +59,5 @@ struct DeckRebarProject
 			shot.save(QString("/work/wt/pics/ria-") + pszName);
 		return shot;
 	}
-
-	bool app = EntravoApp() != nullptr;
-	CDataManage data;
-	CVelmoCalcStd calc{&data};
-	CGeneralBaseStd std{&data, &calc};
-	CDavaro dom;
-	CDavaroGLView view;
-	CStepFrameStub frame{&std};
 };
 }  // namespace deck_rebar_project

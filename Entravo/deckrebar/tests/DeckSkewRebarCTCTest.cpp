@@ -9,6 +9,7 @@
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
 
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Trasso/LineInfoApp.h>
 
@@ -79,7 +80,7 @@ struct SkewProject : MainRebarProject
 	}
 	static void Click(CGeneralBaseDlg* pStep, UINT nID)
 	{
-		pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0);
+		deck_step_test::ClickDeckButton(pStep, nID);
 	}
 	static std::vector<std::string> Tabs(CDeckSkewCTCBase* s)
 	{
@@ -97,13 +98,7 @@ struct SkewProject : MainRebarProject
 	// Sends the grid's "cell edited" as the grid does after a person typed.
 	static void EditCell(CDeckSkewCTCBase* s, int nRow, int nCol, const char* szText)
 	{
-		s->GetGrid().SetTextMatrix(nRow, nCol, szText);
-		NM_GRIDVIEW nm;
-		nm.hdr.code = GVN_CELL_CHANGED_DATA;
-		nm.iRow = nRow;
-		nm.iColumn = nCol;
-		LRESULT r = 0;
-		s->OnCellChangedData(&nm.hdr, &r);
+		deck_step_test::EditDeckCell(s, s->GetGrid(), nRow, nCol, szText);
 	}
 	int CountTexts(const char* szText)
 	{
@@ -639,16 +634,8 @@ TEST(deck_skew_ctc, Screenshot)
 			view.save(QString("%1/rjd-%2-view.png").arg(shots).arg(id));
 		}
 		// The editable cells in the grid's colour, ink in the preview.
-		int nEditable = 0;
-		for (int y = 0; y < img.height(); ++y)
-			for (int x = 0; x < img.width(); ++x)
-				nEditable += img.pixel(x, y) == qRgb(225, 250, 250);
-		EXPECT_GT(nEditable, 200) << id;
-		int nInk = 0;
-		for (int y = 0; y < view.height(); y += 2)
-			for (int x = 0; x < view.width(); x += 2)
-				nInk += view.pixel(x, y) != view.pixel(0, 0);
-		EXPECT_GT(nInk, 100) << id;
+		EXPECT_GT(deck_step_test::CountDeckEditablePixels(img), 200) << id;
+		EXPECT_GT(deck_step_test::CountDeckSampledInk(view), 100) << id;
 	}
 	// The longitudinal tab of the last step.
 	p.Step<CDeckSkewCTCBase>(30062)->SetCurTabNumber(1);
@@ -656,10 +643,6 @@ TEST(deck_skew_ctc, Screenshot)
 	const QImage jong = p.view.grab().toImage();
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
 		jong.save(QString("%1/rjd-30062-jong-view.png").arg(shots));
-	int nInk = 0;
-	for (int y = 0; y < jong.height(); y += 2)
-		for (int x = 0; x < jong.width(); x += 2)
-			nInk += jong.pixel(x, y) != jong.pixel(0, 0);
-	EXPECT_GT(nInk, 100);
+	EXPECT_GT(deck_step_test::CountDeckSampledInk(jong), 100);
 }
 }  // namespace deck_skew_ctc
