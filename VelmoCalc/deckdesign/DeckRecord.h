@@ -88,7 +88,13 @@ inline CString& AllowLabel(CCalcData* p, int nNegative) { return p->m_sAllowRule
 inline double& ISupSpacing(CCalcData* p, int i) { return p->m_dISupRebar[2 + i]; }
 inline CString& ISupText(CCalcData* p, int i) { return p->m_sISupRebarDia[i]; }
 inline int& ISupIndex(CCalcData* p, int i) { return p->m_nISupRebar[i]; }
-inline double& ISupSize(CCalcData* p, int i) { return p->m_dGeneral5[i]; }  // the size as a number
+// The sizes as numbers (mm, 0 for no size) have slots of their own in the
+// record of the slab between the girders, whose support zone these bars
+// reinforce; they never share one with the steel weights of the frame model.
+inline double& ISupSize(CCalcData* p, int i)
+{
+	return i == 0 ? p->m_PartData[2].m_dRebar5[4] : p->m_PartData[2].m_dBetween;
+}
 // Anchorage zone of the transverse tendons: bar groups 0 horizontal
 // bursting bars (T2), 1 vertical bursting bars (T2), 2 end tension bars
 // (T1): count, size index and (groups 0 and 2) size text; the anchor plate

@@ -292,18 +292,17 @@ void CXLDesignFloor::WriteFemLoadCalc()
 	long H = 0;  // rows hidden so far: the later figures stand that much higher
 
 	// The kerb's point loads: their table stays even without the case.
+	// Either way it starts on the template's table row, so that every block
+	// below stays on the template's rows.
 	int c = FindLoadCase("CURB");
 	if (c >= 0)
-	{
 		figure(c, r);
-		r += 14;
-	}
 	else
 	{
 		hide(r - 2, r + 14);
-		r += 15;
 		H = 17;
 	}
+	r += 14;
 	r = WriteFemLoadTable(pModel, c, r, TRUE);
 
 	// A load block: figure and table when the model has the case, else its
@@ -329,10 +328,16 @@ void CXLDesignFloor::WriteFemLoadCalc()
 	loadBlock("PAVE", FALSE);
 	loadBlock("WALKWAY", FALSE);
 
-	// Lanes: figures only.
+	// Lanes: figures only, under one heading on the row after the walkway
+	// table.  The heading goes with the last lane case; a single missing
+	// lane hides only its own figure rows, and no load row of the walkway
+	// table is ever hidden with the lanes.
 	if (FindLoadCase("DB") < 0)
-		hide(r - 1, r - 1);
-	r += 2;
+	{
+		hide(r, r);
+		++H;
+	}
+	r += 3;
 	static const char* const kLanes[] = {"DBL-1", "DBL-2", "DBL-3", "DBR-1", "DBR-2", "DBR-3"};
 	for (int i = 0; i < 6; ++i)
 	{
@@ -354,8 +359,12 @@ void CXLDesignFloor::WriteFemLoadCalc()
 
 	// Tank and trailer: one figure per case, eleven rows inserted for each
 	// further one ("TANK-2", "TANK-3", ...).
+	// Each block starts two rows on, with its heading, as the load blocks
+	// above do: hiding a missing tank never reaches the crowd table above
+	// it, nor a missing trailer the tank's heading.
 	for (const char* szCase : {"TANK", "TRAILER"})
 	{
+		r += 2;
 		const int nCases = CountLoadCases(szCase);
 		const int n = FindLoadCase(szCase);
 		if (n >= 0)

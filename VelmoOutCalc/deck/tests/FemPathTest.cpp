@@ -606,7 +606,8 @@ TEST_F(FemLoadSheetTest, EachFurtherTankCaseGetsItsFigureOnElevenInsertedRows)
 	ASSERT_EQ(rows.size(), 18u);
 	EXPECT_EQ(rows[15] - rows[14], 11);
 	EXPECT_EQ(rows[16] - rows[15], 11);
-	EXPECT_EQ(rows[17] - rows[16], 11);
+	// The trailer's block starts two rows on, under its own heading.
+	EXPECT_EQ(rows[17] - rows[16], 13);
 	// Nothing above the trailer was hidden.
 	EXPECT_EQ(HiddenCount(1, rows[17]), 0);
 }
@@ -984,9 +985,10 @@ TEST_F(FemPathTest, TheTemplateHoldsTheInputCellsAndRowsTheWritersFill)
 	      "H141", "K141", "H155", "N155", "L173", "R174", "H202", "N202", "L220", "R221", "H249", "N249"},
 	     {{"D59", "충격계수"}, {"D60", "충격계수"}, {"D63", "설계지간 S"}, {"D64", "설계지간 L"}}},
 	    {kFemSheets[1],
-	     {"D18", "G18", "J18", "N18", "D39", "D56", "D73", "D90", "D107", "G264", "R264", "O317", "U344", "I359"},
+	     {"D18", "G18", "J18", "N18", "D39", "D56", "D73", "D90", "D107", "G269", "R269", "O322", "U349", "I364"},
 	     {{"D16", "하 중"}, {"D37", "하 중"}, {"D54", "하 중"}, {"D71", "하 중"}, {"D88", "하 중"}, {"D105", "하 중"},
-	      {"B23", "2) 연석"}, {"B108", "7) 차선"}, {"B361", "13) 원"}}},
+	      {"B23", "2) 연석"}, {"B108", "7) 차선"}, {"B217", "10) 탱크궤도"}, {"B230", "11) 탱크트레일러"},
+	      {"B336", "14) 충돌"}, {"B366", "15) 원"}}},
 	    {kFemSheets[2],
 	     {"J54", "Q54", "Q55", "T54", "J74", "Q74", "Q76", "T74", "J79", "Q79", "Q81", "T79"},
 	     {{"D54", "합성전"}, {"D74", "충돌하중"}, {"D79", "원심하중"}}},
