@@ -315,12 +315,12 @@ inline double& OkJijumDist(CCalcData* p) { return p->m_PartData[2].m_dValue7[3];
 // Longitudinal bars over an interior support (bars: ISupIndex, ISupSpacing):
 // concrete area, required area (mm²), bars per strip of layer 1 and 2, their
 // areas and the sum (mm²), perimeter ratio (mm/mm²) and the verdict.
-inline double& AreaConcInner(CCalcData* p) { return p->m_dValue10[4]; }
-inline double& AsReqInner(CCalcData* p) { return p->m_dValue10[5]; }
-inline double& QtyInner(CCalcData* p, int i) { return p->m_dValue10[6 + i]; }  // i 0, 1
-inline double& AsInner(CCalcData* p, int i) { return p->m_dValue10[8 + i]; }   // i 0, 1
-inline double& AsInnerTotal(CCalcData* p) { return p->m_dValue20[0]; }
-inline double& PerimeterInner(CCalcData* p) { return p->m_dValue20[1]; }
+inline double& AreaConcInner(CCalcData* p) { return p->m_dInnerSupport[0]; }
+inline double& AsReqInner(CCalcData* p) { return p->m_dInnerSupport[1]; }
+inline double& QtyInner(CCalcData* p, int i) { return p->m_dInnerSupport[2 + i]; }  // i 0, 1
+inline double& AsInner(CCalcData* p, int i) { return p->m_dInnerSupport[4 + i]; }   // i 0, 1
+inline double& AsInnerTotal(CCalcData* p) { return p->m_dInnerSupport[6]; }
+inline double& PerimeterInner(CCalcData* p) { return p->m_dInnerSupport[7]; }
 inline int& OkInner(CCalcData* p) { return p->m_nISup5; }
 // ---- end of the roles of the rebar checks ----
 

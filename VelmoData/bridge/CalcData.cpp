@@ -626,10 +626,12 @@ void CCalcData::Serialize(CArchive& ar)
 		// A file from before the frame-model bars were kept.
 		for (_FLOOR_DESIGN_FEM& f : m_FloorDesignFEM)
 			f = _FLOOR_DESIGN_FEM();
+		Fill(m_dInnerSupport, 0.0);
 	}
 }
 
-// The frame-model main bars of the three portions, top then bottom face.
+// The frame-model main bars of the three portions, top then bottom face;
+// then the interior-support check.
 void CCalcData::SerializeFloorDesign(CArchive& ar)
 {
 	for (_FLOOR_DESIGN_FEM& f : m_FloorDesignFEM)
@@ -641,4 +643,5 @@ void CCalcData::SerializeFloorDesign(CArchive& ar)
 		Item(ar, f.m_nIdxMain2Lo);
 		Item(ar, f.m_dCTCMainLoFEM);
 	}
+	Items(ar, m_dInnerSupport);
 }

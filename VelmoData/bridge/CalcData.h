@@ -500,6 +500,13 @@ public:
 	int m_nArchiveVersion;
 	int m_bShoeGirderLower;    // from 21
 	_FLOOR_DESIGN_FEM m_FloorDesignFEM[kFloorDesigns];  // from 27
+	// The check of the longitudinal bars over an interior support (from 27;
+	// a file before it reads 0 until the slab design runs again): concrete
+	// area, required area, bars of layer 1 and 2, their areas, the sum and
+	// the perimeter ratio.  Places of their own: the lateral-distribution
+	// stations and the anchorage results keep theirs.
+	static constexpr int kInnerSupportValues = 8;
+	double m_dInnerSupport[kInnerSupportValues] = {};
 
 private:
 	static double ValidOr(double d, double dDefault) { return d >= 0.0 ? d : dDefault; }

@@ -458,7 +458,8 @@ TEST(DeckRebarInfo, OlderCalculationFileReadsTheFrameModelDefaults)
 	a.m_dEc = 12345.0;
 	std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
 	constexpr size_t kRecordBytes = 4 * sizeof(int) + 2 * sizeof(double);
-	constexpr size_t kBlockBytes = CCalcData::kFloorDesigns * kRecordBytes;
+	constexpr size_t kBlockBytes =
+	    CCalcData::kFloorDesigns * kRecordBytes + CCalcData::kInnerSupportValues * sizeof(double);
 	ASSERT_GT(bytes.size(), kBlockBytes);
 	bytes.resize(bytes.size() - kBlockBytes);
 	const int nOld = CCalcData::kVersion - 1;

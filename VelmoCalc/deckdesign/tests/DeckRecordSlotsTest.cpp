@@ -2,6 +2,7 @@
 // the frame model live apart: typing a bar size never changes the steel
 // weights the girder self weight is scaled by, computing the weights never
 // changes a bar size, and both come back from a saved project.
+#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
 
@@ -56,4 +57,36 @@ TEST_F(SupportBarSlots, BothSurviveASaveAndReopen)
 	EXPECT_DOUBLE_EQ(reopened.GetSteelWeightCalc(), 2400.0);
 	EXPECT_DOUBLE_EQ(reopened.GetSteelSelfWeightFactor(), 1.041667);
 }
+// The interior-support check writes its results where nothing else lives:
+// the lateral-distribution stations the frame model's dead loads are laid
+// out by and the anchorage results stay as they were, and the check comes
+// back from a saved project.
+TEST_F(SupportBarSlots, InteriorSupportCheckKeepsStationsAndAnchorageResults)
+{
+	CCalcData* p = Calc();
+	double* pSta = hll_input::SectionStations(p);
+	pSta[0] = 12000.0;
+	pSta[1] = 24000.0;
+	rec::AnchorForce(p) = 1.0e6;
+	rec::AsReqBursting(p) = 321.0;
+	rec::AreaConcInner(p) = 240000.0;
+	rec::AsReqInner(p) = 4800.0;
+	rec::QtyInner(p, 0) = rec::QtyInner(p, 1) = 8.0;
+	rec::AsInner(p, 0) = rec::AsInner(p, 1) = 1588.8;
+	rec::AsInnerTotal(p) = 3177.6;
+	rec::PerimeterInner(p) = 0.0026;
+	EXPECT_DOUBLE_EQ(pSta[0], 12000.0);
+	EXPECT_DOUBLE_EQ(pSta[1], 24000.0);
+	EXPECT_DOUBLE_EQ(rec::AnchorForce(p), 1.0e6);
+	EXPECT_DOUBLE_EQ(rec::AsReqBursting(p), 321.0);
+
+	CCalcData q(nullptr);
+	velmo_test::LoadBytes(velmo_test::StoreBytes([&](CArchive& ar) { p->Serialize(ar); }),
+	                      [&](CArchive& ar) { q.Serialize(ar); });
+	EXPECT_DOUBLE_EQ(rec::AsInnerTotal(&q), 3177.6);
+	EXPECT_DOUBLE_EQ(rec::PerimeterInner(&q), 0.0026);
+	EXPECT_DOUBLE_EQ(rec::AreaConcInner(&q), 240000.0);
+	EXPECT_DOUBLE_EQ(hll_input::SectionStations(&q)[0], 12000.0);
+}
+
 }  // namespace deck_record_slots
