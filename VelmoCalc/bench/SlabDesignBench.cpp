@@ -4,6 +4,7 @@
 // every 5 m.  Reported in milliseconds per pass.
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignPass.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -36,40 +37,13 @@ void MakeBridge(CDataManage& dm)
 	}
 }
 
-void DesignPass(CCalcFloor& floor)
-{
-	for (long n = 0; n < 3; ++n)
-		floor.SetSlabMinThick(n);
-	CStringArray lines;
-	floor.CalcSlabLeftDeadLoad(lines);
-	floor.CalcSlabRightDeadLoad(lines);
-	floor.CalcSlabCenterDeadLoad(lines);
-	floor.SetLiveLoad(0);
-	floor.SetLiveLoad(1);
-	floor.SetLiveLoadCenter();
-	floor.SetCollisionLoad(0);
-	floor.SetCollisionLoad(1);
-	floor.SetWindLoad(0);
-	floor.SetWindLoad(1);
-	for (long n = 0; n < 3; ++n)
-		floor.SetCentriodLoad(n);
-	for (long n = 0; n < 3; ++n)
-		floor.SetLoadComposite(n);
-	for (long n = 0; n < 3; ++n)
-		floor.SetCantileverRebar(n, 0);
-	CCalcFloor::DeckMap map;
-	floor.SetCantileverCrack(map, 0);
-	floor.SetCantileverCrack(map, 1);
-	floor.SetInnerJijumRebar();
-}
-
 void BM_SlabDesignPass(benchmark::State& state)
 {
 	CDataManage dm;
 	MakeBridge(dm);
 	CCalcFloor floor(&dm);
 	for (auto _ : state)
-		DesignPass(floor);
+		velmo_test::RunSlabDesignPass(floor);
 }
 BENCHMARK(BM_SlabDesignPass)->Unit(benchmark::kMillisecond)->Iterations(1000);
 }  // namespace slab_design_bench

@@ -132,35 +132,7 @@ void BM_DeckChapterOnTheFrameModel(benchmark::State& state)
 		state.SkipWithError("the deck model has no results");
 		return;
 	}
-	const struct
-	{
-		const char* szSheet;
-		void (CXLDesignFloor::*pfn)();
-	} steps[] = {{"3. 바닥판 설계", &CXLDesignFloor::WriteFemDesignData},
-	             {"3.3 하중산정", &CXLDesignFloor::WriteFemLoadCalc},
-	             {"3.4 단면력 집계(1)", &CXLDesignFloor::WriteFemForceSummary},
-	             {"3.5 프리스트레스의 손실(1)", &CXLDesignFloor::WriteFemPrestressLoss},
-	             {"3.6 바닥판 슬래브 응력 검토", &CXLDesignFloor::WriteFemSlabStress},
-	             {"3.7 극한하중에 대한 단면검토", &CXLDesignFloor::WriteFemUltimateCheck},
-	             {"3.8 정착구 설계", &CXLDesignFloor::WriteFemAnchorageDesign},
-	             {"3.9 내부 지점부 주장률 검토", &CXLDesignFloor::WriteFemSupportRebarRatio},
-	             {"3.11 거더 단부 바닥판의 보강", &CXLDesignFloor::WriteFemGirderEndSlab}};
-	CVelmoOutCalcXL::SetDialogState(0, FALSE);
-	for (auto _ : state)
-	{
-		CXLControl xl;
-		if (!velmo_bench::OpenTemplateBook(state, xl, "Calcbook1-1.dll"))
-			break;
-		pFloor->m_pXL = &xl;
-		for (const auto& s : steps)
-		{
-			xl.SetActiveSheet(s.szSheet);
-			(pFloor->*s.pfn)();
-		}
-		xl.Recalculate();
-		pFloor->m_pXL = nullptr;
-	}
-	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	velmo_bench::TimeFrameModelSheets(state, pFloor);
 	state.counters["elements"] = (double)pFEM->GetElementSize();
 }
 BENCHMARK(BM_DeckChapterOnTheFrameModel)->Unit(benchmark::kSecond)->Iterations(5);

@@ -29,6 +29,7 @@
 #include <VelmoCalc/deckdesign/CalcFloor.h>
 #include <VelmoCalc/deckdesign/DeckMapSource.h>
 #include <VelmoCalc/deckdesign/DeckRecord.h>
+#include <VelmoCalc/deckdesign/tests/SlabDesignPass.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -131,29 +132,7 @@ protected:
 			rec::ISupSpacing(pCalc, i) = 125.0;
 		}
 		CCalcFloor floor(&dm);
-		for (long n = 0; n < 3; ++n)
-			floor.SetSlabMinThick(n);
-		CStringArray lines;
-		floor.CalcSlabLeftDeadLoad(lines);
-		floor.CalcSlabRightDeadLoad(lines);
-		floor.CalcSlabCenterDeadLoad(lines);
-		floor.SetLiveLoad(0);
-		floor.SetLiveLoad(1);
-		floor.SetLiveLoadCenter();
-		floor.SetCollisionLoad(0);
-		floor.SetCollisionLoad(1);
-		floor.SetWindLoad(0);
-		floor.SetWindLoad(1);
-		for (long n = 0; n < 3; ++n)
-			floor.SetCentriodLoad(n);
-		for (long n = 0; n < 3; ++n)
-			floor.SetLoadComposite(n);
-		for (long n = 0; n < 3; ++n)
-			floor.SetCantileverRebar(n, 0);
-		CCalcFloor::DeckMap map;
-		floor.SetCantileverCrack(map, 0);
-		floor.SetCantileverCrack(map, 1);
-		floor.SetInnerJijumRebar();
+		velmo_test::RunSlabDesignPass(floor);
 	}
 
 	// The deck model as the modeling step builds it, solved through the MIDAS

@@ -1,0 +1,39 @@
+// One pass of the slab design over the three deck portions, as the deck
+// design steps run it one after the other: thickness, dead, live, collision,
+// wind and centrifugal loads, their combination, the cantilever bars and
+// cracks and the bars over the interior supports.
+#pragma once
+
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+
+#include <mfc/Afx.h>
+
+namespace velmo_test
+{
+inline void RunSlabDesignPass(CCalcFloor& floor)
+{
+	for (long n = 0; n < 3; ++n)
+		floor.SetSlabMinThick(n);
+	CStringArray lines;
+	floor.CalcSlabLeftDeadLoad(lines);
+	floor.CalcSlabRightDeadLoad(lines);
+	floor.CalcSlabCenterDeadLoad(lines);
+	floor.SetLiveLoad(0);
+	floor.SetLiveLoad(1);
+	floor.SetLiveLoadCenter();
+	floor.SetCollisionLoad(0);
+	floor.SetCollisionLoad(1);
+	floor.SetWindLoad(0);
+	floor.SetWindLoad(1);
+	for (long n = 0; n < 3; ++n)
+		floor.SetCentriodLoad(n);
+	for (long n = 0; n < 3; ++n)
+		floor.SetLoadComposite(n);
+	for (long n = 0; n < 3; ++n)
+		floor.SetCantileverRebar(n, 0);
+	CCalcFloor::DeckMap map;
+	floor.SetCantileverCrack(map, 0);
+	floor.SetCantileverCrack(map, 1);
+	floor.SetInnerJijumRebar();
+}
+}  // namespace velmo_test
