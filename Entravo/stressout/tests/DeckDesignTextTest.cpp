@@ -8,6 +8,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignPass.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/GlobarOption.h"
 
@@ -27,23 +28,7 @@ struct DesignedDeck
 		velmo_test::MakeSlabDesignBridge(data);
 		CDataManage::GetGlobalOption()->SetDesignAllowCrackWidthEnv(0);
 		CCalcFloor& floor = *calc.GetCalcFloor();
-		for (long n = 0; n < 3; ++n)
-			floor.SetSlabMinThick(n);
-		CStringArray arr;
-		floor.CalcSlabLeftDeadLoad(arr);
-		floor.CalcSlabRightDeadLoad(arr);
-		floor.CalcSlabCenterDeadLoad(arr);
-		floor.SetLiveLoad(0);
-		floor.SetLiveLoad(1);
-		floor.SetLiveLoadCenter();
-		floor.SetCollisionLoad(0);
-		floor.SetCollisionLoad(1);
-		floor.SetWindLoad(0);
-		floor.SetWindLoad(1);
-		for (long n = 0; n < 3; ++n)
-			floor.SetCentriodLoad(n);
-		for (long n = 0; n < 3; ++n)
-			floor.SetLoadComposite(n);
+		velmo_test::RunSlabDesignLoads(floor);
 	}
 	CDataManage data;
 	CVelmoCalcStd calc{&data};

@@ -10,7 +10,9 @@
 
 namespace velmo_test
 {
-inline void RunSlabDesignPass(CCalcFloor& floor)
+// Thickness, dead loads, live, collision, wind and centrifugal loads and
+// their combination, in the calling order of the design steps.
+inline void RunSlabDesignLoads(CCalcFloor& floor)
 {
 	for (long n = 0; n < 3; ++n)
 		floor.SetSlabMinThick(n);
@@ -29,6 +31,11 @@ inline void RunSlabDesignPass(CCalcFloor& floor)
 		floor.SetCentriodLoad(n);
 	for (long n = 0; n < 3; ++n)
 		floor.SetLoadComposite(n);
+}
+
+inline void RunSlabDesignPass(CCalcFloor& floor)
+{
+	RunSlabDesignLoads(floor);
 	for (long n = 0; n < 3; ++n)
 		floor.SetCantileverRebar(n, 0);
 	CCalcFloor::DeckMap map;

@@ -5,6 +5,7 @@
 
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignPass.h"
 
 #include <cmath>
 #include <functional>
@@ -15,33 +16,11 @@ namespace slab_rebar_test
 namespace rec = deck_record;
 using SlabRebar = velmo_test::CSlabDesignFixture;
 
-// Thickness, dead loads, loads and their combination, in the calling order.
-void DesignPass(CCalcFloor& floor)
-{
-	for (long n = 0; n < 3; ++n)
-		floor.SetSlabMinThick(n);
-	CStringArray arr;
-	floor.CalcSlabLeftDeadLoad(arr);
-	floor.CalcSlabRightDeadLoad(arr);
-	floor.CalcSlabCenterDeadLoad(arr);
-	floor.SetLiveLoad(0);
-	floor.SetLiveLoad(1);
-	floor.SetLiveLoadCenter();
-	floor.SetCollisionLoad(0);
-	floor.SetCollisionLoad(1);
-	floor.SetWindLoad(0);
-	floor.SetWindLoad(1);
-	for (long n = 0; n < 3; ++n)
-		floor.SetCentriodLoad(n);
-	for (long n = 0; n < 3; ++n)
-		floor.SetLoadComposite(n);
-}
-
 TEST_F(SlabRebar, LeftCantileverMainAndDistributionBars)
 {
 	CCalcData* p = Calc();
 	CCalcFloor floor(&DM());
-	DesignPass(floor);
+	velmo_test::RunSlabDesignLoads(floor);
 	ASSERT_NEAR(rec::MomentUltimate(p, 0) / 1.0e6, 103.123, 1e-3);  // 1.3 (Co + L + D)
 	rec::BarIndex(p, 0, rec::kDistGen) = 1;  // D16 at 300: 662 mm²
 	rec::DistSpacing(p, 0) = 300.0;
@@ -143,7 +122,7 @@ TEST_F(SlabRebar, CrackOfTheLeftCantilever)
 {
 	CCalcData* p = Calc();
 	CCalcFloor floor(&DM());
-	DesignPass(floor);
+	velmo_test::RunSlabDesignLoads(floor);
 	CDataManage::GetGlobalOption()->SetDesignAllowCrackWidthEnv(0);  // wa = 0.006 C
 	CCalcFloor::DeckMap map;
 	map["CRACK_W"] = 99.0;
@@ -191,7 +170,7 @@ TEST_F(SlabRebar, ModularRatioIsCutToAWholeNumber)
 {
 	CCalcData* p = Calc();
 	CCalcFloor floor(&DM());
-	DesignPass(floor);
+	velmo_test::RunSlabDesignLoads(floor);
 	const struct
 	{
 		double dEc;
@@ -260,7 +239,7 @@ TEST_F(SlabRebar, NoNaNOnABridgeWithoutSpacings)
 	}
 	rec::Walkway(p, 0) = 1;  // a walkway without any load
 	CCalcFloor floor(&DM());
-	DesignPass(floor);
+	velmo_test::RunSlabDesignLoads(floor);
 	CCalcFloor::DeckMap map;
 	for (long n = 0; n < 3; ++n)
 	{
