@@ -382,6 +382,35 @@ TEST(deck_distri_ctc, DefaultsOnAVisitedStepRegenerateOnlyTheTabsSection)
 	EXPECT_DOUBLE_EQ(pDeck->m_dOption5, 333.0);
 }
 
+// "일반부" is made by the design method of the slab centre: the empirical
+// tables for method 1, the strength tables otherwise.
+TEST(deck_distri_ctc, GeneralSectionFollowsTheDesignMethod)
+{
+	DistriStep p;
+	CGlobarOption* pOpt = p.data.GetOwnGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	CRimvoData* pDeck = p.Deck();
+	p.s->SetUsedFlag(TRUE);
+	p.SelectTab(1);
+	std::vector<Table> made;
+	for (const long nMethod : {0L, 1L})
+	{
+		if (nMethod == 1)
+			pDeck->MakeDimArrAtCenterExperience();
+		else
+			pDeck->MakeDimArrAtCenterStrength();
+		const Table up = DistriStep::Get(p.Arr(1, TRUE)), dn = DistriStep::Get(p.Arr(1, FALSE));
+		DistriStep::Set(p.Arr(1, TRUE), {{1, 1}});
+		DistriStep::Set(p.Arr(1, FALSE), {{1, 1}});
+		pOpt->SetSlabCentDesignMethod(nMethod);
+		p.s->SetDataDefault();
+		EXPECT_EQ(DistriStep::Get(p.Arr(1, TRUE)), up) << nMethod;
+		EXPECT_EQ(DistriStep::Get(p.Arr(1, FALSE)), dn) << nMethod;
+		made.push_back(up);
+	}
+	EXPECT_FALSE(made[0].empty());
+}
+
 TEST(deck_distri_ctc, CursorMarksTheSegmentsText)
 {
 	DistriStep p;

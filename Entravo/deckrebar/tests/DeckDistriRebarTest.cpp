@@ -207,6 +207,18 @@ TEST(deck_distri_rebar, ZeroCrossingsOfAGivenMomentAreWorkedOutLinearly)
 	ASSERT_EQ(v.size(), expected.size());
 	for (size_t i = 0; i < v.size(); ++i)
 		EXPECT_NEAR(v[i], expected[i], 1e-6) << i;
+	// The list the cycles are made from: those crossings and the supports
+	// P1, P2 and A2 (the start support A1 only through its own rise), in
+	// ascending order.
+	std::vector<double> all = expected;
+	all.insert(all.begin() + 2, 10000.0);
+	all.insert(all.begin() + 5, 20000.0);
+	all.push_back(30000.0);
+	const std::vector<double> got = CDeckDistriRebarDlg::CollectZeroMomentStations(
+	    {0, 10000, 20000, 30000}, moment, spanOf, 3, {10000, 20000, 30000});
+	ASSERT_EQ(got.size(), all.size());
+	for (size_t i = 0; i < got.size(); ++i)
+		EXPECT_NEAR(got[i], all[i], 1e-6) << i;
 	// A fall inside the first span counts, a fall inside the last does not.
 	std::map<double, double> t2 = table;
 	t2[27500] = -10;
