@@ -249,8 +249,8 @@ TEST(deck_distri_ctc, ButtonsActOnTheGridWithACurrentCell)
 	EXPECT_FALSE(p.s->IsUpperCurrent());
 	p.s->OnButtonDelSegment();
 	ASSERT_EQ(p.Arr(0, FALSE).GetSize(), 2);
-	// The grid keeps three decimals of the fractional count it saves back.
-	EXPECT_NEAR(p.Arr(0, FALSE)[1].x, 3 + 200.0 / 150.0, 1e-3);
+	// The merged fractional count is kept whole, not cut to the cell's three decimals.
+	EXPECT_DOUBLE_EQ(p.Arr(0, FALSE)[1].x, 3 + 200.0 / 150.0);
 	EXPECT_EQ(DistriStep::Get(p.Arr(0, TRUE)), (Table{{5, 200}, {5, 200}, {7, 150}}));
 	// A second press acts on the lower grid again, at its last segment.
 	p.s->OnButtonAddSegment();
@@ -409,6 +409,7 @@ TEST(deck_distri_ctc, GeneralSectionFollowsTheDesignMethod)
 		made.push_back(up);
 	}
 	EXPECT_FALSE(made[0].empty());
+	EXPECT_NE(made[0], made[1]);
 }
 
 TEST(deck_distri_ctc, CursorMarksTheSegmentsText)
