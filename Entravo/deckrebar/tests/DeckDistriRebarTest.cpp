@@ -633,6 +633,21 @@ TEST(deck_distri_rebar, ScreenshotShowsTheGridAndTheSection)
 	EXPECT_GT(deck_step_test::CountDeckSampledInk(view), 100);
 }
 
+// The place option only means something on a skewed deck, the install
+// option only with more than one span (the sample has three).
+TEST(deck_distri_rebar, PlaceOptionIsOfferedOnlyOnASkewedDeck)
+{
+	for (const double dSkew : {90.0, 60.0})
+	{
+		DistriOptions o;
+		o.dSkewDeg = dSkew;
+		DistriStep p(o);
+		ASSERT_EQ(p.Deck()->IsSkew() != FALSE, dSkew != 90.0);
+		EXPECT_EQ(p.s->GetDlgItem(CDeckDistriRebarDlg::IDC_COMBO_PLACE)->IsWindowEnabled() != FALSE, dSkew != 90.0);
+		EXPECT_TRUE(p.s->GetDlgItem(CDeckDistriRebarDlg::IDC_COMBO_INSTALL)->IsWindowEnabled()) << dSkew;
+	}
+}
+
 TEST(deck_distri_rebar, OneGirderHasNoCrossBeamLine)
 {
 	DistriOptions o;
