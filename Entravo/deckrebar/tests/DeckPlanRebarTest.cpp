@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -228,6 +229,13 @@ TEST(DeckPlanRebarStep, GridEditMovesIntoTheNextZone)
 	CString sNext;
 	sNext.Format("%.1f", z2 - 500.0);
 	EXPECT_EQ(g.GetTextMatrix(1, 2), sNext);
+	// A negative length is refused: the zones stay, the cell shows the stored one.
+	g.SetFocusCell(1, 1);
+	ASSERT_TRUE(g.EditCell(1, 1, "-100", true));
+	g.EndEdit(TRUE);
+	EXPECT_EQ(d->m_arrLengthPlanCut[0], z1 + 500.0);
+	EXPECT_EQ(d->m_arrLengthPlanCut[1], z2 - 500.0);
+	EXPECT_EQ(std::atof(g.GetTextMatrix(1, 1)), z1 + 500.0);
 }
 
 TEST(DeckPlanRebarStep, DoubleClickPlacesAndRemovesCircles)
