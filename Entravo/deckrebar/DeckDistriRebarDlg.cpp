@@ -334,6 +334,10 @@ CDoubleArray CDeckDistriRebarDlg::GetZeroMomentStations(CDataManage* pData, CVel
 	if (pGir == nullptr)
 		return out;
 	const long nSpans = pBridge->m_nQtyJigan;
+	std::vector<double> supports;
+	for (long n = 1; n <= nSpans; ++n)
+		supports.push_back(pGir->GetStationOnJijum(n));
+	std::vector<double> v = supports;
 	if (HasFrameResults(pCalc))
 	{
 		CFemStressCalc stress(pData, pCalc);
@@ -356,19 +360,24 @@ CDoubleArray CDeckDistriRebarDlg::GetZeroMomentStations(CDataManage* pData, CVel
 			if (p->GetStation() >= pFirst->GetStation())
 				stations.push_back(p->GetStation());
 		auto spanOf = [pGir](double x) { return pGir->GetNumberJiganByStation(x); };
-		for (double x : FindZeroCrossings(stations, moment, spanOf, nSpans))
-			out.Add(x);
+		v = CollectZeroMomentStations(stations, moment, spanOf, nSpans, supports);
 	}
-	for (long n = 1; n <= nSpans; ++n)
-		out.Add(pGir->GetStationOnJijum(n));
-	std::vector<double> v(out.GetSize());
-	for (INT_PTR i = 0; i < out.GetSize(); ++i)
-		v[i] = out.GetAt(i);
-	std::sort(v.begin(), v.end());
-	out.RemoveAll();
+	else
+		std::sort(v.begin(), v.end());
 	for (double d : v)
 		out.Add(d);
 	return out;
+}
+
+std::vector<double> CDeckDistriRebarDlg::CollectZeroMomentStations(const std::vector<double>& bxStations,
+                                                                    const std::function<double(double)>& moment,
+                                                                    const std::function<long(double)>& spanOf,
+                                                                    long nSpans, const std::vector<double>& supports)
+{
+	std::vector<double> v = FindZeroCrossings(bxStations, moment, spanOf, nSpans);
+	v.insert(v.end(), supports.begin(), supports.end());
+	std::sort(v.begin(), v.end());
+	return v;
 }
 
 std::vector<double> CDeckDistriRebarDlg::FindZeroCrossings(const std::vector<double>& bxStations,

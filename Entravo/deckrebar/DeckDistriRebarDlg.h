@@ -114,6 +114,12 @@ public:
 	static std::vector<double> FindZeroCrossings(const std::vector<double>& bxStations,
 	                                             const std::function<double(double)>& moment,
 	                                             const std::function<long(double)>& spanOf, long nSpans);
+	// The crossings of FindZeroCrossings and the stations of the supports
+	// after the start (given), in one ascending list.
+	static std::vector<double> CollectZeroMomentStations(const std::vector<double>& bxStations,
+	                                                     const std::function<double(double)>& moment,
+	                                                     const std::function<long(double)>& spanOf, long nSpans,
+	                                                     const std::vector<double>& supports);
 	// The dead-load moment of girder nG at a station (selectors 1, 8, 16).
 	static double GetDeadLoadMoment(CDataManage* pData, CVelmoCalcStd* pCalc, long nG, double dSta);
 	// TRUE when the calculation holds frame results to read moments from.

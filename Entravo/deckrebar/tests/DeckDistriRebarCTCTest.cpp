@@ -249,8 +249,8 @@ TEST(deck_distri_ctc, ButtonsActOnTheGridWithACurrentCell)
 	EXPECT_FALSE(p.s->IsUpperCurrent());
 	p.s->OnButtonDelSegment();
 	ASSERT_EQ(p.Arr(0, FALSE).GetSize(), 2);
-	// The grid keeps three decimals of the fractional count it saves back.
-	EXPECT_NEAR(p.Arr(0, FALSE)[1].x, 3 + 200.0 / 150.0, 1e-3);
+	// The merged fractional count is kept whole, not cut to the cell's three decimals.
+	EXPECT_DOUBLE_EQ(p.Arr(0, FALSE)[1].x, 3 + 200.0 / 150.0);
 	EXPECT_EQ(DistriStep::Get(p.Arr(0, TRUE)), (Table{{5, 200}, {5, 200}, {7, 150}}));
 	// A second press acts on the lower grid again, at its last segment.
 	p.s->OnButtonAddSegment();
@@ -380,6 +380,36 @@ TEST(deck_distri_ctc, DefaultsOnAVisitedStepRegenerateOnlyTheTabsSection)
 	EXPECT_EQ(DistriStep::Get(p.Arr(0, TRUE)), (Table{{1, 1}}));
 	EXPECT_NE(DistriStep::Get(p.Arr(1, TRUE)), (Table{{1, 1}}));
 	EXPECT_DOUBLE_EQ(pDeck->m_dOption5, 333.0);
+}
+
+// "일반부" is made by the design method of the slab centre: the empirical
+// tables for method 1, the strength tables otherwise.
+TEST(deck_distri_ctc, GeneralSectionFollowsTheDesignMethod)
+{
+	DistriStep p;
+	CGlobarOption* pOpt = p.data.GetOwnGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	CRimvoData* pDeck = p.Deck();
+	p.s->SetUsedFlag(TRUE);
+	p.SelectTab(1);
+	std::vector<Table> made;
+	for (const long nMethod : {0L, 1L})
+	{
+		if (nMethod == 1)
+			pDeck->MakeDimArrAtCenterExperience();
+		else
+			pDeck->MakeDimArrAtCenterStrength();
+		const Table up = DistriStep::Get(p.Arr(1, TRUE)), dn = DistriStep::Get(p.Arr(1, FALSE));
+		DistriStep::Set(p.Arr(1, TRUE), {{1, 1}});
+		DistriStep::Set(p.Arr(1, FALSE), {{1, 1}});
+		pOpt->SetSlabCentDesignMethod(nMethod);
+		p.s->SetDataDefault();
+		EXPECT_EQ(DistriStep::Get(p.Arr(1, TRUE)), up) << nMethod;
+		EXPECT_EQ(DistriStep::Get(p.Arr(1, FALSE)), dn) << nMethod;
+		made.push_back(up);
+	}
+	EXPECT_FALSE(made[0].empty());
+	EXPECT_NE(made[0], made[1]);
 }
 
 TEST(deck_distri_ctc, CursorMarksTheSegmentsText)

@@ -207,6 +207,18 @@ TEST(deck_distri_rebar, ZeroCrossingsOfAGivenMomentAreWorkedOutLinearly)
 	ASSERT_EQ(v.size(), expected.size());
 	for (size_t i = 0; i < v.size(); ++i)
 		EXPECT_NEAR(v[i], expected[i], 1e-6) << i;
+	// The list the cycles are made from: those crossings and the supports
+	// P1, P2 and A2 (the start support A1 only through its own rise), in
+	// ascending order.
+	std::vector<double> all = expected;
+	all.insert(all.begin() + 2, 10000.0);
+	all.insert(all.begin() + 5, 20000.0);
+	all.push_back(30000.0);
+	const std::vector<double> got = CDeckDistriRebarDlg::CollectZeroMomentStations(
+	    {0, 10000, 20000, 30000}, moment, spanOf, 3, {10000, 20000, 30000});
+	ASSERT_EQ(got.size(), all.size());
+	for (size_t i = 0; i < got.size(); ++i)
+		EXPECT_NEAR(got[i], all[i], 1e-6) << i;
 	// A fall inside the first span counts, a fall inside the last does not.
 	std::map<double, double> t2 = table;
 	t2[27500] = -10;
@@ -619,6 +631,21 @@ TEST(deck_distri_rebar, ScreenshotShowsTheGridAndTheSection)
 	EXPECT_GT(deck_step_test::CountDeckEditablePixels(img), 200);
 	ASSERT_NO_FATAL_FAILURE(deck_step_test::ExpectDeckControlsInside(p.s, {13111u, 13787u, 14031u, 14074u, 14075u, 14057u, 13995u, 13977u, 14214u, 14234u, 14158u, 13002u}));
 	EXPECT_GT(deck_step_test::CountDeckSampledInk(view), 100);
+}
+
+// The place option only means something on a skewed deck, the install
+// option only with more than one span (the sample has three).
+TEST(deck_distri_rebar, PlaceOptionIsOfferedOnlyOnASkewedDeck)
+{
+	for (const double dSkew : {90.0, 60.0})
+	{
+		DistriOptions o;
+		o.dSkewDeg = dSkew;
+		DistriStep p(o);
+		ASSERT_EQ(p.Deck()->IsSkew() != FALSE, dSkew != 90.0);
+		EXPECT_EQ(p.s->GetDlgItem(CDeckDistriRebarDlg::IDC_COMBO_PLACE)->IsWindowEnabled() != FALSE, dSkew != 90.0);
+		EXPECT_TRUE(p.s->GetDlgItem(CDeckDistriRebarDlg::IDC_COMBO_INSTALL)->IsWindowEnabled()) << dSkew;
+	}
 }
 
 TEST(deck_distri_rebar, OneGirderHasNoCrossBeamLine)

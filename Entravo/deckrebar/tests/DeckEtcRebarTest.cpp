@@ -32,8 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,34 @@ TEST(DeckEtcRebarStep, ShearBarEditsReachEveryBarOfBothSets)
 	ASSERT_EQ(d->m_SupportRFBarSetDan.GetSize(), 2);
 	EXPECT_EQ(d->m_SupportRFBarSetDan.GetDiaRFBar(), 17.0);
 	EXPECT_EQ(d->m_SupportRFBarSetDan.GetAt(1)->GetDia(), 17.0);
+}
+
+// An edit left by the focus draws the preview afresh, except the hole
+// count and the layer count, which only store their number.
+TEST(DeckEtcRebarStep, EditsRedrawThePreviewAsEachHandlerSays)
+{
+	EtcProject p;
+	Dlg* s = p.Open();
+	const struct
+	{
+		UINT nID;
+		const char* text;
+		bool bRedraw;
+	} cases[] = {
+	    {Dlg::IDC_EDIT_SHEAR_COUNT_DAN, "4", true}, {Dlg::IDC_EDIT_SHEAR_LENGTH, "1900", true},
+	    {Dlg::IDC_EDIT_SPACER_LEN_A, "120", true},  {Dlg::IDC_EDIT_SPACER_MAX_C, "240", true},
+	    {Dlg::IDC_EDIT_HOLEBAR_SPACE, "150", true}, {Dlg::IDC_EDIT_HOLE_WIDTH, "90", true},
+	    {Dlg::IDC_EDIT_HOLE_COUNT, "6", false},     {Dlg::IDC_EDIT_HOLEBAR_LAYER, "2", false},
+	};
+	for (const auto& c : cases)
+	{
+		s->GetDavaro()->ClearEtt(TRUE, FALSE);
+		p.Enter(c.nID, c.text);
+		EXPECT_EQ(s->GetDavaro()->GetEttCount() > 0, c.bRedraw) << c.nID;
+	}
+	EXPECT_EQ(p.Deck()->m_nCountWaterHole, 6);
+	EXPECT_EQ(p.Deck()->m_nOptionWaterHole, 2);
+	EXPECT_EQ(p.Deck()->m_SupportRFBarSetDan.GetSize(), 4);
 }
 
 TEST(DeckEtcRebarStep, ShearBarsOffKeepTheSetsOnAgainRebuildsThem)
@@ -628,10 +657,8 @@ TEST(DeckEtcRebarStep, PreviewPlacesTheDetailsTheHoleBarsAndTheSpacer)
 
 	const QImage img = CDavaroRenderer::RenderImage(*pDom, 1000, 500);
 	ASSERT_FALSE(img.isNull());
-	std::error_code ec;
-	std::filesystem::create_directories("/work/wt/pics", ec);
-	if (!ec)
-		img.save("/work/wt/pics/rje-30067-preview.png");
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/deck-etc-30067-preview.png");
 	long nInk = 0;
 	for (int y = 0; y < img.height(); ++y)
 		for (int x = 0; x < img.width(); ++x)
@@ -657,10 +684,8 @@ TEST(DeckEtcRebarStep, ScreenShowsTheFourQuartersInsideThePane)
 	w->show();
 	const QImage img = w->grab().toImage();
 	ASSERT_FALSE(img.isNull());
-	std::error_code ec;
-	std::filesystem::create_directories("/work/wt/pics", ec);
-	if (!ec)
-		img.save("/work/wt/pics/rje-30067.png");
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/deck-etc-30067.png");
 	CRect rcPane;
 	s->GetClientRect(&rcPane);
 	for (UINT id : {Dlg::IDC_GROUP_SHEAR, Dlg::IDC_GROUP_SHEAR_COUNT, Dlg::IDC_GROUP_HOLE, Dlg::IDC_GROUP_FY,

@@ -188,6 +188,36 @@ TEST(DeckPlanRebarMore, CrossBeamDetailBarsStayInsideTheirCircle)
 	EXPECT_EQ(nCrossing, 0u);
 }
 
+// A cross-beam detail whose cross beam no longer exists (the layout
+// changed after it was placed): drawn as an empty circle, no added bars,
+// and kept, so that bringing the cross beam back brings its detail back.
+TEST(DeckPlanRebarMore, DetailOfAGoneCrossBeamIsKeptAndDrawsNoBars)
+{
+	PlanMoreProject p;
+	p.frame.Show(30066);
+	CDeckPlanRebarDlg* s = p.Step();
+	CRimvoData* d = p.Deck();
+	const double dMid = (p.Ref()->GetSSS(OFF_STT_SLAB) + p.Ref()->GetSSS(OFF_END_SLAB)) / 2.0;
+	const CDPoint c = p.Ref()->GetLine()->GetXyLineDis(dMid, 0.0);
+	d->m_arrPointOption1.Add(CDPoint(1, 999));
+	d->m_arrMarkPosCross.Add(c);
+	d->m_arrPointOption1.Add(CDPoint(99, 0));
+	d->m_arrMarkPosCross.Add(c);
+	s->SetCurTabNumber(1);
+	s->DrawInputDavaroView(TRUE);
+	ASSERT_EQ(d->m_arrPointOption1.GetSize(), 2);
+	ASSERT_EQ(d->m_arrMarkPosCross.GetSize(), 2);
+	const CString sBar = PlanLayerOf(p, 10);
+	const CDPoint cd = s->ModelToDrawing(c);
+	const double r = d->m_dMarkPos[0] / 2.0 - 1.0;
+	size_t nInside = 0;
+	for (const auto& e : s->GetDavaro()->GetEttList())
+		if (e->GetsLayer() == sBar)
+			for (const CDPoint& pt : PlanShapePoints(e.get()))
+				nInside += (pt - cd).GetLength() < r ? 1 : 0;
+	EXPECT_EQ(nInside, 0u);
+}
+
 TEST(DeckPlanRebarMore, EditsSurviveSavingAndReopening)
 {
 	std::vector<BYTE> bytes;

@@ -24,11 +24,14 @@
 #include <Davaro/DrawEntities.h>
 #include <DavaroView/DavaroView.h>
 #include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include <mfc/AfxMessage.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -156,6 +159,54 @@ TEST(DeckPlanRebarStep, SlabEndRadioFollowsTheGirderKind)
 	}
 }
 
+// The stringer and outside cross-beam details stay hidden and off; the
+// cross-beam detail is offered only while a cross beam has a haunch.
+TEST(DeckPlanRebarStep, DetailKindsOfferedByTheBridge)
+{
+	for (const bool bHaunch : {true, false})
+	{
+		PlanProject p;
+		if (!bHaunch)
+			p.Bridge()->m_dSlab[3] = 0.0;
+		ASSERT_EQ(p.Bridge()->GetsuCrossBeamBxHasHunch() > 0, bHaunch);
+		p.frame.Show(30066);
+		CDeckPlanRebarDlg* s = p.Step();
+		s->GetWindow()->show();
+		for (UINT id : {CDeckPlanRebarDlg::IDC_RADIO_ST, CDeckPlanRebarDlg::IDC_RADIO_OUTBK})
+		{
+			CWnd* w = s->GetDlgItem(id);
+			ASSERT_NE(w, nullptr) << id;
+			EXPECT_FALSE(w->IsWindowVisible()) << id;
+			EXPECT_FALSE(w->IsWindowEnabled()) << id;
+		}
+		CWnd* pCB = s->GetDlgItem(CDeckPlanRebarDlg::IDC_RADIO_CB);
+		ASSERT_NE(pCB, nullptr);
+		EXPECT_EQ(pCB->IsWindowEnabled() != FALSE, bHaunch);
+		for (UINT id : {CDeckPlanRebarDlg::IDC_RADIO_DAN, CDeckPlanRebarDlg::IDC_RADIO_CANT})
+			EXPECT_TRUE(s->GetDlgItem(id)->IsWindowEnabled()) << id;
+	}
+}
+
+// A double-click on a bridge that has lost its spans places nothing and
+// says nothing; with the spans back the same click places its circle.
+TEST(DeckPlanRebarStep, DoubleClickWithoutASpanDoesNothing)
+{
+	PlanProject p;
+	p.frame.Show(30066);
+	CDeckPlanRebarDlg* s = p.Step();
+	s->SetSangseType(CDeckPlanRebarDlg::kDanbu);
+	const CDPoint m = p.At(p.SlabStt() + 500.0, 0.0);
+	const long nSpans = p.Bridge()->m_nQtyJigan;
+	p.Bridge()->m_nQtyJigan = 0;
+	s->SetPositionAt(m);
+	s->OnViewDoubleClick(CPoint(10, 10));
+	p.Bridge()->m_nQtyJigan = nSpans;
+	EXPECT_EQ(p.Circles(), 0u);
+	EXPECT_TRUE(p.messages.empty());
+	s->SetPositionAt(m);
+	EXPECT_EQ(p.Circles(), 1u);
+}
+
 TEST(DeckPlanRebarStep, GridEditMovesIntoTheNextZone)
 {
 	PlanProject p;
@@ -166,14 +217,25 @@ TEST(DeckPlanRebarStep, GridEditMovesIntoTheNextZone)
 	CGridCtrlMng& g = s->GetGrid();
 	CString sNew;
 	sNew.Format("%g", z1 + 500.0);
+	// The preview is drawn afresh after the edit.
+	s->GetDavaro()->ClearEtt(TRUE, FALSE);
+	ASSERT_EQ(s->GetDavaro()->GetEttCount(), 0);
 	g.SetFocusCell(1, 1);
 	ASSERT_TRUE(g.EditCell(1, 1, sNew, true));
 	g.EndEdit(TRUE);
+	EXPECT_GT(s->GetDavaro()->GetEttCount(), 0);
 	EXPECT_EQ(d->m_arrLengthPlanCut[0], z1 + 500.0);
 	EXPECT_EQ(d->m_arrLengthPlanCut[1], z2 - 500.0);
 	CString sNext;
 	sNext.Format("%.1f", z2 - 500.0);
 	EXPECT_EQ(g.GetTextMatrix(1, 2), sNext);
+	// A negative length is refused: the zones stay, the cell shows the stored one.
+	g.SetFocusCell(1, 1);
+	ASSERT_TRUE(g.EditCell(1, 1, "-100", true));
+	g.EndEdit(TRUE);
+	EXPECT_EQ(d->m_arrLengthPlanCut[0], z1 + 500.0);
+	EXPECT_EQ(d->m_arrLengthPlanCut[1], z2 - 500.0);
+	EXPECT_EQ(std::atof(g.GetTextMatrix(1, 1)), z1 + 500.0);
 }
 
 TEST(DeckPlanRebarStep, DoubleClickPlacesAndRemovesCircles)
@@ -309,6 +371,40 @@ TEST(DeckPlanRebarStep, ClientPointGoesThroughTheViewTransform)
 	EXPECT_LT((CDPoint(v.x, v.y) - m).GetLength(), 2000.0);
 	EXPECT_EQ(v.z, -1.0);
 }
+// With the plan shown turned (the slab's start-to-end direction laid
+// level) on an alignment that bends, the click is turned back about the
+// slab start before it is placed.
+TEST(DeckPlanRebarStep, TurnedPlanTurnsTheClickBack)
+{
+	PlanProject p;
+	CLineInfoApp* pLine = p.data.GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(60000.0, 0.0));
+	pLine->SetRadiusIp(0, 300000.0);
+	pLine->SetXyEp(CDPoint(60000.0 + 140000.0 * std::cos(0.3), 140000.0 * std::sin(0.3)));
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+	const int nRotate = CVelmoDrawPyung::m_InputDomRotate;
+	CVelmoDrawPyung::m_InputDomRotate = 1;
+	p.frame.Show(30066);
+	CDeckPlanRebarDlg* s = p.Step();
+	s->DrawInputDavaroView(TRUE);
+	s->SetSangseType(CDeckPlanRebarDlg::kDanbu);
+	const CDPoint m = p.At(p.SlabEnd() - 500.0, 0.0);
+	const CDPoint shown = s->ModelToDrawing(m);
+	const QPoint px = p.view.ExtToClient(shown);
+	s->SetPosition(CPoint(px.x(), px.y()));
+	const CDPoint back = s->DrawingToModel(shown);
+	CVelmoDrawPyung::m_InputDomRotate = nRotate;
+	// Turned: the drawing point is not the model point.
+	EXPECT_GT((shown - m).GetLength(), 1000.0);
+	EXPECT_LT((back - m).GetLength(), 1e-6);
+	ASSERT_EQ(p.Deck()->m_arrMarkPosSangseDanbu.GetSize(), 1);
+	const CVector v = p.Deck()->m_arrMarkPosSangseDanbu[0];
+	EXPECT_LT((CDPoint(v.x, v.y) - m).GetLength(), 2000.0);
+	EXPECT_EQ(v.z, 1.0);
+}
+
 TEST(DeckPlanRebarStep, BarsRemainOnlyOutsideTheTrimZones)
 {
 	PlanProject p;

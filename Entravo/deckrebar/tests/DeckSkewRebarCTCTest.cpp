@@ -579,6 +579,40 @@ TEST(deck_skew_ctc, SkewBarTableSplitsMergesAndDefaultsReplaceHandEdits)
 	EXPECT_EQ(p.CountTexts("슬래브중심"), 1);
 }
 
+// Apply, Next and Previous of both steps rebuild the plan records their
+// drawings are made from (the skew-zone main bars, the skew bars).
+TEST(deck_skew_ctc, LeavingOrApplyingRebuildsThePlanRecords)
+{
+	SkewProject p;
+	CRimvoData* d = p.Deck();
+	auto empty = [](auto& lists) {
+		size_t n = 0;
+		for (auto& s : lists)
+			for (auto& w : s)
+				for (auto& l : w)
+				{
+					n += l.size();
+					l.clear();
+				}
+		return n;
+	};
+	enum Button { kApply, kNext, kPrev };
+	for (const bool bMain : {true, false})
+		for (const Button b : {kApply, kNext, kPrev})
+		{
+			CDeckSkewCTCBase* s = bMain ? static_cast<CDeckSkewCTCBase*>(p.OpenMain()) : p.OpenSabogang();
+			ASSERT_NE(s, nullptr);
+			empty(bMain ? d->m_arrRebarPlanSkew : d->m_arrRebarPlanSabogang);
+			if (b == kApply)
+				s->OnButtonApply();
+			else if (b == kNext)
+				s->OnButtonNext();
+			else
+				s->OnButtonPrev();
+			EXPECT_GT(empty(bMain ? d->m_arrRebarPlanSkew : d->m_arrRebarPlanSabogang), 0u) << bMain << " " << b;
+		}
+}
+
 TEST(deck_skew_ctc, EditsSurviveSavingAndReopening)
 {
 	std::vector<BYTE> bytes;

@@ -23,6 +23,8 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfo.h>
 #include <Xtreme/DockingPane.h>
 #include <mfcwnd/AfxMsg.h>
@@ -192,5 +194,32 @@ TEST_F(DeckPlanRebarViewTest, DetailTabDrawsInsideTheCirclesAndFitsThePane)
 	const CVector c = pDeck->m_arrMarkPosSangseCant[0];
 	EXPECT_GT(drawnInside(CDPoint(c.x, c.y), pDeck->m_dMarkPos[4]), 0);
 	EXPECT_GT(drawnInside(pDeck->m_arrMarkPosCross[0], pDeck->m_dMarkPos[0]), 0);
+
+	// The break lines (the open arcs of the trim layer) are on the screen:
+	// drawn pixels next to the middle of each one inside the view.
+	CDavaro probe;
+	m_pData->GetOptionStd()->SetEnvType(&probe, 40, 0, -1);
+	const CString sTrim = probe.GetsLayer();
+	const QRect viewRect(pView->mapTo(m_pFrame, QPoint(0, 0)), pView->size());
+	int nBreaks = 0, nBreaksSeen = 0;
+	for (const auto& e : pDlg->GetDavaro()->GetEttList())
+	{
+		if (e->GetEttKind() != ETT_ARC || e->GetsLayer() != sTrim)
+			continue;
+		const auto* a = static_cast<const CObArc*>(e.get());
+		if (a->IsCircle() || a->GetSweep() >= 360.0 - 1e-6)
+			continue;
+		const QPoint pm = pView->mapTo(m_pFrame, pView->ExtToClient(a->PointAt(a->m_dStt + a->GetSweep() / 2.0)));
+		if (!viewRect.adjusted(3, 3, -3, -3).contains(pm))
+			continue;
+		++nBreaks;
+		bool bSeen = false;
+		for (int y = pm.y() - 2; y <= pm.y() + 2 && !bSeen; ++y)
+			for (int x = pm.x() - 2; x <= pm.x() + 2 && !bSeen; ++x)
+				bSeen = shot.pixel(x, y) != back;
+		nBreaksSeen += bSeen ? 1 : 0;
+	}
+	EXPECT_GE(nBreaks, 2 * (int)pBridge->m_nQtyJigan);
+	EXPECT_EQ(nBreaksSeen, nBreaks);
 }
 }  // namespace deck_plan_rebar_view
