@@ -8,8 +8,12 @@
 //     rebar and the anchorage zone;
 //   - on the deck frame model (built and solved once, before the rounds):
 //     the nine frame-model sheets.
+// And report part 1 as a person runs it, through the report driver on its
+// worker thread into a saved book, on both paths: cover, contents, design
+// conditions, section assumption and the deck chapter, the book saved.
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoOutCalc/bench/BenchBridge.h"
@@ -30,8 +34,13 @@
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <testsupport/ScratchDir.h>
 
+#include <mfc/AfxMessage.h>
+#include <mfc/ThreadWorkOwner.h>
+
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace deck_chapter_bench
@@ -136,5 +145,93 @@ void BM_DeckChapterOnTheFrameModel(benchmark::State& state)
 	state.counters["elements"] = (double)pFEM->GetElementSize();
 }
 BENCHMARK(BM_DeckChapterOnTheFrameModel)->Unit(benchmark::kSecond)->Iterations(5);
+
+// The driver's posts are not looked at.
+struct DeckChapterBench_QuietOwner : public IThreadWorkOwner
+{
+	void PostThreadMessage(UINT, WPARAM, LPARAM) override {}
+	void PostThreadText(UINT, WPARAM, const CString&) override {}
+};
+
+// Report part 1 by the report driver into book.xlsx of dir, once per round;
+// false (the benchmark stopped) where a run fails.  The message boxes of a
+// run (the warning of a deck without its solved model) are answered OK.
+bool DeckChapterBench_TimePartOne(benchmark::State& state, CVelmoOutCalcStd& report, const velmo_test::ScratchDir& dir)
+{
+	long nBoxes = 0;
+	AfxMessageBoxHandler old = AfxSetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+		++nBoxes;
+		return IDOK;
+	});
+	CVelmoOutExcel* pDriver = report.GetVelmoOutExcel();
+	const std::filesystem::path path = dir.Path() / "book.xlsx";
+	bool bOk = true;
+	for (auto _ : state)
+	{
+		CDWordArray arr;
+		arr.Add(1);
+		pDriver->m_bSplitBooks = 0;
+		pDriver->m_strBookFile[0] = path.c_str();
+		pDriver->SetRunChoice(0, arr, 0);
+		pDriver->Abort(FALSE);
+		DeckChapterBench_QuietOwner owner;
+		if (!pDriver->Begin(&owner, WM_REPORT_PROGRESS))
+		{
+			bOk = false;
+			break;
+		}
+		pDriver->WaitForWork();
+		if (pDriver->GetResult() != 0u || !std::filesystem::exists(path))
+		{
+			bOk = false;
+			break;
+		}
+	}
+	AfxSetMessageBoxHandler(old);
+	if (!bOk)
+		state.SkipWithError("report part 1 did not run to its end");
+	// Message boxes per run: 1 for the warning of a deck without its model.
+	state.counters["messages"] = state.iterations() > 0 ? (double)nBoxes / (double)state.iterations() : 0.0;
+	return bOk;
+}
+
+void BM_ReportPartOneByStrips(benchmark::State& state)
+{
+	velmo_bench::EnsureApp();
+	CDataManage dm;
+	MakeBridge(dm);
+	CVelmoCalcStd calc(&dm);
+	CVelmoOutCalcStd report(&dm, &calc, nullptr);
+	velmo_test::ScratchDir dir("deck-part-one-bench");
+	DeckChapterBench_TimePartOne(state, report, dir);
+}
+// The run is on the driver's worker thread: the time is the elapsed time.
+BENCHMARK(BM_ReportPartOneByStrips)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+void BM_ReportPartOneOnTheFrameModel(benchmark::State& state)
+{
+	velmo_bench::EnsureApp();
+	CDataManage dm;
+	MakeBridge(dm);
+	CVelmoCalcStd calc(&dm);
+	CFemCantileverCalc deck(&dm, &calc);
+	velmo_test::ScratchDir dir("deck-part-one-bench");
+	CFEMManage* pFEM = deck.MakeCantileverModeling(0) ? calc.GetCantileverFemData(0) : nullptr;
+	CString szOut = dir.File("deck01.ANL").c_str(), szError;
+	if (pFEM == nullptr || !CSolverDriver::RunModel(*pFEM, szOut, szError) || !CLoadMidasOutput(pFEM).LoadData(szOut))
+	{
+		state.SkipWithError(("the deck model is not solved: " + std::string(szError)).c_str());
+		return;
+	}
+	CVelmoOutCalcStd report(&dm, &calc, nullptr);
+	if (!report.GetDesignFloor()->HasSolvedDeckModel())
+	{
+		state.SkipWithError("the deck model has no results");
+		return;
+	}
+	DeckChapterBench_TimePartOne(state, report, dir);
+	state.counters["elements"] = (double)pFEM->GetElementSize();
+}
+BENCHMARK(BM_ReportPartOneOnTheFrameModel)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 }  // namespace deck_chapter_bench

@@ -265,26 +265,36 @@ long CXLDesignFloor::WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirs
 	return nLast + 1;
 }
 
+void CXLDesignFloor::HideSheetRows(long nFirst, long nLast)
+{
+	for (long r = nFirst; r <= nLast; ++r)
+		m_pXL->SetCellHeight(r - 1, r - 1, 0);
+}
+
+void CXLDesignFloor::InsertLoadCaseFigure(CFEMManage* pModel, int nCase, long nRow, BOOL bSupports)
+{
+	CDavaro dom;
+	// The model's own figure shows its supports and spans, the load figures
+	// where their loads stand.
+	DrawLoadCaseFigure(&dom, pModel, nCase, !bSupports, bSupports);
+	m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &nRow, 2, 19, TRUE, TRUE, FALSE);
+}
+
 void CXLDesignFloor::WriteFemLoadCalc()
 {
 	CFEMManage* pModel = GetSolvedDeckModel();
-	CDararIzidurApp* pBridge = GetBridge();
-	CCalcData* pCalc = GetCalcData();
-	if (m_pXL == nullptr || pModel == nullptr || pBridge == nullptr || pCalc == nullptr)
+	if (m_pXL == nullptr || pModel == nullptr || GetBridge() == nullptr || GetCalcData() == nullptr)
 		return;
-	// Sheet rows r1..r2 (from 1) get no height.
-	auto hide = [&](long r1, long r2) {
-		for (long r = r1; r <= r2; ++r)
-			m_pXL->SetCellHeight(r - 1, r - 1, 0);
-	};
+	const long r = WriteFemLoadCaseBlocks(pModel);
+	WriteFemSideLoads(pModel, r);
+}
+
+long CXLDesignFloor::WriteFemLoadCaseBlocks(CFEMManage* pModel)
+{
+	auto hide = [&](long r1, long r2) { HideSheetRows(r1, r2); };
 	auto figure = [&](int nCase, long nRow, BOOL bSupports = FALSE) {
-		CDavaro dom;
-		// The model's own figure shows its supports and spans, the load
-		// figures where their loads stand.
-		DrawLoadCaseFigure(&dom, pModel, nCase, !bSupports, bSupports);
-		m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &nRow, 2, 19, TRUE, TRUE, FALSE);
+		InsertLoadCaseFigure(pModel, nCase, nRow, bSupports);
 	};
-	auto put = [&](const char* szCol, long nRow, double d) { m_pXL->SetXL(Cell(szCol, nRow), Fmt("%.3f", d), 0); };
 
 	// The model with its first case, then that case's distributed loads.
 	figure(0, 5, TRUE);
@@ -390,7 +400,15 @@ void CXLDesignFloor::WriteFemLoadCalc()
 				H += 13;
 		}
 	}
-	r += 11;
+	return r + 11;
+}
+
+void CXLDesignFloor::WriteFemSideLoads(CFEMManage* pModel, long r)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	auto hide = [&](long r1, long r2) { HideSheetRows(r1, r2); };
+	auto put = [&](const char* szCol, long nRow, double d) { m_pXL->SetXL(Cell(szCol, nRow), Fmt("%.3f", d), 0); };
 
 	// Wind on noise walls.
 	r += 2;

@@ -373,6 +373,15 @@ protected:
 	// The distributed (or point) loads of a case, element by element, from
 	// row nFirst under the two heading rows; returns the row after the table.
 	long WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirst, BOOL bPoint);
+	// The load sheet's blocks of the model's load cases, from the model's
+	// figure to the trailer (returns the running row after them), then the
+	// wind, collision and centrifugal parts from that row.
+	long WriteFemLoadCaseBlocks(CFEMManage* pModel);
+	void WriteFemSideLoads(CFEMManage* pModel, long nRow);
+	// Sheet rows nFirst..nLast (from 1) get no height.
+	void HideSheetRows(long nFirst, long nLast);
+	// The figure of one case inserted at sheet row nRow, 19 rows high.
+	void InsertLoadCaseFigure(CFEMManage* pModel, int nCase, long nRow, BOOL bSupports);
 	// The load-calculation sheet's helpers: first case whose name holds the
 	// text (-1 when none) and the number of such cases.
 	int FindLoadCase(const CString& strText) const;

@@ -581,11 +581,6 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 		AddReportSheet(pXL, strName, 0, outexcel_detail::kFace, 2.0, 22.5, 9);
 		arrUsed.Add(strName);
 	};
-	auto templateSheet = [&](const CString& strTemplate, const CString& strName) {
-		pXL->SetActiveSheet(strTemplate);
-		pXL->SheetMoveCopy(0, 0, strName);
-		arrUsed.Add(strName);
-	};
 
 	if (IsAbort()) return 0;
 	PostChapter(5, "표 지");
@@ -606,58 +601,89 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 	pCond->WriteDesignConditions();
 	if (IsAbort()) return 0;
 	pCond->WriteLoadConditions();
-	templateSheet("1. 설계조건", "1. 설계조건");
+	UseTemplateSheet(pXL, "1. 설계조건", "1. 설계조건", arrUsed);
 
 	if (IsAbort()) return 0;
 	PostChapter(20, "2. 단 면 가 정");
 	pXL->SetActiveSheet("2. 단면가정");
 	pCond->WriteSectionAssumption();
-	templateSheet("2. 단면가정", "2. 단면가정");
+	UseTemplateSheet(pXL, "2. 단면가정", "2. 단면가정", arrUsed);
 
-	CString s;
-	if (IsDeckByFrameAnalysis())
-	{
-		struct FemChapter
-		{
-			long nPercent;
-			const char* szSheet;
-			void (CXLDesignFloor::*pfn)();
-		};
-		static const FemChapter chapters[] = {
-		    {30, "3. 바닥판 설계", &CXLDesignFloor::WriteFemDesignData},
-		    {35, "3.3 하중산정", &CXLDesignFloor::WriteFemLoadCalc},
-		    {40, "3.4 단면력 집계(1)", &CXLDesignFloor::WriteFemForceSummary},
-		    {45, "3.5 프리스트레스의 손실(1)", &CXLDesignFloor::WriteFemPrestressLoss},
-		    {50, "3.6 바닥판 슬래브 응력 검토", &CXLDesignFloor::WriteFemSlabStress},
-		    {60, "3.7 극한하중에 대한 단면검토", &CXLDesignFloor::WriteFemUltimateCheck},
-		    {70, "3.8 정착구 설계", &CXLDesignFloor::WriteFemAnchorageDesign},
-		    {80, "3.9 내부 지점부 주장률 검토", &CXLDesignFloor::WriteFemSupportRebarRatio},
-		    {90, "3.11 거더 단부 바닥판의 보강", &CXLDesignFloor::WriteFemGirderEndSlab}};
-		for (const FemChapter& c : chapters)
-		{
-			if (IsAbort()) return 0;
-			PostChapter(c.nPercent, c.szSheet);
-			ActivateOrAdd(pXL, c.szSheet, arrUsed);
-			(pFloor->*c.pfn)();
-		}
+	const BOOL bDone = IsDeckByFrameAnalysis() ? WriteDeckChapterOnFrameModel(pXL, arrUsed)
+	                                           : WriteDeckChapterByStrips(pXL, arrUsed);
+	if (bDone)
 		pXL->DeleteSheetNotUsed(arrUsed);
-		return 0;
+	return 0;
+}
+
+BOOL CVelmoOutExcel::UseTemplateSheet(CXLControl* pXL, const CString& strTemplate, const CString& strName,
+                                      CStringArray& arrUsed)
+{
+	// A template book without the sheet leaves its chapter out: renaming
+	// whichever sheet is active would hand that sheet to the next writer.
+	if (!pXL->SetActiveSheet(strTemplate))
+		return FALSE;
+	pXL->SheetMoveCopy(0, 0, strName);
+	arrUsed.Add(strName);
+	return TRUE;
+}
+
+BOOL CVelmoOutExcel::WriteDeckChapterOnFrameModel(CXLControl* pXL, CStringArray& arrUsed)
+{
+	CXLDesignFloor* pFloor = m_pOutCalcStd->GetDesignFloor();
+	struct FemChapter
+	{
+		long nPercent;
+		const char* szSheet;
+		void (CXLDesignFloor::*pfn)();
+	};
+	static const FemChapter chapters[] = {
+	    {30, "3. 바닥판 설계", &CXLDesignFloor::WriteFemDesignData},
+	    {35, "3.3 하중산정", &CXLDesignFloor::WriteFemLoadCalc},
+	    {40, "3.4 단면력 집계(1)", &CXLDesignFloor::WriteFemForceSummary},
+	    {45, "3.5 프리스트레스의 손실(1)", &CXLDesignFloor::WriteFemPrestressLoss},
+	    {50, "3.6 바닥판 슬래브 응력 검토", &CXLDesignFloor::WriteFemSlabStress},
+	    {60, "3.7 극한하중에 대한 단면검토", &CXLDesignFloor::WriteFemUltimateCheck},
+	    {70, "3.8 정착구 설계", &CXLDesignFloor::WriteFemAnchorageDesign},
+	    {80, "3.9 내부 지점부 주장률 검토", &CXLDesignFloor::WriteFemSupportRebarRatio},
+	    {90, "3.11 거더 단부 바닥판의 보강", &CXLDesignFloor::WriteFemGirderEndSlab}};
+	for (const FemChapter& c : chapters)
+	{
+		if (IsAbort()) return FALSE;
+		PostChapter(c.nPercent, c.szSheet);
+		// The sheets are the template's own: one the book lacks is left out
+		// rather than written over the sheet before it.
+		if (!pXL->SetActiveSheet(c.szSheet))
+			continue;
+		arrUsed.Add(c.szSheet);
+		(pFloor->*c.pfn)();
 	}
+	return TRUE;
+}
+
+BOOL CVelmoOutExcel::WriteDeckChapterByStrips(CXLControl* pXL, CStringArray& arrUsed)
+{
+	CXLDesignFloor* pFloor = m_pOutCalcStd->GetDesignFloor();
+	auto newSheet = [&](const CString& strName) {
+		AddReportSheet(pXL, strName, 0, outexcel_detail::kFace, 2.0, 22.5, 9);
+		arrUsed.Add(strName);
+	};
 	// The deck is to be reported from its frame model, which is missing or
 	// unsolved: say so once and report the deck by strips.
 	if (IsDeckFrameSwitchSet())
 		ShowMessage(0);
 
 	// The reinforced-concrete deck: the cantilevers make their own sheets.
-	if (IsAbort()) return 0;
+	if (IsAbort()) return FALSE;
 	PostChapter(30, "3.1 좌측 캔틸레버부");
 	pFloor->WriteCantilever(1);
 	arrUsed.Add("3.1 좌측 캔틸레버부");
-	if (IsAbort()) return 0;
+	if (IsAbort()) return FALSE;
 	PostChapter(45, "3.2 우측 캔틸레버부");
 	pFloor->WriteCantilever(0);
 	arrUsed.Add("3.2 우측 캔틸레버부");
 	long b = 3;
+	CString s;
 	const long nMethod = GetOption() != nullptr ? GetOption()->GetSlabCentDesignMethod() : 0;
 	auto centerSpan = [&]() {
 		PostChapter(60, "3.3 중앙지간부");
@@ -666,7 +692,7 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 	};
 	if (nMethod == 0)
 	{
-		if (IsAbort()) return 0;
+		if (IsAbort()) return FALSE;
 		centerSpan();
 	}
 	else if (nMethod == 1)
@@ -676,14 +702,14 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 		const long a = GetEmpiricalSectionNo();
 		if (a == 4)
 		{
-			if (IsAbort()) return 0;
+			if (IsAbort()) return FALSE;
 			centerSpan();
 		}
-		if (IsAbort()) return 0;
+		if (IsAbort()) return FALSE;
 		s.Format("3.%d 경험적 설계검토", (int)a);
 		PostChapter(97, s);
-		templateSheet("3.4 경험적설계검토", s);
-		pFloor->WriteEmpiricalDesign();
+		if (UseTemplateSheet(pXL, "3.4 경험적설계검토", s, arrUsed))
+			pFloor->WriteEmpiricalDesign();
 		b = a + 1;
 	}
 	const long nSpans = GetSpanCount();
@@ -691,49 +717,50 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 	{
 		if (nSpans >= 2)
 		{
-			if (IsAbort()) return 0;
+			if (IsAbort()) return FALSE;
 			s.Format("3.%d 지점부 바닥판검토", (int)b);
 			PostChapter(90, s);
 			newSheet(s);
 			pFloor->WriteSupportRebarRatio();
 		}
-		pXL->DeleteSheetNotUsed(arrUsed);
-		return 0;
+		return TRUE;
 	}
 	const BOOL bPrestress = IsDeckPrestressed();
 	if (bPrestress)
 	{
-		if (IsAbort()) return 0;
+		if (IsAbort()) return FALSE;
 		s.Format("3.%d 프리스트레스의 손실", (int)b);
 		PostChapter(90, s);
-		templateSheet("3.4 프리스트레스의 손실", s);
-		long nLoss = pFloor->WritePrestressLoss();
-		PostChapter(90, "3.5 바닥판 슬래브 응력검토");
-		pFloor->WriteSlabStressCheck(&nLoss);
+		if (UseTemplateSheet(pXL, "3.4 프리스트레스의 손실", s, arrUsed))
+		{
+			long nLoss = pFloor->WritePrestressLoss();
+			PostChapter(90, "3.5 바닥판 슬래브 응력검토");
+			pFloor->WriteSlabStressCheck(&nLoss);
+		}
 		b += 2;
 	}
 	if (!IsTUGirder())
 	{
-		if (IsAbort()) return 0;
+		if (IsAbort()) return FALSE;
 		s.Format("3.%d 지점캔틸레버부(신축이음부)", (int)b);
 		PostChapter(90, s);
-		templateSheet("3.6 지점캔틸레버부(신축이음부)", s);
-		pFloor->WriteExpansionJointCantilever();
+		if (UseTemplateSheet(pXL, "3.6 지점캔틸레버부(신축이음부)", s, arrUsed))
+			pFloor->WriteExpansionJointCantilever();
 		b += 1;
 	}
 	if (bPrestress)
 	{
-		if (IsAbort()) return 0;
+		if (IsAbort()) return FALSE;
 		s.Format("3.%d 극한하중에 대한 단면검토", (int)b);
 		PostChapter(90, s);
-		templateSheet("3.7 극한하중에 대한 단면검토", s);
-		pFloor->WriteUltimateCheck();
+		if (UseTemplateSheet(pXL, "3.7 극한하중에 대한 단면검토", s, arrUsed))
+			pFloor->WriteUltimateCheck();
 		b += 1;
 	}
 	long nAnchor = b + 1;
 	if (nSpans < 2)
 	{
-		if (IsAbort()) return 0;
+		if (IsAbort()) return FALSE;
 		s.Format("3.%d 바닥판 배력 철근량산정", (int)b);
 		PostChapter(90, s);
 		newSheet(s);
@@ -741,14 +768,14 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 	}
 	else
 	{
-		if (IsAbort()) return 0;
+		if (IsAbort()) return FALSE;
 		s.Format("3.%d 내부지점부 바닥판 주장율 검토", (int)b);
 		PostChapter(90, s);
 		CString strSheet;
 		strSheet.Format("3.%d 지점부 바닥판검토", (int)b);
 		newSheet(strSheet);
 		pFloor->WriteSupportRebarRatio();
-		if (IsAbort()) return 0;
+		if (IsAbort()) return FALSE;
 		s.Format("3.%d 바닥판 배력 철근량산정", (int)(b + 1));
 		PostChapter(90, s);
 		newSheet(s);
@@ -757,14 +784,13 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 	}
 	if (bPrestress)
 	{
-		if (IsAbort()) return 0;
+		if (IsAbort()) return FALSE;
 		s.Format("3.%d 정착부 보강 설계", (int)nAnchor);
 		PostChapter(90, s);
-		templateSheet("3.10 정착부 보강 설계", s);
-		pFloor->WriteAnchorageReinforcement();
+		if (UseTemplateSheet(pXL, "3.10 정착부 보강 설계", s, arrUsed))
+			pFloor->WriteAnchorageReinforcement();
 	}
-	pXL->DeleteSheetNotUsed(arrUsed);
-	return 0;
+	return TRUE;
 }
 
 long CVelmoOutExcel::WritePart2(CXLControl* pXL)

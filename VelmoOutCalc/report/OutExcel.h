@@ -66,6 +66,14 @@ protected:
 	void WriteContents(CXLControl* pXL);
 	void WriteContentsPsc(CXLControl* pXL);
 	long WritePart1(CXLControl* pXL);
+	// The deck chapter of part 1, on the solved frame model or by strips;
+	// FALSE when the run was stopped on the way.
+	BOOL WriteDeckChapterOnFrameModel(CXLControl* pXL, CStringArray& arrUsed);
+	BOOL WriteDeckChapterByStrips(CXLControl* pXL, CStringArray& arrUsed);
+	// The template sheet strTemplate moved and renamed strName and listed;
+	// FALSE (nothing renamed) when the template book has no such sheet.
+	BOOL UseTemplateSheet(CXLControl* pXL, const CString& strTemplate, const CString& strName,
+	                      CStringArray& arrUsed);
 	long WritePart2(CXLControl* pXL);
 	long WritePart3(CXLControl* pXL);
 	long WritePart4(CXLControl* pXL);

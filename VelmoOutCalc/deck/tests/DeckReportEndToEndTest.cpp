@@ -48,7 +48,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,90 @@ TEST_F(DeckReportRun, PrestressedDeckOnItsSolvedFrameModel)
 	EXPECT_GT(num(32, 7), 0.0);  // G32: the bends met from the root on
 	EXPECT_LE(num(32, 7), dAngles + 1e-5);
 	EXPECT_EQ(book.GetDisplayText(nSheet, 36, 3), std::string(labels[n - 1] + labels[n - 2]));  // D37
+}
+
+// Every shown text of a sheet of a saved book, row by row ("" for a sheet
+// the book does not hold).
+std::vector<std::string> SheetTexts(const fs::path& path, const std::string& strSheet)
+{
+	CXLBook book;
+	book.LoadXlsx(path.string());
+	book.Recalculate();
+	std::vector<std::string> out;
+	const int nSheet = book.FindSheet(strSheet);
+	if (nSheet < 0)
+		return out;
+	const CXLSheet& sh = book.GetSheet(nSheet);
+	int nLastRow = 0, nLastCol = 0;
+	sh.GetUsedRange(nLastRow, nLastCol);
+	for (int r = 0; r <= nLastRow; ++r)
+		for (int c = 0; c <= nLastCol; ++c)
+			if (sh.FindCell(r, c) != nullptr)
+				out.push_back(check::ColumnName(c) + std::to_string(r + 1) + " " + book.GetDisplayText(nSheet, r, c));
+	return out;
+}
+
+// The template folder of a run, with one sheet of one template book gone
+// (renamed, so that nothing finds it); the folder before is back at the end.
+class TemplateWithoutSheet
+{
+public:
+	TemplateWithoutSheet(const fs::path& dir, const char* szBook, const std::string& strSheet)
+	    : m_strOld(CXLControl::GetTemplateFolder().GetString())
+	{
+		fs::create_directories(dir);
+		std::ifstream in(fs::path(m_strOld) / szBook, std::ios::binary);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		std::string text = ss.str();
+		const std::string from = "sheet \"" + strSheet + "\"", to = "sheet \"그 밖의 시트\"";
+		for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+			text.replace(at, from.size(), to);
+		std::ofstream(dir / szBook, std::ios::binary) << text;
+		CXLControl::SetTemplateFolder(dir.string().c_str());
+	}
+	~TemplateWithoutSheet() { CXLControl::SetTemplateFolder(m_strOld.c_str()); }
+
+private:
+	std::string m_strOld;
+};
+
+// A template book that lacks a sheet of the chapter: that chapter is left
+// out, the sheet written before it keeps its name and every cell, and the
+// run ends normally, by strips and on the frame model alike.
+TEST_F(DeckReportRun, AMissingTemplateSheetLeavesItsChapterOutAndTheSheetBeforeItAlone)
+{
+	dm.GetBridge()->m_nDeckReport = 1;
+	const fs::path full = scratch.Path() / "full.xlsx", lacking = scratch.Path() / "lacking.xlsx";
+	ASSERT_NO_FATAL_FAILURE(check::RunReportPartOne(*report, full));
+	{
+		TemplateWithoutSheet templ(scratch.Path() / "templ", "Calcbook1.tpl", "3.10 정착부 보강 설계");
+		ASSERT_NO_FATAL_FAILURE(check::RunReportPartOne(*report, lacking));
+	}
+	EXPECT_EQ(ChapterThree(report_test::SheetNames(lacking)),
+	          (std::vector<std::string>{"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부",
+	                                    "3.3 프리스트레스의 손실", "3.5 극한하중에 대한 단면검토",
+	                                    "3.6 지점부 바닥판검토", "3.7 바닥판 배력 철근량산정"}));
+	const std::vector<std::string> before = SheetTexts(full, "3.7 바닥판 배력 철근량산정");
+	ASSERT_FALSE(before.empty());
+	EXPECT_EQ(SheetTexts(lacking, "3.7 바닥판 배력 철근량산정"), before);
+
+	ASSERT_NO_FATAL_FAILURE(SolveDeckModel());
+	ASSERT_NO_FATAL_FAILURE(check::RunReportPartOne(*report, full));
+	{
+		TemplateWithoutSheet templ(scratch.Path() / "templ", "Calcbook1-1.tpl", "3.8 정착구 설계");
+		ASSERT_NO_FATAL_FAILURE(check::RunReportPartOne(*report, lacking));
+	}
+	EXPECT_EQ(ChapterThree(report_test::SheetNames(lacking)),
+	          (std::vector<std::string>{"3. 바닥판 설계", "3.3 하중산정", "3.4 단면력 집계(1)",
+	                                    "3.5 프리스트레스의 손실(1)", "3.6 바닥판 슬래브 응력 검토",
+	                                    "3.7 극한하중에 대한 단면검토", "3.9 내부 지점부 주장률 검토",
+	                                    "3.11 거더 단부 바닥판의 보강"}));
+	const std::vector<std::string> ultimate = SheetTexts(full, "3.7 극한하중에 대한 단면검토");
+	ASSERT_FALSE(ultimate.empty());
+	EXPECT_EQ(SheetTexts(lacking, "3.7 극한하중에 대한 단면검토"), ultimate);
+	// The one warning belongs to the first run, by strips without the model.
+	EXPECT_EQ(boxes.size(), 2u);
 }
 
 // The cantilevers' verdict on the empirical design, chosen by the test.
