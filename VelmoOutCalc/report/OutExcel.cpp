@@ -694,6 +694,9 @@ BOOL CVelmoOutExcel::WriteDeckChapterByStrips(CXLControl* pXL, CStringArray& arr
 	{
 		if (IsAbort()) return FALSE;
 		centerSpan();
+		// The sections after the centre span count on from 3.4, as the table
+		// of contents numbers them: never a second 3.3 in the book.
+		b = 4;
 	}
 	else if (nMethod == 1)
 	{

@@ -212,7 +212,7 @@ TEST_F(DeckReportRun, ReinforcedDeckByStrips)
 {
 	dm.GetBridge()->m_nDeckReport = 0;
 	ASSERT_NO_FATAL_FAILURE(ExpectBookAgrees({"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부",
-	                                          "3.3 지점부 바닥판검토", "3.4 바닥판 배력 철근량산정"}));
+	                                          "3.4 지점부 바닥판검토", "3.5 바닥판 배력 철근량산정"}));
 	EXPECT_TRUE(boxes.empty());
 }
 
@@ -222,9 +222,9 @@ TEST_F(DeckReportRun, PrestressedDeckByStripsWithoutTheFrameModel)
 {
 	dm.GetBridge()->m_nDeckReport = 1;
 	ASSERT_NO_FATAL_FAILURE(ExpectBookAgrees({"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부",
-	                                          "3.3 프리스트레스의 손실", "3.5 극한하중에 대한 단면검토",
-	                                          "3.6 지점부 바닥판검토", "3.7 바닥판 배력 철근량산정",
-	                                          "3.8 정착부 보강 설계"}));
+	                                          "3.4 프리스트레스의 손실", "3.6 극한하중에 대한 단면검토",
+	                                          "3.7 지점부 바닥판검토", "3.8 바닥판 배력 철근량산정",
+	                                          "3.9 정착부 보강 설계"}));
 	ASSERT_EQ(boxes.size(), 1u);
 	EXPECT_EQ(boxes[0], kWarning);
 }
@@ -331,11 +331,11 @@ TEST_F(DeckReportRun, AMissingTemplateSheetLeavesItsChapterOutAndTheSheetBeforeI
 	}
 	EXPECT_EQ(ChapterThree(report_test::SheetNames(lacking)),
 	          (std::vector<std::string>{"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부",
-	                                    "3.3 프리스트레스의 손실", "3.5 극한하중에 대한 단면검토",
-	                                    "3.6 지점부 바닥판검토", "3.7 바닥판 배력 철근량산정"}));
-	const std::vector<std::string> before = SheetTexts(full, "3.7 바닥판 배력 철근량산정");
+	                                    "3.4 프리스트레스의 손실", "3.6 극한하중에 대한 단면검토",
+	                                    "3.7 지점부 바닥판검토", "3.8 바닥판 배력 철근량산정"}));
+	const std::vector<std::string> before = SheetTexts(full, "3.8 바닥판 배력 철근량산정");
 	ASSERT_FALSE(before.empty());
-	EXPECT_EQ(SheetTexts(lacking, "3.7 바닥판 배력 철근량산정"), before);
+	EXPECT_EQ(SheetTexts(lacking, "3.8 바닥판 배력 철근량산정"), before);
 
 	ASSERT_NO_FATAL_FAILURE(SolveDeckModel());
 	ASSERT_NO_FATAL_FAILURE(check::RunReportPartOne(*report, full));

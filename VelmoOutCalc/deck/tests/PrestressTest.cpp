@@ -358,7 +358,7 @@ TEST_F(PrestressSheets, BadSteelIndexAndMissingSheet)
 
 using UltimateSheet = PrestressSheets;
 
-// With strength design the driver numbers the loss sheet 3.3: every formula
+// A loss sheet named otherwise than its template sheet (3.3 here): every formula
 // that names it resolves and shows the source cell's value.
 TEST_F(UltimateSheet, ReferencesFollowTheLossSheetsRealName)
 {
