@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -230,11 +231,13 @@ TEST(DeckRebarInfo, ConversionTakesTheDesignFieldsOfThePath)
 	}
 }
 
-TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatPositionAndSaysSo)
+TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatDiameterAndSaysSo)
 {
 	InfoStep s;
 	s.Answer(IDOK);
-	s.Deck()->m_dDiaRebar[0][1] = 25.0;
+	s.Bridge()->SetTendonOn(FALSE);
+	// Main bar ② of the right cantilever's end zone, both faces.
+	s.Deck()->m_dDiaRebar[3][1] = s.Deck()->m_dDiaRebar[9][1] = 10.0;
 	s.Deck()->m_dCTCRebar[0][1] = 190.0;
 	deck_record::BarIndex(s.Calc(), 1, deck_record::kMainEnd2) = 8;  // past D35
 	deck_record::BarIndex(s.Calc(), 0, deck_record::kMainGen1) = 7;
@@ -242,10 +245,27 @@ TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatPositionAndSaysSo)
 	ASSERT_EQ(s.asked.size(), 1u);
 	EXPECT_NE(s.asked[0].find("우측캔틸레버부"), std::string::npos);
 	EXPECT_EQ(s.asked[0].find("좌측캔틸레버부"), std::string::npos);
-	EXPECT_EQ(s.Dia(0, 0, 1), 25.0);
-	EXPECT_EQ(s.Deck()->m_dCTCRebar[0][1], 190.0);
-	EXPECT_EQ(s.Dia(0, 0, 0), 35.0);  // the sound records are taken
+	EXPECT_EQ(s.asked[0].find("슬래브중앙부"), std::string::npos);
+	EXPECT_EQ(s.Dia(2, 1, 1), 10.0);
+	EXPECT_EQ(s.Dia(8, 1, 1), 10.0);
+	// The rest of that record is taken, and the sound records whole.
+	EXPECT_EQ(s.Dia(0, 1, 1), 22.0);
+	EXPECT_EQ(s.Dia(0, 0, 1), 16.0);
+	EXPECT_EQ(s.Deck()->m_dCTCRebar[0][1], 151.0);
+	EXPECT_EQ(s.Dia(0, 0, 0), 35.0);
+	EXPECT_EQ(s.Dia(2, 1, 2), 25.0);
 	EXPECT_EQ(s.Design(1).m_nIdxMain2End, 8);  // the design is never changed here
+
+	// A negative index is as unknown; on the skew bars' source the skew bars
+	// keep theirs.
+	s.asked.clear();
+	s.Deck()->m_dDiaSabogang[0] = 19.0;
+	deck_record::BarIndex(s.Calc(), 0, deck_record::kMainEnd1) = -1;
+	s.pStep->ConvertFloorDataToRebarData();
+	ASSERT_EQ(s.asked.size(), 1u);
+	EXPECT_NE(s.asked[0].find("좌측캔틸레버부"), std::string::npos);
+	EXPECT_EQ(s.Deck()->m_dDiaSabogang[0], 19.0);
+	EXPECT_EQ(s.Deck()->m_dCTCSabogang[0], 100.0);
 }
 
 TEST(DeckRebarInfo, TypedCellsReadSizesAndRefuseWhatIsNone)
@@ -266,8 +286,9 @@ TEST(DeckRebarInfo, TypedCellsReadSizesAndRefuseWhatIsNone)
 		const double dGot = c.nCol == 4 ? s.Dia(0, 0, 1) : s.Deck()->m_dCTCRebar[0][1];
 		EXPECT_EQ(dGot, c.dExpected) << (LPCTSTR)c.szText;
 	}
-	// A refused text is replaced by the kept value.
+	// A refused text is replaced by the kept value, and the step says nothing.
 	EXPECT_EQ(s.Grid().GetTextMatrix(3, 4), s.Bar(22));
+	EXPECT_TRUE(s.Messages().empty());
 	// A size written without its letter or with the other letter is still
 	// that size (the grid's own reading would take "16" for 6).
 	for (const auto& [szText, dDia] : {std::pair<const char*, double>{"16", 16.0}, {"D25", 25.0}, {"H29", 29.0}})
@@ -277,8 +298,10 @@ TEST(DeckRebarInfo, TypedCellsReadSizesAndRefuseWhatIsNone)
 		EXPECT_EQ(s.Dia(6, 0, 1), dDia) << szText;
 	}
 
-	// The centre's size over intermediate supports is that of all three.
-	s.Edit(16, 4, s.Bar(22));
+	// The centre's size over intermediate supports is that of all three,
+	// typed as the list offers it on this deck.
+	ASSERT_EQ(s.Bar(22), CString("H22"));
+	s.Edit(16, 4, "H22");
 	for (int p = 0; p < 3; ++p)
 		EXPECT_EQ(s.Deck()->m_dDiaBeryukJijum[0][p], 22.0) << p;
 	s.Edit(16, 7, s.Bar(25));
@@ -324,10 +347,19 @@ TEST(DeckRebarInfo, WriteBackThenDefaultsGivesTheBottomFaceInBothFaces)
 	s.Edit(2, 4, s.Bar(32));
 	s.Edit(7, 6, "111");
 	s.Edit(16, 7, s.Bar(29));
-	d->m_dDiaRebar[8][1] = 10.0;  // a size the slab design does not know
+	// Sizes the slab design does not know go back as D13, without a word.
+	d->m_dDiaRebar[8][1] = 10.0;
+	d->m_dDiaRebar[6][1] = 38.0;
+	d->m_dDiaRebar[10][1] = 41.0;
+	d->m_dDiaRebar[7][1] = 51.0;
+	AfxClearRecordedMessages();
 	s.Click(CDeckRebarInfoDlg::IDC_BUTTON_APPLY_CALC);
+	EXPECT_TRUE(s.Messages().empty());
 	EXPECT_EQ(s.Design(0).m_nIdxMain1Gen, 4);
 	EXPECT_EQ(s.Design(1).m_nIdxMain2Gen, 0);
+	EXPECT_EQ(s.Design(1).m_nIdxMain1Gen, 0);
+	EXPECT_EQ(s.Design(1).m_nIdxBeryukGen, 0);
+	EXPECT_EQ(s.Design(1).m_nIdxMain1End, 0);
 	EXPECT_EQ(s.Design(2).m_dCTCMainEnd, 111.0);
 	EXPECT_EQ(deck_record::ISupSize(s.Calc(), 1), 29.0);
 	// The slab design reads what was written back: sizes with their texts.
@@ -341,6 +373,14 @@ TEST(DeckRebarInfo, WriteBackThenDefaultsGivesTheBottomFaceInBothFaces)
 	EXPECT_EQ(s.Dia(6, 0, 0), 25.0);
 	EXPECT_EQ(s.Dia(2, 0, 1), 13.0);
 	EXPECT_EQ(s.Dia(8, 0, 1), 13.0);
+	for (int nBase : {0, 6})
+	{
+		EXPECT_EQ(s.Dia(nBase, 0, 1), 13.0) << nBase;  // was D38 below
+		EXPECT_EQ(s.Dia(nBase, 1, 1), 13.0) << nBase;  // was D51 below
+	}
+	EXPECT_EQ(s.Dia(4, 0, 1), 13.0);   // was D41 below
+	EXPECT_EQ(s.Dia(10, 0, 1), 13.0);
+	EXPECT_TRUE(s.Messages().empty());
 	EXPECT_EQ(d->m_dCTCRebar[2][2], 111.0);
 	EXPECT_EQ(d->m_dCTCRebar[6][2], 111.0);
 	EXPECT_EQ(d->m_dDiaBeryukJijum[1][1], 29.0);
@@ -513,7 +553,8 @@ TEST(DeckRebarInfo, ScreenShowsTheGridAndTheButtons)
 	InfoStep s;
 	const QImage img = DeckRebarProject::Grab(s.pStep, "30056.png");
 	ASSERT_FALSE(img.isNull());
-	img.save("/work/wt/pics/rja-30056.png");
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/deck-rebar-info-30056.png");
 	long nEditable = 0, nDark = 0;
 	for (int y = 0; y < img.height(); ++y)
 		for (int x = 0; x < img.width(); ++x)
