@@ -86,7 +86,9 @@ TEST(deck_main_rebar_shell, InputTreeReachesTheFirstDeckRebarSteps)
 	CWnd* pNext = pBasic->GetDlgItem(IDC_BUTTON_NEXT);
 	ASSERT_NE(pNext, nullptr);
 	EXPECT_TRUE(pNext->IsWindowEnabled());
+	AfxClearRecordedMessages();
 	pBasic->SendMessage(WM_COMMAND, MAKELONG(IDC_BUTTON_NEXT, BN_CLICKED), 0);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty()) << (LPCTSTR)AfxGetRecordedMessages()[0].text;
 	EXPECT_EQ(pDoc->m_pGeneralBaseStd->GetCurMenuID(), 30056u);
 	CGeneralBaseDlg* pInfo = pDoc->m_pGeneralBaseStd->GetDlgOfMenuID(30056);
 	ASSERT_NE(pInfo, nullptr);
