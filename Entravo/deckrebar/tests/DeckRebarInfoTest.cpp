@@ -2,12 +2,16 @@
 // design records, the two buttons, the diameter cells as a person types
 // them, the picture preview and the saved project.
 #include "Entravo/deckrebar/DeckBasicDataDlg.h"
+#include "Entravo/deckrebar/DeckMainRebarCTCDlg.h"
+#include "Entravo/deckrebar/DeckMainRebarDlg.h"
 #include "Entravo/deckrebar/DeckRebarInfoDlg.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
 #include "Entravo/deckrebar/tests/DeckRebarStepProject.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoData/deckdata/tests/TUDeckFixture.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
@@ -565,5 +569,37 @@ TEST(DeckRebarInfo, ScreenShowsTheGridAndTheButtons)
 		}
 	EXPECT_GT(nEditable, 2000);  // the body cells
 	EXPECT_GT(nDark, 500);       // the Korean titles and the grid lines
+}
+
+// On a TU-girder bridge the four first steps open one after the other, take
+// an edit and apply without a message, and the rebar information grid has
+// its seventeen rows.
+TEST(DeckRebarInfo, FirstStepsOpenAndApplyOnATUBridge)
+{
+	MainRebarProject p;
+	p.data.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	velmo_test::MakeTUGirderLines(p.data);
+	p.data.GetDeckDataTU()->m_pDB = p.data.GetBridge();
+	for (UINT id : {30055u, 30056u, 30057u, 30060u})
+	{
+		p.Open(id);
+		CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(id);
+		ASSERT_NE(pStep, nullptr) << id;
+		EXPECT_EQ(p.frame.m_pShown, pStep) << id;
+		EXPECT_TRUE(pStep->IsValid()) << id;
+		if (id == 30056u)
+		{
+			auto* pInfo = static_cast<CDeckRebarInfoDlg*>(pStep);
+			ASSERT_EQ(pInfo->GetGrid().GetRowCount(), 17);
+			DeckRebarProject::Type(pInfo->GetGrid(), 3, 3, "165");
+			EXPECT_EQ(p.Deck()->m_dCTCRebar[0][1], 165.0);
+		}
+		pStep->OnButtonApply();
+		EXPECT_TRUE(p.Messages().empty()) << id << ": " << p.Messages()[0];
+	}
+	auto* pMain = p.Step<CDeckMainRebarDlg>(30057);
+	ASSERT_NE(pMain, nullptr);
+	EXPECT_GT(pMain->GetGrid().GetColumnCount(), 1);
+	EXPECT_FALSE(p.ViewTexts().empty());
 }
 }  // namespace deck_rebar_info
