@@ -160,4 +160,27 @@ TEST_F(DeckRebarInputShotTest, BasicDataLeavesTheViewEmpty)
 	const QRect inner = ViewRect(pView).adjusted(2, 2, -2, -2);
 	EXPECT_EQ(CountDrawn(shot, inner, Background(pView)), 0);
 }
+
+// The rebar information step's preview is its picture file, drawn by the
+// view: the named bars show in red.
+TEST_F(DeckRebarInputShotTest, RebarInformationShowsItsPicture)
+{
+	ASSERT_TRUE(MakeBridge());
+	ASSERT_NE(Show(30056), nullptr);
+	CVelmoView* pView = m_pFrame->GetActiveProjectView();
+	ASSERT_NE(pView, nullptr);
+	ASSERT_NE(pView->GetDavaro(), nullptr);
+	EXPECT_EQ(pView->GetDavaro()->GetObjectList(ETT_PICTURE).size(), 1u);
+	const QImage shot = Shot("deck-rebar-info-frame.png");
+	const QRect view = ViewRect(pView).intersected(shot.rect());
+	long nRed = 0;
+	for (int y = view.top(); y <= view.bottom(); ++y)
+		for (int x = view.left(); x <= view.right(); ++x)
+		{
+			const QColor c = shot.pixelColor(x, y);
+			nRed += c.red() > 180 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+		}
+	EXPECT_GT(nRed, 200);
+	EXPECT_GT(CountDrawn(shot, view.adjusted(2, 2, -2, -2), Background(pView)), 2000);
+}
 }  // namespace deck_rebar_input_shot
