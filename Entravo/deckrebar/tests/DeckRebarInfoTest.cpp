@@ -602,4 +602,43 @@ TEST(DeckRebarInfo, FirstStepsOpenAndApplyOnATUBridge)
 	EXPECT_GT(pMain->GetGrid().GetColumnCount(), 1);
 	EXPECT_FALSE(p.ViewTexts().empty());
 }
+
+// Enter moves along the row: a Tab, or a step to the right from the last
+// column, in each of the four first steps.
+TEST(DeckRebarInfo, EnterMovesAlongTheRowInTheFirstSteps)
+{
+	MainRebarProject p;
+	struct Case
+	{
+		UINT nCommand;
+		int nRow;
+	};
+	for (const Case& c : {Case{30055, 1}, Case{30056, 2}, Case{30057, 3}, Case{30060, 2}})
+	{
+		p.Open(c.nCommand);
+		CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(c.nCommand);
+		ASSERT_NE(pStep, nullptr);
+		CGridCtrlMng* pGrid = nullptr;
+		if (auto* a = dynamic_cast<CDeckBasicDataDlg*>(pStep))
+			pGrid = &a->GetGrid();
+		else if (auto* b = dynamic_cast<CDeckRebarInfoDlg*>(pStep))
+			pGrid = &b->GetGrid();
+		else if (auto* m = dynamic_cast<CDeckMainRebarDlg*>(pStep))
+			pGrid = &m->GetGrid();
+		else if (auto* t = dynamic_cast<CDeckMainRebarCTCDlg*>(pStep))
+			pGrid = &t->GetGrid();
+		ASSERT_NE(pGrid, nullptr) << c.nCommand;
+		const int nLast = pGrid->GetColumnCount() - 1;
+		ASSERT_GT(nLast, 1) << c.nCommand;
+		for (const auto& [nCol, key] : {std::pair<int, WPARAM>{1, VK_TAB}, {nLast, VK_RIGHT}})
+		{
+			pGrid->SetFocusCell(c.nRow, nCol);
+			MSG msg{};
+			msg.message = WM_KEYDOWN;
+			msg.wParam = VK_RETURN;
+			pStep->PreTranslateMessage(&msg);
+			EXPECT_EQ(msg.wParam, key) << c.nCommand << " column " << nCol;
+		}
+	}
+}
 }  // namespace deck_rebar_info
