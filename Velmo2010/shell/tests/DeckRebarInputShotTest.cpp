@@ -126,6 +126,17 @@ TEST_F(DeckRebarInputShotTest, MainBarAssemblyInTheMainWindow)
 			                               << rc.width() << "x" << rc.height();
 		}
 	EXPECT_GE(nControls, 10);
+	// By the template's own numbers: the tab, the grid, the cycle selector,
+	// the check boxes, the popup and reverse buttons and the base's buttons.
+	for (UINT id : {13111u, 13787u, 14031u, 14091u, 14135u, 14249u, 14255u, 14256u, 16158u, 50001u, 50002u, 50003u})
+	{
+		CWnd* pItem = pStep->GetDlgItem(id);
+		ASSERT_NE(pItem, nullptr) << id;
+		QWidget* w = pItem->GetSafeHwnd();
+		ASSERT_NE(w, nullptr) << id;
+		EXPECT_TRUE(w->isVisibleTo(m_pFrame)) << id;
+		EXPECT_TRUE(pane.contains(QRect(w->mapTo(m_pFrame, QPoint(0, 0)), w->size()))) << id;
+	}
 
 	// Drawn pixels where the first cycle's title stands.
 	CDavaro* pDom = pView->GetDavaro();
