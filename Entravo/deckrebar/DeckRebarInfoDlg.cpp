@@ -333,6 +333,8 @@ void CDeckRebarInfoDlg::SetDataDefault()
 		m_pStd->SetModifiedFlag();
 }
 
+// A size index the list does not know gives no diameter: that cell keeps
+// the deck's value, every other cell of the record is taken.
 BOOL CDeckRebarInfoDlg::ConvertRecord(const _FLOOR_DESIGN& rec, long p, BOOL bFEM, BOOL bEmpirical)
 {
 	const BOOL bEmp = bEmpirical && !bFEM && p == 2;
@@ -343,28 +345,37 @@ BOOL CDeckRebarInfoDlg::ConvertRecord(const _FLOOR_DESIGN& rec, long p, BOOL bFE
 	const int nMain2Up = bFEM ? rec.m_nIdxMain2Up : nMain2Gen;
 	const int nMain1Lo = bFEM ? rec.m_nIdxMain1Lo : nMain1Gen;
 	const int nMain2Lo = bFEM ? rec.m_nIdxMain2Lo : nMain2Gen;
-	for (int n : {nMain1Up, nMain2Up, nMain1Lo, nMain2Lo, nBeryukGen, rec.m_nIdxMain1End, rec.m_nIdxMain2End,
-	              rec.m_nIdxBeryukEnd})
-		if (GetDesignDia(n) <= 0.0)
-			return FALSE;
 
 	CRimvoData* pDeck = Deck();
+	BOOL bAllKnown = TRUE;
+	auto dia = [&](int nRow, int nIdx) {
+		const double d = GetDesignDia(nIdx);
+		if (d > 0.0)
+			pDeck->m_dDiaRebar[nRow][p] = d;
+		else
+			bAllKnown = FALSE;
+	};
+	dia(kDiaUp1, nMain1Up);
+	dia(kDiaUp2, nMain2Up);
+	dia(kDiaLo1, nMain1Lo);
+	dia(kDiaLo2, nMain2Lo);
+	dia(kDiaBeryukUp, nBeryukGen);
+	dia(kDiaBeryukLo, nBeryukGen);
+	for (int nBase : {kDiaUp1, kDiaLo1})
+		dia(nBase + 1, rec.m_nIdxMain1End);
+	for (int nBase : {kDiaUp2, kDiaLo2})
+		dia(nBase + 1, rec.m_nIdxMain2End);
+	for (int nBase : {kDiaBeryukUp, kDiaBeryukLo})
+		dia(nBase + 1, rec.m_nIdxBeryukEnd);
+
 	const double dCTCMainGen = bEmp ? rec.m_dCTCMainEmp : rec.m_dCTCMainGen;
 	const double dCTCBeryukGen = bEmp ? rec.m_dCTCBeryukEmp : rec.m_dCTCBeryukGen;
-	pDeck->m_dDiaRebar[kDiaUp1][p] = GetDesignDia(nMain1Up);
-	pDeck->m_dDiaRebar[kDiaUp2][p] = GetDesignDia(nMain2Up);
-	pDeck->m_dDiaRebar[kDiaLo1][p] = GetDesignDia(nMain1Lo);
-	pDeck->m_dDiaRebar[kDiaLo2][p] = GetDesignDia(nMain2Lo);
-	pDeck->m_dDiaRebar[kDiaBeryukUp][p] = pDeck->m_dDiaRebar[kDiaBeryukLo][p] = GetDesignDia(nBeryukGen);
-	pDeck->m_dDiaRebar[kDiaUp1 + 1][p] = pDeck->m_dDiaRebar[kDiaLo1 + 1][p] = GetDesignDia(rec.m_nIdxMain1End);
-	pDeck->m_dDiaRebar[kDiaUp2 + 1][p] = pDeck->m_dDiaRebar[kDiaLo2 + 1][p] = GetDesignDia(rec.m_nIdxMain2End);
-	pDeck->m_dDiaRebar[kDiaBeryukUp + 1][p] = pDeck->m_dDiaRebar[kDiaBeryukLo + 1][p] = GetDesignDia(rec.m_nIdxBeryukEnd);
 	pDeck->m_dCTCRebar[kCTCMainUp[0]][p] = bFEM ? rec.m_dCTCMainUpFEM : dCTCMainGen;
 	pDeck->m_dCTCRebar[kCTCMainLo[0]][p] = bFEM ? rec.m_dCTCMainLoFEM : dCTCMainGen;
 	pDeck->m_dCTCRebar[kCTCMainUp[1]][p] = pDeck->m_dCTCRebar[kCTCMainLo[1]][p] = rec.m_dCTCMainEnd;
 	pDeck->m_dCTCRebar[kCTCBeryukUp[0]][p] = pDeck->m_dCTCRebar[kCTCBeryukLo[0]][p] = dCTCBeryukGen;
 	pDeck->m_dCTCRebar[kCTCBeryukUp[1]][p] = pDeck->m_dCTCRebar[kCTCBeryukLo[1]][p] = rec.m_dCTCBeryukEnd;
-	return TRUE;
+	return bAllKnown;
 }
 
 void CDeckRebarInfoDlg::ConvertFloorDataToRebarData()
@@ -399,7 +410,7 @@ void CDeckRebarInfoDlg::ConvertFloorDataToRebarData()
 	}
 	pDeck->m_dCTCSabogang[0] = pDeck->m_dCTCSabogang[1] = kSabogangCTC;
 	if (!szBad.IsEmpty())
-		AfxMessageBox(CString("슬래브 설계 결과의 철근 규격 번호가 D13~D35 범위를 벗어나 다음 위치는 현재 값을 유지합니다.") +
+		AfxMessageBox(CString("슬래브 설계 결과의 철근 규격 번호가 D13~D35 범위를 벗어나 다음 위치의 해당 직경은 현재 값을 유지합니다.") +
 		              szBad);
 }
 
@@ -497,6 +508,10 @@ void CDeckRebarInfoDlg::OnButtonApplyAtCalcData()
 		deck_record::ISupIndex(pCalc, i) = (int)GetRebarIdx(dDia);
 		deck_record::ISupSpacing(pCalc, i) = pDeck->m_dCTCRebar[i == 0 ? kCTCBeryukUpJijum : kCTCBeryukLoJijum][0];
 	}
+	// The slab design is part of the project: closing it now asks to save,
+	// or the bars written back would be lost unnoticed.
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
 }
 
 // ---- events ------------------------------------------------------------------------------------

@@ -101,8 +101,8 @@ private:
 	// Grid text of a left-cantilever cell given to all three positions.
 	void CopyCTCToAll(int nRow, int nCol, double* pTarget) const;
 	void CopyDiaToAll(int nRow, int nCol, double* pTarget) const;
-	// One record into the deck's position p: FALSE, nothing changed, when a
-	// size index lies outside the list.
+	// One record into the deck's position p: FALSE when a size index lies
+	// outside the list (that diameter keeps the deck's value).
 	BOOL ConvertRecord(const _FLOOR_DESIGN& rec, long p, BOOL bFEM, BOOL bEmpirical);
 
 	CGridCtrlMng m_Grid;

@@ -2,12 +2,16 @@
 // design records, the two buttons, the diameter cells as a person types
 // them, the picture preview and the saved project.
 #include "Entravo/deckrebar/DeckBasicDataDlg.h"
+#include "Entravo/deckrebar/DeckMainRebarCTCDlg.h"
+#include "Entravo/deckrebar/DeckMainRebarDlg.h"
 #include "Entravo/deckrebar/DeckRebarInfoDlg.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
 #include "Entravo/deckrebar/tests/DeckRebarStepProject.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoData/deckdata/tests/TUDeckFixture.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -230,11 +235,13 @@ TEST(DeckRebarInfo, ConversionTakesTheDesignFieldsOfThePath)
 	}
 }
 
-TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatPositionAndSaysSo)
+TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatDiameterAndSaysSo)
 {
 	InfoStep s;
 	s.Answer(IDOK);
-	s.Deck()->m_dDiaRebar[0][1] = 25.0;
+	s.Bridge()->SetTendonOn(FALSE);
+	// Main bar ② of the right cantilever's end zone, both faces.
+	s.Deck()->m_dDiaRebar[3][1] = s.Deck()->m_dDiaRebar[9][1] = 10.0;
 	s.Deck()->m_dCTCRebar[0][1] = 190.0;
 	deck_record::BarIndex(s.Calc(), 1, deck_record::kMainEnd2) = 8;  // past D35
 	deck_record::BarIndex(s.Calc(), 0, deck_record::kMainGen1) = 7;
@@ -242,10 +249,27 @@ TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatPositionAndSaysSo)
 	ASSERT_EQ(s.asked.size(), 1u);
 	EXPECT_NE(s.asked[0].find("우측캔틸레버부"), std::string::npos);
 	EXPECT_EQ(s.asked[0].find("좌측캔틸레버부"), std::string::npos);
-	EXPECT_EQ(s.Dia(0, 0, 1), 25.0);
-	EXPECT_EQ(s.Deck()->m_dCTCRebar[0][1], 190.0);
-	EXPECT_EQ(s.Dia(0, 0, 0), 35.0);  // the sound records are taken
+	EXPECT_EQ(s.asked[0].find("슬래브중앙부"), std::string::npos);
+	EXPECT_EQ(s.Dia(2, 1, 1), 10.0);
+	EXPECT_EQ(s.Dia(8, 1, 1), 10.0);
+	// The rest of that record is taken, and the sound records whole.
+	EXPECT_EQ(s.Dia(0, 1, 1), 22.0);
+	EXPECT_EQ(s.Dia(0, 0, 1), 16.0);
+	EXPECT_EQ(s.Deck()->m_dCTCRebar[0][1], 151.0);
+	EXPECT_EQ(s.Dia(0, 0, 0), 35.0);
+	EXPECT_EQ(s.Dia(2, 1, 2), 25.0);
 	EXPECT_EQ(s.Design(1).m_nIdxMain2End, 8);  // the design is never changed here
+
+	// A negative index is as unknown; on the skew bars' source the skew bars
+	// keep theirs.
+	s.asked.clear();
+	s.Deck()->m_dDiaSabogang[0] = 19.0;
+	deck_record::BarIndex(s.Calc(), 0, deck_record::kMainEnd1) = -1;
+	s.pStep->ConvertFloorDataToRebarData();
+	ASSERT_EQ(s.asked.size(), 1u);
+	EXPECT_NE(s.asked[0].find("좌측캔틸레버부"), std::string::npos);
+	EXPECT_EQ(s.Deck()->m_dDiaSabogang[0], 19.0);
+	EXPECT_EQ(s.Deck()->m_dCTCSabogang[0], 100.0);
 }
 
 TEST(DeckRebarInfo, TypedCellsReadSizesAndRefuseWhatIsNone)
@@ -266,8 +290,9 @@ TEST(DeckRebarInfo, TypedCellsReadSizesAndRefuseWhatIsNone)
 		const double dGot = c.nCol == 4 ? s.Dia(0, 0, 1) : s.Deck()->m_dCTCRebar[0][1];
 		EXPECT_EQ(dGot, c.dExpected) << (LPCTSTR)c.szText;
 	}
-	// A refused text is replaced by the kept value.
+	// A refused text is replaced by the kept value, and the step says nothing.
 	EXPECT_EQ(s.Grid().GetTextMatrix(3, 4), s.Bar(22));
+	EXPECT_TRUE(s.Messages().empty());
 	// A size written without its letter or with the other letter is still
 	// that size (the grid's own reading would take "16" for 6).
 	for (const auto& [szText, dDia] : {std::pair<const char*, double>{"16", 16.0}, {"D25", 25.0}, {"H29", 29.0}})
@@ -277,8 +302,10 @@ TEST(DeckRebarInfo, TypedCellsReadSizesAndRefuseWhatIsNone)
 		EXPECT_EQ(s.Dia(6, 0, 1), dDia) << szText;
 	}
 
-	// The centre's size over intermediate supports is that of all three.
-	s.Edit(16, 4, s.Bar(22));
+	// The centre's size over intermediate supports is that of all three,
+	// typed as the list offers it on this deck.
+	ASSERT_EQ(s.Bar(22), CString("H22"));
+	s.Edit(16, 4, "H22");
 	for (int p = 0; p < 3; ++p)
 		EXPECT_EQ(s.Deck()->m_dDiaBeryukJijum[0][p], 22.0) << p;
 	s.Edit(16, 7, s.Bar(25));
@@ -324,10 +351,19 @@ TEST(DeckRebarInfo, WriteBackThenDefaultsGivesTheBottomFaceInBothFaces)
 	s.Edit(2, 4, s.Bar(32));
 	s.Edit(7, 6, "111");
 	s.Edit(16, 7, s.Bar(29));
-	d->m_dDiaRebar[8][1] = 10.0;  // a size the slab design does not know
+	// Sizes the slab design does not know go back as D13, without a word.
+	d->m_dDiaRebar[8][1] = 10.0;
+	d->m_dDiaRebar[6][1] = 38.0;
+	d->m_dDiaRebar[10][1] = 41.0;
+	d->m_dDiaRebar[7][1] = 51.0;
+	AfxClearRecordedMessages();
 	s.Click(CDeckRebarInfoDlg::IDC_BUTTON_APPLY_CALC);
+	EXPECT_TRUE(s.Messages().empty());
 	EXPECT_EQ(s.Design(0).m_nIdxMain1Gen, 4);
 	EXPECT_EQ(s.Design(1).m_nIdxMain2Gen, 0);
+	EXPECT_EQ(s.Design(1).m_nIdxMain1Gen, 0);
+	EXPECT_EQ(s.Design(1).m_nIdxBeryukGen, 0);
+	EXPECT_EQ(s.Design(1).m_nIdxMain1End, 0);
 	EXPECT_EQ(s.Design(2).m_dCTCMainEnd, 111.0);
 	EXPECT_EQ(deck_record::ISupSize(s.Calc(), 1), 29.0);
 	// The slab design reads what was written back: sizes with their texts.
@@ -341,6 +377,14 @@ TEST(DeckRebarInfo, WriteBackThenDefaultsGivesTheBottomFaceInBothFaces)
 	EXPECT_EQ(s.Dia(6, 0, 0), 25.0);
 	EXPECT_EQ(s.Dia(2, 0, 1), 13.0);
 	EXPECT_EQ(s.Dia(8, 0, 1), 13.0);
+	for (int nBase : {0, 6})
+	{
+		EXPECT_EQ(s.Dia(nBase, 0, 1), 13.0) << nBase;  // was D38 below
+		EXPECT_EQ(s.Dia(nBase, 1, 1), 13.0) << nBase;  // was D51 below
+	}
+	EXPECT_EQ(s.Dia(4, 0, 1), 13.0);   // was D41 below
+	EXPECT_EQ(s.Dia(10, 0, 1), 13.0);
+	EXPECT_TRUE(s.Messages().empty());
 	EXPECT_EQ(d->m_dCTCRebar[2][2], 111.0);
 	EXPECT_EQ(d->m_dCTCRebar[6][2], 111.0);
 	EXPECT_EQ(d->m_dDiaBeryukJijum[1][1], 29.0);
@@ -513,7 +557,8 @@ TEST(DeckRebarInfo, ScreenShowsTheGridAndTheButtons)
 	InfoStep s;
 	const QImage img = DeckRebarProject::Grab(s.pStep, "30056.png");
 	ASSERT_FALSE(img.isNull());
-	img.save("/work/wt/pics/rja-30056.png");
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/deck-rebar-info-30056.png");
 	long nEditable = 0, nDark = 0;
 	for (int y = 0; y < img.height(); ++y)
 		for (int x = 0; x < img.width(); ++x)
@@ -524,5 +569,76 @@ TEST(DeckRebarInfo, ScreenShowsTheGridAndTheButtons)
 		}
 	EXPECT_GT(nEditable, 2000);  // the body cells
 	EXPECT_GT(nDark, 500);       // the Korean titles and the grid lines
+}
+
+// On a TU-girder bridge the four first steps open one after the other, take
+// an edit and apply without a message, and the rebar information grid has
+// its seventeen rows.
+TEST(DeckRebarInfo, FirstStepsOpenAndApplyOnATUBridge)
+{
+	MainRebarProject p;
+	p.data.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	velmo_test::MakeTUGirderLines(p.data);
+	p.data.GetDeckDataTU()->m_pDB = p.data.GetBridge();
+	for (UINT id : {30055u, 30056u, 30057u, 30060u})
+	{
+		p.Open(id);
+		CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(id);
+		ASSERT_NE(pStep, nullptr) << id;
+		EXPECT_EQ(p.frame.m_pShown, pStep) << id;
+		EXPECT_TRUE(pStep->IsValid()) << id;
+		if (id == 30056u)
+		{
+			auto* pInfo = static_cast<CDeckRebarInfoDlg*>(pStep);
+			ASSERT_EQ(pInfo->GetGrid().GetRowCount(), 17);
+			DeckRebarProject::Type(pInfo->GetGrid(), 3, 3, "165");
+			EXPECT_EQ(p.Deck()->m_dCTCRebar[0][1], 165.0);
+		}
+		pStep->OnButtonApply();
+		EXPECT_TRUE(p.Messages().empty()) << id << ": " << p.Messages()[0];
+	}
+	auto* pMain = p.Step<CDeckMainRebarDlg>(30057);
+	ASSERT_NE(pMain, nullptr);
+	EXPECT_GT(pMain->GetGrid().GetColumnCount(), 1);
+	EXPECT_FALSE(p.ViewTexts().empty());
+}
+
+// Enter moves along the row: a Tab, or a step to the right from the last
+// column, in each of the four first steps.
+TEST(DeckRebarInfo, EnterMovesAlongTheRowInTheFirstSteps)
+{
+	MainRebarProject p;
+	struct Case
+	{
+		UINT nCommand;
+		int nRow;
+	};
+	for (const Case& c : {Case{30055, 1}, Case{30056, 2}, Case{30057, 3}, Case{30060, 2}})
+	{
+		p.Open(c.nCommand);
+		CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(c.nCommand);
+		ASSERT_NE(pStep, nullptr);
+		CGridCtrlMng* pGrid = nullptr;
+		if (auto* a = dynamic_cast<CDeckBasicDataDlg*>(pStep))
+			pGrid = &a->GetGrid();
+		else if (auto* b = dynamic_cast<CDeckRebarInfoDlg*>(pStep))
+			pGrid = &b->GetGrid();
+		else if (auto* m = dynamic_cast<CDeckMainRebarDlg*>(pStep))
+			pGrid = &m->GetGrid();
+		else if (auto* t = dynamic_cast<CDeckMainRebarCTCDlg*>(pStep))
+			pGrid = &t->GetGrid();
+		ASSERT_NE(pGrid, nullptr) << c.nCommand;
+		const int nLast = pGrid->GetColumnCount() - 1;
+		ASSERT_GT(nLast, 1) << c.nCommand;
+		for (const auto& [nCol, key] : {std::pair<int, WPARAM>{1, VK_TAB}, {nLast, VK_RIGHT}})
+		{
+			pGrid->SetFocusCell(c.nRow, nCol);
+			MSG msg{};
+			msg.message = WM_KEYDOWN;
+			msg.wParam = VK_RETURN;
+			pStep->PreTranslateMessage(&msg);
+			EXPECT_EQ(msg.wParam, key) << c.nCommand << " column " << nCol;
+		}
+	}
 }
 }  // namespace deck_rebar_info

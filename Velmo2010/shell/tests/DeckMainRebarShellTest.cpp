@@ -1,6 +1,7 @@
-// The two main-bar steps reached from a new project's input tree: the deck
-// rebar group lists them; showing each names it in the input pane's title
-// and opens the step, valid, with its caption.
+// The first deck rebar steps reached from a new project's input tree: the
+// deck rebar group lists them; showing each names it in the input pane's
+// title and opens the step, valid, with its caption; Next on the basic data
+// step leads on to the rebar information step.
 #include "ShellTestEnv.h"
 
 #include "Velmo2010/shell/MainFrame.h"
@@ -26,7 +27,7 @@
 
 namespace deck_main_rebar_shell
 {
-TEST(deck_main_rebar_shell, InputTreeReachesBothMainBarSteps)
+TEST(deck_main_rebar_shell, InputTreeReachesTheFirstDeckRebarSteps)
 {
 	ShellTestSetUp();
 	auto pApp = std::make_unique<CVelmoApp>();
@@ -39,17 +40,20 @@ TEST(deck_main_rebar_shell, InputTreeReachesBothMainBarSteps)
 	QTreeWidget* tree = pFrame->GetInputTree()->GetTree();
 	ASSERT_EQ(tree->topLevelItemCount(), 4);
 	QTreeWidgetItem* deck = tree->topLevelItem(3);
+	EXPECT_EQ(deck->text(0), "배근도입력");
 	QStringList items;
 	for (int i = 0; i < deck->childCount(); ++i)
 		items << deck->child(i)->text(0);
-	EXPECT_TRUE(items.contains("주철근 조립")) << items.join(",").toStdString();
-	EXPECT_TRUE(items.contains("주철근 간격")) << items.join(",").toStdString();
+	for (const char* szItem : {"배근 기초자료", "배근 정보", "주철근 조립", "주철근 간격"})
+		EXPECT_TRUE(items.contains(szItem)) << szItem << ": " << items.join(",").toStdString();
 	struct Case
 	{
 		UINT nCommand;
 		const char* caption;
 		const char* pane;
-	} cases[] = {{30057, "VelmoDeck 주철근 조립", "배근도입력 - 주철근 조립"},
+	} cases[] = {{30055, "VelmoDeck 기초설정", "배근도입력 - 배근 기초자료"},
+	             {30056, "VelmoDeck 배근정보", "배근도입력 - 배근 정보"},
+	             {30057, "VelmoDeck 주철근 조립", "배근도입력 - 주철근 조립"},
 	             {30060, "주철근 간격", "배근도입력 - 주철근 간격"}};
 	for (const Case& c : cases)
 	{
@@ -73,6 +77,32 @@ TEST(deck_main_rebar_shell, InputTreeReachesBothMainBarSteps)
 		const QRect inFrame(w->mapTo(pFrame, QPoint(0, 0)), w->size());
 		EXPECT_TRUE(QRect(QPoint(0, 0), pFrame->size()).contains(inFrame)) << c.nCommand;
 	}
+
+	// "다음(&N)" on the basic data step, as a person clicks it.
+	pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30055, 1);
+	ASSERT_EQ(pDoc->m_pGeneralBaseStd->GetCurMenuID(), 30055u);
+	CGeneralBaseDlg* pBasic = pDoc->m_pGeneralBaseStd->GetDlgOfMenuID(30055);
+	ASSERT_NE(pBasic, nullptr);
+	CWnd* pNext = pBasic->GetDlgItem(IDC_BUTTON_NEXT);
+	ASSERT_NE(pNext, nullptr);
+	EXPECT_TRUE(pNext->IsWindowEnabled());
+	AfxClearRecordedMessages();
+	pBasic->SendMessage(WM_COMMAND, MAKELONG(IDC_BUTTON_NEXT, BN_CLICKED), 0);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty()) << (LPCTSTR)AfxGetRecordedMessages()[0].text;
+	EXPECT_EQ(pDoc->m_pGeneralBaseStd->GetCurMenuID(), 30056u);
+	CGeneralBaseDlg* pInfo = pDoc->m_pGeneralBaseStd->GetDlgOfMenuID(30056);
+	ASSERT_NE(pInfo, nullptr);
+	EXPECT_EQ(pDoc->m_pGeneralBaseStd->GetCurruntDlg(), pInfo);
+	EXPECT_TRUE(pInfo->IsValid());
+	EXPECT_TRUE(pInfo->GetWindow()->isVisibleTo(pFrame));
+	EXPECT_STREQ((LPCTSTR)pFrame->GetPaneManager()->GetTitle(IDR_PANE_INPUT), "배근도입력 - 배근 정보");
+	// "현재 데이터 계산서 적용" changes the project's slab design: the project
+	// asks to be saved.
+	pDoc->SetModifiedFlag(FALSE);
+	pInfo->SendMessage(WM_COMMAND, MAKELONG(14321, BN_CLICKED), 0);
+	EXPECT_TRUE(pDoc->IsModified());
+	pDoc->SetModifiedFlag(FALSE);
+
 	AfxSetMessageBoxHandler(nullptr);
 	pApp->CloseCurrentDocument();
 	delete pFrame;
