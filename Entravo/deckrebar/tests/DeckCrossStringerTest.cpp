@@ -33,7 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -358,10 +358,10 @@ TEST(DeckCrossStringerStep, ScreenshotOfTheBasicTab)
 	w->resize(w->sizeHint().expandedTo(QSize(900, 400)));
 	w->show();
 	const QImage shot = w->grab().toImage();
-	std::error_code ec;
-	std::filesystem::create_directories("/work/wt/pics", ec);
-	if (!ec)
-		shot.save("/work/wt/pics/rkb-cross-stringer.png");
+	// Pictures for a look by eye, only where the run asks for them.
+	const char* pszShots = std::getenv("VELMO_SCREENSHOT_DIR");
+	if (pszShots != nullptr)
+		shot.save(QString(pszShots) + "/rkb-cross-stringer.png");
 	const QImage cells = s->GetGrid().GetSafeHwnd()->grab().toImage();
 	int n = 0;
 	for (int y = 0; y < cells.height(); y += 2)
@@ -369,10 +369,10 @@ TEST(DeckCrossStringerStep, ScreenshotOfTheBasicTab)
 			n += cells.pixelColor(x, y) == QColor(225, 250, 250);
 	EXPECT_GT(n, 20);
 	p.SelectTab("가로보별 보강철근");
-	if (!ec)
+	if (pszShots != nullptr)
 	{
-		w->grab().toImage().save("/work/wt/pics/rkb-cross-stringer-cb.png");
-		p.view.grab().toImage().save("/work/wt/pics/rkb-cross-stringer-view.png");
+		w->grab().toImage().save(QString(pszShots) + "/rkb-cross-stringer-cb.png");
+		p.view.grab().toImage().save(QString(pszShots) + "/rkb-cross-stringer-view.png");
 	}
 }
 

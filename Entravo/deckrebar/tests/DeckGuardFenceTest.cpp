@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -386,7 +386,9 @@ TEST(DeckGuardFenceStep, StrengthsInMegapascalAndTheBarLetter)
 	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 1).Left(1), CString("H"));
 	p.Enter(Dlg::IDC_EDIT_FY, "300");
 	EXPECT_EQ(r->GetFy(), 3000.0);
+	EXPECT_EQ(std::string((LPCTSTR)s->GetDiaNames()[0]), "D13");
 	EXPECT_EQ(std::string((LPCTSTR)s->GetDiaNames()[7]), "D35");
+	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 1).Left(1), CString("D"));
 	p.Enter(Dlg::IDC_EDIT_FCK, "27");
 	EXPECT_EQ(r->GetFck(), 270.0);
 	p.Enter(Dlg::IDC_EDIT_COVER, "45");
@@ -483,10 +485,10 @@ TEST(DeckGuardFenceStep, ScreenshotShowsTheGridsAndTheSection)
 	w->resize(w->sizeHint().expandedTo(QSize(900, 420)));
 	w->show();
 	const QImage shot = w->grab().toImage();
-	std::error_code ec;
-	std::filesystem::create_directories("/work/wt/pics", ec);
-	if (!ec)
-		shot.save("/work/wt/pics/rkb-guard-fence.png");
+	// Pictures for a look by eye, only where the run asks for them.
+	const char* pszShots = std::getenv("VELMO_SCREENSHOT_DIR");
+	if (pszShots != nullptr)
+		shot.save(QString(pszShots) + "/rkb-guard-fence.png");
 	// A data cell of the lower grid in the grids' colour.
 	QWidget* g = s->GetGrid2().GetSafeHwnd();
 	ASSERT_NE(g, nullptr);
@@ -505,8 +507,8 @@ TEST(DeckGuardFenceStep, ScreenshotShowsTheGridsAndTheSection)
 		for (int x = 0; x < view.width() && !bInk; x += 3)
 			bInk = view.pixelColor(x, y) != bg;
 	EXPECT_TRUE(bInk);
-	if (!ec)
-		view.save("/work/wt/pics/rkb-guard-fence-view.png");
+	if (pszShots != nullptr)
+		view.save(QString(pszShots) + "/rkb-guard-fence-view.png");
 }
 
 TEST(DeckGuardFenceStep, SavedProjectKeepsTheBarrierEditsAndTheBox)

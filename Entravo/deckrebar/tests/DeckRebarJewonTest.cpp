@@ -80,9 +80,17 @@ TEST(deck_rebar_jewon, TabsFollowTheBridgeAndEachListsItsOwnKind)
 			p.SelectTab(t.c_str());
 			const long nKind = p.s->GetCurTabKind();
 			if (nKind <= CDeckRebarJewonDlg::kKindBogang)
+			{
 				EXPECT_EQ(GridMarks(p), MarksOfKind(p.Deck(), nKind)) << t;
+			}
+			else if (nKind == CDeckRebarJewonDlg::kKindGuard)
+			{
+				EXPECT_EQ(p.Grid().GetRowCount() - 1, p.Deck()->m_arrRebarJewonGuard.GetSize());
+			}
 			else if (nKind == CDeckRebarJewonDlg::kKindBindConc)
+			{
 				EXPECT_EQ(p.Grid().GetRowCount() - 1, p.TU()->m_arrRebarJewonTU.GetSize());
+			}
 		}
 	}
 	// The generated schedule fills the main and distribution tabs.
@@ -573,11 +581,37 @@ TEST(deck_rebar_jewon, MainRowPreviewToDxfPassesTheAudit)
 	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
 	const std::vector<std::string> texts = ReadEzdxfTexts(file);
 	EXPECT_NE(std::find(texts.begin(), texts.end(), "1 - CYCLE"), texts.end());
-	// The shape figure stands above the section: the drawing reaches above
-	// the section's title.
+	// The shape figure stands above the section: the drawing with it reaches
+	// higher than the same section without a focused row (no figure), and
+	// the section's title stays where it was.
 	p.View()->SetCalcExtRect();
 	yTop = p.View()->GetExtRect().bottom;
-	EXPECT_GT(yTop, yTitle);
+	p.Grid().SetFocusCell(-1, -1);
+	p.s->DrawInputDavaroView(TRUE);
+	p.View()->SetCalcExtRect();
+	const double yTopSection = p.View()->GetExtRect().bottom;
+	EXPECT_GT(yTop, yTopSection + 1.0);
+	double yTitleAlone = 0.0;
+	for (const auto& t : p.ViewTexts())
+		if (t.first == "1 - CYCLE")
+			yTitleAlone = t.second.y;
+	EXPECT_DOUBLE_EQ(yTitleAlone, yTitle);
+}
+
+TEST(deck_rebar_jewon, CursorMarksTheDescriptionOfTheRow)
+{
+	JewonProject p;
+	const int r = p.RowOf("1-2");
+	ASSERT_GT(r, 0);
+	const CString szDesc = p.Cell(r, Col::kColDescription);
+	ASSERT_FALSE(szDesc.IsEmpty());
+	// A text of the preview that reads as the row's description is marked;
+	// another is not.
+	CObText* pSame = p.View()->TextOut(0.0, 0.0, szDesc);
+	CObText* pOther = p.View()->TextOut(0.0, 100.0, p.Cell(1, Col::kColDescription) + "x");
+	p.s->OnCursorChange(r, Col::kColA);
+	EXPECT_TRUE(pSame->m_bHighlight);
+	EXPECT_FALSE(pOther->m_bHighlight);
 }
 
 TEST(deck_rebar_jewon, ScreenshotShowsRowColoursLabelAndControls)
