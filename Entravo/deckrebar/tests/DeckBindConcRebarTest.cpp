@@ -354,6 +354,16 @@ TEST(deck_bind_conc, ScreenshotAndPreviewTabs)
 	const QImage img = w->grab().toImage();
 	if (shots != nullptr)
 		img.save(QString(shots) + "/rkc-bind-conc-30063.png");
+	// Every column of the basic grid is in sight: no value behind the
+	// scroll bar.
+	CGridCtrlMng& g = s->GetGridBasic();
+	int nWidth = 0;
+	for (int c = 0; c < g.GetColumnCount(); ++c)
+		nWidth += g.GetColumnWidth(c);
+	ASSERT_NE(g.GetSafeHwnd(), nullptr);
+	EXPECT_LE(nWidth, g.GetSafeHwnd()->contentsRect().width());
+	EXPECT_TRUE(QRect(QPoint(0, 0), w->size())
+	                .contains(QRect(g.GetSafeHwnd()->mapTo(w, QPoint(0, 0)), g.GetSafeHwnd()->size())));
 	int nLabel = 0;
 	for (int y = 0; y < img.height(); ++y)
 		for (int x = 0; x < img.width(); ++x)
