@@ -109,6 +109,22 @@ struct CrossProject : deck_step_test::DeckStepHarness
 	Dlg* s = nullptr;
 };
 
+// The drawn length of every line of the preview: changes when the preview
+// is rebuilt from other values.
+double CrossDrawnLength(CDavaro* pDom)
+{
+	double d = 0.0;
+	for (CDrawObject* o : pDom->GetObjectList(ETT_LINE))
+		d += static_cast<CObLine*>(o)->GetLength();
+	for (CDrawObject* o : pDom->GetObjectList(ETT_POLYLINE))
+	{
+		const auto* pl = static_cast<CObPolyLine*>(o);
+		for (size_t i = 1; i < pl->m_Points.size(); ++i)
+			d += (pl->m_Points[i] - pl->m_Points[i - 1]).GetLength();
+	}
+	return d;
+}
+
 TEST(DeckCrossStringerStep, OfferedOnlyWithHaunchedCrossBeamsAndASlabHaunch)
 {
 	struct Case
@@ -265,11 +281,16 @@ TEST(DeckCrossStringerStep, CrossBeamGridInBlocksPerGirderPair)
 	EXPECT_EQ(g.GetTextMatrix(0, 2), CString("C1"));
 	EXPECT_TRUE(p.Visible(Dlg::IDC_CHECK_SHOW_HUNCHLINE));
 	EXPECT_FALSE(p.Visible(Dlg::IDC_CHECK_APPLY_C3));
-	// A typed count and spacing reach the first entry.
+	// A typed count and spacing reach the first entry, and the plan of the
+	// bars is drawn again with them.
+	double dDrawn = CrossDrawnLength(s->GetDavaro());
 	CrossProject::Type(g, 1, 2, "7");
-	CrossProject::Type(g, 2, 2, "125");
 	EXPECT_EQ(d->m_arrCTCBogangCrossBeam[0].x, 7.0);
+	EXPECT_NE(CrossDrawnLength(s->GetDavaro()), dDrawn);
+	dDrawn = CrossDrawnLength(s->GetDavaro());
+	CrossProject::Type(g, 2, 2, "125");
 	EXPECT_EQ(d->m_arrCTCBogangCrossBeam[0].y, 125.0);
+	EXPECT_NE(CrossDrawnLength(s->GetDavaro()), dDrawn);
 	p.messages.clear();
 	CrossProject::Type(g, 1, 2, "-2");
 	EXPECT_EQ(d->m_arrCTCBogangCrossBeam[0].x, 7.0);

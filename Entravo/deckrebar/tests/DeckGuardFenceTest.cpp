@@ -132,6 +132,22 @@ struct GuardProject : deck_step_test::DeckStepHarness
 	Dlg* s = nullptr;
 };
 
+// The drawn length of every line and polyline of a drawing: changes when
+// the preview is rebuilt from other values.
+double GuardDrawnLength(CDavaro* pDom)
+{
+	double d = 0.0;
+	for (CDrawObject* o : pDom->GetObjectList(ETT_LINE))
+		d += static_cast<CObLine*>(o)->GetLength();
+	for (CDrawObject* o : pDom->GetObjectList(ETT_POLYLINE))
+	{
+		const auto* pl = static_cast<CObPolyLine*>(o);
+		for (size_t i = 1; i < pl->m_Points.size(); ++i)
+			d += (pl->m_Points[i] - pl->m_Points[i - 1]).GetLength();
+	}
+	return d;
+}
+
 TEST(DeckGuardFenceRules, OutlineCornersGiveTheArrangementType)
 {
 	GuardProject p;
@@ -241,13 +257,24 @@ TEST(DeckGuardFenceStep, CellEditsReachTheRecordAtOnce)
 	GuardProject::Type(s->GetGrid(), 1, 2, "abc");
 	EXPECT_EQ(r->GetMainRebarDia(1), 22.0);
 	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 2), CString("D22"));
-	// LW, H1, H2 by their columns.
-	GuardProject::Type(s->GetGrid2(), 1, 1, "310");
-	GuardProject::Type(s->GetGrid2(), 1, 2, "420");
-	GuardProject::Type(s->GetGrid2(), 1, 3, "530");
-	EXPECT_EQ(r->GetWidthMainBarLower(), 310.0);
-	EXPECT_EQ(r->GetHeightMainBarLower(), 420.0);
-	EXPECT_EQ(r->GetHeightMainBarUpper(), 530.0);
+	// LW, H1, H2 by their columns; each edit rebuilds the section's bars.
+	struct Edit
+	{
+		int nCol;
+		const char* pszText;
+		double (CGuardFenceRebar::*get)() const;
+		double dStored;
+	};
+	const Edit edits[] = {{1, "310", &CGuardFenceRebar::GetWidthMainBarLower, 310.0},
+	                      {2, "420", &CGuardFenceRebar::GetHeightMainBarLower, 420.0},
+	                      {3, "530", &CGuardFenceRebar::GetHeightMainBarUpper, 530.0}};
+	for (const Edit& e : edits)
+	{
+		const double dBefore = GuardDrawnLength(s->GetDavaro());
+		GuardProject::Type(s->GetGrid2(), 1, e.nCol, e.pszText);
+		EXPECT_EQ((r->*e.get)(), e.dStored) << e.pszText;
+		EXPECT_NE(GuardDrawnLength(s->GetDavaro()), dBefore) << e.pszText;
+	}
 	// A negative length is refused and shown again from the record.
 	p.messages.clear();
 	GuardProject::Type(s->GetGrid2(), 1, 1, "-5");

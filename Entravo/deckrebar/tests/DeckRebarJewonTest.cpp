@@ -207,8 +207,15 @@ TEST(deck_rebar_jewon, EditsAreWrittenAtOnce)
 	EXPECT_EQ(MarksOfKind(pDeck, 0), expected);
 	EXPECT_EQ(p.Record(before[1]), nullptr);
 	EXPECT_EQ(GridMarks(p), expected);
-	// Each edit redraws the preview.
+	// Each edit redraws the preview from the edited row: a description of
+	// the third cycle draws that cycle's section.
 	EXPECT_GT(p.View()->GetEttCount(), 0);
+	p.Type(1, Col::kColDescription, "단부상면1-3Cycle");
+	EXPECT_EQ(p.Record(before[0])->m_sDescription, CString("단부상면1-3Cycle"));
+	bool bTitle = false;
+	for (const auto& t : p.ViewTexts())
+		bTitle |= t.first == "3 - CYCLE";
+	EXPECT_TRUE(bTitle);
 }
 
 TEST(deck_rebar_jewon, MainBarFlagRecomputesTheRateAndTheDiameterDoesNot)
