@@ -6,6 +6,10 @@
 #include "Entravo/deckrebar/tests/DeckRebarJewonFixture.h"
 
 #include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 #include "common/text/Rounding.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
@@ -550,6 +554,48 @@ TEST(deck_rebar_jewon, PreviewFollowsTheFocusedRow)
 	EXPECT_EQ(titles("가로보 조립도"), 0u);
 	EXPECT_GT(count(), 0);
 	EXPECT_TRUE(p.ViewTexts().empty());
+}
+
+TEST(deck_rebar_jewon, ShapeFigureSizeByTabAndTheCrossBeamAssembly)
+{
+	JewonProject p;
+	// The figure of an added bar (detail 1) alone: at half size on the
+	// reinforcing-bar tab of a bridge without cross-beam haunches, at a
+	// fifth on the barrier tab for a bar that names no barrier.
+	auto figureWidth = [&p](const char* szTab) {
+		p.SelectTab(szTab);
+		p.s->OnButtonAddRebar();
+		p.Grid().SetFocusCell(p.Grid().GetRowCount() - 1, Col::kColMark);
+		p.s->DrawInputDavaroView(TRUE);
+		p.View()->SetCalcExtRect();
+		return p.View()->GetExtRect().Width();
+	};
+	ASSERT_FALSE(p.Deck()->IsBridgeHasCrossBeamHunch());
+	const double dHalf = figureWidth("보강철근");
+	const double dFifth = figureWidth("방호벽철근");
+	ASSERT_GT(dFifth, 0.0);
+	EXPECT_NEAR(dHalf / dFifth, 2.5, 1e-6);
+
+	// Cross beams level with the girder tops carry the slab haunch: the
+	// tab draws the assembly under its title, the figure above it.
+	CDararIzidurApp* pBridge = p.Bridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+			if (pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr)
+				pBx->GetSection()->GetCrossBeam()->m_LH = pBx->GetSection()->GetCrossBeam()->m_RH = 0.0;
+	}
+	ASSERT_TRUE(p.Deck()->IsBridgeHasCrossBeamHunch());
+	p.SelectTab("보강철근");
+	p.Grid().SetFocusCell(1, Col::kColMark);
+	p.s->DrawInputDavaroView(TRUE);
+	size_t nTitles = 0;
+	for (const auto& t : p.ViewTexts())
+		nTitles += t.first == "가로보 조립도";
+	EXPECT_EQ(nTitles, 1u);
+	p.View()->SetCalcExtRect();
+	EXPECT_GT(p.View()->GetExtRect().Width(), 2.0 * dHalf);
 }
 
 TEST(deck_rebar_jewon, ConfiningTabDrawsTheFocusedGirder)
