@@ -480,6 +480,15 @@ TEST(DeckGuardFenceStep, PreviewDrawsTheSectionAndMarksTheFocusedColumn)
 	LRESULT r = 0;
 	s->OnCellChangedSecondGrid(&nm.hdr, &r);
 	EXPECT_EQ(s->GetGrid2().GetTextMatrix(0, 1), CString("LW"));
+	int nMarked = 0, nOther = 0;
+	for (CDrawObject* o : pDom->GetObjectList(ETT_TEXT))
+	{
+		const auto* t = static_cast<CObText*>(o);
+		if (t->m_bHighlight)
+			(t->m_sText == "LW" ? nMarked : nOther) += 1;
+	}
+	EXPECT_GT(nMarked, 0);
+	EXPECT_EQ(nOther, 0);
 }
 
 TEST(DeckGuardFenceStep, BridgeWithoutBarriersShowsAnEmptyStep)
