@@ -212,6 +212,14 @@ TEST(DeckCrossStringerStep, BasicGridShowsHNamesAndHidesColumns)
 	for (int c : {3, 6, 7, 11, 12, 17})
 		EXPECT_EQ(g.GetColumnWidth(c), 0) << c;
 	EXPECT_EQ(g.GetColumnWidth(5), 130);
+	// Hidden, the C3 values are kept and saved back unchanged.
+	d->m_dDiaCrossBeamRebar[2] = 22.0;
+	d->m_dLengthC3 = 2750.0;
+	s->SetDataInit();
+	s->OnButtonApply();
+	EXPECT_EQ(d->m_dDiaCrossBeamRebar[2], 22.0);
+	EXPECT_EQ(d->m_dLengthC3, 2750.0);
+	EXPECT_EQ(d->m_bInstallC3, 0);
 	EXPECT_TRUE(p.Visible(Dlg::IDC_CHECK_APPLY_C3));
 	EXPECT_FALSE(p.Visible(Dlg::IDC_CHECK_APPLY_S3));
 	EXPECT_FALSE(p.Visible(Dlg::IDC_CHECK_SHOW_HUNCHLINE));
