@@ -253,8 +253,21 @@ TEST(deck_bind_conc, FocusNamesOfTheCrossSection)
 	EXPECT_EQ(g.GetFocusCell().row, 1);
 	EXPECT_FALSE(g.IsEditing());
 
-	// On the cross-section tab the cell's dimension is highlighted.
+	// On the cross-section tab the cell's dimension is highlighted: the
+	// focus on (2, 8) marks "E@100" and nothing else.
+	p.TU()->m_nDivJong = 8;
+	p.Bridge()->m_dWidthBindConc = 940;
 	s->OnSelChangedTab(2);
+	s->OnCursorChange(2, 8);
+	int nMarked = 0, nOther = 0;
+	for (CDrawObject* o : p.Drawing()->GetObjectList(ETT_TEXT))
+	{
+		const auto* t = static_cast<CObText*>(o);
+		if (t->m_bHighlight)
+			(t->m_sText == "E@100" ? nMarked : nOther) += 1;
+	}
+	EXPECT_GT(nMarked, 0);
+	EXPECT_EQ(nOther, 0);
 	EXPECT_GT(p.Drawing()->STMakeCursor("Ad"), 0);
 }
 
