@@ -342,6 +342,42 @@ TEST(deck_bind_conc, EditsSurviveSaveAndReopen)
 	EXPECT_EQ(LineNames(reopened), LineNames(p.data));
 }
 
+TEST(deck_bind_conc, PreviewTitlesAndPlaces)
+{
+	BindConcProject p;
+	CDeckBindConcRebarDlg* s = p.Open();
+	ASSERT_NE(s, nullptr);
+	auto titleAt = [&p](const char* psz, CDPoint& pt) {
+		int n = 0;
+		for (CDrawObject* o : p.Drawing()->GetObjectList(ETT_TEXT))
+			if (const auto* t = static_cast<CObText*>(o); t->m_sText == psz)
+			{
+				pt = CDPoint(t->m_Pos.x, t->m_Pos.y);
+				++n;
+			}
+		return n;
+	};
+	// The longitudinal sections stand one under the other, G1 on top.
+	s->OnSelChangedTab(1);
+	double yLast = 1e30;
+	for (long g = 1; g <= 4; ++g)
+	{
+		CString sTitle;
+		sTitle.Format("G%ld 종단면도", g);
+		CDPoint pt;
+		ASSERT_EQ(titleAt(sTitle, pt), 1) << g;
+		EXPECT_LT(pt.y, yLast) << g;
+		yLast = pt.y;
+	}
+	// The haunch details: the start left of the origin, the end right of it.
+	s->OnSelChangedTab(3);
+	CDPoint ptStt, ptEnd;
+	ASSERT_EQ(titleAt("시점부", ptStt), 1);
+	ASSERT_EQ(titleAt("종점부", ptEnd), 1);
+	EXPECT_LT(ptStt.x, 0.0);
+	EXPECT_GT(ptEnd.x, 0.0);
+}
+
 TEST(deck_bind_conc, ScreenshotAndPreviewTabs)
 {
 	BindConcProject p;

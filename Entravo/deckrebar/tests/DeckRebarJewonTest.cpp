@@ -106,7 +106,11 @@ TEST(deck_rebar_jewon, TabsFollowTheBridgeAndEachListsItsOwnKind)
 	EXPECT_GT(p.Grid().GetRowCount(), 10);
 	EXPECT_EQ(p.Cell(0, Col::kColLock), "잠금");
 	EXPECT_EQ(p.Cell(0, 22), "d");
+	EXPECT_EQ(p.Grid().GetColumnWidth(Col::kColLock), 40);
+	EXPECT_EQ(p.Grid().GetColumnWidth(Col::kColMain), 50);
 	EXPECT_EQ(p.Grid().GetColumnWidth(Col::kColDescription), 200);
+	EXPECT_EQ(p.Grid().GetColumnWidth(Col::kColMark), 45);
+	EXPECT_EQ(p.Grid().GetRowHeight(1), 20);
 	EXPECT_EQ(p.Grid().GetCellType(1, Col::kColLock), GVET_CHECK);
 	EXPECT_NE(p.Grid().GetUserComboDialog(1, Col::kColDetail), nullptr);
 }
