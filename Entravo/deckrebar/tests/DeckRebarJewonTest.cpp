@@ -308,6 +308,37 @@ TEST(deck_rebar_jewon, AddAndDeleteOnEveryList)
 	EXPECT_EQ(p.TU()->m_arrRebarJewonTU.GetSize(), n);
 }
 
+TEST(deck_rebar_jewon, AnAddedBarNeverRepeatsAMark)
+{
+	// Two bars added, the first deleted, one more added: the delete gave its
+	// number back, yet the new bar must not take the mark of the second.
+	JewonProject p(BridgeKind::kTU);
+	for (const char* szTab : {"기타철근", "방호벽철근", "구속콘크리트철근"})
+	{
+		SCOPED_TRACE(szTab);
+		p.SelectTab(szTab);
+		const int nBefore = p.Grid().GetRowCount();
+		p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_ADD_REBAR);
+		p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_ADD_REBAR);
+		ASSERT_EQ(p.Grid().GetRowCount(), nBefore + 2);
+		p.Grid().SetFocusCell(nBefore, Col::kColMark);
+		p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_DELETE_REBAR);
+		p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_ADD_REBAR);
+		std::vector<CString> marks;
+		for (CRebar* pRB : p.s->GetRebarList())
+			marks.push_back(pRB->m_sMark);
+		if (p.s->GetCurTabKind() != CDeckRebarJewonDlg::kKindBindConc)
+			for (INT_PTR i = 0; i < p.Deck()->m_arrRebarJewon.GetSize(); ++i)
+				if (p.Deck()->m_arrRebarJewon[i]->m_nGroup != p.s->GetCurTabKind())
+					marks.push_back(p.Deck()->m_arrRebarJewon[i]->m_sMark);
+		std::vector<CString> sorted = marks;
+		std::sort(sorted.begin(), sorted.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+		const auto same = std::adjacent_find(sorted.begin(), sorted.end());
+		EXPECT_TRUE(same == sorted.end()) << "mark twice: " << (LPCTSTR)*same;
+		EXPECT_EQ(p.Cell(p.Grid().GetRowCount() - 1, Col::kColMark).Left(3), "ADD");
+	}
+}
+
 TEST(deck_rebar_jewon, LockQuestionAndDefaultsKeepLockedRows)
 {
 	JewonProject p;
