@@ -419,4 +419,35 @@ TEST(deck_bind_conc, ScreenshotAndPreviewTabs)
 			nLabel += img.pixel(x, y) == qRgb(255, 242, 200);
 	EXPECT_GT(nLabel, 1000);
 }
+TEST(deck_bind_conc, ApplyRemakesTheTUScheduleByTheOption)
+{
+	// "[적용]시 철근제원재계산" on and the schedule step visited: Apply makes
+	// the confining-concrete schedule anew, whole.
+	struct Case
+	{
+		BOOL bOption, bScheduleUsed, bRemade;
+	};
+	for (const Case& c : {Case{TRUE, TRUE, TRUE}, Case{TRUE, FALSE, FALSE}, Case{FALSE, TRUE, FALSE}})
+	{
+		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
+		BindConcProject p;
+		CDeckBindConcRebarDlg* s = p.Open();
+		ASSERT_NE(s, nullptr);
+		p.data.GetDeckData()->m_bAutoRebarJewon = c.bOption;
+		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		auto* pRB = new CRebar;
+		pRB->m_sMark = "HAND1";
+		pRB->m_nGroup = 5;
+		p.TU()->m_arrRebarJewonTU.Add(pRB);
+		s->OnButtonApply();
+		bool bKept = false;
+		for (INT_PTR i = 0; i < p.TU()->m_arrRebarJewonTU.GetSize(); ++i)
+			bKept |= p.TU()->m_arrRebarJewonTU[i]->m_sMark == "HAND1";
+		EXPECT_EQ(bKept, !c.bRemade);
+		if (c.bRemade)
+		{
+			EXPECT_GT(p.TU()->m_arrRebarJewonTU.GetSize(), 0);
+		}
+	}
+}
 }  // namespace deck_bind_conc

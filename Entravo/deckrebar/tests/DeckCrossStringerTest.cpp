@@ -438,4 +438,31 @@ TEST(DeckCrossStringerStep, SavedProjectKeepsTheEdits)
 	EXPECT_EQ(u->GetGrid().GetTextMatrix(2, 6), CString("2500"));
 	EXPECT_EQ(u->IsDlgButtonChecked(Dlg::IDC_CHECK_APPLY_C3), 1u);
 }
+TEST(DeckCrossStringerStep, ApplyRemakesTheScheduleByTheOption)
+{
+	// "[적용]시 철근제원재계산" on and the schedule step visited: Apply makes
+	// the schedule anew, so a hand-made unlocked record is gone.
+	struct Case
+	{
+		BOOL bOption, bScheduleUsed, bRemade;
+	};
+	for (const Case& c : {Case{TRUE, TRUE, TRUE}, Case{TRUE, FALSE, FALSE}, Case{FALSE, TRUE, FALSE}})
+	{
+		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
+		CrossProject p;
+		Dlg* s = p.Open();
+		ASSERT_NE(s, nullptr);
+		p.Deck()->m_bAutoRebarJewon = c.bOption;
+		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		auto* pRB = new CRebar;
+		pRB->m_sMark = "HAND1";
+		pRB->m_nGroup = 3;
+		p.Deck()->m_arrRebarJewon.Add(pRB);
+		s->OnButtonApply();
+		bool bKept = false;
+		for (INT_PTR i = 0; i < p.Deck()->m_arrRebarJewon.GetSize(); ++i)
+			bKept |= p.Deck()->m_arrRebarJewon[i]->m_sMark == "HAND1";
+		EXPECT_EQ(bKept, !c.bRemade);
+	}
+}
 }  // namespace deck_cross_stringer

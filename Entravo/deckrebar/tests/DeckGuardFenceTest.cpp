@@ -345,7 +345,9 @@ TEST(DeckGuardFenceStep, TabsShowTheirListsByType)
 		{
 			EXPECT_EQ(p.Visible(lists[i].first), lists[i].second != nullptr) << c.nTab << c.nType << i;
 			if (lists[i].second != nullptr)
+			{
 				EXPECT_EQ(p.Text(captions[i]), CString(lists[i].second)) << c.nTab << c.nType << i;
+			}
 		}
 		EXPECT_EQ(p.Visible(Dlg::IDC_GRID_UPPER), c.bUpper) << c.nTab << c.nType;
 		EXPECT_EQ(p.Visible(Dlg::IDC_GRID_LOWER), c.bLower) << c.nTab << c.nType;
@@ -353,10 +355,12 @@ TEST(DeckGuardFenceStep, TabsShowTheirListsByType)
 	// Type 4: upper "B", lower "U".
 	p.SelectTab(Dlg::kTabDist);
 	p.UseType(0, 4);
-	if (p.Rebar(0)->GetDistBarDimInfo(1).GetSize() > 0)
-		EXPECT_EQ(s->GetGrid2().GetTextMatrix(0, 1), CString("U1"));
-	if (p.Rebar(0)->GetDistBarDimInfo(0).GetSize() > 0)
-		EXPECT_EQ(s->GetGrid().GetTextMatrix(0, 1), CString("B1"));
+	p.Rebar(0)->SetDistBarDimInfo(0, Make({{2, 100}}));
+	p.Rebar(0)->SetDistBarDimInfo(1, Make({{3, 150}, {1, 50}}));
+	s->SetDataInit();
+	EXPECT_EQ(GuardProject::Row(s->GetGrid2(), 0), (std::vector<std::string>{"구분", "U1", "U2"}));
+	EXPECT_EQ(s->GetGrid2().GetTextMatrix(0, 1), CString("U1"));
+	EXPECT_EQ(s->GetGrid().GetTextMatrix(0, 1), CString("B1"));
 }
 
 TEST(DeckGuardFenceStep, HiddenLowerGridStillWritesListOneOnSave)
@@ -581,5 +585,31 @@ TEST(DeckGuardFenceStep, SavedProjectKeepsTheBarrierEditsAndTheBox)
 	u->SetDataInit();
 	EXPECT_EQ(t.Text(Dlg::IDC_EDIT_COVER), CString("55"));
 	EXPECT_EQ(u->IsDlgButtonChecked(Dlg::IDC_CHECK_PLUS_TO_SLAB), 1u);
+}
+TEST(DeckGuardFenceStep, ApplyRemakesTheScheduleByTheOption)
+{
+	// "[적용]시 철근제원재계산" on and the schedule step visited: Apply makes
+	// the schedule anew, so a hand-made unlocked record is gone.
+	struct Case
+	{
+		BOOL bOption, bScheduleUsed, bRemade;
+	};
+	for (const Case& c : {Case{TRUE, TRUE, TRUE}, Case{TRUE, FALSE, FALSE}, Case{FALSE, TRUE, FALSE}})
+	{
+		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
+		GuardProject p;
+		Dlg* s = p.Open();
+		ASSERT_NE(s, nullptr);
+		p.Deck()->m_bAutoRebarJewon = c.bOption;
+		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		auto* pRB = new CRebar;
+		pRB->m_sMark = "HAND1";
+		p.Deck()->m_arrRebarJewonGuard.Add(pRB);
+		s->OnButtonApply();
+		bool bKept = false;
+		for (INT_PTR i = 0; i < p.Deck()->m_arrRebarJewonGuard.GetSize(); ++i)
+			bKept |= p.Deck()->m_arrRebarJewonGuard[i]->m_sMark == "HAND1";
+		EXPECT_EQ(bKept, !c.bRemade);
+	}
 }
 }  // namespace deck_guard_fence
