@@ -349,6 +349,8 @@ TEST(deck_rebar_jewon, LockQuestionAndDefaultsKeepLockedRows)
 	p.Tick(1, Col::kColLock);
 	ASSERT_EQ(p.asked.size(), 1u);
 	EXPECT_EQ(p.asked[0], "철근제원 잠금시에는 철근데이터변경시 적용이 되지 않습니다.\n계속 하시겠습니까");
+	EXPECT_EQ(p.captions[0], "철근제원잠금 입력");
+	EXPECT_EQ(p.types[0], static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
 	EXPECT_FALSE(p.Grid().IsCheck(1, Col::kColLock));
 	EXPECT_EQ(p.Record(szMark)->m_bLock, 0);
 	// Yes: locked, with a hand-edited length.
