@@ -294,6 +294,9 @@ TEST(DeckGuardFenceStep, SegmentListsLengthenAndShorten)
 	CGuardFenceRebar* r = p.Rebar(0);
 	r->SetDistBarDimInfo(0, Make({{1, 100}, {2, 200}, {3, 300}, {4, 400}, {5, 500}}));
 	p.SelectTab(Dlg::kTabDist);
+	// The segment counts a person can choose are 1 to 10.
+	EXPECT_EQ(p.Entries(Dlg::IDC_COMBO_FIRST),
+	          (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
 	EXPECT_EQ(s->GetCombo(Dlg::IDC_COMBO_FIRST).GetCurSel(), 4);
 	EXPECT_EQ(GuardProject::Row(s->GetGrid(), 0), (std::vector<std::string>{"구분", "F1", "F2", "F3", "F4", "F5"}));
 	p.Pick(Dlg::IDC_COMBO_FIRST, 1);
