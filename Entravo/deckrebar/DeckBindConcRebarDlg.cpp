@@ -157,12 +157,14 @@ END_MESSAGE_MAP()
 CDeckBindConcRebarDlg::CDeckBindConcRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
 	const DWORD tab = WS_TABSTOP;
+	// The basic grid is as wide as its twelve columns (840 pixels and the
+	// frame), so no value hides behind its scroll bar.
 	std::vector<CDlgItemTemplate> items = {
-	    {IDC_GROUP_BASIC, "GROUPBOX", "기준 제원", 0, 0, 560, 112, 0},
-	    {IDC_GRID, "MFCGridCtrl", "", 4, 10, 552, 98, tab},
-	    {IDC_GROUP_JONG, "GROUPBOX", "종방향 철근 배치 간격", 0, 116, 560, 120, 0},
-	    {IDC_GRID_JONG, "MFCGridCtrl", "", 4, 126, 552, 106, tab}};
-	AfxRegisterStepTemplate(IDD, "구속콘크리트 배근", 560, 238, items, true, true);
+	    {IDC_GROUP_BASIC, "GROUPBOX", "기준 제원", 0, 0, 572, 112, 0},
+	    {IDC_GRID, "MFCGridCtrl", "", 4, 10, 564, 98, tab},
+	    {IDC_GROUP_JONG, "GROUPBOX", "종방향 철근 배치 간격", 0, 116, 572, 120, 0},
+	    {IDC_GRID_JONG, "MFCGridCtrl", "", 4, 126, 564, 106, tab}};
+	AfxRegisterStepTemplate(IDD, "구속콘크리트 배근", 572, 238, items, true, true);
 }
 
 void CDeckBindConcRebarDlg::DoDataExchange(CDataExchange* pDX)

@@ -21,6 +21,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -91,6 +92,29 @@ CString JewonLongText(long n)
 	CString s;
 	s.Format("%d", static_cast<int>(n > 0 ? n : 0));
 	return s == "0" ? CString() : s;
+}
+// A delete gives its number back, so after "ADD1", "ADD2" and a delete of
+// "ADD1" the next bar would be "ADD2" a second time, and every look-up by
+// mark would take the older one.  The bar just added (the last record of
+// the list that received it) takes the next number that no record holds.
+template <typename TCounter, typename TList>
+void JewonUniqueAddedMark(TCounter& nCounter, TList& added, std::initializer_list<const TList*> lists)
+{
+	CRebar* pAdded = added.GetSize() > 0 ? added.GetAt(added.GetSize() - 1) : nullptr;
+	if (pAdded == nullptr)
+		return;
+	auto held = [&]() {
+		for (const TList* pList : lists)
+			for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+				if (const CRebar* pRB = pList->GetAt(i); pRB != nullptr && pRB != pAdded && pRB->m_sMark == pAdded->m_sMark)
+					return true;
+		return false;
+	};
+	while (held())
+	{
+		++nCounter;
+		pAdded->m_sMark.Format("ADD%d", static_cast<int>(nCounter));
+	}
 }
 }  // namespace rebar_jewon_dlg
 using namespace rebar_jewon_dlg;
@@ -534,11 +558,13 @@ void CDeckRebarJewonDlg::OnButtonAddRebar()
 	const long nKind = GetCurTabKind();
 	if (nKind == kKindBindConc)
 	{
-		if (CRimvoDataTU* pTU = DeckTU())
-			pTU->AddRebar();
+		if (CRimvoDataTU* pTU = DeckTU(); pTU != nullptr && pTU->AddRebar())
+			JewonUniqueAddedMark(pTU->m_nQtyAddRebar, pTU->m_arrRebarJewonTU, {&pTU->m_arrRebarJewonTU});
 	}
-	else if (CRimvoData* pDeck = Deck())
-		pDeck->AddRebar(static_cast<int>(nKind));
+	else if (CRimvoData* pDeck = Deck(); pDeck != nullptr && pDeck->AddRebar(static_cast<int>(nKind)))
+		JewonUniqueAddedMark(pDeck->m_nCountAddRebar,
+		                     nKind == kKindGuard ? pDeck->m_arrRebarJewonGuard : pDeck->m_arrRebarJewon,
+		                     {&pDeck->m_arrRebarJewon, &pDeck->m_arrRebarJewonGuard});
 	SetDataInit();
 	m_Grid.SetRedraw(TRUE, TRUE);
 }

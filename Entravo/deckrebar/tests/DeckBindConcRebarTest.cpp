@@ -253,8 +253,21 @@ TEST(deck_bind_conc, FocusNamesOfTheCrossSection)
 	EXPECT_EQ(g.GetFocusCell().row, 1);
 	EXPECT_FALSE(g.IsEditing());
 
-	// On the cross-section tab the cell's dimension is highlighted.
+	// On the cross-section tab the cell's dimension is highlighted: the
+	// focus on (2, 8) marks "E@100" and nothing else.
+	p.TU()->m_nDivJong = 8;
+	p.Bridge()->m_dWidthBindConc = 940;
 	s->OnSelChangedTab(2);
+	s->OnCursorChange(2, 8);
+	int nMarked = 0, nOther = 0;
+	for (CDrawObject* o : p.Drawing()->GetObjectList(ETT_TEXT))
+	{
+		const auto* t = static_cast<CObText*>(o);
+		if (t->m_bHighlight)
+			(t->m_sText == "E@100" ? nMarked : nOther) += 1;
+	}
+	EXPECT_GT(nMarked, 0);
+	EXPECT_EQ(nOther, 0);
 	EXPECT_GT(p.Drawing()->STMakeCursor("Ad"), 0);
 }
 
@@ -329,6 +342,42 @@ TEST(deck_bind_conc, EditsSurviveSaveAndReopen)
 	EXPECT_EQ(LineNames(reopened), LineNames(p.data));
 }
 
+TEST(deck_bind_conc, PreviewTitlesAndPlaces)
+{
+	BindConcProject p;
+	CDeckBindConcRebarDlg* s = p.Open();
+	ASSERT_NE(s, nullptr);
+	auto titleAt = [&p](const char* psz, CDPoint& pt) {
+		int n = 0;
+		for (CDrawObject* o : p.Drawing()->GetObjectList(ETT_TEXT))
+			if (const auto* t = static_cast<CObText*>(o); t->m_sText == psz)
+			{
+				pt = CDPoint(t->m_Pos.x, t->m_Pos.y);
+				++n;
+			}
+		return n;
+	};
+	// The longitudinal sections stand one under the other, G1 on top.
+	s->OnSelChangedTab(1);
+	double yLast = 1e30;
+	for (long g = 1; g <= 4; ++g)
+	{
+		CString sTitle;
+		sTitle.Format("G%ld 종단면도", g);
+		CDPoint pt;
+		ASSERT_EQ(titleAt(sTitle, pt), 1) << g;
+		EXPECT_LT(pt.y, yLast) << g;
+		yLast = pt.y;
+	}
+	// The haunch details: the start left of the origin, the end right of it.
+	s->OnSelChangedTab(3);
+	CDPoint ptStt, ptEnd;
+	ASSERT_EQ(titleAt("시점부", ptStt), 1);
+	ASSERT_EQ(titleAt("종점부", ptEnd), 1);
+	EXPECT_LT(ptStt.x, 0.0);
+	EXPECT_GT(ptEnd.x, 0.0);
+}
+
 TEST(deck_bind_conc, ScreenshotAndPreviewTabs)
 {
 	BindConcProject p;
@@ -354,10 +403,51 @@ TEST(deck_bind_conc, ScreenshotAndPreviewTabs)
 	const QImage img = w->grab().toImage();
 	if (shots != nullptr)
 		img.save(QString(shots) + "/rkc-bind-conc-30063.png");
+	// Every column of the basic grid is in sight: no value behind the
+	// scroll bar.
+	CGridCtrlMng& g = s->GetGridBasic();
+	int nWidth = 0;
+	for (int c = 0; c < g.GetColumnCount(); ++c)
+		nWidth += g.GetColumnWidth(c);
+	ASSERT_NE(g.GetSafeHwnd(), nullptr);
+	EXPECT_LE(nWidth, g.GetSafeHwnd()->contentsRect().width());
+	EXPECT_TRUE(QRect(QPoint(0, 0), w->size())
+	                .contains(QRect(g.GetSafeHwnd()->mapTo(w, QPoint(0, 0)), g.GetSafeHwnd()->size())));
 	int nLabel = 0;
 	for (int y = 0; y < img.height(); ++y)
 		for (int x = 0; x < img.width(); ++x)
 			nLabel += img.pixel(x, y) == qRgb(255, 242, 200);
 	EXPECT_GT(nLabel, 1000);
+}
+TEST(deck_bind_conc, ApplyRemakesTheTUScheduleByTheOption)
+{
+	// "[적용]시 철근제원재계산" on and the schedule step visited: Apply makes
+	// the confining-concrete schedule anew, whole.
+	struct Case
+	{
+		BOOL bOption, bScheduleUsed, bRemade;
+	};
+	for (const Case& c : {Case{TRUE, TRUE, TRUE}, Case{TRUE, FALSE, FALSE}, Case{FALSE, TRUE, FALSE}})
+	{
+		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
+		BindConcProject p;
+		CDeckBindConcRebarDlg* s = p.Open();
+		ASSERT_NE(s, nullptr);
+		p.data.GetDeckData()->m_bAutoRebarJewon = c.bOption;
+		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		auto* pRB = new CRebar;
+		pRB->m_sMark = "HAND1";
+		pRB->m_nGroup = 5;
+		p.TU()->m_arrRebarJewonTU.Add(pRB);
+		s->OnButtonApply();
+		bool bKept = false;
+		for (INT_PTR i = 0; i < p.TU()->m_arrRebarJewonTU.GetSize(); ++i)
+			bKept |= p.TU()->m_arrRebarJewonTU[i]->m_sMark == "HAND1";
+		EXPECT_EQ(bKept, !c.bRemade);
+		if (c.bRemade)
+		{
+			EXPECT_GT(p.TU()->m_arrRebarJewonTU.GetSize(), 0);
+		}
+	}
 }
 }  // namespace deck_bind_conc

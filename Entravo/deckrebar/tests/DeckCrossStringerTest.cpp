@@ -33,7 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -108,6 +108,22 @@ struct CrossProject : deck_step_test::DeckStepHarness
 	std::vector<std::string> messages;
 	Dlg* s = nullptr;
 };
+
+// The drawn length of every line of the preview: changes when the preview
+// is rebuilt from other values.
+double CrossDrawnLength(CDavaro* pDom)
+{
+	double d = 0.0;
+	for (CDrawObject* o : pDom->GetObjectList(ETT_LINE))
+		d += static_cast<CObLine*>(o)->GetLength();
+	for (CDrawObject* o : pDom->GetObjectList(ETT_POLYLINE))
+	{
+		const auto* pl = static_cast<CObPolyLine*>(o);
+		for (size_t i = 1; i < pl->m_Points.size(); ++i)
+			d += (pl->m_Points[i] - pl->m_Points[i - 1]).GetLength();
+	}
+	return d;
+}
 
 TEST(DeckCrossStringerStep, OfferedOnlyWithHaunchedCrossBeamsAndASlabHaunch)
 {
@@ -196,6 +212,14 @@ TEST(DeckCrossStringerStep, BasicGridShowsHNamesAndHidesColumns)
 	for (int c : {3, 6, 7, 11, 12, 17})
 		EXPECT_EQ(g.GetColumnWidth(c), 0) << c;
 	EXPECT_EQ(g.GetColumnWidth(5), 130);
+	// Hidden, the C3 values are kept and saved back unchanged.
+	d->m_dDiaCrossBeamRebar[2] = 22.0;
+	d->m_dLengthC3 = 2750.0;
+	s->SetDataInit();
+	s->OnButtonApply();
+	EXPECT_EQ(d->m_dDiaCrossBeamRebar[2], 22.0);
+	EXPECT_EQ(d->m_dLengthC3, 2750.0);
+	EXPECT_EQ(d->m_bInstallC3, 0);
 	EXPECT_TRUE(p.Visible(Dlg::IDC_CHECK_APPLY_C3));
 	EXPECT_FALSE(p.Visible(Dlg::IDC_CHECK_APPLY_S3));
 	EXPECT_FALSE(p.Visible(Dlg::IDC_CHECK_SHOW_HUNCHLINE));
@@ -265,11 +289,16 @@ TEST(DeckCrossStringerStep, CrossBeamGridInBlocksPerGirderPair)
 	EXPECT_EQ(g.GetTextMatrix(0, 2), CString("C1"));
 	EXPECT_TRUE(p.Visible(Dlg::IDC_CHECK_SHOW_HUNCHLINE));
 	EXPECT_FALSE(p.Visible(Dlg::IDC_CHECK_APPLY_C3));
-	// A typed count and spacing reach the first entry.
+	// A typed count and spacing reach the first entry, and the plan of the
+	// bars is drawn again with them.
+	double dDrawn = CrossDrawnLength(s->GetDavaro());
 	CrossProject::Type(g, 1, 2, "7");
-	CrossProject::Type(g, 2, 2, "125");
 	EXPECT_EQ(d->m_arrCTCBogangCrossBeam[0].x, 7.0);
+	EXPECT_NE(CrossDrawnLength(s->GetDavaro()), dDrawn);
+	dDrawn = CrossDrawnLength(s->GetDavaro());
+	CrossProject::Type(g, 2, 2, "125");
 	EXPECT_EQ(d->m_arrCTCBogangCrossBeam[0].y, 125.0);
+	EXPECT_NE(CrossDrawnLength(s->GetDavaro()), dDrawn);
 	p.messages.clear();
 	CrossProject::Type(g, 1, 2, "-2");
 	EXPECT_EQ(d->m_arrCTCBogangCrossBeam[0].x, 7.0);
@@ -358,10 +387,10 @@ TEST(DeckCrossStringerStep, ScreenshotOfTheBasicTab)
 	w->resize(w->sizeHint().expandedTo(QSize(900, 400)));
 	w->show();
 	const QImage shot = w->grab().toImage();
-	std::error_code ec;
-	std::filesystem::create_directories("/work/wt/pics", ec);
-	if (!ec)
-		shot.save("/work/wt/pics/rkb-cross-stringer.png");
+	// Pictures for a look by eye, only where the run asks for them.
+	const char* pszShots = std::getenv("VELMO_SCREENSHOT_DIR");
+	if (pszShots != nullptr)
+		shot.save(QString(pszShots) + "/rkb-cross-stringer.png");
 	const QImage cells = s->GetGrid().GetSafeHwnd()->grab().toImage();
 	int n = 0;
 	for (int y = 0; y < cells.height(); y += 2)
@@ -369,10 +398,10 @@ TEST(DeckCrossStringerStep, ScreenshotOfTheBasicTab)
 			n += cells.pixelColor(x, y) == QColor(225, 250, 250);
 	EXPECT_GT(n, 20);
 	p.SelectTab("가로보별 보강철근");
-	if (!ec)
+	if (pszShots != nullptr)
 	{
-		w->grab().toImage().save("/work/wt/pics/rkb-cross-stringer-cb.png");
-		p.view.grab().toImage().save("/work/wt/pics/rkb-cross-stringer-view.png");
+		w->grab().toImage().save(QString(pszShots) + "/rkb-cross-stringer-cb.png");
+		p.view.grab().toImage().save(QString(pszShots) + "/rkb-cross-stringer-view.png");
 	}
 }
 
@@ -408,5 +437,32 @@ TEST(DeckCrossStringerStep, SavedProjectKeepsTheEdits)
 	Dlg* u = t.Open();
 	EXPECT_EQ(u->GetGrid().GetTextMatrix(2, 6), CString("2500"));
 	EXPECT_EQ(u->IsDlgButtonChecked(Dlg::IDC_CHECK_APPLY_C3), 1u);
+}
+TEST(DeckCrossStringerStep, ApplyRemakesTheScheduleByTheOption)
+{
+	// "[적용]시 철근제원재계산" on and the schedule step visited: Apply makes
+	// the schedule anew, so a hand-made unlocked record is gone.
+	struct Case
+	{
+		BOOL bOption, bScheduleUsed, bRemade;
+	};
+	for (const Case& c : {Case{TRUE, TRUE, TRUE}, Case{TRUE, FALSE, FALSE}, Case{FALSE, TRUE, FALSE}})
+	{
+		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
+		CrossProject p;
+		Dlg* s = p.Open();
+		ASSERT_NE(s, nullptr);
+		p.Deck()->m_bAutoRebarJewon = c.bOption;
+		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		auto* pRB = new CRebar;
+		pRB->m_sMark = "HAND1";
+		pRB->m_nGroup = 3;
+		p.Deck()->m_arrRebarJewon.Add(pRB);
+		s->OnButtonApply();
+		bool bKept = false;
+		for (INT_PTR i = 0; i < p.Deck()->m_arrRebarJewon.GetSize(); ++i)
+			bKept |= p.Deck()->m_arrRebarJewon[i]->m_sMark == "HAND1";
+		EXPECT_EQ(bKept, !c.bRemade);
+	}
 }
 }  // namespace deck_cross_stringer

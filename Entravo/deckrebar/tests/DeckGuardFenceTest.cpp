@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +131,22 @@ struct GuardProject : deck_step_test::DeckStepHarness
 	std::vector<std::string> messages;
 	Dlg* s = nullptr;
 };
+
+// The drawn length of every line and polyline of a drawing: changes when
+// the preview is rebuilt from other values.
+double GuardDrawnLength(CDavaro* pDom)
+{
+	double d = 0.0;
+	for (CDrawObject* o : pDom->GetObjectList(ETT_LINE))
+		d += static_cast<CObLine*>(o)->GetLength();
+	for (CDrawObject* o : pDom->GetObjectList(ETT_POLYLINE))
+	{
+		const auto* pl = static_cast<CObPolyLine*>(o);
+		for (size_t i = 1; i < pl->m_Points.size(); ++i)
+			d += (pl->m_Points[i] - pl->m_Points[i - 1]).GetLength();
+	}
+	return d;
+}
 
 TEST(DeckGuardFenceRules, OutlineCornersGiveTheArrangementType)
 {
@@ -241,13 +257,24 @@ TEST(DeckGuardFenceStep, CellEditsReachTheRecordAtOnce)
 	GuardProject::Type(s->GetGrid(), 1, 2, "abc");
 	EXPECT_EQ(r->GetMainRebarDia(1), 22.0);
 	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 2), CString("D22"));
-	// LW, H1, H2 by their columns.
-	GuardProject::Type(s->GetGrid2(), 1, 1, "310");
-	GuardProject::Type(s->GetGrid2(), 1, 2, "420");
-	GuardProject::Type(s->GetGrid2(), 1, 3, "530");
-	EXPECT_EQ(r->GetWidthMainBarLower(), 310.0);
-	EXPECT_EQ(r->GetHeightMainBarLower(), 420.0);
-	EXPECT_EQ(r->GetHeightMainBarUpper(), 530.0);
+	// LW, H1, H2 by their columns; each edit rebuilds the section's bars.
+	struct Edit
+	{
+		int nCol;
+		const char* pszText;
+		double (CGuardFenceRebar::*get)() const;
+		double dStored;
+	};
+	const Edit edits[] = {{1, "310", &CGuardFenceRebar::GetWidthMainBarLower, 310.0},
+	                      {2, "420", &CGuardFenceRebar::GetHeightMainBarLower, 420.0},
+	                      {3, "530", &CGuardFenceRebar::GetHeightMainBarUpper, 530.0}};
+	for (const Edit& e : edits)
+	{
+		const double dBefore = GuardDrawnLength(s->GetDavaro());
+		GuardProject::Type(s->GetGrid2(), 1, e.nCol, e.pszText);
+		EXPECT_EQ((r->*e.get)(), e.dStored) << e.pszText;
+		EXPECT_NE(GuardDrawnLength(s->GetDavaro()), dBefore) << e.pszText;
+	}
 	// A negative length is refused and shown again from the record.
 	p.messages.clear();
 	GuardProject::Type(s->GetGrid2(), 1, 1, "-5");
@@ -267,6 +294,9 @@ TEST(DeckGuardFenceStep, SegmentListsLengthenAndShorten)
 	CGuardFenceRebar* r = p.Rebar(0);
 	r->SetDistBarDimInfo(0, Make({{1, 100}, {2, 200}, {3, 300}, {4, 400}, {5, 500}}));
 	p.SelectTab(Dlg::kTabDist);
+	// The segment counts a person can choose are 1 to 10.
+	EXPECT_EQ(p.Entries(Dlg::IDC_COMBO_FIRST),
+	          (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
 	EXPECT_EQ(s->GetCombo(Dlg::IDC_COMBO_FIRST).GetCurSel(), 4);
 	EXPECT_EQ(GuardProject::Row(s->GetGrid(), 0), (std::vector<std::string>{"구분", "F1", "F2", "F3", "F4", "F5"}));
 	p.Pick(Dlg::IDC_COMBO_FIRST, 1);
@@ -318,7 +348,9 @@ TEST(DeckGuardFenceStep, TabsShowTheirListsByType)
 		{
 			EXPECT_EQ(p.Visible(lists[i].first), lists[i].second != nullptr) << c.nTab << c.nType << i;
 			if (lists[i].second != nullptr)
+			{
 				EXPECT_EQ(p.Text(captions[i]), CString(lists[i].second)) << c.nTab << c.nType << i;
+			}
 		}
 		EXPECT_EQ(p.Visible(Dlg::IDC_GRID_UPPER), c.bUpper) << c.nTab << c.nType;
 		EXPECT_EQ(p.Visible(Dlg::IDC_GRID_LOWER), c.bLower) << c.nTab << c.nType;
@@ -326,10 +358,12 @@ TEST(DeckGuardFenceStep, TabsShowTheirListsByType)
 	// Type 4: upper "B", lower "U".
 	p.SelectTab(Dlg::kTabDist);
 	p.UseType(0, 4);
-	if (p.Rebar(0)->GetDistBarDimInfo(1).GetSize() > 0)
-		EXPECT_EQ(s->GetGrid2().GetTextMatrix(0, 1), CString("U1"));
-	if (p.Rebar(0)->GetDistBarDimInfo(0).GetSize() > 0)
-		EXPECT_EQ(s->GetGrid().GetTextMatrix(0, 1), CString("B1"));
+	p.Rebar(0)->SetDistBarDimInfo(0, Make({{2, 100}}));
+	p.Rebar(0)->SetDistBarDimInfo(1, Make({{3, 150}, {1, 50}}));
+	s->SetDataInit();
+	EXPECT_EQ(GuardProject::Row(s->GetGrid2(), 0), (std::vector<std::string>{"구분", "U1", "U2"}));
+	EXPECT_EQ(s->GetGrid2().GetTextMatrix(0, 1), CString("U1"));
+	EXPECT_EQ(s->GetGrid().GetTextMatrix(0, 1), CString("B1"));
 }
 
 TEST(DeckGuardFenceStep, HiddenLowerGridStillWritesListOneOnSave)
@@ -386,7 +420,9 @@ TEST(DeckGuardFenceStep, StrengthsInMegapascalAndTheBarLetter)
 	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 1).Left(1), CString("H"));
 	p.Enter(Dlg::IDC_EDIT_FY, "300");
 	EXPECT_EQ(r->GetFy(), 3000.0);
+	EXPECT_EQ(std::string((LPCTSTR)s->GetDiaNames()[0]), "D13");
 	EXPECT_EQ(std::string((LPCTSTR)s->GetDiaNames()[7]), "D35");
+	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 1).Left(1), CString("D"));
 	p.Enter(Dlg::IDC_EDIT_FCK, "27");
 	EXPECT_EQ(r->GetFck(), 270.0);
 	p.Enter(Dlg::IDC_EDIT_COVER, "45");
@@ -451,6 +487,15 @@ TEST(DeckGuardFenceStep, PreviewDrawsTheSectionAndMarksTheFocusedColumn)
 	LRESULT r = 0;
 	s->OnCellChangedSecondGrid(&nm.hdr, &r);
 	EXPECT_EQ(s->GetGrid2().GetTextMatrix(0, 1), CString("LW"));
+	int nMarked = 0, nOther = 0;
+	for (CDrawObject* o : pDom->GetObjectList(ETT_TEXT))
+	{
+		const auto* t = static_cast<CObText*>(o);
+		if (t->m_bHighlight)
+			(t->m_sText == "LW" ? nMarked : nOther) += 1;
+	}
+	EXPECT_GT(nMarked, 0);
+	EXPECT_EQ(nOther, 0);
 }
 
 TEST(DeckGuardFenceStep, BridgeWithoutBarriersShowsAnEmptyStep)
@@ -483,10 +528,10 @@ TEST(DeckGuardFenceStep, ScreenshotShowsTheGridsAndTheSection)
 	w->resize(w->sizeHint().expandedTo(QSize(900, 420)));
 	w->show();
 	const QImage shot = w->grab().toImage();
-	std::error_code ec;
-	std::filesystem::create_directories("/work/wt/pics", ec);
-	if (!ec)
-		shot.save("/work/wt/pics/rkb-guard-fence.png");
+	// Pictures for a look by eye, only where the run asks for them.
+	const char* pszShots = std::getenv("VELMO_SCREENSHOT_DIR");
+	if (pszShots != nullptr)
+		shot.save(QString(pszShots) + "/rkb-guard-fence.png");
 	// A data cell of the lower grid in the grids' colour.
 	QWidget* g = s->GetGrid2().GetSafeHwnd();
 	ASSERT_NE(g, nullptr);
@@ -505,8 +550,8 @@ TEST(DeckGuardFenceStep, ScreenshotShowsTheGridsAndTheSection)
 		for (int x = 0; x < view.width() && !bInk; x += 3)
 			bInk = view.pixelColor(x, y) != bg;
 	EXPECT_TRUE(bInk);
-	if (!ec)
-		view.save("/work/wt/pics/rkb-guard-fence-view.png");
+	if (pszShots != nullptr)
+		view.save(QString(pszShots) + "/rkb-guard-fence-view.png");
 }
 
 TEST(DeckGuardFenceStep, SavedProjectKeepsTheBarrierEditsAndTheBox)
@@ -543,5 +588,31 @@ TEST(DeckGuardFenceStep, SavedProjectKeepsTheBarrierEditsAndTheBox)
 	u->SetDataInit();
 	EXPECT_EQ(t.Text(Dlg::IDC_EDIT_COVER), CString("55"));
 	EXPECT_EQ(u->IsDlgButtonChecked(Dlg::IDC_CHECK_PLUS_TO_SLAB), 1u);
+}
+TEST(DeckGuardFenceStep, ApplyRemakesTheScheduleByTheOption)
+{
+	// "[적용]시 철근제원재계산" on and the schedule step visited: Apply makes
+	// the schedule anew, so a hand-made unlocked record is gone.
+	struct Case
+	{
+		BOOL bOption, bScheduleUsed, bRemade;
+	};
+	for (const Case& c : {Case{TRUE, TRUE, TRUE}, Case{TRUE, FALSE, FALSE}, Case{FALSE, TRUE, FALSE}})
+	{
+		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
+		GuardProject p;
+		Dlg* s = p.Open();
+		ASSERT_NE(s, nullptr);
+		p.Deck()->m_bAutoRebarJewon = c.bOption;
+		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		auto* pRB = new CRebar;
+		pRB->m_sMark = "HAND1";
+		p.Deck()->m_arrRebarJewonGuard.Add(pRB);
+		s->OnButtonApply();
+		bool bKept = false;
+		for (INT_PTR i = 0; i < p.Deck()->m_arrRebarJewonGuard.GetSize(); ++i)
+			bKept |= p.Deck()->m_arrRebarJewonGuard[i]->m_sMark == "HAND1";
+		EXPECT_EQ(bKept, !c.bRemade);
+	}
 }
 }  // namespace deck_guard_fence

@@ -42,8 +42,10 @@ struct JewonProject : deck_main_fixture::MainRebarProject
 			velmo_test::MakeTUGirderLines(data);
 			data.GetDeckDataTU()->m_pDB = data.GetBridge();
 		}
-		AfxSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
+		AfxSetMessageBoxHandler([this](const CString& text, const CString& caption, UINT nType) {
 			asked.emplace_back((LPCTSTR)text);
+			captions.emplace_back((LPCTSTR)caption);
+			types.push_back(nType);
 			return answer;
 		});
 		Open(CDeckStepCommon::kRebarJewonMenuID);
@@ -104,5 +106,7 @@ struct JewonProject : deck_main_fixture::MainRebarProject
 
 	int answer = IDYES;
 	std::vector<std::string> asked;
+	std::vector<std::string> captions;
+	std::vector<UINT> types;
 };
 }  // namespace deck_rebar_jewon_fixture

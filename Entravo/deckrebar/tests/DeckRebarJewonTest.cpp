@@ -6,6 +6,10 @@
 #include "Entravo/deckrebar/tests/DeckRebarJewonFixture.h"
 
 #include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 #include "common/text/Rounding.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
@@ -80,9 +84,17 @@ TEST(deck_rebar_jewon, TabsFollowTheBridgeAndEachListsItsOwnKind)
 			p.SelectTab(t.c_str());
 			const long nKind = p.s->GetCurTabKind();
 			if (nKind <= CDeckRebarJewonDlg::kKindBogang)
+			{
 				EXPECT_EQ(GridMarks(p), MarksOfKind(p.Deck(), nKind)) << t;
+			}
+			else if (nKind == CDeckRebarJewonDlg::kKindGuard)
+			{
+				EXPECT_EQ(p.Grid().GetRowCount() - 1, p.Deck()->m_arrRebarJewonGuard.GetSize());
+			}
 			else if (nKind == CDeckRebarJewonDlg::kKindBindConc)
+			{
 				EXPECT_EQ(p.Grid().GetRowCount() - 1, p.TU()->m_arrRebarJewonTU.GetSize());
+			}
 		}
 	}
 	// The generated schedule fills the main and distribution tabs.
@@ -94,7 +106,11 @@ TEST(deck_rebar_jewon, TabsFollowTheBridgeAndEachListsItsOwnKind)
 	EXPECT_GT(p.Grid().GetRowCount(), 10);
 	EXPECT_EQ(p.Cell(0, Col::kColLock), "잠금");
 	EXPECT_EQ(p.Cell(0, 22), "d");
+	EXPECT_EQ(p.Grid().GetColumnWidth(Col::kColLock), 40);
+	EXPECT_EQ(p.Grid().GetColumnWidth(Col::kColMain), 50);
 	EXPECT_EQ(p.Grid().GetColumnWidth(Col::kColDescription), 200);
+	EXPECT_EQ(p.Grid().GetColumnWidth(Col::kColMark), 45);
+	EXPECT_EQ(p.Grid().GetRowHeight(1), 20);
 	EXPECT_EQ(p.Grid().GetCellType(1, Col::kColLock), GVET_CHECK);
 	EXPECT_NE(p.Grid().GetUserComboDialog(1, Col::kColDetail), nullptr);
 }
@@ -199,8 +215,15 @@ TEST(deck_rebar_jewon, EditsAreWrittenAtOnce)
 	EXPECT_EQ(MarksOfKind(pDeck, 0), expected);
 	EXPECT_EQ(p.Record(before[1]), nullptr);
 	EXPECT_EQ(GridMarks(p), expected);
-	// Each edit redraws the preview.
+	// Each edit redraws the preview from the edited row: a description of
+	// the third cycle draws that cycle's section.
 	EXPECT_GT(p.View()->GetEttCount(), 0);
+	p.Type(1, Col::kColDescription, "단부상면1-3Cycle");
+	EXPECT_EQ(p.Record(before[0])->m_sDescription, CString("단부상면1-3Cycle"));
+	bool bTitle = false;
+	for (const auto& t : p.ViewTexts())
+		bTitle |= t.first == "3 - CYCLE";
+	EXPECT_TRUE(bTitle);
 }
 
 TEST(deck_rebar_jewon, MainBarFlagRecomputesTheRateAndTheDiameterDoesNot)
@@ -285,6 +308,37 @@ TEST(deck_rebar_jewon, AddAndDeleteOnEveryList)
 	EXPECT_EQ(p.TU()->m_arrRebarJewonTU.GetSize(), n);
 }
 
+TEST(deck_rebar_jewon, AnAddedBarNeverRepeatsAMark)
+{
+	// Two bars added, the first deleted, one more added: the delete gave its
+	// number back, yet the new bar must not take the mark of the second.
+	JewonProject p(BridgeKind::kTU);
+	for (const char* szTab : {"기타철근", "방호벽철근", "구속콘크리트철근"})
+	{
+		SCOPED_TRACE(szTab);
+		p.SelectTab(szTab);
+		const int nBefore = p.Grid().GetRowCount();
+		p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_ADD_REBAR);
+		p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_ADD_REBAR);
+		ASSERT_EQ(p.Grid().GetRowCount(), nBefore + 2);
+		p.Grid().SetFocusCell(nBefore, Col::kColMark);
+		p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_DELETE_REBAR);
+		p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_ADD_REBAR);
+		std::vector<CString> marks;
+		for (CRebar* pRB : p.s->GetRebarList())
+			marks.push_back(pRB->m_sMark);
+		if (p.s->GetCurTabKind() != CDeckRebarJewonDlg::kKindBindConc)
+			for (INT_PTR i = 0; i < p.Deck()->m_arrRebarJewon.GetSize(); ++i)
+				if (p.Deck()->m_arrRebarJewon[i]->m_nGroup != p.s->GetCurTabKind())
+					marks.push_back(p.Deck()->m_arrRebarJewon[i]->m_sMark);
+		std::vector<CString> sorted = marks;
+		std::sort(sorted.begin(), sorted.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+		const auto same = std::adjacent_find(sorted.begin(), sorted.end());
+		EXPECT_TRUE(same == sorted.end()) << "mark twice: " << (LPCTSTR)*same;
+		EXPECT_EQ(p.Cell(p.Grid().GetRowCount() - 1, Col::kColMark).Left(3), "ADD");
+	}
+}
+
 TEST(deck_rebar_jewon, LockQuestionAndDefaultsKeepLockedRows)
 {
 	JewonProject p;
@@ -295,6 +349,8 @@ TEST(deck_rebar_jewon, LockQuestionAndDefaultsKeepLockedRows)
 	p.Tick(1, Col::kColLock);
 	ASSERT_EQ(p.asked.size(), 1u);
 	EXPECT_EQ(p.asked[0], "철근제원 잠금시에는 철근데이터변경시 적용이 되지 않습니다.\n계속 하시겠습니까");
+	EXPECT_EQ(p.captions[0], "철근제원잠금 입력");
+	EXPECT_EQ(p.types[0], static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
 	EXPECT_FALSE(p.Grid().IsCheck(1, Col::kColLock));
 	EXPECT_EQ(p.Record(szMark)->m_bLock, 0);
 	// Yes: locked, with a hand-edited length.
@@ -537,6 +593,48 @@ TEST(deck_rebar_jewon, PreviewFollowsTheFocusedRow)
 	EXPECT_TRUE(p.ViewTexts().empty());
 }
 
+TEST(deck_rebar_jewon, ShapeFigureSizeByTabAndTheCrossBeamAssembly)
+{
+	JewonProject p;
+	// The figure of an added bar (detail 1) alone: at half size on the
+	// reinforcing-bar tab of a bridge without cross-beam haunches, at a
+	// fifth on the barrier tab for a bar that names no barrier.
+	auto figureWidth = [&p](const char* szTab) {
+		p.SelectTab(szTab);
+		p.s->OnButtonAddRebar();
+		p.Grid().SetFocusCell(p.Grid().GetRowCount() - 1, Col::kColMark);
+		p.s->DrawInputDavaroView(TRUE);
+		p.View()->SetCalcExtRect();
+		return p.View()->GetExtRect().Width();
+	};
+	ASSERT_FALSE(p.Deck()->IsBridgeHasCrossBeamHunch());
+	const double dHalf = figureWidth("보강철근");
+	const double dFifth = figureWidth("방호벽철근");
+	ASSERT_GT(dFifth, 0.0);
+	EXPECT_NEAR(dHalf / dFifth, 2.5, 1e-6);
+
+	// Cross beams level with the girder tops carry the slab haunch: the
+	// tab draws the assembly under its title, the figure above it.
+	CDararIzidurApp* pBridge = p.Bridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+			if (pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr)
+				pBx->GetSection()->GetCrossBeam()->m_LH = pBx->GetSection()->GetCrossBeam()->m_RH = 0.0;
+	}
+	ASSERT_TRUE(p.Deck()->IsBridgeHasCrossBeamHunch());
+	p.SelectTab("보강철근");
+	p.Grid().SetFocusCell(1, Col::kColMark);
+	p.s->DrawInputDavaroView(TRUE);
+	size_t nTitles = 0;
+	for (const auto& t : p.ViewTexts())
+		nTitles += t.first == "가로보 조립도";
+	EXPECT_EQ(nTitles, 1u);
+	p.View()->SetCalcExtRect();
+	EXPECT_GT(p.View()->GetExtRect().Width(), 2.0 * dHalf);
+}
+
 TEST(deck_rebar_jewon, ConfiningTabDrawsTheFocusedGirder)
 {
 	JewonProject p(BridgeKind::kTU);
@@ -573,11 +671,37 @@ TEST(deck_rebar_jewon, MainRowPreviewToDxfPassesTheAudit)
 	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
 	const std::vector<std::string> texts = ReadEzdxfTexts(file);
 	EXPECT_NE(std::find(texts.begin(), texts.end(), "1 - CYCLE"), texts.end());
-	// The shape figure stands above the section: the drawing reaches above
-	// the section's title.
+	// The shape figure stands above the section: the drawing with it reaches
+	// higher than the same section without a focused row (no figure), and
+	// the section's title stays where it was.
 	p.View()->SetCalcExtRect();
 	yTop = p.View()->GetExtRect().bottom;
-	EXPECT_GT(yTop, yTitle);
+	p.Grid().SetFocusCell(-1, -1);
+	p.s->DrawInputDavaroView(TRUE);
+	p.View()->SetCalcExtRect();
+	const double yTopSection = p.View()->GetExtRect().bottom;
+	EXPECT_GT(yTop, yTopSection + 1.0);
+	double yTitleAlone = 0.0;
+	for (const auto& t : p.ViewTexts())
+		if (t.first == "1 - CYCLE")
+			yTitleAlone = t.second.y;
+	EXPECT_DOUBLE_EQ(yTitleAlone, yTitle);
+}
+
+TEST(deck_rebar_jewon, CursorMarksTheDescriptionOfTheRow)
+{
+	JewonProject p;
+	const int r = p.RowOf("1-2");
+	ASSERT_GT(r, 0);
+	const CString szDesc = p.Cell(r, Col::kColDescription);
+	ASSERT_FALSE(szDesc.IsEmpty());
+	// A text of the preview that reads as the row's description is marked;
+	// another is not.
+	CObText* pSame = p.View()->TextOut(0.0, 0.0, szDesc);
+	CObText* pOther = p.View()->TextOut(0.0, 100.0, p.Cell(1, Col::kColDescription) + "x");
+	p.s->OnCursorChange(r, Col::kColA);
+	EXPECT_TRUE(pSame->m_bHighlight);
+	EXPECT_FALSE(pOther->m_bHighlight);
 }
 
 TEST(deck_rebar_jewon, ScreenshotShowsRowColoursLabelAndControls)
