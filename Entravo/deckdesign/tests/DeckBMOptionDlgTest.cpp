@@ -15,6 +15,7 @@
 #include <mfcwnd/FileDialog.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -451,8 +452,8 @@ TEST(DeckBMOption, ScreenshotShowsSummaryButtonsAndGrid)
 	ASSERT_NE(pWnd, nullptr);
 	pWnd->resize(pWnd->sizeHint().expandedTo(QSize(760, 500)));
 	const QImage img = pWnd->grab().toImage();
-	std::filesystem::create_directories("/work/wt/pics");
-	img.save("/work/wt/pics/dic-30069.png");
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/deck-bm-option.png");
 	// The summary pane's background on the left, the grid's data colour on the right.
 	int nSummary = 0, nGridData = 0;
 	for (int y = 0; y < img.height(); y += 2)

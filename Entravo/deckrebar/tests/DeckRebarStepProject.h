@@ -17,6 +17,7 @@
 #include <mfc/AfxMessage.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <QWidget>
 
 #include <filesystem>
@@ -53,10 +54,8 @@ struct DeckRebarProject : deck_step_test::DeckStepHarness
 		w->resize(w->sizeHint().expandedTo(QSize(900, 560)));
 		w->show();
 		const QImage shot = w->grab().toImage();
-		std::error_code ec;
-		std::filesystem::create_directories("/work/wt/pics", ec);
-		if (!ec)
-			shot.save(QString("/work/wt/pics/ria-") + pszName);
+		if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+			shot.save(QString(shots) + "/" + pszName);
 		return shot;
 	}
 };

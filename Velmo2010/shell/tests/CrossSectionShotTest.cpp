@@ -1,7 +1,7 @@
 // A picture of the main window with a new project at the cross-section step
 // (30003), checked by its pixels: the grid's editable and read-only cells
 // carry their colours, every control of the step lies inside the input pane
-// and the view shows the section.  With VELMO_SHOT_DIR set, the picture is
+// and the view shows the section.  With VELMO_SCREENSHOT_DIR set, the picture is
 // kept there for a person to look at.
 #include "ShellShotFixture.h"
 
@@ -67,8 +67,8 @@ TEST_F(CrossSectionShotTest, TheCrossSectionStepShowsItsCellColoursControlsAndPr
 	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
 	ASSERT_FALSE(shot.isNull());
 	const velmo_test::ScratchDir scratch("velmo-cross-shot");
-	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
-	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
 	const QString file = QDir(dir).filePath("cross-section-step.png");
 	ASSERT_TRUE(shot.save(file));
 	ASSERT_EQ(QImage(file).size(), shot.size());

@@ -156,12 +156,10 @@ TEST_F(DeckPlanRebarViewTest, DetailTabDrawsInsideTheCirclesAndFitsThePane)
 	ASSERT_EQ(m_pFrame->GetChildFrame()->GetTabStrip()->GetSelectedIndex(), 1);
 
 	const velmo_test::ScratchDir scratch("velmo-deck-plan-shot");
-	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
-	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
 	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
 	EXPECT_TRUE(shot.save(QDir(dir).filePath("deck-plan-rebar.png")));
-	if (QDir("/work/wt/pics").exists())
-		shot.save("/work/wt/pics/ric-deck-plan-rebar.png");
 
 	// Every control shown lies inside the input pane.
 	QDockWidget* pPane = m_pFrame->GetPaneManager()->FindPane(IDR_PANE_INPUT);

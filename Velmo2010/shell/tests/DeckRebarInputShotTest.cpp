@@ -71,8 +71,8 @@ protected:
 	QImage Shot(const char* pszName)
 	{
 		const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
-		const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(m_scratch.Path().string())
-		                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+		const QString dir = qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR") ? QString::fromStdString(m_scratch.Path().string())
+		                                                                   : qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
 		shot.save(QDir(dir).filePath(pszName));
 		return shot;
 	}

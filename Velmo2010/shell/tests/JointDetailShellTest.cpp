@@ -2,7 +2,7 @@
 // (30021) in the main window with a new project: walking through them,
 // the title and buttons a person sees, a picture of the cross-beam step
 // checked by its pixels, and the edits made there kept by "다른 이름으로
-// 저장" and reopening.  With VELMO_SHOT_DIR set, the picture is kept there
+// 저장" and reopening.  With VELMO_SCREENSHOT_DIR set, the picture is kept there
 // for a person to look at.
 #include "ShellShotFixture.h"
 
@@ -231,8 +231,8 @@ TEST_F(JointDetailShellTest, TheSpliceStepWalksItsSplicesIntoTheCrossBeamStepWit
 	ASSERT_EQ(pSplice->m_nSplice, 0);
 	// The picture of the step for a person to look at.
 	const velmo_test::ScratchDir scratch("velmo-splice-detail-shot");
-	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
-	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
 	EXPECT_TRUE(m_pFrame->grab().toImage().save(QDir(dir).filePath("field-splice-detail-step.png")));
 	// Every caption of the step fits its control.
 	for (QWidget* w : pSplice->GetWindow()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -288,8 +288,8 @@ TEST_F(JointDetailShellTest, TheCrossBeamStepShowsBothGridsAndThePreview)
 	ASSERT_NE(pPane, nullptr);
 
 	const velmo_test::ScratchDir scratch("velmo-crossbeam-shot");
-	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
-	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
 	SettleShot();
 	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
 	EXPECT_TRUE(shot.save(QDir(dir).filePath("cross-beam-step.png")));

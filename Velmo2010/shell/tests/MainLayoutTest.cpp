@@ -173,8 +173,8 @@ TEST_F(MainLayoutTest, PictureAfterNewShowsTheViewsBackground)
 	ASSERT_FALSE(pInput->isHidden());
 
 	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
-	if (!qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR"))
-		shot.save(QDir(qEnvironmentVariable("VELMO_SHOT_DIR")).filePath("main-window-after-new.png"));
+	if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR"))
+		shot.save(QDir(qEnvironmentVariable("VELMO_SCREENSHOT_DIR")).filePath("main-window-after-new.png"));
 	const QColor back = ColorOf(pView->GetDomBkColor());
 	const QColor pane = pInput->palette().color(QPalette::Window);
 	ASSERT_NE(back.rgb(), pane.rgb()) << "the test needs the view and the pane to differ";

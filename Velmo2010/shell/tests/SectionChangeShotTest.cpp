@@ -1,7 +1,7 @@
 // A picture of the main window with a new project at the plate-zone step
 // (30016), checked by its pixels: the three grid tabs, the read-only length
 // cell of each group's last zone in its colour, every control inside the
-// input pane and a drawn preview.  With VELMO_SHOT_DIR set, the picture is
+// input pane and a drawn preview.  With VELMO_SCREENSHOT_DIR set, the picture is
 // kept there for a person to look at.
 #include "ShellShotFixture.h"
 
@@ -68,8 +68,8 @@ TEST_F(SectionChangeShotTest, ThePlateZoneStepShowsItsTabsReadOnlyCellsControlsA
 	ASSERT_NE(pPane, nullptr);
 
 	const velmo_test::ScratchDir scratch("velmo-zone-shot");
-	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
-	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
 	SettleShot();
 	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
 	EXPECT_TRUE(shot.save(QDir(dir).filePath("plate-zone-step.png")));
@@ -143,8 +143,8 @@ TEST_F(SectionChangeShotTest, TheFieldSpliceStepFitsTheInputPane)
 	QDockWidget* pPane = m_pFrame->GetPaneManager()->FindPane(IDR_PANE_INPUT);
 	ASSERT_NE(pPane, nullptr);
 	const velmo_test::ScratchDir scratch("velmo-splice-shot");
-	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
-	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
 	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
 	EXPECT_TRUE(shot.save(QDir(dir).filePath("field-splice-step.png")));
 	const QRect pane(pPane->mapTo(m_pFrame, QPoint(0, 0)), pPane->size());

@@ -2,7 +2,7 @@
 // checked by its pixels: the tendon check-mark button shows its face by its
 // state, the variable segments' length cells are read-only in their colour,
 // every control of the step lies inside the input pane and the view shows
-// the deck section.  With VELMO_SHOT_DIR set, the pictures are kept there
+// the deck section.  With VELMO_SCREENSHOT_DIR set, the pictures are kept there
 // for a person to look at (Korean texts, the two-line titles, nothing
 // clipped).
 #include "ShellShotFixture.h"
@@ -70,8 +70,8 @@ TEST_F(SlabJewonShotTest, TheSlabStepShowsItsButtonFacesReadOnlyCellsControlsAnd
 	ASSERT_FALSE(pPane->isHidden());
 
 	const velmo_test::ScratchDir scratch("velmo-slab-shot");
-	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
-	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
 	auto grab = [&](const char* name) {
 		SettleShot();
 		const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -156,8 +156,8 @@ TEST_F(SlabJewonShotTest, TheVariableDepthStepFitsTheInputPane)
 	ASSERT_NE(pPane, nullptr);
 	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
 	const velmo_test::ScratchDir scratch("velmo-byundan-shot");
-	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
-	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
 	EXPECT_TRUE(shot.save(QDir(dir).filePath("variable-depth-step.png")));
 	const QRect pane(pPane->mapTo(m_pFrame, QPoint(0, 0)), pPane->size());
 	int nControls = 0;

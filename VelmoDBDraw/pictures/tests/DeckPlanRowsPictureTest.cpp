@@ -112,7 +112,6 @@ TEST(DeckPlanRowsPicture, SpanPageRowsAreDrawnAndRead)
 
 	const QImage img = CDavaroRenderer::RenderImage(page, kRowsPictureW, kRowsPictureH);
 	ASSERT_FALSE(img.isNull());
-	img.save("/work/wt/pics/dkdims-plan-rows.png");
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
 		img.save(QString(shots) + "/deck-plan-rows.png");
 	const QTransform t = CDavaroRenderer::FitTransform(page, kRowsPictureW, kRowsPictureH);

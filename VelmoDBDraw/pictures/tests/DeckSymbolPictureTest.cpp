@@ -15,6 +15,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -84,8 +85,8 @@ TEST(DeckSymbolPicture, DotsAndMarkOverTheShippedSymbols)
 
 		const QImage img = CDavaroRenderer::RenderImage(dom, kSymbolPicW, kSymbolPicH);
 		ASSERT_FALSE(img.isNull());
-		if (bBlocks)
-			img.save("/work/wt/pics/dkbase-symbols.png");
+		if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"); bBlocks && shots)
+			img.save(QString(shots) + "/deck-symbols.png");
 		const QTransform t = CDavaroRenderer::FitTransform(dom, kSymbolPicW, kSymbolPicH);
 		SCOPED_TRACE(bBlocks ? "blocks" : "drawn in place");
 		EXPECT_LT(SymbolPicDarkest(img, t, CDPoint(500, -71.25)), 160) << "a dot's centre";
