@@ -1,6 +1,5 @@
 #include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
 
-#include "Entravo/deckdesign/DeckFloorLoads.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -182,7 +181,7 @@ void CCalcCantileverRebarDlg::OnPreInitDialog()
 		m_ctlTab.InsertItem((int)i, tabs[i]);
 	m_ctlTab.SetCurSel(0);
 	if (CCalcFloor* pFloor = CalcFloor())
-		deck_floor::SetDesignLoads(*pFloor);
+		pFloor->SetDesignLoads();
 	SetGridRebar();
 }
 

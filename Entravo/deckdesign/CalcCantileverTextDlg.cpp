@@ -1,6 +1,5 @@
 #include "Entravo/deckdesign/CalcCantileverTextDlg.h"
 
-#include "Entravo/deckdesign/DeckFloorLoads.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -127,7 +126,7 @@ void CCalcCantileverLoadDlg::OnPreInitDialog()
 	m_bTendon = deck_path::IsFrameModelPath(deck_path::BridgeOf(this)) ? 1 : 0;
 	CVelmoCalcStd* pCalc = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
 	if (CCalcFloor* pFloor = pCalc != nullptr ? pCalc->GetCalcFloor() : nullptr)
-		deck_floor::SetDesignLoads(*pFloor);
+		pFloor->SetDesignLoads();
 }
 
 void CCalcCantileverLoadDlg::WriteText(CPlateStressOut& out, long nTab)

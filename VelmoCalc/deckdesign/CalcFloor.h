@@ -86,6 +86,9 @@ public:
 	void SetLoadComposite(long nPart);
 	void SetLoadCompositeCantilever(long nPart);
 	void SetLoadCompositeCenter();
+	// Every design load and its combination, in the order of a design pass:
+	// the rebar step and the text step both start from these loads.
+	void SetDesignLoads();
 	void SetFloorExperienceDesign();
 
 	// ---- prestressed deck ----

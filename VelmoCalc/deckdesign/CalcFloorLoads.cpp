@@ -349,3 +349,18 @@ void CCalcFloor::SetDataInitInnerSlab()
 		rec::MomentCentriodTrailer(pCalc, 2) = kCentrifugalHeight * Ptr * 1.0e6;
 	}
 }
+
+void CCalcFloor::SetDesignLoads()
+{
+	SetLiveLoad(0);
+	SetLiveLoad(1);
+	SetLiveLoadCenter();
+	SetCollisionLoad(0);
+	SetCollisionLoad(1);
+	SetWindLoad(0);
+	SetWindLoad(1);
+	for (long nPart = 0; nPart < 3; ++nPart)
+		SetCentriodLoad(nPart);
+	for (long nPart = 0; nPart < 3; ++nPart)
+		SetLoadComposite(nPart);
+}

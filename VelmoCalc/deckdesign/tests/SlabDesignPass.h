@@ -20,17 +20,7 @@ inline void RunSlabDesignLoads(CCalcFloor& floor)
 	floor.CalcSlabLeftDeadLoad(lines);
 	floor.CalcSlabRightDeadLoad(lines);
 	floor.CalcSlabCenterDeadLoad(lines);
-	floor.SetLiveLoad(0);
-	floor.SetLiveLoad(1);
-	floor.SetLiveLoadCenter();
-	floor.SetCollisionLoad(0);
-	floor.SetCollisionLoad(1);
-	floor.SetWindLoad(0);
-	floor.SetWindLoad(1);
-	for (long n = 0; n < 3; ++n)
-		floor.SetCentriodLoad(n);
-	for (long n = 0; n < 3; ++n)
-		floor.SetLoadComposite(n);
+	floor.SetDesignLoads();
 }
 
 inline void RunSlabDesignPass(CCalcFloor& floor)
