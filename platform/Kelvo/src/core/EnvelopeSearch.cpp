@@ -175,9 +175,11 @@ public:
 			m_w.seen.resize(m_pp.buckets.size(), 0);
 		if (m_w.seenCluster.size() < m_pp.clusters.size())
 			m_w.seenCluster.resize(m_pp.clusters.size(), 0);
-		if (m_w.rear.size() < m_part.rear.size())
+		const size_t blocks = (m_part.rear.size() + kRearBlock - 1) / kRearBlock;
+		if (m_w.rearStamp.size() < blocks)
 		{
-			m_w.rear.resize(m_part.rear.size());
+			m_w.rearStamp.resize(blocks, 0);
+			m_w.rear.resize(blocks * kRearBlock);
 		}
 	}
 
@@ -392,16 +394,24 @@ private:
 		}
 	}
 
-	double Rear(int k)
+	// The rear group's values at break points first .. last, side by side
+	// (the blocks not yet taken in this search are summed now).
+	const double* RearValues(int first, int last)
 	{
-		LaneSearch::Scratch::RearMemo& memo = m_w.rear[k];
-		if (memo.stamp != m_stamp)
+		const int m = (int)m_pp.rearAt.size() - 1;
+		for (int blk = first / kRearBlock; blk <= last / kRearBlock; ++blk)
 		{
-			const int* at = &m_pp.rearAt[k];
-			memo.value = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
-			memo.stamp = m_stamp;
+			if (m_w.rearStamp[blk] == m_stamp)
+				continue;
+			m_w.rearStamp[blk] = m_stamp;
+			const int k1 = std::min(m, (blk + 1) * kRearBlock);
+			for (int k = blk * kRearBlock; k < k1; ++k)
+			{
+				const int* at = &m_pp.rearAt[k];
+				m_w.rear[k] = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
+			}
 		}
-		return memo.value;
+		return m_w.rear.data();
 	}
 
 	void Placement(int index)
@@ -423,29 +433,28 @@ private:
 		const double wlo = SumTerms(&m_pp.flat[at[1]], at[2] - at[1], m_row.il, m_row.pre);
 		const double whi = SumTerms(&m_pp.flat[at[2]], at[3] - at[2], m_row.il, m_row.pre);
 		// Only the extreme that may still beat the best value is looked for:
-		// the other one cannot, by its bound.
+		// the other one cannot, by its bound.  The extremes of exact values
+		// are the same in any order.
+		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
+		const double* y = first <= last ? RearValues(first, last) : nullptr;
 		if (!wantMin)
 		{
-			double hiv = std::max(wlo, whi);
 			for (int k = first; k <= last; ++k)
-				hiv = std::max(hiv, Rear(k));
+				hiv = std::max(hiv, y[k]);
 			Keep(index, val + hiv, m_mn);
 			return;
 		}
 		if (!wantMax)
 		{
-			double lov = std::min(wlo, whi);
 			for (int k = first; k <= last; ++k)
-				lov = std::min(lov, Rear(k));
+				lov = std::min(lov, y[k]);
 			Keep(index, m_mx, val + lov);
 			return;
 		}
-		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
 		for (int k = first; k <= last; ++k)
 		{
-			const double y = Rear(k);
-			hiv = std::max(hiv, y);
-			lov = std::min(lov, y);
+			hiv = std::max(hiv, y[k]);
+			lov = std::min(lov, y[k]);
 		}
 		Keep(index, val + hiv, val + lov);
 	}
