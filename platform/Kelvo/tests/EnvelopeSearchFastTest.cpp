@@ -203,4 +203,34 @@ TEST(EnvelopeSearchFast, InfluenceLinesBeyondTheLargestNumberAreRefused)
 	}
 }
 
+// A job naming a lane, a vehicle or a lane element that does not exist is
+// refused with its message before anything is solved.
+TEST(EnvelopeSearchFast, JobsNamingMissingPartsAreRefused)
+{
+	Model m;
+	const Lane lane{AddBeam(m, 0.0)};
+	Lane broken = lane;
+	broken.elems.push_back((int)m.elems.size());
+	const struct
+	{
+		std::vector<Lane> lanes;
+		LaneJob job;
+		const char* message;
+	} cases[] = {
+	    {{lane}, {1, {0}}, "A moving load names the missing lane 1"},
+	    {{lane}, {-1, {0}}, "A moving load names the missing lane -1"},
+	    {{lane}, {0, {0, 3}}, "A moving load names the missing vehicle 3"},
+	    {{lane, broken}, {1, {0}}, "A lane names the missing element 40"},
+	};
+	for (const auto& c : cases)
+	{
+		Solver s(m);
+		std::string err;
+		ASSERT_TRUE(s.Prepare(err)) << err;
+		std::vector<Envelope> env;
+		EXPECT_FALSE(s.Envelopes(c.lanes, Vehicles(), {c.job}, env, err)) << c.message;
+		EXPECT_EQ(err, c.message);
+	}
+}
+
 }  // namespace kelvo_envelope_fast

@@ -93,6 +93,120 @@ struct SolutionStoreFree
 	void operator()(double* p) const { std::free(p); }
 };
 
+// Whether every job names a lane, vehicles and elements that exist (ne
+// elements); else the message of the first that does not.
+bool EnvelopeJobsValid(const std::vector<Lane>& lanes, int vehicles, const std::vector<LaneJob>& jobs, int ne,
+                       std::string& error)
+{
+	for (const LaneJob& job : jobs)
+	{
+		if (job.lane < 0 || job.lane >= (int)lanes.size())
+		{
+			error = Format("A moving load names the missing lane %d", job.lane);
+			return false;
+		}
+		for (int v : job.vehicles)
+			if (v < 0 || v >= vehicles)
+			{
+				error = Format("A moving load names the missing vehicle %d", v);
+				return false;
+			}
+		for (int e : lanes[job.lane].elems)
+			if (e < 0 || e >= ne)
+			{
+				error = Format("A lane names the missing element %d", e);
+				return false;
+			}
+	}
+	return true;
+}
+
+// The responses of the envelopes in blocks of at most kBlockResponses:
+// every joint, then every element.
+std::vector<std::vector<ResponseUnit>> EnvelopeBlocks(int nj, int ne)
+{
+	std::vector<std::vector<ResponseUnit>> blocks;
+	std::vector<ResponseUnit> cur;
+	int count = 0;
+	auto flush = [&]() {
+		if (!cur.empty())
+			blocks.push_back(cur);
+		cur.clear();
+		count = 0;
+	};
+	for (int j = 0; j < nj; ++j)
+	{
+		if (count + kJointValues > kBlockResponses)
+			flush();
+		cur.push_back({j, -1});
+		count += kJointValues;
+	}
+	for (int e = 0; e < ne; ++e)
+	{
+		if (count + kElemValues > kBlockResponses)
+			flush();
+		cur.push_back({-1, e});
+		count += kElemValues;
+	}
+	flush();
+	return blocks;
+}
+
+// For the exhaustive search: the bs influence lines of a block (ilr,
+// response by response) point by point (il[i * bs + r]) with their running
+// integrals over the load points sv (pre, the same layout).
+void EnvelopeLinesPointByPoint(const std::vector<double>& sv, int bs, const std::vector<double>& ilr, std::vector<double>& il,
+                  std::vector<double>& pre)
+{
+	const int nv = (int)sv.size();
+	il.resize((size_t)nv * bs);
+	for (int r = 0; r < bs; ++r)
+		for (int i = 0; i < nv; ++i)
+			il[(size_t)i * bs + r] = ilr[(size_t)r * nv + i];
+	pre.assign((size_t)nv * bs, 0.0);
+	for (int i = 0; i + 1 < nv; ++i)
+	{
+		const double h = 0.5 * (sv[i + 1] - sv[i]);
+		const double* a = &il[(size_t)i * bs];
+		const double* c = &il[(size_t)(i + 1) * bs];
+		const double* p0 = &pre[(size_t)i * bs];
+		double* p1 = &pre[(size_t)(i + 1) * bs];
+		for (int r = 0; r < bs; ++r)
+			p1[r] = p0[r] + h * (a[r] + c[r]);
+	}
+}
+
+// A block's extremes (mx, mn: its responses in block order) into a job's
+// envelope.
+void EnvelopeScatter(const std::vector<ResponseUnit>& units, const std::vector<double>& mx,
+                     const std::vector<double>& mn, Envelope& env)
+{
+	int c2 = 0;
+	for (const ResponseUnit& u : units)
+	{
+		double *pmax, *pmin;
+		int cnt;
+		if (u.joint >= 0)
+		{
+			pmax = &env.max.joint[(size_t)u.joint * kJointValues];
+			pmin = &env.min.joint[(size_t)u.joint * kJointValues];
+			cnt = kJointValues;
+		}
+		else
+		{
+			pmax = &env.max.elem[(size_t)u.elem * kElemValues];
+			pmin = &env.min.elem[(size_t)u.elem * kElemValues];
+			cnt = kElemValues;
+		}
+		for (int k = 0; k < cnt; ++k)
+		{
+			pmax[k] = mx[c2 + k];
+			pmin[k] = mn[c2 + k];
+		}
+		c2 += cnt;
+	}
+}
+
 }  // namespace
 
 // The unit-load solutions of a lane's load points (vs, with the fixed-end
@@ -394,52 +508,9 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		env.max.elem.assign((size_t)ne * kElemValues, 0.0);
 		env.min.elem.assign((size_t)ne * kElemValues, 0.0);
 	}
-	for (const LaneJob& job : jobs)
-	{
-		if (job.lane < 0 || job.lane >= (int)lanes.size())
-		{
-			error = Format("A moving load names the missing lane %d", job.lane);
-			return false;
-		}
-		for (int v : job.vehicles)
-			if (v < 0 || v >= (int)vehicles.size())
-			{
-				error = Format("A moving load names the missing vehicle %d", v);
-				return false;
-			}
-		for (int e : lanes[job.lane].elems)
-			if (e < 0 || e >= ne)
-			{
-				error = Format("A lane names the missing element %d", e);
-				return false;
-			}
-	}
-	std::vector<std::vector<ResponseUnit>> blocks;
-	{
-		std::vector<ResponseUnit> cur;
-		int count = 0;
-		auto flush = [&]() {
-			if (!cur.empty())
-				blocks.push_back(cur);
-			cur.clear();
-			count = 0;
-		};
-		for (int j = 0; j < nj; ++j)
-		{
-			if (count + kJointValues > kBlockResponses)
-				flush();
-			cur.push_back({j, -1});
-			count += kJointValues;
-		}
-		for (int e = 0; e < ne; ++e)
-		{
-			if (count + kElemValues > kBlockResponses)
-				flush();
-			cur.push_back({-1, e});
-			count += kElemValues;
-		}
-		flush();
-	}
+	if (!EnvelopeJobsValid(lanes, (int)vehicles.size(), jobs, ne, error))
+		return false;
+	const std::vector<std::vector<ResponseUnit>> blocks = EnvelopeBlocks(nj, ne);
 	std::vector<char> jointHeld(nj, 0);
 	for (int j = 0; j < nj; ++j)
 		for (int k = 0; k < 6; ++k)
@@ -540,58 +611,15 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				block.like = like.data();
 				if (m_exhaustive)
 				{
-					// Point by point for the vectorised search.
-					il.resize((size_t)nv * bs);
-					for (int r = 0; r < bs; ++r)
-						for (int i = 0; i < nv; ++i)
-							il[(size_t)i * bs + r] = ilr[(size_t)r * nv + i];
+					EnvelopeLinesPointByPoint(sv, bs, ilr, il, pre);
 					block.il = il.data();
-					// Running integral of the influence lines.
-					pre.assign((size_t)nv * bs, 0.0);
-					for (int i = 0; i + 1 < nv; ++i)
-					{
-						const double h = 0.5 * (sv[i + 1] - sv[i]);
-						const double* a = &il[(size_t)i * bs];
-						const double* c = &il[(size_t)(i + 1) * bs];
-						const double* p0 = &pre[(size_t)i * bs];
-						double* p1 = &pre[(size_t)(i + 1) * bs];
-						for (int r = 0; r < bs; ++r)
-							p1[r] = p0[r] + h * (a[r] + c[r]);
-					}
 					block.pre = pre.data();
 					search.Exhaustive(block, jobVehicles, mx, mn, *scratch);
 				}
 				else
 					search.Pruned(block, jobVehicles, mx, mn, *scratch);
 				for (size_t q = 0; q < myJobs.size(); ++q)
-				{
-					// Scatter into the job's envelope.
-					Envelope& env = out[myJobs[q]];
-					int c2 = 0;
-					for (const ResponseUnit& u : units)
-					{
-						double *pmax, *pmin;
-						int cnt;
-						if (u.joint >= 0)
-						{
-							pmax = &env.max.joint[(size_t)u.joint * kJointValues];
-							pmin = &env.min.joint[(size_t)u.joint * kJointValues];
-							cnt = kJointValues;
-						}
-						else
-						{
-							pmax = &env.max.elem[(size_t)u.elem * kElemValues];
-							pmin = &env.min.elem[(size_t)u.elem * kElemValues];
-							cnt = kElemValues;
-						}
-						for (int k = 0; k < cnt; ++k)
-						{
-							pmax[k] = mx[q][c2 + k];
-							pmin[k] = mn[q][c2 + k];
-						}
-						c2 += cnt;
-					}
-				}
+					EnvelopeScatter(units, mx[q], mn[q], out[myJobs[q]]);
 			}
 		};
 		nt = std::clamp(nt, 1, std::max(1, (int)blocks.size()));
