@@ -5,7 +5,8 @@
 // Prints the time to assemble, factorise, solve and envelope, on one
 // thread and on all, with the pruned moving-load search and then with the
 // exhaustive one it replaced (and the ratio of the two, in elapsed and in
-// processor time: the processor time is the steadier on a busy machine).
+// processor time: the processor time is the steadier on a busy machine),
+// with the process's peak memory so far.
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
 
@@ -13,6 +14,8 @@
 
 #include <cstdio>
 #include <map>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -125,6 +128,11 @@ void BM_GrillageAnalysis(benchmark::State& state)
 	state.counters["solve_s"] = fa.m_dTimeSolve;
 	state.counters["envelope_s"] = fa.m_dTimeEnvelope;
 	state.counters["envelope_cpu_s"] = fa.m_dCpuEnvelope;
+	// The process's peak so far: the pruned cases run first, so theirs is
+	// their own (the exhaustive one's range tables come after).
+	rusage usage{};
+	getrusage(RUSAGE_SELF, &usage);
+	state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
 	if (state.range(1) == 0)
 	{
 		g_prunedEnvelope[state.range(0)] = fa.m_dTimeEnvelope;

@@ -156,4 +156,81 @@ TEST(EnvelopeSearchFast, WorkersGiveTheSameBits)
 	}
 }
 
+// A simple span of 40 m so soft that its stiffness still factorises but a
+// unit load's deflection passes the largest double: the solves find it as
+// they store the solutions, and the envelopes are refused with a message
+// on one worker or several (the solve of a static case likewise).
+TEST(EnvelopeSearchFast, InfluenceLinesBeyondTheLargestNumberAreRefused)
+{
+	Model m;
+	Lane lane;
+	for (int k = 0; k <= 40; ++k)
+	{
+		Joint jn;
+		jn.pos = {double(k), 0.0, 0.0};
+		if (k == 0)
+			jn.restraint = kPin;
+		else if (k == 40)
+			jn.restraint = kRoller;
+		m.joints.push_back(jn);
+	}
+	for (int k = 0; k < 40; ++k)
+	{
+		Element e;
+		e.i = k;
+		e.j = k + 1;
+		e.E = 1e-304;
+		e.G = e.E / 2.6;
+		e.secI = e.secJ = kBeam;
+		m.elems.push_back(e);
+		lane.elems.push_back(k);
+	}
+	for (int threads : {1, 3})
+	{
+		Solver s(m);
+		s.SetThreads(threads);
+		std::string err;
+		ASSERT_TRUE(s.Prepare(err)) << err;
+		std::vector<Envelope> env;
+		EXPECT_FALSE(s.Envelopes({lane}, Vehicles(), {{0, {0}}, {0, {1}}}, env, err)) << threads << " workers";
+		EXPECT_EQ(err, "The influence lines are not finite") << threads << " workers";
+		std::vector<LoadCase> cases(1);
+		cases[0].points.push_back({20, 0.5, {0, 0, -1}, {}});
+		std::vector<Result> res;
+		err.clear();
+		EXPECT_FALSE(s.Solve(cases, res, err));
+		EXPECT_EQ(err, "The solution is not finite");
+	}
+}
+
+// A job naming a lane, a vehicle or a lane element that does not exist is
+// refused with its message before anything is solved.
+TEST(EnvelopeSearchFast, JobsNamingMissingPartsAreRefused)
+{
+	Model m;
+	const Lane lane{AddBeam(m, 0.0)};
+	Lane broken = lane;
+	broken.elems.push_back((int)m.elems.size());
+	const struct
+	{
+		std::vector<Lane> lanes;
+		LaneJob job;
+		const char* message;
+	} cases[] = {
+	    {{lane}, {1, {0}}, "A moving load names the missing lane 1"},
+	    {{lane}, {-1, {0}}, "A moving load names the missing lane -1"},
+	    {{lane}, {0, {0, 3}}, "A moving load names the missing vehicle 3"},
+	    {{lane, broken}, {1, {0}}, "A lane names the missing element 40"},
+	};
+	for (const auto& c : cases)
+	{
+		Solver s(m);
+		std::string err;
+		ASSERT_TRUE(s.Prepare(err)) << err;
+		std::vector<Envelope> env;
+		EXPECT_FALSE(s.Envelopes(c.lanes, Vehicles(), {c.job}, env, err)) << c.message;
+		EXPECT_EQ(err, c.message);
+	}
+}
+
 }  // namespace kelvo_envelope_fast

@@ -8,11 +8,56 @@
 
 namespace KelvoCore {
 
+// The lane load on every response of the block (point by point lines il):
+// w on the adverse parts of each line, the concentrated load at its extreme.
+static void ExhaustiveLaneLoad(const Vehicle& veh, const std::vector<double>& sv, const InfluenceBlock& blk,
+                               std::vector<double>& mx, std::vector<double>& mn)
+{
+	const int bs = blk.rows, nv = (int)sv.size();
+	const double* il = blk.il;
+	for (int r = 0; r < bs; ++r)
+	{
+		double pos = 0.0, neg = 0.0, top = 0.0, bot = 0.0;
+		for (int i = 0; i < nv; ++i)
+		{
+			const double y = il[(size_t)i * bs + r];
+			top = std::max(top, y);
+			bot = std::min(bot, y);
+			if (i + 1 == nv)
+				break;
+			const double z = il[(size_t)(i + 1) * bs + r];
+			const double h = sv[i + 1] - sv[i];
+			if (y >= 0.0 && z >= 0.0)
+				pos += 0.5 * h * (y + z);
+			else if (y <= 0.0 && z <= 0.0)
+				neg += 0.5 * h * (y + z);
+			else
+			{
+				const double ay = std::fabs(y), az = std::fabs(z);
+				const double hy = h * ay / (ay + az), hz = h - hy;
+				if (y > 0.0)
+				{
+					pos += 0.5 * hy * y;
+					neg += 0.5 * hz * z;
+				}
+				else
+				{
+					neg += 0.5 * hy * y;
+					pos += 0.5 * hz * z;
+				}
+			}
+		}
+		const double p = blk.shear[r] ? veh.ps : veh.pm;
+		mx[r] = std::max(mx[r], veh.w * pos + p * top);
+		mn[r] = std::min(mn[r], veh.w * neg + p * bot);
+	}
+}
+
 void LaneSearch::Exhaustive(const InfluenceBlock& blk, const std::vector<const std::vector<int>*>& jobs,
                             std::vector<std::vector<double>>& mxs, std::vector<std::vector<double>>& mns,
                             Scratch& w) const
 {
-	const int bs = blk.rows, nv = (int)m_s.size();
+	const int bs = blk.rows;
 	const double* il = blk.il;
 	const double* pre = blk.pre;
 	const std::vector<double>& sv = m_s;
@@ -34,42 +79,7 @@ void LaneSearch::Exhaustive(const InfluenceBlock& blk, const std::vector<const s
 			const Vehicle& veh = m_vehicles[vIndex];
 			if (veh.laneLoad)
 			{
-				for (int r = 0; r < bs; ++r)
-				{
-					double pos = 0.0, neg = 0.0, top = 0.0, bot = 0.0;
-					for (int i = 0; i < nv; ++i)
-					{
-						const double y = il[(size_t)i * bs + r];
-						top = std::max(top, y);
-						bot = std::min(bot, y);
-						if (i + 1 == nv)
-							break;
-						const double z = il[(size_t)(i + 1) * bs + r];
-						const double h = sv[i + 1] - sv[i];
-						if (y >= 0.0 && z >= 0.0)
-							pos += 0.5 * h * (y + z);
-						else if (y <= 0.0 && z <= 0.0)
-							neg += 0.5 * h * (y + z);
-						else
-						{
-							const double ay = std::fabs(y), az = std::fabs(z);
-							const double hy = h * ay / (ay + az), hz = h - hy;
-							if (y > 0.0)
-							{
-								pos += 0.5 * hy * y;
-								neg += 0.5 * hz * z;
-							}
-							else
-							{
-								neg += 0.5 * hy * y;
-								pos += 0.5 * hz * z;
-							}
-						}
-					}
-					const double p = blk.shear[r] ? veh.ps : veh.pm;
-					mx[r] = std::max(mx[r], veh.w * pos + p * top);
-					mn[r] = std::min(mn[r], veh.w * neg + p * bot);
-				}
+				ExhaustiveLaneLoad(veh, sv, blk, mx, mn);
 				continue;
 			}
 			val.resize(bs);

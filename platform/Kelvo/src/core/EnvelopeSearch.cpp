@@ -175,9 +175,11 @@ public:
 			m_w.seen.resize(m_pp.buckets.size(), 0);
 		if (m_w.seenCluster.size() < m_pp.clusters.size())
 			m_w.seenCluster.resize(m_pp.clusters.size(), 0);
-		if (m_w.rear.size() < m_part.rear.size())
+		const size_t blocks = (m_part.rear.size() + kRearBlock - 1) / kRearBlock;
+		if (m_w.rearStamp.size() < blocks)
 		{
-			m_w.rear.resize(m_part.rear.size());
+			m_w.rearStamp.resize(blocks, 0);
+			m_w.rear.resize(blocks * kRearBlock);
 		}
 	}
 
@@ -392,16 +394,24 @@ private:
 		}
 	}
 
-	double Rear(int k)
+	// The rear group's values at break points first .. last, side by side
+	// (the blocks not yet taken in this search are summed now).
+	const double* RearValues(int first, int last)
 	{
-		LaneSearch::Scratch::RearMemo& memo = m_w.rear[k];
-		if (memo.stamp != m_stamp)
+		const int m = (int)m_pp.rearAt.size() - 1;
+		for (int blk = first / kRearBlock; blk <= last / kRearBlock; ++blk)
 		{
-			const int* at = &m_pp.rearAt[k];
-			memo.value = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
-			memo.stamp = m_stamp;
+			if (m_w.rearStamp[blk] == m_stamp)
+				continue;
+			m_w.rearStamp[blk] = m_stamp;
+			const int k1 = std::min(m, (blk + 1) * kRearBlock);
+			for (int k = blk * kRearBlock; k < k1; ++k)
+			{
+				const int* at = &m_pp.rearAt[k];
+				m_w.rear[k] = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
+			}
 		}
-		return memo.value;
+		return m_w.rear.data();
 	}
 
 	void Placement(int index)
@@ -423,29 +433,28 @@ private:
 		const double wlo = SumTerms(&m_pp.flat[at[1]], at[2] - at[1], m_row.il, m_row.pre);
 		const double whi = SumTerms(&m_pp.flat[at[2]], at[3] - at[2], m_row.il, m_row.pre);
 		// Only the extreme that may still beat the best value is looked for:
-		// the other one cannot, by its bound.
+		// the other one cannot, by its bound.  The extremes of exact values
+		// are the same in any order.
+		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
+		const double* y = first <= last ? RearValues(first, last) : nullptr;
 		if (!wantMin)
 		{
-			double hiv = std::max(wlo, whi);
 			for (int k = first; k <= last; ++k)
-				hiv = std::max(hiv, Rear(k));
+				hiv = std::max(hiv, y[k]);
 			Keep(index, val + hiv, m_mn);
 			return;
 		}
 		if (!wantMax)
 		{
-			double lov = std::min(wlo, whi);
 			for (int k = first; k <= last; ++k)
-				lov = std::min(lov, Rear(k));
+				lov = std::min(lov, y[k]);
 			Keep(index, m_mx, val + lov);
 			return;
 		}
-		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
 		for (int k = first; k <= last; ++k)
 		{
-			const double y = Rear(k);
-			hiv = std::max(hiv, y);
-			lov = std::min(lov, y);
+			hiv = std::max(hiv, y[k]);
+			lov = std::min(lov, y[k]);
 		}
 		Keep(index, val + hiv, val + lov);
 	}
@@ -531,6 +540,158 @@ private:
 	bool WantMin(double lb) const { return m_minOpen && lb - m_margin <= m_mn; }
 };
 
+// The responses that some load on the lane moves, in block order: one that
+// none moves (an in-plane quantity of a flat grillage, the reaction of a
+// free joint) stays zero.
+void PrunedLiveRows(const InfluenceBlock& blk, int nv, std::vector<int>& rows)
+{
+	rows.clear();
+	for (int r = 0; r < blk.rows; ++r)
+	{
+		if (blk.live && !blk.live[r])
+			continue;
+		const double* x = &blk.ilr[(size_t)r * nv];
+		int i = 0;
+		while (i < nv && x[i] == 0.0)
+			++i;
+		if (i < nv)
+			rows.push_back(r);
+	}
+}
+
+// Per response of w.rows, an earlier one whose line is the same, value for
+// value and of the same lane load kind (the shear or torque at the stations
+// of an element no load stands on), into w.same (-1: none): it takes that
+// one's extremes, as the search depends on nothing else.
+void PrunedSameLines(const InfluenceBlock& blk, int nv, LaneSearch::Scratch& w)
+{
+	const int nr = (int)w.rows.size();
+	w.same.assign(nr, -1);
+	int size = 16;
+	while (size < 2 * nr)
+		size *= 2;
+	w.lineTable.assign(size, -1);
+	w.lineKey.resize(nr);
+	for (int q = 0; q < nr; ++q)
+	{
+		const int r = w.rows[q];
+		const double* x = &blk.ilr[(size_t)r * nv];
+		const bool shear = blk.shear[r] != 0;
+		const std::uint64_t key = LineKey(x, nv, shear);
+		w.lineKey[q] = key;
+		for (int slot = int(key & (size - 1));; slot = (slot + 1) & (size - 1))
+		{
+			const int o = w.lineTable[slot];
+			if (o < 0)
+			{
+				w.lineTable[slot] = q;
+				break;
+			}
+			const int ro = w.rows[o];
+			if (w.lineKey[o] == key && (blk.shear[ro] != 0) == shear &&
+			    std::memcmp(&blk.ilr[(size_t)ro * nv], x, sizeof(double) * nv) == 0)
+			{
+				w.same[q] = o;
+				break;
+			}
+		}
+	}
+}
+
+// The influence line il of one response with its extremes: over the whole
+// line, in runs of kRun load points (w.runTop, w.runBot) and in stretches of
+// kRunsWide runs (w.wideTop, w.wideBot).
+Row PrunedRowOf(const double* il, int nv, LaneSearch::Scratch& w)
+{
+	Row row;
+	row.il = il;
+	// The first runs of the largest and least extremes; those extremes
+	// kept in registers, not read back from the runs just written
+	// (each comparison would wait on the store before it).
+	int jTop = 0, jBot = 0;
+	double topRun = 0.0, botRun = 0.0;
+	for (int j = 0, k0 = 0; k0 < nv; ++j, k0 += kRun)
+	{
+		double hi, lo;
+		if (k0 + kRun <= nv)
+		{
+			// In pairs, so that the comparisons do not wait on each other.
+			const double* y = row.il + k0;
+			double h[kRun / 2], l[kRun / 2];
+			for (int k = 0; k < kRun / 2; ++k)
+			{
+				h[k] = std::max(y[2 * k], y[2 * k + 1]);
+				l[k] = std::min(y[2 * k], y[2 * k + 1]);
+			}
+			for (int width = kRun / 4; width > 0; width /= 2)
+				for (int k = 0; k < width; ++k)
+				{
+					h[k] = std::max(h[k], h[k + width]);
+					l[k] = std::min(l[k], l[k + width]);
+				}
+			hi = h[0];
+			lo = l[0];
+		}
+		else
+		{
+			hi = lo = row.il[k0];
+			for (int k = k0 + 1; k < nv; ++k)
+			{
+				hi = std::max(hi, row.il[k]);
+				lo = std::min(lo, row.il[k]);
+			}
+		}
+		w.runTop[j] = hi;
+		w.runBot[j] = lo;
+		if (j == 0 || hi > topRun)
+		{
+			topRun = hi;
+			jTop = j;
+		}
+		if (j == 0 || lo < botRun)
+		{
+			botRun = lo;
+			jBot = j;
+		}
+	}
+	row.top = std::max(0.0, w.runTop[jTop]);
+	row.bot = std::min(0.0, w.runBot[jBot]);
+	row.kTop = int(std::max_element(row.il + jTop * kRun, row.il + std::min(nv, (jTop + 1) * kRun)) - row.il);
+	row.kBot = int(std::min_element(row.il + jBot * kRun, row.il + std::min(nv, (jBot + 1) * kRun)) - row.il);
+	row.runTop = w.runTop.data();
+	row.runBot = w.runBot.data();
+	const int runs = (nv + kRun - 1) / kRun;
+	for (int g = 0; g * kRunsWide < runs; ++g)
+	{
+		double hi = w.runTop[g * kRunsWide], lo = w.runBot[g * kRunsWide];
+		for (int j = g * kRunsWide + 1; j < std::min(runs, (g + 1) * kRunsWide); ++j)
+		{
+			hi = std::max(hi, w.runTop[j]);
+			lo = std::min(lo, w.runBot[j]);
+		}
+		w.wideTop[g] = hi;
+		w.wideBot[g] = lo;
+	}
+	row.wideTop = w.wideTop.data();
+	row.wideBot = w.wideBot.data();
+	return row;
+}
+
+// Bounds of the positive and negative areas of the line whose runs are in
+// w: each run's intervals (of length runLength) at the run's (and the next
+// run's) extreme ordinate.
+void PrunedAreaBounds(const std::vector<double>& runLength, const LaneSearch::Scratch& w, int nv, double& posBound,
+                      double& negBound)
+{
+	const int runs = (nv + kRun - 1) / kRun;
+	for (int j = 0; j < runs; ++j)
+	{
+		const int jn = std::min(j + 1, runs - 1);
+		posBound += runLength[j] * std::max(0.0, std::max(w.runTop[j], w.runTop[jn]));
+		negBound += runLength[j] * std::min(0.0, std::min(w.runBot[j], w.runBot[jn]));
+	}
+}
+
 }  // namespace
 
 void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::vector<int>*>& jobs,
@@ -553,57 +714,9 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	}
 	if (nv == 0)
 		return;
-	// A response that no load on the lane moves (an in-plane quantity of a
-	// flat grillage, the reaction of a free joint) stays zero.
-	w.rows.clear();
-	for (int r = 0; r < bs; ++r)
-	{
-		if (blk.live && !blk.live[r])
-			continue;
-		const double* x = &blk.ilr[(size_t)r * nv];
-		int i = 0;
-		while (i < nv && x[i] == 0.0)
-			++i;
-		if (i < nv)
-			w.rows.push_back(r);
-	}
+	PrunedLiveRows(blk, nv, w.rows);
 	const int nr = (int)w.rows.size();
-	// A response whose line is the same as one searched before, value for
-	// value and of the same lane load kind (the shear or torque at the
-	// stations of an element no load stands on), takes its extremes: the
-	// search depends on nothing else.
-	w.same.assign(nr, -1);
-	{
-		int size = 16;
-		while (size < 2 * nr)
-			size *= 2;
-		w.lineTable.assign(size, -1);
-		w.lineKey.resize(nr);
-		for (int q = 0; q < nr; ++q)
-		{
-			const int r = w.rows[q];
-			const double* x = &blk.ilr[(size_t)r * nv];
-			const bool shear = blk.shear[r] != 0;
-			const std::uint64_t key = LineKey(x, nv, shear);
-			w.lineKey[q] = key;
-			for (int slot = int(key & (size - 1));; slot = (slot + 1) & (size - 1))
-			{
-				const int o = w.lineTable[slot];
-				if (o < 0)
-				{
-					w.lineTable[slot] = q;
-					break;
-				}
-				const int ro = w.rows[o];
-				if (w.lineKey[o] == key && (blk.shear[ro] != 0) == shear &&
-				    std::memcmp(&blk.ilr[(size_t)ro * nv], x, sizeof(double) * nv) == 0)
-				{
-					w.same[q] = o;
-					break;
-				}
-			}
-		}
-	}
+	PrunedSameLines(blk, nv, w);
 	// Where each vehicle part keeps its best placements per response.
 	int slots = 0;
 	w.partSlot.assign(m_plans.size(), -1);
@@ -662,93 +775,13 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 					w.hints[((size_t)slot * bs + r) * 2 + k] = w.hints[((size_t)slot * bs + ro) * 2 + k];
 			continue;
 		}
-		Row row;
-		row.il = &blk.ilr[(size_t)r * nv];
+		Row row = PrunedRowOf(&blk.ilr[(size_t)r * nv], nv, w);
 		row.shear = blk.shear[r] != 0;
-		// The first runs of the largest and least extremes; those extremes
-		// kept in registers, not read back from the runs just written
-		// (each comparison would wait on the store before it).
-		int jTop = 0, jBot = 0;
-		double topRun = 0.0, botRun = 0.0;
-		for (int j = 0, k0 = 0; k0 < nv; ++j, k0 += kRun)
-		{
-			double hi, lo;
-			if (k0 + kRun <= nv)
-			{
-				// In pairs, so that the comparisons do not wait on each other.
-				const double* y = row.il + k0;
-				double h[kRun / 2], l[kRun / 2];
-				for (int k = 0; k < kRun / 2; ++k)
-				{
-					h[k] = std::max(y[2 * k], y[2 * k + 1]);
-					l[k] = std::min(y[2 * k], y[2 * k + 1]);
-				}
-				for (int width = kRun / 4; width > 0; width /= 2)
-					for (int k = 0; k < width; ++k)
-					{
-						h[k] = std::max(h[k], h[k + width]);
-						l[k] = std::min(l[k], l[k + width]);
-					}
-				hi = h[0];
-				lo = l[0];
-			}
-			else
-			{
-				hi = lo = row.il[k0];
-				for (int k = k0 + 1; k < nv; ++k)
-				{
-					hi = std::max(hi, row.il[k]);
-					lo = std::min(lo, row.il[k]);
-				}
-			}
-			w.runTop[j] = hi;
-			w.runBot[j] = lo;
-			if (j == 0 || hi > topRun)
-			{
-				topRun = hi;
-				jTop = j;
-			}
-			if (j == 0 || lo < botRun)
-			{
-				botRun = lo;
-				jBot = j;
-			}
-		}
-		row.top = std::max(0.0, w.runTop[jTop]);
-		row.bot = std::min(0.0, w.runBot[jBot]);
-		row.kTop = int(std::max_element(row.il + jTop * kRun, row.il + std::min(nv, (jTop + 1) * kRun)) - row.il);
-		row.kBot = int(std::min_element(row.il + jBot * kRun, row.il + std::min(nv, (jBot + 1) * kRun)) - row.il);
-		row.runTop = w.runTop.data();
-		row.runBot = w.runBot.data();
-		const int runs = (nv + kRun - 1) / kRun;
-		for (int g = 0; g * kRunsWide < runs; ++g)
-		{
-			double hi = w.runTop[g * kRunsWide], lo = w.runBot[g * kRunsWide];
-			for (int j = g * kRunsWide + 1; j < std::min(runs, (g + 1) * kRunsWide); ++j)
-			{
-				hi = std::max(hi, w.runTop[j]);
-				lo = std::min(lo, w.runBot[j]);
-			}
-			w.wideTop[g] = hi;
-			w.wideBot[g] = lo;
-		}
-		row.wideTop = w.wideTop.data();
-		row.wideBot = w.wideBot.data();
 		row.size = std::max(row.top, -row.bot);
 		row.preBuf = needPre ? w.preT.data() : nullptr;
-		// Bounds of the positive and negative areas of the line: each run's
-		// intervals at the run's (and the next run's) extreme ordinate.
 		double posBound = 0.0, negBound = 0.0;
 		if (needLane)
-		{
-			const int runs = (nv + kRun - 1) / kRun;
-			for (int j = 0; j < runs; ++j)
-			{
-				const int jn = std::min(j + 1, runs - 1);
-				posBound += runLength[j] * std::max(0.0, std::max(w.runTop[j], w.runTop[jn]));
-				negBound += runLength[j] * std::min(0.0, std::min(w.runBot[j], w.runBot[jn]));
-			}
-		}
+			PrunedAreaBounds(runLength, w, nv, posBound, negBound);
 		bool summed = false;
 		LaneSums sums;
 		for (size_t job = 0; job < jobs.size(); ++job)

@@ -93,6 +93,128 @@ struct SolutionStoreFree
 	void operator()(double* p) const { std::free(p); }
 };
 
+// Values v[0 .. count) of load point i into the lines from response first
+// on (ilr[r * nv + i]).
+void PutLines(std::vector<double>& ilr, int nv, int first, int count, int i, const double* v)
+{
+	for (int k = 0; k < count; ++k)
+		ilr[(size_t)(first + k) * nv + i] = v[k];
+}
+
+// Whether every job names a lane, vehicles and elements that exist (ne
+// elements); else the message of the first that does not.
+bool EnvelopeJobsValid(const std::vector<Lane>& lanes, int vehicles, const std::vector<LaneJob>& jobs, int ne,
+                       std::string& error)
+{
+	for (const LaneJob& job : jobs)
+	{
+		if (job.lane < 0 || job.lane >= (int)lanes.size())
+		{
+			error = Format("A moving load names the missing lane %d", job.lane);
+			return false;
+		}
+		for (int v : job.vehicles)
+			if (v < 0 || v >= vehicles)
+			{
+				error = Format("A moving load names the missing vehicle %d", v);
+				return false;
+			}
+		for (int e : lanes[job.lane].elems)
+			if (e < 0 || e >= ne)
+			{
+				error = Format("A lane names the missing element %d", e);
+				return false;
+			}
+	}
+	return true;
+}
+
+// The responses of the envelopes in blocks of at most kBlockResponses:
+// every joint, then every element.
+std::vector<std::vector<ResponseUnit>> EnvelopeBlocks(int nj, int ne)
+{
+	std::vector<std::vector<ResponseUnit>> blocks;
+	std::vector<ResponseUnit> cur;
+	int count = 0;
+	auto flush = [&]() {
+		if (!cur.empty())
+			blocks.push_back(cur);
+		cur.clear();
+		count = 0;
+	};
+	for (int j = 0; j < nj; ++j)
+	{
+		if (count + kJointValues > kBlockResponses)
+			flush();
+		cur.push_back({j, -1});
+		count += kJointValues;
+	}
+	for (int e = 0; e < ne; ++e)
+	{
+		if (count + kElemValues > kBlockResponses)
+			flush();
+		cur.push_back({-1, e});
+		count += kElemValues;
+	}
+	flush();
+	return blocks;
+}
+
+// For the exhaustive search: the bs influence lines of a block (ilr,
+// response by response) point by point (il[i * bs + r]) with their running
+// integrals over the load points sv (pre, the same layout).
+void EnvelopeLinesPointByPoint(const std::vector<double>& sv, int bs, const std::vector<double>& ilr, std::vector<double>& il,
+                  std::vector<double>& pre)
+{
+	const int nv = (int)sv.size();
+	il.resize((size_t)nv * bs);
+	for (int r = 0; r < bs; ++r)
+		for (int i = 0; i < nv; ++i)
+			il[(size_t)i * bs + r] = ilr[(size_t)r * nv + i];
+	pre.assign((size_t)nv * bs, 0.0);
+	for (int i = 0; i + 1 < nv; ++i)
+	{
+		const double h = 0.5 * (sv[i + 1] - sv[i]);
+		const double* a = &il[(size_t)i * bs];
+		const double* c = &il[(size_t)(i + 1) * bs];
+		const double* p0 = &pre[(size_t)i * bs];
+		double* p1 = &pre[(size_t)(i + 1) * bs];
+		for (int r = 0; r < bs; ++r)
+			p1[r] = p0[r] + h * (a[r] + c[r]);
+	}
+}
+
+// A block's extremes (mx, mn: its responses in block order) into a job's
+// envelope.
+void EnvelopeScatter(const std::vector<ResponseUnit>& units, const std::vector<double>& mx,
+                     const std::vector<double>& mn, Envelope& env)
+{
+	int c2 = 0;
+	for (const ResponseUnit& u : units)
+	{
+		double *pmax, *pmin;
+		int cnt;
+		if (u.joint >= 0)
+		{
+			pmax = &env.max.joint[(size_t)u.joint * kJointValues];
+			pmin = &env.min.joint[(size_t)u.joint * kJointValues];
+			cnt = kJointValues;
+		}
+		else
+		{
+			pmax = &env.max.elem[(size_t)u.elem * kElemValues];
+			pmin = &env.min.elem[(size_t)u.elem * kElemValues];
+			cnt = kElemValues;
+		}
+		for (int k = 0; k < cnt; ++k)
+		{
+			pmax[k] = mx[c2 + k];
+			pmin[k] = mn[c2 + k];
+		}
+		c2 += cnt;
+	}
+}
+
 }  // namespace
 
 // The unit-load solutions of a lane's load points (vs, with the fixed-end
@@ -161,6 +283,174 @@ bool Solver::Impl::SolveLane(const std::vector<LaneVertex>& vs, const std::vecto
 	return true;
 }
 
+// The influence lines of joint j (its values from response col of the
+// block on): displacements, and at a held joint the reactions.  A free
+// joint in global axes is copied from the solutions for the pruned search
+// (only the lines the lane moves are written; see InfluenceRows).
+void Solver::Impl::JointLines(int j, int col, const LaneInfluence& lane, bool exhaustive, std::vector<double>& ilr,
+                              std::vector<char>& shear, std::vector<char>& live) const
+{
+	const Impl& s = *this;
+	const std::vector<LaneVertex>& vs = lane.vs;
+	const std::vector<Vec12>& fef = lane.fef;
+	const Eigen::Map<Eigen::MatrixXd>& Ut = lane.Ut;
+	const std::vector<int>& slot = lane.slot;
+	const std::vector<char>& moved = lane.moved;
+	const std::vector<char>& jointHeld = lane.jointHeld;
+	const int nv = (int)vs.size();
+	for (int k = 6; k < 12; ++k)
+		shear[col + k] = 1;
+	if (!exhaustive && !jointHeld[j] && s.Q[j] == Mat3::Identity())
+	{
+		// A free joint in global axes: its displacements
+		// are the solutions of its equations as they
+		// stand; those the lane never moves stay zero.
+		for (int k = 0; k < 6; ++k)
+		{
+			const int eqn = s.eq[6 * j + k];
+			if (eqn < 0 || !moved[eqn])
+				continue;
+			const double* src = Ut.col(slot[eqn]).data();
+			std::copy(src, src + nv, &ilr[(size_t)(col + k) * nv]);
+			live[col + k] = 1;
+		}
+		return;
+	}
+	for (int k = 0; k < (jointHeld[j] ? kJointValues : 6); ++k)
+		live[col + k] = 1;
+	for (int i = 0; i < nv; ++i)
+	{
+		const double* ui = Ut.data() + i;
+		double o[kJointValues] = {};
+		s.JointDisp(j, ui, nullptr, o, nv, slot.data());
+		if (!jointHeld[j])
+		{
+			PutLines(ilr, nv, col, 6, i, o);
+			continue;
+		}
+		V3 f = V3::Zero(), m = V3::Zero();
+		for (const auto& [e, end] : s.jointElems[j])
+		{
+			const ElemData& ed = s.elems[e];
+			Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr, nv, slot.data());
+			if (vs[i].elem == e)
+				fe += fef[i];
+			f += ed.R.transpose() * V3(fe.segment<3>(6 * end));
+			m += ed.R.transpose() * V3(fe.segment<3>(6 * end + 3));
+		}
+		if (vs[i].joint == j)
+			f -= V3(0, 0, -1);
+		s.JointReaction(j, f, m, o);
+		PutLines(ilr, nv, col, kJointValues, i, o);
+	}
+}
+
+// The influence lines of element e's section forces at its stations (from
+// response col of the block on).
+void Solver::Impl::ElemLines(int e, int col, const LaneInfluence& lane, std::vector<double>& ilr,
+                             std::vector<char>& shear, std::vector<char>& live) const
+{
+	const Impl& s = *this;
+	const std::vector<Vec12>& fef = lane.fef;
+	const std::vector<LocalLoads>& vload = lane.vload;
+	const Eigen::Map<Eigen::MatrixXd>& Ut = lane.Ut;
+	const std::vector<int>& slot = lane.slot;
+	const std::vector<char>& moved = lane.moved;
+	const std::vector<std::vector<int>>& onElem = lane.onElem;
+	const int nv = (int)lane.vs.size();
+	const ElemData& ed = s.elems[e];
+	for (int st = 0; st < kStations; ++st)
+	{
+		shear[col + st * kForces + 0] = 1;
+		shear[col + st * kForces + 3] = 1;
+	}
+	// Section forces are linear in the end displacements:
+	// one 30 x 12 matrix per element times the rows of the
+	// solutions, keeping only the degrees of freedom the
+	// lane moves and the forces they reach.
+	const Element& el = s.model.elems[e];
+	Eigen::Matrix<double, kElemValues, 12> A;
+	const Mat12 KT = ed.K * ed.Tg;
+	for (int a = 0; a < 12; ++a)
+	{
+		const Vec12 fe = KT.col(a);
+		for (int st = 0; st < kStations; ++st)
+			ed.Station(fe.head<6>(), nullptr, kStationRatio[st] * ed.L, st == kStations - 1,
+			           A.col(a).data() + st * kForces);
+	}
+	int nAct = 0;
+	int actCol[12];
+	const double* actRow[12];
+	for (int a = 0; a < 12; ++a)
+	{
+		const int eqn = s.eq[6 * (a < 6 ? el.i : el.j) + a % 6];
+		if (eqn >= 0 && moved[eqn])
+		{
+			actCol[nAct] = a;
+			actRow[nAct++] = Ut.col(slot[eqn]).data();
+		}
+	}
+	// Per force: its coefficients and rows, so that a force
+	// whose line is built the same way as one station back
+	// (shear, torque and axial force of an element no load
+	// stands between) copies that line.
+	double coefs[kElemValues][12];
+	const double* srcs[kElemValues][12];
+	int counts[kElemValues];
+	for (int o = 0; o < kElemValues; ++o)
+	{
+		double* coef = coefs[o];
+		int& nc = counts[o];
+		nc = 0;
+		const double** src = srcs[o];
+		for (int t = 0; t < nAct; ++t)
+			if (A(o, actCol[t]) != 0.0)
+			{
+				coef[nc] = A(o, actCol[t]);
+				src[nc++] = actRow[t];
+			}
+		double* line = &ilr[(size_t)(col + o) * nv];
+		if (nc > 0 && o >= kForces && counts[o - kForces] == nc &&
+		    std::equal(coef, coef + nc, coefs[o - kForces]) &&
+		    std::equal(src, src + nc, srcs[o - kForces]))
+		{
+			const double* from = &ilr[(size_t)(col + o - kForces) * nv];
+			std::copy(from, from + nv, line);
+			live[col + o] = 1;
+			continue;
+		}
+		if (nc == 0)
+		{
+			// Only the loads on the element itself move it.
+			if (!onElem[e].empty())
+			{
+				std::fill(line, line + nv, 0.0);
+				live[col + o] = 1;
+			}
+			continue;
+		}
+		live[col + o] = 1;
+		// Two load points at a time; each value takes the
+		// same products and additions in the same order.
+		Eigen::Map<Eigen::ArrayXd> out(line, nv);
+		out = coef[0] * Eigen::Map<const Eigen::ArrayXd>(src[0], nv);
+		for (int t = 1; t < nc; ++t)
+			out += coef[t] * Eigen::Map<const Eigen::ArrayXd>(src[t], nv);
+	}
+	// Load points on the element itself: the load between
+	// the stations.
+	for (int i : onElem[e])
+	{
+		Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv, slot.data());
+		fe += fef[i];
+		double o[kElemValues];
+		for (int st = 0; st < kStations; ++st)
+			ed.Station(fe.head<6>(), &vload[i], kStationRatio[st] * ed.L, st == kStations - 1,
+			           o + st * kForces);
+		PutLines(ilr, nv, col, kElemValues, i, o);
+	}
+}
+
 // The influence lines of a block of responses on one lane, response by
 // response (ilr[r * nv + i]), with per response whether the lane load takes
 // its shear concentrated load, whether the line was written (live) and the
@@ -170,16 +460,7 @@ int Solver::Impl::InfluenceRows(const std::vector<ResponseUnit>& units, const La
                                 std::vector<double>& ilr, std::vector<char>& shear, std::vector<char>& live,
                                 std::vector<int>& like) const
 {
-	const Impl& s = *this;
-	const std::vector<LaneVertex>& vs = lane.vs;
-	const std::vector<Vec12>& fef = lane.fef;
-	const std::vector<LocalLoads>& vload = lane.vload;
-	const Eigen::Map<Eigen::MatrixXd>& Ut = lane.Ut;
-	const std::vector<int>& slot = lane.slot;
-	const std::vector<char>& moved = lane.moved;
-	const std::vector<std::vector<int>>& onElem = lane.onElem;
-	const std::vector<char>& jointHeld = lane.jointHeld;
-	const int nv = (int)vs.size();
+	const int nv = (int)lane.vs.size();
 	int bs = 0;
 	for (const ResponseUnit& u : units)
 		bs += u.joint >= 0 ? kJointValues : kElemValues;
@@ -215,158 +496,17 @@ int Solver::Impl::InfluenceRows(const std::vector<ResponseUnit>& units, const La
 			c += kElemValues;
 		}
 	}
-	auto put = [&](int first, int count, int i, const double* v) {
-		for (int k = 0; k < count; ++k)
-			ilr[(size_t)(first + k) * nv + i] = v[k];
-	};
 	int col = 0;
 	for (const ResponseUnit& u : units)
 	{
 		if (u.joint >= 0)
 		{
-			const int j = u.joint;
-			for (int k = 6; k < 12; ++k)
-				shear[col + k] = 1;
-			if (!exhaustive && !jointHeld[j] && s.Q[j] == Mat3::Identity())
-			{
-				// A free joint in global axes: its displacements
-				// are the solutions of its equations as they
-				// stand; those the lane never moves stay zero.
-				for (int k = 0; k < 6; ++k)
-				{
-					const int eqn = s.eq[6 * j + k];
-					if (eqn < 0 || !moved[eqn])
-						continue;
-					const double* src = Ut.col(slot[eqn]).data();
-					std::copy(src, src + nv, &ilr[(size_t)(col + k) * nv]);
-					live[col + k] = 1;
-				}
-				col += kJointValues;
-				continue;
-			}
-			for (int k = 0; k < (jointHeld[j] ? kJointValues : 6); ++k)
-				live[col + k] = 1;
-			for (int i = 0; i < nv; ++i)
-			{
-				const double* ui = Ut.data() + i;
-				double o[kJointValues] = {};
-				s.JointDisp(j, ui, nullptr, o, nv, slot.data());
-				if (!jointHeld[j])
-				{
-					put(col, 6, i, o);
-					continue;
-				}
-				V3 f = V3::Zero(), m = V3::Zero();
-				for (const auto& [e, end] : s.jointElems[j])
-				{
-					const ElemData& ed = s.elems[e];
-					Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr, nv, slot.data());
-					if (vs[i].elem == e)
-						fe += fef[i];
-					f += ed.R.transpose() * V3(fe.segment<3>(6 * end));
-					m += ed.R.transpose() * V3(fe.segment<3>(6 * end + 3));
-				}
-				if (vs[i].joint == j)
-					f -= V3(0, 0, -1);
-				s.JointReaction(j, f, m, o);
-				put(col, kJointValues, i, o);
-			}
+			JointLines(u.joint, col, lane, exhaustive, ilr, shear, live);
 			col += kJointValues;
 		}
 		else
 		{
-			const int e = u.elem;
-			const ElemData& ed = s.elems[e];
-			for (int st = 0; st < kStations; ++st)
-			{
-				shear[col + st * kForces + 0] = 1;
-				shear[col + st * kForces + 3] = 1;
-			}
-			// Section forces are linear in the end displacements:
-			// one 30 x 12 matrix per element times the rows of the
-			// solutions, keeping only the degrees of freedom the
-			// lane moves and the forces they reach.
-			const Element& el = s.model.elems[e];
-			Eigen::Matrix<double, kElemValues, 12> A;
-			const Mat12 KT = ed.K * ed.Tg;
-			for (int a = 0; a < 12; ++a)
-			{
-				const Vec12 fe = KT.col(a);
-				for (int st = 0; st < kStations; ++st)
-					ed.Station(fe.head<6>(), nullptr, kStationRatio[st] * ed.L, st == kStations - 1,
-					           A.col(a).data() + st * kForces);
-			}
-			int nAct = 0;
-			int actCol[12];
-			const double* actRow[12];
-			for (int a = 0; a < 12; ++a)
-			{
-				const int eqn = s.eq[6 * (a < 6 ? el.i : el.j) + a % 6];
-				if (eqn >= 0 && moved[eqn])
-				{
-					actCol[nAct] = a;
-					actRow[nAct++] = Ut.col(slot[eqn]).data();
-				}
-			}
-			// Per force: its coefficients and rows, so that a force
-			// whose line is built the same way as one station back
-			// (shear, torque and axial force of an element no load
-			// stands between) copies that line.
-			double coefs[kElemValues][12];
-			const double* srcs[kElemValues][12];
-			int counts[kElemValues];
-			for (int o = 0; o < kElemValues; ++o)
-			{
-				double* coef = coefs[o];
-				int& nc = counts[o];
-				nc = 0;
-				const double** src = srcs[o];
-				for (int t = 0; t < nAct; ++t)
-					if (A(o, actCol[t]) != 0.0)
-					{
-						coef[nc] = A(o, actCol[t]);
-						src[nc++] = actRow[t];
-					}
-				double* line = &ilr[(size_t)(col + o) * nv];
-				if (nc > 0 && o >= kForces && counts[o - kForces] == nc &&
-				    std::equal(coef, coef + nc, coefs[o - kForces]) &&
-				    std::equal(src, src + nc, srcs[o - kForces]))
-				{
-					const double* from = &ilr[(size_t)(col + o - kForces) * nv];
-					std::copy(from, from + nv, line);
-					live[col + o] = 1;
-					continue;
-				}
-				if (nc == 0)
-				{
-					// Only the loads on the element itself move it.
-					if (!onElem[e].empty())
-					{
-						std::fill(line, line + nv, 0.0);
-						live[col + o] = 1;
-					}
-					continue;
-				}
-				live[col + o] = 1;
-				// Two load points at a time; each value takes the
-				// same products and additions in the same order.
-				Eigen::Map<Eigen::ArrayXd> out(line, nv);
-				out = coef[0] * Eigen::Map<const Eigen::ArrayXd>(src[0], nv);
-				for (int t = 1; t < nc; ++t)
-					out += coef[t] * Eigen::Map<const Eigen::ArrayXd>(src[t], nv);
-			}
-			// Load points on the element itself: the load between
-			// the stations.
-			for (int i : onElem[e])
-			{
-				Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv, slot.data());
-				fe += fef[i];
-				double o[kElemValues];
-				for (int st = 0; st < kStations; ++st)
-					ed.Station(fe.head<6>(), &vload[i], kStationRatio[st] * ed.L, st == kStations - 1,
-					           o + st * kForces);
-				put(col, kElemValues, i, o);
-			}
+			ElemLines(u.elem, col, lane, ilr, shear, live);
 			col += kElemValues;
 		}
 	}
@@ -394,52 +534,9 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		env.max.elem.assign((size_t)ne * kElemValues, 0.0);
 		env.min.elem.assign((size_t)ne * kElemValues, 0.0);
 	}
-	for (const LaneJob& job : jobs)
-	{
-		if (job.lane < 0 || job.lane >= (int)lanes.size())
-		{
-			error = Format("A moving load names the missing lane %d", job.lane);
-			return false;
-		}
-		for (int v : job.vehicles)
-			if (v < 0 || v >= (int)vehicles.size())
-			{
-				error = Format("A moving load names the missing vehicle %d", v);
-				return false;
-			}
-		for (int e : lanes[job.lane].elems)
-			if (e < 0 || e >= ne)
-			{
-				error = Format("A lane names the missing element %d", e);
-				return false;
-			}
-	}
-	std::vector<std::vector<ResponseUnit>> blocks;
-	{
-		std::vector<ResponseUnit> cur;
-		int count = 0;
-		auto flush = [&]() {
-			if (!cur.empty())
-				blocks.push_back(cur);
-			cur.clear();
-			count = 0;
-		};
-		for (int j = 0; j < nj; ++j)
-		{
-			if (count + kJointValues > kBlockResponses)
-				flush();
-			cur.push_back({j, -1});
-			count += kJointValues;
-		}
-		for (int e = 0; e < ne; ++e)
-		{
-			if (count + kElemValues > kBlockResponses)
-				flush();
-			cur.push_back({-1, e});
-			count += kElemValues;
-		}
-		flush();
-	}
+	if (!EnvelopeJobsValid(lanes, (int)vehicles.size(), jobs, ne, error))
+		return false;
+	const std::vector<std::vector<ResponseUnit>> blocks = EnvelopeBlocks(nj, ne);
 	std::vector<char> jointHeld(nj, 0);
 	for (int j = 0; j < nj; ++j)
 		for (int k = 0; k < 6; ++k)
@@ -540,58 +637,15 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				block.like = like.data();
 				if (m_exhaustive)
 				{
-					// Point by point for the vectorised search.
-					il.resize((size_t)nv * bs);
-					for (int r = 0; r < bs; ++r)
-						for (int i = 0; i < nv; ++i)
-							il[(size_t)i * bs + r] = ilr[(size_t)r * nv + i];
+					EnvelopeLinesPointByPoint(sv, bs, ilr, il, pre);
 					block.il = il.data();
-					// Running integral of the influence lines.
-					pre.assign((size_t)nv * bs, 0.0);
-					for (int i = 0; i + 1 < nv; ++i)
-					{
-						const double h = 0.5 * (sv[i + 1] - sv[i]);
-						const double* a = &il[(size_t)i * bs];
-						const double* c = &il[(size_t)(i + 1) * bs];
-						const double* p0 = &pre[(size_t)i * bs];
-						double* p1 = &pre[(size_t)(i + 1) * bs];
-						for (int r = 0; r < bs; ++r)
-							p1[r] = p0[r] + h * (a[r] + c[r]);
-					}
 					block.pre = pre.data();
 					search.Exhaustive(block, jobVehicles, mx, mn, *scratch);
 				}
 				else
 					search.Pruned(block, jobVehicles, mx, mn, *scratch);
 				for (size_t q = 0; q < myJobs.size(); ++q)
-				{
-					// Scatter into the job's envelope.
-					Envelope& env = out[myJobs[q]];
-					int c2 = 0;
-					for (const ResponseUnit& u : units)
-					{
-						double *pmax, *pmin;
-						int cnt;
-						if (u.joint >= 0)
-						{
-							pmax = &env.max.joint[(size_t)u.joint * kJointValues];
-							pmin = &env.min.joint[(size_t)u.joint * kJointValues];
-							cnt = kJointValues;
-						}
-						else
-						{
-							pmax = &env.max.elem[(size_t)u.elem * kElemValues];
-							pmin = &env.min.elem[(size_t)u.elem * kElemValues];
-							cnt = kElemValues;
-						}
-						for (int k = 0; k < cnt; ++k)
-						{
-							pmax[k] = mx[q][c2 + k];
-							pmin[k] = mn[q][c2 + k];
-						}
-						c2 += cnt;
-					}
-				}
+					EnvelopeScatter(units, mx[q], mn[q], out[myJobs[q]]);
 			}
 		};
 		nt = std::clamp(nt, 1, std::max(1, (int)blocks.size()));

@@ -396,6 +396,10 @@ struct Solver::Impl
 	int InfluenceRows(const std::vector<ResponseUnit>& units, const LaneInfluence& lane, bool exhaustive,
 	                  std::vector<double>& ilr, std::vector<char>& shear, std::vector<char>& live,
 	                  std::vector<int>& like) const;
+	void JointLines(int j, int col, const LaneInfluence& lane, bool exhaustive, std::vector<double>& ilr,
+	                std::vector<char>& shear, std::vector<char>& live) const;
+	void ElemLines(int e, int col, const LaneInfluence& lane, std::vector<double>& ilr, std::vector<char>& shear,
+	               std::vector<char>& live) const;
 
 	// Where the unit-load solutions of a lane keep each equation: only the
 	// parts of the structure (trees of elimination) that a load point's

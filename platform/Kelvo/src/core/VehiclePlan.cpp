@@ -341,6 +341,38 @@ Range Union(const Range& a, const Range& b)
 	return u;
 }
 
+// The placements' terms in one array, their windows and the load points
+// their rear groups can touch (see PrunedPart).
+static void PlacementTables(const std::vector<double>& s, const PlanPart& part, int nItems, int rearStart, PrunedPart& out)
+{
+	for (const Placement& p : part.placements)
+		for (const std::vector<Term>* t : {&p.terms, &p.lo, &p.hi})
+		{
+			out.at.push_back((int)out.flat.size());
+			out.flat.insert(out.flat.end(), t->begin(), t->end());
+		}
+	out.at.push_back((int)out.flat.size());
+	for (const std::vector<Term>& t : part.rear)
+	{
+		out.rearAt.push_back((int)out.flat.size());
+		out.flat.insert(out.flat.end(), t.begin(), t.end());
+	}
+	out.rearAt.push_back((int)out.flat.size());
+	for (const Placement& p : part.placements)
+		out.window.emplace_back(p.window ? p.first : -1, p.last);
+	out.rear.resize(part.placements.size());
+	for (size_t i = 0; i < part.placements.size(); ++i)
+	{
+		const Placement& p = part.placements[i];
+		if (!p.window || rearStart < 0)
+			continue;
+		Range r = Cover(s, p.spots[rearStart].lo, p.spots[rearStart].hi, 1.0);
+		for (int t = rearStart + 1; t < nItems; ++t)
+			r = Union(r, Cover(s, p.spots[t].lo, p.spots[t].hi, 1.0));
+		out.rear[i] = r;
+	}
+}
+
 PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool between, int anchor, int nItems,
                      int rearStart)
 {
@@ -438,32 +470,7 @@ PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool be
 			out.ranges[sc.items + t] = Union(out.ranges[sc.items + t], out.ranges[cl.items + t]);
 		sc.last = q + 1;
 	}
-	for (const Placement& p : part.placements)
-		for (const std::vector<Term>* t : {&p.terms, &p.lo, &p.hi})
-		{
-			out.at.push_back((int)out.flat.size());
-			out.flat.insert(out.flat.end(), t->begin(), t->end());
-		}
-	out.at.push_back((int)out.flat.size());
-	for (const std::vector<Term>& t : part.rear)
-	{
-		out.rearAt.push_back((int)out.flat.size());
-		out.flat.insert(out.flat.end(), t.begin(), t.end());
-	}
-	out.rearAt.push_back((int)out.flat.size());
-	for (const Placement& p : part.placements)
-		out.window.emplace_back(p.window ? p.first : -1, p.last);
-	out.rear.resize(part.placements.size());
-	for (size_t i = 0; i < part.placements.size(); ++i)
-	{
-		const Placement& p = part.placements[i];
-		if (!p.window || rearStart < 0)
-			continue;
-		Range r = Cover(s, p.spots[rearStart].lo, p.spots[rearStart].hi, 1.0);
-		for (int t = rearStart + 1; t < nItems; ++t)
-			r = Union(r, Cover(s, p.spots[t].lo, p.spots[t].hi, 1.0));
-		out.rear[i] = r;
-	}
+	PlacementTables(s, part, nItems, rearStart, out);
 	const int n = (int)s.size();
 	std::vector<std::vector<int>> at(n);
 	for (int b = 0; b < (int)out.buckets.size(); ++b)

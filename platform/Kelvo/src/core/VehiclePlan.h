@@ -171,6 +171,9 @@ std::vector<PlanPart> Plan(const Vehicle& v, const std::vector<double>& s, int& 
 constexpr int kRun = 4;
 // Runs are taken this many at a time for the anchor's first sweep.
 constexpr int kRunsWide = 8;
+// The rear group's values at its break points are taken this many at a
+// time, when a window first reaches them.
+constexpr int kRearBlock = 8;
 // A stretch of at most this many load points is bounded from its own
 // ordinates, a longer one from the runs it meets.
 constexpr int kShortStretch = 2;
@@ -275,14 +278,11 @@ struct LaneSearch::Scratch
 	std::vector<std::vector<double>> tmax, tmin;
 	// Pruned search.
 	std::vector<double> preT, runTop, runBot, wideTop, wideBot, runLength;
-	// Values of the rear group at its break points, with the search they
-	// were taken for.
-	struct RearMemo
-	{
-		std::uint64_t stamp = 0;
-		double value = 0.0;
-	};
-	std::vector<RearMemo> rear;
+	// Values of the rear group at its break points, taken kRearBlock at a
+	// time, with the search each block was taken for: a window's extremes
+	// are then read from values side by side.
+	std::vector<double> rear;
+	std::vector<std::uint64_t> rearStamp;
 	std::vector<int> rows;
 	std::vector<std::uint64_t> seen, seenCluster;
 	std::uint64_t stamp = 0;
