@@ -99,17 +99,20 @@ inline double& ISupSize(CCalcData* p, int i)
 // bursting bars (T2), 1 vertical bursting bars (T2), 2 end tension bars
 // (T1): count, size index and (groups 0 and 2) size text; the anchor plate
 // width and height and the bar spacing (mm).
-// The counts have slots of their own in the tendon record (the bursting and
-// end tension bars the anchorage sheet lists: 2 and 4 in a new project);
-// they never share one with the frame model's made and result flags.
+// The two groups with a size text are the tendon record's two bar groups:
+// the first the end tension bars (2 in a new project), the second the
+// horizontal bursting bars (4), as the frame-model anchorage sheet lists
+// them.  The counts never share a slot with the frame model's made and
+// result flags.
+inline int AnchorSlot(int nGroup) { return nGroup == 2 ? 0 : 1; }
 inline int& AnchorCount(CCalcData* p, int nGroup)
 {
 	if (nGroup == 1)
 		return p->m_Tendon.m_nThree[0];
-	return p->m_Tendon.m_nTwo[nGroup == 2 ? 1 : 0];
+	return p->m_Tendon.m_nTwo[AnchorSlot(nGroup)];
 }
 inline int& AnchorIndex(CCalcData* p, int nGroup) { return p->m_nAfterListB[1 + nGroup]; }
-inline CString& AnchorText(CCalcData* p, int nGroup) { return p->m_Tendon.m_sV7[nGroup == 2 ? 1 : 0]; }
+inline CString& AnchorText(CCalcData* p, int nGroup) { return p->m_Tendon.m_sV7[AnchorSlot(nGroup)]; }
 inline double& AnchorPlateWidth(CCalcData* p) { return p->m_Tendon.m_dV7[0]; }
 inline double& AnchorPlateHeight(CCalcData* p) { return p->m_Tendon.m_dV7[1]; }
 inline double& AnchorBarSpacing(CCalcData* p) { return p->m_Tendon.m_dV7[2]; }

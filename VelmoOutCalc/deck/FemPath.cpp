@@ -402,19 +402,18 @@ void CXLDesignFloor::WriteFemAnchorageDesign()
 	// model fixes them at the right.
 	const double dThick = pBridge->GetSlabThick(pBridge->GetTendonFixModel() >= 1 ? 0 : 1);
 	// The first bar group is the end tension bars, the second the bursting
-	// bars; the counts are the ones the anchorage input keeps with them.
-	const _CALC_TENDON& ps = pCalc->m_Tendon;
+	// bars: each row shows one group's size with that group's count.
 	const CString strFirst = GetBarSizeText(rec::AnchorIndex(pCalc, 2));
 	const CString strSecond = GetBarSizeText(rec::AnchorIndex(pCalc, 0));
 	m_pXL->SetXL("G5", Fmt("%.0f", dThick), 0);
 	m_pXL->SetXL("I5", Fmt("%.0f", rec::AnchorPlateHeight(pCalc)), 0);
 	m_pXL->SetXL("L9", Fmt("%.0f", rec::AnchorPlateWidth(pCalc)), 0);
 	m_pXL->SetXL("I30", strSecond, 0);
-	m_pXL->SetXL("K30", FmtInt(ps.m_nTwo[1]), 0);
+	m_pXL->SetXL("K30", FmtInt(rec::AnchorCount(pCalc, 0)), 0);
 	m_pXL->SetXL("I41", strSecond, 0);
-	m_pXL->SetXL("K41", FmtInt(ps.m_nTwo[1]), 0);
+	m_pXL->SetXL("K41", FmtInt(rec::AnchorCount(pCalc, 0)), 0);
 	m_pXL->SetXL("I52", strFirst, 0);
-	m_pXL->SetXL("K52", FmtInt(ps.m_nTwo[0]), 0);
+	m_pXL->SetXL("K52", FmtInt(rec::AnchorCount(pCalc, 2)), 0);
 }
 
 void CXLDesignFloor::WriteFemSupportRebarRatio()

@@ -18,11 +18,11 @@ using AnchorageCount = velmo_test::CSlabDesignFixture;
 TEST_F(AnchorageCount, CountsAndFrameModelFlagsDoNotShareSlots)
 {
 	CCalcData* p = Calc();
-	// A new project: the horizontal bursting and end tension bars the
-	// anchorage sheet lists by default, no vertical bursting bar.
-	EXPECT_EQ(rec::AnchorCount(p, 0), 2);
+	// A new project: four horizontal bursting and two end tension bars, as
+	// the frame-model anchorage sheet lists them; no vertical bursting bar.
+	EXPECT_EQ(rec::AnchorCount(p, 0), 4);
 	EXPECT_EQ(rec::AnchorCount(p, 1), 0);
-	EXPECT_EQ(rec::AnchorCount(p, 2), 4);
+	EXPECT_EQ(rec::AnchorCount(p, 2), 2);
 	EXPECT_EQ(p->IsFrameModelMade(), 0);
 
 	rec::AnchorCount(p, 0) = 6;

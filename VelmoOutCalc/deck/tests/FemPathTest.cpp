@@ -466,6 +466,22 @@ TEST_F(FemPathTest, InputSheetsShowTheDefaultsAndTheBars)
 	EXPECT_DOUBLE_EQ(Num("K52"), 2.0);
 	EXPECT_DOUBLE_EQ(Num("K30"), 4.0);
 	EXPECT_DOUBLE_EQ(Num("K41"), 4.0);
+	// Each row shows one group's size beside that group's own count: the end
+	// tension bars on row 52, the bursting bars on rows 30 and 41.
+	rec::AnchorIndex(pCalc, 2) = 3;
+	rec::AnchorCount(pCalc, 2) = 7;
+	rec::AnchorIndex(pCalc, 0) = 1;
+	rec::AnchorCount(pCalc, 0) = 5;
+	writer->WriteFemAnchorageDesign();
+	xl.Recalculate();
+	EXPECT_DOUBLE_EQ(Num("I52"), 22.0);
+	EXPECT_DOUBLE_EQ(Num("K52"), 7.0);
+	for (const std::string row : {"30", "41"})
+	{
+		EXPECT_DOUBLE_EQ(Num("I" + row), 16.0) << row;
+		EXPECT_DOUBLE_EQ(Num("K" + row), 5.0) << row;
+	}
+	EXPECT_NEAR(Num("O52"), 387.1 * 7.0, 1e-9);
 
 	Sheet("3.9 내부 지점부 주장률 검토");
 	writer->WriteFemSupportRebarRatio();
