@@ -343,9 +343,8 @@ TEST_F(GeneralBaseStdTest, TypedGettersReachTheirSteps)
 TEST_F(GeneralBaseStdTest, NextFromTheLastStepsTurnsToTheDrawings)
 {
 	EXPECT_EQ(m_pStd->GetDlgOfMenuID(30004)->GetIDD(), 12023u);
-	// 30068 is a placeholder (not valid) until its issue lands; 30069, the
-	// deck quantity options, is the last valid step: from either, Next finds
-	// no valid step after 30069 and turns to the drawings.
+	// 30069, the deck quantity options, is the last step: Next from it turns
+	// to the drawings, and Next from the rebar schedule (30068) reaches it.
 	EXPECT_TRUE(m_pStd->GetDlgOfMenuID(30069)->IsValid());
 	{
 		CStepFrameStub frame;
