@@ -2,7 +2,7 @@
 // the deck rebar input, reached as a person reaches them: each visited once
 // in the order of the steps, then chosen again in the input tree, which
 // shows it in the input pane under its own caption and title.
-#include "ShellTestEnv.h"
+#include "ShellShotFixture.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/ShortcutPanes.h"
@@ -55,17 +55,13 @@ QTreeWidgetItem* DeckInputBShell_Leaf(QTreeWidget* tree, const char* szText)
 	return nullptr;
 }
 
-TEST(deck_rebar_input_b_shell, InputTreeReachesEveryStepWithItsCaption)
+using DeckRebarInputBShell = ShellShotFixture;
+
+TEST_F(DeckRebarInputBShell, InputTreeReachesEveryStepWithItsCaption)
 {
-	ShellTestSetUp();
-	auto pApp = std::make_unique<CVelmoApp>();
-	auto* pFrame = new CMainFrame(pApp.get());
-	pApp->SetMainFrame(pFrame);
-	AfxSetMainWnd(pFrame);
-	ASSERT_TRUE(pFrame->LoadFrame());
-	CVelmoDoc* pDoc = pApp->OpenDocumentFile(nullptr);
+	CMainFrame* pFrame = m_pFrame;
+	CVelmoDoc* pDoc = m_pApp->GetDocument();
 	ASSERT_NE(pDoc, nullptr);
-	pFrame->resize(1280, 900);
 	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
 	// The sample bridge turned to 60 degrees, so both skew steps apply,
 	// with its deck and bars in place as the earlier steps leave them.
@@ -104,8 +100,5 @@ TEST(deck_rebar_input_b_shell, InputTreeReachesEveryStepWithItsCaption)
 		EXPECT_TRUE(w->isVisibleTo(pFrame)) << c.leaf;
 	}
 	AfxSetMessageBoxHandler(nullptr);
-	pApp->CloseCurrentDocument();
-	delete pFrame;
-	pApp.reset();
 }
 }  // namespace deck_rebar_input_b_shell

@@ -3,7 +3,7 @@
 // deck rebar group lists them under their menu texts; showing one names it
 // in the input pane's title and opens its form inside the pane, also before
 // the project has a bridge (no girder, no barrier: empty grids, no crash).
-#include "ShellTestEnv.h"
+#include "ShellShotFixture.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/ShortcutPanes.h"
@@ -30,15 +30,12 @@
 
 namespace deck_rebar_input_c_shell
 {
-TEST(deck_rebar_input_c_shell, InputTreeReachesTheFourSteps)
+using DeckRebarInputCShell = ShellShotFixture;
+
+TEST_F(DeckRebarInputCShell, InputTreeReachesTheFourSteps)
 {
-	ShellTestSetUp();
-	auto pApp = std::make_unique<CVelmoApp>();
-	auto* pFrame = new CMainFrame(pApp.get());
-	pApp->SetMainFrame(pFrame);
-	AfxSetMainWnd(pFrame);
-	ASSERT_TRUE(pFrame->LoadFrame());
-	CVelmoDoc* pDoc = pApp->OpenDocumentFile(nullptr);
+	CMainFrame* pFrame = m_pFrame;
+	CVelmoDoc* pDoc = m_pApp->GetDocument();
 	ASSERT_NE(pDoc, nullptr);
 	std::vector<std::string> asked;
 	AfxSetMessageBoxHandler([&asked](const CString& text, const CString&, UINT) {
@@ -64,8 +61,6 @@ TEST(deck_rebar_input_c_shell, InputTreeReachesTheFourSteps)
 	    {30064, "가로보보강철근", "가로보보강철근"},
 	    {30063, "구속콘크리트배근", "구속콘크리트 배근"},
 	};
-	pFrame->resize(1280, 900);
-	pFrame->show();
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.pszMenu);
@@ -108,8 +103,5 @@ TEST(deck_rebar_input_c_shell, InputTreeReachesTheFourSteps)
 	// Nothing to say about an empty project.
 	EXPECT_TRUE(asked.empty()) << (asked.empty() ? std::string() : asked[0]);
 	AfxSetMessageBoxHandler(nullptr);
-	pApp->CloseCurrentDocument();
-	delete pFrame;
-	pApp.reset();
 }
 }  // namespace deck_rebar_input_c_shell
