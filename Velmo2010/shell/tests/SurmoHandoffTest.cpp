@@ -105,6 +105,13 @@ protected:
 		while (!QFileInfo::exists(m_dir + "/" + name) && t.elapsed() < 10000)
 			QThread::msleep(20);
 	}
+	// Made before the application, so that the application's profile is the
+	// test folder's and never the user's own, which tests running side by
+	// side would share.
+	struct SurmoEnvFirst
+	{
+		SurmoEnvFirst() { ShellTestSetUp(); }
+	} m_env;
 	CVelmoApp m_app;
 	QString m_dir;
 	CVelmoDoc m_doc;
