@@ -421,13 +421,8 @@ TEST(deck_bind_conc, ScreenshotAndPreviewTabs)
 }
 TEST(deck_bind_conc, ApplyRemakesTheTUScheduleByTheOption)
 {
-	// "[적용]시 철근제원재계산" on and the schedule step visited: Apply makes
-	// the confining-concrete schedule anew, whole.
-	struct Case
-	{
-		BOOL bOption, bScheduleUsed, bRemade;
-	};
-	for (const Case& c : {Case{TRUE, TRUE, TRUE}, Case{TRUE, FALSE, FALSE}, Case{FALSE, TRUE, FALSE}})
+	// The confining-concrete schedule is made anew whole.
+	for (const deck_step_test::ScheduleRuleCase& c : deck_step_test::kScheduleRuleCases)
 	{
 		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
 		BindConcProject p;
@@ -435,15 +430,9 @@ TEST(deck_bind_conc, ApplyRemakesTheTUScheduleByTheOption)
 		ASSERT_NE(s, nullptr);
 		p.data.GetDeckData()->m_bAutoRebarJewon = c.bOption;
 		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
-		auto* pRB = new CRebar;
-		pRB->m_sMark = "HAND1";
-		pRB->m_nGroup = 5;
-		p.TU()->m_arrRebarJewonTU.Add(pRB);
+		deck_step_test::AddHandMadeRebar(p.TU()->m_arrRebarJewonTU, 5);
 		s->OnButtonApply();
-		bool bKept = false;
-		for (INT_PTR i = 0; i < p.TU()->m_arrRebarJewonTU.GetSize(); ++i)
-			bKept |= p.TU()->m_arrRebarJewonTU[i]->m_sMark == "HAND1";
-		EXPECT_EQ(bKept, !c.bRemade);
+		EXPECT_EQ(deck_step_test::HasHandMadeRebar(p.TU()->m_arrRebarJewonTU), !c.bRemade);
 		if (c.bRemade)
 		{
 			EXPECT_GT(p.TU()->m_arrRebarJewonTU.GetSize(), 0);

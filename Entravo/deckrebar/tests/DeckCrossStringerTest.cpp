@@ -440,13 +440,7 @@ TEST(DeckCrossStringerStep, SavedProjectKeepsTheEdits)
 }
 TEST(DeckCrossStringerStep, ApplyRemakesTheScheduleByTheOption)
 {
-	// "[적용]시 철근제원재계산" on and the schedule step visited: Apply makes
-	// the schedule anew, so a hand-made unlocked record is gone.
-	struct Case
-	{
-		BOOL bOption, bScheduleUsed, bRemade;
-	};
-	for (const Case& c : {Case{TRUE, TRUE, TRUE}, Case{TRUE, FALSE, FALSE}, Case{FALSE, TRUE, FALSE}})
+	for (const deck_step_test::ScheduleRuleCase& c : deck_step_test::kScheduleRuleCases)
 	{
 		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
 		CrossProject p;
@@ -454,15 +448,9 @@ TEST(DeckCrossStringerStep, ApplyRemakesTheScheduleByTheOption)
 		ASSERT_NE(s, nullptr);
 		p.Deck()->m_bAutoRebarJewon = c.bOption;
 		p.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
-		auto* pRB = new CRebar;
-		pRB->m_sMark = "HAND1";
-		pRB->m_nGroup = 3;
-		p.Deck()->m_arrRebarJewon.Add(pRB);
+		deck_step_test::AddHandMadeRebar(p.Deck()->m_arrRebarJewon, 3);
 		s->OnButtonApply();
-		bool bKept = false;
-		for (INT_PTR i = 0; i < p.Deck()->m_arrRebarJewon.GetSize(); ++i)
-			bKept |= p.Deck()->m_arrRebarJewon[i]->m_sMark == "HAND1";
-		EXPECT_EQ(bKept, !c.bRemade);
+		EXPECT_EQ(deck_step_test::HasHandMadeRebar(p.Deck()->m_arrRebarJewon), !c.bRemade);
 	}
 }
 }  // namespace deck_cross_stringer

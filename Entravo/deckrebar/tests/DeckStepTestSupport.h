@@ -192,4 +192,31 @@ inline void ExpectDeckControlsInside(CWnd* pStep, std::initializer_list<UINT> id
 		EXPECT_GE(r.top, 0) << id;
 	}
 }
+
+// The schedule rule of Apply: only with "[적용]시 철근제원재계산" on and the
+// schedule step visited does Apply make the schedule anew, dropping a
+// hand-made unlocked record.
+struct ScheduleRuleCase
+{
+	BOOL bOption, bScheduleUsed, bRemade;
+};
+inline constexpr ScheduleRuleCase kScheduleRuleCases[] = {{TRUE, TRUE, TRUE}, {TRUE, FALSE, FALSE}, {FALSE, TRUE, FALSE}};
+
+// A hand-made record "HAND1" of the group, added to a schedule list.
+template <class TList>
+void AddHandMadeRebar(TList& list, long nGroup)
+{
+	auto* pRB = new CRebar;
+	pRB->m_sMark = "HAND1";
+	pRB->m_nGroup = nGroup;
+	list.Add(pRB);
+}
+template <class TList>
+bool HasHandMadeRebar(const TList& list)
+{
+	for (INT_PTR i = 0; i < list.GetSize(); ++i)
+		if (list[i]->m_sMark == "HAND1")
+			return true;
+	return false;
+}
 }  // namespace deck_step_test
