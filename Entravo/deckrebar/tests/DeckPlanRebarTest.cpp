@@ -377,13 +377,7 @@ TEST(DeckPlanRebarStep, ClientPointGoesThroughTheViewTransform)
 TEST(DeckPlanRebarStep, TurnedPlanTurnsTheClickBack)
 {
 	PlanProject p;
-	CLineInfoApp* pLine = p.data.GetLineInfoApp();
-	pLine->SetQtyIp(1);
-	pLine->SetXyIp(0, CDPoint(60000.0, 0.0));
-	pLine->SetRadiusIp(0, 300000.0);
-	pLine->SetXyEp(CDPoint(60000.0 + 140000.0 * std::cos(0.3), 140000.0 * std::sin(0.3)));
-	CString sMsg;
-	pLine->SetDataIp(sMsg);
+	velmo_bench::LayCurvedAlignment(p.data);
 	const int nRotate = CVelmoDrawPyung::m_InputDomRotate;
 	CVelmoDrawPyung::m_InputDomRotate = 1;
 	p.frame.Show(30066);

@@ -7,6 +7,7 @@
 #include "Entravo/deckrebar/DeckMainSkewRebarCTCDlg.h"
 #include "Entravo/deckrebar/DeckSabogangCTCDlg.h"
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
+#include "VelmoData/deckdata/bench/DeckBenchBridge.h"
 
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
@@ -41,15 +42,7 @@ struct SkewProject : MainRebarProject
 		if (bSquareStart)
 			Bridge()->m_vAngJijum[0] = CDPoint(0.0, 1.0);
 		if (bCurved)
-		{
-			CLineInfoApp* pLine = data.GetLineInfoApp();
-			pLine->SetQtyIp(1);
-			pLine->SetXyIp(0, CDPoint(60000.0, 0.0));
-			pLine->SetRadiusIp(0, 300000.0);
-			pLine->SetXyEp(CDPoint(60000.0 + 140000.0 * std::cos(0.3), 140000.0 * std::sin(0.3)));
-			CString sMsg;
-			pLine->SetDataIp(sMsg);
-		}
+			velmo_bench::LayCurvedAlignment(data);
 		// The main-bar steps come first: they build the cycles and spacings
 		// the skew tables are made from.
 		Open(30057);

@@ -14,6 +14,19 @@ namespace velmo_bench
 {
 constexpr long kDeckBenchSpans = 5, kDeckBenchGirders = 6;
 
+// The alignment on one circular curve of R 300 m from 60,000 on, turning
+// by 0.3 rad over the next 140,000: the bridge lies on the curve.
+inline void LayCurvedAlignment(CDataManage& dm)
+{
+	CLineInfoApp* pLine = dm.GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(60000.0, 0.0));
+	pLine->SetRadiusIp(0, 300000.0);
+	pLine->SetXyEp(CDPoint(60000.0 + 140000.0 * std::cos(0.3), 140000.0 * std::sin(0.3)));
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+}
+
 // The sample girder bridge with nSpans spans of 20,000 (a cross beam at
 // each support and mid-span) and nGirders girders 3,000 apart about the
 // centre line, every support line at dSkewDeg; bCurved lays the alignment
@@ -23,15 +36,7 @@ inline void MakeSpansGirderBridge(CDataManage& dm, long nSpans, long nGirders, d
 	const long kSpans = nSpans, kGirders = nGirders;
 	velmo_test::MakeSampleGirderBridge(dm, dSkewDeg);
 	if (bCurved)
-	{
-		CLineInfoApp* pLine = dm.GetLineInfoApp();
-		pLine->SetQtyIp(1);
-		pLine->SetXyIp(0, CDPoint(60000.0, 0.0));
-		pLine->SetRadiusIp(0, 300000.0);
-		pLine->SetXyEp(CDPoint(60000.0 + 140000.0 * std::cos(0.3), 140000.0 * std::sin(0.3)));
-		CString sMsg;
-		pLine->SetDataIp(sMsg);
-	}
+		LayCurvedAlignment(dm);
 	CDararIzidurApp* pBridge = dm.GetBridge();
 	pBridge->m_nQtyJigan = kSpans;
 	const double a = dSkewDeg * 3.14159265358979323846 / 180.0;
