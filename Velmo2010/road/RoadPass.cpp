@@ -5,6 +5,8 @@
 #include "Velmo2010/shell/VelmoDoc.h"
 
 #include "Entravo/calc/CalcModelingResult.h"
+#include "Entravo/calc/CalcSecOutline.h"
+#include "Entravo/calc/CalcSecStress.h"
 #include "Entravo/calc/ResultDlg.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -291,7 +293,7 @@ CRoadPass::CRoadPass(CVelmoApp* pApp, CMainFrame* pFrame, CBoxLog* pBoxes, const
 
 CVelmoDoc* CRoadPass::Doc() const { return m_pApp->GetDocument(); }
 
-void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&)>& fn)
+void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&)>& fn, double dSeconds)
 {
 	StageResult r;
 	r.name = name;
@@ -311,7 +313,7 @@ void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&
 		r.faults << QString("%1: exception").arg(name);
 	}
 	Pump();
-	r.dSeconds = (double)t.nsecsElapsed() / 1e9;
+	r.dSeconds = dSeconds + (double)t.nsecsElapsed() / 1e9;
 	for (const CBoxLog::Box& b : m_pBoxes->Since(nBoxes))
 	{
 		const QString text = QString(b.text).replace('\n', ' ');
@@ -388,6 +390,17 @@ long CRoadPass::RunSteps(UINT nFirst, UINT nLast, QStringList& faults)
 					faults << QString("analysis: the frame analysis run ended with an error:%1 (30047)").arg(what);
 				}
 				run.OnOK();
+				Pump();
+			}
+		// The calculation buttons of the girder design steps.
+		static const struct
+		{
+			UINT nStep, nButton;
+		} kRunButtons[] = {{30049, CCalcSecStress::IDC_BUTTON_CALC}, {30050, CCalcSecOutline::IDC_BUTTON_MAKE}};
+		for (const auto& b : kRunButtons)
+			if (b.nStep == nID)
+			{
+				pDlg->SendMessage(WM_COMMAND, MAKELONG(b.nButton, BN_CLICKED), 0);
 				Pump();
 			}
 		pDlg->OnButtonNext();

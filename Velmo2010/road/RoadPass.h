@@ -65,12 +65,12 @@ public:
 	void RunAll();
 	// The stage run by fn: its time, count and faults (message boxes that
 	// were not questions, and exceptions) are recorded and printed.
-	void Stage(const QString& name, const std::function<long(QStringList&)>& fn);
+	// dSeconds: time already spent on it (the first open).
+	void Stage(const QString& name, const std::function<long(QStringList&)>& fn, double dSeconds = 0.0);
 	// Writes manifest.json of the pass folder.
 	bool WriteManifest(const QString& project) const;
 
 	const std::vector<StageResult>& GetStages() const { return m_stages; }
-	StageResult& LastStage() { return m_stages.back(); }
 	QStringList AllFaults() const;
 
 	// The stages.
