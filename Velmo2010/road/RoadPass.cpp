@@ -13,7 +13,13 @@
 #include "Entravo/quantity/BMOutSheet.h"
 #include "Entravo/quantity/PaintOutSheet.h"
 #include "Entravo/quantity/WeldOutSheet.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoOutBM/bm/VelmoOutBMDlg.h"
@@ -166,6 +172,58 @@ QStringList TextsInside(const CDavaro* pDom, const CDRect& r)
 	for (const Found& f : found)
 		out << f.s;
 	return out;
+}
+
+// Whether any girder has a Bx of the flags for which ok(pBx) holds.
+bool AnyBx(CDararIzidurApp* pBridge, uint64_t nFlag, const std::function<bool(CPlateBasicIndex*)>& ok)
+{
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(nFlag, nullptr, nullptr, 1, 1); pBx; pBx = finder.GetBxNext(1))
+			if (ok(pBx))
+				return true;
+	}
+	return false;
+}
+
+bool IsSectionOf(CPlateBasicIndex* pBx, int nType)
+{
+	const CSection* pSec = pBx->GetSection();
+	return pSec != nullptr && pSec->GetenDetType() == nType;
+}
+
+// Whether the bridge has the members a sheet family draws, read from the
+// bridge itself (not from the sheet's own count): the families of the
+// members that a bridge may lack are asked, the others have them whenever
+// the bridge has a girder.  An unknown family: whether it has pages.
+bool HasMembers(CDararIzidurApp* pBridge, const QString& family, long nPages)
+{
+	if (pBridge == nullptr || pBridge->GetGirdersu() < 1)
+		return false;
+	if (family == "수평브레이싱 상세도")
+		return AnyBx(pBridge, BX_HBRACINGGUSSET, [](CPlateBasicIndex* pBx) { return pBx->GetHBracingGusset() != nullptr; });
+	if (family == "현장이음 상세도")
+		return AnyBx(pBridge, BX_SPLICE, [](CPlateBasicIndex* pBx) {
+			const CPlateSplice* pSp = pBx->GetSplice();
+			return pSp != nullptr && pSp->IsTrue() && pSp->m_bSpliceBolt != 0;
+		});
+	if (family == "가로보 상세도")
+		return pBridge->GetGirdersu() > 1 &&
+		       AnyBx(pBridge, BX_CROSSBEAM_VBRACING, [](CPlateBasicIndex* pBx) { return IsSectionOf(pBx, CSection::SECDET_CROSSBEAM); });
+	if (family == "수직 브레이싱 상세도")
+		return AnyBx(pBridge, BX_CROSSBEAM_VBRACING, [](CPlateBasicIndex* pBx) { return IsSectionOf(pBx, CSection::SECDET_VBRACING); });
+	if (family == "횡방향 TENDON 배치도")
+		return !pBridge->IsPlateGir() && pBridge->IsTendonOn();
+	if (family == "Turnover 거더")
+		return pBridge->IsTUGir() != FALSE;
+	static const char* const kAlways[] = {"거더 일반도", "거더 상세도", "기타 상세도", "강재 재료표", "요약도",
+	                                      "교량받침 배치도", "솟음도", "도장 상세도", "일반 평면도", "선형 제원도",
+	                                      "슬래브 일반도", "슬래브 배근도"};
+	for (const char* sz : kAlways)
+		if (family == QString::fromUtf8(sz))
+			return true;
+	return nPages > 0;
 }
 
 bool MoveFile(const QString& from, const QString& to)
@@ -431,7 +489,9 @@ long CRoadPass::WriteSheets(QStringList& faults)
 		const long nFirst = pMng->GetPageByIdx(nIdx);
 		const QString ff = QString::asprintf("%02ld", nIdx + 1);
 		const CString sTitle = pPage ? pPage->GetPartTitle() : CString();
-		QJsonObject family{{"index", (int)(nIdx + 1)}, {"name", Q(sTitle)}, {"has_members", nCount > 0}};
+		QJsonObject family{{"index", (int)(nIdx + 1)},
+		                   {"name", Q(sTitle)},
+		                   {"has_members", HasMembers(pDoc->m_pDataManage->GetBridge(), Q(sTitle), nCount)}};
 		QJsonArray pages;
 		std::vector<long> arrPdf;
 		for (long k = 0; k < nCount && pPage != nullptr; ++k)

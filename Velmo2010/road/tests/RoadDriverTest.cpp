@@ -152,7 +152,16 @@ TEST(RoadDriver, TheTestBridgeIsWrittenTwiceWithItsManifestsAndTheSavedProject)
 			EXPECT_EQ(fam["index"].toInt(), i + 1);
 			const QString ff = QString::asprintf("%02d", i + 1);
 			const QJsonArray pages = fam["pages"].toArray();
-			EXPECT_EQ(fam["has_members"].toBool(), !pages.isEmpty());
+			// A family with pages draws members the bridge has; the plate
+			// girders have no turnover girder sheet to draw.
+			if (!pages.isEmpty())
+			{
+				EXPECT_TRUE(fam["has_members"].toBool()) << fam["name"].toString().toStdString();
+			}
+			if (fam["name"].toString() == "Turnover 거더")
+			{
+				EXPECT_FALSE(fam["has_members"].toBool());
+			}
 			for (int k = 0; k < pages.size(); ++k)
 			{
 				const QJsonObject page = pages[k].toObject();
