@@ -101,6 +101,12 @@ int main(int argc, char** argv)
 	int nExit = 0;
 	{
 		CBoxLog boxes;
+		// A stage may take this long (VELMO_ROAD_STAGE_SECONDS, default 30 minutes).
+		const int nStageSeconds = qEnvironmentVariableIsSet("VELMO_ROAD_STAGE_SECONDS")
+		                              ? qEnvironmentVariableIntValue("VELMO_ROAD_STAGE_SECONDS")
+		                              : 1800;
+		InstallGuards(&boxes, nStageSeconds > 0 ? nStageSeconds : 1800, root);
+		SetCurrentStage("open");
 		auto pApp = std::make_unique<CVelmoApp>();
 		pApp->SetRegistryKey("MorvekIT");
 		CGeneralBaseStd::SetModuleDeck(TRUE);

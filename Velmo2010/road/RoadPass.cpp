@@ -46,6 +46,8 @@
 #include <mfcwnd/Wnd.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,11 +56,16 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <thread>
+
+#include <unistd.h>
 
 namespace velmo_road
 {
@@ -282,6 +289,15 @@ bool CBoxLog::IsQuestion(UINT nType)
 	       (nType & 0xF0) == MB_ICONQUESTION;
 }
 
+void CBoxLog::AddWindow(const QString& title)
+{
+	std::lock_guard<std::mutex> lock(m_lock);
+	Box b;
+	b.text = title;
+	b.bWindow = true;
+	m_boxes.push_back(b);
+}
+
 size_t CBoxLog::Count() const
 {
 	std::lock_guard<std::mutex> lock(m_lock);
@@ -300,6 +316,66 @@ void SetSaveFolder(const QString& folder)
 {
 	std::lock_guard<std::mutex> lock(g_saveLock);
 	g_saveFolder = folder;
+}
+
+namespace
+{
+char g_szStage[128] = "start";
+std::atomic<long long> g_nStageStart{0};
+
+long long NowSeconds()
+{
+	return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void OnCrash(int nSignal)
+{
+	char msg[256];
+	const int n = std::snprintf(msg, sizeof msg, "velmo-road: %s: the program ended on signal %d\n", g_szStage, nSignal);
+	if (n > 0)
+		(void)!::write(2, msg, (size_t)std::min(n, (int)sizeof msg - 1));
+	::_exit(1);
+}
+} // namespace
+
+void SetCurrentStage(const QString& name)
+{
+	const QByteArray b = name.toUtf8();
+	std::snprintf(g_szStage, sizeof g_szStage, "%s", b.constData());
+	g_nStageStart = NowSeconds();
+}
+
+void InstallGuards(CBoxLog* pBoxes, int nSeconds, const QString& sProfile)
+{
+	auto* pTimer = new QTimer(qApp);
+	QObject::connect(pTimer, &QTimer::timeout, [pBoxes] {
+		QWidget* w = QApplication::activeModalWidget();
+		if (w == nullptr)
+			return;
+		pBoxes->AddWindow(w->windowTitle().isEmpty() ? w->metaObject()->className() : w->windowTitle());
+		if (auto* d = qobject_cast<QDialog*>(w))
+			d->reject();
+		else
+			w->close();
+	});
+	pTimer->start(250);
+	std::thread([nSeconds, profile = sProfile.toStdString()] {
+		for (;;)
+		{
+			std::this_thread::sleep_for(std::chrono::seconds(1));
+			const long long nStart = g_nStageStart.load();
+			if (nStart != 0 && NowSeconds() - nStart > nSeconds)
+			{
+				std::fprintf(stderr, "velmo-road: %s: the stage did not end within %d s\n", g_szStage, nSeconds);
+				std::fflush(stderr);
+				std::error_code ec;
+				std::filesystem::remove_all(profile, ec);
+				::_exit(1);
+			}
+		}
+	}).detach();
+	for (int nSignal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+		std::signal(nSignal, &OnCrash);
 }
 
 void Pump()
@@ -356,6 +432,7 @@ void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&
 	StageResult r;
 	r.name = name;
 	const size_t nBoxes = m_pBoxes->Count();
+	SetCurrentStage(name);
 	QElapsedTimer t;
 	t.start();
 	try
@@ -375,7 +452,9 @@ void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&
 	for (const CBoxLog::Box& b : m_pBoxes->Since(nBoxes))
 	{
 		const QString text = QString(b.text).replace('\n', ' ');
-		if (b.bQuestion)
+		if (b.bWindow)
+			r.faults << QString("%1: the window \"%2\" waited for an answer").arg(name, text);
+		else if (b.bQuestion)
 			m_questions.append(QJsonObject{{"stage", name}, {"text", text}});
 		else
 			r.faults << QString("%1: message \"%2\"").arg(name, text);

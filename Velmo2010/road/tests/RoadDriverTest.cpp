@@ -42,9 +42,15 @@ struct RoadRun
 	QString out, err;
 };
 
-RoadRun RunRoad(const QStringList& args, int nSeconds)
+RoadRun RunRoad(const QStringList& args, int nSeconds, const QString& sEnv = QString())
 {
 	QProcess p;
+	if (!sEnv.isEmpty())
+	{
+		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+		env.insert(sEnv.section('=', 0, 0), sEnv.section('=', 1));
+		p.setProcessEnvironment(env);
+	}
 	p.start(VELMO_ROAD_EXE, args);
 	RoadRun r;
 	if (!p.waitForStarted(20000))
@@ -200,6 +206,12 @@ TEST(RoadDriver, TheTestBridgeIsWrittenTwiceWithItsManifestsAndTheSavedProject)
 		EXPECT_TRUE(kinds.count("checklist"));
 		EXPECT_TRUE(kinds.count("book"));
 	}
+	// A stage that does not end in its time ends the road: exit 1, the stage named.
+	const QString outSlow = QString::fromStdString(dir.File("road slow"));
+	const RoadRun slow = RunRoad({project, outSlow}, 300, "VELMO_ROAD_STAGE_SECONDS=1");
+	EXPECT_EQ(slow.nExit, 1) << slow.err.toStdString();
+	EXPECT_TRUE(slow.err.contains(QRegularExpression("velmo-road: [a-z]+: the stage did not end within 1 s"))) << slow.err.toStdString();
+
 	EXPECT_GT(nPages[0], 20);
 	EXPECT_GT(nPages[1], 20);
 	// The reopened project has the same sheet families in the same order.
