@@ -522,7 +522,12 @@ long CRoadPass::RunSteps(UINT nFirst, UINT nLast, QStringList& faults)
 						if (lines[i].Find("E R R O R") >= 0)
 						{
 							for (INT_PTR k = std::max<INT_PTR>(0, i - 3); k <= i; ++k)
-								what += " " + Q(lines[k]).trimmed();
+							{
+								// Rule lines of the run window say nothing.
+								const QString line = Q(lines[k]).trimmed();
+								if (!line.isEmpty() && line.count('=') + line.count('-') < line.size())
+									what += " " + line;
+							}
 						}
 					faults << QString("analysis: the frame analysis run ended with an error:%1 (30047)").arg(what);
 				}
