@@ -47,6 +47,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -347,11 +348,28 @@ void SetCurrentStage(const QString& name)
 
 void InstallGuards(CBoxLog* pBoxes, int nSeconds, const QString& sProfile)
 {
+	// The program's own progress windows are modal while their work runs and
+	// close themselves: only a window still there after a minute waits for
+	// an answer.
 	auto* pTimer = new QTimer(qApp);
 	QObject::connect(pTimer, &QTimer::timeout, [pBoxes] {
+		static QPointer<QWidget> s_pSeen;
+		static std::chrono::steady_clock::time_point s_since;
 		QWidget* w = QApplication::activeModalWidget();
 		if (w == nullptr)
+		{
+			s_pSeen = nullptr;
 			return;
+		}
+		if (w != s_pSeen.data())
+		{
+			s_pSeen = w;
+			s_since = std::chrono::steady_clock::now();
+			return;
+		}
+		if (std::chrono::steady_clock::now() - s_since < std::chrono::seconds(60))
+			return;
+		s_pSeen = nullptr;
 		pBoxes->AddWindow(w->windowTitle().isEmpty() ? w->metaObject()->className() : w->windowTitle());
 		if (auto* d = qobject_cast<QDialog*>(w))
 			d->reject();
