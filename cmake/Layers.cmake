@@ -37,6 +37,7 @@ velmo_layer(QzGhostConc         platform/QzGhostConc                LINKS mfc Qz
 velmo_layer(XvGrid              platform/XvGrid                     LINKS mfc)
 velmo_layer(XvGridWidgets       platform/XvGrid/widgets         QT  LINKS XvGrid Tabwerk mfcwnd mfc)
 velmo_layer(XvImageMng          platform/XvImageMng                 LINKS mfc)
+velmo_layer(Steelrol            platform/Steelrol                   LINKS mfc)
 velmo_layer(Davaro              platform/Davaro                     LINKS mfc DavaroGeo)
 velmo_layer(DavaroRender        platform/Davaro/render          QT  LINKS Davaro)
 velmo_layer(DavaroView          platform/Davaro/view            QT  LINKS Davaro DavaroRender)
@@ -61,30 +62,31 @@ velmo_layer(Rulbor              platform/Rulbor                 QT  LINKS mfc mf
 
 # The program's own libraries.
 velmo_layer(VelmoData           VelmoData                           LINKS common mfc Trasso DelvoConfig QzBaseConc)
-velmo_layer(Steelrol            platform/Steelrol                   LINKS VelmoData common mfc Tabwerk)
+# The steel, paint and weld quantity creators, reckoned from the bridge data.
+velmo_layer(VelmoQuantity       VelmoData/quantity                  LINKS VelmoData Steelrol common mfc Tabwerk)
 velmo_layer(VelmoDBDraw         VelmoDBDraw                         LINKS VelmoData Davaro QzBaseDraw)
 # The member drawings rendered to pictures: tests only, on Qt.
 velmo_layer(VelmoDBDrawPictures VelmoDBDraw/pictures              QT  LINKS VelmoDBDraw DavaroRender)
-velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc Steelrol
+velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc VelmoQuantity
                                                                           Davaro DelvoConfig)
 velmo_layer(Entravo             Entravo                         QT  LINKS VelmoData VelmoDBDraw VelmoCalc
                                                                           QzBaseDesignWidgets DelvoConfigWidgets
                                                                           mfcwnd Xtreme XvGridWidgets XvControlBarWidgets
-                                                                          TabwerkWidgets KelvoView Steelrol QZDBControl Rulbor)
-velmo_layer(VelmoDraw           VelmoDraw                           LINKS VelmoData VelmoDBDraw VelmoCalc Drovan Steelrol)
+                                                                          TabwerkWidgets KelvoView VelmoQuantity QZDBControl Rulbor)
+velmo_layer(VelmoDraw           VelmoDraw                           LINKS VelmoData VelmoDBDraw VelmoCalc Drovan VelmoQuantity)
 velmo_layer(VelmoUI             VelmoUI                         QT  LINKS VelmoData VelmoDBDraw
                                                                           mfcwnd Xtreme XvControlBarWidgets XvGridWidgets)
 velmo_layer(VelmoOutCalc        VelmoOutCalc                    QT  LINKS VelmoData VelmoCalc VelmoDBDraw Entravo
                                                                           Tabwerk QZDBControl)
 velmo_layer(VelmoOutBM          VelmoOutBM                      QT  LINKS VelmoData VelmoCalc VelmoDBDraw Entravo
-                                                                          Tabwerk Steelrol QZDBControl)
+                                                                          Tabwerk VelmoQuantity QZDBControl)
 
 # The program: its project-body coder, its shell and the executable.
 velmo_layer(Velmo2010           Velmo2010                       QT  LINKS VelmoShell BrpCoder mfc common)
 velmo_layer(BrpCoder            Velmo2010/BrpCoder                  LINKS mfc)
 velmo_layer(VelmoShell          Velmo2010/shell                 QT  LINKS VelmoData VelmoDBDraw VelmoCalc Entravo VelmoDraw
                                                                           VelmoUI VelmoOutCalc VelmoOutBM BrpCoder
-                                                                          mfc common mfcwnd Xtreme Drovan DrovanView Steelrol Sharvo
+                                                                          mfc common mfcwnd Xtreme Drovan DrovanView VelmoQuantity Sharvo
                                                                           HexmoLink QzBaseDraw QzBaseDesign DelvoConfig
                                                                           Davaro DavaroView Trasso Kelvo KelvoView TabwerkWidgets Pontavo)
 
