@@ -8,9 +8,10 @@ include is looked up the way the compiler finds it: beside the including
 file (quoted form only), then below the repository root and below the
 include/ folder of every row.  It fails, naming file and line, on:
 
-  link      a header of another library that the including library neither
-            links nor reaches through the libraries it links (the links are
-            public, so what a linked library's headers bring is in reach);
+  link      a header of another library that is not on the including
+            library's row: a library reached only through the libraries it
+            links does not count, so that the row shows every library whose
+            headers it uses;
   qt        a Qt header in a library whose row is not marked QT;
   platform  a file under platform/ that includes common/ or a program folder;
   data      VelmoData/steeltable/ or VelmoData/deckdata/ (outside their tests)
@@ -172,7 +173,7 @@ def check_file(tree, rel, faults):
             faults.append((rel, 'table', f'{folder} has no row in the table'))
         return
     row = rows[owner]
-    allowed = reach(rows, owner) | {owner}
+    allowed = set(row.links) | {owner}
     rel_dir = os.path.dirname(rel)
     try:
         with open(os.path.join(tree.root, rel), encoding='utf-8', errors='replace') as f:
