@@ -38,6 +38,8 @@ velmo_layer(QzGhostConc         platform/QzGhostConc                LINKS mfc Qz
 velmo_layer(XvGrid              platform/XvGrid                     LINKS mfc)
 velmo_layer(XvGridWidgets       platform/XvGrid/widgets         QT  LINKS XvGrid Tabwerk mfcwnd mfc)
 velmo_layer(XvImageMng          platform/XvImageMng                 LINKS mfc)
+# The quantity library's status object; its creators, which read the bridge
+# data, are VelmoQuantity.
 velmo_layer(Steelrol            platform/Steelrol                   LINKS mfc)
 velmo_layer(Davaro              platform/Davaro                     LINKS mfc DavaroGeo)
 velmo_layer(DavaroRender        platform/Davaro/render          QT  LINKS Davaro)

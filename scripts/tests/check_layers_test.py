@@ -61,6 +61,9 @@ PLANTED = {
     'platform/Davaro/src/Core.cpp': ('#include <qglobal.h>\n', [(1, 'qt')]),
     # A stand-in reaching up into the helper library, which it does not link.
     'platform/Trasso/src/Line.cpp': ('#include <Trasso/Line.h>\n#include "common/util/Text.h"\n', [(2, 'platform'), (2, 'link')]),
+    # The quantity stand-in, too, stays below the bridge data it is given.
+    'platform/Steelrol/src/Walk.cpp': ('#include <mfc/Afx.h>\n#include "VelmoData/bridge/Bridge.h"\n',
+                                       [(2, 'platform'), (2, 'link')]),
     'VelmoData/deckdata/Deck.cpp': ('#include "Deck.h"\n#include "VelmoData/girder/Girder.h"\n', [(2, 'data')]),
     'VelmoData/steeltable/Bolt.cpp': ('#include <mfc/Afx.h>\n\n#include "../bridge/Bridge.h"\n', [(3, 'data')]),
     'platform/Unlisted/src/Thing.cpp': ('#include <mfc/Afx.h>\n', [(None, 'table')]),
