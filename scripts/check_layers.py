@@ -8,13 +8,12 @@ include is looked up the way the compiler finds it: beside the including
 file (quoted form only), then below the repository root and below the
 include/ folder of every row.  It fails, naming file and line, on:
 
-  link      a header of another library that the including library neither
-            links nor reaches through the libraries it links (the links are
-            public, so what a linked library's headers bring is in reach);
+  link      a header of another library that is not on the including
+            library's row: a library reached only through the libraries it
+            links does not count, so that the row shows every library whose
+            headers it uses;
   qt        a Qt header in a library whose row is not marked QT;
-  platform  a file under platform/ that includes common/ or a program folder
-            (the quantity library platform/Steelrol is built on the bridge
-            data and may include common/ and VelmoData/);
+  platform  a file under platform/ that includes common/ or a program folder;
   data      VelmoData/steeltable/ or VelmoData/deckdata/ (outside their tests)
             including VelmoData/bridge/, girder/ or crossmember/: the steel
             tables and the deck data sit below the bridge they serve;
@@ -39,9 +38,6 @@ QT_RE = re.compile(r'^(Qt[A-Za-z0-9]*(/|$)|Q[A-Z][A-Za-z0-9]*$|q[a-z0-9_]+\.h$|m
 DATA_BELOW = ('VelmoData/steeltable/', 'VelmoData/deckdata/')
 DATA_ABOVE = ('VelmoData/bridge/', 'VelmoData/girder/', 'VelmoData/crossmember/')
 TEST_DIRS = ('tests', 'bench')
-# The stand-in that reckons its quantities from the bridge data, and what
-# of the program it may include.
-PLATFORM_ON_DATA = {'platform/Steelrol/': ('common', 'VelmoData')}
 
 
 class Row:
@@ -177,7 +173,7 @@ def check_file(tree, rel, faults):
             faults.append((rel, 'table', f'{folder} has no row in the table'))
         return
     row = rows[owner]
-    allowed = reach(rows, owner) | {owner}
+    allowed = set(row.links) | {owner}
     rel_dir = os.path.dirname(rel)
     try:
         with open(os.path.join(tree.root, rel), encoding='utf-8', errors='replace') as f:
@@ -201,8 +197,7 @@ def check_file(tree, rel, faults):
             faults.append((where, 'link', f'{found[0]} belongs to {other}, which {owner} does not link'))
         if top == 'platform':
             named = found or [incl]
-            allowed_tops = next((tops for folder, tops in PLATFORM_ON_DATA.items() if rel.startswith(folder)), ())
-            if any(p.split('/')[0] in tree.program_folders and p.split('/')[0] not in allowed_tops for p in named):
+            if any(p.split('/')[0] in tree.program_folders for p in named):
                 faults.append((where, 'platform', f'{found[0] if found else incl} lies outside platform/'))
         if rel.startswith(DATA_BELOW) and not in_tests(rel):
             named = found or [os.path.normpath(os.path.join(rel_dir, incl)) if quoted else incl]

@@ -40,7 +40,7 @@ CLEAN = {
     # Tests of the deck data may build a whole bridge.
     'VelmoData/deckdata/tests/DeckTest.cpp': '#include "VelmoData/bridge/Bridge.h"\n#include <gtest/gtest.h>\n',
     'VelmoCalc/calc/Calc.h': '#pragma once\n#include "VelmoData/girder/Girder.h"\n',
-    # Reached through VelmoData, which links Trasso.
+    # Both on the member drawing library's own row.
     'VelmoDBDraw/plan/Plan.cpp': '#include <Trasso/Line.h>\n#include "VelmoData/bridge/Bridge.h"\n',
     'Entravo/steps/Step.cpp': '#include "VelmoCalc/calc/Calc.h"\n#include <QDialog>\n',
 }
@@ -51,6 +51,9 @@ PLANTED = {
     'VelmoData/bridge/UsesCalc.cpp': ('#include "Bridge.h"\n#include "VelmoCalc/calc/Calc.h"\n', [(2, 'link')]),
     # The drawing options reach data and member drawing only.
     'VelmoUI/options/Option.cpp': ('// options\n\n#include <VelmoCalc/calc/Calc.h>\n', [(3, 'link')]),
+    # The drawing options reach the alignments only through the data library
+    # (REACHED_ONLY), which does not count.
+    'VelmoUI/options/Alignment.cpp': ('#include "VelmoData/bridge/Bridge.h"\n#include <Trasso/Line.h>\n', [(2, 'link')]),
     # A core that shares its header folder with its widgets.
     'platform/XvGrid/src/Record.cpp': ('#include <XvGrid/GridRecord.h>\n#include <XvGrid/GridCtrl.h>\n', [(2, 'link')]),
     'common/util/Text.cpp': ('#include "Text.h"\n#include <QString>\n', [(2, 'qt')]),
@@ -58,10 +61,17 @@ PLANTED = {
     'platform/Davaro/src/Core.cpp': ('#include <qglobal.h>\n', [(1, 'qt')]),
     # A stand-in reaching up into the helper library, which it does not link.
     'platform/Trasso/src/Line.cpp': ('#include <Trasso/Line.h>\n#include "common/util/Text.h"\n', [(2, 'platform'), (2, 'link')]),
+    # The quantity stand-in, too, stays below the bridge data it is given.
+    'platform/Steelrol/src/Walk.cpp': ('#include <mfc/Afx.h>\n#include "VelmoData/bridge/Bridge.h"\n',
+                                       [(2, 'platform'), (2, 'link')]),
     'VelmoData/deckdata/Deck.cpp': ('#include "Deck.h"\n#include "VelmoData/girder/Girder.h"\n', [(2, 'data')]),
     'VelmoData/steeltable/Bolt.cpp': ('#include <mfc/Afx.h>\n\n#include "../bridge/Bridge.h"\n', [(3, 'data')]),
     'platform/Unlisted/src/Thing.cpp': ('#include <mfc/Afx.h>\n', [(None, 'table')]),
 }
+
+
+# A library that VelmoUI reaches through VelmoData but does not link itself.
+REACHED_ONLY = ('VelmoUI', 'Trasso')
 
 
 def write_tree(root, files):
@@ -104,6 +114,10 @@ class CheckLayersTest(unittest.TestCase):
         files = dict(CLEAN)
         files.update({rel: text for rel, (text, _) in PLANTED.items()})
         write_tree(self.root, files)
+        rows = check_layers.read_table(TABLE)
+        name, reached = REACHED_ONLY
+        self.assertIn(reached, check_layers.reach(rows, name))
+        self.assertNotIn(reached, rows[name].links)
         expected = {(rel, line, rule) for rel, (_, faults) in PLANTED.items() for line, rule in faults}
         faults = check_layers.check(self.root, os.path.join(self.root, 'cmake', 'Layers.cmake'))
         self.assertEqual(found(faults), expected)
@@ -112,6 +126,8 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn('VelmoData/bridge/UsesCalc.cpp:2: [link] VelmoCalc/calc/Calc.h belongs to VelmoCalc', out)
         self.assertIn('common/util/Text.cpp:2: [qt] QString is a Qt header', out)
+        self.assertIn('VelmoUI/options/Alignment.cpp:2: [link] platform/Trasso/include/Trasso/Line.h '
+                      'belongs to Trasso, which VelmoUI does not link', out)
         self.assertIn('platform/Trasso/src/Line.cpp:2: [platform] common/util/Text.h lies outside platform/', out)
         self.assertIn('VelmoData/deckdata/Deck.cpp:2: [data] VelmoData/girder/Girder.h', out)
         self.assertIn('platform/Unlisted/src/Thing.cpp: [table] platform/Unlisted has no row', out)

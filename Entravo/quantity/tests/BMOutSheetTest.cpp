@@ -7,7 +7,7 @@
 #include "Entravo/quantity/BMOutSangPage.h"
 #include "Entravo/quantity/BMOutSheet.h"
 
-#include "platform/Steelrol/tests/QuantityFixture.h"
+#include "VelmoData/quantity/tests/QuantityFixture.h"
 #include "testsupport/ScratchDir.h"
 
 #include <Steelrol/BMCreator.h>

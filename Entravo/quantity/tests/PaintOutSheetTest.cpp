@@ -6,7 +6,7 @@
 #include "Entravo/quantity/BMOutSheet.h"
 #include "Entravo/quantity/PaintOutSheet.h"
 
-#include "platform/Steelrol/tests/QuantityFixture.h"
+#include "VelmoData/quantity/tests/QuantityFixture.h"
 
 #include <Steelrol/PaintRecord.h>
 

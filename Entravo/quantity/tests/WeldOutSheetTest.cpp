@@ -5,7 +5,7 @@
 #include "Entravo/quantity/WeldOutSheet.h"
 #include "Entravo/quantity/BMOutSheet.h"
 
-#include "platform/Steelrol/tests/QuantityFixture.h"
+#include "VelmoData/quantity/tests/QuantityFixture.h"
 
 #include <Steelrol/WeldRecord.h>
 #include <Steelrol/WeldStandard.h>

@@ -8,7 +8,7 @@
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
 #include "VelmoData/girder/PlateSplice.h"
-#include "platform/Steelrol/tests/QuantityFixture.h"
+#include "VelmoData/quantity/tests/QuantityFixture.h"
 #include "testsupport/ScratchDir.h"
 
 #include <Steelrol/BMCreator.h>

@@ -11,7 +11,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateSplice.h"
-#include "platform/Steelrol/tests/QuantityFixture.h"
+#include "VelmoData/quantity/tests/QuantityFixture.h"
 
 #include <Steelrol/WeldRecord.h>
 #include <Steelrol/WeldStandard.h>
