@@ -110,6 +110,13 @@ velmo_layer(VelmoShell          Velmo2010/shell                 QT  LINKS VelmoD
                                                                           Davaro DavaroView Trasso Kelvo KelvoView TabwerkWidgets Pontavo
                                                                           DavaroGeo XvGridWidgets Tabwerk)
 
+# The road driver: a project's whole road offscreen (steps, sheets, report,
+# check list, books), saved, opened again and written out again; a program
+# of the build for the road checks, not installed.
+velmo_layer(VelmoRoad           Velmo2010/road                  QT  LINKS VelmoShell BrpCoder VelmoData VelmoCalc Entravo
+                                                                          VelmoDraw VelmoOutCalc VelmoOutBM VelmoQuantity
+                                                                          Drovan Davaro DavaroRender mfcwnd mfc common)
+
 # The file loaders as one call each, their replay test and (VELMO_FUZZ) their
 # fuzz targets: they open files as the program does.
 velmo_layer(VelmoLoaders        fuzz                            QT  LINKS VelmoShell BrpCoder VelmoData VelmoUI
