@@ -1,9 +1,12 @@
 # The temporary folder of the tests.
 #
-# Every test runs with TMPDIR pointed at <build>/test-tmp, a folder of this
-# build tree that nothing but its tests writes to; std::filesystem, Qt
-# (QDir::tempPath, QTemporaryDir/File) and GoogleTest's TempDir() all follow
-# TMPDIR.  Two tests of the fixture VelmoTempFolder enclose every test:
+# Every test runs with TMPDIR pointed at "<build>/test-tmp/velmo 작업.d", a
+# folder of this build tree that nothing but its tests writes to;
+# std::filesystem, Qt (QDir::tempPath, QTemporaryDir/File) and GoogleTest's
+# TempDir() all follow TMPDIR.  Its name holds a blank, a dot and Hangul, as
+# the folders of our users do, so every run checks that each path the tests
+# and the code build, hand to a shell or to another program (the solver,
+# LibreOffice, python) and cut into name and extension survives them.  Two tests of the fixture VelmoTempFolder enclose every test:
 #   VelmoTempFolder.Prepare      empties the folder before the first test,
 #   VelmoTempFolder.LeftNothing  fails, naming each file and folder, if
 #                                anything is left in it after the last test.
@@ -50,10 +53,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-set(VELMO_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
+set(VELMO_TEST_TMPDIR "${CMAKE_BINARY_DIR}/test-tmp/velmo 작업.d")
 add_test(NAME VelmoTempFolder.Prepare
-  COMMAND ${CMAKE_COMMAND} -DMODE=prepare -DDIR=${VELMO_TEST_TMPDIR} -P ${CMAKE_CURRENT_LIST_FILE})
+  COMMAND ${CMAKE_COMMAND} -DMODE=prepare "-DDIR=${VELMO_TEST_TMPDIR}" -P ${CMAKE_CURRENT_LIST_FILE})
 add_test(NAME VelmoTempFolder.LeftNothing
-  COMMAND ${CMAKE_COMMAND} -DMODE=check -DDIR=${VELMO_TEST_TMPDIR} -P ${CMAKE_CURRENT_LIST_FILE})
+  COMMAND ${CMAKE_COMMAND} -DMODE=check "-DDIR=${VELMO_TEST_TMPDIR}" -P ${CMAKE_CURRENT_LIST_FILE})
 set_tests_properties(VelmoTempFolder.Prepare PROPERTIES FIXTURES_SETUP VelmoTempFolder)
 set_tests_properties(VelmoTempFolder.LeftNothing PROPERTIES FIXTURES_CLEANUP VelmoTempFolder)
