@@ -1,6 +1,7 @@
 // The frame-result step: result files read back into the frame models, the
 // results dropped again, and the summary model of the total extremes.
 #include "Entravo/calc/CalcFileNames.h"
+#include "common/file/FilePath.h"
 #include "Entravo/calc/CalcModelingResult.h"
 #include "Entravo/detail/DetCamberDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -39,9 +40,7 @@ BOOL FileExists(const CString& sz) { return QFileInfo(QString::fromUtf8((LPCTSTR
 // The path without its extension; a "." in a folder name is no extension.
 CString WithoutExtension(const CString& szPath)
 {
-	const int nSlash = szPath.ReverseFind('/');
-	const int nDot = szPath.ReverseFind('.');
-	return nDot > nSlash ? szPath.Left(nDot) : szPath;
+	return GetPathWithoutExtension(szPath);
 }
 
 void FillTotalCase(CFEMManage& fem, const CResultArray* pResult, int nCase, int nSet)

@@ -1,5 +1,6 @@
 #include "Entravo/design/DesignPageDlg.h"
 
+#include "common/file/FilePath.h"
 #include "Entravo/design/DesignMemberHooks.h"
 #include "Entravo/design/DesignPageTable.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -358,8 +359,7 @@ void CDesignPageDlg::OnSelchangeComboBoltlength()
 
 CString CDesignPageDlg::ProposedFileName(const CString& sDocTitle)
 {
-	const int nDot = sDocTitle.Find('.');
-	return nDot >= 0 ? sDocTitle.Left(nDot) : sDocTitle;
+	return GetPathFileTitle(sDocTitle);
 }
 
 void CDesignPageDlg::OnButtonSaveopt()

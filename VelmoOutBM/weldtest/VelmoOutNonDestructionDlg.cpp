@@ -1,5 +1,6 @@
 #include "VelmoOutBM/weldtest/VelmoOutNonDestructionDlg.h"
 
+#include "common/file/FilePath.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
@@ -137,8 +138,7 @@ BOOL CWeldBookOutputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 CString CWeldBookOutputDlg::ProposedName(const CString& szPath) const
 {
-	const int nDot = szPath.Find('.');
-	return (nDot >= 0 ? szPath.Left(nDot) : szPath) + m_strSuffix;
+	return GetPathWithoutExtension(szPath) + m_strSuffix;
 }
 
 void CWeldBookOutputDlg::OnOutput()

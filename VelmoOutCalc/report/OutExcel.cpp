@@ -1,5 +1,6 @@
 #include "VelmoOutCalc/report/OutExcel.h"
 
+#include "common/file/FilePath.h"
 #include "VelmoOutCalc/conditions/XLDesignCondition.h"
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
@@ -54,11 +55,7 @@ CString WrittenPath(const CString& strPath)
 // folder name is not an extension).
 CString PathWithoutExtension(const CString& strPath)
 {
-	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
-	const int nDot = strPath.ReverseFind('.');
-	if (nDot > nSlash)
-		return strPath.Left(nDot);
-	return strPath;
+	return GetPathWithoutExtension(strPath);
 }
 } // namespace outexcel_detail
 

@@ -1,5 +1,6 @@
 #include "VelmoOutCalc/report/OutExcelCheck.h"
 
+#include "common/file/FilePath.h"
 #include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
 #include "VelmoOutCalc/checklist/XLCheckListSection.h"
@@ -179,9 +180,7 @@ void CVelmoOutExcelCheck::SetItemBook(int nPass, CString strPath)
 		return;
 	if (m_bSplitBooks)
 	{
-		const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
-		const int nDot = strPath.ReverseFind('.');
-		CString strStem = nDot > nSlash ? strPath.Left(nDot) : strPath;
+		const CString strStem = GetPathWithoutExtension(strPath);
 		CString s;
 		if (m_arrSelect.GetSize() > 1)
 			s.Format("%ld.xls", (long)(nPass + 1));

@@ -172,6 +172,7 @@ TEST_F(VelmoBMXLTest, MissingTemplateSaysSoAndFreesTheButton)
 TEST(VelmoOutBMDlg, ProposedNames)
 {
 	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("Bridge.brp"), "Bridge_수량산출서");
-	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("a.b.c"), "a_수량산출서");
+	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("a.b.c"), "a.b_수량산출서");
+	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("교량 1.v2.brp"), "교량 1.v2_수량산출서");
 	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("Bridge"), "Bridge_수량산출서");
 }
