@@ -1,6 +1,7 @@
 #include "Entravo/calc/CalcFileNames.h"
 
 #include "common/file/FilePath.h"
+
 #include <mfcwnd/UserFolder.h>
 
 CString GetCalcFileBase(const CString& projectPath)

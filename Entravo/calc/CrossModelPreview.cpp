@@ -1,11 +1,11 @@
 #include "Entravo/calc/CrossModelPreview.h"
 
 #include "Entravo/calc/CalcFileNames.h"
-#include "common/file/FilePath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "common/file/FilePath.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>

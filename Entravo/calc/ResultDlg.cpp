@@ -1,6 +1,7 @@
 #include "Entravo/calc/ResultDlg.h"
 
 #include "common/file/FilePath.h"
+
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/SolverDriver.h>
 #include <mfc/AfxMessage.h>

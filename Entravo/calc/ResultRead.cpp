@@ -1,7 +1,6 @@
 // The frame-result step: result files read back into the frame models, the
 // results dropped again, and the summary model of the total extremes.
 #include "Entravo/calc/CalcFileNames.h"
-#include "common/file/FilePath.h"
 #include "Entravo/calc/CalcModelingResult.h"
 #include "Entravo/detail/DetCamberDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -9,6 +8,7 @@
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
+#include "common/file/FilePath.h"
 
 #include <Kelvo/FEMLoadSAP2000Output.h>
 #include <KelvoView/FEMDraw.h>

@@ -1,12 +1,12 @@
 #include "Entravo/deckdesign/CalcCantileverResultDlg.h"
 
-#include "common/file/FilePath.h"
 #include "Entravo/calc/FrameResultShow.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/FileLoadingDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "common/file/FilePath.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>

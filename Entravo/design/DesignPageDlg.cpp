@@ -1,6 +1,5 @@
 #include "Entravo/design/DesignPageDlg.h"
 
-#include "common/file/FilePath.h"
 #include "Entravo/design/DesignMemberHooks.h"
 #include "Entravo/design/DesignPageTable.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -9,6 +8,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelBolt.h"
+#include "common/file/FilePath.h"
 
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>

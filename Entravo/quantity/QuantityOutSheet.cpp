@@ -1,9 +1,9 @@
 #include "Entravo/quantity/QuantityOutSheet.h"
 
-#include "common/file/FilePath.h"
 #include "Entravo/quantity/BMOutSheet.h"
 #include "Entravo/quantity/QuantityOutPage.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/file/FilePath.h"
 
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/QuantityRun.h>

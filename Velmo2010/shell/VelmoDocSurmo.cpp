@@ -4,8 +4,8 @@
 // wait box's Cancel nor the end of this program ends it.
 #include "Velmo2010/shell/VelmoDoc.h"
 
-#include "common/file/FilePath.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/file/FilePath.h"
 
 #include <Trasso/LineInfoApp.h>
 

@@ -1,6 +1,5 @@
 #include "VelmoOutBM/bm/VelmoOutBMDlg.h"
 
-#include "common/file/FilePath.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
@@ -9,6 +8,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "common/file/FilePath.h"
 
 #include <Tabwerk/WmfViewerDlg.h>
 #include <Tabwerk/XLControl.h>

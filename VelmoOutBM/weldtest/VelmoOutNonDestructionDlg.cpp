@@ -1,11 +1,11 @@
 #include "VelmoOutBM/weldtest/VelmoOutNonDestructionDlg.h"
 
-#include "common/file/FilePath.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/file/FilePath.h"
 
 #include <Steelrol/WeldStandard.h>
 

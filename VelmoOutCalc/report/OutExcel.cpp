@@ -1,6 +1,5 @@
 #include "VelmoOutCalc/report/OutExcel.h"
 
-#include "common/file/FilePath.h"
 #include "VelmoOutCalc/conditions/XLDesignCondition.h"
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
@@ -15,6 +14,7 @@
 #include "VelmoOutCalc/stiff/XLDesignStud.h"
 #include "VelmoOutCalc/stiff/XLEtcCheck.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
+#include "common/file/FilePath.h"
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>

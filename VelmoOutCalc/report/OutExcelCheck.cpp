@@ -1,6 +1,5 @@
 #include "VelmoOutCalc/report/OutExcelCheck.h"
 
-#include "common/file/FilePath.h"
 #include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
 #include "VelmoOutCalc/checklist/XLCheckListSection.h"
@@ -9,6 +8,7 @@
 #include "VelmoOutCalc/checklist/XLCheckListUsing.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/VelmoOutputDlg.h"
+#include "common/file/FilePath.h"
 
 #include <Tabwerk/XLControl.h>
 #include <mfc/AfxMessage.h>

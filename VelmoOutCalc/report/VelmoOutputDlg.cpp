@@ -1,10 +1,10 @@
 #include "VelmoOutCalc/report/VelmoOutputDlg.h"
 
-#include "common/file/FilePath.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/OutExcelCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "common/file/FilePath.h"
 
 #include <Steelrol/BMCreator.h>
 #include <Tabwerk/WmfViewerDlg.h>
