@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Tabwerk/XLControl.h>
 #include <testsupport/ScratchDir.h>
@@ -26,7 +27,7 @@ std::vector<std::string> SheetNames(const std::filesystem::path& file)
 {
 	std::string xml;
 	const std::string cmd = "/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1])"
-							".read(\"xl/workbook.xml\").decode())' '" + file.string() + "' 2>/dev/null";
+							".read(\"xl/workbook.xml\").decode())' " + velmo_test::ShellQuote(file.string()) + " 2>/dev/null";
 	if (FILE* f = ::popen(cmd.c_str(), "r"))
 	{
 		char buf[4096];

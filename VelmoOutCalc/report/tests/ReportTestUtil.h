@@ -50,8 +50,8 @@ inline std::string Run(const std::string& cmd, int* pStatus = nullptr)
 inline std::vector<std::string> SheetNames(const std::filesystem::path& file)
 {
 	const std::string xml =
-	    Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(\"xl/workbook.xml\").decode())' '" +
-	        file.string() + "' 2>/dev/null");
+	    Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(\"xl/workbook.xml\").decode())' " +
+	        velmo_test::ShellQuote(file.string()) + " 2>/dev/null");
 	std::vector<std::string> names;
 	size_t pos = 0;
 	while ((pos = xml.find("<sheet ", pos)) != std::string::npos)
