@@ -6,6 +6,8 @@
 //   ASSERT_TRUE(velmo_test::RecalculateWithLibreOffice(dir, dir / "book.xlsx"));
 //   // dir / "out" / "book.xlsx" now holds LibreOffice's values.
 
+#include "testsupport/ShellQuote.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,9 +28,9 @@ inline bool RecalculateWithLibreOffice(const std::filesystem::path& dir, const s
 	       "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
 	       "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
 	       "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
-	const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
-	                        profile.string() + " --headless --norestore --nolockcheck --convert-to xlsx --outdir out '" +
-	                        file.string() + "' >/dev/null 2>&1";
+	const std::string cmd = "cd " + ShellQuote(dir) + " && timeout 600 soffice " + UserInstallationArg(profile) +
+	                        " --headless --norestore --nolockcheck --convert-to xlsx --outdir out " + ShellQuote(file) +
+	                        " >/dev/null 2>&1";
 	return std::system(cmd.c_str()) == 0;
 }
 }  // namespace velmo_test

@@ -1,19 +1,15 @@
 #include "Entravo/calc/CalcFileNames.h"
 
-#include <mfcwnd/UserFolder.h>
+#include "common/file/FilePath.h"
 
-#include <algorithm>
+#include <mfcwnd/UserFolder.h>
 
 CString GetCalcFileBase(const CString& projectPath)
 {
 	if (projectPath.IsEmpty())
 		return AfxGetUserDataFolder() + "/";
-	const int slash = std::max(projectPath.ReverseFind('/'), projectPath.ReverseFind('\\'));
-	const CString folder = projectPath.Left(slash + 1);
-	CString name = projectPath.Mid(slash + 1);
-	const int dot = name.ReverseFind('.');
-	if (dot >= 0)
-		name = name.Left(dot);
+	const CString folder = projectPath.Left(GetFileNameStart(projectPath));
+	CString name = GetPathFileTitle(projectPath);
 	name.Replace(' ', '_');
 	return folder + name;
 }

@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "common/file/FilePath.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -198,15 +199,12 @@ CString ProposedInputPath(const CString& projectPath, const CString& szSuffix)
 {
 	if (projectPath.IsEmpty())
 		return AfxGetUserDataFolder() + "/" + szSuffix;
-	const int dot = projectPath.Find('.');
-	return (dot >= 0 ? projectPath.Left(dot) : projectPath) + szSuffix;
+	return GetPathWithoutExtension(projectPath) + szSuffix;
 }
 
 CString CutInputExtension(const CString& szPath)
 {
-	const int slash = std::max(szPath.ReverseFind('/'), szPath.ReverseFind('\\'));
-	const int dot = szPath.ReverseFind('.');
-	return dot > slash ? szPath.Left(dot) : szPath;
+	return GetPathExtension(szPath).CompareNoCase(kInputExtension) == 0 ? GetPathWithoutExtension(szPath) : szPath;
 }
 
 BOOL WriteInputFiles(const CString& szBase, CFEMManage* const* ppFem, long nFem, CStringArray& arrWritten)
@@ -216,7 +214,7 @@ BOOL WriteInputFiles(const CString& szBase, CFEMManage* const* ppFem, long nFem,
 	CString szFailed;
 	for (long i = 0; i < nFem; ++i)
 	{
-		const CString szPath = PathToPathNum(base, i + 1, "s2k");
+		const CString szPath = PathToPathNum(base, i + 1, kInputExtension);
 		if (ppFem[i] != nullptr && ppFem[i]->SaveAsSap2000(szPath))
 			arrWritten.Add(szPath);
 		else

@@ -45,10 +45,17 @@ void DrawElementDimensions(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pF
 // A length in metres as whole millimetres grouped by three ("12,500").
 CString GroupedMillimetres(double dMetre);
 
+// The extension of the solver input files.
+constexpr const char* kInputExtension = "s2k";
+
+// The base of the input files beside the project: its path without the
+// extension of the file name, then szSuffix ("/w/pa.th/x.y.brp" and "풍하중"
+// give "/w/pa.th/x.y풍하중").  A project never saved proposes the user data
+// folder.
 CString ProposedInputPath(const CString& projectPath, const CString& szSuffix);
 
-// A typed base loses an extension only from its file name (a "." after the
-// last separator).
+// A typed base loses only a trailing ".s2k" (any case), the files' own
+// extension: a base like "x.y풍하중" keeps every "." of the project's name.
 CString CutInputExtension(const CString& szPath);
 
 // Writes every model as "<base>NN.s2k" (NN from 01); a file that cannot be

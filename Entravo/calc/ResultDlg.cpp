@@ -1,5 +1,7 @@
 #include "Entravo/calc/ResultDlg.h"
 
+#include "common/file/FilePath.h"
+
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/SolverDriver.h>
 #include <mfc/AfxMessage.h>
@@ -477,8 +479,7 @@ BOOL CResultDlg::RunJob(const CString& szWorkDir, const CString& szCommand,
 			return FALSE;
 		}
 		// "<name>_.mct" -> "<name>_.anl"; a "." in a folder is no extension.
-		const int nDot = szInput.ReverseFind('.');
-		const CString szOutput = (nDot > szInput.ReverseFind('/') ? szInput.Left(nDot) : szInput) + ".anl";
+		const CString szOutput = ChangePathExtension(szInput, "anl");
 		if (!CSolverDriver::RunModel(*pFem, szOutput, szError))
 		{
 			fnLine(CString(kErrorMark) + " " + szArg + " : " + szError);

@@ -8,6 +8,7 @@
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
+#include "common/file/FilePath.h"
 
 #include <Kelvo/FEMLoadSAP2000Output.h>
 #include <KelvoView/FEMDraw.h>
@@ -39,9 +40,7 @@ BOOL FileExists(const CString& sz) { return QFileInfo(QString::fromUtf8((LPCTSTR
 // The path without its extension; a "." in a folder name is no extension.
 CString WithoutExtension(const CString& szPath)
 {
-	const int nSlash = szPath.ReverseFind('/');
-	const int nDot = szPath.ReverseFind('.');
-	return nDot > nSlash ? szPath.Left(nDot) : szPath;
+	return GetPathWithoutExtension(szPath);
 }
 
 void FillTotalCase(CFEMManage& fem, const CResultArray* pResult, int nCase, int nSet)

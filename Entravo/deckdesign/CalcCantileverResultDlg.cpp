@@ -6,6 +6,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "common/file/FilePath.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -177,15 +178,14 @@ CString CCalcCantileverResultDlg::GetMidasInputName(const CString& szProjectPath
 	if (szProjectPath.IsEmpty())
 		return AfxGetUserDataFile("_.mct");
 	// The extension is cut from the file name only: a "." in a folder stays.
-	const QFileInfo info(ResultQStr(szProjectPath));
-	return FolderOf(szProjectPath) + "/" + ResultCStr(info.completeBaseName()) + "_.mct";
+	return GetPathWithoutExtension(szProjectPath) + "_.mct";
 }
 
 CString CCalcCantileverResultDlg::GetDefaultResultName(const CString& szProjectPath)
 {
 	if (szProjectPath.IsEmpty())
 		return AfxGetUserDataFolder() + "/";
-	CString szName = ResultCStr(QFileInfo(ResultQStr(szProjectPath)).completeBaseName());
+	CString szName = GetPathFileTitle(szProjectPath);
 	szName.Replace(' ', '_');
 	return FolderOf(szProjectPath) + "/" + szName;
 }
@@ -437,7 +437,7 @@ void CCalcCantileverResultDlg::OnButtonRunMidas()
 		m_ResultDlg.Create(nullptr, this);
 	m_ResultDlg.ClearOutput();
 	m_ResultDlg.AddCommand(1, CString(kCivilJob) + szName);
-	m_strMidasFile = szInput.Left(szInput.GetLength() - 4) + ".anl";
+	m_strMidasFile = ChangePathExtension(szInput, "anl");
 	if (GetSafeHwnd() != nullptr)
 		SetDlgItemText(IDC_EDIT_MIDASFILE, m_strMidasFile);
 }

@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelBolt.h"
+#include "common/file/FilePath.h"
 
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
@@ -358,8 +359,7 @@ void CDesignPageDlg::OnSelchangeComboBoltlength()
 
 CString CDesignPageDlg::ProposedFileName(const CString& sDocTitle)
 {
-	const int nDot = sDocTitle.Find('.');
-	return nDot >= 0 ? sDocTitle.Left(nDot) : sDocTitle;
+	return GetPathFileTitle(sDocTitle);
 }
 
 void CDesignPageDlg::OnButtonSaveopt()

@@ -3,6 +3,7 @@
 #include "Entravo/quantity/BMOutSheet.h"
 #include "Entravo/quantity/QuantityOutPage.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/file/FilePath.h"
 
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/QuantityRun.h>
@@ -225,11 +226,8 @@ void CQuantityOutSheet::OnPrintCommand(UINT nCmd)
 CString CQuantityOutSheet::SaveNameWith(LPCTSTR szSuffix) const
 {
 	CBMCreator* pBM = m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr;
-	CString s = pBM && pBM->m_pTStandard ? pBM->m_pTStandard->GetPathName() : CString();
-	const int nDot = s.Find('.');
-	if (nDot >= 0)
-		s = s.Left(nDot);
-	return s + szSuffix;
+	const CString s = pBM && pBM->m_pTStandard ? pBM->m_pTStandard->GetPathName() : CString();
+	return GetPathWithoutExtension(s) + szSuffix;
 }
 
 void CQuantityOutSheet::OnMakeCommand(UINT nCmd)

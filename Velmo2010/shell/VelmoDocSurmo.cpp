@@ -5,6 +5,7 @@
 #include "Velmo2010/shell/VelmoDoc.h"
 
 #include "VelmoData/bridge/DataManage.h"
+#include "common/file/FilePath.h"
 
 #include <Trasso/LineInfoApp.h>
 
@@ -52,10 +53,7 @@ void CVelmoDoc::OnExportLinAndEdit()
 	using namespace velmo_surmo;
 	if (m_bLinWaiting || m_pDataManage == nullptr)
 		return;
-	CString sName = GetTitle();
-	const int nDot = sName.Find('.');
-	if (nDot >= 0)
-		sName = sName.Left(nDot);
+	const CString sName = GetPathFileTitle(GetTitle());
 	CFileDialogRequest req;
 	req.bOpen = FALSE;
 	req.strTitle = "선형 파일 내보내기";

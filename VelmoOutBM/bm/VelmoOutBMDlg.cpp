@@ -8,6 +8,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "common/file/FilePath.h"
 
 #include <Tabwerk/WmfViewerDlg.h>
 #include <Tabwerk/XLControl.h>
@@ -99,8 +100,7 @@ void CVelmoOutBMDlg::DoDataExchange(CDataExchange* pDX)
 
 CString CVelmoOutBMDlg::ProposedName(const CString& szTitle)
 {
-	const int nDot = szTitle.Find('.');
-	return (nDot >= 0 ? szTitle.Left(nDot) : szTitle) + "_수량산출서";
+	return GetPathFileTitle(szTitle) + "_수량산출서";
 }
 
 BOOL CVelmoOutBMDlg::OnInitDialog()
@@ -185,6 +185,8 @@ void CVelmoOutBMDlg::OnOutput()
 	// A typed name without an extension gets ".xls" (the writer saves ".xlsx").
 	req.strDefExt = "xls";
 	req.strInitialName = ProposedName(pXL->GetQuantityCalc(0)->m_strTitle);
+	// The book is proposed beside the project.
+	req.strInitialDir = GetPathFolder(pXL->GetQuantityCalc(0)->m_strPathName);
 	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 	const CString strPath = AfxDoFileDialog(req);
 	if (strPath.IsEmpty())

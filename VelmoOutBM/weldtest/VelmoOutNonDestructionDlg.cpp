@@ -5,6 +5,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/file/FilePath.h"
 
 #include <Steelrol/WeldStandard.h>
 
@@ -137,8 +138,7 @@ BOOL CWeldBookOutputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 CString CWeldBookOutputDlg::ProposedName(const CString& szPath) const
 {
-	const int nDot = szPath.Find('.');
-	return (nDot >= 0 ? szPath.Left(nDot) : szPath) + m_strSuffix;
+	return GetPathWithoutExtension(szPath) + m_strSuffix;
 }
 
 void CWeldBookOutputDlg::OnOutput()

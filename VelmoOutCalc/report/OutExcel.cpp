@@ -14,6 +14,7 @@
 #include "VelmoOutCalc/stiff/XLDesignStud.h"
 #include "VelmoOutCalc/stiff/XLEtcCheck.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
+#include "common/file/FilePath.h"
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
@@ -54,11 +55,7 @@ CString WrittenPath(const CString& strPath)
 // folder name is not an extension).
 CString PathWithoutExtension(const CString& strPath)
 {
-	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
-	const int nDot = strPath.ReverseFind('.');
-	if (nDot > nSlash)
-		return strPath.Left(nDot);
-	return strPath;
+	return GetPathWithoutExtension(strPath);
 }
 } // namespace outexcel_detail
 

@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/checklist/XLCheckListUsing.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/VelmoOutputDlg.h"
+#include "common/file/FilePath.h"
 
 #include <Tabwerk/XLControl.h>
 #include <mfc/AfxMessage.h>
@@ -179,9 +180,7 @@ void CVelmoOutExcelCheck::SetItemBook(int nPass, CString strPath)
 		return;
 	if (m_bSplitBooks)
 	{
-		const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
-		const int nDot = strPath.ReverseFind('.');
-		CString strStem = nDot > nSlash ? strPath.Left(nDot) : strPath;
+		const CString strStem = GetPathWithoutExtension(strPath);
 		CString s;
 		if (m_arrSelect.GetSize() > 1)
 			s.Format("%ld.xls", (long)(nPass + 1));

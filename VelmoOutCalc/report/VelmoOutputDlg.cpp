@@ -4,6 +4,7 @@
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/OutExcelCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "common/file/FilePath.h"
 
 #include <Steelrol/BMCreator.h>
 #include <Tabwerk/WmfViewerDlg.h>
@@ -88,18 +89,14 @@ void RegisterOutputTemplate()
 CString ProjectBase(CVelmoOutCalcStd* pStd)
 {
 	CDocument* pDoc = pStd != nullptr ? pStd->GetDocument() : nullptr;
-	const CString strPath = pDoc != nullptr ? pDoc->GetPathName() : CString();
-	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
-	const int nDot = strPath.ReverseFind('.');
-	return nDot > nSlash ? strPath.Left(nDot) : strPath;
+	return GetPathWithoutExtension(pDoc != nullptr ? pDoc->GetPathName() : CString());
 }
 
 BOOL HasExtension(CVelmoOutCalcStd* pStd)
 {
 	CDocument* pDoc = pStd != nullptr ? pStd->GetDocument() : nullptr;
 	const CString strPath = pDoc != nullptr ? pDoc->GetPathName() : CString();
-	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
-	return strPath.ReverseFind('.') > nSlash;
+	return GetPathWithoutExtension(strPath) != strPath;
 }
 
 CGlobarOption* Option(CVelmoOutCalcStd* pStd)

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ std::string ReadBackEntities(const std::filesystem::path& dxf)
 		     "    else:\n"
 		     "        print('OTHER', t)\n";
 	}
-	const std::string cmd = "/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>&1";
+	const std::string cmd = "/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>&1";
 	std::string out;
 	if (FILE* p = popen(cmd.c_str(), "r"))
 	{

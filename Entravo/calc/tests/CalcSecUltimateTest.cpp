@@ -15,6 +15,7 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
@@ -284,7 +285,7 @@ TEST(CalcSecUltimate, TheFigureScriptWritesTheShippedFileWhichReadsAndDrawsClean
 		GTEST_SKIP() << "the data folder is not the source tree's";
 	velmo_test::ScratchDir dir("fixing-figure");
 	const std::string out = dir.File("Fixing.dxf");
-	FILE* f = popen(("/usr/bin/python3 " + script + " " + out + " 2>&1").c_str(), "r");
+	FILE* f = popen(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(out) + " 2>&1").c_str(), "r");
 	ASSERT_NE(f, nullptr);
 	char buf[256];
 	std::string said;

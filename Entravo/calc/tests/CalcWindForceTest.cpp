@@ -19,6 +19,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -98,6 +99,38 @@ TEST(CalcWindForce, InputFilesNamedAfterTheProject)
 	ASSERT_TRUE(s->WriteInputFiles());
 	ASSERT_EQ(s->GetWrittenFiles().GetSize(), p.calc.GetSizeWindFemData());
 	EXPECT_EQ(s->GetWrittenFiles()[0], CString(dir.File("bridge풍하중01.s2k").c_str()));
+	CResultTextWnd::CloseAll();
+}
+
+// A project whose folder and name hold dots, blanks and Hangul writes its
+// input files inside its own folder under its whole name.
+TEST(CalcWindForce, InputFilesOfADottedProjectStayInItsFolder)
+{
+	velmo_test::ScratchDir dir("wind-files");
+	const std::filesystem::path folder = dir.Path() / "pa.th 한글";
+	std::filesystem::create_directories(folder);
+	CDocument doc;
+	doc.SetPathName((folder / "x.y.brp").string().c_str(), FALSE);
+	WindStepProject p(TRUE, TRUE, 1);
+	p.std.m_pDoc = &doc;
+	p.Open(30044);
+	auto* s = p.Step<CCalcWindForce>(30044);
+	EXPECT_EQ(s->GetPath(), CString((folder / "x.y풍하중").string().c_str()));
+	ASSERT_TRUE(s->WriteInputFiles());
+	ASSERT_GE(s->GetWrittenFiles().GetSize(), 1);
+	EXPECT_EQ(s->GetWrittenFiles()[0], CString((folder / "x.y풍하중01.s2k").string().c_str()));
+	std::vector<std::string> written, inFolder;
+	for (int i = 0; i < s->GetWrittenFiles().GetSize(); ++i)
+		written.push_back((LPCTSTR)s->GetWrittenFiles()[i]);
+	for (const auto& e : std::filesystem::directory_iterator(folder))
+		inFolder.push_back(e.path().string());
+	std::sort(inFolder.begin(), inFolder.end());
+	EXPECT_EQ(inFolder, written);
+	// Nothing beside the folder.
+	std::vector<std::string> beside;
+	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+		beside.push_back(e.path().filename().string());
+	EXPECT_EQ(beside, std::vector<std::string>{"pa.th 한글"});
 	CResultTextWnd::CloseAll();
 }
 

@@ -174,11 +174,22 @@ TEST(CalcSecForceDivResult, ProposedPathsAndWrittenModelsReadBack)
 	{
 		const char* project;
 		const char* proposed;
-	} cases[] = {{"/w/p/bridge.brp", "/w/p/bridge_LAT"}, {"/w/a.v2/bridge.brp", "/w/a_LAT"}, {"/w/p/bridge", "/w/p/bridge_LAT"}};
+	} cases[] = {{"/w/p/bridge.brp", "/w/p/bridge_LAT"},
+	             {"/w/a.v2/bridge.brp", "/w/a.v2/bridge_LAT"},
+	             {"/w/pa.th 한글/x.y.brp", "/w/pa.th 한글/x.y_LAT"},
+	             {"/w/p/bridge", "/w/p/bridge_LAT"}};
 	for (const auto& c : cases)
 		EXPECT_EQ(cross_model::ProposedInputPath(c.project, "_LAT"), CString(c.proposed)) << c.project;
-	EXPECT_EQ(cross_model::CutInputExtension("/w/a.v2/out.txt"), CString("/w/a.v2/out"));
-	EXPECT_EQ(cross_model::CutInputExtension("/w/a.v2/out"), CString("/w/a.v2/out"));
+	// Only the input files' own extension is cut from a typed base.
+	const struct
+	{
+		const char* typed;
+		const char* base;
+	} typed[] = {{"/w/a.v2/out.s2k", "/w/a.v2/out"}, {"/w/a.v2/out.S2K", "/w/a.v2/out"},
+	             {"/w/a.v2/out", "/w/a.v2/out"},     {"/w/pa.th 한글/x.y_LAT", "/w/pa.th 한글/x.y_LAT"},
+	             {"/w/p/x.y풍하중", "/w/p/x.y풍하중"}};
+	for (const auto& c : typed)
+		EXPECT_EQ(cross_model::CutInputExtension(c.typed), CString(c.base)) << c.typed;
 
 	velmo_test::ScratchDir dir("lat-files");
 	CDocument doc;
@@ -200,9 +211,9 @@ TEST(CalcSecForceDivResult, ProposedPathsAndWrittenModelsReadBack)
 		EXPECT_EQ(back.GetJointSize(), p.calc.GetHLLFemData(i)->GetJointSize());
 		EXPECT_EQ(back.GetElementSize(), p.calc.GetHLLFemData(i)->GetElementSize());
 	}
-	// A typed path keeps its dotted folder and loses only the file's extension.
+	// A typed path keeps its dotted folder and loses only the files' extension.
 	std::filesystem::create_directories(dir.Path() / "out.v2");
-	s->SetPath(dir.File("out.v2/lat.txt").c_str());
+	s->SetPath(dir.File("out.v2/lat.s2k").c_str());
 	ASSERT_TRUE(s->WriteInputFiles());
 	EXPECT_TRUE(std::filesystem::exists(dir.File("out.v2/lat01.s2k")));
 	// A file that cannot be written is named; the others are still written.

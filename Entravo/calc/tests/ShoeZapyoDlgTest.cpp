@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLSheet.h>
@@ -213,8 +214,8 @@ TEST(ShoeZapyoDlg, SavesTheGridAsTheSheetOfBearingCoordinates)
 	// LibreOffice reads the same values.
 	const std::filesystem::path profile = dir.Path() / "lo-profile";
 	int status = 0;
-	const std::string log = ShoeRunCommand("cd '" + dir.Path().string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
-	                                       profile.string() +
+	const std::string log = ShoeRunCommand("cd " + velmo_test::ShellQuote(dir.Path()) + " && timeout 600 soffice " +
+	                                       velmo_test::UserInstallationArg(profile) +
 	                                       " --headless --norestore --nolockcheck --convert-to "
 	                                       "'csv:Text - txt - csv (StarCalc):44,34,76,1' --outdir out shoe.xlsx 2>&1",
 	                                   status);

@@ -4,6 +4,7 @@
 #include "Entravo/calc/UserDesignCheckDlg.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLRangeView.h>
@@ -174,8 +175,8 @@ TEST(UserDesignCheckDlg, TheSaveKeepsTheUsedSheetsWhichLibreOfficeRecalculates)
 	// used sheets, with the formulas computed to our values.
 	const std::filesystem::path profile = dir.Path() / "lo-profile";
 	int status = 0;
-	const std::string log = RunCommand("cd '" + dir.Path().string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
-	                                       profile.string() +
+	const std::string log = RunCommand("cd " + velmo_test::ShellQuote(dir.Path()) + " && timeout 600 soffice " +
+	                                       velmo_test::UserInstallationArg(profile) +
 	                                       " --headless --norestore --nolockcheck --convert-to "
 	                                       "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' "
 	                                       "--outdir out check.xlsx 2>&1",

@@ -227,10 +227,10 @@ TEST_F(DesignStepTest, TheBoltLengthListWritesTheBoltTableAtOnce)
 	EXPECT_EQ(list.GetCurSel(), 0);
 }
 
-TEST_F(DesignStepTest, ProposedNameIsTheTitleBeforeItsFirstDot)
+TEST_F(DesignStepTest, ProposedNameIsTheTitleWithoutItsExtension)
 {
 	EXPECT_EQ(CDesignPageDlg::ProposedFileName("시험교.brp"), CString("시험교"));
-	EXPECT_EQ(CDesignPageDlg::ProposedFileName("a.b.brp"), CString("a"));
+	EXPECT_EQ(CDesignPageDlg::ProposedFileName("a.b.brp"), CString("a.b"));
 	EXPECT_EQ(CDesignPageDlg::ProposedFileName("시험교"), CString("시험교"));
 
 	CDesignPageDlg* pDlg = Enter();

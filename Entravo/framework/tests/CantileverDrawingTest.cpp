@@ -6,6 +6,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <DavaroGeo/DPointArray.h>
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -75,7 +76,7 @@ DxfRead ReadBack(CDavaro& dom, const char* szName)
 		     "        s, t = e.dxf.start, e.dxf.end\n"
 		     "        if abs(s.x - t.x) > 1e-9 and abs(s.y - t.y) > 1e-9: print('S', e.dxf.layer)\n";
 	}
-	const std::string cmd = "/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>&1";
+	const std::string cmd = "/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>&1";
 	FILE* p = popen(cmd.c_str(), "r");
 	char buf[512];
 	std::string out;

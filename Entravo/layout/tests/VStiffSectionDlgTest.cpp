@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ DxfContent ReadDxf(const std::filesystem::path& dxf)
 		     "        out.write('T ' + e.plain_text() + '\\n')\n"
 		     "for e in doc.modelspace(): walk(e)\n";
 	}
-	const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + dxf.string() + "' '" + out.string() + "' 2>/dev/null";
+	const std::string cmd = "/usr/bin/python3 " + velmo_test::ShellQuote(script.string()) + " " + velmo_test::ShellQuote(dxf.string()) + " " + velmo_test::ShellQuote(out.string()) + " 2>/dev/null";
 	if (std::system(cmd.c_str()) != 0)
 		return d;
 	d.bAvailable = true;

@@ -9,6 +9,7 @@
 
 #include "VelmoData/quantity/tests/QuantityFixture.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/GangjeBase.h>
@@ -126,10 +127,10 @@ std::vector<std::vector<std::string>> RecalculatedRows(const std::filesystem::pa
 		   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
 		   "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
 		   "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
-	Run("cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" + profile.string() +
+	Run("cd " + velmo_test::ShellQuote(dir) + " && timeout 600 soffice " + velmo_test::UserInstallationArg(profile) +
 		" --headless --norestore --nolockcheck --convert-to "
-		"'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' --outdir out '" + file +
-		"' >/dev/null 2>&1");
+		"'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' --outdir out " + velmo_test::ShellQuote(file) +
+		" >/dev/null 2>&1");
 	std::vector<std::vector<std::string>> rows;
 	for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
 	{

@@ -201,7 +201,7 @@ TEST_F(BtxExchangeTest, WrittenBytesFollowTheGrammar)
 		           velmo_btx::FormatReal(dH) + (g == 1 ? " 0\n" : " 1\n");
 	}
 	const std::string expected =
-	    Cp949("; Delvo 정보파일 - FileName : ") + sPath.GetString() + "\n" +
+	    Cp949("; Delvo 정보파일 - FileName : ") + Cp949(sPath.GetString()) + "\n" +
 	    Cp949("; 버전\n0\n; 단위\nSI\n"
 	          "; 교량 기본정보 (교량명, 발주처, 시공사, 제작사, 현장명, 설계사)\n"
 	          "시험교\n발주처A\n시공사B\n제작사C\n현장D\n설계사E\n"

@@ -23,6 +23,7 @@
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <QImage>
 #include <QTreeWidget>
@@ -46,7 +47,7 @@ std::string ReadAll(const std::filesystem::path& p)
 // pdfinfo's report, empty when poppler-utils is not installed.
 std::string PdfInfo(const std::filesystem::path& pdf)
 {
-	const std::string cmd = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
+	const std::string cmd = "pdfinfo " + velmo_test::ShellQuote(pdf.string()) + " 2>/dev/null";
 	std::string out;
 	if (FILE* f = popen(cmd.c_str(), "r"))
 	{

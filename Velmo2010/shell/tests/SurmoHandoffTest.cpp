@@ -129,7 +129,8 @@ TEST_F(SurmoHandoffTest, YesTakesTheEditedAlignment)
 	m_doc.OnExportLinAndEdit();
 	EXPECT_EQ(m_request.strTitle, CString("선형 파일 내보내기"));
 	EXPECT_EQ(m_request.strFilter, CString("션형 데이터 (.lin)|*.lin|"));
-	EXPECT_EQ(m_request.strInitialName, CString("a"));
+	// The title "a.b.brp" loses only its extension.
+	EXPECT_EQ(m_request.strInitialName, CString("a.b"));
 	EXPECT_TRUE(m_request.strDefExt.IsEmpty());
 	ASSERT_EQ(m_messages.size(), 1u);
 	EXPECT_EQ(m_messages[0], CString("Surmo에서 수정된 ") + Path("x.lin") + " 파일을 현재 파일에 반영하시겠습니까 ?");

@@ -5,6 +5,7 @@
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -30,7 +31,7 @@ TEST(DeckSymbolFile, ScriptRegeneratesTheCommittedFile)
 	const std::string root = committed.substr(0, committed.size() - std::string("/data/BlockDavaro/QZCAD_Symbol.dxf").size());
 	velmo_test::ScratchDir dir("deck-symbol-file");
 	const std::string out = dir.File("QZCAD_Symbol.dxf");
-	const std::string cmd = "/usr/bin/python3 " + root + "/scripts/make_qzcad_symbols.py " + out + " 2>&1";
+	const std::string cmd = "/usr/bin/python3 " + velmo_test::ShellQuote(root + "/scripts/make_qzcad_symbols.py") + " " + velmo_test::ShellQuote(out) + " 2>&1";
 	FILE* p = popen(cmd.c_str(), "r");
 	ASSERT_NE(p, nullptr);
 	char buf[256];

@@ -3,6 +3,7 @@
 // the darkest pixel around a point and the mark numbers ezdxf reads back
 // from a written drawing.
 
+#include "testsupport/ShellQuote.h"
 #include <QGuiApplication>
 #include <QImage>
 
@@ -48,7 +49,7 @@ inline int Darkest(const QImage& img, QPointF at, int r = 1)
 inline std::vector<std::string> PythonLines(const std::filesystem::path& script, const std::filesystem::path& dxf)
 {
 	std::vector<std::string> out;
-	FILE* p = popen(("/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>&1").c_str(), "r");
+	FILE* p = popen(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>&1").c_str(), "r");
 	if (p == nullptr)
 		return out;
 	char buf[1024];

@@ -8,6 +8,7 @@
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(DrawDanmyunTypicalDxf, ThePictureShowsTheLaneMarks)
 	const int W = 1600, H = 1000;
 	ASSERT_TRUE(dom.GetBitmapOfDxf(W, H, png.c_str()));
 	std::ofstream(script) << figure_picture::PngToPgmScript();
-	ASSERT_EQ(std::system(("/usr/bin/python3 " + script + " " + png + " " + pgm).c_str()), 0);
+	ASSERT_EQ(std::system(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(png) + " " + velmo_test::ShellQuote(pgm)).c_str()), 0);
 	std::ifstream f(pgm, std::ios::binary);
 	std::string magic;
 	int w = 0, h = 0, maxv = 0;

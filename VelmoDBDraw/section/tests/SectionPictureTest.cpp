@@ -8,6 +8,7 @@
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ std::multiset<std::string> EzdxfTexts(const velmo_test::ScratchDir& dir, const s
 	                         "        t = e.dxf.text if e.dxftype() == 'TEXT' else e.text\n"
 	                         "        sys.stdout.buffer.write(t.encode('utf-8') + b'\\n')\n";
 	std::multiset<std::string> out;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>/dev/null").c_str(), "r");
+	FILE* p = popen(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>/dev/null").c_str(), "r");
 	if (!p)
 		return out;
 	char buf[4096];
@@ -164,7 +165,7 @@ bool ReadSectionPng(const velmo_test::ScratchDir& dir, const std::string& png, S
 {
 	const std::string script = dir.File("png2pgm.py"), pgm = dir.File("section.pgm");
 	std::ofstream(script) << figure_picture::PngToPgmScript();
-	if (std::system(("/usr/bin/python3 " + script + " " + png + " " + pgm).c_str()) != 0)
+	if (std::system(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(png) + " " + velmo_test::ShellQuote(pgm)).c_str()) != 0)
 		return false;
 	std::ifstream f(pgm, std::ios::binary);
 	std::string magic;
@@ -208,6 +209,6 @@ TEST(SectionPicture, ThePictureShowsEveryGirder)
 		EXPECT_TRUE(img.Ink(px(T.x + 180), py(T.y + kUpperThick))) << "girder " << g;
 		EXPECT_TRUE(img.Ink(px(T.x), py(T.y - Hg / 2))) << "girder " << g;
 	}
-	std::system(("cp " + png + " /tmp/planA2_section.png 2>/dev/null").c_str());
+	std::system(("cp " + velmo_test::ShellQuote(png) + " /tmp/planA2_section.png 2>/dev/null").c_str());
 }
 #endif

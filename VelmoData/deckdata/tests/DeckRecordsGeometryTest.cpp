@@ -10,6 +10,7 @@
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "platform/mfc/tests/ArchiveBytes.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Davaro/Davaro.h>
 
@@ -361,7 +362,7 @@ std::string DxfTexts(const std::filesystem::path& dxf)
 		     "    elif t == 'DIMENSION': print(e.dxf.text)\n";
 	}
 	std::string out;
-	const std::string cmd = "/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>&1";
+	const std::string cmd = "/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>&1";
 	if (FILE* p = popen(cmd.c_str(), "r"))
 	{
 		char buf[512];

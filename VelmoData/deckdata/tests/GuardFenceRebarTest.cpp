@@ -5,6 +5,7 @@
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "platform/mfc/tests/ArchiveBytes.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Davaro/Davaro.h>
 
@@ -586,7 +587,7 @@ std::string DxfDimTexts(const std::filesystem::path& dxf)
 		     "    elif t == 'DIMENSION': print(e.dxf.text)\n";
 	}
 	std::string out;
-	const std::string cmd = "/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>&1";
+	const std::string cmd = "/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>&1";
 	if (FILE* p = popen(cmd.c_str(), "r"))
 	{
 		char buf[512];
@@ -662,7 +663,7 @@ std::vector<std::pair<double, double>> DxfDimLines(const std::filesystem::path& 
 		     "    print(round(e.dxf.insert.x, 1), e.dxf.text.replace(',', ''))\n";
 	}
 	std::vector<std::pair<double, double>> out;
-	const std::string cmd = "/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>/dev/null";
+	const std::string cmd = "/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>/dev/null";
 	if (FILE* p = popen(cmd.c_str(), "r"))
 	{
 		double x = 0.0, m = 0.0;

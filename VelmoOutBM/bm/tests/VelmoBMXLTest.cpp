@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Tabwerk/XLControl.h>
 #include <testsupport/ScratchDir.h>
@@ -26,7 +27,7 @@ std::vector<std::string> SheetNames(const std::filesystem::path& file)
 {
 	std::string xml;
 	const std::string cmd = "/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1])"
-							".read(\"xl/workbook.xml\").decode())' '" + file.string() + "' 2>/dev/null";
+							".read(\"xl/workbook.xml\").decode())' " + velmo_test::ShellQuote(file.string()) + " 2>/dev/null";
 	if (FILE* f = ::popen(cmd.c_str(), "r"))
 	{
 		char buf[4096];
@@ -172,6 +173,7 @@ TEST_F(VelmoBMXLTest, MissingTemplateSaysSoAndFreesTheButton)
 TEST(VelmoOutBMDlg, ProposedNames)
 {
 	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("Bridge.brp"), "Bridge_수량산출서");
-	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("a.b.c"), "a_수량산출서");
+	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("a.b.c"), "a.b_수량산출서");
+	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("교량 1.v2.brp"), "교량 1.v2_수량산출서");
 	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("Bridge"), "Bridge_수량산출서");
 }

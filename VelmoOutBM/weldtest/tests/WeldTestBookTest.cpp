@@ -10,6 +10,7 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/quantity/tests/QuantityFixture.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/WeldRecord.h>
@@ -78,10 +79,10 @@ std::vector<std::vector<std::string>> RecalculatedRows(const std::filesystem::pa
 		   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
 		   "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
 		   "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
-	Run("cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" + profile.string() +
+	Run("cd " + velmo_test::ShellQuote(dir) + " && timeout 600 soffice " + velmo_test::UserInstallationArg(profile) +
 		" --headless --norestore --nolockcheck --convert-to "
-		"'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' --outdir out '" + file +
-		"' >/dev/null 2>&1");
+		"'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' --outdir out " + velmo_test::ShellQuote(file) +
+		" >/dev/null 2>&1");
 	std::vector<std::vector<std::string>> rows;
 	for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
 	{
@@ -262,7 +263,9 @@ TEST(WeldTestBook, DialogRefusesWithoutWeldRecordsAndProposesTheName)
 	AfxSetFileDialogHandler(oldFile);
 	EXPECT_EQ(pDlg->ProposedName(""), "_비파괴검사서");
 	EXPECT_EQ(std.GetVelmoOutWeldChangeDlg()->ProposedName(""), "_표준제작공수");
-	EXPECT_EQ(pDlg->ProposedName("/work/a.b/bridge.brp"), "/work/a_비파괴검사서");
+	// The book goes beside the project, whatever dots its folder and name hold.
+	EXPECT_EQ(pDlg->ProposedName("/work/a.b/bridge.brp"), "/work/a.b/bridge_비파괴검사서");
+	EXPECT_EQ(pDlg->ProposedName("/work/pa.th 한글/x.y.brp"), "/work/pa.th 한글/x.y_비파괴검사서");
 	pDlg->DestroyWindow();
 	dm.SetWeldStandard(nullptr);
 }

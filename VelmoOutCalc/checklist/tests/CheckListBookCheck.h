@@ -6,6 +6,7 @@
 
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "testsupport/LibreOfficeRecalc.h"
+#include "testsupport/ShellQuote.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +59,7 @@ for s in wb.find('m:sheets', ns):
         print('%s\t%s\t%s' % (s.get('name'), c.get('r'), val))
 )PY";
 	std::map<std::pair<std::string, std::string>, std::string> out;
-	std::istringstream in(report_test::Run("/usr/bin/python3 '" + script.string() + "' '" + book.string() + "'"));
+	std::istringstream in(report_test::Run("/usr/bin/python3 " + velmo_test::ShellQuote(script.string()) + " " + velmo_test::ShellQuote(book.string())));
 	for (std::string line; std::getline(in, line);)
 	{
 		const size_t a = line.find('\t'), b = line.find('\t', a + 1);

@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
+#include "testsupport/ShellQuote.h"
 
 #include <DavaroRender/DavaroRenderer.h>
 #include <Entravo/framework/GeneralBaseStd.h>
@@ -320,7 +321,7 @@ TEST_F(DeflectionSheet, EachGirderGetsItsDrawingAtItsDrawingRow)
 	    "        print('pics', len(re.findall(r'<xdr:pic>', x)))\n";
 	const std::string scriptPath = (scratch.Path() / "anchors.py").string();
 	std::ofstream(scriptPath) << script;
-	const std::string out = report_test::Run("/usr/bin/python3 '" + scriptPath + "' '" + path + "'");
+	const std::string out = report_test::Run("/usr/bin/python3 " + velmo_test::ShellQuote(scriptPath) + " " + velmo_test::ShellQuote(path));
 	std::istringstream in(out);
 	std::vector<long> rows;
 	long nPics = -1;

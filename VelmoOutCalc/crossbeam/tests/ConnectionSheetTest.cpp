@@ -10,6 +10,7 @@
 #include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include "VelmoCalc/tests/design/DesignFixture.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Davaro/Davaro.h>
 #include <VelmoDBDraw/crossmember/DrawCross.h>
@@ -305,7 +306,7 @@ TEST_F(ConnectionSheet, WebConnectionDrawingIsInsertedAndDrawn)
 		int status = 0;
 		const std::string out = report_test::Run(
 		    "/usr/bin/python3 -c 'import sys,ezdxf; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
-		    "print(len(a.errors), len(d.modelspace()))' '" + dxf + "' 2>&1",
+		    "print(len(a.errors), len(d.modelspace()))' " + velmo_test::ShellQuote(dxf) + " 2>&1",
 		    &status);
 		ASSERT_EQ(status, 0) << out;
 		EXPECT_EQ(out.substr(0, 2), "0 ") << out;

@@ -10,6 +10,7 @@
 #include "VelmoOutCalc/conditions/XLDesignCondition.h"
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "testsupport/ShellQuote.h"
 
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -429,7 +430,7 @@ print('merge=%s size=%s bold=%d align=%s' % (','.join(m for m in merges if m.sta
 )PY";
 	}
 	const std::string cell =
-	    report_test::Run("/usr/bin/python3 '" + script.string() + "' '" + path.string() + "' '표 지' A10 2>&1");
+	    report_test::Run("/usr/bin/python3 " + velmo_test::ShellQuote(script.string()) + " " + velmo_test::ShellQuote(path.string()) + " '표 지' A10 2>&1");
 	EXPECT_EQ(cell, "merge=A10:AA10 size=14 bold=1 align=center\n");
 }
 

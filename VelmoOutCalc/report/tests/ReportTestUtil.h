@@ -2,6 +2,7 @@
 // Helpers of the report library's tests: the cell styles and merges of a
 // written book, the sheet names of a saved .xlsx, LibreOffice's values.
 
+#include "testsupport/ShellQuote.h"
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
@@ -49,8 +50,8 @@ inline std::string Run(const std::string& cmd, int* pStatus = nullptr)
 inline std::vector<std::string> SheetNames(const std::filesystem::path& file)
 {
 	const std::string xml =
-	    Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(\"xl/workbook.xml\").decode())' '" +
-	        file.string() + "' 2>/dev/null");
+	    Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(\"xl/workbook.xml\").decode())' " +
+	        velmo_test::ShellQuote(file.string()) + " 2>/dev/null");
 	std::vector<std::string> names;
 	size_t pos = 0;
 	while ((pos = xml.find("<sheet ", pos)) != std::string::npos)
@@ -99,12 +100,12 @@ inline std::string ConvertWithLibreOffice(const std::filesystem::path& dir, cons
 	       "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
 	       "oor:op=\"fuse\"><value>0</value></prop></item>\n"
 	       "</oor:items>\n";
-	const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
-	                        profile.string() +
+	const std::string cmd = "cd " + velmo_test::ShellQuote(dir) + " && timeout 600 soffice " +
+	                        velmo_test::UserInstallationArg(profile) +
 	                        " --headless --norestore --nolockcheck --convert-to "
 	                        "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' "
-	                        "--outdir out '" +
-	                        fileName + "' 2>&1";
+	                        "--outdir out " +
+	                        velmo_test::ShellQuote(fileName) + " 2>&1";
 	return Run(cmd, pStatus);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -187,7 +188,7 @@ TEST(DavaroDxf, IndependentReaderAuditsCleanAndReadsKorean)
 			     "sys.stdout.buffer.write(('ATTRIB ' + dec(ins.attribs[0].dxf.text) + '\\n').encode('utf-8'))\n"
 			     "print('BLOCK', 'GIRDER_NO' in doc.blocks)\n";
 		}
-		const std::string cmd = std::string(py) + " " + script.string() + " " + path.string() + " 2>&1";
+		const std::string cmd = std::string(py) + " " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(path) + " 2>&1";
 		FILE* p = popen(cmd.c_str(), "r");
 		ASSERT_NE(p, nullptr);
 		std::string out;

@@ -4,6 +4,8 @@
 // "ENTITIES <type> <count>" for every entity type of the model space.
 // Tests of any library drawing with Davaro include this header.
 
+#include "testsupport/ShellQuote.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +44,7 @@ inline EzdxfAuditResult RunEzdxfAudit(const std::filesystem::path& dxf)
 		     "c = collections.Counter(e.dxftype() for e in doc.modelspace())\n"
 		     "for k, v in sorted(c.items()): print('ENTITIES', k, v)\n";
 	}
-	const std::string cmd = std::string(py) + " " + script.string() + " " + dxf.string() + " 2>&1";
+	const std::string cmd = std::string(py) + " " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>&1";
 	FILE* p = popen(cmd.c_str(), "r");
 	if (!p)
 		return r;
@@ -71,7 +73,7 @@ inline std::vector<std::string> ReadEzdxfTexts(const std::filesystem::path& dxf)
 		     "for e in doc.modelspace():\n"
 		     "    if e.dxftype() in ('TEXT', 'MTEXT', 'DIMENSION'): print(e.dxf.text)\n";
 	}
-	const std::string cmd = std::string(py) + " " + script.string() + " " + dxf.string() + " 2>&1";
+	const std::string cmd = std::string(py) + " " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>&1";
 	FILE* p = popen(cmd.c_str(), "r");
 	if (!p)
 		return texts;

@@ -16,6 +16,7 @@
 #include <Tabwerk/XLControl.h>
 
 #include "TabwerkTestUtil.h"
+#include "testsupport/ShellQuote.h"
 
 using namespace tabwerk_test;
 
@@ -154,8 +155,8 @@ TEST(LibreOfficeCheck, EveryValueEqualsTheSpreadsheets) {
   }
 
   // One LibreOffice run converts every sheet of both files.
-  const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
-                          profile.string() +
+  const std::string cmd = "cd " + velmo_test::ShellQuote(dir) + " && timeout 600 soffice " +
+                          velmo_test::UserInstallationArg(profile) +
                           " --headless --norestore --nolockcheck --convert-to "
                           "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' "
                           "--outdir out check.xlsx proof.xlsx 2>&1";

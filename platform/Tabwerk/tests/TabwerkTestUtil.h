@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 namespace tabwerk_test {
 
@@ -32,8 +33,8 @@ inline std::string Run(const std::string& cmd, int* pStatus = nullptr) {
 
 // One part of an .xlsx (a zip file), read with the system's Python.
 inline std::string XlsxPart(const std::filesystem::path& file, const std::string& part) {
-  return Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode())' '" +
-             file.string() + "' '" + part + "' 2>/dev/null");
+  return Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode())' " +
+             velmo_test::ShellQuote(file.string()) + " " + velmo_test::ShellQuote(part) + " 2>/dev/null");
 }
 
 inline std::string ReadFile(const std::filesystem::path& p) {

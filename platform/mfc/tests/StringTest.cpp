@@ -7,6 +7,7 @@
 
 #include "TestUtil.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 namespace {
 template <class... Args>
@@ -93,7 +94,7 @@ class CommaLocale {
     mfctest::WriteWholeFile(src,
                             "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
                             "grouping 3;3\nEND LC_NUMERIC\n");
-    std::string cmd = "mkdir -p '" + m_dir + "' && localedef -c -i '" + src + "' '" + m_dir + "/xx_COMMA' >/dev/null 2>&1";
+    std::string cmd = "mkdir -p " + velmo_test::ShellQuote(m_dir) + " && localedef -c -i " + velmo_test::ShellQuote(src) + " " + velmo_test::ShellQuote(m_dir + "/xx_COMMA") + " >/dev/null 2>&1";
     (void)system(cmd.c_str());
     const char* old = setlocale(LC_NUMERIC, nullptr);
     m_saved = old ? old : "C";

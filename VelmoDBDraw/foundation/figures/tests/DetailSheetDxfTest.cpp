@@ -4,6 +4,7 @@
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST_F(CGirderFixture, DetailSheetAsDxfPassesTheAuditAndReadsBack)
 		     "            sys.stdout.buffer.write(e.dxf.text.encode('utf-8') + b'\\n')\n";
 	}
 	std::set<std::string> texts;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + path + " 2>&1").c_str(), "r");
+	FILE* p = popen(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(path) + " 2>&1").c_str(), "r");
 	ASSERT_NE(p, nullptr);
 	char buf[1024];
 	while (fgets(buf, sizeof buf, p))

@@ -5,6 +5,7 @@
 // them.
 
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <Davaro/Davaro.h>
 
@@ -74,7 +75,7 @@ inline bool RenderGrey(const CDavaro& dom, const velmo_test::ScratchDir& dir, in
 	if (!dom.GetBitmapOfDxf(W, H, png.c_str()))
 		return false;
 	std::ofstream(script) << PngToPgmScript();
-	if (std::system(("/usr/bin/python3 " + script + " " + png + " " + pgm).c_str()) != 0)
+	if (std::system(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(png) + " " + velmo_test::ShellQuote(pgm)).c_str()) != 0)
 		return false;
 	std::ifstream f(pgm, std::ios::binary);
 	std::string magic;
@@ -124,7 +125,7 @@ inline std::vector<std::string> DxfTexts(const velmo_test::ScratchDir& dir, cons
 		     "    if e.dxftype() == 'TEXT': print(e.dxf.text)\n";
 	}
 	std::vector<std::string> texts;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>&1").c_str(), "r");
+	FILE* p = popen(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>&1").c_str(), "r");
 	if (!p)
 		return texts;
 	char buf[1024];

@@ -13,6 +13,7 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ std::vector<std::string> ReadBackDxf(const velmo_test::ScratchDir& dir, const st
 		     "for l in doc.layers: print('LAYER ' + l.dxf.name)\n";
 	}
 	std::vector<std::string> out;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>&1").c_str(), "r");
+	FILE* p = popen(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(dxf) + " 2>&1").c_str(), "r");
 	if (!p)
 		return out;
 	char buf[1024];
@@ -213,7 +214,7 @@ bool ReadPng(const velmo_test::ScratchDir& dir, const std::string& png, GreyImag
 {
 	const std::string script = dir.File("png2pgm.py"), pgm = dir.File("plan.pgm");
 	std::ofstream(script) << figure_picture::PngToPgmScript();
-	if (std::system(("/usr/bin/python3 " + script + " " + png + " " + pgm).c_str()) != 0)
+	if (std::system(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(png) + " " + velmo_test::ShellQuote(pgm)).c_str()) != 0)
 		return false;
 	std::ifstream f(pgm, std::ios::binary);
 	std::string magic;

@@ -15,6 +15,7 @@
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +267,7 @@ TEST_F(FactWeldDetail, DetailWrittenAsDxfReadsBack)
 		     "    if e.dxftype() == 'TEXT': print(e.dxf.text)\n";
 	}
 	std::set<std::string> texts;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + path + " 2>&1").c_str(), "r");
+	FILE* p = popen(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(path) + " 2>&1").c_str(), "r");
 	ASSERT_NE(p, nullptr);
 	char buf[512];
 	while (fgets(buf, sizeof buf, p))
@@ -297,7 +298,7 @@ bool FactReadPng(const velmo_test::ScratchDir& dir, const std::string& png, Fact
 {
 	const std::string script = dir.File("png2pgm.py"), pgm = dir.File("weld.pgm");
 	std::ofstream(script) << figure_picture::PngToPgmScript();
-	if (std::system(("/usr/bin/python3 " + script + " " + png + " " + pgm).c_str()) != 0)
+	if (std::system(("/usr/bin/python3 " + velmo_test::ShellQuote(script) + " " + velmo_test::ShellQuote(png) + " " + velmo_test::ShellQuote(pgm)).c_str()) != 0)
 		return false;
 	std::ifstream f(pgm, std::ios::binary);
 	std::string magic;

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "testsupport/ScratchDir.h"
+#include "testsupport/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,7 @@ TEST(DavaroRender, PdfPagesOfSheetsPrintAtTheirScale)
 	const std::string pdf = TempFile("sheets.pdf");
 	ASSERT_TRUE(CDavaroRenderer::RenderPagesToPdf(pages, pdf.c_str(), 841, 594, &frames));
 	EXPECT_FALSE(std::filesystem::exists(pdf + ".part"));
-	const std::string info = RunCommand("/usr/bin/pdfinfo '" + pdf + "'");
+	const std::string info = RunCommand("/usr/bin/pdfinfo " + velmo_test::ShellQuote(pdf));
 	const size_t at = info.find("Pages:");
 	ASSERT_NE(at, std::string::npos) << info;
 	EXPECT_EQ(std::atoi(info.c_str() + at + 6), 2) << info;
@@ -177,7 +178,7 @@ TEST(DavaroRender, PdfPagesOfSheetsPrintAtTheirScale)
 
 	// Page 2 at 2 pixels to the millimetre.
 	const std::string png = TempFile("sheet-2");
-	RunCommand("/usr/bin/pdftoppm -r 50.8 -f 2 -l 2 -singlefile -png '" + pdf + "' '" + png + "'");
+	RunCommand("/usr/bin/pdftoppm -r 50.8 -f 2 -l 2 -singlefile -png " + velmo_test::ShellQuote(pdf) + " " + velmo_test::ShellQuote(png));
 	const QImage img(QString::fromStdString(png + ".png"));
 	ASSERT_FALSE(img.isNull());
 	EXPECT_NEAR(img.width(), 1682, 2);
