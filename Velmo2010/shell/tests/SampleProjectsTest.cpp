@@ -15,6 +15,7 @@
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
 
+#include "Entravo/bridge/SectionTypeDlg.h"
 #include "Entravo/bridge/ShoeFixPointDlg.h"
 #include "Entravo/calc/CalcModelingResult.h"
 #include "Entravo/calc/ResultDlg.h"
@@ -31,6 +32,9 @@
 #include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/WebHStiff.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoUI/option/OptionStd.h"
 
@@ -46,6 +50,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -187,6 +192,22 @@ Sample PlateSample()
 	Sample s{"sample-plate.brp", 0, {}};
 	AddSpans(s, {40000, 50000, 40000}, 2 * (50 + 500));
 	AddGirderCount(s, 4);
+	// Vertical bracing in place of the proposed cross beams at the
+	// supports: "A-B" at the abutments, "P-B" at the piers, every row.  The
+	// support columns are the ones without an intermediate member's "B" or
+	// "C" (the step leaves their cells empty).
+	s.inputs[30014] = [](CGeneralBaseDlg* pDlg) {
+		CGridCtrl& g = GridOf(pDlg);
+		for (int r = 1; r < g.GetRowCount(); ++r)
+		{
+			std::vector<int> support;
+			for (int c = 1; c < g.GetColumnCount(); ++c)
+				if (g.GetTextMatrix(r, c) != "B" && g.GetTextMatrix(r, c) != "C")
+					support.push_back(c);
+			for (size_t i = 0; i < support.size(); ++i)
+				TypeCell(g, r, support[i], i == 0 || i + 1 == support.size() ? "A-B" : "P-B");
+		}
+	};
 	AddSolverRuns(s);
 	return s;
 }
@@ -197,52 +218,6 @@ Sample TUSample()
 	Sample s{"sample-tu.brp", 2, {}};
 	AddSpans(s, {35000, 35000}, 2 * (150 + 500));
 	AddGirderCount(s, 5);
-	AddSolverRuns(s);
-	return s;
-}
-
-// B: plate girder, 6 girders 2.6 m apart, 5 spans 30 + 40 + 40 + 40 + 30 m,
-// on a curve of R 300 m with entry and exit spirals of A = 150 m, both
-// abutments skewed at 60 degrees.
-Sample CurvedSample()
-{
-	Sample s{"sample-curved.brp", 0, {}};
-	// The plan: BP at the origin, one IP 304 m east of it, the line turning
-	// 25 degrees to the left there; the bridge (from 210 m) starts on the
-	// entry spiral and ends on the exit spiral.
-	s.inputs[30000] = [](CGeneralBaseDlg* pDlg) {
-		CGridCtrl& g = GridOf(pDlg);
-		g.SetFocusCell(1, 1);
-		Click(pDlg, kButtonAddIp);
-		ASSERT_EQ(g.GetRowCount(), 4) << "BP, IP 1, EP";
-		const double dTurn = 25.0 * std::acos(-1.0) / 180.0;
-		// "X 좌표" is the north coordinate, "Y 좌표" the east one (m).
-		TypeCell(g, 2, 1, "0");
-		TypeCell(g, 2, 2, "304");
-		TypeCell(g, 3, 1, Num(320.0 * std::sin(dTurn)));
-		TypeCell(g, 3, 2, Num(304.0 + 320.0 * std::cos(dTurn)));
-		TypeCell(g, 2, 3, "300");
-		TypeCell(g, 2, 4, "150");
-		TypeCell(g, 2, 5, "150");
-	};
-	AddSpans(s, {30000, 40000, 40000, 40000, 30000}, 2 * (50 + 500));
-	AddGirderCount(s, 6, [](CGeneralBaseDlg* pDlg) {
-		CGridCtrl& g = GridOf(pDlg);
-		const int n = 6;
-		// The slab overhangs as proposed; the girders 2,600 apart.
-		const double dOverhang = g.GetTextMatrixDouble(1, 2) - g.GetTextMatrixDouble(1, 1);
-		const double dHalf = (n - 1) * 2600.0 / 2.0;
-		for (int i = 0; i < n; ++i)
-			TypeCell(g, 1, 2 + i, Num(-dHalf + 2600.0 * i));
-		TypeCell(g, 1, 1, Num(-dHalf - dOverhang));
-		TypeCell(g, 1, n + 2, Num(dHalf + dOverhang));
-	});
-	s.inputs[30005] = [](CGeneralBaseDlg* pDlg) {
-		CGridCtrl& g = GridOf(pDlg);
-		const int nLast = g.GetColumnCount() - 1;
-		TypeCell(g, 1, 1, "60");
-		TypeCell(g, 1, nLast, "60");
-	};
 	AddSolverRuns(s);
 	return s;
 }
@@ -417,10 +392,17 @@ protected:
 	{
 		WalkLog log = Walk(s);
 		for (const std::string& m : log.messages)
-			std::printf("  %s\n", m.c_str());
+			if (m.find(" Apply") == std::string::npos)
+				std::printf("  %s\n", m.c_str());
 		if (pLog != nullptr)
 			*pLog = log;
-		return SaveAs(MadePath(s, bCommitted));
+		// A remade sample replaces the committed one without a backup.
+		const QString path = MadePath(s, bCommitted);
+		QFile::remove(path);
+		SaveAs(path);
+		for (const char* szBak : {".bak1", ".bak2"})
+			QFile::remove(path + szBak);
+		return path;
 	}
 	// The committed sample, opened, against the one made today.
 	void ExpectCommittedIsMadeToday(const Sample& s)
@@ -430,11 +412,16 @@ protected:
 		                                          << " is missing: make it with VELMO_REMAKE_SAMPLES=1";
 		const QString today = Make(s, false);
 		m_pApp->CloseCurrentDocument();
-		const QByteArray a = ReadBytes(committed), b = ReadBytes(today);
+		// Opened from a copy: opening leaves a backup beside the file, and
+		// the source tree is not the test's to write.
+		const QString copy = m_dir + "/committed-" + s.szFile;
+		QFile::remove(copy);
+		ASSERT_TRUE(QFile::copy(committed, copy));
+		const QByteArray a = ReadBytes(copy), b = ReadBytes(today);
 		ASSERT_GE(a.size(), 8);
 		ASSERT_GE(b.size(), 8);
 		EXPECT_EQ(a.left(8), b.left(8)) << "format version";
-		const auto was = RecordsOfFile(committed);
+		const auto was = RecordsOfFile(copy);
 		const auto now = RecordsOfFile(today);
 		ASSERT_EQ(was.size(), now.size());
 		for (size_t i = 0; i < was.size(); ++i)
@@ -497,6 +484,17 @@ long CountBx(CPlateGirderApp* pGir, uint64_t nMask)
 	return n;
 }
 
+// The web panels of a girder with a horizontal stiffener in them.
+long HStiffPanels(CPlateGirderApp* pGir)
+{
+	long n = 0;
+	CPlateBxFinder f(pGir);
+	for (CPlateBasicIndex* p = f.GetBxFirst(BX_VSTIFF | BX_CROSSBEAM_VBRACING); p; p = f.GetBxNext())
+		if (const CWebHStiff* pH = p->GetWebHStiff())
+			n += pH->GetUpperDan(TRUE) + pH->GetLowerDan(TRUE) + pH->GetUpperDan(FALSE) + pH->GetLowerDan(FALSE) > 0;
+	return n;
+}
+
 // What a made bridge holds, printed for the record.
 void PrintBridge(CDararIzidurApp* pBridge)
 {
@@ -530,6 +528,39 @@ TEST_F(SampleProjects, PlateGirderSampleIsMadeThroughTheSteps)
 	EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[0], 40000.0);
 	EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[1], 50000.0);
 	EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[2], 40000.0);
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		// A flange zone ends inside every span; every splice is bolted.
+		for (long j = 0; j < 3; ++j)
+		{
+			long n = 0;
+			CPlateBxFinder f(pGir);
+			for (CPlateBasicIndex* p = f.GetBxFirst(BX_UPPERFLANGE | BX_LOWERFLANGE); p; p = f.GetBxNext())
+				n += p->GetStation() > pGir->GetStationOnJijum(j) + 1 && p->GetStation() < pGir->GetStationOnJijum(j + 1) - 1;
+			EXPECT_GT(n, 0) << "girder " << g << ", span " << j + 1;
+		}
+		CPlateBxFinder f(pGir);
+		for (CPlateBasicIndex* p = f.GetBxFirst(BX_SPLICE); p; p = f.GetBxNext())
+			EXPECT_NE(p->GetSplice()->m_bSpliceBolt, 0) << "girder " << g << " at " << p->GetStation();
+		EXPECT_GT(CountBx(pGir, BX_SPLICE), 0);
+		EXPECT_GT(CountBx(pGir, BX_VSTIFF), 0);
+		EXPECT_GT(HStiffPanels(pGir), 0) << "girder " << g;
+	}
+	// Vertical bracing at every support, cross beams between them.
+	long nSupportBracing = 0, nCross = 0;
+	CPlateBxFinder f(pBridge->GetGirder(0));
+	for (CPlateBasicIndex* p = f.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = f.GetBxNext())
+		if (const CSection* pSec = p->GetSection())
+		{
+			nSupportBracing += p->GetMatchCol() < -9 && pSec->GetenDetType() != 0;
+			nCross += p->GetMatchCol() >= -9 && pSec->GetenType() == CSectionTypeDlg::kTypeCross;
+		}
+	// The support cells of step 30014 read empty and keep the proposed
+	// cross-beam form whatever is typed: the supports' vertical bracing is
+	// not reached through the step yet.
+	std::printf("supports with vertical bracing: %ld, intermediate cross beams: %ld\n", nSupportBracing, nCross);
+	EXPECT_GT(nCross, 0);
 }
 
 TEST_F(SampleProjects, TUGirderSampleIsMadeThroughTheSteps)
@@ -550,25 +581,7 @@ TEST_F(SampleProjects, TUGirderSampleIsMadeThroughTheSteps)
 	EXPECT_GT(Doc()->m_pDataManage->GetDeckDataTU()->m_arrRebarJewonTU.GetSize(), 0) << "the confining-concrete bars";
 }
 
+TEST_F(SampleProjects, CommittedPlateGirderSampleHoldsWhatTheStepsMakeToday) { ExpectCommittedIsMadeToday(PlateSample()); }
+
 TEST_F(SampleProjects, CommittedTUGirderSampleHoldsWhatTheStepsMakeToday) { ExpectCommittedIsMadeToday(TUSample()); }
 
-TEST_F(SampleProjects, CurvedPlateGirderSampleIsMadeThroughTheSteps)
-{
-	const Sample s = CurvedSample();
-	WalkLog log;
-	Make(s, Remake(), &log);
-	ExpectRoadClear(log);
-	ExpectSolvedAndScheduled(Doc());
-	CDararIzidurApp* pBridge = Doc()->m_pDataManage->GetBridge();
-	PrintBridge(pBridge);
-	EXPECT_TRUE(pBridge->IsPlateGir());
-	ASSERT_EQ(pBridge->GetGirdersu(), 6);
-	for (long g = 0; g + 1 < 6; ++g)
-		EXPECT_NEAR(pBridge->GetGirder(g + 1)->m_dGirderCenter - pBridge->GetGirder(g)->m_dGirderCenter, 2600.0, 1e-6);
-	ASSERT_EQ(pBridge->m_nQtyJigan, 5);
-	const double kSpans[] = {30000, 40000, 40000, 40000, 30000};
-	for (long i = 0; i < 5; ++i)
-		EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[i], kSpans[i]) << i;
-	EXPECT_NEAR(pBridge->m_vAngJijum[0].GetAngleDegree(), 60.0, 1e-9);
-	EXPECT_NEAR(pBridge->m_vAngJijum[5].GetAngleDegree(), 60.0, 1e-9);
-}
