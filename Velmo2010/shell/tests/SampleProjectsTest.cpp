@@ -428,7 +428,11 @@ protected:
 	}
 	std::vector<std::pair<std::string, std::vector<BYTE>>> RecordsOfFile(const QString& path)
 	{
+		AfxClearRecordedMessages();
 		EXPECT_NE(m_pApp->OpenDocumentFile(path.toUtf8().constData()), nullptr) << path.toStdString();
+		// A sample opens without a word.
+		for (const AfxRecordedMessage& m : AfxGetRecordedMessages())
+			ADD_FAILURE() << path.toStdString() << " opens with: " << (LPCTSTR)m.text;
 		auto v = Records();
 		m_pApp->CloseCurrentDocument();
 		return v;
@@ -440,6 +444,10 @@ protected:
 		for (const std::string& m : log.messages)
 			if (m.find(" Apply") == std::string::npos)
 				std::printf("  %s\n", m.c_str());
+		std::printf("  steps:");
+		for (UINT n : log.shown)
+			std::printf(" %u", n);
+		std::printf("\n");
 		if (pLog != nullptr)
 			*pLog = log;
 		// A remade sample replaces the committed one without a backup.
@@ -580,6 +588,8 @@ TEST_F(SampleProjects, PlateGirderSampleIsMadeThroughTheSteps)
 	EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[0], 40000.0);
 	EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[1], 50000.0);
 	EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[2], 40000.0);
+	// The camber follows the frame analysis's dead-load deflections.
+	EXPECT_GT(pBridge->GetGirder(0)->GetMaxCamberInGirder(), 0.0);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
