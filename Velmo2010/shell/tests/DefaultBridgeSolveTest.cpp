@@ -51,19 +51,24 @@ struct CQuietOwner : public IThreadWorkOwner
 	void PostThreadText(UINT, WPARAM, const CString&) override {}
 };
 
+// The bridge types by the first step's list position.
 struct Case
 {
 	int nType;
 	const char* szName;
+	const char* szTestName;
 };
+const Case kCases[] = {{0, "판형교", "PlateGirder"}, {1, "소수주거더교", "FewGirders"}, {2, "Turnover거더", "Turnover"}};
 
-class DefaultBridgeSolve : public ::testing::TestWithParam<Case>
+// The parameter is the type's index in kCases, so that the test names stay
+// the same from build to build.
+class DefaultBridgeSolve : public ::testing::TestWithParam<int>
 {
 protected:
 	void SetUp() override
 	{
 		ShellTestSetUp();
-		m_dir = ShellTestDir() + "/Default " + QString::number(GetParam().nType);
+		m_dir = ShellTestDir() + "/Default " + QString::number(GetParam());
 		QDir(m_dir).removeRecursively();
 		QDir().mkpath(m_dir);
 		// Every question is answered Yes and recorded; the span step's
@@ -139,7 +144,7 @@ using namespace default_bridge_test;
 
 TEST_P(DefaultBridgeSolve, ANewProjectSolvesChecksItsSectionsAndWritesEveryReportPart)
 {
-	const Case c = GetParam();
+	const Case c = kCases[GetParam()];
 	CVelmoDoc doc;
 	ASSERT_TRUE(doc.OnNewDocument());
 	doc.SetPathName((m_dir + "/New Bridge.brp").toUtf8().constData(), FALSE);
@@ -244,15 +249,7 @@ TEST_P(DefaultBridgeSolve, ANewProjectSolvesChecksItsSectionsAndWritesEveryRepor
 		EXPECT_TRUE(QFileInfo(QString::fromUtf8(arrSaved[i].GetString())).size() > 0) << arrSaved[i].GetString();
 }
 
-namespace default_bridge_test
-{
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
-{
-	static const char* const kNames[] = {"PlateGirder", "FewGirders", "Turnover"};
-	return kNames[info.param.nType];
-}
-}  // namespace default_bridge_test
-
-INSTANTIATE_TEST_SUITE_P(BridgeTypes, DefaultBridgeSolve,
-                         ::testing::Values(Case{0, "판형교"}, Case{1, "소수주거더교"}, Case{2, "Turnover거더"}),
-                         default_bridge_test::CaseName);
+INSTANTIATE_TEST_SUITE_P(BridgeTypes, DefaultBridgeSolve, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+	                         return std::string(kCases[info.param].szTestName);
+                         });
