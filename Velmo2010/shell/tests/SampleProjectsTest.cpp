@@ -33,6 +33,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/crossmember/Bracing.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
@@ -558,6 +559,17 @@ long HStiffPanels(CPlateGirderApp* pGir)
 	return n;
 }
 
+// The panels after a cross member of a girder braced to the next girder.
+long BracedPanels(CPlateGirderApp* pGir)
+{
+	long n = 0;
+	CPlateBxFinder f(pGir);
+	for (CPlateBasicIndex* p = f.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = f.GetBxNext())
+		if (const CBracing* pBr = p->GetBracing())
+			n += pBr->GetType() != CBracing::TYPE_NONE;
+	return n;
+}
+
 // What a made bridge holds, printed for the record.
 void PrintBridge(CDararIzidurApp* pBridge)
 {
@@ -695,7 +707,7 @@ TEST_F(SampleProjects, CurvedPlateGirderSampleIsMadeThroughTheSteps)
 		EXPECT_GT(CountBx(pBridge->GetGirder(g), BX_JACKUP), 0) << "jack-up stiffeners, girder " << g;
 		if (g + 1 < 6)
 		{
-			EXPECT_GT(CountBx(pBridge->GetGirder(g), BX_HBRACINGGUSSET), 0) << "horizontal bracing, girder " << g;
+			EXPECT_GT(BracedPanels(pBridge->GetGirder(g)), 0) << "horizontal bracing, girder " << g;
 		}
 	}
 }
