@@ -20,6 +20,7 @@
 #include "Entravo/calc/CalcModelingResult.h"
 #include "Entravo/calc/ResultDlg.h"
 #include "Entravo/deckdesign/CalcCantileverResultDlg.h"
+#include "Entravo/detail/DetStudPositionDlg.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -32,6 +33,7 @@
 #include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/crossmember/Bracing.h"
 #include "VelmoData/crossmember/Section.h"
@@ -211,6 +213,13 @@ Sample PlateSample()
 				pDlg->PreTranslateMessage(&msg);
 				TypeCell(g, r, c, sz == "A-C" ? "A-B" : "P-B");
 			}
+	};
+	// Studs ("전단연결재") instead of the proposed slab anchors.
+	s.inputs[30027] = [](CGeneralBaseDlg* pDlg) {
+		for (UINT nID : {CDetStudPositionDlg::IDC_RADIO_SLAB_ANCHOR, CDetStudPositionDlg::IDC_RADIO_STUD,
+		                 CDetStudPositionDlg::IDC_RADIO_SQUARE})
+			pDlg->CheckDlgButton((int)nID, nID == CDetStudPositionDlg::IDC_RADIO_STUD ? 1 : 0);
+		Click(pDlg, CDetStudPositionDlg::IDC_RADIO_STUD);
 	};
 	AddSolverRuns(s);
 	return s;
@@ -611,6 +620,8 @@ TEST_F(SampleProjects, PlateGirderSampleIsMadeThroughTheSteps)
 	EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[0], 40000.0);
 	EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[1], 50000.0);
 	EXPECT_DOUBLE_EQ(pBridge->m_dLengthJigan[2], 40000.0);
+	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+		EXPECT_EQ(pBridge->GetGirder(g)->GetSangse()->GetStudAttachType(), 1) << "studs on girder " << g;
 	// The camber follows the frame analysis's dead-load deflections.
 	if (bFrame)
 	{
