@@ -417,7 +417,7 @@ void CCalcData::ReadSecondLegacyBlock(CArchive& ar)
 	}
 }
 
-// Archive, class version 27.  Fields added later sit behind version gates;
+// Archive, class version 28.  Fields added later sit behind version gates;
 // retired items are written as 0 and dropped when read; the tank switches
 // are stored twice and the second pair wins.
 void CCalcData::Serialize(CArchive& ar)
@@ -628,6 +628,13 @@ void CCalcData::Serialize(CArchive& ar)
 			f = _FLOOR_DESIGN_FEM();
 		Fill(m_dInnerSupport, 0.0);
 	}
+	// Before 28 the steel-ratio limit shared the third grade load's place
+	// (item 36), so neither value of such a file can be told from the
+	// other there: the limit starts at 0 and the next rebar check sets it.
+	if (v >= 28)                                             // 75
+		Item(ar, m_dRatioMax);
+	else if (!bStore)
+		m_dRatioMax = 0.0;
 }
 
 // The frame-model main bars of the three portions, top then bottom face;
