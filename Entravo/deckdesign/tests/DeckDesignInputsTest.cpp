@@ -54,6 +54,7 @@ TEST(DeckDesignInputs, GradeLoadsAndCoversReachTheDeckTexts)
 	ASSERT_NE(pSetup, nullptr);
 	pSetup->GetGridOption().SetTextMatrix(6, 1, "70");
 	pSetup->GetGridOption().SetTextMatrix(6, 2, "45");
+	pSetup->GetGridOption().SetTextMatrix(4, 2, "300");  // centrifugal radius of the slab centre
 	pSetup->SetDataSave();
 
 	// The load step designs the loads and prints the wheel load it used.
@@ -63,6 +64,17 @@ TEST(DeckDesignInputs, GradeLoadsAndCoversReachTheDeckTexts)
 	const std::string sLoads = Text(pLoads->GetRichEdit());
 	EXPECT_NE(sLoads.find("Pr = 96.0 kN"), std::string::npos) << sLoads;
 	EXPECT_EQ(sLoads.find("Pr = 0.0 kN"), std::string::npos) << sLoads;
+
+	// The slab centre: the wheel load again, and the centrifugal text's
+	// distribution width E is the one the design divided by (Pcf = Pr / E x CF).
+	pLoads->GetTab().SelectByUser(2);
+	const std::string sCentre = Text(pLoads->GetRichEdit());
+	EXPECT_NE(sCentre.find("( DB-24 : Pr = 96.0 kN)"), std::string::npos) << sCentre;
+	const double R = dr::Radius(c, 2), V = dr::DesignSpeed(c);
+	ASSERT_DOUBLE_EQ(R, 300.0);
+	ASSERT_GT(dr::CentriodLoad(c, 2), 0.0);
+	const double E = 96.0 / dr::CentriodLoad(c, 2) * (0.79 * V * V / R) / 100.0;
+	EXPECT_NE(sCentre.find(Format("(9.6/%.3f) × %.3f / 100× 1.8", E, 0.79 * V * V / R)), std::string::npos) << sCentre;
 
 	// The rebar step checks the left cantilever with d' = the top cover.
 	p.Open(30038);
