@@ -36,11 +36,12 @@ constexpr double kOldGradeLoads[5] = {24000.0, 96000.0, 12.7, 108000.0, 156000.0
 constexpr double kRatioMax = 0.0219;
 
 // A calculation-data archive of version v written item by item.
-std::vector<BYTE> CalcBytesByHand(int v, double dFy)
+std::vector<BYTE> CalcBytesByHand(int v, double dFy, const double (&gradeLoads)[5] = kOldGradeLoads,
+                                  const char* szGradeText = "b")
 {
 	return StoreBytes([&](CArchive& ar) {
 		ar << v;
-		ar << CString("a") << CString("b") << CString("c");
+		ar << CString("a") << CString(szGradeText) << CString("c");
 		ar << 700.0 << 91.0;            // tendon spacing, general number B
 		ar << CString("t");
 		Doubles(ar, 5, 0.0);
@@ -132,7 +133,7 @@ std::vector<BYTE> CalcBytesByHand(int v, double dFy)
 			Doubles(ar, 10, 0.0);
 			ar << 0.0;
 		}
-		for (double d : kOldGradeLoads)  // the five grade loads
+		for (double d : gradeLoads)  // the five grade loads
 			ar << d;
 		Ints(ar, 2, 0);
 		ar << 0;
@@ -508,6 +509,42 @@ TEST(CalcData, GradeLoadsAndTheSteelRatioLimitKeepTheirOwnPlaces)
 	EXPECT_EQ(b.m_dRatioMax, kRatioMax);
 	for (int i = 0; i < CCalcData::kGradeLoads; ++i)
 		EXPECT_EQ(b.GetGradeLoad(i), kOldGradeLoads[i]) << i;
+}
+
+// A file of the version before, saved after the deck rebar check wrote its
+// steel-ratio limit over the DL lane load: the limit moves to its own place
+// and the lane load of the file's grade comes back from the grade table.
+TEST_F(CBridgeFixture, CalcDataOfVersion27SeparatesTheSteelRatioFromTheLaneLoad)
+{
+	const double kMixed[5] = {18000.0, 72000.0, kRatioMax, 81000.0, 117000.0};
+	const double kNever[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+	const struct
+	{
+		const double (&loads)[5];
+		const char* szGrade;
+		bool bTable;
+		double dLane, dRatio;
+	} cases[] = {
+	    {kMixed, "2 등급", true, 9.5, kRatioMax},
+	    {kMixed, "7 등급", true, 12.7, kRatioMax},  // outside the table: grade 1, as the design conditions take it
+	    {kMixed, "2 등급", false, 0.0, kRatioMax},  // no table: 0 until the design conditions run
+	    {kOldGradeLoads, "1 등급", true, 12.7, 0.0},
+	    {kNever, "", true, 0.0, 0.0},
+	};
+	for (const auto& c : cases)
+	{
+		CCalcData d(c.bTable ? DM() : nullptr);
+		LoadBytes(CalcBytesByHand(27, 400.0, c.loads, c.szGrade), [&](CArchive& ar) { d.Serialize(ar); });
+		EXPECT_EQ(d.GetGradeLoad(2), c.dLane) << c.szGrade << " " << c.loads[2];
+		EXPECT_EQ(d.m_dRatioMax, c.dRatio) << c.szGrade << " " << c.loads[2];
+		EXPECT_EQ(d.GetGradeLoad(0), c.loads[0]);
+		EXPECT_EQ(d.GetGradeLoad(4), c.loads[4]);
+	}
+	// From 28 each value is read from its own place as it stands.
+	CCalcData d(DM());
+	LoadBytes(CalcBytesByHand(28, 400.0, kMixed, "2 등급"), [&](CArchive& ar) { d.Serialize(ar); });
+	EXPECT_EQ(d.GetGradeLoad(2), kRatioMax);
+	EXPECT_EQ(d.m_dRatioMax, kRatioMax);
 }
 
 TEST(CalcData, DamagedArchivesAreRefused)
