@@ -509,8 +509,10 @@ public:
 	// stations and the anchorage results keep theirs.
 	static constexpr int kInnerSupportValues = 8;
 	double m_dInnerSupport[kInnerSupportValues] = {};
-	// 0.75 x the balanced steel ratio of the deck part checked last (from 28;
-	// a file before it reads 0 until the deck rebar check runs again).
+	// 0.75 x the balanced steel ratio of the deck part checked last (from 28).
+	// A file before it kept the ratio over the DL lane load when the check
+	// ran last: loading moves it here and takes the lane load from the grade
+	// table again; otherwise it reads 0 until the rebar check runs again.
 	double m_dRatioMax = 0.0;
 
 private:
