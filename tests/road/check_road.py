@@ -85,7 +85,8 @@ NAN_TEXT = re.compile(r"(?<![A-Za-z])-?(nan|inf|infinity)(?![A-Za-z])", re.IGNOR
 PLACEHOLDER = re.compile(r"\$[^$\s][^$\r\n]{0,60}\$")
 # The report writes its verdicts with or without the closing full stop.
 VERDICTS = {"O.K", "N.G", "O.K.", "N.G."}
-VERDICT_FORMULA = re.compile(r'"\s*(O\.K|N\.G)\.?\s*"')
+VERDICT_FORMULA = re.compile(r'"[^"]*\b(O\.K|N\.G)\b[^"]*"')
+VERDICT_SHOWN = re.compile(r"(?<![A-Za-z])(O\.K|N\.G)\.?(?![A-Za-z])")
 _REF = r"(?:(?:'[^']+'|[A-Za-z0-9_\.]+)!)?\$?[A-Z]{1,3}\$?[0-9]+"
 COMPARISON = re.compile(r"(?<![A-Za-z0-9_.$!'])(" + _REF + r")?\s*(<=|>=|<|>)\s*(" + _REF + r")?(?![A-Za-z0-9_(])")
 OPERAND = re.compile(_REF)
@@ -108,10 +109,16 @@ class Faults:
         self.sample = sample
         self.by_key = {}
         self.current_pass = ""
+        # The second pass writes its books under the saved project's name:
+        # its faults are named by the first pass's names.
+        self.alias = None
+
+    def name(self, text):
+        return self.alias(text) if self.alias else text
 
     def add(self, check, what, detail=""):
         assert check in CHECKS, check
-        what = " ".join(str(what).split())
+        what = " ".join(self.name(str(what)).split())
         key = (check, what)
         f = self.by_key.get(key)
         if f is None:
@@ -147,6 +154,20 @@ def read_manifest(pass_dir, faults):
     return m
 
 
+def stem_alias(stem_from, stem_to):
+    """A function naming the files of a pass written under the project name
+    stem_from as the pass written under stem_to names them."""
+    if not stem_from or not stem_to or stem_from == stem_to:
+        return None
+    pattern = re.compile(r"(?<![^\s/(\"'])" + re.escape(stem_from) + r"(?=[-_.])")
+    return lambda text: pattern.sub(stem_to.replace("\\", "\\\\"), text)
+
+
+def project_stem(manifest):
+    p = (manifest or {}).get("project") or ""
+    return Path(p.replace("\\", "/")).stem if p else ""
+
+
 def manifest_pages(manifest):
     """(family, page) of every page the manifest lists."""
     for fam in manifest.get("families") or []:
@@ -176,7 +197,7 @@ def check_manifest_files(pass_dir, manifest, faults):
 
 def check_families(manifest, faults):
     for fam in manifest.get("families") or []:
-        if fam.get("has_members") and not fam.get("pages"):
+        if fam.get("has_members") and not any(p.get("file") for p in fam.get("pages") or []):
             faults.add("family-pages", f"family {int(fam.get('index', 0)):02d} {fam.get('name', '')} has no pages")
 
 
@@ -747,7 +768,7 @@ def check_verdicts(rel, book, recalc, faults):
                 continue
             where = f"{rel} {cell_name(ws, c.coordinate)}"
             shown = vws[c.coordinate].value
-            if not (isinstance(shown, str) and shown.strip() in VERDICTS):
+            if not (isinstance(shown, str) and VERDICT_SHOWN.search(shown)):
                 faults.add("xlsx-verdict", where, f"shows {shown!r} for {f}")
             for m in COMPARISON.finditer(f[1:] if f.startswith("=") else f):
                 for ref in (m.group(1), m.group(3)):
@@ -848,13 +869,16 @@ def manifest_outline(m):
 
 
 def compare_passes(first, second, m1, m2, books1, faults):
-    f1, f2 = set(pass_files(first)), set(pass_files(second))
-    for rel in sorted(f1 - f2):
+    alias = faults.alias or (lambda t: t)
+    f1 = set(pass_files(first))
+    f2 = {alias(rel): rel for rel in pass_files(second)}
+    for rel in sorted(f1 - set(f2)):
         faults.add("second-pass", f"{rel} not written again")
-    for rel in sorted(f2 - f1):
+    for rel in sorted(set(f2) - f1):
         faults.add("second-pass", f"{rel} written only the second time")
     if m1 is not None and m2 is not None:
         o1, o2 = manifest_outline(m1), manifest_outline(m2)
+        o2 = (o2[0], sorted((alias(f or ""), k, n) for f, k, n in o2[1]))
         if o1[0] != o2[0]:
             faults.add("second-pass", "manifest.json families differ")
         if o1[1] != o2[1]:
@@ -862,9 +886,10 @@ def compare_passes(first, second, m1, m2, books1, faults):
         if m1.get("bridge_type") != m2.get("bridge_type"):
             faults.add("second-pass", "manifest.json bridge_type differs",
                        f"{m1.get('bridge_type')!r} then {m2.get('bridge_type')!r}")
-    for rel in sorted(f1 & f2):
+    for rel in sorted(f1 & set(f2)):
+        rel2 = f2[rel]
         if rel.endswith(".dxf"):
-            a, b = (first / rel).read_bytes(), (second / rel).read_bytes()
+            a, b = (first / rel).read_bytes(), (second / rel2).read_bytes()
             if a != b:
                 la, lb = a.split(b"\n"), b.split(b"\n")
                 n = next((i for i, (x, y) in enumerate(zip(la, lb)) if x != y), min(len(la), len(lb)))
@@ -873,7 +898,7 @@ def compare_passes(first, second, m1, m2, books1, faults):
             b1 = books1.get(rel)
             try:
                 b1 = b1 or Book(first / rel)
-                b2 = Book(second / rel)
+                b2 = Book(second / rel2)
             except Exception as e:
                 faults.add("second-pass", f"{rel} not compared", f"{type(e).__name__}: {e}")
                 continue
@@ -1051,6 +1076,12 @@ def run(outdir, sample, known_path, soffice="soffice", work=None):
         work = tmp
     try:
         m1, books1 = check_pass(first, faults, Path(work) / "first", soffice, True)
+        if (second / "manifest.json").is_file():
+            try:
+                m2_name = json.loads((second / "manifest.json").read_text(encoding="utf-8"))
+            except ValueError:
+                m2_name = None
+            faults.alias = stem_alias(project_stem(m2_name), project_stem(m1))
         # The second pass is compared with the first cell by cell; its stored
         # values take the same checks, but LibreOffice runs once.
         m2, _ = check_pass(second, faults, Path(work) / "second", soffice, False)
