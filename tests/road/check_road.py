@@ -650,8 +650,16 @@ def general_text(v):
     return sign + "1E+00"
 
 
-def text_pixels(text, font_px):
-    """Estimated width of a text, font_px the width of a digit."""
+MONOSPACED = re.compile(r"(체$|Mono|Courier|Coding|Consolas)", re.IGNORECASE)
+
+
+def text_pixels(text, font_px, size_pt=None, font_name=""):
+    """Estimated width of a text, font_px the width of a digit.  A fixed
+    pitch font (굴림체, 돋움체 ...) gives every half-width character half its
+    em (a point size at 96 dpi is 4/3 pixels), full stops included."""
+    if size_pt and MONOSPACED.search(font_name or ""):
+        half = size_pt * 4.0 / 3.0 / 2.0
+        return sum(2 * half if ord(ch) > 0x2E7F else half for ch in text)
     w = 0.0
     for ch in text:
         if ch in ".,:;'!|il ":
@@ -736,8 +744,10 @@ def check_widths(rel, book, faults):
             px = sum(widths.get(k, default) for k in range(c0, c1 + 1))
             if px == 0:
                 continue  # hidden
+            if c.alignment is not None and c.alignment.shrinkToFit:
+                continue
             sz = float(c.font.sz) if c.font is not None and c.font.sz else default_sz
-            need = text_pixels(text, 7.0 * sz / 11.0)
+            need = text_pixels(text, 7.0 * sz / 11.0, sz, c.font.name if c.font is not None else "")
             if need > px - 5 + 1:
                 faults.add("xlsx-width", f"{rel} {cell_name(ws, c.coordinate)}",
                            f"{text!r} needs about {need:.0f} px, the column gives {px - 5} px")
