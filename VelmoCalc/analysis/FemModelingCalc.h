@@ -57,6 +57,12 @@ public:
 	void GetGirderFrameSectionArray(std::vector<CSectionJewon>& arr, long nKind);
 	void GetCrossBeamFrameSectionArray(std::vector<CSectionJewon>& arr);
 	const CString& GetLastError() const { return m_szError; }
+	// What keeps the built models from being solved, one text per fault
+	// naming the support, girder or member: a girder without a bearing at a
+	// support, no bearing fixed along or across the bridge, a member whose
+	// section has no stiffness.  Empty when the models can be solved (or
+	// none are built).
+	void GetFrameModelFaults(CStringArray& arrFault) const;
 
 	// The joint filter: calls fn(girder, Bx) for every joint Bx of the
 	// model in numbering order.  Stops early when fn returns false.

@@ -15,6 +15,7 @@
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateGirderAppDeck.h"
+#include "VelmoData/steeltable/SteelMaterial.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <Kelvo/FEMManage.h>
@@ -33,6 +34,44 @@ constexpr double kSameI33 = 1.0e-7;
 constexpr double kMm2PerCm2 = 100.0;
 
 double Safe(double dNum, double dDen) { return dDen == 0.0 ? 0.0 : dNum / dDen; }
+
+// Second moments of area are catalogued in cm⁴.
+constexpr double kMm4PerCm4 = 1.0e4;
+
+// The rolled sections of a vertical bracing's three members.  A bracing
+// none of whose members holds a section (a new bracing whose sections were
+// never chosen) stands for the catalogue's default size of each member's
+// section type, the size the detail step proposes; once one member holds
+// a section, an empty one is a member the bracing does not have.
+void BracingMemberSections(const CVBracing* pVb, const CSteelMaterial* pCatalogue, CSteelMaterialData (&out)[3])
+{
+	bool bAnySection = false;
+	for (long i = 0; i < 3; ++i)
+	{
+		const CSteelMaterialData* pMat = pVb->GetSteelMaterialData(i);
+		if (pMat)
+			out[i] <<= *pMat;
+		bAnySection = bAnySection || out[i].m_dArea > 0.0;
+	}
+	if (bAnySection || !pCatalogue)
+		return;
+	for (CSteelMaterialData& r : out)
+		pCatalogue->SetSteelMaterialDefault(&r, r.m_nType);
+}
+
+// Saint-Venant torsion constant (mm⁴) of a rolled member as thin plates:
+// the web or leg H x T1 and one flange B x T2 (angles and cut T), or two
+// flanges (channels, I and H sections).  An angle's legs share T1.
+double RolledTorsion(const CSteelMaterialData& r)
+{
+	if (r.m_dArea <= 0.0)
+		return 0.0;
+	const bool bAngle = r.m_nType == CSteelMaterialData::STEELTYPE_LSAME || r.m_nType == CSteelMaterialData::STEELTYPE_LDIFF;
+	const double tf = bAngle || r.m_dT2 <= 0.0 ? r.m_dT1 : r.m_dT2;
+	const bool bTwoFlanges = r.m_nType == CSteelMaterialData::STEELTYPE_C || r.m_nType == CSteelMaterialData::STEELTYPE_I ||
+	                         r.m_nType == CSteelMaterialData::STEELTYPE_H;
+	return (r.m_dH * std::pow(r.m_dT1, 3) + (bTwoFlanges ? 2.0 : 1.0) * r.m_dB * std::pow(tf, 3)) / 3.0;
+}
 }  // namespace fem_section
 
 double CFemModelingCalc::ByDirection(double dLeft, double dRight, long nDir)
@@ -418,11 +457,15 @@ void CFemModelingCalc::GetSectionCoefficientCR(CPlateBasicIndex* pBx)
 		CPlateGirderApp* pGir = pBx->GetGirder();
 		if (!pVb || !pGir)
 			return;
-		double A[3];
+		const CSteelMaterial* pCatalogue = m_pDataManage ? m_pDataManage->GetSteelMaterial() : nullptr;
+		CSteelMaterialData members[3];
+		fem_section::BracingMemberSections(pVb, pCatalogue, members);
+		double A[3], dI22 = 0.0, dK = 0.0;
 		for (long i = 0; i < 3; ++i)
 		{
-			CSteelMaterialData* pMat = pVb->GetSteelMaterialData(i);
-			A[i] = pMat ? pMat->m_dArea * fem_section::kMm2PerCm2 : 0.0;
+			A[i] = members[i].m_dArea * fem_section::kMm2PerCm2;
+			dI22 += members[i].m_dArea > 0.0 ? members[i].m_dIy * fem_section::kMm4PerCm4 : 0.0;
+			dK += fem_section::RolledTorsion(members[i]);
 		}
 		const double h = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0) -
 		                 pVb->m_LH1 - pVb->m_LH2;
@@ -436,6 +479,12 @@ void CFemModelingCalc::GetSectionCoefficientCR(CPlateBasicIndex* pBx)
 		const double r2 = (A[2] == 0.0 || theta == 0.0 || s3 == 0.0) ? 0.0 : A[0] / (s3 * A[2]);
 		m[kCrSumAs] = A[0] + A[1] + A[2];
 		m[kI33] = fem_section::Safe(4.0 * h * h * A[0] / 3.0, 2.0 + r1 + r2);
+		// The frame member also bends sideways and twists: the members' own
+		// lateral second moments and torsion constants, small beside a
+		// girder's but not zero, which would leave the frame without
+		// stiffness in those directions.
+		m[kI22] = dI22;
+		m[kK] = dK;
 	}
 }
 

@@ -3,6 +3,7 @@
 #include <Drovan/DrawPageMng.h>
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 
 #include <cctype>
 #include <cmath>
@@ -109,7 +110,7 @@ void CDrawDogak::DrawBuiltIn(CDavaro& dom) const
 	dom.SetTextAlignVert(0);
 }
 
-BOOL CDrawDogak::LoadFile(CDavaroBase& dom, const CString& sFile, CDRect& rtDraw, CDRect& rtSheet) const
+BOOL CDrawDogak::LoadFile(CDavaroBase& dom, const CString& sFile, CDRect& rtDraw, CDRect& rtSheet, CDRect& rtTitle) const
 {
 	if (!DrovanDogak::FileExists(sFile))
 		return FALSE;
@@ -123,6 +124,18 @@ BOOL CDrawDogak::LoadFile(CDavaroBase& dom, const CString& sFile, CDRect& rtDraw
 		return FALSE;
 	rtSheet = ext;
 	rtDraw = CDRect(ext.left + m, ext.top + m, ext.right - m, ext.bottom - m);
+	// The title block of a border file: the box of the texts it fills in.
+	CDavaroExtent title;
+	for (const auto& p : file.GetEttList())
+		if (const auto* pText = dynamic_cast<const CObText*>(p.get()))
+			if (pText->m_sText.Find('$') >= 0)
+			{
+				CDPoint box[4];
+				pText->GetBox(box);
+				for (const CDPoint& c : box)
+					title.Add(c.x, c.y);
+			}
+	rtTitle = title.Rect();
 	dom << file;
 	return TRUE;
 }
@@ -136,14 +149,16 @@ void CDrawDogak::Add(CDavaro* pDom, long nPage, double dScale, const CString& sF
 		return;
 	if (dScale <= 0)
 		dScale = 1.0;
+	m_dLastScale = dScale;
 	CDavaro border(pDom);
 	border.SetScaleDim(1.0);
-	CDRect rtDraw, rtSheet;
-	if (LoadFile(border, sFile, rtDraw, rtSheet))
+	CDRect rtDraw, rtSheet, rtTitle;
+	if (LoadFile(border, sFile, rtDraw, rtSheet, rtTitle))
 	{
 		border.RedrawByScale(dScale);
 		m_rtDraw = rtDraw;
 		m_rtSheet = rtSheet;
+		m_rtTitle = rtTitle;
 	}
 	else
 	{
@@ -162,6 +177,7 @@ void CDrawDogak::Add(CDavaro* pDom, long nPage, double dScale, const CString& sF
 		DrawBuiltIn(border);
 		m_rtDraw = CDRect(DOGAK_LAYOUT::kFrameL, DOGAK_LAYOUT::kTitleT, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kFrameT);
 		m_rtSheet = CDRect(0, 0, DOGAK_LAYOUT::kSheetW, DOGAK_LAYOUT::kSheetH);
+		m_rtTitle = CDRect(DOGAK_LAYOUT::kTitleL, DOGAK_LAYOUT::kFrameB, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kTitleT);
 	}
 
 	for (int i = 0; i < kProjectTexts; ++i)
@@ -204,6 +220,11 @@ void CDrawDogak::AddTitle(CDavaro* pDom, const CString& sBridge, const CString& 
 CDRect CDrawDogak::GetRectDraw(double dScale) const
 {
 	return CDRect(m_rtDraw.left * dScale, m_rtDraw.top * dScale, m_rtDraw.right * dScale, m_rtDraw.bottom * dScale);
+}
+
+CDRect CDrawDogak::GetRectTitle(double dScale) const
+{
+	return CDRect(m_rtTitle.left * dScale, m_rtTitle.top * dScale, m_rtTitle.right * dScale, m_rtTitle.bottom * dScale);
 }
 
 CDRect CDrawDogak::GetRectSheet(double dScale) const

@@ -71,6 +71,12 @@ public:
 	CDRect GetRectDraw(double dScale) const;
 	// The border rectangle (sheet edge) of the last border at scale s.
 	CDRect GetRectSheet(double dScale) const;
+	// The title block of the last border at scale s: the built-in border's
+	// block; for a border file the box around its title texts (the "$...$"
+	// tags), an empty rectangle when the file has none.
+	CDRect GetRectTitle(double dScale) const;
+	// The scale the last border was drawn at (1 before the first).
+	double GetLastScale() const { return m_dLastScale; }
 	// The border file named by the options.
 	void SetFileName(const CString& s) { m_sFile = s; }
 	CString GetFileName() const { return m_sFile; }
@@ -89,6 +95,7 @@ public:
 		m_sNoted.Empty();
 		m_rtDraw = CDRect(DOGAK_LAYOUT::kFrameL, DOGAK_LAYOUT::kTitleT, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kFrameT);
 		m_rtSheet = CDRect(0, 0, DOGAK_LAYOUT::kSheetW, DOGAK_LAYOUT::kSheetH);
+		m_rtTitle = CDRect(DOGAK_LAYOUT::kTitleL, DOGAK_LAYOUT::kFrameB, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kTitleT);
 	}
 	void SetPageMng(CDrawPageMng* p) { m_pMng = p; }
 
@@ -97,7 +104,7 @@ public:
 
 private:
 	// Loads the border in paper mm into the drawing; FALSE gives the built-in one.
-	BOOL LoadFile(CDavaroBase& dom, const CString& sFile, CDRect& rtDraw, CDRect& rtSheet) const;
+	BOOL LoadFile(CDavaroBase& dom, const CString& sFile, CDRect& rtDraw, CDRect& rtSheet, CDRect& rtTitle) const;
 	void DrawBuiltIn(CDavaro& dom) const;
 
 	const CString* m_pText[kProjectTexts] = {};
@@ -108,4 +115,6 @@ private:
 	// Paper mm of the last border drawn.
 	CDRect m_rtDraw = CDRect(DOGAK_LAYOUT::kFrameL, DOGAK_LAYOUT::kTitleT, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kFrameT);
 	CDRect m_rtSheet = CDRect(0, 0, DOGAK_LAYOUT::kSheetW, DOGAK_LAYOUT::kSheetH);
+	CDRect m_rtTitle = CDRect(DOGAK_LAYOUT::kTitleL, DOGAK_LAYOUT::kFrameB, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kTitleT);
+	double m_dLastScale = 1.0;
 };

@@ -1,0 +1,709 @@
+#include "Velmo2010/road/RoadPass.h"
+
+#include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/VelmoApp.h"
+#include "Velmo2010/shell/VelmoDoc.h"
+
+#include "Entravo/calc/CalcModelingResult.h"
+#include "Entravo/calc/ResultDlg.h"
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/quantity/BMOutSheet.h"
+#include "Entravo/quantity/PaintOutSheet.h"
+#include "Entravo/quantity/WeldOutSheet.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoOutBM/bm/VelmoOutBMDlg.h"
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/deck/BMQuantityCalc.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+#include "VelmoOutBM/weldtest/VelmoOutNonDestructionDlg.h"
+#include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/OutExcelCheck.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPage.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/DrawStd.h>
+#include <Steelrol/WeldStandard.h>
+#include <mfc/AfxMessage.h>
+#include <mfc/ThreadWorkOwner.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/FileDialog.h>
+#include <mfcwnd/Wnd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+namespace velmo_road
+{
+namespace
+{
+QString Q(const CString& s) { return QString::fromUtf8((LPCTSTR)s); }
+CString C(const QString& s) { return CString(s.toUtf8().constData()); }
+
+std::mutex g_saveLock;
+QString g_saveFolder;
+
+// A worker's posts: only its failure texts are kept (code nFailure; -1: none).
+class CWorkOwner : public IThreadWorkOwner
+{
+public:
+	explicit CWorkOwner(long nFailure) : m_nFailure(nFailure) {}
+	void PostThreadMessage(UINT, WPARAM, LPARAM) override {}
+	void PostThreadText(UINT, WPARAM wCode, const CString& text) override
+	{
+		if ((long)wCode != m_nFailure || text.IsEmpty())
+			return;
+		std::lock_guard<std::mutex> lock(m_lock);
+		m_failures << Q(text);
+	}
+	QStringList Failures()
+	{
+		std::lock_guard<std::mutex> lock(m_lock);
+		return m_failures;
+	}
+
+private:
+	long m_nFailure;
+	std::mutex m_lock;
+	QStringList m_failures;
+};
+
+// Runs a worker to its end with the events of the program going on.
+UINT RunWorker(CThreadWork* pWork, IThreadWorkOwner* pOwner, UINT nMessage, bool& bStarted)
+{
+	pWork->Abort(FALSE);
+	bStarted = pWork->Begin(pOwner, nMessage) != FALSE;
+	if (!bStarted)
+		return 1;
+	PumpUntil([pWork] { return !pWork->IsRunning(); }, 3600);
+	pWork->WaitForWork();
+	Pump();
+	return pWork->GetResult();
+}
+
+QStringList FilesIn(const QString& folder)
+{
+	return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QJsonArray RectJson(const CDRect& r)
+{
+	return QJsonArray{r.left, r.top, r.right, r.bottom};
+}
+
+// The texts of the drawing lying in the rectangle, the border's block
+// (inserted by the DXF output) included; upper rows first, left to right.
+QStringList TextsInside(const CDavaro* pDom, const CDRect& r)
+{
+	struct Found
+	{
+		double x, y;
+		QString s;
+	};
+	std::vector<Found> found;
+	const double tol = 1e-6 * std::max(1.0, std::max(r.Width(), r.bottom - r.top));
+	auto inside = [&](const CDPoint& p) {
+		return p.x >= r.left - tol && p.x <= r.right + tol && p.y >= r.top - tol && p.y <= r.bottom + tol;
+	};
+	std::function<void(const CDavaroBase*, const CDavaroXform&, int)> walk = [&](const CDavaroBase* pBase,
+	                                                                              const CDavaroXform& x, int nDepth) {
+		for (const auto& p : pBase->GetEttList())
+		{
+			if (const auto* pText = dynamic_cast<const CObText*>(p.get()))
+			{
+				const CDPoint at = x.Apply(CDPoint(pText->m_Pos.x, pText->m_Pos.y));
+				if (inside(at) && !pText->m_sText.IsEmpty())
+					found.push_back({at.x, at.y, Q(pText->m_sText)});
+			}
+			else if (const auto* pIns = dynamic_cast<const CObInsert*>(p.get()); pIns != nullptr && nDepth < 4)
+			{
+				if (const CDavaroBase* pBlock = pDom->GetBlock(pIns->m_sBlockName))
+				{
+					const CDavaroXform bx = pIns->GetXform(pBlock->GetBlockBasePoint());
+					CDavaroXform both;
+					both.a = x.a * bx.a + x.b * bx.c;
+					both.b = x.a * bx.b + x.b * bx.d;
+					both.c = x.c * bx.a + x.d * bx.c;
+					both.d = x.c * bx.b + x.d * bx.d;
+					both.e = x.a * bx.e + x.b * bx.f + x.e;
+					both.f = x.c * bx.e + x.d * bx.f + x.f;
+					walk(pBlock, both, nDepth + 1);
+				}
+			}
+		}
+	};
+	if (pDom == nullptr)
+		return {};
+	walk(pDom, CDavaroXform(), 0);
+	const double row = 0.5 * std::max(tol, (r.bottom - r.top) / 40.0);
+	std::stable_sort(found.begin(), found.end(), [row](const Found& a, const Found& b) {
+		if (std::abs(a.y - b.y) > row)
+			return a.y > b.y;
+		return a.x < b.x;
+	});
+	QStringList out;
+	for (const Found& f : found)
+		out << f.s;
+	return out;
+}
+
+bool MoveFile(const QString& from, const QString& to)
+{
+	QFile::remove(to);
+	return QFile::rename(from, to);
+}
+} // namespace
+
+// ---- message boxes and save dialogs ----------------------------------------------
+
+CBoxLog::CBoxLog()
+{
+	AfxSetMessageBoxHandler([this](const CString& text, const CString& caption, UINT nType) {
+		const bool bQuestion = IsQuestion(nType);
+		{
+			std::lock_guard<std::mutex> lock(m_lock);
+			m_boxes.push_back({Q(text), Q(caption), nType, bQuestion});
+		}
+		switch (nType & 0x0F)
+		{
+		case MB_OKCANCEL: return IDOK;
+		case MB_YESNO:
+		case MB_YESNOCANCEL: return IDYES;
+		case MB_RETRYCANCEL: return IDCANCEL;
+		default: return AfxDefaultMessageBoxAnswer(nType);
+		}
+	});
+	AfxSetFileDialogHandler([](const CFileDialogRequest& req) -> CString {
+		QString folder;
+		{
+			std::lock_guard<std::mutex> lock(g_saveLock);
+			folder = g_saveFolder;
+		}
+		if (req.bOpen || req.bFolder || folder.isEmpty())
+			return CString();
+		QString name = QFileInfo(Q(req.strInitialName)).fileName();
+		if (name.isEmpty())
+			name = "book";
+		if (QFileInfo(name).suffix().isEmpty() && !req.strDefExt.IsEmpty())
+			name += "." + Q(AfxDefaultExtension(req.strDefExt));
+		return C(QDir(folder).filePath(name));
+	});
+}
+
+CBoxLog::~CBoxLog()
+{
+	AfxSetMessageBoxHandler(nullptr);
+	AfxSetFileDialogHandler(nullptr);
+}
+
+bool CBoxLog::IsQuestion(UINT nType)
+{
+	const UINT nButtons = nType & 0x0F;
+	return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL || nButtons == MB_OKCANCEL ||
+	       (nType & 0xF0) == MB_ICONQUESTION;
+}
+
+size_t CBoxLog::Count() const
+{
+	std::lock_guard<std::mutex> lock(m_lock);
+	return m_boxes.size();
+}
+
+std::vector<CBoxLog::Box> CBoxLog::Since(size_t nFrom) const
+{
+	std::lock_guard<std::mutex> lock(m_lock);
+	if (nFrom >= m_boxes.size())
+		return {};
+	return std::vector<Box>(m_boxes.begin() + (long)nFrom, m_boxes.end());
+}
+
+void SetSaveFolder(const QString& folder)
+{
+	std::lock_guard<std::mutex> lock(g_saveLock);
+	g_saveFolder = folder;
+}
+
+void Pump()
+{
+	PumpMessages();
+	QApplication::processEvents();
+}
+
+bool PumpUntil(const std::function<bool()>& done, int nSeconds)
+{
+	const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
+	while (!done())
+	{
+		if (std::chrono::steady_clock::now() > until)
+			return false;
+		Pump();
+		std::this_thread::sleep_for(std::chrono::milliseconds(2));
+	}
+	Pump();
+	return true;
+}
+
+QString ProjectBase(CVelmoDoc* pDoc)
+{
+	const QString path = Q(pDoc->GetPathName());
+	QString base = path.isEmpty() ? Q(pDoc->GetTitle()) : QFileInfo(path).completeBaseName();
+	return base.isEmpty() ? QString("project") : base;
+}
+
+QString BridgeTypeName(long nType)
+{
+	switch (nType)
+	{
+	case 0: return "판형교";
+	case 1: return "소수주거더교";
+	case 2: return "Turnover거더";
+	default: return QString::number(nType);
+	}
+}
+
+// ---- the pass ---------------------------------------------------------------------
+
+CRoadPass::CRoadPass(CVelmoApp* pApp, CMainFrame* pFrame, CBoxLog* pBoxes, const QString& folder, bool bAllPages)
+    : m_pApp(pApp), m_pFrame(pFrame), m_pBoxes(pBoxes), m_folder(folder), m_bAllPages(bAllPages)
+{
+	for (const char* sub : {"sheets", "report", "checklist", "books"})
+		QDir().mkpath(QDir(folder).filePath(sub));
+}
+
+CVelmoDoc* CRoadPass::Doc() const { return m_pApp->GetDocument(); }
+
+void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&)>& fn)
+{
+	StageResult r;
+	r.name = name;
+	const size_t nBoxes = m_pBoxes->Count();
+	QElapsedTimer t;
+	t.start();
+	try
+	{
+		r.nCount = fn(r.faults);
+	}
+	catch (const std::exception& e)
+	{
+		r.faults << QString("%1: exception %2").arg(name, QString::fromUtf8(e.what()));
+	}
+	catch (...)
+	{
+		r.faults << QString("%1: exception").arg(name);
+	}
+	Pump();
+	r.dSeconds = (double)t.nsecsElapsed() / 1e9;
+	for (const CBoxLog::Box& b : m_pBoxes->Since(nBoxes))
+	{
+		const QString text = QString(b.text).replace('\n', ' ');
+		if (b.bQuestion)
+			m_questions.append(QJsonObject{{"stage", name}, {"text", text}});
+		else
+			r.faults << QString("%1: message \"%2\"").arg(name, text);
+	}
+	std::printf("stage %-10s %8.2f s  %ld%s%s\n", name.toUtf8().constData(), r.dSeconds, r.nCount,
+	            r.faults.isEmpty() ? "" : "  ", r.faults.isEmpty() ? "" : r.faults.first().toUtf8().constData());
+	std::fflush(stdout);
+	m_stages.push_back(r);
+}
+
+void CRoadPass::RunAll()
+{
+	Stage("analysis", [this](QStringList& f) { return RunSteps(30029, 30047, f); });
+	Stage("design", [this](QStringList& f) { return RunSteps(30048, 30054, f); });
+	Stage("sheets", [this](QStringList& f) { return WriteSheets(f); });
+	Stage("report", [this](QStringList& f) { return WriteReport(f); });
+	Stage("checklist", [this](QStringList& f) { return WriteCheckList(f); });
+	Stage("books", [this](QStringList& f) { return WriteBooks(f); });
+}
+
+QStringList CRoadPass::AllFaults() const
+{
+	QStringList all;
+	for (const StageResult& s : m_stages)
+		all << s.faults;
+	return all;
+}
+
+// The steps as the person goes through them: the first step of the range
+// chosen, each step's own run button where it has one, then Next.
+long CRoadPass::RunSteps(UINT nFirst, UINT nLast, QStringList& faults)
+{
+	CVelmoDoc* pDoc = Doc();
+	CGeneralBaseStd* pStd = pDoc->m_pGeneralBaseStd;
+	UINT nStart = 0;
+	for (UINT id = nFirst; id <= nLast && nStart == 0; ++id)
+		if (CGeneralBaseDlg* p = pStd->GetDlgOfMenuID(id); p != nullptr && p->IsValid())
+			nStart = id;
+	if (nStart == 0)
+		return 0;
+	m_pFrame->OnInputCommand(nStart);
+	Pump();
+	long nSteps = 0;
+	for (int nGuard = 0; nGuard < 64; ++nGuard)
+	{
+		CGeneralBaseDlg* pDlg = pStd->GetCurruntDlg();
+		if (pDlg == nullptr || pDlg->GetMenuID() < nFirst || pDlg->GetMenuID() > nLast)
+			break;
+		++nSteps;
+		const UINT nID = pDlg->GetMenuID();
+		if (nID == 30047)
+			if (auto* pResult = dynamic_cast<CCalcModelingResult*>(pDlg))
+			{
+				// The frame analysis: the run button, the run window to its end,
+				// then its close button reads the results.
+				pResult->SendMessage(WM_COMMAND, MAKELONG(CCalcModelingResult::IDC_BUTTON_AUTORUN, BN_CLICKED), 0);
+				CResultDlg& run = pResult->GetResultDlg();
+				run.WaitUntilIdle();
+				if (run.m_bError)
+				{
+					// The run window's line that names the error, and the job before it.
+					QString what;
+					const CStringArray& lines = run.GetLines();
+					for (INT_PTR i = 0; i < lines.GetSize() && what.isEmpty(); ++i)
+						if (lines[i].Find("E R R O R") >= 0)
+						{
+							for (INT_PTR k = std::max<INT_PTR>(0, i - 3); k <= i; ++k)
+								what += " " + Q(lines[k]).trimmed();
+						}
+					faults << QString("analysis: the frame analysis run ended with an error:%1 (30047)").arg(what);
+				}
+				run.OnOK();
+				Pump();
+			}
+		pDlg->OnButtonNext();
+		Pump();
+		if (pStd->GetCurruntDlg() == pDlg)
+			break;
+	}
+	return nSteps;
+}
+
+long CRoadPass::WriteSheets(QStringList& faults)
+{
+	CVelmoDoc* pDoc = Doc();
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	Pump();
+	CDrawStd* pStd = pDoc->m_pDrawStd;
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	if (!pMng->IsInitPage())
+		pMng->InitPage();
+	const QString sheets = QDir(m_folder).filePath("sheets");
+	const QString tmp = QDir(m_folder).filePath("sheets/.out");
+	QDir().mkpath(tmp);
+	long nPages = 0;
+	for (long nIdx = 0; nIdx < pMng->GetPagesSize(); ++nIdx)
+	{
+		CDrawPage* pPage = pMng->GetPage(nIdx);
+		const long nCount = pMng->GetPageCountOfIdx(nIdx);
+		const long nFirst = pMng->GetPageByIdx(nIdx);
+		const QString ff = QString::asprintf("%02ld", nIdx + 1);
+		const CString sTitle = pPage ? pPage->GetPartTitle() : CString();
+		QJsonObject family{{"index", (int)(nIdx + 1)}, {"name", Q(sTitle)}, {"has_members", nCount > 0}};
+		QJsonArray pages;
+		std::vector<long> arrPdf;
+		for (long k = 0; k < nCount && pPage != nullptr; ++k)
+		{
+			const long nPage = nFirst + k;
+			const long nSub = pStd->GetCnvSubPage(nPage);
+			const QString name = QString("%1-%2.dxf").arg(ff).arg(nSub, 3, 10, QChar('0'));
+			CStringArray failed;
+			pStd->OutputPages({nPage}, C(tmp), DRAW_OUT_DXF, failed);
+			for (INT_PTR i = 0; i < failed.GetSize(); ++i)
+				faults << QString("sheets: %1 (sheets/%2)").arg(Q(failed[i]).replace('\n', ' '), name);
+			const QString written = QDir(tmp).filePath(Q(CDrawStd::OutputFileName(nPage, sTitle, nSub, "dxf")));
+			QJsonObject page{{"file", "sheets/" + name}, {"page", (int)nSub}};
+			if (QFileInfo::exists(written) && MoveFile(written, QDir(sheets).filePath(name)))
+			{
+				++nPages;
+				// The border as this page drew it, at the scale it was drawn at.
+				CDrawDogak* pDogak = pStd->GetDogak();
+				const double s = pDogak->GetLastScale();
+				page["border"] = RectJson(pDogak->GetRectSheet(s));
+				const CDRect title = pDogak->GetRectTitle(s);
+				if (title.Width() > 0 && title.bottom > title.top)
+				{
+					page["title_block"] = RectJson(title);
+					page["title_texts"] = QJsonArray::fromStringList(TextsInside(pStd->GetDavaro(nPage), title));
+				}
+				else
+				{
+					page["title_block"] = QJsonValue::Null;
+					page["title_texts"] = QJsonArray();
+				}
+			}
+			else
+			{
+				if (failed.GetSize() == 0)
+					faults << QString("sheets: page not written (sheets/%1)").arg(name);
+				page["file"] = QJsonValue::Null;
+				page["border"] = QJsonValue::Null;
+				page["title_block"] = QJsonValue::Null;
+				page["title_texts"] = QJsonArray();
+			}
+			pages.append(page);
+			if (k == 0 || m_bAllPages)
+				arrPdf.push_back(nPage);
+		}
+		family["pages"] = pages;
+		m_families.append(family);
+		if (arrPdf.empty())
+			continue;
+		// The PDF of the family, and its first page (every page with --all) as a picture.
+		CStringArray failed;
+		pStd->OutputPages(arrPdf, C(tmp), DRAW_OUT_PDF | DRAW_OUT_PNG, failed, C(ff + ".pdf"));
+		for (INT_PTR i = 0; i < failed.GetSize(); ++i)
+			faults << QString("sheets: %1 (sheets/%2.pdf)").arg(Q(failed[i]).replace('\n', ' '), ff);
+		if (!MoveFile(QDir(tmp).filePath(ff + ".pdf"), QDir(sheets).filePath(ff + ".pdf")) && failed.GetSize() == 0)
+			faults << QString("sheets: PDF not written (sheets/%1.pdf)").arg(ff);
+		for (size_t i = 0; i < arrPdf.size(); ++i)
+		{
+			const long nSub = pStd->GetCnvSubPage(arrPdf[i]);
+			const QString png = QDir(tmp).filePath(Q(CDrawStd::OutputFileName(arrPdf[i], sTitle, nSub, "png")));
+			const QString to = i == 0 ? ff + ".png" : QString("%1-%2.png").arg(ff).arg(nSub, 3, 10, QChar('0'));
+			if (!MoveFile(png, QDir(sheets).filePath(to)) && failed.GetSize() == 0)
+				faults << QString("sheets: picture not written (sheets/%1)").arg(to);
+		}
+	}
+	QDir(tmp).removeRecursively();
+	return nPages;
+}
+
+void CRoadPass::AddWorkbooks(const QStringList& before, const QString& sub, const QString& kind, const QString& name)
+{
+	for (const QString& f : FilesIn(QDir(m_folder).filePath(sub)))
+		if (!before.contains(f))
+			m_workbooks.append(QJsonObject{{"file", sub + "/" + f}, {"kind", kind}, {"name", name}});
+}
+
+// Every report part, one book each, named as the output dialog names a
+// part: the project's name and the part's number.
+long CRoadPass::WriteReport(QStringList& faults)
+{
+	CVelmoDoc* pDoc = Doc();
+	CVelmoOutExcel* pReport = pDoc->m_pOutCalcStd->GetVelmoOutExcel();
+	const QString folder = QDir(m_folder).filePath("report");
+	long nBooks = 0;
+	for (long nPart = 1; nPart <= CVelmoOutExcel::kParts; ++nPart)
+	{
+		const QStringList before = FilesIn(folder);
+		const QString file = QString("%1-%2.xlsx").arg(ProjectBase(pDoc)).arg(nPart);
+		CDWordArray arr;
+		arr.Add((DWORD)nPart);
+		pReport->m_bSplitBooks = 0;
+		pReport->m_strBookFile[0] = C(QDir(folder).filePath(file));
+		pReport->SetRunChoice(0, arr, (int)nPart - 1);
+		CWorkOwner owner(-1);
+		bool bStarted = false;
+		const UINT nResult = RunWorker(pReport, &owner, WM_REPORT_PROGRESS, bStarted);
+		QString title = Q(CVelmoOutExcel::GetPartTitle(nPart - 1, 1, 1));
+		if (const int at = title.lastIndexOf('('); at > 0)
+			title = title.left(at);
+		if (!bStarted)
+			faults << QString("report: the run did not start (report/%1)").arg(file);
+		else if (nResult != 0)
+			faults << QString("report: the run ended with %1 (report/%2)").arg(nResult).arg(file);
+		if (!QFileInfo::exists(QDir(folder).filePath(file)))
+			faults << QString("report: book not written (report/%1)").arg(file);
+		else
+			++nBooks;
+		AddWorkbooks(before, "report", "report", title.trimmed());
+	}
+	return nBooks;
+}
+
+// Every check-list item, one book each, named as the output dialog names an item.
+long CRoadPass::WriteCheckList(QStringList& faults)
+{
+	CVelmoDoc* pDoc = Doc();
+	CVelmoOutExcelCheck* pCheck = pDoc->m_pOutCalcStd->GetVelmoOutExcelCheck();
+	const QString folder = QDir(m_folder).filePath("checklist");
+	long nBooks = 0;
+	for (int nItem = 1; nItem <= CVelmoOutExcelCheck::kItems; ++nItem)
+	{
+		const QStringList before = FilesIn(folder);
+		const QString file = QString("%1-Check%2.xlsx").arg(ProjectBase(pDoc)).arg(nItem);
+		CDWordArray arr;
+		arr.Add((DWORD)nItem);
+		pCheck->m_bSplitBooks = 0;
+		pCheck->m_strBookFile[0] = C(QDir(folder).filePath(file));
+		pCheck->SetRunChoice(3, arr, nItem - 1, FALSE);
+		CWorkOwner owner(-1);
+		bool bStarted = false;
+		const UINT nResult = RunWorker(pCheck, &owner, WM_CHECKLIST_PROGRESS, bStarted);
+		if (!bStarted)
+			faults << QString("checklist: the run did not start (checklist/%1)").arg(file);
+		else if (nResult != 0)
+			faults << QString("checklist: the run ended with %1 (checklist/%2)").arg(nResult).arg(file);
+		if (!QFileInfo::exists(QDir(folder).filePath(file)))
+			faults << QString("checklist: book not written (checklist/%1)").arg(file);
+		else
+			++nBooks;
+		AddWorkbooks(before, "checklist", "checklist", Q(CVelmoOutExcelCheck::GetItemTitle(nItem - 1)).trimmed());
+	}
+	return nBooks;
+}
+
+// One quantity sheet (0 steel, 1 paint, 2 weld) as its menu buttons run
+// it: opened as the main window's command opens it, made from the model,
+// every page saved as one book.
+long CRoadPass::WriteQuantitySheet(int nKind, QStringList& faults)
+{
+	CVelmoDoc* pDoc = Doc();
+	CGeneralBaseStd* pInput = pDoc->m_pGeneralBaseStd;
+	static const char* const kNames[] = {"강재집계표", "도장집계표", "용접집계표"};
+	static const UINT kCommands[] = {ID_STEEL_SHEET, ID_PAINT_SHEET, ID_WELD_SHEET};
+	CQuantityOutSheet* pSheet = nullptr;
+	switch (nKind)
+	{
+	case 0: pSheet = pInput->GetBMOutSheet(); break;
+	case 1: pSheet = pInput->GetPaintOutSheet(); break;
+	default: pSheet = pInput->GetWeldOutSheet(); break;
+	}
+	const QString folder = QDir(m_folder).filePath("books");
+	const QStringList before = FilesIn(folder);
+	m_pFrame->SendMessage(WM_COMMAND, kCommands[nKind]);
+	Pump();
+	if (pSheet->GetSafeHwnd() == nullptr)
+	{
+		faults << QString("books: the sheet did not open (%1)").arg(kNames[nKind]);
+		return 0;
+	}
+	pSheet->OnMakeCommand(CQuantityOutSheet::ID_MAKE_AUTO);
+	if (!PumpUntil([pSheet] { return !pSheet->IsRunning(); }, 1800))
+		faults << QString("books: the quantities were not made in time (%1)").arg(kNames[nKind]);
+	SetSaveFolder(folder);
+	pSheet->OnSaveCommand(CQuantityOutSheet::ID_SAVE_ALL);
+	// The book is written by the save window's run: waited for.
+	PumpUntil([&] { return FilesIn(folder).size() > before.size(); }, 300);
+	SetSaveFolder(QString());
+	pSheet->DestroyWindow();
+	Pump();
+	const long nBefore = m_workbooks.size();
+	AddWorkbooks(before, "books", "book", kNames[nKind]);
+	if (m_workbooks.size() == nBefore)
+		faults << QString("books: book not written (%1)").arg(kNames[nKind]);
+	return m_workbooks.size() - nBefore;
+}
+
+long CRoadPass::WriteBooks(QStringList& faults)
+{
+	CVelmoDoc* pDoc = Doc();
+	const QString folder = QDir(m_folder).filePath("books");
+	const QString base = ProjectBase(pDoc);
+	long nBooks = 0;
+	for (int k = 0; k < 3; ++k)
+		nBooks += WriteQuantitySheet(k, faults);
+
+	CVelmoOutBMStd* pBM = pDoc->m_pOutBMStd;
+	// The deck quantity book with every choice of its dialog.
+	{
+		CVelmoBMXL* pXL = pBM->GetVelmoBMXL();
+		CBMQuantityCalc* pCalc = pXL->GetQuantityCalc(0);
+		pCalc->m_strTitle = pDoc->GetTitle();
+		pCalc->m_strPathName = pDoc->GetPathName();
+		pCalc->m_bTotalSlab = pCalc->m_bTotalRebar = pCalc->m_bOutSlab = pCalc->m_bOutRebar = pCalc->m_bOutCalc = -1;
+		const QStringList before = FilesIn(folder);
+		const QString file = Q(CVelmoOutBMDlg::ProposedName(C(base))) + ".xls";
+		pXL->m_strSavePath = C(QDir(folder).filePath(file));
+		CWorkOwner owner(CVelmoBMXL::POST_FAILURE);
+		bool bStarted = false;
+		const UINT nResult = RunWorker(pXL, &owner, CVelmoOutBMDlg::kWorkerMessage, bStarted);
+		for (const QString& s : owner.Failures())
+			faults << QString("books: %1 (%2)").arg(s, file);
+		if (!bStarted || nResult != 0)
+			faults << QString("books: the run ended with %1 (%2)").arg(nResult).arg(file);
+		const long nBefore = m_workbooks.size();
+		AddWorkbooks(before, "books", "book", "수량산출서");
+		if (m_workbooks.size() == nBefore)
+			faults << QString("books: book not written (%1x)").arg(file);
+		nBooks += m_workbooks.size() - nBefore;
+	}
+	// The weld test and man-hour books, which read the weld quantities.
+	CWeldStandard* pWeld = pDoc->m_pDataManage->GetWeldStandard();
+	struct WeldBook
+	{
+		CThreadWork* pWork;
+		CString* pPath;
+		UINT nMessage;
+		const char* szSuffix;
+		const char* szName;
+	};
+	CVelmoNonDestructionXL* pNdt = pBM->GetVelmoNonDestructionXL();
+	CVelmoWeldChangeXL* pManHour = pBM->GetVelmoWeldChangeXL();
+	const WeldBook books[] = {
+	    {pNdt, &pNdt->m_strSavePath, CVelmoOutNonDestructionDlg::kWorkerMessage, "_비파괴검사서", "비파괴검사서"},
+	    {pManHour, &pManHour->m_strSavePath, CVelmoOutWeldChangeDlg::kWorkerMessage, "_표준제작공수", "표준제작공수"}};
+	for (const WeldBook& b : books)
+	{
+		const QString file = base + b.szSuffix + ".xls";
+		if (pWeld == nullptr || pWeld->GetRecordCount() == 0)
+		{
+			faults << QString("books: no weld quantities for the book (%1x)").arg(file);
+			continue;
+		}
+		const QStringList before = FilesIn(folder);
+		*b.pPath = C(QDir(folder).filePath(file));
+		CWorkOwner owner(CVelmoNonDestructionXL::POST_FAILURE);
+		bool bStarted = false;
+		const UINT nResult = RunWorker(b.pWork, &owner, b.nMessage, bStarted);
+		for (const QString& s : owner.Failures())
+			faults << QString("books: %1 (%2)").arg(s, file);
+		if (!bStarted || nResult != 0)
+			faults << QString("books: the run ended with %1 (%2)").arg(nResult).arg(file);
+		const long nBefore = m_workbooks.size();
+		AddWorkbooks(before, "books", "book", b.szName);
+		if (m_workbooks.size() == nBefore)
+			faults << QString("books: book not written (%1x)").arg(file);
+		nBooks += m_workbooks.size() - nBefore;
+	}
+	return nBooks;
+}
+
+bool CRoadPass::WriteManifest(const QString& project) const
+{
+	CVelmoDoc* pDoc = Doc();
+	long nType = -1;
+	if (pDoc != nullptr)
+		if (CGlobarOption* pOpt = pDoc->m_pDataManage->GetOwnGlobalOption())
+			nType = pOpt->GetDesignBridgeType();
+	QJsonArray stages, faults;
+	for (const StageResult& s : m_stages)
+	{
+		stages.append(QJsonObject{{"name", s.name},
+		                          {"seconds", s.dSeconds},
+		                          {"count", (double)s.nCount},
+		                          {"fault", s.faults.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(s.faults.first())}});
+		for (const QString& f : s.faults)
+			faults.append(f);
+	}
+	const QJsonObject root{{"project", project},      {"bridge_type", BridgeTypeName(nType)},
+	                       {"families", m_families},  {"workbooks", m_workbooks},
+	                       {"stages", stages},        {"faults", faults},
+	                       {"questions", m_questions}};
+	QFile f(QDir(m_folder).filePath("manifest.json"));
+	if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+		return false;
+	f.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+	return true;
+}
+} // namespace velmo_road
