@@ -14,6 +14,7 @@
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelMaterial.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <algorithm>
@@ -62,6 +63,18 @@ void CDetVBracingTypeDlg::SetDataDefaultVBracing(long nGirder, long nIndex)
 	if (pBridge == nullptr || pV == nullptr)
 		return;
 	CVBracing& v = *pV;
+	// A bracing none of whose members holds a section (a new bracing)
+	// takes the catalogue's default size of each member's section type, the
+	// size a choice of the type gives; chosen sections are kept.
+	const CSteelMaterial* pCatalogue =
+	    m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetSteelMaterial() : nullptr;
+	bool bAnySection = false;
+	for (long k = 0; k < kMembers; ++k)
+		if (const CSteelMaterialData* pData = v.GetSteelMaterialData(k))
+			bAnySection = bAnySection || pData->m_dArea > 0.0;
+	for (long k = 0; pCatalogue != nullptr && !bAnySection && k < kMembers; ++k)
+		if (CSteelMaterialData* pData = v.GetSteelMaterialData(k))
+			pCatalogue->SetSteelMaterialDefault(pData, pData->m_nType);
 	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
 	const double tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, 0);
 	const double hU = pSec->GetBeamBaseHeight(0, 1, 1);

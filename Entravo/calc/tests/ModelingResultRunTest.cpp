@@ -6,6 +6,7 @@
 #include "Entravo/detail/DetCamberDlg.h"
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/Shoe.h"
 
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/SolverDriver.h>
@@ -316,4 +317,40 @@ TEST(ModelingResultRun, LeavingBackwardsSetsTheViewsForceTypeBackToTheFirst)
 	p.std.GetFEMDraw()->SetViewForceType(5);
 	p.pStep->OnButtonPrev();
 	EXPECT_EQ(p.std.GetFEMDraw()->GetViewForceType(), 0);
+}
+
+TEST(ModelingResultRun, AModelTheSolverCannotSolveIsNamedAndNothingRuns)
+{
+	ResultProject p;
+	// No bearing under any girder at P2 (a direction no bearing has), and
+	// every other bearing movable: the models rebuilt as the person does.
+	CDararIzidurApp* pBridge = p.data.GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+			pBridge->GetGirder(g)->GetShoe(j)->SetDir(j == 2 ? 9 : 1);
+	ASSERT_TRUE(CFemModelingCalc(&p.data, &p.calc).MakeFrameModeling());
+	AfxClearRecordedMessages();
+	p.Click(CCalcModelingResult::IDC_BUTTON_AUTORUN);
+	ASSERT_EQ(p.Messages().size(), 1u);
+	EXPECT_EQ(p.Messages()[0], "구조해석을 실행할 수 없습니다.\n\n"
+	                           "P2 지점에 교량받침이 없습니다.\n"
+	                           "교축방향으로 고정된 교량받침(고정단)이 없습니다.\n"
+	                           "교축직각방향으로 고정된 교량받침이 없습니다.\n\n"
+	                           "입력을 수정한 후 [모델링 재생성]을 하십시오.");
+	// Not asked to run, nothing written, nothing queued.
+	EXPECT_FALSE(p.Said("SAP 자동실행을 하겠습니까?"));
+	EXPECT_FALSE(QFile::exists(QString::fromUtf8((LPCTSTR)PathToPathNum(p.Base(), 1, "s2k"))));
+	EXPECT_FALSE(p.pStep->GetResultDlg().IsRunning());
+	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(1), 0);
+
+	// The bearings given back, the run goes as before.
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+			pBridge->GetGirder(g)->GetShoe(j)->SetDir(j == 1 ? 0 : 1);
+	ASSERT_TRUE(CFemModelingCalc(&p.data, &p.calc).MakeFrameModeling());
+	AfxClearRecordedMessages();
+	p.RunAndRead();
+	EXPECT_TRUE(p.Said("SAP 자동실행을 하겠습니까?"));
+	EXPECT_FALSE(p.pStep->GetResultDlg().m_bError);
+	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(0), 1);
 }
