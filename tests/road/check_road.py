@@ -278,7 +278,75 @@ def walk_entities(entities, prefix="", depth=0):
         yield e, label
 
 
+def _hatch_extent(e):
+    xs, ys = [], []
+    for path in e.paths:
+        if hasattr(path, "vertices"):
+            for v in path.vertices:
+                xs.append(v[0])
+                ys.append(v[1])
+                if len(v) > 2 and v[2]:
+                    return None  # an arc in the boundary: the full reckoning
+            continue
+        for edge in getattr(path, "edges", []):
+            t = getattr(edge, "type", None)
+            name = getattr(t, "name", str(t))
+            if name == "LINE":
+                for p in (edge.start, edge.end):
+                    xs.append(p[0])
+                    ys.append(p[1])
+            elif name in ("ARC", "ELLIPSE"):
+                r = edge.radius if name == "ARC" else math.hypot(edge.major_axis[0], edge.major_axis[1])
+                xs += [edge.center[0] - r, edge.center[0] + r]
+                ys += [edge.center[1] - r, edge.center[1] + r]
+            elif name == "SPLINE":
+                for p in edge.control_points:
+                    xs.append(p[0])
+                    ys.append(p[1])
+            else:
+                return None
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def fast_extent(e):
+    """The extents of the common entities straight from their points (an
+    arc or a circle by its centre and radius), None for the rest."""
+    t = e.dxftype()
+    try:
+        if t == "LINE":
+            a, b = e.dxf.start, e.dxf.end
+            return min(a[0], b[0]), min(a[1], b[1]), max(a[0], b[0]), max(a[1], b[1])
+        if t == "CIRCLE" and not _tilted(e):
+            c, r = e.dxf.center, e.dxf.radius
+            return c[0] - r, c[1] - r, c[0] + r, c[1] + r
+        if t == "LWPOLYLINE" and not _tilted(e):
+            pts = e.get_points("xyb")
+            if any(p[2] for p in pts):
+                return None
+            xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+            return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+        if t in ("SOLID", "TRACE") and not _tilted(e):
+            pts = [e.dxf.get(k) for k in ("vtx0", "vtx1", "vtx2", "vtx3") if e.dxf.hasattr(k)]
+            xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+            return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+        if t == "HATCH" and not _tilted(e) and not e.dxf.get("elevation", (0, 0, 0))[2]:
+            return _hatch_extent(e)
+    except Exception:
+        return None
+    return None
+
+
+def _tilted(e):
+    ex = e.dxf.get("extrusion", (0.0, 0.0, 1.0))
+    return abs(ex[0]) > 1e-12 or abs(ex[1]) > 1e-12 or ex[2] < 0
+
+
 def entity_extent(e, cache):
+    fast = fast_extent(e)
+    if fast is not None:
+        return fast
     if e.dxftype() in TEXT_TYPES:
         pts = text_points(e)
         if not pts:
@@ -368,6 +436,34 @@ def norm_rect(r):
     return min(x0, x1), min(y0, y1), max(x0, x1), max(y0, y1)
 
 
+class _Collect:
+    """Faults of one page gathered in a worker process."""
+
+    def __init__(self):
+        self.items = []
+
+    def add(self, check, what, detail=""):
+        self.items.append((check, what, detail))
+
+
+def _check_dxf_worker(args):
+    pass_dir, page = args
+    out = _Collect()
+    try:
+        check_dxf(Path(pass_dir), page, out)
+    except Exception as e:  # a page the checks cannot walk is a fault of its own
+        out.add("dxf-audit", f"{page.get('file')} not checked", f"{type(e).__name__}: {e}")
+    return out.items
+
+
+def check_pages(pass_dir, pages, faults, jobs):
+    """Every page's drawing checks, side by side in jobs processes."""
+    work = [(str(pass_dir), page) for page in pages]
+    for items in run_side_by_side(_check_dxf_worker, work, jobs):
+        for item in items:
+            faults.add(*item)
+
+
 def check_dxf(pass_dir, page, faults):
     rel = page["file"]
     path = pass_dir / rel
@@ -415,7 +511,8 @@ def check_dxf(pass_dir, page, faults):
                 # that reaches into it from outside does not.
                 inner = (tx0 + tol, ty0 + tol, tx1 - tol, ty1 - tol)
                 within = x0 >= tx0 - tol and y0 >= ty0 - tol and x1 <= tx1 + tol and y1 <= ty1 + tol
-                if not within and enters_rect(e, ext, inner, tol):
+                overlaps = x1 > inner[0] and x0 < inner[2] and y1 > inner[1] and y0 < inner[3]
+                if overlaps and not within and enters_rect(e, ext, inner, tol):
                     faults.add("dxf-title-block", f"{rel} {label}", "reaches into the title block")
 
 
@@ -821,47 +918,57 @@ def workbook_files(pass_dir, manifest):
     return files
 
 
-def open_book(pass_dir, rel, faults):
+def _workbook_worker(args):
+    """The checks of one workbook (and of its recalculated copy)."""
+    pass_dir, rel, recalc_path = args
+    out = _Collect()
     try:
-        return Book(pass_dir / rel)
+        b = Book(Path(pass_dir) / rel)
     except Exception as e:
-        faults.add("xlsx-error", f"{rel} unreadable", f"{type(e).__name__}: {e}")
-        return None
+        out.add("xlsx-error", f"{rel} unreadable", f"{type(e).__name__}: {e}")
+        return out.items
+    r = None
+    if recalc_path:
+        try:
+            r = load_book(recalc_path, values=True)
+        except Exception as e:
+            out.add("xlsx-recalc", f"{rel} not recalculated", f"{type(e).__name__}: {e}")
+    check_values(rel, b.values, out, "stored")
+    if r is not None:
+        check_values(rel, r, out, "recalculated")
+        check_recalc(rel, b, r, out)
+    check_widths(rel, b, out)
+    check_verdicts(rel, b, r, out)
+    return out.items
 
 
-def check_workbooks(pass_dir, manifest, faults, work, soffice, recalc_books):
-    """The pass's workbooks; recalc_books recalculates them by LibreOffice.
-    Returns {rel: Book} for the comparison with the other pass."""
+def run_side_by_side(fn, work, jobs):
+    """fn over every item of work, in jobs processes; the answers in order."""
+    if jobs <= 1 or len(work) <= 1:
+        for w in work:
+            yield fn(w)
+        return
+    import concurrent.futures
+    with concurrent.futures.ProcessPoolExecutor(max_workers=min(jobs, len(work))) as pool:
+        yield from pool.map(fn, work, chunksize=1)
+
+
+def check_workbooks(pass_dir, manifest, faults, work, soffice, jobs=1):
+    """The pass's workbooks, each recalculated by LibreOffice."""
     files = workbook_files(pass_dir, manifest)
-    books = {}
-    for rel in files:
-        b = open_book(pass_dir, rel, faults)
-        if b is not None:
-            books[rel] = b
-    recalculated = {}
-    if recalc_books and books:
+    done = {}
+    if files:
         if soffice:
-            done = recalculate([pass_dir / rel for rel in books], work, soffice)
-            for rel in books:
-                out = done.get(pass_dir / rel)
-                if out is None:
+            done = recalculate([pass_dir / rel for rel in files], work, soffice)
+            for rel in files:
+                if pass_dir / rel not in done:
                     faults.add("xlsx-recalc", f"{rel} not recalculated", "LibreOffice wrote no copy")
-                    continue
-                try:
-                    recalculated[rel] = load_book(out, values=True)
-                except Exception as e:
-                    faults.add("xlsx-recalc", f"{rel} not recalculated", f"{type(e).__name__}: {e}")
         else:
             print("check_road: no soffice: the workbooks are not recalculated", file=sys.stderr)
-    for rel, b in books.items():
-        check_values(rel, b.values, faults, "stored")
-        r = recalculated.get(rel)
-        if r is not None:
-            check_values(rel, r, faults, "recalculated")
-            check_recalc(rel, b, r, faults)
-        check_widths(rel, b, faults)
-        check_verdicts(rel, b, r, faults)
-    return books
+    tasks = [(str(pass_dir), rel, str(done[pass_dir / rel]) if pass_dir / rel in done else None) for rel in files]
+    for items in run_side_by_side(_workbook_worker, tasks, jobs):
+        for item in items:
+            faults.add(*item)
 
 
 # ---------------------------------------------------------------- the second pass
@@ -878,7 +985,20 @@ def manifest_outline(m):
     return fams, wbs
 
 
-def compare_passes(first, second, m1, m2, books1, faults):
+def _compare_worker(args):
+    first, rel, second, rel2 = args
+    out = _Collect()
+    try:
+        b1 = Book(Path(first) / rel)
+        b2 = Book(Path(second) / rel2)
+    except Exception as e:
+        out.add("second-pass", f"{rel} not compared", f"{type(e).__name__}: {e}")
+        return out.items
+    compare_books(rel, b1, b2, out)
+    return out.items
+
+
+def compare_passes(first, second, m1, m2, faults, jobs=1):
     alias = faults.alias or (lambda t: t)
     f1 = set(pass_files(first))
     f2 = {alias(rel): rel for rel in pass_files(second)}
@@ -888,7 +1008,7 @@ def compare_passes(first, second, m1, m2, books1, faults):
         faults.add("second-pass", f"{rel} written only the second time")
     if m1 is not None and m2 is not None:
         o1, o2 = manifest_outline(m1), manifest_outline(m2)
-        o2 = (o2[0], sorted((alias(f or ""), k, n) for f, k, n in o2[1]))
+        o2 = (o2[0], sorted((alias(f or ""), k, alias(n or "") if n else n) for f, k, n in o2[1]))
         if o1[0] != o2[0]:
             faults.add("second-pass", "manifest.json families differ")
         if o1[1] != o2[1]:
@@ -896,6 +1016,7 @@ def compare_passes(first, second, m1, m2, books1, faults):
         if m1.get("bridge_type") != m2.get("bridge_type"):
             faults.add("second-pass", "manifest.json bridge_type differs",
                        f"{m1.get('bridge_type')!r} then {m2.get('bridge_type')!r}")
+    books = []
     for rel in sorted(f1 & set(f2)):
         rel2 = f2[rel]
         if rel.endswith(".dxf"):
@@ -905,14 +1026,10 @@ def compare_passes(first, second, m1, m2, books1, faults):
                 n = next((i for i, (x, y) in enumerate(zip(la, lb)) if x != y), min(len(la), len(lb)))
                 faults.add("second-pass", f"{rel} differs", f"from line {n + 1} on")
         elif rel.endswith(".xlsx"):
-            b1 = books1.get(rel)
-            try:
-                b1 = b1 or Book(first / rel)
-                b2 = Book(second / rel2)
-            except Exception as e:
-                faults.add("second-pass", f"{rel} not compared", f"{type(e).__name__}: {e}")
-                continue
-            compare_books(rel, b1, b2, faults)
+            books.append((str(first), rel, str(second), rel2))
+    for items in run_side_by_side(_compare_worker, books, jobs):
+        for item in items:
+            faults.add(*item)
 
 
 def compare_books(rel, b1, b2, faults):
@@ -1016,6 +1133,30 @@ def suggest_issue(f, manifest):
     return "Sheets members and deck"
 
 
+# More faults of one check on one page or sheet than this are suggested as
+# one line for the page or sheet.
+GROUP_LINES = 10
+DETAILED = 300
+_GROUP = re.compile(r"^(.*?\.dxf )|^(.*?\.xlsx '[^']*'!)")
+
+
+def grouped_lines(new):
+    """(WHAT, CHECK, count, first fault) of the lines to add: a fault each,
+    or a prefix line where one check has many faults on one page or sheet."""
+    groups = {}
+    for f in new:
+        m = _GROUP.match(f.what)
+        key = (f.check, (m.group(1) or m.group(2)) if m else f.what)
+        groups.setdefault(key, []).append(f)
+    out = []
+    for (check, prefix), fs in groups.items():
+        if len(fs) > GROUP_LINES and prefix != fs[0].what:
+            out.append((prefix + "*", check, len(fs), fs[0]))
+        else:
+            out += [(f.what, check, 1, f) for f in fs]
+    return sorted(out, key=lambda t: (CHECKS.index(t[1]), t[0]))
+
+
 def ratchet(faults, known, manifest, known_path):
     sample = faults.sample
     mine = [k for k in known if k.sample == sample]
@@ -1041,12 +1182,18 @@ def ratchet(faults, known, manifest, known_path):
         if found:
             print(f"  {c:22s} {found:6d} {k:6d} {found - k:6d}")
     if new:
-        print(f"\nNew faults: mend them, or add these lines to {known_path} "
-              "(the issue title is a suggestion):")
-        for f in new:
-            print(f"  {faults.line(f)} | {suggest_issue(f, manifest)}")
-            for d in f.details[:3]:
-                print(f"      {'/'.join(f.passes) or '-'}: {d}")
+        print(f"\nNew faults: mend them, or add these lines to {known_path} (the issue title is a "
+              f"suggestion; a line ending in * stands for more than {GROUP_LINES} faults of one page or sheet):")
+        for what, check, count, f in grouped_lines(new):
+            more = f"   ({count} faults)" if count > 1 else ""
+            print(f"  {faults.sample} | {check} | {what} | {suggest_issue(f, manifest)}{more}")
+        print(f"\nThe new faults one by one ({len(new)}"
+              + (f", the first {DETAILED} with what was seen" if len(new) > DETAILED else "") + "):")
+        for i, f in enumerate(new):
+            print(f"  {faults.line(f)}")
+            if i < DETAILED:
+                for d in f.details[:3]:
+                    print(f"      {'/'.join(f.passes) or '-'}: {d}")
     if gone:
         print(f"\nKnown faults no longer seen: remove these lines from {known_path}:")
         for k in gone:
@@ -1058,24 +1205,35 @@ def ratchet(faults, known, manifest, known_path):
 
 # ---------------------------------------------------------------- main
 
-def check_pass(pass_dir, faults, work, soffice, recalc_books):
+def check_pass(pass_dir, faults, work, soffice, jobs=1, same_as=None):
+    """The checks of one pass.  same_as: the first pass's folder; the second
+    pass's pages of the very same bytes and its workbooks are not checked
+    again (the comparison with the first pass stands for them)."""
     faults.current_pass = pass_dir.name
     if not pass_dir.is_dir():
         faults.add("manifest", f"{pass_dir.name}/ missing")
-        return None, {}
+        return None
     m = read_manifest(pass_dir, faults)
     if m is None:
-        return None, {}
+        return None
     check_manifest_files(pass_dir, m, faults)
     check_families(m, faults)
+    pages = []
     for _, page in manifest_pages(m):
-        if page.get("file"):
-            check_dxf(pass_dir, page, faults)
-    books = check_workbooks(pass_dir, m, faults, work, soffice, recalc_books)
-    return m, books
+        rel = page.get("file")
+        if not rel or not (pass_dir / rel).is_file():
+            continue
+        if same_as is not None and (same_as / rel).is_file() and \
+                (same_as / rel).read_bytes() == (pass_dir / rel).read_bytes():
+            continue
+        pages.append(page)
+    check_pages(pass_dir, pages, faults, jobs)
+    if same_as is None:
+        check_workbooks(pass_dir, m, faults, work, soffice, jobs)
+    return m
 
 
-def run(outdir, sample, known_path, soffice="soffice", work=None):
+def run(outdir, sample, known_path, soffice="soffice", work=None, jobs=1):
     outdir = Path(outdir)
     known = read_known(known_path)
     faults = Faults(sample)
@@ -1085,7 +1243,7 @@ def run(outdir, sample, known_path, soffice="soffice", work=None):
         tmp = tempfile.mkdtemp(prefix="recalc-", dir=str(outdir))
         work = tmp
     try:
-        m1, books1 = check_pass(first, faults, Path(work) / "first", soffice, True)
+        m1 = check_pass(first, faults, Path(work) / "first", soffice, jobs)
         if (second / "manifest.json").is_file():
             try:
                 m2_name = json.loads((second / "manifest.json").read_text(encoding="utf-8"))
@@ -1094,10 +1252,10 @@ def run(outdir, sample, known_path, soffice="soffice", work=None):
             faults.alias = stem_alias(project_stem(m2_name), project_stem(m1))
         # The second pass is compared with the first cell by cell; its stored
         # values take the same checks, but LibreOffice runs once.
-        m2, _ = check_pass(second, faults, Path(work) / "second", soffice, False)
+        m2 = check_pass(second, faults, Path(work) / "second", soffice, jobs, same_as=first)
         faults.current_pass = "second"
         if first.is_dir() and second.is_dir():
-            compare_passes(first, second, m1, m2, books1, faults)
+            compare_passes(first, second, m1, m2, faults, jobs)
     finally:
         if tmp:
             shutil.rmtree(tmp, ignore_errors=True)
@@ -1111,12 +1269,14 @@ def main(argv=None):
     ap.add_argument("--known", help="the known faults file")
     ap.add_argument("--soffice", default=os.environ.get("VELMO_SOFFICE") or shutil.which("soffice") or "",
                     help="LibreOffice's soffice (empty: no recalculation)")
+    ap.add_argument("--jobs", type=int, default=int(os.environ.get("VELMO_ROAD_JOBS") or 3),
+                    help="processes that check the pages side by side")
     args = ap.parse_args(argv)
     if not Path(args.outdir).is_dir():
         print(f"check_road: no output folder {args.outdir}", file=sys.stderr)
         return 2
     try:
-        return run(args.outdir, args.sample, args.known, args.soffice)
+        return run(args.outdir, args.sample, args.known, args.soffice, jobs=max(1, args.jobs))
     except ValueError as e:
         print(f"check_road: {e}", file=sys.stderr)
         return 2

@@ -187,9 +187,9 @@ CLEAN_BOOK = {
 }
 
 
-def write_pass(folder, families, workbooks):
+def write_pass(folder, families, workbooks, project="/road/시험 교량.brp"):
     folder.mkdir(parents=True, exist_ok=True)
-    manifest = {"project": "test", "bridge_type": "판형교", "families": families,
+    manifest = {"project": project, "bridge_type": "판형교", "families": families,
                 "workbooks": [{"file": f, "kind": f.split("/")[0].rstrip("s") if f.startswith("books") else
                                f.split("/")[0], "name": Path(f).stem} for f in workbooks],
                 "stages": [], "faults": []}
@@ -197,13 +197,14 @@ def write_pass(folder, families, workbooks):
     return manifest
 
 
-def clean_pass(folder):
+def clean_pass(folder, stem="시험 교량"):
+    """A pass written from the project STEM.brp: its books carry the name."""
     write_page(folder / "sheets" / "01-001.dxf")
-    write_xlsx(folder / "report" / "응력 검토.xlsx", CLEAN_BOOK, formats=["0.00"])
+    write_xlsx(folder / "report" / f"{stem}-1.xlsx", CLEAN_BOOK, formats=["0.00"])
     return write_pass(folder, [{"index": 1, "name": "거더 일반도", "has_members": True,
                                 "pages": [page_entry("sheets/01-001.dxf")]},
                                {"index": 2, "name": "가로보 상세도", "has_members": False, "pages": []}],
-                      ["report/응력 검토.xlsx"])
+                      [f"report/{stem}-1.xlsx"], project=f"/road/{stem}.brp")
 
 
 def run_checks(outdir, known_text=None, sample="sample-t"):
@@ -244,7 +245,8 @@ class CleanOutput(unittest.TestCase):
     def test_a_clean_output_has_no_fault(self):
         with tempfile.TemporaryDirectory() as d:
             clean_pass(Path(d) / "first")
-            clean_pass(Path(d) / "second")
+            # The second pass is written from the saved project.
+            clean_pass(Path(d) / "second", stem="saved")
             copy_pages(Path(d))
             rc, out = run_checks(d)
             self.assertEqual(rc, 0, out)
