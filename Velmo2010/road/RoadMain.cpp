@@ -39,6 +39,17 @@ int Usage()
 }
 
 CString C(const QString& s) { return CString(s.toUtf8().constData()); }
+
+// The offscreen platform's notes on window calls it cannot do say nothing
+// about the project: they are dropped; everything else goes to standard error.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+	if (msg.startsWith("This plugin does not support"))
+		return;
+	(void)type;
+	(void)context;
+	std::fprintf(stderr, "%s\n", msg.toUtf8().constData());
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,6 +92,7 @@ int main(int argc, char** argv)
 	qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
 	qputenv("HOME", (root + "/home").toUtf8());
 
+	qInstallMessageHandler(&QuietMessages);
 	QApplication qapp(argc, argv);
 	QApplication::setOrganizationName("MorvekIT");
 	QApplication::setApplicationName("Velmo2010");
@@ -89,6 +101,12 @@ int main(int argc, char** argv)
 	int nExit = 0;
 	{
 		CBoxLog boxes;
+		// A stage may take this long (VELMO_ROAD_STAGE_SECONDS, default 30 minutes).
+		const int nStageSeconds = qEnvironmentVariableIsSet("VELMO_ROAD_STAGE_SECONDS")
+		                              ? qEnvironmentVariableIntValue("VELMO_ROAD_STAGE_SECONDS")
+		                              : 1800;
+		InstallGuards(&boxes, nStageSeconds > 0 ? nStageSeconds : 1800, root);
+		SetCurrentStage("open");
 		auto pApp = std::make_unique<CVelmoApp>();
 		pApp->SetRegistryKey("MorvekIT");
 		CGeneralBaseStd::SetModuleDeck(TRUE);
@@ -136,9 +154,7 @@ int main(int argc, char** argv)
 					if (!b.bQuestion)
 						f << QString("open: message \"%1\"").arg(QString(b.text).replace('\n', ' '));
 				return 1L;
-			});
-			// The open itself was timed above.
-			first.LastStage().dSeconds += dOpen;
+			}, dOpen);
 			first.RunAll();
 			first.Stage("save", [&](QStringList& f) {
 				if (!pApp->GetDocument()->DoSave(C(saved)))

@@ -5,13 +5,21 @@
 #include "Velmo2010/shell/VelmoDoc.h"
 
 #include "Entravo/calc/CalcModelingResult.h"
+#include "Entravo/calc/CalcSecOutline.h"
+#include "Entravo/calc/CalcSecStress.h"
 #include "Entravo/calc/ResultDlg.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/quantity/BMOutSheet.h"
 #include "Entravo/quantity/PaintOutSheet.h"
 #include "Entravo/quantity/WeldOutSheet.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoOutBM/bm/VelmoOutBMDlg.h"
@@ -38,6 +46,8 @@
 #include <mfcwnd/Wnd.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,11 +56,16 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <thread>
+
+#include <unistd.h>
 
 namespace velmo_road
 {
@@ -166,6 +181,58 @@ QStringList TextsInside(const CDavaro* pDom, const CDRect& r)
 	return out;
 }
 
+// Whether any girder has a Bx of the flags for which ok(pBx) holds.
+bool AnyBx(CDararIzidurApp* pBridge, uint64_t nFlag, const std::function<bool(CPlateBasicIndex*)>& ok)
+{
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(nFlag, nullptr, nullptr, 1, 1); pBx; pBx = finder.GetBxNext(1))
+			if (ok(pBx))
+				return true;
+	}
+	return false;
+}
+
+bool IsSectionOf(CPlateBasicIndex* pBx, int nType)
+{
+	const CSection* pSec = pBx->GetSection();
+	return pSec != nullptr && pSec->GetenDetType() == nType;
+}
+
+// Whether the bridge has the members a sheet family draws, read from the
+// bridge itself (not from the sheet's own count): the families of the
+// members that a bridge may lack are asked, the others have them whenever
+// the bridge has a girder.  An unknown family: whether it has pages.
+bool HasMembers(CDararIzidurApp* pBridge, const QString& family, long nPages)
+{
+	if (pBridge == nullptr || pBridge->GetGirdersu() < 1)
+		return false;
+	if (family == "수평브레이싱 상세도")
+		return AnyBx(pBridge, BX_HBRACINGGUSSET, [](CPlateBasicIndex* pBx) { return pBx->GetHBracingGusset() != nullptr; });
+	if (family == "현장이음 상세도")
+		return AnyBx(pBridge, BX_SPLICE, [](CPlateBasicIndex* pBx) {
+			const CPlateSplice* pSp = pBx->GetSplice();
+			return pSp != nullptr && pSp->IsTrue() && pSp->m_bSpliceBolt != 0;
+		});
+	if (family == "가로보 상세도")
+		return pBridge->GetGirdersu() > 1 &&
+		       AnyBx(pBridge, BX_CROSSBEAM_VBRACING, [](CPlateBasicIndex* pBx) { return IsSectionOf(pBx, CSection::SECDET_CROSSBEAM); });
+	if (family == "수직 브레이싱 상세도")
+		return AnyBx(pBridge, BX_CROSSBEAM_VBRACING, [](CPlateBasicIndex* pBx) { return IsSectionOf(pBx, CSection::SECDET_VBRACING); });
+	if (family == "횡방향 TENDON 배치도")
+		return !pBridge->IsPlateGir() && pBridge->IsTendonOn();
+	if (family == "Turnover 거더")
+		return pBridge->IsTUGir() != FALSE;
+	static const char* const kAlways[] = {"거더 일반도", "거더 상세도", "기타 상세도", "강재 재료표", "요약도",
+	                                      "교량받침 배치도", "솟음도", "도장 상세도", "일반 평면도", "선형 제원도",
+	                                      "슬래브 일반도", "슬래브 배근도"};
+	for (const char* sz : kAlways)
+		if (family == QString::fromUtf8(sz))
+			return true;
+	return nPages > 0;
+}
+
 bool MoveFile(const QString& from, const QString& to)
 {
 	QFile::remove(to);
@@ -222,6 +289,15 @@ bool CBoxLog::IsQuestion(UINT nType)
 	       (nType & 0xF0) == MB_ICONQUESTION;
 }
 
+void CBoxLog::AddWindow(const QString& title)
+{
+	std::lock_guard<std::mutex> lock(m_lock);
+	Box b;
+	b.text = title;
+	b.bWindow = true;
+	m_boxes.push_back(b);
+}
+
 size_t CBoxLog::Count() const
 {
 	std::lock_guard<std::mutex> lock(m_lock);
@@ -240,6 +316,66 @@ void SetSaveFolder(const QString& folder)
 {
 	std::lock_guard<std::mutex> lock(g_saveLock);
 	g_saveFolder = folder;
+}
+
+namespace
+{
+char g_szStage[128] = "start";
+std::atomic<long long> g_nStageStart{0};
+
+long long NowSeconds()
+{
+	return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void OnCrash(int nSignal)
+{
+	char msg[256];
+	const int n = std::snprintf(msg, sizeof msg, "velmo-road: %s: the program ended on signal %d\n", g_szStage, nSignal);
+	if (n > 0)
+		(void)!::write(2, msg, (size_t)std::min(n, (int)sizeof msg - 1));
+	::_exit(1);
+}
+} // namespace
+
+void SetCurrentStage(const QString& name)
+{
+	const QByteArray b = name.toUtf8();
+	std::snprintf(g_szStage, sizeof g_szStage, "%s", b.constData());
+	g_nStageStart = NowSeconds();
+}
+
+void InstallGuards(CBoxLog* pBoxes, int nSeconds, const QString& sProfile)
+{
+	auto* pTimer = new QTimer(qApp);
+	QObject::connect(pTimer, &QTimer::timeout, [pBoxes] {
+		QWidget* w = QApplication::activeModalWidget();
+		if (w == nullptr)
+			return;
+		pBoxes->AddWindow(w->windowTitle().isEmpty() ? w->metaObject()->className() : w->windowTitle());
+		if (auto* d = qobject_cast<QDialog*>(w))
+			d->reject();
+		else
+			w->close();
+	});
+	pTimer->start(250);
+	std::thread([nSeconds, profile = sProfile.toStdString()] {
+		for (;;)
+		{
+			std::this_thread::sleep_for(std::chrono::seconds(1));
+			const long long nStart = g_nStageStart.load();
+			if (nStart != 0 && NowSeconds() - nStart > nSeconds)
+			{
+				std::fprintf(stderr, "velmo-road: %s: the stage did not end within %d s\n", g_szStage, nSeconds);
+				std::fflush(stderr);
+				std::error_code ec;
+				std::filesystem::remove_all(profile, ec);
+				::_exit(1);
+			}
+		}
+	}).detach();
+	for (int nSignal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+		std::signal(nSignal, &OnCrash);
 }
 
 void Pump()
@@ -291,11 +427,12 @@ CRoadPass::CRoadPass(CVelmoApp* pApp, CMainFrame* pFrame, CBoxLog* pBoxes, const
 
 CVelmoDoc* CRoadPass::Doc() const { return m_pApp->GetDocument(); }
 
-void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&)>& fn)
+void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&)>& fn, double dSeconds)
 {
 	StageResult r;
 	r.name = name;
 	const size_t nBoxes = m_pBoxes->Count();
+	SetCurrentStage(name);
 	QElapsedTimer t;
 	t.start();
 	try
@@ -311,11 +448,13 @@ void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&
 		r.faults << QString("%1: exception").arg(name);
 	}
 	Pump();
-	r.dSeconds = (double)t.nsecsElapsed() / 1e9;
+	r.dSeconds = dSeconds + (double)t.nsecsElapsed() / 1e9;
 	for (const CBoxLog::Box& b : m_pBoxes->Since(nBoxes))
 	{
 		const QString text = QString(b.text).replace('\n', ' ');
-		if (b.bQuestion)
+		if (b.bWindow)
+			r.faults << QString("%1: the window \"%2\" waited for an answer").arg(name, text);
+		else if (b.bQuestion)
 			m_questions.append(QJsonObject{{"stage", name}, {"text", text}});
 		else
 			r.faults << QString("%1: message \"%2\"").arg(name, text);
@@ -383,11 +522,27 @@ long CRoadPass::RunSteps(UINT nFirst, UINT nLast, QStringList& faults)
 						if (lines[i].Find("E R R O R") >= 0)
 						{
 							for (INT_PTR k = std::max<INT_PTR>(0, i - 3); k <= i; ++k)
-								what += " " + Q(lines[k]).trimmed();
+							{
+								// Rule lines of the run window say nothing.
+								const QString line = Q(lines[k]).trimmed();
+								if (!line.isEmpty() && line.count('=') + line.count('-') < line.size())
+									what += " " + line;
+							}
 						}
 					faults << QString("analysis: the frame analysis run ended with an error:%1 (30047)").arg(what);
 				}
 				run.OnOK();
+				Pump();
+			}
+		// The calculation buttons of the girder design steps.
+		static const struct
+		{
+			UINT nStep, nButton;
+		} kRunButtons[] = {{30049, CCalcSecStress::IDC_BUTTON_CALC}, {30050, CCalcSecOutline::IDC_BUTTON_MAKE}};
+		for (const auto& b : kRunButtons)
+			if (b.nStep == nID)
+			{
+				pDlg->SendMessage(WM_COMMAND, MAKELONG(b.nButton, BN_CLICKED), 0);
 				Pump();
 			}
 		pDlg->OnButtonNext();
@@ -418,7 +573,9 @@ long CRoadPass::WriteSheets(QStringList& faults)
 		const long nFirst = pMng->GetPageByIdx(nIdx);
 		const QString ff = QString::asprintf("%02ld", nIdx + 1);
 		const CString sTitle = pPage ? pPage->GetPartTitle() : CString();
-		QJsonObject family{{"index", (int)(nIdx + 1)}, {"name", Q(sTitle)}, {"has_members", nCount > 0}};
+		QJsonObject family{{"index", (int)(nIdx + 1)},
+		                   {"name", Q(sTitle)},
+		                   {"has_members", HasMembers(pDoc->m_pDataManage->GetBridge(), Q(sTitle), nCount)}};
 		QJsonArray pages;
 		std::vector<long> arrPdf;
 		for (long k = 0; k < nCount && pPage != nullptr; ++k)

@@ -33,9 +33,12 @@ public:
 		QString caption;
 		UINT nType = 0;
 		bool bQuestion = false;
+		bool bWindow = false;
 	};
 	CBoxLog();
 	~CBoxLog();
+	// A window that waited for an answer (closed by the road): a fault.
+	void AddWindow(const QString& title);
 	size_t Count() const;
 	std::vector<Box> Since(size_t nFrom) const;
 	static bool IsQuestion(UINT nType);
@@ -47,6 +50,13 @@ private:
 
 // Where the next save dialog puts its file (a folder; empty: cancelled).
 void SetSaveFolder(const QString& folder);
+// The stage running now, for the watchdog and a crash report.
+void SetCurrentStage(const QString& name);
+// Closes every window that waits for an answer (a modal dialog would stop
+// the road), logging it; a stage that runs longer than nSeconds ends the
+// program with exit code 1 and its name; a crash names its stage.
+// sProfile: the road's own profile folder, removed when the watchdog ends the program.
+void InstallGuards(CBoxLog* pBoxes, int nSeconds, const QString& sProfile);
 
 struct StageResult
 {
@@ -65,12 +75,12 @@ public:
 	void RunAll();
 	// The stage run by fn: its time, count and faults (message boxes that
 	// were not questions, and exceptions) are recorded and printed.
-	void Stage(const QString& name, const std::function<long(QStringList&)>& fn);
+	// dSeconds: time already spent on it (the first open).
+	void Stage(const QString& name, const std::function<long(QStringList&)>& fn, double dSeconds = 0.0);
 	// Writes manifest.json of the pass folder.
 	bool WriteManifest(const QString& project) const;
 
 	const std::vector<StageResult>& GetStages() const { return m_stages; }
-	StageResult& LastStage() { return m_stages.back(); }
 	QStringList AllFaults() const;
 
 	// The stages.

@@ -194,6 +194,13 @@ TEST(DrovanDogak, BuiltInBorderFillsTheTitleBlockAndScalesWithThePage)
 	EXPECT_DOUBLE_EQ(r.right, 83100);
 	EXPECT_DOUBLE_EQ(r.top, 5000);
 	EXPECT_DOUBLE_EQ(r.bottom, 58400);
+	// The title block along the bottom right of the frame, at the page's scale.
+	EXPECT_DOUBLE_EQ(dogak.GetLastScale(), 1200);
+	const CDRect t = dogak.GetRectTitle(1200);
+	EXPECT_DOUBLE_EQ(t.left, 431 * 1200);
+	EXPECT_DOUBLE_EQ(t.top, 10 * 1200);
+	EXPECT_DOUBLE_EQ(t.right, 831 * 1200);
+	EXPECT_DOUBLE_EQ(t.bottom, 50 * 1200);
 	EXPECT_EQ(CDrawDogak::ScaleText(50), "1 : 50");
 	EXPECT_EQ(CDrawDogak::ScaleText(12000), "1 : 12,000");
 }
@@ -220,6 +227,14 @@ TEST(DrovanDogak, ABorderFileIsReadFilledAndItsAreaIsItsExtentLessTenMillimetres
 	EXPECT_NEAR(r.left, 100, 1e-6);
 	EXPECT_NEAR(r.right, 5840, 1e-6);
 	EXPECT_NEAR(r.bottom, 4100, 1e-6);
+	// Its title block: the box of the texts it fills in.
+	EXPECT_DOUBLE_EQ(dogak.GetLastScale(), 10);
+	const CDRect t = dogak.GetRectTitle(10);
+	EXPECT_NEAR(t.left, 4000, 1e-6);
+	EXPECT_GT(t.right, 5000);
+	EXPECT_NEAR(t.top, 200, 1e-6);
+	EXPECT_GT(t.bottom, t.top);
+	EXPECT_LT(t.bottom, 400);
 
 	// A file that is not a drawing gives the built-in border, named once per run.
 	const CString sBad = dir.File("bad.dgk").c_str();
@@ -232,6 +247,7 @@ TEST(DrovanDogak, ABorderFileIsReadFilledAndItsAreaIsItsExtentLessTenMillimetres
 	dogak.Add(&dom2, 1, 100, sBad, "", "", 0, "", 1);
 	EXPECT_NE(mng.GetProgressText().Find("bad.dgk"), -1);
 	EXPECT_NEAR(dogak.GetRectDraw(1).right, 831, 1e-9);
+	EXPECT_NEAR(dogak.GetRectTitle(1).left, 431, 1e-9);
 }
 
 TEST_F(DrovanFixture, PagesWrittenAsDxfPassTheAuditWithTheirBorderInOneBlock)
