@@ -219,6 +219,10 @@ void CCalcModelingSetup::OnButtonRemake()
 	CFemModelingCalc fem(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
 	fem.MakeFrameModeling();
 	DrawInputDavaroView(TRUE);
+	// What the new model still lacks for the solver is said at once.
+	const CString szFault = fem.GetFrameModelFaultText();
+	if (!szFault.IsEmpty())
+		AfxMessageBoxCaption(szFault, kRemakeTitle, MB_OK | MB_ICONWARNING);
 }
 
 void CCalcModelingSetup::OnCheckSettlement()

@@ -21,31 +21,8 @@ const char kAskRun[] = "SAP 자동실행을 하겠습니까?";
 const char kAskRunCaption[] = "SAP 자동실행";
 const char kInputMissing[] = " 파일이 존재하지 않습니다 !\nInput 파일부터 생성후 실행하세요.";
 const char kWriteFailed[] = " 파일을 저장할 수 없습니다.";
-const char kCannotSolve[] = "구조해석을 실행할 수 없습니다.\n\n";
-const char kMendInput[] = "\n\n입력을 수정한 후 [모델링 재생성]을 하십시오.";
-// Faults shown at most; the rest are counted.
-constexpr INT_PTR kFaultsShown = 8;
 const char kRunFailed[] =
     "모델링 결과값정리중 문제가 발생하였습니다.\n정상적인 진행을 위해 [모델링 재생성]후 [SAP자동실행]을 하십시오";
-
-// The faults of the models as one message.
-CString FaultText(const CStringArray& arrFault)
-{
-	CString sz = kCannotSolve;
-	for (INT_PTR i = 0; i < arrFault.GetSize() && i < kFaultsShown; ++i)
-	{
-		if (i > 0)
-			sz += "\n";
-		sz += arrFault.GetAt(i);
-	}
-	if (arrFault.GetSize() > kFaultsShown)
-	{
-		CString szMore;
-		szMore.Format("\n그 밖에 %d건", (int)(arrFault.GetSize() - kFaultsShown));
-		sz += szMore;
-	}
-	return sz + kMendInput;
-}
 
 // The folder of a file base ("/w/Main_Bridge" -> "/w"; the user data folder
 // base "/u/" -> "/u").
@@ -127,11 +104,10 @@ void CCalcModelingResult::OnButtonAutoRun()
 	// without stiffness) is named here, before anything runs.
 	if (m_pStd != nullptr)
 	{
-		CStringArray arrFault;
-		CFemModelingCalc(m_pStd->GetDataManage(), pCalc).GetFrameModelFaults(arrFault);
-		if (arrFault.GetSize() > 0)
+		const CString szFault = CFemModelingCalc(m_pStd->GetDataManage(), pCalc).GetFrameModelFaultText();
+		if (!szFault.IsEmpty())
 		{
-			AfxMessageBox(FaultText(arrFault), MB_OK | MB_ICONSTOP);
+			AfxMessageBox(szFault, MB_OK | MB_ICONSTOP);
 			return;
 		}
 	}

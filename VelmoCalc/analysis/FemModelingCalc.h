@@ -63,6 +63,9 @@ public:
 	// section has no stiffness.  Empty when the models can be solved (or
 	// none are built).
 	void GetFrameModelFaults(CStringArray& arrFault) const;
+	// The faults as the one message the frame steps show (at most eight
+	// named, the rest counted); empty when there are none.
+	CString GetFrameModelFaultText() const;
 
 	// The joint filter: calls fn(girder, Bx) for every joint Bx of the
 	// model in numbering order.  Stops early when fn returns false.

@@ -54,6 +54,11 @@ CJoint* JointOfBx(const CFemModelingCalc& fem, CFEMManage* pFEM, CPlateBasicInde
 	return pJoint;
 }
 
+constexpr const char* kCannotSolve = "구조해석을 실행할 수 없습니다.\n\n";
+constexpr const char* kMendInput = "\n\n입력을 수정한 후 [모델링 재생성]을 하십시오.";
+// Faults shown at most; the rest are counted.
+constexpr INT_PTR kFaultsShown = 8;
+
 bool HasStiffness(const CFrameSection* pSec)
 {
 	return pSec && pSec->m_dA > 0.0 && pSec->m_dI33 > 0.0 && pSec->m_dI22 > 0.0 && pSec->m_dK > 0.0 &&
@@ -163,4 +168,27 @@ void CFemModelingCalc::GetFrameModelFaults(CStringArray& arrFault) const
 				arrFault.Add(szFault);
 		}
 	}
+}
+
+CString CFemModelingCalc::GetFrameModelFaultText() const
+{
+	using namespace fem_check;
+	CStringArray arrFault;
+	GetFrameModelFaults(arrFault);
+	if (arrFault.GetSize() == 0)
+		return CString();
+	CString sz = kCannotSolve;
+	for (INT_PTR i = 0; i < arrFault.GetSize() && i < kFaultsShown; ++i)
+	{
+		if (i > 0)
+			sz += "\n";
+		sz += arrFault.GetAt(i);
+	}
+	if (arrFault.GetSize() > kFaultsShown)
+	{
+		CString szMore;
+		szMore.Format("\n그 밖에 %d건", (int)(arrFault.GetSize() - kFaultsShown));
+		sz += szMore;
+	}
+	return sz + kMendInput;
 }

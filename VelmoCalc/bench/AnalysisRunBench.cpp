@@ -82,6 +82,15 @@ void RunDriverAndSummaries(benchmark::State& state, void (*make)(CDataManage&))
 		state.SkipWithError("the frame models were not built");
 		return;
 	}
+	// A bridge the solver cannot solve (a support without a bearing) is
+	// named instead of being timed.
+	CStringArray arrFault;
+	fem.GetFrameModelFaults(arrFault);
+	if (arrFault.GetSize() > 0)
+	{
+		state.SkipWithError(arrFault.GetAt(0).GetString());
+		return;
+	}
 	velmo_test::ScratchDir dir("velmo-bench");
 	for (auto _ : state)
 	{

@@ -198,3 +198,35 @@ TEST(FrameFaults, MembersWithoutStiffnessAreNamedOnce)
 	EXPECT_NE(faults[0].find("강성(단면적, 단면2차모멘트, 비틀림상수)이 없습니다."), std::string::npos);
 	EXPECT_FALSE(s.Solve().empty());
 }
+
+TEST(FrameFaults, TheMessageNamesEightFaultsAndCountsTheRest)
+{
+	// Two girders over ten spans, the first girder without a bearing on
+	// any of its eleven supports.
+	CDataManage dm;
+	std::vector<double> sta;
+	for (long j = 0; j <= 10; ++j)
+		sta.push_back(kFixtureSupportSta[0] + (kFixtureSupportSta[kFixtureSpans] - kFixtureSupportSta[0]) / 10 * j);
+	MakeVariantBridge(dm, 2, 10, sta);
+	for (long j = 0; j <= 10; ++j)
+		dm.GetBridge()->GetGirder(0)->GetShoe(j)->SetDir(9);
+	CVelmoCalcStd calc(&dm);
+	RunTransverse(dm, calc);
+	CFemModelingCalc fem(&dm, &calc);
+	ASSERT_TRUE(fem.MakeFrameModeling());
+	CStringArray arr;
+	fem.GetFrameModelFaults(arr);
+	ASSERT_EQ(arr.GetSize(), 11);
+	const std::string szText = (LPCTSTR)fem.GetFrameModelFaultText();
+	EXPECT_EQ(szText.rfind("구조해석을 실행할 수 없습니다.\n\n", 0), 0u);
+	EXPECT_NE(szText.find(std::string((LPCTSTR)arr.GetAt(7)) + "\n그 밖에 3건\n\n입력을 수정한 후 [모델링 재생성]을 하십시오."),
+	          std::string::npos)
+	    << szText;
+	EXPECT_EQ(szText.find((LPCTSTR)arr.GetAt(8)), std::string::npos);
+
+	// Without faults, no text.
+	for (long j = 0; j <= 10; ++j)
+		dm.GetBridge()->GetGirder(0)->GetShoe(j)->SetDir(0);
+	ASSERT_TRUE(fem.MakeFrameModeling());
+	EXPECT_EQ(fem.GetFrameModelFaultText(), "");
+}

@@ -7,6 +7,9 @@
 #include "Entravo/calc/tests/CalcStepFixture.h"
 
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "testsupport/ScratchDir.h"
 
 #include <Kelvo/SolverDriver.h>
@@ -14,6 +17,8 @@
 #include <mfcwnd/Document.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace calc_step_test;
 
@@ -259,10 +264,24 @@ TEST(CalcModelingSetup, DefaultsRegenerationAndRefusedValues)
 	EXPECT_EQ(asked, std::string(CCalcModelingSetup::kRemakeQuestion));
 	EXPECT_EQ(title, std::string(CCalcModelingSetup::kRemakeTitle));
 	// "Yes" rebuilds it and the results of the old model are no longer taken.
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	std::vector<std::string> said;
+	AfxSetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+		said.emplace_back((LPCTSTR)t);
+		return IDYES;
+	});
 	s->OnButtonRemake();
 	EXPECT_EQ(p.Calc()->GetFrameResultFlag(0), 0);
 	EXPECT_EQ(p.Calc()->GetFrameResultFlag(1), 0);
+	EXPECT_EQ(said.size(), 1u);
+	// A rebuilt model the solver could not solve is named at once: here no
+	// bearing is left under the first girder at the last support.
+	said.clear();
+	CDararIzidurApp* pBridge = p.data.GetBridge();
+	pBridge->GetGirder(0)->GetShoe(pBridge->m_nQtyJigan)->SetDir(9);
+	s->OnButtonRemake();
+	ASSERT_EQ(said.size(), 2u);
+	EXPECT_NE(said[1].find("A2 지점의 G1 거더에 교량받침이 없습니다."), std::string::npos) << said[1];
+	pBridge->GetGirder(0)->GetShoe(pBridge->m_nQtyJigan)->SetDir(1);
 	AfxSetMessageBoxHandler(nullptr);
 
 	// A factor at or below 0 and negative loads are refused, the values kept.

@@ -694,3 +694,33 @@ TEST(DetVBracingTypeDlg, GussetColumnsEditTheHorizontalBracingGussetsOfBothGirde
 	EXPECT_EQ(pL->m_dHeight, 333.0);
 	EXPECT_EQ(pR->m_dHeight, 344.0);
 }
+
+TEST(DetVBracingTypeDlg, DefaultsGiveANewBracingTheDefaultSectionsAndKeepChosenOnes)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds, false);
+	f.pStep->SetParentStd(f.w.m_pStd.get());
+	CVBracing* v = f.pStep->GetVBracingOf(0, 1);
+	ASSERT_NE(v, nullptr);
+	for (long k = 0; k < 3; ++k)
+		ASSERT_EQ(v->GetSteelMaterialData(k)->m_dArea, 0.0) << k;
+	// A new bracing: every member the equal angle 130 x 130 x 10, the
+	// default size of its section type.
+	f.pStep->SetDataDefaultVBracing(0, 1);
+	for (long k = 0; k < 3; ++k)
+	{
+		const CSteelMaterialData* p = v->GetSteelMaterialData(k);
+		EXPECT_EQ(p->m_nType, CSteelMaterialData::STEELTYPE_LSAME) << k;
+		EXPECT_EQ(p->m_nJewon, 32) << k;
+		EXPECT_EQ(p->m_dH, 130.0) << k;
+		EXPECT_EQ(p->m_dT1, 10.0) << k;
+		EXPECT_GT(p->m_dArea, 0.0) << k;
+	}
+	EXPECT_TRUE(VBFiniteOutline(*v));
+	// A chosen section is kept, and so is a member left without one.
+	CVBracing* pEnd = f.pStep->GetVBracingOf(0, 0);
+	ASSERT_TRUE(VBSetMemberSection(f, pEnd, 0, CSteelMaterialData::STEELTYPE_LSAME, 100.0));
+	f.pStep->SetDataDefaultVBracing(0, 0);
+	EXPECT_EQ(pEnd->GetSteelMaterialData(0)->m_dH, 100.0);
+	EXPECT_EQ(pEnd->GetSteelMaterialData(1)->m_dArea, 0.0);
+	EXPECT_EQ(pEnd->GetSteelMaterialData(2)->m_dArea, 0.0);
+}
