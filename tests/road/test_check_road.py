@@ -439,6 +439,32 @@ class Ratchet(unittest.TestCase):
             self.assertEqual(rc, 2, bad)
 
 
+class LinesToAdd(unittest.TestCase):
+    def test_many_faults_of_one_page_are_one_prefix_line(self):
+        new = [check_road.Fault("dxf-border", f"sheets/05-002.dxf LINE #{i:X}") for i in range(30)]
+        new += [check_road.Fault("dxf-border", "sheets/05-003.dxf LINE #1")]
+        new += [check_road.Fault("xlsx-width", f"report/a-1.xlsx '1.1 하중'!B{i}") for i in range(1, 13)]
+        new += [check_road.Fault("xlsx-width", "report/a-1.xlsx '1.2 단면'!C3")]
+        lines = [(what, check, n) for what, check, n, _ in check_road.grouped_lines(new)]
+        self.assertEqual(lines, [("sheets/05-002.dxf *", "dxf-border", 30),
+                                 ("sheets/05-003.dxf LINE #1", "dxf-border", 1),
+                                 ("report/a-1.xlsx '1.1 하중'!*", "xlsx-width", 12),
+                                 ("report/a-1.xlsx '1.2 단면'!C3", "xlsx-width", 1)])
+        # The prefix line written to the known faults matches each of them.
+        known = check_road.Known("s", "dxf-border", "sheets/05-002.dxf *", "Sheets members and deck", 1, "")
+        self.assertTrue(all(known.matches("s", f) for f in new[:30]))
+        self.assertFalse(known.matches("s", new[30]))
+
+    def test_a_family_with_members_whose_pages_were_not_written(self):
+        faults = check_road.Faults("s")
+        check_road.check_families({"families": [
+            {"index": 4, "name": "현장이음 상세도", "has_members": True,
+             "pages": [{"file": None, "page": 1, "border": None, "title_block": None, "title_texts": []}]},
+            {"index": 5, "name": "가로보 상세도", "has_members": True, "pages": [page_entry("sheets/05-001.dxf")]},
+        ]}, faults)
+        self.assertEqual([f.what for f in faults.all()], ["family 04 현장이음 상세도 has no pages"])
+
+
 class NumberText(unittest.TestCase):
     def test_formats(self):
         cases = [
