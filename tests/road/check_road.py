@@ -1137,6 +1137,7 @@ def suggest_issue(f, manifest):
 # one line for the page or sheet.
 GROUP_LINES = 10
 DETAILED = 300
+LISTED = 3000
 _GROUP = re.compile(r"^(.*?\.dxf )|^(.*?\.xlsx '[^']*'!)")
 
 
@@ -1189,11 +1190,13 @@ def ratchet(faults, known, manifest, known_path):
             print(f"  {faults.sample} | {check} | {what} | {suggest_issue(f, manifest)}{more}")
         print(f"\nThe new faults one by one ({len(new)}"
               + (f", the first {DETAILED} with what was seen" if len(new) > DETAILED else "") + "):")
-        for i, f in enumerate(new):
+        for i, f in enumerate(new[:LISTED]):
             print(f"  {faults.line(f)}")
             if i < DETAILED:
                 for d in f.details[:3]:
                     print(f"      {'/'.join(f.passes) or '-'}: {d}")
+        if len(new) > LISTED:
+            print(f"  ... and {len(new) - LISTED} more (the lines to add above stand for them all)")
     if gone:
         print(f"\nKnown faults no longer seen: remove these lines from {known_path}:")
         for k in gone:
