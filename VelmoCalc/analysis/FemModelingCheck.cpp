@@ -71,7 +71,9 @@ CString JointKind(CPlateBasicIndex* pBx)
 {
 	if (!pBx)
 		return "격점";
-	if (pBx->IsState(BX_JIJUM) || pBx->IsJijum())
+	// The support's own Bx; a cross member beside it may carry the
+	// support's section, but it is the cross member that stands there.
+	if (pBx->IsState(BX_JIJUM))
 		return "지점";
 	if (pBx->IsState(BX_CROSSBEAM_VBRACING))
 	{
@@ -161,8 +163,8 @@ void CFemModelingCalc::GetFrameModelFaults(CStringArray& arrFault) const
 		if (dLen >= kShortestMember)
 			continue;
 		CString szFault;
-		szFault.Format("%s 거더의 %s(측점 %.3f m)와 %s(측점 %.3f m)가 %.1f mm 떨어져 있어 그 사이 부재를 "
-		               "해석할 수 없습니다. 한 곳에 겹친 가로보·지점을 정리하십시오.",
+		szFault.Format("%s 거더의 격점 두 곳(%s 측점 %.3f m, %s 측점 %.3f m)이 %.1f mm 떨어져 있어 그 사이 "
+		               "부재를 해석할 수 없습니다. 한 곳에 겹친 가로보·지점을 정리하십시오.",
 		               (LPCTSTR)GirderName(pStt->m_nGirder),
 		               (LPCTSTR)JointKind(m_pCalcStd ? m_pCalcStd->GetBxByJoint(pStt) : nullptr),
 		               pStt->m_vPointReal.x / 1000.0,

@@ -266,8 +266,8 @@ TEST(FrameFaults, CrossMembersLaidOutAtASupportAreNamedBeforeTheSolver)
 		if (c.bNamed)
 			for (const char* g : {"G1", "G2", "G3"})
 				expected.push_back(std::string(g) +
-				                   " 거더의 가로보(측점 110.000 m)와 지점(측점 110.000 m)가 0.2 mm 떨어져 있어 그 사이 "
-				                   "부재를 해석할 수 없습니다. 한 곳에 겹친 가로보·지점을 정리하십시오.");
+				                   " 거더의 격점 두 곳(가로보 측점 110.000 m, 지점 측점 110.000 m)이 0.2 mm 떨어져 "
+				                   "있어 그 사이 부재를 해석할 수 없습니다. 한 곳에 겹친 가로보·지점을 정리하십시오.");
 		EXPECT_EQ(faults, expected) << c.dGap;
 
 		std::string szSolver;
