@@ -1272,7 +1272,7 @@ def main(argv=None):
     ap.add_argument("--known", help="the known faults file")
     ap.add_argument("--soffice", default=os.environ.get("VELMO_SOFFICE") or shutil.which("soffice") or "",
                     help="LibreOffice's soffice (empty: no recalculation)")
-    ap.add_argument("--jobs", type=int, default=int(os.environ.get("VELMO_ROAD_JOBS") or 2),
+    ap.add_argument("--jobs", type=int, default=int(os.environ.get("VELMO_ROAD_JOBS") or max(2, (os.cpu_count() or 2) // 4)),
                     help="processes that check the pages side by side")
     args = ap.parse_args(argv)
     if not Path(args.outdir).is_dir():
