@@ -399,7 +399,9 @@ TEST_F(SectionVerdictBlocksTest, SafetyRowsWithAndWithoutWind)
 	}
 }
 
-TEST_F(SectionVerdictBlocksTest, SignedSumsAgainstTheirLimits)
+// 도로교설계기준 3.9.3.2: the magnitude of the factored sum against fy (or
+// 3/5·fck); compression positive, tension negative.
+TEST_F(SectionVerdictBlocksTest, SumMagnitudesAgainstTheirLimits)
 {
 	struct Case
 	{
@@ -414,7 +416,7 @@ TEST_F(SectionVerdictBlocksTest, SignedSumsAgainstTheirLimits)
 	    // fd = 10, fl = 0: 1.3·10 + 2.15·0 + |5| = 18 = 3/5·30.
 	    {"concrete sum equal to its limit",
 	     {{"MSC", 1}, {"N", 1}, {"IV", 1e6}, {"YVCU", 10}, {"ACT_UPPER_123", 10}, {"FCUT", 5}, {"FCK", 30}},
-	     "SIGMA_F2", "ALLOW_FCK2", 18, "<", "...O.K"},
+	     "SIGMA_F2", "ALLOW_FCK2", 18, "≤", "...O.K"},
 	    {"concrete sum above its limit",
 	     {{"MSC", 1}, {"N", 1}, {"IV", 1e6}, {"YVCU", 10}, {"ACT_UPPER_123", 10}, {"FCUT", 5}, {"FCK", 30},
 	      {"FVCU1", 0.5}, {"FVCU2", 0}},
@@ -423,10 +425,14 @@ TEST_F(SectionVerdictBlocksTest, SignedSumsAgainstTheirLimits)
 	    {"upper flange above fy",
 	     {{"MSC", 0}, {"STEEL_ACT_UPPER_1", 200}, {"STEEL_ACT_UPPER_123", 200}, {"FSUT", 100}}, "SIGMA_F2_UPPER",
 	     "ALLOW_FCK2_UPPER", 360, ">", "...N.G"},
-	    // Lower flange: 1.3·(−300) − |10| = −400, below +355 whatever its size.
+	    // Lower flange: 1.3·(−300) − |10| = −400, a tension of 400 > fy 355.
 	    {"lower flange far in tension",
 	     {{"MSC", 0}, {"STEEL_ACT_LOWER_1", -300}, {"STEEL_ACT_LOWER_123", -300}, {"FSLT", 10}}, "SIGMA_F2_LOWER",
-	     "ALLOW_FCK2_LOWER", -400, "<", "...O.K"},
+	     "ALLOW_FCK2_LOWER", -400, ">", "...N.G"},
+	    // 1.3·(−200) − |10| = −270: |−270| ≤ 355.
+	    {"lower flange in tension within fy",
+	     {{"MSC", 0}, {"STEEL_ACT_LOWER_1", -200}, {"STEEL_ACT_LOWER_123", -200}, {"FSLT", 10}}, "SIGMA_F2_LOWER",
+	     "ALLOW_FCK2_LOWER", -270, "≤", "...O.K"},
 	};
 	for (const Case& c : cases)
 	{
