@@ -1,6 +1,5 @@
 #include "VelmoCalc/design/DesignHorBracing.h"
 
-#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/design/BracingMemberCheck.h"
