@@ -386,17 +386,23 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "             Mu /φ = As × fy × (d - a/2)     ...... (1)\n");
 		DeckText(ctlReport, "             a = As × fy / (0.85 × fck × b)  ...... (2)\n");
 		const double Asreq = g("Asreq"), Asuse = deck_rec::ExpAreaTotal(c);
-		DeckText(ctlReport, DeckFmt("             필요철근량  Asreq  :  %.3f mm²\n", Asreq));
+		// A section no area of steel makes carry Mu has no required area.
+		const bool bOverload = g("Overload") != 0.0;
+		if (bOverload)
+			DeckText(ctlReport, "             필요철근량  Asreq  :  단면부족 (Mu 가 단면의 최대저항모멘트를 넘음)\n");
+		else
+			DeckText(ctlReport, DeckFmt("             필요철근량  Asreq  :  %.3f mm²\n", Asreq));
 		DeckText(ctlReport, DeckFmt("             사용철근량  Asuse  :  %s%s  @ %.0f   =  %.3f   mm² (1Cycle)\n", sG, deck_rec::ExpText(c, 0), deck_rec::ExpSpacing(c), deck_rec::ExpArea(c, 0)));
 		DeckText(ctlReport, DeckFmt("                                            %s%s  @ %.0f   =  %.3f   mm²  (2Cycle)\n", sG, deck_rec::ExpText(c, 1), deck_rec::ExpSpacing(c),
 		                    deck_rec::ExpArea(c, 1)));
 		DeckText(ctlReport, DeckFmt(Asuse > Asreq ? "                                    합계  :  %.3f mm² >  Asreq" : "                                    합계  :  %.3f mm² <  Asreq", Asuse));
-		FillOnOKorNG(ctlReport, Asuse > Asreq, 1);
+		FillOnOKorNG(ctlReport, !bOverload && Asuse > Asreq, 1);
 		const double Asmin = g("Asmin"), Asmax = g("Asmax");
 		DeckText(ctlReport, "         ② 철근비검토\n");
-		DeckText(ctlReport, DeckFmt("            Asmin  =  0.8 √fck × b × d/fy = %.3f mm²\n", g("Asmin1")));
-		DeckText(ctlReport, DeckFmt("            Asmin  =  14 × b × d / fy = %.3f mm²\n", g("Asmin2")));
+		DeckText(ctlReport, DeckFmt("            Asmin  =  0.25 √fck × b × d/fy = %.3f mm²\n", g("Asmin1")));
+		DeckText(ctlReport, DeckFmt("            Asmin  =  1.4 × b × d / fy = %.3f mm²\n", g("Asmin2")));
 		DeckText(ctlReport, DeckFmt("            Asmin  =  Asreq × 4/3 = %.3f mm²\n", g("Asmin3")));
+		DeckText(ctlReport, "              (둘 중 큰 값, 단 Asreq × 4/3 이하)\n");
 		DeckText(ctlReport, DeckFmt("                ∴ Asmin = %.3f mm²\n", Asmin));
 		DeckText(ctlReport, "             Pmax  =  0.75 × Pb = 0.75 × 0.85 × k1 × fck/fy × 600 / (600 + fy)\n");
 		DeckText(ctlReport, DeckFmt("                       =  %.3f\n", g("Pmax")));
@@ -411,9 +417,11 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 		const double Mn2 = g("Mn"), Mu2 = g("Mu");
 		DeckText(ctlReport, "      3) 휨에대한 검토\n");
 		DeckText(ctlReport, DeckFmt("           a  = As × fy / ( 0.85 × fck × b ) = %.3f mm\n", g("A")));
-		DeckText(ctlReport, DeckFmt("       φMn = φ × 0.85 × As × fy × (d - a/2) = %.3f kN.m\n", Mn2 / kM));
-		DeckText(ctlReport, Mn2 > Mu2 ? "             ∴ φMn  ≥  Mu" : "             ∴ φMn  <  Mu");
-		FillOnOKorNG(ctlReport, Mn2 > Mu2, 1);
+		DeckText(ctlReport, DeckFmt("       φMn = φ × As × fy × (d - a/2) = %.3f kN.m\n", Mn2 / kM));
+		// Mu is per mm of width, φMn on the strip b.
+		const bool bMn = Mn2 >= Mu2 * g("B");
+		DeckText(ctlReport, bMn ? "             ∴ φMn  ≥  Mu" : "             ∴ φMn  <  Mu");
+		FillOnOKorNG(ctlReport, bMn, 1);
 		return;
 	}
 

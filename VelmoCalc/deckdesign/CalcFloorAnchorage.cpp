@@ -4,6 +4,7 @@
 
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckBarTable.h"
+#include "VelmoCalc/deckdesign/DeckFlexure.h"
 #include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -84,24 +85,17 @@ void CCalcFloor::DesignExpansionJointUltimateLoad(DeckMap& map)
 	const double Mu = 1.3 * Md + 2.15 * Ml;
 	const double B = rec::WidthUnit(p, 2);
 	const double dCover = p->GetRebarDistUpper();
-	const double d = ts - dCover - pBridge->GetThickPave();
+	// The pavement carries no stress: the effective depth is measured from the
+	// slab's own top face.
+	const double d = ts - dCover;
 	const double fck = p->m_dFck;
 	const double fy = p->m_dFy;
-	const double k = fck <= 28.0 ? 0.85 : 0.85 - 0.007 * (fck - 28.0);
+	const double phi = rec::PhiBending(p);
 
-	// Required area from a2 As² + a1 As + a0 = 0 (the factor 1000 in a0 is
-	// fixed: Mu is per mm of width).
-	const double a2 = pm::SafeDiv(fy * fy, 2.0 * k * fck * B);
-	const double a1 = -k * fy * d;
-	const double a0 = pm::SafeDiv(1000.0 * Mu, k);
-	const double disc = a1 * a1 - 4.0 * a2 * a0;
-	double dAsReq = 0.0;
-	if (disc > 0.0 && a2 != 0.0)
-	{
-		const double r1 = (-a1 + std::sqrt(disc)) / (2.0 * a2);
-		const double r2 = (-a1 - std::sqrt(disc)) / (2.0 * a2);
-		dAsReq = (r1 > r2 && r2 > 0.0) ? r2 : r1;
-	}
+	// Required area for Mu (per mm of width) on the strip B; a section that no
+	// area can make carry Mu is flagged, not given a required area of 0.
+	const deck_flexure::RequiredSteel req = deck_flexure::RequiredArea(Mu * B, phi, fy, fck, B, d);
+	const double dAsReq = req.dAs;
 
 	const double s = rec::EndMainSpacing(p, 2);
 	const double dAs1 = pm::SafeDiv(deck_bar::Area(rec::BarIndex(p, 2, rec::kMainEnd1)) * B, s);
@@ -111,14 +105,12 @@ void CCalcFloor::DesignExpansionJointUltimateLoad(DeckMap& map)
 	rec::AsEnd(p, 2, 1) = dAs2;
 	rec::AsEnd(p, 2, 2) = As;
 
-	const double dMin1 = pm::SafeDiv(0.8 * std::sqrt(std::fmax(fck, 0.0)) * B * d, fy);
-	const double dMin2 = pm::SafeDiv(14.0 * B * d, fy);
-	const double dMin3 = dAsReq * 4.0 / 3.0;
-	const double dMin = std::fmin(dMin1, std::fmin(dMin2, dMin3));
+	const deck_flexure::MinimumSteel mins = deck_flexure::MinimumArea(fck, fy, B, d, req);
 	// 0.75 x 0.85 k1 fck / fy x 600 / (600 + fy) with k1 fixed at 0.85.
 	const double dPmax = 0.6375 * 0.85 * pm::SafeDiv(fck, fy) * pm::SafeDiv(600.0, 600.0 + fy);
 	const double a = pm::SafeDiv(As * fy, 0.85 * fck * B);
-	const double Mn = rec::PhiBending(p) * 0.85 * As * fy * (d - a / 2.0);
+	const double Mn = deck_flexure::DesignMoment(As, phi, fy, fck, B, d);
+	const double dMin1 = mins.dRoot, dMin2 = mins.dFlat, dMin3 = mins.dReq, dMin = mins.dMin;
 
 	map["WidthExp"] = Wj;
 	map["HeightExp"] = Hj;
@@ -143,6 +135,8 @@ void CCalcFloor::DesignExpansionJointUltimateLoad(DeckMap& map)
 	map["Asmax"] = dPmax * B * d;
 	map["A"] = a;
 	map["Mn"] = Mn;
+	// 1 when no area of steel makes the section carry Mu (the slab is too thin).
+	map["Overload"] = req.bOverload ? 1.0 : 0.0;
 }
 
 void CCalcFloor::SetAnchorageRebar()

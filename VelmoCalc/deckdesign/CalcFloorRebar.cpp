@@ -1,3 +1,4 @@
+#include "VelmoCalc/deckdesign/DeckFlexure.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 
 #include "VelmoCalc/deckdesign/DeckBarTable.h"
@@ -69,18 +70,11 @@ void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
 	const double dD = dT - dS1 - dCover;
 	const double dK = SteelRatioK(dFck);
 
-	// a2 As² + a1 As + a0 = 0: the required area is the smaller positive root.
-	const double a2 = Div(dK * dFy * dFy, dK * dFck * dB) / 2.0;
-	const double a1 = -dK * dFy * dD;
-	const double a0 = dMu;
-	const double dDisc = a1 * a1 - 4.0 * a2 * a0;
-	double dAsReq = 0.0;
-	if (dDisc > 0.0 && a2 != 0.0)
-	{
-		const double r1 = (-a1 + std::sqrt(dDisc)) / (2.0 * a2);
-		const double r2 = (-a1 - std::sqrt(dDisc)) / (2.0 * a2);
-		dAsReq = (r1 > r2 && r2 > 0.0) ? r2 : r1;
-	}
+	// φ fy²/(1.7 fck b) As² − φ fy d As + Mu = 0: the required area is the
+	// smaller root (strength design: φMn = φ As fy (d − a/2)).  A section no
+	// area can make carry Mu is overloaded: every main-bar verdict is N.G.
+	const deck_flexure::RequiredSteel req = deck_flexure::RequiredArea(dMu, dPhi, dFy, dFck, dB, dD);
+	const double dAsReq = req.dAs;
 
 	// Two bar cycles lie within each spacing.
 	const double dCtc = MainSpacing(pCalc, n);
@@ -117,12 +111,13 @@ void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
 	AsReqDist(pCalc, n) = dAsDistReq;
 	Pmax(pCalc) = dRatioMax;
 
-	OkMain(pCalc, n) = (dAs > dAsReq && dRatioMax > dRho && dPhiMn > dMu) ? 1 : 0;
+	const bool bCarries = !req.bOverload;
+	OkMain(pCalc, n) = (bCarries && dAs > dAsReq && dRatioMax > dRho && dPhiMn > dMu) ? 1 : 0;
 	// The end zone carries twice the main bars of the general slab.
-	OkEndMain(pCalc, n) = (dAsEnd1 + dAsEnd2) > 2.0 * dAsReq ? 1 : 0;
+	OkEndMain(pCalc, n) = (bCarries && (dAsEnd1 + dAsEnd2) > 2.0 * dAsReq) ? 1 : 0;
 	// The fixed 67 %, not the computed percentage.
-	OkDist(pCalc, n) = (dAsDist > 0.002 * dB * dT && dAsDist > 0.67 * dAsReq) ? 1 : 0;
-	OkEndDist(pCalc, n) = dAsEndDist > 2.0 * dAsDistReq ? 1 : 0;
+	OkDist(pCalc, n) = (bCarries && dAsDist > 0.002 * dB * dT && dAsDist > 0.67 * dAsReq) ? 1 : 0;
+	OkEndDist(pCalc, n) = (bCarries && dAsEndDist > 2.0 * dAsDistReq) ? 1 : 0;
 }
 
 double CCalcFloor::GetCantileverDroop(long nSide) const

@@ -1,6 +1,5 @@
 #include "VelmoCalc/design/DesignHorBracing.h"
 
-#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/design/BracingMemberCheck.h"
@@ -147,9 +146,11 @@ void CDesignHorBracing::SetHorBracing()
 	const double dStaNext = pBxCross->GetStation();
 	m_dPanelLength = std::fabs(dStaNext - dSta);
 
-	// 6. Influence line of the panel shear of the member's span.
-	CFemModelingCalc fem(m_pCalcStd->GetDataManage(), m_pCalcStd);
-	const long nSpan = fem.GetJiganNoByJointID(fem.GetJointNoByBx(pBx));
+	// 6. Influence line of the panel shear of the span that holds the panel:
+	// the span of the panel's midpoint.  A member starting on an inner
+	// support lies in the next span, not in the one that ends there (whose
+	// influence line would be evaluated beyond its own length).
+	const long nSpan = pGir->GetNumberJiganByStation((dSta + dStaNext) / 2.0);
 	CPlateBasicIndex* pBxSupport = nSpan >= 0 ? pGir->GetBxOnJijum(nSpan) : nullptr;
 	if (nSpan >= 0 && nSpan < pBridge->m_nQtyJigan && nSpan < CDararIzidur::kMaxJigan && pBxSupport)
 	{

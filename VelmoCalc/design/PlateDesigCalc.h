@@ -67,6 +67,21 @@ enum StudKey
 inline constexpr const char* kStud[STUD_KEYS] = {"Qa", "Sv", "Ss", "St", "ReqSpace"};
 }  // namespace plate_desig_key
 
+// The allowable shear of one stud shear connector, 도로교설계기준 3.9.5.6 in
+// SI units (d and H in mm, fck in MPa, Qa in N):
+//   Qa = 9.4·d²·√fck      for H/d ≥ 5.5,
+//   Qa = 1.72·d·H·√fck    for H/d < 5.5.
+// (30·d²·√fck is the same rule in kgf and cm, not to be used with mm and MPa.)
+namespace plate_stud
+{
+inline constexpr double kHdLimit = 5.5;
+inline constexpr double kCoeffLong = 9.4, kCoeffShort = 1.72;
+// TRUE when the stud is long enough for the d² form (H/d ≥ 5.5).
+bool IsLongStud(double d, double H);
+// 0 when d or fck is not positive.
+double AllowableShear(double d, double H, double fck);
+}  // namespace plate_stud
+
 // The weld formulas of the section review.
 namespace plate_weld
 {

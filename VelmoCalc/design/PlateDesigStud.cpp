@@ -20,6 +20,23 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plate_stud
+{
+bool IsLongStud(double d, double H)
+{
+	return d > 0.0 && H / d >= kHdLimit;
+}
+
+double AllowableShear(double d, double H, double fck)
+{
+	if (!(d > 0.0) || !(fck > 0.0))
+		return 0.0;
+	if (IsLongStud(d, H))
+		return kCoeffLong * d * d * std::sqrt(fck);
+	return kCoeffShort * d * std::max(H, 0.0) * std::sqrt(fck);
+}
+}  // namespace plate_stud
+
 void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 {
 	using namespace plate_desig_key;
@@ -82,7 +99,8 @@ void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 	CPlateSangSeDo* pSang = pGir->GetSangse();
 	const double m = pSang ? pSang->m_nStudCount : 0.0;
 	const double d = pSang ? pSang->m_dStud[0] : 0.0;
-	const double Qa = 30.0 * m * d * d * std::sqrt(pCalc->m_dFck);
+	const double H = pSang ? pSang->m_dStud[1] + pSang->m_dStud[2] : 0.0;
+	const double Qa = m * plate_stud::AllowableShear(d, H, pCalc->m_dFck);
 
 	// 9. Spacing.
 	const double dReq = Qa / (std::max(Ss, Sv) + St);

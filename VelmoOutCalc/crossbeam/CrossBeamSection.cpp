@@ -210,20 +210,36 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	if (IsCancelled())
 		return;
 
-	// Allowable stresses and the lateral-buckling row.
-	num(Allow(3, sGrade, tL), "F", "H", 4, 3, 1);
+	// Allowable stresses and the lateral-buckling row.  fcal is the
+	// allowable stress of the compression flange against local buckling
+	// (도로교설계기준 표 3.4.4: the base value, or 24,000·(t/b)² past the b/t
+	// limit), the design's own value; the b/t limit itself is no stress.
+	const member_design::CrossBeamAllow allow = member_design::GetCrossBeamAllow(0, d.pUpper, d.pWeb, d.dSpace);
+	num(allow.dFcaLocal, "F", "H", 4, 3, 1);
 	const long L = *r;
 	pXL->Recalculate();
 	const double dParam = ShownNumber(pXL, "N", L - 2);
 	const double dLimit = ShownNumber(pXL, "AF", L - 2);
 	if (dParam > dLimit)
 	{
+		const double dAw = ShownNumber(pXL, "G", L - 4), dAc = ShownNumber(pXL, "K", L - 4);
 		CAllowStress a8(8, 0);
-		a8.SetAllowBendingStress(ShownNumber(pXL, "G", L - 4), ShownNumber(pXL, "K", L - 4), d.dSpace, bU);
+		a8.SetAllowBendingStress(dAw, dAc, d.dSpace, bU);
 		const _ALLOWSTRESS* pRow8 = crossbeam_sheet::TableRow(a8, sGrade, tU);
-		num(pRow8 ? pRow8->m_dCoef1 : 0.0, "F", "H", 0, 3, 0);
-		num(pRow8 ? pRow8->m_dCoef3 : 0.0, "K", "L", 0, 3, 1);
-		num(pRow8 ? pRow8->m_dCoef2 : 0.0, "R", "S", 1, 3, 1);
+		double dSigma = pRow8 ? pRow8->m_dCoef1 : 0.0, dLambda1 = pRow8 ? pRow8->m_dCoef2 : 0.0;
+		double dSlope = pRow8 ? pRow8->m_dCoef3 : 0.0;
+		// 도로교설계기준 표 3.3.4(b): the row's fca = σ − s·(K·l/b − λ1) form is
+		// the sheet's, with K = 2 at Aw/Ac ≤ 2.  That row of the table reads
+		// σ − s·(l/b − λ1) in l/b, the same as σ − (s/2)·(2·l/b − 2·λ1): its
+		// slope enters halved and its limit doubled.
+		if (dAc > 0.0 && !(dAw / dAc > 2.0))
+		{
+			dSlope /= 2.0;
+			dLambda1 *= 2.0;
+		}
+		num(dSigma, "F", "H", 0, 3, 0);
+		num(dSlope, "K", "L", 0, 3, 1);
+		num(dLambda1, "R", "S", 1, 3, 1);
 	}
 	else
 		DeleteRowsNow(L, L);

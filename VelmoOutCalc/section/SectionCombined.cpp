@@ -9,7 +9,108 @@
 
 #include "VelmoOutCalc/section/SectionCells.h"
 
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
 #include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace section_combined
+{
+double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta)
+{
+	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetVelmoBridgeApp() : nullptr;
+	if (pBridge == nullptr)
+		return 0.0;
+	CPlateGirderApp* pGir = nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	if (pGir == nullptr)
+		return pBridge->m_dCrossBeamTerm;
+	// The points that hold the upper flange sideways before composition: the
+	// cross beams and vertical bracings of this girder and its supports.
+	std::vector<double> points;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())
+		points.push_back(p->GetStation());
+	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
+		points.push_back(pGir->GetStationOnJijum(i));
+	std::sort(points.begin(), points.end());
+	constexpr double kSame = 1.0;  // mm
+	double dBefore = -1.0, dAfter = -1.0, dLonger = 0.0;
+	for (size_t i = 0; i + 1 < points.size(); ++i)
+	{
+		const double a = points[i], b = points[i + 1];
+		if (b - a < kSame)
+			continue;
+		if (a + kSame <= dSta && dSta <= b - kSame)
+			return b - a;
+		// A station on a bracing point: the longer of the two panels beside it.
+		if (std::fabs(dSta - b) < kSame)
+			dBefore = b - a;
+		if (std::fabs(dSta - a) < kSame)
+			dAfter = b - a;
+		dLonger = std::max(dBefore, dAfter);
+	}
+	// Outside every panel: the typed cross-beam spacing.
+	return dLonger > 0.0 ? dLonger : pBridge->m_dCrossBeamTerm;
+}
+}  // namespace section_combined
+
+double CXLSectionCheck::PreCompositeLateralAllowable(long nG, double dSta, CPlateBasicIndex* pBx,
+                                                     const CString& strGrade, double dThick) const
+{
+	// The plates the sheet shows for the section, else the girder's own at
+	// dSta.
+	auto shown = [this](const char* szName) {
+		if (m_pXL == nullptr || m_pCalcXL == nullptr || !m_pCalcXL->HasCellRef(szName))
+			return 0.0;
+		return std::atof(static_cast<LPCTSTR>(m_pXL->GetXL(m_pCalcXL->GetCellRef(szName))));
+	};
+	double dTu = shown("UP_FLANGE_T1"), dBu = shown("UP_FLANGE_W1"), dTw = shown("WEB_T1");
+	double dTl = shown("DN_FLANGE_T1"), dH = 0.0;
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	if (pBx == nullptr)
+		pBx = GetSectionBx(nG, dSta);
+	if (pGir != nullptr && pBx != nullptr)
+	{
+		if (!(dTu > 0.0))
+			dTu = pGir->GetThickFactByStation(dSta, 0);
+		if (!(dTl > 0.0))
+			dTl = pGir->GetThickFactByStation(dSta, 1);
+		if (!(dTw > 0.0))
+			dTw = pGir->GetThickFactByStation(dSta, 2);
+		if (!(dBu > 0.0))
+			dBu = pGir->GetWidthFlangeUpper(pBx);
+		dH = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	}
+	// Aw the web between the flanges, Ac the compression (upper) flange.
+	const double dAw = (dH - dTu - dTl) * dTw, dAc = dBu * dTu;
+	const double l = section_combined::BracingLength(m_pStd, nG, dSta);
+	CAllowStress bending(8, 0);
+	bending.SetAllowBendingStress(dAw, dAc, l, dBu);
+	const _ALLOWSTRESS* pRow = bending.GetRow(strGrade, dThick);
+	// A section without plates or bracing length, or a grade the table does
+	// not list, gives 0: the check fails.
+	if (pRow == nullptr || !(dAw > 0.0) || !(dAc > 0.0) || !(l > 0.0) || !(dBu > 0.0))
+		return 0.0;
+	// fca = σ − s·(λ − λ1) with λ = l/b at Aw/Ac ≤ 2, K·l/b above.  Past the
+	// table's last l/b (30 for the 400 and 490 grades) the bracing is too far
+	// apart for the table: the line is continued, so that the steel-only
+	// stresses fail against a small allowable instead of dividing by 0.
+	const double dLambda = l / dBu;
+	const double dParam = dAw / dAc > 2.0 ? std::sqrt(3.0 + dAw / (2.0 * dAc)) * dLambda : dLambda;
+	const double dSigma = pRow->m_dCoef1, dLambda1 = pRow->m_dCoef2, dSlope = pRow->m_dCoef3;
+	if (dParam <= dLambda1)
+		return dSigma;
+	return std::max(dSigma - dSlope * (dParam - dLambda1), 0.0);
+}
 
 void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 {
@@ -92,11 +193,28 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Sym("×", "K", "K");
 	p.Label("( t / b )²", "L", "L");
 	p.Sym("=", "O", "O");
-	p.Sym(p.F("=%s*(%s/%s)^2", "COEFF3 UP_FLANGE_T1 B"), "P", "S", 0, "ALLOW_FCA2", 3);
-	p.Label("MPa", "T", "T", 1);
+	p.Sym(p.F("=%s*(%s/%s)^2", "COEFF3 UP_FLANGE_T1 B"), "P", "S", 0, "ALLOW_FCA_LOCAL", 3);
+	p.Label("MPa", "T", "T");
+	// Before the slab hardens the steel girder carries its own weight and
+	// the wet concrete alone: its upper flange is held only at the bracing
+	// points and buckles laterally (도로교설계기준 표 3.3.4(b): fca = σ −
+	// s·(l/b − λ1) for Aw/Ac ≤ 2, σ − s'·(K·l/b − λ1') above, l the
+	// distance between the bracing points either side of the station, b the
+	// flange width).  The plates are those the sheet shows.
+	p.Label("횡좌굴 fca =", "U", "U");
+	p.Num(PreCompositeLateralAllowable(nG, dSta, pBx, strUpper, dTu), "X", "Z", 0, 3, "ALLOW_FCA_LTB", 3);
+	p.Label("MPa", "AA", "AA", 1);
 	p.Label("사용 tu =", "D", "D");
 	p.Sym(p.F("=%s", "UP_FLANGE_T1"), "G", "I");
-	p.Sym("mm", "J", "J", 1);
+	p.Sym("mm", "J", "J");
+	// The allowable before composition: the plate's own (fca1 for a flange at
+	// least b/COEFF thick, else 24,000·(t/b)²), held to the lateral-buckling
+	// value; never the thin-plate form alone, which exceeds fca1 on a stocky
+	// flange.
+	p.Label("합성전, fca =", "M", "M");
+	p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s)", "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL ALLOW_FCA_LTB"), "Q", "S",
+	      0, "ALLOW_FCA2", 3);
+	p.Label("MPa", "T", "T", 1);
 	// The slab holds the composite upper flange against local buckling:
 	// fca is fca1 whatever its thickness.
 	p.Label("주형과 바닥판이 합성되어 콘크리트 슬래브에 의해 판의 국부좌굴이 충분히 방지된 경우", "D", "D", 1);

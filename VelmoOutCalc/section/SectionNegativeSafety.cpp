@@ -3,7 +3,9 @@
 // the thickness of the flange outstands.  Each combination is three rows:
 // the combination with its numbers, its value, and the comparison with the
 // yield point (times the hybrid factor on a hybrid section) with its
-// verdict.  Stresses are positive in compression, negative in tension.
+// verdict.  Stresses are positive in compression, negative in tension, so
+// each combination compares the magnitude |Σf| with the limit: a tension
+// flange or the deck bars fail past the yield point (도로교설계기준 3.9.3.2).
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -122,14 +124,14 @@ void WriteCombination(CSectionRowWriter& w, const YieldCombination& c, const CSt
 	w.Text("MPa", "H", "H", 0, 1, 0);
 	w.Text(c.label, "K", "K", 1, 1, 0);
 	w.Text("⇒", "I", "I", 0, 0, 6);
-	w.Text("Σf", "J", "J", 0, 0, 6);
+	w.Text("|Σf|", "J", "J", 0, 0, 6);
 	w.Text(bHybrid ? "R·fy =" : "fy =", "L", "L", 0, 1, 0);
 	w.Text(strAllow, "O", "Q", 0, nAllowStyle, 6, c.allow);
 	// Each row compares its own two cells: the names were just entered.
 	CString strPair = CString(c.demand) + " " + c.allow;
-	w.Text(w.Formula(R"~(=IF(%s>%s, ">", "<"))~", strPair), "K", "K", 0, 3, 6);
+	w.Text(w.Formula(R"~(=IF(ABS(%s)>%s, ">", "≤"))~", strPair), "K", "K", 0, 3, 6);
 	w.Text("MPa", "R", "R", 0, 1, 0);
-	w.Text(w.Formula(R"~(=IF(%s>%s, "...N.G", "...O.K"))~", strPair), "X", "X", 1, 3, 0);
+	w.Text(w.Formula(R"~(=IF(ABS(%s)>%s, "...N.G", "...O.K"))~", strPair), "X", "X", 1, 3, 0);
 }
 
 // A stress row: label, optional shown values in J, the value in S:U.

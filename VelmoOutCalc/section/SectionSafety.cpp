@@ -4,8 +4,9 @@
 // R on a hybrid section), then the thickness of the flanges' free
 // outstands.  Every stress, sum and limit is a formula over the section's
 // named cells; the yield points are the only numbers the program looks up.
-// The sums are compared signed with the positive limit, so a tension
-// flange's negative sum always reads "<" and "...O.K".
+// Stresses are positive in compression, negative in tension: each check
+// compares the magnitude |Σf| with its limit, so a tension flange fails
+// when its factored sum passes the yield point (도로교설계기준 3.9.3.2).
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 #include "VelmoOutCalc/section/SectionCells.h"
@@ -137,13 +138,13 @@ void WriteCheck(section_cells::CPen& p, const SafetyCheck& c, const char* szLimi
 	p.Label("MPa", "H", "H");
 	p.Label(c.caseLabel, "K", "K", 1);
 	p.Sym("⇒", "I", "I");
-	p.Sym("Σf", "J", "J");
+	p.Sym("|Σf|", "J", "J");
 	p.Label(szLimitLabel, "L", "L");
 	p.Put(strLimit, szLimit1, szLimit2, 0, nLimitStyle, 6, c.limitName, 3);
 	const std::string names = Pair(c.sumName, c.limitName);
-	p.Put(p.F(R"~(=IF(%s>%s, ">", "<"))~", names.c_str()), "K", "K", 0, 3, 6, "", 3);
+	p.Put(p.F(R"~(=IF(ABS(%s)>%s, ">", "≤"))~", names.c_str()), "K", "K", 0, 3, 6, "", 3);
 	p.Label("MPa", "R", "R");
-	p.Put(p.F(R"~(=IF(%s>%s, "...N.G", "...O.K"))~", names.c_str()), "X", "X", nLastAdvance, 3, 0, "", 3);
+	p.Put(p.F(R"~(=IF(ABS(%s)>%s, "...N.G", "...O.K"))~", names.c_str()), "X", "X", nLastAdvance, 3, 0, "", 3);
 }
 
 } // namespace section_safety

@@ -33,11 +33,26 @@ class CXLControl;
 class CPlateBasicIndex;
 class CVelmoOutCalcStd;
 
+namespace section_combined
+{
+// The lateral-buckling length of girder nG's upper flange at dSta before the
+// slab hardens: the distance between the bracing points (cross beams,
+// vertical bracings, supports) either side of it, the longer panel when dSta
+// is one of them; the typed cross-beam spacing outside every panel.
+double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta);
+}  // namespace section_combined
+
 class CXLSectionCheck : public CVelmoOutCalcXL
 {
 public:
 	CXLSectionCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLSectionCheck() override = default;
+
+	// The lateral-buckling allowable of the upper flange of section nG at dSta
+	// before the slab hardens: the bending table with the distance between
+	// the bracing points either side of dSta as its length; 0 without plates.
+	double PreCompositeLateralAllowable(long nG, double dSta, CPlateBasicIndex* pBx, const CString& strGrade,
+	                                    double dThick) const;
 
 	// Writes the sheet of one section kind (0 to 9) and appends every sheet
 	// it opens to arrSheet; then sets the print area of the active sheet.

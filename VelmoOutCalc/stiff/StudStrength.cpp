@@ -1,10 +1,13 @@
 // Sub-chapter (3) of the stud chapter: the stud sizes of the girder of the
 // first section check position, H/d, the allowable shear of one stud
-// Qa = 30·d²·√fck and of one row of studs across the flange.
+// (9.4·d²·√fck for H/d ≥ 5.5, 1.72·d·H·√fck below, in N) and of one row of
+// studs across the flange.
 #include "VelmoOutCalc/stiff/XLDesignStud.h"
 #include "VelmoOutCalc/stiff/StudCells.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <VelmoCalc/design/PlateDesigCalc.h>
 
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -78,25 +81,46 @@ void CXLDesignStud::WriteStudStrength()
 	StudText("=", "M", "M", 0, 0, 6);
 	StudText(StudFormula("=ROUND(%s/%s,3)", {"H/D_COEFF1", "H/D_COEFF2"}), "N", "P", 0, 0, 6, "H/D", 3);
 	StudValue(5.5, "T", "V", 0, 0, 6, "A_H/D", 1);
-	StudText(StudFormula("=IF(%s>%s, \">\", \"<\")", {"H/D", "A_H/D"}), "R", "R", 0, 3, 6);
+	StudText(StudFormula("=IF(%s>=%s, \"≥\", \"<\")", {"H/D", "A_H/D"}), "R", "R", 0, 3, 6);
 	StudText("이므로", "W", "W", 1, 1, 0);
 
-	StudText("Qa", "C", "D", 0, 0, 6);
-	StudText("=", "E", "E", 0, 0, 6);
-	StudText("30·d²· √fck", "F", "F", 0, 1, 0);
-	StudText("=", "M", "M", 0, 0, 6);
-	StudText(stud_cells::Fixed3(30.0), "N", "O", 0, 0, 6, "QA_COEFF1", 0);
-	StudText("×", "P", "P", 0, 0, 6);
-	StudText(StudFormula("=%s", {"STUD_D"}), "Q", "R", 0, 0, 6, "QA_COEFF2", 1);
-	StudText("²", "S", "S", 0, 0, 6);
-	StudText("×", "T", "T", 0, 0, 6);
-	StudText("√", "U", "U", 0, 0, 6);
+	// One rule with the stud design: the form and its coefficient follow
+	// plate_stud (도로교설계기준 3.9.5.6, SI: d, H in mm, fck in MPa, Qa in N).
 	CString sFck;
 	sFck.Format("%.3f", fck);
-	StudText(sFck, "V", "X", 0, 3, 6, "QA_COEFF3", 0);
-	StudText("=", "Y", "Y", 0, 0, 6);
-	StudText(StudFormula("=ROUND(%s*%s^2*SQRT(%s),3)", {"QA_COEFF1", "QA_COEFF2", "QA_COEFF3"}), "Z", "AD", 0, 0, 6,
-	         "STUD_QA", 3);
+	StudText("Qa", "C", "D", 0, 0, 6);
+	StudText("=", "E", "E", 0, 0, 6);
+	if (plate_stud::IsLongStud(d, dH))
+	{
+		StudText("9.4·d²· √fck", "F", "F", 0, 1, 0);
+		StudText("=", "M", "M", 0, 0, 6);
+		StudText(stud_cells::Fixed3(plate_stud::kCoeffLong), "N", "O", 0, 0, 6, "QA_COEFF1", 0);
+		StudText("×", "P", "P", 0, 0, 6);
+		StudText(StudFormula("=%s", {"STUD_D"}), "Q", "R", 0, 0, 6, "QA_COEFF2", 1);
+		StudText("²", "S", "S", 0, 0, 6);
+		StudText("×", "T", "T", 0, 0, 6);
+		StudText("√", "U", "U", 0, 0, 6);
+		StudText(sFck, "V", "X", 0, 3, 6, "QA_COEFF3", 0);
+		StudText("=", "Y", "Y", 0, 0, 6);
+		StudText(StudFormula("=ROUND(%s*%s^2*SQRT(%s),3)", {"QA_COEFF1", "QA_COEFF2", "QA_COEFF3"}), "Z", "AD", 0, 0,
+		         6, "STUD_QA", 3);
+	}
+	else
+	{
+		StudText("1.72·d·H· √fck", "F", "F", 0, 1, 0);
+		StudText("=", "M", "M", 0, 0, 6);
+		StudText(stud_cells::Fixed3(plate_stud::kCoeffShort), "N", "O", 0, 0, 6, "QA_COEFF1", 0);
+		StudText("×", "P", "P", 0, 0, 6);
+		StudText(StudFormula("=%s", {"STUD_D"}), "Q", "R", 0, 0, 6, "QA_COEFF2", 1);
+		StudText("×", "S", "S", 0, 0, 6);
+		StudText(StudFormula("=%s", {"STUD_H"}), "T", "U", 0, 0, 6, "QA_COEFF_H", 1);
+		StudText("×", "V", "V", 0, 0, 6);
+		StudText("√", "W", "W", 0, 0, 6);
+		StudText(sFck, "X", "Z", 0, 3, 6, "QA_COEFF3", 0);
+		StudText("=", "AA", "AA", 0, 0, 6);
+		StudText(StudFormula("=ROUND(%s*%s*%s*SQRT(%s),3)", {"QA_COEFF1", "QA_COEFF2", "QA_COEFF_H", "QA_COEFF3"}),
+		         "AB", "AD", 0, 0, 6, "STUD_QA", 3);
+	}
 	StudText("N/본", "AE", "AE", 1, 1, 0);
 
 	StudText("STUD", "D", "D", 0, 1, 0);

@@ -593,6 +593,38 @@ TEST(DeckDesignReport, ExpansionJointOnlyForTheCentre)
 	EXPECT_NE(all.find("                 ∴ Asuse  >  Asmax            ...N.G\n\n"), std::string::npos);
 }
 
+// The end slab over its strength: Mu 166.2 kN·m/m (per mm of width: 166,200
+// N·mm/mm) on a 1 m strip against φMn 105.8 kN·m.  Before, φMn in N·mm on the
+// strip was compared with Mu per mm and read O.K; an overloaded section read an
+// Asreq of 0 as passed.  The minimum-steel lines print the MPa forms.
+TEST(DeckDesignReport, ExpansionJointOverloadedSectionSaysNG)
+{
+	DeckProject p;
+	dr::ExpAreaTotal(p.C()) = 1500.0;
+	p.maps.values = {{"Asmin", 400.0}, {"Asmax", 3000.0}, {"Mu", 166200.0}, {"B", 1000.0},
+	                 {"Mn", 105.8e6},  {"Asreq", 0.0},    {"Overload", 1.0}};
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	w.Output_UltimateLoad(2, edit);
+	const std::string all = Joined(Runs(edit));
+	EXPECT_NE(all.find("단면부족"), std::string::npos);
+	EXPECT_NE(all.find("합계  :  1500.000 mm² >  Asreq            ...N.G"), std::string::npos);
+	EXPECT_NE(all.find("∴ φMn  <  Mu            ...N.G"), std::string::npos);
+	EXPECT_NE(all.find("φMn = φ × As × fy × (d - a/2) = 105.800 kN.m"), std::string::npos);
+	EXPECT_NE(all.find("Asmin  =  0.25 √fck × b × d/fy"), std::string::npos);
+	EXPECT_NE(all.find("Asmin  =  1.4 × b × d / fy"), std::string::npos);
+	EXPECT_EQ(all.find("0.8 √fck"), std::string::npos);
+
+	// Enough strength on the strip: φMn 180 kN·m ≥ Mu 166.2 kN·m/m × 1 m.
+	p.maps.values = {{"Asmin", 400.0}, {"Asmax", 3000.0}, {"Mu", 166200.0}, {"B", 1000.0},
+	                 {"Mn", 180.0e6},  {"Asreq", 1400.0}, {"Overload", 0.0}};
+	CXvRichEdit edit2;
+	w.Output_UltimateLoad(2, edit2);
+	const std::string ok = Joined(Runs(edit2));
+	EXPECT_NE(ok.find("∴ φMn  ≥  Mu            ...O.K"), std::string::npos);
+	EXPECT_NE(ok.find("합계  :  1500.000 mm² >  Asreq            ...O.K"), std::string::npos);
+}
+
 // The dead-load tables: rows from the cells, the totals after the last
 // full row; the centre shows weight and moment only and no total line.
 TEST(DeckDeadLoad, TablesFromTheCells)

@@ -26,7 +26,10 @@ TEST_F(SlabRebar, LeftCantileverMainAndDistributionBars)
 	rec::DistSpacing(p, 0) = 300.0;
 	floor.SetCantileverRebar(0, 0);
 	EXPECT_DOUBLE_EQ(rec::DepthD(p, 0), 200.0);
-	EXPECT_NEAR(rec::AsReq(p, 0), 1650.54, 0.01);
+	// φ fy²/(1.7 fck b) As² − φ fy d As + Mu = 0 with φ 0.85, fy 400, fck 30,
+	// b 1000, d 200, Mu 103.123 kN·m: As,req = 1,619.35 mm² (β1 = 0.836 taken
+	// for φ gave 1,650.54).
+	EXPECT_NEAR(rec::AsReq(p, 0), 1619.35, 0.01);
 	EXPECT_NEAR(rec::AsMain(p, 0, 2), 3880.8, 1e-9);
 	EXPECT_NEAR(rec::AsMain(p, 0, 0), 2292.0, 1e-9);
 	EXPECT_NEAR(rec::BlockA(p, 0), 60.875, 1e-3);
@@ -35,8 +38,8 @@ TEST_F(SlabRebar, LeftCantileverMainAndDistributionBars)
 	EXPECT_NEAR(rec::Pmax(p), 0.023983, 1e-6);
 	EXPECT_EQ(rec::OkMain(p, 0), 1);
 	// 120 / sqrt(1.125) > 67: 67 % of the required main bars.
-	EXPECT_NEAR(rec::AsReqDist(p, 0), 1105.86, 0.01);
-	// 662 is above 0.002 x 1,000 x 260 = 520 but not above 0.67 x 1,650.54.
+	EXPECT_NEAR(rec::AsReqDist(p, 0), 0.67 * 1619.35, 0.01);
+	// 662 is above 0.002 x 1,000 x 260 = 520 but not above 0.67 x 1,619.35.
 	EXPECT_EQ(rec::OkDist(p, 0), 0);
 	rec::BarIndex(p, 0, rec::kDistGen) = 2;  // D19 at 150: 1,910 mm²
 	rec::DistSpacing(p, 0) = 150.0;
@@ -45,6 +48,29 @@ TEST_F(SlabRebar, LeftCantileverMainAndDistributionBars)
 	// No end-zone bars given: they fail, without dividing by zero.
 	EXPECT_EQ(rec::OkEndMain(p, 0), 0);
 	EXPECT_DOUBLE_EQ(rec::AsEnd(p, 0, 2), 0.0);
+}
+
+// A slab the factored moment overloads: φ fy²/(1.7 fck b) As² − φ fy d As +
+// Mu = 0 has no root when Mu > φ·1.7·fck·b·d²/4 (d 200, b 1000: 14.45 fck
+// kN·m, at most 506 kN·m for fck ≤ 35).  No area of steel is enough, so no
+// verdict may read O.K, however many bars are laid.
+TEST_F(SlabRebar, OverloadedSlabFailsEveryVerdict)
+{
+	CCalcData* p = Calc();
+	ASSERT_LE(p->m_dFck, 35.0);
+	CCalcFloor floor(&DM());
+	velmo_test::RunSlabDesignLoads(floor);
+	rec::BarIndex(p, 0, rec::kDistGen) = 2;  // D19 at 150: 1,910 mm² > 0.002 b T = 520
+	rec::DistSpacing(p, 0) = 150.0;
+	floor.SetCantileverRebar(0, 0);
+	ASSERT_EQ(rec::OkDist(p, 0), 1);
+	rec::MomentUltimate(p, 0) = 800.0e6;
+	floor.SetCantileverRebar(0, 0);
+	EXPECT_EQ(rec::AsReq(p, 0), 0.0);
+	EXPECT_EQ(rec::OkMain(p, 0), 0);
+	EXPECT_EQ(rec::OkEndMain(p, 0), 0);
+	EXPECT_EQ(rec::OkDist(p, 0), 0);
+	EXPECT_EQ(rec::OkEndDist(p, 0), 0);
 }
 
 TEST_F(SlabRebar, MainBarVerdictNeedsAreaRatioAndStrength)

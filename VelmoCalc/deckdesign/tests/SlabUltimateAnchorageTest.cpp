@@ -195,7 +195,7 @@ TEST_F(SlabEndAndAnchorage, EndSlabAtTheStartExpansionJoint)
 	CCalcFloor floor(&DM());
 	CCalcFloor::DeckMap map;
 	floor.DesignExpansionJointUltimateLoad(map);
-	EXPECT_EQ(map.GetCount(), 23);
+	EXPECT_EQ(map.GetCount(), 24);
 	EXPECT_NEAR(map["LengthArm"], 194.0, 1e-9);
 	EXPECT_NEAR(map["DeadLoad"], 1.261, 1e-9);
 	EXPECT_NEAR(map["Md"], 122.317, 1e-9);
@@ -218,6 +218,57 @@ TEST_F(SlabEndAndAnchorage, EndSlabAtTheStartExpansionJoint)
 	CCalcFloor::DeckMap untouched;
 	floor.DesignFixingPlate(untouched);
 	EXPECT_EQ(untouched.GetCount(), 0);
+}
+
+// The end slab's section by the strength design of the deck (도로교설계기준,
+// 강도설계법), fck 35, fy 400, φ 0.85, b 1000, T 180, d' 60, pavement 80:
+//   d = T − d' = 120 (the pavement carries nothing);
+//   Mu = 1.3 × 84.681 + 2.15 × 11,581.79 = 25,010.94 N·mm/mm;
+//   φ fy²/(1.7 fck b) As² − φ fy d As + Mu b = 0: As,req = 635.65 mm²;
+//   ρmin b d: 0.25 √35 / 400 × 120,000 = 443.71, 1.4 / 400 × 120,000 = 420;
+//   the larger, 443.71, is below 4/3 As,req = 847.53, so Asmin = 443.71;
+//   φMn = φ As fy (d − a/2), a = As fy / (0.85 fck b).
+TEST_F(SlabEndAndAnchorage, EndSlabSectionByStrengthDesign)
+{
+	CCalcData* p = Calc();
+	Bridge()->m_dSlab[1] = 180.0;
+	Bridge()->m_dSlab[5] = 80.0;
+	p->m_dCover[0] = 60.0;
+	p->m_dFck = 35.0;
+	p->m_dFy = 400.0;
+	rec::PhiBending(p) = 0.85;
+	// D19 + D16 at 125: (286.5 + 198.6) × 1000 / 125 = 3,880.8 mm².
+	rec::BarIndex(p, 2, rec::kMainEnd1) = 2;
+	rec::BarIndex(p, 2, rec::kMainEnd2) = 1;
+	rec::EndMainSpacing(p, 2) = 125.0;
+	CCalcFloor floor(&DM());
+	CCalcFloor::DeckMap map;
+	floor.DesignExpansionJointUltimateLoad(map);
+	EXPECT_NEAR(map["D"], 120.0, 1e-9);
+	EXPECT_NEAR(map["Mu"], 25010.94, 2e-2);
+	EXPECT_NEAR(map["Asreq"], 635.65, 1e-2);
+	EXPECT_NEAR(map["Asmin1"], 443.71, 1e-2);
+	EXPECT_NEAR(map["Asmin2"], 420.0, 1e-9);
+	EXPECT_NEAR(map["Asmin3"], 847.53, 1e-2);
+	EXPECT_NEAR(map["Asmin"], 443.71, 1e-2);
+	EXPECT_EQ(map["Overload"], 0.0);
+	const double As = rec::AsEnd(p, 2, 2);
+	ASSERT_NEAR(As, 3880.8, 1e-9);
+	const double a = As * 400.0 / (0.85 * 35.0 * 1000.0);
+	EXPECT_NEAR(map["A"], a, 1e-9);
+	EXPECT_NEAR(map["Mn"], 0.85 * As * 400.0 * (120.0 - a / 2.0), 1e-6);
+
+	// T 100: d 40 carries at most (φ fy d)² / (4 φ fy²/(1.7 fck b)) =
+	// 20.23 kN·m/m < Mu 24.96: no area of steel is enough.  The section is
+	// flagged, and the minimum is the ρmin area 0.25 √35 / 400 × 40,000 = 147.90
+	// with no required area to cap it.
+	Bridge()->m_dSlab[1] = 100.0;
+	floor.DesignExpansionJointUltimateLoad(map);
+	EXPECT_NEAR(map["D"], 40.0, 1e-9);
+	EXPECT_EQ(map["Overload"], 1.0);
+	EXPECT_EQ(map["Asreq"], 0.0);
+	EXPECT_NEAR(map["Asmin"], 147.90, 1e-2);
+	EXPECT_LT(map["Mn"], map["Mu"] * 1000.0);
 }
 
 TEST_F(SlabEndAndAnchorage, AnchorageZoneByJackingRule)

@@ -92,6 +92,23 @@ TEST_F(HorBracingDesign, WindAndPanelOfTheFirstMember)
 	EXPECT_DOUBLE_EQ(d.m_pJewon->m_dLength, 4000.0);
 }
 
+// A member starting on the inner support P1 (40,000; panel to the cross
+// beam at 60,000) lies in span 2 (40,000 -> 80,000, Lj = 40,000), the span
+// of its panel's midpoint 50,000: x1 = 0, x2 = 20,000, y1 = 0,
+// y2 = 20,000/40,000·1000 = 500, x0 = 0: A+ = 40,000·500/2 = 10e6, A- = 0.
+// (Span 1's line evaluated beyond its 30,000 gave A+ 20e6 and A- −45e6.)
+TEST_F(HorBracingDesign, MemberOnAnInnerSupportTakesTheSpanOfItsPanel)
+{
+	ASSERT_NEAR(Bx(0, 40000.0)->GetStation(), 40000.0, 1e-9);
+	CDesignHorBracing d(calc.get(), 0, 2);
+	EXPECT_DOUBLE_EQ(d.m_dPanelLength, 20000.0);
+	EXPECT_NEAR(d.m_dAreaPlus, 10.0e6, 1e-3);
+	EXPECT_NEAR(d.m_dAreaMinus, 0.0, 1e-6);
+	const double th = std::atan(10000.0 / 3000.0);
+	EXPECT_NEAR(d.m_dNwPlus, 10.0 * d.m_dWindForce / std::cos(th), 1e-9);
+	EXPECT_NEAR(d.m_dNe, 10.0 * d.m_dQuakeForce / std::cos(th), 1e-9);
+}
+
 TEST_F(HorBracingDesign, NotRealGussetTakesTheNextGusset)
 {
 	// The member at 25,000 has no gusset of its own: the next gusset Bx

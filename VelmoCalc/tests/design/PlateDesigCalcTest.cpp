@@ -220,18 +220,30 @@ TEST_F(PlateStud, AllowableRowForceAndTheSpacing)
 	using namespace plate_desig_test;
 	ASSERT_GE(nJoint, 0);
 	CPlateDesigCalc c(&dm, calc.get());
+	// 도로교설계기준 3.9.5.6 (SI): Qa = 9.4 d² √fck (N) for H/d ≥ 5.5 and
+	// 1.72 d H √fck (N) below, for each of the m = 3 studs of d = 22 mm.
+	//   H 150 (H/d 6.82), fck 30: 3·9.4·484·5.4772 = 74,757.6 N
+	//   H 150, fck 27:            3·9.4·484·5.1962 = 70,921.2 N
+	//   H 100 (H/d 4.55), fck 30: 3·1.72·22·100·5.4772 = 62,177.5 N
+	//   H 121 (H/d 5.5), fck 27:  the d² form, 70,921.2 N
+	// (the kgf/cm² form 30·d²·√fck would give 238,588 N at fck 30.)
 	const struct
 	{
-		double fck, Qa;
-	} cases[] = {{30.0, 238588.0}, {27.0, 226344.0}};
+		double H, fck, Qa;
+	} cases[] = {{150.0, 30.0, 74757.6}, {150.0, 27.0, 70921.2}, {100.0, 30.0, 62177.5}, {121.0, 27.0, 70921.2}};
 	for (const auto& k : cases)
 	{
+		SCOPED_TRACE(k.H);
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateSangSeDo* p = dm.GetBridge()->GetGirder(g)->GetSangse();
+			p->m_dStud[1] = k.H - 10.0;
+			p->m_dStud[2] = 10.0;
+		}
 		dm.GetCalcData()->m_dFck = k.fck;
 		CPlateDesigCalc::CValueMap map;
 		c.GetMapStud(nJoint, map);
 		ASSERT_EQ(map.GetCount(), STUD_KEYS);
-		// Qa = 30·3·22²·√fck.
-		EXPECT_NEAR(Get(map, "Qa"), 30.0 * 3.0 * 484.0 * std::sqrt(k.fck), 1e-9);
 		EXPECT_NEAR(Get(map, "Qa"), k.Qa, 0.5);
 		const double Sv = Get(map, "Sv"), Ss = Get(map, "Ss"), St = Get(map, "St");
 		EXPECT_NEAR(Get(map, "ReqSpace"), Get(map, "Qa") / (std::max(Ss, Sv) + St), 1e-9);

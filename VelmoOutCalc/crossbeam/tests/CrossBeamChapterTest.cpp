@@ -175,6 +175,31 @@ TEST_F(CrossBeamChapter, TwoTopJoinedBlocksFollowEachOtherFromACleanCopy)
 	EXPECT_EQ(At("B", R2 + crossbeam_sheet::kTopLastRow - crossbeam_sheet::kTopFirstRow + 1), "");
 }
 
+// The lateral-buckling allowable at Aw/Ac ≤ 2 and the local-buckling
+// allowable fcal, by 도로교설계기준 표 3.3.4(b) and 표 3.4.4, SS400, t ≤ 40:
+// upper flange 400 × 20 (Ac 8,000), web 1,200 × 12 (Aw 14,400): Aw/Ac 1.8,
+// l/b = 3,000 / 400 = 7.5, fca = 140 − 2.4·(7.5 − 4.5) = 132.8 MPa; the
+// sheet's parameter K·l/b = 2·7.5 = 15 takes 140 − 1.2·(15 − 9) = 132.8.
+// (2.4 and 4.5 on K·l/b gave 140 − 2.4·(15 − 4.5) = 114.8.)
+// fcal: outstand (400 − 12)/2 = 194 ≤ 13.1 × 20 = 262, so the base 140 MPa;
+// the b/t limit 13.1 is no allowable stress.
+TEST_F(CrossBeamChapter, LateralBucklingAndLocalBucklingAllowablesByTheTable)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	SetPlates(0, 25000.0, 400.0, 20.0, 300.0, 12.0, 1200.0, 12.0);
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long R = 3, L = BucklingRow(R, false);
+	xl.Recalculate();
+	EXPECT_EQ(Num("G" + std::to_string(L - 4)), 14400.0);
+	EXPECT_EQ(Num("K" + std::to_string(L - 4)), 8000.0);
+	EXPECT_EQ(Num("F" + std::to_string(L - 4)), 140.0);
+	EXPECT_NEAR(Num("N" + std::to_string(L - 2)), 15.0, 1e-3);
+	EXPECT_EQ(Num("K" + std::to_string(L)), 1.2);
+	EXPECT_EQ(Num("R" + std::to_string(L)), 9.0);
+	EXPECT_NEAR(Num("V" + std::to_string(L)), 132.8, 1e-9);
+}
+
 TEST_F(CrossBeamChapter, SlendernessCellIsEmptyWithThreeStiffenerRows)
 {
 	// The design counts at most two stiffener rows; the cell's formula reads

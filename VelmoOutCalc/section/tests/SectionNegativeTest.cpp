@@ -393,7 +393,8 @@ TEST_F(SectionNegativeTest, YieldChecksOfBarsAndFlanges)
 	EXPECT_EQ(pWriter->m_nRow, FindRow("C", "Lower Flange : b / 16", nTitle) + 4);
 }
 
-TEST_F(SectionNegativeTest, SignedComparisonOfTheYieldVerdicts)
+// 도로교설계기준 3.9.3.2: |Σf| against fy, tension (negative) as compression.
+TEST_F(SectionNegativeTest, YieldVerdictsCompareTheMagnitudeOfTheSum)
 {
 	SetGrades("SM490", "SM490", "SM490");
 	dm.GetCalcData()->m_dFy = 50;
@@ -404,12 +405,12 @@ TEST_F(SectionNegativeTest, SignedComparisonOfTheYieldVerdicts)
 	pCell->ResetUnknownCellRefCount();
 	pWriter->NegativeSafetyCheck(0, kSta);
 	xl.Recalculate();
-	// The bars' tension, far beyond fy in size, still passes: the signed
-	// comparison of Σf with fy.
+	// The bars' tension, beyond fy 50 in size, fails.
 	const long nBars = RowOf("ALLOW_FY");
 	EXPECT_LT(Number("SIGMA_F1"), -50);
-	EXPECT_EQ(Text("K" + std::to_string(nBars)), "<");
-	EXPECT_EQ(Text("X" + std::to_string(nBars)), "...O.K");
+	EXPECT_EQ(Text("K" + std::to_string(nBars)), ">");
+	EXPECT_EQ(Text("X" + std::to_string(nBars)), "...N.G");
+	EXPECT_EQ(Text("J" + std::to_string(nBars)), "|Σf|");
 	const long nLower = RowOf("ALLOW_FY_LOWER");
 	EXPECT_GT(Number("SIGMA_F_LOWER"), Number("ALLOW_FY_LOWER"));
 	EXPECT_EQ(Text("K" + std::to_string(nLower)), ">");

@@ -181,7 +181,17 @@ TEST_F(SectionVerdictBlocksTest, AllowableStressesOfTheHandWorkedSection)
 		EXPECT_NEAR(Number("B"), 194, 1e-9);
 		EXPECT_NEAR(Number("COEFF"), 10.7, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_B1"), 194 / 10.7, 1e-9);
-		EXPECT_NEAR(Number("ALLOW_FCA2"), 255.075, 5e-4);
+		// 24,000·(20/194)² = 255.075 is the thin-plate form only: the flange
+		// is at least b/10.7 = 18.13 thick, so before composition it has
+		// fca1 = 210, held to the lateral-buckling allowable.  Braced at
+		// 10,000 and 25,000 only: l/b = 15,000/400 = 37.5; Aw = (2000 − 20 −
+		// 30)·12 = 23,400 over Ac = 8,000 is 2.925 > 2, K = √(3 + 2.925/2) =
+		// 2.1125, fca = 210 − 2.2·(2.1125·37.5 − 7) = 51.12 (the line of
+		// 표 3.3.4(b) continued past its last l/b).
+		EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 255.075, 5e-4);
+		EXPECT_NEAR(Number("ALLOW_FCA_LTB"), 210 - 2.2 * (std::sqrt(3 + 23400.0 / 16000) * 37.5 - 7), 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCA_LTB"), 51.12, 5e-3);
+		EXPECT_NEAR(Number("ALLOW_FCA2"), Number("ALLOW_FCA_LTB"), 1e-12);
 		EXPECT_NEAR(Number("FTA"), 210, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_FCA1"), 210, 1e-9);
 		EXPECT_EQ(Number("FCA"), Number("ALLOW_FCA1"));
@@ -227,11 +237,45 @@ TEST_F(SectionVerdictBlocksTest, ThinUpperFlangeKeepsTheFullAllowableAfterCompos
 	xl.Recalculate();
 	EXPECT_LT(12.0, Number("ALLOW_B1"));
 	EXPECT_NEAR(Number("FCA"), 210, 1e-9);
-	EXPECT_NEAR(Number("ALLOW_FCA2"), 24000 * std::pow(12 / 194.0, 2), 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 24000 * std::pow(12 / 194.0, 2), 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FCA2"), std::min(Number("ALLOW_FCA_LOCAL"), Number("ALLOW_FCA_LTB")), 1e-9);
 	xl.SetXL(pCell->GetCellRef("UP_FLANGE_T1"), "60", 0);
 	xl.Recalculate();
 	EXPECT_NEAR(Number("ALLOW_FCA1"), 210, 1e-9) << "a number, not a formula";
-	EXPECT_NEAR(Number("ALLOW_FCA2"), 24000 * std::pow(60 / 194.0, 2), 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 24000 * std::pow(60 / 194.0, 2), 1e-9);
+	// A 60 mm flange is past b/COEFF: fca1, not 24,000·(60/194)² = 2,296.
+	EXPECT_NEAR(Number("ALLOW_FCA2"), std::min(210.0, Number("ALLOW_FCA_LTB")), 1e-9);
+}
+
+// Before the slab hardens the upper flange is held only at the bracing
+// points: 도로교설계기준 표 3.3.4(b), SM490Y, t ≤ 40, Aw/Ac ≤ 2:
+// fca = 210 − 4.4·(l/b − 3.5) for 3.5 < l/b ≤ 27.  Flange 600 × 28, web 12,
+// girder 2,000, lower flange 30: Aw = (2000 − 28 − 30)·12 = 23,304,
+// Ac = 16,800, Aw/Ac = 1.39.  The bracing points either side of 20,000 are
+// the support at 10,000 and the cross beam at 25,000: l = 15,000 (not the
+// typed 5,000), l/b = 25, fca = 210 − 4.4·21.5 = 115.4 MPa.  The flange is
+// past b/10.7 = 27.48 thick, so its own allowable is fca1 = 210 and the
+// lateral value governs; the thin-plate 24,000·(28/294)² = 217.7 is no
+// allowable of a stocky flange.
+TEST_F(SectionVerdictBlocksTest, PreCompositeUpperFlangeByTheBracingPoints)
+{
+	dm.GetBridge()->m_dCrossBeamTerm = 5000.0;
+	EXPECT_NEAR(section_combined::BracingLength(pStd.get(), 0, kSta), 15000.0, 1e-6);
+	NewBook({{"UP_FLANGE_W1", 600}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 28}, {"DN_FLANGE_T1", 30}}, 0,
+	        {{"STEELTYPEUP_LEFT", "SM490Y"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "SM490Y"},
+	         {"STEELTYPELO_RIGHT", ""}});
+	pWriter->PositiveCombinationStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_NEAR(Number("ALLOW_B1"), 294 / 10.7, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 24000 * std::pow(28 / 294.0, 2), 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FCA_LTB"), 115.4, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FCA2"), 115.4, 1e-9);
+	// A flange thinner than b/10.7 takes the smaller of its thin-plate value
+	// and the lateral one: 20 mm, 24,000·(20/294)² = 111.07.
+	EXPECT_LT(20.0, Number("ALLOW_B1"));
+	xl.SetXL(pCell->GetCellRef("UP_FLANGE_T1"), "20", 0);
+	xl.Recalculate();
+	EXPECT_NEAR(Number("ALLOW_FCA2"), std::min(24000 * std::pow(20 / 294.0, 2), 115.4), 1e-9);
 }
 
 TEST_F(SectionVerdictBlocksTest, UnlistedGradeGivesZeroAndTheSheetsDivisionError)
@@ -399,7 +443,9 @@ TEST_F(SectionVerdictBlocksTest, SafetyRowsWithAndWithoutWind)
 	}
 }
 
-TEST_F(SectionVerdictBlocksTest, SignedSumsAgainstTheirLimits)
+// 도로교설계기준 3.9.3.2: the magnitude of the factored sum against fy (or
+// 3/5·fck); compression positive, tension negative.
+TEST_F(SectionVerdictBlocksTest, SumMagnitudesAgainstTheirLimits)
 {
 	struct Case
 	{
@@ -414,7 +460,7 @@ TEST_F(SectionVerdictBlocksTest, SignedSumsAgainstTheirLimits)
 	    // fd = 10, fl = 0: 1.3·10 + 2.15·0 + |5| = 18 = 3/5·30.
 	    {"concrete sum equal to its limit",
 	     {{"MSC", 1}, {"N", 1}, {"IV", 1e6}, {"YVCU", 10}, {"ACT_UPPER_123", 10}, {"FCUT", 5}, {"FCK", 30}},
-	     "SIGMA_F2", "ALLOW_FCK2", 18, "<", "...O.K"},
+	     "SIGMA_F2", "ALLOW_FCK2", 18, "≤", "...O.K"},
 	    {"concrete sum above its limit",
 	     {{"MSC", 1}, {"N", 1}, {"IV", 1e6}, {"YVCU", 10}, {"ACT_UPPER_123", 10}, {"FCUT", 5}, {"FCK", 30},
 	      {"FVCU1", 0.5}, {"FVCU2", 0}},
@@ -423,10 +469,14 @@ TEST_F(SectionVerdictBlocksTest, SignedSumsAgainstTheirLimits)
 	    {"upper flange above fy",
 	     {{"MSC", 0}, {"STEEL_ACT_UPPER_1", 200}, {"STEEL_ACT_UPPER_123", 200}, {"FSUT", 100}}, "SIGMA_F2_UPPER",
 	     "ALLOW_FCK2_UPPER", 360, ">", "...N.G"},
-	    // Lower flange: 1.3·(−300) − |10| = −400, below +355 whatever its size.
+	    // Lower flange: 1.3·(−300) − |10| = −400, a tension of 400 > fy 355.
 	    {"lower flange far in tension",
 	     {{"MSC", 0}, {"STEEL_ACT_LOWER_1", -300}, {"STEEL_ACT_LOWER_123", -300}, {"FSLT", 10}}, "SIGMA_F2_LOWER",
-	     "ALLOW_FCK2_LOWER", -400, "<", "...O.K"},
+	     "ALLOW_FCK2_LOWER", -400, ">", "...N.G"},
+	    // 1.3·(−200) − |10| = −270: |−270| ≤ 355.
+	    {"lower flange in tension within fy",
+	     {{"MSC", 0}, {"STEEL_ACT_LOWER_1", -200}, {"STEEL_ACT_LOWER_123", -200}, {"FSLT", 10}}, "SIGMA_F2_LOWER",
+	     "ALLOW_FCK2_LOWER", -270, "≤", "...O.K"},
 	};
 	for (const Case& c : cases)
 	{

@@ -18,6 +18,7 @@
 #include <mfc/ThreadWorkOwner.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/design/PlateDesigCalc.h>
 #include <Kelvo/Joint.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -231,21 +232,25 @@ TEST_F(StudChapter, ShrinkageAndTemperatureShearFollowTheirFormulas)
 	EXPECT_EQ(RowOf("T_ST"), RowOf("SS") + 16);
 }
 
-// (3) by its hand-worked cases.
+// (3) by its hand-worked cases: 도로교설계기준 3.9.5.6 (SI), fck 27 MPa:
+//   d 22, H 150 (H/d 6.818 ≥ 5.5): Qa = 9.4·22²·√27 = 23,640.415 N
+//   d 22, H 121 (H/d 5.5 ≥ 5.5):   the same 23,640.415 N
+//   d 22, H 100 (H/d 4.545 < 5.5): Qa = 1.72·22·100·√27 = 19,662.241 N
 struct StrengthCase
 {
 	double d, h, e;
 	std::vector<double> gaps;
 	double dStudH, dHD;
 	const char* szSign;
-	double dS;
+	double dS, dQa;
 };
 
 TEST_F(StudChapter, StudStrengthByHandWorkedCases)
 {
 	const StrengthCase cases[] = {
-	    {22.0, 140.0, 10.0, {100.0, 100.0}, 150.0, 6.818, ">", 100.0},
-	    {22.0, 111.0, 10.0, {80.0, 60.0, 100.0}, 121.0, 5.5, "<", 60.0},
+	    {22.0, 140.0, 10.0, {100.0, 100.0}, 150.0, 6.818, "≥", 100.0, 23640.415},
+	    {22.0, 111.0, 10.0, {80.0, 60.0, 100.0}, 121.0, 5.5, "≥", 60.0, 23640.415},
+	    {22.0, 90.0, 10.0, {90.0}, 100.0, 4.545, "<", 90.0, 19662.241},
 	};
 	for (const StrengthCase& c : cases)
 	{
@@ -259,10 +264,11 @@ TEST_F(StudChapter, StudStrengthByHandWorkedCases)
 		EXPECT_NEAR(Number("H/D"), c.dHD, 1e-9);
 		EXPECT_EQ(TextAtRowOf("H/D", "R"), c.szSign);
 		EXPECT_EQ(Number("STUD_S"), c.dS);
-		EXPECT_NEAR(Number("STUD_QA"), 75448.133, 1e-3);
-		EXPECT_NEAR(Number("STUD_QA_T"), 75448.133 * (double)(c.gaps.size() + 1), 2e-3);
+		EXPECT_NEAR(Number("STUD_QA"), c.dQa, 2e-3);
+		// One rule with the design.
+		EXPECT_NEAR(Number("STUD_QA"), plate_stud::AllowableShear(c.d, c.dStudH, 27.0), 1e-3);
+		EXPECT_NEAR(Number("STUD_QA_T"), c.dQa * (double)(c.gaps.size() + 1), 2e-3);
 	}
-	EXPECT_NEAR(Number("STUD_QA_T"), 75448.133 * 4.0, 2e-3);
 }
 
 // A check position on a girder the bridge does not have reads the
