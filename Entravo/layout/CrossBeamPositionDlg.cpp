@@ -31,7 +31,7 @@ constexpr COLORREF kEditCell = 0xFAFAE1;
 constexpr COLORREF kZeroCell = 0xC8F2FF;
 constexpr double kDefaultSpacing = 5000.0;
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-// A member this near (mm) before a support is taken as the support's own.
+// A member this near (mm) to a support is taken as the support's own.
 constexpr double kSupportReach = 10.0;
 const char* const kResetWarning = "가로보 및 수직브레이싱의 배치가 변경되어 단면타입을 초기화 합니다.";
 
@@ -389,6 +389,7 @@ void CCrossBeamPositionDlg::MakeCrossBeamBx(long nG)
 		p->SetMatchCol(nCol);
 		bx.push_back(std::move(p));
 	};
+	double dLast = -1e300;  // the station of the last support's member
 	for (long c = 0; c < t.GetCols(); ++c)
 	{
 		double x = P;
@@ -403,10 +404,16 @@ void CCrossBeamPositionDlg::MakeCrossBeamBx(long nG)
 		while (j <= N && x > P - kSupportReach)
 		{
 			add(P, pGir->GetAngleOnJijum(j), -(j + 1) * 10);
+			dLast = P;
 			++j;
 			if (j <= N)
 				P = pGir->GetStationOnJijum(j);
 		}
+		// A column within reach of a support is that support's member:
+		// a second member beside it would leave a girder member of a
+		// fraction of a millimetre between the two.
+		if (c > 0 && std::fabs(x - dLast) < kSupportReach)
+			continue;
 		if (c > 0 && pBridge->IsSafeCross(r, c, 1, 1, 1))
 		{
 			const CString sAng = t(r + 1, c);

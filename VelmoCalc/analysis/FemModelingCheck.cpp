@@ -1,7 +1,7 @@
 // What keeps built frame models from being solved, found before a solver
 // runs: supports of girders without a bearing, bearings that hold the
-// bridge in no horizontal direction, members whose section has no
-// stiffness.  The texts name the support, girder or member for the person
+// bridge in no horizontal direction, girder members so short that their
+// two joints are one place, members whose section has no stiffness.  The texts name the support, girder or member for the person
 // who has to mend the input.
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
@@ -58,6 +58,30 @@ constexpr const char* kCannotSolve = "구조해석을 실행할 수 없습니다
 constexpr const char* kMendInput = "\n\n입력을 수정한 후 [모델링 재생성]을 하십시오.";
 // Faults shown at most; the rest are counted.
 constexpr INT_PTR kFaultsShown = 8;
+
+// A girder member shorter than this (m) joins two joints that stand at one
+// place: two cross members, or a cross member and a support, laid out
+// within a rounding of each other.  Its stiffness dwarfs the rest of the
+// frame and the solver takes the bridge for unstable there.  Cross members
+// and shifted splices are never laid out this close on purpose.
+constexpr double kShortestMember = 0.01;
+
+// What stands at a joint's Bx, for the text that names a short member.
+CString JointKind(CPlateBasicIndex* pBx)
+{
+	if (!pBx)
+		return "격점";
+	// The support's own Bx; a cross member beside it may carry the
+	// support's section, but it is the cross member that stands there.
+	if (pBx->IsState(BX_JIJUM))
+		return "지점";
+	if (pBx->IsState(BX_CROSSBEAM_VBRACING))
+	{
+		CSection* pSec = pBx->GetSection();
+		return pSec && pSec->IsenDetType(CSection::SECDET_VBRACING) ? "수직브레이싱" : "가로보";
+	}
+	return "현장이음";
+}
 
 bool HasStiffness(const CFrameSection* pSec)
 {
@@ -124,6 +148,30 @@ void CFemModelingCalc::GetFrameModelFaults(CStringArray& arrFault) const
 		arrFault.Add("교축직각방향으로 고정된 교량받침이 없습니다.");
 	if (nFixedX > 0 && nFixedY > 0 && (nFixedX + nFixedY < 3 || fixedJoints.size() < 2))
 		arrFault.Add("수평방향으로 고정된 교량받침이 한 곳뿐이어서 교량이 평면에서 회전할 수 있습니다.");
+
+	// Girder members whose two joints stand at one place.
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement((WORD)e);
+		if (!(pElem->m_nFlag & ELEMENT_GIRDER))
+			continue;
+		CJoint* pStt = pFEM->GetJoint(pElem->m_nJStt);
+		CJoint* pEnd = pFEM->GetJoint(pElem->m_nJEnd);
+		if (!pStt || !pEnd)
+			continue;
+		const double dLen = (pEnd->m_vPoint - pStt->m_vPoint).GetLength();
+		if (dLen >= kShortestMember)
+			continue;
+		CString szFault;
+		szFault.Format("%s 거더의 격점 두 곳(%s 측점 %.3f m, %s 측점 %.3f m)이 %.1f mm 떨어져 있어 그 사이 "
+		               "부재를 해석할 수 없습니다. 한 곳에 겹친 가로보·지점을 정리하십시오.",
+		               (LPCTSTR)GirderName(pStt->m_nGirder),
+		               (LPCTSTR)JointKind(m_pCalcStd ? m_pCalcStd->GetBxByJoint(pStt) : nullptr),
+		               pStt->m_vPointReal.x / 1000.0,
+		               (LPCTSTR)JointKind(m_pCalcStd ? m_pCalcStd->GetBxByJoint(pEnd) : nullptr),
+		               pEnd->m_vPointReal.x / 1000.0, dLen * 1000.0);
+		arrFault.Add(szFault);
+	}
 
 	// Members whose section has no stiffness, in any of the models.
 	std::set<CString> reported;

@@ -270,3 +270,53 @@ TEST(FrameFaults, TheMessageNamesEightFaultsAndCountsTheRest)
 	ASSERT_TRUE(fem.MakeFrameModeling());
 	EXPECT_EQ(fem.GetFrameModelFaultText(), "");
 }
+
+TEST(FrameFaults, CrossMembersLaidOutAtASupportAreNamedBeforeTheSolver)
+{
+	// Three girders over two spans; on every girder one more cross beam
+	// before the end support A2, as a layout rounded to the millimetre
+	// leaves it when the support itself lies a fraction of a millimetre
+	// further on.  Laid out at 0.2 mm the two joints are one place and the
+	// solver stops at the movable bearing there; half a metre away is an
+	// ordinary cross beam.
+	const double dA2 = kFixtureSupportSta[kFixtureSpans];
+	const double dP1 = (kFixtureSupportSta[0] + dA2) / 2.0;
+	const struct
+	{
+		double dGap;  // mm before A2
+		bool bNamed;
+	} cases[] = {{0.2, true}, {500.0, false}};
+	for (const auto& c : cases)
+	{
+		CDataManage dm;
+		MakeVariantBridge(dm, 3, 2, {kFixtureSupportSta[0], 35000.0, dP1, 85000.0, dA2 - c.dGap, dA2});
+		// Movable at A2: held there, the joint would hide the fault.
+		for (long g = 0; g < 3; ++g)
+			dm.GetBridge()->GetGirder(g)->GetShoe(2)->SetDir(1);
+		CVelmoCalcStd calc(&dm);
+		RunTransverse(dm, calc);
+		CFemModelingCalc fem(&dm, &calc);
+		ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+		CStringArray arr;
+		fem.GetFrameModelFaults(arr);
+		std::vector<std::string> faults;
+		for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+			faults.emplace_back((LPCTSTR)arr.GetAt(i));
+		std::vector<std::string> expected;
+		if (c.bNamed)
+			for (const char* g : {"G1", "G2", "G3"})
+				expected.push_back(std::string(g) +
+				                   " 거더의 격점 두 곳(가로보 측점 110.000 m, 지점 측점 110.000 m)이 0.2 mm 떨어져 "
+				                   "있어 그 사이 부재를 해석할 수 없습니다. 한 곳에 겹친 가로보·지점을 정리하십시오.");
+		EXPECT_EQ(faults, expected) << c.dGap;
+
+		std::string szSolver;
+		for (long i = 0; i < calc.GetSizeModelingFemData() && szSolver.empty(); ++i)
+		{
+			CFEMAnalysis run(nullptr, calc.GetModelingFemData(calc.GetAnalysisTypeByIndex(i)));
+			if (!run.RunFemAnalysisOnASolver())
+				szSolver = (LPCTSTR)run.GetErrorText();
+		}
+		EXPECT_EQ(szSolver.empty(), !c.bNamed) << c.dGap << ": " << szSolver;
+	}
+}

@@ -26,7 +26,6 @@ constexpr double kCrossMinCell = 0.0;
 // The same for a diaphragm.
 constexpr double kDiapClearance = 10.0;
 constexpr double kDiapMinCell = 200.0;
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 }  // namespace
 
 BOOL CDararIzidurApp::IsByunDanInBridge()
@@ -127,20 +126,19 @@ BOOL CDararIzidurApp::IsSafeByPier(long nRow, long nCol, double dMinCell, double
 	const long g = (nRow - 3) / 2;
 	if (g < -1 || g >= GetGirdersu())
 		return FALSE;
+	// Every station is the girder's own: a member stands on the girder at
+	// its table station, whatever its angle, and so does each bearing. On
+	// a skewed bridge the bearings of the girders lie metres apart along
+	// the alignment, so a bearing taken where its skewed line meets the
+	// centre line is no measure of a member's distance from it.
 	const CPlateGirderApp* pGir = GetGirder(g);
-	const double dAng = GetGridCell(0, nRow + 1, nCol) * kDegToRad;
-	const double s = pGir->GetStationBySc(GetStationInDBGrid(0, nRow, nCol), 0.0, CDPoint(std::cos(dAng), std::sin(dAng)));
-	const double dStt = pGir->GetStationBySc(pGir->GetSSS(OFF_STT_SHOE), 0.0, pGir->GetAAA(OFF_STT_SHOE));
-	if (dStt + dClearance > s)
+	const double s = GetStationInDBGrid(0, nRow, nCol);
+	if (pGir->GetStationOnJijum(0) + dClearance > s)
 		return FALSE;
 	for (long j = 1; j < m_nQtyJigan && j < kMaxJijum; ++j)
-	{
-		const double dPier = pGir->GetStationBySc(pGir->GetStationOnJijum(j), 0.0, pGir->GetAngleOnJijum(j));
-		if (std::fabs(s - dPier) < dClearance)
+		if (std::fabs(s - pGir->GetStationOnJijum(j)) < dClearance)
 			return FALSE;
-	}
-	const double dEnd = pGir->GetStationBySc(pGir->GetSSS(OFF_END_SHOE), 0.0, pGir->GetAAA(OFF_END_SHOE));
-	return dEnd - dClearance >= s;
+	return pGir->GetStationOnJijum(m_nQtyJigan) - dClearance >= s;
 }
 
 BOOL CDararIzidurApp::IsSafeCross(long nRow, long nCol, int bCheck, int, int) const

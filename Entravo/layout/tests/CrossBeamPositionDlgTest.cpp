@@ -7,6 +7,7 @@
 #include "Entravo/bridge/SectionTypeDlg.h"
 #include "Entravo/layout/CrossBeamAutoLayout.h"
 #include "Entravo/bridge/CrossSectionDlg.h"
+#include "Entravo/bridge/JijumAngleDlg.h"
 #include "VelmoData/bridge/CalcData.h"
 
 #include <Trasso/LineInfoApp.h>
@@ -377,5 +378,53 @@ TEST(CrossBeamPositionDlg, AlignmentDescriptionOnCurvedRoads)
 		w.m_pStd->GetCrossSectionDlg()->SetDataBx();
 		w.m_pFrame->Show(30010);
 		EXPECT_EQ(w.m_pData->GetCalcData()->GetLineTypeText(), c.text) << c.dBc;
+	}
+}
+
+TEST(CrossBeamPositionDlg, SkewedSupportsHaveOneMemberEachAndNoLongGap)
+{
+	// Four girders over two spans, every support line skewed at 60
+	// degrees: the girders' own bearings lie up to 2.2 m apart along the
+	// alignment, while the default layout closes each span at the bridge's
+	// support line or at the girder's own bearing.
+	WalkedBridge w(0, 4);
+	CDararIzidurApp* b = w.Bridge();
+	b->m_nQtyJigan = 2;
+	b->m_dLengthJigan[0] = 30000.0;
+	b->m_dLengthJigan[1] = 30000.0;
+	const double a = 60.0 * 3.14159265358979323846 / 180.0;
+	for (long j = 0; j <= 2; ++j)
+		b->m_vAngJijum[j] = CDPoint(std::cos(a), std::sin(a));
+	w.m_pStd->GetCrossSectionDlg()->MakeJijumNames(b);
+	w.m_pStd->GetJijumAngleDlg()->SetDataBx();
+	w.m_pFrame->Show(30010);
+	CCrossBeamPositionDlg* pStep = CrossStep(w);
+	ASSERT_EQ(b->GetGirdersu(), 4);
+	const double dSpacing = pStep->m_dSpacing;
+	// A member keeps 200 mm from a support, so a gap may pass the spacing
+	// by that much.
+	const double dLongest = dSpacing + 200.0;
+	ASSERT_GT(std::fabs(b->GetGirder(0)->GetStationOnJijum(2) - b->GetGirder(3)->GetStationOnJijum(2)), 4000.0);
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = b->GetGirder(g);
+		const std::vector<CPlateBasicIndex*> bx = BxOf(pGir, BX_CROSSBEAM_VBRACING);
+		ASSERT_GE(bx.size(), 2u) << g;
+		for (long j = 0; j <= 2; ++j)
+		{
+			const double P = pGir->GetStationOnJijum(j);
+			long nAt = 0, nBeside = 0;
+			for (CPlateBasicIndex* p : bx)
+			{
+				const double d = std::fabs(p->GetStation() - P);
+				nAt += d < 1e-6 && p->GetMatchCol() == -(j + 1) * 10;
+				nBeside += d < 10.0 && p->GetMatchCol() >= 0;
+			}
+			EXPECT_EQ(nAt, 1) << "girder " << g << ", support " << j;
+			EXPECT_EQ(nBeside, 0) << "girder " << g << ", support " << j << " at " << P;
+		}
+		for (size_t i = 1; i < bx.size(); ++i)
+			EXPECT_LE(bx[i]->GetStation() - bx[i - 1]->GetStation(), dLongest)
+			    << "girder " << g << " from " << bx[i - 1]->GetStation();
 	}
 }

@@ -686,19 +686,15 @@ TEST_F(SampleProjects, CurvedPlateGirderSampleIsMadeThroughTheSteps)
 	const Sample s = CurvedSample();
 	WalkLog log;
 	Make(s, Remake(), &log);
-	// The frame step refuses the bridge skewed at its end abutment: the
-	// frame model gives girder G6 no bearing at A2 (the project keeps no
-	// frame results, and the camber none of them, until it does).
-	const std::set<std::string> kFrameRefused = {
-	    "30047: 구조해석을 실행할 수 없습니다.\n\nA2 지점의 G6 거더에 교량받침이 없습니다.\n\n입력을 수정한 후 [모델링 재생성]을 하십시오.",
-	    "30052: 구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오."};
-	ExpectRoadClear(log, kFrameRefused);
-	const bool bFrame = Doc()->m_pDataManage->GetCalcData()->IsFrameResultPresent();
-	ExpectSolvedAndScheduled(Doc(), bFrame);
+	// The bridge skewed at both abutments solves: every girder has its
+	// bearings and no cross member stands beside a support.
+	ExpectRoadClear(log);
+	ExpectSolvedAndScheduled(Doc());
 	CDararIzidurApp* pBridge = Doc()->m_pDataManage->GetBridge();
 	PrintBridge(pBridge);
-	std::printf("frame results: %d, largest camber of G1: %.1f\n",
-	            (int)Doc()->m_pDataManage->GetCalcData()->IsFrameResultPresent(), pBridge->GetGirder(0)->GetMaxCamberInGirder());
+	std::printf("largest camber of G1: %.1f\n", pBridge->GetGirder(0)->GetMaxCamberInGirder());
+	// The camber follows the frame analysis's dead-load deflections.
+	EXPECT_GT(pBridge->GetGirder(0)->GetMaxCamberInGirder(), 0.0);
 	EXPECT_TRUE(pBridge->IsPlateGir());
 	ASSERT_EQ(pBridge->GetGirdersu(), 6);
 	for (long g = 0; g + 1 < 6; ++g)
@@ -716,6 +712,13 @@ TEST_F(SampleProjects, CurvedPlateGirderSampleIsMadeThroughTheSteps)
 	for (long g = 0; g < 6; ++g)
 	{
 		EXPECT_GT(CountBx(pBridge->GetGirder(g), BX_JACKUP), 0) << "jack-up stiffeners, girder " << g;
+		// Each support's member is the only one at it.
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBxFinder f(pGir);
+		for (CPlateBasicIndex* p = f.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = f.GetBxNext())
+			for (long j = 0; j <= 5 && p->GetMatchCol() >= 0; ++j)
+				EXPECT_GE(std::fabs(p->GetStation() - pGir->GetStationOnJijum(j)), 10.0)
+				    << "girder " << g << ", column " << p->GetMatchCol() << " beside support " << j;
 		if (g + 1 < 6)
 		{
 			EXPECT_GT(BracedPanels(pBridge->GetGirder(g)), 0) << "horizontal bracing, girder " << g;

@@ -72,7 +72,10 @@ TEST_F(BridgeQuery, GridStationsAndCrossBeamChecks)
 	// From the girder start (9800) instead of the bearing.
 	EXPECT_EQ(b->GetStationByLengthInGrid(0, 0, 200.4, FALSE, 0.0), 10000.0);
 
-	// Positions are compared on the road centre line, where P1 lies at 40000.
+	// Positions are compared with G1's own bearings: the skewed pier P1
+	// crosses the centre line at 40000 but meets G1 over 3 m from there.
+	const double dPier = std::round(Girder(0)->GetStationOnJijum(1));
+	ASSERT_GT(std::fabs(dPier - 40000.0), 3000.0);
 	struct Case
 	{
 		long nCol;
@@ -80,7 +83,7 @@ TEST_F(BridgeQuery, GridStationsAndCrossBeamChecks)
 	} cases[] = {
 		{1, TRUE},   // 15000
 		{2, TRUE},   // 25000
-		{3, FALSE},  // 40100: 100 past the pier
+		{3, TRUE},   // 40100: 100 past the pier's centre-line station only
 		{4, FALSE},  // an empty cell
 		{5, TRUE},   // 40400
 		{6, FALSE},  // outside the grid
@@ -91,14 +94,23 @@ TEST_F(BridgeQuery, GridStationsAndCrossBeamChecks)
 		EXPECT_EQ(b->IsSafeCross(3, c.nCol, TRUE), c.bSafe) << c.nCol;
 		EXPECT_TRUE(b->IsSafeCross(3, c.nCol, FALSE)) << c.nCol;
 	}
-	// G1 meets the skewed pier at its own station; a position 100 mm past
-	// it on the pier's skew is too near, the same position square is not.
-	const double dPier = std::round(Girder(0)->GetStationOnJijum(1));
-	ASSERT_GT(std::fabs(dPier - 40000.0), 3000.0);
-	SetGrid({dPier + 100.0 - 10000.0}, {});
-	EXPECT_TRUE(b->IsSafeCrossByPier(3, 1));
-	b->m_GridA(4, 1) = "53.13010235415698";
-	EXPECT_FALSE(b->IsSafeCrossByPier(3, 1));
+	// Near G1's own pier station a position is refused at any angle of its
+	// own: its member would stand beside the pier's.
+	struct Near
+	{
+		double dFromPier;
+		const char* szAngle;
+		BOOL bSafe;
+	} nears[] = {
+	    {100.0, "90", FALSE}, {100.0, "53.13010235415698", FALSE}, {-150.0, "90", FALSE},
+	    {0.0, "90", FALSE},   {250.0, "90", TRUE},                 {-250.0, "53.13010235415698", TRUE},
+	};
+	for (const Near& n : nears)
+	{
+		SetGrid({dPier + n.dFromPier - 10000.0}, {});
+		b->m_GridA(4, 1) = n.szAngle;
+		EXPECT_EQ(b->IsSafeCrossByPier(3, 1), n.bSafe) << n.dFromPier << " at " << n.szAngle;
+	}
 
 	// Too near the start bearing and past the end one.
 	SetGrid({150.0, 250.0, 99550.0}, {});
