@@ -475,7 +475,11 @@ void CFemModelingCalc::GetSectionCoefficientCR(CPlateBasicIndex* pBx)
 		if (theta < 0.0)
 			theta += 2.0 * M_PI;
 		const double r1 = fem_section::Safe(A[0], A[1]);
-		const double s3 = std::pow(std::sin(theta), 3);
+		// The diagonal's share goes with its slope to the vertical, whichever
+		// way it turns from the reference: an inverted V's diagonal, turned
+		// the other way from its upward reference, is as stiff as a V's; a
+		// negative sine would give the frame member a negative I33.
+		const double s3 = std::pow(std::fabs(std::sin(theta)), 3);
 		const double r2 = (A[2] == 0.0 || theta == 0.0 || s3 == 0.0) ? 0.0 : A[0] / (s3 * A[2]);
 		m[kCrSumAs] = A[0] + A[1] + A[2];
 		m[kI33] = fem_section::Safe(4.0 * h * h * A[0] / 3.0, 2.0 + r1 + r2);

@@ -183,6 +183,46 @@ TEST(FrameFaults, NewVerticalBracingsGiveTheFrameTheirStiffness)
 	EXPECT_DOUBLE_EQ(fem.GetMapValueSecCoCR(sec_key::kCrSumAs), 3000.0);
 }
 
+TEST(FrameFaults, BracingsAtTheSupportsOfEitherTypeGiveTheFrameTheirStiffness)
+{
+	// Vertical bracings at every support, all three members the default
+	// equal angle, the diagonals meeting at the upper chord (type 1) as at
+	// the abutments of a bridge braced at its supports.
+	FaultSetup s;
+	CSteelMaterialData angle;
+	s.dm->GetSteelMaterial()->SetSteelMaterialDefault(&angle, CSteelMaterialData::STEELTYPE_LSAME);
+	ASSERT_GT(angle.m_dArea, 0.0);
+	for (long g = 0; g + 1 < s.Bridge()->GetGirdersu(); ++g)
+		for (double sta : kFixtureSupportSta)
+		{
+			CPlateBasicIndex* pBx = s.Bridge()->GetGirder(g)->GetBxByStation(sta, BX_CROSSBEAM_VBRACING);
+			ASSERT_NE(pBx, nullptr);
+			pBx->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
+			CVBracing* pVb = pBx->GetSection()->GetVBracing();
+			ASSERT_NE(pVb, nullptr);
+			pVb->SetType(1);
+			for (long k = 0; k < 3; ++k)
+				pVb->SetSteelMaterialData(&angle, k);
+		}
+
+	// The diagonals of a V and of an inverted V between girders of one
+	// height stand at one angle to the vertical: the same stiffness.
+	CFemModelingCalc fem(s.dm.get(), s.calc.get());
+	CVBracing* pVb = s.BracingAt(0, kFixtureSupportSta[0]);
+	fem.GetSectionCoefficientCR(pVb->GetBx());
+	const double dI33Inverted = fem.GetMapValueSecCoCR(sec_key::kI33);
+	pVb->SetType(0);
+	fem.GetSectionCoefficientCR(pVb->GetBx());
+	const double dI33V = fem.GetMapValueSecCoCR(sec_key::kI33);
+	pVb->SetType(1);
+	EXPECT_GT(dI33V, 0.0);
+	EXPECT_NEAR(dI33Inverted, dI33V, 1.0e-9 * dI33V);
+
+	const std::vector<std::string> faults = s.Faults();
+	EXPECT_TRUE(faults.empty()) << (faults.empty() ? std::string() : faults[0]);
+	EXPECT_EQ(s.Solve(), "");
+}
+
 TEST(FrameFaults, MembersWithoutStiffnessAreNamedOnce)
 {
 	FaultSetup s;

@@ -602,16 +602,10 @@ TEST_F(SampleProjects, PlateGirderSampleIsMadeThroughTheSteps)
 	const Sample s = PlateSample();
 	WalkLog log;
 	Make(s, Remake(), &log);
-	// The frame step refuses the vertical bracing chosen at the supports in
-	// step 30014: a section of its members has no stiffness (the project
-	// keeps no frame results, and the camber none of them, until it does).
-	const std::set<std::string> kFrameRefused = {
-	    "30047: 구조해석을 실행할 수 없습니다.\n\nG1-G2 수직브레이싱 (측점 210.650 m) 부재의 단면 3 에 "
-	    "강성(단면적, 단면2차모멘트, 비틀림상수)이 없습니다.\n\n입력을 수정한 후 [모델링 재생성]을 하십시오.",
-	    "30052: 구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오."};
-	ExpectRoadClear(log, kFrameRefused);
-	const bool bFrame = Doc()->m_pDataManage->GetCalcData()->IsFrameResultPresent();
-	ExpectSolvedAndScheduled(Doc(), bFrame);
+	// The vertical bracing chosen at the supports in step 30014 gives the
+	// frame its stiffness: the frame step solves.
+	ExpectRoadClear(log);
+	ExpectSolvedAndScheduled(Doc());
 	CDararIzidurApp* pBridge = Doc()->m_pDataManage->GetBridge();
 	PrintBridge(pBridge);
 	EXPECT_TRUE(pBridge->IsPlateGir());
@@ -623,10 +617,7 @@ TEST_F(SampleProjects, PlateGirderSampleIsMadeThroughTheSteps)
 	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
 		EXPECT_EQ(pBridge->GetGirder(g)->GetSangse()->GetStudAttachType(), 1) << "studs on girder " << g;
 	// The camber follows the frame analysis's dead-load deflections.
-	if (bFrame)
-	{
-		EXPECT_GT(pBridge->GetGirder(0)->GetMaxCamberInGirder(), 0.0);
-	}
+	EXPECT_GT(pBridge->GetGirder(0)->GetMaxCamberInGirder(), 0.0);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
