@@ -62,4 +62,17 @@ void CentreIn(const CDRect& v, const CDRect& a, double& dx, double& dy)
 	dx = (a.left + a.right) / 2 - (v.left + v.right) / 2;
 	dy = (a.top + a.bottom) / 2 - (v.top + v.bottom) / 2;
 }
+void ShiftInside(const CDRect& v, const CDRect& a, double& dx, double& dy)
+{
+	dx = 0;
+	dy = 0;
+	if (v.right > a.right)
+		dx = a.right - v.right;
+	if (v.left + dx < a.left)
+		dx = a.left - v.left;
+	if (v.top < a.top)
+		dy = a.top - v.top;
+	if (v.bottom + dy > a.bottom)
+		dy = a.bottom - v.bottom;
+}
 } // namespace SheetFit

@@ -35,4 +35,9 @@ double FitScale(double dScale, const std::function<CDRect(double)>& extentAt,
 // The shift that puts rtView in the middle of rtArea (a view wider or
 // taller than the area is centred too, lying past it evenly on both sides).
 void CentreIn(const CDRect& rtView, const CDRect& rtArea, double& dx, double& dy);
+// The shift that brings a placed part back into rtArea (the border's
+// drawable area, clear of the binding margin and the title block): a part
+// its placement puts past an edge moves back to that edge; a part larger
+// than the area keeps its left and upper edges on the area's.
+void ShiftInside(const CDRect& rtPart, const CDRect& rtArea, double& dx, double& dy);
 } // namespace SheetFit

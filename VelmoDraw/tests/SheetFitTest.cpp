@@ -44,4 +44,19 @@ TEST(SheetFit, PiecesAlongAndPlacing)
 	SheetFit::CentreIn(CDRect(0, 0, 4, 2), CDRect(10, 10, 20, 30), dx, dy);
 	EXPECT_DOUBLE_EQ(dx, 13);
 	EXPECT_DOUBLE_EQ(dy, 19);
+	// Back inside: past the right edge, below the lower edge, larger than the area.
+	const CDRect area(25, 50, 831, 584);
+	const struct
+	{
+		CDRect part;
+		double dx, dy;
+	} cases[] = {{CDRect(100, 100, 200, 200), 0, 0},   {CDRect(550, 320, 886, 420), -55, 0},
+	             {CDRect(10, 20, 60, 90), 15, 30},     {CDRect(400, 500, 500, 600), 0, -16},
+	             {CDRect(0, 100, 1000, 200), 25, 0},   {CDRect(100, 0, 200, 700), 0, -116}};
+	for (const auto& c : cases)
+	{
+		SheetFit::ShiftInside(c.part, area, dx, dy);
+		EXPECT_DOUBLE_EQ(dx, c.dx) << c.part.left;
+		EXPECT_DOUBLE_EQ(dy, c.dy) << c.part.left;
+	}
 }
