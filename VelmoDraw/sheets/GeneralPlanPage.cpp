@@ -9,9 +9,11 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/SteelSection.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Trasso/LineInfo.h>
 #include <Trasso/LineInfoApp.h>
@@ -85,7 +87,8 @@ CString CGeneralPlanPage::GetTitle() { return "일반 평면도"; }
 
 double CGeneralPlanPage::GetScale()
 {
-	m_dScale = 100.0;
+	// 1:100, or the smaller scale the last drawing of the page needed.
+	m_dScale = m_dFitScale > 0 ? m_dFitScale : 100.0;
 	return m_dScale;
 }
 
@@ -96,18 +99,55 @@ void CGeneralPlanPage::DrawCurrentPage()
 	const long P = pStd->m_nCurPage;
 	const long S = GetSttPage();
 	CDavaro* pPage = pStd->GetDavaro(P);
-	pPage->SetScaleDim(GetScale());
-	CDavaro work(pPage);
 	if (pMng->IsStop())
 		throw new CException;
 	pMng->SetProgressData("평면도 출력중 ...", 50);
+	const CSheetOptions& o = pStd->GetOptions();
+
+	// The plan keeps 1:100 when it fits the sheet's drawable area, else it
+	// takes the next smaller scale that does: a whole plan cannot be divided.
+	{
+		CDavaro frame(pPage);
+		frame.SetScaleDim(100.0);
+		pStd->AddDogakAndTitle(&frame, P, 100.0, GetTitle(), o, IsDxfOut());
+	}
+	CDrawDogak* pDogak = pStd->GetDogak();
+	const double s = SheetFit::FitScale(
+	    100.0,
+	    [&](double d) {
+		    CDavaro trial(pPage);
+		    trial.SetScaleDim(d);
+		    DrawGeneralPlan(&trial, P - S);
+		    trial.SetCalcExtRect();
+		    return trial.GetExtRect();
+	    },
+	    [&](double d) { return pDogak->GetRectDraw(d); });
+	m_dFitScale = s;
+	pPage->SetScaleDim(GetScale());
+
+	CDavaro frame(pPage);
+	frame.SetScaleDim(s);
+	pStd->AddDogakAndTitle(&frame, P, s, GetTitle(), o, IsDxfOut());
+	*pPage << frame;
+	CDavaro work(pPage);
+	work.SetScaleDim(s);
 	DrawGeneralPlan(&work, P - S);
+	work.SetCalcExtRect();
+	if (work.GetEttCount() > 0)
+	{
+		double dx = 0, dy = 0;
+		SheetFit::CentreIn(work.GetExtRect(), pDogak->GetRectDraw(s), dx, dy);
+		work.Move(dx, dy);
+	}
 	*pPage << work;
 	pMng->SetProgressData("일반 평면도 출력완료...", 100);
 }
 
 namespace GeneralPlanLocal
 {
+// The alignments run over the bridge and this lead beyond its ends (mm).
+constexpr double kAlignLead = 10000.0;
+
 struct GirderEnds
 {
 	CPlateBasicIndex* pStt = nullptr;
@@ -184,7 +224,21 @@ void CGeneralPlanPage::DrawGeneralPlan(CDavaro* pDom, long nSubPage)
 		dimPyung.DrawDimHDan(&plan, first.pStt, 1, 1, 1, 1);
 		dimPyung.DrawDimHDan(&plan, first.pEnd, 0, 1, 1, 1);
 	}
-	DrawAlignments(pDom);
+	// The alignments, kept to the plan's surroundings (their IP polygon runs
+	// the whole road line).
+	plan.SetCalcExtRect();
+	CDRect window = plan.GetExtRect();
+	CDavaro align(pDom);
+	DrawAlignments(&align);
+	if (plan.GetEttCount() > 0)
+	{
+		window.left -= kAlignLead;
+		window.right += kAlignLead;
+		window.top -= kAlignLead;
+		window.bottom += kAlignLead;
+		align.TrimByRect(window, FALSE);
+	}
+	*pDom << align;
 	*pDom << plan;
 }
 
@@ -198,12 +252,33 @@ void CGeneralPlanPage::DrawAlignments(CDavaro* pDom)
 	for (long n = 0; n < pBridge->GetGirdersu(); ++n)
 		if (pBridge->IsExtLine(n) && pBridge->GetGirder(n))
 			lines.push_back(pBridge->GetGirder(n)->GetLine());
+	// The alignments run over the bridge and a lead beyond each end, within
+	// the line's own begin and end: a road line kilometres long would
+	// otherwise shrink the plan to nothing on its sheet.
+	using GeneralPlanLocal::kAlignLead;
+	double dBridgeStt = 0, dBridgeEnd = 0;
+	bool bBridge = false;
+	for (long n = -1; n < pBridge->GetGirdersu(); ++n)
+	{
+		const GeneralPlanLocal::GirderEnds e = GeneralPlanLocal::EndsOf(pBridge->GetGirder(n));
+		if (e.pStt == nullptr || e.pEnd == nullptr)
+			continue;
+		const double a = std::min(e.pStt->GetStation(), e.pEnd->GetStation());
+		const double b = std::max(e.pStt->GetStation(), e.pEnd->GetStation());
+		dBridgeStt = bBridge ? std::min(dBridgeStt, a) : a;
+		dBridgeEnd = bBridge ? std::max(dBridgeEnd, b) : b;
+		bBridge = true;
+	}
 	for (CLineInfo* pLine : lines)
 	{
 		if (pLine == nullptr)
 			continue;
-		const double dStt = pLine->GetStationBpLine();
-		const double dEnd = pLine->GetStationEpLine();
+		double dStt = pLine->GetStationBpLine();
+		double dEnd = pLine->GetStationEpLine();
+		if (bBridge && dBridgeStt - kAlignLead > dStt && dBridgeStt - kAlignLead < dEnd)
+			dStt = dBridgeStt - kAlignLead;
+		if (bBridge && dBridgeEnd + kAlignLead < dEnd && dBridgeEnd + kAlignLead > dStt)
+			dEnd = dBridgeEnd + kAlignLead;
 		Env(pDom, 36);
 		TrassoPlan::DrawHoriAlignLine(pLine, pDom, dStt, dEnd, 0.0, 600.0);
 		Env(pDom, 40);

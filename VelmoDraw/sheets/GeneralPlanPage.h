@@ -2,8 +2,10 @@
 // The general plan sheet: one page at 1:100 with the plan of the whole
 // superstructure (slab, centre line, bracing, cross beams, every girder with
 // its flange of the plan's half, splices, stiffeners, girder numbers, a
-// material label per girder, the plan dimension rows and the alignments).
-// No border, no title block and no movable parts.
+// material label per girder, the plan dimension rows and the alignments),
+// in the middle of its border's drawable area: at 1:100, or at the next
+// smaller scale that fits the whole plan on the sheet (the title block says
+// which).  No movable parts.
 
 #include <Drovan/DrawPage.h>
 
@@ -58,6 +60,8 @@ public:
 	void ClearTakenRange();
 
 private:
+	// The scale the last drawing of the page took (0 before the first).
+	double m_dFitScale = 0.0;
 	CVelmoDrawStd* GetStd() const;
 	CDararIzidurApp* GetBridge() const;
 	void Env(CDavaro* pDom, long nElement) const;

@@ -259,8 +259,10 @@ void CGirderDetailPage::DrawKeyPlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 	CPlateGirderApp* pCR = GetBridge() ? GetBridge()->m_pCRGirder : nullptr;
 	if (pCR == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
 		return;
-	const double h = o.GetDetailScale(1), v = o.GetDetailScale(2);
-	const double s = GetScale();
+	// The key plan's own scale, or the smaller one the sheet had to take.
+	const double h = m_dKeyPlanScale > 0 ? m_dKeyPlanScale : o.GetDetailScale(1);
+	const double v = o.GetDetailScale(2) * h / o.GetDetailScale(1);
+	const double s = pDom->GetScaleDim();
 	CDavaro key(pDom);
 	key.SetScaleDim(h);
 	CVelmoDrawPyung drawPyung(pStd->GetDataManage());

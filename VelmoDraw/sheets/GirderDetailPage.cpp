@@ -4,6 +4,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 
@@ -241,6 +242,18 @@ CDRect CGirderDetailPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, con
 	const CDPoint off = pMove->GetPoint(nID);
 	part.Move(off.x, off.y);
 	part.SetCalcExtRect();
+	// A part its placement puts past the border's drawable area (into the
+	// binding margin, the title block or beyond the sheet) moves back inside.
+	{
+		const double s = pPage->GetScaleDim();
+		double dx = 0, dy = 0;
+		SheetFit::ShiftInside(part.GetExtRect(), m_pStd->GetDogak()->GetRectDraw(s), dx, dy);
+		if (dx != 0 || dy != 0)
+		{
+			part.Move(dx, dy);
+			part.SetCalcExtRect();
+		}
+	}
 	const CDRect ext = part.GetExtRect();
 	GetStd()->ChangeSeperateLayer(&part);
 	pMove->AddMPE(&part, ext, nID, sName, 0, 0);
@@ -292,13 +305,58 @@ CDPoint CGirderDetailPage::PlaceDetail(CDavaro* pPage, CDavaro& det, CDPoint P, 
 	return CDPoint(P.x, P.y - (R.bottom - R.top) - dGap * s);
 }
 
+double CGirderDetailPage::FitMainScale(long nPage, double dScale)
+{
+	// The main column keeps the sheet scale when its widest view fits between
+	// its left edge and the detail column, else the page takes the next
+	// smaller scale that fits (the paper layout stays, the girder shrinks; the
+	// title block and the view titles name the scale used).
+	CPlateBasicIndex* pBxStt = nullptr;
+	CPlateBasicIndex* pBxEnd = nullptr;
+	const CSheetOptions& o = Opt();
+	if (!GetPageRange(nPage, pBxStt, pBxEnd) || (!o.m_Detail_PlanView && !o.m_Detail_JongView))
+		return dScale;
+	CDavaro* pPage = GetStd()->GetDavaro(GetStd()->m_nCurPage);
+	const double dRoomL = 50, dRoomR = IsTUBridge() ? 790 : 690;
+	return SheetFit::FitScale(
+	    dScale,
+	    [&](double d) {
+		    CDRect r;
+		    bool bAny = false;
+		    auto add = [&](CDavaro& v) {
+			    v.SetCalcExtRect();
+			    if (v.GetEttCount() == 0)
+				    return;
+			    const CDRect e = v.GetExtRect();
+			    r = bAny ? CDRect(std::min(r.left, e.left), 0, std::max(r.right, e.right), 0) : CDRect(e.left, 0, e.right, 0);
+			    bAny = true;
+		    };
+		    if (o.m_Detail_PlanView)
+		    {
+			    CDavaro v(pPage);
+			    v.SetScaleDim(d);
+			    DrawFlangePlan(&v, nPage, TRUE);
+			    add(v);
+		    }
+		    if (o.m_Detail_JongView)
+		    {
+			    CDavaro v(pPage);
+			    v.SetScaleDim(d);
+			    DrawJongView(&v, nPage);
+			    add(v);
+		    }
+		    return r;
+	    },
+	    [&](double d) { return CDRect(dRoomL * d, 0, dRoomR * d, 0); });
+}
+
 void CGirderDetailPage::DrawCurrentPage()
 {
 	CVelmoDrawStd* pStd = GetStd();
 	CDrawPageMng* pMng = pStd->GetPageManage();
 	const CSheetOptions& o = Opt();
 	const long nPage = GetPageInSheet();
-	const double s = GetScale();
+	const double s = FitMainScale(nPage, GetScale());
 
 	// 1. Counters of the page.
 	m_nWeldDetailID = 500;
@@ -413,6 +471,19 @@ void CGirderDetailPage::DrawCurrentPage()
 	if (o.m_Detail_KeyPlan)
 	{
 		CheckStop("요약도 출력중...", 80);
+		// A key plan wider than the sheet takes the next smaller key-plan scale.
+		m_dKeyPlanScale = 0;
+		const double dKeyScale = SheetFit::FitScale(
+		    o.GetDetailScale(1),
+		    [&](double d) {
+			    m_dKeyPlanScale = d;
+			    CDavaro trial(pWork.get());
+			    DrawKeyPlan(&trial, pBxStt, pBxEnd);
+			    trial.SetCalcExtRect();
+			    return trial.GetExtRect();
+		    },
+		    [&](double) { return pStd->GetDogak()->GetRectDraw(s); });
+		m_dKeyPlanScale = dKeyScale;
 		CDavaro key(pWork.get());
 		DrawKeyPlan(&key, pBxStt, pBxEnd);
 		key.SetScaleDim(s);
@@ -424,7 +495,8 @@ void CGirderDetailPage::DrawCurrentPage()
 			const double dy = std::max(m_dMainBottom - 50 * s - r0.bottom, m_dFrameBottom + 10 * s - r0.top);
 			key.Move(rtPage.left + W / 2 + 50 * s - r0.right, dy);
 			const CDRect r = PlacePart(pPage, key, 100, "요 약 도");
-			AddPartTitle(pPage, pWork.get(), r, "요 약 도", o.GetDetailScale(1), 101, "요약도 제목");
+			AddPartTitle(pPage, pWork.get(), r, "요 약 도", dKeyScale, 101, "요약도 제목");
+			m_dKeyPlanScale = 0;
 		}
 	}
 	// 9. The legend.

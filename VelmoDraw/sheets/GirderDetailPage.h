@@ -111,6 +111,9 @@ protected:
 	void CheckStop(const CString& sText, double dPercent);
 	// Offset of the part, text layers, registration and the move into the page.
 	CDRect PlacePart(CDavaro* pPage, CDavaro& part, long nID, const CString& sName);
+	// The scale page nPage is drawn at: dScale, or the next smaller scale at
+	// which the main column's widest view fits beside the detail column.
+	double FitMainScale(long nPage, double dScale);
 	// The part title under a placed part, registered as part nID.
 	void AddPartTitle(CDavaro* pPage, CDavaro* pWork, const CDRect& ext, const CString& sTitle, double dScale,
 	                  long nID, const CString& sName);
@@ -129,5 +132,7 @@ protected:
 	double m_dMainBottom = 0.0;
 	// The frame's lowest y on the page being drawn.
 	double m_dFrameBottom = 0.0;
+	// The key plan's scale on the page being drawn (0: the option's).
+	double m_dKeyPlanScale = 0.0;
 	CDavaro* m_pPageDom = nullptr;
 };

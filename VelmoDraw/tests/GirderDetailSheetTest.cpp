@@ -21,6 +21,8 @@
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
 
+#include "VelmoDraw/tests/SheetBorderCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -297,10 +299,16 @@ TEST_F(GirderDetailSheet, WeldLettersRunOnAcrossFactoryAndFieldDetailsAndRestart
 		EXPECT_EQ(pTitle->m_sName, CString(kNames[k]) + " 제목");
 	}
 	EXPECT_EQ(pMove->FindPart(505), nullptr);
-	// The field details stand 5000 drawing units right of the factory ones.
+	// The field details stand 5000 drawing units right of the factory ones,
+	// or, where that is past the border, on its drawable area's right edge.
 	const double xFact = (pMove->FindPart(500)->m_rtExt.left + pMove->FindPart(500)->m_rtExt.right) / 2;
 	const double xField = (pMove->FindPart(502)->m_rtExt.left + pMove->FindPart(502)->m_rtExt.right) / 2;
-	EXPECT_NEAR(xField - xFact, 5000.0, 1e-6);
+	const CDRect area = m_pStd->GetDogak()->GetRectDraw(m_pStd->GetDogak()->GetLastScale());
+	if (pMove->FindPart(502)->m_rtExt.right < area.right - 1e-6)
+		EXPECT_NEAR(xField - xFact, 5000.0, 1e-6);
+	else
+		EXPECT_GT(xField, xFact);
+	EXPECT_LE(pMove->FindPart(502)->m_rtExt.right, area.right + 1e-6);
 	EXPECT_EQ(Sheet()->m_cWeldMark, 'F');
 	// Page 2 (40,000 to 80,000): the joints at 50,000; the splice at 70,000 is bolted.
 	ASSERT_TRUE(pMng->DrawPage(nFirst + 1));
@@ -323,9 +331,10 @@ TEST_F(GirderDetailSheet, TheDetailColumnStartsAtItsPointAndTheLimitStopsTheStif
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
 	pMng->InitPage();
 	const long nFirst = Sheet()->GetSttPage() + 1;
-	const double s = Sheet()->GetScale();
-	// The sole plate detail hangs from P = (750·s, ymin + 520·s).
+	// The sole plate detail hangs from P = (750·s, ymin + 520·s), s the
+	// scale the page was drawn at.
 	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	const double s = m_pStd->GetDogak()->GetLastScale();
 	const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(s);
 	const OUT_MOVE_PART* pSole = m_pStd->GetMovePoint(nFirst)->FindPart(40);
 	ASSERT_NE(pSole, nullptr);
@@ -411,24 +420,38 @@ TEST_F(GirderDetailSheetTU, TheDetailColumnsStartUnderTheFrameTopAndEveryPartSta
 	pMng->InitPage();
 	const long nFirst = Sheet()->GetSttPage() + 1;
 	ASSERT_EQ(Sheet()->GetPage(), 12);
-	const double s = Sheet()->GetScale();
-	const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(s);
+	// Every page inside its border: the main column at the scale that fits
+	// it, the detail columns, notes, key plan and legend within the drawable area.
 	for (long p = nFirst; p < nFirst + 12; ++p)
 	{
 		ASSERT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+		const double s = m_pStd->GetDogak()->GetLastScale();
+		EXPECT_GE(s, Sheet()->GetScale());
 		ExpectPartsAboveTheBorder(*m_pStd, p, s);
+		const sheet_border_check::PastBorder past =
+		    sheet_border_check::EntitiesPast(*m_pStd->GetDavaro(p), m_pStd->GetDogak()->GetRectSheet(s), 1e-6 * s);
+		EXPECT_EQ(past.nEntities, 0) << "page " << p << ": " << past.sFirst << " " << past.dWorst / s << " mm";
+		const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(p)->GetParts())
+			EXPECT_TRUE(sheet_border_check::Inside(part.m_rtExt, area, 1e-6 * s))
+			    << "page " << p << " part " << part.m_nID << " " << (LPCTSTR)part.m_sName;
 	}
 	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	const double s = m_pStd->GetDogak()->GetLastScale();
+	const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(s);
+	const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
 	COutMovePoint* pMove = m_pStd->GetMovePoint(nFirst);
+	// The TU detail column hangs from (900·s, top − 50·s), past the sheet's
+	// right edge: it moves back onto the drawable area's right edge.
 	const OUT_MOVE_PART* pSole = pMove->FindPart(40);
 	ASSERT_NE(pSole, nullptr);
-	EXPECT_NEAR((pSole->m_rtExt.left + pSole->m_rtExt.right) / 2, 900 * s, 1e-6);
+	EXPECT_NEAR(pSole->m_rtExt.right, area.right, 1e-6);
 	EXPECT_NEAR(pSole->m_rtExt.bottom, sheet.bottom - 50 * s, 1e-6);
 	// The field weld details: web, upper, lower of the welded splice at 34,000.
 	const OUT_MOVE_PART* pField = pMove->FindPart(502);
 	ASSERT_NE(pField, nullptr);
 	EXPECT_EQ(pField->m_sName, "용 접 상 세 \"C\"");
-	EXPECT_NEAR((pField->m_rtExt.left + pField->m_rtExt.right) / 2, 850 * s + 5000, 1e-6);
+	EXPECT_NEAR(pField->m_rtExt.right, area.right, 1e-6);
 	EXPECT_NEAR(pField->m_rtExt.bottom, sheet.bottom - 50 * s, 1e-6);
 	// The scale table gains its TU section entry.
 	EXPECT_EQ(m_pStd->m_Options.m_Detail_Scale.size(), 9u);

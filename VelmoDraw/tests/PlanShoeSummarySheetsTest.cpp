@@ -20,6 +20,7 @@
 #include <Davaro/DrawEntities.h>
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
+#include "VelmoDraw/tests/SheetBorderCheck.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,38 @@ TEST_F(SheetsB, GeneralPlanIsOnePageAtOneToHundredWithALabelPerGirder)
 	EXPECT_EQ(CountTextContaining(SheetTexts(*pOff), "K+"), 0);
 	EXPECT_LT((long)pOff->GetObjectList(ETT_LINE).size(), nLinesOn);
 	EXPECT_GT((long)pOff->GetObjectList(ETT_LINE).size(), 0);
+}
+
+TEST_F(SheetsB, TheGeneralPlanFitsItsSheetAtTheNextSmallerScaleItsTitleBlockNames)
+{
+	// The fixture's 90 m bridge is 900 mm of paper at 1:100, more than the
+	// sheet's 806 mm: the plan steps down the scales until it fits.
+	CDavaro* pPage = Draw(kPlanFamily, 1);
+	CDrawDogak* pDogak = m_pStd->GetDogak();
+	const double s = pDogak->GetLastScale();
+	EXPECT_GT(s, 100.0) << "scale " << s;
+	EXPECT_EQ(ScaleOf(kPlanFamily, 1), s);
+	const CDRect border = pDogak->GetRectSheet(s);
+	const sheet_border_check::PastBorder past = sheet_border_check::EntitiesPast(*pPage, border, 1e-6 * s);
+	EXPECT_EQ(past.nEntities, 0) << past.sFirst << " reaches " << past.dWorst / s << " mm of paper past";
+	const std::vector<CString> texts = SheetTexts(*pPage);
+	EXPECT_EQ(CountText(texts, CDrawDogak::ScaleText(s)), 1);
+	EXPECT_EQ(CountText(texts, "일반 평면도"), 1);
+	// The plan itself stands in the drawable area, clear of the title block.
+	pPage->SetCalcExtRect();
+	const CDRect area = pDogak->GetRectDraw(s);
+	long nLabels = 0;
+	for (CDrawObject* p : pPage->GetObjectList(ETT_TEXT))
+	{
+		const CString& t = static_cast<CObText*>(p)->m_sText;
+		if (t != "상 판" && t != "하 판")
+			continue;
+		++nLabels;
+		CDavaroExtent e;
+		p->AddExtent(e, pPage);
+		EXPECT_TRUE(sheet_border_check::Inside(e.Rect(), area, 1e-6 * s)) << (LPCTSTR)t;
+	}
+	EXPECT_EQ(nLabels, 4);
 }
 
 TEST_F(SheetsB, AStopRequestEndsTheGeneralPlanBeforeItDraws)

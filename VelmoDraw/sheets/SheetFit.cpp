@@ -1,0 +1,78 @@
+#include "VelmoDraw/sheets/SheetFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SheetFit
+{
+namespace
+{
+// The scales the sheets are drawn at, largest first.
+constexpr double kLadder[] = {1,   2,   2.5, 3,   4,   5,    6,    8,    10,   15,   20,   25,   30,  40,
+                              50,  60,  80,  100, 120, 150,  200,  250,  300,  400,  500,  600,  800, 1000,
+                              1200, 1500, 2000, 2500, 3000, 4000, 5000};
+} // namespace
+
+double NextSmallerScale(double dScale)
+{
+	for (double s : kLadder)
+		if (s > dScale * (1 + 1e-9))
+			return s;
+	return dScale * 2;
+}
+
+bool Fits(const CDRect& v, const CDRect& a, double dTol)
+{
+	return v.left >= a.left - dTol && v.right <= a.right + dTol && v.top >= a.top - dTol &&
+	       v.bottom <= a.bottom + dTol;
+}
+
+long PiecesAlong(double dLength, double dRoom)
+{
+	if (!(dLength > 0))
+		return 0;
+	if (!(dRoom > 0))
+		return 1;
+	return std::max(1L, (long)std::ceil(dLength / dRoom - 1e-9));
+}
+
+double FitScale(double dScale, const std::function<CDRect(double)>& extentAt,
+                const std::function<CDRect(double)>& areaOfScale, long nMaxSteps)
+{
+	double s = dScale;
+	for (long k = 0; k < nMaxSteps; ++k)
+	{
+		const CDRect v = extentAt(s);
+		const CDRect a = areaOfScale(s);
+		if (v.Width() <= a.Width() && v.Height() <= a.Height())
+			return s;
+		// A view is mostly geometry: on paper it shrinks with the scale.  Jump
+		// near the scale that fits, then step one scale at a time.
+		const double need = s * std::max(v.Width() / std::max(a.Width(), 1e-9), v.Height() / std::max(a.Height(), 1e-9));
+		double next = NextSmallerScale(s);
+		while (k == 0 && NextSmallerScale(next) <= need && next < need)
+			next = NextSmallerScale(next);
+		s = next;
+	}
+	return s;
+}
+
+void CentreIn(const CDRect& v, const CDRect& a, double& dx, double& dy)
+{
+	dx = (a.left + a.right) / 2 - (v.left + v.right) / 2;
+	dy = (a.top + a.bottom) / 2 - (v.top + v.bottom) / 2;
+}
+void ShiftInside(const CDRect& v, const CDRect& a, double& dx, double& dy)
+{
+	dx = 0;
+	dy = 0;
+	if (v.right > a.right)
+		dx = a.right - v.right;
+	if (v.left + dx < a.left)
+		dx = a.left - v.left;
+	if (v.top < a.top)
+		dy = a.top - v.top;
+	if (v.bottom + dy > a.bottom)
+		dy = a.bottom - v.bottom;
+}
+} // namespace SheetFit

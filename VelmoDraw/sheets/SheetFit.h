@@ -1,0 +1,43 @@
+#pragma once
+// Fitting a view into the drawable area of its sheet.  A view that its
+// placement puts past the border either goes on to further pages of its
+// family (a view divided along the girder: the family counts the extra
+// pages) or, when it cannot be divided, is drawn at the next smaller of the
+// sheet scales until it fits; the border's scale text then shows the scale
+// that was used.  Rectangles are drawing extents: left/right least and
+// greatest x, top least y, bottom greatest y.
+
+#include <DavaroGeo/DRect.h>
+
+#include <functional>
+
+namespace SheetFit
+{
+// The next smaller drawing scale after 1:dScale on the sheet scale ladder
+// (1:1 … 1:5,000); beyond the ladder the scale doubles.
+double NextSmallerScale(double dScale);
+
+// TRUE when rtView lies inside rtArea, give or take dTol drawing units.
+bool Fits(const CDRect& rtView, const CDRect& rtArea, double dTol = 0.0);
+
+// Pieces a view of length dLength needs so that each piece is at most
+// dRoom long (1 when it fits; 0 for an empty view).
+long PiecesAlong(double dLength, double dRoom);
+
+// The scale a view is drawn at: dScale when the view fits, else the first
+// smaller scale of the ladder at which it does.  extentAt(s) draws the view
+// at scale s and gives its extent in drawing units; areaOfScale(s) is the
+// rectangle it must fit into at that scale.  A view that never fits (after
+// nMaxSteps steps) keeps the last scale tried.
+double FitScale(double dScale, const std::function<CDRect(double)>& extentAt,
+                const std::function<CDRect(double)>& areaOfScale, long nMaxSteps = 24);
+
+// The shift that puts rtView in the middle of rtArea (a view wider or
+// taller than the area is centred too, lying past it evenly on both sides).
+void CentreIn(const CDRect& rtView, const CDRect& rtArea, double& dx, double& dy);
+// The shift that brings a placed part back into rtArea (the border's
+// drawable area, clear of the binding margin and the title block): a part
+// its placement puts past an edge moves back to that edge; a part larger
+// than the area keeps its left and upper edges on the area's.
+void ShiftInside(const CDRect& rtPart, const CDRect& rtArea, double& dx, double& dy);
+} // namespace SheetFit

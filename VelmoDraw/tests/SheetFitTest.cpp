@@ -1,0 +1,62 @@
+// Fitting a view into its sheet: the scale ladder, the scale a view takes and
+// the pieces a view divided along the girder needs.
+#include "VelmoDraw/sheets/SheetFit.h"
+
+#include <gtest/gtest.h>
+
+TEST(SheetFit, TheScaleLadderStepsToTheNextSmallerSheetScale)
+{
+	const struct
+	{
+		double s, next;
+	} cases[] = {{1, 2}, {20, 25}, {30, 40}, {50, 60}, {100, 120}, {120, 150}, {150, 200},
+	             {170, 200}, {1500, 2000}, {5000, 10000}, {7000, 14000}};
+	for (const auto& c : cases)
+		EXPECT_DOUBLE_EQ(SheetFit::NextSmallerScale(c.s), c.next) << c.s;
+}
+
+TEST(SheetFit, AViewKeepsItsScaleWhenItFitsAndElseTakesTheFirstScaleThatDoes)
+{
+	// A 131 m plan with 40 mm of paper of texts on an 806 x 534 mm area.
+	auto plan = [](double s) { return CDRect(0, 0, 131000 + 40 * s, 20000 + 40 * s); };
+	auto area = [](double s) { return CDRect(0, 0, 806 * s, 534 * s); };
+	EXPECT_DOUBLE_EQ(SheetFit::FitScale(100, plan, area), 200.0);
+	EXPECT_DOUBLE_EQ(SheetFit::FitScale(250, plan, area), 250.0);
+	// Just wider than 1:200 allows: one step further.
+	auto wide = [](double s) { return CDRect(0, 0, 161300 + 0 * s, 1000); };
+	EXPECT_DOUBLE_EQ(SheetFit::FitScale(100, wide, area), 250.0);
+	// A view that never fits keeps the last scale tried instead of looping.
+	auto never = [](double s) { return CDRect(0, 0, 1000 * s, 10); };
+	EXPECT_GT(SheetFit::FitScale(100, never, area, 5), 100.0);
+}
+
+TEST(SheetFit, PiecesAlongAndPlacing)
+{
+	EXPECT_EQ(SheetFit::PiecesAlong(0, 100), 0);
+	EXPECT_EQ(SheetFit::PiecesAlong(100, 100), 1);
+	EXPECT_EQ(SheetFit::PiecesAlong(100.5, 100), 2);
+	EXPECT_EQ(SheetFit::PiecesAlong(350, 100), 4);
+	EXPECT_EQ(SheetFit::PiecesAlong(50, 0), 1);
+	EXPECT_TRUE(SheetFit::Fits(CDRect(1, 1, 9, 9), CDRect(0, 0, 10, 10)));
+	EXPECT_FALSE(SheetFit::Fits(CDRect(1, 1, 11, 9), CDRect(0, 0, 10, 10)));
+	EXPECT_TRUE(SheetFit::Fits(CDRect(1, 1, 11, 9), CDRect(0, 0, 10, 10), 1.0));
+	double dx = 0, dy = 0;
+	SheetFit::CentreIn(CDRect(0, 0, 4, 2), CDRect(10, 10, 20, 30), dx, dy);
+	EXPECT_DOUBLE_EQ(dx, 13);
+	EXPECT_DOUBLE_EQ(dy, 19);
+	// Back inside: past the right edge, below the lower edge, larger than the area.
+	const CDRect area(25, 50, 831, 584);
+	const struct
+	{
+		CDRect part;
+		double dx, dy;
+	} cases[] = {{CDRect(100, 100, 200, 200), 0, 0},   {CDRect(550, 320, 886, 420), -55, 0},
+	             {CDRect(10, 20, 60, 90), 15, 30},     {CDRect(400, 500, 500, 600), 0, -16},
+	             {CDRect(0, 100, 1000, 200), 25, 0},   {CDRect(100, 0, 200, 700), 0, -116}};
+	for (const auto& c : cases)
+	{
+		SheetFit::ShiftInside(c.part, area, dx, dy);
+		EXPECT_DOUBLE_EQ(dx, c.dx) << c.part.left;
+		EXPECT_DOUBLE_EQ(dy, c.dy) << c.part.left;
+	}
+}
