@@ -36,6 +36,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <mfc/RecordVersion.h>
+
 std::function<void(CVelmoDoc*)> CVelmoDoc::s_onClose;
 
 namespace
@@ -43,6 +45,7 @@ namespace
 const char kHeaderTag[] = "Morvek IT";
 constexpr int kHeaderTagLength = 9;
 constexpr int kDocPartVersion = 1;
+const char kNewerFileMessage[] = "이 파일은 상위버전에서 작성되었습니다. \n업그레이드를 하신 후 다시 읽으시기 바랍니다.";
 
 const char* const kSheetTitles[CVelmoDoc::kSheetKinds] = {
     "거더 일반도", "거더 상세도", "수평브레이싱 상세도", "현장이음 상세도", "가로보 상세도", "수직 브레이싱 상세도",
@@ -379,17 +382,28 @@ void CVelmoDoc::Serialize(CArchive& ar)
 	{
 		// Refused: keeping an empty project under this name would let a later
 		// save destroy the newer file.
-		AfxMessageBox("이 파일은 상위버전에서 작성되었습니다. \n업그레이드를 하신 후 다시 읽으시기 바랍니다.", MB_OK);
+		AfxMessageBox(kNewerFileMessage, MB_OK);
 		AfxThrowUserException();
 	}
 	CMemFile body;
 	BrpCoder coder;
 	coder.Expand(*pFile, body);
 	body.SeekToBegin();
+	try
 	{
 		CArchive arBody(&body, CArchive::load, kBodyBufferSize);
 		SerializeBody(arBody);
 		arBody.Close();
+	}
+	catch (CNewerRecordException* e)
+	{
+		// A record of a later program: its layout is unknown, so the whole
+		// file is refused (this document is dropped, the open project stays).
+		CString sMsg;
+		sMsg.Format("%s\n\n%s : 버전 %ld", kNewerFileMessage, (LPCTSTR)e->m_strRecord, e->m_nVersion);
+		e->Delete();
+		AfxMessageBox(sMsg, MB_OK);
+		AfxThrowUserException();
 	}
 	if (CDararIzidurApp* pBridge = m_pDataManage->GetBridge())
 		pBridge->SetGirderSearchIP();
@@ -405,6 +419,7 @@ void CVelmoDoc::SerializeBody(CArchive& ar)
 		m_bStarted = TRUE;
 		int nVersion = 0;
 		ar >> nVersion;
+		AfxCheckRecordVersion(nVersion, kDocPartVersion, "CVelmoDoc");
 		if (nVersion > 0)
 			ar >> m_nDocFlag;
 	}

@@ -6,6 +6,7 @@
 #include "common/text/MaterialRules.h"
 
 #include <cstdlib>
+#include <mfc/RecordVersion.h>
 
 using velmo_archive::Item;
 using velmo_archive::Items;
@@ -426,7 +427,10 @@ void CCalcData::Serialize(CArchive& ar)
 	int v = kVersion;
 	Item(ar, v);
 	if (!bStore)
+	{
+		AfxCheckRecordVersion(v, kVersion, "CCalcData");
 		m_nArchiveVersion = v;
+	}
 
 	Items(ar, m_sGeneral);                                   // 2
 	Item(ar, m_dTendonCTC);                                  // 3

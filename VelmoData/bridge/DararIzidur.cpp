@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <vector>
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -574,6 +575,9 @@ void CDararIzidur::Serialize(CArchive& ar)
 	const BOOL bStore = ar.IsStoring();
 	int v = kVersion;
 	velmo_archive::Item(ar, v);
+	// A later program's bridge has a layout this one does not know.
+	if (!bStore)
+		AfxCheckRecordVersion(v, kVersion, "CDararIzidur");
 
 	// 2. girders
 	int nGir = GetGirdersu();
