@@ -32,10 +32,13 @@
 #include <mfcwnd/UserFolder.h>
 #include <mfcwnd/WaitCursor.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <mfc/RecordVersion.h>
 
 std::function<void(CVelmoDoc*)> CVelmoDoc::s_onClose;
@@ -363,7 +366,17 @@ void CVelmoDoc::Serialize(CArchive& ar)
 		}
 		body.SeekToBegin();
 		BrpCoder coder;
-		coder.Compress(body, *pFile, kCompressCandidates);
+		try
+		{
+			coder.Compress(body, *pFile, kCompressCandidates);
+		}
+		catch (CFileException* e)
+		{
+			// The bytes go to a hidden file beside the project until it is
+			// complete: a full disk is the project's failure, named as such.
+			e->m_strFileName = GetArchiveTargetPath(ar);
+			throw;
+		}
 		CVelmoApp::m_bFirstOpen = FALSE;
 		return;
 	}
@@ -432,6 +445,19 @@ void CVelmoDoc::SerializeBody(CArchive& ar)
 	SetNumberTextFlags();
 }
 
+BOOL CVelmoDoc::IsReadOnlyFile(const CString& sPath)
+{
+	// Through links (stat and access follow them), as the save writes at the
+	// file a link names.  A file no one may write is read-only even for the
+	// administrator, whom access() lets write anything.
+	struct stat st;
+	if (sPath.IsEmpty() || ::stat(sPath, &st) != 0 || !S_ISREG(st.st_mode))
+		return FALSE;
+	if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+		return TRUE;
+	return ::access(sPath, W_OK) != 0 && errno == EACCES;
+}
+
 BOOL CVelmoDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 {
 	BOOL bModified = IsModified();
@@ -441,6 +467,24 @@ BOOL CVelmoDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 		newName = m_strPathName;
 		if (newName.IsEmpty() && bReplace)
 			newName = ProposedFileName(m_strTitle);
+		CFileDialogRequest req;
+		req.bOpen = FALSE;
+		req.strTitle = "파일 저장";
+		req.strFilter = "Velmo Files (.brp)|*.brp||";
+		req.strInitialName = newName;
+		newName = AfxDoFileDialog(req);
+		if (newName.IsEmpty())
+			return FALSE;
+	}
+	// A read-only project file is never replaced behind the user's back
+	// (the save goes through a new file renamed over it, which the folder's
+	// rights alone would allow): the user may save under another name.
+	while (IsReadOnlyFile(newName))
+	{
+		CString sMsg;
+		sMsg.Format("%s\n\n읽기 전용 파일이므로 저장할 수 없습니다.\n다른 이름으로 저장하시겠습니까?", (LPCTSTR)newName);
+		if (AfxMessageBox(sMsg, MB_YESNO | MB_ICONQUESTION) != IDYES)
+			return FALSE;
 		CFileDialogRequest req;
 		req.bOpen = FALSE;
 		req.strTitle = "파일 저장";

@@ -68,6 +68,8 @@ public:
 	static void BuildHeaderBlock(unsigned char block[kHeaderBlockSize]);
 	// The name Save As proposes for an untitled document.
 	static CString ProposedFileName(const CString& sTitle);
+	// An existing file this user may not write (Save offers another name).
+	static BOOL IsReadOnlyFile(const CString& sPath);
 	// Points the process-wide pointers (configuration object of the base
 	// drawing library, number-text flags) at this document again, after a
 	// document that was built for a failed open has gone.

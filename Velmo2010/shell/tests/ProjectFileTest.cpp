@@ -45,6 +45,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -366,6 +369,86 @@ TEST_F(ProjectFileTest, FailedSaveReportsAndLeavesNoFile)
 	EXPECT_FALSE(doc.DoSave(path.toUtf8().constData()));
 	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
 	EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(ProjectFileTest, ReadOnlyProjectIsNotReplacedAndSaveAsIsOffered)
+{
+	QString path = SaveSample("Read only.brp");
+	QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+	const QByteArray original = ReadBytes(path);
+	QString other = Path("다른 이름.brp");
+	for (int nAnswer : {IDNO, IDYES})
+	{
+		SCOPED_TRACE(nAnswer == IDYES ? "Save As" : "no");
+		CVelmoDoc doc;
+		ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+		doc.SetPathName(path.toUtf8().constData(), FALSE);
+		doc.m_nDocFlag = 9;  // a different body
+		std::vector<CString> asked;
+		auto oldBox = AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT nType) {
+			asked.push_back(text);
+			EXPECT_EQ(nType & MB_YESNO, (UINT)MB_YESNO);
+			return nAnswer;
+		});
+		CString proposed;
+		auto oldDialog = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+			proposed = req.strInitialName;
+			return CString(other.toUtf8().constData());
+		});
+		BOOL bSaved = doc.DoFileSave();
+		AfxSetFileDialogHandler(oldDialog);
+		AfxSetMessageBoxHandler(oldBox);
+		ASSERT_EQ(asked.size(), 1u);
+		EXPECT_NE(asked[0].Find(path.toUtf8().constData()), -1) << (LPCTSTR)asked[0];
+		EXPECT_NE(asked[0].Find("읽기 전용"), -1);
+		EXPECT_EQ(ReadBytes(path), original);
+		EXPECT_EQ(QFileInfo(path).permissions() & QFileDevice::WriteOwner, 0);
+		if (nAnswer == IDNO)
+		{
+			EXPECT_FALSE(bSaved);
+			EXPECT_FALSE(QFileInfo::exists(other));
+			EXPECT_STREQ((LPCTSTR)doc.GetPathName(), path.toUtf8().constData());
+		}
+		else
+		{
+			EXPECT_TRUE(bSaved);
+			EXPECT_STREQ((LPCTSTR)proposed, path.toUtf8().constData());
+			EXPECT_STREQ((LPCTSTR)doc.GetPathName(), other.toUtf8().constData());
+			CVelmoDoc back;
+			ASSERT_TRUE(back.OnOpenDocument(other.toUtf8().constData()));
+			EXPECT_EQ(back.m_nDocFlag, 9);
+		}
+	}
+}
+
+TEST_F(ProjectFileTest, FullDiskMessageNamesTheProjectFile)
+{
+	// A file-size limit makes the write fail as a full disk does.
+	CVelmoDoc doc;
+	ASSERT_TRUE(doc.OnNewDocument());
+	MakeSampleBridge(&doc);
+	QString path = Path("Full disk.brp");
+	struct rlimit old;
+	ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+	auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+	struct rlimit small = old;
+	small.rlim_cur = 2000;
+	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+	AfxClearRecordedMessages();
+	BOOL bSaved = doc.DoSave(path.toUtf8().constData());
+	setrlimit(RLIMIT_FSIZE, &old);
+	std::signal(SIGXFSZ, oldSignal);
+	EXPECT_FALSE(bSaved);
+	auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	CString text = msgs[0].text;
+	// The detail line names the project too, never the hidden file beside it.
+	int nLine = text.Find('\n');
+	ASSERT_GT(nLine, 0) << (LPCTSTR)text;
+	EXPECT_NE(text.Mid(nLine).Find(path.toUtf8().constData()), -1) << (LPCTSTR)text;
+	EXPECT_EQ(text.Find("/.Full disk.brp."), -1) << (LPCTSTR)text;
+	EXPECT_FALSE(QFileInfo::exists(path));
+	EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
 TEST_F(ProjectFileTest, AutoSaveWritesToTheUserFolderAndKeepsTheDocument)
