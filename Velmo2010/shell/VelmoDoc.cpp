@@ -28,6 +28,9 @@
 #include <QzBaseDraw/QzBaseDrawStd.h>
 #include <Sharvo/SharvoStd.h>
 #include <Steelrol/BMCreator.h>
+#include <Steelrol/PaintCreator.h>
+#include <Steelrol/QuantityRun.h>
+#include <Steelrol/WeldStandard.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/UserFolder.h>
 #include <mfcwnd/WaitCursor.h>
@@ -48,6 +51,7 @@ namespace
 const char kHeaderTag[] = "Morvek IT";
 constexpr int kHeaderTagLength = 9;
 constexpr int kDocPartVersion = 1;
+constexpr long kSteelTableFamily = 7;  // "강재 재료표"
 const char kNewerFileMessage[] = "이 파일은 상위버전에서 작성되었습니다. \n업그레이드를 하신 후 다시 읽으시기 바랍니다.";
 
 const char* const kSheetTitles[CVelmoDoc::kSheetKinds] = {
@@ -420,7 +424,50 @@ void CVelmoDoc::Serialize(CArchive& ar)
 	}
 	if (CDararIzidurApp* pBridge = m_pDataManage->GetBridge())
 		pBridge->SetGirderSearchIP();
+	// The steel tables' pages come from the quantities, which the file does
+	// not keep: a project saved with those pages has them derived again
+	// before any page tree is built, so that its page count and current
+	// page are the ones it was saved with.
+	if (m_nLoadedSteelPages > 0)
+		RebuildQuantities();
 	CVelmoApp::m_bFirstOpen = FALSE;
+}
+
+long CVelmoDoc::PeekSavedFamilyPages(CArchive& ar, long nFamily)
+{
+	// The page state: version, current page, family count, then one page
+	// count a family.
+	auto* pMem = dynamic_cast<CMemFile*>(ar.GetFile());
+	ULONGLONG nLeft = 0;
+	if (pMem == nullptr || !ar.GetBytesLeft(nLeft))
+		return 0;
+	const std::vector<BYTE> bytes = pMem->GetBufferCopy();
+	if (nLeft > bytes.size())
+		return 0;
+	const size_t at = bytes.size() - (size_t)nLeft;
+	auto intAt = [&](size_t n, int& v) {
+		if (at + 4 * (n + 1) > bytes.size())
+			return false;
+		std::memcpy(&v, bytes.data() + at + 4 * n, 4);
+		return true;
+	};
+	int nGroups = 0, nPages = 0;
+	if (!intAt(2, nGroups) || nFamily >= nGroups || !intAt(3 + nFamily, nPages))
+		return 0;
+	return nPages > 0 ? nPages : 0;
+}
+
+void CVelmoDoc::RebuildQuantities()
+{
+	CQuantityRun* runs[] = {m_pDataManage->GetBMStandard(), m_pDataManage->GetPaintStandard(),
+	                        m_pDataManage->GetWeldStandard()};
+	for (CQuantityRun* p : runs)
+	{
+		if (p == nullptr)
+			continue;
+		p->SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+		p->DoWork();
+	}
 }
 
 void CVelmoDoc::SerializeBody(CArchive& ar)
@@ -438,6 +485,8 @@ void CVelmoDoc::SerializeBody(CArchive& ar)
 	}
 	m_pDataManage->Serialize(ar);
 	m_pGeneralBaseStd->Serialize(ar);
+	if (ar.IsLoading())
+		m_nLoadedSteelPages = PeekSavedFamilyPages(ar, kSteelTableFamily);
 	m_pDrawStd->CDrawStd::Serialize(ar);
 	m_pOptionStd->Serialize(ar);
 	m_pCalcStd->Serialize(ar);

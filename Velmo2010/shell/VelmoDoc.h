@@ -170,7 +170,12 @@ private:
 	void RegisterModuleCommands();
 	void DestroyModuleManagers();
 	void LoadSymbolStoreOnce();
+	// The page count the file keeps for a sheet family, read ahead of the
+	// page state in the body being loaded (0 when it keeps none).
+	static long PeekSavedFamilyPages(CArchive& ar, long nFamily);
+	void RebuildQuantities();
 
 	CTStandard* m_pTStandard = nullptr;
+	long m_nLoadedSteelPages = 0;
 	CCmdTableChain m_moduleCmds;
 };
