@@ -23,6 +23,11 @@ constexpr double kImpactHeavyLoad = 0.15;
 // Centrifugal force acts this high above the deck (m); the tank and trailer run at this speed (km/h).
 constexpr double kCentrifugalHeight = 1.8;
 constexpr double kHeavyLoadSpeed = 40.0;
+// Distribution width of a wheel on the slab between the girders for the
+// centrifugal load: E = 2.4 L / (L + 0.6) (m).  The text prints the factor
+// from the stored base P as P / 10000, so the base kept is 24000 N.
+constexpr double kCentreWidthFactor = 2.4;
+constexpr double kWidthBaseDivisor = 10000.0;
 // Wind pressure on the barrier, kN/m².
 constexpr double kWindPressure = 3.0;
 // Curves up to this radius (m) double the collision moment.
@@ -95,6 +100,7 @@ void CCalcFloor::SetLiveLoad(long nEdge)
 	rec::LengthTank(pCalc, n) = 0.0;
 	rec::LengthTrailer(pCalc, n) = 0.0;
 	const double P = rec::WheelLoadDB(pCalc) / 1000.0;
+	rec::WheelPr(pCalc) = P * 1000.0;
 	if (rec::Walkway(pCalc, n))
 	{
 		const double Lw = general.GetWidthBodoDeadLoad(n == 0, e.pBx) / 1000.0;
@@ -168,6 +174,7 @@ void CCalcFloor::SetLiveLoadCenter()
 	if (!(pBridge->IsTUGir() && pBridge->GetGirdersu() > 2))
 		L += (rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge)) / 1000.0;
 	const double P = rec::WheelLoadDB(pCalc) / 1000.0;
+	rec::WheelPr(pCalc) = P * 1000.0;
 	const double k = general.CalcMoveCoeff();
 	double I = 0.0, dRaw = 0.0;
 	general.CalcMovingLoad_I(L, I, dRaw);
@@ -328,7 +335,8 @@ void CCalcFloor::SetDataInitInnerSlab()
 		return;
 	CCalcGeneral general(m_pDataManage);
 	const double L = (general.CalcCentPart_L() + rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge)) / 1000.0;
-	const double E = L + 0.6 == 0.0 ? 0.0 : Round(2.4 * L / (L + 0.6), 3);
+	const double E = L + 0.6 == 0.0 ? 0.0 : Round(kCentreWidthFactor * L / (L + 0.6), 3);
+	rec::WheelBaseP(pCalc) = kCentreWidthFactor * kWidthBaseDivisor;
 	const double R = rec::Radius(pCalc, 2);
 	const double P = rec::WheelLoadDB(pCalc) / 1000.0;
 	const double CF = general.CalcCentriodLoad_CF(pCalc->m_dDesignSpeed, R);

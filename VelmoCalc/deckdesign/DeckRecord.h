@@ -57,7 +57,8 @@ inline double& GoverningMu(CCalcData* p, long n) { return p->m_PartData[n].m_dVa
 inline double& MinThick(CCalcData* p, long n) { return p->m_PartData[n].m_dValue5[2]; }
 
 // ---- deck loads of the whole deck ----
-inline double& WheelPr(CCalcData* p) { return p->m_dValue10[2]; }      // design wheel load, N
+// The wheel load the live-load design used last (N), kept for the texts.
+inline double& WheelPr(CCalcData* p) { return p->m_dValue10[2]; }
 inline double& WheelBaseP(CCalcData* p) { return p->m_dValue10[3]; }   // base P of the centre centrifugal formula, N
 inline double& DesignSpeed(CCalcData* p) { return p->m_dDesignSpeed; }  // km/h
 inline double& TankWeight(CCalcData* p) { return p->m_dTank[4]; }      // kN
@@ -79,9 +80,13 @@ inline double& PhiBending(CCalcData* p) { return p->m_dCoef[0]; }
 inline double& PhiShear(CCalcData* p) { return p->m_dCoef[1]; }
 inline double& CoverTop(CCalcData* p) { return p->m_dCover[0]; }
 inline double& CoverBottom(CCalcData* p) { return p->m_dCover[1]; }
-inline double& DPrimeCantilever(CCalcData* p) { return p->m_dValue5c[0]; }  // d', mm
-inline double& DPrimeCenter(CCalcData* p) { return p->m_dValue5c[1]; }
-inline double& Pmax(CCalcData* p) { return p->m_dValue5c[2]; }         // 0.75 x balanced ratio
+// d' (mm): the rebar check measures the effective depth of the cantilevers
+// from the top cover and that of the slab between the girders from the
+// bottom cover, so d' is those covers themselves, one value in one place
+// whichever step edits it or text prints it.
+inline double& DPrimeCantilever(CCalcData* p) { return CoverTop(p); }
+inline double& DPrimeCenter(CCalcData* p) { return CoverBottom(p); }
+inline double& Pmax(CCalcData* p) { return p->m_dRatioMax; }         // 0.75 x balanced ratio
 // Allowable-stress labels of the prestress checks: stress >= 0, stress < 0.
 inline CString& AllowLabel(CCalcData* p, int nNegative) { return p->m_sAllowRule[nNegative ? 1 : 0]; }
 // Rebar over intermediate supports: 0 top, 1 bottom.

@@ -3,6 +3,7 @@
 #include "VelmoData/bridge/ArchiveItems.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelConc.h"
+#include "VelmoData/steeltable/SteelGrade.h"
 #include "common/text/MaterialRules.h"
 
 #include <cstdlib>
@@ -22,6 +23,35 @@ constexpr double kConcreteUnitWeight = 2.35;
 // The concrete-modulus routine works in kgf/cm²: 1 MPa counts 10 kgf/cm²,
 // as everywhere in the design code's unit rules.
 constexpr double kKgfPerMPa = 10.0;
+
+// Before version 28 the deck rebar check wrote its steel-ratio limit over
+// the DL lane load, the third grade load.  A ratio is below 1; a lane load
+// in N/mm is far above it (7.1 for the lightest grade) or 0 when never
+// written, so a value between tells the check wrote last: the ratio goes to
+// its own place and the lane load comes back from the grade table by the
+// grade text kept with it (the row the design conditions take; 0 without a
+// table, until the design conditions run again).
+constexpr int kLaneLoad = 2;
+constexpr double kSteelRatioBound = 1.0;
+
+void SeparateLegacySteelRatio(CCalcData& c)
+{
+	const double d = c.m_dValue5c[kLaneLoad];
+	if (!(d > 0.0 && d < kSteelRatioBound))
+		return;
+	c.m_dRatioMax = d;
+	double dLane = 0.0;
+	CSteelGrade* pGrade = c.m_pDataManage != nullptr ? c.m_pDataManage->GetSteelGrade() : nullptr;
+	if (pGrade != nullptr)
+	{
+		long nRow = std::atol((LPCTSTR)c.GetGradeText()) - 1;
+		if (nRow < 0 || nRow > 2)
+			nRow = 0;
+		if (nRow < pGrade->GetSize())
+			dLane = pGrade->GetDL(nRow);
+	}
+	c.m_dValue5c[kLaneLoad] = dLane;
+}
 
 // Ec (MPa) of a design strength given in MPa, by the SI rule of the design
 // code for a unit weight of 2.35 t/m³: 0.043 × mc^1.5 × √fck.
@@ -418,7 +448,7 @@ void CCalcData::ReadSecondLegacyBlock(CArchive& ar)
 	}
 }
 
-// Archive, class version 27.  Fields added later sit behind version gates;
+// Archive, class version 28.  Fields added later sit behind version gates;
 // retired items are written as 0 and dropped when read; the tank switches
 // are stored twice and the second pair wins.
 void CCalcData::Serialize(CArchive& ar)
@@ -631,6 +661,13 @@ void CCalcData::Serialize(CArchive& ar)
 		for (_FLOOR_DESIGN_FEM& f : m_FloorDesignFEM)
 			f = _FLOOR_DESIGN_FEM();
 		Fill(m_dInnerSupport, 0.0);
+	}
+	if (v >= 28)                                             // 75
+		Item(ar, m_dRatioMax);
+	else if (!bStore)
+	{
+		m_dRatioMax = 0.0;
+		SeparateLegacySteelRatio(*this);
 	}
 }
 

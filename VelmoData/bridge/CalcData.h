@@ -165,7 +165,7 @@ struct _FLOOR_DESIGN_FEM
 class CCalcData
 {
 public:
-	static constexpr int kVersion = 27;
+	static constexpr int kVersion = 28;
 	static constexpr int kFloorDesigns = 3;  // left cantilever, right cantilever, slab centre
 	static constexpr int kParts = 3;
 	static constexpr int kRows = 20;
@@ -289,7 +289,9 @@ public:
 	void SetBridgeLengthText(const CString& s) { m_sGeneralText = s; }
 	// The live loads of the bridge grade, copied from the grade table when
 	// the design basics are saved: the grade text in m_sGeneral[1]; DB Pf,
-	// DB Pr, DL, DL Pm and DL Ps in m_dValue5c[0] to [4].
+	// DB Pr, DL, DL Pm and DL Ps in m_dValue5c[0] to [4].  These five places
+	// hold the grade loads only: the deck design keeps its d' in the rebar
+	// covers and its steel-ratio limit in m_dRatioMax.
 	static constexpr int kGradeLoads = 5;
 	CString GetGradeText() const { return m_sGeneral[1]; }
 	void SetGradeText(const CString& s) { m_sGeneral[1] = s; }
@@ -440,7 +442,7 @@ public:
 
 	double m_dCoef[2];
 	double m_dCover[3];  // top, bottom, side (mm)
-	double m_dValue10[10];  // [0] support settlement, [1] attachment load; the rest unused
+	double m_dValue10[10];  // [0] support settlement, [1] attachment load, [2] the deck design's wheel load
 	double m_dISupRebar[4];
 	CString m_sISupRebarDia[2];
 	int m_nISupRebar[2];
@@ -507,6 +509,11 @@ public:
 	// stations and the anchorage results keep theirs.
 	static constexpr int kInnerSupportValues = 8;
 	double m_dInnerSupport[kInnerSupportValues] = {};
+	// 0.75 x the balanced steel ratio of the deck part checked last (from 28).
+	// A file before it kept the ratio over the DL lane load when the check
+	// ran last: loading moves it here and takes the lane load from the grade
+	// table again; otherwise it reads 0 until the rebar check runs again.
+	double m_dRatioMax = 0.0;
 
 private:
 	static double ValidOr(double d, double dDefault) { return d >= 0.0 ? d : dDefault; }

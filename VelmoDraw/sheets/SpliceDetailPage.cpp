@@ -320,7 +320,8 @@ void CSpliceDetailPage::DrawCurrentPage()
 	pMng->SetProgressData("도각 출력중...", 0);
 	Env(&C, 0);
 	const CString sTitle = GetTitle();
-	pStd->AddDogakAndTitle(&C, P, dScale, sTitle, o, IsDxfOut(), D);
+	// The title block is filled in C, which holds the border until it moves into D.
+	pStd->AddDogakAndTitle(&C, P, dScale, sTitle, o, IsDxfOut());
 	pStd->AddMaterial(&C, dScale);
 	pStd->AddJubujebubuje(&C, dScale);
 	*D << C;

@@ -152,7 +152,11 @@ void CVelmoDrawStd::AddDogakAndTitle(CDavaro* pDom, long nPage, double dScale, c
 	const CString sDogak = GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : GetDogakName();
 	GetDogak()->Add(pDom, nPage, dScale, sDogak, o.m_Gen_DrawingNoPrefix, o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
 	                bDxfOut ? o.m_Gen_XRefDogakFile : CString(), 1);
-	GetDogak()->AddTitle(pTitleDom ? pTitleDom : pDom, sBridge, sTitle, 0);
+	// The border's texts are in pDom until the caller moves them on: filled
+	// elsewhere they would stay "$BRIDGE$" and "$TITLE$" on the sheet.
+	GetDogak()->AddTitle(pDom, sBridge, sTitle, 0);
+	if (pTitleDom != nullptr && pTitleDom != pDom)
+		GetDogak()->AddTitle(pTitleDom, sBridge, sTitle, 0);
 }
 
 void CVelmoDrawStd::AddMaterial(CDavaro* pDom, double dScale)

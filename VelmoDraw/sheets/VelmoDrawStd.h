@@ -49,7 +49,8 @@ public:
 	// border file the shell handed over (SetInitDogak) wins over the
 	// options' default, the number field carries sTitle when the options ask
 	// for it, a DXF output refers to the external border file; the bridge's
-	// name and sTitle fill the title block, drawn on pTitleDom when given.
+	// name and sTitle fill the title block on pDom, where the border is, and
+	// also any placeholders already moved into pTitleDom when it is given.
 	void AddDogakAndTitle(CDavaro* pDom, long nPage, double dScale, const CString& sTitle, const CSheetOptions& o,
 	                      BOOL bDxfOut, CDavaro* pTitleDom = nullptr);
 	// Design-basis table: upper edge of the drawable area, right edge − 207·s

@@ -480,3 +480,51 @@ TEST_F(SpliceSheet, EveryPageWritesADxfThatPassesTheAudit)
 		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
 	}
 }
+
+namespace splice_sheet_test
+{
+// Texts of the drawing and of every block it holds.
+std::vector<CString> AllTexts(CDavaroBase& dom)
+{
+	std::vector<CString> out = SpliceTexts(dom);
+	for (auto& kv : dom.GetBlockArray())
+		for (const CString& s : SpliceTexts(*kv.second))
+			out.push_back(s);
+	return out;
+}
+
+// A text standing for a value the title block fills in: "$BRIDGE$" and its kin.
+bool IsPlaceholder(const CString& s)
+{
+	const std::string t = (LPCTSTR)s;
+	return t.size() > 2 && t.front() == '$' && t.back() == '$';
+}
+} // namespace splice_sheet_test
+
+// The title block of every splice page names the bridge, on the sheet as
+// drawn and with the border in one block for a DXF: no placeholder is left.
+TEST_F(SpliceSheet, TitleBlocksNameTheBridgeOnEveryPage)
+{
+	m_pDM->GetBridge()->m_sNameBridge = "남한강 2교";
+	Opt().m_Splice_AllGirder = FALSE;
+	MakeDistinctExcept({{0, 0}, {0, 1}, {0, 2}, {1, 1}});
+	for (const char* szXRef : {"", "도각 A1.dxf"})
+	{
+		Opt().m_Gen_XRefDogakFile = szXRef;
+		Page()->SetDxfOut(*szXRef != '\0');
+		m_pStd->GetPageManage()->RecountPages();
+		ASSERT_EQ(Page()->GetPage(), 2);
+		for (long a = 1; a <= Page()->GetPage(); ++a)
+		{
+			CDavaro* pDom = Draw(a);
+			const std::vector<CString> texts = AllTexts(*pDom);
+			EXPECT_EQ(CountSpliceText(texts, "남한강 2교"), 1) << "page " << a << " " << szXRef;
+			EXPECT_EQ(CountSpliceText(texts, Page()->GetTitle()), 1) << "page " << a << " " << szXRef;
+			for (const CString& s : texts)
+				EXPECT_FALSE(IsPlaceholder(s)) << (LPCTSTR)s << " on page " << a << " " << szXRef;
+			if (*szXRef != '\0')
+				EXPECT_FALSE(pDom->GetBlockArray().empty()) << "the border's block";
+		}
+	}
+	Page()->SetDxfOut(FALSE);
+}

@@ -504,9 +504,12 @@ TEST(DeckRebarInfo, OlderCalculationFileReadsTheFrameModelDefaults)
 	constexpr size_t kRecordBytes = 4 * sizeof(int) + 2 * sizeof(double);
 	constexpr size_t kBlockBytes =
 	    CCalcData::kFloorDesigns * kRecordBytes + CCalcData::kInnerSupportValues * sizeof(double);
-	ASSERT_GT(bytes.size(), kBlockBytes);
-	bytes.resize(bytes.size() - kBlockBytes);
-	const int nOld = CCalcData::kVersion - 1;
+	// Version 26 holds neither that block nor the steel-ratio limit of 28 after it.
+	constexpr size_t kLaterBytes = kBlockBytes + sizeof(double);
+	ASSERT_EQ(CCalcData::kVersion, 28);
+	ASSERT_GT(bytes.size(), kLaterBytes);
+	bytes.resize(bytes.size() - kLaterBytes);
+	const int nOld = 26;
 	std::memcpy(bytes.data(), &nOld, sizeof(int));
 
 	CCalcData b(nullptr);

@@ -3,14 +3,19 @@
 // weights the girder self weight is scaled by, computing the weights never
 // changes a bar size, and both come back from a saved project.
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignPass.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <VelmoData/bridge/CalcData.h>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 namespace deck_record_slots
 {
@@ -89,4 +94,74 @@ TEST_F(SupportBarSlots, InteriorSupportCheckKeepsStationsAndAnchorageResults)
 	EXPECT_DOUBLE_EQ(hll_input::SectionStations(&q)[0], 12000.0);
 }
 
+
+// The design conditions write the grade loads (DB Pf first) into places of
+// their own: the deck design's d' is the rebar cover the check measures the
+// effective depth from, its steel-ratio limit has its own place, and the
+// wheel load it designed with is what the deck texts print.
+using DeckDesignSlots = velmo_test::CSlabDesignFixture;
+
+namespace
+{
+constexpr double kGradeLoads[CCalcData::kGradeLoads] = {24000.0, 96000.0, 12.7, 108000.0, 156000.0};
+void WriteGradeLoads(CCalcData* p)
+{
+	for (int i = 0; i < CCalcData::kGradeLoads; ++i)
+		p->SetGradeLoad(i, kGradeLoads[i]);
+}
+}  // namespace
+
+TEST_F(DeckDesignSlots, GradeLoadsNeverStandForTheDeckDesign)
+{
+	CCalcData* p = Calc();
+	WriteGradeLoads(p);
+	rec::CoverTop(p) = 70.0;
+	rec::CoverBottom(p) = 45.0;
+	CCalcFloor floor(&DM());
+	velmo_test::RunSlabDesignPass(floor);
+
+	EXPECT_DOUBLE_EQ(rec::DPrimeCantilever(p), 70.0);
+	EXPECT_DOUBLE_EQ(rec::DPrimeCenter(p), 45.0);
+	EXPECT_DOUBLE_EQ(rec::DepthD(p, 0), rec::ThickSlab(p, 0) - 70.0);
+	EXPECT_DOUBLE_EQ(rec::DepthD(p, 2), rec::ThickSlab(p, 2) - 45.0);
+	EXPECT_DOUBLE_EQ(rec::WheelPr(p), 96000.0);
+	EXPECT_DOUBLE_EQ(rec::WheelPr(p), rec::WheelLoadDB(p));
+	// 0.75 x 600 / 1000 x 30 / 400 x 0.836 x 0.85 with the fixture's fck 30, fy 400.
+	EXPECT_NEAR(rec::Pmax(p), 0.023983, 1e-6);
+	for (int i = 0; i < CCalcData::kGradeLoads; ++i)
+		EXPECT_DOUBLE_EQ(p->GetGradeLoad(i), kGradeLoads[i]) << i;
+
+	// The design conditions written again leave the deck design alone.
+	WriteGradeLoads(p);
+	EXPECT_DOUBLE_EQ(rec::DPrimeCantilever(p), 70.0);
+	EXPECT_NEAR(rec::Pmax(p), 0.023983, 1e-6);
+}
+
+// A project saved before the steel-ratio limit had its place: d' comes from
+// the covers of the file, the grade loads stay, the limit waits for the next
+// rebar check.
+TEST_F(DeckDesignSlots, AnOlderFileTakesDPrimeFromTheCovers)
+{
+	CCalcData* p = Calc();
+	WriteGradeLoads(p);
+	rec::CoverTop(p) = 55.0;
+	rec::CoverBottom(p) = 35.0;
+	rec::Pmax(p) = 0.0219;
+	std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { p->Serialize(ar); });
+	// Version 27 is the present layout without the limit, its last item.
+	ASSERT_EQ(CCalcData::kVersion, 28);
+	bytes.resize(bytes.size() - sizeof(double));
+	const int nOld = 27;
+	std::memcpy(bytes.data(), &nOld, sizeof nOld);
+
+	CCalcData old(&DM());
+	rec::Pmax(&old) = 0.5;
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { old.Serialize(ar); });
+	EXPECT_EQ(old.m_nArchiveVersion, 27);
+	EXPECT_DOUBLE_EQ(rec::DPrimeCantilever(&old), 55.0);
+	EXPECT_DOUBLE_EQ(rec::DPrimeCenter(&old), 35.0);
+	EXPECT_DOUBLE_EQ(rec::Pmax(&old), 0.0);
+	for (int i = 0; i < CCalcData::kGradeLoads; ++i)
+		EXPECT_DOUBLE_EQ(old.GetGradeLoad(i), kGradeLoads[i]) << i;
+}
 }  // namespace deck_record_slots

@@ -29,12 +29,19 @@ void Ints(CArchive& ar, int n, int v)
 void EmptyDoubleList(CArchive& ar) { ar << 0; }
 void EmptyWordList(CArchive& ar) { ar.WriteCount(0); }
 
+// What the hand-made archives hold in the rebar covers, the grade loads
+// (DB Pf, DB Pr, DL, DL Pm, DL Ps) and, from 28, the steel-ratio limit.
+constexpr double kOldCoverTop = 55.0, kOldCoverBottom = 45.0;
+constexpr double kOldGradeLoads[5] = {24000.0, 96000.0, 12.7, 108000.0, 156000.0};
+constexpr double kRatioMax = 0.0219;
+
 // A calculation-data archive of version v written item by item.
-std::vector<BYTE> CalcBytesByHand(int v, double dFy)
+std::vector<BYTE> CalcBytesByHand(int v, double dFy, const double (&gradeLoads)[5] = kOldGradeLoads,
+                                  const char* szGradeText = "b")
 {
 	return StoreBytes([&](CArchive& ar) {
 		ar << v;
-		ar << CString("a") << CString("b") << CString("c");
+		ar << CString("a") << CString(szGradeText) << CString("c");
 		ar << 700.0 << 91.0;            // tendon spacing, general number B
 		ar << CString("t");
 		Doubles(ar, 5, 0.0);
@@ -92,7 +99,9 @@ std::vector<BYTE> CalcBytesByHand(int v, double dFy)
 			Ints(ar, 4, 0);
 			Doubles(ar, 4, 0.0);
 		}
-		Doubles(ar, 19, 0.0);
+		ar << 0.85 << 0.8;              // coefficients
+		ar << kOldCoverTop << kOldCoverBottom << 50.0;
+		Doubles(ar, 14, 0.0);
 		ar << CString() << CString();
 		Ints(ar, 2, 0);
 		ar << 100.0;                    // design speed
@@ -124,7 +133,8 @@ std::vector<BYTE> CalcBytesByHand(int v, double dFy)
 			Doubles(ar, 10, 0.0);
 			ar << 0.0;
 		}
-		Doubles(ar, 5, 0.0);
+		for (double d : gradeLoads)  // the five grade loads
+			ar << d;
 		Ints(ar, 2, 0);
 		ar << 0;
 		ar << CString();
@@ -244,6 +254,14 @@ std::vector<BYTE> CalcBytesByHand(int v, double dFy)
 				EmptyWordList(ar);
 				EmptyWordList(ar);
 			}
+		if (v >= 27)
+		{
+			for (int p = 0; p < 3; ++p)  // frame-model bars, top then bottom
+				ar << 2 << 2 << 150.0 << 1 << 1 << 125.0;
+			Doubles(ar, 8, 0.0);        // interior-support check
+		}
+		if (v >= 28)
+			ar << kRatioMax;
 	});
 }
 }  // namespace
@@ -313,11 +331,11 @@ TEST_F(CBridgeFixture, CalcDataRoundTrip)
 	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
 	int nVersion = 0;
 	std::memcpy(&nVersion, bytes.data(), 4);
-	EXPECT_EQ(nVersion, 27);
+	EXPECT_EQ(nVersion, 28);
 	CCalcData b(NULL);
 	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
 	EXPECT_EQ(StoreBytes([&](CArchive& ar) { b.Serialize(ar); }), bytes);
-	EXPECT_EQ(b.m_nArchiveVersion, 27);
+	EXPECT_EQ(b.m_nArchiveVersion, 28);
 	EXPECT_EQ(b.m_dEc, 79930.32);
 	EXPECT_EQ(b.m_dTendonCTC, 600.0);
 	EXPECT_EQ(b.m_Tendon.m_nStrandsPerSet, 3);
@@ -439,9 +457,94 @@ TEST(CalcData, OlderVersionsTakeTheStatedValues)
 	// Storing never writes the legacy blocks: the current version written back.
 	CCalcData again(NULL);
 	LoadBytes(StoreBytes([&](CArchive& ar) { d25.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); });
-	EXPECT_EQ(again.m_nArchiveVersion, 27);
+	EXPECT_EQ(again.m_nArchiveVersion, 28);
 	EXPECT_EQ(again.m_nLegacyInt.GetSize(), 0);
 	EXPECT_STREQ(again.m_Tendon.m_sJackMaxStr, "0.85 fpy");
+}
+
+// The grade loads of the design conditions and the deck design's
+// steel-ratio limit have places of their own: each survives the other's
+// writes and the archive, and an archive of every version is read to its
+// last byte.  Before 28 the limit was not stored apart: it reads 0 and the
+// grade loads and covers of such a file stay as they were written.
+TEST(CalcData, GradeLoadsAndTheSteelRatioLimitKeepTheirOwnPlaces)
+{
+	CCalcData a(NULL);
+	for (int i = 0; i < CCalcData::kGradeLoads; ++i)
+		a.SetGradeLoad(i, kOldGradeLoads[i]);
+	a.m_dRatioMax = kRatioMax;
+	for (int i = 0; i < CCalcData::kGradeLoads; ++i)
+		EXPECT_EQ(a.GetGradeLoad(i), kOldGradeLoads[i]) << i;
+
+	constexpr int kSentinel = 0x5A5A1234;
+	for (int v : {25, 26, 27, 28})
+	{
+		std::vector<BYTE> bytes = CalcBytesByHand(v, 400.0);
+		const std::vector<BYTE> tail = StoreBytes([&](CArchive& ar) { ar << kSentinel; });
+		bytes.insert(bytes.end(), tail.begin(), tail.end());
+		CCalcData d(NULL);
+		d.m_dRatioMax = 0.5;
+		int nAfter = 0;
+		LoadBytes(bytes, [&](CArchive& ar) {
+			d.Serialize(ar);
+			ar >> nAfter;
+		});
+		EXPECT_EQ(nAfter, kSentinel) << "version " << v;
+		EXPECT_EQ(d.m_nArchiveVersion, v);
+		for (int i = 0; i < CCalcData::kGradeLoads; ++i)
+			EXPECT_EQ(d.GetGradeLoad(i), kOldGradeLoads[i]) << "version " << v << " load " << i;
+		EXPECT_EQ(d.m_dCover[0], kOldCoverTop) << v;
+		EXPECT_EQ(d.m_dCover[1], kOldCoverBottom) << v;
+		EXPECT_EQ(d.m_dRatioMax, v >= 28 ? kRatioMax : 0.0) << v;
+	}
+
+	// Stored now: the limit is the last item, behind the version-27 layout.
+	const std::vector<BYTE> now = StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
+	double dLast = 0.0;
+	ASSERT_GT(now.size(), sizeof dLast);
+	std::memcpy(&dLast, now.data() + now.size() - sizeof dLast, sizeof dLast);
+	EXPECT_EQ(dLast, kRatioMax);
+	CCalcData b(NULL);
+	LoadBytes(now, [&](CArchive& ar) { b.Serialize(ar); });
+	EXPECT_EQ(b.m_dRatioMax, kRatioMax);
+	for (int i = 0; i < CCalcData::kGradeLoads; ++i)
+		EXPECT_EQ(b.GetGradeLoad(i), kOldGradeLoads[i]) << i;
+}
+
+// A file of the version before, saved after the deck rebar check wrote its
+// steel-ratio limit over the DL lane load: the limit moves to its own place
+// and the lane load of the file's grade comes back from the grade table.
+TEST_F(CBridgeFixture, CalcDataOfVersion27SeparatesTheSteelRatioFromTheLaneLoad)
+{
+	const double kMixed[5] = {18000.0, 72000.0, kRatioMax, 81000.0, 117000.0};
+	const double kNever[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+	const struct
+	{
+		const double (&loads)[5];
+		const char* szGrade;
+		bool bTable;
+		double dLane, dRatio;
+	} cases[] = {
+	    {kMixed, "2 등급", true, 9.5, kRatioMax},
+	    {kMixed, "7 등급", true, 12.7, kRatioMax},  // outside the table: grade 1, as the design conditions take it
+	    {kMixed, "2 등급", false, 0.0, kRatioMax},  // no table: 0 until the design conditions run
+	    {kOldGradeLoads, "1 등급", true, 12.7, 0.0},
+	    {kNever, "", true, 0.0, 0.0},
+	};
+	for (const auto& c : cases)
+	{
+		CCalcData d(c.bTable ? DM() : nullptr);
+		LoadBytes(CalcBytesByHand(27, 400.0, c.loads, c.szGrade), [&](CArchive& ar) { d.Serialize(ar); });
+		EXPECT_EQ(d.GetGradeLoad(2), c.dLane) << c.szGrade << " " << c.loads[2];
+		EXPECT_EQ(d.m_dRatioMax, c.dRatio) << c.szGrade << " " << c.loads[2];
+		EXPECT_EQ(d.GetGradeLoad(0), c.loads[0]);
+		EXPECT_EQ(d.GetGradeLoad(4), c.loads[4]);
+	}
+	// From 28 each value is read from its own place as it stands.
+	CCalcData d(DM());
+	LoadBytes(CalcBytesByHand(28, 400.0, kMixed, "2 등급"), [&](CArchive& ar) { d.Serialize(ar); });
+	EXPECT_EQ(d.GetGradeLoad(2), kRatioMax);
+	EXPECT_EQ(d.m_dRatioMax, kRatioMax);
 }
 
 TEST(CalcData, DamagedArchivesAreRefused)

@@ -77,7 +77,7 @@ TEST_F(CBridgeFixture, RootStoredAndReadIntoAFreshRootIsEqual)
 	EXPECT_EQ(fresh.GetDeckData()->m_dFy, 35.0);
 	EXPECT_EQ(fresh.GetDeckData()->m_dOption1, 18.0);
 	EXPECT_EQ(fresh.GetCalcData()->m_dTendonCTC, 600.0);
-	EXPECT_EQ(fresh.GetCalcData()->m_nArchiveVersion, 27);
+	EXPECT_EQ(fresh.GetCalcData()->m_nArchiveVersion, CCalcData::kVersion);
 	EXPECT_EQ(fresh.GetOptionStd()->GetOptionKind(), 1);
 	EXPECT_STREQ(fresh.GetLineInfoApp()->GetNameProject(), "Fixture road");
 }
