@@ -448,7 +448,7 @@ void CCalcData::ReadSecondLegacyBlock(CArchive& ar)
 	}
 }
 
-// Archive, class version 28.  Fields added later sit behind version gates;
+// Archive, class version 29.  Fields added later sit behind version gates;
 // retired items are written as 0 and dropped when read; the tank switches
 // are stored twice and the second pair wins.
 void CCalcData::Serialize(CArchive& ar)
@@ -669,6 +669,15 @@ void CCalcData::Serialize(CArchive& ar)
 		m_dRatioMax = 0.0;
 		SeparateLegacySteelRatio(*this);
 	}
+	// The fatigue road and structure types of the fatigue step (0: the
+	// default road and the multiple-path structure for older files).
+	if (v >= 29)                                             // 76
+	{
+		Item(ar, m_nFatigueRoad);
+		Item(ar, m_nFatigueStructure);
+	}
+	else if (!bStore)
+		m_nFatigueRoad = m_nFatigueStructure = 0;
 }
 
 // The frame-model main bars of the three portions, top then bottom face;

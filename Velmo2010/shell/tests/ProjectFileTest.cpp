@@ -301,6 +301,29 @@ TEST_F(ProjectFileTest, RecordOfALaterProgramIsRefusedAndThePreviousProjectKept)
 	EXPECT_TRUE(app.LastOpenSucceeded());
 }
 
+TEST_F(ProjectFileTest, FatigueTypesSlabEndCAndCantileverHaunchSurviveReopening)
+{
+	QString path = Path("Kept values.brp");
+	{
+		CVelmoDoc doc;
+		ASSERT_TRUE(doc.OnNewDocument());
+		MakeSampleBridge(&doc);
+		CCalcData* pCalc = doc.m_pDataManage->GetCalcData();
+		pCalc->m_nFatigueRoad = 1;
+		pCalc->m_nFatigueStructure = 1;
+		CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
+		pBridge->m_dSlabEndCStt = 275.0;
+		pBridge->m_nCantileverHunch = 1;
+		ASSERT_TRUE(doc.DoSave(path.toUtf8().constData()));
+	}
+	CVelmoDoc doc;
+	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+	EXPECT_EQ(doc.m_pDataManage->GetCalcData()->m_nFatigueRoad, 1);
+	EXPECT_EQ(doc.m_pDataManage->GetCalcData()->m_nFatigueStructure, 1);
+	EXPECT_EQ(doc.m_pDataManage->GetBridge()->m_dSlabEndCStt, 275.0);
+	EXPECT_EQ(doc.m_pDataManage->GetBridge()->m_nCantileverHunch, 1);
+}
+
 TEST_F(ProjectFileTest, DamagedFilesAreRefusedWithoutTouchingThem)
 {
 	QByteArray good = ReadBytes(SaveSample("Good.brp"));
