@@ -89,6 +89,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QStringEncoder>
+#include <mfc/RecordVersion.h>
 
 namespace GeneralBaseStdTables
 {
@@ -604,7 +605,8 @@ void CGeneralBaseStd::Serialize(CArchive& ar)
 	}
 	int nVersion = 0, nSave = 0, nPin = 0, n = 0;
 	ar >> nVersion;
-	if (nVersion < 0 || nVersion > kVersion)
+	AfxCheckRecordVersion(nVersion, kVersion, "CGeneralBaseStd");
+	if (nVersion < 0)
 		AfxThrowArchiveException(CArchiveException::badSchema, NULL, "input step state version");
 	ar >> nSave >> nPin >> n;
 	// Each step takes 12 bytes of records and 4 of modified flags.

@@ -28,13 +28,21 @@
 #include <QzBaseDraw/QzBaseDrawStd.h>
 #include <Sharvo/SharvoStd.h>
 #include <Steelrol/BMCreator.h>
+#include <Steelrol/PaintCreator.h>
+#include <Steelrol/QuantityRun.h>
+#include <Steelrol/WeldStandard.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/UserFolder.h>
 #include <mfcwnd/WaitCursor.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <mfc/RecordVersion.h>
 
 std::function<void(CVelmoDoc*)> CVelmoDoc::s_onClose;
 
@@ -43,6 +51,8 @@ namespace
 const char kHeaderTag[] = "Morvek IT";
 constexpr int kHeaderTagLength = 9;
 constexpr int kDocPartVersion = 1;
+constexpr long kSteelTableFamily = 7;  // "강재 재료표"
+const char kNewerFileMessage[] = "이 파일은 상위버전에서 작성되었습니다. \n업그레이드를 하신 후 다시 읽으시기 바랍니다.";
 
 const char* const kSheetTitles[CVelmoDoc::kSheetKinds] = {
     "거더 일반도", "거더 상세도", "수평브레이싱 상세도", "현장이음 상세도", "가로보 상세도", "수직 브레이싱 상세도",
@@ -360,7 +370,17 @@ void CVelmoDoc::Serialize(CArchive& ar)
 		}
 		body.SeekToBegin();
 		BrpCoder coder;
-		coder.Compress(body, *pFile, kCompressCandidates);
+		try
+		{
+			coder.Compress(body, *pFile, kCompressCandidates);
+		}
+		catch (CFileException* e)
+		{
+			// The bytes go to a hidden file beside the project until it is
+			// complete: a full disk is the project's failure, named as such.
+			e->m_strFileName = GetArchiveTargetPath(ar);
+			throw;
+		}
 		CVelmoApp::m_bFirstOpen = FALSE;
 		return;
 	}
@@ -379,21 +399,75 @@ void CVelmoDoc::Serialize(CArchive& ar)
 	{
 		// Refused: keeping an empty project under this name would let a later
 		// save destroy the newer file.
-		AfxMessageBox("이 파일은 상위버전에서 작성되었습니다. \n업그레이드를 하신 후 다시 읽으시기 바랍니다.", MB_OK);
+		AfxMessageBox(kNewerFileMessage, MB_OK);
 		AfxThrowUserException();
 	}
 	CMemFile body;
 	BrpCoder coder;
 	coder.Expand(*pFile, body);
 	body.SeekToBegin();
+	try
 	{
 		CArchive arBody(&body, CArchive::load, kBodyBufferSize);
 		SerializeBody(arBody);
 		arBody.Close();
 	}
+	catch (CNewerRecordException* e)
+	{
+		// A record of a later program: its layout is unknown, so the whole
+		// file is refused (this document is dropped, the open project stays).
+		CString sMsg;
+		sMsg.Format("%s\n\n%s : 버전 %ld", kNewerFileMessage, (LPCTSTR)e->m_strRecord, e->m_nVersion);
+		e->Delete();
+		AfxMessageBox(sMsg, MB_OK);
+		AfxThrowUserException();
+	}
 	if (CDararIzidurApp* pBridge = m_pDataManage->GetBridge())
 		pBridge->SetGirderSearchIP();
+	// The steel tables' pages come from the quantities, which the file does
+	// not keep: a project saved with those pages has them derived again
+	// before any page tree is built, so that its page count and current
+	// page are the ones it was saved with.
+	if (m_nLoadedSteelPages > 0)
+		RebuildQuantities();
 	CVelmoApp::m_bFirstOpen = FALSE;
+}
+
+long CVelmoDoc::PeekSavedFamilyPages(CArchive& ar, long nFamily)
+{
+	// The page state: version, current page, family count, then one page
+	// count a family.
+	auto* pMem = dynamic_cast<CMemFile*>(ar.GetFile());
+	ULONGLONG nLeft = 0;
+	if (pMem == nullptr || !ar.GetBytesLeft(nLeft))
+		return 0;
+	const std::vector<BYTE> bytes = pMem->GetBufferCopy();
+	if (nLeft > bytes.size())
+		return 0;
+	const size_t at = bytes.size() - (size_t)nLeft;
+	auto intAt = [&](size_t n, int& v) {
+		if (at + 4 * (n + 1) > bytes.size())
+			return false;
+		std::memcpy(&v, bytes.data() + at + 4 * n, 4);
+		return true;
+	};
+	int nGroups = 0, nPages = 0;
+	if (!intAt(2, nGroups) || nFamily >= nGroups || !intAt(3 + nFamily, nPages))
+		return 0;
+	return nPages > 0 ? nPages : 0;
+}
+
+void CVelmoDoc::RebuildQuantities()
+{
+	CQuantityRun* runs[] = {m_pDataManage->GetBMStandard(), m_pDataManage->GetPaintStandard(),
+	                        m_pDataManage->GetWeldStandard()};
+	for (CQuantityRun* p : runs)
+	{
+		if (p == nullptr)
+			continue;
+		p->SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+		p->DoWork();
+	}
 }
 
 void CVelmoDoc::SerializeBody(CArchive& ar)
@@ -405,16 +479,32 @@ void CVelmoDoc::SerializeBody(CArchive& ar)
 		m_bStarted = TRUE;
 		int nVersion = 0;
 		ar >> nVersion;
+		AfxCheckRecordVersion(nVersion, kDocPartVersion, "CVelmoDoc");
 		if (nVersion > 0)
 			ar >> m_nDocFlag;
 	}
 	m_pDataManage->Serialize(ar);
 	m_pGeneralBaseStd->Serialize(ar);
+	if (ar.IsLoading())
+		m_nLoadedSteelPages = PeekSavedFamilyPages(ar, kSteelTableFamily);
 	m_pDrawStd->CDrawStd::Serialize(ar);
 	m_pOptionStd->Serialize(ar);
 	m_pCalcStd->Serialize(ar);
 	// The loaded data may have changed the number-text flags.
 	SetNumberTextFlags();
+}
+
+BOOL CVelmoDoc::IsReadOnlyFile(const CString& sPath)
+{
+	// Through links (stat and access follow them), as the save writes at the
+	// file a link names.  A file no one may write is read-only even for the
+	// administrator, whom access() lets write anything.
+	struct stat st;
+	if (sPath.IsEmpty() || ::stat(sPath, &st) != 0 || !S_ISREG(st.st_mode))
+		return FALSE;
+	if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+		return TRUE;
+	return ::access(sPath, W_OK) != 0 && errno == EACCES;
 }
 
 BOOL CVelmoDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
@@ -426,6 +516,24 @@ BOOL CVelmoDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 		newName = m_strPathName;
 		if (newName.IsEmpty() && bReplace)
 			newName = ProposedFileName(m_strTitle);
+		CFileDialogRequest req;
+		req.bOpen = FALSE;
+		req.strTitle = "파일 저장";
+		req.strFilter = "Velmo Files (.brp)|*.brp||";
+		req.strInitialName = newName;
+		newName = AfxDoFileDialog(req);
+		if (newName.IsEmpty())
+			return FALSE;
+	}
+	// A read-only project file is never replaced behind the user's back
+	// (the save goes through a new file renamed over it, which the folder's
+	// rights alone would allow): the user may save under another name.
+	while (IsReadOnlyFile(newName))
+	{
+		CString sMsg;
+		sMsg.Format("%s\n\n읽기 전용 파일이므로 저장할 수 없습니다.\n다른 이름으로 저장하시겠습니까?", (LPCTSTR)newName);
+		if (AfxMessageBox(sMsg, MB_YESNO | MB_ICONQUESTION) != IDYES)
+			return FALSE;
 		CFileDialogRequest req;
 		req.bOpen = FALSE;
 		req.strTitle = "파일 저장";

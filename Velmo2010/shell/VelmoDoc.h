@@ -68,6 +68,8 @@ public:
 	static void BuildHeaderBlock(unsigned char block[kHeaderBlockSize]);
 	// The name Save As proposes for an untitled document.
 	static CString ProposedFileName(const CString& sTitle);
+	// An existing file this user may not write (Save offers another name).
+	static BOOL IsReadOnlyFile(const CString& sPath);
 	// Points the process-wide pointers (configuration object of the base
 	// drawing library, number-text flags) at this document again, after a
 	// document that was built for a failed open has gone.
@@ -168,7 +170,12 @@ private:
 	void RegisterModuleCommands();
 	void DestroyModuleManagers();
 	void LoadSymbolStoreOnce();
+	// The page count the file keeps for a sheet family, read ahead of the
+	// page state in the body being loaded (0 when it keeps none).
+	static long PeekSavedFamilyPages(CArchive& ar, long nFamily);
+	void RebuildQuantities();
 
 	CTStandard* m_pTStandard = nullptr;
+	long m_nLoadedSteelPages = 0;
 	CCmdTableChain m_moduleCmds;
 };

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mfc/RecordVersion.h>
 
 CVelmoCalcStd::CVelmoCalcStd(CDataManage* pDataManage)
     : m_pDataManage(pDataManage), m_pCalcFloor(new CCalcFloor(pDataManage)),
@@ -82,7 +83,8 @@ void CVelmoCalcStd::Serialize(CArchive& ar)
 	}
 	int nVersion = 0, nIgnored = 0;
 	ar >> nVersion;
-	if (nVersion < 0 || nVersion > kVersion)
+	AfxCheckRecordVersion(nVersion, kVersion, "CVelmoCalcStd");
+	if (nVersion < 0)
 		AfxThrowArchiveException(CArchiveException::badSchema, NULL, "calculation manager version");
 	ar >> nIgnored >> m_nReservedOption >> m_dReservedFactor >> nIgnored >> nIgnored;
 	if (nVersion >= 1)

@@ -24,9 +24,6 @@ using namespace danmyun_common;
 namespace danmyun_typical
 {
 constexpr long kTypEnvCentreLine = 36;
-// The start-side slab-end dimension C: the slab step does not store it
-// yet, so its default applies.
-constexpr double kTypSlabEndC = 200.0;
 constexpr int kTypHunchPts = 41;
 
 CPlateBasicIndex* MatchOn(CPlateBasicIndex* pBx, CPlateGirderApp* pGir)
@@ -57,7 +54,7 @@ void CentreMark(CDataManage* pDM, CDararIzidurApp* pBridge, CDavaro* pDom, CPlat
 	const double x = G->m_dGirderCenter;
 	double yTop = Q[0].y + pBridge->GetThickPave() + pBridge->m_dSlab[3] + pBridge->m_dSlab[1] + pDom->Always(10.0);
 	if (pBx->IsAbut())
-		yTop += kTypSlabEndC;
+		yTop += pBridge->m_dSlabEndCStt;  // the start-side slab-end dimension C
 	DanmyunStyle(pDM, pDom, kTypEnvCentreLine);
 	pDom->LineTo(x, Q[0].y - H, x, yTop, -1);
 	pDom->SetTextAlignHorz(0);

@@ -7,6 +7,7 @@
 #include "common/text/MaterialRules.h"
 
 #include <cstdlib>
+#include <mfc/RecordVersion.h>
 
 using velmo_archive::Item;
 using velmo_archive::Items;
@@ -447,7 +448,7 @@ void CCalcData::ReadSecondLegacyBlock(CArchive& ar)
 	}
 }
 
-// Archive, class version 28.  Fields added later sit behind version gates;
+// Archive, class version 29.  Fields added later sit behind version gates;
 // retired items are written as 0 and dropped when read; the tank switches
 // are stored twice and the second pair wins.
 void CCalcData::Serialize(CArchive& ar)
@@ -456,7 +457,10 @@ void CCalcData::Serialize(CArchive& ar)
 	int v = kVersion;
 	Item(ar, v);
 	if (!bStore)
+	{
+		AfxCheckRecordVersion(v, kVersion, "CCalcData");
 		m_nArchiveVersion = v;
+	}
 
 	Items(ar, m_sGeneral);                                   // 2
 	Item(ar, m_dTendonCTC);                                  // 3
@@ -665,6 +669,15 @@ void CCalcData::Serialize(CArchive& ar)
 		m_dRatioMax = 0.0;
 		SeparateLegacySteelRatio(*this);
 	}
+	// The fatigue road and structure types of the fatigue step (0: the
+	// default road and the multiple-path structure for older files).
+	if (v >= 29)                                             // 76
+	{
+		Item(ar, m_nFatigueRoad);
+		Item(ar, m_nFatigueStructure);
+	}
+	else if (!bStore)
+		m_nFatigueRoad = m_nFatigueStructure = 0;
 }
 
 // The frame-model main bars of the three portions, top then bottom face;

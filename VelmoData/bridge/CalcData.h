@@ -165,7 +165,7 @@ struct _FLOOR_DESIGN_FEM
 class CCalcData
 {
 public:
-	static constexpr int kVersion = 28;
+	static constexpr int kVersion = 29;
 	static constexpr int kFloorDesigns = 3;  // left cantilever, right cantilever, slab centre
 	static constexpr int kParts = 3;
 	static constexpr int kRows = 20;
@@ -492,8 +492,8 @@ public:
 	CDWordArray m_nSignChangesAll;  // not stored
 	CVectorArray m_Points[kPointLists];
 	CStringArray m_arrResultFile;  // not stored
-	int m_nFatigueRoad;        // not stored
-	int m_nFatigueStructure;   // not stored
+	int m_nFatigueRoad;        // from 29
+	int m_nFatigueStructure;   // from 29
 	int m_nThreeB[3];
 	int m_nNotStored[2];
 	double m_dValue16[16];

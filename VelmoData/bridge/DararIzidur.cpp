@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <vector>
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -565,8 +566,8 @@ CDararIzidur& CDararIzidur::operator=(const CDararIzidur& src)
 	return *this;
 }
 
-// Archive, class version 14 (13 and older are read; the restraint concrete
-// of version 14 closes the record).  Every count read is checked before it
+// Archive, class version 15 (14 and older are read; the slab-end dimension
+// C and the cantilever-haunch flag of version 15 close the record).  Every count read is checked before it
 // sizes anything: more spans, segments, tendons or barriers than the
 // tables hold is a damaged file, not a bigger bridge.
 void CDararIzidur::Serialize(CArchive& ar)
@@ -574,6 +575,9 @@ void CDararIzidur::Serialize(CArchive& ar)
 	const BOOL bStore = ar.IsStoring();
 	int v = kVersion;
 	velmo_archive::Item(ar, v);
+	// A later program's bridge has a layout this one does not know.
+	if (!bStore)
+		AfxCheckRecordVersion(v, kVersion, "CDararIzidur");
 
 	// 2. girders
 	int nGir = GetGirdersu();
@@ -849,6 +853,17 @@ void CDararIzidur::Serialize(CArchive& ar)
 	{
 		SetBindConcDefault(IsTUByOptions());
 		m_bBindConcFromOldFile = TRUE;
+	}
+	// 39. the start-side slab-end dimension C and the cantilever-haunch flag
+	if (v >= 15)
+	{
+		velmo_archive::Item(ar, m_dSlabEndCStt);
+		velmo_archive::Item(ar, m_nCantileverHunch);
+	}
+	else if (!bStore)
+	{
+		m_dSlabEndCStt = kDefaultSlabEndC;
+		m_nCantileverHunch = 0;
 	}
 	// A file whose tendon steps set only the byte (or only the switch) reads
 	// as one prestressed deck.

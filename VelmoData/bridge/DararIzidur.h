@@ -22,7 +22,7 @@ class CPierInfo;
 class CDararIzidur : public CObject
 {
 public:
-	static constexpr int kVersion = 14;
+	static constexpr int kVersion = 15;
 	static constexpr long kMaxJigan = 40;
 	static constexpr long kMaxJijum = kMaxJigan + 1;
 	static constexpr long kMaxHDan = 30;
@@ -364,6 +364,12 @@ public:
 	// (stored inverted in the record's spare long after m_nValueL2, which
 	// files of every version hold as 0: they read as applied).
 	BOOL m_bApplyCrossBeamHunch = TRUE;
+	// The start-side slab-end dimension C (mm) and whether the cantilevers
+	// have slab haunches (non-zero); stored from version 15, files before it
+	// read 200 and no cantilever haunch.
+	double m_dSlabEndCStt = kDefaultSlabEndC;
+	int m_nCantileverHunch = 0;
+	static constexpr double kDefaultSlabEndC = 200.0;
 
 protected:
 	// Cross-girder Bx positions and each girder's alignment after loading.

@@ -29,6 +29,7 @@
 
 #include <memory>
 #include <vector>
+#include <mfc/RecordVersion.h>
 
 
 CGlobarOption* CDataManage::m_pGlobarOption = NULL;
@@ -156,7 +157,8 @@ void CDataManage::Serialize(CArchive& ar)
 		ar >> nVersion;
 		// A file of a later program (or no data-root block at all) is refused
 		// before anything of the project is replaced.
-		if (nVersion < 0 || nVersion > kVersion)
+		AfxCheckRecordVersion(nVersion, kVersion, "CDataManage");
+		if (nVersion < 0)
 		{
 			CString s;
 			s.Format("bridge data of version %d cannot be read", nVersion);

@@ -306,6 +306,12 @@ double CDeckBridgeLink::GetSlabHunchSlope() const
 	return pDB ? girder_deck::HunchSlope(pDB) : 3.0;
 }
 
+BOOL CDeckBridgeLink::IsCantileverHunch() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB != nullptr && pDB->m_nCantileverHunch != 0;
+}
+
 double CDeckBridgeLink::GetBlockOutDepthBelowSlab(BOOL bStt) const
 {
 	const CGlobarOption* pOpt = m_pDataManage ? m_pDataManage->GetOwnGlobalOption() : nullptr;

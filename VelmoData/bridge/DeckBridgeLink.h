@@ -50,6 +50,7 @@ public:
 	BOOL IsCrossBeamBxHasHunch(CPlateBasicIndex* pBx) const override;
 	void GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL bTU) const override;
 	double GetSlabHunchSlope() const override;
+	BOOL IsCantileverHunch() const override;
 	double GetBlockOutDepthBelowSlab(BOOL bStt) const override;
 	CDPoint GetMatchRebarPointDom(CPlateBasicIndex* pBx, CDPoint pt, double dSlope, double dCover) const override;
 	CPlateBasicIndex* GetCrossBeamBxByNo(long nG, long n) const override;

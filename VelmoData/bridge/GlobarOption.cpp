@@ -1,6 +1,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -322,6 +323,7 @@ void CGlobarOption::Serialize(CArchive& ar)
 
 	long v = 0;
 	ar >> v;
+	AfxCheckRecordVersion(v, kVersion, "CGlobarOption");
 	ar >> m_nDesignCondition >> m_nDesignBridgeType >> m_nDesignSlabType >> m_nDesignSlabConType;
 	ar >> m_nDesignGirderConnect >> m_nDesignUseHBeamAtCr;
 	if (v > 3)

@@ -1,6 +1,7 @@
 // The deck data's block of the project file and of design settings files.
 
 #include "VelmoData/deckdata/RimvoData.h"
+#include <mfc/RecordVersion.h>
 
 namespace rimvo_archive
 {
@@ -58,9 +59,11 @@ void CRimvoData::SerializeVersion(CArchive& ar, int nWriteVersion)
 
 	CBasicConcInfo::Serialize(ar);
 
-	// 1: a later version is read with every gate open.
+	// 1: a later program's deck record is refused (its layout is unknown).
 	int nVersion = nWriteVersion;
 	Io(ar, nVersion);
+	if (!bStore)
+		AfxCheckRecordVersion(nVersion, kVersion, "CRimvoData");
 	auto Gate = [&](int nAbove) { return nVersion > nAbove; };
 
 	// 2 to 8: basic values and the switches of the secondary bars.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mfc/RecordVersion.h>
 
 namespace rimvo_tu_archive
 {
@@ -145,7 +146,8 @@ void CRimvoDataTU::Serialize(CArchive& ar)
 	else
 	{
 		ar >> nVersion;
-		if (nVersion < 0 || nVersion > kVersion)
+		AfxCheckRecordVersion(nVersion, kVersion, "CRimvoDataTU");
+		if (nVersion < 0)
 			AfxThrowArchiveException(CArchiveException::badSchema);
 		if (nVersion == 0)
 			return;

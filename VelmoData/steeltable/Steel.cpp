@@ -1,6 +1,7 @@
 #include "VelmoData/steeltable/Steel.h"
 
 #include "VelmoData/steeltable/SteelTableForm.h"
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -118,6 +119,7 @@ void CSteel::Serialize(CArchive& ar)
 	{
 		int nVersion = 0;
 		ar >> nVersion;
+		AfxCheckRecordVersion(nVersion, kSteelTableVersion, "CSteel");
 		const long nSize = ReadSteelRowCount(ar, kSteelMinRowBytes);
 		RemoveAll();
 		for (long i = 0; i < nSize; ++i)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -156,6 +157,7 @@ void CSteelBolt::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kBoltTableVersion, "CSteelBolt");
 	const long nSize = ReadSteelRowCount(ar, kBoltMinRowBytes);
 	RemoveAll();
 	for (long i = 0; i < nSize; ++i)

@@ -1,6 +1,7 @@
 #include "VelmoData/steeltable/SteelConc.h"
 
 #include "VelmoData/steeltable/SteelTableForm.h"
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -88,6 +89,7 @@ void CSteelConc::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kConcVersion, "CSteelConc");
 	const long nSize = ReadSteelRowCount(ar, kConcMinRowBytes);
 	// Rows beyond the stored count go from the end; missing ones are
 	// appended; then every row reads itself in place.

@@ -1,4 +1,5 @@
 #include "VelmoData/steeltable/SteelDeduct.h"
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -83,6 +84,7 @@ void CSteelDeduct::Serialize(CArchive& ar)
 	int nVersion = 0;
 	int n = 0;
 	ar >> nVersion >> n;
+	AfxCheckRecordVersion(nVersion, kDeductVersion, "CSteelDeduct");
 	m_nMatApplyType = n;
 	for (int i = 0; i < 5; ++i)
 		ar >> n;

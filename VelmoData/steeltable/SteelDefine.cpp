@@ -3,6 +3,7 @@
 #include "VelmoData/steeltable/SteelTableForm.h"
 
 #include <vector>
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -76,6 +77,7 @@ void CSteelDefine::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kDefineTableVersion, "CSteelDefine");
 	const long nSize = ReadSteelRowCount(ar, kDefineMinRowBytes);
 	// The material kinds are not stored: each read row keeps the kind of
 	// the row that held its place before.

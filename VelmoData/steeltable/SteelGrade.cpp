@@ -1,6 +1,7 @@
 #include "VelmoData/steeltable/SteelGrade.h"
 
 #include "VelmoData/steeltable/SteelTableForm.h"
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -84,6 +85,7 @@ void CSteelGrade::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kGradeTableVersion, "CSteelGrade");
 	const long nSize = ReadSteelRowCount(ar, kGradeMinRowBytes);
 	RemoveAll();
 	for (long i = 0; i < nSize; ++i)

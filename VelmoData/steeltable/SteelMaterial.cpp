@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <vector>
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -319,6 +320,7 @@ void CSteelMaterial::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kCatalogueVersion, "CSteelMaterial");
 	for (CSteelMaterialGroup& g : m_SteelGroup)
 		g.Serialize(ar);
 	if (nVersion >= 1)

@@ -1,6 +1,7 @@
 #include "VelmoData/steeltable/SteelRange.h"
 
 #include "VelmoData/steeltable/SteelTableForm.h"
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -139,6 +140,7 @@ void CSteelRange::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kRangeTableVersion, "CSteelRange");
 	const long nSize = ReadSteelRowCount(ar, kRangeMinRowBytes);
 	RemoveAll();
 	for (long i = 0; i < nSize; ++i)

@@ -1,6 +1,7 @@
 #include "VelmoData/steeltable/SteelScallop.h"
 
 #include "VelmoData/steeltable/SteelTableForm.h"
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -165,6 +166,7 @@ void CSteelScallop::Serialize(CArchive& ar)
 	int nVersion = 0;
 	int nCount = 0;
 	ar >> nVersion >> nCount;
+	AfxCheckRecordVersion(nVersion, kScallopTableVersion, "CSteelScallop");
 	// A negative count has always meant "keep the rows as they are".
 	CheckSteelRowCount(ar, nCount, kScallopMinRowBytes, TRUE);
 	if (nCount < 0)

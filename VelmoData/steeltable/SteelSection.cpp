@@ -1,6 +1,7 @@
 #include "VelmoData/steeltable/SteelSection.h"
 
 #include "VelmoData/steeltable/SteelTableForm.h"
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -255,6 +256,7 @@ void CSteelSection::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kSectionTableVersion, "CSteelSection");
 	const long nSize = ReadSteelRowCount(ar, kSectionMinRowBytes);
 	RemoveAll();
 	for (long i = 0; i < nSize; ++i)

@@ -3,6 +3,7 @@
 #include "VelmoData/steeltable/SteelTableForm.h"
 
 #include <cstdlib>
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -104,6 +105,7 @@ void CSteelStud::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kStudTableVersion, "CSteelStud");
 	const long nSize = ReadSteelRowCount(ar, kStudMinRowBytes);
 	RemoveAll();
 	for (long i = 0; i < nSize; ++i)

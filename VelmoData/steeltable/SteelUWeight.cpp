@@ -1,4 +1,5 @@
 #include "VelmoData/steeltable/SteelUWeight.h"
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -46,6 +47,7 @@ void CSteelUWeight::Serialize(CArchive& ar)
 	}
 	BYTE nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kUWeightVersion, "CSteelUWeight");
 	for (double* p : pWeights)
 		ar >> *p;
 	if (nVersion != 0)

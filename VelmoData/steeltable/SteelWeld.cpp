@@ -3,6 +3,7 @@
 #include "VelmoData/steeltable/SteelTableForm.h"
 
 #include <cstddef>
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -267,6 +268,7 @@ void CSteelWeld::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kWeldTableVersion, "CSteelWeld");
 	const long nSize = ReadSteelRowCount(ar, kWeldMinRowBytes);
 	Clear();
 	for (long i = 0; i < nSize; ++i)

@@ -3,6 +3,7 @@
 #include <mfc/DWord64.h>
 
 #include <initializer_list>
+#include <mfc/RecordVersion.h>
 
 namespace velmo_option_std
 {
@@ -136,8 +137,9 @@ void COptionStd::ReadArchive(CArchive& ar)
 {
 	int nVersion = 0;
 	ar >> nVersion;
-	// A negative version is damage; a version above ours reads like ours
-	// (what a newer program appends after it is left unread).
+	// A negative version is damage; a version above ours is a later
+	// program's layout and is refused.
+	AfxCheckRecordVersion(nVersion, kVersion, "COptionStd");
 	if (nVersion < 0)
 		AfxThrowArchiveException(CArchiveException::badSchema, NULL, "drawing option version");
 #define VELMO_OPTION_READ(name, ver) \

@@ -292,3 +292,37 @@ TEST_F(SampleBridgeDrawingMode, ADragOfTheCrossBeamDimensionTableSurvivesSaveAnd
 	Keep(m_pFrame->GetActiveProjectView()->grab().toImage(), "cross-beam-summary-dragged-reopened.png");
 	EXPECT_EQ(m_arrMsg.GetSize(), 0) << (LPCTSTR)(m_arrMsg.GetSize() ? m_arrMsg[0] : CString());
 }
+
+TEST_F(SampleBridgeDrawingMode, ReopenedProjectShowsTheSavedPageCountAndPage)
+{
+	using namespace cross_member_sheets_shell_test;
+	velmo_test::ScratchDir dir("reopen-page-state");
+	const CString sPath = (dir.Path() / "page state.brp").string().c_str();
+	BuildQuantities(m_pDoc->m_pDataManage);
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	QApplication::processEvents();
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	auto* pSteel = dynamic_cast<CSteelMaterialTablePage*>(pMng->GetPage(kSteelFamily));
+	ASSERT_NE(pSteel, nullptr);
+	const long nSteel = pSteel->CalcPageCount();
+	ASSERT_GT(nSteel, 0);
+	const long nTotal = pMng->GetTotalPageCount();
+	const long nPage = pSteel->GetSttPage() + nSteel;  // the last steel table
+	m_pStd->SetCurPage(nPage);
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	QApplication::processEvents();
+	ASSERT_EQ(m_pStd->m_nCurPage, nPage);
+
+	ASSERT_TRUE(m_pDoc->DoSave(sPath));
+	ASSERT_TRUE(m_pApp->CloseCurrentDocument());
+	m_pDoc = m_pApp->OpenDocumentFile(sPath);
+	ASSERT_TRUE(m_pApp->LastOpenSucceeded());
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	QApplication::processEvents();
+	m_pFrame->GetPageTree()->Refresh(m_pDoc);
+	CDrawStd* pStd = m_pDoc->m_pDrawStd;
+	EXPECT_EQ(pStd->GetPageManage()->GetTotalPageCount(), nTotal);
+	EXPECT_EQ(pStd->m_nCurPage, nPage);
+	QTreeWidget* pTree = m_pFrame->GetPageTree()->GetTree();
+	EXPECT_EQ(pTree->topLevelItem(kSteelFamily)->text(0), QString("강재 재료표(%1)").arg(nSteel));
+}

@@ -7,9 +7,35 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Velmo2010/BrpCoder/BrpCoder.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoData/steeltable/Steel.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelConc.h"
+#include "VelmoData/steeltable/SteelDeduct.h"
+#include "VelmoData/steeltable/SteelDefine.h"
+#include "VelmoData/steeltable/SteelGrade.h"
+#include "VelmoData/steeltable/SteelMaterial.h"
+#include "VelmoData/steeltable/SteelPrestress.h"
+#include "VelmoData/steeltable/SteelRange.h"
+#include "VelmoData/steeltable/SteelScallop.h"
+#include "VelmoData/steeltable/SteelSection.h"
+#include "VelmoData/steeltable/SteelStud.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+#include "VelmoData/steeltable/SteelWeld.h"
+#include "VelmoUI/option/OptionStd.h"
 
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <Drovan/DrawStd.h>
 #include <QzBaseDraw/QzBaseDrawStd.h>
+#include <Trasso/LineInfoApp.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/UserFolder.h>
 
@@ -19,8 +45,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -148,6 +179,151 @@ TEST_F(ProjectFileTest, NewerVersionIsRefusedAndThePreviousProjectKept)
 	EXPECT_EQ(ReadBytes(path), bytes);
 }
 
+// Where each record's version sits in a project body: the parts stored one
+// by one in the body's order.  A part without a version of its own (the
+// prestressing table) only moves the offset on.
+struct StoredRecord
+{
+	const char* name;  // nullptr: no version of its own
+	std::function<void(CArchive&)> store;
+	size_t offset = 0;
+};
+
+std::vector<StoredRecord> BodyRecords(CVelmoDoc& doc)
+{
+	CDataManage* pData = doc.m_pDataManage;
+	std::vector<StoredRecord> parts = {
+	    {"CVelmoDoc", [&doc](CArchive& ar) { ar << (int)1 << doc.m_nDocFlag; }},
+	    {"CDataManage", [](CArchive& ar) { ar << (int)CDataManage::kVersion; }},  // its parts follow
+	    {"CLineInfoApp", [pData](CArchive& ar) { pData->GetLineInfoApp()->Serialize(ar); }},
+	    {"CDararIzidur", [pData](CArchive& ar) { pData->GetBridge()->Serialize(ar); }},
+	    {"CDelvoOptionStd", [pData](CArchive& ar) { pData->GetOptionStd()->Serialize(ar); }},
+	    {"CGlobarOption", [pData](CArchive& ar) { pData->GetOwnGlobalOption()->Serialize(ar); }},
+	    {"CSteel", [pData](CArchive& ar) { pData->GetSteel()->Serialize(ar); }},
+	    {"CSteelMaterial", [pData](CArchive& ar) { pData->GetSteelMaterial()->Serialize(ar); }},
+	    {"CSteelSection", [pData](CArchive& ar) { pData->GetSteelSection()->Serialize(ar); }},
+	    {"CSteelDefine", [pData](CArchive& ar) { pData->GetSteelDefine()->Serialize(ar); }},
+	    {"CSteelRange", [pData](CArchive& ar) { pData->GetSteelRange()->Serialize(ar); }},
+	    {"CSteelGrade", [pData](CArchive& ar) { pData->GetSteelGrade()->Serialize(ar); }},
+	    {"CSteelWeld", [pData](CArchive& ar) { pData->GetSteelWeld()->Serialize(ar); }},
+	    {"CSteelDeduct", [pData](CArchive& ar) { pData->GetSteelDeduct()->Serialize(ar); }},
+	    {"CSteelBolt", [pData](CArchive& ar) { pData->GetSteelBolt()->Serialize(ar); }},
+	    {"CSteelStud", [pData](CArchive& ar) { pData->GetSteelStud()->Serialize(ar); }},
+	    {"CSteelScallop", [pData](CArchive& ar) { pData->GetSteelScallop()->Serialize(ar); }},
+	    {"CSteelUWeight", [pData](CArchive& ar) { pData->GetSteelUWeight()->Serialize(ar); }},
+	    {"CSteelConc", [pData](CArchive& ar) { pData->GetSteelConc()->Serialize(ar); }},
+	    {"CCalcData", [pData](CArchive& ar) { pData->GetCalcData()->Serialize(ar); }},
+	    {"CBasicConcInfo", [pData](CArchive& ar) { pData->GetDeckData()->CBasicConcInfo::Serialize(ar); }},
+	    {"CRimvoData", nullptr},  // filled below: the deck record after its concrete part
+	    {nullptr, [pData](CArchive& ar) { pData->GetSteelPrestress()->Serialize(ar); }},
+	    {"CRimvoDataTU", [pData](CArchive& ar) { pData->GetDeckDataTU()->Serialize(ar); }},
+	    {"CGeneralBaseStd", [&doc](CArchive& ar) { doc.m_pGeneralBaseStd->Serialize(ar); }},
+	    {"CDrawStd", [&doc](CArchive& ar) { doc.m_pDrawStd->CDrawStd::Serialize(ar); }},
+	    {"COptionStd", [&doc](CArchive& ar) { doc.m_pOptionStd->Serialize(ar); }},
+	    {"CVelmoCalcStd", [&doc](CArchive& ar) { doc.m_pCalcStd->Serialize(ar); }},
+	};
+	// The deck record minus its concrete part, so that the next offset is right.
+	auto length = [](const std::function<void(CArchive&)>& f) {
+		CMemFile mem;
+		CArchive ar(&mem, CArchive::store);
+		f(ar);
+		ar.Close();
+		return (size_t)mem.GetLength();
+	};
+	const size_t nConc = length([pData](CArchive& ar) { pData->GetDeckData()->CBasicConcInfo::Serialize(ar); });
+	const size_t nDeck = length([pData](CArchive& ar) { pData->GetDeckData()->Serialize(ar); });
+	size_t at = 0;
+	for (StoredRecord& r : parts)
+	{
+		r.offset = at;
+		if (r.store)
+			at += length(r.store);
+		else
+			at += nDeck - nConc;
+	}
+	return parts;
+}
+
+TEST_F(ProjectFileTest, RecordOfALaterProgramIsRefusedAndThePreviousProjectKept)
+{
+	QString path = SaveSample("Records.brp");
+	QByteArray file = ReadBytes(path);
+	BrpCoder coder;
+	std::vector<unsigned char> body =
+	    coder.Expand(reinterpret_cast<const unsigned char*>(file.constData()) + 520, file.size() - 520);
+
+	CVelmoDoc saved;
+	ASSERT_TRUE(saved.OnOpenDocument(path.toUtf8().constData()));
+	std::vector<StoredRecord> records = BodyRecords(saved);
+	{
+		// The parts stored one by one make up the body byte for byte.
+		const StoredRecord& last = records.back();
+		CMemFile mem;
+		CArchive ar(&mem, CArchive::store);
+		last.store(ar);
+		ar.Close();
+		ASSERT_EQ(last.offset + mem.GetLength(), body.size());
+	}
+
+	CVelmoApp app;
+	CVelmoDoc* pOld = app.OpenDocumentFile(nullptr);
+	ASSERT_NE(pOld, nullptr);
+	pOld->m_nDocFlag = 5;
+	for (const StoredRecord& r : records)
+	{
+		if (r.name == nullptr)
+			continue;
+		SCOPED_TRACE(r.name);
+		std::vector<unsigned char> newer = body;
+		int nVersion = newer[r.offset];
+		newer[r.offset] = (unsigned char)(nVersion + 1);  // every version is below 255
+		std::vector<unsigned char> packed = coder.Compress(newer.data(), newer.size(), CVelmoDoc::kCompressCandidates);
+		QByteArray bytes = file.left(520);
+		bytes.append(reinterpret_cast<const char*>(packed.data()), (int)packed.size());
+		QString newerPath = Path("Newer record.brp");
+		WriteBytes(newerPath, bytes);
+
+		AfxClearRecordedMessages();
+		CVelmoDoc* pNow = app.OpenDocumentFile(newerPath.toUtf8().constData());
+		EXPECT_FALSE(app.LastOpenSucceeded());
+		EXPECT_EQ(pNow, pOld);
+		EXPECT_EQ(pNow->m_nDocFlag, 5);
+		EXPECT_EQ(CQzBaseDrawStd::m_pDelvoOptionStd, pNow->m_pDataManage->GetOptionStd());
+		auto msgs = AfxGetRecordedMessages();
+		ASSERT_EQ(msgs.size(), 1u);
+		CString expected;
+		expected.Format("%s\n\n%s : 버전 %d", kNewerMessage, r.name, nVersion + 1);
+		EXPECT_STREQ((LPCTSTR)msgs[0].text, (LPCTSTR)expected);
+		EXPECT_EQ(ReadBytes(newerPath), bytes);
+	}
+	// The unchanged body still opens.
+	EXPECT_NE(app.OpenDocumentFile(path.toUtf8().constData()), pOld);
+	EXPECT_TRUE(app.LastOpenSucceeded());
+}
+
+TEST_F(ProjectFileTest, FatigueTypesSlabEndCAndCantileverHaunchSurviveReopening)
+{
+	QString path = Path("Kept values.brp");
+	{
+		CVelmoDoc doc;
+		ASSERT_TRUE(doc.OnNewDocument());
+		MakeSampleBridge(&doc);
+		CCalcData* pCalc = doc.m_pDataManage->GetCalcData();
+		pCalc->m_nFatigueRoad = 1;
+		pCalc->m_nFatigueStructure = 1;
+		CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
+		pBridge->m_dSlabEndCStt = 275.0;
+		pBridge->m_nCantileverHunch = 1;
+		ASSERT_TRUE(doc.DoSave(path.toUtf8().constData()));
+	}
+	CVelmoDoc doc;
+	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+	EXPECT_EQ(doc.m_pDataManage->GetCalcData()->m_nFatigueRoad, 1);
+	EXPECT_EQ(doc.m_pDataManage->GetCalcData()->m_nFatigueStructure, 1);
+	EXPECT_EQ(doc.m_pDataManage->GetBridge()->m_dSlabEndCStt, 275.0);
+	EXPECT_EQ(doc.m_pDataManage->GetBridge()->m_nCantileverHunch, 1);
+}
+
 TEST_F(ProjectFileTest, DamagedFilesAreRefusedWithoutTouchingThem)
 {
 	QByteArray good = ReadBytes(SaveSample("Good.brp"));
@@ -216,6 +392,86 @@ TEST_F(ProjectFileTest, FailedSaveReportsAndLeavesNoFile)
 	EXPECT_FALSE(doc.DoSave(path.toUtf8().constData()));
 	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
 	EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(ProjectFileTest, ReadOnlyProjectIsNotReplacedAndSaveAsIsOffered)
+{
+	QString path = SaveSample("Read only.brp");
+	QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+	const QByteArray original = ReadBytes(path);
+	QString other = Path("다른 이름.brp");
+	for (int nAnswer : {IDNO, IDYES})
+	{
+		SCOPED_TRACE(nAnswer == IDYES ? "Save As" : "no");
+		CVelmoDoc doc;
+		ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+		doc.SetPathName(path.toUtf8().constData(), FALSE);
+		doc.m_nDocFlag = 9;  // a different body
+		std::vector<CString> asked;
+		auto oldBox = AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT nType) {
+			asked.push_back(text);
+			EXPECT_EQ(nType & MB_YESNO, (UINT)MB_YESNO);
+			return nAnswer;
+		});
+		CString proposed;
+		auto oldDialog = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+			proposed = req.strInitialName;
+			return CString(other.toUtf8().constData());
+		});
+		BOOL bSaved = doc.DoFileSave();
+		AfxSetFileDialogHandler(oldDialog);
+		AfxSetMessageBoxHandler(oldBox);
+		ASSERT_EQ(asked.size(), 1u);
+		EXPECT_NE(asked[0].Find(path.toUtf8().constData()), -1) << (LPCTSTR)asked[0];
+		EXPECT_NE(asked[0].Find("읽기 전용"), -1);
+		EXPECT_EQ(ReadBytes(path), original);
+		EXPECT_EQ(QFileInfo(path).permissions() & QFileDevice::WriteOwner, 0);
+		if (nAnswer == IDNO)
+		{
+			EXPECT_FALSE(bSaved);
+			EXPECT_FALSE(QFileInfo::exists(other));
+			EXPECT_STREQ((LPCTSTR)doc.GetPathName(), path.toUtf8().constData());
+		}
+		else
+		{
+			EXPECT_TRUE(bSaved);
+			EXPECT_STREQ((LPCTSTR)proposed, path.toUtf8().constData());
+			EXPECT_STREQ((LPCTSTR)doc.GetPathName(), other.toUtf8().constData());
+			CVelmoDoc back;
+			ASSERT_TRUE(back.OnOpenDocument(other.toUtf8().constData()));
+			EXPECT_EQ(back.m_nDocFlag, 9);
+		}
+	}
+}
+
+TEST_F(ProjectFileTest, FullDiskMessageNamesTheProjectFile)
+{
+	// A file-size limit makes the write fail as a full disk does.
+	CVelmoDoc doc;
+	ASSERT_TRUE(doc.OnNewDocument());
+	MakeSampleBridge(&doc);
+	QString path = Path("Full disk.brp");
+	struct rlimit old;
+	ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+	auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+	struct rlimit small = old;
+	small.rlim_cur = 2000;
+	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+	AfxClearRecordedMessages();
+	BOOL bSaved = doc.DoSave(path.toUtf8().constData());
+	setrlimit(RLIMIT_FSIZE, &old);
+	std::signal(SIGXFSZ, oldSignal);
+	EXPECT_FALSE(bSaved);
+	auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	CString text = msgs[0].text;
+	// The detail line names the project too, never the hidden file beside it.
+	int nLine = text.Find('\n');
+	ASSERT_GT(nLine, 0) << (LPCTSTR)text;
+	EXPECT_NE(text.Mid(nLine).Find(path.toUtf8().constData()), -1) << (LPCTSTR)text;
+	EXPECT_EQ(text.Find("/.Full disk.brp."), -1) << (LPCTSTR)text;
+	EXPECT_FALSE(QFileInfo::exists(path));
+	EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
 TEST_F(ProjectFileTest, AutoSaveWritesToTheUserFolderAndKeepsTheDocument)

@@ -2,6 +2,8 @@
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
+#include <mfc/RecordVersion.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,6 +36,8 @@ void EmptyWordList(CArchive& ar) { ar.WriteCount(0); }
 constexpr double kOldCoverTop = 55.0, kOldCoverBottom = 45.0;
 constexpr double kOldGradeLoads[5] = {24000.0, 96000.0, 12.7, 108000.0, 156000.0};
 constexpr double kRatioMax = 0.0219;
+// From 29: the fatigue road and structure types (1: other road, single path).
+constexpr int kFatigueRoad = 1, kFatigueStructure = 1;
 
 // A calculation-data archive of version v written item by item.
 std::vector<BYTE> CalcBytesByHand(int v, double dFy, const double (&gradeLoads)[5] = kOldGradeLoads,
@@ -262,6 +266,8 @@ std::vector<BYTE> CalcBytesByHand(int v, double dFy, const double (&gradeLoads)[
 		}
 		if (v >= 28)
 			ar << kRatioMax;
+		if (v >= 29)
+			ar << kFatigueRoad << kFatigueStructure;
 	});
 }
 }  // namespace
@@ -331,11 +337,11 @@ TEST_F(CBridgeFixture, CalcDataRoundTrip)
 	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
 	int nVersion = 0;
 	std::memcpy(&nVersion, bytes.data(), 4);
-	EXPECT_EQ(nVersion, 28);
+	EXPECT_EQ(nVersion, 29);
 	CCalcData b(NULL);
 	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
 	EXPECT_EQ(StoreBytes([&](CArchive& ar) { b.Serialize(ar); }), bytes);
-	EXPECT_EQ(b.m_nArchiveVersion, 28);
+	EXPECT_EQ(b.m_nArchiveVersion, 29);
 	EXPECT_EQ(b.m_dEc, 79930.32);
 	EXPECT_EQ(b.m_dTendonCTC, 600.0);
 	EXPECT_EQ(b.m_Tendon.m_nStrandsPerSet, 3);
@@ -457,7 +463,7 @@ TEST(CalcData, OlderVersionsTakeTheStatedValues)
 	// Storing never writes the legacy blocks: the current version written back.
 	CCalcData again(NULL);
 	LoadBytes(StoreBytes([&](CArchive& ar) { d25.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); });
-	EXPECT_EQ(again.m_nArchiveVersion, 28);
+	EXPECT_EQ(again.m_nArchiveVersion, 29);
 	EXPECT_EQ(again.m_nLegacyInt.GetSize(), 0);
 	EXPECT_STREQ(again.m_Tendon.m_sJackMaxStr, "0.85 fpy");
 }
@@ -477,7 +483,7 @@ TEST(CalcData, GradeLoadsAndTheSteelRatioLimitKeepTheirOwnPlaces)
 		EXPECT_EQ(a.GetGradeLoad(i), kOldGradeLoads[i]) << i;
 
 	constexpr int kSentinel = 0x5A5A1234;
-	for (int v : {25, 26, 27, 28})
+	for (int v : {25, 26, 27, 28, 29})
 	{
 		std::vector<BYTE> bytes = CalcBytesByHand(v, 400.0);
 		const std::vector<BYTE> tail = StoreBytes([&](CArchive& ar) { ar << kSentinel; });
@@ -496,13 +502,19 @@ TEST(CalcData, GradeLoadsAndTheSteelRatioLimitKeepTheirOwnPlaces)
 		EXPECT_EQ(d.m_dCover[0], kOldCoverTop) << v;
 		EXPECT_EQ(d.m_dCover[1], kOldCoverBottom) << v;
 		EXPECT_EQ(d.m_dRatioMax, v >= 28 ? kRatioMax : 0.0) << v;
+		// The fatigue types: as stored from 29, the default road and
+		// multiple paths before.
+		EXPECT_EQ(d.m_nFatigueRoad, v >= 29 ? kFatigueRoad : 0) << v;
+		EXPECT_EQ(d.m_nFatigueStructure, v >= 29 ? kFatigueStructure : 0) << v;
 	}
 
-	// Stored now: the limit is the last item, behind the version-27 layout.
+	// Stored now: the limit follows the version-27 layout, before the two
+	// fatigue types of version 29 that close the record.
 	const std::vector<BYTE> now = StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
 	double dLast = 0.0;
-	ASSERT_GT(now.size(), sizeof dLast);
-	std::memcpy(&dLast, now.data() + now.size() - sizeof dLast, sizeof dLast);
+	const size_t nFatigue = 2 * sizeof(int);
+	ASSERT_GT(now.size(), sizeof dLast + nFatigue);
+	std::memcpy(&dLast, now.data() + now.size() - nFatigue - sizeof dLast, sizeof dLast);
 	EXPECT_EQ(dLast, kRatioMax);
 	CCalcData b(NULL);
 	LoadBytes(now, [&](CArchive& ar) { b.Serialize(ar); });
@@ -545,6 +557,46 @@ TEST_F(CBridgeFixture, CalcDataOfVersion27SeparatesTheSteelRatioFromTheLaneLoad)
 	LoadBytes(CalcBytesByHand(28, 400.0, kMixed, "2 등급"), [&](CArchive& ar) { d.Serialize(ar); });
 	EXPECT_EQ(d.GetGradeLoad(2), kRatioMax);
 	EXPECT_EQ(d.m_dRatioMax, kRatioMax);
+}
+
+// The fatigue step's road and structure types are kept by the project, and
+// a file of an older version loaded over a project gives the defaults back.
+// A record of a later program is refused whole.
+TEST(CalcData, FatigueTypesAreKeptAndALaterVersionIsRefused)
+{
+	const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+	for (const auto& [nRoad, nStructure] : cases)
+	{
+		CCalcData a(NULL);
+		a.m_nFatigueRoad = nRoad;
+		a.m_nFatigueStructure = nStructure;
+		CCalcData b(NULL);
+		b.m_nFatigueRoad = 1 - nRoad;
+		b.m_nFatigueStructure = 1 - nStructure;
+		LoadBytes(StoreBytes([&](CArchive& ar) { a.Serialize(ar); }), [&](CArchive& ar) { b.Serialize(ar); });
+		EXPECT_EQ(b.m_nFatigueRoad, nRoad);
+		EXPECT_EQ(b.m_nFatigueStructure, nStructure);
+	}
+	CCalcData old(NULL);
+	old.m_nFatigueRoad = old.m_nFatigueStructure = 1;
+	LoadBytes(CalcBytesByHand(28, 400.0), [&](CArchive& ar) { old.Serialize(ar); });
+	EXPECT_EQ(old.m_nFatigueRoad, 0);
+	EXPECT_EQ(old.m_nFatigueStructure, 0);
+
+	CCalcData later(NULL);
+	const double dFy = later.m_dFy;
+	bool bRefused = false;
+	try
+	{
+		LoadBytes(CalcBytesByHand(CCalcData::kVersion + 1, 400.0), [&](CArchive& ar) { later.Serialize(ar); });
+	}
+	catch (CNewerRecordException* e)
+	{
+		bRefused = e->m_nVersion == CCalcData::kVersion + 1 && e->m_strRecord == "CCalcData";
+		e->Delete();
+	}
+	EXPECT_TRUE(bRefused);
+	EXPECT_EQ(later.m_dFy, dFy);  // nothing of it was read
 }
 
 TEST(CalcData, DamagedArchivesAreRefused)

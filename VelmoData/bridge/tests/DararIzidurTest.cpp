@@ -1,3 +1,4 @@
+#include "VelmoData/bridge/DeckBridgeLink.h"
 #include "VelmoData/bridge/PierInfo.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/crossmember/VStiff.h"
@@ -296,17 +297,19 @@ void ExpectBindConc(const CDararIzidur& br, const BindConc& e)
 
 constexpr BindConc kTUDefault = {1600.0, 450.0, 36.0, 225.0, 100.0, 100.0};
 constexpr BindConc kNoBindConc = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-// The restraint concrete closes a version 14 record: six doubles.
+// The restraint concrete of version 14: six doubles; then, closing a
+// version 15 record, the slab-end dimension C and the cantilever-haunch flag.
 constexpr size_t kBindConcBytes = 6 * sizeof(double);
+constexpr size_t kSlabEndBytes = sizeof(double) + sizeof(int);
 
-// A version 13 record of the same bridge: version 14 less its last items.
-std::vector<BYTE> AsVersion13(std::vector<BYTE> bytes)
+// An older record of the same bridge: the current one less its later items.
+std::vector<BYTE> AsVersion(std::vector<BYTE> bytes, int v)
 {
-	const int v = 13;
 	std::memcpy(bytes.data(), &v, sizeof v);
-	bytes.resize(bytes.size() - kBindConcBytes);
+	bytes.resize(bytes.size() - kSlabEndBytes - (v < 14 ? kBindConcBytes : 0));
 	return bytes;
 }
+std::vector<BYTE> AsVersion13(std::vector<BYTE> bytes) { return AsVersion(std::move(bytes), 13); }
 
 // The bytes of a data root with its bridge block replaced.
 std::vector<BYTE> WithBridgeBlock(const std::vector<BYTE>& root, const std::vector<BYTE>& bridge, const std::vector<BYTE>& by)
@@ -343,10 +346,10 @@ TEST_F(CBridgeFixture, RestraintConcreteDefaultsAndArchive)
 	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { pB->CDararIzidur::Serialize(ar); });
 	int v = 0;
 	std::memcpy(&v, bytes.data(), sizeof v);
-	EXPECT_EQ(v, 14);
-	// Closing the record, in the order b, h, S1, S2, C1, C2.
+	EXPECT_EQ(v, CDararIzidur::kVersion);
+	// Before the slab-end items, in the order b, h, S1, S2, C1, C2.
 	double tail[6];
-	std::memcpy(tail, bytes.data() + bytes.size() - kBindConcBytes, kBindConcBytes);
+	std::memcpy(tail, bytes.data() + bytes.size() - kSlabEndBytes - kBindConcBytes, kBindConcBytes);
 	EXPECT_EQ(tail[0], 1800.0);
 	EXPECT_EQ(tail[3], 200.0);
 	EXPECT_EQ(tail[5], 130.0);
@@ -357,7 +360,7 @@ TEST_F(CBridgeFixture, RestraintConcreteDefaultsAndArchive)
 	EXPECT_EQ(StoreBytes([&](CArchive& ar) { pC->CDararIzidur::Serialize(ar); }), bytes);
 
 	// A version 13 record reads everything else as before and takes the
-	// defaults of the bridge type; storing it again writes version 14.
+	// defaults of the bridge type; storing it again writes the current version.
 	other.GetOwnGlobalOption()->SetDesignBridgeType(2);
 	LoadBytes(AsVersion13(bytes), [&](CArchive& ar) { pC->CDararIzidur::Serialize(ar); });
 	ExpectBindConc(*pC, kTUDefault);
@@ -370,6 +373,42 @@ TEST_F(CBridgeFixture, RestraintConcreteDefaultsAndArchive)
 	pC->m_dLengthBindConcStt = 120.0;
 	pC->m_dLengthBindConcEnd = 130.0;
 	EXPECT_EQ(StoreBytes([&](CArchive& ar) { pC->CDararIzidur::Serialize(ar); }), bytes);
+}
+
+// The start-side slab-end dimension C and the cantilever-haunch flag close
+// the record and are read back as stored; a record before 15 gives 200 and
+// no cantilever haunch, whatever the project it is read into held.  The
+// deck's haunch queries answer the stored flag.
+TEST_F(CBridgeFixture, SlabEndCAndTheCantileverHaunchFlagAreKept)
+{
+	CDararIzidurApp* pB = Bridge();
+	EXPECT_EQ(pB->m_dSlabEndCStt, 200.0);
+	EXPECT_EQ(pB->m_nCantileverHunch, 0);
+	pB->m_dSlabEndCStt = 350.0;
+	pB->m_nCantileverHunch = 1;
+	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { pB->CDararIzidur::Serialize(ar); });
+	double dC = 0;
+	int nFlag = 0;
+	std::memcpy(&dC, bytes.data() + bytes.size() - kSlabEndBytes, sizeof dC);
+	std::memcpy(&nFlag, bytes.data() + bytes.size() - sizeof(int), sizeof nFlag);
+	EXPECT_EQ(dC, 350.0);
+	EXPECT_EQ(nFlag, 1);
+
+	CDataManage other;
+	CDararIzidurApp* pC = other.GetBridge();
+	LoadBytes(bytes, [&](CArchive& ar) { pC->CDararIzidur::Serialize(ar); });
+	EXPECT_EQ(pC->m_dSlabEndCStt, 350.0);
+	EXPECT_EQ(pC->m_nCantileverHunch, 1);
+	CDeckBridgeLink link(&other);
+	EXPECT_TRUE(link.IsCantileverHunch());
+
+	for (int v : {13, 14})
+	{
+		LoadBytes(AsVersion(bytes, v), [&](CArchive& ar) { pC->CDararIzidur::Serialize(ar); });
+		EXPECT_EQ(pC->m_dSlabEndCStt, 200.0) << v;
+		EXPECT_EQ(pC->m_nCantileverHunch, 0) << v;
+		EXPECT_FALSE(link.IsCantileverHunch()) << v;
+	}
 }
 
 TEST_F(CBridgeFixture, OlderProjectTakesTheRestraintConcreteOfItsBridgeType)

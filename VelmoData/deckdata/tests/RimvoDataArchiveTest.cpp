@@ -201,7 +201,7 @@ TEST(RimvoDataArchive, BarScheduleTakesTheStoredCount)
 TEST(RimvoDataArchive, OlderVersionsKeepWhatTheyDoNotHold)
 {
 	CRimvoData init(nullptr);
-	for (int v : {0, 1, 2, 3, 4, 5, 6, 7, 9})
+	for (int v : {0, 1, 2, 3, 4, 5, 6, 7})
 	{
 		CRimvoData src(nullptr), dst(nullptr);
 		Fill(src);

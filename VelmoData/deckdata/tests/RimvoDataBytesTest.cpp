@@ -295,7 +295,6 @@ TEST(RimvoDataBytes, VersionGatesOfHandMadeFiles)
 	    {4, true, true, true, true, true, false, false, false},
 	    {6, true, true, true, true, true, true, true, false},
 	    {7, true, true, true, true, true, true, true, true},
-	    {9, true, true, true, true, true, true, true, true},
 	};
 	for (const auto& c : kCases)
 	{
@@ -358,7 +357,14 @@ TEST(RimvoDataBytes, VersionGatesOfHandMadeFiles)
 
 TEST(RimvoDataBytes, WriterWritesTheLatestVersionWhateverWasRead)
 {
-	for (int v : {3, 9})
+	// A block of a later program is refused, not read with every gate open.
+	{
+		DeckBlock o;
+		o.nVersion = CRimvoData::kVersion + 1;
+		CRimvoData d(nullptr);
+		EXPECT_EQ(LoadCause(d, BlockBytes(o)), CArchiveException::badSchema);
+	}
+	for (int v : {3, 7})
 	{
 		DeckBlock o;
 		o.nVersion = v;

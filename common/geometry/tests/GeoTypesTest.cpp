@@ -143,7 +143,14 @@ TEST(OwningArrayTest, DamagedCountIsRefused)
 	                         [&](CArchive& ar) { dst.Serialize(ar); }),
 	          CArchiveException::endOfFile);
 	CVectorArray vdst;
+	vdst.Add(CVector(7, 8, 9));
 	EXPECT_EQ(LoadErrorCause(IntBytes(-5), [&](CArchive& ar) { vdst.Serialize(ar); }), CArchiveException::badData);
+	// A count beyond the points that follow is refused before any is read:
+	// the array keeps what it held.
+	EXPECT_EQ(LoadErrorCause(Concat(IntBytes(2), DoubleBytes({ 1, 2, 3 })), [&](CArchive& ar) { vdst.Serialize(ar); }),
+	          CArchiveException::badData);
+	ASSERT_EQ(vdst.GetSize(), 1);
+	EXPECT_EQ(vdst.GetAt(0), CVector(7, 8, 9));
 }
 
 TEST(OwningArrayTest, StableBubbleSorts)

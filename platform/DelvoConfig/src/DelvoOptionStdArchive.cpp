@@ -1,4 +1,5 @@
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -26,7 +27,9 @@ void CDelvoOptionStd::Serialize(CArchive& ar)
 		return;
 	}
 	int nVersion = 0, nKind = 0, nCount = 0;
-	ar >> nVersion >> nKind >> nCount;
+	ar >> nVersion;
+	AfxCheckRecordVersion(nVersion, kDelvoOptionVersion, "CDelvoOptionStd");
+	ar >> nKind >> nCount;
 	ar.CheckCount(nCount, kMaxElementStyles);
 	// Elements a project does not store (it predates them) keep their defaults.
 	std::map<long, DELVO_ELEMENT_STYLE> styles = CDelvoOptionStd().m_ElementStyle;

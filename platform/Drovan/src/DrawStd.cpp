@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mfc/RecordVersion.h>
 
 namespace DrovanStd
 {
@@ -280,7 +281,8 @@ void CDrawStd::Serialize(CArchive& ar)
 	}
 	int nVersion = 0, nCur = 0, nGroups = 0;
 	ar >> nVersion;
-	if (nVersion < 1 || nVersion > kPageStateVersion)
+	AfxCheckRecordVersion(nVersion, kPageStateVersion, "CDrawStd");
+	if (nVersion < 1)
 		AfxThrowArchiveException(CArchiveException::badSchema, NULL, "sheet page state version");
 	ar >> nCur >> nGroups;
 	auto checkCount = [&ar](int n, LONGLONG nRecord) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mfc/RecordVersion.h>
 
 CBasicConcInfo::CBasicConcInfo() : CBasicConcInfo(kDefaultInit) {}
 
@@ -36,8 +37,10 @@ void CBasicConcInfo::Serialize(CArchive& ar)
 		ar << nVersion << m_nInit;
 	else
 	{
-		ar >> nVersion >> m_nInit;
-		if (nVersion < 0 || nVersion > kVersion)
+		ar >> nVersion;
+		AfxCheckRecordVersion(nVersion, kVersion, "CBasicConcInfo");
+		ar >> m_nInit;
+		if (nVersion < 0)
 			AfxThrowArchiveException(CArchiveException::badSchema);
 	}
 	if (nVersion < 1)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mfc/RecordVersion.h>
 
 CLineInfoApp::CLineInfoApp() = default;
 CLineInfoApp::~CLineInfoApp() = default;
@@ -74,7 +75,8 @@ void CLineInfoApp::Load(CArchive& ar)
 {
 	int nVersion = 0;
 	ar >> nVersion;
-	if (nVersion < 1 || nVersion > kVersion)
+	AfxCheckRecordVersion(nVersion, kVersion, "CLineInfoApp");
+	if (nVersion < 1)
 	{
 		CString sDetail;
 		sDetail.Format("alignment set version %d", nVersion);

@@ -41,6 +41,27 @@ TEST(DWord64Test, LowWordFirst)
 	EXPECT_EQ(back, all);
 }
 
+TEST(DDWordArrayTest, ACountBeyondTheFileIsRefusedBeforeReading)
+{
+	// Two values stored, a count of a million: damage, not a read to the end.
+	CDDWordArray a;
+	a.Add(1.0);
+	a.Add(2.0);
+	std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
+	const int nHuge = 1000000;
+	std::memcpy(bytes.data(), &nHuge, 4);
+	CDDWordArray loaded;
+	loaded.Add(5.0);
+	EXPECT_EQ(velmo_test::LoadErrorCause(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException::badData);
+	ASSERT_EQ(loaded.GetSize(), 1);
+	EXPECT_EQ(loaded.GetAt(0), 5.0);
+	// The exact count still reads.
+	const int nTwo = 2;
+	std::memcpy(bytes.data(), &nTwo, 4);
+	LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+	EXPECT_EQ(loaded.GetSize(), 2);
+}
+
 TEST(DDWordArrayTest, ExactBitsThroughCopyAndArchive)
 {
 	CDDWordArray a;
@@ -83,6 +104,7 @@ TEST(DDWordArrayTest, ExactBitsThroughCopyAndArchive)
 	CDDWordArray damaged;
 	std::vector<BYTE> shortBytes = bytes;
 	shortBytes.resize(10);
-	EXPECT_EQ(LoadErrorCause(shortBytes, [&](CArchive& ar) { damaged.Serialize(ar); }), CArchiveException::endOfFile);
+	// Three values counted, fewer bytes left: refused as damage up front.
+	EXPECT_EQ(LoadErrorCause(shortBytes, [&](CArchive& ar) { damaged.Serialize(ar); }), CArchiveException::badData);
 	EXPECT_EQ(damaged.GetSize(), 0);
 }
