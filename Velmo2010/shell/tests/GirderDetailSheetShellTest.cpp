@@ -92,13 +92,15 @@ TEST_F(SampleBridgeDrawingMode, TheGirderDetailTreeListsTwelvePagesALeafShowsIts
 	}
 	const QImage png(QString::fromStdString((dir.Path() / "005_거더상세도_01.png").string()));
 	ASSERT_EQ(png.size(), QSize(CDrawStd::kPngWidth, CDrawStd::kPngHeight));
-	const double s = pStd->GetPageManage()->GetPage(1)->GetScale();
 	auto px = [](double mm) { return (int)std::lround(mm * 4.0); };
 	auto py = [](double mm) { return (int)std::lround((DOGAK_LAYOUT::kSheetH - mm) * 4.0); };
 	auto dark = [&png](int x, int y) {
 		return x >= 0 && y >= 0 && x < png.width() && y < png.height() && qGray(png.pixel(x, y)) < 200;
 	};
 	pStd->GetPageManage()->DrawPage(nFirst);
+	// The scale the page was drawn at: a girder too long for the sheet at the
+	// family's scale takes a smaller one.
+	const double s = pStd->GetDogak()->GetLastScale();
 	COutMovePoint* pMove = pStd->GetMovePoint(nFirst);
 	const CDRect frame = pStd->GetDogak()->GetRectSheet(s);
 	for (long id : {10L, 30L, 20L})

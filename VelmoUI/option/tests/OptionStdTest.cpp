@@ -383,7 +383,9 @@ TEST(OptionStdArchive, ADamagedArchiveLeavesTheStoreAsItWas)
 	EXPECT_EQ(o2.m_arrGeneralScale.GetSize(), 4);
 }
 
-TEST(OptionStdArchive, ANewerVersionReadsLikeSeventeen)
+// A store of a later program has a layout we do not know: it is refused,
+// and nothing of it is read.
+TEST(OptionStdArchive, ANewerVersionIsRefused)
 {
 	COptionStd pat;
 	FillPattern(pat);
@@ -392,8 +394,9 @@ TEST(OptionStdArchive, ANewerVersionReadsLikeSeventeen)
 	b.push_back(0xAB);
 	b.push_back(0xCD);
 	COptionStd o;
-	Load(o, b);
-	EXPECT_TRUE(ArchivedDiff(pat, o).empty());
+	const COptionStd fresh;
+	EXPECT_TRUE(LoadFails(o, b));
+	EXPECT_TRUE(ArchivedDiff(fresh, o).empty());
 }
 
 TEST(OptionStd, ScaleAtFallsBackForMissingAndNonPositiveRows)
