@@ -116,6 +116,25 @@ UINT RunWorker(CThreadWork* pWork, IThreadWorkOwner* pOwner, UINT nMessage, bool
 	return pWork->GetResult();
 }
 
+// One book's worker run as the output dialog runs it (kind: the pass
+// folder it writes into); true when the book was written.  What went wrong
+// is named with the book.
+bool RunBook(CThreadWork* pWork, UINT nMessage, const QString& kind, const QString& folder, const QString& file,
+             QStringList& faults)
+{
+	CWorkOwner owner(-1);
+	bool bStarted = false;
+	const UINT nResult = RunWorker(pWork, &owner, nMessage, bStarted);
+	if (!bStarted)
+		faults << QString("%1: the run did not start (%1/%2)").arg(kind, file);
+	else if (nResult != 0)
+		faults << QString("%1: the run ended with %2 (%1/%3)").arg(kind).arg(nResult).arg(file);
+	if (QFileInfo::exists(QDir(folder).filePath(file)))
+		return true;
+	faults << QString("%1: book not written (%1/%2)").arg(kind, file);
+	return false;
+}
+
 QStringList FilesIn(const QString& folder)
 {
 	return QDir(folder).entryList(QDir::Files, QDir::Name);
@@ -124,62 +143,6 @@ QStringList FilesIn(const QString& folder)
 QJsonArray RectJson(const CDRect& r)
 {
 	return QJsonArray{r.left, r.top, r.right, r.bottom};
-}
-
-// The texts of the drawing lying in the rectangle, the border's block
-// (inserted by the DXF output) included; upper rows first, left to right.
-QStringList TextsInside(const CDavaro* pDom, const CDRect& r)
-{
-	struct Found
-	{
-		double x, y;
-		QString s;
-	};
-	std::vector<Found> found;
-	const double tol = 1e-6 * std::max(1.0, std::max(r.Width(), r.bottom - r.top));
-	auto inside = [&](const CDPoint& p) {
-		return p.x >= r.left - tol && p.x <= r.right + tol && p.y >= r.top - tol && p.y <= r.bottom + tol;
-	};
-	std::function<void(const CDavaroBase*, const CDavaroXform&, int)> walk = [&](const CDavaroBase* pBase,
-	                                                                              const CDavaroXform& x, int nDepth) {
-		for (const auto& p : pBase->GetEttList())
-		{
-			if (const auto* pText = dynamic_cast<const CObText*>(p.get()))
-			{
-				const CDPoint at = x.Apply(CDPoint(pText->m_Pos.x, pText->m_Pos.y));
-				if (inside(at) && !pText->m_sText.IsEmpty())
-					found.push_back({at.x, at.y, Q(pText->m_sText)});
-			}
-			else if (const auto* pIns = dynamic_cast<const CObInsert*>(p.get()); pIns != nullptr && nDepth < 4)
-			{
-				if (const CDavaroBase* pBlock = pDom->GetBlock(pIns->m_sBlockName))
-				{
-					const CDavaroXform bx = pIns->GetXform(pBlock->GetBlockBasePoint());
-					CDavaroXform both;
-					both.a = x.a * bx.a + x.b * bx.c;
-					both.b = x.a * bx.b + x.b * bx.d;
-					both.c = x.c * bx.a + x.d * bx.c;
-					both.d = x.c * bx.b + x.d * bx.d;
-					both.e = x.a * bx.e + x.b * bx.f + x.e;
-					both.f = x.c * bx.e + x.d * bx.f + x.f;
-					walk(pBlock, both, nDepth + 1);
-				}
-			}
-		}
-	};
-	if (pDom == nullptr)
-		return {};
-	walk(pDom, CDavaroXform(), 0);
-	const double row = 0.5 * std::max(tol, (r.bottom - r.top) / 40.0);
-	std::stable_sort(found.begin(), found.end(), [row](const Found& a, const Found& b) {
-		if (std::abs(a.y - b.y) > row)
-			return a.y > b.y;
-		return a.x < b.x;
-	});
-	QStringList out;
-	for (const Found& f : found)
-		out << f.s;
-	return out;
 }
 
 // Whether any girder has a Bx of the flags for which ok(pBx) holds.
@@ -618,7 +581,13 @@ long CRoadPass::WriteSheets(QStringList& faults)
 				if (title.Width() > 0 && title.bottom > title.top)
 				{
 					page["title_block"] = RectJson(title);
-					page["title_texts"] = QJsonArray::fromStringList(TextsInside(pStd->GetDavaro(nPage), title));
+					// The texts the border itself wrote: a page's own text in
+					// the title block is a fault the checks name.
+					QStringList texts;
+					const CStringArray& arrTexts = pDogak->GetTitleTexts();
+					for (INT_PTR i = 0; i < arrTexts.GetSize(); ++i)
+						texts << Q(arrTexts[i]);
+					page["title_texts"] = QJsonArray::fromStringList(texts);
 				}
 				else
 				{
@@ -687,20 +656,11 @@ long CRoadPass::WriteReport(QStringList& faults)
 		pReport->m_bSplitBooks = 0;
 		pReport->m_strBookFile[0] = C(QDir(folder).filePath(file));
 		pReport->SetRunChoice(0, arr, (int)nPart - 1);
-		CWorkOwner owner(-1);
-		bool bStarted = false;
-		const UINT nResult = RunWorker(pReport, &owner, WM_REPORT_PROGRESS, bStarted);
+		if (RunBook(pReport, WM_REPORT_PROGRESS, "report", folder, file, faults))
+			++nBooks;
 		QString title = Q(CVelmoOutExcel::GetPartTitle(nPart - 1, 1, 1));
 		if (const int at = title.lastIndexOf('('); at > 0)
 			title = title.left(at);
-		if (!bStarted)
-			faults << QString("report: the run did not start (report/%1)").arg(file);
-		else if (nResult != 0)
-			faults << QString("report: the run ended with %1 (report/%2)").arg(nResult).arg(file);
-		if (!QFileInfo::exists(QDir(folder).filePath(file)))
-			faults << QString("report: book not written (report/%1)").arg(file);
-		else
-			++nBooks;
 		AddWorkbooks(before, "report", "report", title.trimmed());
 	}
 	return nBooks;
@@ -722,16 +682,7 @@ long CRoadPass::WriteCheckList(QStringList& faults)
 		pCheck->m_bSplitBooks = 0;
 		pCheck->m_strBookFile[0] = C(QDir(folder).filePath(file));
 		pCheck->SetRunChoice(3, arr, nItem - 1, FALSE);
-		CWorkOwner owner(-1);
-		bool bStarted = false;
-		const UINT nResult = RunWorker(pCheck, &owner, WM_CHECKLIST_PROGRESS, bStarted);
-		if (!bStarted)
-			faults << QString("checklist: the run did not start (checklist/%1)").arg(file);
-		else if (nResult != 0)
-			faults << QString("checklist: the run ended with %1 (checklist/%2)").arg(nResult).arg(file);
-		if (!QFileInfo::exists(QDir(folder).filePath(file)))
-			faults << QString("checklist: book not written (checklist/%1)").arg(file);
-		else
+		if (RunBook(pCheck, WM_CHECKLIST_PROGRESS, "checklist", folder, file, faults))
 			++nBooks;
 		AddWorkbooks(before, "checklist", "checklist", Q(CVelmoOutExcelCheck::GetItemTitle(nItem - 1)).trimmed());
 	}

@@ -188,6 +188,10 @@ void CDrawDogak::Add(CDavaro* pDom, long nPage, double dScale, const CString& sF
 	border.ReplaceString("$SCALE$", ScaleText(dScale));
 	if (!sTitle.IsEmpty())
 		border.ReplaceString("$TITLE$", sTitle);
+	m_arrTitleTexts.RemoveAll();
+	for (const auto& p : border.GetEttList())
+		if (const auto* pText = dynamic_cast<const CObText*>(p.get()); pText != nullptr && !pText->m_sText.IsEmpty())
+			m_arrTitleTexts.Add(pText->m_sText);
 
 	if (!sXRefFile.IsEmpty())
 	{
@@ -209,6 +213,11 @@ void CDrawDogak::AddTitle(CDavaro* pDom, const CString& sBridge, const CString& 
 		return;
 	pDom->ReplaceString("$BRIDGE$", sBridge);
 	pDom->ReplaceString("$TITLE$", sTitle);
+	for (INT_PTR i = 0; i < m_arrTitleTexts.GetSize(); ++i)
+	{
+		m_arrTitleTexts[i].Replace("$BRIDGE$", sBridge);
+		m_arrTitleTexts[i].Replace("$TITLE$", sTitle);
+	}
 	for (auto& kv : pDom->GetBlockArray())
 		if (CDavaro* pBlock = dynamic_cast<CDavaro*>(kv.second.get()))
 		{

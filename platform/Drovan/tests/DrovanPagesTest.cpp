@@ -203,6 +203,26 @@ TEST(DrovanDogak, BuiltInBorderFillsTheTitleBlockAndScalesWithThePage)
 	EXPECT_DOUBLE_EQ(t.bottom, 50 * 1200);
 	EXPECT_EQ(CDrawDogak::ScaleText(50), "1 : 50");
 	EXPECT_EQ(CDrawDogak::ScaleText(12000), "1 : 12,000");
+
+	// The title block's texts are the border's own, filled in; a text the
+	// page draws afterwards, even inside the title block, is not one of them.
+	dom.TextOut(500 * 1200, 30 * 1200, "SD30");
+	CStringArray expected;
+	for (const char* sz : {"발주처", "한강교", "거 더 일 반 도", "도면번호", "축  척", "GG-007", "1 : 1,200"})
+		expected.Add(sz);
+	const CStringArray& texts = dogak.GetTitleTexts();
+	for (INT_PTR i = 0; i < expected.GetSize(); ++i)
+	{
+		bool bFound = false;
+		for (INT_PTR j = 0; j < texts.GetSize(); ++j)
+			bFound = bFound || texts[j] == expected[i];
+		EXPECT_TRUE(bFound) << (LPCTSTR)expected[i];
+	}
+	for (INT_PTR j = 0; j < texts.GetSize(); ++j)
+	{
+		EXPECT_NE(texts[j], "SD30");
+		EXPECT_EQ(texts[j].Find('$'), -1) << (LPCTSTR)texts[j];
+	}
 }
 
 TEST(DrovanDogak, ABorderFileIsReadFilledAndItsAreaIsItsExtentLessTenMillimetres)

@@ -77,6 +77,9 @@ public:
 	CDRect GetRectTitle(double dScale) const;
 	// The scale the last border was drawn at (1 before the first).
 	double GetLastScale() const { return m_dLastScale; }
+	// The texts of the last border drawn, as filled in by Add and AddTitle:
+	// what belongs in its title block (and nothing a page drew there).
+	const CStringArray& GetTitleTexts() const { return m_arrTitleTexts; }
 	// The border file named by the options.
 	void SetFileName(const CString& s) { m_sFile = s; }
 	CString GetFileName() const { return m_sFile; }
@@ -117,4 +120,5 @@ private:
 	CDRect m_rtSheet = CDRect(0, 0, DOGAK_LAYOUT::kSheetW, DOGAK_LAYOUT::kSheetH);
 	CDRect m_rtTitle = CDRect(DOGAK_LAYOUT::kTitleL, DOGAK_LAYOUT::kFrameB, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kTitleT);
 	double m_dLastScale = 1.0;
+	CStringArray m_arrTitleTexts;
 };
