@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "common/text/NumberText.h"
 
@@ -303,6 +304,19 @@ void CSpliceDetailPage::DrawMaterialTable(CDavaro* pDom, long nPage)
 	*pDom << grid;
 }
 
+double CSpliceDetailPage::FitMaterialTableScale(const CDRect& rtTable, const CDRect& rtDraw, double dScale,
+                                                 double dTopGap)
+{
+	// Only the table's size counts: it goes to the upper right corner of the
+	// drawable area, dTopGap below its upper edge, whatever its scale.
+	const double w = rtTable.right - rtTable.left;
+	const double h = rtTable.bottom - rtTable.top;
+	const CDRect rtRoom(0, 0, rtDraw.right - rtDraw.left, rtDraw.bottom - rtDraw.top - dTopGap);
+	return SheetFit::FitScale(
+	    dScale, [&](double dTry) { return CDRect(0, 0, w * dScale / dTry, h * dScale / dTry); },
+	    [&](double) { return rtRoom; });
+}
+
 void CSpliceDetailPage::DrawCurrentPage()
 {
 	CVelmoDrawStd* pStd = GetStd();
@@ -439,8 +453,17 @@ void CSpliceDetailPage::DrawCurrentPage()
 		pMng->SetProgressData("현장이음 재료표 출력중...", 90);
 		DrawMaterialTable(&C, p);
 		C.SetCalcExtRect();
-		const CDRect r = C.GetExtRect();
+		CDRect r = C.GetExtRect();
 		const CDRect rd = pStd->GetDogak()->GetRectDraw(dScale);
+		// A table too long for the room between its place under the upper
+		// edge and the title block is drawn at a smaller sheet scale.
+		const double dTableScale = FitMaterialTableScale(r, rd, dScale, 50 * s);
+		if (dTableScale != dScale)
+		{
+			C.RedrawByScale(dScale / dTableScale, TRUE);
+			C.SetCalcExtRect();
+			r = C.GetExtRect();
+		}
 		C.Move(rd.right - (r.right - r.left), rd.bottom - r.bottom - 50 * s, 0);
 		const CDPoint off = pMove->GetPoint(40);
 		C.Move(off.x, off.y);

@@ -13,6 +13,7 @@
 // 40 the material table.
 
 #include <Drovan/DrawPage.h>
+#include <DavaroGeo/DRect.h>
 
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
 	CString GetSpliceNumberText(CPlateBasicIndex* pBx);
 	void DrawSpliceNumber(CDavaro* pDom, long nPage, long nSlot);
 	void DrawMaterialTable(CDavaro* pDom, long nPage);
+	// The scale the material table of extent rtTable (drawn at the sheet
+	// scale dScale) is drawn at so that it fits the drawable area rtDraw
+	// below a gap of dTopGap: dScale when it fits, else the first smaller
+	// scale of the sheet scales at which it does.
+	static double FitMaterialTableScale(const CDRect& rtTable, const CDRect& rtDraw, double dScale, double dTopGap);
 
 	// The drawings of one detail (SpliceDetailDrawings.cpp), joint at x = 0.
 	void DrawUpperFlangeDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nSlot);
