@@ -155,8 +155,9 @@ CString CSpliceDetailPage::GetSpliceNumberText(CPlateBasicIndex* pBxRep)
 		if (pBx == nullptr)
 			continue;
 		CString sGirder;
-		// The numbers carry the bridge's first girder and splice numbers already.
-		sGirder.Format("G%d:", (int)pBx->GetNumberGirderEx());
+		// The numbers carry the bridge's first girder and splice numbers (0
+		// unless set): the label counts from 1 on top of them.
+		sGirder.Format("G%d:", (int)pBx->GetNumberGirderEx() + 1);
 		const int nGirderAt = sText.GetLength();
 		sText += sGirder;
 		BOOL bAny = FALSE;
@@ -168,7 +169,7 @@ CString CSpliceDetailPage::GetSpliceNumberText(CPlateBasicIndex* pBxRep)
 			bAny = TRUE;
 			const long q = pBx->GetNumberSpliceEx();
 			CString sSp;
-			sSp.Format("SP%d", (int)q);
+			sSp.Format("SP%d", (int)q + 1);
 			if (q == nPrev + 1)
 			{
 				CPlateBasicIndex* pNext = finder.GetBxFixNext();

@@ -93,6 +93,10 @@ protected:
 	{
 		m_pDM = std::make_unique<CDataManage>();
 		velmo_test::MakeSampleGirderBridge(*m_pDM, 90.0);
+		// Girders and splices numbered as a new project numbers them (first
+		// numbers 0, shown from 1); the labels' own test sets other ones.
+		m_pDM->GetOwnGlobalOption()->SetDesignStartNumberOfGirder(0);
+		m_pDM->GetOwnGlobalOption()->SetDesignStartNumberOfSplice(0);
 		CDararIzidurApp* pBridge = m_pDM->GetBridge();
 		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 		{
@@ -194,6 +198,12 @@ TEST_F(SpliceSheet, DetailsAreSharedBySpliceDataHeightAndGirder)
 	EXPECT_EQ(Page()->CollectSpliceDetails(), 11);
 	EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(0, 0)), "G1:SP1");
 	EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(1, 0)), "G2:SP1");
+	// The bridge's first numbers shift the labels: first girder 10, first splice 3.
+	m_pDM->GetOwnGlobalOption()->SetDesignStartNumberOfGirder(10);
+	m_pDM->GetOwnGlobalOption()->SetDesignStartNumberOfSplice(3);
+	EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(1, 0)), "G12:SP4");
+	m_pDM->GetOwnGlobalOption()->SetDesignStartNumberOfGirder(0);
+	m_pDM->GetOwnGlobalOption()->SetDesignStartNumberOfSplice(0);
 	// Equal data, different girder heights: two details.
 	Opt().m_Splice_AllGirder = FALSE;
 	for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
