@@ -273,11 +273,17 @@ TEST_F(SectionNegativeTest, LoadBlockEdgeCases)
 		EXPECT_NEAR(Number("YVRU") - Number("YVRL"), 150, 1e-6) << up << "/" << dn;
 	}
 
-	// No bars: the cells that divide by Ar show the division error.
-	NewSection({{"AR", 0}});
+	// No bars in the effective width: the section is the steel alone, so
+	// the rebar-section values are those of the steel and no cell divides
+	// by the missing rebar area.
+	NewSection({{"UP_REBAR_AS", 0}, {"DN_REBAR_AS", 0}, {"AR", 0}});
 	EXPECT_NO_THROW(RunLoads());
 	xl.Recalculate();
-	EXPECT_EQ(Shown("D"), "#DIV/0!");
+	for (const char* name : {"D", "DR", "DS", "YVRU", "YVRL", "YVSU", "YVSL", "IRV", "FVSU", "FVSL_LIVE"})
+		EXPECT_NE(Shown(name).substr(0, 1), "#") << name;
+	EXPECT_NEAR(Number("DS"), 0.0, 1e-9);
+	EXPECT_NEAR(Number("YVSU"), 1000.0, 1e-6);  // the steel's Ysu
+	EXPECT_NEAR(Number("IRV"), 2.0e10, 1.0);    // the steel's Is
 }
 
 TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
