@@ -336,6 +336,27 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 	EXPECT_NEAR(Number("K1"), std::sqrt(3 + 21120.0 / 20000), 1e-9);
 }
 
+// Without a stored warping spacing the bending allowable of the lower
+// flange takes the cross-beam layout's spacing (5000 mm when none is
+// typed), not a buckling length of 0 that gives an allowable of 0.
+TEST_F(SectionNegativeTest, BendingAllowableWithoutStoredCrossBeamSpacing)
+{
+	pWriter->m_bTables = false;
+	SetGrades("SM490", "SM490", "SM490");
+	double dFca1[2] = {0.0, 0.0};
+	for (int k = 0; k < 2; ++k)
+	{
+		dm.GetBridge()->m_dCrossBeamTerm = k == 0 ? 5000.0 : 0.0;
+		dm.GetBridge()->SetCrossBeamSpacing(0.0);
+		NewSection();
+		pWriter->NegativeCombinationStress(0, kSta);
+		xl.Recalculate();
+		dFca1[k] = Number("FCA1");
+	}
+	EXPECT_GT(dFca1[1], 0.0);
+	EXPECT_EQ(dFca1[1], dFca1[0]);
+}
+
 TEST_F(SectionNegativeTest, GradeSuffixAndCommaLocaleReadBack)
 {
 	pWriter->m_bTables = false;
