@@ -280,7 +280,7 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 		else if (r.eKind == kText)
 		{
 			CString strL;
-			strL.Format("%.3f", pBridge->m_dCrossBeamTerm);
+			strL.Format("%.3f", GetCrossBeamTerm(pBridge));
 			m_pCalcXL->SetXLTextSpan(m_pXL, strL, &m_nRow, "T", "X", 1, 3, 9, 0, 6, r.szName, r.nDecimal, 1, 2);
 		}
 		else
@@ -404,4 +404,14 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 			m_pCalcXL->SetXLText(m_pXL, "", &m_nRow, "R", "S", h.nAdvance, 0, 9, 0, 6, h.szName, h.nDecimal);
 		}
 	}
+}
+
+double CXLSectionCheck::GetCrossBeamTerm(const CDararIzidurApp* pBridge)
+{
+	constexpr double kLayoutDefault = 5000.0;  // mm, the layout step's reading of 0
+	if (pBridge == nullptr)
+		return 0.0;
+	if (pBridge->m_dCrossBeamTerm > 0.0)
+		return pBridge->m_dCrossBeamTerm;
+	return pBridge->GetCrossBeamSpacing() > 0.0 ? pBridge->GetCrossBeamSpacing() : kLayoutDefault;
 }

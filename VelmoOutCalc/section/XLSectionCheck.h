@@ -32,6 +32,7 @@
 class CXLControl;
 class CPlateBasicIndex;
 class CVelmoOutCalcStd;
+class CDararIzidurApp;
 
 namespace section_combined
 {
@@ -77,6 +78,12 @@ public:
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 	CStringArray m_arrTitle;
+
+	// The cross-beam spacing L of the warping and torsion formulas (mm): the
+	// bridge's stored warping spacing, else the spacing the cross-beam
+	// layout places the cross beams at (0 there reads as 5000 mm, as the
+	// layout step reads it).
+	static double GetCrossBeamTerm(const CDararIzidurApp* pBridge);
 
 protected:
 	// The two drivers: plate girders row by row, TU girders from the

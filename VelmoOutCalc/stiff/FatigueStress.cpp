@@ -43,6 +43,16 @@ double CXLUsingCheck::GetFatigueWeldSize(double dFlange, double dWeb)
 	return std::max(fatigue_stress::kMinWeldSize, RoundUp(std::sqrt(2.0 * std::max(dFlange, dWeb)), 0));
 }
 
+CXLUsingCheck::SCrackedSection CXLUsingCheck::GetFatigueCrackedSection(double dAr, double dIrv, double dYvsu,
+                                                                       double dYvsl, double dIs, double dYsu,
+                                                                       double dYsl)
+{
+	const bool bRebar = dAr > 0.0 && std::isfinite(dIrv) && dIrv > 0.0 && std::isfinite(dYvsu) && std::isfinite(dYvsl);
+	if (bRebar)
+		return {dIrv, dYvsu, dYvsl};
+	return {dIs, dYsu, dYsl};
+}
+
 void CXLUsingCheck::GetFatigueDistances(int nSection, double dYvsu, double dYvsl, double dTu, double dTl, double dH,
                                         double dE, double dGusset, double dY[4])
 {
@@ -105,10 +115,20 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 		stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
 		return p;
 	};
+	// The negative-moment section of the place last filled: the rebar
+	// section, or the steel alone where the deck has no longitudinal rebar
+	// in the calculation data.
+	auto cracked = [&]() {
+		return GetFatigueCrackedSection(stress.GetMapValueSecStress("Aru") + stress.GetMapValueSecStress("Arl"),
+		                                stress.GetMapValueSecStress("Irv"), stress.GetMapValueSecStress("Yvsu"),
+		                                stress.GetMapValueSecStress("Yvsl"), fem.GetMapValueSecCo("I33"),
+		                                fem.GetMapValueSecCo("Ysu"), fem.GetMapValueSecCo("Ysl"));
+	};
+	auto positive = [&](const Place& p) { return stress.IsPositive(kCompMoment, p.nG, p.dSta) != 0; };
 	auto inertia = [&](const Place& p) {
-		if (stress.IsPositive(kCompMoment, p.nG, p.dSta))
+		if (positive(p))
 			return fem.GetMapValueSecCo(pBridge->IsTUGir() ? "Ivd33" : "Iv33");
-		return stress.GetMapValueSecStress("Irv");
+		return cracked().dIv;
 	};
 
 	for (int k = 1; k <= n; ++k)
@@ -173,8 +193,9 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 		                    stress.GetOneEleForce(kCompMoment, kLaneMin, (int)nElem, dRatio);
 		const Place p = place(nJoint);
 		const double dIv = inertia(p);
-		const double dYvsu = stress.GetMapValueSecStress("Yvsu");
-		const double dYvsl = stress.GetMapValueSecStress("Yvsl");
+		const bool bPositive = positive(p);
+		const double dYvsu = bPositive ? stress.GetMapValueSecStress("Yvsu") : cracked().dYvsu;
+		const double dYvsl = bPositive ? stress.GetMapValueSecStress("Yvsl") : cracked().dYvsl;
 		const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
 		const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
 		// Members at the Bx, or the record defaults.

@@ -38,6 +38,16 @@ public:
 	// stiffeners, dGusset the gusset's weld end above the steel bottom.
 	static void GetFatigueDistances(int nSection, double dYvsu, double dYvsl, double dTu, double dTl, double dH,
 	                                double dE, double dGusset, double dY[4]);
+	// The section of a negative-moment place, cracked slab: the deck rebar
+	// (areas dAr, mm²) with the steel.  Without rebar the section is the
+	// steel alone (dIs, dYsu, dYsl), which is also what the rebar section
+	// tends to as its area goes to 0.  Second moment mm⁴, distances mm.
+	struct SCrackedSection
+	{
+		double dIv, dYvsu, dYvsl;
+	};
+	static SCrackedSection GetFatigueCrackedSection(double dAr, double dIrv, double dYvsu, double dYvsl, double dIs,
+	                                                double dYsu, double dYsl);
 	// The live-load deflections of every girder's joints, a drawing of the
 	// deflected girder and the span checks.  Without deflection results
 	// read (or without the load case "DESIGN MIN") one line says so.

@@ -400,6 +400,27 @@ class SectionData : public SectionSheet, public ::testing::WithParamInterface<SR
 {
 };
 
+// The cross-beam spacing of the warping formulas: the stored warping
+// spacing, else the cross-beam layout's spacing, else the layout's 5000 mm;
+// never 0, which would make every warping cell a division error.
+TEST_F(SectionSheet, CrossBeamTermFallsBackOnTheLayoutSpacing)
+{
+	const struct
+	{
+		double dTerm, dLayout, dExpected;
+	} cases[] = {{4000.0, 6000.0, 4000.0}, {0.0, 6000.0, 6000.0}, {0.0, 0.0, 5000.0}};
+	for (const auto& c : cases)
+	{
+		dm.GetBridge()->m_dCrossBeamTerm = c.dTerm;
+		dm.GetBridge()->SetCrossBeamSpacing(c.dLayout);
+		pCalcXL->ClearCellNames();
+		pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "t", 3, "굴림체", 2.0, 22.5, 9);
+		pCheck->m_nRow = 5;
+		pCheck->SectionResources(1, 0, 45000.0, 0);
+		EXPECT_EQ(Value("CROSSBEAM_TERM"), c.dExpected) << c.dTerm << " " << c.dLayout;
+	}
+}
+
 TEST_P(SectionData, RowsNamesAndTableOrder)
 {
 	const SResourceCase& c = GetParam();

@@ -273,11 +273,17 @@ TEST_F(SectionNegativeTest, LoadBlockEdgeCases)
 		EXPECT_NEAR(Number("YVRU") - Number("YVRL"), 150, 1e-6) << up << "/" << dn;
 	}
 
-	// No bars: the cells that divide by Ar show the division error.
-	NewSection({{"AR", 0}});
+	// No bars in the effective width: the section is the steel alone, so
+	// the rebar-section values are those of the steel and no cell divides
+	// by the missing rebar area.
+	NewSection({{"UP_REBAR_AS", 0}, {"DN_REBAR_AS", 0}, {"AR", 0}});
 	EXPECT_NO_THROW(RunLoads());
 	xl.Recalculate();
-	EXPECT_EQ(Shown("D"), "#DIV/0!");
+	for (const char* name : {"D", "DR", "DS", "YVRU", "YVRL", "YVSU", "YVSL", "IRV", "FVSU", "FVSL_LIVE"})
+		EXPECT_NE(Shown(name).substr(0, 1), "#") << name;
+	EXPECT_NEAR(Number("DS"), 0.0, 1e-9);
+	EXPECT_NEAR(Number("YVSU"), 1000.0, 1e-6);  // the steel's Ysu
+	EXPECT_NEAR(Number("IRV"), 2.0e10, 1.0);    // the steel's Is
 }
 
 TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
@@ -328,6 +334,27 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 	}
 	EXPECT_NEAR(Number("AW_AC"), (1800 - 20 - 20) * 12.0 / (500 * 20), 1e-9);
 	EXPECT_NEAR(Number("K1"), std::sqrt(3 + 21120.0 / 20000), 1e-9);
+}
+
+// Without a stored warping spacing the bending allowable of the lower
+// flange takes the cross-beam layout's spacing (5000 mm when none is
+// typed), not a buckling length of 0 that gives an allowable of 0.
+TEST_F(SectionNegativeTest, BendingAllowableWithoutStoredCrossBeamSpacing)
+{
+	pWriter->m_bTables = false;
+	SetGrades("SM490", "SM490", "SM490");
+	double dFca1[2] = {0.0, 0.0};
+	for (int k = 0; k < 2; ++k)
+	{
+		dm.GetBridge()->m_dCrossBeamTerm = k == 0 ? 5000.0 : 0.0;
+		dm.GetBridge()->SetCrossBeamSpacing(0.0);
+		NewSection();
+		pWriter->NegativeCombinationStress(0, kSta);
+		xl.Recalculate();
+		dFca1[k] = Number("FCA1");
+	}
+	EXPECT_GT(dFca1[1], 0.0);
+	EXPECT_EQ(dFca1[1], dFca1[0]);
 }
 
 TEST_F(SectionNegativeTest, GradeSuffixAndCommaLocaleReadBack)

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -248,6 +249,69 @@ TEST_F(FatigueBook, LibreOfficeFollowsTheRoadClass)
 		EXPECT_NEAR(std::atof(rows[r][c - 1].c_str()), NamedNum(szName), 1e-3) << szName;
 	}
 	EXPECT_EQ(NamedNum("SEC1_1_DB"), 344);
+}
+
+// A negative-moment place of a deck without longitudinal rebar in the
+// calculation data takes the steel section; with rebar the rebar section.
+TEST(FatigueRules, CrackedSectionWithoutRebarIsTheSteel)
+{
+	const double kNan = std::nan("");
+	struct Case
+	{
+		double dAr, dIrv, dYvsu, dYvsl;
+		double dIv, dYu, dYl;
+	};
+	// Steel: Is 4e10, Ysu 900, Ysl -700.
+	for (const Case& c : {Case{3000.0, 5e10, 800.0, -850.0, 5e10, 800.0, -850.0},
+	                      Case{0.0, kNan, kNan, kNan, 4e10, 900.0, -700.0},
+	                      Case{0.0, 4e10, 900.0, -700.0, 4e10, 900.0, -700.0},
+	                      Case{3000.0, kNan, 800.0, -850.0, 4e10, 900.0, -700.0}})
+	{
+		const CXLUsingCheck::SCrackedSection s =
+		    CXLUsingCheck::GetFatigueCrackedSection(c.dAr, c.dIrv, c.dYvsu, c.dYvsl, 4e10, 900.0, -700.0);
+		EXPECT_EQ(s.dIv, c.dIv) << c.dAr;
+		EXPECT_EQ(s.dYvsu, c.dYu) << c.dAr;
+		EXPECT_EQ(s.dYvsl, c.dYl) << c.dAr;
+	}
+}
+
+namespace fatigue_test
+{
+// Continuous TU girders, whose rebar section has no value without rebar.
+class FatigueTUBook : public FatigueBook
+{
+protected:
+	void MakeBridge() override { velmo_test::BuildBridge(dm); }
+};
+}  // namespace fatigue_test
+
+// Hogging everywhere and no longitudinal deck rebar: every section property,
+// distance and stress range of the chapter is a number, no cell "nan" or an
+// error value.
+using fatigue_test::FatigueTUBook;
+
+TEST_F(FatigueTUBook, NoRebarGivesNumbersNotNan)
+{
+	SetRoad(0, 0);
+	SetPostDeadAndLive(-1000.0, -500.0, -1500.0);
+	GiveFatigueForces(100.0, 80.0);
+	dm.GetCalcData()->SetRebarArea(0.0, 0.0);
+	pUsing->WriteFatigue();
+	xl.Recalculate();
+	ASSERT_TRUE(pCalcXL->HasCellRef("Iv"));
+	EXPECT_GT(NamedNum("Iv"), 0.0);
+	int nCells = 0;
+	for (int r = 1; r <= 200; ++r)
+		for (int c = 1; c <= 42; ++c)
+		{
+			const std::string v = (LPCTSTR)xl.GetXL(r, c);
+			if (v.empty())
+				continue;
+			++nCells;
+			EXPECT_EQ(v.find("nan"), std::string::npos) << r << "," << c << " " << v;
+			EXPECT_NE(v[0], '#') << r << "," << c << " " << v;
+		}
+	EXPECT_GT(nCells, 100);
 }
 
 // A cancelled run stops before the rows of table 나) and keeps what it wrote.
