@@ -60,8 +60,8 @@ CDRect CDeckSheetFrame::Extent(CDavaro* pDom)
 CDRect CDeckSheetFrame::PlacePart(CDavaro* pWork, long nID, const CString& sName, const CDPoint& dMove)
 {
 	pWork->Move(dMove.x, dMove.y);
-	const CDPoint off = m_pMove ? m_pMove->GetPoint(nID) : CDPoint(0, 0);
-	pWork->Move(off.x, off.y);
+	// A default place past the border's drawable area moves back inside it;
+	// the user's own offset then applies as it stands.
 	if (m_bKeepOnSheet && pWork->GetEttCount() > 0)
 	{
 		double dx = 0, dy = 0;
@@ -69,6 +69,8 @@ CDRect CDeckSheetFrame::PlacePart(CDavaro* pWork, long nID, const CString& sName
 		if (dx != 0 || dy != 0)
 			pWork->Move(dx, dy);
 	}
+	const CDPoint off = m_pMove ? m_pMove->GetPoint(nID) : CDPoint(0, 0);
+	pWork->Move(off.x, off.y);
 	m_pStd->ChangeSeperateLayer(pWork);
 	const CDRect ext = pWork->GetEttCount() > 0 ? Extent(pWork) : CDRect();
 	if (m_pMove)

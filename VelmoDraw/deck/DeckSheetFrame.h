@@ -60,8 +60,9 @@ public:
 	CDRect PlaceTitle(CDavaro* pWork, const CDRect& rcPart, const CString& sTitle, double dScale, BOOL bScaleLine,
 	                  long nID, const CString& sName);
 	// With it on, every part placed afterwards stays on the sheet: a part that
-	// its place puts past the border's drawable area moves back inside it
-	// (DeckSheetFit).  Off by default.
+	// its default place puts past the border's drawable area moves back
+	// inside it (DeckSheetFit) before the user's offset applies.  Off by
+	// default.
 	void SetKeepOnSheet(BOOL b) { m_bKeepOnSheet = b; }
 	// The border's drawable area of the page at its scale (empty before the
 	// frame is drawn).
