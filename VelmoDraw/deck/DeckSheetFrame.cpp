@@ -1,10 +1,12 @@
 #include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/deck/DeckSheetFit.h"
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
@@ -58,6 +60,15 @@ CDRect CDeckSheetFrame::Extent(CDavaro* pDom)
 CDRect CDeckSheetFrame::PlacePart(CDavaro* pWork, long nID, const CString& sName, const CDPoint& dMove)
 {
 	pWork->Move(dMove.x, dMove.y);
+	// A default place past the border's drawable area moves back inside it;
+	// the user's own offset then applies as it stands.
+	if (m_bKeepOnSheet && pWork->GetEttCount() > 0)
+	{
+		double dx = 0, dy = 0;
+		DeckSheetFit::ShiftOnSheet(Extent(pWork), GetDrawArea(), GetTitleArea(), dx, dy);
+		if (dx != 0 || dy != 0)
+			pWork->Move(dx, dy);
+	}
 	const CDPoint off = m_pMove ? m_pMove->GetPoint(nID) : CDPoint(0, 0);
 	pWork->Move(off.x, off.y);
 	m_pStd->ChangeSeperateLayer(pWork);
@@ -77,6 +88,37 @@ CDRect CDeckSheetFrame::PlaceTitle(CDavaro* pWork, const CDRect& rcPart, const C
 		return CDRect();
 	m_pTitleDrawer->AddTitleOnDom(pWork, dScale, rcPart, sTitle, 1, bScaleLine ? 1 : 0, 0, 0, CString(), 1, 0.0);
 	return PlacePart(pWork, nID, sName);
+}
+
+CDRect CDeckSheetFrame::GetDrawArea() const
+{
+	CDrawDogak* pDogak = m_pStd ? m_pStd->GetDogak() : nullptr;
+	return pDogak && m_pPage ? pDogak->GetRectDraw(m_pPage->GetScaleDim()) : CDRect();
+}
+
+CDRect CDeckSheetFrame::GetTitleArea() const
+{
+	CDrawDogak* pDogak = m_pStd ? m_pStd->GetDogak() : nullptr;
+	return pDogak && m_pPage ? pDogak->GetRectTitle(m_pPage->GetScaleDim()) : CDRect();
+}
+
+double CDeckSheetFrame::FitPartScale(double dScale, const std::function<void(CDavaro*, double)>& draw, long nColumns,
+                                     long nRows)
+{
+	if (!m_bKeepOnSheet || m_pPage == nullptr)
+		return dScale;
+	CDRect room = GetDrawArea();
+	room.right = room.left + (room.right - room.left) / std::max(1L, nColumns);
+	room.bottom = room.top + (room.bottom - room.top) / std::max(1L, nRows);
+	return DeckSheetFit::ScaleThatFits(
+	    dScale,
+	    [&](double d) {
+		    CDavaro trial(m_pPage);
+		    trial.SetScaleDim(m_pPage->GetScaleDim());
+		    draw(&trial, d);
+		    return trial.GetEttCount() > 0 ? Extent(&trial) : CDRect();
+	    },
+	    room);
 }
 
 void CDeckSheetFrame::RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale)

@@ -19,6 +19,8 @@
 #include <DavaroGeo/DRect.h>
 #include <mfc/Afx.h>
 
+#include <functional>
+
 class CDavaro;
 class CDrawPage;
 class CDrawPageMng;
@@ -57,6 +59,23 @@ public:
 	// "S = 1 : ..." when bScaleLine), placed as nID / sName.
 	CDRect PlaceTitle(CDavaro* pWork, const CDRect& rcPart, const CString& sTitle, double dScale, BOOL bScaleLine,
 	                  long nID, const CString& sName);
+	// With it on, every part placed afterwards stays on the sheet: a part that
+	// its default place puts past the border's drawable area moves back
+	// inside it (DeckSheetFit) before the user's offset applies.  Off by
+	// default.
+	void SetKeepOnSheet(BOOL b) { m_bKeepOnSheet = b; }
+	// The border's drawable area of the page at its scale (empty before the
+	// frame is drawn).
+	CDRect GetDrawArea() const;
+	CDRect GetTitleArea() const;
+	// The scale a part takes: dScale when what draw(work, d) puts into a
+	// fresh work drawing of the page (the part at scale d, brought to the
+	// sheet scale) is no larger than the drawable area, else the next smaller
+	// scale at which it is not.  dScale unchanged while the parts are not
+	// kept on the sheet.  Parts that share the area (columns, rows) ask for
+	// 1 / nColumns of its width and 1 / nRows of its height.
+	double FitPartScale(double dScale, const std::function<void(CDavaro*, double)>& draw, long nColumns = 1,
+	                    long nRows = 1);
 	// A part drawn at its own scale dPartScale brought to the sheet scale.
 	static void RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale);
 	// The extent of a drawing after recomputing it.
@@ -85,5 +104,6 @@ private:
 	COutMovePoint* m_pMove = nullptr;
 	long m_nCurPage = 0;
 	CDRect m_rcFrame;
+	BOOL m_bKeepOnSheet = FALSE;
 	CVelmoDrawStandard* m_pTitleDrawer = nullptr;  // owned
 };

@@ -164,6 +164,7 @@ void CSlabGeneralPage::DrawCurrentPage()
 	auto pPlan = std::make_unique<CDavaro>(pPage);
 	frame.Progress("도각 출력중...", 0);
 	frame.DrawFrame(pWork.get(), dScale, GetTitle(), TRUE);
+	frame.SetKeepOnSheet(TRUE);
 	if (nPage == C)
 		DrawDetailsPage(pPage, pWork.get(), nPage);
 	else
@@ -223,13 +224,30 @@ void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPl
 	const CDRect F = frame.GetFrameRect();
 	const long C = GetPage();
 	const double s = pWork->GetScaleDim();
+	// A plan longer or wider than the sheet at the sheet scale takes the next
+	// smaller scale that fits; the section markers are drawn into it at that
+	// scale and it is brought to the sheet scale when it is placed.
+	double dPlan = s;
 	if (o.m_bSlabGenPlanView)
 	{
 		frame.Progress("평면도 출력중...", 10);
+		dPlan = frame.FitPartScale(s, [&](CDavaro* pWork, double d) {
+			pWork->SetScaleDim(d);
+			DrawPlan(pWork, nPage);
+			pWork->SetScaleDim(s);
+			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
+		});
+		pPlan->SetScaleDim(dPlan);
 		DrawPlan(pPlan, nPage);
 	}
-	// The plan's extent before it is moved; the parts beside it stand at its height.
-	const CDRect P = pPlan->GetEttCount() > 0 ? CDeckSheetFrame::Extent(pPlan) : CDRect();
+	// The plan's extent before it is moved (at the sheet scale); the parts
+	// beside it stand at its height.
+	CDRect P = pPlan->GetEttCount() > 0 ? CDeckSheetFrame::Extent(pPlan) : CDRect();
+	if (dPlan != s)
+	{
+		const double f = s / dPlan;
+		P = CDRect(P.left * f, P.top * f, P.right * f, P.bottom * f);
+	}
 	if (nPage == 1)
 	{
 		if (o.m_bSlabGenSectionAA)
@@ -273,8 +291,10 @@ void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPl
 	}
 	// The plan, its upper edge 90 mm under the frame's.
 	const double yRow = F.bottom - P.bottom - 90 * s;
+	pPlan->SetScaleDim(s);
+	CDeckSheetFrame::RedrawPartScale(pPlan, s, dPlan);
 	const CDRect rPlan = frame.PlacePart(pPlan, 10, "평면도", CDPoint(220 * s, yRow));
-	frame.PlaceTitle(pWork, rPlan, "평 면 도", GetScale(), TRUE, 11, "평면도 제목");
+	frame.PlaceTitle(pWork, rPlan, "평 면 도", dPlan, TRUE, 11, "평면도 제목");
 	m_dPlanLower = rPlan.top;
 	if (o.m_bSlabGenJongView)
 	{
@@ -303,10 +323,20 @@ void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPl
 			if (!side.bOn)
 				continue;
 			frame.Progress(side.szProgress, side.dPercent);
-			if (!DrawDanmyun(pWork, nPage, side.bLeft))
+			// Upright beside the plan: a deck wider than the sheet is high
+			// takes the next smaller scale that fits.
+			auto drawSide = [&](CDavaro* pDom, double d) {
+				pDom->SetScaleDim(d);
+				const BOOL bDrawn = DrawDanmyun(pDom, nPage, side.bLeft);
+				pDom->SetScaleDim(s);
+				CDeckSheetFrame::RedrawPartScale(pDom, s, d);
+				return bDrawn;
+			};
+			const double dSide = frame.FitPartScale(s, [&](CDavaro* pDom, double d) { drawSide(pDom, d); });
+			if (!drawSide(pWork, dSide))
 				continue;
 			const CDRect r = frame.PlacePart(pWork, side.nID, side.szName, CDPoint(side.x * s, yRow));
-			frame.PlaceTitle(pWork, r, "횡단면도", GetScale(), TRUE, side.nID + 1, side.szTitleName);
+			frame.PlaceTitle(pWork, r, "횡단면도", dSide, TRUE, side.nID + 1, side.szTitleName);
 		}
 	}
 }

@@ -108,6 +108,27 @@ void CSlabGeneralPage::DrawDanmyunDetail(CDavaro* pDom, long nPage)
 	const double dDetail = GetScaleFrontDet();
 	const double s = pDom->GetScaleDim();
 	CPlateGirderApp* pLast = GetGirderOfSheet(GetGirderCount() - 1);
+	// One detail at scale d, brought to the sheet scale.
+	auto drawDetail = [&](CDavaro* pWork, CPlateBasicIndex* pBx, double d) {
+		pWork->SetScaleDim(d);
+		DrawSectionBody(pStd, pWork, pBx, 0, TRUE);
+		DimDanmyunDetail(pWork, pBx);
+		CPlateBasicIndex* pBxLast = pLast ? pBx->GetBxMatchByCrossBeam(pLast, FALSE) : nullptr;
+		if (pBxLast)
+		{
+			CVelmoDrawDanmyun danmyun(pStd->GetDataManage());
+			danmyun.DimHeightGirderAll(pWork, pBxLast, 0, 0, 0);
+		}
+		CDeckSheetFrame::RedrawPartScale(pWork, dSheet, d);
+	};
+	// The details share one scale: the detail scale, or the next smaller one
+	// at which the widest of them fits the sheet (a wide deck).
+	double dUsed = dDetail;
+	for (long i = 0; i < nCount; ++i)
+		if (pBxOf[i] != nullptr)
+			dUsed = std::max(dUsed, m_pFrame->FitPartScale(dDetail, [&](CDavaro* pWork, double d) {
+				                drawDetail(pWork, pBxOf[i], d);
+			                }));
 	for (long i = 0; i < nCount; ++i)
 	{
 		CPlateBasicIndex* pBx = pBxOf[i];
@@ -116,19 +137,10 @@ void CSlabGeneralPage::DrawDanmyunDetail(CDavaro* pDom, long nPage)
 		if (pBx == nullptr)
 			continue;
 		CDavaro work(pDom);
-		work.SetScaleDim(dDetail);
-		DrawSectionBody(pStd, &work, pBx, 0, TRUE);
-		DimDanmyunDetail(&work, pBx);
-		CPlateBasicIndex* pBxLast = pLast ? pBx->GetBxMatchByCrossBeam(pLast, FALSE) : nullptr;
-		if (pBxLast)
-		{
-			CVelmoDrawDanmyun danmyun(pStd->GetDataManage());
-			danmyun.DimHeightGirderAll(&work, pBxLast, 0, 0, 0);
-		}
-		CDeckSheetFrame::RedrawPartScale(&work, dSheet, dDetail);
+		drawDetail(&work, pBx, dUsed);
 		const CDRect r = m_pFrame->PlacePart(&work, kDetails[i].nID, kDetails[i].szName, CDPoint(200 * s, (500 - 160 * i) * s));
 		work.SetScaleDim(dSheet);
-		m_pFrame->PlaceTitle(&work, r, kDetails[i].szName, dDetail, TRUE, kDetails[i].nTitleID, kDetails[i].szTitleName);
+		m_pFrame->PlaceTitle(&work, r, kDetails[i].szName, dUsed, TRUE, kDetails[i].nTitleID, kDetails[i].szTitleName);
 	}
 }
 

@@ -193,7 +193,7 @@ void CSlabRebarPage::DrawMomentDiagram(CDavaro* pDom, long nPage)
 		for (CPlateBasicIndex* p = cb.GetBxFirst(BX_CROSSBEAM_VBRACING, bF, bL); p; p = cb.GetBxNext())
 			crossBeams.push_back(p);
 	}
-	const double S = ScaleOf(Opt().m_dDeckRebarScaleDistAssembly, kDefaultDiagramScale);
+	const double S = m_dDistAssemblyFit > 0 ? m_dDistAssemblyFit : ScaleOf(Opt().m_dDeckRebarScaleDistAssembly, kDefaultDiagramScale);
 	const double s = GetScale();
 
 	CDavaro W(pDom);

@@ -204,5 +204,9 @@ private:
 
 	CSlabRebarPagePlan m_plan;
 	CDeckSheetFrame* m_pFrame = nullptr;  // the frame of the page being drawn
+	// The scales the assemblies of the page being drawn take when their own
+	// scale does not fit the sheet; 0 reads the option.
+	double m_dMainAssemblyFit = 0.0;
+	double m_dDistAssemblyFit = 0.0;
 	CString m_sPlanFailure;
 };

@@ -248,6 +248,7 @@ void CSlabRebarPage::DrawCurrentPage()
 		frame.DrawFrame(&work, s, GetTitle(), FALSE);
 	}
 	m_rcFrame = frame.GetFrameRect();
+	frame.SetKeepOnSheet(TRUE);
 
 	if (n < m_plan.m_nSttPageMainRebar)
 		DrawPlanPage(pPage, n);
@@ -292,9 +293,17 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 	if (o.m_bDeckRebarPlanView)
 	{
 		frame.Progress("평면도 출력중...", 10);
+		// A plan larger than the sheet at the sheet scale takes the next
+		// smaller scale that fits.
+		auto drawPlan = [&](CDavaro* pWork, double d) {
+			pWork->SetScaleDim(d);
+			DrawPyungRebar(pWork, n);
+			pWork->SetScaleDim(s);
+			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
+		};
+		const double dPlan = frame.FitPartScale(s, drawPlan);
 		CDavaro plan(pPage);
-		plan.SetScaleDim(s);
-		DrawPyungRebar(&plan, n);
+		drawPlan(&plan, dPlan);
 		const double b = CDeckSheetFrame::Extent(&plan).bottom;
 		const CDRect rc = frame.PlacePart(&plan, 10, "평면도", CDPoint(190 * s, B - b - 55 * s));
 		if (rc.Width() > 0)
@@ -303,7 +312,7 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 			r0 = rc.right;
 		}
 		CDavaro title(pPage);
-		frame.PlaceTitle(&title, rc, "평 면 도", s, TRUE, 11, "평면도 제목");
+		frame.PlaceTitle(&title, rc, "평 면 도", dPlan, TRUE, 11, "평면도 제목");
 	}
 	const double S_front = ScaleOf(o.m_dDeckRebarScaleFront, kDefaultFrontScale);
 	struct FrontSide
@@ -324,32 +333,41 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		if (!o.m_bDeckRebarFrontView || f.dPos == kFrontPosNone)
 			continue;
 		frame.Progress(f.pszProgress, 15);
+		CString sText;
+		auto drawFront = [&](CDavaro* pWork, double d) {
+			pWork->SetScaleDim(d);
+			sText = DrawDanmyunRebar(pWork, n, f.bLeft);
+			pWork->SetScaleDim(s);
+			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
+		};
+		const double dFront = frame.FitPartScale(S_front, drawFront);
 		CDavaro front(pPage);
-		front.SetScaleDim(S_front);
-		const CString sText = DrawDanmyunRebar(&front, n, f.bLeft);
-		front.SetScaleDim(s);
-		CDeckSheetFrame::RedrawPartScale(&front, s, S_front);
+		drawFront(&front, dFront);
 		if (front.GetEttCount() == 0)
 			continue;
 		const CDRect rc = frame.PlacePart(&front, f.nID, f.pszName, CDPoint(f.dx, B - b0 - 55 * s));
 		CDavaro title(pPage);
-		frame.PlaceTitle(&title, rc, "횡 단 면 도 (" + sText + ")", S_front, TRUE, f.nTitleID,
+		frame.PlaceTitle(&title, rc, "횡 단 면 도 (" + sText + ")", dFront, TRUE, f.nTitleID,
 		                 CString(f.pszName) + " 제목");
 	}
 	if (o.m_bDeckRebarJongView)
 	{
 		const double S_jong = ScaleOf(o.m_dDeckRebarScaleJong, kDefaultJongScale);
 		frame.Progress("종단면도 출력중...", 15);
+		auto drawJong = [&](CDavaro* pWork, double d) {
+			pWork->SetScaleDim(d);
+			DrawJongRebar(pWork, n);
+			pWork->SetScaleDim(s);
+			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
+		};
+		const double dJong = frame.FitPartScale(S_jong, drawJong);
 		CDavaro jong(pPage);
-		jong.SetScaleDim(S_jong);
-		DrawJongRebar(&jong, n);
-		jong.SetScaleDim(s);
-		CDeckSheetFrame::RedrawPartScale(&jong, s, S_jong);
+		drawJong(&jong, dJong);
 		if (jong.GetEttCount() > 0)
 		{
 			const CDRect rc = frame.PlacePart(&jong, 20, "좌측 종단면도", CDPoint(190 * s, B - b0 - 300 * s));
 			CDavaro title(pPage);
-			frame.PlaceTitle(&title, rc, "종단면도", S_jong, TRUE, 21, "좌측 종단면도 제목");
+			frame.PlaceTitle(&title, rc, "종단면도", dJong, TRUE, 21, "좌측 종단면도 제목");
 		}
 	}
 	frame.Progress("요약도 출력중...", 75);
@@ -363,18 +381,37 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 	if (pDeck == nullptr)
 		return;
 	const double s = GetScale();
-	const double S = ScaleOf(Opt().m_dDeckRebarScaleMainAssembly, kDefaultMainAssemblyScale);
+	const double S0 = ScaleOf(Opt().m_dDeckRebarScaleMainAssembly, kDefaultMainAssemblyScale);
 	const long k = n - m_plan.m_nSttPageMainRebar;
 	long nCycles[3];
 	for (long c = 0; c < 3; ++c)
 		nCycles[c] = pDeck->GetRebarCycleSuBySection(c);
+	const std::vector<CSlabRebarAssemblyItem> items = MainRebarItems(k, nCycles, pDeck->IsSkewStt() || pDeck->IsSkewEnd());
+	// The columns share the sheet's width and the three cycles of a column
+	// its height: a cycle wider or taller than its share takes the next
+	// smaller scale that fits, one scale for the whole page.
+	long nColumns = 0;
+	for (const CSlabRebarAssemblyItem& it : items)
+		nColumns = std::max(nColumns, it.nColumn + 1);
+	double S = S0;
+	for (const CSlabRebarAssemblyItem& it : items)
+		S = std::max(S, frame.FitPartScale(
+		                    S0,
+		                    [&](CDavaro* pWork, double d) {
+			                    m_dMainAssemblyFit = d;
+			                    pWork->SetScaleDim(d);
+			                    DrawMainRebarCycle(pWork, it.nCycle, it.nColumn, n);
+			                    pWork->SetScaleDim(s);
+		                    },
+		                    nColumns, 3));
+	m_dMainAssemblyFit = S;
 	static const char* const kProgress[3] = {"단부 주철근 조립도 출력중...", "중앙부 주철근 조립도 출력중...",
 	                                         "사보강철근 조립도 출력중..."};
 	static const char* const kGroup[3] = {"단부 주철근 조립도", "중앙부 주철근 조립도", "사보강철근 조립도"};
 	const double B = m_rcFrame.bottom, T = m_rcFrame.top;
 	// The width of the last end-part cycle drawn sets the other columns' place.
 	double w = 0.0;
-	for (const CSlabRebarAssemblyItem& it : MainRebarItems(k, nCycles, pDeck->IsSkewStt() || pDeck->IsSkewEnd()))
+	for (const CSlabRebarAssemblyItem& it : items)
 	{
 		frame.Progress(kProgress[it.nColumn], 10);
 		CDavaro cycle(pPage);
@@ -400,6 +437,7 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 			                 CString(kGroup[it.nColumn]) + " 제목");
 		}
 	}
+	m_dMainAssemblyFit = 0.0;
 }
 
 void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
@@ -410,25 +448,40 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 	if (pDeck == nullptr || pBridge == nullptr)
 		return;
 	const double s = GetScale();
-	const double S = ScaleOf(Opt().m_dDeckRebarScaleDistAssembly, kDefaultDistAssemblyScale);
+	const double S0 = ScaleOf(Opt().m_dDeckRebarScaleDistAssembly, kDefaultDistAssemblyScale);
 	const long k = n - m_plan.m_nSttPageBeryuk;
 	const long d = pDeck->GetRebarCycleSuByJongBasePos(1);
 	const double B = m_rcFrame.bottom, L = m_rcFrame.left, R = m_rcFrame.right;
-	for (const CSlabRebarAssemblyItem& it : BeryukItems(k, d, pBridge->m_nQtyJigan))
+	const std::vector<CSlabRebarAssemblyItem> items = BeryukItems(k, d, pBridge->m_nQtyJigan);
+	// The four items of a page share the sheet's height; one that is wider
+	// than the sheet or taller than its share takes the next smaller scale
+	// that fits, one scale for the whole page.
+	auto drawItem = [&](CDavaro* pWork, const CSlabRebarAssemblyItem& it) {
+		if (it.bMoment)
+			DrawMomentDiagram(pWork, n);
+		else
+			DrawBeryukRebarCycle(pWork, it.nCycle, it.nSlot);
+	};
+	double S = S0;
+	for (const CSlabRebarAssemblyItem& it : items)
+		S = std::max(S, frame.FitPartScale(
+		                    S0,
+		                    [&](CDavaro* pWork, double dd) {
+			                    m_dDistAssemblyFit = dd;
+			                    drawItem(pWork, it);
+		                    },
+		                    1, 4));
+	m_dDistAssemblyFit = S;
+	for (const CSlabRebarAssemblyItem& it : items)
 	{
 		frame.Progress("배력철근 조립도 출력중...", 10);
 		CDavaro item(pPage);
 		CString sName;
 		if (it.bMoment)
-		{
 			sName = "고정하중 모멘트도";
-			DrawMomentDiagram(&item, n);
-		}
 		else
-		{
 			sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
-			DrawBeryukRebarCycle(&item, it.nCycle, it.nSlot);
-		}
+		drawItem(&item, it);
 		item.SetScaleDim(s);
 		if (item.GetEttCount() == 0)
 			continue;
@@ -445,4 +498,5 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 			frame.PlaceTitle(&group, rcTitle, "배력철근 조립도", S, TRUE, it.nGroupID, "배력철근 조립도 제목");
 		}
 	}
+	m_dDistAssemblyFit = 0.0;
 }

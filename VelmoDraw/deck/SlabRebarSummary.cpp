@@ -237,7 +237,7 @@ void CSlabRebarPage::DrawMainRebarCycle(CDavaro* pDom, long nCycle, long nSectio
 	CPlateBasicIndex* pBx = pDeck->GetBxBySection(nSection, -1);
 	if (pBx == nullptr)
 		return;
-	const double S = ScaleOf(Opt().m_dDeckRebarScaleMainAssembly, 50.0);
+	const double S = m_dMainAssemblyFit > 0 ? m_dMainAssemblyFit : ScaleOf(Opt().m_dDeckRebarScaleMainAssembly, 50.0);
 	CDataManage* pDM = pStd->GetDataManage();
 	CDavaro W(pDom);
 	W.SetScaleDim(S);
@@ -261,7 +261,7 @@ void CSlabRebarPage::DrawBeryukRebarCycle(CDavaro* pDom, long nCycle, long nUnus
 	if (pDeck == nullptr || pStd == nullptr)
 		return;
 	const CSheetOptions& o = Opt();
-	const double S = ScaleOf(o.m_dDeckRebarScaleDistAssembly, 30.0);
+	const double S = m_dDistAssemblyFit > 0 ? m_dDistAssemblyFit : ScaleOf(o.m_dDeckRebarScaleDistAssembly, 30.0);
 	// The assemblies show the base position the options choose, while the
 	// page count reads the slab-left cycles.
 	const long p = o.m_nDeckRebarJongShape;

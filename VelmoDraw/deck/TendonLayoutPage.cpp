@@ -119,6 +119,7 @@ void CTendonLayoutPage::DrawCurrentPage()
 	auto pWork = std::make_unique<CDavaro>(pPage);
 	frame.Progress("도각 출력중...", 0);
 	frame.DrawFrame(pWork.get(), dScale, GetTitle(), TRUE);
+	frame.SetKeepOnSheet(TRUE);
 	try
 	{
 		DrawTendonPage(pPage, pWork.get(), nPage);
@@ -145,17 +146,27 @@ void CTendonLayoutPage::DrawTendonPage(CDavaro* pPage, CDavaro* pWork, long nPag
 	CDararIzidurApp* pBridge = GetBridge();
 	const CDRect F = frame.GetFrameRect();
 	const double s = pWork->GetScaleDim();
+	double dPlan = s;
 	if (o.m_bTendonPlanView)
 	{
 		frame.Progress("평면도 출력중...", 30);
-		DrawPlan(pWork, nPage);
+		// A plan longer or wider than the sheet at the sheet scale takes the
+		// next smaller scale that fits.
+		auto drawPlan = [&](CDavaro* pDom, double d) {
+			pDom->SetScaleDim(d);
+			DrawPlan(pDom, nPage);
+			pDom->SetScaleDim(s);
+			CDeckSheetFrame::RedrawPartScale(pDom, s, d);
+		};
+		dPlan = frame.FitPartScale(s, drawPlan);
+		drawPlan(pWork, dPlan);
 		if (pWork->GetEttCount() > 0)
 		{
 			CPlateGirderApp* pG0 = pBridge ? pBridge->GetGirder(0) : nullptr;
 			pWork->Move(0, pG0 ? pG0->m_dGirderCenter : 0.0);
 			const CDRect P = CDeckSheetFrame::Extent(pWork);
 			const CDRect r = frame.PlacePart(pWork, 10, "평면도", CDPoint(220 * s, (F.bottom - 90 * s) - P.bottom));
-			frame.PlaceTitle(pWork, r, "평 면 도", s, TRUE, 11, "평면도 제목");
+			frame.PlaceTitle(pWork, r, "평 면 도", dPlan, TRUE, 11, "평면도 제목");
 		}
 	}
 	if (o.m_General_BasicNote)
@@ -172,10 +183,19 @@ void CTendonLayoutPage::DrawTendonPage(CDavaro* pPage, CDavaro* pWork, long nPag
 	if (o.m_bTendonSectionAA)
 	{
 		frame.Progress("단면 A-A 출력중...", 80);
+		// A section wider than the sheet at its own scale takes the next
+		// smaller scale that fits.
+		m_dScaleAAFit = 0.0;
+		const double dScaleAA = frame.FitPartScale(CDeckSheetFrame::ScaleOr(o.m_dTendonScaleSectionAA, 30.0),
+		                                           [&](CDavaro* pDom, double d) {
+			                                           m_dScaleAAFit = d;
+			                                           DrawSectionAA(pDom, nPage);
+		                                           });
+		m_dScaleAAFit = dScaleAA;
 		DrawSectionAA(pWork, nPage);
+		m_dScaleAAFit = 0.0;
 		if (pWork->GetEttCount() > 0)
 		{
-			const double dScaleAA = CDeckSheetFrame::ScaleOr(o.m_dTendonScaleSectionAA, 30.0);
 			const CDRect r = frame.PlacePart(pWork, 100, "단면 A-A", CDPoint(SectionAAOffsetX(nPage) * s, 200 * s));
 			frame.PlaceTitle(pWork, r, "단면 A-A", dScaleAA, TRUE, 101, "단면 A-A 제목");
 		}

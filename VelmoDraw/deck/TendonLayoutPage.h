@@ -93,4 +93,7 @@ private:
 	void DrawSectionMark(CDavaro* pDom, long nPage);
 
 	CDeckSheetFrame* m_pFrame = nullptr;  // the frame of the page being drawn
+	// The scale section A-A takes on the page being drawn when its own scale
+	// does not fit the sheet; 0 reads the option.
+	double m_dScaleAAFit = 0.0;
 };

@@ -381,7 +381,8 @@ void CTendonLayoutPage::DrawSectionAA(CDavaro* pDom, long nPage)
 	if (pStd == nullptr || pBx == nullptr)
 		return;
 	const double s = pDom->GetScaleDim();
-	const double dScaleAA = CDeckSheetFrame::ScaleOr(Opt().m_dTendonScaleSectionAA, 30.0);
+	const double dScaleAA =
+	    m_dScaleAAFit > 0 ? m_dScaleAAFit : CDeckSheetFrame::ScaleOr(Opt().m_dTendonScaleSectionAA, 30.0);
 	CDavaro sec(pDom);
 	sec.SetScaleDim(dScaleAA);
 	CVelmoDrawDanmyun danmyun(pStd->GetDataManage());

@@ -16,6 +16,7 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 
@@ -200,7 +201,8 @@ TEST_F(TendonSheet, TheFirstPageHoldsEveryPartAndLaterPagesPlanNotesAndSection)
 		EXPECT_TRUE(later.count(id)) << id;
 	for (long id : {400L, 300L, 301L})
 		EXPECT_FALSE(later.count(id)) << id;
-	// Section A-A stands 420 mm right of where it was drawn on page 2.
+	// Section A-A stands 420 mm right of where it was drawn on page 2, or,
+	// where that runs past the sheet, against the drawable area's right edge.
 	CTendonLayoutPage* s = Sheet();
 	const double sc = s->GetScale();
 	CDavaro alone(pDom);
@@ -209,7 +211,15 @@ TEST_F(TendonSheet, TheFirstPageHoldsEveryPartAndLaterPagesPlanNotesAndSection)
 	const CDRect r = CDeckSheetFrame::Extent(&alone);
 	const OUT_MOVE_PART* pPart = m_pStd->GetMovePoint(PageOf(2))->FindPart(100);
 	ASSERT_NE(pPart, nullptr);
-	EXPECT_NEAR(pPart->m_rtExt.left - r.left, 420 * sc, 1e-6);
+	const double dMoved = pPart->m_rtExt.left - r.left;
+	const CDRect area = m_pStd->GetDogak()->GetRectDraw(sc);
+	if (r.right + 420 * sc <= area.right)
+		EXPECT_NEAR(dMoved, 420 * sc, 1e-6);
+	else
+	{
+		EXPECT_LT(dMoved, 420 * sc);
+		EXPECT_NEAR(pPart->m_rtExt.right, area.right, 1e-6);
+	}
 	EXPECT_DOUBLE_EQ(CTendonLayoutPage::SectionAAOffsetX(1), 250.0);
 
 	// The section's Bx is the page's second cross beam on the girder of the page.

@@ -1,0 +1,153 @@
+// The deck sheets keep their parts on the sheet: a part that its place
+// puts past the border moves back inside the drawable area, and a view too
+// large for the sheet at its scale takes the next smaller scale (its title
+// names the scale used).
+#include "VelmoDraw/deck/DeckSheetFit.h"
+#include "VelmoDraw/deck/SlabGeneralPage.h"
+#include "VelmoDraw/deck/SlabRebarPage.h"
+#include "VelmoDraw/deck/TendonLayoutPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/deckdata/bench/DeckBenchBridge.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace deck_on_sheet
+{
+TEST(DeckSheetFit, APartMovesBackIntoItsRoomBesideOrAboveTheTitleBlock)
+{
+	// A1 at 1:1: drawable area above the title block (y 50 up to 584), the
+	// block from x 431 to 831 below it.
+	const CDRect draw(25, 50, 831, 584), title(431, 10, 831, 50);
+	struct Case
+	{
+		CDRect part;
+		double dx, dy;
+		const char* what;
+	};
+	const Case cases[] = {
+	    {CDRect(100, 100, 300, 200), 0, 0, "inside stays"},
+	    {CDRect(-50, 100, 150, 200), 75, 0, "past the left edge"},
+	    {CDRect(700, 500, 900, 600), -69, -16, "past the right and upper edges"},
+	    {CDRect(100, -30, 300, 40), 0, 40, "below the frame, left of the block: down to the frame line"},
+	    {CDRect(500, 20, 700, 80), 0, 30, "over the block: above it"},
+	    {CDRect(300, 20, 500, 80), -69, 0, "reaching into the block from its left: beside it"},
+	};
+	for (const Case& c : cases)
+	{
+		double dx = 1, dy = 1;
+		DeckSheetFit::ShiftOnSheet(c.part, draw, title, dx, dy);
+		EXPECT_DOUBLE_EQ(dx, c.dx) << c.what;
+		EXPECT_DOUBLE_EQ(dy, c.dy) << c.what;
+	}
+}
+
+TEST(DeckSheetFit, AViewTooLargeTakesTheNextSmallerScaleThatFits)
+{
+	const CDRect room(0, 0, 800, 500);
+	// A 33 m wide deck drawn 1 : d is 33,000 / d long on paper.
+	auto deck = [](double d) { return CDRect(0, 0, 33000.0 / d, 3000.0 / d); };
+	EXPECT_DOUBLE_EQ(DeckSheetFit::ScaleThatFits(50, deck, room), 50.0);
+	EXPECT_DOUBLE_EQ(DeckSheetFit::ScaleThatFits(30, deck, room), 50.0);
+	EXPECT_DOUBLE_EQ(DeckSheetFit::ScaleThatFits(20, deck, room), 50.0);
+	// Where it stands does not count, only its size.
+	auto far = [](double d) { return CDRect(5000, 5000, 5000 + 33000.0 / d, 5100); };
+	EXPECT_DOUBLE_EQ(DeckSheetFit::ScaleThatFits(50, far, room), 50.0);
+	auto empty = [](double) { return CDRect(); };
+	EXPECT_DOUBLE_EQ(DeckSheetFit::ScaleThatFits(30, empty, room), 30.0);
+}
+
+// A deck 35 m wide (12 girders 3,000 apart) over two spans of 20 m,
+// prestressed across: at their own scales the slab general details, the
+// tendon section A-A and the slab reinforcement plan, sections and
+// assemblies are larger than an A1 sheet.
+class WideDeckSheets : public ::testing::Test
+{
+protected:
+	std::unique_ptr<CDataManage> m_pDM;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+
+	void SetUp() override
+	{
+		m_pDM = std::make_unique<CDataManage>();
+		velmo_bench::MakeSpansGirderBridge(*m_pDM, 2, 12, 90.0, false);
+		m_pDM->GetOwnGlobalOption()->SetDesignBridgeType(1);
+		m_pDM->GetBridge()->SetTendonOn(TRUE);
+		m_pStd = std::make_unique<CVelmoDrawStd>(m_pDM.get());
+		m_pStd->m_pBridge = m_pDM->GetBridge();
+		m_pStd->GetPageManage()->InitPage();
+		m_pStd->GetPageManage()->RecountPages();
+	}
+	CDrawPageMng* Mng() { return m_pStd->GetPageManage(); }
+	template <class T>
+	T* Family()
+	{
+		for (long i = 0; i < Mng()->GetPagesSize(); ++i)
+			if (auto* p = dynamic_cast<T*>(Mng()->GetPage(i)))
+				return p;
+		return nullptr;
+	}
+	// Every part a page of the family registers lies on the sheet (the
+	// design-basis and member tables of the manager excepted).
+	void ExpectOnSheet(CDrawPage* pFamily, const char* szFamily)
+	{
+		ASSERT_NE(pFamily, nullptr) << szFamily;
+		ASSERT_GT(pFamily->GetPage(), 0) << szFamily;
+		for (long a = 1; a <= pFamily->GetPage(); ++a)
+		{
+			const long p = pFamily->GetSttPage() + a;
+			ASSERT_TRUE(Mng()->DrawPage(p)) << szFamily << " " << a << " " << (LPCTSTR)Mng()->GetLastFailure();
+			CDrawDogak* pDogak = m_pStd->GetDogak();
+			const double s = pDogak->GetLastScale();
+			const CDRect sheet = pDogak->GetRectSheet(s);
+			const double tol = 0.5 * s;
+			long nParts = 0;
+			for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(p)->GetParts())
+			{
+				if (part.m_nID == 1100 || part.m_nID == 1200)
+					continue;
+				++nParts;
+				const CDRect& r = part.m_rtExt;
+				EXPECT_TRUE(r.left >= sheet.left - tol && r.right <= sheet.right + tol && r.top >= sheet.top - tol &&
+				            r.bottom <= sheet.bottom + tol)
+				    << szFamily << " page " << a << " part " << part.m_nID << " " << (LPCTSTR)part.m_sName << ": ("
+				    << r.left / s << ", " << r.top / s << ") - (" << r.right / s << ", " << r.bottom / s
+				    << ") mm on a sheet of (" << sheet.left / s << ", " << sheet.top / s << ") - ("
+				    << sheet.right / s << ", " << sheet.bottom / s << ")";
+			}
+			EXPECT_GT(nParts, 0) << szFamily << " " << a;
+		}
+	}
+	std::set<CString> Texts(long p)
+	{
+		std::set<CString> out;
+		for (CDrawObject* e : m_pStd->GetDavaro(p)->GetObjectList(ETT_TEXT))
+			out.insert(static_cast<CObText*>(e)->m_sText);
+		return out;
+	}
+};
+
+TEST_F(WideDeckSheets, SlabGeneralPagesStayOnTheSheet)
+{
+	CSlabGeneralPage* p = Family<CSlabGeneralPage>();
+	ExpectOnSheet(p, "slab general");
+	// The details do not fit at 1:50: their titles name the scale they took.
+	const std::set<CString> t = Texts(p->GetSttPage() + p->GetPage());
+	EXPECT_FALSE(t.count("S = 1 : 50"));
+}
+
+TEST_F(WideDeckSheets, TendonPagesStayOnTheSheet) { ExpectOnSheet(Family<CTendonLayoutPage>(), "tendon"); }
+
+TEST_F(WideDeckSheets, SlabRebarPagesStayOnTheSheet) { ExpectOnSheet(Family<CSlabRebarPage>(), "slab rebar"); }
+} // namespace deck_on_sheet
