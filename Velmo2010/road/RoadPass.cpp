@@ -21,6 +21,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoOutBM/bm/VelmoOutBMDlg.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
@@ -173,7 +174,11 @@ bool HasMembers(CDararIzidurApp* pBridge, const QString& family, long nPages)
 	if (pBridge == nullptr || pBridge->GetGirdersu() < 1)
 		return false;
 	if (family == "수평브레이싱 상세도")
-		return AnyBx(pBridge, BX_HBRACINGGUSSET, [](CPlateBasicIndex* pBx) { return pBx->GetHBracingGusset() != nullptr; });
+		// A gusset without a brace joined to it is no member of the sheet.
+		return AnyBx(pBridge, BX_HBRACINGGUSSET, [](CPlateBasicIndex* pBx) {
+			const CHBracingGusset* pGu = pBx->GetHBracingGusset();
+			return pGu != nullptr && pGu->IsReal();
+		});
 	if (family == "현장이음 상세도")
 		return AnyBx(pBridge, BX_SPLICE, [](CPlateBasicIndex* pBx) {
 			const CPlateSplice* pSp = pBx->GetSplice();
