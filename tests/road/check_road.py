@@ -474,7 +474,9 @@ def check_dxf(pass_dir, page, faults):
     except Exception as e:  # a file ezdxf cannot even recover
         faults.add("dxf-audit", f"{rel} unreadable", f"{type(e).__name__}: {e}")
         return
-    for err in list(auditor.errors) + list(doc.audit().errors):
+    # recover.readfile has audited the document already: its auditor holds
+    # what the audit found (a second audit would only repeat it).
+    for err in auditor.errors:
         code = err.code.name if hasattr(err.code, "name") else str(err.code)
         handle = re.search(r"\(#([0-9A-Fa-f]+)\)", err.message or "")
         faults.add("dxf-audit", f"{rel} {code}" + (f" #{handle.group(1)}" if handle else ""), err.message)
