@@ -63,6 +63,12 @@ public:
 
 	CStringArray m_sArrNote;
 
+	// The scale a page is drawn at: the given sheet scale when the views of
+	// the page fit the border's drawable area where the page places them,
+	// else the next smaller scale of the ladder at which they do.
+	double FitGeneralScale(long nPage, double dScale);
+	double FitSectionsScale(double dScale);
+
 	// Number of stretches (pages other than the sections page).
 	long GetStretchCount();
 	// The girders of the sheet: the bridge's, or the centre-line girder.
