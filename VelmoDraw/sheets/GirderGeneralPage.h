@@ -55,6 +55,9 @@ public:
 	// FALSE when the bridge has no such member.
 	BOOL DrawSection(CDavaro* pDom, long nKind);
 	void DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y);
+	// The key plan at the horizontal and vertical scales kh and kv, brought
+	// to the page scale (drawn at the origin); FALSE when the girders hold no points.
+	BOOL BuildKeyPlan(CDavaro& key, long nPage, double kh, double kv, double dPageScale);
 	void MakeNoteText();
 	void DrawNote(CDavaro* pDom, long nPage);
 	void DrawNoteVert(CDavaro* pDom);

@@ -113,3 +113,23 @@ TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
 	EXPECT_LT(pFront->m_rtExt.top, pPlan->m_rtExt.bottom);
 	EXPECT_GT(pFront->m_rtExt.bottom, pPlan->m_rtExt.top);
 }
+
+TEST_F(GirderGeneralWide, AKeyPlanTooLongForItsCornerTakesTheNextSmallerScale)
+{
+	// 100 m of girders at 1:400 reach 250 mm right of the key plan's corner
+	// at 600 mm: past the border.  At 1:500 they fit.
+	m_pStd->m_Options.m_General_Scale[2] = 400;
+	m_pStd->m_Options.m_General_Scale[3] = 400;
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_TRUE(pMng->DrawPage(1));
+	const double s = m_pStd->GetDogak()->GetLastScale();
+	const OUT_MOVE_PART* pKey = m_pStd->GetMovePoint(1)->FindPart(100);
+	ASSERT_NE(pKey, nullptr);
+	const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
+	EXPECT_LE(pKey->m_rtExt.right, area.right + 1e-6 * s);
+	EXPECT_NEAR(pKey->m_rtExt.left, 600 * s, 1e-6 * s);
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("S = 1:500"), 1);
+	const sheet_border_check::PastBorder past =
+	    sheet_border_check::EntitiesPast(*m_pStd->GetDavaro(1), m_pStd->GetDogak()->GetRectSheet(s), 1e-6 * s);
+	EXPECT_EQ(past.nEntities, 0) << past.sFirst << " " << past.dWorst / s << " mm";
+}
