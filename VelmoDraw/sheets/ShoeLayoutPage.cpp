@@ -503,9 +503,14 @@ void CShoeLayoutPage::DrawBearingSummaryTable(CDavaro* pDom, CDPoint xy)
 	grid.Draw();
 	Env(&grid, 33);
 	grid.DrawOutLine();
+	// A bridge of many supports makes the table wider than the room right
+	// of its corner: it moves back onto the drawable area's edge, its title with it.
+	double dx = 0, dy = 0;
+	SheetFit::ShiftInside(ShoeLayoutLocal::ExtOf(grid), GetStd()->GetDogak()->GetRectDraw(GetScale()), dx, dy);
+	grid.Move(dx, dy);
 	Place(pDom, grid, 130, "교량받침 집계 테이블");
-	AddTitle(pDom, CDRect(xy.x, xy.y - 8 * s * nRows, xy.x + 25 * s * nCols, xy.y), "교량받침 집계 테이블", 131,
-	         "교량받침 집계 테이블 제목");
+	AddTitle(pDom, CDRect(xy.x + dx, xy.y - 8 * s * nRows + dy, xy.x + 25 * s * nCols + dx, xy.y + dy),
+	         "교량받침 집계 테이블", 131, "교량받침 집계 테이블 제목");
 }
 
 void CShoeLayoutPage::DrawBearingLegend(CDavaro* pDom, CDPoint xy)

@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/deckdata/bench/DeckBenchBridge.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <Drovan/DrawDogak.h>
@@ -54,4 +55,30 @@ TEST(ShoeLayoutFit, AStandardSectionTooWideForItsHalfOfTheSheetTakesTheNextSmall
 	// Its right edge stays 50 mm left of the middle, its top 200 mm up.
 	EXPECT_NEAR(pSection->m_rtExt.right, (area.left + area.right) / 2 - 50 * s, 1e-6 * s);
 	EXPECT_NEAR(pSection->m_rtExt.bottom, 200 * s, 1e-6 * s);
+}
+
+TEST(ShoeLayoutFit, TheSummaryTableOfManySupportsMovesBackOntoTheDrawableArea)
+{
+	// Six spans: 10 columns, 245 mm from its corner at 630 mm, past the border.
+	CDataManage dm;
+	velmo_bench::MakeSpansGirderBridge(dm, 6, 3, 90.0, false);
+	CVelmoDrawStd std(&dm);
+	std.m_pBridge = dm.GetBridge();
+	std.SetDataFolder(VELMO_SOURCE_DIR "/data");
+	CDrawPageMng* pMng = std.GetPageManage();
+	pMng->InitPage();
+	auto* pSheet = dynamic_cast<CShoeLayoutPage*>(pMng->GetPage(kShoeFamily));
+	ASSERT_NE(pSheet, nullptr);
+	const long p = pSheet->GetSttPage() + 1;
+	ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+	const double s = std.GetDogak()->GetLastScale();
+	const CDRect area = std.GetDogak()->GetRectDraw(s);
+	const OUT_MOVE_PART* pTable = std.GetMovePoint(p)->FindPart(130);
+	const OUT_MOVE_PART* pTitle = std.GetMovePoint(p)->FindPart(131);
+	ASSERT_TRUE(pTable && pTitle);
+	EXPECT_NEAR(pTable->m_rtExt.right, area.right, 1e-6 * s);
+	EXPECT_NEAR(pTable->m_rtExt.bottom, 300 * s, 1e-6 * s);
+	// The title stays over the table (over the 25 mm columns it counts).
+	EXPECT_NEAR((pTitle->m_rtExt.left + pTitle->m_rtExt.right) / 2, (pTable->m_rtExt.left + pTable->m_rtExt.right) / 2,
+	            5 * s);
 }
