@@ -76,7 +76,12 @@ void CTurnoverGirderPage::DrawCurrentPage()
 	const long nPage = pStd->m_nCurPage - GetSttPage();
 	CDararIzidurApp* pBridge = GetBridge();
 	const long G = pBridge ? pBridge->GetGirdersu() : 0;
-	const double dScale = GetScale();
+	// A girder too long for the sheet at its scale takes the next smaller
+	// scale that holds its plan and longitudinal section.
+	double dScale = GetScale();
+	if (nPage >= 1 && nPage <= G)
+		dScale = FitGirderPageScale(nPage, dScale);
+	m_dScale = dScale;
 	CDavaro* pPage = frame.BeginPage(dScale);
 	auto pWork = std::make_unique<CDavaro>(pPage);
 	frame.Progress("도각 출력중...", 0);

@@ -51,6 +51,10 @@ public:
 	void DrawPlanTU(CDavaro* pDom, long nPage);
 	void DrawJongTU(CDavaro* pDom, long nPage);
 	void DrawSectionDetailTU(CDavaro* pDom, long nPage, BOOL bA);
+	// The scale girder page nPage is drawn at: dScale when its plan and
+	// longitudinal section fit the border's drawable area where the page
+	// places them, else the next smaller scale of the ladder at which they do.
+	double FitGirderPageScale(long nPage, double dScale);
 
 	// rebar details and table of a girder
 	// The page of girder nPage (from 1): the bending-shape details of the

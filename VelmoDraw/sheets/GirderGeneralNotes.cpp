@@ -6,10 +6,12 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawDogak.h>
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/GridDavaro.h>
@@ -246,25 +248,22 @@ void CGirderGeneralPage::DrawLegend(CDavaro* pDom)
 	*pDom << legend;
 }
 
-void CGirderGeneralPage::DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y)
+BOOL CGirderGeneralPage::BuildKeyPlan(CDavaro& key, long nPage, double kh, double kv, double dPageScale)
 {
 	using namespace GirderGeneralNotes;
 	CVelmoDrawStd* pStd = GetStd();
 	const CSheetOptions& o = Opt();
-	const double kh = o.GetGeneralScale(2), kv = o.GetGeneralScale(3);
-	const double dPageScale = m_dScale > 0 ? m_dScale : GetScale();
-	CDavaro key(pDom);
 	key.SetScaleDim(kh);
 	const long nGir = std::max(1L, GetGirderCount());
 	const long nFirst = GetGirderCount() > 0 ? 0 : -1;
 	CPlateGirderApp* pFirst = GetGirderOfSheet(nFirst);
 	if (pFirst == nullptr)
-		return;
+		return FALSE;
 	CPlateBxFinder f0(pFirst);
 	CPlateBasicIndex* pB = f0.GetBxFirst(BX_STT_GIRDER);
 	CPlateBasicIndex* pE = f0.GetBxLast(BX_END_GIRDER);
 	if (pB == nullptr || pE == nullptr || pE->GetStation() <= pB->GetStation())
-		return;
+		return FALSE;
 	// The whole girder system in single lines.
 	Env(pStd, &key, 22);
 	for (long g = 0; g < nGir; ++g)
@@ -309,6 +308,40 @@ void CGirderGeneralPage::DrawKeyPlan(CDavaro* pDom, long nPage, double x, double
 	}
 	key.RedrawByHVScale(kh / kv, 1.0, TRUE);
 	key.RedrawByScale(dPageScale / kh, TRUE);
+	return TRUE;
+}
+
+void CGirderGeneralPage::DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y)
+{
+	CVelmoDrawStd* pStd = GetStd();
+	const CSheetOptions& o = Opt();
+	const double kh0 = o.GetGeneralScale(2), kv0 = o.GetGeneralScale(3);
+	const double dPageScale = m_dScale > 0 ? m_dScale : GetScale();
+	// The key plan stands right of x and above y; a bridge too long for the
+	// room left to the border at the key plan's scales is drawn at the next
+	// smaller horizontal scale that fits, the vertical scale in proportion.
+	double kh = kh0;
+	if (pStd->GetDogak() != nullptr)
+	{
+		const CDRect area = pStd->GetDogak()->GetRectDraw(dPageScale);
+		const CDRect room(x, y, std::max(x, area.right), std::max(y, area.bottom));
+		kh = SheetFit::FitScale(
+		    kh0,
+		    [&](double k) {
+			    CDavaro probe(pDom);
+			    if (!BuildKeyPlan(probe, nPage, k, kv0 * k / kh0, dPageScale))
+				    return room;
+			    probe.SetCalcExtRect();
+			    const CDRect r = probe.GetExtRect();
+			    return CDRect(room.left, room.top, std::max(room.right, room.left + r.Width()),
+			                  std::max(room.bottom, room.top + (r.bottom - r.top)));
+		    },
+		    [&](double) { return room; });
+	}
+	const double kv = kv0 * kh / kh0;
+	CDavaro key(pDom);
+	if (!BuildKeyPlan(key, nPage, kh, kv, dPageScale))
+		return;
 	key.SetCalcExtRect();
 	const CDRect r0 = key.GetExtRect();
 	key.Move(x - r0.left, y - r0.top);

@@ -251,10 +251,13 @@ void CGirderGeneralPage::DrawCurrentPage()
 	const CSheetOptions& o = Opt();
 	const long nPage = pStd->m_nCurPage - GetSttPage();
 	const long N = GetPage();
-	const double dScale = GetScale();
 
 	CDavaro* pPage = pStd->GetDavaro(pStd->m_nCurPage);
 	pPage->SetScaleDim(30);
+	// The page's views at the sheet scale, or at the next smaller one that
+	// fits; the frame, the titles and the key plan take the scale used.
+	const double dScale = nPage == N ? FitSectionsScale(GetScale()) : FitGeneralScale(nPage, GetScale());
+	m_dScale = dScale;
 	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
 	pWork->SetScaleDim(dScale);
 	pMng->SetProgressData("도각 출력중...", 0);
@@ -295,7 +298,7 @@ void CGirderGeneralPage::DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nP
 		plan.Move(190 * s, T - P - 60 * s);
 		rtPlan = PlacePart(pPage, plan, 10, "평면도");
 		bPlan = rtPlan.Width() > 0;
-		AddPartTitle(pPage, pWork, rtPlan, "평 면 도", GetScale(), 11, "평면도 제목");
+		AddPartTitle(pPage, pWork, rtPlan, "평 면 도", m_dScale, 11, "평면도 제목");
 	}
 	if (o.m_General_FrontView && bPlanPage)
 	{
@@ -317,7 +320,7 @@ void CGirderGeneralPage::DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nP
 		const double yTop = bPlan ? rtPlan.top - 25 * s : T - 120 * s;
 		jong.Move(190 * s - r0.left, yTop - r0.bottom);
 		const CDRect r = PlacePart(pPage, jong, 20, "측면도");
-		AddPartTitle(pPage, pWork, r, "측 면 도", GetScale(), 21, "측면도 제목");
+		AddPartTitle(pPage, pWork, r, "측 면 도", m_dScale, 21, "측면도 제목");
 	}
 	if (o.m_General_KeyPlan)
 	{
@@ -374,7 +377,7 @@ void CGirderGeneralPage::DrawSectionsPage(CDavaro* pPage, CDavaro* pWork, double
 		sec.Move(X - r0.left, Y - r0.bottom);
 		const double w = r0.Width(), h = r0.bottom - r0.top;
 		const CDRect r = PlacePart(pPage, sec, parts[k].nID, parts[k].szName);
-		AddPartTitle(pPage, pWork, r, parts[k].szName, GetScale(), parts[k].nID + 1, parts[k].szTitleName);
+		AddPartTitle(pPage, pWork, r, parts[k].szName, m_dScale, parts[k].nID + 1, parts[k].szTitleName);
 		if (k == 0)
 			X += w + 40 * s;
 		else if (k == 1)

@@ -55,6 +55,9 @@ public:
 	// FALSE when the bridge has no such member.
 	BOOL DrawSection(CDavaro* pDom, long nKind);
 	void DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y);
+	// The key plan at the horizontal and vertical scales kh and kv, brought
+	// to the page scale (drawn at the origin); FALSE when the girders hold no points.
+	BOOL BuildKeyPlan(CDavaro& key, long nPage, double kh, double kv, double dPageScale);
 	void MakeNoteText();
 	void DrawNote(CDavaro* pDom, long nPage);
 	void DrawNoteVert(CDavaro* pDom);
@@ -62,6 +65,12 @@ public:
 	void DrawLegend(CDavaro* pDom);
 
 	CStringArray m_sArrNote;
+
+	// The scale a page is drawn at: the given sheet scale when the views of
+	// the page fit the border's drawable area where the page places them,
+	// else the next smaller scale of the ladder at which they do.
+	double FitGeneralScale(long nPage, double dScale);
+	double FitSectionsScale(double dScale);
 
 	// Number of stretches (pages other than the sections page).
 	long GetStretchCount();

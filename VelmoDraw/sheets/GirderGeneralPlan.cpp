@@ -188,4 +188,27 @@ void CGirderGeneralPage::DrawFront(CDavaro* pDom, long nPage)
 	if (!GetStretchStations(nFirst, nPage, a, b))
 		return;
 	DrawSectionAt(pDom, a + (b - a) / 2, -1);
+	if (pDom->GetEttCount() == 0)
+		return;
+	// The section stands upright beside the plan: mirrored about x = 0 and
+	// turned by +90 degrees, the girders' tops on x = 0, each girder level
+	// with its line in the plan (the first girder's on y = 0, as the plan
+	// draws it).
+	pDom->Mirror(0.0, TRUE);
+	pDom->Rotate(3.14159265358979323846 / 2, 0, 0);
+	CPlateGirderApp* pFirst = GetGirderOfSheet(nFirst);
+	const double dOff0 = GirderGeneralPlan::Offset(pFirst);
+	pDom->Move(0.0, dOff0);
+	const long nLast = GetGirderCount() > 0 ? GetGirderCount() - 1 : -1;
+	if (nLast != nFirst)
+	{
+		// The plan's side of the last girder: the section's girders follow it.
+		const CDPoint org = GetPlanPoint(nFirst, a), end = GetPlanPoint(nFirst, b);
+		const double dAngle = std::atan2(end.y - org.y, end.x - org.x);
+		const CDPoint last = GetPlanPoint(nLast, a);
+		const double yPlan = -std::sin(dAngle) * (last.x - org.x) + std::cos(dAngle) * (last.y - org.y);
+		const double ySection = dOff0 - GirderGeneralPlan::Offset(GetGirderOfSheet(nLast));
+		if (yPlan * ySection < 0)
+			pDom->Mirror(0.0, FALSE);
+	}
 }

@@ -15,6 +15,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "common/text/StationText.h"
 
@@ -28,6 +29,7 @@
 #include <Davaro/GridDavaro.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -39,6 +41,26 @@ CDRect ExtOf(CDavaro& dom)
 {
 	dom.SetCalcExtRect();
 	return dom.GetExtRect();
+}
+
+// The scale of a part drawn at a scale of its own (c): c when the part, hung
+// with its upper edge at yTop and its right edge (bRight) or left edge at x,
+// fits the area; else the next smaller scale of the ladder at which it does.
+double FitPartScale(double c, const std::function<void(CDavaro&, double)>& draw, CDavaro* pParent, double x,
+                    double yTop, const CDRect& area, BOOL bRight)
+{
+	auto extentAt = [&](double d) {
+		CDavaro part(pParent);
+		draw(part, d);
+		if (part.GetEttCount() == 0)
+			return area;
+		const CDRect E = ExtOf(part);
+		const double w = E.Width(), h = E.bottom - E.top;
+		const double x0 = bRight ? x - w : x;
+		return CDRect(std::min(area.left, x0), std::min(area.top, yTop - h), std::max(area.right, x0 + w),
+		              std::max(area.bottom, yTop));
+	};
+	return SheetFit::FitScale(c, extentAt, [&](double) { return area; });
 }
 } // namespace ShoeLayoutLocal
 
@@ -481,9 +503,14 @@ void CShoeLayoutPage::DrawBearingSummaryTable(CDavaro* pDom, CDPoint xy)
 	grid.Draw();
 	Env(&grid, 33);
 	grid.DrawOutLine();
+	// A bridge of many supports makes the table wider than the room right
+	// of its corner: it moves back onto the drawable area's edge, its title with it.
+	double dx = 0, dy = 0;
+	SheetFit::ShiftInside(ShoeLayoutLocal::ExtOf(grid), GetStd()->GetDogak()->GetRectDraw(GetScale()), dx, dy);
+	grid.Move(dx, dy);
 	Place(pDom, grid, 130, "교량받침 집계 테이블");
-	AddTitle(pDom, CDRect(xy.x, xy.y - 8 * s * nRows, xy.x + 25 * s * nCols, xy.y), "교량받침 집계 테이블", 131,
-	         "교량받침 집계 테이블 제목");
+	AddTitle(pDom, CDRect(xy.x + dx, xy.y - 8 * s * nRows + dy, xy.x + 25 * s * nCols + dx, xy.y + dy),
+	         "교량받침 집계 테이블", 131, "교량받침 집계 테이블 제목");
 }
 
 void CShoeLayoutPage::DrawBearingLegend(CDavaro* pDom, CDPoint xy)
@@ -574,6 +601,24 @@ void CShoeLayoutPage::DrawElevationTables(CDavaro* pDom)
 	Place(pDom, title, 11, "교좌장치 ELEVATION 산출근거도 제목", FALSE);
 }
 
+void CShoeLayoutPage::DrawStandardSectionAt(CDavaro* pPart, double c)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	pPart->SetScaleDim(c);
+	CVelmoDrawDanmyun dan(GetStd()->GetDataManage());
+	Env(pPart, 22);
+	dan.DrawDanmyunOnBx(pPart, pBx, 0, 1, 3, 1);
+	dan.DrawGuardWall(pPart, pBx);
+	dan.DrawPierPlace(pPart, pBx, 0);
+	Env(pPart, 40);
+	dan.DimTypicalSectionUpper(pPart, pBx);
+	dan.DimTextSlopeArrow(pPart, pBx, nullptr, nullptr, 0);
+	if (pBridge->IsTUGir())
+		dan.DimGirderAndSlab(pPart, pBx);
+	pPart->RedrawByScale(GetScale() / c, 1);
+}
+
 void CShoeLayoutPage::DrawStandardSection(CDavaro* pDom)
 {
 	CDararIzidurApp* pBridge = GetBridge();
@@ -583,24 +628,20 @@ void CShoeLayoutPage::DrawStandardSection(CDavaro* pDom)
 	if (pBx == nullptr)
 		return;
 	const double s = pDom->GetScaleDim();
-	const double c = Opt().GetShoeScale(3);
-	CDavaro part(pDom);
-	part.SetScaleDim(c);
-	CVelmoDrawDanmyun dan(GetStd()->GetDataManage());
-	Env(&part, 22);
-	dan.DrawDanmyunOnBx(&part, pBx, 0, 1, 3, 1);
-	dan.DrawGuardWall(&part, pBx);
-	dan.DrawPierPlace(&part, pBx, 0);
-	Env(&part, 40);
-	dan.DimTypicalSectionUpper(&part, pBx);
-	dan.DimTextSlopeArrow(&part, pBx, nullptr, nullptr, 0);
-	if (pBridge->IsTUGir())
-		dan.DimGirderAndSlab(&part, pBx);
-	part.RedrawByScale(GetScale() / c, 1);
-	CDRect E = ShoeLayoutLocal::ExtOf(part);
 	const CDRect R = GetStd()->GetDogak()->GetRectDraw(GetScale());
+	// The section hangs from 200 mm over the sheet's lower edge, its right
+	// edge 50 mm left of the middle: a bridge too wide for that half of the
+	// sheet at the section's scale is drawn at the next smaller scale.
+	const double xRight = (R.left + R.right) / 2 - 50 * s, yTop = 200 * s;
+	const CDRect area(R.left, R.top, xRight, yTop);
+	const double c = ShoeLayoutLocal::FitPartScale(
+	    Opt().GetShoeScale(3),
+	    [&](CDavaro& part, double d) { DrawStandardSectionAt(&part, d); }, pDom, xRight, yTop, area, TRUE);
+	CDavaro part(pDom);
+	DrawStandardSectionAt(&part, c);
+	CDRect E = ShoeLayoutLocal::ExtOf(part);
 	part.Move(-E.left, -E.bottom);
-	part.Move((R.left + R.right) / 2 - (E.right - E.left) - 50 * s, 200 * s);
+	part.Move(xRight - (E.right - E.left), yTop);
 	E = ShoeLayoutLocal::ExtOf(part);
 	Place(pDom, part, 20, "횡단면도");
 	AddTitle(pDom, E, "횡 단 면 도", 21, "횡단면도 제목");

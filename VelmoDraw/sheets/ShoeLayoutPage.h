@@ -66,6 +66,8 @@ private:
 	CShoe* GetShoe(long nG, long nJijum) const;
 	void Env(CDavaro* pDom, long nElement) const;
 	CDavaro* AddBorder(long P, BOOL bFirst);
+	// The standard cross section at scale c, brought to the page's scale.
+	void DrawStandardSectionAt(CDavaro* pPart, double c);
 	void Place(CDavaro* pTarget, CDavaro& part, long nID, const CString& sName, BOOL bSeparate = TRUE);
 	void AddTitle(CDavaro* pTarget, const CDRect& rt, const CString& sTitle, long nID, const CString& sName);
 	COutMovePoint* m_pMove = nullptr;

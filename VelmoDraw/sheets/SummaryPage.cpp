@@ -188,6 +188,22 @@ void CSummaryPage::DrawSectionSummary(CDavaro* pDom, long nG, double dSize, doub
 	GetStd()->GetPageManage()->SetProgressData("단면요약도 출력중...", 70);
 	stress.OutputOfSectionSummary(&work, nG, GetStd()->m_Options.m_Summary_GirderHeight, dSize, dScale, pBxStt,
 	                              pBxEnd, 0);
+	// The summary is drawn on the stations; like the moment diagram it is
+	// handed over with its x origin at the stretch's first Bx, so that one
+	// shift puts the two under each other.
+	CPlateBasicIndex* pStt = pBxStt;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pStt == nullptr && pBridge != nullptr)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG >= 0 && nG < pBridge->GetGirdersu() ? nG : -1);
+		if (pGir != nullptr)
+		{
+			CPlateBxFinder finder(pGir);
+			pStt = finder.GetBxFirst(BX_STT_GIRDER);
+		}
+	}
+	if (pStt != nullptr)
+		work.Move(-pStt->GetStation(), 0.0);
 	*pDom << work;
 }
 
@@ -202,7 +218,10 @@ void CSummaryPage::DrawCurrentPage()
 	if (!GetGirderOfPage(k, nG, a))
 		return;
 	COutMovePoint* pMove = pStd->GetMovePoint(P);
-	const double dScale = GetScale();
+	// A stretch too long for the sheet at its scale takes the next smaller
+	// scale at which both drawings fit.
+	const double dScale = FitPageScale(P, nG, GetPageSttBx(a, nG), GetPageEndBx(a, nG), GetScale());
+	m_dScale = dScale;
 	const CSheetOptions& o = pStd->m_Options;
 	CDavaro* D = pStd->GetDavaro(P);
 	D->SetScaleDim(dScale);

@@ -35,6 +35,12 @@ public:
 	CPlateBasicIndex* GetPageSttBx(long nSubPage, long nG);
 	CPlateBasicIndex* GetPageEndBx(long nSubPage, long nG);
 
+	// The scale page P (girder nG, stretch pBxStt to pBxEnd) is drawn at:
+	// dScale when the moment diagram and the section summary fit the
+	// border's drawable area where the page puts them, else the next smaller
+	// scale of the ladder at which they do.
+	double FitPageScale(long P, long nG, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dScale);
+
 	// Pages per girder by the options (0 when a girder has no unit to show).
 	long GetPagesPerGirder();
 	// Girder (from 0) and sub-page (from 1) of page k of the sheet; FALSE

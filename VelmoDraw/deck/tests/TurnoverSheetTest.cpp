@@ -13,6 +13,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
+#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 
@@ -135,9 +136,10 @@ TEST_F(TurnoverSheet, AGirderPageRegistersItsDrawingsBelowTheFrameTop)
 	// right edge, 125 mm over the frame's bottom line.
 	const OUT_MOVE_PART* pTable = Placed(1, 30);
 	ASSERT_NE(pTable, nullptr);
-	EXPECT_NEAR(pTable->m_rtExt.top, 125 * Sheet()->GetScale(), 1e-6);
+	// The page's scale: the sheet scale or the smaller one its girder needs.
+	const double s = m_pStd->GetDogak()->GetLastScale();
+	EXPECT_NEAR(pTable->m_rtExt.top, 125 * s, 1e-6);
 	// The longitudinal section stands 30 mm under the plan's lower edge.
-	const double s = Sheet()->GetScale();
 	const OUT_MOVE_PART* pPlan = Placed(1, 10);
 	const OUT_MOVE_PART* pJong = Placed(1, 20);
 	ASSERT_TRUE(pPlan && pJong);

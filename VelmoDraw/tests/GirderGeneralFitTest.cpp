@@ -1,0 +1,135 @@
+// The girder general sheet on a wide bridge: four TU girders 6,900 apart
+// (the fixture bridge with its girders moved apart).  At the sheet scales
+// the general pages' plan and elevation do not fit under each other and the
+// two cross-beam sections of the last page do not fit side by side: the
+// pages take the next smaller scale that holds them, inside the border and
+// clear of the title block; the cross section stands upright beside the plan.
+#include "VelmoDraw/sheets/GirderGeneralPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+
+#include "VelmoDraw/tests/SheetBorderCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+constexpr double kWideOffset[velmo_test::kFixtureGirders] = {-10350.0, -3450.0, 3450.0, 10350.0};
+
+// TRUE when a part's extent reaches more than dTol into the title block.
+bool IntoTitleBlock(const CDRect& part, const CDRect& title, double dTol)
+{
+	return part.left < title.right - dTol && part.right > title.left + dTol && part.top < title.bottom - dTol &&
+	       part.bottom > title.top + dTol;
+}
+
+class GirderGeneralWide : public velmo_test::CBridgeFixture
+{
+protected:
+	void SetUp() override
+	{
+		CBridgeFixture::SetUp();
+		for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+			Girder(g)->m_dGirderCenter = kWideOffset[g];
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CGirderGeneralPage* Sheet() { return dynamic_cast<CGirderGeneralPage*>(m_pStd->GetPageManage()->GetPage(0)); }
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+} // namespace
+
+TEST_F(GirderGeneralWide, EveryPageLiesInsideItsBorderAndClearOfTheTitleBlock)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_EQ(Sheet()->GetPage(), 4);
+	// One elevation per page, then the elevations of all four girders.
+	for (long nJong = 0; nJong < 2; ++nJong)
+	for (long p = 1; p <= 4; ++p)
+	{
+		m_pStd->m_Options.m_General_JongGirder = nJong;
+		ASSERT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+		const double s = m_pStd->GetDogak()->GetLastScale();
+		// Never drawn larger than the sheet scale (100 general, 50 sections).
+		EXPECT_GE(s, p < 4 ? 100.0 : 50.0) << "page " << p;
+		const sheet_border_check::PastBorder past =
+		    sheet_border_check::EntitiesPast(*m_pStd->GetDavaro(p), m_pStd->GetDogak()->GetRectSheet(s), 1e-6 * s);
+		EXPECT_EQ(past.nEntities, 0) << "page " << p << ": " << past.sFirst << " " << past.dWorst / s << " mm";
+		const CDRect title = m_pStd->GetDogak()->GetRectTitle(s);
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(p)->GetParts())
+			if (part.m_nID < 1000) // the sheet manager's tables stand on the frame by themselves
+				EXPECT_FALSE(IntoTitleBlock(part.m_rtExt, title, 1e-6 * s))
+				    << "page " << p << " part " << part.m_nID << " " << (LPCTSTR)part.m_sName;
+	}
+}
+
+TEST_F(GirderGeneralWide, TheScalesStepDownOnlyAsFarAsTheViewsNeedAndTheTitlesShowThem)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	// The general page of the middle stretch: the plan of a 21 m wide girder
+	// system and the elevations of its four girders do not fit under each
+	// other at 1:100.
+	m_pStd->m_Options.m_General_JongGirder = 1;
+	ASSERT_TRUE(pMng->DrawPage(2));
+	const double s = m_pStd->GetDogak()->GetLastScale();
+	EXPECT_GT(s, 100.0);
+	EXPECT_DOUBLE_EQ(Sheet()->FitGeneralScale(2, s), s);
+	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("S = 1:100"), 0);
+	// The sections page: the two 21 m sections side by side need more than 1:50.
+	ASSERT_TRUE(pMng->DrawPage(4));
+	const double s4 = m_pStd->GetDogak()->GetLastScale();
+	EXPECT_GT(s4, 50.0);
+	EXPECT_DOUBLE_EQ(Sheet()->FitSectionsScale(s4), s4);
+	// The fixture bridge itself fits its sheet scales.
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g];
+	ASSERT_TRUE(pMng->DrawPage(4));
+	EXPECT_DOUBLE_EQ(m_pStd->GetDogak()->GetLastScale(), 50.0);
+}
+
+TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_TRUE(pMng->DrawPage(1));
+	COutMovePoint* pMove = m_pStd->GetMovePoint(1);
+	const OUT_MOVE_PART* pPlan = pMove->FindPart(10);
+	const OUT_MOVE_PART* pFront = pMove->FindPart(90);
+	ASSERT_NE(pPlan, nullptr);
+	ASSERT_NE(pFront, nullptr);
+	// Left of the plan, narrow (about a girder height) and as tall as the
+	// girder lines of the plan.
+	EXPECT_LT(pFront->m_rtExt.right, pPlan->m_rtExt.left);
+	EXPECT_LT(pFront->m_rtExt.Width(), 20700.0 / 2);
+	EXPECT_GT(pFront->m_rtExt.bottom - pFront->m_rtExt.top, 20700.0);
+	EXPECT_LT(pFront->m_rtExt.top, pPlan->m_rtExt.bottom);
+	EXPECT_GT(pFront->m_rtExt.bottom, pPlan->m_rtExt.top);
+}
+
+TEST_F(GirderGeneralWide, AKeyPlanTooLongForItsCornerTakesTheNextSmallerScale)
+{
+	// 100 m of girders at 1:400 reach 250 mm right of the key plan's corner
+	// at 600 mm: past the border.  At 1:500 they fit.
+	m_pStd->m_Options.m_General_Scale[2] = 400;
+	m_pStd->m_Options.m_General_Scale[3] = 400;
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_TRUE(pMng->DrawPage(1));
+	const double s = m_pStd->GetDogak()->GetLastScale();
+	const OUT_MOVE_PART* pKey = m_pStd->GetMovePoint(1)->FindPart(100);
+	ASSERT_NE(pKey, nullptr);
+	const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
+	EXPECT_LE(pKey->m_rtExt.right, area.right + 1e-6 * s);
+	EXPECT_NEAR(pKey->m_rtExt.left, 600 * s, 1e-6 * s);
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("S = 1:500"), 1);
+	const sheet_border_check::PastBorder past =
+	    sheet_border_check::EntitiesPast(*m_pStd->GetDavaro(1), m_pStd->GetDogak()->GetRectSheet(s), 1e-6 * s);
+	EXPECT_EQ(past.nEntities, 0) << past.sFirst << " " << past.dWorst / s << " mm";
+}
