@@ -4,6 +4,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Bracing.h"
@@ -1169,25 +1170,28 @@ double CPlateGirderApp::GetThickFactByStation(double dSta, long nRow, BOOL bNext
 	return p ? p->m_dThick : 0.0;
 }
 
-double CPlateGirderApp::GetWidthOnStation(double dSta, BOOL bUpper, BOOL bOwnLink) const
+namespace
+{
+// The flange width at a station, as the girder gives it.
+double WidthOnStation(const CPlateGirderApp* pGir, double dSta, BOOL bUpper, BOOL bOwnLink)
 {
 	const long nRow = bUpper ? 0 : 1;
 	const uint64_t dwMask = FactFlag(nRow) | BX_STT_GIRDER | BX_END_GIRDER | BX_STT_SLAB | BX_END_SLAB;
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(pGir));
 	CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask);
 	if (pBx == NULL)
-		return GetValueBasicDefault("FLANGE_W");
+		return pGir->GetValueBasicDefault("FLANGE_W");
 	while (pBx != NULL && pBx->GetStation() < dSta)
 		pBx = finder.GetBxNext();
 	const CPlateFactChain* pSeg = NULL;
 	if (pBx != NULL)
 	{
-		const CPlateFactChain* pOwn = bOwnLink ? GetFactChain(nRow, pBx->GetObjLinkSeq(nRow)) : NULL;
-		const CPlateFactChain* pCover = SegmentBefore(this, pBx->GetStation() - 0.001, nRow);
+		const CPlateFactChain* pOwn = bOwnLink ? pGir->GetFactChain(nRow, pBx->GetObjLinkSeq(nRow)) : NULL;
+		const CPlateFactChain* pCover = SegmentBefore(pGir, pBx->GetStation() - 0.001, nRow);
 		if (pOwn == NULL)
 			pOwn = pCover;
 		if (pOwn == NULL || pCover == NULL)
-			return GetValueBasicDefault("FLANGE_W");
+			return pGir->GetValueBasicDefault("FLANGE_W");
 		const CPlateBasicIndex* pCoverBx = pCover->GetBx();
 		if (pCoverBx != NULL)
 		{
@@ -1195,10 +1199,22 @@ double CPlateGirderApp::GetWidthOnStation(double dSta, BOOL bUpper, BOOL bOwnLin
 			return pSeg->m_dWidth;
 		}
 	}
-	CPlateBxFinder last(const_cast<CPlateGirderApp*>(this));
+	CPlateBxFinder last(const_cast<CPlateGirderApp*>(pGir));
 	CPlateBasicIndex* pLast = last.GetBxLast(dwMask);
-	pSeg = pLast ? SegmentBefore(this, pLast->GetStation(), nRow) : NULL;
-	return pSeg ? pSeg->m_dWidth : GetValueBasicDefault("FLANGE_W");
+	pSeg = pLast ? SegmentBefore(pGir, pLast->GetStation(), nRow) : NULL;
+	return pSeg ? pSeg->m_dWidth : pGir->GetValueBasicDefault("FLANGE_W");
+}
+}  // namespace
+
+double CPlateGirderApp::GetWidthOnStation(double dSta, BOOL bUpper, BOOL bOwnLink) const
+{
+	const lookup_memo::Key key{lookup_memo::kWidthOnStation, this, nullptr, lookup_memo::Bits(dSta), bUpper, bOwnLink};
+	double dWidth = 0.0;
+	if (lookup_memo::Find(key, dWidth))
+		return dWidth;
+	dWidth = WidthOnStation(this, dSta, bUpper, bOwnLink);
+	lookup_memo::Keep(key, dWidth);
+	return dWidth;
 }
 
 double CPlateGirderApp::GetWidthFlangeUpper(const CPlateBasicIndex* pBx) const
@@ -1213,11 +1229,15 @@ double CPlateGirderApp::GetWidthFlangeLower(const CPlateBasicIndex* pBx) const
 
 double CPlateGirderApp::GetMaxWidthFlange(BOOL bUpper) const
 {
+	const lookup_memo::Key key{lookup_memo::kMaxFlangeWidth, this, nullptr, bUpper};
 	double dMax = 0.0;
+	if (lookup_memo::Find(key, dMax))
+		return dMax;
 	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst((bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | BX_STT_GIRDER | BX_END_GIRDER);
 		 pBx != NULL; pBx = finder.GetBxNext())
 		dMax = std::max(dMax, bUpper ? GetWidthFlangeUpper(pBx) : GetWidthFlangeLower(pBx));
+	lookup_memo::Keep(key, dMax);
 	return dMax;
 }
 
