@@ -47,6 +47,8 @@ enum Kind : int
 	kMaxFlangeWidth,
 	kElevation,
 	kWidthOnStation,
+	kSupportStation,
+	kFlangeThickOnStation,
 };
 
 // What was asked: the kind, the objects asked about and the arguments.

@@ -672,28 +672,36 @@ double PierStationOnAlignment(const CDararIzidur* pBridge, long i)
 
 double CPlateGirderApp::GetStationOnJijum(long n) const
 {
-	const long nJigan = GetQtyJigan(m_pBridge);
-	if (n <= 0)
-		return GetSSS(OFF_STT_SHOE, 0.0);
-	if (n >= nJigan)
-		return GetSSS(OFF_END_SHOE, 0.0);
-	const long i = n - 1;
-	const double c = PierStationOnAlignment(m_pBridge, i);
-	const CDPoint a = m_pBridge->m_vAngJijum[i + 1];
-	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
-	if (m_pLine == NULL)
-		return c;
-	if (!IsExtLineGirder())
-		return pL0->GetStationByScInLine(c, m_dGirderCenter, a, 0.0);
-	const CDPoint p = pL0->GetXyLine(c);
-	const CDPoint d = pL0->GetAngleAzimuth(c).Rotate(a);
-	double sg = 0.0;
-	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
-		return 0.0;
-	CDPoint u = m_pLine->GetXyLine(sg) - p;
-	if (u.GetLength() > 0.0)
-		u = u.Unit();
-	return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, m_pLine->GetAngleAzimuth(sg).RotateInv(u), 0.0);
+	const lookup_memo::Key key{lookup_memo::kSupportStation, this, nullptr, n};
+	double dSta = 0.0;
+	if (lookup_memo::Find(key, dSta))
+		return dSta;
+	dSta = [&]() -> double {
+		const long nJigan = GetQtyJigan(m_pBridge);
+		if (n <= 0)
+			return GetSSS(OFF_STT_SHOE, 0.0);
+		if (n >= nJigan)
+			return GetSSS(OFF_END_SHOE, 0.0);
+		const long i = n - 1;
+		const double c = PierStationOnAlignment(m_pBridge, i);
+		const CDPoint a = m_pBridge->m_vAngJijum[i + 1];
+		CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
+		if (m_pLine == NULL)
+			return c;
+		if (!IsExtLineGirder())
+			return pL0->GetStationByScInLine(c, m_dGirderCenter, a, 0.0);
+		const CDPoint p = pL0->GetXyLine(c);
+		const CDPoint d = pL0->GetAngleAzimuth(c).Rotate(a);
+		double sg = 0.0;
+		if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
+			return 0.0;
+		CDPoint u = m_pLine->GetXyLine(sg) - p;
+		if (u.GetLength() > 0.0)
+			u = u.Unit();
+		return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, m_pLine->GetAngleAzimuth(sg).RotateInv(u), 0.0);
+	}();
+	lookup_memo::Keep(key, dSta);
+	return dSta;
 }
 
 CDPoint CPlateGirderApp::GetAngleOnJijum(long n) const
@@ -898,6 +906,10 @@ double CPlateGirderApp::GetThickFlangeByBase(double dSta, BOOL bUpper) const
 {
 	if (!IsFlangeIncluded(bUpper))
 		return 0.0;
+	const lookup_memo::Key key{lookup_memo::kFlangeThickOnStation, this, nullptr, lookup_memo::Bits(dSta), bUpper};
+	double dThick = 0.0;
+	if (lookup_memo::Find(key, dThick))
+		return dThick;
 	CPlateBasicIndex* pBx = GetBxByStationDir(dSta + 0.0, -1, bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE);
 	// At the station itself the segment starting there is in force.
 	CPlateBasicIndex* pAt = GetBxByStationDir(dSta, 1, bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE);
@@ -908,7 +920,9 @@ double CPlateGirderApp::GetThickFlangeByBase(double dSta, BOOL bUpper) const
 		CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
 		pBx = finder.GetBxFirst(BX_STT_GIRDER);
 	}
-	return GetThickFactChainJewon(bUpper ? 0 : 1, pBx);
+	dThick = GetThickFactChainJewon(bUpper ? 0 : 1, pBx);
+	lookup_memo::Keep(key, dThick);
+	return dThick;
 }
 
 double CPlateGirderApp::GetValueBasicDefault(const CString& sKey) const

@@ -1,7 +1,7 @@
 // The look-ups that a quantity run keeps in its memo give, on the sample
 // projects, exactly the answers that walking the girders gives: haunch
-// outlines, elevations, flange widths, the matching Bx of the neighbours and
-// every vertical bracing's frame.
+// outlines, elevations, flange widths and thicknesses, support stations, the
+// matching Bx of the neighbours and every vertical bracing's frame.
 #include "ShellTestEnv.h"
 
 #include "Velmo2010/shell/VelmoDoc.h"
@@ -11,6 +11,7 @@
 #include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -51,6 +52,8 @@ Answers Ask(CDararIzidurApp* pBridge)
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
 		a.values.push_back(pGir->GetMaxWidthFlange(TRUE));
 		a.values.push_back(pGir->GetMaxWidthFlange(FALSE));
+		for (long n = -1; n <= pBridge->m_nQtyJigan + 1; ++n)
+			a.values.push_back(pGir->GetStationOnJijum(n));
 		CPlateBxFinder finder(pGir);
 		for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwAsked); pBx != nullptr; pBx = finder.GetBxNext())
 		{
@@ -64,6 +67,10 @@ Answers Ask(CDararIzidurApp* pBridge)
 			a.values.push_back(pGir->GetElevation(pBx));
 			a.values.push_back(pGir->GetWidthOnStation(pBx->GetStation(), TRUE, TRUE));
 			a.values.push_back(pGir->GetWidthOnStation(pBx->GetStation() + 0.5, FALSE, FALSE));
+			for (double d : {0.0, -0.5})
+				for (BOOL bUpper : {TRUE, FALSE})
+					a.values.push_back(pGir->GetThickFlangeByBase(pBx->GetStation() + d, bUpper));
+			a.values.push_back(pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0));
 			for (CPlateGirderApp* pOther : {pGir->m_pLeft, pGir->m_pRight})
 			{
 				if (pOther == nullptr)
@@ -111,6 +118,11 @@ TEST_P(LookupMemoSample, KeptAnswersAreTheWalkedOnes)
 	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
 	CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
 	ASSERT_GT(pBridge->GetGirdersu(), 1);
+	// Lower flanges thicker than the upper ones, so that a look-up that
+	// mixed them up would show.
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long i = 0; CPlateFactChain* p = pBridge->GetGirder(g)->GetFactChain(1, i); ++i)
+			p->m_dThick += 3.0;
 
 	const Answers walked = Ask(pBridge);
 	ASSERT_FALSE(walked.values.empty());
