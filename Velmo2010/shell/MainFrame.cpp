@@ -504,8 +504,13 @@ void CMainFrame::OnDocumentOpened(CVelmoDoc* pDoc)
 	m_pWorkspace->layout()->addWidget(m_pChild);
 	m_pChild->show();
 	setWindowTitle(QString("%1 - [%2]").arg(g_szVelmoProgramName, QStr(pDoc->GetTitle())));
+	// A finished initial update has built the page tree already (titles of
+	// every page, which takes long on a large bridge); one that stopped
+	// early has not.
+	const long nBuilt = m_pPageTree != nullptr ? m_pPageTree->GetBuildCount() : 0;
 	m_pView->OnInitialUpdate();
-	RefreshPageTree();
+	if (m_pPageTree == nullptr || m_pPageTree->GetBuildCount() == nBuilt)
+		RefreshPageTree();
 	UpdateCommandUI();
 }
 

@@ -315,6 +315,7 @@ void CPageTreePane::Refresh(CVelmoDoc* pDoc)
 	pDraw->SetModifiedAll(TRUE);
 	pMng->SetPageModifyAll();
 	m_bRefreshing = FALSE;
+	++m_nBuilt;
 }
 
 void CPageTreePane::OnSelChanged()

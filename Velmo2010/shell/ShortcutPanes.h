@@ -71,10 +71,13 @@ public:
 	explicit CPageTreePane(IShellFrame* pFrame, QWidget* parent = nullptr);
 	void Refresh(CVelmoDoc* pDoc);
 	QTreeWidget* GetTree() const { return m_pTree; }
+	// How many times the tree was built from a document's pages.
+	long GetBuildCount() const { return m_nBuilt; }
 
 private:
 	void OnSelChanged();
 	IShellFrame* m_pFrame;
 	QTreeWidget* m_pTree;
 	BOOL m_bRefreshing = FALSE;
+	long m_nBuilt = 0;
 };

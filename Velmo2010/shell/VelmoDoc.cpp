@@ -10,6 +10,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
@@ -461,6 +462,9 @@ void CVelmoDoc::RebuildQuantities()
 {
 	CQuantityRun* runs[] = {m_pDataManage->GetBMStandard(), m_pDataManage->GetPaintStandard(),
 	                        m_pDataManage->GetWeldStandard()};
+	// The three runs read the same bridge, which nothing edits meanwhile:
+	// they share the answers of its look-ups.
+	CLookupMemoScope memo;
 	for (CQuantityRun* p : runs)
 	{
 		if (p == nullptr)

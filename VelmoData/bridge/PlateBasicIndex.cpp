@@ -1,6 +1,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/bridge/PlateBxObject.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
@@ -352,10 +353,37 @@ CPlateBasicIndex* CPlateBasicIndex::GetBxInRighGirderSection() const
 
 namespace
 {
+// The columns of a girder's Bx carrying a mask, in one walk of the list.
+const lookup_memo::BxColumns* Columns(CPlateGirderApp* pGir, uint64_t dwMask)
+{
+	if (const lookup_memo::BxColumns* p = lookup_memo::FindColumns(pGir, dwMask))
+		return p;
+	lookup_memo::BxColumns columns;
+	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
+	{
+		CPlateBasicIndex* pBx = pGir->GetBx(pos);
+		if (!pBx->IsState(dwMask))
+			continue;
+		columns.first.emplace(pBx->GetMatchCol(), pBx);
+		columns.pLast = pBx;
+	}
+	return lookup_memo::KeepColumns(pGir, dwMask, std::move(columns));
+}
+
 CPlateBasicIndex* FirstMatch(CPlateGirderApp* pGir, uint64_t dwMask, long nMatchCol, CPlateBasicIndex** ppLast = NULL)
 {
 	if (pGir == NULL)
 		return NULL;
+	if (lookup_memo::IsActive())
+	{
+		const lookup_memo::BxColumns* pCols = Columns(pGir, dwMask);
+		const auto it = pCols->first.find(nMatchCol);
+		if (it != pCols->first.end())
+			return it->second;
+		if (ppLast != NULL && pCols->pLast != NULL)
+			*ppLast = pCols->pLast;
+		return NULL;
+	}
 	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
 	{
 		CPlateBasicIndex* pBx = pGir->GetBx(pos);

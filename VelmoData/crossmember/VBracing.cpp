@@ -2,6 +2,7 @@
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/CrossFramePlan.h"
 #include "VelmoData/crossmember/Section.h"
@@ -274,12 +275,22 @@ void CVBracing::SetSteelMaterialData(const CSteelMaterialData* p, long n)
 
 // --- frame geometry
 
-CDPoint CVBracing::PointFrame(long n, BOOL bWidthAtRight) const
+namespace
 {
-	CPlateBasicIndex* pBx = GetBx();
+// The five frame points of a bracing (0, 1 left top and bottom, 2, 3 right
+// top and bottom, 4 the middle of the diagonals), with the right girder's
+// flange width taken at its matching Bx (bWidthAtRight) or at this Bx.
+void FramePoints(const CVBracing& br, BOOL bWidthAtRight, CDPoint* pts)
+{
+	const lookup_memo::Key key{lookup_memo::kFramePoints, &br, nullptr, bWidthAtRight};
+	if (lookup_memo::Find(key, pts, 5))
+		return;
+	for (long i = 0; i < 5; ++i)
+		pts[i] = CDPoint(0.0, 0.0);
+	CPlateBasicIndex* pBx = br.GetBx();
 	CPlateGirderApp* pGirL = pBx ? pBx->GetGirder() : NULL;
-	if (pGirL == NULL || n < 0 || n > 4)
-		return CDPoint(0.0, 0.0);
+	if (pGirL == NULL)
+		return;
 	CPlateGirderApp* pGirR = pGirL->m_pRight;
 	CPlateBasicIndex* pBxR = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, FALSE) : NULL;
 
@@ -296,18 +307,22 @@ CDPoint CVBracing::PointFrame(long n, BOOL bWidthAtRight) const
 	const double hL = HeightAt(pGirL, pBx);
 	const double hR = HeightAt(pGirR, pBxR);
 
-	const CDPoint p0(m.x + m_S, m.y - m_LH1);
-	const CDPoint p1(m.x + m_S, m.y - (hL - m_LH2));
-	const CDPoint p2(c.x - m_S, c.y - m_RH1);
-	const CDPoint p3(c.x - m_S, c.y - (hR - m_RH2));
-	switch (n)
-	{
-	case 0: return p0;
-	case 1: return p1;
-	case 2: return p2;
-	case 3: return p3;
-	default: return m_nType == 1 ? Mid(p0, p2) : Mid(p1, p3);
-	}
+	pts[0] = CDPoint(m.x + br.m_S, m.y - br.m_LH1);
+	pts[1] = CDPoint(m.x + br.m_S, m.y - (hL - br.m_LH2));
+	pts[2] = CDPoint(c.x - br.m_S, c.y - br.m_RH1);
+	pts[3] = CDPoint(c.x - br.m_S, c.y - (hR - br.m_RH2));
+	pts[4] = br.m_nType == 1 ? Mid(pts[0], pts[2]) : Mid(pts[1], pts[3]);
+	lookup_memo::Keep(key, pts, 5);
+}
+}  // namespace
+
+CDPoint CVBracing::PointFrame(long n, BOOL bWidthAtRight) const
+{
+	if (n < 0 || n > 4)
+		return CDPoint(0.0, 0.0);
+	CDPoint pts[5];
+	FramePoints(*this, bWidthAtRight, pts);
+	return pts[n];
 }
 
 CDPoint CVBracing::GetPointFrame(long n) const
@@ -321,8 +336,7 @@ CDPoint CVBracing::GetVectorFrame(long n) const
 	if (pBx == NULL || pBx->GetGirder() == NULL || pBx->GetGirder()->m_pRight == NULL)
 		return CDPoint(1.0, 0.0);
 	CDPoint p[5];
-	for (long i = 0; i < 5; ++i)
-		p[i] = PointFrame(i, TRUE);
+	FramePoints(*this, TRUE, p);
 	switch (n)
 	{
 	case 0: return (p[2] - p[0]).Unit();

@@ -4,6 +4,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Bracing.h"
@@ -671,28 +672,36 @@ double PierStationOnAlignment(const CDararIzidur* pBridge, long i)
 
 double CPlateGirderApp::GetStationOnJijum(long n) const
 {
-	const long nJigan = GetQtyJigan(m_pBridge);
-	if (n <= 0)
-		return GetSSS(OFF_STT_SHOE, 0.0);
-	if (n >= nJigan)
-		return GetSSS(OFF_END_SHOE, 0.0);
-	const long i = n - 1;
-	const double c = PierStationOnAlignment(m_pBridge, i);
-	const CDPoint a = m_pBridge->m_vAngJijum[i + 1];
-	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
-	if (m_pLine == NULL)
-		return c;
-	if (!IsExtLineGirder())
-		return pL0->GetStationByScInLine(c, m_dGirderCenter, a, 0.0);
-	const CDPoint p = pL0->GetXyLine(c);
-	const CDPoint d = pL0->GetAngleAzimuth(c).Rotate(a);
-	double sg = 0.0;
-	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
-		return 0.0;
-	CDPoint u = m_pLine->GetXyLine(sg) - p;
-	if (u.GetLength() > 0.0)
-		u = u.Unit();
-	return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, m_pLine->GetAngleAzimuth(sg).RotateInv(u), 0.0);
+	const lookup_memo::Key key{lookup_memo::kSupportStation, this, nullptr, n};
+	double dSta = 0.0;
+	if (lookup_memo::Find(key, dSta))
+		return dSta;
+	dSta = [&]() -> double {
+		const long nJigan = GetQtyJigan(m_pBridge);
+		if (n <= 0)
+			return GetSSS(OFF_STT_SHOE, 0.0);
+		if (n >= nJigan)
+			return GetSSS(OFF_END_SHOE, 0.0);
+		const long i = n - 1;
+		const double c = PierStationOnAlignment(m_pBridge, i);
+		const CDPoint a = m_pBridge->m_vAngJijum[i + 1];
+		CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
+		if (m_pLine == NULL)
+			return c;
+		if (!IsExtLineGirder())
+			return pL0->GetStationByScInLine(c, m_dGirderCenter, a, 0.0);
+		const CDPoint p = pL0->GetXyLine(c);
+		const CDPoint d = pL0->GetAngleAzimuth(c).Rotate(a);
+		double sg = 0.0;
+		if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
+			return 0.0;
+		CDPoint u = m_pLine->GetXyLine(sg) - p;
+		if (u.GetLength() > 0.0)
+			u = u.Unit();
+		return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, m_pLine->GetAngleAzimuth(sg).RotateInv(u), 0.0);
+	}();
+	lookup_memo::Keep(key, dSta);
+	return dSta;
 }
 
 CDPoint CPlateGirderApp::GetAngleOnJijum(long n) const
@@ -897,6 +906,10 @@ double CPlateGirderApp::GetThickFlangeByBase(double dSta, BOOL bUpper) const
 {
 	if (!IsFlangeIncluded(bUpper))
 		return 0.0;
+	const lookup_memo::Key key{lookup_memo::kFlangeThickOnStation, this, nullptr, lookup_memo::Bits(dSta), bUpper};
+	double dThick = 0.0;
+	if (lookup_memo::Find(key, dThick))
+		return dThick;
 	CPlateBasicIndex* pBx = GetBxByStationDir(dSta + 0.0, -1, bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE);
 	// At the station itself the segment starting there is in force.
 	CPlateBasicIndex* pAt = GetBxByStationDir(dSta, 1, bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE);
@@ -907,7 +920,9 @@ double CPlateGirderApp::GetThickFlangeByBase(double dSta, BOOL bUpper) const
 		CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
 		pBx = finder.GetBxFirst(BX_STT_GIRDER);
 	}
-	return GetThickFactChainJewon(bUpper ? 0 : 1, pBx);
+	dThick = GetThickFactChainJewon(bUpper ? 0 : 1, pBx);
+	lookup_memo::Keep(key, dThick);
+	return dThick;
 }
 
 double CPlateGirderApp::GetValueBasicDefault(const CString& sKey) const
@@ -1169,25 +1184,28 @@ double CPlateGirderApp::GetThickFactByStation(double dSta, long nRow, BOOL bNext
 	return p ? p->m_dThick : 0.0;
 }
 
-double CPlateGirderApp::GetWidthOnStation(double dSta, BOOL bUpper, BOOL bOwnLink) const
+namespace
+{
+// The flange width at a station, as the girder gives it.
+double WidthOnStation(const CPlateGirderApp* pGir, double dSta, BOOL bUpper, BOOL bOwnLink)
 {
 	const long nRow = bUpper ? 0 : 1;
 	const uint64_t dwMask = FactFlag(nRow) | BX_STT_GIRDER | BX_END_GIRDER | BX_STT_SLAB | BX_END_SLAB;
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(pGir));
 	CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask);
 	if (pBx == NULL)
-		return GetValueBasicDefault("FLANGE_W");
+		return pGir->GetValueBasicDefault("FLANGE_W");
 	while (pBx != NULL && pBx->GetStation() < dSta)
 		pBx = finder.GetBxNext();
 	const CPlateFactChain* pSeg = NULL;
 	if (pBx != NULL)
 	{
-		const CPlateFactChain* pOwn = bOwnLink ? GetFactChain(nRow, pBx->GetObjLinkSeq(nRow)) : NULL;
-		const CPlateFactChain* pCover = SegmentBefore(this, pBx->GetStation() - 0.001, nRow);
+		const CPlateFactChain* pOwn = bOwnLink ? pGir->GetFactChain(nRow, pBx->GetObjLinkSeq(nRow)) : NULL;
+		const CPlateFactChain* pCover = SegmentBefore(pGir, pBx->GetStation() - 0.001, nRow);
 		if (pOwn == NULL)
 			pOwn = pCover;
 		if (pOwn == NULL || pCover == NULL)
-			return GetValueBasicDefault("FLANGE_W");
+			return pGir->GetValueBasicDefault("FLANGE_W");
 		const CPlateBasicIndex* pCoverBx = pCover->GetBx();
 		if (pCoverBx != NULL)
 		{
@@ -1195,10 +1213,22 @@ double CPlateGirderApp::GetWidthOnStation(double dSta, BOOL bUpper, BOOL bOwnLin
 			return pSeg->m_dWidth;
 		}
 	}
-	CPlateBxFinder last(const_cast<CPlateGirderApp*>(this));
+	CPlateBxFinder last(const_cast<CPlateGirderApp*>(pGir));
 	CPlateBasicIndex* pLast = last.GetBxLast(dwMask);
-	pSeg = pLast ? SegmentBefore(this, pLast->GetStation(), nRow) : NULL;
-	return pSeg ? pSeg->m_dWidth : GetValueBasicDefault("FLANGE_W");
+	pSeg = pLast ? SegmentBefore(pGir, pLast->GetStation(), nRow) : NULL;
+	return pSeg ? pSeg->m_dWidth : pGir->GetValueBasicDefault("FLANGE_W");
+}
+}  // namespace
+
+double CPlateGirderApp::GetWidthOnStation(double dSta, BOOL bUpper, BOOL bOwnLink) const
+{
+	const lookup_memo::Key key{lookup_memo::kWidthOnStation, this, nullptr, lookup_memo::Bits(dSta), bUpper, bOwnLink};
+	double dWidth = 0.0;
+	if (lookup_memo::Find(key, dWidth))
+		return dWidth;
+	dWidth = WidthOnStation(this, dSta, bUpper, bOwnLink);
+	lookup_memo::Keep(key, dWidth);
+	return dWidth;
 }
 
 double CPlateGirderApp::GetWidthFlangeUpper(const CPlateBasicIndex* pBx) const
@@ -1213,11 +1243,15 @@ double CPlateGirderApp::GetWidthFlangeLower(const CPlateBasicIndex* pBx) const
 
 double CPlateGirderApp::GetMaxWidthFlange(BOOL bUpper) const
 {
+	const lookup_memo::Key key{lookup_memo::kMaxFlangeWidth, this, nullptr, bUpper};
 	double dMax = 0.0;
+	if (lookup_memo::Find(key, dMax))
+		return dMax;
 	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst((bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | BX_STT_GIRDER | BX_END_GIRDER);
 		 pBx != NULL; pBx = finder.GetBxNext())
 		dMax = std::max(dMax, bUpper ? GetWidthFlangeUpper(pBx) : GetWidthFlangeLower(pBx));
+	lookup_memo::Keep(key, dMax);
 	return dMax;
 }
 

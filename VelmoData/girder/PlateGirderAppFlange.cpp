@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
@@ -80,10 +81,16 @@ double CPlateGirderApp::GetElevation(CPlateBasicIndex* pBx, double /*dUnused*/) 
 	CDararIzidurApp* pBridge = GetBridgeApp();
 	if (pBridge == NULL || pBx == NULL)
 		return 0.0;
+	const lookup_memo::Key key{lookup_memo::kElevation, this, pBx};
+	double dElevation = 0.0;
+	if (lookup_memo::Find(key, dElevation))
+		return dElevation;
 	const double w = GetMaxWidthFlange(TRUE) / 2.0 + girder_deck::HunchExtension(pBridge);
 	const double h1 = pBridge->GetHeightSlabFromRoadCenterDom(pBx, m_dGirderCenter - w);
 	const double h2 = pBridge->GetHeightSlabFromRoadCenterDom(pBx, m_dGirderCenter + w);
-	return std::min(h1, h2) - (pBridge->GetThickPave() + girder_deck::SlabThick(pBridge));
+	dElevation = std::min(h1, h2) - (pBridge->GetThickPave() + girder_deck::SlabThick(pBridge));
+	lookup_memo::Keep(key, dElevation);
+	return dElevation;
 }
 
 double CPlateGirderApp::GetElevationGirderForReal(CPlateBasicIndex* pBx, long nJijum, long nShoe)

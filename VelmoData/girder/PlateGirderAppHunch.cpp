@@ -9,16 +9,33 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Section.h"
 
 #include "common/geometry/Intersect.h"
 
+#include <exception>
+
 namespace
 {
 const CDPoint kSquare(0.0, 1.0);
 constexpr int kPoints = 10;
+
+// Keeps the outline as it stands when the look-up returns (not when it
+// throws), for a memo scope of the thread.
+struct KeepOnReturn
+{
+	lookup_memo::Key key;
+	const CDPoint* pXy;
+	~KeepOnReturn()
+	{
+		if (std::uncaught_exceptions() == 0)
+			lookup_memo::Keep(key, pXy, kPoints);
+	}
+};
+
 // Segments of the bridge's pavement profile (its 30 points).
 constexpr int kPaveSegments = CDararIzidur::kMaxHDan - 1;
 
@@ -88,6 +105,10 @@ void GirderPoints(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, CDPoint* p
 
 void CPlateGirderApp::GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pXy, int bFlangeThick, int bNoTaper, int bRaise) const
 {
+	const lookup_memo::Key key{lookup_memo::kHunchOutline, this, pBx, bFlangeThick, bNoTaper, bRaise};
+	if (lookup_memo::Find(key, pXy, kPoints))
+		return;
+	const KeepOnReturn keep{key, pXy};
 	for (int i = 0; i < kPoints; ++i)
 		pXy[i] = CDPoint(0.0, 0.0);
 	CDararIzidurApp* pBridge = GetBridgeApp();

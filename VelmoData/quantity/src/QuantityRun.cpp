@@ -3,6 +3,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/LookupMemo.h"
 
 #include <fstream>
 
@@ -49,6 +50,8 @@ UINT CQuantityRun::DoWork()
 	else
 	{
 		Progress(0);
+		// A run only reads the bridge: its look-ups keep their answers.
+		CLookupMemoScope memo;
 		sEnd = Run();
 	}
 	Status(sEnd);
