@@ -12,6 +12,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
@@ -26,39 +27,7 @@ namespace section_combined
 {
 double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta)
 {
-	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetVelmoBridgeApp() : nullptr;
-	if (pBridge == nullptr)
-		return 0.0;
-	CPlateGirderApp* pGir = nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
-	if (pGir == nullptr)
-		return pBridge->m_dCrossBeamTerm;
-	// The points that hold the upper flange sideways before composition: the
-	// cross beams and vertical bracings of this girder and its supports.
-	std::vector<double> points;
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())
-		points.push_back(p->GetStation());
-	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
-		points.push_back(pGir->GetStationOnJijum(i));
-	std::sort(points.begin(), points.end());
-	constexpr double kSame = 1.0;  // mm
-	double dBefore = -1.0, dAfter = -1.0, dLonger = 0.0;
-	for (size_t i = 0; i + 1 < points.size(); ++i)
-	{
-		const double a = points[i], b = points[i + 1];
-		if (b - a < kSame)
-			continue;
-		if (a + kSame <= dSta && dSta <= b - kSame)
-			return b - a;
-		// A station on a bracing point: the longer of the two panels beside it.
-		if (std::fabs(dSta - b) < kSame)
-			dBefore = b - a;
-		if (std::fabs(dSta - a) < kSame)
-			dAfter = b - a;
-		dLonger = std::max(dBefore, dAfter);
-	}
-	// Outside every panel: the typed cross-beam spacing.
-	return dLonger > 0.0 ? dLonger : pBridge->m_dCrossBeamTerm;
+	return fem_stress::BracingSpan(pStd != nullptr ? pStd->GetVelmoBridgeApp() : nullptr, nG, dSta);
 }
 }  // namespace section_combined
 

@@ -279,8 +279,10 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 		}
 		else if (r.eKind == kText)
 		{
+			// The typed cross-beam spacing, or where none was typed (the
+			// cross beams placed one by one) the panel of the section.
 			CString strL;
-			strL.Format("%.3f", pBridge->m_dCrossBeamTerm);
+			strL.Format("%.3f", fem_stress::CrossBeamSpacing(m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr, nG, dSta));
 			m_pCalcXL->SetXLTextSpan(m_pXL, strL, &m_nRow, "T", "X", 1, 3, 9, 0, 6, r.szName, r.nDecimal, 1, 2);
 		}
 		else
