@@ -54,13 +54,23 @@ void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 	const long g = pBx->GetNumberGirder();
 	const double x = pBx->GetStation();
 
-	// 2. Section properties.
+	// 2. Section properties.  The slab acts on the girder below it: the
+	// steel section, or on a TU girder the steel with its binding concrete,
+	// whose section values carry other names (and no "Iv33", which would
+	// give 0/0).
 	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
 	fem.GetSectionCoefficient(g, x, 1, 0.0, 0);
-	const double Acs = fem.GetMapValueSecCo("Acs_SUM"), dvc = fem.GetMapValueSecCo("dvc");
-	const double Iv33 = fem.GetMapValueSecCo("Iv33"), I33 = fem.GetMapValueSecCo("I33");
-	const double Igc = fem.GetMapValueSecCo("Igc"), dv = fem.GetMapValueSecCo("dv");
-	const double As = fem.GetMapValueSecCo("As_SUM"), Acon = fem.GetMapValueSecCo("As_SLAB");
+	const bool bTU = pBridge->IsTUGir() != FALSE;
+	auto value = [&fem, bTU](const char* szPlate, const char* szTU) {
+		return fem.GetMapValueSecCo(bTU ? szTU : szPlate);
+	};
+	// The slab's transformed area, its centroid's distance to the composite
+	// neutral axis, the composite and the girder's second moments, the
+	// slab's own, the distance of the two centroids and the girder's area.
+	const double Acs = value("Acs_SUM", "ApNd"), dvc = value("dvc", "Dvd");
+	const double Iv33 = value("Iv33", "Ivd33"), I33 = value("I33", "Ivc33");
+	const double Igc = value("Igc", "Id"), dv = value("dv", "Dd");
+	const double As = value("As_SUM", "Avc"), Acon = fem.GetMapValueSecCo("As_SLAB");
 	const double Q = Acs * dvc;
 
 	// 3. Shears (N).

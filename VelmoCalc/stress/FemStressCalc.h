@@ -22,6 +22,21 @@ class CVelmoCalcStd;
 class CPlateBasicIndex;
 class CFEMManage;
 class CFrameSection;
+class CDararIzidurApp;
+
+namespace fem_stress
+{
+// The distance between the points that hold girder nG's flanges sideways
+// and against torsion at dSta (its cross beams, vertical bracings and
+// supports): the panel dSta lies in, the longer one beside it when dSta is
+// one of those points; the typed cross-beam spacing outside every panel or
+// for a girder index without a girder (mm).
+double BracingSpan(CDararIzidurApp* pBridge, long nG, double dSta);
+// The cross-beam spacing the section checks take at dSta: the typed one,
+// or where none was typed (the cross beams placed one by one) BracingSpan,
+// never 0 on a girder with cross beams or supports.
+double CrossBeamSpacing(CDararIzidurApp* pBridge, long nG, double dSta);
+}  // namespace fem_stress
 
 // Selector bits of the force readers: each names one result slot of one
 // frame model (see CFemStressCalc::GetOneEleForce); a value sums its bits.

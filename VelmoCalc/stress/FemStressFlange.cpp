@@ -19,10 +19,13 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace fem_stress_flange
 {
@@ -140,7 +143,8 @@ FlangeSection ReadFlangeSection(CFemModelingCalc& fem, CDararIzidurApp* pBridge,
 	f.dAreaWeb = (f.hw - f.tu - f.tl) * f.tw;
 	f.dAreaFlange = f.bl * f.tl;
 	f.dOutstand = (f.bu - f.tw) / 2.0;
-	f.dFixedDist = pBridge->m_dCrossBeamTerm;
+	// The lower flange is held sideways at the cross beams either side.
+	f.dFixedDist = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
 	return f;
 }
 
@@ -499,4 +503,43 @@ double CFemStressCalc::StressRatioFactor(double dSigmaU, double dSigmaAU, double
 	if (y > q)
 		y = q;
 	return x < y ? x : y;
+}
+
+double fem_stress::BracingSpan(CDararIzidurApp* pBridge, long nG, double dSta)
+{
+	if (pBridge == nullptr)
+		return 0.0;
+	CPlateGirderApp* pGir = nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	if (pGir == nullptr)
+		return pBridge->m_dCrossBeamTerm;
+	std::vector<double> points;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())
+		points.push_back(p->GetStation());
+	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
+		points.push_back(pGir->GetStationOnJijum(i));
+	std::sort(points.begin(), points.end());
+	constexpr double kSame = 1.0;  // mm
+	double dBefore = -1.0, dAfter = -1.0, dLonger = 0.0;
+	for (size_t i = 0; i + 1 < points.size(); ++i)
+	{
+		const double a = points[i], b = points[i + 1];
+		if (b - a < kSame)
+			continue;
+		if (a + kSame <= dSta && dSta <= b - kSame)
+			return b - a;
+		if (std::fabs(dSta - b) < kSame)
+			dBefore = b - a;
+		if (std::fabs(dSta - a) < kSame)
+			dAfter = b - a;
+		dLonger = std::max(dBefore, dAfter);
+	}
+	return dLonger > 0.0 ? dLonger : pBridge->m_dCrossBeamTerm;
+}
+
+double fem_stress::CrossBeamSpacing(CDararIzidurApp* pBridge, long nG, double dSta)
+{
+	if (pBridge == nullptr)
+		return 0.0;
+	return pBridge->m_dCrossBeamTerm > 0.0 ? pBridge->m_dCrossBeamTerm : BracingSpan(pBridge, nG, dSta);
 }

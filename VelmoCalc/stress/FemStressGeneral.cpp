@@ -570,7 +570,8 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 		map[kSigmaSu] = F.Md / s.Is * s.ysu;
 		map[kSigmaSl] = F.Md / s.Is * s.ysl;
 		map[kTauS] = std::fabs(F.Vd) / s.Aw + std::fabs(F.Td) * s.tw / s.K;
-		const double L = pBridge->m_dCrossBeamTerm;
+		// Torsion is held at the cross beams either side of the section.
+		const double L = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
 		if (pM)
 			WritePositive(map, fem, s, F, m, dInfK, L);
 		else

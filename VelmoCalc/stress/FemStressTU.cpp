@@ -383,9 +383,12 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 		const double Aru = beff * in.aru / kPerMetre, Arl = beff * in.arl / kPerMetre;
 		const double Ar = Aru + Arl, Av = As + Ar;
 		const double s = ts - in.tcu - in.tcl;
-		const double d = (Tc / 2.0 + ysu - Dist) + in.tcl + s * Aru / Ar;
+		// Shares of the two layers in the rebar area; a deck without bars
+		// entered leaves the steel section alone (no 0/0).
+		const double shareU = Ar > 0.0 ? Aru / Ar : 0.0, shareL = Ar > 0.0 ? Arl / Ar : 0.0;
+		const double d = (Tc / 2.0 + ysu - Dist) + in.tcl + s * shareU;
 		const double dr = d * As / Av, ds = d - dr;
-		const double Yvru = s * Arl / Ar + dr, Yvrl = dr - s * Aru / Ar;
+		const double Yvru = s * shareL + dr, Yvrl = dr - s * shareU;
 		const double Yvsu = (Yvrl - in.tcl) + Dist - Tc / 2.0, Yvsl = Yvsu - H;
 		const double Irv = dr * dr * Ar + ds * ds * As + Is;
 		m[kAru] = Aru;

@@ -161,6 +161,39 @@ TEST(FlangeCombination, TUGirderEntries)
 	EXPECT_EQ(o.sl, -30.0);
 }
 
+// A bridge whose cross beams were placed one by one has no typed spacing:
+// the lateral buckling of the compression flange and the warping take the
+// panel between the cross beams either side, never a length of 0 that
+// leaves the compression flange an allowable of 0.
+TEST_F(StressBridge, UntypedCrossBeamSpacingIsThePanelOfTheSection)
+{
+	const double dSta = 30000.0;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const double dPanel = fem_stress::BracingSpan(pBridge, 1, dSta);
+	ASSERT_GT(dPanel, 0.0);
+	const struct
+	{
+		double typed;
+		long g;
+		double expected;
+	} cases[] = {{5000.0, 1, 5000.0}, {0.0, 1, dPanel}, {0.0, 99, 0.0}, {4000.0, 99, 4000.0}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.typed);
+		pBridge->m_dCrossBeamTerm = c.typed;
+		EXPECT_NEAR(fem_stress::CrossBeamSpacing(pBridge, c.g, dSta), c.expected, 1e-9);
+	}
+	pBridge->m_dCrossBeamTerm = 0.0;
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	CFemStressCalc stress(&dm, calc.get());
+	Outputs o;
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	EXPECT_GT(o.sal, 0.0);
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	EXPECT_NEAR(stress.GetMapValueSecStress(kCrossBeamTerm), dPanel, 1e-9);
+}
+
 TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 {
 	const double dSta = 30000.0;

@@ -493,4 +493,23 @@ TEST_F(StressBridge, MissingRebarLeavesTheSteelSectionAndNoFault)
 	stress.GetSectionStress(1, 500000.0, 1, 0.0, 0);
 	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kMomentPostDead), 0.0);
 }
+// A TU girder over a support whose deck has no bars entered: the cracked
+// section is the steel girder with its binding concrete alone, never 0/0.
+TEST_F(StressTUBridge, CrackedSectionWithoutRebarKeepsItsSteelSection)
+{
+	const double dSta = 60000.0;
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	dm.GetCalcData()->SetRebarArea(0.0, 0.0);
+	CFemStressCalc stress(&dm, calc.get());
+	ASSERT_EQ(stress.IsPositive(4, 1, dSta), 0);
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	const double Yvsu = stress.GetMapValueSecStress(stress_key::kYvsu);
+	const double Irv = stress.GetMapValueSecStress(stress_key::kIrv);
+	const double ysu = stress.GetMapValueSecStress(stress_key::kYsu);
+	ASSERT_TRUE(std::isfinite(ysu));
+	EXPECT_NEAR(Yvsu, ysu, 1e-9 * std::fabs(ysu));
+	EXPECT_TRUE(std::isfinite(Irv));
+	EXPECT_GT(Irv, 0.0);
+	EXPECT_TRUE(std::isfinite(stress.GetMapValueSecStress(stress_key::kFvsuLive)));
+}
 }  // namespace section_stress_test

@@ -150,10 +150,13 @@ TEST_F(TUStress, ContinuousNegativeRegion)
 	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("ShearPreDead"), 2.0e3);
 	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("ShearPostDead"), 3.0e3);
 	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("ShearLive"), 4.0e3);
-	// Without deck rebar the cracked section has no area: its values are
-	// not finite rather than a zero that would pass a check.
-	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress("Irv")));
-	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress("Fvsu_Live")));
+	// Without deck rebar the cracked section is the steel section alone, as
+	// on a plate girder: finite values, neither 0/0 nor a zero inertia.
+	EXPECT_TRUE(std::isfinite(stress.GetMapValueSecStress("Irv")));
+	EXPECT_GT(stress.GetMapValueSecStress("Irv"), 0.0);
+	EXPECT_TRUE(std::isfinite(stress.GetMapValueSecStress("Fvsu_Live")));
+	EXPECT_NEAR(stress.GetMapValueSecStress("Yvsu"), stress.GetMapValueSecStress("Ysu"),
+	            1e-9 * std::fabs(stress.GetMapValueSecStress("Ysu")));
 	// With rebar: Irv from the rebar section worked out here.
 	dm.GetCalcData()->SetRebarArea(2000.0, 1500.0);
 	stress.GetSectionStress(0, 45000.0);

@@ -4,6 +4,8 @@
 
 #include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
 
+#include <VelmoCalc/stress/AllowStress.h>
+
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -263,6 +265,21 @@ CXLCheckListCrossBeam::SCrossBeamForces CXLCheckListCrossBeam::GetCrossBeamForce
 	return f;
 }
 
+CString CXLCheckListCrossBeam::CompressionAllowFault(double dAllow, double dUnbraced, const CCrossBeamJewon* pUp)
+{
+	if (dAllow > 0.0)
+		return CString();
+	if (pUp == nullptr || !(pUp->m_dWidth > 0.0) || !(pUp->m_dHeight > 0.0))
+		return "입력 없음: 상부플랜지";
+	if (!(dUnbraced > 0.0))
+		return "입력 없음: 가로보 지간";
+	if (!(CAllowStress(1, 0).GetAllowStress(pUp->m_strMaterial, pUp->m_dHeight) > 0.0))
+		return "입력 없음: 강종 " + pUp->m_strMaterial;
+	CString s;
+	s.Format("l/b = %.1f : 표 범위 초과", dUnbraced / pUp->m_dWidth);
+	return s;
+}
+
 void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx, CString strName)
 {
 	if (nKind < 1 || nKind > 5)
@@ -318,8 +335,19 @@ void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx,
 		c.BlockNum("Q", "T", f.dShearAllow, 1, 0, 0, "Is2");
 		c.BlockText("U", "V", c.Fill(kOK, {"Is1", "Is2"}), 1);
 		c.BlockNum("W", "Z", f.dUpper, 1, 0, 0, "Is3");
-		c.BlockNum("AA", "AD", f.dUpperAllow, 1, 0, 0, "Is4");
-		c.BlockText("AE", "AF", c.Fill(kOK, {"Is3", "Is4"}), 1);
+		// No allowable is no allowable of 0: the reason and N.G.
+		const CString strFault = CompressionAllowFault(
+		    f.dUpperAllow, pEnd ? pEnd->m_dGirderSpace : pCenter ? pCenter->m_dGirderSpace : 0.0, pUp);
+		if (strFault.IsEmpty())
+		{
+			c.BlockNum("AA", "AD", f.dUpperAllow, 1, 0, 0, "Is4");
+			c.BlockText("AE", "AF", c.Fill(kOK, {"Is3", "Is4"}), 1);
+		}
+		else
+		{
+			c.BlockText("AA", "AD", strFault, 1, 0, 0, "Is4");
+			c.BlockText("AE", "AF", "N.G", 1);
+		}
 		c.BlockNum("AG", "AJ", f.dLower, 1, 0, 0, "Is5");
 		c.BlockNum("AK", "AN", f.dLowerAllow, 1, 0, 0, "Is6");
 		c.BlockText("AO", "AP", c.Fill(kOK, {"Is5", "Is6"}), 1);

@@ -145,7 +145,9 @@ double StiffenerHeight(const Place& p, long nType)
 double CompositeInertia(CFemModelingCalc& fem, const Place& p)
 {
 	fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
-	return fem.GetMapValueSecCo("Iv33");
+	// The composite section's key of the bridge kind: a TU girder's values
+	// hold no "Iv33".
+	return fem.GetSectionCoeffI33(2, nullptr, 1);
 }
 
 // |y · ΔM / Iv|, 0 for a section without inertia rather than a division by 0.
@@ -359,8 +361,7 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 		double dIv = 0.0;
 		if (stress.GetElementForce(kCompMoment, 1, nG, dSta, 0) > 0.0 || (p.pBx && p.pBx->IsDanbuJijum()))
 		{
-			fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
-			dIv = fem.GetMapValueSecCo("Iv33");
+			dIv = CompositeInertia(fem, p);
 		}
 		else
 		{

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class CCrossBeamJewon;
 class CDesignCenterCrossBeam;
 class CDesignCrossBeamJoint;
 class CDesignEndCrossBeam;
@@ -70,6 +71,11 @@ public:
 		double dLower = 0.0, dLowerAllow = 0.0;
 	};
 	static SCrossBeamForces GetCrossBeamForces(const CDesignEndCrossBeam* pEnd, const CDesignCenterCrossBeam* pCenter);
+	// Why the upper flange has no compression allowable (dAllow not
+	// positive): a missing flange or span, or an l/b (span between the
+	// girders over the flange width) past the bending table; empty when
+	// dAllow is one.
+	static CString CompressionAllowFault(double dAllow, double dUnbraced, const CCrossBeamJewon* pUp);
 
 	// What the field-connection block shows of one cross beam, read from its
 	// joint design (forces N, areas mm², stresses MPa).

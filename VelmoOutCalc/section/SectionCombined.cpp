@@ -12,6 +12,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
@@ -26,44 +27,14 @@ namespace section_combined
 {
 double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta)
 {
-	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetVelmoBridgeApp() : nullptr;
-	if (pBridge == nullptr)
-		return 0.0;
-	CPlateGirderApp* pGir = nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
-	if (pGir == nullptr)
-		return pBridge->m_dCrossBeamTerm;
-	// The points that hold the upper flange sideways before composition: the
-	// cross beams and vertical bracings of this girder and its supports.
-	std::vector<double> points;
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())
-		points.push_back(p->GetStation());
-	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
-		points.push_back(pGir->GetStationOnJijum(i));
-	std::sort(points.begin(), points.end());
-	constexpr double kSame = 1.0;  // mm
-	double dBefore = -1.0, dAfter = -1.0, dLonger = 0.0;
-	for (size_t i = 0; i + 1 < points.size(); ++i)
-	{
-		const double a = points[i], b = points[i + 1];
-		if (b - a < kSame)
-			continue;
-		if (a + kSame <= dSta && dSta <= b - kSame)
-			return b - a;
-		// A station on a bracing point: the longer of the two panels beside it.
-		if (std::fabs(dSta - b) < kSame)
-			dBefore = b - a;
-		if (std::fabs(dSta - a) < kSame)
-			dAfter = b - a;
-		dLonger = std::max(dBefore, dAfter);
-	}
-	// Outside every panel: the typed cross-beam spacing.
-	return dLonger > 0.0 ? dLonger : pBridge->m_dCrossBeamTerm;
+	return fem_stress::BracingSpan(pStd != nullptr ? pStd->GetVelmoBridgeApp() : nullptr, nG, dSta);
 }
 }  // namespace section_combined
 
-double CXLSectionCheck::PreCompositeLateralAllowable(long nG, double dSta, CPlateBasicIndex* pBx,
-                                                     const CString& strGrade, double dThick) const
+CXLSectionCheck::SLateralAllowable CXLSectionCheck::PreCompositeLateralAllowable(long nG, double dSta,
+                                                                                  CPlateBasicIndex* pBx,
+                                                                                  const CString& strGrade,
+                                                                                  double dThick) const
 {
 	// The plates the sheet shows for the section, else the girder's own at
 	// dSta.
@@ -93,23 +64,36 @@ double CXLSectionCheck::PreCompositeLateralAllowable(long nG, double dSta, CPlat
 	// Aw the web between the flanges, Ac the compression (upper) flange.
 	const double dAw = (dH - dTu - dTl) * dTw, dAc = dBu * dTu;
 	const double l = section_combined::BracingLength(m_pStd, nG, dSta);
+	SLateralAllowable r;
+	// A missing input is named, never taken as an allowable of 0.
+	if (!(dBu > 0.0) || !(dTu > 0.0))
+		r.strFault = "입력 없음: 상부플랜지 치수";
+	else if (!(dAw > 0.0))
+		r.strFault = "입력 없음: 복부판 치수";
+	else if (!(l > 0.0))
+		r.strFault = "입력 없음: 압축플랜지 고정점 간격 l";
+	if (!r.IsValid())
+		return r;
 	CAllowStress bending(8, 0);
 	bending.SetAllowBendingStress(dAw, dAc, l, dBu);
 	const _ALLOWSTRESS* pRow = bending.GetRow(strGrade, dThick);
-	// A section without plates or bracing length, or a grade the table does
-	// not list, gives 0: the check fails.
-	if (pRow == nullptr || !(dAw > 0.0) || !(dAc > 0.0) || !(l > 0.0) || !(dBu > 0.0))
-		return 0.0;
-	// fca = σ − s·(λ − λ1) with λ = l/b at Aw/Ac ≤ 2, K·l/b above.  Past the
-	// table's last l/b (30 for the 400 and 490 grades) the bracing is too far
-	// apart for the table: the line is continued, so that the steel-only
-	// stresses fail against a small allowable instead of dividing by 0.
-	const double dLambda = l / dBu;
-	const double dParam = dAw / dAc > 2.0 ? std::sqrt(3.0 + dAw / (2.0 * dAc)) * dLambda : dLambda;
-	const double dSigma = pRow->m_dCoef1, dLambda1 = pRow->m_dCoef2, dSlope = pRow->m_dCoef3;
-	if (dParam <= dLambda1)
-		return dSigma;
-	return std::max(dSigma - dSlope * (dParam - dLambda1), 0.0);
+	if (pRow == nullptr)
+	{
+		r.strFault.Format("입력 없음: 강종 %s의 허용휨압축응력", static_cast<LPCTSTR>(strGrade));
+		return r;
+	}
+	// fca = σ − s·(λ − λ1) with λ = l/b at Aw/Ac ≤ 2, K·l/b above, for l/b up
+	// to the table's last one (30 for the 400 and 490 grades, 27 and 25 for
+	// the higher ones).  The code allows no longer bracing spacing: past it
+	// the check fails, it is not continued to a small or zero allowable.
+	const double dLambda = l / dBu, dLimit = pRow->m_dCoef4;
+	if (dLambda > dLimit || !(pRow->m_dAllow > 0.0))
+	{
+		r.strFault.Format("l/b = %.1f > %.0f : 허용휨압축응력 표의 범위 초과", dLambda, dLimit);
+		return r;
+	}
+	r.dAllow = pRow->m_dAllow;
+	return r;
 }
 
 void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
@@ -201,19 +185,35 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	// s·(l/b − λ1) for Aw/Ac ≤ 2, σ − s'·(K·l/b − λ1') above, l the
 	// distance between the bracing points either side of the station, b the
 	// flange width).  The plates are those the sheet shows.
+	// A missing input or an l/b past the table shows its reason and N.G in
+	// the cell of the value.
+	const SLateralAllowable lateral = PreCompositeLateralAllowable(nG, dSta, pBx, strUpper, dTu);
 	p.Label("횡좌굴 fca =", "U", "U");
-	p.Num(PreCompositeLateralAllowable(nG, dSta, pBx, strUpper, dTu), "X", "Z", 0, 3, "ALLOW_FCA_LTB", 3);
-	p.Label("MPa", "AA", "AA", 1);
+	if (lateral.IsValid())
+	{
+		p.Num(lateral.dAllow, "X", "Z", 0, 3, "ALLOW_FCA_LTB", 3);
+		p.Label("MPa", "AA", "AA", 1);
+	}
+	else
+	{
+		p.Put("N.G", "X", "Z", 0, 3, 6, "ALLOW_FCA_LTB", 3);
+		p.Put("( " + lateral.strFault + " )", "AA", "AA", 1, 3, 0, "", 3);
+	}
 	p.Label("사용 tu =", "D", "D");
 	p.Sym(p.F("=%s", "UP_FLANGE_T1"), "G", "I");
 	p.Sym("mm", "J", "J");
 	// The allowable before composition: the plate's own (fca1 for a flange at
 	// least b/COEFF thick, else 24,000·(t/b)²), held to the lateral-buckling
 	// value; never the thin-plate form alone, which exceeds fca1 on a stocky
-	// flange.
+	// flange.  Without a lateral value the plate's own stands, beside the
+	// lateral N.G above.
 	p.Label("합성전, fca =", "M", "M");
-	p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s)", "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL ALLOW_FCA_LTB"), "Q", "S",
-	      0, "ALLOW_FCA2", 3);
+	if (lateral.IsValid())
+		p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s)", "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL ALLOW_FCA_LTB"), "Q",
+		      "S", 0, "ALLOW_FCA2", 3);
+	else
+		p.Sym(p.F("=IF(%s>=%s,%s,%s)", "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL"), "Q", "S", 0, "ALLOW_FCA2",
+		      3);
 	p.Label("MPa", "T", "T", 1);
 	// The slab holds the composite upper flange against local buckling:
 	// fca is fca1 whatever its thickness.

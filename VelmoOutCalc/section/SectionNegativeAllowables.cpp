@@ -6,6 +6,8 @@
 // formula over the section's cells.
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
+#include <VelmoCalc/stress/FemStressCalc.h>
+
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/section/SectionRows.h"
 
@@ -164,7 +166,7 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	GetFlangeGrade(pBx, 1, strGradeBend, strSuffix);
 	CAllowStress allowBending(8, 1);
 	allowBending.SetAllowBendingStress((dWebH - dFlangeTUp - dFlangeTLo) * dWebT, dFlangeTLo * dFlangeWLo,
-	                                   GetCrossBeamTerm(pBridge), dFlangeWLo);
+	                                   fem_stress::CrossBeamSpacing(m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr, nG, dSta), dFlangeWLo);
 	CString strFca1;
 	strFca1.Format("%.3f", allowBending.GetAllowStress(strGradeBend, dFlangeTLo));
 	w.Text(strFca1, "F", "H", 0, 3, 6, "FCA1");

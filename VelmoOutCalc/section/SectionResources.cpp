@@ -279,8 +279,10 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 		}
 		else if (r.eKind == kText)
 		{
+			// The typed cross-beam spacing, or where none was typed (the
+			// cross beams placed one by one) the panel of the section.
 			CString strL;
-			strL.Format("%.3f", GetCrossBeamTerm(pBridge));
+			strL.Format("%.3f", fem_stress::CrossBeamSpacing(m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr, nG, dSta));
 			m_pCalcXL->SetXLTextSpan(m_pXL, strL, &m_nRow, "T", "X", 1, 3, 9, 0, 6, r.szName, r.nDecimal, 1, 2);
 		}
 		else
@@ -404,14 +406,4 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 			m_pCalcXL->SetXLText(m_pXL, "", &m_nRow, "R", "S", h.nAdvance, 0, 9, 0, 6, h.szName, h.nDecimal);
 		}
 	}
-}
-
-double CXLSectionCheck::GetCrossBeamTerm(const CDararIzidurApp* pBridge)
-{
-	constexpr double kLayoutDefault = 5000.0;  // mm, the layout step's reading of 0
-	if (pBridge == nullptr)
-		return 0.0;
-	if (pBridge->m_dCrossBeamTerm > 0.0)
-		return pBridge->m_dCrossBeamTerm;
-	return pBridge->GetCrossBeamSpacing() > 0.0 ? pBridge->GetCrossBeamSpacing() : kLayoutDefault;
 }

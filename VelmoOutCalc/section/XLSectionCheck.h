@@ -49,11 +49,23 @@ public:
 	CXLSectionCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLSectionCheck() override = default;
 
+	// The lateral-buckling allowable of the upper flange before the slab
+	// hardens, or why there is none: a missing input (plates, bracing
+	// length, a grade the table does not list) or an l/b past the table's
+	// last one, which the design code does not allow.  Without a fault
+	// dAllow is the table's value (MPa) and strFault is empty.
+	struct SLateralAllowable
+	{
+		double dAllow = 0.0;
+		CString strFault;
+		bool IsValid() const { return strFault.IsEmpty(); }
+	};
+
 	// The lateral-buckling allowable of the upper flange of section nG at dSta
 	// before the slab hardens: the bending table with the distance between
-	// the bracing points either side of dSta as its length; 0 without plates.
-	double PreCompositeLateralAllowable(long nG, double dSta, CPlateBasicIndex* pBx, const CString& strGrade,
-	                                    double dThick) const;
+	// the bracing points either side of dSta as its length.
+	SLateralAllowable PreCompositeLateralAllowable(long nG, double dSta, CPlateBasicIndex* pBx,
+	                                               const CString& strGrade, double dThick) const;
 
 	// Writes the sheet of one section kind (0 to 9) and appends every sheet
 	// it opens to arrSheet; then sets the print area of the active sheet.
@@ -79,11 +91,6 @@ public:
 	CVelmoOutCalcXL* m_pCalcXL;
 	CStringArray m_arrTitle;
 
-	// The cross-beam spacing L of the warping and torsion formulas (mm): the
-	// bridge's stored warping spacing, else the spacing the cross-beam
-	// layout places the cross beams at (0 there reads as 5000 mm, as the
-	// layout step reads it).
-	static double GetCrossBeamTerm(const CDararIzidurApp* pBridge);
 
 protected:
 	// The two drivers: plate girders row by row, TU girders from the

@@ -5,6 +5,12 @@
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include <Kelvo/Joint.h>
+#include <Kelvo/FEMManage.h>
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
@@ -253,6 +259,35 @@ TEST_F(PlateStud, AllowableRowForceAndTheSpacing)
 	c.GetMapStud(-1, map);
 	c.GetMapStud(calc->GetModelingFemData(2)->GetJointSize(), map);
 	EXPECT_EQ(map.GetCount(), 0);
+}
+
+// A TU girder's section values name its composite section otherwise: the
+// shear flow is Q·V/I of the slab on the steel with its binding concrete,
+// never 0/0.
+TEST_F(PlateStud, TUGirderShearFlowOfItsCompositeSection)
+{
+	using namespace plate_desig_test;
+	ASSERT_GE(nJoint, 0);
+	CPlateDesigCalc c(&dm, calc.get());
+	CPlateDesigCalc::CValueMap plate, tu;
+	c.GetMapStud(nJoint, plate);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	c.GetMapStud(nJoint, tu);
+	// The same shear V over the other section: Sv·I/Q is V on both.
+	CFemModelingCalc fem(&dm, calc.get());
+	CFEMManage* pFEM = calc->GetModelingFemData(2);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint((WORD)nJoint));
+	ASSERT_NE(pBx, nullptr);
+	fem.GetSectionCoefficient(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
+	const double Qtu = fem.GetMapValueSecCo("ApNd") * fem.GetMapValueSecCo("Dvd"), Itu = fem.GetMapValueSecCo("Ivd33");
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+	fem.GetSectionCoefficient(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
+	const double Qp = fem.GetMapValueSecCo("Acs_SUM") * fem.GetMapValueSecCo("dvc"), Ip = fem.GetMapValueSecCo("Iv33");
+	for (const char* key : {"Sv", "Ss", "St", "ReqSpace"})
+		EXPECT_TRUE(std::isfinite(Get(tu, key))) << key;
+	ASSERT_GT(Qtu, 0.0);
+	ASSERT_GT(Itu, 0.0);
+	EXPECT_NEAR(Get(tu, "Sv") * Itu / Qtu, Get(plate, "Sv") * Ip / Qp, 1e-6 * (1.0 + std::fabs(Get(plate, "Sv") * Ip / Qp)));
 }
 
 TEST_F(PlateStud, ShortBridgeTakesATenthOfItsLength)

@@ -326,3 +326,32 @@ TEST_F(CrossBeamJointBlock, OnlyTheRightWebOfShearKindWithConnectionPlates)
 	EXPECT_EQ(Shown("O75"), "-");
 }
 }  // namespace checklist_crossbeam
+
+// An upper flange without a compression allowable names why, so that its
+// row reads N.G rather than a comparison with 0.
+TEST(CrossBeamCompressionAllow, NamesWhatLeavesTheFlangeWithoutAnAllowable)
+{
+	CCrossBeamJewon flange;
+	flange.m_strMaterial = "SS400";
+	flange.SetProperties(200.0, 12.0, 0.0);
+	CCrossBeamJewon unknown = flange;
+	unknown.m_strMaterial = "XX999";
+	const struct
+	{
+		const char* what;
+		double allow, span;
+		const CCrossBeamJewon* pUp;
+		const char* fault;
+	} cases[] = {
+	    {"an allowable", 120.0, 7000.0, &flange, ""},
+	    {"l/b past the table", 0.0, 7000.0, &flange, "l/b = 35.0 : 표 범위 초과"},
+	    {"no span", 0.0, 0.0, &flange, "입력 없음: 가로보 지간"},
+	    {"no flange", 0.0, 7000.0, nullptr, "입력 없음: 상부플랜지"},
+	    {"a grade the tables do not list", 0.0, 3000.0, &unknown, "입력 없음: 강종 XX999"},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		EXPECT_EQ(std::string(CXLCheckListCrossBeam::CompressionAllowFault(c.allow, c.span, c.pUp)), c.fault);
+	}
+}

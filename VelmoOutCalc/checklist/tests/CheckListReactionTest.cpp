@@ -9,6 +9,7 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/FrameSection.h>
 #include <Kelvo/Joint.h>
+#include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/Shoe.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -206,6 +207,38 @@ TEST_F(CheckListBuiltModel, RatioAndRemarkFollowTheInputs)
 	xl.SetXL(checklist_cells::CellAt("E", r), "8000", 0);
 	xl.Recalculate();
 	EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망");
+	// Without Iw or Es the ratio names them and the check is asked for.
+	for (const char* c : {"N", "I"})
+	{
+		SCOPED_TRACE(c);
+		xl.SetXL(checklist_cells::CellAt("E", r), "40000", 0);
+		xl.SetXL(checklist_cells::CellAt("I", r), "210000", 0);
+		xl.SetXL(checklist_cells::CellAt("N", r), "2.0E13", 0);
+		xl.SetXL(checklist_cells::CellAt(c, r), "0", 0);
+		xl.Recalculate();
+		EXPECT_EQ(Cell("AB", r), "입력 없음: Es·Iw");
+		EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망");
+	}
+}
+
+// A TU girder's section values hold no warping constant: every line names
+// it and asks for the warping check, never a division by 0.
+TEST_F(CheckListBuiltModel, SectionWithoutWarpingConstantNamesIt)
+{
+	ASSERT_GT(GirderSections(), 0);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nType = pOpt->GetDesignBridgeType();
+	pOpt->SetDesignBridgeType(2);
+	pFloor->WriteWarpingCheck();
+	pOpt->SetDesignBridgeType(nType);
+	xl.Recalculate();
+	for (long r = kHeadRow + 1; r <= kHeadRow + GirderSections(); ++r)
+	{
+		EXPECT_EQ(Cell("N", r), "0.00000E+00") << r;
+		EXPECT_EQ(Cell("AB", r), "입력 없음: Es·Iw") << r;
+		EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망") << r;
+	}
 }
 
 TEST_F(CheckListBuiltModel, SectionsOfOtherKindsAreLeftOut)

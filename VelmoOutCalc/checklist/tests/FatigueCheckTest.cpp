@@ -233,6 +233,41 @@ TEST_F(FatigueSheetVariant, RangesFromTheWorstPositionAndRedFailures)
 	}
 }
 
+// A TU girder's section values name the composite section's inertia
+// otherwise: the sagging ranges are those of its own section, not 0 over a
+// missing "Iv33" that would pass every line.
+class FatigueSheetTU : public FatigueSheetVariant
+{
+protected:
+	void MakeBridge() override
+	{
+		FatigueSheetVariant::MakeBridge();
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	}
+	void TearDown() override
+	{
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		FatigueSheetVariant::TearDown();
+	}
+};
+
+TEST_F(FatigueSheetTU, SaggingRangesOfTheTUCompositeSection)
+{
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	SetRoad(0, 0);
+	SetPostDeadAndLive(600.0, 1800.0, -100.0);
+	GiveFatigueForces(100.0, 300.0);
+	pWriter->WriteFatigueCheck();
+	xl.Recalculate();
+	for (long r : {9L, 10L, 11L, 12L})
+	{
+		EXPECT_GT(Num("U", r), 0.0) << r;
+		EXPECT_GT(Num("Y", r), 0.0) << r;
+	}
+	EXPECT_NE(Cell("U34"), "0.000");
+	EXPECT_NE(Cell("U35"), "0.000");
+}
+
 class FatigueSheetSpans : public FatigueSheetVariant, public ::testing::WithParamInterface<long>
 {
 protected:

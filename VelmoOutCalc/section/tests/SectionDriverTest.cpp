@@ -10,6 +10,7 @@
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 #include "VelmoOutCalc/section/tests/SectionBookFixture.h"
 
+#include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
 #include <Kelvo/Element.h>
@@ -400,24 +401,21 @@ class SectionData : public SectionSheet, public ::testing::WithParamInterface<SR
 {
 };
 
-// The cross-beam spacing of the warping formulas: the stored warping
-// spacing, else the cross-beam layout's spacing, else the layout's 5000 mm;
-// never 0, which would make every warping cell a division error.
-TEST_F(SectionSheet, CrossBeamTermFallsBackOnTheLayoutSpacing)
+// The cross-beam spacing of the warping formulas: the typed spacing, else
+// the panel of the section between its cross beams and bracings; never 0,
+// which would make every warping cell a division error.
+TEST_F(SectionSheet, CrossBeamTermFallsBackOnThePanelOfTheSection)
 {
-	const struct
+	for (const double dTerm : {4000.0, 0.0})
 	{
-		double dTerm, dLayout, dExpected;
-	} cases[] = {{4000.0, 6000.0, 4000.0}, {0.0, 6000.0, 6000.0}, {0.0, 0.0, 5000.0}};
-	for (const auto& c : cases)
-	{
-		dm.GetBridge()->m_dCrossBeamTerm = c.dTerm;
-		dm.GetBridge()->SetCrossBeamSpacing(c.dLayout);
+		dm.GetBridge()->m_dCrossBeamTerm = dTerm;
 		pCalcXL->ClearCellNames();
 		pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "t", 3, "굴림체", 2.0, 22.5, 9);
 		pCheck->m_nRow = 5;
 		pCheck->SectionResources(1, 0, 45000.0, 0);
-		EXPECT_EQ(Value("CROSSBEAM_TERM"), c.dExpected) << c.dTerm << " " << c.dLayout;
+		const double dPanel = fem_stress::CrossBeamSpacing(dm.GetBridge(), 0, 45000.0);
+		EXPECT_GT(dPanel, 0.0);
+		EXPECT_NEAR(Value("CROSSBEAM_TERM"), dTerm > 0.0 ? dTerm : dPanel, 5e-4) << dTerm;
 	}
 }
 

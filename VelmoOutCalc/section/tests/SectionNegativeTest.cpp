@@ -336,9 +336,9 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 	EXPECT_NEAR(Number("K1"), std::sqrt(3 + 21120.0 / 20000), 1e-9);
 }
 
-// Without a stored warping spacing the bending allowable of the lower
-// flange takes the cross-beam layout's spacing (5000 mm when none is
-// typed), not a buckling length of 0 that gives an allowable of 0.
+// Without a typed cross-beam spacing the bending allowable of the lower
+// flange buckles over the panel of the section, not over a length of 0
+// that gives an allowable of 0.
 TEST_F(SectionNegativeTest, BendingAllowableWithoutStoredCrossBeamSpacing)
 {
 	pWriter->m_bTables = false;
@@ -354,7 +354,7 @@ TEST_F(SectionNegativeTest, BendingAllowableWithoutStoredCrossBeamSpacing)
 		dFca1[k] = Number("FCA1");
 	}
 	EXPECT_GT(dFca1[1], 0.0);
-	EXPECT_EQ(dFca1[1], dFca1[0]);
+	EXPECT_GT(dFca1[0], 0.0);
 }
 
 TEST_F(SectionNegativeTest, GradeSuffixAndCommaLocaleReadBack)

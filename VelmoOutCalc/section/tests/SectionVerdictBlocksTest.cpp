@@ -183,15 +183,14 @@ TEST_F(SectionVerdictBlocksTest, AllowableStressesOfTheHandWorkedSection)
 		EXPECT_NEAR(Number("ALLOW_B1"), 194 / 10.7, 1e-9);
 		// 24,000·(20/194)² = 255.075 is the thin-plate form only: the flange
 		// is at least b/10.7 = 18.13 thick, so before composition it has
-		// fca1 = 210, held to the lateral-buckling allowable.  Braced at
-		// 10,000 and 25,000 only: l/b = 15,000/400 = 37.5; Aw = (2000 − 20 −
-		// 30)·12 = 23,400 over Ac = 8,000 is 2.925 > 2, K = √(3 + 2.925/2) =
-		// 2.1125, fca = 210 − 2.2·(2.1125·37.5 − 7) = 51.12 (the line of
-		// 표 3.3.4(b) continued past its last l/b).
+		// fca1 = 210.  Braced at 10,000 and 25,000 only: l/b = 15,000/400 =
+		// 37.5, past the last l/b of 27 of the SM490Y table: the lateral
+		// check fails with its reason, it gives no allowable (continued, the
+		// line would read 51.12; floored, 0).
 		EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 255.075, 5e-4);
-		EXPECT_NEAR(Number("ALLOW_FCA_LTB"), 210 - 2.2 * (std::sqrt(3 + 23400.0 / 16000) * 37.5 - 7), 1e-9);
-		EXPECT_NEAR(Number("ALLOW_FCA_LTB"), 51.12, 5e-3);
-		EXPECT_NEAR(Number("ALLOW_FCA2"), Number("ALLOW_FCA_LTB"), 1e-12);
+		EXPECT_EQ(Text(std::string(pCell->GetCellRef("ALLOW_FCA_LTB"))), "N.G");
+		EXPECT_EQ(At("AA", RowOf("ALLOW_FCA_LTB")), "( l/b = 37.5 > 27 : 허용휨압축응력 표의 범위 초과 )");
+		EXPECT_NEAR(Number("ALLOW_FCA2"), 210, 1e-9);
 		EXPECT_NEAR(Number("FTA"), 210, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_FCA1"), 210, 1e-9);
 		EXPECT_EQ(Number("FCA"), Number("ALLOW_FCA1"));
@@ -238,13 +237,16 @@ TEST_F(SectionVerdictBlocksTest, ThinUpperFlangeKeepsTheFullAllowableAfterCompos
 	EXPECT_LT(12.0, Number("ALLOW_B1"));
 	EXPECT_NEAR(Number("FCA"), 210, 1e-9);
 	EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 24000 * std::pow(12 / 194.0, 2), 1e-9);
-	EXPECT_NEAR(Number("ALLOW_FCA2"), std::min(Number("ALLOW_FCA_LOCAL"), Number("ALLOW_FCA_LTB")), 1e-9);
+	// l/b = 37.5 is past the table: the lateral check fails on its own line
+	// and the plate's own allowable stands.
+	EXPECT_EQ(Text(std::string(pCell->GetCellRef("ALLOW_FCA_LTB"))), "N.G");
+	EXPECT_NEAR(Number("ALLOW_FCA2"), Number("ALLOW_FCA_LOCAL"), 1e-9);
 	xl.SetXL(pCell->GetCellRef("UP_FLANGE_T1"), "60", 0);
 	xl.Recalculate();
 	EXPECT_NEAR(Number("ALLOW_FCA1"), 210, 1e-9) << "a number, not a formula";
 	EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 24000 * std::pow(60 / 194.0, 2), 1e-9);
 	// A 60 mm flange is past b/COEFF: fca1, not 24,000·(60/194)² = 2,296.
-	EXPECT_NEAR(Number("ALLOW_FCA2"), std::min(210.0, Number("ALLOW_FCA_LTB")), 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FCA2"), 210.0, 1e-9);
 }
 
 // Before the slab hardens the upper flange is held only at the bracing
@@ -276,6 +278,41 @@ TEST_F(SectionVerdictBlocksTest, PreCompositeUpperFlangeByTheBracingPoints)
 	xl.SetXL(pCell->GetCellRef("UP_FLANGE_T1"), "20", 0);
 	xl.Recalculate();
 	EXPECT_NEAR(Number("ALLOW_FCA2"), std::min(24000 * std::pow(20 / 294.0, 2), 115.4), 1e-9);
+}
+
+// Without its inputs, or past the table's last l/b, the lateral-buckling
+// check has no allowable: it names the reason and fails, never 0.
+TEST_F(SectionVerdictBlocksTest, LateralAllowableNamesWhatItLacks)
+{
+	struct Case
+	{
+		const char* what;
+		long nG;
+		std::map<std::string, double> plates;
+		const char* grade;
+		double allow;       // the allowable when there is one
+		const char* fault;  // else the reason
+	} cases[] = {
+	    {"braced within the table", 0, {{"UP_FLANGE_W1", 600}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 28}, {"DN_FLANGE_T1", 30}},
+	     "SM490Y", 115.4, ""},
+	    {"l/b past the table", 0, {{"UP_FLANGE_W1", 400}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 20}, {"DN_FLANGE_T1", 30}},
+	     "SM490Y", 0.0, "l/b = 37.5 > 27 : 허용휨압축응력 표의 범위 초과"},
+	    {"l/b past the SS400 table", 0, {{"UP_FLANGE_W1", 450}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 28}, {"DN_FLANGE_T1", 30}},
+	     "SS400", 0.0, "l/b = 33.3 > 30 : 허용휨압축응력 표의 범위 초과"},
+	    {"no upper flange", 7, {{"WEB_T1", 12}, {"DN_FLANGE_T1", 30}}, "SM490Y", 0.0, "입력 없음: 상부플랜지 치수"},
+	    {"grade not in the table", 0, {{"UP_FLANGE_W1", 600}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 28}, {"DN_FLANGE_T1", 30}},
+	     "XX999", 0.0, "입력 없음: 강종 XX999의 허용휨압축응력"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		NewBook(c.plates);
+		const CXLSectionCheck::SLateralAllowable r =
+		    pWriter->PreCompositeLateralAllowable(c.nG, kSta, nullptr, c.grade, 28.0);
+		EXPECT_EQ(std::string(r.strFault), c.fault);
+		EXPECT_EQ(r.IsValid(), *c.fault == '\0');
+		EXPECT_NEAR(r.dAllow, c.allow, 1e-9);
+	}
 }
 
 TEST_F(SectionVerdictBlocksTest, UnlistedGradeGivesZeroAndTheSheetsDivisionError)
