@@ -34,7 +34,7 @@ namespace fem_stress
 double BracingSpan(CDararIzidurApp* pBridge, long nG, double dSta);
 // The cross-beam spacing the section checks take at dSta: the typed one,
 // or where none was typed (the cross beams placed one by one) BracingSpan,
-// never 0 on a girder with cross beams or supports.
+// and without a panel to measure the cross-beam layout's spacing: never 0.
 double CrossBeamSpacing(CDararIzidurApp* pBridge, long nG, double dSta);
 }  // namespace fem_stress
 

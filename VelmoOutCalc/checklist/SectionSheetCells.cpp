@@ -29,10 +29,14 @@ bool IsCancelled(CVelmoOutCalcStd* pStd)
 	return pCheck != nullptr && pCheck->IsAbort();
 }
 
+// The check list's own job reports to whoever runs it; the report's job
+// may be idle, its owner long gone.
 void Progress(CVelmoOutCalcStd* pStd, const CString& strText, long nPercent)
 {
-	CVelmoOutExcel* pOut = pStd ? pStd->GetVelmoOutExcel() : nullptr;
-	if (pOut != nullptr)
-		pOut->SetProgress(strText, nPercent);
+	CVelmoOutExcelCheck* pCheck = pStd ? pStd->GetVelmoOutExcelCheck() : nullptr;
+	if (pCheck == nullptr)
+		return;
+	pCheck->PostToOwner(0, nPercent);
+	pCheck->PostTextToOwner(1, strText);
 }
 }  // namespace checklist_section_cells
