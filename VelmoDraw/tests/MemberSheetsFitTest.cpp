@@ -1,0 +1,107 @@
+// The cross-member detail sheets keep their pages inside the border: the
+// views of a page that its layout would put past the border or into the
+// title block are drawn at a smaller scale of the sheet scale ladder, the
+// arrangement of the page staying as it is.
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDraw/steel/VBracingDetailPage.h"
+
+#include "VelmoDraw/tests/SheetBorderCheck.h"
+#include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace member_sheets_fit_test
+{
+template <class T>
+T* FindSheet(CVelmoDrawStd& std)
+{
+	CDrawPageMng* pMng = std.GetPageManage();
+	for (long i = 0; i < 18; ++i)
+		if (auto* p = dynamic_cast<T*>(pMng->GetPage(i)))
+			return p;
+	return nullptr;
+}
+
+// What of page nPage stands past the sheet edge or in the title block: the
+// entities past the border, and the registered views (everything but the
+// border's own legends) reaching out of the drawable area above the title
+// block.  Empty when the page is clean.
+std::string PageFaults(CVelmoDrawStd& std, long nPage)
+{
+	std::ostringstream out;
+	CDrawDogak* pDogak = std.GetDogak();
+	const double s = pDogak->GetLastScale();
+	const CDRect rSheet = pDogak->GetRectSheet(s);
+	const CDRect rDraw = pDogak->GetRectDraw(s);
+	const sheet_border_check::PastBorder past =
+	    sheet_border_check::EntitiesPast(*std.GetDavaro(nPage), rSheet, 1.0 * s);
+	if (past.nEntities > 0)
+		out << past.nEntities << " entities past the border by up to " << past.dWorst / s << " mm, first "
+		    << past.sFirst << "; ";
+	if (const COutMovePoint* pMove = std.GetMovePoint(nPage))
+		for (const OUT_MOVE_PART& p : pMove->GetParts())
+		{
+			if (p.m_nID >= 1000 || !(p.m_rtExt.right > p.m_rtExt.left || p.m_rtExt.bottom > p.m_rtExt.top))
+				continue;  // the border's legends, an empty view
+			if (!sheet_border_check::Inside(p.m_rtExt, rDraw, 1.0 * s))
+				out << "view " << p.m_nID << " " << (LPCTSTR)p.m_sName << " [" << p.m_rtExt.left / s << ", "
+				    << p.m_rtExt.top / s << ", " << p.m_rtExt.right / s << ", " << p.m_rtExt.bottom / s
+				    << "] mm; ";
+		}
+	return out.str();
+}
+} // namespace member_sheets_fit_test
+
+using namespace member_sheets_fit_test;
+
+class VBracingSheetFit : public velmo_test::CCrossDetailFixture
+{
+protected:
+	void SetUp() override
+	{
+		CCrossDetailFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	void TearDown() override
+	{
+		m_pStd.reset();
+		CCrossDetailFixture::TearDown();
+	}
+	CVBracingDetailPage* Sheet() { return FindSheet<CVBracingDetailPage>(*m_pStd); }
+	long First() { return Sheet()->GetSttPage() + 1; }
+	void Draw(long p)
+	{
+		CDrawPageMng* pMng = m_pStd->GetPageManage();
+		pMng->InitPage();
+		EXPECT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+	}
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+// The plans, the front view, the details and sections and the key plan
+// of a bracing line make a column and rows taller than the sheet at the
+// scales of the list: every page is drawn smaller until it fits, and its
+// view titles and border name the scale used.
+TEST_F(VBracingSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
+{
+	ASSERT_NE(Sheet(), nullptr);
+	m_pStd->GetPageManage()->InitPage();
+	const long n = Sheet()->CalcPageCount();
+	ASSERT_GT(n, 0);
+	for (long k = 0; k < n; ++k)
+	{
+		Draw(First() + k);
+		EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "page " << k + 1;
+	}
+}
