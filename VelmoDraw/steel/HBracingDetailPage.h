@@ -73,8 +73,18 @@ public:
 	CDRect PlaceItem(CDavaro* pDom, CDavaro& item, long nID, const CString& sName);
 	// The height of the page's sheet border at the sheet scale.
 	double SheetHeight(CDavaro* pDom) const;
+	// The detail scale of detail page nSubPage: the scale of the list when
+	// every detail of the page fits its place in the two rows of four, else
+	// the first smaller scale of the ladder at which they do.
+	double FitDetailScale(CDavaro* pDom, long nSubPage);
 
 private:
 	CPlateBasicIndex* BxOnPage(long nG, long nPage, BOOL bEnd) const;
 	CDavaro* m_pPageDom = nullptr;
+	// The sheet scale of the page last drawn when its plan needed a smaller
+	// one than the list's (0: the list's).
+	double m_dFitScale = 0.0;
+	// The gusset of detail k drawn at scale d into pDom (nothing for a
+	// gusset not in its girder's list).
+	void DrawDetailFigure(CDavaro* pDom, long k, double d);
 };

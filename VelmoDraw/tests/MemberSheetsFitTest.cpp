@@ -105,3 +105,44 @@ TEST_F(VBracingSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
 		EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "page " << k + 1;
 	}
 }
+
+#include "VelmoDraw/steel/HBracingDetailPage.h"
+#include "VelmoDBDraw/crossmember/tests/CrossFixtureHBracing.h"
+
+class HBracingSheetFit : public velmo_test::CHBracingFixture
+{
+protected:
+	void SetUp() override
+	{
+		CHBracingFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	void TearDown() override
+	{
+		m_pStd.reset();
+		CHBracingFixture::TearDown();
+	}
+	CHBracingDetailPage* Sheet() { return FindSheet<CHBracingDetailPage>(*m_pStd); }
+	long First() { return Sheet()->GetSttPage() + 1; }
+	void Draw(long p)
+	{
+		CDrawPageMng* pMng = m_pStd->GetPageManage();
+		pMng->InitPage();
+		EXPECT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+	}
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+TEST_F(HBracingSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
+{
+	ASSERT_NE(Sheet(), nullptr);
+	m_pStd->GetPageManage()->InitPage();
+	const long n = Sheet()->CalcPageCount();
+	ASSERT_GT(n, 1);
+	for (long k = 0; k < n; ++k)
+	{
+		Draw(First() + k);
+		EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "page " << k + 1;
+	}
+}
