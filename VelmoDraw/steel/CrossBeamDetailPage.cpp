@@ -6,6 +6,7 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/SheetOptions.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
@@ -39,7 +40,55 @@ const CSheetOptions& CCrossBeamDetailPage::Opt() const
 
 long CCrossBeamDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
 
-double CCrossBeamDetailPage::CrossScale(int k) const { return Opt().GetCrossBeamScale(k); }
+double CCrossBeamDetailPage::CrossScale(int k) const { return FitStepped(Opt().GetCrossBeamScale(k)); }
+
+double CCrossBeamDetailPage::FitStepped(double d) const
+{
+	for (long i = 0; i < m_nFitStep; ++i)
+		d = SheetFit::NextSmallerScale(d);
+	return d;
+}
+
+void CCrossBeamDetailPage::DrawFitted(CDavaro* pPage, const std::function<void(CDavaro*)>& draw)
+{
+	// The parts keep their places and gaps on paper; only their drawing
+	// scales step down until the farthest of them stays inside the border.
+	constexpr long kMaxSteps = 8;
+	const double S = GetScale();
+	m_rtFitArea = GetStd()->GetDogak()->GetRectDraw(S);
+	long nBest = 0;
+	double dBest = -1;
+	for (long k = 0; k <= kMaxSteps; ++k)
+	{
+		m_nFitStep = k;
+		m_bFitTrial = TRUE;
+		m_dFitOut = 0.0;
+		CDavaro trial(*pPage);
+		try
+		{
+			draw(&trial);
+		}
+		catch (...)
+		{
+			m_bFitTrial = FALSE;
+			m_nFitStep = 0;
+			throw;
+		}
+		m_bFitTrial = FALSE;
+		const double dOut = m_dFitOut / S;
+		if (dBest < 0 || dOut < dBest - 1e-6)
+		{
+			dBest = dOut;
+			nBest = k;
+		}
+		if (dOut <= 0)
+			break;
+	}
+	// The step stays until the next page is drawn: CrossScale then gives
+	// the scales the page drawn last was drawn at.
+	m_nFitStep = nBest;
+	draw(pPage);
+}
 
 CPlateCrossBeam* CCrossBeamDetailPage::CrossBeamOf(CPlateBasicIndex* pBx)
 {
@@ -162,7 +211,7 @@ CString CCrossBeamDetailPage::GetTitle()
 
 double CCrossBeamDetailPage::GetScale()
 {
-	m_dScale = CrossScale(0);
+	m_dScale = Opt().GetCrossBeamScale(0);
 	return m_dScale;
 }
 
@@ -200,7 +249,7 @@ void CCrossBeamDetailPage::CheckStop()
 
 void CCrossBeamDetailPage::Progress(const CString& sText, double dPercent)
 {
-	if (m_pStd && m_pStd->GetPageManage())
+	if (!m_bFitTrial && m_pStd && m_pStd->GetPageManage())
 		m_pStd->GetPageManage()->SetProgressData(sText, dPercent);
 }
 
@@ -229,7 +278,7 @@ void CCrossBeamDetailPage::DrawCurrentPage()
 	const long i = GetPageInSheet();
 	if (HasSummaryPage() && i == 1)
 	{
-		DrawCRBeamSummaryPage(pWork.get());
+		DrawFitted(pWork.get(), [&](CDavaro* d) { DrawCRBeamSummaryPage(d); });
 		*pPage << *pWork;
 		m_pPageDom = nullptr;
 		return;
@@ -251,9 +300,11 @@ void CCrossBeamDetailPage::DrawCurrentPage()
 	}
 	// The page drawing holds the border now: the page functions measure it
 	// and merge their parts into it.
-	if (o.m_nCrossBeamType == 0)
-		DrawCRBeamJewonPage(pPage, pBx, nPartSet);
-	else
-		DrawCRBeamSectionPage(pPage, pBx, nPartSet);
+	DrawFitted(pPage, [&](CDavaro* d) {
+		if (o.m_nCrossBeamType == 0)
+			DrawCRBeamJewonPage(d, pBx, nPartSet);
+		else
+			DrawCRBeamSectionPage(d, pBx, nPartSet);
+	});
 	m_pPageDom = nullptr;
 }

@@ -146,3 +146,50 @@ TEST_F(HBracingSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
 		EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "page " << k + 1;
 	}
 }
+
+#include "VelmoDraw/steel/CrossBeamDetailPage.h"
+#include "VelmoDraw/sheets/SheetOptions.h"
+
+class CrossBeamSheetFit : public velmo_test::CCrossFixture
+{
+protected:
+	void SetUp() override
+	{
+		CCrossFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	void TearDown() override
+	{
+		m_pStd.reset();
+		CCrossFixture::TearDown();
+	}
+	CCrossBeamDetailPage* Sheet() { return FindSheet<CCrossBeamDetailPage>(*m_pStd); }
+	long First() { return Sheet()->GetSttPage() + 1; }
+	void Draw(long p)
+	{
+		CDrawPageMng* pMng = m_pStd->GetPageManage();
+		pMng->InitPage();
+		EXPECT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+	}
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+// The summary page (location plan and dimension tables) and the detail
+// pages by position and by dimension set, every page of each.
+TEST_F(CrossBeamSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
+{
+	ASSERT_NE(Sheet(), nullptr);
+	for (int nType : {1, 0})
+	{
+		m_pStd->m_Options.m_nCrossBeamType = nType;
+		m_pStd->GetPageManage()->InitPage();
+		const long n = Sheet()->CalcPageCount();
+		ASSERT_GT(n, 1);
+		for (long k = 0; k < n; ++k)
+		{
+			Draw(First() + k);
+			EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "type " << nType << " page " << k + 1;
+		}
+	}
+}
