@@ -161,7 +161,8 @@ struct Item
 double CVBracingDetailPage::PageScale(int k) const
 {
 	double d = VScale(k);
-	for (long i = 0; i < m_nFitStep; ++i)
+	const long n = k >= 6 ? m_nKeyFitStep : m_nFitStep;
+	for (long i = 0; i < n; ++i)
 		d = SheetFit::NextSmallerScale(d);
 	return d;
 }
@@ -177,30 +178,42 @@ void CVBracingDetailPage::DrawCurrentPage()
 	// fit inside the border; else every view is drawn the fewest steps
 	// smaller on the scale ladder at which they do (the sheet keeps its
 	// scale, the gaps between the views and their places stay as they are;
-	// the view titles name the scales used).  A page whose
-	// views fit at no step takes the step they reach least far out at.
+	// the view titles name the scales used).  The key plan, last in its row
+	// and moving nothing after it, then takes the fewest steps of its own
+	// scales at which it fits too.  Views that fit at no step take the step
+	// at which they reach least far out.
 	constexpr long kMaxSteps = 8;
-	long nBest = 0;
-	double dBest = -1;
-	for (long k = 0; k <= kMaxSteps; ++k)
-	{
-		m_nFitStep = k;
-		CDavaro trial(pPage);
-		const double dOut = LayPage(&trial, nullptr, TRUE) / GetScale();
-		if (dBest < 0 || dOut < dBest - 1e-6)
+	auto fit = [&](long& nStep, BOOL bKey) {
+		long nBest = 0;
+		double dBest = -1;
+		for (long k = 0; k <= kMaxSteps; ++k)
 		{
-			dBest = dOut;
-			nBest = k;
+			nStep = k;
+			CDavaro trial(pPage);
+			LayPage(&trial, nullptr, TRUE);
+			const double dOut = (bKey ? m_dFitOutKey : m_dFitOut) / GetScale();
+			if (dBest < 0 || dOut < dBest - 1e-6)
+			{
+				dBest = dOut;
+				nBest = k;
+			}
+			if (dOut <= 0)
+				break;
 		}
-		if (dOut <= 0)
-			break;
+		nStep = nBest;
+	};
+	m_nFitStep = m_nKeyFitStep = 0;
+	fit(m_nFitStep, FALSE);
+	if (Opt().m_bVBracingKeyPlan != 0)
+	{
+		m_nKeyFitStep = m_nFitStep;
+		fit(m_nKeyFitStep, TRUE);
 	}
-	m_nFitStep = nBest;
 	LayPage(pPage, pStd->GetMovePoint(nCur), FALSE);
-	m_nFitStep = 0;
+	m_nFitStep = m_nKeyFitStep = 0;
 }
 
-double CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTrial)
+void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTrial)
 {
 	using VBracingPageLayout::Item;
 	CVelmoDrawStd* pStd = GetStd();
@@ -232,7 +245,7 @@ double CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL b
 	const double W = rPage.right - rPage.left;
 	const double H = rPage.bottom - rPage.top;
 	const CDRect rDraw = pStd->GetDogak() ? pStd->GetDogak()->GetRectDraw(s) : rPage;
-	double dOut = 0;
+	m_dFitOut = m_dFitOutKey = 0;
 
 	double colX = 80 * s, colY = H - 80 * s;
 	double rowX = 0, rowY = 0;
@@ -250,6 +263,7 @@ double CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL b
 		const CDRect R = work.GetExtRect();
 		if (bTrial)
 		{
+			double& dOut = nID == 140 || nID == 141 ? m_dFitOutKey : m_dFitOut;
 			if (work.GetEttCount() > 0)
 				dOut = std::max({dOut, rDraw.left - R.left, rDraw.top - R.top, R.right - rDraw.right,
 				                 R.bottom - rDraw.bottom});
@@ -394,5 +408,4 @@ double CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL b
 		place(80, "노트사항");
 	}
 	progress("출력완료", 100);
-	return dOut;
 }

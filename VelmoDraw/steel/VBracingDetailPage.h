@@ -88,17 +88,21 @@ public:
 	static CVBracing* VBracingOf(CPlateBasicIndex* pBx);
 	// Entry k of the scale list (its default when 0 or below).
 	double VScale(int k) const;
-	// Entry k as the page draws its views: m_nFitStep scales smaller on the
-	// sheet scale ladder when the views do not fit the border at the scales
-	// of the list.
+	// Entry k as the page draws its views: m_nFitStep (the key plan's
+	// entries m_nKeyFitStep) scales smaller on the sheet scale ladder when
+	// the views do not fit the border at the scales of the list.
 	double PageScale(int k) const;
 	// Lays out the current page into pPage (see DrawCurrentPage).  A trial
 	// (pMove null) draws the views only, without progress, tables or
-	// registration, and gives how far (drawing units) the farthest view
-	// reaches past the border's drawable area (0 when all fit).
-	double LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTrial);
+	// registration, and leaves in m_dFitOut (m_dFitOutKey for the key plan)
+	// how far (drawing units) the farthest view reaches past the border's
+	// drawable area (0 when all fit).
+	void LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTrial);
 	// The scale steps the current page is drawn with (0: the list's scales).
 	long m_nFitStep = 0;
+	long m_nKeyFitStep = 0;
+	double m_dFitOut = 0;
+	double m_dFitOutKey = 0;
 	void Env(CDavaro* pDom, long nElement) const;
 	void CheckStop();
 	void Progress(const CString& sText, double dPercent);
