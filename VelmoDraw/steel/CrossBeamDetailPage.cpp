@@ -40,7 +40,14 @@ const CSheetOptions& CCrossBeamDetailPage::Opt() const
 
 long CCrossBeamDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
 
-double CCrossBeamDetailPage::CrossScale(int k) const { return FitStepped(Opt().GetCrossBeamScale(k)); }
+double CCrossBeamDetailPage::CrossScale(int k) const
+{
+	double d = Opt().GetCrossBeamScale(k);
+	const long n = k >= 14 ? m_nKeyFitStep : m_nFitStep;
+	for (long i = 0; i < n; ++i)
+		d = SheetFit::NextSmallerScale(d);
+	return d;
+}
 
 double CCrossBeamDetailPage::FitStepped(double d) const
 {
@@ -53,40 +60,52 @@ void CCrossBeamDetailPage::DrawFitted(CDavaro* pPage, const std::function<void(C
 {
 	// The parts keep their places and gaps on paper; only their drawing
 	// scales step down until the farthest of them stays inside the border.
+	// The key plan of a detail page, the last of its row and moving nothing
+	// after it, then takes the fewest steps of its own scales at which it
+	// fits too.
 	constexpr long kMaxSteps = 8;
 	const double S = GetScale();
 	m_rtFitArea = GetStd()->GetDogak()->GetRectDraw(S);
-	long nBest = 0;
-	double dBest = -1;
-	for (long k = 0; k <= kMaxSteps; ++k)
-	{
-		m_nFitStep = k;
-		m_bFitTrial = TRUE;
-		m_dFitOut = 0.0;
-		CDavaro trial(*pPage);
-		try
+	// The steps are tried from 0; the overflows left by the last trial are
+	// those of the step chosen when it fitted (the loop ends there).
+	auto fit = [&](long& nStep, BOOL bKey) {
+		long nBest = 0;
+		double dBest = -1;
+		for (long k = 0; k <= kMaxSteps; ++k)
 		{
-			draw(&trial);
-		}
-		catch (...)
-		{
+			nStep = k;
+			m_bFitTrial = TRUE;
+			m_dFitOut = m_dFitOutKey = 0.0;
+			CDavaro trial(*pPage);
+			try
+			{
+				draw(&trial);
+			}
+			catch (...)
+			{
+				m_bFitTrial = FALSE;
+				m_nFitStep = m_nKeyFitStep = 0;
+				throw;
+			}
 			m_bFitTrial = FALSE;
-			m_nFitStep = 0;
-			throw;
+			const double dOut = (bKey ? m_dFitOutKey : m_dFitOut) / S;
+			if (dBest < 0 || dOut < dBest - 1e-6)
+			{
+				dBest = dOut;
+				nBest = k;
+			}
+			if (dOut <= 0)
+				return TRUE;
 		}
-		m_bFitTrial = FALSE;
-		const double dOut = m_dFitOut / S;
-		if (dBest < 0 || dOut < dBest - 1e-6)
-		{
-			dBest = dOut;
-			nBest = k;
-		}
-		if (dOut <= 0)
-			break;
-	}
-	// The step stays until the next page is drawn: CrossScale then gives
+		nStep = nBest;
+		return FALSE;
+	};
+	m_nFitStep = m_nKeyFitStep = 0;
+	const BOOL bFits = fit(m_nFitStep, FALSE);
+	if (!bFits || m_dFitOutKey > 0)
+		fit(m_nKeyFitStep, TRUE);
+	// The steps stay until the next page is drawn: CrossScale then gives
 	// the scales the page drawn last was drawn at.
-	m_nFitStep = nBest;
 	draw(pPage);
 }
 

@@ -208,10 +208,13 @@ public:
 	// The page is drawn at the list's scales when its parts fit inside the
 	// border's drawable area, else at the fewest steps smaller on the scale
 	// ladder at which they do; the sheet scale (the border's) stays.  The
-	// step of the page drawn last.
+	// step of the page drawn last; m_nKeyFitStep that of the key plan's
+	// scales (the last two entries of the list).
 	long m_nFitStep = 0;
+	long m_nKeyFitStep = 0;
+	double m_dFitOutKey = 0.0;
 	// A trial layout: PlacePart only measures how far the part reaches past
-	// rtFitArea (into m_dFitOut) and drops it; nothing is registered, no
+	// rtFitArea (into m_dFitOut, the key plan into m_dFitOutKey) and drops it; nothing is registered, no
 	// progress is reported and the tables are left out.
 	BOOL m_bFitTrial = FALSE;
 	double m_dFitOut = 0.0;

@@ -32,9 +32,9 @@ CDRect CCrossBeamDetailPage::PlacePart(CDavaro* pDom, CDavaro& part, long nID, c
 	if (m_bFitTrial)
 	{
 		const CDRect& a = m_rtFitArea;
+		double& dOut = nID == 210 || nID == 211 ? m_dFitOutKey : m_dFitOut;
 		if (part.GetEttCount() > 0)
-			m_dFitOut = std::max({m_dFitOut, a.left - ext.left, a.top - ext.top, ext.right - a.right,
-			                      ext.bottom - a.bottom});
+			dOut = std::max({dOut, a.left - ext.left, a.top - ext.top, ext.right - a.right, ext.bottom - a.bottom});
 		part.ClearEtt(TRUE);
 		return ext;
 	}
