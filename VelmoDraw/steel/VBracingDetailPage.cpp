@@ -182,33 +182,55 @@ void CVBracingDetailPage::DrawCurrentPage()
 	// and moving nothing after it, then takes the fewest steps of its own
 	// scales at which it fits too.  Views that fit at no step take the step
 	// at which they reach least far out.
+	// The search starts at the steps of the page drawn before (the lines of
+	// a bridge mostly need the same) and ends at the least step that fits.
 	constexpr long kMaxSteps = 8;
-	auto fit = [&](long& nStep, BOOL bKey) {
+	auto fit = [&](long& nStep, long nGuess, BOOL bKey) {
+		std::vector<double> seen((size_t)kMaxSteps + 1, -1.0);
+		auto out = [&](long k) {
+			if (seen[(size_t)k] < 0)
+			{
+				nStep = k;
+				CDavaro trial(pPage);
+				LayPage(&trial, nullptr, TRUE);
+				seen[(size_t)k] = std::max(0.0, (bKey ? m_dFitOutKey : m_dFitOut) / GetScale());
+			}
+			return seen[(size_t)k];
+		};
+		long k = std::max(0L, std::min(nGuess, kMaxSteps));
+		if (out(k) <= 0)
+		{
+			while (k > 0 && out(k - 1) <= 0)
+				--k;
+			nStep = k;
+			return;
+		}
+		for (long j = k + 1; j <= kMaxSteps; ++j)
+			if (out(j) <= 0)
+			{
+				nStep = j;
+				return;
+			}
+		// Nothing fits: the step at which the views reach least far out.
 		long nBest = 0;
 		double dBest = -1;
-		for (long k = 0; k <= kMaxSteps; ++k)
+		for (long j = 0; j <= kMaxSteps; ++j)
 		{
-			nStep = k;
-			CDavaro trial(pPage);
-			LayPage(&trial, nullptr, TRUE);
-			const double dOut = (bKey ? m_dFitOutKey : m_dFitOut) / GetScale();
-			if (dBest < 0 || dOut < dBest - 1e-6)
+			const double d = out(j);
+			if (dBest < 0 || d < dBest - 1e-6)
 			{
-				dBest = dOut;
-				nBest = k;
+				dBest = d;
+				nBest = j;
 			}
-			if (dOut <= 0)
-				break;
 		}
 		nStep = nBest;
 	};
 	m_nFitStep = m_nKeyFitStep = 0;
-	fit(m_nFitStep, FALSE);
+	fit(m_nFitStep, m_nLastFitStep, FALSE);
 	if (Opt().m_bVBracingKeyPlan != 0)
-	{
-		m_nKeyFitStep = m_nFitStep;
-		fit(m_nKeyFitStep, TRUE);
-	}
+		fit(m_nKeyFitStep, m_nLastKeyFitStep, TRUE);
+	m_nLastFitStep = m_nFitStep;
+	m_nLastKeyFitStep = m_nKeyFitStep;
 	LayPage(pPage, pStd->GetMovePoint(nCur), FALSE);
 	m_nFitStep = m_nKeyFitStep = 0;
 }

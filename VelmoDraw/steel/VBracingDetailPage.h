@@ -101,6 +101,9 @@ public:
 	// The scale steps the current page is drawn with (0: the list's scales).
 	long m_nFitStep = 0;
 	long m_nKeyFitStep = 0;
+	// The steps of the page drawn last, where the next page's search starts.
+	long m_nLastFitStep = 0;
+	long m_nLastKeyFitStep = 0;
 	double m_dFitOut = 0;
 	double m_dFitOutKey = 0;
 	void Env(CDavaro* pDom, long nElement) const;
