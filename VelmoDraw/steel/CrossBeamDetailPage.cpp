@@ -17,7 +17,9 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 CCrossBeamDetailPage::CCrossBeamDetailPage() = default;
 
@@ -66,44 +68,70 @@ void CCrossBeamDetailPage::DrawFitted(CDavaro* pPage, const std::function<void(C
 	constexpr long kMaxSteps = 8;
 	const double S = GetScale();
 	m_rtFitArea = GetStd()->GetDogak()->GetRectDraw(S);
-	// The steps are tried from 0; the overflows left by the last trial are
-	// those of the step chosen when it fitted (the loop ends there).
-	auto fit = [&](long& nStep, BOOL bKey) {
+	// The search starts at the steps of the page drawn before (the cross
+	// beams of a bridge mostly need the same) and ends at the least step
+	// that fits; parts that fit at no step take the step at which they
+	// reach least far out.
+	auto fit = [&](long& nStep, long nGuess, BOOL bKey) {
+		std::vector<double> seen((size_t)kMaxSteps + 1, -1.0);
+		std::vector<double> key((size_t)kMaxSteps + 1, 0.0);
+		auto out = [&](long k) {
+			if (seen[(size_t)k] < 0)
+			{
+				nStep = k;
+				m_bFitTrial = TRUE;
+				m_dFitOut = m_dFitOutKey = 0.0;
+				CDavaro trial(*pPage);
+				try
+				{
+					draw(&trial);
+				}
+				catch (...)
+				{
+					m_bFitTrial = FALSE;
+					m_nFitStep = m_nKeyFitStep = 0;
+					throw;
+				}
+				m_bFitTrial = FALSE;
+				seen[(size_t)k] = std::max(0.0, (bKey ? m_dFitOutKey : m_dFitOut) / S);
+				key[(size_t)k] = m_dFitOutKey;
+			}
+			m_dFitOutKey = key[(size_t)k];
+			return seen[(size_t)k];
+		};
+		long k = std::max(0L, std::min(nGuess, kMaxSteps));
+		if (out(k) <= 0)
+		{
+			while (k > 0 && out(k - 1) <= 0)
+				--k;
+			nStep = k;
+			out(k);
+			return TRUE;
+		}
+		for (long j = k + 1; j <= kMaxSteps; ++j)
+			if (out(j) <= 0)
+			{
+				nStep = j;
+				return TRUE;
+			}
 		long nBest = 0;
 		double dBest = -1;
-		for (long k = 0; k <= kMaxSteps; ++k)
-		{
-			nStep = k;
-			m_bFitTrial = TRUE;
-			m_dFitOut = m_dFitOutKey = 0.0;
-			CDavaro trial(*pPage);
-			try
+		for (long j = 0; j <= kMaxSteps; ++j)
+			if (dBest < 0 || out(j) < dBest - 1e-6)
 			{
-				draw(&trial);
+				dBest = out(j);
+				nBest = j;
 			}
-			catch (...)
-			{
-				m_bFitTrial = FALSE;
-				m_nFitStep = m_nKeyFitStep = 0;
-				throw;
-			}
-			m_bFitTrial = FALSE;
-			const double dOut = (bKey ? m_dFitOutKey : m_dFitOut) / S;
-			if (dBest < 0 || dOut < dBest - 1e-6)
-			{
-				dBest = dOut;
-				nBest = k;
-			}
-			if (dOut <= 0)
-				return TRUE;
-		}
 		nStep = nBest;
+		out(nBest);
 		return FALSE;
 	};
 	m_nFitStep = m_nKeyFitStep = 0;
-	const BOOL bFits = fit(m_nFitStep, FALSE);
+	const BOOL bFits = fit(m_nFitStep, m_nLastFitStep, FALSE);
 	if (!bFits || m_dFitOutKey > 0)
-		fit(m_nKeyFitStep, TRUE);
+		fit(m_nKeyFitStep, m_nLastKeyFitStep, TRUE);
+	m_nLastFitStep = m_nFitStep;
+	m_nLastKeyFitStep = m_nKeyFitStep;
 	// The steps stay until the next page is drawn: CrossScale then gives
 	// the scales the page drawn last was drawn at.
 	draw(pPage);

@@ -213,6 +213,9 @@ public:
 	long m_nFitStep = 0;
 	long m_nKeyFitStep = 0;
 	double m_dFitOutKey = 0.0;
+	// The steps of the page drawn before, where the next page's search starts.
+	long m_nLastFitStep = 0;
+	long m_nLastKeyFitStep = 0;
 	// A trial layout: PlacePart only measures how far the part reaches past
 	// rtFitArea (into m_dFitOut, the key plan into m_dFitOutKey) and drops it; nothing is registered, no
 	// progress is reported and the tables are left out.
