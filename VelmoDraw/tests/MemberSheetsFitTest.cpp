@@ -193,3 +193,35 @@ TEST_F(CrossBeamSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
 		}
 	}
 }
+
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+
+// The fixture's alignment runs along +x: the bracket bolt chains of the
+// plan by dimension set stand at the splice, P from the web on a square
+// crossing, not P over the cosine of the alignment's angle (far off the
+// sheet for a bridge along x).
+TEST_F(CrossBeamSheetFit, ThePlanBoltChainsStandAtTheSpliceOnABridgeAlongX)
+{
+	m_pStd->m_Options.m_nCrossBeamType = 0;
+	m_pStd->GetPageManage()->InitPage();
+	Sheet()->CalcPageCount();
+	CPlateCrossBeam* pC = nullptr;
+	for (INT_PTR i = 0; i < Sheet()->m_arrCRBeamJewon.GetSize() && pC == nullptr; ++i)
+	{
+		auto* p = static_cast<CPlateCrossBeam*>(Sheet()->m_arrCRBeamJewon.GetAt(i));
+		if (p->m_bBracketLeft || p->m_bBracketRight)
+			pC = p;
+	}
+	ASSERT_NE(pC, nullptr);
+	CPlateBasicIndex* pBx = pC->GetBx();
+	CDavaro plan;
+	plan.SetScaleDim(Sheet()->CrossScale(1));
+	Sheet()->DrawCRBeamPlanSangse(&plan, pBx);
+	plan.SetCalcExtRect();
+	const CDRect R = plan.GetExtRect();
+	const double W = pBx->GetGirder()->GetDisFrontPlateWebToWeb(pBx);
+	// The plan spans the beam between the webs, its girders and its chains.
+	EXPECT_LT(R.right - R.left, 2 * W) << R.left << " " << R.right;
+	EXPECT_LT(R.bottom - R.top, 2 * W) << R.top << " " << R.bottom;
+}
