@@ -14,6 +14,11 @@
 // Bx.  A unit count below 1 counts as 1; a division mode outside 0 to 3
 // gives no plan page; a scale of 0 or below reads its default.
 //
+// A plan that does not fit the border at the sheet scale puts its whole
+// page (border, plan and title) on the first smaller scale of the ladder at
+// which it does; details too large for their places in the two rows are
+// drawn at the first smaller detail scale at which all of the page's fit.
+//
 // The sources: HBracingDetailPage.cpp (list, paging, ranges, page frame) and
 // HBracingDetailViews.cpp (the plan with its marks and the detail slots).
 
