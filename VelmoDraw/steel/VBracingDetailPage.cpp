@@ -305,6 +305,10 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		work.SetScaleDim(item.dScale);
 		draw(&work);
 		work.SetScaleDim(s);
+		// A view that drew nothing (a detail of a bracing the line lacks)
+		// keeps its empty piece and gets no title: over an empty extent the
+		// title would stand at the sheet's origin.
+		const BOOL bEmpty = work.GetEttCount() == 0;
 		if (item.nKind == 1 && pBx != nullptr)
 		{
 			const CDPoint c = pBx->GetGirder()->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1));
@@ -319,6 +323,8 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		work.Move(at.x, at.y);
 		work.Move(-R0.left, (item.nKind == 2 ? 30 * s : 0.0) - R0.bottom);
 		CDRect R = place(item.nID, item.sName);
+		if (bEmpty)
+			return;
 		if (item.nKind == 2)
 			R.bottom -= 30 * s;
 		work.SetScaleDim(s);

@@ -5,6 +5,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDraw/steel/VBracingDetailPage.h"
 
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoDraw/tests/SheetBorderCheck.h"
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 
@@ -104,6 +105,28 @@ TEST_F(VBracingSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
 		Draw(First() + k);
 		EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "page " << k + 1;
 	}
+}
+
+// A line whose last pair carries a cross beam leaves details 3 and 4 empty:
+// their pieces stay empty and get no title (a title over nothing would
+// stand at the sheet's origin, past the border).
+TEST_F(VBracingSheetFit, EmptyDetailsOfALineEndingInACrossBeamGetNoTitle)
+{
+	const long nG = Bridge()->GetGirdersu();
+	ASSERT_GE(nG, 3);
+	CPlateBasicIndex* pLast = VBx(nG - 2);
+	ASSERT_NE(pLast, nullptr);
+	pLast->GetSection()->SetenDetType(CSection::SECDET_CROSSBEAM);
+	m_pStd->GetPageManage()->InitPage();
+	ASSERT_GT(Sheet()->CalcPageCount(), 0);
+	Draw(First());
+	EXPECT_EQ(PageFaults(*m_pStd, First()), "");
+	const COutMovePoint* pMove = m_pStd->GetMovePoint(First());
+	ASSERT_NE(pMove, nullptr);
+	long nTitle34 = 0;
+	for (const OUT_MOVE_PART& p : pMove->GetParts())
+		nTitle34 += p.m_sName == "상세도 3 제목" || p.m_sName == "상세도 4 제목";
+	EXPECT_EQ(nTitle34, 0);
 }
 
 #include "VelmoDraw/steel/HBracingDetailPage.h"
