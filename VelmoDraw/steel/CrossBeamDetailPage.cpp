@@ -6,6 +6,7 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/SheetOptions.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
@@ -16,7 +17,9 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 CCrossBeamDetailPage::CCrossBeamDetailPage() = default;
 
@@ -39,7 +42,100 @@ const CSheetOptions& CCrossBeamDetailPage::Opt() const
 
 long CCrossBeamDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
 
-double CCrossBeamDetailPage::CrossScale(int k) const { return Opt().GetCrossBeamScale(k); }
+double CCrossBeamDetailPage::CrossScale(int k) const
+{
+	double d = Opt().GetCrossBeamScale(k);
+	const long n = k >= 14 ? m_nKeyFitStep : m_nFitStep;
+	for (long i = 0; i < n; ++i)
+		d = SheetFit::NextSmallerScale(d);
+	return d;
+}
+
+double CCrossBeamDetailPage::FitStepped(double d) const
+{
+	for (long i = 0; i < m_nFitStep; ++i)
+		d = SheetFit::NextSmallerScale(d);
+	return d;
+}
+
+void CCrossBeamDetailPage::DrawFitted(CDavaro* pPage, const std::function<void(CDavaro*)>& draw)
+{
+	// The parts keep their places and gaps on paper; only their drawing
+	// scales step down until the farthest of them stays inside the border.
+	// The key plan of a detail page, the last of its row and moving nothing
+	// after it, then takes the fewest steps of its own scales at which it
+	// fits too.
+	constexpr long kMaxSteps = 8;
+	const double S = GetScale();
+	m_rtFitArea = GetStd()->GetDogak()->GetRectDraw(S);
+	// The search starts at the steps of the page drawn before (the cross
+	// beams of a bridge mostly need the same) and ends at the least step
+	// that fits; parts that fit at no step take the step at which they
+	// reach least far out.
+	auto fit = [&](long& nStep, long nGuess, BOOL bKey) {
+		std::vector<double> seen((size_t)kMaxSteps + 1, -1.0);
+		std::vector<double> key((size_t)kMaxSteps + 1, 0.0);
+		auto out = [&](long k) {
+			if (seen[(size_t)k] < 0)
+			{
+				nStep = k;
+				m_bFitTrial = TRUE;
+				m_dFitOut = m_dFitOutKey = 0.0;
+				CDavaro trial(*pPage);
+				try
+				{
+					draw(&trial);
+				}
+				catch (...)
+				{
+					m_bFitTrial = FALSE;
+					m_nFitStep = m_nKeyFitStep = 0;
+					throw;
+				}
+				m_bFitTrial = FALSE;
+				seen[(size_t)k] = std::max(0.0, (bKey ? m_dFitOutKey : m_dFitOut) / S);
+				key[(size_t)k] = m_dFitOutKey;
+			}
+			m_dFitOutKey = key[(size_t)k];
+			return seen[(size_t)k];
+		};
+		long k = std::max(0L, std::min(nGuess, kMaxSteps));
+		if (out(k) <= 0)
+		{
+			while (k > 0 && out(k - 1) <= 0)
+				--k;
+			nStep = k;
+			out(k);
+			return TRUE;
+		}
+		for (long j = k + 1; j <= kMaxSteps; ++j)
+			if (out(j) <= 0)
+			{
+				nStep = j;
+				return TRUE;
+			}
+		long nBest = 0;
+		double dBest = -1;
+		for (long j = 0; j <= kMaxSteps; ++j)
+			if (dBest < 0 || out(j) < dBest - 1e-6)
+			{
+				dBest = out(j);
+				nBest = j;
+			}
+		nStep = nBest;
+		out(nBest);
+		return FALSE;
+	};
+	m_nFitStep = m_nKeyFitStep = 0;
+	const BOOL bFits = fit(m_nFitStep, m_nLastFitStep, FALSE);
+	if (!bFits || m_dFitOutKey > 0)
+		fit(m_nKeyFitStep, m_nLastKeyFitStep, TRUE);
+	m_nLastFitStep = m_nFitStep;
+	m_nLastKeyFitStep = m_nKeyFitStep;
+	// The steps stay until the next page is drawn: CrossScale then gives
+	// the scales the page drawn last was drawn at.
+	draw(pPage);
+}
 
 CPlateCrossBeam* CCrossBeamDetailPage::CrossBeamOf(CPlateBasicIndex* pBx)
 {
@@ -162,7 +258,7 @@ CString CCrossBeamDetailPage::GetTitle()
 
 double CCrossBeamDetailPage::GetScale()
 {
-	m_dScale = CrossScale(0);
+	m_dScale = Opt().GetCrossBeamScale(0);
 	return m_dScale;
 }
 
@@ -200,7 +296,7 @@ void CCrossBeamDetailPage::CheckStop()
 
 void CCrossBeamDetailPage::Progress(const CString& sText, double dPercent)
 {
-	if (m_pStd && m_pStd->GetPageManage())
+	if (!m_bFitTrial && m_pStd && m_pStd->GetPageManage())
 		m_pStd->GetPageManage()->SetProgressData(sText, dPercent);
 }
 
@@ -229,7 +325,7 @@ void CCrossBeamDetailPage::DrawCurrentPage()
 	const long i = GetPageInSheet();
 	if (HasSummaryPage() && i == 1)
 	{
-		DrawCRBeamSummaryPage(pWork.get());
+		DrawFitted(pWork.get(), [&](CDavaro* d) { DrawCRBeamSummaryPage(d); });
 		*pPage << *pWork;
 		m_pPageDom = nullptr;
 		return;
@@ -251,9 +347,11 @@ void CCrossBeamDetailPage::DrawCurrentPage()
 	}
 	// The page drawing holds the border now: the page functions measure it
 	// and merge their parts into it.
-	if (o.m_nCrossBeamType == 0)
-		DrawCRBeamJewonPage(pPage, pBx, nPartSet);
-	else
-		DrawCRBeamSectionPage(pPage, pBx, nPartSet);
+	DrawFitted(pPage, [&](CDavaro* d) {
+		if (o.m_nCrossBeamType == 0)
+			DrawCRBeamJewonPage(d, pBx, nPartSet);
+		else
+			DrawCRBeamSectionPage(d, pBx, nPartSet);
+	});
 	m_pPageDom = nullptr;
 }

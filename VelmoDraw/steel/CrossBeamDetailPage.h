@@ -165,8 +165,12 @@ public:
 	static CPlateCrossBeam* CrossBeamOf(CPlateBasicIndex* pBx);
 	// Movable-part number of dimension table t.
 	static long DimTablePartID(long t) { return t < 10 ? 110 + t : 1000 + t; }
-	// Entry k of the scale list (its default when 0 or below).
+	// Entry k of the scale list (its default when 0 or below), as the page
+	// draws its parts: m_nFitStep scales smaller on the sheet scale ladder
+	// when the parts do not fit the border at the scales of the list.
 	double CrossScale(int k) const;
+	// d taken m_nFitStep scales smaller on the ladder.
+	double FitStepped(double d) const;
 
 	// The rows of the dimension table, one list per column.
 	struct DimTableRows
@@ -201,6 +205,27 @@ public:
 	void CheckStop();
 	void Progress(const CString& sText, double dPercent);
 
+	// The page is drawn at the list's scales when its parts fit inside the
+	// border's drawable area, else at the fewest steps smaller on the scale
+	// ladder at which they do; the sheet scale (the border's) stays.  The
+	// step of the page drawn last; m_nKeyFitStep that of the key plan's
+	// scales (the last two entries of the list).
+	long m_nFitStep = 0;
+	long m_nKeyFitStep = 0;
+	double m_dFitOutKey = 0.0;
+	// The steps of the page drawn before, where the next page's search starts.
+	long m_nLastFitStep = 0;
+	long m_nLastKeyFitStep = 0;
+	// A trial layout: PlacePart only measures how far the part reaches past
+	// rtFitArea (into m_dFitOut, the key plan into m_dFitOutKey) and drops it; nothing is registered, no
+	// progress is reported and the tables are left out.
+	BOOL m_bFitTrial = FALSE;
+	double m_dFitOut = 0.0;
+	CDRect m_rtFitArea;
+
 private:
 	CDavaro* m_pPageDom = nullptr;
+	// Draws the current page's parts with draw(pDom) at the fewest scale
+	// steps at which they fit (trial layouts on copies of pPage first).
+	void DrawFitted(CDavaro* pPage, const std::function<void(CDavaro*)>& draw);
 };

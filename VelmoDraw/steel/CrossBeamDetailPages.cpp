@@ -176,7 +176,7 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 		DrawPart(pDom, Layout(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)), v,
 		         [&](CDavaro* d) { DrawSlabAnchorDetail(d, pBx); }, w, h);
 	}
-	if (o.m_bCrossBeamBM != 0)
+	if (o.m_bCrossBeamBM != 0 && !m_bFitTrial)
 	{
 		Progress("재료표 출력중...", 90);
 		CDavaro C(pDom);
@@ -351,7 +351,7 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		DrawPart(pDom, sp, q, [&](CDavaro* dd) { DrawKeyPlan(dd, 0.0, 0.0, pBx, 0); }, w, h, FALSE, 0.0,
 		         CDPoint(0, 0), FALSE);
 	}
-	if (o.m_bCrossBeamBM != 0)
+	if (o.m_bCrossBeamBM != 0 && !m_bFitTrial)
 	{
 		Progress("재료표 출력중...", 90);
 		CDavaro C(pDom);

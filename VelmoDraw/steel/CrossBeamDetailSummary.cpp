@@ -29,6 +29,15 @@ CDRect CCrossBeamDetailPage::PlacePart(CDavaro* pDom, CDavaro& part, long nID, c
 	part.Move(off.x, off.y);
 	part.SetCalcExtRect();
 	const CDRect ext = part.GetExtRect();
+	if (m_bFitTrial)
+	{
+		const CDRect& a = m_rtFitArea;
+		double& dOut = nID == 210 || nID == 211 ? m_dFitOutKey : m_dFitOut;
+		if (part.GetEttCount() > 0)
+			dOut = std::max({dOut, a.left - ext.left, a.top - ext.top, ext.right - a.right, ext.bottom - a.bottom});
+		part.ClearEtt(TRUE);
+		return ext;
+	}
 	if (bLayers)
 		GetStd()->ChangeSeperateLayer(&part);
 	if (pMove)
@@ -54,11 +63,11 @@ void CCrossBeamDetailPage::DrawCRBeamSummaryPage(CDavaro* pDom)
 		C.Move(100 * S, 450 * S);
 		const CDRect ext = PlacePart(pDom, C, 220, "위치도");
 		CVelmoDrawStandard std(GetStd()->GetDataManage());
-		std.AddTitleOnDom(&C, o.m_dCrossBeamDimTableScaleHor > 0 ? o.m_dCrossBeamDimTableScaleHor : 200.0, ext,
+		std.AddTitleOnDom(&C, FitStepped(o.m_dCrossBeamDimTableScaleHor > 0 ? o.m_dCrossBeamDimTableScaleHor : 200.0), ext,
 		                  "위치도", 1, 1, 0, 0, CString(), 1, 0.0);
 		PlacePart(pDom, C, 221, "위치도 제목");
 	}
-	if (o.m_bCrossBeamTable != 0)
+	if (o.m_bCrossBeamTable != 0 && !m_bFitTrial)
 	{
 		Progress("치수테이블 출력중...", 70);
 		DrawCRBeamDimTable(pDom);

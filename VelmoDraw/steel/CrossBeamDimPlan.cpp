@@ -100,14 +100,13 @@ void CCrossBeamDetailPage::DimPlanBracketBolts(CDavaro* pDom, CPlateBasicIndex* 
 	const CPlateCrossBeam& c = *f.c;
 	if (!c.m_bBracketLeft && !c.m_bBracketRight)
 		return;
-	CDPoint vAz(1, 0);
-	if (f.G->GetLine())
-		vAz = f.G->GetLine()->GetAngleAzimuth(pBx->GetStation());
-	double th = atan2(vAz.y, vAz.x);
-	if (th < 0)
-		th += 2 * M_PI;
-	const double m = M_PI / 2 - th;
-	const double cm = std::fabs(cos(m)) > 1e-12 ? cos(m) : 1e-12;
+	// The splice lies P from the girder web along the girder line: along the
+	// cross beam that is P over the skew factor sin θ, θ the angle of the
+	// Bx's section to the girder (1 on a square crossing, whatever way the
+	// alignment runs in plan; a vanishing factor counts as square).
+	const CDPoint vSec = pBx->GetAngleSection();
+	const double sk = std::fabs(std::sin(std::atan2(vSec.y, vSec.x)));
+	const double cm = sk > 1e-3 ? sk : 1.0;
 	const double xs = c.m_bBracketLeft ? std::fabs(c.m_P / cm) : f.Wp - std::fabs(c.m_P / cm);
 	CDimDavaroEx d(pDom);
 	d.SetScaleDim(pDom->GetScaleDim());

@@ -37,9 +37,9 @@ void CCrossBeamDetailPage::DrawKeyPlan(CDavaro* pDom, double dx, double dy, CPla
 	const int bDim = bSummary ? o.m_bCrossBeamDimTableDimension : o.m_bCrossBeamKeyPlanKeyDimension;
 	const int bDir = bSummary ? o.m_bCrossBeamDimTableDirection : o.m_bCrossBeamKeyPlanDirection;
 	const int bOneLine = bSummary ? o.m_bCrossBeamDimTableOneline : o.m_bCrossBeamKeyPlanOneLine;
-	const double hs = bSummary ? (o.m_dCrossBeamDimTableScaleHor > 0 ? o.m_dCrossBeamDimTableScaleHor : 200.0)
+	const double hs = bSummary ? FitStepped(o.m_dCrossBeamDimTableScaleHor > 0 ? o.m_dCrossBeamDimTableScaleHor : 200.0)
 	                           : CrossScale(14);
-	const double vs = bSummary ? (o.m_dCrossBeamDimTableScaleVer > 0 ? o.m_dCrossBeamDimTableScaleVer : 200.0)
+	const double vs = bSummary ? FitStepped(o.m_dCrossBeamDimTableScaleVer > 0 ? o.m_dCrossBeamDimTableScaleVer : 200.0)
 	                           : CrossScale(15);
 	const double S = GetScale();
 

@@ -6,6 +6,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/SheetOptions.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
@@ -173,7 +174,8 @@ CString CHBracingDetailPage::GetTitle()
 
 double CHBracingDetailPage::GetScale()
 {
-	m_dScale = Opt().GetHBracingScale(0);
+	// A plan page drawn at a smaller scale keeps it for its output.
+	m_dScale = m_dFitScale > 0 ? m_dFitScale : Opt().GetHBracingScale(0);
 	return m_dScale;
 }
 
@@ -249,8 +251,38 @@ void CHBracingDetailPage::DrawCurrentPage()
 	const CSheetOptions& o = Opt();
 	const long nCur = pStd->m_nCurPage;
 	const long nSub = GetPageInSheet();
-	const double s = GetScale();
+	m_dFitScale = 0.0;
 	CDavaro* pPage = pStd->GetDavaro(nCur);
+	// A plan page keeps the sheet scale when its plan fits between the
+	// plan's corner (80, 80 from the upper left) and the border's drawable
+	// area, else the page takes the first smaller scale of the ladder at
+	// which it does: a plan page is already one span group and the plan is
+	// not cut further.
+	if (o.m_bHBracingPlan != 0 && nSub <= GetPlanPageCount())
+	{
+		{
+			CDavaro frame(pPage);
+			frame.SetScaleDim(GetScale());
+			pStd->AddDogakAndTitle(&frame, nCur, GetScale(), GetTitle(), o, IsDxfOut());
+		}
+		CDrawDogak* pDogak = pStd->GetDogak();
+		const double dFit = SheetFit::FitScale(
+		    GetScale(),
+		    [&](double d) {
+			    CDavaro trial(pPage);
+			    trial.SetScaleDim(d);
+			    DrawPlan(&trial, nSub);
+			    trial.SetCalcExtRect();
+			    return trial.GetExtRect();
+		    },
+		    [&](double d) {
+			    const CDRect rSheet = pDogak->GetRectSheet(d), rDraw = pDogak->GetRectDraw(d);
+			    return CDRect(80 * d, rDraw.top, rDraw.right, rSheet.bottom - 80 * d);
+		    });
+		if (dFit != GetScale())
+			m_dFitScale = dFit;
+	}
+	const double s = GetScale();
 	pPage->SetScaleDim(s);
 	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
 	CDavaro& work = *pWork;

@@ -14,6 +14,11 @@
 // Bx.  A unit count below 1 counts as 1; a division mode outside 0 to 3
 // gives no plan page; a scale of 0 or below reads its default.
 //
+// A plan that does not fit the border at the sheet scale puts its whole
+// page (border, plan and title) on the first smaller scale of the ladder at
+// which it does; details too large for their places in the two rows are
+// drawn at the first smaller detail scale at which all of the page's fit.
+//
 // The sources: HBracingDetailPage.cpp (list, paging, ranges, page frame) and
 // HBracingDetailViews.cpp (the plan with its marks and the detail slots).
 
@@ -73,8 +78,18 @@ public:
 	CDRect PlaceItem(CDavaro* pDom, CDavaro& item, long nID, const CString& sName);
 	// The height of the page's sheet border at the sheet scale.
 	double SheetHeight(CDavaro* pDom) const;
+	// The detail scale of detail page nSubPage: the scale of the list when
+	// every detail of the page fits its place in the two rows of four, else
+	// the first smaller scale of the ladder at which they do.
+	double FitDetailScale(CDavaro* pDom, long nSubPage);
 
 private:
 	CPlateBasicIndex* BxOnPage(long nG, long nPage, BOOL bEnd) const;
 	CDavaro* m_pPageDom = nullptr;
+	// The sheet scale of the page last drawn when its plan needed a smaller
+	// one than the list's (0: the list's).
+	double m_dFitScale = 0.0;
+	// The gusset of detail k drawn at scale d into pDom (nothing for a
+	// gusset not in its girder's list).
+	void DrawDetailFigure(CDavaro* pDom, long k, double d);
 };

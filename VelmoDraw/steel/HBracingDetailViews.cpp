@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/SheetOptions.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDBDraw/crossmember/DrawHBracing.h"
@@ -15,10 +16,12 @@
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
+#include <Drovan/DrawDogak.h>
 #include <Trasso/LineInfo.h>
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -167,6 +170,78 @@ void CHBracingDetailPage::DrawPlan(CDavaro* pDom, long nPage)
 	turn();
 }
 
+void CHBracingDetailPage::DrawDetailFigure(CDavaro* pDom, long k, double d)
+{
+	if (k < 0 || k >= (long)m_arrGusset.GetSize())
+		return;
+	auto* pGu = static_cast<CHBracingGusset*>(m_arrGusset.GetAt(k));
+	CPlateBasicIndex* pBx = pGu ? pGu->GetBx() : nullptr;
+	CPlateGirderApp* G = pBx ? pBx->GetGirder() : nullptr;
+	long nIdx = -1;
+	if (G != nullptr)
+		for (long j = 0; j < G->GetQtyHGusset(1); ++j)
+			if (G->GetHBracingGussetInTotal(j) == pGu)
+			{
+				nIdx = j;
+				break;
+			}
+	pDom->SetScaleDim(d);
+	if (G != nullptr && nIdx >= 0)
+	{
+		CVelmoDrawHBracing hb(GetData());
+		hb.DrawInputHBracingBySangseType(pDom, G, nIdx, 1, 0, 0, 0);
+	}
+}
+
+double CHBracingDetailPage::FitDetailScale(CDavaro* pDom, long nSubPage)
+{
+	// A detail shows the whole bracing panel around its gusset, across all
+	// girders: at the list's scale a wide bridge's panel runs past the
+	// border.  Every detail of the page must keep to its slot: the right edge
+	// of column c at 80 + c (w + 20) + w, the lower edge of the second row at
+	// 100 + 2 h + 40 under the border's top (paper millimetres, each detail
+	// by its own size), inside the drawable area.
+	const double p = Opt().GetHBracingScale(1);
+	const long d0 = nSubPage - GetPlanPageCount() - 1;
+	if (pDom == nullptr || d0 < 0 || !(p > 0))
+		return p;
+	const double s = GetScale();
+	const double H = SheetHeight(pDom);
+	const CDRect rDraw = GetStd()->GetDogak()->GetRectDraw(s);
+	double d = p;
+	for (long nStep = 0; nStep < 24; ++nStep)
+	{
+		double need = 1.0;  // how many times too large the worst detail is
+		for (long i = 0; i < m_nDetailsPerPage; ++i)
+		{
+			const long k = d0 * m_nDetailsPerPage + i;
+			if (k >= (long)m_arrGusset.GetSize())
+				break;
+			CDavaro C(pDom);
+			DrawDetailFigure(&C, k, d);
+			C.SetScaleDim(s);
+			C.RedrawByScale(s / d, 1);
+			C.SetCalcExtRect();
+			if (C.GetEttCount() == 0)
+				continue;
+			const CDRect R = C.GetExtRect();
+			const double w = R.right - R.left, h = R.bottom - R.top;
+			const long c = i < 4 ? i : i - 4;
+			const double roomW = (rDraw.right - 80 * s - 20 * s * c) / (c + 1);
+			const double roomH = i < 4 ? H - 100 * s - rDraw.top : (H - 140 * s - rDraw.top) / 2;
+			need = std::max({need, roomW > 0 ? w / roomW : 1e9, roomH > 0 ? h / roomH : 1e9});
+		}
+		if (need <= 1.0 + 1e-9)
+			return d;
+		// Jump near the scale that fits, then step one scale at a time.
+		double next = SheetFit::NextSmallerScale(d);
+		while (nStep == 0 && next < d * need && SheetFit::NextSmallerScale(next) <= d * need)
+			next = SheetFit::NextSmallerScale(next);
+		d = next;
+	}
+	return d;
+}
+
 void CHBracingDetailPage::DrawDetails(CDavaro* pDom, long nSubPage)
 {
 	if (pDom == nullptr)
@@ -176,29 +251,15 @@ void CHBracingDetailPage::DrawDetails(CDavaro* pDom, long nSubPage)
 		return;
 	const double H = SheetHeight(pDom);
 	const double s = GetScale();
-	const double p = Opt().GetHBracingScale(1);
-	CVelmoDrawHBracing hb(GetData());
+	const double p = FitDetailScale(pDom, nSubPage);
 	CVelmoDrawStandard titler(GetData());
 	for (long i = 0; i < m_nDetailsPerPage; ++i)
 	{
 		const long k = d * m_nDetailsPerPage + i;
 		if (k >= (long)m_arrGusset.GetSize())
 			break;
-		auto* pGu = static_cast<CHBracingGusset*>(m_arrGusset.GetAt(k));
-		CPlateBasicIndex* pBx = pGu ? pGu->GetBx() : nullptr;
-		CPlateGirderApp* G = pBx ? pBx->GetGirder() : nullptr;
-		long nIdx = -1;
-		if (G != nullptr)
-			for (long j = 0; j < G->GetQtyHGusset(1); ++j)
-				if (G->GetHBracingGussetInTotal(j) == pGu)
-				{
-					nIdx = j;
-					break;
-				}
 		CDavaro C(pDom);
-		C.SetScaleDim(p);
-		if (G != nullptr && nIdx >= 0)
-			hb.DrawInputHBracingBySangseType(&C, G, nIdx, 1, 0, 0, 0);
+		DrawDetailFigure(&C, k, p);
 		C.SetScaleDim(s);
 		C.RedrawByScale(s / p, 1);
 		C.SetCalcExtRect();

@@ -118,7 +118,7 @@ void CVBracingDetailPage::DrawKeyPlan(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (pDom == nullptr || pBridge == nullptr || pBridge->GetGirdersu() < 1)
 		return;
 	const CSheetOptions& o = Opt();
-	const double Kh = VScale(6), Kv = VScale(7);
+	const double Kh = PageScale(6), Kv = PageScale(7);
 	CDavaro work(pDom);
 	work.SetScaleDim(Kh);
 	CVelmoDrawPyung pyung(GetData());

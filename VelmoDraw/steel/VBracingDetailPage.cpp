@@ -7,6 +7,7 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/SheetOptions.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
@@ -19,6 +20,7 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -156,34 +158,116 @@ struct Item
 };
 } // namespace VBracingPageLayout
 
+double CVBracingDetailPage::PageScale(int k) const
+{
+	double d = VScale(k);
+	const long n = k >= 6 ? m_nKeyFitStep : m_nFitStep;
+	for (long i = 0; i < n; ++i)
+		d = SheetFit::NextSmallerScale(d);
+	return d;
+}
+
 void CVBracingDetailPage::DrawCurrentPage()
 {
-	using VBracingPageLayout::Item;
 	CVelmoDrawStd* pStd = GetStd();
 	if (pStd == nullptr)
 		return;
+	const long nCur = pStd->m_nCurPage;
+	CDavaro* pPage = pStd->GetDavaro(nCur);
+	// The views keep the scales of the list when the page's column and rows
+	// fit inside the border; else every view is drawn the fewest steps
+	// smaller on the scale ladder at which they do (the sheet keeps its
+	// scale, the gaps between the views and their places stay as they are;
+	// the view titles name the scales used).  The key plan, last in its row
+	// and moving nothing after it, then takes the fewest steps of its own
+	// scales at which it fits too.  Views that fit at no step take the step
+	// at which they reach least far out.
+	// The search starts at the steps of the page drawn before (the lines of
+	// a bridge mostly need the same) and ends at the least step that fits.
+	constexpr long kMaxSteps = 8;
+	auto fit = [&](long& nStep, long nGuess, BOOL bKey) {
+		std::vector<double> seen((size_t)kMaxSteps + 1, -1.0);
+		auto out = [&](long k) {
+			if (seen[(size_t)k] < 0)
+			{
+				nStep = k;
+				CDavaro trial(pPage);
+				LayPage(&trial, nullptr, TRUE);
+				seen[(size_t)k] = std::max(0.0, (bKey ? m_dFitOutKey : m_dFitOut) / GetScale());
+			}
+			return seen[(size_t)k];
+		};
+		long k = std::max(0L, std::min(nGuess, kMaxSteps));
+		if (out(k) <= 0)
+		{
+			while (k > 0 && out(k - 1) <= 0)
+				--k;
+			nStep = k;
+			return;
+		}
+		for (long j = k + 1; j <= kMaxSteps; ++j)
+			if (out(j) <= 0)
+			{
+				nStep = j;
+				return;
+			}
+		// Nothing fits: the step at which the views reach least far out.
+		long nBest = 0;
+		double dBest = -1;
+		for (long j = 0; j <= kMaxSteps; ++j)
+		{
+			const double d = out(j);
+			if (dBest < 0 || d < dBest - 1e-6)
+			{
+				dBest = d;
+				nBest = j;
+			}
+		}
+		nStep = nBest;
+	};
+	m_nFitStep = m_nKeyFitStep = 0;
+	fit(m_nFitStep, m_nLastFitStep, FALSE);
+	if (Opt().m_bVBracingKeyPlan != 0)
+		fit(m_nKeyFitStep, m_nLastKeyFitStep, TRUE);
+	m_nLastFitStep = m_nFitStep;
+	m_nLastKeyFitStep = m_nKeyFitStep;
+	LayPage(pPage, pStd->GetMovePoint(nCur), FALSE);
+	m_nFitStep = m_nKeyFitStep = 0;
+}
+
+void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTrial)
+{
+	using VBracingPageLayout::Item;
+	CVelmoDrawStd* pStd = GetStd();
 	const CSheetOptions& o = Opt();
 	const long nCur = pStd->m_nCurPage;
-	COutMovePoint* pMove = pStd->GetMovePoint(nCur);
 	const long n = GetPageInSheet();
 	const double s = GetScale();
-	CDavaro* pPage = pStd->GetDavaro(nCur);
 	pPage->SetScaleDim(s);
 	CVelmoDrawStandard titler(GetData());
 	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
 	CDavaro& work = *pWork;
 	work.SetScaleDim(s);
 
-	Progress("도각 출력중...", 0);
+	auto progress = [&](const CString& sText, double dPercent) {
+		if (!bTrial)
+			Progress(sText, dPercent);
+	};
+	progress("도각 출력중...", 0);
 	const CString sTitle = GetTitle();
 	pStd->AddDogakAndTitle(&work, nCur, s, sTitle, o, IsDxfOut());
-	pStd->AddMaterial(&work, s);
-	pStd->AddJubujebubuje(&work, s);
+	if (!bTrial)
+	{
+		pStd->AddMaterial(&work, s);
+		pStd->AddJubujebubuje(&work, s);
+	}
 	*pPage << work;
 	pPage->SetCalcExtRect();
 	const CDRect rPage = pPage->GetExtRect();
 	const double W = rPage.right - rPage.left;
 	const double H = rPage.bottom - rPage.top;
+	const CDRect rDraw = pStd->GetDogak() ? pStd->GetDogak()->GetRectDraw(s) : rPage;
+	m_dFitOut = m_dFitOutKey = 0;
 
 	double colX = 80 * s, colY = H - 80 * s;
 	double rowX = 0, rowY = 0;
@@ -199,6 +283,15 @@ void CVBracingDetailPage::DrawCurrentPage()
 		work.Move(d.x, d.y);
 		work.SetCalcExtRect();
 		const CDRect R = work.GetExtRect();
+		if (bTrial)
+		{
+			double& dOut = nID == 140 || nID == 141 ? m_dFitOutKey : m_dFitOut;
+			if (work.GetEttCount() > 0)
+				dOut = std::max({dOut, rDraw.left - R.left, rDraw.top - R.top, R.right - rDraw.right,
+				                 R.bottom - rDraw.bottom});
+			work.ClearEtt(TRUE);
+			return R;
+		}
 		pStd->ChangeSeperateLayer(&work);
 		if (pMove)
 			pMove->AddMPE(&work, R, nID, sName, 0, 0);
@@ -212,6 +305,10 @@ void CVBracingDetailPage::DrawCurrentPage()
 		work.SetScaleDim(item.dScale);
 		draw(&work);
 		work.SetScaleDim(s);
+		// A view that drew nothing (a detail of a bracing the line lacks)
+		// keeps its empty piece and gets no title: over an empty extent the
+		// title would stand at the sheet's origin.
+		const BOOL bEmpty = work.GetEttCount() == 0;
 		if (item.nKind == 1 && pBx != nullptr)
 		{
 			const CDPoint c = pBx->GetGirder()->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1));
@@ -226,6 +323,8 @@ void CVBracingDetailPage::DrawCurrentPage()
 		work.Move(at.x, at.y);
 		work.Move(-R0.left, (item.nKind == 2 ? 30 * s : 0.0) - R0.bottom);
 		CDRect R = place(item.nID, item.sName);
+		if (bEmpty)
+			return;
 		if (item.nKind == 2)
 			R.bottom -= 30 * s;
 		work.SetScaleDim(s);
@@ -233,20 +332,20 @@ void CVBracingDetailPage::DrawCurrentPage()
 		place(item.nTitleID, item.sTitleName);
 	};
 
-	const double s2 = VScale(2), s3 = VScale(3), s4 = VScale(4), s5 = VScale(5), s6 = VScale(6);
+	const double s2 = PageScale(2), s3 = PageScale(3), s4 = PageScale(4), s5 = PageScale(5), s6 = PageScale(6);
 	double w = 0, h = 0;
 
 	// 1 upper plan
 	if (o.m_bVBracingPlan != 0 && bInList)
 	{
-		Progress("평면도 출력중 ...", 40);
+		progress("평면도 출력중 ...", 40);
 		drawItem({20, "평면도(상면)", 21, "평면도 제목(상면)", s3, s3, 1}, CDPoint(colX, colY),
 		         [&](CDavaro* d) { DrawPlan(d, pBx, 1); }, w, h);
 		colY -= h + 40 * s;
 	}
 	// 2 front view
 	CheckStop();
-	Progress("횡단면도 출력중 ...", 30);
+	progress("횡단면도 출력중 ...", 30);
 	if (o.m_bVBracingFront != 0 && bInList)
 	{
 		drawItem({10, "횡단면도", 11, "횡단면도 제목", s2, s2, 0}, CDPoint(colX, colY),
@@ -256,7 +355,7 @@ void CVBracingDetailPage::DrawCurrentPage()
 	// 3 lower plan
 	if (o.m_bVBracingPlan != 0 && bInList)
 	{
-		Progress("평면도 출력중 ...", 40);
+		progress("평면도 출력중 ...", 40);
 		drawItem({22, "평면도(하면)", 23, "평면도 제목(하면)", s3, s3, 1}, CDPoint(colX, colY),
 		         [&](CDavaro* d) { DrawPlan(d, pBx, 0); }, w, h);
 		colY -= h + 40 * s;
@@ -273,7 +372,7 @@ void CVBracingDetailPage::DrawCurrentPage()
 			CheckStop();
 			CString sText;
 			sText.Format("상세도 %d 출력중 ...", (int)k);
-			Progress(sText, kPct[k - 1]);
+			progress(sText, kPct[k - 1]);
 			const Item item{30 + k, kName[k - 1], 31 + k, kTitle[k - 1], s4, s4, 0};
 			const CDPoint at = k <= 3 ? CDPoint(colX, colY) : CDPoint(rowX, rowY);
 			drawItem(item, at, [&](CDavaro* d) { DrawDetail(d, pBx, k); }, w, h);
@@ -291,12 +390,12 @@ void CVBracingDetailPage::DrawCurrentPage()
 				rowX += w + 30 * s;
 		}
 		CheckStop();
-		Progress("단면A-A 출력중 ...", 75);
+		progress("단면A-A 출력중 ...", 75);
 		drawItem({41, "단면A-A", 42, "단면A-A 제목", s4, s4, 0}, CDPoint(rowX, rowY),
 		         [&](CDavaro* d) { DrawSectionAA(d, pBx); }, w, h);
 		rowX += w + 30 * s;
 		CheckStop();
-		Progress("단면B-B 출력중 ...", 80);
+		progress("단면B-B 출력중 ...", 80);
 		drawItem({42, "단면B-B", 43, "단면B-B 제목", s4, s4, 0}, CDPoint(rowX, rowY),
 		         [&](CDavaro* d) { DrawSectionBB(d, pBx); }, w, h);
 		rowX += w + 30 * s;
@@ -305,21 +404,22 @@ void CVBracingDetailPage::DrawCurrentPage()
 	if (o.m_bVBracingKeyPlan != 0)
 	{
 		CheckStop();
-		Progress("요약도 출력중...", 85);
+		progress("요약도 출력중...", 85);
 		drawItem({140, "요약도 상세", 141, "요약도 상세 제목", s, s6, 2}, CDPoint(rowX, rowY),
 		         [&](CDavaro* d) { DrawKeyPlan(d, pBx); }, w, h);
 	}
 	// 12 slab anchor detail
 	if (o.m_bVBracingAnchorBarDetail != 0 && pVb != nullptr && pVb->m_nAnchorsu > 0)
 	{
-		Progress("슬래브앵커 상세 출력중...", 90);
+		progress("슬래브앵커 상세 출력중...", 90);
 		drawItem({50, "슬래브앵커 상세", 51, "슬래브앵커 상세 제목", s5, s5, 0}, anchor,
 		         [&](CDavaro* d) { DrawAnchorBarDetail(d, pBx); }, w, h);
 	}
-	// 13 material table at the upper right
-	if (o.m_bVBracingBm != 0)
+	// 13 material table at the upper right (the tables keep their size on
+	// paper: a trial leaves them out)
+	if (o.m_bVBracingBm != 0 && !bTrial)
 	{
-		Progress("재료표 출력중...", 95);
+		progress("재료표 출력중...", 95);
 		DrawMaterialTable(&work, pBx);
 		work.SetCalcExtRect();
 		const CDRect R = work.GetExtRect();
@@ -327,13 +427,13 @@ void CVBracingDetailPage::DrawCurrentPage()
 		place(110, "재료표");
 	}
 	// 14 notes
-	if (o.m_bVBracingNote != 0)
+	if (o.m_bVBracingNote != 0 && !bTrial)
 	{
 		CheckStop();
-		Progress("노트사항 출력중...", 100);
+		progress("노트사항 출력중...", 100);
 		MakeNoteText();
 		DrawNote(&work, n);
 		place(80, "노트사항");
 	}
-	Progress("출력완료", 100);
+	progress("출력완료", 100);
 }

@@ -37,6 +37,7 @@
 class CDavaro;
 class CDararIzidurApp;
 class CDataManage;
+class COutMovePoint;
 class CPlateBasicIndex;
 class CVBracing;
 class CVelmoDrawStd;
@@ -87,6 +88,24 @@ public:
 	static CVBracing* VBracingOf(CPlateBasicIndex* pBx);
 	// Entry k of the scale list (its default when 0 or below).
 	double VScale(int k) const;
+	// Entry k as the page draws its views: m_nFitStep (the key plan's
+	// entries m_nKeyFitStep) scales smaller on the sheet scale ladder when
+	// the views do not fit the border at the scales of the list.
+	double PageScale(int k) const;
+	// Lays out the current page into pPage (see DrawCurrentPage).  A trial
+	// (pMove null) draws the views only, without progress, tables or
+	// registration, and leaves in m_dFitOut (m_dFitOutKey for the key plan)
+	// how far (drawing units) the farthest view reaches past the border's
+	// drawable area (0 when all fit).
+	void LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTrial);
+	// The scale steps the current page is drawn with (0: the list's scales).
+	long m_nFitStep = 0;
+	long m_nKeyFitStep = 0;
+	// The steps of the page drawn last, where the next page's search starts.
+	long m_nLastFitStep = 0;
+	long m_nLastKeyFitStep = 0;
+	double m_dFitOut = 0;
+	double m_dFitOutKey = 0;
 	void Env(CDavaro* pDom, long nElement) const;
 	void CheckStop();
 	void Progress(const CString& sText, double dPercent);
