@@ -79,3 +79,24 @@ TEST_F(FemSheetWidths, BarTablesHoldTheirAreas)
 		ExpectShows(s, "AG", 2, "1014");
 }
 }  // namespace deck_fem_sheet_widths
+
+namespace girder_effective_width_widths
+{
+// The effective-width sheet of the girder chapter: the flange half widths
+// (F), span lengths (H, K), ratios b/l (M) and effective widths (P) stand
+// in single columns between their signs and units.
+TEST(EffectiveWidthColumns, HoldTheirValues)
+{
+	report_test::TestApp();
+	CXLControl xl;
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook2.dll", ""));
+	ASSERT_TRUE(xl.SetActiveSheet("4.1 유효폭 계산"));
+	const struct
+	{
+		int nCol;
+		const char* szText;
+	} cases[] = {{5, "0.400"}, {5, "0.55"}, {7, "35.000"}, {10, "35.000"}, {12, "0.007"}, {15, "28.000"}};
+	for (const auto& c : cases)
+		EXPECT_TRUE(report_test::NumberShows(xl, 28, c.nCol, c.szText)) << c.nCol << " " << c.szText;
+}
+}  // namespace girder_effective_width_widths
