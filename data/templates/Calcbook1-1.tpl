@@ -679,6 +679,10 @@ border D52:V84 outline
 sheet "3.5 프리스트레스의 손실(1)"
 width * 2
 font * 9 "굴림체"
+# The loss tables carry their angles, lengths (mm) and factors in column G,
+# the slab depth in L2.
+width G 7.5
+merge L2:M2
 cell A1 "3.5 프리스트레스의 손실(1)"
 cell D2 "긴장재 간격 C.T.C"
 cell K2 "="

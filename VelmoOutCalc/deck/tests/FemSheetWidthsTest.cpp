@@ -73,6 +73,13 @@ TEST_F(FemSheetWidths, MomentSummariesHoldSignedMoments)
 			ExpectShows("3.6 바닥판 슬래브 응력 검토", c, r, "-1234.567");
 }
 
+TEST_F(FemSheetWidths, LossTablesHoldLengthsAndFactors)
+{
+	for (int r : {32, 34, 39, 137, 236})
+		ExpectShows("3.5 프리스트레스의 손실(1)", "G", r, "30511.253");
+	ExpectShows("3.5 프리스트레스의 손실(1)", "L", 2, "500");
+}
+
 TEST_F(FemSheetWidths, BarTablesHoldTheirAreas)
 {
 	for (const char* s : {"3.7 극한하중에 대한 단면검토", "3.8 정착구 설계", "3.9 내부 지점부 주장률 검토"})
