@@ -354,6 +354,13 @@ cell N17 "(kN/m)"
 cell R17 "(m)"
 cell V17 "(kN/m)"
 numfmt J18:V18 "0.000"
+# Every load row holds its values in merged cells, so that they show at the sheet's narrow columns.
+merge D18:F18
+merge G18:I18
+merge J18:M18
+merge N18:Q18
+merge R18:U18
+merge V18:Y18
 cell B23 "2) 연석 하중 (CURB)"
 cell D37 "하 중"
 cell G37 "요 소"
@@ -362,6 +369,10 @@ cell N37 "하 중"
 cell J38 "(m)"
 cell N38 "(kN)"
 numfmt J39:V39 "0.000"
+merge D39:F39
+merge G39:I39
+merge J39:M39
+merge N39:Q39
 cell B40 "3) 방음벽 자중 (S-WALL)"
 cell D54 "하 중"
 cell G54 "요 소"
@@ -370,6 +381,10 @@ cell N54 "하 중"
 cell J55 "(m)"
 cell N55 "(kN)"
 numfmt J56:V56 "0.000"
+merge D56:F56
+merge G56:I56
+merge J56:M56
+merge N56:Q56
 cell B57 "4) 난간 자중 (FENCE)"
 cell D71 "하 중"
 cell G71 "요 소"
@@ -378,6 +393,10 @@ cell N71 "하 중"
 cell J72 "(m)"
 cell N72 "(kN)"
 numfmt J73:V73 "0.000"
+merge D73:F73
+merge G73:I73
+merge J73:M73
+merge N73:Q73
 cell B74 "5) 포장 하중 (PAVE)"
 cell D88 "하 중"
 cell G88 "요 소"
@@ -390,6 +409,12 @@ cell N89 "(kN/m)"
 cell R89 "(m)"
 cell V89 "(kN/m)"
 numfmt J90:V90 "0.000"
+merge D90:F90
+merge G90:I90
+merge J90:M90
+merge N90:Q90
+merge R90:U90
+merge V90:Y90
 cell B91 "6) 보도 하중 (WALKWAY)"
 cell D105 "하 중"
 cell G105 "요 소"
@@ -402,6 +427,12 @@ cell N106 "(kN/m)"
 cell R106 "(m)"
 cell V106 "(kN/m)"
 numfmt J107:V107 "0.000"
+merge D107:F107
+merge G107:I107
+merge J107:M107
+merge N107:Q107
+merge R107:U107
+merge V107:Y107
 cell B108 "7) 차선 하중 (DB)"
 cell B183 "8) 군중 하중 (좌측, L-PEOPLE)"
 cell D197 "하 중"
@@ -415,6 +446,12 @@ cell N198 "(kN/m)"
 cell R198 "(m)"
 cell V198 "(kN/m)"
 numfmt J199:V199 "0.000"
+merge D199:F199
+merge G199:I199
+merge J199:M199
+merge N199:Q199
+merge R199:U199
+merge V199:Y199
 cell B200 "9) 군중 하중 (우측, R-PEOPLE)"
 cell D214 "하 중"
 cell G214 "요 소"
@@ -427,27 +464,75 @@ cell N215 "(kN/m)"
 cell R215 "(m)"
 cell V215 "(kN/m)"
 numfmt J216:V216 "0.000"
+merge D216:F216
+merge G216:I216
+merge J216:M216
+merge N216:Q216
+merge R216:U216
+merge V216:Y216
 cell B217 "10) 탱크궤도하중 (TANK)"
 cell B230 "11) 탱크트레일러하중 (TRAILER)"
 cell B255 "12) 풍 하 중 (방음벽)"
 cell C268 "좌측 방음벽 : 재하요소 G, 플랜지폭 I (m), 슬래브두께 L (m), 포장두께 O (m), 벽높이 R (m)"
 numfmt I269:R269 "0.000"
+merge G269:H269
+merge I269:K269
+merge L269:N269
+merge O269:Q269
+merge R269:T269
 cell C281 "좌측 방음벽 : 재하요소 G, 플랜지폭 I (m), 슬래브두께 L (m), 포장두께 O (m), 벽높이 R (m)"
 numfmt I282:R282 "0.000"
+merge G282:H282
+merge I282:K282
+merge L282:N282
+merge O282:Q282
+merge R282:T282
 cell C294 "우측 방음벽 : 재하요소 G, 플랜지폭 I (m), 슬래브두께 L (m), 포장두께 O (m), 벽높이 R (m)"
 numfmt I295:R295 "0.000"
+merge G295:H295
+merge I295:K295
+merge L295:N295
+merge O295:Q295
+merge R295:T295
 cell C307 "우측 방음벽 : 재하요소 G, 플랜지폭 I (m), 슬래브두께 L (m), 포장두께 O (m), 벽높이 R (m)"
 numfmt I308:R308 "0.000"
+merge G308:H308
+merge I308:K308
+merge L308:N308
+merge O308:Q308
+merge R308:T308
 cell B309 "13) 충돌 하중 (난간)"
 cell C321 "좌측 난간 : 방호벽높이 O (m), 난간높이 R (m)"
 numfmt I322:R322 "0.000"
+merge G322:H322
+merge I322:K322
+merge L322:N322
+merge O322:Q322
+merge R322:T322
 cell C333 "우측 난간 : 방호벽높이 O (m), 난간높이 R (m)"
 numfmt I334:R334 "0.000"
+merge G334:H334
+merge I334:K334
+merge L334:N334
+merge O334:Q334
+merge R334:T334
 cell B336 "14) 충돌 하중 (방호벽)"
 cell C348 "좌측 방호벽 : 포장두께 R (m), 방호벽높이 U (m)"
 numfmt I349:U349 "0.000"
+merge G349:H349
+merge I349:K349
+merge L349:N349
+merge O349:Q349
+merge R349:T349
+merge U349:W349
 cell C363 "우측 방호벽 : 포장두께 R (m), 방호벽높이 U (m)"
 numfmt I364:U364 "0.000"
+merge G364:H364
+merge I364:K364
+merge L364:N364
+merge O364:Q364
+merge R364:T364
+merge U364:W364
 cell B366 "15) 원 심 하 중 (CF)"
 
 sheet "3.4 단면력 집계(1)"
@@ -496,12 +581,108 @@ cell J84 "=MIN(J54:J79)"
 cell Q84 "=MIN(Q54:Q81)"
 cell T84 "=MIN(T54:T79)"
 numfmt J54:T84 "0.000"
+# The three regions' moments stand in merged cells wide enough for a signed three-decimal value.
+width Q:V 3
+merge J54:M54
+merge Q54:S54
+merge T54:V54
+merge J55:M55
+merge Q55:S55
+merge T55:V55
+merge J56:M56
+merge Q56:S56
+merge T56:V56
+merge J57:M57
+merge Q57:S57
+merge T57:V57
+merge J58:M58
+merge Q58:S58
+merge T58:V58
+merge J59:M59
+merge Q59:S59
+merge T59:V59
+merge J60:M60
+merge Q60:S60
+merge T60:V60
+merge J61:M61
+merge Q61:S61
+merge T61:V61
+merge J62:M62
+merge Q62:S62
+merge T62:V62
+merge J63:M63
+merge Q63:S63
+merge T63:V63
+merge J64:M64
+merge Q64:S64
+merge T64:V64
+merge J65:M65
+merge Q65:S65
+merge T65:V65
+merge J66:M66
+merge Q66:S66
+merge T66:V66
+merge J67:M67
+merge Q67:S67
+merge T67:V67
+merge J68:M68
+merge Q68:S68
+merge T68:V68
+merge J69:M69
+merge Q69:S69
+merge T69:V69
+merge J70:M70
+merge Q70:S70
+merge T70:V70
+merge J71:M71
+merge Q71:S71
+merge T71:V71
+merge J72:M72
+merge Q72:S72
+merge T72:V72
+merge J73:M73
+merge Q73:S73
+merge T73:V73
+merge J74:M74
+merge Q74:S74
+merge T74:V74
+merge J75:M75
+merge Q75:S75
+merge T75:V75
+merge J76:M76
+merge Q76:S76
+merge T76:V76
+merge J77:M77
+merge Q77:S77
+merge T77:V77
+merge J78:M78
+merge Q78:S78
+merge T78:V78
+merge J79:M79
+merge Q79:S79
+merge T79:V79
+merge J80:M80
+merge Q80:S80
+merge T80:V80
+merge J81:M81
+merge Q81:S81
+merge T81:V81
+merge J83:M83
+merge Q83:S83
+merge T83:V83
+merge J84:M84
+merge Q84:S84
+merge T84:V84
 border D52:V52 outline
 border D52:V84 outline
 
 sheet "3.5 프리스트레스의 손실(1)"
 width * 2
 font * 9 "굴림체"
+# The loss tables carry their angles, lengths (mm) and factors in column G,
+# the slab depth in L2.
+width G 7.5
+merge L2:M2
 cell A1 "3.5 프리스트레스의 손실(1)"
 cell D2 "긴장재 간격 C.T.C"
 cell K2 "="
@@ -585,6 +766,20 @@ cell J9 "=SUM(J6:J8)"
 cell Q9 "=SUM(Q6:Q8)"
 cell T9 "=SUM(T6:T8)"
 numfmt J6:T9 "0.000"
+# The moments carried over from the summary sheet, in merged cells as there.
+width Q:V 3
+merge J6:M6
+merge Q6:S6
+merge T6:V6
+merge J7:M7
+merge Q7:S7
+merge T7:V7
+merge J8:M8
+merge Q8:S8
+merge T8:V8
+merge J9:M9
+merge Q9:S9
+merge T9:V9
 
 sheet "3.7 극한하중에 대한 단면검토"
 width * 2
@@ -592,6 +787,8 @@ font * 9 "굴림체"
 cell A1 "3.7 극한하중에 대한 단면검토"
 cell AF1 "호칭"
 cell AG1 "단면적"
+# The bar table beside the print area: its areas (mm²) need a wider column.
+width AF:AG 4
 cell AF2 "13"
 cell AG2 "126.7"
 cell AF3 "16"
@@ -678,6 +875,8 @@ font * 9 "굴림체"
 cell A1 "3.8 정착구 설계"
 cell AF1 "호칭"
 cell AG1 "단면적"
+# The bar table beside the print area: its areas (mm²) need a wider column.
+width AF:AG 4
 cell AF2 "13"
 cell AG2 "126.7"
 cell AF3 "16"
@@ -736,6 +935,8 @@ font * 9 "굴림체"
 cell A1 "3.9 내부 지점부 주장률 검토"
 cell AF1 "호칭"
 cell AG1 "단면적"
+# The bar table beside the print area: its areas (mm²) need a wider column.
+width AF:AG 4
 cell AF2 "13"
 cell AG2 "126.7"
 cell AF3 "16"

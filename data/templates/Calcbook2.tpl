@@ -227,6 +227,13 @@ sheet "4.1 유효폭 계산"
 width * 2
 font * 9 "굴림체"
 numfmt * "###0.000"
+# The columns of the widths, span lengths and ratios hold a three-decimal
+# value in metres beside their signs and units.
+width F 4.5
+width H 5
+width K 5
+width M 4.5
+width P 5.5
 cell A1 "4.1 유효폭 계산"
 cell B3 "1) 플랜지의 유효폭 (☞ 도.설.기 3.8.4)"
 cell C4 "λ = b                   (b/l ≤ 0.05)"

@@ -730,16 +730,20 @@ sheet "7.3수평브레이싱의설계"
 width * 2
 font * 9 "굴림체"
 numfmt * "###0.000"
+# The computed loads, areas, slenderness and stresses stand in merged cells
+# wide enough for their three decimals.
 cell B1 "7.3 수평브레이싱"
 cell B3 "1) 작용하중"
 cell D7 "풍하중 w ="
 cell O7 "kN/m"
 cell R7 "w/2/2/1.2 ="
 cell AA7 "=L7/2/2/1.2"
+merge AA7:AD7
 cell D8 "지진하중 He ="
 cell O8 "kN/m"
 cell R8 "He/2/2/1.5 ="
 cell AA8 "=L8/2/2/1.5"
+merge AA8:AD8
 cell B18 "2) 부재력"
 cell D20 "부재"
 cell G20 "패널(m)"
@@ -751,6 +755,7 @@ cell Y20 "N+w"
 cell AC20 "N-w"
 cell AG20 "Ne"
 cell P21 "=MAX(ABS(J21),ABS(M21))"
+merge P21:R21
 cell B24 "▷"
 cell K24 "ℓ ="
 cell Q24 "m"
@@ -763,6 +768,7 @@ cell D28 "ix ="
 cell W28 "mm"
 cell D30 "ℓ/r ="
 cell H30 "=N24*1000/T27"
+merge H30:J30
 cell B34 "σ0"
 cell Y34 "λ1"
 cell B35 "기울기"
@@ -770,11 +776,13 @@ cell B36 "C"
 cell Y36 "λ2"
 cell D38 "σca ="
 cell H38 "=IF(H30<=AE34,H34,IF(H30<=AB36,H34-K35*(H30-AE34),1200000/(L36+H30^2)))"
+merge H38:J38
 cell B42 "fca0 ="
 cell D46 "N ="
 cell O46 "kN"
 cell D47 "f = N/A ="
 cell H47 "=K46*1000/T26"
+merge H47:J47
 cell N47 "=IF(H47<=MIN(H38,H42),\"O.K\",\"N.G\")"
 halign N47 6
 font N47 9 "굴림체" colour 5
@@ -783,6 +791,7 @@ cell O51 "mm  ρa ="
 cell Y51 "kN"
 cell D52 "필요 볼트수 n = N/(ρa·m) ="
 cell X52 "=K46/(V51*T54)"
+merge X52:AA52
 cell AB52 "=IF(M54>=X52,\"O.K\",\"N.G\")"
 halign AB52 6
 font AB52 9 "굴림체" colour 5

@@ -784,6 +784,7 @@ numfmt AG17:AJ17 "###0"
 border AE10:AJ17 all
 cell AE20 "단면적"
 cell AN20 "=ROUND(((AG10+AG11+AG12+AG13+AG14)*AG15+((AG10+AG11+AG12+AG13+AG14)+(AG11+AG12+AG13))/2*AG16+((AG11+AG12+AG13)+AG12)/2*AG17)/1000000,4)"
+merge AN20:AO20
 numfmt AN20 "0.0000"
 cell AP20 "㎡"
 merge A21:F21
@@ -792,10 +793,12 @@ merge A22:F22
 halign A22:F22 6
 cell AE24 "콘크리트 구입 (할증 1%)"
 cell AN24 "=ROUND(AN20*X5*1.01,3)"
+merge AN24:AO24
 numfmt AN24 "###0.000"
 cell AP24 "㎥"
 cell AE28 "콘크리트 타설"
 cell AN28 "=ROUND(AN20*X5,3)"
+merge AN28:AO28
 numfmt AN28 "###0.000"
 cell AP28 "㎥"
 merge A31:F31
@@ -803,6 +806,7 @@ cell A31 "거 푸 집"
 merge A32:F32
 cell AE32 "수직면 거푸집"
 cell AI32 "=ROUND((AG15+AG16+AG17)*2/1000*X5,3)"
+merge AI32:AO32
 numfmt AI32 "###0.000"
 cell AP32 "㎡"
 
@@ -855,6 +859,7 @@ numfmt AG17:AJ17 "###0"
 border AE10:AJ17 all
 cell AE20 "단면적"
 cell AN20 "=ROUND(((AG10+AG11+AG12+AG13+AG14)*AG15+((AG10+AG11+AG12+AG13+AG14)+(AG11+AG12+AG13))/2*AG16+((AG11+AG12+AG13)+AG12)/2*AG17)/1000000,4)"
+merge AN20:AO20
 numfmt AN20 "0.0000"
 cell AP20 "㎡"
 merge A21:F21
@@ -863,10 +868,12 @@ merge A22:F22
 halign A22:F22 6
 cell AE27 "콘크리트 구입 (할증 1%)"
 cell AN27 "=ROUND(AN20*X5*1.01,3)"
+merge AN27:AO27
 numfmt AN27 "###0.000"
 cell AP27 "㎥"
 cell AE31 "콘크리트 타설"
 cell AN31 "=ROUND(AN20*X5,3)"
+merge AN31:AO31
 numfmt AN31 "###0.000"
 cell AP31 "㎥"
 merge A34:F34
@@ -874,10 +881,12 @@ cell A34 "거 푸 집"
 merge A35:F35
 cell AE37 "경사면 거푸집"
 cell AI37 "=ROUND(SQRT((AG10+AG14)^2+AG16^2)/1000*X5*2,3)"
+merge AI37:AO37
 numfmt AI37 "###0.000"
 cell AP37 "㎡"
 cell AE44 "수직면 거푸집"
 cell AI44 "=ROUND((AG15+AG17)*2/1000*X5,3)"
+merge AI44:AO44
 numfmt AI44 "###0.000"
 cell AP44 "㎡"
 
@@ -930,6 +939,7 @@ numfmt AG17:AJ17 "###0"
 border AE10:AJ17 all
 cell AE20 "단면적"
 cell AN20 "=ROUND(((AG10+AG11+AG12+AG13+AG14)*AG15+((AG10+AG11+AG12+AG13+AG14)+(AG11+AG12+AG13))/2*AG16+((AG11+AG12+AG13)+AG12)/2*AG17)/1000000,4)"
+merge AN20:AO20
 numfmt AN20 "0.0000"
 cell AP20 "㎡"
 merge A21:F21
@@ -938,10 +948,12 @@ merge A22:F22
 halign A22:F22 6
 cell AE25 "콘크리트 구입 (할증 1%)"
 cell AN25 "=ROUND(AN20*X5*1.01,3)"
+merge AN25:AO25
 numfmt AN25 "###0.000"
 cell AP25 "㎥"
 cell AE29 "콘크리트 타설"
 cell AN29 "=ROUND(AN20*X5,3)"
+merge AN29:AO29
 numfmt AN29 "###0.000"
 cell AP29 "㎥"
 merge A34:F34
@@ -949,10 +961,12 @@ cell A34 "거 푸 집"
 merge A35:F35
 cell AE34 "경사면 거푸집"
 cell AI34 "=ROUND(SQRT((AG10+AG14)^2+AG16^2)/1000*X5*2,3)"
+merge AI34:AO34
 numfmt AI34 "###0.000"
 cell AP34 "㎡"
 cell AE38 "수직면 거푸집"
 cell AI38 "=ROUND((AG15+AG17)*2/1000*X5,3)"
+merge AI38:AO38
 numfmt AI38 "###0.000"
 cell AP38 "㎡"
 
@@ -1005,6 +1019,7 @@ numfmt AG17:AJ17 "###0"
 border AE10:AJ17 all
 cell AE20 "단면적"
 cell AN20 "=ROUND(((AG10+AG11+AG12+AG13+AG14)*AG15+((AG10+AG11+AG12+AG13+AG14)+(AG11+AG12+AG13))/2*AG16+((AG11+AG12+AG13)+AG12)/2*AG17)/1000000,4)"
+merge AN20:AO20
 numfmt AN20 "0.0000"
 cell AP20 "㎡"
 merge A21:F21
@@ -1013,10 +1028,12 @@ merge A22:F22
 halign A22:F22 6
 cell AE24 "콘크리트 구입 (할증 1%)"
 cell AN24 "=ROUND(AN20*X5*1.01,3)"
+merge AN24:AO24
 numfmt AN24 "###0.000"
 cell AP24 "㎥"
 cell AE28 "콘크리트 타설"
 cell AN28 "=ROUND(AN20*X5,3)"
+merge AN28:AO28
 numfmt AN28 "###0.000"
 cell AP28 "㎥"
 merge A31:F31
@@ -1024,6 +1041,7 @@ cell A31 "거 푸 집"
 merge A32:F32
 cell AE32 "수직면 거푸집"
 cell AI32 "=ROUND((AG15+AG16+AG17)*2/1000*X5,3)"
+merge AI32:AO32
 numfmt AI32 "###0.000"
 cell AP32 "㎡"
 
@@ -2408,6 +2426,7 @@ merge G433:AM433
 cell G433 "SD40 가공 수량"
 merge AN433:AQ433
 cell AN433 "=ROUND(SUM('철근집계표'!AA5:AA101),3)"
+merge AN433:AO433
 numfmt AN433:AQ433 "0.000"
 halign AN433:AQ433 6
 border G433:AQ433 all
@@ -2419,6 +2438,7 @@ merge G439:AM439
 cell G439 "SD30 가공 수량"
 merge AN439:AQ439
 cell AN439 "=ROUND(SUM('철근집계표'!AB5:AB101),3)"
+merge AN439:AO439
 numfmt AN439:AQ439 "0.000"
 halign AN439:AQ439 6
 border G439:AQ439 all
@@ -2439,6 +2459,7 @@ merge G446:AM446
 cell G446 "SD40 가공 수량"
 merge AN446:AQ446
 cell AN446 "=ROUND(SUM('철근집계표'!AC5:AC101),3)"
+merge AN446:AO446
 numfmt AN446:AQ446 "0.000"
 halign AN446:AQ446 6
 border G446:AQ446 all
@@ -2450,6 +2471,7 @@ merge G452:AM452
 cell G452 "SD30 가공 수량"
 merge AN452:AQ452
 cell AN452 "=ROUND(SUM('철근집계표'!AD5:AD101),3)"
+merge AN452:AO452
 numfmt AN452:AQ452 "0.000"
 halign AN452:AQ452 6
 border G452:AQ452 all
@@ -2470,6 +2492,7 @@ merge G459:AM459
 cell G459 "SD40 가공 수량"
 merge AN459:AQ459
 cell AN459 "=ROUND(SUM('철근집계표'!AE5:AE101),3)"
+merge AN459:AO459
 numfmt AN459:AQ459 "0.000"
 halign AN459:AQ459 6
 border G459:AQ459 all
@@ -2481,6 +2504,7 @@ merge G465:AM465
 cell G465 "SD30 가공 수량"
 merge AN465:AQ465
 cell AN465 "=ROUND(SUM('철근집계표'!AF5:AF101),3)"
+merge AN465:AO465
 numfmt AN465:AQ465 "0.000"
 halign AN465:AQ465 6
 border G465:AQ465 all

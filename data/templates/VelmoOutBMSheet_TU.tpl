@@ -787,6 +787,7 @@ numfmt AG17:AJ17 "###0"
 border AE10:AJ17 all
 cell AE20 "단면적"
 cell AN20 "=ROUND(((AG10+AG11+AG12+AG13+AG14)*AG15+((AG10+AG11+AG12+AG13+AG14)+(AG11+AG12+AG13))/2*AG16+((AG11+AG12+AG13)+AG12)/2*AG17)/1000000,4)"
+merge AN20:AO20
 numfmt AN20 "0.0000"
 cell AP20 "㎡"
 merge A21:F21
@@ -795,10 +796,12 @@ merge A22:F22
 halign A22:F22 6
 cell AE24 "콘크리트 구입 (할증 1%)"
 cell AN24 "=ROUND(AN20*X5*1.01,3)"
+merge AN24:AO24
 numfmt AN24 "###0.000"
 cell AP24 "㎥"
 cell AE28 "콘크리트 타설"
 cell AN28 "=ROUND(AN20*X5,3)"
+merge AN28:AO28
 numfmt AN28 "###0.000"
 cell AP28 "㎥"
 merge A31:F31
@@ -806,6 +809,7 @@ cell A31 "거 푸 집"
 merge A32:F32
 cell AE32 "수직면 거푸집"
 cell AI32 "=ROUND((AG15+AG16+AG17)*2/1000*X5,3)"
+merge AI32:AO32
 numfmt AI32 "###0.000"
 cell AP32 "㎡"
 
@@ -858,6 +862,7 @@ numfmt AG17:AJ17 "###0"
 border AE10:AJ17 all
 cell AE20 "단면적"
 cell AN20 "=ROUND(((AG10+AG11+AG12+AG13+AG14)*AG15+((AG10+AG11+AG12+AG13+AG14)+(AG11+AG12+AG13))/2*AG16+((AG11+AG12+AG13)+AG12)/2*AG17)/1000000,4)"
+merge AN20:AO20
 numfmt AN20 "0.0000"
 cell AP20 "㎡"
 merge A21:F21
@@ -866,10 +871,12 @@ merge A22:F22
 halign A22:F22 6
 cell AE27 "콘크리트 구입 (할증 1%)"
 cell AN27 "=ROUND(AN20*X5*1.01,3)"
+merge AN27:AO27
 numfmt AN27 "###0.000"
 cell AP27 "㎥"
 cell AE31 "콘크리트 타설"
 cell AN31 "=ROUND(AN20*X5,3)"
+merge AN31:AO31
 numfmt AN31 "###0.000"
 cell AP31 "㎥"
 merge A34:F34
@@ -877,10 +884,12 @@ cell A34 "거 푸 집"
 merge A35:F35
 cell AE37 "경사면 거푸집"
 cell AI37 "=ROUND(SQRT((AG10+AG14)^2+AG16^2)/1000*X5*2,3)"
+merge AI37:AO37
 numfmt AI37 "###0.000"
 cell AP37 "㎡"
 cell AE44 "수직면 거푸집"
 cell AI44 "=ROUND((AG15+AG17)*2/1000*X5,3)"
+merge AI44:AO44
 numfmt AI44 "###0.000"
 cell AP44 "㎡"
 
@@ -933,6 +942,7 @@ numfmt AG17:AJ17 "###0"
 border AE10:AJ17 all
 cell AE20 "단면적"
 cell AN20 "=ROUND(((AG10+AG11+AG12+AG13+AG14)*AG15+((AG10+AG11+AG12+AG13+AG14)+(AG11+AG12+AG13))/2*AG16+((AG11+AG12+AG13)+AG12)/2*AG17)/1000000,4)"
+merge AN20:AO20
 numfmt AN20 "0.0000"
 cell AP20 "㎡"
 merge A21:F21
@@ -941,10 +951,12 @@ merge A22:F22
 halign A22:F22 6
 cell AE25 "콘크리트 구입 (할증 1%)"
 cell AN25 "=ROUND(AN20*X5*1.01,3)"
+merge AN25:AO25
 numfmt AN25 "###0.000"
 cell AP25 "㎥"
 cell AE29 "콘크리트 타설"
 cell AN29 "=ROUND(AN20*X5,3)"
+merge AN29:AO29
 numfmt AN29 "###0.000"
 cell AP29 "㎥"
 merge A34:F34
@@ -952,10 +964,12 @@ cell A34 "거 푸 집"
 merge A35:F35
 cell AE34 "경사면 거푸집"
 cell AI34 "=ROUND(SQRT((AG10+AG14)^2+AG16^2)/1000*X5*2,3)"
+merge AI34:AO34
 numfmt AI34 "###0.000"
 cell AP34 "㎡"
 cell AE38 "수직면 거푸집"
 cell AI38 "=ROUND((AG15+AG17)*2/1000*X5,3)"
+merge AI38:AO38
 numfmt AI38 "###0.000"
 cell AP38 "㎡"
 
@@ -1008,6 +1022,7 @@ numfmt AG17:AJ17 "###0"
 border AE10:AJ17 all
 cell AE20 "단면적"
 cell AN20 "=ROUND(((AG10+AG11+AG12+AG13+AG14)*AG15+((AG10+AG11+AG12+AG13+AG14)+(AG11+AG12+AG13))/2*AG16+((AG11+AG12+AG13)+AG12)/2*AG17)/1000000,4)"
+merge AN20:AO20
 numfmt AN20 "0.0000"
 cell AP20 "㎡"
 merge A21:F21
@@ -1016,10 +1031,12 @@ merge A22:F22
 halign A22:F22 6
 cell AE24 "콘크리트 구입 (할증 1%)"
 cell AN24 "=ROUND(AN20*X5*1.01,3)"
+merge AN24:AO24
 numfmt AN24 "###0.000"
 cell AP24 "㎥"
 cell AE28 "콘크리트 타설"
 cell AN28 "=ROUND(AN20*X5,3)"
+merge AN28:AO28
 numfmt AN28 "###0.000"
 cell AP28 "㎥"
 merge A31:F31
@@ -1027,6 +1044,7 @@ cell A31 "거 푸 집"
 merge A32:F32
 cell AE32 "수직면 거푸집"
 cell AI32 "=ROUND((AG15+AG16+AG17)*2/1000*X5,3)"
+merge AI32:AO32
 numfmt AI32 "###0.000"
 cell AP32 "㎡"
 
@@ -2551,6 +2569,7 @@ merge G441:AM441
 cell G441 "SD40 가공 수량"
 merge AN441:AQ441
 cell AN441 "=ROUND(SUM('철근집계표'!AA5:AA101),3)"
+merge AN441:AO441
 numfmt AN441:AQ441 "0.000"
 halign AN441:AQ441 6
 border G441:AQ441 all
@@ -2562,6 +2581,7 @@ merge G447:AM447
 cell G447 "SD30 가공 수량"
 merge AN447:AQ447
 cell AN447 "=ROUND(SUM('철근집계표'!AB5:AB101),3)"
+merge AN447:AO447
 numfmt AN447:AQ447 "0.000"
 halign AN447:AQ447 6
 border G447:AQ447 all
@@ -2582,6 +2602,7 @@ merge G454:AM454
 cell G454 "SD40 가공 수량"
 merge AN454:AQ454
 cell AN454 "=ROUND(SUM('철근집계표'!AC5:AC101),3)"
+merge AN454:AO454
 numfmt AN454:AQ454 "0.000"
 halign AN454:AQ454 6
 border G454:AQ454 all
@@ -2593,6 +2614,7 @@ merge G460:AM460
 cell G460 "SD30 가공 수량"
 merge AN460:AQ460
 cell AN460 "=ROUND(SUM('철근집계표'!AD5:AD101),3)"
+merge AN460:AO460
 numfmt AN460:AQ460 "0.000"
 halign AN460:AQ460 6
 border G460:AQ460 all
@@ -2613,6 +2635,7 @@ merge G467:AM467
 cell G467 "SD40 가공 수량"
 merge AN467:AQ467
 cell AN467 "=ROUND(SUM('철근집계표'!AG5:AG101),3)"
+merge AN467:AO467
 numfmt AN467:AQ467 "0.000"
 halign AN467:AQ467 6
 border G467:AQ467 all
@@ -2624,6 +2647,7 @@ merge G473:AM473
 cell G473 "SD30 가공 수량"
 merge AN473:AQ473
 cell AN473 "=ROUND(SUM('철근집계표'!AH5:AH101),3)"
+merge AN473:AO473
 numfmt AN473:AQ473 "0.000"
 halign AN473:AQ473 6
 border G473:AQ473 all
@@ -2644,6 +2668,7 @@ merge G480:AM480
 cell G480 "SD40 가공 수량"
 merge AN480:AQ480
 cell AN480 "=ROUND(SUM('철근집계표'!AE5:AE101),3)"
+merge AN480:AO480
 numfmt AN480:AQ480 "0.000"
 halign AN480:AQ480 6
 border G480:AQ480 all
@@ -2655,6 +2680,7 @@ merge G486:AM486
 cell G486 "SD30 가공 수량"
 merge AN486:AQ486
 cell AN486 "=ROUND(SUM('철근집계표'!AF5:AF101),3)"
+merge AN486:AO486
 numfmt AN486:AQ486 "0.000"
 halign AN486:AQ486 6
 border G486:AQ486 all

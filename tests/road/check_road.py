@@ -581,9 +581,23 @@ def cell_name(ws, coord):
     return f"'{ws.title}'!{coord}"
 
 
-def column_pixels(ws, digit_px):
-    """{column index: pixel width} of the columns the sheet sets, and the
-    width of every other column."""
+# The road's books are recalculated and shown by LibreOffice on this machine,
+# which has neither 굴림체 nor Calibri: it draws both with DejaVu Sans.  A
+# column is its width in characters times the advance of a digit of the
+# book's default font; a text is the sum of its glyphs' advances at the
+# cell's font size (DejaVu Sans advances in em below).  LibreOffice shows
+# ### once the text and the cell's inner margins no longer fit.
+DIGIT_EM = 0.6362
+GLYPH_EM = {".": 0.318, ",": 0.318, ":": 0.337, ";": 0.337, " ": 0.318, "-": 0.361, "+": 0.838,
+            "E": 0.632, "e": 0.615, "%": 0.950, "(": 0.390, ")": 0.390, "[": 0.390, "]": 0.390,
+            "$": 0.636, "#": 0.838, "/": 0.337, "*": 0.500, "=": 0.838, "<": 0.838, ">": 0.838,
+            "x": 0.592, "m": 0.974, "k": 0.579, "N": 0.748, "M": 0.863}
+CELL_MARGIN_PT = 2.0
+
+
+def column_points(ws, digit_pt):
+    """{column index: width in points} of the columns the sheet sets, and
+    the width of every other column."""
     widths = {}
     for dim in ws.column_dimensions.values():
         if dim.min is None:
@@ -591,16 +605,31 @@ def column_pixels(ws, digit_px):
         w = dim.width if dim.width is not None else None
         for c in range(dim.min, (dim.max or dim.min) + 1):
             if dim.hidden:
-                widths[c] = 0
+                widths[c] = 0.0
             elif w is not None and (dim.customWidth or w):
-                widths[c] = int(((256 * w + int(128 / digit_px)) / 256) * digit_px)
+                widths[c] = w * digit_pt
     fmt = ws.sheet_format
     if fmt.defaultColWidth:
-        default = int(((256 * fmt.defaultColWidth + int(128 / digit_px)) / 256) * digit_px)
+        default = fmt.defaultColWidth * digit_pt
     else:
-        base = fmt.baseColWidth or 8
-        default = int(base * digit_px + 5 + 0.5)
+        default = ((fmt.baseColWidth or 8) + 0.43) * digit_pt
     return widths, default
+
+
+def shown_points(text, size_pt):
+    """Width of a text in points as DejaVu Sans draws it (a wide character,
+    Hangul or CJK, drawn by the Korean fallback face, one em)."""
+    em = 0.0
+    for ch in text:
+        if ch.isdigit() and ord(ch) < 128:
+            em += DIGIT_EM
+        elif ch in GLYPH_EM:
+            em += GLYPH_EM[ch]
+        elif ord(ch) > 0x2E7F:
+            em += 1.0
+        else:
+            em += 0.6
+    return em * size_pt
 
 
 def _sections(fmt):
@@ -738,38 +767,16 @@ def render_placeholders(v, s):
 
 
 def general_text(v):
-    """The shortest text General gives a number (it drops decimals and goes
-    over to exponents before it shows ###)."""
+    """The shortest text General gives a number: it drops decimals (down to
+    "0" below 1) and goes over to exponents from six digits on, before it
+    shows ###."""
     a = abs(v)
     sign = "-" if v < 0 else ""
-    if a == 0:
+    if a < 0.5:
         return "0"
-    if 1 <= a < 1e11:
+    if a < 99999.5:
         return sign + str(int(round(a)))
-    return sign + "1E+00"
-
-
-MONOSPACED = re.compile(r"(체$|Mono|Courier|Coding|Consolas)", re.IGNORECASE)
-
-
-def text_pixels(text, font_px, size_pt=None, font_name=""):
-    """Estimated width of a text, font_px the width of a digit.  A fixed
-    pitch font (굴림체, 돋움체 ...) gives every half-width character half its
-    em (a point size at 96 dpi is 4/3 pixels), full stops included."""
-    if size_pt and MONOSPACED.search(font_name or ""):
-        half = size_pt * 4.0 / 3.0 / 2.0
-        return sum(2 * half if ord(ch) > 0x2E7F else half for ch in text)
-    w = 0.0
-    for ch in text:
-        if ch in ".,:;'!|il ":
-            w += 0.5
-        elif ch in "-()[]":
-            w += 0.6
-        elif ord(ch) > 0x2E7F:
-            w += 1.8
-        else:
-            w += 1.0
-    return w * font_px
+    return sign + "1E+" + str(int(math.floor(math.log10(a)))).zfill(2)
 
 
 class Book:
@@ -810,18 +817,20 @@ def check_values(rel, book, faults, label):
                 faults.add("xlsx-nan", where, f"{label} {v}")
 
 
-def check_widths(rel, book, faults):
-    """A number whose text is wider than its column: Excel shows ###."""
+def check_widths(rel, book, faults, recalc=None):
+    """A number whose text is wider than its cell (its merged range): it
+    shows ###.  The value is the recalculated one where LibreOffice gave one."""
     wb = book.formulas
     try:
         default_font = wb._fonts[0]
         default_sz = float(default_font.sz or 11)
     except Exception:
         default_sz = 11.0
-    digit_px = 7.0 * default_sz / 11.0
+    digit_pt = DIGIT_EM * default_sz
     for ws in wb.worksheets:
         vws = book.values[ws.title]
-        widths, default = column_pixels(ws, digit_px)
+        rws = recalc[ws.title] if recalc is not None and ws.title in recalc.sheetnames else None
+        widths, default = column_points(ws, digit_pt)
         spans = {}
         covered = set()
         for mr in ws.merged_cells.ranges:
@@ -834,22 +843,26 @@ def check_widths(rel, book, faults):
             if (c.row, c.column) in covered:
                 continue
             v = vws.cell(row=c.row, column=c.column).value
+            if rws is not None:
+                rv = rws.cell(row=c.row, column=c.column).value
+                if isinstance(rv, (int, float)) and not isinstance(rv, bool):
+                    v = rv
             if isinstance(v, bool) or not isinstance(v, (int, float)) or math.isnan(v) or math.isinf(v):
                 continue
             text = format_number(float(v), c.number_format)
             if text is None:
                 continue
             c0, c1 = spans.get((c.row, c.column), (c.column, c.column))
-            px = sum(widths.get(k, default) for k in range(c0, c1 + 1))
-            if px == 0:
+            pt = sum(widths.get(k, default) for k in range(c0, c1 + 1))
+            if pt == 0:
                 continue  # hidden
             if c.alignment is not None and c.alignment.shrinkToFit:
                 continue
             sz = float(c.font.sz) if c.font is not None and c.font.sz else default_sz
-            need = text_pixels(text, 7.0 * sz / 11.0, sz, c.font.name if c.font is not None else "")
-            if need > px - 5 + 1:
+            need = shown_points(text, sz)
+            if need + CELL_MARGIN_PT > pt:
                 faults.add("xlsx-width", f"{rel} {cell_name(ws, c.coordinate)}",
-                           f"{text!r} needs about {need:.0f} px, the column gives {px - 5} px")
+                           f"{text!r} needs about {need:.0f} pt, the cell gives {pt - CELL_MARGIN_PT:.0f} pt")
 
 
 def resolve(book_values, ws, ref):
@@ -939,7 +952,7 @@ def _workbook_worker(args):
     if r is not None:
         check_values(rel, r, out, "recalculated")
         check_recalc(rel, b, r, out)
-    check_widths(rel, b, out)
+    check_widths(rel, b, out, r)
     check_verdicts(rel, b, r, out)
     return out.items
 

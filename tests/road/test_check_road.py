@@ -68,7 +68,8 @@ def write_xlsx(path, sheets, formats=()):
     wbrels.append(f'<Relationship Id="rId{len(names) + 1}" Type="http://schemas.openxmlformats.org/officeDocument/'
                   '2006/relationships/styles" Target="styles.xml"/></Relationships>')
     fmts = [(f, 11) if isinstance(f, str) else f for f in formats]
-    sizes = sorted({s for _, s in fmts} | {11})
+    # The first font is the book's default, 11 points as our writer's.
+    sizes = [11] + sorted({s for _, s in fmts} - {11})
     styles = ['<?xml version="1.0" encoding="UTF-8" standalone="yes"?>',
               '<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">']
     if fmts:
@@ -483,6 +484,34 @@ class NumberText(unittest.TestCase):
         ]
         for v, fmt, text in cases:
             self.assertEqual(check_road.format_number(v, fmt), text, (v, fmt))
+
+
+class ShownWidth(unittest.TestCase):
+    """What LibreOffice shows as ### on this machine (measured on its PDF
+    export of the road's check list and of test books): 9-point values in
+    merged cells of narrow columns, General numbers that shrink."""
+
+    def faults(self, cells, cols, merges=()):
+        with tempfile.TemporaryDirectory() as d:
+            path = Path(d) / "w.xlsx"
+            write_xlsx(path, {"표": {"cols": cols, "cells": cells, "merges": list(merges)}},
+                       formats=[("###0.000", 9), ("General", 9), ("###0", 9)])
+            out = check_road.Faults("s")
+            check_road.check_widths("w.xlsx", check_road.Book(path), out)
+            return sorted(f.what.split("!")[1] for f in out.all())
+
+    def test_merged_cells_of_narrow_columns(self):
+        # Four columns of 1.57 characters hold "-94.312" but not "2453.829".
+        cells = {"A1": {"v": -94.312, "s": 1}, "E1": {"v": 2453.829, "s": 1}, "I1": {"v": 330.423, "s": 1}}
+        self.assertEqual(self.faults(cells, [(1, 12, 1.5703125)], ["A1:D1", "E1:H1", "I1:L1"]), ["E1"])
+
+    def test_general_drops_decimals_and_goes_over_to_exponents(self):
+        cells = {"A1": {"v": 0.25, "s": 2},        # shows 0
+                 "B1": {"v": 126.7, "s": 2},       # 127 needs more than 2.71 characters
+                 "C1": {"v": 123456.0, "s": 2},    # 1E+05 in 5 characters
+                 "D1": {"v": 2000.0, "s": 3}}      # ###0 keeps every digit: ###
+        self.assertEqual(self.faults(cells, [(1, 1, 2.0), (2, 2, 2.7109375), (3, 3, 5.0), (4, 4, 2.7109375)]),
+                         ["B1", "D1"])
 
 
 if __name__ == "__main__":

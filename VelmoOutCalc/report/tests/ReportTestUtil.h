@@ -84,6 +84,31 @@ inline bool IsMerged(CXLControl& xl, int r1, int c1, int r2, int c2)
 	return false;
 }
 
+// Whether a number's text shows in the cell at row r, column c (0-based)
+// or in the merged range it starts, rather than as ###: LibreOffice draws
+// the report's face with DejaVu Sans (a digit 0.636 em, a full stop 0.318,
+// a minus 0.361) and makes a column of p pixels in the book about p points
+// wide; the cell keeps about 2 points of margin.
+inline bool NumberShows(CXLControl& xl, int r, int c, const std::string& text, double dSizePt = 9.0)
+{
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	int c2 = c;
+	for (const CXLRect& m : sheet.m_Merges)
+		if (m.Contains(r, c))
+		{
+			if (m.m_nRow1 != r || m.m_nCol1 != c)
+				return false;  // not the range's first cell: nothing shows there
+			c2 = m.m_nCol2;
+		}
+	double dCell = 0;
+	for (int k = c; k <= c2; ++k)
+		dCell += sheet.GetColumnWidthPoints(k) / 0.75;
+	double dEm = 0;
+	for (char ch : text)
+		dEm += (ch >= '0' && ch <= '9') ? 0.6362 : ch == '.' || ch == ',' ? 0.318 : ch == '-' ? 0.361 : 0.6;
+	return dEm * dSizePt + 2.0 <= dCell;
+}
+
 inline size_t MergeCount(CXLControl& xl) { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Merges.size(); }
 
 // LibreOffice converts every sheet of the file to CSV in outDir (a private
