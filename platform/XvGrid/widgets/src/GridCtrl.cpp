@@ -89,20 +89,25 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
 	return TRUE;
 }
 
+namespace
+{
+// The cells are painted by the window's viewport, which a repaint of the
+// window itself leaves as it was.
+void RepaintGridCells(CGridCtrl& grid, CGridWidget* pWidget)
+{
+	if (pWidget != nullptr)
+		pWidget->viewport()->update();
+	grid.Invalidate();
+}
+} // namespace
+
 void CGridCtrl::Refresh()
 {
 	if (m_hWnd != nullptr && !m_bRunningThread)
-		RepaintCells();
+		RepaintGridCells(*this, Widget());
 }
 
-void CGridCtrl::RepaintCells()
-{
-	// The cells are painted by the window's viewport, which a repaint of the
-	// window itself leaves as it was.
-	if (CGridWidget* w = Widget())
-		w->viewport()->update();
-	Invalidate();
-}
+
 
 // ---- cells ------------------------------------------------------------------------
 
@@ -505,7 +510,7 @@ void CGridCtrl::SetGridLines(int nMode)
 {
 	m_nGridLines = nMode;
 	if (m_hWnd != nullptr)
-		RepaintCells();
+		RepaintGridCells(*this, Widget());
 }
 
 void CGridCtrl::EnableSelection(BOOL b)
@@ -526,7 +531,7 @@ void CGridCtrl::SetRunningThread(BOOL b)
 {
 	m_bRunningThread = b;
 	if (!b && m_hWnd != nullptr)
-		RepaintCells();
+		RepaintGridCells(*this, Widget());
 }
 
 void CGridCtrl::SetRedraw(BOOL bAllowDraw, BOOL bResetScrollBars)
@@ -536,7 +541,7 @@ void CGridCtrl::SetRedraw(BOOL bAllowDraw, BOOL bResetScrollBars)
 		if (CGridWidget* w = Widget())
 			w->UpdateScrollBars();
 	if (bAllowDraw && m_hWnd != nullptr)
-		RepaintCells();
+		RepaintGridCells(*this, Widget());
 }
 
 void CGridCtrl::SetFont(const char* face, int pointSize)

@@ -429,8 +429,6 @@ protected:
 	void Resize(int nRows, int nCols);
 	CGridWidget* Widget() const;
 	void Refresh();
-	// Repaints the cells and the frame around them.
-	void RepaintCells();
 
 	mutable std::recursive_mutex m_mutex;
 	std::vector<std::vector<std::unique_ptr<CGridCell>>> m_cells;
