@@ -15,6 +15,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -343,6 +344,35 @@ TEST_F(GridTest, ListCellsOpenFromTheirArrowOrADoubleClick)
 	MouseAtPoint(w()->ListArrowRect(2, 1).center());
 	EXPECT_EQ(openList(), nullptr);
 	dlg.m_onPreTranslate = nullptr;
+}
+
+// What the screen shows after a click and after new columns: the window's
+// pixels as last painted, not a fresh rendering.
+TEST_F(GridTest, TheScreenFollowsTheFocusAndTheColumnCount)
+{
+	auto screenAt = [this](int row, int col, QPoint offset) {
+		QWidget* top = w()->window();
+		QApplication::processEvents();
+		const QImage shot = top->screen()->grabWindow(top->winId()).toImage();
+		const QPoint at = w()->viewport()->mapTo(top, w()->CellRect(row, col).topLeft() + offset);
+		return QColor(shot.pixel(at * shot.devicePixelRatio())).name();
+	};
+	const QString black = QColor(Qt::black).name();
+	MouseAt(1, 1);
+	MouseAt(1, 1, QEvent::MouseButtonRelease);
+	EXPECT_EQ(screenAt(1, 1, {1, 8}), black);
+	MouseAt(2, 3);
+	MouseAt(2, 3, QEvent::MouseButtonRelease);
+	EXPECT_EQ(screenAt(2, 3, {1, 8}), black);
+	EXPECT_NE(screenAt(1, 1, {1, 8}), black);
+
+	// A fifth column appears on screen as soon as the grid has it.
+	const QString before = screenAt(1, 3, {30, 8});
+	g().SetColumnCount(5);
+	g().SetColumnWidth(4, 40);
+	g().SetRedraw(TRUE, TRUE);
+	EXPECT_EQ(screenAt(1, 4, {5, 5}), screenAt(1, 2, {5, 5}));
+	EXPECT_EQ(before, screenAt(1, 3, {30, 8}));
 }
 
 TEST_F(GridTest, CheckButtonAndPopupCells)
