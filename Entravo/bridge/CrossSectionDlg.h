@@ -47,6 +47,7 @@ public:
 	static void MakeJijumNames(CDararIzidurApp* pBridge);
 
 	CGridCtrl& GetGrid() { return m_Grid; }
+	CGridCtrl& GetGridN() { return m_GridN; }
 	CGridCtrl& GetHeightGrid() { return m_GridN; }
 	int m_nGirderCombo = 4;
 	double m_dMoveDis = 0.0;

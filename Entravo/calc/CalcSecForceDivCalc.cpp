@@ -214,9 +214,10 @@ void CCalcSecForceDivCalc::OnPreInitDialog()
 	                                                                           : nullptr;
 	for (long i = 0; pCalcStd != nullptr && i < pCalcStd->GetSizeHLLFemData(); ++i)
 	{
+		// The section stations are held in millimetres, as every station of the model.
 		const double dSta = pCalc != nullptr && i < CCalcData::kRows ? hll_input::SectionStations(pCalc)[i] : 0.0;
 		CString s;
-		s.Format("횡분배 %d - %s", (int)(i + 1), (LPCTSTR)GetStationText(dSta * 1000.0, 3, TRUE));
+		s.Format("횡분배 %d - %s", (int)(i + 1), (LPCTSTR)GetStationText(dSta, 3, TRUE));
 		m_Combo.AddString(s);
 	}
 	m_Combo.SetCurSel(0);

@@ -58,13 +58,16 @@ BOOL JewonLeadingNumber(const CString& szText, double& d)
 	return pEnd != p && std::isfinite(d);
 }
 
-// The diameter column is read as the schedule has always read it: the
-// first character is the bar letter and is dropped, the rest is the size.
+// The diameter column holds the bar letter and the size ("D13", "H16"); a
+// size typed without its letter ("13") is the size itself.
 BOOL JewonReadDia(const CString& szText, double& dDia)
 {
-	if (szText.GetLength() < 2)
+	if (szText.IsEmpty())
 		return FALSE;
-	const CString szRest = szText.Mid(1);
+	const bool bLetter = !std::isdigit(static_cast<unsigned char>(szText.GetAt(0)));
+	if (bLetter && szText.GetLength() < 2)
+		return FALSE;
+	const CString szRest = bLetter ? szText.Mid(1) : szText;
 	const char* p = szRest;
 	char* pEnd = nullptr;
 	const long n = std::strtol(p, &pEnd, 10);

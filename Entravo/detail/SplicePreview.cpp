@@ -174,12 +174,14 @@ BOOL CDetFieldJoinDlg::DrawPreview(CDavaro* pDom)
 			CDPoint vAng = Bridge()->GetAngleBridgeCenter();
 			vAng.y = -vAng.y;
 			DomKey.Rotate(CDPoint(0.0, 0.0), vAng);
+			// The overview's drawing exists once its window does.
+			m_pStd->ShowTotalView(nullptr);
 			if (pTotal->GetSafeHwnd() != nullptr && pTotal->GetDavaro() != nullptr)
 			{
 				pTotal->ClearDavaro();
 				*pTotal->GetDavaro() << DomKey;
+				pTotal->ResetExtents();
 			}
-			m_pStd->ShowTotalView(nullptr);
 		}
 		else
 			m_pStd->HideTotalView();

@@ -99,6 +99,8 @@ void CDetVBracingTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 	}
 	if (m_bTotalView && m_pStd->GetTotalView() != nullptr)
 	{
+		// The overview's drawing exists once its window does.
+		m_pStd->ShowTotalView(this);
 		if (CDavaro* pTV = m_pStd->GetTotalView()->GetDavaro())
 		{
 			pTV->ClearEtt(TRUE, FALSE);
@@ -109,8 +111,8 @@ void CDetVBracingTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 			const CDPoint a = pBridge->GetAngleBridgeCenter();
 			K.Rotate(CDPoint(0, 0), CDPoint(a.x, -a.y));
 			*pTV << K;
+			m_pStd->GetTotalView()->ResetExtents();
 		}
-		m_pStd->ShowTotalView(this);
 	}
 	else
 		m_pStd->HideTotalView();

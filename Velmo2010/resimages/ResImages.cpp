@@ -1064,7 +1064,7 @@ QImage Splash()
 	sub.setPixelSize(16);
 	p.setFont(sub);
 	p.setPen(QColor(242, 196, 71));
-	p.drawText(QRectF(32, 100, w - 64, 24), Qt::AlignLeft | Qt::AlignVCenter, "Steel Plate Girder Bridge Design");
+	p.drawText(QRectF(32, 100, w - 64, 24), Qt::AlignLeft | Qt::AlignVCenter, "판형교 설계");
 	QFont maker("DejaVu Sans");
 	maker.setPixelSize(12);
 	p.setFont(maker);

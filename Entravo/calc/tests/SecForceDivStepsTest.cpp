@@ -1,6 +1,7 @@
 // The lateral distribution settings (30041) and results (30043) steps and
 // the frame model settings step (30045) on the sample bridge.
 #include "Entravo/calc/CalcModelingSetup.h"
+#include "Entravo/calc/CalcSecForceDivCalc.h"
 #include "Entravo/calc/CalcSecForceDivResult.h"
 #include "Entravo/calc/CalcSecForceDivSetup.h"
 #include "Entravo/calc/CrossModelPreview.h"
@@ -166,6 +167,33 @@ TEST(CalcSecForceDivResult, GridShowsSupportForcesAndLaneFactors)
 		EXPECT_EQ(g.GetTextMatrix((int)j + 1, 1), expect) << (LPCTSTR)name;
 	}
 	EXPECT_GT(nChecked, 0);
+}
+
+// The model combo of the calculation and result steps names each model's
+// station in kilometres and metres; the table holds it in millimetres.
+TEST(CalcSecForceDivResult, ModelCombosNameTheStationInKilometresAndMetres)
+{
+	SecForceDivProject p;
+	p.std.GetDlgOfMenuID(30042)->SetView(nullptr, &p.dom);
+	for (UINT id : {30042u, 30043u})
+	{
+		p.Open(id);
+		CComboBox& combo = id == 30042u ? p.Step<CCalcSecForceDivCalc>(id)->GetCombo()
+		                                : p.Step<CCalcSecForceDivResult>(id)->GetCombo();
+		ASSERT_GT(combo.GetCount(), 0) << id;
+		const double* pSta = hll_input::SectionStations(p.Calc());
+		for (int i = 0; i < combo.GetCount(); ++i)
+		{
+			const double dMetres = pSta[i] / 1000.0;
+			const int nKm = static_cast<int>(dMetres / 1000.0);
+			CString want, text;
+			want.Format("횡분배 %d - STA. %dK+%07.3f", i + 1, nKm, dMetres - nKm * 1000.0);
+			combo.GetLBText(i, text);
+			EXPECT_EQ(text, want) << id;
+		}
+		// A bridge a few hundred metres long stays within its first kilometres.
+		EXPECT_LT(pSta[0], 10.0e6) << id;
+	}
 }
 
 TEST(CalcSecForceDivResult, ProposedPathsAndWrittenModelsReadBack)

@@ -456,6 +456,26 @@ TEST(deck_rebar_jewon, WeightLabelByTab)
 	pDeck->m_pDB = pDB;
 }
 
+// A diameter reads the same with or without its bar letter.
+TEST(deck_rebar_jewon, DiametersReadWithOrWithoutTheirBarLetter)
+{
+	JewonProject p;
+	const CString szMark = p.Cell(1, Col::kColMark);
+	const struct
+	{
+		const char* szText;
+		double dDia;
+	} cases[] = {{"D13", 13.0}, {"H16", 16.0}, {"13", 13.0}, {"22", 22.0}, {" 19", 19.0}, {"D 25", 25.0}, {"9", 9.0}};
+	for (const auto& c : cases)
+	{
+		p.asked.clear();
+		p.Type(1, Col::kColDia, c.szText);
+		EXPECT_TRUE(p.asked.empty()) << c.szText;
+		ASSERT_NE(p.Record(szMark), nullptr) << c.szText;
+		EXPECT_DOUBLE_EQ(p.Record(szMark)->m_dDia, c.dDia) << c.szText;
+	}
+}
+
 TEST(deck_rebar_jewon, BadInputIsRefusedAndNothingIsLost)
 {
 	JewonProject p;
@@ -483,8 +503,8 @@ TEST(deck_rebar_jewon, BadInputIsRefusedAndNothingIsLost)
 			EXPECT_EQ(p.Cell(1, Col::kColMark), szMark);
 		}
 	}
-	// "13" loses its first character as the schedule always read it.
-	EXPECT_DOUBLE_EQ(p.Record(szMark)->m_dDia, 3.0);
+	// "13" typed without its bar letter is a 13 mm bar.
+	EXPECT_DOUBLE_EQ(p.Record(szMark)->m_dDia, 13.0);
 	EXPECT_DOUBLE_EQ(p.Record(szMark)->m_dLengthA, 0.0);
 	EXPECT_EQ(p.Record(szMark)->m_nEa, kept.m_nEa);
 	EXPECT_DOUBLE_EQ(p.Record(szMark)->m_dRateAdd, kept.m_dRateAdd);

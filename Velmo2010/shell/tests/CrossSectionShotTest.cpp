@@ -25,6 +25,9 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QPixmap>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QScreen>
 
 #include "testsupport/ScratchDir.h"
 
@@ -134,4 +137,79 @@ TEST_F(CrossSectionShotTest, TheCrossSectionStepShowsItsCellColoursControlsAndPr
 		for (int x = view.left() + 2; x < view.right() - 2; x += 2)
 			nDrawn += shot.pixel(x, y) != back ? 1 : 0;
 	EXPECT_GE(nDrawn, 200);
+}
+
+namespace cross_section_shot_test
+{
+// The colour at a point of a grid's cell area as the screen shows it: the
+// window's pixels as last painted, not a fresh rendering of the grid.
+QColor CellPixel(CGridCtrl& g, int nRow, int nCol, QPoint offset)
+{
+	auto* pArea = qobject_cast<QAbstractScrollArea*>(g.GetSafeHwnd());
+	QWidget* pCells = pArea != nullptr ? pArea->viewport() : g.GetSafeHwnd();
+	QWidget* pTop = pCells->window();
+	const QImage shot = pTop->screen()->grabWindow(pTop->winId()).toImage();
+	int x = 0, y = 0;
+	for (int i = 0; i < nCol; ++i)
+		x += g.GetColumnWidth(i);
+	for (int i = 0; i < nRow; ++i)
+		y += g.GetRowHeight(i);
+	const QPoint at = pCells->mapTo(pTop, QPoint(x, y) + offset) * shot.devicePixelRatio();
+	return shot.rect().contains(at) ? QColor(shot.pixel(at)) : QColor();
+}
+} // namespace cross_section_shot_test
+
+// One girder more: both grids show its column at once, and a click puts the
+// focus frame on the clicked cell.
+TEST_F(CrossSectionShotTest, BothGridsFollowTheGirderCountAtOnce)
+{
+	m_pFrame->OnCmdMsg(ID_NEW_PROJECT, nullptr);
+	SettleShot();
+	CVelmoDoc* pDoc = m_pApp->GetDocument();
+	ASSERT_NE(pDoc, nullptr);
+	m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30003, 1);
+	SettleShot();
+	auto* pDlg = dynamic_cast<CCrossSectionDlg*>(pDoc->m_pGeneralBaseStd->GetDlgOfMenuID(30003));
+	ASSERT_NE(pDlg, nullptr);
+	auto* pCombo = qobject_cast<QComboBox*>(pDlg->GetDlgItem(13736)->GetSafeHwnd());
+	ASSERT_NE(pCombo, nullptr);
+	CDararIzidurApp* pBridge = pDoc->m_pDataManage->GetBridge();
+	const int n = static_cast<int>(pBridge->GetGirdersu()) + 1;
+	pCombo->setCurrentIndex(n - 1);
+	emit pCombo->activated(n - 1);
+	SettleShot();
+	ASSERT_EQ(pBridge->GetGirdersu(), n);
+
+	CGridCtrl& g = pDlg->GetGrid();
+	CGridCtrl& h = pDlg->GetGridN();
+	EXPECT_EQ(g.GetColumnCount(), 2 * n + 5);
+	EXPECT_EQ(h.GetColumnCount(), n + 1);
+	// The last girder's cell and SR after it are drawn as editable cells, and
+	// the heading of the new girder reads on screen where it belongs.
+	const QColor editable(225, 250, 250);
+	EXPECT_EQ(CellPixel(g, 1, n + 1, {3, 3}).name(), editable.name());
+	EXPECT_EQ(CellPixel(g, 1, n + 2, {3, 3}).name(), editable.name());
+	EXPECT_EQ(CellPixel(h, 1, n, {3, 3}).name(), CellPixel(h, 1, 1, {3, 3}).name());
+	EXPECT_NE(CellPixel(h, 1, n, {3, 3}).name(), CellPixel(h, 1, n + 1, {3, 3}).name());
+	CString title;
+	title.Format("G%d", n);
+	EXPECT_EQ(h.GetTextMatrix(0, n), title);
+
+	// A click on SR: the focus and its black frame go there.
+	auto* pArea = qobject_cast<QAbstractScrollArea*>(g.GetSafeHwnd());
+	ASSERT_NE(pArea, nullptr);
+	int x = 0;
+	for (int i = 0; i < n + 2; ++i)
+		x += g.GetColumnWidth(i);
+	const QPointF at(x + g.GetColumnWidth(n + 2) / 2, g.GetRowHeight(0) + g.GetRowHeight(1) / 2);
+	for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+	{
+		QMouseEvent e(t, at, pArea->viewport()->mapToGlobal(at), Qt::LeftButton,
+		              t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+		QApplication::sendEvent(pArea->viewport(), &e);
+	}
+	SettleShot();
+	EXPECT_EQ(g.GetFocusCell(), CCellID(1, n + 2));
+	EXPECT_EQ(CellPixel(g, 1, n + 2, {1, g.GetRowHeight(1) / 2}).name(), QColor(Qt::black).name());
+	EXPECT_NE(CellPixel(g, 1, 1, {1, g.GetRowHeight(1) / 2}).name(), QColor(Qt::black).name());
 }

@@ -89,11 +89,25 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
 	return TRUE;
 }
 
+namespace
+{
+// The cells are painted by the window's viewport, which a repaint of the
+// window itself leaves as it was.
+void RepaintGridCells(CGridCtrl& grid, CGridWidget* pWidget)
+{
+	if (pWidget != nullptr)
+		pWidget->viewport()->update();
+	grid.Invalidate();
+}
+} // namespace
+
 void CGridCtrl::Refresh()
 {
 	if (m_hWnd != nullptr && !m_bRunningThread)
-		Invalidate();
+		RepaintGridCells(*this, Widget());
 }
+
+
 
 // ---- cells ------------------------------------------------------------------------
 
@@ -496,7 +510,7 @@ void CGridCtrl::SetGridLines(int nMode)
 {
 	m_nGridLines = nMode;
 	if (m_hWnd != nullptr)
-		Invalidate();
+		RepaintGridCells(*this, Widget());
 }
 
 void CGridCtrl::EnableSelection(BOOL b)
@@ -517,7 +531,7 @@ void CGridCtrl::SetRunningThread(BOOL b)
 {
 	m_bRunningThread = b;
 	if (!b && m_hWnd != nullptr)
-		Invalidate();
+		RepaintGridCells(*this, Widget());
 }
 
 void CGridCtrl::SetRedraw(BOOL bAllowDraw, BOOL bResetScrollBars)
@@ -526,6 +540,8 @@ void CGridCtrl::SetRedraw(BOOL bAllowDraw, BOOL bResetScrollBars)
 	if (bResetScrollBars)
 		if (CGridWidget* w = Widget())
 			w->UpdateScrollBars();
+	if (bAllowDraw && m_hWnd != nullptr)
+		RepaintGridCells(*this, Widget());
 }
 
 void CGridCtrl::SetFont(const char* face, int pointSize)
@@ -1167,6 +1183,9 @@ void CGridCtrl::DoubleClickCell(int nRow, int nCol)
 	if (cell->type == GVET_LIST)
 	{
 		SendNotify(GVN_LIST_DBLCLICK, head.row, head.col);
+		// A double click drops the list down, as a click on its arrow does.
+		if (Widget() != nullptr && GetCell(head.row, head.col) != nullptr)
+			Widget()->OpenList(head.row, head.col);
 		return;
 	}
 	if (cell->type == GVET_EDIT)

@@ -5,6 +5,8 @@
 #include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/Gdi.h>
 #include <mfcwnd/QtText.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Wnd.h>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QToolTip>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -23,6 +26,9 @@
 
 namespace
 {
+// The drop arrow at the right end of a list, popup or file cell.
+const int kListArrowWidth = 12;
+
 QColor ToColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 int Sum(const std::vector<int>& v, int from, int to)
@@ -300,7 +306,7 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 				}
 				if ((cell->type == GVET_LIST || cell->type == GVET_USERDIALOG || cell->type == GVET_FILE) && !looksFixed)
 				{
-					const QRect arrow(rc.right() - 12, rc.top() + 1, 12, rc.height() - 2);
+					const QRect arrow(rc.right() - kListArrowWidth, rc.top() + 1, kListArrowWidth, rc.height() - 2);
 					p.fillRect(arrow, QColor(220, 220, 220));
 					p.setPen(Qt::black);
 					const QPoint m = arrow.center();
@@ -339,6 +345,16 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 		}
 	}
 	p.setClipping(false);
+}
+
+bool CGridWidget::event(QEvent* e)
+{
+	// A repaint asked of the whole window (CWnd::Invalidate) reaches only its
+	// frame; the cells follow it.  Repaints of the viewport's own area come
+	// from the viewport and are not passed back to it.
+	if (e->type() == QEvent::Paint && !viewport()->geometry().contains(static_cast<QPaintEvent*>(e)->rect()))
+		viewport()->update();
+	return QAbstractScrollArea::event(e);
 }
 
 void CGridWidget::paintEvent(QPaintEvent*)
@@ -387,8 +403,54 @@ void CGridWidget::mousePressEvent(QMouseEvent* e)
 	m_bDragging = m_pGrid->GetDragAndDrop() && m_pGrid->GetSelectedCellRange().InRange(cell.row, cell.col) &&
 	              m_pGrid->GetFocusCell() == cell;
 	m_pressCell = cell;
-	if (!m_bDragging)
-		m_pGrid->ClickCell(cell.row, cell.col);
+	if (m_bDragging)
+		return;
+	const CCellID before = m_pGrid->GetFocusCell();
+	m_pGrid->ClickCell(cell.row, cell.col);
+	const QPoint pos = e->position().toPoint();
+	if (m_pGrid->GetCellType(cell.row, cell.col) == GVET_LIST && ListArrowRect(cell.row, cell.col).contains(pos))
+	{
+		// The owners fill the list from the focus cell when the button goes
+		// down; this click has only now moved the focus onto the cell.
+		if (m_pGrid->GetFocusCell() != before)
+			TellOwnersOfPress(pos);
+		OpenList(cell.row, cell.col);
+	}
+}
+
+QRect CGridWidget::ListArrowRect(int nRow, int nCol) const
+{
+	const QRect rc = CellRect(nRow, nCol);
+	if (rc.isEmpty())
+		return QRect();
+	return QRect(rc.right() - kListArrowWidth, rc.top() + 1, kListArrowWidth, rc.height() - 2);
+}
+
+void CGridWidget::TellOwnersOfPress(const QPoint& pos)
+{
+	MSG msg{};
+	msg.hwnd = viewport();
+	msg.message = WM_LBUTTONDOWN;
+	msg.lParam = MAKELONG(pos.x(), pos.y());
+	QPointer<QWidget> guard(this);
+	for (QWidget* w = parentWidget(); w != nullptr && guard; w = w->parentWidget())
+	{
+		if (CWnd* owner = AfxWndOfWidget(w))
+			owner->PreTranslateMessage(&msg);
+		if (w->isWindow())
+			break;
+	}
+}
+
+BOOL CGridWidget::OpenList(int nRow, int nCol)
+{
+	if (m_pGrid == nullptr || !m_pGrid->EditCell(nRow, nCol))
+		return FALSE;
+	auto* combo = qobject_cast<QComboBox*>(m_editor.data());
+	if (combo == nullptr)
+		return FALSE;
+	combo->showPopup();
+	return TRUE;
 }
 
 // Edges within this many pixels of the pointer can be dragged.

@@ -29,12 +29,17 @@ public:
 	CString FinishEdit(int* pRow, int* pCol);
 	BOOL IsEditing() const { return !m_editor.isNull(); }
 	QWidget* Editor() const { return m_editor.data(); }
+	// Starts the edit of a list cell with its list dropped down.
+	BOOL OpenList(int nRow, int nCol);
+	// Where a list cell shows its drop arrow (viewport coordinates).
+	QRect ListArrowRect(int nRow, int nCol) const;
 
 	// Paints every cell of the grid at the origin (printing) or the visible
 	// ones with the scroll offsets (the window).
 	static void PaintGrid(const CGridCtrl& grid, QPainter& p, QPoint scroll, bool bAll);
 
 protected:
+	bool event(QEvent* e) override;
 	void paintEvent(QPaintEvent* e) override;
 	void mousePressEvent(QMouseEvent* e) override;
 	void mouseReleaseEvent(QMouseEvent* e) override;
@@ -53,6 +58,9 @@ private:
 	int ColumnEdgeAt(const QPoint& p) const;
 	int RowEdgeAt(const QPoint& p) const;
 	void CommitAndMove(int dRow, int dCol);
+	// Hands a button press to the windows around the grid once more, so that
+	// they see the focus cell the press has just set.
+	void TellOwnersOfPress(const QPoint& pos);
 
 	CGridCtrl* m_pGrid = nullptr;
 	QPointer<QWidget> m_editor;

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,6 +53,14 @@ public:
 	CGridHostDlg() : CDialog(IDD_GRID_TEST) {}
 	CGridCtrl m_Grid;
 	std::vector<Note> m_notes;
+	// Runs on every message the dialog sees before its controls do.
+	std::function<void(MSG*)> m_onPreTranslate;
+	BOOL PreTranslateMessage(MSG* pMsg) override
+	{
+		if (m_onPreTranslate)
+			m_onPreTranslate(pMsg);
+		return CDialog::PreTranslateMessage(pMsg);
+	}
 	void DoDataExchange(CDataExchange* pDX) override { DDX_GridControl(pDX, IDC_GRID, m_Grid); }
 
 protected:
@@ -94,7 +104,10 @@ protected:
 	CGridWidget* w() { return dynamic_cast<CGridWidget*>(g().GetSafeHwnd()); }
 	void MouseAt(int row, int col, QEvent::Type type = QEvent::MouseButtonPress, Qt::MouseButton b = Qt::LeftButton)
 	{
-		const QPointF p = w()->CellRect(row, col).center();
+		MouseAtPoint(w()->CellRect(row, col).center(), type, b);
+	}
+	void MouseAtPoint(const QPointF& p, QEvent::Type type = QEvent::MouseButtonPress, Qt::MouseButton b = Qt::LeftButton)
+	{
 		QMouseEvent e(type, p, w()->viewport()->mapToGlobal(p), b, type == QEvent::MouseButtonRelease ? Qt::NoButton : b,
 		              Qt::NoModifier);
 		QCoreApplication::sendEvent(w()->viewport(), &e);
@@ -266,6 +279,100 @@ TEST_F(GridTest, ListCellsTakeTheirItemsAtEditTime)
 	MouseAt(3, 1, QEvent::MouseButtonDblClick);
 	ASSERT_FALSE(dlg.m_notes.empty());
 	EXPECT_EQ(dlg.m_notes.back(), Note(GVN_LIST_DBLCLICK, 3, 1));
+}
+
+// A list cell opens from its drop arrow or a double click, with the list its
+// owner gives for the cell just clicked.
+TEST_F(GridTest, ListCellsOpenFromTheirArrowOrADoubleClick)
+{
+	for (int c = 1; c <= 3; ++c)
+		g().SetCellType(2, c, GVET_LIST);
+	g().SetTextMatrix(2, 1, "교대");
+	g().SetTextMatrix(2, 2, "D13");
+	g().SetTextMatrix(2, 3, "교각");
+	dlg.m_onPreTranslate = [this](MSG* pMsg) {
+		if (pMsg->message != WM_LBUTTONDOWN && pMsg->message != WM_LBUTTONDBLCLK)
+			return;
+		CStringArray items;
+		if (g().GetFocusCell() == CCellID(2, 2))
+			items.Add("D13"), items.Add("D16");
+		else
+			items.Add("교대"), items.Add("교각");
+		g().SetComboString(items);
+	};
+	auto openList = [this]() -> QComboBox* {
+		auto* combo = qobject_cast<QComboBox*>(g().GetInPlaceEditor());
+		return combo != nullptr && combo->view()->isVisible() ? combo : nullptr;
+	};
+
+	// A click in the text of the cell only moves the focus.
+	MouseAtPoint(QPointF(w()->CellRect(2, 1).left() + 4, w()->CellRect(2, 1).center().y()));
+	EXPECT_EQ(g().GetFocusCell(), CCellID(2, 1));
+	EXPECT_EQ(openList(), nullptr);
+
+	// A click on the arrow of another cell opens that cell's own list.
+	const QRect arrow = w()->ListArrowRect(2, 2);
+	ASSERT_FALSE(arrow.isEmpty());
+	EXPECT_TRUE(w()->CellRect(2, 2).contains(arrow));
+	MouseAtPoint(arrow.center());
+	QComboBox* combo = openList();
+	ASSERT_NE(combo, nullptr);
+	EXPECT_EQ(g().GetFocusCell(), CCellID(2, 2));
+	ASSERT_EQ(combo->count(), 2);
+	EXPECT_EQ(combo->itemText(1), "D16");
+	EXPECT_EQ(combo->currentText(), "D13");
+	combo->hidePopup();
+	combo->setCurrentIndex(1);
+	g().EndEdit(TRUE);
+	EXPECT_EQ(g().GetTextMatrix(2, 2), CString("D16"));
+
+	// A double click anywhere on the cell opens it too, and is still told.
+	dlg.m_notes.clear();
+	MouseAt(2, 3);
+	MouseAt(2, 3, QEvent::MouseButtonDblClick);
+	combo = openList();
+	ASSERT_NE(combo, nullptr);
+	EXPECT_EQ(combo->itemText(0), "교대");
+	EXPECT_EQ(combo->currentText(), "교각");
+	const std::vector<int> codes = Codes();
+	EXPECT_NE(std::find(codes.begin(), codes.end(), GVN_LIST_DBLCLICK), codes.end());
+	combo->hidePopup();
+	g().EndEdit(FALSE);
+
+	// A read-only list cell stays closed.
+	g().SetItemState(2, 1, g().GetItemState(2, 1) | GVIS_READONLY);
+	MouseAtPoint(w()->ListArrowRect(2, 1).center());
+	EXPECT_EQ(openList(), nullptr);
+	dlg.m_onPreTranslate = nullptr;
+}
+
+// What the screen shows after a click and after new columns: the window's
+// pixels as last painted, not a fresh rendering.
+TEST_F(GridTest, TheScreenFollowsTheFocusAndTheColumnCount)
+{
+	auto screenAt = [this](int row, int col, QPoint offset) {
+		QWidget* top = w()->window();
+		QApplication::processEvents();
+		const QImage shot = top->screen()->grabWindow(top->winId()).toImage();
+		const QPoint at = w()->viewport()->mapTo(top, w()->CellRect(row, col).topLeft() + offset);
+		return QColor(shot.pixel(at * shot.devicePixelRatio())).name();
+	};
+	const QString black = QColor(Qt::black).name();
+	MouseAt(1, 1);
+	MouseAt(1, 1, QEvent::MouseButtonRelease);
+	EXPECT_EQ(screenAt(1, 1, {1, 8}), black);
+	MouseAt(2, 3);
+	MouseAt(2, 3, QEvent::MouseButtonRelease);
+	EXPECT_EQ(screenAt(2, 3, {1, 8}), black);
+	EXPECT_NE(screenAt(1, 1, {1, 8}), black);
+
+	// A fifth column appears on screen as soon as the grid has it.
+	const QString before = screenAt(1, 3, {30, 8});
+	g().SetColumnCount(5);
+	g().SetColumnWidth(4, 40);
+	g().SetRedraw(TRUE, TRUE);
+	EXPECT_EQ(screenAt(1, 4, {5, 5}), screenAt(1, 2, {5, 5}));
+	EXPECT_EQ(before, screenAt(1, 3, {30, 8}));
 }
 
 TEST_F(GridTest, CheckButtonAndPopupCells)
