@@ -9,6 +9,7 @@
 // of 0 as "no value".
 
 #include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
@@ -140,7 +141,7 @@ FlangeSection ReadFlangeSection(CFemModelingCalc& fem, CDararIzidurApp* pBridge,
 	f.dAreaWeb = (f.hw - f.tu - f.tl) * f.tw;
 	f.dAreaFlange = f.bl * f.tl;
 	f.dOutstand = (f.bu - f.tw) / 2.0;
-	f.dFixedDist = pBridge->m_dCrossBeamTerm;
+	f.dFixedDist = section_inputs::CrossBeamTerm(pBridge);
 	return f;
 }
 

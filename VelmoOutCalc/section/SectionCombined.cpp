@@ -6,6 +6,7 @@
 // the code tables and the calculation data as numbers; the rest are
 // formulas.
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoOutCalc/section/SectionCells.h"
 
@@ -31,7 +32,7 @@ double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta)
 		return 0.0;
 	CPlateGirderApp* pGir = nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
 	if (pGir == nullptr)
-		return pBridge->m_dCrossBeamTerm;
+		return section_inputs::CrossBeamTerm(pBridge);
 	// The points that hold the upper flange sideways before composition: the
 	// cross beams and vertical bracings of this girder and its supports.
 	std::vector<double> points;
@@ -58,7 +59,7 @@ double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta)
 		dLonger = std::max(dBefore, dAfter);
 	}
 	// Outside every panel: the typed cross-beam spacing.
-	return dLonger > 0.0 ? dLonger : pBridge->m_dCrossBeamTerm;
+	return dLonger > 0.0 ? dLonger : section_inputs::CrossBeamTerm(pBridge);
 }
 }  // namespace section_combined
 

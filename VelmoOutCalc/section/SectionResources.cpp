@@ -5,6 +5,7 @@
 // cells, so a dimension changed in the sheet carries through the block.
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
@@ -408,10 +409,5 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 
 double CXLSectionCheck::GetCrossBeamTerm(const CDararIzidurApp* pBridge)
 {
-	constexpr double kLayoutDefault = 5000.0;  // mm, the layout step's reading of 0
-	if (pBridge == nullptr)
-		return 0.0;
-	if (pBridge->m_dCrossBeamTerm > 0.0)
-		return pBridge->m_dCrossBeamTerm;
-	return pBridge->GetCrossBeamSpacing() > 0.0 ? pBridge->GetCrossBeamSpacing() : kLayoutDefault;
+	return section_inputs::CrossBeamTerm(pBridge);
 }

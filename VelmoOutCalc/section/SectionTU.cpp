@@ -5,6 +5,7 @@
 // offsets from the row below the block's title.
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -289,7 +290,7 @@ void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dS
 	if (w)
 		cells.Real(40 + 2 * w, "T", "X", key("Mwt") * 1e-6, 3);
 	cells.Real(40 + 3 * w, "T", "X", pData->m_dShearModulus, 0);
-	cells.Real(41 + 3 * w, "T", "X", pBridge->m_dCrossBeamTerm, 0);
+	cells.Real(41 + 3 * w, "T", "X", section_inputs::CrossBeamTerm(pBridge), 0);
 	const long k = 41 + 3 * w + (w ? 136 : 130);
 	cells.Real(k, "M", "O", key("K"), 3);
 	const long m = k + (w ? 114 : 113);
@@ -366,7 +367,7 @@ void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dS
 	cells.Real(p, "T", "U", pData->GetRebarDistUpper(), 0);
 	cells.Real(p, "W", "X", pData->GetRebarDistLower(), 0);
 	cells.Real(p + 1, "T", "X", pData->m_dShearModulus, 0);
-	cells.Real(p + 2, "T", "X", pBridge->m_dCrossBeamTerm, 0);
+	cells.Real(p + 2, "T", "X", section_inputs::CrossBeamTerm(pBridge), 0);
 	cells.Real(p + 9, "K", "M", key("Aru"), 0);
 	cells.Real(p + 10, "K", "M", key("Arl"), 0);
 	const long q = p + 10 + (w ? 89 : 82) - 5 * c;
