@@ -2,6 +2,7 @@
 // that feed them and the section identity tests built on I33.
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoData/bridge/SectionInputs.h"
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
 
 #include "VelmoData/bridge/CalcData.h"
@@ -320,7 +321,7 @@ void CFemModelingCalc::GetSectionCoefficient(long nG, double s, int bEffectSlab,
 		m[kKv] = Kv;
 		m[kWarpingIw] = Iw;
 		// alpha = L * sqrt(G K / (E Iw)), L the cross-beam spacing of the bridge.
-		m[kWarpingAlpha] = std::sqrt(Safe(Kv * fem_section::kShearModulus, Es * Iw)) * pBridge->m_dCrossBeamTerm;
+		m[kWarpingAlpha] = std::sqrt(Safe(Kv * fem_section::kShearModulus, Es * Iw)) * section_inputs::CrossBeamTerm(pBridge);
 		return;
 	}
 

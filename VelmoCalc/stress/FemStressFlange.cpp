@@ -9,6 +9,7 @@
 // of 0 as "no value".
 
 #include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
@@ -541,11 +542,9 @@ double fem_stress::CrossBeamSpacing(CDararIzidurApp* pBridge, long nG, double dS
 {
 	if (pBridge == nullptr)
 		return 0.0;
-	const double d = pBridge->m_dCrossBeamTerm > 0.0 ? pBridge->m_dCrossBeamTerm : BracingSpan(pBridge, nG, dSta);
-	if (d > 0.0)
-		return d;
-	// No panel to measure: the cross-beam layout's spacing (0 there reads
-	// as 5000 mm, as the layout step reads it).
-	constexpr double kLayoutDefault = 5000.0;  // mm
-	return pBridge->GetCrossBeamSpacing() > 0.0 ? pBridge->GetCrossBeamSpacing() : kLayoutDefault;
+	if (pBridge->m_dCrossBeamTerm > 0.0)
+		return pBridge->m_dCrossBeamTerm;
+	const double d = BracingSpan(pBridge, nG, dSta);
+	// No panel to measure: the cross-beam layout's spacing.
+	return d > 0.0 ? d : section_inputs::CrossBeamTerm(pBridge);
 }

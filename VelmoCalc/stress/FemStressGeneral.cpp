@@ -9,6 +9,7 @@
 // take for a passed check (a 0 would be).
 
 #include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
@@ -85,8 +86,8 @@ Material ReadMaterial(CCalcData* pCalc)
 	m.dT = pCalc->GetTemperatureDiff();
 	m.tcu = pCalc->GetRebarDistUpper();
 	m.tcl = pCalc->GetRebarDistLower();
-	m.aru = pCalc->GetRebarAreaUpper();
-	m.arl = pCalc->GetRebarAreaLower();
+	m.aru = section_inputs::RebarAreaUpper(pCalc);
+	m.arl = section_inputs::RebarAreaLower(pCalc);
 	return m;
 }
 

@@ -8,6 +8,7 @@
 // (see SecStressKeys.h), which no check may read as passed.
 
 #include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
@@ -60,8 +61,8 @@ Inputs ReadInputs(CDataManage* pDM)
 		in.dT = p->GetTemperatureDiff();
 		in.tcu = p->GetRebarDistUpper();
 		in.tcl = p->GetRebarDistLower();
-		in.aru = p->GetRebarAreaUpper();
-		in.arl = p->GetRebarAreaLower();
+		in.aru = section_inputs::RebarAreaUpper(p);
+		in.arl = section_inputs::RebarAreaLower(p);
 		in.bWind = p->IsWindLoad() != 0;
 	}
 	const CSteelUWeight* w = pDM ? pDM->GetSteelUWeight() : nullptr;

@@ -512,4 +512,36 @@ TEST_F(StressTUBridge, CrackedSectionWithoutRebarKeepsItsSteelSection)
 	EXPECT_GT(Irv, 0.0);
 	EXPECT_TRUE(std::isfinite(stress.GetMapValueSecStress(stress_key::kFvsuLive)));
 }
+
+// No step stores aru, arl or the warping spacing L: a hogging section takes
+// the deck's bars over the intermediate supports and the warping check the
+// panel of the section (or the cross-beam layout's spacing).
+TEST_F(StressBridge, NothingStoredReadsTheSupportBarsAndTheLayoutSpacing)
+{
+	const double dSta = 30000.0;
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	CCalcData* pCalc = dm.GetCalcData();
+	CFemStressCalc stress(&dm, calc.get());
+	pCalc->SetRebarArea(1000.0, 1000.0);
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	const double dAruPerThousand = stress.GetMapValueSecStress(stress_key::kAru);
+	ASSERT_GT(dAruPerThousand, 0.0);
+
+	pCalc->SetRebarArea(0.0, 0.0);
+	pCalc->m_nISupRebar[0] = 4;  // D25 @ 125 on top
+	pCalc->m_nISupRebar[1] = 2;  // D19 @ 250 below
+	pCalc->m_dISupRebar[2] = 125.0;
+	pCalc->m_dISupRebar[3] = 250.0;
+	dm.GetBridge()->m_dCrossBeamTerm = 0.0;
+	dm.GetBridge()->SetCrossBeamSpacing(6000.0);
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	EXPECT_NEAR(stress.GetMapValueSecStress(stress_key::kAru), dAruPerThousand * 506.7 * 8.0 / 1000.0,
+	            1e-9 * dAruPerThousand);
+	EXPECT_NEAR(stress.GetMapValueSecStress(stress_key::kArl), dAruPerThousand * 286.5 * 4.0 / 1000.0,
+	            1e-9 * dAruPerThousand);
+	const double L = stress.GetMapValueSecStress(stress_key::kCrossBeamTerm);
+	EXPECT_GT(L, 0.0);
+	EXPECT_EQ(L, fem_stress::CrossBeamSpacing(dm.GetBridge(), 0, dSta));
+	EXPECT_TRUE(std::isfinite(stress.GetMapValueSecStress(stress_key::kIrv)));
+}
 }  // namespace section_stress_test

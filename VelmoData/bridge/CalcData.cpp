@@ -2,6 +2,8 @@
 
 #include "VelmoData/bridge/ArchiveItems.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/DeckBarTable.h"
+#include "VelmoData/bridge/SectionInputs.h"
 #include "VelmoData/steeltable/SteelConc.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "common/text/MaterialRules.h"
@@ -694,4 +696,18 @@ void CCalcData::SerializeFloorDesign(CArchive& ar)
 		Item(ar, f.m_dCTCMainLoFEM);
 	}
 	Items(ar, m_dInnerSupport);
+}
+
+double section_inputs::SupportRebarArea(const CCalcData* pCalc, int nLayer)
+{
+	if (pCalc == nullptr || nLayer < 0 || nLayer > 1)
+		return 0.0;
+	if (pCalc->m_dISupRebar[nLayer] > 0.0)
+		return pCalc->m_dISupRebar[nLayer];
+	// The bars over the intermediate supports: area per metre of slab width.
+	constexpr double kStrip = 1000.0;  // mm
+	const double dSpacing = pCalc->m_dISupRebar[2 + nLayer];
+	if (!(dSpacing > 0.0))
+		return 0.0;
+	return deck_bar::Area(pCalc->m_nISupRebar[nLayer]) * kStrip / dSpacing;
 }

@@ -1,5 +1,6 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 
+#include "VelmoData/bridge/SectionInputs.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -163,4 +164,14 @@ void CDararIzidurApp::SetInsultionVStiff()
 			pVStiff->m_dGap[2] = dGap;
 		}
 	}
+}
+
+double section_inputs::CrossBeamTerm(const CDararIzidurApp* pBridge)
+{
+	constexpr double kLayoutDefault = 5000.0;  // mm, the layout step's reading of 0
+	if (pBridge == nullptr)
+		return 0.0;
+	if (pBridge->m_dCrossBeamTerm > 0.0)
+		return pBridge->m_dCrossBeamTerm;
+	return pBridge->GetCrossBeamSpacing() > 0.0 ? pBridge->GetCrossBeamSpacing() : kLayoutDefault;
 }

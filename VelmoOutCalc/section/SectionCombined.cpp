@@ -6,6 +6,7 @@
 // the code tables and the calculation data as numbers; the rest are
 // formulas.
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoOutCalc/section/SectionCells.h"
 

@@ -5,6 +5,7 @@
 // cells, so a dimension changed in the sheet carries through the block.
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 

@@ -14,6 +14,7 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/SectionInputs.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/Steel.h>
 
@@ -246,8 +247,8 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	StudBox("N₂", "AF", "AH", 1, 0, 6, "", 3, 1, 2);
 	SetLines(1);
 
-	const double au = pData ? pData->GetRebarAreaUpper() : 0.0;
-	const double al = pData ? pData->GetRebarAreaLower() : 0.0;
+	const double au = pData ? section_inputs::RebarAreaUpper(pData) : 0.0;
+	const double al = pData ? section_inputs::RebarAreaLower(pData) : 0.0;
 	const long nSections = 2 * nFullSpans;
 	for (long i = 0; i < nSections; ++i)
 	{

@@ -10,6 +10,7 @@
 // without it the committed projects, opened, must hold the same records as
 // the projects the steps make today.
 #include "ShellTestEnv.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
@@ -546,6 +547,14 @@ void ExpectSolvedAndScheduled(CVelmoDoc* pDoc, bool bFrame = true)
 	}
 	ASSERT_NE(pData->GetDeckData(), nullptr);
 	EXPECT_GT(pData->GetDeckData()->m_arrRebarJewon.GetSize(), 0) << "the deck bars are scheduled";
+	// The girder section checks read the deck bars over the intermediate
+	// supports in a hogging section and the cross-beam spacing in warping.
+	if (pData->GetBridge()->m_nQtyJigan > 1)
+	{
+		EXPECT_GT(section_inputs::RebarAreaUpper(pData->GetCalcData()), 0.0) << "hogging sections have their upper deck bars";
+		EXPECT_GT(section_inputs::RebarAreaLower(pData->GetCalcData()), 0.0) << "hogging sections have their lower deck bars";
+	}
+	EXPECT_GT(section_inputs::CrossBeamTerm(pData->GetBridge()), 0.0) << "warping has a cross-beam spacing";
 }
 
 long CountBx(CPlateGirderApp* pGir, uint64_t nMask)

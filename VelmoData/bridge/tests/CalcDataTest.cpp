@@ -1,4 +1,5 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/bridge/SectionInputs.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
@@ -606,4 +607,36 @@ TEST(CalcData, DamagedArchivesAreRefused)
 	std::vector<BYTE> cut(bytes.begin(), bytes.begin() + bytes.size() / 3);
 	// Cut inside a text or a number: either way an archive exception, no crash.
 	EXPECT_NE(velmo_test::LoadErrorCause(cut, [&](CArchive& ar) { d.Serialize(ar); }), -1);
+}
+
+// No step types the deck rebar areas of the hogging section check: they come
+// from the deck's longitudinal bars over the intermediate supports, unless an
+// area is stored.
+TEST_F(CBridgeFixture, CalcDataRebarAreasComeFromTheSupportBars)
+{
+	CCalcData* c = DM()->GetCalcData();
+	struct Case
+	{
+		int nIndex[2];
+		double dSpacing[2], dStored[2], dUpper, dLower;
+	};
+	const Case cases[] = {
+		{{4, 4}, {125.0, 125.0}, {0.0, 0.0}, 506.7 * 8.0, 506.7 * 8.0},    // the step's defaults, D25 @ 125
+		{{2, 0}, {250.0, 100.0}, {0.0, 0.0}, 286.5 * 4.0, 126.7 * 10.0},  // D19 @ 250, D13 @ 100
+		{{4, 4}, {125.0, 125.0}, {1500.0, 0.0}, 1500.0, 506.7 * 8.0},     // a stored area wins
+		{{4, 9}, {0.0, 125.0}, {0.0, 0.0}, 0.0, 0.0},                     // no spacing, no size: nothing
+	};
+	for (const Case& k : cases)
+	{
+		for (int i = 0; i < 2; ++i)
+		{
+			c->m_nISupRebar[i] = k.nIndex[i];
+			c->m_dISupRebar[2 + i] = k.dSpacing[i];
+		}
+		c->SetRebarArea(k.dStored[0], k.dStored[1]);
+		EXPECT_NEAR(section_inputs::RebarAreaUpper(c), k.dUpper, 1e-9) << k.nIndex[0] << " @ " << k.dSpacing[0];
+		EXPECT_NEAR(section_inputs::RebarAreaLower(c), k.dLower, 1e-9) << k.nIndex[1] << " @ " << k.dSpacing[1];
+	}
+	EXPECT_EQ(section_inputs::SupportRebarArea(c, 2), 0.0);
+	EXPECT_EQ(section_inputs::SupportRebarArea(nullptr, 0), 0.0);
 }

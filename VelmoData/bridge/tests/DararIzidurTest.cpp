@@ -1,4 +1,5 @@
 #include "VelmoData/bridge/DeckBridgeLink.h"
+#include "VelmoData/bridge/SectionInputs.h"
 #include "VelmoData/bridge/PierInfo.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/crossmember/VStiff.h"
@@ -241,6 +242,24 @@ TEST_F(CBridgeFixture, BridgeQueries)
 	EXPECT_EQ(pB->GetRadiusMinTotalBridge(), 0.0);
 	EXPECT_TRUE(pB->IsStraightLineTotalBridge());
 	EXPECT_STREQ(pB->GetStationForStringOutDB(12345.0, 3, TRUE), GetStationText(12345.0, 3, TRUE, FALSE));
+}
+
+// No step types the warping spacing L: the layout step's spacing stands in,
+// read as the step reads it, unless a spacing is stored.
+TEST_F(CBridgeFixture, CrossBeamTermComesFromTheLayoutStep)
+{
+	CDararIzidurApp* pB = Bridge();
+	struct
+	{
+		double dStored, dLayout, dTerm;
+	} cases[] = {{0.0, 6250.0, 6250.0}, {0.0, 0.0, 5000.0}, {4000.0, 6250.0, 4000.0}, {-1.0, 7000.0, 7000.0}};
+	for (const auto& c : cases)
+	{
+		pB->m_dCrossBeamTerm = c.dStored;
+		pB->SetCrossBeamSpacing(c.dLayout);
+		EXPECT_EQ(section_inputs::CrossBeamTerm(pB), c.dTerm) << c.dStored << " / " << c.dLayout;
+	}
+	EXPECT_EQ(section_inputs::CrossBeamTerm(nullptr), 0.0);
 }
 
 TEST_F(CBridgeFixture, SelfCheckMessages)
