@@ -4,6 +4,7 @@
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/SectionInputs.h"
 #include "VelmoCalc/stress/SecStressKeys.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -176,7 +177,8 @@ TEST_F(StressBridge, UntypedCrossBeamSpacingIsThePanelOfTheSection)
 		double typed;
 		long g;
 		double expected;
-	} cases[] = {{5000.0, 1, 5000.0}, {0.0, 1, dPanel}, {0.0, 99, 0.0}, {4000.0, 99, 4000.0}};
+	} cases[] = {{5000.0, 1, 5000.0}, {0.0, 1, dPanel}, {0.0, 99, section_inputs::CrossBeamTerm(pBridge)},
+	             {4000.0, 99, 4000.0}};
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(c.typed);

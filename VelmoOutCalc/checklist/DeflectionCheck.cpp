@@ -10,6 +10,7 @@
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/OutExcelCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 #include "VelmoOutCalc/report/SheetCellText.h"
@@ -183,8 +184,9 @@ void CXLCheckListUsing::WriteDeflectionCheck()
 	w->ClearCellNames();
 	w->SetColumnWidth(m_pXL, 0, 100, 6);
 	w->SetXLText(m_pXL, "'11.2 처짐 검토", &m_nRow, "A", "A", 1, 0, 9, 0, 0, "", 3);
-	if (CVelmoOutExcel* pOut = m_pStd->GetVelmoOutExcel())
-		pOut->SetProgress("11.2 처짐 검토", pOut->GetProgress() + 10);
+	// Told to whoever runs the check list (the report's run may be idle).
+	if (CVelmoOutExcelCheck* pCheck = m_pStd->GetVelmoOutExcelCheck())
+		pCheck->PostTextToOwner(1, "11.2 처짐 검토");
 	w->SetXLText(m_pXL,
 	             "    충격하중을 포함한 활하중에 의한 각 위치별 최대 처짐량 ( 전산 OUTPUT 참조 )    [도로교 설계기준]  56 page",
 	             &m_nRow, "A", "A", 1, 1, 9, 0, 0, "", 3);

@@ -81,15 +81,17 @@ protected:
 		p->WaitForWork();
 		return p->GetResult();
 	}
-	// The report driver posts the progress of the long sheets: a run with
-	// nothing chosen gives it the recorder as its owner.
+	// The section sheets report to the check list's own run: an empty run
+	// hands it the recorder as its owner.
 	void RecordSheetProgress()
 	{
-		CVelmoOutExcel* pOut = pStd->GetVelmoOutExcel();
+		CVelmoOutExcelCheck* pCheck = pStd->GetVelmoOutExcelCheck();
 		CDWordArray none;
-		pOut->SetRunChoice(1, none, 0);
-		ASSERT_TRUE(pOut->Begin(&progress, WM_REPORT_PROGRESS));
-		pOut->WaitForWork();
+		pCheck->SetRunChoice(3, none, 0, FALSE);
+		ASSERT_TRUE(pCheck->Begin(&progress, WM_CHECKLIST_PROGRESS));
+		pCheck->WaitForWork();
+		// The run let go of its book: the sheets write into the test's again.
+		pSheet->m_pXL = &xl;
 		progress.texts.clear();
 	}
 

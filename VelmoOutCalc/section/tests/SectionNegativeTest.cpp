@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
 #include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
@@ -337,24 +338,27 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 }
 
 // Without a typed cross-beam spacing the bending allowable of the lower
-// flange buckles over the panel of the section, not over a length of 0
-// that gives an allowable of 0.
+// flange buckles over the panel of the section, the same length the stress
+// calculation takes, not over a length of 0.
 TEST_F(SectionNegativeTest, BendingAllowableWithoutStoredCrossBeamSpacing)
 {
 	pWriter->m_bTables = false;
 	SetGrades("SM490", "SM490", "SM490");
-	double dFca1[2] = {0.0, 0.0};
-	for (int k = 0; k < 2; ++k)
+	dm.GetBridge()->m_dCrossBeamTerm = 0.0;
+	const double dPanel = fem_stress::CrossBeamSpacing(dm.GetBridge(), 0, kSta);
+	ASSERT_GT(dPanel, 0.0);
+	double dFca1[3] = {0.0, 0.0, 0.0};
+	const double dTerms[3] = {0.0, dPanel, 5000.0};
+	for (int k = 0; k < 3; ++k)
 	{
-		dm.GetBridge()->m_dCrossBeamTerm = k == 0 ? 5000.0 : 0.0;
-		dm.GetBridge()->SetCrossBeamSpacing(0.0);
+		dm.GetBridge()->m_dCrossBeamTerm = dTerms[k];
 		NewSection();
 		pWriter->NegativeCombinationStress(0, kSta);
 		xl.Recalculate();
 		dFca1[k] = Number("FCA1");
 	}
-	EXPECT_GT(dFca1[1], 0.0);
-	EXPECT_GT(dFca1[0], 0.0);
+	EXPECT_EQ(dFca1[0], dFca1[1]);
+	EXPECT_GT(dFca1[2], 0.0);
 }
 
 TEST_F(SectionNegativeTest, GradeSuffixAndCommaLocaleReadBack)
