@@ -21,6 +21,11 @@
 
 #include <memory>
 
+// Named, so the unity batches of the build keep its helpers apart from
+// those of the other sheet tests.
+namespace girder_general_fit
+{
+
 namespace
 {
 constexpr double kWideOffset[velmo_test::kFixtureGirders] = {-10350.0, -3450.0, 3450.0, 10350.0};
@@ -133,3 +138,4 @@ TEST_F(GirderGeneralWide, AKeyPlanTooLongForItsCornerTakesTheNextSmallerScale)
 	    sheet_border_check::EntitiesPast(*m_pStd->GetDavaro(1), m_pStd->GetDogak()->GetRectSheet(s), 1e-6 * s);
 	EXPECT_EQ(past.nEntities, 0) << past.sFirst << " " << past.dWorst / s << " mm";
 }
+} // namespace girder_general_fit

@@ -220,6 +220,11 @@ TEST_F(CrossBeamSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 
+// Named, so the unity batches of the build keep its helpers apart from
+// those of the other sheet tests.
+namespace member_sheets_fit
+{
+
 // The fixture's alignment runs along +x: the bracket bolt chains of the
 // plan by dimension set stand at the splice, P from the web on a square
 // crossing, not P over the cosine of the alignment's angle (far off the
@@ -248,3 +253,4 @@ TEST_F(CrossBeamSheetFit, ThePlanBoltChainsStandAtTheSpliceOnABridgeAlongX)
 	EXPECT_LT(R.right - R.left, 2 * W) << R.left << " " << R.right;
 	EXPECT_LT(R.bottom - R.top, 2 * W) << R.top << " " << R.bottom;
 }
+} // namespace member_sheets_fit

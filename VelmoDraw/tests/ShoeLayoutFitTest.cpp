@@ -21,6 +21,11 @@
 
 #include <gtest/gtest.h>
 
+// Named, so the unity batches of the build keep its helpers apart from
+// those of the other sheet tests.
+namespace shoe_layout_fit
+{
+
 namespace
 {
 constexpr long kShoeFamily = 9;
@@ -82,3 +87,4 @@ TEST(ShoeLayoutFit, TheSummaryTableOfManySupportsMovesBackOntoTheDrawableArea)
 	EXPECT_NEAR((pTitle->m_rtExt.left + pTitle->m_rtExt.right) / 2, (pTable->m_rtExt.left + pTable->m_rtExt.right) / 2,
 	            5 * s);
 }
+} // namespace shoe_layout_fit

@@ -24,6 +24,11 @@
 #include <sstream>
 #include <string>
 
+// Named, so the unity batches of the build keep its helpers apart from
+// those of the other sheet tests.
+namespace splice_sheet_fit
+{
+
 #ifndef VELMO_SOURCE_DIR
 #define VELMO_SOURCE_DIR "."
 #endif
@@ -205,3 +210,4 @@ TEST_F(SpliceSheetFit, TheTableScaleIsTheFirstSheetScaleThatFits)
 		    << c.dWidth << " x " << c.dHeight;
 	}
 }
+} // namespace splice_sheet_fit

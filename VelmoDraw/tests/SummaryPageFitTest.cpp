@@ -22,6 +22,11 @@
 
 #include <memory>
 
+// Named, so the unity batches of the build keep its helpers apart from
+// those of the other sheet tests.
+namespace summary_page_fit
+{
+
 namespace
 {
 constexpr long kSummaryFamily = 8;
@@ -68,3 +73,4 @@ TEST(SummaryPageFit, AWholeGirderTooLongForTheSheetScaleFitsAtTheNextScaleThatHo
 		EXPECT_NEAR(p20->m_rtExt.right, p10->m_rtExt.right, 10 * s) << "page " << k;
 	}
 }
+} // namespace summary_page_fit
