@@ -7,12 +7,8 @@
 #include "VelmoData/girder/RangePress.h"
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
 
-#include "Entravo/framework/TotalViewDlg.h"
+#include "Entravo/detail/tests/OverviewCheck.h"
 #include "Entravo/framework/GeneralBaseStd.h"
-#include <Davaro/Davaro.h>
-
-#include <QImage>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -552,30 +548,8 @@ TEST(DetFieldJoinDlg, BoltSpacingPopupAppliesToOneOrEverySplice)
 	EXPECT_EQ(p.Splice(3, 0)->GetWebSpliceType(), 2);
 }
 
-// A fresh step with "전체보기 (Ctrl-G)" set shows the key plan in the overview
-// window on its first preview: the window is there before it is drawn into.
 TEST(DetFieldJoinDlg, TheOverviewShowsTheKeyPlanOnTheFirstPreview)
 {
 	SpliceProject p;
-	CTotalViewDlg* pTotal = p.std.GetTotalView();
-	ASSERT_NE(pTotal, nullptr);
-	ASSERT_EQ(pTotal->GetSafeHwnd(), nullptr);
-	CDavaro dom;
-	p.pStep->SetView(nullptr, &dom);
-	p.pStep->m_bTotalView = 1;
-	p.pStep->DrawInputDavaroView(TRUE);
-	ASSERT_NE(pTotal->GetSafeHwnd(), nullptr);
-	EXPECT_TRUE(pTotal->GetSafeHwnd()->isVisible());
-	ASSERT_NE(pTotal->GetDavaro(), nullptr);
-	EXPECT_GT(pTotal->GetDavaro()->GetEttCount(), 0);
-	const QImage drawn = pTotal->GetSafeHwnd()->grab().toImage();
-	pTotal->ClearDavaro();
-	const QImage empty = pTotal->GetSafeHwnd()->grab().toImage();
-	ASSERT_EQ(drawn.size(), empty.size());
-	int nDiffer = 0;
-	for (int y = 0; y < drawn.height(); ++y)
-		for (int x = 0; x < drawn.width(); ++x)
-			nDiffer += drawn.pixel(x, y) != empty.pixel(x, y) ? 1 : 0;
-	EXPECT_GE(nDiffer, 50);
-	p.pStep->SetView(nullptr, nullptr);
+	detail_step_test::ExpectFirstPreviewShowsOverview(*p.pStep, p.std.GetTotalView());
 }

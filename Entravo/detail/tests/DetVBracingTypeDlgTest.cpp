@@ -14,12 +14,8 @@
 #include "VelmoData/steeltable/SteelMaterial.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
-#include "Entravo/framework/TotalViewDlg.h"
+#include "Entravo/detail/tests/OverviewCheck.h"
 #include "Entravo/framework/GeneralBaseStd.h"
-#include <Davaro/Davaro.h>
-
-#include <QImage>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -732,31 +728,8 @@ TEST(DetVBracingTypeDlg, DefaultsGiveANewBracingTheDefaultSectionsAndKeepChosenO
 	EXPECT_EQ(pEnd->GetSteelMaterialData(2)->m_dArea, 0.0);
 }
 
-// A fresh step with "전체보기 (Ctrl-G)" set shows the key plan in the overview
-// window on its first preview: the window is there before it is drawn into.
 TEST(DetVBracingTypeDlg, TheOverviewShowsTheKeyPlanOnTheFirstPreview)
 {
 	VBracingStep f;
-	CTotalViewDlg* pTotal = f.w.m_pStd->GetTotalView();
-	ASSERT_NE(pTotal, nullptr);
-	ASSERT_EQ(pTotal->GetSafeHwnd(), nullptr);
-	CDavaro dom;
-	f.pStep->SetView(nullptr, &dom);
-	f.pStep->m_bTotalView = 1;
-	f.pStep->DrawInputDavaroView(TRUE);
-	ASSERT_NE(pTotal->GetSafeHwnd(), nullptr);
-	EXPECT_TRUE(pTotal->GetSafeHwnd()->isVisible());
-	ASSERT_NE(pTotal->GetDavaro(), nullptr);
-	EXPECT_GT(pTotal->GetDavaro()->GetEttCount(), 0);
-	// On screen: the drawn window differs from the same window emptied.
-	const QImage drawn = pTotal->GetSafeHwnd()->grab().toImage();
-	pTotal->ClearDavaro();
-	const QImage empty = pTotal->GetSafeHwnd()->grab().toImage();
-	ASSERT_EQ(drawn.size(), empty.size());
-	int nDiffer = 0;
-	for (int y = 0; y < drawn.height(); ++y)
-		for (int x = 0; x < drawn.width(); ++x)
-			nDiffer += drawn.pixel(x, y) != empty.pixel(x, y) ? 1 : 0;
-	EXPECT_GE(nDiffer, 50);
-	f.pStep->SetView(nullptr, nullptr);
+	detail_step_test::ExpectFirstPreviewShowsOverview(*f.pStep, f.w.m_pStd->GetTotalView());
 }
