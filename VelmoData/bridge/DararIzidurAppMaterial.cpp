@@ -6,6 +6,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelBolt.h"
@@ -30,8 +31,6 @@ struct JijumPair
 constexpr JijumPair kJijumPairs[] = {{27, 46}, {28, 47}, {29, 48}, {30, 49}, {36, 55}, {37, 56}, {38, 57}, {39, 58},
 	{40, 59}, {41, 60}, {42, 61}, {43, 62}, {44, 63}};
 
-constexpr long kBoltCodes[] = {11, 14, 18, 22, 26, 45, 64};
-constexpr long kBeamCodes[] = {7, 8, 9, 12, 30, 49};
 
 // Slab anchor bars: weight per mm (kg) by nominal diameter.
 struct BarWeight
@@ -48,14 +47,6 @@ constexpr int kWashersHexagon = 2;
 constexpr double kMmPerM = 1000.0;
 constexpr double kMm3PerM3 = 1e9;
 
-template <size_t N>
-BOOL InList(const long (&list)[N], long n)
-{
-	for (long v : list)
-		if (v == n)
-			return TRUE;
-	return FALSE;
-}
 
 // One line of a look-up table: code, partner ("any" when kAny) -> row.
 constexpr long kAny = -99999;
@@ -296,12 +287,13 @@ CString CDararIzidurApp::GetMaterialSteelSymbol(long nMarkBuje)
 
 BOOL CDararIzidurApp::IsMaterialBolt(long nMarkBuje)
 {
-	return InList(kBoltCodes, nMarkBuje);
+	return member_mark::QuantityKind(nMarkBuje) == member_mark::kKindBolt;
 }
 
 BOOL CDararIzidurApp::IsMaterialBeam(long nMarkBuje)
 {
-	return InList(kBeamCodes, nMarkBuje);
+	const long nKind = member_mark::QuantityKind(nMarkBuje);
+	return nKind == member_mark::kKindAngle || nKind == member_mark::kKindHSection;
 }
 
 double CDararIzidurApp::GetWeightUnitPlate(long nMarkBuje)

@@ -8,13 +8,12 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 namespace
 {
 // Member codes of the girder's upper and lower flange plates.
-constexpr long kMarkUpperFlange = 0;
-constexpr long kMarkLowerFlange = 1;
 }  // namespace
 
 double CDararIzidurApp::GetThickSlabAndPaveByShoe(long nRow, long nCol) const
@@ -33,10 +32,10 @@ double CDararIzidurApp::GetElevationOnShoeTop(long nRow, long nCol) const
 	// The girder takes the support first, then the bearing (its girder).
 	const double e = pGir->GetElevationGirderForReal(pBx, nCol, nRow);
 	const double h = pGir->GetHeightGirder(pBx, 1);
-	const double tLower = GetThickFlangeByShoe(nRow, nCol, kMarkLowerFlange);
+	const double tLower = GetThickFlangeByShoe(nRow, nCol, member_mark::kLowerFlange);
 	const CGlobarOption* pOpt = m_pDataManage ? m_pDataManage->GetOwnGlobalOption() : CDataManage::GetGlobalOption();
 	// Heights measured from the flange top leave the upper flange out of h.
-	const double tUpper = (pOpt == NULL || !pOpt->GetDesignHeigtBaseUpper()) ? GetThickFlangeByShoe(nRow, nCol, kMarkUpperFlange) : 0.0;
+	const double tUpper = (pOpt == NULL || !pOpt->GetDesignHeigtBaseUpper()) ? GetThickFlangeByShoe(nRow, nCol, member_mark::kUpperFlange) : 0.0;
 	// The two stored turnover-girder depths: their difference lowers the seat.
 	const double dTU = m_dValueD[1] - m_dValueD[3];
 	return e - (h + tLower + dTU + tUpper) - GetShoeByRowCol(nRow, nCol)->GetThickSolePlate();

@@ -14,6 +14,7 @@
 // more doubles between the margins and the plate lengths; versions 0 and
 // 1 are the old layout of SerializeForOld.
 
+#include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/bridge/PlateBxObject.h"
 
 #include <DavaroGeo/DPoint.h>
@@ -34,7 +35,7 @@ public:
 	static constexpr double kDefaultThick = 10.0;
 	static constexpr double kDefaultHeight = 270.0;
 	// Member kind of horizontal bracing bolts and nuts in the member table.
-	static constexpr long kMarkBujeBolt = 14;
+	static constexpr long kMarkBujeBolt = member_mark::kHBracingBolt;
 
 	CHBracingGusset();
 	~CHBracingGusset() override;

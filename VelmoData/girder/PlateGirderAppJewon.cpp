@@ -50,6 +50,8 @@
 
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include "VelmoData/girder/MemberMark.h"
+
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -74,75 +76,14 @@
 #include "common/text/Rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
+using namespace member_mark;
+
 namespace
 {
-// Member mark codes.
-constexpr long kUpperFlange = 0;
-constexpr long kLowerFlange = 1;
-constexpr long kWeb = 2;
-constexpr long kHStiffLeft = 3;
-constexpr long kHStiffRight = 4;
-constexpr long kVStiff = 5;
-constexpr long kJijumStiff = 6;
-constexpr long kVBracingUpper = 7;
-constexpr long kVBracingLower = 8;
-constexpr long kVBracingDiagonal = 9;
-constexpr long kVBracingGusset = 10;
-constexpr long kVBracingBeam = 11;
-constexpr long kHBracingGusset = 12;
-constexpr long kHBracingGussetPlate = 13;
-constexpr long kHBracingBeam = 14;
-constexpr long kSpliceUpperOuter = 15;
-constexpr long kSpliceUpperInner = 16;
-constexpr long kSpliceUpperFiller = 17;
-constexpr long kSpliceUpperBolt = 18;
-constexpr long kSpliceLowerOuter = 19;
-constexpr long kSpliceLowerInner = 20;
-constexpr long kSpliceLowerFiller = 21;
-constexpr long kSpliceLowerBolt = 22;
-constexpr long kSpliceWebMoment = 23;
-constexpr long kSpliceWebShear = 24;
-constexpr long kSpliceWebFiller = 25;
-constexpr long kSpliceWebBolt = 26;
-constexpr long kCrWeb = 27;
-constexpr long kCrFlangeUpper = 28;
-constexpr long kCrFlangeLower = 29;
-constexpr long kCrHSteel = 30;
-constexpr long kCrBracketWeb = 31;
-constexpr long kCrBracketUpper = 32;
-constexpr long kCrBracketLower = 33;
-constexpr long kCrBracketGusset = 34;
-constexpr long kCrBracketGussetPlate = 35;
-constexpr long kCrVStiff = 36;
-constexpr long kCrHStiff = 37;
-constexpr long kCrSpliceUpperUpper = 38;
-constexpr long kCrSpliceUpperLower = 39;
-constexpr long kCrSpliceLowerUpper = 40;
-constexpr long kCrSpliceLowerLower = 41;
-constexpr long kCrSpliceWebMoment = 42;
-constexpr long kCrSpliceWebShear = 43;
-constexpr long kCrSpliceWebFiller = 44;
-constexpr long kCrSpliceBolt = 45;
-// Codes 46 to 64 name the same pieces of a cross beam away from a support.
-constexpr long kCrGeneralFirst = 46;
-constexpr long kCrGeneralLast = 64;
-constexpr long kCrGeneralShift = kCrGeneralFirst - kCrWeb;
-constexpr long kStud = 127;
-constexpr long kSquareStud = 128;
-constexpr long kSlabAnchor = 129;
-constexpr long kSolePlate = 130;
-constexpr long kFacePlate = 131;
-constexpr long kLiftLugPlate = 132;
-constexpr long kLiftLugRing = 133;
-constexpr long kLiftLugStiff = 134;
-constexpr long kJackupLeft = 135;
-constexpr long kJackupRight = 136;
-constexpr long kJackupSolePlate = 137;
-constexpr long kStagingRingA = 138;
-constexpr long kStagingRingB = 139;
 
 // Face plates are listed with a fixed section.
 constexpr double kFacePlateWidth = 100.0;
@@ -386,372 +327,484 @@ bool CrossBeamPieceSize(const CPlateGirderApp*, CPlateBasicIndex* pBx, long nMar
 }
 }  // namespace
 
+// ---------------------------------------------------------------- the mark table
+
+namespace
+{
+// One dimension query: the listed mark and the arguments of the dispatcher.
+struct Ask
+{
+	const CPlateGirderApp& g;
+	CPlateBasicIndex* pBx;
+	long nMark;
+	long i1;
+	long i2;
+	long nDimType;
+	int a;
+	int b;
+
+	CPlateSplice* Sp() const { return pBx ? pBx->GetSplice() : NULL; }
+	CPlateCrossBeam* Cr() const { return CrossBeamAt(pBx); }
+	double Sta() const { return pBx ? pBx->GetStation() : 0.0; }
+	double Length(long nMark) const { return g.GetLengthJewon(nMark, pBx, i1, i2, nDimType, a, b); }
+	double Width(long nMark) const { return g.GetWidthJewon(nMark, pBx, i1, i2, nDimType); }
+};
+
+using Dim = double (*)(const Ask&);
+
+// A piece by its mark: how its weight is reckoned and where its length,
+// width and thickness come from (none: the piece lists 0 there).
+struct MarkRow
+{
+	long nMark;
+	long nKind;
+	Dim length;
+	Dim width;
+	Dim thick;
+};
+
+CPlateSangSeDo* SangseOf(const Ask& q)
+{
+	return q.g.GetSangse();
+}
+
+double FlangeLength(const Ask& q)
+{
+	const BOOL bUpper = q.nMark == kUpperFlange;
+	if (q.nDimType == 2)
+		return q.g.GetRectangleFlangeByBx(q.pBx, bUpper).x;
+	return q.g.GetLengthFlangeUpperJewon(q.pBx, bUpper, q.nDimType);
+}
+
+double FactChainThick(const Ask& q)
+{
+	return q.g.GetThickFactChainJewon(q.nMark, q.pBx);
+}
+
+double SupportStiffOf(const Ask& q, int nValue)
+{
+	CVStiff* p = q.pBx ? q.pBx->GetJijumStiff() : NULL;
+	if (p == NULL || (q.i1 != 0 && q.i1 != 1))
+		return 0.0;
+	if (nValue == 0)
+		return p->GetVStiffHeight(q.i1 == 0, GirderHeightAt(&q.g, q.pBx->GetStation()));
+	return nValue == 1 ? p->m_dWidth[q.i1] : p->m_dThick[q.i1];
+}
+
+double SpliceOuterWidth(const Ask& q, BOOL bUpper)
+{
+	if (q.Sp() == NULL)
+		return 0.0;
+	return std::min(q.g.GetWidthOnStation(q.Sta(), bUpper, FALSE), q.g.GetWidthOnStation(q.Sta(), bUpper, TRUE));
+}
+
+double SpliceBoltDiameter(const Ask& q)
+{
+	CPlateSplice* pSp = q.Sp();
+	return pSp ? BoltDiameter(pSp->GetZzsBoltSize()) : 0.0;
+}
+
+double JackupOf(const Ask& q, int nValue)
+{
+	CJackupStiff* p = q.pBx ? q.pBx->GetJackupStiff() : NULL;
+	if (p == NULL)
+		return 0.0;
+	const BOOL bLeft = q.nMark == kJackupLeft;
+	if (nValue == 0)
+		return p->m_dVL != 0.0 ? p->m_dVL : p->GetHeight(bLeft);
+	return nValue == 1 ? p->GetWidth(bLeft) : p->GetThick(bLeft);
+}
+
+double LiftLugThick(const Ask& q)
+{
+	CPlateSangSeDo* pSang = SangseOf(q);
+	return pSang ? pSang->m_dLiftLug[kLiftLugThickValue[q.nMark - kLiftLugPlate]][0] : 0.0;
+}
+
+const MarkRow kMarkRows[] = {
+    {kUpperFlange, kKindPlate, FlangeLength,
+     [](const Ask& q) { return q.pBx ? q.g.GetWidthOnStation(q.Sta(), TRUE, TRUE) : 0.0; }, FactChainThick},
+    {kLowerFlange, kKindPlate, FlangeLength,
+     [](const Ask& q) { return q.pBx ? q.g.GetWidthOnStation(q.Sta(), FALSE, TRUE) : 0.0; }, FactChainThick},
+    {kWeb, kKindPlate,
+     [](const Ask& q) {
+	     return q.nDimType == 2 ? q.g.GetRectangleFlangeWebByBx(q.pBx).x : q.g.GetLengthFlangeWebJewon(q.pBx, q.nDimType);
+     },
+     [](const Ask& q) {
+	     return q.nDimType == 0 || q.nDimType == 1 ? q.g.GetWidthFlangeWebJewon(q.pBx)
+	                                               : q.g.GetRectangleFlangeWebByBx(q.pBx).y;
+     },
+     FactChainThick},
+    {kHStiffLeft, kKindPlate,
+     [](const Ask& q) { return q.g.GetLengthHStiffJewon(q.pBx, q.i1, q.i2, TRUE, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthHStiffJewon(q.pBx, TRUE, q.nDimType); },
+     [](const Ask& q) {
+	     CWebHStiff* p = q.pBx ? q.pBx->GetWebHStiff() : NULL;
+	     return p ? p->m_dThick[0] : 0.0;
+     }},
+    {kHStiffRight, kKindPlate,
+     [](const Ask& q) { return q.g.GetLengthHStiffJewon(q.pBx, q.i1, q.i2, FALSE, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthHStiffJewon(q.pBx, FALSE, q.nDimType); },
+     [](const Ask& q) {
+	     CWebHStiff* p = q.pBx ? q.pBx->GetWebHStiff() : NULL;
+	     return p ? p->m_dThick[1] : 0.0;
+     }},
+    {kVStiff, kKindPlate, [](const Ask& q) { return q.g.GetLengthVStiff(q.pBx, q.i2 == 0, 0); },
+     [](const Ask& q) { return q.g.GetWidthVStiff(q.pBx, q.i2 == 0); },
+     [](const Ask& q) { return q.g.GetThickVStiff(q.pBx, q.i2 == 0); }},
+    {kSupportStiff, kKindPlate, [](const Ask& q) { return SupportStiffOf(q, 0); },
+     [](const Ask& q) { return SupportStiffOf(q, 1); }, [](const Ask& q) { return SupportStiffOf(q, 2); }},
+    {kVBracingUpper, kKindAngle, nullptr, nullptr,
+     [](const Ask& q) { return q.g.GetThickVBracingSteelJewon(q.pBx, q.nMark); }},
+    {kVBracingLower, kKindAngle, nullptr, nullptr,
+     [](const Ask& q) { return q.g.GetThickVBracingSteelJewon(q.pBx, q.nMark); }},
+    {kVBracingDiagonal, kKindAngle, nullptr, nullptr,
+     [](const Ask& q) { return q.g.GetThickVBracingSteelJewon(q.pBx, q.nMark); }},
+    {kVBracingGusset, kKindGusset, [](const Ask& q) { return q.g.GetLengthVBracingGussetJewon(q.pBx, q.i2); },
+     [](const Ask& q) { return q.g.GetWidthVBracingGussetJewon(q.pBx, q.i2); },
+     [](const Ask& q) { return q.g.GetThickVBracingGussetJewon(q.pBx); }},
+    {kVBracingBolt, kKindBolt,
+     [](const Ask& q) {
+	     CSection* pSec = SectionAt(q.pBx);
+	     return pSec && pSec->GetenDetType() == CSection::SECDET_VBRACING ? pSec->GetBeamJewon(q.i1, 6) : 0.0;
+     },
+     nullptr,
+     [](const Ask& q) {
+	     const CVBracing* p = VBracingAt(q.pBx);
+	     return p ? SizeFromText(p->m_ZzsBoltSize) : 0.0;
+     }},
+    {kHBracingMember, kKindAngle, [](const Ask& q) { return q.g.GetLengthHBracingGussetJewon(q.pBx, q.i1); },
+     [](const Ask& q) { return q.g.GetWidthHBracingGussetJewon(q.pBx, q.i1); }, nullptr},
+    {kHBracingGusset, kKindGusset, [](const Ask& q) { return q.g.GetLengthHBracingGussetJewon(q.pBx, q.i1); },
+     [](const Ask& q) { return q.g.GetWidthHBracingGussetJewon(q.pBx, q.i1); },
+     [](const Ask& q) { return q.g.GetThickHBracingGussetJewon(q.pBx); }},
+    {kHBracingBolt, kKindBolt,
+     [](const Ask& q) {
+	     CHBracingGusset* p = q.pBx ? q.pBx->GetHBracingGusset() : NULL;
+	     return p ? p->GetSL() : 0.0;
+     },
+     nullptr,
+     [](const Ask& q) {
+	     const CHBracingGusset* p = q.pBx ? q.pBx->GetHBracingGusset() : NULL;
+	     return p ? SizeFromText(p->m_ZzsBoltSize) : 0.0;
+     }},
+    {kSpliceUpperOuter, kKindSplicePlate,
+     [](const Ask& q) {
+	     CPlateSplice* pSp = q.Sp();
+	     return pSp ? (pSp->GetuB() * pSp->GetuC() + pSp->GetuA()) * 2.0 + pSp->GetuC1() : 0.0;
+     },
+     [](const Ask& q) { return SpliceOuterWidth(q, TRUE); },
+     [](const Ask& q) { return q.Sp() ? q.Sp()->GetuT() : 0.0; }},
+    {kSpliceUpperInner, kKindSplicePlate, [](const Ask& q) { return q.Length(kSpliceUpperOuter); },
+     [](const Ask& q) { return q.Sp() ? q.Sp()->GetuW() : 0.0; },
+     [](const Ask& q) { return q.Sp() ? q.Sp()->GetuT() : 0.0; }},
+    {kSpliceUpperFiller, kKindFiller, [](const Ask& q) { return q.Length(kSpliceUpperOuter) / 2.0; },
+     [](const Ask& q) {
+	     CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	     const BOOL bBase = pOpt ? pOpt->GetDesignHeigtBaseUpper() : FALSE;
+	     return q.Width(bBase ? kSpliceUpperOuter : kSpliceUpperInner);
+     },
+     [](const Ask& q) { return q.Sp() ? JointThickStep(q.pBx, 0) : 0.0; }},
+    {kSpliceUpperBolt, kKindBolt, [](const Ask& q) { return q.Sp() ? q.Sp()->GetuL() : 0.0; }, nullptr,
+     SpliceBoltDiameter},
+    {kSpliceLowerOuter, kKindSplicePlate,
+     [](const Ask& q) {
+	     CPlateSplice* pSp = q.Sp();
+	     return pSp ? (pSp->GetdB() * pSp->GetdC() + pSp->GetdA()) * 2.0 + pSp->GetdC1() : 0.0;
+     },
+     [](const Ask& q) { return SpliceOuterWidth(q, FALSE); },
+     [](const Ask& q) { return q.Sp() ? q.Sp()->GetdT() : 0.0; }},
+    {kSpliceLowerInner, kKindSplicePlate, [](const Ask& q) { return q.Length(kSpliceLowerOuter); },
+     [](const Ask& q) { return q.Sp() ? q.Sp()->GetdW() : 0.0; },
+     [](const Ask& q) { return q.Sp() ? q.Sp()->GetdT() : 0.0; }},
+    {kSpliceLowerFiller, kKindFiller, [](const Ask& q) { return q.Length(kSpliceLowerOuter) / 2.0; },
+     [](const Ask& q) {
+	     // The lower filler takes the inner plates' width when the heights are
+	     // measured to the lower flange, the outer plate's otherwise.
+	     CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	     const BOOL bBase = pOpt ? pOpt->GetDesignHeigtBaseLower() : FALSE;
+	     return q.Width(bBase ? kSpliceLowerInner : kSpliceLowerOuter);
+     },
+     [](const Ask& q) { return q.Sp() ? JointThickStep(q.pBx, 1) : 0.0; }},
+    {kSpliceLowerBolt, kKindBolt, [](const Ask& q) { return q.Sp() ? q.Sp()->GetdL() : 0.0; }, nullptr,
+     SpliceBoltDiameter},
+    {kSpliceWebMoment, kKindSplicePlate,
+     [](const Ask& q) {
+	     CPlateSplice* pSp = q.Sp();
+	     return pSp ? (pSp->GetmB() * pSp->GetmC() + pSp->GetmA()) * 2.0 + pSp->GetmC1() : 0.0;
+     },
+     [](const Ask& q) { return q.g.GetWidthSpliceWebMomentJewon(q.pBx, q.i1, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.Sp() ? q.Sp()->GetmT() : 0.0; }},
+    {kSpliceWebShear, kKindSplicePlate,
+     [](const Ask& q) {
+	     CPlateSplice* pSp = q.Sp();
+	     if (pSp == NULL)
+		     return 0.0;
+	     const double S = (pSp->GetsB() * pSp->GetsC() + pSp->GetsA()) * 2.0 + pSp->GetsC1();
+	     if (pSp->GetWebType() == 2)
+		     return std::max(S, q.Length(kSpliceWebMoment));
+	     return S;
+     },
+     [](const Ask& q) { return q.g.GetWidthSpliceWebShareJewon(q.pBx, q.i1, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.Sp() ? q.Sp()->GetsT() : 0.0; }},
+    {kSpliceWebFiller, kKindFiller,
+     [](const Ask& q) {
+	     switch (q.i1)
+	     {
+	     case 0:
+	     case 2: return q.Length(kSpliceWebMoment) / 2.0;
+	     case 1: return q.Length(kSpliceWebShear) / 2.0;
+	     default: return q.Sp() ? q.Sp()->GetuL() : 0.0;
+	     }
+     },
+     [](const Ask& q) {
+	     switch (q.i1)
+	     {
+	     case 0:
+	     case 2: return q.g.GetWidthSpliceWebMomentJewon(q.pBx, q.i1, q.i2, q.nDimType);
+	     case 1: return q.g.GetWidthSpliceWebShareJewon(q.pBx, q.i1, q.i2, q.nDimType);
+	     default: return q.g.GetWidthCrossBeamWebPlate(q.pBx, q.nDimType);
+	     }
+     },
+     [](const Ask& q) { return q.Sp() ? JointThickStep(q.pBx, 2) / 2.0 : 0.0; }},
+    {kSpliceWebBolt, kKindBolt, [](const Ask& q) { return q.Sp() ? q.Sp()->GetsL() : 0.0; }, nullptr,
+     SpliceBoltDiameter},
+    {kCrWeb, kKindPlate, [](const Ask& q) { return q.g.GetLengthCrossBeamWeb(q.pBx, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamWebPlate(q.pBx, q.nDimType); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_T3 : 0.0; }},
+    {kCrFlangeUpper, kKindPlate, [](const Ask& q) { return q.g.GetLengthCrossBeamFlange(q.pBx, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamFlangeUpper(q.pBx, q.nDimType); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_T2 : 0.0; }},
+    {kCrFlangeLower, kKindPlate, [](const Ask& q) { return q.g.GetLengthCrossBeamFlange(q.pBx, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamFlangeLower(q.pBx, q.nDimType); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_T1 : 0.0; }},
+    {kCrHSteel, kKindHSection, [](const Ask& q) { return q.g.GetLengthCrossBeamWeb(q.pBx, q.nDimType); }, nullptr,
+     [](const Ask& q) {
+	     const CSteelMaterialData* p = q.Cr() ? q.Cr()->GetSteelMaterialData() : NULL;
+	     return p ? std::max(p->m_dT1, p->m_dT2) : 0.0;
+     }},
+    {kCrBracketWeb, kKindPlate,
+     [](const Ask& q) { return q.g.GetLengthCrossBeamBracketWeb(q.pBx, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamBracketWebJewon(q.pBx, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_T3 : 0.0; }},
+    {kCrBracketUpper, kKindPlate,
+     [](const Ask& q) { return q.g.GetLengthCrossBeamBracketPlate(q.pBx, 0, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamBracketPlate(q.pBx, 0, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_T2 : 0.0; }},
+    {kCrBracketLower, kKindPlate,
+     [](const Ask& q) { return q.g.GetLengthCrossBeamBracketPlate(q.pBx, 1, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamBracketPlate(q.pBx, 1, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_T1 : 0.0; }},
+    {kCrBracketGusset, kKindGusset,
+     [](const Ask& q) { return q.g.GetLengthCrossBeamBracketGasset(q.pBx, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamBracketGasset(q.pBx, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_T3 : 0.0; }},
+    {kCrBracketGussetPlate, kKindGusset,
+     [](const Ask& q) { return q.g.GetLengthCrossBeamBracketGassetPlate(q.pBx, q.i2, q.nDimType); },
+     [](const Ask& q) {
+	     return q.Cr() ? GussetPlateItem(&q.g, q.pBx, CrossBeamBoardSwitch(q.pBx, q.i2), kGussetItemBoardWidth) : 0.0;
+     },
+     [](const Ask& q) {
+	     return q.Cr() ? GussetPlateItem(&q.g, q.pBx, CrossBeamBoardSwitch(q.pBx, q.i2), kGussetItemThick) : 0.0;
+     }},
+    {kCrVStiff, kKindPlate,
+     [](const Ask& q) { return q.g.GetLengthCrossBeamVStiff(q.pBx, q.i1, q.i2, q.nDimType); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_vW : 0.0; },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_vT : 0.0; }},
+    {kCrHStiff, kKindPlate,
+     [](const Ask& q) { return q.g.GetLengthCrossBeamHStiff(q.pBx, q.i1, q.i2, q.nDimType, q.a); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_hW : 0.0; },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->m_hT : 0.0; }},
+    {kCrSpliceUpperUpper, kKindSplicePlate,
+     [](const Ask& q) {
+	     CPlateCrossBeam* pCr = q.Cr();
+	     if (pCr == NULL)
+		     return 0.0;
+	     const double uA = pCr->GetuA(), uC = pCr->GetuC(), uC1 = pCr->GetuC1();
+	     const double uB = pCr->GetuB();
+	     if (pCr->m_bConnectionPlate != 0)
+		     return uC1 + (uB * uC + uC * pCr->m_uB1 + 2.0 * uA);
+	     return (uB * uC + uA) * 2.0 + uC1;
+     },
+     [](const Ask& q) {
+	     CPlateCrossBeam* pCr = q.Cr();
+	     if (pCr == NULL)
+		     return 0.0;
+	     return pCr->m_bConnectionPlate != 0 ? 2.0 * pCr->m_uM1 : 2.0 * pCr->m_uM;
+     },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetuT() : 0.0; }},
+    {kCrSpliceUpperLower, kKindSplicePlate, [](const Ask& q) { return q.Length(kCrSpliceUpperUpper); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetuW() : 0.0; },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetuT() : 0.0; }},
+    {kCrSpliceLowerUpper, kKindSplicePlate,
+     [](const Ask& q) {
+	     CPlateCrossBeam* pCr = q.Cr();
+	     return pCr ? (pCr->GetdB() * pCr->GetdC() + pCr->GetdA()) * 2.0 + pCr->GetdC1() : 0.0;
+     },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetdW() : 0.0; },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetdT() : 0.0; }},
+    {kCrSpliceLowerLower, kKindSplicePlate, [](const Ask& q) { return q.Length(kCrSpliceLowerUpper); },
+     [](const Ask& q) {
+	     CPlateCrossBeam* pCr = q.Cr();
+	     if (pCr == NULL)
+		     return 0.0;
+	     // A girder deeper than the cross beam with a bracket board carries the
+	     // bottom-face plate as a half plate beside the board.
+	     const BOOL bHalf = pCr->m_bBracketBoard != 0 && GirderHeightAt(&q.g, q.Sta()) != pCr->m_H;
+	     if (bHalf)
+		     return pCr->GetdW();
+	     return pCr->m_bConnectionPlate != 0 ? 2.0 * pCr->m_dM1 : 2.0 * pCr->m_dM;
+     },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetdT() : 0.0; }},
+    {kCrSpliceWebMoment, kKindSplicePlate,
+     [](const Ask& q) {
+	     CPlateCrossBeam* pCr = q.Cr();
+	     return pCr ? (pCr->GetmB() * pCr->GetmC() + pCr->GetmA()) * 2.0 + pCr->GetmC1() : 0.0;
+     },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamWebSpliceMoment(q.pBx); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetsT() : 0.0; }},
+    {kCrSpliceWebShear, kKindSplicePlate, [](const Ask& q) { return q.Cr() ? q.Cr()->GetsW() : 0.0; },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamWebSpliceShare(q.pBx); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetsT() : 0.0; }},
+    {kCrSpliceWebFiller, kKindFiller, [](const Ask& q) { return q.Cr() ? q.Cr()->GetsW() : 0.0; },
+     [](const Ask& q) { return q.g.GetWidthCrossBeamWebSpliceFiller(q.pBx); },
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetFillerThick() : 0.0; }},
+    {kCrSpliceBolt, kKindBolt,
+     [](const Ask& q) {
+	     CPlateCrossBeam* pCr = q.Cr();
+	     if (pCr == NULL)
+		     return 0.0;
+	     switch (q.i1)
+	     {
+	     case 0: return pCr->GetuL();
+	     case 1:
+	     case 3: return pCr->GetmL();
+	     case 2: return pCr->GetsL();
+	     case 4: return pCr->GetdL();
+	     case 5: return pCr->sL1;
+	     default: return 0.0;
+	     }
+     },
+     nullptr, [](const Ask& q) { return q.Cr() ? BoltDiameter(q.Cr()->GetZzsBoltSize()) : 0.0; }},
+    {kStud, kKindStud,
+     [](const Ask& q) {
+	     CPlateSangSeDo* pSang = SangseOf(q);
+	     return pSang ? pSang->m_dStud[1] + pSang->m_dStud[2] : 0.0;
+     },
+     nullptr,
+     [](const Ask& q) {
+	     CPlateSangSeDo* pSang = SangseOf(q);
+	     return pSang ? pSang->m_dStud[0] : 0.0;
+     }},
+    {kSquareStud, kKindPlate,
+     [](const Ask& q) {
+	     CPlateSangSeDo* pSang = SangseOf(q);
+	     return pSang ? pSang->m_dSquareStud[2] : 0.0;
+     },
+     [](const Ask& q) {
+	     CPlateSangSeDo* pSang = SangseOf(q);
+	     return pSang ? pSang->m_dSquareStud[1] : 0.0;
+     },
+     [](const Ask& q) {
+	     CPlateSangSeDo* pSang = SangseOf(q);
+	     return pSang ? pSang->m_dSquareStud[0] : 0.0;
+     }},
+    {kSlabAnchor, kKindCounted,  // a slab anchor bar of its length
+     [](const Ask& q) {
+	     CPlateSangSeDo* pSang = SangseOf(q);
+	     return pSang ? (pSang->m_dSlabAnchor[0] + pSang->m_dSlabAnchor[2]) * 2.0 + pSang->m_dSlabAnchor[1] : 0.0;
+     },
+     nullptr,
+     [](const Ask& q) {
+	     CPlateSangSeDo* pSang = SangseOf(q);
+	     return pSang ? pSang->m_dSlabAnchor[3] : 0.0;
+     }},
+    {kSolePlate, kKindSolePlate, [](const Ask& q) { return q.g.GetLengthPlateSolePlateJewon(q.pBx, q.nDimType); },
+     [](const Ask& q) { return q.g.GetWidthPlateSolePlateJewon(q.pBx, q.nDimType); },
+     [](const Ask& q) { return q.g.GetThickPlateSolePlateJewon(q.pBx, q.nDimType); }},
+    {kFacePlate, kKindPlate, [](const Ask& q) { return q.g.GetLengthFacePlateJewon(q.pBx, q.i1, q.nDimType); },
+     [](const Ask&) { return kFacePlateWidth; }, [](const Ask&) { return kFacePlateThick; }},
+    {kLiftLugPlate, kKindPlate, nullptr, nullptr, LiftLugThick},
+    {kLiftLugRing, kKindPlate, nullptr, nullptr, LiftLugThick},
+    {kLiftLugStiff, kKindPlate, nullptr, nullptr, LiftLugThick},
+    {kJackupLeft, kKindPlate, [](const Ask& q) { return JackupOf(q, 0); },
+     [](const Ask& q) { return JackupOf(q, 1); }, [](const Ask& q) { return JackupOf(q, 2); }},
+    {kJackupRight, kKindPlate, [](const Ask& q) { return JackupOf(q, 0); },
+     [](const Ask& q) { return JackupOf(q, 1); }, [](const Ask& q) { return JackupOf(q, 2); }},
+    {kJackupSolePlate, kKindSolePlate,
+     [](const Ask& q) { return JackupSoleValue(&q.g, q.pBx, q.i2, kJackupSoleLength); },
+     [](const Ask& q) { return JackupSoleValue(&q.g, q.pBx, q.i2, kJackupSoleWidth); },
+     [](const Ask& q) { return q.g.GetThickSolePlateJackupJewon(q.pBx, q.i1, q.nDimType); }},
+    {kStagingRingA, kKindPlate, nullptr,
+     [](const Ask& q) {
+	     CPlateSangSeDo* pCen = CenterSangse(&q.g);
+	     return pCen ? pCen->m_dStagingRing[6] : 0.0;
+     },
+     nullptr},
+    {kStagingRingB, kKindPlate,
+     [](const Ask& q) {
+	     CPlateSangSeDo* pCen = CenterSangse(&q.g);
+	     if (pCen == NULL)
+		     return 0.0;
+	     return pCen->m_bStagingRingType == 0 ? 2.0 * pCen->m_dStagingRing[4] : pCen->m_dStagingRing[1];
+     },
+     [](const Ask& q) {
+	     CPlateSangSeDo* pCen = CenterSangse(&q.g);
+	     return pCen ? pCen->m_dStagingRing[6] : 0.0;
+     },
+     [](const Ask& q) {
+	     CPlateSangSeDo* pSang = SangseOf(q);
+	     return pSang ? pSang->m_dStagingRing[7] : 0.0;
+     }},
+};
+
+// The row of a mark (a general cross-beam code reads its support piece's
+// row); none for a code the table does not list.
+const MarkRow* RowOf(long nMark)
+{
+	static const std::array<const MarkRow*, kStagingRingB + 1> byMark = [] {
+		std::array<const MarkRow*, kStagingRingB + 1> a{};
+		for (const MarkRow& r : kMarkRows)
+			a[r.nMark] = &r;
+		return a;
+	}();
+	nMark = AtSupport(nMark);
+	return nMark >= 0 && nMark <= kStagingRingB ? byMark[nMark] : nullptr;
+}
+
+double Answer(const MarkRow* pRow, Dim MarkRow::*dim, const Ask& q)
+{
+	return pRow && pRow->*dim ? (pRow->*dim)(q) : 0.0;
+}
+}  // namespace
+
+long member_mark::QuantityKind(long nMark)
+{
+	const MarkRow* pRow = RowOf(nMark);
+	return pRow ? pRow->nKind : kKindPlate;
+}
+
 // ---------------------------------------------------------------- dispatchers
 
 double CPlateGirderApp::GetLengthJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1, long i2, long nDimType, int a, int b) const
 {
 	if (!ListedMark(nMarkBuje, pBx))
 		return 0.0;
-	const double H = pBx ? GirderHeightAt(this, pBx->GetStation()) : 0.0;
-	CPlateSplice* pSp = pBx ? pBx->GetSplice() : NULL;
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
-	switch (nMarkBuje)
-	{
-	case kUpperFlange:
-	case kLowerFlange:
-		if (nDimType == 2)
-			return GetRectangleFlangeByBx(pBx, nMarkBuje == kUpperFlange).x;
-		return GetLengthFlangeUpperJewon(pBx, nMarkBuje == kUpperFlange, nDimType);
-	case kWeb: return nDimType == 2 ? GetRectangleFlangeWebByBx(pBx).x : GetLengthFlangeWebJewon(pBx, nDimType);
-	case kHStiffLeft:
-	case kHStiffRight: return GetLengthHStiffJewon(pBx, i1, i2, nMarkBuje == kHStiffLeft, nDimType);
-	case kVStiff: return GetLengthVStiff(pBx, i2 == 0, 0);
-	case kJijumStiff:
-	{
-		CVStiff* p = pBx ? pBx->GetJijumStiff() : NULL;
-		return p && (i1 == 0 || i1 == 1) ? p->GetVStiffHeight(i1 == 0, H) : 0.0;
-	}
-	case kVBracingGusset: return GetLengthVBracingGussetJewon(pBx, i2);
-	case kVBracingBeam:
-	{
-		CSection* pSec = SectionAt(pBx);
-		return pSec && pSec->GetenDetType() == CSection::SECDET_VBRACING ? pSec->GetBeamJewon(i1, 6) : 0.0;
-	}
-	case kHBracingGusset:
-	case kHBracingGussetPlate: return GetLengthHBracingGussetJewon(pBx, i1);
-	case kHBracingBeam:
-	{
-		CHBracingGusset* p = pBx ? pBx->GetHBracingGusset() : NULL;
-		return p ? p->GetSL() : 0.0;
-	}
-	case kSpliceUpperOuter:
-	case kSpliceUpperInner: return pSp ? (pSp->GetuB() * pSp->GetuC() + pSp->GetuA()) * 2.0 + pSp->GetuC1() : 0.0;
-	case kSpliceUpperFiller: return GetLengthJewon(kSpliceUpperOuter, pBx, i1, i2, nDimType, a, b) / 2.0;
-	case kSpliceUpperBolt: return pSp ? pSp->GetuL() : 0.0;
-	case kSpliceLowerOuter:
-	case kSpliceLowerInner: return pSp ? (pSp->GetdB() * pSp->GetdC() + pSp->GetdA()) * 2.0 + pSp->GetdC1() : 0.0;
-	case kSpliceLowerFiller: return GetLengthJewon(kSpliceLowerOuter, pBx, i1, i2, nDimType, a, b) / 2.0;
-	case kSpliceLowerBolt: return pSp ? pSp->GetdL() : 0.0;
-	case kSpliceWebMoment: return pSp ? (pSp->GetmB() * pSp->GetmC() + pSp->GetmA()) * 2.0 + pSp->GetmC1() : 0.0;
-	case kSpliceWebShear:
-	{
-		if (pSp == NULL)
-			return 0.0;
-		const double S = (pSp->GetsB() * pSp->GetsC() + pSp->GetsA()) * 2.0 + pSp->GetsC1();
-		if (pSp->GetWebType() == 2)
-			return std::max(S, GetLengthJewon(kSpliceWebMoment, pBx, i1, i2, nDimType, a, b));
-		return S;
-	}
-	case kSpliceWebFiller:
-		switch (i1)
-		{
-		case 0:
-		case 2: return GetLengthJewon(kSpliceWebMoment, pBx, i1, i2, nDimType, a, b) / 2.0;
-		case 1: return GetLengthJewon(kSpliceWebShear, pBx, i1, i2, nDimType, a, b) / 2.0;
-		default: return pSp ? pSp->GetuL() : 0.0;
-		}
-	case kSpliceWebBolt: return pSp ? pSp->GetsL() : 0.0;
-	case kCrWeb: return GetLengthCrossBeamWeb(pBx, nDimType);
-	case kCrFlangeUpper:
-	case kCrFlangeLower: return GetLengthCrossBeamFlange(pBx, nDimType);
-	case kCrHSteel: return GetLengthCrossBeamWeb(pBx, nDimType);
-	case kCrBracketWeb: return GetLengthCrossBeamBracketWeb(pBx, i2, nDimType);
-	case kCrBracketUpper: return GetLengthCrossBeamBracketPlate(pBx, 0, i2, nDimType);
-	case kCrBracketLower: return GetLengthCrossBeamBracketPlate(pBx, 1, i2, nDimType);
-	case kCrBracketGusset: return GetLengthCrossBeamBracketGasset(pBx, i2, nDimType);
-	case kCrBracketGussetPlate: return GetLengthCrossBeamBracketGassetPlate(pBx, i2, nDimType);
-	case kCrVStiff: return GetLengthCrossBeamVStiff(pBx, i1, i2, nDimType);
-	case kCrHStiff: return GetLengthCrossBeamHStiff(pBx, i1, i2, nDimType, a);
-	case kCrSpliceUpperUpper:
-	case kCrSpliceUpperLower:
-	{
-		if (pCr == NULL)
-			return 0.0;
-		const double uA = pCr->GetuA(), uC = pCr->GetuC(), uC1 = pCr->GetuC1();
-		const double uB = pCr->GetuB();
-		if (pCr->m_bConnectionPlate != 0)
-			return uC1 + (uB * uC + uC * pCr->m_uB1 + 2.0 * uA);
-		return (uB * uC + uA) * 2.0 + uC1;
-	}
-	case kCrSpliceLowerUpper:
-	case kCrSpliceLowerLower: return pCr ? (pCr->GetdB() * pCr->GetdC() + pCr->GetdA()) * 2.0 + pCr->GetdC1() : 0.0;
-	case kCrSpliceWebMoment: return pCr ? (pCr->GetmB() * pCr->GetmC() + pCr->GetmA()) * 2.0 + pCr->GetmC1() : 0.0;
-	case kCrSpliceWebShear:
-	case kCrSpliceWebFiller: return pCr ? pCr->GetsW() : 0.0;
-	case kCrSpliceBolt:
-		if (pCr == NULL)
-			return 0.0;
-		switch (i1)
-		{
-		case 0: return pCr->GetuL();
-		case 1:
-		case 3: return pCr->GetmL();
-		case 2: return pCr->GetsL();
-		case 4: return pCr->GetdL();
-		case 5: return pCr->sL1;
-		default: return 0.0;
-		}
-	case kStud:
-	{
-		CPlateSangSeDo* pSang = GetSangse();
-		return pSang ? pSang->m_dStud[1] + pSang->m_dStud[2] : 0.0;
-	}
-	case kSquareStud:
-	{
-		CPlateSangSeDo* pSang = GetSangse();
-		return pSang ? pSang->m_dSquareStud[2] : 0.0;
-	}
-	case kSlabAnchor:
-	{
-		CPlateSangSeDo* pSang = GetSangse();
-		return pSang ? (pSang->m_dSlabAnchor[0] + pSang->m_dSlabAnchor[2]) * 2.0 + pSang->m_dSlabAnchor[1] : 0.0;
-	}
-	case kSolePlate: return GetLengthPlateSolePlateJewon(pBx, nDimType);
-	case kFacePlate: return GetLengthFacePlateJewon(pBx, i1, nDimType);
-	case kJackupLeft:
-	case kJackupRight:
-	{
-		CJackupStiff* p = pBx ? pBx->GetJackupStiff() : NULL;
-		if (p == NULL)
-			return 0.0;
-		return p->m_dVL != 0.0 ? p->m_dVL : p->GetHeight(nMarkBuje == kJackupLeft);
-	}
-	case kJackupSolePlate: return JackupSoleValue(this, pBx, i2, kJackupSoleLength);
-	case kStagingRingB:
-	{
-		CPlateSangSeDo* pCen = CenterSangse(this);
-		if (pCen == NULL)
-			return 0.0;
-		return pCen->m_bStagingRingType == 0 ? 2.0 * pCen->m_dStagingRing[4] : pCen->m_dStagingRing[1];
-	}
-	default: return 0.0;
-	}
+	return Answer(RowOf(nMarkBuje), &MarkRow::length, Ask{*this, pBx, nMarkBuje, i1, i2, nDimType, a, b});
 }
 
-double CPlateGirderApp::GetWidthJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1, long i2, long nDimType, int, int) const
+double CPlateGirderApp::GetWidthJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1, long i2, long nDimType, int a, int b) const
 {
 	if (!ListedMark(nMarkBuje, pBx))
 		return 0.0;
-	CPlateSplice* pSp = pBx ? pBx->GetSplice() : NULL;
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
-	const double dSta = pBx ? pBx->GetStation() : 0.0;
-	switch (nMarkBuje)
-	{
-	case kUpperFlange: return pBx ? GetWidthOnStation(dSta, TRUE, TRUE) : 0.0;
-	case kLowerFlange: return pBx ? GetWidthOnStation(dSta, FALSE, TRUE) : 0.0;
-	case kWeb: return nDimType == 0 || nDimType == 1 ? GetWidthFlangeWebJewon(pBx) : GetRectangleFlangeWebByBx(pBx).y;
-	case kHStiffLeft:
-	case kHStiffRight: return GetWidthHStiffJewon(pBx, nMarkBuje == kHStiffLeft, nDimType);
-	case kVStiff: return GetWidthVStiff(pBx, i2 == 0);
-	case kJijumStiff:
-	{
-		CVStiff* p = pBx ? pBx->GetJijumStiff() : NULL;
-		return p && (i1 == 0 || i1 == 1) ? p->m_dWidth[i1] : 0.0;
-	}
-	case kVBracingGusset: return GetWidthVBracingGussetJewon(pBx, i2);
-	case kHBracingGusset:
-	case kHBracingGussetPlate: return GetWidthHBracingGussetJewon(pBx, i1);
-	case kSpliceUpperOuter:
-	case kSpliceLowerOuter:
-	{
-		if (pSp == NULL)
-			return 0.0;
-		const BOOL bUpper = nMarkBuje == kSpliceUpperOuter;
-		return std::min(GetWidthOnStation(dSta, bUpper, FALSE), GetWidthOnStation(dSta, bUpper, TRUE));
-	}
-	case kSpliceUpperInner: return pSp ? pSp->GetuW() : 0.0;
-	case kSpliceLowerInner: return pSp ? pSp->GetdW() : 0.0;
-	case kSpliceUpperFiller:
-	{
-		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-		const BOOL bBase = pOpt ? pOpt->GetDesignHeigtBaseUpper() : FALSE;
-		return GetWidthJewon(bBase ? kSpliceUpperOuter : kSpliceUpperInner, pBx, i1, i2, nDimType);
-	}
-	case kSpliceLowerFiller:
-	{
-		// The lower filler takes the inner plates' width when the heights are
-		// measured to the lower flange, the outer plate's otherwise.
-		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-		const BOOL bBase = pOpt ? pOpt->GetDesignHeigtBaseLower() : FALSE;
-		return GetWidthJewon(bBase ? kSpliceLowerInner : kSpliceLowerOuter, pBx, i1, i2, nDimType);
-	}
-	case kSpliceWebMoment: return GetWidthSpliceWebMomentJewon(pBx, i1, i2, nDimType);
-	case kSpliceWebShear: return GetWidthSpliceWebShareJewon(pBx, i1, i2, nDimType);
-	case kSpliceWebFiller:
-		switch (i1)
-		{
-		case 0:
-		case 2: return GetWidthSpliceWebMomentJewon(pBx, i1, i2, nDimType);
-		case 1: return GetWidthSpliceWebShareJewon(pBx, i1, i2, nDimType);
-		default: return GetWidthCrossBeamWebPlate(pBx, nDimType);
-		}
-	case kCrWeb: return GetWidthCrossBeamWebPlate(pBx, nDimType);
-	case kCrFlangeUpper: return GetWidthCrossBeamFlangeUpper(pBx, nDimType);
-	case kCrFlangeLower: return GetWidthCrossBeamFlangeLower(pBx, nDimType);
-	case kCrBracketWeb: return GetWidthCrossBeamBracketWebJewon(pBx, i2, nDimType);
-	case kCrBracketUpper: return GetWidthCrossBeamBracketPlate(pBx, 0, i2, nDimType);
-	case kCrBracketLower: return GetWidthCrossBeamBracketPlate(pBx, 1, i2, nDimType);
-	case kCrBracketGusset: return GetWidthCrossBeamBracketGasset(pBx, i2, nDimType);
-	case kCrBracketGussetPlate:
-		return pCr ? GussetPlateItem(this, pBx, CrossBeamBoardSwitch(pBx, i2), kGussetItemBoardWidth) : 0.0;
-	case kCrVStiff: return pCr ? pCr->m_vW : 0.0;
-	case kCrHStiff: return pCr ? pCr->m_hW : 0.0;
-	case kCrSpliceUpperUpper:
-		if (pCr == NULL)
-			return 0.0;
-		return pCr->m_bConnectionPlate != 0 ? 2.0 * pCr->m_uM1 : 2.0 * pCr->m_uM;
-	case kCrSpliceUpperLower: return pCr ? pCr->GetuW() : 0.0;
-	case kCrSpliceLowerUpper: return pCr ? pCr->GetdW() : 0.0;
-	case kCrSpliceLowerLower:
-	{
-		if (pCr == NULL)
-			return 0.0;
-		// A girder deeper than the cross beam with a bracket board carries the
-		// bottom-face plate as a half plate beside the board.
-		const BOOL bHalf = pCr->m_bBracketBoard != 0 && GirderHeightAt(this, dSta) != pCr->m_H;
-		if (bHalf)
-			return pCr->GetdW();
-		return pCr->m_bConnectionPlate != 0 ? 2.0 * pCr->m_dM1 : 2.0 * pCr->m_dM;
-	}
-	case kCrSpliceWebMoment: return GetWidthCrossBeamWebSpliceMoment(pBx);
-	case kCrSpliceWebShear: return GetWidthCrossBeamWebSpliceShare(pBx);
-	case kCrSpliceWebFiller: return GetWidthCrossBeamWebSpliceFiller(pBx);
-	case kSquareStud:
-	{
-		CPlateSangSeDo* pSang = GetSangse();
-		return pSang ? pSang->m_dSquareStud[1] : 0.0;
-	}
-	case kSolePlate: return GetWidthPlateSolePlateJewon(pBx, nDimType);
-	case kFacePlate: return kFacePlateWidth;
-	case kJackupLeft:
-	case kJackupRight:
-	{
-		CJackupStiff* p = pBx ? pBx->GetJackupStiff() : NULL;
-		return p ? p->GetWidth(nMarkBuje == kJackupLeft) : 0.0;
-	}
-	case kJackupSolePlate: return JackupSoleValue(this, pBx, i2, kJackupSoleWidth);
-	case kStagingRingA:
-	case kStagingRingB:
-	{
-		CPlateSangSeDo* pCen = CenterSangse(this);
-		return pCen ? pCen->m_dStagingRing[6] : 0.0;
-	}
-	default: return 0.0;
-	}
+	return Answer(RowOf(nMarkBuje), &MarkRow::width, Ask{*this, pBx, nMarkBuje, i1, i2, nDimType, a, b});
 }
 
-double CPlateGirderApp::GetThickJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1, long i2, long nDimType, int, int) const
+double CPlateGirderApp::GetThickJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1, long i2, long nDimType, int a, int b) const
 {
 	if (!ListedMark(nMarkBuje, pBx))
 		return 0.0;
-	CPlateSplice* pSp = pBx ? pBx->GetSplice() : NULL;
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
-	switch (nMarkBuje)
-	{
-	case kUpperFlange:
-	case kLowerFlange:
-	case kWeb: return GetThickFactChainJewon(nMarkBuje, pBx);
-	case kHStiffLeft:
-	case kHStiffRight:
-	{
-		CWebHStiff* p = pBx ? pBx->GetWebHStiff() : NULL;
-		return p ? p->m_dThick[nMarkBuje == kHStiffLeft ? 0 : 1] : 0.0;
-	}
-	case kVStiff: return GetThickVStiff(pBx, i2 == 0);
-	case kJijumStiff:
-	{
-		CVStiff* p = pBx ? pBx->GetJijumStiff() : NULL;
-		return p && (i1 == 0 || i1 == 1) ? p->m_dThick[i1] : 0.0;
-	}
-	case kVBracingUpper:
-	case kVBracingLower:
-	case kVBracingDiagonal: return GetThickVBracingSteelJewon(pBx, nMarkBuje);
-	case kVBracingGusset: return GetThickVBracingGussetJewon(pBx);
-	case kHBracingGussetPlate: return GetThickHBracingGussetJewon(pBx);
-	case kVBracingBeam:
-	{
-		const CVBracing* p = VBracingAt(pBx);
-		return p ? SizeFromText(p->m_ZzsBoltSize) : 0.0;
-	}
-	case kHBracingBeam:
-	{
-		const CHBracingGusset* p = pBx ? pBx->GetHBracingGusset() : NULL;
-		return p ? SizeFromText(p->m_ZzsBoltSize) : 0.0;
-	}
-	case kSpliceUpperOuter:
-	case kSpliceUpperInner: return pSp ? pSp->GetuT() : 0.0;
-	case kSpliceUpperFiller: return pSp ? JointThickStep(pBx, 0) : 0.0;
-	case kSpliceLowerOuter:
-	case kSpliceLowerInner: return pSp ? pSp->GetdT() : 0.0;
-	case kSpliceLowerFiller: return pSp ? JointThickStep(pBx, 1) : 0.0;
-	case kSpliceUpperBolt:
-	case kSpliceLowerBolt:
-	case kSpliceWebBolt: return pSp ? BoltDiameter(pSp->GetZzsBoltSize()) : 0.0;
-	case kSpliceWebMoment: return pSp ? pSp->GetmT() : 0.0;
-	case kSpliceWebShear: return pSp ? pSp->GetsT() : 0.0;
-	case kSpliceWebFiller: return pSp ? JointThickStep(pBx, 2) / 2.0 : 0.0;
-	case kCrWeb:
-	case kCrBracketWeb:
-	case kCrBracketGusset: return pCr ? pCr->m_T3 : 0.0;
-	case kCrFlangeUpper:
-	case kCrBracketUpper: return pCr ? pCr->m_T2 : 0.0;
-	case kCrFlangeLower:
-	case kCrBracketLower: return pCr ? pCr->m_T1 : 0.0;
-	case kCrHSteel:
-	{
-		const CSteelMaterialData* p = pCr ? pCr->GetSteelMaterialData() : NULL;
-		return p ? std::max(p->m_dT1, p->m_dT2) : 0.0;
-	}
-	case kCrBracketGussetPlate:
-		return pCr ? GussetPlateItem(this, pBx, CrossBeamBoardSwitch(pBx, i2), kGussetItemThick) : 0.0;
-	case kCrVStiff: return pCr ? pCr->m_vT : 0.0;
-	case kCrHStiff: return pCr ? pCr->m_hT : 0.0;
-	case kCrSpliceUpperUpper:
-	case kCrSpliceUpperLower: return pCr ? pCr->GetuT() : 0.0;
-	case kCrSpliceLowerUpper:
-	case kCrSpliceLowerLower: return pCr ? pCr->GetdT() : 0.0;
-	case kCrSpliceWebMoment:
-	case kCrSpliceWebShear: return pCr ? pCr->GetsT() : 0.0;
-	case kCrSpliceWebFiller: return pCr ? pCr->GetFillerThick() : 0.0;
-	case kCrSpliceBolt: return pCr ? BoltDiameter(pCr->GetZzsBoltSize()) : 0.0;
-	case kStud:
-	{
-		CPlateSangSeDo* pSang = GetSangse();
-		return pSang ? pSang->m_dStud[0] : 0.0;
-	}
-	case kSquareStud:
-	{
-		CPlateSangSeDo* pSang = GetSangse();
-		return pSang ? pSang->m_dSquareStud[0] : 0.0;
-	}
-	case kSlabAnchor:
-	{
-		CPlateSangSeDo* pSang = GetSangse();
-		return pSang ? pSang->m_dSlabAnchor[3] : 0.0;
-	}
-	case kSolePlate: return GetThickPlateSolePlateJewon(pBx, nDimType);
-	case kFacePlate: return kFacePlateThick;
-	case kLiftLugPlate:
-	case kLiftLugRing:
-	case kLiftLugStiff:
-	{
-		CPlateSangSeDo* pSang = GetSangse();
-		return pSang ? pSang->m_dLiftLug[kLiftLugThickValue[nMarkBuje - kLiftLugPlate]][0] : 0.0;
-	}
-	case kJackupLeft:
-	case kJackupRight:
-	{
-		CJackupStiff* p = pBx ? pBx->GetJackupStiff() : NULL;
-		return p ? p->GetThick(nMarkBuje == kJackupLeft) : 0.0;
-	}
-	case kJackupSolePlate: return GetThickSolePlateJackupJewon(pBx, i1, nDimType);
-	case kStagingRingB:
-	{
-		CPlateSangSeDo* pSang = GetSangse();
-		return pSang ? pSang->m_dStagingRing[7] : 0.0;
-	}
-	default: return 0.0;
-	}
+	return Answer(RowOf(nMarkBuje), &MarkRow::thick, Ask{*this, pBx, nMarkBuje, i1, i2, nDimType, a, b});
 }
 
 // ---------------------------------------------------------------- girder plates and stiffeners

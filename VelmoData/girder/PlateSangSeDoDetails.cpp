@@ -4,6 +4,7 @@
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
 
@@ -44,7 +45,6 @@ constexpr int64_t kDoorCorner = P_TYPE_FILLET;
 // Staging-ring values "A" ... "W" (1-based input order).
 enum { kRingA = 0, kRingB, kRingC, kRingD, kRingE, kRingF, kRingW };
 // Member code of the girder web.
-constexpr long kMarkWeb = 2;
 
 CPlatePieceObject* NewChild(CPlatePieceObject* p)
 {
@@ -239,7 +239,7 @@ void CPlateSangSeDo::CreatePieceObjStagingLink3D(CPlatePieceObject* p, CPlateBas
 			flip(p->GetChild(c));
 	}
 	const double dSta = pBx->GetStation();
-	const double tw = pGir->GetThickJewon(kMarkWeb, pBx);
+	const double tw = pGir->GetThickJewon(member_mark::kWeb, pBx);
 	const CDPoint xy = pGir->GetXyGirderDis(dSta, nSide == 0 ? tw : -tw);
 	const double z = pGir->GetElevationFlangeCamber(dSta, 0.0, CDPoint(0.0, 1.0), TRUE);
 	CDPoint dir = pGir->GetLine() ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);

@@ -12,6 +12,7 @@
 // mG / (version 1) sL1 / (version 2) web type.  Counts are ints, the rest
 // doubles, the bolt size a text.
 
+#include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/bridge/PlateBxObject.h"
 
 class CPlateSpliceBase : public CPlateBxObject
@@ -19,9 +20,9 @@ class CPlateSpliceBase : public CPlateBxObject
 public:
 	static constexpr int kVersion = 2;
 	// Member kinds of the splice bolts in the member section table.
-	static constexpr long kMarkBujeBoltUpper = 18;
-	static constexpr long kMarkBujeBoltLower = 22;
-	static constexpr long kMarkBujeBoltWeb = 26;
+	static constexpr long kMarkBujeBoltUpper = member_mark::kSpliceUpperBolt;
+	static constexpr long kMarkBujeBoltLower = member_mark::kSpliceLowerBolt;
+	static constexpr long kMarkBujeBoltWeb = member_mark::kSpliceWebBolt;
 
 	CPlateSpliceBase();
 	~CPlateSpliceBase() override;

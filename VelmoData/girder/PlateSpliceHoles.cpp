@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "common/table/MatrixPoint.h"
 
@@ -12,12 +13,6 @@
 
 namespace
 {
-constexpr long kMarkUpperOuter = 15;
-constexpr long kMarkUpperInner = 16;
-constexpr long kMarkLowerOuter = 19;
-constexpr long kMarkLowerInner = 20;
-constexpr long kMarkWebMoment = 23;
-constexpr long kMarkWebShear = 24;
 
 // Columns 0..B run from the outermost bolt before the joint to the innermost
 // one; columns B+1..2B+1 from the innermost bolt after the joint outwards.
@@ -75,18 +70,18 @@ void CPlateSplice::GetXyMatrix(CMatrixPoint& mat, long nMark, long nOpt1, long n
 {
 	switch (nMark)
 	{
-	case kMarkWebMoment:
+	case member_mark::kSpliceWebMoment:
 		GetXyMatrixWebMoment(mat, nOpt1, nOpt2);
 		break;
-	case kMarkWebShear:
+	case member_mark::kSpliceWebShear:
 		GetXyMatrixWebShear(mat, nOpt1, nOpt2);
 		break;
-	case kMarkUpperOuter:
-	case kMarkUpperInner:
+	case member_mark::kSpliceUpperOuter:
+	case member_mark::kSpliceUpperInner:
 		GetXyMatrixFlangeUpper(mat, nOpt1, nOpt2);
 		break;
-	case kMarkLowerOuter:
-	case kMarkLowerInner:
+	case member_mark::kSpliceLowerOuter:
+	case member_mark::kSpliceLowerInner:
 		GetXyMatrixFlangeLower(mat, nOpt1, nOpt2);
 		break;
 	default:

@@ -2,6 +2,7 @@
 #include "VelmoData/girder/PlateSplice.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
 
@@ -11,12 +12,6 @@
 
 namespace
 {
-constexpr long kMarkUpperOuter = 15;
-constexpr long kMarkUpperInner = 16;
-constexpr long kMarkLowerOuter = 19;
-constexpr long kMarkLowerInner = 20;
-constexpr long kMarkWebMoment = 23;
-constexpr long kMarkWebShear = 24;
 constexpr long kMarkWebPlan = 1000;
 constexpr long kMarkWebPlanFiller = 1001;
 // Web type of one plate combining the moment and shear plates.
@@ -77,7 +72,7 @@ void CPlateSplice::CreatePlatePieceObj(CPlatePieceObject* pPiece, int bHole, int
 		return;
 	switch (pPiece->m_nMarkBuje)
 	{
-	case kMarkUpperOuter:
+	case member_mark::kSpliceUpperOuter:
 		CreatePlatePieceObjUpperUpperSplice(pPiece, nSide, nHalf);
 		if (nSide == 0)
 		{
@@ -88,11 +83,11 @@ void CPlateSplice::CreatePlatePieceObj(CPlatePieceObject* pPiece, int bHole, int
 		else
 			CreatePlatePieceBoltObjUpperUpperSplice(pPiece, bHole, bLine, nSide, nHalf);
 		break;
-	case kMarkUpperInner:
+	case member_mark::kSpliceUpperInner:
 		CreatePlatePieceObjUpperLowerSplice(pPiece, nSide, nHalf);
 		CreatePlatePieceBoltObjUpperLowerSplice(pPiece, bHole, bLine, nSide, nHalf);
 		break;
-	case kMarkLowerOuter:
+	case member_mark::kSpliceLowerOuter:
 		CreatePlatePieceObjLowerLowerSplice(pPiece, nSide, nHalf);
 		if (nSide == 0)
 		{
@@ -102,15 +97,15 @@ void CPlateSplice::CreatePlatePieceObj(CPlatePieceObject* pPiece, int bHole, int
 		else
 			CreatePlatePieceBoltObjLowerLowerSplice(pPiece, bHole, bLine, nSide, nHalf);
 		break;
-	case kMarkLowerInner:
+	case member_mark::kSpliceLowerInner:
 		CreatePlatePieceObjLowerUpperSplice(pPiece, nSide, nHalf);
 		CreatePlatePieceBoltObjLowerUpperSplice(pPiece, bHole, bLine, nSide, nHalf);
 		break;
-	case kMarkWebMoment:
+	case member_mark::kSpliceWebMoment:
 		CreatePlatePieceObjWebMOSP(pPiece, nWebOpt, nHalf);
 		CreatePlatePieceBoltObjWebMOSP(pPiece, bHole, bLine, nWebOpt, nHalf);
 		break;
-	case kMarkWebShear:
+	case member_mark::kSpliceWebShear:
 		if (GetWebType() == kWebTypeCombined)
 		{
 			CreatePlatePieceObjWebMOSHSP(pPiece, nWebOpt, nHalf);
@@ -261,7 +256,7 @@ void AddBolts(CPlatePieceObject* pPiece, CPlateGirderApp* pGir, long nMark, doub
 // the inner plate without halving, the lower ones with the caller's nHalf.
 void CPlateSplice::AddFlangeSpliceBolts(CPlatePieceObject* p, BOOL bUpper, long nMark, int bHole, int bLine, long nSide, long nHalf)
 {
-	CPlatePieceObject ref(GetGirder(), bUpper ? kMarkUpperInner : kMarkLowerInner);
+	CPlatePieceObject ref(GetGirder(), bUpper ? member_mark::kSpliceUpperInner : member_mark::kSpliceLowerInner);
 	if (bUpper)
 		CreatePlatePieceObjUpperLowerSplice(&ref, nSide == 1 ? 1 : -1, 0);
 	else
@@ -275,20 +270,20 @@ void CPlateSplice::AddFlangeSpliceBolts(CPlatePieceObject* p, BOOL bUpper, long 
 
 void CPlateSplice::CreatePlatePieceBoltObjUpperUpperSplice(CPlatePieceObject* p, int bHole, int bLine, long nSide, long nHalf)
 {
-	AddFlangeSpliceBolts(p, TRUE, kMarkUpperOuter, bHole, bLine, nSide, nHalf);
+	AddFlangeSpliceBolts(p, TRUE, member_mark::kSpliceUpperOuter, bHole, bLine, nSide, nHalf);
 }
 
 void CPlateSplice::CreatePlatePieceBoltObjUpperLowerSplice(CPlatePieceObject* p, int bHole, int bLine, long nSide, long nHalf)
 {
-	AddFlangeSpliceBolts(p, TRUE, kMarkUpperInner, bHole, bLine, nSide, nHalf);
+	AddFlangeSpliceBolts(p, TRUE, member_mark::kSpliceUpperInner, bHole, bLine, nSide, nHalf);
 }
 
 void CPlateSplice::CreatePlatePieceBoltObjLowerUpperSplice(CPlatePieceObject* p, int bHole, int bLine, long nSide, long nHalf)
 {
-	AddFlangeSpliceBolts(p, FALSE, kMarkLowerInner, bHole, bLine, nSide, nHalf);
+	AddFlangeSpliceBolts(p, FALSE, member_mark::kSpliceLowerInner, bHole, bLine, nSide, nHalf);
 }
 
 void CPlateSplice::CreatePlatePieceBoltObjLowerLowerSplice(CPlatePieceObject* p, int bHole, int bLine, long nSide, long nHalf)
 {
-	AddFlangeSpliceBolts(p, FALSE, kMarkLowerInner, bHole, bLine, nSide, nHalf);
+	AddFlangeSpliceBolts(p, FALSE, member_mark::kSpliceLowerInner, bHole, bLine, nSide, nHalf);
 }

@@ -4,6 +4,7 @@
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "common/table/MatrixPoint.h"
@@ -15,8 +16,6 @@
 
 namespace
 {
-constexpr long kMarkWebMoment = 23;
-constexpr long kMarkWebShear = 24;
 constexpr long kHalfWhole = 0;
 constexpr long kHalfBefore = -1;
 constexpr long kHalfAfter = 1;
@@ -208,7 +207,7 @@ void CPlateSplice::CreatePlatePieceBoltObjWebMOSHSP(CPlatePieceObject* p, int bH
 		long nMark, o1, o2;
 	};
 	// Upper moment plate, shear plate, lower moment plate.
-	static constexpr Plate kPlates[] = {{kMarkWebMoment, 0, 1}, {kMarkWebShear, 0, 0}, {kMarkWebMoment, 1, 0}};
+	static constexpr Plate kPlates[] = {{member_mark::kSpliceWebMoment, 0, 1}, {member_mark::kSpliceWebShear, 0, 0}, {member_mark::kSpliceWebMoment, 1, 0}};
 	for (const Plate& pl : kPlates)
 	{
 		p->m_nMarkBuje = pl.nMark;

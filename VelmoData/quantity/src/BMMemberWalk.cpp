@@ -24,6 +24,7 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
+#include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
@@ -42,64 +43,21 @@
 
 namespace steelrol
 {
+using namespace member_mark;
+
+// The mark table's kinds are the records' kinds.
+static_assert(kKindPlate == BM_KIND_PLATE && kKindBolt == BM_KIND_BOLT && kKindStud == BM_KIND_STUD &&
+                  kKindAngle == BM_KIND_ANGLE && kKindCounted == BM_KIND_COUNTED && kKindFiller == BM_KIND_FILLER &&
+                  kKindHSection == BM_KIND_HSECTION && kKindSplicePlate == BM_KIND_SPLICEPLATE &&
+                  kKindGusset == BM_KIND_GUSSET && kKindSolePlate == BM_KIND_SOLEPLATE,
+              "member kinds and quantity record kinds differ");
+
 namespace
 {
-constexpr long kCodeUpperFlange = 0;
-constexpr long kCodeLowerFlange = 1;
-constexpr long kCodeWeb = 2;
-constexpr long kCodeHStiffLeft = 3;
-constexpr long kCodeHStiffRight = 4;
-constexpr long kCodeVStiff = 5;
-constexpr long kCodeJijumStiff = 6;
-constexpr long kCodeSpliceUpperOuter = 15;
-constexpr long kCodeSpliceUpperInner = 16;
-constexpr long kCodeSpliceUpperBolt = 18;
-constexpr long kCodeSpliceLowerOuter = 19;
-constexpr long kCodeSpliceLowerInner = 20;
-constexpr long kCodeSpliceLowerBolt = 22;
-constexpr long kCodeSpliceWebMoment = 23;
-constexpr long kCodeSpliceWebShear = 24;
-constexpr long kCodeSpliceWebBolt = 26;
-constexpr long kCodeSpliceUpperFiller = 17;
-constexpr long kCodeSpliceLowerFiller = 21;
-constexpr long kCodeSpliceWebFiller = 25;
-constexpr long kCodeStud = 127;
-constexpr long kCodeSquareStud = 128;
-constexpr long kCodeSlabAnchor = 129;
 // What stands on the upper flange (the girder's detail setting).
 constexpr BYTE kConnectorSlabAnchor = 0;
 constexpr BYTE kConnectorStud = 1;
 constexpr BYTE kConnectorSquare = 2;
-constexpr long kCodeSolePlate = 130;
-constexpr long kCodeJackupLeft = 135;
-constexpr long kCodeJackupRight = 136;
-constexpr long kCodeJackupSolePlate = 137;
-constexpr long kCodeVBrUpper = 7;
-constexpr long kCodeVBrGusset = 10;
-constexpr long kCodeVBrBolt = 11;
-constexpr long kCodeHBrMember = 12;
-constexpr long kCodeHBrGusset = 13;
-constexpr long kCodeHBrBolt = 14;
-constexpr long kCodeCrHSteel = 30;
-constexpr long kCodeCrWeb = 27;
-constexpr long kCodeCrFlangeUpper = 28;
-constexpr long kCodeCrFlangeLower = 29;
-constexpr long kCodeCrBracketWeb = 31;
-constexpr long kCodeCrBracketUpper = 32;
-constexpr long kCodeCrBracketLower = 33;
-constexpr long kCodeCrVStiff = 36;
-constexpr long kCodeCrBracketStiff = 34;
-constexpr long kCodeCrBracketBoard = 35;
-constexpr long kCodeCrHStiff = 37;
-constexpr long kCodeCrSpliceUpperTop = 38;
-constexpr long kCodeCrSpliceUpperBottom = 39;
-constexpr long kCodeCrSpliceLowerTop = 40;
-constexpr long kCodeCrSpliceLowerBottom = 41;
-constexpr long kCodeCrSpliceWebMoment = 42;
-constexpr long kCodeCrSpliceWebShear = 43;
-constexpr long kCodeCrSpliceWebFiller = 44;
-constexpr long kCodeCrBoltSupport = 45;
-constexpr long kCodeCrBoltGeneral = 64;
 // Bolt-length rows of the cross-beam bolt query: upper flange, web moment
 // plates, web shear plate, lower flange, the filler's own column.
 constexpr long kCrBoltUpper = 0;
@@ -120,28 +78,6 @@ constexpr uint64_t kGirderEnds = BX_STT_GIRDER | BX_END_GIRDER | BX_SPLICE;
 // The Bx that start a web panel, each with its horizontal stiffeners.
 constexpr uint64_t kWebPanels = BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE;
 constexpr uint64_t kChainMask[3] = {kGirderEnds | BX_UPPERFLANGE, kGirderEnds | BX_LOWERFLANGE, kGirderEnds | BX_WEB};
-
-// Kind of weight rule by member code.
-long KindNameOf(long nCode)
-{
-	switch (nCode)
-	{
-	case 17: case 21: case 25: case 44: case 63: return BM_KIND_FILLER;
-	case 15: case 16: case 19: case 20: case 23: case 24:
-	case 38: case 39: case 40: case 41: case 42: case 43:
-	case 57: case 58: case 59: case 60: case 61: case 62: return BM_KIND_SPLICEPLATE;
-	case 10: case 13: case 34: case 35: case 53: case 54: return BM_KIND_GUSSET;
-	case 130: case 137: return BM_KIND_SOLEPLATE;
-	case 127: return BM_KIND_STUD;
-	case 129: return BM_KIND_COUNTED;  // a slab anchor bar of its length
-	case 30: case 49: return BM_KIND_HSECTION;
-	case 7: case 8: case 9: case 12: return BM_KIND_ANGLE;
-	default: break;
-	}
-	if (CDararIzidurApp::IsMaterialBolt(nCode))
-		return BM_KIND_BOLT;
-	return BM_KIND_PLATE;
-}
 
 long FirstClassOf(long nCode)
 {
@@ -239,7 +175,7 @@ struct GirderWalk
 
 	void GirderPlates()
 	{
-		const long kCodes[3] = {kCodeUpperFlange, kCodeLowerFlange, kCodeWeb};
+		const long kCodes[3] = {kUpperFlange, kLowerFlange, kWeb};
 		for (int nRow = 0; nRow < 3; ++nRow)
 		{
 			CPlateBxFinder finder(pGir);
@@ -291,9 +227,9 @@ struct GirderWalk
 		for (CPlateBasicIndex* pBx = finder.GetBxFirst(kVStiffAt | BX_JIJUMSTIFF); pBx != NULL; pBx = finder.GetBxNext())
 		{
 			if (pBx->IsState(kVStiffAt))
-				TwoSided(kCodeVStiff, pBx, FALSE);
+				TwoSided(kVStiff, pBx, FALSE);
 			if (pBx->IsState(BX_JIJUMSTIFF))
-				TwoSided(kCodeJijumStiff, pBx, TRUE);
+				TwoSided(kSupportStiff, pBx, TRUE);
 		}
 	}
 
@@ -310,7 +246,7 @@ struct GirderWalk
 				continue;
 			for (int bLeft = 1; bLeft >= 0; --bLeft)
 			{
-				const long nCode = bLeft ? kCodeHStiffLeft : kCodeHStiffRight;
+				const long nCode = bLeft ? kHStiffLeft : kHStiffRight;
 				const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
 				const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
 				std::map<double, long> rows;  // length -> count
@@ -424,16 +360,16 @@ struct GirderWalk
 			CPlateSplice* pSp = pBx->GetSplice();
 			if (pSp == NULL || pSp->m_bSpliceBolt == 0)
 				continue;
-			const long nUpper = AddSplicePlate(pSp, kCodeSpliceUpperOuter, pBx, 0, 1);
-			AddSplicePlate(pSp, kCodeSpliceUpperInner, pBx, -1, 2);
-			const long nLower = AddSplicePlate(pSp, kCodeSpliceLowerOuter, pBx, 0, 1);
-			AddSplicePlate(pSp, kCodeSpliceLowerInner, pBx, -1, 2);
-			const long nWeb = AddSplicePlate(pSp, kCodeSpliceWebMoment, pBx, 0, 2) +
-							  AddSplicePlate(pSp, kCodeSpliceWebShear, pBx, 0, 2);
+			const long nUpper = AddSplicePlate(pSp, kSpliceUpperOuter, pBx, 0, 1);
+			AddSplicePlate(pSp, kSpliceUpperInner, pBx, -1, 2);
+			const long nLower = AddSplicePlate(pSp, kSpliceLowerOuter, pBx, 0, 1);
+			AddSplicePlate(pSp, kSpliceLowerInner, pBx, -1, 2);
+			const long nWeb = AddSplicePlate(pSp, kSpliceWebMoment, pBx, 0, 2) +
+							  AddSplicePlate(pSp, kSpliceWebShear, pBx, 0, 2);
 			Fillers(pSp, pBx);
-			AddBolts(kCodeSpliceUpperBolt, pBx, nUpper);
-			AddBolts(kCodeSpliceLowerBolt, pBx, nLower);
-			AddBolts(kCodeSpliceWebBolt, pBx, nWeb);
+			AddBolts(kSpliceUpperBolt, pBx, nUpper);
+			AddBolts(kSpliceLowerBolt, pBx, nLower);
+			AddBolts(kSpliceWebBolt, pBx, nWeb);
 		}
 	}
 
@@ -450,17 +386,17 @@ struct GirderWalk
 		if (pBx->IsFiller(BX_UPPERFLANGE, nThicker))
 		{
 			const long nQty = pOpt && pOpt->GetDesignHeigtBaseUpper() ? 1 : 2;
-			AddFiller(kCodeSpliceUpperFiller, pBx, 0, nQty);
+			AddFiller(kSpliceUpperFiller, pBx, 0, nQty);
 		}
 		if (pBx->IsFiller(BX_LOWERFLANGE, nThicker))
 		{
 			const long nQty = pOpt && pOpt->GetDesignHeigtBaseLower() ? 2 : 1;
-			AddFiller(kCodeSpliceLowerFiller, pBx, 0, nQty);
+			AddFiller(kSpliceLowerFiller, pBx, 0, nQty);
 		}
 		if (pBx->IsFiller(BX_WEB, nThicker))
 		{
-			AddFiller(kCodeSpliceWebFiller, pBx, 0, 4);
-			AddFiller(kCodeSpliceWebFiller, pBx, 1, 2);
+			AddFiller(kSpliceWebFiller, pBx, 0, 4);
+			AddFiller(kSpliceWebFiller, pBx, 1, 2);
 		}
 	}
 
@@ -484,21 +420,21 @@ struct GirderWalk
 		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUM | BX_JACKUP); pBx != NULL; pBx = finder.GetBxNext())
 		{
 			if (pBx->IsState(BX_JIJUM))
-				AddRect(kCodeSolePlate, pBx, pGir->GetThickJewon(kCodeSolePlate, pBx, 0, 0, nDimType),
-					pGir->GetWidthJewon(kCodeSolePlate, pBx, 0, 0, nDimType),
-					pGir->GetLengthJewon(kCodeSolePlate, pBx, 0, 0, nDimType), 1);
+				AddRect(kSolePlate, pBx, pGir->GetThickJewon(kSolePlate, pBx, 0, 0, nDimType),
+					pGir->GetWidthJewon(kSolePlate, pBx, 0, 0, nDimType),
+					pGir->GetLengthJewon(kSolePlate, pBx, 0, 0, nDimType), 1);
 			if (!pBx->IsState(BX_JACKUP) || pBx->GetJackupStiff() == NULL)
 				continue;
-			for (long nCode : {kCodeJackupLeft, kCodeJackupRight})
+			for (long nCode : {kJackupLeft, kJackupRight})
 				AddRect(nCode, pBx, pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType),
 					pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType), pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType), 1);
 			if (pBridge->IsNoSolePlate())
 				continue;
 			// The jack-up points of a support take the table's rows in order.
 			const long nSide = nJackupAt[pGir->GetNumberJijumByBx(pBx)]++;
-			AddRect(kCodeJackupSolePlate, pBx, pGir->GetThickJewon(kCodeJackupSolePlate, pBx, nSide, 0, nDimType),
-				pGir->GetWidthJewon(kCodeJackupSolePlate, pBx, 0, nSide, nDimType),
-				pGir->GetLengthJewon(kCodeJackupSolePlate, pBx, 0, nSide, nDimType), 1);
+			AddRect(kJackupSolePlate, pBx, pGir->GetThickJewon(kJackupSolePlate, pBx, nSide, 0, nDimType),
+				pGir->GetWidthJewon(kJackupSolePlate, pBx, 0, nSide, nDimType),
+				pGir->GetLengthJewon(kJackupSolePlate, pBx, 0, nSide, nDimType), 1);
 		}
 	}
 
@@ -561,11 +497,11 @@ struct GirderWalk
 	void VBracing(CPlateBasicIndex* pBx, CVBracing* pVr)
 	{
 		for (long n = CVBracing::BEAM_UPPER; n <= CVBracing::BEAM_LOWER; ++n)
-			AddRolled(kCodeVBrUpper + n, pBx, pVr->GetSteelMaterialData(n), pVr->GetLengthBeam(n), 1);
+			AddRolled(kVBracingUpper + n, pBx, pVr->GetSteelMaterialData(n), pVr->GetLengthBeam(n), 1);
 		// Diagonals of one length make one record of two.
 		const double dL = pVr->GetLengthBeam(CVBracing::BEAM_DIAGONAL_LEFT);
 		const double dR = pVr->GetLengthBeam(CVBracing::BEAM_DIAGONAL_RIGHT);
-		const long nDiagonal = kCodeVBrUpper + 2;
+		const long nDiagonal = kVBracingUpper + 2;
 		if (std::fabs(dL - dR) < 0.5)
 			AddRolled(nDiagonal, pBx, pVr->GetSteelMaterialData(2), dL, 2);
 		else
@@ -576,16 +512,16 @@ struct GirderWalk
 		long nHoles = 0;
 		for (long nSp = CVBracing::SPLICE_LT; nSp <= CVBracing::SPLICE_CEN; ++nSp)
 		{
-			const double t = pGir->GetThickJewon(kCodeVBrGusset, pBx, 0, nSp, nDimType);
-			const double w = pGir->GetWidthJewon(kCodeVBrGusset, pBx, 0, nSp, nDimType);
-			const double l = pGir->GetLengthJewon(kCodeVBrGusset, pBx, 0, nSp, nDimType);
+			const double t = pGir->GetThickJewon(kVBracingGusset, pBx, 0, nSp, nDimType);
+			const double w = pGir->GetWidthJewon(kVBracingGusset, pBx, 0, nSp, nDimType);
+			const double l = pGir->GetLengthJewon(kVBracingGusset, pBx, 0, nSp, nDimType);
 			if (w <= kSizeEps || l <= kSizeEps)
 				continue;
-			CPlatePieceObject plate(pGir, kCodeVBrGusset);
+			CPlatePieceObject plate(pGir, kVBracingGusset);
 			pVr->CreatePieceObj(&plate, TRUE, FALSE, nSp);
-			nHoles += AddOutlinePlate(kCodeVBrGusset, pBx, plate, t, w, l, 1);
+			nHoles += AddOutlinePlate(kVBracingGusset, pBx, plate, t, w, l, 1);
 		}
-		AddBolts(kCodeVBrBolt, pBx, nHoles);
+		AddBolts(kVBracingBolt, pBx, nHoles);
 	}
 
 	// The members of a horizontal bracing panel: two for the V and X
@@ -598,11 +534,11 @@ struct GirderWalk
 		const BOOL bTwo = pBr->GetType() != CBracing::TYPE_DIAGONAL_LEFT && pBr->GetType() != CBracing::TYPE_DIAGONAL_RIGHT;
 		const double l0 = pBr->GetBeamJewon(0, 0, 6), l1 = bTwo ? pBr->GetBeamJewon(1, 0, 6) : 0.0;
 		if (bTwo && std::fabs(l0 - l1) < 0.5)
-			AddRolled(kCodeHBrMember, pBx, pBr->GetSteelMaterialData(), l0, 2);
+			AddRolled(kHBracingMember, pBx, pBr->GetSteelMaterialData(), l0, 2);
 		else
 		{
-			AddRolled(kCodeHBrMember, pBx, pBr->GetSteelMaterialData(), l0, 1);
-			AddRolled(kCodeHBrMember, pBx, pBr->GetSteelMaterialData(), l1, 1);
+			AddRolled(kHBracingMember, pBx, pBr->GetSteelMaterialData(), l0, 1);
+			AddRolled(kHBracingMember, pBx, pBr->GetSteelMaterialData(), l1, 1);
 		}
 	}
 
@@ -616,16 +552,16 @@ struct GirderWalk
 			CHBracingGusset* pGu = pBx->GetHBracingGusset();
 			if (pGu == NULL || !pGu->IsReal())
 				continue;
-			CPlatePieceObject left(pGir, kCodeHBrGusset), right(pGir, kCodeHBrGusset);
+			CPlatePieceObject left(pGir, kHBracingGusset), right(pGir, kHBracingGusset);
 			pGu->CreatePieceObj(&left, &right, TRUE);
-			const double t = pGir->GetThickJewon(kCodeHBrGusset, pBx, 0, 0, nDimType);
+			const double t = pGir->GetThickJewon(kHBracingGusset, pBx, 0, 0, nDimType);
 			long nHoles = 0;
 			for (long s = 0; s < 2; ++s)
 				if (pGu->IsReal(s))
-					nHoles += AddOutlinePlate(kCodeHBrGusset, pBx, s == 0 ? left : right, t,
-						pGir->GetWidthJewon(kCodeHBrGusset, pBx, s, 0, nDimType),
-						pGir->GetLengthJewon(kCodeHBrGusset, pBx, s, 0, nDimType), 1);
-			AddBolts(kCodeHBrBolt, pBx, nHoles);
+					nHoles += AddOutlinePlate(kHBracingGusset, pBx, s == 0 ? left : right, t,
+						pGir->GetWidthJewon(kHBracingGusset, pBx, s, 0, nDimType),
+						pGir->GetLengthJewon(kHBracingGusset, pBx, s, 0, nDimType), 1);
+			AddBolts(kHBracingBolt, pBx, nHoles);
 		}
 	}
 
@@ -639,11 +575,11 @@ struct GirderWalk
 		CPlateSangSeDo* pSang = pGir->GetSangse();
 		if (pSang == NULL)
 			return;
-		long nCode = kCodeStud;
+		long nCode = kStud;
 		if (pSang->m_bStudKind == kConnectorSquare)
-			nCode = kCodeSquareStud;
+			nCode = kSquareStud;
 		else if (pSang->m_bStudKind == kConnectorSlabAnchor)
-			nCode = kCodeSlabAnchor;
+			nCode = kSlabAnchor;
 		else if (pSang->m_bStudKind != kConnectorStud)
 			return;
 		CPlateBxFinder finder(pGir);
@@ -651,7 +587,7 @@ struct GirderWalk
 		if (pAt == NULL)
 			return;
 		const double t = pGir->GetThickJewon(nCode, pAt, 0, 0, nDimType);
-		const double w = nCode == kCodeSquareStud ? pGir->GetWidthJewon(nCode, pAt, 0, 0, nDimType) : t;
+		const double w = nCode == kSquareStud ? pGir->GetWidthJewon(nCode, pAt, 0, 0, nDimType) : t;
 		const double l = WholeMm(pGir->GetLengthJewon(nCode, pAt, 0, 0, nDimType));
 		std::vector<CPlateBasicIndex*> starts{pAt};
 		CPlateBxFinder splices(pGir);
@@ -662,7 +598,7 @@ struct GirderWalk
 			const long nQty = pGir->GetStudBoltSu(static_cast<long>(n));
 			if (nQty <= 0 || starts[n] == NULL)
 				continue;
-			if (nCode == kCodeSquareStud)
+			if (nCode == kSquareStud)
 			{
 				AddRect(nCode, starts[n], t, w, l, nQty);
 				continue;
@@ -704,7 +640,7 @@ struct GirderWalk
 		pCr->CreatePieceObjPlate(&plate, TRUE, FALSE, FALSE);
 		CVector centroid;
 		const BOOL bBracket = nSide == 0 ? pCr->m_bBracketLeft : pCr->m_bBracketRight;
-		if (nBase == kCodeCrBracketStiff && (!bBracket || std::fabs(plate.GetAreaInfo(centroid, TRUE)) <= kSizeEps))
+		if (nBase == kCrBracketGusset && (!bBracket || std::fabs(plate.GetAreaInfo(centroid, TRUE)) <= kSizeEps))
 		{
 			// An end without a bracket carries the support plate bolted to
 			// the girder's stiffener.
@@ -740,10 +676,10 @@ struct GirderWalk
 		long nBolted = 0;
 		for (long s = 0; s < 2; ++s)
 		{
-			const long nHoles = AddCrossMember(pCr, kCodeCrBracketStiff, pBx, 0, s, 1);
+			const long nHoles = AddCrossMember(pCr, kCrBracketGusset, pBx, 0, s, 1);
 			if (!bSide[s])
 				nBolted += nHoles;
-			AddCrossMember(pCr, kCodeCrBracketBoard, pBx, 0, s, 1);
+			AddCrossMember(pCr, kCrBracketGussetPlate, pBx, 0, s, 1);
 		}
 		return nBolted;
 	}
@@ -758,10 +694,10 @@ struct GirderWalk
 	{
 		if (pCr->m_bBracketLeft && pCr->m_bBracketRight)
 			return;
-		const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(kCodeCrWeb, pBx);
+		const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(kCrWeb, pBx);
 		CPlatePieceObject web(pGir, nCode, nullptr, 0, 0);
 		pCr->CreatePieceObjPlateMainPlateBolt(&web, TRUE, FALSE);
-		const long nBolt = pBx->IsJijum() ? kCodeCrBoltSupport : kCodeCrBoltGeneral;
+		const long nBolt = pBx->IsJijum() ? kCrSpliceBolt : General(kCrSpliceBolt);
 		AddBolts(nBolt, pBx, CountHoles(web) + nSupportPlateHoles, kCrBoltShear);
 	}
 
@@ -774,7 +710,7 @@ struct GirderWalk
 		const long nTiers = std::max(0L, pCr->m_nHStiffUppersu) + std::max(0L, pCr->m_nHStiffLowersu);
 		if (nTiers <= 0)
 			return;
-		const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(kCodeCrHStiff, pBx);
+		const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(kCrHStiff, pBx);
 		const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
 		const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
 		std::map<double, long> panels;  // length -> count
@@ -809,18 +745,18 @@ struct GirderWalk
 	// them, counted from the holes of one face.
 	void CrossSplices(CPlateCrossBeam* pCr, CPlateBasicIndex* pBx, long nSide)
 	{
-		const long nBolt = pBx->IsJijum() ? kCodeCrBoltSupport : kCodeCrBoltGeneral;
+		const long nBolt = pBx->IsJijum() ? kCrSpliceBolt : General(kCrSpliceBolt);
 		const BOOL bFullLower = pCr->m_bBracketBoard == 0 || pBx->GetHeightGirderByBx(TRUE) == pCr->m_H;
 		const BOOL bInnerUpper = !(pCr->m_bConnectionPlate && pCr->m_bConnectionPlateOuter);
-		const long nUpTop = AddCrossMember(pCr, kCodeCrSpliceUpperTop, pBx, 0, nSide, 1);
-		const long nUpBottom = bInnerUpper ? AddCrossMember(pCr, kCodeCrSpliceUpperBottom, pBx, 0, nSide, 2) : 0;
-		const long nDnTop = AddCrossMember(pCr, kCodeCrSpliceLowerTop, pBx, 0, nSide, 2);
-		const long nDnBottom = AddCrossMember(pCr, kCodeCrSpliceLowerBottom, pBx, 0, nSide, bFullLower ? 1 : 2);
-		const long nMoment = AddCrossMember(pCr, kCodeCrSpliceWebMoment, pBx, 0, nSide, 2) +
-							 AddCrossMember(pCr, kCodeCrSpliceWebMoment, pBx, 1, nSide, 2);
-		const long nShear = AddCrossMember(pCr, kCodeCrSpliceWebShear, pBx, 0, nSide, 2);
+		const long nUpTop = AddCrossMember(pCr, kCrSpliceUpperUpper, pBx, 0, nSide, 1);
+		const long nUpBottom = bInnerUpper ? AddCrossMember(pCr, kCrSpliceUpperLower, pBx, 0, nSide, 2) : 0;
+		const long nDnTop = AddCrossMember(pCr, kCrSpliceLowerUpper, pBx, 0, nSide, 2);
+		const long nDnBottom = AddCrossMember(pCr, kCrSpliceLowerLower, pBx, 0, nSide, bFullLower ? 1 : 2);
+		const long nMoment = AddCrossMember(pCr, kCrSpliceWebMoment, pBx, 0, nSide, 2) +
+							 AddCrossMember(pCr, kCrSpliceWebMoment, pBx, 1, nSide, 2);
+		const long nShear = AddCrossMember(pCr, kCrSpliceWebShear, pBx, 0, nSide, 2);
 		const long nFillers = pCr->m_nFillerType == 1 ? 1 : (pCr->m_nFillerType == 2 ? 2 : 0);
-		const long nFiller = nFillers > 0 ? AddCrossMember(pCr, kCodeCrSpliceWebFiller, pBx, 0, nSide, nFillers) : 0;
+		const long nFiller = nFillers > 0 ? AddCrossMember(pCr, kCrSpliceWebFiller, pBx, 0, nSide, nFillers) : 0;
 		AddBolts(nBolt, pBx, std::max(nUpTop, 2 * nUpBottom), kCrBoltUpper);
 		AddBolts(nBolt, pBx, std::max(2 * nDnTop, (bFullLower ? 1 : 2) * nDnBottom), kCrBoltLower);
 		AddBolts(nBolt, pBx, nMoment, kCrBoltMoment);
@@ -847,25 +783,25 @@ struct GirderWalk
 			// brackets, bracket plates and splices are those of a built-up one.
 			const BOOL bRolled = pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED;
 			if (bRolled)
-				AddRolled(kCodeCrHSteel, pBx, pCr->GetSteelMaterialData(),
-					pGir->GetLengthJewon(kCodeCrHSteel, pBx, 0, 0, nDimType), 1);
+				AddRolled(kCrHSteel, pBx, pCr->GetSteelMaterialData(),
+					pGir->GetLengthJewon(kCrHSteel, pBx, 0, 0, nDimType), 1);
 			else
 			{
-				AddCrossPlate(pCr, kCodeCrWeb, pBx, 0, 1);
-				AddCrossPlate(pCr, kCodeCrFlangeUpper, pBx, 0, 1);
-				AddCrossPlate(pCr, kCodeCrFlangeLower, pBx, 0, 1);
+				AddCrossPlate(pCr, kCrWeb, pBx, 0, 1);
+				AddCrossPlate(pCr, kCrFlangeUpper, pBx, 0, 1);
+				AddCrossPlate(pCr, kCrFlangeLower, pBx, 0, 1);
 			}
 			const long bSide[2] = {pCr->m_bBracketLeft, pCr->m_bBracketRight};
 			for (long s = 0; s < 2; ++s)
 			{
 				if (!bSide[s])
 					continue;
-				AddCrossPlate(pCr, kCodeCrBracketWeb, pBx, s, 1);
-				AddCrossPlate(pCr, kCodeCrBracketUpper, pBx, s, 1);
-				AddCrossPlate(pCr, kCodeCrBracketLower, pBx, s, 1);
+				AddCrossPlate(pCr, kCrBracketWeb, pBx, s, 1);
+				AddCrossPlate(pCr, kCrBracketUpper, pBx, s, 1);
+				AddCrossPlate(pCr, kCrBracketLower, pBx, s, 1);
 			}
 			if (!bRolled && pCr->m_nVStiffsu > 0)
-				AddCrossPlate(pCr, kCodeCrVStiff, pBx, 0, pCr->m_nVStiffsu);
+				AddCrossPlate(pCr, kCrVStiff, pBx, 0, pCr->m_nVStiffsu);
 			const long nSupportPlateHoles = CrossBracketPlates(pCr, pBx);
 			if (!bRolled)
 				CrossHStiffeners(pCr, pBx);
@@ -904,7 +840,7 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 	r.m_strSteelBujeKindName = pBridge->GetMaterialSteelSymbol(nCode);
 	if (r.m_nFirstClass == 0)
 		r.m_nFirstClass = FirstClassOf(nCode);
-	r.m_nKindName = KindNameOf(nCode);
+	r.m_nKindName = QuantityKind(nCode);
 	r.m_nKindNumber = nCode;
 	double dUnit = 0.0;
 	if (CBMRecord::IsCountedKind(r.m_nKindName))
