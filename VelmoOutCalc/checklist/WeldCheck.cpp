@@ -297,7 +297,9 @@ void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStre
 	number(s.dB, "K", "M", "B", 1);
 	text(FillRefs(x, "=ROUND(%s*%s,1)", {name("TU"), name("B")}), "N", "Q", 0, name("A"), 1);
 	number(s.dYvs, "R", "T", "YVSU", 1);
-	text(FillRefs(x, "=ROUND(%s*(%s-%s),1)", {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
+	// Q is the flange's first moment about the neutral axis: its area times
+	// the arm to its centroid, t/2 inside the outer face that Yvs reaches.
+	text(FillRefs(x, "=ROUND(%s*(%s-%s/2),1)", {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
 	number(s.dIv, "Y", "AC", "IV", 0);
 	number(s.dS, "AD", "AE", "S", 0);
 	text(FillRefs(x, "=ROUND(2*%s/SQRT(2),1)", {name("S")}), "AF", "AH", 0, name("SIGMAA"), 2);

@@ -236,7 +236,7 @@ TEST_F(SectionCheckListSheet, WeldSheetNumbersOnlyGirderSectionsAndKeepsThePasse
 	EXPECT_EQ(Shown(upper[0] + 3, Col("I") - 1), "20");
 	EXPECT_EQ(Formula(lower[0] + 3, Col("U")), "=ROUND(N" + std::to_string(lower[0] + 3) + "*(R" +
 	                                              std::to_string(lower[0] + 3) + "-I" + std::to_string(lower[0] + 3) +
-	                                              "),1)");
+	                                              "/2),1)");
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 
@@ -274,12 +274,14 @@ TEST_F(SectionCheckListSheet, WeldStressRowsTakeTheShearOfTheirOwnSection)
 }
 
 // The shear stress of the two fillet welds of a flange (도로교설계기준 3.5):
-// τ = S·Q/(I·Σa), Q the flange's first moment A·(Yvs − t) as the table
-// takes it, Σa = 2·s/√2 the two throats.  The lower flange of a plate
-// girder: S = 968.3 kN, t = 24, B = 800, Yvs = 1,412.5, Iv = 8.4768·10¹⁰ mm⁴,
-// s = 7: A = 19,200 mm², Q = 19,200·1,388.5 = 26,659,200 mm³,
-// Σa = ROUND(14/√2, 1) = 9.9 mm, τ = 968.3·10³·26,659,200/(8.4768·10¹⁰·9.9)
-// = 30.76 → 30.8 MPa, under υa = 110: "OK".
+// τ = S·Q/(I·Σa), Q the flange's first moment about the neutral axis: its
+// area times the arm Yvs − t/2 from the axis to its centroid (Yvs reaches
+// its outer face), Σa = 2·s/√2 the two throats.  The lower flange of a
+// plate girder: S = 968.3 kN, t = 24, B = 800, Yvs = 1,412.5,
+// Iv = 8.4768·10¹⁰ mm⁴, s = 7: A = 19,200 mm², Q = 19,200·1,400.5 =
+// 26,889,600 mm³, Σa = ROUND(14/√2, 1) = 9.9 mm,
+// τ = 968.3·10³·26,889,600/(8.4768·10¹⁰·9.9) = 31.03 → 31.0 MPa, under
+// υa = 110: "OK".  (The arm to the inner face, 1,388.5, gave 30.8.)
 TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 {
 	SWeldStress s;
@@ -293,9 +295,9 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	pSheet->m_nRow = 5;
 	pSheet->WriteWeldStressRow(1, 0, s);
 	EXPECT_EQ(Shown("N5"), "19200.0");
-	EXPECT_EQ(Shown("U5"), "26659200");
+	EXPECT_EQ(Shown("U5"), "26889600");
 	EXPECT_EQ(Shown("AF5"), "9.90");
-	EXPECT_EQ(Shown("AI5"), "30.8");
+	EXPECT_EQ(Shown("AI5"), "31.0");
 	EXPECT_EQ(Shown("AO5"), "OK");
 	// The same weld under a fifth of the throat fails.
 	s.dS = 1.4;
