@@ -306,4 +306,41 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	EXPECT_EQ(Shown("AO6"), "NG");
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
+
+// A girder section that no stretch of any girder uses has no place in the
+// analysis: its rows say so and fail, instead of the centre-line girder's
+// plates at station 0 and a shear of 0 that passed.
+TEST_F(SectionCheckListSheet, WeldRowsOfASectionWithoutPlaceSaySoAndFail)
+{
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	std::vector<long> numbers;
+	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+	ASSERT_GE(numbers.size(), 2u);
+	const size_t nLast = numbers.size() - 1;
+	const std::vector<long> used(numbers.begin(), numbers.end() - 1);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, used);
+	FillAll(0, 27, velmo_test::kShear, 300.0);
+	FillAll(0, 28, velmo_test::kShear, 300.0);
+	pSheet->WriteWeldCheck();
+	// The fillet table: rows from row 9.
+	const int r = 9 + (int)nLast;
+	EXPECT_EQ(Shown(r - 1, Col("B") - 1), "단면 - " + std::to_string(nLast + 1));
+	EXPECT_EQ(Shown(r - 1, Col("F") - 1), "해석 결과에 단면 위치 없음");
+	EXPECT_EQ(Shown(r - 1, Col("AK") - 1), "NG");
+	EXPECT_EQ(Shown(r - 2, Col("F") - 1), "20");
+	for (const char* szPass : {"① 상부 플랜지와 복부판", "② 하부 플랜지와 복부판"})
+	{
+		const auto title = RowsShowing(Col("B"), szPass);
+		ASSERT_EQ(title.size(), 1u);
+		const int s = title[0] + 3 + (int)nLast;
+		EXPECT_EQ(Shown(s - 1, Col("B") - 1), "단면-" + std::to_string(nLast + 1));
+		EXPECT_EQ(Shown(s - 1, Col("E") - 1), "해석 결과에 단면 위치 없음");
+		EXPECT_EQ(Shown(s - 1, Col("AO") - 1), "NG");
+		EXPECT_EQ(Shown(s - 2, Col("E") - 1), "300.0");
+	}
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
 }  // namespace checklist_section
