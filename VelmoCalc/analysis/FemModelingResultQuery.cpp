@@ -227,7 +227,9 @@ long CFemModelingCalc::GetMaxForcePositionOfSection(long nSec, long& nG, double&
 					s2 = rec.m_pBx->GetStation();
 				}
 			}
-			if (nIdx == nSec)
+			// The records number their sections from 0 (the frame section's
+			// name less 1); the section asked for is counted from 1.
+			if (nIdx >= 0 && nIdx + 1 == nSec)
 			{
 				if (bVar || bVarNext)
 				{

@@ -54,7 +54,8 @@ CDesignHorBracing::CDesignHorBracing(CVelmoCalcStd* pCalcStd, long nGirder, long
       m_dQuakeForce(0.0), m_dPanelLength(0.0), m_dAreaPlus(0.0), m_dAreaMinus(0.0), m_dTheta(0.0),
       m_dMemberLength(0.0), m_dNwPlus(0.0), m_dNwMinus(0.0), m_dNe(0.0), m_dSlender(0.0), m_dFca(0.0),
       m_dFcaGusset(0.0), m_dFa(0.0), m_dAn(0.0), m_dFt(0.0), m_dFc(0.0), m_dForce(0.0), m_dBoltDia(0.0),
-      m_dBoltAllow(0.0), m_dBoltNeed(0.0), m_dBoltUsed(0.0), m_nFixed(2), m_pJewon(new CBracingJewon),
+      m_dBoltAllow(0.0), m_dBoltNeed(0.0), m_dBoltUsed(0.0), m_nFixed(2), m_bMember(FALSE),
+      m_pJewon(new CBracingJewon),
       m_pCalcStd(pCalcStd)
 {
 	SetHorBracing();
@@ -76,6 +77,15 @@ double CDesignHorBracing::ConnectionForceKN(double dFcaGusset, double dArea, dou
 {
 	const double dRule = 0.75 * dFcaGusset * dArea / 1000.0;
 	return dRule > dNmax ? dRule : dNmax;
+}
+
+bool CDesignHorBracing::IsMemberPanel(CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
+{
+	if (!pGir || !pBx || !pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2))
+		return false;
+	// The last girder has no girder to its right: its bracing records are
+	// the far ends of the members of the girder before it, no members.
+	return pGir->m_pRight != nullptr && pGir->GetDisGirderToGirder(pBx) > 0.0;
 }
 
 void CDesignHorBracing::SetWindAndQuake(CPlateBasicIndex* pBxD)
@@ -121,9 +131,10 @@ void CDesignHorBracing::SetHorBracing()
 	    m_nGirder >= 0 && m_nGirder < pBridge->GetGirdersu() ? pBridge->GetGirder(m_nGirder) : nullptr;
 	CBracing* pBr = pGir && m_nBracing >= 0 ? pGir->GetBracingInTotal(m_nBracing) : nullptr;
 	CPlateBasicIndex* pBx = pBr ? pBr->GetBx() : nullptr;
-	CPlateBasicIndex* pBxCross = pBx ? pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2) : nullptr;
-	if (!pBx || !pBxCross)
+	if (!IsMemberPanel(pGir, pBx))
 		return;
+	CPlateBasicIndex* pBxCross = pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2);
+	m_bMember = TRUE;
 	CHBracingGusset* pGusset = pBx->GetHBracingGusset();
 	if (!pGusset || !pGusset->IsReal())
 	{

@@ -10,12 +10,15 @@
 // Without that member (no horizontal bracing on the bridge, an index past
 // the list, a girder index out of range) the wind and earthquake values are
 // still computed, with the height D at girder 0's first cross-member Bx (its
-// first Bx when it has none), and every member result stays 0.
+// first Bx when it has none), and every member result stays 0.  So it is
+// for a bracing of the last girder: with no girder to its right there is no
+// member to brace to (m_bMember stays FALSE) and nothing is checked.
 
 #include <mfc/Afx.h>
 
 class CBracingJewon;
 class CPlateBasicIndex;
+class CPlateGirderApp;
 class CVelmoCalcStd;
 
 class CDesignHorBracing
@@ -35,6 +38,9 @@ public:
 	static void PanelShearAreas(double Lj, double x1, double x2, double& dPlus, double& dMinus);
 	// The 75 % rule in kN: 0.75·fca'·A/1000 when that exceeds Nmax, else Nmax.
 	static double ConnectionForceKN(double dFcaGusset, double dArea, double dNmax);
+	// Whether a bracing at pBx of pGir has a member: a panel to the next
+	// cross-member Bx and a girder to its right at a distance above 0.
+	static bool IsMemberPanel(CPlateGirderApp* pGir, CPlateBasicIndex* pBx);
 
 	long m_nGirder;
 	long m_nBracing;
@@ -66,6 +72,7 @@ public:
 	double m_dBoltNeed;
 	double m_dBoltUsed;
 	long m_nFixed;
+	BOOL m_bMember;  // the bracing has a member (the results below it are its own)
 	CBracingJewon* m_pJewon;
 	CVelmoCalcStd* m_pCalcStd;
 

@@ -93,7 +93,8 @@ struct WeldLeg
 	double dLeg = 0.0, dMin = 0.0, dMax = 0.0;
 };
 WeldLeg GetWeldLeg(double tf, double tw);
-// First moment of a flange Round((Y − tf)·tf·bf, 0).
+// First moment of a flange about the neutral axis, Y the distance to its
+// outer face: its area times the arm to its centroid, Round((Y − tf/2)·tf·bf, 0).
 double FlangeFirstMoment(double Y, double tf, double bf);
 // Shear stress of the two welds: Round(S, 3)·Q / (Round(I, 1)·leg·2/√2).
 double WeldShearStress(double S, double Q, double I, double dLeg);

@@ -36,7 +36,9 @@ WeldLeg GetWeldLeg(double tf, double tw)
 	return w;
 }
 
-double FlangeFirstMoment(double Y, double tf, double bf) { return Round((Y - tf) * tf * bf, 0); }
+// The flange's centroid lies tf/2 inside its outer face; the arm to the
+// inner face (Y − tf) left Q short by A·tf/2 and the weld stress with it.
+double FlangeFirstMoment(double Y, double tf, double bf) { return Round((Y - tf / 2.0) * tf * bf, 0); }
 
 double WeldShearStress(double S, double Q, double I, double dLeg)
 {

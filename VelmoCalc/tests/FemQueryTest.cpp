@@ -217,20 +217,35 @@ TEST(FemQuery, GoverningPositionOfADesignSection)
 	s.fem->MakeMaxMinForceDB();
 	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
 	// Section records by hand: section 3 from the first support to 40,000,
-	// section 4 from there on.
+	// section 4 from there on.  The records number the sections from 0 (the
+	// frame section's name less 1), the search counts them from 1: before,
+	// section 3 found section 4's stretch and the last section none at all.
 	s.calc->m_vByundanInfo.assign(4, {});
 	for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
 	{
 		CDanMyunProp rec(s.calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
-		rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 3 : 4;
+		rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 2 : 3;
+		rec.m_JewonRight.m_bUsed = 1;
 		s.calc->m_vByundanInfo[0].push_back(rec);
 	}
-	long nG = 0;
-	double dSta = 0.0;
-	const long j = s.fem->GetMaxForcePositionOfSection(3, nG, dSta, 4, 0, 0);
-	ASSERT_GE(j, 0);
-	EXPECT_EQ(nG, 0);
-	EXPECT_GE(dSta, pGir->GetBxOnJijum(0)->GetStation());
-	EXPECT_LE(dSta, 40000.0);
-	EXPECT_EQ(s.fem->GetMaxForcePositionOfSection(9, nG, dSta, 4, 0, 0), -1);
+	for (int bIndex : {0, 1})
+	{
+		long nG = 0;
+		double dSta = 0.0;
+		const long j = s.fem->GetMaxForcePositionOfSection(3, nG, dSta, 4, 0, bIndex);
+		ASSERT_GE(j, 0) << bIndex;
+		EXPECT_EQ(nG, 0);
+		EXPECT_GE(dSta, pGir->GetBxOnJijum(0)->GetStation());
+		EXPECT_LE(dSta, 40000.0);
+		nG = -1;
+		dSta = 0.0;
+		ASSERT_GE(s.fem->GetMaxForcePositionOfSection(4, nG, dSta, 4, 2, bIndex), 0) << bIndex;
+		EXPECT_EQ(nG, 0);
+		EXPECT_GE(dSta, 40000.0);
+		EXPECT_LE(dSta, pGir->GetBxOnJijum(3)->GetStation());
+		nG = -1;
+		EXPECT_EQ(s.fem->GetMaxForcePositionOfSection(5, nG, dSta, 4, 2, bIndex), -1);
+		EXPECT_EQ(nG, -1);
+		EXPECT_EQ(s.fem->GetMaxForcePositionOfSection(9, nG, dSta, 4, 0, bIndex), -1);
+	}
 }

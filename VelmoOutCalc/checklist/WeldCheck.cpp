@@ -39,6 +39,8 @@ constexpr double kLeastFillet = 6.0;
 const char* const kSmin = "=IF(%s<8,SQRT(2*MAX(%s,%s)),MAX(6,SQRT(2*MAX(%s,%s))))";
 const char* const kSizeVerdict = "=IF(AND(%s<=%s,%s>=%s),\"OK\",\"NG\")";
 const char* const kPassKey[2] = {"UPPER", "LOWER"};
+// A section the analysis gives no place has neither plates nor forces.
+const char* const kPlaceMissing = "해석 결과에 단면 위치 없음";
 
 double Thick(CPlateBasicIndex* pBx, long nKind)
 {
@@ -138,7 +140,10 @@ void CXLCheckListSection::WriteFilletSizeCheck()
 		SWeldSection w;
 		if (!FindWeldSection(fem, pFEM->GetFrameSection(k), w))
 			continue;
-		WriteFilletSizeRow(n, w);
+		if (w.nG < 0)
+			WriteWeldPlaceMissingRow(n, false);
+		else
+			WriteFilletSizeRow(n, w);
 		SetLines(1);
 		++n;
 	}
@@ -209,14 +214,36 @@ void CXLCheckListSection::WriteWeldStressCheck()
 			SWeldSection w;
 			if (!FindWeldSection(fem, pFEM->GetFrameSection(k), w))
 				continue;
-			SWeldStress s;
-			ReadWeldStress(fem, stress, w, nPass, s);
-			WriteWeldStressRow(nPass, n, s);
+			if (w.nG < 0)
+			{
+				WriteWeldPlaceMissingRow(n, true);
+			}
+			else
+			{
+				SWeldStress s;
+				ReadWeldStress(fem, stress, w, nPass, s);
+				WriteWeldStressRow(nPass, n, s);
+			}
 			SetLines(1);
 			++n;
 		}
 		SetLines(1);
 	}
+}
+
+void CXLCheckListSection::WriteWeldPlaceMissingRow(long n, bool bStress)
+{
+	// Without the section's place (no girder, no station) the row would show
+	// the centre-line girder's plates at station 0 and a shear of 0 that
+	// passes: instead it names what is missing and fails.
+	CVelmoOutCalcXL* x = m_pStd->GetVelmoOutCalcXL();
+	auto text = [&](const CString& s, const char* c1, const char* c2, short nColor)
+	{ x->SetXLTextSpan(m_pXL, s, &m_nRow, c1, c2, 1, nColor, 9, 0, 6, "", 3, 1, 2); };
+	CString strLabel;
+	strLabel.Format(bStress ? "단면-%ld" : "단면 - %ld", n + 1);
+	text(strLabel, "B", bStress ? "D" : "E", 3);
+	text(checklist_weld::kPlaceMissing, bStress ? "E" : "F", bStress ? "AN" : "AJ", 3);
+	text("NG", bStress ? "AO" : "AK", "AP", 0);
 }
 
 void CXLCheckListSection::WriteWeldStressHeading(long nPass)
@@ -297,7 +324,9 @@ void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStre
 	number(s.dB, "K", "M", "B", 1);
 	text(FillRefs(x, "=ROUND(%s*%s,1)", {name("TU"), name("B")}), "N", "Q", 0, name("A"), 1);
 	number(s.dYvs, "R", "T", "YVSU", 1);
-	text(FillRefs(x, "=ROUND(%s*(%s-%s),1)", {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
+	// Q is the flange's first moment about the neutral axis: its area times
+	// the arm to its centroid, t/2 inside the outer face that Yvs reaches.
+	text(FillRefs(x, "=ROUND(%s*(%s-%s/2),1)", {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
 	number(s.dIv, "Y", "AC", "IV", 0);
 	number(s.dS, "AD", "AE", "S", 0);
 	text(FillRefs(x, "=ROUND(2*%s/SQRT(2),1)", {name("S")}), "AF", "AH", 0, name("SIGMAA"), 2);

@@ -53,6 +53,8 @@ public:
 	void WriteSpliceBlock(long nFirst, long g, long h, const SSpliceValues& v);
 	void WriteFilletSizeRow(long n, const SWeldSection& w);
 	void WriteWeldStressRow(long nPass, long n, const SWeldStress& s);
+	// The row of a section the analysis gives no place: it says so and fails.
+	void WriteWeldPlaceMissingRow(long n, bool bStress);
 
 	// The fillet size the sheet uses for a flange of thickness dFlange on a
 	// web of dWeb (mm): √(2·thicker) rounded up to a millimetre, at least 6.

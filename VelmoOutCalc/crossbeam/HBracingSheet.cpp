@@ -75,7 +75,9 @@ void CXLDesignCrossBeam::WriteHBracing(CStringArray& arrSheet, long* pChapter)
 				return;
 			CBracing* pBr = pGir->GetBracingInTotal(j);
 			CPlateBasicIndex* pBx = pBr ? pBr->GetBx() : nullptr;
-			if (!pBx || !pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2))
+			// A bracing without a member (no next cross member, or the last
+			// girder with no girder to its right) gets no row and no check.
+			if (!CDesignHorBracing::IsMemberPanel(pGir, pBx))
 				continue;
 			designs.push_back(std::make_unique<CDesignHorBracing>(pCalcStd, g, j));
 			CDesignHorBracing* d = designs.back().get();

@@ -235,3 +235,42 @@ TEST_F(HorBracingWithoutBracing, WindAndQuakeStillComputed)
 	EXPECT_NEAR(d.m_dWindForce, 16.0 * 0.25 / 1.2, 1e-12);
 	EXPECT_EQ(d.m_dPanelLength + d.m_dForce + d.m_dSlender, 0.0);
 }
+
+// The last girder has no girder to its right: a bracing record there is the
+// far end of the members of the girder before it, not a member of its own.
+// Before, its girder distance a = 0 gave θ = atan(7500/0) = 90° and member
+// forces of 7.5·Hw/cos 90° ≈ 10¹⁷ kN; now it has no member and no check,
+// while the same panel on G1 keeps θ = atan(7500/3000) = 68.2°.
+TEST_F(HorBracingDesign, LastGirderBracingHasNoMember)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const long nLast = pBridge->GetGirdersu() - 1;
+	ASSERT_GT(nLast, 0);
+	CPlateGirderApp* pLast = pBridge->GetGirder(nLast);
+	ASSERT_EQ(pLast->m_pRight, nullptr);
+	CPlateBxFinder finder(pLast);
+	const long n = finder.GetBxFirst(BX_CROSSBEAM_VBRACING) ? finder.GetCountBx() : 0;
+	ASSERT_GT(n, 0);
+	pLast->MakeBracing(n);
+	pLast->SetLKPOS(LK_BRACING);
+	for (long i = 0; i < n; ++i)
+	{
+		CBracing* pBr = pLast->GetBracingInTotal(i);
+		SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+	}
+	CBracing* pBr = pLast->GetBracingInTotal(0);
+	ASSERT_NE(pBr, nullptr);
+	EXPECT_FALSE(CDesignHorBracing::IsMemberPanel(pLast, pBr->GetBx()));
+	CDesignHorBracing d(calc.get(), nLast, 0);
+	EXPECT_FALSE(d.m_bMember);
+	EXPECT_NEAR(d.m_dWindLoad, 16.0, 1e-9);
+	EXPECT_EQ(d.m_dTheta, 0.0);
+	for (double v : {d.m_dNwPlus, d.m_dNwMinus, d.m_dNe, d.m_dFt, d.m_dFc, d.m_dForce, d.m_dBoltNeed})
+		EXPECT_EQ(v, 0.0);
+
+	EXPECT_TRUE(CDesignHorBracing::IsMemberPanel(pGir, pGir->GetBracingInTotal(0)->GetBx()));
+	CDesignHorBracing g1(calc.get(), 0, 0);
+	EXPECT_TRUE(g1.m_bMember);
+	EXPECT_NEAR(g1.m_dTheta * 180.0 / M_PI, 68.198590513648, 1e-9);
+	EXPECT_LT(std::fabs(g1.m_dNwPlus), 100.0);
+}

@@ -57,15 +57,19 @@ TEST(PlateWeldFormulas, WeldLegsOfTheDesignCode)
 
 TEST(PlateWeldFormulas, ShearStressOfTheTwoWelds)
 {
-	// Yu = 900, tfu = 22, bfu = 400: Qu = Round(878·22·400) = 7,726,400;
-	// S = 800 kN, I = 2.0e10, leg 7: Tu = 800,000·Qu/(I·7·2/√2) = 31.22.
+	// τ = S·Q/(I·Σa) (도로교설계기준 3.5), Q the flange's first moment about
+	// the neutral axis: Yu = 900 to the outer face, tfu = 22, bfu = 400: the
+	// arm to the centroid 900 − 11 = 889, Qu = 889·22·400 = 7,823,200 (the
+	// arm to the inner face, 878, gave 7,726,400); S = 800 kN, I = 2.0e10,
+	// leg 7: Tu = 800,000·Qu/(I·7·2/√2) = 31.61.
 	const double Qu = plate_weld::FlangeFirstMoment(900.0, 22.0, 400.0);
-	EXPECT_DOUBLE_EQ(Qu, 7726400.0);
+	EXPECT_DOUBLE_EQ(Qu, 7823200.0);
 	const double Tu = plate_weld::WeldShearStress(800000.0, Qu, 2.0e10, 7.0);
-	EXPECT_NEAR(Tu, 800000.0 * 7726400.0 / (2.0e10 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-12);
-	EXPECT_NEAR(Tu, 31.22, 0.005);
-	// S and I are rounded to 3 and 1 decimals first, Q to whole numbers.
-	EXPECT_DOUBLE_EQ(plate_weld::FlangeFirstMoment(100.4, 10.0, 1.0), 904.0);
+	EXPECT_NEAR(Tu, 800000.0 * 7823200.0 / (2.0e10 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-12);
+	EXPECT_NEAR(Tu, 31.61, 0.005);
+	// S and I are rounded to 3 and 1 decimals first, Q to whole numbers:
+	// (100.4 − 5)·10 = 954.
+	EXPECT_DOUBLE_EQ(plate_weld::FlangeFirstMoment(100.4, 10.0, 1.0), 954.0);
 	EXPECT_DOUBLE_EQ(plate_weld::WeldShearStress(1.0004, 1.0, 1.04, 1.0),
 	                 1.0 / (1.0 * 2.0 / std::sqrt(2.0)));
 }
@@ -367,13 +371,13 @@ TEST_F(PlateWeldReview, LargestShearOfTheSection)
 	EXPECT_NEAR(Get(map, "Sumin"), std::sqrt(40.0), 1e-12);
 	EXPECT_EQ(Get(map, "Sl"), 7.0);
 	EXPECT_NEAR(Get(map, "Slmin"), std::sqrt(48.0), 1e-12);
-	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 20)·20·400) with the map's Yu and I.
+	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 10)·20·400) with the map's Yu and I.
 	const double Yu = Get(map, "Yvsu"), I = Get(map, "Iv");
-	const double Qu = std::floor((Yu - 20.0) * 20.0 * 400.0 + 0.5);
+	const double Qu = std::floor((Yu - 10.0) * 20.0 * 400.0 + 0.5);
 	EXPECT_NEAR(Get(map, "Tu"), 800000.0 * Qu / (std::floor(I * 10.0 + 0.5) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
 	EXPECT_GT(Get(map, "Tu"), 0.0);
 	const double Yl = Get(map, "Yvsl");
-	const double Ql = std::floor((Yl - 24.0) * 24.0 * 500.0 + 0.5);
+	const double Ql = std::floor((Yl - 12.0) * 24.0 * 500.0 + 0.5);
 	EXPECT_NEAR(Get(map, "Tl"), 800000.0 * Ql / (std::floor(I * 10.0 + 0.5) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
 }
 
@@ -406,6 +410,8 @@ TEST_F(PlateWeldReview, GirderTwoWithItsOwnPlates)
 	// them.  G1 comes first and keeps frame sections; then the user check
 	// section "L/4" (joint 12 + 0.25 m, on G2 near 95,000) registers G2's
 	// deepest section as 5; G2's own points follow: 6 at its first support.
+	// The review's section numbers count from 0 as the records do: 6 is the
+	// one at G2's first support (5, met on no record stretch, has no place).
 	CPlateDesigCalc c(&dm, calc.get());
 	CPlateDesigCalc::CValueMap first;
 	long nFirst = -1;
@@ -428,7 +434,7 @@ TEST_F(PlateWeldReview, GirderTwoWithItsOwnPlates)
 	}
 	ASSERT_EQ(calc->GetIndexOnByundanInfo(1, 0), 6);
 	EXPECT_EQ(calc->m_vExtraDanmyun.size(), 4u);
-	EXPECT_EQ(nFirst, 5);
+	EXPECT_EQ(nFirst, 6);
 	ASSERT_EQ(first.GetCount(), WELD_KEYS);
 	EXPECT_NEAR(Get(first, "Smax"), 800000.0, 1e-6);
 	EXPECT_EQ(Get(first, "Tfu"), 22.0);
@@ -442,11 +448,11 @@ TEST_F(PlateWeldReview, GirderTwoWithItsOwnPlates)
 	EXPECT_EQ(Get(first, "Sl"), 8.0);
 	EXPECT_EQ(Get(first, "Slmax"), 12.0);
 	EXPECT_NEAR(Get(first, "Slmin"), std::sqrt(50.0), 1e-12);
-	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 22)·22·400) with the map's Yu and I.
+	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 11)·22·400) with the map's Yu and I.
 	const double Yu = Get(first, "Yvsu"), Yl = Get(first, "Yvsl"), I = Get(first, "Iv");
 	ASSERT_GT(I, 0.0);
-	const double Qu = std::floor((Yu - 22.0) * 22.0 * 400.0 + 0.5);
-	const double Ql = std::floor((Yl - 25.0) * 25.0 * 500.0 + 0.5);
+	const double Qu = std::floor((Yu - 11.0) * 22.0 * 400.0 + 0.5);
+	const double Ql = std::floor((Yl - 12.5) * 25.0 * 500.0 + 0.5);
 	const double dIr = std::floor(I * 10.0 + 0.5) / 10.0;
 	EXPECT_NEAR(Get(first, "Tu"), 800000.0 * Qu / (dIr * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
 	EXPECT_NEAR(Get(first, "Tl"), 800000.0 * Ql / (dIr * 8.0 * 2.0 / std::sqrt(2.0)), 1e-9);

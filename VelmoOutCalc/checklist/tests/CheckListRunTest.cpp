@@ -105,6 +105,11 @@ protected:
 TEST_F(CheckListRun, OneBookOfItemsOneToSevenRecalculatesToTheCachedVerdicts)
 {
 	const fs::path path = scratch.Path() / "check.xlsx";
+	// The stress preparation of this bridge marks no section side used, so
+	// no girder section has a place; the weld rows would only say so.  Every
+	// girder uses the first two girder sections, one stretch each.
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, {1, 2});
 	ASSERT_EQ(RunCheckList({1, 2, 3, 4, 5, 6, 7}, path, TRUE), 0u);
 	ASSERT_TRUE(fs::exists(path));
 	EXPECT_TRUE(boxes.empty());

@@ -74,7 +74,8 @@ protected:
 		{
 			const double dSta = dStt + (dEnd - dStt) * k / n;
 			CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
-			rec.m_JewonRight.m_nIndex = k < n ? sections[(size_t)k] : sections.back();
+			// The records number the sections from 0: the frame section's name less 1.
+			rec.m_JewonRight.m_nIndex = (k < n ? sections[(size_t)k] : sections.back()) - 1;
 			rec.m_JewonRight.m_bUsed = 1;
 			recs.push_back(rec);
 		}

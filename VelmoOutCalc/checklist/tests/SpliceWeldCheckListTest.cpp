@@ -236,7 +236,111 @@ TEST_F(SectionCheckListSheet, WeldSheetNumbersOnlyGirderSectionsAndKeepsThePasse
 	EXPECT_EQ(Shown(upper[0] + 3, Col("I") - 1), "20");
 	EXPECT_EQ(Formula(lower[0] + 3, Col("U")), "=ROUND(N" + std::to_string(lower[0] + 3) + "*(R" +
 	                                              std::to_string(lower[0] + 3) + "-I" + std::to_string(lower[0] + 3) +
-	                                              "),1)");
+	                                              "/2),1)");
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
+// Every row of the stress table takes the shear at its own section's place.
+// The section records number the sections from 0, the position search asked
+// for numbers from 1: each row found the next section's stretch and the last
+// one none, so it read girder -1 (the centre-line girder) at station 0 and
+// showed Smax = 0 kN, a shear stress of 0 and "OK" that could never fail.
+TEST_F(SectionCheckListSheet, WeldStressRowsTakeTheShearOfTheirOwnSection)
+{
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	std::vector<long> numbers;
+	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+	ASSERT_GE(numbers.size(), 2u);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, numbers);
+	// 300 kN of shear in the total envelope of model 0 (slots 27 and 28).
+	FillAll(0, 27, velmo_test::kShear, 300.0);
+	FillAll(0, 28, velmo_test::kShear, 300.0);
+	pSheet->WriteWeldCheck();
+	for (const char* szPass : {"① 상부 플랜지와 복부판", "② 하부 플랜지와 복부판"})
+	{
+		const auto title = RowsShowing(Col("B"), szPass);
+		ASSERT_EQ(title.size(), 1u);
+		for (size_t n = 0; n < numbers.size(); ++n)
+		{
+			const int r = title[0] + 3 + (int)n;
+			EXPECT_EQ(Shown(r - 1, Col("B") - 1), "단면-" + std::to_string(n + 1));
+			EXPECT_EQ(Shown(r - 1, Col("E") - 1), "300.0") << szPass << " row " << n + 1;
+			EXPECT_NE(Shown(r - 1, Col("AI") - 1), "0.0") << szPass << " row " << n + 1;
+		}
+	}
+}
+
+// The shear stress of the two fillet welds of a flange (도로교설계기준 3.5):
+// τ = S·Q/(I·Σa), Q the flange's first moment about the neutral axis: its
+// area times the arm Yvs − t/2 from the axis to its centroid (Yvs reaches
+// its outer face), Σa = 2·s/√2 the two throats.  The lower flange of a
+// plate girder: S = 968.3 kN, t = 24, B = 800, Yvs = 1,412.5,
+// Iv = 8.4768·10¹⁰ mm⁴, s = 7: A = 19,200 mm², Q = 19,200·1,400.5 =
+// 26,889,600 mm³, Σa = ROUND(14/√2, 1) = 9.9 mm,
+// τ = 968.3·10³·26,889,600/(8.4768·10¹⁰·9.9) = 31.03 → 31.0 MPa, under
+// υa = 110: "OK".  (The arm to the inner face, 1,388.5, gave 30.8.)
+TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
+{
+	SWeldStress s;
+	s.dSmax = 968.3;
+	s.dT = 24.0;
+	s.dB = 800.0;
+	s.dYvs = 1412.5;
+	s.dIv = 8.4768e10;
+	s.dS = 7.0;
+	s.dAllow = 110.0;
+	pSheet->m_nRow = 5;
+	pSheet->WriteWeldStressRow(1, 0, s);
+	EXPECT_EQ(Shown("N5"), "19200.0");
+	EXPECT_EQ(Shown("U5"), "26889600");
+	EXPECT_EQ(Shown("AF5"), "9.90");
+	EXPECT_EQ(Shown("AI5"), "31.0");
+	EXPECT_EQ(Shown("AO5"), "OK");
+	// The same weld under a fifth of the throat fails.
+	s.dS = 1.4;
+	pSheet->m_nRow = 6;
+	pSheet->WriteWeldStressRow(1, 1, s);
+	EXPECT_EQ(Shown("AO6"), "NG");
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
+// A girder section that no stretch of any girder uses has no place in the
+// analysis: its rows say so and fail, instead of the centre-line girder's
+// plates at station 0 and a shear of 0 that passed.
+TEST_F(SectionCheckListSheet, WeldRowsOfASectionWithoutPlaceSaySoAndFail)
+{
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	std::vector<long> numbers;
+	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+	ASSERT_GE(numbers.size(), 2u);
+	const size_t nLast = numbers.size() - 1;
+	const std::vector<long> used(numbers.begin(), numbers.end() - 1);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, used);
+	FillAll(0, 27, velmo_test::kShear, 300.0);
+	FillAll(0, 28, velmo_test::kShear, 300.0);
+	pSheet->WriteWeldCheck();
+	// The fillet table: rows from row 9.
+	const int r = 9 + (int)nLast;
+	EXPECT_EQ(Shown(r - 1, Col("B") - 1), "단면 - " + std::to_string(nLast + 1));
+	EXPECT_EQ(Shown(r - 1, Col("F") - 1), "해석 결과에 단면 위치 없음");
+	EXPECT_EQ(Shown(r - 1, Col("AK") - 1), "NG");
+	EXPECT_EQ(Shown(r - 2, Col("F") - 1), "20");
+	for (const char* szPass : {"① 상부 플랜지와 복부판", "② 하부 플랜지와 복부판"})
+	{
+		const auto title = RowsShowing(Col("B"), szPass);
+		ASSERT_EQ(title.size(), 1u);
+		const int s = title[0] + 3 + (int)nLast;
+		EXPECT_EQ(Shown(s - 1, Col("B") - 1), "단면-" + std::to_string(nLast + 1));
+		EXPECT_EQ(Shown(s - 1, Col("E") - 1), "해석 결과에 단면 위치 없음");
+		EXPECT_EQ(Shown(s - 1, Col("AO") - 1), "NG");
+		EXPECT_EQ(Shown(s - 2, Col("E") - 1), "300.0");
+	}
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 }  // namespace checklist_section

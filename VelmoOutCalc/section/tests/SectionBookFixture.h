@@ -43,7 +43,8 @@ protected:
 	}
 
 	// Section 1 from the first support to 40,000 on every girder, section 2
-	// from there on, as the stress preparation numbers them.
+	// from there on; the records number them from 0, as the stress preparation
+	// does (the frame section's name less 1).
 	void GiveSectionRecords()
 	{
 		pStd->GetFemModelingCalc()->MakeMaxMinForceDB();
@@ -55,7 +56,7 @@ protected:
 			for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
 			{
 				CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
-				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 1 : 2;
+				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 0 : 1;  // numbered from 0
 				rec.m_JewonRight.m_bUsed = 1;
 				calc->m_vByundanInfo[(size_t)g].push_back(rec);
 			}

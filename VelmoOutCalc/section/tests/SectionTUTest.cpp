@@ -429,7 +429,7 @@ protected:
 			for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
 			{
 				CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
-				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 1 : 2;
+				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 0 : 1;  // numbered from 0
 				rec.m_JewonRight.m_bUsed = 1;
 				calc->m_vByundanInfo[(size_t)g].push_back(rec);
 			}
