@@ -3,9 +3,9 @@
 // their totals and the capacity of the bearing there.  It lists values
 // only; the reader judges uplift and capacity.
 
-#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoCalc/analysis/ResultArray.h"

@@ -3,9 +3,9 @@
 // of every bearing joint, grouped by support name.  Every pair of required
 // and used values ends in a verdict formula over the two named cells.
 
-#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListStiff.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"

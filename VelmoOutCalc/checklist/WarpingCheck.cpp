@@ -2,9 +2,9 @@
 // section type, alpha = L * sqrt(G K / (E Iw)), as a formula over the
 // printed inputs, and whether a separate warping-torsion check is needed.
 
-#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"

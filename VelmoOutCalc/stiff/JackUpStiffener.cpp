@@ -3,9 +3,9 @@
 // the live-load reaction shared by the jacks of one shoe.
 #include "VelmoOutCalc/stiff/XLDesignStiff.h"
 #include "VelmoOutCalc/stiff/StiffCells.h"
-#include "VelmoOutCalc/report/NumberFit.h"
 
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/FEMManage.h>

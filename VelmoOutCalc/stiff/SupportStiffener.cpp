@@ -3,9 +3,9 @@
 // an effective strip of the web.
 #include "VelmoOutCalc/stiff/XLDesignStiff.h"
 #include "VelmoOutCalc/stiff/StiffCells.h"
-#include "VelmoOutCalc/report/NumberFit.h"
 
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/FEMManage.h>
