@@ -5,6 +5,7 @@
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoCalc/analysis/ResultArray.h"
@@ -50,19 +51,19 @@ const HeadCell kHeadPlate1[] = {
     {"B", "C", "지점", HeadKind::kTallWithText},    {"D", "E", "절점", HeadKind::kTallWithText},
     {"F", "M", "합성전 고정하중", HeadKind::kBlock}, {"N", "Q", "합성후", HeadKind::kTallWithText},
     {"R", "Y", "활하중", HeadKind::kBlock},          {"Z", "AG", "지점침하", HeadKind::kBlock},
-    {"AH", "AO", "합 계", HeadKind::kBlock},        {"AP", "AQ", "사 용", HeadKind::kTallWithText}};
+    {"AH", "AO", "합 계", HeadKind::kBlock},        {"AP", "AR", "사 용", HeadKind::kTallWithText}};
 const HeadCell kHeadPlate2[] = {
     {"B", "C", "위치", HeadKind::kTallWithText}, {"D", "E", "번호", HeadKind::kTallWithText},
     {"F", "I", "STEEL", HeadKind::kBlock},       {"J", "M", "CONCRETE", HeadKind::kBlock},
     {"N", "Q", "고정하중", HeadKind::kTallWithText}, {"R", "U", "MAX", HeadKind::kBlock},
     {"V", "Y", "MIN", HeadKind::kBlock},         {"Z", "AC", "MAX", HeadKind::kBlock},
     {"AD", "AG", "MIN", HeadKind::kBlock},       {"AH", "AK", "MAX", HeadKind::kBlock},
-    {"AL", "AO", "MIN", HeadKind::kBlock},       {"AP", "AQ", "SHOE", HeadKind::kTallWithText}};
+    {"AL", "AO", "MIN", HeadKind::kBlock},       {"AP", "AR", "SHOE", HeadKind::kTallWithText}};
 const HeadCell kHeadTU1[] = {
     {"B", "C", "지점", HeadKind::kTallWithText},    {"D", "E", "절점", HeadKind::kTallWithText},
     {"F", "V", "합성전 고정하중", HeadKind::kBlock}, {"W", "Z", "합성후", HeadKind::kTallWithText},
     {"AA", "AH", "활하중", HeadKind::kBlock},        {"AI", "AP", "지점침하", HeadKind::kBlock},
-    {"AQ", "AX", "합 계", HeadKind::kBlock},        {"AY", "AZ", "사 용", HeadKind::kTallWithText}};
+    {"AQ", "AX", "합 계", HeadKind::kBlock},        {"AY", "BA", "사 용", HeadKind::kTallWithText}};
 const HeadCell kHeadTU2[] = {
     {"B", "C", "위치", HeadKind::kTallWithText},     {"D", "E", "번호", HeadKind::kTallWithText},
     {"F", "I", "STEEL", HeadKind::kBlock},           {"J", "M", "구속콘자중", HeadKind::kBlock},
@@ -70,7 +71,7 @@ const HeadCell kHeadTU2[] = {
     {"W", "Z", "고정하중", HeadKind::kTallWithText}, {"AA", "AD", "MAX", HeadKind::kBlock},
     {"AE", "AH", "MIN", HeadKind::kBlock},           {"AI", "AL", "MAX", HeadKind::kBlock},
     {"AM", "AP", "MIN", HeadKind::kBlock},           {"AQ", "AT", "MAX", HeadKind::kBlock},
-    {"AU", "AX", "MIN", HeadKind::kBlock},           {"AY", "AZ", "SHOE", HeadKind::kTallWithText}};
+    {"AU", "AX", "MIN", HeadKind::kBlock},           {"AY", "BA", "SHOE", HeadKind::kTallWithText}};
 
 // One reaction column: where it is printed, which result set and slot
 // hold it (slot -1: the base load case).
@@ -140,7 +141,9 @@ void CXLCheckListFloor::WriteReactionCheck()
 	const bool bTU = pBridge->IsTUGir() != FALSE;
 	const long nSupports = pBridge->m_nQtyJigan + 1;
 	const char* szShoe1 = bTU ? "AY" : "AP";
-	const char* szShoe2 = bTU ? "AZ" : "AQ";
+	// The bearing's force in kN has up to five digits: three columns of the
+	// narrow sheet hold them, two would show "###".
+	const char* szShoe2 = bTU ? "BA" : "AR";
 
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
@@ -191,4 +194,6 @@ void CXLCheckListFloor::WriteReactionCheck()
 		}
 		SetLines(1);
 	}
+	// A reaction of four digits and more shows fewer decimals in its block.
+	number_fit::FitDecimals(m_pXL);
 }

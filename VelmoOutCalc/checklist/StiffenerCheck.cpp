@@ -5,6 +5,7 @@
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListStiff.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
@@ -139,7 +140,12 @@ void CXLCheckListStiff::WriteStiffenerCheck()
 {
 	SetLines(0);
 	if (m_pXL)
+	{
 		m_pXL->SetCellWidth(0, 255, 1.0);
+		// The stiffness group (AG..AN: required and used moments of inertia
+		// of up to ten digits in mm4, four columns each) is a little wider.
+		m_pXL->SetCellWidth(32, 39, 1.4);
+	}
 	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
 	checklist_cells::WriteTitle(c, "8. 보강재 검토", checklist_cells::kTitleBold);
 	c.Text("A", "A", "가) WEB 보강재", 1, kBlack, 0, "", 3, 9, 0);
@@ -149,6 +155,7 @@ void CXLCheckListStiff::WriteStiffenerCheck()
 	c.Text("A", "A", "나) 지점부 보강재 및 잭업 보강재", 1, kBlack, 0, "", 3, 9, 0);
 	SetLines(1);
 	WriteJijumStiffCheck();
+	number_fit::FitDecimals(m_pXL);
 }
 
 void CXLCheckListStiff::WriteVerStiffCheck()

@@ -4,6 +4,7 @@
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
@@ -96,7 +97,12 @@ void CXLCheckListFloor::WriteWarpingCheck()
 	SetLines(0);
 	pW->ClearCellNames();
 	if (m_pXL)
+	{
 		m_pXL->SetCellWidth(0, 255, 1.0);
+		// The warping constant's five columns (N..R) hold its eleven
+		// characters "1.23456E+15" a little wider.
+		m_pXL->SetCellWidth(13, 17, 1.2);
+	}
 	const Cells c{pW, m_pXL, &m_nRow};
 	checklist_cells::WriteTitle(c, "3.뒴비틀림에 대한 검토 사항", checklist_cells::kTitleBold);
 	SetLines(1);
@@ -161,4 +167,7 @@ void CXLCheckListFloor::WriteWarpingCheck()
 		c.BlockText("AE", "AP", strRemark, 1);
 		SetLines(1);
 	}
+	// A torsion constant of eight digits shows fewer decimals in its five
+	// columns.
+	number_fit::FitDecimals(m_pXL);
 }

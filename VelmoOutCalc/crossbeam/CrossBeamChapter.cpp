@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Tabwerk/XLControl.h>
@@ -176,6 +177,11 @@ static bool WriteMemberSheet(CXLDesignCrossBeam* pW, const MemberPass& pass, CSt
 		++*pChapter;
 	}
 	pXL->DeleteRowLineEnd();
+	// The template's formulas stand in single columns before their units: a
+	// value wider than its column takes the empty cells beside it, then
+	// fewer decimals when that is still too narrow.
+	number_fit::WidenIntoEmptyCells(pXL);
+	number_fit::FitDecimals(pXL);
 	return true;
 }
 
@@ -230,8 +236,10 @@ void CXLDesignCrossBeam::WriteCrossBeamConnection(long nChapter)
 	CDararIzidurApp* pBridge = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetBridge() : nullptr;
 	SetLines(0);
 	m_pCalcXL->ClearCellNames();
+	// Columns a little wider than one character: the splice plates' widths
+	// and heights of four digits stand in two of them.
 	if (pXL)
-		pXL->SetCellWidth(0, 255, 1.0);
+		pXL->SetCellWidth(0, 255, 1.1);
 	CString s;
 	s.Format("7.%d 가로보의 연결", (int)nChapter);
 	m_pCalcXL->SetXLText(pXL, s, &m_nRow, "B", "B", 1, 0, 9, 0, 0, "", 3);
@@ -281,4 +289,7 @@ void CXLDesignCrossBeam::WriteCrossBeamConnection(long nChapter)
 				return;
 		}
 	}
+	// Forces of six digits and counts in one narrow column show fewer
+	// decimals than the connection writers give them.
+	number_fit::FitDecimals(pXL);
 }

@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
 #include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
 
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Tabwerk/XLControl.h>
@@ -78,6 +79,11 @@ void CXLDesignCrossBeam::WriteHBracing(CStringArray& arrSheet, long* pChapter)
 			// A bracing without a member (no next cross member, or the last
 			// girder with no girder to its right) gets no row and no check.
 			if (!CDesignHorBracing::IsMemberPanel(pGir, pBx))
+				continue;
+			// A bracing record of the last girder has no girder beside it to
+			// brace to: no member, and its angle of 90° would divide the
+			// member forces by cos 90°.
+			if (pGir->GetDisGirderToGirder(pBx) <= 0.0)
 				continue;
 			designs.push_back(std::make_unique<CDesignHorBracing>(pCalcStd, g, j));
 			CDesignHorBracing* d = designs.back().get();
@@ -199,4 +205,6 @@ void CXLDesignCrossBeam::WriteHBracing(CStringArray& arrSheet, long* pChapter)
 		text(30, s, "T", "T", 3, 6, 0);
 		nRow = R + kHBracingBlockRows + 1;
 	}
+	number_fit::WidenIntoEmptyCells(pXL);
+	number_fit::FitDecimals(pXL);
 }

@@ -35,7 +35,7 @@ void CXLDesignStiff::WriteHorStiffenerBlock(const WebPoint& pt)
 	c.Text("B", "B", "나) 수평보강재의 설계", kL);
 	c.Text("J", "J", "(", kS);
 	c.Text("K", "K", pt.sHPre, kS);
-	c.Text("L", "L", pt.sHNum, kV, 0, "", 0);
+	c.Text("L", "L", "'" + pt.sHNum, kV, 0, "", 0);  // a text, as the web's grade number
 	c.Text("M", "M", pt.sHSuf, kS);
 	c.Text("N", "N", "사용 )", kL, 1);
 	// H+1 .. H+4

@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/stiff/StiffCells.h"
 
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/FEMManage.h>
@@ -170,7 +171,11 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Num("R", "T", d.dRl, kV, 0, "RL", 3);
 	c.Text("U", "U", "kN", kS);
 	c.Text("V", "V", "( 절점", kL);
-	c.Num("X", "X", (double)(d.nJoint + 1), kV, 0, "J_MAX", 0);
+	// The joint number labels the support: a text, as a number of three
+	// digits would show "###" in its one column.
+	CString sJoint;
+	sJoint.Format("'%ld", d.nJoint + 1);
+	c.Text("X", "X", sJoint, kV, 0, "J_MAX", 0);
 	c.Text("Y", "Y", ")", kS, 1);
 	// R+2
 	c.Text("C", "C", "보강재의 폭", kL);
@@ -280,4 +285,6 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Text("J", "J", "mm⁴", kL, 1);
 	// R+25 .. R+37
 	WriteColumnCheck(d.dFcag, d.dFcal, d.dFcao, 0.0, false, "P");
+	// A value too wide for its cells at the decimals above shows fewer.
+	number_fit::FitDecimals(m_pXL);
 }

@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/stiff/StiffCells.h"
 
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/FEMManage.h>
@@ -137,7 +138,11 @@ void CXLDesignStiff::WriteSupportSheet(const SupportData& d, long bPier)
 	c.Num("L", "N", d.dRMax, kV, 0, "RMAX", 3);
 	c.Text("O", "O", "kN", kL);
 	c.Text("Q", "Q", "( 절점", kL);
-	c.Num("S", "S", (double)(d.nJoint + 1), kV, 0, "J_MAX", 0);
+	// The joint number labels the support: a text, as a number of three
+	// digits would show "###" in its one column.
+	CString sJoint;
+	sJoint.Format("'%ld", d.nJoint + 1);
+	c.Text("S", "S", sJoint, kV, 0, "J_MAX", 0);
 	c.Text("T", "T", ")", kS, 1);
 	// R+2 .. R+4
 	NumRow(c, "보강재의 폭", "b", "B", d.dB, "mm", 1);
@@ -188,6 +193,8 @@ void CXLDesignStiff::WriteSupportSheet(const SupportData& d, long bPier)
 	       kS, 0, "I", 1);
 	c.Text("J", "J", "mm⁴", kL, 1);
 	WriteColumnCheck(d.dFcag, d.dFcal, d.dFcao, d.dLimit, true, "RMAX");
+	// A value too wide for its cells at the decimals above shows fewer.
+	number_fit::FitDecimals(m_pXL);
 }
 
 void CXLDesignStiff::WriteSpacingBeside24Tw(long nTermDecimals)

@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/stiff/XLDesignStiff.h"
 #include "VelmoOutCalc/stiff/StiffCells.h"
 
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
@@ -331,7 +332,9 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	c.Text("B", "B", "가) 수직보강재의 설계", kL);
 	c.Text("J", "J", "(", kS);
 	c.Text("K", "K", pt.sSteelPre, kS);
-	c.Text("L", "L", pt.sSteelNum, kV, 0, "STEELTYPE", 0);
+	// The strength number names the grade: a text, which may spill past its
+	// one column, not a number that would show "###" there.
+	c.Text("L", "L", "'" + pt.sSteelNum, kV, 0, "STEELTYPE", 0);
 	c.Text("M", "M", pt.sSteelSuf, kS);
 	c.Text("N", "N", "사용 )", kL, 1);
 	// R+1
@@ -477,4 +480,6 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	c.Text("Y", "Y", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"T_MIN", "TVS_2"}), kK, 2);
 	if (pt.nDan != 0)
 		WriteHorStiffenerBlock(pt);
+	// A value too wide for its cells at the decimals above shows fewer.
+	number_fit::FitDecimals(m_pXL);
 }

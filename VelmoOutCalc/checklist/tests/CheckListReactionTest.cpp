@@ -2,6 +2,7 @@
 // and the warping torsion sheet over the sample bridge's frame model.
 
 #include "VelmoOutCalc/checklist/tests/CheckListFloorFixture.h"
+#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
 
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/StressFixture.h"
@@ -96,6 +97,26 @@ TEST_F(CheckListReaction, OneTablePerGirderWithARowPerSupportedJoint)
 	EXPECT_EQ(Cell("R", r + 1), "88.000");
 	// The capacity class is in tonnes, printed in kN.
 	EXPECT_EQ(Cell("AP", r), "1500");
+}
+
+// On the sheet of narrow columns a total of four digits shows two decimals
+// and a bearing of 1500 tonnes its five digits over three columns.
+TEST_F(CheckListReaction, ReactionsAndBearingsShowInTheirBlocks)
+{
+	MakeSupportModel(*calc, 4, 3);
+	SetReaction(*calc, 0, 10, 1, 2762.644);
+	SetReaction(*calc, 0, 11, 1, -1836.731);
+	SetReaction(*calc, 3, 4, 1, 512.25);
+	Bridge()->GetGirder(0)->GetShoeByJijumNo(0)->SetTon(1500);
+	pFloor->WriteReactionCheck();
+	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	const long r = FindRow("B", "<< 거더 - 1 >>") + 3;
+	EXPECT_EQ(Cell("AH", r), "2762.64");
+	EXPECT_EQ(Cell("AL", r), "-1836.73");
+	EXPECT_EQ(Cell("R", r), "512.250");
+	EXPECT_EQ(Cell("AP", r), "15000");
+	EXPECT_TRUE(report_test::IsMerged(xl, (int)r - 1, 41, (int)r - 1, 43));  // AP..AR
+	EXPECT_EQ(Cell("AP", r - 1), "SHOE");
 }
 
 TEST_F(CheckListReaction, SupportedJointsBeyondTheSupportsGetDashes)
@@ -219,6 +240,16 @@ TEST_F(CheckListBuiltModel, RatioAndRemarkFollowTheInputs)
 		EXPECT_EQ(Cell("AB", r), "입력 없음: Es·Iw");
 		EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망");
 	}
+}
+
+// The warping constant's five columns hold any five-decimal exponent text;
+// every value of the sheet shows.
+TEST_F(CheckListBuiltModel, WarpingValuesShowInTheirBlocks)
+{
+	ASSERT_GT(GirderSections(), 0);
+	pFloor->WriteWarpingCheck();
+	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_TRUE(report_test::NumberShows(xl, kHeadRow, 13, "1.99914E+15"));
 }
 
 // A TU girder's section values hold no warping constant: every line names

@@ -4,6 +4,7 @@
 #include "VelmoOutCalc/checklist/XLCheckListStiff.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
@@ -289,4 +290,14 @@ TEST_F(StiffSheet, SupportsOfTheSameNameListEachOthersJoints)
 	EXPECT_EQ(Shown(rFirst + 2 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[0]));
 	EXPECT_EQ(Shown(rFirst + 4 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[2]));
 }
+// Every value of the sheet shows in its block of 1-character columns; the
+// stiffness columns hold moments of inertia of ten digits.
+TEST_F(StiffSheet, ValuesShowInTheirBlocks)
+{
+	pSheet->WriteStiffenerCheck();
+	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	for (int c : {32, 36})  // AG (required), AK (used)
+		EXPECT_TRUE(report_test::NumberShows(xl, 7, c, "1234567890")) << c;
+}
+
 }  // namespace checklist_stiff

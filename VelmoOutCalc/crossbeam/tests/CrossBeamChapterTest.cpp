@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/tests/design/DesignFixture.h"
@@ -674,4 +675,85 @@ TEST_F(VBracingChapter, SectionKindsWriteTheirMarksAndTheChannelLabels)
 	EXPECT_EQ(At("E", R + 145), "f = Ml+i / Zx =");
 	EXPECT_EQ(At("H", R + 82), "Ⅱ");
 	EXPECT_EQ(At("H", R + 83), "Ⅰ");
+}
+
+// ---- every value of the chapter's sheets shows beside its unit ----
+
+TEST_F(CrossBeamChapter, MemberSheetValuesShowBesideTheirUnits)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	CrossBeam(1, 10000.0)->SetSectionCheck(TRUE);
+	CrossBeam(1, 10000.0)->m_bHunchTopConnect = 1;
+	WriteMembers();
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	for (int i = 0; i < arrSheet.GetSize(); ++i)
+	{
+		ASSERT_TRUE(xl.SetActiveSheet(arrSheet[i]));
+		EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{}) << arrSheet[i];
+	}
+	// The section area of five digits stands over the empty cells before
+	// its unit (AD..AG, "mm²" in AH).
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long r = 3 + 7;
+	EXPECT_EQ(At("AH", r), "mm²");
+	EXPECT_TRUE(report_test::IsMerged(xl, (int)r - 1, 29, (int)r - 1, 31)) << "AD..AF";
+}
+
+TEST_F(VBracingChapter, MemberSheetValuesShowBesideTheirUnits)
+{
+	Bracings({10000.0, 25000.0});
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	for (int i = 0; i < arrSheet.GetSize(); ++i)
+	{
+		ASSERT_TRUE(xl.SetActiveSheet(arrSheet[i]));
+		EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{}) << arrSheet[i];
+	}
+}
+
+TEST_F(CrossBeamChapter, ConnectionSheetValuesShowInTheirColumns)
+{
+	CheckOnly({{0, 10000.0}, {3, 25000.0}}, false);
+	pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "7.4 가로보의 연결", 0, "굴림", 2.0, 22.5, 9);
+	pCross->WriteCrossBeamConnection(4);
+	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	// Two columns hold a plate width of four digits.
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	EXPECT_GE(2 * sheet.GetColumnWidthPoints(8) / 0.75 - 2.0, 4 * 0.6362 * 9.0);
+}
+
+// A bracing record of the last girder braces to no girder: it takes no row
+// (its angle of 90° would give member forces of 10^17 kN), and every value
+// of the sheet shows.
+TEST_F(HBracingChapter, TheLastGirderBracesNothingAndEveryValueShows)
+{
+	for (long j = 0; j < nBracings; ++j)
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+	const long nLast = dm.GetBridge()->GetGirdersu() - 1;
+	CPlateGirderApp* pLast = dm.GetBridge()->GetGirder(nLast);
+	CPlateBxFinder finder(pLast);
+	const long n = finder.GetBxFirst(BX_CROSSBEAM_VBRACING) ? finder.GetCountBx() : 0;
+	pLast->MakeBracing(n);
+	pLast->SetLKPOS(LK_BRACING);
+	for (long i = 0; i < n; ++i)
+	{
+		CBracing* pBr = pLast->GetBracingInTotal(i);
+		velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+		pBr->m_dLength[0] = 4000.0;
+		pBr->m_nOption = 0;
+	}
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+		p->AddFlag(BX_HBRACINGGUSSET);
+	pLast->MakeHGusset(n);
+	pLast->SetLKPOS(LK_HBRACINGGUSSET);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+		p->GetHBracingGusset()->m_nMatch[0] = 1;
+	ASSERT_EQ(pLast->GetQtyBracingReal(), n);
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	const std::string last = "G" + std::to_string(nLast + 1) + " ";
+	for (long r = 21; r < 21 + nBracings + n; ++r)
+		EXPECT_NE(At("D", r).rfind(last, 0), 0u) << r;
+	EXPECT_EQ(At("D", 21 + nBracings - 2), "G1 D" + std::to_string(nBracings - 1));
+	EXPECT_EQ(At("D", 21 + nBracings - 1), "");
+	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
 }

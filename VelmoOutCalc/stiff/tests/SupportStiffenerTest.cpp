@@ -3,6 +3,7 @@
 // by row count, the jacks per shoe and the supports without a joint.
 
 #include "VelmoOutCalc/stiff/tests/StiffBookFixture.h"
+#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
 
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
 
@@ -46,7 +47,7 @@ TEST_F(SupportStiffener, HandWorkedColumnUnderTheAbutment)
 	EXPECT_EQ(TextAt("B", 2), "가) 단지점부");
 	const long R = 11;
 	EXPECT_EQ(RowOf("USESTEEL"), R);
-	EXPECT_EQ(NumOf("J_MAX"), 42.0);
+	EXPECT_EQ(ShowOf("J_MAX"), "42");  // the joint labels the support: a text
 	EXPECT_NEAR(NumOf("TS_MIN"), 12.5, 1e-9);
 	EXPECT_EQ(TextAt("N", R + 4), ">");
 	EXPECT_EQ(TextAt("X", R + 4), "... O.K");
@@ -185,7 +186,7 @@ TEST_F(SupportStiffener, TheLargestPierReactionNamesTheSheetAndItsStiffenerFills
 	xl.Recalculate();
 	ASSERT_EQ(arr.GetSize(), 1);
 	EXPECT_EQ(RowOf("USESTEEL"), 10);
-	EXPECT_EQ(NumOf("J_MAX"), (double)vPier[0] + 1.0);
+	EXPECT_EQ(ShowOf("J_MAX"), std::to_string(vPier[0] + 1));
 	EXPECT_EQ(NumOf("RMAX"), 2000.0);
 	EXPECT_EQ(NumOf("B"), 200.0);
 	EXPECT_EQ(NumOf("TS"), 16.0);
@@ -234,7 +235,7 @@ TEST_F(SupportStiffener, JackUpLoadAndColumn)
 	EXPECT_EQ(RowOf("USESTEEL"), R);
 	EXPECT_NEAR(NumOf("P"), 600.0, 1e-9);
 	EXPECT_NEAR(NumOf("JACKUP_SU"), 2.0, 1e-9);
-	EXPECT_NEAR(NumOf("J_MAX"), 10.0, 1e-9);
+	EXPECT_EQ(ShowOf("J_MAX"), "10");
 	// One row: Be = 24 tw = 288; As = 2·200·20 = 8000; Ae = min(3456 + 8000, 13600).
 	EXPECT_NEAR(NumOf("BE"), 288.0, 1e-9);
 	EXPECT_NEAR(NumOf("AS"), 8000.0, 1e-9);
@@ -297,6 +298,33 @@ TEST_F(SupportStiffener, JacksPerShoeCountTheSidesUpToTheFirstZero)
 	}
 	EXPECT_EQ(pStiff->GetJackupBuildsuByOneShoe(nullptr), 0);
 }
+// On the report's sheets of 2-character columns every value shows: areas of
+// five digits in two columns drop their decimal, the spacing d its three.
+TEST_F(SupportStiffener, ValuesShowInTheirCellsOnTheReportSheets)
+{
+	CVelmoOutExcel* pOut = pStd->GetVelmoOutExcel();
+	pOut->AddReportSheet(&xl, "6.2 지점부 보강재(교대부)", 5, "굴림체", 2.0, 22.5, 9);
+	CXLDesignStiff::SupportData d = HandSupport();
+	d.nJoint = 152;
+	pStiff->WriteSupportSheet(d, 0);
+	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(ShowOf("AE"), "21856");
+	EXPECT_EQ(ShowOf("1.7AS"), "27200");
+	EXPECT_EQ(ShowOf("STIFF_TERM"), "200.00");
+	EXPECT_EQ(ShowOf("FC"), "68.631");
+	EXPECT_EQ(ShowOf("J_MAX"), "153");
+
+	pOut->AddReportSheet(&xl, "6.3 JackUp 보강재(교대부)", 5, "굴림체", 2.0, 22.5, 9);
+	pStiff->SetLines(0);
+	pCell->ClearCellNames();
+	CXLDesignStiff::JackUpData j = HandJackUp();
+	j.nJoint = 152;
+	pStiff->WriteJackUpHeading(0);
+	pStiff->WriteJackUpBody(j);
+	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(ShowOf("J_MAX"), "153");
+}
+
 }  // namespace support_stiffener_test
 
 namespace support_stiffener_test
@@ -393,7 +421,7 @@ TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
 	EXPECT_DOUBLE_EQ(NumOf("B2"), 200.0);
 	EXPECT_DOUBLE_EQ(NumOf("TS"), 16.0);
 	EXPECT_DOUBLE_EQ(NumOf("L"), 1500.0);
-	EXPECT_DOUBLE_EQ(NumOf("J_MAX"), (double)j + 1.0);
+	EXPECT_EQ(ShowOf("J_MAX"), std::to_string(j + 1));
 	EXPECT_EQ(pStiff->m_nRow, 10 + 38);
 }
 }  // namespace support_stiffener_test

@@ -3,6 +3,7 @@
 // sheet and the design points of the sample bridge.
 
 #include "VelmoOutCalc/stiff/tests/StiffBookFixture.h"
+#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
 
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
@@ -236,6 +237,31 @@ TEST_F(WebStiffener, NoticeSheetWhenNoStiffenersAreInstalled)
 	}
 	pOpt->SetDesignVStiffInstall(nOld);
 }
+// On the report's sheet of 2-character columns every value shows: the grade
+// numbers are texts, and k·t = 1440 and I(used) = 22·250³/3 take fewer
+// decimals than their two and one.
+TEST_F(WebStiffener, ValuesShowInTheirCellsOnTheReportSheet)
+{
+	pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "6.1 WEB 보강재 (일반부)", 5, "굴림체", 2.0, 22.5, 9);
+	CXLDesignStiff::WebPoint pt = HandPoint();
+	pt.sSteelNum = "400";
+	pt.dTw = 24.0;
+	pt.dBvs = 250.0;
+	pt.dTvs = 22.0;
+	pt.nDan = 1;
+	pt.dBhs = 120.0;
+	pt.dThs = 12.0;
+	pt.sHPre = "SM";
+	pt.sHNum = "490";
+	pStiff->m_nRow = 4;
+	pStiff->WriteWebPoint(pt);
+	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(TextAt("L", 4), "400");
+	EXPECT_EQ(ShowOf("ALLOW_TERM"), "1440.0");
+	EXPECT_EQ(ShowOf("I_USED"), "114583333");
+	EXPECT_EQ(ShowOf("F"), "120.000");  // room enough: the decimals stay
+}
+
 }  // namespace web_stiffener_test
 
 namespace web_stiffener_test
