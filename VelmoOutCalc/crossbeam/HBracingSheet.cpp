@@ -80,11 +80,6 @@ void CXLDesignCrossBeam::WriteHBracing(CStringArray& arrSheet, long* pChapter)
 			// girder with no girder to its right) gets no row and no check.
 			if (!CDesignHorBracing::IsMemberPanel(pGir, pBx))
 				continue;
-			// A bracing record of the last girder has no girder beside it to
-			// brace to: no member, and its angle of 90° would divide the
-			// member forces by cos 90°.
-			if (pGir->GetDisGirderToGirder(pBx) <= 0.0)
-				continue;
 			designs.push_back(std::make_unique<CDesignHorBracing>(pCalcStd, g, j));
 			CDesignHorBracing* d = designs.back().get();
 			if (bRow)
