@@ -97,6 +97,11 @@ protected:
 	void dropEvent(QDropEvent* e) override;
 
 private:
+	BOOL RouteCommand(UINT nID, CCmdUI* pCmdUI);
+	// The window title names the project's file ("Velmo2010 - [name]").
+	void RefreshTitle();
+	// The file menu's recent files: what the profile keeps.
+	void RefreshRecentFileMenu();
 	// The frame's commands (the rows are in BuildCommandTable).
 	void BuildCommandTable();
 	void OnInputStepCommand(UINT nID);

@@ -1,0 +1,103 @@
+// The frame as a desktop program: its title names the project's file after
+// Save and Save As, and the file menu lists the recent files the profile
+// keeps, also in the next run.
+#include "ShellTestEnv.h"
+
+#include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/VelmoApp.h"
+#include "Velmo2010/shell/VelmoDoc.h"
+
+#include <Xtreme/CommandBars.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/FileDialog.h>
+#include <mfcwnd/QtText.h>
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class FrameTitleTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ShellTestSetUp();
+		Start();
+	}
+	void TearDown() override { Stop(); }
+	void Start()
+	{
+		m_pApp = std::make_unique<CVelmoApp>();
+		m_pApp->SetRegistryKey("MorvekIT");
+		m_pApp->LoadStdProfileSettings(10);
+		m_pFrame = new CMainFrame(m_pApp.get());
+		m_pApp->SetMainFrame(m_pFrame);
+		AfxSetMainWnd(m_pFrame);
+		ASSERT_TRUE(m_pFrame->LoadFrame());
+	}
+	void Stop()
+	{
+		if (CVelmoDoc* p = m_pApp->GetDocument())
+			p->SetModifiedFlag(FALSE);
+		m_pApp->CloseCurrentDocument();
+		delete m_pFrame;
+		m_pApp.reset();
+	}
+	// The recent files' entries the file menu shows, in menu order.
+	QStringList RecentEntries() const
+	{
+		QList<QAction*> recent;
+		for (UINT i = 0; i < 10; ++i)
+			recent << m_pFrame->GetCommandBars()->GetAction(ID_FILE_MRU_FILE1 + i);
+		QStringList out;
+		QMenu* file = m_pFrame->menuBar()->actions().first()->menu();
+		for (QAction* a : file->actions())
+			if (a->isVisible() && recent.contains(a))
+				out << a->text();
+		return out;
+	}
+
+	std::unique_ptr<CVelmoApp> m_pApp;
+	CMainFrame* m_pFrame = nullptr;
+};
+}
+
+TEST_F(FrameTitleTest, TheTitleNamesTheFileAfterSaveAndSaveAs)
+{
+	m_pApp->WriteProfileString("Recent File List", nullptr, nullptr);
+	m_pApp->LoadStdProfileSettings(10);
+	const QString dir = ShellTestDir() + "/제목 시험.d";
+	QDir().mkpath(dir);
+	ASSERT_NE(m_pApp->OpenDocumentFile(nullptr), nullptr);
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010 - [Untitled1]"));
+	EXPECT_EQ(RecentEntries(), QStringList{"최근 파일"});
+
+	QString asked = dir + "/첫 교량.brp";
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CStr(asked); });
+	m_pFrame->OnCmdMsg(ID_FILE_SAVE, nullptr);
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010 - [첫 교량.brp]"));
+
+	asked = dir + "/R&D 교량.brp";
+	m_pFrame->OnCmdMsg(ID_FILE_SAVE_AS, nullptr);
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010 - [R&D 교량.brp]"));
+	QStringList shown = RecentEntries();
+	ASSERT_EQ(shown.size(), 2);
+	EXPECT_TRUE(shown[0].startsWith("&1 ")) << shown[0].toStdString();
+	EXPECT_TRUE(shown[0].endsWith("/R&&D 교량.brp")) << shown[0].toStdString();
+	EXPECT_TRUE(shown[1].startsWith("&2 ")) << shown[1].toStdString();
+	EXPECT_TRUE(shown[1].endsWith("/첫 교량.brp")) << shown[1].toStdString();
+
+	// The next run's menu lists what the profile kept.
+	Stop();
+	Start();
+	EXPECT_EQ(RecentEntries(), shown);
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010"));
+}
