@@ -1,6 +1,7 @@
 // The frame as a desktop program: its title names the project's file after
-// Save and Save As, and the file menu lists the recent files the profile
-// keeps, also in the next run.
+// Save and Save As, the file menu lists the recent files the profile keeps,
+// also in the next run, and the frame's keys act from a step's text box,
+// which keeps its own editing keys.
 #include "ShellTestEnv.h"
 
 #include "Velmo2010/shell/MainFrame.h"
@@ -14,8 +15,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +27,7 @@
 
 namespace
 {
-class FrameTitleTest : public ::testing::Test
+class DesktopFrameTest : public ::testing::Test
 {
 protected:
 	void SetUp() override
@@ -69,7 +73,7 @@ protected:
 };
 }
 
-TEST_F(FrameTitleTest, TheTitleNamesTheFileAfterSaveAndSaveAs)
+TEST_F(DesktopFrameTest, TheTitleNamesTheFileAfterSaveAndSaveAs)
 {
 	m_pApp->WriteProfileString("Recent File List", nullptr, nullptr);
 	m_pApp->LoadStdProfileSettings(10);
@@ -100,4 +104,47 @@ TEST_F(FrameTitleTest, TheTitleNamesTheFileAfterSaveAndSaveAs)
 	Start();
 	EXPECT_EQ(RecentEntries(), shown);
 	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010"));
+}
+
+TEST_F(DesktopFrameTest, TheFramesKeysActFromAStepsTextBoxWhichKeepsItsEditingKeys)
+{
+	CVelmoDoc* pDoc = m_pApp->OpenDocumentFile(nullptr);
+	ASSERT_NE(pDoc, nullptr);
+	m_pFrame->show();
+	m_pFrame->activateWindow();
+	m_pFrame->OnInputCommand(30000);
+	QApplication::processEvents();
+	QLineEdit* pEdit = nullptr;
+	for (QLineEdit* e : m_pFrame->findChildren<QLineEdit*>())
+		if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && e->window() == m_pFrame)
+			pEdit = e;
+	ASSERT_NE(pEdit, nullptr);
+	pEdit->setFocus();
+	QApplication::processEvents();
+
+	// A frame command on an editing key: the text box keeps the key.
+	QAction* pUndo = m_pFrame->GetCommandBars()->GetAction(ID_MOVE_UNDO);
+	ASSERT_NE(pUndo, nullptr);
+	pUndo->setShortcut(QKeySequence("Ctrl+A"));
+	int nUndo = 0;
+	QObject::connect(pUndo, &QAction::triggered, [&nUndo]() { ++nUndo; });
+	pEdit->setText("1234");
+	pEdit->deselect();
+	QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
+	EXPECT_EQ(pEdit->selectedText(), QString("1234"));
+	EXPECT_EQ(nUndo, 0);
+	pUndo->setShortcut(QKeySequence());
+
+	// Ctrl+S saves the project whatever has the focus.
+	const QString path = ShellTestDir() + "/키 저장.brp";
+	int nAsked = 0;
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) {
+		++nAsked;
+		return CStr(path);
+	});
+	QTest::keyClick(pEdit, Qt::Key_S, Qt::ControlModifier);
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(nAsked, 1);
+	EXPECT_TRUE(QFileInfo::exists(path));
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010 - [키 저장.brp]"));
 }
