@@ -29,6 +29,7 @@
 #include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
+#include <mfcwnd/ShellExecute.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -833,17 +834,35 @@ void CMainFrame::OnRunZelpa()
 	CString sExe = GetZelpaDirectory() + "/Zelpa.exe";
 	if (QFileInfo::exists(QStr(sExe)))
 		QDesktopServices::openUrl(QUrl::fromLocalFile(QStr(sExe)));
+	else if (AfxMessageBox("Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?", MB_YESNO | MB_ICONINFORMATION) ==
+	         IDYES && m_pApp != nullptr)
+	{
+		// The updater's download address; without one the maker's home page.
+		CString url = m_pApp->GetProfileString("Program Option", "ZelpaDownload", "");
+		if (url.IsEmpty())
+			url = m_pApp->GetProfileString("Program Option", "HomePage", "");
+		OpenWebAddress(url);
+	}
+}
+
+void CMainFrame::OpenWebAddress(const CString& url)
+{
+	if (url.IsEmpty())
+		return;
+	// The shell's opener of the program (tests put their own in its place).
+	AfxShellOpenHandler handler = AfxSetShellOpenHandler(AfxShellOpenHandler());
+	AfxSetShellOpenHandler(handler);
+	if (handler)
+		handler(url);
 	else
-		AfxMessageBox("Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?", MB_YESNO | MB_ICONINFORMATION);
+		QDesktopServices::openUrl(QUrl(QStr(url)));
 }
 
 void CMainFrame::OnOpenWebPage(UINT nID)
 {
 	if (m_pApp == nullptr)
 		return;
-	CString url = m_pApp->GetProfileString("Program Option", nID == ID_HOME_PAGE ? "HomePage" : "QnaBoard", "");
-	if (!url.IsEmpty())
-		QDesktopServices::openUrl(QUrl(QStr(url)));
+	OpenWebAddress(m_pApp->GetProfileString("Program Option", nID == ID_HOME_PAGE ? "HomePage" : "QnaBoard", ""));
 }
 
 void CMainFrame::OnToggleStartPane()

@@ -114,6 +114,8 @@ private:
 	void OnShowUpdateList();
 	void OnRunZelpa();
 	void OnOpenWebPage(UINT nID);
+	// A web address opened with the desktop's browser.
+	void OpenWebAddress(const CString& url);
 	void OnToggleStartPane();
 	void OnUpdateToggleStartPane(CCmdUI* pCmdUI);
 	void OnUpdateToggleInputPane(CCmdUI* pCmdUI);

@@ -10,8 +10,10 @@
 
 #include <Xtreme/CommandBars.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
+#include <mfcwnd/ShellExecute.h>
 
 #include <QAction>
 #include <QDir>
@@ -147,4 +149,36 @@ TEST_F(DesktopFrameTest, TheFramesKeysActFromAStepsTextBoxWhichKeepsItsEditingKe
 	EXPECT_EQ(nAsked, 1);
 	EXPECT_TRUE(QFileInfo::exists(path));
 	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010 - [키 저장.brp]"));
+}
+
+TEST_F(DesktopFrameTest, YesToTheUpdaterDownloadQuestionOpensItsAddress)
+{
+	m_pApp->WriteProfileString("Program Option", "ZelpaDownload", "https://updates.example/zelpa");
+	QStringList opened;
+	auto oldOpen = AfxSetShellOpenHandler([&](const CString& s) {
+		opened << QStr(s);
+		return TRUE;
+	});
+	struct Case
+	{
+		int nAnswer;
+		int nOpened;
+	};
+	for (const Case& c : {Case{IDNO, 0}, Case{IDYES, 1}})
+	{
+		opened.clear();
+		CString asked;
+		auto oldBox = AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+			asked = text;
+			return c.nAnswer;
+		});
+		m_pFrame->OnCmdMsg(ID_RUN_ZELPA, nullptr);
+		AfxSetMessageBoxHandler(oldBox);
+		EXPECT_EQ(asked, "Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?");
+		ASSERT_EQ(opened.size(), c.nOpened) << c.nAnswer;
+		if (c.nOpened)
+			EXPECT_EQ(opened[0], QString("https://updates.example/zelpa"));
+	}
+	AfxSetShellOpenHandler(oldOpen);
+	m_pApp->WriteProfileString("Program Option", "ZelpaDownload", nullptr);
 }
