@@ -168,7 +168,7 @@ void CBMOutSheet::OnSize(UINT nType, int cx, int cy)
 	} labels[] = {{&m_stcRecord, 320, 133}, {&m_stcWeight, 450, 133}, {&m_stcArea, 580, 150}};
 	for (const auto& l : labels)
 		if (l.p->GetSafeHwnd())
-			l.p->MoveWindow(l.x, cy - 18, l.w, 21);
+			l.p->MoveWindow(l.x, cy - 18, FooterRoom(cx, l.x, l.w), 21);
 	// The pages follow once the tab area has its new size.
 	PostMessage(kMsgFitPages, 0, 0);
 }
@@ -260,7 +260,7 @@ void CBMOutSheet::OnSaveCommand(UINT nCmd)
 	CBMOutSangPage* pActive = static_cast<CBMOutSangPage*>(GetActivePage());
 	const CString sInitial = nCmd == ID_SAVE_CURRENT ? sName + "_" + (pActive ? pActive->m_strCaption : CString())
 												   : sName + "_강재집계표";
-	CFileDialog dlg(FALSE, "*.xls", sInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter);
+	CFileDialog dlg(FALSE, "*.xlsx", sInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, SaveFilter());
 	dlg.Request().strTitle = "엑셀 파일저장";
 	if (dlg.DoModal() != IDOK)
 		return;

@@ -80,6 +80,13 @@ void CQuantityOutSheet::CreateBar()
 	CenterWindow(GetParent());
 }
 
+int CQuantityOutSheet::FooterRoom(int cx, int nX, int nWidth)
+{
+	// Every footer text ends a gap before 닫기, which sits at the right edge.
+	const int nCloseX = cx - kCloseWidth - 2;
+	return std::max(0, std::min(nWidth, nCloseX - kFooterGap - nX));
+}
+
 void CQuantityOutSheet::PlaceBar(int cx, int cy, int nStatusX)
 {
 	const struct
@@ -91,8 +98,8 @@ void CQuantityOutSheet::PlaceBar(int cx, int cy, int nStatusX)
 		{&m_btnSave, 110, cy - 23, 90, 21},
 		{&m_btnPrint, 210, cy - 23, 90, 21},
 		{&m_btnClose, cx - 92, cy - 23, 90, 21},
-		{&m_ctlProgress, 350, cy - 23, 200, 21},
-		{&m_stcStatus, nStatusX, cy - 23, 200, 21},
+		{&m_ctlProgress, 350, cy - 23, FooterRoom(cx, 350, 200), 21},
+		{&m_stcStatus, nStatusX, cy - 23, FooterRoom(cx, nStatusX, 200), 21},
 	};
 	for (const auto& p : places)
 		if (p.p->GetSafeHwnd())
@@ -287,7 +294,7 @@ void CQuantityOutSheet::SavePages(UINT nCmd, LPCTSTR szAllSuffix)
 	const CString sName = DefaultSaveName();
 	const CString sInitial = nCmd == ID_SAVE_CURRENT ? sName + "_" + (pActive ? pActive->m_strCaption : CString())
 													 : sName + szAllSuffix;
-	CFileDialog dlg(FALSE, "*.xls", sInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, BookFilter());
+	CFileDialog dlg(FALSE, "*.xlsx", sInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, SaveFilter());
 	dlg.Request().strTitle = "엑셀 파일저장";
 	if (dlg.DoModal() != IDOK)
 		return;

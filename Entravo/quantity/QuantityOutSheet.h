@@ -84,6 +84,11 @@ protected:
 	virtual void CreateLabels() = 0;
 	// Places the buttons and the progress; the status at nStatusX.
 	void PlaceBar(int cx, int cy, int nStatusX);
+	// The width left to a footer control at nX (at most nWidth) that keeps
+	// it clear of 닫기 in a client area cx wide.
+	static int FooterRoom(int cx, int nX, int nWidth);
+	static constexpr int kCloseWidth = 90;
+	static constexpr int kFooterGap = 8;
 	// The bar's running look for a make command (auto or import).
 	void Start(long nCmd);
 	// A run has ended: the bar comes back and every page is filled again.
@@ -97,6 +102,9 @@ protected:
 	virtual CQuantityRun* QuantityRun() const = 0;
 	virtual UINT ProgressMessage() const = 0;
 	virtual LPCTSTR BookFilter() const = 0;
+	// The filter of the save dialogs of every quantity sheet: the books are
+	// written in the newer workbook format.
+	static LPCTSTR SaveFilter() { return "Microsoft Excel 통합 문서 (*.xlsx)|*.xlsx||"; }
 	// Save as the paint and weld sheets do it: the shown page, or every page
 	// as one book whose proposed name ends in szAllSuffix; ID_OPEN_OUTPUT
 	// opens the book saved last.

@@ -15,6 +15,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 
+#include <DelvoConfig/EnvRegist.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/UserFolder.h>
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
 		SetCurrentStage("open");
 		auto pApp = std::make_unique<CVelmoApp>();
 		pApp->SetRegistryKey("MorvekIT");
+		CEnvRegist().SaveEnvInt(0, 1);
 		CGeneralBaseStd::SetModuleDeck(TRUE);
 		CGeneralBaseStd::SetModuleTUGirder(TRUE);
 		auto* pFrame = new CMainFrame(pApp.get());

@@ -16,6 +16,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <DelvoConfig/EnvRegist.h>
+#include <DelvoConfig/PrgOptSheet.h>
 #include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
 #include <HexmoLink/ShareWidthHexmoStd.h>
@@ -28,6 +29,7 @@
 #include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
+#include <mfcwnd/ShellExecute.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,6 +66,10 @@ constexpr UINT kStudStepCommand = 30027;
 constexpr int kInputPaneWidth = 250;
 constexpr int kInputPaneExtra = 25;
 constexpr int kIdleUpdateMs = 250;
+// The recent files the profile keeps.
+constexpr UINT kRecentFiles = 10;
+// A longer path is shortened in the middle in the file menu.
+constexpr int kRecentPathChars = 60;
 
 struct CommandText
 {
@@ -196,12 +202,20 @@ std::vector<XTPMenuItem> Range(UINT first, UINT last)
 	return v;
 }
 
+// The recent files' entries of the file menu: one per file the profile
+// keeps (the frame gives them their texts), "최근 파일" while there is none.
+std::vector<XTPMenuItem> RecentFileItems() { return Range(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + kRecentFiles - 1); }
+
 std::vector<XTPMenuItem> Menu128()
 {
 	std::vector<XTPMenuItem> file = Commands({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
 	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_LIN, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})));
 	file.push_back(M::Popup("가져오기", Commands({ID_IMPORT_32874})));
-	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0, ID_FILE_MRU_FILE1, 0, ID_APP_EXIT}))
+	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0}))
+		file.push_back(m);
+	for (const M& m : RecentFileItems())
+		file.push_back(m);
+	for (const M& m : Commands({0, ID_APP_EXIT}))
 		file.push_back(m);
 	std::vector<XTPMenuItem> view;
 	view.push_back(M::Popup("도구 모음(&T)", Commands({ID_VIEW_TOOLBAR})));
@@ -217,7 +231,11 @@ std::vector<XTPMenuItem> Menu203()
 	std::vector<XTPMenuItem> file = Commands({ID_NEW_PROJECT, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
 	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_LIN, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})));
 	file.push_back(M::Popup("가져오기", Commands({ID_IMPORT_32874})));
-	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0, ID_FILE_MRU_FILE1, 0, ID_APP_EXIT}))
+	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0}))
+		file.push_back(m);
+	for (const M& m : RecentFileItems())
+		file.push_back(m);
+	for (const M& m : Commands({0, ID_APP_EXIT}))
 		file.push_back(m);
 	std::vector<XTPMenuItem> out = Commands({ID_STEEL_SHEET, ID_PAINT_SHEET, ID_WELD_SHEET, 0, ID_GENERAL_QTY_BOOK, ID_NDT_BOOK,
 	                                         ID_MANHOUR_BOOK, 0, ID_CALC_REPORT, 0, ID_SHOP_DXF, ID_DRAW_OPTIONS, 0,
@@ -347,7 +365,7 @@ BOOL CMainFrame::LoadFrame()
 		}
 		return nullptr;
 	});
-	m_pCommandBars->SetMenu(Menu128());
+	SetProjectMenu(FALSE);
 
 	std::vector<UINT> general = IdRange(30000, 30009);
 	general.push_back(0);
@@ -436,6 +454,8 @@ BOOL CMainFrame::LoadFrame()
 	m_pIdle->setInterval(kIdleUpdateMs);
 	connect(m_pIdle, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
 	m_pIdle->start();
+	// The stored command texts are in: the recent files take their entries.
+	RefreshRecentFileMenu();
 	return TRUE;
 }
 
@@ -488,7 +508,53 @@ void CMainFrame::SelectShortcutItemQuietly(UINT nItem)
 	m_bQuietSelect = FALSE;
 }
 
-void CMainFrame::SetProjectMenu(BOOL bProject) { m_pCommandBars->SetMenu(bProject ? Menu203() : Menu128()); }
+void CMainFrame::SetProjectMenu(BOOL bProject)
+{
+	m_pCommandBars->SetMenu(bProject ? Menu203() : Menu128());
+	RefreshRecentFileMenu();
+}
+
+void CMainFrame::RefreshRecentFileMenu()
+{
+	if (m_pCommandBars == nullptr)
+		return;
+	const int nFiles = m_pApp != nullptr ? std::min<int>(m_pApp->GetRecentFileListSize(), (int)kRecentFiles) : 0;
+	for (UINT i = 0; i < kRecentFiles; ++i)
+	{
+		QAction* a = m_pCommandBars->GetAction(ID_FILE_MRU_FILE1 + i);
+		if (a == nullptr)
+			continue;
+		if ((int)i < nFiles)
+		{
+			// As the class library numbers them: "&1 path", a path's own "&" doubled.
+			QString path = QStr(m_pApp->GetRecentFile((int)i));
+			QString shown = path.size() > kRecentPathChars
+			                    ? path.left(kRecentPathChars / 4) + "..." + path.right(kRecentPathChars * 3 / 4 - 3)
+			                    : path;
+			shown.replace("&", "&&");
+			a->setText(QString("&%1 %2").arg(i + 1 == 10 ? QString("1&0") : QString::number(i + 1), shown));
+			a->setToolTip(path);
+			a->setVisible(true);
+		}
+		else if (i == 0 && nFiles == 0)
+		{
+			a->setText("최근 파일");
+			a->setToolTip(QString());
+			a->setVisible(true);
+		}
+		else
+			a->setVisible(false);
+	}
+}
+
+void CMainFrame::RefreshTitle()
+{
+	const QString title = m_pDoc != nullptr
+	                          ? QString("%1 - [%2]").arg(g_szVelmoProgramName, QStr(m_pDoc->GetTitle()))
+	                          : QString(g_szVelmoProgramName);
+	if (windowTitle() != title)
+		setWindowTitle(title);
+}
 
 void CMainFrame::OnDocumentOpened(CVelmoDoc* pDoc)
 {
@@ -503,7 +569,7 @@ void CMainFrame::OnDocumentOpened(CVelmoDoc* pDoc)
 	m_pChild->layout()->addWidget(m_pView);
 	m_pWorkspace->layout()->addWidget(m_pChild);
 	m_pChild->show();
-	setWindowTitle(QString("%1 - [%2]").arg(g_szVelmoProgramName, QStr(pDoc->GetTitle())));
+	RefreshTitle();
 	// A finished initial update has built the page tree already (titles of
 	// every page, which takes long on a large bridge); one that stopped
 	// early has not.
@@ -539,7 +605,7 @@ void CMainFrame::OnDocumentClosing(CVelmoDoc* pDoc)
 	}
 	m_pChild = nullptr;
 	SetProjectMenu(FALSE);
-	setWindowTitle(g_szVelmoProgramName);
+	RefreshTitle();
 }
 
 void CMainFrame::OnProjectReady()
@@ -597,6 +663,18 @@ void CMainFrame::UpdateCommandUI()
 // ---- commands -------------------------------------------------------------------
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
+{
+	const BOOL bHandled = RouteCommand(nID, pCmdUI);
+	if (pCmdUI == nullptr)
+	{
+		// Save As names the project anew; open and save add to the recent files.
+		RefreshTitle();
+		RefreshRecentFileMenu();
+	}
+	return bHandled;
+}
+
+BOOL CMainFrame::RouteCommand(UINT nID, CCmdUI* pCmdUI)
 {
 	// The view's table, the document's own commands and its module tables,
 	// the frame's table, the application.
@@ -714,8 +792,16 @@ void CMainFrame::OnNewProject()
 void CMainFrame::OnProgramOptions()
 {
 	CEnvRegist env;
-	if (env.LoadEnvInt(0, "0") == 0 && m_pApp != nullptr)
-		m_pApp->SetupDirectories();
+	CString title = "프로그램 환경설정";
+	if (env.LoadEnvInt(0, "0") == 0)
+	{
+		if (m_pApp != nullptr)
+			m_pApp->SetupDirectories();
+		title = "프로그램 환경설정 - [프로그램 최초설정]";
+	}
+	CPrgOptSheet sheet(title, this, 0);
+	sheet.DoModal();
+	// F11's view mode is read again: the sheet may have changed it.
 	if (m_pView != nullptr)
 		m_pView->SetBaseViewMode(env.LoadEnvInt(1) != 0);
 }
@@ -748,17 +834,35 @@ void CMainFrame::OnRunZelpa()
 	CString sExe = GetZelpaDirectory() + "/Zelpa.exe";
 	if (QFileInfo::exists(QStr(sExe)))
 		QDesktopServices::openUrl(QUrl::fromLocalFile(QStr(sExe)));
+	else if (AfxMessageBox("Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?", MB_YESNO | MB_ICONINFORMATION) ==
+	         IDYES && m_pApp != nullptr)
+	{
+		// The updater's download address; without one the maker's home page.
+		CString url = m_pApp->GetProfileString("Program Option", "ZelpaDownload", "");
+		if (url.IsEmpty())
+			url = m_pApp->GetProfileString("Program Option", "HomePage", "");
+		OpenWebAddress(url);
+	}
+}
+
+void CMainFrame::OpenWebAddress(const CString& url)
+{
+	if (url.IsEmpty())
+		return;
+	// The shell's opener of the program (tests put their own in its place).
+	AfxShellOpenHandler handler = AfxSetShellOpenHandler(AfxShellOpenHandler());
+	AfxSetShellOpenHandler(handler);
+	if (handler)
+		handler(url);
 	else
-		AfxMessageBox("Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?", MB_YESNO | MB_ICONINFORMATION);
+		QDesktopServices::openUrl(QUrl(QStr(url)));
 }
 
 void CMainFrame::OnOpenWebPage(UINT nID)
 {
 	if (m_pApp == nullptr)
 		return;
-	CString url = m_pApp->GetProfileString("Program Option", nID == ID_HOME_PAGE ? "HomePage" : "QnaBoard", "");
-	if (!url.IsEmpty())
-		QDesktopServices::openUrl(QUrl(QStr(url)));
+	OpenWebAddress(m_pApp->GetProfileString("Program Option", nID == ID_HOME_PAGE ? "HomePage" : "QnaBoard", ""));
 }
 
 void CMainFrame::OnToggleStartPane()

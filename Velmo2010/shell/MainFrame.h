@@ -97,6 +97,11 @@ protected:
 	void dropEvent(QDropEvent* e) override;
 
 private:
+	BOOL RouteCommand(UINT nID, CCmdUI* pCmdUI);
+	// The window title names the project's file ("Velmo2010 - [name]").
+	void RefreshTitle();
+	// The file menu's recent files: what the profile keeps.
+	void RefreshRecentFileMenu();
 	// The frame's commands (the rows are in BuildCommandTable).
 	void BuildCommandTable();
 	void OnInputStepCommand(UINT nID);
@@ -109,6 +114,8 @@ private:
 	void OnShowUpdateList();
 	void OnRunZelpa();
 	void OnOpenWebPage(UINT nID);
+	// A web address opened with the desktop's browser.
+	void OpenWebAddress(const CString& url);
 	void OnToggleStartPane();
 	void OnUpdateToggleStartPane(CCmdUI* pCmdUI);
 	void OnUpdateToggleInputPane(CCmdUI* pCmdUI);

@@ -9,6 +9,8 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 
+#include <DelvoConfig/AppEnvProfile.h>
+
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
@@ -32,6 +34,7 @@ BOOL CVelmoApp::m_bFirstOpen = TRUE;
 
 namespace
 {
+const char kRegistryKey[] = "MorvekIT";
 const char kSectionDir[] = "Afx Directory";
 const char kFixedDir[] = "Fixed Directory";
 const char kWorkDir[] = "Work Directory";
@@ -159,7 +162,13 @@ BOOL CSingleDocApp::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
 
 CVelmoApp* VelmoGetApp() { return dynamic_cast<CVelmoApp*>(AfxGetApp()); }
 
-CVelmoApp::CVelmoApp() : CSingleDocApp(g_szVelmoProgramName) { m_bFirstOpen = TRUE; }
+CVelmoApp::CVelmoApp() : CSingleDocApp(g_szVelmoProgramName)
+{
+	m_bFirstOpen = TRUE;
+	// The environment entries of the configuration library live in this
+	// profile, under the program's registry key, from the start on.
+	DelvoUseAppEnvProfile(kRegistryKey, g_szVelmoProgramName);
+}
 
 CVelmoApp::~CVelmoApp()
 {
@@ -343,7 +352,7 @@ BOOL CVelmoApp::PrintProject(const CString& sPath, CString& sOutput)
 BOOL CVelmoApp::InitInstance(int argc, char** argv, int& nExitCode)
 {
 	nExitCode = 0;
-	SetRegistryKey("MorvekIT");
+	SetRegistryKey(kRegistryKey);
 	LoadStdProfileSettings(10);
 	CGeneralBaseStd::SetModuleDeck(TRUE);
 	CGeneralBaseStd::SetModuleTUGirder(TRUE);

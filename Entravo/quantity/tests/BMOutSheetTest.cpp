@@ -18,7 +18,11 @@
 
 #include <mfcwnd/FileDialog.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -201,6 +205,34 @@ TEST(BMOutSheet, MainWindowMaskShowsElevenTabsInPageOrder)
 	EXPECT_EQ(f.sheet.m_nShowMark, 1);
 }
 
+// Nothing of the footer (counts, weight, area, status, progress) reaches
+// into 닫기, at the sheet's first size and at a narrower one.
+TEST(BMOutSheet, TheFooterStaysClearOfTheCloseButton)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	QWidget* w = f.sheet.GetSafeHwnd();
+	for (int width : {w->width(), 720})
+	{
+		w->resize(width, w->height());
+		QApplication::processEvents();
+		QPushButton* close = nullptr;
+		for (QPushButton* b : w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+			if (b->text() == "닫기(&C)")
+				close = b;
+		ASSERT_NE(close, nullptr);
+		int nFooter = 0;
+		for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+			if ((qobject_cast<QLabel*>(c) || qobject_cast<QProgressBar*>(c)) && c->geometry().bottom() > close->y())
+			{
+				++nFooter;
+				EXPECT_LT(c->geometry().right(), close->x()) << width << " " << c->metaObject()->className();
+			}
+		EXPECT_GE(nFooter, 4) << width;
+	}
+	f.sheet.DestroyWindow();
+}
+
 TEST(BMOutSheet, EveryOfferedKindAddsItsTabAndTitleOnlyKindsStayEmpty)
 {
 	SheetFixture f;
@@ -356,14 +388,16 @@ TEST(BMOutSheet, SaveAllWritesOneSheetPerTableWithWeightFormulas)
 	f.MakeTables();
 	velmo_test::ScratchDir dir("steel-sheet");
 	const std::string path = (dir.Path() / "bridge_강재집계표.xls").string();
-	CString seenName;
+	CString seenName, seenFilter;
 	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
 		seenName = req.strInitialName;
+		seenFilter = req.strFilter;
 		return CString(path.c_str());
 	});
 	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_ALL);
 	AfxSetFileDialogHandler(old);
 	EXPECT_EQ(seenName, "_강재_강재집계표");
+	EXPECT_EQ(seenFilter, "Microsoft Excel 통합 문서 (*.xlsx)|*.xlsx||");
 	const std::string saved = (LPCTSTR)CBMOutSheet::SavedBookPath(path.c_str());
 	ASSERT_TRUE(std::filesystem::exists(saved));
 	CXLBook book;

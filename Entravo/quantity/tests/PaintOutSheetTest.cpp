@@ -9,10 +9,14 @@
 #include "VelmoData/quantity/tests/QuantityFixture.h"
 
 #include <Steelrol/PaintRecord.h>
+#include <mfcwnd/FileDialog.h>
+
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -87,6 +91,21 @@ TEST(PaintOutSheet, MainWindowFlagsShowThreeTabs)
 	}
 	CGridCtrl* g = sheet.GetKindPage(1)->GetGrid();
 	EXPECT_EQ(g->GetTextMatrix(g->GetRowCount() - 1, 11), "총면적");
+
+	// The shown table is saved as a workbook of the newer format.
+	velmo_test::ScratchDir dir("paint-sheet save");
+	const std::string path = (dir.Path() / "교량_상세 집계표").string();
+	CString seenFilter;
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+		seenFilter = req.strFilter;
+		CString chosen(path.c_str());
+		return chosen + "." + req.strDefExt;
+	});
+	sheet.SetActivePage(0);
+	sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(seenFilter, "Microsoft Excel 통합 문서 (*.xlsx)|*.xlsx||");
+	EXPECT_TRUE(std::filesystem::exists(path + ".xlsx"));
 	sheet.DestroyWindow();
 }
 

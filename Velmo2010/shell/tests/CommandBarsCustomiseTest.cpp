@@ -17,10 +17,13 @@
 #include <mfcwnd/QtText.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -34,8 +37,8 @@ class CommandBarsCustomiseTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		ShellTestSetUp();
 		CEnvRegist::ResetSavedValues();
+		ShellTestSetUp();
 		m_pApp = std::make_unique<CVelmoApp>();
 		ClearStoredBars();
 		m_pFrame = MakeFrame();
@@ -48,6 +51,7 @@ protected:
 		delete m_pFrame;
 		ClearStoredBars();
 		CEnvRegist::ResetSavedValues();
+		CEnvRegist().SaveEnvInt(0, 1);
 		m_pApp.reset();
 	}
 	// Other tests of this executable share the profile.
@@ -186,6 +190,12 @@ TEST_F(CommandBarsCustomiseTest, F11SwitchesTheBaseViewModeReadFromTheEnvironmen
 
 	// Closing the program settings reads the entry again.
 	env.SaveEnvInt(1, 0);
+	QTimer::singleShot(0, []() {
+		if (QWidget* w = QApplication::activeModalWidget())
+			for (QPushButton* b : w->findChildren<QPushButton*>())
+				if (b->text() == "취소")
+					b->click();
+	});
 	m_pFrame->OnCmdMsg(ID_PROGRAM_OPTIONS, nullptr);
 	EXPECT_FALSE(pView->GetBaseViewMode());
 	// In drawing mode the switch draws the page again; the mode still flips.

@@ -7,6 +7,8 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 
+#include <DelvoConfig/AppEnvProfile.h>
+#include <DelvoConfig/EnvRegist.h>
 #include <mfcwnd/UserFolder.h>
 
 #include "testsupport/ScratchDir.h"
@@ -48,6 +50,10 @@ void ShellTestSetUp()
 	if (QApplication::instance() == nullptr)
 		new QApplication(g_argc, g_argv);
 	AfxSetUserDataFolder((ShellTestDir() + "/user").toUtf8().constData());
+	// The program's profile says the environment was set up, so that no
+	// first-run options sheet opens in a test.
+	DelvoUseAppEnvProfile("MorvekIT", "Velmo2010");
+	CEnvRegist().SaveEnvInt(0, 1);
 	AfxClearRecordedMessages();
 	AfxSetMessageBoxHandler(nullptr);
 }

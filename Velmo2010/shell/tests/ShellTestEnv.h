@@ -9,7 +9,8 @@
 class CVelmoDoc;
 
 // Makes the QApplication (once) and points the profile and the user folder
-// at a fresh temporary folder.
+// at a fresh temporary folder; the profile's environment entry 0 is 1 (set
+// up), so no first-run options sheet opens.
 void ShellTestSetUp();
 QString ShellTestDir();
 QByteArray ReadBytes(const QString& path);

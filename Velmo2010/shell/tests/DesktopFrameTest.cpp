@@ -1,0 +1,184 @@
+// The frame as a desktop program: its title names the project's file after
+// Save and Save As, the file menu lists the recent files the profile keeps,
+// also in the next run, and the frame's keys act from a step's text box,
+// which keeps its own editing keys.
+#include "ShellTestEnv.h"
+
+#include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/VelmoApp.h"
+#include "Velmo2010/shell/VelmoDoc.h"
+
+#include <Xtreme/CommandBars.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/FileDialog.h>
+#include <mfcwnd/QtText.h>
+#include <mfcwnd/ShellExecute.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class DesktopFrameTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ShellTestSetUp();
+		Start();
+	}
+	void TearDown() override { Stop(); }
+	void Start()
+	{
+		m_pApp = std::make_unique<CVelmoApp>();
+		m_pApp->SetRegistryKey("MorvekIT");
+		m_pApp->LoadStdProfileSettings(10);
+		m_pFrame = new CMainFrame(m_pApp.get());
+		m_pApp->SetMainFrame(m_pFrame);
+		AfxSetMainWnd(m_pFrame);
+		ASSERT_TRUE(m_pFrame->LoadFrame());
+	}
+	void Stop()
+	{
+		if (CVelmoDoc* p = m_pApp->GetDocument())
+			p->SetModifiedFlag(FALSE);
+		m_pApp->CloseCurrentDocument();
+		delete m_pFrame;
+		m_pApp.reset();
+	}
+	// The recent files' entries the file menu shows, in menu order.
+	QStringList RecentEntries() const
+	{
+		QList<QAction*> recent;
+		for (UINT i = 0; i < 10; ++i)
+			recent << m_pFrame->GetCommandBars()->GetAction(ID_FILE_MRU_FILE1 + i);
+		QStringList out;
+		QMenu* file = m_pFrame->menuBar()->actions().first()->menu();
+		for (QAction* a : file->actions())
+			if (a->isVisible() && recent.contains(a))
+				out << a->text();
+		return out;
+	}
+
+	std::unique_ptr<CVelmoApp> m_pApp;
+	CMainFrame* m_pFrame = nullptr;
+};
+}
+
+TEST_F(DesktopFrameTest, TheTitleNamesTheFileAfterSaveAndSaveAs)
+{
+	m_pApp->WriteProfileString("Recent File List", nullptr, nullptr);
+	m_pApp->LoadStdProfileSettings(10);
+	const QString dir = ShellTestDir() + "/제목 시험.d";
+	QDir().mkpath(dir);
+	ASSERT_NE(m_pApp->OpenDocumentFile(nullptr), nullptr);
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010 - [Untitled1]"));
+	EXPECT_EQ(RecentEntries(), QStringList{"최근 파일"});
+
+	QString asked = dir + "/첫 교량.brp";
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CStr(asked); });
+	m_pFrame->OnCmdMsg(ID_FILE_SAVE, nullptr);
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010 - [첫 교량.brp]"));
+
+	asked = dir + "/R&D 교량.brp";
+	m_pFrame->OnCmdMsg(ID_FILE_SAVE_AS, nullptr);
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010 - [R&D 교량.brp]"));
+	QStringList shown = RecentEntries();
+	ASSERT_EQ(shown.size(), 2);
+	EXPECT_TRUE(shown[0].startsWith("&1 ")) << shown[0].toStdString();
+	EXPECT_TRUE(shown[0].endsWith("/R&&D 교량.brp")) << shown[0].toStdString();
+	EXPECT_TRUE(shown[1].startsWith("&2 ")) << shown[1].toStdString();
+	EXPECT_TRUE(shown[1].endsWith("/첫 교량.brp")) << shown[1].toStdString();
+
+	// The next run's menu lists what the profile kept.
+	Stop();
+	Start();
+	EXPECT_EQ(RecentEntries(), shown);
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010"));
+}
+
+TEST_F(DesktopFrameTest, TheFramesKeysActFromAStepsTextBoxWhichKeepsItsEditingKeys)
+{
+	CVelmoDoc* pDoc = m_pApp->OpenDocumentFile(nullptr);
+	ASSERT_NE(pDoc, nullptr);
+	m_pFrame->show();
+	m_pFrame->activateWindow();
+	m_pFrame->OnInputCommand(30000);
+	QApplication::processEvents();
+	QLineEdit* pEdit = nullptr;
+	for (QLineEdit* e : m_pFrame->findChildren<QLineEdit*>())
+		if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && e->window() == m_pFrame)
+			pEdit = e;
+	ASSERT_NE(pEdit, nullptr);
+	pEdit->setFocus();
+	QApplication::processEvents();
+
+	// A frame command on an editing key: the text box keeps the key.
+	QAction* pUndo = m_pFrame->GetCommandBars()->GetAction(ID_MOVE_UNDO);
+	ASSERT_NE(pUndo, nullptr);
+	pUndo->setShortcut(QKeySequence("Ctrl+A"));
+	int nUndo = 0;
+	QObject::connect(pUndo, &QAction::triggered, [&nUndo]() { ++nUndo; });
+	pEdit->setText("1234");
+	pEdit->deselect();
+	QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
+	EXPECT_EQ(pEdit->selectedText(), QString("1234"));
+	EXPECT_EQ(nUndo, 0);
+	pUndo->setShortcut(QKeySequence());
+
+	// Ctrl+S saves the project whatever has the focus.
+	const QString path = ShellTestDir() + "/키 저장.brp";
+	int nAsked = 0;
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) {
+		++nAsked;
+		return CStr(path);
+	});
+	QTest::keyClick(pEdit, Qt::Key_S, Qt::ControlModifier);
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(nAsked, 1);
+	EXPECT_TRUE(QFileInfo::exists(path));
+	EXPECT_EQ(m_pFrame->windowTitle(), QString("Velmo2010 - [키 저장.brp]"));
+}
+
+TEST_F(DesktopFrameTest, YesToTheUpdaterDownloadQuestionOpensItsAddress)
+{
+	m_pApp->WriteProfileString("Program Option", "ZelpaDownload", "https://updates.example/zelpa");
+	QStringList opened;
+	auto oldOpen = AfxSetShellOpenHandler([&](const CString& s) {
+		opened << QStr(s);
+		return TRUE;
+	});
+	struct Case
+	{
+		int nAnswer;
+		int nOpened;
+	};
+	for (const Case& c : {Case{IDNO, 0}, Case{IDYES, 1}})
+	{
+		opened.clear();
+		CString asked;
+		auto oldBox = AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+			asked = text;
+			return c.nAnswer;
+		});
+		m_pFrame->OnCmdMsg(ID_RUN_ZELPA, nullptr);
+		AfxSetMessageBoxHandler(oldBox);
+		EXPECT_EQ(asked, "Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?");
+		ASSERT_EQ(opened.size(), c.nOpened) << c.nAnswer;
+		if (c.nOpened)
+			EXPECT_EQ(opened[0], QString("https://updates.example/zelpa"));
+	}
+	AfxSetShellOpenHandler(oldOpen);
+	m_pApp->WriteProfileString("Program Option", "ZelpaDownload", nullptr);
+}
