@@ -103,7 +103,9 @@ inline std::vector<std::string> NumbersThatDoNotShow(CXLControl& xl)
 			const std::string fmt = st.m_strNumberFormat.value_or("");
 			const std::string text =
 			    fmt.empty() || fmt == "General" ? GeneralText(v.m_dNumber) : pBook->GetDisplayText(nSheet, r, c);
-			const double dNeed = TextPoints(text, st.m_dSize.value_or(9.0)) + 2.0;
+			// A cell whose sheet sets no face is written in the book's
+			// default font, Calibri 11.
+			const double dNeed = TextPoints(text, st.m_dSize.value_or(11.0)) + 2.0;
 			if (dNeed > dCell)
 			{
 				char buf[64];
