@@ -41,6 +41,21 @@ double ElementValue(CVelmoCalcStd* pCalc, const Source& s, long nElem, long nCom
 	return p ? p->m_dValue[s.nSlot][nComp][nPoint] : 0.0;
 }
 
+// A force column of the tables (6 to 6.56 characters) holds some seven and a
+// half digits between its margins: forces of five whole digits (kN·m of
+// long spans) take fewer decimals rather than show ###.
+constexpr double kColumnDigits = 7.3;
+
+long FitDecimals(double v, long nDecimal)
+{
+	const double a = std::fabs(v);
+	const long nWhole = a < 1.0 ? 1 : (long)std::floor(std::log10(a)) + 1;
+	auto digits = [&](long d) { return nWhole + (v < 0 ? 0.6 : 0.0) + (d > 0 ? d + 0.5 : 0.0); };
+	while (nDecimal > 0 && digits(nDecimal) > kColumnDigits)
+		--nDecimal;
+	return nDecimal;
+}
+
 CString SupportName(CFemModelingCalc& calc, long nJoint)
 {
 	CString s;
@@ -165,9 +180,26 @@ BOOL CXLDesignOfMold::WriteMemberForceTable(long nForce)
 			if (k == 0)
 				W->SetXLNumber(pXL, e + 1, r, "A", "A", 0, 0, 9, 0, 6, "", 0);
 			W->SetXLNumber(pXL, nJoints[k] + 1, r, "B", "B", 0, 0, 9, 0, 6, "", 0);
+			double v[9];
 			for (long c = 0; c < 9; ++c)
-				W->SetXLNumber(pXL, ElementValue(pCalc, src[c], e, nForce, k == 0 ? 0 : 4), r, cols[c], cols[c], 0, 0,
-				               9, 0, 6, "", 3);
+			{
+				v[c] = ElementValue(pCalc, src[c], e, nForce, k == 0 ? 0 : 4);
+				W->SetXLNumber(pXL, v[c], r, cols[c], cols[c], 0, 0, 9, 0, 6, "", FitDecimals(v[c], 3));
+			}
+			// The template's totals of the row (L with the maxima, M with the
+			// minima) take the decimals their sums leave room for.
+			if (pXL)
+			{
+				const double dBase = v[0] + v[1] + v[2] + v[3] + v[4];
+				const double dTotals[2] = {dBase + v[5] + v[7], dBase + v[6] + v[8]};
+				const char* const totals[2] = {"L", "M"};
+				for (int t = 0; t < 2; ++t)
+				{
+					CString cell;
+					cell.Format("%s%ld", totals[t], m_nRow);
+					pXL->SetNumberFormat(cell, W->GetNumberFormatText(FitDecimals(dTotals[t], 3)));
+				}
+			}
 			W->SetXLText(pXL, SupportName(calc, nJoints[k]), r, "N", "N", 1, 0, 9, 0, 6, "", 3);
 		}
 	}
@@ -252,7 +284,7 @@ void CXLDesignOfMold::WriteVehicleForce()
 					const double vals[6] = {mMax, mMin, vMax, vMin, mMax - mMin, vMax - vMin};
 					const char* const cols[6] = {"C", "D", "E", "F", "G", "H"};
 					for (int c = 0; c < 6; ++c)
-						W->SetXLNumber(pXL, vals[c], r, cols[c], cols[c], 0, 0, 9, 0, 6, "", 3);
+						W->SetXLNumber(pXL, vals[c], r, cols[c], cols[c], 0, 0, 9, 0, 6, "", FitDecimals(vals[c], 3));
 					W->SetXLText(pXL, SupportName(calc, nJoints[k]), r, "I", "I", 1, 0, 9, 0, 6, "", 3);
 				}
 			}

@@ -22,9 +22,51 @@
 
 #include <mfc/AfxMessage.h>
 
+#include <cmath>
+
 namespace mold_section_property
 {
 constexpr long kNumbersPerLine = 15;
+
+// A value range of four report columns holds about twelve digits between
+// its margins.  Second moments of composite girders reach 10¹¹ mm⁴: such a
+// value drops its decimal rather than show ###, and one past even the whole
+// digits shows as an exponent.
+constexpr double kRangeDigits = 12.5;
+
+// The digits a number's text takes with nDecimal decimals (a point or a
+// minus half a digit).
+double TextDigits(double v, long nDecimal)
+{
+	const double a = std::fabs(v);
+	const long nWhole = a < 1.0 ? 1 : (long)std::floor(std::log10(a)) + 1;
+	return nWhole + (v < 0 ? 0.5 : 0.0) + (nDecimal > 0 ? nDecimal + 0.5 : 0.0);
+}
+
+long FitDecimals(double v, long nDecimal)
+{
+	while (nDecimal > 0 && TextDigits(v, nDecimal) > kRangeDigits)
+		--nDecimal;
+	return nDecimal;
+}
+
+// Writes a section value over c1:c2 of the current row (SetXLNumber or its
+// outlined span form) with one decimal where it fits.
+void PutValue(CVelmoOutCalcXL* W, CXLControl* pXL, long* r, double v, const char* c1, const char* c2, bool bSpan)
+{
+	const long nDecimal = FitDecimals(v, 1);
+	if (bSpan)
+		W->SetXLNumberSpan(pXL, v, r, c1, c2, 1, 3, 9, 0, 6, "", nDecimal, 1, 2);
+	else
+		W->SetXLNumber(pXL, v, r, c1, c2, 0, 3, 9, 0, 6, "", nDecimal);
+	if (pXL && TextDigits(v, 0) > kRangeDigits)
+	{
+		CString a, b;
+		a.Format("%s%ld", c1, *r);
+		b.Format("%s%ld", c2, *r);
+		pXL->SetNumberFormat(a, b, "0.000E+00");
+	}
+}
 }  // namespace mold_section_property
 
 CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
@@ -140,10 +182,10 @@ void CXLDesignOfMold::WriteSectionProperty()
 		const long n = (long)m_arrNumberLine.GetSize();
 		calc.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
 		auto row = [&](const char* a, const char* i33, const char* i22, const char* kk) {
-			W->SetXLNumber(pXL, calc.GetMapValueSecCo(a), r, "H", "K", 0, 3, 9, 0, 6, "", 1);
-			W->SetXLNumber(pXL, calc.GetMapValueSecCo(i33), r, "L", "O", 0, 3, 9, 0, 6, "", 1);
-			W->SetXLNumber(pXL, calc.GetMapValueSecCo(i22), r, "P", "S", 0, 3, 9, 0, 6, "", 1);
-			W->SetXLNumber(pXL, calc.GetMapValueSecCo(kk), r, "T", "W", 0, 3, 9, 0, 6, "", 1);
+			mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCo(a), "H", "K", false);
+			mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCo(i33), "L", "O", false);
+			mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCo(i22), "P", "S", false);
+			mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCo(kk), "T", "W", false);
 			W->SetXLText(pXL, "", r, "X", "AA", 1, 0, 9, 0, 6, "", 1);
 		};
 		row("As_SUM", "I33", "I22", "K");
@@ -204,10 +246,10 @@ void CXLDesignOfMold::WriteSectionProperty()
 		s.Format("가로보 - %d", (int)k);
 		W->SetXLTextSpan(pXL, s, r, "A", "C", n + 1, 0, 9, 0, 6, "", 3, 1, 2);
 		W->SetXLTextSpan(pXL, "단면제원", r, "D", "G", 1, 0, 9, 0, 6, "", 3, 1, 2);
-		W->SetXLNumberSpan(pXL, calc.GetMapValueSecCoCR("Sum_As"), r, "H", "K", 1, 3, 9, 0, 6, "", 1, 1, 2);
-		W->SetXLNumberSpan(pXL, calc.GetMapValueSecCoCR("I33"), r, "L", "O", 1, 3, 9, 0, 6, "", 1, 1, 2);
-		W->SetXLNumberSpan(pXL, calc.GetMapValueSecCoCR("I22"), r, "P", "S", 1, 3, 9, 0, 6, "", 1, 1, 2);
-		W->SetXLNumberSpan(pXL, calc.GetMapValueSecCoCR("K"), r, "T", "W", 1, 3, 9, 0, 6, "", 1, 1, 2);
+		mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCoCR("Sum_As"), "H", "K", true);
+		mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCoCR("I33"), "L", "O", true);
+		mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCoCR("I22"), "P", "S", true);
+		mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCoCR("K"), "T", "W", true);
 		W->SetXLTextSpan(pXL, "", r, "X", "AA", 1, 0, 9, 0, 6, "", 1, 1, 2);
 		W->SetXLText(pXL, "", r, "X", "AA", 1, 1, 9, 0, 0, "", 3);
 		W->SetXLTextSpan(pXL, "부재번호", r, "D", "G", n, 0, 9, 0, 6, "", 3, 1, 2);

@@ -160,7 +160,9 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Box("tu  ≥", "F", "G");
 	p.Line("b", "H", "I");
 	p.Box("=", "J", "J");
-	p.Line(p.F("=%s", "B"), "K", "L");
+	// The outstand repeated over two columns: a flange of some 800 mm gives
+	// b of three whole digits, shown with one decimal to fit.
+	p.Line(p.F("=%s", "B"), "K", "L", "", 1);
 	p.Box("=", "M", "M");
 	SetLines(1);
 	p.Sym(p.F("=%s", "COEFF"), "C", "D");

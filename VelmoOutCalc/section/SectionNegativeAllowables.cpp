@@ -104,7 +104,8 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Span("tl  ≥", "F", "G", 2, 0, 6, "", 0);
 	w.Line("b", "H", "I", 0, 0, 6);
 	w.Span("=", "J", "J", 2, 0, 6, "", 0);
-	w.Line(w.Formula("=%s", "B"), "K", "L", 0, 0, 6);
+	// The outstand over two columns, with one decimal to fit three digits.
+	w.Line(w.Formula("=%s", "B"), "K", "L", 0, 0, 6, "", 1);
 	w.Span("=", "M", "M", 2, 0, 6, "", 0);
 	SetLines(1);
 	w.Text(w.Formula("=%s", "COEFF"), "C", "D", 0, 0, 6);

@@ -320,7 +320,7 @@ static void WriteStudFraction(CXLDesignStud* w, const stud_cells::ShearHalf& h)
 	w->StudBox("+", "O", "O", 2, 0, 6, "", 3, 0);
 	w->StudLine(w->StudFormula("=%s", {h.szAc}), "H", "N", 0, 0, 6, coeff(3), 1);
 	w->StudLine("", "P", "AG", 0, 0, 6);
-	w->StudText(w->StudFormula("=%s", {h.szAc}), "S", "V", 0, 0, 6, coeff(4), 1);
+	w->StudText(w->StudFormula("=%s", {h.szAc}), "S", "V", 0, 0, 6, coeff(4), 0);
 	w->StudText("×", "W", "W", 0, 0, 6);
 	w->StudText(w->StudFormula("=%s", {h.szD}), "X", "AA", 0, 0, 6, coeff(5), 3);
 	w->StudText("²", "AB", "AB", 1, 0, 6);
@@ -331,7 +331,7 @@ static void WriteStudFraction(CXLDesignStud* w, const stud_cells::ShearHalf& h)
 	w->StudText("+", "W", "W", 0, 0, 6);
 	w->StudText(w->StudFormula("=%s", {h.szNRef}), "X", "Y", 0, 0, 6, coeff(9), 0);
 	w->StudText("×", "Z", "Z", 0, 0, 6);
-	w->StudText(w->StudFormula("=%s", {h.szIs}), "AA", "AF", 0, 0, 6, coeff(10), 1);
+	w->StudText(w->StudFormula("=%s", {h.szIs}), "AA", "AF", 0, 0, 6, coeff(10), 0);
 	// Back to the first value row for the result.
 	w->SetLines(-2);
 	w->StudBox("=", "AI", "AJ", 2, 0, 6, "", 3, 0);
@@ -434,7 +434,9 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 		(void)p;
 	};
 	static const char* const kBase[] = {"IS", "AC", "IC", "AS", "D", "ES"};
-	static const long kDec[] = {1, 1, 1, 1, 3, 1};
+	// Second moments (some 10¹⁰ mm⁴) and the slab area (10⁶ mm²) in whole
+	// units: with a decimal they outgrow their columns.
+	static const long kDec[] = {0, 0, 0, 1, 3, 1};
 	const double dVals[] = {dIs, dAc, dIc, dAs, dD, dEs};
 	sectionRows("n₂", [&](const char* c1, const char* c2, double, long k) {
 		if (k < 0)
@@ -452,7 +454,8 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	StudText("=", "W", "W", 0, 0, 6);
 	StudText("Es·εs·Ac/n₂", "X", "X", 0, 1, 0);
 	StudText("=", "AD", "AD", 0, 0, 6);
-	StudText(StudFormula("=ROUND(%s*%s*%s/%s,3)", {"ES", "EPSILONS", "AC", "N2"}), "AE", "AH", 0, 0, 6, "P2", 1);
+	// P2 and P1 of some 10⁶ N in whole newtons, to fit their four columns.
+	StudText(StudFormula("=ROUND(%s*%s*%s/%s,3)", {"ES", "EPSILONS", "AC", "N2"}), "AE", "AH", 0, 0, 6, "P2", 0);
 	StudText("N", "AI", "AI", 0, 1, 0);
 	SetLines(3);
 	WriteStudFraction(this, {"F₂", "n₂", "F2_COEFF%d", "F2", "AC", "D", "N2", "AS", "IC", "IS"});
@@ -463,7 +466,7 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 		StudText("=", "E", "E", 0, 0, 6);
 		StudText(CString(szP) + "·" + szF, "F", "F", 0, 1, 0);
 		StudText("=", "I", "I", 0, 0, 6);
-		StudText(StudFormula("=%s", {szP}), "J", "M", 0, 0, 6, p + "NCS_COEFF1", 1);
+		StudText(StudFormula("=%s", {szP}), "J", "M", 0, 0, 6, p + "NCS_COEFF1", 0);
 		StudText("×", "N", "N", 0, 0, 6);
 		StudText(StudFormula("=%s", {szF}), "O", "R", 0, 0, 6, p + "NCS_COEFF2", 3);
 		StudText("=", "S", "S", 0, 0, 6);
@@ -510,7 +513,7 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	StudText("Es·Δt·Ac/n", "X", "X", 0, 1, 0);
 	StudText("=", "AD", "AD", 0, 0, 6);
 	StudText(StudFormula("=ROUND(%s*%s*%s*%s/%s,3)", {"T_ES", "T_ALPHA", "T_TEMPARATURE", "T_AC", "T_N"}), "AE", "AH",
-	         0, 0, 6, "P1", 1);
+	         0, 0, 6, "P1", 0);
 	StudText("N", "AI", "AI", 0, 1, 0);
 	SetLines(3);
 	WriteStudFraction(this, {"F₁", "n", "F1_COEFF%d", "F1", "T_AC", "T_D", "T_N", "T_AS", "T_IC", "T_IS"});

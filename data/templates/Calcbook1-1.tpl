@@ -215,30 +215,40 @@ cell D35 "설계지간 L"
 cell K35 "="
 cell L35 "=H54"
 cell N35 "m"
+merge L35:M35
 cell D39 "충격계수 i = 15 / (L + 40)"
 cell K39 "="
 cell N39 "→ 적용 i ="
 cell R39 "=MIN(L39,0.3)"
+merge L39:M39
+merge R39:T39
 cell C52 "▷ 최소 활하중 포락선의 휨모멘트 (구조해석 결과)"
 cell D54 "설계지간 L"
 cell G54 "="
-cell J54 "m"
+cell K54 "m"
+merge H54:J54
 cell D55 "Mℓ (DB MIN)"
 cell G55 "="
-cell J55 "N·mm/mm"
+cell K55 "N·mm/mm"
+merge H55:J55
 cell D56 "Mℓ+i = Mℓ × (1 + i)"
 cell G56 "="
 cell H56 "=H55*(1+R39)"
-cell J56 "N·mm/mm"
+cell K56 "N·mm/mm"
+merge H56:J56
 cell C57 "2) 중앙부 바닥판"
 cell D59 "충격계수 i = 15 / (S + 40)  (거더 2개: S = 거더 간격)"
 cell K59 "="
 cell N59 "→ 적용 i ="
 cell R59 "=MIN(L59,0.3)"
+merge L59:M59
+merge R59:T59
 cell D60 "충격계수 i = 15 / (L + 40)"
 cell K60 "="
 cell N60 "→ 적용 i ="
 cell R60 "=MIN(L60,0.3)"
+merge L60:M60
+merge R60:T60
 cell D63 "설계지간 S : 거더 중심간격"
 cell D64 "설계지간 L = S - tw - (bf - tw) / 2  (가장 넓은 거더 간격)"
 cell D72 "거더 2개 : 단순판"
@@ -246,96 +256,121 @@ cell D73 "거더 3개 이상 : 연속판"
 cell C75 "▷ 최소 활하중 포락선의 휨모멘트 (구조해석 결과)"
 cell D77 "설계지간 L"
 cell G77 "="
-cell J77 "m"
+cell K77 "m"
+merge H77:J77
 cell D78 "Mℓ (DB MIN)"
 cell G78 "="
-cell J78 "N·mm/mm"
+cell K78 "N·mm/mm"
+merge H78:J78
 cell D79 "Mℓ+i = Mℓ × (1 + i)"
 cell G79 "="
 cell H79 "=H78*(1+MAX(R59,R60))"
-cell J79 "N·mm/mm"
+cell K79 "N·mm/mm"
+merge H79:J79
 cell C96 "▷ 탱크 및 탱크트레일러 하중 (구조해석 결과)"
 cell D98 "설계지간 L"
 cell G98 "="
-cell J98 "m"
+cell K98 "m"
+merge H98:J98
 cell D99 "M (TK MIN)"
 cell G99 "="
-cell J99 "N·mm/mm"
+cell K99 "N·mm/mm"
+merge H99:J99
 cell D100 "M (TR MIN)"
 cell G100 "="
-cell J100 "N·mm/mm"
+cell K100 "N·mm/mm"
+merge H100:J100
 cell C102 "3) 우측 캔틸레버부"
 cell D104 "충격계수 i = 15 / (L + 40)"
 cell K104 "="
 cell N104 "→ 적용 i ="
 cell R104 "=MIN(L104,0.3)"
+merge L104:M104
+merge R104:T104
 cell C117 "▷ 최소 활하중 포락선의 휨모멘트 (구조해석 결과)"
 cell D119 "설계지간 L"
 cell G119 "="
-cell J119 "m"
+cell K119 "m"
+merge H119:J119
 cell D120 "Mℓ (DB MIN)"
 cell G120 "="
-cell J120 "N·mm/mm"
+cell K120 "N·mm/mm"
+merge H120:J120
 cell D121 "Mℓ+i = Mℓ × (1 + i)"
 cell G121 "="
 cell H121 "=H120*(1+R104)"
-cell J121 "N·mm/mm"
+cell K121 "N·mm/mm"
+merge H121:J121
 cell B123 "3.2 단 면 제 원"
 cell C124 "1) 좌측 캔틸레버 지점부"
 cell D126 "긴장재 도심 높이 (하면에서)"
 cell K126 "="
 cell N126 "mm"
+merge L126:M126
 cell D127 "바닥판 두께 t"
 cell Q127 "="
 cell T127 "mm"
+merge R127:S127
 cell D128 "긴장재 편심 e = t / 2 - 도심 높이"
 cell Q128 "="
 cell R128 "=R127/2-L126"
 cell T128 "mm"
+merge R128:S128
 cell D141 "쉬스 크기 H × B"
 cell G141 "="
 cell J141 "×"
 cell M141 "mm"
+merge H141:I141
+merge K141:L141
 cell D155 "강연선 공칭지름"
 cell G155 "="
 cell I155 "mm"
 cell K155 "공칭단면적"
 cell M155 "="
 cell P155 "mm²"
+merge N155:O155
 cell C171 "2) 중앙부 바닥판"
 cell D173 "긴장재 도심 최대높이 (하면에서)"
 cell K173 "="
 cell N173 "mm"
+merge L173:M173
 cell D174 "바닥판 두께 t (헌치 제외)"
 cell Q174 "="
 cell T174 "mm"
+merge R174:S174
 cell D175 "긴장재 편심 e = 도심 높이 - t / 2"
 cell Q175 "="
 cell R175 "=L173-R174/2"
 cell T175 "mm"
+merge R175:S175
 cell D202 "강연선 공칭지름"
 cell G202 "="
 cell I202 "mm"
 cell K202 "공칭단면적"
 cell M202 "="
 cell P202 "mm²"
+merge N202:O202
 cell C218 "3) 우측 캔틸레버 지점부"
 cell D220 "긴장재 도심 높이 (하면에서)"
 cell K220 "="
 cell N220 "mm"
+merge L220:M220
 cell D221 "바닥판 두께 t"
 cell Q221 "="
 cell T221 "mm"
+merge R221:S221
 cell D222 "긴장재 편심 e = t / 2 - 도심 높이"
 cell Q222 "="
 cell R222 "=R221/2-L220"
 cell T222 "mm"
+merge R222:S222
 cell D249 "강연선 공칭지름"
 cell G249 "="
 cell I249 "mm"
 cell K249 "공칭단면적"
 cell M249 "="
 cell P249 "mm²"
+merge N249:O249
 numfmt L39:R121 "0.000"
 
 sheet "3.3 하중산정"
@@ -815,16 +850,21 @@ cell K40 "@"
 cell N40 "="
 cell O40 "=IF(J40=\"\",0,INDEX($AG$2:$AG$9,MATCH(J40,$AF$2:$AF$9,0)))*1000/MAX(L40,1)"
 cell R40 "mm²/m"
+merge L40:M40
+merge O40:Q40
 cell D41 "②"
 cell I41 "D"
 cell K41 "@"
 cell N41 "="
 cell O41 "=IF(J41=\"\",0,INDEX($AG$2:$AG$9,MATCH(J41,$AF$2:$AF$9,0)))*1000/MAX(L41,1)"
 cell R41 "mm²/m"
+merge L41:M41
+merge O41:Q41
 cell D42 "As ="
 cell N42 "="
 cell O42 "=O40+O41"
 cell R42 "mm²/m"
+merge O42:Q42
 numfmt O40:O42 "0.0"
 cell C121 "2) 우측 캔틸레버부"
 cell D123 "긴장재 계수 γp"
@@ -836,16 +876,21 @@ cell K129 "@"
 cell N129 "="
 cell O129 "=IF(J129=\"\",0,INDEX($AG$2:$AG$9,MATCH(J129,$AF$2:$AF$9,0)))*1000/MAX(L129,1)"
 cell R129 "mm²/m"
+merge L129:M129
+merge O129:Q129
 cell D130 "②"
 cell I130 "D"
 cell K130 "@"
 cell N130 "="
 cell O130 "=IF(J130=\"\",0,INDEX($AG$2:$AG$9,MATCH(J130,$AF$2:$AF$9,0)))*1000/MAX(L130,1)"
 cell R130 "mm²/m"
+merge L130:M130
+merge O130:Q130
 cell D131 "As ="
 cell N131 "="
 cell O131 "=O129+O130"
 cell R131 "mm²/m"
+merge O131:Q131
 numfmt O129:O131 "0.0"
 cell C210 "3) 중앙부 바닥판"
 cell D212 "긴장재 계수 γp"
@@ -857,21 +902,29 @@ cell K218 "@"
 cell N218 "="
 cell O218 "=IF(J218=\"\",0,INDEX($AG$2:$AG$9,MATCH(J218,$AF$2:$AF$9,0)))*1000/MAX(L218,1)"
 cell R218 "mm²/m"
+merge L218:M218
+merge O218:Q218
 cell D219 "②"
 cell I219 "D"
 cell K219 "@"
 cell N219 "="
 cell O219 "=IF(J219=\"\",0,INDEX($AG$2:$AG$9,MATCH(J219,$AF$2:$AF$9,0)))*1000/MAX(L219,1)"
 cell R219 "mm²/m"
+merge L219:M219
+merge O219:Q219
 cell D220 "As ="
 cell N220 "="
 cell O220 "=O218+O219"
 cell R220 "mm²/m"
+merge O220:Q220
 numfmt O218:O220 "0.0"
 
 sheet "3.8 정착구 설계"
 width * 2
 font * 9 "굴림체"
+width I 3
+width G 3
+# The slab thickness and the plate height stand between their texts: a column of three.
 cell A1 "3.8 정착구 설계"
 cell AF1 "호칭"
 cell AG1 "단면적"
@@ -900,7 +953,8 @@ cell H5 "mm,  정착판 높이 ="
 cell J5 "mm"
 cell C9 "정착판 폭"
 cell K9 "="
-cell M9 "mm"
+cell N9 "mm"
+merge L9:M9
 cell B28 "2) 할렬 보강철근 (수평)"
 cell D30 "사용철근"
 cell H30 "D"
@@ -910,6 +964,7 @@ cell N30 "="
 cell O30 "=IF(I30=\"\",0,INDEX($AG$2:$AG$9,MATCH(I30,$AF$2:$AF$9,0)))*K30"
 cell R30 "mm²"
 numfmt O30 "0.0"
+merge O30:Q30
 cell B39 "3) 할렬 보강철근 (수직)"
 cell D41 "사용철근"
 cell H41 "D"
@@ -919,6 +974,7 @@ cell N41 "="
 cell O41 "=IF(I41=\"\",0,INDEX($AG$2:$AG$9,MATCH(I41,$AF$2:$AF$9,0)))*K41"
 cell R41 "mm²"
 numfmt O41 "0.0"
+merge O41:Q41
 cell B50 "4) 단부 인장철근"
 cell D52 "사용철근"
 cell H52 "D"
@@ -928,6 +984,7 @@ cell N52 "="
 cell O52 "=IF(I52=\"\",0,INDEX($AG$2:$AG$9,MATCH(I52,$AF$2:$AF$9,0)))*K52"
 cell R52 "mm²"
 numfmt O52 "0.0"
+merge O52:Q52
 
 sheet "3.9 내부 지점부 주장률 검토"
 width * 2
@@ -960,16 +1017,21 @@ cell I10 "@"
 cell L10 "="
 cell M10 "=IF(H10=\"\",0,INDEX($AG$2:$AG$9,MATCH(H10,$AF$2:$AF$9,0)))*1000/MAX(J10,1)"
 cell P10 "mm²/m"
+merge J10:K10
+merge M10:O10
 cell D11 "하 면"
 cell G11 "D"
 cell I11 "@"
 cell L11 "="
 cell M11 "=IF(H11=\"\",0,INDEX($AG$2:$AG$9,MATCH(H11,$AF$2:$AF$9,0)))*1000/MAX(J11,1)"
 cell P11 "mm²/m"
+merge J11:K11
+merge M11:O11
 cell D12 "합 계"
 cell L12 "="
 cell M12 "=M10+M11"
 cell P12 "mm²/m"
+merge M12:O12
 numfmt M10:M12 "0.0"
 cell B37 "2) 좌측 캔틸레버부 배력철근"
 cell D39 "일반부"
@@ -980,24 +1042,32 @@ cell J40 "@"
 cell M40 "="
 cell N40 "=IF(I40=\"\",0,INDEX($AG$2:$AG$9,MATCH(I40,$AF$2:$AF$9,0)))*1000/MAX(K40,1)"
 cell Q40 "mm²/m"
+merge K40:L40
+merge N40:P40
 cell E41 "하면"
 cell H41 "D"
 cell J41 "@"
 cell M41 "="
 cell N41 "=IF(I41=\"\",0,INDEX($AG$2:$AG$9,MATCH(I41,$AF$2:$AF$9,0)))*1000/MAX(K41,1)"
 cell Q41 "mm²/m"
+merge K41:L41
+merge N41:P41
 cell E46 "상면"
 cell H46 "D"
 cell J46 "@"
 cell M46 "="
 cell N46 "=IF(I46=\"\",0,INDEX($AG$2:$AG$9,MATCH(I46,$AF$2:$AF$9,0)))*1000/MAX(K46,1)"
 cell Q46 "mm²/m"
+merge K46:L46
+merge N46:P46
 cell E47 "하면"
 cell H47 "D"
 cell J47 "@"
 cell M47 "="
 cell N47 "=IF(I47=\"\",0,INDEX($AG$2:$AG$9,MATCH(I47,$AF$2:$AF$9,0)))*1000/MAX(K47,1)"
 cell Q47 "mm²/m"
+merge K47:L47
+merge N47:P47
 numfmt N40:N47 "0.0"
 cell B59 "3) 중앙부 바닥판 배력철근"
 cell D61 "일반부"
@@ -1008,24 +1078,32 @@ cell J62 "@"
 cell M62 "="
 cell N62 "=IF(I62=\"\",0,INDEX($AG$2:$AG$9,MATCH(I62,$AF$2:$AF$9,0)))*1000/MAX(K62,1)"
 cell Q62 "mm²/m"
+merge K62:L62
+merge N62:P62
 cell E63 "하면"
 cell H63 "D"
 cell J63 "@"
 cell M63 "="
 cell N63 "=IF(I63=\"\",0,INDEX($AG$2:$AG$9,MATCH(I63,$AF$2:$AF$9,0)))*1000/MAX(K63,1)"
 cell Q63 "mm²/m"
+merge K63:L63
+merge N63:P63
 cell E68 "상면"
 cell H68 "D"
 cell J68 "@"
 cell M68 "="
 cell N68 "=IF(I68=\"\",0,INDEX($AG$2:$AG$9,MATCH(I68,$AF$2:$AF$9,0)))*1000/MAX(K68,1)"
 cell Q68 "mm²/m"
+merge K68:L68
+merge N68:P68
 cell E69 "하면"
 cell H69 "D"
 cell J69 "@"
 cell M69 "="
 cell N69 "=IF(I69=\"\",0,INDEX($AG$2:$AG$9,MATCH(I69,$AF$2:$AF$9,0)))*1000/MAX(K69,1)"
 cell Q69 "mm²/m"
+merge K69:L69
+merge N69:P69
 numfmt N62:N69 "0.0"
 cell B81 "4) 우측 캔틸레버부 배력철근"
 cell D83 "일반부"
@@ -1036,24 +1114,32 @@ cell J84 "@"
 cell M84 "="
 cell N84 "=IF(I84=\"\",0,INDEX($AG$2:$AG$9,MATCH(I84,$AF$2:$AF$9,0)))*1000/MAX(K84,1)"
 cell Q84 "mm²/m"
+merge K84:L84
+merge N84:P84
 cell E85 "하면"
 cell H85 "D"
 cell J85 "@"
 cell M85 "="
 cell N85 "=IF(I85=\"\",0,INDEX($AG$2:$AG$9,MATCH(I85,$AF$2:$AF$9,0)))*1000/MAX(K85,1)"
 cell Q85 "mm²/m"
+merge K85:L85
+merge N85:P85
 cell E90 "상면"
 cell H90 "D"
 cell J90 "@"
 cell M90 "="
 cell N90 "=IF(I90=\"\",0,INDEX($AG$2:$AG$9,MATCH(I90,$AF$2:$AF$9,0)))*1000/MAX(K90,1)"
 cell Q90 "mm²/m"
+merge K90:L90
+merge N90:P90
 cell E91 "하면"
 cell H91 "D"
 cell J91 "@"
 cell M91 "="
 cell N91 "=IF(I91=\"\",0,INDEX($AG$2:$AG$9,MATCH(I91,$AF$2:$AF$9,0)))*1000/MAX(K91,1)"
 cell Q91 "mm²/m"
+merge K91:L91
+merge N91:P91
 numfmt N84:N91 "0.0"
 
 sheet "3.11 거더 단부 바닥판의 보강"

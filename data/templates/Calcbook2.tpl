@@ -87,13 +87,15 @@ cell O6 "kN/m³ ×"
 cell V6 "="
 cell W6 "=G6*L6*S6"
 cell Z6 "kN/m"
+merge W6:Y6
 cell B8 "3) 구속콘크리트 자중"
 cell B9 "h ="
 cell F9 "b ="
 cell J9 "γ ="
 cell O9 "w ="
 cell Q9 "=C9*G9*K9"
-cell S9 "kN/m"
+cell T9 "kN/m"
+merge Q9:S9
 cell E15 "구속콘크리트 w ="
 cell O15 "kN/m"
 

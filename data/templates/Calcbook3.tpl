@@ -134,6 +134,10 @@ border A1:J3 all
 sheet "4.4 마) 작용하중별 부재력집계"
 width * 2
 font * 9 "굴림체"
+# Element and joint numbers; the envelopes and ranges in kN and kN·m.
+width A:B 3
+width C:H 6.56
+width I 3
 numfmt * "###0.000"
 cell A1 "요소"
 cell B1 "절점"
@@ -152,6 +156,11 @@ border A1:I4 all
 sheet "4.4 라) 부재력집계"
 width * 2
 font * 9 "굴림체"
+# Element and joint numbers of four digits; the forces and their totals
+# (kN, kN·m) in columns of their own.  A general girder loses E and F and
+# the writer sets the widths of the columns that move.
+width A:B 3
+width C:M 6.56
 numfmt * "###0.000"
 cell A1 "요소"
 cell B1 "절점"

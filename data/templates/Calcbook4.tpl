@@ -610,69 +610,90 @@ cell Y65 "mm⁴"
 cell B82 "(1) Phase 1 - 강재 자중에 의한 응력"
 cell R83 "fu ="
 cell V83 "=T28*1E6/T60*(T57-T59)"
+merge V83:X83
 numfmt V83 "###0.000"
 cell R84 "fl ="
 cell V84 "=-T28*1E6/T60*T59"
+merge V84:X84
 numfmt V84 "###0.000"
 cell B87 "(2) Phase 2 - 구속 콘크리트 자중에 의한 응력"
 cell R88 "fu ="
 cell V88 "=T29*1E6/T60*(T57-T59)"
+merge V88:X88
 numfmt V88 "###0.000"
 cell R89 "fl ="
 cell V89 "=-T29*1E6/T60*T59"
+merge V89:X89
 numfmt V89 "###0.000"
 cell B92 "(3) Phase 3 - 바닥판 콘크리트 자중에 의한 응력"
 cell R93 "fu ="
 cell V93 "=T30*1E6/T60*(T57-T59)"
+merge V93:X93
 numfmt V93 "###0.000"
 cell R94 "fl ="
 cell V94 "=-T30*1E6/T60*T59"
+merge V94:X94
 numfmt V94 "###0.000"
 cell B97 "(4) Phase 4 - 2차 고정하중에 의한 응력"
 cell R98 "fu ="
 cell V98 "=T31*1E6/T65*(T57-T64)"
+merge V98:X98
 numfmt V98 "###0.000"
 cell R99 "fl ="
 cell V99 "=-T31*1E6/T65*T64"
+merge V99:X99
 numfmt V99 "###0.000"
 cell R100 "fr ="
 cell V100 "=T31*1E6/T65*(T61-T64)"
+merge V100:X100
 cell B102 "(5) Phase 5 - 활하중+지점침하에 의한 응력"
 cell R103 "fu ="
 cell V103 "=T32*1E6/T65*(T57-T64)"
+merge V103:X103
 numfmt V103 "###0.000"
 cell R104 "fl ="
 cell V104 "=-T32*1E6/T65*T64"
+merge V104:X104
 numfmt V104 "###0.000"
 cell R105 "fr ="
 cell V105 "=T32*1E6/T65*(T61-T64)"
+merge V105:X105
 cell B107 "(6) Phase 6 - 크리프에 의한 응력"
 cell R108 "fu ="
 cell V108 "=T39*1E6/T65*(T57-T64)"
+merge V108:X108
 numfmt V108 "###0.000"
 cell R109 "fl ="
 cell V109 "=-T39*1E6/T65*T64"
+merge V109:X109
 numfmt V109 "###0.000"
 cell R110 "fr ="
 cell V110 "=T39*1E6/T65*(T61-T64)"
+merge V110:X110
 cell B112 "(7) Phase 7 - 건조수축에 의한 응력"
 cell R113 "fu ="
 cell V113 "=T38*1E6/T65*(T57-T64)"
+merge V113:X113
 numfmt V113 "###0.000"
 cell R114 "fl ="
 cell V114 "=-T38*1E6/T65*T64"
+merge V114:X114
 numfmt V114 "###0.000"
 cell R115 "fr ="
 cell V115 "=T38*1E6/T65*(T61-T64)"
+merge V115:X115
 cell B117 "(8) Phase 8 - 온도차에 의한 응력"
 cell R118 "fu ="
 cell V118 "=T40*1E6/T65*(T57-T64)"
+merge V118:X118
 numfmt V118 "###0.000"
 cell R119 "fl ="
 cell V119 "=-T40*1E6/T65*T64"
+merge V119:X119
 numfmt V119 "###0.000"
 cell R120 "fr ="
 cell V120 "=T40*1E6/T65*(T61-T64)"
+merge V120:X120
 cell B245 "(9) 단계별 플랜지 응력"
 cell E246 "상부플랜지"
 cell I246 "하부플랜지"
@@ -1445,78 +1466,102 @@ cell Y69 "mm⁴"
 cell B86 "(1) Phase 1 - 강재 자중에 의한 응력"
 cell R86 "fu ="
 cell V86 "=T28*1E6/T64*(T61-T63)"
+merge V86:X86
 numfmt V86 "###0.000"
 cell R87 "fl ="
 cell V87 "=-T28*1E6/T64*T63"
+merge V87:X87
 numfmt V87 "###0.000"
 cell B91 "(2) Phase 2 - 구속 콘크리트 자중에 의한 응력"
 cell R91 "fu ="
 cell V91 "=T29*1E6/T64*(T61-T63)"
+merge V91:X91
 numfmt V91 "###0.000"
 cell R92 "fl ="
 cell V92 "=-T29*1E6/T64*T63"
+merge V92:X92
 numfmt V92 "###0.000"
 cell B96 "(3) Phase 3 - 바닥판 콘크리트 자중에 의한 응력"
 cell R96 "fu ="
 cell V96 "=T30*1E6/T64*(T61-T63)"
+merge V96:X96
 numfmt V96 "###0.000"
 cell R97 "fl ="
 cell V97 "=-T30*1E6/T64*T63"
+merge V97:X97
 numfmt V97 "###0.000"
 cell B101 "(4) Phase 4 - 2차 고정하중에 의한 응력"
 cell R101 "fu ="
 cell V101 "=T31*1E6/T69*(T61-T68)"
+merge V101:X101
 numfmt V101 "###0.000"
 cell R102 "fl ="
 cell V102 "=-T31*1E6/T69*T68"
+merge V102:X102
 numfmt V102 "###0.000"
 cell R103 "fr ="
 cell V103 "=T31*1E6/T69*(T65-T68)"
+merge V103:X103
 cell B106 "(5) Phase 5 - 풍하중에 의한 응력"
 cell R106 "fu ="
 cell V106 "=T33*1E6/T69*(T61-T68)"
+merge V106:X106
 numfmt V106 "###0.000"
 cell R107 "fl ="
 cell V107 "=-T33*1E6/T69*T68"
+merge V107:X107
 numfmt V107 "###0.000"
 cell R108 "fr ="
 cell V108 "=T33*1E6/T69*(T65-T68)"
+merge V108:X108
 cell B111 "(6) Phase 6 - 활하중+지점침하에 의한 응력"
 cell R111 "fu ="
 cell V111 "=T32*1E6/T69*(T61-T68)"
+merge V111:X111
 numfmt V111 "###0.000"
 cell R112 "fl ="
 cell V112 "=-T32*1E6/T69*T68"
+merge V112:X112
 numfmt V112 "###0.000"
 cell R113 "fr ="
 cell V113 "=T32*1E6/T69*(T65-T68)"
+merge V113:X113
 cell B116 "(7) Phase 7 - 크리프에 의한 응력"
 cell R116 "fu ="
 cell V116 "=T41*1E6/T69*(T61-T68)"
+merge V116:X116
 numfmt V116 "###0.000"
 cell R117 "fl ="
 cell V117 "=-T41*1E6/T69*T68"
+merge V117:X117
 numfmt V117 "###0.000"
 cell R118 "fr ="
 cell V118 "=T41*1E6/T69*(T65-T68)"
+merge V118:X118
 cell B121 "(8) Phase 8 - 건조수축에 의한 응력"
 cell R121 "fu ="
 cell V121 "=T40*1E6/T69*(T61-T68)"
+merge V121:X121
 numfmt V121 "###0.000"
 cell R122 "fl ="
 cell V122 "=-T40*1E6/T69*T68"
+merge V122:X122
 numfmt V122 "###0.000"
 cell R123 "fr ="
 cell V123 "=T40*1E6/T69*(T65-T68)"
+merge V123:X123
 cell B126 "(9) Phase 9 - 온도차에 의한 응력"
 cell R126 "fu ="
 cell V126 "=T42*1E6/T69*(T61-T68)"
+merge V126:X126
 numfmt V126 "###0.000"
 cell R127 "fl ="
 cell V127 "=-T42*1E6/T69*T68"
+merge V127:X127
 numfmt V127 "###0.000"
 cell R128 "fr ="
 cell V128 "=T42*1E6/T69*(T65-T68)"
+merge V128:X128
 cell B261 "(10) 단계별 플랜지 응력"
 cell E262 "상부플랜지"
 cell I262 "하부플랜지"

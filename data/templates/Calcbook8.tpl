@@ -183,6 +183,8 @@ font B3:J24 9 "굴림체" colour 1
 # end of block connector sheets
 
 sheet "8. 전단연결재"
+# The report face for every cell the chapter writes without a font of its own.
+font * 9 "굴림체"
 cell A1 "8. 전단연결재"
 
 sheet "9.1 피로검토"

@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include <Kelvo/FEMLoadSAP2000Output.h>
@@ -492,6 +493,58 @@ TEST_F(FemPathTest, InputSheetsShowTheDefaultsAndTheBars)
 	EXPECT_DOUBLE_EQ(Num("I63"), 16.0);
 	EXPECT_DOUBLE_EQ(Num("K62"), 200.0);
 	EXPECT_DOUBLE_EQ(Num("K63"), 200.0);
+}
+
+// The frame-model deck sheets written with the sizes a real deck gives:
+// moments of some 80 kN·m/m (with the impact above 100 000 N·mm/mm), bar
+// spacings of three digits, a 250 mm slab: every number shows in its cell.
+class FemSheetValueWidths : public FemPathTest
+{
+};
+
+TEST_F(FemSheetValueWidths, EveryWrittenNumberShows)
+{
+	velmo_test::GivePlates(dm);
+	Model().JointMoments("DB MIN", {{0, -77.8}, {5, -70.2}, {10, -78.1}});
+	Model().JointMoments("TK MIN", {{4, -65.0}});
+	Model().JointMoments("TR MIN", {{6, -61.0}});
+	CCalcData* pCalc = dm.GetCalcData();
+	for (int nPart = 0; nPart < 3; ++nPart)
+	{
+		pCalc->m_PartData[nPart].m_nEnd1[0] = 4;
+		pCalc->m_PartData[nPart].m_nEnd1[1] = 4;
+		pCalc->m_PartData[nPart].m_dEnd1[0] = 125.0;
+		pCalc->m_PartData[nPart].m_nRebar[4] = 1;
+		pCalc->m_PartData[nPart].m_nRebar[5] = 1;
+		pCalc->m_PartData[nPart].m_dRebar5[2] = 125.0;
+		pCalc->m_PartData[nPart].m_dRebar5[3] = 125.0;
+	}
+	for (int i = 0; i < 2; ++i)
+	{
+		rec::ISupIndex(pCalc, i) = 6;
+		rec::ISupSpacing(pCalc, i) = 125.0;
+	}
+	rec::AnchorIndex(pCalc, 0) = 4;
+	rec::AnchorCount(pCalc, 0) = 4;
+	rec::AnchorIndex(pCalc, 2) = 4;
+	rec::AnchorCount(pCalc, 2) = 4;
+	const struct
+	{
+		const char* szSheet;
+		void (CXLDesignFloor::*pfn)();
+	} sheets[] = {{"3. 바닥판 설계", &CXLDesignFloor::WriteFemDesignData},
+	              {"3.7 극한하중에 대한 단면검토", &CXLDesignFloor::WriteFemUltimateCheck},
+	              {"3.8 정착구 설계", &CXLDesignFloor::WriteFemAnchorageDesign},
+	              {"3.9 내부 지점부 주장률 검토", &CXLDesignFloor::WriteFemSupportRebarRatio}};
+	for (const auto& s : sheets)
+	{
+		Sheet(s.szSheet);
+		((*writer).*(s.pfn))();
+		xl.Recalculate();
+		EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>()) << s.szSheet;
+	}
+	Sheet("3. 바닥판 설계");
+	EXPECT_GT(Num("H56"), 100000.0) << "the design moment of the left cantilever";
 }
 
 TEST_F(FemPathTest, TheFixedEndDecidesTheJackingEdgeAndTheEndLabels)

@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include <Kelvo/Element.h>
@@ -19,6 +20,7 @@
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/crossmember/Section.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -892,6 +894,110 @@ TEST_F(FrameSheetsTest, ModelPictureOnlyWithTheBox)
 			nInked += qGray(img.pixel(x, y)) < 160 && qAlpha(img.pixel(x, y)) > 0;
 	EXPECT_GT(nInked, 100);
 	CXLControl::RemoveTmpFiles();
+}
+
+// Every number of the girder chapter's load, section and force sheets
+// shows in its cell at the sheet's widths: the self-weight per metre of
+// each section line (also of the copied lines), the restraint concrete's
+// weight, second moments past 10¹¹ mm⁴ and member forces of five digits.
+class GirderSheetValueWidths : public ForceSheetsTest
+{
+protected:
+	void ExpectEveryNumberShows(const char* szWhat)
+	{
+		xl.Recalculate();
+		EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>()) << szWhat;
+	}
+};
+
+TEST_F(GirderSheetValueWidths, SelfWeightLinesOfPlateGirders)
+{
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->WriteGirderLoads();
+	ASSERT_GT(Num("W7"), 0.0) << "a second line copied from the first";
+	ExpectEveryNumberShows("4.3 작용하중의 산정(3)");
+}
+
+TEST_F(GirderSheetValueWidths, MemberForceTablesAndTheirTotals)
+{
+	// A live-load moment of a long span at the first end of the first element.
+	pCalc->GetModelingResult(3)->GetElementResult(0)->m_dValue[7][4][0] = -23456.789;
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	pMold->WriteMemberForce();
+	ExpectEveryNumberShows("4.4 라) 부재력집계");
+	const long r = FindRow("A", "  < Girder 1 >");
+	ASSERT_GT(r, 0);
+	EXPECT_NEAR(Num("F" + std::to_string(r + 3)), -23456.789, 1e-9) << "the value keeps its digits";
+	Open("Calcbook3.dll", "4.4 마) 작용하중별 부재력집계");
+	pMold->WriteVehicleForce();
+	ExpectEveryNumberShows("4.4 마) 작용하중별 부재력집계");
+	// The template sheet as a run without the member-force sheets keeps it.
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	ExpectEveryNumberShows("the template of 4.4 라) 부재력집계");
+}
+
+TEST_F(ModelSheetsTest, TUSectionPropertiesAndRestraintConcreteShow)
+{
+	velmo_test::BuildBridge(dm);
+	velmo_test::GivePlates(dm);
+	Make();
+	velmo_test::RunTransverse(dm, *pCalc);
+	CFemModelingCalc fem(&dm, pCalc.get());
+	ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	for (const char* szSheet : {"4.4 나) 단면제원", "4.3 작용하중의 산정(3)"})
+	{
+		Open("Calcbook2.dll", szSheet);
+		if (std::string(szSheet) == "4.4 나) 단면제원")
+			pMold->WriteSectionProperty();
+		else
+			pMold->WriteGirderLoads();
+		xl.Recalculate();
+		EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>()) << szSheet;
+	}
+}
+
+// Flanges 1.2 m wide give second moments past 10¹¹ mm⁴: they drop
+// their decimal (or, past twelve digits, show an exponent) and show.
+class HeavySectionWidths : public ModelSheetsTest
+{
+protected:
+	void SetUp() override
+	{
+		ModelSheetsTest::SetUp();
+		velmo_test::GivePlates(dm);
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			for (long nRow = 0; nRow < 2; ++nRow)
+			{
+				auto* pChain = static_cast<CPlateFactChain*>(dm.GetBridge()->GetGirder(g)->GetFactChain(nRow, 0));
+				ASSERT_NE(pChain, nullptr) << g << " " << nRow;
+				pChain->m_dWidth = 1200.0;
+				pChain->m_dThick = 90.0;
+			}
+		velmo_test::RunTransverse(dm, *pCalc);
+		CFemModelingCalc fem(&dm, pCalc.get());
+		ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+	}
+};
+
+TEST_F(HeavySectionWidths, SecondMomentsPastTenToTheEleven)
+{
+	Open("Calcbook2.dll", "4.4 나) 단면제원");
+	pMold->WriteSectionProperty();
+	xl.Recalculate();
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>());
+	// I22 of the composite section of the first block: the wide flanges.
+	EXPECT_GT(Num("P5"), 1e11);
+	EXPECT_EQ(xl.GetBook()->GetDisplayText(xl.GetActiveSheetIndex(), 4, 15).find('.'), std::string::npos);
+}
+
+// A second moment keeps its decimal while it fits its four columns.
+TEST_F(FrameSheetsTest, SectionPropertiesKeepTheirDecimalWhereItFits)
+{
+	Open("Calcbook2.dll", "4.4 나) 단면제원");
+	pMold->WriteSectionProperty();
+	EXPECT_EQ(xl.GetBook()->GetDisplayText(xl.GetActiveSheetIndex(), 3, 7).find('.') != std::string::npos, true)
+	    << "the steel area " << xl.GetBook()->GetDisplayText(xl.GetActiveSheetIndex(), 3, 7);
 }
 
 }  // namespace

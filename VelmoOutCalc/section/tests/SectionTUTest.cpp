@@ -6,6 +6,7 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
@@ -463,6 +464,20 @@ TEST_F(TUSectionDriver, NegativeKindBlocksFollowOneAnotherWithoutOverlap)
 		EXPECT_FALSE(RowHasContent(xl, r)) << "row " << r;
 	EXPECT_FALSE(Cell("U315").empty());
 	EXPECT_FALSE(Cell("M438").empty());  // K of the second block (315 + 123)
+}
+
+// The phase stresses of the negative sheet (hundreds of MPa with their sign
+// under the large moments over a pier) show in their cells, in both blocks.
+TEST_F(TUSectionDriver, NegativeSheetNumbersShow)
+{
+	SetPostDeadAndLive(-5000.0, 1000.0, -8000.0);
+	GiveSectionRecords();
+	pStd->GetVelmoOutExcel()->m_nProgress = 10;
+	CStringArray arrSheet;
+	pCheck->SectionCheck(1, arrSheet);
+	ASSERT_TRUE(xl.SetActiveSheet("4.7 단면검토(부모멘트)"));
+	xl.Recalculate();
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>());
 }
 
 TEST_F(TUSectionDriver, PositiveKindOfASimplySupportedBridgeLosesTheSideTable)

@@ -5,6 +5,7 @@
 // (column AD and beyond), runs one block and recalculates the book.
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 #include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
@@ -227,6 +228,26 @@ TEST_F(SectionVerdictBlocksTest, AllowableStressesOfTheHandWorkedSection)
 
 // fca after composition stays fca1 even on a flange thinner than b/COEFF;
 // the numbers from the tables do not follow later edits of the section.
+// On the report's columns (2 characters) every number of the combined
+// stress block shows: the outstand b of an 800 mm flange repeated over K:L
+// among them (the named inputs in AD are not the block's).
+TEST_F(SectionVerdictBlocksTest, CombinedStressBlockNumbersShowOnTheReportColumns)
+{
+	NewBook({{"UP_FLANGE_W1", 800}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 40}, {"DN_FLANGE_T1", 40}}, 7,
+	        {{"STEELTYPEUP_LEFT", "SM490Y"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "SM490"},
+	         {"STEELTYPELO_RIGHT", ""}});
+	xl.SetCellWidth(0, 255, 2.0);
+	xl.SetFonts(0, 0, 65535, 255, 9, "굴림체", 1, 0);
+	pWriter->PositiveCombinationStress(0, kSta);
+	xl.Recalculate();
+	ASSERT_NEAR(Number("B"), 394, 1e-9);
+	std::vector<std::string> tight;
+	for (const std::string& s : number_widths::NumbersThatDoNotShow(xl))
+		if (s.rfind("AD", 0) != 0)
+			tight.push_back(s);
+	EXPECT_EQ(tight, std::vector<std::string>());
+}
+
 TEST_F(SectionVerdictBlocksTest, ThinUpperFlangeKeepsTheFullAllowableAfterComposition)
 {
 	NewBook({{"UP_FLANGE_W1", 400}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 12}, {"DN_FLANGE_T1", 30}}, 0,

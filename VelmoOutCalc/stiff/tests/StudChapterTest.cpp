@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
@@ -499,6 +500,20 @@ TEST_F(StudChapter, LibreOfficeAgreesWithTheChapter)
 	const long nCompared = section_sheet_probe::CompareFormulaCells(sheet, rows);
 	EXPECT_GT(nCompared, 250);
 	CXLControl::RemoveTmpFiles();
+}
+
+// On the report's template sheet every number of the chapter shows in its
+// cell: the report face throughout, second moments of the girder (some
+// 4·10¹⁰ mm⁴) and the forces of the shrinkage and temperature halves.
+TEST_F(StudChapter, EveryNumberShowsOnTheTemplateSheet)
+{
+	CXLControl book;
+	ASSERT_TRUE(book.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""));
+	ASSERT_TRUE(book.SetActiveSheet("8. 전단연결재"));
+	pStud->m_pXL = &book;
+	pStud->WriteStudDesign();
+	book.Recalculate();
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(book), std::vector<std::string>());
 }
 
 // The chapter in the template sheet of Calcbook8 with the picture

@@ -238,12 +238,15 @@ def negative(wind):
             r = h + vo + j
             s.cell("R%d" % r, lab + " =")
             s.cell("V%d" % r, "=" + fml.format(**s.addr))
+            # Stresses of hundreds of MPa with their sign need three columns.
+            s.lines.append("merge V%d:X%d" % (r, r))
             s.lines.append('numfmt V%d "###0.000"' % r)
             s.addr["p%d%s" % (i + 1, nm)] = "V%d" % r
         if comp:
             r = h + vo + 2
             s.cell("R%d" % r, "fr =")
             s.cell("V%d" % r, ("={%s}*1E6/{Iv}*({yru}-{yv})" % key).format(**s.addr))
+            s.lines.append("merge V%d:X%d" % (r, r))
             s.addr["p%dr" % (i + 1)] = "V%d" % r
 
     def stage_list(start, labels, formulas, col_u, col_l, heading):
