@@ -50,6 +50,28 @@ bool HasVerStiff(CPlateBasicIndex* pBx, const CCrossBeamVerStiff* pVer)
 	CPlateCrossBeam* pCr = member_design::CrossBeamAt(pBx);
 	return pCr != nullptr && pCr->m_nVStiffsu != 0 && pVer != nullptr && pVer->m_bRequired != 0;
 }
+// Where the first horizontal stiffener row should sit and where it sits,
+// both measured from the compression edge of the web (mm): the code puts
+// one row at 0.2·h and the first of two at 0.14·h (도.설.기 3.8.5).  The
+// rows counted from the upper edge give their own depth; rows laid out from
+// the lower edge are measured back from it.
+struct StiffPosition
+{
+	double dProper = 0.0, dInstalled = 0.0;
+};
+StiffPosition HorStiffPosition(const CPlateCrossBeam* pCr, long nRows)
+{
+	StiffPosition p;
+	if (pCr == nullptr || nRows < 1)
+		return p;
+	p.dProper = (nRows == 1 ? 0.2 : 0.14) * pCr->m_H;
+	double d[2] = {0.0, 0.0};
+	if (pCr->GetHStiffUpperDistRate(d) > 0)
+		p.dInstalled = d[0];
+	else if (pCr->GetHStiffLowerDistRate(d) > 0)
+		p.dInstalled = pCr->m_H - d[pCr->GetHStiffsuLower() - 1];
+	return p;
+}
 }  // namespace
 
 void CXLCheckListCrossBeam::WriteCrossBeamCheck()
@@ -373,9 +395,11 @@ void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx,
 		c.BlockNum("M", "P", pHor->m_dIReq, 1, 0, 0, "H3", 0);
 		c.BlockNum("Q", "T", pHor->m_dIUse, 1, 0, 0, "H4", 0);
 		c.BlockText("U", "V", c.Fill(kOK, {"H3", "H4"}), 1);
-		// The sheet has no position check of its own: both read 0.
-		c.BlockNum("W", "AA", 0.0, 1, 0, 0, "H5", 0);
-		c.BlockNum("AB", "AF", 0.0, 1, 0, 0, "H6", 0);
+		// The position of the first row from the compression edge against the
+		// code's 0.2·h (one row) or 0.14·h (two rows).
+		const StiffPosition pos = HorStiffPosition(member_design::CrossBeamAt(pBx), nHRows);
+		c.BlockNum("W", "AA", pos.dProper, 1, 0, 0, "H5", 0);
+		c.BlockNum("AB", "AF", pos.dInstalled, 1, 0, 0, "H6", 0);
 		c.BlockText("AG", "AH", c.Fill(kOKAtLeast, {"H5", "H6"}), 1);
 		c.BlockText("AI", "AP", "", 1);
 		SetLines(1);
