@@ -171,6 +171,17 @@ CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, co
 	r.dFca = r.dFcaLocal < dBending ? r.dFcaLocal : dBending;
 	r.dFta = tension.GetAllowStress(sGrade, tuf);
 	r.dTaua = shear.GetAllowStress(sGrade, tuf);
+	if (!(r.dFca > 0.0))
+	{
+		if (!(buf > 0.0) || !(tuf > 0.0))
+			r.strFcaFault = "입력 없음: 상부플랜지";
+		else if (!(dUnbraced > 0.0))
+			r.strFcaFault = "입력 없음: 거더 간격";
+		else if (!(r.dFcaLocal > 0.0))
+			r.strFcaFault = local.GetAllowStressFault(sGrade, tuf);
+		else
+			r.strFcaFault = bending.GetAllowStressFault(sGrade, tuf);
+	}
 	return r;
 }
 

@@ -114,10 +114,13 @@ CrossBeamSection GetCrossBeamSection(const CCrossBeamJewon* pUp, const CCrossBea
 // Allowable stresses of the upper flange of member kind nMarkUpper: local
 // buckling, min(local, bending compression for the unbraced length a),
 // tension and shear.  Looked up by the flange thickness (see the design
-// headers).
+// headers).  Without a compression allowable strFcaFault says why: a
+// missing flange or girder spacing, a grade the code does not list, or an
+// l/b past the code's bending table.
 struct CrossBeamAllow
 {
 	double dFcaLocal = 0.0, dFca = 0.0, dFta = 0.0, dTaua = 0.0;
+	CString strFcaFault;
 };
 CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, const CCrossBeamJewon* pWeb,
                                  double dUnbraced);

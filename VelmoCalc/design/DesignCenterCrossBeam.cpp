@@ -104,6 +104,7 @@ void CDesignCenterCrossBeam::SetDesignSection()
 	    GetCrossBeamAllow(center_cross_beam::kMarkUpper, m_pUpperFlange, m_pWeb, m_dGirderSpace);
 	m_dFcaLocal = a.dFcaLocal;
 	m_dFca = a.dFca;
+	m_strFcaFault = a.strFcaFault;
 	m_dFta = a.dFta;
 	m_dTaua = a.dTaua;
 	const double A = GetTotSectionArea();

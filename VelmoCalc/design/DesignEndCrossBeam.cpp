@@ -256,6 +256,7 @@ void CDesignEndCrossBeam::SetDesignSection()
 	    GetCrossBeamAllow(end_cross_beam::kMarkUpper, m_pUpperFlange, m_pWeb, m_dGirderSpace);
 	m_dFcaLocal = a.dFcaLocal;
 	m_dFca = a.dFca;
+	m_strFcaFault = a.strFcaFault;
 	m_dFta = a.dFta;
 	m_dTaua = a.dTaua;
 }

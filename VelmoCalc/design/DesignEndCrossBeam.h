@@ -85,6 +85,8 @@ public:
 	double m_dYu, m_dYl;
 	double m_dFcaLocal;
 	double m_dFca;
+	// Why m_dFca is 0 (no compression allowable); empty when there is one.
+	CString m_strFcaFault;
 	double m_dFta;
 	double m_dTaua;
 	double m_dCase[kRows][kCols];

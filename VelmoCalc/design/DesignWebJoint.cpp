@@ -140,26 +140,33 @@ void CDesignWebJoint::SetPlateType()
 	member_design::GetBoltValue(m_pCalcStd, sGrade, m_dPBoltDia, m_dPBoltStrength, dClearance);
 	m_dISection = member_design::CrossBeamSecondMoment(design);
 
-	// 7. Splice plate height and the required thickness.
+	// 7. The gap between the web edge and the splice plate (the report's
+	// figure) and the plate itself, sW high: its net section through one
+	// column of sE + 1 holes, for the two plates together, must replace the
+	// web.
 	m_dPlateHeight = (H - pCr->sW) / 2.0;
 	m_dEdgeRest = m_dEdge - m_dPlateHeight;
-	m_dPlateNetHeight = m_dPlateHeight - 2.0 * nRowsBolt * (m_dPBoltDia + dClearance);
-	m_dReqThick = m_dPlateNetHeight != 0.0 ? H * tw / m_dPlateNetHeight : 0.0;
+	const double h = H - 2.0 * m_dPlateHeight;
+	m_dPlateNetHeight = 2.0 * (h - nRowsBolt * (m_dPBoltDia + dClearance));
+	m_dReqThick = m_dPlateNetHeight > 0.0 ? H * tw / m_dPlateNetHeight : 0.0;
 	m_dPlateThick = pCr->sT;
 
-	// 8. The web's share of the moment (N·mm) and the plates' bending stress.
+	// 8. The web's share of the moment (N·mm) and the bending stress at the
+	// plates' outer edge, h/2 from the web's mid-height.
 	const double M = design.GetFlangeMoment();
 	m_dDesignMoment = Mm2ToM2(M);
 	m_dIWeb = H * H * H * tw / 12.0;
 	m_dMomentWeb = m_dISection != 0.0 ? M * m_dIWeb / m_dISection : 0.0;
-	m_dIPlate = 2.0 * m_dPlateThick * m_dPlateHeight * m_dPlateHeight * m_dPlateHeight / 12.0;
-	m_dPlateStress = m_dIPlate != 0.0 ? (H / 2.0 - m_dPlateHeight) * m_dMomentWeb / m_dIPlate : 0.0;
+	m_dIPlate = 2.0 * m_dPlateThick * h * h * h / 12.0;
+	m_dPlateStress = m_dIPlate != 0.0 ? (h / 2.0) * m_dMomentWeb / m_dIPlate : 0.0;
 
-	// 9. Areas.
-	m_dPlateArea = 2.0 * H * m_dPlateThick;
+	// 9. Areas: the two plates against the web they replace.
+	m_dPlateArea = 2.0 * h * m_dPlateThick;
 	m_dWebArea = H * tw;
 
-	// 10. Combined value.
+	// 10. The plates carry the whole shear force of the web over their gross
+	// section; bending and shear combine as (σ/fta)² + (τ/τa)².
+	m_dPlateShear = m_dPlateArea > 0.0 ? std::fabs(dShearForce) / m_dPlateArea : 0.0;
 	m_dTaua = CAllowStress(0, kMarkAllow).GetAllowStress(m_strPlateMaterial, pCr->m_T2);
 	const double rb = m_dFta != 0.0 ? m_dPlateStress / m_dFta : 0.0;
 	const double rs = m_dTaua != 0.0 ? m_dPlateShear / m_dTaua : 0.0;

@@ -64,6 +64,7 @@ public:
 	double m_dRhoMoment;
 	double m_dRhoShear;
 	double m_dRho;
+	// Net height of the two splice plates through one column of holes.
 	double m_dPlateNetHeight;
 	double m_dReqThick;
 	double m_dPlateThick;
@@ -71,12 +72,13 @@ public:
 	double m_dIWeb;
 	double m_dISection;
 	double m_dMomentWeb;  // N·mm
+	// Second moment of the two plates, each sW high.
 	double m_dIPlate;
 	double m_dPlateStress;
 	double m_dWebArea;
 	double m_dPlateArea;
-	// Shear stress of the splice plates: not computed by this design, it
-	// stays 0, so the combined value holds the bending term alone.
+	// Shear stress of the two splice plates: the acting shear force over
+	// their gross area (N/mm²).
 	double m_dPlateShear;
 	double m_dFta;
 	double m_dTaua;
@@ -90,6 +92,7 @@ public:
 	double m_dEdge;
 	double m_dPBoltStrength;
 	double m_dPBoltDia;
+	// The gap from the web edge to the splice plate, (H - sW) / 2.
 	double m_dPlateHeight;
 	double m_dEdgeRest;
 	// The web shear stress the cross-beam design reports (N/mm²); the bolt

@@ -366,6 +366,52 @@ double CAllowStress::GetAllowStress(const CString& sGrade, double dThick) const
 	return pRow ? pRow->m_dAllow : 0.0;
 }
 
+CString CAllowStress::GetAllowStressFault(const CString& sGrade, double dThick) const
+{
+	using namespace AllowStressTable;
+	// The formula kinds name the inputs they were not given.
+	CString sMissing;
+	auto missing = [&sMissing](double d, const char* szName) {
+		if (d == 0.0)
+			sMissing += (sMissing.IsEmpty() ? "" : ", ") + CString(szName);
+	};
+	if (m_nTypeAllow == 8)
+	{
+		missing(m_dAreaWeb, "Aw");
+		missing(m_dAreaConc, "Ac");
+		missing(m_dDistFlangeFixed, "l");
+		missing(m_dWidthFlange, "b");
+	}
+	else if (m_nTypeAllow == 9 && m_dLengthBuckling != 0.0)
+		missing(m_dRadiusGyration, "r");
+	if (!sMissing.IsEmpty())
+		return "입력 없음: " + sMissing;
+	if (sGrade.IsEmpty())
+		return "입력 없음: 강종";
+	bool bKnown = false;
+	for (const TableRow& r : kTable)
+		bKnown = bKnown || sGrade == r.szGrade;
+	if (!bKnown)
+		return "강종 없음: " + sGrade;
+	const _ALLOWSTRESS* pRow = GetRow(sGrade, dThick);
+	if (pRow != nullptr && pRow->m_dAllow > 0.0)
+		return CString();
+	CString s;
+	if (pRow != nullptr && m_nTypeAllow == 8)
+	{
+		// The row keeps its table's upper limit λ2 in the fourth constant.
+		const double dLambda = m_dDistFlangeFixed / m_dWidthFlange;
+		if (dLambda >= pRow->m_dCoef4)
+			s.Format("l/b = %.1f %s %g : 도.설.기 표 3.3.2 범위 초과", dLambda, dLambda > pRow->m_dCoef4 ? ">" : "≥",
+			         pRow->m_dCoef4);
+		else
+			s.Format("l/b = %.1f : fca = %.1f ≤ 0 (도.설.기 표 3.3.2)", dLambda, pRow->m_dAllow);
+		return s;
+	}
+	s.Format("허용응력 없음: %s, t = %.0f", (LPCTSTR)sGrade, dThick);
+	return s;
+}
+
 long CAllowStress::GetMaterialIndex(const CString& sGrade) const
 {
 	for (size_t i = 0; i < m_vAllowStress[0].size(); ++i)

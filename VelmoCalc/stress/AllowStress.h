@@ -53,6 +53,13 @@ public:
 	// range 0, an unknown grade).  Readers of whole rows use this instead of
 	// indexing the vectors by GetMaterialIndex.
 	const _ALLOWSTRESS* GetRow(const CString& sGrade, double dThick) const;
+	// Why GetAllowStress gives no value (0) for the grade at the thickness,
+	// for a cell beside the check: an input of the formula kinds left 0, a
+	// grade the code's tables do not hold, or a bending slenderness l/b past
+	// the end of the code's table (kind 8, 도.설.기 표 3.3.2 ends at l/b 30,
+	// 27 or 25 by grade; the code gives no allowable there, the flange needs
+	// closer fixed points).  Empty when there is a value.
+	CString GetAllowStressFault(const CString& sGrade, double dThick) const;
 
 	// Inputs of kinds 8, 9 and 4; each stores them and refills the table.
 	void SetAllowBendingStress(double dAreaWeb, double dAreaConc, double dDistFlangeFixed, double dWidthFlange);

@@ -116,6 +116,50 @@ TEST(AllowStress, LookupsFormulasAndEdges)
 	EXPECT_EQ(none.GetAllowStressTitle(), CString());
 }
 
+// A lookup without a value says why, so that a check shows the reason and
+// N.G instead of comparing with 0: missing inputs, an unknown grade, and the
+// end of the bending table (l/b past 30, 27 or 25 by grade, 도.설.기 표 3.3.2).
+TEST(AllowStress, FaultsNameWhyThereIsNoValue)
+{
+	CAllowStress bend(8, 1);
+	EXPECT_EQ(bend.GetAllowStressFault("SS400", 20), CString("입력 없음: Aw, Ac, l, b"));
+	bend.SetAllowBendingStress(1500.0, 1000.0, 0.0, 1000.0);
+	EXPECT_EQ(bend.GetAllowStressFault("SS400", 20), CString("입력 없음: l"));
+	const struct
+	{
+		double dAw, dL;  // Ac 1000, b 1000
+		const char* szGrade;
+		double dThick;
+		const char* szFault;
+	} cases[] = {
+	    {1500.0, 10000.0, "SS400", 20, ""},  // table A within the range
+	    {1500.0, 30000.0, "SS400", 20, ""},  // at the limit itself
+	    {1500.0, 31000.0, "SS400", 20, "l/b = 31.0 > 30 : 도.설.기 표 3.3.2 범위 초과"},
+	    {1500.0, 28000.0, "SM490Y", 50, "l/b = 28.0 > 27 : 도.설.기 표 3.3.2 범위 초과"},
+	    {1500.0, 26000.0, "SM570", 20, "l/b = 26.0 > 25 : 도.설.기 표 3.3.2 범위 초과"},
+	    {3000.0, 27000.0, "HSB500", 20, "l/b = 27.0 ≥ 27 : 도.설.기 표 3.3.2 범위 초과"},
+	    {3000.0, 27000.0, "SM490Y", 20, ""},
+	    {1500.0, 10000.0, "XX", 20, "강종 없음: XX"},
+	    {1500.0, 10000.0, "", 20, "입력 없음: 강종"},
+	};
+	for (const auto& c : cases)
+	{
+		bend.SetAllowBendingStress(c.dAw, 1000.0, c.dL, 1000.0);
+		const CString strFault = bend.GetAllowStressFault(c.szGrade, c.dThick);
+		EXPECT_EQ(strFault, CString(c.szFault)) << c.szGrade << " " << c.dL;
+		// A fault exactly when there is no value.
+		EXPECT_EQ(strFault.IsEmpty(), bend.GetAllowStress(c.szGrade, c.dThick) > 0.0) << c.szGrade << " " << c.dL;
+	}
+
+	// The table kinds and the column kind.
+	EXPECT_EQ(CAllowStress(1, 0).GetAllowStressFault("SM490", 20), CString());
+	EXPECT_EQ(CAllowStress(1, 0).GetAllowStressFault("sm490", 20), CString("강종 없음: sm490"));
+	EXPECT_EQ(CAllowStress(10, 0).GetAllowStressFault("SM490", 50), CString("허용응력 없음: SM490, t = 50"));
+	CAllowStress column(9, 0);
+	column.SetAllowBucklingUnconsider(1000.0, 0.0);
+	EXPECT_EQ(column.GetAllowStressFault("SS400", 20), CString("입력 없음: r"));
+}
+
 TEST(AllowStress, TitlesDecimalsCopiesAndAppendingFill)
 {
 	EXPECT_EQ(CAllowStress(0, 0).GetAllowStressTitle(), CString("허용전단응력 (MPa)  ( ☞ 도.설.기 표 3.3.5 )"));

@@ -11,6 +11,7 @@
 #include <VelmoCalc/design/DesignHorBracing.h>
 #include <VelmoCalc/design/DesignInverseVBracing.h>
 #include <VelmoCalc/design/DesignVBracing.h>
+#include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
@@ -23,12 +24,14 @@ using namespace checklist_cells;
 
 namespace
 {
-// One line of the member table of a vertical bracing.
+// One line of the member table of a vertical bracing.  A member the design
+// loads in compression only has no tension check: bTension is false.
 struct MemberLine
 {
 	const char* szMember;
 	CString strGrade, strSection;
 	double dSlender, dFc, dFca, dFt, dFta, dConn, dConnAllow;
+	bool bTension = true;
 };
 
 // One line of the gusset table of a vertical bracing.
@@ -43,19 +46,19 @@ struct GussetLine
 void TakeMembers(const CDesignVBracing& d, MemberLine lines[3])
 {
 	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFca, 0.0, 0.0,
-	            d.m_dUpWeldStress * 0.5, d.m_dUpWeldAllow};
+	            d.m_dUpWeldStress * 0.5, d.m_dUpWeldAllow, false};
 	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFca, d.m_dDgFt,
 	            d.m_dDgFta, d.m_dDgWeldStress * 0.5, d.m_dDgWeldAllow};
 	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFca, 0.0, 0.0,
-	            d.m_dLoWeldStress * 0.5, d.m_dLoWeldAllow};
+	            d.m_dLoWeldStress * 0.5, d.m_dLoWeldAllow, false};
 }
 
-// The inverted V bracing's upper chord carries bending, not tension: its
-// tensile columns read 0.
+// The inverted V bracing's upper chord carries compression, not tension: it
+// has no tension check.
 void TakeMembers(const CDesignInverseVBracing& d, MemberLine lines[3])
 {
 	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFca, 0.0, 0.0,
-	            d.m_dUpWeldStress, d.m_dUpWeldAllow};
+	            d.m_dUpWeldStress, d.m_dUpWeldAllow, false};
 	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFca, d.m_dDgFt,
 	            d.m_dDgFta, d.m_dDgWeldStress, d.m_dDgWeldAllow};
 	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFca, d.m_dLoFt,
@@ -80,6 +83,17 @@ void TakeGussets(const CDesignInverseVBracing& d, GussetLine lines[3])
 	lines[1] = {"사재/상현재", bDirect ? d.m_dGpCEStress : d.m_dGpCEShear,
 	            bDirect ? d.m_dGpCEFa : d.m_dGpCEShearAllow, 0.0, 0.0, d.m_dGpCEWeldStress, d.m_dGpCEWeldAllow};
 	lines[2] = {"하현재/사재", d.m_dGpDStress, d.m_dGpDFa, d.m_dGpDBoltNeed, d.m_dGpDBoltUsed, 0.0, 0.0};
+}
+
+// Why a member line has no allowable: its steel grade is not one of the
+// code's grades, or its section gives no value.
+CString MemberAllowFault(const CString& strGrade)
+{
+	if (strGrade.IsEmpty())
+		return "입력 없음: 강종";
+	if (!(CAllowStress(1, 0).GetAllowStress(strGrade, 0.0) > 0.0))
+		return "강종 없음: " + strGrade;
+	return "입력 없음: 단면";
 }
 
 // A rolled-section row without a height, width or thickness has not been
@@ -177,15 +191,38 @@ void CXLCheckListCrossBeam::WriteVBracingRows(long nKind, CPlateBasicIndex* pBx,
 			c.BlockNum("Q", "T", m.dSlender, 1, kAuto, 0, "F1", 1);
 			c.BlockText("U", "V", c.Fill("=IF((%s<=150),\"O.K\",\"N.G\")", {"F1"}), 1);
 			c.BlockNum("W", "Y", m.dFc, 1, kAuto, 0, "F2", 1);
-			c.BlockNum("Z", "AB", m.dFca, 1, kAuto, 0, "F3", 1);
-			c.BlockNum("AC", "AE", m.dFt, 1, kAuto, 0, "F4", 1);
-			c.BlockNum("AF", "AH", m.dFta, 1, kAuto, 0, "F5", 1);
+			// An allowable the design could not give is no allowable of 0:
+			// the cell names what is missing and the line reads N.G.
+			bool bMissing = false;
+			auto allow = [&](const char* c1, const char* c2, double d, const char* name) {
+				if (d > 0.0)
+					c.BlockNum(c1, c2, d, 1, kAuto, 0, name, 1);
+				else
+				{
+					c.BlockText(c1, c2, MemberAllowFault(m.strGrade), 1, kAuto, 0, name, 1);
+					bMissing = true;
+				}
+			};
+			allow("Z", "AB", m.dFca, "F3");
+			if (m.bTension)
+			{
+				c.BlockNum("AC", "AE", m.dFt, 1, kAuto, 0, "F4", 1);
+				allow("AF", "AH", m.dFta, "F5");
+			}
+			else
+			{
+				// Compression only: no tension check, and none in the verdict.
+				c.BlockText("AC", "AE", "-", 1);
+				c.BlockText("AF", "AH", "-", 1);
+			}
 			c.BlockNum("AI", "AK", m.dConn, 1, kAuto, 0, "F6", 1);
-			c.BlockNum("AL", "AN", m.dConnAllow, 1, kAuto, 0, "F7", 1);
-			c.BlockText("AO", "AP",
-			            c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")",
-			                   {"F2", "F3", "F4", "F5", "F6", "F7"}),
-			            1);
+			allow("AL", "AN", m.dConnAllow, "F7");
+			CString strVerdict = "N.G";
+			if (!bMissing)
+				strVerdict = m.bTension ? c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")",
+				                                 {"F2", "F3", "F4", "F5", "F6", "F7"})
+				                        : c.Fill("=IF(AND((%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")", {"F2", "F3", "F6", "F7"});
+			c.BlockText("AO", "AP", strVerdict, 1);
 			SetLines(1);
 		}
 		return;

@@ -4,8 +4,6 @@
 
 #include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
 
-#include <VelmoCalc/stress/AllowStress.h>
-
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -51,6 +49,28 @@ bool HasVerStiff(CPlateBasicIndex* pBx, const CCrossBeamVerStiff* pVer)
 {
 	CPlateCrossBeam* pCr = member_design::CrossBeamAt(pBx);
 	return pCr != nullptr && pCr->m_nVStiffsu != 0 && pVer != nullptr && pVer->m_bRequired != 0;
+}
+// Where the first horizontal stiffener row should sit and where it sits,
+// both measured from the compression edge of the web (mm): the code puts
+// one row at 0.2·h and the first of two at 0.14·h (도.설.기 3.8.5).  The
+// rows counted from the upper edge give their own depth; rows laid out from
+// the lower edge are measured back from it.
+struct StiffPosition
+{
+	double dProper = 0.0, dInstalled = 0.0;
+};
+StiffPosition HorStiffPosition(const CPlateCrossBeam* pCr, long nRows)
+{
+	StiffPosition p;
+	if (pCr == nullptr || nRows < 1)
+		return p;
+	p.dProper = (nRows == 1 ? 0.2 : 0.14) * pCr->m_H;
+	double d[2] = {0.0, 0.0};
+	if (pCr->GetHStiffUpperDistRate(d) > 0)
+		p.dInstalled = d[0];
+	else if (pCr->GetHStiffLowerDistRate(d) > 0)
+		p.dInstalled = pCr->m_H - d[pCr->GetHStiffsuLower() - 1];
+	return p;
 }
 }  // namespace
 
@@ -262,22 +282,13 @@ CXLCheckListCrossBeam::SCrossBeamForces CXLCheckListCrossBeam::GetCrossBeamForce
 		f.dLowerAllow = pCenter->m_dFta;
 		f.dShearAllow = pCenter->m_dTaua;
 	}
+	if (!(f.dUpperAllow > 0.0))
+	{
+		const CString& strDesign = pEnd ? pEnd->m_strFcaFault : pCenter ? pCenter->m_strFcaFault : CString();
+		f.strUpperFault = (pEnd || pCenter) ? (strDesign.IsEmpty() ? CString("허용응력 없음") : strDesign)
+		                                    : CString("입력 없음: 가로보 설계");
+	}
 	return f;
-}
-
-CString CXLCheckListCrossBeam::CompressionAllowFault(double dAllow, double dUnbraced, const CCrossBeamJewon* pUp)
-{
-	if (dAllow > 0.0)
-		return CString();
-	if (pUp == nullptr || !(pUp->m_dWidth > 0.0) || !(pUp->m_dHeight > 0.0))
-		return "입력 없음: 상부플랜지";
-	if (!(dUnbraced > 0.0))
-		return "입력 없음: 가로보 지간";
-	if (!(CAllowStress(1, 0).GetAllowStress(pUp->m_strMaterial, pUp->m_dHeight) > 0.0))
-		return "입력 없음: 강종 " + pUp->m_strMaterial;
-	CString s;
-	s.Format("l/b = %.1f : 표 범위 초과", dUnbraced / pUp->m_dWidth);
-	return s;
 }
 
 void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx, CString strName)
@@ -331,26 +342,25 @@ void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx,
 		c.BlockText("B", "D", strName, 1);
 		c.BlockNum("E", "H", f.dMoment, 1);
 		c.BlockNum("I", "L", f.dShear, 1);
-		c.BlockNum("M", "P", f.dShearStress, 1, 0, 0, "Is1");
-		c.BlockNum("Q", "T", f.dShearAllow, 1, 0, 0, "Is2");
-		c.BlockText("U", "V", c.Fill(kOK, {"Is1", "Is2"}), 1);
-		c.BlockNum("W", "Z", f.dUpper, 1, 0, 0, "Is3");
-		// No allowable is no allowable of 0: the reason and N.G.
-		const CString strFault = CompressionAllowFault(
-		    f.dUpperAllow, pEnd ? pEnd->m_dGirderSpace : pCenter ? pCenter->m_dGirderSpace : 0.0, pUp);
-		if (strFault.IsEmpty())
-		{
-			c.BlockNum("AA", "AD", f.dUpperAllow, 1, 0, 0, "Is4");
-			c.BlockText("AE", "AF", c.Fill(kOK, {"Is3", "Is4"}), 1);
-		}
-		else
-		{
-			c.BlockText("AA", "AD", strFault, 1, 0, 0, "Is4");
-			c.BlockText("AE", "AF", "N.G", 1);
-		}
-		c.BlockNum("AG", "AJ", f.dLower, 1, 0, 0, "Is5");
-		c.BlockNum("AK", "AN", f.dLowerAllow, 1, 0, 0, "Is6");
-		c.BlockText("AO", "AP", c.Fill(kOK, {"Is5", "Is6"}), 1);
+		// No allowable is no allowable of 0: the cell says why and the
+		// verdict reads N.G.
+		const CString strGrade = pUp ? pUp->m_strMaterial : CString();
+		auto pair = [&](const char* a1, const char* a2, double dActing, const char* szActing, const char* b1,
+		                const char* b2, double dAllow, const char* szAllow, const CString& strFault, const char* v1,
+		                const char* v2) {
+			c.BlockNum(a1, a2, dActing, 1, 0, 0, szActing);
+			if (dAllow > 0.0)
+			{
+				c.BlockNum(b1, b2, dAllow, 1, 0, 0, szAllow);
+				c.BlockText(v1, v2, c.Fill(kOK, {szActing, szAllow}), 1);
+				return;
+			}
+			c.BlockText(b1, b2, strFault.IsEmpty() ? "허용응력 없음: " + strGrade : strFault, 1, 0, 0, szAllow);
+			c.BlockText(v1, v2, "N.G", 1);
+		};
+		pair("M", "P", f.dShearStress, "Is1", "Q", "T", f.dShearAllow, "Is2", CString(), "U", "V");
+		pair("W", "Z", f.dUpper, "Is3", "AA", "AD", f.dUpperAllow, "Is4", f.strUpperFault, "AE", "AF");
+		pair("AG", "AJ", f.dLower, "Is5", "AK", "AN", f.dLowerAllow, "Is6", CString(), "AO", "AP");
 		SetLines(1);
 		break;
 	}
@@ -385,9 +395,11 @@ void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx,
 		c.BlockNum("M", "P", pHor->m_dIReq, 1, 0, 0, "H3", 0);
 		c.BlockNum("Q", "T", pHor->m_dIUse, 1, 0, 0, "H4", 0);
 		c.BlockText("U", "V", c.Fill(kOK, {"H3", "H4"}), 1);
-		// The sheet has no position check of its own: both read 0.
-		c.BlockNum("W", "AA", 0.0, 1, 0, 0, "H5", 0);
-		c.BlockNum("AB", "AF", 0.0, 1, 0, 0, "H6", 0);
+		// The position of the first row from the compression edge against the
+		// code's 0.2·h (one row) or 0.14·h (two rows).
+		const StiffPosition pos = HorStiffPosition(member_design::CrossBeamAt(pBx), nHRows);
+		c.BlockNum("W", "AA", pos.dProper, 1, 0, 0, "H5", 0);
+		c.BlockNum("AB", "AF", pos.dInstalled, 1, 0, 0, "H6", 0);
 		c.BlockText("AG", "AH", c.Fill(kOKAtLeast, {"H5", "H6"}), 1);
 		c.BlockText("AI", "AP", "", 1);
 		SetLines(1);

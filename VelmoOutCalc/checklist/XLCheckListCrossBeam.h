@@ -62,20 +62,18 @@ public:
 	// What the stress row shows of a cross beam: from the end design the
 	// largest of its four combination rows, from the intermediate design its
 	// own stresses and the larger end force magnitudes.  Moment in kN·m,
-	// shear in kN, stresses in MPa; all 0 without a design.
+	// shear in kN, stresses in MPa; all 0 without a design.  Without a
+	// compression allowable of the upper flange strUpperFault says why (the
+	// design's reason, or the missing design), for the row's N.G.
 	struct SCrossBeamForces
 	{
 		double dMoment = 0.0, dShear = 0.0;
 		double dShearStress = 0.0, dShearAllow = 0.0;
 		double dUpper = 0.0, dUpperAllow = 0.0;
 		double dLower = 0.0, dLowerAllow = 0.0;
+		CString strUpperFault;
 	};
 	static SCrossBeamForces GetCrossBeamForces(const CDesignEndCrossBeam* pEnd, const CDesignCenterCrossBeam* pCenter);
-	// Why the upper flange has no compression allowable (dAllow not
-	// positive): a missing flange or span, or an l/b (span between the
-	// girders over the flange width) past the bending table; empty when
-	// dAllow is one.
-	static CString CompressionAllowFault(double dAllow, double dUnbraced, const CCrossBeamJewon* pUp);
 
 	// What the field-connection block shows of one cross beam, read from its
 	// joint design (forces N, areas mm², stresses MPa).

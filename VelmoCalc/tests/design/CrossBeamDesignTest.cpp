@@ -415,3 +415,39 @@ TEST(CenterCrossBeamCombined, TheFibreWithTheLargerRatioGoverns)
 		EXPECT_NEAR(member_design::CombinedStressValue(c.fu, c.fl, 40.0, c.fca, c.fta, 80.0), c.dValue, 1e-12)
 		    << c.fu << " " << c.fl;
 }
+
+// Without a compression allowable the upper flange's record says why: the
+// flange or the girder spacing missing, or l/b (spacing over the flange
+// width) past the bending table of the code.
+TEST(CrossBeamAllowFault, NamesWhatLeavesTheUpperFlangeWithoutAnAllowable)
+{
+	CCrossBeamJewon web;
+	web.m_strMaterial = "SS400";
+	web.SetProperties(10.0, 800.0, 0.0);
+	const struct
+	{
+		const char* what;
+		double dWidth, dThick, dSpacing;
+		const char* szFault;
+	} cases[] = {
+	    {"an allowable", 200.0, 12.0, 3000.0, ""},
+	    {"l/b at the limit", 200.0, 12.0, 6000.0, ""},
+	    {"l/b past the table", 200.0, 12.0, 6900.0, "l/b = 34.5 > 30 : 도.설.기 표 3.3.2 범위 초과"},
+	    {"no girder spacing", 200.0, 12.0, 0.0, "입력 없음: 거더 간격"},
+	    {"no flange", 0.0, 0.0, 3000.0, "입력 없음: 상부플랜지"},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		CCrossBeamJewon up;
+		up.m_strMaterial = "SS400";
+		up.SetProperties(c.dWidth, c.dThick, 400.0);
+		const member_design::CrossBeamAllow a = member_design::GetCrossBeamAllow(0, &up, &web, c.dSpacing);
+		EXPECT_EQ(a.strFcaFault, CString(c.szFault));
+		EXPECT_EQ(a.strFcaFault.IsEmpty(), a.dFca > 0.0);
+	}
+	CCrossBeamJewon unknown;
+	unknown.m_strMaterial = "XX999";
+	unknown.SetProperties(200.0, 12.0, 400.0);
+	EXPECT_EQ(member_design::GetCrossBeamAllow(0, &unknown, &web, 3000.0).strFcaFault, CString("강종 없음: XX999"));
+}

@@ -280,13 +280,14 @@ TEST_F(EndCrossBeamJoint, ShearFlowUsesTheActingShearForce)
 
 TEST_F(EndCrossBeamJoint, WebJointsByTheBrackets)
 {
-	// Left bracket: plate type; right without: gusset type.
+	// Left bracket: plate type; right without: gusset type.  The splice
+	// plates are sW = 600 high around a bolt group of 5 pitches of 100.
 	pCr->m_bBracketLeft = 1;
 	pCr->m_bBracketRight = 0;
 	pCr->sE = 5;
 	pCr->sF = 100.0;
 	pCr->sB = 1;
-	pCr->sW = 200.0;
+	pCr->sW = 600.0;
 	pCr->sT = 10.0;
 	CDesignCrossBeamJoint j(calc.get(), pA1);
 	const CDesignWebJoint& w = *j.m_pLeftWebJoint;
@@ -302,32 +303,57 @@ TEST_F(EndCrossBeamJoint, WebJointsByTheBrackets)
 	EXPECT_NEAR(w.m_dRhoMoment, 400.0 * (s + s / 3.0) / 2.0 * 12.0 / 2.0, 1e-9);
 	EXPECT_NEAR(w.m_dRhoShear, 216930.0 / 12.0, 1e-6);
 	EXPECT_NEAR(w.m_dCrossShear, 216930.0 / 14400.0, 1e-9);
-	// h_p = (1200 - 200)/2 = 500; net 500 - 2·6·27 = 176; req 14,400/176.
-	EXPECT_DOUBLE_EQ(w.m_dPlateHeight, 500.0);
-	EXPECT_DOUBLE_EQ(w.m_dEdgeRest, -150.0);
-	EXPECT_DOUBLE_EQ(w.m_dPlateNetHeight, 176.0);
-	EXPECT_NEAR(w.m_dReqThick, 14400.0 / 176.0, 1e-12);
-	// M in N·mm: M_w = M·I_w/I, σ_p = (600 - 500)·M_w/I_p; kept in kN·m.
+	// Gap to the plate (1200 - 600)/2 = 300, plate edge to the outer row 50;
+	// two plates net 2·(600 - 6·27) = 876; required thickness 14,400/876.
+	EXPECT_DOUBLE_EQ(w.m_dPlateHeight, 300.0);
+	EXPECT_DOUBLE_EQ(w.m_dEdgeRest, 50.0);
+	EXPECT_DOUBLE_EQ(w.m_dPlateNetHeight, 876.0);
+	EXPECT_NEAR(w.m_dReqThick, 14400.0 / 876.0, 1e-12);
+	// M in N·mm: M_w = M·I_w/I; the two 600 x 10 plates, I_p = 2·10·600³/12,
+	// bend with σ_p = 300·M_w/I_p at their edge; kept in kN·m.
 	CDesignCrossBeam design(calc.get(), pA1);
 	design.GetDesignCrossBeam();
 	const double M = design.GetFlangeMoment(), I = design.GetEndCrossBeam()->m_dI;
-	const double Iw = 1200.0 * 1200.0 * 1200.0 * 12.0 / 12.0, Ip = 2.0 * 10.0 * 500.0 * 500.0 * 500.0 / 12.0;
+	const double Iw = 1200.0 * 1200.0 * 1200.0 * 12.0 / 12.0, Ip = 2.0 * 10.0 * 600.0 * 600.0 * 600.0 / 12.0;
+	EXPECT_DOUBLE_EQ(w.m_dIPlate, Ip);
 	EXPECT_NEAR(w.m_dDesignMoment, M / 1e6, 1e-9);
 	EXPECT_NEAR(w.m_dMomentWeb, M * Iw / I, 1e-3);
-	EXPECT_NEAR(w.m_dPlateStress, 100.0 * (M * Iw / I) / Ip, 1e-9);
+	EXPECT_NEAR(w.m_dPlateStress, 300.0 * (M * Iw / I) / Ip, 1e-9);
 	EXPECT_GT(w.m_dPlateStress, 1.0);
-	// The combined value is the bending term alone (plate shear 0).
-	EXPECT_EQ(w.m_dPlateShear, 0.0);
-	EXPECT_NEAR(w.m_dCombined, std::pow(w.m_dPlateStress / w.m_dFta, 2), 1e-12);
-	EXPECT_DOUBLE_EQ(w.m_dPlateArea, 24000.0);
+	EXPECT_LT(w.m_dPlateStress, w.m_dFta);
+	// The plates carry the shear force over 2·600·10: τ_p = 216,930/12,000.
+	EXPECT_DOUBLE_EQ(w.m_dPlateArea, 12000.0);
 	EXPECT_DOUBLE_EQ(w.m_dWebArea, 14400.0);
+	EXPECT_NEAR(w.m_dPlateShear, 216930.0 / 12000.0, 1e-6);
+	EXPECT_GT(w.m_dTaua, 0.0);
+	EXPECT_NEAR(w.m_dCombined,
+	            std::pow(w.m_dPlateStress / w.m_dFta, 2) + std::pow(w.m_dPlateShear / w.m_dTaua, 2), 1e-12);
 
-	// More shear moves ρs, not the combined value.
+	// More shear moves ρs, the plate shear and the combined value.
 	SetDeckLoads(pA1, 0.01, 800.0, 96000.0);
 	CDesignCrossBeamJoint k(calc.get(), pA1);
-	EXPECT_GT(k.m_pLeftWebJoint->m_dRhoShear, w.m_dRhoShear);
-	EXPECT_NEAR(k.m_pLeftWebJoint->m_dCombined, std::pow(k.m_pLeftWebJoint->m_dPlateStress / k.m_pLeftWebJoint->m_dFta, 2),
-	            1e-12);
+	const CDesignWebJoint& w2 = *k.m_pLeftWebJoint;
+	EXPECT_GT(w2.m_dRhoShear, w.m_dRhoShear);
+	EXPECT_GT(w2.m_dPlateShear, w.m_dPlateShear);
+	EXPECT_NEAR(w2.m_dPlateShear, w2.m_dRhoShear * 12.0 / 12000.0, 1e-9);
+	EXPECT_GT(w2.m_dCombined, w.m_dCombined);
+}
+
+// A splice plate too thin for the web it replaces fails its checks: thinner
+// plates carry more stress and leave less net section.
+TEST_F(EndCrossBeamJoint, ThinSplicePlatesFail)
+{
+	pCr->m_bBracketLeft = 1;
+	pCr->sE = 5;
+	pCr->sF = 100.0;
+	pCr->sB = 1;
+	pCr->sW = 600.0;
+	pCr->sT = 1.0;
+	CDesignCrossBeamJoint j(calc.get(), pA1);
+	const CDesignWebJoint& w = *j.m_pLeftWebJoint;
+	EXPECT_GT(w.m_dWebArea, w.m_dPlateArea);
+	EXPECT_GT(w.m_dReqThick, w.m_dPlateThick);
+	EXPECT_GT(w.m_dPlateShear, w.m_dTaua);
 }
 
 TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)

@@ -203,13 +203,19 @@ TEST_F(BracingSheet, VBracingValuesHalveTheConnectionAndLeaveTheChordsWithoutTen
 	EXPECT_EQ(Shown(8, "AL"), Fixed(d.m_dDgWeldAllow, 1));
 	for (int r : {7, 9})
 	{
-		EXPECT_EQ(Shown(r, "AC"), "0.0") << r;
-		EXPECT_EQ(Shown(r, "AF"), "0.0") << r;
-		// 0 <= 0 passes: the verdict still follows the other two checks.
+		// The chords carry compression only: no tension check, not a
+		// comparison of 0 with an allowable of 0.
+		EXPECT_EQ(Shown(r, "AC"), "-") << r;
+		EXPECT_EQ(Shown(r, "AF"), "-") << r;
+		const std::string f = Formula(r, "AO");
+		EXPECT_EQ(f.find("AC"), std::string::npos) << f;
+		EXPECT_NE(f.find("W" + std::to_string(r) + "<=Z" + std::to_string(r)), std::string::npos) << f;
+		EXPECT_NE(f.find("AI" + std::to_string(r) + "<=AL" + std::to_string(r)), std::string::npos) << f;
 		EXPECT_EQ(Shown(r, "AO"), "O.K") << r;
 	}
 	EXPECT_EQ(Formula(8, "U"), "=IF((Q8<=150),\"O.K\",\"N.G\")");
 	EXPECT_NE(Formula(8, "AO").find("W8<=Z8"), std::string::npos) << Formula(8, "AO");
+	EXPECT_NE(Formula(8, "AO").find("AC8<=AF8"), std::string::npos) << Formula(8, "AO");
 	EXPECT_NE(Formula(8, "AO").find("AI8<=AL8"), std::string::npos) << Formula(8, "AO");
 
 	// The gussets: bolts at the two bolted joints, a weld at the third.
@@ -233,6 +239,10 @@ TEST_F(BracingSheet, InvertedVBracingShowsItsConnectionAsRecordedAndAJointWithou
 
 	ASSERT_EQ(Shown(7, "B"), "1BR01");
 	EXPECT_EQ(Shown(7, "AI"), Fixed(d.m_dUpWeldStress, 1));
+	// The upper chord has no tension check; the lower chord has one.
+	EXPECT_EQ(Shown(7, "AC"), "-");
+	EXPECT_EQ(Formula(7, "AO").find("AC7"), std::string::npos) << Formula(7, "AO");
+	EXPECT_NE(Formula(9, "AO").find("AC9<=AF9"), std::string::npos) << Formula(9, "AO");
 	EXPECT_EQ(Shown(9, "AC"), Fixed(d.m_dLoFt, 1));
 	EXPECT_EQ(Shown(9, "AF"), Fixed(d.m_dLoFta, 1));
 	EXPECT_EQ(Shown(14, "E"), "상현재");
@@ -253,6 +263,25 @@ TEST_F(BracingSheet, InvertedVBracingShowsItsConnectionAsRecordedAndAJointWithou
 	EXPECT_EQ(Shown(15, "AF"), Fixed(d.m_dGpCEWeldStress, 3));
 }
 
+// A chord whose grade the code's tables do not know has no allowable: the
+// cell names the grade and the line reads N.G, never a comparison with 0.
+TEST_F(BracingSheet, MemberWithoutAllowableNamesItsGradeAndFails)
+{
+	dm.GetSteelSection()->SetSymbol(7, "XX999");
+	CPlateBasicIndex* pBx = Bx(0, 25000.0);
+	MakeVBracing(pBx, 0);
+	const CDesignVBracing d(calc.get(), pBx);
+	ASSERT_EQ(d.m_dUpFca, 0.0);
+	pSheet->WriteBracingCheck();
+	xl.Recalculate();
+	EXPECT_EQ(Shown(7, "G"), "XX999");
+	EXPECT_EQ(Shown(7, "Z"), "강종 없음: XX999");
+	EXPECT_EQ(Shown(7, "AO"), "N.G");
+	EXPECT_EQ(Formula(7, "AO"), "");
+	// The other members keep their formulas.
+	EXPECT_EQ(Shown(8, "AO"), "O.K");
+}
+
 TEST_F(BracingSheet, GussetVerdictsFailAtEqualValuesAndMemberVerdictsPass)
 {
 	MakeVBracing(Bx(0, 25000.0), 0);
@@ -270,7 +299,14 @@ TEST_F(BracingSheet, GussetVerdictsFailAtEqualValuesAndMemberVerdictsPass)
 	    {16, "AF", "AJ", "AN", "80", "80", "N.G"},
 	    // The member lines compare "<=": equal stresses pass.
 	    {8, "W", "Z", "AO", "80", "80", "O.K"},
+	    {8, "AC", "AF", "AO", "140.1", "140", "N.G"},
+	    {8, "AC", "AF", "AO", "140", "140", "O.K"},
 	    {8, "W", "Z", "AO", "80.1", "80", "N.G"},
+	    // A chord without a tension check still fails on compression and on
+	    // its connection.
+	    {7, "W", "Z", "AO", "80.1", "80", "N.G"},
+	    {7, "W", "Z", "AO", "80", "80", "O.K"},
+	    {7, "AI", "AL", "AO", "81", "80", "N.G"},
 	};
 	for (const auto& t : cases)
 	{

@@ -89,8 +89,7 @@ protected:
 };
 
 // The horizontal stiffener row: thickness against a sixteenth of its width,
-// the stiffness rule, and the position columns the sheet has no check for,
-// 0 and 0 passing.
+// the stiffness rule, and the place of the row against the code's.
 TEST_F(CrossBeamStiffRows, AStiffenedCrossBeamWritesItsVerticalAndHorizontalRows)
 {
 	ASSERT_NE(OneStiffenedCrossBeam(), nullptr);
@@ -111,9 +110,30 @@ TEST_F(CrossBeamStiffRows, AStiffenedCrossBeamWritesItsVerticalAndHorizontalRows
 	EXPECT_EQ(Shown("E", r), "5.0");
 	EXPECT_EQ(Shown("H", r), "8.0");
 	EXPECT_EQ(Shown("K", r), "O.K");
-	EXPECT_EQ(Shown("W", r), "0");
-	EXPECT_EQ(Shown("AB", r), "0");
+	// One row at the code's 0.2·h of the 1600 web, from the upper edge.
+	EXPECT_EQ(Shown("W", r), "320");
+	EXPECT_EQ(Shown("AB", r), "320");
 	EXPECT_EQ(Shown("AG", r), "O.K");
 	EXPECT_TRUE(Shown("B", r + 1).empty());
+	// A row set deeper than the code's place fails.
+	xl.SetXL(("AB" + std::to_string(r)).c_str(), "400", 0);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("AG", r), "N.G");
+}
+
+// Two rows laid out from the lower edge: the first sits 0.14·h above it.
+TEST_F(CrossBeamStiffRows, TwoLowerRowsAreMeasuredFromTheLowerEdge)
+{
+	CPlateCrossBeam* pCr = OneStiffenedCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_nHStiffUppersu = 0;
+	pCr->m_nHStiffLowersu = 2;
+	pSheet->WriteCrossBeamCheck();
+	xl.Recalculate();
+	const int r = RowShowing("B", "5) 수평보강재") + 3;
+	ASSERT_EQ(Shown("B", r), "1CR02");
+	EXPECT_EQ(Shown("W", r), "224");
+	EXPECT_EQ(Shown("AB", r), "224");
+	EXPECT_EQ(Shown("AG", r), "O.K");
 }
 }  // namespace checklist_crossbeam_stiff

@@ -328,30 +328,59 @@ TEST_F(CrossBeamJointBlock, OnlyTheRightWebOfShearKindWithConnectionPlates)
 }  // namespace checklist_crossbeam
 
 // An upper flange without a compression allowable names why, so that its
-// row reads N.G rather than a comparison with 0.
-TEST(CrossBeamCompressionAllow, NamesWhatLeavesTheFlangeWithoutAnAllowable)
+// row reads N.G rather than a comparison with 0; the reason is the design's.
+TEST(CrossBeamCompressionAllow, TheStressRowTakesTheDesignsReason)
 {
-	CCrossBeamJewon flange;
-	flange.m_strMaterial = "SS400";
-	flange.SetProperties(200.0, 12.0, 0.0);
-	CCrossBeamJewon unknown = flange;
-	unknown.m_strMaterial = "XX999";
-	const struct
+	CDesignCenterCrossBeam center(nullptr, nullptr);
+	center.m_dFca = 120.0;
+	EXPECT_EQ(CXLCheckListCrossBeam::GetCrossBeamForces(nullptr, &center).strUpperFault, CString());
+	center.m_dFca = 0.0;
+	center.m_strFcaFault = "l/b = 34.5 > 30 : 도.설.기 표 3.3.2 범위 초과";
+	EXPECT_EQ(CXLCheckListCrossBeam::GetCrossBeamForces(nullptr, &center).strUpperFault, center.m_strFcaFault);
+	center.m_strFcaFault.Empty();
+	EXPECT_EQ(CXLCheckListCrossBeam::GetCrossBeamForces(nullptr, &center).strUpperFault, CString("허용응력 없음"));
+	EXPECT_EQ(CXLCheckListCrossBeam::GetCrossBeamForces(nullptr, nullptr).strUpperFault,
+	          CString("입력 없음: 가로보 설계"));
+}
+
+namespace checklist_crossbeam
+{
+// A cross beam whose upper flange is too narrow for the girder spacing
+// (l/b past the bending table) reads N.G with the reason; a wide one O.K.
+TEST_F(CrossBeamSheet, AnUpperFlangePastTheBendingTableReadsNG)
+{
+	AllBracings();
+	SetMembers(0, [](size_t k) { return k == 1; });
+	CPlateCrossBeam* pCr = Flagged(0)[1]->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	// A 800 x 10 web between 12 mm flanges, 3 m between the girders.
+	pCr->m_H = 800.0;
+	pCr->m_T1 = pCr->m_T2 = 12.0;
+	pCr->m_T3 = 10.0;
+	pCr->m_dM = 150.0;
+	for (double dHalf : {150.0, 40.0})
 	{
-		const char* what;
-		double allow, span;
-		const CCrossBeamJewon* pUp;
-		const char* fault;
-	} cases[] = {
-	    {"an allowable", 120.0, 7000.0, &flange, ""},
-	    {"l/b past the table", 0.0, 7000.0, &flange, "l/b = 35.0 : 표 범위 초과"},
-	    {"no span", 0.0, 0.0, &flange, "입력 없음: 가로보 지간"},
-	    {"no flange", 0.0, 7000.0, nullptr, "입력 없음: 상부플랜지"},
-	    {"a grade the tables do not list", 0.0, 3000.0, &unknown, "입력 없음: 강종 XX999"},
-	};
-	for (const auto& c : cases)
-	{
-		SCOPED_TRACE(c.what);
-		EXPECT_EQ(std::string(CXLCheckListCrossBeam::CompressionAllowFault(c.allow, c.span, c.pUp)), c.fault);
+		pCr->m_uM = dHalf;
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->m_nRow = 1;
+		pSheet->WriteCrossBeamKind(2);
+		xl.Recalculate();
+		const auto rows = RowsShowing(Col("B"), "1CR02");
+		ASSERT_EQ(rows.size(), 1u);
+		const int r = rows.front();
+		if (dHalf == 150.0)
+		{
+			EXPECT_EQ(Formula(r, Col("AE")), "=IF(W" + std::to_string(r) + "<=AA" + std::to_string(r) +
+			                                     ",\"O.K\",\"N.G\")");
+			EXPECT_GT(std::stod(Shown(r, Col("AA"))), 0.0);
+		}
+		else
+		{
+			EXPECT_NE(Shown(r, Col("AA")).find("l/b = "), std::string::npos) << Shown(r, Col("AA"));
+			EXPECT_NE(Shown(r, Col("AA")).find("표 3.3.2 범위 초과"), std::string::npos) << Shown(r, Col("AA"));
+			EXPECT_EQ(Shown(r, Col("AE")), "N.G");
+			EXPECT_EQ(Formula(r, Col("AE")), "");
+		}
 	}
 }
+}  // namespace checklist_crossbeam

@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
 #include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
@@ -339,14 +340,20 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 
 // Without a typed cross-beam spacing the bending allowable of the lower
 // flange buckles over the panel of the section, the same length the stress
-// calculation takes, not over a length of 0.
+// calculation takes, not over a length of 0: a real allowable, above 0.
 TEST_F(SectionNegativeTest, BendingAllowableWithoutStoredCrossBeamSpacing)
 {
 	pWriter->m_bTables = false;
 	SetGrades("SM490", "SM490", "SM490");
+	// The sample's panel is 15 m: a 400 mm flange (l/b 37.5) lies past the
+	// code's bending table, whose SM490 rows end at l/b 30.  A 600 mm lower
+	// flange keeps l/b at 25, inside it.
+	CPlateBasicIndex* pBx = dm.GetBridge()->GetGirder(0)->GetBxByStation(kSta, 0);
+	ASSERT_NE(pBx, nullptr);
+	pBx->GetFactChain(1, FALSE)->m_dWidth = 600.0;
 	dm.GetBridge()->m_dCrossBeamTerm = 0.0;
 	const double dPanel = fem_stress::CrossBeamSpacing(dm.GetBridge(), 0, kSta);
-	ASSERT_GT(dPanel, 0.0);
+	ASSERT_EQ(dPanel, 15000.0);
 	double dFca1[3] = {0.0, 0.0, 0.0};
 	const double dTerms[3] = {0.0, dPanel, 5000.0};
 	for (int k = 0; k < 3; ++k)
@@ -358,7 +365,17 @@ TEST_F(SectionNegativeTest, BendingAllowableWithoutStoredCrossBeamSpacing)
 		dFca1[k] = Number("FCA1");
 	}
 	EXPECT_EQ(dFca1[0], dFca1[1]);
-	EXPECT_GT(dFca1[2], 0.0);
+	// Aw/Ac = (2050 - 20 - 30)·12 / (600·30) = 1.33, table A: 190 - 3.8·(25 - 4).
+	EXPECT_GT(dFca1[0], 0.0);
+	EXPECT_NEAR(dFca1[0], 190.0 - 3.8 * (25.0 - 4.0), 1e-3);
+	EXPECT_GT(dFca1[2], dFca1[0]);
+
+	// The 400 mm flange over the same panel has no allowable in the code's
+	// table, and the table says why.
+	CAllowStress bend(8, 1);
+	bend.SetAllowBendingStress(2000.0 * 12.0, 400.0 * 30.0, dPanel, 400.0);
+	EXPECT_EQ(bend.GetAllowStress("SM490", 30.0), 0.0);
+	EXPECT_EQ(bend.GetAllowStressFault("SM490", 30.0), CString("l/b = 37.5 > 30 : 도.설.기 표 3.3.2 범위 초과"));
 }
 
 TEST_F(SectionNegativeTest, GradeSuffixAndCommaLocaleReadBack)
