@@ -14,7 +14,24 @@
 
 #include <Trasso/LineInfo.h>
 
+#include <atomic>
+
 CString CPlateBasicIndex::m_sBxError;
+
+namespace
+{
+std::atomic<uint64_t> g_nBxEditStamp{1};
+}  // namespace
+
+uint64_t CPlateBasicIndex::GetEditStamp()
+{
+	return g_nBxEditStamp.load(std::memory_order_acquire);
+}
+
+void CPlateBasicIndex::NoteEdit()
+{
+	g_nBxEditStamp.fetch_add(1, std::memory_order_acq_rel);
+}
 
 namespace
 {
@@ -100,6 +117,7 @@ CPlateBasicIndex::CPlateBasicIndex(CPlateBasicIndex* pSrc) : m_pGir(NULL)
 
 CPlateBasicIndex::~CPlateBasicIndex()
 {
+	NoteEdit();
 	for (long i = 0; i < LK_COUNT; ++i)
 		SetObjLinkSeq(i, -1);
 }
@@ -115,6 +133,7 @@ void CPlateBasicIndex::Clear()
 	m_dStation = 0.0;
 	m_vAngle = CDPoint(0.0, 1.0);
 	m_bShift = FALSE;
+	NoteEdit();
 }
 
 CPlateBasicIndex& CPlateBasicIndex::operator=(const CPlateBasicIndex& obj)
@@ -135,6 +154,7 @@ CPlateBasicIndex& CPlateBasicIndex::operator=(const CPlateBasicIndex& obj)
 	m_vAngle = obj.m_vAngle;
 	for (long i = 0; i < LK_COUNT; ++i)
 		SetObjLinkSeq(i, obj.m_nLink[i]);
+	NoteEdit();
 	return *this;
 }
 
@@ -143,6 +163,7 @@ void CPlateBasicIndex::CopyLinkVariable(const CPlateBasicIndex* pSrc)
 	for (long i = 0; i < LK_COUNT; ++i)
 		m_nLink[i] = pSrc->m_nLink[i];
 	m_dwFlag = pSrc->m_dwFlag;
+	NoteEdit();
 }
 
 void CPlateBasicIndex::Create(CPlateGirderApp* pGir)
@@ -166,6 +187,7 @@ void CPlateBasicIndex::Serialize(CArchive& ar)
 		ar << static_cast<int>(m_bShift);
 		return;
 	}
+	NoteEdit();
 	int nVersion = 0, nMatch = 0, nCount = 0;
 	ar >> nVersion;
 	ar >> m_dStation >> m_vAngle.x >> m_vAngle.y;
@@ -249,6 +271,7 @@ void CPlateBasicIndex::SetStation(double dSta)
 	if (dSta == m_dStation)
 		return;
 	m_dStation = dSta;
+	NoteEdit();
 	MarkChanged();
 }
 
@@ -287,6 +310,7 @@ POS_SETTER(SetPOSRightCross, m_psRightCross)
 
 void CPlateBasicIndex::SetState(uint64_t dwMask, BOOL bOn)
 {
+	NoteEdit();
 	if (bOn)
 	{
 		m_dwFlag |= dwMask;

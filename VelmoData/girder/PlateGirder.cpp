@@ -43,6 +43,64 @@ int ReadListCount(CArchive& ar)
 }
 }  // namespace
 
+// ---------------------------------------------------------------- Bx list
+
+CPlateBasicIndex* CPlateBxList::RemoveHead()
+{
+	CPlateBasicIndex::NoteEdit();
+	return Base::RemoveHead();
+}
+
+CPlateBasicIndex* CPlateBxList::RemoveTail()
+{
+	CPlateBasicIndex::NoteEdit();
+	return Base::RemoveTail();
+}
+
+POSITION CPlateBxList::AddHead(CPlateBasicIndex* pBx)
+{
+	CPlateBasicIndex::NoteEdit();
+	return Base::AddHead(pBx);
+}
+
+POSITION CPlateBxList::AddTail(CPlateBasicIndex* pBx)
+{
+	CPlateBasicIndex::NoteEdit();
+	return Base::AddTail(pBx);
+}
+
+void CPlateBxList::SetAt(POSITION pos, CPlateBasicIndex* pBx)
+{
+	CPlateBasicIndex::NoteEdit();
+	Base::SetAt(pos, pBx);
+}
+
+POSITION CPlateBxList::InsertBefore(POSITION pos, CPlateBasicIndex* pBx)
+{
+	CPlateBasicIndex::NoteEdit();
+	return Base::InsertBefore(pos, pBx);
+}
+
+POSITION CPlateBxList::InsertAfter(POSITION pos, CPlateBasicIndex* pBx)
+{
+	CPlateBasicIndex::NoteEdit();
+	return Base::InsertAfter(pos, pBx);
+}
+
+void CPlateBxList::RemoveAt(POSITION pos)
+{
+	CPlateBasicIndex::NoteEdit();
+	Base::RemoveAt(pos);
+}
+
+void CPlateBxList::RemoveAll()
+{
+	CPlateBasicIndex::NoteEdit();
+	Base::RemoveAll();
+}
+
+// ---------------------------------------------------------------- girder
+
 CPlateGirder::CPlateGirder()
 	: m_pBridge(NULL), m_pLine(NULL), m_nEleLevel(0), m_pRangePress(NULL), m_pLeft(NULL), m_pRight(NULL),
 	  m_pSangse(NULL), m_dGirderCenter(0.0), m_nLineNum(0), m_nStiffSide(0)
