@@ -117,9 +117,9 @@ CPlateBasicIndex::CPlateBasicIndex(CPlateBasicIndex* pSrc) : m_pGir(NULL)
 
 CPlateBasicIndex::~CPlateBasicIndex()
 {
-	NoteEdit();
 	for (long i = 0; i < LK_COUNT; ++i)
 		SetObjLinkSeq(i, -1);
+	NoteEdit();
 }
 
 void CPlateBasicIndex::Clear()
@@ -187,7 +187,6 @@ void CPlateBasicIndex::Serialize(CArchive& ar)
 		ar << static_cast<int>(m_bShift);
 		return;
 	}
-	NoteEdit();
 	int nVersion = 0, nMatch = 0, nCount = 0;
 	ar >> nVersion;
 	ar >> m_dStation >> m_vAngle.x >> m_vAngle.y;
@@ -209,6 +208,7 @@ void CPlateBasicIndex::Serialize(CArchive& ar)
 		ar >> nShift;
 		m_bShift = nShift;
 	}
+	NoteEdit();
 }
 
 void CPlateBasicIndex::SetObjLinkSeq(long nKind, long nSeq)
@@ -310,10 +310,10 @@ POS_SETTER(SetPOSRightCross, m_psRightCross)
 
 void CPlateBasicIndex::SetState(uint64_t dwMask, BOOL bOn)
 {
-	NoteEdit();
 	if (bOn)
 	{
 		m_dwFlag |= dwMask;
+		NoteEdit();
 		return;
 	}
 	if (m_pGir != NULL)
@@ -323,6 +323,7 @@ void CPlateBasicIndex::SetState(uint64_t dwMask, BOOL bOn)
 				SetObjLinkSeq(r.nKind, -1);
 	}
 	m_dwFlag &= ~dwMask;
+	NoteEdit();
 }
 
 // --- neighbours

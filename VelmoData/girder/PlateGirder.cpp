@@ -47,56 +47,62 @@ int ReadListCount(CArchive& ar)
 
 CPlateBasicIndex* CPlateBxList::RemoveHead()
 {
+	const auto r = Base::RemoveHead();
 	CPlateBasicIndex::NoteEdit();
-	return Base::RemoveHead();
+	return r;
 }
 
 CPlateBasicIndex* CPlateBxList::RemoveTail()
 {
+	const auto r = Base::RemoveTail();
 	CPlateBasicIndex::NoteEdit();
-	return Base::RemoveTail();
+	return r;
 }
 
 POSITION CPlateBxList::AddHead(CPlateBasicIndex* pBx)
 {
+	const auto r = Base::AddHead(pBx);
 	CPlateBasicIndex::NoteEdit();
-	return Base::AddHead(pBx);
+	return r;
 }
 
 POSITION CPlateBxList::AddTail(CPlateBasicIndex* pBx)
 {
+	const auto r = Base::AddTail(pBx);
 	CPlateBasicIndex::NoteEdit();
-	return Base::AddTail(pBx);
+	return r;
 }
 
 void CPlateBxList::SetAt(POSITION pos, CPlateBasicIndex* pBx)
 {
-	CPlateBasicIndex::NoteEdit();
 	Base::SetAt(pos, pBx);
+	CPlateBasicIndex::NoteEdit();
 }
 
 POSITION CPlateBxList::InsertBefore(POSITION pos, CPlateBasicIndex* pBx)
 {
+	const auto r = Base::InsertBefore(pos, pBx);
 	CPlateBasicIndex::NoteEdit();
-	return Base::InsertBefore(pos, pBx);
+	return r;
 }
 
 POSITION CPlateBxList::InsertAfter(POSITION pos, CPlateBasicIndex* pBx)
 {
+	const auto r = Base::InsertAfter(pos, pBx);
 	CPlateBasicIndex::NoteEdit();
-	return Base::InsertAfter(pos, pBx);
+	return r;
 }
 
 void CPlateBxList::RemoveAt(POSITION pos)
 {
-	CPlateBasicIndex::NoteEdit();
 	Base::RemoveAt(pos);
+	CPlateBasicIndex::NoteEdit();
 }
 
 void CPlateBxList::RemoveAll()
 {
-	CPlateBasicIndex::NoteEdit();
 	Base::RemoveAll();
+	CPlateBasicIndex::NoteEdit();
 }
 
 // ---------------------------------------------------------------- girder
