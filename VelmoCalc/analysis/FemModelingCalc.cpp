@@ -6,6 +6,9 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <algorithm>
+#include <mutex>
+
 namespace fem_modeling
 {
 // Hash size of the coefficient maps.
@@ -42,32 +45,74 @@ BOOL CFemModelingCalc::IsJointBx(const CPlateBasicIndex* pBx)
 	return pBx && (pBx->IsState(fem_modeling::kJointMask)) && pBx->IsJoint() ? TRUE : FALSE;
 }
 
-void CFemModelingCalc::ForEachJointBx(const std::function<bool(long, CPlateBasicIndex*)>& fn) const
+bool CFemModelingCalc::JointTable::Fits(CDararIzidurApp* pB, uint64_t nNow) const
 {
+	if (pB != pBridge || nNow != nStamp || (long)girders.size() != pB->GetGirdersu())
+		return false;
+	for (long g = 0; g < (long)girders.size(); ++g)
+		if (girders[(size_t)g] != pB->GetGirder(g))
+			return false;
+	return true;
+}
+
+std::shared_ptr<const CFemModelingCalc::JointTable> CFemModelingCalc::GetJointTable() const
+{
+	// The tables of the bridges asked about lately (a program has one
+	// bridge; tests make many), newest last.
+	constexpr size_t kKeptTables = 4;
+	static std::mutex g_tableMutex;
+	static std::vector<std::shared_ptr<const JointTable>> g_tables;
 	CDararIzidurApp* pBridge = GetBridge();
 	if (!pBridge)
-		return;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		return nullptr;
+	std::lock_guard<std::mutex> lock(g_tableMutex);
+	const uint64_t nStamp = CPlateBasicIndex::GetEditStamp();
+	for (const auto& p : g_tables)
+		if (p->Fits(pBridge, nStamp))
+			return p;
+	auto pTable = std::make_shared<JointTable>();
+	pTable->pBridge = pBridge;
+	pTable->nStamp = nStamp;
+	const long nGirders = std::max(0L, pBridge->GetGirdersu());
+	pTable->girders.resize((size_t)nGirders);
+	pTable->joints.resize((size_t)nGirders);
+	pTable->first.assign((size_t)nGirders + 1, 0);
+	for (long g = 0; g < nGirders; ++g)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		if (!pGir)
-			continue;
-		CPlateBxFinder finder(pGir);
-		for (CPlateBasicIndex* pBx = finder.GetBxFirst(fem_modeling::kJointMask); pBx; pBx = finder.GetBxNext())
-			if (pBx->IsJoint() && !fn(g, pBx))
-				return;
+		pTable->girders[(size_t)g] = pGir;
+		if (pGir)
+		{
+			CPlateBxFinder finder(pGir);
+			for (CPlateBasicIndex* pBx = finder.GetBxFirst(fem_modeling::kJointMask); pBx; pBx = finder.GetBxNext())
+				if (pBx->IsJoint())
+					pTable->joints[(size_t)g].push_back(pBx);
+		}
+		pTable->first[(size_t)g + 1] = pTable->first[(size_t)g] + (long)pTable->joints[(size_t)g].size();
 	}
+	// Tables of lists that have changed since are of no use any more.
+	std::erase_if(g_tables, [nStamp](const auto& p) { return p->nStamp != nStamp; });
+	if (g_tables.size() >= kKeptTables)
+		g_tables.erase(g_tables.begin());
+	g_tables.push_back(pTable);
+	return pTable;
+}
+
+void CFemModelingCalc::ForEachJointBx(const std::function<bool(long, CPlateBasicIndex*)>& fn) const
+{
+	const std::shared_ptr<const JointTable> t = GetJointTable();
+	if (!t)
+		return;
+	for (size_t g = 0; g < t->joints.size(); ++g)
+		for (CPlateBasicIndex* pBx : t->joints[g])
+			if (!fn((long)g, pBx))
+				return;
 }
 
 long CFemModelingCalc::GetQtyJointOnGirder(long nG) const
 {
-	long n = 0;
-	ForEachJointBx([&](long g, CPlateBasicIndex*) {
-		if (g == nG)
-			++n;
-		return g <= nG;
-	});
-	return n;
+	const std::shared_ptr<const JointTable> t = GetJointTable();
+	return t ? t->JointsOn(nG) : 0;
 }
 
 // Counted by the joint filter on every bridge, so that a splice that is a
@@ -77,12 +122,18 @@ long CFemModelingCalc::GetJointNoByBx(const CPlateBasicIndex* pBx) const
 	if (!pBx)
 		return -1;
 	const long nG = pBx->GetNumberGirder();
+	const std::shared_ptr<const JointTable> t = GetJointTable();
 	long n = 0;
-	ForEachJointBx([&](long g, CPlateBasicIndex* p) {
-		if (p == pBx || g > nG)
-			return false;
-		++n;
-		return true;
-	});
+	for (long g = 0; t && g < (long)t->joints.size(); ++g)
+	{
+		if (g > nG)
+			return n;
+		for (CPlateBasicIndex* p : t->joints[(size_t)g])
+		{
+			if (p == pBx)
+				return n;
+			++n;
+		}
+	}
 	return n;
 }

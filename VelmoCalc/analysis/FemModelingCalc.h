@@ -19,7 +19,10 @@
 
 #include "VelmoCalc/stress/SectionJewon.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CDataManage;
@@ -217,6 +220,11 @@ private:
 	// Left and right values by the direction rule: -1 left, 1 right, else the smaller.
 	static double ByDirection(double dLeft, double dRight, long nDir);
 	double GetDisPrevGirder(long nG, CPlateBasicIndex* pBx) const;
+	// The joint Bx of every girder in numbering order, made once for the
+	// bridge as its Bx lists stand and shared by every calculator on it
+	// until a Bx or a Bx list changes (CPlateBasicIndex::GetEditStamp).
+	struct JointTable;
+	std::shared_ptr<const JointTable> GetJointTable() const;
 	// The joint Bx of one girder in numbering order.
 	std::vector<CPlateBasicIndex*> GetJointBxOnGirder(long nG) const;
 	CFEMManage* GetFrameModel() const;
@@ -224,4 +232,24 @@ private:
 	long GetEffectWidthZone(long nG, double dSta) const;
 
 	CString m_szError;
+};
+
+struct CFemModelingCalc::JointTable
+{
+	const CDararIzidurApp* pBridge = nullptr;
+	uint64_t nStamp = 0;
+	std::vector<const CPlateGirderApp*> girders;
+	// Per girder, the joint Bx in station order.
+	std::vector<std::vector<CPlateBasicIndex*>> joints;
+	// Per girder, the number of its first joint; one entry more: all joints.
+	std::vector<long> first;
+
+	// Made for this bridge, its girders and Bx lists as they now stand.
+	bool Fits(CDararIzidurApp* pB, uint64_t nNow) const;
+	// Joints of the girders before nG (all of them past the last girder).
+	long JointsBefore(long nG) const { return first[(size_t)std::max(0L, std::min(nG, (long)joints.size()))]; }
+	long JointsOn(long nG) const
+	{
+		return nG >= 0 && nG < (long)joints.size() ? (long)joints[(size_t)nG].size() : 0;
+	}
 };

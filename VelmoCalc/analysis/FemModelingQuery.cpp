@@ -18,31 +18,26 @@
 
 std::vector<CPlateBasicIndex*> CFemModelingCalc::GetJointBxOnGirder(long nG) const
 {
-	std::vector<CPlateBasicIndex*> arr;
-	ForEachJointBx([&](long g, CPlateBasicIndex* pBx) {
-		if (g == nG)
-			arr.push_back(pBx);
-		return g <= nG;
-	});
-	return arr;
+	const std::shared_ptr<const JointTable> t = GetJointTable();
+	if (!t || nG < 0 || nG >= (long)t->joints.size())
+		return {};
+	return t->joints[(size_t)nG];
 }
 
 CFEMManage* CFemModelingCalc::GetFrameModel() const { return m_pCalcStd ? m_pCalcStd->GetModelingFemData(0) : nullptr; }
 
 void CFemModelingCalc::GetJointRangeByGirder(long nG, long& nFirst, long& nLast) const
 {
-	nFirst = 0;
-	for (long g = 0; g < nG; ++g)
-		nFirst += GetQtyJointOnGirder(g);
-	nLast = nFirst + GetQtyJointOnGirder(nG) - 1;
+	const std::shared_ptr<const JointTable> t = GetJointTable();
+	nFirst = t ? t->JointsBefore(nG) : 0;
+	nLast = nFirst + (t ? t->JointsOn(nG) : 0) - 1;
 }
 
 double CFemModelingCalc::GetElemRangeByGirder(long nG, long& nFirst, long& nLast) const
 {
-	long nJoint = 0;
-	for (long g = 0; g < nG; ++g)
-		nJoint += GetQtyJointOnGirder(g);
-	const long J = GetQtyJointOnGirder(nG);
+	const std::shared_ptr<const JointTable> t = GetJointTable();
+	const long nJoint = t ? t->JointsBefore(nG) : 0;
+	const long J = t ? t->JointsOn(nG) : 0;
 	nFirst = nJoint - nG;
 	nLast = nFirst + J - 2;
 	return std::abs(J - 2) + 1.0;

@@ -14,7 +14,24 @@
 
 #include <Trasso/LineInfo.h>
 
+#include <atomic>
+
 CString CPlateBasicIndex::m_sBxError;
+
+namespace
+{
+std::atomic<uint64_t> g_nBxEditStamp{1};
+}  // namespace
+
+uint64_t CPlateBasicIndex::GetEditStamp()
+{
+	return g_nBxEditStamp.load(std::memory_order_acquire);
+}
+
+void CPlateBasicIndex::NoteEdit()
+{
+	g_nBxEditStamp.fetch_add(1, std::memory_order_acq_rel);
+}
 
 namespace
 {
@@ -102,6 +119,7 @@ CPlateBasicIndex::~CPlateBasicIndex()
 {
 	for (long i = 0; i < LK_COUNT; ++i)
 		SetObjLinkSeq(i, -1);
+	NoteEdit();
 }
 
 void CPlateBasicIndex::Clear()
@@ -115,6 +133,7 @@ void CPlateBasicIndex::Clear()
 	m_dStation = 0.0;
 	m_vAngle = CDPoint(0.0, 1.0);
 	m_bShift = FALSE;
+	NoteEdit();
 }
 
 CPlateBasicIndex& CPlateBasicIndex::operator=(const CPlateBasicIndex& obj)
@@ -135,6 +154,7 @@ CPlateBasicIndex& CPlateBasicIndex::operator=(const CPlateBasicIndex& obj)
 	m_vAngle = obj.m_vAngle;
 	for (long i = 0; i < LK_COUNT; ++i)
 		SetObjLinkSeq(i, obj.m_nLink[i]);
+	NoteEdit();
 	return *this;
 }
 
@@ -143,6 +163,7 @@ void CPlateBasicIndex::CopyLinkVariable(const CPlateBasicIndex* pSrc)
 	for (long i = 0; i < LK_COUNT; ++i)
 		m_nLink[i] = pSrc->m_nLink[i];
 	m_dwFlag = pSrc->m_dwFlag;
+	NoteEdit();
 }
 
 void CPlateBasicIndex::Create(CPlateGirderApp* pGir)
@@ -187,6 +208,7 @@ void CPlateBasicIndex::Serialize(CArchive& ar)
 		ar >> nShift;
 		m_bShift = nShift;
 	}
+	NoteEdit();
 }
 
 void CPlateBasicIndex::SetObjLinkSeq(long nKind, long nSeq)
@@ -249,6 +271,7 @@ void CPlateBasicIndex::SetStation(double dSta)
 	if (dSta == m_dStation)
 		return;
 	m_dStation = dSta;
+	NoteEdit();
 	MarkChanged();
 }
 
@@ -290,6 +313,7 @@ void CPlateBasicIndex::SetState(uint64_t dwMask, BOOL bOn)
 	if (bOn)
 	{
 		m_dwFlag |= dwMask;
+		NoteEdit();
 		return;
 	}
 	if (m_pGir != NULL)
@@ -299,6 +323,7 @@ void CPlateBasicIndex::SetState(uint64_t dwMask, BOOL bOn)
 				SetObjLinkSeq(r.nKind, -1);
 	}
 	m_dwFlag &= ~dwMask;
+	NoteEdit();
 }
 
 // --- neighbours

@@ -126,7 +126,11 @@ public:
 
 	// --- flags
 	uint64_t GetBxFlagState() const { return m_dwFlag; }
-	void AddFlag(uint64_t dwFlag) { m_dwFlag |= dwFlag; }
+	void AddFlag(uint64_t dwFlag)
+	{
+		m_dwFlag |= dwFlag;
+		NoteEdit();
+	}
 	BOOL IsState(uint64_t dwMask) const { return (m_dwFlag & dwMask) != 0; }
 	// Clearing bits first releases the links that belong to them.
 	void SetState(uint64_t dwMask, BOOL bOn);
@@ -142,7 +146,11 @@ public:
 	// A direction with negative y is turned to its opposite: y >= 0 always.
 	void SetAngle(const CDPoint& vAngle);
 	BOOL IsShift() const { return m_bShift; }
-	void SetShift(BOOL b) { m_bShift = b; }
+	void SetShift(BOOL b)
+	{
+		m_bShift = b;
+		NoteEdit();
+	}
 
 	// --- neighbours and matches
 	CPlateBasicIndex* GetBxLeft() const;
@@ -217,6 +225,14 @@ public:
 	// Appends failures to m_sBxError; FALSE on the first one.
 	BOOL CheckSelfData(BOOL bSkip) const;
 	static CString GetErrorBxString() { return m_sBxError; }
+
+	// --- edit count
+	// Raised by every change of a Bx's station, flags or shift, by every
+	// Bx made, read or freed and by every change of a girder's Bx list:
+	// what is derived from Bx lists (station indexes, joint numbering)
+	// holds while the count stands still.
+	static uint64_t GetEditStamp();
+	static void NoteEdit();
 
 	static CString m_sBxError;
 

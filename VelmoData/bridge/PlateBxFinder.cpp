@@ -3,6 +3,9 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 constexpr uint64_t kAllFlags = ~static_cast<uint64_t>(0);
@@ -183,4 +186,77 @@ long CPlateBxFinder::GetCountByFlag(uint64_t dwMask) const
 			break;
 	}
 	return n;
+}
+
+// ---------------------------------------------------------------- station index
+
+size_t CPlateBxStationIndex::Table::FirstAbove(double dSta) const
+{
+	if (bOrdered)
+		return (size_t)(std::partition_point(sta.begin(), sta.end(), [dSta](double s) { return !(dSta < s); }) -
+		                sta.begin());
+	size_t i = 0;
+	while (i < sta.size() && !(dSta < sta[i]))
+		++i;
+	return i;
+}
+
+size_t CPlateBxStationIndex::Table::FirstAtOrAbove(double dSta) const
+{
+	if (bOrdered)
+		return (size_t)(std::partition_point(sta.begin(), sta.end(), [dSta](double s) { return !(s >= dSta); }) -
+		                sta.begin());
+	size_t i = 0;
+	while (i < sta.size() && !(sta[i] >= dSta))
+		++i;
+	return i;
+}
+
+size_t CPlateBxStationIndex::Table::FirstNotBelow(double dSta) const
+{
+	if (bOrdered)
+		return (size_t)(std::partition_point(sta.begin(), sta.end(), [dSta](double s) { return s < dSta; }) -
+		                sta.begin());
+	size_t i = 0;
+	while (i < sta.size() && sta[i] < dSta)
+		++i;
+	return i;
+}
+
+std::shared_ptr<const CPlateBxStationIndex::Table> CPlateBxStationIndex::Get(const CPlateGirderApp* pGir,
+	uint64_t dwMask) const
+{
+	const uint64_t dwFlag = dwMask ? dwMask : kAllFlags;
+	std::lock_guard<std::mutex> lock(m_mutex);
+	const uint64_t nStamp = CPlateBasicIndex::GetEditStamp();
+	if (nStamp != m_nStamp)
+	{
+		m_tables.clear();
+		m_nStamp = nStamp;
+	}
+	for (const std::shared_ptr<const Table>& p : m_tables)
+		if (p->dwMask == dwFlag)
+			return p;
+	auto pTable = std::make_shared<Table>();
+	pTable->dwMask = dwFlag;
+	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
+	{
+		const CPlateBasicIndex* pBx = pGir->GetBx(pos);
+		if (!pBx->IsState(dwFlag))
+			continue;
+		const double s = pBx->GetStation();
+		if (std::isnan(s) || (!pTable->sta.empty() && !(pTable->sta.back() <= s)))
+			pTable->bOrdered = false;
+		pTable->pos.push_back(pos);
+		pTable->sta.push_back(s);
+	}
+	m_tables.push_back(pTable);
+	return pTable;
+}
+
+void CPlateBxStationIndex::Drop()
+{
+	std::lock_guard<std::mutex> lock(m_mutex);
+	m_tables.clear();
+	m_nStamp = 0;
 }

@@ -9,6 +9,9 @@
 #include <mfc/Afx.h>
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 class CPlateGirderApp;
 class CPlateBasicIndex;
@@ -75,4 +78,46 @@ private:
 	BOOL m_bIncludeEnd;
 	long m_nCount;
 	int m_nBothPos;
+};
+
+// The Bx of one girder that carry a mask, in list order, with their
+// stations: what a walk of the finder over the whole list visits, kept so
+// that a search by station costs a bisection instead of a walk.  Each
+// girder keeps one index; a mask's table is made on its first search and
+// kept until any Bx or Bx list changes (CPlateBasicIndex::GetEditStamp),
+// when every table of every girder is made again on its next search.
+// Searches from several threads may share it.
+class CPlateBxStationIndex
+{
+public:
+	struct Table
+	{
+		uint64_t dwMask = 0;
+		std::vector<POSITION> pos;
+		std::vector<double> sta;
+		// Stations never decrease along the list (and none is NaN): a
+		// bisection finds what the walk finds.
+		bool bOrdered = true;
+
+		// The first entry whose station s has dSta < s (the count when none).
+		size_t FirstAbove(double dSta) const;
+		// The first entry whose station s has s >= dSta (the count when none).
+		size_t FirstAtOrAbove(double dSta) const;
+		// The first entry whose station s has not s < dSta (the count when none).
+		size_t FirstNotBelow(double dSta) const;
+	};
+
+	CPlateBxStationIndex() = default;
+	CPlateBxStationIndex(const CPlateBxStationIndex&) = delete;
+	CPlateBxStationIndex& operator=(const CPlateBxStationIndex&) = delete;
+
+	// The table of a mask (0: every Bx) over pGir's list, as the list now stands.
+	std::shared_ptr<const Table> Get(const CPlateGirderApp* pGir, uint64_t dwMask) const;
+	// Forgets every table.
+	void Drop();
+
+private:
+	mutable std::mutex m_mutex;
+	mutable uint64_t m_nStamp = 0;
+	mutable std::vector<std::shared_ptr<const Table>> m_tables;
 };

@@ -43,6 +43,70 @@ int ReadListCount(CArchive& ar)
 }
 }  // namespace
 
+// ---------------------------------------------------------------- Bx list
+
+CPlateBasicIndex* CPlateBxList::RemoveHead()
+{
+	const auto r = Base::RemoveHead();
+	CPlateBasicIndex::NoteEdit();
+	return r;
+}
+
+CPlateBasicIndex* CPlateBxList::RemoveTail()
+{
+	const auto r = Base::RemoveTail();
+	CPlateBasicIndex::NoteEdit();
+	return r;
+}
+
+POSITION CPlateBxList::AddHead(CPlateBasicIndex* pBx)
+{
+	const auto r = Base::AddHead(pBx);
+	CPlateBasicIndex::NoteEdit();
+	return r;
+}
+
+POSITION CPlateBxList::AddTail(CPlateBasicIndex* pBx)
+{
+	const auto r = Base::AddTail(pBx);
+	CPlateBasicIndex::NoteEdit();
+	return r;
+}
+
+void CPlateBxList::SetAt(POSITION pos, CPlateBasicIndex* pBx)
+{
+	Base::SetAt(pos, pBx);
+	CPlateBasicIndex::NoteEdit();
+}
+
+POSITION CPlateBxList::InsertBefore(POSITION pos, CPlateBasicIndex* pBx)
+{
+	const auto r = Base::InsertBefore(pos, pBx);
+	CPlateBasicIndex::NoteEdit();
+	return r;
+}
+
+POSITION CPlateBxList::InsertAfter(POSITION pos, CPlateBasicIndex* pBx)
+{
+	const auto r = Base::InsertAfter(pos, pBx);
+	CPlateBasicIndex::NoteEdit();
+	return r;
+}
+
+void CPlateBxList::RemoveAt(POSITION pos)
+{
+	Base::RemoveAt(pos);
+	CPlateBasicIndex::NoteEdit();
+}
+
+void CPlateBxList::RemoveAll()
+{
+	Base::RemoveAll();
+	CPlateBasicIndex::NoteEdit();
+}
+
+// ---------------------------------------------------------------- girder
+
 CPlateGirder::CPlateGirder()
 	: m_pBridge(NULL), m_pLine(NULL), m_nEleLevel(0), m_pRangePress(NULL), m_pLeft(NULL), m_pRight(NULL),
 	  m_pSangse(NULL), m_dGirderCenter(0.0), m_nLineNum(0), m_nStiffSide(0)

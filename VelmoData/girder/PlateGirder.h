@@ -15,6 +15,7 @@
 // holds the bracings in their old layout.  List positions and back
 // pointers are not stored: SetPOSAndEachPointer rebuilds them.
 
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/PlateBxObject.h"
 #include "VelmoData/bridge/Shoe.h"
 
@@ -33,6 +34,25 @@ class CDararIzidurApp;
 class CLineInfo;
 class CPlateGirderApp;
 class CPlateBasicIndex;
+
+// The girder's Bx list: every change made through it raises the Bx edit
+// count (CPlateBasicIndex::GetEditStamp), so that what is derived from the
+// list (its station index) is built again.
+class CPlateBxList : public CTypedPtrList<CPtrList, CPlateBasicIndex*>
+{
+	using Base = CTypedPtrList<CPtrList, CPlateBasicIndex*>;
+
+public:
+	CPlateBasicIndex* RemoveHead();
+	CPlateBasicIndex* RemoveTail();
+	POSITION AddHead(CPlateBasicIndex* pBx);
+	POSITION AddTail(CPlateBasicIndex* pBx);
+	void SetAt(POSITION pos, CPlateBasicIndex* pBx);
+	POSITION InsertBefore(POSITION pos, CPlateBasicIndex* pBx);
+	POSITION InsertAfter(POSITION pos, CPlateBasicIndex* pBx);
+	void RemoveAt(POSITION pos);
+	void RemoveAll();
+};
 
 class CPlateGirder : public CObject
 {
@@ -79,8 +99,8 @@ public:
 	CDararIzidurApp* GetBridgeApp() const;
 	CLineInfo* GetLine() const { return m_pLine; }
 	void SetLine(CLineInfo* pLine) { m_pLine = pLine; }
-	CTypedPtrList<CPtrList, CPlateBasicIndex*>& GetBxList() { return m_BxList; }
-	const CTypedPtrList<CPtrList, CPlateBasicIndex*>& GetBxList() const { return m_BxList; }
+	CPlateBxList& GetBxList() { return m_BxList; }
+	const CPlateBxList& GetBxList() const { return m_BxList; }
 	CPlateBasicIndex* GetBx(POSITION pos) const { return pos ? m_BxList.GetAt(pos) : NULL; }
 	void SetRightGirder(CPlateGirderApp* pGir) { m_pRight = pGir; }
 	int GetEleLevel() const { return m_nEleLevel; }
@@ -110,7 +130,9 @@ public:
 	CTypedPtrArray<CObArray, CCamber*> m_CamberArr;
 	CPlateBxObjArray m_SpliceArr;
 	CShoe m_Shoe[kMaxJijum];
-	CTypedPtrList<CPtrList, CPlateBasicIndex*> m_BxList;
+	CPlateBxList m_BxList;
+	// The searches by station over m_BxList (CPlateGirderApp).
+	CPlateBxStationIndex m_BxIndex;
 	double m_dHeightOnJijum[kMaxJijum];
 	CRangePress* m_pRangePress;
 	CPlateGirderApp* m_pLeft;

@@ -277,23 +277,22 @@ void CPlateGirderApp::InsertBx(const CPtrList& list)
 		InsertBx(static_cast<const CPlateBasicIndex*>(list.GetNext(pos)));
 }
 
+// A walk over the Bx of the mask would visit the index's entries in order:
+// each search takes the entry where the walk stops.
 POSITION CPlateGirderApp::GetPOSByStation(double dSta, uint64_t dwMask) const
 {
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
-	POSITION posPrev = NULL;
-	for (POSITION pos = finder.GetPOSFirst(dwMask); pos != NULL; pos = finder.GetPOSNext())
-	{
-		const double s = GetBx(pos)->GetStation();
-		if (dSta < s)
-		{
-			if (posPrev == NULL)
-				return pos;
-			const double sPrev = GetBx(posPrev)->GetStation();
-			return std::fabs(s - dSta) > std::fabs(dSta - sPrev) ? posPrev : pos;
-		}
-		posPrev = pos;
-	}
-	return posPrev;
+	const std::shared_ptr<const CPlateBxStationIndex::Table> t = m_BxIndex.Get(this, dwMask);
+	const size_t n = t->sta.size();
+	if (n == 0)
+		return NULL;
+	// The first Bx past dSta, or the one before it when that is nearer
+	// (equal distances give the later one); the last when none lies past.
+	const size_t i = t->FirstAbove(dSta);
+	if (i == n)
+		return t->pos[n - 1];
+	if (i == 0)
+		return t->pos[0];
+	return std::fabs(t->sta[i] - dSta) > std::fabs(dSta - t->sta[i - 1]) ? t->pos[i - 1] : t->pos[i];
 }
 
 CPlateBasicIndex* CPlateGirderApp::GetBxByStation(double dSta, uint64_t dwMask) const
@@ -305,18 +304,11 @@ CPlateBasicIndex* CPlateGirderApp::GetBxByStationDir(double dSta, long nDir, uin
 {
 	if (nDir == 0)
 		return GetBxByStation(dSta, dwMask);
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
-	CPlateBasicIndex* pPrev = NULL;
-	CPlateBasicIndex* pNext = NULL;
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx != NULL; pBx = finder.GetBxNext())
-	{
-		if (pBx->GetStation() >= dSta)
-		{
-			pNext = pBx;
-			break;
-		}
-		pPrev = pBx;
-	}
+	const std::shared_ptr<const CPlateBxStationIndex::Table> t = m_BxIndex.Get(this, dwMask);
+	// Next: the first at or after dSta; previous: the one before it.
+	const size_t i = t->FirstAtOrAbove(dSta);
+	CPlateBasicIndex* pNext = i < t->pos.size() ? GetBx(t->pos[i]) : NULL;
+	CPlateBasicIndex* pPrev = i > 0 ? GetBx(t->pos[i - 1]) : NULL;
 	if (nDir > 0)
 		return pNext ? pNext : pPrev;
 	return pPrev;
@@ -373,10 +365,17 @@ CPlateBasicIndex* CPlateGirderApp::GetBxMatchByDiap(CPlateBasicIndex* pBx, CPlat
 
 void CPlateGirderApp::GetBxWithenStation(CPtrArray& arr, double dSta1, double dSta2, uint64_t dwMask) const
 {
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx != NULL; pBx = finder.GetBxNext())
-		if (dSta1 <= pBx->GetStation() && pBx->GetStation() <= dSta2)
-			arr.Add(pBx);
+	const std::shared_ptr<const CPlateBxStationIndex::Table> t = m_BxIndex.Get(this, dwMask);
+	// On an ordered list the Bx from dSta1 to dSta2 stand together.
+	size_t i = t->bOrdered ? t->FirstAtOrAbove(dSta1) : 0;
+	for (; i < t->sta.size(); ++i)
+	{
+		const double s = t->sta[i];
+		if (dSta1 <= s && s <= dSta2)
+			arr.Add(GetBx(t->pos[i]));
+		else if (t->bOrdered && !(s <= dSta2))
+			break;
+	}
 }
 
 // ---------------------------------------------------------------- end positions
@@ -781,15 +780,10 @@ double CPlateGirderApp::GetStationFactEndByFactNo(long nKind, long n) const
 
 long CPlateGirderApp::GetFactNumberByStationBefore(double dSta, long nKind) const
 {
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
-	long n = 0;
-	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_END_GIRDER | FactFlag(nKind));
-	while (pBx != NULL && pBx->GetStation() < dSta)
-	{
-		++n;
-		pBx = finder.GetBxNext();
-	}
-	return pBx == NULL ? n - 1 : n;
+	// The row's change Bx before the first at or past dSta; the last when none is.
+	const std::shared_ptr<const CPlateBxStationIndex::Table> t = m_BxIndex.Get(this, BX_END_GIRDER | FactFlag(nKind));
+	const size_t i = t->FirstNotBelow(dSta);
+	return i == t->sta.size() ? (long)i - 1 : (long)i;
 }
 
 CDPoint CPlateGirderApp::FindAngleSectionLeft(CPlateBasicIndex* pBx)
@@ -817,16 +811,27 @@ namespace
 const CPlateFactChain* SegmentBefore(const CPlateGirderApp* pGir, double dSta, long nRow)
 {
 	const uint64_t dwMask = FactFlag(nRow) | BX_STT_GIRDER;
-	const CPlateFactChain* pFound = NULL;
-	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
+	const std::shared_ptr<const CPlateBxStationIndex::Table> t = pGir->GetBxStationTable(dwMask);
+	auto chain = [&](size_t k) { return pGir->GetFactChain(nRow, pGir->GetBx(t->pos[k])->GetObjLinkSeq(nRow)); };
+	if (t->bOrdered)
 	{
-		const CPlateBasicIndex* pBx = pGir->GetBx(pos);
-		if (!pBx->IsState(dwMask))
-			continue;
-		const CPlateFactChain* p = pGir->GetFactChain(nRow, pBx->GetObjLinkSeq(nRow));
+		// The last segment linked at or before dSta, else the first one after it.
+		const size_t i = t->FirstAbove(dSta);
+		for (size_t k = i; k-- > 0;)
+			if (const CPlateFactChain* p = chain(k))
+				return p;
+		for (size_t k = i; k < t->pos.size(); ++k)
+			if (const CPlateFactChain* p = chain(k))
+				return p;
+		return NULL;
+	}
+	const CPlateFactChain* pFound = NULL;
+	for (size_t k = 0; k < t->pos.size(); ++k)
+	{
+		const CPlateFactChain* p = chain(k);
 		if (p == NULL)
 			continue;
-		if (pFound != NULL && pBx->GetStation() > dSta)
+		if (pFound != NULL && t->sta[k] > dSta)
 			break;
 		pFound = p;
 	}
@@ -1191,12 +1196,12 @@ double WidthOnStation(const CPlateGirderApp* pGir, double dSta, BOOL bUpper, BOO
 {
 	const long nRow = bUpper ? 0 : 1;
 	const uint64_t dwMask = FactFlag(nRow) | BX_STT_GIRDER | BX_END_GIRDER | BX_STT_SLAB | BX_END_SLAB;
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(pGir));
-	CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask);
-	if (pBx == NULL)
+	const std::shared_ptr<const CPlateBxStationIndex::Table> t = pGir->GetBxStationTable(dwMask);
+	if (t->pos.empty())
 		return pGir->GetValueBasicDefault("FLANGE_W");
-	while (pBx != NULL && pBx->GetStation() < dSta)
-		pBx = finder.GetBxNext();
+	// The first of these Bx at or past dSta.
+	const size_t i = t->FirstNotBelow(dSta);
+	CPlateBasicIndex* pBx = i < t->pos.size() ? pGir->GetBx(t->pos[i]) : NULL;
 	const CPlateFactChain* pSeg = NULL;
 	if (pBx != NULL)
 	{
@@ -1213,8 +1218,7 @@ double WidthOnStation(const CPlateGirderApp* pGir, double dSta, BOOL bUpper, BOO
 			return pSeg->m_dWidth;
 		}
 	}
-	CPlateBxFinder last(const_cast<CPlateGirderApp*>(pGir));
-	CPlateBasicIndex* pLast = last.GetBxLast(dwMask);
+	CPlateBasicIndex* pLast = pGir->GetBx(t->pos.back());
 	pSeg = pLast ? SegmentBefore(pGir, pLast->GetStation(), nRow) : NULL;
 	return pSeg ? pSeg->m_dWidth : pGir->GetValueBasicDefault("FLANGE_W");
 }

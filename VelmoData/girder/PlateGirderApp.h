@@ -69,6 +69,12 @@ public:
 	// nDir 0 nearest; > 0 the first at or after dSta (else the last before);
 	// < 0 the last before dSta (null when none).
 	CPlateBasicIndex* GetBxByStationDir(double dSta, long nDir, uint64_t dwMask = 0) const;
+	// The Bx of a mask (0: all) in list order with their stations, as the
+	// list now stands: what the searches by station bisect.
+	std::shared_ptr<const CPlateBxStationIndex::Table> GetBxStationTable(uint64_t dwMask) const
+	{
+		return m_BxIndex.Get(this, dwMask);
+	}
 	CPlateBasicIndex* GetBxByCrossNo(long n) const;
 	double GetStationByOneStepMid(double dSta, long nStep, uint64_t dwMask) const;
 	POSITION GetPOSMatchByDiap(POSITION pos, CPlateGirderApp* pGir) const;

@@ -1,0 +1,118 @@
+#pragma once
+// The searches by station done the long way, walking the girder's Bx list
+// with the finder, and a check that the girder's own searches give the same
+// Bx for every station at, just beside and halfway between the Bx.
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace velmo_test
+{
+// The Bx of the mask nearest to dSta: at the first Bx past dSta, it or the
+// one before, equal distances to the later; the last when none lies past.
+inline CPlateBasicIndex* WalkBxByStation(CPlateGirderApp* pGir, double dSta, uint64_t dwMask)
+{
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pPrev = nullptr;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx; pBx = finder.GetBxNext())
+	{
+		if (dSta < pBx->GetStation())
+		{
+			if (pPrev == nullptr)
+				return pBx;
+			return std::fabs(pBx->GetStation() - dSta) > std::fabs(dSta - pPrev->GetStation()) ? pPrev : pBx;
+		}
+		pPrev = pBx;
+	}
+	return pPrev;
+}
+
+inline CPlateBasicIndex* WalkBxByStationDir(CPlateGirderApp* pGir, double dSta, long nDir, uint64_t dwMask)
+{
+	if (nDir == 0)
+		return WalkBxByStation(pGir, dSta, dwMask);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pPrev = nullptr;
+	CPlateBasicIndex* pNext = nullptr;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx; pBx = finder.GetBxNext())
+	{
+		if (pBx->GetStation() >= dSta)
+		{
+			pNext = pBx;
+			break;
+		}
+		pPrev = pBx;
+	}
+	return nDir > 0 ? (pNext ? pNext : pPrev) : pPrev;
+}
+
+inline std::vector<void*> WalkWithin(CPlateGirderApp* pGir, double dSta1, double dSta2, uint64_t dwMask)
+{
+	std::vector<void*> arr;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx; pBx = finder.GetBxNext())
+		if (dSta1 <= pBx->GetStation() && pBx->GetStation() <= dSta2)
+			arr.push_back(pBx);
+	return arr;
+}
+
+// The stations to ask at: every Bx's own, the doubles just before and
+// after it, halfway to the next Bx of each mask (a tie), and far outside.
+inline std::vector<double> StationsToAsk(CPlateGirderApp* pGir, const std::vector<uint64_t>& masks)
+{
+	std::vector<double> arr = {-1.0e9, 1.0e9, 0.0};
+	for (uint64_t m : masks)
+	{
+		CPlateBxFinder finder(pGir);
+		const CPlateBasicIndex* pPrev = nullptr;
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(m); pBx; pPrev = pBx, pBx = finder.GetBxNext())
+		{
+			const double s = pBx->GetStation();
+			if (m == masks.front())
+			{
+				arr.push_back(s);
+				arr.push_back(std::nextafter(s, -std::numeric_limits<double>::infinity()));
+				arr.push_back(std::nextafter(s, std::numeric_limits<double>::infinity()));
+			}
+			if (pPrev)
+				arr.push_back((pPrev->GetStation() + s) / 2.0);
+		}
+	}
+	return arr;
+}
+
+// Every search of the girder against the walk; the number of differences.
+inline long CountSearchDifferences(CPlateGirderApp* pGir, const std::vector<uint64_t>& masks, const std::string& what)
+{
+	long nDiff = 0;
+	const std::vector<double> stations = StationsToAsk(pGir, masks);
+	for (uint64_t m : masks)
+		for (double s : stations)
+		{
+			for (long nDir : {-1L, 0L, 1L})
+			{
+				CPlateBasicIndex* pWalked = WalkBxByStationDir(pGir, s, nDir, m);
+				if (pGir->GetBxByStationDir(s, nDir, m) != pWalked && ++nDiff < 5)
+					ADD_FAILURE() << what << ": mask " << m << " station " << s << " dir " << nDir;
+			}
+			if (pGir->GetBxByStation(s, m) != WalkBxByStation(pGir, s, m) && ++nDiff < 5)
+				ADD_FAILURE() << what << ": nearest, mask " << m << " station " << s;
+			if (pGir->GetBx(pGir->GetPOSByStation(s, m)) != WalkBxByStation(pGir, s, m) && ++nDiff < 5)
+				ADD_FAILURE() << what << ": node, mask " << m << " station " << s;
+			CPtrArray arr;
+			pGir->GetBxWithenStation(arr, s, s + 7500.0, m);
+			std::vector<void*> got(arr.GetData(), arr.GetData() + arr.GetSize());
+			if (got != WalkWithin(pGir, s, s + 7500.0, m) && ++nDiff < 5)
+				ADD_FAILURE() << what << ": within, mask " << m << " from " << s;
+		}
+	return nDiff;
+}
+}  // namespace velmo_test
