@@ -797,10 +797,116 @@ def general_text(v):
 
 
 class Book:
+    """A workbook's formulas and the values stored with them, from one
+    reading of the file (openpyxl reads either, each at the cost of a whole
+    reading: most of the checks' time)."""
+
     def __init__(self, path):
         self.path = path
-        self.formulas = load_book(path, values=False)
-        self.values = load_book(path, values=True)
+        self.formulas = load_both(path)
+        self.values = _Values(self.formulas)
+
+
+# openpyxl's sheet reader gives a formula cell either its formula or, read
+# for values only, the value stored with it, converted as any other cell's.
+# Reading for formulas, the stored value is read as well (the reader's own
+# conversion, with its column count kept) and kept by cell beside the sheet.
+from openpyxl.worksheet import _reader as _sheet_reader  # noqa: E402
+
+_parse_cell = _sheet_reader.WorkSheetParser.parse_cell
+_bind_cells = _sheet_reader.WorksheetReader.bind_cells
+_reading_both = False
+
+
+def _parse_cell_both(self, element):
+    column_before = self.col_counter
+    cell = _parse_cell(self, element)
+    if _reading_both and cell["data_type"] == "f":
+        column_after = self.col_counter
+        self.col_counter, self.data_only = column_before, True
+        try:
+            stored = _parse_cell(self, element)
+        finally:
+            self.col_counter, self.data_only = column_after, False
+        self.__dict__.setdefault("velmo_stored", {})[(cell["row"], cell["column"])] = stored
+    return cell
+
+
+def _bind_cells_both(self):
+    _bind_cells(self)
+    if _reading_both:
+        self.ws.velmo_stored = getattr(self.parser, "velmo_stored", {})
+
+
+_sheet_reader.WorkSheetParser.parse_cell = _parse_cell_both
+_sheet_reader.WorksheetReader.bind_cells = _bind_cells_both
+
+
+def load_both(path):
+    """A workbook read for its formulas, each worksheet also holding the
+    values stored with its formula cells (velmo_stored)."""
+    global _reading_both
+    _reading_both = True
+    try:
+        return load_book(path, values=False)
+    finally:
+        _reading_both = False
+
+
+class _StoredCell:
+    """A formula cell as a reading for values gives it."""
+
+    def __init__(self, cell, stored):
+        self.row, self.column, self.coordinate = cell.row, cell.column, cell.coordinate
+        self.value, self.data_type = stored["value"], stored["data_type"]
+
+
+class _ValuesSheet:
+    """A worksheet as a reading for values gives it: its cells, each formula
+    cell with the value stored with it."""
+
+    def __init__(self, ws):
+        self.ws, self.title, self.stored = ws, ws.title, ws.velmo_stored
+
+    def _shown(self, c):
+        if c.data_type == "f":
+            s = self.stored.get((c.row, c.column))
+            if s is not None:
+                return _StoredCell(c, s)
+        return c
+
+    def cell(self, row, column):
+        return self._shown(self.ws.cell(row=row, column=column))
+
+    def __getitem__(self, key):
+        c = self.ws[key]
+        return self._shown(c) if hasattr(c, "data_type") else c
+
+    def iter_rows(self):
+        for row in self.ws.iter_rows():
+            yield tuple(self._shown(c) for c in row)
+
+
+class _Values:
+    """A workbook read by load_both as a reading for values gives it."""
+
+    def __init__(self, wb):
+        self.wb = wb
+        self.sheets = {}
+
+    @property
+    def sheetnames(self):
+        return self.wb.sheetnames
+
+    def __getitem__(self, name):
+        if name not in self.sheets:
+            ws = self.wb[name]
+            self.sheets[name] = _ValuesSheet(ws) if hasattr(ws, "velmo_stored") else ws
+        return self.sheets[name]
+
+    @property
+    def worksheets(self):
+        return [self[ws.title] for ws in self.wb.worksheets]
 
 
 def cell_iter(ws):
