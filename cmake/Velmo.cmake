@@ -293,3 +293,45 @@ function(velmo_apply_links)
     endif()
   endforeach()
 endfunction()
+
+# velmo_windows_definition(<target> <macro> <enabled>): <macro>=1 for the sources
+# of <target> that name it when <enabled> (a test that also draws its picture
+# through Qt, where the windows are built).  Those sources build one object
+# each in either configuration, so the batches of the target's other sources, and their
+# compile commands, are the same with and without Qt: the build without Qt
+# takes them from the compiler cache the full build filled.
+function(velmo_windows_definition target macro enabled)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(naming)
+  foreach(src IN LISTS sources)
+    if(NOT src MATCHES "\\.(cpp|c)$")
+      continue()
+    endif()
+    get_filename_component(full ${src} ABSOLUTE BASE_DIR ${dir})
+    if(EXISTS ${full})
+      file(STRINGS ${full} hits REGEX "${macro}")
+      if(hits)
+        list(APPEND naming ${full})
+      endif()
+    endif()
+  endforeach()
+  if(naming)
+    set_source_files_properties(${naming} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    if(enabled)
+      set_source_files_properties(${naming} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_DEFINITIONS ${macro}=1)
+    endif()
+  endif()
+endfunction()
+
+# velmo_link_hook(<target> <library>): <target> links the shared <library>
+# for what its loading does (a hook it registers), naming nothing of it: by
+# its file alone, so <target> compiles without the library's usage
+# requirements (Qt's headers and definitions for a library on Qt), with the
+# very commands of a configuration without it.  --no-as-needed keeps the
+# library that no symbol asks for.
+function(velmo_link_hook target library)
+  add_dependencies(${target} ${library})
+  target_link_options(${target} PRIVATE -Wl,--no-as-needed)
+  target_link_libraries(${target} PRIVATE $<TARGET_FILE:${library}>)
+endfunction()

@@ -464,18 +464,35 @@ def check_pages(pass_dir, pages, faults, jobs):
             faults.add(*item)
 
 
+def read_audited(path):
+    """(document, auditor) of a DXF file after ezdxf's audit, or (None, what
+    went wrong) when ezdxf cannot read it even by its recover loader.
+
+    The plain loader and its audit take some three fifths of the time of the
+    recover loader on a well-formed page; a file the plain loader refuses is
+    read again by the recover loader, which mends what it can (noting its
+    mends as fixes, never as errors) before the same audit."""
+    try:
+        doc = ezdxf.readfile(str(path))
+    except Exception:
+        doc = None
+    if doc is not None:
+        return doc, doc.audit()
+    try:
+        return ezdxf.recover.readfile(str(path))
+    except Exception as e:
+        return None, f"{type(e).__name__}: {e}"
+
+
 def check_dxf(pass_dir, page, faults):
     rel = page["file"]
     path = pass_dir / rel
     if not path.is_file():
         return
-    try:
-        doc, auditor = ezdxf.recover.readfile(str(path))
-    except Exception as e:  # a file ezdxf cannot even recover
-        faults.add("dxf-audit", f"{rel} unreadable", f"{type(e).__name__}: {e}")
+    doc, auditor = read_audited(path)
+    if doc is None:  # a file ezdxf cannot even recover
+        faults.add("dxf-audit", f"{rel} unreadable", auditor)
         return
-    # recover.readfile has audited the document already: its auditor holds
-    # what the audit found (a second audit would only repeat it).
     for err in auditor.errors:
         code = err.code.name if hasattr(err.code, "name") else str(err.code)
         handle = re.search(r"\(#([0-9A-Fa-f]+)\)", err.message or "")
@@ -780,10 +797,116 @@ def general_text(v):
 
 
 class Book:
+    """A workbook's formulas and the values stored with them, from one
+    reading of the file (openpyxl reads either, each at the cost of a whole
+    reading: most of the checks' time)."""
+
     def __init__(self, path):
         self.path = path
-        self.formulas = load_book(path, values=False)
-        self.values = load_book(path, values=True)
+        self.formulas = load_both(path)
+        self.values = _Values(self.formulas)
+
+
+# openpyxl's sheet reader gives a formula cell either its formula or, read
+# for values only, the value stored with it, converted as any other cell's.
+# Reading for formulas, the stored value is read as well (the reader's own
+# conversion, with its column count kept) and kept by cell beside the sheet.
+from openpyxl.worksheet import _reader as _sheet_reader  # noqa: E402
+
+_parse_cell = _sheet_reader.WorkSheetParser.parse_cell
+_bind_cells = _sheet_reader.WorksheetReader.bind_cells
+_reading_both = False
+
+
+def _parse_cell_both(self, element):
+    column_before = self.col_counter
+    cell = _parse_cell(self, element)
+    if _reading_both and cell["data_type"] == "f":
+        column_after = self.col_counter
+        self.col_counter, self.data_only = column_before, True
+        try:
+            stored = _parse_cell(self, element)
+        finally:
+            self.col_counter, self.data_only = column_after, False
+        self.__dict__.setdefault("velmo_stored", {})[(cell["row"], cell["column"])] = stored
+    return cell
+
+
+def _bind_cells_both(self):
+    _bind_cells(self)
+    if _reading_both:
+        self.ws.velmo_stored = getattr(self.parser, "velmo_stored", {})
+
+
+_sheet_reader.WorkSheetParser.parse_cell = _parse_cell_both
+_sheet_reader.WorksheetReader.bind_cells = _bind_cells_both
+
+
+def load_both(path):
+    """A workbook read for its formulas, each worksheet also holding the
+    values stored with its formula cells (velmo_stored)."""
+    global _reading_both
+    _reading_both = True
+    try:
+        return load_book(path, values=False)
+    finally:
+        _reading_both = False
+
+
+class _StoredCell:
+    """A formula cell as a reading for values gives it."""
+
+    def __init__(self, cell, stored):
+        self.row, self.column, self.coordinate = cell.row, cell.column, cell.coordinate
+        self.value, self.data_type = stored["value"], stored["data_type"]
+
+
+class _ValuesSheet:
+    """A worksheet as a reading for values gives it: its cells, each formula
+    cell with the value stored with it."""
+
+    def __init__(self, ws):
+        self.ws, self.title, self.stored = ws, ws.title, ws.velmo_stored
+
+    def _shown(self, c):
+        if c.data_type == "f":
+            s = self.stored.get((c.row, c.column))
+            if s is not None:
+                return _StoredCell(c, s)
+        return c
+
+    def cell(self, row, column):
+        return self._shown(self.ws.cell(row=row, column=column))
+
+    def __getitem__(self, key):
+        c = self.ws[key]
+        return self._shown(c) if hasattr(c, "data_type") else c
+
+    def iter_rows(self):
+        for row in self.ws.iter_rows():
+            yield tuple(self._shown(c) for c in row)
+
+
+class _Values:
+    """A workbook read by load_both as a reading for values gives it."""
+
+    def __init__(self, wb):
+        self.wb = wb
+        self.sheets = {}
+
+    @property
+    def sheetnames(self):
+        return self.wb.sheetnames
+
+    def __getitem__(self, name):
+        if name not in self.sheets:
+            ws = self.wb[name]
+            self.sheets[name] = _ValuesSheet(ws) if hasattr(ws, "velmo_stored") else ws
+        return self.sheets[name]
+
+    @property
+    def worksheets(self):
+        return [self[ws.title] for ws in self.wb.worksheets]
 
 
 def cell_iter(ws):
@@ -942,6 +1065,11 @@ def _workbook_worker(args):
     except Exception as e:
         out.add("xlsx-error", f"{rel} unreadable", f"{type(e).__name__}: {e}")
         return out.items
+    check_book(rel, b, recalc_path, out)
+    return out.items
+
+
+def check_book(rel, b, recalc_path, out):
     r = None
     if recalc_path:
         try:
@@ -954,7 +1082,66 @@ def _workbook_worker(args):
         check_recalc(rel, b, r, out)
     check_widths(rel, b, out, r)
     check_verdicts(rel, b, r, out)
-    return out.items
+
+
+def _book_worker(args):
+    """One workbook of the first pass: its checks (check true) and its
+    comparison with the second pass's book (second not None), on one reading
+    of the first pass's book.  The answers: the first pass's faults and the
+    comparison's."""
+    first, rel, recalc_path, check, second, rel2 = args
+    mine, compared = _Collect(), _Collect()
+    try:
+        b1 = Book(Path(first) / rel)
+    except Exception as e:
+        if check:
+            mine.add("xlsx-error", f"{rel} unreadable", f"{type(e).__name__}: {e}")
+        if second is not None:
+            compared.add("second-pass", f"{rel} not compared", f"{type(e).__name__}: {e}")
+        return mine.items, compared.items
+    if check:
+        check_book(rel, b1, recalc_path, mine)
+    if second is not None:
+        if same_cells(Path(first) / rel, Path(second) / rel2):
+            # The very cells of the first book: read again they would give
+            # what the first reading gave.
+            compare_books(rel, b1, b1, compared)
+        else:
+            try:
+                b2 = Book(Path(second) / rel2)
+            except Exception as e:
+                compared.add("second-pass", f"{rel} not compared", f"{type(e).__name__}: {e}")
+            else:
+                compare_books(rel, b1, b2, compared)
+    return mine.items, compared.items
+
+
+# Parts of a workbook that hold no cell: the time it was written, and the
+# pictures' anchors, whose descriptions name the writer's temporary files.
+_NO_CELLS = re.compile(r"^(docProps/(core|app)\.xml|xl/drawings/drawing[0-9]+\.xml)$")
+
+
+def same_cells(a, b):
+    """Whether two workbooks hold the same parts byte for byte but for the
+    parts that hold no cell (which must still be well-formed XML, as
+    reading the book needs them)."""
+    import xml.etree.ElementTree as ET
+    import zipfile
+    try:
+        with zipfile.ZipFile(a) as za, zipfile.ZipFile(b) as zb:
+            names = za.namelist()
+            if sorted(names) != sorted(zb.namelist()) or len(set(names)) != len(names):
+                return False
+            for n in names:
+                x, y = za.read(n), zb.read(n)
+                if x == y:
+                    continue
+                if not _NO_CELLS.match(n):
+                    return False
+                ET.fromstring(y)
+    except Exception:
+        return False
+    return True
 
 
 def run_side_by_side(fn, work, jobs):
@@ -968,10 +1155,15 @@ def run_side_by_side(fn, work, jobs):
         yield from pool.map(fn, work, chunksize=1)
 
 
-def check_workbooks(pass_dir, manifest, faults, work, soffice, jobs=1):
-    """The pass's workbooks, each recalculated by LibreOffice."""
-    files = workbook_files(pass_dir, manifest)
+def check_workbooks(pass_dir, manifest, faults, work, soffice, jobs=1, second=None, pairs=()):
+    """The pass's workbooks, each recalculated by LibreOffice; with second,
+    the books of pairs ((rel, rel2): the first pass's name and the second
+    pass's) compared with the second pass's, each on the same reading of the
+    first pass's book.  The comparison's faults are the second pass's."""
+    files = workbook_files(pass_dir, manifest) if manifest is not None else []
     done = {}
+    second_alias = faults.alias
+    faults.current_pass, faults.alias = pass_dir.name, None
     if files:
         if soffice:
             done = recalculate([pass_dir / rel for rel in files], work, soffice)
@@ -980,9 +1172,16 @@ def check_workbooks(pass_dir, manifest, faults, work, soffice, jobs=1):
                     faults.add("xlsx-recalc", f"{rel} not recalculated", "LibreOffice wrote no copy")
         else:
             print("check_road: no soffice: the workbooks are not recalculated", file=sys.stderr)
-    tasks = [(str(pass_dir), rel, str(done[pass_dir / rel]) if pass_dir / rel in done else None) for rel in files]
-    for items in run_side_by_side(_workbook_worker, tasks, jobs):
-        for item in items:
+    other = dict(pairs) if second is not None else {}
+    order = list(files) + [rel for rel in sorted(other) if rel not in files]
+    tasks = [(str(pass_dir), rel, str(done[pass_dir / rel]) if pass_dir / rel in done else None, rel in files,
+              str(second) if rel in other else None, other.get(rel)) for rel in order]
+    for mine, compared in run_side_by_side(_book_worker, tasks, jobs):
+        faults.current_pass, faults.alias = pass_dir.name, None
+        for item in mine:
+            faults.add(*item)
+        faults.current_pass, faults.alias = "second", second_alias
+        for item in compared:
             faults.add(*item)
 
 
@@ -1000,20 +1199,10 @@ def manifest_outline(m):
     return fams, wbs
 
 
-def _compare_worker(args):
-    first, rel, second, rel2 = args
-    out = _Collect()
-    try:
-        b1 = Book(Path(first) / rel)
-        b2 = Book(Path(second) / rel2)
-    except Exception as e:
-        out.add("second-pass", f"{rel} not compared", f"{type(e).__name__}: {e}")
-        return out.items
-    compare_books(rel, b1, b2, out)
-    return out.items
-
-
-def compare_passes(first, second, m1, m2, faults, jobs=1):
+def compare_passes(first, second, m1, m2, faults):
+    """The second pass's files, manifest and pages against the first's; the
+    answer: the workbooks of both, (first pass's name, second pass's name),
+    which check_workbooks compares cell by cell."""
     alias = faults.alias or (lambda t: t)
     f1 = set(pass_files(first))
     f2 = {alias(rel): rel for rel in pass_files(second)}
@@ -1041,10 +1230,8 @@ def compare_passes(first, second, m1, m2, faults, jobs=1):
                 n = next((i for i, (x, y) in enumerate(zip(la, lb)) if x != y), min(len(la), len(lb)))
                 faults.add("second-pass", f"{rel} differs", f"from line {n + 1} on")
         elif rel.endswith(".xlsx"):
-            books.append((str(first), rel, str(second), rel2))
-    for items in run_side_by_side(_compare_worker, books, jobs):
-        for item in items:
-            faults.add(*item)
+            books.append((rel, rel2))
+    return books
 
 
 def compare_books(rel, b1, b2, faults):
@@ -1224,9 +1411,10 @@ def ratchet(faults, known, manifest, known_path):
 # ---------------------------------------------------------------- main
 
 def check_pass(pass_dir, faults, work, soffice, jobs=1, same_as=None):
-    """The checks of one pass.  same_as: the first pass's folder; the second
-    pass's pages of the very same bytes and its workbooks are not checked
-    again (the comparison with the first pass stands for them)."""
+    """The checks of one pass but its workbooks' (check_workbooks takes the
+    first pass's).  same_as: the first pass's folder; the second pass's pages
+    of the very same bytes and its workbooks are not checked again (the
+    comparison with the first pass stands for them)."""
     faults.current_pass = pass_dir.name
     if not pass_dir.is_dir():
         faults.add("manifest", f"{pass_dir.name}/ missing")
@@ -1246,8 +1434,6 @@ def check_pass(pass_dir, faults, work, soffice, jobs=1, same_as=None):
             continue
         pages.append(page)
     check_pages(pass_dir, pages, faults, jobs)
-    if same_as is None:
-        check_workbooks(pass_dir, m, faults, work, soffice, jobs)
     return m
 
 
@@ -1272,8 +1458,13 @@ def run(outdir, sample, known_path, soffice="soffice", work=None, jobs=1):
         # values take the same checks, but LibreOffice runs once.
         m2 = check_pass(second, faults, Path(work) / "second", soffice, jobs, same_as=first)
         faults.current_pass = "second"
+        pairs = []
         if first.is_dir() and second.is_dir():
-            compare_passes(first, second, m1, m2, faults, jobs)
+            pairs = compare_passes(first, second, m1, m2, faults)
+        # The first pass's workbooks, each read once for its own checks and
+        # for the comparison with the second pass's.
+        check_workbooks(first, m1, faults, Path(work) / "first", soffice, jobs,
+                        second=second if second.is_dir() else None, pairs=pairs)
     finally:
         if tmp:
             shutil.rmtree(tmp, ignore_errors=True)

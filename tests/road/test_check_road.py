@@ -514,5 +514,83 @@ class ShownWidth(unittest.TestCase):
                          ["B1", "D1"])
 
 
+class OneReading(unittest.TestCase):
+    """The checks read each file as few times as they can: these readings
+    must give what the full ones give."""
+
+    def test_a_page_the_plain_loader_refuses_is_read_by_the_recover_loader(self):
+        with tempfile.TemporaryDirectory() as d:
+            d = Path(d)
+            write_page(d / "sheets/01-001.dxf", lambda doc, msp: msp.add_line((-50, 100), (100, 100)))
+            text = (d / "sheets/01-001.dxf").read_text(encoding="utf-8")
+            (d / "sheets/01-001.dxf").write_text(text[:text.rindex("  0\nEOF")], encoding="utf-8")
+            (d / "sheets/01-002.dxf").write_text("hello", encoding="utf-8")
+            for rel, check, what in (("sheets/01-001.dxf", "dxf-border", "sheets/01-001.dxf LINE #"),
+                                     ("sheets/01-002.dxf", "dxf-audit", "sheets/01-002.dxf unreadable")):
+                out = check_road.Faults("s")
+                check_road.check_dxf(d, page_entry(rel), out)
+                self.assertEqual([f.check for f in out.all()], [check], rel)
+                self.assertTrue(out.all()[0].what.startswith(what), out.all()[0].what)
+
+    def test_a_book_read_once_holds_its_formulas_and_their_stored_values(self):
+        book = {"표": {"cols": [(1, 4, 12)], "cells": {
+            "A1": "제목", "B1": 2.5, "C1": {"v": 45000.0, "s": 1},
+            "A2": {"f": "B1*2", "v": 5.0},
+            "B2": {"f": 'IF(B1>0,"O.K","N.G")', "v": "O.K", "t": "str"},
+            "C2": {"f": "B1>0", "v": 1, "t": "b"},
+            "D2": {"f": "1/0", "v": "#DIV/0!", "t": "e"},
+            "A3": {"f": "C1+1", "v": 45001.0, "s": 1},       # a date
+            "B3": {"f": "B1*3"},                             # no stored value
+        }}, "둘째": {"cells": {"A1": {"f": "'표'!B1", "v": 2.5}}}}
+        with tempfile.TemporaryDirectory() as d:
+            path = Path(d) / "w.xlsx"
+            write_xlsx(path, book, formats=["yyyy-mm-dd"])
+            once = check_road.Book(path)
+            formulas, values = check_road.load_book(path, False), check_road.load_book(path, True)
+            self.assertEqual(once.values.sheetnames, values.sheetnames)
+            for name in values.sheetnames:
+                for got, want in ((once.formulas[name], formulas[name]), (once.values[name], values[name])):
+                    self.assertEqual([(c.coordinate, repr(c.value)) for row in got.iter_rows() for c in row],
+                                     [(c.coordinate, repr(c.value)) for row in want.iter_rows() for c in row], name)
+            self.assertEqual(once.values["표"]["B2"].value, "O.K")
+            self.assertEqual(once.values["표"].cell(row=2, column=1).value, 5.0)
+            self.assertEqual([ws.title for ws in once.values.worksheets], ["표", "둘째"])
+
+    def test_books_of_the_same_cells_but_for_their_time_and_picture_names(self):
+        with tempfile.TemporaryDirectory() as d:
+            d = Path(d)
+            write_xlsx(d / "a.xlsx", CLEAN_BOOK)
+
+            def variant(name, change):
+                with zipfile.ZipFile(d / "a.xlsx") as z, zipfile.ZipFile(d / name, "w") as out:
+                    parts = {n: z.read(n) for n in z.namelist()}
+                    parts["docProps/core.xml"] = b"<cp:coreProperties xmlns:cp='x'>1</cp:coreProperties>"
+                    parts["xl/drawings/drawing1.xml"] = b"<xdr:wsDr xmlns:xdr='x' descr='drawing10.png'/>"
+                    change(parts)
+                    for n, data in parts.items():
+                        out.writestr(n, data)
+                return d / name
+
+            base = variant("b.xlsx", lambda parts: None)
+
+            def stamp(parts):
+                parts["docProps/core.xml"] = b"<cp:coreProperties xmlns:cp='x'>2</cp:coreProperties>"
+                parts["xl/drawings/drawing1.xml"] = b"<xdr:wsDr xmlns:xdr='x' descr='drawing60.png'/>"
+
+            def cell(parts):
+                parts["xl/worksheets/sheet1.xml"] = parts["xl/worksheets/sheet1.xml"].replace(b"120.5", b"120.6")
+
+            def broken(parts):
+                parts["xl/drawings/drawing1.xml"] = b"<xdr:wsDr"
+
+            def more(parts):
+                parts["xl/media/image1.png"] = b"png"
+
+            for name, change, same in (("c.xlsx", stamp, True), ("d.xlsx", cell, False),
+                                       ("e.xlsx", broken, False), ("f.xlsx", more, False)):
+                self.assertEqual(check_road.same_cells(base, variant(name, change)), same, name)
+            self.assertFalse(check_road.same_cells(base, d / "missing.xlsx"))
+
+
 if __name__ == "__main__":
     unittest.main()
