@@ -1,8 +1,11 @@
 #pragma once
 // The cross-beam detail sheet ("가로보 상세도"): an optional summary page
-// (location plan and dimension table of every cross beam), then one page, or
+// (location plan and dimension table of every cross beam; dimension tables
+// past the right frame go on over further summary pages), then one page, or
 // a pair of pages, per cross beam of a list: the distinct cross beams by
-// plate dimensions (m_nCrossBeamType 0) or every cross beam along girder 0.
+// plate dimensions (m_nCrossBeamType 0) or every cross beam along girder 0;
+// a material table that would run into the title block goes on over pages
+// of its own after its cross beam's page.
 //
 // Movable parts:
 //   summary page: 220/221 location plan and title, 110 + t dimension table t
