@@ -47,6 +47,19 @@ struct CSlabRebarCountInputs
 	BOOL bGuard = TRUE;
 	long nMainCycles[3] = {0, 0, 0};  // cycles of section kinds 0 end, 1 central, 2 skew zone
 	long nBeryukCycles = 0;           // distribution-bar cycles of base position 1 (slab left)
+	long nRebarSangsePages = 1;       // pages of the rebar details and their material table
+};
+
+// How the rebar detail pages share out the bar details and the material
+// table: the detail columns of the bar list and the parts of the table (the
+// main bars' and the other bars' in the split form), and what one page holds.
+struct CSlabRebarDetailPaging
+{
+	long nColumns = 0;
+	long nColumnsPerPage = 1;
+	long nParts[2] = {0, 0};
+	long nPartsPerPage = 1;
+	long nPages = 1;
 };
 
 // The first page (from 1) of every run and the page count.
@@ -180,11 +193,17 @@ public:
 	void CollectGuardRebars(int nType, CRebarPtrList* pList);
 	// The bar details of the deck's bar list, in its current order: title
 	// 2699, columns 2700, 2710, ...
-	void DrawRebarDetails(CDavaro* pDom);
+	// Only columns nFirstCol..nLastCol (from 0; nLastCol < 0 all) stand on
+	// the page, from the first column's place.
+	void DrawRebarDetails(CDavaro* pDom, long nFirstCol = 0, long nLastCol = -1);
 	// One material table of pList as table 0 (ids 2800..., title 2899, at
 	// (650s, 525s)) or 1 (ids 3300..., title 3399, at pos); returns where a
 	// following table starts.
-	CDPoint DrawRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable, CDPoint pos);
+	// Only parts nFirstPart..nLastPart (nLastPart < 0 all) stand on the page.
+	CDPoint DrawRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable, CDPoint pos,
+	                               long nFirstPart = 0, long nLastPart = -1);
+	// The rebar detail run: its page count and what each page holds.
+	CSlabRebarDetailPaging GetRebarDetailPaging() const;
 	// The guard-wall page: sections 3601 + 4i (titles 3603 + 4i), details
 	// (title 3609, columns 3610...), tables (3620... title 3719; 3630...
 	// title 3729).

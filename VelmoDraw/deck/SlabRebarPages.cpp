@@ -71,7 +71,7 @@ CSlabRebarPagePlan CSlabRebarPage::CalcPagePlan(const CSlabRebarCountInputs& in)
 		++c;
 	p.m_nSttPageRebarSangse = c + 1;
 	if (in.bRebarSangse)
-		++c;
+		c += std::max(1L, in.nRebarSangsePages);
 	p.m_nSttPageGuard = c + 1;
 	if (in.bGuard)
 		++c;
@@ -159,6 +159,8 @@ CSlabRebarCountInputs CSlabRebarPage::GatherCountInputs() const
 		// The page count follows the slab-left cycles whatever base position
 		// the assemblies draw.
 		in.nBeryukCycles = pDeck->GetRebarCycleSuByJongBasePos(1);
+		if (in.bRebarSangse)
+			in.nRebarSangsePages = GetRebarDetailPaging().nPages;
 	}
 	return in;
 }

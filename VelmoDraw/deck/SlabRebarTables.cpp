@@ -23,6 +23,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawDogak.h>
 #include <Drovan/OutMovePoint.h>
 #include <QzBaseConc/Rebar.h>
 #include <QzBaseDraw/ConcSymbol.h>
@@ -30,6 +31,8 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -49,6 +52,8 @@ constexpr double kTableY = 525.0;
 constexpr double kTablePitch = 165.0;
 constexpr double kTableTitleX = 77.0;
 constexpr double kTableTitleY = 10.0;
+// A column of bar details is about this wide (at its pitch of 120 mm).
+constexpr double kDetailColumnWidth = 100.0;
 constexpr double kGuardSectionX = 300.0;
 constexpr double kGuardSectionPitch = 200.0;
 constexpr double kGuardSectionY = 100.0;
@@ -156,9 +161,49 @@ struct Env
 	}
 };
 
+// Where the bar details of a list in its current order close their columns:
+// the number of columns the list takes (at least 1) when the rows run from
+// T down to B at pitch h.
+long CountDetailColumns(const CSlabRebarPage::CRebarPtrList& list, double T, double B, double h)
+{
+	long nColumns = 1, r = 0, nGroupType = 0;
+	bool bGroupLap = false;
+	for (INT_PTR i = 0; i < list.GetSize(); ++i)
+	{
+		const CRebar* pRb = list.GetAt(i);
+		if (pRb == nullptr)
+			continue;
+		const long t = pRb->m_nTypeRebar;
+		const bool j = pRb->m_nJoint > 0;
+		double y = T - r * h;
+		if (t != nGroupType || j != bGroupLap)
+		{
+			nGroupType = t;
+			bGroupLap = j;
+			r += 2;
+			if (T - r * h < B)
+			{
+				++nColumns;
+				r = 3;
+			}
+			y = T - r * h;
+		}
+		if (y < B)
+		{
+			++nColumns;
+			r = 0;
+		}
+		++r;
+	}
+	return nColumns;
+}
+
 // The bar details of a list in its current order, in columns from the
-// left; a group (shape type, lapped) gets one picture over its bars.
-void DrawDetailColumns(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList& list, const BarPageIds& ids)
+// left; a group (shape type, lapped) gets one picture over its bars.  Only
+// columns nFirstCol..nLastCol (from 0) stand on the page, the first of
+// them at the first column's place; nLastCol < 0 takes every column.
+void DrawDetailColumns(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList& list, const BarPageIds& ids,
+                       long nFirstCol = 0, long nLastCol = -1)
 {
 	const double s = pDom->GetScaleDim();
 	const double T = kDetailTop * s, B = kDetailBottom * s;
@@ -175,15 +220,19 @@ void DrawDetailColumns(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrL
 
 	auto pCol = std::make_unique<CDavaro>(pDom);
 	deck_sheet::SetEnv(env.pStd, pCol.get(), deck_sheet::kElemDim);
-	double X = kDetailFirstX * s;
-	long c = 1, nID = ids.nDetailColumn;
+	double X = (kDetailFirstX - kDetailColumnPitch * nFirstCol) * s;
+	long c = 1;
+	auto place = [&]() {
+		if (c - 1 >= nFirstCol && (nLastCol < 0 || c - 1 <= nLastCol))
+			env.Place(pCol.get(), pDom, ids.nDetailColumn + 10 * (c - 1 - nFirstCol),
+			          "철근상세 " + CProgramSettingMng::Comma(c));
+	};
 	auto closeColumn = [&]() {
-		env.Place(pCol.get(), pDom, nID, "철근상세 " + CProgramSettingMng::Comma(c));
+		place();
 		pCol = std::make_unique<CDavaro>(pDom);
 		deck_sheet::SetEnv(env.pStd, pCol.get(), deck_sheet::kElemDim);
 		X += kDetailColumnPitch * s;
 		++c;
-		nID += 10;
 	};
 
 	long r = 0;
@@ -224,12 +273,16 @@ void DrawDetailColumns(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrL
 		++r;
 	}
 	// The last column, also when the list was empty: its id is always there.
-	env.Place(pCol.get(), pDom, nID, "철근상세 " + CProgramSettingMng::Comma(c));
+	place();
 }
 
-// One material table in parts of a fixed number of rows.
+// One material table in parts of a fixed number of rows.  Only parts
+// nFirstPart..nLastPart (from 0; nLastPart < 0 every part) stand on the
+// page, from the table's first place on; the others are drawn aside for the
+// running sums and dropped.  The title stands over the first part on the
+// page, and not at all on a page without a part of the table.
 CDPoint DrawTable(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList* pList, const CString& sTitle,
-                  int nTable, CDPoint pos, const BarPageIds& ids)
+                  int nTable, CDPoint pos, const BarPageIds& ids, long nFirstPart = 0, long nLastPart = -1)
 {
 	const double s = pDom->GetScaleDim();
 	CString sText = "철 근 재 료 표";
@@ -240,6 +293,15 @@ CDPoint DrawTable(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList* 
 	if (!bSecond)
 		pos = CDPoint(kTableX * s, kTableY * s);
 
+	const long nRows = TableRows(env.o);
+	const long nCount = pList ? static_cast<long>(pList->GetSize()) : 0;
+	const long nParts = (nCount + nRows - 1) / nRows;
+	auto onPage = [&](long q) { return q >= nFirstPart && (nLastPart < 0 || q <= nLastPart); };
+	// An empty table keeps its title on the run's first page.
+	bool bAny = nCount == 0 && onPage(0);
+	for (long q = 0; q < nParts; ++q)
+		bAny = bAny || onPage(q);
+	if (bAny)
 	{
 		CDavaro title(pDom);
 		deck_sheet::SetEnv(env.pStd, &title, kElemTitle);
@@ -248,22 +310,28 @@ CDPoint DrawTable(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList* 
 		env.Place(&title, pDom, nBase + kTableTitleOffset, sText);
 	}
 
-	const long nRows = TableRows(env.o);
 	double sum[5] = {0, 0, 0, 0, 0};
-	const long nCount = pList ? static_cast<long>(pList->GetSize()) : 0;
-	long i = 0, nID = nBase;
+	long i = 0, nID = nBase, q = 0;
 	while (i < nCount)
 	{
 		CDavaro part(pDom);
 		deck_sheet::SetEnv(env.pStd, &part, kElemTable);
-		i = CQzBaseDrawStd::DrawRebarTable(&part, i, nRows, pos, sum[0], sum[1], sum[2], sum[3], sum[4], pList, env.dFy,
-		                                   1, CString(), nullptr, 1);
-		env.Place(&part, pDom, nID, "철근재료표");
-		pos.x += kTablePitch * s;
-		++nID;
+		const long nNext = CQzBaseDrawStd::DrawRebarTable(&part, i, nRows, pos, sum[0], sum[1], sum[2], sum[3], sum[4],
+		                                                  pList, env.dFy, 1, CString(), nullptr, 1);
+		if (nNext <= i)
+			break;
+		i = nNext;
+		if (onPage(q))
+		{
+			env.Place(&part, pDom, nID, "철근재료표");
+			pos.x += kTablePitch * s;
+			++nID;
+		}
+		++q;
 	}
 	return pos;
 }
+
 } // namespace slab_rebar_tables
 
 namespace
@@ -283,25 +351,80 @@ void CSlabRebarPage::CollectRebars(int nType, CRebarPtrList* pList)
 		CollectFrom(pDeck->m_arrRebarJewon, nType, true, pList);
 }
 
-void CSlabRebarPage::DrawRebarDetails(CDavaro* pDom)
+void CSlabRebarPage::DrawRebarDetails(CDavaro* pDom, long nFirstCol, long nLastCol)
 {
 	CRimvoData* pDeck = GetDeck();
 	if (pDom == nullptr || pDeck == nullptr)
 		return;
-	slab_rebar_tables::DrawDetailColumns(MakeEnv(*this, GetStd()), pDom, pDeck->m_arrRebarJewon, kDeckIds);
+	slab_rebar_tables::DrawDetailColumns(MakeEnv(*this, GetStd()), pDom, pDeck->m_arrRebarJewon, kDeckIds, nFirstCol,
+	                                     nLastCol);
 }
 
 CDPoint CSlabRebarPage::DrawRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable,
-                                               CDPoint pos)
+                                               CDPoint pos, long nFirstPart, long nLastPart)
 {
 	if (pDom == nullptr)
 		return pos;
-	return slab_rebar_tables::DrawTable(MakeEnv(*this, GetStd()), pDom, pList, sTitle, nTable, pos, kDeckIds);
+	return slab_rebar_tables::DrawTable(MakeEnv(*this, GetStd()), pDom, pList, sTitle, nTable, pos, kDeckIds,
+	                                    nFirstPart, nLastPart);
+}
+
+CSlabRebarDetailPaging CSlabRebarPage::GetRebarDetailPaging() const
+{
+	CSlabRebarDetailPaging g;
+	CRimvoData* pDeck = GetDeck();
+	if (pDeck == nullptr)
+		return g;
+	const CSheetOptions& o = Opt();
+	CVelmoDrawStd* pStd = GetStd();
+	CDrawDogak* pDogak = pStd ? pStd->GetDogak() : nullptr;
+	const CDRect rDraw = pDogak ? pDogak->GetRectDraw(1.0) : CDRect();
+	const double dRight = rDraw.right > rDraw.left ? rDraw.right : DOGAK_LAYOUT::kFrameR;
+	// The table's parts from its place on while they reach no farther than
+	// the right frame (one at least); the detail columns left of the table,
+	// or up to the frame when no table is drawn.
+	double wPart = 0;
+	for (double d : CQzBaseDrawStd::kTableColumns)
+		wPart += d;
+	g.nPartsPerPage = std::max(1L, (long)std::floor((dRight - kTableX - wPart) / kTablePitch + 1e-9) + 1);
+	const double dColumnsEnd = o.m_bDeckRebarSangRebarMaterialTable ? kTableX : dRight;
+	g.nColumnsPerPage =
+	    std::max(1L, (long)std::floor((dColumnsEnd - kDetailFirstX - kDetailColumnWidth) / kDetailColumnPitch + 1e-9) + 1);
+	if (o.m_bDeckRebarSangRebarMaterial)
+	{
+		CRebarPtrList list;
+		list.Copy(pDeck->m_arrRebarJewon);
+		pDeck->ShellSortRebarList(&list, &CRebar::CompareForList);
+		const double s = const_cast<CSlabRebarPage*>(this)->GetScale();
+		g.nColumns = slab_rebar_tables::CountDetailColumns(
+		    list, kDetailTop * s, kDetailBottom * s, CDeckSheetFrame::ScaleOr(o.m_dDeckRebarRebarSpacing, kDefaultRowPitch));
+	}
+	if (o.m_bDeckRebarSangRebarMaterialTable)
+	{
+		const long nRows = TableRows(o);
+		auto parts = [&](long n) { return (n + nRows - 1) / nRows; };
+		if (o.m_nDeckRebarRebarTableOpt == 0)
+			g.nParts[0] = parts((long)pDeck->m_arrRebarJewon.GetSize());
+		else
+			for (int k = 0; k < 2; ++k)
+			{
+				long n = 0;
+				for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
+				{
+					const CRebar* pRb = pDeck->m_arrRebarJewon.GetAt(i);
+					if (pRb && IsTableBar(*pRb, true) && (pRb->m_bMainRebar != 0) == (k == 0))
+						++n;
+				}
+				g.nParts[k] = parts(n);
+			}
+	}
+	auto ceilDiv = [](long a, long b) { return a <= 0 ? 0L : (a + b - 1) / b; };
+	g.nPages = std::max({1L, ceilDiv(g.nColumns, g.nColumnsPerPage), ceilDiv(g.nParts[0] + g.nParts[1], g.nPartsPerPage)});
+	return g;
 }
 
 void CSlabRebarPage::DrawRebarSangsePage(CDavaro* pDom, long nPage)
 {
-	(void)nPage;
 	CRimvoData* pDeck = GetDeck();
 	if (pDom == nullptr || pDeck == nullptr)
 		return;
@@ -310,31 +433,45 @@ void CSlabRebarPage::DrawRebarSangsePage(CDavaro* pDom, long nPage)
 		if (m_pFrame)
 			m_pFrame->Progress(sText, d);
 	};
+	// The page within the run: what a page has no room for (the detail
+	// columns that would reach the table, the table's parts past the right
+	// frame) goes on to the next page of the run.
+	const CSlabRebarDetailPaging g = GetRebarDetailPaging();
+	const long j = std::max(0L, nPage - m_plan.m_nSttPageRebarSangse);
 	progress("철근재료 산정중...", 5);
 	if (o.m_bDeckRebarSangRebarMaterial)
 	{
 		progress("철근상세 출력중...", 30);
 		pDeck->ShellSortRebarList(&pDeck->m_arrRebarJewon, &CRebar::CompareForList);
-		DrawRebarDetails(pDom);
+		const long c0 = j * g.nColumnsPerPage;
+		if (c0 < std::max(1L, g.nColumns))
+			DrawRebarDetails(pDom, c0, c0 + g.nColumnsPerPage - 1);
 	}
 	if (!o.m_bDeckRebarSangRebarMaterialTable)
 		return;
+	const long q0 = j * g.nPartsPerPage, q1 = q0 + g.nPartsPerPage - 1;
+	const double s = pDom->GetScaleDim();
 	if (o.m_nDeckRebarRebarTableOpt == 0)
 	{
 		progress("철근재료표 출력중...", 80);
 		pDeck->ShellSortRebarList(&pDeck->m_arrRebarJewon, &CRebar::CompareForTable);
-		DrawRebarMaterialTable(pDom, &pDeck->m_arrRebarJewon, CString(), 0, CDPoint(0, 0));
+		if (q0 < std::max(1L, g.nParts[0]))
+			DrawRebarMaterialTable(pDom, &pDeck->m_arrRebarJewon, CString(), 0, CDPoint(0, 0), q0, q1);
 		return;
 	}
 	RebarCopies main, other;
 	CollectRebars(1, main.List());
 	progress("철근재료표 출력중...", 80);
 	pDeck->ShellSortRebarList(main.List(), &CRebar::CompareForTable);
-	const CDPoint p = DrawRebarMaterialTable(pDom, main.List(), "주철근", 0, CDPoint(0, 0));
+	CDPoint p(kTableX * s, kTableY * s);
+	if (q0 < std::max(1L, g.nParts[0]))
+		p = DrawRebarMaterialTable(pDom, main.List(), "주철근", 0, CDPoint(0, 0), q0, q1);
 	CollectRebars(2, other.List());
 	progress("철근재료표 출력중...", 80);
 	pDeck->ShellSortRebarList(other.List(), &CRebar::CompareForTable);
-	DrawRebarMaterialTable(pDom, other.List(), "기타철근", 1, p);
+	// The other bars' parts follow the main bars' in one run over the pages.
+	if (q1 - g.nParts[0] >= 0)
+		DrawRebarMaterialTable(pDom, other.List(), "기타철근", 1, p, std::max(0L, q0 - g.nParts[0]), q1 - g.nParts[0]);
 }
 
 // ---------------------------------------------------------------- guard-wall page

@@ -35,6 +35,8 @@ namespace OtherDetailPageLocal
 {
 constexpr long kPages = 5;
 constexpr double kScale = 20.0;
+// The bearing table: its upper-left corner and row height, paper mm.
+constexpr double kShoeTableX = 570.0, kShoeTableTop = 270.0, kShoeRow = 8.0;
 
 const char* const kSolePlateLines[6] = {
     "SOLE PLATE 제작시 교량받침 규격을 고려하여 제작치수를 확인한 후 제작하여야 한다.",
@@ -87,9 +89,49 @@ void COtherDetailPage::Env(CDavaro* pDom, long nElement) const
 		GetStd()->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
 }
 
+long COtherDetailPage::BearingCount() const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	long n = 0;
+	for (long i = 0; pBridge && i <= pBridge->m_nQtyJigan && i < CDararIzidur::kMaxJijum; ++i)
+		n += std::max(0L, (long)pBridge->GetQtyShoeOnJijum(i));
+	return n;
+}
+
+long COtherDetailPage::GetShoeRowsPerPart() const
+{
+	using namespace OtherDetailPageLocal;
+	// The header and the rows stand down from the table's top to the title
+	// block's upper edge.
+	CDrawDogak* pDogak = GetStd() ? GetStd()->GetDogak() : nullptr;
+	const CDRect r = pDogak ? pDogak->GetRectDraw(1.0) : CDRect();
+	const double dFloor = r.bottom > r.top ? r.top : DOGAK_LAYOUT::kTitleT;
+	return std::max(1L, (long)std::floor((kShoeTableTop - dFloor) / kShoeRow + 1e-9) - 1);
+}
+
+long COtherDetailPage::GetShoeTableParts() const
+{
+	const long n = BearingCount(), r = GetShoeRowsPerPart();
+	return std::max(1L, (n + r - 1) / r);
+}
+
+long COtherDetailPage::KindOfPage(long nPage, long& nShoePart) const
+{
+	nShoePart = 0;
+	if (nPage <= 2)
+		return nPage;
+	if (nPage < 2 + m_nShoeParts)
+	{
+		nShoePart = nPage - 2;
+		return 2;
+	}
+	return nPage - (m_nShoeParts - 1);
+}
+
 int COtherDetailPage::CalcPageCount()
 {
-	m_nPage = OtherDetailPageLocal::kPages;
+	m_nShoeParts = GetShoeTableParts();
+	m_nPage = OtherDetailPageLocal::kPages + m_nShoeParts - 1;
 	return (int)m_nPage;
 }
 
@@ -222,7 +264,9 @@ void COtherDetailPage::DrawCurrentPage()
 	CVelmoDrawStd* pStd = GetStd();
 	CDrawPageMng* pMng = pStd->GetPageManage();
 	const CSheetOptions& o = pStd->GetOptions();
-	const long p = pStd->m_nCurPage - GetSttPage();
+	CalcPageCount();
+	long nShoePart = 0;
+	const long p = KindOfPage(pStd->m_nCurPage - GetSttPage(), nShoePart);
 	const double dScale = GetScale();
 	CDavaro* pPage = pStd->GetDavaro(pStd->m_nCurPage);
 	pPage->SetScaleDim(dScale);
@@ -233,6 +277,14 @@ void COtherDetailPage::DrawCurrentPage()
 	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, dScale, GetTitle(), o, IsDxfOut());
 	*pPage << *pWork;
 
+	// A page that carries the bearing table on holds that part alone.
+	if (nShoePart > 0)
+	{
+		DrawShoeTable(pWork.get(), nShoePart);
+		pMng->SetProgressData("출력완료", 100);
+		*pPage << *pWork;
+		return;
+	}
 	// A broken installation shows in the progress text: it names the file.
 	pMng->SetProgressData("기타상세 출력중...", 40);
 	if (!AddEtcDetailBlock(pWork.get(), p))
@@ -292,8 +344,9 @@ void COtherDetailPage::DrawStudAnchorFront(CDavaro* pDom)
 	*pDom << dom;
 }
 
-void COtherDetailPage::DrawShoeTable(CDavaro* pDom)
+void COtherDetailPage::DrawShoeTable(CDavaro* pDom, long nPart)
 {
+	using namespace OtherDetailPageLocal;
 	CDararIzidurApp* pBridge = GetBridge();
 	if (pBridge == nullptr)
 		return;
@@ -322,12 +375,20 @@ void COtherDetailPage::DrawShoeTable(CDavaro* pDom)
 			r.T = pShoe ? pShoe->GetThickSolePlate() : 0.0;
 			rows.push_back(r);
 		}
+	// The rows of this part of the table.
+	const long nPer = GetShoeRowsPerPart();
+	const size_t a0 = (size_t)(std::max(0L, nPart) * nPer);
+	if (a0 >= rows.size() && !(rows.empty() && nPart == 0))
+		return;
+	rows.erase(rows.begin(), rows.begin() + (std::ptrdiff_t)a0);
+	if (rows.size() > (size_t)nPer)
+		rows.resize((size_t)nPer);
 	const double s = pDom->GetScaleDim();
 	CGridDavaroEx grid(pDom);
 	Env(&grid, 32);
 	grid.SetColumnCount(9);
 	grid.SetRowCount((long)rows.size() + 1);
-	grid.SetRowHeightAll(8 * s);
+	grid.SetRowHeightAll(kShoeRow * s);
 	const double widths[9] = {15, 20, 20, 30, 15, 15, 15, 15, 15};
 	const char* const heads[9] = {"교각", "슈번호", "슈방향", "S(%)", "W", "H", "T", "T1", "T2"};
 	for (long c = 0; c < 9; ++c)
@@ -365,7 +426,7 @@ void COtherDetailPage::DrawShoeTable(CDavaro* pDom)
 	grid.Draw();
 	Env(&grid, 33);
 	grid.DrawOutLine();
-	grid.Move(570 * s, 270 * s);
+	grid.Move(kShoeTableX * s, kShoeTableTop * s);
 	*pDom << grid;
 }
 

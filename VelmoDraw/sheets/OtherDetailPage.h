@@ -4,7 +4,8 @@
 // whose placeholder texts take the project's values; pages 2 to 4 add the
 // shear connector at the first support, the bearing table and its notes, the
 // jack-up elevation and section with the staging ring, and the weld notes.
-// It keeps nothing between pages.
+// A bearing table longer than its place goes on over pages of its own after
+// page 2.  It keeps nothing between pages but the count of those.
 
 #include <Drovan/DrawPage.h>
 
@@ -27,7 +28,17 @@ public:
 	BOOL AddEtcDetailBlock(CDavaro* pDom, long nPage);
 	void ReplaceEtcDetailText(CDavaro* pDom, long nPage);
 	void DrawStudAnchorFront(CDavaro* pDom);
-	void DrawShoeTable(CDavaro* pDom);
+	// The bearing table at its place (570, 270) mm; nPart: which of its
+	// parts when the bridge has more bearings than stand above the title
+	// block (the parts after the first go on to pages after page 2).
+	void DrawShoeTable(CDavaro* pDom, long nPart = 0);
+	// Bearing rows one part of the table holds, and the parts the bridge's
+	// bearings take (at least 1).
+	long GetShoeRowsPerPart() const;
+	long GetShoeTableParts() const;
+	// The kind of page (1 to 5) page nPage of the sheet is, and the part of
+	// the bearing table it carries (0 on every page but the carried-on ones).
+	long KindOfPage(long nPage, long& nShoePart) const;
 	void DrawSolePlateNote(CDavaro* pDom);
 	void DrawJackUpJong(CDavaro* pDom);
 	void DrawJackUpPlate(CDavaro* pDom);
@@ -45,6 +56,8 @@ private:
 	CPlateGirderApp* GetGirder0() const;
 	CPlateGirderApp* GetCenterGirder() const;
 	void Env(CDavaro* pDom, long nElement) const;
+	long BearingCount() const;
+	long m_nShoeParts = 1;  // bearing-table parts of the last count
 	// The two-column note tables of pages 2 and 4.
 	void DrawNoteTable(CDavaro* pDom, const CStringArray& lines, const CStringArray& numbers, BOOL bCircle,
 	                   double dNumWidth, double dTextWidth, BOOL bProperty4);

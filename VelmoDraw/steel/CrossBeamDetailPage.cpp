@@ -18,6 +18,7 @@
 #include <Davaro/Davaro.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -226,22 +227,150 @@ BOOL CCrossBeamDetailPage::HasSummaryPage() const
 	return o.m_bCrossBeamSummary != 0 && (o.m_bCrossBeamPyung != 0 || o.m_bCrossBeamTable != 0);
 }
 
+CDRect CCrossBeamDetailPage::PaperSheet() const
+{
+	CDrawDogak* pDogak = GetStd() ? GetStd()->GetDogak() : nullptr;
+	const CDRect r = pDogak ? pDogak->GetRectSheet(1.0) : CDRect();
+	if (r.right > r.left && r.bottom > r.top)
+		return r;
+	return CDRect(0, 0, DOGAK_LAYOUT::kSheetW, DOGAK_LAYOUT::kSheetH);
+}
+
+CDRect CCrossBeamDetailPage::PaperDrawArea() const
+{
+	CDrawDogak* pDogak = GetStd() ? GetStd()->GetDogak() : nullptr;
+	const CDRect r = pDogak ? pDogak->GetRectDraw(1.0) : CDRect();
+	if (r.right > r.left && r.bottom > r.top)
+		return r;
+	return CDRect(DOGAK_LAYOUT::kFrameL, DOGAK_LAYOUT::kTitleT, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kFrameT);
+}
+
+namespace CrossBeamPaging
+{
+// Paper millimetres of the material table: header and line heights, and the
+// top of a table part on a page of its own (that of the page by dimension set).
+constexpr double kTableHead = 12.0, kTableLine = 8.0, kOwnPageTop = 60.0;
+// The summary page's dimension tables: first x, pitch, width, top; line height.
+constexpr double kDimX = 150.0, kDimPitch = 190.0, kDimW = 160.0, kDimTop = 250.0, kDimLine = 8.0;
+} // namespace CrossBeamPaging
+
+long CCrossBeamDetailPage::MaterialTableLinesBelow(double dTop) const
+{
+	using namespace CrossBeamPaging;
+	const double dRoom = dTop - PaperDrawArea().top - kTableHead;
+	return std::max(0L, (long)std::floor(dRoom / kTableLine + 1e-9));
+}
+
+long CCrossBeamDetailPage::DimTablesPerPage() const
+{
+	using namespace CrossBeamPaging;
+	const double dRoom = PaperDrawArea().right - kDimX - kDimW;
+	return std::max(1L, (long)std::floor(dRoom / kDimPitch + 1e-9) + 1);
+}
+
+long CCrossBeamDetailPage::DimTableRowsPerTable() const
+{
+	using namespace CrossBeamPaging;
+	// The option page stores 0 for an unreadable cell: at least one row a table.
+	const long r = std::max(1L, Opt().m_nCrossBeamDimTableColumns);
+	// The header and the rows stand down from the tables' top to the title block.
+	const long nFit = (long)std::floor((kDimTop - PaperDrawArea().top) / kDimLine + 1e-9) - 1;
+	return std::max(1L, std::min(r, nFit));
+}
+
+long CCrossBeamDetailPage::CountDimTableRows() const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	long n = 0;
+	for (long g0 = 0; pBridge && g0 + 1 < pBridge->GetGirdersu(); ++g0)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g0));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx;
+		     pBx = finder.GetBxNext(1))
+			n += CrossBeamOf(pBx) != nullptr;
+	}
+	return n;
+}
+
 int CCrossBeamDetailPage::CalcPageCount()
 {
-	if (Opt().m_nCrossBeamType == 0)
+	using namespace CrossBeamPaging;
+	const CSheetOptions& o = Opt();
+	if (o.m_nCrossBeamType == 0)
 		MakeCRBeamJewonList();
 	else
 		MakeCRBeamSectionList();
+	m_arrPages.clear();
+	m_nSummaryPages = 0;
 	const long n = (long)GetList().GetSize();
-	long nCount = 0;
 	if (n > 0)
 	{
-		nCount = Opt().m_bCrossBeamTwoDrawing != 0 ? 2 * n : n;
 		if (HasSummaryPage())
-			++nCount;
+		{
+			m_nSummaryPages = 1;
+			if (o.m_bCrossBeamTable != 0)
+			{
+				const long r = DimTableRowsPerTable();
+				const long nTables = (CountDimTableRows() + r - 1) / r;
+				const long T = DimTablesPerPage();
+				m_nSummaryPages = std::max(1L, (nTables + T - 1) / T);
+			}
+		}
+		for (long k = 1; k <= m_nSummaryPages; ++k)
+		{
+			PAGE_CONTENT c;
+			c.nSummary = k;
+			m_arrPages.push_back(c);
+		}
+		// The material table's top on the beam's own page, as the page's
+		// layout puts it (down from the sheet's upper edge), and on a page
+		// of its own.
+		const CDRect rSheet = PaperSheet();
+		const double H0 = rSheet.bottom - rSheet.top;
+		const double dTopFirst = o.m_nCrossBeamType == 0 ? H0 - kOwnPageTop : H0 - 400.0;
+		const long nOwn = MaterialTableLinesBelow(H0 - kOwnPageTop);
+		const BOOL bTwo = o.m_bCrossBeamTwoDrawing != 0;
+		for (long b = 0; b < n; ++b)
+		{
+			auto* pBeam = static_cast<CPlateCrossBeam*>(GetList().GetAt(b));
+			CPlateBasicIndex* pBx = pBeam ? pBeam->GetBx() : nullptr;
+			// The table's lines: its records and the "소 계" line.
+			const long nLines = o.m_bCrossBeamBM != 0 && CrossBeamOf(pBx) != nullptr
+			                        ? MaterialTableRecords(pBx, o.m_nCrossBeamType != 0) + 1
+			                        : 0;
+			const long nFirst = std::min(nLines, MaterialTableLinesBelow(dTopFirst));
+			for (long set : bTwo ? std::vector<long>{1, 2} : std::vector<long>{0})
+			{
+				PAGE_CONTENT c;
+				c.nBeam = b;
+				c.nPartSet = set;
+				if (set != 1)
+				{
+					c.nTableFirst = 0;
+					c.nTableLast = nFirst - 1;
+				}
+				m_arrPages.push_back(c);
+			}
+			for (long a = nFirst; nOwn > 0 && a < nLines; a += nOwn)
+			{
+				PAGE_CONTENT c;
+				c.nBeam = b;
+				c.nPartSet = kTablePages;
+				c.nTableFirst = a;
+				c.nTableLast = std::min(nLines, a + nOwn) - 1;
+				m_arrPages.push_back(c);
+			}
+		}
 	}
-	m_nPage = nCount;
-	return (int)nCount;
+	m_nPage = (long)m_arrPages.size();
+	return (int)m_nPage;
+}
+
+CCrossBeamDetailPage::PAGE_CONTENT CCrossBeamDetailPage::GetPageContent(long nPage) const
+{
+	if (nPage < 1 || nPage > (long)m_arrPages.size())
+		return PAGE_CONTENT();
+	return m_arrPages[(size_t)(nPage - 1)];
 }
 
 CString CCrossBeamDetailPage::GetTitle()
@@ -249,7 +378,7 @@ CString CCrossBeamDetailPage::GetTitle()
 	const long i = GetPageInSheet();
 	const long m = CalcPageCount();
 	CString s;
-	if (i == 1 && HasSummaryPage())
+	if (GetPageContent(i).nSummary > 0)
 		s.Format("가로보 치수표 (%d/%d)", (int)i, (int)m);
 	else
 		s.Format("가로보 상세도 (%d/%d)", (int)i, (int)m);
@@ -264,28 +393,12 @@ double CCrossBeamDetailPage::GetScale()
 
 BOOL CCrossBeamDetailPage::GetBeamOfPage(long nPage, long& nBeam, long& nPartSet) const
 {
-	const long k = HasSummaryPage() ? nPage - 1 : nPage;
-	if (k < 1)
+	const PAGE_CONTENT c = GetPageContent(nPage);
+	if (c.nSummary > 0 || c.nBeam < 0 || c.nBeam >= (long)GetList().GetSize())
 		return FALSE;
-	if (Opt().m_bCrossBeamTwoDrawing != 0)
-	{
-		if (k % 2 == 1)
-		{
-			nBeam = (k + 1) / 2 - 1;
-			nPartSet = 1;
-		}
-		else
-		{
-			nBeam = k / 2 - 1;
-			nPartSet = 2;
-		}
-	}
-	else
-	{
-		nBeam = k - 1;
-		nPartSet = 0;
-	}
-	return nBeam >= 0 && nBeam < (long)GetList().GetSize();
+	nBeam = c.nBeam;
+	nPartSet = c.nPartSet;
+	return TRUE;
 }
 
 void CCrossBeamDetailPage::CheckStop()
@@ -323,9 +436,10 @@ void CCrossBeamDetailPage::DrawCurrentPage()
 	*pPage << *pWork;
 
 	const long i = GetPageInSheet();
-	if (HasSummaryPage() && i == 1)
+	const PAGE_CONTENT content = GetPageContent(i);
+	if (content.nSummary > 0)
 	{
-		DrawFitted(pWork.get(), [&](CDavaro* d) { DrawCRBeamSummaryPage(d); });
+		DrawFitted(pWork.get(), [&](CDavaro* d) { DrawCRBeamSummaryPage(d, content.nSummary); });
 		*pPage << *pWork;
 		m_pPageDom = nullptr;
 		return;
@@ -345,6 +459,20 @@ void CCrossBeamDetailPage::DrawCurrentPage()
 		m_pPageDom = nullptr;
 		return;
 	}
+	const BOOL bLine = o.m_nCrossBeamType != 0;
+	if (nPartSet == kTablePages)
+	{
+		// The rest of the beam's material table, from the top of the page.
+		const CDRect rSheet = PaperSheet();
+		PlaceMaterialTable(pPage, pBx, bLine, content.nTableFirst, content.nTableLast,
+		                   (rSheet.bottom - CrossBeamPaging::kOwnPageTop) * S);
+		Progress("출력완료", 100);
+		m_pPageDom = nullptr;
+		return;
+	}
+	m_bPageTableRange = TRUE;
+	m_nPageTableFirst = content.nTableFirst;
+	m_nPageTableLast = content.nTableLast;
 	// The page drawing holds the border now: the page functions measure it
 	// and merge their parts into it.
 	DrawFitted(pPage, [&](CDavaro* d) {
@@ -353,5 +481,25 @@ void CCrossBeamDetailPage::DrawCurrentPage()
 		else
 			DrawCRBeamSectionPage(d, pBx, nPartSet);
 	});
+	m_bPageTableRange = FALSE;
 	m_pPageDom = nullptr;
+}
+
+void CCrossBeamDetailPage::PlaceMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bLine, long nFirst,
+                                              long nLast, double dTop)
+{
+	if (nLast < nFirst)
+		return;
+	const double S = GetScale();
+	Progress("재료표 출력중...", 90);
+	CDavaro C(pDom);
+	C.SetScaleDim(S);
+	if (bLine)
+		DrawSectionMaterialTable(&C, pBx, nFirst, nLast);
+	else
+		DrawMaterialTable(&C, pBx, nFirst, nLast);
+	C.SetCalcExtRect();
+	const double wt = C.GetExtRect().right - C.GetExtRect().left;
+	C.Move(PaperSheet().right * S - wt - 20 * S, dTop);
+	PlacePart(pDom, C, 110, "재료표");
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The cross-beam detail sheet ("가로보 상세도"): an optional summary page
-// (location plan and dimension table of every cross beam), then one page, or
+// (location plan and dimension table of every cross beam; dimension tables
+// past the right frame go on over further summary pages), then one page, or
 // a pair of pages, per cross beam of a list: the distinct cross beams by
-// plate dimensions (m_nCrossBeamType 0) or every cross beam along girder 0.
+// plate dimensions (m_nCrossBeamType 0) or every cross beam along girder 0;
+// a material table that would run into the title block goes on over pages
+// of its own after its cross beam's page.
 //
 // Movable parts:
 //   summary page: 220/221 location plan and title, 110 + t dimension table t
@@ -99,14 +102,46 @@ public:
 	// The summary page is present (m_bCrossBeamSummary and plan or table).
 	BOOL HasSummaryPage() const;
 	// The cross beam and part set of page nPage of the sheet (from 1); FALSE
-	// for the summary page or a page past the list.
+	// for the summary page or a page past the list.  A page that carries on
+	// a cross beam's material table has part set kTablePages.
 	BOOL GetBeamOfPage(long nPage, long& nBeam, long& nPartSet) const;
+	static constexpr long kTablePages = 3;
+
+	// What each page of the sheet shows, made by the count: the summary
+	// pages first (the dimension tables that do not fit beside each other
+	// on the first go on over further summary pages), then per cross beam
+	// its page or pair of pages and, when its material table runs past the
+	// title block's upper edge, the pages that carry the table on.
+	struct PAGE_CONTENT
+	{
+		long nSummary = 0;    // summary page 1, 2, ...; 0 for a detail page
+		long nBeam = -1;      // the cross beam of a detail page
+		long nPartSet = 0;    // 0 all parts, 1 and 2 a pair, kTablePages the table carried on
+		long nTableFirst = 0; // the table's lines on the page (records, then
+		long nTableLast = -1; // the "소 계" line): none when last < first
+	};
+	const std::vector<PAGE_CONTENT>& GetPageContents() const { return m_arrPages; }
+	// The content of page nPage (from 1); an empty content past the last.
+	PAGE_CONTENT GetPageContent(long nPage) const;
+	// Summary pages of the last count.
+	long GetSummaryPageCount() const { return m_nSummaryPages; }
+	// Dimension tables side by side on one summary page and rows of one
+	// table (the option, at most what stands above the title block).
+	long DimTablesPerPage() const;
+	long DimTableRowsPerTable() const;
+	// Records of the material table of a detail page for the cross beam of
+	// pBx (bLine: every cross beam on its transverse line, merged).
+	long MaterialTableRecords(CPlateBasicIndex* pBx, BOOL bLine);
+	// Lines of a material table that stand between a top at dTop (paper
+	// millimetres above the sheet's lower edge) and the title block.
+	long MaterialTableLinesBelow(double dTop) const;
 	// The list of the page kind in use.
 	const CObArray& GetList() const;
 
 	// ---- pages
-	void DrawCRBeamSummaryPage(CDavaro* pDom);
-	void DrawCRBeamDimTable(CDavaro* pDom);
+	// nPage: the summary page (from 1); the location plan stands on the first.
+	void DrawCRBeamSummaryPage(CDavaro* pDom, long nPage = 1);
+	void DrawCRBeamDimTable(CDavaro* pDom, long nPage = 1);
 	void DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* pBx, long nPartSet);
 	void DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex* pBx, long nPartSet);
 
@@ -131,8 +166,10 @@ public:
 	// page's switches and the key-plan entries of the scale list.
 	void DrawKeyPlan(CDavaro* pDom, double dx, double dy, CPlateBasicIndex* pBx, int bSummary);
 	void DrawKeyPlanMarks(CDavaro* pDom);
-	void DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx);
-	void DrawSectionMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The lines nFirst..nLast of the table (records from 0, then the "소 계"
+	// line); nLast < 0 draws them all.  The header heads every part.
+	void DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx, long nFirst = 0, long nLast = -1);
+	void DrawSectionMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx, long nFirst = 0, long nLast = -1);
 	void DrawSlabAnchorDetail(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawBracketStiffPlateDetail(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
 	void DimBracketStiffPlate(CDavaro* pDom, CPlateBasicIndex* pBx, double dLength, double dThick, int bLeft);
@@ -178,8 +215,12 @@ public:
 		CStringArray group, mark, slope, beamSlope, w, h;
 	};
 	void CollectDimTableRows(DimTableRows& rows);
-	// The dimension tables of the rows given (DrawCRBeamDimTable collects them).
-	void DrawCRBeamDimTable(CDavaro* pDom, const DimTableRows& rows);
+	// The dimension tables of the rows given on summary page nPage
+	// (DrawCRBeamDimTable collects them).
+	void DrawCRBeamDimTable(CDavaro* pDom, const DimTableRows& rows, long nPage = 1);
+	// Dimension-table rows of the bridge (the cross beams of every girder
+	// line but the last).
+	long CountDimTableRows() const;
 
 	// One part of a detail page: drawn at scale p into a child of pDom,
 	// rescaled to the sheet, its upper-left corner put on the anchor, then
@@ -225,6 +266,19 @@ public:
 
 private:
 	CDavaro* m_pPageDom = nullptr;
+	std::vector<PAGE_CONTENT> m_arrPages;
+	long m_nSummaryPages = 0;
+	// The material-table lines of the detail page being drawn (all of them
+	// when the page is drawn on its own, outside the sheet's paging).
+	BOOL m_bPageTableRange = FALSE;
+	long m_nPageTableFirst = 0;
+	long m_nPageTableLast = -1;
+	// The paper rectangles of the border (sheet and drawable area).
+	CDRect PaperSheet() const;
+	CDRect PaperDrawArea() const;
+	// The material table part of a detail page: lines nFirst..nLast with
+	// the top at dTop paper millimetres.
+	void PlaceMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bLine, long nFirst, long nLast, double dTop);
 	// Draws the current page's parts with draw(pDom) at the fewest scale
 	// steps at which they fit (trial layouts on copies of pPage first).
 	void DrawFitted(CDavaro* pPage, const std::function<void(CDavaro*)>& draw);

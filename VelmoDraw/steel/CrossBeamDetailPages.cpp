@@ -13,6 +13,7 @@
 
 #include <Davaro/Davaro.h>
 
+#include <climits>
 #include <cmath>
 
 BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartLayout& lay, CDPoint anchor,
@@ -83,7 +84,7 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	const double Sd = S;
 	pDom->SetCalcExtRect();
 	const CDRect R0 = pDom->GetExtRect();
-	const double W0 = R0.right - R0.left, H0 = R0.bottom - R0.top;
+	const double H0 = R0.bottom - R0.top;
 	const double x0 = 100 * S, y0 = H0 - 100 * S;
 	const BOOL bFirst = nPartSet == 0 || nPartSet == 1;
 	const BOOL bSecond = nPartSet == 0 || nPartSet == 2;
@@ -176,17 +177,10 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 		DrawPart(pDom, Layout(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)), v,
 		         [&](CDavaro* d) { DrawSlabAnchorDetail(d, pBx); }, w, h);
 	}
+	// The lines below the title block's edge go on to pages of their own.
 	if (o.m_bCrossBeamBM != 0 && !m_bFitTrial)
-	{
-		Progress("재료표 출력중...", 90);
-		CDavaro C(pDom);
-		C.SetScaleDim(S);
-		DrawMaterialTable(&C, pBx);
-		C.SetCalcExtRect();
-		const double wt = C.GetExtRect().right - C.GetExtRect().left;
-		C.Move(R0.left + W0 - wt - 20 * Sd, R0.top + H0 - 60 * Sd);
-		PlacePart(pDom, C, 110, "재료표");
-	}
+		PlaceMaterialTable(pDom, pBx, FALSE, m_bPageTableRange ? m_nPageTableFirst : 0,
+		                   m_bPageTableRange ? m_nPageTableLast : LONG_MAX, R0.top + H0 - 60 * Sd);
 	Progress("출력완료", 100);
 }
 
@@ -204,7 +198,7 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 	const double Sd = S;
 	pDom->SetCalcExtRect();
 	const CDRect R0 = pDom->GetExtRect();
-	const double W0 = R0.right - R0.left, H0 = R0.bottom - R0.top;
+	const double H0 = R0.bottom - R0.top;
 	const double x0 = 30 * S, y0 = H0 - 80 * S;
 	const BOOL bFirst = nPartSet == 0 || nPartSet == 1;
 	const BOOL bSecond = nPartSet == 0 || nPartSet == 2;
@@ -351,16 +345,9 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		DrawPart(pDom, sp, q, [&](CDavaro* dd) { DrawKeyPlan(dd, 0.0, 0.0, pBx, 0); }, w, h, FALSE, 0.0,
 		         CDPoint(0, 0), FALSE);
 	}
+	// The lines below the title block's edge go on to pages of their own.
 	if (o.m_bCrossBeamBM != 0 && !m_bFitTrial)
-	{
-		Progress("재료표 출력중...", 90);
-		CDavaro C(pDom);
-		C.SetScaleDim(S);
-		DrawSectionMaterialTable(&C, pBx);
-		C.SetCalcExtRect();
-		const double wt = C.GetExtRect().right - C.GetExtRect().left;
-		C.Move(R0.left + W0 - wt - 20 * Sd, R0.top + H0 - 400 * Sd);
-		PlacePart(pDom, C, 110, "재료표");
-	}
+		PlaceMaterialTable(pDom, pBx, TRUE, m_bPageTableRange ? m_nPageTableFirst : 0,
+		                   m_bPageTableRange ? m_nPageTableLast : LONG_MAX, R0.top + H0 - 400 * Sd);
 	Progress("출력완료", 100);
 }

@@ -46,11 +46,13 @@ CDRect CCrossBeamDetailPage::PlacePart(CDavaro* pDom, CDavaro& part, long nID, c
 	return ext;
 }
 
-void CCrossBeamDetailPage::DrawCRBeamSummaryPage(CDavaro* pDom)
+void CCrossBeamDetailPage::DrawCRBeamSummaryPage(CDavaro* pDom, long nPage)
 {
 	const CSheetOptions& o = Opt();
 	CDavaro C(pDom);
-	if (o.m_bCrossBeamPyung != 0)
+	// The location plan stands on the first summary page; the further ones
+	// carry the dimension tables on.
+	if (o.m_bCrossBeamPyung != 0 && nPage <= 1)
 	{
 		CheckStop();
 		Progress("위치도 출력중...", 40);
@@ -70,7 +72,7 @@ void CCrossBeamDetailPage::DrawCRBeamSummaryPage(CDavaro* pDom)
 	if (o.m_bCrossBeamTable != 0 && !m_bFitTrial)
 	{
 		Progress("치수테이블 출력중...", 70);
-		DrawCRBeamDimTable(pDom);
+		DrawCRBeamDimTable(pDom, nPage);
 	}
 }
 
@@ -116,25 +118,32 @@ void CCrossBeamDetailPage::CollectDimTableRows(DimTableRows& rows)
 	}
 }
 
-void CCrossBeamDetailPage::DrawCRBeamDimTable(CDavaro* pDom)
+void CCrossBeamDetailPage::DrawCRBeamDimTable(CDavaro* pDom, long nPage)
 {
 	DimTableRows rows;
 	CollectDimTableRows(rows);
-	DrawCRBeamDimTable(pDom, rows);
+	DrawCRBeamDimTable(pDom, rows, nPage);
 }
 
-void CCrossBeamDetailPage::DrawCRBeamDimTable(CDavaro* pDom, const DimTableRows& rows)
+void CCrossBeamDetailPage::DrawCRBeamDimTable(CDavaro* pDom, const DimTableRows& rows, long nPage)
 {
 	const long n = (long)rows.group.GetSize();
 	if (n == 0)
 		return;
-	// The option page stores 0 for an unreadable cell: at least one row a table.
-	const long r = std::max(1L, Opt().m_nCrossBeamDimTableColumns);
-	const long T = n / r + (n % r != 0 ? 1 : 0);
+	// Rows of a table and tables of a page as the sheet has room for them:
+	// the tables past the right frame go on to the next summary page, where
+	// they stand from the first place again.
+	const long r = DimTableRowsPerTable();
+	const long nAll = n / r + (n % r != 0 ? 1 : 0);
+	const long nPer = DimTablesPerPage();
+	const long t0 = (std::max(1L, nPage) - 1) * nPer;
+	if (t0 >= nAll)
+		return;
+	const long T = std::min(nPer, nAll - t0);
 	const double s = GetScale();
 	CDelvoOptionStd* pEnv = GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetOptionStd() : nullptr;
 	static const double kWidth[6] = {20, 20, 30, 30, 30, 30};
-	long nNext = 0;
+	long nNext = t0 * r;
 	for (long t = 0; t < T; ++t)
 	{
 		const long q = std::min(n - nNext, r);
@@ -185,7 +194,7 @@ void CCrossBeamDetailPage::DrawCRBeamDimTable(CDavaro* pDom, const DimTableRows&
 	}
 	CDavaro P(pDom);
 	P.SetScaleDim(s);
-	const long h = std::min(n, r) + 1;
+	const long h = std::min(n - t0 * r, r) + 1;
 	CDRect rc;
 	rc.left = 150 * s;
 	rc.right = (190.0 * (T - 1) + 150) * s + 150 * s;

@@ -15,6 +15,8 @@
 
 #include <Davaro/GridDavaro.h>
 
+#include <algorithm>
+
 namespace cross_beam_tables
 {
 CGlobarOption* GlobalOf(CDataManage* pData)
@@ -25,8 +27,12 @@ CGlobarOption* GlobalOf(CDataManage* pData)
 }
 
 // The table of the rows at the drawing's origin, at scale s: the header,
-// one row per record and the "소 계" row with the summed total weight.
-void DrawRecordTable(CDataManage* pData, CDavaro* pDom, double s, const CBMRecordList& rows)
+// then lines nFirst..nLast (nLast < 0: all) of the table's lines, one per
+// record and last the "소 계" line with the summed total weight of every
+// record.  A table too long for its page is drawn in parts, each under the
+// header.
+void DrawRecordTable(CDataManage* pData, CDavaro* pDom, double s, const CBMRecordList& rows, long nFirst = 0,
+                     long nLast = -1)
 {
 	static const char* kHead[8] = {"부재명",       "너비\n(mm)",         "두께\n(mm)",    "길이\n(mm)",
 	                               "수량\n(개)", "단위중량\n(kgf/m3)", "총중량\n(kgf)", "재질"};
@@ -35,12 +41,16 @@ void DrawRecordTable(CDataManage* pData, CDavaro* pDom, double s, const CBMRecor
 	const long nDecW = pOpt ? pOpt->GetPointValueOfGangJae() : 0;
 	const long nDecU = pOpt ? pOpt->GetPointValueOfUnitGangJae() : 0;
 	const long n = (long)rows.GetCount();
+	nFirst = std::max(0L, nFirst);
+	if (nLast < 0 || nLast > n)
+		nLast = n;
+	const long nLines = std::max(0L, nLast - nFirst + 1);
 
 	CGridDavaroEx grid(pDom);
 	grid.SetScaleDim(s);
 	cross_beam_chains::Env(pData, &grid, 32);
 	grid.SetColumnCount(8);
-	grid.SetRowCount(n + 2);
+	grid.SetRowCount(nLines + 1);
 	grid.SetRowHeightAll(8 * s);
 	grid.SetRowHeight(0, 12 * s);
 	for (long c = 0; c < 8; ++c)
@@ -49,55 +59,55 @@ void DrawRecordTable(CDataManage* pData, CDavaro* pDom, double s, const CBMRecor
 	for (long c = 0; c < 8; ++c)
 		grid.SetTextMatrix(0, c, kHead[c], 9);
 	double dSum = 0.0;
-	long r = 1;
+	long i = 0, r = 1;
 	POSITION pos = rows.GetHeadPosition();
 	while (pos)
 	{
 		const CBMRecord* p = rows.GetNext(pos);
-		grid.SetTextMatrix(r, 0, p->GetStrSubEleName(), 10);
-		grid.SetTextMatrix(r, 1, p->GetStrWidth(0), 12);
-		grid.SetTextMatrix(r, 2, p->GetStrThick(0), 12);
-		grid.SetTextMatrix(r, 3, p->GetStrLength(0), 12);
-		grid.SetTextMatrix(r, 4, p->GetStrQty(), 12);
-		grid.SetTextMatrix(r, 5, p->GetStrUWeight(nDecU), 12);
-		grid.SetTextMatrix(r, 6, p->GetStrTWeight(0, nDecW), 12);
-		grid.SetTextMatrix(r, 7, p->GetStrMaterial(), 9);
 		dSum += p->m_dTWeight;
-		++r;
+		if (i >= nFirst && i <= nLast)
+		{
+			grid.SetTextMatrix(r, 0, p->GetStrSubEleName(), 10);
+			grid.SetTextMatrix(r, 1, p->GetStrWidth(0), 12);
+			grid.SetTextMatrix(r, 2, p->GetStrThick(0), 12);
+			grid.SetTextMatrix(r, 3, p->GetStrLength(0), 12);
+			grid.SetTextMatrix(r, 4, p->GetStrQty(), 12);
+			grid.SetTextMatrix(r, 5, p->GetStrUWeight(nDecU), 12);
+			grid.SetTextMatrix(r, 6, p->GetStrTWeight(0, nDecW), 12);
+			grid.SetTextMatrix(r, 7, p->GetStrMaterial(), 9);
+			++r;
+		}
+		++i;
 	}
-	grid.SetTextMatrix(n + 1, 0, "소 계", 9);
-	grid.SetTextMatrix(n + 1, 6, FormatDoubleByDec(dSum, (int)nDecW), 12);
+	if (nLast == n && nLines > 0)
+	{
+		grid.SetTextMatrix(nLines, 0, "소 계", 9);
+		grid.SetTextMatrix(nLines, 6, FormatDoubleByDec(dSum, (int)nDecW), 12);
+	}
 	grid.SetBasePoint(CDPoint(0, 0));
 	grid.Draw();
 	cross_beam_chains::Env(pData, &grid, 33);
 	grid.DrawOutLine();
 	*pDom << grid;
 }
-} // namespace cross_beam_tables
 
-void CCrossBeamDetailPage::DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx)
+// The records of the cross beam of pBx, or (bLine) of every cross beam on
+// its transverse line merged, into rows (the caller clears them).
+void CollectRows(CDataManage* pData, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, BOOL bLine,
+                 CBMRecordList& rows)
 {
-	CDataManage* pData = GetStd() ? GetStd()->GetDataManage() : nullptr;
-	if (pDom == nullptr || pData == nullptr)
+	CBMCreator* pBM = pData ? pData->GetBMStandard() : nullptr;
+	if (pBM == nullptr || pBx == nullptr)
 		return;
-	CBMRecordList rows;
-	if (CBMCreator* pBM = pData->GetBMStandard())
+	if (!bLine)
+	{
 		pBM->GetBMListCrossBeam(rows, pBx);
-	cross_beam_tables::DrawRecordTable(pData, pDom, GetScale(), rows);
-	ClearBMRecordList(rows);
-}
-
-// The creator's lists are the quantity run's: the rows of the line are
-// copied into a list of our own, merged there and deleted after drawing.
-void CCrossBeamDetailPage::DrawSectionMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx)
-{
-	CDataManage* pData = GetStd() ? GetStd()->GetDataManage() : nullptr;
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pData == nullptr || pBridge == nullptr)
 		return;
-	CBMRecordList collected, merged;
-	CBMCreator* pBM = pData->GetBMStandard();
-	for (long g = 0; pBM && pBx && g + 1 < pBridge->GetGirdersu(); ++g)
+	}
+	// The creator's lists are the quantity run's: the rows of the line are
+	// copied into a list of our own and merged there.
+	CBMRecordList collected;
+	for (long g = 0; pBridge && g + 1 < pBridge->GetGirdersu(); ++g)
 	{
 		CPlateBasicIndex* pBxG = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(g), 0);
 		if (pBxG == nullptr)
@@ -113,8 +123,40 @@ void CCrossBeamDetailPage::DrawSectionMaterialTable(CDavaro* pDom, CPlateBasicIn
 				delete p;
 		}
 	}
-	CBMCreator::MergeListCrossBeamJewon(collected, merged);
+	CBMCreator::MergeListCrossBeamJewon(collected, rows);
 	ClearBMRecordList(collected);
-	cross_beam_tables::DrawRecordTable(pData, pDom, GetScale(), merged);
-	ClearBMRecordList(merged);
+}
+} // namespace cross_beam_tables
+
+void CCrossBeamDetailPage::DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx, long nFirst, long nLast)
+{
+	CDataManage* pData = GetStd() ? GetStd()->GetDataManage() : nullptr;
+	if (pDom == nullptr || pData == nullptr)
+		return;
+	CBMRecordList rows;
+	cross_beam_tables::CollectRows(pData, GetBridge(), pBx, FALSE, rows);
+	cross_beam_tables::DrawRecordTable(pData, pDom, GetScale(), rows, nFirst, nLast);
+	ClearBMRecordList(rows);
+}
+
+void CCrossBeamDetailPage::DrawSectionMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx, long nFirst, long nLast)
+{
+	CDataManage* pData = GetStd() ? GetStd()->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pDom == nullptr || pData == nullptr || pBridge == nullptr)
+		return;
+	CBMRecordList rows;
+	cross_beam_tables::CollectRows(pData, pBridge, pBx, TRUE, rows);
+	cross_beam_tables::DrawRecordTable(pData, pDom, GetScale(), rows, nFirst, nLast);
+	ClearBMRecordList(rows);
+}
+
+long CCrossBeamDetailPage::MaterialTableRecords(CPlateBasicIndex* pBx, BOOL bLine)
+{
+	CDataManage* pData = GetStd() ? GetStd()->GetDataManage() : nullptr;
+	CBMRecordList rows;
+	cross_beam_tables::CollectRows(pData, GetBridge(), pBx, bLine, rows);
+	const long n = (long)rows.GetCount();
+	ClearBMRecordList(rows);
+	return n;
 }

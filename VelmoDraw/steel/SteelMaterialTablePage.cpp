@@ -18,6 +18,7 @@
 #include <Davaro/GridDavaro.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace SteelMaterialTableLayout
@@ -76,6 +77,10 @@ const OWN_KIND* FindOwnKind(int nKind)
 	return &k[nKind];
 }
 
+// Paper millimetres of a page's tables: the first table's upper-left
+// corner, the header and row heights and the gap between two tables.
+constexpr double kTableX = 25.0, kTableY = 520.0, kHeadH = 16.0, kRowH = 8.0, kTableGap = 10.0;
+
 long PagesOf(long nRows, long nTables, long nLines)
 {
 	if (nRows <= 0)
@@ -126,6 +131,54 @@ long CSteelMaterialTablePage::GetLinesPerTable(int nGroup) const
 	const CSheetOptions& o = Opt();
 	const long n = nGroup == 0 ? o.m_nBMSteelLineCount : nGroup == 1 ? o.m_nBMPaintLineCount : o.m_nBMWeldLineCount;
 	return std::max(1L, n);
+}
+
+CDRect CSteelMaterialTablePage::GetPaperDrawArea() const
+{
+	CVelmoDrawStd* pStd = GetStd();
+	if (CDrawDogak* pDogak = pStd ? pStd->GetDogak() : nullptr)
+	{
+		const CDRect r = pDogak->GetRectDraw(1.0);
+		if (r.right > r.left && r.bottom > r.top)
+			return r;
+	}
+	return CDRect(DOGAK_LAYOUT::kFrameL, DOGAK_LAYOUT::kTitleT, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kFrameT);
+}
+
+long CSteelMaterialTablePage::GetRowsOnPage(int nGroup) const
+{
+	using namespace SteelMaterialTableLayout;
+	// The body ends on the title block's upper edge (the floor of the
+	// drawable area): every table of a page, wherever it stands, is clear of
+	// the block.
+	const double dRoom = kTableY - kHeadH - GetPaperDrawArea().top;
+	const long nFit = std::max(1L, (long)std::floor(dRoom / kRowH + 1e-9));
+	return nGroup < 0 ? nFit : std::min(GetLinesPerTable(nGroup), nFit);
+}
+
+long CSteelMaterialTablePage::GetTablesOnPage(int nTable, int nGroup) const
+{
+	using namespace SteelMaterialTableLayout;
+	const TABLE_LOOK look = GetTableLook(nTable);
+	double w = 0;
+	for (double d : look.m_dWidths)
+		w += d;
+	const long nWanted = GetTablesPerPage(nGroup);
+	if (w <= 0)
+		return nWanted;
+	// n tables take kTableX + n·w + (n − 1)·gap up to their right edge.
+	const double dRoom = GetPaperDrawArea().right - kTableX + kTableGap;
+	const long nFit = std::max(1L, (long)std::floor(dRoom / (w + kTableGap) + 1e-9));
+	return std::min(nWanted, nFit);
+}
+
+long CSteelMaterialTablePage::SummaryPages(std::initializer_list<int> tables) const
+{
+	using namespace SteelMaterialTableLayout;
+	long n = 0;
+	for (int t : tables)
+		n = std::max(n, PagesOf(GetTable(t).GetRows(), 1, GetRowsOnPage(-1)));
+	return n;
 }
 
 CStringMatrix& CSteelMaterialTablePage::GetTable(int nTable)
@@ -191,6 +244,9 @@ CSteelMaterialTablePage::COUNT_KEY CSteelMaterialTablePage::MakeCountKey() const
 		k.nTables[g] = GetTablesPerPage(g);
 		k.nLines[g] = GetLinesPerTable(g);
 	}
+	const CDRect rDraw = GetPaperDrawArea();
+	k.dRight = rDraw.right;
+	k.dFloor = rDraw.top;
 	if (CGlobarOption* pGlobal = GetGlobal())
 	{
 		k.bTonf = pGlobal->GetDesignUnitTonfMeter() != 0;
@@ -264,11 +320,12 @@ int CSteelMaterialTablePage::CalcPageCount()
 	               nullptr,                &m_nPageWeldSang,    &m_nPageWeldType,    &m_nPageWeldThick};
 	for (int k = 0; k < KIND_COUNT; ++k)
 		if (const OWN_KIND* pKind = FindOwnKind(k))
-			*own[k] = PagesOf(GetTable(pKind->nTable).GetRows(), GetTablesPerPage(pKind->nGroup),
-			                  GetLinesPerTable(pKind->nGroup));
-	m_nPageBMSummary = (m_matBMCarTotal.GetRows() > 0 || m_matBMThick.GetRows() > 0 ||
-	                    m_matBMGirderTotal.GetRows() > 0) ? 1 : 0;
-	m_nPagePaintSummary = (m_matPaintSummary.GetRows() > 0 || m_matPaintBolt.GetRows() > 0) ? 1 : 0;
+			*own[k] = PagesOf(GetTable(pKind->nTable).GetRows(), GetTablesOnPage(pKind->nTable, pKind->nGroup),
+			                  GetRowsOnPage(pKind->nGroup));
+	// A summary table longer than a page goes on over the next pages of its
+	// summary, side by side with the rest of the other tables.
+	m_nPageBMSummary = SummaryPages({TB_BM_CARTOTAL, TB_BM_THICK, TB_BM_GIRDER_TOTAL});
+	m_nPagePaintSummary = SummaryPages({TB_PAINT_SUMMARY, TB_PAINT_BOLT});
 
 	long n = 0;
 	for (int k = 0; k < KIND_COUNT; ++k)
@@ -355,10 +412,10 @@ void CSteelMaterialTablePage::DrawCurrentPage()
 	case KIND_BM_SIZETYPE_TOTAL: DrawPageBMSizeTypeTotal(pWork.get(), k); break;
 	case KIND_BM_DEDUCT_SANG: DrawPageBMDeductSang(pWork.get(), k); break;
 	case KIND_BM_DEDUCT_BUJE: DrawPageBMDeductBuje(pWork.get(), k); break;
-	case KIND_BM_SUMMARY: DrawPageBMSummary(pWork.get(), 1); break;
+	case KIND_BM_SUMMARY: DrawPageBMSummary(pWork.get(), k); break;
 	case KIND_PAINT_SANG: DrawPagePaintSang(pWork.get(), k); break;
 	case KIND_PAINT_BUJE: DrawPagePaintBuje(pWork.get(), k); break;
-	case KIND_PAINT_SUMMARY: DrawPagePaintSummary(pWork.get(), 1); break;
+	case KIND_PAINT_SUMMARY: DrawPagePaintSummary(pWork.get(), k); break;
 	case KIND_WELD_SANG: DrawPageWeldSang(pWork.get(), k); break;
 	case KIND_WELD_TYPE: DrawPageWeldType(pWork.get(), k); break;
 	case KIND_WELD_THICK: DrawPageWeldThick(pWork.get(), k); break;
@@ -407,7 +464,7 @@ void CSteelMaterialTablePage::DrawOwnPage(CDavaro* pDom, int nTable, int nGroup,
 	const long nRows = mat.GetRows();
 	if (nRows <= 0 || nPage < 1)
 		return;
-	const long T = GetTablesPerPage(nGroup), L = GetLinesPerTable(nGroup);
+	const long T = GetTablesOnPage(nTable, nGroup), L = GetRowsOnPage(nGroup);
 	const double s = pDom->GetScaleDim();
 	CVelmoDrawStd* pStd = GetStd();
 	const TABLE_LOOK look = GetTableLook(nTable);
@@ -437,19 +494,25 @@ void CSteelMaterialTablePage::DrawOwnPage(CDavaro* pDom, int nTable, int nGroup,
 
 void CSteelMaterialTablePage::DrawSummaryTable(CDavaro* pDom, int nTable, double x, long nID,
                                                const CString& sName, long nTitleID, const CString& sTitleName,
-                                               const CString& sTitle)
+                                               const CString& sTitle, long nPage, long nPageCount)
 {
 	const CStringMatrix& mat = GetTable(nTable);
-	if (mat.GetRows() <= 0)
+	const long L = GetRowsOnPage(-1);
+	const long f = (std::max(1L, nPage) - 1) * L;
+	if (f >= mat.GetRows())
 		return;
+	const long l = std::min(f + L - 1, (long)mat.GetRows() - 1);
 	const double s = pDom->GetScaleDim();
 	CDavaro child(pDom);
 	CVelmoDrawStd* pStd = GetStd();
 	if (pStd && pStd->m_pDelvoOptionStd)
 		pStd->m_pDelvoOptionStd->SetEnvType(&child, 32, 0, -1);
-	DrawTable(&child, mat, GetTableLook(nTable), 0, mat.GetRows() - 1, CDPoint(x, 520 * s));
+	DrawTable(&child, mat, GetTableLook(nTable), f, l, CDPoint(x, 520 * s));
 	PlacePart(pDom, child, nID, sName);
-	DrawTableTitle(pDom, x, nTitleID, sTitleName, sTitle);
+	CString sText = sTitle;
+	if (nPageCount > 1)
+		sText.Format("%s : %d/%d", (LPCTSTR)sTitle, (int)nPage, (int)nPageCount);
+	DrawTableTitle(pDom, x, nTitleID, sTitleName, sText);
 }
 
 #define VELMO_OWN_PAGE(Fn, Kind)                                                                                  \
@@ -475,22 +538,26 @@ VELMO_OWN_PAGE(DrawPageWeldType, KIND_WELD_TYPE)
 VELMO_OWN_PAGE(DrawPageWeldThick, KIND_WELD_THICK)
 #undef VELMO_OWN_PAGE
 
-void CSteelMaterialTablePage::DrawPageBMSummary(CDavaro* pDom, long)
+void CSteelMaterialTablePage::DrawPageBMSummary(CDavaro* pDom, long nPage)
 {
 	const double s = pDom->GetScaleDim();
+	const long n = m_nPageBMSummary;
 	DrawSummaryTable(pDom, TB_BM_CARTOTAL, 25 * s, 400, "차량적재총괄집계", 450, "차량적재총괄타이틀",
-	                 " 차 량 적 재 총 괄 집 계 표");
+	                 " 차 량 적 재 총 괄 집 계 표", nPage, n);
 	DrawSummaryTable(pDom, TB_BM_THICK, 200 * s, 600, "강종별두께별집계", 650, "강종별두께별집계타이틀",
-	                 " 강 종 별 두 께 별 집 계 표");
+	                 " 강 종 별 두 께 별 집 계 표", nPage, n);
 	DrawSummaryTable(pDom, TB_BM_GIRDER_TOTAL, 420 * s, 1100, "거더별총괄집계", 1150, "거더별총괄타이틀",
-	                 " 거 더 별 총 괄 집 계 표");
+	                 " 거 더 별 총 괄 집 계 표", nPage, n);
 }
 
-void CSteelMaterialTablePage::DrawPagePaintSummary(CDavaro* pDom, long)
+void CSteelMaterialTablePage::DrawPagePaintSummary(CDavaro* pDom, long nPage)
 {
 	const double s = pDom->GetScaleDim();
-	DrawSummaryTable(pDom, TB_PAINT_SUMMARY, 25 * s, 1500, "총괄집계", 1550, "총괄타이틀", " 총 괄 집 계 표");
-	DrawSummaryTable(pDom, TB_PAINT_BOLT, 160 * s, 1600, "볼트집계", 1650, "볼트집계타이틀", " 볼 트 집 계 표");
+	const long n = m_nPagePaintSummary;
+	DrawSummaryTable(pDom, TB_PAINT_SUMMARY, 25 * s, 1500, "총괄집계", 1550, "총괄타이틀", " 총 괄 집 계 표", nPage,
+	                 n);
+	DrawSummaryTable(pDom, TB_PAINT_BOLT, 160 * s, 1600, "볼트집계", 1650, "볼트집계타이틀", " 볼 트 집 계 표",
+	                 nPage, n);
 }
 
 namespace SteelMaterialTableLayout

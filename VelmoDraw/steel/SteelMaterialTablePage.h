@@ -33,9 +33,11 @@
 #include <Drovan/DrawPage.h>
 
 #include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DRect.h>
 
 #include "common/table/StringMatrix.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CDavaro;
@@ -173,6 +175,14 @@ public:
 	// 1 paint, 2 weld); a count below 1 counts as 1.
 	long GetTablesPerPage(int nGroup) const;
 	long GetLinesPerTable(int nGroup) const;
+	// What a page holds: the tables of the table nTable side by side that
+	// fit between the sheet's left frame and its right frame (at most the
+	// option's count, at least 1), and the rows of one table that fit
+	// between the table's top and the title block's upper edge (at most
+	// the option's count for a kind with its own pages, nGroup < 0 for a
+	// summary table; at least 1).  Rows past them go to the next page.
+	long GetTablesOnPage(int nTable, int nGroup) const;
+	long GetRowsOnPage(int nGroup) const;
 
 	// What a count was made from.  The weld lists are public members: their
 	// sizes join the key, so that a list filled by hand is seen even by a
@@ -187,6 +197,7 @@ public:
 		long nWeld1 = 0, nWeld2 = 0, nWeld3 = 0;
 		unsigned long dwBM = 0, dwPaint = 0, dwWeld = 0;
 		long nTables[3] = {0, 0, 0}, nLines[3] = {0, 0, 0};
+		double dRight = 0, dFloor = 0;  // the drawable area the pages fill
 		BOOL bTonf = FALSE;
 		long nDec = 0, nDecUnit = 0, nFirstGirder = 0, nFirstSplice = 0;
 		BOOL bUseComma = FALSE, bDelvoComma = FALSE;
@@ -221,9 +232,16 @@ protected:
 	// The page of a kind with its own pages.
 	void DrawOwnPage(CDavaro* pDom, int nTable, int nGroup, long nPage, long nPageCount, long nFirstID,
 	                 const CString& sName, long nTitleID, const CString& sTitleName, const CString& sTitle);
-	// One table of a summary page, with its title, at x.
+	// The rows of a summary page's table on page nPage of nPageCount of the
+	// summary, with its title (numbered when the summary has more pages),
+	// at x.  A table with no rows left on the page leaves its place empty.
 	void DrawSummaryTable(CDavaro* pDom, int nTable, double x, long nID, const CString& sName, long nTitleID,
-	                      const CString& sTitleName, const CString& sTitle);
+	                      const CString& sTitleName, const CString& sTitle, long nPage, long nPageCount);
+	// The pages a summary of the given tables takes: its longest table over
+	// the rows a page holds (0 when every table is empty).
+	long SummaryPages(std::initializer_list<int> tables) const;
+	// The drawable area of the sheet in paper millimetres.
+	CDRect GetPaperDrawArea() const;
 	void PlacePart(CDavaro* pDom, CDavaro& part, long nID, const CString& sName);
 	void DrawTableTitle(CDavaro* pDom, double x, long nID, const CString& sName, const CString& sTitle);
 	// "총중량\n(Tonf)" or "총중량\n(kgf)".

@@ -216,48 +216,66 @@ TEST_F(CrossBeamDetailSheet, DimensionTableRowsNameTheCrossMemberPositionsOfEach
 	EXPECT_EQ(rows.slope[0].Right(2), " %");
 }
 
-TEST_F(CrossBeamDetailSheet, DimensionTablesSplitByRowsAndTakeTheirOwnPartNumbers)
+// The fixture's 18 rows in tables of the option's rows: three tables of
+// 160 mm stand side by side from x = 150 mm before the right frame, and the
+// tables past it go on over further summary pages, each page numbering its
+// tables from 110 again and titling them.
+TEST_F(CrossBeamDetailSheet, DimensionTablesSplitByRowsAndGoOnOverFurtherSummaryPages)
 {
 	struct Case
 	{
 		long nRows;
-		std::vector<long> ids;
+		std::vector<long> nTablesOfPage;
 	};
 	const Case cases[] = {
-	    {20, {110}},
-	    {4, {110, 111, 112, 113, 114}},
-	    {1, {110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017}},
-	    {0, {110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017}},
+	    {20, {1}},
+	    {4, {3, 2}},
+	    {1, {3, 3, 3, 3, 3, 3}},
+	    {0, {3, 3, 3, 3, 3, 3}},
 	};
 	O().m_bCrossBeamPyung = 0;
+	const double s = Sheet()->GetScale();
 	for (const Case& c : cases)
 	{
 		O().m_nCrossBeamDimTableColumns = c.nRows;
-		COutMovePoint* pMove = Draw(1);
-		std::vector<long> got;
-		long nTitle = 0;
-		for (const OUT_MOVE_PART& part : pMove->GetParts())
+		const long nDetail = 6;
+		EXPECT_EQ(Sheet()->CalcPageCount(), (long)c.nTablesOfPage.size() + nDetail) << c.nRows;
+		ASSERT_EQ(Sheet()->GetSummaryPageCount(), (long)c.nTablesOfPage.size()) << c.nRows;
+		for (size_t k = 0; k < c.nTablesOfPage.size(); ++k)
 		{
-			if (part.m_nID == 120)
-				++nTitle;
-			else if ((part.m_nID >= 110 && part.m_nID < 120) || (part.m_nID >= 1000 && part.m_nID < 1100))
-				got.push_back(part.m_nID);
+			COutMovePoint* pMove = Draw((long)k + 1);
+			std::vector<long> got, want;
+			long nTitle = 0;
+			for (const OUT_MOVE_PART& part : pMove->GetParts())
+			{
+				if (part.m_nID == 120)
+					++nTitle;
+				else if ((part.m_nID >= 110 && part.m_nID < 120) || (part.m_nID >= 1000 && part.m_nID < 1100))
+				{
+					got.push_back(part.m_nID);
+					EXPECT_NEAR(part.m_rtExt.left, (150 + 190 * (part.m_nID - 110)) * s, 1e-6) << c.nRows;
+				}
+			}
+			for (long t = 0; t < c.nTablesOfPage[k]; ++t)
+				want.push_back(110 + t);
+			std::sort(got.begin(), got.end());
+			EXPECT_EQ(got, want) << c.nRows << " page " << k + 1;
+			EXPECT_EQ(nTitle, 1) << c.nRows;
+			EXPECT_EQ(pMove->FindPart(220), nullptr);
+			m_pStd->m_nCurPage = First() + (long)k;
+			CString sTitle;
+			sTitle.Format("가로보 치수표 (%d/%d)", (int)k + 1, (int)(c.nTablesOfPage.size() + nDetail));
+			EXPECT_EQ(Sheet()->GetTitle(), sTitle);
 		}
-		std::sort(got.begin(), got.end());
-		EXPECT_EQ(got, c.ids) << c.nRows;
-		EXPECT_EQ(nTitle, 1) << c.nRows;
-		EXPECT_EQ(pMove->FindPart(220), nullptr);
 	}
-	// Tables stand 190·s apart from x = 150·s.
-	O().m_nCrossBeamDimTableColumns = 4;
-	COutMovePoint* pMove = Draw(1);
-	const double s = Sheet()->GetScale();
-	for (long t = 0; t < 5; ++t)
-	{
-		const OUT_MOVE_PART* p = pMove->FindPart(110 + t);
-		ASSERT_NE(p, nullptr);
-		EXPECT_NEAR(p->m_rtExt.left, (150 + 190 * t) * s, 1e-6) << t;
-	}
+	// The page after the summary pages is the first cross beam's.
+	long nBeam = -1, nSet = -1;
+	ASSERT_TRUE(Sheet()->GetBeamOfPage(7, nBeam, nSet));
+	EXPECT_EQ(nBeam, 0);
+	// More rows than stand between the tables' top (250 mm) and the title
+	// block (50 mm): 24 rows under the header at most.
+	O().m_nCrossBeamDimTableColumns = 40;
+	EXPECT_EQ(Sheet()->DimTableRowsPerTable(), 24);
 }
 
 TEST_F(CrossBeamDetailSheet, TheSummaryPageShowsTheLocationPlanWithItsTitle)
@@ -455,15 +473,20 @@ TEST_F(CrossBeamDetailSheet, AGroupRunningAcrossTablesShowsItsTextInEach)
 {
 	O().m_bCrossBeamPyung = 0;
 	O().m_nCrossBeamDimTableColumns = 4;
-	Draw(1);
-	CDavaro* pPage = m_pStd->GetDavaro(First());
+	Sheet()->CalcPageCount();
+	const long nPages = Sheet()->GetSummaryPageCount();
 	long nCR1 = 0, nCR2 = 0, nCR3 = 0, n1CR07 = 0;
-	for (const velmo_test::EntityRow& r : velmo_test::ListEntities(*pPage))
+	for (long k = 1; k <= nPages; ++k)
 	{
-		nCR1 += r.sText == "CR1";
-		nCR2 += r.sText == "CR2";
-		nCR3 += r.sText == "CR3";
-		n1CR07 += r.sText == "1CR07";
+		Draw(k);
+		CDavaro* pPage = m_pStd->GetDavaro(First() + k - 1);
+		for (const velmo_test::EntityRow& r : velmo_test::ListEntities(*pPage))
+		{
+			nCR1 += r.sText == "CR1";
+			nCR2 += r.sText == "CR2";
+			nCR3 += r.sText == "CR3";
+			n1CR07 += r.sText == "1CR07";
+		}
 	}
 	// Rows 0-5 CR1, 6-11 CR2, 12-17 CR3 in tables of 4 rows.
 	EXPECT_EQ(nCR1, 2);

@@ -461,3 +461,72 @@ TEST_F(CrossBeamRoutines, TheKeyPlanHatchesABandOf600AcrossTheDetailedLineOnly)
 	EXPECT_EQ(bands(0), 1);
 	EXPECT_EQ(bands(1), 0);
 }
+
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoDraw/sheets/SheetOptions.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/OutMovePoint.h>
+
+// A transverse line of forty plates: the material table of its page by
+// position, topped at 194 mm, holds the sixteen lines above the title
+// block; the other lines, "소 계" last, go on to a page of their own after
+// the beam's page, topped 60 mm below the sheet's upper edge, and every
+// part of both pages stays in the drawable area.
+TEST_F(CrossBeamRoutines, ALongMaterialTableGoesOnOverAPageOfItsOwn)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CSheetOptions& o = m_pStd->m_Options;
+	o.m_nCrossBeamType = 1;
+	o.m_bCrossBeamBM = 1;
+	o.m_bCrossBeamTwoDrawing = 0;
+	m_pStd->GetPageManage()->InitPage();
+	const long nBefore = m_pSheet->CalcPageCount();
+	ASSERT_GT(m_pSheet->m_arrCRBeamSection.GetSize(), 0);
+	CPlateBasicIndex* pBx = static_cast<CPlateCrossBeam*>(m_pSheet->m_arrCRBeamSection.GetAt(0))->GetBx();
+	std::vector<CBMRecord> detail;
+	for (long i = 0; i < 40; ++i)
+	{
+		CString sName;
+		sName.Format("판%ld", i + 1);
+		detail.push_back(LineRecord(0, pBx->GetStation(), sName, 100 + i, 1, 10));
+	}
+	m_pBM->Fill({{BM_LIST_DETAIL, detail}});
+	ASSERT_EQ(m_pSheet->MaterialTableRecords(pBx, TRUE), 40);
+	m_pStd->GetPageManage()->InitPage();
+	ASSERT_EQ(m_pSheet->CalcPageCount(), nBefore + 1);
+	const long nFirst = m_pSheet->GetSummaryPageCount() + 1;
+	const CCrossBeamDetailPage::PAGE_CONTENT a = m_pSheet->GetPageContent(nFirst);
+	const CCrossBeamDetailPage::PAGE_CONTENT b = m_pSheet->GetPageContent(nFirst + 1);
+	EXPECT_EQ(a.nBeam, 0);
+	EXPECT_EQ(a.nTableFirst, 0);
+	EXPECT_EQ(a.nTableLast, 15);
+	EXPECT_EQ(b.nBeam, 0);
+	EXPECT_EQ(b.nPartSet, CCrossBeamDetailPage::kTablePages);
+	EXPECT_EQ(b.nTableFirst, 16);
+	EXPECT_EQ(b.nTableLast, 40);
+	long nBeam = -1, nSet = -1;
+	ASSERT_TRUE(m_pSheet->GetBeamOfPage(nFirst + 2, nBeam, nSet));
+	EXPECT_EQ(nBeam, 1);
+
+	const double S = m_pSheet->GetScale();
+	for (long k : {nFirst, nFirst + 1})
+	{
+		const long p = m_pSheet->GetSttPage() + k;
+		m_pStd->GetPageManage()->InitPage();
+		ASSERT_TRUE(m_pStd->GetPageManage()->DrawPage(p)) << (LPCTSTR)m_pStd->GetPageManage()->GetLastFailure();
+		const CDRect rDraw = m_pStd->GetDogak()->GetRectDraw(S);
+		const OUT_MOVE_PART* pTable = m_pStd->GetMovePoint(p)->FindPart(110);
+		ASSERT_NE(pTable, nullptr) << k;
+		const CDRect& t = pTable->m_rtExt;
+		EXPECT_GE(t.top, rDraw.top - S) << k;
+		EXPECT_LE(t.right, rDraw.right + S) << k;
+		const long nLines = k == nFirst ? 16 : 25;
+		EXPECT_NEAR(t.bottom - t.top, (12 + 8 * nLines) * S, 1e-6) << k;
+		EXPECT_NEAR(t.bottom, (k == nFirst ? 194 : 534) * S, 1e-6) << k;
+		const std::vector<CString> texts = RoutineTexts(*m_pStd->GetDavaro(p));
+		EXPECT_EQ(RoutineHas(texts, "소 계"), k != nFirst) << k;
+		EXPECT_EQ(RoutineHas(texts, "판16"), k == nFirst) << k;
+		EXPECT_EQ(RoutineHas(texts, "판17"), k != nFirst) << k;
+	}
+}

@@ -297,6 +297,45 @@ TEST_F(GirderSheets, IPTablesStepByTheirTransitionCurves)
 	EXPECT_NE(pMove->FindPart(34), nullptr);
 }
 
+// Eight girders on four supports: 32 bearings, of which 26 rows stand
+// between the table's top (270 mm) and the title block (50 mm) under the
+// header; the other 6 go on to a page of their own after page 2, and the
+// pages after it keep their kinds.
+TEST_F(GirderSheets, ABearingTableLongerThanItsPlaceGoesOnToTheNextPage)
+{
+	ASSERT_NE(Other(), nullptr);
+	m_pDM->GetBridge()->MakeGirder(8);
+	Recount();
+	EXPECT_EQ(Other()->GetShoeRowsPerPart(), 26);
+	ASSERT_EQ(Other()->CalcPageCount(), 6);
+	long nPart = -1;
+	EXPECT_EQ(Other()->KindOfPage(2, nPart), 2);
+	EXPECT_EQ(nPart, 0);
+	EXPECT_EQ(Other()->KindOfPage(3, nPart), 2);
+	EXPECT_EQ(nPart, 1);
+	EXPECT_EQ(Other()->KindOfPage(4, nPart), 3);
+	EXPECT_EQ(Other()->KindOfPage(6, nPart), 5);
+	EXPECT_EQ(TitleOf(kOtherFamily, 3), "기 타 상 세 도 (3/6)");
+	long nRows = 0;
+	for (long a : {2L, 3L})
+	{
+		CDavaro* pDom = Draw(kOtherFamily, a);
+		// The S column of a level bridge: "0.000" once a bearing.
+		const long n = CountGirderSheetText(GirderSheetTexts(*pDom), "0.000");
+		EXPECT_EQ(n, a == 2 ? 26 : 6);
+		nRows += n;
+		ExpectInsideSheet(kOtherFamily, a);
+		// Nothing of the table below the title block's upper edge.
+		for (CDrawObject* pObj : pDom->GetObjectList(ETT_TEXT))
+		{
+			const CObText* t = static_cast<const CObText*>(pObj);
+			if (t->m_sText == "0.000")
+				EXPECT_GT(t->m_Pos.y, 50 * 20.0) << a;
+		}
+	}
+	EXPECT_EQ(nRows, 32);
+}
+
 TEST_F(GirderSheets, OtherDetailPagesFillTheBlocksAndDrawTheirTables)
 {
 	ASSERT_NE(Other(), nullptr);

@@ -482,6 +482,69 @@ TEST_F(SteelMaterialTable, OnlyTheBoltTableLeavesTheLeftPlaceEmpty)
 	EXPECT_NEAR(pMove->FindPart(1600)->m_rtExt.left, 160 * 30.0, 1e-6);
 }
 
+// A bridge with many bolt sizes, or table options that ask for more than a
+// sheet holds: the rows past the title block's upper edge and the tables
+// past the right frame go on to the next pages of their kind, and every
+// page keeps its tables inside the drawable area.
+TEST_F(SteelMaterialTable, RowsAndTablesPastTheSheetGoOnToTheNextPages)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	const double s = 30.0;
+	auto partsOutside = [&](long p) {
+		std::ostringstream out;
+		const CDRect rDraw = m_pStd->GetDogak()->GetRectDraw(s);
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(p)->GetParts())
+			if (part.m_rtExt.left < rDraw.left - s || part.m_rtExt.right > rDraw.right + s ||
+			    part.m_rtExt.top < rDraw.top - s || part.m_rtExt.bottom > rDraw.bottom + s)
+				out << part.m_nID << " [" << part.m_rtExt.left / s << ", " << part.m_rtExt.top / s << ", "
+				    << part.m_rtExt.right / s << ", " << part.m_rtExt.bottom / s << "] ";
+		return out.str();
+	};
+	// 130 bolt rows beside the paint summary's 7: 56 rows of 8 mm fit
+	// between the tables' top (520 mm less the 16 mm header) and the title
+	// block (50 mm), so the summary takes three pages.
+	Only(0, 0x200 | 0x400, 0);
+	CPaintBoltRecord bolt;
+	bolt.m_strGrade = "F10T";
+	bolt.m_nQty = 4;
+	CPaintRecord a;
+	a.m_dPaintArea[0] = 1e6;
+	m_pPaint->Fill({}, {}, {a}, std::vector<CPaintBoltRecord>(130, bolt));
+	ASSERT_EQ(Sheet()->CalcPageCount(), 3);
+	const long nRows[3] = {56, 56, 18};
+	for (long i = 1; i <= 3; ++i)
+	{
+		const long p = PageOf(i);
+		ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+		COutMovePoint* pMove = m_pStd->GetMovePoint(p);
+		ASSERT_NE(pMove->FindPart(1600), nullptr) << i;
+		ASSERT_NE(pMove->FindPart(1650), nullptr) << i;
+		const CDRect t = pMove->FindPart(1600)->m_rtExt;
+		EXPECT_NEAR(t.bottom - t.top, 16 * s + nRows[i - 1] * 8 * s, 1e-6) << i;
+		// The paint summary's seven rows stand on the first page only.
+		EXPECT_EQ(pMove->FindPart(1500) != nullptr, i == 1) << i;
+		EXPECT_EQ(partsOutside(p), "") << "page " << i;
+	}
+	// Four steel tables of 100 rows asked for: three of 245 mm fit beside
+	// each other, each of 56 rows; 602 rows take four pages.
+	Only(0x1, 0, 0);
+	m_pStd->m_Options.m_nBMSteelTableCount = 4;
+	m_pStd->m_Options.m_nBMSteelLineCount = 100;
+	m_pBM->Fill({{BM_LIST_DETAIL, OneGroup(600)}});
+	ASSERT_EQ(Sheet()->CalcPageCount(), 4);
+	const long p1 = PageOf(1);
+	ASSERT_TRUE(pMng->DrawPage(p1));
+	COutMovePoint* pMove = m_pStd->GetMovePoint(p1);
+	for (long id : {100L, 101L, 102L})
+		ASSERT_NE(pMove->FindPart(id), nullptr) << id;
+	EXPECT_EQ(pMove->FindPart(103), nullptr);
+	EXPECT_EQ(partsOutside(p1), "");
+	// What the options ask for where it fits stays as it is.
+	m_pStd->m_Options.m_nBMSteelTableCount = 2;
+	m_pStd->m_Options.m_nBMSteelLineCount = 30;
+	EXPECT_EQ(Sheet()->CalcPageCount(), 11);
+}
+
 TEST_F(SteelMaterialTable, EveryPageWritesADxfThatPassesTheAudit)
 {
 	velmo_test::ScratchDir dir("steel-table");

@@ -247,7 +247,10 @@ TEST_F(RebarTables, ATUGirderWithoutBarsGetsTheHeadingAndAnEmptyTable)
 }
 
 // ---------------------------------------------------------------- rebar detail page
-TEST_F(RebarTables, A150BarTableTakesThreePartsAndLeavesTheListInTableOrder)
+// 150 bars in parts of 70 rows: one part of 116 mm stands at 650 mm before
+// the right frame (831 mm), so the table's three parts go on over three
+// pages of the run, each at the table's place under its title.
+TEST_F(RebarTables, A150BarTableTakesThreePartsOnePerPageAndLeavesTheListInTableOrder)
 {
 	std::vector<CRebar*> bars;
 	CString sMark;
@@ -257,22 +260,27 @@ TEST_F(RebarTables, A150BarTableTakesThreePartsAndLeavesTheListInTableOrder)
 		bars.push_back(NewBar(sMark, 1 + i % 3, i % 2));
 	}
 	Refill(DeckBars(), bars);
-	COutMovePoint* pMove = OnRebarPage(RebarDetailPage());
 	m_pStd->m_Options.m_bDeckRebarSangRebarMaterial = FALSE;  // tables only
-	CDavaro dom(m_pStd->GetDavaro(m_pStd->m_nCurPage));
-	dom.SetScaleDim(s);
-	Rebar()->DrawRebarSangsePage(&dom, RebarDetailPage());
-	const double xs[3] = {650 * s, 815 * s, 980 * s};
-	for (int k = 0; k < 3; ++k)
+	OnRebarPage(RebarDetailPage());
+	ASSERT_EQ(GuardPage() - RebarDetailPage(), 3);
+	for (long k = 0; k < 3; ++k)
 	{
-		const auto* pPart = pMove->FindPart(2800 + k);
+		COutMovePoint* pMove = OnRebarPage(RebarDetailPage() + k);
+		CDavaro dom(m_pStd->GetDavaro(m_pStd->m_nCurPage));
+		dom.SetScaleDim(s);
+		Rebar()->DrawRebarSangsePage(&dom, RebarDetailPage() + k);
+		const auto* pPart = pMove->FindPart(2800);
 		ASSERT_NE(pPart, nullptr) << k;
-		EXPECT_NEAR(pPart->m_rtExt.left, xs[k], 1e-6) << k;
+		EXPECT_NEAR(pPart->m_rtExt.left, 650 * s, 1e-6) << k;
 		EXPECT_NEAR(pPart->m_rtExt.bottom, 525 * s, 1e-6) << k;
+		EXPECT_LE(pPart->m_rtExt.right, 831 * s) << k;
+		EXPECT_EQ(pMove->FindPart(2801), nullptr) << k;
+		EXPECT_NE(pMove->FindPart(2899), nullptr) << k;
+		EXPECT_EQ(pMove->FindPart(2700), nullptr) << "no details";
+		// The bars of the part: S1 on the first page, S150 on the last.
+		EXPECT_EQ(HasText(dom, "S1"), k == 0) << k;
+		EXPECT_EQ(HasText(dom, "S150"), k == 2) << k;
 	}
-	EXPECT_EQ(pMove->FindPart(2803), nullptr);
-	EXPECT_NE(pMove->FindPart(2899), nullptr);
-	EXPECT_EQ(pMove->FindPart(2700), nullptr) << "no details";
 	// The stored list stays in the table's order: main bars first.
 	for (INT_PTR i = 1; i < DeckBars().GetSize(); ++i)
 		EXPECT_FALSE(DeckBars().GetAt(i - 1)->CompareForTable(DeckBars().GetAt(i))) << i;
@@ -300,34 +308,90 @@ TEST_F(RebarTables, TheSplitTablesLeaveOutIncompleteBarsAndKeepTheDetailOrder)
 	bars.push_back(NewBar("Q3", 3, 0, 4, 16, 0));
 	Refill(DeckBars(), bars);
 	m_pStd->m_Options.m_nDeckRebarRebarTableOpt = 1;
-	COutMovePoint* pMove = OnRebarPage(RebarDetailPage());
-	CDavaro dom(m_pStd->GetDavaro(m_pStd->m_nCurPage));
-	dom.SetScaleDim(s);
-	Rebar()->DrawRebarSangsePage(&dom, RebarDetailPage());
-
-	// 80 main bars: two parts; the others from where the main table ended.
-	for (long id : {2800L, 2801L, 2899L, 3300L, 3399L, 2700L, 2699L})
-		EXPECT_NE(pMove->FindPart(id), nullptr) << id;
-	EXPECT_EQ(pMove->FindPart(2802), nullptr);
-	EXPECT_EQ(pMove->FindPart(3301), nullptr);
-	EXPECT_NEAR(pMove->FindPart(3300)->m_rtExt.left, 980 * s, 1e-6);
-	EXPECT_NEAR(pMove->FindPart(3300)->m_rtExt.bottom, 525 * s, 1e-6);
-	EXPECT_TRUE(HasText(dom, "철 근 재 료 표(주철근)"));
-	EXPECT_TRUE(HasText(dom, "철 근 재 료 표(기타철근)"));
-	// "Q0" is drawn once (its detail), "M1" twice (detail and table).
-	auto count = [&](const CString& t) {
-		int n = 0;
+	OnRebarPage(RebarDetailPage());
+	// 80 main bars: two parts; the others' one part after them: one part a
+	// page, three pages.
+	ASSERT_EQ(GuardPage() - RebarDetailPage(), 3);
+	std::map<CString, int> nTexts;
+	const std::vector<std::vector<long>> kParts = {{2800, 2899}, {2800, 2899}, {3300, 3399}};
+	for (long k = 0; k < 3; ++k)
+	{
+		COutMovePoint* pMove = OnRebarPage(RebarDetailPage() + k);
+		CDavaro dom(m_pStd->GetDavaro(m_pStd->m_nCurPage));
+		dom.SetScaleDim(s);
+		Rebar()->DrawRebarSangsePage(&dom, RebarDetailPage() + k);
+		for (long id : kParts[(size_t)k])
+			EXPECT_NE(pMove->FindPart(id), nullptr) << k << " " << id;
+		EXPECT_EQ(pMove->FindPart(2801), nullptr);
+		EXPECT_EQ(pMove->FindPart(3301), nullptr);
+		EXPECT_EQ(pMove->FindPart(k < 2 ? 3300 : 2800), nullptr) << k;
+		const auto* pTable = pMove->FindPart(k < 2 ? 2800 : 3300);
+		ASSERT_NE(pTable, nullptr);
+		EXPECT_NEAR(pTable->m_rtExt.left, 650 * s, 1e-6);
+		EXPECT_NEAR(pTable->m_rtExt.bottom, 525 * s, 1e-6);
+		EXPECT_EQ(HasText(dom, "철 근 재 료 표(주철근)"), k < 2) << k;
+		EXPECT_EQ(HasText(dom, "철 근 재 료 표(기타철근)"), k == 2) << k;
 		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
-			n += static_cast<CObText*>(p)->m_sText == t ? 1 : 0;
-		return n;
-	};
+			++nTexts[static_cast<CObText*>(p)->m_sText];
+	}
+	// "Q0" is drawn once (its detail), "M1" twice (detail and table).
 	for (const char* t : {"Q0", "Q1", "Q3"})
-		EXPECT_EQ(count(t), 1) << t;
-	EXPECT_EQ(count("M1"), 2);
-	EXPECT_EQ(count("X30"), 2);
+		EXPECT_EQ(nTexts[t], 1) << t;
+	EXPECT_EQ(nTexts["M1"], 2);
+	EXPECT_EQ(nTexts["X30"], 2);
 	// The split form works on copies: the list keeps the details' order.
 	for (INT_PTR i = 1; i < DeckBars().GetSize(); ++i)
 		EXPECT_FALSE(DeckBars().GetAt(i - 1)->CompareForList(DeckBars().GetAt(i))) << i;
+}
+
+// Many bars: their detail columns that would reach the table's place and
+// the table's parts past the right frame go on over further pages of the
+// run; every part of every page stands in the drawable area, the details
+// left of the table.
+TEST_F(RebarTables, BarDetailsAndTablePartsPastTheirRoomGoOnToTheNextPages)
+{
+	std::vector<CRebar*> bars;
+	CString sMark;
+	for (int i = 1; i <= 200; ++i)
+	{
+		sMark.Format("D%d", i);
+		bars.push_back(NewBar(sMark, 1 + i / 40, 1));
+	}
+	Refill(DeckBars(), bars);
+	OnRebarPage(RebarDetailPage());
+	const CSlabRebarDetailPaging g = Rebar()->GetRebarDetailPaging();
+	EXPECT_EQ(g.nColumnsPerPage, 5);
+	EXPECT_EQ(g.nPartsPerPage, 1);
+	EXPECT_EQ(g.nParts[0], 3);
+	EXPECT_GT(g.nColumns, 5);
+	ASSERT_EQ(GuardPage() - RebarDetailPage(), g.nPages);
+	std::map<CString, int> nTexts;
+	for (long k = 0; k < g.nPages; ++k)
+	{
+		COutMovePoint* pMove = OnRebarPage(RebarDetailPage() + k);
+		pMove->ClearParts();
+		CDavaro dom(m_pStd->GetDavaro(m_pStd->m_nCurPage));
+		dom.SetScaleDim(s);
+		Rebar()->DrawRebarSangsePage(&dom, RebarDetailPage() + k);
+		for (const OUT_MOVE_PART& part : pMove->GetParts())
+		{
+			if (part.m_rtExt.right <= part.m_rtExt.left)
+				continue;
+			EXPECT_GE(part.m_rtExt.left, 25 * s) << k << " " << part.m_nID;
+			EXPECT_LE(part.m_rtExt.right, 831 * s) << k << " " << part.m_nID;
+			EXPECT_GE(part.m_rtExt.top, 50 * s) << k << " " << part.m_nID;
+			if (part.m_nID >= 2700 && part.m_nID < 2800)
+				EXPECT_LE(part.m_rtExt.right, 650 * s) << k << " " << part.m_nID;
+		}
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			++nTexts[static_cast<CObText*>(p)->m_sText];
+	}
+	// Every bar once in the details and once in the table.
+	for (int i = 1; i <= 200; ++i)
+	{
+		sMark.Format("D%d", i);
+		EXPECT_EQ(nTexts[sMark], 2) << (LPCTSTR)sMark;
+	}
 }
 
 TEST_F(RebarTables, DetailColumnsBreakForALowGroupAtRowThreeAndForALowBarAtTheTop)
