@@ -2,7 +2,7 @@
 // and the warping torsion sheet over the sample bridge's frame model.
 
 #include "VelmoOutCalc/checklist/tests/CheckListFloorFixture.h"
-#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/StressFixture.h"
@@ -109,7 +109,7 @@ TEST_F(CheckListReaction, ReactionsAndBearingsShowInTheirBlocks)
 	SetReaction(*calc, 3, 4, 1, 512.25);
 	Bridge()->GetGirder(0)->GetShoeByJijumNo(0)->SetTon(1500);
 	pFloor->WriteReactionCheck();
-	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	const long r = FindRow("B", "<< 거더 - 1 >>") + 3;
 	EXPECT_EQ(Cell("AH", r), "2762.64");
 	EXPECT_EQ(Cell("AL", r), "-1836.73");
@@ -248,7 +248,7 @@ TEST_F(CheckListBuiltModel, WarpingValuesShowInTheirBlocks)
 {
 	ASSERT_GT(GirderSections(), 0);
 	pFloor->WriteWarpingCheck();
-	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	EXPECT_TRUE(report_test::NumberShows(xl, kHeadRow, 13, "1.99914E+15"));
 }
 

@@ -4,7 +4,7 @@
 #include "VelmoOutCalc/checklist/XLCheckListStiff.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
-#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
@@ -295,7 +295,7 @@ TEST_F(StiffSheet, SupportsOfTheSameNameListEachOthersJoints)
 TEST_F(StiffSheet, ValuesShowInTheirBlocks)
 {
 	pSheet->WriteStiffenerCheck();
-	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	for (int c : {32, 36})  // AG (required), AK (used)
 		EXPECT_TRUE(report_test::NumberShows(xl, 7, c, "1234567890")) << c;
 }

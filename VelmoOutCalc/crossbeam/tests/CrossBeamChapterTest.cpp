@@ -8,7 +8,7 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
-#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/tests/design/DesignFixture.h"
@@ -689,7 +689,7 @@ TEST_F(CrossBeamChapter, MemberSheetValuesShowBesideTheirUnits)
 	for (int i = 0; i < arrSheet.GetSize(); ++i)
 	{
 		ASSERT_TRUE(xl.SetActiveSheet(arrSheet[i]));
-		EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{}) << arrSheet[i];
+		EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{}) << arrSheet[i];
 	}
 	// The section area of five digits stands over the empty cells before
 	// its unit (AD..AG, "mm²" in AH).
@@ -706,7 +706,7 @@ TEST_F(VBracingChapter, MemberSheetValuesShowBesideTheirUnits)
 	for (int i = 0; i < arrSheet.GetSize(); ++i)
 	{
 		ASSERT_TRUE(xl.SetActiveSheet(arrSheet[i]));
-		EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{}) << arrSheet[i];
+		EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{}) << arrSheet[i];
 	}
 }
 
@@ -715,7 +715,7 @@ TEST_F(CrossBeamChapter, ConnectionSheetValuesShowInTheirColumns)
 	CheckOnly({{0, 10000.0}, {3, 25000.0}}, false);
 	pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "7.4 가로보의 연결", 0, "굴림", 2.0, 22.5, 9);
 	pCross->WriteCrossBeamConnection(4);
-	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	// Two columns hold a plate width of four digits.
 	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
 	EXPECT_GE(2 * sheet.GetColumnWidthPoints(8) / 0.75 - 2.0, 4 * 0.6362 * 9.0);
@@ -755,5 +755,5 @@ TEST_F(HBracingChapter, TheLastGirderBracesNothingAndEveryValueShows)
 		EXPECT_NE(At("D", r).rfind(last, 0), 0u) << r;
 	EXPECT_EQ(At("D", 21 + nBracings - 2), "G1 D" + std::to_string(nBracings - 1));
 	EXPECT_EQ(At("D", 21 + nBracings - 1), "");
-	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 }

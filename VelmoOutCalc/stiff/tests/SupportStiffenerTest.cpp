@@ -3,7 +3,7 @@
 // by row count, the jacks per shoe and the supports without a joint.
 
 #include "VelmoOutCalc/stiff/tests/StiffBookFixture.h"
-#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
 
@@ -307,7 +307,7 @@ TEST_F(SupportStiffener, ValuesShowInTheirCellsOnTheReportSheets)
 	CXLDesignStiff::SupportData d = HandSupport();
 	d.nJoint = 152;
 	pStiff->WriteSupportSheet(d, 0);
-	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	EXPECT_EQ(ShowOf("AE"), "21856");
 	EXPECT_EQ(ShowOf("1.7AS"), "27200");
 	EXPECT_EQ(ShowOf("STIFF_TERM"), "200.00");
@@ -321,7 +321,7 @@ TEST_F(SupportStiffener, ValuesShowInTheirCellsOnTheReportSheets)
 	j.nJoint = 152;
 	pStiff->WriteJackUpHeading(0);
 	pStiff->WriteJackUpBody(j);
-	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	EXPECT_EQ(ShowOf("J_MAX"), "153");
 }
 

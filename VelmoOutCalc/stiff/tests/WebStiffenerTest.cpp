@@ -3,7 +3,7 @@
 // sheet and the design points of the sample bridge.
 
 #include "VelmoOutCalc/stiff/tests/StiffBookFixture.h"
-#include "VelmoOutCalc/report/tests/HiddenNumbers.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
@@ -255,7 +255,7 @@ TEST_F(WebStiffener, ValuesShowInTheirCellsOnTheReportSheet)
 	pt.sHNum = "490";
 	pStiff->m_nRow = 4;
 	pStiff->WriteWebPoint(pt);
-	EXPECT_EQ(report_test::HiddenNumbers(xl), std::vector<std::string>{});
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	EXPECT_EQ(TextAt("L", 4), "400");
 	EXPECT_EQ(ShowOf("ALLOW_TERM"), "1440.0");
 	EXPECT_EQ(ShowOf("I_USED"), "114583333");
