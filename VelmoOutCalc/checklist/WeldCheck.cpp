@@ -7,6 +7,7 @@
 
 #include "VelmoOutCalc/checklist/XLCheckListSection.h"
 
+#include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -328,6 +329,11 @@ void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStre
 	// the arm to its centroid, t/2 inside the outer face that Yvs reaches.
 	text(FillRefs(x, "=ROUND(%s*(%s-%s/2),1)", {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
 	number(s.dIv, "Y", "AC", "IV", 0);
+	// A girder's second moment runs to eleven or twelve digits in mm⁴, wider
+	// than its five columns: it shows with its exponent, as the report's weld
+	// chapter writes it.
+	if (m_pXL)
+		m_pXL->SetNumberFormat(checklist_cells::CellAt("Y", m_nRow), "0.000E+00");
 	number(s.dS, "AD", "AE", "S", 0);
 	text(FillRefs(x, "=ROUND(2*%s/SQRT(2),1)", {name("S")}), "AF", "AH", 0, name("SIGMAA"), 2);
 	text(FillRefs(x, "=ROUND(%s*10^3*%s/(%s*%s),1)", {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}), "AI",

@@ -1,6 +1,7 @@
 // The check-list sheets of the field splices and of the flange-to-web welds,
 // read back from the written book.
 #include "VelmoOutCalc/checklist/tests/SectionCheckListFixture.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/FrameSection.h>
@@ -299,6 +300,9 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	EXPECT_EQ(Shown("AF5"), "9.90");
 	EXPECT_EQ(Shown("AI5"), "31.0");
 	EXPECT_EQ(Shown("AO5"), "OK");
+	// Iv shows with its exponent, inside its five columns.
+	EXPECT_EQ(Shown("Y5"), "8.477E+10");
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	// The same weld under a fifth of the throat fails.
 	s.dS = 1.4;
 	pSheet->m_nRow = 6;
