@@ -101,6 +101,21 @@ struct MarkContext
 		*pTarget << c;
 	}
 
+	// A lower mark standing a whole number of millimetres below the first
+	// position: the haunch bar lies inside the binding concrete among the
+	// bottom bars, so its mark is led that far down, clear of the concrete,
+	// before the mark's own leader.
+	void DroppedLine(const CDPointArray& pts, CRebar* pBar, int nDrop)
+	{
+		if (pts.GetSize() < 1)
+			return;
+		const CDPoint end(pts[0].x, pts[0].y - nDrop);
+		if (nDrop > 0)
+			dom.LineTo(pts[0], end);
+		sym.RebarMarkLineLower(&dom, end, pBar->m_sMark, pBar->GetStringDia(), 0, 0.0, nDrop, 0, CString(),
+		                       CDPoint(0.0, 1.0), 0);
+	}
+
 	// A mark line on the shared child from the first position.
 	void Line(const CDPointArray& pts, CRebar* pBar, bool bUpper, long nSide, int n1)
 	{
@@ -275,7 +290,7 @@ void CDrawDBBaseRebarTU::DrawMarkCross(CDavaro* pDom, long nG, int bHaunch, int 
 	if (bHaunch != 0)
 	{
 		if (CRebar* pBar = m.Bar(N::kFmtTUBarHunchStt))
-			m.Line(m.List(N::kFmtTUMarkCrossHunch), pBar, false, 0, static_cast<int>(v.Uc + 200.0));
+			m.DroppedLine(m.List(N::kFmtTUMarkCrossHunch), pBar, static_cast<int>(v.Uc + 200.0));
 	}
 	if (CRebar* pBar = m.Bar(N::kFmtTUBarTop))
 		m.Point(m.List(N::kFmtTUBarTop), pBar, 0, v.Uc + 200.0);

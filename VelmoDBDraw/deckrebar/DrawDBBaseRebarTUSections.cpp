@@ -143,15 +143,13 @@ void CDrawDBBaseRebarTU::DrawBincConcRebarAtJong(CDavaro* pDom, long nG, int bNo
 		dot(x, y1 + Hs, 0, v.dEnd);
 	}
 
-	// Haunch bars at both ends.
+	// Haunch bars at both ends: the bars the cross section draws Hc above
+	// the bottom of the binding concrete, cut here at the same height above
+	// the same bottom as the stirrups, so both views show one bar level.
+	const double yH = yB + v.Hc;
 	for (int nEnd = 0; nEnd < 2; ++nEnd)
 	{
 		const bool bStt = nEnd == 0;
-		const double s = bStt ? v.sStt : v.sEnd;
-		const CPlateBasicIndex* pBx = bStt ? v.pBxStt : v.pBxEnd;
-		const CDPoint sq(0.0, 1.0);
-		const double yH = pGir->GetElevationFlange(s, 0.0, sq, 1) + pGir->GetHeightFlangeUpperByTaper(s, 0.0, sq, 0) +
-		                  (v.h - v.S1 - v.S2) - pGir->GetHeightFlangeUpperByTaper(s, 0.0, pBx->GetAngle(), 1) + v.Hc;
 		const double s0 = pTU->GetStaMainRebar(bStt ? TRUE : FALSE, nG, FALSE);
 		for (long k = 0; k < v.nH; ++k)
 			dot(bStt ? s0 + k * v.pH : s0 - k * v.pH, yH, 0, v.dH);

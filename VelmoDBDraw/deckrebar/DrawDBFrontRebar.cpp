@@ -21,6 +21,10 @@ namespace front_rebar_bars
 constexpr int kStringerPoints[] = {12, 14, 17, 19, 22, 24};
 // The haunch outline holds at most this many points.
 constexpr int kHunchOutlinePoints = 47;
+// Marks the outline points a girder leaves unset: a girder whose outline
+// ends at its neighbour's flange has no stringer haunch to put dots on, and
+// an unset point must not become a dot at the section origin.
+const double kUnsetOutline = std::nan("");
 
 // Side codes of DrawPointRebar: centred, above, above left, above right.
 constexpr long kSideCentre = 8;
@@ -211,9 +215,12 @@ void CDrawDBFrontRebar::DrawBeryukRebar(CDavaro* pDomP, long nSection)
 			if (pBx == nullptr)
 				continue;
 			CDPoint outline[front_rebar_bars::kHunchOutlinePoints];
+			for (CDPoint& p : outline)
+				p = CDPoint(front_rebar_bars::kUnsetOutline, front_rebar_bars::kUnsetOutline);
 			pGir->GetHunchXyDom(pBx, outline, 1, 0, 0);
 			for (int k : front_rebar_bars::kStringerPoints)
-				dots.Add(CDPoint(outline[k].x, outline[k].y + pDeck->m_dCoverDn));
+				if (std::isfinite(outline[k].x) && std::isfinite(outline[k].y))
+					dots.Add(CDPoint(outline[k].x, outline[k].y + pDeck->m_dCoverDn));
 		}
 		for (INT_PTR i = 0; i < dots.GetSize(); ++i)
 		{

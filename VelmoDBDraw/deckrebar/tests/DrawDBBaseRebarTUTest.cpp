@@ -469,6 +469,50 @@ TEST_F(DrawTU, EndStirrupWithinTheEndLength)
 	EXPECT_NEAR(inside[0].y, end[0].y, kTol);
 }
 
+// The haunch bar is one bar level in both views: the cross section draws it
+// Hc above the bottom of the binding concrete, whose bottom bars stand Dc
+// above it; the longitudinal section cuts it at the same height above the
+// bottom stirrup dots (side 0 raises a dot 11.25, side 1 lowers it).
+TEST_F(DrawTU, HaunchBarsAtOneLevelInBothSections)
+{
+	const double Hc = m_pTU->m_dCoverHunch, Dc = 70.0;
+	const BOOL bKeep = CQzBaseDrawStd::IsUseQzCadBlock();
+	CQzBaseDrawStd::SetUseQzCadBlock(TRUE);
+	CDrawDBBaseRebarTU draw(m_pDM.get());
+	CDavaro jong;
+	draw.DrawBincConcRebarAtJong(&jong, 1, 1);
+	CDavaro cross;
+	draw.DrawBincConcRebarAtCross(&cross, BxAt(1, BX_STT_GIRDER), 1);
+	CQzBaseDrawStd::SetUseQzCadBlock(bKeep);
+
+	// Rows of dots: the stirrups' bottom bars are the fullest row.
+	std::map<long, int> rows;  // insert y (1/1000 mm) -> count
+	for (const CObInsert* p : velmo_test::DeckDrawInserts(jong))
+		++rows[std::lround(p->m_Pos.y * 1000.0)];
+	ASSERT_FALSE(rows.empty());
+	auto fullest = rows.begin();
+	for (auto it = rows.begin(); it != rows.end(); ++it)
+		if (it->second > fullest->second)
+			fullest = it;
+	const double yBottomBar = fullest->first / 1000.0 + 11.25;
+	const double yHaunch = yBottomBar - Dc + Hc;
+	EXPECT_EQ(rows[std::lround((yHaunch + 11.25) * 1000.0)], 2 * m_pTU->m_nQtyHunch);
+
+	// The cross section: the haunch bar lines against the bottom bars.
+	double yBotDot = 1e30;
+	for (const CObInsert* p : velmo_test::DeckDrawInserts(cross))
+		yBotDot = std::min(yBotDot, p->m_Pos.y);
+	const double yBottomCross = yBotDot - 11.25;
+	long nHaunch = 0;
+	for (CObLine* p : Lines(cross))
+		if (std::fabs(p->m_SttPoint.y - p->m_EndPoint.y) < kTol)
+		{
+			EXPECT_NEAR(p->m_SttPoint.y, yBottomCross - Dc + Hc, 1e-6);
+			++nHaunch;
+		}
+	EXPECT_EQ(nHaunch, 2);
+}
+
 // ---- Marks.
 
 // The "RB_NO" values of the drawing's mark inserts.
@@ -539,6 +583,28 @@ TEST_F(DrawTU, PreviewMarksFollowTheMarkSwitch)
 		EXPECT_EQ(MarkNumbers(jong).empty(), bSwitch == 0);
 		EXPECT_EQ(MarkNumbers(cross).empty(), bSwitch == 0);
 	}
+}
+
+// With Uc = 70 the haunch mark of the cross section stands 270 below the
+// haunch bar's mark position: a vertical leader of that length, then the
+// mark with its own leader further down.
+TEST_F(DrawTU, HaunchMarkOfTheCrossSectionLeadsUcPlus200Down)
+{
+	CDrawDBBaseRebarTU draw(m_pDM.get());
+	CDavaro dom;
+	dom.SetScaleDim(50.0);
+	draw.DrawMark(&dom, 1, 2, 1, 0);
+	const CDPointArray pts = m_pTU->GetArrMarkPosByNameTU(1, "헌치철근횡단_G2");
+	ASSERT_GE(pts.GetSize(), 1);
+	bool bFound = false;
+	for (CObLine* p : Lines(dom))
+		if (std::fabs(p->m_SttPoint.x - pts[0].x) < kTol && std::fabs(p->m_SttPoint.y - pts[0].y) < kTol &&
+		    std::fabs(p->m_EndPoint.x - pts[0].x) < kTol)
+		{
+			EXPECT_NEAR(p->m_SttPoint.y - p->m_EndPoint.y, 270.0, kTol);
+			bFound = true;
+		}
+	EXPECT_TRUE(bFound);
 }
 
 TEST_F(DrawTU, OnlyThePredictedNamesAreMissed)

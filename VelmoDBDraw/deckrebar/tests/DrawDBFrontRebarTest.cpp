@@ -573,10 +573,11 @@ TEST(DrawDBFrontRebar, MarksMissOnlyThePredictedNames)
 	}
 }
 
-// Three girders whose cross beams carry stringers: the general zone adds
-// six stringer-haunch dots per girder, the first beside its point with side
-// 7, the last with side 6, the others with side 0; the end zone adds none.
-TEST(DrawDBFrontRebar, StringerHaunchDots)
+// Three girders whose cross beams carry stringers.  The girders' haunch
+// outlines end at the neighbour's flange and hold no stringer haunch, so the
+// general zone shows its distribution bars and no dot of a stringer haunch:
+// none stands at the section origin raised by the cover.
+TEST(DrawDBFrontRebar, StringerHaunchDotsOnlyWhereTheOutlineHasThem)
 {
 	velmo_test::DeckDrawBridge b = velmo_test::MakeStringerDeckDraw(2);
 	CRimvoData& d = *b.pDeck;
@@ -604,30 +605,16 @@ TEST(DrawDBFrontRebar, StringerHaunchDots)
 		return n;
 	};
 	const std::vector<CDPoint> gen = dotsOf(SECTION_CEN);
+	const std::vector<CDPoint> pier = dotsOf(SECTION_PIER);
 	const std::vector<CDPoint> end = dotsOf(SECTION_DAN);
 	CQzBaseDrawStd::SetUseQzCadBlock(bKeep);
 	EXPECT_EQ(end.size(), barDots(SECTION_DAN));
-	ASSERT_EQ(gen.size(), barDots(SECTION_CEN) + 18);
-
-	// The points the dots stand beside: outline points 12, 14, 17, 19, 22
-	// and 24 of each girder at the section, raised by the bottom cover.
-	std::vector<CDPoint> pts;
-	CPlateBasicIndex* pBxSec = d.GetBxBySection(SECTION_CEN, -1);
-	for (long g = 0; g < 3; ++g)
-	{
-		CPlateGirderApp* pGir = b.pBridge->GetGirder(g);
-		CDPoint outline[47];
-		pGir->GetHunchXyDom(pBxSec->GetBxMatchByCrossBeam(pGir, 0), outline, 1, 0, 0);
-		for (int k : {12, 14, 17, 19, 22, 24})
-			pts.push_back(CDPoint(outline[k].x, outline[k].y + d.m_dCoverDn));
-	}
-	const size_t n0 = gen.size() - 18;
-	for (size_t i = 0; i < 18; ++i)
-	{
-		const CDPoint off = i == 0 ? CDPoint(11.25, 11.25) : i == 17 ? CDPoint(-11.25, 11.25) : CDPoint(0, 11.25);
-		EXPECT_NEAR(gen[n0 + i].x, pts[i].x + off.x, 1e-6) << i;
-		EXPECT_NEAR(gen[n0 + i].y, pts[i].y + off.y, 1e-6) << i;
-	}
+	EXPECT_EQ(gen.size(), barDots(SECTION_CEN));
+	EXPECT_EQ(pier.size(), barDots(SECTION_PIER));
+	for (const std::vector<CDPoint>* pDots : {&gen, &pier})
+		for (const CDPoint& p : *pDots)
+			EXPECT_FALSE(std::fabs(p.x) < 12.0 && std::fabs(p.y - (d.m_dCoverDn + 11.25)) < 1e-6)
+			    << p.x << "," << p.y;
 }
 
 // Distribution-bar marks: each zone's mark leads to three bars, every second
