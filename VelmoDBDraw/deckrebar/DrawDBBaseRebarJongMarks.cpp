@@ -455,13 +455,10 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 	CRebar* pUpperDan = (bFirst || bLast) ? m.UpperDan() : nullptr;
 	if (bFirst)
 		m.MarkUpperDan(pUpperDan, deck_names::kShapeSttUpper, 0.5);
-	if (bLast && pUpperDan != nullptr)
-	{
-		const CDPointArray p = m.Points(deck_names::kShapeEndUpper);
-		if (p.GetSize() >= 3)
-			sym.RebarMarkLineUpper(&child, JongLerp(p[1], p[2], 0.5), pUpperDan->m_sMark, pUpperDan->GetStringDia(),
-			                       static_cast<int>(pUpperDan->GetLength(1, 0)), 0.0, 0, 0, CString(), CDPoint(0, 1), 0);
-	}
+	// The slab end's mark is written like the start's, bar length included
+	// (the length once went into the mark's side flag and was lost).
+	if (bLast)
+		m.MarkUpperDan(pUpperDan, deck_names::kShapeEndUpper, 0.5);
 	m.MarkFirstSegment(m.General(true, nJigan + 1), JongFmt1(deck_names::kFmtShapeGenUpper, nJigan + 1), true);
 
 	// The supports of the span: at its start (the length right of the

@@ -348,6 +348,35 @@ TEST(DrawDBBaseRebarJongNames, LeftPositionFallsBackToThePlainName)
 	EXPECT_TRUE(bMarked);
 }
 
+// The upper end-zone bar is marked at both slab ends with its length: the
+// page of the first span and the page of the last span each write the
+// bar's "L=" text beside its mark.
+TEST(DrawDBBaseRebarJongNames, EndZoneUpperMarkShowsTheBarLengthAtBothEnds)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	JongKeepOnlyDummyBar(b.pDeck);
+	CRebar* pRB = JongAddBar(b.pDeck, deck_names::kBeryukDanUpper, "B1");
+	pRB->m_dLengthA = 6400.0;
+	b.pDeck->m_arrRebarCycleJongLeft.resize(1);
+	const long nSpans = b.pBridge->m_nQtyJigan;
+	ASSERT_GE(nSpans, 2);
+	const CString sLength = "L=" + CProgramSettingMng::Comma(pRB->GetLength(1, 0));
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	for (long nSpan : {0L, nSpans - 1})
+	{
+		CDavaro dom;
+		jong.DrawMarkBeryukRebarAtJong(&dom, 0, nSpan, 0);
+		long nMarks = 0;
+		for (const CObInsert* p : velmo_test::DeckDrawInserts(dom))
+			nMarks += velmo_test::DeckDrawAttrib(p, "RB_NO") == "B1" ? 1 : 0;
+		EXPECT_EQ(nMarks, 1) << nSpan;
+		bool bLength = false;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			bLength = bLength || static_cast<CObText*>(p)->m_sText == sLength;
+		EXPECT_TRUE(bLength) << nSpan;
+	}
+}
+
 TEST(DrawDBBaseRebarJongNames, SectionZeroMissesOnlyThePredictedNames)
 {
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
