@@ -191,6 +191,20 @@ TEST(FemNumbering, AShiftedSpliceIsAJointEverywhere)
 	EXPECT_EQ(pFEM->GetJoint(8)->m_nKind, 5);
 	EXPECT_EQ(pFEM->GetJoint(2)->GetStation(), kFixtureSpliceSta[0]);
 	EXPECT_EQ(pFEM->GetJoint(2)->m_nKind, 1);
+	// The support before each joint, counted over the model's joints: on
+	// girder 0 A1 (0), the splice (2), P1 (3), P2 (5), A2 (7); on girder 1
+	// A1 (8), P1 (10), P2 (12), A2 (14).
+	const std::pair<long, long> jijum[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}, {6, 2},
+	                                       {7, 3}, {8, 0}, {9, 0}, {10, 1}, {11, 1}, {12, 2}, {14, 3}};
+	for (const auto& [j, n] : jijum)
+		EXPECT_EQ(b.fem->GetJijumNoOfJoint(j), n) << "joint " << j;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		if (pFEM->GetJoint((WORD)j)->m_nKind == 5)
+		{
+			CPlateBasicIndex* pBx = b.calc->GetBxByJoint(pFEM->GetJoint((WORD)j));
+			ASSERT_NE(pBx, nullptr);
+			EXPECT_EQ(b.fem->GetJijumNoOfJoint(j), pBx->GetGirder()->GetNumberJijumByBx(pBx)) << "bearing " << j;
+		}
 }
 
 TEST(FemNumbering, NothingToBuildOrRead)
