@@ -333,9 +333,10 @@ void CFemCantileverCalc::GetUnitCentrifugalLoad(double* pLoad, double* pSpan)
 	pSpan[1] = dSpan2[1];
 	pSpan[2] = dSpan2[1] + R;
 	CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
-	// The DB rear wheel load: half the rear axle of the bridge class.
+	// The DB rear wheel load of the bridge class (the class table keeps the
+	// wheel loads: 96,000 N for DB-24), kN.
 	const long nRow = std::clamp<long>(std::atol(pBridge->m_sBridgeGrade) - 1, 0, 2);
-	const double Pr = pGrade ? pGrade->GetDBPr(nRow) / 2.0 / 1000.0 : 0.0;
+	const double Pr = pGrade ? pGrade->GetDBPr(nRow) / 1000.0 : 0.0;
 	const double u = std::sqrt(std::pow(10.0, -6.25) * 1388.0 * Pr);
 	double bf = 0.0, tw = 0.0;
 	SeekFlange_Web(bf, tw);

@@ -127,17 +127,19 @@ double CFemHLLCalc::GetElemLength(CFEMManage* pFEM, long nElem) const
 
 double CFemHLLCalc::GetWindLoad(double B, double D, double H)
 {
-	// Wind per metre of bridge on a loaded depth H (m): the pressure of the
-	// width-to-depth ratio times H, in N/m, never below 600 N/m; kN/m out.
+	// Wind on a plate-girder bridge per metre of its length, on a loaded
+	// depth H (m), by the width-to-depth ratio B/D of the road-bridge design
+	// code: [4.0 - 0.2 (B/D)] kN/m per metre of depth below a ratio of 8,
+	// 2.4 kN/m from 8 on, and never less than 6.0 kN/m.  (The code's older
+	// table, in kgf/m, reads [400 - 20 (B/D)] D >= 600.)
 	const double r = D != 0.0 ? B / D : 0.0;
 	double w = 0.0;
 	if (r != 0.0 && r < 8.0)
-		w = (400.0 - 20.0 * r) * H;
+		w = (4.0 - 0.2 * r) * H;
 	if (r >= 8.0)
-		w = 240.0 * H;
-	if (w < 600.0)
-		w = 600.0;
-	return w / 1000.0;
+		w = 2.4 * H;
+	constexpr double kMinimum = 6.0;
+	return w < kMinimum ? kMinimum : w;
 }
 
 void CFemHLLCalc::SetWindLoadForce(long nJijum)

@@ -53,7 +53,14 @@ long CFemModelingCalc::GetHLLNoByElemID(long nElem) const
 	for (long i = 0; i < n; ++i)
 		if (s0 <= pSta[i] && pSta[i] <= s1)
 			return i;
-	return 0;
+	// No section on the element: the sections are chosen where the deck's
+	// width or cross slope changes, so the element carries the deck of the
+	// last section before it (the first section's ahead of them all).
+	long nZone = 0;
+	for (long i = 0; i < n; ++i)
+		if (pSta[i] <= s0)
+			nZone = i;
+	return nZone;
 }
 
 namespace fem_dead

@@ -239,6 +239,10 @@ long CFemModelingCalc::GetJijumNoOfJoint(long nJoint) const
 	CDararIzidurApp* pBridge = GetBridge();
 	if (!pBridge)
 		return -1;
+	// The supports are counted over the joints of the model's own numbering
+	// (cross members and shifted splices), so that a splice joint ahead
+	// moves no joint onto the next support.  A joint number beyond the
+	// model reads all supports of the first girder.
 	long nG = 0, n = 0;
 	bool bFound = false;
 	ForEachJointBx([&](long g, CPlateBasicIndex*) {
@@ -250,16 +254,16 @@ long CFemModelingCalc::GetJijumNoOfJoint(long nJoint) const
 		}
 		return true;
 	});
-	if (!bFound)
-		nG = 0;
-	long c = 0;
-	for (long g = 0; g < nG; ++g)
-		c += pBridge->GetGirder(g)->GetQtyCrossBeamVBracing();
-	CPlateBxFinder finder(pBridge->GetGirder(nG));
-	long k = 0, nCount = 0;
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext(), ++k)
-		if (k <= nJoint - c && pBx->IsJijum())
+	long nCount = 0;
+	n = 0;
+	ForEachJointBx([&](long g, CPlateBasicIndex* pBx) {
+		if (bFound && n > nJoint)
+			return false;
+		++n;
+		if (g == nG && pBx->IsJijum())
 			++nCount;
+		return true;
+	});
 	return nCount - 1;
 }
 

@@ -197,8 +197,14 @@ void CFemModelingCalc::MakeSummaryOfElementForce()
 			for (int c = 0; c < 6; ++c)
 			{
 				double dDead = a->m_dValue[0][c][p] + (c2 ? c2->m_dValue[6][c][p] : 0.0);
+				// A continuous turnover girder carries the restraint concrete
+				// of its positive-moment zones on the steel section (kind 0,
+				// result 1) and the rest after turning (kind 1); both are dead
+				// load.  The temporary state (result 2) is their envelope with
+				// the steel, not a load of its own.
 				if (bTU)
-					dDead += b ? b->m_dValue[3][c][p] + b->m_dValue[4][c][p] + b->m_dValue[5][c][p] : 0.0;
+					dDead += a->m_dValue[1][c][p] +
+					         (b ? b->m_dValue[3][c][p] + b->m_dValue[4][c][p] + b->m_dValue[5][c][p] : 0.0);
 				else
 					dDead += a->m_dValue[5][c][p];
 				a->m_dValue[27][c][p] =
@@ -279,8 +285,9 @@ void CFemModelingCalc::MakeSummaryOfJointForce()
 				d += c2->m_vValue[6][v];
 			if (bTU)
 			{
+				// The positive-moment restraint concrete once; the temporary
+				// state (slot 2) is steel plus that concrete again.
 				d += a->m_vValue[1][v];
-				d += a->m_vValue[2][v];
 				if (b)
 				{
 					d += b->m_vValue[3][v];

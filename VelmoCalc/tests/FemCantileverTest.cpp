@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/HLLLane.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
 
 #include "testsupport/ScratchDir.h"
@@ -20,6 +21,10 @@
 #include <mfc/AfxMessage.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include <memory>
 #include <vector>
@@ -411,6 +416,26 @@ TEST(FemCantilever, CurvesTurnTheCentrifugalForceAndDoubleTheCollision)
 	DeckSetup s(1);
 	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
 	EXPECT_EQ(deck.GetRadius(), 0.0);
+}
+
+TEST(FemCantilever, TheCentrifugalTruckLoadStandsOnTheRearWheelOfTheClass)
+{
+	// load = (1 + i) Pr u with u = sqrt(10^-6.25 x 1,388 x Pr), Pr the DB
+	// rear wheel load of the bridge class (96 kN for DB-24), i at most 0.3.
+	DeckSetup s(1);
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	const long nRow = std::clamp<long>(std::atol(pBridge->m_sBridgeGrade) - 1, 0, 2);
+	const double Pr = s.dm->GetSteelGrade()->GetDBPr(nRow) / 1000.0;
+	ASSERT_GT(Pr, 0.0);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	double load[3] = {0.0, 0.0, 0.0}, span[3] = {0.0, 0.0, 0.0};
+	deck.GetUnitCentrifugalLoad(load, span);
+	const double base = Pr * std::sqrt(std::pow(10.0, -6.25) * 1388.0 * Pr);
+	for (int k = 0; k < 3; ++k)
+	{
+		EXPECT_GE(load[k] / base, 1.0 - 1e-12) << k;
+		EXPECT_LE(load[k] / base, 1.3 + 1e-12) << k;
+	}
 }
 
 TEST(FemCantilever, NoPositionNoModelAndTheSectionOutline)

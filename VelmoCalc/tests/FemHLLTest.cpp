@@ -300,9 +300,12 @@ TEST(FemHLL, WindLoadAndHalves)
 	const struct
 	{
 		double B, D, H, w;
-	} rows[] = {{20, 2.5, 2.5, 0.6}, {10, 2.5, 2.5, 0.8}, {10, 2.5, 1.0, 0.6}, {0, 2.5, 2.5, 0.6}};
+	} rows[] = {// kN/m: [4.0 - 0.2 B/D] H below B/D = 8, 2.4 H from 8 on, at least 6.0.
+	            {20, 2.5, 2.5, 6.0},  {10, 2.5, 2.5, 8.0}, {10, 2.5, 1.0, 6.0}, {0, 2.5, 2.5, 6.0},
+	            {6, 3.0, 3.0, 10.8},  {30, 3.0, 3.0, 7.2}, {24, 3.0, 3.0, 7.2}, {12, 4.0, 4.0, 13.6},
+	            {12, 4.0, 1.5, 6.0}};
 	for (const auto& r : rows)
-		EXPECT_NEAR(CFemHLLCalc::GetWindLoad(r.B, r.D, r.H), r.w, 1e-12) << r.B << " " << r.H;
+		EXPECT_NEAR(CFemHLLCalc::GetWindLoad(r.B, r.D, r.H), r.w, 1e-12) << r.B << " " << r.D << " " << r.H;
 
 	HLLSetup s(2);
 	MakeTwoGirderBridge(*s.dm);
@@ -586,8 +589,8 @@ TEST(FemHLL, WallWindWritesOnlyItsSides)
 			EXPECT_EQ(hll_input::WindResult(s.Calc(), t, 1) != 99.0, r.written[t]) << r.bL << r.bR << " table " << t;
 		if (r.bL)
 		{
-			// Wind on the whole depth (slab, girder, wall): never below 0.6 kN/m.
-			EXPECT_GE(hll_input::WindResult(s.Calc(), hll_input::WIND_F_LL, 1), 0.6);
+			// Wind on the whole depth (slab, girder, wall): never below 6.0 kN/m.
+			EXPECT_GE(hll_input::WindResult(s.Calc(), hll_input::WIND_F_LL, 1), 6.0);
 		}
 	}
 }

@@ -1,5 +1,6 @@
 // Joint and element numbers: the queries give the numbers the build made.
 
+#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
@@ -191,6 +192,49 @@ TEST(FemNumbering, AShiftedSpliceIsAJointEverywhere)
 	EXPECT_EQ(pFEM->GetJoint(8)->m_nKind, 5);
 	EXPECT_EQ(pFEM->GetJoint(2)->GetStation(), kFixtureSpliceSta[0]);
 	EXPECT_EQ(pFEM->GetJoint(2)->m_nKind, 1);
+	// The support before each joint, counted over the model's joints: on
+	// girder 0 A1 (0), the splice (2), P1 (3), P2 (5), A2 (7); on girder 1
+	// A1 (8), P1 (10), P2 (12), A2 (14).
+	const std::pair<long, long> jijum[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}, {6, 2},
+	                                       {7, 3}, {8, 0}, {9, 0}, {10, 1}, {11, 1}, {12, 2}, {14, 3}};
+	for (const auto& [j, n] : jijum)
+		EXPECT_EQ(b.fem->GetJijumNoOfJoint(j), n) << "joint " << j;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		if (pFEM->GetJoint((WORD)j)->m_nKind == 5)
+		{
+			CPlateBasicIndex* pBx = b.calc->GetBxByJoint(pFEM->GetJoint((WORD)j));
+			ASSERT_NE(pBx, nullptr);
+			EXPECT_EQ(b.fem->GetJijumNoOfJoint(j), pBx->GetGirder()->GetNumberJijumByBx(pBx)) << "bearing " << j;
+		}
+}
+
+TEST(FemNumbering, AnElementTakesTheTransverseSectionOfItsZone)
+{
+	Built b;
+	MakeSampleGirderBridge(b.dm, 90.0);
+	GivePlates(b.dm);
+	b.Make();
+	CCalcData* pCalc = b.dm.GetCalcData();
+	// Two transverse sections: at the start of girder 0's element 0 and at
+	// the start of its element 2 (a change of deck width there).
+	const double s0 = b.fem->GetStationByElmAndRatio(0, 0.0), s2 = b.fem->GetStationByElmAndRatio(2, 0.0);
+	ASSERT_LT(s0, s2);
+	hll_input::SectionCount(pCalc) = 2;
+	hll_input::SectionStations(pCalc)[0] = s0;
+	hll_input::SectionStations(pCalc)[1] = s2;
+	long first = 0, last = 0;
+	b.fem->GetElemRangeByGirder(0, first, last);
+	ASSERT_GE(last, 3);
+	// A section on the element decides; else the last section before it.
+	EXPECT_EQ(b.fem->GetHLLNoByElemID(0), 0);
+	EXPECT_EQ(b.fem->GetHLLNoByElemID(1), 1) << "the section at its end";
+	EXPECT_EQ(b.fem->GetHLLNoByElemID(2), 1);
+	for (long e = 3; e <= last; ++e)
+		EXPECT_EQ(b.fem->GetHLLNoByElemID(e), 1) << "element " << e << " lies beyond the width change";
+	// Stations ahead of the first section read the first section.
+	hll_input::SectionStations(pCalc)[0] = s2;
+	hll_input::SectionStations(pCalc)[1] = b.fem->GetStationByElmAndRatio(last, 0.0);
+	EXPECT_EQ(b.fem->GetHLLNoByElemID(0), 0);
 }
 
 TEST(FemNumbering, NothingToBuildOrRead)

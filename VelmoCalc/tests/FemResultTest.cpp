@@ -17,6 +17,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace velmo_test;
 
@@ -138,8 +140,8 @@ TEST(FemResult, SummariesAfterTheDriverPath)
 				{
 					double dead = s.E(0, e)->m_dValue[0][c][p] + s.E(2, e)->m_dValue[6][c][p];
 					if (bTU)
-						dead += s.E(1, e)->m_dValue[3][c][p] + s.E(1, e)->m_dValue[4][c][p] +
-						        s.E(1, e)->m_dValue[5][c][p];
+						dead += s.E(0, e)->m_dValue[1][c][p] + s.E(1, e)->m_dValue[3][c][p] +
+						        s.E(1, e)->m_dValue[4][c][p] + s.E(1, e)->m_dValue[5][c][p];
 					else
 						dead += s.E(0, e)->m_dValue[5][c][p];
 					EXPECT_NEAR(s.E(0, e)->m_dValue[27][c][p],
@@ -187,7 +189,6 @@ TEST(FemResult, SummariesAfterTheDriverPath)
 			if (bTU)
 			{
 				d += a->m_vValue[1][6];
-				d += a->m_vValue[2][6];
 				for (int k : {3, 4, 5})
 					d += s.calc->GetModelingResult(1)->GetJointResult(j)->m_vValue[k][6];
 			}
@@ -309,4 +310,58 @@ TEST(FemResult, SteelBendsEachGirderLikeASimpleBeam)
 		EXPECT_GT(dMid, 0.0) << g;
 		EXPECT_NEAR(dMid, M, 1e-6 * M) << g;
 	}
+}
+
+TEST(FemResult, TheDeadLoadTotalsCarryEveryDeadLoadOnceOnAContinuousTurnoverGirder)
+{
+	// The shared fixture is a continuous turnover-girder bridge: its
+	// restraint concrete is split between the steel stage (positive-moment
+	// zones) and the turned stage, and the steel stage also holds the
+	// temporary state "TMPSTCON" = steel + that concrete.
+	Solved s;
+	s.Make(0, false);
+	ASSERT_TRUE(s.dm->GetBridge()->IsTUContinuousSpan());
+	s.Solve(false);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	// The dead loads put on the models, kN (negative downward).
+	double dApplied = 0.0;
+	const std::pair<long, std::vector<const char*>> dead[] = {
+	    {0, {"STEEL", "CONSTEEL"}}, {1, {"CONSTEEL", "TURNING", "CONCRETE"}}, {2, {"AFTER"}}};
+	for (const auto& [nKind, names] : dead)
+	{
+		CFEMManage* pFEM = s.calc->GetModelingFemData(nKind);
+		for (const char* sz : names)
+		{
+			const long n = pFEM->GetLoadCaseIndex(sz);
+			if (n < 0)
+				continue;
+			for (long e = 0; e < pFEM->GetElementSize(); ++e)
+				if (CLoadForce* pL = pFEM->GetElement((WORD)e)->GetLoadForce(n))
+					for (int i = 0; i < pL->GetTrapForceSize(); ++i)
+						dApplied += pL->GetTrapForce(i)->m_vForceStt.z * hll.GetElemLength(pFEM, e);
+		}
+	}
+	ASSERT_LT(dApplied, 0.0);
+	// The dead part of the joint totals: total less live and settlement.
+	double dReact = 0.0;
+	CFEMManage* p0 = s.calc->GetModelingFemData(0);
+	for (long j = 0; j < p0->GetJointSize(); ++j)
+		dReact += s.calc->GetModelingResult(0)->GetJointResult(j)->m_vValue[13][6].z -
+		          s.calc->GetModelingResult(3)->GetJointResult(j)->m_vValue[7][6].z -
+		          s.calc->GetModelingResult(4)->GetJointResult(j)->m_vValue[11][6].z;
+	EXPECT_NEAR(dReact, -dApplied, 1e-6 * std::fabs(dApplied));
+	// The element totals hold the positive-moment restraint concrete too.
+	bool bSeen = false;
+	for (long e = 0; e < p0->GetElementSize(); ++e)
+		for (int p = 0; p < 5; ++p)
+		{
+			const double k1 = s.E(0, e)->m_dValue[1][4][p];
+			bSeen = bSeen || k1 != 0.0;
+			const double deadPart = s.E(0, e)->m_dValue[27][4][p] - s.E(3, e)->m_dValue[7][4][p] -
+			                        s.E(4, e)->m_dValue[11][4][p];
+			const double sum = s.E(0, e)->m_dValue[0][4][p] + k1 + s.E(1, e)->m_dValue[3][4][p] +
+			                   s.E(1, e)->m_dValue[4][4][p] + s.E(1, e)->m_dValue[5][4][p] + s.E(2, e)->m_dValue[6][4][p];
+			EXPECT_NEAR(deadPart, sum, 1e-9 * std::max(1.0, std::fabs(sum))) << "element " << e << " point " << p;
+		}
+	EXPECT_TRUE(bSeen) << "the positive-moment zones carry restraint concrete on the steel stage";
 }

@@ -155,8 +155,10 @@ void CVelmoDrawJong::DrawPaveLine(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlat
 	auto road = [&](double s, CDPoint v) {
 		return pGir->GetElevationFlangeCamber(s, 0.0, v, TRUE) + taper(s, v) + delta;
 	};
+	// The road starts on the cambered girder like the rest of it, so a range
+	// that begins inside the girder opens without a step of the camber.
 	const CDPoint v0 = pBxStt->GetAngle();
-	CDPoint P(s0, pGir->GetElevationFlange(s0, 0.0, JongSquare(), TRUE) + taper(s0, v0) + delta);
+	CDPoint P(s0, road(s0, v0));
 	double tP = taper(s0, v0);
 	auto joint = [&](const CDPoint& q1, double w, double k, double hx) {
 		const CDPoint q2(q1.x + w, q1.y + k * w), q3(q1.x + w, q1.y + k * w - hx), q4(q1.x, q1.y - hx);
@@ -194,6 +196,8 @@ void CVelmoDrawJong::DrawPaveLine(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlat
 		}
 		const CDPoint C(JongX(pGir, s0, sB), road(sB, v));
 		const double tC = taper(sB, v);
+		if (C.x == P.x && C.y == P.y && tC == tP)
+			return true;  // the range's own start: nothing to join yet
 		JongLine(pDom, P, C);
 		if (sJS < P.x && sJE > C.x)
 			JongLine(pDom, CDPoint(P.x, P.y - Tp), CDPoint(C.x, C.y - Tp));

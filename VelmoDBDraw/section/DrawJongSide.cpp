@@ -599,7 +599,10 @@ void CVelmoDrawJong::AddEndChains(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlat
 	const double s = pBx->GetStation();
 	const double H = pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), 1, 0);
 	const long nSide = pGir->m_nStiffSide == 0 || pGir->m_nStiffSide == 2 ? 0 : 1;
-	const StiffChain c = ChainOf(pBx, pH, nSide, bStt ? 3 : 2, H);
+	// One or two lower levels: the second lower stiffener takes level 4 (the
+	// first takes level 3), at the girder start and end alike.
+	constexpr long kSecondLowerLevel = 4;
+	const StiffChain c = ChainOf(pBx, pH, nSide, kSecondLowerLevel, H);
 	CDimDavaroEx dim(pDom);
 	dim.SetDirection(bStt ? "LEFT" : "RIGHT");
 	const double scale = dim.GetScaleDim(), step = dim.GetDimLevelDis() * scale;

@@ -5,6 +5,7 @@
 
 #include "VelmoDBDraw/foundation/symbols/VelmoSymbolDom.h"
 #include "VelmoDBDraw/section/DrawJongCommon.h"
+#include "VelmoData/bridge/DetailStepFields.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
@@ -234,11 +235,23 @@ constexpr long kLetterVariant = 3;
 // Weld-table codes of the welded splice's plates.
 constexpr long kWeldSpliceUpper = 200, kWeldSpliceLower = 201, kWeldSpliceWeb = 202;
 
-// The thickness-transition slope text: the girder details keep no rise and
-// run of the transition yet, so the slope is the default one in five.
-CString SlopeText()
+// The thickness-transition slope text "1 : n": the run and rise of a plate
+// change kept in the detail settings of the bridge's centre-line girder
+// (the other-detail step; a new bridge has run 2.5, rise 1.0); without
+// both values the slope of one in five.
+CString SlopeText(CDataManage* pDataManage)
 {
-	const double ratio = kSlopeDefault;
+	double ratio = kSlopeDefault;
+	CDararIzidurApp* pBridge = pDataManage != nullptr ? pDataManage->GetBridge() : nullptr;
+	CPlateGirderApp* pCentre = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
+	const CPlateSangSeDo* pDetail = pCentre != nullptr ? pCentre->GetSangse() : nullptr;
+	if (pDetail != nullptr)
+	{
+		const double dRun = detail_fields::TaperRatioW(*pDetail);
+		const double dRise = pDetail->m_dFactDetail[1];
+		if (dRun != 0.0 && dRise != 0.0)
+			ratio = dRise / dRun;
+	}
 	CString s;
 	s.Format("1 : %.1f", 1.0 / ratio);
 	return s;
@@ -269,7 +282,7 @@ void CVelmoDrawJong::WeldSlope(CVelmoSymbolDom& sym, double x, double yT, bool b
 	const CGlobarOption* pOpt = JongOption(m_pDataManage);
 	const long b = pOpt != nullptr ? pOpt->GetDesignHeigtBase() : 3;
 	const double theta = std::atan2(1.0, 5.0);
-	const CString sSlope = SlopeText();
+	const CString sSlope = SlopeText(m_pDataManage);
 	if (bUpperOrWeb)
 	{
 		const double r = b == 0 || b == 2 ? 1.0 : -1.0;

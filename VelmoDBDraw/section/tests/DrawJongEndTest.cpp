@@ -171,7 +171,7 @@ TEST_F(JongEndTest, TheEndSketchIsTheStartSketchMirrored)
 		EXPECT_TRUE(Has(t, s)) << s;
 }
 
-TEST_F(JongEndTest, TheRoadLineStartsWithTheCamberStepAndTheJointsAreHatched)
+TEST_F(JongEndTest, TheRoadLineStartsOnTheCamberAndTheJointsAreHatched)
 {
 	CVelmoDrawJong draw(&dm);
 	CPlateBasicIndex* pMid = BxAt(dm, 1, 20000.0);
@@ -184,9 +184,17 @@ TEST_F(JongEndTest, TheRoadLineStartsWithTheCamberStepAndTheJointsAreHatched)
 	ASSERT_GT(std::fabs(dCamber), 1.0);
 	const auto l = Lines(dom);
 	ASSERT_FALSE(l.empty());
+	// A range that starts inside the cambered girder: the road leaves the
+	// start along the girder, with no vertical step and no zero-length line.
 	EXPECT_NEAR(l.front().a.x, s0, 1e-6);
-	EXPECT_NEAR(l.front().b.x, s0, 1e-6);
-	EXPECT_NEAR(l.front().b.y - l.front().a.y, dCamber, 1e-6);
+	EXPECT_GT(l.front().b.x, s0 + 1.0);
+	for (const auto& line : l)
+	{
+		EXPECT_FALSE(std::fabs(line.a.x - s0) < 1e-6 && std::fabs(line.b.x - s0) < 1e-6)
+		    << "a vertical line at the range's start";
+		EXPECT_FALSE(std::fabs(line.a.x - line.b.x) < 1e-9 && std::fabs(line.a.y - line.b.y) < 1e-9)
+		    << "a zero-length line";
+	}
 	// One hatched joint at the girder end only.
 	EXPECT_EQ(Count(dom, ETT_HATCH), 1u);
 	CDavaro whole;

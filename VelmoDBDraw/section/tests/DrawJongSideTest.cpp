@@ -158,6 +158,42 @@ TEST_F(JongSideTest, TheEndChainTakesTheStandardStiffenerDistances)
 		for (double d : c.items)
 			EXPECT_NE(std::find(t.begin(), t.end(), comma(d)), t.end()) << c.bSecond << " " << d;
 	}
+	// The lower side counts its own levels: one lower stiffener (level 3)
+	// stands at 0.2 H, a second one (level 4) makes 0.14 H and 0.22 H, at
+	// the girder start and at the girder end alike.
+	struct LowerCase
+	{
+		bool bSecondLower;
+		std::vector<double> items, absent;
+	};
+	for (const LowerCase& c : {LowerCase{false, {0.2 * H, 0.6 * H}, {0.14 * H, 0.22 * H}},
+	                           LowerCase{true, {0.2 * H, 0.14 * H, 0.22 * H, 0.44 * H}, {0.6 * H}}})
+	{
+		for (int f = 0; f < 2; ++f)
+		{
+			for (int l = 0; l < 6; ++l)
+				pH->m_dHeight[f][l] = 0.0;
+			pH->m_dHeight[f][0] = 0.2;
+			pH->m_dHeight[f][3] = 0.2;
+			pH->m_dHeight[f][4] = c.bSecondLower ? 0.3 : 0.0;
+		}
+		for (bool bStt : {true, false})
+		{
+			CVelmoDrawJong draw(&dm);
+			CDavaro dom;
+			if (bStt)
+				draw.AddSttDimJongBx(&dom, pStt);
+			else
+				draw.AddEndDimJongBx(&dom, pStt, pStt);
+			std::vector<std::string> t;
+			for (const CString& s : Texts(dom))
+				t.push_back(s.GetString());
+			for (double d : c.items)
+				EXPECT_NE(std::find(t.begin(), t.end(), comma(d)), t.end()) << c.bSecondLower << bStt << " " << d;
+			for (double d : c.absent)
+				EXPECT_EQ(std::find(t.begin(), t.end(), comma(d)), t.end()) << c.bSecondLower << bStt << " " << d;
+		}
+	}
 	// All girders stacked in elevation.
 	CVelmoDrawJong draw(&dm);
 	CDavaro all;

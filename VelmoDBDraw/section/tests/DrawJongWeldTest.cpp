@@ -4,6 +4,7 @@
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
 #include "VelmoDBDraw/foundation/symbols/VelmoSymbolDom.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/WebHStiff.h"
 
 #include <gtest/gtest.h>
@@ -115,15 +116,54 @@ TEST_F(JongWeldTest, ButtWeldsAreLetteredOnAndShowTheSlopeOfAThicknessChange)
 	const auto t = Texts(dom);
 	for (const char* s : {"\"A\"", "\"B\"", "\"C\"", "\"D\"", "\"E\""})
 		EXPECT_TRUE(Has(t, s)) << s;
-	EXPECT_FALSE(Has(t, "1 : 5.0")) << "equal thicknesses: no slope text";
-	// A thicker middle plate: the slope texts appear.
+	for (const CString& s : t)
+		EXPECT_NE(s.Left(4), CString("1 : ")) << "equal thicknesses: no slope text, got " << s;
+	// A thicker middle plate: the slope texts appear, as the detail step's
+	// run and rise of the centre-line girder give them (a new bridge's 2.5
+	// and 1.0).
+	CPlateSangSeDo* pDetail = dm.GetBridge()->GetGirder(-1)->GetSangse();
+	ASSERT_NE(pDetail, nullptr);
+	pDetail->m_dFactDetail[0] = 2.5;
+	pDetail->m_dFactDetail[1] = 1.0;
 	static_cast<CPlateFactChain*>(pGir->m_FactChainArr[0].GetAt(1))->m_dThick = 30.0;
 	CDavaro thick;
 	char d = 'A';
 	draw.AddWeldJongFlange(&thick, pStt, pEnd, 0.0, 0, d, 1, 1, FALSE);
 	EXPECT_EQ(d, 'A') << "no letters asked";
 	const auto tt = Texts(thick);
-	EXPECT_EQ(std::count(tt.begin(), tt.end(), CString("1 : 5.0")), 2);
+	EXPECT_EQ(std::count(tt.begin(), tt.end(), CString("1 : 2.5")), 2);
+}
+
+TEST_F(JongWeldTest, TheSlopeTextFollowsTheStoredRunAndRiseOfThePlateChange)
+{
+	// One lower-flange change to a thicker plate at 50,000: one slope text.
+	CPlateBasicIndex* pLow = BxAt(dm, 1, 50000.0);
+	ASSERT_NE(pLow, nullptr);
+	AddLowerChange(pLow, kLowerThick + 8.0);
+	CPlateSangSeDo* pDetail = dm.GetBridge()->GetGirder(-1)->GetSangse();
+	ASSERT_NE(pDetail, nullptr);
+	struct Case
+	{
+		double run, rise;
+		const char* text;
+	};
+	const Case cases[] = {{2.5, 1.0, "1 : 2.5"}, {4.0, 1.0, "1 : 4.0"}, {5.0, 2.0, "1 : 2.5"},
+	                      {0.0, 1.0, "1 : 5.0"}, {2.5, 0.0, "1 : 5.0"}, {0.0, 0.0, "1 : 5.0"}};
+	for (const Case& k : cases)
+	{
+		pDetail->m_dFactDetail[0] = k.run;
+		pDetail->m_dFactDetail[1] = k.rise;
+		CVelmoDrawJong draw(&dm);
+		char c = 'A';
+		CDavaro dom;
+		draw.AddWeldJongFlange(&dom, pStt, pEnd, 0.0, 0, c, 1, 1, FALSE);
+		std::vector<CString> slopes;
+		for (const CString& s : Texts(dom))
+			if (s.Left(4) == CString("1 : "))
+				slopes.push_back(s);
+		ASSERT_EQ(slopes.size(), 1u) << k.run << " / " << k.rise;
+		EXPECT_EQ(slopes[0], CString(k.text)) << k.run << " / " << k.rise;
+	}
 }
 
 TEST_F(JongWeldTest, AWebToFlangeMarkKeeps600FromASplice)
@@ -197,7 +237,7 @@ TEST_F(JongWeldTest, LettersRunFromTheFactoryJointsOnToTheWeldedSpliceAndTheSlop
 		EXPECT_NEAR(letters[i].second, want[i].second, 1e-6) << i;
 	}
 	// Only the lower change joins unequal plates; the girder's detail
-	// settings give no transition, so one in five.
+	// settings keep no run and rise, so one in five.
 	const auto t = Texts(dom);
 	EXPECT_EQ(std::count(t.begin(), t.end(), CString("1 : 5.0")), 1);
 }
