@@ -83,6 +83,11 @@ bool CDesignHorBracing::IsMemberPanel(CPlateGirderApp* pGir, CPlateBasicIndex* p
 {
 	if (!pGir || !pBx || !pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2))
 		return false;
+	// A panel set to no bracing ("없음") holds no member, whatever rolled
+	// section its record still carries: the material list leaves it out too.
+	const CBracing* pBr = pBx->GetBracing();
+	if (!pBr || pBr->GetType() == CBracing::TYPE_NONE)
+		return false;
 	// The last girder has no girder to its right: its bracing records are
 	// the far ends of the members of the girder before it, no members.
 	return pGir->m_pRight != nullptr && pGir->GetDisGirderToGirder(pBx) > 0.0;

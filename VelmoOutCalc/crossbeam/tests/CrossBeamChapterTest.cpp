@@ -443,6 +443,7 @@ protected:
 			velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
 			pBr->m_dLength[0] = 4000.0;
 			pBr->m_nOption = -1;
+			pBr->SetType(CBracing::TYPE_INVERTED_V);
 		}
 		// A real gusset at every cross-member Bx: the girder counts one
 		// horizontal bracing per real gusset.
@@ -740,6 +741,7 @@ TEST_F(HBracingChapter, TheLastGirderBracesNothingAndEveryValueShows)
 		velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
 		pBr->m_dLength[0] = 4000.0;
 		pBr->m_nOption = 0;
+		pBr->SetType(CBracing::TYPE_INVERTED_V);
 	}
 	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
 		p->AddFlag(BX_HBRACINGGUSSET);
