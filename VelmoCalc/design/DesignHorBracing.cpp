@@ -189,7 +189,9 @@ void CDesignHorBracing::SetHorBracing()
 	m_strMaterial = member_design::GetGrade(m_pCalcStd, pBx, kMarkMember);
 	const double l = m_dMemberLength;
 	CAllowStress compression(9, kMarkMember);
-	compression.SetAllowBucklingUnconsider(l, j->m_dRx);
+	// Buckling about the weakest axis, ℓ/γmin, as the report's sheet takes
+	// it; the gusset reduction keeps ℓ/rx.
+	compression.SetAllowBucklingUnconsider(l, CBracingMemberCheck::BucklingRadius(j));
 	m_dFca = compression.GetAllowStress(m_strMaterial, j->m_dT1);
 	m_dSlender = j->m_dRmin != 0.0 ? l / j->m_dRmin : 0.0;
 	m_dFcaGusset = j->m_dRx != 0.0 ? (l / j->m_dRx / 1000.0 + 0.5) * m_dFca : 0.0;

@@ -74,7 +74,10 @@ TEST_F(HorBracingDesign, WindAndPanelOfTheFirstMember)
 	EXPECT_EQ(d.m_strMaterial, "SS400");
 	EXPECT_EQ(d.m_strSection, "L-90x90x10");
 	EXPECT_NEAR(d.m_dSlender, d.m_dMemberLength / 17.4, 1e-9);
-	EXPECT_GT(d.m_dFca, 0.0);
+	// fca of the weakest axis, ℓ/γmin > 93: 1,200,000/(6700 + (ℓ/γmin)²)
+	// (도로교설계기준 3.3), the sheet's σca; not of ℓ/Rx.
+	const double lmin = d.m_dMemberLength / 17.4;
+	EXPECT_NEAR(d.m_dFca, 1200000.0 / (6700.0 + lmin * lmin), 1e-9);
 	EXPECT_NEAR(d.m_dFcaGusset, (d.m_dMemberLength / 27.1 / 1000.0 + 0.5) * d.m_dFca, 1e-9);
 	EXPECT_GT(d.m_dFa, 0.0);
 	// An = 1700 - 10·80/2 = 1300.
