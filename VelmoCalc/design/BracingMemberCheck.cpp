@@ -23,8 +23,12 @@ CBracingMemberCheck::CBracingMemberCheck(CVelmoCalcStd* pCalcStd, CPlateBasicInd
 	m_strMaterial = member_design::GetGrade(pCalcStd, pBx, nMarkBuje);
 	m_strSection = GetSectionText(pJewon);
 	m_dSlender = pJewon->m_dLength / pJewon->m_dRmin;
+	// The member buckles about its weakest axis: the allowable compressive
+	// stress takes the slenderness ℓ/γmin (도로교설계기준 3.3, 허용축방향
+	// 압축응력), as the report's bracing sheets do; the gusset reduction
+	// below keeps the radius about the gusset's plane.
 	CAllowStress compression(9, nMarkBuje);
-	compression.SetAllowBucklingUnconsider(pJewon->m_dLength, pJewon->m_dRx);
+	compression.SetAllowBucklingUnconsider(pJewon->m_dLength, BucklingRadius(pJewon));
 	m_dFca = compression.GetAllowStress(m_strMaterial, pJewon->m_dT1);
 	m_dFcaGusset = m_dFca * (0.5 + (pJewon->m_dLength / pJewon->m_dRx) / 1000.0);
 	CAllowStress tension(1, nMarkBuje);
@@ -33,6 +37,11 @@ CBracingMemberCheck::CBracingMemberCheck(CVelmoCalcStd* pCalcStd, CPlateBasicInd
 	CAllowStress shear(0, nMarkBuje);
 	m_dWeldAllow = shear.GetAllowStress(m_strMaterial, pJewon->m_dT1);
 	m_dWeldSize = GetWeldLeg(pJewon->m_dT1);
+}
+
+double CBracingMemberCheck::BucklingRadius(const CBracingJewon* p)
+{
+	return p->m_dRmin > 0.0 ? p->m_dRmin : p->m_dRx;
 }
 
 double CBracingMemberCheck::GetConnectionForce(double dFc, double dForce) const

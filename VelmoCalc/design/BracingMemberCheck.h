@@ -17,7 +17,7 @@ class CBracingMemberCheck
 {
 public:
 	// Grade of member kind nMarkBuje (its base name), the section text, ℓ/γmin,
-	// fca (kind 9 after the member length and Rx, looked up with T1), fca' =
+	// fca (kind 9 after the member length and γmin, looked up with T1), fca' =
 	// fca·(0.5 + (ℓ/Rx)/1000), fta (kind 1), An, υa (kind 0) and the weld leg.
 	CBracingMemberCheck(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, const CBracingJewon* pJewon, long nMarkBuje);
 
@@ -33,6 +33,9 @@ public:
 	static double GetNetArea(const CBracingJewon* pJewon);
 	// Fillet weld leg: RoundUp(√(2·t), 0) when above 6, else 6.
 	static double GetWeldLeg(double dThick);
+	// The radius the member buckles with: γmin, or Rx where the record has
+	// no least radius.
+	static double BucklingRadius(const CBracingJewon* pJewon);
 	// Copies a rolled-section row into a member record (cm² × 100, cm × 10,
 	// cm³ × 1000; Rmin the smaller principal radius, or the smaller axis
 	// radius where the row has none; Z the second modulus, a channel's the

@@ -83,6 +83,11 @@ bool CDesignHorBracing::IsMemberPanel(CPlateGirderApp* pGir, CPlateBasicIndex* p
 {
 	if (!pGir || !pBx || !pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2))
 		return false;
+	// A panel set to no bracing ("없음") holds no member, whatever rolled
+	// section its record still carries: the material list leaves it out too.
+	const CBracing* pBr = pBx->GetBracing();
+	if (!pBr || pBr->GetType() == CBracing::TYPE_NONE)
+		return false;
 	// The last girder has no girder to its right: its bracing records are
 	// the far ends of the members of the girder before it, no members.
 	return pGir->m_pRight != nullptr && pGir->GetDisGirderToGirder(pBx) > 0.0;
@@ -184,7 +189,9 @@ void CDesignHorBracing::SetHorBracing()
 	m_strMaterial = member_design::GetGrade(m_pCalcStd, pBx, kMarkMember);
 	const double l = m_dMemberLength;
 	CAllowStress compression(9, kMarkMember);
-	compression.SetAllowBucklingUnconsider(l, j->m_dRx);
+	// Buckling about the weakest axis, ℓ/γmin, as the report's sheet takes
+	// it; the gusset reduction keeps ℓ/rx.
+	compression.SetAllowBucklingUnconsider(l, CBracingMemberCheck::BucklingRadius(j));
 	m_dFca = compression.GetAllowStress(m_strMaterial, j->m_dT1);
 	m_dSlender = j->m_dRmin != 0.0 ? l / j->m_dRmin : 0.0;
 	m_dFcaGusset = j->m_dRx != 0.0 ? (l / j->m_dRx / 1000.0 + 0.5) * m_dFca : 0.0;

@@ -39,7 +39,8 @@ public:
 	// The 75 % rule in kN: 0.75·fca'·A/1000 when that exceeds Nmax, else Nmax.
 	static double ConnectionForceKN(double dFcaGusset, double dArea, double dNmax);
 	// Whether a bracing at pBx of pGir has a member: a panel to the next
-	// cross-member Bx and a girder to its right at a distance above 0.
+	// cross-member Bx, an arrangement other than none and a girder to its
+	// right at a distance above 0.
 	static bool IsMemberPanel(CPlateGirderApp* pGir, CPlateBasicIndex* pBx);
 
 	long m_nGirder;

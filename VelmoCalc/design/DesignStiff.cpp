@@ -134,9 +134,12 @@ void CDesignStiff::SetHorStiff(CPlateBasicIndex* pBx)
 	const CString sWeb = member_design::GetGrade(m_pCalcStd, pBx, kMarkWeb);
 	const double k = CAllowStress(11, kMarkWeb).GetAllowStress(sWeb, (double)m_nHRows);
 	m_dHWebThickMin = k != 0.0 ? m_dHWebHeight / k : 0.0;
-	// 6. Stiffness.
+	// 6. Stiffness: the stiffness ratio of a horizontal stiffener grows
+	// with the panel's aspect, γh = 30·a/b (도로교설계기준 3.8.6.1, as the
+	// report's stiffener sheet writes it); only the vertical stiffener's
+	// 8.0·(b/a)² is squared.
 	const double b = m_dHWebHeight, t = m_dHWebThick, a = m_dHSpacing;
-	const double gamma = 30.0 * (a / b) * (a / b);
+	const double gamma = b != 0.0 ? 30.0 * a / b : 0.0;
 	m_dHIReq = t * t * t * b * gamma / 10.92;
 	m_dHIUse = m_dHStiffWidth * m_dHStiffWidth * m_dHStiffWidth * m_dHStiffThick / 3.0;
 	// 7. Recommended heights of the rows.

@@ -284,7 +284,9 @@ void CXLCheckListCrossBeam::WriteHBracingRow(long /*nKind*/, long nGirder, long 
 	if (pBr == nullptr)
 		return;
 	CPlateBasicIndex* pBx = pBr->GetBx();
-	if (pBx == nullptr || pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2) == nullptr)
+	// A panel set to no bracing holds no member: no row, as on the
+	// report's bracing sheet.
+	if (pBx == nullptr || pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2) == nullptr || pBr->GetType() == CBracing::TYPE_NONE)
 		return;
 	const long d = DesignBracingIndex(pGir, nBracing);
 	if (d < 0)

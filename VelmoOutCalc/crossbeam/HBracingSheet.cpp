@@ -57,7 +57,8 @@ void CXLDesignCrossBeam::WriteHBracing(CStringArray& arrSheet, long* pChapter)
 	X->SetXLText(pXL, s, &nRow, "B", "B", 6, 1, 9, 0, 0, "", 3);
 	s.Format("%.6f", head.m_dWindLoad);
 	X->SetXLText(pXL, s, &nRow, "L", "N", 1, 3, 9, 0, 6, "", 3);
-	s.Format("%.6f", head.m_dQuakeForce);
+	// The line loads w and We: the sheet divides them into the truss loads.
+	s.Format("%.6f", head.m_dQuakeLoad);
 	X->SetXLText(pXL, s, &nRow, "L", "N", 12, 3, 9, 0, 6, "", 3);
 
 	// The wind table; the design objects live until the member checks.

@@ -37,6 +37,7 @@ protected:
 			CBracing* pBr = pGir->GetBracingInTotal(i);
 			SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
 			pBr->m_dLength[0] = 4000.0;
+			pBr->SetType(CBracing::TYPE_INVERTED_V);
 		}
 		// A real gusset at 10,000 with "sB" = 2, "sE" = 1, bolts M22.
 		CPlateBasicIndex* pBx = Bx(0, 10000.0);
@@ -73,7 +74,10 @@ TEST_F(HorBracingDesign, WindAndPanelOfTheFirstMember)
 	EXPECT_EQ(d.m_strMaterial, "SS400");
 	EXPECT_EQ(d.m_strSection, "L-90x90x10");
 	EXPECT_NEAR(d.m_dSlender, d.m_dMemberLength / 17.4, 1e-9);
-	EXPECT_GT(d.m_dFca, 0.0);
+	// fca of the weakest axis, ℓ/γmin > 93: 1,200,000/(6700 + (ℓ/γmin)²)
+	// (도로교설계기준 3.3), the sheet's σca; not of ℓ/Rx.
+	const double lmin = d.m_dMemberLength / 17.4;
+	EXPECT_NEAR(d.m_dFca, 1200000.0 / (6700.0 + lmin * lmin), 1e-9);
 	EXPECT_NEAR(d.m_dFcaGusset, (d.m_dMemberLength / 27.1 / 1000.0 + 0.5) * d.m_dFca, 1e-9);
 	EXPECT_GT(d.m_dFa, 0.0);
 	// An = 1700 - 10·80/2 = 1300.
@@ -257,6 +261,7 @@ TEST_F(HorBracingDesign, LastGirderBracingHasNoMember)
 	{
 		CBracing* pBr = pLast->GetBracingInTotal(i);
 		SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+		pBr->SetType(CBracing::TYPE_INVERTED_V);
 	}
 	CBracing* pBr = pLast->GetBracingInTotal(0);
 	ASSERT_NE(pBr, nullptr);
@@ -273,4 +278,28 @@ TEST_F(HorBracingDesign, LastGirderBracingHasNoMember)
 	EXPECT_TRUE(g1.m_bMember);
 	EXPECT_NEAR(g1.m_dTheta * 180.0 / M_PI, 68.198590513648, 1e-9);
 	EXPECT_LT(std::fabs(g1.m_dNwPlus), 100.0);
+}
+
+// A panel whose arrangement is "none" holds no member even when its record
+// still carries a rolled section (as the plate sample's inner panels of G2
+// do): no design, where it was checked as a member of slenderness 292.
+TEST_F(HorBracingDesign, PanelWithoutArrangementHasNoMember)
+{
+	CBracing* pBr = pGir->GetBracingInTotal(1);
+	ASSERT_NE(pBr, nullptr);
+	ASSERT_TRUE(CDesignHorBracing::IsMemberPanel(pGir, pBr->GetBx()));
+	pBr->SetType(CBracing::TYPE_NONE);
+	EXPECT_FALSE(CDesignHorBracing::IsMemberPanel(pGir, pBr->GetBx()));
+	CDesignHorBracing d(calc.get(), 0, 1);
+	EXPECT_FALSE(d.m_bMember);
+	EXPECT_NEAR(d.m_dWindLoad, 16.0, 1e-9);
+	for (double v : {d.m_dPanelLength, d.m_dNwPlus, d.m_dNwMinus, d.m_dSlender, d.m_dFt, d.m_dForce})
+		EXPECT_EQ(v, 0.0);
+	// Every arrangement that draws members has one.
+	for (long nType : {CBracing::TYPE_V, CBracing::TYPE_INVERTED_V, CBracing::TYPE_DIAGONAL_LEFT,
+	                   CBracing::TYPE_DIAGONAL_RIGHT})
+	{
+		pBr->SetType(nType);
+		EXPECT_TRUE(CDesignHorBracing::IsMemberPanel(pGir, pBr->GetBx())) << nType;
+	}
 }

@@ -131,7 +131,9 @@ TEST_F(StiffDesign, HorizontalStiffenerRowsAndPositions)
 		EXPECT_DOUBLE_EQ(d.m_dHStiffWidth, 120.0);
 		EXPECT_DOUBLE_EQ(d.m_dHStiffThick, 10.0);
 		EXPECT_DOUBLE_EQ(d.m_dHIUse, 10.0 * 120.0 * 120.0 * 120.0 / 3.0);
-		EXPECT_NEAR(d.m_dHIReq, t * t * t * b * 30.0 * (a / b) * (a / b) / 10.92, 1e-6);
+		// γh = 30·a/b, not squared (도로교설계기준 3.8.6.1).
+		ASSERT_NE(a, b);
+		EXPECT_NEAR(d.m_dHIReq, t * t * t * b * 30.0 * a / b / 10.92, 1e-6);
 		CString s;
 		if (c.nRows == 1)
 			s.Format("'%.0f", 0.2 * b);

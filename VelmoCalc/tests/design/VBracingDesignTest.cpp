@@ -96,42 +96,46 @@ TEST_F(VBracingDesign, MemberChecksAndTheSeventyFivePercentRule)
 {
 	CDesignVBracing d(calc.get(), pBx);
 	const double L = std::sqrt(1500.0 * 1500.0 + 1e6), A = 1700.0;
-	// Diagonal: ℓ/Rx = 66.52, fca = 140 - 0.84·(ℓ/Rx - 20) = 100.92,
-	// fca' = fca·(0.5 + 0.06652) = 57.17, An = 1700 - 10·80/2 = 1300.
-	const double lr = L / 27.1, fca = 140.0 - 0.84 * (lr - 20.0), fcaG = fca * (0.5 + lr / 1000.0);
+	// Diagonal: it buckles about its weakest axis, ℓ/γmin = 103.6 > 93, so
+	// fca = 1,200,000/(6700 + 103.6²) = 68.83 (도로교설계기준 3.3); the one-sided
+	// gusset takes ℓ/Rx = 66.52: fca' = fca·(0.5 + 0.06652) = 38.99;
+	// An = 1700 - 10·80/2 = 1300.
+	const double lr = L / 27.1, lmin = L / 17.4, fca = 1200000.0 / (6700.0 + lmin * lmin);
+	const double fcaG = fca * (0.5 + lr / 1000.0);
 	EXPECT_EQ(d.m_strDgMaterial, "SS400");
 	EXPECT_EQ(d.m_strDgSection, "L-90x90x10");
 	EXPECT_NEAR(d.m_dDgSlender, L / 17.4, 1e-9);
 	EXPECT_NEAR(d.m_dDgSlender, 103.6, 0.05);
 	EXPECT_NEAR(d.m_dDgFca, fca, 1e-9);
-	EXPECT_NEAR(d.m_dDgFca, 100.92, 0.005);
+	EXPECT_NEAR(d.m_dDgFca, 68.83, 0.005);
 	EXPECT_NEAR(d.m_dDgFcaGusset, fcaG, 1e-9);
-	EXPECT_NEAR(d.m_dDgFcaGusset, 57.17, 0.005);
+	EXPECT_NEAR(d.m_dDgFcaGusset, 38.99, 0.005);
 	EXPECT_DOUBLE_EQ(d.m_dDgFta, 140.0);
 	EXPECT_DOUBLE_EQ(d.m_dDgAn, 1300.0);
 	EXPECT_NEAR(d.m_dDgFt, d.m_dN2 / 1300.0, 1e-9);
 	EXPECT_NEAR(d.m_dDgFt, 23.11, 0.005);
 	EXPECT_NEAR(d.m_dDgFc, 17.67, 0.005);
-	// 0.75·fca' > fc: N2' = 0.75·1700·57.17 = 72,897; S = 6 (RoundUp √20 = 5);
-	// υ = N2'/((6/√2)·2·150) = 57.27.
+	// 0.75·fca' > fc: N2' = 0.75·1700·38.99 = 49,716; S = 6 (RoundUp √20 = 5);
+	// υ = N2'/((6/√2)·2·150) = 39.06.
 	EXPECT_NEAR(d.m_dDgForce, 0.75 * A * fcaG, 1e-6);
-	EXPECT_NEAR(d.m_dDgForce, 72897.0, 1.0);
+	EXPECT_NEAR(d.m_dDgForce, 49716.0, 1.0);
 	EXPECT_DOUBLE_EQ(d.m_dDgWeldSize, 6.0);
 	EXPECT_DOUBLE_EQ(d.m_dDgWeldLength, 300.0);
 	EXPECT_DOUBLE_EQ(d.m_dDgWeldAllow, 80.0);
 	EXPECT_NEAR(d.m_dDgWeldStress, 0.75 * A * fcaG / (6.0 / std::sqrt(2.0) * 300.0), 1e-9);
-	EXPECT_NEAR(d.m_dDgWeldStress, 57.27, 0.005);
-	// Upper chord: ℓ/Rx = 110.7, fca = 1,200,000/(6700 + 110.7²) = 63.31,
-	// fca' = 38.66, fc = 44.12 > 29.0: N1' = |N1| = 75,000; slenderness 172.4.
-	const double lrU = 3000.0 / 27.1, fcaU = 1200000.0 / (6700.0 + lrU * lrU), fcaGU = fcaU * (0.5 + lrU / 1000.0);
+	EXPECT_NEAR(d.m_dDgWeldStress, 39.06, 0.005);
+	// Upper chord: ℓ/γmin = 172.4, fca = 1,200,000/(6700 + 172.4²) = 32.94,
+	// ℓ/Rx = 110.7, fca' = 20.12, fc = 44.12 > 15.1: N1' = |N1| = 75,000.
+	const double lrU = 3000.0 / 27.1, lminU = 3000.0 / 17.4;
+	const double fcaU = 1200000.0 / (6700.0 + lminU * lminU), fcaGU = fcaU * (0.5 + lrU / 1000.0);
 	EXPECT_NEAR(d.m_dUpFca, fcaU, 1e-9);
-	EXPECT_NEAR(d.m_dUpFca, 63.31, 0.005);
-	EXPECT_NEAR(d.m_dUpFcaGusset, 38.66, 0.005);
+	EXPECT_NEAR(d.m_dUpFca, 32.94, 0.005);
+	EXPECT_NEAR(d.m_dUpFcaGusset, 20.12, 0.005);
 	EXPECT_NEAR(d.m_dUpFc, 75000.0 / A, 1e-9);
 	EXPECT_NEAR(d.m_dUpSlender, 3000.0 / 17.4, 1e-9);
 	EXPECT_NEAR(d.m_dUpForce, 75000.0, 1e-6);
 	EXPECT_DOUBLE_EQ(d.m_dUpWeldLength, 300.0);
-	// Lower chord: fc = 29.41 > 0.75·fca' = 29.00: N3' = |N3| = 50,000 (never
+	// Lower chord: fc = 29.41 > 0.75·fca' = 15.09: N3' = |N3| = 50,000 (never
 	// negative); its weld length is "dLG" once.
 	EXPECT_NEAR(d.m_dLoFc, 50000.0 / A, 1e-9);
 	EXPECT_GT(d.m_dLoFc, 0.75 * fcaGU);
@@ -145,23 +149,23 @@ TEST_F(VBracingDesign, GussetConnections)
 	CDesignVBracing d(calc.get(), pBx);
 	const double s = 1000.0 / std::sqrt(1500.0 * 1500.0 + 1e6), c = 1500.0 / std::sqrt(1500.0 * 1500.0 + 1e6);
 	const double N2p = d.m_dDgForce;
-	// A-B: Rh = 75,000 + N2'·cos θ = 135,654, Rv = N2'·sin θ = 40,436.
+	// A-B: Rh = 75,000 + N2'·cos θ = 116,366, Rv = N2'·sin θ = 27,578.
 	EXPECT_EQ(d.m_strGpABMaterial, "SS400");
 	EXPECT_EQ(d.m_strGpABBolt, "F10T");
 	EXPECT_DOUBLE_EQ(d.m_dGpABBoltDia, 22.0);
 	EXPECT_NEAR(d.m_dGpABRh, 75000.0 + N2p * c, 1e-6);
-	EXPECT_NEAR(d.m_dGpABRh, 135654.0, 1.0);
-	EXPECT_NEAR(d.m_dGpABRv, 40436.0, 1.0);
+	EXPECT_NEAR(d.m_dGpABRh, 116366.0, 1.0);
+	EXPECT_NEAR(d.m_dGpABRv, 27578.0, 1.0);
 	const double P = std::hypot(d.m_dGpABRh, d.m_dGpABRv);
 	EXPECT_NEAR(d.m_dGpABForce, P, 1e-6);
-	EXPECT_NEAR(d.m_dGpABForce, 141552.0, 1.0);
-	// ρa 48,000 (F10T M22), n = 2.95 unrounded, 3 used; An = (250 - 25·3)·15.
+	EXPECT_NEAR(d.m_dGpABForce, 119590.0, 1.0);
+	// ρa 48,000 (F10T M22), n = 2.49 unrounded, 3 used; An = (250 - 25·3)·15.
 	EXPECT_DOUBLE_EQ(d.m_dGpABBoltAllow, 48000.0);
 	EXPECT_NEAR(d.m_dGpABBoltNeed, P / 48000.0, 1e-12);
 	EXPECT_DOUBLE_EQ(d.m_dGpABBoltUsed, 3.0);
 	EXPECT_DOUBLE_EQ(d.m_dGpABAn, 2625.0);
 	EXPECT_NEAR(d.m_dGpABStress, P / 2625.0, 1e-9);
-	EXPECT_NEAR(d.m_dGpABStress, 53.9, 0.05);
+	EXPECT_NEAR(d.m_dGpABStress, 45.56, 0.005);
 	EXPECT_DOUBLE_EQ(d.m_dGpABFa, 140.0);
 	// C-E: P = N3' = 50,000, n = 1.04.
 	EXPECT_NEAR(d.m_dGpCEForce, 50000.0, 1e-6);
@@ -187,7 +191,7 @@ TEST_F(VBracingDesign, BoltValuesByTheTableOrTheBuiltInValues)
 	EXPECT_DOUBLE_EQ(m24.m_dGpABBoltDia, 24.0);
 	EXPECT_DOUBLE_EQ(m24.m_dGpABBoltAllow, 56000.0);
 	EXPECT_NEAR(m24.m_dGpABBoltNeed, m24.m_dGpABForce / 56000.0, 1e-12);
-	EXPECT_NEAR(m24.m_dGpABBoltNeed, 2.53, 0.005);
+	EXPECT_NEAR(m24.m_dGpABBoltNeed, 2.14, 0.005);
 	// A grade the bolt table lacks: 39,000 for M20, 48,000 for M24, clearance 3.
 	dm.GetSteelSection()->SetSymbol(11, "F99T");
 	const struct
@@ -376,8 +380,9 @@ TEST_F(InverseVBracingDesign, VerticalAndHorizontalLoads)
 
 TEST_F(InverseVBracingDesign, GussetsAndTheLowerChordRule)
 {
-	// A lower chord L-150x150x15 (A 42.74 cm², Rx 4.56 cm): fc = 0.75·H/A =
-	// 13.2 below 0.75·fca' = 0.75·57.4, so it is connected for 0.75·A·fca'.
+	// A lower chord L-150x150x15 (A 42.74 cm², Rx 4.56, Rv 2.92 cm): fca by
+	// ℓ/γmin = 102.7, fca' by ℓ/Rx; fc = 0.75·H/A = 13.2 below 0.75·fca' =
+	// 0.75·39.35, so it is connected for 0.75·A·fca'.
 	CSteelMaterialData lower;
 	SetAngleRow(lower, 150.0, 150.0, 15.0, 42.74, 4.56, 5.74, 2.92);
 	pVBr->SetSteelMaterialData(&lower, 1);
@@ -385,7 +390,8 @@ TEST_F(InverseVBracingDesign, GussetsAndTheLowerChordRule)
 	CDesignInverseVBracing d(calc.get(), pBx);
 	const double H = 0.5 * 6.0 * 30000.0 / 1.2;
 	EXPECT_NEAR(d.m_dHorForce, H, 1e-6);
-	const double lr = 3000.0 / 45.6, fcaG = (140.0 - 0.84 * (lr - 20.0)) * (0.5 + lr / 1000.0);
+	const double lr = 3000.0 / 45.6, lmin = 3000.0 / 29.2;
+	const double fcaG = 1200000.0 / (6700.0 + lmin * lmin) * (0.5 + lr / 1000.0);
 	EXPECT_NEAR(d.m_dLoFcaGusset, fcaG, 1e-9);
 	EXPECT_NEAR(d.m_dLoFc, 0.75 * H / 4274.0, 1e-9);
 	ASSERT_LT(d.m_dLoFc, 0.75 * d.m_dLoFcaGusset);

@@ -108,6 +108,7 @@ protected:
 			CBracing* pBr = pGir->GetBracingInTotal(i);
 			velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
 			pBr->m_dLength[0] = 4000.0;
+			pBr->SetType(CBracing::TYPE_INVERTED_V);
 		}
 	}
 
@@ -342,6 +343,18 @@ TEST_F(BracingSheet, HorizontalBracingsCoverEveryGirderAndSkipTheLastPanel)
 	// The last girder is visited too.
 	EXPECT_FALSE(RowsShowing("B", "G4-01").empty());
 	EXPECT_TRUE(RowsShowing("A", "수평 브레이싱 타입이 없습니다. ").empty());
+}
+
+// A panel set to no bracing has no member and no line, even with a rolled
+// section left in its record.
+TEST_F(BracingSheet, HorizontalPanelWithoutArrangementHasNoLine)
+{
+	MakeHBracings(0);
+	dm.GetBridge()->GetGirder(0)->GetBracingInTotal(1)->SetType(CBracing::TYPE_NONE);
+	pSheet->WriteBracingCheck();
+	EXPECT_FALSE(RowsShowing("B", "G1-01").empty());
+	EXPECT_TRUE(RowsShowing("B", "G1-02").empty());
+	EXPECT_FALSE(RowsShowing("B", "G1-03").empty());
 }
 
 TEST_F(BracingSheet, BracingWithAZeroDimensionShowsTheNextBracingsDesign)

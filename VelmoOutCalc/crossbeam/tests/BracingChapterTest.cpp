@@ -139,6 +139,7 @@ protected:
 		ASSERT_NE(pBr->GetSteelMaterialData(), nullptr);
 		velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 75.0, 75.0, 9.0, 12.69, 2.25, 2.82, 1.45);
 		pBr->m_dLength[0] = 4000.0;
+		pBr->SetType(CBracing::TYPE_INVERTED_V);
 	}
 	size_t PictureCount() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures.size(); }
 

@@ -13,6 +13,7 @@
 
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
+#include <VelmoCalc/analysis/ResultArray.h>
 #include <VelmoCalc/design/DesignCrossBeam.h>
 #include <VelmoCalc/design/DesignHorBracing.h>
 #include <VelmoCalc/design/DesignInverseVBracing.h>
@@ -443,6 +444,7 @@ protected:
 			velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
 			pBr->m_dLength[0] = 4000.0;
 			pBr->m_nOption = -1;
+			pBr->SetType(CBracing::TYPE_INVERTED_V);
 		}
 		// A real gusset at every cross-member Bx: the girder counts one
 		// horizontal bracing per real gusset.
@@ -740,6 +742,7 @@ TEST_F(HBracingChapter, TheLastGirderBracesNothingAndEveryValueShows)
 		velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
 		pBr->m_dLength[0] = 4000.0;
 		pBr->m_nOption = 0;
+		pBr->SetType(CBracing::TYPE_INVERTED_V);
 	}
 	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
 		p->AddFlag(BX_HBRACINGGUSSET);
@@ -756,4 +759,33 @@ TEST_F(HBracingChapter, TheLastGirderBracesNothingAndEveryValueShows)
 	EXPECT_EQ(At("D", 21 + nBracings - 2), "G1 D" + std::to_string(nBracings - 1));
 	EXPECT_EQ(At("D", 21 + nBracings - 1), "");
 	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
+}
+
+// The load lines take the line loads w and We of the bridge; the sheet's
+// own formulas divide them into the truss loads w/2/2/1.2 and We/2/2/1.5,
+// which are the design's: the earthquake member forces of the table are
+// the design's Ne, not a sixth of them.
+TEST_F(HBracingChapter, LoadLinesTakeTheLineLoadsAndTheSheetDividesThemOnce)
+{
+	for (long j = 0; j < nBracings; ++j)
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+	// 10 kN of dead-load reaction at every joint: We > 0.
+	dm.GetOwnGlobalOption()->SetRiskCoefficient(1.4);
+	dm.GetOwnGlobalOption()->SetZoneCoefficient(0.11);
+	CResultArray* r0 = calc->GetModelingResult(0);
+	for (long j = 0; j < calc->GetModelingFemData(0)->GetJointSize(); ++j)
+	{
+		r0->GetJointResult(j)->m_vValue[0][CJointResult::kReaction].z = 10.0;
+		r0->GetJointResult(j)->m_vValue[5][CJointResult::kReaction].z = 10.0;
+	}
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	const CDesignHorBracing d(calc.get(), 0, 0);
+	ASSERT_GT(d.m_dQuakeLoad, 0.0);
+	// The cells show three decimals.
+	EXPECT_NEAR(Num("L7"), d.m_dWindLoad, 5e-4);
+	EXPECT_NEAR(Num("L8"), d.m_dQuakeLoad, 5e-4);
+	xl.Recalculate();
+	EXPECT_NEAR(Num("AA7"), d.m_dWindForce, 5e-4);
+	EXPECT_NEAR(Num("AA8"), d.m_dQuakeForce, 5e-4);
 }
