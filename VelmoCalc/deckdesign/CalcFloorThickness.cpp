@@ -63,8 +63,9 @@ void CCalcFloor::SetSlabMinThick(long nPart)
 		DeckMap scratch;
 		temp.CalcPreStress(scratch, nPart);
 	}
-	if (pBridge->GetGuardWallSu() < 1)
-		return;
+	// A deck without barriers still has its slab: its thickness and lengths are
+	// laid as for an edge without a barrier, so the rebar check measures its
+	// depth from a thickness and not from 0.
 
 	if (nPart < 2)
 	{

@@ -63,6 +63,27 @@ TEST_F(SlabLoads, CantileverThicknessRuleAndItsBounds)
 	}
 }
 
+// A deck without any barrier record keeps its slab: the thickness and the
+// lengths are laid as for edges without a barrier, never left at 0, so the
+// rebar check does not measure d = 0 − cover.
+TEST_F(SlabLoads, DeckWithoutBarriersStillHasItsThicknessAndLengths)
+{
+	Bridge()->MakeGuardWall(0);
+	ASSERT_EQ(Bridge()->GetGuardWallSu(), 0);
+	for (long n = 0; n < 3; ++n)
+		rec::ThickSlab(Calc(), n) = 0.0;
+	CCalcFloor floor(&DM());
+	for (long n = 0; n < 3; ++n)
+		floor.SetSlabMinThick(n);
+	const double ts = rec::SlabThick(Bridge());
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(Calc(), 0), ts);
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(Calc(), 1), ts);
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(Calc(), 2), ts - rec::SlabHaunch(Bridge()));
+	EXPECT_GT(rec::LengthCant(Calc(), 0), 0.0);
+	EXPECT_GT(rec::LengthCant(Calc(), 2), 0.0);
+	EXPECT_GE(rec::ThickMin(Calc(), 0), 220.0);
+}
+
 TEST_F(SlabLoads, LeftCantileverLiveCollisionAndWind)
 {
 	CCalcFloor floor(&DM());
