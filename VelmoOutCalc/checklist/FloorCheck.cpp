@@ -206,6 +206,9 @@ void CXLCheckListFloor::WriteFloorDesignCode()
 		if (p == 2 && nMethod == kEmpiricalMethod &&
 		    (general.CheckExperienceDesign(1) != 0 || general.CheckExperienceDesign(0) != 0))
 			continue;
+		// The crack check runs the part's rebar check first: the areas below
+		// are then those of this design pass and not the ones last stored.
+		maps.Crack(floor, mapCrack, p);
 		PartValues v;
 		v.dUseThick = p < 2 ? deck_record::SlabThick(pBridge)
 		                    : deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
@@ -215,7 +218,6 @@ void CXLCheckListFloor::WriteFloorDesignCode()
 		v.dUseEndAs = deck_record::AsEnd(pCalc, p, 2);
 		v.dTmin = maps.GetCantileverDroop(floor, p);
 		v.strTminText = MakeTminText(dFy, p == 2 ? 28.0 : 10.0);
-		maps.Crack(floor, mapCrack, p);
 		v.dCrackW = mapCrack["CRACK_W"];
 		v.dCrackWa = mapCrack["CRACK_Wa"];
 		v.bOverload = deck_flexure::RequiredArea(deck_record::MomentUltimate(pCalc, p), deck_record::PhiBending(pCalc),

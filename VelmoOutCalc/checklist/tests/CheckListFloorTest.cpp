@@ -99,6 +99,21 @@ TEST_F(CheckListDeckDesignCode, OverloadedSectionFailsTheBarLinesAndSaysWhy)
 	EXPECT_EQ(Verdict("바닥판 철근량 검토"), "O.K.");
 }
 
+// The sheet shows the areas of the rebar check its crack check has just run,
+// not those a former pass left stored (a project reopened shows the same).
+TEST_F(CheckListDeckDesignCode, AreasAreThoseOfTheRebarCheckRunForTheSheet)
+{
+	rec::AsReq(Calc(), 0) = 1046.0;  // stored by an earlier pass
+	rec::AsMain(Calc(), 0, 2) = 2292.0;
+	maps.onCrack = [this](long nPart) {
+		if (nPart == 0)
+			rec::AsReq(Calc(), 0) = 1028.17;
+	};
+	pFloor->WriteFloorCheck();
+	const long r = FindRow("B", "바닥판 철근량 검토");
+	EXPECT_EQ(Cell("S", r), "1028.170");
+}
+
 TEST_F(CheckListDeckDesignCode, EditingTheRequiredAreaBelowTheProvidedTurnsTheVerdict)
 {
 	rec::AsReq(Calc(), 0) = 1200.0;
