@@ -87,8 +87,8 @@ void CCalcFloor::SetLiveLoad(long nEdge)
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	Edge e;
-	if (pBridge == nullptr || pCalc == nullptr || (nEdge != 0 && nEdge != 1) || pBridge->GetGuardWallSu() < 1 ||
-	    !EdgeOf(pBridge, nEdge, e))
+	// The wheels load the cantilever whether or not the deck has barriers.
+	if (pBridge == nullptr || pCalc == nullptr || (nEdge != 0 && nEdge != 1) || !EdgeOf(pBridge, nEdge, e))
 		return;
 	const long n = nEdge;
 	CCalcGeneral general(m_pDataManage);
@@ -285,7 +285,7 @@ void CCalcFloor::NoneWalkLoad(long nPart)
 	namespace rec = deck_record;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 1 || pBridge->GetGuardWallSu() < 1)
+	if (pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 1)
 		return;
 	CCalcGeneral general(m_pDataManage);
 	const double P = rec::WheelLoadDB(pCalc) / 1000.0;
@@ -331,7 +331,7 @@ void CCalcFloor::SetDataInitInnerSlab()
 	namespace rec = deck_record;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (pBridge == nullptr || pCalc == nullptr || pBridge->GetGuardWallSu() < 1)
+	if (pBridge == nullptr || pCalc == nullptr)
 		return;
 	CCalcGeneral general(m_pDataManage);
 	const double L = (general.CalcCentPart_L() + rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge)) / 1000.0;

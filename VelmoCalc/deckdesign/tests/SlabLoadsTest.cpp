@@ -66,7 +66,7 @@ TEST_F(SlabLoads, CantileverThicknessRuleAndItsBounds)
 // A deck without any barrier record keeps its slab: the thickness and the
 // lengths are laid as for edges without a barrier, never left at 0, so the
 // rebar check does not measure d = 0 − cover.
-TEST_F(SlabLoads, DeckWithoutBarriersStillHasItsThicknessAndLengths)
+TEST_F(SlabLoads, DeckWithoutBarriersStillHasItsThicknessLengthsAndWheelLoads)
 {
 	Bridge()->MakeGuardWall(0);
 	ASSERT_EQ(Bridge()->GetGuardWallSu(), 0);
@@ -82,6 +82,11 @@ TEST_F(SlabLoads, DeckWithoutBarriersStillHasItsThicknessAndLengths)
 	EXPECT_GT(rec::LengthCant(Calc(), 0), 0.0);
 	EXPECT_GT(rec::LengthCant(Calc(), 2), 0.0);
 	EXPECT_GE(rec::ThickMin(Calc(), 0), 220.0);
+	// The wheels still load the cantilevers, and the combination carries them.
+	floor.SetDesignLoads();
+	EXPECT_GT(rec::MomentLive(Calc(), 0), 0.0);
+	EXPECT_GT(rec::MomentLive(Calc(), 1), 0.0);
+	EXPECT_GT(rec::MomentUltimate(Calc(), 0), 1.3 * rec::MomentDead(Calc(), 0));
 }
 
 TEST_F(SlabLoads, LeftCantileverLiveCollisionAndWind)
