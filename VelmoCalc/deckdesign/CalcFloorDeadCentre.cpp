@@ -80,17 +80,8 @@ long CCalcFloor::CalcSlabCenterDeadLoad(CStringArray& arrCells)
 		return 0;
 	const double dT = deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
 	CCalcGeneral general(m_pDataManage);
-	// The span of Md = W L² / 10 (도로교설계기준, 바닥판의 지간): a slab continuous
-	// over three or more girders spans its design span L; a slab on two girders
-	// spans the girder spacing, but never more than L plus the slab thickness.
-	double dL = general.CalcCentPart_L();
-	if (pBridge->GetGirdersu() <= 2)
-	{
-		CPlateGirderApp* pGir0 = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
-		CPlateBasicIndex* pBx = pGir0 ? pGir0->GetCrossBxAtMinFlangeWidth() : nullptr;
-		const double dS = pBx ? pGir0->GetDisGirderToGirder(pBx) : 0.0;
-		dL = dS > 0.0 && dL + dT >= dS ? dS : dL + dT;
-	}
+	// Md = W L² / 10 over the span of the central slab's moments.
+	const double dL = general.CalcCentPart_Span();
 	const double dGammaC = m_pDataManage->GetSteelUWeight()->m_dReinforcedConcrete;
 	const double dGammaP = deck_record::UnitWeightPave(pCalc);
 	const double dPave = pBridge->GetThickPave();

@@ -170,9 +170,8 @@ void CCalcFloor::SetLiveLoadCenter()
 	if (pBridge == nullptr || pCalc == nullptr)
 		return;
 	CCalcGeneral general(m_pDataManage);
-	double L = general.CalcCentPart_L() / 1000.0;
-	if (!(pBridge->IsTUGir() && pBridge->GetGirdersu() > 2))
-		L += (rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge)) / 1000.0;
+	// The span of the central slab's moments, the one its dead load takes.
+	const double L = general.CalcCentPart_Span() / 1000.0;
 	const double P = rec::WheelLoadDB(pCalc) / 1000.0;
 	rec::WheelPr(pCalc) = P * 1000.0;
 	const double k = general.CalcMoveCoeff();
@@ -334,7 +333,7 @@ void CCalcFloor::SetDataInitInnerSlab()
 	if (pBridge == nullptr || pCalc == nullptr)
 		return;
 	CCalcGeneral general(m_pDataManage);
-	const double L = (general.CalcCentPart_L() + rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge)) / 1000.0;
+	const double L = general.CalcCentPart_Span() / 1000.0;
 	const double E = L + 0.6 == 0.0 ? 0.0 : Round(kCentreWidthFactor * L / (L + 0.6), 3);
 	rec::WheelBaseP(pCalc) = kCentreWidthFactor * kWidthBaseDivisor;
 	const double R = rec::Radius(pCalc, 2);

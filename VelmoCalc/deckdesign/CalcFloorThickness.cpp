@@ -94,9 +94,8 @@ void CCalcFloor::SetSlabMinThick(long nPart)
 	}
 	const double t = ts - rec::SlabHaunch(pBridge);
 	CCalcGeneral general(m_pDataManage);
-	double L = general.CalcCentPart_L();
-	if (!(pBridge->IsTUGir() && nG >= 3))
-		L += t;
+	// The span of the central slab's moments (its dead and live loads).
+	const double L = general.CalcCentPart_Span();
 	double tmin = tmin0;
 	if (bWalkway)
 		tmin = kMinThickWalkway;

@@ -80,21 +80,23 @@ TEST(DeckSlabSample, CantileverAndInteriorSpanWorkedByHand)
 	EXPECT_NEAR(rec::RatioP(p, 0), 0.00955, 1e-6);
 	EXPECT_EQ(rec::OkMain(p, 0), 1);
 
-	// Interior span: t 250 − haunch, cover 40, d = 210; Mu = 70.279 kN·m.
+	// Interior span: t 250 − haunch, cover 40, d = 210.  Its span is the design
+	// span L = 2,088 of a slab continuous over four girders (도로교설계기준,
+	// 바닥판의 지간), for the dead and the live load alike: Ml = (L + 0.6) / 9.6 ×
+	// P (1 + i) × 0.8 = 2.688 / 9.6 × 96 × 1.3 × 0.8 = 27.9552 kN·m (i 15/42.088
+	// capped at 0.3); Md = 8.09 × 2.088² / 10 = 3.527 kN·m (W = 8.09 kN/m²);
+	// Mu = 1.3 Md + 2.15 Ml = 64.6888 kN·m.
 	EXPECT_DOUBLE_EQ(rec::DepthD(p, 2), 210.0);
-	ASSERT_NEAR(rec::MomentUltimate(p, 2) / 1e6, 70.278823, 1e-6);
-	// a1 = −71,400; disc = 4.26503e9, √ = 65,307.17; As,req = 6,092.83 / 5.92593 = 1,028.17 mm².
-	EXPECT_NEAR(rec::AsReq(p, 2), 1028.17, 0.01);
+	ASSERT_NEAR(CCalcGeneral(pDM).CalcCentPart_L(), 2088.0, 1e-9);
+	EXPECT_NEAR(rec::MomentLive(p, 2) / 1e6, 27.9552, 1e-6);
+	EXPECT_NEAR(rec::WeightDead(p, 2), 8.09, 1e-9);
+	EXPECT_NEAR(rec::MomentDead(p, 2) / 1e6, 3.52703, 1e-5);
+	EXPECT_NEAR(rec::MomentUltimate(p, 2) / 1e6, 64.6888, 1e-4);
+	// a1 = −71,400; disc = 4.33128e9, √ = 65,812.44; As,req = 5,587.56 / 5.92593 = 942.90 mm².
+	EXPECT_NEAR(rec::AsReq(p, 2), 942.90, 0.01);
 	// a = 39.948; φMn = 779,280 × (210 − 19.974) = 148.084 kN·m; ρ = 2,292 / 210,000.
 	EXPECT_NEAR(rec::MomentResist(p, 2) / 1e6, 148.084, 1e-3);
 	EXPECT_NEAR(rec::RatioP(p, 2), 2292.0 / 210000.0, 1e-9);
 	EXPECT_EQ(rec::OkMain(p, 2), 1);
-
-	// Its dead load: slab continuous over four girders, so Md = W L² / 10 over
-	// the design span L = 2,088 itself (도로교설계기준, 바닥판의 지간), W = 8.09 kN/m²:
-	// 8.09 × 2.088² / 10 = 3.527 kN·m (L + t = 2.338 m gave 4.422).
-	ASSERT_NEAR(CCalcGeneral(pDM).CalcCentPart_L(), 2088.0, 1e-9);
-	EXPECT_NEAR(rec::WeightDead(p, 2), 8.09, 1e-9);
-	EXPECT_NEAR(rec::MomentDead(p, 2) / 1e6, 3.52703, 1e-5);
 }
 }  // namespace

@@ -26,10 +26,12 @@ TEST_F(SlabLoads, ThicknessAndLengthsOfTheThreeParts)
 	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 1), 475.0);
 	EXPECT_DOUBLE_EQ(rec::ThickMin(p, 1), 268.0);
 	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 1), 1225.0);
-	// Centre: 2,850 + 260 = 3,110; four girders: 30 x 3.11 + 130.
-	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 2), 3110.0);
-	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 2), 3110.0);
-	EXPECT_NEAR(rec::ThickMin(p, 2), 223.3, 1e-9);
+	// Centre: a slab continuous over four girders spans L = 2,850 itself (not
+	// L + t = 3,110, 도로교설계기준 바닥판의 지간); 30 x 2.85 + 130 = 215.5 is
+	// below the least 220.
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 2), 2850.0);
+	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 2), 2850.0);
+	EXPECT_NEAR(rec::ThickMin(p, 2), 220.0, 1e-9);
 	EXPECT_DOUBLE_EQ(rec::ThickSlab(p, 2), 260.0);
 }
 
@@ -222,12 +224,14 @@ TEST_F(SlabLoads, CentreLiveLoad)
 	CCalcData* p = Calc();
 	CCalcFloor floor(&DM());
 	floor.SetLiveLoadCenter();
-	// L 3.11 m, I = 15 / 43.11 capped at 0.3, four girders: x 0.8.
-	const double L = 3.11;
+	// The span of the dead load, L 2.85 m (four girders, a continuous slab);
+	// I = 15 / 42.85 capped at 0.3, four girders: x 0.8 — 35.88 kN·m.
+	const double L = 2.85;
 	const double I = 0.3;
 	EXPECT_NEAR(rec::MomentLive(p, 2) / 1.0e6, (L + 0.6) / 9.6 * 96.0 * (1.0 + I) * 0.8, 1e-9);
+	EXPECT_NEAR(rec::MomentLive(p, 2) / 1.0e6, 35.88, 1e-9);
 	EXPECT_DOUBLE_EQ(rec::MoveCoeff(p, 2), 0.8);
-	EXPECT_NEAR(rec::LengthCant(p, 2), 3110.0, 1e-9);
+	EXPECT_NEAR(rec::LengthCant(p, 2), 2850.0, 1e-9);
 	EXPECT_EQ(rec::MomentTank(p, 2), 0.0);
 }
 }  // namespace slab_loads_test
