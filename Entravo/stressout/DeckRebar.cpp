@@ -71,10 +71,8 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	DeckMsg(ctlReport, "  (2) 철근검토\n");
 	DeckText(ctlReport, "      ① 일반부 주철근\n");
 	DeckText(ctlReport, "         Mu = φ × As × fy × (d-a/2)");
-	if (fck > 28.0)
-		DeckText(ctlReport, DeckFmt("         a  = As × fy / (%.3lf × fck × b)\n", 0.85 - (fck - 28.0) * 0.007));
-	else
-		DeckText(ctlReport, "         a  = As × fy / (0.85 × fck × b)\n");
+	// The 0.85 of the equivalent stress block, whatever fck (β1 sets only its depth ratio).
+	DeckText(ctlReport, "         a  = As × fy / (0.85 × fck × b)\n");
 	if (!(dd > 0.0))
 		DeckText(ctlReport, "          - 필요철근    Asreq = -   (유효깊이 d 없음 : 바닥판 두께가 계산되지 않음)\n");
 	else if (bOverload)

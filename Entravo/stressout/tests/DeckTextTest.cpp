@@ -492,13 +492,15 @@ std::vector<Case> Cases()
 	      {"    ... N.G\n", kRed},
 	      {"            캔틸레버판의 고정하중에 대한 지간의 ½ (L=1.500m) 이상", kBlack}},
 	     {}},
-	    {"RebarQuantityAt35ReducesTheFactor",
+	    // The stress block's 0.85 stands in a = As fy / (0.85 fck b) above 28 MPa too,
+	    // as the design computes a (β1 = 0.801 is the depth ratio, not this factor).
+	    {"RebarQuantityAt35KeepsTheStressBlockFactor",
 	     [](DeckProject& p) {
 		     p.C()->m_dFck = 35.0;
 		     dr::Span(p.C(), 0) = 2000.0;
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(0, e, 0); },
-	     {{"         a  = As × fy / (0.801 × fck × b)\n", kBlack},
+	     {{"         a  = As × fy / (0.85 × fck × b)\n", kBlack},
 	      {"             캔틸레버판의 고정하중에 대한 지간 (L=2.000m) 이상", kBlack}},
 	     {}},
 	    {"DistributionRatioOf67TakesTheSecondBranch",
