@@ -60,7 +60,10 @@ TEST(SlabUltimateFormula, Beta1RatiosAndTendonsPerMetre)
 {
 	EXPECT_NEAR(pm::Beta1(40.0), 0.766, 1e-12);
 	EXPECT_NEAR(pm::Beta1(60.0), 0.65, 1e-12);
-	EXPECT_NEAR(pm::Beta1(21.0), 0.899, 1e-12);  // no upper bound
+	// β1 stops at 0.85 below 28 MPa (콘크리트구조설계기준 6.2.1(7)); 0.899 at 21 MPa
+	// would shrink the stress block's depth ratio above its code value.
+	EXPECT_NEAR(pm::Beta1(21.0), 0.85, 1e-12);
+	EXPECT_NEAR(pm::Beta1(28.0), 0.85, 1e-12);
 	struct Row
 	{
 		double L, r1, r2;
