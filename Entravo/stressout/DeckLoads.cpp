@@ -356,7 +356,7 @@ void CPlateStressOut::OutPut_CentriodLoadCenter(CXvRichEdit& ctlReport)
 		return;
 	}
 	CCalcGeneral gen(d.pDm);
-	const double Lc = (gen.CalcCentPart_L() + deck_rec::SlabThick(d.pBridge) - deck_rec::SlabHaunch(d.pBridge)) / 1000.0;
+	const double Lc = gen.CalcCentPart_Span() / 1000.0;  // the span the design took
 	const double Ec = Lc * (deck_rec::WheelBaseP(c) / 10000.0) / (Lc + 0.6);
 	const double CF = gen.CalcCentriodLoad_CF(V, R), CF40 = gen.CalcCentriodLoad_CF(40.0, R);
 	DeckText(ctlReport, DeckFmt("      ※ 설계속도  V  =  %.3f       R  = %.3f m\n", V, R));

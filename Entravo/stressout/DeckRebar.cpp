@@ -3,6 +3,7 @@
 #include "Entravo/stressout/DeckText.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckFlexure.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
 #include "VelmoData/bridge/GlobarOption.h"
 
@@ -40,15 +41,18 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 		return;
 	CCalcData* c = d.pCalc;
 	const double fck = c->m_dFck, fy = c->m_dFy, Es = c->m_dEs, phi = deck_rec::PhiBending(c);
-	const double T = deck_rec::SlabThick(d.pBridge), H = deck_rec::SlabHaunch(d.pBridge);
-	const double h = n == 2 ? T - H : T;
+	// The thickness, depth, areas and strength the rebar check itself used.
+	const double h = deck_rec::ThickSlab(c, n);
 	const double dPrime = n == 2 ? deck_rec::DPrimeCenter(c) : deck_rec::DPrimeCantilever(c);
-	const double dd = h - dPrime;
-	const double Mu = deck_rec::MomentUltimate(c, n) / 1.0e6, L = deck_rec::Span(c, n) / 1000.0;
+	const double dd = deck_rec::DepthD(c, n);
+	const double MuN = deck_rec::MomentUltimate(c, n);
+	const double Mu = MuN / 1.0e6, L = deck_rec::Span(c, n) / 1000.0;
 	const double a = deck_rec::BlockA(c, n), b = deck_rec::WidthUnit(c, n);
 	const double AsTotal = deck_rec::AsMain(c, n, 2), Asreq = deck_rec::AsReq(c, n);
 	CCalcGeneral gen(d.pDm);
-	const double Mn = gen.CalcReinRod_Md(phi, AsTotal, fy, dd, a);
+	const double Mn = deck_rec::MomentResist(c, n) / 1.0e6;
+	// A section that no area of steel makes carry Mu has no required area.
+	const bool bOverload = deck_flexure::RequiredArea(MuN, phi, fy, fck, b, dd).bOverload;
 	const bool bA = fck != 0.0 && b != 0.0;
 	const double a2 = bA ? gen.CalcReinRod_a(AsTotal, fy, fck, b) : 0.0;
 	const double cc = a2 / 0.85;
@@ -67,17 +71,20 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	DeckMsg(ctlReport, "  (2) 철근검토\n");
 	DeckText(ctlReport, "      ① 일반부 주철근\n");
 	DeckText(ctlReport, "         Mu = φ × As × fy × (d-a/2)");
-	if (fck > 28.0)
-		DeckText(ctlReport, DeckFmt("         a  = As × fy / (%.3lf × fck × b)\n", 0.85 - (fck - 28.0) * 0.007));
+	// The 0.85 of the equivalent stress block, whatever fck (β1 sets only its depth ratio).
+	DeckText(ctlReport, "         a  = As × fy / (0.85 × fck × b)\n");
+	if (!(dd > 0.0))
+		DeckText(ctlReport, "          - 필요철근    Asreq = -   (유효깊이 d 없음 : 바닥판 두께가 계산되지 않음)\n");
+	else if (bOverload)
+		DeckText(ctlReport, DeckFmt("          - 필요철근    Asreq = -   (Mu = %.3f kN.m : 단면부족, 철근량으로 저항할 수 없음)\n", Mu));
 	else
-		DeckText(ctlReport, "         a  = As × fy / (0.85 × fck × b)\n");
-	DeckText(ctlReport, DeckFmt("          - 필요철근    Asreq = %.3f mm² \n", Asreq));
+		DeckText(ctlReport, DeckFmt("          - 필요철근    Asreq = %.3f mm² \n", Asreq));
 	DeckText(ctlReport, DeckFmt("          - 사용철근    %s%s   @   %.0f    ⇒    %.3f mm²  (1 Cycle)\n", sG, deck_rec::BarText(c, n, deck_rec::kMainGen1),
 	                    deck_rec::MainSpacing(c, n), deck_rec::AsMain(c, n, 0)));
 	DeckText(ctlReport, DeckFmt("                             %s%s   @   %.0f    ⇒    %.3f mm²  (2 Cycle)\n", sG, deck_rec::BarText(c, n, deck_rec::kMainGen2),
 	                    deck_rec::MainSpacing(c, n), deck_rec::AsMain(c, n, 1)));
 	DeckText(ctlReport, DeckFmt("                                                 합계   %.3f mm²", AsTotal));
-	Verdict(ctlReport, AsTotal > Asreq, "\n");
+	Verdict(ctlReport, !bOverload && AsTotal > Asreq, "\n");
 
 	const double P = deck_rec::RatioP(c, n), Pmax = deck_rec::Pmax(c);
 	DeckText(ctlReport, "          - 철근비검토 \n");
@@ -201,9 +208,9 @@ void CPlateStressOut::Output_CrackReview(long nSide, CXvRichEdit& ctlReport)
 	const double kM = 1.0e6;
 	const double Md = get("CRACK_MSTOP") / kM, Ml = get("CRACK_MMOVE") / kM, Mcf = get("CRACK_MCENT") / kM, Mw = get("CRACK_MW") / kM;
 	const double Mmax = get("CRACK_MMAX");
-	// n = Es / Ec truncated; a zero Ec gives no ratio and fails the check.
+	// The modular ratio the crack check used; a zero Ec gives no ratio and fails the check.
 	const bool bN = c->m_dEc != 0.0;
-	const long nRatio = bN ? (long)(c->m_dEs / c->m_dEc) : 0;
+	const long nRatio = bN ? std::lround(get("CRACK_N")) : 0;
 	const double b = deck_rec::WidthUnit(c, n), dd = deck_rec::DepthD(c, n);
 	const double As = get("CRACK_As") + get("CRACK_Ap");
 	const double rho = get("CRACK_P"), k = get("CRACK_K"), j = get("CRACK_J"), fs = get("CRACK_Fsmax");

@@ -138,7 +138,7 @@ void CFemCantileverCalc::CalcCarLoad(double* pLoad, double* pSpan)
 	pLoad[0] = (1.0 + Impact((L - wL - 300.0 - tw / 2.0 - (bf / 4.0 - tw / 4.0)) / 1000.0)) * P * u;
 	const double S2 = nG == 2 ? S : S - tw + (bf - tw) / 2.0;
 	pLoad[1] = (1.0 + Impact(S2 / 1000.0)) * P * u;
-	pLoad[2] = (1.0 + Impact((R - wR - 300.0 - tw / 2.0 + (bf / 4.0 - tw / 4.0)) / 1000.0)) * P * u;
+	pLoad[2] = (1.0 + Impact((R - wR - 300.0 - tw / 2.0 - (bf / 4.0 - tw / 4.0)) / 1000.0)) * P * u;
 }
 
 double CFemCantileverCalc::WheelLoadAt(double x) const

@@ -80,9 +80,8 @@ long CCalcFloor::CalcSlabCenterDeadLoad(CStringArray& arrCells)
 		return 0;
 	const double dT = deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
 	CCalcGeneral general(m_pDataManage);
-	double dL = general.CalcCentPart_L();
-	if (!(pBridge->IsTUGir() && pBridge->GetGirdersu() >= 3))
-		dL += dT;
+	// Md = W L² / 10 over the span of the central slab's moments.
+	const double dL = general.CalcCentPart_Span();
 	const double dGammaC = m_pDataManage->GetSteelUWeight()->m_dReinforcedConcrete;
 	const double dGammaP = deck_record::UnitWeightPave(pCalc);
 	const double dPave = pBridge->GetThickPave();

@@ -87,8 +87,8 @@ void CCalcFloor::SetLiveLoad(long nEdge)
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	Edge e;
-	if (pBridge == nullptr || pCalc == nullptr || (nEdge != 0 && nEdge != 1) || pBridge->GetGuardWallSu() < 1 ||
-	    !EdgeOf(pBridge, nEdge, e))
+	// The wheels load the cantilever whether or not the deck has barriers.
+	if (pBridge == nullptr || pCalc == nullptr || (nEdge != 0 && nEdge != 1) || !EdgeOf(pBridge, nEdge, e))
 		return;
 	const long n = nEdge;
 	CCalcGeneral general(m_pDataManage);
@@ -170,9 +170,8 @@ void CCalcFloor::SetLiveLoadCenter()
 	if (pBridge == nullptr || pCalc == nullptr)
 		return;
 	CCalcGeneral general(m_pDataManage);
-	double L = general.CalcCentPart_L() / 1000.0;
-	if (!(pBridge->IsTUGir() && pBridge->GetGirdersu() > 2))
-		L += (rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge)) / 1000.0;
+	// The span of the central slab's moments, the one its dead load takes.
+	const double L = general.CalcCentPart_Span() / 1000.0;
 	const double P = rec::WheelLoadDB(pCalc) / 1000.0;
 	rec::WheelPr(pCalc) = P * 1000.0;
 	const double k = general.CalcMoveCoeff();
@@ -285,7 +284,7 @@ void CCalcFloor::NoneWalkLoad(long nPart)
 	namespace rec = deck_record;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 1 || pBridge->GetGuardWallSu() < 1)
+	if (pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 1)
 		return;
 	CCalcGeneral general(m_pDataManage);
 	const double P = rec::WheelLoadDB(pCalc) / 1000.0;
@@ -331,10 +330,10 @@ void CCalcFloor::SetDataInitInnerSlab()
 	namespace rec = deck_record;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (pBridge == nullptr || pCalc == nullptr || pBridge->GetGuardWallSu() < 1)
+	if (pBridge == nullptr || pCalc == nullptr)
 		return;
 	CCalcGeneral general(m_pDataManage);
-	const double L = (general.CalcCentPart_L() + rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge)) / 1000.0;
+	const double L = general.CalcCentPart_Span() / 1000.0;
 	const double E = L + 0.6 == 0.0 ? 0.0 : Round(kCentreWidthFactor * L / (L + 0.6), 3);
 	rec::WheelBaseP(pCalc) = kCentreWidthFactor * kWidthBaseDivisor;
 	const double R = rec::Radius(pCalc, 2);

@@ -40,6 +40,14 @@ constexpr double kExponentW = 0.333333;  // the crack-width formula's decimal cu
 
 double SteelRatioK(double dFck) { return dFck <= 28.0 ? 0.85 : 0.85 - 0.007 * (dFck - 28.0); }
 
+// β1 of the equivalent stress block, 0.85 − 0.007 (fck − 28) but not below
+// 0.65 (콘크리트구조설계기준 6.2.1(7)).
+double Beta1(double dFck) { return std::max(SteelRatioK(dFck), 0.65); }
+
+// The modular ratio of the service-load crack check, Es / Ec to the nearest
+// whole number (도로교설계기준, 허용응력 검토의 탄성계수비); 0 without Ec.
+double ModularRatio(double dEs, double dEc) { return dEc > 0.0 ? std::round(dEs / dEc) : 0.0; }
+
 }  // namespace calc_floor_rebar
 
 void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
@@ -68,7 +76,6 @@ void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
 	const double dS1 = pBridge->IsTUGir() ? pBridge->m_dDepthBindConcEmbed : 0.0;
 
 	const double dD = dT - dS1 - dCover;
-	const double dK = SteelRatioK(dFck);
 
 	// φ fy²/(1.7 fck b) As² − φ fy d As + Mu = 0: the required area is the
 	// smaller root (strength design: φMn = φ As fy (d − a/2)).  A section no
@@ -82,7 +89,9 @@ void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
 	const double dAs2 = Div(dB * deck_bar::Area(BarIndex(pCalc, n, kMainGen2)), dCtc);
 	const double dAs = dAs1 + dAs2;
 	const double dA = Div(dAs * dFy, 0.85 * dFck * dB);
-	const double dRhoB = Div(600.0, dFy + 600.0) * Div(dFck, dFy) * dK * dPhi;
+	// ρb = 0.85 β1 fck / fy × 600 / (600 + fy): the 0.85 of the stress block,
+	// not the strength reduction factor φ.
+	const double dRhoB = Div(600.0, dFy + 600.0) * Div(dFck, dFy) * 0.85 * Beta1(dFck);
 	const double dRatioMax = 0.75 * dRhoB;
 	const double dRho = Div(dAs, dB * dD);
 	const double dPhiMn = dPhi * dAs * dFy * (dD - dA / 2.0);
@@ -265,8 +274,7 @@ void CCalcFloor::SetCantileverCrack(DeckMap& map, long nSide)
 		dEA = 2.0 * (Div(dB, PsSpacing(pCalc, n, 0)) + Div(1000.0, dCtcMain));
 	}
 
-	// n = Es / Ec cut to a whole number.
-	const double dN = pCalc->m_dEc > 0.0 ? std::trunc(pCalc->m_dEs / pCalc->m_dEc) : 0.0;
+	const double dN = ModularRatio(pCalc->m_dEs, pCalc->m_dEc);
 	const double dRho = Div(dArea1 + dArea2, dB * dD);
 	const double dNRho = dN * dRho;
 	const double dK = dNRho > 0.0 ? std::sqrt(dNRho * dNRho + 2.0 * dNRho) - dNRho : 0.0;
@@ -306,6 +314,7 @@ void CCalcFloor::SetCantileverCrack(DeckMap& map, long nSide)
 	map["CRACK_W"] = dW;
 	map["CRACK_C"] = dC;
 	map["CRACK_Wa"] = dWa;
+	map["CRACK_N"] = dN;  // the modular ratio, for the texts that print it
 	CrackWidth(pCalc, n) = dW;
 	CrackWidthAllow(pCalc, n) = dWa;
 }

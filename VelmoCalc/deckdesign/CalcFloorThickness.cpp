@@ -63,8 +63,9 @@ void CCalcFloor::SetSlabMinThick(long nPart)
 		DeckMap scratch;
 		temp.CalcPreStress(scratch, nPart);
 	}
-	if (pBridge->GetGuardWallSu() < 1)
-		return;
+	// A deck without barriers still has its slab: its thickness and lengths are
+	// laid as for an edge without a barrier, so the rebar check measures its
+	// depth from a thickness and not from 0.
 
 	if (nPart < 2)
 	{
@@ -93,9 +94,8 @@ void CCalcFloor::SetSlabMinThick(long nPart)
 	}
 	const double t = ts - rec::SlabHaunch(pBridge);
 	CCalcGeneral general(m_pDataManage);
-	double L = general.CalcCentPart_L();
-	if (!(pBridge->IsTUGir() && nG >= 3))
-		L += t;
+	// The span of the central slab's moments (its dead and live loads).
+	const double L = general.CalcCentPart_Span();
 	double tmin = tmin0;
 	if (bWalkway)
 		tmin = kMinThickWalkway;

@@ -220,6 +220,8 @@ void CCalcFloor::CalcCantileverUltimateLoadCheck(CVelmoCalcStd* pCalcStd, DeckMa
 	const double Mu = pm::UltimateMoment(m);
 
 	// Design span across the bridge; the wheel stands 300 mm off the barrier face.
+	// Each cantilever is measured to the point (bf − tw)/4 outside the web face,
+	// so the quarter of the flange outstand shortens both cantilevers alike.
 	double bf = 0.0, tw = 0.0;
 	GetFlangeWebOfFirstGirder(bf, tw);
 	const long nG = pBridge->GetGirdersu();
@@ -236,7 +238,7 @@ void CCalcFloor::CalcCantileverUltimateLoadCheck(CVelmoCalcStd* pCalcStd, DeckMa
 		{
 			const double dLast = std::fabs(pBridge->GetSlabRight()->m_dGirderCenter - pBridge->GetGirder(nG - 1)->m_dGirderCenter);
 			const double gw = BarrierReach(pBridge->GetGuardFencRight());
-			dLength = (dLast - gw - 300.0 - tw / 2.0 + (bf / 4.0 - tw / 4.0)) / 1000.0;
+			dLength = (dLast - gw - 300.0 - tw / 2.0 - (bf / 4.0 - tw / 4.0)) / 1000.0;
 		}
 		else
 		{

@@ -200,6 +200,19 @@ double CCalcGeneral::GetExperienceCantileverLength(int bLeft) const
 	return x - calc_general::WebAt(pGir, pBx) / 2.0;
 }
 
+double CCalcGeneral::CalcCentPart_Span() const
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	const double dL = CalcCentPart_L();
+	if (pBridge == nullptr || pBridge->GetGirdersu() > 2)
+		return dL;
+	const double dT = deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
+	CPlateGirderApp* pGir0 = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
+	CPlateBasicIndex* pBx = pGir0 ? pGir0->GetCrossBxAtMinFlangeWidth() : nullptr;
+	const double dS = pBx ? pGir0->GetDisGirderToGirder(pBx) : 0.0;
+	return dS > 0.0 && dL + dT >= dS ? dS : dL + dT;
+}
+
 double CCalcGeneral::CalcCentPart_L() const
 {
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;

@@ -57,6 +57,12 @@ public:
 	// ---- slab between the girders ----
 	// Design span of the slab between the girders (mm).
 	double CalcCentPart_L() const;
+	// The span of the central slab's dead-load, live-load and centrifugal
+	// moments and of its least thickness (mm; 도로교설계기준, 바닥판의 지간): a slab
+	// continuous over three or more girders spans CalcCentPart_L itself; a slab
+	// on two girders the girder spacing, but never more than CalcCentPart_L
+	// plus the slab thickness (ts − haunch).
+	double CalcCentPart_Span() const;
 	double CalcCentPart_Md(double dW, double dL) const { return dW * dL * dL * 1000.0 / 10.0; }
 	double CalcCentPart_P(double dP, double dI) const { return dP * (1.0 + dI); }
 	// (L + 0.6) / 9.6 P (1 + I), times 0.8 on more than two girders; k is not used.

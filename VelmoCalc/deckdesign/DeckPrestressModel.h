@@ -159,9 +159,12 @@ inline LossValues Losses(const LossInput& in)
 }
 
 // ---- ultimate strength ----
-// β1 = 0.85 - 0.007 (fck - 28), not below 0.65 (no upper bound).
+// β1 = 0.85 for fck ≤ 28 MPa, else 0.85 − 0.007 (fck − 28) but not below
+// 0.65 (콘크리트구조설계기준 6.2.1(7)): never above 0.85.
 inline double Beta1(double fck)
 {
+	if (fck <= 28.0)
+		return 0.85;
 	const double b = 0.85 - 0.007 * (fck - 28.0);
 	return b < 0.65 ? 0.65 : b;
 }

@@ -7,6 +7,7 @@
 
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckFlexure.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 
@@ -36,6 +37,7 @@ struct PartValues
 	CString strTminText;
 	double dCrackW;
 	double dCrackWa;
+	bool bOverload = false;  // no area of steel makes the section carry Mu
 };
 
 void WriteTableHeading(const FloorCells& c, const char* szLastOfFirst, const char* szFirstOfSecond)
@@ -75,11 +77,22 @@ void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValu
 	// The slab must be thicker than 220 mm and reach the required thickness.
 	WriteCheckLine(c, "바닥판 최소두께검토", "필요두께", v.dNeedThick, "NThick", "사용두께", v.dUseThick, "UseThick",
 	               "mm", "=IF(%s>220, IF(%s>%s, \"N.G.\", \"O.K.\"), \"N.G.\")", {"UseThick", "NThick", "UseThick"});
-	WriteCheckLine(c, "바닥판 철근량 검토", "필요철근량", v.dNeedAs, "NSlab1", "사용철근량", v.dUseAs, "UseSlab1",
-	               "mm²", "=IF(%s>%s, \"N.G.\", \"O.K.\")", {"NSlab1", "UseSlab1"});
-	// The slab ends carry twice the main bars of the span.
-	WriteCheckLine(c, "바닥판 단부보강 검토", "필요철근량", 2.0 * v.dNeedAs, "NSlab2", "사용철근량", v.dUseEndAs,
-	               "UseSlab2", "mm²", "=IF(%s>%s, \"N.G.\", \"O.K.\")", {"NSlab2", "UseSlab2"});
+	if (v.bOverload)
+	{
+		// Mu beyond the largest φMn of the section: no required area to compare with.
+		WriteCheckLine(c, "바닥판 철근량 검토", "단면부족(Mu>φMn,max)", 0.0, "NSlab1", "사용철근량", v.dUseAs, "UseSlab1",
+		               "mm²", "=\"N.G.\"", {});
+		WriteCheckLine(c, "바닥판 단부보강 검토", "단면부족(Mu>φMn,max)", 0.0, "NSlab2", "사용철근량", v.dUseEndAs,
+		               "UseSlab2", "mm²", "=\"N.G.\"", {});
+	}
+	else
+	{
+		WriteCheckLine(c, "바닥판 철근량 검토", "필요철근량", v.dNeedAs, "NSlab1", "사용철근량", v.dUseAs, "UseSlab1",
+		               "mm²", "=IF(%s>%s, \"N.G.\", \"O.K.\")", {"NSlab1", "UseSlab1"});
+		// The slab ends carry twice the main bars of the span.
+		WriteCheckLine(c, "바닥판 단부보강 검토", "필요철근량", 2.0 * v.dNeedAs, "NSlab2", "사용철근량", v.dUseEndAs,
+		               "UseSlab2", "mm²", "=IF(%s>%s, \"N.G.\", \"O.K.\")", {"NSlab2", "UseSlab2"});
+	}
 
 	// Deflection: only a slab thinner than Tmin needs its deflection computed.
 	c.B("L", "X", "", 1, 0);
@@ -193,6 +206,9 @@ void CXLCheckListFloor::WriteFloorDesignCode()
 		if (p == 2 && nMethod == kEmpiricalMethod &&
 		    (general.CheckExperienceDesign(1) != 0 || general.CheckExperienceDesign(0) != 0))
 			continue;
+		// The crack check runs the part's rebar check first: the areas below
+		// are then those of this design pass and not the ones last stored.
+		maps.Crack(floor, mapCrack, p);
 		PartValues v;
 		v.dUseThick = p < 2 ? deck_record::SlabThick(pBridge)
 		                    : deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
@@ -202,9 +218,12 @@ void CXLCheckListFloor::WriteFloorDesignCode()
 		v.dUseEndAs = deck_record::AsEnd(pCalc, p, 2);
 		v.dTmin = maps.GetCantileverDroop(floor, p);
 		v.strTminText = MakeTminText(dFy, p == 2 ? 28.0 : 10.0);
-		maps.Crack(floor, mapCrack, p);
 		v.dCrackW = mapCrack["CRACK_W"];
 		v.dCrackWa = mapCrack["CRACK_Wa"];
+		v.bOverload = deck_flexure::RequiredArea(deck_record::MomentUltimate(pCalc, p), deck_record::PhiBending(pCalc),
+		                                         pCalc->m_dFy, pCalc->m_dFck, deck_record::WidthUnit(pCalc, p),
+		                                         deck_record::DepthD(pCalc, p))
+		                  .bOverload;
 		WritePartLines(c, kPartTitle[p], v);
 		SetLines(1);
 		mapCrack.RemoveAll();

@@ -309,15 +309,15 @@ double CXLCheckListFloor::GetAllowDeflection(long nPart)
 	double bf = 0.0, tw = 0.0;
 	GetMaxUpperFlangeWidth(bf, tw);
 	// The design span of a cantilever ends 300 mm beyond the barrier and
-	// reaches a quarter of the flange outstand past the web; the quarter is
-	// taken off on the left and added on the right, as the deck design's
-	// span of the same cantilevers is.
+	// ends a quarter of the flange outstand outside the web face; the quarter
+	// shortens both cantilevers, as the deck design's span of the same
+	// cantilevers does.
 	const double dQuarter = bf / 4.0 - tw / 4.0;
 	auto barrier = [](const CCentSeparation* pGuard) { return pGuard ? pGuard->GetWidth() + pGuard->m_D1 : 0.0; };
 	if (nPart == 0)
 		return (vWidth.front() - barrier(pBridge->GetGuardFencLeft()) - 300.0 - tw / 2.0 - dQuarter) / 300.0;
 	if (nPart == 1)
-		return (vWidth.back() - barrier(pBridge->GetGuardFencRight()) - 300.0 - tw / 2.0 + dQuarter) / 300.0;
+		return (vWidth.back() - barrier(pBridge->GetGuardFencRight()) - 300.0 - tw / 2.0 - dQuarter) / 300.0;
 	// One girder spans nothing between girders.
 	if (nG < 2)
 		return 0.0;

@@ -30,8 +30,6 @@ const char* const kMainVerdict =
 
 // The limit of the distribution bars, % of the main bars.
 constexpr double kDistributionLimit = 67.0;
-// Strength reduction factor for bending.
-constexpr double kPhiBending = 0.85;
 }  // namespace deck_rebar
 
 CString CXLDesignFloor::BarAreaFormula(const char* szSizeKey, const char* szSpacingKey) const
@@ -105,6 +103,9 @@ void CXLDesignFloor::WriteRebarQuantity(long nPart)
 	const double dB = rec::WidthUnit(pCalc, nPart);
 	const double dH = nPart == 2 ? rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge) : rec::SlabThick(pBridge);
 	const double dCover = nPart == 2 ? rec::CoverBottom(pCalc) : rec::CoverTop(pCalc);
+	// The effective depth of the deck design: the restraint concrete of a TU
+	// girder reaches S1 into the slab.
+	const double dS1 = pBridge->IsTUGir() ? pBridge->m_dDepthBindConcEmbed : 0.0;
 
 	// ---- heading and design conditions ----
 	const long r = m_nRow;
@@ -134,14 +135,14 @@ void CXLDesignFloor::WriteRebarQuantity(long nPart)
 	WriteRebarConditionRow("b", "", TRUE, dB, "B", 3, 3, "mm");
 	WriteRebarConditionRow("H", "", TRUE, dH, "H", 3, 3, "mm");
 	WriteRebarConditionRow("d'", "", TRUE, dCover, "D", 3, 3, "mm");
-	WriteRebarConditionRow("d", "", TRUE, dH - dCover, "AVAIL_D", 3, 3, "mm");
+	WriteRebarConditionRow("d", "", TRUE, dH - dS1 - dCover, "AVAIL_D", 3, 3, "mm");
 	// k has no lower bound here; only the steel ratio check bounds β1.
 	PutText("k", "O", "P", 0, 0, 2);
 	PutText("=", "Q", "Q", 0, 0, 6);
 	PutText(FillFormula("=IF(%s>28,0.85-(%s-28)*0.007,0.85)", {"FCK", "FCK"}), "R", "T", 1, 0, 6, 0, "K", 3);
 	PutText("Ø(Bending)", "N", "P", 0, 0, 2);
 	PutText("=", "Q", "Q", 0, 0, 6);
-	PutNumber(deck_rebar::kPhiBending, "R", "T", 2, 0, 6, 0, "BENDING", 3);
+	PutNumber(rec::PhiBending(pCalc), "R", "T", 2, 0, 6, 0, "BENDING", 3);
 
 	WriteRequiredMainRebar();
 	WriteProvidedMainRebar(nPart);
@@ -151,36 +152,43 @@ void CXLDesignFloor::WriteRebarQuantity(long nPart)
 
 void CXLDesignFloor::WriteRequiredMainRebar()
 {
-	// Mu = k·As·fy·(d − a/2) with a = As·fy/(k·fck·b): a quadratic in As whose
-	// smaller root is the required area.  k stands where Φ would, as the
-	// sheet has always computed it (the same for fck ≤ 28, safe above).
+	// Mu = Φ·As·fy·(d − a/2) with a = As·fy/(0.85·fck·b) (도로교설계기준 강도설계법,
+	// 콘크리트구조설계기준 6.2): a quadratic in As whose smaller root is the
+	// required area, the one the deck design computes.  A negative
+	// discriminant means no area carries Mu: the sheet then says so and the
+	// main bars are N.G.
 	PutText("[ Req'd d&As ]", "D", "D", 0, 1, 0);
 	PutText("(☞ 콘.설.기 6.3.2)", "T", "T", 1, 1, 0);
 
 	PutText("a", "C", "D", 0, 0, 2);
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText("As ×fy / ( k × fck × b )", "F", "F", 0, 1, 0);
+	PutText("As ×fy / ( 0.85 × fck × b )", "F", "F", 0, 1, 0);
 	PutText("=", "N", "N", 0, 0, 6);
-	PutText(FillFormula("=%s/(%s*%s*%s)", {"FY", "K", "FCK", "B"}), "O", "Q", 0, 0, 6, 0, "COEFFCIENT_a", 3);
+	PutText(FillFormula("=%s/(0.85*%s*%s)", {"FY", "FCK", "B"}), "O", "Q", 0, 0, 6, 0, "COEFFCIENT_a", 3);
 	PutText("As", "R", "R", 1, 1, 0);
 
 	PutText("Mu", "C", "D", 0, 0, 2);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(" Φ × As × fy × ( d - a/2) ", "F", "F", 0, 1, 0);
 	PutText("=", "N", "N", 0, 0, 6);
-	PutText(FillFormula("=-0.5*%s*%s*%s", {"COEFFCIENT_a", "K", "FY"}), "O", "Q", 0, 0, 6, 0, "COEFFCIENT_A", 3);
+	PutText(FillFormula("=-0.5*%s*%s*%s", {"COEFFCIENT_a", "BENDING", "FY"}), "O", "Q", 0, 0, 6, 0, "COEFFCIENT_A", 3);
 	PutText("As²", "R", "R", 0, 1, 0);
 	PutText("+", "S", "S", 0, 0, 6);
-	PutText(FillFormula("=%s*%s*%s", {"K", "FY", "AVAIL_D"}), "T", "V", 0, 0, 6, 0, "COEFFCIENT_B", 3);
+	PutText(FillFormula("=%s*%s*%s", {"BENDING", "FY", "AVAIL_D"}), "T", "V", 0, 0, 6, 0, "COEFFCIENT_B", 3);
 	PutText("As", "W", "W", 1, 1, 0);
 
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(FillFormula("=%s*1000000", {GetDesignMomentKey()}), "F", "H", 2, 0, 6, 0, "COEFFCIENT_C", 0);
 
 	WriteRebarFormulaRow("∴ Req'd", "As",
-	                     FillFormula("=(-%s + SQRT(%s^2 - 4 * %s *(-1*%s)))/(2*%s)",
-	                                 {"COEFFCIENT_B", "COEFFCIENT_B", "COEFFCIENT_A", "COEFFCIENT_C", "COEFFCIENT_A"}),
-	                     "REQ_AS", "mm²");
+	                     FillFormula("=IF(%s^2 - 4 * %s *(-1*%s)<0,0,(-%s + SQRT(%s^2 - 4 * %s *(-1*%s)))/(2*%s))",
+	                                 {"COEFFCIENT_B", "COEFFCIENT_A", "COEFFCIENT_C", "COEFFCIENT_B", "COEFFCIENT_B",
+	                                  "COEFFCIENT_A", "COEFFCIENT_C", "COEFFCIENT_A"}),
+	                     "REQ_AS", "mm²", 1, 0, 0);
+	// The section itself is too small when no area of steel carries Mu.
+	PutText(FillFormula("=IF(%s^2 - 4 * %s *(-1*%s)<0,\"단면부족: Mu > 최대 ΦMn\",\"\")",
+	                    {"COEFFCIENT_B", "COEFFCIENT_A", "COEFFCIENT_C"}),
+	        "S", "S", 1, 3, 0, 0, "REQ_OVERLOAD", 0);
 	WriteRebarFormulaRow("Min.", "As = Req'd As × 4/3", FillFormula("=%s*4/3", {"REQ_AS"}), "MIN_AS1", "mm²");
 	WriteRebarFormulaRow("Min.", "As = 0.002 × b × d", FillFormula("=0.002 * %s * %s", {"B", "AVAIL_D"}), "MIN_AS2",
 	                     "mm²");
@@ -203,9 +211,12 @@ void CXLDesignFloor::WriteProvidedMainRebar(long nPart)
 	PutText("합계 :", "M", "M", 0, 0, 0);
 	PutText(FillFormula("=%s+%s", {"USEAS1_1CYCLE", "USEAS1_2CYCLE"}), "O", "Q", 0, 0, 6, 1, "USEAS1", 3);
 	PutText("mm²", "R", "R", 0, 1, 0);
-	PutText(FillFormula(deck_rebar::kMainVerdict, {"MIN_AS2", "MIN_AS4", "REQ_AS", "USEAS1", "REQ_AS", "MIN_AS2",
-	                                               "MIN_AS4", "MIN_AS1", "USEAS1", "MIN_AS1", "USEAS1", "MIN_AS2",
-	                                               "MIN_AS4"}),
+	// An overloaded section fails whatever bars it has.
+	const CString strVerdict = FillFormula(deck_rebar::kMainVerdict, {"MIN_AS2", "MIN_AS4", "REQ_AS", "USEAS1", "REQ_AS", "MIN_AS2",
+	                                                                  "MIN_AS4", "MIN_AS1", "USEAS1", "MIN_AS1", "USEAS1", "MIN_AS2",
+	                                                                  "MIN_AS4"});
+	PutText(FillFormula("=IF(%s^2 - 4 * %s *(-1*%s)<0,\"... N.G\",", {"COEFFCIENT_B", "COEFFCIENT_A", "COEFFCIENT_C"}) +
+	            strVerdict.Mid(1) + ")",
 	        "S", "S", 2, 3, 0, 1);
 }
 

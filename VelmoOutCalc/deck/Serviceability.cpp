@@ -60,8 +60,9 @@ Section ReadSection(CDararIzidurApp* pBridge, CCalcData* pCalc, long nPart)
 	const int i = rec::BarIndex(pCalc, nPart, rec::kMainGen1);
 	sec.D = i >= 0 && i < 8 ? kBarSizes[i] : 0.0;
 	sec.b = rec::WidthUnit(pCalc, nPart);
-	// x = (√((np)² + 2np) − np)·d with n = Es/Ec cut to a whole number.
-	const double n = pCalc->m_dEc > 0.0 ? std::trunc(pCalc->m_dEs / pCalc->m_dEc) : 0.0;
+	// x = (√((np)² + 2np) − np)·d with n = Es/Ec to the nearest whole number,
+	// as the deck design's crack check takes it.
+	const double n = pCalc->m_dEc > 0.0 ? std::round(pCalc->m_dEs / pCalc->m_dEc) : 0.0;
 	const double d = rec::DepthD(pCalc, nPart);
 	const double bd = sec.b * d;
 	const double p = bd != 0.0 ? rec::AsMain(pCalc, nPart, 2) / bd : 0.0;
@@ -267,7 +268,7 @@ void CXLDesignFloor::WriteCrackedSection()
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(strModuli, "F", "F", 0, 1, 0);
 	PutText("=", "R", "R", 0, 0, 6);
-	PutNumber(dEc > 0.0 ? std::trunc(dEs / dEc) : 0.0, "S", "U", 1, 0, 6, 0, "N", 0);
+	PutNumber(dEc > 0.0 ? std::round(dEs / dEc) : 0.0, "S", "U", 1, 0, 6, 0, "N", 0);
 
 	WriteServiceWords("p", "As / ( b × d )");
 	PutText("=", "E", "E", 0, 0, 6);

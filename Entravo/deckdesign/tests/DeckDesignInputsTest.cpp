@@ -57,6 +57,8 @@ TEST(DeckDesignInputs, GradeLoadsAndCoversReachTheDeckTexts)
 	pSetup->GetGridOption().SetTextMatrix(4, 2, "300");  // centrifugal radius of the slab centre
 	pSetup->SetDataSave();
 
+	// The dead-load step lays the slab thicknesses the rebar check measures d from.
+	p.Open(30031);
 	// The load step designs the loads and prints the wheel load it used.
 	p.Open(30035);
 	CCalcCantileverLoadDlg* pLoads = p.Step<CCalcCantileverLoadDlg>(30035);

@@ -58,7 +58,9 @@ TEST(DeckDesignText, CrackAndDeadLoadOfTheLeftCantilever)
 	CXvRichEdit edit;
 	out.Output_CrackReview(0, edit);
 	const std::string sCrack = Text(edit);
-	EXPECT_NE(sCrack.find("                   =  0.083 mm  <  0.303 mm"), std::string::npos) << sCrack;
+	// n = 200,000 / 26,000 to the nearest whole number, 8.
+	EXPECT_NE(sCrack.find("          n  =  Es / Ec  =  8\n"), std::string::npos) << sCrack;
+	EXPECT_NE(sCrack.find("                   =  0.084 mm  <  0.303 mm"), std::string::npos) << sCrack;
 
 	CStringArray arrLines;
 	out.Output_DeadLoad(arrLines, 0);

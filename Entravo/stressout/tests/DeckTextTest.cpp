@@ -360,14 +360,15 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
 	     {{"\t\t            π × - × 0.00 + π × - × 0.00\n", kBlack}, {"＜    μa    =    ", kBlack}},
 	     {}},
-	    {"CrackModularRatioTruncatedAndZAtItsLimitFails",
+	    // The text prints the modular ratio the crack check used (7.9 to the nearest whole number, 8).
+	    {"CrackModularRatioOfTheCheckAndZAtItsLimitFails",
 	     [](DeckProject& p) {
 		     p.C()->m_dEs = 7.9 * 25000.0;
 		     p.C()->m_dEc = 25000.0;
-		     p.maps.values = {{"CRACK_Z", 23170.0}, {"CRACK_W", 0.2}, {"CRACK_Wa", 0.2}};
+		     p.maps.values = {{"CRACK_Z", 23170.0}, {"CRACK_W", 0.2}, {"CRACK_Wa", 0.2}, {"CRACK_N", 8.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
-	     {{"          n  =  Es / Ec  =  7\n ", kBlack},
+	     {{"          n  =  Es / Ec  =  8\n ", kBlack},
 	      {"    >  23170.0 N/mm (심한 외노출)", kBlack},
 	      {"    ... N.G\n\n", kRed},
 	      {"  >  0.200 mm", kBlack},
@@ -491,13 +492,15 @@ std::vector<Case> Cases()
 	      {"    ... N.G\n", kRed},
 	      {"            캔틸레버판의 고정하중에 대한 지간의 ½ (L=1.500m) 이상", kBlack}},
 	     {}},
-	    {"RebarQuantityAt35ReducesTheFactor",
+	    // The stress block's 0.85 stands in a = As fy / (0.85 fck b) above 28 MPa too,
+	    // as the design computes a (β1 = 0.801 is the depth ratio, not this factor).
+	    {"RebarQuantityAt35KeepsTheStressBlockFactor",
 	     [](DeckProject& p) {
 		     p.C()->m_dFck = 35.0;
 		     dr::Span(p.C(), 0) = 2000.0;
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(0, e, 0); },
-	     {{"         a  = As × fy / (0.801 × fck × b)\n", kBlack},
+	     {{"         a  = As × fy / (0.85 × fck × b)\n", kBlack},
 	      {"             캔틸레버판의 고정하중에 대한 지간 (L=2.000m) 이상", kBlack}},
 	     {}},
 	    {"DistributionRatioOf67TakesTheSecondBranch",

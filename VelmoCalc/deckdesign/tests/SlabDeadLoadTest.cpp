@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -326,19 +330,42 @@ TEST_F(SlabDead, SlabBetweenTheGirders)
 	EXPECT_EQ(floor.CalcSlabCenterDeadLoad(arr), 0);
 	const std::vector<CString> v = Lines(arr);
 	ASSERT_EQ(v.size(), 16u);
-	// t 260, tp 80, L = 2,850 + 260 = 3,110.
+	// t 260, tp 80; a slab continuous over four girders spans its design span
+	// L = 2,850 itself (도로교설계기준, 바닥판의 지간), not L + t = 3,110.
 	EXPECT_EQ(v[0], "철근콘크리트 :  0.260 x 25.000  =");
 	EXPECT_EQ(v[1], "6.50000 ");
 	EXPECT_EQ(v[4], "포        장 :  0.080 x 23.000  =");
 	EXPECT_EQ(v[5], "1.84000 ");
 	EXPECT_EQ(v[8], "합   계");
 	EXPECT_EQ(v[9], "8.34000");
-	EXPECT_EQ(v[12], " Md = WL²/ 10 = 8.340 × 3.110²/ 10 = 8.067 kN·m");
-	EXPECT_EQ(v[15], " 8.06653");
+	EXPECT_EQ(v[12], " Md = WL²/ 10 = 8.340 × 2.850²/ 10 = 6.774 kN·m");
+	EXPECT_EQ(v[15], " 6.77416");  // 6.774165 in binary falls just below the half
 	EXPECT_NEAR(rec::WeightDead(Calc(), 2), 8.34, 1e-12);
-	EXPECT_NEAR(rec::MomentDead(Calc(), 2), 8.34 * 3110.0 * 3110.0 / 10.0, 1e-6);
-	EXPECT_NEAR(floor.m_dMomentPreDead[2], 6.5 * 3110.0 * 3110.0 / 10.0, 1e-6);
-	EXPECT_NEAR(floor.CalcCantileverPostDeadLoad(2), 1.84 * 3110.0 * 3110.0 / 10.0, 1e-6);
+	EXPECT_NEAR(rec::MomentDead(Calc(), 2), 8.34 * 2850.0 * 2850.0 / 10.0, 1e-6);
+	EXPECT_NEAR(floor.m_dMomentPreDead[2], 6.5 * 2850.0 * 2850.0 / 10.0, 1e-6);
+	EXPECT_NEAR(floor.CalcCantileverPostDeadLoad(2), 1.84 * 2850.0 * 2850.0 / 10.0, 1e-6);
+}
+
+// A slab on two girders spans the girder spacing, but never more than its
+// clear span plus the slab thickness (도로교설계기준, 단순지지 바닥판의 지간).
+TEST_F(SlabDead, SlabOnTwoGirdersSpansAtMostTheClearSpanPlusItsThickness)
+{
+	const double s0 = velmo_test::kFixtureSupportSta[0], s1 = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans];
+	velmo_test::MakeVariantBridge(DM(), 2, 1, {s0, (s0 + s1) / 2.0, s1});
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	ASSERT_EQ(floor.CalcSlabCenterDeadLoad(arr), 0);
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir0 = pBridge->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir0->GetCrossBxAtMinFlangeWidth();
+	ASSERT_NE(pBx, nullptr);
+	const double S = pGir0->GetDisGirderToGirder(pBx);
+	const double L = CCalcGeneral(&DM()).CalcCentPart_L();
+	const double t = rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge);
+	ASSERT_GT(S, 0.0);
+	const double dSpan = std::min(L + t, S);
+	EXPECT_NEAR(rec::MomentDead(Calc(), 2), rec::WeightDead(Calc(), 2) * dSpan * dSpan / 10.0, 1e-6);
 }
 
 TEST_F(SlabDead, RerunOfTheCantileverMoments)

@@ -26,10 +26,12 @@ TEST_F(SlabLoads, ThicknessAndLengthsOfTheThreeParts)
 	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 1), 475.0);
 	EXPECT_DOUBLE_EQ(rec::ThickMin(p, 1), 268.0);
 	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 1), 1225.0);
-	// Centre: 2,850 + 260 = 3,110; four girders: 30 x 3.11 + 130.
-	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 2), 3110.0);
-	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 2), 3110.0);
-	EXPECT_NEAR(rec::ThickMin(p, 2), 223.3, 1e-9);
+	// Centre: a slab continuous over four girders spans L = 2,850 itself (not
+	// L + t = 3,110, 도로교설계기준 바닥판의 지간); 30 x 2.85 + 130 = 215.5 is
+	// below the least 220.
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 2), 2850.0);
+	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 2), 2850.0);
+	EXPECT_NEAR(rec::ThickMin(p, 2), 220.0, 1e-9);
 	EXPECT_DOUBLE_EQ(rec::ThickSlab(p, 2), 260.0);
 }
 
@@ -61,6 +63,32 @@ TEST_F(SlabLoads, CantileverThicknessRuleAndItsBounds)
 		EXPECT_NEAR(rec::ThickMin(Calc(), 0), c.dThick, 1e-9) << c.dOverhang << " tendons " << c.nTendon;
 		EXPECT_DOUBLE_EQ(rec::LengthCant(Calc(), 0), c.dOverhang - 75.0);
 	}
+}
+
+// A deck without any barrier record keeps its slab: the thickness and the
+// lengths are laid as for edges without a barrier, never left at 0, so the
+// rebar check does not measure d = 0 − cover.
+TEST_F(SlabLoads, DeckWithoutBarriersStillHasItsThicknessLengthsAndWheelLoads)
+{
+	Bridge()->MakeGuardWall(0);
+	ASSERT_EQ(Bridge()->GetGuardWallSu(), 0);
+	for (long n = 0; n < 3; ++n)
+		rec::ThickSlab(Calc(), n) = 0.0;
+	CCalcFloor floor(&DM());
+	for (long n = 0; n < 3; ++n)
+		floor.SetSlabMinThick(n);
+	const double ts = rec::SlabThick(Bridge());
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(Calc(), 0), ts);
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(Calc(), 1), ts);
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(Calc(), 2), ts - rec::SlabHaunch(Bridge()));
+	EXPECT_GT(rec::LengthCant(Calc(), 0), 0.0);
+	EXPECT_GT(rec::LengthCant(Calc(), 2), 0.0);
+	EXPECT_GE(rec::ThickMin(Calc(), 0), 220.0);
+	// The wheels still load the cantilevers, and the combination carries them.
+	floor.SetDesignLoads();
+	EXPECT_GT(rec::MomentLive(Calc(), 0), 0.0);
+	EXPECT_GT(rec::MomentLive(Calc(), 1), 0.0);
+	EXPECT_GT(rec::MomentUltimate(Calc(), 0), 1.3 * rec::MomentDead(Calc(), 0));
 }
 
 TEST_F(SlabLoads, LeftCantileverLiveCollisionAndWind)
@@ -196,12 +224,14 @@ TEST_F(SlabLoads, CentreLiveLoad)
 	CCalcData* p = Calc();
 	CCalcFloor floor(&DM());
 	floor.SetLiveLoadCenter();
-	// L 3.11 m, I = 15 / 43.11 capped at 0.3, four girders: x 0.8.
-	const double L = 3.11;
+	// The span of the dead load, L 2.85 m (four girders, a continuous slab);
+	// I = 15 / 42.85 capped at 0.3, four girders: x 0.8 — 35.88 kN·m.
+	const double L = 2.85;
 	const double I = 0.3;
 	EXPECT_NEAR(rec::MomentLive(p, 2) / 1.0e6, (L + 0.6) / 9.6 * 96.0 * (1.0 + I) * 0.8, 1e-9);
+	EXPECT_NEAR(rec::MomentLive(p, 2) / 1.0e6, 35.88, 1e-9);
 	EXPECT_DOUBLE_EQ(rec::MoveCoeff(p, 2), 0.8);
-	EXPECT_NEAR(rec::LengthCant(p, 2), 3110.0, 1e-9);
+	EXPECT_NEAR(rec::LengthCant(p, 2), 2850.0, 1e-9);
 	EXPECT_EQ(rec::MomentTank(p, 2), 0.0);
 }
 }  // namespace slab_loads_test

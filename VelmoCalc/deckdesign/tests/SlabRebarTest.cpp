@@ -155,20 +155,23 @@ TEST_F(SlabRebar, CrackOfTheLeftCantilever)
 	map["OTHER"] = 5.0;
 	floor.SetCantileverCrack(map, 0);
 	EXPECT_NEAR(map["CRACK_MMAX"] / 1.0e6, 44.748, 1e-3);
-	EXPECT_NEAR(map["CRACK_K"], 0.402786, 1e-6);
-	EXPECT_NEAR(map["CRACK_J"], 0.865738, 1e-6);
-	EXPECT_NEAR(map["CRACK_Fsmax"], 66.594, 1e-3);
+	// n = 200,000 / 26,000 = 7.69, to the nearest whole number 8; ρ = 3,880.8 /
+	// (1,000 × 200) = 0.019404, nρ = 0.155232, k = √(nρ² + 2nρ) − nρ.
+	EXPECT_DOUBLE_EQ(map["CRACK_N"], 8.0);
+	EXPECT_NEAR(map["CRACK_K"], 0.423180, 1e-6);
+	EXPECT_NEAR(map["CRACK_J"], 0.858940, 1e-6);
+	EXPECT_NEAR(map["CRACK_Fsmax"], 67.1206, 1e-3);
 	EXPECT_DOUBLE_EQ(map["CRACK_EA"], 16.0);
 	EXPECT_DOUBLE_EQ(map["CRACK_A"], 7500.0);
-	EXPECT_NEAR(map["CRACK_Z"], 5103.1, 0.1);
-	EXPECT_NEAR(map["CRACK_R"], 1.50233, 1e-5);
-	EXPECT_NEAR(map["CRACK_W"], 0.08280, 1e-5);
+	EXPECT_NEAR(map["CRACK_Z"], 5143.5, 0.1);
+	EXPECT_NEAR(map["CRACK_R"], 1.52009, 1e-5);
+	EXPECT_NEAR(map["CRACK_W"], 0.08444, 1e-5);
 	EXPECT_DOUBLE_EQ(map["CRACK_C"], 50.5);
 	EXPECT_NEAR(map["CRACK_Wa"], 0.303, 1e-12);
 	EXPECT_DOUBLE_EQ(map["CRACK_As"], rec::AsMain(p, 0, 2));
 	EXPECT_DOUBLE_EQ(map["CRACK_Ap"], 0.0);
 	EXPECT_DOUBLE_EQ(map["OTHER"], 5.0);
-	EXPECT_EQ(map.GetCount(), 21);
+	EXPECT_EQ(map.GetCount(), 22);  // the twenty crack keys, "CRACK_N" and the caller's own
 	EXPECT_DOUBLE_EQ(rec::CrackWidth(p, 0), map["CRACK_W"]);
 	EXPECT_DOUBLE_EQ(rec::CrackWidthAllow(p, 0), map["CRACK_Wa"]);
 
@@ -192,7 +195,9 @@ TEST_F(SlabRebar, CrackOfTheLeftCantilever)
 	EXPECT_DOUBLE_EQ(map["CRACK_W"], 0.0);
 }
 
-TEST_F(SlabRebar, ModularRatioIsCutToAWholeNumber)
+// n = Es / Ec to the nearest whole number (도로교설계기준, 탄성계수비): Ec of
+// fck 35, 8,500 ∛39 = 28,825, gives 6.94, so 7 and not 6.
+TEST_F(SlabRebar, ModularRatioIsTheNearestWholeNumber)
 {
 	CCalcData* p = Calc();
 	CCalcFloor floor(&DM());
@@ -201,7 +206,7 @@ TEST_F(SlabRebar, ModularRatioIsCutToAWholeNumber)
 	{
 		double dEc;
 		double dN;
-	} kCases[] = {{26000.0, 7.0}, {25450.0, 7.0}, {24000.0, 8.0}};
+	} kCases[] = {{26000.0, 8.0}, {25450.0, 8.0}, {24000.0, 8.0}, {28825.0, 7.0}, {27500.0, 7.0}};
 	for (const auto& c : kCases)
 	{
 		p->m_dEc = c.dEc;
@@ -209,6 +214,31 @@ TEST_F(SlabRebar, ModularRatioIsCutToAWholeNumber)
 		floor.SetCantileverCrack(map, 0);
 		const double dNRho = c.dN * map["CRACK_P"];
 		EXPECT_NEAR(map["CRACK_K"], std::sqrt(dNRho * dNRho + 2.0 * dNRho) - dNRho, 1e-12) << c.dEc;
+		EXPECT_DOUBLE_EQ(map["CRACK_N"], c.dN) << c.dEc;
+	}
+}
+
+// ρb = 0.85 β1 fck/fy × 600/(600 + fy) with β1 = 0.85 − 0.007 (fck − 28) ≥ 0.65
+// (콘크리트구조설계기준 6.2.1): the strength reduction factor φ has no part in
+// it, and β1 stops at 0.65.
+TEST_F(SlabRebar, BalancedRatioTakesBeta1AndNotPhi)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	velmo_test::RunSlabDesignLoads(floor);
+	const struct
+	{
+		double dFck;
+		double dPhi;
+		double dBeta1;
+	} kCases[] = {{30.0, 0.85, 0.836}, {30.0, 0.80, 0.836}, {30.0, 0.5, 0.836}, {60.0, 0.85, 0.65}, {24.0, 0.85, 0.85}};
+	for (const auto& c : kCases)
+	{
+		p->m_dFck = c.dFck;
+		rec::PhiBending(p) = c.dPhi;
+		floor.SetCantileverRebar(0, 0);
+		EXPECT_NEAR(rec::Pmax(p), 0.75 * 0.85 * c.dBeta1 * (c.dFck / 400.0) * (600.0 / 1000.0), 1e-12)
+		    << c.dFck << " " << c.dPhi;
 	}
 }
 

@@ -7,6 +7,8 @@
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include <Kelvo/FEMManage.h>
@@ -58,7 +60,10 @@ TEST(SlabUltimateFormula, Beta1RatiosAndTendonsPerMetre)
 {
 	EXPECT_NEAR(pm::Beta1(40.0), 0.766, 1e-12);
 	EXPECT_NEAR(pm::Beta1(60.0), 0.65, 1e-12);
-	EXPECT_NEAR(pm::Beta1(21.0), 0.899, 1e-12);  // no upper bound
+	// β1 stops at 0.85 below 28 MPa (콘크리트구조설계기준 6.2.1(7)); 0.899 at 21 MPa
+	// would shrink the stress block's depth ratio above its code value.
+	EXPECT_NEAR(pm::Beta1(21.0), 0.85, 1e-12);
+	EXPECT_NEAR(pm::Beta1(28.0), 0.85, 1e-12);
 	struct Row
 	{
 		double L, r1, r2;
@@ -124,6 +129,28 @@ TEST_F(SlabUltimateModel, DesignSpanOfTheCentreByGirderCount)
 	floor.CalcCantileverUltimateLoadCheck(m_calc.get(), two, 2);
 	const double S = std::fabs(Bridge()->GetGirder(1)->m_dGirderCenter - Bridge()->GetGirder(0)->m_dGirderCenter);
 	EXPECT_NEAR(two["Length"], S / 1000.0, 1e-9);
+}
+
+// Each cantilever is measured to the point (bf − tw)/4 outside the web face
+// (도로교설계기준, 캔틸레버 바닥판의 지간): the quarter of the flange outstand
+// shortens the right cantilever as it does the left one.
+TEST_F(SlabUltimateModel, BothCantileverSpansEndAQuarterOfTheOutstandOutsideTheWeb)
+{
+	CFlangeFloor floor(&DM(), 300.0, 12.0);
+	CDararIzidurApp* pBridge = Bridge();
+	auto gw = [](const CCentSeparation* g) { return g ? g->GetWidth() + g->m_D1 : 0.0; };
+	const long nG = pBridge->GetGirdersu();
+	const double dFirst = std::fabs(pBridge->GetGirder(0)->m_dGirderCenter - pBridge->GetSlabLeft()->m_dGirderCenter);
+	const double dLast = std::fabs(pBridge->GetSlabRight()->m_dGirderCenter - pBridge->GetGirder(nG - 1)->m_dGirderCenter);
+	// bf 300, tw 12: tw/2 = 6 and (bf − tw)/4 = 72 off each cantilever.
+	const double kExpected[2] = {(dFirst - gw(pBridge->GetGuardFencLeft()) - 300.0 - 6.0 - 72.0) / 1000.0,
+	                             (dLast - gw(pBridge->GetGuardFencRight()) - 300.0 - 6.0 - 72.0) / 1000.0};
+	for (long n = 0; n < 2; ++n)
+	{
+		CCalcFloor::DeckMap map;
+		floor.CalcCantileverUltimateLoadCheck(m_calc.get(), map, n);
+		EXPECT_NEAR(map["Length"], kExpected[n], 1e-9) << n;
+	}
 }
 
 TEST_F(SlabUltimateModel, NothingWithoutAModel)

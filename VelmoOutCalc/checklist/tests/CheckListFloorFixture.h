@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,15 @@ public:
 	using Keys = std::map<std::string, double>;
 	Keys crack, ultimate, prestress, inner;
 	double dDroop = 0.0;
+	// What the design's rebar check, which the crack check runs first, writes.
+	std::function<void(long)> onCrack;
 
-	void Crack(CCalcFloor&, DeckMap& map, long) const override { Fill(map, crack); }
+	void Crack(CCalcFloor&, DeckMap& map, long nPart) const override
+	{
+		if (onCrack)
+			onCrack(nPart);
+		Fill(map, crack);
+	}
 	void UltimateLoadCheck(CCalcFloor&, CVelmoCalcStd*, DeckMap& map, long) const override { Fill(map, ultimate); }
 	void PreStressCheck(CCalcFloor&, CVelmoCalcStd*, DeckMap& map, long) const override { Fill(map, prestress); }
 	void InnerPositionCheck(CCalcFloor&, DeckMap& map) const override { Fill(map, inner); }

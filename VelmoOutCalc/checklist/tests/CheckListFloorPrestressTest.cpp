@@ -178,15 +178,17 @@ TEST_F(CheckListDeckAllowDeflection, FlangeAndWebOfTheFirstGirder)
 	EXPECT_DOUBLE_EQ(tw, velmo_test::kPlateWebT);
 }
 
-TEST_F(CheckListDeckAllowDeflection, CantileversWithoutBarriersAndTheQuarterTermBySide)
+// Each cantilever ends (bf − tw)/4 outside the web face (도로교설계기준,
+// 캔틸레버 바닥판의 지간): the quarter term shortens both sides alike.
+TEST_F(CheckListDeckAllowDeflection, CantileversWithoutBarriersAndTheQuarterTermOnBothSides)
 {
 	Bridge()->m_nQtyHDanNode = 0;  // no barrier on either edge
 	ASSERT_EQ(Bridge()->GetGuardFencLeft(), nullptr);
 	EXPECT_NEAR(pFloor->GetAllowDeflection(0), (1200.0 - 300.0 - 6.0 - kQuarter) / 300.0, 1e-9);
-	EXPECT_NEAR(pFloor->GetAllowDeflection(1), (1300.0 - 300.0 - 6.0 + kQuarter) / 300.0, 1e-9);
-	// Equal overhangs: the right allowance is larger by twice the quarter term.
+	EXPECT_NEAR(pFloor->GetAllowDeflection(1), (1300.0 - 300.0 - 6.0 - kQuarter) / 300.0, 1e-9);
+	// Equal overhangs give equal allowances.
 	Bridge()->GetSlabRight()->m_dGirderCenter = 4500.0 + 1200.0;
-	EXPECT_NEAR(pFloor->GetAllowDeflection(1) - pFloor->GetAllowDeflection(0), 2.0 * kQuarter / 300.0, 1e-9);
+	EXPECT_NEAR(pFloor->GetAllowDeflection(1) - pFloor->GetAllowDeflection(0), 0.0, 1e-9);
 	EXPECT_DOUBLE_EQ(pFloor->GetAllowDeflection(3), 0.0);
 }
 

@@ -75,6 +75,45 @@ TEST_F(CheckListDeckDesignCode, AreasPassAtEqualityAndCrackWidthFailsAtEquality)
 	EXPECT_EQ(Cell("AF", rCrack), "0.190");
 }
 
+// Mu beyond φ·1.7·fck·b·d²/4 (d 200, b 1,000, φ 0.85, fck ≤ 35: at most 506
+// kN·m): no area of steel carries it, the design leaves a required area of 0,
+// and the sheet says the section is too small and fails both bar lines.
+TEST_F(CheckListDeckDesignCode, OverloadedSectionFailsTheBarLinesAndSaysWhy)
+{
+	ASSERT_LE(Calc()->m_dFck, 35.0);
+	rec::WidthUnit(Calc(), 0) = 1000.0;
+	rec::DepthD(Calc(), 0) = 200.0;
+	rec::PhiBending(Calc()) = 0.85;
+	rec::MomentUltimate(Calc(), 0) = 800.0e6;
+	rec::AsReq(Calc(), 0) = 0.0;
+	rec::AsMain(Calc(), 0, 2) = 3000.0;
+	rec::AsEnd(Calc(), 0, 2) = 6000.0;
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(Verdict("바닥판 철근량 검토"), "N.G.");
+	EXPECT_EQ(Verdict("바닥판 단부보강 검토"), "N.G.");
+	EXPECT_EQ(Cell("L", FindRow("B", "바닥판 철근량 검토")), "단면부족(Mu>φMn,max)");
+
+	rec::MomentUltimate(Calc(), 0) = 100.0e6;
+	rec::AsReq(Calc(), 0) = 1500.0;
+	pFloor->WriteFloorCheck();
+	EXPECT_EQ(Verdict("바닥판 철근량 검토"), "O.K.");
+}
+
+// The sheet shows the areas of the rebar check its crack check has just run,
+// not those a former pass left stored (a project reopened shows the same).
+TEST_F(CheckListDeckDesignCode, AreasAreThoseOfTheRebarCheckRunForTheSheet)
+{
+	rec::AsReq(Calc(), 0) = 1046.0;  // stored by an earlier pass
+	rec::AsMain(Calc(), 0, 2) = 2292.0;
+	maps.onCrack = [this](long nPart) {
+		if (nPart == 0)
+			rec::AsReq(Calc(), 0) = 1028.17;
+	};
+	pFloor->WriteFloorCheck();
+	const long r = FindRow("B", "바닥판 철근량 검토");
+	EXPECT_EQ(Cell("S", r), "1028.170");
+}
+
 TEST_F(CheckListDeckDesignCode, EditingTheRequiredAreaBelowTheProvidedTurnsTheVerdict)
 {
 	rec::AsReq(Calc(), 0) = 1200.0;

@@ -72,10 +72,12 @@ TEST_F(RebarDesignTest, SampleCantileverGivesTheRequiredAndMinimumBars)
 	EXPECT_NEAR(Value("K"), 0.836, 1e-12);
 	EXPECT_NEAR(Value("AVAIL_D"), 200.0, 1e-12);
 	EXPECT_NEAR(Value("COEFFCIENT_A"), -2.667, 5e-4);
-	EXPECT_NEAR(Value("COEFFCIENT_B"), 66880.0, 1e-6);
+	// Mu = φ As fy (d − a/2), a = As fy / (0.85 fck b), φ 0.85 (the deck
+	// design's own rule; β1 0.836 in place of φ and no 0.85 in a gave 1,611.98).
+	EXPECT_NEAR(Value("COEFFCIENT_B"), 68000.0, 1e-6);
 	EXPECT_NEAR(Value("COEFFCIENT_C"), 100.88e6, 1e-3);
-	EXPECT_NEAR(Value("REQ_AS"), 1611.98, 0.01);
-	EXPECT_NEAR(Value("MIN_AS1"), 2149.31, 0.01);
+	EXPECT_NEAR(Value("REQ_AS"), 1581.63, 0.01);
+	EXPECT_NEAR(Value("MIN_AS1"), 2108.84, 0.01);
 	EXPECT_NEAR(Value("MIN_AS2"), 400.0, 1e-9);
 	EXPECT_NEAR(Value("MIN_AS3"), 700.0, 1e-9);
 	EXPECT_NEAR(Value("MIN_AS4"), 0.25 * std::sqrt(30.0) / 400.0 * 1000.0 * 200.0, 1e-9);
@@ -99,6 +101,25 @@ TEST_F(RebarDesignTest, SampleCantileverGivesTheRequiredAndMinimumBars)
 	EXPECT_EQ(At("D", r + 45), "· 배력철근의 계산");
 	EXPECT_EQ(At("C", r + 53), "② 단부설계");
 	EXPECT_EQ(At("E", r + 64), " 캔틸레버판의 고정하중에 의한 지간 ( L = 1.125m )이상 적용");
+	EXPECT_EQ(ErrorCells(), "");
+}
+
+// Mu beyond what the section can carry at any area: φ fy²/(1.7 fck b) As² −
+// φ fy d As + Mu = 0 has no root above Mu = φ·1.7·fck·b·d²/4 = 433.5 kN·m
+// (φ 0.85, fck 30, b 1,000, d 200).  The sheet then names the overload, the
+// required area reads 0 and not an error value, and the main bars are N.G.
+TEST_F(RebarDesignTest, OverloadedSectionSaysSoAndFailsTheMainBars)
+{
+	SampleSheet();
+	Write(0);
+	EXPECT_EQ(At("S", r + 19), "");
+	Edit("MAXMOMENT", "433");
+	EXPECT_GT(Value("REQ_AS"), 0.0);
+	EXPECT_EQ(At("S", r + 19), "");
+	Edit("MAXMOMENT", "434");
+	EXPECT_DOUBLE_EQ(Value("REQ_AS"), 0.0);
+	EXPECT_EQ(At("S", r + 19), "단면부족: Mu > 최대 ΦMn");
+	EXPECT_EQ(At("S", r + 26), "... N.G");
 	EXPECT_EQ(ErrorCells(), "");
 }
 

@@ -98,9 +98,11 @@ TEST_F(SampleSectionTest, LeftSheetCombinationsAndSectionDesign)
 	EXPECT_NEAR(ValueAt("R" + std::to_string(nK)).m_dNumber, 0.836, 1e-12);
 	EXPECT_NEAR(Value("AVAIL_D"), 200.0, 1e-12);
 	EXPECT_NEAR(Value("COEFFCIENT_A"), -2.667, 5e-4);
-	EXPECT_NEAR(Value("COEFFCIENT_B"), 66880.0, 1e-6);
-	EXPECT_NEAR(Value("REQ_AS"), 1611.98, 0.01);
-	EXPECT_NEAR(Value("MIN_AS1"), 2149.31, 0.01);
+	// Mu = φ As fy (d − a/2), a = As fy / (0.85 fck b), φ 0.85 (the deck
+	// design's own rule; β1 0.836 in place of φ and no 0.85 in a gave 1,611.98).
+	EXPECT_NEAR(Value("COEFFCIENT_B"), 68000.0, 1e-6);
+	EXPECT_NEAR(Value("REQ_AS"), 1581.63, 0.01);
+	EXPECT_NEAR(Value("MIN_AS1"), 2108.84, 0.01);
 	// The span of the section design is the sheet's lengths: L1 to L5.
 	EXPECT_NEAR(Value("DEAD_L"), 1000.0 * (0.03 + 0.23 + 0.07 + 0.12 + 0.675), 1e-9);
 	// No cell of the whole sheet shows an error value.
