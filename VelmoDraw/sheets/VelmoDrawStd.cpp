@@ -2,6 +2,7 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
@@ -134,6 +135,12 @@ CString CVelmoDrawStd::GetDesignLoadText() const
 	CString s;
 	s.Format("DB-%.0lf, DL-%.0lf", g, g);
 	return s;
+}
+
+void CVelmoDrawStd::DrawPageWith(const std::function<void()>& draw)
+{
+	CLookupMemoScope memo;
+	draw();
 }
 
 CDararIzidurApp* CVelmoDrawStd::GetDrawnBridge() const

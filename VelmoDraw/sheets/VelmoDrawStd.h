@@ -41,6 +41,9 @@ public:
 	const CCmdTable* GetCmdTable() const { return &m_cmdTable; }
 
 	CDataManage* GetDataManage() const { return m_pDataManage; }
+	// A page reads the bridge only: the girder outlines, bracing frames and
+	// Bx matches its drawers ask for again and again are kept while it draws.
+	void DrawPageWith(const std::function<void()>& draw) override;
 	// The bridge the sheets draw: the one handed over, else the project's.
 	CDararIzidurApp* GetDrawnBridge() const;
 	COptionStd* GetDomOptionStd() const { return m_pDomOptionStd; }

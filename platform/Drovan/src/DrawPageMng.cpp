@@ -233,7 +233,7 @@ BOOL CDrawPageMng::DrawPage(long nPage)
 	// Nothing a sheet throws may leave here: the caller is an event handler.
 	try
 	{
-		pPage->DrawCurrentPage();
+		m_pStd->DrawPageWith([pPage] { pPage->DrawCurrentPage(); });
 		bDone = TRUE;
 	}
 	catch (CException* e)

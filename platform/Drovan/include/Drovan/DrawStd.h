@@ -20,6 +20,7 @@
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -102,6 +103,10 @@ public:
 	long OutputPages(const std::vector<long>& arrPage, const CString& sFolder, long nFormats, CStringArray& arrFailed,
 	                 const CString& sPdfName = "sheets.pdf");
 	static CString OutputFileName(long nPage, const CString& sFamilyTitle, long nSubPage, const CString& sExt);
+	// Runs the drawing of one page.  A sheet library whose drawers may keep
+	// their look-ups while a page is drawn (nothing edits the project then)
+	// opens that scope here; the default just draws.
+	virtual void DrawPageWith(const std::function<void()>& draw) { draw(); }
 	static void SetPdfHook(DRAW_PDF_HOOK f);
 	static void SetPngHook(DRAW_PNG_HOOK f);
 	// The output dialog: pages to choose, a folder and the formats.
