@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -150,4 +151,40 @@ TEST_F(WideDeckSheets, SlabGeneralPagesStayOnTheSheet)
 TEST_F(WideDeckSheets, TendonPagesStayOnTheSheet) { ExpectOnSheet(Family<CTendonLayoutPage>(), "tendon"); }
 
 TEST_F(WideDeckSheets, SlabRebarPagesStayOnTheSheet) { ExpectOnSheet(Family<CSlabRebarPage>(), "slab rebar"); }
+} // namespace deck_on_sheet
+
+namespace deck_on_sheet
+{
+// The tendon pages stack the plan and section A-A above the notes, the
+// anchorage detail and the tendon table: no two of these parts cover each
+// other (a deck 35 m wide drawn 1 : 100 fills most of the sheet's height).
+TEST_F(WideDeckSheets, TendonSectionAAStandsClearOfThePlanAndTheLowerParts)
+{
+	CTendonLayoutPage* p = Family<CTendonLayoutPage>();
+	ASSERT_NE(p, nullptr);
+	ASSERT_GT(p->GetPage(), 0);
+	for (long a = 1; a <= p->GetPage(); ++a)
+	{
+		const long nPage = p->GetSttPage() + a;
+		ASSERT_TRUE(Mng()->DrawPage(nPage));
+		const double s = m_pStd->GetDogak()->GetLastScale();
+		std::map<long, CDRect> ext;
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(nPage)->GetParts())
+			ext[part.m_nID] = part.m_rtExt;
+		ASSERT_TRUE(ext.count(10) && ext.count(100)) << a;
+		for (long nSection : {100L, 101L})
+			for (long nOther : {10L, 11L, 200L, 300L, 301L, 400L})
+			{
+				if (!ext.count(nOther) || !ext.count(nSection))
+					continue;
+				const CDRect& x = ext[nSection];
+				const CDRect& y = ext[nOther];
+				const bool bCover = x.left < y.right && y.left < x.right && x.top < y.bottom && y.top < x.bottom;
+				EXPECT_FALSE(bCover) << "page " << a << ": part " << nSection << " (" << x.left / s << ", " << x.top / s
+				                     << ") - (" << x.right / s << ", " << x.bottom / s << ") covers part " << nOther
+				                     << " (" << y.left / s << ", " << y.top / s << ") - (" << y.right / s << ", "
+				                     << y.bottom / s << ")";
+			}
+	}
+}
 } // namespace deck_on_sheet
