@@ -168,7 +168,7 @@ void CTendonLayoutPage::DrawTendonPage(CDavaro* pPage, CDavaro* pWork, long nPag
 	if (o.m_bTendonSectionAA)
 		dScaleAA = frame.FitPartScale(dScaleAA, drawSection);
 	if (o.m_bTendonPlanView && o.m_bTendonSectionAA)
-		dPlan = StackedPlanScale(frame, nPage, dPlan, dScaleAA, drawPlan, drawSection);
+		StackPlanAndSection(frame, nPage, dPlan, dScaleAA, drawPlan, drawSection);
 	CDRect rcPlan;
 	if (o.m_bTendonPlanView)
 	{
@@ -264,16 +264,17 @@ double CTendonLayoutPage::LowerBandTop(CDeckSheetFrame& frame, long nPage)
 	return dTop;
 }
 
-double CTendonLayoutPage::StackedPlanScale(CDeckSheetFrame& frame, long nPage, double dPlan, double dScaleAA,
-                                           const std::function<void(CDavaro*, double)>& drawPlan,
-                                           const std::function<void(CDavaro*, double)>& drawSection)
+void CTendonLayoutPage::StackPlanAndSection(CDeckSheetFrame& frame, long nPage, double& dPlan, double& dScaleAA,
+                                            const std::function<void(CDavaro*, double)>& drawPlan,
+                                            const std::function<void(CDavaro*, double)>& drawSection)
 {
 	// The plan hangs 90 mm under the frame's upper edge and section A-A under
-	// it, both clear of the parts along the lower edge; a plan too tall for
-	// that takes the next smaller scale of the ladder that leaves the room.
+	// it, both clear of the parts along the lower edge.  Where they do not
+	// fit, the section takes the next smaller scales of the ladder first (no
+	// smaller than the plan's), then the plan does.
 	CDavaro* pPage = frame.GetPageDom();
 	if (pPage == nullptr || frame.GetDrawArea().Width() <= 0)
-		return dPlan;
+		return;
 	const double s = pPage->GetScaleDim();
 	auto heightOf = [&](const std::function<void(CDavaro*, double)>& draw, double d) {
 		CDavaro probe(pPage);
@@ -284,19 +285,32 @@ double CTendonLayoutPage::StackedPlanScale(CDeckSheetFrame& frame, long nPage, d
 		const CDRect e = CDeckSheetFrame::Extent(&probe);
 		return e.bottom - e.top;
 	};
-	const double hSection = heightOf(drawSection, dScaleAA);
-	if (hSection <= 0)
-		return dPlan;
+	if (heightOf(drawSection, dScaleAA) <= 0)
+		return;
 	const double dTopOfPlan = frame.GetFrameRect().bottom - 90 * s;
 	const double dBand = LowerBandTop(frame, nPage) + kStackGap * s;
-	for (double d = dPlan;; )
+	constexpr int kMaxSteps = 12;
+	double d = dPlan;
+	for (int i = 0; i < kMaxSteps; ++i)
 	{
-		const double hPlan = heightOf(drawPlan, d);
-		if (dTopOfPlan - hPlan - kStackGap * s - kTitleRoom * s - hSection >= dBand)
-			return d;
+		const double dRoom = dTopOfPlan - heightOf(drawPlan, d) - kStackGap * s - kTitleRoom * s - dBand;
+		for (double a = dScaleAA; dRoom > 0; )
+		{
+			if (heightOf(drawSection, a) <= dRoom)
+			{
+				dPlan = d;
+				dScaleAA = a;
+				return;
+			}
+			const double aNext = SheetFit::NextSmallerScale(a);
+			if (aNext <= a || aNext > std::max(d, dScaleAA))
+				break;
+			a = aNext;
+		}
 		const double dNext = SheetFit::NextSmallerScale(d);
 		if (dNext <= d)
-			return dPlan;  // no scale of the ladder leaves the room: the sheet scale's fit stays
+			break;
 		d = dNext;
 	}
+	// No scale of the ladder leaves the room: the fits to the sheet stay.
 }

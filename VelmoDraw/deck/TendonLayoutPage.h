@@ -96,11 +96,11 @@ private:
 	// The highest edge of the parts along the page's lower edge (notes,
 	// anchorage detail, tendon table) at their default places.
 	double LowerBandTop(CDeckSheetFrame& frame, long nPage);
-	// The plan scale at which plan and section A-A stand one under the other
-	// above that band.
-	double StackedPlanScale(CDeckSheetFrame& frame, long nPage, double dPlan, double dScaleAA,
-	                        const std::function<void(CDavaro*, double)>& drawPlan,
-	                        const std::function<void(CDavaro*, double)>& drawSection);
+	// The plan and section scales at which plan and section A-A stand one
+	// under the other above that band.
+	void StackPlanAndSection(CDeckSheetFrame& frame, long nPage, double& dPlan, double& dScaleAA,
+	                         const std::function<void(CDavaro*, double)>& drawPlan,
+	                         const std::function<void(CDavaro*, double)>& drawSection);
 	CVelmoDrawStd* GetStd() const;
 	CDararIzidurApp* GetBridge() const;
 	const CSheetOptions& Opt() const;
