@@ -9,6 +9,9 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/MovingLoad.h>
 #include <mfc/AfxMessage.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
@@ -22,6 +25,7 @@ const char kComboInUse[] = "\n%s는 위의 하중조합에서 사용중입니다
 const char kSelectCombo[] = "하중조합을 선택하여 주십시요.";
 const char kSelectLoad[] = "제거할 하중을 선택하여 주십시요.";
 const char kAskCaption[] = "Load Combination 변경";
+const char kBadWeight[] = "가중치는 숫자로 입력하세요.";
 const char kAskOn[] = "해당 Load Cobination %s에 해당하는 모든 Load Case 활성화합니다.";
 const char kAskOff[] = "해당 Load Cobination -  %s에 해당하는 모든 Load Case 비활성화합니다.";
 constexpr COLORREF kGridBk = RGB(225, 250, 250);
@@ -432,7 +436,21 @@ void CCalcCantileverComboLoadDlg::OnCellChangedGridWeight(NMHDR*, LRESULT* resul
 	const long nRow = m_GridWeight.GetFocusCell().row;
 	if (pCombo == nullptr || nRow < 1 || nRow > (long)pCombo->m_Member.size())
 		return;
-	pCombo->m_Member[(size_t)(nRow - 1)].m_dFactor = m_GridWeight.GetTextMatrixDouble(nRow, 2);
+	// A weight is one number (a negative one too); any other text keeps the
+	// stored weight, says so, and the cell shows it again.
+	double& dFactor = pCombo->m_Member[(size_t)(nRow - 1)].m_dFactor;
+	CString t = m_GridWeight.GetTextMatrix(nRow, 2);
+	t.Trim();
+	const char* psz = t;
+	char* pEnd = nullptr;
+	const double d = t.IsEmpty() ? 0.0 : std::strtod(psz, &pEnd);
+	if (t.IsEmpty() || pEnd == psz || *pEnd != '\0' || !std::isfinite(d))
+	{
+		AfxMessageBox(kBadWeight, MB_OK | MB_ICONSTOP);
+		m_GridWeight.SetTextMatrixFormat(nRow, 2, "%.3f", dFactor);
+		return;
+	}
+	dFactor = d;
 }
 
 // ---- entries ------------------------------------------------------------------------------

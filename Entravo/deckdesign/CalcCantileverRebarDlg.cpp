@@ -14,9 +14,11 @@
 #include "VelmoData/bridge/GlobarOption.h"
 
 #include <Davaro/Davaro.h>
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace deck_rebar_text
@@ -30,6 +32,20 @@ const char kTitleSupport[] = "< 중간지점부 >";
 constexpr COLORREF kLockedBk = RGB(255, 255, 200);
 constexpr COLORREF kOpenBk = RGB(255, 255, 255);
 constexpr double kSupportRatio = 0.0045;
+const char kBadSpacingMsg[] = "간격은 0보다 큰 숫자로 입력하세요.";
+
+// A spacing typed into the grid: one number above 0.
+BOOL ParseSpacing(const CString& s, double& d)
+{
+	CString t = s;
+	t.Trim();
+	if (t.IsEmpty())
+		return FALSE;
+	const char* p = t;
+	char* pEnd = nullptr;
+	d = std::strtod(p, &pEnd);
+	return pEnd != p && *pEnd == '\0' && std::isfinite(d) && d > 0.0;
+}
 enum { kColPart = 0, kColKind = 1, kColSpacing = 2, kColDia1 = 3, kColDia2 = 4, kColVerdict = 5 };
 
 using Row = CCalcCantileverRebarDlg::RowInfo;
@@ -456,7 +472,16 @@ void CCalcCantileverRebarDlg::SaveRow(int nRow)
 		return;
 	const long n = row.nRecord;
 	_CALC_PART_DATA& part = p->m_PartData[n];
-	const double dSpacing = m_Grid.GetTextMatrixDouble(nRow, kColSpacing);
+	// A spacing is a length above 0 (the check divides by it): any other
+	// text keeps the stored spacing and the save says so once.
+	double dSpacing = 0.0;
+	const BOOL bSpacing = ParseSpacing(m_Grid.GetTextMatrix(nRow, kColSpacing), dSpacing);
+	if (!bSpacing)
+		m_bBadSpacing = TRUE;
+	auto spacing = [&](double& dStored) {
+		if (bSpacing)
+			dStored = dSpacing;
+	};
 	const CString sz1 = CellDia(nRow, kColDia1), sz2 = CellDia(nRow, kColDia2);
 	auto bar = [&](int nSet, const CString& sz) {
 		dr::BarText(p, n, nSet) = sz;
@@ -465,32 +490,32 @@ void CCalcCantileverRebarDlg::SaveRow(int nRow)
 	switch (row.data)
 	{
 	case kRowMainGen:
-		dr::MainSpacing(p, n) = dSpacing;
+		spacing(dr::MainSpacing(p, n));
 		bar(dr::kMainGen1, sz1);
 		bar(dr::kMainGen2, sz2);
 		break;
 	case kRowDistGen:
-		dr::DistSpacing(p, n) = dSpacing;
+		spacing(dr::DistSpacing(p, n));
 		bar(dr::kDistGen, sz1);
 		break;
 	case kRowMainEnd:
-		dr::EndMainSpacing(p, n) = dSpacing;
+		spacing(dr::EndMainSpacing(p, n));
 		bar(dr::kMainEnd1, sz1);
 		bar(dr::kMainEnd2, sz2);
 		break;
 	case kRowDistEnd:
-		dr::EndDistSpacing(p, n) = dSpacing;
+		spacing(dr::EndDistSpacing(p, n));
 		bar(dr::kDistEnd, sz1);
 		break;
 	case kRowTopMain:
-		part.m_dEmp5[0] = dSpacing;
+		spacing(part.m_dEmp5[0]);
 		part.m_sEmp[0] = sz1;
 		part.m_nEmp[0] = (int)GetDiaIndex(sz1);
 		part.m_sEmp[1] = sz2;
 		part.m_nEmp[1] = (int)GetDiaIndex(sz2);
 		break;
 	case kRowTopDist:
-		part.m_dEmp9[0] = dSpacing;
+		spacing(part.m_dEmp9[0]);
 		part.m_sEmpText = sz1;
 		part.m_nEmpInt = (int)GetDiaIndex(sz1);
 		break;
@@ -498,7 +523,7 @@ void CCalcCantileverRebarDlg::SaveRow(int nRow)
 	case kRowSupBottom:
 	{
 		const int i = row.data == kRowSupTop ? 0 : 1;
-		dr::ISupSpacing(p, i) = dSpacing;
+		spacing(dr::ISupSpacing(p, i));
 		dr::ISupText(p, i) = sz1;
 		dr::ISupIndex(p, i) = (int)GetDiaIndex(sz1);
 		dr::ISupSize(p, i) = sz1.IsEmpty() ? 0.0 : std::atof((LPCTSTR)sz1);
@@ -560,8 +585,11 @@ void CCalcCantileverRebarDlg::SetDataInit()
 
 void CCalcCantileverRebarDlg::SetDataSave()
 {
+	m_bBadSpacing = FALSE;
 	for (int r = 0; r < (int)m_rows.size() && r < m_Grid.GetRowCount(); ++r)
 		SaveRow(r);
+	if (m_bBadSpacing)
+		AfxMessageBox(kBadSpacingMsg, MB_OK | MB_ICONSTOP);
 }
 
 void CCalcCantileverRebarDlg::SetRegionDefault(long n)

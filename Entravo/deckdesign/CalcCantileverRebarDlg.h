@@ -117,4 +117,5 @@ private:
 	CXvRichEdit m_richEdit;
 	CGridCtrl m_Grid;
 	std::vector<RowInfo> m_rows;
+	BOOL m_bBadSpacing = FALSE;  // a spacing cell of the last save held no length above 0
 };

@@ -197,11 +197,15 @@ private:
 	BOOL SaveGridOfItem();
 	void SaveGridDrainage();
 	void SaveGridExpJoint();
+	// A number cell of the detail grid: an empty cell reads 0; a text that is
+	// no number, or a negative one, reads 0 and marks the edit as refused.
+	double CellNumber(int nRow, int nCol);
 
 	CGridCtrl m_Grid;
 	int m_nGridCols = 2;
 	int m_nGridRows = 1;
 	long m_nCurItem = 0;
+	BOOL m_bBadNumber = FALSE;
 	CCheckMarkButton m_btnItem[kItemCount];
 	CXvRichEdit m_richSummary;
 };

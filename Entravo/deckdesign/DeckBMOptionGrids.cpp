@@ -10,6 +10,10 @@
 #include "VelmoData/deckdata/BMOption.h"
 
 #include <mfcwnd/AfxMsg.h>
+#include <mfc/AfxMessage.h>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace DeckBMOptionGrid
 {
@@ -20,6 +24,7 @@ const char* const kPerMeter = "단위 m당 수량";
 const char* const kPerSupport = "지점별 수량";
 const char* const kType1 = "TYPE 1 (건교부)";
 const char* const kType2 = "TYPE 2";
+const char* const kBadNumberMsg = "0 이상의 숫자를 입력하세요.";
 
 // Drainage layouts by what the grid shows.
 enum DrainLayout
@@ -846,9 +851,41 @@ void CDeckBMOptionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 		*result = 0;
 	if (Option() == nullptr || m_nCurItem < kFirstItem || m_nCurItem > kLastItem)
 		return;
-	if (SaveGridOfItem())
+	// Every quantity, length and count of the grid is 0 or more: an edit
+	// that is no such number changes nothing, says so, and the grid shows
+	// the stored values again.
+	const CBMOption kept = *Option();
+	m_bBadNumber = FALSE;
+	const BOOL bRebuild = SaveGridOfItem();
+	if (m_bBadNumber)
+	{
+		*Option() = kept;
+		AfxMessageBox(kBadNumberMsg, MB_OK | MB_ICONSTOP);
+		SetGridByItem();
+	}
+	else if (bRebuild)
 		SetGridByItem();
 	SetDataInit();
+}
+
+double CDeckBMOptionDlg::CellNumber(int nRow, int nCol)
+{
+	if (nRow >= m_Grid.GetRowCount() || nCol >= m_Grid.GetColumnCount())
+		return 0.0;
+	CString t = m_Grid.GetTextMatrix(nRow, nCol);
+	t.Trim();
+	// A row the layout hides (a noise-panel edge without a wall) is empty.
+	if (t.IsEmpty())
+		return 0.0;
+	const char* p = t;
+	char* pEnd = nullptr;
+	const double d = std::strtod(p, &pEnd);
+	if (pEnd == p || *pEnd != '\0' || !std::isfinite(d) || d < 0.0)
+	{
+		m_bBadNumber = TRUE;
+		return 0.0;
+	}
+	return d;
 }
 
 BOOL CDeckBMOptionDlg::SaveGridOfItem()
@@ -857,7 +894,7 @@ BOOL CDeckBMOptionDlg::SaveGridOfItem()
 	CGridCtrl& g = m_Grid;
 	const int nRows = g.GetRowCount();
 	auto text = [&](int r, int c) { return r < nRows ? g.GetTextMatrix(r, c) : CString(); };
-	auto number = [&](int r, int c) { return r < nRows ? g.GetTextMatrixDouble(r, c) : 0.0; };
+	auto number = [&](int r, int c) { return r < nRows ? CellNumber(r, c) : 0.0; };
 	auto integer = [&](int r, int c) { return (int)number(r, c); };
 	if (m_nCurItem == 1026)
 	{
@@ -964,7 +1001,7 @@ void CDeckBMOptionDlg::SaveGridExpJoint()
 	o.m_sExpJointTypeEnd = g.GetTextMatrix(7, 1);
 	// The basis just chosen decides how the quantities typed beside it read.
 	auto qty = [&](int r) {
-		const double d = g.GetTextMatrixDouble(r, 2);
+		const double d = CellNumber(r, 2);
 		return o.m_bExpJointPerMeter ? d : MToMm(d);
 	};
 	o.m_nExpJointRebarA[0] = (int)CBMOption::GetRebarDiaIndex(g.GetTextMatrix(5, 1));
@@ -975,8 +1012,8 @@ void CDeckBMOptionDlg::SaveGridExpJoint()
 	o.m_nExpJointRebarB[1] = (int)CBMOption::GetRebarDiaIndex(g.GetTextMatrix(9, 1));
 	o.m_dExpJointQtyA[1] = qty(8);
 	o.m_dExpJointQtyB[1] = qty(9);
-	o.m_dExpJointMargin = g.GetTextMatrixDouble(10, 1);
-	o.m_nExpJointMarginCount = (int)g.GetTextMatrixDouble(11, 1);
+	o.m_dExpJointMargin = CellNumber(10, 1);
+	o.m_nExpJointMarginCount = (int)CellNumber(11, 1);
 }
 
 void CDeckBMOptionDlg::SaveGridDrainage()
@@ -984,8 +1021,8 @@ void CDeckBMOptionDlg::SaveGridDrainage()
 	CBMOption& o = *Option();
 	CGridCtrl& g = m_Grid;
 	const DrainLayout shown = DisplayedDrainLayout(g);
-	auto count = [&](int r) { return (int)g.GetTextMatrixDouble(r, 2); };
-	auto length = [&](int r) { return MToMm(g.GetTextMatrixDouble(r, 2)); };
+	auto count = [&](int r) { return (int)CellNumber(r, 2); };
+	auto length = [&](int r) { return MToMm(CellNumber(r, 2)); };
 	o.m_bDrainage = IsApplyText(g.GetTextMatrix(1, 1));
 	if (shown == kDrainRiver)
 	{

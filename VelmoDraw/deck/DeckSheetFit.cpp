@@ -13,8 +13,10 @@ CDRect RoomOf(const CDRect& rcPart, const CDRect& rcDraw, const CDRect& rcTitle)
 {
 	if (IsEmpty(rcTitle) || rcTitle.left <= rcDraw.left)
 		return rcDraw;
+	// The strip beside the block is the room only of a part that reaches
+	// down beside the block; one above the block has the whole width.
 	const CDRect beside(rcDraw.left, rcTitle.top, rcTitle.left, rcDraw.bottom);
-	if (rcPart.left < rcTitle.left && rcPart.right - rcPart.left <= beside.right - beside.left)
+	if (rcPart.top < rcDraw.top && rcPart.left < rcTitle.left && rcPart.right - rcPart.left <= beside.right - beside.left)
 		return beside;
 	return rcDraw;
 }

@@ -15,10 +15,11 @@
 
 namespace DeckSheetFit
 {
-// The room of a part: rcDraw, or, for a part that fits beside the title
-// block (no wider than the strip left of it) and starts left of it, the
-// strip from rcDraw's left edge to the block's left edge, reaching down to
-// the block's lower edge.  An empty rcTitle leaves rcDraw.
+// The room of a part: rcDraw, or, for a part that reaches below rcDraw
+// (down beside the title block), fits beside the block (no wider than the
+// strip left of it) and starts left of it, the strip from rcDraw's left edge
+// to the block's left edge, reaching down to the block's lower edge.  An
+// empty rcTitle leaves rcDraw.
 CDRect RoomOf(const CDRect& rcPart, const CDRect& rcDraw, const CDRect& rcTitle);
 
 // The shift that brings rcPart into its room (zero when it lies inside).

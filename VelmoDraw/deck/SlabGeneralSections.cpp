@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -76,6 +77,17 @@ BOOL CSlabGeneralPage::DrawDanmyun(CDavaro* pDom, long nPage, BOOL bLeft)
 	return TRUE;
 }
 
+namespace
+{
+// Paper millimetres of the details page's left column: its right edge (the
+// guard-wall and notch details stand from 400 mm on), the room of a title
+// above its detail and the gap between rows.
+constexpr double kDetailColumnRight = 390.0;
+constexpr double kDetailTitle = 20.0;
+constexpr double kDetailGap = 5.0;
+constexpr int kDetailScaleSteps = 12;
+} // namespace
+
 void CSlabGeneralPage::DrawDanmyunDetail(CDavaro* pDom, long nPage)
 {
 	(void)nPage;
@@ -121,14 +133,39 @@ void CSlabGeneralPage::DrawDanmyunDetail(CDavaro* pDom, long nPage)
 		}
 		CDeckSheetFrame::RedrawPartScale(pWork, dSheet, d);
 	};
-	// The details share one scale: the detail scale, or the next smaller one
-	// at which the widest of them fits the sheet (a wide deck).
+	// The details share one scale and stand one under another in the
+	// sheet's left column, clear of the guard-wall and notch details (from
+	// 400 mm on) and of each other: the detail scale, or the next smaller one
+	// of the ladder at which the widest fits the column and all of them, with
+	// their titles, its height.
+	const CDRect area = m_pFrame->GetDrawArea();
+	const bool bColumn = area.Width() > 0;
+	const double dColumnRight = area.left + std::max(kDetailColumnRight * s - area.left, 0.0);
+	auto extentOf = [&](CPlateBasicIndex* pBx, double d) {
+		CDavaro probe(pDom);
+		probe.SetScaleDim(s);
+		drawDetail(&probe, pBx, d);
+		return probe.GetEttCount() > 0 ? CDeckSheetFrame::Extent(&probe) : CDRect();
+	};
 	double dUsed = dDetail;
-	for (long i = 0; i < nCount; ++i)
-		if (pBxOf[i] != nullptr)
-			dUsed = std::max(dUsed, m_pFrame->FitPartScale(dDetail, [&](CDavaro* pWork, double d) {
-				                drawDetail(pWork, pBxOf[i], d);
-			                }));
+	for (int nStep = 0; bColumn && nStep < kDetailScaleSteps; ++nStep)
+	{
+		double wMax = 0.0, hSum = kDetailGap * s;
+		for (long i = 0; i < nCount; ++i)
+			if (pBxOf[i] != nullptr)
+			{
+				const CDRect e = extentOf(pBxOf[i], dUsed);
+				wMax = std::max(wMax, e.right - e.left);
+				hSum += (e.bottom - e.top) + (kDetailTitle + kDetailGap) * s;
+			}
+		if (wMax <= dColumnRight - area.left - 2 * kDetailGap * s && hSum <= area.bottom - area.top)
+			break;
+		const double dNext = SheetFit::NextSmallerScale(dUsed);
+		if (dNext <= dUsed)
+			break;
+		dUsed = dNext;
+	}
+	double dCursor = area.bottom - kDetailGap * s;  // the upper edge of the next row
 	for (long i = 0; i < nCount; ++i)
 	{
 		CPlateBasicIndex* pBx = pBxOf[i];
@@ -138,7 +175,16 @@ void CSlabGeneralPage::DrawDanmyunDetail(CDavaro* pDom, long nPage)
 			continue;
 		CDavaro work(pDom);
 		drawDetail(&work, pBx, dUsed);
-		const CDRect r = m_pFrame->PlacePart(&work, kDetails[i].nID, kDetails[i].szName, CDPoint(200 * s, (500 - 160 * i) * s));
+		CDPoint move(200 * s, (500 - 160 * i) * s);
+		if (bColumn && work.GetEttCount() > 0)
+		{
+			const CDRect e = CDeckSheetFrame::Extent(&work);
+			move.x = (area.left + dColumnRight) / 2 - (e.left + e.right) / 2;
+			move.y = dCursor - kDetailTitle * s - e.bottom;
+		}
+		const CDRect r = m_pFrame->PlacePart(&work, kDetails[i].nID, kDetails[i].szName, move);
+		if (r.Width() > 0)
+			dCursor = r.top - kDetailGap * s;
 		work.SetScaleDim(dSheet);
 		m_pFrame->PlaceTitle(&work, r, kDetails[i].szName, dUsed, TRUE, kDetails[i].nTitleID, kDetails[i].szTitleName);
 	}

@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/SheetOptions.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
@@ -146,27 +147,42 @@ void CTendonLayoutPage::DrawTendonPage(CDavaro* pPage, CDavaro* pWork, long nPag
 	CDararIzidurApp* pBridge = GetBridge();
 	const CDRect F = frame.GetFrameRect();
 	const double s = pWork->GetScaleDim();
+	// A plan longer or wider than the sheet at the sheet scale, or a section
+	// A-A wider than it at its own scale, takes the next smaller scale that
+	// fits.
+	auto drawPlan = [&](CDavaro* pDom, double d) {
+		pDom->SetScaleDim(d);
+		DrawPlan(pDom, nPage);
+		pDom->SetScaleDim(s);
+		CDeckSheetFrame::RedrawPartScale(pDom, s, d);
+	};
+	auto drawSection = [&](CDavaro* pDom, double d) {
+		m_dScaleAAFit = d;
+		DrawSectionAA(pDom, nPage);
+		m_dScaleAAFit = 0.0;
+	};
 	double dPlan = s;
+	if (o.m_bTendonPlanView)
+		dPlan = frame.FitPartScale(s, drawPlan);
+	double dScaleAA = CDeckSheetFrame::ScaleOr(o.m_dTendonScaleSectionAA, 30.0);
+	if (o.m_bTendonSectionAA)
+		dScaleAA = frame.FitPartScale(dScaleAA, drawSection);
+	if (o.m_bTendonPlanView && o.m_bTendonSectionAA)
+		StackPlanAndSection(frame, nPage, dPlan, dScaleAA, drawPlan, drawSection);
+	CDRect rcPlan;
 	if (o.m_bTendonPlanView)
 	{
 		frame.Progress("평면도 출력중...", 30);
-		// A plan longer or wider than the sheet at the sheet scale takes the
-		// next smaller scale that fits.
-		auto drawPlan = [&](CDavaro* pDom, double d) {
-			pDom->SetScaleDim(d);
-			DrawPlan(pDom, nPage);
-			pDom->SetScaleDim(s);
-			CDeckSheetFrame::RedrawPartScale(pDom, s, d);
-		};
-		dPlan = frame.FitPartScale(s, drawPlan);
 		drawPlan(pWork, dPlan);
 		if (pWork->GetEttCount() > 0)
 		{
 			CPlateGirderApp* pG0 = pBridge ? pBridge->GetGirder(0) : nullptr;
 			pWork->Move(0, pG0 ? pG0->m_dGirderCenter : 0.0);
 			const CDRect P = CDeckSheetFrame::Extent(pWork);
-			const CDRect r = frame.PlacePart(pWork, 10, "평면도", CDPoint(220 * s, (F.bottom - 90 * s) - P.bottom));
-			frame.PlaceTitle(pWork, r, "평 면 도", dPlan, TRUE, 11, "평면도 제목");
+			rcPlan = frame.PlacePart(pWork, 10, "평면도", CDPoint(220 * s, (F.bottom - 90 * s) - P.bottom));
+			const CDRect t = frame.PlaceTitle(pWork, rcPlan, "평 면 도", dPlan, TRUE, 11, "평면도 제목");
+			if (t.Width() > 0)
+				rcPlan.bottom = std::max(rcPlan.bottom, t.bottom);
 		}
 	}
 	if (o.m_General_BasicNote)
@@ -183,20 +199,17 @@ void CTendonLayoutPage::DrawTendonPage(CDavaro* pPage, CDavaro* pWork, long nPag
 	if (o.m_bTendonSectionAA)
 	{
 		frame.Progress("단면 A-A 출력중...", 80);
-		// A section wider than the sheet at its own scale takes the next
-		// smaller scale that fits.
-		m_dScaleAAFit = 0.0;
-		const double dScaleAA = frame.FitPartScale(CDeckSheetFrame::ScaleOr(o.m_dTendonScaleSectionAA, 30.0),
-		                                           [&](CDavaro* pDom, double d) {
-			                                           m_dScaleAAFit = d;
-			                                           DrawSectionAA(pDom, nPage);
-		                                           });
-		m_dScaleAAFit = dScaleAA;
-		DrawSectionAA(pWork, nPage);
-		m_dScaleAAFit = 0.0;
+		drawSection(pWork, dScaleAA);
 		if (pWork->GetEttCount() > 0)
 		{
-			const CDRect r = frame.PlacePart(pWork, 100, "단면 A-A", CDPoint(SectionAAOffsetX(nPage) * s, 200 * s));
+			CDPoint move(SectionAAOffsetX(nPage) * s, 200 * s);
+			// At its default place the section would cover the plan: it
+			// hangs under the plan, its title clear of the plan's lower edge.
+			const CDRect e = CDeckSheetFrame::Extent(pWork);
+			const CDRect at(e.left + move.x, e.top + move.y, e.right + move.x, e.bottom + move.y + kTitleRoom * s);
+			if (rcPlan.Width() > 0 && Overlaps(at, rcPlan))
+				move.y = rcPlan.top - kStackGap * s - kTitleRoom * s - e.bottom;
+			const CDRect r = frame.PlacePart(pWork, 100, "단면 A-A", move);
 			frame.PlaceTitle(pWork, r, "단면 A-A", dScaleAA, TRUE, 101, "단면 A-A 제목");
 		}
 	}
@@ -212,4 +225,92 @@ void CTendonLayoutPage::DrawTendonPage(CDavaro* pPage, CDavaro* pWork, long nPag
 		const CDRect r = frame.PlacePart(pWork, 300, "횡방향 TENDON 재료표");
 		frame.PlaceTitle(pWork, r, "횡방향 TENDON 재료표", s, FALSE, 301, "횡방향 TENDON 재료표");
 	}
+}
+
+bool CTendonLayoutPage::Overlaps(const CDRect& a, const CDRect& b)
+{
+	return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+double CTendonLayoutPage::LowerBandTop(CDeckSheetFrame& frame, long nPage)
+{
+	// The parts along the lower edge at their default places: the notes
+	// (always), and on the first page the anchorage detail and the table.
+	const CSheetOptions& o = Opt();
+	CDavaro* pPage = frame.GetPageDom();
+	const double s = pPage->GetScaleDim();
+	const CDRect area = frame.GetDrawArea();
+	double dTop = area.top;
+	auto take = [&](CDavaro& probe, const CDPoint& move) {
+		if (probe.GetEttCount() > 0)
+			dTop = std::max(dTop, CDeckSheetFrame::Extent(&probe).bottom + move.y);
+	};
+	if (o.m_General_BasicNote)
+	{
+		CDavaro probe(pPage);
+		MakeNoteText();
+		DrawNote(&probe, nPage);
+		take(probe, CDPoint(-10 * s, -25 * s));
+	}
+	if (nPage == 1)
+	{
+		CDavaro fixing(pPage);
+		DrawFixingDetail(&fixing, nPage);
+		take(fixing, CDPoint(80 * s, 0));
+		CDavaro table(pPage);
+		DrawTendonTable(&table);
+		take(table, CDPoint(0, kTitleRoom * s));
+	}
+	return dTop;
+}
+
+void CTendonLayoutPage::StackPlanAndSection(CDeckSheetFrame& frame, long nPage, double& dPlan, double& dScaleAA,
+                                            const std::function<void(CDavaro*, double)>& drawPlan,
+                                            const std::function<void(CDavaro*, double)>& drawSection)
+{
+	// The plan hangs 90 mm under the frame's upper edge and section A-A under
+	// it, both clear of the parts along the lower edge.  Where they do not
+	// fit, the section takes the next smaller scales of the ladder first (no
+	// smaller than the plan's), then the plan does.
+	CDavaro* pPage = frame.GetPageDom();
+	if (pPage == nullptr || frame.GetDrawArea().Width() <= 0)
+		return;
+	const double s = pPage->GetScaleDim();
+	auto heightOf = [&](const std::function<void(CDavaro*, double)>& draw, double d) {
+		CDavaro probe(pPage);
+		probe.SetScaleDim(s);
+		draw(&probe, d);
+		if (probe.GetEttCount() == 0)
+			return 0.0;
+		const CDRect e = CDeckSheetFrame::Extent(&probe);
+		return e.bottom - e.top;
+	};
+	if (heightOf(drawSection, dScaleAA) <= 0)
+		return;
+	const double dTopOfPlan = frame.GetFrameRect().bottom - 90 * s;
+	const double dBand = LowerBandTop(frame, nPage) + kStackGap * s;
+	constexpr int kMaxSteps = 12;
+	double d = dPlan;
+	for (int i = 0; i < kMaxSteps; ++i)
+	{
+		const double dRoom = dTopOfPlan - heightOf(drawPlan, d) - kStackGap * s - kTitleRoom * s - dBand;
+		for (double a = dScaleAA; dRoom > 0; )
+		{
+			if (heightOf(drawSection, a) <= dRoom)
+			{
+				dPlan = d;
+				dScaleAA = a;
+				return;
+			}
+			const double aNext = SheetFit::NextSmallerScale(a);
+			if (aNext <= a || aNext > std::max(d, dScaleAA))
+				break;
+			a = aNext;
+		}
+		const double dNext = SheetFit::NextSmallerScale(d);
+		if (dNext <= d)
+			break;
+		d = dNext;
+	}
+	// No scale of the ladder leaves the room: the fits to the sheet stay.
 }

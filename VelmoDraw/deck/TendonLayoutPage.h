@@ -27,6 +27,10 @@
 
 #include <mfc/Afx.h>
 
+#include <DavaroGeo/DRect.h>
+
+#include <functional>
+
 class CDavaro;
 class CDeckSheetFrame;
 class CPlateBasicIndex;
@@ -75,6 +79,11 @@ public:
 	void GetTendonTableValues(double dValues[8]);
 	// Section A-A's default x in paper millimetres: 250 on page 1, 420 after.
 	static double SectionAAOffsetX(long nPage) { return nPage == 1 ? 250.0 : 420.0; }
+	// Paper millimetres of a view title above its view (10 mm gap, title and
+	// scale line), and between the stacked plan, section and lower band.
+	static constexpr double kTitleRoom = 20.0;
+	static constexpr double kStackGap = 10.0;
+	static bool Overlaps(const CDRect& a, const CDRect& b);
 	// The division type the page ranges use: outside 0 to 3 it is read as 0.
 	static long DivTypeOf(long nDivType) { return (nDivType >= 0 && nDivType <= 3) ? nDivType : 0; }
 
@@ -84,6 +93,14 @@ public:
 	CStringArray m_arrNote;
 
 private:
+	// The highest edge of the parts along the page's lower edge (notes,
+	// anchorage detail, tendon table) at their default places.
+	double LowerBandTop(CDeckSheetFrame& frame, long nPage);
+	// The plan and section scales at which plan and section A-A stand one
+	// under the other above that band.
+	void StackPlanAndSection(CDeckSheetFrame& frame, long nPage, double& dPlan, double& dScaleAA,
+	                         const std::function<void(CDavaro*, double)>& drawPlan,
+	                         const std::function<void(CDavaro*, double)>& drawSection);
 	CVelmoDrawStd* GetStd() const;
 	CDararIzidurApp* GetBridge() const;
 	const CSheetOptions& Opt() const;

@@ -464,8 +464,12 @@ void CTendonLayoutPage::DrawTendonTable(CDavaro* pDom)
 	grid.SetTextMatrix(1, 6, "고정단");
 	double v[8];
 	GetTendonTableValues(v);
+	// The bridge data keeps its lengths in mm; the length columns are headed
+	// in metres, the counts are counts.
+	static const bool kLengthColumn[8] = {true, true, false, true, true, false, false, false};
+	constexpr double kMmPerM = 1000.0;
 	for (long c = 0; c < 8; ++c)
-		grid.SetTextMatrix(2, c, CProgramSettingMng::Comma(v[c]));
+		grid.SetTextMatrix(2, c, CProgramSettingMng::Comma(kLengthColumn[c] ? v[c] / kMmPerM : v[c]));
 	grid.SetBasePoint(CDPoint(0, 0));
 	grid.Draw();
 	SetEnv(pStd, &grid, kElemTableOutline);

@@ -10,6 +10,7 @@
 #include <Kelvo/MovingLoad.h>
 
 #include <QImage>
+#include <mfc/AfxMessage.h>
 #include <QWidget>
 
 #include <cstdlib>
@@ -196,6 +197,21 @@ TEST(deck_combo, EntriesFromBEFOREOnAreCombinationsAboveItCases)
 	p.s->GetWeightGrid().SetFocusCell(2, 2);
 	p.s->OnCellChangedGridWeight(nullptr, nullptr);
 	EXPECT_DOUBLE_EQ(p.fem->GetCombo(2)->m_Member[1].m_dFactor, 1.25);
+	// A weight that is no number keeps the stored one and says so.
+	for (const char* sz : {"1,5", "abc", ""})
+	{
+		AfxClearRecordedMessages();
+		p.s->GetWeightGrid().SetTextMatrix(2, 2, sz);
+		p.s->OnCellChangedGridWeight(nullptr, nullptr);
+		EXPECT_DOUBLE_EQ(p.fem->GetCombo(2)->m_Member[1].m_dFactor, 1.25) << sz;
+		const std::vector<AfxRecordedMessage> msgs = AfxGetRecordedMessages();
+		ASSERT_EQ(msgs.size(), 1u) << sz;
+		EXPECT_EQ(msgs[0].text, CString("가중치는 숫자로 입력하세요.")) << sz;
+		EXPECT_EQ(p.s->GetWeightGrid().GetTextMatrix(2, 2), CString("1.250")) << sz;
+	}
+	p.s->GetWeightGrid().SetTextMatrix(2, 2, "-0.5");
+	p.s->OnCellChangedGridWeight(nullptr, nullptr);
+	EXPECT_DOUBLE_EQ(p.fem->GetCombo(2)->m_Member[1].m_dFactor, -0.5);
 	// Removing the focused entry.
 	p.Click(p.s, CCalcCantileverComboLoadDlg::IDC_BUTTON_DELLOAD);
 	EXPECT_EQ(p.fem->GetCombo(2)->m_Member.size(), 3u);

@@ -12,6 +12,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <QImage>
+#include <mfc/AfxMessage.h>
 #include <QWidget>
 
 #include <cstdlib>
@@ -201,6 +202,36 @@ TEST(deck_rebar, TypedCellsReachTheRecordsAndAnUnknownSizeIsEmpty)
 	EXPECT_DOUBLE_EQ(dr::ISupSize(p.Calc(), 0), 29.0);
 	// The pane shows the left cantilever's design text.
 	EXPECT_FALSE(p.s->GetRichEdit().GetRuns().empty());
+}
+
+TEST(deck_rebar, ASpacingThatIsNoLengthAboveZeroKeepsTheStoredOneAndSaysSo)
+{
+	// The check divides by the spacing: 0, a negative value or a word would
+	// give the region an infinite bar area.
+	RebarStep p;
+	p.Set(0, 3, kBothPass);
+	CGridCtrl& g = p.s->GetGrid();
+	const double dStored = dr::MainSpacing(p.Calc(), 0);
+	ASSERT_GT(dStored, 0.0);
+	for (const char* sz : {"0", "-125", "abc", ""})
+	{
+		AfxClearRecordedMessages();
+		g.SetTextMatrix(2, 2, sz);
+		g.SetFocusCell(2, 2);
+		p.s->OnCellChangedData(nullptr, nullptr);
+		EXPECT_DOUBLE_EQ(dr::MainSpacing(p.Calc(), 0), dStored) << sz;
+		const std::vector<AfxRecordedMessage> msgs = AfxGetRecordedMessages();
+		ASSERT_EQ(msgs.size(), 1u) << sz;
+		EXPECT_EQ(msgs[0].text, CString("간격은 0보다 큰 숫자로 입력하세요.")) << sz;
+		CString sShown;
+		sShown.Format("%.0f", dStored);
+		EXPECT_EQ(g.GetTextMatrix(2, 2), sShown) << sz;
+	}
+	AfxClearRecordedMessages();
+	g.SetTextMatrix(2, 2, "150");
+	p.s->OnCellChangedData(nullptr, nullptr);
+	EXPECT_DOUBLE_EQ(dr::MainSpacing(p.Calc(), 0), 150.0);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 }
 
 TEST(deck_rebar, DefaultsOfTheRightTabResetOnlyTheRightRecord)

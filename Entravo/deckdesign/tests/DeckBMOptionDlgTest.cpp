@@ -339,11 +339,37 @@ TEST(DeckBMOption, FallingObjectRowAndNumbersTypedAsText)
 	ASSERT_EQ(s.Grid().GetRowCount(), 5);
 	EXPECT_EQ(s.Grid().GetTextMatrix(4, 1), CString("1.250"));
 
-	// A count typed as text is stored as 0.
+	// A count or a length typed as text, or below 0, keeps the stored value,
+	// says so, and the grid shows the stored value again.
 	s.pStep->SendMessage(WM_COMMAND, MAKELONG(14172, BN_CLICKED), 0);
 	s.Edit(1, 1, "적용");
-	s.Edit(2, 1, "abc");
-	EXPECT_EQ(s.Opt().m_nNamePostCount, 0);
+	s.Edit(2, 1, "3");
+	ASSERT_EQ(s.Opt().m_nNamePostCount, 3);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	struct Bad
+	{
+		long nButton;
+		int nRow, nCol;
+		const char* szText;
+	};
+	const Bad bad[] = {{14172, 2, 1, "abc"}, {14172, 2, 1, "-2"}, {14144, 1, 2, "1.2m"}, {14152, 3, 1, "-0.5"}};
+	s.Opt().m_bGuardFence = 1;
+	const double dFence = s.Opt().m_dGuardFenceHeight, dMargin = s.Opt().m_dDroppingPreventMargin[0];
+	for (const Bad& b : bad)
+	{
+		s.pStep->SendMessage(WM_COMMAND, MAKELONG(b.nButton, BN_CLICKED), 0);
+		const CString sBefore = s.Grid().GetTextMatrix(b.nRow, b.nCol);
+		AfxClearRecordedMessages();
+		s.Edit(b.nRow, b.nCol, b.szText);
+		const std::vector<AfxRecordedMessage> msgs = AfxGetRecordedMessages();
+		ASSERT_EQ(msgs.size(), 1u) << b.szText;
+		EXPECT_EQ(msgs[0].text, CString("0 이상의 숫자를 입력하세요.")) << b.szText;
+		EXPECT_EQ(s.Grid().GetTextMatrix(b.nRow, b.nCol), sBefore) << b.szText;
+	}
+	EXPECT_EQ(s.Opt().m_nNamePostCount, 3);
+	EXPECT_DOUBLE_EQ(s.Opt().m_dGuardFenceHeight, dFence);
+	EXPECT_DOUBLE_EQ(s.Opt().m_dDroppingPreventMargin[0], dMargin);
+	EXPECT_EQ(s.Opt().m_nDroppingPreventDir, 0) << "the refused edit keeps the rest of the item as stored";
 }
 
 TEST(DeckBMOption, OptionFilesRestoreEveryFieldAndRefuseDamage)

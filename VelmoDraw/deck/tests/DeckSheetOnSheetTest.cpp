@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -43,6 +44,7 @@ TEST(DeckSheetFit, APartMovesBackIntoItsRoomBesideOrAboveTheTitleBlock)
 	    {CDRect(100, -30, 300, 40), 0, 40, "below the frame, left of the block: down to the frame line"},
 	    {CDRect(500, 20, 700, 80), 0, 30, "over the block: above it"},
 	    {CDRect(300, 20, 500, 80), -69, 0, "reaching into the block from its left: beside it"},
+	    {CDRect(400, 250, 472, 317), 0, 0, "above the block, past its left edge: stays"},
 	};
 	for (const Case& c : cases)
 	{
@@ -150,4 +152,75 @@ TEST_F(WideDeckSheets, SlabGeneralPagesStayOnTheSheet)
 TEST_F(WideDeckSheets, TendonPagesStayOnTheSheet) { ExpectOnSheet(Family<CTendonLayoutPage>(), "tendon"); }
 
 TEST_F(WideDeckSheets, SlabRebarPagesStayOnTheSheet) { ExpectOnSheet(Family<CSlabRebarPage>(), "slab rebar"); }
+} // namespace deck_on_sheet
+
+namespace deck_on_sheet
+{
+// The tendon pages stack the plan and section A-A above the notes, the
+// anchorage detail and the tendon table: no two of these parts cover each
+// other (a deck 35 m wide drawn 1 : 100 fills most of the sheet's height).
+TEST_F(WideDeckSheets, TendonSectionAAStandsClearOfThePlanAndTheLowerParts)
+{
+	CTendonLayoutPage* p = Family<CTendonLayoutPage>();
+	ASSERT_NE(p, nullptr);
+	ASSERT_GT(p->GetPage(), 0);
+	for (long a = 1; a <= p->GetPage(); ++a)
+	{
+		const long nPage = p->GetSttPage() + a;
+		ASSERT_TRUE(Mng()->DrawPage(nPage));
+		const double s = m_pStd->GetDogak()->GetLastScale();
+		std::map<long, CDRect> ext;
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(nPage)->GetParts())
+			ext[part.m_nID] = part.m_rtExt;
+		ASSERT_TRUE(ext.count(10) && ext.count(100)) << a;
+		for (long nSection : {100L, 101L})
+			for (long nOther : {10L, 11L, 200L, 300L, 301L, 400L})
+			{
+				if (!ext.count(nOther) || !ext.count(nSection))
+					continue;
+				const CDRect& x = ext[nSection];
+				const CDRect& y = ext[nOther];
+				const bool bCover = x.left < y.right && y.left < x.right && x.top < y.bottom && y.top < x.bottom;
+				EXPECT_FALSE(bCover) << "page " << a << ": part " << nSection << " (" << x.left / s << ", " << x.top / s
+				                     << ") - (" << x.right / s << ", " << x.bottom / s << ") covers part " << nOther
+				                     << " (" << y.left / s << ", " << y.top / s << ") - (" << y.right / s << ", "
+				                     << y.bottom / s << ")";
+			}
+	}
+}
+} // namespace deck_on_sheet
+
+namespace deck_on_sheet
+{
+// The slab general details page: the cross-section details stand one under
+// another in the left column, clear of each other, of the guard-wall and
+// notch details and of the variation table.
+TEST_F(WideDeckSheets, SlabGeneralDetailsCoverNoOtherPart)
+{
+	CSlabGeneralPage* p = Family<CSlabGeneralPage>();
+	ASSERT_NE(p, nullptr);
+	const long nPage = p->GetSttPage() + p->GetPage();
+	ASSERT_TRUE(Mng()->DrawPage(nPage));
+	const double s = m_pStd->GetDogak()->GetLastScale();
+	std::map<long, CDRect> ext;
+	for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(nPage)->GetParts())
+		ext[part.m_nID] = part.m_rtExt;
+	for (long nID : {50L, 51L, 52L, 53L})
+		ASSERT_TRUE(ext.count(nID)) << nID;
+	const long kParts[] = {50, 51, 52, 53, 55, 56, 57, 58, 150, 151, 160, 161, 170, 171, 180, 181};
+	for (long a : kParts)
+		for (long b : kParts)
+		{
+			if (a >= b || !ext.count(a) || !ext.count(b))
+				continue;
+			const CDRect& x = ext[a];
+			const CDRect& y = ext[b];
+			if (x.Width() <= 0 || y.Width() <= 0)
+				continue;
+			const bool bCover = x.left < y.right && y.left < x.right && x.top < y.bottom && y.top < x.bottom;
+			EXPECT_FALSE(bCover) << "part " << a << " (" << x.left / s << ", " << x.top / s << ") - (" << x.right / s
+			                     << ", " << x.bottom / s << ") covers part " << b << " (" << y.left / s << ", "
+			                     << y.top / s << ") - (" << y.right / s << ", " << y.bottom / s << ")";
+		}
+}
 } // namespace deck_on_sheet

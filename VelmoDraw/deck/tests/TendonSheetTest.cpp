@@ -345,8 +345,15 @@ TEST_F(TendonSheet, TheTendonTableCountsTheTendonsAlongTheBridge)
 	CDavaro dom(m_pStd->GetDavaro(PageOf(1)));
 	s->DrawTendonTable(&dom);
 	const std::set<CString> texts = Texts(dom);
-	for (int i : {0, 1, 3, 7})
-		EXPECT_EQ(texts.count(CProgramSettingMng::Comma(v[i])), 1u) << i;
+	// The length columns are headed "(m)": the mm of the data are written
+	// in metres, the counts as they are.
+	for (int i : {0, 1, 3, 4})
+	{
+		EXPECT_EQ(texts.count(CProgramSettingMng::Comma(v[i] / 1000.0)), 1u) << i;
+		EXPECT_EQ(texts.count(CProgramSettingMng::Comma(v[i])), 0u) << i << ": a length in mm under a metre head";
+	}
+	EXPECT_EQ(texts.count(CProgramSettingMng::Comma(v[2])), 1u);
+	EXPECT_EQ(texts.count(CProgramSettingMng::Comma(v[7])), 1u);
 	EXPECT_EQ(texts.count("정착구 개수 (ea)"), 1u);
 }
 
