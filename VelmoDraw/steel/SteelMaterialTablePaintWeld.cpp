@@ -184,6 +184,9 @@ void CSteelMaterialTablePage::MakeDataPaintBolt()
 	if (!pPaint || pPaint->GetListBolt().IsEmpty())
 		return;
 	const long nDec = GetGlobal() ? GetGlobal()->GetPointValueOfUnitGangJae() : 0;
+	// The bolt sets weigh in kilograms; the column's header follows the
+	// project's weight unit, and so does its value.
+	const double dFactor = GetGlobal() && GetGlobal()->GetDesignUnitTonfMeter() ? 0.001 : 1.0;
 	const std::vector<const CPaintBoltRecord*> recs = ListRecords(pPaint->GetListBolt());
 	m_matPaintBolt.SetSize((int)recs.size(), 6);
 	for (size_t i = 0; i < recs.size(); ++i)
@@ -195,7 +198,7 @@ void CSteelMaterialTablePage::MakeDataPaintBolt()
 		m_matPaintBolt(row, 1) = r.m_strSize;
 		m_matPaintBolt(row, 3) = FormatDoubleByDec(r.m_dUWeight, (int)nDec);
 		m_matPaintBolt(row, 4).Format("%d", (int)r.m_nQty);
-		m_matPaintBolt(row, 5) = FormatDoubleByDec(r.m_dTWeight, (int)nDec);
+		m_matPaintBolt(row, 5) = FormatDoubleByDec(r.m_dTWeight * dFactor, (int)nDec);
 	}
 }
 

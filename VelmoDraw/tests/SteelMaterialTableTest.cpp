@@ -431,6 +431,17 @@ TEST_F(SteelMaterialTable, PaintAndBoltRows)
 	EXPECT_EQ(s.GetTextMatrix(6, 0), "외부포장면(공장)");
 	ASSERT_EQ(Sheet()->m_matPaintBolt.GetRows(), 1);
 	EXPECT_EQ(Sheet()->m_matPaintBolt.GetTextMatrix(0, 4), "10");
+	// The total weight of the bolt sets (kilograms in the record) is written
+	// in the unit its header names.
+	DM()->GetOwnGlobalOption()->SetPointValueOfUnitGangJae(3);
+	for (long nTonf : {0L, 1L})
+	{
+		DM()->GetOwnGlobalOption()->SetDesignUnitTonfMeter(nTonf);
+		Sheet()->CalcPageCount();
+		const CSteelMaterialTablePage::TABLE_LOOK look = Sheet()->GetTableLook(CSteelMaterialTablePage::TB_PAINT_BOLT);
+		EXPECT_EQ(look.m_sHeads[5], nTonf ? "총중량\n(Tonf)" : "총중량\n(kgf)");
+		EXPECT_EQ(Sheet()->m_matPaintBolt.GetTextMatrix(0, 5), nTonf ? "0.005" : "5.000") << nTonf;
+	}
 }
 
 TEST_F(SteelMaterialTable, WeldRowsSumUnroundedLengths)
