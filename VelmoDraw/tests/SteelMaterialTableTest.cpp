@@ -444,6 +444,32 @@ TEST_F(SteelMaterialTable, PaintAndBoltRows)
 	}
 }
 
+// The bolt table shows the bolt record's thickness (its diameter) and its
+// length, as the quantity list carries them.
+TEST_F(SteelMaterialTable, TheBoltTableShowsDiameterAndLength)
+{
+	Only(0, 0xFFFFFFFF, 0);
+	CBMRecord bolt = Steel(0, "", "H.T.B", 12.5);
+	bolt.m_nKindName = BM_KIND_BOLT;
+	bolt.m_strMaterial = "F10T";
+	bolt.m_dThick = 22;
+	bolt.m_dWidth = 0;
+	bolt.m_dLength = 85;
+	bolt.m_nQty = 40;
+	std::vector<CPaintRecord> plates;
+	std::vector<CPaintBoltRecord> bolts;
+	CPaintCreator::MakePaintRecords({bolt}, plates, bolts);
+	ASSERT_EQ(bolts.size(), 1u);
+	m_pPaint->Fill({}, {}, {}, bolts);
+	Sheet()->CalcPageCount();
+	const CStringMatrix& b = Sheet()->m_matPaintBolt;
+	ASSERT_EQ(b.GetRows(), 1);
+	EXPECT_EQ(b.GetTextMatrix(0, 0), "F10T");
+	EXPECT_EQ(b.GetTextMatrix(0, 1), "22");
+	EXPECT_EQ(b.GetTextMatrix(0, 2), "85");
+	EXPECT_EQ(b.GetTextMatrix(0, 4), "40");
+}
+
 TEST_F(SteelMaterialTable, WeldRowsSumUnroundedLengths)
 {
 	Only(0, 0, 0xFFFFFFFF);
