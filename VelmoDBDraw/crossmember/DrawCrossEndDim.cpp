@@ -250,9 +250,12 @@ void CVelmoDrawCross::DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	    pBridge->GetGirdersu() < 2)
 		return;
 	CPlateGirderApp* pGir = pBx->GetGirder();
-	// The right girder is the bridge's second girder, whatever bay the Bx
-	// stands in.
-	CPlateGirderApp* pGirR = pBridge->GetGirder(1);
+	// The right end meets the right girder of the Bx's own bay: taking the
+	// bridge's second girder would dimension a beam of another bay against
+	// its own girder (the second girder's Bx is its own on that line).
+	CPlateGirderApp* pGirR = pGir->m_pRight;
+	if (pGirR == nullptr)
+		return;
 	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(pGirR, TRUE);
 	if (pBxR == nullptr)
 		return;

@@ -59,7 +59,12 @@ void CVelmoDrawHBracing::DrawBeamTypeSLOPRIGHT(CDavaro* pDom, CPlateBasicIndex* 
 	DrawMembers(pDom, pBx, bLabel, CBracing::TYPE_DIAGONAL_RIGHT);
 }
 
-void CVelmoDrawHBracing::DrawBeamTypeX(CDavaro*, CPlateBasicIndex*, int) {}
+// The X bracing is both diagonals of the panel: the one from this girder at
+// the panel start and the one from the next girder at the panel start.
+void CVelmoDrawHBracing::DrawBeamTypeX(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel)
+{
+	DrawMembers(pDom, pBx, bLabel, CBracing::TYPE_X);
+}
 
 void CVelmoDrawHBracing::DrawMembers(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel, long nType)
 {

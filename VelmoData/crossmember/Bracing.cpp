@@ -140,7 +140,8 @@ long CBracing::CalcMembers(CPlateBasicIndex* pBx, long nType, CBracingMember mem
 	CPlateGirderApp* pB = pA != NULL ? pA->m_pRight : NULL;
 	if (pB == NULL || members == NULL)
 		return 0;
-	if (nType != TYPE_V && nType != TYPE_INVERTED_V && nType != TYPE_DIAGONAL_LEFT && nType != TYPE_DIAGONAL_RIGHT)
+	if (nType != TYPE_V && nType != TYPE_INVERTED_V && nType != TYPE_DIAGONAL_LEFT && nType != TYPE_DIAGONAL_RIGHT &&
+	    nType != TYPE_X)
 		return 0;
 	CPlateBasicIndex* pEnd = pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2);
 	if (pEnd == NULL)
@@ -173,6 +174,14 @@ long CBracing::CalcMembers(CPlateBasicIndex* pBx, long nType, CBracingMember mem
 		members[1] = Member(pApex, 3, pEndB, 0);
 		return 2;
 	}
+	case TYPE_X:
+		// Both diagonals of the panel, crossing at its middle: the first as
+		// the left diagonal, the second as the right one.
+		if (pBxB == NULL || pEndB == NULL)
+			return 0;
+		members[0] = Member(pBx, 3, pEndB, 0);
+		members[1] = Member(pBxB, 1, pEnd, 2);
+		return 2;
 	case TYPE_DIAGONAL_LEFT:
 		if (pEndB == NULL)
 			return 0;

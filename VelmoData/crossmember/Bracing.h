@@ -62,8 +62,9 @@ public:
 	double GetBeamJewon(long bSecond, int nIgnored, long nKind) const;
 
 	// The members of a panel of type nType starting at the cross-member Bx
-	// pBx of its girder and running to the next girder: 2 for V and
-	// inverted V, 1 for the two diagonals, 0 for any other type, on the
+	// pBx of its girder and running to the next girder: 2 for V, inverted
+	// V and X (both diagonals), 1 for each diagonal type, 0 for any other
+	// type, on the
 	// last girder, or without a further cross-member Bx partnered on the
 	// next girder.  The panel ends at that Bx; partners on the next girder
 	// are the cross-member matches, the apex of a V is the gusset Bx on the

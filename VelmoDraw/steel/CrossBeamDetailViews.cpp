@@ -87,7 +87,9 @@ void CCrossBeamDetailPage::DrawCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 				CDPoint A[10];
 				G->GetHunchXyDom(p, A, 1, 0, 0);
 				const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
-				const double Ht = pC->m_H + pC->m_T1 + pC->m_T2;
+				// The marks enclose the whole joint: their size is the girder's
+				// height, not the cross beam's.
+				const double Ht = G->GetHeightGirderByStaAng(p->GetStation(), 0.0, CDPoint(0.0, 1.0), 0, 0);
 				const CDPoint d = pC->GetVectorCross();
 				const double k = d.x != 0 ? d.y / d.x : 0.0;
 				auto mark = [&](CDPoint c, long nNo) {

@@ -184,6 +184,9 @@ void CSteelMaterialTablePage::MakeDataPaintBolt()
 	if (!pPaint || pPaint->GetListBolt().IsEmpty())
 		return;
 	const long nDec = GetGlobal() ? GetGlobal()->GetPointValueOfUnitGangJae() : 0;
+	// The bolt sets weigh in kilograms; the column's header follows the
+	// project's weight unit, and so does its value.
+	const double dFactor = GetGlobal() && GetGlobal()->GetDesignUnitTonfMeter() ? 0.001 : 1.0;
 	const std::vector<const CPaintBoltRecord*> recs = ListRecords(pPaint->GetListBolt());
 	m_matPaintBolt.SetSize((int)recs.size(), 6);
 	for (size_t i = 0; i < recs.size(); ++i)
@@ -192,10 +195,13 @@ void CSteelMaterialTablePage::MakeDataPaintBolt()
 		const int row = (int)i;
 		// A bolt record carries its size (the diameter) and no length.
 		m_matPaintBolt(row, 0) = r.m_strGrade;
-		m_matPaintBolt(row, 1) = r.m_strSize;
+		// A bolt record lists its diameter as its thickness and its length
+		// as its length; a record made without them keeps its size text.
+		m_matPaintBolt(row, 1) = r.m_strThick.IsEmpty() ? r.m_strSize : r.m_strThick;
+		m_matPaintBolt(row, 2) = r.m_strLength;
 		m_matPaintBolt(row, 3) = FormatDoubleByDec(r.m_dUWeight, (int)nDec);
 		m_matPaintBolt(row, 4).Format("%d", (int)r.m_nQty);
-		m_matPaintBolt(row, 5) = FormatDoubleByDec(r.m_dTWeight, (int)nDec);
+		m_matPaintBolt(row, 5) = FormatDoubleByDec(r.m_dTWeight * dFactor, (int)nDec);
 	}
 }
 

@@ -298,8 +298,34 @@ void CSteelMaterialTablePage::MakeDataBMSizeTypeTotal()
 
 void CSteelMaterialTablePage::MakeDataBMCarTotal()
 {
-	// The vehicle-load summary has a drawing but no rows yet: the table stays
-	// empty and is never shown.
+	// One row per transported piece: the vehicle-load records of one girder
+	// between two field splices (one group key) are summed into the weight of
+	// that piece, in list order; a GRAND TOTAL row closes the table.
+	VELMO_STEEL_CONTEXT(BM_LIST_CAR);
+	const std::vector<const CBMRecord*> recs = Records(c.pList);
+	if (recs.empty())
+		return;
+	std::vector<std::pair<const CBMRecord*, double>> pieces;
+	double dGrand = 0;
+	for (size_t k = 0; k < recs.size(); ++k)
+	{
+		if (k == 0 || GroupKeyChanges(*recs[k - 1], *recs[k]))
+			pieces.emplace_back(recs[k], 0.0);
+		pieces.back().second += recs[k]->m_dTWeight * c.dFactor;
+		dGrand += recs[k]->m_dTWeight * c.dFactor;
+	}
+	m_matBMCarTotal.SetSize((int)pieces.size() + 1, 3);
+	int i = 0;
+	for (const auto& [pFirst, dWeight] : pieces)
+	{
+		m_matBMCarTotal(i, 0) = pFirst->GetStrGirder(c.nFirstGirder);
+		m_matBMCarTotal(i, 1) = pFirst->GetStrSplice(c.nFirstSplice);
+		m_matBMCarTotal(i, 2) = c.Weight(dWeight);
+		++i;
+	}
+	// The girder column is 10 wide: the label stands in the splice column.
+	m_matBMCarTotal(i, 1) = "GRAND TOTAL";
+	m_matBMCarTotal(i, 2) = c.Weight(dGrand);
 }
 
 CSteelMaterialTablePage::TABLE_LOOK CSteelMaterialTablePage::GetTableLook(int nTable) const

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -240,6 +241,34 @@ TEST_F(CrossBeamRoutines, TheMemberListCountsTheSpliceBoltsOfBothBrackets)
 		EXPECT_DOUBLE_EQ(objs[i]->m_Pos.x, objs[0]->m_Pos.x);
 		EXPECT_LT(objs[i]->m_Pos.y, objs[i - 1]->m_Pos.y);
 	}
+}
+
+// The detail marks of the front view are sized and placed by the girder's
+// height: the ellipse of an end detail stands over the girder's mid-depth.
+TEST_F(CrossBeamRoutines, TheFrontDetailMarksTakeTheGirderHeight)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	ASSERT_NE(pBx, nullptr);
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	m_pSheet->DrawCRBeamFront(&dom, pBx);
+	CPlateGirderApp* G = pBx->GetGirder();
+	const double Ht = G->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 0, 0);
+	CDPoint A[10];
+	G->GetHunchXyDom(pBx, A, 1, 0, 0);
+	const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
+	std::vector<const CObArc*> ellipses;
+	for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+	{
+		const CObArc* a = static_cast<const CObArc*>(p);
+		if (std::fabs(a->m_dRatio - 1.0) > 1e-9)
+			ellipses.push_back(a);
+	}
+	ASSERT_GE(ellipses.size(), 2u);
+	EXPECT_NEAR(ellipses[0]->m_Center.x, M.x, 1e-6);
+	EXPECT_NEAR(ellipses[0]->m_Center.y, M.y - Ht / 2.0, 1e-6);
+	EXPECT_NEAR(ellipses[0]->m_dRadius, 0.7 * Ht, 1e-6);
 }
 
 TEST_F(CrossBeamRoutines, ThePlanTextsCountFlangeBoltsPerBracket)

@@ -356,9 +356,30 @@ TEST_F(SteelMaterialTable, SteelRowsCloseEachGroupAndTheTable)
 	EXPECT_EQ(m.GetTextMatrix(2, 1), "350.00");
 	EXPECT_EQ(m.GetTextMatrix(3, 1), "350.00");
 	EXPECT_EQ(Column(Sheet()->m_matBMSizeTypeTotal, 0), (std::vector<CString>{"대형부재", "소형부재", "", ""}));
-	// The vehicle-load summary is never filled.
+	// Without vehicle-load records the vehicle-load summary stays empty.
 	EXPECT_EQ(Sheet()->m_matBMCarTotal.GetRows(), 0);
 	EXPECT_EQ(Sheet()->GetTableLook(CSteelMaterialTablePage::TB_BM_SANG).m_sHeads[9], "총중량\n(kgf)");
+}
+
+// The vehicle-load summary gives one row per transported piece (girder and
+// segment between field splices) with the piece's summed weight.
+TEST_F(SteelMaterialTable, VehicleLoadSummarySumsEachPiece)
+{
+	Only(0x400 | 0x200, 0, 0);
+	m_pBM->Fill({{BM_LIST_CAR, {Steel(0, "주부재", "상판", 100), Steel(0, "주부재", "하판", 200),
+	                            Steel(1, "주부재", "상판", 400), Steel(100, "주부재", "상판", 50)}}});
+	Sheet()->CalcPageCount();
+	const CStringMatrix& t = Sheet()->m_matBMCarTotal;
+	ASSERT_EQ(t.GetRows(), 4);
+	ASSERT_EQ(t.GetCols(), 3);
+	EXPECT_EQ(Column(t, 2), (std::vector<CString>{"300.00", "400.00", "50.00", "750.00"}));
+	EXPECT_EQ(t.GetTextMatrix(3, 1), "GRAND TOTAL");
+	EXPECT_EQ(t.GetTextMatrix(0, 0), t.GetTextMatrix(1, 0));
+	EXPECT_NE(t.GetTextMatrix(0, 1), t.GetTextMatrix(1, 1));
+	EXPECT_NE(t.GetTextMatrix(1, 0), t.GetTextMatrix(2, 0));
+	// It stands on the steel summary page, which now exists.
+	EXPECT_EQ(Sheet()->m_nPageBMSummary, 1);
+	EXPECT_EQ(Sheet()->m_matBMCar.GetRows(), 4 + 3 + 1);
 }
 
 TEST_F(SteelMaterialTable, TonnesSumAThousandthOfTheWeight)
@@ -410,6 +431,43 @@ TEST_F(SteelMaterialTable, PaintAndBoltRows)
 	EXPECT_EQ(s.GetTextMatrix(6, 0), "외부포장면(공장)");
 	ASSERT_EQ(Sheet()->m_matPaintBolt.GetRows(), 1);
 	EXPECT_EQ(Sheet()->m_matPaintBolt.GetTextMatrix(0, 4), "10");
+	// The total weight of the bolt sets (kilograms in the record) is written
+	// in the unit its header names.
+	DM()->GetOwnGlobalOption()->SetPointValueOfUnitGangJae(3);
+	for (long nTonf : {0L, 1L})
+	{
+		DM()->GetOwnGlobalOption()->SetDesignUnitTonfMeter(nTonf);
+		Sheet()->CalcPageCount();
+		const CSteelMaterialTablePage::TABLE_LOOK look = Sheet()->GetTableLook(CSteelMaterialTablePage::TB_PAINT_BOLT);
+		EXPECT_EQ(look.m_sHeads[5], nTonf ? "총중량\n(Tonf)" : "총중량\n(kgf)");
+		EXPECT_EQ(Sheet()->m_matPaintBolt.GetTextMatrix(0, 5), nTonf ? "0.005" : "5.000") << nTonf;
+	}
+}
+
+// The bolt table shows the bolt record's thickness (its diameter) and its
+// length, as the quantity list carries them.
+TEST_F(SteelMaterialTable, TheBoltTableShowsDiameterAndLength)
+{
+	Only(0, 0xFFFFFFFF, 0);
+	CBMRecord bolt = Steel(0, "", "H.T.B", 12.5);
+	bolt.m_nKindName = BM_KIND_BOLT;
+	bolt.m_strMaterial = "F10T";
+	bolt.m_dThick = 22;
+	bolt.m_dWidth = 0;
+	bolt.m_dLength = 85;
+	bolt.m_nQty = 40;
+	std::vector<CPaintRecord> plates;
+	std::vector<CPaintBoltRecord> bolts;
+	CPaintCreator::MakePaintRecords({bolt}, plates, bolts);
+	ASSERT_EQ(bolts.size(), 1u);
+	m_pPaint->Fill({}, {}, {}, bolts);
+	Sheet()->CalcPageCount();
+	const CStringMatrix& b = Sheet()->m_matPaintBolt;
+	ASSERT_EQ(b.GetRows(), 1);
+	EXPECT_EQ(b.GetTextMatrix(0, 0), "F10T");
+	EXPECT_EQ(b.GetTextMatrix(0, 1), "22");
+	EXPECT_EQ(b.GetTextMatrix(0, 2), "85");
+	EXPECT_EQ(b.GetTextMatrix(0, 4), "40");
 }
 
 TEST_F(SteelMaterialTable, WeldRowsSumUnroundedLengths)

@@ -258,6 +258,38 @@ TEST_F(DrawCrossSpliceDimTest, RightEndOfALastBayTakesTheShortForms)
 	EXPECT_EQ(s.count(CProgramSettingMng::Comma(Wl / 2.0 - tW / 2.0).GetString()), 2u);
 }
 
+// The right end of an inner bay meets that bay's right girder: the
+// stiffener beside it is the next bay's, never the beam's own.
+TEST_F(DrawCrossSpliceDimTest, RightEndOfAnInnerBayMeetsItsOwnRightGirder)
+{
+	ASSERT_GE(Bridge()->GetGirdersu(), 3);
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBx1 = CrossAt(1, kCrossSta);
+	ASSERT_NE(pBx1, nullptr);
+	ASSERT_NE(pBx1->GetSection()->GetCrossBeam(), nullptr);
+	CVStiff* pOwn = pBx1->GetSection()->GetVStiff();
+	ASSERT_NE(pOwn, nullptr);
+	pOwn->m_dWidth[0] = pOwn->m_dWidth[1] = 77.0;
+	CPlateBasicIndex* pBx2 = pBx1->GetBxMatchByCrossBeam(Girder(2), TRUE);
+	ASSERT_NE(pBx2, nullptr);
+	ASSERT_NE(pBx2, pBx1);
+	const bool bNextBay = Girder(2)->m_pRight != nullptr && pBx2->GetSection() != nullptr &&
+	                      pBx2->GetSection()->GetCrossBeam() != nullptr;
+	if (bNextBay)
+		pBx2->GetSection()->GetVStiff()->m_dWidth[0] = pBx2->GetSection()->GetVStiff()->m_dWidth[1] = 150.0;
+	CDavaro dom;
+	draw.DimCRBeamSangseTwo(&dom, pBx1);
+	ASSERT_GT(dom.GetEttCount(), 0);
+	const auto s = Texts(dom);
+	EXPECT_FALSE(Has(s, "77")) << "the beam's own stiffener stands at its left end";
+	EXPECT_EQ(Has(s, "150"), bNextBay);
+	// The lower-flange chain is that of the right girder of the bay.
+	const double Wl = Girder(2)->GetWidthOnStation(pBx2->GetStation(), 0, 1);
+	const double tW = Girder(2)->GetThickFactByStation(pBx2->GetStation(), 2, 0);
+	if (!bNextBay)
+		EXPECT_TRUE(Has(s, CProgramSettingMng::Comma(Wl / 2.0 - tW / 2.0).GetString()));
+}
+
 TEST_F(DrawCrossSpliceDimTest, HBracingNoteOnlyWithARealGusset)
 {
 	CVelmoDrawCross draw(DM());

@@ -99,7 +99,7 @@ TEST_F(DrawHBracingTest, MembersByTypeAndBasis)
 		long nMembers;
 	};
 	for (long d : {0L, 1L})
-		for (const Case& k : {Case{0, 1, 2}, Case{1, 2, 2}, Case{3, 6, 1}, Case{4, 7, 1}})
+		for (const Case& k : {Case{0, 1, 2}, Case{1, 2, 2}, Case{2, 5, 2}, Case{3, 6, 1}, Case{4, 7, 1}})
 		{
 			SetBasis(d);
 			CPlateBasicIndex* pBx = Panel(1, k.nPanel);
@@ -138,7 +138,8 @@ TEST_F(DrawHBracingTest, DrawingWritesTheMemberLengths)
 	const Case cases[] = {
 	    {0, (G(2, 10000.0) - G(1, 17500.0)).GetLength() - dEnds, (G(1, 17500.0) - G(2, 25000.0)).GetLength() - dEnds},
 	    {1, (G(1, 25000.0) - G(2, 32500.0)).GetLength() - dEnds, (G(2, 32500.0) - G(1, 40000.0)).GetLength() - dEnds},
-	    {2, kSentinel, kSentinel},
+	    // X: both diagonals, the left one first.
+	    {2, (G(1, 40000.0) - G(2, 60000.0)).GetLength() - dEnds, (G(2, 40000.0) - G(1, 60000.0)).GetLength() - dEnds},
 	    {3, (G(1, 60000.0) - G(2, 80000.0)).GetLength() - dEnds, kSentinel},
 	    {4, (G(2, 80000.0) - G(1, 95000.0)).GetLength() - dEnds, kSentinel},
 	    {5, kSentinel, kSentinel},
@@ -181,13 +182,13 @@ TEST_F(DrawHBracingTest, PanelsThatDrawNothing)
 	CDavaro dom;
 	dom.SetScaleDim(33.0);
 	const Settings before = Read(dom);
-	// The last girder, a null Bx, the last cross member of a girder (no
-	// further partnered Bx) and X bracing.
+	// The last girder, a null Bx and the last cross member of a girder (no
+	// further partnered Bx).
 	draw.DrawBeamOnBracingPos(&dom, Panel(3, 1), 1);
 	draw.DrawBeamOnBracingPos(&dom, nullptr, 1);
 	draw.DrawBeamOnBracingPos(&dom, Panel(1, 6), 1);
 	draw.DrawBeamTypeV(&dom, Panel(1, 6), 1);
-	draw.DrawBeamOnBracingPos(&dom, Panel(1, 2), 1);
+	draw.DrawBeamTypeX(&dom, Panel(1, 6), 1);
 	EXPECT_TRUE(Read(dom) == before);
 	// A copy draws what the original draws.
 	CVelmoDrawHBracing copy(draw);

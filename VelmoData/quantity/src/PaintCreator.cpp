@@ -38,6 +38,8 @@ void CPaintCreator::MakePaintRecords(const std::vector<CBMRecord>& detail, std::
 			CPaintBoltRecord b;
 			b.m_strGrade = r.m_strMaterial;
 			b.m_strSize = r.GetStrWidth(0);
+			b.m_strThick = r.GetStrThick(0);
+			b.m_strLength = r.GetStrLength(0);
 			b.m_nQty = r.m_nQty;
 			b.m_dUWeight = r.m_dUWeight / 1000.0;
 			b.m_dTWeight = r.m_dTWeight;

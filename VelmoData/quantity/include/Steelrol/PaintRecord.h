@@ -71,6 +71,8 @@ class CPaintBoltRecord
 public:
 	CString m_strGrade;
 	CString m_strSize;
+	CString m_strThick;   // the bolt record's thickness text: the bolt's diameter
+	CString m_strLength;  // the bolt record's length text: the bolt's length
 	long m_nQty = 0;
 	double m_dUWeight = 0.0;  // kgf per bolt set
 	double m_dTWeight = 0.0;  // kgf
