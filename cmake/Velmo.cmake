@@ -149,6 +149,9 @@ function(velmo_speed target qt)
   if(VELMO_UNITY_BUILD AND NOT target IN_LIST VELMO_UNITY_EXCLUDED)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELMO_UNITY_BATCH_SIZE})
+    # In a batch every source but the batch file counts as included, so GCC
+    # would warn of each test fixture that sits in an anonymous namespace.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     if(VELMO_UNITY_BATCH_SIZE GREATER 0)
       math(EXPR units "(${units} + ${VELMO_UNITY_BATCH_SIZE} - 1) / ${VELMO_UNITY_BATCH_SIZE}")
     else()

@@ -219,7 +219,7 @@ void CCrossSectionDlg::LayoutGrids()
 		CString s;
 		s.Format("L%ld", (long)i);
 		g.SetTextMatrix(0, i + 1, s);
-		s.Format("CrossSectionG%ld선형", (long)i);
+		s.Format("G%ld선형", (long)i);
 		g.SetTextMatrix(0, n + 3 + i, s);
 	}
 	g.SetTextMatrix(1, 0, "길이(㎜)");
@@ -256,7 +256,7 @@ void CCrossSectionDlg::LayoutGrids()
 	for (int i = 1; i <= n; ++i)
 	{
 		CString s;
-		s.Format("CrossSectionG%d", i);
+		s.Format("G%d", i);
 		h.SetTextMatrix(0, i, s);
 	}
 }
