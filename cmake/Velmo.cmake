@@ -131,12 +131,13 @@ set(VELMO_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
 
 # A batch is one translation unit: the file-local names (anonymous namespaces,
 # static functions) of all sources of a target must differ, since adding a
-# file moves the batch boundaries.  These targets still repeat such names
-# (the same kPi, kSquare, ExpectRect... in several files) and build one object
-# per source until they are renamed.  SKIP_UNITY_BUILD_INCLUSION on a single
-# source keeps it out of the batches.
-set(VELMO_UNITY_EXCLUDED
-  common common_tests mfcwnd Davaro Kelvo Kelvo_tests VelmoData VelmoData_tests VelmoShell Entravo)
+# file moves the batch boundaries, and a name a source opens to the whole
+# file with a using-directive must not meet the same name of a later source.
+# Shared constants live in one header (common/geometry/GeoConst.h,
+# Velmo2010/shell/ShellConst.h, Entravo/framework/StepControls.h); names
+# private to one source carry that source's name.  A target listed here, or
+# SKIP_UNITY_BUILD_INCLUSION on a single source, stays out of the batches.
+set(VELMO_UNITY_EXCLUDED)
 
 # A precompiled header costs about one compile of its own per target (some
 # 3 s for the standard and GoogleTest headers, 9 s with Qt Widgets), so only a
@@ -148,6 +149,9 @@ function(velmo_speed target qt)
   if(VELMO_UNITY_BUILD AND NOT target IN_LIST VELMO_UNITY_EXCLUDED)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELMO_UNITY_BATCH_SIZE})
+    # In a batch every source but the batch file counts as included, so GCC
+    # would warn of each test fixture that sits in an anonymous namespace.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     if(VELMO_UNITY_BATCH_SIZE GREATER 0)
       math(EXPR units "(${units} + ${VELMO_UNITY_BATCH_SIZE} - 1) / ${VELMO_UNITY_BATCH_SIZE}")
     else()

@@ -63,7 +63,7 @@ public:
 	CDavaroView* m_pView;
 };
 
-CString G(double d)
+CString BindConcJewonG(double d)
 {
 	CString s;
 	s.Format("%g", d);
@@ -207,7 +207,7 @@ void CBindConcJewonDlg::SetDataInit()
 	                         m_dHeightDash + T - S1,
 	                         m_dHeightDash};
 	for (int r = 1; r <= 7; ++r)
-		g.SetTextMatrix(r, 1, G(values[r - 1]));
+		g.SetTextMatrix(r, 1, BindConcJewonG(values[r - 1]));
 	g.SetItemState(7, 1, GVIS_READONLY);
 	g.SetRedraw(TRUE, TRUE);
 	DrawPreview();

@@ -5,13 +5,10 @@
 #include <mfcwnd/DialogTemplate.h>
 
 #include <cstdlib>
+#include "Entravo/framework/StepControls.h"
 
 namespace ExpJointJewonParts
 {
-enum : UINT
-{
-	IDC_GRID = 13787
-};
 // The grid's notification of a cell selection.
 constexpr int kCellSelected = 1129;
 constexpr COLORREF kChosenBk = RGB(240, 250, 255);

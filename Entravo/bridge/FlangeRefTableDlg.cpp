@@ -5,13 +5,13 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
+#include "Entravo/framework/StepControls.h"
 
 namespace FlangeRefTableParts
 {
 enum : UINT
 {
-	IDC_TAB = 13097,
-	IDC_GRID = 13787
+	IDC_TAB = 13097
 };
 constexpr COLORREF kCellBk = RGB(225, 250, 250);
 constexpr COLORREF kEmptyBk = RGB(255, 242, 200);

@@ -29,7 +29,7 @@ namespace LineBridgeSetParts
 {
 enum : UINT
 {
-	IDC_TAB = 13111,
+	IDC_TAB_LINE_BRIDGE_SET = 13111,
 	IDC_EDIT_PATH = 13943,
 	IDC_EDIT_NAME = 13931,
 	IDC_EDIT_START = 13890,
@@ -50,8 +50,8 @@ enum : UINT
 };
 const char* const kTabTitles[] = {"평면 선형", "종단 계획고", "종단 지반고", "좌측 편경사", "우측 편경사"};
 const char* const kLinFilter = "Surmo 파일 (*.lin)|*.lin||";
-constexpr COLORREF kCellBk = RGB(253, 250, 255);
-constexpr COLORREF kReadOnlyBk = RGB(255, 242, 200);
+constexpr COLORREF kLineBridgeSetCellBk = RGB(253, 250, 255);
+constexpr COLORREF kLineBridgeSetReadOnlyBk = RGB(255, 242, 200);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 // A new alignment: BP at the origin, EP this far east (mm); the profile,
 // ground and superelevation values of a new alignment.
@@ -111,7 +111,7 @@ CLineBridgeSetDlg::CLineBridgeSetDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPare
 	        {IDC_STATIC_START, "LTEXT", "시작 Station(m)", 268, 27, 60, 10, 0},
 	        {IDC_EDIT_START, "EDITTEXT", "", 330, 25, 60, 12, ES_READONLY},
 	        {IDC_BUTTON_EXPORT, "PUSHBUTTON", "내보내기", 428, 24, 50, 14, WS_TABSTOP},
-	        {IDC_TAB, "SysTabControl32", "", 7, 43, 471, 14, 0},
+	        {IDC_TAB_LINE_BRIDGE_SET, "SysTabControl32", "", 7, 43, 471, 14, 0},
 	        {IDC_GRID, "MFCGridCtrl", "", 7, 58, 471, 132, WS_TABSTOP},
 	        {IDC_BUTTON_ADD, "PUSHBUTTON", "추가", 7, 195, 40, 14, WS_TABSTOP},
 	        {IDC_BUTTON_DELETE, "PUSHBUTTON", "삭제", 50, 195, 40, 14, WS_TABSTOP},
@@ -132,7 +132,7 @@ CLineInfo* CLineBridgeSetDlg::GetLine() const
 void CLineBridgeSetDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_Control(pDX, IDC_TAB_LINE_BRIDGE_SET, m_ctlTab);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 	DDX_Text(pDX, IDC_EDIT_PATH, m_strFilePath);
 	DDX_Text(pDX, IDC_EDIT_NAME, m_strLineName);
@@ -172,7 +172,7 @@ BOOL CLineBridgeSetDlg::OnInitDialog()
 {
 	SetDataDefault();
 	CGeneralBaseDlg::OnInitDialog();
-	SetResize(IDC_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+	SetResize(IDC_TAB_LINE_BRIDGE_SET, SZ_TOP_LEFT, SZ_TOP_RIGHT);
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	for (UINT nID : {IDC_BUTTON_ADD, IDC_BUTTON_DELETE, IDC_BUTTON_SAME, IDC_BUTTON_MIRROR, IDC_CHECK_WITH_PLAN})
 		SetResize((int)nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
@@ -285,7 +285,7 @@ void CLineBridgeSetDlg::BuildGrid()
 	g.ResetAttrib();
 	g.EnableInsertCol(FALSE);
 	g.EnableInsertRow(m_nTab == TAB_PLAN);
-	g.SetTextBkColor(kCellBk);
+	g.SetTextBkColor(kLineBridgeSetCellBk);
 	std::vector<const char*> titles;
 	int nRows = 1;
 	switch (m_nTab)
@@ -335,7 +335,7 @@ void CLineBridgeSetDlg::BuildGrid()
 	auto readOnlyDash = [&g](int r, int c) {
 		g.SetTextMatrix(r, c, "-");
 		g.SetItemState(r, c, GVIS_READONLY);
-		g.SetItemBkColour(r, c, kReadOnlyBk);
+		g.SetItemBkColour(r, c, kLineBridgeSetReadOnlyBk);
 		g.SetItemFgColour(r, c, kGrey);
 	};
 	if (m_nTab == TAB_PLAN)

@@ -10,12 +10,12 @@
 #include <mfcwnd/DialogTemplate.h>
 
 #include <algorithm>
+#include "Entravo/framework/StepControls.h"
 
 namespace ShoeFixPointParts
 {
 enum : UINT
 {
-	IDC_GRID = 13787,
 	IDC_BUTTON_RESET = 14223
 };
 // The grid's second cell notification: a gesture on a cell.
@@ -23,7 +23,7 @@ constexpr int kCellButtonNotify = 1144;
 const char* const kCellList = "고정단!양방향단!횡방향가동!종방향가동!고정단 45도";
 bool IsFixed(BYTE c) { return c == 0 || c == 4; }
 
-long Spans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
+long ShoeFixPointSpans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
 }
 using namespace ShoeFixPointParts;
 
@@ -57,7 +57,7 @@ BOOL CShoeFixPointDlg::HasFixedShoe(CDararIzidurApp* pBridge)
 	if (pBridge == nullptr)
 		return FALSE;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-		for (long j = 0; j <= Spans(pBridge); ++j)
+		for (long j = 0; j <= ShoeFixPointSpans(pBridge); ++j)
 			if (CShoe* p = pBridge->GetGirder(g)->GetShoe(j); p != nullptr && IsFixed(p->GetDirectionShoe()))
 				return TRUE;
 	return FALSE;
@@ -66,7 +66,7 @@ BOOL CShoeFixPointDlg::HasFixedShoe(CDararIzidurApp* pBridge)
 void CShoeFixPointDlg::ApplyFixedPoint(CDararIzidurApp* pBridge)
 {
 	const long nG = pBridge->GetGirdersu();
-	const long nJ = Spans(pBridge) + 1;
+	const long nJ = ShoeFixPointSpans(pBridge) + 1;
 	std::vector<bool> girderFixed((size_t)nG, false), jijumFixed((size_t)nJ, false);
 	for (long g = 0; g < nG; ++g)
 		for (long j = 0; j < nJ; ++j)
@@ -109,7 +109,7 @@ void CShoeFixPointDlg::BuildGrid()
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
-	const long n = Spans(pBridge);
+	const long n = ShoeFixPointSpans(pBridge);
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
 	g.EnableReturnPass(TRUE, TRUE);
@@ -147,7 +147,7 @@ void CShoeFixPointDlg::FillGrid()
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-		for (long j = 0; j <= Spans(pBridge); ++j)
+		for (long j = 0; j <= ShoeFixPointSpans(pBridge); ++j)
 		{
 			const BYTE c = pBridge->GetGirder(g)->GetShoe(j)->GetDirectionShoe();
 			m_Grid.SetTextMatrix((int)g + 1, (int)j + 1, c < 5 ? kDirTexts[c] : "");
@@ -163,7 +163,7 @@ void CShoeFixPointDlg::ReadBack()
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	for (long g = 0; g < pBridge->GetGirdersu() && g + 1 < m_Grid.GetRowCount(); ++g)
-		for (long j = 0; j <= Spans(pBridge) && j + 2 < m_Grid.GetColumnCount() + 1; ++j)
+		for (long j = 0; j <= ShoeFixPointSpans(pBridge) && j + 2 < m_Grid.GetColumnCount() + 1; ++j)
 		{
 			const CString s = m_Grid.GetTextMatrix((int)g + 1, (int)j + 1);
 			for (BYTE c = 0; c < 5; ++c)
@@ -198,7 +198,7 @@ void CShoeFixPointDlg::OnButtonReset()
 	if (pBridge == nullptr)
 		return;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-		for (long j = 0; j <= Spans(pBridge); ++j)
+		for (long j = 0; j <= ShoeFixPointSpans(pBridge); ++j)
 			pBridge->GetGirder(g)->GetShoe(j)->SetDir(1);
 	BuildGrid();
 	FillGrid();

@@ -53,10 +53,10 @@ struct FocusColumn
 constexpr FocusColumn kFocusColumns[] = {{"A", 1}, {"T", 2}, {"H", 3}, {"T1", 5}, {"T2", 6}, {"W1", 7}, {"W", 8}};
 // Drawing element styles of the preview.
 constexpr long kEnvOutline = 22;
-constexpr long kEnvDimension = 40;
+constexpr long kSlabJewonEnvDimension = 40;
 // Cross member or vertical bracing, slab start, slab end.
 constexpr uint64_t kComboMask = BX_CROSSBEAM_VBRACING | BX_STT_SLAB | BX_END_SLAB;
-constexpr COLORREF kReadOnlyCell = RGB(255, 242, 200);
+constexpr COLORREF kSlabJewonReadOnlyCell = RGB(255, 242, 200);
 
 XVGRIDTITLE DimTitle(const char* title, const char* format, int width)
 {
@@ -342,7 +342,7 @@ void CSlabJewonDlg::SetGridTitle()
 		for (int c : {2, 7})
 		{
 			d.SetItemState(1, c, d.GetItemState(1, c) | GVIS_READONLY);
-			d.SetItemBkColour(1, c, kReadOnlyCell);
+			d.SetItemBkColour(1, c, kSlabJewonReadOnlyCell);
 		}
 
 	const int N = (int)m_nQtyHDan;
@@ -400,7 +400,7 @@ void CSlabJewonDlg::SetDataInit()
 		m_Grid.SetTextMatrix(4, c, bVar ? kYes : kNone);
 		const UINT st = m_Grid.GetItemState(1, c);
 		m_Grid.SetItemState(1, c, bVar ? (st | GVIS_READONLY) : (st & ~GVIS_READONLY));
-		m_Grid.SetItemBkColour(1, c, bVar ? kReadOnlyCell : CLR_DEFAULT);
+		m_Grid.SetItemBkColour(1, c, bVar ? kSlabJewonReadOnlyCell : CLR_DEFAULT);
 	}
 	pBridge->SetTendonArcType(pBx0);
 	m_Grid.SetRedraw(TRUE, TRUE);
@@ -540,7 +540,7 @@ void CSlabJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 		Dom.SetScaleDim(std::sqrt(w * w + h * h) / 8500.0 * 40.0);
 	draw.DrawInputSlabDimDanmyun(&Dom, pBx);
 	if (pOpt != nullptr)
-		pOpt->SetEnvType(&Dom, kEnvDimension);
+		pOpt->SetEnvType(&Dom, kSlabJewonEnvDimension);
 	draw.DimTextSlopeArrow(&Dom, pBx, nullptr, nullptr, 0);
 	*pDom << Dom;
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);

@@ -19,12 +19,12 @@ namespace SlabUpperStructParts
 {
 enum : UINT
 {
-	IDC_VIEW = 13998,
-	IDC_BUTTON_DEFAULT = 13123,
+	IDC_VIEW_SLAB_UPPER_STRUCT = 13998,
+	IDC_BUTTON_DEFAULT_SLAB_UPPER_STRUCT = 13123,
 	IDC_BUTTON_RECTANGLE = 13740,
 	IDC_BUTTON_MEDIAN = 14229,
 	IDC_BUTTON_RAILBASE = 14246,
-	IDC_BUTTON_MIRROR = 14194
+	IDC_BUTTON_MIRROR_SLAB_UPPER_STRUCT = 14194
 };
 // The standard median is drawn for a 610 mm segment: 125, 105, (150), 105,
 // 125 across and 155, 175, 600 high; wider or narrower segments scale the
@@ -45,17 +45,17 @@ constexpr double kRailH1 = 350.0;
 constexpr double kRailH3 = 300.0;
 // The mirror turns the offset D1 about this value.
 constexpr double kMirrorD1 = 30.0;
-constexpr COLORREF kCellBk = RGB(225, 250, 250);
+constexpr COLORREF kSlabUpperStructCellBk = RGB(225, 250, 250);
 const char* const kTitles[] = {"구 분", "D1", "W1", "W2", "W3", "W4", "W5", "H1", "H2", "H3"};
 }
 using namespace SlabUpperStructParts;
 
 BEGIN_MESSAGE_MAP(CSlabUpperStructDlg, CDialog)
-ON_BN_CLICKED(IDC_BUTTON_DEFAULT, &CSlabUpperStructDlg::OnButtonDefault)
+ON_BN_CLICKED(IDC_BUTTON_DEFAULT_SLAB_UPPER_STRUCT, &CSlabUpperStructDlg::OnButtonDefault)
 ON_BN_CLICKED(IDC_BUTTON_RECTANGLE, &CSlabUpperStructDlg::OnButtonRectangle)
 ON_BN_CLICKED(IDC_BUTTON_MEDIAN, &CSlabUpperStructDlg::OnButtonMedian)
 ON_BN_CLICKED(IDC_BUTTON_RAILBASE, &CSlabUpperStructDlg::OnButtonRailBase)
-ON_BN_CLICKED(IDC_BUTTON_MIRROR, &CSlabUpperStructDlg::OnButtonMirror)
+ON_BN_CLICKED(IDC_BUTTON_MIRROR_SLAB_UPPER_STRUCT, &CSlabUpperStructDlg::OnButtonMirror)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CSlabUpperStructDlg::OnCellChangedData)
 ON_NOTIFY(GVN_ROW_CHANGED, IDC_GRID, &CSlabUpperStructDlg::OnRowChanged)
 END_MESSAGE_MAP()
@@ -70,13 +70,13 @@ CSlabUpperStructDlg::CSlabUpperStructDlg() : CDialog(IDD, nullptr)
 	t.cx = 370;
 	t.cy = 250;
 	t.items = {
-	    {IDC_VIEW, "STATIC", "", 7, 7, 356, 120, WS_BORDER},
+	    {IDC_VIEW_SLAB_UPPER_STRUCT, "STATIC", "", 7, 7, 356, 120, WS_BORDER},
 	    {IDC_GRID, "MFCGridCtrl", "", 7, 132, 356, 90, WS_TABSTOP},
-	    {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 7, 229, 44, 14, WS_TABSTOP},
+	    {IDC_BUTTON_DEFAULT_SLAB_UPPER_STRUCT, "PUSHBUTTON", "기본값", 7, 229, 44, 14, WS_TABSTOP},
 	    {IDC_BUTTON_RECTANGLE, "PUSHBUTTON", "사각형 타입", 55, 229, 52, 14, WS_TABSTOP},
 	    {IDC_BUTTON_MEDIAN, "PUSHBUTTON", "중분대 타입", 111, 229, 52, 14, WS_TABSTOP},
 	    {IDC_BUTTON_RAILBASE, "PUSHBUTTON", "난간기초 타입", 167, 229, 58, 14, WS_TABSTOP},
-	    {IDC_BUTTON_MIRROR, "PUSHBUTTON", "좌우대칭", 229, 229, 44, 14, WS_TABSTOP},
+	    {IDC_BUTTON_MIRROR_SLAB_UPPER_STRUCT, "PUSHBUTTON", "좌우대칭", 229, 229, 44, 14, WS_TABSTOP},
 	    {IDOK, "DEFPUSHBUTTON", "확인", 313, 229, 50, 14, WS_TABSTOP},
 	};
 	AfxRegisterDialogTemplate(t);
@@ -220,7 +220,7 @@ BOOL CSlabUpperStructDlg::OnInitDialog()
 {
 	CDialog::OnInitDialog();
 	m_pView = new CDavaroView(m_hWnd);
-	if (CWnd* pFrame = GetDlgItem(IDC_VIEW))
+	if (CWnd* pFrame = GetDlgItem(IDC_VIEW_SLAB_UPPER_STRUCT))
 		m_pView->setGeometry(pFrame->GetSafeHwnd()->geometry());
 	m_pView->SetCrossLength(0);
 	m_pView->show();
@@ -250,7 +250,7 @@ void CSlabUpperStructDlg::SetDataInit()
 	g.EnableInsertRow(FALSE);
 	g.EnableInsertCol(FALSE);
 	g.EnableTitleTips(FALSE);
-	g.SetTextBkColor(kCellBk);
+	g.SetTextBkColor(kSlabUpperStructCellBk);
 	g.SetRowCount((int)n + 1);
 	g.SetColumnCount(10);
 	g.SetFixedRowCount(1);

@@ -56,7 +56,7 @@ constexpr double kBlockOutWidth = 300.0;
 constexpr double kBlockOutHeight = 150.0;
 // Column of the first span; the spans are followed by G2, S2, J2.
 constexpr int kColSpan1 = 4;
-constexpr COLORREF kReadOnlyBk = RGB(255, 242, 200);
+constexpr COLORREF kSpanLayoutReadOnlyBk = RGB(255, 242, 200);
 // A new bridge's end lengths (mm).
 constexpr double kJointGap = 100.0;
 constexpr double kGirderToShoe = 500.0;
@@ -190,7 +190,7 @@ void CSpanLayoutDlg::SetDataInit()
 	}
 	// The last span follows the slab length.
 	g.SetItemState(1, kColSpan1 + (int)n - 1, GVIS_READONLY);
-	g.SetItemBkColour(1, kColSpan1 + (int)n - 1, kReadOnlyBk);
+	g.SetItemBkColour(1, kColSpan1 + (int)n - 1, kSpanLayoutReadOnlyBk);
 	const BOOL bTU = pBridge->IsTUGir();
 	for (UINT nID : {IDC_EDIT_C1, IDC_EDIT_C2, IDC_STATIC_C1, IDC_STATIC_C2})
 		GetDlgItem(nID)->ShowWindow(bTU ? SW_SHOW : SW_HIDE);

@@ -31,7 +31,7 @@ namespace TendonLayoutParts
 {
 enum : UINT
 {
-	IDC_VIEW = 13997,
+	IDC_VIEW_TENDON_LAYOUT = 13997,
 	IDC_COMBO_COUNT = 14044,
 	IDC_EDIT_H1 = 13984,
 	IDC_EDIT_H2 = 13983,
@@ -42,7 +42,7 @@ enum : UINT
 	IDC_COMBO_FIX_DRAW = 14062,
 	IDC_EDIT_LENGTH_TENSION = 13940,
 	IDC_EDIT_LENGTH_ANCHOR = 13935,
-	IDC_BUTTON_DEFAULT = 16158,
+	IDC_BUTTON_DEFAULT_TENDON_LAYOUT = 16158,
 	IDC_BUTTON_DXF = 20459,
 	IDC_BUTTON_TENDON_APPLY = 14328,
 	IDC_GROUP = 13284
@@ -108,7 +108,7 @@ ON_EN_KILLFOCUS(IDC_EDIT_H2, &CTendonLayoutDlg::OnEditHeightsEntered)
 ON_EN_SETFOCUS(IDC_EDIT_H1, &CTendonLayoutDlg::OnEditHeightLeftFocus)
 ON_EN_SETFOCUS(IDC_EDIT_H2, &CTendonLayoutDlg::OnEditHeightRightFocus)
 ON_BN_CLICKED(IDC_BUTTON_TENDON_APPLY, &CTendonLayoutDlg::OnButtonApply)
-ON_BN_CLICKED(IDC_BUTTON_DEFAULT, &CTendonLayoutDlg::OnButtonDefault)
+ON_BN_CLICKED(IDC_BUTTON_DEFAULT_TENDON_LAYOUT, &CTendonLayoutDlg::OnButtonDefault)
 ON_BN_CLICKED(IDC_BUTTON_DXF, &CTendonLayoutDlg::OnButtonDxf)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CTendonLayoutDlg::OnCellChangedData)
 ON_NOTIFY(GVN_CELL_CLICK, IDC_GRID, &CTendonLayoutDlg::OnCellClick)
@@ -125,7 +125,7 @@ CTendonLayoutDlg::CTendonLayoutDlg(CGeneralBaseStd* pStd, CDararIzidurApp* pBrid
 	t.cx = 420;
 	t.cy = 330;
 	t.items = {
-	    {IDC_VIEW, "STATIC", "", 7, 7, 406, 150, WS_BORDER},
+	    {IDC_VIEW_TENDON_LAYOUT, "STATIC", "", 7, 7, 406, 150, WS_BORDER},
 	    {IDC_GROUP, "GROUPBOX", "", 7, 160, 406, 62, 0},
 	    {(UINT)-1, "LTEXT", "구간개수 :", 14, 172, 50, 10, 0},
 	    {IDC_COMBO_COUNT, "COMBOBOX", "", 66, 170, 60, 200, CBS_DROPDOWNLIST | WS_TABSTOP},
@@ -149,7 +149,7 @@ CTendonLayoutDlg::CTendonLayoutDlg(CGeneralBaseStd* pStd, CDararIzidurApp* pBrid
 	    {(UINT)-1, "LTEXT", "정착부 길이:", 262, 186, 40, 10, WS_DISABLED},
 	    {IDC_EDIT_LENGTH_ANCHOR, "EDITTEXT", "", 262, 196, 1, 1, 0},
 	    {IDC_GRID, "MFCGridCtrl", "", 7, 226, 406, 80, WS_TABSTOP},
-	    {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값(&R)", 7, 311, 50, 14, WS_TABSTOP},
+	    {IDC_BUTTON_DEFAULT_TENDON_LAYOUT, "PUSHBUTTON", "기본값(&R)", 7, 311, 50, 14, WS_TABSTOP},
 	    {IDC_BUTTON_DXF, "PUSHBUTTON", "DXF 저장", 61, 311, 50, 14, WS_TABSTOP},
 	    {IDC_BUTTON_TENDON_APPLY, "PUSHBUTTON", "적  용(&A)", 309, 311, 50, 14, WS_TABSTOP},
 	    {IDOK, "DEFPUSHBUTTON", "닫  기 (&C)", 363, 311, 50, 14, WS_TABSTOP},
@@ -199,7 +199,7 @@ BOOL CTendonLayoutDlg::OnInitDialog()
 	GetDlgItem(IDC_EDIT_LENGTH_TENSION)->ShowWindow(SW_HIDE);
 	GetDlgItem(IDC_EDIT_LENGTH_ANCHOR)->ShowWindow(SW_HIDE);
 	CXTResizeDialog::OnInitDialog();
-	SetResize(IDC_VIEW, SZ_TOP_LEFT, CXTResizePoint(1, 0.5));
+	SetResize(IDC_VIEW_TENDON_LAYOUT, SZ_TOP_LEFT, CXTResizePoint(1, 0.5));
 	SetResize(IDC_GROUP, CXTResizePoint(0, 0.5), CXTResizePoint(1, 0.5));
 	SetResize(IDC_GRID, CXTResizePoint(0, 0.5), SZ_BOTTOM_RIGHT);
 	m_pView = new CDavaroView(m_hWnd);
@@ -218,7 +218,7 @@ BOOL CTendonLayoutDlg::OnInitDialog()
 
 void CTendonLayoutDlg::PlaceView()
 {
-	CWnd* pFrame = GetDlgItem(IDC_VIEW);
+	CWnd* pFrame = GetDlgItem(IDC_VIEW_TENDON_LAYOUT);
 	if (m_pView == nullptr || pFrame == nullptr || pFrame->GetSafeHwnd() == nullptr)
 		return;
 	m_pView->setGeometry(pFrame->GetSafeHwnd()->geometry());

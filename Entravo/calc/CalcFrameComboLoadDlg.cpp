@@ -55,7 +55,7 @@ BOOL HasMember(const CCombo& combo, const CString& szName)
 	                   [&](const CCombo::Member& m) { return m.m_szName == szName; });
 }
 
-BOOL IsEnvelopeName(const CString& szName) { return szName.Find("MAX") >= 0 || szName.Find("MIN") >= 0; }
+BOOL CalcFrameComboLoadIsEnvelopeName(const CString& szName) { return szName.Find("MAX") >= 0 || szName.Find("MIN") >= 0; }
 }
 using namespace FrameComboText;
 
@@ -288,7 +288,7 @@ void CCalcFrameComboLoadDlg::SetGridAvailable()
 		for (long i = 0; i < pFem->GetLoadCaseSize(); ++i)
 		{
 			const CString szName = pFem->GetLoadCaseName(i);
-			if (IsEnvelopeName(szName))
+			if (CalcFrameComboLoadIsEnvelopeName(szName))
 				continue;
 			rows.push_back({szName, i < pFem->m_szLCComment.GetSize() ? pFem->m_szLCComment[i] : CString(),
 			                COMBO_MEMBER_CASE});
@@ -298,7 +298,7 @@ void CCalcFrameComboLoadDlg::SetGridAvailable()
 		for (long i = 0; i < std::min(m_nSelected, pFem->GetComboSize()); ++i)
 		{
 			const CCombo* pCombo = pFem->GetCombo(i);
-			if (!IsEnvelopeName(pCombo->m_szName))
+			if (!CalcFrameComboLoadIsEnvelopeName(pCombo->m_szName))
 				rows.push_back({pCombo->m_szName, pCombo->m_szDescription, COMBO_MEMBER_COMBO});
 		}
 	}

@@ -30,7 +30,7 @@ constexpr COLORREF kGridBack = RGB(225, 250, 250);
 const char* const kLoadNamesTU[] = {"합성전 사하중 - 1", "합성전 사하중 - 2", "합성후 사하중", "활하중", "지점침하"};
 const char* const kLoadNames[] = {"합성전 사하중", "", "합성후 사하중", "활하중", "지점침하"};
 
-std::vector<CDlgItemTemplate> Controls()
+std::vector<CDlgItemTemplate> CalcModelingResultControls()
 {
 	using M = CCalcModelingResult;
 	return {
@@ -127,7 +127,7 @@ CCalcModelingResult::CCalcModelingResult() : CGeneralBaseDlg(IDD)
 {
 	// The drawing view shows the frame model while the step is shown.
 	m_bGL = TRUE;
-	AfxRegisterStepTemplate(IDD, kCaption, 482, 238, Controls(), true, false);
+	AfxRegisterStepTemplate(IDD, kCaption, 482, 238, CalcModelingResultControls(), true, false);
 }
 
 CCalcModelingResult::~CCalcModelingResult() = default;

@@ -36,7 +36,7 @@
 namespace sec_ultimate
 {
 const char* const kTabs[] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판", "중간지점부", "정착부 보강"};
-const char* const kTitles[] = {"< 좌측 캔틸레버부 >", "< 우측 캔틸레버부 >", "< 중앙부 바닥판 >", "< 중간지점부 >",
+const char* const kCalcSecUltimateTitles[] = {"< 좌측 캔틸레버부 >", "< 우측 캔틸레버부 >", "< 중앙부 바닥판 >", "< 중간지점부 >",
                                "< 정착부 보강 >"};
 const char* const kSizes[8] = {"13", "16", "19", "22", "25", "29", "32", "35"};
 const char kBadNumber[] = "간격, 철근수와 정착판 치수는 0 이상의 숫자로, 간격은 0보다 크게 입력하십시오.";
@@ -44,7 +44,7 @@ const COLORREF kInputBk = RGB(255, 255, 200);
 const COLORREF kWhite = RGB(255, 255, 255);
 
 // The whole text as one number; FALSE when it is not one.
-BOOL ParseNumber(const CString& szText, double& dValue)
+BOOL CalcSecUltimateParseNumber(const CString& szText, double& dValue)
 {
 	CString s = szText;
 	s.Trim();
@@ -55,7 +55,7 @@ BOOL ParseNumber(const CString& szText, double& dValue)
 	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(dValue);
 }
 
-CString Fmt(const char* szFormat, double d)
+CString CalcSecUltimateFmt(const char* szFormat, double d)
 {
 	CString s;
 	s.Format(szFormat, d);
@@ -224,7 +224,7 @@ void CCalcSecUltimate::SetGridTitle()
 	for (int z = 0; z < 3; ++z)
 	{
 		const int t = z * 7;
-		header(t, kTitles[z], "간격");
+		header(t, kCalcSecUltimateTitles[z], "간격");
 		g.SetTextMatrix(t + 2, 0, "일반부");
 		g.SetMergeRow(t + 2, t + 4, 0);
 		g.SetTextMatrix(t + 2, 1, "주철근");
@@ -249,7 +249,7 @@ void CCalcSecUltimate::SetGridTitle()
 	}
 	if (HasInner())
 	{
-		header(21, kTitles[ZONE_INNER], "간격");
+		header(21, kCalcSecUltimateTitles[ZONE_INNER], "간격");
 		g.SetTextMatrix(23, 0, "상면철근");
 		g.SetMergeCol(23, 0, 2);
 		g.SetTextMatrix(24, 0, "하면철근");
@@ -259,7 +259,7 @@ void CCalcSecUltimate::SetGridTitle()
 		g.SetCellType(24, 4, GVET_LIST);
 	}
 	const int a = AnchorRow();
-	header(a, kTitles[ZONE_ANCHOR], "철근수");
+	header(a, kCalcSecUltimateTitles[ZONE_ANCHOR], "철근수");
 	const char* const kAnchorRows[] = {"수평철근(T2)", "수직철근(T2)", "단부 보강철근(T1)", "정착판폭원", "정착판높이",
 	                                   "철근간격"};
 	for (int i = 0; i < 6; ++i)
@@ -328,7 +328,7 @@ BOOL CCalcSecUltimate::ReadCell(int nRow, int nCol, double& dValue, BOOL bPositi
 	s.Trim();
 	if (s.IsEmpty() && !bPositive)
 		d = 0.0;  // an empty count is no bar
-	else if (!ParseNumber(s, d) || d < 0.0 || (bPositive && d == 0.0))
+	else if (!CalcSecUltimateParseNumber(s, d) || d < 0.0 || (bPositive && d == 0.0))
 		return FALSE;
 	dValue = d;
 	return TRUE;
@@ -361,7 +361,7 @@ void CCalcSecUltimate::SetDataInit()
 		for (int i = 0; i < 5; ++i)
 		{
 			const int r = z * 7 + 2 + i;
-			g.SetTextMatrix(r, 3, Fmt("%.0f", *rows[i].pSpacing));
+			g.SetTextMatrix(r, 3, CalcSecUltimateFmt("%.0f", *rows[i].pSpacing));
 			g.SetTextMatrix(r, 4, SizeCell(*rows[i].pSize[0]));
 			g.SetTextMatrix(r, 5, rows[i].pSize[1] ? SizeCell(*rows[i].pSize[1]) : CString("-"));
 		}
@@ -369,7 +369,7 @@ void CCalcSecUltimate::SetDataInit()
 	if (HasInner())
 		for (int i = 0; i < 2; ++i)
 		{
-			g.SetTextMatrix(23 + i, 3, Fmt("%.0f", pCalc->m_dISupRebar[2 + i]));
+			g.SetTextMatrix(23 + i, 3, CalcSecUltimateFmt("%.0f", pCalc->m_dISupRebar[2 + i]));
 			g.SetTextMatrix(23 + i, 4, SizeCell(pCalc->m_sISupRebarDia[i]));
 			g.SetTextMatrix(23 + i, 5, "-");
 		}
@@ -385,7 +385,7 @@ void CCalcSecUltimate::SetDataInit()
 	const double dPlate[3] = {deck_record::AnchorPlateWidth(pCalc), deck_record::AnchorPlateHeight(pCalc),
 	                          deck_record::AnchorBarSpacing(pCalc)};
 	for (int i = 0; i < 3; ++i)
-		g.SetTextMatrix(a + 5 + i, 3, Fmt("%.1f", dPlate[i]));
+		g.SetTextMatrix(a + 5 + i, 3, CalcSecUltimateFmt("%.1f", dPlate[i]));
 	g.SetRedraw(TRUE, TRUE);
 
 	WriteZone(ZoneOfTab(m_ctlTab.GetCurSel()));
@@ -593,9 +593,9 @@ void CCalcSecUltimate::PrepareCellList(int nRow, int nCol)
 		// The end-zone distribution spacing: fractions and multiples of the
 		// general zone's.
 		double x = 0.0;
-		ParseNumber(m_Grid.GetTextMatrix(nRow - 2, 3), x);
+		CalcSecUltimateParseNumber(m_Grid.GetTextMatrix(nRow - 2, 3), x);
 		for (double f : {0.25, 0.5, 1.0, 2.0, 4.0})
-			items.Add(Fmt("%.2f", x * f));
+			items.Add(CalcSecUltimateFmt("%.2f", x * f));
 	}
 	else
 		for (const char* s : kSizes)

@@ -15,9 +15,9 @@
 
 namespace MemberSectionText
 {
-const char* const kTitles[] = {"부재", "절점", "단면적(As)", "유효폭(플랜지)", "슬래브 전폭", "I33(강축)", "I22(약축)",
+const char* const kMemberSectionPropTitles[] = {"부재", "절점", "단면적(As)", "유효폭(플랜지)", "슬래브 전폭", "I33(강축)", "I22(약축)",
                                "J(비틀림상수)"};
-constexpr int kColumns = 8;
+constexpr int kMemberSectionPropColumns = 8;
 // mm -> m, mm² -> m², mm⁴ -> m⁴.
 constexpr double kPerM = 1000.0;
 constexpr double kPerM2 = 1.0e6;
@@ -41,7 +41,7 @@ StageKeys KeysOf(int nStage, BOOL bTU)
 	}
 }
 
-void RegisterTemplate()
+void MemberSectionPropRegisterTemplate()
 {
 	if (AfxFindDialogTemplate(CMemberSectionPropDlg::IDD) != nullptr)
 		return;
@@ -69,7 +69,7 @@ ON_BN_CLICKED(CMemberSectionPropDlg::IDC_RADIO_BEFORE_CONC, &CMemberSectionPropD
 ON_BN_CLICKED(CMemberSectionPropDlg::IDC_RADIO_AFTER, &CMemberSectionPropDlg::OnRadioStage)
 END_MESSAGE_MAP()
 
-CMemberSectionPropDlg::CMemberSectionPropDlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
+CMemberSectionPropDlg::CMemberSectionPropDlg(CWnd* pParent) : CDialog(IDD, pParent) { MemberSectionPropRegisterTemplate(); }
 
 void CMemberSectionPropDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -128,15 +128,15 @@ void CMemberSectionPropDlg::SetGridTitle()
 	m_Grid.SetEditable(FALSE);
 	m_Grid.SetListMode(FALSE);
 	m_Grid.SetRowCount(2 * n + 1);
-	m_Grid.SetColumnCount(kColumns);
+	m_Grid.SetColumnCount(kMemberSectionPropColumns);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(2);
 	for (long r = 0; r <= 2 * n; ++r)
 		m_Grid.SetRowHeight(r, 20);
-	for (int c = 0; c < kColumns; ++c)
+	for (int c = 0; c < kMemberSectionPropColumns; ++c)
 	{
 		m_Grid.SetColumnWidth(c, c < 2 ? 70 : 110);
-		m_Grid.SetTextMatrix(0, c, kTitles[c]);
+		m_Grid.SetTextMatrix(0, c, kMemberSectionPropTitles[c]);
 	}
 	for (long k = 0; k < n; ++k)
 	{

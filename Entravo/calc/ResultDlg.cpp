@@ -25,7 +25,7 @@ const char kClose[] = "닫 기";
 const char kErrorEnd[] = "모델링에 에러가 존재합니다.";
 const char kWarningEnd[] = "모델링에 경고 메세지가 존재합니다.";
 const char kStart[] = "Start";
-const char kEnd[] = "End";
+const char kResultEnd[] = "End";
 // Written to a job that still reads its input when the person closes.
 const char kProgramEnd[] = "<프로그램 종료>";
 // The two jobs of the driver.
@@ -36,7 +36,7 @@ const char kCivilJob[] = "Civil";
 // Command kinds.
 constexpr UINT kStart1 = 1, kInput2 = 2, kInput3 = 3;
 
-void RegisterTemplate()
+void ResultRegisterTemplate()
 {
 	if (AfxFindDialogTemplate(CResultDlg::IDD) != nullptr)
 		return;
@@ -196,7 +196,7 @@ void CReDir::OnChildTerminate()
 		if (pAlive->load())
 			pOwner->AddCommand(kInput2, "");
 	});
-	OnChildWrite(1, kEnd);
+	OnChildWrite(1, kResultEnd);
 }
 
 void CReDir::OnChildWrite(UINT nKind, LPCTSTR lpszText)
@@ -218,7 +218,7 @@ END_MESSAGE_MAP()
 
 CResultDlg::CResultDlg(CWnd* pParent) : CDialog(IDD, pParent), m_pReDir(std::make_unique<CReDir>(this))
 {
-	RegisterTemplate();
+	ResultRegisterTemplate();
 }
 
 CResultDlg::~CResultDlg()
@@ -355,7 +355,7 @@ void CResultDlg::OnCopyData(UINT nKind, const CString& szText)
 		break;
 	}
 	case 1:
-		if (szText == kEnd)
+		if (szText == kResultEnd)
 			OnJobEnd();
 		break;
 	default: break;

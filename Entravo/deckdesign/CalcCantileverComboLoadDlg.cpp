@@ -19,23 +19,23 @@
 
 namespace deck_combo_text
 {
-const char kCaption[] = "바닥판 하중조합";
-const char kComboNone[] = "하중조합이 존재하지 않습니다.";
-const char kComboInUse[] = "\n%s는 위의 하중조합에서 사용중입니다. 먼저 위의 조합에서 제거해야 합니다.";
-const char kSelectCombo[] = "하중조합을 선택하여 주십시요.";
-const char kSelectLoad[] = "제거할 하중을 선택하여 주십시요.";
+const char kCalcCantileverComboLoadCaption[] = "바닥판 하중조합";
+const char kCalcCantileverComboLoadComboNone[] = "하중조합이 존재하지 않습니다.";
+const char kCalcCantileverComboLoadComboInUse[] = "\n%s는 위의 하중조합에서 사용중입니다. 먼저 위의 조합에서 제거해야 합니다.";
+const char kCalcCantileverComboLoadSelectCombo[] = "하중조합을 선택하여 주십시요.";
+const char kCalcCantileverComboLoadSelectLoad[] = "제거할 하중을 선택하여 주십시요.";
 const char kAskCaption[] = "Load Combination 변경";
 const char kBadWeight[] = "가중치는 숫자로 입력하세요.";
 const char kAskOn[] = "해당 Load Cobination %s에 해당하는 모든 Load Case 활성화합니다.";
 const char kAskOff[] = "해당 Load Cobination -  %s에 해당하는 모든 Load Case 비활성화합니다.";
 constexpr COLORREF kGridBk = RGB(225, 250, 250);
 constexpr COLORREF kFixedNameBk = RGB(255, 243, 200);
-constexpr int kRowHeight = 20;
+constexpr int kCalcCantileverComboLoadRowHeight = 20;
 // The cell kinds of the grid library: drop-down list and check box.
-constexpr int kCellList = 1;
+constexpr int kCalcCantileverComboLoadCellList = 1;
 constexpr int kCellCheck = 9;
 
-BOOL IsEnvelopeName(const CString& sz) { return sz.Find("MAX") >= 0 || sz.Find("MIN") >= 0; }
+BOOL CalcCantileverComboLoadIsEnvelopeName(const CString& sz) { return sz.Find("MAX") >= 0 || sz.Find("MIN") >= 0; }
 
 BOOL NamesEntry(const CCombo& combo, const CString& szName)
 {
@@ -59,7 +59,7 @@ END_MESSAGE_MAP()
 
 CCalcCantileverComboLoadDlg::CCalcCantileverComboLoadDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
-	AfxRegisterStepTemplate(IDD, kCaption, 470, 220,
+	AfxRegisterStepTemplate(IDD, kCalcCantileverComboLoadCaption, 470, 220,
 	                        {{IDC_GRID_COMBO, "MFCGridCtrl", "", 0, 0, 300, 200, WS_TABSTOP},
 	                         {IDC_GRID_WEIGHT, "MFCGridCtrl", "", 305, 0, 165, 92, WS_TABSTOP},
 	                         {IDC_BUTTON_UP, "PUSHBUTTON", "↑", 305, 95, 30, 14, WS_TABSTOP},
@@ -215,13 +215,13 @@ void CCalcCantileverComboLoadDlg::SetGridComboTitle()
 	grid.SetColumnWidth(1, 120);
 	grid.SetColumnWidth(2, 120);
 	grid.SetColumnWidth(3, 320);
-	grid.SetRowHeightAll(kRowHeight);
+	grid.SetRowHeightAll(kCalcCantileverComboLoadRowHeight);
 	const char* const titles[5] = {"순번", "조합명", "조합", "설명", "적용"};
 	for (int c = 0; c < 5; ++c)
 		grid.SetTextMatrix(0, c, titles[c]);
 	for (long r = 1; r <= nCombo; ++r)
 	{
-		grid.SetCellType(r, 2, kCellList);
+		grid.SetCellType(r, 2, kCalcCantileverComboLoadCellList);
 		grid.SetCellType(r, 4, kCellCheck);
 	}
 }
@@ -252,7 +252,7 @@ void CCalcCantileverComboLoadDlg::SetGridWeight()
 	grid.SetColumnWidthAll(40);
 	grid.SetColumnWidth(1, 100);
 	grid.SetColumnWidth(2, 100);
-	grid.SetRowHeightAll(kRowHeight);
+	grid.SetRowHeightAll(kCalcCantileverComboLoadRowHeight);
 	grid.SetTextMatrix(0, 0, "순번");
 	grid.SetTextMatrix(0, 1, "하중명");
 	grid.SetTextMatrix(0, 2, "가중치");
@@ -283,7 +283,7 @@ void CCalcCantileverComboLoadDlg::SetGridLoad()
 		for (long i = 0; i < pFem->GetLoadCaseSize(); ++i)
 		{
 			const CString szName = pFem->GetLoadCaseName(i);
-			if (!IsEnvelopeName(szName))
+			if (!CalcCantileverComboLoadIsEnvelopeName(szName))
 				rows.push_back({szName, i < pFem->m_szLCComment.GetSize() ? pFem->m_szLCComment[i] : CString()});
 		}
 		for (long i = 0; i < pFem->GetMovingLoadSize(); ++i)
@@ -296,7 +296,7 @@ void CCalcCantileverComboLoadDlg::SetGridLoad()
 	grid.SetColumnWidthAll(40);
 	grid.SetColumnWidth(1, 80);
 	grid.SetColumnWidth(2, 120);
-	grid.SetRowHeightAll(kRowHeight);
+	grid.SetRowHeightAll(kCalcCantileverComboLoadRowHeight);
 	grid.SetTextMatrix(0, 0, "순번");
 	grid.SetTextMatrix(0, 1, "하중명");
 	grid.SetTextMatrix(0, 2, "설명");
@@ -363,7 +363,7 @@ void CCalcCantileverComboLoadDlg::OnButtonDeleteCombo()
 		if (!szUsers.IsEmpty())
 		{
 			CString szTail;
-			szTail.Format(kComboInUse, (LPCTSTR)pSelected->m_szName);
+			szTail.Format(kCalcCantileverComboLoadComboInUse, (LPCTSTR)pSelected->m_szName);
 			AfxMessageBox(szUsers + szTail, MB_OK);
 			return;
 		}
@@ -376,7 +376,7 @@ void CCalcCantileverComboLoadDlg::OnButtonDeleteCombo()
 	}
 	if (pFem->GetComboSize() == 0 || pSelected == nullptr)
 	{
-		AfxMessageBox(kComboNone, MB_OK);
+		AfxMessageBox(kCalcCantileverComboLoadComboNone, MB_OK);
 		return;
 	}
 	pFem->RemoveCombo(nSelected);
@@ -479,13 +479,13 @@ void CCalcCantileverComboLoadDlg::OnButtonDeleteLoad()
 {
 	if (m_nCurCombo < 0)
 	{
-		AfxMessageBox(kSelectCombo, MB_OK);
+		AfxMessageBox(kCalcCantileverComboLoadSelectCombo, MB_OK);
 		return;
 	}
 	const long nEntry = m_GridWeight.GetFocusCell().row - 1;
 	if (nEntry < 0)
 	{
-		AfxMessageBox(kSelectLoad, MB_OK);
+		AfxMessageBox(kCalcCantileverComboLoadSelectLoad, MB_OK);
 		return;
 	}
 	CCombo* pCombo = GetSelectedCombo();

@@ -22,7 +22,7 @@ const char* const CCalcCantileverDeadLoadDlg::kTabs[3] = {"좌측 캔틸레버�
 
 namespace
 {
-constexpr int kRowHeight = 20;
+constexpr int kCalcCantileverDeadLoadRowHeight = 20;
 const int kWidths[5] = {80, 400, 100, 100, 100};
 const char* const kHeader[5] = {"번호", "제           원", "중  량 (kN)", "거  리 ( m )", "M ( kN·m )"};
 
@@ -111,7 +111,7 @@ void CCalcCantileverDeadLoadDlg::FillTable(const CStringArray& arrCells, long nT
 	g.SetFixedColumnCount(1);
 	g.SetEditable(FALSE);
 	g.SetListMode(FALSE);
-	g.SetRowHeightAll(kRowHeight);
+	g.SetRowHeightAll(kCalcCantileverDeadLoadRowHeight);
 	for (int c = 0; c < 5; ++c)
 	{
 		g.SetColumnWidth(c, kWidths[c]);

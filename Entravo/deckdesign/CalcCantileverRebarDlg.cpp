@@ -23,7 +23,7 @@
 
 namespace deck_rebar_text
 {
-const char kCaption[] = "바닥판철근량검토";
+const char kCalcCantileverRebarCaption[] = "바닥판철근량검토";
 const char* const kDia[8] = {"13", "16", "19", "22", "25", "29", "32", "35"};
 const char kTitleLeft[] = "< 좌측 캔틸레버부 >";
 const char kTitleRight[] = "< 우측 캔틸레버부 >";
@@ -60,7 +60,7 @@ END_MESSAGE_MAP()
 
 CCalcCantileverRebarDlg::CCalcCantileverRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
-	AfxRegisterStepTemplate(IDD, kCaption, 520, 260,
+	AfxRegisterStepTemplate(IDD, kCalcCantileverRebarCaption, 520, 260,
 	                        {{IDC_TAB, "SysTabControl32", "", 0, 0, 250, 14, 0},
 	                         {IDC_RICHEDIT, "RICHEDIT", "", 0, 15, 250, 245, ES_MULTILINE | ES_READONLY | WS_VSCROLL},
 	                         {IDC_STATIC_REBAR, "STATIC", "< 철근제원 >", 255, 0, 265, 12, 0},

@@ -29,19 +29,19 @@
 
 namespace deck_result_text
 {
-const char kCaption[] = "바닥판 해석결과";
+const char kCalcCantileverResultCaption[] = "바닥판 해석결과";
 const char kFilterOutput[] = "MIDAS Output File(*.anl)|*.anl *.ANL|모든파일 (*.*)|*.*||";
 const char kTitleOutput[] = "MIDAS 출력파일 불러오기";
 const char kFilterImage[] = "JPG 파일 (*.jpg)|*.jpg|BMP 파일 (*.bmp)|*.bmp||";
 const char kTitleImage[] = "파일 저장";
-const char kWriteFailed[] = " 파일을 저장할 수 없습니다.";
+const char kCalcCantileverResultWriteFailed[] = " 파일을 저장할 수 없습니다.";
 const char kEnvelope[] = "ENVULT MAX";
-const char kCivilJob[] = "Civil ";
+const char kCalcCantileverResultCivilJob[] = "Civil ";
 
 QString ResultQStr(const CString& s) { return QString::fromUtf8((LPCTSTR)s); }
 CString ResultCStr(const QString& s) { return CString(s.toUtf8().constData()); }
 
-std::vector<CDlgItemTemplate> Controls()
+std::vector<CDlgItemTemplate> CalcCantileverResultControls()
 {
 	using D = CCalcCantileverResultDlg;
 	return {
@@ -133,7 +133,7 @@ CCalcCantileverResultDlg::CCalcCantileverResultDlg() : CGeneralBaseDlg(IDD)
 {
 	// The input view shows the frame model while the step is shown.
 	m_bGL = TRUE;
-	AfxRegisterStepTemplate(IDD, kCaption, 395, 195, Controls(), true, false);
+	AfxRegisterStepTemplate(IDD, kCalcCantileverResultCaption, 395, 195, CalcCantileverResultControls(), true, false);
 }
 
 CCalcCantileverResultDlg::~CCalcCantileverResultDlg() = default;
@@ -391,7 +391,7 @@ void CCalcCantileverResultDlg::OnButtonMakeMidasInput()
 	const CString szPath = GetMidasInputName(ProjectPath());
 	if (!pFem->SaveAsMidas(szPath))
 	{
-		AfxMessageBox(szPath + kWriteFailed, MB_OK | MB_ICONERROR);
+		AfxMessageBox(szPath + kCalcCantileverResultWriteFailed, MB_OK | MB_ICONERROR);
 		return;
 	}
 	CResultTextWnd::Open(szPath);
@@ -436,7 +436,7 @@ void CCalcCantileverResultDlg::OnButtonRunMidas()
 	if (m_ResultDlg.GetSafeHwnd() == nullptr)
 		m_ResultDlg.Create(nullptr, this);
 	m_ResultDlg.ClearOutput();
-	m_ResultDlg.AddCommand(1, CString(kCivilJob) + szName);
+	m_ResultDlg.AddCommand(1, CString(kCalcCantileverResultCivilJob) + szName);
 	m_strMidasFile = ChangePathExtension(szInput, "anl");
 	if (GetSafeHwnd() != nullptr)
 		SetDlgItemText(IDC_EDIT_MIDASFILE, m_strMidasFile);

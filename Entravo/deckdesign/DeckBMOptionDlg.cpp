@@ -38,7 +38,7 @@ constexpr UINT kTabOrder[CDeckBMOptionDlg::kItemCount] = {14151, 14095, 14085, 1
                                                           14127, 14133, 14144, 14145, 14146, 14147, 14148, 14152,
                                                           14154, 14164, 14165, 14171, 14172};
 constexpr int kButtonX[4] = {239, 305, 371, 436};
-constexpr int kButtonTop = 2;
+constexpr int kDeckBMOptionButtonTop = 2;
 constexpr int kButtonPitch = 17;
 constexpr UINT kFirstItemId = 14085;
 constexpr UINT kLastItemId = 14172;
@@ -50,7 +50,7 @@ const CDeckBMOptionDlg::ItemButton* FindById(UINT nID)
 	return nullptr;
 }
 
-void RegisterTemplate()
+void DeckBMOptionRegisterTemplate()
 {
 	if (AfxFindDialogTemplate(CDeckBMOptionDlg::IDD) != nullptr)
 		return;
@@ -66,7 +66,7 @@ void RegisterTemplate()
 	{
 		const D::ItemButton* p = FindById(nID);
 		const int i = (int)(p->nCode - D::kFirstItem);
-		t.items.push_back({nID, "PUSHBUTTON", p->szCaption, kButtonX[i % 4], kButtonTop + kButtonPitch * (i / 4), 65, 16,
+		t.items.push_back({nID, "PUSHBUTTON", p->szCaption, kButtonX[i % 4], kDeckBMOptionButtonTop + kButtonPitch * (i / 4), 65, 16,
 		                   BS_OWNERDRAW | WS_TABSTOP});
 	}
 	t.items.push_back({D::IDC_LABEL_DETAIL, "LTEXT", "< 상세 옵션 설정 >", 339, 140, 80, 10, 0});
@@ -97,7 +97,7 @@ END_MESSAGE_MAP()
 CDeckBMOptionDlg::CDeckBMOptionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
 	AfxInitRichEdit();
-	RegisterTemplate();
+	DeckBMOptionRegisterTemplate();
 }
 
 void CDeckBMOptionDlg::DoDataExchange(CDataExchange* pDX)

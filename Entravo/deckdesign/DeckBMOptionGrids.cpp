@@ -17,7 +17,7 @@
 
 namespace DeckBMOptionGrid
 {
-constexpr int kRowHeight = 20;
+constexpr int kDeckBMOptionGridsRowHeight = 20;
 const char* const kApply = "적용";
 const char* const kNotApply = "미적용";
 const char* const kPerMeter = "단위 m당 수량";
@@ -128,7 +128,7 @@ void CDeckBMOptionDlg::InitGridFrame()
 	m_Grid.SetRowCount(0);
 	m_Grid.SetColumnCount(m_nGridCols);
 	m_Grid.SetRowCount(m_nGridRows);
-	m_Grid.SetRowHeightAll(kRowHeight);
+	m_Grid.SetRowHeightAll(kDeckBMOptionGridsRowHeight);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.SetTextMatrix(0, 0, "구 분");
@@ -144,7 +144,7 @@ void CDeckBMOptionDlg::BeginItemGrid(long nCode, int nCols, int nRows, std::init
 	m_nGridCols = nCols;
 	m_nGridRows = nRows;
 	InitGridFrame();
-	m_Grid.SetRowHeightAll(kRowHeight);
+	m_Grid.SetRowHeightAll(kDeckBMOptionGridsRowHeight);
 	int c = 0;
 	for (int w : widths)
 		m_Grid.SetColumnWidth(c++, w);

@@ -12,7 +12,7 @@
 
 namespace DeckBMOptionText
 {
-const char* const kNotApply = "미적용";
+const char* const kDeckBMOptionSummaryNotApply = "미적용";
 
 class CLines
 {
@@ -77,11 +77,11 @@ void CDeckBMOptionDlg::MakeOptionSummary(CStringArray& lines)
 	if (o.m_bPave)
 		L.Add("      6. %s 포장  :    %.0f mm\n", (LPCTSTR)sPave, o.m_dPaveThick);
 	else
-		L.Add("      6. %s 포장  :    %s\n", (LPCTSTR)sPave, kNotApply);
+		L.Add("      6. %s 포장  :    %s\n", (LPCTSTR)sPave, kDeckBMOptionSummaryNotApply);
 	if (o.m_bTackCoat)
 		L.Add("      7. 택 코 팅          :    %.1f 배\n", o.m_dTackCoat);
 	else
-		L.Add("      7. 택 코 팅          :    %s\n", kNotApply);
+		L.Add("      7. 택 코 팅          :    %s\n", kDeckBMOptionSummaryNotApply);
 	L.Add("      8. 교면방수         :    %s\n", (LPCTSTR)on(o.m_bWaterproof));
 
 	const struct
@@ -105,7 +105,7 @@ void CDeckBMOptionDlg::MakeOptionSummary(CStringArray& lines)
 	else if (o.m_bStyrofoam)
 		L.Add("     13. 스티로폼         :   우측적용      %.0f mm\n", o.m_dStyrofoamThick);
 	else
-		L.Add("     13. 스티로폼         :    %s\n", kNotApply);
+		L.Add("     13. 스티로폼         :    %s\n", kDeckBMOptionSummaryNotApply);
 
 	L.Add("     14. 신축이음         :    %s\n", (LPCTSTR)on(o.m_bExpJoint));
 	if (o.m_bExpJoint)
@@ -163,7 +163,7 @@ void CDeckBMOptionDlg::MakeOptionSummary(CStringArray& lines)
 	if (o.m_bGuardFence)
 		L.Add("     19. 가드펜스         :    %.3f m\n", MmToM(o.m_dGuardFenceHeight));
 	else
-		L.Add("     19. 가드펜스         :    %s\n", kNotApply);
+		L.Add("     19. 가드펜스         :    %s\n", kDeckBMOptionSummaryNotApply);
 
 	const BOOL bLeft = o.m_bSoundProof && IsNoisePanelEdge(0);
 	const BOOL bRight = o.m_bSoundProof && IsNoisePanelEdge(1);
@@ -176,7 +176,7 @@ void CDeckBMOptionDlg::MakeOptionSummary(CStringArray& lines)
 		L.Add("     20. 방음판넬         :    %.3f m (우)\n", MmToM(o.m_dSoundProofHeightRight));
 	else
 		// Panels switched on where no edge carries a noise wall count nothing.
-		L.Add("     20. 방음판넬         :    %s\n", kNotApply);
+		L.Add("     20. 방음판넬         :    %s\n", kDeckBMOptionSummaryNotApply);
 
 	L.Add("     21. 난  간             :    %s\n", (LPCTSTR)on(o.m_bRailing));
 	if (o.m_bRailing)

@@ -26,11 +26,11 @@ struct Bar
 constexpr Bar kBars[CDeckBasicDataDlg::kBars] = {{"D10", 10}, {"D13", 13}, {"D16", 16}, {"D19", 19},
                                                  {"D22", 22}, {"D25", 25}, {"D29", 29}, {"D32", 32},
                                                  {"D35", 35}, {"D38", 38}, {"D41", 41}, {"D51", 51}};
-constexpr UINT kTitleLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kDeckBasicDataTitleLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kValueRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kCenterLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kCenter = DT_CENTER | DT_VCENTER;
-constexpr int kRowHeight = 20;
+constexpr int kDeckBasicDataRowHeight = 20;
 // Tension anchorage of ordinary and top bars is never shorter (mm).
 constexpr double kLeastTensionSettle = 300.0;
 // Compression laps are never shorter (mm).
@@ -46,7 +46,7 @@ CStringArray List(std::initializer_list<const char*> items)
 	return a;
 }
 
-BOOL ParseNumber(const CString& s, double& d)
+BOOL DeckBasicDataParseNumber(const CString& s, double& d)
 {
 	CString t = s;
 	t.Trim();
@@ -180,7 +180,7 @@ void CDeckBasicDataDlg::SizeGridToCells()
 	m_Grid.GetCellCount(nRows, nCols);
 	m_Grid.SetRows(nRows);
 	m_Grid.SetCols(nCols);
-	m_Grid.SetRowHeightAll(kRowHeight);
+	m_Grid.SetRowHeightAll(kDeckBasicDataRowHeight);
 }
 
 void CDeckBasicDataDlg::SetGridTitle()
@@ -215,8 +215,8 @@ void CDeckBasicDataDlg::SetGridTitleEnv()
 	for (const char* s : {"구  분", "구  분", "설정값", "단  위"})
 		m_Grid.AddCell(0, c++, s);
 	auto title = [&](int nRow, const char* s) {
-		m_Grid.AddCell(nRow, 0, s, kTitleLeft);
-		m_Grid.AddCell(nRow, 1, s, kTitleLeft);
+		m_Grid.AddCell(nRow, 0, s, kDeckBasicDataTitleLeft);
+		m_Grid.AddCell(nRow, 1, s, kDeckBasicDataTitleLeft);
 	};
 	title(1, "  철근 겹이음 적용 길이");
 	AddNumber(1, 2, &pDeck->m_dLengthRebarMax, kValueRight, -1, 0.0, FALSE);
@@ -460,7 +460,7 @@ void CDeckBasicDataDlg::SetDataSave()
 	{
 		const NumberCell& n = m_arrNumber[i];
 		double d = 0.0;
-		const BOOL bNumber = ParseNumber(m_Grid.GetTextMatrix(n.nRow, n.nCol), d);
+		const BOOL bNumber = DeckBasicDataParseNumber(m_Grid.GetTextMatrix(n.nRow, n.nCol), d);
 		const BOOL bInRange = n.bLeastIncluded ? d >= n.dLeast : d > n.dLeast;
 		*n.pValue = bNumber && bInRange ? d : arrBefore[i];
 	}

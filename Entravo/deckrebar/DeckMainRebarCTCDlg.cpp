@@ -22,16 +22,16 @@
 
 namespace
 {
-constexpr UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-const char* const kUpper = "상면";
-const char* const kLower = "하면";
+constexpr UINT kMainCTCTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+const char* const kMainCTCUpper = "상면";
+const char* const kMainCTCLower = "하면";
 // Grid rows 1 to 6: the table line and the longitudinal position of each
 // pair of rows (left edge, centre, right edge).
 constexpr long kRowLine[3] = {0, 2, 1};
 constexpr long kRowJongPos[3] = {1, 0, 2};
 const char* const kRowTitle[3] = {"슬래브좌측\n", "슬래브중앙\n", "슬래브우측\n"};
 
-BOOL IsSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
+BOOL IsMainCTCSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
 }
 
 BEGIN_MESSAGE_MAP(CDeckMainRebarCTCDlg, CGeneralBaseDlg)
@@ -107,7 +107,7 @@ CRimvoData* CDeckMainRebarCTCDlg::Deck() const { return m_pStd != nullptr ? m_pS
 CString CDeckMainRebarCTCDlg::GetCurTabTitle() const
 {
 	if (m_ctlTab.GetSafeHwnd() == nullptr || m_ctlTab.GetCurSel() < 0)
-		return kUpper;
+		return kMainCTCUpper;
 	return m_ctlTab.GetItemText(m_ctlTab.GetCurSel()).Left(255);
 }
 
@@ -116,9 +116,9 @@ CDPointArray* CDeckMainRebarCTCDlg::GetCTCArray(long nLine, BOOL bReal, CString 
 	CRimvoData* pDeck = Deck();
 	if (szFace.IsEmpty())
 		szFace = GetCurTabTitle();
-	if (pDeck == nullptr || nLine < 0 || nLine > 2 || (szFace != kUpper && szFace != kLower))
+	if (pDeck == nullptr || nLine < 0 || nLine > 2 || (szFace != kMainCTCUpper && szFace != kMainCTCLower))
 		return nullptr;
-	const long n = (szFace == kUpper ? 0 : 3) + nLine;
+	const long n = (szFace == kMainCTCUpper ? 0 : 3) + nLine;
 	return bReal ? &pDeck->m_arrCTCMainRebar[n] : &pDeck->m_arrCTCMainRebarDim[n];
 }
 
@@ -127,8 +127,8 @@ CDPointArray* CDeckMainRebarCTCDlg::GetCTCArray(long nLine, BOOL bReal, CString 
 void CDeckMainRebarCTCDlg::OnPreInitDialog()
 {
 	m_ctlTab.DeleteAllItems();
-	m_ctlTab.InsertItem(0, kUpper);
-	m_ctlTab.InsertItem(1, kLower);
+	m_ctlTab.InsertItem(0, kMainCTCUpper);
+	m_ctlTab.InsertItem(1, kMainCTCLower);
 	m_ctlTab.SetCurSel(0);
 	m_comboBase.ResetContent();
 	m_comboBase.AddString("슬래브중심");
@@ -188,44 +188,44 @@ void CDeckMainRebarCTCDlg::SetGridTitle(CGridCtrlMng& g, BOOL bReal)
 	const int n = (int)std::max(pLeft != nullptr ? pLeft->GetSize() : 0, pRight != nullptr ? pRight->GetSize() : 0);
 	g.SetGridDefault(7, n + 6, 1, 3, TRUE, FALSE);
 	const CString szSet = bReal ? "실제길이\n" : "도면치수\n";
-	g.AddCell(0, 0, CString("구분"), kTextFormat);
-	g.AddCell(0, 1, CString("위치"), kTextFormat);
-	g.AddCell(0, 2, CString("구분"), kTextFormat);
+	g.AddCell(0, 0, CString("구분"), kMainCTCTextFormat);
+	g.AddCell(0, 1, CString("위치"), kMainCTCTextFormat);
+	g.AddCell(0, 2, CString("구분"), kMainCTCTextFormat);
 	for (int j = 0; j < n; ++j)
 	{
 		CString s;
 		s.Format("%d구간", j + 1);
-		g.AddCell(0, kFirstSegCol + j, s, kTextFormat);
+		g.AddCell(0, kFirstSegCol + j, s, kMainCTCTextFormat);
 	}
-	g.AddCell(0, n + 3, CString("TOTAL"), kTextFormat);
-	g.AddCell(0, n + 4, CString("배근범위"), kTextFormat);
-	g.AddCell(0, n + 5, CString("오차"), kTextFormat);
-	const BOOL bUpper = GetCurTabTitle() == kUpper;
+	g.AddCell(0, n + 3, CString("TOTAL"), kMainCTCTextFormat);
+	g.AddCell(0, n + 4, CString("배근범위"), kMainCTCTextFormat);
+	g.AddCell(0, n + 5, CString("오차"), kMainCTCTextFormat);
+	const BOOL bUpper = GetCurTabTitle() == kMainCTCUpper;
 	for (int k = 0; k < 3; ++k)
 	{
 		const int rCount = 1 + 2 * k, rSpace = rCount + 1;
 		CDPointArray* pArr = GetCTCArray(kRowLine[k], bReal);
 		for (int r : {rCount, rSpace})
 		{
-			g.AddCell(r, 0, szSet, kTextFormat);
-			g.AddCell(r, 1, CString(kRowTitle[k]), kTextFormat);
+			g.AddCell(r, 0, szSet, kMainCTCTextFormat);
+			g.AddCell(r, 1, CString(kRowTitle[k]), kMainCTCTextFormat);
 		}
-		g.AddCell(rCount, 2, CString("개수"), kTextFormat);
-		g.AddCell(rSpace, 2, CString("간격"), kTextFormat);
+		g.AddCell(rCount, 2, CString("개수"), kMainCTCTextFormat);
+		g.AddCell(rSpace, 2, CString("간격"), kMainCTCTextFormat);
 		const int nSeg = pArr != nullptr ? (int)std::min<INT_PTR>(pArr->GetSize(), n) : 0;
 		for (int j = 0; j < n; ++j)
 		{
 			if (j < nSeg)
 			{
-				g.AddCell(rCount, kFirstSegCol + j, &pArr->GetAt(j).x, kTextFormat);
+				g.AddCell(rCount, kFirstSegCol + j, &pArr->GetAt(j).x, kMainCTCTextFormat);
 				g.SetCellDec(0);
-				g.AddCell(rSpace, kFirstSegCol + j, &pArr->GetAt(j).y, kTextFormat);
+				g.AddCell(rSpace, kFirstSegCol + j, &pArr->GetAt(j).y, kMainCTCTextFormat);
 				g.SetCellDec(3);
 			}
 			else
 			{
-				g.AddCell(rCount, kFirstSegCol + j, CString(), kTextFormat);
-				g.AddCell(rSpace, kFirstSegCol + j, CString(), kTextFormat);
+				g.AddCell(rCount, kFirstSegCol + j, CString(), kMainCTCTextFormat);
+				g.AddCell(rSpace, kFirstSegCol + j, CString(), kMainCTCTextFormat);
 			}
 		}
 		const double dCount = pArr != nullptr ? CSpacingTable::GetCount(*pArr) : 0.0;
@@ -233,15 +233,15 @@ void CDeckMainRebarCTCDlg::SetGridTitle(CGridCtrlMng& g, BOOL bReal)
 		const double dRange = pDeck != nullptr ? pDeck->GetLengthRebarRangeAtJongPos(kRowJongPos[k], bUpper) : 0.0;
 		CString s;
 		s.Format("%.0f", dCount);
-		g.AddCell(rCount, n + 3, s, kTextFormat);
-		g.AddCell(rCount, n + 4, CString("-"), kTextFormat);
-		g.AddCell(rCount, n + 5, CString("-"), kTextFormat);
+		g.AddCell(rCount, n + 3, s, kMainCTCTextFormat);
+		g.AddCell(rCount, n + 4, CString("-"), kMainCTCTextFormat);
+		g.AddCell(rCount, n + 5, CString("-"), kMainCTCTextFormat);
 		s.Format("%.3f", dLength);
-		g.AddCell(rSpace, n + 3, s, kTextFormat);
+		g.AddCell(rSpace, n + 3, s, kMainCTCTextFormat);
 		s.Format("%.3f", dRange);
-		g.AddCell(rSpace, n + 4, s, kTextFormat);
+		g.AddCell(rSpace, n + 4, s, kMainCTCTextFormat);
 		s.Format("%.3f", dLength - dRange);
-		g.AddCell(rSpace, n + 5, s, kTextFormat);
+		g.AddCell(rSpace, n + 5, s, kMainCTCTextFormat);
 	}
 	g.UpdateData(FALSE);
 	g.MergeGrid(0, 6, 0, 2, TRUE, TRUE, TRUE);
@@ -449,7 +449,7 @@ void CDeckMainRebarCTCDlg::OnNotifyDimDeleted(NMHDR* pNotify, LRESULT*)
 void CDeckMainRebarCTCDlg::CopyCTCToOtherFace()
 {
 	const CString szFace = GetCurTabTitle();
-	const CString szOther = szFace == kUpper ? kLower : kUpper;
+	const CString szOther = szFace == kMainCTCUpper ? kMainCTCLower : kMainCTCUpper;
 	for (BOOL bReal : {TRUE, FALSE})
 		for (long nLine = 0; nLine < 3; ++nLine)
 		{
@@ -576,7 +576,7 @@ BOOL CDeckMainRebarCTCDlg::PreTranslateMessage(MSG* pMsg)
 			if (g->GetSafeHwnd() != nullptr)
 			{
 				const CCellID cell = g->GetFocusCell();
-				g->EnableInsertCol(!(cell.col >= 0 && IsSummaryTitle(g->GetTextMatrix(0, cell.col))));
+				g->EnableInsertCol(!(cell.col >= 0 && IsMainCTCSummaryTitle(g->GetTextMatrix(0, cell.col))));
 			}
 	m_Grid.ViewGridCellForCombo(pMsg);
 	m_GridDim.ViewGridCellForCombo(pMsg);
@@ -617,7 +617,7 @@ void CDeckMainRebarCTCDlg::DrawPlanRebar(CDavaro* pView)
 	CDeckCTCPreview preview(m_pStd->GetDataManage(), m_pStd->GetBridge());
 	if (!preview.IsValid())
 		return;
-	const BOOL bCurUpper = GetCurTabTitle() == kUpper;
+	const BOOL bCurUpper = GetCurTabTitle() == kMainCTCUpper;
 	// Main bars of a face on a side; the face of the tab in colour 2, the other in 3.
 	auto mainBars = [&](CDavaro* d, int bUpper, long nSide, long nColour) {
 		preview.SetEnv(d, 10);

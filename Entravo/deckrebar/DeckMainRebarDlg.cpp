@@ -27,11 +27,11 @@
 
 namespace
 {
-const char* const kUpper = "상면";
-const char* const kLower = "하면";
-const char* const kRowLength = "길이";
+const char* const kMainRebarUpper = "상면";
+const char* const kMainRebarLower = "하면";
+const char* const kDeckMainRebarRowLength = "길이";
 const char* const kRowDia = "직경";
-constexpr UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kMainRebarTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 // The first digit of a grid text (0 for an empty text).
 long FirstDigit(const CString& s) { return s.IsEmpty() ? 0 : std::atol(CString(s[0])); }
@@ -297,9 +297,9 @@ void CDeckMainRebarDlg::SetGridData()
 {
 	CGridCtrlMng& g = m_Grid;
 	g.SetGridDefault(6, 5, 3, 1, TRUE, FALSE);
-	const char* titles[6] = {"Cycle", "상/하", "구간", kRowLength, kRowDia, "유/무"};
+	const char* titles[6] = {"Cycle", "상/하", "구간", kDeckMainRebarRowLength, kRowDia, "유/무"};
 	for (int r = 0; r < 6; ++r)
-		g.AddCell(r, 0, CString(titles[r]), kTextFormat);
+		g.AddCell(r, 0, CString(titles[r]), kMainRebarTextFormat);
 	m_arrExist.clear();
 	CRimvoData* pDeck = Deck();
 	const long nSection = GetCurSection();
@@ -320,28 +320,28 @@ void CDeckMainRebarDlg::SetGridData()
 			{
 				CString szSeg;
 				szSeg.Format("%ld", j + 1);
-				g.AddCell(0, col, szCycle, kTextFormat);
-				g.AddCell(1, col, CString(bUpper ? kUpper : kLower), kTextFormat);
-				g.AddCell(2, col, szSeg, kTextFormat);
+				g.AddCell(0, col, szCycle, kMainRebarTextFormat);
+				g.AddCell(1, col, CString(bUpper ? kMainRebarUpper : kMainRebarLower), kMainRebarTextFormat);
+				g.AddCell(2, col, szSeg, kMainRebarTextFormat);
 				if (j == nStored || f.pJoint->GetAt(j) == 0.0)
-					g.AddCell(3, col, CString("-"), kTextFormat);
+					g.AddCell(3, col, CString("-"), kMainRebarTextFormat);
 				else
 				{
-					g.AddCell(3, col, &f.pJoint->GetAt(j), kTextFormat);
+					g.AddCell(3, col, &f.pJoint->GetAt(j), kMainRebarTextFormat);
 					g.SetCellDec(0);
 				}
 				if (j < f.pDia->GetSize())
-					g.AddCell(4, col, &f.pDia->GetAt(j), kTextFormat, CGridCtrlMng::CELL_TYPE_DIA);
+					g.AddCell(4, col, &f.pDia->GetAt(j), kMainRebarTextFormat, CGridCtrlMng::CELL_TYPE_DIA);
 				else
-					g.AddCell(4, col, CString("-"), kTextFormat);
+					g.AddCell(4, col, CString("-"), kMainRebarTextFormat);
 				if (j < f.pExist->GetSize())
 				{
 					double* p = &f.pExist->GetAt(j);
 					m_arrExist.push_back({p, *p != 0.0});
-					g.AddCell(5, col, &m_arrExist.back().bOn, kTextFormat, CGridCtrlMng::CELL_TYPE_ONOFF);
+					g.AddCell(5, col, &m_arrExist.back().bOn, kMainRebarTextFormat, CGridCtrlMng::CELL_TYPE_ONOFF);
 				}
 				else
-					g.AddCell(5, col, CString("-"), kTextFormat);
+					g.AddCell(5, col, CString("-"), kMainRebarTextFormat);
 			}
 		}
 	}
@@ -464,7 +464,7 @@ void CDeckMainRebarDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	const CString szRow = m_Grid.GetTextMatrix(pGV->iRow, 0);
 	const long nSection = GetCurSection();
 	// A refused length is shown again from the model, which still holds it.
-	if (szRow == kRowLength && !CheckLengthEdit(pGV->iRow, pGV->iColumn))
+	if (szRow == kDeckMainRebarRowLength && !CheckLengthEdit(pGV->iRow, pGV->iColumn))
 	{
 		SetDataInit();
 		return;
@@ -552,7 +552,7 @@ BOOL CDeckMainRebarDlg::ReadColumn(int nCol, long& nCycle, BOOL& bUpper, long& n
 	if (nCol < 1 || nCol >= m_Grid.GetColumnCount())
 		return FALSE;
 	nCycle = FirstDigit(m_Grid.GetTextMatrix(0, nCol)) - 1;
-	bUpper = m_Grid.GetTextMatrix(1, nCol) == kUpper;
+	bUpper = m_Grid.GetTextMatrix(1, nCol) == kMainRebarUpper;
 	nSegment = FirstDigit(m_Grid.GetTextMatrix(2, nCol)) - 1;
 	return nCycle >= 0;
 }
@@ -785,7 +785,7 @@ void CDeckMainRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
 	if (IsCenterTab())
 	{
 		const CCellID cell = m_Grid.GetFocusCell();
-		if (cell.col >= 1 && cell.col < m_Grid.GetColumnCount() && m_Grid.GetTextMatrix(1, cell.col) == kLower)
+		if (cell.col >= 1 && cell.col < m_Grid.GetColumnCount() && m_Grid.GetTextMatrix(1, cell.col) == kMainRebarLower)
 			nHighlight = FirstDigit(m_Grid.GetTextMatrix(2, cell.col)) - 1;
 	}
 	if (nSel < 0 || nSel == m_comboCycle.GetCount() - 1)
@@ -827,7 +827,7 @@ void CDeckMainRebarDlg::OnCursorChange(long nRow, long nCol)
 		return;
 	const CString szCycle = m_Grid.GetTextMatrix(0, nCol);
 	const CString szSeg = m_Grid.GetTextMatrix(2, nCol);
-	CString szMark = m_Grid.GetTextMatrix(1, nCol) == kUpper ? "U" : "D";
+	CString szMark = m_Grid.GetTextMatrix(1, nCol) == kMainRebarUpper ? "U" : "D";
 	szMark += szSeg.IsEmpty() ? CString("0") : CString(szSeg[0]);
 	szMark += "-";
 	if (!szCycle.IsEmpty())
@@ -843,7 +843,7 @@ long CDeckMainRebarDlg::FindColumnByItem(const CString& szItem) const
 	const CString szSeg(szItem[1]);
 	const CString szCycle = CString(szItem[3]) + "Cycle";
 	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
-		if (m_Grid.GetTextMatrix(0, c) == szCycle && m_Grid.GetTextMatrix(1, c) == (bUpper ? kUpper : kLower) &&
+		if (m_Grid.GetTextMatrix(0, c) == szCycle && m_Grid.GetTextMatrix(1, c) == (bUpper ? kMainRebarUpper : kMainRebarLower) &&
 		    m_Grid.GetTextMatrix(2, c) == szSeg)
 			return c;
 	return 0;

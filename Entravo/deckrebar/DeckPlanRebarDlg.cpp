@@ -28,7 +28,7 @@
 
 namespace
 {
-const char kCaption[] = "VelmoDeck 전체배근";
+const char kDeckPlanRebarCaption[] = "VelmoDeck 전체배근";
 // The pick area reaches this far beyond the slab edges and the slab ends.
 constexpr double kPickAcross = 2000.0;
 constexpr double kPickAlong = 1000.0;
@@ -58,7 +58,7 @@ CDeckPlanRebarDlg::CDeckPlanRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPare
 	// The radio group runs 13644, 13582, 13608, 13634, 13645 (the detail
 	// kinds 0 to 4); the stringer and outside-bracket pairs stay hidden.
 	AfxRegisterStepTemplate(
-	    IDD, kCaption, 330, 200,
+	    IDD, kDeckPlanRebarCaption, 330, 200,
 	    {{IDC_GRID, "MFCGridCtrl", "", 0, 0, 330, 110, WS_TABSTOP},
 	     {IDC_STATIC_TRIM, "LTEXT", "기본값 Trim 비율 :", 200, 116, 70, 10, 0},
 	     {IDC_EDIT_TRIM, "EDITTEXT", "", 272, 114, 40, 13, WS_TABSTOP},

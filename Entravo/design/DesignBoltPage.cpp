@@ -16,7 +16,7 @@ struct BoltColumn
 	const char* pszHeading;
 	int nWidth;
 };
-const BoltColumn kColumns[CDesignBoltPage::kCols] = {
+const BoltColumn kDesignBoltColumns[CDesignBoltPage::kCols] = {
     {"규격", 70},
     {"볼트\n등급", 40},
     {"나사\n호칭", 40},
@@ -81,7 +81,7 @@ void CDesignBoltPage::SetGridTitle()
 	m_Grid.SetRowHeight(1, 60);
 	m_Grid.SetColumnWidthAll(40);
 	for (int c = 0; c < kCols; ++c)
-		m_Grid.SetColumnWidth(c, kColumns[c].nWidth);
+		m_Grid.SetColumnWidth(c, kDesignBoltColumns[c].nWidth);
 
 	m_Grid.SetMergeCol(0, 0, 3, TRUE);
 	m_Grid.SetMergeCol(0, 4, 8, TRUE);
@@ -91,7 +91,7 @@ void CDesignBoltPage::SetGridTitle()
 	m_Grid.SetTextMatrix(0, 9, "볼트 중량 (kg)", kBoltCenter);
 	for (int c = 0; c < kCols; ++c)
 	{
-		m_Grid.SetTextMatrix(1, c, kColumns[c].pszHeading);
+		m_Grid.SetTextMatrix(1, c, kDesignBoltColumns[c].pszHeading);
 		m_Grid.SetItemFormat(1, c, DT_GRID_MULTILINE_HEADING);
 	}
 

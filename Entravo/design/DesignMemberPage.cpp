@@ -24,7 +24,7 @@ const char* const kBoltClass = "볼트";
 // Class colours of the class and material cells (0x00BBGGRR).
 constexpr COLORREF kMainBk = 0xE99700;
 constexpr COLORREF kSubBk = 0x22DE01;
-constexpr COLORREF kOtherBk = 0x0275D3;
+constexpr COLORREF kDesignMemberOtherBk = 0x0275D3;
 
 const XVGRIDTITLE kMemberTitles[kMemberCols] = {
     {"단면형식", "%s", 120, 1, 1}, {"부재명", "%s", 150, 0, 1},  {"부재형태", "%s", 70, 0, 1},
@@ -72,7 +72,7 @@ void CDesignMemberPage::SetGridTitle()
 void CDesignMemberPage::SetClassColour(int nRow)
 {
 	const CString sClass = m_Grid.GetTextMatrix(nRow, kClassCol);
-	const COLORREF cr = sClass == kMainClass ? kMainBk : sClass == kSubClass ? kSubBk : kOtherBk;
+	const COLORREF cr = sClass == kMainClass ? kMainBk : sClass == kSubClass ? kSubBk : kDesignMemberOtherBk;
 	m_Grid.SetItemBkColour(nRow, kClassCol, cr);
 	m_Grid.SetItemBkColour(nRow, kMaterialCol, cr);
 }

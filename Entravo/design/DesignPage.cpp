@@ -62,8 +62,8 @@ constexpr int kValueWidth = 250;
 constexpr int kBasicRowHeight = 20;
 // The rows whose value is chosen from a list.
 const int kListRows[] = {1, 2, 3, 8, 13, 15, 19, 20, 21, 25, 26, 27, 28, 31, 32, 33};
-const char kApply[] = "적용";
-const char kNotApply[] = "적용안함";
+const char kDesignApply[] = "적용";
+const char kDesignNotApply[] = "적용안함";
 const char kZigzag[] = "지그재그 타입";
 const char kPlainType[] = "일반타입";
 // Deck concrete strength a save sets (MPa): plate girders, other bridges.
@@ -202,7 +202,7 @@ void CDesignPage::SetDataInit()
 	number(kRowMinUpper, pOpt->GetDesignUDFlangeMinThick(TRUE));
 	number(kRowMinLower, pOpt->GetDesignUDFlangeMinThick(FALSE));
 	number(kRowMinWeb, pOpt->GetDesignWebFalngeMinThick());
-	text(kRowDeflection, pOpt->GetDesignAllowDeflection() ? kApply : kNotApply);
+	text(kRowDeflection, pOpt->GetDesignAllowDeflection() ? kDesignApply : kDesignNotApply);
 	number(kRowCarLoad, pOpt->GetDesignMaxWeightOfCarLoad() / kNPerKN);
 	number(kRowSpliceLength, pOpt->GetDesignMaxLengthOfFieldSplice());
 	CString s;
@@ -228,7 +228,7 @@ void CDesignPage::SetDataInit()
 	text(kRowDeckMethod, pOpt->GetStrSlabCentDesignMethod());
 	text(kRowSeismicGrade, pOpt->GetStrDegreeEarthQuake());
 	text(kRowSeismicZone, pOpt->GetStrRegionEarthQuake());
-	text(kRowFastSearch, pBridge->m_nSearchIP ? kApply : kNotApply);
+	text(kRowFastSearch, pBridge->m_nSearchIP ? kDesignApply : kDesignNotApply);
 	text(kRowBeamAtCenter, pOpt->GetStrInstallBeamAtCenter());
 	text(kRowCrackEnv, pOpt->GetStrDesignAllowCrackWidthEnv());
 	number(kRowTUGap, pOpt->GetInsulationVStiffUF());
@@ -300,7 +300,7 @@ void CDesignPage::SetDataSave()
 	const long nZone = text(kRowSeismicZone) == CSeismicZoneDlg::kZoneI ? 0 : 1;
 	pOpt->SetRegionEarthQuake(nZone);
 	m_dlgSeismicZone.m_nRadio = (int)nZone;
-	pBridge->m_nSearchIP = text(kRowFastSearch) == kApply ? 1 : 0;
+	pBridge->m_nSearchIP = text(kRowFastSearch) == kDesignApply ? 1 : 0;
 	pOpt->SetStrInstallBeamAtCenter(text(kRowBeamAtCenter));
 	pOpt->SetStrDesignAllowCrackWidthEnv(text(kRowCrackEnv));
 	pOpt->SetInsulationVStiffUF(number(kRowTUGap));
@@ -358,7 +358,7 @@ void CDesignPage::FillDropDown(int nRow, int nCol)
 	case kRowGrade: AddAll(arr, {kGradeTexts[0], kGradeTexts[1], kGradeTexts[2]}); break;
 	case kRowAnalysis: AddAll(arr, {GetStrBridgeAnalysis(0), GetStrBridgeAnalysis(1)}); break;
 	case kRowDeflection:
-	case kRowFastSearch: AddAll(arr, {kApply, kNotApply}); break;
+	case kRowFastSearch: AddAll(arr, {kDesignApply, kDesignNotApply}); break;
 	case kRowUnit: options(&CGlobarOption::SetDesignUnitTonfMeter, &CGlobarOption::GetStrUnitTonfMeter); break;
 	case kRowFilletRule:
 		options(&CGlobarOption::SetDesignDimensionOfFilletWeld, &CGlobarOption::GetStrDesignDimensionOfFilletWeld);

@@ -54,15 +54,15 @@ void HaunchLevels(CPlateBasicIndex* pBx, double& y1, double& y2, double& y7)
 	y7 = xy[7].y;
 }
 
-void SetFace(CVStiff* p, int nFace, double dWidth, double dThick)
+void CrossBeamSelectSetFace(CVStiff* p, int nFace, double dWidth, double dThick)
 {
 	p->m_dWidth[nFace] = dWidth;
 	p->m_dThick[nFace] = dThick;
 }
 
-void ClearFace(CVStiff* p, int nFace)
+void CrossBeamSelectClearFace(CVStiff* p, int nFace)
 {
-	SetFace(p, nFace, 0, 0);
+	CrossBeamSelectSetFace(p, nFace, 0, 0);
 	p->m_dGap[2 * nFace] = 0;
 	p->m_dGap[2 * nFace + 1] = 0;
 }
@@ -349,14 +349,14 @@ void CDetCrossBeamTypeDlg::SetVStiffAtCrossBeam(CPlateBasicIndex* b)
 		return;
 	SA->SetSection(b->GetSection());
 	SB->SetSection(b2->GetSection());
-	ClearFace(SA, 1);
-	ClearFace(SB, 0);
+	CrossBeamSelectClearFace(SA, 1);
+	CrossBeamSelectClearFace(SB, 0);
 	CVStiff* pJA = b->IsJijum() ? b->GetJijumStiff() : nullptr;
 	if (pJA != nullptr)
 	{
-		SetFace(SA, 1, pJA->m_dWidth[1], pJA->m_dThick[1]);
+		CrossBeamSelectSetFace(SA, 1, pJA->m_dWidth[1], pJA->m_dThick[1]);
 		if (CVStiff* pJB = b2->GetJijumStiff())
-			SetFace(SB, 0, pJB->m_dWidth[0], pJB->m_dThick[0]);
+			CrossBeamSelectSetFace(SB, 0, pJB->m_dWidth[0], pJB->m_dThick[0]);
 		return;
 	}
 	const double w = pCr->m_vWG, t = pCr->m_vTG;
@@ -364,14 +364,14 @@ void CDetCrossBeamTypeDlg::SetVStiffAtCrossBeam(CPlateBasicIndex* b)
 	const BOOL bFirst = nA == 0, bLast = nA == nLast;
 	if (bFirst)
 	{
-		SetFace(SA, 0, w, t);
+		CrossBeamSelectSetFace(SA, 0, w, t);
 		SA->m_dGap[0] = SA->m_dGap[1] = 0;
 	}
-	SetFace(SA, 1, w, t);
-	SetFace(SB, 0, w, t);
+	CrossBeamSelectSetFace(SA, 1, w, t);
+	CrossBeamSelectSetFace(SB, 0, w, t);
 	if (bLast)
 	{
-		SetFace(SB, 1, w, t);
+		CrossBeamSelectSetFace(SB, 1, w, t);
 		SB->m_dGap[2] = SB->m_dGap[3] = 0;
 	}
 	if (pBridge->IsTUGir() && !b->IsJijum())

@@ -35,7 +35,7 @@ const char* const kPlateStressMark = "f sa";
 constexpr long kPlateStressBefore = 16;
 
 // One line of the dialog: label, value text, unit and judgement.
-struct Row
+struct SpliceCheckResultRow
 {
 	const char* label;
 	UINT nLabelID;
@@ -50,48 +50,48 @@ struct Group
 	int x;      // left edge, dialog units
 	int y;      // top of the title
 	int label;  // width of the labels
-	const Row* rows;
+	const SpliceCheckResultRow* rows;
 	int nRows;
 };
-constexpr UINT kNone = (UINT)-1;
-const Row kUpperRows[] = {{"    상부플랜지최대응력", kNone, 13077, "MPa", kNone, 0},
-                          {"1. 필요 볼트 수    ", kNone, 13082, "EA", kNone, 13080},
-                          {"    사용 볼트 수         ", kNone, 13081, "EA", kNone, 0},
-                          {"2. 이음판 필요 단면적  ", kNone, 13076, "mm²", kNone, 13072},
-                          {"    이음판 사용 단면적  ", kNone, 13073, "mm²", kNone, 0},
-                          {"3. 이음판 허용응력    ", kNone, 13078, "MPa", kNone, 13070},
-                          {"    이음판 응력  ", kNone, 13071, "MPa", kNone, 0},
-                          {"4. 볼트의 허용 전단력", kNone, 13079, "N/EA", kNone, 13074},
-                          {"    볼트의 합성응력", kNone, 13075, "N/EA", kNone, 0}};
-const Row kLowerRows[] = {{"    하부플랜지최대응력", kNone, 13694, "MPa", kNone, 0},
-                          {"1. 필요 볼트 수    ", kNone, 13699, "EA", kNone, 13697},
-                          {"    사용 볼트 수        ", kNone, 13698, "EA", kNone, 0},
-                          {"2. 이음판 필요 단면적   ", kNone, 13693, "mm²", kNone, 13689},
-                          {"    이음판 사용 단면적", kNone, 13690, "mm²", kNone, 0},
-                          {"3. 이음판 허용응력 ", kNone, 13695, "MPa", kNone, 13687},
-                          {"    이음판 응력 ", kNone, 13688, "MPa", kNone, 0},
-                          {"4. 볼트의 허용 전단력", kNone, 13696, "N/EA", kNone, 13691},
-                          {"    볼트의 합성응력", kNone, 13692, "N/EA", kNone, 0}};
-const Row kWebRows[] = {{"   볼트 1개의 허용 전단력  ", kNone, 13031, "N/EA", kNone, 0},
+constexpr UINT kSpliceCheckResultNone = (UINT)-1;
+const SpliceCheckResultRow kUpperRows[] = {{"    상부플랜지최대응력", kSpliceCheckResultNone, 13077, "MPa", kSpliceCheckResultNone, 0},
+                          {"1. 필요 볼트 수    ", kSpliceCheckResultNone, 13082, "EA", kSpliceCheckResultNone, 13080},
+                          {"    사용 볼트 수         ", kSpliceCheckResultNone, 13081, "EA", kSpliceCheckResultNone, 0},
+                          {"2. 이음판 필요 단면적  ", kSpliceCheckResultNone, 13076, "mm²", kSpliceCheckResultNone, 13072},
+                          {"    이음판 사용 단면적  ", kSpliceCheckResultNone, 13073, "mm²", kSpliceCheckResultNone, 0},
+                          {"3. 이음판 허용응력    ", kSpliceCheckResultNone, 13078, "MPa", kSpliceCheckResultNone, 13070},
+                          {"    이음판 응력  ", kSpliceCheckResultNone, 13071, "MPa", kSpliceCheckResultNone, 0},
+                          {"4. 볼트의 허용 전단력", kSpliceCheckResultNone, 13079, "N/EA", kSpliceCheckResultNone, 13074},
+                          {"    볼트의 합성응력", kSpliceCheckResultNone, 13075, "N/EA", kSpliceCheckResultNone, 0}};
+const SpliceCheckResultRow kLowerRows[] = {{"    하부플랜지최대응력", kSpliceCheckResultNone, 13694, "MPa", kSpliceCheckResultNone, 0},
+                          {"1. 필요 볼트 수    ", kSpliceCheckResultNone, 13699, "EA", kSpliceCheckResultNone, 13697},
+                          {"    사용 볼트 수        ", kSpliceCheckResultNone, 13698, "EA", kSpliceCheckResultNone, 0},
+                          {"2. 이음판 필요 단면적   ", kSpliceCheckResultNone, 13693, "mm²", kSpliceCheckResultNone, 13689},
+                          {"    이음판 사용 단면적", kSpliceCheckResultNone, 13690, "mm²", kSpliceCheckResultNone, 0},
+                          {"3. 이음판 허용응력 ", kSpliceCheckResultNone, 13695, "MPa", kSpliceCheckResultNone, 13687},
+                          {"    이음판 응력 ", kSpliceCheckResultNone, 13688, "MPa", kSpliceCheckResultNone, 0},
+                          {"4. 볼트의 허용 전단력", kSpliceCheckResultNone, 13696, "N/EA", kSpliceCheckResultNone, 13691},
+                          {"    볼트의 합성응력", kSpliceCheckResultNone, 13692, "N/EA", kSpliceCheckResultNone, 0}};
+const SpliceCheckResultRow kWebRows[] = {{"   볼트 1개의 허용 전단력  ", kSpliceCheckResultNone, 13031, "N/EA", kSpliceCheckResultNone, 0},
                         {"     제1열 볼트의 작용 전단력", 13028, 13048, "N/EA", 13022, 13047},
                         {"     제2열 볼트의 작용 전단력", 13027, 13046, "N/EA", 13021, 13045},
                         {"     제3열 볼트의 작용 전단력", 13026, 13044, "N/EA", 13020, 13043},
                         {"     제4열 볼트의 작용 전단력", 13025, 13042, "N/EA", 13019, 13041},
                         {"     제5열 볼트의 작용 전단력", 13024, 13040, "N/EA", 13018, 13039},
                         {"     제6열 볼트의 작용 전단력", 13023, 13038, "N/EA", 13017, 13037},
-                        {"2. 전단에 의한 볼트의 전단력", kNone, 13030, "N/EA", kNone, 13029},
-                        {"3. 합성작용에 의한 볼트 전단력", kNone, 13033, "N/EA", kNone, 13032},
-                        {"4. 이음판의 허용응력    ", kNone, 13034, "MPa", kNone, 0},
-                        {"    상부 이음판의 작용 응력     ", kNone, 13016, "MPa", kNone, 13015},
-                        {"    하부 이음판의 작용 응력    ", kNone, 13036, "MPa", kNone, 13035}};
-const Row kTensionRows[] = {{"인장부 플랜지 모재 허용응력", kNone, 13799, "MPa", kNone, 0},
-                            {"인장부 플랜지 모재 작용응력 ", kNone, 13798, "MPa", kNone, 13797}};
-constexpr int kRowHeight = 11;
-const Group kGroups[] = {{"◈ 상부 현장이음 해석 결과", 4, 4, 96, kUpperRows, 9},
+                        {"2. 전단에 의한 볼트의 전단력", kSpliceCheckResultNone, 13030, "N/EA", kSpliceCheckResultNone, 13029},
+                        {"3. 합성작용에 의한 볼트 전단력", kSpliceCheckResultNone, 13033, "N/EA", kSpliceCheckResultNone, 13032},
+                        {"4. 이음판의 허용응력    ", kSpliceCheckResultNone, 13034, "MPa", kSpliceCheckResultNone, 0},
+                        {"    상부 이음판의 작용 응력     ", kSpliceCheckResultNone, 13016, "MPa", kSpliceCheckResultNone, 13015},
+                        {"    하부 이음판의 작용 응력    ", kSpliceCheckResultNone, 13036, "MPa", kSpliceCheckResultNone, 13035}};
+const SpliceCheckResultRow kTensionRows[] = {{"인장부 플랜지 모재 허용응력", kSpliceCheckResultNone, 13799, "MPa", kSpliceCheckResultNone, 0},
+                            {"인장부 플랜지 모재 작용응력 ", kSpliceCheckResultNone, 13798, "MPa", kSpliceCheckResultNone, 13797}};
+constexpr int kSpliceCheckResultRowHeight = 11;
+const Group kSpliceCheckResultGroups[] = {{"◈ 상부 현장이음 해석 결과", 4, 4, 96, kUpperRows, 9},
                          {"◈  하부 현장이음 해석 결과", 4, 122, 96, kLowerRows, 9},
                          {"◈  복부판 현장이음 해석 결과", 190, 4, 110, kWebRows, 12},
                          {"◈ 인장부 플랜지 모재 응력검토", 190, 155, 110, kTensionRows, 2}};
-constexpr int kValueWidth = 36, kUnitWidth = 20, kJudgeWidth = 18;
+constexpr int kSpliceCheckResultValueWidth = 36, kUnitWidth = 20, kJudgeWidth = 18;
 }
 using namespace SpliceCheckLayout;
 
@@ -136,16 +136,16 @@ void CSpliceCheckResultDlg::RegisterTemplate()
 	t.caption = " 현장이음 해석 결과";
 	t.cx = 377;
 	t.cy = 256;
-	for (const Group& g : kGroups)
+	for (const Group& g : kSpliceCheckResultGroups)
 	{
-		t.items.push_back({kNone, "LTEXT", g.title, g.x, g.y, 180, 9, 0});
+		t.items.push_back({kSpliceCheckResultNone, "LTEXT", g.title, g.x, g.y, 180, 9, 0});
 		for (int i = 0; i < g.nRows; ++i)
 		{
-			const Row& r = g.rows[i];
-			const int y = g.y + 12 + i * kRowHeight;
-			const int xValue = g.x + g.label, xUnit = xValue + kValueWidth + 2, xJudge = xUnit + kUnitWidth;
+			const SpliceCheckResultRow& r = g.rows[i];
+			const int y = g.y + 12 + i * kSpliceCheckResultRowHeight;
+			const int xValue = g.x + g.label, xUnit = xValue + kSpliceCheckResultValueWidth + 2, xJudge = xUnit + kUnitWidth;
 			t.items.push_back({r.nLabelID, "LTEXT", r.label, g.x, y, g.label, 9, 0});
-			t.items.push_back({r.nValueID, "RTEXT", "", xValue, y, kValueWidth, 9, 0});
+			t.items.push_back({r.nValueID, "RTEXT", "", xValue, y, kSpliceCheckResultValueWidth, 9, 0});
 			t.items.push_back({r.nUnitID, "LTEXT", r.unit, xUnit, y, kUnitWidth, 9, 0});
 			if (r.nJudgeID != 0)
 				t.items.push_back({r.nJudgeID, "Forms.Label.1", "", xJudge, y, kJudgeWidth, 9, 0});

@@ -25,15 +25,15 @@ constexpr int kGapUpper[2] = {0, 2}, kGapLower[2] = {1, 3};
 constexpr double kTUMinUpperGap = 50.0;
 constexpr long kArrangeBoltMark = 11;
 
-void SetFace(CVStiff* p, int nFace, double dWidth, double dThick)
+void VBracingArrangeSetFace(CVStiff* p, int nFace, double dWidth, double dThick)
 {
 	p->m_dWidth[nFace] = dWidth;
 	p->m_dThick[nFace] = dThick;
 }
 
-void ClearFace(CVStiff* p, int nFace)
+void VBracingArrangeClearFace(CVStiff* p, int nFace)
 {
-	SetFace(p, nFace, 0.0, 0.0);
+	VBracingArrangeSetFace(p, nFace, 0.0, 0.0);
 	p->m_dGap[kGapUpper[nFace]] = 0.0;
 	p->m_dGap[kGapLower[nFace]] = 0.0;
 }
@@ -126,31 +126,31 @@ void CDetVBracingTypeDlg::SetGirderVStiffByBracing(CPlateBasicIndex* pBx)
 		return;
 	SL->SetSection(pSecL);
 	SR->SetSection(pSecR);
-	ClearFace(SL, kFaceRight);
-	ClearFace(SR, kFaceLeft);
+	VBracingArrangeClearFace(SL, kFaceRight);
+	VBracingArrangeClearFace(SR, kFaceLeft);
 
 	if (pBx->IsJijum() && pBx->GetJijumStiff() != nullptr)
 	{
 		const CVStiff* pJ = pBx->GetJijumStiff();
-		SetFace(SL, kFaceRight, pJ->m_dWidth[kFaceRight], pJ->m_dThick[kFaceRight]);
+		VBracingArrangeSetFace(SL, kFaceRight, pJ->m_dWidth[kFaceRight], pJ->m_dThick[kFaceRight]);
 		if (const CVStiff* pJR = pBxR->GetJijumStiff())
-			SetFace(SR, kFaceLeft, pJR->m_dWidth[kFaceLeft], pJR->m_dThick[kFaceLeft]);
+			VBracingArrangeSetFace(SR, kFaceLeft, pJR->m_dWidth[kFaceLeft], pJR->m_dThick[kFaceLeft]);
 		return;
 	}
 	const long n = pBx->GetNumberGirder();
 	const long N = pBridge->GetGirdersu();
-	SetFace(SL, kFaceRight, v->m_vWG, v->m_vTG);
-	SetFace(SR, kFaceLeft, v->m_vWG, v->m_vTG);
+	VBracingArrangeSetFace(SL, kFaceRight, v->m_vWG, v->m_vTG);
+	VBracingArrangeSetFace(SR, kFaceLeft, v->m_vWG, v->m_vTG);
 	// The outer faces of the exterior girders carry vW1G.
 	if (n == 0)
 	{
-		ClearFace(SL, kFaceLeft);
-		SetFace(SL, kFaceLeft, v->m_vW1G, v->m_vTG);
+		VBracingArrangeClearFace(SL, kFaceLeft);
+		VBracingArrangeSetFace(SL, kFaceLeft, v->m_vW1G, v->m_vTG);
 	}
 	if (N == n + 2)
 	{
-		ClearFace(SR, kFaceRight);
-		SetFace(SR, kFaceRight, v->m_vW1G, v->m_vTG);
+		VBracingArrangeClearFace(SR, kFaceRight);
+		VBracingArrangeSetFace(SR, kFaceRight, v->m_vW1G, v->m_vTG);
 	}
 	if (pBridge->IsTUGir())
 	{

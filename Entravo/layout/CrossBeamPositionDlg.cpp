@@ -27,10 +27,10 @@
 
 namespace CrossBeamPositionParts
 {
-constexpr COLORREF kEditCell = 0xFAFAE1;
+constexpr COLORREF kCrossBeamPositionEditCell = 0xFAFAE1;
 constexpr COLORREF kZeroCell = 0xC8F2FF;
-constexpr double kDefaultSpacing = 5000.0;
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kCrossBeamPositionDefaultSpacing = 5000.0;
+constexpr double kCrossBeamPositionDegToRad = 3.14159265358979323846 / 180.0;
 // A member this near (mm) to a support is taken as the support's own.
 constexpr double kSupportReach = 10.0;
 const char* const kResetWarning = "가로보 및 수직브레이싱의 배치가 변경되어 단면타입을 초기화 합니다.";
@@ -133,7 +133,7 @@ void CCrossBeamPositionDlg::SetGridTitle()
 	g.EnableInsertRow(FALSE);
 	g.EnableInsertCol(TRUE);
 	g.EnableTitleTips(FALSE);
-	g.SetTextBkColor(kEditCell);
+	g.SetTextBkColor(kCrossBeamPositionEditCell);
 	g.SetFixedRowCount(1);
 	g.SetFixedColumnCount(1);
 	g.SetRowHeightAll(20);
@@ -169,7 +169,7 @@ void CCrossBeamPositionDlg::RecolourCells()
 			const BOOL bZero = std::atol((LPCTSTR)g.GetTextMatrix(r, c)) == 0;
 			const UINT n = g.GetItemState(r, c);
 			g.SetItemState(r, c, bZero ? (n | GVIS_READONLY) : (n & ~GVIS_READONLY));
-			g.SetItemBkColour(r, c, bZero ? kZeroCell : kEditCell);
+			g.SetItemBkColour(r, c, bZero ? kZeroCell : kCrossBeamPositionEditCell);
 		}
 }
 
@@ -238,7 +238,7 @@ void CCrossBeamPositionDlg::SetDataInit()
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	m_Grid.SetRedraw(FALSE);
-	m_dSpacing = pBridge->GetCrossBeamSpacing() == 0.0 ? kDefaultSpacing : pBridge->GetCrossBeamSpacing();
+	m_dSpacing = pBridge->GetCrossBeamSpacing() == 0.0 ? kCrossBeamPositionDefaultSpacing : pBridge->GetCrossBeamSpacing();
 	m_nMethod = (int)pBridge->GetCrossBeamLayoutMethod();
 	m_bSameApply = pBridge->GetCrossBeamSameApply();
 	m_nLengthType = (int)pBridge->GetCrossBeamRefMode();
@@ -330,7 +330,7 @@ void CCrossBeamPositionDlg::SetDataDefault()
 		return;
 	UpdateData(TRUE);
 	if (m_dSpacing <= 0.0)
-		m_dSpacing = kDefaultSpacing;
+		m_dSpacing = kCrossBeamPositionDefaultSpacing;
 	const CCrossBeamAutoLayout layout(pBridge, m_dSpacing, m_nMethod, m_dDisCenter);
 	const long n = QtyGirder();
 	long nTotal = 0;
@@ -418,7 +418,7 @@ void CCrossBeamPositionDlg::MakeCrossBeamBx(long nG)
 		{
 			const CString sAng = t(r + 1, c);
 			const double dAng = sAng.IsEmpty() || sAng == "-" ? 90.0 : std::atof((LPCTSTR)sAng);
-			add(x, CDPoint(std::cos(dAng * kDegToRad), std::sin(dAng * kDegToRad)), c);
+			add(x, CDPoint(std::cos(dAng * kCrossBeamPositionDegToRad), std::sin(dAng * kCrossBeamPositionDegToRad)), c);
 		}
 	}
 	const long nCount = (long)bx.size();

@@ -31,7 +31,7 @@ constexpr int kTypePictureSize = 32;
 // Member flags of a gusset: towards the previous girder going back and
 // ahead, towards the next girder going back and ahead.
 enum { kPrevBack = 0, kPrevAhead = 1, kNextBack = 2, kNextAhead = 3 };
-const char* const kCaption = "수평브레이싱 배치";
+const char* const kHBracingPositionCaption = "수평브레이싱 배치";
 
 void AddMember(CPlateBasicIndex* pBx, int k)
 {
@@ -76,7 +76,7 @@ END_MESSAGE_MAP()
 CHBracingPositionDlg::CHBracingPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
 	AfxRegisterStepTemplate(
-	    IDD, kCaption, 500, 175,
+	    IDD, kHBracingPositionCaption, 500, 175,
 	    {
 	        {IDC_GRID, "MFCGridCtrl", "", 7, 7, 486, 80, WS_TABSTOP},
 	        {IDC_GRID_STEEL, "MFCGridCtrl", "", 7, 92, 205, 60, WS_TABSTOP},
@@ -734,11 +734,11 @@ void CHBracingPositionDlg::OnButtonSameSteel()
 	}
 	if (listed.empty())
 	{
-		MessageBox("동일 구간의 같은 타입이 없습니다.", kCaption, MB_OK | MB_ICONINFORMATION);
+		MessageBox("동일 구간의 같은 타입이 없습니다.", kHBracingPositionCaption, MB_OK | MB_ICONINFORMATION);
 		return;
 	}
 	sMsg += "위 수평브레이싱의 강종을 동일적용합니다.\n계속 하시겠습니까?";
-	if (MessageBox(sMsg, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+	if (MessageBox(sMsg, kHBracingPositionCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
 	for (CBracing* pBr : listed)
 	{

@@ -37,9 +37,9 @@ constexpr double kNewVG = 10.0;
 // The detail drawing's scale.
 constexpr double kDetailScale = 20.0;
 
-long Spans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
+long JackupPositionSpans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
 
-CString Lf(double d)
+CString JackupPositionLf(double d)
 {
 	CString s;
 	s.Format("%.lf", d);
@@ -112,7 +112,7 @@ double CJackupPositionDlg::HalfHeightAtSupport(long nJijum) const
 void CJackupPositionDlg::SetGridTitle()
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
-	const long n = Spans(pBridge);
+	const long n = JackupPositionSpans(pBridge);
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
 	g.SetEditable(TRUE);
@@ -147,24 +147,24 @@ void CJackupPositionDlg::SetDataDefault()
 	if (pBridge == nullptr)
 		return;
 	SetGridTitle();
-	const long n = Spans(pBridge);
+	const long n = JackupPositionSpans(pBridge);
 	for (long j = 0; j <= n; ++j)
 	{
 		const int r = (int)j + 1;
 		for (int k = 1; k <= kMaxJackup; ++k)
 			m_Grid.SetTextMatrix(r, k, "0");
 		if (j == 0)
-			m_Grid.SetTextMatrix(r, 1, Lf(kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 1, JackupPositionLf(kDefaultOffset));
 		else if (j == n)
-			m_Grid.SetTextMatrix(r, 1, Lf(-kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 1, JackupPositionLf(-kDefaultOffset));
 		else
 		{
-			m_Grid.SetTextMatrix(r, 1, Lf(-kDefaultOffset));
-			m_Grid.SetTextMatrix(r, 2, Lf(kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 1, JackupPositionLf(-kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 2, JackupPositionLf(kDefaultOffset));
 		}
 		const double v[] = {kNewWidth, kNewThick, kNewWidth, kNewThick, HalfHeightAtSupport(j), kNewVG};
 		for (int c = kColWL; c < kCols; ++c)
-			m_Grid.SetTextMatrix(r, c, Lf(v[c - kColWL]));
+			m_Grid.SetTextMatrix(r, c, JackupPositionLf(v[c - kColWL]));
 	}
 	SetDataSave();
 }
@@ -176,17 +176,17 @@ void CJackupPositionDlg::SetDataInit()
 		return;
 	SetGridTitle();
 	CPlateGirderApp* pG0 = pBridge->GetGirder(0);
-	for (long j = 0; j <= Spans(pBridge); ++j)
+	for (long j = 0; j <= JackupPositionSpans(pBridge); ++j)
 	{
 		const int r = (int)j + 1;
 		for (int k = 0; k < kMaxJackup; ++k)
-			m_Grid.SetTextMatrix(r, k + 1, Lf(pBridge->m_dJijumRowB[j][k]));
+			m_Grid.SetTextMatrix(r, k + 1, JackupPositionLf(pBridge->m_dJijumRowB[j][k]));
 		CJackupStiff* p = pG0 ? pG0->GetJackupByJijum(j, 0) : nullptr;
 		const double v[] = {p ? p->m_vJewon[0].x : kProposedWidth, p ? p->m_vJewon[0].y : kNewThick,
 		                    p ? p->m_vJewon[1].x : kProposedWidth, p ? p->m_vJewon[1].y : kNewThick,
 		                    p ? p->m_dVL : HalfHeightAtSupport(j),  p ? p->m_dVG : kNewVG};
 		for (int c = kColWL; c < kCols; ++c)
-			m_Grid.SetTextMatrix(r, c, Lf(v[c - kColWL]));
+			m_Grid.SetTextMatrix(r, c, JackupPositionLf(v[c - kColWL]));
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
@@ -194,9 +194,9 @@ void CJackupPositionDlg::SetDataInit()
 void CJackupPositionDlg::SetDataSave()
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
-	if (pBridge == nullptr || m_Grid.GetRowCount() != Spans(pBridge) + 2)
+	if (pBridge == nullptr || m_Grid.GetRowCount() != JackupPositionSpans(pBridge) + 2)
 		return;
-	for (long j = 0; j <= Spans(pBridge); ++j)
+	for (long j = 0; j <= JackupPositionSpans(pBridge); ++j)
 		for (int k = 1; k <= kMaxJackup; ++k)
 			pBridge->m_dJijumRowB[j][k - 1] = std::atof(m_Grid.GetTextMatrix((int)j + 1, k));
 	m_pStd->SetModifiedFlag();
@@ -206,7 +206,7 @@ void CJackupPositionDlg::SetDataSave()
 void CJackupPositionDlg::SetDataBx()
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
-	if (pBridge == nullptr || m_Grid.GetRowCount() != Spans(pBridge) + 2)
+	if (pBridge == nullptr || m_Grid.GetRowCount() != JackupPositionSpans(pBridge) + 2)
 		return;
 	for (long nG = -1; nG < pBridge->GetGirdersu(); ++nG)
 	{
@@ -215,7 +215,7 @@ void CJackupPositionDlg::SetDataBx()
 			continue;
 		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
 		CPtrList list;
-		for (long j = 0; j <= Spans(pBridge); ++j)
+		for (long j = 0; j <= JackupPositionSpans(pBridge); ++j)
 		{
 			const double s = pGir->GetStationOnJijum(j);
 			const CDPoint d = pGir->GetAngleOnJijum(j);

@@ -23,12 +23,12 @@ constexpr int kSlotH = jackup_sole::kSlotH;
 constexpr double kNewH = 600.0;
 constexpr double kNewW = 500.0;
 constexpr double kNewT = 22.0;
-constexpr COLORREF kReadOnlyBk = RGB(255, 242, 200);
+constexpr COLORREF kJackupSolePlateReadOnlyBk = RGB(255, 242, 200);
 constexpr UINT kEditableState = 0x20;
 
-long Spans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
+long JackupSolePlateSpans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
 
-CString Fmt(const char* f, double d)
+CString JackupSolePlateFmt(const char* f, double d)
 {
 	CString s;
 	s.Format(f, d);
@@ -87,7 +87,7 @@ BOOL CJackupSolePlateDlg::OnInitDialog()
 
 void CJackupSolePlateDlg::SetGridTitle()
 {
-	const long n = Spans(m_pBridge);
+	const long n = JackupSolePlateSpans(m_pBridge);
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
 	g.SetEditable(TRUE);
@@ -120,7 +120,7 @@ void CJackupSolePlateDlg::SetDataInit()
 	if (m_pBridge == nullptr)
 		return;
 	SetGridTitle();
-	const long n = Spans(m_pBridge);
+	const long n = JackupSolePlateSpans(m_pBridge);
 	CPlateGirderApp* pCR = m_pBridge->GetGirder(-1);
 	for (long j = 0; j <= n; ++j)
 		for (long s = 0; s < 2; ++s)
@@ -134,7 +134,7 @@ void CJackupSolePlateDlg::SetDataInit()
 				{
 					m_Grid.SetTextMatrix(r, c, "-");
 					m_Grid.SetItemState(r, c, GVIS_READONLY);
-					m_Grid.SetItemBkColour(r, c, kReadOnlyBk);
+					m_Grid.SetItemBkColour(r, c, kJackupSolePlateReadOnlyBk);
 				}
 				continue;
 			}
@@ -145,17 +145,17 @@ void CJackupSolePlateDlg::SetDataInit()
 				const double sta = pCR->GetStationOnJijum(j) + (s == 0 ? -L : L);
 				dGrade = pCR->GetGiulJongDanOnlyLine(sta, 0.0, CDPoint(0, 1)) * 100.0;
 			}
-			m_Grid.SetTextMatrix(r, kColGrade, Fmt("%.3f", dGrade));
-			m_Grid.SetTextMatrix(r, kColL, Fmt("%g", L));
-			m_Grid.SetTextMatrix(r, kColH, Fmt("%g", GetSoleH(m_pBridge, j, s)));
-			m_Grid.SetTextMatrix(r, kColW, Fmt("%g", GetSoleW(m_pBridge, j, s)));
-			m_Grid.SetTextMatrix(r, kColT, Fmt("%g", GetSoleT(m_pBridge, j, s)));
+			m_Grid.SetTextMatrix(r, kColGrade, JackupSolePlateFmt("%.3f", dGrade));
+			m_Grid.SetTextMatrix(r, kColL, JackupSolePlateFmt("%g", L));
+			m_Grid.SetTextMatrix(r, kColH, JackupSolePlateFmt("%g", GetSoleH(m_pBridge, j, s)));
+			m_Grid.SetTextMatrix(r, kColW, JackupSolePlateFmt("%g", GetSoleW(m_pBridge, j, s)));
+			m_Grid.SetTextMatrix(r, kColT, JackupSolePlateFmt("%g", GetSoleT(m_pBridge, j, s)));
 			for (int c = kColGrade; c < kCols; ++c)
 			{
 				const BOOL bReadOnly = c == kColGrade || c == kColT1 || c == kColT2;
 				m_Grid.SetItemState(r, c, bReadOnly ? GVIS_READONLY : kEditableState);
 				if (bReadOnly)
-					m_Grid.SetItemBkColour(r, c, kReadOnlyBk);
+					m_Grid.SetItemBkColour(r, c, kJackupSolePlateReadOnlyBk);
 			}
 			SetThickEnds(r);
 		}
@@ -167,18 +167,18 @@ void CJackupSolePlateDlg::SetThickEnds(int nRow)
 	const double g = m_Grid.GetTextMatrixDouble(nRow, kColGrade) / 100.0;
 	const double W = m_Grid.GetTextMatrixDouble(nRow, kColW);
 	const double T = m_Grid.GetTextMatrixDouble(nRow, kColT);
-	m_Grid.SetTextMatrix(nRow, kColT1, Fmt("%.3f", T - W / 2 * g));
-	m_Grid.SetTextMatrix(nRow, kColT2, Fmt("%.3f", T + W / 2 * g));
+	m_Grid.SetTextMatrix(nRow, kColT1, JackupSolePlateFmt("%.3f", T - W / 2 * g));
+	m_Grid.SetTextMatrix(nRow, kColT2, JackupSolePlateFmt("%.3f", T + W / 2 * g));
 }
 
 void CJackupSolePlateDlg::SaveSolePlate()
 {
-	if (m_pBridge == nullptr || m_Grid.GetRowCount() != 2 * Spans(m_pBridge) + 3)
+	if (m_pBridge == nullptr || m_Grid.GetRowCount() != 2 * JackupSolePlateSpans(m_pBridge) + 3)
 		return;
 	m_pBridge->SetNoSolePlate(m_bNoSolePlate);
 	if (m_bNoSolePlate)
 		return;
-	for (long j = 0; j <= Spans(m_pBridge); ++j)
+	for (long j = 0; j <= JackupSolePlateSpans(m_pBridge); ++j)
 		for (long s = 0; s < 2; ++s)
 		{
 			const int r = 2 * (int)j + 1 + (int)s;
@@ -193,7 +193,7 @@ void CJackupSolePlateDlg::SetDataDefault()
 {
 	m_bNoSolePlate = 0;
 	m_pBridge->SetNoSolePlate(FALSE);
-	for (long j = 0; j <= Spans(m_pBridge); ++j)
+	for (long j = 0; j <= JackupSolePlateSpans(m_pBridge); ++j)
 	{
 		double dNeg = 0.0, dPos = 0.0;
 		int nNeg = 0, nPos = 0;

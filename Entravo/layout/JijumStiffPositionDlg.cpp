@@ -22,20 +22,20 @@
 namespace JijumStiffParts
 {
 // A new stiffener plate: width and thickness (mm).
-const char* const kNewWidth = "200";
-const char* const kNewThick = "20";
+const char* const kJijumStiffPositionNewWidth = "200";
+const char* const kJijumStiffPositionNewThick = "20";
 // Interior supports get three stiffeners this far apart (mm).
 constexpr double kInteriorSpacing = 200.0;
-constexpr UINT kEditableState = 0x20;
+constexpr UINT kJijumStiffPositionEditableState = 0x20;
 
-CString Lf(double d)
+CString JijumStiffPositionLf(double d)
 {
 	CString s;
 	s.Format("%.lf", d);
 	return s;
 }
 
-CString G(double d)
+CString JijumStiffPositionG(double d)
 {
 	CString s;
 	s.Format("%g", d);
@@ -83,7 +83,7 @@ BOOL CJijumStiffPositionDlg::IsOuterGirder(long nG) const
 
 void CJijumStiffPositionDlg::SetCellEditable(int nRow, int nCol, BOOL bEditable)
 {
-	m_Grid.SetItemState(nRow, nCol, bEditable ? kEditableState : GVIS_READONLY);
+	m_Grid.SetItemState(nRow, nCol, bEditable ? kJijumStiffPositionEditableState : GVIS_READONLY);
 }
 
 void CJijumStiffPositionDlg::SetGridTitle()
@@ -137,15 +137,15 @@ void CJijumStiffPositionDlg::SetDataDefault()
 		const BOOL bEnd = j == 0 || j == nSpans;
 		pBridge->SetQtyJijumStiff(j, bEnd ? 1 : 3);
 		const int r = (int)j + 1;
-		m_Grid.SetTextMatrix(r, kColCount, Lf(bEnd ? 1 : 3));
+		m_Grid.SetTextMatrix(r, kColCount, JijumStiffPositionLf(bEnd ? 1 : 3));
 		for (int k = 0; k < 3; ++k)
-			m_Grid.SetTextMatrix(r, kColFirstDist + k, bEnd ? "0" : Lf((k - 1) * kInteriorSpacing));
+			m_Grid.SetTextMatrix(r, kColFirstDist + k, bEnd ? "0" : JijumStiffPositionLf((k - 1) * kInteriorSpacing));
 		for (int k = 3; k < kMaxStiff; ++k)
 			m_Grid.SetTextMatrix(r, kColFirstDist + k, "0");
 		for (int c = kColOuterW; c < m_Grid.GetColumnCount(); c += 2)
 		{
-			m_Grid.SetTextMatrix(r, c, kNewWidth);
-			m_Grid.SetTextMatrix(r, c + 1, kNewThick);
+			m_Grid.SetTextMatrix(r, c, kJijumStiffPositionNewWidth);
+			m_Grid.SetTextMatrix(r, c + 1, kJijumStiffPositionNewThick);
 		}
 	}
 	SetDataSave();
@@ -163,10 +163,10 @@ void CJijumStiffPositionDlg::SetDataInit()
 	{
 		const int r = (int)j + 1;
 		const long c = pBridge->GetQtyJijumStiff(j);
-		m_Grid.SetTextMatrix(r, kColCount, G((double)c));
+		m_Grid.SetTextMatrix(r, kColCount, JijumStiffPositionG((double)c));
 		for (int k = 0; k < kMaxStiff; ++k)
 		{
-			m_Grid.SetTextMatrix(r, kColFirstDist + k, Lf(pBridge->m_dJijumRowA[j][k]));
+			m_Grid.SetTextMatrix(r, kColFirstDist + k, JijumStiffPositionLf(pBridge->m_dJijumRowA[j][k]));
 			SetCellEditable(r, kColFirstDist + k, k < c);
 		}
 		CVStiff* pOuter = pG0 ? pG0->GetJijumVStiffByJijum(j, 0) : nullptr;
@@ -176,8 +176,8 @@ void CJijumStiffPositionDlg::SetDataInit()
 		for (int col = kColOuterW; col < m_Grid.GetColumnCount(); col += 2)
 		{
 			CVStiff* p = col == kColOuterW ? pOuter : (pOuter ? pInner : nullptr);
-			m_Grid.SetTextMatrix(r, col, p ? Lf(p->m_dWidth[0]) : CString("0"));
-			m_Grid.SetTextMatrix(r, col + 1, p ? Lf(p->m_dThick[0]) : CString("0"));
+			m_Grid.SetTextMatrix(r, col, p ? JijumStiffPositionLf(p->m_dWidth[0]) : CString("0"));
+			m_Grid.SetTextMatrix(r, col + 1, p ? JijumStiffPositionLf(p->m_dThick[0]) : CString("0"));
 			SetCellEditable(r, col, p != nullptr);
 			SetCellEditable(r, col + 1, p != nullptr);
 		}
@@ -291,7 +291,7 @@ void CJijumStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* re
 	{
 		const int r = cell.row;
 		const long q = std::clamp((long)m_Grid.GetTextMatrixInt(r, kColCount), 0L, kMaxStiff);
-		m_Grid.SetTextMatrix(r, kColCount, Lf((double)q));
+		m_Grid.SetTextMatrix(r, kColCount, JijumStiffPositionLf((double)q));
 		const long p = pBridge->GetQtyJijumStiff(r - 1);
 		for (int k = 0; k < kMaxStiff; ++k)
 		{
@@ -305,7 +305,7 @@ void CJijumStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* re
 			if (q == 0)
 				m_Grid.SetTextMatrix(r, c, "0");
 			else if (p == 0)
-				m_Grid.SetTextMatrix(r, c, (c - kColOuterW) % 2 == 0 ? kNewWidth : kNewThick);
+				m_Grid.SetTextMatrix(r, c, (c - kColOuterW) % 2 == 0 ? kJijumStiffPositionNewWidth : kJijumStiffPositionNewThick);
 		}
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);
@@ -366,13 +366,13 @@ void CJijumStiffPositionDlg::ApplySameToAllSupports()
 		// The end support looks the other way: its distances are mirrored.
 		const BOOL bMirror = (b == nFirst && r == nLast) || (b == nLast && r == nFirst) ||
 		                     (b != nFirst && b != nLast && r == nLast);
-		m_Grid.SetTextMatrix(r, kColCount, G((double)c));
+		m_Grid.SetTextMatrix(r, kColCount, JijumStiffPositionG((double)c));
 		for (int k = kColFirstDist; k < m_Grid.GetColumnCount(); ++k)
 		{
 			if (bMirror && k < c + kColFirstDist)
-				m_Grid.SetTextMatrix(r, (int)c + 3 - k, G(-L[(size_t)k - 2]));
+				m_Grid.SetTextMatrix(r, (int)c + 3 - k, JijumStiffPositionG(-L[(size_t)k - 2]));
 			else
-				m_Grid.SetTextMatrix(r, k, G(L[(size_t)k - 2]));
+				m_Grid.SetTextMatrix(r, k, JijumStiffPositionG(L[(size_t)k - 2]));
 		}
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);

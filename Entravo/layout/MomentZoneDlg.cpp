@@ -34,7 +34,7 @@ constexpr COLORREF kTextBk = 0xFAFAE1;
 constexpr double kUpperRatio[3] = {0.8, 0.75, 0.85};
 constexpr double kLowerMargin[3] = {5000.0, 7500.0, 10000.0};
 
-CString F0(double d)
+CString MomentZoneF0(double d)
 {
 	CString s;
 	s.Format("%.0f", d);
@@ -179,7 +179,7 @@ void CMomentZoneDlg::SetGridByStation(CGridCtrl& grid, int nRow, int nCol, doubl
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
 	const double d = pBridge->GetLengthByStationInGrid(FALSE, GirderOfRow(nRow), dSta, m_nLengthType, m_dDisCenter);
-	grid.SetTextMatrix(nRow, nCol, F0(d - SumLengths(grid, nRow, nCol - 1)));
+	grid.SetTextMatrix(nRow, nCol, MomentZoneF0(d - SumLengths(grid, nRow, nCol - 1)));
 }
 
 double CMomentZoneDlg::GirderStartStation(long nG) const
@@ -278,7 +278,7 @@ void CMomentZoneDlg::LoadGirderZones(long nG, BOOL bUpper)
 	for (long k = 0; pRange != nullptr && k < pRange->GetSize(bUpper); ++k)
 	{
 		const CRangePressData* p = pRange->GetRange(bUpper, k);
-		grid.SetTextMatrix(r, (int)k + 1, F0(p->m_dLength));
+		grid.SetTextMatrix(r, (int)k + 1, MomentZoneF0(p->m_dLength));
 		grid.SetTextMatrix(r + 1, (int)k + 1, p->m_bCompress ? kCompress : kTension);
 	}
 }

@@ -43,8 +43,8 @@ constexpr COLORREF kZoneReadOnlyCell = RGB(255, 242, 200);
 constexpr uint64_t kZonePanelMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
 // Steps of the move buttons (mm) and the thinnest plate an edit or a move
 // leaves.
-constexpr double kThickStep = 2.0;
-constexpr double kWidthStep = 50.0;
+constexpr double kSectionChangeThickStep = 2.0;
+constexpr double kSectionChangeWidthStep = 50.0;
 constexpr double kPlainStep = 50.0;
 constexpr double kLeastPlate = 2.0;
 constexpr double kTUStep = 1000.0;
@@ -929,7 +929,7 @@ void CSectionChangeDlg::MoveZoneByStep(long nDir)
 			if (grid.GetTextMatrix(R, c).IsEmpty())
 				continue;
 			// Held at the thinnest plate an edit allows.
-			const double dStep = nKind == 1 ? kThickStep : kWidthStep;
+			const double dStep = nKind == 1 ? kSectionChangeThickStep : kSectionChangeWidthStep;
 			const double v = std::max(kLeastPlate, grid.GetTextMatrixDouble(R, c) + dStep * nDir);
 			grid.SetTextMatrix(R, c, "%.0f", v);
 			continue;
@@ -1269,7 +1269,7 @@ void CSectionChangeDlg::MakeRecommendedZones()
 				double t = ref.GetFlangeThick(L, N, j, i, bTMC, m == 0);
 				const double b = pGir->GetLengthSharpOnBx(pRec->GetBx(), m == 0);
 				while (t > 0 && b / 16 > t)
-					t += kThickStep;
+					t += kSectionChangeThickStep;
 				pRec->m_dThick = t;
 			}
 			z0 = 1;

@@ -26,7 +26,7 @@ constexpr double kManholeDims[4] = {300.0, 800.0, 150.0, 50.0};
 constexpr int kColB = 2;
 constexpr int kColC = 3;
 constexpr int kFirstManholeDim = 3;
-constexpr UINT kEditableState = 0x20;
+constexpr UINT kStartEndJewonEditableState = 0x20;
 
 CString Num(double d)
 {
@@ -315,7 +315,7 @@ void CStartEndJewonDlg::SetEndRowState()
 		return;
 	UpdateData(TRUE);
 	for (int c = 1; c <= kDims; ++c)
-		m_Grid.SetItemState(2, c, m_bSameSttEnd ? GVIS_READONLY : kEditableState);
+		m_Grid.SetItemState(2, c, m_bSameSttEnd ? GVIS_READONLY : kStartEndJewonEditableState);
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 

@@ -24,7 +24,7 @@
 
 namespace VStiffPositionParts
 {
-constexpr COLORREF kEditCell = 0xFAFAE1;
+constexpr COLORREF kVStiffPositionEditCell = 0xFAFAE1;
 constexpr COLORREF kFixedCell = 0xC8F2FF;
 constexpr double kPlateSpacing = 1250.0;
 constexpr double kOtherSpacing = 2500.0;
@@ -148,7 +148,7 @@ void CVStiffPositionDlg::SetGridTitle()
 	g.EnableInsertRow(FALSE);
 	g.EnableInsertCol(TRUE);
 	g.EnableTitleTips(FALSE);
-	g.SetTextBkColor(kEditCell);
+	g.SetTextBkColor(kVStiffPositionEditCell);
 	g.SetFixedRowCount(1);
 	g.SetFixedColumnCount(1);
 	g.SetRowHeightAll(20);
@@ -350,7 +350,7 @@ void CVStiffPositionDlg::RecolourGrid()
 			const BOOL bCross = IsCrossBeamColumn(r % 2 == 1 ? r : r - 1, c);
 			const UINT s = m_Grid.GetItemState(r, c);
 			m_Grid.SetItemState(r, c, bCross ? (s | GVIS_READONLY) : (s & ~GVIS_READONLY));
-			m_Grid.SetItemBkColour(r, c, bCross ? kFixedCell : kEditCell);
+			m_Grid.SetItemBkColour(r, c, bCross ? kFixedCell : kVStiffPositionEditCell);
 		}
 }
 
@@ -388,7 +388,7 @@ void CVStiffPositionDlg::MarkCrossBeamColumns()
 				for (int rr : {(int)r, (int)r + 1})
 				{
 					m_Grid.SetItemState(rr, (int)c, m_Grid.GetItemState(rr, (int)c) | GVIS_READONLY);
-					m_Grid.SetItemBkColour(rr, (int)c, std::fabs(v - dWant) > 1.0 ? kEditCell : kFixedCell);
+					m_Grid.SetItemBkColour(rr, (int)c, std::fabs(v - dWant) > 1.0 ? kVStiffPositionEditCell : kFixedCell);
 				}
 				pOpen = pBx;
 				dPanelLen = 0.0;
@@ -398,7 +398,7 @@ void CVStiffPositionDlg::MarkCrossBeamColumns()
 				for (int rr : {(int)r, (int)r + 1})
 				{
 					m_Grid.SetItemState(rr, (int)c, m_Grid.GetItemState(rr, (int)c) & ~GVIS_READONLY);
-					m_Grid.SetItemBkColour(rr, (int)c, kEditCell);
+					m_Grid.SetItemBkColour(rr, (int)c, kVStiffPositionEditCell);
 				}
 				dPanelLen += v;
 			}

@@ -39,7 +39,7 @@ constexpr double kDefaultT[2] = {12.0, 22.0};
 constexpr int kMarkUpperFlange = 0;
 constexpr int kMarkWeb = 2;
 
-CString F0(double d)
+CString VStiffSectionF0(double d)
 {
 	CString s;
 	s.Format("%.0lf", d);
@@ -159,12 +159,12 @@ void CVStiffSectionDlg::SetDataInit()
 	g.SetMergeRow(0, 1, 0);
 	g.SetMergeRow(2, 3, 0);
 	for (int c = 1; c < 5; ++c)
-		g.SetTextMatrix(1, c, F0(m_dValue[c - 1]));
+		g.SetTextMatrix(1, c, VStiffSectionF0(m_dValue[c - 1]));
 	// The negative-moment part exists over interior supports only.
 	const BOOL bNegative = HasNegativePart();
 	for (int c = 1; c < 5; ++c)
 	{
-		g.SetTextMatrix(3, c, bNegative && c >= 3 ? F0(m_dValue[c + 1]) : CString());
+		g.SetTextMatrix(3, c, bNegative && c >= 3 ? VStiffSectionF0(m_dValue[c + 1]) : CString());
 		g.SetItemState(3, c, bNegative && c >= 3 ? 0x20 : GVIS_READONLY);
 	}
 	g.ExpandToFit();

@@ -22,7 +22,7 @@ namespace bmoutsangpage_detail
 {
 // Alignments of a data cell.
 constexpr int kLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-constexpr int kCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr int kBMOutSangCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 constexpr int kTitleHeight = 50;
 // The progress of a fill moves at most this many times.
@@ -30,7 +30,7 @@ constexpr long kProgressSteps = 100;
 
 constexpr long kDetail = 0x1;
 constexpr long kStandardShop = 0x4;
-constexpr long kThick = 0x10;
+constexpr long kBMOutSangThick = 0x10;
 constexpr long kThickSang = 0x20;
 constexpr long kCar = 0x200;
 constexpr long kCarTotal = 0x400;
@@ -44,7 +44,7 @@ constexpr long kDeductBuje = 0x8000000;
 constexpr long kGirderTotal = 0x10000000;
 constexpr long kBujeKindTotal = 0x20000000;
 
-void RegisterTemplate()
+void BMOutSangRegisterTemplate()
 {
 	static bool s_done = false;
 	if (s_done)
@@ -81,7 +81,7 @@ ON_MESSAGE(CBMOutSangPage::kMsgFillDone, &CBMOutSangPage::OnFillDone)
 END_MESSAGE_MAP()
 
 CBMOutSangPage::CBMOutSangPage(CBMOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CQuantityOutPage((RegisterTemplate(), IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
+    : CQuantityOutPage((BMOutSangRegisterTemplate(), IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
 {
 }
 
@@ -162,7 +162,7 @@ void CBMOutSangPage::SetGrid()
 	case kDeductBuje: SetGridBujePage(); break;
 	case kBujeTotal: SetGridBujeTotalPage(); break;
 	case kSectionType: SetGridSectionTypePage(); break;
-	case kThick: SetGridThickPage(); break;
+	case kBMOutSangThick: SetGridThickPage(); break;
 	case kCar: SetGridCarPage(); break;
 	case kCarTotal: SetGridCarTotalPage(); break;
 	case kGirderTotal: SetGridGirderTotalPage(); break;
@@ -370,7 +370,7 @@ void CBMOutSangPage::DrawGrid()
 	case kBujeTotal:
 	case kDeductBuje: DrawGridBujePage(); break;
 	case kSectionType: DrawGridSectionTypePage(); break;
-	case kThick: DrawGridThickPage(); break;
+	case kBMOutSangThick: DrawGridThickPage(); break;
 	case kCar: DrawGridCarPage(); break;
 	case kCarTotal: DrawGridCarTotalPage(); break;
 	case kGirderTotal: DrawGridGirderTotalPage(); break;
@@ -467,8 +467,8 @@ void CBMOutSangPage::DrawGridSangPage()
 		else
 			dSub += f * pRec->m_dTWeight;
 		const long r = AppendRow();
-		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kCenter);
-		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kCenter);
+		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kBMOutSangCenter);
+		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kBMOutSangCenter);
 		SetCell(r, 2, pRec->GetStrEleName(), kLeft);
 		SetCell(r, 3, pRec->GetStrSubEleName(), kLeft);
 		SetCell(r, 6, pRec->GetStrThick(0), kRight);
@@ -750,8 +750,8 @@ void CBMOutSangPage::DrawGridCarPage()
 		else
 			dSub += f * pRec->m_dTWeight;
 		const long r = AppendRow();
-		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kCenter);
-		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kCenter);
+		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kBMOutSangCenter);
+		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kBMOutSangCenter);
 		SetCell(r, 2, pRec->GetStrEleName(), kLeft);
 		SetCell(r, 3, pRec->GetStrSubEleName(), kLeft);
 		SetCell(r, 4, "", kLeft);
@@ -880,7 +880,7 @@ void CBMOutSangPage::DrawGridBujeKindTotalPage()
 		else
 			dSub += f * pRec->m_dTWeight;
 		const long r = AppendRow();
-		SetCell(r, 0, pRec->m_nSizeClass == 1 ? "대형부재" : (pRec->m_nSizeClass == 2 ? "소형부재" : "기타부재"), kCenter);
+		SetCell(r, 0, pRec->m_nSizeClass == 1 ? "대형부재" : (pRec->m_nSizeClass == 2 ? "소형부재" : "기타부재"), kBMOutSangCenter);
 		SetCell(r, 1, pRec->GetStrSubEleName(), kLeft);
 		SetCell(r, 2, pRec->GetStrTWeight(bTonf, nDec), kRight);
 		SetCell(r, 3, pRec->GetStrMaterial(), kLeft);

@@ -69,7 +69,7 @@ void RegisterWeldTemplate()
 	AfxRegisterDialogTemplate(t);
 }
 
-CString Fmt(const char* f, double v)
+CString WeldOutSheetFmt(const char* f, double v)
 {
 	CString s;
 	s.Format(f, v);
@@ -256,7 +256,7 @@ void CWeldOutAssembly::DrawRows()
 	auto subTotal = [&](double d) {
 		const long r = AppendRow();
 		SetCell(r, 13, "SUB TOTAL", kWRight);
-		SetCell(r, 14, Fmt("%5.0lf", d), kWRight);
+		SetCell(r, 14, WeldOutSheetFmt("%5.0lf", d), kWRight);
 		dTotal += d;
 	};
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
@@ -289,13 +289,13 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->GetStrLength(0), kWRight);
 			SetCell(r, c++, Qty(w->m_nQty), kWRight);
 			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, Fmt("%.0f", w->m_dWeldThick), kWRight);
-			SetCell(r, c++, Fmt("%.0f", w->m_dWeldLength), kWRight);
+			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldThick), kWRight);
+			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldLength), kWRight);
 			SetCell(r, c++, w->m_strImproveType, kWRight);
 			SetCell(r, c++, w->m_strLayType, kWRight);
 			SetCell(r, c++, w->GetStrEleConnectName(), kWRight);
 			SetCell(r, c++, w->GetStrSubEleConnectName(), kWRight);
-			SetCell(r, c++, Fmt("%.0f", w->m_dConnectThick), kWRight);
+			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dConnectThick), kWRight);
 			// No drawing or usage texts are kept for welds.
 			SetCell(r, c++, "", kWLeft);
 			SetCell(r, c++, "", kWLeft);
@@ -318,16 +318,16 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->GetStrLength(0), kWRight);
 			SetCell(r, c++, Qty(w->m_nQty), kWRight);
 			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, Fmt("%.0f", w->m_dWeldThick), kWRight);
-			SetCell(r, c++, Fmt("%.0f", w->m_dWeldLength), kWRight);
+			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldThick), kWRight);
+			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldLength), kWRight);
 			SetCell(r, c++, w->m_strImproveType, kWRight);
 			SetCell(r, c++, w->m_strLayType, kWRight);
 			break;
 		case 0x8:
 			SetCell(r, c++, w->m_strSoMark, kWLeft);
 			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, Fmt("%.0f", w->m_dWeldThick), kWRight);
-			SetCell(r, c++, Fmt("%.0f", w->m_dWeldLength), kWRight);
+			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldThick), kWRight);
+			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldLength), kWRight);
 			SetCell(r, c++, w->m_strImproveType, kWRight);
 			SetCell(r, c++, w->m_strLayType, kWRight);
 			break;
@@ -335,8 +335,8 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->m_strWeldType, kWCenter);
 			SetCell(r, c++, w->m_strImproveType, kWCenter);
 			SetCell(r, c++, w->m_strLayType, kWCenter);
-			SetCell(r, c++, Fmt("%7.1f", w->m_dWeldLength), kWCenter);
-			SetCell(r, c++, Fmt("%4.1f", w->m_dWeldThick), kWCenter);
+			SetCell(r, c++, WeldOutSheetFmt("%7.1f", w->m_dWeldLength), kWCenter);
+			SetCell(r, c++, WeldOutSheetFmt("%4.1f", w->m_dWeldThick), kWCenter);
 			SetCell(r, c++, w->GetStrEleName(), kWCenter);
 			SetCell(r, c++, w->GetStrSubEleName(), kWCenter);
 			break;
@@ -344,8 +344,8 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->m_strWeldType, kWCenter);
 			SetCell(r, c++, w->m_strImproveType, kWCenter);
 			SetCell(r, c++, w->m_strLayType, kWCenter);
-			SetCell(r, c++, Fmt("%4.1f", w->m_dWeldThick), kWCenter);
-			SetCell(r, c++, Fmt("%10.1f", w->m_dWeldLength), kWCenter);
+			SetCell(r, c++, WeldOutSheetFmt("%4.1f", w->m_dWeldThick), kWCenter);
+			SetCell(r, c++, WeldOutSheetFmt("%10.1f", w->m_dWeldLength), kWCenter);
 			break;
 		default: break;
 		}
@@ -366,7 +366,7 @@ void CWeldOutAssembly::DrawRows()
 		subTotal(dSub);
 		const long r = AppendRow();
 		SetCell(r, 13, "총길이", kWRight);
-		SetCell(r, 14, Fmt("%5.0lf", dTotal), kWRight);
+		SetCell(r, 14, WeldOutSheetFmt("%5.0lf", dTotal), kWRight);
 		m_pSheet->PostMessage(CWeldOutSheet::kMsgPageFill, 2, 0);
 	}
 	CString s;

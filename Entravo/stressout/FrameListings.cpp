@@ -138,8 +138,8 @@ enum : int
 // Element force components and stations.
 enum : int
 {
-	kCompMoment = 4,
-	kCompShear = 0,
+	kFrameListingsCompMoment = 4,
+	kFrameListingsCompShear = 0,
 	kCompTorsion = 5,
 	kStationStart = 0,
 	kStationEnd = 4
@@ -399,7 +399,7 @@ void CPlateStressOut::ElementForceOutput(CStringArray& arrLines)
 	{
 		int nComp;
 		const char* pszTitle;
-	} comps[] = {{kCompMoment, " < BENDING MOMENT (kN.m) >"}, {kCompShear, " < SHEAR FORCE (kN) >"}, {kCompTorsion, " < TORSION MOMENT (kN.m) >"}};
+	} comps[] = {{kFrameListingsCompMoment, " < BENDING MOMENT (kN.m) >"}, {kFrameListingsCompShear, " < SHEAR FORCE (kN) >"}, {kCompTorsion, " < TORSION MOMENT (kN.m) >"}};
 	for (const auto& c : comps)
 	{
 		arrLines.Add(c.pszTitle);

@@ -8,13 +8,14 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include "Velmo2010/shell/ShellConst.h"
 
 namespace
 {
-constexpr UINT kStatic = (UINT)-1;
-const char kSection[] = "Program Option";
+using shell_const::kStatic;
+using shell_const::kSection;
 
-void RegisterTemplate()
+void RegisterAboutTemplate()
 {
 	static bool s_done = false;
 	if (s_done)
@@ -62,7 +63,7 @@ void MakeLink(CWnd* pItem, const CString& sText, const CString& sTarget)
 }
 } // namespace
 
-CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
+CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterAboutTemplate(); }
 
 BOOL CAboutDlg::OnInitDialog()
 {

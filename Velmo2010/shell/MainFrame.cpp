@@ -55,14 +55,15 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "Velmo2010/shell/ShellConst.h"
 
 namespace
 {
 constexpr UINT kBarMain = 128, kBarAlign = 5011, kBarPage1 = 5012, kBarPage2 = 5013, kBarZoom = 5010,
                kBarOsnap = 5014, kBarGeneral = 5015, kBarDetail = 5016, kBarCalc = 5022, kBarRebar = 5018;
 constexpr UINT kItemImages16 = 10007, kItemImages24 = 10008;
-constexpr UINT kStudStepIDD = 12060;
-constexpr UINT kStudStepCommand = 30027;
+using shell_const::kStudStepIDD;
+using shell_const::kStudStepCommand;
 constexpr int kInputPaneWidth = 250;
 constexpr int kInputPaneExtra = 25;
 constexpr int kIdleUpdateMs = 250;

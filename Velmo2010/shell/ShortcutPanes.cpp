@@ -22,10 +22,11 @@
 #include <QFont>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "Velmo2010/shell/ShellConst.h"
 
 namespace
 {
-constexpr UINT kStudStepIDD = 12060;
+using shell_const::kStudStepIDD;
 const QColor kTreeBackground(253, 250, 255);
 constexpr UINT kGroupImages = 10010, kPageImages = 10011;
 const UINT kStepBars[] = {5015, 5016, 5022, 5018};

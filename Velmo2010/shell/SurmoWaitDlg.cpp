@@ -1,12 +1,13 @@
 #include "Velmo2010/shell/SurmoWaitDlg.h"
 
 #include <mfcwnd/DialogTemplate.h>
+#include "Velmo2010/shell/ShellConst.h"
 
 namespace
 {
-constexpr UINT kStatic = (UINT)-1;
+using shell_const::kStatic;
 
-void RegisterTemplate()
+void RegisterWaitTemplate()
 {
 	static bool s_done = false;
 	if (s_done)
@@ -27,7 +28,7 @@ void RegisterTemplate()
 }
 } // namespace
 
-CSurmoWaitDlg::CSurmoWaitDlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
+CSurmoWaitDlg::CSurmoWaitDlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterWaitTemplate(); }
 
 void CSurmoWaitDlg::OnCancel()
 {

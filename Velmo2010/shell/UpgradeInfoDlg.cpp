@@ -15,15 +15,16 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include "Velmo2010/shell/ShellConst.h"
 
 namespace
 {
-const char kSection[] = "Program Option";
+using shell_const::kSection;
 const char kEntry[] = "CheckVersion";
 // The maker's site as the upgrade text names it.
 const char kMakerSite[] = "모르벡아이티 홈페이지";
 constexpr int kSeparatorLength = 51;
-constexpr UINT kStatic = (UINT)-1;
+using shell_const::kStatic;
 // Keeps the last line in view as the text grows.
 constexpr DWORD kEsAutoVScroll = 0x0040;
 

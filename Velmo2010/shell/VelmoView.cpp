@@ -56,11 +56,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include "Velmo2010/shell/ShellConst.h"
 
 namespace
 {
 // Inputs steps whose visit makes the drawing sheets available.
-constexpr UINT kStudStepCommand = 30027;
+using shell_const::kStudStepCommand;
 // The command ranges whose enabling rule the view gives.
 constexpr UINT kSheetCommandsFirst = 6000, kSheetCommandsLast = 6999;
 constexpr UINT kPlacementCommandsFirst = 7000, kPlacementCommandsLast = 7999;

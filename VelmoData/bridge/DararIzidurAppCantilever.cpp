@@ -15,6 +15,7 @@
 #include <Trasso/LineInfo.h>
 
 #include <algorithm>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
@@ -27,7 +28,7 @@ constexpr int kSlabHunch = 3;
 constexpr int kHunchPoints = 10;
 constexpr int kHunchPointsAlone = 5;
 constexpr int kCantileverPoints = 4;
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
 // First hit of the vertical line x = dDis with the pieces of a polyline.
 bool VerticalHit(const CDPoint* pts, int nPoints, double dDis, double& y)

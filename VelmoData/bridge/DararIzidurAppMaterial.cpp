@@ -50,7 +50,7 @@ constexpr double kMm3PerM3 = 1e9;
 
 // One line of a look-up table: code, partner ("any" when kAny) -> row.
 constexpr long kAny = -99999;
-struct PairRow
+struct MaterialPairRow
 {
 	long nCode;
 	long nPartner;
@@ -58,7 +58,7 @@ struct PairRow
 };
 
 // Weld table rows by piece and partner.
-constexpr PairRow kWeldRows[] = {
+constexpr MaterialPairRow kMaterialWeldRows[] = {
 	{0, kAny, 0}, {1, kAny, 1},
 	{2, 0, 6}, {2, 1, 7}, {2, 2, 4},
 	{3, kAny, 15}, {4, kAny, 15},
@@ -121,14 +121,14 @@ constexpr PairRow kWeldRows[] = {
 };
 
 // Scallop table rows by piece, base piece and corner piece.
-struct TripleRow
+struct MaterialTripleRow
 {
 	long nCode;
 	long nBase;
 	long nCorner;
 	long nRow;
 };
-constexpr TripleRow kScallopRows[] = {
+constexpr MaterialTripleRow kMaterialScallopRows[] = {
 	{0, 0, 2, 0}, {1, 1, 2, 1}, {0, 2, 5, 2}, {1, 2, 5, 3},
 	{31, kAny, 0, 4}, {31, kAny, 1, 5}, {31, kAny, 33, 6},
 	{32, 5, 2, 11}, {33, 5, 2, 12},
@@ -373,7 +373,7 @@ long CDararIzidurApp::GetIndexBaseWeld(long nMarkBuje, long nPartner, CPlateBasi
 		nMarkBuje = GetMarkBujeByMarkBujeAndBx(nMarkBuje, pBx);
 		nPartner = GetMarkBujeByMarkBujeAndBx(nPartner, pBx);
 	}
-	for (const PairRow& r : kWeldRows)
+	for (const MaterialPairRow& r : kMaterialWeldRows)
 		if (r.nCode == nMarkBuje && Matches(r.nPartner, nPartner))
 			return r.nRow;
 	return -1;
@@ -384,7 +384,7 @@ long CDararIzidurApp::GetIndexBaseScallop(long nMarkBuje, long nBase, long nCorn
 	nMarkBuje = GetMarkBujeByMarkBujeAndBx(nMarkBuje, pBx);
 	nBase = GetMarkBujeByMarkBujeAndBx(nBase, pBx);
 	nCorner = GetMarkBujeByMarkBujeAndBx(nCorner, pBx);
-	for (const TripleRow& r : kScallopRows)
+	for (const MaterialTripleRow& r : kMaterialScallopRows)
 		if (r.nCode == nMarkBuje && Matches(r.nBase, nBase) && Matches(r.nCorner, nCorner))
 		{
 			CSteelScallop* pScallop = m_pDataManage ? m_pDataManage->GetSteelScallop() : NULL;

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
@@ -75,7 +76,7 @@ constexpr double kSnipe = 10.0;
 // "일반타입": the brackets follow the cross beam's top line.
 const char* const kBracketAlongTopLine = "일반타입";
 
-CDPoint Mid(const CDPoint& a, const CDPoint& b) { return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0); }
+using geo::Mid;
 
 // a / b, 0 for b = 0: a bracket line without horizontal run is no real
 // cross beam, and the outline stays finite.

@@ -29,7 +29,7 @@ constexpr int64_t kPtRef = P_TYPE_REFPOINT;
 // A drawn corner that the dimension drawings also measure from.
 constexpr int64_t kPtLineRef = P_TYPE_LINE | P_TYPE_REFPOINT;
 // Drawing element of bolt holes and bolt lines.
-constexpr long kBoltElementId = 22;
+constexpr long kSpliceBoltElementId = 22;
 
 // Member kinds of the cross-beam pieces of a cross beam on a support; the
 // same piece of a cross beam elsewhere is kGeneralShift further on.
@@ -78,11 +78,11 @@ long WebBoltArrange()
 
 // Bracket rule whose splice points follow the cross beam's top line; the
 // other lays them out level.
-const char* const kBracketAlongTopLine = "일반타입";
+const char* const kSpliceBracketAlongTopLine = "일반타입";
 bool IsBracketAlongTopLine()
 {
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-	return pOpt == nullptr || pOpt->GetStrDesignCrossBeamBracketType() == kBracketAlongTopLine;
+	return pOpt == nullptr || pOpt->GetStrDesignCrossBeamBracketType() == kSpliceBracketAlongTopLine;
 }
 
 bool IsHorPlateStaggered()
@@ -115,8 +115,8 @@ public:
 		: m_pHole(new CPlatePieceObject(pGir, nMark, nullptr, 0, 0, 1)),
 		  m_pLine(new CPlatePieceObject(pGir, nMark, nullptr, 0, 0, 1))
 	{
-		m_pHole->SetLayer(kBoltElementId);
-		m_pLine->SetLayer(kBoltElementId);
+		m_pHole->SetLayer(kSpliceBoltElementId);
+		m_pLine->SetLayer(kSpliceBoltElementId);
 	}
 	void AddHole(const CDPoint& c, double dRad, CPlateBasicIndex* pBx) { m_pHole->AddCircle(c, dRad, pBx); }
 	void AddLine(const CDPoint& a, const CDPoint& b)

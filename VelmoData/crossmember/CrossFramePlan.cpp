@@ -8,10 +8,11 @@
 #include <Trasso/LineInfo.h>
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 }
 
 CDPoint GetGirderAzimuth(const CPlateGirderApp* pGir, double dSta)

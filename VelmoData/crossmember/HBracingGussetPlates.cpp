@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
@@ -40,9 +41,9 @@ constexpr double kDefaultStiffWidth = 150.0;
 constexpr double kReachFlange = 3000.0;
 constexpr double kReachStiff = 1000.0;
 
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
-CDPoint UnitOf(const CDPoint& d) { return d.GetLength() > 0.0 ? d.Unit() : d; }
+CDPoint GussetUnitOf(const CDPoint& d) { return d.GetLength() > 0.0 ? d.Unit() : d; }
 
 // Meeting point of two lines; a parallel pair leaves the point as it was.
 void Meet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPoint& d2, CDPoint& out)
@@ -63,16 +64,16 @@ CDPoint Foot(const CDPoint& q, const CDPoint& p, const CDPoint& d) { return Meet
 CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
 {
 	const CLineInfo* pLine = pGir ? pGir->GetLine() : NULL;
-	return pLine ? UnitOf(pLine->GetAngleAzimuth(dSta)) : CDPoint(1.0, 0.0);
+	return pLine ? GussetUnitOf(pLine->GetAngleAzimuth(dSta)) : CDPoint(1.0, 0.0);
 }
 
-CPlateCrossBeam* CrossBeamAt(const CPlateBasicIndex* pBx)
+CPlateCrossBeam* GussetCrossBeamAt(const CPlateBasicIndex* pBx)
 {
 	CSection* pSec = pBx ? pBx->GetSection() : NULL;
 	return pSec ? pSec->GetCrossBeam() : NULL;
 }
 
-CSection* SectionAt(const CPlateBasicIndex* pBx) { return pBx ? pBx->GetSection() : NULL; }
+CSection* GussetSectionAt(const CPlateBasicIndex* pBx) { return pBx ? pBx->GetSection() : NULL; }
 
 double StationOf(const CPlateBasicIndex* pBx, double dElse) { return pBx ? pBx->GetStation() : dElse; }
 
@@ -163,7 +164,7 @@ CDPoint CHBracingGusset::GetXy25mmOffset(long k, CPlateCrossBeam* pCr, double H)
 	// then found from the web face below.
 	if (P == G)
 	{
-		const CDPoint B = bLeft ? UnitOf(m_vBracingDir[0] + m_vBracingDir[1]) : UnitOf(m_vBracingDir[2] + m_vBracingDir[3]);
+		const CDPoint B = bLeft ? GussetUnitOf(m_vBracingDir[0] + m_vBracingDir[1]) : GussetUnitOf(m_vBracingDir[2] + m_vBracingDir[3]);
 		double dDist = 0.0;
 		if (GetBisectorClearance(d, B, H, dDist))
 			return G + d * dDist;
@@ -383,9 +384,9 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 
 	// 2. Cross-frame directions of the two plates.
 	CPlateBasicIndex* pBxL = (pGirL && pBx->GetSection()) ? pBx->GetBxMatchByCrossBeam(pGirL, TRUE) : NULL;
-	CPlateCrossBeam* pCrL = CrossBeamAt(pBxL);
+	CPlateCrossBeam* pCrL = GussetCrossBeamAt(pBxL);
 	CDPoint AL = pBxL ? pBxL->GetAngleSectionCrossVBracing() : CDPoint(0.0, 0.0);
-	CPlateCrossBeam* pCrR = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCrR = GussetCrossBeamAt(pBx);
 	CDPoint AR(0.0, 0.0);
 	if (pBx->GetSection())
 	{
@@ -438,7 +439,7 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 		const double sFar = farStation(k);
 		CPlateBasicIndex* pG = pFar->GetBxByStation(sFar, BX_HBRACINGGUSSET);
 		const CDPoint T = pFar->GetXyGirderDis(StationOf(pG, sFar), 0.0, kSquare);
-		m_vBracingDir[k] = UnitOf(T - G);
+		m_vBracingDir[k] = GussetUnitOf(T - G);
 	}
 
 	// 6. Member ends and web extents.
@@ -456,7 +457,7 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 		case 2: pSecBx = (bMid || pBxC == NULL) ? pBxC : pBxC->GetBxPrev(BX_CROSSBEAM_VBRACING, 1); break;
 		default: pSecBx = pBxC; break;
 		}
-		m_pSectionMatch[k] = SectionAt(pSecBx);
+		m_pSectionMatch[k] = GussetSectionAt(pSecBx);
 		const double H = m_pSectionMatch[k] ? m_pSectionMatch[k]->GetBeamBaseHeight(5, 0, 0) : 0.0;
 		if (m_dis[k] < 0.0)
 			m_dis[k] = (G - GetXy25mmOffset(k, k <= 1 ? pCrL : pCrR, H)).GetLength();

@@ -16,6 +16,7 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
@@ -35,7 +36,7 @@ CPlateCrossBeam* CrossBeamOfBx(const CPlateBasicIndex* pBx)
 }
 
 // The girder's stiffener pair held by a Bx's member set.
-CVStiff* VStiffOfBx(const CPlateBasicIndex* pBx)
+CVStiff* CrossBeamVStiffOfBx(const CPlateBasicIndex* pBx)
 {
 	CSection* pSec = pBx ? pBx->GetSection() : NULL;
 	return pSec ? pSec->GetVStiff() : NULL;
@@ -453,7 +454,7 @@ double CPlateCrossBeam::GetFillerBoltLength(CPlateBasicIndex* pBx, BOOL bLeft) c
 		if (pBx == NULL || pBx->GetSection() == NULL)
 			return 0.0;
 	}
-	const CVStiff* pVStiff = VStiffOfBx(pBx);
+	const CVStiff* pVStiff = CrossBeamVStiffOfBx(pBx);
 	if (pVStiff == NULL)
 		return 0.0;
 	const double t = pVStiff->m_dThick[bLeft ? 1 : 0];
@@ -503,18 +504,15 @@ BOOL CPlateCrossBeam::IsRightHBGu() const
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 // Bracket-line rule whose splice points follow the cross beam's top line.
-const char* const kBracketAlongTopLine = "일반타입";
+const char* const kBeamBracketAlongTopLine = "일반타입";
 
-CDPoint Mid(const CDPoint& a, const CDPoint& b)
-{
-	return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
-}
+using geo::Mid;
 
 // a / b where b is a direction component that never vanishes for a real
 // cross beam; the guard keeps damaged data finite.
-double Per(double a, double b)
+double PerComponent(double a, double b)
 {
 	return b == 0.0 ? 0.0 : a / b;
 }
@@ -523,7 +521,7 @@ double Per(double a, double b)
 // the bridge.
 double AlongRun(double a, const CDPoint& u)
 {
-	return Per(a, u.x);
+	return PerComponent(a, u.x);
 }
 }  // namespace
 
@@ -553,7 +551,7 @@ void CPlateCrossBeam::GetCrossXyDom(CDPoint* xy) const
 	const double w = m_nType == TYPE_ROLLED ? 0.0 : 2.0 * (uA + uB * uC) + uC1;
 
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-	const BOOL bAlong = pOpt == NULL || pOpt->GetStrDesignCrossBeamBracketType() == kBracketAlongTopLine;
+	const BOOL bAlong = pOpt == NULL || pOpt->GetStrDesignCrossBeamBracketType() == kBeamBracketAlongTopLine;
 
 	auto moveAlong = [](CDPoint& pt, double d, const CDPoint& u, double dSign) {
 		pt = pt + CDPoint(d, AlongRun(d * u.y, u)) * dSign;
@@ -730,12 +728,12 @@ CDPoint CPlateCrossBeam::GetPointGassetSupPlateEndBx(CPlateBasicIndex* pBx, CDPo
 	if (bLeft)
 	{
 		const double dWlL = pGirL->GetWidthOnStation(dSta, FALSE, TRUE);
-		return CDPoint(cL.x + dWlL / 2.0 - Per(j1, vDir.y), cL.y - h);
+		return CDPoint(cL.x + dWlL / 2.0 - PerComponent(j1, vDir.y), cL.y - h);
 	}
 	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(pGirR, FALSE);
 	const double dStaR = pBxR ? pBxR->GetStation() : dSta;
 	const double hR = pGirR->GetHeightGirderByStaAng(dStaR, 0.0, kSquare, 1, 0);
 	const double dWuR = pGirR->GetWidthOnStation(dStaR, TRUE, TRUE);
 	const double dWlR = pGirR->GetWidthOnStation(dStaR, FALSE, TRUE);
-	return CDPoint(hl[7].x + dWuR / 2.0 - dWlR / 2.0 + Per(j1, vDir.y), hl[7].y - hR);
+	return CDPoint(hl[7].x + dWuR / 2.0 - dWlR / 2.0 + PerComponent(j1, vDir.y), hl[7].y - hR);
 }

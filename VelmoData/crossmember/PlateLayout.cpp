@@ -6,7 +6,7 @@ namespace
 {
 // Clear distance kept between a bracing member and what stands at the
 // girder, and half of it on each side of the bisector of two members.
-constexpr double kClear = 25.0;
+constexpr double kLayoutClear = 25.0;
 constexpr double kHalfClear = 12.5;
 constexpr double kBisectorTol = 1e-9;
 
@@ -112,6 +112,6 @@ bool GetBisectorClearance(const CDPoint& d, const CDPoint& B, double H, double& 
 double GetRolledCrossBeamClearance(double dM, double dWeb, double dFlange, bool bSame)
 {
 	if (bSame)
-		return dM - (dWeb - dFlange / 2.0) + kClear;
-	return -(dWeb - dFlange / 2.0 + dM + kClear);
+		return dM - (dWeb - dFlange / 2.0) + kLayoutClear;
+	return -(dWeb - dFlange / 2.0 + dM + kLayoutClear);
 }

@@ -13,15 +13,13 @@
 #include "common/geometry/Intersect.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
-CDPoint Mid(const CDPoint& a, const CDPoint& b)
-{
-	return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
-}
+using geo::Mid;
 
 double HeightAt(const CPlateGirderApp* pGir, const CPlateBasicIndex* pBx)
 {

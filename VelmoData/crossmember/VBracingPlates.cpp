@@ -17,9 +17,9 @@
 
 namespace
 {
-constexpr int64_t kPtDrawn = 0x1;
+constexpr int64_t kVBracingPtDrawn = 0x1;
 constexpr int64_t kPtDesignCorner = 0x100; // the bolt generators look for it
-constexpr long kBoltElementId = 22;
+constexpr long kVBracingBoltElementId = 22;
 
 bool IsUpperSplice(long n) { return n == CVBracing::SPLICE_LT || n == CVBracing::SPLICE_RT; }
 
@@ -114,7 +114,7 @@ void CVBracing::CreatePieceObjCornerSplice(CPlatePieceObject* pObj, long nSplice
 	const std::vector<CDPoint> outline =
 	    GetVBracingGussetOutline(nSplice, C, U, up, down, out, in, m_dCutSize, bDiagonal);
 	for (const CDPoint& p : outline)
-		pObj->AddElement(p, kPtDrawn, -1, pBx, 0.0);
+		pObj->AddElement(p, kVBracingPtDrawn, -1, pBx, 0.0);
 	if (!outline.empty())
 		pObj->AddType(pObj->GetUpperBound(), kPtDesignCorner);
 
@@ -233,10 +233,10 @@ void CVBracing::AddHStiffNotch(CPlatePieceObject* pObj, long nSplice, long nOutl
 		// Along the outer edge toward the first vertex: upward on the left
 		// gussets, downward on the right ones.
 		const double s = bLeft ? 1.0 : -1.0;
-		pObj->AddElement(CDPoint(xe, ys - s * kNotchClear), kPtDrawn, -1, pBxOwn, 0.0);
-		pObj->AddElement(CDPoint(xn, ys - s * kNotchClear), kPtDrawn, -1, pBxOwn, 0.0);
-		pObj->AddElement(CDPoint(xn, ys + s * kNotchClear), kPtDrawn, -1, pBxOwn, 0.0);
-		pObj->AddElement(CDPoint(xe, ys + s * kNotchClear), kPtDrawn, -1, pBxOwn, 0.0);
+		pObj->AddElement(CDPoint(xe, ys - s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
+		pObj->AddElement(CDPoint(xn, ys - s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
+		pObj->AddElement(CDPoint(xn, ys + s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
+		pObj->AddElement(CDPoint(xe, ys + s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
 		pObj->InsertScallopAtArc(pObj->GetObjSize() - 3, kNotchClear);
 		pObj->InsertScallopAtArc(pObj->GetObjSize() - 2, kNotchClear);
 		return;
@@ -255,7 +255,7 @@ void CVBracing::CreatePieceObjCENSplice(CPlatePieceObject* pObj)
 	for (int i = 0; i < 4; ++i)
 	{
 		v[i] = CDPoint(C.x + dx[i], C.y + dx[i] * k + dy[i]);
-		pObj->AddElement(v[i], kPtDrawn, -1, pBx, 0.0);
+		pObj->AddElement(v[i], kVBracingPtDrawn, -1, pBx, 0.0);
 	}
 
 	// The diagonals meet the middle of the lower chord (type 0, reaching the
@@ -332,8 +332,8 @@ void CVBracing::CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSp
 
 	auto* pHole = new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1);
 	auto* pLine = new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1);
-	pHole->SetLayer(kBoltElementId);
-	pLine->SetLayer(kBoltElementId);
+	pHole->SetLayer(kVBracingBoltElementId);
+	pLine->SetLayer(kVBracingBoltElementId);
 
 	// Holes near the level of a horizontal stiffener tier that crosses the
 	// gusset move clear of it, and those on it are left out (their centres
@@ -352,7 +352,7 @@ void CVBracing::CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSp
 		}
 		if (!bAffected || c.y < dLevel - kHoleNear || c.y > dLevel + kHoleNear)
 			pHole->AddCircle(c, dRad, pBx);
-		pLine->AddElement(c, kPtDrawn, -1, nullptr, 0.0);
+		pLine->AddElement(c, kVBracingPtDrawn, -1, nullptr, 0.0);
 	};
 
 	const std::vector<double> offs = GetBoltRowOffsets(nSpace, nPitch);
@@ -361,11 +361,11 @@ void CVBracing::CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSp
 		addHole(offs[i]);
 	pLine->SetEnd();
 	if (nSpace % 2 == 0)
-		pLine->AddElement(H, kPtDrawn, -1, nullptr, 0.0);
+		pLine->AddElement(H, kVBracingPtDrawn, -1, nullptr, 0.0);
 	else
 	{
-		pLine->AddElement(H + CDPoint(0.0, nPitch * 0.5), kPtDrawn, -1, nullptr, 0.0);
-		pLine->AddElement(H - CDPoint(0.0, nPitch * 0.5), kPtDrawn, -1, nullptr, 0.0);
+		pLine->AddElement(H + CDPoint(0.0, nPitch * 0.5), kVBracingPtDrawn, -1, nullptr, 0.0);
+		pLine->AddElement(H - CDPoint(0.0, nPitch * 0.5), kVBracingPtDrawn, -1, nullptr, 0.0);
 		pLine->SetEnd();
 	}
 	for (size_t i = nUp; i < offs.size(); ++i)

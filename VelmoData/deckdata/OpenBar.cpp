@@ -5,6 +5,7 @@
 #include <Davaro/Davaro.h>
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace open_bar_archive
 {
@@ -107,7 +108,7 @@ void CRoundOpenBar::SetDataDefault(int bDefault)
 
 namespace open_bar_geometry
 {
-constexpr double kPi = 3.14159265358979323846;
+using geo::kPi;
 
 CDPoint Dir(double deg)
 {

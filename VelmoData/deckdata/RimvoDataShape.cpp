@@ -20,7 +20,7 @@ double ValueAt(const CDoubleArray& arr, long i)
 	return (i >= 0 && i < arr.GetSize()) ? arr.GetAt(i) : 0.0;
 }
 
-CDPoint UnitOf(CDPoint v)
+CDPoint ShapeUnitOf(CDPoint v)
 {
 	const double len = std::sqrt(v.x * v.x + v.y * v.y);
 	return len > 0.0 ? CDPoint(v.x / len, v.y / len) : v;
@@ -60,7 +60,7 @@ bool CanLayEndToEnd(const CDPointArray& g, long n, double dSide)
 	const long m = static_cast<long>(g.GetSize());
 	if (n < 2 || m < 3)
 		return false;
-	if (UnitOf(g.GetAt(2) - g.GetAt(1)).x == 0.0)
+	if (ShapeUnitOf(g.GetAt(2) - g.GetAt(1)).x == 0.0)
 		return false;
 	for (long i = 1; i < n - 1; ++i)
 	{
@@ -69,7 +69,7 @@ bool CanLayEndToEnd(const CDPointArray& g, long n, double dSide)
 		const double tau = (i % 2 == 0) ? 1.0 : -1.0;
 		const CDPoint a(g.GetAt(i + 2).x + tau * dSide, g.GetAt(i + 2).y);
 		const CDPoint b(g.GetAt(i + 3).x - tau * dSide, g.GetAt(i + 3).y);
-		if (UnitOf(b - a).x == 0.0)
+		if (ShapeUnitOf(b - a).x == 0.0)
 			return false;
 	}
 	return true;
@@ -166,7 +166,7 @@ void CRimvoData::MakeShapeMainRebarBySlabOutLine(long nSection, long nCycle, int
 			CDPointArray pts;
 			if (i == 0)
 			{
-				const CDPoint u = UnitOf(g.GetAt(2) - g.GetAt(1));
+				const CDPoint u = ShapeUnitOf(g.GetAt(2) - g.GetAt(1));
 				const CDPoint P1(g.GetAt(1).x + m_dCoverSd, g.GetAt(1).y);
 				pts.Add(CDPoint(g.GetAt(0).x, g.GetAt(0).y + legL));
 				pts.Add(P1);
@@ -183,7 +183,7 @@ void CRimvoData::MakeShapeMainRebarBySlabOutLine(long nSection, long nCycle, int
 				const double tau = (i % 2 == 0) ? 1.0 : -1.0;
 				const CDPoint A(g.GetAt(i + 2).x + tau * m_dCoverSd, g.GetAt(i + 2).y);
 				const CDPoint B(g.GetAt(i + 3).x - tau * m_dCoverSd, g.GetAt(i + 3).y);
-				const CDPoint u = UnitOf(B - A);
+				const CDPoint u = ShapeUnitOf(B - A);
 				pts.Add(E);
 				pts.Add(E + u * (lists.pJoint->GetAt(i) / u.x));
 			}

@@ -85,7 +85,7 @@ double CRimvoData::GetWidthBlockOut(int bStt, long nJongBasePos) const
 double CRimvoData::GetWidthUgan(int bStt, long nJongBasePos) const
 {
 	using namespace rimvo_slab;
-	const long nGirder = bStt ? kGirderStt : kGirderEnd;
+	const long nGirder = bStt ? rimvo_slab::kGirderStt : rimvo_slab::kGirderEnd;
 	const long nSlab = bStt ? kSlabStt : kSlabEnd;
 	if (m_pDB == nullptr)
 		return 0.0;

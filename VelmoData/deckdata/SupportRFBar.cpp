@@ -8,6 +8,7 @@
 #include <QzBaseConc/RebarPlacing.h>
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace support_bar_archive
 {
@@ -172,7 +173,7 @@ CString CSupportRFBarSet::GetTextRebarDia() const
 
 namespace support_bar_geometry
 {
-constexpr double kPi = 3.14159265358979323846;
+using geo::kPi;
 // The legs pass this far beyond the end studs (mm).
 constexpr double kLegBeyondStud = 20.0;
 // The detail circle's radius against the row's length.

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 CPlateGirderApp::CPlateGirderApp() = default;
 
@@ -173,7 +174,7 @@ CDPoint CPlateGirderApp::GetXyGirderDis(double dSta, double dDis, CDPoint vAng) 
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
 // The span table's end lengths: J bridge end to slab end, S slab end to
 // girder end, G girder end to the end support line.

@@ -17,10 +17,11 @@
 #include <Trasso/LineInfo.h>
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 // A support carries at most six support stiffeners.
 constexpr long kMaxJijumStiff = 6;
 

@@ -22,10 +22,11 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 // Points of the cross beam's stiffener list: the four ends and at most
 // fourteen stiffeners.
 constexpr int kMaxStiffPoints = 18;
@@ -36,7 +37,7 @@ constexpr long kBracketLevel = 1;
 constexpr BYTE kStiffNoneSection = 1;
 constexpr BYTE kStiffNoneConnection = 2;
 
-const CPlateCrossBeam* CrossBeamAt(const CPlateBasicIndex* pBx)
+const CPlateCrossBeam* AppCrossBeamAt(const CPlateBasicIndex* pBx)
 {
 	const CSection* pSec = pBx ? pBx->GetSection() : NULL;
 	return pSec ? pSec->GetCrossBeam() : NULL;
@@ -135,7 +136,7 @@ double CPlateGirderApp::FindStaCrossRigh(CPlateBasicIndex* pBx) const
 
 double CPlateGirderApp::GetGiulCrossBody(CPlateBasicIndex* pBx, int /*nUnused*/) const
 {
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = AppCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint P[10];
@@ -147,7 +148,7 @@ double CPlateGirderApp::GetGiulCrossBody(CPlateBasicIndex* pBx, int /*nUnused*/)
 
 double CPlateGirderApp::GetGiulCrossGasset(CPlateBasicIndex* pBx, int /*nUnused*/, int nSide) const
 {
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = AppCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint P[10];
@@ -162,7 +163,7 @@ double CPlateGirderApp::GetGiulCrossGasset(CPlateBasicIndex* pBx, int /*nUnused*
 
 double CPlateGirderApp::GetHeightCrossTaper(CPlateBasicIndex* pBx) const
 {
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = AppCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	if (pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED)
@@ -178,7 +179,7 @@ double CPlateGirderApp::GetLengthCrossTaper(CPlateBasicIndex* pBx, long /*nDimTy
 		return 0.0;
 	if (m_pRight == NULL && m_pLeft != NULL)
 		pBx = pBx->GetBxMatchByCrossBeam(m_pLeft, FALSE);
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = AppCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CPlateGirderApp* pGir = pBx->GetGirder();
@@ -255,7 +256,7 @@ void AddVStiffPoints(const CPlateCrossBeam* pCr, const StiffWeb& w, double x0, s
 
 long CPlateGirderApp::GetPointVStiffOnCrossBeam(CPlateBasicIndex* pBx, CDPoint* pts, BOOL bSkew, int /*nUnused*/) const
 {
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = AppCrossBeamAt(pBx);
 	if (pCr == NULL || pCr->m_cVStiffSide == kStiffNoneSection)
 		return 0;
 	const StiffWeb w = StiffWebOf(this, pCr, pBx, bSkew);
@@ -267,7 +268,7 @@ long CPlateGirderApp::GetPointVStiffOnCrossBeam(CPlateBasicIndex* pBx, CDPoint* 
 
 long CPlateGirderApp::GetPointVStiffOnCrossBeamPrv(CPlateBasicIndex* pBx, CDPoint* pts, BOOL bSkew, int /*nUnused*/) const
 {
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = AppCrossBeamAt(pBx);
 	if (pCr == NULL || pCr->m_cVStiffSide == kStiffNoneConnection)
 		return 0;
 	const StiffWeb w = StiffWebOf(this, pCr, pBx, bSkew);

@@ -15,10 +15,11 @@
 #include <Trasso/LineSplit.h>
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
 // The line of the bridge's centre-line girder (this girder's own without a bridge).
 const CLineInfo* CenterLineOf(const CPlateGirderApp* pGir)

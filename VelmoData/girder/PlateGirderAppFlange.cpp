@@ -23,17 +23,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
 uint64_t FlangeFlag(long nSide)
 {
 	return nSide == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE;
 }
 
-const CPlateCrossBeam* CrossBeamAt(const CPlateBasicIndex* pBx)
+const CPlateCrossBeam* FlangeCrossBeamAt(const CPlateBasicIndex* pBx)
 {
 	const CSection* pSec = pBx ? pBx->GetSection() : NULL;
 	return pSec ? pSec->GetCrossBeam() : NULL;
@@ -163,7 +164,7 @@ double CPlateGirderApp::GetDisFrontPlateWebToWeb(CPlateBasicIndex* pBx) const
 
 double CPlateGirderApp::GetGiulCrossBeam(CPlateBasicIndex* pBx) const
 {
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = FlangeCrossBeamAt(pBx);
 	if (m_pRight == NULL || pCr == NULL)
 		return 0.0;
 	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(m_pRight, FALSE);
@@ -181,7 +182,7 @@ double CPlateGirderApp::GetGiulCrossBeam(CPlateBasicIndex* pBx) const
 
 double CPlateGirderApp::GetGiulCrossBeamCenter(CPlateBasicIndex* pBx) const
 {
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = FlangeCrossBeamAt(pBx);
 	if (m_pRight == NULL || pCr == NULL)
 		return 0.0;
 	CDPoint xy[10];
@@ -191,7 +192,7 @@ double CPlateGirderApp::GetGiulCrossBeamCenter(CPlateBasicIndex* pBx) const
 
 double CPlateGirderApp::GetGiulPlateCrossGusset(CPlateBasicIndex* pBx) const
 {
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = FlangeCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint xy[10];

@@ -17,10 +17,11 @@
 #include "common/geometry/Intersect.h"
 
 #include <exception>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 constexpr int kPoints = 10;
 
 // Keeps the outline as it stands when the look-up returns (not when it

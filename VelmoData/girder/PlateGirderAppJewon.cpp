@@ -144,14 +144,14 @@ double BoltDiameter(const CString& sSize)
 	return std::atof(static_cast<const char*>(sSize.Mid(1)));
 }
 
-CSection* SectionAt(const CPlateBasicIndex* pBx)
+CSection* JewonSectionAt(const CPlateBasicIndex* pBx)
 {
 	return pBx ? pBx->GetSection() : NULL;
 }
 
-CPlateCrossBeam* CrossBeamAt(const CPlateBasicIndex* pBx)
+CPlateCrossBeam* JewonCrossBeamAt(const CPlateBasicIndex* pBx)
 {
-	CSection* pSec = SectionAt(pBx);
+	CSection* pSec = JewonSectionAt(pBx);
 	return pSec && pSec->GetenDetType() == CSection::SECDET_CROSSBEAM ? pSec->GetCrossBeam() : NULL;
 }
 
@@ -163,13 +163,13 @@ double SizeFromText(const CString& s)
 
 CVBracing* VBracingAt(const CPlateBasicIndex* pBx)
 {
-	CSection* pSec = SectionAt(pBx);
+	CSection* pSec = JewonSectionAt(pBx);
 	return pSec && pSec->GetenDetType() == CSection::SECDET_VBRACING ? pSec->GetVBracing() : NULL;
 }
 
 CVStiff* VStiffAt(const CPlateBasicIndex* pBx)
 {
-	CSection* pSec = SectionAt(pBx);
+	CSection* pSec = JewonSectionAt(pBx);
 	return pSec ? pSec->GetVStiff() : NULL;
 }
 
@@ -216,7 +216,7 @@ struct CrossBeamEnds
 
 bool GetCrossBeamEnds(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, CrossBeamEnds& e)
 {
-	e.pCr = CrossBeamAt(pBx);
+	e.pCr = JewonCrossBeamAt(pBx);
 	if (e.pCr == NULL || pGir == NULL)
 		return false;
 	e.pGirR = pGir->GetNextGirder();
@@ -302,7 +302,7 @@ double JackupSoleValue(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, long 
 // bolted variant (1) at an end without a bracket.
 int CrossBeamBoardSwitch(const CPlateBasicIndex* pBx, long i2)
 {
-	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	const CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0;
 	if (i2 == 0)
@@ -316,7 +316,7 @@ int CrossBeamBoardSwitch(const CPlateBasicIndex* pBx, long i2)
 // cross beam builds it, outline only; false without a cross beam.
 bool CrossBeamPieceSize(const CPlateGirderApp*, CPlateBasicIndex* pBx, long nMarkBuje, long i1, long i2, CDPoint& sz)
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return false;
 	CPlatePieceObject piece(pBx->GetGirder(), nMarkBuje, nullptr, i1, i2);
@@ -344,7 +344,7 @@ struct Ask
 	int b;
 
 	CPlateSplice* Sp() const { return pBx ? pBx->GetSplice() : NULL; }
-	CPlateCrossBeam* Cr() const { return CrossBeamAt(pBx); }
+	CPlateCrossBeam* Cr() const { return JewonCrossBeamAt(pBx); }
 	double Sta() const { return pBx ? pBx->GetStation() : 0.0; }
 	double Length(long nMark) const { return g.GetLengthJewon(nMark, pBx, i1, i2, nDimType, a, b); }
 	double Width(long nMark) const { return g.GetWidthJewon(nMark, pBx, i1, i2, nDimType); }
@@ -465,7 +465,7 @@ const MarkRow kMarkRows[] = {
      [](const Ask& q) { return q.g.GetThickVBracingGussetJewon(q.pBx); }},
     {kVBracingBolt, kKindBolt,
      [](const Ask& q) {
-	     CSection* pSec = SectionAt(q.pBx);
+	     CSection* pSec = JewonSectionAt(q.pBx);
 	     return pSec && pSec->GetenDetType() == CSection::SECDET_VBRACING ? pSec->GetBeamJewon(q.i1, 6) : 0.0;
      },
      nullptr,
@@ -1029,7 +1029,7 @@ double CPlateGirderApp::GetLengthCrossBeamFlange(CPlateBasicIndex* pBx, long nDi
 
 double CPlateGirderApp::GetWidthCrossBeamWebPlate(CPlateBasicIndex* pBx, long nDimType) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
@@ -1040,19 +1040,19 @@ double CPlateGirderApp::GetWidthCrossBeamWebPlate(CPlateBasicIndex* pBx, long nD
 
 double CPlateGirderApp::GetWidthCrossBeamFlangeUpper(CPlateBasicIndex* pBx, long) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	return pCr ? 2.0 * pCr->m_uM : 0.0;
 }
 
 double CPlateGirderApp::GetWidthCrossBeamFlangeLower(CPlateBasicIndex* pBx, long) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	return pCr ? 2.0 * pCr->m_dM : 0.0;
 }
 
 double CPlateGirderApp::GetLengthCrossBeamBracketWeb(CPlateBasicIndex* pBx, long i2, long nDimType) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
@@ -1063,13 +1063,13 @@ double CPlateGirderApp::GetLengthCrossBeamBracketWeb(CPlateBasicIndex* pBx, long
 
 double CPlateGirderApp::GetWidthCrossBeamBracketWebJewon(CPlateBasicIndex* pBx, long, long) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	return pCr ? SafeDiv(pCr->m_P, pBx->GetAngle().y) : 0.0;
 }
 
 double CPlateGirderApp::GetLengthCrossBeamBracketPlate(CPlateBasicIndex* pBx, long nSide, long i2, long nDimType) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
@@ -1154,7 +1154,7 @@ double CPlateGirderApp::GetWidthCrossBeamBracketGasset(CPlateBasicIndex* pBx, lo
 
 double CPlateGirderApp::GetLengthCrossBeamBracketGassetPlate(CPlateBasicIndex* pBx, long nEnd, long) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL || pCr->m_bBracketBoard == 0)
 		return 0.0;
 	const BOOL bL = pCr->m_bBracketLeft != 0;
@@ -1186,7 +1186,7 @@ double CPlateGirderApp::GetLengthCrossBeamBracketGassetPlate(CPlateBasicIndex* p
 
 double CPlateGirderApp::GetLengthCrossBeamVStiff(CPlateBasicIndex* pBx, long i1, long i2, long nDimType) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
@@ -1197,7 +1197,7 @@ double CPlateGirderApp::GetLengthCrossBeamVStiff(CPlateBasicIndex* pBx, long i1,
 
 double CPlateGirderApp::GetLengthCrossBeamHStiff(CPlateBasicIndex* pBx, long, long nPanel, long nDimType, int bPrev) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	CPlateSangSeDo* pSang = GetSangse();
 	if (pCr == NULL || pSang == NULL || nPanel < 0)
 		return 0.0;
@@ -1249,7 +1249,7 @@ double CPlateGirderApp::GetLengthCrossBeamHStiff(CPlateBasicIndex* pBx, long, lo
 
 double CPlateGirderApp::GetWidthCrossBeamWebSpliceMoment(CPlateBasicIndex* pBx) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	return pCr->GetmW() != 0.0 && pCr->GetmE() != 0 && pCr->GetmF() != 0.0 ? pCr->GetmW() : 0.0;
@@ -1257,7 +1257,7 @@ double CPlateGirderApp::GetWidthCrossBeamWebSpliceMoment(CPlateBasicIndex* pBx) 
 
 double CPlateGirderApp::GetWidthCrossBeamWebSpliceShare(CPlateBasicIndex* pBx) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	return (pCr->GetsB() * pCr->GetsC() + pCr->GetsC1() * 0.5 + pCr->GetsA()) * 2.0;
@@ -1265,7 +1265,7 @@ double CPlateGirderApp::GetWidthCrossBeamWebSpliceShare(CPlateBasicIndex* pBx) c
 
 double CPlateGirderApp::GetWidthCrossBeamWebSpliceFiller(CPlateBasicIndex* pBx) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	// A filler of 9 mm or more carries its own bolt column beyond the plate.
@@ -1291,7 +1291,7 @@ CString CPlateGirderApp::GetStringHBracingBeamJewon(CPlateBasicIndex* pBx, long 
 
 CString CPlateGirderApp::GetStringVBracingBeamJewon(CPlateBasicIndex* pBx, long i) const
 {
-	CSection* pSec = SectionAt(pBx);
+	CSection* pSec = JewonSectionAt(pBx);
 	CVBracing* pVb = VBracingAt(pBx);
 	if (pVb == NULL || i < 0 || i > 3)
 		return CString();
@@ -1305,7 +1305,7 @@ CString CPlateGirderApp::GetStringVBracingBeamJewon(CPlateBasicIndex* pBx, long 
 
 CString CPlateGirderApp::GetStringCrossHSteelJewon(CPlateBasicIndex* pBx) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	const CSteelMaterialData* pData = pCr ? pCr->GetSteelMaterialData() : NULL;
 	if (pData == NULL)
 		return CString();
@@ -1410,7 +1410,7 @@ CDPoint CPlateGirderApp::GetRectangleJRib(CPlateBasicIndex*, long, int, int) con
 double CPlateGirderApp::GetLengthCrossFlangeJewon(long nMarkBuje, CPlateBasicIndex* pBx, long nDimType) const
 {
 	CDPoint sz;
-	if (nDimType == 2 && CrossBeamAt(pBx) && CrossBeamPieceSize(this, pBx, nMarkBuje, 0, 0, sz))
+	if (nDimType == 2 && JewonCrossBeamAt(pBx) && CrossBeamPieceSize(this, pBx, nMarkBuje, 0, 0, sz))
 		return sz.x;
 	return GetLengthCrossWebJewon(pBx, nDimType);
 }
@@ -1434,7 +1434,7 @@ double CPlateGirderApp::GetLengthCrossWebJewon(CPlateBasicIndex* pBx, long nDimT
 
 double CPlateGirderApp::GetLengthCrossBracketWebJewon(CPlateBasicIndex* pBx, long a, long nDimType) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
@@ -1445,7 +1445,7 @@ double CPlateGirderApp::GetLengthCrossBracketWebJewon(CPlateBasicIndex* pBx, lon
 
 double CPlateGirderApp::GetLengthCrossBracketPlate(CPlateBasicIndex* pBx, long a, long b, long nDimType) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
@@ -1472,7 +1472,7 @@ double CPlateGirderApp::GetLengthCrossBracketGasset(CPlateBasicIndex* pBx, long 
 
 double CPlateGirderApp::GetLengthCrossBracketGassetPlate(CPlateBasicIndex* pBx, long a, long) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	CPlateSangSeDo* pSang = GetSangse();
 	if (pCr == NULL || pCr->m_bBracketBoard == 0 || pSang == NULL)
 		return 0.0;
@@ -1485,26 +1485,26 @@ double CPlateGirderApp::GetLengthCrossBracketGassetPlate(CPlateBasicIndex* pBx, 
 double CPlateGirderApp::GetLengthCrossVStiff(CPlateBasicIndex* pBx, long a, long b, long nDimType) const
 {
 	CDPoint sz;
-	if (nDimType == 2 && CrossBeamAt(pBx) && CrossBeamPieceSize(this, pBx, kCrVStiff, a, b, sz))
+	if (nDimType == 2 && JewonCrossBeamAt(pBx) && CrossBeamPieceSize(this, pBx, kCrVStiff, a, b, sz))
 		return sz.x;
 	return 0.0;
 }
 
 double CPlateGirderApp::GetWidthCrossFlangeUpper(CPlateBasicIndex* pBx, long) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	return pCr ? 2.0 * pCr->m_uM : 0.0;
 }
 
 double CPlateGirderApp::GetWidthCrossFlangeLower(CPlateBasicIndex* pBx, long) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	return pCr ? 2.0 * pCr->m_dM : 0.0;
 }
 
 double CPlateGirderApp::GetWidthCrossWebPlate(CPlateBasicIndex* pBx, long nDimType) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
@@ -1515,7 +1515,7 @@ double CPlateGirderApp::GetWidthCrossWebPlate(CPlateBasicIndex* pBx, long nDimTy
 
 double CPlateGirderApp::GetWidthCrossBracketWebJewon(CPlateBasicIndex* pBx, long, long) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	if (pCr == NULL)
 		return 0.0;
 	const double tw = FactChainThick(pBx, 2, TRUE);
@@ -1525,7 +1525,7 @@ double CPlateGirderApp::GetWidthCrossBracketWebJewon(CPlateBasicIndex* pBx, long
 
 double CPlateGirderApp::GetWidthCrossBracketGasset(CPlateBasicIndex* pBx, long a, long nDimType) const
 {
-	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateCrossBeam* pCr = JewonCrossBeamAt(pBx);
 	CPlateSangSeDo* pSang = GetSangse();
 	if (pCr == NULL || pCr->m_bBracketBoard == 0 || pSang == NULL)
 		return 0.0;

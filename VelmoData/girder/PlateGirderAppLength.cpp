@@ -22,10 +22,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 // Chord step (mm) of the power-curve lengths.
 constexpr double kCurveStep = 0.1;
 

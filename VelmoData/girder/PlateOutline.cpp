@@ -12,17 +12,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
 constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kPi = 3.14159265358979323846;
+using geo::kPi;
 
-CDPoint UnitOf(const CDPoint& v)
-{
-	const double len = std::hypot(v.x, v.y);
-	return len == 0.0 ? v : CDPoint(v.x / len, v.y / len);
-}
+using geo::UnitOf;
 
 double Dist(const CDPoint& a, const CDPoint& b)
 {
@@ -30,14 +27,7 @@ double Dist(const CDPoint& a, const CDPoint& b)
 }
 
 // Direction angle in [0, 2pi); 0 for the zero vector.
-double AngleOf(const CDPoint& v)
-{
-	const double len = std::hypot(v.x, v.y);
-	if (len == 0.0)
-		return 0.0;
-	const double a = std::acos(std::clamp(v.x / len, -1.0, 1.0));
-	return v.y < 0.0 ? 2.0 * kPi - a : a;
-}
+using geo::AngleOf;
 } // namespace
 
 CPlatePieceObject::CPlatePieceObject(CPlateGirderApp* pGirder, long nMarkBuje, CPlatePieceData* pData, long nOption1,

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
@@ -22,20 +23,9 @@ constexpr long kHatchTextAlign = 6;
 // A walk around an outline stops after this vertex index at the latest.
 constexpr long kMaxWalkIndex = 1000;
 
-CDPoint UnitOf(const CDPoint& v)
-{
-	const double len = std::hypot(v.x, v.y);
-	return len == 0.0 ? v : CDPoint(v.x / len, v.y / len);
-}
+using geo::UnitOf;
 
-double AngleOf(const CDPoint& v)
-{
-	const double len = std::hypot(v.x, v.y);
-	if (len == 0.0)
-		return 0.0;
-	const double a = std::acos(std::max(-1.0, std::min(1.0, v.x / len)));
-	return v.y < 0.0 ? 2.0 * 3.14159265358979323846 - a : a;
-}
+using geo::AngleOf;
 } // namespace
 
 // Marking lines shorter than the drawing's mark length get a shorter mark.

@@ -7,10 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+using geo::kPi;
 // Chords per arc: Round(kChordFactor * |sweep| * sqrt(r)), kept within limits.
 constexpr double kChordFactor = 2.0 / 7.0;
 constexpr int kArcChordsMin = 2;

@@ -10,6 +10,7 @@
 #include "VelmoData/girder/WebHStiff.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
@@ -19,11 +20,7 @@ constexpr long kHStiffRowsPerSide = 3;
 // Allowance removed at a field splice without a gap (mm).
 constexpr double kSpliceNoGapCut = 1.0;
 
-CDPoint UnitOf(const CDPoint& v)
-{
-	const double len = std::hypot(v.x, v.y);
-	return len == 0.0 ? v : CDPoint(v.x / len, v.y / len);
-}
+using geo::UnitOf;
 } // namespace
 
 double CPlatePieceObject::GetWebLMove(long i1, long i2, int nSide, int bUpper)

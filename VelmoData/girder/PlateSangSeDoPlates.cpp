@@ -8,14 +8,14 @@ namespace
 // Staging-ring values "A" ... "W" (1-based input order).
 enum { kA = 0, kB, kC, kD, kE, kF, kW };
 // Corner vertices of the door plates carry the Bx and a fillet.
-constexpr int64_t kDoorCorner = P_TYPE_FILLET;
+constexpr int64_t kDoorPlateCorner = P_TYPE_FILLET;
 
 void AddDoorRect(CPlatePieceObject* p, double hx, double hy, double r, CPlateBasicIndex* pBx, bool bPlusMinusFirst)
 {
 	const double sx[4] = {1, bPlusMinusFirst ? 1.0 : -1.0, -1, bPlusMinusFirst ? -1.0 : 1.0};
 	const double sy[4] = {1, bPlusMinusFirst ? -1.0 : 1.0, -1, bPlusMinusFirst ? 1.0 : -1.0};
 	for (int k = 0; k < 4; ++k)
-		p->AddElement(CDPoint(sx[k] * hx, sy[k] * hy), kDoorCorner, -1, pBx, r);
+		p->AddElement(CDPoint(sx[k] * hx, sy[k] * hy), kDoorPlateCorner, -1, pBx, r);
 }
 } // namespace
 

@@ -19,9 +19,9 @@ namespace
 constexpr long kHalfWhole = 0;
 constexpr long kHalfBefore = -1;
 constexpr long kHalfAfter = 1;
-constexpr long kWebTypeCombined = 2;
+constexpr long kWebPlateTypeCombined = 2;
 // Drawing element of bolt pieces.
-constexpr long kElementBolt = 22;
+constexpr long kWebPlateElementBolt = 22;
 
 // The vertices in order (the first carries the Bx when given), the last
 // repeated, and faces joining each vertex to the next round the outline.
@@ -63,7 +63,7 @@ BOOL IsWantedHalf(double x, long nHalf)
 	return nHalf == kHalfWhole || (nHalf == kHalfBefore && x < 0.0) || (nHalf == kHalfAfter && x > 0.0);
 }
 
-double ChainThick(const CPlateBasicIndex* pBx, long nKind, BOOL bAfter)
+double WebChainThick(const CPlateBasicIndex* pBx, long nKind, BOOL bAfter)
 {
 	const CPlateFactChain* pChain = pBx ? pBx->GetFactChain(nKind, bAfter) : nullptr;
 	return pChain ? pChain->m_dThick : 0.0;
@@ -121,7 +121,7 @@ void CPlateSplice::CreatePlatePieceObjWebPlan(CPlatePieceObject* p, long nSide, 
 	const BOOL bMoment = GetWebType() != 0;
 	const double t = bMoment ? mT : sT;
 	const double L = bMoment ? mA + mB * mC + mC1 / 2.0 : sA + sB * sC + sC1 / 2.0;
-	const double tw = std::max(ChainThick(GetBx(), 2, FALSE), ChainThick(GetBx(), 2, TRUE));
+	const double tw = std::max(WebChainThick(GetBx(), 2, FALSE), WebChainThick(GetBx(), 2, TRUE));
 	if ((nSide != -1 && nSide != 1) || (nHalf != kHalfWhole && nHalf != kHalfBefore && nHalf != kHalfAfter))
 		return;
 	const double top = nSide == -1 ? tw / 2.0 + t : -tw / 2.0;
@@ -140,8 +140,8 @@ void CPlateSplice::CreatePlatePieceObjWebPlanFiller(CPlatePieceObject* p, long n
 	if ((nHalf == kHalfBefore && bAfter) || (nHalf == kHalfAfter && !bAfter) ||
 	    (nHalf != kHalfWhole && nHalf != kHalfBefore && nHalf != kHalfAfter))
 		return;
-	const double Tw0 = ChainThick(pBx, 2, FALSE);
-	const double Tw1 = ChainThick(pBx, 2, TRUE);
+	const double Tw0 = WebChainThick(pBx, 2, FALSE);
+	const double Tw1 = WebChainThick(pBx, 2, TRUE);
 	const double tf = std::fabs(Tw0 - Tw1) / 2.0;
 	const double tw = std::max(Tw0, Tw1);
 	const double L = GetWebType() != 0 ? mA + mB * mC + mC1 / 2.0 : sA + sB * sC + sC1 / 2.0;
@@ -159,8 +159,8 @@ void CPlateSplice::CreatePlatePieceBoltObjWebMOSP(CPlatePieceObject* p, int bHol
 	GetXyMatrix(mat, p->m_nMarkBuje, p->m_nOption1, p->m_nOption2);
 	auto hole = std::make_unique<CPlatePieceObject>(GetGirder(), p->m_nMarkBuje);
 	auto line = std::make_unique<CPlatePieceObject>(GetGirder(), p->m_nMarkBuje);
-	hole->SetLayer(kElementBolt);
-	line->SetLayer(kElementBolt);
+	hole->SetLayer(kWebPlateElementBolt);
+	line->SetLayer(kWebPlateElementBolt);
 	const int rows = mat.GetRows();
 	const int cols = mat.GetCols();
 	for (int i = 0; i < rows; ++i)

@@ -8,10 +8,11 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 constexpr double kTwoPi = 6.283185307179586;
 // Rows 0 to 2 are the upper rows.
 constexpr long kUpperRows = 3;

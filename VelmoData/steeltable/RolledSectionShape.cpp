@@ -6,10 +6,11 @@
 
 #include <cmath>
 #include <vector>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+using geo::kPi;
 // Unit weight per cm² of area: steel of 7.85 t/m³ gives 0.785 kg/m.
 constexpr double kWeightPerArea = 0.785;
 // Inner flange faces slope by 5° on channels and by 8° on I-beams; the

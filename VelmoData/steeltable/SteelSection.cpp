@@ -12,7 +12,7 @@ constexpr long kSectionMinRowBytes = 4 + 6;
 // Positions that the third table version gave new rows.
 constexpr long kRolledBeamSupport = 30;
 constexpr long kRolledBeamGeneral = 49;
-constexpr long kSquareStud = 128;
+constexpr long kSquareStudRow = 128;
 
 // Section type, member name, shape, class, material, size class; the row
 // index is the member kind.
@@ -286,7 +286,7 @@ void CSteelSection::Serialize(CArchive& ar)
 				pNew->m_sBujeSizeType = "대형부재";
 				m_SectionArr.InsertAt(i, pNew);
 			}
-			if (i == kSquareStud && pRow->m_sName.Find("각형") < 0 && GetSize() >= i)
+			if (i == kSquareStudRow && pRow->m_sName.Find("각형") < 0 && GetSize() >= i)
 			{
 				CSteelSectionData* pNew = new CSteelSectionData;
 				pNew->m_sType = pRow->m_sType;
@@ -295,7 +295,7 @@ void CSteelSection::Serialize(CArchive& ar)
 				pNew->m_sClass = "부부재";
 				pNew->m_sSymbol = GetSize() > 0 ? GetRow(0)->m_sSymbol : CString();
 				pNew->m_sBujeSizeType = "소형부재";
-				m_SectionArr.InsertAt(kSquareStud, pNew);
+				m_SectionArr.InsertAt(kSquareStudRow, pNew);
 			}
 		}
 		m_SectionArr.Add(pRow);

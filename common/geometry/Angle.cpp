@@ -4,12 +4,13 @@
 #include <DavaroGeo/Vector.h>
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const double kPi = 3.141592653589793;
-const double kTwoPi = 6.283185307179586;
-const double kDegPerRad = 57.29577951308232;
+using geo::kPi;
+using geo::kTwoPi;
+using geo::kDegPerRad;
 // Reach of the helper point along a ray for the side tests.
 const double kRayReach = 100.0;
 } // namespace

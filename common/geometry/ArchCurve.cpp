@@ -3,12 +3,13 @@
 #include "common/geometry/Intersect.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
 // The arch-axis formula was set up with e to ten decimals.
 const double kArchE = 2.7182818284;
-const double kMmPerM = 1000.0;
+using geo::kMmPerM;
 const double kLengthChord = 10.0;
 const double kCrossingChord = 500.0;
 } // namespace

@@ -6,18 +6,16 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const double kPi = 3.141592653589793;
-const double kTwoPi = 6.283185307179586;
+using geo::kPi;
+using geo::kTwoPi;
 // A vertex stays only when it turns by more than this in the polygon's sense.
 const double kConvexTurnTolerance = 1e-10;
 
-bool IsZeroPoint(const CDPoint& p)
-{
-	return p.x == 0.0 && p.y == 0.0;
-}
+using geo::IsZeroPoint;
 
 // The places at distance l1 from c1 and l2 from c2, left (p) and right (q)
 // of c1 -> c2.  Triangle sides that cannot close (mostly a flat triangle

@@ -5,16 +5,14 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
 // Decimals to which an end distance is rounded before it counts as 0.
 const int kEndDistanceDecimals = 4;
 
-bool IsZeroPoint(const CDPoint& p)
-{
-	return p.x == 0.0 && p.y == 0.0;
-}
+using geo::IsZeroPoint;
 
 // Non-positive when x lies between a and b (or at one of them).
 double EndDot(const CDPoint& a, const CDPoint& b, const CDPoint& x)

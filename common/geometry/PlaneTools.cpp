@@ -7,13 +7,14 @@
 
 #include <cmath>
 #include <vector>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const double kTwoPi = 6.283185307179586;
-const double kFourPi = 12.566370614359172;
-const double kHalfPi = 1.5707963267948966;
-const double kDegPerRad = 57.29577951308232;
+using geo::kTwoPi;
+using geo::kFourPi;
+using geo::kHalfPi;
+using geo::kDegPerRad;
 // Far end of the test ray of the inside test.
 const double kRayLength = 10000000010.0;
 // Points closer than this count as the same.

@@ -1,10 +1,11 @@
 #include "common/geometry/Space.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const double kDegPerRad = 57.29577951308232;
+using geo::kDegPerRad;
 // Segment end tolerance on the dot product (square length units).
 const double kSegmentDotTolerance = 0.0001;
 } // namespace

@@ -7,10 +7,11 @@
 #include "common/geometry/VectorArray.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-const double kPi = 3.141592653589793;
+using geo::kPi;
 // Angle below which a projected point counts as on an edge or its line.
 const double kBoundaryAngle = 0.0001;
 

@@ -5,12 +5,13 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
 
 const double kMmPerKm = 1000000.0;
-const double kMmPerM = 1000.0;
+using geo::kMmPerM;
 
 int DefaultDecimals(int nDec, BOOL bDivide)
 {

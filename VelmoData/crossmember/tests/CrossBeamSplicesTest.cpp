@@ -18,7 +18,7 @@ using velmo_test::CCrossMemberFixture;
 
 namespace
 {
-constexpr double kSta = 25000.0;
+constexpr double kSpliceSta = 25000.0;
 constexpr double kBoltRadM22 = 13.25;
 
 std::vector<CDPoint> Points(const CPlatePieceObject& p)
@@ -90,7 +90,7 @@ protected:
 	void SetUp() override
 	{
 		CCrossMemberFixture::SetUp();
-		m_pCr = MakeCrossBeam(0, kSta);
+		m_pCr = MakeCrossBeam(0, kSpliceSta);
 		m_pCr->SetType(CPlateCrossBeam::TYPE_FABRICATED);
 		m_pCr->m_H = 1200.0;
 		m_pCr->m_T2 = 20.0;
@@ -134,7 +134,7 @@ TEST_F(CCrossBeamSplicesTest, ShearPlateWithOneColumnEachSide)
 	EXPECT_EQ(p->GetPTType(0), 0x101);
 	EXPECT_EQ(p->GetPTType(2), 0x101);
 	EXPECT_EQ(p->GetPTType(3), 0x1);
-	EXPECT_EQ(p->GetBx(0), BxAt(0, kSta));
+	EXPECT_EQ(p->GetBx(0), BxAt(0, kSpliceSta));
 	EXPECT_EQ(p->GetBx(1), nullptr);
 
 	ASSERT_EQ(p->GetChildCount(), 2);
@@ -309,7 +309,7 @@ TEST_F(CCrossBeamSplicesTest, StaggeredFlangeSpliceHoles)
 	CPlatePieceObject* p = NewPiece(57);
 	m_pCr->CreatePieceObjPlate(p, TRUE, TRUE, 0);
 	ExpectPoints(Points(*p), {{-140, 150}, {140, 150}, {140, -150}, {-140, -150}});
-	EXPECT_EQ(p->GetBx(0), BxAt(0, kSta));
+	EXPECT_EQ(p->GetBx(0), BxAt(0, kSpliceSta));
 	ASSERT_EQ(p->GetChildCount(), 2);
 	EXPECT_EQ(p->GetChild(0)->GetMarkBuje(), -1);
 	const auto holes = Points(*p->GetChild(0));
@@ -361,7 +361,7 @@ TEST_F(CCrossBeamSplicesTest, HalfPlatesBesideTheWeb)
 
 	// The lower bottom-face plate is full where the beam is as deep as the
 	// girder or no bracket board stands, else a half plate.
-	const double hGirder = BxAt(0, kSta)->GetHeightGirderByBx(TRUE);
+	const double hGirder = BxAt(0, kSpliceSta)->GetHeightGirderByBx(TRUE);
 	ASSERT_NE(hGirder, m_pCr->m_H);
 	CPlatePieceObject* half = NewPiece(60, 0, 0, 1);
 	m_pCr->CreatePieceObjPlate(half, TRUE, FALSE, 0);
@@ -482,7 +482,7 @@ TEST_F(CCrossBeamSplicesTest, CrossBeamFlangeAndItsBolts)
 	                          {x2, -150}, {xL, -150}, {xL, 6}, {xL, 150}});
 	EXPECT_EQ(p->GetPTType(4), 0x100);
 	EXPECT_EQ(p->GetPTType(10), 0x100);
-	EXPECT_EQ(p->GetBx(10), BxAt(0, kSta));
+	EXPECT_EQ(p->GetBx(10), BxAt(0, kSpliceSta));
 	EXPECT_EQ(p->GetFaceNum(), 0);
 	// Bolt groups from the outline's upper corners at both ends.
 	ASSERT_EQ(p->GetChildCount(), 2);
@@ -513,7 +513,7 @@ TEST_F(CCrossBeamSplicesTest, CrossBeamFlangeAndItsBolts)
 	m_pCr->CreatePieceObjPlateFlangeBolt(empty, TRUE, TRUE);
 	EXPECT_EQ(empty->GetChildCount(), 0);
 	// The last girder has no cross beam to lay out.
-	CPlateCrossBeam* pLast = MakeCrossBeam(3, kSta);
+	CPlateCrossBeam* pLast = MakeCrossBeam(3, kSpliceSta);
 	CPlatePieceObject* last = NewPiece(28);
 	pLast->CreatePieceObjPlate(last, TRUE, TRUE, 0);
 	EXPECT_EQ(last->GetObjSize(), 0);
@@ -525,7 +525,7 @@ TEST_F(CCrossBeamSplicesTest, BracketFlanges)
 	m_pCr->m_dN = 90.0, m_pCr->m_dM1 = 140.0;
 	DM()->GetBridge()->m_dValueC1[0] = 0.0;  // upper plate: no corner radius
 	DM()->GetBridge()->m_dValueC1[1] = 0.0;  // and no corner cut
-	MakeCrossBeam(1, kSta);  // the right end's member set
+	MakeCrossBeam(1, kSpliceSta);  // the right end's member set
 
 	for (long nSide : {0L, 1L})
 	{
@@ -584,7 +584,7 @@ TEST_F(CCrossBeamSplicesTest, BracketFlanges)
 	EXPECT_EQ(b[5], w[7]);
 	EXPECT_EQ(a[4], b[1]);
 	EXPECT_EQ(a[5], b[0]);
-	EXPECT_EQ(first->GetBx(0), BxAt(0, kSta));
+	EXPECT_EQ(first->GetBx(0), BxAt(0, kSpliceSta));
 	EXPECT_EQ(second->GetBx(0), nullptr);
 	// Faces stay on the half plate's own corners.
 	EXPECT_EQ(first->GetFaceNum(), 6);
@@ -610,7 +610,7 @@ TEST_F(CCrossBeamSplicesTest, BracketFlangeAtTheNextGirderNeedsItsMemberSet)
 	m_pCr->m_dN = 90.0, m_pCr->m_dM1 = 140.0;
 	// The next girder's Bx of this cross beam without a member set: the
 	// bracket there is not laid out, holes, lines and marks included.
-	CPlateBasicIndex* pNext = BxAt(1, kSta);
+	CPlateBasicIndex* pNext = BxAt(1, kSpliceSta);
 	ASSERT_EQ(m_pCr->GetBx()->GetBxMatchByCrossBeam(Girder(1), TRUE), pNext);
 	pNext->SetObjLinkSeq(LK_CROSSBEAM, -1);
 	ASSERT_EQ(pNext->GetSection(), nullptr);
@@ -632,7 +632,7 @@ TEST_F(CCrossBeamSplicesTest, BracketFlangeAtTheNextGirderNeedsItsMemberSet)
 	m_pCr->CreatePieceObjPlate(q, TRUE, TRUE, 0);
 	EXPECT_EQ(q->GetObjSize(), 0);
 	// The last girder has no next girder to carry a bracket.
-	CPlateCrossBeam* pLast = MakeCrossBeam(3, kSta);
+	CPlateCrossBeam* pLast = MakeCrossBeam(3, kSpliceSta);
 	pLast->m_uN = 100.0, pLast->m_uM1 = 150.0;
 	CPlatePieceObject* r = NewPiece(32, 0, 1);
 	pLast->CreatePieceObjPlateGassetFlange(r, FALSE, TRUE, TRUE, TRUE, 0);

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include "common/geometry/GeoConst.h"
 
 using velmo_test::CCrossMemberFixture;
 using velmo_test::kGirderHeight;
@@ -25,12 +26,9 @@ namespace
 {
 constexpr double kStaGeneral = 25000.0;
 constexpr double kStaFrame = 60000.0;
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
-CDPoint Mid(const CDPoint& a, const CDPoint& b)
-{
-	return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
-}
+using geo::Mid;
 }  // namespace
 
 // --- member sets

@@ -15,14 +15,15 @@
 
 #include <cmath>
 #include <vector>
+#include "common/geometry/GeoConst.h"
 
 using velmo_test::CCrossMemberFixture;
 
 namespace
 {
-constexpr double kStaFrame = 60000.0;
+constexpr double kGussetStaFrame = 60000.0;
 constexpr double kStaMid = 50000.0;
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
 std::vector<CDPoint> Outline(const CPlatePieceObject& piece)
 {
@@ -78,7 +79,7 @@ struct CPlates
 
 TEST_F(CHBracingGussetFixture, GussetWithoutMembersStaysEmpty)
 {
-	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
 	ASSERT_NE(pGu, nullptr);
 	pGu->m_dPlateLength[0] = pGu->m_dPlateLength[1] = 77.0;
 	CPlates plates(Girder(1));
@@ -93,7 +94,7 @@ TEST_F(CHBracingGussetFixture, GussetWithoutMembersStaysEmpty)
 
 TEST_F(CHBracingGussetFixture, BoltHolesAndLinesAlongEachMember)
 {
-	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
 	pGu->m_nMatch[0] = 1; // left plate, backward
 	pGu->m_nMatch[3] = 1; // right plate, forward
 	pGu->m_dis[0] = 150.0;
@@ -102,7 +103,7 @@ TEST_F(CHBracingGussetFixture, BoltHolesAndLinesAlongEachMember)
 	pGu->m_sB = 2;
 	pGu->m_sC = 70.0;
 	pGu->m_sD = 40.0;
-	const CDPoint G = GirderPoint(1, kStaFrame);
+	const CDPoint G = GirderPoint(1, kGussetStaFrame);
 
 	// One line: 3 holes per member on its axis at dis + sA, + sC, + 2 sC.
 	pGu->m_sE = 0;
@@ -173,12 +174,12 @@ TEST_F(CHBracingGussetFixture, OutlinesBySlotsAndPlateLength)
 {
 	// Cross frame with a cross beam on the left: a lone backward member
 	// gives slots 0 to 5, the forward extent at least 100.
-	CPlateCrossBeam* pCr = BxAt(0, kStaFrame)->GetSection()->GetCrossBeam();
+	CPlateCrossBeam* pCr = BxAt(0, kGussetStaFrame)->GetSection()->GetCrossBeam();
 	ASSERT_NE(pCr, nullptr);
 	pCr->m_P = 500.0;
 	pCr->m_dM = 100.0;
 	pCr->m_T3 = 12.0;
-	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
 	pGu->m_nMatch[0] = 1;
 	pGu->m_W[1] = -1.0;
 	{
@@ -194,8 +195,8 @@ TEST_F(CHBracingGussetFixture, OutlinesBySlotsAndPlateLength)
 		EXPECT_EQ(pGu->m_dPlateLength[1], 0.0);
 		// The closing edge runs along the web face: both web points lie
 		// half a web off the girder line.
-		const CDPoint G = GirderPoint(1, kStaFrame);
-		const CDPoint n = Azimuth(1, kStaFrame).Rotate90();
+		const CDPoint G = GirderPoint(1, kGussetStaFrame);
+		const CDPoint n = Azimuth(1, kGussetStaFrame).Rotate90();
 		EXPECT_NEAR((plates.left.GetPoint(0) - G).Dot(n), 6.0, 1e-9);
 		EXPECT_NEAR((plates.left.GetPoint(5) - G).Dot(n), 6.0, 1e-9);
 	}
@@ -217,7 +218,7 @@ TEST_F(CHBracingGussetFixture, OutlinesBySlotsAndPlateLength)
 
 TEST_F(CHBracingGussetFixture, AutomaticValuesBecomeFixedAndRepeat)
 {
-	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
 	for (long k = 0; k < 4; ++k)
 	{
 		pGu->m_nMatch[k] = 1;
@@ -268,9 +269,9 @@ TEST_F(CHBracingGussetFixture, StiffenerSlotWidthByWebClass)
 	{
 		SCOPED_TRACE(c.web);
 		Girder(1)->GetFactChain(2, 0)->m_dThick = c.web;
-		CHBracingGusset* pGu = GussetAt(1, kStaFrame);
-		const CDPoint G = GirderPoint(1, kStaFrame);
-		const CDPoint u = Azimuth(1, kStaFrame);
+		CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+		const CDPoint G = GirderPoint(1, kGussetStaFrame);
+		const CDPoint u = Azimuth(1, kGussetStaFrame);
 		const CDPoint n = u.Rotate90();
 		const CDPoint face = G + n * (c.web / 2.0);
 		// A left plate whose web edge runs from 200 ahead to 200 back.
@@ -289,14 +290,14 @@ TEST_F(CHBracingGussetFixture, StiffenerSlotWidthByWebClass)
 		EXPECT_TRUE(piece.IsPTType(2, 0x8));
 		EXPECT_TRUE(piece.IsPTType(6, 0x8));
 		// The slot reaches r beyond the stiffener's outer end.
-		const double ws = BxAt(1, kStaFrame)->GetSection()->GetVStiff()->m_dWidth[0];
+		const double ws = BxAt(1, kGussetStaFrame)->GetSection()->GetVStiff()->m_dWidth[0];
 		EXPECT_NEAR((piece.GetPoint(5) - G).Dot(n), ws + c.web / 2.0 + r, 1e-9);
 	}
 
 	// A web edge that no stiffener line crosses keeps its outline.
-	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
-	const CDPoint G = GirderPoint(1, kStaFrame);
-	const CDPoint u = Azimuth(1, kStaFrame);
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	const CDPoint G = GirderPoint(1, kGussetStaFrame);
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
 	CPlatePieceObject piece(Girder(1), -1, nullptr, 0, 0, 1);
 	piece.AddElement(G + u * 300.0, 0x1, -1, nullptr, 0.0);
 	piece.AddElement(G + u * 100.0, 0x1, -1, nullptr, 0.0);
@@ -334,15 +335,15 @@ TEST_F(CHBracingGussetFixture, BoltGroupStartClearOfARolledCrossBeam)
 	// Rolled cross beam dM 100, vTG 12, T3 10 on the left plate's side: a
 	// backward member's edge keeps 100 - 7 + 25 = 118 from G along the
 	// girder, a forward member's 7 + 100 + 25 = 132 the other way.
-	CPlateCrossBeam* pCr = BxAt(0, kStaFrame)->GetSection()->GetCrossBeam();
+	CPlateCrossBeam* pCr = BxAt(0, kGussetStaFrame)->GetSection()->GetCrossBeam();
 	ASSERT_NE(pCr, nullptr);
 	pCr->SetType(0);
 	pCr->m_dM = 100.0;
 	pCr->m_vTG = 12.0;
 	pCr->m_T3 = 10.0;
-	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
-	const CDPoint G = GirderPoint(1, kStaFrame);
-	const CDPoint u = Azimuth(1, kStaFrame);
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	const CDPoint G = GirderPoint(1, kGussetStaFrame);
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
 	const CDPoint n = u.Rotate90();
 	pGu->m_vBracingDir[0] = (n - u).Unit();
 	pGu->m_vBracingDir[1] = (n + u).Unit();
@@ -366,7 +367,7 @@ TEST_F(CHBracingGussetFixture, BoltGroupStartClearOfARolledCrossBeam)
 
 TEST_F(CHBracingGussetFixture, GivenExtentOfTheOtherPlateIsKept)
 {
-	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
 	pGu->m_nMatch[0] = pGu->m_nMatch[2] = 1;
 	pGu->m_W[0] = -1.0;
 	pGu->m_W[2] = 2500.0;

@@ -7,7 +7,7 @@
 
 namespace
 {
-void ExpectPoints(const std::vector<CDPoint>& got, const std::vector<CDPoint>& want)
+void ExpectLayoutPoints(const std::vector<CDPoint>& got, const std::vector<CDPoint>& want)
 {
 	ASSERT_EQ(got.size(), want.size());
 	for (size_t i = 0; i < want.size(); ++i)
@@ -46,24 +46,24 @@ TEST(PlateLayoutTest, VBracingGussetOutlines)
 {
 	const CDPoint O(0.0, 0.0);
 	// Default extents: upper 90 up, 250 down, 100 out, 200 in; lower 150, 90, 100, 150; cut 10.
-	ExpectPoints(GetVBracingGussetOutline(kVBracingGussetLT, O, CDPoint(1, 0), 90, 250, 100, 200, 10, true),
+	ExpectLayoutPoints(GetVBracingGussetOutline(kVBracingGussetLT, O, CDPoint(1, 0), 90, 250, 100, 200, 10, true),
 	             {{-100, 90}, {200, 90}, {200, -250}, {-100, -250}});
-	ExpectPoints(GetVBracingGussetOutline(kVBracingGussetLT, O, CDPoint(1, 0), 90, 250, 100, 200, 10, false),
+	ExpectLayoutPoints(GetVBracingGussetOutline(kVBracingGussetLT, O, CDPoint(1, 0), 90, 250, 100, 200, 10, false),
 	             {{-100, 90}, {200, 90}, {200, -10}, {10, -250}, {-100, -250}});
-	ExpectPoints(GetVBracingGussetOutline(kVBracingGussetLD, O, CDPoint(1, 0), 150, 90, 100, 150, 10, false),
+	ExpectLayoutPoints(GetVBracingGussetOutline(kVBracingGussetLD, O, CDPoint(1, 0), 150, 90, 100, 150, 10, false),
 	             {{-100, 150}, {10, 150}, {150, 10}, {150, -90}, {-100, -90}});
-	ExpectPoints(GetVBracingGussetOutline(kVBracingGussetRT, O, CDPoint(-1, 0), 90, 250, 100, 200, 10, true),
+	ExpectLayoutPoints(GetVBracingGussetOutline(kVBracingGussetRT, O, CDPoint(-1, 0), 90, 250, 100, 200, 10, true),
 	             {{100, -250}, {-200, -250}, {-200, 90}, {100, 90}});
-	ExpectPoints(GetVBracingGussetOutline(kVBracingGussetRT, O, CDPoint(-1, 0), 90, 250, 100, 200, 10, false),
+	ExpectLayoutPoints(GetVBracingGussetOutline(kVBracingGussetRT, O, CDPoint(-1, 0), 90, 250, 100, 200, 10, false),
 	             {{100, -250}, {-10, -250}, {-200, -10}, {-200, 90}, {100, 90}});
-	ExpectPoints(GetVBracingGussetOutline(kVBracingGussetRD, O, CDPoint(-1, 0), 150, 90, 100, 150, 10, false),
+	ExpectLayoutPoints(GetVBracingGussetOutline(kVBracingGussetRD, O, CDPoint(-1, 0), 150, 90, 100, 150, 10, false),
 	             {{100, -90}, {-150, -90}, {-150, 10}, {-10, 150}, {100, 150}});
 	// A chord rising 1 in 10: top and bottom edges follow it, side edges stay vertical.
 	const CDPoint U = CDPoint(10, 1).Unit();
-	ExpectPoints(GetVBracingGussetOutline(kVBracingGussetLT, CDPoint(5, 5), U, 90, 250, 100, 200, 10, true),
+	ExpectLayoutPoints(GetVBracingGussetOutline(kVBracingGussetLT, CDPoint(5, 5), U, 90, 250, 100, 200, 10, true),
 	             {{-95, 85}, {205, 115}, {205, -225}, {-95, -255}});
 	// A vertical chord gives no along-chord offset instead of a division by zero.
-	ExpectPoints(GetVBracingGussetOutline(kVBracingGussetLT, O, CDPoint(0, 1), 90, 250, 100, 200, 10, true),
+	ExpectLayoutPoints(GetVBracingGussetOutline(kVBracingGussetLT, O, CDPoint(0, 1), 90, 250, 100, 200, 10, true),
 	             {{-100, 90}, {200, 90}, {200, -250}, {-100, -250}});
 	EXPECT_TRUE(GetVBracingGussetOutline(4, O, CDPoint(1, 0), 90, 250, 100, 200, 10, true).empty());
 }

@@ -16,7 +16,7 @@
 // at the origin; with level gussets its chords run along x through (0, 0).
 namespace
 {
-std::vector<CDPoint> Outline(const CPlatePieceObject& piece)
+std::vector<CDPoint> PieceOutline(const CPlatePieceObject& piece)
 {
 	std::vector<CDPoint> pts;
 	for (long i = 0; i < piece.GetObjSize(); ++i)
@@ -24,7 +24,7 @@ std::vector<CDPoint> Outline(const CPlatePieceObject& piece)
 	return pts;
 }
 
-void ExpectPoints(const std::vector<CDPoint>& got, const std::vector<CDPoint>& want)
+void ExpectPiecePoints(const std::vector<CDPoint>& got, const std::vector<CDPoint>& want)
 {
 	ASSERT_EQ(got.size(), want.size());
 	for (size_t i = 0; i < want.size(); ++i)
@@ -58,7 +58,7 @@ TEST(VBracingPlatesTest, CornerGussetOutlinesAndMark)
 		piece.SetUseConvData(FALSE);
 		vb.CreatePieceObj(&piece, FALSE, FALSE, c.splice);
 		SCOPED_TRACE(testing::Message() << "type " << c.type << " splice " << c.splice);
-		ExpectPoints(Outline(piece), c.want);
+		ExpectPiecePoints(PieceOutline(piece), c.want);
 		const long last = piece.GetUpperBound();
 		for (long i = 0; i <= last; ++i)
 			EXPECT_EQ(piece.GetPTType(i), (i == last && c.splice != CVBracing::SPLICE_CEN) ? 0x101 : 0x1) << i;
@@ -81,7 +81,7 @@ TEST(VBracingPlatesTest, BoltColumns)
 		vb.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_LT);
 		ASSERT_EQ(piece.GetChildCount(), 2);
 		CPlatePieceObject* holes = piece.GetChild(0);
-		ExpectPoints(Outline(*holes), {{-50, -40}, {-50, 40}, {-50, -120}, {-50, -200}});
+		ExpectPiecePoints(PieceOutline(*holes), {{-50, -40}, {-50, 40}, {-50, -120}, {-50, -200}});
 		EXPECT_TRUE(holes->IsBoltHole());
 		EXPECT_FALSE(holes->IsSolid());
 		EXPECT_NEAR(vb.m_xyScratch[0].y, -200.0, 1e-9);
@@ -92,7 +92,7 @@ TEST(VBracingPlatesTest, BoltColumns)
 		CPlatePieceObject piece(nullptr, -1);
 		vb.CreatePieceObj(&piece, FALSE, TRUE, CVBracing::SPLICE_LD);
 		ASSERT_EQ(piece.GetChildCount(), 1);
-		const std::vector<CDPoint> line = Outline(*piece.GetChild(0));
+		const std::vector<CDPoint> line = PieceOutline(*piece.GetChild(0));
 		ASSERT_GE(line.size(), 4u);
 		EXPECT_NEAR(line[0].y, 30.0, 1e-9);
 		EXPECT_NEAR(line[1].y, 90.0, 1e-9);
@@ -112,10 +112,10 @@ TEST(VBracingPlatesTest, RegeneratingGivesTheSamePiecesAndOffsets)
 		CPlatePieceObject second(nullptr, -1);
 		vb.CreatePieceObj(&second, TRUE, TRUE, splice);
 		SCOPED_TRACE(testing::Message() << "splice " << splice);
-		ExpectPoints(Outline(second), Outline(first));
+		ExpectPiecePoints(PieceOutline(second), PieceOutline(first));
 		ASSERT_EQ(second.GetChildCount(), first.GetChildCount());
 		for (long c = 0; c < first.GetChildCount(); ++c)
-			ExpectPoints(Outline(*second.GetChild(c)), Outline(*first.GetChild(c)));
+			ExpectPiecePoints(PieceOutline(*second.GetChild(c)), PieceOutline(*first.GetChild(c)));
 		for (int i = 0; i < 8; ++i)
 			EXPECT_EQ(vb.m_dEndOffset[i], offsets[i]) << i;
 	}
@@ -132,7 +132,7 @@ namespace
 {
 using velmo_test::CCrossMemberFixture;
 
-constexpr double kStaFrame = 60000.0;
+constexpr double kVBracingStaFrame = 60000.0;
 
 // Point of the line (q, d) at height y, or at x.
 CDPoint AtY(const CDPoint& q, const CDPoint& d, double y) { return q + d * ((y - q.y) / d.y); }
@@ -144,7 +144,7 @@ protected:
 	void SetUp() override
 	{
 		CCrossMemberFixture::SetUp();
-		m_pVb = MakeVBracing(0, kStaFrame);
+		m_pVb = MakeVBracing(0, kVBracingStaFrame);
 		m_pVb->m_bLevelGusset = TRUE;
 		m_pVb->GetSteelMaterialData(2)->m_dH = 100.0; // diagonal width
 	}
@@ -155,7 +155,7 @@ protected:
 	void AddHStiffAt(double y, double dWidth, long nGir = 0)
 	{
 		CPlateGirderApp* pGir = Girder(nGir);
-		CPlateBasicIndex* pBx = BxAt(nGir, kStaFrame);
+		CPlateBasicIndex* pBx = BxAt(nGir, kVBracingStaFrame);
 		pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
 		pGir->SetPOSAndEachPointer();
 		CWebHStiff* pHs = pBx->GetWebHStiff();
@@ -163,7 +163,7 @@ protected:
 		CDPoint hl[10];
 		pGir->GetHunchXyDom(pBx, hl, 1, 0, 0);
 		const double top = (hl[1].y + hl[2].y) / 2.0;
-		const double h = pGir->GetHeightGirderByStaAng(kStaFrame, 0.0, CDPoint(0.0, 1.0), 0, 0);
+		const double h = pGir->GetHeightGirderByStaAng(kVBracingStaFrame, 0.0, CDPoint(0.0, 1.0), 0, 0);
 		// The face toward the right neighbour is the record's second entry,
 		// the face toward the left neighbour its first.
 		const int side = nGir == 0 ? 1 : 0;
@@ -213,9 +213,9 @@ TEST_F(CVBracingPlatesFixture, DiagonalWeldLengthComputedOnceAtItsGirderGusset)
 	CPlatePieceObject second(Girder(0), -1);
 	vb.CreatePieceObj(&second, TRUE, TRUE, CVBracing::SPLICE_LT);
 	EXPECT_EQ(vb.m_c1LG, c1);
-	ExpectPoints(Outline(second), Outline(first));
+	ExpectPiecePoints(PieceOutline(second), PieceOutline(first));
 	ASSERT_EQ(second.GetChildCount(), 2);
-	ExpectPoints(Outline(*second.GetChild(0)), Outline(*first.GetChild(0)));
+	ExpectPiecePoints(PieceOutline(*second.GetChild(0)), PieceOutline(*first.GetChild(0)));
 	for (int i = 0; i < 8; ++i)
 		EXPECT_EQ(vb.m_dEndOffset[i], offsets[i]) << i;
 }
@@ -262,7 +262,7 @@ TEST_F(CVBracingPlatesFixture, SymmetricWeldLengths)
 	EXPECT_EQ(vb.m_c2LG, c2LG);
 	EXPECT_EQ(vb.m_dEndOffset[3], off3);
 	EXPECT_EQ(vb.m_dEndOffset[5], off5);
-	ExpectPoints(Outline(cen2), Outline(cen1));
+	ExpectPiecePoints(PieceOutline(cen2), PieceOutline(cen1));
 }
 
 TEST_F(CVBracingPlatesFixture, HorizontalStiffenerNotchAndBoltClearance)
@@ -310,8 +310,8 @@ TEST_F(CVBracingPlatesFixture, HorizontalStiffenerNotchAndBoltClearance)
 		piece.SetUseConvData(TRUE);
 
 		ASSERT_EQ(piece.GetChildCount(), 2);
-		const std::vector<CDPoint> holes = Outline(*piece.GetChild(0));
-		const std::vector<CDPoint> line = Outline(*piece.GetChild(1));
+		const std::vector<CDPoint> holes = PieceOutline(*piece.GetChild(0));
+		const std::vector<CDPoint> line = PieceOutline(*piece.GetChild(1));
 		ASSERT_EQ(holes.size(), c.circles.size());
 		for (size_t i = 0; i < holes.size(); ++i)
 			EXPECT_NEAR(holes[i].y, C.y + c.circles[i], 1e-9) << i;
@@ -334,7 +334,7 @@ TEST_F(CVBracingPlatesFixture, StiffenerOutsideTheGussetLeavesItWhole)
 	piece.SetUseConvData(FALSE);
 	EXPECT_EQ(piece.GetObjSize(), 4);
 	piece.SetUseConvData(TRUE);
-	EXPECT_EQ(Outline(*piece.GetChild(0)).size(), 4u);
+	EXPECT_EQ(PieceOutline(*piece.GetChild(0)).size(), 4u);
 }
 
 TEST_F(CVBracingPlatesFixture, RightGussetNotchOnTheRightGirder)
@@ -388,10 +388,10 @@ TEST_F(CVBracingPlatesFixture, EveryGussetRepeatsItsPiecesWeldsAndOffsets)
 			EXPECT_EQ(vb.m_c2RG, welds[3]);
 			for (int i = 0; i < 8; ++i)
 				EXPECT_EQ(vb.m_dEndOffset[i], offsets[i]) << i;
-			ExpectPoints(Outline(second), Outline(first));
+			ExpectPiecePoints(PieceOutline(second), PieceOutline(first));
 			ASSERT_EQ(second.GetChildCount(), first.GetChildCount());
 			for (long c = 0; c < first.GetChildCount(); ++c)
-				ExpectPoints(Outline(*second.GetChild(c)), Outline(*first.GetChild(c)));
+				ExpectPiecePoints(PieceOutline(*second.GetChild(c)), PieceOutline(*first.GetChild(c)));
 		}
 		// The gussets that hold a diagonal have computed its welds.
 		EXPECT_GT(vb.m_c1LG, 0.0);

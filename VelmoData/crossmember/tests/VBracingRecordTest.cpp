@@ -56,7 +56,7 @@ void Fill(CVBracing& v)
 	}
 }
 
-size_t SteelRecordSize()
+size_t VBracingSteelRecordSize()
 {
 	CSteelMaterialData d;
 	return StoreBytes([&](CArchive& ar) { d.Serialize(ar); }).size();
@@ -141,7 +141,7 @@ TEST(VBracing, ArchiveVersions)
 	EXPECT_FALSE(d.IsSectionCheck());
 	EXPECT_EQ(d.GetSteelMaterialData(2)->m_dH, 102.0);
 
-	Bytes v0(v1.begin(), v1.end() - static_cast<std::ptrdiff_t>(3 * SteelRecordSize()));
+	Bytes v0(v1.begin(), v1.end() - static_cast<std::ptrdiff_t>(3 * VBracingSteelRecordSize()));
 	const int32_t n0 = 0;
 	std::memcpy(&v0[nAtVersion], &n0, 4);
 	CVBracing e;

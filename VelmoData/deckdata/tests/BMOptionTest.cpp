@@ -64,7 +64,7 @@ void ChangeAll(CBMOption& o)
 }
 
 // The files of this test program go to one scratch folder, removed when it ends.
-std::string TempPath(const char* name)
+std::string OptionTempPath(const char* name)
 {
 	static const velmo_test::ScratchDir dir("velmo-bmoption");
 	return dir.File(name);
@@ -176,7 +176,7 @@ TEST(BMOption, OlderVersionsKeepTheLaterFields)
 
 TEST(BMOption, QmfFileRestoresDefaultsAndRefusesDamage)
 {
-	const std::string path = TempPath("velmo_defaults.qmf");
+	const std::string path = OptionTempPath("velmo_defaults.qmf");
 	CBMOption defaults;
 	CString sMsg;
 	ASSERT_TRUE(defaults.SaveQmf(path.c_str(), sMsg)) << sMsg.GetString();
@@ -202,7 +202,7 @@ TEST(BMOption, QmfFileRestoresDefaultsAndRefusesDamage)
 	const Damage cases[] = {{"short", shortFile}, {"newer", newer}, {"empty", {}}};
 	for (const Damage& d : cases)
 	{
-		const std::string p = TempPath("velmo_damaged.qmf");
+		const std::string p = OptionTempPath("velmo_damaged.qmf");
 		std::ofstream(p, std::ios::binary | std::ios::trunc)
 			.write(reinterpret_cast<const char*>(d.bytes.data()), static_cast<std::streamsize>(d.bytes.size()));
 		CBMOption opt;
@@ -217,8 +217,8 @@ TEST(BMOption, QmfFileRestoresDefaultsAndRefusesDamage)
 
 	CBMOption opt;
 	CString sErr;
-	EXPECT_FALSE(opt.LoadQmf(TempPath("velmo_missing_dir/none.qmf").c_str(), sErr));
+	EXPECT_FALSE(opt.LoadQmf(OptionTempPath("velmo_missing_dir/none.qmf").c_str(), sErr));
 	EXPECT_FALSE(sErr.IsEmpty());
-	EXPECT_FALSE(defaults.SaveQmf(TempPath("velmo_missing_dir/x.qmf").c_str(), sErr));
+	EXPECT_FALSE(defaults.SaveQmf(OptionTempPath("velmo_missing_dir/x.qmf").c_str(), sErr));
 	std::remove(path.c_str());
 }

@@ -42,7 +42,7 @@ void Points(CArchive& ar, int n, double v = 1.0)
 		ar << v + i << 2.0 * v;
 }
 
-void Doubles(CArchive& ar, int n, double v = 1.0)
+void PutDoubles(CArchive& ar, int n, double v = 1.0)
 {
 	ar << n;
 	for (int i = 0; i < n; ++i)
@@ -87,7 +87,7 @@ void WriteBlock(CArchive& ar, const DeckBlock& o)
 		Points(ar, 1, 10.0 + k);
 		Points(ar, 0);
 		Points(ar, 2);
-		Doubles(ar, 1, 7.0);
+		PutDoubles(ar, 1, 7.0);
 	}
 	for (int k = 0; k < 12; ++k)                          // 17
 		Points(ar, k == 4 ? 3 : 0, 125.0);
@@ -114,7 +114,7 @@ void WriteBlock(CArchive& ar, const DeckBlock& o)
 		ar << n;
 		for (int c = 0; c < o.nCycles && n > 0; ++c)
 			for (int l = 0; l < 6; ++l)
-				Doubles(ar, l == 0 ? 1 : 0, 1000.0 * (c + 1));
+				PutDoubles(ar, l == 0 ? 1 : 0, 1000.0 * (c + 1));
 	}
 	for (int s = 0; s < 11; ++s)                          // 30
 	{
@@ -156,7 +156,7 @@ void WriteBlock(CArchive& ar, const DeckBlock& o)
 	for (int i = 0; i < 8; ++i)                           // 43
 		ar << 600.0 + i;
 	ar << 3;                                              // 44
-	Doubles(ar, 2, 10000.0);                              // 45
+	PutDoubles(ar, 2, 10000.0);                              // 45
 	Points(ar, 0);
 	Points(ar, 0);
 	if (v > 0)

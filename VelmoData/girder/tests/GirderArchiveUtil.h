@@ -1,6 +1,8 @@
 #pragma once
-// Archive round trips for the girder record tests: bytes written by a
-// store function, read back by a load function.
+// Hand-made old records for the girder record tests, on top of the archive
+// round trips of ArchiveBytes.h.
+
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <mfc/Afx.h>
 
@@ -10,25 +12,6 @@
 
 namespace velmo_test
 {
-inline std::vector<BYTE> StoreBytes(const std::function<void(CArchive&)>& fn)
-{
-	CMemFile file;
-	{
-		CArchive ar(&file, CArchive::store);
-		fn(ar);
-		ar.Close();
-	}
-	return file.GetBufferCopy();
-}
-
-inline void LoadBytes(std::vector<BYTE> bytes, const std::function<void(CArchive&)>& fn)
-{
-	CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-	CArchive ar(&file, CArchive::load);
-	fn(ar);
-	ar.Close();
-}
-
 // Little-endian byte writer for hand-made old records.
 struct ByteWriter
 {

@@ -5,12 +5,13 @@
 
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "common/geometry/GeoConst.h"
 
 using namespace velmo_test;
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 }  // namespace
 
 TEST_F(CGirderFixture, DepthStepsHalfWayBetweenSupportsNotAtTheSplice)

@@ -8,12 +8,13 @@
 #include <Trasso/LineInfoApp.h>
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 using namespace velmo_test;
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
 CDPoint Deg(double d)
 {

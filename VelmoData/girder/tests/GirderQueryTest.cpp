@@ -18,12 +18,13 @@
 #include "common/geometry/VectorArray.h"
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 using namespace velmo_test;
 
 namespace
 {
-const CDPoint kSquare(0.0, 1.0);
+using geo::kSquare;
 
 // Plate segments of a fixture girder: upper flange 400 x 14 up to the
 // splice at 34,000, then 500 x 20; lower flange 600 x 22; web 10.

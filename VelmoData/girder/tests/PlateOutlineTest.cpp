@@ -18,11 +18,12 @@
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTol = 1e-9;
+using geo::kPi;
+constexpr double kOutlineTol = 1e-9;
 
 // (0,0)-(100,0)-(100,50)-(0,50) with an optional corner kind at vertex 1.
 void BuildRect(CPlatePieceObject& p, int64_t corner1 = P_TYPE_LINE, double len1 = 0.0)
@@ -308,7 +309,7 @@ TEST(PlatePiece, MeasuresOfRectangleHalfDiscAndHole)
 {
 	CPlatePieceObject r(nullptr, 0);
 	BuildRect(r);
-	EXPECT_NEAR(r.GetLengthOutline(), 300.0, kTol);
+	EXPECT_NEAR(r.GetLengthOutline(), 300.0, kOutlineTol);
 	CVector c;
 	EXPECT_NEAR(std::fabs(r.GetAreaInfo(c, TRUE)), 5000.0, 1e-9);
 	EXPECT_NEAR(c.x, 50.0, 1e-9);
@@ -319,11 +320,11 @@ TEST(PlatePiece, MeasuresOfRectangleHalfDiscAndHole)
 
 	CDPoint q1, q2;
 	r.GetOffset(0, 1, q1, q2, 10.0);
-	EXPECT_NEAR(q1.x, 0.0, kTol);
-	EXPECT_NEAR(q1.y, 10.0, kTol);
-	EXPECT_NEAR(q2.x, 100.0, kTol);
-	EXPECT_NEAR(q2.y, 10.0, kTol);
-	EXPECT_NEAR(r.GetRectSize(CDPoint(1, 0), FALSE).x, 100.0, kTol);
+	EXPECT_NEAR(q1.x, 0.0, kOutlineTol);
+	EXPECT_NEAR(q1.y, 10.0, kOutlineTol);
+	EXPECT_NEAR(q2.x, 100.0, kOutlineTol);
+	EXPECT_NEAR(q2.y, 10.0, kOutlineTol);
+	EXPECT_NEAR(r.GetRectSize(CDPoint(1, 0), FALSE).x, 100.0, kOutlineTol);
 
 	CPlatePieceObject d(nullptr, 0);
 	d.AddElement(CDPoint(-50, 0), P_TYPE_LINE);
@@ -346,7 +347,7 @@ TEST(PlatePiece, MeasuresOfRectangleHalfDiscAndHole)
 	BuildRect(m);
 	m.AddElement(CDPoint(0, 0), P_TYPE_LINE);
 	m.GetPointObj(2)->SetEnd();
-	EXPECT_NEAR(m.GetLength(0), 100.0, kTol); // stops at the ended vertex 2
+	EXPECT_NEAR(m.GetLength(0), 100.0, kOutlineTol); // stops at the ended vertex 2
 }
 
 // The centroid of an outline with an arc edge: the circular segment between
@@ -416,25 +417,25 @@ TEST(PlatePiece, PolylineChordCountsAndTransforms)
 	CPlatePieceObject p(nullptr, 0);
 	p.AddElement(CDPoint(0, 10), P_TYPE_LINE);
 	p.RotateByPoint(CDPoint(0, 0), CDPoint(0, 1));
-	EXPECT_NEAR(p.GetPoint(0).x, 10.0, kTol);
-	EXPECT_NEAR(p.GetPoint(0).y, 0.0, kTol);
+	EXPECT_NEAR(p.GetPoint(0).x, 10.0, kOutlineTol);
+	EXPECT_NEAR(p.GetPoint(0).y, 0.0, kOutlineTol);
 	p.ResizeByHVScale(TRUE, 2);
 	p.ResizeByHVScale(TRUE, 2);
 	EXPECT_DOUBLE_EQ(p.GetScaleH(), 4.0);
-	EXPECT_NEAR(p.GetPoint(0).x, 40.0, kTol);
+	EXPECT_NEAR(p.GetPoint(0).x, 40.0, kOutlineTol);
 
 	CPlatePiecePointArray t;
 	t.Add(CPlatePiecePoint(CDPoint(10, 0), nullptr, 1));
 	t.TransformForHori(CVector(), CVector(), CDPoint(0, 1));
-	EXPECT_NEAR(t.ElementAt(0).x, 0.0, kTol);
-	EXPECT_NEAR(t.ElementAt(0).y, 10.0, kTol);
-	EXPECT_NEAR(t.ElementAt(0).z, 0.0, kTol);
+	EXPECT_NEAR(t.ElementAt(0).x, 0.0, kOutlineTol);
+	EXPECT_NEAR(t.ElementAt(0).y, 10.0, kOutlineTol);
+	EXPECT_NEAR(t.ElementAt(0).z, 0.0, kOutlineTol);
 	CPlatePiecePointArray s;
 	s.Add(CPlatePiecePoint(CDPoint(10, 5), nullptr, 1));
 	s.TransformForVert(CVector(), CVector(), CDPoint(1, 0));
-	EXPECT_NEAR(s.ElementAt(0).x, 10.0, kTol);
-	EXPECT_NEAR(s.ElementAt(0).y, 0.0, kTol);
-	EXPECT_NEAR(s.ElementAt(0).z, 5.0, kTol);
+	EXPECT_NEAR(s.ElementAt(0).x, 10.0, kOutlineTol);
+	EXPECT_NEAR(s.ElementAt(0).y, 0.0, kOutlineTol);
+	EXPECT_NEAR(s.ElementAt(0).z, 5.0, kOutlineTol);
 }
 
 TEST(PlatePiece, PointAssignmentFromVectorKeepsKind)

@@ -46,6 +46,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
@@ -78,7 +79,7 @@ constexpr long kWeldCrBracketStiff = 34;
 constexpr long kWeldCrBracketBoard = 35;
 constexpr long kWeldCrVStiff = 36;
 constexpr long kWeldCrHStiff = 37;
-constexpr double kPi = 3.14159265358979323846;
+using geo::kPi;
 // Site rows of the weld table for welded field splices of the upper
 // flange, the lower flange and the web.
 constexpr long kSiteRow[3] = {2, 3, 5};

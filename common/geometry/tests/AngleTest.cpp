@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
 
-const double kPi = 3.141592653589793;
+using geo::kPi;
 
 TEST(Angle, NormalizeAngle)
 {

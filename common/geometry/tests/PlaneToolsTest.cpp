@@ -3,11 +3,12 @@
 #include "common/geometry/tests/GeoExpect.h"
 
 #include <gtest/gtest.h>
+#include "common/geometry/GeoConst.h"
 
 namespace
 {
 
-const double kPi = 3.141592653589793;
+using geo::kPi;
 
 void ExpectRect(const CDRect& rc, double l, double t, double r, double b)
 {

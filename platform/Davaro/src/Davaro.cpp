@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include "DavaroCrossings.h"
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+using DavaroCrossings::kPi;
+using DavaroCrossings::kDeg;
 
 DAVARO_RENDER_HOOK s_pRenderHook = nullptr;
 DAVARO_FILENAME_HOOK s_pFileNameHook = nullptr;

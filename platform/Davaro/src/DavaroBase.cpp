@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "DavaroCrossings.h"
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+using DavaroCrossings::kPi;
+using DavaroCrossings::kDeg;
 
 std::string Key(const CString& s) { return std::string(static_cast<LPCTSTR>(s)); }
 std::string UpperKey(const CString& s)

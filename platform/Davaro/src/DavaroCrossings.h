@@ -11,6 +11,7 @@
 namespace DavaroCrossings
 {
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kDeg = kPi / 180.0;
 
 // Crossings of the segment p0-p1 with the segment a-b, as parameters on p0-p1.
 inline void SegSeg(const CDPoint& p0, const CDPoint& p1, const CDPoint& a, const CDPoint& b, std::vector<double>& t)

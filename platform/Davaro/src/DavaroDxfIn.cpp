@@ -11,10 +11,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include "DavaroCrossings.h"
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+using DavaroCrossings::kPi;
 
 struct DXFTAG
 {

@@ -13,10 +13,11 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include "DavaroCrossings.h"
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+using DavaroCrossings::kPi;
 constexpr double kAnsi31Space = 3.175;  // paper mm between the 45-degree lines of ANSI31
 constexpr double kIsoSpace = 2.0;       // paper mm between the lines of A-ISONS01
 

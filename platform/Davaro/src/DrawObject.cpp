@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include "DavaroCrossings.h"
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+using DavaroCrossings::kPi;
+using DavaroCrossings::kDeg;
 // Arcs are divided into chords of at most this angle for polygons and extents.
 constexpr double kChordDeg = 5.0;
 

@@ -21,7 +21,7 @@ std::string Name(const CString& s)
 	return out;
 }
 
-std::string V(const CVector& v) { return Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z); }
+std::string MidasVec(const CVector& v) { return Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z); }
 
 }  // namespace
 
@@ -130,8 +130,8 @@ BOOL CFEMManage::SaveAsMidas(CString szPath) const
 				if (!t->m_bApply)
 					continue;
 				o += "   " + std::to_string(e->m_nIdx + 1) + ", BEAM, UNILOAD, G, " + (t->m_nRelative ? "RELATIVE" : "ABSOLUTE") +
-				     ", " + Num(t->m_dDistStt) + ", " + V(t->m_vForceStt) + ", " + Num(t->m_dDistEnd) + ", " +
-				     V(t->m_vForceEnd) + "\n";
+				     ", " + Num(t->m_dDistStt) + ", " + MidasVec(t->m_vForceStt) + ", " + Num(t->m_dDistEnd) + ", " +
+				     MidasVec(t->m_vForceEnd) + "\n";
 			}
 			for (int i = 0; i < lf->GetPointForceSize(); ++i)
 			{
@@ -139,7 +139,7 @@ BOOL CFEMManage::SaveAsMidas(CString szPath) const
 				if (!p->m_bApply)
 					continue;
 				o += "   " + std::to_string(e->m_nIdx + 1) + ", BEAM, CONLOAD, G, " + (p->m_nRelative ? "RELATIVE" : "ABSOLUTE") +
-				     ", " + Num(p->m_dDist) + ", " + V(p->m_vForce) + ", " + V(p->m_vMoment) + "\n";
+				     ", " + Num(p->m_dDist) + ", " + MidasVec(p->m_vForce) + ", " + MidasVec(p->m_vMoment) + "\n";
 			}
 		}
 		o += "*CONLOAD\n";
@@ -147,7 +147,7 @@ BOOL CFEMManage::SaveAsMidas(CString szPath) const
 		{
 			const CLoadForceJoint* lf = j->GetLoadForce(c);
 			if (lf && lf->m_bApply && !lf->IsEmpty())
-				o += "   " + std::to_string(j->m_nIdx + 1) + ", " + V(lf->m_vForce) + ", " + V(lf->m_vMoment) + "\n";
+				o += "   " + std::to_string(j->m_nIdx + 1) + ", " + MidasVec(lf->m_vForce) + ", " + MidasVec(lf->m_vMoment) + "\n";
 		}
 		o += "*SPDISP\n";
 		for (auto& e : m_Element)
@@ -159,7 +159,7 @@ BOOL CFEMManage::SaveAsMidas(CString szPath) const
 				if (!p->m_bApply)
 					continue;
 				const int joint = (p->m_dDist < 0.5 ? e->m_nJStt : e->m_nJEnd) + 1;
-				o += "   " + std::to_string(joint) + ", " + V(p->m_vForce) + ", " + V(p->m_vMoment) + "\n";
+				o += "   " + std::to_string(joint) + ", " + MidasVec(p->m_vForce) + ", " + MidasVec(p->m_vMoment) + "\n";
 			}
 		}
 	}

@@ -127,7 +127,7 @@ void ExpectSameEnvelopes(const std::vector<Envelope>& pruned, const std::vector<
 
 }  // namespace envelope_search_test
 
-using namespace envelope_search_test;
+namespace envelope_search_test {
 
 TEST(EnvelopeSearch, PrunedEqualsExhaustiveOnRandomContinuousBeams)
 {
@@ -171,7 +171,6 @@ TEST(EnvelopeSearch, PrunedEqualsExhaustiveOnRandomContinuousBeams)
 	}
 }
 
-namespace envelope_search_test {
 
 // The lane's load points (element ends, and inner points no more than
 // 0.4 m apart) of a straight lane along X in element order.
@@ -213,7 +212,6 @@ double LineIntegral(const std::vector<LoadPoint>& p, const std::vector<double>& 
 	return sum;
 }
 
-}  // namespace envelope_search_test
 
 TEST(EnvelopeSearch, TankNeverBeyondTheTrueExtremeOfTheLines)
 {
@@ -333,7 +331,6 @@ TEST(EnvelopeSearch, PrunedEqualsExhaustiveOnTheBenchmarkGrillage)
 	ExpectSameEnvelopes(RunAll(b.m, lanes, vehicles, false), RunAll(b.m, lanes, vehicles, true), vehicles, "grillage");
 }
 
-namespace envelope_search_test {
 
 // A beam of equal elements along X with the given supports (joint index
 // to restraint), one lane over all of it.
@@ -354,7 +351,6 @@ struct Beam
 	double Moment(const Result& r, int e) const { return r.elem[e * kElemValues + 4 * kForces + 1]; }
 };
 
-}  // namespace envelope_search_test
 
 TEST(EnvelopeSearch, TankOnASimpleSpanMatchesTheClosedForm)
 {
@@ -506,3 +502,5 @@ TEST(EnvelopeSearch, EqualLinesOfEitherLaneLoadKindKeepTheirOwnExtremes)
 	EXPECT_GT(mx[0][1], mx[0][0]);
 	EXPECT_EQ(mx[0][2], mx[0][0]);
 }
+
+}  // namespace envelope_search_test

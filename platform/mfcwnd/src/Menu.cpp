@@ -25,8 +25,8 @@ struct CMenu::Item
 
 namespace
 {
-std::mutex g_mutex;
-AfxPopupMenuHandler g_handler;
+std::mutex g_menuMutex;
+AfxPopupMenuHandler g_menuHandler;
 
 std::map<UINT, std::vector<CMenuTableItem>>& Tables()
 {
@@ -84,23 +84,23 @@ void FillQMenu(QMenu* q, const CMenu& menu, UINT* pChosen)
 void AfxRegisterMenu(UINT nIDResource, std::vector<CMenuTableItem> items)
 {
 	EnsureProgramMenus();
-	std::lock_guard<std::mutex> lock(g_mutex);
+	std::lock_guard<std::mutex> lock(g_menuMutex);
 	Tables()[nIDResource] = std::move(items);
 }
 
 const std::vector<CMenuTableItem>* AfxFindMenu(UINT nIDResource)
 {
 	EnsureProgramMenus();
-	std::lock_guard<std::mutex> lock(g_mutex);
+	std::lock_guard<std::mutex> lock(g_menuMutex);
 	auto it = Tables().find(nIDResource);
 	return it == Tables().end() ? nullptr : &it->second;
 }
 
 AfxPopupMenuHandler AfxSetPopupMenuHandler(AfxPopupMenuHandler handler)
 {
-	std::lock_guard<std::mutex> lock(g_mutex);
-	AfxPopupMenuHandler old = std::move(g_handler);
-	g_handler = std::move(handler);
+	std::lock_guard<std::mutex> lock(g_menuMutex);
+	AfxPopupMenuHandler old = std::move(g_menuHandler);
+	g_menuHandler = std::move(handler);
 	return old;
 }
 
@@ -291,8 +291,8 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect
 		return FALSE;
 	AfxPopupMenuHandler handler;
 	{
-		std::lock_guard<std::mutex> lock(g_mutex);
-		handler = g_handler;
+		std::lock_guard<std::mutex> lock(g_menuMutex);
+		handler = g_menuHandler;
 	}
 	UINT chosen = 0;
 	if (handler)
