@@ -26,9 +26,12 @@
 
 namespace section_combined
 {
+// The fixed-point distance of the compression flange: the bridge's stored
+// cross-beam spacing, the panel of the section where none was typed; the
+// same length the stress calculation takes.
 double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta)
 {
-	return fem_stress::BracingSpan(pStd != nullptr ? pStd->GetVelmoBridgeApp() : nullptr, nG, dSta);
+	return fem_stress::CrossBeamSpacing(pStd != nullptr ? pStd->GetVelmoBridgeApp() : nullptr, nG, dSta);
 }
 }  // namespace section_combined
 
@@ -186,8 +189,7 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	// the wet concrete alone: its upper flange is held only at the bracing
 	// points and buckles laterally (도로교설계기준 표 3.3.4(b): fca = σ −
 	// s·(l/b − λ1) for Aw/Ac ≤ 2, σ − s'·(K·l/b − λ1') above, l the
-	// distance between the bracing points either side of the station, b the
-	// flange width).  The plates are those the sheet shows.
+	// cross-beam spacing, b the flange width).  The plates are those the sheet shows.
 	// A missing input or an l/b past the table shows its reason and N.G in
 	// the cell of the value.
 	const SLateralAllowable lateral = PreCompositeLateralAllowable(nG, dSta, pBx, strUpper, dTu);

@@ -168,13 +168,28 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	CAllowStress allowBending(8, 1);
 	allowBending.SetAllowBendingStress((dWebH - dFlangeTUp - dFlangeTLo) * dWebT, dFlangeTLo * dFlangeWLo,
 	                                   fem_stress::CrossBeamSpacing(m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr, nG, dSta), dFlangeWLo);
-	CString strFca1;
-	strFca1.Format("%.3f", allowBending.GetAllowStress(strGradeBend, dFlangeTLo));
-	w.Text(strFca1, "F", "H", 0, 3, 6, "FCA1");
-	w.Text("MPa", "I", "I", 0, 1, 0);
+	// Without an allowable (an input missing, l/b past the table's last
+	// ratio) the lateral check fails on its own line and names why; the
+	// flange's local-buckling allowable then stands alone.
+	const CString strFault = allowBending.GetAllowStressFault(strGradeBend, dFlangeTLo);
+	if (strFault.IsEmpty())
+	{
+		CString strFca1;
+		strFca1.Format("%.3f", allowBending.GetAllowStress(strGradeBend, dFlangeTLo));
+		w.Text(strFca1, "F", "H", 0, 3, 6, "FCA1");
+		w.Text("MPa", "I", "I", 0, 1, 0);
+	}
+	else
+	{
+		w.Text("N.G", "F", "H", 0, 3, 6, "FCA1");
+		w.Text("( " + strFault + " )", "I", "I", 0, 1, 0);
+	}
 	w.Text("( ☞ 도.설.기 표3.3.4(b) )", "U", "U", 1, 1, 0);
 	w.Text("⇒ 상기 두식에 의한 허용압축응력 fca =", "B", "B", 0, 1, 0);
-	w.Text(w.Formula("=MIN(%s,%s)", "FCA FCA1"), "L", "N", 0, 0, 6, "USE_FCA");
+	if (strFault.IsEmpty())
+		w.Text(w.Formula("=MIN(%s,%s)", "FCA FCA1"), "L", "N", 0, 0, 6, "USE_FCA");
+	else
+		w.Text(w.Formula("=%s", "FCA"), "L", "N", 0, 0, 6, "USE_FCA");
 	w.Text("MPa", "O", "O", 1, 1, 0);
 
 	// The deck bars.
