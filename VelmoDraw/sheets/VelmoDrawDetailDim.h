@@ -129,8 +129,16 @@ public:
 	void DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL bUpper, long nDan = -1, long nReserved = -1);
 	// Member texts of the elevation the options switch on (stress zones, web
 	// plates); nJewonFlags: 0x4 web name, 0x8 web material.
+	// nJewonFlags: 0x4 web name, 0x8 web material, 0x10 stiffener name, 0x20
+	// stiffener material; bByundan the variable-depth ratios.
 	void DimTextJongTotal(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bForceText,
-	                      BOOL bForceTextLow, unsigned long nJewonFlags);
+	                      BOOL bForceTextLow, unsigned long nJewonFlags, BOOL bByundan = FALSE);
+	// The horizontal stiffeners named once per change of stress zone: a dot
+	// on each stiffener row at the station and a leader to the texts.
+	void DimTextJongHStiff(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+	                       unsigned long nJewonFlags);
+	void DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* pBxHStiff, CPlateBasicIndex* pBxStt, double dSta,
+	                          unsigned long nJewonFlags);
 	void DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bForceTextLow);
 	void DimTextJongWeb(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, unsigned long nJewonFlags);
 	// A leader line at p with the name above and the material below it.

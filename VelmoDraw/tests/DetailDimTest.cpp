@@ -2,6 +2,8 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/WebHStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
@@ -428,4 +430,37 @@ TEST_F(DetailDimChains, VariableDepthRatioOnlyOnCircularSpans)
 			nLabels += static_cast<CObText*>(p)->m_sText.Find("R=") == 0 ? 1 : 0;
 		EXPECT_EQ(nLabels, nCurve == 0 ? 1 : 0) << nCurve;
 	}
+}
+
+// A horizontal stiffener gets a dot on each of its rows and one named
+// leader; a Bx without stiffener rows gets nothing.
+TEST_F(DetailDimChains, HorizontalStiffenerTextsDotTheRowsAndNameThem)
+{
+	CVelmoDrawStd std(DM());
+	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pBx = BxAt(0, 25000);
+	ASSERT_NE(pBx, nullptr);
+	CWebHStiff* pH = pBx->GetWebHStiff();
+	ASSERT_NE(pH, nullptr);
+	pGir->m_nStiffSide = 0;
+	pH->m_nSide = 0;
+	for (long r = 0; r < CWebHStiff::kRows; ++r)
+		pH->m_dHeight[0][r] = pH->m_dHeight[1][r] = 0.0;
+	CDavaro none;
+	none.SetScaleDim(100);
+	CVelmoDrawDetailDim dimNone(&std, &none, pStt, pBx);
+	dimNone.DimTextJongHStiffOne(&none, pBx, pStt, 25000, 0x10 | 0x20);
+	EXPECT_EQ(none.GetEttCount(), 0);
+	pH->m_dHeight[0][0] = 300.0;
+	pH->m_dHeight[0][1] = 600.0;
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pBx);
+	dim.DimTextJongHStiffOne(&dom, pBx, pStt, 25000, 0x10);
+	EXPECT_EQ(dom.STMakeCursor("수평보강재"), 1);
+	EXPECT_GE((long)dom.GetObjectList(ETT_ARC).size(), 2) << "a dot on each of the two rows";
+	EXPECT_TRUE(dim.CheckStation(25000 - velmo_test::kFixtureGirderStt, 25000 - velmo_test::kFixtureGirderStt + 1));
 }
