@@ -129,7 +129,9 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Text(w.Formula("=%s", "DN_FLANGE_T1"), "G", "I", 0, 0, 6);
 	w.Text("mm", "J", "J", 1, 0, 6);
 	w.Text("따라서, fca =", "D", "D", 0, 1, 0);
-	w.Text(w.Formula("=IF(%s>=%s, %s, %s)", "DN_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA2"), "H", "J", 0, 0, 6, "FCA");
+	// Never above fca1: 24,000·(t/b)² passes it just beyond b/COEFF.
+	w.Text(w.Formula("=MIN(IF(%s>=%s, %s, %s), %s)", "DN_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA2 ALLOW_FCA1"), "H", "J",
+	       0, 0, 6, "FCA");
 	w.Text("MPa", "K", "K", 0, 1, 0);
 	w.Text("사용", "M", "M", 1, 1, 0);
 

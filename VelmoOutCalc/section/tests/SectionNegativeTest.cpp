@@ -297,7 +297,7 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 	{
 		double tl;
 		double fca;
-	} cases[] = {{30, 190}, {20, 161.247}};
+	} cases[] = {{30, 190}, {21.75, 190}, {20, 161.247}};  // 21.75: 24,000·(t/b)² = 190.7, held to fca1
 	double dFca1 = 0;
 	for (const auto& c : cases)
 	{
