@@ -32,6 +32,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_General_PyungDim = opt.m_nGeneralPyungDim;
 	o.m_General_ForceText = opt.m_bGeneralForceText;
 	o.m_General_ForceTextLow = opt.m_bGeneralForceTextLow;
+	o.m_General_Byundan = opt.m_bGeneralByundan;
 	o.m_GeneralDim_PlanUpper = opt.m_dwGenDimPlanTop;
 	o.m_GeneralDim_PlanLower = opt.m_dwGenDimPlanBottom;
 	o.m_GeneralDim_JongUpper = opt.m_dwGenDimSideTop;

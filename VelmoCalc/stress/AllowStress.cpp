@@ -1,5 +1,6 @@
 #include "VelmoCalc/stress/AllowStress.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace AllowStressTable
@@ -121,7 +122,9 @@ const OutstandRow kOutstand[kGrades][kRanges] = {
     {{140, 13.1}, {130, 13.6}, {130, 13.6}},  // SS400
     {{140, 13.1}, {130, 13.6}, {130, 13.6}},  // SM400
     {{140, 13.1}, {130, 13.6}, {130, 13.6}},  // SMA400
-    {{190, 11.2}, {175, 11.7}, {190, 11.7}},  // SM490
+    // SM490 over 75 mm keeps the 175 MPa of 40 < t ≤ 100 (도로교설계기준
+    // 표 3.3.1): a thicker plate is never allowed more than a thinner one.
+    {{190, 11.2}, {175, 11.7}, {175, 11.7}},  // SM490
     {{190, 11.2}, {190, 11.2}, {190, 11.2}},  // SM490C-TMC
     {{210, 10.7}, {200, 11.0}, {195, 11.1}},  // SM490Y
     {{210, 10.7}, {200, 11.0}, {195, 11.1}},  // SM520
@@ -299,8 +302,11 @@ void CAllowStress::FillBuckling()
 	ForEachCell(kRanges, [&](long i, long k) {
 		const OutstandRow& r = kOutstand[i][k];
 		double d = r.dSigma;
+		// Past the limit ratio the plate buckles locally: 24,000·(t/b)², never
+		// above the base value (just past ρ the formula gives more than σ0,
+		// 191.3 MPa for SM490 at b/t = 11.2; 도로교설계기준 3.4.4).
 		if (b / r.dRatio > t)
-			d = kOutstandFactor * (t / b) * (t / b);
+			d = std::min(r.dSigma, kOutstandFactor * (t / b) * (t / b));
 		InsertItem(k, kTable[i].szGrade, d, r.dSigma, r.dRatio, kOutstandFactor, kOutstandUpper, 0.0);
 	});
 	m_nSteelSize = kGrades;

@@ -144,7 +144,7 @@ FlangeSection ReadFlangeSection(CFemModelingCalc& fem, CDararIzidurApp* pBridge,
 	f.dAreaWeb = (f.hw - f.tu - f.tl) * f.tw;
 	f.dAreaFlange = f.bl * f.tl;
 	f.dOutstand = (f.bu - f.tw) / 2.0;
-	// The lower flange is held sideways at the cross beams either side.
+	// Either compression flange is held sideways at the cross beams.
 	f.dFixedDist = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
 	return f;
 }
@@ -187,6 +187,21 @@ double BottomCompressionAllow(const CString& sGrade, double tl, const FlangeSect
 	const double K = LocalBucklingAllow(1, sGrade, tl, f.dOutstand);
 	const double B = BendingAllow(sGrade, tl, f);
 	return B < K ? B : K;
+}
+
+// Compression allowable of the top flange before the slab hardens: the steel
+// girder carries its own weight and the wet concrete, its top flange held
+// sideways only at the cross beams.  The smaller of local buckling and
+// lateral buckling over the cross-beam spacing (도로교설계기준 표 3.3.2, Ac the
+// top flange); where l/b lies past the table's last ratio the code gives no
+// lateral allowable and the plate's own stands (the report sheet names it).
+double TopSteelStageAllow(const CString& sGrade, double tu, const FlangeSection& f)
+{
+	const double K = LocalBucklingAllow(0, sGrade, tu, f.dOutstand);
+	CAllowStress a(8, 0);
+	a.SetAllowBendingStress(f.dAreaWeb, f.bu * f.tu, f.dFixedDist, f.bu);
+	const double B = a.GetAllowStress(sGrade, tu);
+	return B > 0.0 && B < K ? B : K;
 }
 
 double Thick(CPlateBasicIndex* pBx, long nKind)
@@ -234,7 +249,7 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 	if (pM)
 	{
 		Ft = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
-		Fk = LocalBucklingAllow(0, g.sUp, tu, f.dOutstand);
+		Fk = TopSteelStageAllow(g.sUp, tu, f);
 		Fb = CAllowStress(7, 0).GetAllowStress(g.sUp, tu);
 	}
 	else

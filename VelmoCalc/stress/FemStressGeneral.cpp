@@ -219,17 +219,11 @@ void WriteTorsionRun(CMap_& map, CFemModelingCalc& fem, const Section& s, double
 	const double NutFL = Tt * s.tu / s.Kv;
 	const double Fw = (bFwSigned ? Mwa : std::fabs(Mwa)) * Wn / lw;
 	const double Nuw = (bAbsAll ? std::fabs(Twa) : Twa) * Swa / (lw * s.tu);
-	double dTau;
-	if (bAbsAll)
-		dTau = Nu + NutWeb;
-	else if (bPositive)
-	{
-		// The largest of |Nu|, Nut_Web and Nuw; a later value only when strictly larger.
-		const double a = std::fabs(Nu) > NutWeb ? std::fabs(Nu) : NutWeb;
-		dTau = a > Nuw ? a : Nuw;
-	}
-	else
-		dTau = std::fabs(Nu) + std::fabs(NutWeb);
+	// The web carries the shear of the shear force and the St Venant shear
+	// of the torsion at once, whatever the sign of either: their magnitudes
+	// add in every run (a largest-of rule on signed values let a torsion of
+	// negative sign drop out of the wind runs altogether).
+	const double dTau = bAbsAll ? Nu + NutWeb : std::fabs(Nu) + std::fabs(NutWeb);
 	map[k.Mt] = T;
 	map[k.Wn] = Wn;
 	map[k.lw] = lw;

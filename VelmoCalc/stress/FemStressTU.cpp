@@ -305,7 +305,11 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 	const double Sph1to4 = f.Sph[1] + f.Sph[2] + f.Sph[3] + f.Sph[4];
 	const double tauV = std::fabs(Sph1to4 + f.Sph[5] + f.Sph[6]) / st.Aw;
 	const double tauT = std::fabs(f.Mst + f.Msct + f.Mvt) * st.tw / K3;
-	m[kTauShear] = tauV > tauT ? tauV : tauT;
+	// The web carries the shear of the shear force and the St Venant shear of
+	// the torsion at once: their magnitudes add (the larger of the two alone,
+	// or signed sums that let opposite signs cancel, fall short of it).
+	m[kTauShear] = tauV + tauT;
+	auto webShear = [&](double V, double T) { return std::fabs(V) / st.Aw + std::fabs(T) * st.tw / K3; };
 
 	double Fsuw = 0.0, Fslw = 0.0;
 	if (pM)
@@ -326,9 +330,8 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 		m[kYvsl] = Yvsl;
 		m[kYvdu] = Yvdu;
 		m[kYvdl] = Yvdu - ts;
-		m[kTauShearW] = (Sph1to4 + f.Sph[5]) / st.Aw + (f.Mst + f.Msct + f.Mwt) * st.tw / K3;
-		m[kTauShearWl] =
-		    (Sph1to4 + f.Sph[5] / 2.0 + f.Sph[6]) / st.Aw + (f.Mst + f.Msct + f.Mvt + f.Mwt / 2.0) * st.tw / K3;
+		m[kTauShearW] = webShear(Sph1to4 + f.Sph[5], f.Mst + f.Msct + f.Mwt);
+		m[kTauShearWl] = webShear(Sph1to4 + f.Sph[5] / 2.0 + f.Sph[6], f.Mst + f.Msct + f.Mvt + f.Mwt / 2.0);
 		m[kFsu1] = Fsu1;
 		m[kFsl1] = Fsl1;
 		const char* const kFsuKey[7] = {nullptr, kFsu1, kFsu2, kFsu3, kFsu4, kFsu5, kFsu6};
@@ -399,8 +402,8 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 		m[kYvsu] = Yvsu;
 		m[kYvsl] = Yvsl;
 		m[kIrv] = Irv;
-		m[kTauShearW] = Sph1to4 / st.Aw + (f.Mst + f.Msct + f.Mwt) * st.tw / K3;
-		m[kTauShearWl] = (Sph1to4 + f.Sph[5] / 2.0) / st.Aw + (f.Mst + f.Msct + f.Mvt + f.Mwt / 2.0) * st.tw / K3;
+		m[kTauShearW] = webShear(Sph1to4, f.Mst + f.Msct + f.Mwt);
+		m[kTauShearWl] = webShear(Sph1to4 + f.Sph[5] / 2.0, f.Mst + f.Msct + f.Mvt + f.Mwt / 2.0);
 		m[kFsu1] = Fsu1;
 		m[kFsl1] = Fsl1;
 		m[kFsu2] = f.Mph[2] * st.ysu / Is;

@@ -92,6 +92,20 @@ TEST(AllowStress, LookupsFormulasAndEdges)
 	EXPECT_NEAR(outstand.GetAllowStress("SS400", 10), 106.67, 0.005);
 	outstand.SetAllowBuckling(10.0, 130.0);
 	EXPECT_EQ(outstand.GetAllowStress("SS400", 10), 140.0);
+	// Just past the limit ratio the buckling formula would exceed the base
+	// value (24,000 / 11.21² = 191.0 for SM490): held to it.  An SM490 plate
+	// over 75 mm is allowed what one of 40 to 75 mm is.
+	const struct
+	{
+		double t, b;
+		double value;
+	} capCases[] = {{10.0, 112.1, 190.0}, {10.0, 113.0, 24000.0 / (11.3 * 11.3)}, {90.0, 90.0 * 11.0, 175.0},
+	                {90.0, 90.0 * 11.71, 175.0}};
+	for (const auto& c : capCases)
+	{
+		outstand.SetAllowBuckling(c.t, c.b);
+		EXPECT_NEAR(outstand.GetAllowStress("SM490", c.t), c.value, 1e-9) << c.t << " " << c.b;
+	}
 
 	// Grade positions; kind 10 has range 0 only.
 	const CAllowStress shear(0, 2);
@@ -232,7 +246,7 @@ const FormulaRow kFormulaGroups[] = {
     {{"SS400", "SM400", "SMA400"}, {2}, {130, 5, 2.2, 30}, {130, 10, 1.1, 30}, {130, 20, 0.75, 67, 7300}, {130, 13.6}},
     {{"SM490"}, {0}, {190, 4, 3.8, 30}, {190, 8, 1.9, 30}, {190, 15, 1.3, 80, 5000}, {190, 11.2}},
     {{"SM490"}, {1}, {175, 4, 3.5, 30}, {175, 8, 1.75, 30}, {175, 15, 1.1, 83, 5300}, {175, 11.7}},
-    {{"SM490"}, {2}, {175, 4, 3.5, 30}, {175, 8, 1.75, 30}, {175, 15, 1.1, 83, 5300}, {190, 11.7}},
+    {{"SM490"}, {2}, {175, 4, 3.5, 30}, {175, 8, 1.75, 30}, {175, 15, 1.1, 83, 5300}, {175, 11.7}},
     {{"SM490C-TMC"}, {0, 1, 2}, {190, 4, 3.8, 30}, {190, 8, 1.9, 30}, {190, 15, 1.3, 80, 5000}, {190, 11.2}},
     {{"SM490Y", "SM520", "SMA490"}, {0}, {210, 3.5, 4.4, 27}, {210, 7, 2.2, 27}, {210, 14, 1.5, 76, 4500}, {210, 10.7}},
     {{"SM490Y", "SM520", "SMA490"}, {1}, {200, 4, 4.2, 27}, {200, 8, 2.1, 27}, {200, 14, 1.4, 78, 4700}, {200, 11.0}},

@@ -233,6 +233,40 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	double su = 0, sl = 0;
 	stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t);
 }
+// Before the slab hardens the upper flange of a positive section is held
+// sideways only at the cross beams: its allowable in the steel stage is the
+// smaller of local buckling and lateral buckling over the cross-beam
+// spacing (도로교설계기준 표 3.3.2), 400 × 20 SM490 over 5 m here, not the
+// plate's 190 alone.
+TEST_F(StressBridge, SteelStageUpperFlangeBucklesLaterally)
+{
+	const double dSta = 30000.0;
+	FillAll(0, kSlotSteel, kMoment, 3000.0);
+	SetPostDeadAndLive(100.0, 100.0, -50.0);
+	CFemStressCalc stress(&dm, calc.get());
+	ASSERT_NE(stress.IsPositive(4, 1, dSta), 0);
+	Outputs o;
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	ASSERT_EQ(o.su, stress.GetMapValueSecStress(kSigmaSu)) << "the steel stage governs";
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
+	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
+	CAllowStress local(4, 0), lateral(8, 0);
+	local.SetAllowBuckling(kPlateUpT, (kPlateUpW - kPlateWebT) / 2.0);
+	lateral.SetAllowBendingStress((hw - kPlateUpT - kPlateDnT) * kPlateWebT, kPlateUpW * kPlateUpT,
+	                              kCrossBeamSpacing, kPlateUpW);
+	const double K = local.GetAllowStress("SM490", kPlateUpT), B = lateral.GetAllowStress("SM490", kPlateUpT);
+	ASSERT_GT(B, 0.0);
+	ASSERT_LT(B, K);
+	EXPECT_NEAR(o.sau, B * stress.GetMapValueSecStress(kHyRPre), 1e-9);
+	// Past the table's last l/b the code gives no lateral allowable: the
+	// plate's own stands, never an allowable of 0.
+	dm.GetBridge()->m_dCrossBeamTerm = 40.0 * kPlateUpW;
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	const double r = o.sau / (K * stress.GetMapValueSecStress(kHyRPre));
+	EXPECT_TRUE(std::fabs(r - 1.0) < 1e-12 || std::fabs(r - 1.15) < 1e-12) << o.sau;
+}
+
 TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)
 {
 	const double dSta = 60000.0;

@@ -436,14 +436,22 @@ TEST_F(StressBridge, TorsionAndWarping)
 	                      stress_key::kAlphaWl})
 		ExpectRel(stress.GetMapValueSecStress(k), other.GetMapValueSecStress(k), k);
 	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kMt), 35.0e6);
-	// A negative torsion sum in the dead + wind run: the signed torsion
-	// stresses are negative and the combined shear is |Nu_w|.
+	// A negative torsion sum in the dead + wind runs: the signed torsion
+	// stresses are negative, and the web still carries their magnitude on
+	// top of the shear force's: the same combined shear as the torsion of
+	// the other sign.
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	const double dTauW = stress.GetMapValueSecStress(stress_key::kTauShearW);
+	const double dTauWl = stress.GetMapValueSecStress(stress_key::kTauShearWl);
 	FillAll(0, kSlotSteel, kTorsion, -35.0);
 	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
 	EXPECT_LT(stress.GetMapValueSecStress(stress_key::kNutWebW), 0.0);
 	EXPECT_LT(stress.GetMapValueSecStress(stress_key::kNuwW), 0.0);
-	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kTauShearW),
-	          std::fabs(stress.GetMapValueSecStress(stress_key::kNuW)));
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress(stress_key::kTauShearW),
+	                 std::fabs(stress.GetMapValueSecStress(stress_key::kNuW)) +
+	                     std::fabs(stress.GetMapValueSecStress(stress_key::kNutWebW)));
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress(stress_key::kTauShearW), dTauW);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress(stress_key::kTauShearWl), dTauWl);
 	// "Alpha" ends as the warping parameter of the composite section.
 	fem.GetSectionCoefficient(1, dSta, 1, dSta, 0);
 	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kAlpha), fem.GetMapValueSecCo(sec_key::kWarpingAlpha));

@@ -179,7 +179,9 @@ TEST_F(TUStress, ContinuousNegativeRegion)
 	            1e-9 * std::fabs(13.0e6 * stress.GetMapValueSecStress("Yvsu") / Irv));
 }
 
-TEST_F(TUStress, ShearStressTakesTheLargerTerm)
+// The web's shear stress is that of the shear force plus the St Venant
+// shear of the torsion, in every combination and whatever their signs.
+TEST_F(TUStress, ShearStressAddsShearAndTorsion)
 {
 	Make(true);
 	Fill(0, 0, 0, 40.0);  // shear of 0x1
@@ -189,4 +191,17 @@ TEST_F(TUStress, ShearStressTakesTheLargerTerm)
 	fem.GetSectionCoefficient(1, 50000.0, 0, 0.0, 0);
 	const double Aw = fem.GetMapValueSecCo(sec_key::kAsWeb);
 	EXPECT_NEAR(stress.GetMapValueSecStress("Tau_shear"), 40.0e3 / Aw, 1e-12);
+	const double dShearW = stress.GetMapValueSecStress("Tau_shear_w");
+	Fill(0, 0, 0, 0.0);
+	for (long nKind = 0; nKind < 5; ++nKind)
+		for (int nSlot = 0; nSlot < CElementResult::kSlot; ++nSlot)
+			Fill(nKind, nSlot, 5, -30.0);  // torsion alone, in every slot
+	stress.GetSectionStress(1, 50000.0);
+	const double dTorsion = stress.GetMapValueSecStress("Tau_shear");
+	const double dTorsionW = stress.GetMapValueSecStress("Tau_shear_w");
+	ASSERT_GT(dTorsion, 0.0);
+	Fill(0, 0, 0, 40.0);
+	stress.GetSectionStress(1, 50000.0);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Tau_shear"), 40.0e3 / Aw + dTorsion, 1e-9);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Tau_shear_w"), std::fabs(dShearW) + std::fabs(dTorsionW), 1e-9);
 }

@@ -67,7 +67,6 @@ double CVelmoDrawDetailDim::GirderLength(double dSta1, double dSta2) const
 void CVelmoDrawDetailDim::DimTotal(CDavaro* pDom, unsigned long long nMask, int bJongUpper, int bPyungLeft, BOOL bPyung,
                                    BOOL bAtSlabEdge, BOOL bNoLeadStep, BOOL bNoOpenEnd, BOOL bGirderPrefix)
 {
-	(void)bAtSlabEdge;
 	if (pDom == nullptr || m_pBxStt == nullptr || m_pBxEnd == nullptr)
 		return;
 	CString sPrefix;
@@ -89,6 +88,12 @@ void CVelmoDrawDetailDim::DimTotal(CDavaro* pDom, unsigned long long nMask, int 
 		DimDataArr arr;
 		switch (item.nBit)
 		{
+		case DIMITEM_STUD:
+			// The studs are dimensioned in elevation only.
+			if (!bPyung)
+				MakeStudBx(arr);
+			break;
+		case DIMITEM_TENDON: MakeTendonBx(arr); break;
 		case DIMITEM_VSTIFF: MakeVStiffBx(arr); break;
 		case DIMITEM_CROSSBEAM: MakeCrossBeamBx(arr); break;
 		case DIMITEM_FACT_UPPER: MakeFlangeBx(arr, 0, TRUE); break;
@@ -105,15 +110,16 @@ void CVelmoDrawDetailDim::DimTotal(CDavaro* pDom, unsigned long long nMask, int 
 			break;
 		case DIMITEM_SPAN: MakeJiGanBx(arr); break;
 		case DIMITEM_TOTAL: MakeTotalBx(arr); break;
-		default: break;  // studs and tendons: their tables are not read here yet
+		default: break;
 		}
 		m_strTitle = sPrefix + item.szTitle;
-		DrawChain(pDom, arr, bUpperSide, bPyung, item.bThick, bNoLeadStep, bNoOpenEnd);
+		DrawChain(pDom, arr, bUpperSide, bPyung, item.bThick, bNoLeadStep, bNoOpenEnd, item.nBit == DIMITEM_STUD,
+		          bAtSlabEdge);
 	}
 }
 
 void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL bUpperSide, BOOL bPyung, BOOL bThick,
-                                    BOOL bNoLeadStep, BOOL bNoOpenEnd)
+                                    BOOL bNoLeadStep, BOOL bNoOpenEnd, BOOL bStud, BOOL bAtSlabEdge)
 {
 	(void)bNoLeadStep;
 	if (arr.GetSize() < 2)
@@ -147,7 +153,10 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 	auto side = [&](const DimData* p) {
 		return m_nSide < 0 ? p->m_dStaLeft : (m_nSide > 0 ? p->m_dStaRight : p->m_dStaBx);
 	};
-	auto segText = [&](double a, double b) { return CProgramSettingMng::Comma(std::round(GirderLength(a, b))); };
+	// The studs compare their pitches as station differences.
+	auto segText = [&](double a, double b) {
+		return CProgramSettingMng::Comma(std::round(bStud ? std::fabs(b - a) : GirderLength(a, b)));
+	};
 
 	BOOL bStarted = FALSE;
 	long nRun = 0;
@@ -180,7 +189,14 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 		{
 			const CPlateFactChain* pFact = P->m_pBx->GetFactChain(P->m_nPlate, TRUE);
 			const double t = pFact ? pFact->m_dThick : 0.0, w = pFact ? pFact->m_dWidth : 0.0;
-			if (bPyung)
+			// At the slab edge a short plate keeps its length above the line
+			// and its plate below it.
+			if (bPyung && bAtSlabEdge && GirderLength(P->m_dSta, Q->m_dSta) < 5000.0)
+			{
+				sUpper = sThis;
+				sLower.Format("(T=%.0fmm, W=%.0fmm)", t, w);
+			}
+			else if (bPyung)
 				sUpper.Format("%s(T=%.0fmm, W=%.0fmm)", (LPCTSTR)sThis, t, w);
 			else
 				sUpper.Format("%s(T=%.0fmm)", (LPCTSTR)sThis, t);
@@ -215,9 +231,10 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 	}
 	if (!bStarted)
 		return;
-	// A range that ends inside the girder leaves the chain open.
+	// A range that ends inside the girder leaves the chain open: an empty
+	// dimension segment of 20 paper millimetres without an extension line.
 	if (!bNoOpenEnd && m_pBxEnd != nullptr && !m_pBxEnd->IsState(BX_END_GIRDER | BX_END_JOINT))
-		chain.LineTo(xCur, y, xCur + 20 * s, y);
+		chain.DimLineTo(20 * s, 0, CString(), 0);
 	++nTier;
 	*pDom << chain;
 }

@@ -3,6 +3,8 @@
 
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -15,6 +17,8 @@
 #include <Davaro/Davaro.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace DetailDimMarks
 {
@@ -22,6 +26,11 @@ void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
 {
 	if (pStd && pStd->m_pDelvoOptionStd)
 		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
+}
+
+const CDararIzidurApp* Bridge(CVelmoDrawStd* pStd)
+{
+	return pStd != nullptr && pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetBridge() : nullptr;
 }
 
 // Bx of the girder between two Bx (both included) with any flag of the mask.
@@ -58,26 +67,131 @@ void CVelmoDrawDetailDim::DimJongSttEndSideBx(CDavaro* pDom, CPlateBasicIndex* p
 	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	const CDararIzidurApp* pBridge = DetailDimMarks::Bridge(m_pStd);
 	CDavaro dim(pDom);
 	DetailDimMarks::Env(m_pStd, &dim, 40);
 	const double dStt = pBxStt->GetStation();
-	auto heightAt = [&](CPlateBasicIndex* pBx, BOOL bStart) {
+	auto heightAt = [&](BOOL bStart) {
+		const unsigned long long dwEnd = bStart ? BX_STT_GIRDER : BX_END_GIRDER;
 		const std::vector<CPlateBasicIndex*> list =
-		    DetailDimMarks::Between(pBxStt, pBxEnd, BX_SPLICE | BX_CROSSBEAM_VBRACING | (bStart ? BX_STT_GIRDER : BX_END_GIRDER));
-		(void)pBx;
+		    DetailDimMarks::Between(pBxStt, pBxEnd, BX_SPLICE | BX_CROSSBEAM_VBRACING | dwEnd);
 		if (list.empty())
 			return FALSE;
 		CPlateBasicIndex* p = bStart ? list.front() : list.back();
+		const double x = p->GetStation() - dStt;
 		const double H = pGir->GetHeightGirderBySta(p->GetStation());
+		// At the girder's own end the end detail's C lies below the girder.
+		const double C = p->IsState(dwEnd) && pBridge != nullptr ? pBridge->GetGirderEndDim(bStart ? 0 : 1, 2) : 0.0;
 		dim.SetDirection(bStart ? "LEFT" : "RIGHT");
-		dim.DimMoveTo(p->GetStation() - dStt, -H, 1);
-		dim.DimLineTo(H, 1, CProgramSettingMng::Comma(H));
+		long nTier = 2;
+		if (p->IsState(dwEnd) && C != 0.0)
+		{
+			dim.DimMoveTo(x, -H - C, nTier);
+			dim.DimLineTo(H, nTier, CProgramSettingMng::Comma(H));
+			dim.DimLineTo(C, nTier, CProgramSettingMng::Comma(C));
+			++nTier;
+		}
+		dim.DimMoveTo(x, -H - C, nTier);
+		dim.DimLineTo(H + C, nTier, CProgramSettingMng::Comma(H + C));
 		return TRUE;
 	};
-	const BOOL bDrawn = heightAt(pBxStt, TRUE);
+	const BOOL bDrawn = heightAt(TRUE);
 	if (bBothEnds || !bDrawn)
-		heightAt(pBxEnd, FALSE);
+		heightAt(FALSE);
 	*pDom << dim;
+}
+
+void CVelmoDrawDetailDim::DimJongTaperBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	const CDararIzidurApp* pBridge = DetailDimMarks::Bridge(m_pStd);
+	if (pGir == nullptr || pBridge == nullptr)
+		return;
+	CPlateBasicIndex* pFirst = pGir->GetBxOnJijum(0);
+	CPlateBasicIndex* pLast = pGir->GetBxOnJijum(pBridge->m_nQtyJigan);
+	const double dStt = pBxStt->GetStation(), dEnd = pBxEnd->GetStation();
+	auto inside = [&](CPlateBasicIndex* p) {
+		return p != nullptr && p->GetStation() > dStt && p->GetStation() < dEnd;
+	};
+	const double C0 = pBridge->GetGirderEndDim(0, 2), C1 = pBridge->GetGirderEndDim(1, 2);
+	CDavaro dim(pDom);
+	DetailDimMarks::Env(m_pStd, &dim, 40);
+	dim.SetDirection("TOP");
+	// Above the upper flange (the view's top at 0), lifted by C and the
+	// flange's thickness at the support.
+	auto chain = [&](double x, double y, std::initializer_list<double> lengths) {
+		dim.DimMoveTo(x, y, 0, CString());
+		for (double d : lengths)
+		{
+			dim.DimLineTo(d, 0, CProgramSettingMng::Comma(d));
+		}
+	};
+	if (inside(pFirst) && C0 > 0.0)
+	{
+		const double tf = pGir->GetThickFactByStation(pFirst->GetStation(), 0, FALSE);
+		chain(pGir->GetSSS(OFF_STT_GIRDER, 0.0) - dStt, C0 + tf,
+		      {pBridge->m_dDisEnd[2], pBridge->GetGirderEndDim(0, 0), pBridge->GetGirderEndDim(0, 1)});
+	}
+	else if (inside(pLast) && C1 > 0.0)
+	{
+		const double tf = pGir->GetThickFactByStation(pLast->GetStation(), 0, FALSE);
+		const double A = pBridge->GetGirderEndDim(1, 0), B = pBridge->GetGirderEndDim(1, 1);
+		const double G = pBridge->m_dDisEnd[3];
+		chain(pGir->GetSSS(OFF_END_GIRDER, 0.0) - G - A - B - dStt, C1 + tf, {B, A, G});
+	}
+	*pDom << dim;
+}
+
+void CVelmoDrawDetailDim::DimJongByundanFactor(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	const CDararIzidurApp* pBridge = DetailDimMarks::Bridge(m_pStd);
+	if (pGir == nullptr || pBridge == nullptr)
+		return;
+	const double dStt = pBxStt->GetStation();
+	const std::vector<CPlateBasicIndex*> lowers =
+	    DetailDimMarks::Between(pBxStt, pBxEnd, BX_STT_BYUN_LOWER | BX_END_BYUN_LOWER);
+	for (CPlateBasicIndex* pBx : DetailDimMarks::Between(pBxStt, pBxEnd, BX_STT_BYUN_UPPER | BX_END_BYUN_UPPER))
+	{
+		const double sta = pBx->GetStation();
+		const long nSpan = pGir->GetNumberJiganByStation(sta);
+		// Only the circular zones carry their ratio.
+		if (nSpan < 0 || nSpan >= CDararIzidur::kMaxJigan || pBridge->m_nJiganLong[nSpan][1] != 0)
+			continue;
+		const BOOL bStart = pBx->IsState(BX_STT_BYUN_UPPER);
+		// The middle of the zone's sloped stretch: back to the last lower start
+		// before a start point, on to the first lower end after an end point.
+		double dOther = sta;
+		for (CPlateBasicIndex* p : lowers)
+		{
+			if (bStart && p->IsState(BX_STT_BYUN_LOWER) && p->GetStation() <= sta)
+				dOther = p->GetStation();
+			if (!bStart && p->IsState(BX_END_BYUN_LOWER) && p->GetStation() >= sta)
+			{
+				dOther = p->GetStation();
+				break;
+			}
+		}
+		const double dMid = (sta + dOther) / 2.0;
+		CString sText;
+		sText.Format("R=%.1f", pGir->GetFactorByByunDan(sta, 0.0));
+		CDavaro label(pDom);
+		DetailDimMarks::Env(m_pStd, &label, 45);
+		const double w = 1.1 * label.GetTextWidth(sText) * (bStart ? 1.0 : -1.0);
+		// Below the lower flange of the view (top at 0).
+		const double x = dMid - dStt;
+		const double y = -pGir->GetHeightGirderBySta(dMid) -
+		                 pGir->GetThickJewon(1, pGir->GetBxByStation(dMid));
+		label.GiSiArrowExt(x, y, std::fabs(0.25 * w), w, bStart ? 0 : 4, sText);
+		// Turned square to the flange's slope.
+		const double a = std::atan(pGir->GetGiulFlangeUpperLowerCamber(dMid, 0.0, FALSE));
+		label.Rotate(CDPoint(x, y), bStart ? CDPoint(std::sin(a), -std::cos(a)) : CDPoint(-std::sin(a), std::cos(a)));
+		*pDom << label;
+	}
 }
 
 void CVelmoDrawDetailDim::DimJongSectionMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,

@@ -3,9 +3,13 @@
 
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 namespace DetailDimPoints
 {
@@ -145,4 +149,52 @@ void CVelmoDrawDetailDim::MakeTotalBx(DimDataArr& arr, long)
 {
 	using namespace DetailDimPoints;
 	AddBxPoints(arr, m_bSlabEdge ? kSlabEnds : kGirderEnds, -1);
+}
+
+void CVelmoDrawDetailDim::MakeStudBx(DimDataArr& arr)
+{
+	CPlateGirderApp* pGir = GetGirder();
+	if (pGir == nullptr)
+		return;
+	// The stud table runs from the girder start: rows of a count and a pitch
+	// (mm), ended by a pitch below 1 mm or a row that follows with no count.
+	double s = pGir->GetSSS(OFF_STT_GIRDER, 0.0);
+	arr.Add(nullptr, s, s, -1);
+	if (const CPlateSangSeDo* pSangse = pGir->GetSangse())
+	{
+		for (long k = 0; k < CPlateSangSeDo::kTable; ++k)
+		{
+			const double dPitch = pSangse->m_dTableD[k];
+			if (dPitch < 1.0)
+				break;
+			for (long i = 0; i < pSangse->m_nTableC[k]; ++i)
+			{
+				s += dPitch;
+				arr.Add(nullptr, s, s, -1);
+			}
+			if (k + 1 < CPlateSangSeDo::kTable && pSangse->m_nTableC[k + 1] == 0)
+				break;
+		}
+	}
+	const double e = pGir->GetSSS(OFF_END_GIRDER, 0.0);
+	arr.Add(nullptr, e, e, -1);
+}
+
+void CVelmoDrawDetailDim::MakeTendonBx(DimDataArr& arr, long)
+{
+	CPlateGirderApp* pGir = GetGirder();
+	CDararIzidurApp* pBridge = m_pStd != nullptr && m_pStd->m_pDataManage != nullptr ? m_pStd->m_pDataManage->GetBridge() : nullptr;
+	if (pGir == nullptr)
+		return;
+	const double s = pGir->GetSSS(OFF_STT_SLAB, 0.0);
+	arr.Add(nullptr, s, s, -1);
+	// Each entry of the tendon list holds its station first.
+	if (pBridge != nullptr)
+		for (long i = 0; i < (long)pBridge->m_arrTendonJong.GetSize(); ++i)
+		{
+			const double sta = pBridge->m_arrTendonJong[i].x;
+			arr.Add(nullptr, sta, sta, -1);
+		}
+	const double e = pGir->GetSSS(OFF_END_SLAB, 0.0);
+	arr.Add(nullptr, e, e, -1);
 }

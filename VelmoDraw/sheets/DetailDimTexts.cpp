@@ -1,11 +1,15 @@
-// Member texts of the girder elevation: stress zones and web plates.
+// Member texts of the girder elevation: stress zones, horizontal stiffeners
+// and web plates.
 
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/WebHStiff.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -41,12 +45,107 @@ void CVelmoDrawDetailDim::TextOutJewonAndMat(CDavaro* pDom, const CDPoint& p, co
 }
 
 void CVelmoDrawDetailDim::DimTextJongTotal(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
-                                           BOOL bForceText, BOOL bForceTextLow, unsigned long nJewonFlags)
+                                           BOOL bForceText, BOOL bForceTextLow, unsigned long nJewonFlags,
+                                           BOOL bByundan)
 {
 	if (bForceText)
 		DimTextJongForce(pDom, pBxStt, pBxEnd, bForceTextLow);
+	if (nJewonFlags & (0x10 | 0x20))
+		DimTextJongHStiff(pDom, pBxStt, pBxEnd, nJewonFlags);
 	if (nJewonFlags & (0x4 | 0x8))
 		DimTextJongWeb(pDom, pBxStt, pBxEnd, nJewonFlags);
+	if (bByundan)
+		DimJongByundanFactor(pDom, pBxStt, pBxEnd);
+}
+
+namespace DetailDimTexts
+{
+// The girder's stiffener side: 0 and 2 the left side (member mark 4), others
+// the right side (mark 3).
+BOOL HStiffLeft(const CPlateGirderApp* pGir) { return pGir->m_nStiffSide == 0 || pGir->m_nStiffSide == 2; }
+}  // namespace DetailDimTexts
+
+void CVelmoDrawDetailDim::DimTextJongHStiff(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                            unsigned long nJewonFlags)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	const BOOL bLeft = DetailDimTexts::HStiffLeft(pGir);
+	CDavaro texts(pDom);
+	if (m_pStd && m_pStd->m_pDelvoOptionStd)
+		m_pStd->m_pDelvoOptionStd->SetEnvType(&texts, 2);
+	// One text where the stress zone changes, at the stiffener run of the
+	// panel before the zone's middle.
+	auto textAt = [&](double dMid) {
+		CPlateBasicIndex* pBx = pGir->GetBxByStationDir(
+		    dMid, -1, BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE);
+		const CWebHStiff* pH = pBx != nullptr ? pBx->GetWebHStiff() : nullptr;
+		if (pH == nullptr)
+			return;
+		for (long nRow = 0; nRow < CWebHStiff::kRows; ++nRow)
+			if (!pH->IsEmpty(nRow, bLeft))
+			{
+				const long k = bLeft ? 0 : 1;
+				DimTextJongHStiffOne(&texts, pBx, pBxStt, (pH->m_dSttSta[k][nRow] + pH->m_dEndSta[k][nRow]) / 2.0,
+				                     nJewonFlags);
+				return;
+			}
+	};
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pZone = nullptr;
+	long nType = 0;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF | BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd); pBx;
+	     pBx = finder.GetBxNext())
+	{
+		const long t = pBx->GetCompressTypeByComplex();
+		if (pZone != nullptr && t != nType)
+		{
+			textAt((pZone->GetStation() + pBx->GetStation()) / 2.0);
+			pZone = nullptr;
+		}
+		if (pZone == nullptr)
+		{
+			pZone = pBx;
+			nType = t;
+		}
+	}
+	*pDom << texts;
+}
+
+void CVelmoDrawDetailDim::DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* pBxHStiff, CPlateBasicIndex* pBxStt,
+                                               double dSta, unsigned long nJewonFlags)
+{
+	const CWebHStiff* pH = pBxHStiff != nullptr ? pBxHStiff->GetWebHStiff() : nullptr;
+	if (pDom == nullptr || pH == nullptr || pBxStt == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	const BOOL bLeft = DetailDimTexts::HStiffLeft(pGir);
+	const double r = pDom->GetArrowHeadSize() / 2 * pDom->GetScaleDim();
+	// The view is level with the girder top at 0.
+	const double x = dSta - pBxStt->GetStation();
+	BOOL bDot = FALSE;
+	CDPoint first;
+	for (long nRow = 0; nRow < CWebHStiff::kRows; ++nRow)
+	{
+		if (pH->IsEmpty(nRow, bLeft))
+			continue;
+		const CDPoint p(x, -pH->GetHeightHStiffBySta(nRow, bLeft, dSta));
+		pDom->Circle(p.x, p.y, r, TRUE);
+		if (!bDot)
+			first = p;
+		bDot = TRUE;
+	}
+	if (!bDot)
+		return;
+	const CString sName = (nJewonFlags & 0x10) ? "수평보강재" : "";
+	CDararIzidurApp* pBridge = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetBridge() : nullptr;
+	const CString sMat =
+	    (nJewonFlags & 0x20) && pBridge != nullptr ? pBridge->GetMaterial(bLeft ? 4 : 3, pBxHStiff, 0, 0) : CString();
+	const double y0 = -pDom->Always(13);
+	pDom->LineTo(first.x, first.y, x, y0);
+	AddTextRange(x, x + std::max(pDom->GetTextWidth(sName), pDom->GetTextWidth(sMat)));
+	TextOutJewonAndMat(pDom, CDPoint(x, y0), sName, sMat, TRUE);
 }
 
 void CVelmoDrawDetailDim::DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,

@@ -117,12 +117,14 @@ void CGirderDetailPage::DrawJongView(CDavaro* pDom, long nPage)
 	dim.SetJongDimDan(2, 0, 0);
 	dim.DimTotal(&dom, o.m_DetailDim_JongLower, FALSE, FALSE, FALSE);
 	dim.DimJongSttEndSideBx(&dom, pBxStt, pBxEnd, 1);
+	dim.DimJongTaperBx(&dom, pBxStt, pBxEnd);
 	if (o.m_Detail_SectionMarkJong)
 	{
 		Env(pStd, &dom, 45);
 		dim.DimJongSectionMark(&dom, pBxStt, pBxEnd, 0, 120.0, o.m_General_NarrowSectionMark);
 	}
 	dim.DimDetailMLMarkJong(&dom, nPage - 1, 0);
+	dim.DimJongByundanFactor(&dom, pBxStt, pBxEnd);
 	*pDom << dom;
 }
 

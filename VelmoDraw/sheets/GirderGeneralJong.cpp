@@ -143,7 +143,7 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 	dim.DimJongSectionMark(pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage), TRUE, 0.0,
 	                       Opt().m_General_NarrowSectionMark);
 	dim.DimTextJongTotal(pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage), Opt().m_General_ForceText,
-	                     Opt().m_General_ForceTextLow, Opt().m_General_JewonFlags);
+	                     Opt().m_General_ForceTextLow, Opt().m_General_JewonFlags, Opt().m_General_Byundan);
 	if (Opt().m_General_MatchLine)
 		dim.DimDetailMLMarkJong(pDom, nPage - 1);
 }

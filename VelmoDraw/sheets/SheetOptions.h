@@ -43,6 +43,7 @@ struct CSheetOptions
 	long m_General_PyungDim = 1;       // 0 every girder, 1 the outer girders
 	BOOL m_General_ForceText = TRUE;
 	BOOL m_General_ForceTextLow = TRUE;
+	BOOL m_General_Byundan = TRUE;  // ratio labels of the variable-depth zones
 	BOOL m_General_NarrowSectionMark = TRUE;
 	// Member texts: 0x4 web name, 0x8 web material, 0x10 stiffener name, 0x20 its material.
 	unsigned long m_General_JewonFlags = 0xFFFFFF;

@@ -88,6 +88,10 @@ public:
 	static void RunTexts(long n, double dLen, double dMinText, BOOL bThick, CString& sUpper, CString& sLower);
 
 	// Point-list builders.
+	// The shear connectors by the girder's stud table, from girder start to
+	// girder end; the transverse tendons from slab start to slab end.
+	void MakeStudBx(DimDataArr& arr);
+	void MakeTendonBx(DimDataArr& arr, long n = 0);
 	void MakeVStiffBx(DimDataArr& arr, long n = 0);
 	void MakeCrossBeamBx(DimDataArr& arr, BOOL bProject = FALSE);
 	void MakeFieldSpliceBx(DimDataArr& arr, long n = 0);
@@ -103,6 +107,12 @@ public:
 	// y = 0 at the top of the level girder, as the sheets draw it).
 	// Height dimensions at the girder's ends within the range.
 	void DimJongSttEndSideBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bBothEnds);
+	// Horizontal dimensions of the end taper above the first support (else
+	// above the last one) where it lies inside the range: bearing distance,
+	// end-detail A and B.
+	void DimJongTaperBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	// "R=%.1f" labels of the variable-depth zones of circular spans.
+	void DimJongByundanFactor(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
 	// Circled section marks above the stiffeners and cross beams.
 	void DimJongSectionMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bAddSlab,
 	                        double dOffset, BOOL bNarrow);
@@ -119,8 +129,16 @@ public:
 	void DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL bUpper, long nDan = -1, long nReserved = -1);
 	// Member texts of the elevation the options switch on (stress zones, web
 	// plates); nJewonFlags: 0x4 web name, 0x8 web material.
+	// nJewonFlags: 0x4 web name, 0x8 web material, 0x10 stiffener name, 0x20
+	// stiffener material; bByundan the variable-depth ratios.
 	void DimTextJongTotal(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bForceText,
-	                      BOOL bForceTextLow, unsigned long nJewonFlags);
+	                      BOOL bForceTextLow, unsigned long nJewonFlags, BOOL bByundan = FALSE);
+	// The horizontal stiffeners named once per change of stress zone: a dot
+	// on each stiffener row at the station and a leader to the texts.
+	void DimTextJongHStiff(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+	                       unsigned long nJewonFlags);
+	void DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* pBxHStiff, CPlateBasicIndex* pBxStt, double dSta,
+	                          unsigned long nJewonFlags);
 	void DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bForceTextLow);
 	void DimTextJongWeb(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, unsigned long nJewonFlags);
 	// A leader line at p with the name above and the material below it.
@@ -145,7 +163,7 @@ private:
 	void AddBxPoints(DimDataArr& arr, unsigned long long dwMask, long nPlate, BOOL bFlangeEdges = FALSE);
 	double GirderLength(double dSta1, double dSta2) const;
 	void DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL bUpperSide, BOOL bPyung, BOOL bThick,
-	               BOOL bNoLeadStep, BOOL bNoOpenEnd);
+	               BOOL bNoLeadStep, BOOL bNoOpenEnd, BOOL bStud = FALSE, BOOL bAtSlabEdge = FALSE);
 
 	std::vector<std::pair<double, double>> m_arrTextRange;
 	CDavaro* m_pDom;

@@ -1,6 +1,10 @@
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/WebHStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -290,4 +294,173 @@ TEST(DetailDimRuns, AGirderWithoutStiffenersOrCrossBeamsStillHasTheirChainsFromE
 	EXPECT_EQ(arr.GetSize(), 2);
 	dim.DimTotal(&dom, DIMITEM_VSTIFF | DIMITEM_CROSSBEAM, TRUE, FALSE, FALSE);
 	EXPECT_EQ(dom.STMakeCursor(CProgramSettingMng::Comma(5000)), 2);
+}
+
+namespace
+{
+long TextCount(CDavaro& d, const CString& s)
+{
+	long n = 0;
+	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+		n += static_cast<CObText*>(p)->m_sText == s ? 1 : 0;
+	return n;
+}
+} // namespace
+
+// The studs follow the girder's stud table from its start, the tendons the
+// bridge's tendon list from slab start to slab end; the studs are
+// dimensioned in elevation only.
+TEST_F(DetailDimChains, StudAndTendonChainsReadTheirTables)
+{
+	CVelmoDrawStd std(DM());
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	CPlateSangSeDo* pSangse = pStt->GetGirder()->GetSangse();
+	ASSERT_NE(pSangse, nullptr);
+	auto stations = [](const DimDataArr& arr) {
+		std::vector<double> v;
+		for (long i = 0; i < arr.GetSize(); ++i)
+			v.push_back(arr.GetAt(i)->m_dSta);
+		return v;
+	};
+	DimDataArr arr;
+	pSangse->m_dTableD[0] = 0.0;
+	dim.MakeStudBx(arr);
+	EXPECT_EQ(stations(arr), (std::vector<double>{9800, 110200})) << "a first pitch of 0: the girder's two ends";
+	arr.RemoveAll();
+	pSangse->m_nTableC[0] = 2;
+	pSangse->m_dTableD[0] = 500.0;
+	pSangse->m_nTableC[1] = 3;
+	pSangse->m_dTableD[1] = 1000.0;
+	pSangse->m_nTableC[2] = 0;
+	pSangse->m_dTableD[2] = 700.0;
+	dim.MakeStudBx(arr);
+	EXPECT_EQ(stations(arr), (std::vector<double>{9800, 10300, 10800, 11800, 12800, 13800, 110200}));
+	EXPECT_EQ(arr.GetAt(1)->m_pBx, nullptr);
+	arr.RemoveAll();
+	dim.MakeTendonBx(arr);
+	EXPECT_EQ(stations(arr), (std::vector<double>{9750, 50000, 110250}));
+
+	dim.DimTotal(&dom, DIMITEM_STUD | DIMITEM_TENDON, TRUE, FALSE, FALSE);
+	EXPECT_EQ(dom.STMakeCursor("전단연결재"), 1);
+	EXPECT_EQ(dom.STMakeCursor("TENDON"), 1);
+	EXPECT_EQ(TextCount(dom, "3@" + CProgramSettingMng::Comma(1000) + "=" + CProgramSettingMng::Comma(3000)), 1);
+	EXPECT_EQ(dim.m_nJongDanUpper, 3);
+	CDavaro plan;
+	plan.SetScaleDim(100);
+	CVelmoDrawDetailDim dimPlan(&std, &plan, pStt, pEnd);
+	dimPlan.DimTotal(&plan, DIMITEM_STUD, TRUE, FALSE, TRUE);
+	EXPECT_EQ(plan.STMakeCursor("전단연결재"), 0);
+	EXPECT_EQ(dimPlan.m_nPyungDanLower, 1);
+}
+
+// The end heights quote the girder height and the end detail's C, then
+// their sum; the taper dimensions stand above the first support where it
+// lies inside the page, else above the last one.
+TEST_F(DetailDimChains, EndHeightsAndTapersQuoteTheEndDetail)
+{
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	pBridge->SetGirderEndDim(0, 0, 150.0);
+	pBridge->SetGirderEndDim(0, 1, 250.0);
+	pBridge->SetGirderEndDim(0, 2, 120.0);
+	pBridge->SetGirderEndDim(1, 0, 160.0);
+	pBridge->SetGirderEndDim(1, 1, 260.0);
+	pBridge->SetGirderEndDim(1, 2, 130.0);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	const double H = pStt->GetGirder()->GetHeightGirderBySta(pStt->GetStation());
+	auto c = [](double d) { return CProgramSettingMng::Comma(d); };
+
+	CDavaro ends;
+	ends.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &ends, pStt, pEnd);
+	dim.DimJongSttEndSideBx(&ends, pStt, pEnd, TRUE);
+	EXPECT_GE(TextCount(ends, c(H)), 1);
+	EXPECT_EQ(TextCount(ends, c(120)), 1);
+	EXPECT_EQ(TextCount(ends, c(130)), 1);
+	EXPECT_GE(TextCount(ends, c(H + 120)), 1);
+
+	const struct
+	{
+		double stt, end;
+		std::vector<double> lengths;  // the texts drawn, none when empty
+	} cases[] = {
+	    {velmo_test::kFixtureGirderStt, velmo_test::kFixtureGirderEnd, {200, 150, 250}},
+	    {40000, velmo_test::kFixtureGirderEnd, {260, 160, 200}},
+	    {40000, 80000, {}},
+	};
+	for (const auto& k : cases)
+	{
+		CDavaro taper;
+		taper.SetScaleDim(100);
+		CVelmoDrawDetailDim t(&std, &taper, BxAt(0, k.stt), BxAt(0, k.end));
+		t.DimJongTaperBx(&taper, BxAt(0, k.stt), BxAt(0, k.end));
+		EXPECT_EQ((long)taper.GetObjectList(ETT_TEXT).size(), (long)k.lengths.size()) << k.stt;
+		for (double d : k.lengths)
+			EXPECT_EQ(TextCount(taper, c(d)), 1) << k.stt << " " << d;
+	}
+}
+
+// Variable-depth zones of a circular span carry their ratio; other curve
+// types carry none.
+TEST_F(DetailDimChains, VariableDepthRatioOnlyOnCircularSpans)
+{
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	velmo_test::AddFixtureBx(pGir, 30000, BX_STT_BYUN_LOWER);
+	velmo_test::AddFixtureBx(pGir, 36000, BX_STT_BYUN_UPPER);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	const long nSpan = pGir->GetNumberJiganByStation(36000);
+	ASSERT_GE(nSpan, 0);
+	for (long nCurve : {0L, 1L})
+	{
+		pBridge->m_nJiganLong[nSpan][1] = nCurve;
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+		dim.DimJongByundanFactor(&dom, pStt, pEnd);
+		long nLabels = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			nLabels += static_cast<CObText*>(p)->m_sText.Find("R=") == 0 ? 1 : 0;
+		EXPECT_EQ(nLabels, nCurve == 0 ? 1 : 0) << nCurve;
+	}
+}
+
+// A horizontal stiffener gets a dot on each of its rows and one named
+// leader; a Bx without stiffener rows gets nothing.
+TEST_F(DetailDimChains, HorizontalStiffenerTextsDotTheRowsAndNameThem)
+{
+	CVelmoDrawStd std(DM());
+	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pBx = BxAt(0, 25000);
+	ASSERT_NE(pBx, nullptr);
+	CWebHStiff* pH = pBx->GetWebHStiff();
+	ASSERT_NE(pH, nullptr);
+	pGir->m_nStiffSide = 0;
+	pH->m_nSide = 0;
+	for (long r = 0; r < CWebHStiff::kRows; ++r)
+		pH->m_dHeight[0][r] = pH->m_dHeight[1][r] = 0.0;
+	CDavaro none;
+	none.SetScaleDim(100);
+	CVelmoDrawDetailDim dimNone(&std, &none, pStt, pBx);
+	dimNone.DimTextJongHStiffOne(&none, pBx, pStt, 25000, 0x10 | 0x20);
+	EXPECT_EQ(none.GetEttCount(), 0);
+	pH->m_dHeight[0][0] = 300.0;
+	pH->m_dHeight[0][1] = 600.0;
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pBx);
+	dim.DimTextJongHStiffOne(&dom, pBx, pStt, 25000, 0x10);
+	EXPECT_EQ(dom.STMakeCursor("수평보강재"), 1);
+	EXPECT_GE((long)dom.GetObjectList(ETT_ARC).size(), 2) << "a dot on each of the two rows";
+	EXPECT_TRUE(dim.CheckStation(25000 - velmo_test::kFixtureGirderStt, 25000 - velmo_test::kFixtureGirderStt + 1));
 }

@@ -26,9 +26,12 @@
 
 namespace section_combined
 {
+// The fixed-point distance of the compression flange: the bridge's stored
+// cross-beam spacing, the panel of the section where none was typed; the
+// same length the stress calculation takes.
 double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta)
 {
-	return fem_stress::BracingSpan(pStd != nullptr ? pStd->GetVelmoBridgeApp() : nullptr, nG, dSta);
+	return fem_stress::CrossBeamSpacing(pStd != nullptr ? pStd->GetVelmoBridgeApp() : nullptr, nG, dSta);
 }
 }  // namespace section_combined
 
@@ -186,8 +189,7 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	// the wet concrete alone: its upper flange is held only at the bracing
 	// points and buckles laterally (도로교설계기준 표 3.3.4(b): fca = σ −
 	// s·(l/b − λ1) for Aw/Ac ≤ 2, σ − s'·(K·l/b − λ1') above, l the
-	// distance between the bracing points either side of the station, b the
-	// flange width).  The plates are those the sheet shows.
+	// cross-beam spacing, b the flange width).  The plates are those the sheet shows.
 	// A missing input or an l/b past the table shows its reason and N.G in
 	// the cell of the value.
 	const SLateralAllowable lateral = PreCompositeLateralAllowable(nG, dSta, pBx, strUpper, dTu);
@@ -206,17 +208,19 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Sym(p.F("=%s", "UP_FLANGE_T1"), "G", "I");
 	p.Sym("mm", "J", "J");
 	// The allowable before composition: the plate's own (fca1 for a flange at
-	// least b/COEFF thick, else 24,000·(t/b)²), held to the lateral-buckling
+	// least b/COEFF thick, else 24,000·(t/b)², never above fca1, which the
+	// formula passes just beyond b/COEFF), held to the lateral-buckling
 	// value; never the thin-plate form alone, which exceeds fca1 on a stocky
 	// flange.  Without a lateral value the plate's own stands, beside the
 	// lateral N.G above.
 	p.Label("합성전, fca =", "M", "M");
 	if (lateral.IsValid())
-		p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s)", "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL ALLOW_FCA_LTB"), "Q",
-		      "S", 0, "ALLOW_FCA2", 3);
+		p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s,%s)",
+		          "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL ALLOW_FCA1 ALLOW_FCA_LTB"),
+		      "Q", "S", 0, "ALLOW_FCA2", 3);
 	else
-		p.Sym(p.F("=IF(%s>=%s,%s,%s)", "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL"), "Q", "S", 0, "ALLOW_FCA2",
-		      3);
+		p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s)", "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL ALLOW_FCA1"), "Q", "S",
+		      0, "ALLOW_FCA2", 3);
 	p.Label("MPa", "T", "T", 1);
 	// The slab holds the composite upper flange against local buckling:
 	// fca is fca1 whatever its thickness.

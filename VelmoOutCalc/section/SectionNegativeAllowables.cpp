@@ -129,7 +129,9 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Text(w.Formula("=%s", "DN_FLANGE_T1"), "G", "I", 0, 0, 6);
 	w.Text("mm", "J", "J", 1, 0, 6);
 	w.Text("따라서, fca =", "D", "D", 0, 1, 0);
-	w.Text(w.Formula("=IF(%s>=%s, %s, %s)", "DN_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA2"), "H", "J", 0, 0, 6, "FCA");
+	// Never above fca1: 24,000·(t/b)² passes it just beyond b/COEFF.
+	w.Text(w.Formula("=MIN(IF(%s>=%s, %s, %s), %s)", "DN_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA2 ALLOW_FCA1"), "H", "J",
+	       0, 0, 6, "FCA");
 	w.Text("MPa", "K", "K", 0, 1, 0);
 	w.Text("사용", "M", "M", 1, 1, 0);
 
@@ -168,13 +170,28 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	CAllowStress allowBending(8, 1);
 	allowBending.SetAllowBendingStress((dWebH - dFlangeTUp - dFlangeTLo) * dWebT, dFlangeTLo * dFlangeWLo,
 	                                   fem_stress::CrossBeamSpacing(m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr, nG, dSta), dFlangeWLo);
-	CString strFca1;
-	strFca1.Format("%.3f", allowBending.GetAllowStress(strGradeBend, dFlangeTLo));
-	w.Text(strFca1, "F", "H", 0, 3, 6, "FCA1");
-	w.Text("MPa", "I", "I", 0, 1, 0);
+	// Without an allowable (an input missing, l/b past the table's last
+	// ratio) the lateral check fails on its own line and names why; the
+	// flange's local-buckling allowable then stands alone.
+	const CString strFault = allowBending.GetAllowStressFault(strGradeBend, dFlangeTLo);
+	if (strFault.IsEmpty())
+	{
+		CString strFca1;
+		strFca1.Format("%.3f", allowBending.GetAllowStress(strGradeBend, dFlangeTLo));
+		w.Text(strFca1, "F", "H", 0, 3, 6, "FCA1");
+		w.Text("MPa", "I", "I", 0, 1, 0);
+	}
+	else
+	{
+		w.Text("N.G", "F", "H", 0, 3, 6, "FCA1");
+		w.Text("( " + strFault + " )", "I", "I", 0, 1, 0);
+	}
 	w.Text("( ☞ 도.설.기 표3.3.4(b) )", "U", "U", 1, 1, 0);
 	w.Text("⇒ 상기 두식에 의한 허용압축응력 fca =", "B", "B", 0, 1, 0);
-	w.Text(w.Formula("=MIN(%s,%s)", "FCA FCA1"), "L", "N", 0, 0, 6, "USE_FCA");
+	if (strFault.IsEmpty())
+		w.Text(w.Formula("=MIN(%s,%s)", "FCA FCA1"), "L", "N", 0, 0, 6, "USE_FCA");
+	else
+		w.Text(w.Formula("=%s", "FCA"), "L", "N", 0, 0, 6, "USE_FCA");
 	w.Text("MPa", "O", "O", 1, 1, 0);
 
 	// The deck bars.

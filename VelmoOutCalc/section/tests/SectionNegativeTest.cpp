@@ -297,7 +297,7 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 	{
 		double tl;
 		double fca;
-	} cases[] = {{30, 190}, {20, 161.247}};
+	} cases[] = {{30, 190}, {21.75, 190}, {20, 161.247}};  // 21.75: 24,000·(t/b)² = 190.7, held to fca1
 	double dFca1 = 0;
 	for (const auto& c : cases)
 	{
@@ -376,6 +376,20 @@ TEST_F(SectionNegativeTest, BendingAllowableWithoutStoredCrossBeamSpacing)
 	bend.SetAllowBendingStress(2000.0 * 12.0, 400.0 * 30.0, dPanel, 400.0);
 	EXPECT_EQ(bend.GetAllowStress("SM490", 30.0), 0.0);
 	EXPECT_EQ(bend.GetAllowStressFault("SM490", 30.0), CString("l/b = 37.5 > 30 : 도.설.기 표 3.3.2 범위 초과"));
+
+	// The sheet says so too: N.G and the reason in place of 0.000, and the
+	// local-buckling allowable alone for the combinations.
+	pBx->GetFactChain(1, FALSE)->m_dWidth = 400.0;
+	dm.GetBridge()->m_dCrossBeamTerm = 0.0;
+	NewSection();
+	const long nStart = pWriter->m_nRow;
+	pWriter->NegativeCombinationStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("FCA1"), "N.G");
+	const long nRow = FindRow("I", "( l/b = 37.5 > 30 : 도.설.기 표 3.3.2 범위 초과 )", nStart);
+	EXPECT_GT(nRow, nStart);
+	EXPECT_NEAR(Number("USE_FCA"), Number("FCA"), 1e-9);
+	EXPECT_GT(Number("USE_FCA"), 0.0);
 }
 
 TEST_F(SectionNegativeTest, GradeSuffixAndCommaLocaleReadBack)

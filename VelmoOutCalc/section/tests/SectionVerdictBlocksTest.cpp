@@ -270,35 +270,45 @@ TEST_F(SectionVerdictBlocksTest, ThinUpperFlangeKeepsTheFullAllowableAfterCompos
 	EXPECT_NEAR(Number("ALLOW_FCA2"), 210.0, 1e-9);
 }
 
-// Before the slab hardens the upper flange is held only at the bracing
-// points: 도로교설계기준 표 3.3.4(b), SM490Y, t ≤ 40, Aw/Ac ≤ 2:
+// Before the slab hardens the upper flange is held only at the cross
+// beams: 도로교설계기준 표 3.3.4(b), SM490Y, t ≤ 40, Aw/Ac ≤ 2:
 // fca = 210 − 4.4·(l/b − 3.5) for 3.5 < l/b ≤ 27.  Flange 600 × 28, web 12,
 // girder 2,000, lower flange 30: Aw = (2000 − 28 − 30)·12 = 23,304,
-// Ac = 16,800, Aw/Ac = 1.39.  The bracing points either side of 20,000 are
-// the support at 10,000 and the cross beam at 25,000: l = 15,000 (not the
-// typed 5,000), l/b = 25, fca = 210 − 4.4·21.5 = 115.4 MPa.  The flange is
-// past b/10.7 = 27.48 thick, so its own allowable is fca1 = 210 and the
-// lateral value governs; the thin-plate 24,000·(28/294)² = 217.7 is no
-// allowable of a stocky flange.
-TEST_F(SectionVerdictBlocksTest, PreCompositeUpperFlangeByTheBracingPoints)
+// Ac = 16,800, Aw/Ac = 1.39.  l is the typed cross-beam spacing, 5,000:
+// l/b = 8.33, fca = 210 − 4.4·4.833 = 188.73; without one the panel of the
+// section, the support at 10,000 to the cross beam at 25,000: l = 15,000,
+// l/b = 25, fca = 210 − 4.4·21.5 = 115.4 MPa.  The flange is past
+// b/10.7 = 27.48 thick, so its own allowable is fca1 = 210 and the lateral
+// value governs; the thin-plate 24,000·(28/294)² = 217.7 is no allowable of
+// a stocky flange.
+TEST_F(SectionVerdictBlocksTest, PreCompositeUpperFlangeByTheCrossBeamSpacing)
 {
-	dm.GetBridge()->m_dCrossBeamTerm = 5000.0;
-	EXPECT_NEAR(section_combined::BracingLength(pStd.get(), 0, kSta), 15000.0, 1e-6);
-	NewBook({{"UP_FLANGE_W1", 600}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 28}, {"DN_FLANGE_T1", 30}}, 0,
-	        {{"STEELTYPEUP_LEFT", "SM490Y"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "SM490Y"},
-	         {"STEELTYPELO_RIGHT", ""}});
-	pWriter->PositiveCombinationStress(0, kSta);
-	xl.Recalculate();
-	EXPECT_NEAR(Number("ALLOW_B1"), 294 / 10.7, 1e-9);
-	EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 24000 * std::pow(28 / 294.0, 2), 1e-9);
-	EXPECT_NEAR(Number("ALLOW_FCA_LTB"), 115.4, 1e-9);
-	EXPECT_NEAR(Number("ALLOW_FCA2"), 115.4, 1e-9);
-	// A flange thinner than b/10.7 takes the smaller of its thin-plate value
-	// and the lateral one: 20 mm, 24,000·(20/294)² = 111.07.
-	EXPECT_LT(20.0, Number("ALLOW_B1"));
-	xl.SetXL(pCell->GetCellRef("UP_FLANGE_T1"), "20", 0);
-	xl.Recalculate();
-	EXPECT_NEAR(Number("ALLOW_FCA2"), std::min(24000 * std::pow(20 / 294.0, 2), 115.4), 1e-9);
+	const double dTyped = 210.0 - 4.4 * (5000.0 / 600.0 - 3.5);
+	const struct
+	{
+		double term, length, ltb;
+	} cases[] = {{5000.0, 5000.0, dTyped}, {0.0, 15000.0, 115.4}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.term);
+		dm.GetBridge()->m_dCrossBeamTerm = c.term;
+		EXPECT_NEAR(section_combined::BracingLength(pStd.get(), 0, kSta), c.length, 1e-6);
+		NewBook({{"UP_FLANGE_W1", 600}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 28}, {"DN_FLANGE_T1", 30}}, 0,
+		        {{"STEELTYPEUP_LEFT", "SM490Y"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "SM490Y"},
+		         {"STEELTYPELO_RIGHT", ""}});
+		pWriter->PositiveCombinationStress(0, kSta);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("ALLOW_B1"), 294 / 10.7, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 24000 * std::pow(28 / 294.0, 2), 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCA_LTB"), c.ltb, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCA2"), c.ltb, 1e-9);
+		// A flange thinner than b/10.7 takes the smaller of its thin-plate
+		// value and the lateral one: 20 mm, 24,000·(20/294)² = 111.07.
+		EXPECT_LT(20.0, Number("ALLOW_B1"));
+		xl.SetXL(pCell->GetCellRef("UP_FLANGE_T1"), "20", 0);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("ALLOW_FCA2"), std::min(24000 * std::pow(20 / 294.0, 2), c.ltb), 1e-9);
+	}
 }
 
 // Without its inputs, or past the table's last l/b, the lateral-buckling
