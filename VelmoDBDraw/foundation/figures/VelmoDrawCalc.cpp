@@ -533,7 +533,10 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 	{
 		const double d0 = c.Lc - c.bF / 2.0 - c.xH;
 		dom.DimLineTo(s * d0, 0, len(d0), 1);
-		dom.DimLineToExtend(s * c.xH, 0, CString(), len(c.xH), 1, 0);
+		// Flanges of one width and no haunch offset leave no haunch run:
+		// a dimension of length 0 would only stack a "0" on its neighbours.
+		if (c.xH != 0.0)
+			dom.DimLineToExtend(s * c.xH, 0, CString(), len(c.xH), 1, 0);
 		dom.DimLineTo(s * c.o / 2.0, 0, len(c.o / 2.0), 1);
 		dom.DimLineTo(s * c.o / 2.0, 0, len(c.o / 2.0), 1);
 	}

@@ -185,7 +185,12 @@ void CVelmoDrawEtc::AddAnchorBarDetail(CDavaro* pDom, CPlateBasicIndex* pBx, dou
 	const CString sMark = pBridge ? pBridge->GetMarkBuje(kMarkAnchorBar, pBx, 0, 0, 1) : CString();
 	const double dLength = pGir ? pGir->GetJewonTotal(kMarkAnchorBar, pBx, 0, 0, 0, 1, 1).z : 0.0;
 	CString sLabel;
-	sLabel.Format("A.BAR D%.0fx%.0f-%s", d, dLength, static_cast<LPCTSTR>(sMark));
+	// A bar not yet given a mark is labelled by its size alone, without the
+	// dash that would lead to the missing mark.
+	if (sMark.IsEmpty())
+		sLabel.Format("A.BAR D%.0fx%.0f", d, dLength);
+	else
+		sLabel.Format("A.BAR D%.0fx%.0f-%s", d, dLength, static_cast<LPCTSTR>(sMark));
 	const double g = Child.GetScaleDim();
 	const double t = Child.GetTextWidth(sLabel, 0);
 	Child.GiSiArrowExtend(kLabelX, d / 2 + std::tan(a * kDegToRad) * kLabelX, 20 * g, -t, 3, sLabel, CString(), 0);

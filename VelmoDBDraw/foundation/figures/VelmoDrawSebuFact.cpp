@@ -478,7 +478,10 @@ void CVelmoDrawSebuFact::DimFactDetail_XType(CDavaro* pDom, double t1, double t2
 	const double tn = std::min(t1, t2), tk = std::max(t1, t2);
 	const double L = (tk - tn) / s;
 	const double tanH = std::tan(dAngle / 2 * sfact::kFactDeg);
-	const double d = (tn / 2 - 2) * 2 / 3;
+	// The chain measures the groove as the figure draws it: the back
+	// groove with the caller's depth, the front groove with the rest of
+	// the thinner plate, so that the parts add up to its thickness.
+	const double d = dBackDepth;
 	const double h = f + d;
 	const double w = g / 2 + (tn - h) * tanH;
 	const double xe = w + L;
@@ -498,7 +501,7 @@ void CVelmoDrawSebuFact::DimFactDetail_XType(CDavaro* pDom, double t1, double t2
 	const double xg = bFlip ? g / 2 : -g / 2;
 	sfact::ChainStep(D, xg, d, sfact::Num(d / 2));
 	sfact::ChainStep(D, xg, f, sfact::Num(f / 2));
-	sfact::ChainStep(D, xthin, tn - h, sfact::Num((tn / 2 - f / 2) - Round(d / 2, 0)));
+	sfact::ChainStep(D, xthin, tn - h, sfact::Num((tn - h) / 2));
 	sfact::ChainStart(D, xthin, 0, 2);
 	sfact::ChainStep(D, xthin, tn, sfact::Num(tn / 2));
 	if (bBoxInside && nDir != 0 && bFlip)
@@ -567,7 +570,7 @@ void CVelmoDrawSebuFact::DimFactDetail_XType(CDavaro* pDom, double t1, double t2
 }
 
 void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, double t2, double /*dScale*/, long nDir,
-                                                  double g, double f, double /*dBackDepth*/, double dAngle,
+                                                  double g, double f, double dBackDepth, double dAngle,
                                                   double dAngleBack, int /*bTaperCenter*/, int /*bBoxInside*/)
 {
 	SetElement(pDom, sfact::kFactElemDim);
@@ -575,9 +578,11 @@ void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, doub
 	CDimDavaroEx* D = pDim.get();
 	const double s = GetFactTaperSlope();
 	const double tn = std::min(t1, t2), tk = std::max(t1, t2);
-	const double L = (tk - tn) / s;
+	// Both faces of the thicker web plate taper: each over half the step.
+	const double L = (tk - tn) / (2 * s);
 	const double tanH = std::tan(dAngle / 2 * sfact::kFactDeg);
-	const double h = f + (tn / 2 - 2) * 2 / 3;
+	// The web's root face stands in the middle of the thinner plate, as drawn.
+	const double h = f + dBackDepth;
 	const double w = g / 2 + (tn - h) * tanH;
 	const double xe = w + L;
 	const double XR = sfact::RightEnd(t1, t2, xe);

@@ -114,8 +114,10 @@ void CSymbolDomBase::DrawTitleOnTable(double x, double y, CString sText, long nE
 
 void CSymbolDomBase::DrawSymbolNote1(double x, double y)
 {
+	// The thickness bands close on their upper bound, so that a plate of
+	// exactly 18 or 24 mm finds its fillet size.
 	static const char* const kCells[4][2] = {
-		{"부재 THK.", "용접각장"}, {"T < 18", "6"}, {"18 < T < 24", "7"}, {"24 < T < 32", "8"}};
+		{"부재 THK.", "용접각장"}, {"T ≤ 18", "6"}, {"18 < T ≤ 24", "7"}, {"24 < T ≤ 32", "8"}};
 	const double S = GetScaleDim();
 	CGridDavaroEx grid(this);
 	SetElement(&grid, 32);

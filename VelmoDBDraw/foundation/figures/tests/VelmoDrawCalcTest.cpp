@@ -434,6 +434,27 @@ TEST_F(CalcFigureFixture, FloorLoadGuardRowLeavesEmptyPartsOut)
 	EXPECT_EQ(Texts(dom).size() + 2, Texts(full).size()) << "two parts of width 0 give no dimension";
 }
 
+TEST_F(CalcFigureFixture, FloorLoadSlabRowLeavesOutAnEmptyHaunchRun)
+{
+	// Upper flanges of one width and no haunch offset: xH = 0.
+	CPlateGirderApp* pGir = Girder(0);
+	ASSERT_EQ(pGir->GetMaxWidthFlange(TRUE), pGir->GetMinWidthFlange(TRUE));
+	ASSERT_EQ(girder_deck::HunchExtension(Bridge()), 0.0);
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(1);
+	calc.SetDBLoadCar(0.3);
+	calc.DrawFloorLoadInputLeftDim(&dom, Bridge()->GetCurGuardWall(0), 450.0);
+	// The row under the slab (horizontal texts) has no dimension of length 0.
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		EXPECT_FALSE(t->m_sText == "0" && t->m_Style.m_dAngle == 0.0) << t->m_Pos.x << " " << t->m_Pos.y;
+	}
+	const double o = pGir->GetLengthSharpOnBx(LeftBx(), TRUE);
+	EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(o / 2)), nullptr);
+}
+
 TEST_F(CalcFigureFixture, FloorLoadWalkwayIntensities)
 {
 	MakeWalkway(1000.0);

@@ -222,11 +222,12 @@ TEST_F(EtcFixture, AnchorBarLabelAndAngle)
 	ASSERT_NE(pBx, nullptr);
 	CDavaro dom;
 	CVelmoDrawEtc(DM()).AddAnchorBarDetailCrBeam(&dom, pBx, 10, 19);
+	// The bar has no mark yet: the label ends with its length, no dash.
+	ASSERT_TRUE(Bridge()->GetMarkBuje(129, pBx, 0, 0, 1).IsEmpty());
 	CString sWant;
-	sWant.Format("A.BAR D%.0fx%.0f-%s", 19.0, Girder(0)->GetJewonTotal(129, pBx, 0, 0, 0, 1, 1).z,
-	             static_cast<LPCTSTR>(Bridge()->GetMarkBuje(129, pBx, 0, 0, 1)));
+	sWant.Format("A.BAR D%.0fx%.0f", 19.0, Girder(0)->GetJewonTotal(129, pBx, 0, 0, 0, 1, 1).z);
 	EXPECT_NE(FindText(dom, sWant), nullptr) << static_cast<LPCTSTR>(sWant);
-	EXPECT_EQ(sWant.Left(13), "A.BAR D19x766");
+	EXPECT_EQ(sWant, "A.BAR D19x766");
 	EXPECT_NE(FindText(dom, "20%%d"), nullptr);
 	EXPECT_NE(FindText(dom, "45%%d"), nullptr);
 	// The side view's dimensions: B on top, the two legs, each a value.

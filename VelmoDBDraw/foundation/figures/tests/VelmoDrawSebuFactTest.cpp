@@ -389,3 +389,31 @@ TEST_F(FactWeldDetail, XTypeMirrorsWithItsDimensions)
 		EXPECT_NEAR(slope->m_Pos.x, c.sx * (w + 100) / 2, kFactTol);
 	}
 }
+TEST_F(FactWeldDetail, XTypeDimensionsFollowTheDrawnGrooves)
+{
+	// A 22 mm flange: the chain reads the caller's back depth 6, the root
+	// face 2 and the front depth 22 - 2 - 6 = 14, which add up to the 22 of
+	// the total.
+	{
+		CDavaro d;
+		d.SetScaleDim(10.0);
+		m_Fact.DrawFactDetail_XType(&d, 30, 22, 10.0, 1, 2.0, 2.0, 6.0, 60.0, 60.0, 0, 0);
+		EXPECT_EQ(FactCountText(d, "6"), 1);
+		EXPECT_EQ(FactCountText(d, "14"), 1);
+		EXPECT_EQ(FactCountText(d, "22"), 1);
+		EXPECT_EQ(FactCountText(d, CProgramSettingMng::Comma(20.0 / 3)), 0);
+	}
+	// A web of 20 and 30 mm: each face tapers 5 mm at 1 : 5, over 25 mm.
+	{
+		CDavaro d;
+		d.SetScaleDim(10.0);
+		m_Fact.DrawFactDetail_XType(&d, 20, 30, 10.0, 0, 2.0, 2.0, 6.0, 60.0, 60.0, 0, 0);
+		EXPECT_EQ(FactCountText(d, "25"), 1);
+		EXPECT_EQ(FactCountText(d, "50"), 0);
+		// The slope text stands over the middle of the drawn taper.
+		const double w = 2 + 18 * std::tan(30.0 * 0.017453292519943295);
+		const CObText* slope = FindText(d, "1 : 5.0");
+		ASSERT_NE(slope, nullptr);
+		EXPECT_NEAR(slope->m_Pos.x, (w + 50) / 2, kFactTol);
+	}
+}

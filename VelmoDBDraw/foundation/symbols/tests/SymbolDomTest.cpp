@@ -46,7 +46,8 @@ TEST(SymbolDomTitles, NoteTableCellsAndSizes)
 {
 	SymbolDrawerSheet s;
 	s.sym->DrawSymbolNote1(1000.0, 2000.0);
-	const char* const want[] = {"부재 THK.", "용접각장", "T < 18", "6", "18 < T < 24", "7", "24 < T < 32", "8"};
+	// Every thickness up to 32 falls in one band: 18 and 24 included.
+	const char* const want[] = {"부재 THK.", "용접각장", "T ≤ 18", "6", "18 < T ≤ 24", "7", "24 < T ≤ 32", "8"};
 	for (const char* t : want)
 		EXPECT_NE(FindSymbolText(*s.sym, t), nullptr) << t;
 	// The frame spans 80 S by 20 S from the base point.
