@@ -283,7 +283,9 @@ void CVelmoDrawPyung::DrawCRBeamGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	}
 	const CDPoint B = bLeft ? f.BL : f.BR;
 	const CDPoint along = bLeft ? ua : ub;
-	const double d = nFace != 0 ? f.pCr->m_T3 / 4.0 : 0.0;
+	// The bracket is a stub of the cross beam: its web faces stand where the
+	// cross-beam web's do, T3 / 2 off the axis.
+	const double d = nFace != 0 ? f.pCr->m_T3 / 2.0 : 0.0;
 	const auto face = [&](double dd) {
 		CDPoint start = B + f.n * dd;
 		GetXyLineIntersect(B + f.n * dd, f.v, B, along, &start);

@@ -65,7 +65,10 @@ PlanJackFace PlanJackStiffFace(const CPlateGirderApp* pGir, CPlateBasicIndex* pB
 	const CDPoint a = PlanJackAzimuth(pGir, dSta);
 	const CSection* pSec = pBx->GetSection();
 	CDPoint D = PlanJackLeftOf(a);
-	if (pSec != nullptr && (pSec->GetenType() == 0 || pSec->GetenType() == 1))
+	// The member kind decides (a cross beam or a vertical bracing turns the
+	// stiffener along itself), not the position class of the member set.
+	if (pSec != nullptr && (pSec->GetenDetType() == CSection::SECDET_CROSSBEAM ||
+	                        pSec->GetenDetType() == CSection::SECDET_VBRACING))
 		D = pBx->GetAngleSectionCrossVBracing() * -1.0;
 	const CDPoint B = PlanJackRightOf(D);
 	const double s = nFace == 0 ? -1.0 : 1.0;

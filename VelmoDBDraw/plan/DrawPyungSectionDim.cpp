@@ -79,12 +79,16 @@ double CVelmoDrawPyung::DimSectionBottomRow(CDavaro& dom, CPlateBasicIndex* pBx,
 	using namespace DrawPyungSectionDimLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	const double sta = pBx->GetStation();
-	const double W = pBridge->GetGirder(0)->GetWidthOnStation(sta, bUpper, TRUE);
 	dom.SetDirection("BOTTOM");
 	double y = 0.0;
 	for (long i = 0; i < pBridge->GetGirdersu(); ++i)
 	{
-		const double r = pBridge->GetGirder(i)->m_dGirderCenter;
+		CPlateGirderApp* pGir = pBridge->GetGirder(i);
+		// Every girder writes its own flange width, taken where the row
+		// crosses it.
+		CPlateBasicIndex* pAt = pGir == pBx->GetGirder() ? pBx : pBx->GetBxMatchByCrossBeam(pGir, 0);
+		const double W = pGir->GetWidthOnStation(pAt != nullptr ? pAt->GetStation() : sta, bUpper, TRUE);
+		const double r = pGir->m_dGirderCenter;
 		if (i > 0)
 			y -= std::fabs(r - pBridge->GetGirder(i - 1)->m_dGirderCenter) * k;
 		dom.DimMoveTo(r - W / 2.0, y - kSectionRowHeight, 0, "");

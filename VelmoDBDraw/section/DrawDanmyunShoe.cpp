@@ -274,8 +274,9 @@ void CVelmoDrawDanmyun::DimSolePlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, i
 	Style(m_pDataManage, &grade, kShoeEnvDim);
 	grade.SetDirection("TOP");
 	CString sText;
+	// The grade is a ratio (rise over run); the text gives it in percent.
 	if (bValues)
-		sText.Format("S = %.4f(%%)", S);
+		sText.Format("S = %.4f(%%)", S * 100.0);
 	else
 		sText = "S(%)";
 	grade.GiSiArrow(-L / 4.0, 1.5 * sH1, L / 2.0, 0.0, 0, sText, 0);

@@ -1,11 +1,13 @@
 #include "VelmoData/bridge/SlabPlanDims.h"
 
+#include "VelmoData/bridge/DararIzidur.h"
+
 namespace bridge_slab
 {
 double GetThickRefPos(const CDararIzidur* pBridge)
 {
-	(void)pBridge;
-	return 0.0;
+	// The slab dimensions step keeps W, the seventh slab value.
+	return pBridge != nullptr ? pBridge->m_dSlab[6] : 0.0;
 }
 
 const CDPointArray& GetHunchPoints(const CDararIzidur* pBridge)

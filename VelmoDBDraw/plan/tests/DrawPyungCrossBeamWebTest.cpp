@@ -108,11 +108,12 @@ TEST_F(DrawPyungCrossBeamWebTest, BracketWebFaces)
 			EXPECT_NEAR(r.pts[1].y, kFaceL - c->m_P, 1e-6) << "to the bracket's end";
 		}
 	}
+	Cr(40000.0)->m_T3 = 12.0;
 	CDavaro two;
 	draw.DrawCRBeamGassetWebOnBx(&two, pBx, 0, 0, 2);
 	const std::vector<EntityRow> lines = RowsOfKind(ListEntities(two), ETT_LINE);
 	ASSERT_EQ(lines.size(), 2u);
-	EXPECT_NEAR(std::fabs(lines[0].pts[0].x - lines[1].pts[0].x), c->m_T3 / 2.0, 1e-6) << "half as thick as the web";
+	EXPECT_NEAR(std::fabs(lines[0].pts[0].x - lines[1].pts[0].x), c->m_T3, 1e-6) << "as thick as the cross-beam web";
 }
 }  // namespace
 

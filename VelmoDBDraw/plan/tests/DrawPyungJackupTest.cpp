@@ -126,3 +126,50 @@ TEST_F(DrawPyungJackupTest, JackupSolePlateDimensionsSkipTheOuterSidesAndLabelTh
 		nValues += (t[0] != 'l' && t[0] != 'r') ? 1 : 0;
 	EXPECT_EQ(nValues, 3 * 6 * 4);
 }
+
+TEST_F(DrawPyungJackupTest, SupportStiffenersTurnByTheMemberKindNotByThePositionClass)
+{
+	// A support-stiffener position holding a skewed cross beam turns its
+	// stiffeners along the cross beam whatever position class the member
+	// set carries; only the member kind decides.
+	CPlateBasicIndex* pBx = Girder(1)->GetBxOnJijum(1);
+	ASSERT_NE(pBx, nullptr);
+	CSection* pSec = pBx->GetSection();
+	ASSERT_NE(pSec, nullptr);
+	ASSERT_EQ(pSec->GetenDetType(), CSection::SECDET_CROSSBEAM);
+	// Skew the cross beam: its right end 2,000 further on.
+	CPlateBasicIndex* pRight = pBx->GetBxMatchByCrossBeam(Girder(2), 1);
+	ASSERT_NE(pRight, nullptr);
+	pRight->SetStation(pRight->GetStation() + 2000.0);
+	const CDPoint a = Girder(1)->GetLine()->GetAngleAzimuth(pBx->GetStation());
+	const CDPoint vSec = pBx->GetAngleSectionCrossVBracing();
+	ASSERT_GT(std::fabs(vSec.x * a.x + vSec.y * a.y), 0.1);  // not square to the girder
+	// The support Bx itself becomes a support-stiffener position, sharing
+	// the record of the support's first stiffener.
+	CPlateBxFinder f(Girder(1));
+	CPlateBasicIndex* pFirst = f.GetBxFirst(BX_JIJUMSTIFF);
+	while (pFirst != nullptr && Girder(1)->GetNumberJijumByBx(pFirst) != 1)
+		pFirst = f.GetBxNext();
+	ASSERT_NE(pFirst, nullptr);
+	pBx->SetObjLinkSeq(LK_JIJUM_STIFF, pFirst->GetObjLinkSeq(LK_JIJUM_STIFF));
+	pBx->SetState(BX_JIJUMSTIFF, TRUE);
+	ASSERT_NE(Girder(1)->GetJijumVStiffByJijum(1, 0), nullptr);
+	CVelmoDrawPyung draw(DM());
+	const auto draws = [&](long nClass)
+	{
+		pSec->SetenType(nClass);
+		CDavaro dom;
+		draw.DrawJiJumStiffOnBx(&dom, pBx, 1, 0);
+		return RowsOfKind(ListEntities(dom), ETT_LINE);
+	};
+	const auto atSupport = draws(CSection::SECTION_P);
+	const auto general = draws(CSection::SECTION_C);
+	ASSERT_EQ(atSupport.size(), general.size());
+	ASSERT_FALSE(general.empty());
+	for (size_t i = 0; i < general.size(); ++i)
+		for (size_t k = 0; k < general[i].pts.size(); ++k)
+		{
+			EXPECT_NEAR(general[i].pts[k].x, atSupport[i].pts[k].x, 1e-6) << i;
+			EXPECT_NEAR(general[i].pts[k].y, atSupport[i].pts[k].y, 1e-6) << i;
+		}
+}

@@ -57,11 +57,28 @@ TEST_F(DrawPyungSectionDimTest, SquareCrossBeamRowsWriteValuesOnly)
 			CDavaro dom;
 			draw.DrawCRBeamDimAllDanmyun(&dom, CrossBxOf(0, 40000.0), bUpper);
 			const auto t = Texts(dom);
-			// Every girder shows girder 0's flange width.
+			// Every girder shows its flange width (all alike here).
 			EXPECT_EQ(Count(t, bUpper ? "400" : "500"), 4) << bUpper;
 			EXPECT_EQ(Count(t, "9,000"), 1) << "the overall dimension";
 			EXPECT_FALSE(AnyBracket(t));
 		}
+	}
+}
+
+TEST_F(DrawPyungSectionDimTest, EveryGirderWritesItsOwnFlangeWidth)
+{
+	// Girder 2 with a lower flange of 600: its bottom-row dimension writes
+	// 600, the others girder 0's 500.
+	static_cast<CPlateFactChain*>(Girder(2)->m_FactChainArr[1].GetAt(0))->m_dWidth = 600.0;
+	CVelmoDrawPyung draw(DM());
+	using DimSet = void (CVelmoDrawPyung::*)(CDavaro*, CPlateBasicIndex*, int);
+	for (DimSet pFn : {&CVelmoDrawPyung::DrawCRBeamDimAllDanmyun, &CVelmoDrawPyung::DrawVBracingBeamDimAllDanmyun})
+	{
+		CDavaro dom;
+		(draw.*pFn)(&dom, CrossBxOf(0, 40000.0), 0);
+		const auto t = Texts(dom);
+		EXPECT_EQ(Count(t, "600"), 1);
+		EXPECT_EQ(Count(t, "500"), 3);
 	}
 }
 

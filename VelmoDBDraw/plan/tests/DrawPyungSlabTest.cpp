@@ -288,6 +288,16 @@ TEST_F(DrawPyungSlabLines, TheWholeSlabAndTheEndLines)
 		// Half the widest upper flange (500) beside the outer girders.
 		EXPECT_NEAR(std::fabs(r.pts[0].y), 4500.0 + 250.0, 1e-6);
 	}
+	// The reference-thickness position W of the slab step moves both lines
+	// outwards (positive) from the flange edges.
+	Bridge()->m_dSlab[6] = 50.0;
+	CDavaro moved;
+	draw.DrawSlabCantileverHunchLine(&moved, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER),
+	                                 FirstBx(3, BX_STT_GIRDER), FirstBx(3, BX_END_GIRDER));
+	const auto ml = Lines(moved);
+	ASSERT_EQ(ml.size(), 2u);
+	for (const auto& r : ml)
+		EXPECT_NEAR(std::fabs(r.pts[0].y), 4500.0 + 250.0 + 50.0, 1e-6);
 }
 
 TEST_F(DrawPyungSlabLines, OnFiveGirdersTheTaperLineTurnsAtTheMiddleGirder)

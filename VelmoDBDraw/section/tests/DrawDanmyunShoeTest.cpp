@@ -145,7 +145,7 @@ TEST_F(DrawDanmyunShoeDetailTest, SideViewTaperedToTheGradeOrLevel)
 	draw.DimSolePlateSide(&values, Bx(), 1, 1, 1);
 	draw.DimSolePlateSide(&labels, Bx(), 0, 1, 1);
 	CString s;
-	s.Format("S = %.4f(%%)", S);
+	s.Format("S = %.4f(%%)", S * 100.0);
 	EXPECT_EQ(Texts(values).count(s.GetString()), 1u);
 	EXPECT_EQ(Texts(labels).count("S(%)"), 1u);
 	for (const char* t : {"T1", "T2", "T"})
@@ -311,14 +311,14 @@ TEST_F(DrawDanmyunShoeDetailTest, AGradeOfTwoPercentGivesEndsOf35And45)
 	draw.DimSolePlateSide(&values, Bx(), 1, 1, 1);
 	draw.DimSolePlateSide(&labels, Bx(), 0, 1, 1);
 	const std::multiset<std::string> v = Texts(values);
-	for (const char* s : {"S = 0.0200(%)", "35", "45", "40", "500"})
+	for (const char* s : {"S = 2.0000(%)", "35", "45", "40", "500"})
 		EXPECT_EQ(v.count(s), 1u) << s;
 	EXPECT_EQ(Texts(labels).count("S(%)"), 1u);
 	// The grade arrow is turned with the grade about (0, 1.5 sH1).
 	CDavaro level;
 	p->SetbLevelApply(1);
 	draw.DimSolePlateSide(&level, Bx(), 1, 1, 1);
-	EXPECT_EQ(Texts(level).count("S = 0.0200(%)"), 0u);
+	EXPECT_EQ(Texts(level).count("S = 2.0000(%)"), 0u);
 	// Along the bridge the bearing block's sole plate tapers the same way.
 	p->SetbLevelApply(0);
 	p->SetSolePlate_W(400.0);
