@@ -76,12 +76,29 @@ TEST_F(RimvoMarks, PointOfABarAtAnOffset)
 		EXPECT_NEAR(pt.x, 5000.0, 1e-6);
 		EXPECT_NEAR(pt.y, -1000.0, 1e-6);
 	}
-	// A skewed bar: the point stays on the bar, 500 along it from where the
-	// bar crosses the alignment.
-	const CTwinVector skew(CDPoint(4000, 1000), CDPoint(6000, -1000), 0, 0.0);
-	const CDPoint pt = m_deck.GetXyPosByTwinVectorAndDist(skew, 500.0);
-	EXPECT_NEAR(pt.x - 5000.0, -pt.y, 1e-6);
-	EXPECT_NEAR(std::hypot(pt.x - 5000.0, pt.y), 500.0, 1e-6);
+	// A skewed bar: the point stays on the bar and at the lateral offset
+	// asked for, not that distance along the bar; bars at 45 and 60 degrees,
+	// offsets to either side.
+	struct Skew
+	{
+		CTwinVector tv;
+		double dDist;
+	};
+	const double c60 = 1000.0 / std::sqrt(3.0);  // 60 degrees to the alignment
+	const Skew skews[] = {
+	    {CTwinVector(CDPoint(4000, 1000), CDPoint(6000, -1000), 0, 0.0), 500.0},
+	    {CTwinVector(CDPoint(5000 - c60, 1000), CDPoint(5000 + c60, -1000), 0, 0.0), -5000.0},
+	    {CTwinVector(CDPoint(5000 + c60, -1000), CDPoint(5000 - c60, 1000), 0, 0.0), 3000.0},
+	};
+	for (const Skew& s : skews)
+	{
+		const CDPoint pt = m_deck.GetXyPosByTwinVectorAndDist(s.tv, s.dDist);
+		EXPECT_NEAR(m_deck.GetDistByXyPos(pt), s.dDist, 1e-6) << s.dDist;
+		// On the bar's line: the cross product with the bar direction is 0.
+		const CDPoint a(s.tv.m_v1.x, s.tv.m_v1.y), b(s.tv.m_v2.x, s.tv.m_v2.y);
+		const double cross = (b.x - a.x) * (pt.y - a.y) - (b.y - a.y) * (pt.x - a.x);
+		EXPECT_NEAR(cross / std::hypot(b.x - a.x, b.y - a.y), 0.0, 1e-6) << s.dDist;
+	}
 	// A bar along the alignment never meets it: its first point.
 	const CTwinVector along(CDPoint(4000, 100), CDPoint(6000, 100), 0, 0.0);
 	const CDPoint first = m_deck.GetXyPosByTwinVectorAndDist(along, 500.0);
