@@ -122,7 +122,7 @@ TEST(RimvoScheduleHunch, GirderCountHunchAndShortFirstSegment)
 	}
 }
 
-TEST(RimvoScheduleHunch, SeparateCantileverShapesShareOneMarkPerSide)
+TEST(RimvoScheduleHunch, SeparateCantileverShapesTakeTheirOwnMarks)
 {
 	CScheduleFakeDeck f;
 	MakeHunchDeck(f, 4, true);
@@ -130,7 +130,9 @@ TEST(RimvoScheduleHunch, SeparateCantileverShapesShareOneMarkPerSide)
 	const auto& list = f.m_deck.m_arrRebarJewon;
 	const char* names[] = {"일반부외측거더하면좌측", "일반부외측캔틸레버하면좌측", "일반부외측거더하면우측",
 	                       "일반부외측캔틸레버하면우측", "일반부중앙가로보부하면"};
-	const char* marks[] = {"12", "12", "14", "14", "16"};
+	// The girder and the cantilever piece of a side are two bars: two
+	// numbers.
+	const char* marks[] = {"12", "13", "14", "15", "16"};
 	for (int i = 0; i < 5; ++i)
 	{
 		const CRebar* p = FindRebarByName(list, names[i]);
