@@ -4,6 +4,7 @@
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/tests/RimvoMarksFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -322,9 +323,17 @@ TEST_F(RimvoMarks, SkewMarksOnTheEndSpansOfThreeWithTheirOwnCycles)
 	EXPECT_TRUE(marks(1).empty());
 	EXPECT_EQ(marks(2), (std::vector<std::string>{"종점사보강상면2", "종점사보강하면2", "종점사각주철근상면",
 	                                               "종점사각주철근하면"}));
-	// No skew bars on the upper face at the start: no skew mark at all.
+	// No skew bars on the upper face at the start: that corner has no skew
+	// bar marks, the lower face and the skew-zone main bars keep theirs.
 	m_deck.GetSabogangArr(TRUE, TRUE, 0)->clear();
-	EXPECT_TRUE(marks(0).empty());
+	EXPECT_EQ(marks(0), (std::vector<std::string>{"시점사보강하면1", "시점사각주철근상면", "시점사각주철근하면"}));
+	// A bridge of one span without skew bars at its start: the end still
+	// gets its skew-zone main-bar marks.
+	m_pFake->m_nSpans = 1;
+	m_deck.GetSabogangArr(TRUE, FALSE, 0)->clear();
+	const std::vector<std::string> one = marks(0);
+	for (const char* sz : {"종점사각주철근상면", "종점사각주철근하면"})
+		EXPECT_NE(std::find(one.begin(), one.end(), std::string(sz)), one.end()) << sz;
 }
 
 TEST_F(RimvoMarks, SkewZoneMainBarsAreMarkedOnlyWhereTheyReach)
