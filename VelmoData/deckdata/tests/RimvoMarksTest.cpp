@@ -372,10 +372,11 @@ TEST_F(RimvoMarks, SlabEndStripsAndCycles)
 	m_deck.MakeRebarMarkPosPlanBeryukDanAtNoSkew(one, TRUE, TRUE, 50.0);
 	ASSERT_EQ(NamesOf(one), (std::vector<std::string>{"배력단부상면LSTT", "배력단부상면STT", "배력단부상면RSTT"}));
 	// From the left side line (y 4950) across the slab: the left strip
-	// takes p0..p5, the centre (after 6) p6..p9, the right (after 4) p4..p7.
+	// takes p0..p5, the centre (after 6) p6..p9, the right (after 6 + 4)
+	// p10..p13: each strip its own bars, none of another strip's.
 	ExpectYs(one[0].second, {4950, 4750, 4550, 4350, 4150, 3950});
 	ExpectYs(one[1].second, {3750, 3550, 3350, 3150});
-	ExpectYs(one[2].second, {4150, 3950, 3750, 3550});
+	ExpectYs(one[2].second, {2950, 2750, 2550, 2350});
 
 	// Two cycles alternate bar by bar; the upper names carry the cycle
 	// right after STT, the lower ones after a hyphen.
