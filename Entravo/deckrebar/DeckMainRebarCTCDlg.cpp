@@ -373,10 +373,6 @@ void CDeckMainRebarCTCDlg::OnCellChangedGrid(int nRow, BOOL bDim)
 		else if (szLine.Find("중앙") >= 0)
 			pDeck->CalcCTCMainRebarBySlabCentCTCBySlabUpper();
 	}
-	// A table typed without the automatic spacing: the plan's dimension
-	// chains follow it all the same.
-	if (!bDim && !m_bAutoCTC)
-		pDeck->CalcCTCMainRebarForDim();
 	if (!bDim)
 		SetDataInit();
 	DrawInputDavaroView(FALSE);

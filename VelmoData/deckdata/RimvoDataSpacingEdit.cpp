@@ -113,8 +113,6 @@ void CRimvoData::CalcCTCMainRebarBySlabCentCTCBySlabUpper()
 		m_arrCTCMainRebar[kLeft] = centre;
 	}
 	RebuildCTCMainRebarAtBlockOut();
-	// The plan's dimension chains follow the tables just derived.
-	CalcCTCMainRebarForDim();
 }
 
 void CRimvoData::CalcCTCMainRebarBySlabLeftRighCTCBySlabUpper(BOOL bLeft)
@@ -129,8 +127,6 @@ void CRimvoData::CalcCTCMainRebarBySlabLeftRighCTCBySlabUpper(BOOL bLeft)
 		m_arrCTCMainRebar[kLeft] = DeriveCTCMainRebarForEdge(m_arrCTCMainRebar[kRight], f.R, TRUE);
 	m_arrCTCMainRebar[kCentre] = GetDimArrCenByLeftRight(m_arrCTCMainRebar[kLeft], m_arrCTCMainRebar[kRight]);
 	RebuildCTCMainRebarAtBlockOut();
-	// The plan's dimension chains follow the tables just derived.
-	CalcCTCMainRebarForDim();
 }
 
 void CRimvoData::RebuildCTCMainRebarAtBlockOut()

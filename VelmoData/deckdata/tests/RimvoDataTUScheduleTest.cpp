@@ -363,7 +363,10 @@ TEST_F(CTUDeckFixture, CrossSectionMarks)
 		long E;
 		std::vector<double> k;
 	};
-	for (const Case& c : {Case{8, {1, 2, 3}}, Case{4, {1, 3}}, Case{6, {1, 2}}, Case{2, {2, 3}}})
+	// Marks only on bars that exist: dividing lines 1 .. E - 1, the web's
+	// line E / 2 left out; E = 2 has no bottom bar, E = 3 bottom bars on 1
+	// and 2.
+	for (const Case& c : {Case{8, {1, 2, 3}}, Case{4, {1, 3}}, Case{6, {1, 2}}, Case{2, {}}, Case{3, {1, 2}}})
 	{
 		SCOPED_TRACE(c.E);
 		m_pTU->m_arrMarkPos[0].clear();
@@ -375,6 +378,11 @@ TEST_F(CTUDeckFixture, CrossSectionMarks)
 		ASSERT_EQ(bottom.GetSize(), static_cast<INT_PTR>(c.k.size()));
 		for (size_t i = 0; i < c.k.size(); ++i)
 			EXPECT_NEAR(bottom[i].x, R - c.k[i] * a, 1e-9);
+		// The top bars: lines 1 .. min(3, E - 1).
+		const CDPointArray top = m_pTU->GetArrMarkPosByNameTU(0, "상면철근_G1");
+		ASSERT_EQ(top.GetSize(), std::min<INT_PTR>(3, c.E - 1));
+		for (INT_PTR i = 0; i < top.GetSize(); ++i)
+			EXPECT_GT(top[i].x, L);
 	}
 	m_pTU->m_arrMarkPos[0].clear();
 	m_pTU->m_nDivJong = 8;

@@ -119,22 +119,6 @@ TEST_F(RimvoSpacingEdit, StraightAlignmentCopiesTheEditedTable)
 		if (nInstall)
 			for (int s = 0; s < 3; ++s)
 				ExpectEditTable(m_deck.m_arrCTCMainRebar[3 + s], m_deck.m_arrCTCMainRebar[s], "installed after edge edit");
-		// The dimension tables of the plan follow the edit: each is its
-		// table regrouped with the merge length.
-		auto expectDims = [&](const char* what) {
-			CRimvoData check{nullptr};
-			for (int k = 0; k < 6; ++k)
-				check.m_arrCTCMainRebar[k] = m_deck.m_arrCTCMainRebar[k];
-			check.m_dOption4[6] = m_deck.m_dOption4[6];
-			check.CalcCTCMainRebarForDim();
-			for (int k = 0; k < 6; ++k)
-				ExpectEditTable(m_deck.m_arrCTCMainRebarDim[k], check.m_arrCTCMainRebarDim[k], what);
-			EXPECT_GT(m_deck.m_arrCTCMainRebarDim[0].GetSize(), 0) << what;
-		};
-		expectDims("dimension tables after an edge edit");
-		m_deck.m_arrCTCMainRebar[2] = edited;
-		m_deck.CalcCTCMainRebarBySlabCentCTCBySlabUpper();
-		expectDims("dimension tables after a centre edit");
 	}
 }
 
