@@ -24,8 +24,9 @@ void CRimvoData::CalcCTCDanHunchRebar()
 	const double c = m_dCTCRebar[4][0];
 	if (c <= 0.0)
 		return;
-	// Half of B1 / c spaces of c / 2.
-	const long n = static_cast<long>(m_dLengthBeryukDanbu[0][1] / c * 0.5);
+	// Spaces of half the general lower spacing over the end anchorage
+	// length B1: B1 / (c / 2) of them.
+	const long n = static_cast<long>(m_dLengthBeryukDanbu[0][1] / (c * 0.5));
 	m_arrCTCBeryukDanHunch.Add(CDPoint(n, c * 0.5));
 }
 

@@ -122,6 +122,9 @@ long CRimvoData::GetXyPosIDWhereInSlabHDan(CDPoint xy) const
 
 CDPoint CRimvoData::GetXyPosByTwinVectorAndDist(const CTwinVector& tv, double dDist) const
 {
+	// A bar within about half a degree of the alignment's direction has no
+	// usable crossing with its normal: its first point stands in.
+	constexpr double kMinBarSine = 0.01;
 	using rimvo_marks::PlanPoint;
 	const CRimvoBridge* p = GetBridgeLink();
 	const CLineInfo* pLine = p ? p->GetLine() : nullptr;
@@ -138,7 +141,12 @@ CDPoint CRimvoData::GetXyPosByTwinVectorAndDist(const CTwinVector& tv, double dD
 	// lands right of the alignment whichever end of the bar comes first.
 	if (rel.y < 0.0)
 		rel = -rel;
-	return pLine->GetXyLineDisByAng(sta, dDist, rel);
+	// dDist is a lateral offset (the side lines and the distribution-bar
+	// runs are measured square to the alignment): on a bar at angle a to
+	// the alignment that offset lies dDist / sin a along the bar.
+	if (rel.y < kMinBarSine)
+		return first;
+	return pLine->GetXyLineDisByAng(sta, dDist / rel.y, rel);
 }
 
 CDPointArray CRimvoData::GetMarkPosArr(CTwinVectorArray* pArrTv, CDPointArray arrCTC, double dRatio, BOOL bLeft) const

@@ -99,10 +99,10 @@ void StripGroups(CRimvoData& deck, CRimvoData::MarkList& list, BOOL bDanbu, BOOL
 	{
 		const long nStrip = pStrips[iStrip];
 		const long n = deck.GetsuBeryukAtCantilever(nStrip, bDanbu, bUpper);
-		// A strip starts at the previous strip's own count, not at the sum
-		// of all earlier counts.
+		// A strip takes its own bars: those after every strip visited
+		// before it.
 		const long nFrom = nPrev;
-		nPrev = n;
+		nPrev += std::max(n, 0L);
 		if (n <= 0)
 			continue;
 		CDPointArray pts;

@@ -289,10 +289,11 @@ void CRimvoData::MakeRebarMarkPosPlanSkew(long nJigan, MarkList& list)
 			if (!(bStt ? bSttHere : bEndHere))
 				continue;
 			std::vector<_REBAR_PLAN>* pPlans = GetSabogangArr(bStt, bUpper, 0);
-			// Without skew reinforcing bars at a handled corner no skew
-			// mark of the span is placed at all.
+			// A corner without skew reinforcing bars gets none of their
+			// marks; the other corners and the skew-zone main bars keep
+			// theirs.
 			if (pPlans == nullptr || pPlans->empty())
-				return;
+				continue;
 			const char* pszFormat = nullptr;
 			if (bOneCycle)
 				pszFormat = bStt ? (bUpper ? names::kFmtPlanSkewSttUpper : names::kFmtPlanSkewSttLower)

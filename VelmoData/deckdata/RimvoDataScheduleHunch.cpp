@@ -117,9 +117,12 @@ void CRimvoData::MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList)
 				cant.dLen[1] = Seg(q, 1);
 				bCant = true;
 			}
-			// Both marks are taken before either row is appended.
+			// Two different bars: each row takes its own number (the
+			// cantilever piece's is taken once the girder piece is listed),
+			// so that a locked row never overwrites the other one.
 			if (bGirder && AddScheduleRebar(pList, girder))
 				++m_nMarkCounter;
+			cant.sMark = FormatScheduleMark(m_nMarkCounter, 0, TRUE);
 			if (bCant && AddScheduleRebar(pList, cant))
 				++m_nMarkCounter;
 			continue;

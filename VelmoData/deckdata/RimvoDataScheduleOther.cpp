@@ -57,7 +57,8 @@ void CRimvoData::MakeRebarJewon_CrossBeam(RebarSchedule* pList)
 	c1.dDia = m_dDiaCrossBeamRebar[0];
 	c1.dLen[0] = 2.0 * (dims.dWh + dWidthCB);
 	c1.dLen[1] = std::max(L1, L2);
-	c1.dLenMin[1] = std::min(L1, L2);
+	// Both diagonals of one length: a bar of fixed length, no Min.
+	c1.dLenMin[1] = Round(L1, 0) == Round(L2, 0) ? 0.0 : std::min(L1, L2);
 	c1.nGroup = 3;
 	c1.nEa = nBars;
 	AddScheduleRebar(pList, c1);
@@ -137,15 +138,19 @@ void CRimvoData::MakeRebarJewon_Etc(RebarSchedule* pList)
 	if (m_bInstallShearBar != 0)
 	{
 		const long a = m_SupportRFBarSetDan.GetSize(), c = m_SupportRFBarSetCen.GetSize();
-		CSupportRFBar* pRef = a > 0 ? m_SupportRFBarSetDan.GetAt(0) : m_SupportRFBarSetCen.GetAt(0);
+		// The row is measured on the first group of the end supports, of
+		// the intermediate supports when the ends have none; its diameter
+		// and grade are those of the same set.
+		const CSupportRFBarSet& ref = a > 0 ? m_SupportRFBarSetDan : m_SupportRFBarSetCen;
+		CSupportRFBar* pRef = const_cast<CSupportRFBarSet&>(ref).GetAt(0);
 		if (a + c > 0 && pRef != nullptr && p != nullptr)
 		{
 			ScheduleBar b;
 			b.sName = deck_names::kShearBar;
 			b.sMark = deck_names::kMarkShear;
-			b.dFy = m_SupportRFBarSetDan.m_dFy;
+			b.dFy = ref.m_dFy;
 			b.nType = 80;
-			b.dDia = m_SupportRFBarSetDan.m_dDiaRFBar;
+			b.dDia = ref.m_dDiaRFBar;
 			b.dLen[0] = pRef->GetLineLength();
 			b.dLen[1] = pRef->GetArcLength();
 			b.dX1 = 2.0 * (90.0 - pRef->m_dArcAngle * 0.5);
@@ -162,7 +167,8 @@ void CRimvoData::MakeRebarJewon_Etc(RebarSchedule* pList)
 		ScheduleBar b;
 		b.sName = deck_names::kDrainBar;
 		b.sMark = deck_names::kMarkDrain;
-		b.dFy = m_RoundOpenBar.m_dFy;
+		// Each opening form lists its bars with its own grade.
+		b.dFy = m_nTypeWaterHole == 0 ? m_RoundOpenBar.m_dFy : m_BoxOpenBar.m_dFy;
 		b.nGroup = 2;
 		// Layers and holes are typed without checks: either of them 0 or
 		// less means no holes (two negatives must not make a count).

@@ -20,6 +20,14 @@ CTwinVector Bar(const CDPoint& a, const CDPoint& b)
 	return CTwinVector(CVector(a), CVector(b));
 }
 
+// Sine of the angle between a girder end's direction (relative to the
+// girder line) and the girder line; kept away from 0 for an end lying
+// almost along the girder.
+double SkewSine(const CDPoint& A)
+{
+	return std::max(std::fabs(A.y), 0.01);
+}
+
 long GirderCount(const CRimvoBridge* p)
 {
 	return p ? std::clamp(p->GetGirdersu(), 0L, static_cast<long>(CRimvoDataTU::kMaxGirders)) : 0;
@@ -135,12 +143,17 @@ void CRimvoDataTU::MakePlanSabogangRebarTU()
 			const bool fA = theta <= dAlpha;
 			const bool fB = theta >= 180.0 - dAlpha;
 
+			// The bars run along the skewed end from one cover line to the
+			// other: the lateral offsets offL and offR lie offL / sin and
+			// offR / sin along them.
+			const double sa = rimvo_tu_layout::SkewSine(A);
 			CTwinVectorArray bars;
 			const long nBars = std::max(1L, m_nQtySabogang);
 			for (long k = 0; k < nBars; ++k)
 			{
 				const double s = s0 + dir * k * m_dCTCBasic / 2.0;
-				bars.Add(Bar(pLine->GetXyLineDisByAng(s, offL, A, 0.0), pLine->GetXyLineDisByAng(s, offR, A, 0.0)));
+				bars.Add(Bar(pLine->GetXyLineDisByAng(s, offL / sa, A, 0.0),
+				             pLine->GetXyLineDisByAng(s, offR / sa, A, 0.0)));
 			}
 			const BOOL bSkew = m_pDeckData && (bStt ? m_pDeckData->IsSkewStt() : m_pDeckData->IsSkewEnd());
 			if (bSkew)
@@ -204,13 +217,17 @@ void CRimvoDataTU::MakePlanHunchRebarTU()
 			const double s = GetStaMainRebar(bStt, g, FALSE);
 			const double dir = bStt ? 1.0 : -1.0;
 			const double tw = GetMaxWebT(g);
+			// Along a skewed end the web face (tw / 2 across) and the edge of
+			// the binding concrete (b / 2 across) lie 1 / sin farther along
+			// the bar; the bar reaches Hd of its own length beyond the edge.
+			const double sa = rimvo_tu_layout::SkewSine(A);
+			const double dWeb = tw / 2.0 / sa;
+			const double dOut = dB / 2.0 / sa + m_dLengthHunch;
 			for (long i = 0; i < m_nQtyHunch; ++i)
 			{
 				const double st = s + dir * i * m_dCTCHunch;
-				out.Add(Bar(pLine->GetXyLineDisByAng(st, -dB / 2.0 - m_dLengthHunch, A, 0.0),
-				            pLine->GetXyLineDisByAng(st, -tw / 2.0, A, 0.0)));
-				out.Add(Bar(pLine->GetXyLineDisByAng(st, tw / 2.0, A, 0.0),
-				            pLine->GetXyLineDisByAng(st, dB / 2.0 + m_dLengthHunch, A, 0.0)));
+				out.Add(Bar(pLine->GetXyLineDisByAng(st, -dOut, A, 0.0), pLine->GetXyLineDisByAng(st, -dWeb, A, 0.0)));
+				out.Add(Bar(pLine->GetXyLineDisByAng(st, dWeb, A, 0.0), pLine->GetXyLineDisByAng(st, dOut, A, 0.0)));
 			}
 		}
 	}

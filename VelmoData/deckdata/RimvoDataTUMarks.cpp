@@ -357,13 +357,17 @@ void CRimvoDataTU::MakeRebarMarkPosCrossTU(long nG, double)
 	pts.Add(CDPoint(L - m_dLengthHunch, yBot + m_dCoverHunch));
 	append(kFmtTUMarkCrossHunch, pts);
 
+	// The top and bottom bars stand on the dividing lines 1 .. E - 1 from
+	// the right edge line; line E is the left edge line with its corner
+	// bar, and beyond it lies no bar.
+	const long kLast = std::min(3L, static_cast<long>(E) - 1);
 	pts.RemoveAll();
-	for (int k = 1; k <= 3; ++k)
+	for (long k = 1; k <= kLast; ++k)
 		pts.Add(CDPoint(R - k * aG, yT - 22.5));
 	append(kFmtTUBarTop, pts);
 
 	pts.RemoveAll();
-	for (int k = 1; k <= 3; ++k)
+	for (long k = 1; k <= kLast; ++k)
 		if (!(E % 2 == 0 && k == E / 2))
 			pts.Add(CDPoint(R - k * aG, yB + 22.5));
 	append(kFmtTUBarBottom, pts);

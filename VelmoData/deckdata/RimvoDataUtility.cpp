@@ -237,8 +237,12 @@ int CRimvoData::IsPointInJigan(CDPoint xy, long nJigan) const
 	const CDPoint angA = supportAngle(nJigan);
 	const CDPoint angB = supportAngle(nJigan + 1);
 	// The skew line of a support is taken through the point on the
-	// alignment: the offset is the distance along it.
-	auto at = [&](double sta, const CDPoint& ang, double dist) { return pLine->GetXyLineDisByAng(sta, dist, ang, 0.0); };
+	// alignment; the slab-edge offsets are lateral, so along the skew line
+	// they lie offset / sin farther out.
+	auto at = [&](double sta, const CDPoint& ang, double dist) {
+		const double sa = std::max(std::fabs(ang.y), 0.01);
+		return pLine->GetXyLineDisByAng(sta, dist / sa, ang, 0.0);
+	};
 	CDPointArray polygon;
 	polygon.Add(at(staA, angA, p->GetDisSlabLeftAct(staA) - kSpanBeyondEdge));
 	polygon.Add(at(staA, angA, p->GetDisSlabRighAct(staA) + kSpanBeyondEdge));

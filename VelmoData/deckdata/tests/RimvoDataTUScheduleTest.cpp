@@ -189,10 +189,31 @@ TEST_F(CTUScheduleFixture, HandAddedBarsAndTheDeckStrength)
 	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(1)->m_nEa, 0);
 	EXPECT_EQ(m_pTU->GetRebarWeightTotal(), dWeight0);
 
+	// What the user entered in the hand-added bars, and in a generated bar
+	// he locked, survives a rebuild of the list; an unlocked edit does not.
+	m_pTU->m_arrRebarJewonTU.GetAt(0)->m_nEa = 12;
+	m_pTU->m_arrRebarJewonTU.GetAt(0)->m_dLengthA = 1500.0;
 	m_pDeck->m_dFck = 2.4;
 	Generate();
 	EXPECT_EQ(m_pDeck->m_dFck, 2.4);
-	EXPECT_EQ(m_pTU->GetRebarByName("추가철근"), nullptr);
+	const INT_PTR nAll = m_pTU->m_arrRebarJewonTU.GetSize();
+	ASSERT_GT(nAll, 2);
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(nAll - 2)->m_sMark, CString("ADD1"));
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(nAll - 2)->m_nEa, 12);
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(nAll - 2)->m_dLengthA, 1500.0);
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(nAll - 1)->m_sMark, CString("ADD2"));
+	CRebar* pFirst = m_pTU->m_arrRebarJewonTU.GetAt(0);
+	const CString sFirst = pFirst->m_sMark;
+	const long nFirst = pFirst->m_nEa;
+	pFirst->m_nEa = nFirst + 5;
+	pFirst->m_bLock = 1;
+	m_pTU->m_arrRebarJewonTU.GetAt(1)->m_nEa += 3;
+	const long nSecond = m_pTU->m_arrRebarJewonTU.GetAt(1)->m_nEa - 3;
+	Generate();
+	ASSERT_EQ(m_pTU->m_arrRebarJewonTU.GetSize(), nAll);
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(0)->m_sMark, sFirst);
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(0)->m_nEa, nFirst + 5);
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(1)->m_nEa, nSecond);
 	m_pTU->AddRebar();
 	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(m_pTU->m_arrRebarJewonTU.GetSize() - 1)->m_sMark, CString("ADD3"));
 
@@ -342,7 +363,10 @@ TEST_F(CTUDeckFixture, CrossSectionMarks)
 		long E;
 		std::vector<double> k;
 	};
-	for (const Case& c : {Case{8, {1, 2, 3}}, Case{4, {1, 3}}, Case{6, {1, 2}}, Case{2, {2, 3}}})
+	// Marks only on bars that exist: dividing lines 1 .. E - 1, the web's
+	// line E / 2 left out; E = 2 has no bottom bar, E = 3 bottom bars on 1
+	// and 2.
+	for (const Case& c : {Case{8, {1, 2, 3}}, Case{4, {1, 3}}, Case{6, {1, 2}}, Case{2, {}}, Case{3, {1, 2}}})
 	{
 		SCOPED_TRACE(c.E);
 		m_pTU->m_arrMarkPos[0].clear();
@@ -354,6 +378,11 @@ TEST_F(CTUDeckFixture, CrossSectionMarks)
 		ASSERT_EQ(bottom.GetSize(), static_cast<INT_PTR>(c.k.size()));
 		for (size_t i = 0; i < c.k.size(); ++i)
 			EXPECT_NEAR(bottom[i].x, R - c.k[i] * a, 1e-9);
+		// The top bars: lines 1 .. min(3, E - 1).
+		const CDPointArray top = m_pTU->GetArrMarkPosByNameTU(0, "상면철근_G1");
+		ASSERT_EQ(top.GetSize(), std::min<INT_PTR>(3, c.E - 1));
+		for (INT_PTR i = 0; i < top.GetSize(); ++i)
+			EXPECT_GT(top[i].x, L);
 	}
 	m_pTU->m_arrMarkPos[0].clear();
 	m_pTU->m_nDivJong = 8;
@@ -403,6 +432,18 @@ TEST_F(CTUScheduleFixture, SkewedStartGetsSkewBarsTheirRowAndMarks)
 	const CDPoint d9 = skew.GetAt(9).GetXyDir();
 	EXPECT_NEAR(std::fabs(d0.x * d9.y - d0.y * d9.x), 0.0, 1e-9);
 	EXPECT_GT(std::fabs(d0.x), 0.1);
+	// Each reaches from one cover line to the other across the skew: 1460
+	// (b - 2 Sc) across the girder is 1460 / sin 60 along the bar.
+	for (INT_PTR i = 0; i < skew.GetSize(); ++i)
+		EXPECT_NEAR(skew.GetAt(i).GetLength(), 1460.0 / std::sin(a), 1e-6) << i;
+	// The hunch bars start at the web face and reach the hunch length
+	// beyond the edge of the binding concrete, both across the skew.
+	const double dB = m_pBridge->m_dWidthBindConc;
+	const double tw = m_pTU->GetMaxWebT(0);
+	const CTwinVectorArray& hunch = m_pTU->m_tvArrPlanHunchStt[0];
+	ASSERT_GE(hunch.GetSize(), 2);
+	EXPECT_NEAR(hunch.GetAt(0).GetLength(), (dB - tw) / 2.0 / std::sin(a) + m_pTU->m_dLengthHunch, 1e-6);
+	EXPECT_NEAR(hunch.GetAt(1).GetLength(), (dB - tw) / 2.0 / std::sin(a) + m_pTU->m_dLengthHunch, 1e-6);
 	const CRebar* pSkew = m_pTU->GetRebarByName("사보강철근시점_G1");
 	ASSERT_NE(pSkew, nullptr);
 	EXPECT_EQ(pSkew->m_nEa, 10);

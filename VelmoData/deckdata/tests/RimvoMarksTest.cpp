@@ -4,6 +4,7 @@
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/tests/RimvoMarksFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -76,12 +77,29 @@ TEST_F(RimvoMarks, PointOfABarAtAnOffset)
 		EXPECT_NEAR(pt.x, 5000.0, 1e-6);
 		EXPECT_NEAR(pt.y, -1000.0, 1e-6);
 	}
-	// A skewed bar: the point stays on the bar, 500 along it from where the
-	// bar crosses the alignment.
-	const CTwinVector skew(CDPoint(4000, 1000), CDPoint(6000, -1000), 0, 0.0);
-	const CDPoint pt = m_deck.GetXyPosByTwinVectorAndDist(skew, 500.0);
-	EXPECT_NEAR(pt.x - 5000.0, -pt.y, 1e-6);
-	EXPECT_NEAR(std::hypot(pt.x - 5000.0, pt.y), 500.0, 1e-6);
+	// A skewed bar: the point stays on the bar and at the lateral offset
+	// asked for, not that distance along the bar; bars at 45 and 60 degrees,
+	// offsets to either side.
+	struct Skew
+	{
+		CTwinVector tv;
+		double dDist;
+	};
+	const double c60 = 1000.0 / std::sqrt(3.0);  // 60 degrees to the alignment
+	const Skew skews[] = {
+	    {CTwinVector(CDPoint(4000, 1000), CDPoint(6000, -1000), 0, 0.0), 500.0},
+	    {CTwinVector(CDPoint(5000 - c60, 1000), CDPoint(5000 + c60, -1000), 0, 0.0), -5000.0},
+	    {CTwinVector(CDPoint(5000 + c60, -1000), CDPoint(5000 - c60, 1000), 0, 0.0), 3000.0},
+	};
+	for (const Skew& s : skews)
+	{
+		const CDPoint pt = m_deck.GetXyPosByTwinVectorAndDist(s.tv, s.dDist);
+		EXPECT_NEAR(m_deck.GetDistByXyPos(pt), s.dDist, 1e-6) << s.dDist;
+		// On the bar's line: the cross product with the bar direction is 0.
+		const CDPoint a(s.tv.m_v1.x, s.tv.m_v1.y), b(s.tv.m_v2.x, s.tv.m_v2.y);
+		const double cross = (b.x - a.x) * (pt.y - a.y) - (b.y - a.y) * (pt.x - a.x);
+		EXPECT_NEAR(cross / std::hypot(b.x - a.x, b.y - a.y), 0.0, 1e-6) << s.dDist;
+	}
 	// A bar along the alignment never meets it: its first point.
 	const CTwinVector along(CDPoint(4000, 100), CDPoint(6000, 100), 0, 0.0);
 	const CDPoint first = m_deck.GetXyPosByTwinVectorAndDist(along, 500.0);
@@ -305,9 +323,17 @@ TEST_F(RimvoMarks, SkewMarksOnTheEndSpansOfThreeWithTheirOwnCycles)
 	EXPECT_TRUE(marks(1).empty());
 	EXPECT_EQ(marks(2), (std::vector<std::string>{"종점사보강상면2", "종점사보강하면2", "종점사각주철근상면",
 	                                               "종점사각주철근하면"}));
-	// No skew bars on the upper face at the start: no skew mark at all.
+	// No skew bars on the upper face at the start: that corner has no skew
+	// bar marks, the lower face and the skew-zone main bars keep theirs.
 	m_deck.GetSabogangArr(TRUE, TRUE, 0)->clear();
-	EXPECT_TRUE(marks(0).empty());
+	EXPECT_EQ(marks(0), (std::vector<std::string>{"시점사보강하면1", "시점사각주철근상면", "시점사각주철근하면"}));
+	// A bridge of one span without skew bars at its start: the end still
+	// gets its skew-zone main-bar marks.
+	m_pFake->m_nSpans = 1;
+	m_deck.GetSabogangArr(TRUE, FALSE, 0)->clear();
+	const std::vector<std::string> one = marks(0);
+	for (const char* sz : {"종점사각주철근상면", "종점사각주철근하면"})
+		EXPECT_NE(std::find(one.begin(), one.end(), std::string(sz)), one.end()) << sz;
 }
 
 TEST_F(RimvoMarks, SkewZoneMainBarsAreMarkedOnlyWhereTheyReach)
@@ -346,10 +372,11 @@ TEST_F(RimvoMarks, SlabEndStripsAndCycles)
 	m_deck.MakeRebarMarkPosPlanBeryukDanAtNoSkew(one, TRUE, TRUE, 50.0);
 	ASSERT_EQ(NamesOf(one), (std::vector<std::string>{"배력단부상면LSTT", "배력단부상면STT", "배력단부상면RSTT"}));
 	// From the left side line (y 4950) across the slab: the left strip
-	// takes p0..p5, the centre (after 6) p6..p9, the right (after 4) p4..p7.
+	// takes p0..p5, the centre (after 6) p6..p9, the right (after 6 + 4)
+	// p10..p13: each strip its own bars, none of another strip's.
 	ExpectYs(one[0].second, {4950, 4750, 4550, 4350, 4150, 3950});
 	ExpectYs(one[1].second, {3750, 3550, 3350, 3150});
-	ExpectYs(one[2].second, {4150, 3950, 3750, 3550});
+	ExpectYs(one[2].second, {2950, 2750, 2550, 2350});
 
 	// Two cycles alternate bar by bar; the upper names carry the cycle
 	// right after STT, the lower ones after a hyphen.

@@ -122,7 +122,7 @@ TEST(RimvoScheduleHunch, GirderCountHunchAndShortFirstSegment)
 	}
 }
 
-TEST(RimvoScheduleHunch, SeparateCantileverShapesShareOneMarkPerSide)
+TEST(RimvoScheduleHunch, SeparateCantileverShapesTakeTheirOwnMarks)
 {
 	CScheduleFakeDeck f;
 	MakeHunchDeck(f, 4, true);
@@ -130,7 +130,9 @@ TEST(RimvoScheduleHunch, SeparateCantileverShapesShareOneMarkPerSide)
 	const auto& list = f.m_deck.m_arrRebarJewon;
 	const char* names[] = {"일반부외측거더하면좌측", "일반부외측캔틸레버하면좌측", "일반부외측거더하면우측",
 	                       "일반부외측캔틸레버하면우측", "일반부중앙가로보부하면"};
-	const char* marks[] = {"12", "12", "14", "14", "16"};
+	// The girder and the cantilever piece of a side are two bars: two
+	// numbers.
+	const char* marks[] = {"12", "13", "14", "15", "16"};
 	for (int i = 0; i < 5; ++i)
 	{
 		const CRebar* p = FindRebarByName(list, names[i]);
@@ -305,7 +307,7 @@ TEST(RimvoScheduleOther, CrossBeamBars)
 	EXPECT_EQ(c1->m_nTypeRebar, 9);
 	EXPECT_EQ(c1->m_dLengthA, 300.0);     // 2 x (hunch width 50 + 100 over the cross beam)
 	EXPECT_EQ(c1->m_dLengthB, 632.0);     // (rise 100 + 250 - 50 - covers 100) x sqrt(10)
-	EXPECT_EQ(c1->m_dLengthMinB, 632.0);  // no splice step: an equal Min stays
+	EXPECT_EQ(c1->m_dLengthMinB, 0.0);    // both diagonals alike: a fixed length
 	EXPECT_EQ(c1->m_nEa, 7);
 	EXPECT_EQ(c1->m_nGroup, 3);
 	EXPECT_EQ(c1->m_bMainRebar, 0);
@@ -395,16 +397,33 @@ TEST(RimvoScheduleOther, SpacerShearAndDrainBars)
 	EXPECT_EQ(FindRebarByName(list, "간격재"), nullptr);
 	EXPECT_EQ(FindRebarByName(list, "전단보강철근"), nullptr);
 	EXPECT_EQ(FindRebarByName(list, "배수구보강철근"), nullptr);
+	// Groups only at the intermediate supports of a two-span deck: the
+	// row takes that set's diameter and grade, not the empty end set's.
+	d.m_SupportRFBarSetDan.m_dDiaRFBar = 0.0;
+	d.m_SupportRFBarSetDan.m_dFy = 0.0;
+	d.m_SupportRFBarSetCen.m_dDiaRFBar = 19.0;
+	d.m_SupportRFBarSetCen.m_dFy = 3000.0;
+	f.m_pBridge->m_nSpans = 2;
+	d.MakeRebarJewon();
+	const CRebar* shCen = FindRebarByName(list, "전단보강철근");
+	ASSERT_NE(shCen, nullptr);
+	EXPECT_EQ(shCen->m_dDia, 19.0);
+	EXPECT_EQ(shCen->m_dFy, 3000.0);
+	EXPECT_EQ(shCen->m_nEa, 1 * (2 - 1) * 4 * 2);
+	f.m_pBridge->m_nSpans = 1;
 	// Box openings count 8 bars per opening and bar.
 	d.m_bInstallWaterHoleBar = 1;
 	d.m_nTypeWaterHole = 1;
 	d.m_BoxOpenBar.m_nCntRebar = 2;
 	d.m_BoxOpenBar.m_dLengthRebar = 1500.0;
 	d.m_BoxOpenBar.m_dDiaRebar = 16.0;
+	d.m_BoxOpenBar.m_dFy = 4000.0;
 	d.MakeRebarJewon();
 	ASSERT_NE(FindRebarByName(list, "배수구보강철근"), nullptr);
 	EXPECT_EQ(FindRebarByName(list, "배수구보강철근")->m_nEa, 1 * 2 * 2 * 8);
 	EXPECT_EQ(FindRebarByName(list, "배수구보강철근")->m_nTypeRebar, 1);
+	// The box bars carry the box record's grade.
+	EXPECT_EQ(FindRebarByName(list, "배수구보강철근")->m_dFy, 4000.0);
 }
 
 // The sample bridge turned to 60 degrees: skew bars are measured along the

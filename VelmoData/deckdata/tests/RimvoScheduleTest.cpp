@@ -105,9 +105,10 @@ TEST_F(RimvoSchedule, LockedBarsReplaceEveryRowOfTheirMarkOrAreAppended)
 	EXPECT_EQ(FindRebarByName(list, "잠기지않은"), nullptr);
 }
 
-TEST(RimvoScheduleFake, TwoRegeneratedRowsOfOneLockedMarkBothBecomeTheLockedBar)
+TEST(RimvoScheduleFake, ALockedOuterGirderBarLeavesTheCantileverBarOfItsSide)
 {
-	// The outer girder and cantilever bars of one side share a mark.
+	// The outer girder and cantilever bars of one side are two bars with
+	// two marks: locking one replaces that row only.
 	CScheduleFakeDeck f;
 	DeckStoreOptions o;
 	o.bHunchShapes = true;
@@ -117,21 +118,21 @@ TEST(RimvoScheduleFake, TwoRegeneratedRowsOfOneLockedMarkBothBecomeTheLockedBar)
 	f.m_deck.MakeRebarJewon();
 	auto& list = f.m_deck.m_arrRebarJewon;
 	const CRebar* pGir = FindRebarByName(list, "일반부외측거더하면좌측");
+	const CRebar* pCant = FindRebarByName(list, "일반부외측캔틸레버하면좌측");
 	ASSERT_NE(pGir, nullptr);
+	ASSERT_NE(pCant, nullptr);
 	const CString sMark = pGir->m_sMark;
-	ASSERT_EQ(CountRebarsByMark(list, sMark), 2);
+	const CString sCantMark = pCant->m_sMark;
+	EXPECT_NE(sMark, sCantMark);
+	ASSERT_EQ(CountRebarsByMark(list, sMark), 1);
 	const INT_PTR n = list.GetSize();
 	AddRow(list, sMark, "잠긴철근", 1);
 	f.m_deck.MakeRebarJewon();
 	EXPECT_EQ(list.GetSize(), n);
-	EXPECT_EQ(CountRebarsByMark(list, sMark), 2);
-	for (INT_PTR i = 0; i < list.GetSize(); ++i)
-	{
-		if (list.GetAt(i)->m_sMark == sMark)
-		{
-			EXPECT_STREQ(list.GetAt(i)->m_sDescription, "잠긴철근");
-		}
-	}
+	ASSERT_EQ(CountRebarsByMark(list, sMark), 1);
+	EXPECT_EQ(FindRebarByName(list, "일반부외측거더하면좌측"), nullptr);
+	ASSERT_NE(FindRebarByName(list, "일반부외측캔틸레버하면좌측"), nullptr);
+	EXPECT_EQ(FindRebarByName(list, "일반부외측캔틸레버하면좌측")->m_sMark, sCantMark);
 }
 
 TEST_F(RimvoSchedule, BarrierScheduleKeepsOnlyLockedBarsAndOnlyTypesZeroAndOneBuild)

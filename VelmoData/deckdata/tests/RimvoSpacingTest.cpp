@@ -360,7 +360,8 @@ TEST_F(RimvoSpacing, BlockOutEndHunchAndCrossBeamTables)
 	m_deck.CalcCTCSinchukRebar();
 	m_deck.CalcCTCDanHunchRebar();
 	ExpectTable(m_deck.m_arrCTCSinchuk, {{8, 62.5}}, "expansion joint");
-	ExpectTable(m_deck.m_arrCTCBeryukDanHunch, {{2, 125}}, "end hunch");
+	// Spaces of 125 over the whole of B1 = 1000, not over a quarter of it.
+	ExpectTable(m_deck.m_arrCTCBeryukDanHunch, {{8, 125}}, "end hunch");
 	m_deck.m_bInstallBeryukAtBlockOut = 1;
 	m_deck.CalcCTCSinchukRebar();
 	EXPECT_EQ(m_deck.m_arrCTCSinchuk.GetSize(), 0);

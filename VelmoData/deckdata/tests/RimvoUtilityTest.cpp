@@ -382,3 +382,27 @@ TEST_F(RimvoUtilityOnSample, EndCoverAndSpans)
 	              pLine->GetXyLineDis((p->GetStationOnJijum(-1, 1) + p->GetStationOnJijum(-1, 2)) / 2.0, 7000.0), 1),
 	          1);
 }
+
+namespace rimvo_utility_test
+{
+// The fake bridge with its supports at 30 degrees to the alignment.
+class CSkewSupportBridge : public CFakeDeckBridge
+{
+public:
+	CDPoint GetBxAngle(CPlateBasicIndex*) const override { return CDPoint(std::sqrt(0.75), 0.5); }
+};
+}  // namespace rimvo_utility_test
+
+TEST_F(RimvoUtilityOnFake, SpanReachesTwoMetresBeyondTheSlabEdgesAcrossASkew)
+{
+	// Slab edges at offsets -5000 and 5000, supports at 30 degrees: a point
+	// 1,500 beyond either edge, square to the alignment, lies in the span;
+	// 2,500 beyond does not.
+	auto p = std::make_shared<CSkewSupportBridge>();
+	Attach(p);
+	const CLineInfo* pLine = p->GetLine();
+	ASSERT_NE(pLine, nullptr);
+	EXPECT_EQ(m_deck.IsPointInJigan(pLine->GetXyLineDis(16000.0, 6500.0), 0), 1);
+	EXPECT_EQ(m_deck.IsPointInJigan(pLine->GetXyLineDis(16000.0, -6500.0), 0), 1);
+	EXPECT_EQ(m_deck.IsPointInJigan(pLine->GetXyLineDis(16000.0, 7500.0), 0), 0);
+}
