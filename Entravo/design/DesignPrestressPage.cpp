@@ -19,15 +19,15 @@ const PrestressColumn kPsTableColumns[CDesignPrestressPage::kCols] = {
     {"\n관련규격\n", "", 80},
     {"\n기    호\n", "", 70},
     {"\n호 칭 명\n", "", 100},
-    {"\n항복강도\nfpu(MPa)\n", "%.0f", 70},
-    {"\n인장강도\nfpy(MPa)\n", "%.0f", 70},
+    {"\n항복강도\nfpy(MPa)\n", "%.0f", 70},
+    {"\n인장강도\nfpu(MPa)\n", "%.0f", 70},
     {"0.2%영구\n연신율에\n대한하중\n(N)", "%.0f", 80},
     {"\n인장하중\n(N)", "%.0f", 80},
     {"\n연 신 율\n(%)", "%.1f", 60},
     {"\n릴렉세이션율\nNormal(%)", "%.1f", 90},
     {"\n릴렉세이션율\nLow(%)", "%.1f", 90},
     {"\n공칭단면적\n(mm²)", "%.2f", 80},
-    {"\n단위무게\n(N/mm)", "%.3f", 80},
+    {"\n단위무게\n(N/m)", "%.3f", 80},
 };
 constexpr int kPsTableHeadHeight = 52;
 constexpr int kPsTableRowHeight = 20;

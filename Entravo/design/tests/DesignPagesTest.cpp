@@ -18,6 +18,7 @@
 #include "common/text/MaterialRules.h"
 
 #include <cmath>
+#include <cstdlib>
 
 using design_test::DesignStepTest;
 
@@ -267,6 +268,14 @@ TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
 	EXPECT_EQ(g.GetTextMatrix(3, 7), CString("150000"));
 	EXPECT_FALSE(g.IsCellEditable(3, 4));
 	EXPECT_FALSE(g.IsCellEditable(3, 5));
+	// The yield strength is fpy, below the tensile strength fpu on every row
+	// (1600 and 1900 MPa for SWPC7B); a strand's unit weight, 7.74 for
+	// 12.7 mm, is per metre.
+	EXPECT_EQ(g.GetTextMatrix(0, 4), CString("\n항복강도\nfpy(MPa)\n"));
+	EXPECT_EQ(g.GetTextMatrix(0, 5), CString("\n인장강도\nfpu(MPa)\n"));
+	EXPECT_EQ(g.GetTextMatrix(0, 12), CString("\n단위무게\n(N/m)"));
+	for (int r = 1; r < g.GetRowCount(); ++r)
+		EXPECT_LT(std::atof(g.GetTextMatrix(r, 4)), std::atof(g.GetTextMatrix(r, 5))) << "row " << r;
 
 	CDesignFrictionCoeffPage* pFriction = Page<CDesignFrictionCoeffPage>(12098);
 	ASSERT_NE(pFriction, nullptr);
