@@ -6,6 +6,7 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
@@ -19,18 +20,6 @@ namespace PrestressLossText
 {
 const char* const kPrestressSections[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
 const char kPrestressBadInput[] = "간격과 Set당 PS강선 개수는 0보다 큰 숫자로 입력하십시오.";
-
-// The number of a whole text; FALSE when it is not one number.
-BOOL ReadNumber(const CString& szText, double& dValue)
-{
-	CString s = szText;
-	s.Trim();
-	if (s.IsEmpty())
-		return FALSE;
-	char* pEnd = nullptr;
-	dValue = std::strtod(s, &pEnd);
-	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(dValue);
-}
 }
 using namespace PrestressLossText;
 
@@ -96,7 +85,7 @@ BOOL CCalcPrestressLoss::StoreInputs()
 	m_editCTC.GetWindowText(szCTC);
 	m_editStrands.GetWindowText(szStrands);
 	double dCTC = 0.0, dStrands = 0.0;
-	const BOOL bOk = ReadNumber(szCTC, dCTC) && ReadNumber(szStrands, dStrands) && dCTC > 0.0 && dStrands >= 1.0 &&
+	const BOOL bOk = ParseWholeNumber(szCTC, dCTC) && ParseWholeNumber(szStrands, dStrands) && dCTC > 0.0 && dStrands >= 1.0 &&
 	                 dStrands == std::floor(dStrands);
 	if (!bOk)
 	{

@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
@@ -44,16 +45,6 @@ const COLORREF kInputBk = RGB(255, 255, 200);
 const COLORREF kWhite = RGB(255, 255, 255);
 
 // The whole text as one number; FALSE when it is not one.
-BOOL CalcSecUltimateParseNumber(const CString& szText, double& dValue)
-{
-	CString s = szText;
-	s.Trim();
-	if (s.IsEmpty())
-		return FALSE;
-	char* pEnd = nullptr;
-	dValue = std::strtod(s, &pEnd);
-	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(dValue);
-}
 
 CString CalcSecUltimateFmt(const char* szFormat, double d)
 {
@@ -328,7 +319,7 @@ BOOL CCalcSecUltimate::ReadCell(int nRow, int nCol, double& dValue, BOOL bPositi
 	s.Trim();
 	if (s.IsEmpty() && !bPositive)
 		d = 0.0;  // an empty count is no bar
-	else if (!CalcSecUltimateParseNumber(s, d) || d < 0.0 || (bPositive && d == 0.0))
+	else if (!ParseWholeNumber(s, d) || d < 0.0 || (bPositive && d == 0.0))
 		return FALSE;
 	dValue = d;
 	return TRUE;
@@ -593,7 +584,7 @@ void CCalcSecUltimate::PrepareCellList(int nRow, int nCol)
 		// The end-zone distribution spacing: fractions and multiples of the
 		// general zone's.
 		double x = 0.0;
-		CalcSecUltimateParseNumber(m_Grid.GetTextMatrix(nRow - 2, 3), x);
+		ParseWholeNumber(m_Grid.GetTextMatrix(nRow - 2, 3), x);
 		for (double f : {0.25, 0.5, 1.0, 2.0, 4.0})
 			items.Add(CalcSecUltimateFmt("%.2f", x * f));
 	}

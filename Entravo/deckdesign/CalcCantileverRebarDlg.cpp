@@ -12,6 +12,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
@@ -37,14 +38,7 @@ const char kBadSpacingMsg[] = "간격은 0보다 큰 숫자로 입력하세요."
 // A spacing typed into the grid: one number above 0.
 BOOL ParseSpacing(const CString& s, double& d)
 {
-	CString t = s;
-	t.Trim();
-	if (t.IsEmpty())
-		return FALSE;
-	const char* p = t;
-	char* pEnd = nullptr;
-	d = std::strtod(p, &pEnd);
-	return pEnd != p && *pEnd == '\0' && std::isfinite(d) && d > 0.0;
+	return ParseWholeNumber(s, d) && d > 0.0;
 }
 enum { kColPart = 0, kColKind = 1, kColSpacing = 2, kColDia1 = 3, kColDia2 = 4, kColVerdict = 5 };
 

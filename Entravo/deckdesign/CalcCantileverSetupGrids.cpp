@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "common/text/NumberText.h"
 
 #include <cstdlib>
 
@@ -16,19 +17,6 @@ namespace
 using namespace deck_record;
 
 constexpr const char* kInfinity = "∞";
-
-// A number typed into a cell; FALSE for text that is not one number.
-BOOL ParseNumber(const CString& s, double& d)
-{
-	CString t = s;
-	t.Trim();
-	if (t.IsEmpty())
-		return FALSE;
-	const char* p = t;
-	char* pEnd = nullptr;
-	d = std::strtod(p, &pEnd);
-	return pEnd != p && *pEnd == '\0';
-}
 
 CString Fmt(const char* pszFormat, double d)
 {
@@ -43,7 +31,7 @@ CString Fmt(const char* pszFormat, double d)
 void ReadCell(CGridCtrl& g, int r, int c, double& dStored, double dScale, const char* pszFormat, BOOL bNonNegative)
 {
 	double d = 0.0;
-	if (ParseNumber(g.GetTextMatrix(r, c), d) && !(bNonNegative && d < 0.0))
+	if (ParseWholeNumber(g.GetTextMatrix(r, c), d) && !(bNonNegative && d < 0.0))
 		dStored = d * dScale;
 	else
 		g.SetTextMatrix(r, c, Fmt(pszFormat, dStored / dScale));
@@ -331,7 +319,7 @@ void CCalcCantileverSetup::SetDataSaveOption()
 		// "∞" and any text that is not a number mean no curve.
 		double d = 0.0;
 		const CString s = g.GetTextMatrix(4, c + 1);
-		Radius(pCalc, partOfCol[c]) = s != kInfinity && ParseNumber(s, d) ? d : 0.0;
+		Radius(pCalc, partOfCol[c]) = s != kInfinity && ParseWholeNumber(s, d) ? d : 0.0;
 	}
 	for (int c = 0; c < 3; ++c)
 		ReadCell(g, 6, c + 1, pCalc->m_dCover[c], 1.0, "%.0f", TRUE);

@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "common/text/Rounding.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <mfcwnd/AfxMsg.h>
@@ -46,16 +47,6 @@ CStringArray List(std::initializer_list<const char*> items)
 	return a;
 }
 
-BOOL DeckBasicDataParseNumber(const CString& s, double& d)
-{
-	CString t = s;
-	t.Trim();
-	if (t.IsEmpty())
-		return FALSE;
-	char* pEnd = nullptr;
-	d = std::strtod((LPCTSTR)t, &pEnd);
-	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(d);
-}
 
 CString Whole(double d)
 {
@@ -460,7 +451,7 @@ void CDeckBasicDataDlg::SetDataSave()
 	{
 		const NumberCell& n = m_arrNumber[i];
 		double d = 0.0;
-		const BOOL bNumber = DeckBasicDataParseNumber(m_Grid.GetTextMatrix(n.nRow, n.nCol), d);
+		const BOOL bNumber = ParseWholeNumber(m_Grid.GetTextMatrix(n.nRow, n.nCol), d);
 		const BOOL bInRange = n.bLeastIncluded ? d >= n.dLeast : d > n.dLeast;
 		*n.pValue = bNumber && bInRange ? d : arrBefore[i];
 	}

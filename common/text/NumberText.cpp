@@ -145,3 +145,15 @@ CString GetSymbolNumberText(int number, int series)
 		return s;
 	return Utf8(ser.cpFirst + static_cast<unsigned>(number - 1));
 }
+
+BOOL ParseWholeNumber(const CString& text, double& value)
+{
+	CString t = text;
+	t.Trim();
+	if (t.IsEmpty())
+		return FALSE;
+	const char* p = t;
+	char* pEnd = nullptr;
+	value = std::strtod(p, &pEnd);
+	return pEnd != p && *pEnd == '\0' && std::isfinite(value);
+}

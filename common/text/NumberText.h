@@ -17,6 +17,10 @@ CString FormatDimValue(double x);
 CString FormatNumberText(double x, int n);
 // Digits grouped by three with "." ("1.234.567"); empty for 0.
 CString FormatThousands(int i);
+// The number a whole text stands for, blanks around it allowed: FALSE for an
+// empty text, anything after the number, or a value that is not finite
+// ("inf", "nan"), and value is then not to be used.
+BOOL ParseWholeNumber(const CString& text, double& value);
 // count blanks in front of (bFront) or behind the text.
 void PadSpaces(CString& text, int count, BOOL bFront);
 // One circled or parenthesised symbol of the series (0 circled digits,

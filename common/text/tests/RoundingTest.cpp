@@ -136,3 +136,24 @@ TEST(NumberTextTest, Texts)
 	PadSpaces(s, -3, FALSE);
 	EXPECT_STREQ(s, "  ab ");
 }
+
+TEST(NumberTextTest, WholeNumbersOfATypedText)
+{
+	struct Case
+	{
+		const char* szText;
+		BOOL bNumber;
+		double dValue;
+	} cases[] = {
+	    {"12.5", TRUE, 12.5}, {"  -3 ", TRUE, -3.0}, {"1e3", TRUE, 1000.0}, {"0", TRUE, 0.0},
+	    {"", FALSE, 0.0},     {"   ", FALSE, 0.0},   {"12a", FALSE, 0.0},   {"abc", FALSE, 0.0},
+	    {"1 2", FALSE, 0.0},  {"inf", FALSE, 0.0},   {"nan", FALSE, 0.0},   {"1e999", FALSE, 0.0},
+	};
+	for (const Case& c : cases)
+	{
+		double d = -1.0;
+		EXPECT_EQ(ParseWholeNumber(c.szText, d), c.bNumber) << '"' << c.szText << '"';
+		if (c.bNumber)
+			EXPECT_EQ(d, c.dValue) << c.szText;
+	}
+}
