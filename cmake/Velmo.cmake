@@ -339,3 +339,16 @@ function(velmo_link_hook target library)
   target_link_options(${target} PRIVATE -Wl,--no-as-needed)
   target_link_libraries(${target} PRIVATE $<TARGET_FILE:${library}>)
 endfunction()
+
+# velmo_picture_tests(<target> <macro>): the tests of <target> that also draw
+# their pictures (the sources naming <macro>) render through DavaroRender's
+# hook where the windows are built; elsewhere they build without <macro> and
+# the target stays free of Qt.
+function(velmo_picture_tests target macro)
+  set(with_pictures OFF)
+  if(VELMO_BUILD_GUI AND TARGET DavaroRender)
+    set(with_pictures ON)
+    velmo_link_hook(${target} DavaroRender)
+  endif()
+  velmo_windows_definition(${target} ${macro} ${with_pictures})
+endfunction()

@@ -3,7 +3,7 @@
 // between the Bx (ties), and the frame model's joint and element numbering
 // by girder is the one the joint filter walks out; both follow a change of
 // a Bx list.
-#include "ShellTestEnv.h"
+#include "SampleProjectFixture.h"
 
 #include "Velmo2010/shell/VelmoDoc.h"
 
@@ -15,13 +15,10 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/BxWalk.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -84,30 +81,18 @@ long CountNumberingDifferences(CFemModelingCalc& fem, CDararIzidurApp* pBridge)
 	return nDiff;
 }
 
-class BxStationIndexSample : public ::testing::TestWithParam<const char*>
+class BxStationIndexSample : public SampleProjectFixture
 {
 protected:
-	void SetUp() override
-	{
-		ShellTestSetUp();
-		m_dir = ShellTestDir() + "/bx station index";
-		QDir().mkpath(m_dir);
-	}
-	void TearDown() override { QDir(m_dir).removeRecursively(); }
-	QString m_dir;
+	BxStationIndexSample() : SampleProjectFixture("bx station index") {}
 };
 }  // namespace
 
 TEST_P(BxStationIndexSample, SearchesAndNumberingAreTheWalkedOnes)
 {
-	const char* szSource = std::getenv("VELMO_SOURCE_DIR");
-	const QString from = QString::fromUtf8(szSource != nullptr ? szSource : ".") + "/data/samples/" + GetParam();
-	const QString path = m_dir + "/" + GetParam();
-	ASSERT_TRUE(QFile::copy(from, path)) << from.toStdString();
 	CVelmoDoc doc;
-	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+	ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
 	CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
-	ASSERT_GT(pBridge->GetGirdersu(), 1);
 	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
 		if (pBridge->GetGirder(g) != nullptr)
 			EXPECT_EQ(velmo_test::CountSearchDifferences(pBridge->GetGirder(g), kMasks,
@@ -139,8 +124,4 @@ TEST_P(BxStationIndexSample, SearchesAndNumberingAreTheWalkedOnes)
 	EXPECT_EQ(CountNumberingDifferences(fem, pBridge), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, BxStationIndexSample,
-                         ::testing::Values("sample-plate.brp", "sample-curved.brp", "sample-tu.brp"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-	                         return std::string(info.param).substr(7, std::strlen(info.param) - 11);
-                         });
+INSTANTIATE_TEST_SUITE_P(Samples, BxStationIndexSample, SampleProjects(), SampleProjectName);

@@ -1,6 +1,6 @@
 // "도면 설정" opens the drawing option sheet on the document; what the sheet
 // applies marks the project changed, and the options travel with the project.
-#include "ShellTestEnv.h"
+#include "ShellFrameFixture.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
@@ -18,32 +18,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 namespace
 {
-class DrawOptionsTest : public ::testing::Test
+class DrawOptionsTest : public ShellFrameFixture
 {
 protected:
 	void SetUp() override
 	{
-		ShellTestSetUp();
-		m_pApp = std::make_unique<CVelmoApp>();
-		m_pFrame = new CMainFrame(m_pApp.get());
-		m_pApp->SetMainFrame(m_pFrame);
-		AfxSetMainWnd(m_pFrame);
-		ASSERT_TRUE(m_pFrame->LoadFrame());
+		ShellFrameFixture::SetUp();
+		if (HasFatalFailure())
+			return;
 		m_pDoc = m_pApp->OpenDocumentFile(nullptr);
 		ASSERT_NE(m_pDoc, nullptr);
 	}
-	void TearDown() override
-	{
-		m_pApp->CloseCurrentDocument();
-		delete m_pFrame;
-		m_pApp.reset();
-	}
-	std::unique_ptr<CVelmoApp> m_pApp;
-	CMainFrame* m_pFrame = nullptr;
 	CVelmoDoc* m_pDoc = nullptr;
 };
 } // namespace

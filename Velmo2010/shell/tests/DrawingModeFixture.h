@@ -3,7 +3,7 @@
 // drawing mode, as a new user meets it: the main window shown, the page tree
 // filled, message boxes collected (answered "yes").
 
-#include "ShellTestEnv.h"
+#include "ShellFrameFixture.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/ShortcutPanes.h"
@@ -26,19 +26,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
-class SampleBridgeDrawingMode : public ::testing::Test
+class SampleBridgeDrawingMode : public ShellFrameFixture
 {
 protected:
 	void SetUp() override
 	{
-		ShellTestSetUp();
-		m_pApp = std::make_unique<CVelmoApp>();
-		m_pFrame = new CMainFrame(m_pApp.get());
-		m_pApp->SetMainFrame(m_pFrame);
-		AfxSetMainWnd(m_pFrame);
-		ASSERT_TRUE(m_pFrame->LoadFrame());
+		ShellFrameFixture::SetUp();
+		if (HasFatalFailure())
+			return;
 		m_old = AfxSetMessageBoxHandler([this](const CString& s, const CString&, UINT) {
 			m_arrMsg.Add(s);
 			return IDYES;
@@ -63,14 +59,9 @@ protected:
 	{
 		if (m_old)
 			AfxSetMessageBoxHandler(m_old);
-		if (m_pDoc != nullptr)
-			m_pApp->CloseCurrentDocument();
-		delete m_pFrame;
-		m_pApp.reset();
+		ShellFrameFixture::TearDown();
 	}
 
-	std::unique_ptr<CVelmoApp> m_pApp;
-	CMainFrame* m_pFrame = nullptr;
 	CVelmoDoc* m_pDoc = nullptr;
 	CVelmoView* m_pView = nullptr;
 	CDrawStd* m_pStd = nullptr;

@@ -2,7 +2,7 @@
 // projects, exactly the answers that walking the girders gives: haunch
 // outlines, elevations, flange widths and thicknesses, support stations, the
 // matching Bx of the neighbours and every vertical bracing's frame.
-#include "ShellTestEnv.h"
+#include "SampleProjectFixture.h"
 
 #include "Velmo2010/shell/VelmoDoc.h"
 
@@ -15,9 +15,6 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -94,30 +91,18 @@ Answers Ask(CDararIzidurApp* pBridge)
 	return a;
 }
 
-class LookupMemoSample : public ::testing::TestWithParam<const char*>
+class LookupMemoSample : public SampleProjectFixture
 {
 protected:
-	void SetUp() override
-	{
-		ShellTestSetUp();
-		m_dir = ShellTestDir() + "/lookup memo";
-		QDir().mkpath(m_dir);
-	}
-	void TearDown() override { QDir(m_dir).removeRecursively(); }
-	QString m_dir;
+	LookupMemoSample() : SampleProjectFixture("lookup memo") {}
 };
 }  // namespace
 
 TEST_P(LookupMemoSample, KeptAnswersAreTheWalkedOnes)
 {
-	const char* szSource = std::getenv("VELMO_SOURCE_DIR");
-	const QString from = QString::fromUtf8(szSource != nullptr ? szSource : ".") + "/data/samples/" + GetParam();
-	const QString path = m_dir + "/" + GetParam();
-	ASSERT_TRUE(QFile::copy(from, path)) << from.toStdString();
 	CVelmoDoc doc;
-	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+	ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
 	CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
-	ASSERT_GT(pBridge->GetGirdersu(), 1);
 	// Lower flanges thicker than the upper ones, so that a look-up that
 	// mixed them up would show.
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
@@ -133,8 +118,4 @@ TEST_P(LookupMemoSample, KeptAnswersAreTheWalkedOnes)
 	EXPECT_TRUE(kept == walked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, LookupMemoSample,
-                         ::testing::Values("sample-plate.brp", "sample-curved.brp", "sample-tu.brp"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-	                         return std::string(info.param).substr(7, std::strlen(info.param) - 11);
-                         });
+INSTANTIATE_TEST_SUITE_P(Samples, LookupMemoSample, SampleProjects(), SampleProjectName);

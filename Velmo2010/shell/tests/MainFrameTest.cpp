@@ -1,6 +1,6 @@
 // The main window offscreen: step-command enabling, the page tree, the
 // input tab titles, the start page's build date and printing to PDF.
-#include "ShellTestEnv.h"
+#include "ShellFrameFixture.h"
 
 #include "Velmo2010/shell/BuildInfo.h"
 #include "Velmo2010/shell/InputTabStrip.h"
@@ -34,34 +34,22 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace
 {
-class MainFrameTest : public ::testing::Test
+class MainFrameTest : public ShellFrameFixture
 {
 protected:
 	void SetUp() override
 	{
-		ShellTestSetUp();
-		m_pApp = std::make_unique<CVelmoApp>();
-		m_pFrame = new CMainFrame(m_pApp.get());
-		m_pApp->SetMainFrame(m_pFrame);
-		AfxSetMainWnd(m_pFrame);
-		ASSERT_TRUE(m_pFrame->LoadFrame());
+		ShellFrameFixture::SetUp();
+		if (HasFatalFailure())
+			return;
 		m_pDoc = m_pApp->OpenDocumentFile(nullptr);
 		ASSERT_NE(m_pDoc, nullptr);
 	}
-	void TearDown() override
-	{
-		m_pApp->CloseCurrentDocument();
-		delete m_pFrame;
-		m_pApp.reset();
-	}
 	BOOL Enabled(UINT nID) { return m_pFrame->GetCommandBars()->QueryState(nID).m_bEnabled; }
 
-	std::unique_ptr<CVelmoApp> m_pApp;
-	CMainFrame* m_pFrame = nullptr;
 	CVelmoDoc* m_pDoc = nullptr;
 };
 

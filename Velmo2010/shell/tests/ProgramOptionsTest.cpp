@@ -1,11 +1,8 @@
 // Command 32775 "프로그램 환경설정...": the first-time set-up and its title,
 // the options sheet over the frame, F11's view mode read again after it, and
 // the first project of a program never set up opening the sheet by itself.
-#include "ShellTestEnv.h"
+#include "ShellFrameFixture.h"
 
-#include "Velmo2010/shell/MainFrame.h"
-#include "Velmo2010/shell/VelmoApp.h"
-#include "Velmo2010/shell/VelmoDoc.h"
 #include "Velmo2010/shell/VelmoView.h"
 
 #include <DelvoConfig/EnvRegist.h>
@@ -22,27 +19,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace
 {
-class ProgramOptionsTest : public ::testing::Test
+class ProgramOptionsTest : public ShellFrameFixture
 {
 protected:
-	void SetUp() override
-	{
-		ShellTestSetUp();
-		m_pApp = std::make_unique<CVelmoApp>();
-		m_pFrame = new CMainFrame(m_pApp.get());
-		m_pApp->SetMainFrame(m_pFrame);
-		AfxSetMainWnd(m_pFrame);
-		ASSERT_TRUE(m_pFrame->LoadFrame());
-	}
+	// The tests change the profile's set-up entries: the next test starts
+	// from a fresh profile.
 	void TearDown() override
 	{
-		m_pApp->CloseCurrentDocument();
-		delete m_pFrame;
-		m_pApp.reset();
+		ShellFrameFixture::TearDown();
 		ShellTestSetUp();
 	}
 	// Answers the next modal sheet: notes its title, runs `act` on it and
@@ -72,8 +59,6 @@ protected:
 		return nullptr;
 	}
 
-	std::unique_ptr<CVelmoApp> m_pApp;
-	CMainFrame* m_pFrame = nullptr;
 	QStringList m_titles;
 };
 }
