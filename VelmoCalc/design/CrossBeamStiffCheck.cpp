@@ -64,13 +64,17 @@ void CCrossBeamVerStiff::SetCrossBeamVerStiff()
 	for (long i = 0; i < nSpaces; ++i)
 		if (VStiffDis(pCr, i) > 0.0)
 			m_dSpacing = VStiffDis(pCr, i);
+	const double b = m_dWebHeight, t = m_dWebThick, a = m_dSpacing;
+	// A web deeper than the coefficient times its thickness needs vertical
+	// stiffeners whether or not the input gives any (도로교설계기준 3.8.5:
+	// the limit depth without vertical stiffeners); a beam that has none
+	// then only knows the least stiffener width.
+	m_bRequired = b <= m_dMaxDepthNoStiff ? 0 : 1;
 	if (nSpaces == 0)
 	{
-		m_bRequired = 0;
+		m_dWidthMin = m_bRequired ? b / 30.0 + 50.0 : 0.0;
 		return;
 	}
-	const double b = m_dWebHeight, t = m_dWebThick, a = m_dSpacing;
-	m_bRequired = b <= m_dMaxDepthNoStiff ? 0 : 1;
 	m_dAB = a / b;
 	m_dStiffWidth = vW(pCr);
 	m_dStiffThick = vT(pCr);

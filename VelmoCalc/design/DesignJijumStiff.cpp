@@ -176,8 +176,9 @@ void CDesignJijumStiff::SetJackupStiff()
 
 	// 5. Rows counted: one less at a pier.
 	const double n = m_pBx->IsPier() ? m_dJRows - 1.0 : m_dJRows;
-	// 6. Load of one jack-up point (a jack count of 0 leaves it non-finite).
-	m_dJLoad = (m_dJRd + 1.5 * dRl) / m_dJJackCount;
+	// 6. Load of one jack-up point.  A row without jack-up positions gives no
+	// jack to share the load: it cannot be computed and stays 0.
+	m_dJLoad = m_dJJackCount > 0.0 ? (m_dJRd + 1.5 * dRl) / m_dJJackCount : 0.0;
 
 	// 7.-9. Effective section about the neutral axis from the b2 edge.
 	const double tw = m_dJWebThick, ts = m_dJThick, b1 = m_dJWidth1, b2 = m_dJWidth2;

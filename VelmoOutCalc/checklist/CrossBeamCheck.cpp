@@ -366,6 +366,28 @@ void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx,
 	}
 	case 4:
 	{
+		// A web that needs vertical stiffeners but is given none fails on its
+		// own line, naming what is missing.
+		CPlateCrossBeam* pCr = member_design::CrossBeamAt(pBx);
+		if (pCr != nullptr && pCr->m_nVStiffsu == 0 && pVer != nullptr && pVer->m_bRequired != 0)
+		{
+			const CString strNone = "수직보강재 없음";
+			c.BlockText("B", "D", strName, 1);
+			c.BlockNum("E", "G", 1.5, 1, 0, 0, "V1", 1);
+			c.BlockText("H", "J", strNone, 1, 0, 0, "V2");
+			c.BlockText("K", "L", "N.G", 1);
+			c.BlockNum("M", "P", pVer->m_dWidthMin, 1, 0, 0, "V3", 1);
+			c.BlockText("Q", "T", strNone, 1, 0, 0, "V4");
+			c.BlockText("U", "V", "N.G", 1);
+			c.BlockText("W", "Z", "", 1);
+			c.BlockText("AA", "AD", strNone, 1, 0, 0, "V6");
+			c.BlockText("AE", "AF", "N.G", 1);
+			c.BlockText("AG", "AJ", "", 1);
+			c.BlockText("AK", "AN", strNone, 1, 0, 0, "V8");
+			c.BlockText("AO", "AP", "N.G", 1);
+			SetLines(1);
+			break;
+		}
 		if (!HasVerStiff(pBx, pVer))
 			break;
 		c.BlockText("B", "D", strName, 1);

@@ -129,9 +129,21 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	Value(c, "AA", "AC", design.m_dJThickMin, "Req3", 1);
 	Value(c, "AD", "AF", design.m_dJThick, "Use3", 1);
 	Verdict(c, "AG", "AH", kStrictlyAbove, "Req3", "Use3", 0);
-	Value(c, "AI", "AK", design.m_dJFc, "Req4", 1);
-	Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
-	Verdict(c, "AO", "AP", kStrictlyAbove, "Req4", "Use4", 0);
+	// A jack-up stiffener whose row gives no jack-up point has no load: the
+	// stress cell names the missing input and the line fails.
+	const bool bJackup = design.m_dJThick > 0.0 || design.m_dJWidth2 > 0.0;
+	if (bJackup && design.m_dJJackCount <= 0.0)
+	{
+		c.BlockText("AI", "AK", "잭 개수 없음", 1, checklist_cells::kAuto, 0, "Req4", 0);
+		Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
+		c.BlockText("AO", "AP", "N.G", 1, checklist_cells::kAuto, 0, "", 0);
+	}
+	else
+	{
+		Value(c, "AI", "AK", design.m_dJFc, "Req4", 1);
+		Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
+		Verdict(c, "AO", "AP", kStrictlyAbove, "Req4", "Use4", 0);
+	}
 	*c.pRow += 1;
 }
 }  // namespace

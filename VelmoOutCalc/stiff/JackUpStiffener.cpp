@@ -124,6 +124,17 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 	d.dFcal = a4.GetAllowStress(d.sGrade, d.dTs);
 	d.dFcao = a1.GetAllowStress(d.sGrade, d.dTs);
 	WriteJackUpHeading(bPier);
+	if (d.nJacks <= 0)
+	{
+		// A jack-up row without positions has no jack to share the load: the
+		// column cannot be checked, and the sheet says why instead of
+		// dividing by the missing count.
+		const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+		c.Text("C", "C", "SHOE 1개소당 JACK UP장치 설치개소 :", kL);
+		c.Text("L", "L", "잭 개수 없음", kV, 0, "JACKUP_SU", 0);
+		c.Text("X", "X", "... N.G", kK, 1);
+		return;
+	}
 	if (d.nRows >= 1 && d.nRows <= 4)
 	{
 		CString sPic;

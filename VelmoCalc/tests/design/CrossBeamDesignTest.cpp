@@ -283,15 +283,22 @@ TEST_F(EndCrossBeamDesign, StiffenerSpacingAndRequirement)
 	v.m_dWebHeight = k * 12.0 + 1.0;
 	v.SetCrossBeamVerStiff();
 	EXPECT_EQ(v.m_bRequired, 1);
-	// No spacing at all: not required, the rest 0.
+	// No stiffener input on a web too deep for its thickness: stiffeners are
+	// required all the same; only the least width is known, the rest 0.
 	pCr->m_nVStiffsu = 0;
 	CCrossBeamVerStiff none(pA1);
 	none.m_strMaterial = "SS400";
 	none.m_dWebHeight = 5000.0;
 	none.m_dWebThick = 12.0;
 	none.SetCrossBeamVerStiff();
-	EXPECT_EQ(none.m_bRequired, 0);
+	EXPECT_EQ(none.m_bRequired, 1);
+	EXPECT_DOUBLE_EQ(none.m_dWidthMin, 5000.0 / 30.0 + 50.0);
 	EXPECT_EQ(none.m_dPanelCheck + none.m_dIUse + none.m_dAB, 0.0);
+	// A web within the limit needs none.
+	none.m_dWebHeight = k * 12.0;
+	none.SetCrossBeamVerStiff();
+	EXPECT_EQ(none.m_bRequired, 0);
+	EXPECT_EQ(none.m_dWidthMin, 0.0);
 }
 
 TEST(CrossBeamPanelCheck, ExactLimitsTakeTheSecondDenominator)

@@ -289,11 +289,14 @@ TEST_F(StiffDesign, JackupStiffenerAtAPier)
 	EXPECT_DOUBLE_EQ(d.m_dJLe, 800.0);
 	EXPECT_NEAR(d.m_dJFc, 240000.0 / 9536.0, 1e-9);
 
-	// No jack-up position in the row: 0 points, the load not finite.
+	// No jack-up position in the row: 0 points; the load and stress cannot be
+	// computed and stay 0, never inf or nan.
 	pBridge->m_dJijumRowB[1][0] = 0.0;
 	CDesignJijumStiff z(calc.get(), pP1, nJoint);
 	EXPECT_EQ(z.m_dJJackCount, 0.0);
-	EXPECT_FALSE(std::isfinite(z.m_dJLoad));
+	EXPECT_EQ(z.m_dJLoad, 0.0);
+	EXPECT_EQ(z.m_dJFc, 0.0);
+	EXPECT_DOUBLE_EQ(z.m_dJThick, 16.0);
 }
 
 TEST(JackupStiffOnTU, DeadLoadIsTheThreeValuesOfModelsZeroAndTwo)

@@ -136,4 +136,28 @@ TEST_F(CrossBeamStiffRows, TwoLowerRowsAreMeasuredFromTheLowerEdge)
 	EXPECT_EQ(Shown("AB", r), "224");
 	EXPECT_EQ(Shown("AG", r), "O.K");
 }
+
+// A web too deep for its thickness without any vertical stiffener input:
+// the vertical-stiffener table still lists the beam and fails it, naming
+// the missing stiffeners; no horizontal row follows.
+TEST_F(CrossBeamStiffRows, AWebNeedingStiffenersWithoutAnyFailsOnItsOwnLine)
+{
+	CPlateCrossBeam* pCr = OneStiffenedCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_nVStiffsu = 0;
+	pSheet->WriteCrossBeamCheck();
+	xl.Recalculate();
+	const int h4 = RowShowing("B", "4) 수직보강재");
+	ASSERT_GT(h4, 0);
+	const int r = h4 + 3;
+	EXPECT_EQ(Shown("B", r), "1CR02");
+	EXPECT_EQ(Shown("H", r), "수직보강재 없음");
+	EXPECT_EQ(Shown("K", r), "N.G");
+	EXPECT_EQ(Shown("Q", r), "수직보강재 없음");
+	EXPECT_EQ(Shown("U", r), "N.G");
+	EXPECT_EQ(Shown("AE", r), "N.G");
+	EXPECT_EQ(Shown("AO", r), "N.G");
+	EXPECT_NE(Shown("M", r), "0.0");
+	EXPECT_NE(Shown("B", RowShowing("B", "5) 수평보강재") + 3), "1CR02");
+}
 }  // namespace checklist_crossbeam_stiff

@@ -18,6 +18,7 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/JackupStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/WebHStiff.h>
 
@@ -298,6 +299,42 @@ TEST_F(StiffSheet, ValuesShowInTheirBlocks)
 	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	for (int c : {32, 36})  // AG (required), AK (used)
 		EXPECT_TRUE(report_test::NumberShows(xl, 7, c, "1234567890")) << c;
+}
+
+// A jack-up stiffener at a support whose jack-up row holds no position: no
+// jack shares the load, so the stress cell names the missing input and the
+// line fails; no inf, nan or division by zero.
+TEST_F(StiffSheet, JackupStiffenerWithoutJacksNamesTheMissingCount)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
+	ASSERT_NE(pBx, nullptr);
+	for (int i = 0; i < 6; ++i)
+		pBridge->m_dJijumRowB[1][i] = 0.0;
+	pBx->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	CJackupStiff* pJ = pGir->GetJackupByJijum(1, 0);
+	ASSERT_NE(pJ, nullptr);
+	pJ->m_vJewon[0] = CVector(200.0, 16.0, 1600.0);
+	pJ->m_vJewon[1] = CVector(180.0, 14.0, 1500.0);
+	pSheet->WriteStiffenerCheck();
+	xl.Recalculate();
+	const std::vector<int> rows = RowsShowing(35, "잭 개수 없음");
+	ASSERT_EQ(rows.size(), 1u);
+	const int r = rows.front();
+	EXPECT_EQ(Shown(r, 5), "G1");
+	EXPECT_EQ(Shown(r, 41), "N.G");
+	EXPECT_TRUE(Formula(r, 41).empty());
+	for (int c = 1; c <= 42; ++c)
+	{
+		const std::string s = Shown(r, c);
+		EXPECT_EQ(s.find("inf"), std::string::npos) << c;
+		EXPECT_EQ(s.find("nan"), std::string::npos) << c;
+		EXPECT_EQ(s.find('#'), std::string::npos) << c;
+	}
 }
 
 }  // namespace checklist_stiff

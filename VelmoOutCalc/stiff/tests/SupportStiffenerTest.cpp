@@ -424,6 +424,44 @@ TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
 	EXPECT_EQ(ShowOf("J_MAX"), std::to_string(j + 1));
 	EXPECT_EQ(pStiff->m_nRow, 10 + 38);
 }
+
+// The same pier stiffener with no jack-up position in its row: no jack
+// count, so the sheet names it and fails instead of dividing by 0.
+TEST_F(SupportStiffener, JackUpWithoutJacksNamesTheMissingCount)
+{
+	ASSERT_FALSE(vPier.empty());
+	const long j = vPier[0];
+	SetReaction(j, 1600.0, 0.0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)j));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	for (int i = 0; i < 6; ++i)
+		dm.GetBridge()->m_dJijumRowB[nJijum][i] = 0.0;
+	pBx->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	CJackupStiff* pJack = pGir->GetJackupByJijum(nJijum, 0);
+	ASSERT_NE(pJack, nullptr);
+	pJack->m_vJewon[0] = CVector(180.0, 16.0, 1500.0);
+	pJack->m_vJewon[1] = CVector(200.0, 14.0, 1400.0);
+	CStringArray arr;
+	pStiff->WriteJackUpStiffener(arr, 1);
+	xl.Recalculate();
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_EQ(ShowOf("JACKUP_SU"), "잭 개수 없음");
+	const int r = RowOf("JACKUP_SU");
+	EXPECT_EQ(TextAt("X", r), "... N.G");
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	for (int row = 1; row <= sheet.GetRowCount(); ++row)
+		for (int c = 0; c < 30; ++c)
+		{
+			const std::string s(xl.GetXL(row - 1, c));
+			EXPECT_EQ(s.find('#'), std::string::npos) << row << " " << c << " " << s;
+			EXPECT_EQ(s.find("inf"), std::string::npos) << row << " " << c;
+		}
+}
 }  // namespace support_stiffener_test
 
 namespace support_stiffener_test
