@@ -231,10 +231,10 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	box("풍 하 중 (N/m)", "G", "P");
 	SetLines(1);
 	box("1 ≤ B/D < 8", "C", "F");
-	box("[ 400 - 20(B/D) ] D ≥ 600", "G", "P");
+	box("[ 4000 - 200(B/D) ] D ≥ 6000", "G", "P");
 	SetLines(1);
 	box("8 ≤ B/D", "C", "F");
-	box("240 D ≥ 600", "G", "P");
+	box("2400 D ≥ 6000", "G", "P");
 	SetLines(1);
 	Label("- 풍하중 강도 계산", "C", "C", 1);
 	Label("교량 폭원 (B) =", "C");
@@ -258,16 +258,16 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text("=", "R", "R");
 	Text(F("=ROUND(%s/%s,3)", {"BRIDGE_W", "BRIDGE_H"}), "S", "U", 0, 0, 6, "B/D", 3);
 	Label("m", "V", "V", 1);
-	Text(F("=IF(%s < 8, \"I ≤ B / D < 8 이므로  Pw = [ 400 - 20 ( B / D ) ] D\",\"      8 ≤ B / D    이므로            "
-	       "Pw = 240 ·D\")",
+	Text(F("=IF(%s < 8, \"1 ≤ B / D < 8 이므로  Pw = [ 4000 - 200 ( B / D ) ] D\",\"      8 ≤ B / D    이므로            "
+	       "Pw = 2400 ·D\")",
 	       {"B/D"}),
 	     "C", "C", 0, 1, 0);
 	Text("=", "R", "R");
-	Text(F("=IF(%s < 8, (400 - 20 * %s) * %s, 240 * %s)", {"B/D", "B/D", "BRIDGE_H", "BRIDGE_H"}), "S", "U", 0, 0, 6,
+	Text(F("=IF(%s < 8, (4000 - 200 * %s) * %s, 2400 * %s)", {"B/D", "B/D", "BRIDGE_H", "BRIDGE_H"}), "S", "U", 0, 0, 6,
 	     "PW", 3);
 	Label("N/m", "V", "V", 1);
 	Text("Pw", "H", "H");
-	Number(600.0, "J", "L", 0, 0, 6, "AI", 1);
+	Number(6000.0, "J", "L", 0, 0, 6, "AI", 1);
 	Label("N/m", "M", "M");
 	Text(F("=IF(%s>=%s,\"≥\",\"＜\")", {"PW", "AI"}), "I", "I", 1, 3, 6, "", 3, 1);
 	Label("- 풍하중에 의한 브레이싱의 작용력", "C", "C", 1);
@@ -331,7 +331,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Number(1000.0, "N", "O", 0, 0, 6, "", 0);
 	Text("=", "P", "P");
 	Text(F("=%s*%s*1000", {"A", "WD"}), "Q", "S", 0, 0, 6, "EARTH_HE", 3);
-	Label("kN/m", "T", "T", 1);
+	Label("N/m", "T", "T", 1);
 	Label("- 지진하중에 의한 브레이싱의 작용력", "C", "C", 1);
 	Label("지진하중의 작용범위             :", "D");
 	Number(d.dTributary, "M", "O", 0, 3, 6, "ACT_RANGE", 3);
@@ -368,7 +368,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Label("ⓐ 하현재(ef, fg)", "D", "D", 1);
 	Label("Nℓ = -1/2 * He =", "E");
 	Text(F("=ROUND(-%s/2, 3)", {"DESIGN_LOAD"}), "J", "K", 0, 0, 6, "Nl", 0);
-	Text("Kg", "L", "L");
+	Text("N", "L", "L");
 	Text(F(kSign, {"Nl"}), "M", "N", 1);
 	Label("ⓑ 사재(af, bf)", "D", "D", 1);
 	Text("Nd(af) =", "E", "G", 0, 0, 0);
@@ -379,11 +379,11 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text("=", "G", "G");
 	Text(F("=-1/2*%s*SQRT(%s^2+%s^2)/%s", {"Nl", "VBRACING_H", "WIDTH_HALF", "WIDTH_HALF"}), "H", "J", 0, 0, 6,
 	     "Nd_Af", 0);
-	Label("kg", "K");
+	Label("N", "K");
 	Text(F(kSign, {"Nd_Af"}), "L", "L", 1, 1, 0);
 	Text("Nd(bf) = -Nd(af) =", "E", "I", 0, 0, 0);
 	Text(F("=-%s", {"Nd_Af"}), "J", "L", 0, 0, 6, "Nd_bf", 0);
-	Text("kg", "M", "M");
+	Text("N", "M", "M");
 	Text(F(kSign, {"Nd_bf"}), "N", "O", 1);
 	Label("ⓒ 상현재(ab)", "D", "D", 1);
 	Label("Nu  = -(He / 2) - Nd(af) × ℓ / d = ", "E");
@@ -393,7 +393,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text("=", "F", "F", 0, 1, 0);
 	Text(F("=-%s/2-%s*%s/SQRT(%s^2+%s^2)", {"DESIGN_LOAD", "Nd_Af", "WIDTH_HALF", "WIDTH_HALF", "VBRACING_H"}), "G",
 	     "I", 0, 0, 6, "Nu", 0);
-	Label("kg", "J");
+	Label("N", "J");
 	Text(F(kSign, {"Nu"}), "K", "K", 2, 1, 0);
 }
 
@@ -487,7 +487,7 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		const char* szArea = bDiagonal ? "AREA_EFF" : "AREA";
 		Text(F("=\"σ = \" &ROUND(ABS(%s), 3)& \" / \" &%s& \" = \"", {"Nu", szArea}), "E", "E", 0, 1, 0);
 		Text(F("=ABS(%s)/%s", {"Nu", szArea}), "K", "M", 0, 0, 6, "SIGMA", 1);
-		Label("kg/mm²", "N");
+		Label("N/mm²", "N");
 		Text(F("=IF(%s<%s, \"<\",\">\")", {"SIGMA", "SIGMA_CA'"}), "P", "P");
 		Text("σca＇", "Q", "Q");
 		Text(F("=IF(%s<%s, \"O.K.\", \"N.G.\")", {"SIGMA", "SIGMA_CA'"}), "T", "T", 1, 1, 0);
@@ -517,7 +517,7 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Text("=", "U", "U");
 		Text(F("=%s/SQRT(2)*%s", {"PARAM1", "PARAM2"}), "V", "X", 0, 0, 6, "WELD_THICK", 3);
 		Label("mm", "Y", "Y", 1);
-		WriteWeldShear("Nu", "kN/mm²", "ALLOW_SHEARSTRESS");
+		WriteWeldShear("Nu", "N/mm²", "ALLOW_SHEARSTRESS");
 	}
 }
 

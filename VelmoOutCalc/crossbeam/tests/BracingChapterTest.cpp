@@ -269,9 +269,33 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 	EXPECT_NEAR(Named("MAX_TERM"), 15.0, 1e-12);
 	const double D = Named("BRIDGE_H"), BD = Named("B/D");
 	EXPECT_NEAR(BD, std::round(Named("BRIDGE_W") / D * 1000.0) / 1000.0, 1e-12);
-	const double Pw = BD < 8 ? (400.0 - 20.0 * BD) * D : 240.0 * D;
+	// The wind load intensity of the design, [4.0 - 0.2(B/D)]·D ≥ 6.0 kN/m
+	// (2.4·D from B/D = 8), written in N/m like P1, P2 and P.
+	const double Pw = BD < 8 ? (4000.0 - 200.0 * BD) * D : 2400.0 * D;
 	EXPECT_NEAR(NumAt("S", r + kPwRow), Pw, 1e-9);
-	EXPECT_EQ(At("I", r + kPwCheckRow), Pw >= 600.0 ? "≥" : "＜");
+	EXPECT_EQ(At("I", r + kPwCheckRow), Pw >= 6000.0 ? "≥" : "＜");
+	EXPECT_EQ(NumAt("J", r + kPwCheckRow), 6000.0);
+	const long nTable = FindRow("C", "1 ≤ B/D < 8");
+	ASSERT_GT(nTable, 0);
+	EXPECT_EQ(At("G", nTable - 1), "풍 하 중 (N/m)");
+	EXPECT_EQ(At("G", nTable), "[ 4000 - 200(B/D) ] D ≥ 6000");
+	EXPECT_EQ(At("G", nTable + 1), "2400 D ≥ 6000");
+	// Every force of the block is in N, He in N/m, the stresses in N/mm².
+	EXPECT_EQ(At("V", r + kPwRow), "N/m");
+	EXPECT_EQ(At("T", r + kP1Row), "N");
+	EXPECT_EQ(At("I", r + kDesignLoadRow), "N");
+	const long nHe = FindRow("D", "He");
+	ASSERT_GT(nHe, 0);
+	EXPECT_EQ(At("T", nHe), "N/m");
+	const long nNl = FindRow("E", "Nℓ = -1/2 * He =");
+	ASSERT_GT(nNl, 0);
+	EXPECT_EQ(At("L", nNl), "N");
+	EXPECT_EQ(At("K", nNl + 3), "N");
+	EXPECT_EQ(At("M", nNl + 4), "N");
+	EXPECT_EQ(At("J", nNl + 7), "N");
+	const long nV = FindRow("G", "P / Σa·La");
+	ASSERT_GT(nV, 0);
+	EXPECT_EQ(At("J", nV + 1), "N/mm²");
 	EXPECT_NEAR(Named("P1"), Pw * 15.0 / 1.2, 1e-6);
 	// The quantity of vertical bracings of girder 1 and the design load.
 	// 25,000 and the first support.
@@ -325,8 +349,8 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 		double dPw;
 		const char* szText;
 	} cases[] = {
-	    {7.999, (400.0 - 20.0 * 7.999) * D, "I ≤ B / D < 8 이므로  Pw = [ 400 - 20 ( B / D ) ] D"},
-	    {8.0, 240.0 * D, "      8 ≤ B / D    이므로            Pw = 240 ·D"},
+	    {7.999, (4000.0 - 200.0 * 7.999) * D, "1 ≤ B / D < 8 이므로  Pw = [ 4000 - 200 ( B / D ) ] D"},
+	    {8.0, 2400.0 * D, "      8 ≤ B / D    이므로            Pw = 2400 ·D"},
 	};
 	for (const Case& c : cases)
 	{
@@ -335,10 +359,10 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 		EXPECT_NEAR(Named("PW"), c.dPw, 1e-9) << c.dBD;
 		EXPECT_EQ(At("C", 1 + kPwRow), c.szText);
 	}
-	// Pw below 600 is shown as such and used unchanged.
+	// Pw below 6000 N/m is shown as such and used unchanged.
 	Put(sW, 1.0);
 	Put(Cell("BRIDGE_H"), 1.0);
-	ASSERT_LT(Named("PW"), 600.0);
+	ASSERT_LT(Named("PW"), 6000.0);
 	EXPECT_EQ(At("I", 1 + kPwCheckRow), "＜");
 	EXPECT_NEAR(Named("P1"), Named("PW") * Named("MAX_TERM") / 1.2, 1e-9);
 
