@@ -202,9 +202,10 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 		Number(p ? p->m_dH : 0.0, "G", "H", 0, 3, 6, r.szH, 0);
 		Text("×", "I", "I");
 		Number(p ? p->m_dT1 : 0.0, "J", "K", 0, 3, 6, r.szT, 0);
-		boxNumber(p ? p->m_dArea : 0.0, "L", "N", r.szA, 2);
-		boxNumber(p ? p->m_dRx : 0.0, "O", "Q", r.szGx, 2);
-		boxNumber(p ? GammaMin(p) : 0.0, "R", "T", r.szGmin, 2);
+		// The steel table holds cm² and cm; the sheet works in mm like the lengths.
+		boxNumber(p ? p->m_dArea * 100.0 : 0.0, "L", "N", r.szA, 2);
+		boxNumber(p ? p->m_dRx * 10.0 : 0.0, "O", "Q", r.szGx, 2);
+		boxNumber(p ? GammaMin(p) * 10.0 : 0.0, "R", "T", r.szGmin, 2);
 		box(r.szLArg2 ? Formula(r.szLFormula, {r.szLArg1, r.szLArg2}) : Formula(r.szLFormula, {r.szLArg1}), "U", "W",
 		    r.szL, 2);
 		box(Formula("=%s/%s", {r.szL, r.szGx}), "X", "Z", "", 2);
@@ -415,7 +416,7 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		const CString sGrade = pBridge->GetMaterial(r.nMark);
 		// A grade the steel table does not know has no allowable stress.
 		const long nSteel = pSteel ? pSteel->GetIndex(sGrade) : -1;
-		const double dVa = nSteel >= 0 ? 100.0 * pSteel->GetShearStressAllow(nSteel, t1) : 0.0;
+		const double dVa = nSteel >= 0 ? pSteel->GetShearStressAllow(nSteel, t1) : 0.0;
 
 		Label(r.szLabel, "C");
 		Label("L-", "H");
@@ -443,28 +444,28 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 
 		// Slenderness.
 		Label("ⓐ 세장비 검토", "D", "D", 1);
-		Text(F("= \"ℓ/γmin = \" &ROUND(%s/10, 1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA"}), "E", "E", 0, 1,
+		Text(F("= \"ℓ/γmin = \" &ROUND(%s, 1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA"}), "E", "E", 0, 1,
 		     0);
-		Text(F("=%s/10/%s", {"LENGTH", "GAMMA"}), "K", "L", 0, 0, 6, "세장비", 2);
+		Text(F("=%s/%s", {"LENGTH", "GAMMA"}), "K", "L", 0, 0, 6, "세장비", 2);
 		Text(F("=IF(%s<120, \"<\", \">\")", {"세장비"}), "M", "M");
 		Number(120.0, "N", "N", 0, 0, 6, "", 0);
 		Text(F("=IF(%s<120, \"O.K.\", \"N.G\")", {"세장비"}), "O", "P", 1);
 
 		// Allowable compressive stress.
 		Label("ⓑ 허용압축응력", "D", "D", 1);
-		Text(F("= \"ℓ/γy = \" &ROUND(%s,1)/10& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1,
+		Text(F("= \"ℓ/γy = \" &ROUND(%s,1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1,
 		     0);
-		Text(F("=%s/10/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
+		Text(F("=%s/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
 		Text("(20", "M", "M");
 		Text(F("=IF(20<%s,\"<\", \">\")", {"L_DIVIDE_Y"}), "N", "N");
 		Text("ℓ/γ", "O", "P");
 		Text(F("=IF(%s<93,\"<\", \">\")", {"L_DIVIDE_Y"}), "Q", "Q");
 		Text("93)", "R", "R", 1);
-		Text(F("=\"σca = 1400 - 8.4(ℓ/γ - 20) = 1400 - 8.4 * (\"&ROUND(%s, 1)& \" - 20 )\"", {"L_DIVIDE_Y"}), "E", "E",
+		Text(F("=\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& \" - 20 )\"", {"L_DIVIDE_Y"}), "E", "E",
 		     1, 1, 0);
 		Text("=", "F", "F");
-		Text(F("=1400-8.4*(%s-20)", {"L_DIVIDE_Y"}), "G", "I", 0, 0, 6, "SIGMA_CA", 1);
-		Label("kg/mm²", "J", "J", 1);
+		Text(F("=140-0.84*(%s-20)", {"L_DIVIDE_Y"}), "G", "I", 0, 0, 6, "SIGMA_CA", 1);
+		Label("N/mm²", "J", "J", 1);
 		Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 0);
 		SetLines(2);
 		Label("저감률은  0.5 + (ℓ/γx) / 1000", "E", "E", 1);
@@ -473,7 +474,7 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		     "E", "E", 1, 1, 0);
 		Text("=", "G", "G");
 		Text(F("=%s*(0.5+%s/1000)", {"SIGMA_CA", "L_DIVIDE_Y"}), "H", "J", 0, 0, 6, "SIGMA_CA'", 1);
-		Label("kg/mm²", "K", "K", 1);
+		Label("N/mm²", "K", "K", 1);
 
 		// Stress.
 		Label("ⓒ 응력검토", "D", "D", 1);
@@ -498,7 +499,12 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Label("Fillet 용접부의 허용응력 :", "E");
 		Text("Va", "L", "L");
 		Text("=", "M", "M");
-		Number(dVa, "N", "P", 0, 3, 6, "ALLOW_SHEARSTRESS", 0);
+		// A grade the steel table does not know has no allowance: the cell says
+		// so and the weld check reads N.G.
+		if (nSteel >= 0)
+			Number(dVa, "N", "P", 0, 3, 6, "ALLOW_SHEARSTRESS", 0);
+		else
+			Text("강종 없음", "N", "P", 0, 3, 6, "ALLOW_SHEARSTRESS", 0);
 		Label("N/mm²", "Q", "Q", 1);
 		Label("Fillet 용접길이          :", "E");
 		Text("La", "L", "L");
@@ -517,11 +523,11 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Text("=", "U", "U");
 		Text(F("=%s/SQRT(2)*%s", {"PARAM1", "PARAM2"}), "V", "X", 0, 0, 6, "WELD_THICK", 3);
 		Label("mm", "Y", "Y", 1);
-		WriteWeldShear("Nu", "N/mm²", "ALLOW_SHEARSTRESS");
+		WriteWeldShear("Nu", "N/mm²", "ALLOW_SHEARSTRESS", nSteel >= 0);
 	}
 }
 
-void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, const char* szAllow)
+void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, const char* szAllow, bool bAllowKnown)
 {
 	Text("v", "E", "E");
 	Text("=", "F", "F");
@@ -536,6 +542,13 @@ void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, c
 	Text("=", "F", "F");
 	Text(Formula("=%s/(%s*%s)", {"PARAM1", "PARAM2", "PARAM3"}), "G", "I", 0, 0, 6, "V", 3);
 	Label(szUnit, "J");
+	if (!bAllowKnown)
+	{
+		// Without an allowance the check cannot pass.
+		Text("Va", "M", "M");
+		Text("N.G", "O", "O", 2);
+		return;
+	}
 	Text(Formula("=IF(%s<%s, \"<\", \">\")", {"V", szAllow}), "L", "L");
 	Text("Va", "M", "M");
 	Text(Formula("=IF(%s<%s, \"O.K\", \"N.G\")", {"V", szAllow}), "O", "O", 2);

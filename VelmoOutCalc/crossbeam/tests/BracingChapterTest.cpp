@@ -255,11 +255,13 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 	EXPECT_EQ(At("A", nUp + 1), "사   재");
 	EXPECT_EQ(At("A", nUp + 2), "하 현 재");
 	EXPECT_EQ(NumAt("D", nUp), 90.0);
-	EXPECT_EQ(NumAt("L", nUp), 17.0);
-	EXPECT_EQ(NumAt("R", nUp), 1.74);
+	// The table's cm² and cm are shown in mm² and mm.
+	EXPECT_EQ(NumAt("L", nUp), 1700.0);
+	EXPECT_NEAR(NumAt("O", nUp), 27.1, 1e-9);
+	EXPECT_NEAR(NumAt("R", nUp), 17.4, 1e-9);
 	EXPECT_EQ(NumAt("U", nUp), 3000.0);
 	EXPECT_EQ(NumAt("U", nUp + 2), 3000.0);
-	EXPECT_NEAR(NumAt("X", nUp), 3000.0 / 2.71, 1e-9);
+	EXPECT_NEAR(NumAt("X", nUp), 3000.0 / 27.1, 1e-9);
 	const double h = p->GetLengthFrameLine(4);
 	EXPECT_NEAR(NumAt("U", nUp + 1), std::sqrt(h * h + 1500.0 * 1500.0), 1e-6);
 
@@ -410,32 +412,36 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_EQ(At("W", up), "400");
 	EXPECT_EQ(At("V", up), "SS");
 
-	// ℓ of 3000 mm over γmin 1.5 cm: 200 > 120.
+	// ℓ of 3000 mm over γmin 15 mm: 200 > 120.
 	Put("R" + std::to_string(up), 3000.0);
 	EXPECT_NEAR(NumAt("K", up + 5), 200.0, 1e-9);
 	EXPECT_EQ(At("M", up + 5), ">");
 	EXPECT_EQ(At("O", up + 5), "N.G");
 	// σca and σca' of the line, and ℓ/γ = 20 shows ">" in "(20".
 	const double lg = NumAt("K", up + 7);
-	EXPECT_NEAR(NumAt("G", up + 9), 1400.0 - 8.4 * (lg - 20.0), 1e-9);
+	// The allowable axial compression of SS400 in N/mm², 140 − 0.84(ℓ/γ − 20).
+	EXPECT_NEAR(NumAt("G", up + 9), 140.0 - 0.84 * (lg - 20.0), 1e-9);
+	EXPECT_EQ(At("J", up + 9), "N/mm²");
+	EXPECT_EQ(At("K", up + 14), "N/mm²");
 	EXPECT_NEAR(NumAt("H", up + 14), NumAt("G", up + 9) * (0.5 + lg / 1000.0), 1e-9);
-	Put("O" + std::to_string(FindRow("A", "상 현 재")), 2.5);
+	Put("O" + std::to_string(FindRow("A", "상 현 재")), 25.0);
 	Put("R" + std::to_string(up), 500.0);
 	EXPECT_EQ(NumAt("K", up + 7), 20.0);
 	EXPECT_EQ(At("N", up + 7), ">");
 
 	// The stress: chords on A, the diagonal on A × 3/4 (the tension angle).
 	const double Nu = std::fabs(Named("Nu"));
-	EXPECT_NEAR(NumAt("K", up + 16), Nu / 17.0, 1e-9);
+	EXPECT_NEAR(NumAt("K", up + 16), Nu / 1700.0, 1e-9);
+	EXPECT_EQ(At("N", up + 16), "N/mm²");
 	EXPECT_EQ(At("E", dg + 16), "인장 L형강의 유효단면적     (도로교 설계기준 p89)");
-	EXPECT_NEAR(NumAt("N", dg + 17), 17.0 * 3 / 4, 1e-12);
-	EXPECT_NEAR(NumAt("K", dg + 18), Nu / (17.0 * 3 / 4), 1e-9);
-	EXPECT_NEAR(NumAt("K", dn + 16), Nu / 17.0, 1e-9);
+	EXPECT_NEAR(NumAt("N", dg + 17), 1700.0 * 3 / 4, 1e-12);
+	EXPECT_NEAR(NumAt("K", dg + 18), Nu / (1700.0 * 3 / 4), 1e-9);
+	EXPECT_NEAR(NumAt("K", dn + 16), Nu / 1700.0, 1e-9);
 
-	// Welds: Va = 100 × the SS400 shear allowance, La the member's weld
+	// Welds: Va = the SS400 shear allowance in N/mm², La the member's weld
 	// length, the throat from the girder plates (7 mm), v = Nu / (La·Σa).
 	const long wr = up + 19;
-	EXPECT_EQ(NumAt("N", wr), 8000.0);
+	EXPECT_EQ(NumAt("N", wr), 80.0);
 	EXPECT_EQ(NumAt("N", wr + 1), p->m_uLG);
 	EXPECT_EQ(NumAt("N", dg + 21 + 1), p->m_c1LG);
 	EXPECT_EQ(NumAt("N", wr + 2), 7.0);
@@ -518,7 +524,9 @@ TEST_F(BracingChapter, UnknownGradeHasNoAllowableStress)
 	w->DesignVBracing(Bx(0, 25000.0), 0);
 	const long up = FindRow("C", "1) 상 현 재");
 	ASSERT_GT(up, 0);
-	EXPECT_EQ(NumAt("N", up + 19), 0.0);
+	// The missing allowance is named, and the weld check cannot pass.
+	EXPECT_EQ(At("N", up + 19), "강종 없음");
+	EXPECT_EQ(At("O", up + 23), "N.G");
 	EXPECT_EQ(At("W", up), "999");
 	const long g = FindRow("B", "다) Gusset Plate의 검토");
 	EXPECT_EQ(NumAt("L", g + 3), 0.0);
