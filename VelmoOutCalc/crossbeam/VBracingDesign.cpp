@@ -202,9 +202,10 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 		Number(p ? p->m_dH : 0.0, "G", "H", 0, 3, 6, r.szH, 0);
 		Text("×", "I", "I");
 		Number(p ? p->m_dT1 : 0.0, "J", "K", 0, 3, 6, r.szT, 0);
-		boxNumber(p ? p->m_dArea : 0.0, "L", "N", r.szA, 2);
-		boxNumber(p ? p->m_dRx : 0.0, "O", "Q", r.szGx, 2);
-		boxNumber(p ? GammaMin(p) : 0.0, "R", "T", r.szGmin, 2);
+		// The steel table holds cm² and cm; the sheet works in mm like the lengths.
+		boxNumber(p ? p->m_dArea * 100.0 : 0.0, "L", "N", r.szA, 2);
+		boxNumber(p ? p->m_dRx * 10.0 : 0.0, "O", "Q", r.szGx, 2);
+		boxNumber(p ? GammaMin(p) * 10.0 : 0.0, "R", "T", r.szGmin, 2);
 		box(r.szLArg2 ? Formula(r.szLFormula, {r.szLArg1, r.szLArg2}) : Formula(r.szLFormula, {r.szLArg1}), "U", "W",
 		    r.szL, 2);
 		box(Formula("=%s/%s", {r.szL, r.szGx}), "X", "Z", "", 2);
@@ -231,10 +232,10 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	box("풍 하 중 (N/m)", "G", "P");
 	SetLines(1);
 	box("1 ≤ B/D < 8", "C", "F");
-	box("[ 400 - 20(B/D) ] D ≥ 600", "G", "P");
+	box("[ 4000 - 200(B/D) ] D ≥ 6000", "G", "P");
 	SetLines(1);
 	box("8 ≤ B/D", "C", "F");
-	box("240 D ≥ 600", "G", "P");
+	box("2400 D ≥ 6000", "G", "P");
 	SetLines(1);
 	Label("- 풍하중 강도 계산", "C", "C", 1);
 	Label("교량 폭원 (B) =", "C");
@@ -258,16 +259,16 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text("=", "R", "R");
 	Text(F("=ROUND(%s/%s,3)", {"BRIDGE_W", "BRIDGE_H"}), "S", "U", 0, 0, 6, "B/D", 3);
 	Label("m", "V", "V", 1);
-	Text(F("=IF(%s < 8, \"I ≤ B / D < 8 이므로  Pw = [ 400 - 20 ( B / D ) ] D\",\"      8 ≤ B / D    이므로            "
-	       "Pw = 240 ·D\")",
+	Text(F("=IF(%s < 8, \"1 ≤ B / D < 8 이므로  Pw = [ 4000 - 200 ( B / D ) ] D\",\"      8 ≤ B / D    이므로            "
+	       "Pw = 2400 ·D\")",
 	       {"B/D"}),
 	     "C", "C", 0, 1, 0);
 	Text("=", "R", "R");
-	Text(F("=IF(%s < 8, (400 - 20 * %s) * %s, 240 * %s)", {"B/D", "B/D", "BRIDGE_H", "BRIDGE_H"}), "S", "U", 0, 0, 6,
+	Text(F("=IF(%s < 8, (4000 - 200 * %s) * %s, 2400 * %s)", {"B/D", "B/D", "BRIDGE_H", "BRIDGE_H"}), "S", "U", 0, 0, 6,
 	     "PW", 3);
 	Label("N/m", "V", "V", 1);
 	Text("Pw", "H", "H");
-	Number(600.0, "J", "L", 0, 0, 6, "AI", 1);
+	Number(6000.0, "J", "L", 0, 0, 6, "AI", 1);
 	Label("N/m", "M", "M");
 	Text(F("=IF(%s>=%s,\"≥\",\"＜\")", {"PW", "AI"}), "I", "I", 1, 3, 6, "", 3, 1);
 	Label("- 풍하중에 의한 브레이싱의 작용력", "C", "C", 1);
@@ -331,7 +332,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Number(1000.0, "N", "O", 0, 0, 6, "", 0);
 	Text("=", "P", "P");
 	Text(F("=%s*%s*1000", {"A", "WD"}), "Q", "S", 0, 0, 6, "EARTH_HE", 3);
-	Label("kN/m", "T", "T", 1);
+	Label("N/m", "T", "T", 1);
 	Label("- 지진하중에 의한 브레이싱의 작용력", "C", "C", 1);
 	Label("지진하중의 작용범위             :", "D");
 	Number(d.dTributary, "M", "O", 0, 3, 6, "ACT_RANGE", 3);
@@ -368,7 +369,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Label("ⓐ 하현재(ef, fg)", "D", "D", 1);
 	Label("Nℓ = -1/2 * He =", "E");
 	Text(F("=ROUND(-%s/2, 3)", {"DESIGN_LOAD"}), "J", "K", 0, 0, 6, "Nl", 0);
-	Text("Kg", "L", "L");
+	Text("N", "L", "L");
 	Text(F(kSign, {"Nl"}), "M", "N", 1);
 	Label("ⓑ 사재(af, bf)", "D", "D", 1);
 	Text("Nd(af) =", "E", "G", 0, 0, 0);
@@ -379,11 +380,11 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text("=", "G", "G");
 	Text(F("=-1/2*%s*SQRT(%s^2+%s^2)/%s", {"Nl", "VBRACING_H", "WIDTH_HALF", "WIDTH_HALF"}), "H", "J", 0, 0, 6,
 	     "Nd_Af", 0);
-	Label("kg", "K");
+	Label("N", "K");
 	Text(F(kSign, {"Nd_Af"}), "L", "L", 1, 1, 0);
 	Text("Nd(bf) = -Nd(af) =", "E", "I", 0, 0, 0);
 	Text(F("=-%s", {"Nd_Af"}), "J", "L", 0, 0, 6, "Nd_bf", 0);
-	Text("kg", "M", "M");
+	Text("N", "M", "M");
 	Text(F(kSign, {"Nd_bf"}), "N", "O", 1);
 	Label("ⓒ 상현재(ab)", "D", "D", 1);
 	Label("Nu  = -(He / 2) - Nd(af) × ℓ / d = ", "E");
@@ -393,7 +394,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text("=", "F", "F", 0, 1, 0);
 	Text(F("=-%s/2-%s*%s/SQRT(%s^2+%s^2)", {"DESIGN_LOAD", "Nd_Af", "WIDTH_HALF", "WIDTH_HALF", "VBRACING_H"}), "G",
 	     "I", 0, 0, 6, "Nu", 0);
-	Label("kg", "J");
+	Label("N", "J");
 	Text(F(kSign, {"Nu"}), "K", "K", 2, 1, 0);
 }
 
@@ -415,7 +416,7 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		const CString sGrade = pBridge->GetMaterial(r.nMark);
 		// A grade the steel table does not know has no allowable stress.
 		const long nSteel = pSteel ? pSteel->GetIndex(sGrade) : -1;
-		const double dVa = nSteel >= 0 ? 100.0 * pSteel->GetShearStressAllow(nSteel, t1) : 0.0;
+		const double dVa = nSteel >= 0 ? pSteel->GetShearStressAllow(nSteel, t1) : 0.0;
 
 		Label(r.szLabel, "C");
 		Label("L-", "H");
@@ -443,28 +444,28 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 
 		// Slenderness.
 		Label("ⓐ 세장비 검토", "D", "D", 1);
-		Text(F("= \"ℓ/γmin = \" &ROUND(%s/10, 1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA"}), "E", "E", 0, 1,
+		Text(F("= \"ℓ/γmin = \" &ROUND(%s, 1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA"}), "E", "E", 0, 1,
 		     0);
-		Text(F("=%s/10/%s", {"LENGTH", "GAMMA"}), "K", "L", 0, 0, 6, "세장비", 2);
+		Text(F("=%s/%s", {"LENGTH", "GAMMA"}), "K", "L", 0, 0, 6, "세장비", 2);
 		Text(F("=IF(%s<120, \"<\", \">\")", {"세장비"}), "M", "M");
 		Number(120.0, "N", "N", 0, 0, 6, "", 0);
 		Text(F("=IF(%s<120, \"O.K.\", \"N.G\")", {"세장비"}), "O", "P", 1);
 
 		// Allowable compressive stress.
 		Label("ⓑ 허용압축응력", "D", "D", 1);
-		Text(F("= \"ℓ/γy = \" &ROUND(%s,1)/10& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1,
+		Text(F("= \"ℓ/γy = \" &ROUND(%s,1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1,
 		     0);
-		Text(F("=%s/10/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
+		Text(F("=%s/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
 		Text("(20", "M", "M");
 		Text(F("=IF(20<%s,\"<\", \">\")", {"L_DIVIDE_Y"}), "N", "N");
 		Text("ℓ/γ", "O", "P");
 		Text(F("=IF(%s<93,\"<\", \">\")", {"L_DIVIDE_Y"}), "Q", "Q");
 		Text("93)", "R", "R", 1);
-		Text(F("=\"σca = 1400 - 8.4(ℓ/γ - 20) = 1400 - 8.4 * (\"&ROUND(%s, 1)& \" - 20 )\"", {"L_DIVIDE_Y"}), "E", "E",
+		Text(F("=\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& \" - 20 )\"", {"L_DIVIDE_Y"}), "E", "E",
 		     1, 1, 0);
 		Text("=", "F", "F");
-		Text(F("=1400-8.4*(%s-20)", {"L_DIVIDE_Y"}), "G", "I", 0, 0, 6, "SIGMA_CA", 1);
-		Label("kg/mm²", "J", "J", 1);
+		Text(F("=140-0.84*(%s-20)", {"L_DIVIDE_Y"}), "G", "I", 0, 0, 6, "SIGMA_CA", 1);
+		Label("N/mm²", "J", "J", 1);
 		Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 0);
 		SetLines(2);
 		Label("저감률은  0.5 + (ℓ/γx) / 1000", "E", "E", 1);
@@ -473,7 +474,7 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		     "E", "E", 1, 1, 0);
 		Text("=", "G", "G");
 		Text(F("=%s*(0.5+%s/1000)", {"SIGMA_CA", "L_DIVIDE_Y"}), "H", "J", 0, 0, 6, "SIGMA_CA'", 1);
-		Label("kg/mm²", "K", "K", 1);
+		Label("N/mm²", "K", "K", 1);
 
 		// Stress.
 		Label("ⓒ 응력검토", "D", "D", 1);
@@ -487,7 +488,7 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		const char* szArea = bDiagonal ? "AREA_EFF" : "AREA";
 		Text(F("=\"σ = \" &ROUND(ABS(%s), 3)& \" / \" &%s& \" = \"", {"Nu", szArea}), "E", "E", 0, 1, 0);
 		Text(F("=ABS(%s)/%s", {"Nu", szArea}), "K", "M", 0, 0, 6, "SIGMA", 1);
-		Label("kg/mm²", "N");
+		Label("N/mm²", "N");
 		Text(F("=IF(%s<%s, \"<\",\">\")", {"SIGMA", "SIGMA_CA'"}), "P", "P");
 		Text("σca＇", "Q", "Q");
 		Text(F("=IF(%s<%s, \"O.K.\", \"N.G.\")", {"SIGMA", "SIGMA_CA'"}), "T", "T", 1, 1, 0);
@@ -498,7 +499,12 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Label("Fillet 용접부의 허용응력 :", "E");
 		Text("Va", "L", "L");
 		Text("=", "M", "M");
-		Number(dVa, "N", "P", 0, 3, 6, "ALLOW_SHEARSTRESS", 0);
+		// A grade the steel table does not know has no allowance: the cell says
+		// so and the weld check reads N.G.
+		if (nSteel >= 0)
+			Number(dVa, "N", "P", 0, 3, 6, "ALLOW_SHEARSTRESS", 0);
+		else
+			Text("강종 없음", "N", "P", 0, 3, 6, "ALLOW_SHEARSTRESS", 0);
 		Label("N/mm²", "Q", "Q", 1);
 		Label("Fillet 용접길이          :", "E");
 		Text("La", "L", "L");
@@ -517,11 +523,11 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Text("=", "U", "U");
 		Text(F("=%s/SQRT(2)*%s", {"PARAM1", "PARAM2"}), "V", "X", 0, 0, 6, "WELD_THICK", 3);
 		Label("mm", "Y", "Y", 1);
-		WriteWeldShear("Nu", "kN/mm²", "ALLOW_SHEARSTRESS");
+		WriteWeldShear("Nu", "N/mm²", "ALLOW_SHEARSTRESS", nSteel >= 0);
 	}
 }
 
-void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, const char* szAllow)
+void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, const char* szAllow, bool bAllowKnown)
 {
 	Text("v", "E", "E");
 	Text("=", "F", "F");
@@ -536,6 +542,13 @@ void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, c
 	Text("=", "F", "F");
 	Text(Formula("=%s/(%s*%s)", {"PARAM1", "PARAM2", "PARAM3"}), "G", "I", 0, 0, 6, "V", 3);
 	Label(szUnit, "J");
+	if (!bAllowKnown)
+	{
+		// Without an allowance the check cannot pass.
+		Text("Va", "M", "M");
+		Text("N.G", "O", "O", 2);
+		return;
+	}
 	Text(Formula("=IF(%s<%s, \"<\", \">\")", {"V", szAllow}), "L", "L");
 	Text("Va", "M", "M");
 	Text(Formula("=IF(%s<%s, \"O.K\", \"N.G\")", {"V", szAllow}), "O", "O", 2);

@@ -97,7 +97,7 @@ protected:
 	// The shear stress of the fillet welds v = P / Σa·La (the force named
 	// szForce, the stress in szUnit) and its verdict against szAllow; the
 	// weld length and throat are the cells WELD_LENGTH and WELD_THICK.
-	void WriteWeldShear(const char* szForce, const char* szUnit, const char* szAllow);
+	void WriteWeldShear(const char* szForce, const char* szUnit, const char* szAllow, bool bAllowKnown = true);
 
 	// The cell writers of this chapter on the shared helper, at m_nRow.
 	void Text(const CString& s, const char* c1, const char* c2, long nAdd = 0, short nColor = 0, long nAlign = 6,

@@ -255,11 +255,13 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 	EXPECT_EQ(At("A", nUp + 1), "사   재");
 	EXPECT_EQ(At("A", nUp + 2), "하 현 재");
 	EXPECT_EQ(NumAt("D", nUp), 90.0);
-	EXPECT_EQ(NumAt("L", nUp), 17.0);
-	EXPECT_EQ(NumAt("R", nUp), 1.74);
+	// The table's cm² and cm are shown in mm² and mm.
+	EXPECT_EQ(NumAt("L", nUp), 1700.0);
+	EXPECT_NEAR(NumAt("O", nUp), 27.1, 1e-9);
+	EXPECT_NEAR(NumAt("R", nUp), 17.4, 1e-9);
 	EXPECT_EQ(NumAt("U", nUp), 3000.0);
 	EXPECT_EQ(NumAt("U", nUp + 2), 3000.0);
-	EXPECT_NEAR(NumAt("X", nUp), 3000.0 / 2.71, 1e-9);
+	EXPECT_NEAR(NumAt("X", nUp), 3000.0 / 27.1, 1e-9);
 	const double h = p->GetLengthFrameLine(4);
 	EXPECT_NEAR(NumAt("U", nUp + 1), std::sqrt(h * h + 1500.0 * 1500.0), 1e-6);
 
@@ -269,9 +271,33 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 	EXPECT_NEAR(Named("MAX_TERM"), 15.0, 1e-12);
 	const double D = Named("BRIDGE_H"), BD = Named("B/D");
 	EXPECT_NEAR(BD, std::round(Named("BRIDGE_W") / D * 1000.0) / 1000.0, 1e-12);
-	const double Pw = BD < 8 ? (400.0 - 20.0 * BD) * D : 240.0 * D;
+	// The wind load intensity of the design, [4.0 - 0.2(B/D)]·D ≥ 6.0 kN/m
+	// (2.4·D from B/D = 8), written in N/m like P1, P2 and P.
+	const double Pw = BD < 8 ? (4000.0 - 200.0 * BD) * D : 2400.0 * D;
 	EXPECT_NEAR(NumAt("S", r + kPwRow), Pw, 1e-9);
-	EXPECT_EQ(At("I", r + kPwCheckRow), Pw >= 600.0 ? "≥" : "＜");
+	EXPECT_EQ(At("I", r + kPwCheckRow), Pw >= 6000.0 ? "≥" : "＜");
+	EXPECT_EQ(NumAt("J", r + kPwCheckRow), 6000.0);
+	const long nTable = FindRow("C", "1 ≤ B/D < 8");
+	ASSERT_GT(nTable, 0);
+	EXPECT_EQ(At("G", nTable - 1), "풍 하 중 (N/m)");
+	EXPECT_EQ(At("G", nTable), "[ 4000 - 200(B/D) ] D ≥ 6000");
+	EXPECT_EQ(At("G", nTable + 1), "2400 D ≥ 6000");
+	// Every force of the block is in N, He in N/m, the stresses in N/mm².
+	EXPECT_EQ(At("V", r + kPwRow), "N/m");
+	EXPECT_EQ(At("T", r + kP1Row), "N");
+	EXPECT_EQ(At("I", r + kDesignLoadRow), "N");
+	const long nHe = FindRow("D", "He");
+	ASSERT_GT(nHe, 0);
+	EXPECT_EQ(At("T", nHe), "N/m");
+	const long nNl = FindRow("E", "Nℓ = -1/2 * He =");
+	ASSERT_GT(nNl, 0);
+	EXPECT_EQ(At("L", nNl), "N");
+	EXPECT_EQ(At("K", nNl + 3), "N");
+	EXPECT_EQ(At("M", nNl + 4), "N");
+	EXPECT_EQ(At("J", nNl + 7), "N");
+	const long nV = FindRow("G", "P / Σa·La");
+	ASSERT_GT(nV, 0);
+	EXPECT_EQ(At("J", nV + 1), "N/mm²");
 	EXPECT_NEAR(Named("P1"), Pw * 15.0 / 1.2, 1e-6);
 	// The quantity of vertical bracings of girder 1 and the design load.
 	// 25,000 and the first support.
@@ -325,8 +351,8 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 		double dPw;
 		const char* szText;
 	} cases[] = {
-	    {7.999, (400.0 - 20.0 * 7.999) * D, "I ≤ B / D < 8 이므로  Pw = [ 400 - 20 ( B / D ) ] D"},
-	    {8.0, 240.0 * D, "      8 ≤ B / D    이므로            Pw = 240 ·D"},
+	    {7.999, (4000.0 - 200.0 * 7.999) * D, "1 ≤ B / D < 8 이므로  Pw = [ 4000 - 200 ( B / D ) ] D"},
+	    {8.0, 2400.0 * D, "      8 ≤ B / D    이므로            Pw = 2400 ·D"},
 	};
 	for (const Case& c : cases)
 	{
@@ -335,10 +361,10 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 		EXPECT_NEAR(Named("PW"), c.dPw, 1e-9) << c.dBD;
 		EXPECT_EQ(At("C", 1 + kPwRow), c.szText);
 	}
-	// Pw below 600 is shown as such and used unchanged.
+	// Pw below 6000 N/m is shown as such and used unchanged.
 	Put(sW, 1.0);
 	Put(Cell("BRIDGE_H"), 1.0);
-	ASSERT_LT(Named("PW"), 600.0);
+	ASSERT_LT(Named("PW"), 6000.0);
 	EXPECT_EQ(At("I", 1 + kPwCheckRow), "＜");
 	EXPECT_NEAR(Named("P1"), Named("PW") * Named("MAX_TERM") / 1.2, 1e-9);
 
@@ -386,32 +412,36 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_EQ(At("W", up), "400");
 	EXPECT_EQ(At("V", up), "SS");
 
-	// ℓ of 3000 mm over γmin 1.5 cm: 200 > 120.
+	// ℓ of 3000 mm over γmin 15 mm: 200 > 120.
 	Put("R" + std::to_string(up), 3000.0);
 	EXPECT_NEAR(NumAt("K", up + 5), 200.0, 1e-9);
 	EXPECT_EQ(At("M", up + 5), ">");
 	EXPECT_EQ(At("O", up + 5), "N.G");
 	// σca and σca' of the line, and ℓ/γ = 20 shows ">" in "(20".
 	const double lg = NumAt("K", up + 7);
-	EXPECT_NEAR(NumAt("G", up + 9), 1400.0 - 8.4 * (lg - 20.0), 1e-9);
+	// The allowable axial compression of SS400 in N/mm², 140 − 0.84(ℓ/γ − 20).
+	EXPECT_NEAR(NumAt("G", up + 9), 140.0 - 0.84 * (lg - 20.0), 1e-9);
+	EXPECT_EQ(At("J", up + 9), "N/mm²");
+	EXPECT_EQ(At("K", up + 14), "N/mm²");
 	EXPECT_NEAR(NumAt("H", up + 14), NumAt("G", up + 9) * (0.5 + lg / 1000.0), 1e-9);
-	Put("O" + std::to_string(FindRow("A", "상 현 재")), 2.5);
+	Put("O" + std::to_string(FindRow("A", "상 현 재")), 25.0);
 	Put("R" + std::to_string(up), 500.0);
 	EXPECT_EQ(NumAt("K", up + 7), 20.0);
 	EXPECT_EQ(At("N", up + 7), ">");
 
 	// The stress: chords on A, the diagonal on A × 3/4 (the tension angle).
 	const double Nu = std::fabs(Named("Nu"));
-	EXPECT_NEAR(NumAt("K", up + 16), Nu / 17.0, 1e-9);
+	EXPECT_NEAR(NumAt("K", up + 16), Nu / 1700.0, 1e-9);
+	EXPECT_EQ(At("N", up + 16), "N/mm²");
 	EXPECT_EQ(At("E", dg + 16), "인장 L형강의 유효단면적     (도로교 설계기준 p89)");
-	EXPECT_NEAR(NumAt("N", dg + 17), 17.0 * 3 / 4, 1e-12);
-	EXPECT_NEAR(NumAt("K", dg + 18), Nu / (17.0 * 3 / 4), 1e-9);
-	EXPECT_NEAR(NumAt("K", dn + 16), Nu / 17.0, 1e-9);
+	EXPECT_NEAR(NumAt("N", dg + 17), 1700.0 * 3 / 4, 1e-12);
+	EXPECT_NEAR(NumAt("K", dg + 18), Nu / (1700.0 * 3 / 4), 1e-9);
+	EXPECT_NEAR(NumAt("K", dn + 16), Nu / 1700.0, 1e-9);
 
-	// Welds: Va = 100 × the SS400 shear allowance, La the member's weld
+	// Welds: Va = the SS400 shear allowance in N/mm², La the member's weld
 	// length, the throat from the girder plates (7 mm), v = Nu / (La·Σa).
 	const long wr = up + 19;
-	EXPECT_EQ(NumAt("N", wr), 8000.0);
+	EXPECT_EQ(NumAt("N", wr), 80.0);
 	EXPECT_EQ(NumAt("N", wr + 1), p->m_uLG);
 	EXPECT_EQ(NumAt("N", dg + 21 + 1), p->m_c1LG);
 	EXPECT_EQ(NumAt("N", wr + 2), 7.0);
@@ -494,7 +524,9 @@ TEST_F(BracingChapter, UnknownGradeHasNoAllowableStress)
 	w->DesignVBracing(Bx(0, 25000.0), 0);
 	const long up = FindRow("C", "1) 상 현 재");
 	ASSERT_GT(up, 0);
-	EXPECT_EQ(NumAt("N", up + 19), 0.0);
+	// The missing allowance is named, and the weld check cannot pass.
+	EXPECT_EQ(At("N", up + 19), "강종 없음");
+	EXPECT_EQ(At("O", up + 23), "N.G");
 	EXPECT_EQ(At("W", up), "999");
 	const long g = FindRow("B", "다) Gusset Plate의 검토");
 	EXPECT_EQ(NumAt("L", g + 3), 0.0);
