@@ -100,6 +100,15 @@ void CPlateStressOut::VerStiff(CStringArray& arrLines, CCrossBeamVerStiff* pVSti
 		return;
 	const CCrossBeamVerStiff& v = *pVStiff;
 	Put(arrLines, "     * 수직보강재  ( %s 사용 )", v.m_strMaterial);
+	// A web that needs stiffeners on a beam that has none: the checks below
+	// would compare zeros and read O.K; say what is missing instead.
+	if (v.m_bRequired && v.m_dSpacing <= 0.0 && v.m_dStiffWidth <= 0.0)
+	{
+		Put(arrLines,
+		    "       수직보강재 없음 : bw = %.0f mm 의 복부에 수직보강재가 필요함, bvs(min) = b / 30 + 50 = %.1f mm    .... N.G",
+		    v.m_dWebHeight, v.m_dWidthMin);
+		return;
+	}
 	Put(arrLines, "       수직보강재 간격 : a = %.1f mm [도.설 3.8.5.1]", v.m_dSpacing);
 	if (v.m_dAB >= 1.5)
 		Put(arrLines, "        a / b = %.1f / %.1f = %.3f  >  1.5    .... N.G", v.m_dSpacing, v.m_dWebHeight, v.m_dAB);

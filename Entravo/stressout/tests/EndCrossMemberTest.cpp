@@ -413,6 +413,26 @@ TEST(EndCrossMember, StiffenerCasesByRowsAndRatio)
 	}
 }
 
+TEST(EndCrossMember, AWebThatNeedsStiffenersWithoutAnyFailsInsteadOfCheckingZeros)
+{
+	// The design requires stiffeners (the web is deeper than its limit) but
+	// the beam has none: no a/b or width check on zeros, one N.G line.
+	CCrossBeamVerStiff v;
+	v.m_bRequired = 1;
+	v.m_dWebHeight = 800.0;
+	v.m_dWidthMin = 800.0 / 30.0 + 50.0;
+	v.m_strMaterial = "SM400";
+	CStringArray arr;
+	CPlateStressOut(nullptr).VerStiff(arr, &v, 0);
+	const std::vector<std::string> lines = LinesOf(arr);
+	EXPECT_TRUE(HasEndLine(lines, "       수직보강재 없음 : bw = 800 mm 의 복부에 수직보강재가 필요함, bvs(min) = b / 30 + 50 = 76.7 mm    .... N.G"));
+	for (const std::string& l : lines)
+	{
+		EXPECT_EQ(l.find("a / b"), std::string::npos) << l;
+		EXPECT_EQ(l.find("O.K"), std::string::npos) << l;
+	}
+}
+
 TEST(EndCrossMember, StiffenerLimitsFailAtEquality)
 {
 	CCrossBeamVerStiff v;
