@@ -4,6 +4,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <Kelvo/FEMManage.h>
@@ -439,12 +440,8 @@ void CCalcCantileverComboLoadDlg::OnCellChangedGridWeight(NMHDR*, LRESULT* resul
 	// A weight is one number (a negative one too); any other text keeps the
 	// stored weight, says so, and the cell shows it again.
 	double& dFactor = pCombo->m_Member[(size_t)(nRow - 1)].m_dFactor;
-	CString t = m_GridWeight.GetTextMatrix(nRow, 2);
-	t.Trim();
-	const char* psz = t;
-	char* pEnd = nullptr;
-	const double d = t.IsEmpty() ? 0.0 : std::strtod(psz, &pEnd);
-	if (t.IsEmpty() || pEnd == psz || *pEnd != '\0' || !std::isfinite(d))
+	double d = 0.0;
+	if (!ParseWholeNumber(m_GridWeight.GetTextMatrix(nRow, 2), d))
 	{
 		AfxMessageBox(kBadWeight, MB_OK | MB_ICONSTOP);
 		m_GridWeight.SetTextMatrixFormat(nRow, 2, "%.3f", dFactor);

@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/deckdata/BMOption.h"
+#include "common/text/NumberText.h"
 
 #include <mfcwnd/AfxMsg.h>
 #include <mfc/AfxMessage.h>
@@ -877,10 +878,8 @@ double CDeckBMOptionDlg::CellNumber(int nRow, int nCol)
 	// A row the layout hides (a noise-panel edge without a wall) is empty.
 	if (t.IsEmpty())
 		return 0.0;
-	const char* p = t;
-	char* pEnd = nullptr;
-	const double d = std::strtod(p, &pEnd);
-	if (pEnd == p || *pEnd != '\0' || !std::isfinite(d) || d < 0.0)
+	double d = 0.0;
+	if (!ParseWholeNumber(t, d) || d < 0.0)
 	{
 		m_bBadNumber = TRUE;
 		return 0.0;
