@@ -278,6 +278,12 @@ public:
     }
     if (sheet.m_bLandscape) worksheet_set_landscape(ws);
     if (sheet.m_bCenterHori) worksheet_center_horizontally(ws);
+    // Every sheet prints on A4, the width of what it holds on one page and
+    // as many pages down as it needs: a calculation sheet cut into a left
+    // and a right half is no sheet an engineer can sign.
+    worksheet_set_paper(ws, 9);
+    worksheet_set_margins(ws, 0.5, 0.5, 0.6, 0.6);
+    worksheet_fit_to_pages(ws, 1, 0);
     return ws;
   }
 

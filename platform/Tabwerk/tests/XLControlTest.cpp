@@ -252,6 +252,12 @@ TEST_F(ControlFixture, TemplateBookLoadsIsWrittenAndSaved) {
   EXPECT_NE(s1.find("<f>C4*C5</f><v>375</v>"), std::string::npos) << s1;
   EXPECT_NE(s1.find("<drawing"), std::string::npos);
   EXPECT_NE(s1.find("defaultRowHeight=\"22.5\""), std::string::npos);
+  // Printed on A4, one page wide and as many down as it needs, whatever
+  // the sheet's columns add up to.
+  EXPECT_NE(s1.find("<pageSetUpPr fitToPage=\"1\"/>"), std::string::npos) << s1;
+  EXPECT_NE(s1.find("paperSize=\"9\""), std::string::npos) << s1;
+  EXPECT_NE(s1.find("fitToHeight=\"0\""), std::string::npos) << s1;
+  EXPECT_EQ(s1.find("fitToWidth="), std::string::npos) << s1;  // 1, the default
   std::string s2 = XlsxPart(dir / "report.xlsx", "xl/worksheets/sheet2.xml");
   EXPECT_NE(s2.find("<f>ROUND('1. 설계조건'!C4/3,3)</f><v>10</v>"), std::string::npos) << s2;
   EXPECT_NE(s2.find("<v>N.G</v>"), std::string::npos);
