@@ -48,6 +48,26 @@ int AlignOf(UINT fmt)
 	return a;
 }
 
+// Running sums of row heights or column widths: the sum of any band in one
+// step (Sum's answer, indices clamped alike), so that painting a grid of
+// thousands of rows does not add the rows above each cell again.
+struct Prefix
+{
+	std::vector<int> p;
+	explicit Prefix(const std::vector<int>& v) : p(v.size() + 1, 0)
+	{
+		for (size_t i = 0; i < v.size(); ++i)
+			p[i + 1] = p[i] + v[i];
+	}
+	int Sum(int from, int to) const
+	{
+		const int n = static_cast<int>(p.size()) - 1;
+		from = std::clamp(from, 0, n);
+		to = std::clamp(to, 0, n);
+		return to > from ? p[to] - p[from] : 0;
+	}
+};
+
 // The grid's geometry with the scroll offsets of its window.
 struct Layout
 {
@@ -55,19 +75,21 @@ struct Layout
 	const std::vector<int>& rows;
 	const std::vector<int>& cols;
 	QPoint scroll;
+	Prefix rowSums{rows};
+	Prefix colSums{cols};
 	int X(int c) const
 	{
-		const int fixedW = Sum(cols, 0, g.GetFixedColumnCount());
-		if (c < g.GetFixedColumnCount())
-			return Sum(cols, 0, c);
-		return fixedW + Sum(cols, g.GetFixedColumnCount(), c) - scroll.x();
+		const int nFixed = g.GetFixedColumnCount();
+		if (c < nFixed)
+			return colSums.Sum(0, c);
+		return colSums.Sum(0, nFixed) + colSums.Sum(nFixed, c) - scroll.x();
 	}
 	int Y(int r) const
 	{
-		const int fixedH = Sum(rows, 0, g.GetFixedRowCount());
-		if (r < g.GetFixedRowCount())
-			return Sum(rows, 0, r);
-		return fixedH + Sum(rows, g.GetFixedRowCount(), r) - scroll.y();
+		const int nFixed = g.GetFixedRowCount();
+		if (r < nFixed)
+			return rowSums.Sum(0, r);
+		return rowSums.Sum(0, nFixed) + rowSums.Sum(nFixed, r) - scroll.y();
 	}
 };
 } // namespace
@@ -210,7 +232,7 @@ void CGridWidget::EnsureVisible(int nRow, int nCol)
 		vs->setValue(y + rows[nRow] - viewH);
 }
 
-void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool bAll)
+void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool bAll, QRect visible)
 {
 	std::lock_guard<std::recursive_mutex> lock(CGridPainterAccess::Mutex(g));
 	const auto& rows = CGridPainterAccess::Rows(g);
@@ -237,10 +259,14 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 				const CGridCell* cell = CGridPainterAccess::Cell(g, r, c);
 				if (cell == nullptr || cell->headRow >= 0)
 					continue;
-				const int w = Sum(cols, c, c + cell->spanCols), h = Sum(rows, r, r + cell->spanRows);
+				const int w = L.colSums.Sum(c, c + cell->spanCols), h = L.rowSums.Sum(r, r + cell->spanRows);
 				if (w <= 0 || h <= 0)
 					continue;
 				QRect rc(L.X(c), L.Y(r), w, h);
+				// A cell wholly outside the window leaves no pixel in it: the
+				// text is clipped to the cell, the lines lie on its edges.
+				if (!visible.isNull() && !rc.adjusted(-2, -2, 2, 2).intersects(visible))
+					continue;
 				if (!bAll)
 				{
 					QRect clip(fixedCol ? 0 : fixedW, fixedRow ? 0 : fixedH, 100000, 100000);
@@ -365,7 +391,8 @@ void CGridWidget::paintEvent(QPaintEvent*)
 	if (m_pGrid == nullptr || m_pGrid->IsRunningThread())
 		return;
 	UpdateScrollBars();
-	PaintGrid(*m_pGrid, p, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), false);
+	PaintGrid(*m_pGrid, p, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), false,
+	          viewport()->rect());
 }
 
 void CGridWidget::mousePressEvent(QMouseEvent* e)

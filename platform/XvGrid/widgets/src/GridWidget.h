@@ -36,7 +36,9 @@ public:
 
 	// Paints every cell of the grid at the origin (printing) or the visible
 	// ones with the scroll offsets (the window).
-	static void PaintGrid(const CGridCtrl& grid, QPainter& p, QPoint scroll, bool bAll);
+	// visible: the window's area in the painter's coordinates; cells wholly
+	// outside it are not painted (a null rect paints every cell).
+	static void PaintGrid(const CGridCtrl& grid, QPainter& p, QPoint scroll, bool bAll, QRect visible = QRect());
 
 protected:
 	bool event(QEvent* e) override;
