@@ -33,6 +33,17 @@ struct ComboRow
 	double kd, ku, kl;
 };
 
+// An allowable cell of the table; a missing (zero) allowable shows "-".
+CString AllowCell(double fa)
+{
+	CString s;
+	if (fa > 0.0)
+		s.Format("%9.3f   ┃", fa);
+	else
+		s = "        -   ┃";
+	return s;
+}
+
 double Ratio2(double f, double fa)
 {
 	const double r = f / fa;
@@ -140,8 +151,8 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 		}
 		sCell.Format(pszDeckAllow, dDeckAllow);
 		sLine += sCell;
-		sCell.Format("%9.3f   ┃%9.3f   ┃%9.3f   ┃%9.3f   ┃", fu, fl, faU, faL);
-		sLine += sCell;
+		sCell.Format("%9.3f   ┃%9.3f   ┃", fu, fl);
+		sLine += sCell + AllowCell(faU) + AllowCell(faL);
 		arrLines.Add(sLine);
 		arrLines.Add(r + 1 < rows.size() ? pszSep : (bWind ? kWindBottom : kPlainBottom));
 
@@ -183,9 +194,23 @@ void CPlateStressOut::SectionCheckCombined(CStringArray& arrLines, SectionCheckD
 		arrLines.Add(nEdge == 0 ? kUpperEdge : kLowerEdge);
 		arrLines.Add(d.bHybrid ? kFormulaHybrid : kFormulaPlain);
 		const double f = pGov[0], fa = pGov[1];
-		const double dRatio = (f / fa) * (f / fa) + (v / va) * (v / va);
-		// At most 1.2 passes; a zero allowable gives no finite ratio and fails.
-		s.Format(dRatio <= 1.2 ? kCombinedOk : kCombinedNg, f, fa, v, va, dRatio);
+		if (fa > 0.0 && va > 0.0)
+		{
+			const double dRatio = (f / fa) * (f / fa) + (v / va) * (v / va);
+			// At most 1.2 passes.
+			s.Format(dRatio <= 1.2 ? kCombinedOk : kCombinedNg, f, fa, v, va, dRatio);
+		}
+		else
+		{
+			// Without an allowable there is no ratio: say which one is missing.
+			CString sFa = "-", sVa = "-";
+			if (fa > 0.0)
+				sFa.Format("%.3f", fa);
+			if (va > 0.0)
+				sVa.Format("%.3f", va);
+			const char* pszMissing = fa > 0.0 ? "υa" : (va > 0.0 ? "fa" : "fa, υa");
+			s.Format(kCombinedNoAllow, f, (LPCTSTR)sFa, v, (LPCTSTR)sVa, pszMissing);
+		}
 		arrLines.Add(s);
 		arrLines.Add("");
 		if (nEdge == 1)

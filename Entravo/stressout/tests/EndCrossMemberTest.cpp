@@ -562,11 +562,18 @@ TEST(GirderDeflection, FirstSpanGivesTheAllowable)
 		const char* szCompare;
 		const char* szVerdict;
 	} cases[] = {
-	    {10.0, 50000.0,
-	     "    ∴ 허용 처짐량 Δa = L / (20,000/L) = 50.000 / ( 20,000 / 50.000 ) = 0.125 m = 12.500 cm\r\n",
-	     "      Δmax  = 10.000 cm   <   Δa = 12.500 cm\r\n", "      ∴ O.K\r\n"},
-	    {12.5, 50000.0, nullptr, "      Δmax  = 12.500 cm   >   Δa = 12.500 cm\r\n", "      ∴ N.G\r\n"},
-	    {0.0, 0.0, nullptr, "      Δmax  = 0.000 cm   >   Δa = 0.000 cm\r\n", "      ∴ N.G\r\n"},
+	    // The table's three span ranges of a plate girder with an RC slab.
+	    {9.9, 50000.0, "    ∴ 허용 처짐량 Δa = L / 500 = 50.000 / 500 = 0.100 m = 10.000 cm\r\n",
+	     "      Δmax  = 9.900 cm   <   Δa = 10.000 cm\r\n", "      ∴ O.K\r\n"},
+	    {10.0, 50000.0, nullptr, "      Δmax  = 10.000 cm   >   Δa = 10.000 cm\r\n", "      ∴ N.G\r\n"},
+	    {11.0, 40000.0,
+	     "    ∴ 허용 처짐량 Δa = L / (20,000/L) = 40.000 / ( 20,000 / 40.000 ) = 0.080 m = 8.000 cm\r\n",
+	     "      Δmax  = 11.000 cm   >   Δa = 8.000 cm\r\n", "      ∴ N.G\r\n"},
+	    {0.4, 10000.0, "    ∴ 허용 처짐량 Δa = L / 2,000 = 10.000 / 2,000 = 0.005 m = 0.500 cm\r\n",
+	     "      Δmax  = 0.400 cm   <   Δa = 0.500 cm\r\n", "      ∴ O.K\r\n"},
+	    // No span: the allowable is missing, not 0.
+	    {0.0, 0.0, "    ∴ 허용 처짐량 Δa = -   (지간 길이 없음 : L = 0.000 m)\r\n",
+	     "      Δmax  = 0.000 cm   :   Δa = -  (지간 길이 없음)\r\n", "      ∴ N.G\r\n"},
 	};
 	for (const auto& c : cases)
 	{

@@ -224,14 +224,73 @@ TEST(SectionCheck, AllowablesOfFlangesAndSlab)
 	EXPECT_TRUE(Has(v, "   fca = 180.000 MPa"));
 	EXPECT_FALSE(Has(v, "    콘크리트 슬래브에 의해 판의 국부좌굴이 충분히 방지된 경우이므로"));
 
-	// A grade without a table row prints 0 and does not fail hard.
+	// A grade without a table row names the plate instead of an allowable of 0.
 	d = Section(true, false);
 	d.sGrade[0][0] = "NOSUCH";
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckAllowables(arr, d);
 	v = SectionLines(arr);
-	EXPECT_TRUE(Has(v, "    따라서,  fca = 0.000 MPa"));
+	EXPECT_TRUE(Has(v, "    따라서,  fca = -  (허용응력 없음 : NOSUCH, t = 20.0 mm)"));
+	EXPECT_FALSE(Has(v, "    따라서,  fca = 0.000 MPa"));
 	EXPECT_EQ(d.dFca, 0.0);
+}
+
+TEST(SectionCheck, MissingAllowablesFailWithoutANumberOrZero)
+{
+	// A web grade the shear table lacks: every shear check names the plate
+	// and fails; the combined check then has no ratio (no inf or nan).
+	Data d = Section(true, true);
+	d.sGrade[2][0] = "NOSUCH";
+	CStringArray arr;
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	auto v = SectionLines(arr);
+	EXPECT_EQ(d.dShearAllow, 0.0);
+	EXPECT_TRUE(Has(v, "     υweb    = υ + υt   =  0.0   MPa  :  υa = -  (허용응력 없음 : NOSUCH, t = 12.0 mm)  ------ N.G"));
+	EXPECT_TRUE(Has(v, "     υflange = υ + υt   =  0.0   MPa  :  υa = -  (허용응력 없음 : NOSUCH, t = 12.0 mm)  ------ N.G"));
+	long nWind = 0;
+	for (const auto& l : v)
+		if (l == "                            υ,υt,υw  : υa = -  (허용응력 없음 : NOSUCH, t = 12.0 mm)  ------ N.G")
+			++nWind;
+	EXPECT_EQ(nWind, 2);
+
+	// The combined check for each missing allowable: edge, web, both.
+	const struct
+	{
+		double fa, va;
+		const char* pszLine;
+	} cases[] = {
+	    {0.0, 100.0, "         =  (50.000/-)² + (20.000/100.000)² = -  ---- N.G (허용응력 없음 : fa)"},
+	    {140.0, 0.0, "         =  (50.000/140.000)² + (20.000/-)² = -  ---- N.G (허용응력 없음 : υa)"},
+	    {0.0, 0.0, "         =  (50.000/-)² + (20.000/-)² = -  ---- N.G (허용응력 없음 : fa, υa)"},
+	};
+	for (const auto& c : cases)
+	{
+		Data e = Section(true, false);
+		e.mapStress["Tau_shear"] = 20.0;
+		e.dShearAllow = c.va;
+		e.dGovUp[0] = e.dGovDn[0] = 50.0;
+		e.dGovUp[1] = e.dGovDn[1] = c.fa;
+		arr.RemoveAll();
+		CPlateStressOut::SectionCheckCombined(arr, e);
+		v = SectionLines(arr);
+		long n = 0;
+		for (const auto& l : v)
+		{
+			EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+			EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+			n += l == c.pszLine ? 1 : 0;
+		}
+		EXPECT_EQ(n, 2) << c.pszLine;
+	}
+
+	// The combination table shows a missing flange allowable as "-".
+	Data t = Section(true, false);
+	t.dFca = 0.0;
+	t.dFta = 200.0;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckCombinations(arr, t);
+	v = SectionLines(arr);
+	EXPECT_TRUE(Has(v, " ┃1           ┃            ┃            ┃    0.000  ┃    0.000   ┃    0.000   ┃        -   ┃  200.000   ┃"));
 }
 
 TEST(SectionCheck, ShearChecksFailAtTheAllowable)
