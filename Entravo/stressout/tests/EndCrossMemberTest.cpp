@@ -5,6 +5,8 @@
 #include "Entravo/stressout/tests/StressOutDesignFixture.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignInverseVBracing.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
 
 #include <gtest/gtest.h>
 
@@ -168,8 +170,16 @@ TEST(EndCrossMember, TheSampleBridgesEndCrossBeamListsEverySection)
 		nAt = std::max(nAt, n);
 	}
 	EXPECT_GE(FindLine(v, "        │FRAME해석결과   │"), 0);
-	// The inverted-V variant of the same support goes to its own check.
+	// The inverted-V variant of the same support goes to its own check; its
+	// bracing computes only as an inverted-V bracing (type 1), otherwise the
+	// check names the missing design.
 	CPlateBasicIndex* pInv = EndSupportBx(p, 1);
+	ASSERT_NE(pInv->GetSection()->GetVBracing(), nullptr);
+	pInv->GetSection()->GetVBracing()->SetType(0);
+	arr.RemoveAll();
+	p.Writer(nullptr).SectionCheckOutput(arr, pInv, values);
+	EXPECT_EQ(arr.GetSize(), 4);
+	pInv->GetSection()->GetVBracing()->SetType(1);
 	arr.RemoveAll();
 	p.Writer(nullptr).SectionCheckOutput(arr, pInv, values);
 	const std::vector<std::string> w = LinesOf(arr);
@@ -366,6 +376,24 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 	}
 }
 
+TEST(EndCrossMember, AnInvertedVDesignNotComputedSaysSoInsteadOfCheckingZeros)
+{
+	// Member design leaves every value 0 for a bracing that is not of the
+	// inverted-V type: the sheet names the missing design and fails.
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 1);
+	ASSERT_NE(pBx, nullptr);
+	EndDesigns designs;
+	const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
+	ASSERT_EQ(v.size(), 4u);
+	EXPECT_EQ(v[2], "    역 V형 수직브레이싱의 설계값이 없음 (역 V형 브레이싱 또는 부재 제원이 없음 : h, a = 0)    .... N.G");
+	for (const std::string& s : v)
+		EXPECT_EQ(s.find("O.K"), std::string::npos) << s;
+	// A computed design still gets the whole sheet.
+	FillInverse(designs.inverse);
+	EXPECT_GT(EndListing(p.Writer(&designs), pBx, true).size(), 100u);
+}
+
 TEST(EndCrossMember, StiffenerCasesByRowsAndRatio)
 {
 	CStringArray unused;
@@ -473,6 +501,22 @@ TEST(EndCrossMember, StiffenerLimitsFailAtEquality)
 	arr.RemoveAll();
 	CPlateStressOut(nullptr).HorStiff(arr, &h);
 	EXPECT_EQ(LinesOf(arr)[3], "        사용 수평보강재의 두께 : ths = 6.1 mm  >  tmin = b / 16 = 6.000 mm    .... O.K");
+	// The stiffness has its verdict; equal to the requirement fails.
+	const struct
+	{
+		double dUse;
+		const char* pszLine;
+	} stiff[] = {{1000.0, "       I(use) = ⅓ × 6 × 96³ = 1000.0mm⁴  <  I(req)    .... N.G"},
+	             {1000.1, "       I(use) = ⅓ × 6 × 96³ = 1000.1mm⁴  >  I(req)    .... O.K"},
+	             {999.0, "       I(use) = ⅓ × 6 × 96³ = 999.0mm⁴  <  I(req)    .... N.G"}};
+	for (const auto& c : stiff)
+	{
+		h.m_dIReq = 1000.0;
+		h.m_dIUse = c.dUse;
+		arr.RemoveAll();
+		CPlateStressOut(nullptr).HorStiff(arr, &h);
+		EXPECT_EQ(LinesOf(arr)[6], c.pszLine);
+	}
 }
 
 TEST(SpanBracing, LinesAtTheirLimits)
