@@ -544,7 +544,10 @@ TEST(SpanBracing, LinesAtTheirLimits)
 	     {"       ∴ 1 < B/D > 8", "     Pw = 240 × D ≥ 600 kgf/m", "          240 × 3.000 = 720.000 kgf/m > 600 kgf/m"}},
 	    {"B/D exactly 1", [](auto& in) { in.dWidth = 3000.0; }, {"       ∴ 1 > B/D < 8"}},
 	    {"Pw exactly 600", [](auto& in) { in.dWidth = 10000.0; in.dBarrier = 0.0; in.dWeb = 1750.0; },
-	     {"          (400 - 20 × 5.000) × 2.000 = 600.000 kgf/m < 600 kgf/m"}},
+	     {"          (400 - 20 × 5.000) × 2.000 = 600.000 kgf/m < 600 kgf/m", "       He = 600.0 × 5.0 m = 3000.0 kgf"}},
+	    {"Pw below 600 takes the minimum", [](auto& in) { in.dWidth = 5000.0; in.dBarrier = 0.0; in.dWeb = 1000.0; },
+	     {"          (400 - 20 × 4.000) × 1.250 = 400.000 kgf/m < 600 kgf/m", "       ∴ Pw = 600.000 kgf/m (최소값 적용)",
+	      "       He = 600.0 × 5.0 m = 3000.0 kgf"}},
 	    {"slenderness exactly 120 fails", [](auto& in) { in.chord.dLength = 2100.0; },
 	     {"        ℓ/γmin = 210.0 / 1.8 = 120.000  >  120   N.G"}},
 	    {"zero spacing: no load and no forces", [](auto& in) { in.dSpacing = 0.0; },
@@ -574,8 +577,15 @@ TEST(SpanBracing, TheSupportBracingsHaveNoSpacingAndTheSupportCheckIsNotOffered)
 			pSec->SetenDetType(1);
 	CPlateBasicIndex* pFirst = pGir->GetBxOnJijum(0);
 	ASSERT_NE(pFirst, nullptr);
-	EXPECT_EQ(CPlateStressOut::VBracingSpacing(pFirst), 0.0);
-	EXPECT_EQ(CPlateStressOut::VBracingSpacing(pGir->GetBxOnJijum(p.Bridge()->m_nQtyJigan)), 0.0);
+	// A bracing over an end support takes the distance to the bracing beside
+	// it: its one neighbour, not a missing one read as 0.
+	const long nLastPos = pGir->GetQtyVBracing() - 1;
+	const double dFirst = std::fabs(pGir->GetBxByVBracingPos(1)->GetStation() - pFirst->GetStation());
+	CPlateBasicIndex* pLast = pGir->GetBxOnJijum(p.Bridge()->m_nQtyJigan);
+	const double dLast = std::fabs(pLast->GetStation() - pGir->GetBxByVBracingPos(nLastPos - 1)->GetStation());
+	ASSERT_GT(dFirst, 0.0);
+	EXPECT_DOUBLE_EQ(CPlateStressOut::VBracingSpacing(pFirst), dFirst / 1000.0);
+	EXPECT_DOUBLE_EQ(CPlateStressOut::VBracingSpacing(pLast), dLast / 1000.0);
 	CPlateBasicIndex* pSecond = pGir->GetBxByVBracingPos(1);
 	ASSERT_NE(pSecond, nullptr);
 	const double dPrev = std::fabs(pSecond->GetStation() - pGir->GetBxByVBracingPos(0)->GetStation());
@@ -585,10 +595,11 @@ TEST(SpanBracing, TheSupportBracingsHaveNoSpacingAndTheSupportCheckIsNotOffered)
 	CStringArray arr;
 	p.Writer(nullptr).StressCheckVBracingGenOutput(arr, pFirst);
 	const std::vector<std::string> v = LinesOf(arr);
-	EXPECT_TRUE(HasEndLine(v, "     수직브레이싱의 간격 : 0.0 m  (최소 간격 규정 6m)"));
-	EXPECT_GE(FindLine(v, "       He = "), 0);
-	EXPECT_TRUE(v[FindLine(v, "       He = ")].find("= 0.0 kgf") != std::string::npos);
-	EXPECT_TRUE(HasEndLine(v, "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)"));
+	CString sSpacing;
+	sSpacing.Format("     수직브레이싱의 간격 : %.1f m  (최소 간격 규정 6m)", dFirst / 1000.0);
+	EXPECT_TRUE(HasEndLine(v, (LPCTSTR)sSpacing));
+	ASSERT_GE(FindLine(v, "       He = "), 0);
+	EXPECT_TRUE(v[FindLine(v, "       He = ")].find("= 0.0 kgf") == std::string::npos);
 
 	arr.RemoveAll();
 	p.Writer(nullptr).StressCheckVBracingJijumOutput(arr, pFirst);
