@@ -406,6 +406,9 @@ constexpr const char* kYieldVerdict[4][2] = {
     {"%s = %.2f MPa  -------- O.K (활하중 재하시)", "%s = %.2f MPa  -------- N.G (활하중 재하시)"},
 };
 constexpr const char* kYieldSum = "         = %.3f MPa ";
+// A section property the stress after composite action needs is missing:
+// the place's checks cannot pass.
+constexpr const char* kYieldMissing = "     합성후 고정하중 응력 : %s 없음    .... N.G";
 constexpr const char* kCmpDeckLess = "  <  (3/5)";
 constexpr const char* kCmpDeckNotLess = "  ≥ (3/5)";
 constexpr const char* kCmpDeckR = "R × ";

@@ -392,7 +392,7 @@ TEST(SectionCheck, YieldStressOfGradeGroups)
 		const char* grade;
 		double fy;
 	} cases[] = {{"SM520C", 360.0}, {"SM400C", 240.0}, {"SM490B", 320.0}, {"SM570", 460.0},
-	             {"HSB500", 320.0}, {"SS400", 240.0},  {"SMA50W", 360.0}, {"", 320.0}};
+	             {"HSB500", 380.0}, {"HSB600", 450.0}, {"SS400", 240.0},  {"SMA50W", 360.0}, {"", 320.0}};
 	for (const auto& c : cases)
 		EXPECT_EQ(CPlateStressOut::SectionCheckYieldStress(c.grade), c.fy) << c.grade;
 }
@@ -424,6 +424,54 @@ TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 	const auto w = SectionLines(arr);
 	EXPECT_NE(StartingWith(w, "         = 0.000 MPa   <  (3/5)R × f ck = 8.10 MPa  -------- O.K").size(), 0u);
 	EXPECT_EQ(w.back(), "");
+}
+
+TEST(SectionCheck, YieldCheckWithoutTheCompositeInertiaFailsWithoutInfOrNan)
+{
+	// A moment after composite action but no moment of inertia to divide by
+	// (Iv of a positive section, Irv of a negative one, n at the deck).
+	const struct
+	{
+		bool bPositive;
+		double dIv, dIrv, dN;
+		const char* pszDeck;
+		const char* pszSteel;
+	} cases[] = {
+	    {true, 0.0, 0.0, 8.0, "     합성후 고정하중 응력 : Iv 없음    .... N.G", "     합성후 고정하중 응력 : Iv 없음    .... N.G"},
+	    {true, 1.0e10, 0.0, 0.0, "     합성후 고정하중 응력 : n 없음    .... N.G", nullptr},
+	    {false, 0.0, 0.0, 8.0, "     합성후 고정하중 응력 : Irv 없음    .... N.G", "     합성후 고정하중 응력 : Irv 없음    .... N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(c.bPositive, false);
+		d.mapStress["MomentPostDead"] = 5.0e8;
+		d.mapCoef["Iv33"] = c.dIv;
+		d.mapStress["Irv"] = c.dIrv;
+		d.mapStress["N"] = c.dN;
+		d.mapCoef["Yvcu"] = d.mapCoef["Yvsu"] = d.mapCoef["Yvsl"] = 300.0;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckYield(arr, d);
+		const auto v = SectionLines(arr);
+		long nOk = 0;
+		for (const auto& l : v)
+		{
+			EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+			EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+			nOk += l.find("O.K") != std::string::npos ? 1 : 0;
+		}
+		const long nDeck = IndexOf(v, c.bPositive ? "   ① 바닥판 콘크리트" : "   ① 상부바닥판 REBAR");
+		ASSERT_GE(nDeck, 0);
+		EXPECT_EQ(v[(size_t)nDeck + 1], c.pszDeck);
+		const long nUp = IndexOf(v, "   ② 강재 주형 상판");
+		ASSERT_GE(nUp, 0);
+		if (c.pszSteel)
+		{
+			EXPECT_EQ(v[(size_t)nUp + 1], c.pszSteel);
+			EXPECT_EQ(nOk, 0);
+		}
+		else
+			EXPECT_EQ(v[(size_t)nUp + 1].find("없음"), std::string::npos);
+	}
 }
 
 namespace section_check_test
