@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -229,6 +231,46 @@ TEST(SpliceCheckFlange, BoltCountAtTheLimitFailsAndTheTensionFlangeUsesTheNetAre
 		EXPECT_EQ(Contains(v, "       이음판의 순단면적 : 인장부의 순단면적은 BOLT지름을 공제"), bTension) << fs;
 		if (bTension)
 			EXPECT_DOUBLE_EQ(m["인장모재작용응력_DN"], 20.0 * 400.0 * 150.0 / ((400.0 - 4 * 24.5) * 20.0));
+	}
+}
+
+TEST(SpliceCheckFlange, MissingPlatesAllowableOrInertiaFailWithoutInfOrNan)
+{
+	using Edit = std::function<void(Flange&)>;
+	const struct
+	{
+		const char* szCase;
+		Edit edit;
+		const char* szLine;
+		const char* szKey;
+	} cases[] = {
+	    {"no splice plates", [](Flange& f) { f.T = 0.0; f.W = 0.0; },
+	     "       이음판의 응력 f s =  --------------------------  =   -  MPa >  f sa , N.G", "SPLICE_STRESS_DN"},
+	    {"no allowable", [](Flange& f) { f.fa = 0.0; },
+	     "       필요단면적 : As =  --------------------------  =  - mm²", "USE_AS_DN"},
+	    {"no moment of inertia", [](Flange& f) { f.Is = 0.0; f.Iv = 0.0; },
+	     "         ρh =  │------------------------- + ---------------------- │ x  ---------  =   -  N/EA", "BOLT_ACTING_STRESS_DN"},
+	    {"holes wider than the flange", [](Flange& f) { f.dHole = 120.0; },
+	     "       모재의 응력  f  =  ---------------------  =   -  MPa >  f a ,  N.G", "인장모재작용응력_DN"},
+	};
+	for (const auto& c : cases)
+	{
+		Flange f = SampleFlange(FALSE, -150.0);
+		c.edit(f);
+		CStringArray arr;
+		Results map;
+		WriteFlange(arr, f, map);
+		const auto v = Lines(arr);
+		EXPECT_TRUE(Contains(v, c.szLine)) << c.szCase;
+		for (const auto& l : v)
+		{
+			EXPECT_EQ(l.find("nan"), std::string::npos) << c.szCase << ": " << l;
+			EXPECT_EQ(l.find("inf"), std::string::npos) << c.szCase << ": " << l;
+		}
+		for (const auto& kv : map)
+			EXPECT_TRUE(std::isfinite(kv.second)) << c.szCase << ": " << kv.first;
+		if (std::string(c.szKey) != "BOLT_ACTING_STRESS_DN")
+			EXPECT_EQ(map[c.szKey], 0.0) << c.szCase;
 	}
 }
 
