@@ -370,6 +370,44 @@ TEST(SpliceCheckWeb, RowForceAtTheAllowableFailsAndANegativeSpliceReadsTheLowerE
 	EXPECT_DOUBLE_EQ(map["WEB_STRESS"], std::max(map["UP_WEB_STRESS"], map["DN_WEB_STRESS"]));
 }
 
+TEST(SpliceCheckWeb, MissingPlatesOrSectionCoefficientsFailWithoutInfOrNan)
+{
+	// No web splice plates (Isw, Ivw 0) and no section coefficients (K, Is,
+	// Iv 0), composite and not: dashes and N.G, finite results.
+	for (BOOL bComposite : {TRUE, FALSE})
+	{
+		Web w = SampleWeb();
+		w.bComposite = bComposite;
+		if (!bComposite)
+			w.Mv = 0.0;
+		w.mT = w.mW = w.sT = w.sW = 0.0;
+		w.K = w.Is = w.Iv = 0.0;
+		CStringArray arr;
+		Results map;
+		WriteWeb(arr, w, map);
+		const auto v = Lines(arr);
+		long nNg = 0;
+		for (const auto& l : v)
+		{
+			EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+			EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+			EXPECT_EQ(l.find("O.K"), l.find("열 :") != std::string::npos ? l.find("O.K") : std::string::npos) << l;
+			nNg += l.find("f sa    N.G") != std::string::npos ? 1 : 0;
+		}
+		EXPECT_EQ(nNg, 2) << bComposite;
+		EXPECT_TRUE(Contains(v, bComposite ? "        이음판의 응력 : Is, Iv, Isw, Ivw 없음" : "        이음판의 응력 : Is, Isw 없음"));
+		long nShear = 0;
+		for (const auto& l : v)
+			nShear += l.rfind("         ρs = (500000.0 +  (5000000.00 × 12.0)/ 0 ) / ", 0) == 0 &&
+			                  l.find("EA  =  - N/EA  >  ρa   N.G") != std::string::npos
+			              ? 1
+			              : 0;
+		EXPECT_EQ(nShear, 1);
+		for (const auto& kv : map)
+			EXPECT_TRUE(std::isfinite(kv.second)) << kv.first;
+	}
+}
+
 TEST(SpliceCheckWeb, NonCompositeBridgeTakesTheSteelSectionOnly)
 {
 	Web w = SampleWeb();
