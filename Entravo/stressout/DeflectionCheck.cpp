@@ -1,6 +1,6 @@
 // The girder deflection check: the largest deflection of the frame results
-// against L / (20,000 / L) of the first span, with the code's table of
-// allowable deflections quoted between them.  The support review of the
+// against the allowable of the first span by the code's table of allowable
+// deflections, which the listing quotes between them.  The support review of the
 // same listing family writes nothing.
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -55,7 +55,8 @@ void CPlateStressOut::Output_NodeDisplaceCheck(CStringArray& arrLines)
 	if (pDM && pCalcStd && pBridge)
 	{
 		CFemModelingCalc calc(pDM, pCalcStd);
-		dMax = calc.GetCalcMaxDisplace(0, pBridge->GetGirdersu() - 1);
+		// The frame models give displacements in m; the listing is in cm.
+		dMax = calc.GetCalcMaxDisplace(0, pBridge->GetGirdersu() - 1) * 100.0;
 	}
 	NodeDisplaceCheckLines(arrLines, dMax, pBridge ? pBridge->m_dLengthJigan[0] : 0.0);
 }
@@ -64,8 +65,6 @@ void CPlateStressOut::NodeDisplaceCheckLines(CStringArray& arrLines, double dMax
 {
 	using namespace stressout_deflection;
 	const double L = dSpanMm / 1000.0;
-	// Δa = L / (20,000 / L) = L² / 20,000 (m); a zero span allows nothing.
-	const double dAllow = L * L / 20000.0;
 	Put(arrLines, "");
 	Put(arrLines, "    << 처짐 검토 >>");
 	Put(arrLines, "    ⇒ 활화중에 의한 최대 처짐 : %.3f cm", dMaxCm);
@@ -75,10 +74,33 @@ void CPlateStressOut::NodeDisplaceCheckLines(CStringArray& arrLines, double dMax
 	Put(arrLines, "       강교의 허용최대 처짐량은 아래와 같다.         ☞도.설 P53");
 	for (const char* sz : kTable)
 		Put(arrLines, "%s", sz);
-	Put(arrLines, "    ∴ 허용 처짐량 Δa = L / (20,000/L) = %.3f / ( 20,000 / %.3f ) = %.3f m = %.3f cm", L, L, dAllow,
-	    dAllow * 100.0);
+	// The allowable of the quoted table for a plate girder with a
+	// reinforced-concrete slab, by the span's range (m).
+	const bool bSpan = L > 0.0;
+	double dAllow = 0.0;
+	if (!bSpan)
+		Put(arrLines, "    ∴ 허용 처짐량 Δa = -   (지간 길이 없음 : L = %.3f m)", L);
+	else if (L > 40.0)
+	{
+		dAllow = L / 500.0;
+		Put(arrLines, "    ∴ 허용 처짐량 Δa = L / 500 = %.3f / 500 = %.3f m = %.3f cm", L, dAllow, dAllow * 100.0);
+	}
+	else if (L > 10.0)
+	{
+		dAllow = L * L / 20000.0;
+		Put(arrLines, "    ∴ 허용 처짐량 Δa = L / (20,000/L) = %.3f / ( 20,000 / %.3f ) = %.3f m = %.3f cm", L, L, dAllow,
+		    dAllow * 100.0);
+	}
+	else
+	{
+		dAllow = L / 2000.0;
+		Put(arrLines, "    ∴ 허용 처짐량 Δa = L / 2,000 = %.3f / 2,000 = %.3f m = %.3f cm", L, dAllow, dAllow * 100.0);
+	}
 	Put(arrLines, "    ⇒ 처짐 검토");
-	const bool bOK = dAllow * 100.0 > dMaxCm;
-	Put(arrLines, "      Δmax  = %.3f cm   %s   Δa = %.3f cm", dMaxCm, bOK ? "<" : ">", dAllow * 100.0);
+	const bool bOK = bSpan && dAllow * 100.0 > dMaxCm;
+	if (bSpan)
+		Put(arrLines, "      Δmax  = %.3f cm   %s   Δa = %.3f cm", dMaxCm, bOK ? "<" : ">", dAllow * 100.0);
+	else
+		Put(arrLines, "      Δmax  = %.3f cm   :   Δa = -  (지간 길이 없음)", dMaxCm);
 	Put(arrLines, "      %s", bOK ? "∴ O.K" : "∴ N.G");
 }

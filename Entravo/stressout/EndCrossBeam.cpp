@@ -171,7 +171,13 @@ void CPlateStressOut::HorStiff(CStringArray& arrLines, CCrossBeamHorStiff* pHSti
 		    h.m_dThick, h.m_dThickMin);
 	Put(arrLines, "      γ = 30.0 × (a/b) = 30.0 × ( %.3f / %.3f ) = %.3f", h.m_dSpacing, h.m_dWebHeight, h.m_dGamma);
 	Put(arrLines, "       I(req) = b·t³/ 10.92 × γh = %.1f mm⁴", h.m_dIReq);
-	Put(arrLines, "       I(use) = ⅓ × %.0f × %.0f³ = %.1fmm⁴", h.m_dThick, h.m_dWidth, h.m_dIUse);
+	// The stiffness of the horizontal stiffener is a check of its own
+	// (I ≥ b·t³/10.92 × γh, 도로교설계기준 3.8.6): the verdict as in the
+	// vertical stiffener's line, equality failing.
+	if (h.m_dIUse > h.m_dIReq)
+		Put(arrLines, "       I(use) = ⅓ × %.0f × %.0f³ = %.1fmm⁴  >  I(req)    .... O.K", h.m_dThick, h.m_dWidth, h.m_dIUse);
+	else
+		Put(arrLines, "       I(use) = ⅓ × %.0f × %.0f³ = %.1fmm⁴  <  I(req)    .... N.G", h.m_dThick, h.m_dWidth, h.m_dIUse);
 }
 
 void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines, CPlateBasicIndex* pBx,

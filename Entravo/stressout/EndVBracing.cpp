@@ -101,6 +101,15 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	arrLines.Add("");
 	Put(arrLines, "    < 단부 수직브레이싱(역 V형) - 거더 : %d    STA : %.0f >", (int)pBx->GetNumberGirder() + 1,
 	    pBx->GetStation());
+	// Member design computes the bracing only for an inverted-V bracing
+	// with its members; otherwise every value is 0 and the sheet would
+	// compare zeros.  Say what is missing instead.
+	if (!(d->m_dGirderSpace > 0.0) || !(d->m_dFrameHeight > 0.0))
+	{
+		arrLines.Add("    역 V형 수직브레이싱의 설계값이 없음 (역 V형 브레이싱 또는 부재 제원이 없음 : h, a = 0)    .... N.G");
+		arrLines.Add("");
+		return;
+	}
 	Put(arrLines, "    ·h = %.1f mm    ·a = %.1f mm    ·θ = %.3f°", d->m_dFrameHeight, d->m_dGirderSpace,
 	    d->m_dTheta * 57.29577951308232);
 	arrLines.Add("     ·사 용 강 재");

@@ -33,6 +33,17 @@ struct ComboRow
 	double kd, ku, kl;
 };
 
+// An allowable cell of the table; a missing (zero) allowable shows "-".
+CString AllowCell(double fa)
+{
+	CString s;
+	if (fa > 0.0)
+		s.Format("%9.3f   ┃", fa);
+	else
+		s = "        -   ┃";
+	return s;
+}
+
 double Ratio2(double f, double fa)
 {
 	const double r = f / fa;
@@ -140,8 +151,8 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 		}
 		sCell.Format(pszDeckAllow, dDeckAllow);
 		sLine += sCell;
-		sCell.Format("%9.3f   ┃%9.3f   ┃%9.3f   ┃%9.3f   ┃", fu, fl, faU, faL);
-		sLine += sCell;
+		sCell.Format("%9.3f   ┃%9.3f   ┃", fu, fl);
+		sLine += sCell + AllowCell(faU) + AllowCell(faL);
 		arrLines.Add(sLine);
 		arrLines.Add(r + 1 < rows.size() ? pszSep : (bWind ? kWindBottom : kPlainBottom));
 
@@ -183,9 +194,23 @@ void CPlateStressOut::SectionCheckCombined(CStringArray& arrLines, SectionCheckD
 		arrLines.Add(nEdge == 0 ? kUpperEdge : kLowerEdge);
 		arrLines.Add(d.bHybrid ? kFormulaHybrid : kFormulaPlain);
 		const double f = pGov[0], fa = pGov[1];
-		const double dRatio = (f / fa) * (f / fa) + (v / va) * (v / va);
-		// At most 1.2 passes; a zero allowable gives no finite ratio and fails.
-		s.Format(dRatio <= 1.2 ? kCombinedOk : kCombinedNg, f, fa, v, va, dRatio);
+		if (fa > 0.0 && va > 0.0)
+		{
+			const double dRatio = (f / fa) * (f / fa) + (v / va) * (v / va);
+			// At most 1.2 passes.
+			s.Format(dRatio <= 1.2 ? kCombinedOk : kCombinedNg, f, fa, v, va, dRatio);
+		}
+		else
+		{
+			// Without an allowable there is no ratio: say which one is missing.
+			CString sFa = "-", sVa = "-";
+			if (fa > 0.0)
+				sFa.Format("%.3f", fa);
+			if (va > 0.0)
+				sVa.Format("%.3f", va);
+			const char* pszMissing = fa > 0.0 ? "υa" : (va > 0.0 ? "fa" : "fa, υa");
+			s.Format(kCombinedNoAllow, f, (LPCTSTR)sFa, v, (LPCTSTR)sVa, pszMissing);
+		}
 		arrLines.Add(s);
 		arrLines.Add("");
 		if (nEdge == 1)
@@ -219,24 +244,35 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 		bool bPlusT;
 		double dLimit;
 		int nMinusFormula;
+		const char* pszMissing;  // the missing section property, or null
 	};
 	const double Iv = d.Co("Iv33"), Irv = d.Sec("Irv");
-	const double dDeckPost = bPos ? Md / Iv * d.Co("Yvcu") / n : Md / Irv * d.Sec("Yvru");
-	const double dUpPost = bPos ? Md / Iv * d.Co("Yvsu") : Md / Irv * d.Sec("Yvsu");
-	const double dDnPost = bPos ? Md / Iv * d.Co("Yvsl") : Md / Irv * d.Sec("Yvsl");
+	// Without the moment of inertia (or the modular ratio at the deck) the
+	// stress after composite action has no value: no inf or nan, the place fails.
+	const double I = bPos ? Iv : Irv;
+	const char* pszNoI = !(I > 0.0) ? (bPos ? "Iv" : "Irv") : nullptr;
+	const char* pszNoDeck = pszNoI ? pszNoI : (bPos && !(n > 0.0) ? "n" : nullptr);
+	const double dDeckPost = pszNoDeck ? 0.0 : (bPos ? Md / Iv * d.Co("Yvcu") / n : Md / Irv * d.Sec("Yvru"));
+	const double dUpPost = pszNoI ? 0.0 : (bPos ? Md / Iv * d.Co("Yvsu") : Md / Irv * d.Sec("Yvsu"));
+	const double dDnPost = pszNoI ? 0.0 : (bPos ? Md / Iv * d.Co("Yvsl") : Md / Irv * d.Sec("Yvsl"));
 	const Place places[3] = {
 	    {bPos ? kPlaceDeckPos : kPlaceDeckNeg, true, 0.0, dDeckPost, d.Sec("Sigma_vcu_l"), d.Sec("Sigma_vcu_w"),
 	     d.Sec("Sigma_cu1"), d.Sec("Sigma_cu2"), std::fabs(d.Sec("Sigma_cut")), bPos,
-	     bPos ? d.dFck * 3.0 / 5.0 * R : 400.0 * R, 1},
+	     bPos ? d.dFck * 3.0 / 5.0 * R : 400.0 * R, 1, pszNoDeck},
 	    {kPlaceUpper, false, d.Sec("Sigma_su"), dUpPost, d.Sec("Sigma_vsu_l"), d.Sec("Sigma_vsu_w"),
-	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fy * R, 3},
+	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fy * R, 3, pszNoI},
 	    {kPlaceLower, false, d.Sec("Sigma_sl"), dDnPost, d.Sec("Sigma_vsl_l"), d.Sec("Sigma_vsl_w"),
-	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fy * R, 4},
+	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fy * R, 4, pszNoI},
 	};
 
 	for (const Place& pl : places)
 	{
 		arrLines.Add(pl.pszHeading);
+		if (pl.pszMissing)
+		{
+			s.Format(kYieldMissing, pl.pszMissing);
+			arrLines.Add(s);
+		}
 		if (bWind)
 			arrLines.Add(kYieldWindText[0]);
 		else
@@ -289,7 +325,7 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 			}
 			arrLines.Add(f);
 			// Equality fails: |Σf| must stay below the limit.
-			const bool bOk = std::fabs(dSum) < pl.dLimit;
+			const bool bOk = pl.pszMissing == nullptr && std::fabs(dSum) < pl.dLimit;
 			CString sCmp;
 			if (pl.bDeck && bPos)
 				sCmp = CString(bOk ? kCmpDeckLess : kCmpDeckNotLess) + (d.bHybrid ? kCmpDeckR : "") + kCmpDeckFck;

@@ -227,6 +227,10 @@ double CPlateStressOut::SectionCheckYieldStress(const CString& sGrade)
 	    {240.0, {"SS400", "SM400", "SMA41", "SM400A", "SM400B", "SM400C"}},
 	    {360.0, {"SM490Y", "SM520", "SMA50", "SM520YA", "SM520YB", "SM520C"}},
 	    {460.0, {"SM570", "SMA58", nullptr, nullptr, nullptr, nullptr}},
+	    // The high-performance bridge steels yield at 380 and 450 MPa (KS D
+	    // 3868); the general 320 MPa would fail sections that are sound.
+	    {380.0, {"HSB500", nullptr, nullptr, nullptr, nullptr, nullptr}},
+	    {450.0, {"HSB600", nullptr, nullptr, nullptr, nullptr, nullptr}},
 	};
 	for (const auto& g : groups)
 		for (const char* psz : g.names)

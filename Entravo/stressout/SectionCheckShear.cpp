@@ -38,9 +38,24 @@ void WriteWindBlock(CStringArray& arrLines, const CPlateStressOut::SectionCheckD
 	arrLines.Add(s);
 }
 
+// The note naming the plate whose allowable the table has no row for.
+CString NoAllowNote(const CString* pGrade, double dThick)
+{
+	CString s;
+	s.Format(kNoAllowNote, (LPCTSTR)pGrade[0], (LPCTSTR)pGrade[1], dThick);
+	return s;
+}
+
 void WriteWindCheck(CStringArray& arrLines, const CPlateStressOut::SectionCheckData& d, const char* pszSuffix,
                     double dAllow)
 {
+	if (!(dAllow > 0.0))
+	{
+		CString s;
+		s.Format(kWindCheckNoAllow, (LPCTSTR)NoAllowNote(d.sGrade[2], d.dThick[2]));
+		arrLines.Add(s);
+		return;
+	}
 	const std::string sfx(pszSuffix);
 	const bool bOk = d.Sec(("Nu" + sfx).c_str()) < dAllow && d.Sec(("Nut_Web" + sfx).c_str()) < dAllow &&
 	                 d.Sec(("Nuw" + sfx).c_str()) < dAllow;
@@ -88,10 +103,21 @@ void CPlateStressOut::SectionCheckShearTorsion(CStringArray& arrLines, SectionCh
 	}
 	// Equality fails: the value must stay below the allowable.
 	const double dWeb = d.Sec("Nu_Web"), dFlange = d.Sec("Nu_FL");
-	s.Format(dWeb < dAllow ? kWebOk : kWebNg, dWeb, dAllow);
-	arrLines.Add(s);
-	s.Format(dFlange < dAllow ? kFlangeOk : kFlangeNg, dFlange, dAllow);
-	arrLines.Add(s);
+	if (dAllow > 0.0)
+	{
+		s.Format(dWeb < dAllow ? kWebOk : kWebNg, dWeb, dAllow);
+		arrLines.Add(s);
+		s.Format(dFlange < dAllow ? kFlangeOk : kFlangeNg, dFlange, dAllow);
+		arrLines.Add(s);
+	}
+	else
+	{
+		const CString sNote = NoAllowNote(d.sGrade[2], d.dThick[2]);
+		s.Format(kWebNoAllow, dWeb, (LPCTSTR)sNote);
+		arrLines.Add(s);
+		s.Format(kFlangeNoAllow, dFlange, (LPCTSTR)sNote);
+		arrLines.Add(s);
+	}
 	s.Format(kShearFw[0].pszText, d.Sec("Fw"));
 	arrLines.Add(s);
 
@@ -146,7 +172,10 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	arrLines.Add("");
 	s.Format(d.bPositive ? kTensionPos : kTensionNeg, (LPCTSTR)d.sGrade[nTens][0], (LPCTSTR)d.sGrade[nTens][1]);
 	arrLines.Add(s);
-	s.Format(kFtaLine, dFta);
+	if (dFta > 0.0)
+		s.Format(kFtaLine, dFta);
+	else
+		s.Format(kFtaNoAllow, (LPCTSTR)NoAllowNote(d.sGrade[nTens], d.dThick[nTens]));
 	arrLines.Add(s);
 	arrLines.Add("");
 	s.Format(d.bPositive ? kCompPos : kCompNeg, (LPCTSTR)d.sGrade[nComp][0], (LPCTSTR)d.sGrade[nComp][1]);
@@ -159,7 +188,10 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	arrLines.Add(s);
 	if (d.bPositive)
 		arrLines.Add(kSlabPrevents);
-	s.Format(kFcaLine, dFca);
+	if (dFca > 0.0)
+		s.Format(kFcaLine, dFca);
+	else
+		s.Format(kFcaNoAllow, (LPCTSTR)NoAllowNote(d.sGrade[nComp], dCompThick));
 	arrLines.Add(s);
 	arrLines.Add("");
 

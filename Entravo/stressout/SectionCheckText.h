@@ -275,6 +275,12 @@ constexpr const char* kWebOk = "     υweb    = υ + υt   = %4.1f   MPa  <  υa
 constexpr const char* kWebNg = "     υweb    = υ + υt   = %4.1f   MPa  >  υa = %.3f Mpa  ------ N.G";
 constexpr const char* kFlangeOk = "     υflange = υ + υt   = %4.1f   MPa  <  υa = %.3f Mpa  ------ O.K";
 constexpr const char* kFlangeNg = "     υflange = υ + υt   = %4.1f   MPa  >  υa = %.3f Mpa  ------ N.G";
+// A grade or thickness the allowable-stress table has no row for: the
+// allowable is missing, the check cannot pass, and the line names the plate.
+constexpr const char* kNoAllowNote = "(허용응력 없음 : %s%s, t = %.1f mm)";
+constexpr const char* kWebNoAllow = "     υweb    = υ + υt   = %4.1f   MPa  :  υa = -  %s  ------ N.G";
+constexpr const char* kFlangeNoAllow = "     υflange = υ + υt   = %4.1f   MPa  :  υa = -  %s  ------ N.G";
+constexpr const char* kWindCheckNoAllow = "                            υ,υt,υw  : υa = -  %s  ------ N.G";
 constexpr const char* kWindShear = "- 풍하중 재하시의 전단응력";
 constexpr const char* kWithoutLive = "  · 활하중 비재하시";
 constexpr const char* kWindMtNoLive = " Mt  = Mst + Msct + Mwt                                                 = %.3f N.mm";
@@ -298,6 +304,8 @@ constexpr const char* kUsedTu = "    사용 Tu = %.3f mm";
 constexpr const char* kUsedTl = "    사용 Tl = %.3f mm";
 constexpr const char* kSlabPrevents = "    콘크리트 슬래브에 의해 판의 국부좌굴이 충분히 방지된 경우이므로";
 constexpr const char* kFcaLine = "    따라서,  fca = %.3f MPa";
+constexpr const char* kFtaNoAllow = "   fta = -  %s";
+constexpr const char* kFcaNoAllow = "    따라서,  fca = -  %s";
 constexpr const char* kConcTitle = " # 철근 콘크리트의 허용응력";
 constexpr const char* kConcFca = "   fca = 0.4  × f ck = %.3f MPa";
 constexpr const char* kConcFta = "   fta = 0.07 × f ck = %.3f MPa";
@@ -352,6 +360,8 @@ constexpr const char* kFormulaHybrid = "\t    (f  / R×fa)² + (υ / υa)²";
 constexpr const char* kFormulaPlain = "\t    (f  / fa)² + (υ / υa)²";
 constexpr const char* kCombinedOk = "         =  (%.3f/%.3f)² + (%.3f/%.3f)² = %.4f < 1.2 ---- O.K";
 constexpr const char* kCombinedNg = "         =  (%.3f/%.3f)² + (%.3f/%.3f)² = %.4f ≥1.2 ---- N.G";
+// An allowable stress of the edge or of the web is missing: no ratio.
+constexpr const char* kCombinedNoAllow = "         =  (%.3f/%s)² + (%.3f/%s)² = -  ---- N.G (허용응력 없음 : %s)";
 // ---- yield check ----
 constexpr const char* kHeadYield = "  (%d) 항복에 대한 안전도 검사";
 constexpr const char* kYieldWindText[] = {
@@ -396,6 +406,9 @@ constexpr const char* kYieldVerdict[4][2] = {
     {"%s = %.2f MPa  -------- O.K (활하중 재하시)", "%s = %.2f MPa  -------- N.G (활하중 재하시)"},
 };
 constexpr const char* kYieldSum = "         = %.3f MPa ";
+// A section property the stress after composite action needs is missing:
+// the place's checks cannot pass.
+constexpr const char* kYieldMissing = "     합성후 고정하중 응력 : %s 없음    .... N.G";
 constexpr const char* kCmpDeckLess = "  <  (3/5)";
 constexpr const char* kCmpDeckNotLess = "  ≥ (3/5)";
 constexpr const char* kCmpDeckR = "R × ";

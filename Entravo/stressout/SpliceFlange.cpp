@@ -19,6 +19,26 @@ namespace splice_check
 namespace
 {
 double RoundOneDecimal(double x) { return std::floor((x + 0.05) * 10.0) / 10.0; }
+
+// A quotient whose divisor is missing (zero or below, no plate, no
+// allowable, no section property) has no value: 0 in the result map, "-"
+// in the listing, and the check it feeds fails.
+struct Quot
+{
+	double v = 0.0;
+	bool bOk = false;
+	CString Text(const char* szFormat) const
+	{
+		return bOk ? Fmt(szFormat, v) : CString("-");
+	}
+};
+Quot Div(double a, double b)
+{
+	Quot q;
+	q.bOk = b > 0.0;
+	q.v = q.bOk ? a / b : 0.0;
+	return q;
+}
 }
 
 void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
@@ -36,10 +56,11 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	const BOOL bTension = f.fs < 0.0;
 	const double fd = std::fabs(f.fs) > 0.75 * fa ? std::fabs(f.fs) : 0.75 * fa;
 	const double F = tf * bf * fd;
-	const double nReq = F / (R * rhoA);
-	const double AsReq = F / (R * fa);
+	const Quot qReq = Div(F, R * rhoA), qAsReq = Div(F, R * fa);
+	const double nReq = qReq.v, AsReq = qAsReq.v;
 	const double A = bTension ? Ag - 2.0 * f.dHole * T * nAcross : Ag;
-	const double fsp = F / A;
+	const Quot qFsp = Div(F, A);
+	const double fsp = qFsp.v;
 
 	if (!f.bUpper)
 		map["ALLOW_STRESS_DN"] = rhoA;
@@ -51,16 +72,16 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	arrLines.Add(Fmt("              As x fs       %.1f  x  %.1f  x  %.1f", tf, bf, fd));
 	map[key("REQ_BOLTSU")] = nReq;
 	map[key("USE_BOLTSU")] = (double)nUse;
-	arrLines.Add(Fmt(nReq < nUse ? "       n =  --------- =  --------------------------  = %g EA  <  n = %d EA   O.K"
-	                             : "       n =  --------- =  --------------------------  = %g EA  >  n = %d EA   N.G",
-	                 nReq, (int)nUse));
+	arrLines.Add(Fmt(qReq.bOk && nReq < nUse ? "       n =  --------- =  --------------------------  = %s EA  <  n = %d EA   O.K"
+	                                         : "       n =  --------- =  --------------------------  = %s EA  >  n = %d EA   N.G",
+	                 (LPCTSTR)qReq.Text("%g"), (int)nUse));
 	if (f.bHybrid)
 		arrLines.Add(Fmt("             R x ρa       %.3f  x  %.1f", R, rhoA));
 	else
 		arrLines.Add(Fmt("               ρa                 %.1f", rhoA));
 	arrLines.Add("    2) 이음판의 결정");
 	arrLines.Add(Fmt("                           %.1f  x  %.1f  x  %.1f", tf, bf, fd));
-	arrLines.Add(Fmt("       필요단면적 : As =  --------------------------  =  %.2f mm²", AsReq));
+	arrLines.Add(Fmt("       필요단면적 : As =  --------------------------  =  %s mm²", (LPCTSTR)qAsReq.Text("%.2f")));
 	if (f.bHybrid)
 		arrLines.Add(Fmt("                              %.3f  x  %.1f", R, fa));
 	else
@@ -77,18 +98,18 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	}
 	map[key("REQ_AS")] = A;
 	map[key("USE_AS")] = AsReq;
-	arrLines.Add(Fmt(AsReq < A ? "                                                 =  %7.2f mm²  >  Asreq'd = %7.2f mm²   O.K"
-	                           : "                                                 =  %7.2f mm²  <  Asreq'd = %7.2f mm²   N.G",
-	                 A, AsReq));
+	arrLines.Add(Fmt(qAsReq.bOk && AsReq < A ? "                                                 =  %7.2f mm²  >  Asreq'd = %7s mm²   O.K"
+	                                         : "                                                 =  %7.2f mm²  <  Asreq'd = %7s mm²   N.G",
+	                 A, (LPCTSTR)qAsReq.Text("%.2f")));
 	arrLines.Add(Fmt("                             %.1f  x  %.1f  x  %.1f", tf, bf, fd));
 	if (f.bHybrid)
-		arrLines.Add(Fmt(fsp < R * fa ? "       이음판의 응력 f s =  --------------------------  =   %.2f  MPa <  R x f sa , O.K"
-		                              : "       이음판의 응력 f s =  --------------------------  =   %.2f  MPa >  R x f sa , N.G",
-		                 fsp));
+		arrLines.Add(Fmt(qFsp.bOk && fsp < R * fa ? "       이음판의 응력 f s =  --------------------------  =   %s  MPa <  R x f sa , O.K"
+		                                          : "       이음판의 응력 f s =  --------------------------  =   %s  MPa >  R x f sa , N.G",
+		                 (LPCTSTR)qFsp.Text("%.2f")));
 	else
-		arrLines.Add(Fmt(fsp < fa ? "       이음판의 응력 f s =  --------------------------  =   %.2f  MPa <  f sa , O.K"
-		                          : "       이음판의 응력 f s =  --------------------------  =   %.2f  MPa >  f sa , N.G",
-		                 fsp));
+		arrLines.Add(Fmt(qFsp.bOk && fsp < fa ? "       이음판의 응력 f s =  --------------------------  =   %s  MPa <  f sa , O.K"
+		                                      : "       이음판의 응력 f s =  --------------------------  =   %s  MPa >  f sa , N.G",
+		                 (LPCTSTR)qFsp.Text("%.2f")));
 	arrLines.Add(Fmt("                                       %.1f", A));
 	map[key("SPLICE_STRESS")] = fsp;
 
@@ -96,8 +117,15 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	const double Qs = bf * tf * (Y1 - tf / 2.0);
 	const double Qv = bf * tf * (Y2 - tf / 2.0);
 	const double p = bf / nAcross;
-	const double P2 = (f.Ss * Qs / f.Is + f.Sv * Qv / f.Iv) * p / nAlong;
+	// The shear flow of the steel section, and of the composite one when the
+	// bridge is composite; a missing moment of inertia leaves no value.
+	const Quot qS = Div(f.Ss * Qs, f.Is);
+	const Quot qV = f.bComposite ? Div(f.Sv * Qv, f.Iv) : Quot{0.0, true};
+	const bool bP2 = qS.bOk && qV.bOk;
+	const double P2 = bP2 ? (qS.v + qV.v) * p / nAlong : 0.0;
 	const double rho = std::sqrt(P1 * P1 + P2 * P2);
+	const CString sP2 = bP2 ? Fmt("%.2f", P2) : CString("-");
+	const CString sRho = bP2 ? Fmt("%.2f", rho) : CString("-");
 	map[key("BOLT_ACTING_STRESS")] = rho;
 
 	arrLines.Add("");
@@ -121,7 +149,7 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 		arrLines.Add("         n  : 접합선 직각의 BOLT의 개수");
 		arrLines.Add(Fmt(f.bUpper ? "                %9.1f x %9.1f       %4.1f mm" : "                %9.1f x%9.1f       %4.1f mm",
 		                 f.Ss, Qs, p));
-		arrLines.Add(Fmt("         ρh =  ---------------------  x  ---------  =   %.2f  N/EA", P2));
+		arrLines.Add(Fmt("         ρh =  ---------------------  x  ---------  =   %s  N/EA", (LPCTSTR)sP2));
 		arrLines.Add(Fmt("                     %11.1f             %d EA", f.Is, (int)nAlong));
 		map[key("Ys")] = Y1;
 		map[key("Yv")] = Y2;
@@ -144,36 +172,37 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 		                 bf, (int)nAcross, p));
 		arrLines.Add("         n : 접합선 직각의 BOLT의 개수");
 		arrLines.Add(Fmt("                ┌ %10.1f x %10.1f   %10.1f x %10.1f ┐     %4.1f mm", f.Ss, Qs, f.Sv, Qv, p));
-		arrLines.Add(Fmt("         ρh =  │------------------------- + ---------------------- │ x  ---------  =   %.2f  N/EA", P2));
+		arrLines.Add(Fmt("         ρh =  │------------------------- + ---------------------- │ x  ---------  =   %s  N/EA", (LPCTSTR)sP2));
 		arrLines.Add(Fmt("                └      %12.1f           %12.1f      ┘      %d EA", f.Is, f.Iv, (int)nAlong));
 	}
 	arrLines.Add("       c) 합성응력의 검토");
 	arrLines.Add("               __________________     _________________________");
 	if (f.bHybrid)
-		arrLines.Add(Fmt(rho < R * rhoA ? "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  <  R x ρa   O.K"
-		                                : "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  >  R x ρa   N.G",
-		                 P1, P2, rho));
+		arrLines.Add(Fmt(bP2 && rho < R * rhoA ? "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %s²) =  %s N/EA  <  R x ρa   O.K"
+		                                       : "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %s²) =  %s N/EA  >  R x ρa   N.G",
+		                 P1, (LPCTSTR)sP2, (LPCTSTR)sRho));
 	else
-		arrLines.Add(Fmt(rho < rhoA ? "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  <  ρa   O.K"
-		                            : "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  >  ρa   N.G",
-		                 P1, P2, rho));
+		arrLines.Add(Fmt(bP2 && rho < rhoA ? "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %s²) =  %s N/EA  <  ρa   O.K"
+		                                   : "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %s²) =  %s N/EA  >  ρa   N.G",
+		                 P1, (LPCTSTR)sP2, (LPCTSTR)sRho));
 	if (!bTension)
 		return;
 	const double Asn = (bf - nAcross * f.dHole) * tf;
-	const double fb = F / Asn;
+	const Quot qFb = Div(F, Asn);
+	const double fb = qFb.v;
 	arrLines.Add("    4) 모재의 응력 검토");
 	arrLines.Add(Fmt("       플랜지의 총단면적                     :  As  =  %.1f  x  %.1f  =  %.1f mm²", tf, bf, tf * bf));
 	arrLines.Add(Fmt("       볼트 구멍을 공제한 플랜지의 순단면적  :  Asn =  %.1f x (%.1f - %.1f x %d)  =  %.1f mm²", tf, bf,
 	                 f.dHole, (int)nAcross, Asn));
 	arrLines.Add(Fmt("                            %6.1f  x  %6.1f", tf * bf, fd));
 	if (f.bHybrid)
-		arrLines.Add(Fmt(fb < R * fa ? "       모재의 응력  f  =  ---------------------  =   %.2f  MPa <  R x f a ,  O.K"
-		                             : "       모재의 응력  f  =  ---------------------  =   %.2f  MPa >  R x f a ,  N.G",
-		                 fb));
+		arrLines.Add(Fmt(qFb.bOk && fb < R * fa ? "       모재의 응력  f  =  ---------------------  =   %s  MPa <  R x f a ,  O.K"
+		                                        : "       모재의 응력  f  =  ---------------------  =   %s  MPa >  R x f a ,  N.G",
+		                 (LPCTSTR)qFb.Text("%.2f")));
 	else
-		arrLines.Add(Fmt(fb < fa ? "       모재의 응력  f  =  ---------------------  =   %.2f  MPa <  f a ,  O.K"
-		                         : "       모재의 응력  f  =  ---------------------  =   %.2f  MPa >  f a ,  N.G",
-		                 fb));
+		arrLines.Add(Fmt(qFb.bOk && fb < fa ? "       모재의 응력  f  =  ---------------------  =   %s  MPa <  f a ,  O.K"
+		                                    : "       모재의 응력  f  =  ---------------------  =   %s  MPa >  f a ,  N.G",
+		                 (LPCTSTR)qFb.Text("%.2f")));
 	map[key("인장모재작용응력")] = fb;
 	arrLines.Add(Fmt("                                 %6.1f", Asn));
 }

@@ -120,18 +120,23 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	arrLines.Add(Fmt("              = ( %.1lf × %.1lf³ + %.1lf × %.1lf³+ %.1lf × %.1lf³)/3 = %.1lf mm⁴", w.bu, w.tfu, H, tw,
 	                 w.bl, w.tfl, w.K));
 	const double dShear = std::fabs(w.Ss + w.Sv);
-	const double rhoS = (dShear + std::fabs(w.Mt * tw) / w.K) / nTotal;
-	arrLines.Add(Fmt(rhoS < rhoA ? "         ρs = (%.1lf +  (%.2lf × %.1lf)/ %.0lf ) / %d EA  =  %.2f N/EA  <  ρa   O.K"
-	                             : "         ρs = (%.1lf +  (%.2lf × %.1lf)/ %.0lf ) / %d EA  =  %.2f N/EA  >  ρa   N.G",
-	                 dShear, w.Mt, tw, w.K, (int)nTotal, rhoS));
+	// Without the torsion constant K (no section coefficients) the bolt
+	// force has no value: "-" and N.G, 0 in the results.
+	const bool bK = w.K > 0.0 && nTotal > 0;
+	const double rhoS = bK ? (dShear + std::fabs(w.Mt * tw) / w.K) / nTotal : 0.0;
+	const CString sRhoS = bK ? Fmt("%.2f", rhoS) : CString("-");
+	arrLines.Add(Fmt(bK && rhoS < rhoA ? "         ρs = (%.1lf +  (%.2lf × %.1lf)/ %.0lf ) / %d EA  =  %s N/EA  <  ρa   O.K"
+	                                   : "         ρs = (%.1lf +  (%.2lf × %.1lf)/ %.0lf ) / %d EA  =  %s N/EA  >  ρa   N.G",
+	                 dShear, w.Mt, tw, w.K, (int)nTotal, (LPCTSTR)sRhoS));
 	map["SHEAR_BOLT_STRESS"] = rhoS;
 	const double rho = std::sqrt(RbMax * RbMax + rhoS * rhoS);
 	arrLines.Add("");
 	arrLines.Add("       c) 합성응력의 검토");
 	arrLines.Add("                __________________     _________________________");
-	arrLines.Add(Fmt(rho < rhoA ? "         ρ  = √( ρP²+ ρs ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  <  ρa   O.K"
-	                            : "         ρ  = √( ρP²+ ρs ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  >  ρa   N.G",
-	                 RbMax, rhoS, rho));
+	const CString sRho = bK ? Fmt("%.2f", rho) : CString("-");
+	arrLines.Add(Fmt(bK && rho < rhoA ? "         ρ  = √( ρP²+ ρs ²)  = √( %.2f² +  %s²) =  %s N/EA  <  ρa   O.K"
+	                                  : "         ρ  = √( ρP²+ ρs ²)  = √( %.2f² +  %s²) =  %s N/EA  >  ρa   N.G",
+	                 RbMax, (LPCTSTR)sRhoS, (LPCTSTR)sRho));
 	map["WEB_COMPOSE_STRESS"] = rho;
 
 	// 2) Splice-plate stresses.
@@ -142,9 +147,9 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	const double Ysu = Ys, Ysl = D - Ys, Yvu = Yv, Yvl = D - Yv;
 	const double IswOwn = tw * H * H * H / 12.0 + tw * H * (H / 2.0 - Ysl) * (H / 2.0 - Ysl);
 	const double IvwOwn = tw * H * H * H / 12.0 + tw * H * (Yvl - H / 2.0) * (Yvl - H / 2.0);
-	const double Msw = std::fabs(w.Ms) * IswOwn / w.Is;
+	const double Msw = w.Is > 0.0 ? std::fabs(w.Ms) * IswOwn / w.Is : 0.0;
 	// No moment after composite action (a non-composite bridge) carries nothing.
-	const double Mvw = w.Mv == 0.0 ? 0.0 : std::fabs(w.Mv) * IvwOwn / w.Iv;
+	const double Mvw = w.Mv == 0.0 || !(w.Iv > 0.0) ? 0.0 : std::fabs(w.Mv) * IvwOwn / w.Iv;
 	arrLines.Add("");
 	arrLines.Add("    2) 이음판의 응력계산");
 	if (!w.bComposite)
@@ -207,23 +212,39 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	const double I = sumIo + sumAY2;
 	const double Isw = I + sumA * (H / 2.0 - Ysl) * (H / 2.0 - Ysl);
 	const double Ivw = I + sumA * (Yvl - H / 2.0) * (Yvl - H / 2.0);
-	const double fuw = Msw * Ysu / Isw + Mvw * Yvu / Ivw;
-	const double flw = Msw * Ysl / Isw + Mvw * Yvl / Ivw;
+	// What the plate stresses need and may lack: the section's moments of
+	// inertia, and splice plates that give Isw and Ivw.
+	CString sMissing;
+	auto lack = [&sMissing](bool bLack, const char* pszName) {
+		if (bLack)
+			sMissing += sMissing.IsEmpty() ? CString(pszName) : CString(", ") + pszName;
+	};
+	lack(!(w.Is > 0.0), "Is");
+	lack(w.bComposite && w.Mv != 0.0 && !(w.Iv > 0.0), "Iv");
+	lack(!(Isw > 0.0), "Isw");
+	lack(w.bComposite && !(Ivw > 0.0), "Ivw");
+	const bool bPlate = sMissing.IsEmpty();
+	const double fuw = bPlate ? Msw * Ysu / Isw + (w.bComposite ? Mvw * Yvu / Ivw : 0.0) : 0.0;
+	const double flw = bPlate ? Msw * Ysl / Isw + (w.bComposite ? Mvw * Yvl / Ivw : 0.0) : 0.0;
+	const CString sFuw = bPlate ? Fmt("%8.2f", fuw) : CString("       -");
+	const CString sFlw = bPlate ? Fmt("%8.2f", flw) : CString("       -");
 	arrLines.Add(Fmt("        I   =  lo + AY² =  %.1f  +  %.1f  =  %.2f", sumIo, sumAY2, I));
 	arrLines.Add(Fmt("        Isw =  %.1f  +  %.2f x ( %6.2f - %6.2f )² =  %.2f mm⁴", I, sumA, H / 2.0, Ysl, Isw));
 	if (!w.bComposite)
 	{
 		arrLines.Add("        이음판의 응력 ");
 		arrLines.Add(Fmt("               %8.2f x 100000", Msw / 1.0e6));
-		arrLines.Add(Fmt(std::fabs(fuw) < fa ? "        f u = ------------------- x %6.2f  = %8.2f MPa <  f sa    O.K"
-		                                     : "        f u = ------------------- x %6.2f  = %8.2f MPa >  f sa    N.G",
-		                 Ysu, fuw));
+		arrLines.Add(Fmt(bPlate && std::fabs(fuw) < fa ? "        f u = ------------------- x %6.2f  = %s MPa <  f sa    O.K"
+		                                               : "        f u = ------------------- x %6.2f  = %s MPa >  f sa    N.G",
+		                 Ysu, (LPCTSTR)sFuw));
 		arrLines.Add(Fmt("                   %9.1f", Isw));
 		arrLines.Add(Fmt("               %8.2f x 100000", Msw / 1.0e6));
-		arrLines.Add(Fmt(std::fabs(flw) < fa ? "        f l = ------------------- x %6.2f  = %8.2f MPa <  f sa    O.K"
-		                                     : "        f l = ------------------- x %6.2f  = %8.2f MPa >  f sa    N.G",
-		                 Ysl, flw));
+		arrLines.Add(Fmt(bPlate && std::fabs(flw) < fa ? "        f l = ------------------- x %6.2f  = %s MPa <  f sa    O.K"
+		                                               : "        f l = ------------------- x %6.2f  = %s MPa >  f sa    N.G",
+		                 Ysl, (LPCTSTR)sFlw));
 		arrLines.Add(Fmt("                   %9.1f", Isw));
+		if (!bPlate)
+			arrLines.Add(Fmt("        이음판의 응력 : %s 없음", (LPCTSTR)sMissing));
 	}
 	else
 	{
@@ -233,17 +254,22 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 		{
 			const char* szLine;
 			double Yst, Yvt, f;
+			const CString& sF;
 		};
-		for (const Edge& e : {Edge{"        f u = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysu, Yvu, fuw},
-		                      Edge{"        f l = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysl, Yvl, flw}})
+		for (const Edge& e : {Edge{"        f u = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysu, Yvu, fuw, sFuw},
+		                      Edge{"        f l = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysl, Yvl, flw, sFlw}})
 		{
 			arrLines.Add(Fmt("               %8.2f x 100000               %8.2f x 100000", Msw / 1.0e6, Mvw / 1.0e6));
 			arrLines.Add(Fmt(e.szLine, e.Yst, e.Yvt));
 			arrLines.Add(Fmt("                   %9.1f                       %9.1f ", Isw, Ivw));
-			arrLines.Add(Fmt(std::fabs(e.f) < fa ? "            =  %.2f  +  %.2f  = %8.2f MPa <  f sa    O.K"
-			                                     : "            =  %.2f  +  %.2f  = %8.2f MPa >  f sa    N.G",
-			                 Msw * e.Yst / Isw, Mvw * e.Yvt / Ivw, e.f));
+			const CString sS = bPlate ? Fmt("%.2f", Msw * e.Yst / Isw) : CString("-");
+			const CString sV = bPlate ? Fmt("%.2f", Mvw * e.Yvt / Ivw) : CString("-");
+			arrLines.Add(Fmt(bPlate && std::fabs(e.f) < fa ? "            =  %s  +  %s  = %s MPa <  f sa    O.K"
+			                                               : "            =  %s  +  %s  = %s MPa >  f sa    N.G",
+			                 (LPCTSTR)sS, (LPCTSTR)sV, (LPCTSTR)e.sF));
 		}
+		if (!bPlate)
+			arrLines.Add(Fmt("        이음판의 응력 : %s 없음", (LPCTSTR)sMissing));
 	}
 	map["WEB_STRESS"] = fuw > flw ? fuw : flw;
 	map["WEB_ALLOW_STRESS"] = fa;

@@ -100,11 +100,19 @@ double CPlateStressOut::VBracingSpacing(CPlateBasicIndex* pBx)
 		nPrev = pGir->GetQtyVBracing() - 2;
 		nNext = -1;
 	}
+	// A missing neighbour does not count: a bracing over an end support
+	// takes the distance to the one bracing beside it (with no neighbour at
+	// all it carries no span, 0).
 	auto distance = [&](long nOther) {
 		CPlateBasicIndex* p = nOther >= 0 ? pGir->GetBxByVBracingPos(nOther) : nullptr;
-		return p ? std::fabs(p->GetStation() - pBx->GetStation()) : 0.0;
+		return p ? std::fabs(p->GetStation() - pBx->GetStation()) : -1.0;
 	};
-	return std::min(distance(nPrev), distance(nNext)) / 1000.0;
+	const double dPrev = distance(nPrev), dNext = distance(nNext);
+	if (dPrev < 0.0 && dNext < 0.0)
+		return 0.0;
+	if (dPrev < 0.0 || dNext < 0.0)
+		return std::max(dPrev, dNext) / 1000.0;
+	return std::min(dPrev, dNext) / 1000.0;
 }
 
 void CPlateStressOut::StressCheckVBracingGenOutput(CStringArray& arrLines, CPlateBasicIndex* pBx)
@@ -156,9 +164,13 @@ void CPlateStressOut::VBracingGenLines(CStringArray& arrLines, const VBracingGen
 	const double D = (in.dBarrier + in.dSlab + in.dWeb) / 1000.0;
 	const double B = in.dWidth / 1000.0;
 	const double BD = Ratio(B, D);
-	const double Pw = BD >= 8.0 ? 240.0 * D : (400.0 - 20.0 * BD) * D;  // kgf/m, no minimum
+	const double Pw = BD >= 8.0 ? 240.0 * D : (400.0 - 20.0 * BD) * D;  // kgf/m
+	// The wind load on a girder bridge is not taken below 600 kgf/m (6 kN/m,
+	// 도로교설계기준 2.1.11), as the printed rule says.
+	constexpr double kPwMin = 600.0;
+	const double PwUsed = std::max(Pw, kPwMin);
 	const double s = in.dSpacing;
-	const double He = Pw * s;
+	const double He = PwUsed * s;
 	const double h = in.dFrameHeight / 1000.0, l = in.dChordLine / 2.0 / 1000.0;
 	const double dd = std::sqrt(l * l + h * h);
 	// "+ 0.0" keeps a zero force from printing as "-0".
@@ -189,10 +201,12 @@ void CPlateStressOut::VBracingGenLines(CStringArray& arrLines, const VBracingGen
 		arrLines.Add("     Pw = 240 × D ≥ 600 kgf/m");
 		Put(arrLines, "          240 × %.3lf = %.3lf kgf/m %s 600 kgf/m", D, Pw, szPw);
 	}
+	if (Pw < kPwMin)
+		Put(arrLines, "       ∴ Pw = %.3lf kgf/m (최소값 적용)", PwUsed);
 	Put(arrLines, "     수직브레이싱의 간격 : %.1f m  (최소 간격 규정 6m)", s);
 	Put(arrLines, "                                   플랜지 폭 : %.0lf mm", in.dFlangeWidth);
 	arrLines.Add("     1개의 수직브레이싱에 작용하는 하중 :");
-	Put(arrLines, "       He = %.1lf × %.1lf m = %.1lf kgf", Pw, s, He);
+	Put(arrLines, "       He = %.1lf × %.1lf m = %.1lf kgf", PwUsed, s, He);
 	arrLines.Add("(2) 부재력 계산");
 	arrLines.Add("   ① 부재 제원");
 	Put(arrLines, "     상현재(ab), 하현재(eg) : L - %.0lf × %.0lf × %.0lf  (%s)", in.chord.dB, in.chord.dH, in.chord.dT,

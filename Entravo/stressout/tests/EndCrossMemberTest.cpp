@@ -5,6 +5,8 @@
 #include "Entravo/stressout/tests/StressOutDesignFixture.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignInverseVBracing.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
 
 #include <gtest/gtest.h>
 
@@ -168,8 +170,16 @@ TEST(EndCrossMember, TheSampleBridgesEndCrossBeamListsEverySection)
 		nAt = std::max(nAt, n);
 	}
 	EXPECT_GE(FindLine(v, "        │FRAME해석결과   │"), 0);
-	// The inverted-V variant of the same support goes to its own check.
+	// The inverted-V variant of the same support goes to its own check; its
+	// bracing computes only as an inverted-V bracing (type 1), otherwise the
+	// check names the missing design.
 	CPlateBasicIndex* pInv = EndSupportBx(p, 1);
+	ASSERT_NE(pInv->GetSection()->GetVBracing(), nullptr);
+	pInv->GetSection()->GetVBracing()->SetType(0);
+	arr.RemoveAll();
+	p.Writer(nullptr).SectionCheckOutput(arr, pInv, values);
+	EXPECT_EQ(arr.GetSize(), 4);
+	pInv->GetSection()->GetVBracing()->SetType(1);
 	arr.RemoveAll();
 	p.Writer(nullptr).SectionCheckOutput(arr, pInv, values);
 	const std::vector<std::string> w = LinesOf(arr);
@@ -366,6 +376,24 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 	}
 }
 
+TEST(EndCrossMember, AnInvertedVDesignNotComputedSaysSoInsteadOfCheckingZeros)
+{
+	// Member design leaves every value 0 for a bracing that is not of the
+	// inverted-V type: the sheet names the missing design and fails.
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 1);
+	ASSERT_NE(pBx, nullptr);
+	EndDesigns designs;
+	const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
+	ASSERT_EQ(v.size(), 4u);
+	EXPECT_EQ(v[2], "    역 V형 수직브레이싱의 설계값이 없음 (역 V형 브레이싱 또는 부재 제원이 없음 : h, a = 0)    .... N.G");
+	for (const std::string& s : v)
+		EXPECT_EQ(s.find("O.K"), std::string::npos) << s;
+	// A computed design still gets the whole sheet.
+	FillInverse(designs.inverse);
+	EXPECT_GT(EndListing(p.Writer(&designs), pBx, true).size(), 100u);
+}
+
 TEST(EndCrossMember, StiffenerCasesByRowsAndRatio)
 {
 	CStringArray unused;
@@ -473,6 +501,22 @@ TEST(EndCrossMember, StiffenerLimitsFailAtEquality)
 	arr.RemoveAll();
 	CPlateStressOut(nullptr).HorStiff(arr, &h);
 	EXPECT_EQ(LinesOf(arr)[3], "        사용 수평보강재의 두께 : ths = 6.1 mm  >  tmin = b / 16 = 6.000 mm    .... O.K");
+	// The stiffness has its verdict; equal to the requirement fails.
+	const struct
+	{
+		double dUse;
+		const char* pszLine;
+	} stiff[] = {{1000.0, "       I(use) = ⅓ × 6 × 96³ = 1000.0mm⁴  <  I(req)    .... N.G"},
+	             {1000.1, "       I(use) = ⅓ × 6 × 96³ = 1000.1mm⁴  >  I(req)    .... O.K"},
+	             {999.0, "       I(use) = ⅓ × 6 × 96³ = 999.0mm⁴  <  I(req)    .... N.G"}};
+	for (const auto& c : stiff)
+	{
+		h.m_dIReq = 1000.0;
+		h.m_dIUse = c.dUse;
+		arr.RemoveAll();
+		CPlateStressOut(nullptr).HorStiff(arr, &h);
+		EXPECT_EQ(LinesOf(arr)[6], c.pszLine);
+	}
 }
 
 TEST(SpanBracing, LinesAtTheirLimits)
@@ -500,7 +544,10 @@ TEST(SpanBracing, LinesAtTheirLimits)
 	     {"       ∴ 1 < B/D > 8", "     Pw = 240 × D ≥ 600 kgf/m", "          240 × 3.000 = 720.000 kgf/m > 600 kgf/m"}},
 	    {"B/D exactly 1", [](auto& in) { in.dWidth = 3000.0; }, {"       ∴ 1 > B/D < 8"}},
 	    {"Pw exactly 600", [](auto& in) { in.dWidth = 10000.0; in.dBarrier = 0.0; in.dWeb = 1750.0; },
-	     {"          (400 - 20 × 5.000) × 2.000 = 600.000 kgf/m < 600 kgf/m"}},
+	     {"          (400 - 20 × 5.000) × 2.000 = 600.000 kgf/m < 600 kgf/m", "       He = 600.0 × 5.0 m = 3000.0 kgf"}},
+	    {"Pw below 600 takes the minimum", [](auto& in) { in.dWidth = 5000.0; in.dBarrier = 0.0; in.dWeb = 1000.0; },
+	     {"          (400 - 20 × 4.000) × 1.250 = 400.000 kgf/m < 600 kgf/m", "       ∴ Pw = 600.000 kgf/m (최소값 적용)",
+	      "       He = 600.0 × 5.0 m = 3000.0 kgf"}},
 	    {"slenderness exactly 120 fails", [](auto& in) { in.chord.dLength = 2100.0; },
 	     {"        ℓ/γmin = 210.0 / 1.8 = 120.000  >  120   N.G"}},
 	    {"zero spacing: no load and no forces", [](auto& in) { in.dSpacing = 0.0; },
@@ -530,8 +577,15 @@ TEST(SpanBracing, TheSupportBracingsHaveNoSpacingAndTheSupportCheckIsNotOffered)
 			pSec->SetenDetType(1);
 	CPlateBasicIndex* pFirst = pGir->GetBxOnJijum(0);
 	ASSERT_NE(pFirst, nullptr);
-	EXPECT_EQ(CPlateStressOut::VBracingSpacing(pFirst), 0.0);
-	EXPECT_EQ(CPlateStressOut::VBracingSpacing(pGir->GetBxOnJijum(p.Bridge()->m_nQtyJigan)), 0.0);
+	// A bracing over an end support takes the distance to the bracing beside
+	// it: its one neighbour, not a missing one read as 0.
+	const long nLastPos = pGir->GetQtyVBracing() - 1;
+	const double dFirst = std::fabs(pGir->GetBxByVBracingPos(1)->GetStation() - pFirst->GetStation());
+	CPlateBasicIndex* pLast = pGir->GetBxOnJijum(p.Bridge()->m_nQtyJigan);
+	const double dLast = std::fabs(pLast->GetStation() - pGir->GetBxByVBracingPos(nLastPos - 1)->GetStation());
+	ASSERT_GT(dFirst, 0.0);
+	EXPECT_DOUBLE_EQ(CPlateStressOut::VBracingSpacing(pFirst), dFirst / 1000.0);
+	EXPECT_DOUBLE_EQ(CPlateStressOut::VBracingSpacing(pLast), dLast / 1000.0);
 	CPlateBasicIndex* pSecond = pGir->GetBxByVBracingPos(1);
 	ASSERT_NE(pSecond, nullptr);
 	const double dPrev = std::fabs(pSecond->GetStation() - pGir->GetBxByVBracingPos(0)->GetStation());
@@ -541,10 +595,11 @@ TEST(SpanBracing, TheSupportBracingsHaveNoSpacingAndTheSupportCheckIsNotOffered)
 	CStringArray arr;
 	p.Writer(nullptr).StressCheckVBracingGenOutput(arr, pFirst);
 	const std::vector<std::string> v = LinesOf(arr);
-	EXPECT_TRUE(HasEndLine(v, "     수직브레이싱의 간격 : 0.0 m  (최소 간격 규정 6m)"));
-	EXPECT_GE(FindLine(v, "       He = "), 0);
-	EXPECT_TRUE(v[FindLine(v, "       He = ")].find("= 0.0 kgf") != std::string::npos);
-	EXPECT_TRUE(HasEndLine(v, "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)"));
+	CString sSpacing;
+	sSpacing.Format("     수직브레이싱의 간격 : %.1f m  (최소 간격 규정 6m)", dFirst / 1000.0);
+	EXPECT_TRUE(HasEndLine(v, (LPCTSTR)sSpacing));
+	ASSERT_GE(FindLine(v, "       He = "), 0);
+	EXPECT_TRUE(v[FindLine(v, "       He = ")].find("= 0.0 kgf") == std::string::npos);
 
 	arr.RemoveAll();
 	p.Writer(nullptr).StressCheckVBracingJijumOutput(arr, pFirst);
@@ -562,11 +617,18 @@ TEST(GirderDeflection, FirstSpanGivesTheAllowable)
 		const char* szCompare;
 		const char* szVerdict;
 	} cases[] = {
-	    {10.0, 50000.0,
-	     "    ∴ 허용 처짐량 Δa = L / (20,000/L) = 50.000 / ( 20,000 / 50.000 ) = 0.125 m = 12.500 cm\r\n",
-	     "      Δmax  = 10.000 cm   <   Δa = 12.500 cm\r\n", "      ∴ O.K\r\n"},
-	    {12.5, 50000.0, nullptr, "      Δmax  = 12.500 cm   >   Δa = 12.500 cm\r\n", "      ∴ N.G\r\n"},
-	    {0.0, 0.0, nullptr, "      Δmax  = 0.000 cm   >   Δa = 0.000 cm\r\n", "      ∴ N.G\r\n"},
+	    // The table's three span ranges of a plate girder with an RC slab.
+	    {9.9, 50000.0, "    ∴ 허용 처짐량 Δa = L / 500 = 50.000 / 500 = 0.100 m = 10.000 cm\r\n",
+	     "      Δmax  = 9.900 cm   <   Δa = 10.000 cm\r\n", "      ∴ O.K\r\n"},
+	    {10.0, 50000.0, nullptr, "      Δmax  = 10.000 cm   >   Δa = 10.000 cm\r\n", "      ∴ N.G\r\n"},
+	    {11.0, 40000.0,
+	     "    ∴ 허용 처짐량 Δa = L / (20,000/L) = 40.000 / ( 20,000 / 40.000 ) = 0.080 m = 8.000 cm\r\n",
+	     "      Δmax  = 11.000 cm   >   Δa = 8.000 cm\r\n", "      ∴ N.G\r\n"},
+	    {0.4, 10000.0, "    ∴ 허용 처짐량 Δa = L / 2,000 = 10.000 / 2,000 = 0.005 m = 0.500 cm\r\n",
+	     "      Δmax  = 0.400 cm   <   Δa = 0.500 cm\r\n", "      ∴ O.K\r\n"},
+	    // No span: the allowable is missing, not 0.
+	    {0.0, 0.0, "    ∴ 허용 처짐량 Δa = -   (지간 길이 없음 : L = 0.000 m)\r\n",
+	     "      Δmax  = 0.000 cm   :   Δa = -  (지간 길이 없음)\r\n", "      ∴ N.G\r\n"},
 	};
 	for (const auto& c : cases)
 	{

@@ -392,6 +392,21 @@ TEST(FrameListingsInjected, DeflectionAllowableBySpanAndTheVerdictAtTheLimit)
 	}
 }
 
+TEST(FrameListingsInjected, GirderDeflectionCheckReadsTheFrameMetresAsCentimetres)
+{
+	// 0.11 m at mid-span of a 50 m first span: 11 cm against L / 500 = 10 cm.
+	InjectedBridge b;
+	const long j = b.SpanJoint();
+	ASSERT_GE(j, 0);
+	b.data.GetBridge()->m_dLengthJigan[0] = 50000.0;
+	b.Joint(0, j)->m_vValue[14][CJointResult::kDisplace].z = -0.11;
+	const Lines v = Listing(b.std, &CPlateStressOut::Output_NodeDisplaceCheck);
+	ASSERT_EQ(v.size(), 31u);
+	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 11.000 cm\r\n");
+	EXPECT_EQ(v[29], "      Δmax  = 11.000 cm   >   Δa = 10.000 cm\r\n");
+	EXPECT_EQ(v[30], "      ∴ N.G\r\n");
+}
+
 TEST(FrameListingsInjected, CamberInCentimetresDividesEveryValueByTen)
 {
 	InjectedBridge b;

@@ -224,14 +224,73 @@ TEST(SectionCheck, AllowablesOfFlangesAndSlab)
 	EXPECT_TRUE(Has(v, "   fca = 180.000 MPa"));
 	EXPECT_FALSE(Has(v, "    콘크리트 슬래브에 의해 판의 국부좌굴이 충분히 방지된 경우이므로"));
 
-	// A grade without a table row prints 0 and does not fail hard.
+	// A grade without a table row names the plate instead of an allowable of 0.
 	d = Section(true, false);
 	d.sGrade[0][0] = "NOSUCH";
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckAllowables(arr, d);
 	v = SectionLines(arr);
-	EXPECT_TRUE(Has(v, "    따라서,  fca = 0.000 MPa"));
+	EXPECT_TRUE(Has(v, "    따라서,  fca = -  (허용응력 없음 : NOSUCH, t = 20.0 mm)"));
+	EXPECT_FALSE(Has(v, "    따라서,  fca = 0.000 MPa"));
 	EXPECT_EQ(d.dFca, 0.0);
+}
+
+TEST(SectionCheck, MissingAllowablesFailWithoutANumberOrZero)
+{
+	// A web grade the shear table lacks: every shear check names the plate
+	// and fails; the combined check then has no ratio (no inf or nan).
+	Data d = Section(true, true);
+	d.sGrade[2][0] = "NOSUCH";
+	CStringArray arr;
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	auto v = SectionLines(arr);
+	EXPECT_EQ(d.dShearAllow, 0.0);
+	EXPECT_TRUE(Has(v, "     υweb    = υ + υt   =  0.0   MPa  :  υa = -  (허용응력 없음 : NOSUCH, t = 12.0 mm)  ------ N.G"));
+	EXPECT_TRUE(Has(v, "     υflange = υ + υt   =  0.0   MPa  :  υa = -  (허용응력 없음 : NOSUCH, t = 12.0 mm)  ------ N.G"));
+	long nWind = 0;
+	for (const auto& l : v)
+		if (l == "                            υ,υt,υw  : υa = -  (허용응력 없음 : NOSUCH, t = 12.0 mm)  ------ N.G")
+			++nWind;
+	EXPECT_EQ(nWind, 2);
+
+	// The combined check for each missing allowable: edge, web, both.
+	const struct
+	{
+		double fa, va;
+		const char* pszLine;
+	} cases[] = {
+	    {0.0, 100.0, "         =  (50.000/-)² + (20.000/100.000)² = -  ---- N.G (허용응력 없음 : fa)"},
+	    {140.0, 0.0, "         =  (50.000/140.000)² + (20.000/-)² = -  ---- N.G (허용응력 없음 : υa)"},
+	    {0.0, 0.0, "         =  (50.000/-)² + (20.000/-)² = -  ---- N.G (허용응력 없음 : fa, υa)"},
+	};
+	for (const auto& c : cases)
+	{
+		Data e = Section(true, false);
+		e.mapStress["Tau_shear"] = 20.0;
+		e.dShearAllow = c.va;
+		e.dGovUp[0] = e.dGovDn[0] = 50.0;
+		e.dGovUp[1] = e.dGovDn[1] = c.fa;
+		arr.RemoveAll();
+		CPlateStressOut::SectionCheckCombined(arr, e);
+		v = SectionLines(arr);
+		long n = 0;
+		for (const auto& l : v)
+		{
+			EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+			EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+			n += l == c.pszLine ? 1 : 0;
+		}
+		EXPECT_EQ(n, 2) << c.pszLine;
+	}
+
+	// The combination table shows a missing flange allowable as "-".
+	Data t = Section(true, false);
+	t.dFca = 0.0;
+	t.dFta = 200.0;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckCombinations(arr, t);
+	v = SectionLines(arr);
+	EXPECT_TRUE(Has(v, " ┃1           ┃            ┃            ┃    0.000  ┃    0.000   ┃    0.000   ┃        -   ┃  200.000   ┃"));
 }
 
 TEST(SectionCheck, ShearChecksFailAtTheAllowable)
@@ -333,7 +392,7 @@ TEST(SectionCheck, YieldStressOfGradeGroups)
 		const char* grade;
 		double fy;
 	} cases[] = {{"SM520C", 360.0}, {"SM400C", 240.0}, {"SM490B", 320.0}, {"SM570", 460.0},
-	             {"HSB500", 320.0}, {"SS400", 240.0},  {"SMA50W", 360.0}, {"", 320.0}};
+	             {"HSB500", 380.0}, {"HSB600", 450.0}, {"SS400", 240.0},  {"SMA50W", 360.0}, {"", 320.0}};
 	for (const auto& c : cases)
 		EXPECT_EQ(CPlateStressOut::SectionCheckYieldStress(c.grade), c.fy) << c.grade;
 }
@@ -365,6 +424,54 @@ TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 	const auto w = SectionLines(arr);
 	EXPECT_NE(StartingWith(w, "         = 0.000 MPa   <  (3/5)R × f ck = 8.10 MPa  -------- O.K").size(), 0u);
 	EXPECT_EQ(w.back(), "");
+}
+
+TEST(SectionCheck, YieldCheckWithoutTheCompositeInertiaFailsWithoutInfOrNan)
+{
+	// A moment after composite action but no moment of inertia to divide by
+	// (Iv of a positive section, Irv of a negative one, n at the deck).
+	const struct
+	{
+		bool bPositive;
+		double dIv, dIrv, dN;
+		const char* pszDeck;
+		const char* pszSteel;
+	} cases[] = {
+	    {true, 0.0, 0.0, 8.0, "     합성후 고정하중 응력 : Iv 없음    .... N.G", "     합성후 고정하중 응력 : Iv 없음    .... N.G"},
+	    {true, 1.0e10, 0.0, 0.0, "     합성후 고정하중 응력 : n 없음    .... N.G", nullptr},
+	    {false, 0.0, 0.0, 8.0, "     합성후 고정하중 응력 : Irv 없음    .... N.G", "     합성후 고정하중 응력 : Irv 없음    .... N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(c.bPositive, false);
+		d.mapStress["MomentPostDead"] = 5.0e8;
+		d.mapCoef["Iv33"] = c.dIv;
+		d.mapStress["Irv"] = c.dIrv;
+		d.mapStress["N"] = c.dN;
+		d.mapCoef["Yvcu"] = d.mapCoef["Yvsu"] = d.mapCoef["Yvsl"] = 300.0;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckYield(arr, d);
+		const auto v = SectionLines(arr);
+		long nOk = 0;
+		for (const auto& l : v)
+		{
+			EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+			EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+			nOk += l.find("O.K") != std::string::npos ? 1 : 0;
+		}
+		const long nDeck = IndexOf(v, c.bPositive ? "   ① 바닥판 콘크리트" : "   ① 상부바닥판 REBAR");
+		ASSERT_GE(nDeck, 0);
+		EXPECT_EQ(v[(size_t)nDeck + 1], c.pszDeck);
+		const long nUp = IndexOf(v, "   ② 강재 주형 상판");
+		ASSERT_GE(nUp, 0);
+		if (c.pszSteel)
+		{
+			EXPECT_EQ(v[(size_t)nUp + 1], c.pszSteel);
+			EXPECT_EQ(nOk, 0);
+		}
+		else
+			EXPECT_EQ(v[(size_t)nUp + 1].find("없음"), std::string::npos);
+	}
 }
 
 namespace section_check_test

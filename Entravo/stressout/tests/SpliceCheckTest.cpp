@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -232,6 +234,46 @@ TEST(SpliceCheckFlange, BoltCountAtTheLimitFailsAndTheTensionFlangeUsesTheNetAre
 	}
 }
 
+TEST(SpliceCheckFlange, MissingPlatesAllowableOrInertiaFailWithoutInfOrNan)
+{
+	using Edit = std::function<void(Flange&)>;
+	const struct
+	{
+		const char* szCase;
+		Edit edit;
+		const char* szLine;
+		const char* szKey;
+	} cases[] = {
+	    {"no splice plates", [](Flange& f) { f.T = 0.0; f.W = 0.0; },
+	     "       이음판의 응력 f s =  --------------------------  =   -  MPa >  f sa , N.G", "SPLICE_STRESS_DN"},
+	    {"no allowable", [](Flange& f) { f.fa = 0.0; },
+	     "       필요단면적 : As =  --------------------------  =  - mm²", "USE_AS_DN"},
+	    {"no moment of inertia", [](Flange& f) { f.Is = 0.0; f.Iv = 0.0; },
+	     "         ρh =  │------------------------- + ---------------------- │ x  ---------  =   -  N/EA", "BOLT_ACTING_STRESS_DN"},
+	    {"holes wider than the flange", [](Flange& f) { f.dHole = 120.0; },
+	     "       모재의 응력  f  =  ---------------------  =   -  MPa >  f a ,  N.G", "인장모재작용응력_DN"},
+	};
+	for (const auto& c : cases)
+	{
+		Flange f = SampleFlange(FALSE, -150.0);
+		c.edit(f);
+		CStringArray arr;
+		Results map;
+		WriteFlange(arr, f, map);
+		const auto v = Lines(arr);
+		EXPECT_TRUE(Contains(v, c.szLine)) << c.szCase;
+		for (const auto& l : v)
+		{
+			EXPECT_EQ(l.find("nan"), std::string::npos) << c.szCase << ": " << l;
+			EXPECT_EQ(l.find("inf"), std::string::npos) << c.szCase << ": " << l;
+		}
+		for (const auto& kv : map)
+			EXPECT_TRUE(std::isfinite(kv.second)) << c.szCase << ": " << kv.first;
+		if (std::string(c.szKey) != "BOLT_ACTING_STRESS_DN")
+			EXPECT_EQ(map[c.szKey], 0.0) << c.szCase;
+	}
+}
+
 TEST(SpliceCheckFlange, NonCompositeAndHybridForms)
 {
 	Flange f = SampleFlange(FALSE, 100.0);
@@ -326,6 +368,44 @@ TEST(SpliceCheckWeb, RowForceAtTheAllowableFailsAndANegativeSpliceReadsTheLowerE
 	EXPECT_TRUE(Contains(v, "        Yvu  =  1200.00 mm,      Yvl  =  345.00 mm"));
 	EXPECT_DOUBLE_EQ(map["WEB_ALLOW_STRESS"], 190.0);
 	EXPECT_DOUBLE_EQ(map["WEB_STRESS"], std::max(map["UP_WEB_STRESS"], map["DN_WEB_STRESS"]));
+}
+
+TEST(SpliceCheckWeb, MissingPlatesOrSectionCoefficientsFailWithoutInfOrNan)
+{
+	// No web splice plates (Isw, Ivw 0) and no section coefficients (K, Is,
+	// Iv 0), composite and not: dashes and N.G, finite results.
+	for (BOOL bComposite : {TRUE, FALSE})
+	{
+		Web w = SampleWeb();
+		w.bComposite = bComposite;
+		if (!bComposite)
+			w.Mv = 0.0;
+		w.mT = w.mW = w.sT = w.sW = 0.0;
+		w.K = w.Is = w.Iv = 0.0;
+		CStringArray arr;
+		Results map;
+		WriteWeb(arr, w, map);
+		const auto v = Lines(arr);
+		long nNg = 0;
+		for (const auto& l : v)
+		{
+			EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+			EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+			EXPECT_EQ(l.find("O.K"), l.find("열 :") != std::string::npos ? l.find("O.K") : std::string::npos) << l;
+			nNg += l.find("f sa    N.G") != std::string::npos ? 1 : 0;
+		}
+		EXPECT_EQ(nNg, 2) << bComposite;
+		EXPECT_TRUE(Contains(v, bComposite ? "        이음판의 응력 : Is, Iv, Isw, Ivw 없음" : "        이음판의 응력 : Is, Isw 없음"));
+		long nShear = 0;
+		for (const auto& l : v)
+			nShear += l.rfind("         ρs = (500000.0 +  (5000000.00 × 12.0)/ 0 ) / ", 0) == 0 &&
+			                  l.find("EA  =  - N/EA  >  ρa   N.G") != std::string::npos
+			              ? 1
+			              : 0;
+		EXPECT_EQ(nShear, 1);
+		for (const auto& kv : map)
+			EXPECT_TRUE(std::isfinite(kv.second)) << kv.first;
+	}
 }
 
 TEST(SpliceCheckWeb, NonCompositeBridgeTakesTheSteelSectionOnly)
