@@ -842,6 +842,31 @@ _sheet_reader.WorkSheetParser.parse_cell = _parse_cell_both
 _sheet_reader.WorksheetReader.bind_cells = _bind_cells_both
 
 
+def _bind_merged_cells_plain(self):
+    """The merged ranges as openpyxl binds them (every cell but the top left
+    one a MergedCell), without drawing the ranges' borders again on their
+    edge cells: no check reads a border, and that drawing was a third of
+    the checks' time on books of many merged cells."""
+    from openpyxl.cell.cell import MergedCell
+    from openpyxl.worksheet.cell_range import MultiCellRange
+    from openpyxl.worksheet.merge import MergedCellRange
+    if not self.parser.merged_cells:
+        return
+    ranges = []
+    cells = self.ws._cells
+    for cr in self.parser.merged_cells.mergeCell:
+        mcr = MergedCellRange(self.ws, cr.ref)
+        inner = mcr.cells
+        next(inner)  # the top left cell keeps its value
+        for row, col in inner:
+            cells[row, col] = MergedCell(self.ws, row, col)
+        ranges.append(mcr)
+    self.ws.merged_cells = MultiCellRange(ranges)
+
+
+_sheet_reader.WorksheetReader.bind_merged_cells = _bind_merged_cells_plain
+
+
 def load_both(path):
     """A workbook read for its formulas, each worksheet also holding the
     values stored with its formula cells (velmo_stored)."""
