@@ -148,6 +148,28 @@ const CombinationRow kCombinationRows[12] = {
 
 #undef IF_ALLOW
 
+// The deck allowables of a section with a missing allowable (a text "N.G"):
+// the branch the acting stress's sign takes shows N.G instead of a
+// #VALUE! of its factor; the other branch is not evaluated.  [row][bar]
+#define GUARD_ALLOW(f)                                                                                                 \
+	"=IF(%s>0, IF(%s=\"N.G\",\"N.G\",%s" f "), IF(%s=\"N.G\",\"N.G\",%s" f "))",                                   \
+	    "@ USE_FCA USE_FCA USE_FTA USE_FTA"
+const CellFormula kGuardedDeckAllow[12][2] = {
+    {{"=%s", "USE_FCA"}, {"=%s", "USE_FTA"}},
+    {{GUARD_ALLOW("")}, {GUARD_ALLOW("")}},
+    {{GUARD_ALLOW("")}, {GUARD_ALLOW("")}},
+    {{GUARD_ALLOW("")}, {GUARD_ALLOW("")}},
+    {{GUARD_ALLOW("*1.15")}, {GUARD_ALLOW("*1.15")}},
+    {{GUARD_ALLOW("*1.15")}, {GUARD_ALLOW("*1.15")}},
+    {{GUARD_ALLOW("*1.2")}, {GUARD_ALLOW("*1.25")}},
+    {{GUARD_ALLOW("*1.25")}, {GUARD_ALLOW("*1.25")}},
+    {{GUARD_ALLOW("*1.25")}, {GUARD_ALLOW("*1.25")}},
+    {{GUARD_ALLOW("*1.25")}, {GUARD_ALLOW("*1.25")}},
+    {{GUARD_ALLOW("*1.35")}, {GUARD_ALLOW("*1.35")}},
+    {{GUARD_ALLOW("*1.35")}, {GUARD_ALLOW("*1.35")}},
+};
+#undef GUARD_ALLOW
+
 // The names of the load roles at one edge: P D L C S T W.
 struct RoleNames
 {
@@ -212,6 +234,38 @@ std::vector<std::string> OperandNames(const char* szOperands, const RoleNames& r
 			names.push_back(tok);
 	}
 	return names;
+}
+
+// The allowables the combined-stress block enters before the tables; one
+// whose grade or strength is missing shows the text "N.G".
+const char* const kBaseAllowables[] = {"FTA", "FCA", "ALLOW_FCA2", "USE_FCA", "USE_FTA"};
+
+// Whether a base allowable of the section shows "N.G": then every
+// allowable and check cell of the tables is guarded so that a missing
+// value shows N.G down the chain instead of a #VALUE! of arithmetic on it.
+bool AllowableMissing(const CXLSectionCheck& w)
+{
+	if (w.m_pXL == nullptr || w.m_pCalcXL == nullptr)
+		return false;
+	for (const char* szName : kBaseAllowables)
+		if (w.m_pCalcXL->HasCellRef(szName) && w.m_pXL->GetXL(w.m_pCalcXL->GetCellRef(szName)) == "N.G")
+			return true;
+	return false;
+}
+
+// =EXPR as =IF(OR(a="N.G",...),"N.G",EXPR) over the operands' addresses.
+CString GuardMissing(CXLSectionCheck& w, const CString& strFormula, const std::vector<std::string>& names)
+{
+	if (names.empty() || strFormula.IsEmpty() || strFormula[0] != '=')
+		return strFormula;
+	CString strTest;
+	for (const std::string& n : names)
+	{
+		if (!strTest.IsEmpty())
+			strTest += ",";
+		strTest += w.m_pCalcXL->GetCellRef(n.c_str()) + "=\"N.G\"";
+	}
+	return "=IF(OR(" + strTest + "),\"N.G\"," + strFormula.Mid(1) + ")";
 }
 
 } // namespace section_combination
@@ -312,6 +366,7 @@ void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, in
 	SetLines(1);
 
 	const RoleNames* roles = bConcrete ? kConcreteRoles : kBarRoles;
+	const bool bMissing = AllowableMissing(*this);
 	for (long n = 0; n < nRows; ++n)
 	{
 		const CombinationRow& row = kCombinationRows[n];
@@ -331,7 +386,11 @@ void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, in
 			const std::string strAct = std::string("ACT_") + kUpperLower[e];
 			const std::string strAllow = std::string("ALLOW_") + kUpperLower[e] + row.key;
 			const CellFormula& f = bConcrete ? row.deckAllowConcrete : row.deckAllowBar;
-			m_pCalcXL->SetXLText(m_pXL, CombinationFormula(f.format, OperandNames(f.operands, roles[e], strAct, row.key)),
+			// With a missing allowable only the branch of the acting
+			// stress's sign is guarded: bars in tension keep their own
+			// allowable when the steel's compressive one is missing.
+			const CellFormula& g = bMissing ? kGuardedDeckAllow[n][bConcrete ? 0 : 1] : f;
+			m_pCalcXL->SetXLText(m_pXL, CombinationFormula(g.format, OperandNames(g.operands, roles[e], strAct, row.key)),
 			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, strAllow.c_str(), 3);
 		}
 		SetLines(1);
@@ -350,6 +409,7 @@ void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete)
 	for (int i = 0; i < 8; ++i)
 		col[i] = CXLControl::GetVertStrCol(16 + (i / 2) * 3 + (i % 2) * 2);
 
+	const bool bMissing = AllowableMissing(*this);
 	heading("STEEL", "P", "AA");
 	SetLines(1);
 	heading("작용응력(MPa)", "P", "U");
@@ -386,10 +446,12 @@ void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete)
 			else
 				pRule = bPositive ? &row.steelAllow.lowerPos : &row.steelAllow.lowerNeg;
 			const std::string strAllow = std::string("STEEL_ALLOW_") + kUpperLower[e] + row.key;
-			m_pCalcXL->SetXLText(m_pXL,
-			                     CombinationFormula(pRule->format,
-			                                        OperandNames(pRule->operands, kSteelRoles[e], "", row.key)),
-			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, strAllow.c_str(), 3);
+			const std::vector<std::string> names = OperandNames(pRule->operands, kSteelRoles[e], "", row.key);
+			CString strFormula = CombinationFormula(pRule->format, names);
+			if (bMissing)
+				strFormula = GuardMissing(*this, strFormula, names);
+			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6,
+			                     strAllow.c_str(), 3);
 		}
 		SetLines(1);
 	}
@@ -415,6 +477,7 @@ void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
 	SetLines(1);
 
 	const char* const kFamilies[4] = {"ALLOW_UPPER_", "ALLOW_LOWER_", "STEEL_ALLOW_UPPER_", "STEEL_ALLOW_LOWER_"};
+	const bool bMissing = AllowableMissing(*this);
 	const long kCols[8] = {4, 6, 7, 9, 10, 12, 13, 15};
 	for (long n = 0; n < CombinationRowCount(bWind); ++n)
 	{
@@ -425,7 +488,9 @@ void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
 			const std::string strName = std::string(kFamilies[i]) + kCombinationRows[n].key;
 			// The address of the first table's cell is taken before the
 			// name moves onto the reduced cell.
-			const CString strFormula = Formula("=%s*%s", {static_cast<LPCTSTR>(strFactor), strName.c_str()});
+			CString strFormula = Formula("=%s*%s", {static_cast<LPCTSTR>(strFactor), strName.c_str()});
+			if (bMissing)
+				strFormula = GuardMissing(*this, strFormula, {static_cast<LPCTSTR>(strFactor), strName});
 			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, CXLControl::GetVertStrCol(kCols[2 * i]),
 			                     CXLControl::GetVertStrCol(kCols[2 * i + 1]), 0, 0, 9, 0, 6, strName.c_str(), 3);
 		}
@@ -457,6 +522,7 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 	SetLines(1);
 
 	const long nRows = CombinationRowCount(bWind);
+	const bool bMissing = AllowableMissing(*this);
 	for (long n = 0; n < nRows; ++n)
 	{
 		const std::string key = kCombinationRows[n].key;
@@ -465,16 +531,20 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 			const std::string act = std::string("STEEL_ACT_") + kUpperLower[e] + key;
 			const std::string allow = std::string("STEEL_ALLOW_") + kUpperLower[e] + key;
 			const std::string ratio = std::string("F_FA_") + kUpperLower[e] + key;
-			m_pCalcXL->SetXLText(m_pXL, Formula("=(%s/%s)^2", {act.c_str(), allow.c_str()}), &m_nRow, col[2 * e],
-			                     col[2 * e + 1], 0, 0, 9, 0, 6, ratio.c_str(), 3);
+			CString strFormula = Formula("=(%s/%s)^2", {act.c_str(), allow.c_str()});
+			if (bMissing)
+				strFormula = GuardMissing(*this, strFormula, {act, allow});
+			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, col[2 * e], col[2 * e + 1], 0, 0, 9, 0, 6, ratio.c_str(),
+			                     3);
 		}
 		for (int e = 0; e < 2; ++e)
 		{
 			const std::string act = std::string("STEEL_ACT_") + kUpperLower[e] + key;
 			const std::string allow = std::string("STEEL_ALLOW_") + kUpperLower[e] + key;
-			m_pCalcXL->SetXLText(m_pXL,
-			                     Formula("=(%s/%s)^2+(%s/%s)^2", {act.c_str(), allow.c_str(), "SHEAR_WEB", "ASHEAR"}),
-			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, "", 3);
+			CString strFormula = Formula("=(%s/%s)^2+(%s/%s)^2", {act.c_str(), allow.c_str(), "SHEAR_WEB", "ASHEAR"});
+			if (bMissing)
+				strFormula = GuardMissing(*this, strFormula, {act, allow});
+			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, "", 3);
 		}
 		SetLines(1);
 	}
