@@ -13,14 +13,18 @@
 //
 // Kept as the check tables of the design practice give them (they look
 // uneven but later sheets and readers expect them):
-// - under negative moment row 7 of the lower flange takes "FCA" × 1.25,
-//   every other lower row takes row 1's "USE_FCA" (which includes the
-//   lateral-buckling allowable);
+// - under negative moment every lower-flange row takes row 1's "USE_FCA",
+//   the smaller of the outstand and the lateral-buckling allowables, row 7
+//   (dead load and wind) too: the compression flange buckles laterally
+//   between the cross beams in every combination (도로교설계기준 3.3.2,
+//   표 3.3.4(b)), the wind only raises the allowable by 1.25;
 // - under positive moment every upper-flange allowable from row 3 on, the
 //   wind rows included, is 1.15 times its base (row 1's on TU bridges,
 //   row 2's otherwise);
 // - row 7 takes 1.2 for the concrete and for the positive lower flange but
 //   1.25 for the bars.
+// Deck bars in compression are held to the bars' own compressive allowable
+// ("REBAR_FCA", 180 MPa), never to the steel flange's "USE_FCA".
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -72,6 +76,9 @@ struct CombinationRow
 };
 
 #define IF_ALLOW(f) "=IF(%s>0, %s" f ", %s" f ")", "@ USE_FCA USE_FTA"
+// Deck bars in compression take the bars' own compressive allowable, not
+// the steel compression flange's "USE_FCA" of the same block.
+#define BAR_ALLOW(f) "=IF(%s>0, %s" f ", %s" f ")", "@ REBAR_FCA USE_FTA"
 
 const CombinationRow kCombinationRows[12] = {
     {"1", "1", "1", "Hy_Pre_R",
@@ -79,67 +86,67 @@ const CombinationRow kCombinationRows[12] = {
      {"=%s", "$P"},
      {{"=%s", "FCA"}, {"=%s", "ALLOW_FCA2"}, {"=%s", "FTA"}, {"=%s", "FTA"}, {"=%s", "USE_FCA"}}, false},
     {"1+2+3", "1+2+3", "123", "Hy_Pos_R",
-     {"=%s+%s", "$D $L"}, {IF_ALLOW("")}, {IF_ALLOW("")},
+     {"=%s+%s", "$D $L"}, {IF_ALLOW("")}, {BAR_ALLOW("")},
      {"=%s+%s+%s+IF(AND(%s<10,(%s+%s)>0),%s,IF(AND(%s<10,(%s+%s)<0),-%s,0))", "$D $L @1 A $D $L FW A $D $L FW"},
      {{"=%s", "STEEL_ALLOW_UPPER_1"}, {"=%s", "FCA"}, {"=%s", "STEEL_ALLOW_UPPER_1"}, {"=%s", "STEEL_ALLOW_LOWER_1"},
       {"=%s", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+3+5", "1+2+3+4", "1234", "Hy_R2",
-     {"=%s+%s", "$C @123"}, {IF_ALLOW("")}, {IF_ALLOW("")},
+     {"=%s+%s", "$C @123"}, {IF_ALLOW("")}, {BAR_ALLOW("")},
      {"=%s+%s", "$C @123"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"}, {"=%s", "STEEL_ALLOW_UPPER_1"},
       {"=%s", "STEEL_ALLOW_LOWER_1"}, {"=%s", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+3+5+6", "1+2+3+4+5", "12345", "Hy_R2",
-     {"=%s+%s", "$S @1234"}, {IF_ALLOW("")}, {IF_ALLOW("")},
+     {"=%s+%s", "$S @1234"}, {IF_ALLOW("")}, {BAR_ALLOW("")},
      {"=%s+%s", "$S @1234"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"}, {"=%s", "STEEL_ALLOW_UPPER_1"},
       {"=%s", "STEEL_ALLOW_LOWER_1"}, {"=%s", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+3+5+6+7", "1+2+3+4+5+6", "12345+6", "Hy_R2",
-     {"=%s+%s", "$T @12345"}, {IF_ALLOW("*1.15")}, {IF_ALLOW("*1.15")},
+     {"=%s+%s", "$T @12345"}, {IF_ALLOW("*1.15")}, {BAR_ALLOW("*1.15")},
      {"=%s+%s", "$T @12345"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+3+5+6-7", "1+2+3+4+5-6", "12345-6", "Hy_R2",
-     {"=%s-%s", "@12345 $T"}, {IF_ALLOW("*1.15")}, {IF_ALLOW("*1.15")},
+     {"=%s-%s", "@12345 $T"}, {IF_ALLOW("*1.15")}, {BAR_ALLOW("*1.15")},
      {"=%s-%s", "@12345 $T"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+4", "", "124", "Hy_Pre_R",
-     {"=%s+%s", "$D $W"}, {IF_ALLOW("*1.2")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s", "$D $W"}, {IF_ALLOW("*1.2")}, {BAR_ALLOW("*1.25")},
      {"=%s+%s+%s", "$D $P $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
-      {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.2", "FTA"}, {"=%s*1.25", "FCA"}},
+      {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.2", "FTA"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"1+2+3+½4", "", "1234/2", "Hy_Pos_R",
-     {"=%s+%s/2", "@123 $W"}, {IF_ALLOW("*1.25")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s/2", "@123 $W"}, {IF_ALLOW("*1.25")}, {BAR_ALLOW("*1.25")},
      {"=%s+%s/2", "@123 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"1+2+3+½4+5", "", "1234/25", "Hy_Pos_R",
-     {"=%s+%s/2", "@1234 $W"}, {IF_ALLOW("*1.25")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s/2", "@1234 $W"}, {IF_ALLOW("*1.25")}, {BAR_ALLOW("*1.25")},
      {"=%s+%s/2", "@1234 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"123½456", "", "1234/256", "Hy_Pos_R",
-     {"=%s+%s/2", "@12345 $W"}, {IF_ALLOW("*1.25")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s/2", "@12345 $W"}, {IF_ALLOW("*1.25")}, {BAR_ALLOW("*1.25")},
      {"=%s+%s/2", "@12345 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"123½456+7", "", "1234/256+7", "Hy_Pos_R",
-     {"=%s+%s/2", "@12345+6 $W"}, {IF_ALLOW("*1.35")}, {IF_ALLOW("*1.35")},
+     {"=%s+%s/2", "@12345+6 $W"}, {IF_ALLOW("*1.35")}, {BAR_ALLOW("*1.35")},
      {"=%s+%s/2", "@12345+6 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.35", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"123½456-7", "", "1234/256-7", "Hy_Pos_R",
-     {"=%s+%s/2", "@12345-6 $W"}, {IF_ALLOW("*1.35")}, {IF_ALLOW("*1.35")},
+     {"=%s+%s/2", "@12345-6 $W"}, {IF_ALLOW("*1.35")}, {BAR_ALLOW("*1.35")},
      {"=%s+%s/2", "@12345-6 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.35", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}},
@@ -147,28 +154,31 @@ const CombinationRow kCombinationRows[12] = {
 };
 
 #undef IF_ALLOW
+#undef BAR_ALLOW
 
 // The deck allowables of a section with a missing allowable (a text "N.G"):
 // the branch the acting stress's sign takes shows N.G instead of a
 // #VALUE! of its factor; the other branch is not evaluated.  [row][bar]
-#define GUARD_ALLOW(f)                                                                                                 \
-	"=IF(%s>0, IF(%s=\"N.G\",\"N.G\",%s" f "), IF(%s=\"N.G\",\"N.G\",%s" f "))",                                   \
-	    "@ USE_FCA USE_FCA USE_FTA USE_FTA"
+#define GUARD_FORMAT(f) "=IF(%s>0, IF(%s=\"N.G\",\"N.G\",%s" f "), IF(%s=\"N.G\",\"N.G\",%s" f "))"
+#define GUARD_ALLOW(f) GUARD_FORMAT(f), "@ USE_FCA USE_FCA USE_FTA USE_FTA"
+#define GUARD_BAR(f) GUARD_FORMAT(f), "@ REBAR_FCA REBAR_FCA USE_FTA USE_FTA"
 const CellFormula kGuardedDeckAllow[12][2] = {
     {{"=%s", "USE_FCA"}, {"=%s", "USE_FTA"}},
-    {{GUARD_ALLOW("")}, {GUARD_ALLOW("")}},
-    {{GUARD_ALLOW("")}, {GUARD_ALLOW("")}},
-    {{GUARD_ALLOW("")}, {GUARD_ALLOW("")}},
-    {{GUARD_ALLOW("*1.15")}, {GUARD_ALLOW("*1.15")}},
-    {{GUARD_ALLOW("*1.15")}, {GUARD_ALLOW("*1.15")}},
-    {{GUARD_ALLOW("*1.2")}, {GUARD_ALLOW("*1.25")}},
-    {{GUARD_ALLOW("*1.25")}, {GUARD_ALLOW("*1.25")}},
-    {{GUARD_ALLOW("*1.25")}, {GUARD_ALLOW("*1.25")}},
-    {{GUARD_ALLOW("*1.25")}, {GUARD_ALLOW("*1.25")}},
-    {{GUARD_ALLOW("*1.35")}, {GUARD_ALLOW("*1.35")}},
-    {{GUARD_ALLOW("*1.35")}, {GUARD_ALLOW("*1.35")}},
+    {{GUARD_ALLOW("")}, {GUARD_BAR("")}},
+    {{GUARD_ALLOW("")}, {GUARD_BAR("")}},
+    {{GUARD_ALLOW("")}, {GUARD_BAR("")}},
+    {{GUARD_ALLOW("*1.15")}, {GUARD_BAR("*1.15")}},
+    {{GUARD_ALLOW("*1.15")}, {GUARD_BAR("*1.15")}},
+    {{GUARD_ALLOW("*1.2")}, {GUARD_BAR("*1.25")}},
+    {{GUARD_ALLOW("*1.25")}, {GUARD_BAR("*1.25")}},
+    {{GUARD_ALLOW("*1.25")}, {GUARD_BAR("*1.25")}},
+    {{GUARD_ALLOW("*1.25")}, {GUARD_BAR("*1.25")}},
+    {{GUARD_ALLOW("*1.35")}, {GUARD_BAR("*1.35")}},
+    {{GUARD_ALLOW("*1.35")}, {GUARD_BAR("*1.35")}},
 };
 #undef GUARD_ALLOW
+#undef GUARD_BAR
+#undef GUARD_FORMAT
 
 // The names of the load roles at one edge: P D L C S T W.
 struct RoleNames

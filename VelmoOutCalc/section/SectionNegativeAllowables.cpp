@@ -232,7 +232,8 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Number(160.0, "E", "G", 0, 3, 6, "USE_FTA", 1);
 	w.Text("MPa   (SD40 사용)", "H", "H", 1, 1, 0);
 	w.Text("fca = ", "C", "D", 0, 0, 6);
-	w.Number(180.0, "E", "G", 0, 3, 6, "", 1);
+	// Named: the bars in compression are held to it in the tables.
+	w.Number(180.0, "E", "G", 0, 3, 6, "REBAR_FCA", 1);
 	w.Text("MPa", "H", "H", 4, 1, 0);
 
 	CombinationStressTable(nG, dSta, 0);

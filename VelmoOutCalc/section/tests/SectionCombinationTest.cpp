@@ -82,7 +82,7 @@ protected:
 		std::map<std::string, double> in = {
 		    {"FVRU", -30},      {"FVRL", -28},      {"FVRU_LIVE", -20}, {"FVRL_LIVE", -18},  {"FVRU1", -5},
 		    {"FVRL1", -4},      {"FVRU2", -3},      {"FVRL2", -2},      {"FRUT", 4},         {"FRLT", 3},
-		    {"FVRU_WIND", -10}, {"FVRL_WIND", -9},  {"USE_FTA", 160},   {"USE_FCA", 150},    {"FSU", -20},
+		    {"FVRU_WIND", -10}, {"FVRL_WIND", -9},  {"USE_FTA", 160},   {"USE_FCA", 150},    {"REBAR_FCA", 180},    {"FSU", -20},
 		    {"FSL", 15},        {"FVSU", -25},      {"FVSL", 22},       {"FVSU_LIVE", -30},  {"FVSL_LIVE", 26},
 		    {"A", 5},           {"FW", 8},          {"FVSU1", -4},      {"FVSL1", 3},        {"FVSU2", 6},
 		    {"FVSL2", -5},      {"FSUT", 3},        {"FSLT", -2},       {"FVSU_WIND", -10},  {"FVSL_WIND", 9},
@@ -149,7 +149,8 @@ TEST_F(CombinationTable, NegativeMomentValuesOfEveryRow)
 			allow.insert(allow.end(), {200, 200, 200, 200, 216, 216});
 			steelAct.insert(steelAct.end(), {-55, -88, -92, -86, -83, -89});
 			upperAllow.insert(upperAllow.end(), {237.5, 237.5, 237.5, 237.5, 256.5, 256.5});
-			lowerAllow.insert(lowerAllow.end(), {212.5, 187.5, 187.5, 187.5, 202.5, 202.5});
+			// Row 7 too is held to USE_FCA (150, below FCA 170), raised by 1.25.
+			lowerAllow.insert(lowerAllow.end(), {187.5, 187.5, 187.5, 187.5, 202.5, 202.5});
 		}
 		for (size_t n = 1; n < act.size() + 1; ++n)
 			EXPECT_NEAR(Number(std::string("ACT_UPPER_") + kKeys[n]), act[n - 1], 1e-9) << kKeys[n];
@@ -163,6 +164,34 @@ TEST_F(CombinationTable, NegativeMomentValuesOfEveryRow)
 		EXPECT_EQ(pCell->HasCellRef("STEEL_ACT_UPPER_124") != 0, bWind);
 		// The row counter stands below the second table.
 		EXPECT_EQ(pWriter->m_nRow, 3 + (bWind ? 31 : 19));
+	}
+}
+
+// Deck bars in compression are held to the bars' compressive allowable
+// (180 MPa), not to the steel compression flange's; bars in tension keep
+// the tensile one.
+TEST_F(CombinationTable, BarsInCompressionTakeTheBarAllowable)
+{
+	for (bool bWind : {false, true})
+	{
+		SCOPED_TRACE(bWind ? "wind" : "no wind");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		// Upper bars in compression from row 2 on, lower bars in tension.
+		EnterInputs(bWind, {{"FVRU", 40}, {"FVRU_LIVE", 30}, {"FRUT", 1}, {"FVRU_WIND", 2}});
+		pWriter->CombinationStressTable(0, kSta, 0);
+		xl.Recalculate();
+		std::vector<double> upper = {160, 180, 180, 180, 207, 207};
+		std::vector<double> lower = {160, 160, 160, 160, 184, 184};
+		if (bWind)
+		{
+			upper.insert(upper.end(), {225, 225, 225, 225, 243, 243});
+			lower.insert(lower.end(), {200, 200, 200, 200, 216, 216});
+		}
+		ExpectSeries(*this, "ALLOW_UPPER_", upper);
+		ExpectSeries(*this, "ALLOW_LOWER_", lower);
+		// The steel's lower flange keeps the steel's allowable.
+		EXPECT_NEAR(Number("STEEL_ALLOW_LOWER_1"), 150, 1e-9);
 	}
 }
 
