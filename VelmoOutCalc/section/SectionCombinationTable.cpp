@@ -157,11 +157,11 @@ const CombinationRow kCombinationRows[12] = {
 #undef BAR_ALLOW
 
 // The deck allowables of a section with a missing allowable (a text "N.G"):
-// the branch the acting stress's sign takes shows N.G instead of a
+// the branch the acting stress's sign takes shows that text instead of a
 // #VALUE! of its factor; the other branch is not evaluated.  [row][bar]
-#define GUARD_FORMAT(f) "=IF(%s>0, IF(%s=\"N.G\",\"N.G\",%s" f "), IF(%s=\"N.G\",\"N.G\",%s" f "))"
-#define GUARD_ALLOW(f) GUARD_FORMAT(f), "@ USE_FCA USE_FCA USE_FTA USE_FTA"
-#define GUARD_BAR(f) GUARD_FORMAT(f), "@ REBAR_FCA REBAR_FCA USE_FTA USE_FTA"
+#define GUARD_FORMAT(f) "=IF(%s>0, IF(%s>=\"\",%s,%s" f "), IF(%s>=\"\",%s,%s" f "))"
+#define GUARD_ALLOW(f) GUARD_FORMAT(f), "@ USE_FCA USE_FCA USE_FCA USE_FTA USE_FTA USE_FTA"
+#define GUARD_BAR(f) GUARD_FORMAT(f), "@ REBAR_FCA REBAR_FCA REBAR_FCA USE_FTA USE_FTA USE_FTA"
 const CellFormula kGuardedDeckAllow[12][2] = {
     {{"=%s", "USE_FCA"}, {"=%s", "USE_FTA"}},
     {{GUARD_ALLOW("")}, {GUARD_BAR("")}},
@@ -263,19 +263,22 @@ bool AllowableMissing(const CXLSectionCheck& w)
 	return false;
 }
 
-// =EXPR as =IF(OR(a="N.G",...),"N.G",EXPR) over the operands' addresses.
+// =EXPR as =IF(a>="",a,IF(b>="",b,EXPR)) over the operands' addresses: an
+// operand that is a text (the "N.G" of a missing value; numbers sort below
+// every text) is shown itself, else the value is computed.  The formula
+// holds no verdict text: it is a value, not a check.
 CString GuardMissing(CXLSectionCheck& w, const CString& strFormula, const std::vector<std::string>& names)
 {
 	if (names.empty() || strFormula.IsEmpty() || strFormula[0] != '=')
 		return strFormula;
-	CString strTest;
+	CString strHead, strTail;
 	for (const std::string& n : names)
 	{
-		if (!strTest.IsEmpty())
-			strTest += ",";
-		strTest += w.m_pCalcXL->GetCellRef(n.c_str()) + "=\"N.G\"";
+		const CString strRef = w.m_pCalcXL->GetCellRef(n.c_str());
+		strHead += "IF(" + strRef + ">=\"\"," + strRef + ",";
+		strTail += ")";
 	}
-	return "=IF(OR(" + strTest + "),\"N.G\"," + strFormula.Mid(1) + ")";
+	return "=" + strHead + strFormula.Mid(1) + strTail;
 }
 
 } // namespace section_combination

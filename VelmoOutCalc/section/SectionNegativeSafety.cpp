@@ -143,11 +143,12 @@ void WriteCombination(CSectionRowWriter& w, const YieldCombination& c, const CSt
 		return;
 	}
 	// A text allowable would pass every comparison (numbers sort below
-	// texts): the missing value fails the check itself.
+	// texts, allow>="" holds for a text only): the missing value fails the
+	// check itself.
 	const CString strTriple = CString(c.allow) + " " + strPair;
-	w.Text(w.Formula(R"~(=IF(%s="N.G", "-", IF(ABS(%s)>%s, ">", "≤")))~", strTriple), "K", "K", 0, 3, 6);
+	w.Text(w.Formula(R"~(=IF(%s>="", "-", IF(ABS(%s)>%s, ">", "≤")))~", strTriple), "K", "K", 0, 3, 6);
 	w.Text(strFault.IsEmpty() ? CString("MPa") : "( " + strFault + " )", "R", "R", 0, 1, 0);
-	w.Text(w.Formula(R"~(=IF(%s="N.G", "...N.G", IF(ABS(%s)>%s, "...N.G", "...O.K")))~", strTriple), "X", "X", 1, 3,
+	w.Text(w.Formula(R"~(=IF(%s>="", "...N.G", IF(ABS(%s)>%s, "...N.G", "...O.K")))~", strTriple), "X", "X", 1, 3,
 	       0);
 }
 

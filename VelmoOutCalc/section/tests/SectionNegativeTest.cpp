@@ -22,6 +22,7 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/tests/GirderFixture.h>
+#include <testsupport/ScratchDir.h>
 
 #include <gtest/gtest.h>
 
@@ -598,8 +599,14 @@ TEST_F(SectionNegativeTest, UnlistedGradeFailsItsChecksAndNamesTheGrade)
 		{
 			for (char c = 'A'; c <= 'Z'; ++c)
 			{
-				const std::string shown = Text(std::string(1, c) + std::to_string(r));
-				EXPECT_NE(shown.substr(0, 1), "#") << c << r;
+				const std::string cell = std::string(1, c) + std::to_string(r);
+				const std::string shown = Text(cell);
+				EXPECT_NE(shown.substr(0, 1), "#") << cell;
+				// A formula that holds a verdict text is a check and shows
+				// a verdict; the guarded values hold none.
+				if (FormulaAt(cell).find("N.G\"") != std::string::npos)
+					EXPECT_TRUE(shown.find("N.G") != std::string::npos || shown.find("O.K") != std::string::npos)
+					    << cell << " " << FormulaAt(cell);
 				if (shown == "...O.K" || shown == "...N.G")
 					++nVerdicts;
 			}
@@ -612,6 +619,16 @@ TEST_F(SectionNegativeTest, UnlistedGradeFailsItsChecksAndNamesTheGrade)
 		EXPECT_NEAR(Number("ALLOW_UPPER_123"), 160, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_UPPER_12345+6"), 160 * 1.15, 1e-9);
 	}
+	// The guards read texts the way a spreadsheet program does: LibreOffice
+	// recomputes every cell of the wind case to the same value and text.
+	velmo_test::ScratchDir scratch("section-unlisted-grade");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "grade.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "grade.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "grade-Sheet1.csv");
+	EXPECT_GT(section_sheet_probe::CompareFormulaCells(xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()), rows), 300);
+	CXLControl::RemoveTmpFiles();
 }
 
 } // namespace section_negative_test
