@@ -386,6 +386,63 @@ TEST_F(CombinationTable, HybridSectionReducesTheAllowables)
 	EXPECT_EQ(Shown("D60"), "CONCRETE");
 }
 
+// A base allowable whose grade or strength is missing is the text "N.G":
+// every table cell built on it shows that text, the others keep their
+// values, and no cell is an error or a value holding a verdict text.  Both
+// moment regions, plain and hybrid.
+TEST_F(CombinationTable, MissingAllowableShowsNGDownTheTables)
+{
+	const struct
+	{
+		const char* what;
+		const char* missing;  // the base allowable entered as "N.G"
+		int bPositive;
+		bool bHybrid;
+		const char* ng;       // a cell that shows N.G
+		const char* kept;     // one that keeps its value
+		double value;
+	} cases[] = {
+	    {"hogging, compression flange", "USE_FCA", 0, false, "F_FA_LOWER_12345+6", "F_FA_UPPER_12345+6", 0.0},
+	    {"hogging, tension flange, hybrid", "FTA", 0, true, "STEEL_ALLOW_UPPER_1234/256-7", "ALLOW_UPPER_123",
+	     160 * 0.98},
+	    {"sagging, concrete", "USE_FTA", 1, false, "ALLOW_LOWER_12345+6", "STEEL_ALLOW_LOWER_1", 190},
+	    {"sagging, tension flange, hybrid", "FTA", 1, true, "F_FA_LOWER_124", "STEEL_ALLOW_UPPER_123", 170 * 0.98},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		if (c.bHybrid)
+			SetGrades("SM490", "SM490", "SM400");
+		else
+			SetGrades("SM490", "SM490", "SM490");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		// Bars and concrete in tension, so that the tensile deck allowable
+		// is the one taken.
+		EnterInputs(true, {{"FVCU", -3}, {"FVCL", -3}, {"FVCU_LIVE", -2}, {"FVCL_LIVE", -2}});
+		long r = 200;
+		pCell->SetXLText(&xl, "N.G", &r, "AJ", "AJ", 0, 3, 9, 0, 6, c.missing, 3);
+		pCell->ResetUnknownCellRefCount();
+		pWriter->m_nRow = 3;
+		pWriter->CombinationStressTable(0, kSta, c.bPositive);
+		xl.Recalculate();
+		EXPECT_EQ(Shown(Ref(c.ng)), "N.G");
+		if (c.value != 0.0)
+			EXPECT_NEAR(Number(c.kept), c.value, 1e-9);
+		else
+			EXPECT_GT(Number(c.kept), 0.0);
+		for (long row = 1; row < 40; ++row)
+			for (int col = 0; col < 31; ++col)
+			{
+				const std::string cell = std::string(CXLControl::GetCellStr(row - 1, col));
+				const std::string shown = Shown(cell);
+				EXPECT_NE(shown.substr(0, 1), "#") << cell;
+				const std::string f = section_sheet_probe::FormulaAt(xl, cell);
+				EXPECT_EQ(f.find("N.G\""), std::string::npos) << cell << " " << f;
+			}
+	}
+}
+
 // A girder index off the list and a girder without Bx read as not hybrid.
 TEST_F(CombinationTable, GirderOffTheListIsNotHybrid)
 {
