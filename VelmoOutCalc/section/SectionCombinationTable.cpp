@@ -13,14 +13,18 @@
 //
 // Kept as the check tables of the design practice give them (they look
 // uneven but later sheets and readers expect them):
-// - under negative moment row 7 of the lower flange takes "FCA" × 1.25,
-//   every other lower row takes row 1's "USE_FCA" (which includes the
-//   lateral-buckling allowable);
+// - under negative moment every lower-flange row takes row 1's "USE_FCA",
+//   the smaller of the outstand and the lateral-buckling allowables, row 7
+//   (dead load and wind) too: the compression flange buckles laterally
+//   between the cross beams in every combination (도로교설계기준 3.3.2,
+//   표 3.3.4(b)), the wind only raises the allowable by 1.25;
 // - under positive moment every upper-flange allowable from row 3 on, the
 //   wind rows included, is 1.15 times its base (row 1's on TU bridges,
 //   row 2's otherwise);
 // - row 7 takes 1.2 for the concrete and for the positive lower flange but
 //   1.25 for the bars.
+// Deck bars in compression are held to the bars' own compressive allowable
+// ("REBAR_FCA", 180 MPa), never to the steel flange's "USE_FCA".
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -72,6 +76,9 @@ struct CombinationRow
 };
 
 #define IF_ALLOW(f) "=IF(%s>0, %s" f ", %s" f ")", "@ USE_FCA USE_FTA"
+// Deck bars in compression take the bars' own compressive allowable, not
+// the steel compression flange's "USE_FCA" of the same block.
+#define BAR_ALLOW(f) "=IF(%s>0, %s" f ", %s" f ")", "@ REBAR_FCA USE_FTA"
 
 const CombinationRow kCombinationRows[12] = {
     {"1", "1", "1", "Hy_Pre_R",
@@ -79,67 +86,67 @@ const CombinationRow kCombinationRows[12] = {
      {"=%s", "$P"},
      {{"=%s", "FCA"}, {"=%s", "ALLOW_FCA2"}, {"=%s", "FTA"}, {"=%s", "FTA"}, {"=%s", "USE_FCA"}}, false},
     {"1+2+3", "1+2+3", "123", "Hy_Pos_R",
-     {"=%s+%s", "$D $L"}, {IF_ALLOW("")}, {IF_ALLOW("")},
+     {"=%s+%s", "$D $L"}, {IF_ALLOW("")}, {BAR_ALLOW("")},
      {"=%s+%s+%s+IF(AND(%s<10,(%s+%s)>0),%s,IF(AND(%s<10,(%s+%s)<0),-%s,0))", "$D $L @1 A $D $L FW A $D $L FW"},
      {{"=%s", "STEEL_ALLOW_UPPER_1"}, {"=%s", "FCA"}, {"=%s", "STEEL_ALLOW_UPPER_1"}, {"=%s", "STEEL_ALLOW_LOWER_1"},
       {"=%s", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+3+5", "1+2+3+4", "1234", "Hy_R2",
-     {"=%s+%s", "$C @123"}, {IF_ALLOW("")}, {IF_ALLOW("")},
+     {"=%s+%s", "$C @123"}, {IF_ALLOW("")}, {BAR_ALLOW("")},
      {"=%s+%s", "$C @123"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"}, {"=%s", "STEEL_ALLOW_UPPER_1"},
       {"=%s", "STEEL_ALLOW_LOWER_1"}, {"=%s", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+3+5+6", "1+2+3+4+5", "12345", "Hy_R2",
-     {"=%s+%s", "$S @1234"}, {IF_ALLOW("")}, {IF_ALLOW("")},
+     {"=%s+%s", "$S @1234"}, {IF_ALLOW("")}, {BAR_ALLOW("")},
      {"=%s+%s", "$S @1234"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"}, {"=%s", "STEEL_ALLOW_UPPER_1"},
       {"=%s", "STEEL_ALLOW_LOWER_1"}, {"=%s", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+3+5+6+7", "1+2+3+4+5+6", "12345+6", "Hy_R2",
-     {"=%s+%s", "$T @12345"}, {IF_ALLOW("*1.15")}, {IF_ALLOW("*1.15")},
+     {"=%s+%s", "$T @12345"}, {IF_ALLOW("*1.15")}, {BAR_ALLOW("*1.15")},
      {"=%s+%s", "$T @12345"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+3+5+6-7", "1+2+3+4+5-6", "12345-6", "Hy_R2",
-     {"=%s-%s", "@12345 $T"}, {IF_ALLOW("*1.15")}, {IF_ALLOW("*1.15")},
+     {"=%s-%s", "@12345 $T"}, {IF_ALLOW("*1.15")}, {BAR_ALLOW("*1.15")},
      {"=%s-%s", "@12345 $T"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}},
      false},
     {"1+2+4", "", "124", "Hy_Pre_R",
-     {"=%s+%s", "$D $W"}, {IF_ALLOW("*1.2")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s", "$D $W"}, {IF_ALLOW("*1.2")}, {BAR_ALLOW("*1.25")},
      {"=%s+%s+%s", "$D $P $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
-      {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.2", "FTA"}, {"=%s*1.25", "FCA"}},
+      {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.2", "FTA"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"1+2+3+½4", "", "1234/2", "Hy_Pos_R",
-     {"=%s+%s/2", "@123 $W"}, {IF_ALLOW("*1.25")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s/2", "@123 $W"}, {IF_ALLOW("*1.25")}, {BAR_ALLOW("*1.25")},
      {"=%s+%s/2", "@123 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"1+2+3+½4+5", "", "1234/25", "Hy_Pos_R",
-     {"=%s+%s/2", "@1234 $W"}, {IF_ALLOW("*1.25")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s/2", "@1234 $W"}, {IF_ALLOW("*1.25")}, {BAR_ALLOW("*1.25")},
      {"=%s+%s/2", "@1234 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"123½456", "", "1234/256", "Hy_Pos_R",
-     {"=%s+%s/2", "@12345 $W"}, {IF_ALLOW("*1.25")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s/2", "@12345 $W"}, {IF_ALLOW("*1.25")}, {BAR_ALLOW("*1.25")},
      {"=%s+%s/2", "@12345 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"123½456+7", "", "1234/256+7", "Hy_Pos_R",
-     {"=%s+%s/2", "@12345+6 $W"}, {IF_ALLOW("*1.35")}, {IF_ALLOW("*1.35")},
+     {"=%s+%s/2", "@12345+6 $W"}, {IF_ALLOW("*1.35")}, {BAR_ALLOW("*1.35")},
      {"=%s+%s/2", "@12345+6 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.35", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"123½456-7", "", "1234/256-7", "Hy_Pos_R",
-     {"=%s+%s/2", "@12345-6 $W"}, {IF_ALLOW("*1.35")}, {IF_ALLOW("*1.35")},
+     {"=%s+%s/2", "@12345-6 $W"}, {IF_ALLOW("*1.35")}, {BAR_ALLOW("*1.35")},
      {"=%s+%s/2", "@12345-6 $W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.35", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}},
@@ -147,6 +154,31 @@ const CombinationRow kCombinationRows[12] = {
 };
 
 #undef IF_ALLOW
+#undef BAR_ALLOW
+
+// The deck allowables of a section with a missing allowable (a text "N.G"):
+// the branch the acting stress's sign takes shows that text instead of a
+// #VALUE! of its factor; the other branch is not evaluated.  [row][bar]
+#define GUARD_FORMAT(f) "=IF(%s>0, IF(%s>=\"\",%s,%s" f "), IF(%s>=\"\",%s,%s" f "))"
+#define GUARD_ALLOW(f) GUARD_FORMAT(f), "@ USE_FCA USE_FCA USE_FCA USE_FTA USE_FTA USE_FTA"
+#define GUARD_BAR(f) GUARD_FORMAT(f), "@ REBAR_FCA REBAR_FCA REBAR_FCA USE_FTA USE_FTA USE_FTA"
+const CellFormula kGuardedDeckAllow[12][2] = {
+    {{"=%s", "USE_FCA"}, {"=%s", "USE_FTA"}},
+    {{GUARD_ALLOW("")}, {GUARD_BAR("")}},
+    {{GUARD_ALLOW("")}, {GUARD_BAR("")}},
+    {{GUARD_ALLOW("")}, {GUARD_BAR("")}},
+    {{GUARD_ALLOW("*1.15")}, {GUARD_BAR("*1.15")}},
+    {{GUARD_ALLOW("*1.15")}, {GUARD_BAR("*1.15")}},
+    {{GUARD_ALLOW("*1.2")}, {GUARD_BAR("*1.25")}},
+    {{GUARD_ALLOW("*1.25")}, {GUARD_BAR("*1.25")}},
+    {{GUARD_ALLOW("*1.25")}, {GUARD_BAR("*1.25")}},
+    {{GUARD_ALLOW("*1.25")}, {GUARD_BAR("*1.25")}},
+    {{GUARD_ALLOW("*1.35")}, {GUARD_BAR("*1.35")}},
+    {{GUARD_ALLOW("*1.35")}, {GUARD_BAR("*1.35")}},
+};
+#undef GUARD_ALLOW
+#undef GUARD_BAR
+#undef GUARD_FORMAT
 
 // The names of the load roles at one edge: P D L C S T W.
 struct RoleNames
@@ -212,6 +244,41 @@ std::vector<std::string> OperandNames(const char* szOperands, const RoleNames& r
 			names.push_back(tok);
 	}
 	return names;
+}
+
+// The allowables the combined-stress block enters before the tables; one
+// whose grade or strength is missing shows the text "N.G".
+const char* const kBaseAllowables[] = {"FTA", "FCA", "ALLOW_FCA2", "USE_FCA", "USE_FTA"};
+
+// Whether a base allowable of the section shows "N.G": then every
+// allowable and check cell of the tables is guarded so that a missing
+// value shows N.G down the chain instead of a #VALUE! of arithmetic on it.
+bool AllowableMissing(const CXLSectionCheck& w)
+{
+	if (w.m_pXL == nullptr || w.m_pCalcXL == nullptr)
+		return false;
+	for (const char* szName : kBaseAllowables)
+		if (w.m_pCalcXL->HasCellRef(szName) && w.m_pXL->GetXL(w.m_pCalcXL->GetCellRef(szName)) == "N.G")
+			return true;
+	return false;
+}
+
+// =EXPR as =IF(a>="",a,IF(b>="",b,EXPR)) over the operands' addresses: an
+// operand that is a text (the "N.G" of a missing value; numbers sort below
+// every text) is shown itself, else the value is computed.  The formula
+// holds no verdict text: it is a value, not a check.
+CString GuardMissing(CXLSectionCheck& w, const CString& strFormula, const std::vector<std::string>& names)
+{
+	if (names.empty() || strFormula.IsEmpty() || strFormula[0] != '=')
+		return strFormula;
+	CString strHead, strTail;
+	for (const std::string& n : names)
+	{
+		const CString strRef = w.m_pCalcXL->GetCellRef(n.c_str());
+		strHead += "IF(" + strRef + ">=\"\"," + strRef + ",";
+		strTail += ")";
+	}
+	return "=" + strHead + strFormula.Mid(1) + strTail;
 }
 
 } // namespace section_combination
@@ -312,6 +379,7 @@ void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, in
 	SetLines(1);
 
 	const RoleNames* roles = bConcrete ? kConcreteRoles : kBarRoles;
+	const bool bMissing = AllowableMissing(*this);
 	for (long n = 0; n < nRows; ++n)
 	{
 		const CombinationRow& row = kCombinationRows[n];
@@ -331,7 +399,11 @@ void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, in
 			const std::string strAct = std::string("ACT_") + kUpperLower[e];
 			const std::string strAllow = std::string("ALLOW_") + kUpperLower[e] + row.key;
 			const CellFormula& f = bConcrete ? row.deckAllowConcrete : row.deckAllowBar;
-			m_pCalcXL->SetXLText(m_pXL, CombinationFormula(f.format, OperandNames(f.operands, roles[e], strAct, row.key)),
+			// With a missing allowable only the branch of the acting
+			// stress's sign is guarded: bars in tension keep their own
+			// allowable when the steel's compressive one is missing.
+			const CellFormula& g = bMissing ? kGuardedDeckAllow[n][bConcrete ? 0 : 1] : f;
+			m_pCalcXL->SetXLText(m_pXL, CombinationFormula(g.format, OperandNames(g.operands, roles[e], strAct, row.key)),
 			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, strAllow.c_str(), 3);
 		}
 		SetLines(1);
@@ -350,6 +422,7 @@ void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete)
 	for (int i = 0; i < 8; ++i)
 		col[i] = CXLControl::GetVertStrCol(16 + (i / 2) * 3 + (i % 2) * 2);
 
+	const bool bMissing = AllowableMissing(*this);
 	heading("STEEL", "P", "AA");
 	SetLines(1);
 	heading("작용응력(MPa)", "P", "U");
@@ -386,10 +459,12 @@ void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete)
 			else
 				pRule = bPositive ? &row.steelAllow.lowerPos : &row.steelAllow.lowerNeg;
 			const std::string strAllow = std::string("STEEL_ALLOW_") + kUpperLower[e] + row.key;
-			m_pCalcXL->SetXLText(m_pXL,
-			                     CombinationFormula(pRule->format,
-			                                        OperandNames(pRule->operands, kSteelRoles[e], "", row.key)),
-			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, strAllow.c_str(), 3);
+			const std::vector<std::string> names = OperandNames(pRule->operands, kSteelRoles[e], "", row.key);
+			CString strFormula = CombinationFormula(pRule->format, names);
+			if (bMissing)
+				strFormula = GuardMissing(*this, strFormula, names);
+			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6,
+			                     strAllow.c_str(), 3);
 		}
 		SetLines(1);
 	}
@@ -415,6 +490,7 @@ void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
 	SetLines(1);
 
 	const char* const kFamilies[4] = {"ALLOW_UPPER_", "ALLOW_LOWER_", "STEEL_ALLOW_UPPER_", "STEEL_ALLOW_LOWER_"};
+	const bool bMissing = AllowableMissing(*this);
 	const long kCols[8] = {4, 6, 7, 9, 10, 12, 13, 15};
 	for (long n = 0; n < CombinationRowCount(bWind); ++n)
 	{
@@ -425,7 +501,9 @@ void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
 			const std::string strName = std::string(kFamilies[i]) + kCombinationRows[n].key;
 			// The address of the first table's cell is taken before the
 			// name moves onto the reduced cell.
-			const CString strFormula = Formula("=%s*%s", {static_cast<LPCTSTR>(strFactor), strName.c_str()});
+			CString strFormula = Formula("=%s*%s", {static_cast<LPCTSTR>(strFactor), strName.c_str()});
+			if (bMissing)
+				strFormula = GuardMissing(*this, strFormula, {static_cast<LPCTSTR>(strFactor), strName});
 			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, CXLControl::GetVertStrCol(kCols[2 * i]),
 			                     CXLControl::GetVertStrCol(kCols[2 * i + 1]), 0, 0, 9, 0, 6, strName.c_str(), 3);
 		}
@@ -457,6 +535,7 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 	SetLines(1);
 
 	const long nRows = CombinationRowCount(bWind);
+	const bool bMissing = AllowableMissing(*this);
 	for (long n = 0; n < nRows; ++n)
 	{
 		const std::string key = kCombinationRows[n].key;
@@ -465,16 +544,20 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 			const std::string act = std::string("STEEL_ACT_") + kUpperLower[e] + key;
 			const std::string allow = std::string("STEEL_ALLOW_") + kUpperLower[e] + key;
 			const std::string ratio = std::string("F_FA_") + kUpperLower[e] + key;
-			m_pCalcXL->SetXLText(m_pXL, Formula("=(%s/%s)^2", {act.c_str(), allow.c_str()}), &m_nRow, col[2 * e],
-			                     col[2 * e + 1], 0, 0, 9, 0, 6, ratio.c_str(), 3);
+			CString strFormula = Formula("=(%s/%s)^2", {act.c_str(), allow.c_str()});
+			if (bMissing)
+				strFormula = GuardMissing(*this, strFormula, {act, allow});
+			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, col[2 * e], col[2 * e + 1], 0, 0, 9, 0, 6, ratio.c_str(),
+			                     3);
 		}
 		for (int e = 0; e < 2; ++e)
 		{
 			const std::string act = std::string("STEEL_ACT_") + kUpperLower[e] + key;
 			const std::string allow = std::string("STEEL_ALLOW_") + kUpperLower[e] + key;
-			m_pCalcXL->SetXLText(m_pXL,
-			                     Formula("=(%s/%s)^2+(%s/%s)^2", {act.c_str(), allow.c_str(), "SHEAR_WEB", "ASHEAR"}),
-			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, "", 3);
+			CString strFormula = Formula("=(%s/%s)^2+(%s/%s)^2", {act.c_str(), allow.c_str(), "SHEAR_WEB", "ASHEAR"});
+			if (bMissing)
+				strFormula = GuardMissing(*this, strFormula, {act, allow});
+			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, "", 3);
 		}
 		SetLines(1);
 	}

@@ -108,12 +108,21 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	const CString strLower = section_cells::PlateGrade(*this, pBx, 1);
 	const double dTu = p.ShownNumber("UP_FLANGE_T1");
 	const double dTl = p.ShownNumber("DN_FLANGE_T1");
-	// A grade the tables do not list gives 0; the sheet then divides by it.
-	const double dFta = CAllowStress(1, 1).GetAllowStress(strLower, dTl);
-	const double dFca1 = CAllowStress(2, 0).GetAllowStress(strUpper, dTu);
-	const double dCoeff = CAllowStress(3, 0).GetAllowStress(strUpper, dTu);
+	// A grade the code's tables do not hold (or none) has no table value:
+	// its cell shows N.G and the reason, and what is built on it N.G too,
+	// never a quotient of 0 or an allowable of 0.
+	const CAllowStress tension(1, 1), compression(2, 0), outstand(3, 0);
+	const double dFta = tension.GetAllowStress(strLower, dTl);
+	const double dFca1 = compression.GetAllowStress(strUpper, dTu);
+	const double dCoeff = outstand.GetAllowStress(strUpper, dTu);
+	const CString strFaultTa = tension.GetAllowStressFault(strLower, dTl);
+	const CString strFaultCa = compression.GetAllowStressFault(strUpper, dTu);
+	const CString strFaultCoeff = outstand.GetAllowStressFault(strUpper, dTu);
 	const CCalcData* pCalc = section_cells::SectionCalcData(*this);
 	const double dFck = pCalc != nullptr ? pCalc->m_dFck : 0.0;
+	auto missing = [&p](const char* c1, const char* c2, const char* szName, long nDec) {
+		p.Put("N.G", c1, c2, 0, 3, 6, szName, nDec);
+	};
 
 	WriteBlockTitle(NextBlockTitle("(%d) 조합응력 검토"));
 
@@ -127,8 +136,16 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Sym(")", "Q", "Q", 1);
 	p.Sym("fta", "C", "D");
 	p.Sym("=", "E", "E");
-	p.Num(dFta, "F", "H", 0, 3, "FTA", 0);
-	p.Label("MPa", "I", "I", 1);
+	if (strFaultTa.IsEmpty())
+	{
+		p.Num(dFta, "F", "H", 0, 3, "FTA", 0);
+		p.Label("MPa", "I", "I", 1);
+	}
+	else
+	{
+		missing("F", "H", "FTA", 0);
+		p.Label("( " + strFaultTa + " )", "I", "I", 1);
+	}
 
 	// Compression (upper) flange.
 	p.Label("⇒ 압축 (상부)플랜지의 허용응력", "B", "B");
@@ -146,16 +163,27 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Line(p.F("=(%s-%s)/2", "UP_FLANGE_W1 WEB_T1"), "I", "K", "B", 3);
 	p.Box("=", "L", "L");
 	SetLines(1);
-	p.Num(dCoeff, "E", "G", 0, 3, "COEFF", 1);
+	if (strFaultCoeff.IsEmpty())
+		p.Num(dCoeff, "E", "G", 0, 3, "COEFF", 1);
+	else
+		missing("E", "G", "COEFF", 1);
 	p.Sym(p.F("=%s", "COEFF"), "I", "K", 0, "", 1);
 	SetLines(-1);
-	p.Box(p.F("=%s/%s", "B COEFF"), "M", "O", "ALLOW_B1", 3);
+	p.Box(strFaultCoeff.IsEmpty() ? p.F("=%s/%s", "B COEFF") : CString("N.G"), "M", "O", "ALLOW_B1", 3);
 	p.Box("mm", "P", "P");
 	SetLines(1);
 	p.Label("인 경우", "Q", "Q");
 	p.Sym("fca =", "T", "T");
-	p.Num(dFca1, "V", "X", 0, 3, "ALLOW_FCA1", 3);
-	p.Label("MPa", "Y", "Y", 1);
+	if (strFaultCa.IsEmpty())
+	{
+		p.Num(dFca1, "V", "X", 0, 3, "ALLOW_FCA1", 3);
+		p.Label("MPa", "Y", "Y", 1);
+	}
+	else
+	{
+		missing("V", "X", "ALLOW_FCA1", 3);
+		p.Label("( " + strFaultCa + " )", "Y", "Y", 1);
+	}
 
 	// b / COEFF > tu ≥ b / 16 = (value of b) / 16 = b / 16 mm.
 	p.Line("b", "C", "D");
@@ -214,7 +242,9 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	// flange.  Without a lateral value the plate's own stands, beside the
 	// lateral N.G above.
 	p.Label("합성전, fca =", "M", "M");
-	if (lateral.IsValid())
+	if (!strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty())
+		p.Sym("N.G", "Q", "S", 0, "ALLOW_FCA2", 3);
+	else if (lateral.IsValid())
 		p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s,%s)",
 		          "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL ALLOW_FCA1 ALLOW_FCA_LTB"),
 		      "Q", "S", 0, "ALLOW_FCA2", 3);
@@ -240,13 +270,20 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Sym("=", "E", "E");
 	p.Label("0.4 × fck", "F", "F");
 	p.Sym("=", "I", "I");
-	p.Sym(p.F("=0.4*%s", "FCK"), "J", "L", 0, "USE_FCA", 3);
+	// Without a concrete strength the deck has no allowable.
+	if (dFck > 0.0)
+		p.Sym(p.F("=0.4*%s", "FCK"), "J", "L", 0, "USE_FCA", 3);
+	else
+		p.Sym("N.G", "J", "L", 0, "USE_FCA", 3);
 	p.Label("MPa", "M", "M", 1);
 	p.Label("fta", "C", "D");
 	p.Sym("=", "E", "E");
 	p.Label("0.07 × fck", "F", "F");
 	p.Sym("=", "I", "I");
-	p.Sym(p.F("=0.07*%s", "FCK"), "J", "L", 0, "USE_FTA", 3);
+	if (dFck > 0.0)
+		p.Sym(p.F("=0.07*%s", "FCK"), "J", "L", 0, "USE_FTA", 3);
+	else
+		p.Sym("N.G", "J", "L", 0, "USE_FTA", 3);
 	p.Label("MPa", "M", "M", 4);
 
 	CombinationStressTable(nG, dSta, 1);

@@ -44,6 +44,23 @@ void CXLSectionCheck::ComposeStress(long nG, double dSta)
 	const BOOL bHybrid = pBx != nullptr && pBx->IsHybrid();
 	const char* szLast = IsWindLoadApplied() ? "1234/256-7" : "12345-6";
 
+	// A section whose grade or strength is missing has N.G allowables and
+	// ratios: then the governing values of an edge whose first ratio is N.G
+	// are N.G and its check fails (MAX over texts alone would give 0).
+	bool bMissing = false;
+	for (const char* szName : {"FTA", "FCA", "ALLOW_FCA2", "USE_FCA", "USE_FTA"})
+		bMissing = bMissing || (m_pCalcXL->HasCellRef(szName) && p.Shown(szName) == "N.G");
+	// A text sorts above every number: first>="" asks whether the edge's
+	// first ratio is the text of a missing value, which a value cell then
+	// shows itself (szWhen null) and the sign and verdict cells replace.
+	auto guard = [&](const CString& strFormula, const std::string& strFirst, const char* szWhen) {
+		if (!bMissing)
+			return strFormula;
+		const CString strRef = m_pCalcXL->GetCellRef(strFirst.c_str());
+		const CString strThen = szWhen != nullptr ? "\"" + CString(szWhen) + "\"" : strRef;
+		return "=IF(" + strRef + ">=\"\"," + strThen + "," + strFormula.Mid(1) + ")";
+	};
+
 	p.Label("( ☞ 도.설.기 3.8.2.4 )", "U", "U");
 	WriteBlockTitle(NextBlockTitle("(%d) 합성응력 검토"));
 
@@ -56,6 +73,7 @@ void CXLSectionCheck::ComposeStress(long nG, double dSta)
 		const char* szPick = "=INDEX(%s:%s,MATCH(MAX(%s:%s),%s:%s,0))";
 		const std::string sumNames = std::string(e.maxName) + " SHEAR_ASHEAR2";
 		const std::string checkNames = std::string(e.sumName) + " " + e.limitName;
+		const std::string first = std::string("F_FA_") + e.key + "_1";
 
 		p.Label(e.label, "B", "B", 1);
 		// ( f / fa )²+ ( υ / υa )² =
@@ -67,24 +85,25 @@ void CXLSectionCheck::ComposeStress(long nG, double dSta)
 		// The largest (f/fa)² two rows down, before the values above it.
 		SetLines(2);
 		p.Sym("=", "K", "K");
-		p.Sym(p.F("=MAX(%s:%s)", fRange.c_str()), "L", "N", 0, e.maxName, 3);
+		p.Sym(guard(p.F("=MAX(%s:%s)", fRange.c_str()), first, nullptr), "L", "N", 0, e.maxName, 3);
 		SetLines(-2);
 		p.Box("(", "L", "L");
-		p.Line(p.F(szPick, fNames.c_str()), "M", "O");
+		p.Line(guard(p.F(szPick, fNames.c_str()), first, nullptr), "M", "O");
 		p.Box(")²+ (", "P", "Q");
 		p.Line(p.F("=%s", "SHEAR_WEB"), "R", "T");
 		p.Box(")²", "U", "U");
 		SetLines(1);
 		p.Sym(bHybrid ? "R × fa" : "fa", "D", "E");
 		p.Sym("υa", "H", "I");
-		p.Sym(p.F(szPick, faNames.c_str()), "M", "O");
+		p.Sym(guard(p.F(szPick, faNames.c_str()), first, nullptr), "M", "O");
 		p.Sym(p.F("=%s", "ASHEAR"), "R", "T", 1);
 		p.Sym("+", "O", "O");
 		p.Sym(p.F("=(%s/%s)^2", "SHEAR_WEB ASHEAR"), "P", "R", 0, "SHEAR_ASHEAR2", 3);
 		p.Sym("=", "S", "S");
-		p.Sym(p.F("=%s+%s", sumNames.c_str()), "T", "V", 0, e.sumName, 3);
+		p.Sym(guard(p.F("=%s+%s", sumNames.c_str()), first, nullptr), "T", "V", 0, e.sumName, 3);
 		p.Num(1.2, "X", "Z", 0, 0, e.limitName, 3);
-		p.Put(p.F(R"~(=IF(%s>%s, ">", "<"))~", checkNames.c_str()), "W", "W", 1, 3, 6, "", 3);
-		p.Put(p.F(R"~(=IF(%s>%s, "...N.G", "...O.K"))~", checkNames.c_str()), "X", "X", 2, 3, 0, "", 3);
+		p.Put(guard(p.F(R"~(=IF(%s>%s, ">", "<"))~", checkNames.c_str()), first, "-"), "W", "W", 1, 3, 6, "", 3);
+		p.Put(guard(p.F(R"~(=IF(%s>%s, "...N.G", "...O.K"))~", checkNames.c_str()), first, "...N.G"), "X", "X", 2,
+		      3, 0, "", 3);
 	}
 }

@@ -57,7 +57,10 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 
 	// The table values: tension of the upper flange, compression and the
 	// outstand coefficient of the lower flange, by the thickness the sheet
-	// shows.  A section without a Bx has no grade and reads 0.
+	// shows.  A grade the code's tables do not hold (or none, as on a
+	// section without a Bx) has none of them: each such cell shows N.G and
+	// the reason, and what is built on it shows N.G too, never a value
+	// over an allowable of 0.
 	CPlateBasicIndex* pBx = GetSectionBx(nG, dSta);
 	const CAllowStress allowTension(1, 0), allowCompression(2, 1), allowOutstand(3, 1);
 	CString strGradeUp, strGradeLo, strSuffix;
@@ -68,6 +71,10 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	const double dFta = allowTension.GetAllowStress(strGradeUp, dThickUp);
 	const double dFca1 = allowCompression.GetAllowStress(strGradeLo, dThickLo);
 	const double dCoeff = allowOutstand.GetAllowStress(strGradeLo, dThickLo);
+	const CString strFaultTa = allowTension.GetAllowStressFault(strGradeUp, dThickUp);
+	const CString strFaultCa = allowCompression.GetAllowStressFault(strGradeLo, dThickLo);
+	const CString strFaultCoeff = allowOutstand.GetAllowStressFault(strGradeLo, dThickLo);
+	const bool bLocalMissing = !strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty();
 
 	WriteBlockTitle(NextBlockTitle("(%d) 조합응력 검토"));
 
@@ -76,8 +83,16 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	WriteGradeRow("⇒ 인장 (상부)플랜지의 허용응력", "UP", "STEELTYPEUP1_LEFT", "STEELTYPEUP1_RIGHT");
 	w.Text("fta", "C", "D", 0, 0, 6);
 	w.Text("=", "E", "E", 0, 0, 6);
-	w.Number(dFta, "F", "H", 0, 3, 6, "FTA", 0);
-	w.Text("MPa", "I", "I", 1, 1, 0);
+	if (strFaultTa.IsEmpty())
+	{
+		w.Number(dFta, "F", "H", 0, 3, 6, "FTA", 0);
+		w.Text("MPa", "I", "I", 1, 1, 0);
+	}
+	else
+	{
+		w.Text("N.G", "F", "H", 0, 3, 6, "FTA", 0);
+		w.Text("( " + strFaultTa + " )", "I", "I", 1, 1, 0);
+	}
 
 	// The compression flange as a free outstand: tl ≥ b / COEFF takes the
 	// table value, b / COEFF > tl ≥ b / 16 the reduced one.
@@ -86,18 +101,29 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Line("b", "E", "G", 0, 0, 6);
 	w.Span("=", "H", "H", 2, 0, 6, "", 0);
 	SetLines(1);
-	w.Number(dCoeff, "E", "G", 0, 3, 6, "COEFF", 1);
+	if (strFaultCoeff.IsEmpty())
+		w.Number(dCoeff, "E", "G", 0, 3, 6, "COEFF", 1);
+	else
+		w.Text("N.G", "E", "G", 0, 3, 6, "COEFF", 1);
 	SetLines(-1);
 	w.Line(w.Formula("=(%s-%s)/2", "DN_FLANGE_W1 WEB_T1"), "I", "K", 0, 0, 6, "B");
 	w.Span("=", "L", "L", 2, 0, 6, "", 0);
-	w.Span(w.Formula("=%s/%s", "B COEFF"), "M", "O", 2, 0, 6, "ALLOW_B1");
+	w.Span(strFaultCoeff.IsEmpty() ? w.Formula("=%s/%s", "B COEFF") : CString("N.G"), "M", "O", 2, 0, 6, "ALLOW_B1");
 	w.Span("mm", "P", "P", 2, 0, 6, "", 0);
 	SetLines(1);
 	w.Text(w.Formula("=%s", "COEFF"), "I", "K", 0, 0, 6);
 	w.Text("인 경우", "Q", "Q", 0, 1, 0);
 	w.Text("fca =", "T", "T", 0, 1, 0);
-	w.Number(dFca1, "V", "X", 0, 3, 6, "ALLOW_FCA1", 3);
-	w.Text("MPa", "Y", "Y", 1, 1, 0);
+	if (strFaultCa.IsEmpty())
+	{
+		w.Number(dFca1, "V", "X", 0, 3, 6, "ALLOW_FCA1", 3);
+		w.Text("MPa", "Y", "Y", 1, 1, 0);
+	}
+	else
+	{
+		w.Text("N.G", "V", "X", 0, 3, 6, "ALLOW_FCA1", 3);
+		w.Text("( " + strFaultCa + " )", "Y", "Y", 1, 1, 0);
+	}
 
 	w.Line("b", "C", "D", 0, 0, 6);
 	w.Span(">", "E", "E", 2, 0, 6, "", 0);
@@ -130,8 +156,11 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Text("mm", "J", "J", 1, 0, 6);
 	w.Text("따라서, fca =", "D", "D", 0, 1, 0);
 	// Never above fca1: 24,000·(t/b)² passes it just beyond b/COEFF.
-	w.Text(w.Formula("=MIN(IF(%s>=%s, %s, %s), %s)", "DN_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA2 ALLOW_FCA1"), "H", "J",
-	       0, 0, 6, "FCA");
+	if (bLocalMissing)
+		w.Text("N.G", "H", "J", 0, 0, 6, "FCA");
+	else
+		w.Text(w.Formula("=MIN(IF(%s>=%s, %s, %s), %s)", "DN_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA2 ALLOW_FCA1"), "H",
+		       "J", 0, 0, 6, "FCA");
 	w.Text("MPa", "K", "K", 0, 1, 0);
 	w.Text("사용", "M", "M", 1, 1, 0);
 
@@ -188,7 +217,9 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	}
 	w.Text("( ☞ 도.설.기 표3.3.4(b) )", "U", "U", 1, 1, 0);
 	w.Text("⇒ 상기 두식에 의한 허용압축응력 fca =", "B", "B", 0, 1, 0);
-	if (strFault.IsEmpty())
+	if (bLocalMissing)
+		w.Text("N.G", "L", "N", 0, 0, 6, "USE_FCA");
+	else if (strFault.IsEmpty())
 		w.Text(w.Formula("=MIN(%s,%s)", "FCA FCA1"), "L", "N", 0, 0, 6, "USE_FCA");
 	else
 		w.Text(w.Formula("=%s", "FCA"), "L", "N", 0, 0, 6, "USE_FCA");
@@ -201,7 +232,8 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Number(160.0, "E", "G", 0, 3, 6, "USE_FTA", 1);
 	w.Text("MPa   (SD40 사용)", "H", "H", 1, 1, 0);
 	w.Text("fca = ", "C", "D", 0, 0, 6);
-	w.Number(180.0, "E", "G", 0, 3, 6, "", 1);
+	// Named: the bars in compression are held to it in the tables.
+	w.Number(180.0, "E", "G", 0, 3, 6, "REBAR_FCA", 1);
 	w.Text("MPa", "H", "H", 4, 1, 0);
 
 	CombinationStressTable(nG, dSta, 0);

@@ -111,10 +111,16 @@ const YieldCombination kLower[] = {
 const char* const kUpperAllowRef[] = {"", "ALLOW_FY_UPPER", "ALLOW_FY_UPPER", "ALLOW_FY_UPPER"};
 const char* const kLowerAllowRef[] = {"", "ALLOW_FY_LOWER", "ALLOW_FY_LOWER", "ALLOW_FY_LOWER_WIND_NONE_WIND"};
 
+// The yield-point cell of a block whose grade or fy is missing: N.G in
+// place of the value, never an allowable of 0.
+const char* const kMissing = "N.G";
+
 // Writes the three rows of one combination; the allowable text is built by
-// the caller before any cell of the row is written.
+// the caller before any cell of the row is written.  strFault, where the
+// block's yield point is missing, stands beside its first allowable; every
+// comparison of such a block fails.
 void WriteCombination(CSectionRowWriter& w, const YieldCombination& c, const CString& strAllow, BOOL bHybrid,
-                      short nAllowStyle)
+                      short nAllowStyle, bool bMissing, const CString& strFault)
 {
 	w.Text("Σf", "C", "C", 0, 1, 0);
 	w.Text("=", "D", "D", 0, 0, 6);
@@ -129,9 +135,21 @@ void WriteCombination(CSectionRowWriter& w, const YieldCombination& c, const CSt
 	w.Text(strAllow, "O", "Q", 0, nAllowStyle, 6, c.allow);
 	// Each row compares its own two cells: the names were just entered.
 	CString strPair = CString(c.demand) + " " + c.allow;
-	w.Text(w.Formula(R"~(=IF(ABS(%s)>%s, ">", "≤"))~", strPair), "K", "K", 0, 3, 6);
-	w.Text("MPa", "R", "R", 0, 1, 0);
-	w.Text(w.Formula(R"~(=IF(ABS(%s)>%s, "...N.G", "...O.K"))~", strPair), "X", "X", 1, 3, 0);
+	if (!bMissing)
+	{
+		w.Text(w.Formula(R"~(=IF(ABS(%s)>%s, ">", "≤"))~", strPair), "K", "K", 0, 3, 6);
+		w.Text("MPa", "R", "R", 0, 1, 0);
+		w.Text(w.Formula(R"~(=IF(ABS(%s)>%s, "...N.G", "...O.K"))~", strPair), "X", "X", 1, 3, 0);
+		return;
+	}
+	// A text allowable would pass every comparison (numbers sort below
+	// texts, allow>="" holds for a text only): the missing value fails the
+	// check itself.
+	const CString strTriple = CString(c.allow) + " " + strPair;
+	w.Text(w.Formula(R"~(=IF(%s>="", "-", IF(ABS(%s)>%s, ">", "≤")))~", strTriple), "K", "K", 0, 3, 6);
+	w.Text(strFault.IsEmpty() ? CString("MPa") : "( " + strFault + " )", "R", "R", 0, 1, 0);
+	w.Text(w.Formula(R"~(=IF(%s>="", "...N.G", IF(ABS(%s)>%s, "...N.G", "...O.K")))~", strTriple), "X", "X", 1, 3,
+	       0);
 }
 
 // A stress row: label, optional shown values in J, the value in S:U.
@@ -151,7 +169,8 @@ BOOL IsHybridBx(CPlateBasicIndex* pBx) { return pBx != nullptr && pBx->IsHybrid(
 } // namespace section_negative_safety
 
 
-void CXLSectionCheck::WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasicIndex* pBx, BOOL bWind)
+void CXLSectionCheck::WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasicIndex* pBx, BOOL bWind,
+                                            const CString& strFault)
 {
 	using namespace section_negative_safety;
 	CSectionRowWriter w(*this);
@@ -186,11 +205,14 @@ void CXLSectionCheck::WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasi
 		CString strAllow;
 		if (i > 0)
 			strAllow = w.Formula("=%s", pAllowRef[i]);
+		else if (!strFault.IsEmpty())
+			strAllow = kMissing;
 		else if (bHybrid)
 			strAllow.Format("=%f*%s", dFy, (const char*)m_pCalcXL->GetCellRef("Hy_Pos_R"));
 		else
 			strAllow.Format("%f", dFy);
-		WriteCombination(w, pComb[i], strAllow, bHybrid, i == 0 ? 3 : 0);
+		WriteCombination(w, pComb[i], strAllow, bHybrid, i == 0 ? 3 : 0, !strFault.IsEmpty(),
+		                 i == 0 ? strFault : CString());
 	}
 }
 
@@ -232,8 +254,7 @@ void CXLSectionCheck::NegativeSafetyCheck(long nG, double dSta)
 	using namespace section_negative_safety;
 	CSectionRowWriter w(*this);
 
-	// The yield points of the flanges by the thickness the sheet shows; a
-	// section without a Bx has no grade and reads 0.
+	// The yield points of the flanges by the thickness the sheet shows.
 	CPlateBasicIndex* pBx = GetSectionBx(nG, dSta);
 	const CAllowStress allowUp(5, 0), allowLo(6, 1);
 	CString strGradeUp, strGradeLo, strOther;
@@ -247,6 +268,11 @@ void CXLSectionCheck::NegativeSafetyCheck(long nG, double dSta)
 	const double dThickLo = m_pCalcXL->GetCellValue(m_pXL, "DN_FLANGE_T1");
 	const double dFyUp = allowUp.GetAllowStress(strGradeUp, dThickUp);
 	const double dFyLo = allowLo.GetAllowStress(strGradeLo, dThickLo);
+	// A grade the code's tables do not hold, or no grade at all, has no
+	// yield point: its checks name it and fail instead of comparing with 0.
+	const CString strFaultUp = allowUp.GetAllowStressFault(strGradeUp, dThickUp);
+	const CString strFaultLo = allowLo.GetAllowStressFault(strGradeLo, dThickLo);
+	const CString strFaultBar = dFy > 0.0 ? CString() : CString("입력 없음: 철근 항복강도 fy");
 
 	const CString strTitle = NextBlockTitle("(%d) 항복에 대한 안전도 검사");
 	w.Text(strTitle, "B", "B", 0, 1, 0);
@@ -273,15 +299,18 @@ void CXLSectionCheck::NegativeSafetyCheck(long nG, double dSta)
 		CString strAllow;
 		if (i == 1)
 			strAllow = w.Formula("=%s", "ALLOW_FY");
+		else if (!strFaultBar.IsEmpty())
+			strAllow = kMissing;
 		else if (bHybrid)
 			strAllow.Format("=%g*%s", dFy, (const char*)m_pCalcXL->GetCellRef("Hy_Pos_R"));
 		else
 			strAllow.Format(i == 0 ? "%g" : "%f", dFy);
-		WriteCombination(w, kRebar[i], strAllow, bHybrid, i == 0 ? 3 : 0);
+		WriteCombination(w, kRebar[i], strAllow, bHybrid, i == 0 ? 3 : 0, !strFaultBar.IsEmpty(),
+		                 i != 1 ? strFaultBar : CString());
 	}
 
-	WriteYieldFlangeBlock(0, dFyUp, pBx, bWind);
-	WriteYieldFlangeBlock(1, dFyLo, pBx, bWind);
+	WriteYieldFlangeBlock(0, dFyUp, pBx, bWind, strFaultUp);
+	WriteYieldFlangeBlock(1, dFyLo, pBx, bWind, strFaultLo);
 
 	SetLines(1);
 	WriteOutstandCheck();

@@ -180,7 +180,7 @@ private:
 	// grade cells, the suffix only where the sheet shows one.
 	void WriteGradeRow(const char* szTitle, const char* szSide, const char* szNameLeft, const char* szNameRight);
 	// One flange block of the yield check and the outstand rows.
-	void WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasicIndex* pBx, BOOL bWind);
+	void WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasicIndex* pBx, BOOL bWind, const CString& strFault);
 	void WriteOutstandCheck();
 	// --- end of the negative chain's block ---
 

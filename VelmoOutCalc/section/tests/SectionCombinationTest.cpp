@@ -82,7 +82,7 @@ protected:
 		std::map<std::string, double> in = {
 		    {"FVRU", -30},      {"FVRL", -28},      {"FVRU_LIVE", -20}, {"FVRL_LIVE", -18},  {"FVRU1", -5},
 		    {"FVRL1", -4},      {"FVRU2", -3},      {"FVRL2", -2},      {"FRUT", 4},         {"FRLT", 3},
-		    {"FVRU_WIND", -10}, {"FVRL_WIND", -9},  {"USE_FTA", 160},   {"USE_FCA", 150},    {"FSU", -20},
+		    {"FVRU_WIND", -10}, {"FVRL_WIND", -9},  {"USE_FTA", 160},   {"USE_FCA", 150},    {"REBAR_FCA", 180},    {"FSU", -20},
 		    {"FSL", 15},        {"FVSU", -25},      {"FVSL", 22},       {"FVSU_LIVE", -30},  {"FVSL_LIVE", 26},
 		    {"A", 5},           {"FW", 8},          {"FVSU1", -4},      {"FVSL1", 3},        {"FVSU2", 6},
 		    {"FVSL2", -5},      {"FSUT", 3},        {"FSLT", -2},       {"FVSU_WIND", -10},  {"FVSL_WIND", 9},
@@ -149,7 +149,8 @@ TEST_F(CombinationTable, NegativeMomentValuesOfEveryRow)
 			allow.insert(allow.end(), {200, 200, 200, 200, 216, 216});
 			steelAct.insert(steelAct.end(), {-55, -88, -92, -86, -83, -89});
 			upperAllow.insert(upperAllow.end(), {237.5, 237.5, 237.5, 237.5, 256.5, 256.5});
-			lowerAllow.insert(lowerAllow.end(), {212.5, 187.5, 187.5, 187.5, 202.5, 202.5});
+			// Row 7 too is held to USE_FCA (150, below FCA 170), raised by 1.25.
+			lowerAllow.insert(lowerAllow.end(), {187.5, 187.5, 187.5, 187.5, 202.5, 202.5});
 		}
 		for (size_t n = 1; n < act.size() + 1; ++n)
 			EXPECT_NEAR(Number(std::string("ACT_UPPER_") + kKeys[n]), act[n - 1], 1e-9) << kKeys[n];
@@ -163,6 +164,34 @@ TEST_F(CombinationTable, NegativeMomentValuesOfEveryRow)
 		EXPECT_EQ(pCell->HasCellRef("STEEL_ACT_UPPER_124") != 0, bWind);
 		// The row counter stands below the second table.
 		EXPECT_EQ(pWriter->m_nRow, 3 + (bWind ? 31 : 19));
+	}
+}
+
+// Deck bars in compression are held to the bars' compressive allowable
+// (180 MPa), not to the steel compression flange's; bars in tension keep
+// the tensile one.
+TEST_F(CombinationTable, BarsInCompressionTakeTheBarAllowable)
+{
+	for (bool bWind : {false, true})
+	{
+		SCOPED_TRACE(bWind ? "wind" : "no wind");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		// Upper bars in compression from row 2 on, lower bars in tension.
+		EnterInputs(bWind, {{"FVRU", 40}, {"FVRU_LIVE", 30}, {"FRUT", 1}, {"FVRU_WIND", 2}});
+		pWriter->CombinationStressTable(0, kSta, 0);
+		xl.Recalculate();
+		std::vector<double> upper = {160, 180, 180, 180, 207, 207};
+		std::vector<double> lower = {160, 160, 160, 160, 184, 184};
+		if (bWind)
+		{
+			upper.insert(upper.end(), {225, 225, 225, 225, 243, 243});
+			lower.insert(lower.end(), {200, 200, 200, 200, 216, 216});
+		}
+		ExpectSeries(*this, "ALLOW_UPPER_", upper);
+		ExpectSeries(*this, "ALLOW_LOWER_", lower);
+		// The steel's lower flange keeps the steel's allowable.
+		EXPECT_NEAR(Number("STEEL_ALLOW_LOWER_1"), 150, 1e-9);
 	}
 }
 
@@ -355,6 +384,63 @@ TEST_F(CombinationTable, HybridSectionReducesTheAllowables)
 	pWriter->CombinationStressHybridCalc(0, 1);
 	EXPECT_EQ(pWriter->m_nRow, 60);
 	EXPECT_EQ(Shown("D60"), "CONCRETE");
+}
+
+// A base allowable whose grade or strength is missing is the text "N.G":
+// every table cell built on it shows that text, the others keep their
+// values, and no cell is an error or a value holding a verdict text.  Both
+// moment regions, plain and hybrid.
+TEST_F(CombinationTable, MissingAllowableShowsNGDownTheTables)
+{
+	const struct
+	{
+		const char* what;
+		const char* missing;  // the base allowable entered as "N.G"
+		int bPositive;
+		bool bHybrid;
+		const char* ng;       // a cell that shows N.G
+		const char* kept;     // one that keeps its value
+		double value;
+	} cases[] = {
+	    {"hogging, compression flange", "USE_FCA", 0, false, "F_FA_LOWER_12345+6", "F_FA_UPPER_12345+6", 0.0},
+	    {"hogging, tension flange, hybrid", "FTA", 0, true, "STEEL_ALLOW_UPPER_1234/256-7", "ALLOW_UPPER_123",
+	     160 * 0.98},
+	    {"sagging, concrete", "USE_FTA", 1, false, "ALLOW_LOWER_12345+6", "STEEL_ALLOW_LOWER_1", 190},
+	    {"sagging, tension flange, hybrid", "FTA", 1, true, "F_FA_LOWER_124", "STEEL_ALLOW_UPPER_123", 170 * 0.98},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		if (c.bHybrid)
+			SetGrades("SM490", "SM490", "SM400");
+		else
+			SetGrades("SM490", "SM490", "SM490");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		// Bars and concrete in tension, so that the tensile deck allowable
+		// is the one taken.
+		EnterInputs(true, {{"FVCU", -3}, {"FVCL", -3}, {"FVCU_LIVE", -2}, {"FVCL_LIVE", -2}});
+		long r = 200;
+		pCell->SetXLText(&xl, "N.G", &r, "AJ", "AJ", 0, 3, 9, 0, 6, c.missing, 3);
+		pCell->ResetUnknownCellRefCount();
+		pWriter->m_nRow = 3;
+		pWriter->CombinationStressTable(0, kSta, c.bPositive);
+		xl.Recalculate();
+		EXPECT_EQ(Shown(Ref(c.ng)), "N.G");
+		if (c.value != 0.0)
+			EXPECT_NEAR(Number(c.kept), c.value, 1e-9);
+		else
+			EXPECT_GT(Number(c.kept), 0.0);
+		for (long row = 1; row < 40; ++row)
+			for (int col = 0; col < 31; ++col)
+			{
+				const std::string cell = std::string(CXLControl::GetCellStr(row - 1, col));
+				const std::string shown = Shown(cell);
+				EXPECT_NE(shown.substr(0, 1), "#") << cell;
+				const std::string f = section_sheet_probe::FormulaAt(xl, cell);
+				EXPECT_EQ(f.find("N.G\""), std::string::npos) << cell << " " << f;
+			}
+	}
 }
 
 // A girder index off the list and a girder without Bx read as not hybrid.

@@ -22,6 +22,7 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/tests/GirderFixture.h>
+#include <testsupport/ScratchDir.h>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ class CNegativeUnderTest : public CXLSectionCheck
 {
 public:
 	using CXLSectionCheck::CXLSectionCheck;
+	using CXLSectionCheck::ComposeStress;
 	using CXLSectionCheck::NegativeCombinationStress;
 	using CXLSectionCheck::NegativeCreep;
 	using CXLSectionCheck::NegativeDryShrink;
@@ -537,9 +539,13 @@ TEST_F(SectionNegativeTest, OutstandThicknessAgainstOneSixteenthOfTheOutstand)
 	}
 }
 
-// A girder the bridge does not have: no grade, allowables 0, nothing throws.
-TEST_F(SectionNegativeTest, GirderWithoutBxReadsZeroAllowables)
+// A girder the bridge does not have: no grade, so no allowable; nothing
+// throws and no check compares with 0.  No bar strength either: the bars'
+// checks name it and fail.
+TEST_F(SectionNegativeTest, GirderWithoutBxHasNoAllowables)
 {
+	pWriter->m_bTables = false;
+	dm.GetCalcData()->m_dFy = 0;
 	NewSection();
 	RunLoads();
 	WriteTableStresses(-20, 20);
@@ -547,9 +553,82 @@ TEST_F(SectionNegativeTest, GirderWithoutBxReadsZeroAllowables)
 	EXPECT_NO_THROW(pWriter->NegativeCombinationStress(99, kSta));
 	EXPECT_NO_THROW(pWriter->NegativeSafetyCheck(99, kSta));
 	xl.Recalculate();
-	EXPECT_NEAR(Number("FTA"), 0, 1e-12);
-	EXPECT_NEAR(Number("ALLOW_FY_UPPER"), 0, 1e-12);
-	EXPECT_EQ(Text("L" + std::to_string(RowOf("ALLOW_FY_UPPER"))), "fy =");
+	EXPECT_EQ(Shown("FTA"), "N.G");
+	EXPECT_EQ(Text("I" + std::to_string(RowOf("FTA"))), "( 입력 없음: 강종 )");
+	EXPECT_EQ(Shown("ALLOW_FY_UPPER"), "N.G");
+	const long r = RowOf("ALLOW_FY_UPPER");
+	EXPECT_EQ(Text("L" + std::to_string(r)), "fy =");
+	EXPECT_EQ(Text("X" + std::to_string(r)), "...N.G");
+	for (const char* name : {"ALLOW_FY", "ALLOW_FY2"})
+	{
+		EXPECT_EQ(Shown(name), "N.G") << name;
+		EXPECT_EQ(Text("X" + std::to_string(RowOf(name))), "...N.G") << name;
+	}
+	EXPECT_EQ(Text("R" + std::to_string(RowOf("ALLOW_FY"))), "( 입력 없음: 철근 항복강도 fy )");
+}
+
+// A steel the code's tables do not hold (a grade typed by hand, a newer
+// steel) has no allowable and no yield point: the cells of its table
+// values show N.G with the grade named, every steel check built on them
+// shows N.G and fails, and no cell of the chapter is an error.  The deck
+// bars in tension keep their own allowable and checks.
+TEST_F(SectionNegativeTest, UnlistedGradeFailsItsChecksAndNamesTheGrade)
+{
+	SetGrades("XX999", "XX999", "XX999");
+	for (auto& [name, v] : grade)
+		v = name.find("_LEFT") != std::string::npos ? "XX999" : "";
+	for (bool bWind : {false, true})
+	{
+		SetWind(bWind);
+		NewSection();
+		RunLoads();
+		pWriter->NegativeCombinationStress(0, kSta);
+		pWriter->ComposeStress(0, kSta);
+		pWriter->NegativeSafetyCheck(0, kSta);
+		xl.Recalculate();
+		for (const char* name : {"FTA", "COEFF", "ALLOW_B1", "ALLOW_FCA1", "FCA", "USE_FCA", "STEEL_ALLOW_UPPER_1",
+		                         "STEEL_ALLOW_LOWER_12345-6", "F_FA_UPPER_1", "F_FA_LOWER_12345+6",
+		                         "F_FA2_UPPER", "COMPOSE_LOWER", "ALLOW_FY_UPPER", "ALLOW_FY2_LOWER"})
+			EXPECT_EQ(Shown(name), "N.G") << name << " wind " << bWind;
+		EXPECT_EQ(Text("I" + std::to_string(RowOf("FTA"))), "( 강종 없음: XX999 )");
+		EXPECT_EQ(Text("Y" + std::to_string(RowOf("ALLOW_FCA1"))), "( 강종 없음: XX999 )");
+		EXPECT_EQ(Text("R" + std::to_string(RowOf("ALLOW_FY_UPPER"))), "( 강종 없음: XX999 )");
+		// Every steel verdict fails; the bars' yield check still compares.
+		long nVerdicts = 0;
+		for (long r = 1; r < 700; ++r)
+		{
+			for (char c = 'A'; c <= 'Z'; ++c)
+			{
+				const std::string cell = std::string(1, c) + std::to_string(r);
+				const std::string shown = Text(cell);
+				EXPECT_NE(shown.substr(0, 1), "#") << cell;
+				// A formula that holds a verdict text is a check and shows
+				// a verdict; the guarded values hold none.
+				if (FormulaAt(cell).find("N.G\"") != std::string::npos)
+					EXPECT_TRUE(shown.find("N.G") != std::string::npos || shown.find("O.K") != std::string::npos)
+					    << cell << " " << FormulaAt(cell);
+				if (shown == "...O.K" || shown == "...N.G")
+					++nVerdicts;
+			}
+		}
+		EXPECT_GT(nVerdicts, 0);
+		for (const char* name : {"ALLOW_FY_UPPER", "ALLOW_FY2_UPPER", "ALLOW_FY_LOWER", "ALLOW_FY2_LOWER"})
+			EXPECT_EQ(Text("X" + std::to_string(RowOf(name))), "...N.G") << name;
+		EXPECT_NEAR(Number("ALLOW_FY"), 400, 1e-9);
+		EXPECT_LT(Number("ACT_UPPER_123"), 0);
+		EXPECT_NEAR(Number("ALLOW_UPPER_123"), 160, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_UPPER_12345+6"), 160 * 1.15, 1e-9);
+	}
+	// The guards read texts the way a spreadsheet program does: LibreOffice
+	// recomputes every cell of the wind case to the same value and text.
+	velmo_test::ScratchDir scratch("section-unlisted-grade");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "grade.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "grade.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "grade-Sheet1.csv");
+	EXPECT_GT(section_sheet_probe::CompareFormulaCells(xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()), rows), 300);
+	CXLControl::RemoveTmpFiles();
 }
 
 } // namespace section_negative_test

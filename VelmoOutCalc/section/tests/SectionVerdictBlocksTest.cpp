@@ -346,17 +346,24 @@ TEST_F(SectionVerdictBlocksTest, LateralAllowableNamesWhatItLacks)
 	}
 }
 
-TEST_F(SectionVerdictBlocksTest, UnlistedGradeGivesZeroAndTheSheetsDivisionError)
+// A grade the code's tables do not hold, and a deck without a concrete
+// strength: each missing table value shows N.G with the reason, what is
+// built on it N.G, never a division by 0 or an allowable of 0.
+TEST_F(SectionVerdictBlocksTest, UnlistedGradeAndMissingStrengthShowNG)
 {
 	SetGrades("XX999", "XX999", "XX999");
+	dm.GetCalcData()->m_dFck = 0;
 	NewBook({{"UP_FLANGE_W1", 400}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 20}, {"DN_FLANGE_T1", 30}}, 0,
 	        {{"STEELTYPEUP_LEFT", "XX999"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "XX999"},
 	         {"STEELTYPELO_RIGHT", ""}});
 	pWriter->PositiveCombinationStress(0, kSta);
 	xl.Recalculate();
-	EXPECT_EQ(Number("FTA"), 0.0);
-	EXPECT_EQ(Number("COEFF"), 0.0);
-	EXPECT_FALSE(Value(std::string(pCell->GetCellRef("ALLOW_B1"))).IsNumber());
+	for (const char* name : {"FTA", "COEFF", "ALLOW_B1", "ALLOW_FCA1", "ALLOW_FCA2", "FCA", "USE_FCA", "USE_FTA"})
+		EXPECT_EQ(Text(std::string(pCell->GetCellRef(name))), "N.G") << name;
+	EXPECT_EQ(At("I", FindRow("C", "fta")), "( 강종 없음: XX999 )");
+	for (long r = 1; r < 80; ++r)
+		for (char c = 'A'; c <= 'Z'; ++c)
+			EXPECT_NE(At(std::string(1, c).c_str(), r).substr(0, 1), "#") << c << r;
 }
 
 // ---------------------------------------------------------------------------
