@@ -316,6 +316,23 @@ TEST_F(StudChapter, LayoutCombinesTheEndShearsAndChecksThePitch)
 	                                                  Number(name("L_SSST_", nFirst).c_str()));
 	const long nRowFirst = RowOf(name("L_USE_PITCH_", nFirst).c_str());
 	EXPECT_NEAR(section_sheet_probe::ValueAt(xl, "AD" + std::to_string(nRowFirst)).m_dNumber, dReq, 1e-6 * dReq);
+	// Every row judges its pitch against its spacing; the support name keeps
+	// the remark's first half.
+	for (long j = nFirst; j <= nLast; ++j)
+	{
+		const bool bOK = Number(name("L_USE_PITCH_", j).c_str()) <= Number(name("L_REQ_PITCH_", j).c_str());
+		EXPECT_EQ(TextAtRowOf(name("L_USE_PITCH_", j).c_str(), "AN"), bOK ? "O.K" : "N.G") << j;
+	}
+	// The verdict follows an edited pitch: above the spacing fails, equal passes.
+	const std::string sPitch(pCell->GetCellRef(name("L_USE_PITCH_", nFirst).c_str()));
+	for (const auto& [dPitch, szWant] : {std::pair<double, const char*>{dReq + 1.0, "N.G"}, {dReq, "O.K"}})
+	{
+		CString sValue;
+		sValue.Format("%.12g", dPitch);
+		ASSERT_TRUE(xl.SetXL(sPitch.c_str(), sValue, 0));
+		xl.Recalculate();
+		EXPECT_EQ(TextAtRowOf(name("L_USE_PITCH_", nFirst).c_str(), "AN"), szWant) << dPitch;
+	}
 
 	// t 250: 3t = 750, the limit 600; flange 400? e1 from the flange and the gaps.
 	EXPECT_EQ(Number("MAX_STUD_COEFF3"), 750.0);

@@ -224,6 +224,30 @@ CXLDesignStiff::JackUpData HandJackUp()
 	return d;
 }
 
+// A thick web makes the gross area Be·tw + As larger than 1.7·As, so the
+// effective area is the capped one; the centroid and the second moment still
+// belong to the plates themselves: with equal plates the axis lies in the
+// middle of the web.
+TEST_F(SupportStiffener, JackUpCentroidOfACappedSectionLiesOnTheSection)
+{
+	CXLDesignStiff::JackUpData d = HandJackUp();
+	d.dTw = 24.0;
+	pStiff->WriteJackUpHeading(0);
+	pStiff->WriteJackUpBody(d);
+	xl.Recalculate();
+	// Be = 576; Be·tw + As = 13824 + 8000 = 21824 > 1.7·As = 13600.
+	EXPECT_NEAR(NumOf("AE"), 21824.0, 1e-9);
+	EXPECT_NEAR(NumOf("USE_AE"), 13600.0, 1e-9);
+	EXPECT_NEAR(NumOf("YO"), 200.0 + 12.0, 1e-9);
+	// About that axis: 576·24³/12 + 2·(20·200³/12 + 4000·112²).
+	const double dI = 576.0 * 24.0 * 24.0 * 24.0 / 12.0 + 2.0 * (20.0 * 200.0 * 200.0 * 200.0 / 12.0 + 4000.0 * 112.0 * 112.0);
+	EXPECT_NEAR(NumOf("I"), dI, 1e-3);
+	EXPECT_NEAR(NumOf("R"), std::round(std::sqrt(dI / 13600.0) * 1000.0) / 1000.0, 1e-9);
+	// The worked line shows the same divisor.
+	const std::string sLine = TextAt("F", RowOf("YO") - 1);
+	EXPECT_NE(sLine.find("} / 21824"), std::string::npos) << sLine;
+}
+
 TEST_F(SupportStiffener, JackUpLoadAndColumn)
 {
 	pStiff->WriteJackUpHeading(0);
