@@ -91,14 +91,18 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 		StudBox(strSt, "O", "S", 1, 0, 6, sSt, 3);
 		StudBox(StudFormula("=%s+%s", {sSv, sSt}), "T", "X", 1, 0, 6, sSvSt, 3);
 		StudBox(StudFormula("=%s+%s", {sSs, sSt}), "Y", "AC", 1, 0, 6, sSsSt, 3);
-		StudBox(StudFormula("=%s/(MAX(%s,%s))", {"STUD_QA_T", sSvSt, sSsSt}), "AD", "AG", 1, 0, 6, sReq, 3);
+		// Without a shear flow (no section forces at the joint) there is no
+		// spacing to compare with: the cell says so and the row fails.
+		StudBox(StudFormula("=IF(MAX(%s,%s)>0,%s/(MAX(%s,%s)),\"S 없음\")", {sSvSt, sSsSt, "STUD_QA_T", sSvSt, sSsSt}),
+		        "AD", "AG", 1, 0, 6, sReq, 3);
 		StudBoxValue(dPitch, "AH", "AK", 1, 3, 6, sPitch, 1);
 		// The remark column names the support and judges the row: one stud
 		// row carries Qa' over the pitch in use, so the pitch may not exceed
 		// the spacing do = Qa'/S that the shear flow allows (도로교설계기준
 		// 3.9.5.6, 전단연결재의 배치간격).
 		StudBox(strName, "AL", "AM", 1, 0, 6, "", 3);
-		StudBox(StudFormula("=IF(%s<=%s,\"O.K\",\"N.G\")", {sPitch, sReq}), "AN", "AO", 1, 0, 6, "", 3);
+		StudBox(StudFormula("=IF(MAX(%s,%s)>0,IF(%s<=%s,\"O.K\",\"N.G\"),\"N.G\")", {sSvSt, sSsSt, sPitch, sReq}), "AN",
+		        "AO", 1, 0, 6, "", 3);
 		SetLines(1);
 	}
 	SetLines(1);
