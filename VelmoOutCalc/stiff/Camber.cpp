@@ -13,6 +13,8 @@
 #include <VelmoData/girder/Camber.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
+#include <cmath>
+
 namespace camber_sheet
 {
 // Bit of a joint's kind word for the joints on a bearing.
@@ -25,13 +27,28 @@ constexpr long kTypesGeneral[kComponents] = {2, 3, -1, -1, 4, 0, 1};
 constexpr long kTypesTU[kComponents] = {2, 3, 4, 5, 6, 0, 1};
 const char* const kColumns[kComponents] = {"B", "C", "D", "E", "F", "G", "H"};
 
+// A camber node this close to a joint's station (mm) is the joint's own node.
+constexpr double kNodeTolerance = 1.0;
+
+// The camber node of a joint: the node at the joint's station, else the last
+// one before it.  A node laid out at the joint whose stored station lies a
+// rounding above the joint's is still the joint's node, not the one before.
+long CamberNodeAt(const CPlateGirderApp* pGir, double dSta)
+{
+	long n = pGir->GetCamberNodeByStation(dSta);
+	if (n + 1 < pGir->GetQtyNodeCamber() &&
+	    std::fabs(pGir->GetCamberByNode(n + 1)->GetCamberStation() - dSta) <= kNodeTolerance)
+		++n;
+	return n;
+}
+
 // The components of a joint at a station of a girder in mm; all 0 for a
 // girder without camber nodes.
 void ReadComponents(const CPlateGirderApp* pGir, long nBridgeType, BOOL bTU, double dSta, double dOut[kComponents])
 {
 	const CCamber* pCamber = nullptr;
 	if (pGir && pGir->GetQtyNodeCamber() > 0)
-		pCamber = pGir->GetCamberByNode(pGir->GetCamberNodeByStation(dSta));
+		pCamber = pGir->GetCamberByNode(CamberNodeAt(pGir, dSta));
 	for (int k = 0; k < kComponents; ++k)
 	{
 		const long nType = bTU ? kTypesTU[k] : kTypesGeneral[k];

@@ -28,9 +28,29 @@ constexpr double kDrawingDimScale = 500.0;
 constexpr double kDrawingWidth = 480.0;
 constexpr double kMaxDrawingScale = 0.008;
 constexpr double kDrawingEnlarge = 1.35;
-constexpr double kRowPoints = 22.5;
 const char* const kLoadCase = "DESIGN MIN";
 const char* const kFace = "굴림체";
+
+// The top of a row (from 0) in points, from the sheet's own row heights: the
+// template's rows need not be of one height, nor of the height the drawing
+// was once laid out for.
+double RowTop(CXLControl* pXL, long nRow)
+{
+	double d = 0.0;
+	for (long r = 1; r <= nRow; ++r)
+		d += pXL->GetCellHeight(r, 0);
+	return d;
+}
+
+// The number of rows, from row nRow (from 0) down, that a picture of the
+// height (points) placed at that row's top reaches into.
+long RowsCovered(CXLControl* pXL, long nRow, double dHeight)
+{
+	long n = 0;
+	for (double d = 0.0; d < dHeight && n < 1000; ++n)
+		d += std::max(0.0, pXL->GetCellHeight(nRow + n + 1, 0));
+	return n;
+}
 
 CString Fmt(const char* szFormat, double v)
 {
@@ -138,6 +158,10 @@ void CXLUsingCheck::WriteDeflection()
 		pXL->CellOutLineAll(CXLControl::GetCellStr(o + 2, 0), CXLControl::GetCellStr(b + 1, kLastCol), 1, 1, 2);
 
 		const long p = b + 4;
+		// The allowable deflections start four rows below the drawing's top,
+		// or one row below the drawing where it is taller than those rows: a
+		// long girder's shape must not cover them.
+		long nAllow = p + 4;
 		if (pDisp)
 		{
 			CDavaro dom;
@@ -145,14 +169,15 @@ void CXLUsingCheck::WriteDeflection()
 			pDisp->DisplacementOutput(&dom, g, nCase);
 			dom.SetCalcExtRect();
 			const double dW = dom.GetExtWidth(), dH = dom.GetExtHeight();
-			if (dW > 0.0 && dH > 0.0)
-				pXL->AddDomWmfAuto(&dom, "", 10.0, kRowPoints * p, dW * dScale * kDrawingEnlarge,
-				                   dH * dScale * kDrawingEnlarge);
+			const double dHeight = dH * dScale * kDrawingEnlarge;
+			if (dW > 0.0 && dH > 0.0 &&
+			    pXL->AddDomWmfAuto(&dom, "", 10.0, RowTop(pXL, p), dW * dScale * kDrawingEnlarge, dHeight))
+				nAllow = std::max(nAllow, p + RowsCovered(pXL, p, dHeight) + 1);
 		}
-		pXL->SetXL(p + 4, 0, "◈ 허용 처짐량", 0);
+		pXL->SetXL(nAllow, 0, "◈ 허용 처짐량", 0);
 
 		// The spans: every support after the first closes one.
-		long r = p + 5;
+		long r = nAllow + 1;
 		long nSpan = 1;
 		double dMax = 0.0;
 		for (long j = nFirst; j <= nLast; ++j)
@@ -184,6 +209,6 @@ void CXLUsingCheck::WriteDeflection()
 			++nSpan;
 			++r;
 		}
-		o = nSpan > 1 ? r - 1 + 4 : b + 12;
+		o = nSpan > 1 ? r - 1 + 4 : nAllow + 4;
 	}
 }

@@ -255,7 +255,10 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Text("T", "T", "mm²", kL, 1);
 	// R+15, R+16
 	WriteEffectiveArea();
-	// R+17 .. R+20
+	// R+17 .. R+20.  The centroid divides the first moment of the stiffeners
+	// and the web strip by the area of those same plates (Be·tw + As), not by
+	// the area limited to 1.7·As, which only caps the area that carries the
+	// load: the quotient would put the axis off the section.
 	c.Text("C", "C", "중립축의 위치", kL, 1);
 	c.Text("D", "D", "Yo", kS);
 	c.Text("E", "E", "=", kS);
@@ -264,12 +267,12 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Text("F", "F",
 	       c.Fill("=\"{ \"&ROUND(%s,3)&\" × ( \"&ROUND(%s*%s,3)&\" × \"&ROUND(%s/2,3)&\" ＋ \"&ROUND(%s*%s,3)&\" × \""
 	              "&ROUND(%s+%s+%s/2,3)&\" ) ＋ \"&ROUND(%s*%s,3)&\" × \"&ROUND(%s+%s/2,3)&\" } / \"&ROUND(%s,3)",
-	              {"N", "B2", "TS", "B2", "B1", "TS", "B2", "TW", "B1", "BE", "TW", "B2", "TW", "USE_AE"}),
+	              {"N", "B2", "TS", "B2", "B1", "TS", "B2", "TW", "B1", "BE", "TW", "B2", "TW", "AE"}),
 	       kL, 1);
 	c.Text("E", "E", "=", kS);
 	c.Text("F", "H",
 	       c.Fill("=ROUND((%s*(%s*%s*%s/2+%s*%s*(%s+%s+%s/2))+%s*%s*(%s+%s/2))/%s,3)",
-	              {"N", "B2", "TS", "B2", "B1", "TS", "B2", "TW", "B1", "BE", "TW", "B2", "TW", "USE_AE"}),
+	              {"N", "B2", "TS", "B2", "B1", "TS", "B2", "TW", "B1", "BE", "TW", "B2", "TW", "AE"}),
 	       kS, 0, "YO", 3);
 	c.Text("I", "I", "mm", kL, 1);
 	// R+21 .. R+24

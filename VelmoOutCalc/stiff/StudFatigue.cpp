@@ -201,10 +201,14 @@ void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 			        name("SR"), 1);
 			StudBox(StudFormula("=%s", {"STUD_QTY"}), "AB", "AC", 1, 0, 6, name("STUD"), 0);
 			StudBox(StudFormula("=%s*%s", {p + "_ZR", name("STUD")}), "AD", "AG", 1, 0, 6, name("ZR"), 1);
-			StudBox(StudFormula("=%s/%s", {name("ZR"), name("SR")}), "AH", "AJ", 1, 0, 6, name("DO"), 1);
+			// A joint without a shear range (no live-load shear or no section
+			// values there) has no spacing: the cell names the missing range
+			// and the row fails instead of dividing by 0.
+			StudBox(StudFormula("=IF(%s>0,%s/%s,\"Sr 없음\")", {name("SR"), name("ZR"), name("SR")}), "AH", "AJ", 1, 0, 6,
+			        name("DO"), 1);
 			StudBox(StudFormula("=%s", {Num("L_USE_PITCH_%d", j)}), "AK", "AM", 1, 0, 6, name("USE_PITCH"), 1);
-			StudBox(StudFormula("=IF(%s>%s, \"O.K\", \"N.G\")", {name("DO"), name("USE_PITCH")}), "AN", "AP", 1, 0, 6,
-			        "", 3);
+			StudBox(StudFormula("=IF(%s>0,IF(%s>%s, \"O.K\", \"N.G\"),\"N.G\")", {name("SR"), name("DO"), name("USE_PITCH")}),
+			        "AN", "AP", 1, 0, 6, "", 3);
 			SetLines(1);
 		}
 		SetLines(1);

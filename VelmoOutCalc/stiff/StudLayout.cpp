@@ -1,7 +1,7 @@
 // Sub-chapter (4) of the stud chapter: per joint the shear flows Sv, Ss and
-// St combined, the spacing one stud row allows and the pitch in use, then
-// the largest and smallest pitch, the transverse spacing and the edge
-// distance checked against their limits.
+// St combined, the spacing one stud row allows and the pitch in use judged
+// against it, then the largest and smallest pitch, the transverse spacing
+// and the edge distance checked against their limits.
 #include "VelmoOutCalc/stiff/XLDesignStud.h"
 #include "VelmoOutCalc/stiff/StudCells.h"
 
@@ -61,7 +61,8 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 	{
 		const double dSta = stud_cells::JointStation(pCalc, pFEM, j);
 		const CString sSv = Num("L_SV_%d", j), sSs = Num("L_SS_%d", j), sSt = Num("L_ST_%d", j),
-		              sSvSt = Num("L_SVST_%d", j), sSsSt = Num("L_SSST_%d", j), sPitch = Num("L_USE_PITCH_%d", j);
+		              sSvSt = Num("L_SVST_%d", j), sSsSt = Num("L_SSST_%d", j), sPitch = Num("L_USE_PITCH_%d", j),
+		              sReq = Num("L_REQ_PITCH_%d", j);
 		CString strSs, strSt;
 		if (j == nFirstJoint)
 		{
@@ -90,9 +91,18 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 		StudBox(strSt, "O", "S", 1, 0, 6, sSt, 3);
 		StudBox(StudFormula("=%s+%s", {sSv, sSt}), "T", "X", 1, 0, 6, sSvSt, 3);
 		StudBox(StudFormula("=%s+%s", {sSs, sSt}), "Y", "AC", 1, 0, 6, sSsSt, 3);
-		StudBox(StudFormula("=%s/(MAX(%s,%s))", {"STUD_QA_T", sSvSt, sSsSt}), "AD", "AG", 1, 0, 6, "", 3);
+		// Without a shear flow (no section forces at the joint) there is no
+		// spacing to compare with: the cell says so and the row fails.
+		StudBox(StudFormula("=IF(MAX(%s,%s)>0,%s/(MAX(%s,%s)),\"S 없음\")", {sSvSt, sSsSt, "STUD_QA_T", sSvSt, sSsSt}),
+		        "AD", "AG", 1, 0, 6, sReq, 3);
 		StudBoxValue(dPitch, "AH", "AK", 1, 3, 6, sPitch, 1);
-		StudBox(strName, "AL", "AO", 1, 0, 6, "", 3);
+		// The remark column names the support and judges the row: one stud
+		// row carries Qa' over the pitch in use, so the pitch may not exceed
+		// the spacing do = Qa'/S that the shear flow allows (도로교설계기준
+		// 3.9.5.6, 전단연결재의 배치간격).
+		StudBox(strName, "AL", "AM", 1, 0, 6, "", 3);
+		StudBox(StudFormula("=IF(MAX(%s,%s)>0,IF(%s<=%s,\"O.K\",\"N.G\"),\"N.G\")", {sSvSt, sSsSt, sPitch, sReq}), "AN",
+		        "AO", 1, 0, 6, "", 3);
 		SetLines(1);
 	}
 	SetLines(1);

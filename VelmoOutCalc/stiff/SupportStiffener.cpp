@@ -254,6 +254,11 @@ void CXLDesignStiff::WriteEffectiveArea()
 	c.Text("U", "U", "'( ☞ 도.설.기 3.8.7.1 )", kL, 1);
 }
 
+namespace
+{
+const char* const kNoGrade = "강종 없음";
+}
+
 void CXLDesignStiff::WriteColumnCheck(double dFcag, double dFcal, double dFcao, double dLimit, bool bSupport,
                                       const char* szLoad)
 {
@@ -286,7 +291,18 @@ void CXLDesignStiff::WriteColumnCheck(double dFcag, double dFcal, double dFcao, 
 	c.Text("I", "I", "⇒", kS);
 	c.Text("J", "K", "fcag", kS);
 	c.Text("L", "L", "=", kS);
-	c.Num("M", "N", dFcag, kV, 0, "FCAG", 1);
+	// A grade the allowable-stress tables do not hold has no allowable: the
+	// cells name the missing grade and the stress check fails, instead of an
+	// allowable of 0 and a division by it.
+	const bool bGrade = dFcag > 0.0 && dFcal > 0.0 && dFcao > 0.0;
+	auto Allow = [&](double d, const char* szName)
+	{
+		if (bGrade)
+			c.Num("M", "N", d, kV, 0, szName, 1);
+		else
+			c.Text("M", "N", kNoGrade, kV, 0, szName, 1);
+	};
+	Allow(dFcag, "FCAG");
 	c.Text("O", "O", "MPa", kL, 1);
 	c.Text("L", "L", ":", kS);
 	c.Text("M", "M", "국부좌굴을 고려하지 않은 허용축방향 압축응력", kL, 1);
@@ -301,13 +317,13 @@ void CXLDesignStiff::WriteColumnCheck(double dFcag, double dFcal, double dFcao, 
 	}
 	c.Text("J", "K", "fcal", kS);
 	c.Text("L", "L", "=", kS);
-	c.Num("M", "N", dFcal, kV, 0, "FCAL", 1);
+	Allow(dFcal, "FCAL");
 	c.Text("O", "O", "MPa", kL, 1);
 	c.Text("L", "L", ":", kS);
 	c.Text("M", "M", "국부좌굴에 대한 허용응력", kL, 1);
 	c.Text("J", "K", "fcao", kS);
 	c.Text("L", "L", "=", kS);
-	c.Num("M", "N", dFcao, kV, 0, "FCAO", 1);
+	Allow(dFcao, "FCAO");
 	c.Text("O", "O", "MPa", kL, 1);
 	c.Text("L", "L", ":", kS);
 	c.Text("M", "M", "국부좌굴을 고려하지 않은 최대 허용축방향 압축응력", kL, 1);
@@ -315,7 +331,10 @@ void CXLDesignStiff::WriteColumnCheck(double dFcag, double dFcal, double dFcao, 
 	c.Text("E", "E", "=", kS);
 	c.Text("F", "F", "fcag · fcal  /  fcao", kL);
 	c.Text("L", "L", "=", kS);
-	c.Text("M", "N", c.Fill("=ROUND(%s*%s/%s,3)", {"FCAG", "FCAL", "FCAO"}), kS, 0, "FCA", 1);
+	if (bGrade)
+		c.Text("M", "N", c.Fill("=ROUND(%s*%s/%s,3)", {"FCAG", "FCAL", "FCAO"}), kS, 0, "FCA", 1);
+	else
+		c.Text("M", "N", kNoGrade, kS, 0, "FCA", 1);
 	if (bSupport)
 	{
 		c.Text("O", "O", "MPa", kL);
@@ -332,6 +351,14 @@ void CXLDesignStiff::WriteColumnCheck(double dFcag, double dFcal, double dFcao, 
 	c.Text("J", "L", c.Fill("=ROUND(%s*1000/%s,3)", {szLoad, "USE_AE"}), kS, 0, "FC", 3);
 	c.Text("M", "M", "MPa", kL);
 	c.Text("Q", "Q", "fca", kL);
-	c.Text("P", "P", c.Fill("=IF(%s<%s, \"<\", \">\")", {"FC", "FCA"}), kV);
-	c.Text("X", "X", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"FC", "FCA"}), kK, 1);
+	if (bGrade)
+	{
+		c.Text("P", "P", c.Fill("=IF(%s<%s, \"<\", \">\")", {"FC", "FCA"}), kV);
+		c.Text("X", "X", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"FC", "FCA"}), kK, 1);
+	}
+	else
+	{
+		c.Text("P", "P", "-", kV);
+		c.Text("X", "X", "... N.G", kK, 1);
+	}
 }

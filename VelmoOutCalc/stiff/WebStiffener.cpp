@@ -284,7 +284,12 @@ void CXLDesignStiff::WriteRequiredStiffness(const char* szPrefix)
 	c.Text("L", "Q", c.Fill("=%s", {n4}), kS, 0, n5, 2);
 	w.SetLines(-1);
 	c.Span("V", "V", "=", kS);
-	c.Span("W", "Y", c.Fill("=ROUND((%s*%s^3)/%s*%s,3)", {n1, n2, n5, n3}), kS, nReq, 1);
+	// γ of the vertical stiffener divides by the spacing a: without one it
+	// is a text naming the missing spacing, and so is I(req).
+	if (CString(szPrefix).IsEmpty())
+		c.Span("W", "Y", c.Fill("=IF(%s>0,ROUND((%s*%s^3)/%s*%s,3),\"a 없음\")", {"A", n1, n2, n5, n3}), kS, nReq, 1);
+	else
+		c.Span("W", "Y", c.Fill("=ROUND((%s*%s^3)/%s*%s,3)", {n1, n2, n5, n3}), kS, nReq, 1);
 	c.Span("Z", "Z", "mm⁴", kP);
 	w.SetLines(2);
 }
@@ -406,7 +411,10 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	c.Text("O", "O", "이므로", kL, 1);
 	c.Text("D", "D", SixPairs(c, kFormulaText), kL);
 	c.Text("P", "P", "=", kS);
-	c.Text("Q", "S", Buckling(c), kS, 0, "HSTIFF_COEFF1", 3);
+	// The buckling value and γ divide by the spacing a; a point without a
+	// spacing names it there, and its checks read "... N.G" (a text compares
+	// above every number).
+	c.Text("Q", "S", c.Fill("=IF(%s>0,", {"A"}) + Buckling(c).Mid(1) + ",\"a 없음\")", kS, 0, "HSTIFF_COEFF1", 3);
 	c.Num("U", "U", 1, kS, 0, "HSTIFF_COEFF2", 0);
 	c.Text("T", "T", c.Fill("=IF(%s<%s, \"<\", \">\")", {"HSTIFF_COEFF1", "HSTIFF_COEFF2"}), kV);
 	c.Text("Y", "Y", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"HSTIFF_COEFF1", "HSTIFF_COEFF2"}), kK, 1);
@@ -425,7 +433,9 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	c.Text("M", "N", c.Fill("=%s", {"A"}), kS, 0, "GAMMA_COEFF3", 1);
 	c.Text("O", "O", ")²", kS);
 	c.Text("P", "P", "=", kS);
-	c.Text("Q", "S", c.Fill("=%s*(%s/%s)^2", {"GAMMA_COEFF1", "GAMMA_COEFF2", "GAMMA_COEFF3"}), kS, 1, "GAMMA", 3);
+	c.Text("Q", "S",
+	       c.Fill("=IF(%s>0,%s*(%s/%s)^2,\"a 없음\")", {"GAMMA_COEFF3", "GAMMA_COEFF1", "GAMMA_COEFF2", "GAMMA_COEFF3"}), kS,
+	       1, "GAMMA", 3);
 	// R+21, R+22
 	WriteRequiredStiffness("");
 	// R+23

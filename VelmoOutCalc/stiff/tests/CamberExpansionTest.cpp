@@ -175,6 +175,40 @@ TEST_F(EtcBook, CamberSheetOfTheSampleBridge)
 	EXPECT_TRUE(Cell("I", 7).IsEmpty());
 }
 
+// Camber nodes laid out at the joints, their stations stored a rounding off
+// the joints' (above or below): every joint shows its own node's camber, not
+// the node before it.
+TEST_F(EtcBook, CamberNodeAtAJointBelongsToThatJoint)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	CFemModelingCalc fem(&dm, calc.get());
+	std::map<long, double> steel;  // joint → the steel camber of its node
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		std::vector<long> joints;
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			if (fem.GetGirderNoByJointID(j) == g)
+				joints.push_back(j);
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		pGir->MakeCamber((long)joints.size());
+		for (long n = 0; n < (long)joints.size(); ++n)
+		{
+			const long j = joints[(size_t)n];
+			CCamber* p = pGir->GetCamberByNode(n);
+			p->SetCamberStation(pFEM->GetJoint((WORD)j)->GetStation() + (n % 2 ? 1.0e-7 : -1.0e-7));
+			p->SetCamberByType(0, 2, 100.0 * g + n + 1.0);
+			steel[j] = 100.0 * g + n + 1.0;
+		}
+	}
+	ASSERT_TRUE(xl.SetActiveSheet("10. 솟음"));
+	pEtc->WriteCamber();
+	const std::vector<camber_expansion_test::CamberRow> rows = camber_expansion_test::DataRows(xl, 2000);
+	ASSERT_FALSE(rows.empty());
+	for (const auto& row : rows)
+		EXPECT_DOUBLE_EQ(atof(Cell("B", row.nRow)), steel[row.nJoint - 1]) << row.nJoint;
+}
+
 // The unit cm shows a tenth; a girder without nodes lists its joints with 0;
 // a non-composite bridge heads the first dead load "1차 고정하중".
 TEST_F(EtcBook, CamberUnitMissingNodesAndNonComposite)

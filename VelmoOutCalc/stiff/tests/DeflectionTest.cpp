@@ -237,5 +237,27 @@ TEST_F(DeflectionBook, DeflectedShapeDrawing)
 	EXPECT_GT(rowsDrawn.size(), 3u);
 	// The picture's width follows the scale 480 / bridge length, at most 0.008.
 	EXPECT_GT(pics[0].m_dWidth, 0.0);
+	// Each shape lies between its girder's joint table and its allowable
+	// deflections, over empty rows, whatever the rows' heights: the bottom
+	// row that the picture reaches stays above "◈ 허용 처짐량".
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	long nSearch = 0;
+	for (const CXLPicture& pic : pics)
+	{
+		long nBottom = pic.m_nRow;
+		for (double d = pic.m_dOffsetY + pic.m_dHeight - sheet.GetRowHeight(nBottom); d > 0.0;
+		     d -= sheet.GetRowHeight(nBottom))
+			++nBottom;
+		long nAllow = nSearch;
+		while (nAllow < 2000 && Cell(nAllow, 0) != "◈ 허용 처짐량")
+			++nAllow;
+		ASSERT_LT(nAllow, 2000);
+		EXPECT_LT(nBottom, nAllow) << pic.m_nRow;
+		EXPECT_STREQ((LPCTSTR)Cell(pic.m_nRow - 1, 0), "") << pic.m_nRow;
+		for (long r = pic.m_nRow; r <= nBottom; ++r)
+			for (long c = 0; c <= 10; ++c)
+				EXPECT_TRUE(Cell(r, c).IsEmpty()) << r << "," << c;
+		nSearch = nAllow + 1;
+	}
 	CXLControl::RemoveTmpFiles();
 }

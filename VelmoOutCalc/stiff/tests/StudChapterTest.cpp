@@ -316,6 +316,32 @@ TEST_F(StudChapter, LayoutCombinesTheEndShearsAndChecksThePitch)
 	                                                  Number(name("L_SSST_", nFirst).c_str()));
 	const long nRowFirst = RowOf(name("L_USE_PITCH_", nFirst).c_str());
 	EXPECT_NEAR(section_sheet_probe::ValueAt(xl, "AD" + std::to_string(nRowFirst)).m_dNumber, dReq, 1e-6 * dReq);
+	// Every row judges its pitch against its spacing; the support name keeps
+	// the remark's first half.
+	for (long j = nFirst; j <= nLast; ++j)
+	{
+		const bool bOK = Number(name("L_USE_PITCH_", j).c_str()) <= Number(name("L_REQ_PITCH_", j).c_str());
+		EXPECT_EQ(TextAtRowOf(name("L_USE_PITCH_", j).c_str(), "AN"), bOK ? "O.K" : "N.G") << j;
+	}
+	// A joint without shear flow names it instead of dividing by 0, and fails.
+	{
+		const long j = (nFirst + nLast) / 2;
+		ASSERT_GT(j, nFirst);
+		ASSERT_TRUE(xl.SetXL(pCell->GetCellRef(name("L_SV_", j).c_str()), "0", 0));
+		xl.Recalculate();
+		EXPECT_EQ(Shown(name("L_REQ_PITCH_", j).c_str()), "S 없음");
+		EXPECT_EQ(TextAtRowOf(name("L_USE_PITCH_", j).c_str(), "AN"), "N.G");
+	}
+	// The verdict follows an edited pitch: above the spacing fails, equal passes.
+	const std::string sPitch(pCell->GetCellRef(name("L_USE_PITCH_", nFirst).c_str()));
+	for (const auto& [dPitch, szWant] : {std::pair<double, const char*>{dReq + 1.0, "N.G"}, {dReq, "O.K"}})
+	{
+		CString sValue;
+		sValue.Format("%.12g", dPitch);
+		ASSERT_TRUE(xl.SetXL(sPitch.c_str(), sValue, 0));
+		xl.Recalculate();
+		EXPECT_EQ(TextAtRowOf(name("L_USE_PITCH_", nFirst).c_str(), "AN"), szWant) << dPitch;
+	}
 
 	// t 250: 3t = 750, the limit 600; flange 400? e1 from the flange and the gaps.
 	EXPECT_EQ(Number("MAX_STUD_COEFF3"), 750.0);
@@ -395,12 +421,14 @@ TEST_F(StudChapter, FatigueByRoadClass)
 		EXPECT_NEAR(Number(n("DO").c_str()), dDo, 1e-6 * dDo);
 		EXPECT_EQ(TextAtRowOf(n("DO").c_str(), "AN"), dDo > Number(n("USE_PITCH").c_str()) ? "O.K" : "N.G");
 	}
-	// No shear range: do and its verdict show the division error, the chapter goes on.
+	// No shear range: do names the missing range and the row fails, no
+	// division error; the chapter goes on.
 	FillAll(0, kSlotTotalMin, velmo_test::kShear, 120.0);
 	Write();
 	const std::string sDo = "DB_DO_" + std::to_string(nFirst);
-	EXPECT_TRUE(Value(sDo.c_str()).IsError());
-	EXPECT_EQ(TextAtRowOf(sDo.c_str(), "AN"), "#DIV/0!");
+	EXPECT_FALSE(Value(sDo.c_str()).IsError());
+	EXPECT_EQ(Shown(sDo.c_str()), "Sr 없음");
+	EXPECT_EQ(TextAtRowOf(sDo.c_str(), "AN"), "N.G");
 	EXPECT_TRUE(pCell->HasCellRef("ASC_FU"));
 }
 

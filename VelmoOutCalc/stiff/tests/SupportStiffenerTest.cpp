@@ -224,6 +224,68 @@ CXLDesignStiff::JackUpData HandJackUp()
 	return d;
 }
 
+// A grade the allowable-stress tables do not hold: the allowables name the
+// missing grade, the stress check fails, and no cell shows an error or an
+// allowable of 0 (the support and the jack-up column alike).
+TEST_F(SupportStiffener, UnknownGradeNamesItAndFailsTheStressCheck)
+{
+	for (bool bJack : {false, true})
+	{
+		xl.NewXL();
+		pCell->ClearCellNames();
+		pStiff->SetLines(0);
+		if (bJack)
+		{
+			CXLDesignStiff::JackUpData d = HandJackUp();
+			d.sGrade = "SX999";
+			d.dFcag = d.dFcal = d.dFcao = 0.0;
+			pStiff->WriteJackUpHeading(0);
+			pStiff->WriteJackUpBody(d);
+		}
+		else
+		{
+			CXLDesignStiff::SupportData d = HandSupport();
+			d.sGrade = "SX999";
+			d.dFcag = d.dFcal = d.dFcao = 0.0;
+			pStiff->WriteSupportSheet(d, 0);
+		}
+		xl.Recalculate();
+		for (const char* szName : {"FCAG", "FCAL", "FCAO", "FCA"})
+			EXPECT_EQ(ShowOf(szName), "강종 없음") << szName << bJack;
+		EXPECT_EQ(TextAt("X", RowOf("FC")), "... N.G") << bJack;
+		for (long r = 1; r <= pStiff->m_nRow; ++r)
+			for (const char* szCol : {"F", "I", "J", "K", "M", "N", "P", "Q", "R", "T", "W", "X"})
+			{
+				const std::string sText = TextAt(szCol, r);
+				EXPECT_TRUE(sText.empty() || sText[0] != '#') << szCol << r << " " << sText << bJack;
+			}
+	}
+}
+
+// A thick web makes the gross area Be·tw + As larger than 1.7·As, so the
+// effective area is the capped one; the centroid and the second moment still
+// belong to the plates themselves: with equal plates the axis lies in the
+// middle of the web.
+TEST_F(SupportStiffener, JackUpCentroidOfACappedSectionLiesOnTheSection)
+{
+	CXLDesignStiff::JackUpData d = HandJackUp();
+	d.dTw = 24.0;
+	pStiff->WriteJackUpHeading(0);
+	pStiff->WriteJackUpBody(d);
+	xl.Recalculate();
+	// Be = 576; Be·tw + As = 13824 + 8000 = 21824 > 1.7·As = 13600.
+	EXPECT_NEAR(NumOf("AE"), 21824.0, 1e-9);
+	EXPECT_NEAR(NumOf("USE_AE"), 13600.0, 1e-9);
+	EXPECT_NEAR(NumOf("YO"), 200.0 + 12.0, 1e-9);
+	// About that axis: 576·24³/12 + 2·(20·200³/12 + 4000·112²).
+	const double dI = 576.0 * 24.0 * 24.0 * 24.0 / 12.0 + 2.0 * (20.0 * 200.0 * 200.0 * 200.0 / 12.0 + 4000.0 * 112.0 * 112.0);
+	EXPECT_NEAR(NumOf("I"), dI, 1e-3);
+	EXPECT_NEAR(NumOf("R"), std::round(std::sqrt(dI / 13600.0) * 1000.0) / 1000.0, 1e-9);
+	// The worked line shows the same divisor.
+	const std::string sLine = TextAt("F", RowOf("YO") - 1);
+	EXPECT_NE(sLine.find("} / 21824"), std::string::npos) << sLine;
+}
+
 TEST_F(SupportStiffener, JackUpLoadAndColumn)
 {
 	pStiff->WriteJackUpHeading(0);

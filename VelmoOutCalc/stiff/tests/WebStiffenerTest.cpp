@@ -145,16 +145,27 @@ TEST_F(WebStiffener, EqualStiffnessAndUnitBucklingFail)
 	EXPECT_EQ(TextAt("Y", 18), "... N.G");
 }
 
-TEST_F(WebStiffener, ZeroSpacingLeavesDivisionErrorsAndACompleteSheet)
+// A point without a stiffener spacing names it where the buckling value, γ
+// and I(req) would divide by it, and those checks fail; no error cell, and
+// the rest of the sheet is written.
+TEST_F(WebStiffener, ZeroSpacingNamesTheMissingSpacingAndFails)
 {
 	CXLDesignStiff::WebPoint pt = HandPoint();
 	pt.dA = 0.0;
 	pStiff->WriteWebPoint(pt);
 	xl.Recalculate();
-	EXPECT_EQ(TextAt("Q", 18), "#DIV/0!");
-	EXPECT_EQ(TextAt("Q", 21), "#DIV/0!");
+	for (const char* szName : {"HSTIFF_COEFF1", "GAMMA", "I_REQ"})
+		EXPECT_EQ(ShowOf(szName), "a 없음") << szName;
+	EXPECT_EQ(TextAt("T", 18), ">");
+	EXPECT_EQ(TextAt("Y", 18), "... N.G");
+	EXPECT_EQ(TextAt("Y", RowOf("I_USED")), "... N.G");
 	EXPECT_EQ(pStiff->m_nRow, 30);
 	EXPECT_NEAR(NumOf("T_MIN"), 11.538, 1e-9);
+	// With the spacing back the same cells are numbers again.
+	ASSERT_TRUE(xl.SetXL(Ref("A"), "=1500", 0));
+	xl.Recalculate();
+	EXPECT_GT(NumOf("GAMMA"), 0.0);
+	EXPECT_GT(NumOf("I_REQ"), 0.0);
 }
 
 TEST_F(WebStiffener, GradeTextsOfTheStiffenerMark)
