@@ -268,21 +268,47 @@ function(velmo_library name)
       set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
     endif()
     velmo_speed(${name}_tests "${V_QT}")
-    # Each test writes its temporary files to the build tree's test-tmp
-    # folder, which the VelmoTempFolder fixture checks is empty afterwards
-    # (cmake/TestTempFolder.cmake).
-    gtest_discover_tests(${name}_tests
-      DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES
-        ENVIRONMENT_MODIFICATION "TMPDIR=set:${VELMO_TEST_TMPDIR}"
-        FIXTURES_REQUIRED VelmoTempFolder)
+    velmo_gtests(${name}_tests)
   endif()
   if(VELMO_BUILD_BENCH AND bench)
     add_executable(${name}_bench ${bench} ${CMAKE_BINARY_DIR}/VelmoTestEnvironment.cpp)
     target_link_libraries(${name}_bench PRIVATE ${name} benchmark::benchmark benchmark::benchmark_main)
     target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR})
     velmo_speed(${name}_bench "${V_QT}")
+  endif()
+endfunction()
+
+# velmo_gtests(<target> [TIMEOUT <seconds>]): the GoogleTest executable's
+# tests under CTest.  Each test writes its temporary files to the build
+# tree's test-tmp folder, which the VelmoTempFolder fixture checks is empty
+# afterwards (cmake/TestTempFolder.cmake).
+#
+# A developer's tree gets one CTest test per test (ctest -R picks one).  A
+# build from nothing on two cores (CI) runs each executable as
+# VELMO_TEST_SHARDS CTest tests, GoogleTest's own shards of its tests: one
+# process starting Qt and loading the libraries for a shard instead of one
+# per test, which was a fifth of the tests' time.  A failing shard's output
+# names its failing tests.
+set(VELMO_TEST_SHARDS 0 CACHE STRING "Run each test executable as this many shards (0: one CTest test per test)")
+function(velmo_gtests target)
+  cmake_parse_arguments(V "" "TIMEOUT" "" ${ARGN})
+  set(props ENVIRONMENT_MODIFICATION "TMPDIR=set:${VELMO_TEST_TMPDIR}" FIXTURES_REQUIRED VelmoTempFolder)
+  if(V_TIMEOUT)
+    list(APPEND props TIMEOUT ${V_TIMEOUT})
+  endif()
+  if(VELMO_TEST_SHARDS GREATER 0)
+    math(EXPR last "${VELMO_TEST_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${target}.shard-${i} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      set_tests_properties(${target}.shard-${i} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${VELMO_TEST_SHARDS};GTEST_SHARD_INDEX=${i}" ${props})
+    endforeach()
+  else()
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES ${props})
   endif()
 endfunction()
 
