@@ -29,8 +29,10 @@
 #include <VelmoData/girder/PlateSangSeDo.h>
 #include <mfc/AfxMessage.h>
 #include <mfc/Exception.h>
+#include <mfcwnd/Document.h>
 #include <mfcwnd/Wnd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -56,6 +58,26 @@ CString WrittenPath(const CString& strPath)
 CString PathWithoutExtension(const CString& strPath)
 {
 	return GetPathWithoutExtension(strPath);
+}
+// The project file's name without folder and extension; empty for a
+// project never saved.
+CString ProjectFileTitle(const CDocument* pDoc)
+{
+	if (pDoc == nullptr)
+		return CString();
+	CString strPath = GetPathWithoutExtension(pDoc->GetPathName());
+	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
+	CString strName = strPath.Mid(nSlash + 1);
+	if (strName.IsEmpty())
+		strName = pDoc->GetTitle();
+	return strName;
+}
+
+// The folder of a written book: its path up to the last separator.
+inline CString BookFolder(const CString& strPath)
+{
+	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
+	return nSlash > 0 ? strPath.Left(nSlash) : (nSlash == 0 ? CString("/") : CString("."));
 }
 } // namespace outexcel_detail
 
@@ -184,13 +206,22 @@ void CVelmoOutExcel::LockDialog(BOOL bLock)
 	});
 }
 
-void CVelmoOutExcel::EndDialogRun(BOOL bClearTexts)
+void CVelmoOutExcel::EndDialogRun(BOOL bClearTexts, BOOL bCompleted)
 {
 	CVelmoOutputDlg* pDlg = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoOutputDlg() : nullptr;
+	long nBooks = 0;
+	CString strFolder;
+	if (bCompleted)
+	{
+		std::lock_guard<std::mutex> lock(m_savedLock);
+		nBooks = (long)m_arrSaved.GetSize();
+		if (nBooks > 0)
+			strFolder = outexcel_detail::BookFolder(m_arrSaved[0]);
+	}
 	if (pDlg != nullptr)
-		AfxPostToGuiThread([pDlg, life = pDlg->GetLife()]() {
+		AfxPostToGuiThread([pDlg, life = pDlg->GetLife(), nBooks, strFolder]() {
 			if (!life.expired())
-				pDlg->EndRun();
+				pDlg->EndRun(nBooks, strFolder, FALSE);
 		});
 	if (bClearTexts)
 	{
@@ -285,7 +316,7 @@ UINT CVelmoOutExcel::DoWork()
 		bClearTexts = TRUE;
 	}
 	m_pPictureXL = nullptr;
-	EndDialogRun(bClearTexts);
+	EndDialogRun(bClearTexts, nResult == 0 && !IsAbort());
 	return nResult;
 }
 
@@ -423,6 +454,36 @@ void CVelmoOutExcel::WriteCoverTitle(CXLControl* pXL)
 	CVelmoOutCalcXL* pCell = m_pOutCalcStd->GetVelmoOutCalcXL();
 	long nRow = 10;
 	pCell->SetXLText(pXL, "< 구 조 계 산 서 >", &nRow, "A", "AA", 1, 0, 14, 1, 6, "", 3);
+	// The cover names what the book is of: the project (the site's name, or
+	// the project file's own name when none was entered) and the bridge.
+	CString strProject, strBridge, strOwner, strDesigner;
+	if (const CDararIzidurApp* pBridge = GetBridge())
+	{
+		strProject = pBridge->m_sNameSite;
+		strBridge = pBridge->m_sNameBridge;
+		strOwner = pBridge->m_sNameOwner;
+		strDesigner = pBridge->m_sNameDesigner;
+	}
+	strProject.Trim();
+	strBridge.Trim();
+	if (strProject.IsEmpty())
+		strProject = outexcel_detail::ProjectFileTitle(m_pOutCalcStd->GetDocument());
+	if (strBridge.IsEmpty())
+		strBridge = "교량명 입력 없음";
+	nRow = 14;
+	const struct
+	{
+		const char* szLabel;
+		const CString& strValue;
+	} lines[] = {{"공  사  명 :", strProject}, {"교  량  명 :", strBridge}, {"발  주  처 :", strOwner},
+	             {"설  계  사 :", strDesigner}};
+	for (const auto& line : lines)
+	{
+		if (line.strValue.IsEmpty())
+			continue;
+		pCell->SetXLText(pXL, line.szLabel, &nRow, "E", "J", 0, 0, 11, 1, 0, "", 3);
+		pCell->SetXLText(pXL, line.strValue, &nRow, "K", "AA", 2, 0, 11, 1, 0, "", 3);
+	}
 }
 
 namespace outexcel_detail

@@ -370,6 +370,10 @@ TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
 	const long nOldType = pGlobal->GetDesignBridgeType();
 	pGlobal->SetDesignBridgeType(0);
 	dm.GetBridge()->m_nDeckReport = 0;
+	dm.GetBridge()->m_sNameSite = "국도 7호선 확장공사";
+	dm.GetBridge()->m_sNameBridge = "시험교";
+	dm.GetBridge()->m_sNameOwner = "";
+	dm.GetBridge()->m_sNameDesigner = "벨모설계";
 	const fs::path path = scratch.Path() / "cover.xlsx";
 	const UINT nResult = RunReport(0, {1}, path);
 	pGlobal->SetDesignBridgeType(nOldType);
@@ -380,6 +384,15 @@ TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
 	const auto cover = report_test::ReadCsv(scratch.Path() / "out" / "cover-표 지.csv");
 	ASSERT_GE(cover.size(), 10u) << log;
 	EXPECT_EQ(cover[9][0], "< 구 조 계 산 서 >");
+	// The cover names the project and the bridge; a name not entered is left out.
+	ASSERT_GE(cover.size(), 18u);
+	const auto at = [&](size_t r, size_t c) { return c < cover[r].size() ? cover[r][c] : std::string(); };
+	EXPECT_EQ(at(13, 4), "공  사  명 :");
+	EXPECT_EQ(at(13, 10), "국도 7호선 확장공사");
+	EXPECT_EQ(at(15, 4), "교  량  명 :");
+	EXPECT_EQ(at(15, 10), "시험교");
+	EXPECT_EQ(at(17, 4), "설  계  사 :");
+	EXPECT_EQ(at(17, 10), "벨모설계");
 	const auto contents = report_test::ReadCsv(scratch.Path() / "out" / "cover-목 차.csv");
 	ASSERT_GE(contents.size(), 3u);
 	EXPECT_EQ(contents[0][0], "목 차");
