@@ -22,6 +22,10 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/crossmember/Section.h>
+#include <VelmoData/steeltable/SteelMaterialData.h>
+#include <VelmoData/crossmember/VBracing.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -567,6 +571,51 @@ TEST_F(FrameSheetsTest, CrossBeamBlocksOnePerDistinctSection)
 	EXPECT_EQ(Text("R2"), "상부플랜지 폭 B1 =");
 	EXPECT_GT(Num("W2"), 0.0);
 	EXPECT_GT(Num("W6"), 0.0) << "web height";
+}
+
+// The note under a bracing block says whether its top chord and its
+// diagonal share a section, and only that note stays.
+TEST_F(ModelSheetsTest, BracingBlockKeepsTheOneNoteThatHolds)
+{
+	const std::string same = "※ 상현재와 사재의 단면이 같다.", differ = "※ 상현재와 사재의 단면이 다르다.";
+	CPlateBxFinder finder(dm.GetBridge()->GetGirder(0));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBx, nullptr);
+	struct Case
+	{
+		double dDiagonalArea;  // cm², the chords 25.15
+		const std::string* note;
+	} cases[] = {{25.15, &same}, {37.5, &differ}};
+	for (const Case& c : cases)
+	{
+		CVBracing vb;
+		for (long n = 0; n < 3; ++n)
+		{
+			CSteelMaterialData d;
+			d.m_nType = 0;
+			d.m_dH = d.m_dB = 130.0;
+			d.m_dT1 = 10.0;
+			d.m_dArea = n == 1 ? c.dDiagonalArea : 25.15;
+			d.m_dRx = d.m_dRy = 4.0;
+			d.m_dRu = d.m_dRv = 2.56;
+			vb.SetSteelMaterialData(&d, n);
+		}
+		Open("Calcbook2.dll", "4.2 단면가정-가로보");
+		// One block below the examples, as the sheet's writer places it.
+		pMold->m_nRow = 49;
+		xl.InsertCopyRowLine(26, 48, pMold->m_nRow);
+		pMold->m_nRow += 2;
+		pMold->WriteBracingSection(pBx, &vb);
+		xl.DeleteRowLine(1, 48);
+		xl.DeleteRowLineEnd();
+		std::vector<std::string> seen;
+		for (long r = 1; r < 30; ++r)
+			for (const std::string* t : {&same, &differ})
+				if (Text("B" + std::to_string(r)) == *t)
+					seen.push_back(*t);
+		EXPECT_EQ(seen, std::vector<std::string>{*c.note}) << c.dDiagonalArea;
+		EXPECT_EQ(Text("D12"), "L - 130 x 130 x 10") << "the diagonal's line";
+	}
 }
 
 // Element results of the frame analyses filled by hand: in slot s of kind k
