@@ -29,7 +29,6 @@
 #include <VelmoData/girder/PlateSangSeDo.h>
 #include <mfc/AfxMessage.h>
 #include <mfc/Exception.h>
-#include <mfcwnd/Document.h>
 #include <mfcwnd/Wnd.h>
 
 #include <algorithm>
@@ -58,19 +57,6 @@ CString WrittenPath(const CString& strPath)
 CString PathWithoutExtension(const CString& strPath)
 {
 	return GetPathWithoutExtension(strPath);
-}
-// The project file's name without folder and extension; empty for a
-// project never saved.
-CString ProjectFileTitle(const CDocument* pDoc)
-{
-	if (pDoc == nullptr)
-		return CString();
-	CString strPath = GetPathWithoutExtension(pDoc->GetPathName());
-	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
-	CString strName = strPath.Mid(nSlash + 1);
-	if (strName.IsEmpty())
-		strName = pDoc->GetTitle();
-	return strName;
 }
 
 // The folder of a written book: its path up to the last separator.
@@ -454,8 +440,9 @@ void CVelmoOutExcel::WriteCoverTitle(CXLControl* pXL)
 	CVelmoOutCalcXL* pCell = m_pOutCalcStd->GetVelmoOutCalcXL();
 	long nRow = 10;
 	pCell->SetXLText(pXL, "< 구 조 계 산 서 >", &nRow, "A", "AA", 1, 0, 14, 1, 6, "", 3);
-	// The cover names what the book is of: the project (the site's name, or
-	// the project file's own name when none was entered) and the bridge.
+	// The cover names what the book is of: the project (the site's name) and
+	// the bridge, both as stored with the project, so that a book written
+	// again after the project was saved under another name reads the same.
 	CString strProject, strBridge, strOwner, strDesigner;
 	if (const CDararIzidurApp* pBridge = GetBridge())
 	{
@@ -467,7 +454,7 @@ void CVelmoOutExcel::WriteCoverTitle(CXLControl* pXL)
 	strProject.Trim();
 	strBridge.Trim();
 	if (strProject.IsEmpty())
-		strProject = outexcel_detail::ProjectFileTitle(m_pOutCalcStd->GetDocument());
+		strProject = "공사명(현장명) 입력 없음";
 	if (strBridge.IsEmpty())
 		strBridge = "교량명 입력 없음";
 	nRow = 14;

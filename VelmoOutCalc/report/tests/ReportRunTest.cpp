@@ -393,6 +393,23 @@ TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
 	EXPECT_EQ(at(15, 10), "시험교");
 	EXPECT_EQ(at(17, 4), "설  계  사 :");
 	EXPECT_EQ(at(17, 10), "벨모설계");
+	EXPECT_EQ(at(19, 4), "");
+
+	// Names never entered are said to be missing, the same whatever the
+	// project file is called.
+	dm.GetBridge()->m_sNameSite = "";
+	dm.GetBridge()->m_sNameBridge = " ";
+	pGlobal->SetDesignBridgeType(0);
+	const UINT nAgain = RunReport(0, {1}, scratch.Path() / "unnamed.xlsx");
+	pGlobal->SetDesignBridgeType(nOldType);
+	ASSERT_EQ(nAgain, 0u);
+	status = 0;
+	const std::string log2 = report_test::ConvertWithLibreOffice(scratch.Path(), "unnamed.xlsx", &status);
+	ASSERT_EQ(status, 0) << log2;
+	const auto unnamed = report_test::ReadCsv(scratch.Path() / "out" / "unnamed-표 지.csv");
+	ASSERT_GE(unnamed.size(), 16u) << log2;
+	EXPECT_EQ(unnamed[13].size() > 10 ? unnamed[13][10] : "", "공사명(현장명) 입력 없음");
+	EXPECT_EQ(unnamed[15].size() > 10 ? unnamed[15][10] : "", "교량명 입력 없음");
 	const auto contents = report_test::ReadCsv(scratch.Path() / "out" / "cover-목 차.csv");
 	ASSERT_GE(contents.size(), 3u);
 	EXPECT_EQ(contents[0][0], "목 차");
