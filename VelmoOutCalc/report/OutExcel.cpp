@@ -907,7 +907,13 @@ long CVelmoOutExcel::WritePart3(CXLControl* pXL)
 		(pMold->*pfn)();
 		return true;
 	};
-	if (pOpt != nullptr && pOpt->m_nReportItemCheck[0])
+	// A part chosen with none of its two items chosen (the output dialog
+	// never hands that over; stored choices of an older project do) is
+	// written whole: an empty book is never what was asked for.
+	const BOOL bAnyItem = pOpt != nullptr && (pOpt->m_nReportItemCheck[0] || pOpt->m_nReportItemCheck[1]);
+	const BOOL bForces = !bAnyItem || pOpt->m_nReportItemCheck[0];
+	const BOOL bReactions = !bAnyItem || pOpt->m_nReportItemCheck[1];
+	if (bForces)
 	{
 		m_nProgress = 1;
 		if (!chapter("4.4 라) 부재력집계", "4.4 라) 부재력 집계", &CXLDesignOfMold::WriteMemberForce)) return 0;
@@ -915,7 +921,7 @@ long CVelmoOutExcel::WritePart3(CXLControl* pXL)
 			return 0;
 		if (!chapter("4.4 바) 부재력 요약", "4.4 바) 부재력 요약", &CXLDesignOfMold::WriteForceSummary)) return 0;
 	}
-	if (pOpt != nullptr && pOpt->m_nReportItemCheck[1])
+	if (bReactions)
 	{
 		if (!chapter("4.4 사) 반 력 집 계", "4.4 사) 반 력 집 계", &CXLDesignOfMold::WriteReaction)) return 0;
 		if (!chapter("4.5 뒴비틀림(WARPING TORSION)", "4.5 뒴비틀림(WARPING TORSION)에 대한 검토",
@@ -993,7 +999,11 @@ long CVelmoOutExcel::WritePart5(CXLControl* pXL)
 	}
 	CGlobarOption* pOpt = GetOption();
 	CStringArray arrUsed;
-	if (pOpt != nullptr && pOpt->m_nReportItemCheck[2])
+	// As in part 3: no item chosen means the whole part.
+	const BOOL bAnyItem = pOpt != nullptr && (pOpt->m_nReportItemCheck[2] || pOpt->m_nReportItemCheck[3]);
+	const BOOL bSplices = !bAnyItem || pOpt->m_nReportItemCheck[2];
+	const BOOL bWelds = !bAnyItem || pOpt->m_nReportItemCheck[3];
+	if (bSplices)
 	{
 		if (IsAbort()) return 0;
 		m_nProgress = 0;
@@ -1002,7 +1012,7 @@ long CVelmoOutExcel::WritePart5(CXLControl* pXL)
 		arrUsed.Add("5.1 현장이음 설계");
 		pSplice->WriteFieldSplice();
 	}
-	if (pOpt != nullptr && pOpt->m_nReportItemCheck[3])
+	if (bWelds)
 	{
 		AddReportSheet(pXL, "5.2 용접부 검토", 4, outexcel_detail::kFace, 2.0, 22.5, 9);
 		arrUsed.Add("5.2 용접부 검토");

@@ -550,6 +550,20 @@ TEST_F(ReportRunTest, ThePartsFollowTheProjectsAnalysisFlags)
 	EXPECT_EQ(RunReport(0, {5}, five), 0u);
 	EXPECT_EQ(SheetNames(five), (std::vector<std::string>{"5.1 현장이음 설계"}));
 
+	// Parts 3 and 5 with none of their items chosen, as a stored project can
+	// hold them: the whole part, never an empty book.
+	for (int i = 0; i < 4; ++i)
+		pOpt->m_nReportItemCheck[i] = 0;
+	const fs::path whole3 = scratch.Path() / "whole-3.xlsx";
+	EXPECT_EQ(RunReport(0, {3}, whole3), 0u);
+	auto whole = SheetNames(whole3);
+	for (const char* sheet : {"4.4 라) 부재력집계", "4.4 마) 작용하중별 부재력집계", "4.4 바) 부재력 요약",
+	                          "4.4 사) 반 력 집 계", "4.5 뒴비틀림(WARPING TORSION)"})
+		EXPECT_NE(std::find(whole.begin(), whole.end(), sheet), whole.end()) << sheet;
+	const fs::path whole5 = scratch.Path() / "whole-5.xlsx";
+	EXPECT_EQ(RunReport(0, {5}, whole5), 0u);
+	EXPECT_EQ(SheetNames(whole5), (std::vector<std::string>{"5.1 현장이음 설계", "5.2 용접부 검토"}));
+
 	// Part 3 with the reaction chapter: the secondary-stress sheet stays on
 	// the continuous composite fixture and goes on a single span.
 	pOpt->m_nReportItemCheck[0] = 0;
