@@ -686,6 +686,19 @@ TEST_F(ForceSheetsTest, VehicleForcesAndTheSummaryPerGirder)
 	EXPECT_EQ(Text("A" + std::to_string(s + 3)), "G1");
 	EXPECT_EQ(Text("A" + std::to_string(s + 6)), "G4");
 	EXPECT_GT(FindRow("A", "< TORSION MOMENT >"), s);
+	// The steel stage (slot 0, nothing) under STEEL and the slab stage
+	// (slot 5) under CONCRETE, as the member-force table has them.
+	EXPECT_EQ(Text("B" + std::to_string(s + 2)), "STEEL");
+	EXPECT_EQ(Text("C" + std::to_string(s + 2)), "CONCRETE");
+	bool bSlab = false;
+	for (long g = 0; g < 4; ++g)
+	{
+		EXPECT_EQ(Num("B" + std::to_string(s + 3 + g)), 0.0) << "G" << g + 1;
+		bSlab = bSlab || Num("C" + std::to_string(s + 3 + g)) != 0.0;
+	}
+	EXPECT_TRUE(bSlab);
+	// The last value column holds the settlement of the same sense.
+	EXPECT_EQ(Text("F" + std::to_string(s + 1)), "지점침하");
 	const auto& area = Sheet().m_PrintArea;
 	ASSERT_TRUE(area.has_value());
 	EXPECT_EQ(area->m_nCol2, 7) << "column H";
@@ -983,6 +996,25 @@ TEST_F(GirderSheetValueWidths, MemberForceTablesAndTheirTotals)
 	// The template sheet as a run without the member-force sheets keeps it.
 	Open("Calcbook3.dll", "4.4 라) 부재력집계");
 	ExpectEveryNumberShows("the template of 4.4 라) 부재력집계");
+}
+
+TEST_F(GirderSheetValueWidths, ForceSummaryWarpingAndSecondaryStress)
+{
+	// Forces of a long span in every column of the summary.
+	for (long k : {0, 2, 3, 4})
+		for (int slot = 0; slot < CElementResult::kSlot; ++slot)
+			pCalc->GetModelingResult(k)->GetElementResult(0)->m_dValue[slot][4][0] = -12345.678;
+	Open("Calcbook3.dll", "4.4 바) 부재력 요약");
+	pMold->WriteForceSummary();
+	ExpectEveryNumberShows("4.4 바) 부재력 요약");
+	// The section constants of a real girder run to 10^9 and 10^16.
+	Open("Calcbook3.dll", "4.5 뒴비틀림(WARPING TORSION)");
+	pMold->WriteWarpingTorsion();
+	ASSERT_GT(Num("Q28"), 1.0e8);
+	ExpectEveryNumberShows("4.5 뒴비틀림(WARPING TORSION)");
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	ExpectEveryNumberShows("4.6 2차응력");
 }
 
 TEST_F(ModelSheetsTest, TUSectionPropertiesAndRestraintConcreteShow)
