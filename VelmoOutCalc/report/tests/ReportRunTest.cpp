@@ -386,7 +386,7 @@ TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
 	EXPECT_EQ(cover[9][0], "< 구 조 계 산 서 >");
 	// The cover names the project and the bridge; a name not entered is left out.
 	ASSERT_GE(cover.size(), 18u);
-	const auto at = [&](size_t r, size_t c) { return c < cover[r].size() ? cover[r][c] : std::string(); };
+	const auto at = [&](size_t r, size_t c) { return r < cover.size() && c < cover[r].size() ? cover[r][c] : std::string(); };
 	EXPECT_EQ(at(13, 4), "공  사  명 :");
 	EXPECT_EQ(at(13, 10), "국도 7호선 확장공사");
 	EXPECT_EQ(at(15, 4), "교  량  명 :");
