@@ -127,6 +127,42 @@ double CXLDesignCondition::GetMinRadiusOverBridge() const
 	return dR;
 }
 
+double CXLDesignCondition::GetBridgeWidth() const
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	const CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return 0.0;
+	// The deck's full width is the sum of the segments of its cross section.
+	double dSum = 0.0;
+	const long nSeg = std::max(0L, std::min(pBridge->m_nQtyHDanNode, (long)(sizeof(pBridge->m_dLengthHDan) / sizeof(double))));
+	for (long i = 0; i < nSeg; ++i)
+		dSum += std::max(0.0, pBridge->GetLengthHDanByLine(i));
+	if (dSum <= 0.0)
+		dSum = pBridge->GetWidthSlabTotal();
+	if (dSum <= 0.0 && pDM->GetCalcData() != nullptr)
+		return std::max(0.0, pDM->GetCalcData()->GetSlabWidthAtCrossBeam());
+	return std::max(0.0, dSum * 0.001);
+}
+
+double CXLDesignCondition::GetMinSlabThickness() const
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	const CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return 0.0;
+	// Left edge height, standard thickness, right edge height (mm); a value
+	// not given (0) is no thickness.
+	double dMin = 0.0;
+	for (int i : {0, 1, 2})
+	{
+		const double d = pBridge->m_dSlab[i];
+		if (d > 0.0 && (dMin <= 0.0 || d < dMin))
+			dMin = d;
+	}
+	return dMin;
+}
+
 void CXLDesignCondition::WriteDesignConditions()
 {
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
@@ -160,7 +196,15 @@ void CXLDesignCondition::WriteDesignConditions()
 	const long nSpans = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
 	W->SetXLText(pXL, MakeSpanText(pBridge->m_dLengthJigan, nSpans), r, "H", "H", 1, 3, 9, 0, 0, "", 3);
 	W->SetXLText(pXL, "교       폭", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
-	W->SetXLNumber(pXL, pData->GetSlabWidthAtCrossBeam(), r, "H", "J", 1, 3, 9, 0, 6, "", 3);
+	const double dWidth = GetBridgeWidth();
+	if (dWidth > 0.0)
+		W->SetXLNumber(pXL, dWidth, r, "H", "J", 1, 3, 9, 0, 6, "", 3);
+	else
+	{
+		// A width never given is said so, not shown as a 0 m deck.
+		W->SetXLText(pXL, "교폭 입력 없음", r, "H", "J", 0, 3, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "", r, "L", "L", 1, 0, 9, 0, 0, "", 3);
+	}
 	W->SetXLText(pXL, "사 각(Skew)", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
 	double dSkew = pBridge->m_vAngJijum[0].GetAngleDegree();
 	dSkew = std::fmod(dSkew, 360.0);
@@ -168,9 +212,32 @@ void CXLDesignCondition::WriteDesignConditions()
 		dSkew += 360.0;
 	W->SetXLNumber(pXL, dSkew, r, "H", "J", 1, 3, 9, 0, 6, "", 3);
 	W->SetXLText(pXL, "곡률반경(R)", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
-	W->SetXLNumber(pXL, dR, r, "H", "J", 1, 3, 9, 0, 6, "", 3);
+	if (dR != 0.0)
+		W->SetXLNumber(pXL, dR, r, "H", "J", 1, 3, 9, 0, 6, "", 3);
+	else
+	{
+		// No curve over the bridge: a straight alignment, whose radius is
+		// infinite; a radius of 0 m would read as a point bend.
+		W->SetXLText(pXL, "직선 (R = ∞)", r, "H", "J", 0, 3, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "", r, "L", "L", 1, 0, 9, 0, 0, "", 3);
+	}
 	W->SetXLText(pXL, "설 계 속 도", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
 	W->SetXLNumber(pXL, pData->m_dDesignSpeed, r, "H", "J", 0, 3, 9, 0, 6, "", 3);
+	{
+		// Row 10: the thinnest deck slab of the typical section, the
+		// thickness the deck chapter checks against 도.설.기 3.6.1.5.
+		long nRow10 = m_nRow + 1;
+		W->SetXLText(pXL, "바닥판 최소두께", &nRow10, "D", "F", 0, 1, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, ":", &nRow10, "G", "G", 0, 0, 9, 0, 0, "", 3);
+		const double dThick = GetMinSlabThickness();
+		if (dThick > 0.0)
+		{
+			W->SetXLNumber(pXL, dThick, &nRow10, "H", "J", 0, 3, 9, 0, 6, "", 1);
+			W->SetXLText(pXL, "mm", &nRow10, "L", "L", 0, 0, 9, 0, 0, "", 3);
+		}
+		else
+			W->SetXLText(pXL, "바닥판 두께 입력 없음", &nRow10, "H", "J", 0, 3, 9, 0, 0, "", 3);
+	}
 
 	// Materials.
 	m_nRow += 4;

@@ -35,6 +35,12 @@ public:
 	// The smallest curve radius (m, with its sign) of the first alignment
 	// over the bridge; 0 without a curve there.
 	double GetMinRadiusOverBridge() const;
+	// The deck's full width (m) from the bridge's cross section; 0 when it
+	// was never given.
+	double GetBridgeWidth() const;
+	// The thinnest of the deck slab's edge and standard thicknesses (mm); 0
+	// when none was given.
+	double GetMinSlabThickness() const;
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;

@@ -409,7 +409,10 @@ void CXLDesignOfMold::WriteForceSummary()
 				long gg = g;
 				double ss = dSta;
 				const BOOL bPositive = stress.GetElementForce(comp.nComp, 0, gg, ss, 4) > 0;
-				const double vals[7] = {force(1),  force(bTU ? 2 : 8), bTU ? force(4) : 0.0, bTU ? force(8) : 0.0,
+				// A plate girder's steel stage is the first model's slot 0 (selector
+				// 8) and its slab stage slot 5 (selector 1), as in "4.4 라)": the
+				// columns STEEL and CONCRETE take them in that order.
+				const double vals[7] = {force(bTU ? 1 : 8), force(bTU ? 2 : 1), bTU ? force(4) : 0.0, bTU ? force(8) : 0.0,
 				                        force(16), force(bPositive ? 32 : 64), force(bPositive ? 512 : 1024)};
 				const char* const cols[7] = {"B", "C", "D", "E", "F", "G", "H"};
 				for (int c = 0; c < 7; ++c)

@@ -31,6 +31,7 @@
 #include <mfc/Exception.h>
 #include <mfcwnd/Wnd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -56,6 +57,13 @@ CString WrittenPath(const CString& strPath)
 CString PathWithoutExtension(const CString& strPath)
 {
 	return GetPathWithoutExtension(strPath);
+}
+
+// The folder of a written book: its path up to the last separator.
+inline CString BookFolder(const CString& strPath)
+{
+	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
+	return nSlash > 0 ? strPath.Left(nSlash) : (nSlash == 0 ? CString("/") : CString("."));
 }
 } // namespace outexcel_detail
 
@@ -184,13 +192,22 @@ void CVelmoOutExcel::LockDialog(BOOL bLock)
 	});
 }
 
-void CVelmoOutExcel::EndDialogRun(BOOL bClearTexts)
+void CVelmoOutExcel::EndDialogRun(BOOL bClearTexts, BOOL bCompleted)
 {
 	CVelmoOutputDlg* pDlg = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoOutputDlg() : nullptr;
+	long nBooks = 0;
+	CString strFolder;
+	if (bCompleted)
+	{
+		std::lock_guard<std::mutex> lock(m_savedLock);
+		nBooks = (long)m_arrSaved.GetSize();
+		if (nBooks > 0)
+			strFolder = outexcel_detail::BookFolder(m_arrSaved[0]);
+	}
 	if (pDlg != nullptr)
-		AfxPostToGuiThread([pDlg, life = pDlg->GetLife()]() {
+		AfxPostToGuiThread([pDlg, life = pDlg->GetLife(), nBooks, strFolder]() {
 			if (!life.expired())
-				pDlg->EndRun();
+				pDlg->EndRun(nBooks, strFolder, FALSE);
 		});
 	if (bClearTexts)
 	{
@@ -285,7 +302,7 @@ UINT CVelmoOutExcel::DoWork()
 		bClearTexts = TRUE;
 	}
 	m_pPictureXL = nullptr;
-	EndDialogRun(bClearTexts);
+	EndDialogRun(bClearTexts, nResult == 0 && !IsAbort());
 	return nResult;
 }
 
@@ -423,6 +440,37 @@ void CVelmoOutExcel::WriteCoverTitle(CXLControl* pXL)
 	CVelmoOutCalcXL* pCell = m_pOutCalcStd->GetVelmoOutCalcXL();
 	long nRow = 10;
 	pCell->SetXLText(pXL, "< 구 조 계 산 서 >", &nRow, "A", "AA", 1, 0, 14, 1, 6, "", 3);
+	// The cover names what the book is of: the project (the site's name) and
+	// the bridge, both as stored with the project, so that a book written
+	// again after the project was saved under another name reads the same.
+	CString strProject, strBridge, strOwner, strDesigner;
+	if (const CDararIzidurApp* pBridge = GetBridge())
+	{
+		strProject = pBridge->m_sNameSite;
+		strBridge = pBridge->m_sNameBridge;
+		strOwner = pBridge->m_sNameOwner;
+		strDesigner = pBridge->m_sNameDesigner;
+	}
+	strProject.Trim();
+	strBridge.Trim();
+	if (strProject.IsEmpty())
+		strProject = "공사명(현장명) 입력 없음";
+	if (strBridge.IsEmpty())
+		strBridge = "교량명 입력 없음";
+	nRow = 14;
+	const struct
+	{
+		const char* szLabel;
+		const CString& strValue;
+	} lines[] = {{"공  사  명 :", strProject}, {"교  량  명 :", strBridge}, {"발  주  처 :", strOwner},
+	             {"설  계  사 :", strDesigner}};
+	for (const auto& line : lines)
+	{
+		if (line.strValue.IsEmpty())
+			continue;
+		pCell->SetXLText(pXL, line.szLabel, &nRow, "E", "J", 0, 0, 11, 1, 0, "", 3);
+		pCell->SetXLText(pXL, line.strValue, &nRow, "K", "AA", 2, 0, 11, 1, 0, "", 3);
+	}
 }
 
 namespace outexcel_detail
@@ -859,7 +907,13 @@ long CVelmoOutExcel::WritePart3(CXLControl* pXL)
 		(pMold->*pfn)();
 		return true;
 	};
-	if (pOpt != nullptr && pOpt->m_nReportItemCheck[0])
+	// A part chosen with none of its two items chosen (the output dialog
+	// never hands that over; stored choices of an older project do) is
+	// written whole: an empty book is never what was asked for.
+	const BOOL bAnyItem = pOpt != nullptr && (pOpt->m_nReportItemCheck[0] || pOpt->m_nReportItemCheck[1]);
+	const BOOL bForces = !bAnyItem || pOpt->m_nReportItemCheck[0];
+	const BOOL bReactions = !bAnyItem || pOpt->m_nReportItemCheck[1];
+	if (bForces)
 	{
 		m_nProgress = 1;
 		if (!chapter("4.4 라) 부재력집계", "4.4 라) 부재력 집계", &CXLDesignOfMold::WriteMemberForce)) return 0;
@@ -867,7 +921,7 @@ long CVelmoOutExcel::WritePart3(CXLControl* pXL)
 			return 0;
 		if (!chapter("4.4 바) 부재력 요약", "4.4 바) 부재력 요약", &CXLDesignOfMold::WriteForceSummary)) return 0;
 	}
-	if (pOpt != nullptr && pOpt->m_nReportItemCheck[1])
+	if (bReactions)
 	{
 		if (!chapter("4.4 사) 반 력 집 계", "4.4 사) 반 력 집 계", &CXLDesignOfMold::WriteReaction)) return 0;
 		if (!chapter("4.5 뒴비틀림(WARPING TORSION)", "4.5 뒴비틀림(WARPING TORSION)에 대한 검토",
@@ -945,7 +999,11 @@ long CVelmoOutExcel::WritePart5(CXLControl* pXL)
 	}
 	CGlobarOption* pOpt = GetOption();
 	CStringArray arrUsed;
-	if (pOpt != nullptr && pOpt->m_nReportItemCheck[2])
+	// As in part 3: no item chosen means the whole part.
+	const BOOL bAnyItem = pOpt != nullptr && (pOpt->m_nReportItemCheck[2] || pOpt->m_nReportItemCheck[3]);
+	const BOOL bSplices = !bAnyItem || pOpt->m_nReportItemCheck[2];
+	const BOOL bWelds = !bAnyItem || pOpt->m_nReportItemCheck[3];
+	if (bSplices)
 	{
 		if (IsAbort()) return 0;
 		m_nProgress = 0;
@@ -954,7 +1012,7 @@ long CVelmoOutExcel::WritePart5(CXLControl* pXL)
 		arrUsed.Add("5.1 현장이음 설계");
 		pSplice->WriteFieldSplice();
 	}
-	if (pOpt != nullptr && pOpt->m_nReportItemCheck[3])
+	if (bWelds)
 	{
 		AddReportSheet(pXL, "5.2 용접부 검토", 4, outexcel_detail::kFace, 2.0, 22.5, 9);
 		arrUsed.Add("5.2 용접부 검토");

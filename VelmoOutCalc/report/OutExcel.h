@@ -102,7 +102,8 @@ protected:
 	BOOL IsBlockConnector() const;
 	// Window effects on the dialog, run on the GUI thread.
 	void LockDialog(BOOL bLock);
-	void EndDialogRun(BOOL bClearTexts);
+	// bCompleted: every book was written; the dialog then names their folder.
+	void EndDialogRun(BOOL bClearTexts, BOOL bCompleted = FALSE);
 	void ActivateOrAdd(CXLControl* pXL, const CString& strSheet, CStringArray& arrUsed);
 	// The section number of the empirical design check of the deck: 3 when
 	// both cantilevers allow it (it replaces the centre span), 4 when it

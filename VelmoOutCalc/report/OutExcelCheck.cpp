@@ -36,6 +36,14 @@ CString WrittenPath(const CString& strPath)
 		return strPath + "x";
 	return strPath;
 }
+
+// The folder of a written book: its path up to the last separator.
+inline CString BookFolder(const CString& strPath)
+{
+	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
+	return nSlash > 0 ? strPath.Left(nSlash) : (nSlash == 0 ? CString("/") : CString("."));
+}
+
 } // namespace outexcelcheck_detail
 
 CVelmoOutExcelCheck::~CVelmoOutExcelCheck() { WaitForWork(); }
@@ -67,13 +75,22 @@ void CVelmoOutExcelCheck::RecordSaved(const CString& strPath)
 	m_arrSaved.Add(outexcelcheck_detail::WrittenPath(strPath));
 }
 
-void CVelmoOutExcelCheck::EndRun(BOOL bClearTexts)
+void CVelmoOutExcelCheck::EndRun(BOOL bClearTexts, BOOL bCompleted)
 {
 	CVelmoOutputDlg* pDlg = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoOutputDlg() : nullptr;
+	long nBooks = 0;
+	CString strFolder;
+	if (bCompleted)
+	{
+		std::lock_guard<std::mutex> lock(m_savedLock);
+		nBooks = (long)m_arrSaved.GetSize();
+		if (nBooks > 0)
+			strFolder = outexcelcheck_detail::BookFolder(m_arrSaved[0]);
+	}
 	if (pDlg != nullptr)
-		AfxPostToGuiThread([pDlg, life = pDlg->GetLife()]() {
+		AfxPostToGuiThread([pDlg, life = pDlg->GetLife(), nBooks, strFolder]() {
 			if (!life.expired())
-				pDlg->EndRun();
+				pDlg->EndRun(nBooks, strFolder, TRUE);
 		});
 	if (bClearTexts)
 	{
@@ -170,7 +187,7 @@ UINT CVelmoOutExcelCheck::DoWork()
 		nResult = 1;
 		bClear = TRUE;
 	}
-	EndRun(bClear);
+	EndRun(bClear, nResult == 0 && !IsAbort());
 	return nResult;
 }
 

@@ -45,7 +45,8 @@ protected:
 	                   double dRowHeight, int nSize);
 	// The worksheets and writers of one item, in order; names go to arrUsed.
 	void WriteItem(CXLControl* pXL, int nItem, CStringArray& arrUsed);
-	void EndRun(BOOL bClearTexts);
+	// bCompleted: every book was written; the dialog then names their folder.
+	void EndRun(BOOL bClearTexts, BOOL bCompleted = FALSE);
 	void RecordSaved(const CString& strPath);
 
 	int m_nOutputMode = 3;

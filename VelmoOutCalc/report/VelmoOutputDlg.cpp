@@ -25,6 +25,8 @@
 #include <mfcwnd/QtText.h>
 #include <mfcwnd/ShellExecute.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTabBar>
@@ -176,10 +178,28 @@ BOOL CVelmoOutputDlg::OnInitDialog()
 	return TRUE;
 }
 
+int CVelmoOutputDlg::GetIdleClientHeight()
+{
+	// 592 × 290 is the outer size of the window whose caption takes the top
+	// of it; the client area shown idle ends above the text over the upper
+	// bar, so that no part of the progress area is seen.
+	const int nTop = AfxDialogUnitsToPixelsY(kProgressAreaTop) - kProgressGap;
+	return std::min<int>(kIdleHeight, nTop);
+}
+
+int CVelmoOutputDlg::GetRunClientHeight()
+{
+	// While a file is chosen or written both bars and their texts show whole.
+	const int nBottom = AfxDialogUnitsToPixelsY(kProgressAreaBottom) + kProgressGap;
+	return std::max<int>(kRunHeight - (kIdleHeight - GetIdleClientHeight()), nBottom);
+}
+
 void CVelmoOutputDlg::Resize(int cy)
 {
-	if (IsWindow())
-		SetWindowPos(nullptr, 0, 0, kIdleWidth, cy, SWP_NOMOVE | SWP_NOZORDER);
+	if (!IsWindow())
+		return;
+	const int nClient = cy == kRunHeight ? GetRunClientHeight() : GetIdleClientHeight();
+	SetWindowPos(nullptr, 0, 0, kIdleWidth, nClient, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CVelmoOutputDlg::ShowForTab(int nTab)
@@ -568,10 +588,18 @@ void CVelmoOutputDlg::LockOutputButtons(BOOL bLock)
 		p->EnableWindow(!bLock);
 }
 
-void CVelmoOutputDlg::EndRun()
+void CVelmoOutputDlg::EndRun(long nBooks, const CString& strFolder, BOOL bCheckList)
 {
 	LockOutputButtons(FALSE);
 	Resize(kIdleHeight);
+	if (nBooks <= 0 || !IsWindow())
+		return;
+	// The person learns that the run is over and where its books are.
+	CString strMsg;
+	strMsg.Format(bCheckList ? "설계 점검 리스트 %ld개 파일을 저장했습니다.\n저장 폴더: %s"
+	                         : "구조계산서 %ld개 파일을 저장했습니다.\n저장 폴더: %s",
+	              nBooks, (LPCTSTR)strFolder);
+	MessageBox(strMsg, "알림", MB_OK | MB_ICONINFORMATION);
 }
 
 BOOL CVelmoOutputDlg::IsRunning() const

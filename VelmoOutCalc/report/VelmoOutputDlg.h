@@ -42,14 +42,21 @@ public:
 		IDC_TAB_OUTPUT = 3314
 	};
 	static constexpr int kIdleWidth = 592, kIdleHeight = 290, kRunHeight = 380;
+	// The progress area of the template, in dialog units: the top of the
+	// text over the upper bar and the bottom of the lower bar.
+	static constexpr int kProgressAreaTop = 177, kProgressAreaBottom = 227, kProgressGap = 4;
 
 	explicit CVelmoOutputDlg(CWnd* pParent = nullptr);
 	~CVelmoOutputDlg() override;
 
 	// Disables (TRUE) or enables "출 력" and "파일열기".
 	void LockOutputButtons(BOOL bLock);
-	// A driver's end: buttons enabled, the dialog back to its idle size.
-	void EndRun();
+	// A driver's end: buttons enabled, the dialog back to its idle size;
+	// after a run that saved nBooks books, a notice names their folder.
+	void EndRun(long nBooks = 0, const CString& strFolder = CString(), BOOL bCheckList = FALSE);
+	// Client heights (pixels) of the idle and the running dialog.
+	static int GetIdleClientHeight();
+	static int GetRunClientHeight();
 	// Either driver is writing.
 	BOOL IsRunning() const;
 	// Expires when the dialog object goes: a driver's posted window effect

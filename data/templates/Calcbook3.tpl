@@ -21,6 +21,8 @@ cell C16 "K값의 최대값 ="
 cell J16 "1.000"
 cell C18 "허용 2차응력비 ="
 cell J18 "0.1"
+merge J16:L16
+merge J18:L18
 cell C20 "=IF(J16*J18<=1,\"∴ 2차응력의 영향은 무시할 수 있다.\",\"∴ 2차응력을 고려한다.\")"
 cell B47 ""
 
@@ -71,6 +73,13 @@ cell R28 "=I28*G28^3/12"
 cell S28 "=(K28+(E28+I28)/2)^2*Q28*R28/(Q28+R28)*($V$21/$W$22)^2"
 cell W28 "=(C28*E28^3+G28*I28^3+K28*M28^3)/3"
 numfmt Q28:W28 "0.000E+00"
+# The section constants run to 10^16: wide enough for their exponent form.
+width Q:R 10
+width S:Y 3.5
+merge S27:V27
+merge S28:V28
+merge W27:Y27
+merge W28:Y28
 
 sheet "4.4 사) 반 력 집 계"
 width * 2
@@ -115,6 +124,9 @@ border B5:AQ7 all
 
 sheet "4.4 바) 부재력 요약"
 width * 2
+# Girder, then forces in kN and kN·m to five digits and three decimals.
+width A 3
+width B:H 10
 font * 9 "굴림체"
 numfmt * "###0.000"
 cell A1 "거더"
@@ -128,7 +140,8 @@ cell D2 "2단계"
 cell E2 "3단계"
 cell F2 "고정하중"
 cell G2 "MAX/MIN"
-cell H2 "동시"
+cell H1 "지점침하"
+cell H2 "MAX/MIN"
 border A1:J3 all
 
 sheet "4.4 마) 작용하중별 부재력집계"

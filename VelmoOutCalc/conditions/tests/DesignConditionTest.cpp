@@ -157,12 +157,47 @@ TEST_F(DesignConditionTest, BridgeDataAndMaterialsOfThePlateGirderBridge)
 	EXPECT_EQ(Text("H3"), "STEEL PLATE GIRDER(판형교)");
 	EXPECT_EQ(Text("H5"), "30 + 40 + 30 = 100 m");
 	EXPECT_NEAR(Num("H7"), 90.0, 1e-9);
-	EXPECT_NEAR(Num("H8"), 0.0, 1e-12) << "a straight alignment has no radius";
+	// A straight alignment: its radius is infinite, never a 0 m bend.
+	EXPECT_EQ(Text("H8"), "직선 (R = ∞)");
+	EXPECT_EQ(Text("L8"), "");
+	// The deck's width is its cross section's (450 + 11,100 + 450 mm).
+	EXPECT_NEAR(Num("H6"), 12.0, 1e-9);
+	EXPECT_EQ(Text("L6"), "m");
+	EXPECT_EQ(Text("D10"), "바닥판 최소두께");
+	EXPECT_NEAR(Num("H10"), 260.0, 1e-9);
+	EXPECT_EQ(Text("L10"), "mm");
 	EXPECT_NEAR(Num("W133"), 14.85, 1e-9);
 	EXPECT_NEAR(Num("W134"), 1.4, 1e-9) << "the 1.4 test comes first";
 	EXPECT_EQ(Text("R134"), "1.4 (0.25 √(fci))");
 	EXPECT_NEAR(Num("R129"), Data()->m_dFck, 1e-9);
 	EXPECT_NEAR(Num("R145"), Data()->m_dFy, 1e-9);
+}
+
+TEST_F(DesignConditionTest, WidthAndSlabThicknessComeFromTheBridgeAndSayWhenMissing)
+{
+	CDararIzidurApp* p = dm.GetBridge();
+	// The thinnest of the edge and standard thicknesses; a 0 is no thickness.
+	p->m_dSlab[0] = 230.0;
+	p->m_dSlab[2] = 0.0;
+	WriteSheet1();
+	EXPECT_NEAR(Num("H10"), 230.0, 1e-9);
+
+	// Nothing of the cross section given: the cells say what is missing.
+	for (long i = 0; i < p->m_nQtyHDanNode; ++i)
+		p->SetLengthHDanByLine(i, 0.0);
+	p->SetWidthSlabTotal(0.0);
+	Data()->SetSlabWidthAtCrossBeam(0.0);
+	p->m_dSlab[0] = p->m_dSlab[1] = p->m_dSlab[2] = 0.0;
+	WriteSheet1();
+	EXPECT_EQ(Text("H6"), "교폭 입력 없음");
+	EXPECT_EQ(Text("L6"), "");
+	EXPECT_EQ(Text("H10"), "바닥판 두께 입력 없음");
+	EXPECT_EQ(Text("L10"), "");
+
+	// Only the calculation data's width: it is shown.
+	Data()->SetSlabWidthAtCrossBeam(9.9);
+	WriteSheet1();
+	EXPECT_NEAR(Num("H6"), 9.9, 1e-9);
 }
 
 TEST_F(DesignConditionTest, SmallestRadiusOfTheCurvesOverTheBridge)

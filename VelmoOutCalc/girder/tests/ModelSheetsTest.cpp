@@ -22,6 +22,10 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/crossmember/Section.h>
+#include <VelmoData/steeltable/SteelMaterialData.h>
+#include <VelmoData/crossmember/VBracing.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -569,6 +573,51 @@ TEST_F(FrameSheetsTest, CrossBeamBlocksOnePerDistinctSection)
 	EXPECT_GT(Num("W6"), 0.0) << "web height";
 }
 
+// The note under a bracing block says whether its top chord and its
+// diagonal share a section, and only that note stays.
+TEST_F(ModelSheetsTest, BracingBlockKeepsTheOneNoteThatHolds)
+{
+	const std::string same = "※ 상현재와 사재의 단면이 같다.", differ = "※ 상현재와 사재의 단면이 다르다.";
+	CPlateBxFinder finder(dm.GetBridge()->GetGirder(0));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBx, nullptr);
+	struct Case
+	{
+		double dDiagonalArea;  // cm², the chords 25.15
+		const std::string* note;
+	} cases[] = {{25.15, &same}, {37.5, &differ}};
+	for (const Case& c : cases)
+	{
+		CVBracing vb;
+		for (long n = 0; n < 3; ++n)
+		{
+			CSteelMaterialData d;
+			d.m_nType = 0;
+			d.m_dH = d.m_dB = 130.0;
+			d.m_dT1 = 10.0;
+			d.m_dArea = n == 1 ? c.dDiagonalArea : 25.15;
+			d.m_dRx = d.m_dRy = 4.0;
+			d.m_dRu = d.m_dRv = 2.56;
+			vb.SetSteelMaterialData(&d, n);
+		}
+		Open("Calcbook2.dll", "4.2 단면가정-가로보");
+		// One block below the examples, as the sheet's writer places it.
+		pMold->m_nRow = 49;
+		xl.InsertCopyRowLine(26, 48, pMold->m_nRow);
+		pMold->m_nRow += 2;
+		pMold->WriteBracingSection(pBx, &vb);
+		xl.DeleteRowLine(1, 48);
+		xl.DeleteRowLineEnd();
+		std::vector<std::string> seen;
+		for (long r = 1; r < 30; ++r)
+			for (const std::string* t : {&same, &differ})
+				if (Text("B" + std::to_string(r)) == *t)
+					seen.push_back(*t);
+		EXPECT_EQ(seen, std::vector<std::string>{*c.note}) << c.dDiagonalArea;
+		EXPECT_EQ(Text("D12"), "L - 130 x 130 x 10") << "the diagonal's line";
+	}
+}
+
 // Element results of the frame analyses filled by hand: in slot s of kind k
 // the moment at the first end is 100 k + s, at the second end its negative.
 class ForceSheetsTest : public FrameSheetsTest
@@ -637,6 +686,19 @@ TEST_F(ForceSheetsTest, VehicleForcesAndTheSummaryPerGirder)
 	EXPECT_EQ(Text("A" + std::to_string(s + 3)), "G1");
 	EXPECT_EQ(Text("A" + std::to_string(s + 6)), "G4");
 	EXPECT_GT(FindRow("A", "< TORSION MOMENT >"), s);
+	// The steel stage (slot 0, nothing) under STEEL and the slab stage
+	// (slot 5) under CONCRETE, as the member-force table has them.
+	EXPECT_EQ(Text("B" + std::to_string(s + 2)), "STEEL");
+	EXPECT_EQ(Text("C" + std::to_string(s + 2)), "CONCRETE");
+	bool bSlab = false;
+	for (long g = 0; g < 4; ++g)
+	{
+		EXPECT_EQ(Num("B" + std::to_string(s + 3 + g)), 0.0) << "G" << g + 1;
+		bSlab = bSlab || Num("C" + std::to_string(s + 3 + g)) != 0.0;
+	}
+	EXPECT_TRUE(bSlab);
+	// The last value column holds the settlement of the same sense.
+	EXPECT_EQ(Text("F" + std::to_string(s + 1)), "지점침하");
 	const auto& area = Sheet().m_PrintArea;
 	ASSERT_TRUE(area.has_value());
 	EXPECT_EQ(area->m_nCol2, 7) << "column H";
@@ -934,6 +996,25 @@ TEST_F(GirderSheetValueWidths, MemberForceTablesAndTheirTotals)
 	// The template sheet as a run without the member-force sheets keeps it.
 	Open("Calcbook3.dll", "4.4 라) 부재력집계");
 	ExpectEveryNumberShows("the template of 4.4 라) 부재력집계");
+}
+
+TEST_F(GirderSheetValueWidths, ForceSummaryWarpingAndSecondaryStress)
+{
+	// Forces of a long span in every column of the summary.
+	for (long k : {0, 2, 3, 4})
+		for (int slot = 0; slot < CElementResult::kSlot; ++slot)
+			pCalc->GetModelingResult(k)->GetElementResult(0)->m_dValue[slot][4][0] = -12345.678;
+	Open("Calcbook3.dll", "4.4 바) 부재력 요약");
+	pMold->WriteForceSummary();
+	ExpectEveryNumberShows("4.4 바) 부재력 요약");
+	// The section constants of a real girder run to 10^9 and 10^16.
+	Open("Calcbook3.dll", "4.5 뒴비틀림(WARPING TORSION)");
+	pMold->WriteWarpingTorsion();
+	ASSERT_GT(Num("Q28"), 1.0e8);
+	ExpectEveryNumberShows("4.5 뒴비틀림(WARPING TORSION)");
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	ExpectEveryNumberShows("4.6 2차응력");
 }
 
 TEST_F(ModelSheetsTest, TUSectionPropertiesAndRestraintConcreteShow)

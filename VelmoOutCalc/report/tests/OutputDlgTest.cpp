@@ -269,7 +269,11 @@ TEST_F(OutputDlgTest, ARunFromTheButtonToOpeningTheBookAndItsFolder)
 	pDlg->OnButtonOutput();
 	WaitForRun();
 	ASSERT_TRUE(fs::exists(path));
-	EXPECT_TRUE(boxes.empty());
+	// One notice at the end, naming the folder the book went to.
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].second, "알림");
+	EXPECT_NE(boxes[0].first.find("1개 파일을 저장했습니다"), std::string::npos) << boxes[0].first;
+	EXPECT_NE(boxes[0].first.find(path.parent_path().string()), std::string::npos) << boxes[0].first;
 	EXPECT_TRUE(pDlg->GetDlgItem(CVelmoOutputDlg::IDC_BUTTON_OUTPUT)->IsWindowEnabled());
 	EXPECT_TRUE(pDlg->GetDlgItem(CVelmoOutputDlg::IDC_BUTTON_OPEN_FILE)->IsWindowEnabled());
 	EXPECT_EQ(pDlg->m_ctlProgressLower.GetPos(), 0);
@@ -290,7 +294,12 @@ TEST_F(OutputDlgTest, ARunFromTheButtonToOpeningTheBookAndItsFolder)
 TEST_F(OutputDlgTest, OpensAtItsSizeAndNeitherEscNorEnterClosesIt)
 {
 	// The window's own size; the frame drawn around it is the desktop's.
-	EXPECT_EQ(pDlg->GetSafeHwnd()->size(), QSize(592, 290));
+	// Idle, the whole progress area lies below its edge and the tab above it.
+	const QSize idle = pDlg->GetSafeHwnd()->size();
+	EXPECT_EQ(idle, QSize(592, CVelmoOutputDlg::GetIdleClientHeight()));
+	EXPECT_LE(idle.height(), 290);
+	EXPECT_GE(pDlg->GetDlgItem(CVelmoOutputDlg::IDC_TEXT_UPPER)->GetSafeHwnd()->geometry().top(), idle.height());
+	EXPECT_LE(pDlg->m_tabOutput.GetSafeHwnd()->geometry().bottom(), idle.height());
 	EXPECT_TRUE(pDlg->m_chkOption.GetCheck());
 	pDlg->SelectTab(1);
 	for (int i = 0; i < 12; ++i)
@@ -431,10 +440,14 @@ TEST_F(OutputDlgTest, BothBarsHalfWayDuringARun)
 	pDlg->m_ctlProgressUpper.SetPos(50);
 	PumpMessages();
 
-	EXPECT_EQ(pDlg->GetSafeHwnd()->size(), QSize(592, CVelmoOutputDlg::kRunHeight));
+	const QSize running = pDlg->GetSafeHwnd()->size();
+	EXPECT_EQ(running, QSize(592, CVelmoOutputDlg::GetRunClientHeight()));
 	for (QWidget* bar : {pDlg->m_ctlProgressUpper.GetSafeHwnd(), pDlg->m_ctlProgressLower.GetSafeHwnd()})
 	{
 		ASSERT_TRUE(bar->isVisible());
+		// Shown whole: the bar ends inside the window.
+		EXPECT_LT(bar->geometry().bottom(), running.height());
+		EXPECT_LT(bar->geometry().right(), running.width());
 		const double share = FilledShare(bar);
 		EXPECT_GT(share, 0.35);
 		EXPECT_LT(share, 0.65);

@@ -370,6 +370,10 @@ TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
 	const long nOldType = pGlobal->GetDesignBridgeType();
 	pGlobal->SetDesignBridgeType(0);
 	dm.GetBridge()->m_nDeckReport = 0;
+	dm.GetBridge()->m_sNameSite = "국도 7호선 확장공사";
+	dm.GetBridge()->m_sNameBridge = "시험교";
+	dm.GetBridge()->m_sNameOwner = "";
+	dm.GetBridge()->m_sNameDesigner = "벨모설계";
 	const fs::path path = scratch.Path() / "cover.xlsx";
 	const UINT nResult = RunReport(0, {1}, path);
 	pGlobal->SetDesignBridgeType(nOldType);
@@ -380,6 +384,32 @@ TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
 	const auto cover = report_test::ReadCsv(scratch.Path() / "out" / "cover-표 지.csv");
 	ASSERT_GE(cover.size(), 10u) << log;
 	EXPECT_EQ(cover[9][0], "< 구 조 계 산 서 >");
+	// The cover names the project and the bridge; a name not entered is left out.
+	ASSERT_GE(cover.size(), 18u);
+	const auto at = [&](size_t r, size_t c) { return r < cover.size() && c < cover[r].size() ? cover[r][c] : std::string(); };
+	EXPECT_EQ(at(13, 4), "공  사  명 :");
+	EXPECT_EQ(at(13, 10), "국도 7호선 확장공사");
+	EXPECT_EQ(at(15, 4), "교  량  명 :");
+	EXPECT_EQ(at(15, 10), "시험교");
+	EXPECT_EQ(at(17, 4), "설  계  사 :");
+	EXPECT_EQ(at(17, 10), "벨모설계");
+	EXPECT_EQ(at(19, 4), "");
+
+	// Names never entered are said to be missing, the same whatever the
+	// project file is called.
+	dm.GetBridge()->m_sNameSite = "";
+	dm.GetBridge()->m_sNameBridge = " ";
+	pGlobal->SetDesignBridgeType(0);
+	const UINT nAgain = RunReport(0, {1}, scratch.Path() / "unnamed.xlsx");
+	pGlobal->SetDesignBridgeType(nOldType);
+	ASSERT_EQ(nAgain, 0u);
+	status = 0;
+	const std::string log2 = report_test::ConvertWithLibreOffice(scratch.Path(), "unnamed.xlsx", &status);
+	ASSERT_EQ(status, 0) << log2;
+	const auto unnamed = report_test::ReadCsv(scratch.Path() / "out" / "unnamed-표 지.csv");
+	ASSERT_GE(unnamed.size(), 16u) << log2;
+	EXPECT_EQ(unnamed[13].size() > 10 ? unnamed[13][10] : "", "공사명(현장명) 입력 없음");
+	EXPECT_EQ(unnamed[15].size() > 10 ? unnamed[15][10] : "", "교량명 입력 없음");
 	const auto contents = report_test::ReadCsv(scratch.Path() / "out" / "cover-목 차.csv");
 	ASSERT_GE(contents.size(), 3u);
 	EXPECT_EQ(contents[0][0], "목 차");
@@ -519,6 +549,20 @@ TEST_F(ReportRunTest, ThePartsFollowTheProjectsAnalysisFlags)
 	const fs::path five = scratch.Path() / "bridge-5.xlsx";
 	EXPECT_EQ(RunReport(0, {5}, five), 0u);
 	EXPECT_EQ(SheetNames(five), (std::vector<std::string>{"5.1 현장이음 설계"}));
+
+	// Parts 3 and 5 with none of their items chosen, as a stored project can
+	// hold them: the whole part, never an empty book.
+	for (int i = 0; i < 4; ++i)
+		pOpt->m_nReportItemCheck[i] = 0;
+	const fs::path whole3 = scratch.Path() / "whole-3.xlsx";
+	EXPECT_EQ(RunReport(0, {3}, whole3), 0u);
+	auto whole = SheetNames(whole3);
+	for (const char* sheet : {"4.4 라) 부재력집계", "4.4 마) 작용하중별 부재력집계", "4.4 바) 부재력 요약",
+	                          "4.4 사) 반 력 집 계", "4.5 뒴비틀림(WARPING TORSION)"})
+		EXPECT_NE(std::find(whole.begin(), whole.end(), sheet), whole.end()) << sheet;
+	const fs::path whole5 = scratch.Path() / "whole-5.xlsx";
+	EXPECT_EQ(RunReport(0, {5}, whole5), 0u);
+	EXPECT_EQ(SheetNames(whole5), (std::vector<std::string>{"5.1 현장이음 설계", "5.2 용접부 검토"}));
 
 	// Part 3 with the reaction chapter: the secondary-stress sheet stays on
 	// the continuous composite fixture and goes on a single span.
