@@ -419,6 +419,33 @@ TEST_F(SectionVerdictBlocksTest, InteractionTakesTheGoverningCombinationOfItsRan
 	}
 }
 
+// A web steel the tables lack leaves υa 0: no division error, both edges
+// fail and say why, however small the bending term.
+TEST_F(SectionVerdictBlocksTest, InteractionWithoutAllowableShearFailsAndSaysSo)
+{
+	dm.GetCalcData()->SetWindLoad(0);
+	NewBook({{"SHEAR_WEB", 10}, {"ASHEAR", 0}}, 3);
+	PutCombinationRanges({0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 0},
+	                     {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 0});
+	pWriter->ComposeStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_EQ(Number("SHEAR_ASHEAR2"), 0.0);
+	EXPECT_TRUE(Value(std::string(pCell->GetCellRef("COMPOSE_UPPER"))).IsNumber());
+	for (long r : {6L, 12L})
+	{
+		EXPECT_EQ(At("X", r), "...N.G") << r;
+		EXPECT_EQ(At("Z", r), "허용전단응력 υa 없음") << r;
+	}
+	// With υa the same rows pass and name nothing.
+	NewBook({{"SHEAR_WEB", 10}, {"ASHEAR", 100}}, 3);
+	PutCombinationRanges({0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 0},
+	                     {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 0});
+	pWriter->ComposeStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_EQ(At("X", 6), "...O.K");
+	EXPECT_EQ(At("Z", 6), "");
+}
+
 TEST_F(SectionVerdictBlocksTest, HybridSectionLabelsTheAllowableWithR)
 {
 	SetGrades("SM520", "SM490Y", "SM490Y");
