@@ -167,6 +167,48 @@ TEST(StressOutVStiff, EveryCheckAtItsLimit)
 	}
 }
 
+// A size the model lacks (no stiffener spacing, no stiffener plate, no web)
+// fails every check that reads it, however small the stresses, and the
+// block names it once under the data lines.
+TEST(StressOutVStiff, AMissingSizeFailsTheChecksAndIsNamed)
+{
+	using Change = std::function<void(Inputs&)>;
+	const struct
+	{
+		const char* szName;
+		Change change;
+		const char* missing;
+	} cases[] = {
+	    {"no spacing", [](Inputs& in) { in.dA = 0.0; }, "   ·입력값 없음 : a  ===> N.G"},
+	    {"no web thickness", [](Inputs& in) { in.dT = 0.0; }, "   ·입력값 없음 : t  ===> N.G"},
+	    {"no stiffener plate",
+	     [](Inputs& in) {
+		     in.dBvs = 0.0;
+		     in.dTvs = 0.0;
+	     },
+	     "   ·입력값 없음 : bvs, tvs  ===> N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		Inputs in = PassingStiffener();
+		c.change(in);
+		const std::vector<std::string> v = StiffLines(in);
+		ASSERT_GT(v.size(), 10u) << c.szName;
+		EXPECT_EQ(v[10], c.missing) << c.szName;
+		long nVerdicts = 0;
+		for (const auto& l : v)
+			if (l.find("===> ") != std::string::npos && l.find("입력값") == std::string::npos)
+			{
+				++nVerdicts;
+				EXPECT_NE(l.find("===> N.G"), std::string::npos) << c.szName << ": " << l;
+			}
+		EXPECT_EQ(nVerdicts, 5) << c.szName;
+	}
+	// Every size there: no such line.
+	for (const auto& l : StiffLines(PassingStiffener()))
+		EXPECT_EQ(l.find("입력값 없음"), std::string::npos) << l;
+}
+
 namespace stressout_vstiff_test
 {
 // The stress fixture's bridge with a stiffener member set at every
