@@ -6,6 +6,7 @@
 // least thickness.
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -90,6 +91,24 @@ const char* Sign(bool bPass, bool bPassIsLess = true) { return bPass == bPassIsL
 const char* Verdict(bool bPass) { return bPass ? "O.K" : "N.G"; }
 
 double Ratio(double x, double y) { return y != 0.0 ? x / y : 0.0; }
+
+// K of b ≤ K·t, the clear depth up to which a web needs no vertical
+// stiffeners (도.설.기 3.8.5.1): 70 for the 400 grades, 60 for SM490, 57 for
+// SM490Y and SM520, 55 for HSB500, 50 for SM570 and HSB600, as the code's
+// table holds it by grade.  The grade is looked up whole, then without the
+// letters of its quality class ("SM490YB" as "SM490Y", "SM490B" as "SM490");
+// a grade the table lacks takes K by its strength number alone.
+double StiffenerOmitFactor(const CString& sHead, const CString& sNumber, const CString& sTail)
+{
+	const CAllowStress table(10, 0);
+	for (int n = sTail.GetLength(); n >= 0; --n)
+	{
+		const double K = table.GetAllowStress(sHead + sNumber + sTail.Left(n), 0.0);
+		if (K > 0.0)
+			return K;
+	}
+	return sNumber == "400" ? 70.0 : sNumber == "490" ? 60.0 : 57.0;
+}
 double FiniteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace stressout_vstiff
 
@@ -120,7 +139,7 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 	arrLines.Add("");
 
 	// Need of stiffeners: the clear depth against K times the web thickness.
-	const double K = in.sGradeNumber == "400" ? 70.0 : in.sGradeNumber == "490" ? 60.0 : 57.0;
+	const double K = StiffenerOmitFactor(in.sGradeHead, in.sGradeNumber, in.sGradeTail);
 	arrLines.Add(kNeedHead);
 	Emit(arrLines, kNeedLimit, K);
 	const bool bNeeded = K * t < b;

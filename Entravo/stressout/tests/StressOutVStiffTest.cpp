@@ -108,7 +108,28 @@ TEST(StressOutVStiff, EveryCheckAtItsLimit)
 	} cases[] = {
 	    {"SS400", [](Inputs& in) { in.sGradeNumber = "400"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 70t"}},
 	    {"SM520", [](Inputs& in) { in.sGradeNumber = "520"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
-	    {"SM570", [](Inputs& in) { in.sGradeNumber = "570"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
+	    // K by the whole grade as the code's table holds it, the quality class
+	    // letters aside; a grade the table lacks by its number.
+	    {"SM570", [](Inputs& in) { in.sGradeNumber = "570"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 50t"}},
+	    {"SM490Y", [](Inputs& in) { in.sGradeTail = "Y"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
+	    {"SM490YB", [](Inputs& in) { in.sGradeTail = "YB"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
+	    {"SM490B", [](Inputs& in) { in.sGradeTail = "B"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 60t"}},
+	    {"HSB500",
+	     [](Inputs& in) {
+		     in.sGradeHead = "HSB";
+		     in.sGradeNumber = "500";
+	     },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 55t"}},
+	    {"HSB600",
+	     [](Inputs& in) {
+		     in.sGradeHead = "HSB";
+		     in.sGradeNumber = "600";
+	     },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 50t"}},
+	    {"unlisted 400", [](Inputs& in) { in.sGradeHead = "XX"; in.sGradeNumber = "400"; },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 70t"}},
+	    {"unlisted 520", [](Inputs& in) { in.sGradeHead = "XX"; in.sGradeNumber = "520"; },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
 	    {"K·t = b", [](Inputs& in) { in.dB = 720.0; },
 	     {"      60 × t = 720.0 mm  >  b = 720.0 mm", "      ∴ 수직보강재필요없음!"}},
 	    {"a/b = 3", [](Inputs& in) { in.dA = 3000.0; }, {"    a/b = 3000.0 / 1000.0 = 3.0   >   3.0     ===> N.G"}},
