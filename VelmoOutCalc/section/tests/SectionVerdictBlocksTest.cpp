@@ -590,6 +590,40 @@ TEST_F(SectionVerdictBlocksTest, SumMagnitudesAgainstTheirLimits)
 	}
 }
 
+// A flange steel the yield-point tables do not hold, or a deck without
+// fck, has no limit: its checks show "없음" for the limit, fail and name
+// what is missing, where they showed a limit of 0.
+TEST_F(SectionVerdictBlocksTest, SafetyChecksWithoutALimitFailAndSayWhy)
+{
+	dm.GetCalcData()->SetWindLoad(0);
+	SetGrades("XX999", "XX999", "XX999");
+	std::map<std::string, double> in = SafetyInputs();
+	in["FCK"] = 0;
+	NewBook(in);
+	pWriter->PositiveSafetyCheck(0, kSta);
+	xl.Recalculate();
+	struct Check
+	{
+		const char* limit;
+		const char* verdict;
+		const char* named;
+	} checks[] = {
+	    {"ALLOW_FCK", "...N.G", "바닥판 콘크리트 fck 없음"},
+	    {"ALLOW_FCK2", "...N.G", "바닥판 콘크리트 fck 없음"},
+	    {"ALLOW_FCK_UPPER", "...N.G", "강종 XX999 의 항복점 fy 없음"},
+	    {"ALLOW_FCK2_UPPER", "...N.G", "강종 XX999 의 항복점 fy 없음"},
+	    {"ALLOW_FCK_LOWER", "...N.G", "강종 XX999 의 항복점 fy 없음"},
+	};
+	for (const Check& c : checks)
+	{
+		const long r = RowOf(c.limit);
+		ASSERT_GT(r, 0) << c.limit;
+		EXPECT_EQ(std::string(xl.GetXL(pCell->GetCellRef(c.limit))), "없음") << c.limit;
+		EXPECT_EQ(At("X", r), c.verdict) << c.limit;
+		EXPECT_EQ(At("Z", r), c.named) << c.limit;
+	}
+}
+
 TEST_F(SectionVerdictBlocksTest, YieldPointsByThicknessAndTheHybridFactor)
 {
 	struct Case
