@@ -6,6 +6,7 @@
 // least thickness.
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -74,6 +75,7 @@ const char* const kStiffUsed = "   I(used) = ⅓ × %.3f × %.3f³= %.3f mm⁴ %
 const char* const kWidthHead = "  ④ 수직보강재 돌출각의 최소폭";
 const char* const kWidthLine = "      bmin = %.3f / 30 + 5 = %.3f mm   %s   bvs = %.3f mm   ===> %s";
 const char* const kThickHead = "  ⑤ 돌출각의 최소폭";
+const char* const kMissing = "   ·입력값 없음 : %s  ===> N.G";
 const char* const kThickLine = "      tmin = %.3f / 13 = %.3f mm   %s   tvs = %.3f mm   ===> %s";
 
 template <class... Args>
@@ -89,6 +91,24 @@ const char* Sign(bool bPass, bool bPassIsLess = true) { return bPass == bPassIsL
 const char* Verdict(bool bPass) { return bPass ? "O.K" : "N.G"; }
 
 double Ratio(double x, double y) { return y != 0.0 ? x / y : 0.0; }
+
+// K of b ≤ K·t, the clear depth up to which a web needs no vertical
+// stiffeners (도.설.기 3.8.5.1): 70 for the 400 grades, 60 for SM490, 57 for
+// SM490Y and SM520, 55 for HSB500, 50 for SM570 and HSB600, as the code's
+// table holds it by grade.  The grade is looked up whole, then without the
+// letters of its quality class ("SM490YB" as "SM490Y", "SM490B" as "SM490");
+// a grade the table lacks takes K by its strength number alone.
+double StiffenerOmitFactor(const CString& sHead, const CString& sNumber, const CString& sTail)
+{
+	const CAllowStress table(10, 0);
+	for (int n = sTail.GetLength(); n >= 0; --n)
+	{
+		const double K = table.GetAllowStress(sHead + sNumber + sTail.Left(n), 0.0);
+		if (K > 0.0)
+			return K;
+	}
+	return sNumber == "400" ? 70.0 : sNumber == "490" ? 60.0 : 57.0;
+}
 double FiniteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace stressout_vstiff
 
@@ -102,10 +122,24 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 	Emit(arrLines, kData[0], in.nRows);
 	for (int i = 0; i < 7; ++i)
 		Emit(arrLines, kData[i + 1], dData[i]);
+	// A size of 0 is a size the model lacks: no check that reads it can
+	// pass, and the block says which sizes are missing.
+	CString strMissing;
+	const struct
+	{
+		double dValue;
+		const char* szName;
+	} sizes[] = {{in.dBvs, "bvs"}, {in.dTvs, "tvs"}, {a, "a"}, {b, "b"}, {t, "t"}};
+	for (const auto& sz : sizes)
+		if (!(sz.dValue > 0.0))
+			strMissing += CString(strMissing.IsEmpty() ? "" : ", ") + sz.szName;
+	const bool bSizes = strMissing.IsEmpty();
+	if (!bSizes)
+		Emit(arrLines, kMissing, (const char*)strMissing);
 	arrLines.Add("");
 
 	// Need of stiffeners: the clear depth against K times the web thickness.
-	const double K = in.sGradeNumber == "400" ? 70.0 : in.sGradeNumber == "490" ? 60.0 : 57.0;
+	const double K = StiffenerOmitFactor(in.sGradeHead, in.sGradeNumber, in.sGradeTail);
 	arrLines.Add(kNeedHead);
 	Emit(arrLines, kNeedLimit, K);
 	const bool bNeeded = K * t < b;
@@ -116,14 +150,14 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 	// Spacing and the web panel.
 	const double dAB = Ratio(a, b);
 	arrLines.Add(kSpacingHead);
-	Emit(arrLines, kSpacingLine, a, b, dAB, Sign(dAB < 3.0), Verdict(dAB < 3.0));
+	Emit(arrLines, kSpacingLine, a, b, dAB, Sign(dAB < 3.0), Verdict(bSizes && dAB < 3.0));
 	const PanelRow* pRows = kPanel[std::clamp(in.nRows, 0L, 2L)];
 	const PanelRow& row = dAB > pRows[0].dLimit ? pRows[0] : pRows[1];
 	const double dBA2 = Ratio(b, a) * Ratio(b, a);
 	const double r = std::pow(Ratio(b, 100.0 * t), 4.0);
 	const double v = r * (std::pow(in.dF / row.k1, 2.0) + std::pow(in.dTau / (row.k2 + row.k3 * dBA2), 2.0));
 	Emit(arrLines, row.szCase, in.nRows);
-	Emit(arrLines, row.szFormula, v, Sign(v < 1.0), Verdict(v < 1.0));
+	Emit(arrLines, row.szFormula, v, Sign(v < 1.0), Verdict(bSizes && v < 1.0));
 	arrLines.Add("");
 
 	// Stiffness.
@@ -135,18 +169,18 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 	Emit(arrLines, kStiffReq1, b, t);
 	Emit(arrLines, kStiffReq2, dGamma, dIReq);
 	arrLines.Add(kStiffReq3);
-	const bool bStiff = dIUsed > dIReq;
+	const bool bStiff = bSizes && dIUsed > dIReq;
 	Emit(arrLines, kStiffUsed, in.dTvs, in.dBvs, dIUsed, Sign(bStiff, false), Verdict(bStiff));
 	arrLines.Add("");
 
 	// Least width and thickness of the outstanding leg.
 	const double dBmin = b / 30.0 + 5.0;
 	arrLines.Add(kWidthHead);
-	Emit(arrLines, kWidthLine, b, dBmin, Sign(dBmin < in.dBvs), in.dBvs, Verdict(dBmin < in.dBvs));
+	Emit(arrLines, kWidthLine, b, dBmin, Sign(dBmin < in.dBvs), in.dBvs, Verdict(bSizes && dBmin < in.dBvs));
 	arrLines.Add("");
 	const double dTmin = in.dBvs / 13.0;
 	arrLines.Add(kThickHead);
-	Emit(arrLines, kThickLine, in.dBvs, dTmin, Sign(dTmin < in.dTvs), in.dTvs, Verdict(dTmin < in.dTvs));
+	Emit(arrLines, kThickLine, in.dBvs, dTmin, Sign(dTmin < in.dTvs), in.dTvs, Verdict(bSizes && dTmin < in.dTvs));
 }
 
 void CPlateStressOut::CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx)

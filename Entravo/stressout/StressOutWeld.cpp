@@ -42,6 +42,10 @@ const char* const kStressOver[] = {"    >> 상부 :  전단응력 υ (%.1f MPa )
                                    "    >> 하부 :  전단응력 υ (%.1f MPa )  >  허용 전단응력 υa (%g MPa)  "};
 const char* const kStressUnder[] = {"    >> 상부 :  전단응력 υ (%.1f MPa )  <  허용 전단응력 υa (%g MPa)  ",
                                     "    >> 하부 :  전단응력 υ (%.1f MPa )  <  허용 전단응력 υa (%g MPa)  "};
+// A weld size or an allowable stress of 0 is one the design did not give.
+const char* const kSizeMissing[] = {"    >> 상부 :  용접 치수 없음 (Suse %g mm, Smax %.1f mm)  ",
+                                    "    >> 하부 :  용접 치수 없음 (Suse %g mm, Smax %.1f mm)  "};
+const char* const kAllowMissing[] = {"    >> 상부 :  허용 전단응력 υa 없음  ", "    >> 하부 :  허용 전단응력 υa 없음  "};
 const char* const kSectionOK = "\t\t...O.K\n";
 const char* const kSectionNG = "\t\t...N.G\n";
 
@@ -53,6 +57,7 @@ const char* const kPier = "  %d) 교각부\n";
 const char* const kSupportData[] = {"    - 반력 R(kN) : %.3f\n", "    - 사용보강재 : %s\n", "    - 전단응력 υ (MPa) : %.3f\n"};
 const char* const kSupportPass = "    >> 전단응력 (υ)  <  허용 전단응력 (υa)";
 const char* const kSupportFail = "    >> 전단응력 (υ)  >  허용 전단응력 (υa)";
+const char* const kSupportMissing = "    >> 허용 전단응력 (υa) 없음";
 const char* const kSupportOK = "\t\t\t...O.K\n";
 const char* const kSupportNG = "\t\t\t...N.G\n";
 
@@ -89,13 +94,16 @@ void SectionReview(CXvRichEdit& ctl, long nSection, const CPlateDesigCalc::CValu
 	for (int k = 0; k < 2; ++k)
 	{
 		const double s = Get(map, szSize[k]), dMin = Get(map, szMin[k]), dMax = Get(map, szMax[k]);
-		if (s < dMin)
+		const bool bGiven = s > 0.0 && dMax > 0.0;
+		if (!bGiven)
+			Text(ctl, kSizeMissing[k], s, dMax);
+		else if (s < dMin)
 			Text(ctl, kSizeBelow[k], s, dMin);
 		else if (s > dMax)
 			Text(ctl, kSizeAbove[k], s, dMax);
 		else
 			Text(ctl, kSizeWithin[k], dMin, s, dMax);
-		Verdict(ctl, s >= dMin && s <= dMax, kSectionOK, kSectionNG);
+		Verdict(ctl, bGiven && s >= dMin && s <= dMax, kSectionOK, kSectionNG);
 	}
 	Text(ctl, "\n");
 	Text(ctl, kStressHead);
@@ -103,8 +111,12 @@ void SectionReview(CXvRichEdit& ctl, long nSection, const CPlateDesigCalc::CValu
 	for (int k = 0; k < 2; ++k)
 	{
 		const double tau = Get(map, szTau[k]), dAllow = Get(map, szAllow[k]);
-		Text(ctl, tau > dAllow ? kStressOver[k] : kStressUnder[k], tau, dAllow);
-		Verdict(ctl, !(tau > dAllow), kSectionOK, kSectionNG);
+		const bool bGiven = dAllow > 0.0;
+		if (!bGiven)
+			Text(ctl, kAllowMissing[k]);
+		else
+			Text(ctl, tau > dAllow ? kStressOver[k] : kStressUnder[k], tau, dAllow);
+		Verdict(ctl, bGiven && !(tau > dAllow), kSectionOK, kSectionNG);
 	}
 }
 }  // namespace stressout_weld
@@ -144,8 +156,9 @@ void CPlateStressOut::Output_WeldReview(long nSection, CXvRichEdit& ctlReport, i
 		Text(ctlReport, kSupportData[1], sPlate);
 		Text(ctlReport, kSupportData[2], Get(map, "Tau"));
 		Text(ctlReport, "\n");
-		const bool bOK = Get(map, "Tau") <= Get(map, "Ta");
-		Text(ctlReport, bOK ? kSupportPass : kSupportFail);
+		const bool bGiven = Get(map, "Ta") > 0.0;
+		const bool bOK = bGiven && Get(map, "Tau") <= Get(map, "Ta");
+		Text(ctlReport, !bGiven ? kSupportMissing : bOK ? kSupportPass : kSupportFail);
 		Verdict(ctlReport, bOK, kSupportOK, kSupportNG);
 		map.RemoveAll();
 	}

@@ -302,8 +302,11 @@ void CXLSectionCheck::GetSectionGirderNotClassify(CDWordArray& arrSection, CDWor
 			const long n = c.pCalcStd != nullptr ? c.pCalcStd->GetSizeByundanInfo(i) : 0;
 			for (long r = 0; r < n; ++r)
 			{
+				// Added sections are numbered past the g basic ones, as the
+				// builder by girder counts them from g + 1: section g itself
+				// is the main sheet's and is not checked twice.
 				const long u = c.pCalcStd->GetIndexOnByundanInfo(i, r) + 1;
-				if (u < nBasic)
+				if (u <= nBasic)
 					continue;
 				long nG = -1;
 				double dSta = 0;

@@ -98,12 +98,16 @@ void CXLSectionCheck::ComposeStress(long nG, double dSta)
 		p.Sym(guard(p.F(szPick, faNames.c_str()), first, nullptr), "M", "O");
 		p.Sym(p.F("=%s", "ASHEAR"), "R", "T", 1);
 		p.Sym("+", "O", "O");
-		p.Sym(p.F("=(%s/%s)^2", "SHEAR_WEB ASHEAR"), "P", "R", 0, "SHEAR_ASHEAR2", 3);
+		// Without an allowable shear stress (a web steel the tables lack) the
+		// shear term is 0, the edge fails and the row names what is missing.
+		p.Sym(p.F("=IF(%s>0,(%s/%s)^2,0)", "ASHEAR SHEAR_WEB ASHEAR"), "P", "R", 0, "SHEAR_ASHEAR2", 3);
 		p.Sym("=", "S", "S");
 		p.Sym(guard(p.F("=%s+%s", sumNames.c_str()), first, nullptr), "T", "V", 0, e.sumName, 3);
 		p.Num(1.2, "X", "Z", 0, 0, e.limitName, 3);
 		p.Put(guard(p.F(R"~(=IF(%s>%s, ">", "<"))~", checkNames.c_str()), first, "-"), "W", "W", 1, 3, 6, "", 3);
-		p.Put(guard(p.F(R"~(=IF(%s>%s, "...N.G", "...O.K"))~", checkNames.c_str()), first, "...N.G"), "X", "X", 2,
-		      3, 0, "", 3);
+		p.Put(p.F(R"~(=IF(%s>0,"","허용전단응력 υa 없음"))~", "ASHEAR"), "Z", "Z", 0, 3, 0, "", 3);
+		p.Put(guard(p.F(R"~(=IF(%s>0,IF(%s>%s, "...N.G", "...O.K"),"...N.G"))~", ("ASHEAR " + checkNames).c_str()),
+		            first, "...N.G"),
+		      "X", "X", 2, 3, 0, "", 3);
 	}
 }

@@ -126,9 +126,13 @@ const Outstand kOutstands[] = {
 
 std::string Pair(const char* a, const char* b) { return std::string(a) + " " + b; }
 
-// The three rows of a check; the limit formula is already built.
+// The three rows of a check; the limit formula is already built.  Without
+// a limit (a yield point or a concrete strength the data do not give) the
+// limit cell says "없음", the check fails and the cell after the verdict
+// names what is missing.
 void WriteCheck(section_cells::CPen& p, const SafetyCheck& c, const char* szLimitLabel, const CString& strLimit,
-                const char* szLimit1, const char* szLimit2, short nLimitStyle, long nLastAdvance)
+                const char* szLimit1, const char* szLimit2, short nLimitStyle, long nLastAdvance,
+                const CString& strMissing = CString())
 {
 	p.Label("Σf", "C", "C");
 	p.Sym("=", "D", "D");
@@ -140,6 +144,14 @@ void WriteCheck(section_cells::CPen& p, const SafetyCheck& c, const char* szLimi
 	p.Sym("⇒", "I", "I");
 	p.Sym("|Σf|", "J", "J");
 	p.Label(szLimitLabel, "L", "L");
+	if (!strMissing.IsEmpty())
+	{
+		p.Put("없음", szLimit1, szLimit2, 0, 3, 6, c.limitName, 3);
+		p.Label("MPa", "R", "R");
+		p.Put(strMissing, "Z", "Z", 0, 3, 0, "", 3);
+		p.Put("...N.G", "X", "X", nLastAdvance, 3, 0, "", 3);
+		return;
+	}
 	p.Put(strLimit, szLimit1, szLimit2, 0, nLimitStyle, 6, c.limitName, 3);
 	const std::string names = Pair(c.sumName, c.limitName);
 	p.Put(p.F(R"~(=IF(ABS(%s)>%s, ">", "≤"))~", names.c_str()), "K", "K", 0, 3, 6, "", 3);
@@ -158,7 +170,7 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 	const BOOL bWind = IsWindLoadApplied();
 
 	// Yield points of the flange plates by thickness; 0 for a grade the
-	// tables do not hold.
+	// tables do not hold, whose checks then fail and name it.
 	const double dFy[2] = {
 	    CAllowStress(5, 0).GetAllowStress(section_cells::PlateGrade(*this, pBx, 0), p.ShownNumber("UP_FLANGE_T1")),
 	    CAllowStress(6, 1).GetAllowStress(section_cells::PlateGrade(*this, pBx, 1), p.ShownNumber("DN_FLANGE_T1"))};
@@ -205,13 +217,14 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 		strConcLimit.Format("%s*%s", static_cast<LPCTSTR>(strConcLimit),
 		                    static_cast<LPCTSTR>(m_pCalcXL->GetCellRef("Hy_Pos_R")));
 	const char* szConcLabel = bHybrid ? "(3/5)R·fck =" : "(3/5)fck =";
+	const CString strNoFck = p.ShownNumber("FCK") > 0.0 ? CString() : CString("바닥판 콘크리트 fck 없음");
 	for (const SafetyCheck& c : kConcreteChecks)
 	{
 		if (c.bWind && !bWind)
 			continue;
 		if (&c == &kConcreteChecks[2])
 			p.Label("⊙ 풍하중 재하시", "C", "C", 1);
-		WriteCheck(p, c, szConcLabel, strConcLimit, "O", "Q", 0, &c == &kConcreteChecks[3] ? 2 : 1);
+		WriteCheck(p, c, szConcLabel, strConcLimit, "O", "Q", 0, &c == &kConcreteChecks[3] ? 2 : 1, strNoFck);
 	}
 
 	// ② and ③ the steel flanges: the first limit is fy (·R), the others
@@ -243,6 +256,13 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 		else
 			strFirst.Format("%f", dFy[f]);
 		const char* szFirstName = fl.checks[0].limitName;
+		// A grade the yield-point tables do not hold has no limit.
+		CString strNoFy;
+		if (!(dFy[f] > 0.0))
+		{
+			const CString strGrade = section_cells::PlateGrade(*this, pBx, f);
+			strNoFy = strGrade.IsEmpty() ? CString("강종 없음") : "강종 " + strGrade + " 의 항복점 fy 없음";
+		}
 		for (int k = 0; k < 4; ++k)
 		{
 			const SafetyCheck& c = fl.checks[k];
@@ -251,7 +271,7 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 			if (k == 2)
 				p.Label("⊙ 풍하중 재하시", "C", "C", 1);
 			const CString strLimit = k == 0 ? strFirst : p.F("=%s", szFirstName);
-			WriteCheck(p, c, szLabel, strLimit, "N", "Q", k == 0 ? 3 : 0, k == 3 ? fl.lastAdvance : 1);
+			WriteCheck(p, c, szLabel, strLimit, "N", "Q", k == 0 ? 3 : 0, k == 3 ? fl.lastAdvance : 1, strNoFy);
 		}
 	}
 

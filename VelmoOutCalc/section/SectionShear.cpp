@@ -3,7 +3,9 @@
 // and flange shear stresses checked against the web steel's allowable shear
 // stress, the warping normal stress and, with the wind load, the two wind
 // combinations.  The allowable shear stress is the one number the block
-// takes from the code tables; everything else is a formula.
+// takes from the code tables; everything else is a formula.  An input that
+// is 0 or missing (no cross-beam spacing, no shear modulus, a web steel the
+// tables lack) leaves no error cell: its check fails and names the input.
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -29,31 +31,34 @@ const FormulaRow kTorsionRows[] = {
      0},
     {"Wn", "H·Bu/4", nullptr, nullptr, "=%s*%s/4", "WEB_H1 UP_FLANGE_W1", "WN", 0, "mm²", 0, nullptr, 0},
     {"Iw", "(H²·(Tu·Bu³·Tb·Bl³))/(12·(Tu·Bu³+Tb·Bl³))", nullptr, nullptr,
-     "=(%s+(%s+%s)/2)^2*%s*%s^3*%s*%s^3/(12*(%s*%s^3+%s*%s^3))",
+     "=IF(%s*%s^3+%s*%s^3>0,(%s+(%s+%s)/2)^2*%s*%s^3*%s*%s^3/(12*(%s*%s^3+%s*%s^3)),0)",
+     "UP_FLANGE_T1 UP_FLANGE_W1 DN_FLANGE_T1 DN_FLANGE_W1 "
      "WEB_H1 UP_FLANGE_T1 DN_FLANGE_T1 UP_FLANGE_T1 UP_FLANGE_W1 DN_FLANGE_T1 DN_FLANGE_W1 UP_FLANGE_T1 "
      "UP_FLANGE_W1 DN_FLANGE_T1 DN_FLANGE_W1",
      "LW", 0, "mm^6", kSci, nullptr, 0},
-    {"a", "L·√((G·K)/(Es·Iw))", nullptr, nullptr, "=%s*SQRT((%s*%s)/(%s*%s))", "CROSSBEAM_TERM G POST_K ES LW", "A", 0,
+    {"a", "L·√((G·K)/(Es·Iw))", nullptr, nullptr, "=IF(AND(%s>0,%s*%s>0,%s*%s>0),%s*SQRT((%s*%s)/(%s*%s)),0)",
+     "CROSSBEAM_TERM G POST_K ES LW CROSSBEAM_TERM G POST_K ES LW", "A", 0,
      nullptr, 0, nullptr, 0},
-    {"Mwa", "(Mt/L)/(a/L)2·(2sinh(a/2)/sinh(a)-1)", nullptr, nullptr, "=(%s/%s)/(%s/%s)^2*(2*SINH(%s/2)/SINH(%s)-1)",
-     "MT CROSSBEAM_TERM A CROSSBEAM_TERM A A", "MWA", 0, "N·mm²", kSci, nullptr, 0},
-    {"Twa", "'-(Mt/L)/(a/L)·(1-cosh(a))/sinh(a))", nullptr, nullptr, "=-(%s/%s)/(%s/%s)*(1-COSH(%s))/SINH(%s)",
-     "MT CROSSBEAM_TERM A CROSSBEAM_TERM A A", "TWA", 0, "N·mm", kSci, nullptr, 0},
+    {"Mwa", "(Mt/L)/(a/L)2·(2sinh(a/2)/sinh(a)-1)", nullptr, nullptr, "=IF(%s>0,(%s/%s)/(%s/%s)^2*(2*SINH(%s/2)/SINH(%s)-1),0)",
+     "A MT CROSSBEAM_TERM A CROSSBEAM_TERM A A", "MWA", 0, "N·mm²", kSci, nullptr, 0},
+    {"Twa", "'-(Mt/L)/(a/L)·(1-cosh(a))/sinh(a))", nullptr, nullptr, "=IF(%s>0,-(%s/%s)/(%s/%s)*(1-COSH(%s))/SINH(%s),0)",
+     "A MT CROSSBEAM_TERM A CROSSBEAM_TERM A A", "TWA", 0, "N·mm", kSci, nullptr, 0},
     // The symbolic text names the wider flange.
     {"Swa", nullptr, R"~(="H·Tu·"&IF(%s>%s,"Bl","Bu")&"²/16")~", "DN_FLANGE_W1 UP_FLANGE_W1", "=(%s*%s*MAX(%s:%s)^2)/16",
      "WEB_H1 UP_FLANGE_T1 UP_FLANGE_W1 DN_FLANGE_W1", "SWA", 0, "mm⁴", kDisplayInLabel | kSci, nullptr, 0},
-    {"υ", "전단력에 의한 복부 전단응력 ; (Ss + Ssc + Sv) / As(Web)", nullptr, nullptr, "=FIXED(ABS(%s+%s+%s)*10^3/%s,1)",
-     "SS SSC SV WEB_AS", "SHEAR", 1, "MPa", 0, nullptr, 0},
-    {"υt", "순수비틀림에 의한 복부 전단응력 ; Mt·Tw / K", nullptr, nullptr, "=FIXED(ABS(%s)*%s/%s,1)", "MT WEB_T1 POST_K",
+    {"υ", "전단력에 의한 복부 전단응력 ; (Ss + Ssc + Sv) / As(Web)", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s+%s+%s)*10^3/%s,1),FIXED(0,1))",
+     "WEB_AS SS SSC SV WEB_AS", "SHEAR", 1, "MPa", 0, nullptr, 0},
+    {"υt", "순수비틀림에 의한 복부 전단응력 ; Mt·Tw / K", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s)*%s/%s,1),FIXED(0,1))",
+     "POST_K MT WEB_T1 POST_K",
      "SHEAR_TW", 1, "MPa", 0, nullptr, 0},
-    {"υt", "순수비틀림에 의한 플랜지 전단응력 ; Mt·Tu / K", nullptr, nullptr, "=FIXED(ABS(%s)*%s/%s,1)",
-     "MT UP_FLANGE_T1 POST_K", "SHEAR_TF", 1, "MPa", 0, nullptr, 0},
-    {"υw", "뒴비틀림에 의한 플랜지 전단응력 ; Twa·Sw / (Iw·Tu)", nullptr, nullptr, "=FIXED(ABS(%s)*%s/(%s*%s),1)",
-     "TWA SWA LW UP_FLANGE_T1", "SHEAR_WF", 1, "MPa", 0, nullptr, 0},
+    {"υt", "순수비틀림에 의한 플랜지 전단응력 ; Mt·Tu / K", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s)*%s/%s,1),FIXED(0,1))",
+     "POST_K MT UP_FLANGE_T1 POST_K", "SHEAR_TF", 1, "MPa", 0, nullptr, 0},
+    {"υw", "뒴비틀림에 의한 플랜지 전단응력 ; Twa·Sw / (Iw·Tu)", nullptr, nullptr, "=IF(%s*%s>0,FIXED(ABS(%s)*%s/(%s*%s),1),FIXED(0,1))",
+     "LW UP_FLANGE_T1 TWA SWA LW UP_FLANGE_T1", "SHEAR_WF", 1, "MPa", 0, nullptr, 0},
 };
 
 const FormulaRow kWarpingNormalRow[] = {
-    {"fw", "뒴비틀림에 의한 수직응력 ; Mwa·Wn / Iw", nullptr, nullptr, "=FIXED(ABS(%s)*%s/%s,1)", "MWA WN LW", "FW", 1,
+    {"fw", "뒴비틀림에 의한 수직응력 ; Mwa·Wn / Iw", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s)*%s/%s,1),FIXED(0,1))", "LW MWA WN LW", "FW", 1,
      "MPa", 0, nullptr, 0},
 };
 
@@ -65,10 +70,21 @@ struct ShearCheckRow
 	const char* name;      // the sum
 	const char* allowName;
 	bool bTableValue;      // the allowable stress of the tables, else the web's cell
+	// The stresses of the row stand only on inputs that are there: the
+	// verdict is N.G while the guard formula is false, and the missing-input
+	// formula names the first input that is 0.
+	const char* guard;
+	const char* guardNames;
+	const char* missing;
+	const char* missingNames;
 };
 const ShearCheckRow kShearChecks[] = {
-    {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR", true},
-    {"υflange =", "SHEAR_TF SHEAR_WF", "SHEAR_FLANGE", "ASHEAR2", false},
+    {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR", true, "AND(%s>0,%s>0)", "WEB_AS POST_K",
+     R"~(=IF(%s<=0,"복부 단면적 A(Web) 없음",IF(%s<=0,"비틀림상수 K 없음","")))~", "WEB_AS POST_K"},
+    // a > 0 holds exactly when L, G, K, Es and Iw are all there.
+    {"υflange =", "SHEAR_TF SHEAR_WF", "SHEAR_FLANGE", "ASHEAR2", false, "%s>0", "A",
+     R"~(=IF(%s>0,"",IF(%s<=0,"가로보 간격 L 없음",IF(%s<=0,"전단 탄성계수 G 없음",IF(%s<=0,"비틀림상수 K 없음",IF(%s<=0,"강의 탄성계수 Es 없음","뒴상수 Iw 없음"))))))~",
+     "A CROSSBEAM_TERM G POST_K ES"},
 };
 
 // A wind combination's shear stress against the raised allowable stress.
@@ -165,7 +181,20 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 		w.Text(w.Formula(R"~(=IF(%s<%s, "<", ">"))~", pair), "Q", "Q", 0, 0, 6);
 		w.Text("υa", "R", "S", 0, 0, 6);
 		w.Text("'=", "T", "T", 0, 0, 6);
-		w.Text(w.Formula(R"~(=IF(%s<%s, "∴ O.K", "∴ N.G"))~", pair), "X", "X", 1, 3, 0);
+		if (c.bTableValue && dAllow <= 0.0)
+		{
+			// The code tables give no allowable shear stress for this web steel.
+			CString strMissing = "복부강종 없음";
+			if (!strGrade.IsEmpty())
+				strMissing.Format("복부강종 %s 의 허용전단응력 없음", (const char*)strGrade);
+			w.Text(strMissing, "Z", "Z", 0, 3, 0);
+		}
+		else
+			w.Text(w.Formula(c.missing, c.missingNames), "Z", "Z", 0, 3, 0);
+		CString strVerdict = "=IF(";
+		strVerdict += w.Formula(c.guard, c.guardNames);
+		strVerdict += w.Formula(R"~(,IF(%s<%s, "∴ O.K", "∴ N.G"),"∴ N.G"))~", pair);
+		w.Text(strVerdict, "X", "X", 1, 3, 0);
 	}
 	w.Rows(section_shear_rows::kShearLayout, section_shear_rows::kWarpingNormalRow);
 

@@ -64,7 +64,8 @@ TEST(DetVStiffDesignCheck, TheCheckReadsTheStiffenerAndTheWebAtTheBx)
 	EXPECT_EQ(v[6], "   ·사용 수직보강재의 두께    : tvs = 12.0 mm");
 	EXPECT_EQ(v[7], "   ·수직보강재의 간격         :   a = 1250.0 mm");
 	EXPECT_EQ(v[9], "   ·복부판의 두께             :   t = " + vstiff_check_test::FormatWeb(velmo_test::kPlateWebT) + " mm");
-	EXPECT_EQ(v[12], "   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 60t");
+	// SM490Y takes the depth limit of its grade, 57t (60t is SM490's).
+	EXPECT_EQ(v[12], "   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t");
 	// Without a stiffener (or a Bx) nothing is written.
 	CStringArray none;
 	CPlateStressOut(&p.std).CheckVStiff(none, nullptr);

@@ -108,7 +108,28 @@ TEST(StressOutVStiff, EveryCheckAtItsLimit)
 	} cases[] = {
 	    {"SS400", [](Inputs& in) { in.sGradeNumber = "400"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 70t"}},
 	    {"SM520", [](Inputs& in) { in.sGradeNumber = "520"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
-	    {"SM570", [](Inputs& in) { in.sGradeNumber = "570"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
+	    // K by the whole grade as the code's table holds it, the quality class
+	    // letters aside; a grade the table lacks by its number.
+	    {"SM570", [](Inputs& in) { in.sGradeNumber = "570"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 50t"}},
+	    {"SM490Y", [](Inputs& in) { in.sGradeTail = "Y"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
+	    {"SM490YB", [](Inputs& in) { in.sGradeTail = "YB"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
+	    {"SM490B", [](Inputs& in) { in.sGradeTail = "B"; }, {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 60t"}},
+	    {"HSB500",
+	     [](Inputs& in) {
+		     in.sGradeHead = "HSB";
+		     in.sGradeNumber = "500";
+	     },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 55t"}},
+	    {"HSB600",
+	     [](Inputs& in) {
+		     in.sGradeHead = "HSB";
+		     in.sGradeNumber = "600";
+	     },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 50t"}},
+	    {"unlisted 400", [](Inputs& in) { in.sGradeHead = "XX"; in.sGradeNumber = "400"; },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 70t"}},
+	    {"unlisted 520", [](Inputs& in) { in.sGradeHead = "XX"; in.sGradeNumber = "520"; },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
 	    {"K·t = b", [](Inputs& in) { in.dB = 720.0; },
 	     {"      60 × t = 720.0 mm  >  b = 720.0 mm", "      ∴ 수직보강재필요없음!"}},
 	    {"a/b = 3", [](Inputs& in) { in.dA = 3000.0; }, {"    a/b = 3000.0 / 1000.0 = 3.0   >   3.0     ===> N.G"}},
@@ -165,6 +186,48 @@ TEST(StressOutVStiff, EveryCheckAtItsLimit)
 		for (const char* s : c.lines)
 			EXPECT_TRUE(HasStiffLine(v, s)) << c.szName << ": " << s;
 	}
+}
+
+// A size the model lacks (no stiffener spacing, no stiffener plate, no web)
+// fails every check that reads it, however small the stresses, and the
+// block names it once under the data lines.
+TEST(StressOutVStiff, AMissingSizeFailsTheChecksAndIsNamed)
+{
+	using Change = std::function<void(Inputs&)>;
+	const struct
+	{
+		const char* szName;
+		Change change;
+		const char* missing;
+	} cases[] = {
+	    {"no spacing", [](Inputs& in) { in.dA = 0.0; }, "   ·입력값 없음 : a  ===> N.G"},
+	    {"no web thickness", [](Inputs& in) { in.dT = 0.0; }, "   ·입력값 없음 : t  ===> N.G"},
+	    {"no stiffener plate",
+	     [](Inputs& in) {
+		     in.dBvs = 0.0;
+		     in.dTvs = 0.0;
+	     },
+	     "   ·입력값 없음 : bvs, tvs  ===> N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		Inputs in = PassingStiffener();
+		c.change(in);
+		const std::vector<std::string> v = StiffLines(in);
+		ASSERT_GT(v.size(), 10u) << c.szName;
+		EXPECT_EQ(v[10], c.missing) << c.szName;
+		long nVerdicts = 0;
+		for (const auto& l : v)
+			if (l.find("===> ") != std::string::npos && l.find("입력값") == std::string::npos)
+			{
+				++nVerdicts;
+				EXPECT_NE(l.find("===> N.G"), std::string::npos) << c.szName << ": " << l;
+			}
+		EXPECT_EQ(nVerdicts, 5) << c.szName;
+	}
+	// Every size there: no such line.
+	for (const auto& l : StiffLines(PassingStiffener()))
+		EXPECT_EQ(l.find("입력값 없음"), std::string::npos) << l;
 }
 
 namespace stressout_vstiff_test

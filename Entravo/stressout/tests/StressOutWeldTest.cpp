@@ -155,11 +155,32 @@ TEST(StressOutWeld, SectionVerdictsAtTheirLimits)
 		EXPECT_EQ(pVerdict->text, c.color == kBlue ? "\t\t...O.K\n" : "\t\t...N.G\n") << c.szKey << " " << c.dValue;
 		EXPECT_EQ(pVerdict->color, c.color) << c.szKey << " " << c.dValue;
 	}
-	// An empty map: every value reads 0 and the sizes pass.
+	// An empty map (a section the design does not know): every value reads
+	// 0, and each of the four checks says what is missing and fails.
 	SetDesigns empty;
 	CXvRichEdit edit;
 	p.Writer(&empty).Output_WeldReview(0, edit, 0);
-	EXPECT_TRUE(HasRun(Runs(edit), "    >> 상부 :  Smin (0.0 mm)  ≤  Suse (0 mm)  ≤  Smax (0.0 mm)  ", 0));
+	const std::vector<WeldRun> v = Runs(edit);
+	for (const char* szLine : {"    >> 상부 :  용접 치수 없음 (Suse 0 mm, Smax 0.0 mm)  ",
+	                           "    >> 하부 :  용접 치수 없음 (Suse 0 mm, Smax 0.0 mm)  ",
+	                           "    >> 상부 :  허용 전단응력 υa 없음  ", "    >> 하부 :  허용 전단응력 υa 없음  "})
+	{
+		const WeldRun* pVerdict = VerdictAfter(v, szLine);
+		ASSERT_NE(pVerdict, nullptr) << szLine;
+		EXPECT_EQ(pVerdict->text, "\t\t...N.G\n") << szLine;
+		EXPECT_EQ(pVerdict->color, kRed) << szLine;
+	}
+	// A support whose allowable stress the design does not give fails.
+	SetDesigns support;
+	support.support[0] = Support(50.0, 0.0);
+	p.Bridge()->m_nQtyJigan = 1;
+	CXvRichEdit editSupport;
+	p.Writer(&support).Output_WeldReview(0, editSupport, 1);
+	const WeldRun* pSupport = VerdictAfter(Runs(editSupport), "    >> 허용 전단응력 (υa) 없음");
+	ASSERT_NE(pSupport, nullptr);
+	EXPECT_EQ(pSupport->text, "\t\t\t...N.G\n");
+	EXPECT_EQ(pSupport->color, kRed);
+	p.Bridge()->m_nQtyJigan = 3;
 }
 
 TEST(StressOutWeld, TheSupportReviewNumbersTheSupportsItFinds)

@@ -58,7 +58,7 @@ struct ChainSectionInput
 	double Ms = 1000, Msc = 500, Mv = 800, Mw = 300;
 	double Ss = 200, Ssc = 100, Sv = 150, Sw = 50;
 	double Mst = 10, Msct = 5, Mvt = 8, Mwt = 4;
-	double L = 6000;
+	double L = 6000, G = 81000;
 };
 
 class SectionChainTest : public section_sheet_probe::SampleSheet<CChainUnderTest>
@@ -138,7 +138,7 @@ protected:
 		if (Wind())
 			put("MWT", s.Mwt, 3);
 		put("MVT", s.Mvt, 3);
-		put("G", 81000, 0);
+		put("G", s.G, 0);
 		CString strL;
 		strL.Format("%.3f", s.L);
 		pCell->SetXLText(&xl, strL, &r, "AD", "AD", 1, 3, 9, 0, 6, "CROSSBEAM_TERM", 0);
@@ -490,6 +490,8 @@ TEST_F(SectionChainTest, ShearChecksAreStrictAndAnUnknownGradeFails)
 	ASSERT_NE(r, 0);
 	EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G");
 	EXPECT_EQ(Text("X" + std::to_string(r + 1)), "∴ N.G");
+	// The row says why it fails.
+	EXPECT_EQ(Text("Z" + std::to_string(r)), "복부강종 XX999 의 허용전단응력 없음");
 }
 
 TEST_F(SectionChainTest, AGirderWithoutBxGivesNoGradeAndFailingChecks)
@@ -506,25 +508,43 @@ TEST_F(SectionChainTest, AGirderWithoutBxGivesNoGradeAndFailingChecks)
 		const long r = FindRow("E", "υflange =");
 		ASSERT_NE(r, 0);
 		EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G") << nG;
+		EXPECT_EQ(Text("Z" + std::to_string(r - 1)), "복부강종 없음") << nG;
 	}
 }
 
 TEST_F(SectionChainTest, DivisionByZeroShowsErrorsInTheDependentCells)
 {
+	// A modular ratio of 0 is a fault of the composite section's inputs: its
+	// error reaches the torsion constant and everything that reads it.
+	ChainSectionInput s;
+	s.n = 0;
+	NewSection(s);
+	ASSERT_NO_THROW(RunChain());
+	for (const char* name : {"AV", "DVC", "YVCU", "IV", "FVCU", "FVSL", "FVSL_LIVE", "AV1", "FVCU1", "AV2", "FVSL2",
+	                         "P1", "FSUT", "A", "SHEAR_TW"})
+	{
+		const CXLValue v = Value(name);
+		EXPECT_TRUE(v.IsError() && v.m_nError == XLError::Div0) << name << " " << Shown(name);
+	}
+	for (const char* name : {"IS", "PRE_K", "FSU", "TAU_S"})
+		EXPECT_TRUE(Value(name).IsNumber()) << name;
+}
+
+// An input of the warping torsion that is 0 (no cross-beam spacing, no shear
+// modulus) leaves no error cell: the warping values are 0, the flange check
+// fails and the cell after it names the missing input; the web check, which
+// does not read them, still passes.
+TEST_F(SectionChainTest, AMissingWarpingInputFailsTheFlangeCheckAndNamesIt)
+{
+	SetWebGrade("SM490");
 	struct Case
 	{
 		const char* what;
 		void (*zero)(ChainSectionInput&);
-		std::vector<const char*> errors;
-		std::vector<const char*> numbers;
+		const char* named;
 	} cases[] = {
-	    {"modular ratio", [](ChainSectionInput& s) { s.n = 0; },
-	     {"AV", "DVC", "YVCU", "IV", "FVCU", "FVSL", "FVSL_LIVE", "AV1", "FVCU1", "AV2", "FVSL2", "P1", "FSUT", "A",
-	      "SHEAR_TW"},
-	     {"IS", "PRE_K", "FSU", "TAU_S"}},
-	    {"cross-beam spacing", [](ChainSectionInput& s) { s.L = 0; },
-	     {"MWA", "TWA", "SHEAR_WF", "SHEAR_FLANGE", "FW"},
-	     {"A", "SHEAR_WEB", "POST_K"}},
+	    {"cross-beam spacing", [](ChainSectionInput& s) { s.L = 0; }, "가로보 간격 L 없음"},
+	    {"shear modulus", [](ChainSectionInput& s) { s.G = 0; }, "전단 탄성계수 G 없음"},
 	};
 	for (const Case& c : cases)
 	{
@@ -532,14 +552,30 @@ TEST_F(SectionChainTest, DivisionByZeroShowsErrorsInTheDependentCells)
 		c.zero(s);
 		NewSection(s);
 		ASSERT_NO_THROW(RunChain()) << c.what;
-		for (const char* name : c.errors)
+		for (const char* name : {"A", "MWA", "TWA"})
 		{
-			const CXLValue v = Value(name);
-			EXPECT_TRUE(v.IsError() && v.m_nError == XLError::Div0) << c.what << ": " << name << " " << Shown(name);
+			EXPECT_TRUE(Value(name).IsNumber()) << c.what << ": " << name << " " << Shown(name);
+			EXPECT_EQ(Value(name).m_dNumber, 0.0) << c.what << ": " << name;
 		}
-		for (const char* name : c.numbers)
-			EXPECT_TRUE(Value(name).IsNumber()) << c.what << ": " << name;
+		EXPECT_EQ(Shown("SHEAR_WF"), "0.0") << c.what;
+		EXPECT_EQ(Shown("FW"), "0.0") << c.what;
+		EXPECT_TRUE(Value("SHEAR_FLANGE").IsNumber()) << c.what;
+		const long r = FindRow("E", "υflange =");
+		ASSERT_NE(r, 0);
+		EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G") << c.what;
+		EXPECT_EQ(Text("Z" + std::to_string(r)), c.named) << c.what;
+		EXPECT_EQ(Text("X" + std::to_string(r - 1)), "∴ O.K") << c.what;
+		EXPECT_EQ(Text("Z" + std::to_string(r - 1)), "") << c.what;
 	}
+	// With every input there the flange check stands on its stresses and
+	// names nothing.
+	NewSection(ChainSectionInput{});
+	RunChain();
+	EXPECT_GT(Number("A"), 0.0);
+	const long r = FindRow("E", "υflange =");
+	ASSERT_NE(r, 0);
+	EXPECT_EQ(Text("X" + std::to_string(r)), "∴ O.K");
+	EXPECT_EQ(Text("Z" + std::to_string(r)), "");
 }
 
 // After the section data block of the chapter every name the chain reads

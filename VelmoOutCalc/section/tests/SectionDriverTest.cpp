@@ -355,6 +355,37 @@ TEST_F(SectionSheet, CheckListsByGirderAndByGoverningGirder)
 	EXPECT_EQ(secN.GetSize(), 0);
 }
 
+// The added-section kinds list only sections past the g basic ones: the
+// girders' records of the basic sections 1 and 2 give the added sheets
+// nothing, with either option, so the main sections are not checked twice.
+TEST_F(SectionSheet, AddedSectionKindsLeaveTheBasicSectionsOut)
+{
+	// A frame of two basic sections, as the girders' records number them
+	// (0 and 1): the frame's sections 3 and 4 stand outside the numbering.
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	for (long i = 2; i < pFEM->GetFrameSectionSize(); ++i)
+		if (pFEM->GetFrameSection(i)->m_nKind == 0)
+			pFEM->GetFrameSection(i)->m_nKind = 1;
+	for (long nKind : {4L, 5L})
+		for (bool bByGirder : {false, true})
+		{
+			CDWordArray sec, gir;
+			CDDWordArray sta;
+			if (bByGirder)
+				pCheck->GetSectionGirderClassify(sec, gir, sta, nKind, nKind == 4);
+			else
+				pCheck->GetSectionGirderNotClassify(sec, gir, sta, nKind, nKind == 4);
+			EXPECT_EQ(sec.GetSize(), 0) << "kind " << nKind << (bByGirder ? " by girder" : " governing")
+			                            << (sec.GetSize() > 0 ? " lists section " + std::to_string(sec[0]) : "");
+		}
+	// The main kind still lists both.
+	CDWordArray sec, gir;
+	CDDWordArray sta;
+	pCheck->GetSectionGirderNotClassify(sec, gir, sta, 0, 1);
+	EXPECT_EQ(sec.GetSize(), 2);
+}
+
 TEST_F(SectionSheet, UserSectionsKeepTheirPlaceAndNeedNoComposite)
 {
 	Data()->AddUserSection("    추가단면1", 0, 25000.0);

@@ -426,6 +426,33 @@ TEST_F(SectionVerdictBlocksTest, InteractionTakesTheGoverningCombinationOfItsRan
 	}
 }
 
+// A web steel the tables lack leaves υa 0: no division error, both edges
+// fail and say why, however small the bending term.
+TEST_F(SectionVerdictBlocksTest, InteractionWithoutAllowableShearFailsAndSaysSo)
+{
+	dm.GetCalcData()->SetWindLoad(0);
+	NewBook({{"SHEAR_WEB", 10}, {"ASHEAR", 0}}, 3);
+	PutCombinationRanges({0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 0},
+	                     {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 0});
+	pWriter->ComposeStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_EQ(Number("SHEAR_ASHEAR2"), 0.0);
+	EXPECT_TRUE(Value(std::string(pCell->GetCellRef("COMPOSE_UPPER"))).IsNumber());
+	for (long r : {6L, 12L})
+	{
+		EXPECT_EQ(At("X", r), "...N.G") << r;
+		EXPECT_EQ(At("Z", r), "허용전단응력 υa 없음") << r;
+	}
+	// With υa the same rows pass and name nothing.
+	NewBook({{"SHEAR_WEB", 10}, {"ASHEAR", 100}}, 3);
+	PutCombinationRanges({0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 0},
+	                     {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 0});
+	pWriter->ComposeStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_EQ(At("X", 6), "...O.K");
+	EXPECT_EQ(At("Z", 6), "");
+}
+
 TEST_F(SectionVerdictBlocksTest, HybridSectionLabelsTheAllowableWithR)
 {
 	SetGrades("SM520", "SM490Y", "SM490Y");
@@ -567,6 +594,40 @@ TEST_F(SectionVerdictBlocksTest, SumMagnitudesAgainstTheirLimits)
 		EXPECT_EQ(RowOf(c.sum) + 1, r);
 		EXPECT_EQ(At("K", r), c.sign);
 		EXPECT_EQ(At("X", r), c.verdict);
+	}
+}
+
+// A flange steel the yield-point tables do not hold, or a deck without
+// fck, has no limit: its checks show "없음" for the limit, fail and name
+// what is missing, where they showed a limit of 0.
+TEST_F(SectionVerdictBlocksTest, SafetyChecksWithoutALimitFailAndSayWhy)
+{
+	dm.GetCalcData()->SetWindLoad(0);
+	SetGrades("XX999", "XX999", "XX999");
+	std::map<std::string, double> in = SafetyInputs();
+	in["FCK"] = 0;
+	NewBook(in);
+	pWriter->PositiveSafetyCheck(0, kSta);
+	xl.Recalculate();
+	struct Check
+	{
+		const char* limit;
+		const char* verdict;
+		const char* named;
+	} checks[] = {
+	    {"ALLOW_FCK", "...N.G", "바닥판 콘크리트 fck 없음"},
+	    {"ALLOW_FCK2", "...N.G", "바닥판 콘크리트 fck 없음"},
+	    {"ALLOW_FCK_UPPER", "...N.G", "강종 XX999 의 항복점 fy 없음"},
+	    {"ALLOW_FCK2_UPPER", "...N.G", "강종 XX999 의 항복점 fy 없음"},
+	    {"ALLOW_FCK_LOWER", "...N.G", "강종 XX999 의 항복점 fy 없음"},
+	};
+	for (const Check& c : checks)
+	{
+		const long r = RowOf(c.limit);
+		ASSERT_GT(r, 0) << c.limit;
+		EXPECT_EQ(std::string(xl.GetXL(pCell->GetCellRef(c.limit))), "없음") << c.limit;
+		EXPECT_EQ(At("X", r), c.verdict) << c.limit;
+		EXPECT_EQ(At("Z", r), c.named) << c.limit;
 	}
 }
 
