@@ -26,6 +26,8 @@
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/SteelUWeight.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vbracing_sheet
@@ -37,6 +39,8 @@ struct Member
 	long nGradeKind = 0;
 	double dWeldLength = 0.0;
 	double dWeldSize = 0.0;
+	double dForce = 0.0;      // N, the member force the design checks
+	double dConnection = 0.0; // N, the force its gusset connection is designed for
 };
 
 // A gusset plate as the sheet lists it.
@@ -46,6 +50,7 @@ struct Gusset
 	CString sBolt;
 	double dBoltDia = 0.0, dBoltAllow = 0.0, dBolts = 0.0;
 	double dWeldLength = 0.0, dWeldSize = 0.0;
+	double dForce = 0.0;  // N, as the design connects the plate
 };
 
 // Fixed rows of one sheet's block (offsets from its first row).
@@ -125,28 +130,32 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 	if (pInv)
 	{
 		h = pInv->m_dFrameHeight, S = pInv->m_dGirderSpace;
-		m[0] = {pInv->m_pJewonUp, 7, pInv->m_dUpWeldLength, pInv->m_dUpWeldSize};
-		m[1] = {pInv->m_pJewonDg, 9, pInv->m_dDgWeldLength, pInv->m_dDgWeldSize};
-		m[2] = {pInv->m_pJewonLo, 8, pInv->m_dLoWeldLength, pInv->m_dLoWeldSize};
+		// The lower chord carries the deck's tension N3 and the compression
+		// 0.75·H; the sheet checks its one force both ways, so it takes the larger.
+		const double dLower = std::max(std::fabs(pInv->m_dN3), std::fabs(pInv->m_dN3Hor));
+		m[0] = {pInv->m_pJewonUp, 7, pInv->m_dUpWeldLength, pInv->m_dUpWeldSize, std::fabs(pInv->m_dN1), pInv->m_dUpForce};
+		m[1] = {pInv->m_pJewonDg, 9, pInv->m_dDgWeldLength, pInv->m_dDgWeldSize, std::fabs(pInv->m_dN2), pInv->m_dDgForce};
+		m[2] = {pInv->m_pJewonLo, 8, pInv->m_dLoWeldLength, pInv->m_dLoWeldSize, dLower, pInv->m_dLoForce};
 		gu[0] = {pInv->m_dGpABWidth, pInv->m_dGpABThick, pInv->m_dGpABHeight, pInv->m_strGpABBolt,
-		         pInv->m_dGpABBoltDia, pInv->m_dGpABBoltAllow, pInv->m_dGpABBoltUsed, 0.0, 0.0};
+		         pInv->m_dGpABBoltDia, pInv->m_dGpABBoltAllow, pInv->m_dGpABBoltUsed, 0.0, 0.0, pInv->m_dGpABForce};
 		gu[1] = {pInv->m_dGpCEWidth, pInv->m_dGpCEThick, pInv->m_dGpCEHeight, "", 0.0, 0.0, 0.0,
-		         pInv->m_dGpCEWeldLength, pInv->m_dGpCEWeldSize};
+		         pInv->m_dGpCEWeldLength, pInv->m_dGpCEWeldSize, pInv->m_dGpCEForce};
 		gu[2] = {pInv->m_dGpDWidth, pInv->m_dGpDThick, pInv->m_dGpDHeight, pInv->m_strGpDBolt,
-		         pInv->m_dGpDBoltDia, pInv->m_dGpDBoltAllow, pInv->m_dGpDBoltUsed, 0.0, 0.0};
+		         pInv->m_dGpDBoltDia, pInv->m_dGpDBoltAllow, pInv->m_dGpDBoltUsed, 0.0, 0.0, pInv->m_dGpDForce};
 	}
 	else if (pV)
 	{
 		h = pV->m_dFrameHeight, S = pV->m_dGirderSpace;
-		m[0] = {pV->m_pJewonUp, 7, pV->m_dUpWeldLength, pV->m_dUpWeldSize};
-		m[1] = {pV->m_pJewonDg, 9, pV->m_dDgWeldLength, pV->m_dDgWeldSize};
-		m[2] = {pV->m_pJewonLo, 8, pV->m_dLoWeldLength, pV->m_dLoWeldSize};
+		// The design signs compression negative; the sheet checks magnitudes.
+		m[0] = {pV->m_pJewonUp, 7, pV->m_dUpWeldLength, pV->m_dUpWeldSize, std::fabs(pV->m_dN1), pV->m_dUpForce};
+		m[1] = {pV->m_pJewonDg, 9, pV->m_dDgWeldLength, pV->m_dDgWeldSize, std::fabs(pV->m_dN2), pV->m_dDgForce};
+		m[2] = {pV->m_pJewonLo, 8, pV->m_dLoWeldLength, pV->m_dLoWeldSize, std::fabs(pV->m_dN3), pV->m_dLoForce};
 		gu[0] = {pV->m_dGpABWidth, pV->m_dGpABThick, pV->m_dGpABHeight, pV->m_strGpABBolt,
-		         pV->m_dGpABBoltDia, pV->m_dGpABBoltAllow, pV->m_dGpABBoltUsed, 0.0, 0.0};
+		         pV->m_dGpABBoltDia, pV->m_dGpABBoltAllow, pV->m_dGpABBoltUsed, 0.0, 0.0, pV->m_dGpABForce};
 		gu[1] = {pV->m_dGpCEWidth, pV->m_dGpCEThick, pV->m_dGpCEHeight, pV->m_strGpCEBolt,
-		         pV->m_dGpCEBoltDia, pV->m_dGpCEBoltAllow, pV->m_dGpCEBoltUsed, 0.0, 0.0};
+		         pV->m_dGpCEBoltDia, pV->m_dGpCEBoltAllow, pV->m_dGpCEBoltUsed, 0.0, 0.0, pV->m_dGpCEForce};
 		gu[2] = {pV->m_dGpDWidth, pV->m_dGpDThick, pV->m_dGpDHeight, "", 0.0, 0.0, 0.0, pV->m_dGpDWeldLength,
-		         pV->m_dGpDWeldSize};
+		         pV->m_dGpDWeldSize, pV->m_dGpDForce};
 	}
 
 	// Heading and frame geometry.
@@ -204,12 +213,16 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(68, "%.3f", pBx->GetHeightGirderByBx(1) * 0.001, "I", "K", 3);
 		print(68, "%.3f", dSlab * 0.001, "M", "O", 3);
 		print(68, "%.3f", dBarrier * 0.001, "Q", "S", 3);
+		// The design's wind line load (kN/m, at least 6) and acceleration
+		// coefficient (risk × zone): the sheet's Hw and He are formulas over them.
+		print(71, "%.3f", pInv ? pInv->m_dWindLoad : 0.0, "W", "Y", 3);
 		print(73, "%.3f", (pInv ? pInv->m_dSpanLength : 0.0) * 0.001, "K", "N", 3);
 		s.Format("%d", (int)pBridge->GetGirdersu());
 		text(74, s, "L", "L", 0);
 		print(80, "%.6f", (pInv ? pInv->m_dSumRd : 0.0) * 0.001, "P", "S", 3);
 		text(82, sClass, "H", "H", 3);
 		text(83, sZone, "H", "H", 3);
+		print(84, "%.3f", pInv ? pInv->m_dAccelCoeff : 0.0, "W", "Y", 3);
 	}
 	else
 	{
@@ -217,6 +230,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(24, "%.3f", pBx->GetHeightGirderByBx(1) * 0.001, "I", "K", 3);
 		print(24, "%.3f", pBridge->m_dSlab[1] * 0.001, "M", "O", 3);
 		print(24, "%.3f", dBarrier * 0.001, "Q", "S", 3);
+		print(27, "%.3f", pV ? pV->m_dWindLoad : 0.0, "W", "Y", 3);
 		print(29, "%.3f", (pV ? pV->GetVBracingSpace() : 0.0) * 0.001, "L", "N", 3);
 		s.Format("%d", (int)pBridge->GetGirdersu());
 		text(30, s, "L", "L", 0);
@@ -224,6 +238,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(36, "%.6f", (pV ? pV->m_dLengthBridge : 0.0) * 0.001, "W", "Y", 3);
 		text(38, sClass, "H", "H", 3);
 		text(39, sZone, "H", "H", 3);
+		print(40, "%.3f", pV ? pV->m_dAccelCoeff : 0.0, "W", "Y", 3);
 	}
 	*pRow = R + nStop;
 	if (pW->IsCancelled())
@@ -241,6 +256,8 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 			pGen->GetMaterial(pBx, m[i].nGradeKind, sGrade, sSuffix);
 		text(lay.nMemberRow[i], sGrade, "T", "V", 3);
 		text(lay.nMemberRow[i], sSuffix, "W", "W", 3);
+		// The member force in kN beside the template's N label.
+		print(lay.nMemberRow[i] + 1, "%.6f", m[i].dForce * 0.001, "H", "J", 3);
 		if (bEnd && i == 0)
 		{
 			const bool bChannel = j && j->m_nType == 2;
@@ -267,6 +284,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(w + 1, "%.3f", m[i].dWeldLength, "R", "T", 1);
 		const bool bShort = !bEnd || i == 0;
 		print(w + 2, "%.3f", m[i].dWeldSize, "R", bShort ? "S" : "T", 1);
+		print(w + 3, "%.6f", m[i].dConnection * 0.001, "R", "T", 3);
 	}
 
 	// Gusset plates.
@@ -289,6 +307,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(oBolt, "%.3f", g.dBoltDia, "L", "M", 0);
 		print(oBolt, "%g", g.dBoltAllow * 0.001, "V", "X", 1);
 		print(oCount, "%.3f", g.dBolts, "Y", "Z", 0);
+		print(oFa + 2, "%.6f", g.dForce * 0.001, "H", "J", 3);
 	};
 	if (bEnd)
 	{
@@ -306,6 +325,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		const double tRead = std::atof(pXL->GetXL(sCell));
 		num(254, a0.GetAllowStress(sPlate, tRead), "R", "T", 1);
 		print(256, "%.3f", c.dWeldSize, "R", "S", 1);
+		print(252, "%.6f", c.dForce * 0.001, "H", "J", 3);
 		bolted(gu[2], 267, 268, 274, 276);
 		*pRow = R + 283;
 	}
@@ -323,6 +343,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		num(194, dShear, "P", "R", 1);
 		num(198, dShear, "R", "T", 1);
 		print(200, "%.3f", c.dWeldSize, "R", "S", 0);
+		print(196, "%.6f", c.dForce * 0.001, "H", "J", 3);
 		*pRow = R + 208;
 	}
 }

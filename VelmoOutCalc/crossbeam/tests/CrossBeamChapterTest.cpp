@@ -17,6 +17,7 @@
 #include <VelmoCalc/design/DesignCrossBeam.h>
 #include <VelmoCalc/design/DesignHorBracing.h>
 #include <VelmoCalc/design/DesignInverseVBracing.h>
+#include <VelmoCalc/design/DesignVBracing.h>
 #include <VelmoData/crossmember/Bracing.h>
 #include <VelmoData/crossmember/HBracingGusset.h>
 #include <VelmoData/steeltable/SteelMaterial.h>
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -677,6 +679,71 @@ TEST_F(VBracingChapter, SectionKindsWriteTheirMarksAndTheChannelLabels)
 	EXPECT_EQ(At("E", R + 145), "f = Ml+i / Zx =");
 	EXPECT_EQ(At("H", R + 82), "Ⅱ");
 	EXPECT_EQ(At("H", R + 83), "Ⅰ");
+}
+
+// The sheets' loads and forces are the member design's: Hw over 1.2 and He
+// over 1.5 (the allowable-stress increases), the chord and diagonal forces
+// of the design's frame, the connection force P = max(|N|, 0.75·A·fca) for
+// the member welds and the gusset forces for the plates.
+TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
+{
+	// An inverted V at the end support, a V between supports: each design runs.
+	for (auto [d, nType] : {std::pair{10000.0, 1L}, std::pair{25000.0, 0L}})
+	{
+		if (!Bx(0, d)->GetSection()->IsenDetType(1))
+			Bx(0, d)->GetSection()->SetenDetType(1);
+		Bx(0, d)->GetSection()->GetVBracing()->SetType(nType);
+	}
+	Bracings({10000.0, 25000.0});
+	xl.Recalculate();
+	auto near = [&](const std::string& cell, double dN, const char* what) {
+		EXPECT_NEAR(Num(cell), dN * 0.001, 1e-3 * (1.0 + std::fabs(dN * 0.001))) << what << " " << cell;
+	};
+	auto row = [](const char* col, long r) { return std::string(col) + std::to_string(r); };
+	{
+		CDesignCrossBeam d(calc.get(), Bx(0, 10000.0));
+		d.GetDesignCrossBeam();
+		const CDesignInverseVBracing* p = d.GetInverseVBracing();
+		ASSERT_NE(p, nullptr);
+		ASSERT_GT(p->m_dHorForce, 0.0);
+		ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+		const long R = 3;
+		EXPECT_NEAR(Num(row("W", R + 71)), p->m_dWindLoad, 1e-3);
+		near(row("W", R + 76), p->m_dHw, "Hw");
+		near(row("W", R + 85), p->m_dHe, "He");
+		near(row("W", R + 87), p->m_dHorForce, "H");
+		near(row("H", R + 123), std::fabs(p->m_dN1), "upper chord N");
+		near(row("H", R + 157), std::fabs(p->m_dN2), "diagonal N");
+		near(row("H", R + 190), std::max(std::fabs(p->m_dN3), std::fabs(p->m_dN3Hor)), "lower chord N");
+		near(row("R", R + 150), p->m_dUpForce, "upper chord P");
+		near(row("R", R + 183), p->m_dDgForce, "diagonal P");
+		near(row("R", R + 216), p->m_dLoForce, "lower chord P");
+		near(row("H", R + 237), p->m_dGpABForce, "upper gusset P");
+		near(row("H", R + 252), p->m_dGpCEForce, "centre gusset P");
+		near(row("H", R + 270), p->m_dGpDForce, "lower gusset P");
+		// The centre plate's weld length is both sides already.
+		const double dTau = Num(row("R", R + 257));
+		EXPECT_NEAR(dTau, p->m_dGpCEForce / (0.707 * p->m_dGpCEWeldSize * p->m_dGpCEWeldLength), 1e-2) << dTau;
+	}
+	{
+		CDesignCrossBeam d(calc.get(), Bx(0, 25000.0));
+		d.GetDesignCrossBeam();
+		const CDesignVBracing* p = d.GetVBracing();
+		ASSERT_NE(p, nullptr);
+		ASSERT_GT(p->m_dHorForce, 0.0);
+		ASSERT_TRUE(xl.SetActiveSheet("7.2 중간수직브레이싱(V형)"));
+		const long R = 2;
+		near(row("W", R + 32), p->m_dHw, "Hw");
+		near(row("W", R + 41), p->m_dHe, "He");
+		near(row("W", R + 43), p->m_dHorForce, "H");
+		near(row("H", R + 68), 0.75 * p->m_dHorForce, "upper chord N");
+		near(row("H", R + 96), std::fabs(p->m_dN2), "diagonal N");
+		near(row("H", R + 129), 0.5 * p->m_dHorForce, "lower chord N");
+		near(row("R", R + 89), p->m_dUpForce, "upper chord P");
+		near(row("H", R + 170), p->m_dGpABForce, "upper gusset P");
+		near(row("H", R + 184), p->m_dGpCEForce, "lower gusset P");
+		near(row("H", R + 196), p->m_dGpDForce, "centre gusset P");
+	}
 }
 
 // ---- every value of the chapter's sheets shows beside its unit ----

@@ -34,14 +34,18 @@ Cross beam
 Vertical bracing
   Member lengths: inverted V: upper chord S/2, diagonal sqrt((S/2)^2+h^2),
   lower chord S; V: upper chord S, diagonal the same, lower chord S/2.
-  Loads: end: H = max(Hw, He) with the wind and earthquake rules above;
-  intermediate: H = max(w*a, A*Wd/(n-1)/n_bracings) with a the spacing.
-  Forces: chords H, diagonal H/(2 cos theta), tan theta = 2h/S.
+  Loads as the member design takes them: w written (kN/m, at least 6);
+  end: Hw = w*L/1.2 (halved from three girders on), He = A*Rd/(n-1)/1.5;
+  intermediate: Hw = w*a/1.2 (halved likewise), He = A*(Wd/L)*a/(n-1)/1.5,
+  with A the written acceleration coefficient; H = max(Hw, He).
+  Forces N and the connection forces P = max(|N|, 0.75*A*fca) are the
+  design's (the end bracing's diagonal and lower chord carry the deck's
+  vertical loads too), written by the report; so are the gusset forces.
   l/r = l/rmin; sigma_ca = s for l/r <= l1, s - k*(l/r - l1) up to l2,
   1,200,000/(C + (l/r)^2) beyond (the five kind-9 cells).
-  f = N/A <= sigma_ca and <= fta; weld tau = N/(0.707*s*lw) <= taua;
-  gusset bolts n = N/rho_a <= bolts used; plate f = N/(b*t) <= fta;
-  welded gusset tau = N/(2*0.707*s*lw) <= taua at the governing thickness
+  f = N/A <= sigma_ca and <= fta; weld tau = P/(0.707*s*lw) <= taua;
+  gusset bolts n = P/rho_a <= bolts used; plate f = P/(b*t) <= fta;
+  welded gusset tau = P/(0.707*s*lw) <= taua (lw both sides) at the governing thickness
   (O of row +250 on the end sheet: the gusset thickness).
 
 Horizontal bracing
@@ -333,25 +337,24 @@ def vbracing_block(R, end):
         cell(c("D", 70), "H =")
         cell(c("W", 70), "=%s+%s+%s" % (hg, ts, hb))
         cell(c("D", 71), "w =")
-        cell(c("W", 71), "=MAX(6,IF(%s/%s<8,(4-0.2*MAX(1,%s/%s))*%s,2.4*%s))" % (wB, c("W", 70), wB, c("W", 70), c("W", 70), c("W", 70)))
         cell(c("Z", 71), "kN/m")
         cell(c("D", 73), "지간 L =")
         cell(c("O", 73), "m")
         cell(c("D", 74), "거더수 n =")
-        cell(c("D", 76), "Hw =")
-        cell(c("W", 76), "=IF(%s<3,1,0.5)*%s*%s" % (c("L", 74), c("W", 71), c("K", 73)))
+        cell(c("D", 76), "Hw = w·L/1.2 (n ≥ 3: ×1/2) =")
+        cell(c("W", 76), "=IF(%s<3,1,0.5)*%s*%s/1.2" % (c("L", 74), c("W", 71), c("K", 73)))
         cell(c("Z", 76), "kN")
         cell(c("D", 80), "사하중 반력 Rd =")
         cell(c("T", 80), "kN")
         cell(c("D", 82), "내진등급")
         cell(c("D", 83), "지진구역")
-        cell(c("D", 85), "He =")
-        cell(c("W", 85), '=IF(%s="Ⅰ",0.11,0.07)*%s/MAX(1,%s-1)' % (c("H", 83), c("P", 80), c("L", 74)))
+        cell(c("D", 84), "가속도계수 A =")
+        cell(c("D", 85), "He = A·Rd/(n-1)/1.5 =")
+        cell(c("W", 85), "=IF(%s>1,%s*%s/(%s-1)/1.5,0)" % (c("L", 74), c("W", 84), c("P", 80), c("L", 74)))
         cell(c("Z", 85), "kN")
         cell(c("D", 87), "H = max(Hw, He) =")
         cell(c("W", 87), "=MAX(%s,%s)" % (c("W", 76), c("W", 85)))
         cell(c("Z", 87), "kN")
-        Hf = c("W", 87)
         rows = dict(member=(122, 156, 189), k9=(132, 165, 198), ten=(140, 173, 206), weld=(147, 180, 213))
         lengths = ["%s/2" % S, "SQRT((%s/2)^2+%s^2)" % (S, h), S]
     else:
@@ -363,37 +366,36 @@ def vbracing_block(R, end):
         cell(c("D", 26), "H =")
         cell(c("W", 26), "=%s+%s+%s" % (hg, ts, hb))
         cell(c("D", 27), "w =")
-        cell(c("W", 27), "=MAX(6,IF(%s/%s<8,(4-0.2*MAX(1,%s/%s))*%s,2.4*%s))" % (wB, c("W", 26), wB, c("W", 26), c("W", 26), c("W", 26)))
         cell(c("Z", 27), "kN/m")
         cell(c("D", 29), "브레이싱 간격 a =")
         cell(c("O", 29), "m")
         cell(c("D", 30), "거더수 n =")
-        cell(c("D", 32), "Hw = w·a =")
-        cell(c("W", 32), "=%s*%s" % (c("W", 27), c("L", 29)))
+        cell(c("D", 32), "Hw = w·a/1.2 (n ≥ 3: ×1/2) =")
+        cell(c("W", 32), "=IF(%s<3,1,0.5)*%s*%s/1.2" % (c("L", 30), c("W", 27), c("L", 29)))
+        cell(c("Z", 32), "kN")
         cell(c("D", 36), "전사하중 Wd =")
         cell(c("U", 36), "kN")
         cell(c("V", 36), "L =")
         cell(c("Z", 36), "m")
         cell(c("D", 38), "내진등급")
         cell(c("D", 39), "지진구역")
-        cell(c("D", 41), "He =")
-        cell(c("W", 41), '=IF(%s="Ⅰ",0.11,0.07)*%s/MAX(1,%s)*%s/MAX(1,%s-1)' % (
-            c("H", 39), c("Q", 36), c("W", 36), c("L", 29), c("L", 30)))
+        cell(c("D", 40), "가속도계수 A =")
+        cell(c("D", 41), "He = A·(Wd/L)·a/(n-1)/1.5 =")
+        cell(c("W", 41), "=IF(%s>1,%s*%s/MAX(0.0001,%s)*%s/(%s-1)/1.5,0)" % (
+            c("L", 30), c("W", 40), c("Q", 36), c("W", 36), c("L", 29), c("L", 30)))
+        cell(c("Z", 41), "kN")
         cell(c("D", 43), "H = max(Hw, He) =")
         cell(c("W", 43), "=MAX(%s,%s)" % (c("W", 32), c("W", 41)))
         cell(c("Z", 43), "kN")
-        Hf = c("W", 43)
         rows = dict(member=(67, 95, 128), k9=(75, 104, 136), ten=(0, 112, 0), weld=(86, 119, 146))
         lengths = [S, "SQRT((%s/2)^2+%s^2)" % (S, h), "%s/2" % S]
-    forces = [Hf, "%s/(2*MAX(0.0001,%s))" % (Hf, c("Y", 6)), Hf]
     names = ["상현재", "사재", "하현재"]
     for i in range(3):
         m = rows["member"][i]
         k = rows["k9"][i]
         w = rows["weld"][i]
         cell(c("B", m), "▷ %s  강종" % names[i])
-        cell(c("D", m + 1), "N =")
-        cell(c("H", m + 1), "=" + forces[i])
+        cell(c("D", m + 1), "N (부재력) =")
         cell(c("K", m + 1), "kN")
         cell(c("D", m + 2), "ℓ =")
         cell(c("H", m + 2), "=" + lengths[i])
@@ -420,15 +422,22 @@ def vbracing_block(R, end):
         cell(c("B", w), "τa =")
         cell(c("B", w + 1), "용접길이 lw =")
         cell(c("B", w + 2), "용접치수 s =")
-        cell(c("D", w + 3), "τ = N/(0.707·s·lw) =")
-        cell(c("R", w + 3), "=%s*1000/MAX(0.0001,0.707*%s*%s)" % (c("H", m + 1), c("R", w + 2), c("R", w + 1)))
-        verdict(c("W", w + 3), "%s<=%s" % (c("R", w + 3), c("R", w)))
+        cell(c("D", w + 3), "P = max(|N|, 0.75·A·fca) =")
+        cell(c("V", w + 3), "kN")
+        cell(c("D", w + 4), "τ = P/(0.707·s·lw) =")
+        cell(c("R", w + 4), "=%s*1000/MAX(0.0001,0.707*%s*%s)" % (c("R", w + 3), c("R", w + 2), c("R", w + 1)))
+        verdict(c("W", w + 4), "%s<=%s" % (c("R", w + 4), c("R", w)))
     if end:
         cell(c("B", 126), "단면계수")
         gussets = [("bolted", 234, 235, 239, 241), ("welded", 246, 247, 248, 256), ("bolted", 267, 268, 274, 276)]
     else:
         gussets = [("bolted", 167, 168, 174, 176), ("bolted", 181, 182, 186, 188), ("welded", 193, 194, 198, 200)]
     for kind, a, b, d, e in gussets:
+        # The plate's force as the design connects it, written beside its label.
+        p = b + 5 if (kind == "welded" and end) else b + 2
+        P = c("H", p)
+        cell(c("D", p), "P (연결판 설계력) =")
+        cell(c("K", p), "kN")
         if kind == "bolted":
             cell(c("B", a), "연결판  치수 / 두께 / 치수 / 강종")
             cell(c("B", b), "fta =")
@@ -436,11 +445,11 @@ def vbracing_block(R, end):
             cell(c("O", d), "mm  ρa =")
             cell(c("Y", d), "kN")
             cell(c("B", e), "사용 볼트수 =")
-            cell(c("D", e + 1), "필요 볼트수 n = H/ρa =")
-            cell(c("Q", e + 1), "=%s/%s" % (Hf, c("V", d)))
+            cell(c("D", e + 1), "필요 볼트수 n = P/ρa =")
+            cell(c("Q", e + 1), "=%s/MAX(0.0001,%s)" % (P, c("V", d)))
             verdict(c("W", e + 1), "%s>=%s" % (c("Y", e), c("Q", e + 1)))
-            cell(c("D", b + 1), "f = H/(b·t) =")
-            cell(c("T", b + 1), "=%s*1000/(%s*%s)" % (Hf, c("M", a), c("P", a)))
+            cell(c("D", b + 1), "f = P/(b·t) =")
+            cell(c("T", b + 1), "=%s*1000/MAX(0.0001,%s*%s)" % (P, c("M", a), c("P", a)))
             verdict(c("X", b + 1), "%s<=%s" % (c("T", b + 1), c("P", b)))
         else:
             cell(c("B", a), "용접 연결판  폭 / 두께 / 용접길이 / 강종")
@@ -453,16 +462,17 @@ def vbracing_block(R, end):
                 cell(c("B", b + 7), "τa (지배두께) =")
                 tau_a = c("R", b + 7)
                 size = c("R", e)
-                cell(c("D", b + 2), "f = H/(b·t) =")
-                cell(c("T", b + 2), "=%s*1000/(%s*%s)" % (Hf, c("M", a), c("P", a)))
+                cell(c("D", b + 2), "f = P/(b·t) =")
+                cell(c("T", b + 2), "=%s*1000/MAX(0.0001,%s*%s)" % (P, c("M", a), c("P", a)))
                 verdict(c("X", b + 2), "%s<=%s" % (c("T", b + 2), c("P", b)))
             else:
                 tau_a = c("R", d)
                 size = c("R", e)
                 cell(c("B", d), "τa =")
             cell(c("B", e), "용접치수 s =")
-            cell(c("D", e + 1), "τ = H/(2·0.707·s·lw) =")
-            cell(c("R", e + 1), "=%s*1000/MAX(0.0001,2*0.707*%s*%s)" % (Hf, size, c("S", a)))
+            # lw is the whole weld, both sides of the plate.
+            cell(c("D", e + 1), "τ = P/(0.707·s·lw) =")
+            cell(c("R", e + 1), "=%s*1000/MAX(0.0001,0.707*%s*%s)" % (P, size, c("S", a)))
             verdict(c("W", e + 1), "%s<=%s" % (c("R", e + 1), tau_a))
 
 
