@@ -302,6 +302,9 @@ TEST_F(CrossBeamChapter, ConnectionSheetHeadsEveryCheckedCrossBeam)
 	EXPECT_EQ(Text("B1"), "7.4 가로보의 연결");
 	EXPECT_EQ(Text("B2"), "< 단부 가로보 : G1 - G2 C1 >");
 	EXPECT_EQ(pCross->m_nRow >= 3, true);
+	// The last girder's cross beam braces to no girder G5: no block.
+	for (long r = 1; r < pCross->m_nRow + 2; ++r)
+		EXPECT_EQ(At("B", r).find("G4 - G5"), std::string::npos) << r << " " << At("B", r);
 }
 
 namespace
