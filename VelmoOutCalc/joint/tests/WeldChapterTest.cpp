@@ -199,6 +199,45 @@ TEST_F(WeldChapter, SupportBlockLayouts)
 	}
 }
 
+// A fillet size or stiffener count of 0 in the data, or a grade without an
+// allowable shear: the block names the missing input and fails, with no
+// division by zero and no allowable of 0.
+TEST_F(WeldChapter, SupportBlockNamesAMissingInputAndFails)
+{
+	struct Case
+	{
+		bool bFillet;
+		double dS;
+		long nQty;
+		double dAllow;
+		const char* szCell;
+		const char* szText;
+	} cases[] = {
+	    {true, 0.0, 2, 110.0, "O", "s 없음"},
+	    {true, 8.0, 0, 110.0, "O", "보강재 없음"},
+	    {false, 8.0, 0, 110.0, "O", "보강재 없음"},
+	    {true, 8.0, 2, 0.0, "W", "υa 없음"},
+	};
+	for (const Case& c : cases)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pWeld->m_nRow = 10;
+		if (c.bFillet)
+			pWeld->WriteStiffWeldFillet(1200.0, c.dS, c.nQty, 200.0, 16.0, 1700.0, c.dAllow);
+		else
+			pWeld->WriteStiffWeldFull(1200.0, c.nQty, 200.0, 16.0, 1700.0, c.dAllow);
+		xl.Recalculate();
+		const long rResult = c.bFillet ? 16 : 14;
+		EXPECT_EQ(Show(c.szCell, rResult), c.szText) << c.szText;
+		EXPECT_EQ(Show("AA", rResult), "N.G") << c.szText;
+		const int nSheet = xl.GetActiveSheetIndex();
+		for (int r = 9; r < 20; ++r)
+			for (int col = 0; col < 30; ++col)
+				EXPECT_FALSE(xl.GetBook()->GetValue(nSheet, r, col).IsError()) << c.szText << " " << r << " " << col;
+	}
+}
+
 TEST_F(WeldChapter, SupportBlocksOfTheChapter)
 {
 	ASSERT_FALSE(vPier.empty());
