@@ -211,7 +211,9 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(42, "%.3f", member_design::WheelLoad(pCalcStd) * 0.001, "K", "L", 0);
 		print(67, "%.3f", (pInv ? pInv->m_dBridgeWidth : 0.0) * 0.001, "I", "K", 3);
 		print(68, "%.3f", pBx->GetHeightGirderByBx(1) * 0.001, "I", "K", 3);
-		print(68, "%.3f", dSlab * 0.001, "M", "O", 3);
+		// The wind reaches the deck slab's depth over the girders, as the
+		// design's height D takes it (the haunch at the support is not wind area).
+		print(68, "%.3f", pBridge->m_dSlab[1] * 0.001, "M", "O", 3);
 		print(68, "%.3f", dBarrier * 0.001, "Q", "S", 3);
 		// The design's wind line load (kN/m, at least 6) and acceleration
 		// coefficient (risk × zone): the sheet's Hw and He are formulas over them.

@@ -697,6 +697,9 @@ TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
 			Bx(0, d)->GetSection()->SetenDetType(1);
 		Bx(0, d)->GetSection()->GetVBracing()->SetType(nType);
 	}
+	// A deck depth over the girders apart from the slab's depth at the
+	// support, which the dead load takes.
+	dm.GetBridge()->m_dSlab[1] += 60.0;
 	Bracings({10000.0, 25000.0});
 	xl.Recalculate();
 	auto near = [&](const std::string& cell, double dN, const char* what) {
@@ -711,6 +714,7 @@ TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
 		ASSERT_GT(p->m_dHorForce, 0.0);
 		ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
 		const long R = 3;
+		EXPECT_NEAR(Num(row("W", R + 70)), p->m_dBridgeHeight * 0.001, 1e-3) << "the wind height D";
 		EXPECT_NEAR(Num(row("W", R + 71)), p->m_dWindLoad, 1e-3);
 		near(row("W", R + 76), p->m_dHw, "Hw");
 		near(row("W", R + 85), p->m_dHe, "He");
