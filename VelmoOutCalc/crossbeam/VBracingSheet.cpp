@@ -236,7 +236,9 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(29, "%.3f", (pV ? pV->GetVBracingSpace() : 0.0) * 0.001, "L", "N", 3);
 		s.Format("%d", (int)pBridge->GetGirdersu());
 		text(30, s, "L", "L", 0);
-		print(36, "%.6f", (pV ? pV->m_dWd : 0.0) * 0.001, "Q", "T", 3);
+		// The bridge's total dead load (N into kN); the sheet divides it by
+		// the bridge length for the design's line load Wd.
+		print(36, "%.6f", (pV ? pV->m_dSumRd : 0.0) * 0.001, "Q", "T", 3);
 		print(36, "%.6f", (pV ? pV->m_dLengthBridge : 0.0) * 0.001, "W", "Y", 3);
 		text(38, sClass, "H", "H", 3);
 		text(39, sZone, "H", "H", 3);

@@ -22,6 +22,7 @@
 #include <VelmoData/crossmember/HBracingGusset.h>
 #include <VelmoData/steeltable/SteelMaterial.h>
 
+#include <Kelvo/FEMManage.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/stress/AllowStress.h>
@@ -700,6 +701,16 @@ TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
 	// A deck depth over the girders apart from the slab's depth at the
 	// support, which the dead load takes.
 	dm.GetBridge()->m_dSlab[1] += 60.0;
+	// A dead reaction of 500 kN at every joint (steel weight slot 0 and slab
+	// slot 5 of model 0), so the earthquake load is not zero.
+	{
+		CFEMManage* pFEM = calc->GetModelingFemData(0);
+		CResultArray* pRes = calc->GetModelingResult(0);
+		ASSERT_TRUE(pFEM && pRes);
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			for (int nSlot : {0, 5})
+				pRes->GetJointResult(j)->m_vValue[nSlot][CJointResult::kReaction].z = 500.0;
+	}
 	Bracings({10000.0, 25000.0});
 	xl.Recalculate();
 	auto near = [&](const std::string& cell, double dN, const char* what) {
@@ -741,6 +752,7 @@ TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
 		ASSERT_TRUE(xl.SetActiveSheet("7.2 중간수직브레이싱(V형)"));
 		const long R = 2;
 		near(row("W", R + 32), p->m_dHw, "Hw");
+		ASSERT_GT(p->m_dHe, 0.0);
 		near(row("W", R + 41), p->m_dHe, "He");
 		near(row("W", R + 43), p->m_dHorForce, "H");
 		near(row("H", R + 68), 0.75 * p->m_dHorForce, "upper chord N");
