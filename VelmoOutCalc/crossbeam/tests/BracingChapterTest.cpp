@@ -361,12 +361,13 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 		EXPECT_NEAR(Named("PW"), c.dPw, 1e-9) << c.dBD;
 		EXPECT_EQ(At("C", 1 + kPwRow), c.szText);
 	}
-	// Pw below 6000 N/m is shown as such and used unchanged.
+	// Pw below 6000 N/m is shown as such, and the bracing takes the
+	// minimum intensity of 6000 N/m.
 	Put(sW, 1.0);
 	Put(Cell("BRIDGE_H"), 1.0);
 	ASSERT_LT(Named("PW"), 6000.0);
 	EXPECT_EQ(At("I", 1 + kPwCheckRow), "＜");
-	EXPECT_NEAR(Named("P1"), Named("PW") * Named("MAX_TERM") / 1.2, 1e-9);
+	EXPECT_NEAR(Named("P1"), 6000.0 * Named("MAX_TERM") / 1.2, 1e-9);
 
 	// The coefficients are written as texts of three decimals, shown with two.
 	EXPECT_EQ(Named("RISK_COEFF"), 1.4);
@@ -383,13 +384,16 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 	ASSERT_GT(Named("P2"), P1);
 	EXPECT_NEAR(Named("DESIGN_LOAD"), Named("P2"), 1e-9);
 
-	// Member forces of a positive design load.
-	const double P = Named("DESIGN_LOAD"), h = Named("VBRACING_H"), b = Named("WIDTH_HALF");
+	// Member forces of a positive design load; h stands in mm, H/2 in m.
+	const double P = Named("DESIGN_LOAD"), h = Named("VBRACING_H") / 1000.0, b = Named("WIDTH_HALF");
 	const double d = std::sqrt(h * h + b * b);
 	EXPECT_NEAR(Named("Nl"), std::round(-P / 2 * 1000.0) / 1000.0, 1e-6);
 	EXPECT_NEAR(Named("Nd_Af"), -0.5 * Named("Nl") * d / b, 1e-6);
 	EXPECT_NEAR(Named("Nd_bf"), -Named("Nd_Af"), 1e-9);
 	EXPECT_NEAR(Named("Nu"), -P / 2 - Named("Nd_Af") * b / d, 1e-6);
+	// The diagonal carries a quarter of the load over its angle, not a
+	// thousand times that.
+	EXPECT_NEAR(Named("Nd_Af"), P / 4 * d / b, 1e-3 * P);
 	const long nl = FindRow("E", "Nℓ = -1/2 * He =");
 	ASSERT_GT(nl, 0);
 	EXPECT_EQ(At("M", nl), "(압축)");
@@ -419,8 +423,22 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_EQ(At("O", up + 5), "N.G");
 	// σca and σca' of the line, and ℓ/γ = 20 shows ">" in "(20".
 	const double lg = NumAt("K", up + 7);
-	// The allowable axial compression of SS400 in N/mm², 140 − 0.84(ℓ/γ − 20).
-	EXPECT_NEAR(NumAt("G", up + 9), 140.0 - 0.84 * (lg - 20.0), 1e-9);
+	// The allowable axial compression of SS400 in N/mm², 140 − 0.84(ℓ/γ − 20)
+	// between 20 and 93, 140 below, 1,200,000 / (6700 + (ℓ/γ)²) above.
+	auto sigmaCa = [](double r) {
+		return r <= 20.0 ? 140.0 : r <= 93.0 ? 140.0 - 0.84 * (r - 20.0) : 1.2e6 / (6700.0 + r * r);
+	};
+	EXPECT_NEAR(NumAt("G", up + 9), sigmaCa(lg), 1e-9) << lg;
+	{
+		const std::string sL = "R" + std::to_string(up);
+		const double dLength = NumAt("R", up), dGx = NumAt("O", FindRow("A", "상 현 재"));
+		for (double dRatio : {10.0, 50.0, 150.0})
+		{
+			Put(sL, dRatio * dGx);
+			EXPECT_NEAR(NumAt("G", up + 9), sigmaCa(dRatio), 1e-9) << dRatio;
+		}
+		Put(sL, dLength);
+	}
 	EXPECT_EQ(At("J", up + 9), "N/mm²");
 	EXPECT_EQ(At("K", up + 14), "N/mm²");
 	EXPECT_NEAR(NumAt("H", up + 14), NumAt("G", up + 9) * (0.5 + lg / 1000.0), 1e-9);
@@ -429,14 +447,15 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_EQ(NumAt("K", up + 7), 20.0);
 	EXPECT_EQ(At("N", up + 7), ">");
 
-	// The stress: chords on A, the diagonal on A × 3/4 (the tension angle).
-	const double Nu = std::fabs(Named("Nu"));
+	// The stress of each member's own force: chords on A, the diagonal on
+	// A × 3/4 (the tension angle).
+	const double Nu = std::fabs(Named("Nu")), Nd = std::fabs(Named("Nd_Af")), Nl = std::fabs(Named("Nl"));
 	EXPECT_NEAR(NumAt("K", up + 16), Nu / 1700.0, 1e-9);
 	EXPECT_EQ(At("N", up + 16), "N/mm²");
 	EXPECT_EQ(At("E", dg + 16), "인장 L형강의 유효단면적     (도로교 설계기준 p89)");
 	EXPECT_NEAR(NumAt("N", dg + 17), 1700.0 * 3 / 4, 1e-12);
-	EXPECT_NEAR(NumAt("K", dg + 18), Nu / (1700.0 * 3 / 4), 1e-9);
-	EXPECT_NEAR(NumAt("K", dn + 16), Nu / 1700.0, 1e-9);
+	EXPECT_NEAR(NumAt("K", dg + 18), Nd / (1700.0 * 3 / 4), 1e-9);
+	EXPECT_NEAR(NumAt("K", dn + 16), Nl / 1700.0, 1e-9);
 
 	// Welds: Va = the SS400 shear allowance in N/mm², La the member's weld
 	// length, the throat from the girder plates (7 mm), v = Nu / (La·Σa).
