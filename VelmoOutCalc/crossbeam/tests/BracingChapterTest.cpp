@@ -322,15 +322,16 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 		EXPECT_EQ(NumAt("P", pl.g + 1), pl.H) << pl.g;
 		EXPECT_EQ(At("R", pl.g + 1), "( SS 400  )") << pl.g;
 	}
-	EXPECT_EQ(NumAt("N", g + 25 + 8), 80.0);  // La = 0.2 (200 + 200)
+	EXPECT_EQ(NumAt("N", g + 25 + 8), 800.0);  // La = 2 (200 + 200) mm
 	EXPECT_EQ(NumAt("S", g + 1 + 10), 3.0);
 	EXPECT_EQ(NumAt("S", g + 13 + 10), 2.0);
 	EXPECT_EQ(At("H", g + 8), "F10T");
 	EXPECT_EQ(NumAt("L", g + 8), 22.0);
-	EXPECT_EQ(NumAt("M", g + 9), 4800.0);
-	EXPECT_EQ(NumAt("M", g + 13 + 8), 4800.0);
-	// The welded plate's throat: upper flange 20, web 12 → ⌈√40⌉ = 7 mm, Σa 0.7.
-	EXPECT_NEAR(NumAt("N", g + 25 + 9), 0.7, 1e-12);
+	// ρa of F10T M22 from the bolt table, N per bolt and plane.
+	EXPECT_EQ(NumAt("M", g + 9), 48000.0);
+	EXPECT_EQ(NumAt("M", g + 13 + 8), 48000.0);
+	// The welded plate's leg: upper flange 20, web 12 → ⌈√40⌉ = 7 mm.
+	EXPECT_NEAR(NumAt("N", g + 25 + 9), 7.0, 1e-12);
 }
 
 TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
@@ -515,22 +516,29 @@ TEST_F(BracingChapter, GussetCheckTakesFortyRowsAndItsForcesFromTheBracingCells)
 	EXPECT_NEAR(NumAt("S", h + 5), 2000.0, 1e-9);
 	EXPECT_NEAR(NumAt("G", h + 13 + 4), 1000.0, 1e-9);
 	EXPECT_NEAR(NumAt("T", h + 25 + 4), 2000.0, 1e-9);
-	// f = P / (W·T/100) against fa = 100 × 140 MPa.
-	EXPECT_EQ(NumAt("L", h + 3), 14000.0);
-	EXPECT_NEAR(NumAt("O", h + 6), 2000.0 / (300.0 * 15.0 / 100.0), 1e-9);
+	// f = P / (W·T) in MPa against fa = 140 MPa of the steel table.
+	EXPECT_EQ(NumAt("L", h + 3), 140.0);
+	EXPECT_NEAR(NumAt("O", h + 6), 2000.0 / (300.0 * 15.0), 1e-9);
 	EXPECT_EQ(At("W", h + 6), "...O.K");
-	// The required bolts: P / ρa beside the bolts used.
-	EXPECT_NEAR(NumAt("O", h + 11), 2000.0 / 4800.0, 1e-12);
-	// The welded plate: Va the shear allowance, v = P / (La·Σa).
-	EXPECT_EQ(NumAt("L", h + 25 + 2), 8000.0);
-	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (80.0 * 0.7 / std::sqrt(2.0) * 2), 1e-9);
+	// The required bolts: P / ρa beside the bolts used, ρa of one F10T M22
+	// bolt and friction plane from the bolt table, 48 kN.
+	EXPECT_EQ(NumAt("G", h + 9), 48000.0);
+	EXPECT_NEAR(NumAt("O", h + 11), 2000.0 / 48000.0, 1e-12);
+	// The welded plate: Va the shear allowance in MPa, v = P / (La·Σa) with
+	// La both edges of both diagonals and Σa the two throats, in mm.
+	EXPECT_EQ(NumAt("L", h + 25 + 2), 80.0);
+	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (800.0 * 7.0 / std::sqrt(2.0) * 2), 1e-9);
 	EXPECT_EQ(At("O", h + 25 + 12), "O.K");
 
-	// A bolt other than M22 or M24 leaves "NG" in ρa and errors after it.
-	Bx(0, 25000.0)->GetSection()->GetVBracing()->m_ZzsBoltSize = "M20";
+	// A bolt the table does not hold: ρa is named as missing and the
+	// required count fails, with no error cell.
+	Bx(0, 25000.0)->GetSection()->GetVBracing()->m_ZzsBoltSize = "M21";
 	w->CheckGussetPlate(Bx(0, 25000.0), 0);
-	EXPECT_EQ(At("G", h + 40 + 9), "NG");
-	EXPECT_TRUE(Value("M" + std::to_string(h + 40 + 9)).IsError());
+	EXPECT_EQ(At("G", h + 40 + 9), "ρa 없음");
+	EXPECT_EQ(At("O", h + 40 + 11), "N.G");
+	for (long r = h + 40; r < h + 80; ++r)
+		for (const char* c : {"G", "M", "O", "S", "T"})
+			EXPECT_FALSE(Value(c + std::to_string(r)).IsError()) << c << r;
 	EXPECT_EQ(w->m_nRow, h + 80);
 }
 
@@ -548,8 +556,11 @@ TEST_F(BracingChapter, UnknownGradeHasNoAllowableStress)
 	EXPECT_EQ(At("O", up + 23), "N.G");
 	EXPECT_EQ(At("W", up), "999");
 	const long g = FindRow("B", "다) Gusset Plate의 검토");
-	EXPECT_EQ(NumAt("L", g + 3), 0.0);
-	EXPECT_EQ(NumAt("L", g + 25 + 2), 0.0);
+	// The gusset plates name it too and fail, never against an allowable of 0.
+	EXPECT_EQ(At("L", g + 3), "강종 없음");
+	EXPECT_EQ(At("W", g + 6), "...N.G");
+	EXPECT_EQ(At("L", g + 25 + 2), "강종 없음");
+	EXPECT_EQ(At("O", g + 25 + 12), "N.G");
 }
 
 TEST_F(BracingChapter, HorizontalDriverWithoutPositionsWritesItsHeadingOnly)
