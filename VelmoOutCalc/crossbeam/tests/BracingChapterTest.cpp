@@ -676,8 +676,18 @@ TEST_F(BracingChapter, HorizontalBlockLoadsAndFigure)
 	EXPECT_NEAR(Named("세장비"), 400.0 / 1.45, 1e-9);
 	EXPECT_NEAR(Named("SIGMA"), std::fabs(Named("N1")) / 12.69, 1e-9);
 	const double lg = Named("LENGTH") / 10.0 / Named("GAMMA_X");
-	EXPECT_NEAR(Named("SIGMA_CA"), 1400.0 - 8.4 * (lg - 20.0), 1e-9);
+	// kg/cm²: 1400, the line between ℓ/γ 20 and 93, 12,000,000 / (6700 + (ℓ/γ)²) beyond.
+	auto sigmaCa = [](double r) {
+		return r <= 20.0 ? 1400.0 : r <= 93.0 ? 1400.0 - 8.4 * (r - 20.0) : 1.2e7 / (6700.0 + r * r);
+	};
+	EXPECT_NEAR(Named("SIGMA_CA"), sigmaCa(lg), 1e-9) << lg;
 	EXPECT_NEAR(Named("SIGMA_CA'"), Named("SIGMA_CA") * (0.5 + lg / 1000.0), 1e-9);
+	const double dGx = Named("GAMMA_X");
+	for (double dRatio : {10.0, 50.0, 150.0})
+	{
+		Put(Cell("LENGTH"), dRatio * 10.0 * dGx);
+		EXPECT_NEAR(Named("SIGMA_CA"), sigmaCa(dRatio), 1e-6) << dRatio;
+	}
 }
 
 TEST_F(BracingChapter, LibreOfficeComputesWhatTheBookComputes)
