@@ -138,7 +138,10 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 	d.dBridgeWidth = pBridge->GetWidthSlabTotal() * 0.001;
 	d.dBridgeLength = pBridge->GetLengthBridge() * 0.001;
 	d.dSteelWeight = pDM->GetCalcData() ? pDM->GetCalcData()->GetSteelWeightReal() : 0.0;
-	d.nQtyVBracing = pGir->GetQtyVBracing();
+	// The earthquake load of the tributary length is shared by the bracings
+	// across the section, one per girder space, as the member design takes it
+	// (He / (n − 1)); the count of bracings along the girder has no part in it.
+	d.nQtyVBracing = std::max(1L, pBridge->GetGirdersu() - 1);
 	const long nPos = pGir->GetVBracingPosByBx(pBx);
 	d.dTributary = (NeighbourDistance(pGir, pBx, nPos - 1) + NeighbourDistance(pGir, pBx, nPos + 1)) * 0.0005;
 	for (long m = 0; m < 3; ++m)
@@ -342,7 +345,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Label("m", "P", "P", 1);
 	Label("풍하중 계산시 허용응력 할증계수 :", "D");
 	Number(1.5, "M", "O", 1, 3, 6, "EXTRA_COEFF", 2);
-	Label("수직 브레이싱의 개수            :", "D");
+	Label("하중분담 브레이싱 수 (거더수-1) :", "D");
 	Number((double)d.nQtyVBracing, "M", "O", 0, 3, 6, "QTY_VBRACING", 0);
 	Label("EA", "P", "P", 1);
 	Text("P2", "C", "C");

@@ -299,9 +299,9 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 	ASSERT_GT(nV, 0);
 	EXPECT_EQ(At("J", nV + 1), "N/mm²");
 	EXPECT_NEAR(Named("P1"), Pw * 15.0 / 1.2, 1e-6);
-	// The quantity of vertical bracings of girder 1 and the design load.
-	// 25,000 and the first support.
-	EXPECT_EQ(Named("QTY_VBRACING"), 2.0);
+	// The bracings that share the earthquake load: one per girder space of
+	// the four girders, not the count of bracings along girder 1.
+	EXPECT_EQ(Named("QTY_VBRACING"), (double)(dm.GetBridge()->GetGirdersu() - 1));
 	EXPECT_EQ(Cell("DESIGN_LOAD"), "F" + std::to_string(r + kDesignLoadRow));
 
 	// The gusset plates of the default bracing data.
