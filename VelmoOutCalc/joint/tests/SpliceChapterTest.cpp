@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -354,6 +355,21 @@ TEST_F(SpliceChapter, LibreOfficeRecomputesTheSpliceSheet)
 	// The names are the second block's: its plain section has no R.
 	EXPECT_FALSE(pCalcXL->HasCellRef("Hy_R"));
 	EXPECT_EQ(Text("B12"), "합성후 하이브리드 계수 : R =");
+	// Every cell of the chapter is a number, a text or empty: no error and no
+	// nan, also where the splice has no web plate sizes (the fixture's).
+	{
+		const int nSheet = xl.GetActiveSheetIndex();
+		for (int r = 0; r < pCheck->m_nRow + 2; ++r)
+			for (int c = 0; c < 40; ++c)
+			{
+				const CXLValue v = xl.GetBook()->GetValue(nSheet, r, c);
+				EXPECT_FALSE(v.IsError()) << "row " << r + 1 << " column " << c + 1 << " "
+				                          << xl.GetBook()->GetFormulaText(nSheet, r, c);
+				EXPECT_FALSE(v.IsNumber() && !std::isfinite(v.m_dNumber)) << "row " << r + 1 << " column " << c + 1;
+				EXPECT_FALSE(v.IsText() && v.m_strText.find("nan") != std::string::npos)
+				    << "row " << r + 1 << " column " << c + 1;
+			}
+	}
 
 	velmo_test::ScratchDir scratch("splice-book");
 	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
