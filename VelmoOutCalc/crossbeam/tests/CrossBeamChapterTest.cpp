@@ -15,6 +15,7 @@
 
 #include <VelmoCalc/analysis/ResultArray.h>
 #include <VelmoCalc/design/DesignCrossBeam.h>
+#include <VelmoCalc/design/DesignEndCrossBeam.h>
 #include <VelmoCalc/design/DesignHorBracing.h>
 #include <VelmoCalc/design/DesignInverseVBracing.h>
 #include <VelmoCalc/design/DesignVBracing.h>
@@ -242,6 +243,27 @@ TEST_F(CrossBeamChapter, NonCompositeBridgeLosesTheGroupBRowAtTheEnd)
 	const std::string sum = At("W", F + 4);
 	EXPECT_FALSE(sum.empty());
 	EXPECT_EQ(sum.find('#'), std::string::npos) << sum;
+}
+
+// The end cross beam's earthquake load on its sheet is the design's: the
+// acceleration coefficient risk × zone (class I 1.4 × zone I 0.11 = 0.154),
+// not the zone coefficient alone.
+TEST_F(CrossBeamChapter, EarthquakeLoadTakesTheDesignsAccelerationCoefficient)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption() ? dm.GetOwnGlobalOption() : CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	pOpt->SetRiskCoefficient(1.4);
+	pOpt->SetZoneCoefficient(0.11);
+	CheckOnly({{0, 10000.0}}, true);
+	WriteMembers();
+	xl.Recalculate();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long R = crossbeam_sheet::kTopFirstRow;
+	EXPECT_NEAR(Num("W" + std::to_string(R + 65)), 1.4 * 0.11, 1e-9);
+	CDesignCrossBeam d(calc.get(), Bx(0, 10000.0));
+	d.GetDesignCrossBeam();
+	ASSERT_NE(d.GetEndCrossBeam(), nullptr);
+	EXPECT_NEAR(Num("W" + std::to_string(R + 66)), d.GetEndCrossBeam()->m_dHe * 0.001, 1e-6);
 }
 
 TEST_F(CrossBeamChapter, TemplateFormulasFollowTheInputCells)

@@ -22,7 +22,8 @@ Cross beam
   length S, Md = wd*S*l^2/8; wheel load Ml = P*l/4*(1+i), i = 15/(40+l) <= 0.3.
   Wind: H = hg + ts + hb, w = max(6, (4 - 0.2*B/H)*H) for B/H < 8, else
   2.4*H (kN/m); Hw = w*L (two girders) or w*L/2.  Earthquake:
-  A = 0.11 (zone I) or 0.07, He = A*Rd/(n-1).
+  A written by the report (risk x zone coefficient, as the design takes
+  it), He = A*Rd/(n-1).
   Member forces: M = A + B + C + E (rows F to F+3; the sum over rows F..F+1
   survives the removal of the group-B row), likewise S and N.
   fu = |M|/I*yu, fl = |M|/I*(H - yu), tau = |S|/(hw*tw).
@@ -189,7 +190,6 @@ def crossbeam_block(R, top):
         cell(c("D", 63), "내진등급")
         cell(c("D", 64), "지진구역")
         cell(c("D", 65), "가속도계수 A =")
-        cell(c("W", 65), '=IF(%s="I",0.11,0.07)' % c("H", 64))
         cell(c("D", 66), "He = A·Rd/(n-1) =")
         cell(c("W", 66), "=%s*%s/MAX(1,%s-1)" % (c("W", 65), c("P", 61), c("L", 56)))
         cell(c("Z", 66), "kN")
