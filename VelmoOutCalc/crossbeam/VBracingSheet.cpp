@@ -262,6 +262,8 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		text(lay.nMemberRow[i], sSuffix, "W", "W", 3);
 		// The member force in kN beside the template's N label.
 		print(lay.nMemberRow[i] + 1, "%.6f", m[i].dForce * 0.001, "H", "J", 3);
+		// Its length as the design's slenderness takes it (mm).
+		print(lay.nMemberRow[i] + 2, "%.3f", j ? j->m_dLength : 0.0, "H", "J", 1);
 		if (bEnd && i == 0)
 		{
 			const bool bChannel = j && j->m_nType == 2;

@@ -17,6 +17,7 @@
 #include <VelmoCalc/design/DesignCrossBeam.h>
 #include <VelmoCalc/design/DesignEndCrossBeam.h>
 #include <VelmoCalc/design/DesignHorBracing.h>
+#include <VelmoCalc/design/DesignRecords.h>
 #include <VelmoCalc/design/DesignInverseVBracing.h>
 #include <VelmoCalc/design/DesignVBracing.h>
 #include <VelmoData/crossmember/Bracing.h>
@@ -752,6 +753,10 @@ TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
 		near(row("W", R + 76), p->m_dHw, "Hw");
 		near(row("W", R + 85), p->m_dHe, "He");
 		near(row("W", R + 87), p->m_dHorForce, "H");
+		// The members' lengths and slenderness as the design takes them.
+		EXPECT_NEAR(Num(row("H", R + 124)), p->m_pJewonUp->m_dLength, 0.05);
+		EXPECT_NEAR(Num(row("H", R + 158)), p->m_pJewonDg->m_dLength, 0.05);
+		EXPECT_NEAR(Num(row("H", R + 191)), p->m_pJewonLo->m_dLength, 0.05);
 		near(row("H", R + 123), std::fabs(p->m_dN1), "upper chord N");
 		near(row("H", R + 157), std::fabs(p->m_dN2), "diagonal N");
 		near(row("H", R + 190), std::max(std::fabs(p->m_dN3), std::fabs(p->m_dN3Hor)), "lower chord N");

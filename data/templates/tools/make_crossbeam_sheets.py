@@ -33,8 +33,8 @@ Cross beam
   ths >= bhs/16.
 
 Vertical bracing
-  Member lengths: inverted V: upper chord S/2, diagonal sqrt((S/2)^2+h^2),
-  lower chord S; V: upper chord S, diagonal the same, lower chord S/2.
+  Member lengths written by the report as the member design takes them
+  (chords S, diagonal sqrt((S/2)^2+h^2)).
   Loads as the member design takes them: w written (kN/m, at least 6);
   end: Hw = w*L/1.2 (halved from three girders on), He = A*Rd/(n-1)/1.5;
   intermediate: Hw = w*a/1.2 (halved likewise), He = A*(Wd/L)*a/(n-1)/1.5,
@@ -356,7 +356,6 @@ def vbracing_block(R, end):
         cell(c("W", 87), "=MAX(%s,%s)" % (c("W", 76), c("W", 85)))
         cell(c("Z", 87), "kN")
         rows = dict(member=(122, 156, 189), k9=(132, 165, 198), ten=(140, 173, 206), weld=(147, 180, 213))
-        lengths = ["%s/2" % S, "SQRT((%s/2)^2+%s^2)" % (S, h), S]
     else:
         wB, hg, ts, hb = c("I", 23), c("I", 24), c("M", 24), c("Q", 24)
         cell(c("D", 23), "교폭 B =")
@@ -388,7 +387,6 @@ def vbracing_block(R, end):
         cell(c("W", 43), "=MAX(%s,%s)" % (c("W", 32), c("W", 41)))
         cell(c("Z", 43), "kN")
         rows = dict(member=(67, 95, 128), k9=(75, 104, 136), ten=(0, 112, 0), weld=(86, 119, 146))
-        lengths = [S, "SQRT((%s/2)^2+%s^2)" % (S, h), "%s/2" % S]
     names = ["상현재", "사재", "하현재"]
     for i in range(3):
         m = rows["member"][i]
@@ -398,7 +396,6 @@ def vbracing_block(R, end):
         cell(c("D", m + 1), "N (부재력) =")
         cell(c("K", m + 1), "kN")
         cell(c("D", m + 2), "ℓ =")
-        cell(c("H", m + 2), "=" + lengths[i])
         cell(c("K", m + 2), "mm")
         cell(c("D", m + 3), "ℓ/r =")
         cell(c("H", m + 3), "=%s/MAX(0.0001,%s)" % (c("H", m + 2), c("AD", 10 + [0, 1, 2][i])))
