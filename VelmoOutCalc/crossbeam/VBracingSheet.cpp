@@ -65,6 +65,16 @@ struct Layout
 constexpr Layout kEnd = {{122, 156, 189}, {132, 165, 198}, {140, 173, 206}, {147, 180, 213}};
 constexpr Layout kMid = {{67, 95, 128}, {75, 104, 136}, {0, 112, 0}, {86, 119, 146}};
 
+// Whether the allowable-stress table lists the grade (its index lookup
+// answers the first row for an unknown one).
+bool HasGrade(const CAllowStress& table, const CString& sGrade)
+{
+	for (const _ALLOWSTRESS& row : table.m_vAllowStress[0])
+		if (row.m_strMaterial == sGrade)
+			return true;
+	return false;
+}
+
 // The height of the barrier the wind reaches above the slab (mm).
 double BarrierHeight(CDataManage* pDM, CDararIzidurApp* pBridge)
 {
@@ -251,6 +261,15 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 	// Member checks.
 	const Layout& lay = bEnd ? kEnd : kMid;
 	CAllowStress a0(0, 0), a1(1, 0), a9(9, 0);
+	// An allowable stress of a grade the table lacks is named, not 0: the
+	// template's checks over it fail.
+	auto allow = [&](long nOffset, const CAllowStress& table, const CString& sGrade, double dThick, const char* c1,
+	                 const char* c2, long nDec) {
+		if (!HasGrade(table, sGrade))
+			text(nOffset, "강종 없음", c1, c2, 3);
+		else
+			num(nOffset, table.GetAllowStress(sGrade, dThick), c1, c2, nDec);
+	};
 	for (long i = 0; i < 3; ++i)
 	{
 		const CBracingJewon* j = m[i].pJewon;
@@ -273,9 +292,12 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 			if (bChannel)
 				text(145, "f = Ml+i / Zx =", "E", "E", 3, 1, 0);
 		}
-		const _ALLOWSTRESS* p9 = crossbeam_sheet::TableRow(a9, sGrade, t1);
+		const _ALLOWSTRESS* p9 = HasGrade(a9, sGrade) ? crossbeam_sheet::TableRow(a9, sGrade, t1) : nullptr;
 		const long k = lay.nKind9Row[i];
-		num(k, p9 ? p9->m_dCoef1 : 0.0, "H", "I", 0);
+		if (p9)
+			num(k, p9->m_dCoef1, "H", "I", 0);
+		else
+			text(k, "강종 없음", "H", "I", 3);
 		num(k, p9 ? p9->m_dCoef2 : 0.0, "AE", "AF", 0);
 		num(k + 1, p9 ? p9->m_dCoef3 : 0.0, "K", "L", 1);
 		num(k + 2, p9 ? p9->m_dCoef5 : 0.0, "L", "N", 0);
@@ -283,10 +305,10 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		if (lay.nTensionRow[i] > 0)
 		{
 			const bool bUpper = bEnd && i == 0;
-			num(lay.nTensionRow[i], a1.GetAllowStress(sGrade, t1), bUpper ? "G" : "H", bUpper ? "I" : "J", 1);
+			allow(lay.nTensionRow[i], a1, sGrade, t1, bUpper ? "G" : "H", bUpper ? "I" : "J", 1);
 		}
 		const long w = lay.nWeldRow[i];
-		num(w, a0.GetAllowStress(sGrade, t1), "R", "T", 1);
+		allow(w, a0, sGrade, t1, "R", "T", 1);
 		print(w + 1, "%.3f", m[i].dWeldLength, "R", "T", 1);
 		const bool bShort = !bEnd || i == 0;
 		print(w + 2, "%.3f", m[i].dWeldSize, "R", bShort ? "S" : "T", 1);
@@ -303,7 +325,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(o, "%.3f", bEnd ? g.dHeight : g.dWidth, "S", "T", 0);
 		text(o, sPlate, "W", "Y", 3);
 		text(o, sPlateSuffix, "Z", "Z", 3);
-		num(oFa, a1.GetAllowStress(sPlate, g.dThick), "P", "R", 1);
+		allow(oFa, a1, sPlate, g.dThick, "P", "R", 1);
 		CString b;
 		b.Format("%s", (LPCTSTR)g.sBolt);
 		if (bEnd)
@@ -324,12 +346,12 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(246, "%.3f", c.dWeldLength, "S", "T", 0);
 		text(246, sPlate, "W", "Y", 3);
 		text(246, sPlateSuffix, "Z", "Z", 3);
-		num(247, a1.GetAllowStress(sPlate, c.dThick), "P", "R", 1);
-		num(248, a0.GetAllowStress(sPlate, c.dThick), "P", "R", 1);
+		allow(247, a1, sPlate, c.dThick, "P", "R", 1);
+		allow(248, a0, sPlate, c.dThick, "P", "R", 1);
 		CString sCell;
 		sCell.Format("O%d", (int)(R + 250));
 		const double tRead = std::atof(pXL->GetXL(sCell));
-		num(254, a0.GetAllowStress(sPlate, tRead), "R", "T", 1);
+		allow(254, a0, sPlate, tRead, "R", "T", 1);
 		print(256, "%.3f", c.dWeldSize, "R", "S", 1);
 		print(252, "%.6f", c.dForce * 0.001, "H", "J", 3);
 		bolted(gu[2], 267, 268, 274, 276);
@@ -345,9 +367,8 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(193, "%.3f", c.dWeldLength, "S", "T", 0);
 		text(193, sPlate, "W", "Y", 3);
 		text(193, sPlateSuffix, "Z", "Z", 3);
-		const double dShear = a0.GetAllowStress(sPlate, c.dThick);
-		num(194, dShear, "P", "R", 1);
-		num(198, dShear, "R", "T", 1);
+		allow(194, a0, sPlate, c.dThick, "P", "R", 1);
+		allow(198, a0, sPlate, c.dThick, "R", "T", 1);
 		print(200, "%.3f", c.dWeldSize, "R", "S", 0);
 		print(196, "%.6f", c.dForce * 0.001, "H", "J", 3);
 		*pRow = R + 208;

@@ -412,14 +412,14 @@ cell B136 "기울기"
 cell B137 "C"
 cell Y137 "λ2"
 cell D138 "σca ="
-cell H138 "=IF(H128<=AE135,H135,IF(H128<=AB137,H135-K136*(H128-AE135),1200000/(L137+H128^2)))"
+cell H138 "=IF(ISNUMBER(H135),IF(H128<=AE135,H135,IF(H128<=AB137,H135-K136*(H128-AE135),1200000/(L137+H128^2))),\"강종 없음\")"
 cell D139 "f = N/A ="
 cell H139 "=H126*1000/MAX(0.0001,T13)"
-cell N139 "=IF(H139<=H138,\"O.K\",\"N.G\")"
+cell N139 "=IF(ISNUMBER(H138),IF(H139<=H138,\"O.K\",\"N.G\"),\"N.G\")"
 halign N139 6
 font N139 9 "굴림체" colour 5
 cell B143 "fta ="
-cell N143 "=IF(H139<=G143,\"O.K\",\"N.G\")"
+cell N143 "=IF(ISNUMBER(G143),IF(H139<=G143,\"O.K\",\"N.G\"),\"N.G\")"
 halign N143 6
 font N143 9 "굴림체" colour 5
 cell B150 "τa ="
@@ -429,7 +429,7 @@ cell D153 "P = max(|N|, 0.75·A·fca) ="
 cell V153 "kN"
 cell D154 "τ = P/(0.707·s·lw) ="
 cell R154 "=R153*1000/MAX(0.0001,0.707*R152*R151)"
-cell W154 "=IF(R154<=R150,\"O.K\",\"N.G\")"
+cell W154 "=IF(ISNUMBER(R150),IF(R154<=R150,\"O.K\",\"N.G\"),\"N.G\")"
 halign W154 6
 font W154 9 "굴림체" colour 5
 cell B159 "▷ 사재  강종"
@@ -445,14 +445,14 @@ cell B169 "기울기"
 cell B170 "C"
 cell Y170 "λ2"
 cell D171 "σca ="
-cell H171 "=IF(H162<=AE168,H168,IF(H162<=AB170,H168-K169*(H162-AE168),1200000/(L170+H162^2)))"
+cell H171 "=IF(ISNUMBER(H168),IF(H162<=AE168,H168,IF(H162<=AB170,H168-K169*(H162-AE168),1200000/(L170+H162^2))),\"강종 없음\")"
 cell D172 "f = N/A ="
 cell H172 "=H160*1000/MAX(0.0001,T14)"
-cell N172 "=IF(H172<=H171,\"O.K\",\"N.G\")"
+cell N172 "=IF(ISNUMBER(H171),IF(H172<=H171,\"O.K\",\"N.G\"),\"N.G\")"
 halign N172 6
 font N172 9 "굴림체" colour 5
 cell B176 "fta ="
-cell N176 "=IF(H172<=H176,\"O.K\",\"N.G\")"
+cell N176 "=IF(ISNUMBER(H176),IF(H172<=H176,\"O.K\",\"N.G\"),\"N.G\")"
 halign N176 6
 font N176 9 "굴림체" colour 5
 cell B183 "τa ="
@@ -462,7 +462,7 @@ cell D186 "P = max(|N|, 0.75·A·fca) ="
 cell V186 "kN"
 cell D187 "τ = P/(0.707·s·lw) ="
 cell R187 "=R186*1000/MAX(0.0001,0.707*R185*R184)"
-cell W187 "=IF(R187<=R183,\"O.K\",\"N.G\")"
+cell W187 "=IF(ISNUMBER(R183),IF(R187<=R183,\"O.K\",\"N.G\"),\"N.G\")"
 halign W187 6
 font W187 9 "굴림체" colour 5
 cell B192 "▷ 하현재  강종"
@@ -478,14 +478,14 @@ cell B202 "기울기"
 cell B203 "C"
 cell Y203 "λ2"
 cell D204 "σca ="
-cell H204 "=IF(H195<=AE201,H201,IF(H195<=AB203,H201-K202*(H195-AE201),1200000/(L203+H195^2)))"
+cell H204 "=IF(ISNUMBER(H201),IF(H195<=AE201,H201,IF(H195<=AB203,H201-K202*(H195-AE201),1200000/(L203+H195^2))),\"강종 없음\")"
 cell D205 "f = N/A ="
 cell H205 "=H193*1000/MAX(0.0001,T15)"
-cell N205 "=IF(H205<=H204,\"O.K\",\"N.G\")"
+cell N205 "=IF(ISNUMBER(H204),IF(H205<=H204,\"O.K\",\"N.G\"),\"N.G\")"
 halign N205 6
 font N205 9 "굴림체" colour 5
 cell B209 "fta ="
-cell N209 "=IF(H205<=H209,\"O.K\",\"N.G\")"
+cell N209 "=IF(ISNUMBER(H209),IF(H205<=H209,\"O.K\",\"N.G\"),\"N.G\")"
 halign N209 6
 font N209 9 "굴림체" colour 5
 cell B216 "τa ="
@@ -495,7 +495,7 @@ cell D219 "P = max(|N|, 0.75·A·fca) ="
 cell V219 "kN"
 cell D220 "τ = P/(0.707·s·lw) ="
 cell R220 "=R219*1000/MAX(0.0001,0.707*R218*R217)"
-cell W220 "=IF(R220<=R216,\"O.K\",\"N.G\")"
+cell W220 "=IF(ISNUMBER(R216),IF(R220<=R216,\"O.K\",\"N.G\"),\"N.G\")"
 halign W220 6
 font W220 9 "굴림체" colour 5
 cell B129 "단면계수"
@@ -514,7 +514,7 @@ halign W245 6
 font W245 9 "굴림체" colour 5
 cell D239 "f = P/(b·t) ="
 cell T239 "=H240*1000/MAX(0.0001,M237*P237)"
-cell X239 "=IF(T239<=P238,\"O.K\",\"N.G\")"
+cell X239 "=IF(ISNUMBER(P238),IF(T239<=P238,\"O.K\",\"N.G\"),\"N.G\")"
 halign X239 6
 font X239 9 "굴림체" colour 5
 cell D255 "P (연결판 설계력) ="
@@ -528,13 +528,13 @@ numfmt O253 "0.0"
 cell B257 "τa (지배두께) ="
 cell D252 "f = P/(b·t) ="
 cell T252 "=H255*1000/MAX(0.0001,M249*P249)"
-cell X252 "=IF(T252<=P250,\"O.K\",\"N.G\")"
+cell X252 "=IF(ISNUMBER(P250),IF(T252<=P250,\"O.K\",\"N.G\"),\"N.G\")"
 halign X252 6
 font X252 9 "굴림체" colour 5
 cell B259 "용접치수 s ="
 cell D260 "τ = P/(0.707·s·lw) ="
 cell R260 "=H255*1000/MAX(0.0001,0.707*R259*S249)"
-cell W260 "=IF(R260<=R257,\"O.K\",\"N.G\")"
+cell W260 "=IF(ISNUMBER(R257),IF(R260<=R257,\"O.K\",\"N.G\"),\"N.G\")"
 halign W260 6
 font W260 9 "굴림체" colour 5
 cell D273 "P (연결판 설계력) ="
@@ -552,7 +552,7 @@ halign W280 6
 font W280 9 "굴림체" colour 5
 cell D272 "f = P/(b·t) ="
 cell T272 "=H273*1000/MAX(0.0001,M270*P270)"
-cell X272 "=IF(T272<=P271,\"O.K\",\"N.G\")"
+cell X272 "=IF(ISNUMBER(P271),IF(T272<=P271,\"O.K\",\"N.G\"),\"N.G\")"
 halign X272 6
 font X272 9 "굴림체" colour 5
 
@@ -613,10 +613,10 @@ cell B78 "기울기"
 cell B79 "C"
 cell Y79 "λ2"
 cell D80 "σca ="
-cell H80 "=IF(H72<=AE77,H77,IF(H72<=AB79,H77-K78*(H72-AE77),1200000/(L79+H72^2)))"
+cell H80 "=IF(ISNUMBER(H77),IF(H72<=AE77,H77,IF(H72<=AB79,H77-K78*(H72-AE77),1200000/(L79+H72^2))),\"강종 없음\")"
 cell D81 "f = N/A ="
 cell H81 "=H70*1000/MAX(0.0001,T12)"
-cell N81 "=IF(H81<=H80,\"O.K\",\"N.G\")"
+cell N81 "=IF(ISNUMBER(H80),IF(H81<=H80,\"O.K\",\"N.G\"),\"N.G\")"
 halign N81 6
 font N81 9 "굴림체" colour 5
 cell B88 "τa ="
@@ -626,7 +626,7 @@ cell D91 "P = max(|N|, 0.75·A·fca) ="
 cell V91 "kN"
 cell D92 "τ = P/(0.707·s·lw) ="
 cell R92 "=R91*1000/MAX(0.0001,0.707*R90*R89)"
-cell W92 "=IF(R92<=R88,\"O.K\",\"N.G\")"
+cell W92 "=IF(ISNUMBER(R88),IF(R92<=R88,\"O.K\",\"N.G\"),\"N.G\")"
 halign W92 6
 font W92 9 "굴림체" colour 5
 cell B97 "▷ 사재  강종"
@@ -642,14 +642,14 @@ cell B107 "기울기"
 cell B108 "C"
 cell Y108 "λ2"
 cell D109 "σca ="
-cell H109 "=IF(H100<=AE106,H106,IF(H100<=AB108,H106-K107*(H100-AE106),1200000/(L108+H100^2)))"
+cell H109 "=IF(ISNUMBER(H106),IF(H100<=AE106,H106,IF(H100<=AB108,H106-K107*(H100-AE106),1200000/(L108+H100^2))),\"강종 없음\")"
 cell D110 "f = N/A ="
 cell H110 "=H98*1000/MAX(0.0001,T13)"
-cell N110 "=IF(H110<=H109,\"O.K\",\"N.G\")"
+cell N110 "=IF(ISNUMBER(H109),IF(H110<=H109,\"O.K\",\"N.G\"),\"N.G\")"
 halign N110 6
 font N110 9 "굴림체" colour 5
 cell B114 "fta ="
-cell N114 "=IF(H110<=H114,\"O.K\",\"N.G\")"
+cell N114 "=IF(ISNUMBER(H114),IF(H110<=H114,\"O.K\",\"N.G\"),\"N.G\")"
 halign N114 6
 font N114 9 "굴림체" colour 5
 cell B121 "τa ="
@@ -659,7 +659,7 @@ cell D124 "P = max(|N|, 0.75·A·fca) ="
 cell V124 "kN"
 cell D125 "τ = P/(0.707·s·lw) ="
 cell R125 "=R124*1000/MAX(0.0001,0.707*R123*R122)"
-cell W125 "=IF(R125<=R121,\"O.K\",\"N.G\")"
+cell W125 "=IF(ISNUMBER(R121),IF(R125<=R121,\"O.K\",\"N.G\"),\"N.G\")"
 halign W125 6
 font W125 9 "굴림체" colour 5
 cell B130 "▷ 하현재  강종"
@@ -675,10 +675,10 @@ cell B139 "기울기"
 cell B140 "C"
 cell Y140 "λ2"
 cell D141 "σca ="
-cell H141 "=IF(H133<=AE138,H138,IF(H133<=AB140,H138-K139*(H133-AE138),1200000/(L140+H133^2)))"
+cell H141 "=IF(ISNUMBER(H138),IF(H133<=AE138,H138,IF(H133<=AB140,H138-K139*(H133-AE138),1200000/(L140+H133^2))),\"강종 없음\")"
 cell D142 "f = N/A ="
 cell H142 "=H131*1000/MAX(0.0001,T14)"
-cell N142 "=IF(H142<=H141,\"O.K\",\"N.G\")"
+cell N142 "=IF(ISNUMBER(H141),IF(H142<=H141,\"O.K\",\"N.G\"),\"N.G\")"
 halign N142 6
 font N142 9 "굴림체" colour 5
 cell B148 "τa ="
@@ -688,7 +688,7 @@ cell D151 "P = max(|N|, 0.75·A·fca) ="
 cell V151 "kN"
 cell D152 "τ = P/(0.707·s·lw) ="
 cell R152 "=R151*1000/MAX(0.0001,0.707*R150*R149)"
-cell W152 "=IF(R152<=R148,\"O.K\",\"N.G\")"
+cell W152 "=IF(ISNUMBER(R148),IF(R152<=R148,\"O.K\",\"N.G\"),\"N.G\")"
 halign W152 6
 font W152 9 "굴림체" colour 5
 cell D172 "P (연결판 설계력) ="
@@ -706,7 +706,7 @@ halign W179 6
 font W179 9 "굴림체" colour 5
 cell D171 "f = P/(b·t) ="
 cell T171 "=H172*1000/MAX(0.0001,M169*P169)"
-cell X171 "=IF(T171<=P170,\"O.K\",\"N.G\")"
+cell X171 "=IF(ISNUMBER(P170),IF(T171<=P170,\"O.K\",\"N.G\"),\"N.G\")"
 halign X171 6
 font X171 9 "굴림체" colour 5
 cell D186 "P (연결판 설계력) ="
@@ -724,7 +724,7 @@ halign W191 6
 font W191 9 "굴림체" colour 5
 cell D185 "f = P/(b·t) ="
 cell T185 "=H186*1000/MAX(0.0001,M183*P183)"
-cell X185 "=IF(T185<=P184,\"O.K\",\"N.G\")"
+cell X185 "=IF(ISNUMBER(P184),IF(T185<=P184,\"O.K\",\"N.G\"),\"N.G\")"
 halign X185 6
 font X185 9 "굴림체" colour 5
 cell D198 "P (연결판 설계력) ="
@@ -735,7 +735,7 @@ cell B200 "τa ="
 cell B202 "용접치수 s ="
 cell D203 "τ = P/(0.707·s·lw) ="
 cell R203 "=H198*1000/MAX(0.0001,0.707*R202*S195)"
-cell W203 "=IF(R203<=R200,\"O.K\",\"N.G\")"
+cell W203 "=IF(ISNUMBER(R200),IF(R203<=R200,\"O.K\",\"N.G\"),\"N.G\")"
 halign W203 6
 font W203 9 "굴림체" colour 5
 

@@ -792,6 +792,32 @@ TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
 	}
 }
 
+// A grade the allowable-stress tables lack: its allowables are named as
+// missing, never 0, and every check of the members and plates fails.
+TEST_F(VBracingChapter, UnknownGradeIsNamedAndItsChecksFail)
+{
+	for (long n : {7L, 8L, 9L, 10L})
+		dm.GetSteelSection()->SetSymbol(n, "XX999");
+	if (!Bx(0, 10000.0)->GetSection()->IsenDetType(1))
+		Bx(0, 10000.0)->GetSection()->SetenDetType(1);
+	Bx(0, 10000.0)->GetSection()->GetVBracing()->SetType(1);
+	Bracings({10000.0});
+	xl.Recalculate();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+	const long R = 3;
+	EXPECT_EQ(At("H", R + 132), "강종 없음");
+	EXPECT_EQ(At("H", R + 135), "강종 없음");  // σca
+	EXPECT_EQ(At("G", R + 140), "강종 없음");  // fta
+	EXPECT_EQ(At("R", R + 147), "강종 없음");  // τa
+	EXPECT_EQ(At("P", R + 235), "강종 없음");  // the upper gusset's fta
+	for (long r : {R + 136, R + 140, R + 169, R + 202})
+		EXPECT_EQ(At("N", r), "N.G") << r;
+	for (long r : {R + 151, R + 184, R + 217})
+		EXPECT_EQ(At("W", r), "N.G") << r;
+	EXPECT_EQ(At("X", R + 236), "N.G");
+	EXPECT_EQ(At("W", R + 257), "N.G");
+}
+
 // ---- every value of the chapter's sheets shows beside its unit ----
 
 TEST_F(CrossBeamChapter, MemberSheetValuesShowBesideTheirUnits)

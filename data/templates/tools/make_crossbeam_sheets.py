@@ -78,8 +78,13 @@ def sheet_head(name):
     lines.append('numfmt * "###0.000"')
 
 
-def verdict(ref, cond):
-    cell(ref, '=IF(%s,"O.K","N.G")' % cond)
+def verdict(ref, cond, guard=None):
+    """O.K/N.G over cond; with guard (a cell) N.G also when that cell holds
+    no number (an allowable the report names as missing)."""
+    if guard:
+        cell(ref, '=IF(ISNUMBER(%s),IF(%s,"O.K","N.G"),"N.G")' % (guard, cond))
+    else:
+        cell(ref, '=IF(%s,"O.K","N.G")' % cond)
     lines.append("halign %s 6" % ref)
     lines.append('font %s 9 "굴림체" colour 5' % ref)
 
@@ -406,16 +411,19 @@ def vbracing_block(R, end):
         cell(c("Y", k + 2), "λ2")
         lr = c("H", m + 3)
         cell(c("D", k + 3), "σca =")
-        cell(c("H", k + 3), "=IF(%s<=%s,%s,IF(%s<=%s,%s-%s*(%s-%s),1200000/(%s+%s^2)))" % (
-            lr, c("AE", k), c("H", k), lr, c("AB", k + 2), c("H", k), c("K", k + 1), lr, c("AE", k), c("L", k + 2), lr))
+        # A grade the tables lack leaves its name in place of σ0: σca says
+        # so and every check over it fails.
+        cell(c("H", k + 3), '=IF(ISNUMBER(%s),IF(%s<=%s,%s,IF(%s<=%s,%s-%s*(%s-%s),1200000/(%s+%s^2))),"강종 없음")' % (
+            c("H", k), lr, c("AE", k), c("H", k), lr, c("AB", k + 2), c("H", k), c("K", k + 1), lr, c("AE", k),
+            c("L", k + 2), lr))
         cell(c("D", k + 4), "f = N/A =")
         cell(c("H", k + 4), "=%s*1000/MAX(0.0001,%s)" % (c("H", m + 1), c("T", 10 + i)))
-        verdict(c("N", k + 4), "%s<=%s" % (c("H", k + 4), c("H", k + 3)))
+        verdict(c("N", k + 4), "%s<=%s" % (c("H", k + 4), c("H", k + 3)), c("H", k + 3))
         t = rows["ten"][i]
         if t:
             col = "G" if (end and i == 0) else "H"
             cell(c("B", t), "fta =")
-            verdict(c("N", t), "%s<=%s" % (c("H", k + 4), c(col, t)))
+            verdict(c("N", t), "%s<=%s" % (c("H", k + 4), c(col, t)), c(col, t))
         cell(c("B", w), "τa =")
         cell(c("B", w + 1), "용접길이 lw =")
         cell(c("B", w + 2), "용접치수 s =")
@@ -423,7 +431,7 @@ def vbracing_block(R, end):
         cell(c("V", w + 3), "kN")
         cell(c("D", w + 4), "τ = P/(0.707·s·lw) =")
         cell(c("R", w + 4), "=%s*1000/MAX(0.0001,0.707*%s*%s)" % (c("R", w + 3), c("R", w + 2), c("R", w + 1)))
-        verdict(c("W", w + 4), "%s<=%s" % (c("R", w + 4), c("R", w)))
+        verdict(c("W", w + 4), "%s<=%s" % (c("R", w + 4), c("R", w)), c("R", w))
     if end:
         cell(c("B", 126), "단면계수")
         gussets = [("bolted", 234, 235, 239, 241), ("welded", 246, 247, 248, 256), ("bolted", 267, 268, 274, 276)]
@@ -447,7 +455,7 @@ def vbracing_block(R, end):
             verdict(c("W", e + 1), "%s>=%s" % (c("Y", e), c("Q", e + 1)))
             cell(c("D", b + 1), "f = P/(b·t) =")
             cell(c("T", b + 1), "=%s*1000/MAX(0.0001,%s*%s)" % (P, c("M", a), c("P", a)))
-            verdict(c("X", b + 1), "%s<=%s" % (c("T", b + 1), c("P", b)))
+            verdict(c("X", b + 1), "%s<=%s" % (c("T", b + 1), c("P", b)), c("P", b))
         else:
             cell(c("B", a), "용접 연결판  폭 / 두께 / 용접길이 / 강종")
             cell(c("B", b), "fta =" if end else "τa =")
@@ -461,7 +469,7 @@ def vbracing_block(R, end):
                 size = c("R", e)
                 cell(c("D", b + 2), "f = P/(b·t) =")
                 cell(c("T", b + 2), "=%s*1000/MAX(0.0001,%s*%s)" % (P, c("M", a), c("P", a)))
-                verdict(c("X", b + 2), "%s<=%s" % (c("T", b + 2), c("P", b)))
+                verdict(c("X", b + 2), "%s<=%s" % (c("T", b + 2), c("P", b)), c("P", b))
             else:
                 tau_a = c("R", d)
                 size = c("R", e)
@@ -470,7 +478,7 @@ def vbracing_block(R, end):
             # lw is the whole weld, both sides of the plate.
             cell(c("D", e + 1), "τ = P/(0.707·s·lw) =")
             cell(c("R", e + 1), "=%s*1000/MAX(0.0001,0.707*%s*%s)" % (P, size, c("S", a)))
-            verdict(c("W", e + 1), "%s<=%s" % (c("R", e + 1), tau_a))
+            verdict(c("W", e + 1), "%s<=%s" % (c("R", e + 1), tau_a), tau_a)
 
 
 def vbracing_sheets():
