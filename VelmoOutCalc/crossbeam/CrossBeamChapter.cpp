@@ -246,7 +246,9 @@ void CXLDesignCrossBeam::WriteCrossBeamConnection(long nChapter)
 	MarkRepresentatives();
 	if (!pBridge)
 		return;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	// A cross beam of the last girder has no girder on its far side to
+	// connect to: as on the member sheets, it gets no block.
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
 		if (!pGir)

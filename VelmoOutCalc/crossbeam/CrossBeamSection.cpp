@@ -182,6 +182,12 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 		num(d.pEnd ? DivBy1000(d.pEnd->m_dSumRd) : 0.0, "P", "S", 2, 0, 3);
 		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 		text(pOpt && pOpt->GetIdxDegreeEarthQuake() != 0 ? "II" : "I", "H", "H", 1, 6);
+		// The acceleration coefficient as the design takes it (risk × zone
+		// coefficient), one row below the zone, beside the template's "A =".
+		{
+			long rA = *r + 1;
+			W->SetXLNumber(pXL, member_design::AccelCoefficient(pCalcStd), &rA, "W", "Y", 0, 0, 9, 0, 6, "", 3);
+		}
 		text(pOpt && pOpt->GetIdxRegionEarthQuake() != 0 ? "II" : "I", "H", "H", 34, 6);
 	}
 

@@ -13,6 +13,7 @@
 #include <VelmoData/crossmember/VBracing.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/Steel.h>
+#include <VelmoData/steeltable/SteelBolt.h>
 
 namespace gusset_check
 {
@@ -45,18 +46,30 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 	const CSteel* pSteel = pDM->GetSteel();
 	const CString sGrade = pBridge->GetMaterial(10);
-	// A grade the steel table does not know has no allowable stress: 0.
+	// A grade the steel table does not know has no allowable stress: the
+	// cell says so and the plate fails.
 	const long nSteel = pSteel ? pSteel->GetIndex(sGrade) : -1;
 	const double T = pVBr->m_T;
+	// The steel table holds N/mm² (MPa).
 	auto allow = [&](bool bShear) {
-		if (nSteel < 0)
-			return 0.0;
-		return 100.0 * (bShear ? pSteel->GetShearStressAllow(nSteel, T) : pSteel->GetStretchStressAllow(nSteel, T));
+		return bShear ? pSteel->GetShearStressAllow(nSteel, T) : pSteel->GetStretchStressAllow(nSteel, T);
 	};
 	CString sGradeText;
 	sGradeText.Format("( %s %s %s )", (LPCTSTR)pBridge->GetMaterialNumber(10, -1),
 	                  (LPCTSTR)pBridge->GetMaterialNumber(10, 0), (LPCTSTR)pBridge->GetMaterialNumber(10, 1));
 	const CString sBolt = pVBr->m_ZzsBoltSize;
+	// The allowable force of one bolt and friction plane (N) from the bolt
+	// table, by grade and size; 0 when the table lacks the pair.
+	const CString sBoltGrade = pBridge->GetMaterial(11, pBx, 0, 0);
+	double dRho = 0.0;
+	if (CSteelBolt* pBoltTable = pDM->GetSteelBolt())
+	{
+		CString sKey;
+		sKey.Format("%s %s", (LPCTSTR)sBoltGrade, (LPCTSTR)sBolt);
+		const long nBolt = pBoltTable->GetIndex(sKey);
+		if (nBolt >= 0)
+			dRho = pBoltTable->GetRow(nBolt)->m_dForceAllow;
+	}
 	const double dWeld = WeldSize(pGir, pBx->GetStation());
 	auto F = [&](const char* szFormat, std::initializer_list<const char*> names) { return Formula(szFormat, names); };
 
@@ -83,7 +96,10 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 		Label("· 강재의 허용응력    :", "D");
 		Text(p.szSymbol, "J", "J");
 		Text("=", "K", "K");
-		Number(allow(p.bShear), "L", "N", 0, 3, 6, "ALLOW_STRETCH_STRESS", 0);
+		if (nSteel >= 0)
+			Number(allow(p.bShear), "L", "N", 0, 3, 6, "ALLOW_STRETCH_STRESS", 0);
+		else
+			Text("강종 없음", "L", "N", 0, 3, 6, "ALLOW_STRETCH_STRESS", 0);
 		Text("MPa", "O", "O", 1);
 		Label("· 응력검토", "D", "D", 1);
 
@@ -124,30 +140,39 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 		Text("=", "F", "F");
 		Text(F("=%s", {"P"}), "G", "I", 0, 0, 6, "PARAM1", 3);
 		Text("/", "J", "J");
-		Text(F("=%s*%s/100", {"WIDTH", "THICK"}), "K", "M", 0, 0, 6, "PARAM2", 3);
+		Text(F("=%s*%s", {"WIDTH", "THICK"}), "K", "M", 0, 0, 6, "PARAM2", 3);
 		Text("=", "N", "N");
 		Text(F("=%s/%s", {"PARAM1", "PARAM2"}), "O", "Q", 0, 0, 6, "F", 3);
 		Text("MPa", "R", "R");
 		Text(F("=IF(%s<%s, \"<\", \">\")", {"F", "ALLOW_STRETCH_STRESS"}), "T", "T");
 		Text(p.szSymbol, "U", "U");
-		Text(F("=IF(%s<%s, \"...O.K\", \"...N.G\")", {"F", "ALLOW_STRETCH_STRESS"}), "W", "W", 1, 1, 0);
+		if (nSteel >= 0)
+			Text(F("=IF(%s<%s, \"...O.K\", \"...N.G\")", {"F", "ALLOW_STRETCH_STRESS"}), "W", "W", 1, 1, 0);
+		else
+			Text("...N.G", "W", "W", 1, 1, 0);
 		Label("· 연결부 검토", "D", "D", 1);
 
 		if (k < 2)
 		{
 			// High-strength bolts in one-plane friction.
 			Label("BOLT    :", "E");
-			Text(pBridge->GetMaterial(11, pBx, 0, 0), "H", "H", 0, 3, 0);
+			Text(sBoltGrade, "H", "H", 0, 3, 0);
 			Text(sBolt.Left(1), "K", "K", 0, 3, 0);
 			Text(sBolt.GetLength() >= 2 ? sBolt.Right(2) : sBolt, "L", "L", 0, 3, 6, "BOLT_DIA", 0);
 			Label("(1면마찰)", "N", "N", 1);
 			Text("ρa", "E", "E");
 			Text("=", "F", "F");
-			Text(F("=IF(%s=22,4800,IF(%s=24,5600,\"NG\"))", {"BOLT_DIA", "BOLT_DIA"}), "G", "H", 0, 0, 6, "PARAM1", 0);
+			if (dRho > 0.0)
+				Number(dRho, "G", "H", 0, 0, 6, "PARAM1", 0);
+			else
+				Text("ρa 없음", "G", "H", 0, 3, 6, "", 0);
 			Text("×", "I", "I");
 			Number(1.0, "K", "K", 0, 0, 6, "PARAM2", 0);
 			Text("=", "L", "L");
-			Text(F("=%s*%s", {"PARAM1", "PARAM2"}), "M", "O", 0, 0, 6, "RHO", 0);
+			if (dRho > 0.0)
+				Text(F("=%s*%s", {"PARAM1", "PARAM2"}), "M", "O", 0, 0, 6, "RHO", 0);
+			else
+				Text("-", "M", "O", 0, 0, 6, "", 0);
 			Label("N", "P", "P", 1);
 			Label("필요 BOLT수", "E", "E", 1);
 			Label("n", "F");
@@ -156,9 +181,18 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 			Text("/", "K", "K");
 			// The copy of ρa and its "=" take L..N; the rest of the row
 			// moves three columns to the right.
-			Text(F("=%s", {"RHO"}), "L", "M", 0, 0, 6, "PARAM2", 3);
-			Text("=", "N", "N");
-			Text(F("=%s/%s", {"PARAM1", "PARAM2"}), "O", "P", 0, 0, 6, "BOLT_QTY", 1);
+			if (dRho > 0.0)
+			{
+				Text(F("=%s", {"RHO"}), "L", "M", 0, 0, 6, "PARAM2", 3);
+				Text("=", "N", "N");
+				Text(F("=%s/%s", {"PARAM1", "PARAM2"}), "O", "P", 0, 0, 6, "BOLT_QTY", 1);
+			}
+			else
+			{
+				Text("ρa 없음", "L", "M", 0, 3, 6, "", 0);
+				Text("=", "N", "N");
+				Text("N.G", "O", "P", 0, 3, 6, "", 0);
+			}
 			Text("EA", "Q", "Q");
 			Text("→", "R", "R");
 			Number((double)p.nBolts, "S", "T", 0, 3, 6, "", 0);
@@ -175,12 +209,13 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 			Label("Fillet 용접길이          :", "E");
 			Text("La", "L", "L");
 			Text("=", "M", "M");
-			Number(0.2 * (pVBr->m_c1LG + pVBr->m_c1RG), "N", "P", 0, 3, 6, "WELD_LENGTH", 0);
+			// Both diagonals, each welded on its two edges (mm).
+			Number(2.0 * (pVBr->m_c1LG + pVBr->m_c1RG), "N", "P", 0, 3, 6, "WELD_LENGTH", 0);
 			Label("mm", "Q", "Q", 1);
 			Label("Fillet 용접목두께        :", "E");
 			Text("Σa", "L", "L");
 			Text("=", "M", "M");
-			Number(0.1 * dWeld, "N", "O", 0, 3, 6, "PARAM1", 1);
+			Number(dWeld, "N", "O", 0, 3, 6, "PARAM1", 1);
 			Text("/", "P", "P");
 			Text("√2", "Q", "Q");
 			Text("×", "R", "R");
@@ -188,7 +223,7 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 			Text("EA", "T", "T");
 			Text(F("=%s/SQRT(2)*%s", {"PARAM1", "PARAM2"}), "U", "W", 0, 0, 6, "WELD_THICK", 3);
 			Label("mm", "X", "X", 2);
-			WriteWeldShear("P", "MPa", "ALLOW_STRETCH_STRESS");
+			WriteWeldShear("P", "MPa", "ALLOW_STRETCH_STRESS", nSteel >= 0);
 		}
 		SetLines(1);
 	}

@@ -171,9 +171,14 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Text("ℓ/γ", "O", "P");
 	Text(F("=IF(%s<93,\"<\", \">\")", {"L_DIVIDE_Y"}), "Q", "Q");
 	Text("93)", "R", "R", 1);
-	Text(F("=\"σca = 1400 - 8.4(ℓ/γ - 20) = 1400 - 8.4 * (\"&ROUND(%s, 1)& \" - 20 ) =\"", {"L_DIVIDE_Y"}), "E", "E",
-	     0, 1, 0);
-	Text(F("=1400-8.4*(%s-20)", {"L_DIVIDE_Y"}), "T", "U", 0, 0, 6, "SIGMA_CA", 1);
+	// kg/cm²: 1400 up to ℓ/γ = 20, the line up to 93, 12,000,000 / (6700 + (ℓ/γ)²) beyond.
+	Text(F("=IF(%s<=20,\"σca = 1400 (ℓ/γ ≤ 20) =\",IF(%s<=93,\"σca = 1400 - 8.4(ℓ/γ - 20) = 1400 - 8.4 * (\"&ROUND(%s, 1)& "
+	       "\" - 20 ) =\",\"σca = 12,000,000 / (6700 + (ℓ/γ)²) = 12,000,000 / (6700 + \"&ROUND(%s, 1)&\"²) =\"))",
+	       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
+	     "E", "E", 0, 1, 0);
+	Text(F("=IF(%s<=20,1400,IF(%s<=93,1400-8.4*(%s-20),12000000/(6700+%s^2)))",
+	       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
+	     "T", "U", 0, 0, 6, "SIGMA_CA", 1);
 	Text("kg/cm²", "V", "V", 1, 0, 0);
 	Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 2);
 	Label("저감률은  0.5 + (ℓ/γx) / 1000", "E", "E", 1);

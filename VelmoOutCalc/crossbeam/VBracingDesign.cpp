@@ -71,12 +71,14 @@ struct MemberRow
 	const char* szA;
 	const char* szGmin;
 	const char* szGx;
+	// The member's own force of the frame: upper chord Nu, diagonal Nd, lower chord Nℓ.
+	const char* szForce;
 };
 
 const MemberRow kMemberRows[3] = {
-    {"1) 상 현 재", 0, 7, "UP_H", "UP_B", "UP_T", "UP_AS", "UP_GAMMAMIN", "UP_GAMMAX"},
-    {"2) 사 재", 2, 9, "C_H", "C_B", "C_T", "C_AS", "C_GAMMAMIN", "C_GAMMAX"},
-    {"3) 하 현 재", 1, 8, "DN_H", "DN_B", "DN_T", "DN_AS", "DN_GAMMAMIN", "DN_GAMMAX"},
+    {"1) 상 현 재", 0, 7, "UP_H", "UP_B", "UP_T", "UP_AS", "UP_GAMMAMIN", "UP_GAMMAX", "Nu"},
+    {"2) 사 재", 2, 9, "C_H", "C_B", "C_T", "C_AS", "C_GAMMAMIN", "C_GAMMAX", "Nd_Af"},
+    {"3) 하 현 재", 1, 8, "DN_H", "DN_B", "DN_T", "DN_AS", "DN_GAMMAMIN", "DN_GAMMAX", "Nl"},
 };
 }  // namespace vbracing_design
 
@@ -136,7 +138,10 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 	d.dBridgeWidth = pBridge->GetWidthSlabTotal() * 0.001;
 	d.dBridgeLength = pBridge->GetLengthBridge() * 0.001;
 	d.dSteelWeight = pDM->GetCalcData() ? pDM->GetCalcData()->GetSteelWeightReal() : 0.0;
-	d.nQtyVBracing = pGir->GetQtyVBracing();
+	// The earthquake load of the tributary length is shared by the bracings
+	// across the section, one per girder space, as the member design takes it
+	// (He / (n − 1)); the count of bracings along the girder has no part in it.
+	d.nQtyVBracing = std::max(1L, pBridge->GetGirdersu() - 1);
 	const long nPos = pGir->GetVBracingPosByBx(pBx);
 	d.dTributary = (NeighbourDistance(pGir, pBx, nPos - 1) + NeighbourDistance(pGir, pBx, nPos + 1)) * 0.0005;
 	for (long m = 0; m < 3; ++m)
@@ -279,7 +284,8 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Number(1.2, "M", "O", 1, 3, 6, "BONUS", 3);
 	Text("P1", "C", "C");
 	Text("=", "D", "D");
-	Text(F("=%s", {"PW"}), "E", "G", 0, 0, 6, "P1_PARM1", 3);
+	// The wind load intensity is at least 6000 N/m.
+	Text(F("=MAX(%s,%s)", {"PW", "AI"}), "E", "G", 0, 0, 6, "P1_PARM1", 3);
 	Text("×", "H", "H");
 	Text(F("=%s", {"MAX_TERM"}), "I", "K", 0, 0, 6, "P1_PARM2", 3);
 	Text("/", "L", "L");
@@ -339,7 +345,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Label("m", "P", "P", 1);
 	Label("풍하중 계산시 허용응력 할증계수 :", "D");
 	Number(1.5, "M", "O", 1, 3, 6, "EXTRA_COEFF", 2);
-	Label("수직 브레이싱의 개수            :", "D");
+	Label("하중분담 브레이싱 수 (거더수-1) :", "D");
 	Number((double)d.nQtyVBracing, "M", "O", 0, 3, 6, "QTY_VBRACING", 0);
 	Label("EA", "P", "P", 1);
 	Text("P2", "C", "C");
@@ -373,12 +379,13 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text(F(kSign, {"Nl"}), "M", "N", 1);
 	Label("ⓑ 사재(af, bf)", "D", "D", 1);
 	Text("Nd(af) =", "E", "G", 0, 0, 0);
-	Text(F("=\"- 1 / 2 × Nℓ × d / ℓ = -1/2 x \" &ROUND(%s, 3)& \" × \" &ROUND(SQRT(%s^2+%s^2), 3)& \" / \" "
+	// h stands in mm, H/2 in m: the diagonal's length d takes both in m.
+	Text(F("=\"- 1 / 2 × Nℓ × d / ℓ = -1/2 x \" &ROUND(%s, 3)& \" × \" &ROUND(SQRT((%s/1000)^2+%s^2), 3)& \" / \" "
 	       "&ROUND(%s, 3)",
 	       {"Nl", "VBRACING_H", "WIDTH_HALF", "WIDTH_HALF"}),
 	     "H", "H", 1, 1, 0);
 	Text("=", "G", "G");
-	Text(F("=-1/2*%s*SQRT(%s^2+%s^2)/%s", {"Nl", "VBRACING_H", "WIDTH_HALF", "WIDTH_HALF"}), "H", "J", 0, 0, 6,
+	Text(F("=-1/2*%s*SQRT((%s/1000)^2+%s^2)/%s", {"Nl", "VBRACING_H", "WIDTH_HALF", "WIDTH_HALF"}), "H", "J", 0, 0, 6,
 	     "Nd_Af", 0);
 	Label("N", "K");
 	Text(F(kSign, {"Nd_Af"}), "L", "L", 1, 1, 0);
@@ -388,11 +395,11 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text(F(kSign, {"Nd_bf"}), "N", "O", 1);
 	Label("ⓒ 상현재(ab)", "D", "D", 1);
 	Label("Nu  = -(He / 2) - Nd(af) × ℓ / d = ", "E");
-	Text(F("=ROUND(-%s/2, 3) &\" - \" &ROUND(%s, 3)& \" × \" &ROUND(%s, 3)& \" / \" &ROUND(SQRT(%s^2+%s^2), 3)",
+	Text(F("=ROUND(-%s/2, 3) &\" - \" &ROUND(%s, 3)& \" × \" &ROUND(%s, 3)& \" / \" &ROUND(SQRT(%s^2+(%s/1000)^2), 3)",
 	       {"DESIGN_LOAD", "Nd_Af", "WIDTH_HALF", "WIDTH_HALF", "VBRACING_H"}),
 	     "N", "N", 1, 1, 0);
 	Text("=", "F", "F", 0, 1, 0);
-	Text(F("=-%s/2-%s*%s/SQRT(%s^2+%s^2)", {"DESIGN_LOAD", "Nd_Af", "WIDTH_HALF", "WIDTH_HALF", "VBRACING_H"}), "G",
+	Text(F("=-%s/2-%s*%s/SQRT(%s^2+(%s/1000)^2)", {"DESIGN_LOAD", "Nd_Af", "WIDTH_HALF", "WIDTH_HALF", "VBRACING_H"}), "G",
 	     "I", 0, 0, 6, "Nu", 0);
 	Label("N", "J");
 	Text(F(kSign, {"Nu"}), "K", "K", 2, 1, 0);
@@ -461,10 +468,16 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Text("ℓ/γ", "O", "P");
 		Text(F("=IF(%s<93,\"<\", \">\")", {"L_DIVIDE_Y"}), "Q", "Q");
 		Text("93)", "R", "R", 1);
-		Text(F("=\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& \" - 20 )\"", {"L_DIVIDE_Y"}), "E", "E",
+		Text(F("=IF(%s<=20,\"σca = 140 (ℓ/γ ≤ 20)\",IF(%s<=93,\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& "
+		       "\" - 20 )\",\"σca = 1,200,000 / (6700 + (ℓ/γ)²) = 1,200,000 / (6700 + \"&ROUND(%s, 1)&\"²)\"))",
+		       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
+		     "E", "E",
 		     1, 1, 0);
 		Text("=", "F", "F");
-		Text(F("=140-0.84*(%s-20)", {"L_DIVIDE_Y"}), "G", "I", 0, 0, 6, "SIGMA_CA", 1);
+		// 140 up to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond.
+		Text(F("=IF(%s<=20,140,IF(%s<=93,140-0.84*(%s-20),1200000/(6700+%s^2)))",
+		       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
+		     "G", "I", 0, 0, 6, "SIGMA_CA", 1);
 		Label("N/mm²", "J", "J", 1);
 		Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 0);
 		SetLines(2);
@@ -486,8 +499,8 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 			Label("mm²", "P", "P", 1);
 		}
 		const char* szArea = bDiagonal ? "AREA_EFF" : "AREA";
-		Text(F("=\"σ = \" &ROUND(ABS(%s), 3)& \" / \" &%s& \" = \"", {"Nu", szArea}), "E", "E", 0, 1, 0);
-		Text(F("=ABS(%s)/%s", {"Nu", szArea}), "K", "M", 0, 0, 6, "SIGMA", 1);
+		Text(F("=\"σ = \" &ROUND(ABS(%s), 3)& \" / \" &%s& \" = \"", {r.szForce, szArea}), "E", "E", 0, 1, 0);
+		Text(F("=ABS(%s)/%s", {r.szForce, szArea}), "K", "M", 0, 0, 6, "SIGMA", 1);
 		Label("N/mm²", "N");
 		Text(F("=IF(%s<%s, \"<\",\">\")", {"SIGMA", "SIGMA_CA'"}), "P", "P");
 		Text("σca＇", "Q", "Q");
@@ -523,7 +536,7 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Text("=", "U", "U");
 		Text(F("=%s/SQRT(2)*%s", {"PARAM1", "PARAM2"}), "V", "X", 0, 0, 6, "WELD_THICK", 3);
 		Label("mm", "Y", "Y", 1);
-		WriteWeldShear("Nu", "N/mm²", "ALLOW_SHEARSTRESS", nSteel >= 0);
+		WriteWeldShear(r.szForce, "N/mm²", "ALLOW_SHEARSTRESS", nSteel >= 0);
 	}
 }
 

@@ -26,6 +26,8 @@
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/SteelUWeight.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vbracing_sheet
@@ -37,6 +39,8 @@ struct Member
 	long nGradeKind = 0;
 	double dWeldLength = 0.0;
 	double dWeldSize = 0.0;
+	double dForce = 0.0;      // N, the member force the design checks
+	double dConnection = 0.0; // N, the force its gusset connection is designed for
 };
 
 // A gusset plate as the sheet lists it.
@@ -46,6 +50,7 @@ struct Gusset
 	CString sBolt;
 	double dBoltDia = 0.0, dBoltAllow = 0.0, dBolts = 0.0;
 	double dWeldLength = 0.0, dWeldSize = 0.0;
+	double dForce = 0.0;  // N, as the design connects the plate
 };
 
 // Fixed rows of one sheet's block (offsets from its first row).
@@ -59,6 +64,16 @@ struct Layout
 
 constexpr Layout kEnd = {{122, 156, 189}, {132, 165, 198}, {140, 173, 206}, {147, 180, 213}};
 constexpr Layout kMid = {{67, 95, 128}, {75, 104, 136}, {0, 112, 0}, {86, 119, 146}};
+
+// Whether the allowable-stress table lists the grade (its index lookup
+// answers the first row for an unknown one).
+bool HasGrade(const CAllowStress& table, const CString& sGrade)
+{
+	for (const _ALLOWSTRESS& row : table.m_vAllowStress[0])
+		if (row.m_strMaterial == sGrade)
+			return true;
+	return false;
+}
 
 // The height of the barrier the wind reaches above the slab (mm).
 double BarrierHeight(CDataManage* pDM, CDararIzidurApp* pBridge)
@@ -125,28 +140,32 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 	if (pInv)
 	{
 		h = pInv->m_dFrameHeight, S = pInv->m_dGirderSpace;
-		m[0] = {pInv->m_pJewonUp, 7, pInv->m_dUpWeldLength, pInv->m_dUpWeldSize};
-		m[1] = {pInv->m_pJewonDg, 9, pInv->m_dDgWeldLength, pInv->m_dDgWeldSize};
-		m[2] = {pInv->m_pJewonLo, 8, pInv->m_dLoWeldLength, pInv->m_dLoWeldSize};
+		// The lower chord carries the deck's tension N3 and the compression
+		// 0.75·H; the sheet checks its one force both ways, so it takes the larger.
+		const double dLower = std::max(std::fabs(pInv->m_dN3), std::fabs(pInv->m_dN3Hor));
+		m[0] = {pInv->m_pJewonUp, 7, pInv->m_dUpWeldLength, pInv->m_dUpWeldSize, std::fabs(pInv->m_dN1), pInv->m_dUpForce};
+		m[1] = {pInv->m_pJewonDg, 9, pInv->m_dDgWeldLength, pInv->m_dDgWeldSize, std::fabs(pInv->m_dN2), pInv->m_dDgForce};
+		m[2] = {pInv->m_pJewonLo, 8, pInv->m_dLoWeldLength, pInv->m_dLoWeldSize, dLower, pInv->m_dLoForce};
 		gu[0] = {pInv->m_dGpABWidth, pInv->m_dGpABThick, pInv->m_dGpABHeight, pInv->m_strGpABBolt,
-		         pInv->m_dGpABBoltDia, pInv->m_dGpABBoltAllow, pInv->m_dGpABBoltUsed, 0.0, 0.0};
+		         pInv->m_dGpABBoltDia, pInv->m_dGpABBoltAllow, pInv->m_dGpABBoltUsed, 0.0, 0.0, pInv->m_dGpABForce};
 		gu[1] = {pInv->m_dGpCEWidth, pInv->m_dGpCEThick, pInv->m_dGpCEHeight, "", 0.0, 0.0, 0.0,
-		         pInv->m_dGpCEWeldLength, pInv->m_dGpCEWeldSize};
+		         pInv->m_dGpCEWeldLength, pInv->m_dGpCEWeldSize, pInv->m_dGpCEForce};
 		gu[2] = {pInv->m_dGpDWidth, pInv->m_dGpDThick, pInv->m_dGpDHeight, pInv->m_strGpDBolt,
-		         pInv->m_dGpDBoltDia, pInv->m_dGpDBoltAllow, pInv->m_dGpDBoltUsed, 0.0, 0.0};
+		         pInv->m_dGpDBoltDia, pInv->m_dGpDBoltAllow, pInv->m_dGpDBoltUsed, 0.0, 0.0, pInv->m_dGpDForce};
 	}
 	else if (pV)
 	{
 		h = pV->m_dFrameHeight, S = pV->m_dGirderSpace;
-		m[0] = {pV->m_pJewonUp, 7, pV->m_dUpWeldLength, pV->m_dUpWeldSize};
-		m[1] = {pV->m_pJewonDg, 9, pV->m_dDgWeldLength, pV->m_dDgWeldSize};
-		m[2] = {pV->m_pJewonLo, 8, pV->m_dLoWeldLength, pV->m_dLoWeldSize};
+		// The design signs compression negative; the sheet checks magnitudes.
+		m[0] = {pV->m_pJewonUp, 7, pV->m_dUpWeldLength, pV->m_dUpWeldSize, std::fabs(pV->m_dN1), pV->m_dUpForce};
+		m[1] = {pV->m_pJewonDg, 9, pV->m_dDgWeldLength, pV->m_dDgWeldSize, std::fabs(pV->m_dN2), pV->m_dDgForce};
+		m[2] = {pV->m_pJewonLo, 8, pV->m_dLoWeldLength, pV->m_dLoWeldSize, std::fabs(pV->m_dN3), pV->m_dLoForce};
 		gu[0] = {pV->m_dGpABWidth, pV->m_dGpABThick, pV->m_dGpABHeight, pV->m_strGpABBolt,
-		         pV->m_dGpABBoltDia, pV->m_dGpABBoltAllow, pV->m_dGpABBoltUsed, 0.0, 0.0};
+		         pV->m_dGpABBoltDia, pV->m_dGpABBoltAllow, pV->m_dGpABBoltUsed, 0.0, 0.0, pV->m_dGpABForce};
 		gu[1] = {pV->m_dGpCEWidth, pV->m_dGpCEThick, pV->m_dGpCEHeight, pV->m_strGpCEBolt,
-		         pV->m_dGpCEBoltDia, pV->m_dGpCEBoltAllow, pV->m_dGpCEBoltUsed, 0.0, 0.0};
+		         pV->m_dGpCEBoltDia, pV->m_dGpCEBoltAllow, pV->m_dGpCEBoltUsed, 0.0, 0.0, pV->m_dGpCEForce};
 		gu[2] = {pV->m_dGpDWidth, pV->m_dGpDThick, pV->m_dGpDHeight, "", 0.0, 0.0, 0.0, pV->m_dGpDWeldLength,
-		         pV->m_dGpDWeldSize};
+		         pV->m_dGpDWeldSize, pV->m_dGpDForce};
 	}
 
 	// Heading and frame geometry.
@@ -202,14 +221,20 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(42, "%.3f", member_design::WheelLoad(pCalcStd) * 0.001, "K", "L", 0);
 		print(67, "%.3f", (pInv ? pInv->m_dBridgeWidth : 0.0) * 0.001, "I", "K", 3);
 		print(68, "%.3f", pBx->GetHeightGirderByBx(1) * 0.001, "I", "K", 3);
-		print(68, "%.3f", dSlab * 0.001, "M", "O", 3);
+		// The wind reaches the deck slab's depth over the girders, as the
+		// design's height D takes it (the haunch at the support is not wind area).
+		print(68, "%.3f", pBridge->m_dSlab[1] * 0.001, "M", "O", 3);
 		print(68, "%.3f", dBarrier * 0.001, "Q", "S", 3);
+		// The design's wind line load (kN/m, at least 6) and acceleration
+		// coefficient (risk × zone): the sheet's Hw and He are formulas over them.
+		print(71, "%.3f", pInv ? pInv->m_dWindLoad : 0.0, "W", "Y", 3);
 		print(73, "%.3f", (pInv ? pInv->m_dSpanLength : 0.0) * 0.001, "K", "N", 3);
 		s.Format("%d", (int)pBridge->GetGirdersu());
 		text(74, s, "L", "L", 0);
 		print(80, "%.6f", (pInv ? pInv->m_dSumRd : 0.0) * 0.001, "P", "S", 3);
 		text(82, sClass, "H", "H", 3);
 		text(83, sZone, "H", "H", 3);
+		print(84, "%.3f", pInv ? pInv->m_dAccelCoeff : 0.0, "W", "Y", 3);
 	}
 	else
 	{
@@ -217,13 +242,17 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(24, "%.3f", pBx->GetHeightGirderByBx(1) * 0.001, "I", "K", 3);
 		print(24, "%.3f", pBridge->m_dSlab[1] * 0.001, "M", "O", 3);
 		print(24, "%.3f", dBarrier * 0.001, "Q", "S", 3);
+		print(27, "%.3f", pV ? pV->m_dWindLoad : 0.0, "W", "Y", 3);
 		print(29, "%.3f", (pV ? pV->GetVBracingSpace() : 0.0) * 0.001, "L", "N", 3);
 		s.Format("%d", (int)pBridge->GetGirdersu());
 		text(30, s, "L", "L", 0);
-		print(36, "%.6f", (pV ? pV->m_dWd : 0.0) * 0.001, "Q", "T", 3);
+		// The bridge's total dead load (N into kN); the sheet divides it by
+		// the bridge length for the design's line load Wd.
+		print(36, "%.6f", (pV ? pV->m_dSumRd : 0.0) * 0.001, "Q", "T", 3);
 		print(36, "%.6f", (pV ? pV->m_dLengthBridge : 0.0) * 0.001, "W", "Y", 3);
 		text(38, sClass, "H", "H", 3);
 		text(39, sZone, "H", "H", 3);
+		print(40, "%.3f", pV ? pV->m_dAccelCoeff : 0.0, "W", "Y", 3);
 	}
 	*pRow = R + nStop;
 	if (pW->IsCancelled())
@@ -232,6 +261,15 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 	// Member checks.
 	const Layout& lay = bEnd ? kEnd : kMid;
 	CAllowStress a0(0, 0), a1(1, 0), a9(9, 0);
+	// An allowable stress of a grade the table lacks is named, not 0: the
+	// template's checks over it fail.
+	auto allow = [&](long nOffset, const CAllowStress& table, const CString& sGrade, double dThick, const char* c1,
+	                 const char* c2, long nDec) {
+		if (!HasGrade(table, sGrade))
+			text(nOffset, "강종 없음", c1, c2, 3);
+		else
+			num(nOffset, table.GetAllowStress(sGrade, dThick), c1, c2, nDec);
+	};
 	for (long i = 0; i < 3; ++i)
 	{
 		const CBracingJewon* j = m[i].pJewon;
@@ -241,6 +279,10 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 			pGen->GetMaterial(pBx, m[i].nGradeKind, sGrade, sSuffix);
 		text(lay.nMemberRow[i], sGrade, "T", "V", 3);
 		text(lay.nMemberRow[i], sSuffix, "W", "W", 3);
+		// The member force in kN beside the template's N label.
+		print(lay.nMemberRow[i] + 1, "%.6f", m[i].dForce * 0.001, "H", "J", 3);
+		// Its length as the design's slenderness takes it (mm).
+		print(lay.nMemberRow[i] + 2, "%.3f", j ? j->m_dLength : 0.0, "H", "J", 1);
 		if (bEnd && i == 0)
 		{
 			const bool bChannel = j && j->m_nType == 2;
@@ -250,9 +292,12 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 			if (bChannel)
 				text(145, "f = Ml+i / Zx =", "E", "E", 3, 1, 0);
 		}
-		const _ALLOWSTRESS* p9 = crossbeam_sheet::TableRow(a9, sGrade, t1);
+		const _ALLOWSTRESS* p9 = HasGrade(a9, sGrade) ? crossbeam_sheet::TableRow(a9, sGrade, t1) : nullptr;
 		const long k = lay.nKind9Row[i];
-		num(k, p9 ? p9->m_dCoef1 : 0.0, "H", "I", 0);
+		if (p9)
+			num(k, p9->m_dCoef1, "H", "I", 0);
+		else
+			text(k, "강종 없음", "H", "I", 3);
 		num(k, p9 ? p9->m_dCoef2 : 0.0, "AE", "AF", 0);
 		num(k + 1, p9 ? p9->m_dCoef3 : 0.0, "K", "L", 1);
 		num(k + 2, p9 ? p9->m_dCoef5 : 0.0, "L", "N", 0);
@@ -260,13 +305,14 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		if (lay.nTensionRow[i] > 0)
 		{
 			const bool bUpper = bEnd && i == 0;
-			num(lay.nTensionRow[i], a1.GetAllowStress(sGrade, t1), bUpper ? "G" : "H", bUpper ? "I" : "J", 1);
+			allow(lay.nTensionRow[i], a1, sGrade, t1, bUpper ? "G" : "H", bUpper ? "I" : "J", 1);
 		}
 		const long w = lay.nWeldRow[i];
-		num(w, a0.GetAllowStress(sGrade, t1), "R", "T", 1);
+		allow(w, a0, sGrade, t1, "R", "T", 1);
 		print(w + 1, "%.3f", m[i].dWeldLength, "R", "T", 1);
 		const bool bShort = !bEnd || i == 0;
 		print(w + 2, "%.3f", m[i].dWeldSize, "R", bShort ? "S" : "T", 1);
+		print(w + 3, "%.6f", m[i].dConnection * 0.001, "R", "T", 3);
 	}
 
 	// Gusset plates.
@@ -279,7 +325,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(o, "%.3f", bEnd ? g.dHeight : g.dWidth, "S", "T", 0);
 		text(o, sPlate, "W", "Y", 3);
 		text(o, sPlateSuffix, "Z", "Z", 3);
-		num(oFa, a1.GetAllowStress(sPlate, g.dThick), "P", "R", 1);
+		allow(oFa, a1, sPlate, g.dThick, "P", "R", 1);
 		CString b;
 		b.Format("%s", (LPCTSTR)g.sBolt);
 		if (bEnd)
@@ -289,6 +335,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(oBolt, "%.3f", g.dBoltDia, "L", "M", 0);
 		print(oBolt, "%g", g.dBoltAllow * 0.001, "V", "X", 1);
 		print(oCount, "%.3f", g.dBolts, "Y", "Z", 0);
+		print(oFa + 2, "%.6f", g.dForce * 0.001, "H", "J", 3);
 	};
 	if (bEnd)
 	{
@@ -299,13 +346,14 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(246, "%.3f", c.dWeldLength, "S", "T", 0);
 		text(246, sPlate, "W", "Y", 3);
 		text(246, sPlateSuffix, "Z", "Z", 3);
-		num(247, a1.GetAllowStress(sPlate, c.dThick), "P", "R", 1);
-		num(248, a0.GetAllowStress(sPlate, c.dThick), "P", "R", 1);
+		allow(247, a1, sPlate, c.dThick, "P", "R", 1);
+		allow(248, a0, sPlate, c.dThick, "P", "R", 1);
 		CString sCell;
 		sCell.Format("O%d", (int)(R + 250));
 		const double tRead = std::atof(pXL->GetXL(sCell));
-		num(254, a0.GetAllowStress(sPlate, tRead), "R", "T", 1);
+		allow(254, a0, sPlate, tRead, "R", "T", 1);
 		print(256, "%.3f", c.dWeldSize, "R", "S", 1);
+		print(252, "%.6f", c.dForce * 0.001, "H", "J", 3);
 		bolted(gu[2], 267, 268, 274, 276);
 		*pRow = R + 283;
 	}
@@ -319,10 +367,10 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(193, "%.3f", c.dWeldLength, "S", "T", 0);
 		text(193, sPlate, "W", "Y", 3);
 		text(193, sPlateSuffix, "Z", "Z", 3);
-		const double dShear = a0.GetAllowStress(sPlate, c.dThick);
-		num(194, dShear, "P", "R", 1);
-		num(198, dShear, "R", "T", 1);
+		allow(194, a0, sPlate, c.dThick, "P", "R", 1);
+		allow(198, a0, sPlate, c.dThick, "R", "T", 1);
 		print(200, "%.3f", c.dWeldSize, "R", "S", 0);
+		print(196, "%.6f", c.dForce * 0.001, "H", "J", 3);
 		*pRow = R + 208;
 	}
 }

@@ -98,6 +98,7 @@ void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex* pBx)
 	}
 	SetLines(-4);
 	const double mW = pSp->GetmW(), mT = pSp->GetmT(), mG = pSp->GetmG(), sW = pSp->GetsW(), sT = pSp->GetsT();
+	const bool bPlates = mW * mT > 0.0 || sW * sT > 0.0;
 	w.Write({T("I", "K", "A", 0, 0, 6, "", 0), T("L", "N", "Y", 0, 0, 6, "", 0), T("O", "Q", "AY", 0, 0, 6, "", 0),
 	         T("R", "U", "AY²", 0, 0, 6, "", 0), T("V", "Y", "Io", 1, 0, 6, "", 0),
 	         T("D", "D", "4PL", 0, 0, 6, "", 0), N("E", "F", mW, 0, 3, 6, "WEBSP_MW", 0),
@@ -171,8 +172,16 @@ void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex* pBx)
 		const CString strVerdictNames =
 		    strKey + (bLower ? " ALLOW_TENSION" : " ALLOW_COMP") + (bHybrid ? " Hy_R" : "");
 		w.Write({Move(1), F("Q", "W", "=%s", "IVW_SP", 0, 0, 6, par(7), 1), Move(-1), TB("X", "X", "×", 0, 6, "", 3),
-		         FB("Y", "AA", "=%s", bLower ? "YVL" : "YVU", 0, 6, par(8), 3), Move(2),
-		         T("D", "D", "=", 0, 0, 6, "", 3),
+		         FB("Y", "AA", "=%s", bLower ? "YVL" : "YVU", 0, 6, par(8), 3), Move(2)});
+		if (!bPlates)
+		{
+			// Without plate sizes the plates have no second moment to divide
+			// by: the row says what is missing and fails.
+			w.Write({T("D", "D", "=", 0, 0, 6, "", 3), T("E", "K", "이음판 치수 없음", 0, 3, 6, "", 3),
+			         T("P", "X", "∴ N.G", bLower ? 0 : 1, 1, 0, "", 3)});
+			continue;
+		}
+		w.Write({T("D", "D", "=", 0, 0, 6, "", 3),
 		         F("E", "G", "=%s*%s/%s*%s", par(1) + " " + par(2) + " " + par(3) + " " + par(4), 0, 0, 6, par(9), 3),
 		         T("H", "H", "+", 0, 0, 6, "", 3),
 		         F("I", "K", "=%s*%s/%s*%s", par(5) + " " + par(6) + " " + par(7) + " " + par(8), 0, 0, 6, par(10), 3),

@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace weld_support
 {
@@ -117,7 +118,11 @@ void StiffenerRow(StiffCells& c, long r, long nQty, double dW, double dT, double
 
 // υ = P·10³ / (Σa·l) over rows r (numerator), r + 1 (weld area) and
 // r + 2 (result and verdict).
-void StressRows(StiffCells& c, long r, const char* szQty, const char* szThick, long nThickDec, double dAllow)
+// szMissing names an input the data did not give (a fillet size or a
+// stiffener count of 0, a grade without an allowable): the result cell says
+// so and the block fails instead of dividing by zero.
+void StressRows(StiffCells& c, long r, const char* szQty, const char* szThick, long nThickDec, double dAllow,
+                const char* szMissing)
 {
 	c.Span(r, "M", "υ");
 	c.Span(r, "N", "=");
@@ -136,18 +141,42 @@ void StressRows(StiffCells& c, long r, const char* szQty, const char* szThick, l
 	c.Text(r + 1, "W", "W", "×", 0, 6);
 	c.Text(r + 1, "X", "Y", c.F("=%s", {"VSTIFF_H"}), 0, 6, "VSTIFF_H_COEFF", 0);
 
+	const bool bAllow = std::isfinite(dAllow) && dAllow > 0.0;
 	c.Text(r + 2, "N", "N", "=", 0, 6);
-	c.Text(r + 2, "O", "Q",
-	       c.F("=ROUND(%s*10^3/(%s*%s*%s), 3)",
-	           {"MAX_REACTION_COEFF", "VSTIFF_QTY_COEFF", "VSTIFF_T_COEFF", "VSTIFF_H_COEFF"}),
-	       0, 6, "NU", 3);
+	if (szMissing == nullptr)
+		c.Text(r + 2, "O", "Q",
+		       c.F("=ROUND(%s*10^3/(%s*%s*%s), 3)",
+		           {"MAX_REACTION_COEFF", "VSTIFF_QTY_COEFF", "VSTIFF_T_COEFF", "VSTIFF_H_COEFF"}),
+		       0, 6, "NU", 3);
+	else
+		c.Text(r + 2, "O", "Q", CString(szMissing) + " 없음", 0, 6);
 	c.Text(r + 2, "R", "R", "MPa", 1, 0);
 	c.Text(r + 2, "U", "U", "υa", 0, 6);
 	c.Text(r + 2, "V", "V", "=", 0, 6);
-	c.Number(r + 2, "W", "X", dAllow, "ANU", 0);
+	if (bAllow)
+		c.Number(r + 2, "W", "X", dAllow, "ANU", 0);
+	else
+		c.Text(r + 2, "W", "X", "υa 없음", 0, 6);
 	c.Text(r + 2, "Y", "Y", "MPa", 1, 0);
-	c.Text(r + 2, "T", "T", c.F("=IF(%s>%s, \">\", \"≤\")", {"NU", "ANU"}), 3, 6);
-	c.Text(r + 2, "AA", "AA", c.F("=IF(%s<%s, \"O.K\", \"N.G\")", {"NU", "ANU"}), 3, 0);
+	if (szMissing == nullptr && bAllow)
+	{
+		c.Text(r + 2, "T", "T", c.F("=IF(%s>%s, \">\", \"≤\")", {"NU", "ANU"}), 3, 6);
+		c.Text(r + 2, "AA", "AA", c.F("=IF(%s<%s, \"O.K\", \"N.G\")", {"NU", "ANU"}), 3, 0);
+	}
+	else
+	{
+		c.Text(r + 2, "T", "T", "-", 3, 6);
+		c.Text(r + 2, "AA", "AA", "N.G", 3, 0);
+	}
+}
+
+// The first input of the weld area the data did not give, or nullptr.
+const char* MissingInput(std::initializer_list<std::pair<const char*, double>> inputs)
+{
+	for (const auto& in : inputs)
+		if (!std::isfinite(in.second) || in.second <= 0.0)
+			return in.first;
+	return nullptr;
 }
 } // namespace weld_support
 
@@ -209,7 +238,8 @@ void CXLWeldingCheck::WriteStiffWeldFillet(double dP, double dS, long nQty, doub
 	c.Text(r + 2, "S", "T", c.F("=%s/sqrt(2)", {"DSTHICK"}), 3, 6, "ATHICK", 1);
 	c.Text(r + 2, "U", "U", "mm", 1, 0);
 
-	weld_support::StressRows(c, r + 4, "=%s*2", "ATHICK", 1, dAllow);
+	weld_support::StressRows(c, r + 4, "=%s*2", "ATHICK", 1, dAllow,
+	                         weld_support::MissingInput({{"s", dS}, {"보강재", (double)nQty}, {"H", dH}}));
 	m_nRow = r + 6;
 	SetLines(3);
 }
@@ -227,7 +257,8 @@ void CXLWeldingCheck::WriteStiffWeldFull(double dP, long nQty, double dW, double
 	long nRow = r + 2;
 	m_pCalcXL->SetXLNumber(m_pXL, 2.0, &nRow, "I", "I", 0, 0, 9, 0, 0, "PIC_DIM", 0);
 	c.Text(r + 2, "G", "G", c.F("=(%s-%s)/2", {"VSTIFF_T", "PIC_DIM"}), 0, 2, "THICK", 0);
-	weld_support::StressRows(c, r + 2, "=%s", "VSTIFF_T", 1, dAllow);
+	weld_support::StressRows(c, r + 2, "=%s", "VSTIFF_T", 1, dAllow,
+	                         weld_support::MissingInput({{"보강재", (double)nQty}, {"T", dT}, {"H", dH}}));
 	m_nRow = r + 4;
 	SetLines(5);
 }

@@ -86,6 +86,7 @@ void CXLSpliceCheck::WriteFieldSplice()
 
 	CCalcData* pData = pDM != nullptr ? pDM->GetCalcData() : nullptr;
 	const long nEntries = pData != nullptr ? (long)pData->GetSectionSpliceList().GetSize() : 0;
+	long nWritten = 0;
 	for (long i = 0; i < nEntries && pBridge != nullptr; ++i)
 	{
 		const long k = i + 1;
@@ -98,13 +99,10 @@ void CXLSpliceCheck::WriteFieldSplice()
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 		if (pGir == nullptr)
 			continue;
-		// The list's own rule: a girder without bolted splices ends the
-		// chapter, whatever the later entries hold.
+		// A girder with welded joints only has nothing to check here; the
+		// other girders' bolted splices still follow.
 		if (pGir->GetQtySplice(0) < 1)
-		{
-			m_pCalcXL->SetXLText(m_pXL, " 현장 이음이 없습니다.", &m_nRow, "B", "B", 1, 0, 9, 1, 0, "", 3);
-			break;
-		}
+			continue;
 		// An entry older than the splice input may point where there is no
 		// splice any more.
 		CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, BX_SPLICE);
@@ -136,7 +134,11 @@ void CXLSpliceCheck::WriteFieldSplice()
 		if (IsStopRequested())
 			return;
 		SetLines(1);
+		++nWritten;
 	}
+	// Said once, when the listed splices hold no bolted one to check.
+	if (nEntries > 0 && nWritten == 0)
+		m_pCalcXL->SetXLText(m_pXL, " 현장 이음이 없습니다.", &m_nRow, "B", "B", 1, 0, 9, 1, 0, "", 3);
 	if (m_pXL != nullptr)
 		m_pXL->SetPrintArea(CXLControl::GetCellStr(0, 0),
 		                    CXLControl::GetCellStr(m_nRow, splice_check::kLastPrintColumn));

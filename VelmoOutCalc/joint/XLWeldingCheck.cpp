@@ -358,30 +358,62 @@ void CXLWeldingCheck::WriteWeldStressRow(const CString& strKey, long i, double d
 	auto text = [&](const CString& s, const char* c1, const char* c2, short nStyle, const CString& strName,
 	                long nDec) { x->SetXLTextSpan(m_pXL, s, &m_nRow, c1, c2, 1, nStyle, 9, 0, 6, strName, nDec, 1, 2); };
 
+	// An input the analysis or the tables did not give (a section modulus of
+	// 0, a grade without an allowable) is named in its cell, and the row
+	// fails instead of showing an error or nan.
+	auto given = [](double d, bool bPositive) { return std::isfinite(d) && (!bPositive || d > 0.0); };
+	const bool bSmax = given(dSmax, false), bTf = given(dTf, true), bBf = given(dBf, true);
+	const bool bYv = given(dYv, false), bIv = given(dIv, true), bS = given(dS, true), bAllow = given(dAllow, true);
+	auto input = [&](bool bGiven, double d, const char* c1, const char* c2, const char* szName, const char* szSymbol,
+	                 long nDec) {
+		if (bGiven)
+			number(d, c1, c2, name(szName), nDec);
+		else
+			text(CString(szSymbol) + " 없음", c1, c2, 0, "", 3);
+	};
+
 	CString strTitle;
 	strTitle.Format("단면 - %ld", i + 1);
 	text(strTitle, "A", "C", 3, "", 3);
-	number(dSmax, "D", "E", name("SMAX"), 1);
-	number(dTf, "F", "F", name("TU"), 0);
-	number(dBf, "G", "H", name("B"), 1);
-	text(Formula(x, "=ROUND(%s*%s,3)", {name("TU"), name("B")}), "I", "J", 0, name("A"), 1);
-	number(dYv, "K", "L", name("YVSU"), 1);
-	text(Formula(x, "=ROUND(%s*(%s-%s/2),3)", {name("A"), name("YVSU"), name("TU")}), "M", "N", 0, name("Q"), 0);
+	input(bSmax, dSmax, "D", "E", "SMAX", "Smax", 1);
+	input(bTf, dTf, "F", "F", "TU", "t", 0);
+	input(bBf, dBf, "G", "H", "B", "B", 1);
+	const bool bA = bTf && bBf;
+	if (bA)
+		text(Formula(x, "=ROUND(%s*%s,3)", {name("TU"), name("B")}), "I", "J", 0, name("A"), 1);
+	else
+		text("-", "I", "J", 0, "", 3);
+	input(bYv, dYv, "K", "L", "YVSU", "Yv", 1);
+	const bool bQ = bA && bYv;
+	if (bQ)
+		text(Formula(x, "=ROUND(%s*(%s-%s/2),3)", {name("A"), name("YVSU"), name("TU")}), "M", "N", 0, name("Q"), 0);
+	else
+		text("-", "M", "N", 0, "", 3);
 	CString strCell;
 	strCell.Format("M%ld", m_nRow);
-	if (m_pXL)
+	if (m_pXL && bQ)
 		m_pXL->SetNumberFormat(strCell, strCell, "0.0E+00");
-	number(dIv, "O", "Q", name("IV"), 0);
+	input(bIv, dIv, "O", "Q", "IV", "Iv", 0);
 	CString strFirst, strLast;
 	strFirst.Format("O%ld", m_nRow);
 	strLast.Format("Q%ld", m_nRow);
-	if (m_pXL)
+	if (m_pXL && bIv)
 		m_pXL->SetNumberFormat(strFirst, strLast, "0.000E+00");
-	number(dS, "R", "R", name("S"), 0);
-	text(Formula(x, "=ROUND(2*%s/SQRT(2),3)", {name("S")}), "S", "T", 0, name("SIGMAA"), 2);
-	text(Formula(x, "=ROUND(%s*10^3*%s/(%s*%s),3)", {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}), "U", "W", 0,
-	     name("NU"), 1);
-	number(dAllow, "X", "Z", name("ANU"), 0);
-	text(Formula(x, "=IF(%s>%s,\"NG\",\"OK\")", {name("NU"), name("ANU")}), "AA", "AA", 0, "", 3);
+	input(bS, dS, "R", "R", "S", "s", 0);
+	if (bS)
+		text(Formula(x, "=ROUND(2*%s/SQRT(2),3)", {name("S")}), "S", "T", 0, name("SIGMAA"), 2);
+	else
+		text("-", "S", "T", 0, "", 3);
+	const char* szMissing = !bSmax ? "Smax" : !bTf ? "t" : !bBf ? "B" : !bYv ? "Yv" : !bIv ? "Iv" : !bS ? "s" : nullptr;
+	if (szMissing == nullptr)
+		text(Formula(x, "=ROUND(%s*10^3*%s/(%s*%s),3)", {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}), "U",
+		     "W", 0, name("NU"), 1);
+	else
+		text(CString(szMissing) + " 없음", "U", "W", 0, "", 3);
+	input(bAllow, dAllow, "X", "Z", "ANU", "υa", 0);
+	if (szMissing == nullptr && bAllow)
+		text(Formula(x, "=IF(%s>%s,\"NG\",\"OK\")", {name("NU"), name("ANU")}), "AA", "AA", 0, "", 3);
+	else
+		text("NG", "AA", "AA", 0, "", 3);
 	SetLines(1);
 }

@@ -299,9 +299,9 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 	ASSERT_GT(nV, 0);
 	EXPECT_EQ(At("J", nV + 1), "N/mm²");
 	EXPECT_NEAR(Named("P1"), Pw * 15.0 / 1.2, 1e-6);
-	// The quantity of vertical bracings of girder 1 and the design load.
-	// 25,000 and the first support.
-	EXPECT_EQ(Named("QTY_VBRACING"), 2.0);
+	// The bracings that share the earthquake load: one per girder space of
+	// the four girders, not the count of bracings along girder 1.
+	EXPECT_EQ(Named("QTY_VBRACING"), (double)(dm.GetBridge()->GetGirdersu() - 1));
 	EXPECT_EQ(Cell("DESIGN_LOAD"), "F" + std::to_string(r + kDesignLoadRow));
 
 	// The gusset plates of the default bracing data.
@@ -322,15 +322,16 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 		EXPECT_EQ(NumAt("P", pl.g + 1), pl.H) << pl.g;
 		EXPECT_EQ(At("R", pl.g + 1), "( SS 400  )") << pl.g;
 	}
-	EXPECT_EQ(NumAt("N", g + 25 + 8), 80.0);  // La = 0.2 (200 + 200)
+	EXPECT_EQ(NumAt("N", g + 25 + 8), 800.0);  // La = 2 (200 + 200) mm
 	EXPECT_EQ(NumAt("S", g + 1 + 10), 3.0);
 	EXPECT_EQ(NumAt("S", g + 13 + 10), 2.0);
 	EXPECT_EQ(At("H", g + 8), "F10T");
 	EXPECT_EQ(NumAt("L", g + 8), 22.0);
-	EXPECT_EQ(NumAt("M", g + 9), 4800.0);
-	EXPECT_EQ(NumAt("M", g + 13 + 8), 4800.0);
-	// The welded plate's throat: upper flange 20, web 12 → ⌈√40⌉ = 7 mm, Σa 0.7.
-	EXPECT_NEAR(NumAt("N", g + 25 + 9), 0.7, 1e-12);
+	// ρa of F10T M22 from the bolt table, N per bolt and plane.
+	EXPECT_EQ(NumAt("M", g + 9), 48000.0);
+	EXPECT_EQ(NumAt("M", g + 13 + 8), 48000.0);
+	// The welded plate's leg: upper flange 20, web 12 → ⌈√40⌉ = 7 mm.
+	EXPECT_NEAR(NumAt("N", g + 25 + 9), 7.0, 1e-12);
 }
 
 TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
@@ -361,12 +362,13 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 		EXPECT_NEAR(Named("PW"), c.dPw, 1e-9) << c.dBD;
 		EXPECT_EQ(At("C", 1 + kPwRow), c.szText);
 	}
-	// Pw below 6000 N/m is shown as such and used unchanged.
+	// Pw below 6000 N/m is shown as such, and the bracing takes the
+	// minimum intensity of 6000 N/m.
 	Put(sW, 1.0);
 	Put(Cell("BRIDGE_H"), 1.0);
 	ASSERT_LT(Named("PW"), 6000.0);
 	EXPECT_EQ(At("I", 1 + kPwCheckRow), "＜");
-	EXPECT_NEAR(Named("P1"), Named("PW") * Named("MAX_TERM") / 1.2, 1e-9);
+	EXPECT_NEAR(Named("P1"), 6000.0 * Named("MAX_TERM") / 1.2, 1e-9);
 
 	// The coefficients are written as texts of three decimals, shown with two.
 	EXPECT_EQ(Named("RISK_COEFF"), 1.4);
@@ -383,13 +385,16 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 	ASSERT_GT(Named("P2"), P1);
 	EXPECT_NEAR(Named("DESIGN_LOAD"), Named("P2"), 1e-9);
 
-	// Member forces of a positive design load.
-	const double P = Named("DESIGN_LOAD"), h = Named("VBRACING_H"), b = Named("WIDTH_HALF");
+	// Member forces of a positive design load; h stands in mm, H/2 in m.
+	const double P = Named("DESIGN_LOAD"), h = Named("VBRACING_H") / 1000.0, b = Named("WIDTH_HALF");
 	const double d = std::sqrt(h * h + b * b);
 	EXPECT_NEAR(Named("Nl"), std::round(-P / 2 * 1000.0) / 1000.0, 1e-6);
 	EXPECT_NEAR(Named("Nd_Af"), -0.5 * Named("Nl") * d / b, 1e-6);
 	EXPECT_NEAR(Named("Nd_bf"), -Named("Nd_Af"), 1e-9);
 	EXPECT_NEAR(Named("Nu"), -P / 2 - Named("Nd_Af") * b / d, 1e-6);
+	// The diagonal carries a quarter of the load over its angle, not a
+	// thousand times that.
+	EXPECT_NEAR(Named("Nd_Af"), P / 4 * d / b, 1e-3 * P);
 	const long nl = FindRow("E", "Nℓ = -1/2 * He =");
 	ASSERT_GT(nl, 0);
 	EXPECT_EQ(At("M", nl), "(압축)");
@@ -419,8 +424,22 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_EQ(At("O", up + 5), "N.G");
 	// σca and σca' of the line, and ℓ/γ = 20 shows ">" in "(20".
 	const double lg = NumAt("K", up + 7);
-	// The allowable axial compression of SS400 in N/mm², 140 − 0.84(ℓ/γ − 20).
-	EXPECT_NEAR(NumAt("G", up + 9), 140.0 - 0.84 * (lg - 20.0), 1e-9);
+	// The allowable axial compression of SS400 in N/mm², 140 − 0.84(ℓ/γ − 20)
+	// between 20 and 93, 140 below, 1,200,000 / (6700 + (ℓ/γ)²) above.
+	auto sigmaCa = [](double r) {
+		return r <= 20.0 ? 140.0 : r <= 93.0 ? 140.0 - 0.84 * (r - 20.0) : 1.2e6 / (6700.0 + r * r);
+	};
+	EXPECT_NEAR(NumAt("G", up + 9), sigmaCa(lg), 1e-9) << lg;
+	{
+		const std::string sL = "R" + std::to_string(up);
+		const double dLength = NumAt("R", up), dGx = NumAt("O", FindRow("A", "상 현 재"));
+		for (double dRatio : {10.0, 50.0, 150.0})
+		{
+			Put(sL, dRatio * dGx);
+			EXPECT_NEAR(NumAt("G", up + 9), sigmaCa(dRatio), 1e-9) << dRatio;
+		}
+		Put(sL, dLength);
+	}
 	EXPECT_EQ(At("J", up + 9), "N/mm²");
 	EXPECT_EQ(At("K", up + 14), "N/mm²");
 	EXPECT_NEAR(NumAt("H", up + 14), NumAt("G", up + 9) * (0.5 + lg / 1000.0), 1e-9);
@@ -429,14 +448,15 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_EQ(NumAt("K", up + 7), 20.0);
 	EXPECT_EQ(At("N", up + 7), ">");
 
-	// The stress: chords on A, the diagonal on A × 3/4 (the tension angle).
-	const double Nu = std::fabs(Named("Nu"));
+	// The stress of each member's own force: chords on A, the diagonal on
+	// A × 3/4 (the tension angle).
+	const double Nu = std::fabs(Named("Nu")), Nd = std::fabs(Named("Nd_Af")), Nl = std::fabs(Named("Nl"));
 	EXPECT_NEAR(NumAt("K", up + 16), Nu / 1700.0, 1e-9);
 	EXPECT_EQ(At("N", up + 16), "N/mm²");
 	EXPECT_EQ(At("E", dg + 16), "인장 L형강의 유효단면적     (도로교 설계기준 p89)");
 	EXPECT_NEAR(NumAt("N", dg + 17), 1700.0 * 3 / 4, 1e-12);
-	EXPECT_NEAR(NumAt("K", dg + 18), Nu / (1700.0 * 3 / 4), 1e-9);
-	EXPECT_NEAR(NumAt("K", dn + 16), Nu / 1700.0, 1e-9);
+	EXPECT_NEAR(NumAt("K", dg + 18), Nd / (1700.0 * 3 / 4), 1e-9);
+	EXPECT_NEAR(NumAt("K", dn + 16), Nl / 1700.0, 1e-9);
 
 	// Welds: Va = the SS400 shear allowance in N/mm², La the member's weld
 	// length, the throat from the girder plates (7 mm), v = Nu / (La·Σa).
@@ -496,22 +516,29 @@ TEST_F(BracingChapter, GussetCheckTakesFortyRowsAndItsForcesFromTheBracingCells)
 	EXPECT_NEAR(NumAt("S", h + 5), 2000.0, 1e-9);
 	EXPECT_NEAR(NumAt("G", h + 13 + 4), 1000.0, 1e-9);
 	EXPECT_NEAR(NumAt("T", h + 25 + 4), 2000.0, 1e-9);
-	// f = P / (W·T/100) against fa = 100 × 140 MPa.
-	EXPECT_EQ(NumAt("L", h + 3), 14000.0);
-	EXPECT_NEAR(NumAt("O", h + 6), 2000.0 / (300.0 * 15.0 / 100.0), 1e-9);
+	// f = P / (W·T) in MPa against fa = 140 MPa of the steel table.
+	EXPECT_EQ(NumAt("L", h + 3), 140.0);
+	EXPECT_NEAR(NumAt("O", h + 6), 2000.0 / (300.0 * 15.0), 1e-9);
 	EXPECT_EQ(At("W", h + 6), "...O.K");
-	// The required bolts: P / ρa beside the bolts used.
-	EXPECT_NEAR(NumAt("O", h + 11), 2000.0 / 4800.0, 1e-12);
-	// The welded plate: Va the shear allowance, v = P / (La·Σa).
-	EXPECT_EQ(NumAt("L", h + 25 + 2), 8000.0);
-	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (80.0 * 0.7 / std::sqrt(2.0) * 2), 1e-9);
+	// The required bolts: P / ρa beside the bolts used, ρa of one F10T M22
+	// bolt and friction plane from the bolt table, 48 kN.
+	EXPECT_EQ(NumAt("G", h + 9), 48000.0);
+	EXPECT_NEAR(NumAt("O", h + 11), 2000.0 / 48000.0, 1e-12);
+	// The welded plate: Va the shear allowance in MPa, v = P / (La·Σa) with
+	// La both edges of both diagonals and Σa the two throats, in mm.
+	EXPECT_EQ(NumAt("L", h + 25 + 2), 80.0);
+	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (800.0 * 7.0 / std::sqrt(2.0) * 2), 1e-9);
 	EXPECT_EQ(At("O", h + 25 + 12), "O.K");
 
-	// A bolt other than M22 or M24 leaves "NG" in ρa and errors after it.
-	Bx(0, 25000.0)->GetSection()->GetVBracing()->m_ZzsBoltSize = "M20";
+	// A bolt the table does not hold: ρa is named as missing and the
+	// required count fails, with no error cell.
+	Bx(0, 25000.0)->GetSection()->GetVBracing()->m_ZzsBoltSize = "M21";
 	w->CheckGussetPlate(Bx(0, 25000.0), 0);
-	EXPECT_EQ(At("G", h + 40 + 9), "NG");
-	EXPECT_TRUE(Value("M" + std::to_string(h + 40 + 9)).IsError());
+	EXPECT_EQ(At("G", h + 40 + 9), "ρa 없음");
+	EXPECT_EQ(At("O", h + 40 + 11), "N.G");
+	for (long r = h + 40; r < h + 80; ++r)
+		for (const char* c : {"G", "M", "O", "S", "T"})
+			EXPECT_FALSE(Value(c + std::to_string(r)).IsError()) << c << r;
 	EXPECT_EQ(w->m_nRow, h + 80);
 }
 
@@ -529,8 +556,11 @@ TEST_F(BracingChapter, UnknownGradeHasNoAllowableStress)
 	EXPECT_EQ(At("O", up + 23), "N.G");
 	EXPECT_EQ(At("W", up), "999");
 	const long g = FindRow("B", "다) Gusset Plate의 검토");
-	EXPECT_EQ(NumAt("L", g + 3), 0.0);
-	EXPECT_EQ(NumAt("L", g + 25 + 2), 0.0);
+	// The gusset plates name it too and fail, never against an allowable of 0.
+	EXPECT_EQ(At("L", g + 3), "강종 없음");
+	EXPECT_EQ(At("W", g + 6), "...N.G");
+	EXPECT_EQ(At("L", g + 25 + 2), "강종 없음");
+	EXPECT_EQ(At("O", g + 25 + 12), "N.G");
 }
 
 TEST_F(BracingChapter, HorizontalDriverWithoutPositionsWritesItsHeadingOnly)
@@ -646,8 +676,18 @@ TEST_F(BracingChapter, HorizontalBlockLoadsAndFigure)
 	EXPECT_NEAR(Named("세장비"), 400.0 / 1.45, 1e-9);
 	EXPECT_NEAR(Named("SIGMA"), std::fabs(Named("N1")) / 12.69, 1e-9);
 	const double lg = Named("LENGTH") / 10.0 / Named("GAMMA_X");
-	EXPECT_NEAR(Named("SIGMA_CA"), 1400.0 - 8.4 * (lg - 20.0), 1e-9);
+	// kg/cm²: 1400, the line between ℓ/γ 20 and 93, 12,000,000 / (6700 + (ℓ/γ)²) beyond.
+	auto sigmaCa = [](double r) {
+		return r <= 20.0 ? 1400.0 : r <= 93.0 ? 1400.0 - 8.4 * (r - 20.0) : 1.2e7 / (6700.0 + r * r);
+	};
+	EXPECT_NEAR(Named("SIGMA_CA"), sigmaCa(lg), 1e-9) << lg;
 	EXPECT_NEAR(Named("SIGMA_CA'"), Named("SIGMA_CA") * (0.5 + lg / 1000.0), 1e-9);
+	const double dGx = Named("GAMMA_X");
+	for (double dRatio : {10.0, 50.0, 150.0})
+	{
+		Put(Cell("LENGTH"), dRatio * 10.0 * dGx);
+		EXPECT_NEAR(Named("SIGMA_CA"), sigmaCa(dRatio), 1e-6) << dRatio;
+	}
 }
 
 TEST_F(BracingChapter, LibreOfficeComputesWhatTheBookComputes)

@@ -15,12 +15,16 @@
 
 #include <VelmoCalc/analysis/ResultArray.h>
 #include <VelmoCalc/design/DesignCrossBeam.h>
+#include <VelmoCalc/design/DesignEndCrossBeam.h>
 #include <VelmoCalc/design/DesignHorBracing.h>
+#include <VelmoCalc/design/DesignRecords.h>
 #include <VelmoCalc/design/DesignInverseVBracing.h>
+#include <VelmoCalc/design/DesignVBracing.h>
 #include <VelmoData/crossmember/Bracing.h>
 #include <VelmoData/crossmember/HBracingGusset.h>
 #include <VelmoData/steeltable/SteelMaterial.h>
 
+#include <Kelvo/FEMManage.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/stress/AllowStress.h>
@@ -33,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -241,6 +246,27 @@ TEST_F(CrossBeamChapter, NonCompositeBridgeLosesTheGroupBRowAtTheEnd)
 	EXPECT_EQ(sum.find('#'), std::string::npos) << sum;
 }
 
+// The end cross beam's earthquake load on its sheet is the design's: the
+// acceleration coefficient risk × zone (class I 1.4 × zone I 0.11 = 0.154),
+// not the zone coefficient alone.
+TEST_F(CrossBeamChapter, EarthquakeLoadTakesTheDesignsAccelerationCoefficient)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption() ? dm.GetOwnGlobalOption() : CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	pOpt->SetRiskCoefficient(1.4);
+	pOpt->SetZoneCoefficient(0.11);
+	CheckOnly({{0, 10000.0}}, true);
+	WriteMembers();
+	xl.Recalculate();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long R = crossbeam_sheet::kTopFirstRow;
+	EXPECT_NEAR(Num("W" + std::to_string(R + 65)), 1.4 * 0.11, 1e-9);
+	CDesignCrossBeam d(calc.get(), Bx(0, 10000.0));
+	d.GetDesignCrossBeam();
+	ASSERT_NE(d.GetEndCrossBeam(), nullptr);
+	EXPECT_NEAR(Num("W" + std::to_string(R + 66)), d.GetEndCrossBeam()->m_dHe * 0.001, 1e-6);
+}
+
 TEST_F(CrossBeamChapter, TemplateFormulasFollowTheInputCells)
 {
 	// The top-joined template block filled by hand.
@@ -300,6 +326,9 @@ TEST_F(CrossBeamChapter, ConnectionSheetHeadsEveryCheckedCrossBeam)
 	EXPECT_EQ(Text("B1"), "7.4 가로보의 연결");
 	EXPECT_EQ(Text("B2"), "< 단부 가로보 : G1 - G2 C1 >");
 	EXPECT_EQ(pCross->m_nRow >= 3, true);
+	// The last girder's cross beam braces to no girder G5: no block.
+	for (long r = 1; r < pCross->m_nRow + 2; ++r)
+		EXPECT_EQ(At("B", r).find("G4 - G5"), std::string::npos) << r << " " << At("B", r);
 }
 
 namespace
@@ -677,6 +706,116 @@ TEST_F(VBracingChapter, SectionKindsWriteTheirMarksAndTheChannelLabels)
 	EXPECT_EQ(At("E", R + 145), "f = Ml+i / Zx =");
 	EXPECT_EQ(At("H", R + 82), "Ⅱ");
 	EXPECT_EQ(At("H", R + 83), "Ⅰ");
+}
+
+// The sheets' loads and forces are the member design's: Hw over 1.2 and He
+// over 1.5 (the allowable-stress increases), the chord and diagonal forces
+// of the design's frame, the connection force P = max(|N|, 0.75·A·fca) for
+// the member welds and the gusset forces for the plates.
+TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
+{
+	// An inverted V at the end support, a V between supports: each design runs.
+	for (auto [d, nType] : {std::pair{10000.0, 1L}, std::pair{25000.0, 0L}})
+	{
+		if (!Bx(0, d)->GetSection()->IsenDetType(1))
+			Bx(0, d)->GetSection()->SetenDetType(1);
+		Bx(0, d)->GetSection()->GetVBracing()->SetType(nType);
+	}
+	// A deck depth over the girders apart from the slab's depth at the
+	// support, which the dead load takes.
+	dm.GetBridge()->m_dSlab[1] += 60.0;
+	// A dead reaction of 500 kN at every joint (steel weight slot 0 and slab
+	// slot 5 of model 0), so the earthquake load is not zero.
+	{
+		CFEMManage* pFEM = calc->GetModelingFemData(0);
+		CResultArray* pRes = calc->GetModelingResult(0);
+		ASSERT_TRUE(pFEM && pRes);
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			for (int nSlot : {0, 5})
+				pRes->GetJointResult(j)->m_vValue[nSlot][CJointResult::kReaction].z = 500.0;
+	}
+	Bracings({10000.0, 25000.0});
+	xl.Recalculate();
+	auto near = [&](const std::string& cell, double dN, const char* what) {
+		EXPECT_NEAR(Num(cell), dN * 0.001, 1e-3 * (1.0 + std::fabs(dN * 0.001))) << what << " " << cell;
+	};
+	auto row = [](const char* col, long r) { return std::string(col) + std::to_string(r); };
+	{
+		CDesignCrossBeam d(calc.get(), Bx(0, 10000.0));
+		d.GetDesignCrossBeam();
+		const CDesignInverseVBracing* p = d.GetInverseVBracing();
+		ASSERT_NE(p, nullptr);
+		ASSERT_GT(p->m_dHorForce, 0.0);
+		ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+		const long R = 3;
+		EXPECT_NEAR(Num(row("W", R + 70)), p->m_dBridgeHeight * 0.001, 1e-3) << "the wind height D";
+		EXPECT_NEAR(Num(row("W", R + 71)), p->m_dWindLoad, 1e-3);
+		near(row("W", R + 76), p->m_dHw, "Hw");
+		near(row("W", R + 85), p->m_dHe, "He");
+		near(row("W", R + 87), p->m_dHorForce, "H");
+		// The members' lengths and slenderness as the design takes them.
+		EXPECT_NEAR(Num(row("H", R + 124)), p->m_pJewonUp->m_dLength, 0.05);
+		EXPECT_NEAR(Num(row("H", R + 158)), p->m_pJewonDg->m_dLength, 0.05);
+		EXPECT_NEAR(Num(row("H", R + 191)), p->m_pJewonLo->m_dLength, 0.05);
+		near(row("H", R + 123), std::fabs(p->m_dN1), "upper chord N");
+		near(row("H", R + 157), std::fabs(p->m_dN2), "diagonal N");
+		near(row("H", R + 190), std::max(std::fabs(p->m_dN3), std::fabs(p->m_dN3Hor)), "lower chord N");
+		near(row("R", R + 150), p->m_dUpForce, "upper chord P");
+		near(row("R", R + 183), p->m_dDgForce, "diagonal P");
+		near(row("R", R + 216), p->m_dLoForce, "lower chord P");
+		near(row("H", R + 237), p->m_dGpABForce, "upper gusset P");
+		near(row("H", R + 252), p->m_dGpCEForce, "centre gusset P");
+		near(row("H", R + 270), p->m_dGpDForce, "lower gusset P");
+		// The centre plate's weld length is both sides already.
+		const double dTau = Num(row("R", R + 257));
+		EXPECT_NEAR(dTau, p->m_dGpCEForce / (0.707 * p->m_dGpCEWeldSize * p->m_dGpCEWeldLength), 1e-2) << dTau;
+	}
+	{
+		CDesignCrossBeam d(calc.get(), Bx(0, 25000.0));
+		d.GetDesignCrossBeam();
+		const CDesignVBracing* p = d.GetVBracing();
+		ASSERT_NE(p, nullptr);
+		ASSERT_GT(p->m_dHorForce, 0.0);
+		ASSERT_TRUE(xl.SetActiveSheet("7.2 중간수직브레이싱(V형)"));
+		const long R = 2;
+		near(row("W", R + 32), p->m_dHw, "Hw");
+		ASSERT_GT(p->m_dHe, 0.0);
+		near(row("W", R + 41), p->m_dHe, "He");
+		near(row("W", R + 43), p->m_dHorForce, "H");
+		near(row("H", R + 68), 0.75 * p->m_dHorForce, "upper chord N");
+		near(row("H", R + 96), std::fabs(p->m_dN2), "diagonal N");
+		near(row("H", R + 129), 0.5 * p->m_dHorForce, "lower chord N");
+		near(row("R", R + 89), p->m_dUpForce, "upper chord P");
+		near(row("H", R + 170), p->m_dGpABForce, "upper gusset P");
+		near(row("H", R + 184), p->m_dGpCEForce, "lower gusset P");
+		near(row("H", R + 196), p->m_dGpDForce, "centre gusset P");
+	}
+}
+
+// A grade the allowable-stress tables lack: its allowables are named as
+// missing, never 0, and every check of the members and plates fails.
+TEST_F(VBracingChapter, UnknownGradeIsNamedAndItsChecksFail)
+{
+	for (long n : {7L, 8L, 9L, 10L})
+		dm.GetSteelSection()->SetSymbol(n, "XX999");
+	if (!Bx(0, 10000.0)->GetSection()->IsenDetType(1))
+		Bx(0, 10000.0)->GetSection()->SetenDetType(1);
+	Bx(0, 10000.0)->GetSection()->GetVBracing()->SetType(1);
+	Bracings({10000.0});
+	xl.Recalculate();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+	const long R = 3;
+	EXPECT_EQ(At("H", R + 132), "강종 없음");
+	EXPECT_EQ(At("H", R + 135), "강종 없음");  // σca
+	EXPECT_EQ(At("G", R + 140), "강종 없음");  // fta
+	EXPECT_EQ(At("R", R + 147), "강종 없음");  // τa
+	EXPECT_EQ(At("P", R + 235), "강종 없음");  // the upper gusset's fta
+	for (long r : {R + 136, R + 140, R + 169, R + 202})
+		EXPECT_EQ(At("N", r), "N.G") << r;
+	for (long r : {R + 151, R + 184, R + 217})
+		EXPECT_EQ(At("W", r), "N.G") << r;
+	EXPECT_EQ(At("X", R + 236), "N.G");
+	EXPECT_EQ(At("W", R + 257), "N.G");
 }
 
 // ---- every value of the chapter's sheets shows beside its unit ----

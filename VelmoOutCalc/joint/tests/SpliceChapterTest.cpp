@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -230,15 +231,30 @@ TEST_F(SpliceChapter, HybridSectionAddsTheRRowAndTwoRowSteps)
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 
-TEST_F(SpliceChapter, GirderWithoutBoltedSplicesEndsTheChapter)
+TEST_F(SpliceChapter, GirderWithWeldedJointsOnlyLeavesTheOtherGirdersTheirBlocks)
 {
-	// The list's rule: girder 1 has welded joints only, so nothing of the
-	// other girders is written.
+	// Girder 1 has welded joints only: the three other girders' splices
+	// still get their blocks, and nothing says the bridge has none.
 	for (long s = 0; s < 2; ++s)
 		dm.GetBridge()->GetGirder(0)->GetSplice(s)->SetSPType(FALSE);
 	SetFullSpliceList();
 	pCheck->WriteFieldSplice();
+	const auto titles = Titles();
+	ASSERT_EQ(titles.size(), 6u);
+	EXPECT_EQ(Text("H" + std::to_string(titles[0].first)).rfind("거더 2 , 절점 ", 0), 0u);
+	EXPECT_NE(Text("B3"), " 현장 이음이 없습니다.");
+	ASSERT_FALSE(pCheck->calls.empty());
+	EXPECT_EQ(pCheck->calls[0].text, "<SPLICE - 3> (1) 압축부 플랜지");
+
+	// No girder with a bolted splice: the chapter says so once.
+	NewBook();
+	pCheck->calls.clear();
+	for (long g = 1; g < dm.GetBridge()->GetGirdersu(); ++g)
+		for (long s = 0; s < 2; ++s)
+			dm.GetBridge()->GetGirder(g)->GetSplice(s)->SetSPType(FALSE);
+	pCheck->WriteFieldSplice();
 	EXPECT_EQ(Text("B3"), " 현장 이음이 없습니다.");
+	EXPECT_EQ(Text("B4"), "");
 	EXPECT_TRUE(Titles().empty());
 	EXPECT_TRUE(pCheck->calls.empty());
 	EXPECT_EQ(PrintArea(), "A1:AA5");
@@ -339,6 +355,21 @@ TEST_F(SpliceChapter, LibreOfficeRecomputesTheSpliceSheet)
 	// The names are the second block's: its plain section has no R.
 	EXPECT_FALSE(pCalcXL->HasCellRef("Hy_R"));
 	EXPECT_EQ(Text("B12"), "합성후 하이브리드 계수 : R =");
+	// Every cell of the chapter is a number, a text or empty: no error and no
+	// nan, also where the splice has no web plate sizes (the fixture's).
+	{
+		const int nSheet = xl.GetActiveSheetIndex();
+		for (int r = 0; r < pCheck->m_nRow + 2; ++r)
+			for (int c = 0; c < 40; ++c)
+			{
+				const CXLValue v = xl.GetBook()->GetValue(nSheet, r, c);
+				EXPECT_FALSE(v.IsError()) << "row " << r + 1 << " column " << c + 1 << " "
+				                          << xl.GetBook()->GetFormulaText(nSheet, r, c);
+				EXPECT_FALSE(v.IsNumber() && !std::isfinite(v.m_dNumber)) << "row " << r + 1 << " column " << c + 1;
+				EXPECT_FALSE(v.IsText() && v.m_strText.find("nan") != std::string::npos)
+				    << "row " << r + 1 << " column " << c + 1;
+			}
+	}
 
 	velmo_test::ScratchDir scratch("splice-book");
 	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));

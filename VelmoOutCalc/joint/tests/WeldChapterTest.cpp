@@ -74,6 +74,41 @@ TEST_F(WeldChapter, StressRow)
 	EXPECT_EQ(Show("A", 8), "단면 - 1");
 }
 
+// A section modulus the analysis did not give (0 or nan) or a grade the
+// shear table lacks: the cell names the missing input and the row fails,
+// with no error or nan on the sheet.
+TEST_F(WeldChapter, StressRowNamesAMissingInputAndFails)
+{
+	struct Case
+	{
+		double dIv, dAllow;
+		const char* szCell;
+		const char* szText;
+	} cases[] = {
+	    {0.0, 110.0, "U", "Iv 없음"},
+	    {std::nan(""), 110.0, "O", "Iv 없음"},
+	    {5.0e10, 0.0, "X", "υa 없음"},
+	};
+	pWeld->m_nRow = 7;
+	long i = 0;
+	for (const Case& c : cases)
+		pWeld->WriteWeldStressRow("UPPER", i++, 600.0, 20.0, 400.0, 900.0, c.dIv, 8.0, c.dAllow);
+	xl.Recalculate();
+	const int nSheet = xl.GetActiveSheetIndex();
+	for (long r = 0; r < (long)(sizeof(cases) / sizeof(cases[0])); ++r)
+	{
+		EXPECT_EQ(Show(cases[r].szCell, 7 + r), cases[r].szText) << r;
+		EXPECT_EQ(Show("AA", 7 + r), "NG") << r;
+		for (int c = 0; c < 30; ++c)
+		{
+			const CXLValue v = xl.GetBook()->GetValue(nSheet, 6 + r, c);
+			EXPECT_FALSE(v.IsError()) << r << " " << c;
+			EXPECT_FALSE(v.IsNumber() && !std::isfinite(v.m_dNumber)) << r << " " << c;
+			EXPECT_FALSE(v.IsText() && v.m_strText.find("nan") != std::string::npos) << r << " " << c;
+		}
+	}
+}
+
 TEST_F(WeldChapter, SheetSkipsOtherSectionsAndNumbersEachTable)
 {
 	CFEMManage* pFEM = calc->GetModelingFemData(0);
@@ -161,6 +196,45 @@ TEST_F(WeldChapter, SupportBlockLayouts)
 		else
 			EXPECT_EQ(Show("G", 12), "7");
 		EXPECT_EQ(Show("B", 10), "Rmax");
+	}
+}
+
+// A fillet size or stiffener count of 0 in the data, or a grade without an
+// allowable shear: the block names the missing input and fails, with no
+// division by zero and no allowable of 0.
+TEST_F(WeldChapter, SupportBlockNamesAMissingInputAndFails)
+{
+	struct Case
+	{
+		bool bFillet;
+		double dS;
+		long nQty;
+		double dAllow;
+		const char* szCell;
+		const char* szText;
+	} cases[] = {
+	    {true, 0.0, 2, 110.0, "O", "s 없음"},
+	    {true, 8.0, 0, 110.0, "O", "보강재 없음"},
+	    {false, 8.0, 0, 110.0, "O", "보강재 없음"},
+	    {true, 8.0, 2, 0.0, "W", "υa 없음"},
+	};
+	for (const Case& c : cases)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pWeld->m_nRow = 10;
+		if (c.bFillet)
+			pWeld->WriteStiffWeldFillet(1200.0, c.dS, c.nQty, 200.0, 16.0, 1700.0, c.dAllow);
+		else
+			pWeld->WriteStiffWeldFull(1200.0, c.nQty, 200.0, 16.0, 1700.0, c.dAllow);
+		xl.Recalculate();
+		const long rResult = c.bFillet ? 16 : 14;
+		EXPECT_EQ(Show(c.szCell, rResult), c.szText) << c.szText;
+		EXPECT_EQ(Show("AA", rResult), "N.G") << c.szText;
+		const int nSheet = xl.GetActiveSheetIndex();
+		for (int r = 9; r < 20; ++r)
+			for (int col = 0; col < 30; ++col)
+				EXPECT_FALSE(xl.GetBook()->GetValue(nSheet, r, col).IsError()) << c.szText << " " << r << " " << col;
 	}
 }
 
@@ -340,3 +414,58 @@ TEST_F(WeldChapterDriver, DriverWritesTheWeldSheet)
 	EXPECT_DOUBLE_EQ(pWeld->m_dMaxReaction, 800.0);
 }
 }  // namespace weld_chapter_driver_test
+
+namespace weld_chapter_test
+{
+// The weld chapter of a continuous TU-girder bridge: the section moduli of
+// the composite TU section come from its own keys.
+class WeldChapterTU : public velmo_test::StressTUBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressTUBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pWeld = pStd->GetWeldingCheck();
+		ASSERT_TRUE(xl.NewXL());
+		pWeld->m_pXL = &xl;
+		CFEMManage* pFEM = calc->GetModelingFemData(0);
+		calc->GetModelingResult(0)->MakeJointResult(pFEM->GetJointSize());
+	}
+	void TearDown() override { CXLControl::RemoveTmpFiles(); }
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLWeldingCheck* pWeld = nullptr;
+	CXLControl xl;
+};
+
+TEST_F(WeldChapterTU, EveryCellOfTheSheetIsANumberOrAText)
+{
+	// A positive moment reads the section coefficients, a negative one the
+	// section stresses.
+	for (double dSign : {1.0, -1.0})
+	{
+	SetPostDeadAndLive(300.0 * dSign, 200.0 * dSign, -100.0 * dSign);
+	ASSERT_TRUE(xl.NewXL());
+	pWeld->WriteWeld();
+	xl.Recalculate();
+	const int nSheet = xl.GetActiveSheetIndex();
+	long nRows = 0;
+	for (int r = 0; r < 400; ++r)
+		for (int c = 0; c < 40; ++c)
+		{
+			const CXLValue v = xl.GetBook()->GetValue(nSheet, r, c);
+			const std::string cell = std::string(CXLControl::GetCellStr(r, c));
+			EXPECT_FALSE(v.IsError()) << cell << " " << xl.GetBook()->GetFormulaText(nSheet, r, c);
+			if (v.IsNumber())
+				EXPECT_TRUE(std::isfinite(v.m_dNumber)) << cell << " " << xl.GetBook()->GetFormulaText(nSheet, r, c);
+			if (v.IsText())
+			{
+				EXPECT_EQ(v.m_strText.find("nan"), std::string::npos) << cell;
+				nRows += v.m_strText.rfind("단면 - ", 0) == 0;
+			}
+		}
+	EXPECT_GT(nRows, 2);
+	}
+}
+}  // namespace weld_chapter_test

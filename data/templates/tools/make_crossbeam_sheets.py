@@ -22,7 +22,8 @@ Cross beam
   length S, Md = wd*S*l^2/8; wheel load Ml = P*l/4*(1+i), i = 15/(40+l) <= 0.3.
   Wind: H = hg + ts + hb, w = max(6, (4 - 0.2*B/H)*H) for B/H < 8, else
   2.4*H (kN/m); Hw = w*L (two girders) or w*L/2.  Earthquake:
-  A = 0.11 (zone I) or 0.07, He = A*Rd/(n-1).
+  A written by the report (risk x zone coefficient, as the design takes
+  it), He = A*Rd/(n-1).
   Member forces: M = A + B + C + E (rows F to F+3; the sum over rows F..F+1
   survives the removal of the group-B row), likewise S and N.
   fu = |M|/I*yu, fl = |M|/I*(H - yu), tau = |S|/(hw*tw).
@@ -32,16 +33,20 @@ Cross beam
   ths >= bhs/16.
 
 Vertical bracing
-  Member lengths: inverted V: upper chord S/2, diagonal sqrt((S/2)^2+h^2),
-  lower chord S; V: upper chord S, diagonal the same, lower chord S/2.
-  Loads: end: H = max(Hw, He) with the wind and earthquake rules above;
-  intermediate: H = max(w*a, A*Wd/(n-1)/n_bracings) with a the spacing.
-  Forces: chords H, diagonal H/(2 cos theta), tan theta = 2h/S.
+  Member lengths written by the report as the member design takes them
+  (chords S, diagonal sqrt((S/2)^2+h^2)).
+  Loads as the member design takes them: w written (kN/m, at least 6);
+  end: Hw = w*L/1.2 (halved from three girders on), He = A*Rd/(n-1)/1.5;
+  intermediate: Hw = w*a/1.2 (halved likewise), He = A*(Wd/L)*a/(n-1)/1.5,
+  with A the written acceleration coefficient; H = max(Hw, He).
+  Forces N and the connection forces P = max(|N|, 0.75*A*fca) are the
+  design's (the end bracing's diagonal and lower chord carry the deck's
+  vertical loads too), written by the report; so are the gusset forces.
   l/r = l/rmin; sigma_ca = s for l/r <= l1, s - k*(l/r - l1) up to l2,
   1,200,000/(C + (l/r)^2) beyond (the five kind-9 cells).
-  f = N/A <= sigma_ca and <= fta; weld tau = N/(0.707*s*lw) <= taua;
-  gusset bolts n = N/rho_a <= bolts used; plate f = N/(b*t) <= fta;
-  welded gusset tau = N/(2*0.707*s*lw) <= taua at the governing thickness
+  f = N/A <= sigma_ca and <= fta; weld tau = P/(0.707*s*lw) <= taua;
+  gusset bolts n = P/rho_a <= bolts used; plate f = P/(b*t) <= fta;
+  welded gusset tau = P/(0.707*s*lw) <= taua (lw both sides) at the governing thickness
   (O of row +250 on the end sheet: the gusset thickness).
 
 Horizontal bracing
@@ -73,8 +78,13 @@ def sheet_head(name):
     lines.append('numfmt * "###0.000"')
 
 
-def verdict(ref, cond):
-    cell(ref, '=IF(%s,"O.K","N.G")' % cond)
+def verdict(ref, cond, guard=None):
+    """O.K/N.G over cond; with guard (a cell) N.G also when that cell holds
+    no number (an allowable the report names as missing)."""
+    if guard:
+        cell(ref, '=IF(ISNUMBER(%s),IF(%s,"O.K","N.G"),"N.G")' % (guard, cond))
+    else:
+        cell(ref, '=IF(%s,"O.K","N.G")' % cond)
     lines.append("halign %s 6" % ref)
     lines.append('font %s 9 "굴림체" colour 5' % ref)
 
@@ -185,7 +195,6 @@ def crossbeam_block(R, top):
         cell(c("D", 63), "내진등급")
         cell(c("D", 64), "지진구역")
         cell(c("D", 65), "가속도계수 A =")
-        cell(c("W", 65), '=IF(%s="I",0.11,0.07)' % c("H", 64))
         cell(c("D", 66), "He = A·Rd/(n-1) =")
         cell(c("W", 66), "=%s*%s/MAX(1,%s-1)" % (c("W", 65), c("P", 61), c("L", 56)))
         cell(c("Z", 66), "kN")
@@ -333,27 +342,25 @@ def vbracing_block(R, end):
         cell(c("D", 70), "H =")
         cell(c("W", 70), "=%s+%s+%s" % (hg, ts, hb))
         cell(c("D", 71), "w =")
-        cell(c("W", 71), "=MAX(6,IF(%s/%s<8,(4-0.2*MAX(1,%s/%s))*%s,2.4*%s))" % (wB, c("W", 70), wB, c("W", 70), c("W", 70), c("W", 70)))
         cell(c("Z", 71), "kN/m")
         cell(c("D", 73), "지간 L =")
         cell(c("O", 73), "m")
         cell(c("D", 74), "거더수 n =")
-        cell(c("D", 76), "Hw =")
-        cell(c("W", 76), "=IF(%s<3,1,0.5)*%s*%s" % (c("L", 74), c("W", 71), c("K", 73)))
+        cell(c("D", 76), "Hw = w·L/1.2 (n ≥ 3: ×1/2) =")
+        cell(c("W", 76), "=IF(%s<3,1,0.5)*%s*%s/1.2" % (c("L", 74), c("W", 71), c("K", 73)))
         cell(c("Z", 76), "kN")
         cell(c("D", 80), "사하중 반력 Rd =")
         cell(c("T", 80), "kN")
         cell(c("D", 82), "내진등급")
         cell(c("D", 83), "지진구역")
-        cell(c("D", 85), "He =")
-        cell(c("W", 85), '=IF(%s="Ⅰ",0.11,0.07)*%s/MAX(1,%s-1)' % (c("H", 83), c("P", 80), c("L", 74)))
+        cell(c("D", 84), "가속도계수 A =")
+        cell(c("D", 85), "He = A·Rd/(n-1)/1.5 =")
+        cell(c("W", 85), "=IF(%s>1,%s*%s/(%s-1)/1.5,0)" % (c("L", 74), c("W", 84), c("P", 80), c("L", 74)))
         cell(c("Z", 85), "kN")
         cell(c("D", 87), "H = max(Hw, He) =")
         cell(c("W", 87), "=MAX(%s,%s)" % (c("W", 76), c("W", 85)))
         cell(c("Z", 87), "kN")
-        Hf = c("W", 87)
         rows = dict(member=(122, 156, 189), k9=(132, 165, 198), ten=(140, 173, 206), weld=(147, 180, 213))
-        lengths = ["%s/2" % S, "SQRT((%s/2)^2+%s^2)" % (S, h), S]
     else:
         wB, hg, ts, hb = c("I", 23), c("I", 24), c("M", 24), c("Q", 24)
         cell(c("D", 23), "교폭 B =")
@@ -363,40 +370,37 @@ def vbracing_block(R, end):
         cell(c("D", 26), "H =")
         cell(c("W", 26), "=%s+%s+%s" % (hg, ts, hb))
         cell(c("D", 27), "w =")
-        cell(c("W", 27), "=MAX(6,IF(%s/%s<8,(4-0.2*MAX(1,%s/%s))*%s,2.4*%s))" % (wB, c("W", 26), wB, c("W", 26), c("W", 26), c("W", 26)))
         cell(c("Z", 27), "kN/m")
         cell(c("D", 29), "브레이싱 간격 a =")
         cell(c("O", 29), "m")
         cell(c("D", 30), "거더수 n =")
-        cell(c("D", 32), "Hw = w·a =")
-        cell(c("W", 32), "=%s*%s" % (c("W", 27), c("L", 29)))
+        cell(c("D", 32), "Hw = w·a/1.2 (n ≥ 3: ×1/2) =")
+        cell(c("W", 32), "=IF(%s<3,1,0.5)*%s*%s/1.2" % (c("L", 30), c("W", 27), c("L", 29)))
+        cell(c("Z", 32), "kN")
         cell(c("D", 36), "전사하중 Wd =")
         cell(c("U", 36), "kN")
         cell(c("V", 36), "L =")
         cell(c("Z", 36), "m")
         cell(c("D", 38), "내진등급")
         cell(c("D", 39), "지진구역")
-        cell(c("D", 41), "He =")
-        cell(c("W", 41), '=IF(%s="Ⅰ",0.11,0.07)*%s/MAX(1,%s)*%s/MAX(1,%s-1)' % (
-            c("H", 39), c("Q", 36), c("W", 36), c("L", 29), c("L", 30)))
+        cell(c("D", 40), "가속도계수 A =")
+        cell(c("D", 41), "He = A·(Wd/L)·a/(n-1)/1.5 =")
+        cell(c("W", 41), "=IF(%s>1,%s*%s/MAX(0.0001,%s)*%s/(%s-1)/1.5,0)" % (
+            c("L", 30), c("W", 40), c("Q", 36), c("W", 36), c("L", 29), c("L", 30)))
+        cell(c("Z", 41), "kN")
         cell(c("D", 43), "H = max(Hw, He) =")
         cell(c("W", 43), "=MAX(%s,%s)" % (c("W", 32), c("W", 41)))
         cell(c("Z", 43), "kN")
-        Hf = c("W", 43)
         rows = dict(member=(67, 95, 128), k9=(75, 104, 136), ten=(0, 112, 0), weld=(86, 119, 146))
-        lengths = [S, "SQRT((%s/2)^2+%s^2)" % (S, h), "%s/2" % S]
-    forces = [Hf, "%s/(2*MAX(0.0001,%s))" % (Hf, c("Y", 6)), Hf]
     names = ["상현재", "사재", "하현재"]
     for i in range(3):
         m = rows["member"][i]
         k = rows["k9"][i]
         w = rows["weld"][i]
         cell(c("B", m), "▷ %s  강종" % names[i])
-        cell(c("D", m + 1), "N =")
-        cell(c("H", m + 1), "=" + forces[i])
+        cell(c("D", m + 1), "N (부재력) =")
         cell(c("K", m + 1), "kN")
         cell(c("D", m + 2), "ℓ =")
-        cell(c("H", m + 2), "=" + lengths[i])
         cell(c("K", m + 2), "mm")
         cell(c("D", m + 3), "ℓ/r =")
         cell(c("H", m + 3), "=%s/MAX(0.0001,%s)" % (c("H", m + 2), c("AD", 10 + [0, 1, 2][i])))
@@ -407,28 +411,38 @@ def vbracing_block(R, end):
         cell(c("Y", k + 2), "λ2")
         lr = c("H", m + 3)
         cell(c("D", k + 3), "σca =")
-        cell(c("H", k + 3), "=IF(%s<=%s,%s,IF(%s<=%s,%s-%s*(%s-%s),1200000/(%s+%s^2)))" % (
-            lr, c("AE", k), c("H", k), lr, c("AB", k + 2), c("H", k), c("K", k + 1), lr, c("AE", k), c("L", k + 2), lr))
+        # A grade the tables lack leaves its name in place of σ0: σca says
+        # so and every check over it fails.
+        cell(c("H", k + 3), '=IF(ISNUMBER(%s),IF(%s<=%s,%s,IF(%s<=%s,%s-%s*(%s-%s),1200000/(%s+%s^2))),"강종 없음")' % (
+            c("H", k), lr, c("AE", k), c("H", k), lr, c("AB", k + 2), c("H", k), c("K", k + 1), lr, c("AE", k),
+            c("L", k + 2), lr))
         cell(c("D", k + 4), "f = N/A =")
         cell(c("H", k + 4), "=%s*1000/MAX(0.0001,%s)" % (c("H", m + 1), c("T", 10 + i)))
-        verdict(c("N", k + 4), "%s<=%s" % (c("H", k + 4), c("H", k + 3)))
+        verdict(c("N", k + 4), "%s<=%s" % (c("H", k + 4), c("H", k + 3)), c("H", k + 3))
         t = rows["ten"][i]
         if t:
             col = "G" if (end and i == 0) else "H"
             cell(c("B", t), "fta =")
-            verdict(c("N", t), "%s<=%s" % (c("H", k + 4), c(col, t)))
+            verdict(c("N", t), "%s<=%s" % (c("H", k + 4), c(col, t)), c(col, t))
         cell(c("B", w), "τa =")
         cell(c("B", w + 1), "용접길이 lw =")
         cell(c("B", w + 2), "용접치수 s =")
-        cell(c("D", w + 3), "τ = N/(0.707·s·lw) =")
-        cell(c("R", w + 3), "=%s*1000/MAX(0.0001,0.707*%s*%s)" % (c("H", m + 1), c("R", w + 2), c("R", w + 1)))
-        verdict(c("W", w + 3), "%s<=%s" % (c("R", w + 3), c("R", w)))
+        cell(c("D", w + 3), "P = max(|N|, 0.75·A·fca) =")
+        cell(c("V", w + 3), "kN")
+        cell(c("D", w + 4), "τ = P/(0.707·s·lw) =")
+        cell(c("R", w + 4), "=%s*1000/MAX(0.0001,0.707*%s*%s)" % (c("R", w + 3), c("R", w + 2), c("R", w + 1)))
+        verdict(c("W", w + 4), "%s<=%s" % (c("R", w + 4), c("R", w)), c("R", w))
     if end:
         cell(c("B", 126), "단면계수")
         gussets = [("bolted", 234, 235, 239, 241), ("welded", 246, 247, 248, 256), ("bolted", 267, 268, 274, 276)]
     else:
         gussets = [("bolted", 167, 168, 174, 176), ("bolted", 181, 182, 186, 188), ("welded", 193, 194, 198, 200)]
     for kind, a, b, d, e in gussets:
+        # The plate's force as the design connects it, written beside its label.
+        p = b + 5 if (kind == "welded" and end) else b + 2
+        P = c("H", p)
+        cell(c("D", p), "P (연결판 설계력) =")
+        cell(c("K", p), "kN")
         if kind == "bolted":
             cell(c("B", a), "연결판  치수 / 두께 / 치수 / 강종")
             cell(c("B", b), "fta =")
@@ -436,12 +450,12 @@ def vbracing_block(R, end):
             cell(c("O", d), "mm  ρa =")
             cell(c("Y", d), "kN")
             cell(c("B", e), "사용 볼트수 =")
-            cell(c("D", e + 1), "필요 볼트수 n = H/ρa =")
-            cell(c("Q", e + 1), "=%s/%s" % (Hf, c("V", d)))
+            cell(c("D", e + 1), "필요 볼트수 n = P/ρa =")
+            cell(c("Q", e + 1), "=%s/MAX(0.0001,%s)" % (P, c("V", d)))
             verdict(c("W", e + 1), "%s>=%s" % (c("Y", e), c("Q", e + 1)))
-            cell(c("D", b + 1), "f = H/(b·t) =")
-            cell(c("T", b + 1), "=%s*1000/(%s*%s)" % (Hf, c("M", a), c("P", a)))
-            verdict(c("X", b + 1), "%s<=%s" % (c("T", b + 1), c("P", b)))
+            cell(c("D", b + 1), "f = P/(b·t) =")
+            cell(c("T", b + 1), "=%s*1000/MAX(0.0001,%s*%s)" % (P, c("M", a), c("P", a)))
+            verdict(c("X", b + 1), "%s<=%s" % (c("T", b + 1), c("P", b)), c("P", b))
         else:
             cell(c("B", a), "용접 연결판  폭 / 두께 / 용접길이 / 강종")
             cell(c("B", b), "fta =" if end else "τa =")
@@ -453,17 +467,18 @@ def vbracing_block(R, end):
                 cell(c("B", b + 7), "τa (지배두께) =")
                 tau_a = c("R", b + 7)
                 size = c("R", e)
-                cell(c("D", b + 2), "f = H/(b·t) =")
-                cell(c("T", b + 2), "=%s*1000/(%s*%s)" % (Hf, c("M", a), c("P", a)))
-                verdict(c("X", b + 2), "%s<=%s" % (c("T", b + 2), c("P", b)))
+                cell(c("D", b + 2), "f = P/(b·t) =")
+                cell(c("T", b + 2), "=%s*1000/MAX(0.0001,%s*%s)" % (P, c("M", a), c("P", a)))
+                verdict(c("X", b + 2), "%s<=%s" % (c("T", b + 2), c("P", b)), c("P", b))
             else:
                 tau_a = c("R", d)
                 size = c("R", e)
                 cell(c("B", d), "τa =")
             cell(c("B", e), "용접치수 s =")
-            cell(c("D", e + 1), "τ = H/(2·0.707·s·lw) =")
-            cell(c("R", e + 1), "=%s*1000/MAX(0.0001,2*0.707*%s*%s)" % (Hf, size, c("S", a)))
-            verdict(c("W", e + 1), "%s<=%s" % (c("R", e + 1), tau_a))
+            # lw is the whole weld, both sides of the plate.
+            cell(c("D", e + 1), "τ = P/(0.707·s·lw) =")
+            cell(c("R", e + 1), "=%s*1000/MAX(0.0001,0.707*%s*%s)" % (P, size, c("S", a)))
+            verdict(c("W", e + 1), "%s<=%s" % (c("R", e + 1), tau_a), tau_a)
 
 
 def vbracing_sheets():
@@ -481,21 +496,26 @@ def vbracing_sheets():
 
 def hbracing_sheet():
     sheet_head("7.3수평브레이싱의설계")
+    lines.append("# The computed loads, areas, slenderness and stresses stand in merged cells")
+    lines.append("# wide enough for their three decimals.")
     cell("B1", "7.3 수평브레이싱")
     cell("B3", "1) 작용하중")
     cell("D7", "풍하중 w =")
     cell("O7", "kN/m")
     cell("R7", "w/2/2/1.2 =")
     cell("AA7", "=L7/2/2/1.2")
+    lines.append("merge AA7:AD7")
     cell("D8", "지진하중 He =")
     cell("O8", "kN/m")
     cell("R8", "He/2/2/1.5 =")
     cell("AA8", "=L8/2/2/1.5")
+    lines.append("merge AA8:AD8")
     cell("B18", "2) 부재력")
     for col, t in [("D", "부재"), ("G", "패널(m)"), ("J", "A+"), ("M", "A-"), ("P", "Ae"), ("S", "θ(°)"),
                    ("Y", "N+w"), ("AC", "N-w"), ("AG", "Ne")]:
         cell(col + "20", t)
     cell("P21", "=MAX(ABS(J21),ABS(M21))")
+    lines.append("merge P21:R21")
     R = 24
     cell("B%d" % R, "▷")
     cell("K%d" % R, "ℓ =")
@@ -509,6 +529,7 @@ def hbracing_sheet():
     cell("W%d" % (R + 4), "mm")
     cell("D%d" % (R + 6), "ℓ/r =")
     cell("H%d" % (R + 6), "=N%d*1000/T%d" % (R, R + 3))
+    lines.append("merge H%d:J%d" % (R + 6, R + 6))
     cell("B%d" % (R + 10), "σ0")
     cell("Y%d" % (R + 10), "λ1")
     cell("B%d" % (R + 11), "기울기")
@@ -518,17 +539,20 @@ def hbracing_sheet():
     cell("D%d" % (R + 14), "σca =")
     cell("H%d" % (R + 14), "=IF(%s<=AE%d,H%d,IF(%s<=AB%d,H%d-K%d*(%s-AE%d),1200000/(L%d+%s^2)))" % (
         lr, R + 10, R + 10, lr, R + 12, R + 10, R + 11, lr, R + 10, R + 12, lr))
+    lines.append("merge H%d:J%d" % (R + 14, R + 14))
     cell("B%d" % (R + 18), "fca0 =")
     cell("D%d" % (R + 22), "N =")
     cell("O%d" % (R + 22), "kN")
     cell("D%d" % (R + 23), "f = N/A =")
     cell("H%d" % (R + 23), "=K%d*1000/T%d" % (R + 22, R + 2))
+    lines.append("merge H%d:J%d" % (R + 23, R + 23))
     verdict("N%d" % (R + 23), "H%d<=MIN(H%d,H%d)" % (R + 23, R + 14, R + 18))
     cell("B%d" % (R + 27), "볼트")
     cell("O%d" % (R + 27), "mm  ρa =")
     cell("Y%d" % (R + 27), "kN")
     cell("D%d" % (R + 28), "필요 볼트수 n = N/(ρa·m) =")
     cell("X%d" % (R + 28), "=K%d/(V%d*T%d)" % (R + 22, R + 27, R + 30))
+    lines.append("merge X%d:AA%d" % (R + 28, R + 28))
     verdict("AB%d" % (R + 28), "M%d>=X%d" % (R + 30, R + 28))
     cell("D%d" % (R + 30), "사용 볼트수 =")
     cell("P%d" % (R + 30), "EA   m =")

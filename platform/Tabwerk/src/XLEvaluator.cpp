@@ -421,6 +421,12 @@ private:
       if (argc < 3) return CXLValue::MakeBool(false);
       return Omitted(f, 2) ? CXLValue::MakeNumber(0) : Eval(*f.m_Kids[2]);
     }
+    if (name == "ISNUMBER") {
+      // A report cell that names a missing input holds a text; the checks
+      // over it ask this before they compare.
+      if (argc != 1) return Err(XLError::Value);
+      return CXLValue::MakeBool(Eval(*f.m_Kids[0]).IsNumber());
+    }
     if (name == "AND") return Logical(f, true);
     if (name == "OR") return Logical(f, false);
     if (name == "NOT") {

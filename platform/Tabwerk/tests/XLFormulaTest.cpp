@@ -84,6 +84,8 @@ TEST_F(FormulaFixture, TextAndLogicalResults) {
     {"=0.0001&\"\"", "0.0001"}, {"=2/3*1E-6&\"\"", "0.00000066666666666667"},
     {"=AND(A1>1,A2>2)", "TRUE"}, {"=AND(A1>1,A2>5)", "FALSE"}, {"=OR(A1>5,A2>2)", "TRUE"}, {"=NOT(A1>1)", "FALSE"},
     {"=\"abc\"=\"ABC\"", "TRUE"}, {"=A4>A1", "TRUE"}, {"=A1=2.0000000000000004", "TRUE"},
+    {"=ISNUMBER(A1)", "TRUE"}, {"=ISNUMBER(A4)", "FALSE"}, {"=ISNUMBER(1/0)", "FALSE"},
+    {"=IF(ISNUMBER(A4),IF(A1<=A4,\"O.K\",\"N.G\"),\"N.G\")", "N.G"},
   };
   for (const auto& c : cases) {
     Eval(c.formula);
