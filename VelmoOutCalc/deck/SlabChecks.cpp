@@ -54,7 +54,7 @@ void CXLDesignFloor::WriteSlabMinThickness(long nPart)
 		if (!map.Lookup("Slab_Thick", dSlabThick))
 			dSlabThick = 0.0;
 	}
-	const BOOL bPrestressed = pBridge->GetQtyTendon() > 0;
+	const BOOL bPrestressed = rec::IsPrestressedDeck(pBridge);
 	const double dTmin = bPrestressed ? 200.0 : 220.0;
 	const double Lw = rec::LengthLoad(pCalc, nPart);
 

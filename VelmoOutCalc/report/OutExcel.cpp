@@ -20,6 +20,7 @@
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoCalc/deckdesign/DeckMapSource.h>
+#include <VelmoCalc/deckdesign/DeckRecord.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -137,10 +138,11 @@ BOOL CVelmoOutExcel::IsDeckFrameSwitchSet() const
 
 BOOL CVelmoOutExcel::IsDeckPrestressed() const
 {
-	// One stored switch says the deck slab is prestressed transversely and
-	// designed by the frame model.  Without a solved deck model the chapter
-	// still reports the prestressed slab, by strips.
-	return IsDeckFrameSwitchSet();
+	// The deck design's one rule (the switch and a tendon with its points).
+	// Without a solved deck model the chapter still reports the prestressed
+	// slab, by strips.
+	const CDararIzidurApp* pBridge = GetBridge();
+	return pBridge != nullptr && deck_record::IsPrestressedDeck(pBridge);
 }
 
 BOOL CVelmoOutExcel::IsTUGirder() const
