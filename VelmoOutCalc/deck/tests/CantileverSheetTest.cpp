@@ -712,6 +712,23 @@ TEST(CantileverSlabChecks, MinimumThicknessByStrip)
 		     EXPECT_FALSE(t.Has("CALTHICK"));
 		     EXPECT_NEAR(t.Num("USETHICK"), 250.0, 1e-9);
 	     }},
+	    {"no live load and no thickness laid out for the part: the part's own, never 0",
+	     [](T& t) {
+		     rec::LengthLoad(t.pCalc, 0) = 0.0;
+		     rec::ThickSlab(t.pCalc, 0) = 0.0;
+		     t.source.dSlabThick = 245.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("USETHICK"), 245.0, 1e-9);
+		     EXPECT_TRUE(t.Shows("mm 사용"));
+	     }},
+	    {"no thickness at all: the row says so",
+	     [](T& t) {
+		     rec::Walkway(t.pCalc, 0) = 1;
+		     rec::ThickSlab(t.pCalc, 0) = 0.0;
+		     t.source.dSlabThick = 0.0;
+	     },
+	     [](T& t) { EXPECT_TRUE(t.Shows("mm 사용  ← 바닥판 두께 입력 없음")); }},
 	    {"walkway strip: the 140 mm sentence only",
 	     [](T& t) {
 		     rec::Walkway(t.pCalc, 0) = 1;
