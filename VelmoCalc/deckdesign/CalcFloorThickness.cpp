@@ -33,8 +33,8 @@ void CCalcFloor::SetSlabMinThick(long nPart)
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	if (pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 2)
 		return;
-	// The thickness rule sees the deck as prestressed when tendon points are laid.
-	const bool bPrestressed = pBridge->GetQtyTendon() != 0;
+	// The report states the same rule (its 0.9 formulas and 200 mm).
+	const bool bPrestressed = rec::IsPrestressedDeck(pBridge);
 	const double tmin0 = bPrestressed ? kMinThickPrestressed : kMinThick;
 	const bool bWalkway = rec::Walkway(pCalc, nPart) != 0;
 	const double ts = rec::SlabThick(pBridge);

@@ -409,7 +409,11 @@ inline void SetFloorDesign(CCalcData* p, long n, const _FLOOR_DESIGN& f)
 // The one stored switch of the deck path: non-zero for a transversely
 // prestressed deck.
 inline long& PrestressedDeck(CDararIzidur* b) { return b->m_nDeckReport; }
-inline bool IsPrestressedDeck(const CDararIzidur* b) { return b->m_nDeckReport != 0; }
+// The one rule of a transversely prestressed slab, for its design and its
+// report alike: the switch is on and the tendon has its profile points.  A
+// switch without a tendon prestresses nothing, and the points a switched-off
+// layout keeps are no prestress either.
+inline bool IsPrestressedDeck(const CDararIzidur* b) { return b->m_nDeckReport != 0 && b->GetQtyTendon() > 0; }
 inline double SlabThick(const CDararIzidur* b) { return b->m_dSlab[1]; }  // mm
 inline double SlabHaunch(const CDararIzidur* b) { return b->m_dSlab[3]; }  // mm
 }  // namespace deck_record

@@ -136,7 +136,7 @@ void CXLDesignFloor::WriteCantilever(long bLeft)
 	}
 	WriteCantileverWindLoad();
 
-	const BOOL bPrestressed = pBridge->GetQtyTendon() > 0;
+	const BOOL bPrestressed = rec::IsPrestressedDeck(pBridge);
 	if (!bPrestressed)
 		WriteCantileverLoadCombination();
 	WriteCantileverEndDesign();

@@ -36,10 +36,11 @@ CString Format(const char* szFormat, double d)
 }
 
 // Nominal area (mm²) × 1000 / spacing of the seven sizes of the empirical
-// table; a size not among them gives 0.
+// table; a size not among them gives 0, and so does a bar without a spacing
+// (the spacing cell is a text, made a number by "*1").
 constexpr const char* kBarArea =
-    "=IF(%s=32,7.942*10^5/%s,IF(%s=29,6.424*10^5/%s,IF(%s=25,5.067*10^5/%s,IF(%s=22,3.871*10^5/%s,"
-    "IF(%s=19,2.865*10^5/%s,IF(%s=16,1.986*10^5/%s,IF(%s=13,1.267*10^5/%s,0)))))))";
+    "=IF(%s*1>0,IF(%s=32,7.942*10^5/%s,IF(%s=29,6.424*10^5/%s,IF(%s=25,5.067*10^5/%s,IF(%s=22,3.871*10^5/%s,"
+    "IF(%s=19,2.865*10^5/%s,IF(%s=16,1.986*10^5/%s,IF(%s=13,1.267*10^5/%s,0))))))),0)";
 
 constexpr const char* kWithBarrier = "방호책 있음";
 constexpr const char* kWithoutBarrier = "방호책 없음";
@@ -298,8 +299,10 @@ void CXLDesignFloor::WriteEmpiricalFace(const EmpiricalFace& f)
 		PutText("'=", "R", "R", 0, 0, 6);
 		const char* d = "DIA";
 		const char* c = "CTC";
-		PutText(FillFormula(empirical::kBarArea, {d, c, d, c, d, c, d, c, d, c, d, c, d, c}), "S", "U", 0, 0, 6, 0,
+		PutText(FillFormula(empirical::kBarArea, {c, d, c, d, c, d, c, d, c, d, c, d, c, d, c}), "S", "U", 0, 0, 6, 0,
 		        szAreaKey, 1);
+		if (!(f.dSpacing > 0.0))
+			PutText("← 간격 입력 없음", "W", "W", 0, 3, 0);
 		PutText("mm²", "V", "V", f.nBars == 2 ? 1 : 0, 0, 6);
 		if (f.nBars == 2 && i == 0 && m_pXL)
 		{

@@ -89,8 +89,12 @@ void CXLDesignFloor::WriteDistributionRegion(long nRegion)
 	s.Format("=\"120 / √ \"&ROUND(%.3f,3)", dL);
 	PutText(s, "J", "J", 0, 1, 0);
 	PutText("=", "N", "N", 0, 0, 6);
-	s.Format("=120/SQRT(%g)", dL);
+	// Without a span the percentage has no value: 0, and the check below
+	// fails on it while the row names the missing span.
+	s.Format("=IF(%g>0,120/SQRT(%g),0)", dL, dL);
 	PutText(s, "O", "P", 0, 0, 6, 0, "RATE", 0);
+	if (!(dL > 0.0))
+		PutText("← 지간 L 입력 없음", "W", "W", 0, 3, 0);
 	PutText("%", "Q", "Q", 0, 0, 6);
 	PutNumber(67.0, "S", "T", 0, 0, 6, 0, "ARATE", 0);
 	PutText("%", "U", "U", 0, 0, 6);
@@ -130,13 +134,16 @@ void CXLDesignFloor::WriteDistributionRegion(long nRegion)
 	PutText("As", "R", "S", 0, 1, 0);
 	PutText("=", "T", "T", 0, 0, 6);
 	PutText(BarAreaFormula("CASEH3", "CTCB"), "U", "W", 0, 0, 6, 0, "USEAS_BAERUCK", 3);
+	if (!(rec::DistSpacing(pCalc, nRegion) > 0.0))
+		PutText(kMissingSpacing, "Z", "Z", 0, 3, 0);
 	PutText("mm²", "X", "X", 1, 1, 0);
 
 	PutText("As", "R", "S", 0, 1, 0);
 	PutText("=", "T", "T", 0, 0, 6);
 	PutText(FillFormula("=%s", {"USEAS_BAERUCK"}), "U", "W", 0, 0, 6, 0, "", 3);
 	PutText("mm²", "X", "X", 0, 1, 0);
-	PutText(FillFormula("=IF(%s>=%s, \"... O.K\", \"... N.G\")", {"USEAS_BAERUCK", "AS_REQ_B"}), "Z", "Z", 1, 0, 6);
+	PutText(FillFormula("=IF(AND(%s>0,%s>=%s), \"... O.K\", \"... N.G\")", {"RATE", "USEAS_BAERUCK", "AS_REQ_B"}), "Z",
+	        "Z", 1, 0, 6);
 
 	if (bCentre)
 	{
@@ -157,9 +164,11 @@ void CXLDesignFloor::WriteDistributionRegion(long nRegion)
 	PutText("mm²", "Q", "Q", 1, 1, 0);
 	PutText("", "H", "H", 0, 1, 0);
 	PutText(rec::BarText(pCalc, nRegion, rec::kDistEnd), "L", "L", 0, 0, 6, 0, "CASE4", 0);
+	// The copied row may carry the general bar's note: this bar's own stands.
+	PutText(rec::EndDistSpacing(pCalc, nRegion) > 0.0 ? "" : kMissingSpacing, "Z", "Z", 0, 3, 0);
 	PutNumber(rec::EndDistSpacing(pCalc, nRegion), "N", "O", 1, 0, 6, 0, "CTCB", 0);
-	s.Format("=IF(U%ld>=%%s, \"... O.K\", \"... N.G\")", r + 16);
-	PutText(FillFormula(s, {"AS_REQ_B"}), "Z", "Z", 2, 0, 6);
+	s.Format("=IF(AND(%%s>0,U%ld>=%%s), \"... O.K\", \"... N.G\")", r + 16);
+	PutText(FillFormula(s, {"RATE", "AS_REQ_B"}), "Z", "Z", 2, 0, 6);
 }
 
 void CXLDesignFloor::WriteDistributionRebar(CString strTitle)

@@ -16,10 +16,12 @@
 
 namespace deck_rebar
 {
-// One bar per size number, mm²; any other size takes the last area.
+// One bar per size number, mm²; any other size takes the last area.  A bar
+// without a spacing (not chosen yet) provides nothing: 0, never a division
+// by zero that would spread through every check below it.
 const char* const kBarAreaTemplate =
-    "=IF(%s=13,126.7*1000/%s,IF(%s=16,198.6*1000/%s,IF(%s=19,286.5*1000/%s,IF(%s=22,387.1*1000/%s,"
-    "IF(%s=25,506.7*1000/%s,IF(%s=29,642.4*1000/%s,794.2*1000/%s))))))";
+    "=IF(%s>0,IF(%s=13,126.7*1000/%s,IF(%s=16,198.6*1000/%s,IF(%s=19,286.5*1000/%s,IF(%s=22,387.1*1000/%s,"
+    "IF(%s=25,506.7*1000/%s,IF(%s=29,642.4*1000/%s,794.2*1000/%s)))))),0)";
 
 // The verdict of the main bars against the required and the minimum areas:
 // with m the largest of the three minima, the bars must reach Req'd As when
@@ -36,7 +38,7 @@ CString CXLDesignFloor::BarAreaFormula(const char* szSizeKey, const char* szSpac
 {
 	const char* s = szSizeKey;
 	const char* c = szSpacingKey;
-	return FillFormula(deck_rebar::kBarAreaTemplate, {s, c, s, c, s, c, s, c, s, c, s, c, c});
+	return FillFormula(deck_rebar::kBarAreaTemplate, {c, s, c, s, c, s, c, s, c, s, c, s, c, c});
 }
 
 void CXLDesignFloor::WriteRebarConditionRow(const char* szLabel, const CString& strValue, BOOL bNumber,
@@ -88,6 +90,9 @@ void CXLDesignFloor::WriteRebarBarRow(BOOL bUse, BOOL bShifted, const CString& s
 		PutText(strSpacing, cCtc1, cCtc2, 0, 3, 6, 1, szSpacingKey, 0);
 	PutText("=", "N", "N", 0, 0, 6);
 	PutText(BarAreaFormula(szSizeKey, szSpacingKey), "O", "Q", 0, 3, 6, 1, szAreaKey, 3);
+	// The row names the input it lacks; the check below it fails on the 0.
+	if (bSpacingNumber && !(dSpacing > 0.0))
+		PutText(kMissingSpacing, "S", "S", 0, 3, 0);
 	PutText("mm²", "R", "R", 1, 1, 0);
 }
 

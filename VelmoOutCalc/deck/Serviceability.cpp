@@ -111,6 +111,16 @@ void CXLDesignFloor::WriteServiceabilityCheck(long nPart)
 		return;
 	PutText("◀ 사용성 검토", "C", "C", 1, 1, 0);
 	WriteDeflectionCheck(nPart);
+	// Without main bars (no spacing given) there is no cracked section and
+	// no crack width: the check says what it lacks and fails.
+	if (!(deck_record::MainSpacing(GetCalcData(), nPart) > 0.0))
+	{
+		PutText("② 균 열 검 토", "C", "C", 0, 1, 0);
+		PutText("(☞ 도.설.기 4.4.9)", "T", "T", 1, 1, 0);
+		PutText("주철근 간격이 입력되지 않아 균열폭을 검토할 수 없다.", "D", "D", 0, 1, 0);
+		PutText("... N.G", "S", "S", 2, 3, 0, 1);
+		return;
+	}
 	WriteServiceMoment(nPart);
 	WriteCrackedSection();
 	WriteCrackWidth(nPart);
@@ -348,8 +358,15 @@ void CXLDesignFloor::WriteCrackWidth(long nPart)
 	// ("0.0050"), which the sheet reads as a number.
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	CString strCoeff, strEnv;
-	strCoeff.Format("%.4f", pOpt ? pOpt->GetdCoeffDesignAllowCrackWidthEnv() : 0.0);
-	strEnv.Format("× tc (%s)", pOpt ? (LPCTSTR)pOpt->GetStrDesignAllowCrackWidthEnv() : "");
+	const double dCoeff = pOpt ? pOpt->GetdCoeffDesignAllowCrackWidthEnv() : 0.0;
+	// An environment the design options do not know has no allowable width:
+	// the row says so and the check fails, rather than allowing 0 mm.
+	const BOOL bEnv = dCoeff > 0.0;
+	strCoeff.Format("%.4f", dCoeff);
+	if (bEnv)
+		strEnv.Format("× tc (%s)", pOpt ? (LPCTSTR)pOpt->GetStrDesignAllowCrackWidthEnv() : "");
+	else
+		strEnv = "× tc  ← 노출환경 입력 없음";
 	PutText("㉮", "E", "E", 0, 1, 0);
 	PutText("ωa", "F", "F", 0, 1, 0);
 	PutText("=", "G", "G", 0, 0, 6);
@@ -363,7 +380,10 @@ void CXLDesignFloor::WriteCrackWidth(long nPart)
 	PutText("=", "G", "G", 0, 0, 6);
 	PutText(FillFormula("=%s&\"× ( \"&%s&\" - \"&%s&\" / 2 )\"", {"DWACoeff", "D", "CASEH1_1CYCLE"}), "H", "H", 0, 1, 0);
 	PutText("=", "R", "R", 0, 0, 6);
-	PutText(FillFormula("=%s * (%s-%s/2)", {"DWACoeff", "D", "CASEH1_1CYCLE"}), "S", "U", 0, 0, 6, 0, "WA", 3);
+	if (bEnv)
+		PutText(FillFormula("=%s * (%s-%s/2)", {"DWACoeff", "D", "CASEH1_1CYCLE"}), "S", "U", 0, 0, 6, 0, "WA", 3);
+	else
+		PutText("입력 없음", "S", "U", 0, 0, 6, 0, "WA", 3);
 	PutText("mm", "V", "V", 1, 1, 0);
 
 	// βc = (h − kd) / (h − kd − dc).
@@ -398,8 +418,16 @@ void CXLDesignFloor::WriteCrackWidth(long nPart)
 	PutText("=", "P", "P", 0, 0, 6);
 	PutText(FillFormula("=%s", {"WA"}), "Q", "S", 0, 0, 6);
 	PutText("mm", "T", "T", 0, 1, 0);
-	PutText(FillFormula("=IF(%s > %s, \">\", \"<\")", {"ALLOW_W", "WA"}), "M", "M", 1, 3, 6, 1);
-	PutText(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"ALLOW_W", "WA"}), "S", "S", 1, 3, 0, 1);
+	if (bEnv)
+	{
+		PutText(FillFormula("=IF(%s > %s, \">\", \"<\")", {"ALLOW_W", "WA"}), "M", "M", 1, 3, 6, 1);
+		PutText(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"ALLOW_W", "WA"}), "S", "S", 1, 3, 0, 1);
+	}
+	else
+	{
+		SetLines(1);
+		PutText("... N.G", "S", "S", 1, 3, 0, 1);
+	}
 
 	// The strip with its bars and, over it, the depths and the strains.
 	{

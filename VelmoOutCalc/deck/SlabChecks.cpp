@@ -54,16 +54,22 @@ void CXLDesignFloor::WriteSlabMinThickness(long nPart)
 		if (!map.Lookup("Slab_Thick", dSlabThick))
 			dSlabThick = 0.0;
 	}
-	const BOOL bPrestressed = pBridge->GetQtyTendon() > 0;
+	const BOOL bPrestressed = rec::IsPrestressedDeck(pBridge);
 	const double dTmin = bPrestressed ? 200.0 : 220.0;
 	const double Lw = rec::LengthLoad(pCalc, nPart);
 
 	WriteItemHeading("%s 바닥판의 최소두께 검토", "(☞ 도.설.기 3.6.1.5)");
+	// The thickness the deck design stored for the part; a part it has not
+	// laid out (no section found for it) takes the part's own thickness, the
+	// same one, rather than a thickness of 0.
+	double dTs = rec::ThickSlab(pCalc, nPart);
+	if (!(dTs > 0.0))
+		dTs = dSlabThick;
 	auto usedThickness = [&]() {
 		PutText("∴ T", "C", "D", 0, 0, 6);
 		PutText("=", "E", "E", 0, 0, 6);
-		PutNumber(rec::ThickSlab(pCalc, nPart), "F", "H", 0, 3, 6, 1, "USETHICK", 3);
-		PutText("mm 사용", "I", "I", 1, 1, 0);
+		PutNumber(dTs, "F", "H", 0, 3, 6, 1, "USETHICK", 3);
+		PutText(dTs > 0.0 ? "mm 사용" : "mm 사용  ← 바닥판 두께 입력 없음", "I", "I", 1, 1, 0);
 	};
 	if (rec::Walkway(pCalc, nPart))
 	{

@@ -14,10 +14,10 @@
 namespace support_ratio
 {
 // Area per 1000 mm of a bar size at a spacing; a size the table does not
-// list takes the largest bar's area.
+// list takes the largest bar's area, a bar without a spacing none.
 constexpr const char* kBarArea =
-    "=IF(%s=13,126.7*1000/%s,IF(%s=16,198.6*1000/%s,IF(%s=19,286.5*1000/%s,IF(%s=22,387.1*1000/%s,"
-    "IF(%s=25,506.7*1000/%s,IF(%s=29,642.4*1000/%s,794.2*1000/%s))))))";
+    "=IF(%s>0,IF(%s=13,126.7*1000/%s,IF(%s=16,198.6*1000/%s,IF(%s=19,286.5*1000/%s,IF(%s=22,387.1*1000/%s,"
+    "IF(%s=25,506.7*1000/%s,IF(%s=29,642.4*1000/%s,794.2*1000/%s)))))),0)";
 // The least perimeter ratio; a ratio equal to it passes.
 constexpr double kAllowPerimeter = 0.0045;
 
@@ -96,8 +96,10 @@ void CXLDesignFloor::WriteSupportRebarRatio()
 		PutText("=", "O", "O", 0, 0, 6);
 		const char* k = l.szSizeKey;
 		const char* c = l.szSpacingKey;
-		PutText(FillFormula(support_ratio::kBarArea, {k, c, k, c, k, c, k, c, k, c, k, c, c}), "P", "R", 0, 0, 6, 0,
+		PutText(FillFormula(support_ratio::kBarArea, {c, k, c, k, c, k, c, k, c, k, c, k, c, c}), "P", "R", 0, 0, 6, 0,
 		        l.szAreaKey, 1);
+		if (!(s[i] > 0.0))
+			PutText(kMissingSpacing, "T", "T", 0, 3, 0);
 		PutText("mm²", "S", "S", 1, 1, 0);
 	}
 	PutText("As", "N", "N", 0, 0, 6);
@@ -112,7 +114,10 @@ void CXLDesignFloor::WriteSupportRebarRatio()
 	PutText(FillFormula("=%s", {"REQ_AS"}), "P", "R", 0, 0, 6, 0, "", 1);
 	PutText("mm²", "S", "S", 0, 1, 0);
 	PutText(FillFormula(R"~(=IF(%s > %s, ">", "<"))~", {"USEAS", "REQ_AS"}), "L", "L", 0, 3, 6, 1);
-	PutText(FillFormula(R"~(=IF(%s>%s, "... O.K", "... N.G"))~", {"USEAS", "REQ_AS"}), "W", "W", 2, 3, 0, 1);
+	// Both layers must be given: a layer without its spacing fails the check
+	// whatever the other provides.
+	PutText(FillFormula(R"~(=IF(AND(%s>0,%s>0,%s>%s), "... O.K", "... N.G"))~", {"CTC1", "CTC2", "USEAS", "REQ_AS"}), "W",
+	        "W", 2, 3, 0, 1);
 
 	WriteSupportPerimeterRatio(b, t, d, n, dRatio);
 }

@@ -40,6 +40,9 @@ class CDoubleArray;
 class CXLDesignFloor : public CVelmoOutCalcXL
 {
 public:
+	// The note beside a bar whose spacing is not given (the bars are not
+	// chosen yet): its area is 0 and its check fails.
+	static constexpr const char* kMissingSpacing = "← 철근간격 입력 없음";
 	CXLDesignFloor(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pXLCell);
 	~CXLDesignFloor() override;
 	CXLDesignFloor(const CXLDesignFloor&) = delete;

@@ -20,6 +20,7 @@
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoCalc/deckdesign/DeckMapSource.h>
+#include <VelmoCalc/deckdesign/DeckRecord.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -145,10 +146,11 @@ BOOL CVelmoOutExcel::IsDeckFrameSwitchSet() const
 
 BOOL CVelmoOutExcel::IsDeckPrestressed() const
 {
-	// One stored switch says the deck slab is prestressed transversely and
-	// designed by the frame model.  Without a solved deck model the chapter
-	// still reports the prestressed slab, by strips.
-	return IsDeckFrameSwitchSet();
+	// The deck design's one rule (the switch and a tendon with its points).
+	// Without a solved deck model the chapter still reports the prestressed
+	// slab, by strips.
+	const CDararIzidurApp* pBridge = GetBridge();
+	return pBridge != nullptr && deck_record::IsPrestressedDeck(pBridge);
 }
 
 BOOL CVelmoOutExcel::IsTUGirder() const
@@ -549,39 +551,43 @@ void CVelmoOutExcel::WriteContents(CXLControl* pXL)
 	}
 	else
 	{
+		// The entries follow the sheets the chapter writes, in its order and
+		// with its numbers: the slab stresses share the loss sheet of a
+		// prestressed slab and take the number after it, and every deck that
+		// is not a plate-girder deck gets its distribution rebar sheet.
 		long a = 4 + nShift;
 		if (bPrestress)
 		{
 			s.Format("3.%d 프리스트레스의 손실", (int)a);
 			WriteContentsEntry(pCell, pXL, &nRow, s);
-			a += 1;
+			s.Format("3.%d 바닥판 슬래브 응력검토", (int)(a + 1));
+			WriteContentsEntry(pCell, pXL, &nRow, s);
+			a += 2;
 		}
-		s.Format("3.%d 바닥판 슬래브 응력검토", (int)a);
-		WriteContentsEntry(pCell, pXL, &nRow, s);
-		long t = a + 1;
 		if (!IsTUGirder())
 		{
-			s.Format("3.%d 지점캔틸레버부(신축이음부)", (int)t);
+			s.Format("3.%d 지점캔틸레버부(신축이음부)", (int)a);
 			WriteContentsEntry(pCell, pXL, &nRow, s);
-			t += 1;
+			a += 1;
 		}
 		if (bPrestress)
 		{
-			s.Format("3.%d 극한하중에 대한 단면검토", (int)t);
+			s.Format("3.%d 극한하중에 대한 단면검토", (int)a);
 			WriteContentsEntry(pCell, pXL, &nRow, s);
-			t += 1;
+			a += 1;
 		}
 		if (nSpans >= 2)
 		{
-			s.Format("3.%d 내부지점부 바닥판 주장율 검토", (int)t);
+			s.Format("3.%d 내부지점부 바닥판 주장율 검토", (int)a);
 			WriteContentsEntry(pCell, pXL, &nRow, s);
-			s.Format("3.%d 바닥판 배력 철근량산정", (int)(t + 1));
-			WriteContentsEntry(pCell, pXL, &nRow, s);
-			t += 2;
+			a += 1;
 		}
+		s.Format("3.%d 바닥판 배력 철근량산정", (int)a);
+		WriteContentsEntry(pCell, pXL, &nRow, s);
+		a += 1;
 		if (bPrestress)
 		{
-			s.Format("3.%d 정착부 보강 설계", (int)t);
+			s.Format("3.%d 정착부 보강 설계", (int)a);
 			WriteContentsEntry(pCell, pXL, &nRow, s);
 		}
 	}

@@ -37,30 +37,36 @@ TEST_F(SlabLoads, ThicknessAndLengthsOfTheThreeParts)
 
 TEST_F(SlabLoads, CantileverThicknessRuleAndItsBounds)
 {
+	// Prestressed takes the switch and the tendon's points together: either
+	// alone is a slab of reinforced concrete.
 	const struct
 	{
 		double dOverhang;
-		long nTendon;
+		long nTendon, nSwitch;
 		int bWalkway;
 		double dLever, dThick;
 	} cases[] = {
-		{1597.0, 0, 0, 772.0, 291.76},  // 80 x 0.772 + 230
-		{1025.0, 0, 0, 200.0, 236.0},   // 280 x 0.2 + 180
-		{1025.0, 2, 0, 200.0, 212.4},   // prestressed: x 0.9, bound 200
-		{1000.0, 0, 0, 175.0, 229.0},   // 280 x 0.175 + 180
-		{800.0, 0, 0, -25.0, 220.0},    // no lever: the bound
-		{800.0, 2, 0, -25.0, 200.0},
-		{1597.0, 0, 1, 0.0, 140.0},     // walkway
+		{1597.0, 0, 0, 0, 772.0, 291.76},  // 80 x 0.772 + 230
+		{1025.0, 0, 0, 0, 200.0, 236.0},   // 280 x 0.2 + 180
+		{1025.0, 2, 1, 0, 200.0, 212.4},   // prestressed: x 0.9, bound 200
+		{1025.0, 2, 0, 0, 200.0, 236.0},   // points of a switched-off layout
+		{1025.0, 0, 1, 0, 200.0, 236.0},   // the switch without a tendon
+		{1000.0, 0, 0, 0, 175.0, 229.0},   // 280 x 0.175 + 180
+		{800.0, 0, 0, 0, -25.0, 220.0},    // no lever: the bound
+		{800.0, 2, 1, 0, -25.0, 200.0},
+		{1597.0, 0, 0, 1, 0.0, 140.0},     // walkway
 	};
 	for (const auto& c : cases)
 	{
 		velmo_test::SetOverhang(DM(), true, c.dOverhang);
 		Bridge()->m_nQtyTendon = c.nTendon;
+		Bridge()->m_nDeckReport = c.nSwitch;
 		rec::Walkway(Calc(), 0) = c.bWalkway;
 		CCalcFloor floor(&DM());
 		floor.SetSlabMinThick(0);
 		EXPECT_NEAR(rec::LengthLoad(Calc(), 0), c.dLever, 1e-9) << c.dOverhang;
-		EXPECT_NEAR(rec::ThickMin(Calc(), 0), c.dThick, 1e-9) << c.dOverhang << " tendons " << c.nTendon;
+		EXPECT_NEAR(rec::ThickMin(Calc(), 0), c.dThick, 1e-9)
+		    << c.dOverhang << " tendons " << c.nTendon << " switch " << c.nSwitch;
 		EXPECT_DOUBLE_EQ(rec::LengthCant(Calc(), 0), c.dOverhang - 75.0);
 	}
 }

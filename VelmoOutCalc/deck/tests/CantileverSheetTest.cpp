@@ -712,6 +712,23 @@ TEST(CantileverSlabChecks, MinimumThicknessByStrip)
 		     EXPECT_FALSE(t.Has("CALTHICK"));
 		     EXPECT_NEAR(t.Num("USETHICK"), 250.0, 1e-9);
 	     }},
+	    {"no live load and no thickness laid out for the part: the part's own, never 0",
+	     [](T& t) {
+		     rec::LengthLoad(t.pCalc, 0) = 0.0;
+		     rec::ThickSlab(t.pCalc, 0) = 0.0;
+		     t.source.dSlabThick = 245.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("USETHICK"), 245.0, 1e-9);
+		     EXPECT_TRUE(t.Shows("mm 사용"));
+	     }},
+	    {"no thickness at all: the row says so",
+	     [](T& t) {
+		     rec::Walkway(t.pCalc, 0) = 1;
+		     rec::ThickSlab(t.pCalc, 0) = 0.0;
+		     t.source.dSlabThick = 0.0;
+	     },
+	     [](T& t) { EXPECT_TRUE(t.Shows("mm 사용  ← 바닥판 두께 입력 없음")); }},
 	    {"walkway strip: the 140 mm sentence only",
 	     [](T& t) {
 		     rec::Walkway(t.pCalc, 0) = 1;
@@ -723,8 +740,22 @@ TEST(CantileverSlabChecks, MinimumThicknessByStrip)
 		     EXPECT_FALSE(t.Has("MINTHICK"));
 		     EXPECT_NEAR(t.Num("USETHICK"), 240.0, 1e-9);
 	     }},
+	    {"tendon points of a switched-off layout: a reinforced slab, 220 mm and its section check",
+	     [](T& t) {
+		     t.pBridge->m_nQtyTendon = 2;
+		     t.pBridge->m_nDeckReport = 0;
+	     },
+	     [](T& t) {
+		     EXPECT_FALSE(t.Shows("(80×L + 230) × 0.9"));
+		     EXPECT_NE(t.Formula("MINTHICK").find(",220)"), std::string::npos);
+		     EXPECT_EQ(t.CountContaining("Prestress를 도입한 경우"), 0);
+		     EXPECT_EQ(t.CountContaining("단 면 검 토"), 1);
+	     }},
 	    {"a prestressed slab: 0.9 formulas, 200 mm, two notes, end design and no section check",
-	     [](T& t) { t.pBridge->m_nQtyTendon = 2; },
+	     [](T& t) {
+		     t.pBridge->m_nQtyTendon = 2;
+		     t.pBridge->m_nDeckReport = 1;
+	     },
 	     [](T& t) {
 		     EXPECT_TRUE(t.Shows("(80×L + 230) × 0.9"));
 		     EXPECT_NE(t.Formula("MINTHICK").find(",200)"), std::string::npos);

@@ -317,6 +317,43 @@ TEST_F(CenterSpanTest, SampleBridgeWritesItsItemsInOrderWithOneCombination)
 	EXPECT_TRUE(Shows("◀ 철근량 산정"));
 }
 
+// Bars not chosen yet (spacing 0): the section check says which input is
+// missing and fails, and no cell of the sheet turns into an error.
+TEST_F(CenterSpanTest, BarsWithoutSpacingFailTheCheckAndSayWhatIsMissing)
+{
+	MakeSampleBridge();
+	rec::MainSpacing(pCalc, 2) = 0.0;
+	rec::EndMainSpacing(pCalc, 2) = 0.0;
+	rec::DistSpacing(pCalc, 2) = 0.0;
+	rec::EndDistSpacing(pCalc, 2) = 0.0;
+	WriteCenter();
+	ASSERT_TRUE(Shows("◀ 철근량 산정"));
+	const int nSheet = xl.GetActiveSheetIndex();
+	const CXLSheet& sh = xl.GetBook()->GetSheet(nSheet);
+	int nRow = -1, nCol = -1;
+	sh.GetUsedRange(nRow, nCol);
+	std::vector<std::string> errors;
+	for (int r = 0; r <= nRow; ++r)
+		for (int c = 0; c <= nCol; ++c)
+			if (sh.FindCell(r, c) && xl.GetBook()->GetValue(nSheet, r, c).IsError())
+				errors.push_back(std::to_string(c + 1) + ":" + std::to_string(r + 1) + " " + FormulaAt(r + 1, c + 1));
+	EXPECT_EQ(errors, std::vector<std::string>());
+	EXPECT_DOUBLE_EQ(Num("USEAS1"), 0.0);
+	EXPECT_GE(CountStarting("← 철근간격 입력 없음"), 2);
+	// The main bars' verdict stands right of their sum.
+	int r = 0, c = 0;
+	ParseCell(Ref("USEAS1"), r, c);
+	EXPECT_EQ(At("S", r), "... N.G");
+	// Chosen again, the bars pass or fail on their areas and the note goes.
+	rec::MainSpacing(pCalc, 2) = 125.0;
+	rec::EndMainSpacing(pCalc, 2) = 125.0;
+	rec::DistSpacing(pCalc, 2) = 250.0;
+	rec::EndDistSpacing(pCalc, 2) = 250.0;
+	WriteCenter();
+	EXPECT_EQ(CountStarting("← 철근간격 입력 없음"), 0);
+	EXPECT_GT(Num("USEAS1"), 0.0);
+}
+
 TEST_F(CenterSpanTest, TwoGirderBridgeSpansAtMostTheSpacingWithoutContinuity)
 {
 	MakeSampleBridge();
@@ -390,15 +427,30 @@ TEST_F(CenterSpanTest, CentreWalkwayDesignsForTheLargestWalkwayCombination)
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
 }
 
+// The sheet takes the deck design's rule of a prestressed slab, the switch
+// and the tendon's points together: either alone leaves a reinforced slab
+// with its section check (and its minimum thickness of 220 mm).
 TEST_F(CenterSpanTest, PrestressedDeckSwitchLeavesOutTheSectionCheck)
 {
-	MakeSampleBridge();
-	rec::PrestressedDeck(pBridge) = 1;
-	WriteCenter();
-	EXPECT_EQ(CountStarting("마) 단 면 검 토"), 0);
-	EXPECT_FALSE(Shows("◀ 철근량 산정"));
-	EXPECT_TRUE(Shows("라) 하 중 조 합"));
-	EXPECT_EQ(pCell->m_bKeepCell, 0);
+	struct Case
+	{
+		long nSwitch, nPoints;
+		bool bPrestressed;
+	};
+	for (const Case& k : {Case{1, 3, true}, Case{1, 0, false}, Case{0, 3, false}})
+	{
+		SCOPED_TRACE(k.nSwitch * 10 + k.nPoints);
+		MakeSampleBridge();
+		rec::PrestressedDeck(pBridge) = k.nSwitch;
+		pBridge->SetQtyTendon(k.nPoints);
+		WriteCenter();
+		EXPECT_EQ(CountStarting("마) 단 면 검 토"), k.bPrestressed ? 0 : 1);
+		EXPECT_EQ(Shows("◀ 철근량 산정"), !k.bPrestressed);
+		EXPECT_TRUE(Shows("라) 하 중 조 합"));
+		EXPECT_NE(Formula("MINTHICK").find(k.bPrestressed ? ",200)" : ",220)"), std::string::npos)
+		    << Formula("MINTHICK");
+		EXPECT_EQ(pCell->m_bKeepCell, 0);
+	}
 }
 
 TEST_F(CenterSpanTest, ANullBookWritesNothingAndLeavesTheSheetRefsOff)

@@ -365,7 +365,9 @@ public:
 
 // The table of contents lists the deck chapter's sections as the chapter
 // numbers them: the empirical design check in place of the centre span when
-// both cantilevers allow it, else after it, the later sections moved on.
+// both cantilevers allow it, else after it, the later sections moved on; a
+// reinforced slab has no slab stress section, a prestressed one has it after
+// its losses.
 TEST_F(DeckReportRun, ContentsListTheEmpiricalCheckWhereTheChapterWritesIt)
 {
 	dm.GetBridge()->m_nDeckReport = 0;
@@ -375,18 +377,25 @@ TEST_F(DeckReportRun, ContentsListTheEmpiricalCheckWhereTheChapterWritesIt)
 	{
 		long nMethod;
 		int bRight;
+		long nDeckReport;
 		std::vector<std::string> entries;
 	};
 	const Case cases[] = {
-	    {0, 1,
-	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부", "3.4 바닥판 슬래브 응력검토",
-	      "3.5 내부지점부 바닥판 주장율 검토", "3.6 바닥판 배력 철근량산정"}},
-	    {1, 1,
-	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 경험적 설계검토", "3.4 바닥판 슬래브 응력검토",
-	      "3.5 내부지점부 바닥판 주장율 검토", "3.6 바닥판 배력 철근량산정"}},
-	    {1, 0,
+	    {0, 1, 0,
+	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부", "3.4 내부지점부 바닥판 주장율 검토",
+	      "3.5 바닥판 배력 철근량산정"}},
+	    {1, 1, 0,
+	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 경험적 설계검토", "3.4 내부지점부 바닥판 주장율 검토",
+	      "3.5 바닥판 배력 철근량산정"}},
+	    {1, 0, 0,
 	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부", "3.4 경험적 설계검토",
-	      "3.5 바닥판 슬래브 응력검토", "3.6 내부지점부 바닥판 주장율 검토", "3.7 바닥판 배력 철근량산정"}},
+	      "3.5 내부지점부 바닥판 주장율 검토", "3.6 바닥판 배력 철근량산정"}},
+	    // Prestressed, reported by strips (no solved model): the sheets of the
+	    // chapter are 3.4 losses (with the stresses), 3.6, 3.7, 3.8 and 3.9.
+	    {0, 1, 1,
+	     {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부", "3.3 중앙지간부", "3.4 프리스트레스의 손실",
+	      "3.5 바닥판 슬래브 응력검토", "3.6 극한하중에 대한 단면검토", "3.7 내부지점부 바닥판 주장율 검토",
+	      "3.8 바닥판 배력 철근량산정", "3.9 정착부 보강 설계"}},
 	};
 	int n = 0;
 	for (const Case& k : cases)
@@ -394,6 +403,7 @@ TEST_F(DeckReportRun, ContentsListTheEmpiricalCheckWhereTheChapterWritesIt)
 		SCOPED_TRACE(n);
 		dm.GetOwnGlobalOption()->SetSlabCentDesignMethod(k.nMethod);
 		verdict.m_bRight = k.bRight;
+		dm.GetBridge()->m_nDeckReport = k.nDeckReport;
 		const fs::path path = scratch.Path() / ("contents-" + std::to_string(n++) + ".xlsx");
 		ASSERT_NO_FATAL_FAILURE(check::RunReportPartOne(*report, path));
 		CXLBook book;
@@ -411,7 +421,20 @@ TEST_F(DeckReportRun, ContentsListTheEmpiricalCheckWhereTheChapterWritesIt)
 					entries.push_back(t);
 			}
 		EXPECT_EQ(entries, k.entries);
+		// Every section listed is a sheet of the book by that number, but the
+		// slab stresses, which stand on the loss sheet.
+		for (const std::string& e : entries)
+		{
+			if (e.find("응력검토") != std::string::npos)
+				continue;
+			const std::string strNo = e.substr(0, e.find(' '));
+			bool bSheet = false;
+			for (int i = 0; i < book.GetSheetCount(); ++i)
+				bSheet = bSheet || book.GetSheet(i).GetName().rfind(strNo + " ", 0) == 0;
+			EXPECT_TRUE(bSheet) << e;
+		}
 	}
+	dm.GetBridge()->m_nDeckReport = 0;
 	dm.GetOwnGlobalOption()->SetSlabCentDesignMethod(0);
 }
 

@@ -266,6 +266,19 @@ TEST_F(EmpiricalBook, BarSizeOutsideTheTableProvidesNothing)
 	}
 }
 
+// A bar without a spacing (not chosen) provides nothing: the row says the
+// spacing is missing and the face fails, with no division error.
+TEST_F(EmpiricalBook, BarWithoutSpacingProvidesNothing)
+{
+	rec::EmpDistBottomSpacing(Calc()) = 0.0;
+	WriteCheck();
+	const long h = FindRow("B", "위    치");
+	EXPECT_DOUBLE_EQ(Num("S", h + 10), 0.0);
+	EXPECT_EQ(At("W", h + 10), "← 간격 입력 없음");
+	EXPECT_EQ(At("X", h + 9), "N.G");
+	EXPECT_EQ(ErrorCells(), "");
+}
+
 TEST_F(EmpiricalBook, CantileverLengthTakesTheSupportWebWithoutCrossBeams)
 {
 	// A 12 mm web on the first girder.

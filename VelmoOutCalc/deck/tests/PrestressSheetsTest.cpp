@@ -156,8 +156,35 @@ TEST_F(PrestressSheetBook, DistributionRebarByRegion)
 	EXPECT_EQ(Shown("Z35"), "... O.K");
 	// The centre has no end zone: the left cantilever begins at row 18.
 	EXPECT_NE(Shown("C17"), "4) 단부 사용철근량");
-	// A span of 0 shows the spreadsheet's division error in the right region.
-	EXPECT_EQ(Shown("O43").rfind("#", 0), 0u) << Shown("O43");
+	// A span of 0 (the right region, from row 37): no percentage and no
+	// division error; the row names the missing span and both checks fail.
+	EXPECT_EQ(Num("O43"), 0.0);
+	EXPECT_EQ(Shown("W43"), "← 지간 L 입력 없음");
+	EXPECT_EQ(Shown("Z50"), "... N.G");
+	EXPECT_EQ(Shown("Z54"), "... N.G");
+	EXPECT_EQ(Shown("W6"), "");
+
+	// Distribution bars not chosen (spacing 0) in the centre and in the left
+	// end zone: areas 0, the rows name the missing spacing, the checks fail;
+	// the left general bar keeps its pass and the copied row loses the note.
+	rec::DistSpacing(pCalc, 2) = 0.0;
+	rec::EndDistSpacing(pCalc, 0) = 0.0;
+	rec::DistSpacing(pCalc, 1) = 0.0;
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("3.9 바닥판 배력 철근량산정"));
+	pFloor->WriteDistributionRebar("3.9 바닥판 배력 철근량산정");
+	xl.Recalculate();
+	EXPECT_EQ(Num("U15"), 0.0);
+	EXPECT_EQ(Shown("Z15"), CXLDesignFloor::kMissingSpacing);
+	EXPECT_EQ(Shown("Z16"), "... N.G");
+	EXPECT_EQ(Shown("Z30"), "");
+	EXPECT_EQ(Shown("Z31"), "... O.K");
+	EXPECT_EQ(Num("U34"), 0.0);
+	EXPECT_EQ(Shown("Z34"), CXLDesignFloor::kMissingSpacing);
+	EXPECT_EQ(Shown("Z35"), "... N.G");
+	// The right general bar's note is copied down, the end bar has its spacing.
+	EXPECT_EQ(Shown("Z49"), CXLDesignFloor::kMissingSpacing);
+	EXPECT_EQ(Shown("Z53"), "");
 }
 
 // ---- slab end at the expansion joint -----------------------------------------------

@@ -2,6 +2,7 @@
 // minimum main bars, the bars provided and their verdict, steel ratio and
 // design moment, distribution, shrinkage and end-zone bars.
 #include "VelmoOutCalc/deck/tests/DeckSectionBook.h"
+#include "VelmoOutCalc/deck/tests/DeckSheetCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -257,8 +258,9 @@ TEST_F(RebarDesignTest, DistributionBarsMustAlsoCoverShrinkage)
 	EXPECT_EQ(At("S", r + 52), "... O.K");
 }
 
-// Bar sizes outside the table take 794.2 mm² a bar; a spacing of 0 shows
-// "#DIV/0!" in its own cells and their dependants, and nothing else breaks.
+// Bar sizes outside the table take 794.2 mm² a bar; a spacing of 0 (a bar
+// not chosen) provides 0, its row names the missing spacing, its verdict
+// fails, and no cell turns into an error.
 TEST_F(RebarDesignTest, OddBarSizesAndZeroSpacing)
 {
 	SampleSheet();
@@ -266,11 +268,13 @@ TEST_F(RebarDesignTest, OddBarSizesAndZeroSpacing)
 	rec::DistSpacing(Calc(), 0) = 0.0;
 	Write(0);
 	EXPECT_NEAR(Value("USEAS1_2CYCLE"), 794.2 * 1000.0 / 250.0, 1e-9);
-	EXPECT_EQ(Shown(Ref("USEAS_BAERUCK")), "#DIV/0!");
-	const std::string errors = ErrorCells();
-	EXPECT_NE(errors.find("#DIV/0!"), std::string::npos);
-	// Only the distribution bar's row and its verdict.
-	EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
+	EXPECT_EQ(Value("USEAS_BAERUCK"), 0.0);
+	EXPECT_EQ(ErrorCells(), "");
+	int nRow = 0, nCol = 0;
+	deck_sheet_check::ParseCell(Ref("USEAS_BAERUCK"), nRow, nCol);
+	EXPECT_EQ(At("S", nRow), CXLDesignFloor::kMissingSpacing);
+	EXPECT_EQ(At("S", r + 52), "... N.G");
+	EXPECT_EQ(At("S", r + 24), "");
 }
 
 // Without a combination block "MAXMOMENT" has no cell: the formulas keep

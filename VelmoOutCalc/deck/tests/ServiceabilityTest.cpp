@@ -219,6 +219,24 @@ TEST_F(ServiceabilityTest, StressAndCrackWidthTiesPass)
 	EXPECT_EQ(At("S", rw + 2), "... N.G");
 }
 
+// An exposure environment the options do not know (a stored 7) has no
+// allowable crack width: the rows say so and the check fails, with no
+// allowable of 0 to compare with.
+TEST_F(ServiceabilityTest, UnknownEnvironmentHasNoAllowableCrackWidth)
+{
+	dm.GetOwnGlobalOption()->SetDesignAllowCrackWidthEnv(7);
+	SampleLoads();
+	Write(0);
+	EXPECT_EQ(Shown(Ref("WA")), "입력 없음");
+	int rw = 0, cw = 0;
+	ASSERT_TRUE(ParseCell(Ref("ALLOW_W"), rw, cw));
+	EXPECT_EQ(At("S", rw + 2), "... N.G");
+	EXPECT_EQ(At("M", rw + 1), "");
+	EXPECT_GT(FindRow("J", "× tc  ← 노출환경 입력 없음"), 0);
+	EXPECT_EQ(ErrorCells(), "");
+	dm.GetOwnGlobalOption()->SetDesignAllowCrackWidthEnv(1);
+}
+
 // The crack section and the dimensioned strip are pictures in the sheet
 // when pictures are asked for, and the row moves past the strip's twenty
 // rows and one more; without them nothing is inserted.

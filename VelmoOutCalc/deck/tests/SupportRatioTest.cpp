@@ -117,13 +117,23 @@ TEST_F(SupportRatioBook, BarSizesAndSpacingsOutsideTheTable)
 		EXPECT_EQ(At("F", RowOf("JUJANG")), k.szNumerator);
 		EXPECT_EQ(ErrorCells(), "");
 	}
-	// A spacing of 0 counts no bars; the error stays in the area cells.
+	// A spacing of 0 (bars not chosen) counts no bars and provides no area:
+	// the row names the missing spacing, no cell turns into an error, and
+	// the area check fails.
 	rec::ISupText(Calc(), 0) = "16";
 	rec::ISupSpacing(Calc(), 0) = 0.0;
+	rec::ISupText(Calc(), 1) = "25";
+	rec::ISupSpacing(Calc(), 1) = 50.0;  // alone more than the 2 %
 	WriteSheet();
-	EXPECT_EQ(At("F", RowOf("JUJANG")), "π × 15.9 × 0.0EA + π × 15.9 × 4.0EA");
-	EXPECT_NEAR(Value("AS_LOWER"), 198.6 * 1000.0 / 250.0, 1e-9);
+	EXPECT_EQ(At("F", RowOf("JUJANG")), "π × 15.9 × 0.0EA + π × 25.4 × 20.0EA");
+	EXPECT_DOUBLE_EQ(Value("AS_UPPER"), 0.0);
+	EXPECT_EQ(At("T", RowOf("AS_UPPER")), CXLDesignFloor::kMissingSpacing);
+	EXPECT_EQ(At("T", RowOf("AS_LOWER")), "");
+	EXPECT_NEAR(Value("AS_LOWER"), 506.7 * 1000.0 / 50.0, 1e-9);
+	EXPECT_GT(Value("USEAS"), Value("REQ_AS"));
 	EXPECT_DOUBLE_EQ(Value("REQ_AS"), 4800.0);
+	EXPECT_EQ(At("W", RowOf("USEAS") + 2), "... N.G");
+	EXPECT_EQ(ErrorCells(), "");
 }
 
 TEST(SupportRatioHeading, TurnoverGirderBridgeKeepsItsOwnNumber)
