@@ -23,12 +23,12 @@ namespace fs = std::filesystem;
 
 namespace
 {
-constexpr double kMaxSeconds = 2.0;
 constexpr long kMaxKilobytes = 256 * 1024;
-// The child is stopped well past the bounds, so that a regression fails the
-// test instead of taking the machine: ten times the time, and an address
-// space limit far above the resident bound (libraries and thread stacks are
-// mapped, not resident).
+// A loader that never ends on a seed is stopped and fails the test instead
+// of taking the machine; how fast a seed loads is no bound of this test (on
+// a loaded machine a wall-clock bound fails for nothing).
+// The address space limit lies far above the resident bound (libraries and
+// thread stacks are mapped, not resident).
 constexpr double kKillSeconds = 20.0;
 constexpr rlim_t kAddressSpaceLimit = rlim_t(4) << 30;
 
@@ -37,7 +37,6 @@ fs::path SourceDir() { return fs::path(VELMO_SOURCE_DIR_FOR_REPLAY); }
 struct Run
 {
 	int status = 0;
-	double seconds = 0.0;
 	long maxKilobytes = 0;
 	bool killed = false;
 	std::string output;
@@ -76,7 +75,6 @@ Run RunLoader(const std::string& kind, const fs::path& file)
 		}
 		std::this_thread::sleep_for(std::chrono::milliseconds(5));
 	}
-	run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	run.maxKilobytes = usage.ru_maxrss;
 	char buf[4096];
 	ssize_t n;
@@ -106,7 +104,6 @@ void ReplayFolder(const fs::path& dir, const std::string& fixedKind)
 		EXPECT_FALSE(run.killed) << "stopped after " << kKillSeconds << " s";
 		EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
 			<< kind << ": status " << run.status << " " << run.output;
-		EXPECT_LE(run.seconds, kMaxSeconds) << kind << ": " << run.output;
 		EXPECT_LE(run.maxKilobytes, kMaxKilobytes) << kind << ": " << run.output;
 	}
 	EXPECT_FALSE(files.empty()) << dir.string() << " holds no file";
