@@ -1,5 +1,6 @@
 #include "VelmoOutCalc/joint/XLSpliceCheck.h"
 
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
@@ -140,8 +141,13 @@ void CXLSpliceCheck::WriteFieldSplice()
 	if (nEntries > 0 && nWritten == 0)
 		m_pCalcXL->SetXLText(m_pXL, " 현장 이음이 없습니다.", &m_nRow, "B", "B", 1, 0, 9, 1, 0, "", 3);
 	if (m_pXL != nullptr)
+	{
+		// Bolt forces and plate areas of five digits with their decimal in
+		// two narrow columns take fewer decimals rather than show "###".
+		number_fit::FitDecimals(m_pXL);
 		m_pXL->SetPrintArea(CXLControl::GetCellStr(0, 0),
 		                    CXLControl::GetCellStr(m_nRow, splice_check::kLastPrintColumn));
+	}
 }
 
 void CXLSpliceCheck::WriteSpliceHead(CPlateBasicIndex* pBx, long nG, double dSta)

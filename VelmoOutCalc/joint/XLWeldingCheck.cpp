@@ -4,6 +4,7 @@
 
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
 
+#include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/FEMManage.h>
@@ -119,6 +120,10 @@ void CXLWeldingCheck::WriteWeld()
 	WriteJijumStiffWeld(0);
 	m_pCalcXL->ClearCellNames();
 	WriteJijumStiffWeld(1);
+	// Section moduli and forces of seven digits and more in the narrow
+	// columns take fewer decimals rather than show "###".
+	if (m_pXL != nullptr)
+		number_fit::FitDecimals(m_pXL);
 }
 
 void CXLWeldingCheck::WriteFilletSize()

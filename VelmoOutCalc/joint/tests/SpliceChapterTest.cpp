@@ -2,6 +2,7 @@
 // the chapter's ends (no bolted splice, empty list, stop) and its progress.
 
 #include "VelmoOutCalc/joint/tests/SpliceBookFixture.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
@@ -349,6 +350,8 @@ TEST_F(SpliceChapter, LibreOfficeRecomputesTheSpliceSheet)
 	xl.Recalculate();
 	ASSERT_EQ(Titles().size(), 2u);
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	// Every number shows in its cell at the sheet's widths (no "###").
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>());
 	// The first block hybrid with its upper flange in compression, the
 	// second plain with its lower flange in compression.
 	EXPECT_LT(FindRow("H", "(상부 플랜지의 이음)"), FindRow("H", "(하부 플랜지의 이음)"));

@@ -2,6 +2,7 @@
 // sheet over the frame model's sections, and the support stiffener blocks.
 
 #include "VelmoOutCalc/joint/tests/WeldBookFixture.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 
 #include <Kelvo/FrameSection.h>
 #include <Tabwerk/XLSheet.h>
@@ -449,6 +450,8 @@ TEST_F(WeldChapterTU, EveryCellOfTheSheetIsANumberOrAText)
 	ASSERT_TRUE(xl.NewXL());
 	pWeld->WriteWeld();
 	xl.Recalculate();
+	// Every number shows in its cell at the sheet's widths (no "###").
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>());
 	const int nSheet = xl.GetActiveSheetIndex();
 	long nRows = 0;
 	for (int r = 0; r < 400; ++r)
