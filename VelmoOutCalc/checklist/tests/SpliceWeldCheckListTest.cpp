@@ -311,6 +311,41 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 
+// A grade the steel table lacks has no allowable shear stress, and a
+// section without its second moment of area no stress: the row names what
+// is missing and fails, instead of an "OK" against an allowable of 0 (a
+// shear of 0 passed it) or a division by 0.
+TEST_F(SectionCheckListSheet, WeldStressRowWithoutAllowableOrInertiaNamesItAndFails)
+{
+	struct Case
+	{
+		double dIv, dAllow;
+		const char* szNu;
+		const char* szAllow;
+	};
+	const Case kCases[] = {{8.4768e10, 0.0, "31.0", "강종 없음"}, {0.0, 110.0, "Iv 없음", "110"}};
+	long r = 5;
+	for (const Case& k : kCases)
+	{
+		SWeldStress s;
+		s.dSmax = 968.3;
+		s.dT = 24.0;
+		s.dB = 800.0;
+		s.dYvs = 1412.5;
+		s.dIv = k.dIv;
+		s.dS = 7.0;
+		s.dAllow = k.dAllow;
+		pSheet->m_nRow = r;
+		pSheet->WriteWeldStressRow(1, r, s);
+		const std::string R = std::to_string(r);
+		EXPECT_EQ(Shown("AI" + R), k.szNu) << r;
+		EXPECT_EQ(Shown("AL" + R), k.szAllow) << r;
+		EXPECT_EQ(Shown("AO" + R), "NG") << r;
+		++r;
+	}
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
 // A girder section that no stretch of any girder uses has no place in the
 // analysis: its rows say so and fail, instead of the centre-line girder's
 // plates at station 0 and a shear of 0 that passed.
