@@ -188,6 +188,27 @@ TEST_F(SectionCheckListSheet, UltimateGroupOfTwoRowsClosesWithTheGroupLine)
 	EXPECT_TRUE(HasBorder(5, Col("B"), 1));
 }
 
+// A flange whose grade the yield table lacks has no limit: the cell names
+// it and the check fails in red, where a limit of 0 was compared with.
+TEST_F(SectionCheckListSheet, UltimateLimitMissingNamesItAndFails)
+{
+	SUltimateStress u;
+	u.nRows = 2;
+	u.dDeck[0] = 8.5;
+	u.dUpper[0] = -120.0;
+	SUltimateLimits lim{16.2, 0.0, 235.0};
+	long nRow = 5;
+	pSheet->WriteUltimateRows(&nRow, "단면 1", u, lim);
+	for (long r : {5L, 6L})
+	{
+		EXPECT_EQ(Shown("S" + std::to_string(r)), "항복응력 없음") << r;
+		EXPECT_EQ(Shown("W" + std::to_string(r)), "N.G") << r;
+		EXPECT_EQ(Colour(r, Col("W")), 3) << r;
+	}
+	EXPECT_EQ(Shown("M5"), "O.K");
+	EXPECT_EQ(Shown("AG5"), "O.K");
+}
+
 TEST_F(SectionCheckListSheet, UltimateSheetGroupsHaveTwoRowsOrFourWithWind)
 {
 	// Two section check positions; girder 1 uses both sections.
