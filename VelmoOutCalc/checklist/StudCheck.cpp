@@ -206,12 +206,20 @@ void CXLCheckListStud::WriteStudCheck()
 		}
 		c.BlockText("T", "X", c.Fill("=%s+%s", {"Sv", "St"}), 1, kAuto, 0, "Sv_St", 3);
 		c.BlockText("Y", "AC", c.Fill("=%s+%s", {"Ss", "St"}), 1, kAuto, 0, "Ss_St", 3);
-		CString strReq;
-		strReq.Format("=%.3f/MAX(%s, %s)", get("Qa"), (LPCTSTR)c.Ref("Sv_St"), (LPCTSTR)c.Ref("Ss_St"));
+		// A joint without any shear flow (no results read for it) has no
+		// required spacing: the cell says so and the row fails, rather than
+		// dividing Qa by 0.
+		const double dSt = bEnd ? get("St") : 0.0;
+		const double dFlow = std::max(get("Sv") + dSt, (bEnd ? get("Ss") : 0.0) + dSt);
+		const bool bFlow = dFlow > 0.0;
+		CString strReq = "전단흐름 없음";
+		if (bFlow)
+			strReq.Format("=%.3f/MAX(%s, %s)", get("Qa"), (LPCTSTR)c.Ref("Sv_St"), (LPCTSTR)c.Ref("Ss_St"));
 		c.BlockText("AD", "AG", strReq, 1, kAuto, 0, "REQ_SPACE", 1);
 		c.BlockText("AH", "AK", Lf(dPitch), 1, kAuto, 0, "USE_SPACE", 1);
-		c.BlockText("AL", "AP", c.Fill("=IF(%s>=%s, \"O.K\", \"N.G\")", {"REQ_SPACE", "USE_SPACE"}), 1, kAuto, 0,
-		            "", 3);
+		c.BlockText("AL", "AP",
+		            bFlow ? c.Fill("=IF(%s>=%s, \"O.K\", \"N.G\")", {"REQ_SPACE", "USE_SPACE"}) : CString("N.G"), 1,
+		            kAuto, 0, "", 3);
 		const CString strAt = checklist_cells::CellAt("AH", m_nRow);
 		if (j == nFirst)
 			strFirst = strAt;

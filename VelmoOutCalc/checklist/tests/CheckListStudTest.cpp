@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
 #include <Tabwerk/XLBook.h>
@@ -97,6 +98,23 @@ TEST_F(StudSheet, JointRowsCoverTheWidestSlabGirderFirstOnATie)
 	EXPECT_EQ(Formula(rRule, kColP), "=MIN(AH6:AH" + std::to_string(rLast) + ")");
 	EXPECT_EQ(Formula(rRule, 10), "=IF(F" + std::to_string(rRule) + "<=B" + std::to_string(rRule) + ",\"O.K\",\"N.G\")");
 	EXPECT_EQ(LastRow(), rRule);
+}
+
+// Without any shear in the analysis a joint has no shear flow: its
+// required spacing says so and the row fails, where Qa / MAX(0, 0) gave
+// #DIV/0!.
+TEST_F(StudSheet, JointWithoutShearFlowSaysSoAndFails)
+{
+	for (long nKind = 0; nKind < 5; ++nKind)
+		for (int nSlot = 0; nSlot < CElementResult::kSlot; ++nSlot)
+			FillAll(nKind, nSlot, velmo_test::kShear, 0.0);
+	pSheet->WriteStudCheck();
+	xl.Recalculate();
+	// An inner joint: shrinkage and temperature act at the two ends only.
+	ASSERT_EQ(Number(7, 5), 0.0);
+	EXPECT_EQ(Shown(7, 30), "전단흐름 없음");
+	EXPECT_EQ(Shown(7, kColAL), "N.G");
+	EXPECT_EQ(Formula(7, 30), "");
 }
 
 TEST_F(StudSheet, LargestLongitudinalSpacingIsThreeFreeSlabDepthsUpTo600)
