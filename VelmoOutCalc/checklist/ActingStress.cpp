@@ -175,34 +175,63 @@ void CXLCheckListSection::WriteActingRow(long nRow, const CString& strLabel, con
 
 	text(strLabel, "A", "D", 0, "", 0);
 
-	number(s.dUp, "E", "I", "UP_FLANGE_ACT");
-	number(s.dUpAllow, "J", "N", "UP_FLANGE_ALLOW");
-	text(FillRefs(x, kRatio, {"UP_FLANGE_ACT", "UP_FLANGE_ALLOW"}), "O", "Q", 0, "", 0);
-	text(FillRefs(x, kVerdict, {"UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "FLANGERATE"}), "R", "S",
-	     red(std::fabs(s.dUp) > std::fabs(s.dUpAllow)), "", 3);
+	// One stress against its allowable: acting, allowable, ratio, verdict.
+	// A stress without an allowable (a grade the tables lack, or no results)
+	// is judged by nothing: the cell names it and the check fails, instead
+	// of a ratio over 0 and a comparison with 0.
+	auto pair = [&](double dAct, double dAllow, const char* szAct, const char* szAllow, const char* szRate,
+	                const char* a1, const char* a2, const char* l1, const char* l2, const char* r1, const char* r2,
+	                const char* v1, const char* v2) {
+		number(dAct, a1, a2, szAct);
+		if (dAllow == 0.0)
+		{
+			text("허용응력 없음", l1, l2, 3, szAllow, 3);
+			text("-", r1, r2, 0, "", 0);
+			text("N.G", v1, v2, 3, "", 3);
+			return;
+		}
+		number(dAllow, l1, l2, szAllow);
+		text(FillRefs(x, kRatio, {szAct, szAllow}), r1, r2, 0, "", 0);
+		text(FillRefs(x, kVerdict, {szAct, szAllow, szRate}), v1, v2, red(std::fabs(dAct) > std::fabs(dAllow)), "",
+		     3);
+	};
+	pair(s.dUp, s.dUpAllow, "UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "FLANGERATE", "E", "I", "J", "N", "O", "Q", "R", "S");
+	pair(s.dLo, s.dLoAllow, "LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "FLANGERATE", "T", "X", "Y", "AC", "AD", "AF", "AG",
+	     "AH");
+	pair(s.dWeb, s.dWebAllow, "WEB_ACT", "WEB_ALLOW", "WEBRATE", "AI", "AM", "AN", "AR", "AS", "AU", "AV", "AW");
 
-	number(s.dLo, "T", "X", "LO_FLANGE_ACT");
-	number(s.dLoAllow, "Y", "AC", "LO_FLANGE_ALLOW");
-	text(FillRefs(x, kRatio, {"LO_FLANGE_ACT", "LO_FLANGE_ALLOW"}), "AD", "AF", 0, "", 0);
-	text(FillRefs(x, kVerdict, {"LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "FLANGERATE"}), "AG", "AH",
-	     red(std::fabs(s.dLo) > std::fabs(s.dLoAllow)), "", 3);
-
-	number(s.dWeb, "AI", "AM", "WEB_ACT");
-	number(s.dWebAllow, "AN", "AR", "WEB_ALLOW");
-	text(FillRefs(x, kRatio, {"WEB_ACT", "WEB_ALLOW"}), "AS", "AU", 0, "", 0);
-	text(FillRefs(x, kVerdict, {"WEB_ACT", "WEB_ALLOW", "WEBRATE"}), "AV", "AW",
-	     red(std::fabs(s.dWeb) > std::fabs(s.dWebAllow)), "", 3);
-
-	text(FillRefs(x, kCompose, {"UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"}), "AX", "AZ", 0,
-	     "UP_COMPOSE", 3);
-	text(FillRefs(x, kComposeRatio, {"UP_COMPOSE"}), "BA", "BC", 0, "", 0);
-	text(FillRefs(x, kCompose, {"LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"}), "BD", "BF", 0,
-	     "LO_COMPOSE", 3);
-	text(FillRefs(x, kComposeRatio, {"LO_COMPOSE"}), "BG", "BI", 0, "", 0);
-	text(FillRefs(x, kComposeVerdict, {"UP_COMPOSE", "LO_COMPOSE"}), "BJ", "BK",
-	     red(GetCombinedSum(s.dUp, s.dUpAllow, s.dWeb, s.dWebAllow) > kCombinedLimit ||
-	         GetCombinedSum(s.dLo, s.dLoAllow, s.dWeb, s.dWebAllow) > kCombinedLimit),
-	     "", 3);
+	// The combined check needs both allowables of its flange and the web's.
+	const bool bUp = s.dUpAllow != 0.0 && s.dWebAllow != 0.0;
+	const bool bLo = s.dLoAllow != 0.0 && s.dWebAllow != 0.0;
+	if (bUp)
+	{
+		text(FillRefs(x, kCompose, {"UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"}), "AX", "AZ", 0,
+		     "UP_COMPOSE", 3);
+		text(FillRefs(x, kComposeRatio, {"UP_COMPOSE"}), "BA", "BC", 0, "", 0);
+	}
+	else
+	{
+		text("-", "AX", "AZ", 0, "UP_COMPOSE", 3);
+		text("-", "BA", "BC", 0, "", 0);
+	}
+	if (bLo)
+	{
+		text(FillRefs(x, kCompose, {"LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"}), "BD", "BF", 0,
+		     "LO_COMPOSE", 3);
+		text(FillRefs(x, kComposeRatio, {"LO_COMPOSE"}), "BG", "BI", 0, "", 0);
+	}
+	else
+	{
+		text("-", "BD", "BF", 0, "LO_COMPOSE", 3);
+		text("-", "BG", "BI", 0, "", 0);
+	}
+	if (bUp && bLo)
+		text(FillRefs(x, kComposeVerdict, {"UP_COMPOSE", "LO_COMPOSE"}), "BJ", "BK",
+		     red(GetCombinedSum(s.dUp, s.dUpAllow, s.dWeb, s.dWebAllow) > kCombinedLimit ||
+		         GetCombinedSum(s.dLo, s.dLoAllow, s.dWeb, s.dWebAllow) > kCombinedLimit),
+		     "", 3);
+	else
+		text("N.G", "BJ", "BK", 3, "", 3);
 }
 
 double CXLCheckListSection::GetCombinedSum(double dFlange, double dFlangeAllow, double dWeb, double dWebAllow)

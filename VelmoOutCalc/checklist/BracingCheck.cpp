@@ -34,12 +34,7 @@ struct MemberLine
 	bool bTension = true;
 };
 
-// One line of the gusset table of a vertical bracing.
-struct GussetLine
-{
-	const char* szJoint;
-	double dStress, dAllow, dBoltNeed, dBoltUsed, dWeld, dWeldAllow;
-};
+using GussetLine = CXLCheckListCrossBeam::SGussetLine;
 
 // The V bracing shows half of each member's connection stress, and tension
 // only in its diagonal.
@@ -233,23 +228,47 @@ void CXLCheckListCrossBeam::WriteVBracingRows(long nKind, CPlateBasicIndex* pBx,
 		TakeGussets(*pInverse, lines);
 	else
 		TakeGussets(*pV, lines);
+	for (const GussetLine& g : lines)
+		WriteGussetLine(g);
+}
+
+void CXLCheckListCrossBeam::WriteGussetLine(const SGussetLine& g)
+{
+	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
 	// Strict comparisons: a gusset, bolt group or weld at exactly its
 	// allowable fails.
 	const char* const szLess = "=IF(%s<%s,\"O.K\",\"N.G\")";
-	for (const GussetLine& g : lines)
+	c.BlockText("E", "I", g.szJoint, 1);
+	c.BlockNum("J", "M", g.dStress, 1, kAuto, 0, "G1", 3);
+	// A plate without an allowable names it and fails.
+	if (g.dAllow == 0.0)
 	{
-		c.BlockText("E", "I", g.szJoint, 1);
-		c.BlockNum("J", "M", g.dStress, 1, kAuto, 0, "G1", 3);
+		c.BlockText("N", "Q", "허용응력 없음", 1, kAuto, 0, "G2", 3);
+		c.BlockText("R", "T", "N.G", 1);
+	}
+	else
+	{
 		c.BlockNum("N", "Q", g.dAllow, 1, kAuto, 0, "G2", 3);
 		c.BlockText("R", "T", c.Fill(szLess, {"G1", "G2"}), 1);
-		c.BlockText("U", "X", GetValueText(g.dBoltNeed), 1, kAuto, 0, "G3", 1);
-		c.BlockText("Y", "AB", GetValueText(g.dBoltUsed), 1, kAuto, 0, "G4", 1);
-		c.BlockText("AC", "AE", g.dBoltNeed == 0.0 ? CString("-") : c.Fill(szLess, {"G3", "G4"}), 1);
-		c.BlockText("AF", "AI", GetValueText(g.dWeld), 1, kAuto, 0, "G5", 3);
-		c.BlockText("AJ", "AM", GetValueText(g.dWeldAllow), 1, kAuto, 0, "G6", 3);
-		c.BlockText("AN", "AP", g.dWeld == 0.0 ? CString("-") : c.Fill(szLess, {"G5", "G6"}), 1);
-		SetLines(1);
 	}
+	// A 0 shows as the text "-", which no verdict compares with a number: a
+	// joint that needs bolts and has none, or a weld stress without its
+	// allowable, fails outright.
+	c.BlockText("U", "X", GetValueText(g.dBoltNeed), 1, kAuto, 0, "G3", 1);
+	c.BlockText("Y", "AB", GetValueText(g.dBoltUsed), 1, kAuto, 0, "G4", 1);
+	c.BlockText("AC", "AE",
+	            g.dBoltNeed == 0.0  ? CString("-")
+	            : g.dBoltUsed == 0.0 ? CString("N.G")
+	                                 : c.Fill(szLess, {"G3", "G4"}),
+	            1);
+	c.BlockText("AF", "AI", GetValueText(g.dWeld), 1, kAuto, 0, "G5", 3);
+	c.BlockText("AJ", "AM", GetValueText(g.dWeldAllow), 1, kAuto, 0, "G6", 3);
+	c.BlockText("AN", "AP",
+	            g.dWeld == 0.0        ? CString("-")
+	            : g.dWeldAllow == 0.0 ? CString("N.G")
+	                                  : c.Fill(szLess, {"G5", "G6"}),
+	            1);
+	SetLines(1);
 }
 
 void CXLCheckListCrossBeam::WriteHBracingKind(long nKind)

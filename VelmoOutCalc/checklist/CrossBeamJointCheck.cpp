@@ -216,8 +216,13 @@ void CXLCheckListCrossBeam::WriteCrossBeamJointBlock(const CString& strName, con
 	FlangeLine(*this, c, "작용하중/EA", v.upper.dBoltForce, v.lower.dBoltForce, "Fu3", "Fl3", 0, "N/EA");
 	FlangeLine(*this, c, "허용하중/EA", 2.0 * v.upper.dBoltAllow, 2.0 * v.lower.dBoltAllow, "Fu4", "Fl4", 0, "N/EA");
 	c.BlockText("E", "H", "판정", 1);
-	c.BlockText("I", "N", bWebPlate ? c.Fill(szFlangeOK, {"Fu1", "Fu2", "Fu3", "Fu4"}) : CString("-"), 1);
-	c.BlockText("O", "T", bWebPlate ? c.Fill(szFlangeOK, {"Fl1", "Fl2", "Fl3", "Fl4"}) : CString("-"), 1);
+	// A value of 0 shows as the text "-"; an allowable of 0 is none, and a
+	// check against it fails rather than comparing numbers with that text.
+	auto judged = [&](double dAllow, std::initializer_list<const char*> names) {
+		return !bWebPlate ? CString("-") : dAllow == 0.0 ? CString("N.G") : c.Fill(szFlangeOK, names);
+	};
+	c.BlockText("I", "N", judged(v.upper.dBoltAllow, {"Fu1", "Fu2", "Fu3", "Fu4"}), 1);
+	c.BlockText("O", "T", judged(v.lower.dBoltAllow, {"Fl1", "Fl2", "Fl3", "Fl4"}), 1);
 	SetLines(1);
 
 	c.BlockText("B", "D", "이음판", 5);
@@ -226,8 +231,8 @@ void CXLCheckListCrossBeam::WriteCrossBeamJointBlock(const CString& strName, con
 	FlangeLine(*this, c, "작용응력", v.upper.dStress, v.lower.dStress, "JFu3", "JFl3", 0, "MPa");
 	FlangeLine(*this, c, "허용응력", v.upper.dAllow, v.lower.dAllow, "JFu4", "JFl4", 0, "MPa");
 	c.BlockText("E", "H", "판정", 1);
-	c.BlockText("I", "N", bWebPlate ? c.Fill(szFlangeOK, {"JFu1", "JFu2", "JFu3", "JFu4"}) : CString("-"), 1);
-	c.BlockText("O", "T", bWebPlate ? c.Fill(szFlangeOK, {"JFl1", "JFl2", "JFl3", "JFl4"}) : CString("-"), 1);
+	c.BlockText("I", "N", judged(v.upper.dAllow, {"JFu1", "JFu2", "JFu3", "JFu4"}), 1);
+	c.BlockText("O", "T", judged(v.lower.dAllow, {"JFl1", "JFl2", "JFl3", "JFl4"}), 1);
 	SetLines(1);
 
 	// The tension part of the lower flange.
@@ -250,7 +255,13 @@ void CXLCheckListCrossBeam::WriteCrossBeamJointBlock(const CString& strName, con
 	c.Text("B", "D", "검 토", 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
 	c.BlockText("E", "H", "판정", 1);
 	c.BlockText("I", "N", "-", 1);
-	c.BlockText("O", "T", bTension ? c.Fill("=IF(%s<=%s,\"O.K\",\"N.G\")", {"IFl3", "IFl4"}) : CString("-"), 1);
+	// No stress in the tension part leaves nothing to judge (its cell shows
+	// the text "-", which no formula should compare with a number).
+	CString strTensionVerdict = "-";
+	if (bTension && v.lower.dTension != 0.0)
+		strTensionVerdict =
+		    v.lower.dAllow == 0.0 ? CString("N.G") : c.Fill("=IF(%s<=%s,\"O.K\",\"N.G\")", {"IFl3", "IFl4"});
+	c.BlockText("O", "T", strTensionVerdict, 1);
 	SetLines(-14);
 
 	// The web beside it, both sides from the same first row.

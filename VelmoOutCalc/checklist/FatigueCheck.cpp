@@ -311,6 +311,16 @@ void CXLCheckListUsing::WriteFatigueCheck()
 	WriteShearFatigueCheck(&nRow);
 }
 
+double CXLCheckListUsing::GetWeldShearRange(double dV, double y, double tf, double bf, double dIv, double s)
+{
+	// The flange's centroid lies tf/2 inside its outer face; an I-girder's
+	// flange is held by one fillet weld on each face of the web.
+	const double dQ = (y - 0.5 * tf) * bf * tf;
+	const double dSumA = 2.0 * s / std::sqrt(2.0);
+	const double dDen = dIv * dSumA;
+	return dDen != 0.0 ? dV * dQ / dDen : 0.0;
+}
+
 void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 {
 	if (m_pXL == nullptr || m_pStd == nullptr || pRow == nullptr)
@@ -379,12 +389,8 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 		for (int i = 0; i < 2; ++i)
 		{
 			const double s = CXLUsingCheck::GetFatigueWeldSize(tf[i], dTw);
-			const double dSumA = 4.0 * s / std::sqrt(2.0);
-			// The first moment of the flange outside the weld about the axis.
-			const double dQ = (y[i] - 0.05 * tf[i]) * bf[i] * tf[i];
-			const double dDen = dIv * dSumA;
-			dDB[i] = dDen != 0.0 ? dVDB * dQ / dDen : 0.0;
-			dDL[i] = dDen != 0.0 ? dVDL * dQ / dDen : 0.0;
+			dDB[i] = GetWeldShearRange(dVDB, y[i], tf[i], bf[i], dIv, s);
+			dDL[i] = GetWeldShearRange(dVDL, y[i], tf[i], bf[i], dIv, s);
 		}
 	}
 	const double dAllowDB = Allow(CCalcFatigue::CAT_F, nRoad, nStruct, FALSE);

@@ -74,9 +74,11 @@ void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValu
 	WriteTableHeading(c, "K", "L");
 	++*c.pRow;
 
-	// The slab must be thicker than 220 mm and reach the required thickness.
+	// The slab must be at least 220 mm thick (도로교설계기준 3.6.1.5, the
+	// deck design's least thickness: 220 mm itself passes) and reach the
+	// required thickness.
 	WriteCheckLine(c, "바닥판 최소두께검토", "필요두께", v.dNeedThick, "NThick", "사용두께", v.dUseThick, "UseThick",
-	               "mm", "=IF(%s>220, IF(%s>%s, \"N.G.\", \"O.K.\"), \"N.G.\")", {"UseThick", "NThick", "UseThick"});
+	               "mm", "=IF(%s>=220, IF(%s>%s, \"N.G.\", \"O.K.\"), \"N.G.\")", {"UseThick", "NThick", "UseThick"});
 	if (v.bOverload)
 	{
 		// Mu beyond the largest φMn of the section: no required area to compare with.

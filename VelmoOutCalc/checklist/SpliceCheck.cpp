@@ -211,6 +211,15 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 	static const char* const kFlange[2][3] = {{"J", "M", "N"}, {"Q", "T", "U"}};
 	static const char* const kFlangeSpan[2][2] = {{"J", "P"}, {"Q", "W"}};
 
+	// A splice check that gave no allowable (no bolt grade, no plate grade,
+	// or no check at all) is judged by nothing: its allowable cells name
+	// what is missing and its verdicts fail, instead of passing 0 against 0.
+	const bool bBoltAllow = v.dBoltAllow > 0.0, bSafu = v.dSafu > 0.0;
+	const CString strNoBoltAllow = "허용하중 없음", strNoSafu = "허용응력 없음";
+	auto failed = [&](long k, const char* c1, const char* c2) {
+		b.Put(k, c1, c2, "N.G");
+		b.Red(k, c1, c2);
+	};
 	CString strTitle;
 	strTitle.Format("SP %ld (G%ld)", h + 1, g + 1);
 	b.Put(0, "B", "E", strTitle);
@@ -233,9 +242,17 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 		b.Number(2, c[0], c[1], RoundUp(v.dReqBolt[f], 0), f == 0 ? kUpBolt : kBolt);
 		b.Number(3, c[0], c[1], v.dUseBolt[f], kBolt);
 		b.Number(4, c[0], c[1], v.dBoltActing[f], kActing);
-		b.Number(5, c[0], c[1], v.dBoltAllow, kForce);
+		if (bBoltAllow)
+			b.Number(5, c[0], c[1], v.dBoltAllow, kForce);
+		else
+			b.Put(5, c[0], c[1], strNoBoltAllow);
 		for (long k = 2; k <= 5; ++k)
 			b.Put(k, c[2], c[2], k <= 3 ? "개" : "N/EA");
+		if (!bBoltAllow)
+		{
+			failed(6, kFlangeSpan[f][0], kFlangeSpan[f][1]);
+			continue;
+		}
 		CString strVerdict;
 		strVerdict.Format("=IF(AND(%s%ld<=%s%ld,%s%ld<=%s%ld),\"O.K\",\"N.G\")", c[0], b.Row(2), c[0], b.Row(3), c[0],
 		                  b.Row(4), c[0], b.Row(5));
@@ -248,9 +265,15 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 	for (long k = 0; k < 4; ++k)
 	{
 		b.Put(2 + k, "X", "AI", kWebBoltLabels[k]);
-		b.Number(2 + k, "AJ", "AM", dWebBolt[k], kForce);
+		if (k == 3 && !bBoltAllow)
+			b.Put(2 + k, "AJ", "AM", strNoBoltAllow);
+		else
+			b.Number(2 + k, "AJ", "AM", dWebBolt[k], kForce);
 		b.Put(2 + k, "AN", "AN", "N/EA");
 	}
+	if (!bBoltAllow)
+		failed(6, "X", "AP");
+	else
 	{
 		CString strVerdict;
 		strVerdict.Format("=IF(AND(AJ%ld<=AJ%ld,AJ%ld<=AJ%ld,AJ%ld<=AJ%ld),\"O.K\",\"N.G\")", b.Row(2), b.Row(5),
@@ -276,7 +299,10 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 		b.Number(7, c1, c2, d[0], kArea);
 		b.Number(8, c1, c2, d[1], kArea);
 		b.Number(9, c1, c2, d[2], kStress);
-		b.Number(10, c1, c2, d[3], kStress);
+		if (bSafu)
+			b.Number(10, c1, c2, d[3], kStress);
+		else
+			b.Put(10, c1, c2, strNoSafu);
 		b.Put(7, cu, cu, kMm2);
 		b.Put(8, cu, cu, kMm2);
 		b.Put(9, cu, cu, "MPa");
@@ -286,6 +312,11 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 		                  b.Row(9), c1, b.Row(10));
 		const char* s1 = f < 2 ? kFlangeSpan[f][0] : "X";
 		const char* s2 = f < 2 ? kFlangeSpan[f][1] : "AP";
+		if (!bSafu)
+		{
+			failed(11, s1, s2);
+			continue;
+		}
 		b.Put(11, s1, s2, strVerdict);
 		if (d[0] > d[1] || d[2] > d[3])
 			b.Red(11, s1, s2);
@@ -306,9 +337,17 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 		const char* const* c = kFlange[f];
 		const SNumber& fmt = f == 0 ? kStress : kStress3;
 		b.Number(12, c[0], c[1], v.dBaseStress[f], fmt);
-		b.Number(13, c[0], c[1], v.dSafu, fmt);
+		if (bSafu)
+			b.Number(13, c[0], c[1], v.dSafu, fmt);
+		else
+			b.Put(13, c[0], c[1], strNoSafu);
 		b.Put(12, c[2], c[2], "MPa");
 		b.Put(13, c[2], c[2], "MPa");
+		if (!bSafu)
+		{
+			failed(14, kFlangeSpan[f][0], kFlangeSpan[f][1]);
+			continue;
+		}
 		CString strVerdict;
 		if (f == 0)
 			strVerdict.Format("=IF(J%ld<=J%ld,\"O.K\",IF(J%ld=\"-\",\"\",\"N.G\"))", b.Row(12), b.Row(13), b.Row(12));

@@ -74,6 +74,7 @@ void Verdict(const Cells& c, const char* c1, const char* c2, const char* szTempl
 
 const char* const kStrictlyAbove = "=IF(%s<%s,\"OK\",\"NG\")";
 const char* const kAtMost = "=IF(%s>=%s,\"OK\",\"NG\")";
+const char* const kAtLeast = "=IF(%s<=%s,\"OK\",\"NG\")";
 
 CString SectionLabel(long n)
 {
@@ -254,13 +255,14 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 		}
 		CDesignStiff design(m_pStd->GetVelmoCalcStd());
 		design.SetHorStiff(pBx);
-		const double t = pH->m_dThick[0] > pH->m_dThick[1] ? pH->m_dThick[0] : pH->m_dThick[1];
 		const double b = std::max(pH->m_dWidth[0], pH->m_dWidth[1]);
-		// Never above t: the verdict reads "OK" exactly when t > b/16.
-		const double dReq = std::min(t, b * 0.0625);
+		// A horizontal stiffener needs t ≥ b/16 (도로교설계기준, 수평보강재의
+		// 판두께): the required thickness is b/16 of the widest plate, and a
+		// plate of exactly b/16 passes.
+		const double dReq = b / 16.0;
 		c.BlockText("E", "G", checklist_cells::FormatFixed(dReq), 1, checklist_cells::kAuto, 0, "Req2", 1);
 		Value(c, "H", "J", design.m_dHStiffThick, "Use2", 1);
-		Verdict(c, "K", "L", kStrictlyAbove, "Req2", "Use2");
+		Verdict(c, "K", "L", kAtLeast, "Req2", "Use2");
 		Value(c, "M", "P", design.m_dHIReq, "Req3", 0);
 		Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
 		Verdict(c, "U", "V", kStrictlyAbove, "Req3", "Use3");

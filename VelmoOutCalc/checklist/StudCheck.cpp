@@ -19,6 +19,7 @@
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSangSeDo.h>
 
+#include <algorithm>
 #include <memory>
 
 using checklist_cells::Cells;
@@ -87,7 +88,13 @@ void WriteRules(const Cells& c, CDararIzidurApp* pBridge, CPlateGirderApp* pGir,
 	if (dMinLong <= 100.0)
 		dMinLong = 100.0;
 	const double dMinTrans = d + 30.0;
-	const double dUseTrans = pSang ? pSang->m_dStudSpace[1] : 0.0;
+	// The spacings across the flange are the m − 1 gaps between the m studs
+	// of a row; the rule holds for the closest pair.  One stud to a row has
+	// no transverse spacing to check.
+	const long nGaps = pSang ? std::min<long>(m - 1, 20) : 0;
+	double dUseTrans = 0.0;
+	for (long i = 0; i < nGaps; ++i)
+		dUseTrans = i == 0 ? pSang->m_dStudSpace[i] : std::min(dUseTrans, pSang->m_dStudSpace[i]);
 	double dSum = 0.0;
 	for (long i = 0; pSang && i < m - 1 && i < 20; ++i)
 		dSum += pSang->m_dStudSpace[i];
@@ -120,8 +127,16 @@ void WriteRules(const Cells& c, CDararIzidurApp* pBridge, CPlateGirderApp* pGir,
 	value("P", "S", "=MIN(" + strRange + ")", "USE_CENT_MIN");
 	verdict("T", "U", "=IF(%s>=%s,\"O.K\",\"N.G\")", "USE_CENT_MIN", "ALLOW_CENT_MIN");
 	value("V", "Y", checklist_cells::FormatFixed(dMinTrans), "ALLOW_RA");
-	value("Z", "AC", Lf(dUseTrans), "USE_RA");
-	verdict("AD", "AE", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_RA", "USE_RA");
+	if (nGaps > 0)
+	{
+		value("Z", "AC", Lf(dUseTrans), "USE_RA");
+		verdict("AD", "AE", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_RA", "USE_RA");
+	}
+	else
+	{
+		value("Z", "AC", "1열 배치", "USE_RA");
+		c.BlockText("AD", "AE", "-", 1, kAuto, 0, "", 3);
+	}
 	value("AF", "AI", Lf(25.0), "ALLOW_MIN_Y");
 	value("AJ", "AM", checklist_cells::FormatFixed(dEdge), "USE_Y");
 	verdict("AN", "AP", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_MIN_Y", "USE_Y");
@@ -191,12 +206,20 @@ void CXLCheckListStud::WriteStudCheck()
 		}
 		c.BlockText("T", "X", c.Fill("=%s+%s", {"Sv", "St"}), 1, kAuto, 0, "Sv_St", 3);
 		c.BlockText("Y", "AC", c.Fill("=%s+%s", {"Ss", "St"}), 1, kAuto, 0, "Ss_St", 3);
-		CString strReq;
-		strReq.Format("=%.3f/MAX(%s, %s)", get("Qa"), (LPCTSTR)c.Ref("Sv_St"), (LPCTSTR)c.Ref("Ss_St"));
+		// A joint without any shear flow (no results read for it) has no
+		// required spacing: the cell says so and the row fails, rather than
+		// dividing Qa by 0.
+		const double dSt = bEnd ? get("St") : 0.0;
+		const double dFlow = std::max(get("Sv") + dSt, (bEnd ? get("Ss") : 0.0) + dSt);
+		const bool bFlow = dFlow > 0.0;
+		CString strReq = "전단흐름 없음";
+		if (bFlow)
+			strReq.Format("=%.3f/MAX(%s, %s)", get("Qa"), (LPCTSTR)c.Ref("Sv_St"), (LPCTSTR)c.Ref("Ss_St"));
 		c.BlockText("AD", "AG", strReq, 1, kAuto, 0, "REQ_SPACE", 1);
 		c.BlockText("AH", "AK", Lf(dPitch), 1, kAuto, 0, "USE_SPACE", 1);
-		c.BlockText("AL", "AP", c.Fill("=IF(%s>=%s, \"O.K\", \"N.G\")", {"REQ_SPACE", "USE_SPACE"}), 1, kAuto, 0,
-		            "", 3);
+		c.BlockText("AL", "AP",
+		            bFlow ? c.Fill("=IF(%s>=%s, \"O.K\", \"N.G\")", {"REQ_SPACE", "USE_SPACE"}) : CString("N.G"), 1,
+		            kAuto, 0, "", 3);
 		const CString strAt = checklist_cells::CellAt("AH", m_nRow);
 		if (j == nFirst)
 			strFirst = strAt;

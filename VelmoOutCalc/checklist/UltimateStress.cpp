@@ -281,6 +281,16 @@ void CXLCheckListSection::WriteUltimateRows(long* pRow, const CString& strLabel,
 		{
 			const SColumns& c = kCols[e];
 			cell(r, c.szValue1, c.szValue2, number(dValue[e]));
+			// A limit the tables do not give (a grade they lack, or no
+			// section results) is no limit of 0: the cell names it and the
+			// check fails.
+			if (!(std::fabs(dLimit[e]) > 0.0))
+			{
+				cell(r, c.szLimit1, c.szLimit2, "항복응력 없음");
+				cell(r, c.szVerdict1, c.szVerdict2, "N.G");
+				p->SetFonts(CellAt(c.szVerdict1, r), CellAt(c.szVerdict2, r), 9, kFace, 3, 0);
+				continue;
+			}
 			cell(r, c.szLimit1, c.szLimit2, number(dLimit[e]));
 			CString strVerdict;
 			strVerdict.Format("=IF(ABS(%s%ld)>ABS(%s%ld),\"N.G\",\"O.K\")", c.szValue1, r, c.szLimit1, r);

@@ -293,7 +293,8 @@ void CXLCheckListSection::ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& 
 	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
 	CSteel* pSteel = pDM ? pDM->GetSteel() : nullptr;
 	const long nIndex = pSteel && pBridge ? pSteel->GetIndex(pBridge->GetMaterial(0)) : -1;
-	// A grade the steel table does not hold has no allowable: the cell shows 0.
+	// A grade the steel table does not hold has no allowable (0): the row
+	// names it and fails.
 	s.dAllow = nIndex >= 0 ? pSteel->GetShearStressAllow(nIndex, w.dTw) : 0.0;
 
 	const bool bPositive = stress.IsPositive(4, w.nG, w.dSta) != 0;
@@ -336,8 +337,23 @@ void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStre
 		m_pXL->SetNumberFormat(checklist_cells::CellAt("Y", m_nRow), "0.000E+00");
 	number(s.dS, "AD", "AE", "S", 0);
 	text(FillRefs(x, "=ROUND(2*%s/SQRT(2),1)", {name("S")}), "AF", "AH", 0, name("SIGMAA"), 2);
-	text(FillRefs(x, "=ROUND(%s*10^3*%s/(%s*%s),1)", {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}), "AI",
-	     "AK", 0, name("NU"), 1);
-	number(s.dAllow, "AL", "AN", "ANU", 0);
-	text(FillRefs(x, "=IF(%s>%s,\"NG\",\"OK\")", {name("NU"), name("ANU")}), "AO", "AP", 0, "", 3);
+	// Without a second moment of area the stress cannot be had, and without
+	// an allowable (a grade the steel table lacks) it cannot be judged: the
+	// cell names what is missing and the row fails, rather than a division
+	// by 0 or a comparison with 0.
+	const bool bStress = s.dIv > 0.0;
+	const bool bAllow = s.dAllow > 0.0;
+	if (bStress)
+		text(FillRefs(x, "=ROUND(%s*10^3*%s/(%s*%s),1)", {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}), "AI",
+		     "AK", 0, name("NU"), 1);
+	else
+		text("Iv 없음", "AI", "AK", 3, name("NU"), 1);
+	if (bAllow)
+		number(s.dAllow, "AL", "AN", "ANU", 0);
+	else
+		text("강종 없음", "AL", "AN", 3, name("ANU"), 0);
+	if (bStress && bAllow)
+		text(FillRefs(x, "=IF(%s>%s,\"NG\",\"OK\")", {name("NU"), name("ANU")}), "AO", "AP", 0, "", 3);
+	else
+		text("NG", "AO", "AP", 3, "", 3);
 }

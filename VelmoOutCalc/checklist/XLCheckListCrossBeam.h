@@ -122,4 +122,14 @@ public:
 	void WriteHBracingRow(long nKind, long nGirder, long nBracing);
 	// Those of kinds 6 to 8.
 	void WriteBracingKindHeading(long nKind);
+
+	// One line of a vertical bracing's gusset table (kind 7): the joint's
+	// plate stress, bolts and weld with their verdicts; the row moves on.
+	// Stresses in MPa, bolts counted.
+	struct SGussetLine
+	{
+		const char* szJoint;
+		double dStress, dAllow, dBoltNeed, dBoltUsed, dWeld, dWeldAllow;
+	};
+	void WriteGussetLine(const SGussetLine& g);
 };

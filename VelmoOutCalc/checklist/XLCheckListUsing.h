@@ -32,6 +32,12 @@ public:
 	// The shear part of item 11 from *pRow on; *pRow ends on the row after
 	// its last line.
 	void WriteShearFatigueCheck(long* pRow);
+	// The shear stress range (MPa) of the two fillet welds joining a flange
+	// to the web: ΔV·Q / (Iv·Σa), with Q = bf·tf·(y − tf/2) the first moment
+	// of the flange about the neutral axis (y reaching its outer face, mm)
+	// and Σa = 2·s/√2 the throats of the weld on either side of the web.
+	// dV in N, Iv in mm⁴, s in mm; 0 without a section.
+	static double GetWeldShearRange(double dV, double y, double tf, double bf, double dIv, double s);
 
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;

@@ -319,6 +319,30 @@ TEST_F(BracingSheet, GussetVerdictsFailAtEqualValuesAndMemberVerdictsPass)
 	}
 }
 
+// A 0 shows as the text "-": a joint that needs bolts and has none, a weld
+// stress or a plate stress without its allowable fails on its own, where
+// a formula comparing a number with that text passed.
+TEST_F(BracingSheet, GussetLineWithoutBoltsOrAllowablesFails)
+{
+	const CXLCheckListCrossBeam::SGussetLine kLines[] = {{"상현재", 90.0, 140.0, 6.0, 0.0, 0.0, 0.0},
+	                                                     {"사재/상현재", 90.0, 140.0, 0.0, 0.0, 50.0, 0.0},
+	                                                     {"하현재", 90.0, 0.0, 6.0, 8.0, 0.0, 0.0}};
+	pSheet->m_nRow = 5;
+	for (const auto& g : kLines)
+		pSheet->WriteGussetLine(g);
+	xl.Recalculate();
+	EXPECT_EQ(pSheet->m_nRow, 8);
+	EXPECT_EQ(Shown(5, "AC"), "N.G");
+	EXPECT_EQ(Shown(5, "AN"), "-");
+	EXPECT_EQ(Shown(5, "R"), "O.K");
+	EXPECT_EQ(Shown(6, "AC"), "-");
+	EXPECT_EQ(Shown(6, "AN"), "N.G");
+	EXPECT_EQ(Shown(7, "N"), "허용응력 없음");
+	EXPECT_EQ(Shown(7, "R"), "N.G");
+	EXPECT_EQ(Formula(7, "AC"), "=IF(U7<Y7,\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown(7, "AC"), "O.K");
+}
+
 TEST_F(BracingSheet, HorizontalBracingsCoverEveryGirderAndSkipTheLastPanel)
 {
 	MakeHBracings(0);

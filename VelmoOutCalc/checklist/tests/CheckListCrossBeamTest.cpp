@@ -325,6 +325,31 @@ TEST_F(CrossBeamJointBlock, OnlyTheRightWebOfShearKindWithConnectionPlates)
 	Write(v, 60);
 	EXPECT_EQ(Shown("O75"), "-");
 }
+
+// Zero values show as the text "-": a verdict never compares a number with
+// it.  The tension part without stress has nothing to judge, even beside a
+// shear-force web; a flange joint without an allowable fails.
+TEST_F(CrossBeamJointBlock, DashedValuesAreNotComparedWithNumbers)
+{
+	auto v = BoltCountJoints();
+	v.nTitleFlag = 1;
+	v.left.nKind = 2;
+	v.left.dBoltAllow = 24000.0;
+	v.lower.dTension = 0.0;
+	v.upper.dBoltAllow = 0.0;
+	v.lower.dAllow = 0.0;
+	Write(v);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("O20"), "-");
+	EXPECT_EQ(Shown("I12"), "N.G");
+	EXPECT_EQ(Shown("O17"), "N.G");
+	EXPECT_EQ(Formula(12, Col("O")), "=IF(AND(O8<=O9,O10<=O11),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(17, Col("I")), "=IF(AND(I13<=I14,I15<=I16),\"O.K\",\"N.G\")");
+	// A tension stress without its allowable fails as well.
+	v.lower.dTension = 100.0;
+	Write(v, 30);
+	EXPECT_EQ(Shown("O45"), "N.G");
+}
 }  // namespace checklist_crossbeam
 
 // An upper flange without a compression allowable names why, so that its

@@ -33,15 +33,17 @@ protected:
 	}
 };
 
-TEST_F(CheckListDeckDesignCode, ThicknessPassesAbove220mmWhenItReachesTheRequiredThickness)
+// The code's least thickness of 220 mm passes itself; below it, or below
+// the required thickness, the slab fails.
+TEST_F(CheckListDeckDesignCode, ThicknessPassesFrom220mmWhenItReachesTheRequiredThickness)
 {
 	struct Case
 	{
 		double dUsed, dNeed;
 		const char* szVerdict;
 	};
-	const Case kCases[] = {{220.0, 0.0, "N.G."},   {220.0, 300.0, "N.G."}, {240.0, 230.0, "O.K."},
-	                       {240.0, 240.0, "O.K."}, {240.0, 250.0, "N.G."}};
+	const Case kCases[] = {{220.0, 0.0, "O.K."},   {219.0, 0.0, "N.G."},   {220.0, 300.0, "N.G."},
+	                       {240.0, 230.0, "O.K."}, {240.0, 240.0, "O.K."}, {240.0, 250.0, "N.G."}};
 	for (const Case& k : kCases)
 	{
 		Bridge()->m_dSlab[1] = k.dUsed;
@@ -51,7 +53,7 @@ TEST_F(CheckListDeckDesignCode, ThicknessPassesAbove220mmWhenItReachesTheRequire
 	}
 	const long r = FindRow("B", "바닥판 최소두께검토");
 	const std::string R = std::to_string(r);
-	EXPECT_EQ(Formula("AL", r), "=IF(AF" + R + ">220,IF(S" + R + ">AF" + R + ",\"N.G.\",\"O.K.\"),\"N.G.\")");
+	EXPECT_EQ(Formula("AL", r), "=IF(AF" + R + ">=220,IF(S" + R + ">AF" + R + ",\"N.G.\",\"O.K.\"),\"N.G.\")");
 }
 
 TEST_F(CheckListDeckDesignCode, AreasPassAtEqualityAndCrackWidthFailsAtEquality)

@@ -142,7 +142,10 @@ TEST_F(CheckListRun, OneBookOfItemsOneToSevenRecalculatesToTheCachedVerdicts)
 	EXPECT_GT(perSheet["1. 바닥판"], 0);
 	EXPECT_GT(perSheet["4. 단면검토(작용응력)"], 0);
 	EXPECT_GT(perSheet["4. 단면검토(극한응력)"], 0);
-	EXPECT_GT(perSheet["6. 현장이음"], 0);
+	// The splice check reads the project's input steps, which this run has
+	// not: every splice block names its missing allowables and fails in
+	// text, so that sheet holds no verdict formula to recalculate.
+	EXPECT_EQ(perSheet["6. 현장이음"], 0);
 	EXPECT_GT(perSheet["7. 용접검토"], 0);
 }
 

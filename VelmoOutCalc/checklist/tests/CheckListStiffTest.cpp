@@ -179,7 +179,9 @@ TEST_F(StiffSheet, VerticalVerdictsPassAnEqualRatioAndFailAnEqualSize)
 	EXPECT_EQ(Shown(8, 11), "NG");
 }
 
-TEST_F(StiffSheet, HorizontalRequiredThicknessIsTheSmallerOfTAndAFifteenthOfB)
+// A horizontal stiffener needs t ≥ b/16: the required cell holds b/16
+// whatever the plate is, and a plate of exactly b/16 passes.
+TEST_F(StiffSheet, HorizontalRequiredThicknessIsASixteenthOfB)
 {
 	struct Case
 	{
@@ -189,7 +191,7 @@ TEST_F(StiffSheet, HorizontalRequiredThicknessIsTheSmallerOfTAndAFifteenthOfB)
 		const char* szVerdict;
 	};
 	// 150/16 = 9.375 is written and shown with one decimal.
-	const Case kCases[] = {{12.0, 150.0, "9.4", "OK"}, {9.0, 150.0, "9.0", "NG"}};
+	const Case kCases[] = {{12.0, 150.0, "9.4", "OK"}, {9.0, 150.0, "9.4", "NG"}, {9.375, 150.0, "9.4", "OK"}};
 	for (const Case& k : kCases)
 	{
 		ASSERT_GT(GiveHorStiffeners(k.t, k.b), 0);
@@ -199,7 +201,7 @@ TEST_F(StiffSheet, HorizontalRequiredThicknessIsTheSmallerOfTAndAFifteenthOfB)
 		const int r = HorTitleRow() + 3;
 		EXPECT_EQ(Shown(r, 2), "단면 1");
 		EXPECT_EQ(Shown(r, 5), k.szReq) << k.t;
-		EXPECT_EQ(Formula(r, 11), "=IF(E" + std::to_string(r) + "<H" + std::to_string(r) + ",\"OK\",\"NG\")");
+		EXPECT_EQ(Formula(r, 11), "=IF(E" + std::to_string(r) + "<=H" + std::to_string(r) + ",\"OK\",\"NG\")");
 		EXPECT_EQ(Shown(r, 11), k.szVerdict) << k.t;
 	}
 }

@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
 #include <Tabwerk/XLBook.h>
@@ -99,6 +100,23 @@ TEST_F(StudSheet, JointRowsCoverTheWidestSlabGirderFirstOnATie)
 	EXPECT_EQ(LastRow(), rRule);
 }
 
+// Without any shear in the analysis a joint has no shear flow: its
+// required spacing says so and the row fails, where Qa / MAX(0, 0) gave
+// #DIV/0!.
+TEST_F(StudSheet, JointWithoutShearFlowSaysSoAndFails)
+{
+	for (long nKind = 0; nKind < 5; ++nKind)
+		for (int nSlot = 0; nSlot < CElementResult::kSlot; ++nSlot)
+			FillAll(nKind, nSlot, velmo_test::kShear, 0.0);
+	pSheet->WriteStudCheck();
+	xl.Recalculate();
+	// An inner joint: shrinkage and temperature act at the two ends only.
+	ASSERT_EQ(Number(7, 5), 0.0);
+	EXPECT_EQ(Shown(7, 30), "전단흐름 없음");
+	EXPECT_EQ(Shown(7, kColAL), "N.G");
+	EXPECT_EQ(Formula(7, 30), "");
+}
+
 TEST_F(StudSheet, LargestLongitudinalSpacingIsThreeFreeSlabDepthsUpTo600)
 {
 	struct Case
@@ -137,27 +155,49 @@ TEST_F(StudSheet, SmallestSpacingsFollowTheStudDiameter)
 	}
 }
 
-// Two studs across: the edge distance takes the first spacing only, the
-// used transverse spacing shows the second entry.
-TEST_F(StudSheet, EdgeDistanceUsesTheFirstSpacingsAndTransverseTheSecond)
+// The edge distance takes the m − 1 gaps of a row; the used transverse
+// spacing is the closest of those gaps, and an entry past them (a gap the
+// row does not have) counts for neither.  One stud to a row has no
+// transverse spacing to judge.
+TEST_F(StudSheet, TransverseSpacingIsTheClosestGapOfTheRow)
 {
-	SetStudDiameter(22.0);
-	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	struct Case
 	{
-		CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(g)->GetSangse();
-		pSang->m_nStudCount = 2;
-		pSang->m_dStudSpace[0] = 120.0;
-		pSang->m_dStudSpace[1] = 90.0;
+		long m;
+		double dGap0, dGap1, dGap2;
+		const char* szUsed;  // Z..AC as shown (one decimal)
+		double dGaps;        // the gaps in use, summed
+	};
+	const Case kCases[] = {{2, 120.0, 90.0, 0.0, "120.0", 120.0},
+	                       {3, 120.0, 90.0, 40.0, "90.0", 210.0},
+	                       {1, 120.0, 90.0, 0.0, "1열 배치", 0.0}};
+	SetStudDiameter(22.0);
+	for (const Case& k : kCases)
+	{
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(g)->GetSangse();
+			pSang->m_nStudCount = k.m;
+			pSang->m_dStudSpace[0] = k.dGap0;
+			pSang->m_dStudSpace[1] = k.dGap1;
+			pSang->m_dStudSpace[2] = k.dGap2;
+		}
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStudCheck();
+		const int r = LastRow();
+		const std::string R = std::to_string(r);
+		EXPECT_EQ(Shown(r, 26), k.szUsed) << k.m;
+		if (k.m > 1)
+			EXPECT_EQ(Formula(r, 30), "=IF(V" + R + "<=Z" + R + ",\"O.K\",\"N.G\")") << k.m;
+		else
+			EXPECT_EQ(Shown(r, 30), "-") << k.m;
+		EXPECT_DOUBLE_EQ(Number(r, 32), 25.0);
+		// (flange − the gaps) / 2 − 11: the flange width is what remains.
+		const double dEdge = Number(r, 36);
+		EXPECT_GT(dEdge, 0.0) << k.m;
+		const double dFlange = (dEdge + 11.0) * 2.0 + k.dGaps;
+		EXPECT_NEAR(dFlange, std::round(dFlange), 1e-6) << k.m;
+		EXPECT_EQ(Formula(r, 40), "=IF(AF" + R + "<=AJ" + R + ",\"O.K\",\"N.G\")");
 	}
-	pSheet->WriteStudCheck();
-	const int r = LastRow();
-	EXPECT_DOUBLE_EQ(Number(r, 26), 90.0);
-	EXPECT_DOUBLE_EQ(Number(r, 32), 25.0);
-	const double dEdge = Number(r, 36);
-	// (flange − 120) / 2 − 11: the flange width is what remains.
-	EXPECT_GT(dEdge, 0.0);
-	const double dFlange = (dEdge + 11.0) * 2.0 + 120.0;
-	EXPECT_NEAR(dFlange, std::round(dFlange), 1e-6);
-	EXPECT_EQ(Formula(r, 40), "=IF(AF" + std::to_string(r) + "<=AJ" + std::to_string(r) + ",\"O.K\",\"N.G\")");
 }
 }  // namespace checklist_stiff

@@ -268,6 +268,26 @@ TEST_F(FatigueSheetTU, SaggingRangesOfTheTUCompositeSection)
 	EXPECT_NE(Cell("U35"), "0.000");
 }
 
+// The weld shear range of the flange-to-web joint: the flange's first
+// moment about the neutral axis to its centroid, tf/2 inside the face that
+// y reaches, over the two throats s/√2 of the welds on either web face.
+TEST(FatigueWeldShear, FirstMomentToTheFlangeCentroidOverTwoThroats)
+{
+	struct Case
+	{
+		double dV, y, tf, bf, dIv, s, dRange;
+	};
+	// Q = (500 − 10)·400·20 = 3.92e6 mm³, Σa = 2·7/√2 = 9.8995 mm:
+	// 1e5·3.92e6 / (1e10·9.8995) = 3.960 MPa.  A lower flange (y from the
+	// axis down) the same way; no section gives 0 rather than a division.
+	const Case kCases[] = {{1.0e5, 500.0, 20.0, 400.0, 1.0e10, 7.0, 3.9598},
+	                       {2.0e5, 1200.0, 30.0, 600.0, 5.0e10, 8.0, 7.5413},
+	                       {1.0e5, 500.0, 20.0, 400.0, 0.0, 7.0, 0.0}};
+	for (const Case& c : kCases)
+		EXPECT_NEAR(CXLCheckListUsing::GetWeldShearRange(c.dV, c.y, c.tf, c.bf, c.dIv, c.s), c.dRange, 5e-4)
+		    << c.y << " " << c.dIv;
+}
+
 class FatigueSheetSpans : public FatigueSheetVariant, public ::testing::WithParamInterface<long>
 {
 protected:

@@ -116,6 +116,37 @@ TEST_F(CheckListActingRows, VerdictsFollowTheRatesAndTheWritersOwnTestColoursThe
 	EXPECT_EQ(Shown("BJ8"), "O.K");
 }
 
+// A stress without its allowable (a grade the tables lack, or no results)
+// names it and fails, its ratio and the combined check it enters with it,
+// instead of a ratio over 0 (#DIV/0!) and a verdict against 0 that passed
+// an unstressed flange.
+TEST_F(CheckListActingRows, StressWithoutAllowableNamesItAndFails)
+{
+	WriteRates();
+	SActingStress s;
+	s.dUp = 0.0;
+	s.dUpAllow = 0.0;
+	s.dLo = -50.0;
+	s.dLoAllow = 100.0;
+	s.dWeb = 20.0;
+	s.dWebAllow = 80.0;
+	pSheet->WriteActingRow(8, "단면 1", s);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("J8"), "허용응력 없음");
+	EXPECT_EQ(Shown("O8"), "-");
+	EXPECT_EQ(Shown("R8"), "N.G");
+	EXPECT_EQ(Colour(8, Col("R")), 3);
+	EXPECT_EQ(Shown("AX8"), "-");
+	EXPECT_EQ(Shown("BJ8"), "N.G");
+	EXPECT_EQ(Colour(8, Col("BJ")), 3);
+	// The lower flange and the web keep their own checks.
+	EXPECT_EQ(Shown("AD8"), "50");
+	EXPECT_EQ(Shown("AG8"), "O.K");
+	EXPECT_EQ(Shown("AV8"), "O.K");
+	EXPECT_EQ(Shown("BG8"), "26");
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
 TEST(SectionCheckListCombined, SumOfSquaredRatiosWithoutDividingByZero)
 {
 	EXPECT_NEAR(CXLCheckListSection::GetCombinedSum(110.0, 100.0, 0.0, 80.0), 1.21, 1e-12);
@@ -155,6 +186,27 @@ TEST_F(SectionCheckListSheet, UltimateGroupOfTwoRowsClosesWithTheGroupLine)
 	EXPECT_TRUE(HasBorder(6, Col("B"), 4));
 	EXPECT_TRUE(HasBorder(6, Col("AP"), 4));
 	EXPECT_TRUE(HasBorder(5, Col("B"), 1));
+}
+
+// A flange whose grade the yield table lacks has no limit: the cell names
+// it and the check fails in red, where a limit of 0 was compared with.
+TEST_F(SectionCheckListSheet, UltimateLimitMissingNamesItAndFails)
+{
+	SUltimateStress u;
+	u.nRows = 2;
+	u.dDeck[0] = 8.5;
+	u.dUpper[0] = -120.0;
+	SUltimateLimits lim{16.2, 0.0, 235.0};
+	long nRow = 5;
+	pSheet->WriteUltimateRows(&nRow, "단면 1", u, lim);
+	for (long r : {5L, 6L})
+	{
+		EXPECT_EQ(Shown("S" + std::to_string(r)), "항복응력 없음") << r;
+		EXPECT_EQ(Shown("W" + std::to_string(r)), "N.G") << r;
+		EXPECT_EQ(Colour(r, Col("W")), 3) << r;
+	}
+	EXPECT_EQ(Shown("M5"), "O.K");
+	EXPECT_EQ(Shown("AG5"), "O.K");
 }
 
 TEST_F(SectionCheckListSheet, UltimateSheetGroupsHaveTwoRowsOrFourWithWind)

@@ -55,8 +55,11 @@ TEST_F(SectionCheckListSheet, SpliceBlocksFollowEachOtherSixteenRowsApart)
 	EXPECT_EQ(Shown("B11"), "이음판");
 	EXPECT_EQ(Shown("B16"), "모재");
 	EXPECT_EQ(Shown("X17"), "인장플랜지의 모재응력에 대하여 검토");
-	EXPECT_EQ(Formula(10, Col("X")), "=IF(AND(AJ6<=AJ9,AJ7<=AJ9,AJ8<=AJ9),\"O.K\",\"N.G\")");
-	EXPECT_EQ(Formula(15, Col("Q")), "=IF(AND(Q11<=Q12,Q13<=Q14),\"O.K\",\"N.G\")");
+	// Without the project's input steps the splice check gives no
+	// allowables: the blocks name them and fail.
+	EXPECT_EQ(Shown("AJ9"), "허용하중 없음");
+	EXPECT_EQ(Shown("X10"), "N.G");
+	EXPECT_EQ(Shown("Q15"), "N.G");
 	EXPECT_GT(std::atof(Shown("X11").c_str()), 0.0);
 }
 
@@ -103,6 +106,8 @@ TEST_F(CheckListSpliceBlock, RequiredBoltsShowRoundedUpWhileTheRedTestKeepsTheNe
 	EXPECT_EQ(Shown("J7"), "8");
 	EXPECT_EQ(Shown("J10"), "O.K");
 	EXPECT_NE(Colour(10, Col("J")), 3);
+	EXPECT_EQ(Formula(10, Col("X")), "=IF(AND(AJ6<=AJ9,AJ7<=AJ9,AJ8<=AJ9),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(15, Col("Q")), "=IF(AND(Q11<=Q12,Q13<=Q14),\"O.K\",\"N.G\")");
 	// The areas pair as the splice check stored them: required, then provided.
 	EXPECT_EQ(Shown("J11"), "5000.00");
 	EXPECT_EQ(Shown("J12"), "6000.00");
@@ -134,6 +139,33 @@ TEST_F(CheckListSpliceBlock, RequiredBoltsShowRoundedUpWhileTheRedTestKeepsTheNe
 	pSheet->WriteSpliceBlock(4, 0, 0, v);
 	EXPECT_EQ(Shown("J10"), "O.K");
 	EXPECT_NE(Colour(10, Col("J")), 3);
+}
+
+// A splice the check could not judge (no check ran: every value 0) names
+// the missing allowables and fails, where 0 <= 0 passed every verdict; an
+// allowable bolt load alone missing fails the bolts only.
+TEST_F(CheckListSpliceBlock, SpliceWithoutAllowablesNamesThemAndFails)
+{
+	SSpliceValues none;
+	none.bLowerTension = true;
+	pSheet->WriteSpliceBlock(4, 0, 0, none);
+	EXPECT_EQ(Shown("J9"), "허용하중 없음");
+	EXPECT_EQ(Shown("AJ9"), "허용하중 없음");
+	EXPECT_EQ(Shown("J14"), "허용응력 없음");
+	EXPECT_EQ(Shown("Q17"), "허용응력 없음");
+	for (const char* c : {"J10", "Q10", "X10", "J15", "Q15", "X15", "Q18"})
+		EXPECT_EQ(Shown(c), "N.G") << c;
+	EXPECT_EQ(Colour(10, Col("J")), 3);
+	EXPECT_EQ(Colour(18, Col("Q")), 3);
+
+	ASSERT_TRUE(xl.NewXL());
+	SSpliceValues v = Values();
+	v.dBoltAllow = 0.0;
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	for (const char* c : {"J10", "Q10", "X10"})
+		EXPECT_EQ(Shown(c), "N.G") << c;
+	for (const char* c : {"J15", "Q15", "X15", "Q18"})
+		EXPECT_EQ(Shown(c), "O.K") << c;
 }
 
 TEST(SectionCheckListFillet, SizeIsTheRootOfTwiceTheThickerPlateRoundedUpAtLeastSix)
@@ -308,6 +340,41 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	pSheet->m_nRow = 6;
 	pSheet->WriteWeldStressRow(1, 1, s);
 	EXPECT_EQ(Shown("AO6"), "NG");
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
+// A grade the steel table lacks has no allowable shear stress, and a
+// section without its second moment of area no stress: the row names what
+// is missing and fails, instead of an "OK" against an allowable of 0 (a
+// shear of 0 passed it) or a division by 0.
+TEST_F(SectionCheckListSheet, WeldStressRowWithoutAllowableOrInertiaNamesItAndFails)
+{
+	struct Case
+	{
+		double dIv, dAllow;
+		const char* szNu;
+		const char* szAllow;
+	};
+	const Case kCases[] = {{8.4768e10, 0.0, "31.0", "강종 없음"}, {0.0, 110.0, "Iv 없음", "110"}};
+	long r = 5;
+	for (const Case& k : kCases)
+	{
+		SWeldStress s;
+		s.dSmax = 968.3;
+		s.dT = 24.0;
+		s.dB = 800.0;
+		s.dYvs = 1412.5;
+		s.dIv = k.dIv;
+		s.dS = 7.0;
+		s.dAllow = k.dAllow;
+		pSheet->m_nRow = r;
+		pSheet->WriteWeldStressRow(1, r, s);
+		const std::string R = std::to_string(r);
+		EXPECT_EQ(Shown("AI" + R), k.szNu) << r;
+		EXPECT_EQ(Shown("AL" + R), k.szAllow) << r;
+		EXPECT_EQ(Shown("AO" + R), "NG") << r;
+		++r;
+	}
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 
