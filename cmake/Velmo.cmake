@@ -279,37 +279,21 @@ function(velmo_library name)
 endfunction()
 
 # velmo_gtests(<target> [TIMEOUT <seconds>]): the GoogleTest executable's
-# tests under CTest.  Each test writes its temporary files to the build
-# tree's test-tmp folder, which the VelmoTempFolder fixture checks is empty
-# afterwards (cmake/TestTempFolder.cmake).
-#
-# A developer's tree gets one CTest test per test (ctest -R picks one).  A
-# build from nothing on two cores (CI) runs each executable as
-# VELMO_TEST_SHARDS CTest tests, GoogleTest's own shards of its tests: one
-# process starting Qt and loading the libraries for a shard instead of one
-# per test, which was a fifth of the tests' time.  A failing shard's output
-# names its failing tests.
-set(VELMO_TEST_SHARDS 0 CACHE STRING "Run each test executable as this many shards (0: one CTest test per test)")
+# tests under CTest, one CTest test per test (ctest -R picks one).  Each
+# test writes its temporary files to the build tree's test-tmp folder, which
+# the VelmoTempFolder fixture checks is empty afterwards
+# (cmake/TestTempFolder.cmake).
 function(velmo_gtests target)
   cmake_parse_arguments(V "" "TIMEOUT" "" ${ARGN})
   set(props ENVIRONMENT_MODIFICATION "TMPDIR=set:${VELMO_TEST_TMPDIR}" FIXTURES_REQUIRED VelmoTempFolder)
   if(V_TIMEOUT)
     list(APPEND props TIMEOUT ${V_TIMEOUT})
   endif()
-  if(VELMO_TEST_SHARDS GREATER 0)
-    math(EXPR last "${VELMO_TEST_SHARDS} - 1")
-    foreach(i RANGE ${last})
-      add_test(NAME ${target}.shard-${i} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-      set_tests_properties(${target}.shard-${i} PROPERTIES
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=${VELMO_TEST_SHARDS};GTEST_SHARD_INDEX=${i}" ${props})
-    endforeach()
-  else()
-    gtest_discover_tests(${target}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ${props})
-  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ${props})
 endfunction()
 
 function(velmo_apply_links)
