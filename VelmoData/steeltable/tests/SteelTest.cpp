@@ -56,11 +56,21 @@ TEST(Steel, AllowableStressByThickness)
 	const long n = steel.GetIndex("SM490A");
 	struct Case {
 		double thick, stretch, shear;
-	} cases[] = {{40, 190, 110}, {40.5, 175, 100}, {75, 175, 100}, {99.9, 175, 100}, {100, 190, 0}};
+	} cases[] = {{40, 190, 110}, {40.5, 175, 100}, {75, 175, 100}, {99.9, 175, 100}, {100, 175, 100}};
 	for (const Case& c : cases)
 	{
 		EXPECT_DOUBLE_EQ(steel.GetStretchStressAllow(n, c.thick), c.stretch) << c.thick;
 		EXPECT_DOUBLE_EQ(steel.GetShearStressAllow(n, c.thick), c.shear) << c.thick;
+	}
+	// SM570 has three distinct classes: a 100 mm plate is in the 75-100 class
+	// and a thicker one keeps that class's (smallest) allowables, never the
+	// thin-plate value or 0.
+	const long n570 = steel.GetIndex("SM570");
+	const Case cases570[] = {{40, 260, 150}, {75, 250, 145}, {75.1, 245, 140}, {100, 245, 140}, {120, 245, 140}};
+	for (const Case& c : cases570)
+	{
+		EXPECT_DOUBLE_EQ(steel.GetStretchStressAllow(n570, c.thick), c.stretch) << c.thick;
+		EXPECT_DOUBLE_EQ(steel.GetShearStressAllow(n570, c.thick), c.shear) << c.thick;
 	}
 	EXPECT_DOUBLE_EQ(steel.GetUnitWeightByMaterial("SS400"), 0.00000785);
 	EXPECT_DOUBLE_EQ(steel.GetUnitWeightByMaterial(""), 0);
