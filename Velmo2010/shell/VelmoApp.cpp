@@ -91,9 +91,13 @@ BOOL CSingleDocApp::CloseCurrentDocument()
 CVelmoDoc* CSingleDocApp::OpenDocumentFile(LPCTSTR lpszPathName)
 {
 	m_bLastOpenOk = FALSE;
+	m_bLastOpenCancelled = FALSE;
 	// The save prompt first: Cancel ends here and keeps the project.
 	if (m_pDoc && !m_pDoc->SaveModified())
+	{
+		m_bLastOpenCancelled = TRUE;
 		return m_pDoc.get();
+	}
 
 	auto pNew = std::make_unique<CVelmoDoc>();
 	BOOL bOk;
@@ -152,7 +156,16 @@ BOOL CSingleDocApp::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
 			return TRUE;
 		}
 		if (i < GetRecentFileListSize())
-			OpenDocumentFile(GetRecentFile(i));
+		{
+			const CString sPath = GetRecentFile(i);
+			OpenDocumentFile(sPath);
+			// A file that could not be opened (moved, deleted, damaged) leaves
+			// the list; Cancel at the save prompt keeps it.
+			if (!m_bLastOpenOk && !m_bLastOpenCancelled)
+				for (int j = GetRecentFileListSize() - 1; j >= 0; --j)
+					if (GetRecentFile(j) == sPath)
+						RemoveFromRecentFileList(j);
+		}
 		return TRUE;
 	}
 	return FALSE;

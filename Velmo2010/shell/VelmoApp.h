@@ -44,6 +44,8 @@ protected:
 	std::unique_ptr<CVelmoDoc> m_pDoc;
 	int m_nUntitledCount = 0;
 	BOOL m_bLastOpenOk = FALSE;
+	// Whether the last OpenDocumentFile ended at the save prompt's Cancel.
+	BOOL m_bLastOpenCancelled = FALSE;
 };
 
 class CVelmoApp : public CSingleDocApp

@@ -13,6 +13,7 @@
 #include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "Velmo2010/shell/SheetOptionsLink.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
@@ -494,6 +495,13 @@ void CVelmoDoc::SerializeBody(CArchive& ar)
 	m_pDrawStd->CDrawStd::Serialize(ar);
 	m_pOptionStd->Serialize(ar);
 	m_pCalcStd->Serialize(ar);
+	// Vertical stiffeners of older projects hold their heights, not their
+	// cut-backs from the flanges: each girder turns them into cut-backs of
+	// its own height, so that a reopened (and saved) project keeps them.
+	if (CDararIzidurApp* pBridge = m_pDataManage->GetBridge())
+		for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+			if (CPlateGirderApp* pGir = pBridge->GetGirder(nG))
+				pGir->ReStandVStiff();
 	// The loaded data may have changed the number-text flags.
 	SetNumberTextFlags();
 }

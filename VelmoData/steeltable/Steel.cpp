@@ -168,9 +168,10 @@ double CSteel::GetStretchStressAllow(long nIndex, double dThick) const
 		return pRow->m_dCol[2];
 	if (dThick <= 75)
 		return pRow->m_dCol[3];
-	if (dThick < 100)
-		return pRow->m_dCol[4];
-	return pRow->m_dCol[2];
+	// 75 < t <= 100 is the last class of the allowable-stress table
+	// (도로교설계기준 3.3.2); a plate of 100 mm belongs to it, and a thicker
+	// one keeps its smallest allowable rather than the thin-plate value.
+	return pRow->m_dCol[4];
 }
 
 double CSteel::GetShearStressAllow(long nIndex, double dThick) const
@@ -180,9 +181,8 @@ double CSteel::GetShearStressAllow(long nIndex, double dThick) const
 		return pRow->m_dCol[7];
 	if (dThick <= 75)
 		return pRow->m_dCol[8];
-	if (dThick < 100)
-		return pRow->m_dCol[9];
-	return 0;
+	// As for tension: 100 mm and over take the 75-100 mm class, never 0.
+	return pRow->m_dCol[9];
 }
 
 double CSteel::GetUnitWeightByMaterial(const CString& sSymbol) const

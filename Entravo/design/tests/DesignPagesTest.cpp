@@ -213,8 +213,9 @@ TEST_F(DesignPagesTest, PrestressSettings)
 	Type(p, CDesignPrestressOptionPage::kRowStrand, 2, "SWPC7B 15.2mm 7연선");
 	const CSteelPrestressData* pRow = m_pData->GetSteelPrestress()->GetSteelPrestressData("SWPC7B 15.2mm 7연선");
 	ASSERT_NE(pRow, nullptr);
-	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowFpu, 2), CString("1900"));
-	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowFpy, 2), CString("1600"));
+	// The strand brings its strengths from the table (SWPC7B: 1860 and 1570 MPa).
+	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowFpu, 2), CString("1860"));
+	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowFpy, 2), CString("1570"));
 	EXPECT_EQ(t.m_dArea, pRow->m_dArea);
 	EXPECT_EQ(t.m_sName, CString("SWPC7B 15.2mm 7연선"));
 
@@ -269,7 +270,7 @@ TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
 	EXPECT_FALSE(g.IsCellEditable(3, 4));
 	EXPECT_FALSE(g.IsCellEditable(3, 5));
 	// The yield strength is fpy, below the tensile strength fpu on every row
-	// (1600 and 1900 MPa for SWPC7B); a strand's unit weight, 7.74 for
+	// (1570 and 1860 MPa for SWPC7B); a strand's unit weight, 7.74 for
 	// 12.7 mm, is per metre.
 	EXPECT_EQ(g.GetTextMatrix(0, 4), CString("\n항복강도\nfpy(MPa)\n"));
 	EXPECT_EQ(g.GetTextMatrix(0, 5), CString("\n인장강도\nfpu(MPa)\n"));

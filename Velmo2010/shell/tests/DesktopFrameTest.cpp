@@ -182,3 +182,53 @@ TEST_F(DesktopFrameTest, YesToTheUpdaterDownloadQuestionOpensItsAddress)
 	AfxSetShellOpenHandler(oldOpen);
 	m_pApp->WriteProfileString("Program Option", "ZelpaDownload", nullptr);
 }
+
+TEST_F(DesktopFrameTest, ARecentFileThatCannotBeOpenedLeavesTheListButCancelKeepsIt)
+{
+	m_pApp->WriteProfileString("Recent File List", nullptr, nullptr);
+	m_pApp->LoadStdProfileSettings(10);
+	const QString dir = ShellTestDir() + "/최근 목록.d";
+	QDir().mkpath(dir);
+	const QString kept = dir + "/남는 교량.v2.brp";
+	const QString gone = dir + "/옮긴 교량.brp";
+	ASSERT_NE(m_pApp->OpenDocumentFile(nullptr), nullptr);
+	QString asked = gone;
+	auto oldDialog = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CStr(asked); });
+	m_pFrame->OnCmdMsg(ID_FILE_SAVE_AS, nullptr);
+	asked = kept;
+	m_pFrame->OnCmdMsg(ID_FILE_SAVE_AS, nullptr);
+	AfxSetFileDialogHandler(oldDialog);
+	ASSERT_EQ(m_pApp->GetRecentFileListSize(), 2);
+	ASSERT_TRUE(QFile::remove(gone));
+
+	int answer = IDCANCEL;
+	QStringList asks;
+	auto oldBox = AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		asks << QStr(text);
+		return answer;
+	});
+	// Cancel at the save prompt: nothing was tried, the entry stays.
+	m_pApp->GetDocument()->SetModifiedFlag(TRUE);
+	m_pFrame->OnCmdMsg(ID_FILE_MRU_FILE1 + 1, nullptr);
+	EXPECT_EQ(m_pApp->GetRecentFileListSize(), 2);
+	EXPECT_EQ(QStr(m_pApp->GetDocument()->GetPathName()), kept);
+
+	// The moved file is reported and leaves the list and the menu; the
+	// project that was open stays.
+	answer = IDNO;
+	asks.clear();
+	m_pFrame->OnCmdMsg(ID_FILE_MRU_FILE1 + 1, nullptr);
+	AfxSetMessageBoxHandler(oldBox);
+	EXPECT_FALSE(asks.isEmpty());
+	ASSERT_EQ(m_pApp->GetRecentFileListSize(), 1);
+	EXPECT_EQ(QStr(m_pApp->GetRecentFile(0)), kept);
+	EXPECT_EQ(QStr(m_pApp->GetDocument()->GetPathName()), kept);
+	const QStringList shown = RecentEntries();
+	ASSERT_EQ(shown.size(), 1);
+	EXPECT_TRUE(shown[0].endsWith("/남는 교량.v2.brp")) << shown[0].toStdString();
+
+	// The next run reads the shortened list.
+	Stop();
+	Start();
+	EXPECT_EQ(RecentEntries(), shown);
+}

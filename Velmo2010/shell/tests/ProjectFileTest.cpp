@@ -16,6 +16,11 @@
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelConc.h"
@@ -48,6 +53,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -299,6 +305,116 @@ TEST_F(ProjectFileTest, RecordOfALaterProgramIsRefusedAndThePreviousProjectKept)
 	// The unchanged body still opens.
 	EXPECT_NE(app.OpenDocumentFile(path.toUtf8().constData()), pOld);
 	EXPECT_TRUE(app.LastOpenSucceeded());
+}
+
+namespace
+{
+// Every vertical stiffener of the bridge, girder by girder along the girder.
+std::vector<CVStiff*> VerticalStiffeners(CVelmoDoc& doc)
+{
+	std::vector<CVStiff*> out;
+	CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
+	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(nG));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF); pBx; pBx = finder.GetBxNext())
+			if (CSection* pSec = pBx->GetSection())
+				if (CVStiff* p = pSec->GetVStiff())
+					out.push_back(p);
+	}
+	return out;
+}
+
+template <class T>
+void Put(QByteArray& b, T v)
+{
+	b.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+}
+
+TEST_F(ProjectFileTest, StiffenerHeightsOfAnOlderProjectSurviveOpenAndSave)
+{
+	// An older program stored each vertical stiffener's two heights where
+	// the cut-backs from the flanges stand now (record version 0, same size).
+	const QString path = Path("오래된 교량.v0.brp");
+	std::vector<double> heights;
+	{
+		const char* szSource = std::getenv("VELMO_SOURCE_DIR");
+		const QString sample = QString::fromUtf8(szSource != nullptr ? szSource : ".") + "/data/samples/sample-plate.brp";
+		WriteBytes(path, ReadBytes(sample));
+		CVelmoDoc doc;
+		ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+		std::vector<CVStiff*> stiffs = VerticalStiffeners(doc);
+		ASSERT_FALSE(stiffs.empty());
+		// Each record made findable in the body by its reserved numbers,
+		// stopping short of the lower flange by its cut-backs.
+		for (size_t i = 0; i < stiffs.size(); ++i)
+		{
+			stiffs[i]->m_nReserved[0] = 7000 + (long)i;
+			stiffs[i]->m_dGap[1] = 35.0 + (double)(i % 3);
+			stiffs[i]->m_dGap[3] = 50.0;
+		}
+		ASSERT_TRUE(doc.DoSave(path.toUtf8().constData()));
+		QByteArray file = ReadBytes(path);
+		BrpCoder coder;
+		std::vector<unsigned char> body =
+		    coder.Expand(reinterpret_cast<const unsigned char*>(file.constData()) + 520, file.size() - 520);
+		QByteArray b(reinterpret_cast<const char*>(body.data()), (qsizetype)body.size());
+		bool bCutBack = false;
+		for (size_t i = 0; i < stiffs.size(); ++i)
+		{
+			const CVStiff& v = *stiffs[i];
+			QByteArray now, old;
+			Put<int32_t>(now, CVStiff::kVersion);
+			Put<int32_t>(old, 0);
+			Put<int32_t>(now, 2);
+			Put<int32_t>(old, 2);
+			for (double d : v.m_dGap)
+				Put(now, d);
+			const double hLeft = v.GetVStiffHeight(TRUE, -1.0), hRight = v.GetVStiffHeight(FALSE, -1.0);
+			heights.push_back(hLeft);
+			heights.push_back(hRight);
+			bCutBack = bCutBack || v.m_dGap[0] + v.m_dGap[1] > 0.0 || v.m_dGap[2] + v.m_dGap[3] > 0.0;
+			Put(old, hLeft);
+			Put(old, hRight);
+			Put(old, 0.0);
+			Put(old, 0.0);
+			QByteArray tail;
+			for (int f = 0; f < 2; ++f)
+			{
+				Put(tail, v.m_dThick[f]);
+				Put(tail, v.m_dWidth[f]);
+				Put(tail, v.m_dCut[f]);
+			}
+			Put<int32_t>(tail, (int32_t)v.m_nReserved[0]);
+			Put<int32_t>(tail, (int32_t)v.m_nReserved[1]);
+			const qsizetype at = b.indexOf(now + tail);
+			ASSERT_GE(at, 0) << "stiffener " << i;
+			ASSERT_EQ(b.indexOf(now + tail, at + 1), -1) << "stiffener " << i;
+			b.replace(at, now.size(), old);
+		}
+		// The fixture only shows the fault when some stiffener stops short
+		// of a flange.
+		ASSERT_TRUE(bCutBack);
+		std::vector<unsigned char> packed =
+		    coder.Compress(reinterpret_cast<const unsigned char*>(b.constData()), (size_t)b.size(), 1024);
+		WriteBytes(path, file.left(520) + QByteArray(reinterpret_cast<const char*>(packed.data()), (qsizetype)packed.size()));
+	}
+	const QString again = Path("오래된 교량.v1.brp");
+	for (const QString& p : {path, again})
+	{
+		CVelmoDoc doc;
+		ASSERT_TRUE(doc.OnOpenDocument(p.toUtf8().constData())) << p.toStdString();
+		std::vector<CVStiff*> stiffs = VerticalStiffeners(doc);
+		ASSERT_EQ(stiffs.size() * 2, heights.size());
+		for (size_t i = 0; i < stiffs.size(); ++i)
+		{
+			EXPECT_NEAR(stiffs[i]->GetVStiffHeight(TRUE, -1.0), heights[2 * i], 1e-6) << p.toStdString() << " " << i;
+			EXPECT_NEAR(stiffs[i]->GetVStiffHeight(FALSE, -1.0), heights[2 * i + 1], 1e-6) << p.toStdString() << " " << i;
+		}
+		if (p == path)
+			ASSERT_TRUE(doc.DoSave(again.toUtf8().constData()));
+	}
 }
 
 TEST_F(ProjectFileTest, FatigueTypesSlabEndCAndCantileverHaunchSurviveReopening)

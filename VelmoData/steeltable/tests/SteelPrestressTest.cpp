@@ -20,15 +20,36 @@ TEST(SteelPrestress, BuiltInRowsAndLookups)
 	EXPECT_EQ(ps.GetIndexByPrestressName("15.2mm 7연선"), 9);
 	EXPECT_EQ(ps.GetIndexByPrestressName("없는 강선"), 0);
 	const CSteelPrestressData* p = ps.GetSteelPrestressData(16);
-	EXPECT_DOUBLE_EQ(p->m_dTensileStrength, 1866);
-	EXPECT_DOUBLE_EQ(p->m_dYieldStrength, 1600);
+	EXPECT_DOUBLE_EQ(p->m_dTensileStrength, 1830);
+	EXPECT_DOUBLE_EQ(p->m_dYieldStrength, 1570);
 	EXPECT_DOUBLE_EQ(p->m_dArea, 312.9);
 	EXPECT_DOUBLE_EQ(p->m_dUnitWeight, 24.82);
-	EXPECT_DOUBLE_EQ(p->m_dProofLoad, 505000);
+	EXPECT_DOUBLE_EQ(p->m_dProofLoad, 495000);
 	EXPECT_EQ(p->m_sKind, CString("강연선"));
 	EXPECT_EQ(ps.GetSteelPrestressData(0)->m_sSymbol, CString("SWPC1 SWPD1"));
 	EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(0)->m_dRelaxLow, 2.5);
-	EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(9)->m_dTensileLoad, 245000);
+	EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(9)->m_dTensileLoad, 240000);
+}
+
+TEST(SteelPrestress, LoadsAndStrengthsAreInNewtonsAndMegapascals)
+{
+	// KS D 7002 in SI units: loads in N and strengths in MPa, not the
+	// kgf-based figures times ten (18700 kgf is 183 kN, 190 kgf/mm² is the
+	// 1860 MPa class).
+	CSteelPrestress ps;
+	struct Case {
+		long row;
+		double fpy, fpu, tensile, proof;
+	} cases[] = {{12, 1570, 1860, 183000, 156000}, {13, 1570, 1860, 261000, 222000},
+	             {8, 1470, 1720, 160000, 136000}, {0, 1420, 1620, 31900, 27900}};
+	for (const Case& c : cases)
+	{
+		const CSteelPrestressData* p = ps.GetSteelPrestressData(c.row);
+		EXPECT_DOUBLE_EQ(p->m_dYieldStrength, c.fpy) << c.row;
+		EXPECT_DOUBLE_EQ(p->m_dTensileStrength, c.fpu) << c.row;
+		EXPECT_DOUBLE_EQ(p->m_dTensileLoad, c.tensile) << c.row;
+		EXPECT_DOUBLE_EQ(p->m_dProofLoad, c.proof) << c.row;
+	}
 }
 
 TEST(SteelPrestress, StoresAndLoadsEqual)
@@ -72,10 +93,10 @@ TEST(SteelPrestress, OldRecordsBorrowStrengthsByPosition)
 			CSteelPrestress ps;
 			velmo_test::LoadBytes(OldTable(nVersion, 18), [&](CArchive& ar) { ps.Serialize(ar); });
 			ASSERT_EQ(ps.GetSize(), 18);
-			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(0)->m_dYieldStrength, 1450);
-			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(0)->m_dTensileStrength, 1650);
-			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(16)->m_dTensileStrength, 1866);
-			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(17)->m_dYieldStrength, 1450);
+			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(0)->m_dYieldStrength, 1420);
+			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(0)->m_dTensileStrength, 1620);
+			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(16)->m_dTensileStrength, 1830);
+			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(17)->m_dYieldStrength, 1420);
 			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(5)->m_dDiameter, 9.5);
 			EXPECT_EQ(ps.GetSteelPrestressData(5)->m_sKind, CString("강연선"));
 		}

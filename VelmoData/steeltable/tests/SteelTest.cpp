@@ -34,9 +34,9 @@ TEST(Steel, SampleValuesOfTheGradeTables)
 		double value;
 	} cases[] = {
 		{0, 2, 140},     {0, 13, 100},      {0, 12, 0.00000785}, {0, 16, 210000}, {0, 36, 410},
-		{7, 13, 40},     {7, 24, 320},      {7, 19, 24},         {10, 35, 300},   {11, 32, 370},
+		{7, 13, 40},     {7, 24, 320},      {7, 19, 24},         {10, 35, 325},   {11, 32, 365},
 		{16, 20, 6.7},   {18, 37, 500},     {19, 36, 600},       {20, 22, 140},   {21, 22, 130},
-		{30, 24, 320},   {40, 32, 470},     {43, 2, 150},        {43, 43, 0.006}, {54, 7, 160},
+		{30, 24, 320},   {40, 32, 460},     {43, 2, 150},        {43, 43, 0.006}, {54, 7, 160},
 		{56, 7, 180},    {56, 2, 160},      {72, 43, 0.062},     {73, 5, 0},      {73, 10, 0},
 		{44, 5, 0.8},    {44, 16, 0},       {77, 31, 0.75},      {81, 13, 25},    {82, 37, 650},
 		{87, 24, 360},   {90, 28, 460},     {90, 13, 50},        {85, 27, 1.71},  {6, 27, 1.68},
@@ -50,17 +50,52 @@ TEST(Steel, SampleValuesOfTheGradeTables)
 	EXPECT_EQ(steel.GetStandard(77), CString("KS D 3515"));
 }
 
+TEST(Steel, YieldPointsByThicknessAreTheStandardsMinimaInMegapascals)
+{
+	// Yield points t <= 16, 16-40, 40-75, over 75 mm as KS D 3503/3515/3529
+	// and KS D 3868 give them in MPa: not the kgf/cm² figures over ten
+	// (250 for SS400) nor another grade's row (SM570 is not SM520).
+	CSteel steel;
+	struct Case {
+		const char* symbol;
+		double y16, y40, y75, yOver;
+	} cases[] = {
+		{"SS400", 245, 235, 215, 215},  {"SM490B", 325, 315, 295, 295}, {"SM490Y", 365, 355, 335, 325},
+		{"SM520C", 365, 355, 335, 325}, {"SM570", 460, 450, 430, 420},  {"HSB500", 380, 380, 380, 380},
+		{"HSB600", 450, 450, 450, 450}, {"SMA490BW", 365, 355, 335, 325}, {"SWS570", 460, 450, 430, 420},
+	};
+	for (const Case& c : cases)
+	{
+		const long n = steel.GetIndex(c.symbol);
+		ASSERT_GE(n, 0) << c.symbol;
+		EXPECT_DOUBLE_EQ(steel.GetYieldPointMin(n), c.y16) << c.symbol;
+		EXPECT_DOUBLE_EQ(steel.GetYieldPointMid(n), c.y40) << c.symbol;
+		EXPECT_DOUBLE_EQ(steel.GetYieldPointMax(n), c.y75) << c.symbol;
+		EXPECT_DOUBLE_EQ(steel.GetYieldPointLMax(n), c.yOver) << c.symbol;
+	}
+}
+
 TEST(Steel, AllowableStressByThickness)
 {
 	CSteel steel;
 	const long n = steel.GetIndex("SM490A");
 	struct Case {
 		double thick, stretch, shear;
-	} cases[] = {{40, 190, 110}, {40.5, 175, 100}, {75, 175, 100}, {99.9, 175, 100}, {100, 190, 0}};
+	} cases[] = {{40, 190, 110}, {40.5, 175, 100}, {75, 175, 100}, {99.9, 175, 100}, {100, 175, 100}};
 	for (const Case& c : cases)
 	{
 		EXPECT_DOUBLE_EQ(steel.GetStretchStressAllow(n, c.thick), c.stretch) << c.thick;
 		EXPECT_DOUBLE_EQ(steel.GetShearStressAllow(n, c.thick), c.shear) << c.thick;
+	}
+	// SM570 has three distinct classes: a 100 mm plate is in the 75-100 class
+	// and a thicker one keeps that class's (smallest) allowables, never the
+	// thin-plate value or 0.
+	const long n570 = steel.GetIndex("SM570");
+	const Case cases570[] = {{40, 260, 150}, {75, 250, 145}, {75.1, 245, 140}, {100, 245, 140}, {120, 245, 140}};
+	for (const Case& c : cases570)
+	{
+		EXPECT_DOUBLE_EQ(steel.GetStretchStressAllow(n570, c.thick), c.stretch) << c.thick;
+		EXPECT_DOUBLE_EQ(steel.GetShearStressAllow(n570, c.thick), c.shear) << c.thick;
 	}
 	EXPECT_DOUBLE_EQ(steel.GetUnitWeightByMaterial("SS400"), 0.00000785);
 	EXPECT_DOUBLE_EQ(steel.GetUnitWeightByMaterial(""), 0);

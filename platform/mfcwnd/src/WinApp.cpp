@@ -117,6 +117,14 @@ CString CWinApp::GetRecentFile(int i) const
 	return (i >= 0 && i < m_arrRecent.GetSize()) ? m_arrRecent[i] : CString();
 }
 
+void CWinApp::RemoveFromRecentFileList(int i)
+{
+	if (i < 0 || i >= m_arrRecent.GetSize())
+		return;
+	m_arrRecent.RemoveAt(i);
+	SaveRecentFiles();
+}
+
 void CWinApp::SaveRecentFiles()
 {
 	for (UINT i = 0; i < m_nMaxMRU; ++i)

@@ -27,6 +27,8 @@ public:
 	void AddToRecentFileList(LPCTSTR lpszPathName);
 	int GetRecentFileListSize() const;
 	CString GetRecentFile(int i) const;
+	// Takes entry i off the list (a file that could not be opened).
+	void RemoveFromRecentFileList(int i);
 
 	CString m_pszAppName;
 	CString m_pszRegistryKey;
