@@ -74,6 +74,18 @@ void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* ref
 		else
 			del(r, r + 1);
 		del(r, r + 1);
+		// The purchase total adds the cross-beam haunches to the slab; with
+		// one girder their rows are gone and the total is the slab alone.
+		if (!bGirders)
+		{
+			CString sTotal;
+			sTotal.Format("ROUND(I%ld,3)", S + 6);
+			ref(sTotal, r, "I", "L");
+		}
+		// The slab summary's slab column reads the total from here.
+		CString sBuy;
+		sBuy.Format("='산출근거'!I%ld", r);
+		m_mapRef["SLAB_CON_BUY"] = sBuy;
 		r += bTU ? 9 : 5;
 	}
 	else

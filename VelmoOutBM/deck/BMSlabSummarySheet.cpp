@@ -90,8 +90,16 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	// Item lines at their fixed rows.
 	if (!opt.m_bItem1to4[0])
 		Hide(pXL, 4 + T, 5 + T);
-	else if (nGuard > 0 && m_bRebarUsed[REBAR_GUARD][1])
-		text(ref("CON_BUY"), 5 + T, "F", "F");
+	else
+	{
+		// The slab's own concrete, when the calculation basis of this run
+		// worked it out.
+		const CString sSlab = ref("SLAB_CON_BUY");
+		if (!sSlab.IsEmpty())
+			text(sSlab, 4 + T, "E", "E");
+		if (nGuard > 0 && m_bRebarUsed[REBAR_GUARD][1])
+			text(ref("CON_BUY"), 5 + T, "F", "F");
+	}
 	if (!opt.m_bItem1to4[1])
 		Hide(pXL, 6 + T, 7 + T);
 	else

@@ -1751,7 +1751,7 @@ cell I116 "=ROUND(I115*AZ3,3)"
 numfmt I116:L116 "###0.000"
 halign I116:L116 6
 merge A117:AP117
-cell A117 "가로보 헌치: 하면 폭 × 상면 길이 × 평균 높이 × 평균 길이 × 개소"
+cell A117 "가로보 헌치: (하면 폭 + 상면 폭) / 2 × 평균 높이 × 평균 길이 × 개소"
 merge A118:L118
 cell A118 "가로보 헌치 체적 (m³)"
 merge M118:O118
@@ -1770,13 +1770,13 @@ merge AD118:AE118
 numfmt AD118:AE118 "0"
 halign AD118:AE118 6
 merge AG118:AJ118
-cell AG118 "=ROUND(M118*Q118*V118*AD118,3)"
+cell AG118 "=ROUND((M118+Q118)/2*V118*Z118*AD118,3)"
 numfmt AG118:AJ118 "###0.000"
 halign AG118:AJ118 6
 merge A121:H121
 cell A121 "콘크리트 구입량 (m³)"
 merge I121:L121
-cell I121 "=ROUND(I116,3)"
+cell I121 "=ROUND(I116+AG118,3)"
 numfmt I121:L121 "###0.000"
 halign I121:L121 6
 merge A122:AP122

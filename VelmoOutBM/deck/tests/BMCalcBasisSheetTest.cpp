@@ -138,3 +138,72 @@ TEST(BMCalcBasisSheet, OneGirderLosesTheCrossBeamRows)
 	EXPECT_NE(sMany.Find(sRefMany), -1) << "several girders: the cross-beam count is referred to";
 	EXPECT_TRUE(sRefOne.IsEmpty()) << "one girder: no cross-beam reference";
 }
+
+// The concrete purchase total is the slab's haunch-section volume plus the
+// cross-beam haunches, each a prism of trapezoid section (lower and upper
+// width, average height) along the average cross-beam length; with one
+// girder the total is the slab alone and refers to no removed row.  The
+// slab summary's slab column reads that total.
+TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
+{
+	outbm_test::TestApp();
+	for (const long nGirders : {4L, 1L})
+	{
+		SCOPED_TRACE(nGirders);
+		CDataManage dm;
+		velmo_test::BuildBridge(dm);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		if (nGirders == 1)
+			dm.GetBridge()->MakeGirder(1);
+		CBMOption& o = dm.GetDeckData()->m_BMOption;
+		for (int i = 0; i < 3; ++i)
+			o.m_bItem1to4[i] = 1;
+		auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		CXLControl xl(0);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+		CVelmoBMXL* pBMXL = pStd->GetVelmoBMXL();
+		CStringArray used;
+		pBMXL->WriteSheet(&xl, 4, used);
+		auto rowOf = [&](const char* szLabel) {
+			for (long r = 80; r < 400; ++r)
+				if (xl.GetXL(("A" + std::to_string(r)).c_str()) == szLabel)
+					return r;
+			return 0L;
+		};
+		const long rVolume = rowOf("헌치 체적 (m³)");
+		const long rCross = rowOf("가로보 헌치 체적 (m³)");
+		const long rTotal = rowOf("콘크리트 구입량 (m³)");
+		ASSERT_GT(rVolume, 0);
+		ASSERT_GT(rTotal, rVolume);
+		auto at = [](const char* c, long r) { return (c + std::to_string(r)); };
+		xl.SetXL(at("I", rVolume).c_str(), "100", 0);
+		if (nGirders > 1)
+		{
+			ASSERT_GT(rCross, rVolume);
+			// lower 0.4, upper 1.6, height 0.1, length 9, 3 haunches:
+			// (0.4 + 1.6) / 2 x 0.1 x 9 x 3 = 2.7 m3.
+			const struct
+			{
+				const char* col;
+				const char* value;
+			} inputs[] = {{"M", "0.4"}, {"Q", "1.6"}, {"V", "0.1"}, {"Z", "9"}, {"AD", "3"}};
+			for (const auto& in : inputs)
+				xl.SetXL(at(in.col, rCross).c_str(), in.value, 0);
+		}
+		else
+			EXPECT_EQ(rCross, 0) << "one girder: no cross-beam row";
+		xl.Recalculate();
+		if (nGirders > 1)
+			EXPECT_EQ(xl.GetXL(at("AG", rCross).c_str()), "2.700");
+		EXPECT_EQ(xl.GetXL(at("I", rTotal).c_str()), nGirders > 1 ? "102.700" : "100.000");
+
+		CString sRef;
+		ASSERT_TRUE(pBMXL->m_mapRef.Lookup("SLAB_CON_BUY", sRef));
+		EXPECT_EQ(sRef, CString(("='산출근거'!I" + std::to_string(rTotal)).c_str()));
+		pBMXL->WriteSheet(&xl, 2, used);
+		const CXLBook* pBook = xl.GetBook();
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 3, 4),
+			"='산출근거'!I" + std::to_string(rTotal));
+		CXLControl::RemoveTmpFiles();
+	}
+}
