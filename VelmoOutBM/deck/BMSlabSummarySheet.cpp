@@ -103,7 +103,12 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	if (!opt.m_bItem1to4[1])
 		Hide(pXL, 6 + T, 7 + T);
 	else
+	{
+		const CString sSlab = ref("SLAB_CON_PLC");
+		if (!sSlab.IsEmpty())
+			text(sSlab, 6 + T, "E", "E");
 		text(ref("CON_PLC"), 6 + T, "F", "F");
+	}
 	if (!opt.m_bItem1to4[2])
 		Hide(pXL, 11 + T, 16 + T);
 	else

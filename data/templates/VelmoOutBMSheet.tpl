@@ -1797,7 +1797,7 @@ cell I128 "=AZ8"
 numfmt I128:L128 "###0.000"
 halign I128:L128 6
 merge A129:H129
-cell A129 "타설 면적 (m²)"
+cell A129 "타설량 (m³)"
 merge I129:L129
 cell I129 "=ROUND(I127*I128,3)"
 numfmt I129:L129 "###0.000"

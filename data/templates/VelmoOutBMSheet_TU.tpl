@@ -1938,7 +1938,7 @@ cell I132 "=AZ8"
 numfmt I132:L132 "###0.000"
 halign I132:L132 6
 merge A133:H133
-cell A133 "타설 면적 (m²)"
+cell A133 "타설량 (m³)"
 merge I133:L133
 cell I133 "=ROUND(I131*I132,3)"
 numfmt I133:L133 "###0.000"

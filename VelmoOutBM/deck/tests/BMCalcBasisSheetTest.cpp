@@ -196,6 +196,10 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 		if (nGirders > 1)
 			EXPECT_EQ(xl.GetXL(at("AG", rCross).c_str()), "2.700");
 		EXPECT_EQ(xl.GetXL(at("I", rTotal).c_str()), nGirders > 1 ? "102.700" : "100.000");
+		// Placing is the same volume, in m³.
+		const long rPlace = rowOf("타설량 (m³)");
+		ASSERT_GT(rPlace, rTotal);
+		EXPECT_EQ(xl.GetXL(at("I", rPlace).c_str()), nGirders > 1 ? "102.700" : "100.000");
 
 		CString sRef;
 		ASSERT_TRUE(pBMXL->m_mapRef.Lookup("SLAB_CON_BUY", sRef));
@@ -204,6 +208,48 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 		const CXLBook* pBook = xl.GetBook();
 		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 3, 4),
 			"='산출근거'!I" + std::to_string(rTotal));
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 5, 4),
+			"='산출근거'!I" + std::to_string(rPlace));
 		CXLControl::RemoveTmpFiles();
 	}
+}
+
+// Without the purchase block the placing volume is the mean of the two
+// haunch sections along the slab length of its own block.
+TEST(BMCalcBasisSheet, PlacingWithoutPurchaseIsTheMeanSectionAlongTheSlab)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+	CBMOption& o = dm.GetDeckData()->m_BMOption;
+	dm.GetDeckData()->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 100400.0 : 0.0; });
+	o.m_bItem1to4[0] = 0;
+	o.m_bItem1to4[1] = 1;
+	o.m_bItem1to4[2] = 1;
+	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+	CStringArray used;
+	pStd->GetVelmoBMXL()->WriteSheet(&xl, 4, used);
+	long rPlace = 0;
+	for (long r = 80; r < 400 && rPlace == 0; ++r)
+		if (xl.GetXL(("A" + std::to_string(r)).c_str()) == "타설량 (m³)")
+			rPlace = r;
+	ASSERT_GT(rPlace, 0);
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(rPlace - 2)).c_str()), "슬래브 연장 (m)");
+	const CXLBook* pBook = xl.GetBook();
+	const std::string f = pBook->GetFormulaText(pBook->FindSheet("산출근거"), rPlace - 1, 8);
+	EXPECT_EQ(f.rfind("=ROUND((", 0), 0u) << f;
+	EXPECT_NE(f.find(")/2*I" + std::to_string(rPlace - 2) + ",3)"), std::string::npos) << f;
+	EXPECT_EQ(f.find("#REF"), std::string::npos) << f;
+	xl.Recalculate();
+	const double dArea = atof(xl.GetXL(("I" + std::to_string(rPlace)).c_str()));
+	const double dLength = atof(xl.GetXL(("I" + std::to_string(rPlace - 2)).c_str()));
+	EXPECT_GT(dLength, 0.0);
+	EXPECT_GT(dArea, 0.0) << "a volume of the slab";
+	CString sRef;
+	EXPECT_FALSE(pStd->GetVelmoBMXL()->m_mapRef.Lookup("SLAB_CON_BUY", sRef));
+	EXPECT_TRUE(pStd->GetVelmoBMXL()->m_mapRef.Lookup("SLAB_CON_PLC", sRef));
+	CXLControl::RemoveTmpFiles();
 }
