@@ -139,6 +139,8 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		Hide(pXL, 24 + T, 24 + T);
 	if (!opt.m_bWaterproof)
 		Hide(pXL, 27 + T, 27 + T);
+	else if (!ref("SLAB_WATERPROOF").IsEmpty())
+		text(ref("SLAB_WATERPROOF"), 27 + T, "E", "E");
 	if (!opt.m_bItem1to4[3])
 		Hide(pXL, T ? 27 : 28, T ? 27 : 28);
 	if (!opt.m_bPave)
@@ -147,6 +149,8 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	{
 		s.Format("( t = %.1f cm )", opt.m_dPaveThick * 0.1);
 		text(s, 29 + T, "C", "C");
+		if (!ref("SLAB_PAVE").IsEmpty())
+			text(ref("SLAB_PAVE"), 29 + T, "E", "E");
 	}
 	if (!opt.m_bTackCoat)
 		Hide(pXL, 30 + T, 30 + T);

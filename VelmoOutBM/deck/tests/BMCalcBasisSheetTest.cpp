@@ -158,6 +158,7 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 		CBMOption& o = dm.GetDeckData()->m_BMOption;
 		for (int i = 0; i < 3; ++i)
 			o.m_bItem1to4[i] = 1;
+		o.m_bWaterproof = o.m_bPave = 1;
 		auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
 		CXLControl xl(0);
 		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
@@ -198,6 +199,11 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 		EXPECT_EQ(xl.GetXL(at("I", rTotal).c_str()), nGirders > 1 ? "102.700" : "100.000");
 		// Placing is the same volume, in m³.
 		const long rPlace = rowOf("타설량 (m³)");
+		const long rWater = rowOf("방수 면적 (m²)");
+		const long rPave = rowOf("포장 면적 (m²)");
+		ASSERT_GT(rWater, rPlace);
+		ASSERT_GT(rPave, rWater);
+		EXPECT_NE(xl.GetXL(at("O", rWater).c_str()), "");
 		ASSERT_GT(rPlace, rTotal);
 		EXPECT_EQ(xl.GetXL(at("I", rPlace).c_str()), nGirders > 1 ? "102.700" : "100.000");
 
@@ -210,6 +216,11 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 			"='산출근거'!I" + std::to_string(rTotal));
 		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 5, 4),
 			"='산출근거'!I" + std::to_string(rPlace));
+		// Waterproofing and pavement areas (summary rows 27 and 29).
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 26, 4),
+			"='산출근거'!O" + std::to_string(rWater));
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 28, 4),
+			"='산출근거'!O" + std::to_string(rPave));
 		CXLControl::RemoveTmpFiles();
 	}
 }
