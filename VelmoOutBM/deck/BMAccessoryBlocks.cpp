@@ -128,6 +128,7 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 	// Tack coat.
 	if (opt.m_bTackCoat)
 	{
+		leave("SLAB_TACK", r + 2);
 		r += 1;
 		s.Format("%.3f", opt.m_dTackCoat);
 		cell(s, "N", "P", 3, 0, 6, 1);

@@ -158,6 +158,8 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	{
 		s.Format("( %.1f 배 )", opt.m_dTackCoat);
 		text(s, 30 + T, "C", "C");
+		if (!ref("SLAB_TACK").IsEmpty())
+			text(ref("SLAB_TACK"), 30 + T, "E", "E");
 	}
 	if (!opt.m_bStyrofoam)
 		Hide(pXL, 31 + T, 31 + T);

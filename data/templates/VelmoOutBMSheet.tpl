@@ -2078,6 +2078,12 @@ cell A280 "살포 횟수"
 merge N280:P280
 numfmt N280:P280 "0.0"
 halign N280:P280 6
+merge A281:N281
+cell A281 "택코팅 면적 (m²)"
+merge O281:Q281
+cell O281 "=ROUND(AZ3*(AZ8-O260)*N280,3)"
+numfmt O281:Q281 "###0.000"
+halign O281:Q281 6
 merge A284:AP284
 cell A284 "신축이음"
 font A284:AP284 10 "돋움" bold

@@ -2221,6 +2221,12 @@ cell A288 "살포 횟수"
 merge N288:P288
 numfmt N288:P288 "0.0"
 halign N288:P288 6
+merge A289:N289
+cell A289 "택코팅 면적 (m²)"
+merge O289:Q289
+cell O289 "=ROUND(AZ3*(AZ8-O268)*N288,3)"
+numfmt O289:Q289 "###0.000"
+halign O289:Q289 6
 merge A292:AP292
 cell A292 "신축이음"
 font A292:AP292 10 "돋움" bold

@@ -158,7 +158,9 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 		CBMOption& o = dm.GetDeckData()->m_BMOption;
 		for (int i = 0; i < 3; ++i)
 			o.m_bItem1to4[i] = 1;
-		o.m_bWaterproof = o.m_bPave = 1;
+		dm.GetDeckData()->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 100400.0 : 0.0; });
+		o.m_bWaterproof = o.m_bPave = o.m_bTackCoat = 1;
+		o.m_dTackCoat = 1.5;
 		auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
 		CXLControl xl(0);
 		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
@@ -204,6 +206,11 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 		ASSERT_GT(rWater, rPlace);
 		ASSERT_GT(rPave, rWater);
 		EXPECT_NE(xl.GetXL(at("O", rWater).c_str()), "");
+		// The tack coat is sprayed over the paved area as often as its rate.
+		const long rTack = rowOf("택코팅 면적 (m²)");
+		ASSERT_GT(rTack, rPave);
+		EXPECT_NEAR(atof(xl.GetXL(at("O", rTack).c_str())), 1.5 * atof(xl.GetXL(at("O", rPave).c_str())), 0.002);
+		EXPECT_GT(atof(xl.GetXL(at("O", rTack).c_str())), 0.0);
 		ASSERT_GT(rPlace, rTotal);
 		EXPECT_EQ(xl.GetXL(at("I", rPlace).c_str()), nGirders > 1 ? "102.700" : "100.000");
 
@@ -221,6 +228,8 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 			"='산출근거'!O" + std::to_string(rWater));
 		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 28, 4),
 			"='산출근거'!O" + std::to_string(rPave));
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 29, 4),
+			"='산출근거'!O" + std::to_string(rTack));
 		CXLControl::RemoveTmpFiles();
 	}
 }
