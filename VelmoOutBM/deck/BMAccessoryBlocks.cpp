@@ -99,15 +99,24 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 	cell("=" + pFormat->GetCellRef("ETC_SUM"), "O", "Q", 0, 0, 6, 3);
 	r += 9;
 
-	// Waterproofing.
+	// Waterproofing; the slab summary reads its area.
+	auto leave = [&](const char* szKey, long nRow) {
+		CString sRef;
+		sRef.Format("='산출근거'!O%ld", nRow);
+		m_mapRef[szKey] = sRef;
+	};
 	if (opt.m_bWaterproof)
+	{
+		leave("SLAB_WATERPROOF", r + 1);
 		r += kWaterproofRows;
+	}
 	else
 		del(kWaterproofRows);
 
 	// Pavement, its thickness in centimetres.
 	if (opt.m_bPave)
 	{
+		leave("SLAB_PAVE", r + 3);
 		r += 2;
 		s.Format("%.0f", opt.m_dPaveThick * 0.1);
 		plain(s);
@@ -119,6 +128,7 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 	// Tack coat.
 	if (opt.m_bTackCoat)
 	{
+		leave("SLAB_TACK", r + 2);
 		r += 1;
 		s.Format("%.3f", opt.m_dTackCoat);
 		cell(s, "N", "P", 3, 0, 6, 1);

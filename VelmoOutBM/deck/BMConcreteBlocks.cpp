@@ -50,6 +50,7 @@ void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* ref
 
 	// Concrete purchase.
 	const long nPurchase = bTU ? kPurchaseRowsTU : kPurchaseRows;
+	long nPurchaseTotal = 0;
 	if (opt.m_bItem1to4[0])
 	{
 		const long S = r;
@@ -74,14 +75,42 @@ void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* ref
 		else
 			del(r, r + 1);
 		del(r, r + 1);
+		// The purchase total adds the cross-beam haunches to the slab; with
+		// one girder their rows are gone and the total is the slab alone.
+		if (!bGirders)
+		{
+			CString sTotal;
+			sTotal.Format("ROUND(I%ld,3)", S + 6);
+			ref(sTotal, r, "I", "L");
+		}
+		// The slab summary's slab column reads the total from here.
+		CString sBuy;
+		sBuy.Format("='산출근거'!I%ld", r);
+		m_mapRef["SLAB_CON_BUY"] = sBuy;
+		nPurchaseTotal = r;
 		r += bTU ? 9 : 5;
 	}
 	else
 		del(r, r + nPurchase - 1);
 
-	// Concrete placing.
+	// Concrete placing, in m³ like its line of the slab summary: the
+	// purchased slab concrete, or without a purchase block the mean of the
+	// two haunch sections along the slab.
 	if (opt.m_bItem1to4[1])
+	{
+		const long nLength = r + 1, nVolume = r + 3;
+		CString sVolume;
+		if (nPurchaseTotal > 0)
+			sVolume.Format("ROUND(I%ld,3)", nPurchaseTotal);
+		else
+			sVolume.Format("ROUND((%s+%s)/2*I%ld,3)", (LPCTSTR)refs[0].mapArea["SUM_AREA"],
+				(LPCTSTR)refs[1].mapArea["SUM_AREA"], nLength);
+		ref(sVolume, nVolume, "I", "L");
+		CString sPlace;
+		sPlace.Format("='산출근거'!I%ld", nVolume);
+		m_mapRef["SLAB_CON_PLC"] = sPlace;
 		r += kPlacingRows;
+	}
 	else
 		del(r, r + kPlacingRows - 1);
 

@@ -90,12 +90,25 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	// Item lines at their fixed rows.
 	if (!opt.m_bItem1to4[0])
 		Hide(pXL, 4 + T, 5 + T);
-	else if (nGuard > 0 && m_bRebarUsed[REBAR_GUARD][1])
-		text(ref("CON_BUY"), 5 + T, "F", "F");
+	else
+	{
+		// The slab's own concrete, when the calculation basis of this run
+		// worked it out.
+		const CString sSlab = ref("SLAB_CON_BUY");
+		if (!sSlab.IsEmpty())
+			text(sSlab, 4 + T, "E", "E");
+		if (nGuard > 0 && m_bRebarUsed[REBAR_GUARD][1])
+			text(ref("CON_BUY"), 5 + T, "F", "F");
+	}
 	if (!opt.m_bItem1to4[1])
 		Hide(pXL, 6 + T, 7 + T);
 	else
+	{
+		const CString sSlab = ref("SLAB_CON_PLC");
+		if (!sSlab.IsEmpty())
+			text(sSlab, 6 + T, "E", "E");
 		text(ref("CON_PLC"), 6 + T, "F", "F");
+	}
 	if (!opt.m_bItem1to4[2])
 		Hide(pXL, 11 + T, 16 + T);
 	else
@@ -126,6 +139,8 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		Hide(pXL, 24 + T, 24 + T);
 	if (!opt.m_bWaterproof)
 		Hide(pXL, 27 + T, 27 + T);
+	else if (!ref("SLAB_WATERPROOF").IsEmpty())
+		text(ref("SLAB_WATERPROOF"), 27 + T, "E", "E");
 	if (!opt.m_bItem1to4[3])
 		Hide(pXL, T ? 27 : 28, T ? 27 : 28);
 	if (!opt.m_bPave)
@@ -134,6 +149,8 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	{
 		s.Format("( t = %.1f cm )", opt.m_dPaveThick * 0.1);
 		text(s, 29 + T, "C", "C");
+		if (!ref("SLAB_PAVE").IsEmpty())
+			text(ref("SLAB_PAVE"), 29 + T, "E", "E");
 	}
 	if (!opt.m_bTackCoat)
 		Hide(pXL, 30 + T, 30 + T);
@@ -141,6 +158,8 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	{
 		s.Format("( %.1f 배 )", opt.m_dTackCoat);
 		text(s, 30 + T, "C", "C");
+		if (!ref("SLAB_TACK").IsEmpty())
+			text(ref("SLAB_TACK"), 30 + T, "E", "E");
 	}
 	if (!opt.m_bStyrofoam)
 		Hide(pXL, 31 + T, 31 + T);

@@ -1751,7 +1751,7 @@ cell I116 "=ROUND(I115*AZ3,3)"
 numfmt I116:L116 "###0.000"
 halign I116:L116 6
 merge A117:AP117
-cell A117 "가로보 헌치: 하면 폭 × 상면 길이 × 평균 높이 × 평균 길이 × 개소"
+cell A117 "가로보 헌치: (하면 폭 + 상면 폭) / 2 × 평균 높이 × 평균 길이 × 개소"
 merge A118:L118
 cell A118 "가로보 헌치 체적 (m³)"
 merge M118:O118
@@ -1770,13 +1770,13 @@ merge AD118:AE118
 numfmt AD118:AE118 "0"
 halign AD118:AE118 6
 merge AG118:AJ118
-cell AG118 "=ROUND(M118*Q118*V118*AD118,3)"
+cell AG118 "=ROUND((M118+Q118)/2*V118*Z118*AD118,3)"
 numfmt AG118:AJ118 "###0.000"
 halign AG118:AJ118 6
 merge A121:H121
 cell A121 "콘크리트 구입량 (m³)"
 merge I121:L121
-cell I121 "=ROUND(I116,3)"
+cell I121 "=ROUND(I116+AG118,3)"
 numfmt I121:L121 "###0.000"
 halign I121:L121 6
 merge A122:AP122
@@ -1797,7 +1797,7 @@ cell I128 "=AZ8"
 numfmt I128:L128 "###0.000"
 halign I128:L128 6
 merge A129:H129
-cell A129 "타설 면적 (m²)"
+cell A129 "타설량 (m³)"
 merge I129:L129
 cell I129 "=ROUND(I127*I128,3)"
 numfmt I129:L129 "###0.000"
@@ -2078,6 +2078,12 @@ cell A280 "살포 횟수"
 merge N280:P280
 numfmt N280:P280 "0.0"
 halign N280:P280 6
+merge A281:N281
+cell A281 "택코팅 면적 (m²)"
+merge O281:Q281
+cell O281 "=ROUND(AZ3*(AZ8-O260)*N280,3)"
+numfmt O281:Q281 "###0.000"
+halign O281:Q281 6
 merge A284:AP284
 cell A284 "신축이음"
 font A284:AP284 10 "돋움" bold

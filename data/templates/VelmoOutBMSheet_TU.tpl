@@ -1868,7 +1868,7 @@ cell I116 "=ROUND(I115*AZ3,3)"
 numfmt I116:L116 "###0.000"
 halign I116:L116 6
 merge A117:AP117
-cell A117 "가로보 헌치: 하면 폭 × 상면 길이 × 평균 높이 × 평균 길이 × 개소"
+cell A117 "가로보 헌치: (하면 폭 + 상면 폭) / 2 × 평균 높이 × 평균 길이 × 개소"
 merge A118:L118
 cell A118 "가로보 헌치 체적 (m³)"
 merge M118:O118
@@ -1887,13 +1887,13 @@ merge AD118:AE118
 numfmt AD118:AE118 "0"
 halign AD118:AE118 6
 merge AG118:AJ118
-cell AG118 "=ROUND(M118*Q118*V118*AD118,3)"
+cell AG118 "=ROUND((M118+Q118)/2*V118*Z118*AD118,3)"
 numfmt AG118:AJ118 "###0.000"
 halign AG118:AJ118 6
 merge A121:H121
 cell A121 "콘크리트 구입량 (m³)"
 merge I121:L121
-cell I121 "=ROUND(I116,3)"
+cell I121 "=ROUND(I116+AG118,3)"
 numfmt I121:L121 "###0.000"
 halign I121:L121 6
 merge A122:AP122
@@ -1938,7 +1938,7 @@ cell I132 "=AZ8"
 numfmt I132:L132 "###0.000"
 halign I132:L132 6
 merge A133:H133
-cell A133 "타설 면적 (m²)"
+cell A133 "타설량 (m³)"
 merge I133:L133
 cell I133 "=ROUND(I131*I132,3)"
 numfmt I133:L133 "###0.000"
@@ -2221,6 +2221,12 @@ cell A288 "살포 횟수"
 merge N288:P288
 numfmt N288:P288 "0.0"
 halign N288:P288 6
+merge A289:N289
+cell A289 "택코팅 면적 (m²)"
+merge O289:Q289
+cell O289 "=ROUND(AZ3*(AZ8-O268)*N288,3)"
+numfmt O289:Q289 "###0.000"
+halign O289:Q289 6
 merge A292:AP292
 cell A292 "신축이음"
 font A292:AP292 10 "돋움" bold

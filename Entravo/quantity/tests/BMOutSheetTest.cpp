@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -257,6 +260,40 @@ TEST(BMOutSheet, EveryOfferedKindAddsItsTabAndTitleOnlyKindsStayEmpty)
 		EXPECT_EQ(f.sheet.GetKindPage(nKind)->GetGrid()->GetRowCount(), 1) << nKind;
 		EXPECT_TRUE(f.sheet.GetKindPage(nKind)->GetRecordText().IsEmpty());
 	}
+}
+
+// Steel weighs 7850 kgf per cubic metre: every unit-weight column says so,
+// on every table kind that has one.
+TEST(BMOutSheet, UnitWeightColumnsAreKilogramsPerCubicMetre)
+{
+	SheetFixture f;
+	const long nOffered = 0x1 | 0x4 | 0x10 | 0x20 | 0x200 | 0x400 | 0x200000 | 0x400000 | 0x800000 | 0x1000000 |
+						  0x2000000 | 0x4000000 | 0x8000000 | 0x10000000 | 0x20000000;
+	ASSERT_TRUE(f.sheet.Create(nullptr, nOffered, 0, 0));
+	f.MakeTables();
+	f.OpenEveryTab();
+	long nTitles = 0;
+	for (long i : {0x1L, 0x10L, 0x200L, 0x400L, 0x400000L, 0x800000L, 0x1000000L, 0x4000000L, 0x8000000L, 0x20000000L})
+	{
+		ASSERT_NE(f.sheet.GetKindPage(i), nullptr) << i;
+		CGridCtrl* g = f.sheet.GetKindPage(i)->GetGrid();
+		for (long r = 0; r < std::min<long>(2, g->GetRowCount()); ++r)
+			for (long c = 0; c < g->GetColumnCount(); ++c)
+			{
+				const CString t = g->GetTextMatrix(r, c);
+				if (t.Find("단위중량") < 0)
+					continue;
+				++nTitles;
+				EXPECT_NE(t.Find("(kgf/m³)"), -1) << i << " " << c << ": " << (LPCTSTR)t;
+				EXPECT_EQ(t.Find("mm³"), -1) << i << " " << c << ": " << (LPCTSTR)t;
+			}
+	}
+	EXPECT_GT(nTitles, 5);
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	ASSERT_GT(g->GetRowCount(), 1);
+	CString sUnit = g->GetTextMatrix(1, 10);
+	sUnit.Remove(',');
+	EXPECT_DOUBLE_EQ(atof(sUnit), 7850.0) << (LPCTSTR)sUnit;
 }
 
 TEST(BMOutSheet, AutomaticCreationEndsEveryTableWithTheTotalWeight)

@@ -138,3 +138,138 @@ TEST(BMCalcBasisSheet, OneGirderLosesTheCrossBeamRows)
 	EXPECT_NE(sMany.Find(sRefMany), -1) << "several girders: the cross-beam count is referred to";
 	EXPECT_TRUE(sRefOne.IsEmpty()) << "one girder: no cross-beam reference";
 }
+
+// The concrete purchase total is the slab's haunch-section volume plus the
+// cross-beam haunches, each a prism of trapezoid section (lower and upper
+// width, average height) along the average cross-beam length; with one
+// girder the total is the slab alone and refers to no removed row.  The
+// slab summary's slab column reads that total.
+TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
+{
+	outbm_test::TestApp();
+	for (const long nGirders : {4L, 1L})
+	{
+		SCOPED_TRACE(nGirders);
+		CDataManage dm;
+		velmo_test::BuildBridge(dm);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		if (nGirders == 1)
+			dm.GetBridge()->MakeGirder(1);
+		CBMOption& o = dm.GetDeckData()->m_BMOption;
+		for (int i = 0; i < 3; ++i)
+			o.m_bItem1to4[i] = 1;
+		dm.GetDeckData()->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 100400.0 : 0.0; });
+		o.m_bWaterproof = o.m_bPave = o.m_bTackCoat = 1;
+		o.m_dTackCoat = 1.5;
+		auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		CXLControl xl(0);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+		CVelmoBMXL* pBMXL = pStd->GetVelmoBMXL();
+		CStringArray used;
+		pBMXL->WriteSheet(&xl, 4, used);
+		auto rowOf = [&](const char* szLabel) {
+			for (long r = 80; r < 400; ++r)
+				if (xl.GetXL(("A" + std::to_string(r)).c_str()) == szLabel)
+					return r;
+			return 0L;
+		};
+		const long rVolume = rowOf("헌치 체적 (m³)");
+		const long rCross = rowOf("가로보 헌치 체적 (m³)");
+		const long rTotal = rowOf("콘크리트 구입량 (m³)");
+		ASSERT_GT(rVolume, 0);
+		ASSERT_GT(rTotal, rVolume);
+		auto at = [](const char* c, long r) { return (c + std::to_string(r)); };
+		xl.SetXL(at("I", rVolume).c_str(), "100", 0);
+		if (nGirders > 1)
+		{
+			ASSERT_GT(rCross, rVolume);
+			// lower 0.4, upper 1.6, height 0.1, length 9, 3 haunches:
+			// (0.4 + 1.6) / 2 x 0.1 x 9 x 3 = 2.7 m3.
+			const struct
+			{
+				const char* col;
+				const char* value;
+			} inputs[] = {{"M", "0.4"}, {"Q", "1.6"}, {"V", "0.1"}, {"Z", "9"}, {"AD", "3"}};
+			for (const auto& in : inputs)
+				xl.SetXL(at(in.col, rCross).c_str(), in.value, 0);
+		}
+		else
+			EXPECT_EQ(rCross, 0) << "one girder: no cross-beam row";
+		xl.Recalculate();
+		if (nGirders > 1)
+			EXPECT_EQ(xl.GetXL(at("AG", rCross).c_str()), "2.700");
+		EXPECT_EQ(xl.GetXL(at("I", rTotal).c_str()), nGirders > 1 ? "102.700" : "100.000");
+		// Placing is the same volume, in m³.
+		const long rPlace = rowOf("타설량 (m³)");
+		const long rWater = rowOf("방수 면적 (m²)");
+		const long rPave = rowOf("포장 면적 (m²)");
+		ASSERT_GT(rWater, rPlace);
+		ASSERT_GT(rPave, rWater);
+		EXPECT_NE(xl.GetXL(at("O", rWater).c_str()), "");
+		// The tack coat is sprayed over the paved area as often as its rate.
+		const long rTack = rowOf("택코팅 면적 (m²)");
+		ASSERT_GT(rTack, rPave);
+		EXPECT_NEAR(atof(xl.GetXL(at("O", rTack).c_str())), 1.5 * atof(xl.GetXL(at("O", rPave).c_str())), 0.002);
+		EXPECT_GT(atof(xl.GetXL(at("O", rTack).c_str())), 0.0);
+		ASSERT_GT(rPlace, rTotal);
+		EXPECT_EQ(xl.GetXL(at("I", rPlace).c_str()), nGirders > 1 ? "102.700" : "100.000");
+
+		CString sRef;
+		ASSERT_TRUE(pBMXL->m_mapRef.Lookup("SLAB_CON_BUY", sRef));
+		EXPECT_EQ(sRef, CString(("='산출근거'!I" + std::to_string(rTotal)).c_str()));
+		pBMXL->WriteSheet(&xl, 2, used);
+		const CXLBook* pBook = xl.GetBook();
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 3, 4),
+			"='산출근거'!I" + std::to_string(rTotal));
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 5, 4),
+			"='산출근거'!I" + std::to_string(rPlace));
+		// Waterproofing and pavement areas (summary rows 27 and 29).
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 26, 4),
+			"='산출근거'!O" + std::to_string(rWater));
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 28, 4),
+			"='산출근거'!O" + std::to_string(rPave));
+		EXPECT_EQ(pBook->GetFormulaText(pBook->FindSheet("슬래브집계표"), 29, 4),
+			"='산출근거'!O" + std::to_string(rTack));
+		CXLControl::RemoveTmpFiles();
+	}
+}
+
+// Without the purchase block the placing volume is the mean of the two
+// haunch sections along the slab length of its own block.
+TEST(BMCalcBasisSheet, PlacingWithoutPurchaseIsTheMeanSectionAlongTheSlab)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+	CBMOption& o = dm.GetDeckData()->m_BMOption;
+	dm.GetDeckData()->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 100400.0 : 0.0; });
+	o.m_bItem1to4[0] = 0;
+	o.m_bItem1to4[1] = 1;
+	o.m_bItem1to4[2] = 1;
+	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+	CStringArray used;
+	pStd->GetVelmoBMXL()->WriteSheet(&xl, 4, used);
+	long rPlace = 0;
+	for (long r = 80; r < 400 && rPlace == 0; ++r)
+		if (xl.GetXL(("A" + std::to_string(r)).c_str()) == "타설량 (m³)")
+			rPlace = r;
+	ASSERT_GT(rPlace, 0);
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(rPlace - 2)).c_str()), "슬래브 연장 (m)");
+	const CXLBook* pBook = xl.GetBook();
+	const std::string f = pBook->GetFormulaText(pBook->FindSheet("산출근거"), rPlace - 1, 8);
+	EXPECT_EQ(f.rfind("=ROUND((", 0), 0u) << f;
+	EXPECT_NE(f.find(")/2*I" + std::to_string(rPlace - 2) + ",3)"), std::string::npos) << f;
+	EXPECT_EQ(f.find("#REF"), std::string::npos) << f;
+	xl.Recalculate();
+	const double dArea = atof(xl.GetXL(("I" + std::to_string(rPlace)).c_str()));
+	const double dLength = atof(xl.GetXL(("I" + std::to_string(rPlace - 2)).c_str()));
+	EXPECT_GT(dLength, 0.0);
+	EXPECT_GT(dArea, 0.0) << "a volume of the slab";
+	CString sRef;
+	EXPECT_FALSE(pStd->GetVelmoBMXL()->m_mapRef.Lookup("SLAB_CON_BUY", sRef));
+	EXPECT_TRUE(pStd->GetVelmoBMXL()->m_mapRef.Lookup("SLAB_CON_PLC", sRef));
+	CXLControl::RemoveTmpFiles();
+}
