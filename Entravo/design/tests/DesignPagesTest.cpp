@@ -196,6 +196,57 @@ TEST_F(DesignPagesTest, MaterialConstants)
 	EXPECT_FALSE(g.IsCellEditable(CDesignMaterialPage::kRowSteelSub, 3));
 }
 
+// A typed material value that is no number or lies outside its range is
+// refused with a message naming the row and the range; the stored value
+// stays and the cell shows it again.
+TEST_F(DesignPagesTest, MaterialValueOutOfRangeIsRefused)
+{
+	SetBridgeType(0);
+	Enter();
+	CDesignMaterialPage* p = Page<CDesignMaterialPage>(12096);
+	ASSERT_NE(p, nullptr);
+	p->SetDataDefault();
+	CGridCtrl& g = p->GetGrid();
+	struct Case
+	{
+		int nRow;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {
+	    {CDesignMaterialPage::kRowFck, "0", "fck"},
+	    {CDesignMaterialPage::kRowFck, "-27", "10 ~ 100 MPa"},
+	    {CDesignMaterialPage::kRowFci, "abc", "숫자가 아닙니다"},
+	    {CDesignMaterialPage::kRowEc, "0", "콘크리트 Ec"},
+	    {CDesignMaterialPage::kRowEcBind, "0", "구속콘크리트 Ec"},
+	    {CDesignMaterialPage::kRowEst, "2100", "150000 ~ 250000 MPa"},
+	    {CDesignMaterialPage::kRowN, "0", "1 ~ 30"},
+	    {CDesignMaterialPage::kRowPoisson, "0.6", "포아송비"},
+	};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(c.nRow, 3);
+		const double dFck = Calc()->m_dFck, dEc = Calc()->m_dEc, dEst = Calc()->m_dEst;
+		const int nN = Calc()->m_nN, nNc = Calc()->m_nNc;
+		AfxClearRecordedMessages();
+		Type(p, c.nRow, 3, c.szTyped);
+		const auto msgs = Messages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nRow << " " << c.szTyped;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(c.nRow, 3), sBefore) << c.nRow;
+		EXPECT_EQ(Calc()->m_dFck, dFck);
+		EXPECT_EQ(Calc()->m_dEc, dEc);
+		EXPECT_EQ(Calc()->m_dEst, dEst);
+		EXPECT_EQ(Calc()->m_nN, nN);
+		EXPECT_EQ(Calc()->m_nNc, nNc);
+	}
+	// A value inside the range is taken without a word.
+	AfxClearRecordedMessages();
+	Type(p, CDesignMaterialPage::kRowFck, 3, "35");
+	EXPECT_TRUE(Messages().empty());
+	EXPECT_EQ(Calc()->m_dFck, 35.0);
+	EXPECT_GT(Calc()->m_nN, 0);
+}
+
 TEST_F(DesignPagesTest, PrestressSettings)
 {
 	Enter();
