@@ -13,10 +13,6 @@
 
 #include <mfc/AfxMessage.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <string>
-
 namespace DesignMaterialRows
 {
 // The modulus routine works in kgf/cm2: 1 MPa counts 10 kgf/cm2.
@@ -157,18 +153,8 @@ CString CDesignMaterialPage::RefusedValueMessage(int nRow, const CString& sTyped
 	for (const MaterialRowTitle& t : kMaterialTitles)
 		if (t.nRow == nRow)
 			sTitle = t.szTitle;
-	const char* szUnit = HasNoUnit(nRow) ? "" : (nRow == kRowTemperature ? " ℃" : " MPa");
-	CString sRange;
-	sRange.Format("%g ~ %g%s", pRange->dMin, pRange->dMax, szUnit);
-	CString sTrimmed = sTyped;
-	const std::string s = sTrimmed.Trim().GetString();
-	char* pEnd = nullptr;
-	const double d = std::strtod(s.c_str(), &pEnd);
-	if (s.empty() || pEnd == s.c_str() || *pEnd != '\0' || !std::isfinite(d))
-		return sTitle + " : \"" + sTyped + "\" 은(는) 숫자가 아닙니다.\n" + sRange + " 범위의 값을 입력하십시오.";
-	if (d < pRange->dMin || d > pRange->dMax)
-		return sTitle + " : " + sTyped + " 은(는) 입력 범위를 벗어났습니다.\n" + sRange + " 범위의 값을 입력하십시오.";
-	return CString();
+	const char* szUnit = HasNoUnit(nRow) ? "" : (nRow == kRowTemperature ? "℃" : kMPa);
+	return RefusedNumberMessage(sTitle, sTyped, pRange->dMin, pRange->dMax, szUnit);
 }
 
 CString CDesignMaterialPage::DefaultConcreteName() const

@@ -307,6 +307,51 @@ TEST_F(DesignPagesTest, PrestressSettings)
 	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowArea, 2), CString(""));
 }
 
+// The prestress settings refuse a typed number outside its range in the
+// same way: message, stored value kept, cell shown again; the deck modular
+// ratio is not divided by a modulus of 0.
+TEST_F(DesignPagesTest, PrestressValueOutOfRangeIsRefused)
+{
+	SetBridgeType(2);
+	Enter();
+	CDesignPrestressOptionPage* p = Page<CDesignPrestressOptionPage>(12094);
+	ASSERT_NE(p, nullptr);
+	p->SetDataDefault();
+	CGridCtrl& g = p->GetGrid();
+	const _CALC_TENDON before = Calc()->m_Tendon;
+	const int nN = Calc()->m_nN;
+	struct Case
+	{
+		int nRow;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {
+	    {CDesignPrestressOptionPage::kRowEp, "0", "탄성계수 Es"},
+	    {CDesignPrestressOptionPage::kRowArea, "-1", "1 ~ 5000 mm²"},
+	    {CDesignPrestressOptionPage::kRowHumidity, "120", "0 ~ 100 %"},
+	    {CDesignPrestressOptionPage::kRowSheathH, "x", "높이 (H)"},
+	};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(c.nRow, 2);
+		AfxClearRecordedMessages();
+		Type(p, c.nRow, 2, c.szTyped);
+		const auto msgs = Messages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nRow;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(c.nRow, 2), sBefore) << c.nRow;
+	}
+	EXPECT_EQ(Calc()->m_Tendon.m_dEp, before.m_dEp);
+	EXPECT_EQ(Calc()->m_Tendon.m_dArea, before.m_dArea);
+	EXPECT_EQ(Calc()->m_Tendon.m_dHumidity, before.m_dHumidity);
+	EXPECT_EQ(Calc()->m_Tendon.m_dSheathH, before.m_dSheathH);
+	EXPECT_EQ(Calc()->m_nN, nN);
+	AfxClearRecordedMessages();
+	Type(p, CDesignPrestressOptionPage::kRowHumidity, 2, "65");
+	EXPECT_TRUE(Messages().empty());
+	EXPECT_EQ(Calc()->m_Tendon.m_dHumidity, 65.0);
+}
+
 TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
 {
 	Enter();
