@@ -72,7 +72,7 @@ TEST_F(DesignPagesTest, BasicConditionsStoreWhatTheRowsSay)
 	    {CDesignPage::kRowSlopeRound, "2.9", [&] { return (double)Opt()->GetDesignByundanVSlopRoundPos(); }, 2, "2"},
 	    {CDesignPage::kRowGirderNumber, "0", [&] { return (double)Opt()->GetDesignStartNumberOfGirder(); }, -1, "0"},
 	    {CDesignPage::kRowCarLoad, "250", [&] { return Opt()->GetDesignMaxWeightOfCarLoad(); }, 250000, "250"},
-	    {CDesignPage::kRowMinWeb, "글자", [&] { return Opt()->GetDesignWebFalngeMinThick(); }, 0, "0"},
+	    {CDesignPage::kRowMinWeb, "10", [&] { return Opt()->GetDesignWebFalngeMinThick(); }, 10, "10"},
 	    {CDesignPage::kRowFilletRule, "전체 8mm 적용", [&] { return (double)Opt()->GetDesignDimensionOfFilletWeld(); }, 3,
 	     "전체 8mm 적용"},
 	    {CDesignPage::kRowBoltCross, "볼트 수평배치", [&] { return (double)Opt()->GetDesignBoltHoleArrangeCrossBeam(); },
@@ -88,6 +88,41 @@ TEST_F(DesignPagesTest, BasicConditionsStoreWhatTheRowsSay)
 		Type(p, c.nRow, 1, c.szTyped);
 		EXPECT_EQ(c.stored(), c.dStored) << c.nRow;
 		EXPECT_EQ(g.GetTextMatrix(c.nRow, 1), CString(c.szShown)) << c.nRow;
+	}
+}
+
+// A number row of the basic conditions typed as a text or out of its range
+// is refused with a message naming the row and the range; the option keeps
+// its value and the page shows it again.
+TEST_F(DesignPagesTest, BasicConditionOutOfRangeIsRefused)
+{
+	Enter();
+	CDesignPage* p = Page<CDesignPage>(12103);
+	ASSERT_NE(p, nullptr);
+	CGridCtrl& g = p->GetGrid();
+	struct Case
+	{
+		int nRow;
+		const char* szTyped;
+		std::function<double()> stored;
+		const char* szInMessage;
+	} cases[] = {
+	    {CDesignPage::kRowMinWeb, "글자", [&] { return Opt()->GetDesignWebFalngeMinThick(); }, "숫자가 아닙니다"},
+	    {CDesignPage::kRowMinUpper, "0", [&] { return Opt()->GetDesignUDFlangeMinThick(TRUE); }, "8 ~ 100 mm"},
+	    {CDesignPage::kRowCarLoad, "-5", [&] { return Opt()->GetDesignMaxWeightOfCarLoad(); }, "차량적재 최대중량"},
+	    {CDesignPage::kRowSpliceLength, "0", [&] { return Opt()->GetDesignMaxLengthOfFieldSplice(); }, "1000 ~ 30000 mm"},
+	};
+	for (const Case& c : cases)
+	{
+		const double dBefore = c.stored();
+		const CString sBefore = g.GetTextMatrix(c.nRow, 1);
+		AfxClearRecordedMessages();
+		Type(p, c.nRow, 1, c.szTyped);
+		const auto msgs = Messages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nRow;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(c.stored(), dBefore) << c.nRow;
+		EXPECT_EQ(g.GetTextMatrix(c.nRow, 1), sBefore) << c.nRow;
 	}
 }
 
