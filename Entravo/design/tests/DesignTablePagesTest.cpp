@@ -27,6 +27,8 @@
 #include "VelmoData/steeltable/SteelSection.h"
 #include "VelmoData/steeltable/SteelStud.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <mfc/AfxMessage.h>
 #include "VelmoData/steeltable/SteelWeld.h"
 
 #include <mfcwnd/AfxMsg.h>
@@ -352,6 +354,45 @@ TEST(DesignUWeightPage, PavementAtOnceOtherValuesOnTheStepsSave)
 	EXPECT_NEAR(pUW->m_dSteel, 80.0 / 1000000.0, 1e-15);
 	EXPECT_NEAR(f.dm->GetCalcData()->m_dUnitWeight[0], 80.0 / 1000000.0, 1e-15);
 	EXPECT_NEAR(f.dm->GetCalcData()->m_dUnitWeight[7], 0.0000215, 1e-15);
+}
+
+// A unit weight typed as 0, negative or as a text is refused with a message
+// naming the material and the range in kN/m3; the cell shows the table's
+// value again and the step's save keeps it.
+TEST(DesignUWeightPage, AUnitWeightOutOfRangeIsRefused)
+{
+	PageOnBridge<CDesignUWeightPage> f;
+	CGridCtrl& g = f.Grid();
+	CSteelUWeight* pUW = f.dm->GetSteelUWeight();
+	struct Case
+	{
+		int nRow, nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {
+	    {3, 1, "0", "철근 콘크리트"},
+	    {1, 1, "-78.5", "0.1 ~ 100 kN/m³"},
+	    {8, 2, "아스팔트", "숫자가 아닙니다"},
+	};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(c.nRow, c.nCol);
+		AfxClearRecordedMessages();
+		f.Type(c.nRow, c.nCol, c.szTyped);
+		const auto msgs = AfxGetRecordedMessages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nRow;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(c.nRow, c.nCol), sBefore) << c.nRow;
+	}
+	f.page->SetDataSave();
+	EXPECT_NEAR(pUW->m_dReinforcedConcrete, 25.0 / 1000000.0, 1e-15);
+	EXPECT_NEAR(pUW->m_dSteel, 78.5 / 1000000.0, 1e-15);
+	EXPECT_NEAR(pUW->m_dPave, 23.0 / 1000000.0, 1e-15);
+	// A value in range is taken without a word.
+	AfxClearRecordedMessages();
+	f.Type(6, 1, "9.0");
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(g.GetTextMatrix(6, 1), "9.0");
 }
 
 TEST(DesignLiveLoadAndStudPages, UnitsAndFormats)
