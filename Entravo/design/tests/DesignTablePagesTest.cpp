@@ -431,6 +431,17 @@ TEST(DesignQtyAndDeductPages, DefaultsTextsAndFlags)
 		EXPECT_EQ(q.Grid().GetTextMatrix(r, 1), kShown[r - 1]) << "row " << r;
 	q.Type(3, 1, "3.7");
 	EXPECT_EQ(pOpt->GetPointValueOfGangJae(), 3);
+	// A digit count typed as a text or out of 0 to 6 is refused and the
+	// stored count shown again.
+	for (const char* szTyped : {"-2", "12", "넷"})
+	{
+		AfxClearRecordedMessages();
+		q.Type(4, 1, szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << szTyped;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find("집계표 단위중량 자리수"), -1);
+		EXPECT_EQ(pOpt->GetPointValueOfUnitGangJae(), 4) << szTyped;
+		EXPECT_EQ(q.Grid().GetTextMatrix(4, 1), "4") << szTyped;
+	}
 	q.Pick(5, 1, "개소수만 포함");
 	EXPECT_EQ(pOpt->GetSummaryAddBoltWeight(), 0);
 	q.Pick(2, 1, "전개치수 수축량, 직사각형 적용");
