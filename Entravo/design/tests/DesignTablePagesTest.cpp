@@ -193,6 +193,28 @@ TEST(DesignSteelPage, YieldTextsColoursAndSavedColumns)
 	EXPECT_DOUBLE_EQ(pSteel->GetThickAllowMax(0), 38.5);
 	EXPECT_EQ(pSteel->GetMark(0), "Z");
 	EXPECT_NEAR(pSteel->GetUnitWeight(0), dMass, dMass * 1e-6) << "the unit mass goes back with every save";
+
+	// A factor of 0 would give allowable stresses of 0: refused, like a
+	// negative plate thickness limit or a text; the grade keeps its values.
+	const double dFactor = pSteel->GetStretchStressAllowFactor(0);
+	struct Case
+	{
+		int nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {{5, "0", "응력계수"}, {10, "없음", "숫자가 아닙니다"}, {13, "-10", "1 ~ 300 mm"}};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(1, c.nCol);
+		AfxClearRecordedMessages();
+		f.Type(1, c.nCol, c.szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.nCol;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find(c.szInMessage), -1) << AfxGetRecordedMessages()[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(1, c.nCol), sBefore) << c.nCol;
+	}
+	f.page->SetDataSave();
+	EXPECT_EQ(pSteel->GetStretchStressAllowFactor(0), dFactor);
+	EXPECT_DOUBLE_EQ(pSteel->GetThickAllowMax(0), 38.5);
 }
 
 TEST(DesignMemberPage, ClassDefaultsSameMemberRuleAndBoltButtons)
