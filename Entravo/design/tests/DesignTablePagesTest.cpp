@@ -120,8 +120,26 @@ TEST(DesignBoltPage, BuiltInTableMergesGradesAndKeepsForcesInNewtons)
 	f.Type(3, 3, "45");
 	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetForceAllow(1), 45000.0);
 	EXPECT_EQ(g.GetTextMatrix(3, 3), "45");
-	f.Type(3, 4, "abc");
-	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetCenterSpaceMin(1), 0.0) << "a text that is no number stores 0";
+	// A text, an allowable force of 0 or a spacing out of range is refused
+	// with a message naming the bolt and the column; the table keeps its value.
+	const double dSpace = f.dm->GetSteelBolt()->GetCenterSpaceMin(1);
+	struct Case
+	{
+		int nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {{4, "abc", "최소 간격"}, {3, "0", "1 ~ 1000 kN"}, {5, "-75", "최대 간격"}};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(3, c.nCol);
+		AfxClearRecordedMessages();
+		f.Type(3, c.nCol, c.szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.nCol;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find(c.szInMessage), -1) << AfxGetRecordedMessages()[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(3, c.nCol), sBefore) << c.nCol;
+	}
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetCenterSpaceMin(1), dSpace);
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetForceAllow(1), 45000.0);
 
 	// The formula lines are read-only and survive the rebuilds.
 	EXPECT_EQ(g.GetTextMatrix(23, 0), "단위중량 산식 (kgf/ea)");
