@@ -446,6 +446,25 @@ TEST(DesignLiveLoadAndStudPages, UnitsAndFormats)
 	EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), "250.000");
 	f.Type(2, 5, "9.8");
 	EXPECT_DOUBLE_EQ(f.dm->GetSteelGrade()->GetDL(1), 9.8) << "the lane load is kept as shown";
+	// A load of 0 (no live load at all), a negative one or a text is refused
+	// with a message naming the grade and the load; the grade keeps it.
+	struct Case
+	{
+		int nRow, nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {{1, 1, "0", "1등급 하중"}, {2, 5, "-9.5", "kN/m"}, {3, 7, "없음", "숫자가 아닙니다"}};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = f.Grid().GetTextMatrix(c.nRow, c.nCol);
+		AfxClearRecordedMessages();
+		f.Type(c.nRow, c.nCol, c.szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.nCol;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find(c.szInMessage), -1) << AfxGetRecordedMessages()[0].text.GetString();
+		EXPECT_EQ(f.Grid().GetTextMatrix(c.nRow, c.nCol), sBefore) << c.nCol;
+	}
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelGrade()->GetDB(0), 250000.0);
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelGrade()->GetDL(1), 9.8);
 
 	PageOnBridge<CDesignStudPage> s;
 	CSteelStud* pStud = s.dm->GetSteelStud();
