@@ -476,6 +476,16 @@ TEST(DesignLiveLoadAndStudPages, UnitsAndFormats)
 			EXPECT_EQ(s.Grid().GetTextMatrix((int)i + 1, 3), "0.000");
 	s.Type(1, 2, "0.5");
 	EXPECT_DOUBLE_EQ(pStud->GetRow(0)->m_dWeight22, 0.5);
+	// A negative weight or a text is refused; the weight stays.
+	for (const char* szTyped : {"-0.5", "가벼움"})
+	{
+		AfxClearRecordedMessages();
+		s.Type(1, 2, szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << szTyped;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find("Φ22"), -1) << AfxGetRecordedMessages()[0].text.GetString();
+		EXPECT_DOUBLE_EQ(pStud->GetRow(0)->m_dWeight22, 0.5) << szTyped;
+		EXPECT_EQ(s.Grid().GetTextMatrix(1, 2), "0.500") << szTyped;
+	}
 }
 
 TEST(DesignQtyAndDeductPages, DefaultsTextsAndFlags)
