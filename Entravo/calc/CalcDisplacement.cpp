@@ -153,8 +153,14 @@ double CCalcDisplacement::GetAllowDisplace(double dSpan, CString& szRule)
 CString CCalcDisplacement::GetVerdictText(double dDisp, const CString& szRule, double dAllow)
 {
 	CString s;
-	if (dDisp < dAllow)
+	// Without a span length there is no allowable deflection to check against.
+	if (!(dAllow > 0.0))
+		s.Format(">>  δ=  %.3f mm   :   지간장이 없어 허용 처짐량을 정할 수 없습니다   -->   N.G.", dDisp);
+	// 도로교설계기준: the live-load deflection may reach the allowable one.
+	else if (dDisp < dAllow)
 		s.Format(">>  δ=  %.3f mm   <   δa = %s =  %.3f mm   -->   O.K.", dDisp, (LPCTSTR)szRule, dAllow);
+	else if (dDisp == dAllow)
+		s.Format(">>  δ=  %.3f mm   =   δa = %s =  %.3f mm   -->   O.K.", dDisp, (LPCTSTR)szRule, dAllow);
 	else
 		s.Format(">>  δ=  %.3f mm   >   δa = %s =  %.3f mm   -->   N.G.", dDisp, (LPCTSTR)szRule, dAllow);
 	return s;

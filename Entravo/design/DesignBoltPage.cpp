@@ -1,5 +1,8 @@
 #include "Entravo/design/DesignBoltPage.h"
 
+#include "Entravo/design/DesignGridPageBase.h"
+#include <mfc/AfxMessage.h>
+
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 
@@ -189,6 +192,52 @@ void CDesignBoltPage::SetDataSave()
 		pBolt->SetWasherWeight(j, m_Grid.GetTextMatrixDouble(r, 12));
 		pBolt->SetLength(j, m_Grid.GetTextMatrixDouble(r, 13));
 	}
+}
+
+void CDesignBoltPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+	// Ranges of the typed bolt values: an allowable force or a spacing of 0
+	// would let any bolt group pass or close up; such values, negative ones
+	// and texts are refused and the table's value shown again.
+	struct Range
+	{
+		double dMin, dMax;
+		const char* szTitle;
+		const char* szUnit;
+	};
+	static const Range kRanges[kCols] = {
+	    {0, 0, "", ""},
+	    {0, 0, "", ""},
+	    {0, 0, "", ""},
+	    {1, 1000, "허용력 (1볼트 마찰면)", "kN"},
+	    {10, 500, "최소 간격", "mm"},
+	    {10, 1000, "최대 간격", "mm"},
+	    {5, 300, "전단면 최소 연단거리", "mm"},
+	    {5, 300, "압연면 최소 연단거리", "mm"},
+	    {0, 10, "볼트홀 여유치", "mm"},
+	    {0, 10, "볼트 중량", "kg"},
+	    {0, 10, "볼트 중량", "kg"},
+	    {0, 10, "볼트 중량", "kg"},
+	    {0, 10, "볼트 중량", "kg"},
+	    {0, 100, "볼트 길이", "mm"},
+	};
+	const CCellID focus = m_Grid.GetFocusCell();
+	CSteelBolt* pBolt = m_pDataManage->GetSteelBolt();
+	const long j = focus.row - kHeadingRows;
+	if (j >= 0 && j < pBolt->GetSize() && focus.col >= 3 && focus.col < kCols && kRanges[focus.col].dMax > 0)
+	{
+		const Range& r = kRanges[focus.col];
+		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
+		    pBolt->GetStringData(j, BOLT_GRADE) + " " + pBolt->GetStringData(j, BOLT_SIZE) + " " + r.szTitle,
+		    m_Grid.GetTextMatrix(focus.row, focus.col), r.dMin, r.dMax, r.szUnit);
+		if (!sRefused.IsEmpty())
+		{
+			AfxMessageBox(sRefused, MB_ICONWARNING);
+			SetDataInit();
+			return;
+		}
+	}
+	CDesignTablePage::OnCellChangedData(pNotifyStruct, pResult);
 }
 
 void CDesignBoltPage::OnCatalogue(NMHDR* pNotifyStruct, LRESULT* pResult)

@@ -20,6 +20,9 @@ public:
 	void SetGridTitle() override;
 	void SetDataInit() override;
 	void SetDataSave() override;
+	// A typed force, spacing, margin, weight or length that is a text or out
+	// of its range is refused with a message; other edits save and refill.
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult) override;
 	// Notification 1154, whatever cell it concerns.
 	void OnCatalogue(NMHDR* pNotifyStruct, LRESULT* pResult);
 

@@ -4,6 +4,10 @@
 
 #include <mfcwnd/AfxMsg.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 BEGIN_MESSAGE_MAP(CDesignGridPageBase, TStackedPage)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDesignGridPageBase::OnCellChangedData)
 END_MESSAGE_MAP()
@@ -49,4 +53,22 @@ BOOL CDesignGridPageBase::PreTranslateMessage(MSG* pMsg)
 	if (HasGrid() && m_Grid.TranslateMsg(pMsg))
 		return m_Grid.PreTranslateMessage(pMsg);
 	return TStackedPage::PreTranslateMessage(pMsg);
+}
+
+CString CDesignGridPageBase::RefusedNumberMessage(const CString& sTitle, const CString& sTyped, double dMin, double dMax,
+                                                  const char* szUnit)
+{
+	CString sRange;
+	sRange.Format("%g ~ %g", dMin, dMax);
+	if (szUnit != nullptr && szUnit[0] != '\0')
+		sRange += CString(" ") + szUnit;
+	CString sTrimmed = sTyped;
+	const std::string s = sTrimmed.Trim().GetString();
+	char* pEnd = nullptr;
+	const double d = std::strtod(s.c_str(), &pEnd);
+	if (s.empty() || pEnd == s.c_str() || *pEnd != '\0' || !std::isfinite(d))
+		return sTitle + " : \"" + sTyped + "\" 은(는) 숫자가 아닙니다.\n" + sRange + " 범위의 값을 입력하십시오.";
+	if (d < dMin || d > dMax)
+		return sTitle + " : " + sTyped + " 은(는) 입력 범위를 벗어났습니다.\n" + sRange + " 범위의 값을 입력하십시오.";
+	return CString();
 }

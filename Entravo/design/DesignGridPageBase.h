@@ -30,6 +30,15 @@ protected:
 	CCellID NotifiedCell(NMHDR* pNotifyStruct) const;
 	BOOL HasGrid() const { return m_Grid.GetSafeHwnd() != nullptr; }
 
+public:
+	// Why a typed number cannot be taken: a text that is no number, or a
+	// value outside [dMin, dMax]; empty when it can.  The message names the
+	// row's title and the range with its unit.
+	static CString RefusedNumberMessage(const CString& sTitle, const CString& sTyped, double dMin, double dMax,
+	                                    const char* szUnit);
+
+protected:
+
 	DECLARE_MESSAGE_MAP()
 
 protected:

@@ -2,6 +2,9 @@
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelGrade.h"
+#include "Entravo/design/DesignGridPageBase.h"
+
+#include <mfc/AfxMessage.h>
 
 namespace DesignLiveLoadColumns
 {
@@ -9,6 +12,11 @@ constexpr int kLiveLoadCols = 8;
 // N in the table, kN on the page; the lane load column is not converted.
 constexpr double kLiveLoadForceFactor = 1000.0;
 constexpr int kLaneLoadCol = 5;
+// The range of a typed load: kN for the truck and concentrated loads, kN/m
+// for the lane load.
+constexpr double kMinLoad = 0.001;
+constexpr double kMaxForce = 10000.0;
+constexpr double kMaxLaneLoad = 1000.0;
 
 const XVGRIDTITLE kLiveLoadTitles[kLiveLoadCols] = {
     {"\n등급", "%s", 70, 0, 1},
@@ -86,6 +94,36 @@ void CDesignLiveLoadPage::SetDataSave()
 		pGrade->SetDLPm(i, value(6));
 		pGrade->SetDLPs(i, value(7));
 	}
+}
+
+void CDesignLiveLoadPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+	// A truck or lane load of 0 would leave the girders without live load;
+	// such a value, a negative one or a text is refused and the grade's
+	// stored load shown again.
+	const CCellID focus = m_Grid.GetFocusCell();
+	const CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
+	const long i = focus.row - 1;
+	if (i >= 0 && i < pGrade->GetSize() && focus.col >= 1 && focus.col < kLiveLoadCols)
+	{
+		const BOOL bLane = focus.col == kLaneLoadCol;
+		CString sTitle = kLiveLoadTitles[focus.col].szTitle;
+		const int nUnit = sTitle.Find('(');
+		if (nUnit >= 0)
+			sTitle = sTitle.Left(nUnit);
+		sTitle.Replace("\n", " ");
+		sTitle = pGrade->GetGrade(i) + " " + sTitle.Trim();
+		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
+		    sTitle, m_Grid.GetTextMatrix(focus.row, focus.col), kMinLoad, bLane ? kMaxLaneLoad : kMaxForce,
+		    bLane ? "kN/m" : "kN");
+		if (!sRefused.IsEmpty())
+		{
+			AfxMessageBox(sRefused, MB_ICONWARNING);
+			SetDataInit();
+			return;
+		}
+	}
+	CDesignTablePage::OnCellChangedData(pNotifyStruct, pResult);
 }
 
 void CDesignLiveLoadPage::ResetTable() { m_pDataManage->GetSteelGrade()->SetDataInit(); }

@@ -13,6 +13,9 @@ public:
 
 	void SetGridTitle() override;
 	void SetDataInit() override;
+	// A load typed as a text, 0 or out of its range is refused with a
+	// message; other edits save and refill.
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult) override;
 	void SetDataSave() override;
 
 protected:

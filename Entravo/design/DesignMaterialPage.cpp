@@ -11,6 +11,8 @@
 #include "VelmoData/steeltable/SteelUWeight.h"
 #include "common/text/MaterialRules.h"
 
+#include <mfc/AfxMessage.h>
+
 namespace DesignMaterialRows
 {
 // The modulus routine works in kgf/cm2: 1 MPa counts 10 kgf/cm2.
@@ -97,6 +99,23 @@ double* NumberField(CCalcData* p, int nRow)
 	}
 }
 
+// The range a typed value of a number row must lie in.  Strengths and
+// moduli are those of road-bridge concrete and structural steel; a zero or
+// negative modulus would divide the modular ratios and the section checks
+// by nothing.
+struct MaterialRange
+{
+	int nRow;
+	double dMin, dMax;
+};
+const MaterialRange kRanges[] = {
+    {1, 10, 100},        {2, 10, 100},          {3, 10, 100},       {4, 200, 800},     {5, 1, 500},
+    {6, 1, 500},         {9, 10000, 60000},     {10, 10000, 60000}, {11, 10000, 60000}, {12, 150000, 250000},
+    {13, 50000, 100000}, {14, 150000, 250000},  {15, 1, 1.0e9},    {16, 1, 30},       {17, 1, 30},
+    {18, 0, 0.01},       {19, 0, 0.0001},       {20, 0, 10},        {21, 0, 10},       {22, 0, 0.5},
+    {23, 0, 100},
+};
+
 bool IsLockedValue(int nRow)
 {
 	return nRow == CDesignMaterialPage::kRowSteelMain || nRow == CDesignMaterialPage::kRowSteelSub || nRow == 24 ||
@@ -120,6 +139,22 @@ double CDesignMaterialPage::TableUnitWeight() const
 {
 	// N/mm3 x 10^6 is kN/m3; a tenth of it counts as t/m3.
 	return m_pData->GetSteelUWeight()->m_dReinforcedConcrete * 1.0e6 / 10.0;
+}
+
+CString CDesignMaterialPage::RefusedValueMessage(int nRow, const CString& sTyped)
+{
+	const MaterialRange* pRange = nullptr;
+	for (const MaterialRange& r : kRanges)
+		if (r.nRow == nRow)
+			pRange = &r;
+	if (pRange == nullptr)
+		return CString();
+	CString sTitle;
+	for (const MaterialRowTitle& t : kMaterialTitles)
+		if (t.nRow == nRow)
+			sTitle = t.szTitle;
+	const char* szUnit = HasNoUnit(nRow) ? "" : (nRow == kRowTemperature ? "℃" : kMPa);
+	return RefusedNumberMessage(sTitle, sTyped, pRange->dMin, pRange->dMax, szUnit);
 }
 
 CString CDesignMaterialPage::DefaultConcreteName() const
@@ -276,6 +311,19 @@ void CDesignMaterialPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 	if (cell.col != kValueCol || !HasGrid())
 		return;
 	CCalcData* pCalc = m_pData->GetCalcData();
+	// A value that is no number or out of its range is refused: the cell
+	// shows the stored value again and nothing else changes.
+	const CString sRefused = RefusedValueMessage(cell.row, m_Grid.GetTextMatrix(cell.row, cell.col));
+	if (!sRefused.IsEmpty())
+	{
+		AfxMessageBox(sRefused, MB_ICONWARNING);
+		if (double* p = NumberField(pCalc, cell.row))
+			m_Grid.SetTextMatrix(cell.row, kValueCol, "%g", *p);
+		else if (cell.row == kRowN || cell.row == kRowNc)
+			m_Grid.SetTextMatrix(cell.row, kValueCol, "%g", (double)(cell.row == kRowN ? pCalc->m_nN : pCalc->m_nNc));
+		m_Grid.SetRedraw(TRUE, TRUE);
+		return;
+	}
 	const double dEp = pCalc->m_Tendon.m_dEp;
 	switch (cell.row)
 	{

@@ -54,6 +54,9 @@ public:
 
 	// The concrete row of the defaults: "S27" on a plate-girder bridge, else "S40".
 	CString DefaultConcreteName() const;
+	// Why a typed value of a number row cannot be taken (a text that is no
+	// number, or a value outside the row's range); empty when it can.
+	static CString RefusedValueMessage(int nRow, const CString& sTyped);
 
 protected:
 	void FillDropDown(int nRow, int nCol) override;

@@ -63,6 +63,9 @@ public:
 	void SetDataDefault() override;
 	void SetDataInit() override;
 	void SetDataSave() override;
+	// Why a typed value of a number row cannot be taken (no number, or out
+	// of the row's range); empty when it can.
+	static CString RefusedValueMessage(int nRow, const CString& sTyped);
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
 
 	static CString GetBoltArrage(long nIndex);

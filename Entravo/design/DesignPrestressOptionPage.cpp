@@ -5,6 +5,8 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelPrestress.h"
 
+#include <mfc/AfxMessage.h>
+
 namespace DesignPrestressOptionRows
 {
 struct PrestressRowTitle
@@ -41,6 +43,20 @@ const char* const kHeadTitles[4] = {"종    류", "종    류", "설 정 값", "
 const int kOptionHeadWidths[4] = {170, 170, 200, 100};
 constexpr int kTitleColWidth = 120;
 constexpr int kOptionRowHeight = 20;
+
+// The range a typed number of rows 2 to 15 must lie in: strand sizes and
+// strengths of the prestressing-steel standards, ducts and sheaths of the
+// deck, friction and loss factors of the prestress design.
+struct TendonRange
+{
+	int nRow;
+	double dMin, dMax;
+};
+const TendonRange kTendonRanges[] = {
+    {2, 1, 5000},  {3, 1, 50},       {5, 1, 300},    {6, 0, 0.01},   {7, 0, 1},
+    {8, 0, 20},    {9, 150000, 250000}, {10, 500, 2500}, {11, 400, 2500}, {12, 0, 100},
+    {13, 0, 1},    {14, 1, 1000},    {15, 1, 1000},
+};
 
 // The double of a number row of the tendon record.
 double* TendonNumber(_CALC_TENDON& t, int nRow)
@@ -227,6 +243,24 @@ void CDesignPrestressOptionPage::SetDataDefault()
 	SetDataInit();
 }
 
+CString CDesignPrestressOptionPage::RefusedValueMessage(int nRow, int nCol, const CString& sTyped)
+{
+	if (nCol != kValueCol)
+		return CString();
+	for (const TendonRange& r : kTendonRanges)
+		if (r.nRow == nRow)
+		{
+			const PrestressRowTitle& t = kPrestressRows[nRow - 1];
+			CString sTitle = t.szTitle;
+			if (nRow == kRowSheathB)
+				sTitle += " 폭 (B)";
+			else if (nRow == kRowSheathH)
+				sTitle += " 높이 (H)";
+			return RefusedNumberMessage(sTitle, sTyped, r.dMin, r.dMax, t.szUnit);
+		}
+	return CString();
+}
+
 void CDesignPrestressOptionPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
@@ -237,6 +271,17 @@ void CDesignPrestressOptionPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT
 	CGridCtrl& g = m_Grid;
 	CCalcData* pCalc = m_pData->GetCalcData();
 	_CALC_TENDON& t = pCalc->m_Tendon;
+	// A typed number that is no number or out of its row's range is refused:
+	// the cell shows the stored value again and nothing is saved.
+	const CString sRefused = RefusedValueMessage(cell.row, cell.col, g.GetTextMatrix(cell.row, cell.col));
+	if (!sRefused.IsEmpty())
+	{
+		AfxMessageBox(sRefused, MB_ICONWARNING);
+		if (double* p = TendonNumber(t, cell.row))
+			g.SetTextMatrix(cell.row, kValueCol, kPrestressRows[cell.row - 1].szFormat, *p);
+		g.SetRedraw(TRUE, TRUE);
+		return;
+	}
 	if (cell.row == kRowStrand && cell.col == kValueCol)
 	{
 		const CString sText = g.GetTextMatrix(cell.row, cell.col);

@@ -54,6 +54,9 @@ public:
 	static double GetDuctCurvature(long nType);
 	// The table row whose symbol, a blank and name is the text: -1 for none.
 	long FindStrand(const CString& sText) const;
+	// Why a typed value of a number cell cannot be taken (no number, or out
+	// of the row's range); empty when it can.
+	static CString RefusedValueMessage(int nRow, int nCol, const CString& sTyped);
 
 protected:
 	void FillDropDown(int nRow, int nCol) override;

@@ -2,6 +2,9 @@
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "Entravo/design/DesignGridPageBase.h"
+
+#include <mfc/AfxMessage.h>
 
 namespace DesignQtyRows
 {
@@ -10,6 +13,7 @@ const char* const kCountOnly = "개소수만 포함";
 const char* const kIncluded = "포함";
 const char* const kNotIncluded = "포함 안함";
 constexpr int kQtyRows = 9;
+constexpr double kMaxDigits = 6;
 
 const XVGRIDTITLE kQtyTitles[kQtyRows] = {
     {"종 류", "%s", 250, 0, 0},
@@ -85,6 +89,23 @@ void CDesignQtyPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 {
 	(void)pNotifyStruct;
 	(void)pResult;
+	// The digit counts of the bill of materials are whole numbers 0 to 6: a
+	// text or another number is refused and the stored count shown again.
+	const CCellID focus = m_Grid.GetFocusCell();
+	CGlobarOption* pOpt = m_pDataManage->GetOwnGlobalOption();
+	if ((focus.row == 3 || focus.row == 4) && focus.col == 1 && pOpt != nullptr)
+	{
+		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
+		    kQtyTitles[focus.row].szTitle, m_Grid.GetTextMatrix(focus.row, 1), 0, kMaxDigits, "");
+		if (!sRefused.IsEmpty())
+		{
+			AfxMessageBox(sRefused, MB_ICONWARNING);
+			m_Grid.SetTextMatrix(focus.row, 1, kQtyTitles[focus.row].szFormat,
+			                     (double)(focus.row == 3 ? pOpt->GetPointValueOfGangJae() : pOpt->GetPointValueOfUnitGangJae()));
+			m_Grid.SetRedraw(TRUE, TRUE);
+			return;
+		}
+	}
 	SetDataSave();
 }
 

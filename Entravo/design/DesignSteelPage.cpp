@@ -2,6 +2,9 @@
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/Steel.h"
+#include "Entravo/design/DesignGridPageBase.h"
+
+#include <mfc/AfxMessage.h>
 
 #include <cstdlib>
 
@@ -201,6 +204,48 @@ void CDesignSteelPage::SetDataSave()
 		pSteel->SetMark(i, m_Grid.GetTextMatrix(r, 14));
 		pSteel->SetStressFactor(i, m_Grid.GetTextMatrixDouble(r, 20));
 	}
+}
+
+void CDesignSteelPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+	// A factor of 0 would give the grade allowable stresses of 0, a plate
+	// thickness limit of 0 no plate at all: such values, negative ones and
+	// texts are refused and the grade's stored value shown again.
+	const CCellID focus = m_Grid.GetFocusCell();
+	CSteel* pSteel = m_pDataManage->GetSteel();
+	const long i = focus.row - 1;
+	if (i >= 0 && i < pSteel->GetSize())
+	{
+		double dMin = 0, dMax = 0, dStored = 0;
+		const char* szUnit = "";
+		switch (focus.col)
+		{
+		case 5: dMin = 0.01, dMax = 10, dStored = pSteel->GetStretchStressAllowFactor(i); break;
+		case 6: dMin = 0.01, dMax = 10, dStored = pSteel->GetBoltStressFactor(i); break;
+		case 10: dMin = 0.01, dMax = 10, dStored = pSteel->GetShearStressAllowFactor(i); break;
+		case 11: dMin = 0.01, dMax = 10, dStored = pSteel->GetTotalStressFactor(i); break;
+		case 13: dMin = 1, dMax = 300, dStored = pSteel->GetThickAllowMax(i), szUnit = "mm"; break;
+		case 20: dMin = 0.01, dMax = 1000, dStored = pSteel->GetStressFactor(i); break;
+		default: break;
+		}
+		if (dMax > 0)
+		{
+			CString sTitle = kSteelTitles[focus.col].szTitle;
+			sTitle.Replace("\n\n", " ");
+			sTitle.Replace("\n", " ");
+			sTitle = pSteel->GetSymbol(i) + " " + sTitle.Trim();
+			const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
+			    sTitle, m_Grid.GetTextMatrix(focus.row, focus.col), dMin, dMax, szUnit);
+			if (!sRefused.IsEmpty())
+			{
+				AfxMessageBox(sRefused, MB_ICONWARNING);
+				m_Grid.SetTextMatrix(focus.row, focus.col, "%g", dStored);
+				m_Grid.SetRedraw(TRUE, TRUE);
+				return;
+			}
+		}
+	}
+	CDesignTablePage::OnCellChangedData(pNotifyStruct, pResult);
 }
 
 void CDesignSteelPage::ResetTable() { m_pDataManage->GetSteel()->SetDataInit(); }

@@ -15,6 +15,9 @@ public:
 	void SetGridTitle() override;
 	void SetDataInit() override;
 	void SetDataSave() override;
+	// A factor or plate thickness limit typed as a text, 0 or out of its
+	// range is refused with a message; other edits save and refill.
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult) override;
 
 protected:
 	void ResetTable() override;

@@ -2,11 +2,16 @@
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelStud.h"
+#include "Entravo/design/DesignGridPageBase.h"
+
+#include <mfc/AfxMessage.h>
 
 namespace DesignStudColumns
 {
 constexpr int kStudCols = 4;
 const char* const kWeightFormat = "%.3f";
+// The heaviest stud weight that can be typed (kg).
+constexpr double kMaxWeight = 10.0;
 }
 using namespace DesignStudColumns;
 
@@ -57,6 +62,29 @@ void CDesignStudPage::SetDataSave()
 		p->m_dWeight22 = m_Grid.GetTextMatrixDouble((int)i + 1, 2);
 		p->m_dWeight25 = m_Grid.GetTextMatrixDouble((int)i + 1, 3);
 	}
+}
+
+void CDesignStudPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+	// A stud weight is 0 (no stud of that size) up to a few kilograms; a
+	// negative weight or a text is refused and the stored weight shown again.
+	const CCellID focus = m_Grid.GetFocusCell();
+	const CSteelStud* pStud = m_pDataManage->GetSteelStud();
+	const long i = focus.row - 1;
+	if (i >= 0 && i < pStud->GetSize() && focus.col >= 1 && focus.col < kStudCols)
+	{
+		const char* const kSizes[kStudCols] = {"", "Φ19", "Φ22", "Φ25"};
+		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
+		    CString("스터드 ") + kSizes[focus.col] + " L=" + pStud->GetRow(i)->m_sLength + " 중량",
+		    m_Grid.GetTextMatrix(focus.row, focus.col), 0, kMaxWeight, "kg");
+		if (!sRefused.IsEmpty())
+		{
+			AfxMessageBox(sRefused, MB_ICONWARNING);
+			SetDataInit();
+			return;
+		}
+	}
+	CDesignTablePage::OnCellChangedData(pNotifyStruct, pResult);
 }
 
 void CDesignStudPage::ResetTable() { m_pDataManage->GetSteelStud()->SetDataInit(); }

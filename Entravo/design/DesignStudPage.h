@@ -11,6 +11,9 @@ public:
 
 	void SetGridTitle() override;
 	void SetDataInit() override;
+	// A weight typed as a text or out of 0 to 10 kg is refused with a
+	// message; other edits save and refill.
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult) override;
 	void SetDataSave() override;
 
 protected:

@@ -3,6 +3,9 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
+#include "Entravo/design/DesignGridPageBase.h"
+
+#include <mfc/AfxMessage.h>
 
 namespace DesignUWeightRows
 {
@@ -11,6 +14,9 @@ constexpr int kUWeightCols = 3;
 // N/mm3 in the table, kN/m3 on the page.
 constexpr double kUnitFactor = 1000000.0;
 const char* const kFormat = "%.1f";
+// The range of a typed unit weight (kN/m3).
+constexpr double kMinWeight = 0.1;
+constexpr double kMaxWeight = 100.0;
 const char* const kUWeightTitles[kUWeightRows] = {"재료",          "강재",          "알미늄", "철근 콘크리트", "무근 콘크리트",
                                     "시멘트 모르터", "목재", "역청재(방수용)", "포장",   "자갈, 쇄석"};
 
@@ -93,6 +99,23 @@ void CDesignUWeightPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResul
 	(void)pNotifyStruct;
 	(void)pResult;
 	const CCellID focus = m_Grid.GetFocusCell();
+	// A unit weight of 0, a negative one or a text would take the dead load
+	// of that material out of the design: such a value is refused and the
+	// cell shows the table's value again.
+	const bool bWeightCell = focus.row >= 1 && focus.row < kUWeightRows && focus.col == (focus.row == kPaveRow ? 2 : 1);
+	if (bWeightCell)
+	{
+		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
+		    kUWeightTitles[focus.row], m_Grid.GetTextMatrix(focus.row, focus.col), kMinWeight, kMaxWeight, "kN/m³");
+		if (!sRefused.IsEmpty())
+		{
+			AfxMessageBox(sRefused, MB_ICONWARNING);
+			m_Grid.SetTextMatrix(focus.row, focus.col, kFormat,
+			                     *UWeightOfRow(m_pDataManage->GetSteelUWeight(), focus.row) * kUnitFactor);
+			m_Grid.SetRedraw(TRUE, TRUE);
+		}
+		return;
+	}
 	if (focus.row != kPaveRow || focus.col != 1)
 		return;
 	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();

@@ -62,8 +62,18 @@ TEST(CalcDisplacement, AllowableDeflectionRulesAndVerdict)
 		EXPECT_NEAR(CCalcDisplacement::GetAllowDisplace(c.dSpan, szRule), c.dAllow, 1e-9) << c.dSpan;
 		EXPECT_EQ(szRule, CString(c.rule)) << c.dSpan;
 	}
+	// A deflection equal to the allowable one passes (δ ≤ δa); one above it
+	// fails; without a span length the verdict says what is missing.
 	EXPECT_EQ(CCalcDisplacement::GetVerdictText(80.0, "L²/ 20000", 80.0),
-	          CString(">>  δ=  80.000 mm   >   δa = L²/ 20000 =  80.000 mm   -->   N.G."));
+	          CString(">>  δ=  80.000 mm   =   δa = L²/ 20000 =  80.000 mm   -->   O.K."));
+	EXPECT_EQ(CCalcDisplacement::GetVerdictText(80.001, "L²/ 20000", 80.0),
+	          CString(">>  δ=  80.001 mm   >   δa = L²/ 20000 =  80.000 mm   -->   N.G."));
+	CString szRule;
+	const double dNoSpan = CCalcDisplacement::GetAllowDisplace(0.0, szRule);
+	const CString sNoSpan = CCalcDisplacement::GetVerdictText(3.0, szRule, dNoSpan);
+	EXPECT_NE(sNoSpan.Find("지간장이 없어"), -1) << sNoSpan.GetString();
+	EXPECT_NE(sNoSpan.Find("N.G."), -1);
+	EXPECT_EQ(sNoSpan.Find("nan"), -1);
 	EXPECT_EQ(CCalcDisplacement::GetVerdictText(79.999, "L / 500", 80.0),
 	          CString(">>  δ=  79.999 mm   <   δa = L / 500 =  80.000 mm   -->   O.K."));
 }

@@ -72,7 +72,7 @@ TEST_F(DesignPagesTest, BasicConditionsStoreWhatTheRowsSay)
 	    {CDesignPage::kRowSlopeRound, "2.9", [&] { return (double)Opt()->GetDesignByundanVSlopRoundPos(); }, 2, "2"},
 	    {CDesignPage::kRowGirderNumber, "0", [&] { return (double)Opt()->GetDesignStartNumberOfGirder(); }, -1, "0"},
 	    {CDesignPage::kRowCarLoad, "250", [&] { return Opt()->GetDesignMaxWeightOfCarLoad(); }, 250000, "250"},
-	    {CDesignPage::kRowMinWeb, "글자", [&] { return Opt()->GetDesignWebFalngeMinThick(); }, 0, "0"},
+	    {CDesignPage::kRowMinWeb, "10", [&] { return Opt()->GetDesignWebFalngeMinThick(); }, 10, "10"},
 	    {CDesignPage::kRowFilletRule, "전체 8mm 적용", [&] { return (double)Opt()->GetDesignDimensionOfFilletWeld(); }, 3,
 	     "전체 8mm 적용"},
 	    {CDesignPage::kRowBoltCross, "볼트 수평배치", [&] { return (double)Opt()->GetDesignBoltHoleArrangeCrossBeam(); },
@@ -88,6 +88,41 @@ TEST_F(DesignPagesTest, BasicConditionsStoreWhatTheRowsSay)
 		Type(p, c.nRow, 1, c.szTyped);
 		EXPECT_EQ(c.stored(), c.dStored) << c.nRow;
 		EXPECT_EQ(g.GetTextMatrix(c.nRow, 1), CString(c.szShown)) << c.nRow;
+	}
+}
+
+// A number row of the basic conditions typed as a text or out of its range
+// is refused with a message naming the row and the range; the option keeps
+// its value and the page shows it again.
+TEST_F(DesignPagesTest, BasicConditionOutOfRangeIsRefused)
+{
+	Enter();
+	CDesignPage* p = Page<CDesignPage>(12103);
+	ASSERT_NE(p, nullptr);
+	CGridCtrl& g = p->GetGrid();
+	struct Case
+	{
+		int nRow;
+		const char* szTyped;
+		std::function<double()> stored;
+		const char* szInMessage;
+	} cases[] = {
+	    {CDesignPage::kRowMinWeb, "글자", [&] { return Opt()->GetDesignWebFalngeMinThick(); }, "숫자가 아닙니다"},
+	    {CDesignPage::kRowMinUpper, "0", [&] { return Opt()->GetDesignUDFlangeMinThick(TRUE); }, "8 ~ 100 mm"},
+	    {CDesignPage::kRowCarLoad, "-5", [&] { return Opt()->GetDesignMaxWeightOfCarLoad(); }, "차량적재 최대중량"},
+	    {CDesignPage::kRowSpliceLength, "0", [&] { return Opt()->GetDesignMaxLengthOfFieldSplice(); }, "1000 ~ 30000 mm"},
+	};
+	for (const Case& c : cases)
+	{
+		const double dBefore = c.stored();
+		const CString sBefore = g.GetTextMatrix(c.nRow, 1);
+		AfxClearRecordedMessages();
+		Type(p, c.nRow, 1, c.szTyped);
+		const auto msgs = Messages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nRow;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(c.stored(), dBefore) << c.nRow;
+		EXPECT_EQ(g.GetTextMatrix(c.nRow, 1), sBefore) << c.nRow;
 	}
 }
 
@@ -196,6 +231,57 @@ TEST_F(DesignPagesTest, MaterialConstants)
 	EXPECT_FALSE(g.IsCellEditable(CDesignMaterialPage::kRowSteelSub, 3));
 }
 
+// A typed material value that is no number or lies outside its range is
+// refused with a message naming the row and the range; the stored value
+// stays and the cell shows it again.
+TEST_F(DesignPagesTest, MaterialValueOutOfRangeIsRefused)
+{
+	SetBridgeType(0);
+	Enter();
+	CDesignMaterialPage* p = Page<CDesignMaterialPage>(12096);
+	ASSERT_NE(p, nullptr);
+	p->SetDataDefault();
+	CGridCtrl& g = p->GetGrid();
+	struct Case
+	{
+		int nRow;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {
+	    {CDesignMaterialPage::kRowFck, "0", "fck"},
+	    {CDesignMaterialPage::kRowFck, "-27", "10 ~ 100 MPa"},
+	    {CDesignMaterialPage::kRowFci, "abc", "숫자가 아닙니다"},
+	    {CDesignMaterialPage::kRowEc, "0", "콘크리트 Ec"},
+	    {CDesignMaterialPage::kRowEcBind, "0", "구속콘크리트 Ec"},
+	    {CDesignMaterialPage::kRowEst, "2100", "150000 ~ 250000 MPa"},
+	    {CDesignMaterialPage::kRowN, "0", "1 ~ 30"},
+	    {CDesignMaterialPage::kRowPoisson, "0.6", "포아송비"},
+	};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(c.nRow, 3);
+		const double dFck = Calc()->m_dFck, dEc = Calc()->m_dEc, dEst = Calc()->m_dEst;
+		const int nN = Calc()->m_nN, nNc = Calc()->m_nNc;
+		AfxClearRecordedMessages();
+		Type(p, c.nRow, 3, c.szTyped);
+		const auto msgs = Messages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nRow << " " << c.szTyped;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(c.nRow, 3), sBefore) << c.nRow;
+		EXPECT_EQ(Calc()->m_dFck, dFck);
+		EXPECT_EQ(Calc()->m_dEc, dEc);
+		EXPECT_EQ(Calc()->m_dEst, dEst);
+		EXPECT_EQ(Calc()->m_nN, nN);
+		EXPECT_EQ(Calc()->m_nNc, nNc);
+	}
+	// A value inside the range is taken without a word.
+	AfxClearRecordedMessages();
+	Type(p, CDesignMaterialPage::kRowFck, 3, "35");
+	EXPECT_TRUE(Messages().empty());
+	EXPECT_EQ(Calc()->m_dFck, 35.0);
+	EXPECT_GT(Calc()->m_nN, 0);
+}
+
 TEST_F(DesignPagesTest, PrestressSettings)
 {
 	Enter();
@@ -255,6 +341,51 @@ TEST_F(DesignPagesTest, PrestressSettings)
 	EXPECT_EQ(t.m_nType, 4);
 	// A strand index without a row leaves the values empty.
 	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowArea, 2), CString(""));
+}
+
+// The prestress settings refuse a typed number outside its range in the
+// same way: message, stored value kept, cell shown again; the deck modular
+// ratio is not divided by a modulus of 0.
+TEST_F(DesignPagesTest, PrestressValueOutOfRangeIsRefused)
+{
+	SetBridgeType(2);
+	Enter();
+	CDesignPrestressOptionPage* p = Page<CDesignPrestressOptionPage>(12094);
+	ASSERT_NE(p, nullptr);
+	p->SetDataDefault();
+	CGridCtrl& g = p->GetGrid();
+	const _CALC_TENDON before = Calc()->m_Tendon;
+	const int nN = Calc()->m_nN;
+	struct Case
+	{
+		int nRow;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {
+	    {CDesignPrestressOptionPage::kRowEp, "0", "탄성계수 Es"},
+	    {CDesignPrestressOptionPage::kRowArea, "-1", "1 ~ 5000 mm²"},
+	    {CDesignPrestressOptionPage::kRowHumidity, "120", "0 ~ 100 %"},
+	    {CDesignPrestressOptionPage::kRowSheathH, "x", "높이 (H)"},
+	};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(c.nRow, 2);
+		AfxClearRecordedMessages();
+		Type(p, c.nRow, 2, c.szTyped);
+		const auto msgs = Messages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nRow;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(c.nRow, 2), sBefore) << c.nRow;
+	}
+	EXPECT_EQ(Calc()->m_Tendon.m_dEp, before.m_dEp);
+	EXPECT_EQ(Calc()->m_Tendon.m_dArea, before.m_dArea);
+	EXPECT_EQ(Calc()->m_Tendon.m_dHumidity, before.m_dHumidity);
+	EXPECT_EQ(Calc()->m_Tendon.m_dSheathH, before.m_dSheathH);
+	EXPECT_EQ(Calc()->m_nN, nN);
+	AfxClearRecordedMessages();
+	Type(p, CDesignPrestressOptionPage::kRowHumidity, 2, "65");
+	EXPECT_TRUE(Messages().empty());
+	EXPECT_EQ(Calc()->m_Tendon.m_dHumidity, 65.0);
 }
 
 TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)

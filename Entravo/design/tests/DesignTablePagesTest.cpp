@@ -27,6 +27,8 @@
 #include "VelmoData/steeltable/SteelSection.h"
 #include "VelmoData/steeltable/SteelStud.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <mfc/AfxMessage.h>
 #include "VelmoData/steeltable/SteelWeld.h"
 
 #include <mfcwnd/AfxMsg.h>
@@ -118,8 +120,26 @@ TEST(DesignBoltPage, BuiltInTableMergesGradesAndKeepsForcesInNewtons)
 	f.Type(3, 3, "45");
 	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetForceAllow(1), 45000.0);
 	EXPECT_EQ(g.GetTextMatrix(3, 3), "45");
-	f.Type(3, 4, "abc");
-	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetCenterSpaceMin(1), 0.0) << "a text that is no number stores 0";
+	// A text, an allowable force of 0 or a spacing out of range is refused
+	// with a message naming the bolt and the column; the table keeps its value.
+	const double dSpace = f.dm->GetSteelBolt()->GetCenterSpaceMin(1);
+	struct Case
+	{
+		int nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {{4, "abc", "최소 간격"}, {3, "0", "1 ~ 1000 kN"}, {5, "-75", "최대 간격"}};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(3, c.nCol);
+		AfxClearRecordedMessages();
+		f.Type(3, c.nCol, c.szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.nCol;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find(c.szInMessage), -1) << AfxGetRecordedMessages()[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(3, c.nCol), sBefore) << c.nCol;
+	}
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetCenterSpaceMin(1), dSpace);
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetForceAllow(1), 45000.0);
 
 	// The formula lines are read-only and survive the rebuilds.
 	EXPECT_EQ(g.GetTextMatrix(23, 0), "단위중량 산식 (kgf/ea)");
@@ -191,6 +211,28 @@ TEST(DesignSteelPage, YieldTextsColoursAndSavedColumns)
 	EXPECT_DOUBLE_EQ(pSteel->GetThickAllowMax(0), 38.5);
 	EXPECT_EQ(pSteel->GetMark(0), "Z");
 	EXPECT_NEAR(pSteel->GetUnitWeight(0), dMass, dMass * 1e-6) << "the unit mass goes back with every save";
+
+	// A factor of 0 would give allowable stresses of 0: refused, like a
+	// negative plate thickness limit or a text; the grade keeps its values.
+	const double dFactor = pSteel->GetStretchStressAllowFactor(0);
+	struct Case
+	{
+		int nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {{5, "0", "응력계수"}, {10, "없음", "숫자가 아닙니다"}, {13, "-10", "1 ~ 300 mm"}};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(1, c.nCol);
+		AfxClearRecordedMessages();
+		f.Type(1, c.nCol, c.szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.nCol;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find(c.szInMessage), -1) << AfxGetRecordedMessages()[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(1, c.nCol), sBefore) << c.nCol;
+	}
+	f.page->SetDataSave();
+	EXPECT_EQ(pSteel->GetStretchStressAllowFactor(0), dFactor);
+	EXPECT_DOUBLE_EQ(pSteel->GetThickAllowMax(0), 38.5);
 }
 
 TEST(DesignMemberPage, ClassDefaultsSameMemberRuleAndBoltButtons)
@@ -354,6 +396,45 @@ TEST(DesignUWeightPage, PavementAtOnceOtherValuesOnTheStepsSave)
 	EXPECT_NEAR(f.dm->GetCalcData()->m_dUnitWeight[7], 0.0000215, 1e-15);
 }
 
+// A unit weight typed as 0, negative or as a text is refused with a message
+// naming the material and the range in kN/m3; the cell shows the table's
+// value again and the step's save keeps it.
+TEST(DesignUWeightPage, AUnitWeightOutOfRangeIsRefused)
+{
+	PageOnBridge<CDesignUWeightPage> f;
+	CGridCtrl& g = f.Grid();
+	CSteelUWeight* pUW = f.dm->GetSteelUWeight();
+	struct Case
+	{
+		int nRow, nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {
+	    {3, 1, "0", "철근 콘크리트"},
+	    {1, 1, "-78.5", "0.1 ~ 100 kN/m³"},
+	    {8, 2, "아스팔트", "숫자가 아닙니다"},
+	};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = g.GetTextMatrix(c.nRow, c.nCol);
+		AfxClearRecordedMessages();
+		f.Type(c.nRow, c.nCol, c.szTyped);
+		const auto msgs = AfxGetRecordedMessages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nRow;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(c.nRow, c.nCol), sBefore) << c.nRow;
+	}
+	f.page->SetDataSave();
+	EXPECT_NEAR(pUW->m_dReinforcedConcrete, 25.0 / 1000000.0, 1e-15);
+	EXPECT_NEAR(pUW->m_dSteel, 78.5 / 1000000.0, 1e-15);
+	EXPECT_NEAR(pUW->m_dPave, 23.0 / 1000000.0, 1e-15);
+	// A value in range is taken without a word.
+	AfxClearRecordedMessages();
+	f.Type(6, 1, "9.0");
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(g.GetTextMatrix(6, 1), "9.0");
+}
+
 TEST(DesignLiveLoadAndStudPages, UnitsAndFormats)
 {
 	PageOnBridge<CDesignLiveLoadPage> f;
@@ -365,6 +446,25 @@ TEST(DesignLiveLoadAndStudPages, UnitsAndFormats)
 	EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), "250.000");
 	f.Type(2, 5, "9.8");
 	EXPECT_DOUBLE_EQ(f.dm->GetSteelGrade()->GetDL(1), 9.8) << "the lane load is kept as shown";
+	// A load of 0 (no live load at all), a negative one or a text is refused
+	// with a message naming the grade and the load; the grade keeps it.
+	struct Case
+	{
+		int nRow, nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	} cases[] = {{1, 1, "0", "1등급 하중"}, {2, 5, "-9.5", "kN/m"}, {3, 7, "없음", "숫자가 아닙니다"}};
+	for (const Case& c : cases)
+	{
+		const CString sBefore = f.Grid().GetTextMatrix(c.nRow, c.nCol);
+		AfxClearRecordedMessages();
+		f.Type(c.nRow, c.nCol, c.szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.nCol;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find(c.szInMessage), -1) << AfxGetRecordedMessages()[0].text.GetString();
+		EXPECT_EQ(f.Grid().GetTextMatrix(c.nRow, c.nCol), sBefore) << c.nCol;
+	}
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelGrade()->GetDB(0), 250000.0);
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelGrade()->GetDL(1), 9.8);
 
 	PageOnBridge<CDesignStudPage> s;
 	CSteelStud* pStud = s.dm->GetSteelStud();
@@ -376,6 +476,16 @@ TEST(DesignLiveLoadAndStudPages, UnitsAndFormats)
 			EXPECT_EQ(s.Grid().GetTextMatrix((int)i + 1, 3), "0.000");
 	s.Type(1, 2, "0.5");
 	EXPECT_DOUBLE_EQ(pStud->GetRow(0)->m_dWeight22, 0.5);
+	// A negative weight or a text is refused; the weight stays.
+	for (const char* szTyped : {"-0.5", "가벼움"})
+	{
+		AfxClearRecordedMessages();
+		s.Type(1, 2, szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << szTyped;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find("Φ22"), -1) << AfxGetRecordedMessages()[0].text.GetString();
+		EXPECT_DOUBLE_EQ(pStud->GetRow(0)->m_dWeight22, 0.5) << szTyped;
+		EXPECT_EQ(s.Grid().GetTextMatrix(1, 2), "0.500") << szTyped;
+	}
 }
 
 TEST(DesignQtyAndDeductPages, DefaultsTextsAndFlags)
@@ -390,6 +500,17 @@ TEST(DesignQtyAndDeductPages, DefaultsTextsAndFlags)
 		EXPECT_EQ(q.Grid().GetTextMatrix(r, 1), kShown[r - 1]) << "row " << r;
 	q.Type(3, 1, "3.7");
 	EXPECT_EQ(pOpt->GetPointValueOfGangJae(), 3);
+	// A digit count typed as a text or out of 0 to 6 is refused and the
+	// stored count shown again.
+	for (const char* szTyped : {"-2", "12", "넷"})
+	{
+		AfxClearRecordedMessages();
+		q.Type(4, 1, szTyped);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << szTyped;
+		EXPECT_NE(AfxGetRecordedMessages()[0].text.Find("집계표 단위중량 자리수"), -1);
+		EXPECT_EQ(pOpt->GetPointValueOfUnitGangJae(), 4) << szTyped;
+		EXPECT_EQ(q.Grid().GetTextMatrix(4, 1), "4") << szTyped;
+	}
 	q.Pick(5, 1, "개소수만 포함");
 	EXPECT_EQ(pOpt->GetSummaryAddBoltWeight(), 0);
 	q.Pick(2, 1, "전개치수 수축량, 직사각형 적용");
