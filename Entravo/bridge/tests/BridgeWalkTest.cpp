@@ -6,6 +6,8 @@
 
 #include "Entravo/bridge/LineBridgeSetDlg.h"
 #include "Entravo/bridge/ShoeFixPointDlg.h"
+#include "VelmoCalc/analysis/FemHLLCalc.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -14,6 +16,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <Kelvo/FEMAnalysis.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/Controls.h>
 
@@ -130,4 +133,24 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 			for (size_t i = 0; i < got.size(); ++i)
 				EXPECT_NEAR(got[i], e.stations[i], 1e-6) << "girder " << g << " " << e.name;
 		}
+
+	// The bridge the defaults give is one the frame analysis can solve:
+	// every cross member has a section with its stiffness, every support
+	// its bearings.
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		EXPECT_GE(StationsOf(pBridge->GetGirder(g), BX_CROSSBEAM_VBRACING).size(), 3u) << "girder " << g;
+	CFemHLLCalc hll(&data, &calc);
+	hll.RunCrossAnalysis();
+	CFemModelingCalc fem(&data, &calc);
+	ASSERT_TRUE(fem.MakeFrameModeling()) << (LPCTSTR)fem.GetLastError();
+	CStringArray faults;
+	fem.GetFrameModelFaults(faults);
+	for (INT_PTR i = 0; i < faults.GetSize(); ++i)
+		ADD_FAILURE() << (LPCTSTR)faults.GetAt(i);
+	ASSERT_GT(calc.GetSizeModelingFemData(), 0);
+	for (long i = 0; i < calc.GetSizeModelingFemData(); ++i)
+	{
+		CFEMAnalysis run(nullptr, calc.GetModelingFemData(calc.GetAnalysisTypeByIndex(i)));
+		EXPECT_TRUE(run.RunFemAnalysisOnASolver()) << (LPCTSTR)run.GetErrorText();
+	}
 }
