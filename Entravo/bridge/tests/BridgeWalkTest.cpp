@@ -90,6 +90,9 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 			break;
 	}
 	AfxSetMessageBoxHandler(nullptr);
+	// Questions that opened no chooser leave their timers behind: they run
+	// here, while what they refer to still lives.
+	QApplication::processEvents();
 	// The bridge steps and the design basics first; the layout steps that
 	// exist follow.
 	ASSERT_GE(shown.size(), 6u);
