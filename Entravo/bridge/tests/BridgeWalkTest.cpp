@@ -2,6 +2,7 @@
 // would: "판형교" in the first step, every default taken, a fixed bearing
 // chosen when asked; the walk ends in the drawing sheets and leaves the
 // girders' key points at the stations the defaults give.
+#include "Entravo/bridge/tests/WalkedBridge.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/bridge/LineBridgeSetDlg.h"
@@ -155,5 +156,43 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 	{
 		CFEMAnalysis run(nullptr, calc.GetModelingFemData(calc.GetAnalysisTypeByIndex(i)));
 		EXPECT_TRUE(run.RunFemAnalysisOnASolver()) << (LPCTSTR)run.GetErrorText();
+	}
+}
+
+TEST(BridgeWalkTest, EveryBridgeTypeWalkedWithItsDefaultsGivesAFrameThatSolves)
+{
+	for (long nType : {0L, 1L, 2L})
+	{
+		WalkedBridge w(nType);
+		ASSERT_EQ(CDataManage::GetGlobalOption()->GetDesignBridgeType(), nType);
+		ASSERT_GE(w.Bridge()->GetGirdersu(), 2) << "type " << nType;
+		EXPECT_EQ(w.Bridge()->IsTUGir() != FALSE, nType == 2) << "type " << nType;
+		AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+		UINT nLast = 0;
+		for (int i = 0; i < 400 && w.m_pStd->GetCurruntDlg() != nullptr; ++i)
+		{
+			w.m_pFrame->m_sent.clear();
+			nLast = w.m_pStd->GetCurMenuID();
+			w.m_pStd->GetCurruntDlg()->OnButtonNext();
+			if (!w.m_pFrame->Commands().empty())
+				break;
+		}
+		AfxSetMessageBoxHandler(nullptr);
+		// The walk ends past the deck rebar steps, in the drawing sheets.
+		EXPECT_GE(nLast, 30060u) << "type " << nType;
+		EXPECT_EQ(w.m_pFrame->Commands(), std::vector<UINT>{6008u}) << "type " << nType;
+		CFemHLLCalc hll(w.m_pData.get(), w.m_pCalc.get());
+		hll.RunCrossAnalysis();
+		CFemModelingCalc fem(w.m_pData.get(), w.m_pCalc.get());
+		ASSERT_TRUE(fem.MakeFrameModeling()) << "type " << nType << " " << (LPCTSTR)fem.GetLastError();
+		CStringArray faults;
+		fem.GetFrameModelFaults(faults);
+		for (INT_PTR i = 0; i < faults.GetSize(); ++i)
+			ADD_FAILURE() << "type " << nType << ": " << (LPCTSTR)faults.GetAt(i);
+		for (long i = 0; i < w.m_pCalc->GetSizeModelingFemData(); ++i)
+		{
+			CFEMAnalysis run(nullptr, w.m_pCalc->GetModelingFemData(w.m_pCalc->GetAnalysisTypeByIndex(i)));
+			EXPECT_TRUE(run.RunFemAnalysisOnASolver()) << "type " << nType << " " << (LPCTSTR)run.GetErrorText();
+		}
 	}
 }
