@@ -210,7 +210,7 @@ void CJijumAngleDlg::SetDataInit()
 	UpdateData(FALSE);
 }
 
-BOOL CJijumAngleDlg::AngleCellsAreNumbers(long nSpans) const
+BOOL CJijumAngleDlg::AngleCellsAreNumbers(long nSpans, BOOL* pOutOfRange) const
 {
 	// Columns 1, 3 .. n + 1 and n + 3 hold the supports' angles (2 and n + 2
 	// are the girder's bearing lines, read only).
@@ -227,6 +227,10 @@ BOOL CJijumAngleDlg::AngleCellsAreNumbers(long nSpans) const
 		const auto [end, ec] = std::from_chars(first, last, v);
 		if (text.IsEmpty() || ec != std::errc() || end != last || !std::isfinite(v))
 			return FALSE;
+		// A support line at 0 or 180 degrees runs along the girders and
+		// crosses none of them; beyond, it turns the bridge's direction.
+		if (pOutOfRange != nullptr && (v <= 0.0 || v >= 180.0))
+			*pOutOfRange = TRUE;
 	}
 	return TRUE;
 }
@@ -243,9 +247,16 @@ void CJijumAngleDlg::StoreAngles()
 		return;
 	// A support angle that is no number is refused and the grid shows the
 	// model again: storing it as 0 would turn the support silently.
-	if (!AngleCellsAreNumbers(n))
+	BOOL bOutOfRange = FALSE;
+	if (!AngleCellsAreNumbers(n, &bOutOfRange))
 	{
 		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONEXCLAMATION);
+		SetDataInit();
+		return;
+	}
+	if (bOutOfRange)
+	{
+		AfxMessageBox("지점 각도는 0 ~ 180˚ 사이의 값을 입력하십시오.", MB_OK | MB_ICONEXCLAMATION);
 		SetDataInit();
 		return;
 	}

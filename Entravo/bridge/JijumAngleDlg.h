@@ -32,7 +32,9 @@ public:
 	void OnRadioOrientation();
 	void OnRadioEndForm();
 	// Stores the angles and the options; every handler runs it.
-	BOOL AngleCellsAreNumbers(long nSpans) const;
+	// Whether every support angle cell reads as a number; *pOutOfRange is
+	// set when one lies outside 0 to 180 degrees (both excluded).
+	BOOL AngleCellsAreNumbers(long nSpans, BOOL* pOutOfRange = nullptr) const;
 	void StoreAngles();
 
 	CGridCtrl& GetGrid() { return m_Grid; }

@@ -593,10 +593,35 @@ void CSlabJewonDlg::OnDimFocusChanged(NMHDR* pNotifyStruct, LRESULT* result)
 
 // ---- edits -----------------------------------------------------------------------------
 
+// A slab without thickness, a negative pavement, haunch or haunch slope
+// gives the deck no section to design: such an edit is refused and the
+// grid shows the bridge's values again.  The reference position W may lie
+// on either side of the girder.
+BOOL CSlabJewonDlg::DimensionsAreSound() const
+{
+	constexpr int kColThickness[] = {2, 5, 6};  // T, T1, T2
+	constexpr int kColNotNegative[] = {1, 3, 4};  // A, H, X
+	for (int c : kColThickness)
+		if (m_GridN.GetTextMatrixDouble(1, c) <= 0.0)
+			return FALSE;
+	for (int c : kColNotNegative)
+		if (m_GridN.GetTextMatrixDouble(1, c) < 0.0)
+			return FALSE;
+	return TRUE;
+}
+
 void CSlabJewonDlg::OnDimCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)pNotifyStruct;
 	(void)result;
+	if (!DimensionsAreSound())
+	{
+		MessageBox("슬래브 두께(T, T1, T2)는 '0' 보다 커야 하고, 포장두께, 헌치높이와 헌치구배는 '0' 보다 작을 수 "
+		           "없습니다.\n다시 확인해 주십시오.",
+		           nullptr, MB_OK | MB_ICONSTOP);
+		SetDataInit();
+		return;
+	}
 	SetDataSave();
 	SetDataInit();
 	DrawInputDavaroView(TRUE);

@@ -40,6 +40,8 @@ public:
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
 
 	void OnDimCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
+	// Whether the dimension grid holds a slab the deck can be designed with.
+	BOOL DimensionsAreSound() const;
 	void OnDimFocusChanged(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result);

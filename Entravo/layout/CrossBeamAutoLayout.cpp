@@ -156,6 +156,11 @@ std::vector<double> CCrossBeamAutoLayout::LayoutMiddle(long nG, double A, double
 	// With an odd count the middle interval (s) straddles M: each half
 	// starts half a spacing from M, and that half step is no interval of
 	// its own (the halves would otherwise hold s more than the span).
+	// One interval (a span no longer than s + 1 mm) reaches from support to
+	// support: s itself would put the member beside the support and shift
+	// every later member of the girder by the difference.
+	if (c == 1)
+		return {E - A};
 	const long h = c / 2;
 	const BOOL bOdd = c % 2 != 0;
 	std::vector<double> first, second;

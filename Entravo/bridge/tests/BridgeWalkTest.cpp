@@ -2,10 +2,13 @@
 // would: "판형교" in the first step, every default taken, a fixed bearing
 // chosen when asked; the walk ends in the drawing sheets and leaves the
 // girders' key points at the stations the defaults give.
+#include "Entravo/bridge/tests/WalkedBridge.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/bridge/LineBridgeSetDlg.h"
 #include "Entravo/bridge/ShoeFixPointDlg.h"
+#include "VelmoCalc/analysis/FemHLLCalc.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -14,6 +17,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <Kelvo/FEMAnalysis.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/Controls.h>
 
@@ -87,6 +91,9 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 			break;
 	}
 	AfxSetMessageBoxHandler(nullptr);
+	// Questions that opened no chooser leave their timers behind: they run
+	// here, while what they refer to still lives.
+	QApplication::processEvents();
 	// The bridge steps and the design basics first; the layout steps that
 	// exist follow.
 	ASSERT_GE(shown.size(), 6u);
@@ -130,4 +137,62 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 			for (size_t i = 0; i < got.size(); ++i)
 				EXPECT_NEAR(got[i], e.stations[i], 1e-6) << "girder " << g << " " << e.name;
 		}
+
+	// The bridge the defaults give is one the frame analysis can solve:
+	// every cross member has a section with its stiffness, every support
+	// its bearings.
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		EXPECT_GE(StationsOf(pBridge->GetGirder(g), BX_CROSSBEAM_VBRACING).size(), 3u) << "girder " << g;
+	CFemHLLCalc hll(&data, &calc);
+	hll.RunCrossAnalysis();
+	CFemModelingCalc fem(&data, &calc);
+	ASSERT_TRUE(fem.MakeFrameModeling()) << (LPCTSTR)fem.GetLastError();
+	CStringArray faults;
+	fem.GetFrameModelFaults(faults);
+	for (INT_PTR i = 0; i < faults.GetSize(); ++i)
+		ADD_FAILURE() << (LPCTSTR)faults.GetAt(i);
+	ASSERT_GT(calc.GetSizeModelingFemData(), 0);
+	for (long i = 0; i < calc.GetSizeModelingFemData(); ++i)
+	{
+		CFEMAnalysis run(nullptr, calc.GetModelingFemData(calc.GetAnalysisTypeByIndex(i)));
+		EXPECT_TRUE(run.RunFemAnalysisOnASolver()) << (LPCTSTR)run.GetErrorText();
+	}
+}
+
+TEST(BridgeWalkTest, EveryBridgeTypeWalkedWithItsDefaultsGivesAFrameThatSolves)
+{
+	for (long nType : {0L, 1L, 2L})
+	{
+		WalkedBridge w(nType);
+		ASSERT_EQ(CDataManage::GetGlobalOption()->GetDesignBridgeType(), nType);
+		ASSERT_GE(w.Bridge()->GetGirdersu(), 2) << "type " << nType;
+		EXPECT_EQ(w.Bridge()->IsTUGir() != FALSE, nType == 2) << "type " << nType;
+		AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+		UINT nLast = 0;
+		for (int i = 0; i < 400 && w.m_pStd->GetCurruntDlg() != nullptr; ++i)
+		{
+			w.m_pFrame->m_sent.clear();
+			nLast = w.m_pStd->GetCurMenuID();
+			w.m_pStd->GetCurruntDlg()->OnButtonNext();
+			if (!w.m_pFrame->Commands().empty())
+				break;
+		}
+		AfxSetMessageBoxHandler(nullptr);
+		// The walk ends past the deck rebar steps, in the drawing sheets.
+		EXPECT_GE(nLast, 30060u) << "type " << nType;
+		EXPECT_EQ(w.m_pFrame->Commands(), std::vector<UINT>{6008u}) << "type " << nType;
+		CFemHLLCalc hll(w.m_pData.get(), w.m_pCalc.get());
+		hll.RunCrossAnalysis();
+		CFemModelingCalc fem(w.m_pData.get(), w.m_pCalc.get());
+		ASSERT_TRUE(fem.MakeFrameModeling()) << "type " << nType << " " << (LPCTSTR)fem.GetLastError();
+		CStringArray faults;
+		fem.GetFrameModelFaults(faults);
+		for (INT_PTR i = 0; i < faults.GetSize(); ++i)
+			ADD_FAILURE() << "type " << nType << ": " << (LPCTSTR)faults.GetAt(i);
+		for (long i = 0; i < w.m_pCalc->GetSizeModelingFemData(); ++i)
+		{
+			CFEMAnalysis run(nullptr, w.m_pCalc->GetModelingFemData(w.m_pCalc->GetAnalysisTypeByIndex(i)));
+			EXPECT_TRUE(run.RunFemAnalysisOnASolver()) << "type " << nType << " " << (LPCTSTR)run.GetErrorText();
+		}
+	}
 }

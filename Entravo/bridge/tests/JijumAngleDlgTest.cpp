@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -67,7 +68,12 @@ TEST_F(JijumAngleDlgTest, AnglesAreDegreesInTheGridAndDirectionsInTheModel)
 		size_t nMessages;
 	} cases[] = {{"45", 0.70710678, 0.70710678, 0}, {"135", -0.70710678, 0.70710678, 0},
 	             {"abc", -0.70710678, 0.70710678, 1}, {"", -0.70710678, 0.70710678, 1},
-	             {"12x", -0.70710678, 0.70710678, 1}};
+	             {"12x", -0.70710678, 0.70710678, 1},
+	             // A support line along the girders, or one that turns the
+	             // bridge round, is refused the same way.
+	             {"0", -0.70710678, 0.70710678, 1}, {"180", -0.70710678, 0.70710678, 1},
+	             {"-30", -0.70710678, 0.70710678, 1}, {"200", -0.70710678, 0.70710678, 1},
+	             {"179.5", -0.99996192, 0.00872654, 0}, {"135", -0.70710678, 0.70710678, 0}};
 	for (const Case& c : cases)
 	{
 		AfxClearRecordedMessages();
@@ -75,7 +81,11 @@ TEST_F(JijumAngleDlgTest, AnglesAreDegreesInTheGridAndDirectionsInTheModel)
 		m_pDlg->OnCellChangedData(nullptr, nullptr);
 		EXPECT_NEAR(Bridge()->m_vAngJijum[1].x, c.x, 1e-6) << c.text;
 		EXPECT_NEAR(Bridge()->m_vAngJijum[1].y, c.y, 1e-6) << c.text;
-		EXPECT_EQ(AfxGetRecordedMessages().size(), c.nMessages) << c.text;
+		ASSERT_EQ(AfxGetRecordedMessages().size(), c.nMessages) << c.text;
+		const double v = std::atof(c.text);
+		const bool bNumber = *c.text != 0 && std::strspn(c.text, "-.0123456789") == std::strlen(c.text);
+		if (c.nMessages == 1 && bNumber && (v <= 0.0 || v >= 180.0))
+			EXPECT_EQ(AfxGetRecordedMessages()[0].text, "지점 각도는 0 ~ 180˚ 사이의 값을 입력하십시오.") << c.text;
 	}
 	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(1, 3), "135.0000") << "the grid shows the model again";
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -356,4 +357,47 @@ TEST(SlabJewonDlg, TheBxComboListsTheSlabEndsAndEveryCrossMember)
 	ASSERT_NE(pStep->GetComboBx(1), nullptr);
 	EXPECT_DOUBLE_EQ(pStep->GetComboBx(1)->GetStation(), s0 + 5000.0);
 	EXPECT_TRUE(pStep->GetComboBx(5)->IsState(BX_END_SLAB));
+}
+
+TEST(SlabJewonDlg, DimensionsWithoutASlabAreRefusedAndTheBridgeKeepsItsOwn)
+{
+	using namespace slab_jewon_test;
+	WalkedBridge w(0);
+	w.m_pFrame->Show(30017);
+	CSlabJewonDlg* pStep = Step(w);
+	ASSERT_NE(pStep->GetSafeHwnd(), nullptr);
+	CDararIzidurApp* b = w.Bridge();
+	CGridCtrl& d = pStep->GetDimGrid();
+	// Column: A 1, T 2, H 3, X 4, T1 5, T2 6, W1 7, W 8.
+	struct Case
+	{
+		int col;
+		const char* text;
+		bool refused;
+	} cases[] = {{2, "0", true}, {5, "-10", true}, {6, "0", true}, {1, "-5", true}, {3, "-1", true},
+	             {4, "-2", true}, {3, "0", false}, {8, "-30", false}, {2, "260", false}};
+	for (const Case& c : cases)
+	{
+		AfxClearRecordedMessages();
+		const std::vector<double> was(b->m_dSlab, b->m_dSlab + 8);
+		const CString old = d.GetTextMatrix(1, c.col);
+		d.SetTextMatrix(1, c.col, c.text);
+		pStep->OnDimCellChanged(nullptr, nullptr);
+		const std::vector<double> now(b->m_dSlab, b->m_dSlab + 8);
+		if (c.refused)
+		{
+			ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.col << " " << c.text;
+			EXPECT_EQ(AfxGetRecordedMessages()[0].text,
+			          "슬래브 두께(T, T1, T2)는 '0' 보다 커야 하고, 포장두께, 헌치높이와 헌치구배는 '0' 보다 작을 수 "
+			          "없습니다.\n다시 확인해 주십시오.");
+			EXPECT_EQ(now, was) << c.col << " " << c.text;
+			EXPECT_EQ(d.GetTextMatrix(1, c.col), old) << "the grid shows the bridge's value again";
+		}
+		else
+		{
+			EXPECT_TRUE(AfxGetRecordedMessages().empty()) << c.col << " " << c.text;
+			EXPECT_DOUBLE_EQ(d.GetTextMatrixDouble(1, c.col), std::atof(c.text));
+			EXPECT_NE(now, was) << c.col << " " << c.text;
+		}
+	}
 }

@@ -3,6 +3,7 @@
 // edits with their compensation, column insert and delete, the reference
 // modes, the alignment description and the calculation data.
 #include "Entravo/layout/tests/LayoutWalk.h"
+#include "Entravo/layout/tests/LayoutBridge.h"
 
 #include "Entravo/bridge/SectionTypeDlg.h"
 #include "Entravo/layout/CrossBeamAutoLayout.h"
@@ -69,8 +70,11 @@ TEST(CrossBeamAutoLayout, IntervalCountsAndRoutines)
 
 	const CCrossBeamAutoLayout lay(b, 5000.0, 0, 0.0);
 	const double A = b->GetGirder(-1)->GetStationOnJijum(0), E = b->GetGirder(-1)->GetStationOnJijum(1);
-	// A middle-routine span of count 1: one interval of exactly s.
-	EXPECT_EQ(lay.LayoutMiddle(-1, A, E, (A + E) / 2, 1, 5000.0), std::vector<double>{5000.0});
+	// A middle-routine span of count 1 (a span no longer than s + 1 mm) is
+	// one interval from support to support, whatever s is: a longer or
+	// shorter one would move every cross member after it off its place.
+	for (double L : {5000.0, 3000.0, 5000.5})
+		EXPECT_EQ(lay.LayoutMiddle(-1, A, A + L, A + L / 2, 1, 5000.0), std::vector<double>{L}) << L;
 	// Odd and even counts: symmetric about the middle, closing at both supports.
 	for (long c : {4L, 5L, 10L, 11L})
 	{
@@ -89,6 +93,23 @@ TEST(CrossBeamAutoLayout, IntervalCountsAndRoutines)
 	EXPECT_EQ(lay.LayoutLast(-1, A, A + 7000.0, 4, 5000.0), (std::vector<double>{5000.0, 2000.0, 0.0, 0.0}));
 	// Method 3 lays out nothing.
 	EXPECT_TRUE(CCrossBeamAutoLayout(b, 5000.0, 3, 0.0).GetIntervals(0).empty());
+}
+
+TEST(CrossBeamAutoLayout, AShortMiddleSpanKeepsTheLaterMembersOnTheirSupports)
+{
+	// Three spans, the middle one shorter than the spacing: the intervals
+	// of every method add up to the bridge between its end supports.
+	LayoutBridge w({30000.0, 4000.0, 30000.0});
+	CDararIzidurApp* b = w.Bridge();
+	for (long nMethod : {0L, 1L, 2L})
+	{
+		const CCrossBeamAutoLayout lay(b, 5000.0, nMethod, 0.0);
+		ASSERT_EQ(lay.GetIntervalCountInSpan(1), 1);
+		const std::vector<double> v = lay.GetIntervals(-1);
+		EXPECT_NEAR(std::accumulate(v.begin(), v.end(), 0.0),
+		            lay.GetStationOnJijumGirder(-1, 3) - lay.GetStationOnJijumGirder(-1, 0), 1e-6)
+		    << "method " << nMethod;
+	}
 }
 
 TEST(CrossBeamPositionDlg, DefaultLayoutAndItsBx)
