@@ -145,6 +145,16 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	EXPECT_EQ(p->IsUseBoltSpace(), 1);
 	EXPECT_EQ(p->uB, 2);
 	EXPECT_EQ(p->sB, 1);
+	// The pitch itself: a number above 0 is kept, anything else refused.
+	f.EditOption(11, 2, "90");
+	EXPECT_EQ(p->GetBoltSpace(), 90);
+	for (const char* s : {"0", "-80", "abc", ""})
+	{
+		f.EditOption(11, 2, s);
+		EXPECT_EQ(p->GetBoltSpace(), 90) << "[" << s << "]";
+		EXPECT_EQ(f.Option().GetTextMatrix(11, 2), "90") << "[" << s << "]";
+		EXPECT_EQ(CrossBeamCaptions().back(), "0보다 큰 값을 입력하십시오.") << "[" << s << "]";
+	}
 }
 
 TEST(DetCrossBeamTypeDlg, BracketRecommendationAsksFirst)
@@ -402,6 +412,16 @@ TEST(DetCrossBeamTypeDlg, MemberGridEditsAreStoredAndNegativesRefused)
 	EXPECT_EQ(p->m_LH, 150);
 	EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), "150");
 	EXPECT_EQ(CrossBeamCaptions().back(), "0 이상의 값을 입력하십시오.");
+	// A text that is no number is refused too, instead of storing 0.
+	for (const char* s : {"abc", "", "12x", " "})
+	{
+		CrossBeamStep::EditCell(f.Grid(), 1, 1, s);
+		EXPECT_EQ(p->m_LH, 150) << "[" << s << "]";
+		EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), "150") << "[" << s << "]";
+		EXPECT_EQ(CrossBeamCaptions().back(), "숫자를 입력하십시오.") << "[" << s << "]";
+	}
+	CrossBeamStep::EditCell(f.Grid(), 1, 1, " 160 ");
+	EXPECT_EQ(p->m_LH, 160);
 	// sL is shown, never stored from the grid.
 	const int r = f.pStep->FindGroupRow("전단이음판");
 	ASSERT_GE(r, 0);
