@@ -186,11 +186,22 @@ void CDetCrossBeamTypeDlg::OnMemberGridChanged(NMHDR* pNotifyStruct, LRESULT* re
 	if (pNotifyStruct != nullptr)
 	{
 		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		if (pGV->iRow >= 0 && pGV->iColumn >= 0 && m_Grid.GetTextMatrixDouble(pGV->iRow, pGV->iColumn) < 0)
+		if (pGV->iRow >= 0 && pGV->iColumn >= 0)
 		{
-			AfxMessageBox("0 이상의 값을 입력하십시오.", MB_OK);
-			SetMemberGridData();
-			return;
+			// A text that is no number would be stored as 0: refused alike.
+			double d = 0;
+			if (!ReadCellNumber(m_Grid.GetTextMatrix(pGV->iRow, pGV->iColumn), d))
+			{
+				AfxMessageBox("숫자를 입력하십시오.", MB_OK);
+				SetMemberGridData();
+				return;
+			}
+			if (d < 0)
+			{
+				AfxMessageBox("0 이상의 값을 입력하십시오.", MB_OK);
+				SetMemberGridData();
+				return;
+			}
 		}
 	}
 	GetMemberGridData();

@@ -14,6 +14,7 @@
 #include "VelmoData/steeltable/SteelBolt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -45,6 +46,18 @@ long CDetCrossBeamTypeDlg::GetCountFromText(const CString& s)
 int CDetCrossBeamTypeDlg::IsApplyText(const CString& s)
 {
 	return s == "적용" ? 1 : 0;
+}
+
+bool CDetCrossBeamTypeDlg::ReadCellNumber(const CString& s, double& d)
+{
+	const char* p = s;
+	char* end = nullptr;
+	d = std::strtod(p, &end);
+	if (end == p)
+		return false;
+	while (*end == ' ' || *end == '\t')
+		++end;
+	return *end == '\0' && std::isfinite(d);
 }
 
 void CDetCrossBeamTypeDlg::SetCellEditable(CGridCtrl& grid, int nRow, int nCol, BOOL bReadOnly)
@@ -322,6 +335,18 @@ void CDetCrossBeamTypeDlg::OnOptionGridChanged(NMHDR* pNotifyStruct, LRESULT* re
 	if (m_pCrossBeam == nullptr || pNotifyStruct == nullptr)
 		return;
 	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	// The base bolt spacing is a pitch in mm: a text that is no number, or
+	// a pitch of 0 or less, is refused and the cell shows the stored one.
+	if (pGV->iRow == kBoltSpace && pGV->iColumn == 2)
+	{
+		double d = 0;
+		if (!ReadCellNumber(m_GridOption.GetTextMatrix(kBoltSpace, 2), d) || d <= 0)
+		{
+			AfxMessageBox("0보다 큰 값을 입력하십시오.", MB_OK);
+			SetOptionGridData();
+			return;
+		}
+	}
 	GetOptionGridData();
 	SetOptionGridData();
 	if (m_pStd != nullptr && m_pStd->GetCurruntDlg() != nullptr)

@@ -271,7 +271,14 @@ void CDetCrossBeamTypeDlg::OnRadioLevel()
 	CPlateBasicIndex* pBx = GetCurrentBx();
 	if (pBx == nullptr || m_pCrossBeam == nullptr)
 		return;
-	if (m_pCrossBeam->m_LH == 0 || m_pCrossBeam->m_RH == 0)
+	// The level beam keeps both ends below the girders' upper flanges: LH
+	// and RH above 0 before and after the haunch difference is taken up.
+	double y1, y2, y7;
+	HaunchLevels(pBx, y1, y2, y7);
+	const double d = y7 - y2;
+	const double dLH = y1 > y7 ? m_pCrossBeam->m_RH - d : m_pCrossBeam->m_LH;
+	const double dRH = y1 > y7 ? m_pCrossBeam->m_RH : m_pCrossBeam->m_LH + d;
+	if (m_pCrossBeam->m_LH <= 0 || m_pCrossBeam->m_RH <= 0 || dLH <= 0 || dRH <= 0)
 	{
 		AfxMessageBox("LH와 RH가 0보다 커야합니다.", MB_OK);
 		m_nSlope = 1;
@@ -281,13 +288,8 @@ void CDetCrossBeamTypeDlg::OnRadioLevel()
 	}
 	m_pCrossBeam->SetInclined(0);
 	m_nSlope = 0;
-	double y1, y2, y7;
-	HaunchLevels(pBx, y1, y2, y7);
-	const double d = y7 - y2;
-	if (y1 > y7)
-		m_pCrossBeam->m_LH = m_pCrossBeam->m_RH - d;
-	else
-		m_pCrossBeam->m_RH = m_pCrossBeam->m_LH + d;
+	m_pCrossBeam->m_LH = dLH;
+	m_pCrossBeam->m_RH = dRH;
 	SetMemberGridData();
 	GetMemberGridData();
 	DrawInputDavaroView(FALSE);

@@ -68,13 +68,13 @@ void CDetBracketPlatePage::SetDataSave()
 	{
 		double& dR = BracketPlateR(*pBridge, k);
 		double& dC = BracketPlateC(*pBridge, k);
-		// A hidden column shows its value rounded: unless its text was
-		// changed it keeps the stored value exactly (kinds 4 and 5 share
-		// their place with the girders' end-line break distances).
-		const BOOL bHidden = k >= 2;
-		if (!bHidden || m_Grid.GetTextMatrix(1, 1 + k) != Num("%.0f", dR))
+		// Every column shows its value in whole millimetres: unless its
+		// text was changed a cell keeps the stored value exactly, so a
+		// typed fraction is not lost at the next refresh (kinds 4 and 5
+		// share their place with the girders' end-line break distances).
+		if (m_Grid.GetTextMatrix(1, 1 + k) != Num("%.0f", dR))
 			dR = std::atof(m_Grid.GetTextMatrix(1, 1 + k));
-		if (!bHidden || m_Grid.GetTextMatrix(2, 1 + k) != Num("%.0f", dC))
+		if (m_Grid.GetTextMatrix(2, 1 + k) != Num("%.0f", dC))
 			dC = std::atof(m_Grid.GetTextMatrix(2, 1 + k));
 	}
 }

@@ -51,6 +51,20 @@ const char kAskTakeOver[] = "기존의 데이터가 변환됩니다.\n계속 하
 const char kNoResult[] = "읽혀진 SAP File이 없습니다";
 const char kNotSupported[] = "현재 지원하지 않음";
 const char kLengthRefused[] = "길이는 0 보다 커야 합니다.";
+const char kNumberRefused[] = "숫자를 입력하십시오.";
+
+// The whole text is one number (blanks around it allowed).
+bool IsCellNumber(const CString& s)
+{
+	const char* p = s;
+	char* end = nullptr;
+	const double d = std::strtod(p, &end);
+	if (end == p)
+		return false;
+	while (*end == ' ' || *end == '\t')
+		++end;
+	return *end == '\0' && std::isfinite(d);
+}
 // Row labels of a plate-girder bridge from row 3 (rows 6, 7, 10, 11 take
 // the row number through their formats).
 const char* const kPlateLabels[] = {"δ1 : 종단곡선", "δ2 : 편경사", "δ3 : 강재자중", "δ%d : 합성전 1차 사하중",
@@ -442,19 +456,27 @@ void CDetCamberDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 		SetDataInit();
 		return;
 	}
+	// A text that is no number would be stored as 0 mm: the table stands.
+	if (cell.row >= 1 && cell.col >= 1 && !IsCellNumber(m_Grid.GetTextMatrix(cell.row, cell.col)))
+	{
+		AfxMessageBoxCaption(kNumberRefused, kCamberTitle, MB_OK | MB_ICONINFORMATION);
+		SetDataInit();
+		return;
+	}
 	if (cell.row == 1 && cell.col >= 1)
 	{
 		const double dNew = m_Grid.GetTextMatrixDouble(1, cell.col);
-		// A length at or below 0 would put two nodes at one station or
-		// turn the girder back: the stored table stands.
-		if (dNew <= 0.0)
+		const double dOld = std::atof(m_Grid.GetLastChangeData());
+		const double dNext = m_Grid.GetTextMatrixDouble(1, cell.col + 1) + (dOld - dNew);
+		// A length at or below 0, here or in the segment that takes up the
+		// difference, would put two nodes at one station or turn the girder
+		// back: the stored table stands.
+		if (dNew <= 0.0 || dNext <= 0.0)
 		{
 			AfxMessageBoxCaption(kLengthRefused, kCamberTitle, MB_OK | MB_ICONINFORMATION);
 			SetDataInit();
 			return;
 		}
-		const double dOld = std::atof(m_Grid.GetLastChangeData());
-		const double dNext = m_Grid.GetTextMatrixDouble(1, cell.col + 1) + (dOld - dNew);
 		CString s;
 		s.Format("%.3lf", dNext);
 		m_Grid.SetTextMatrix(1, cell.col + 1, s);

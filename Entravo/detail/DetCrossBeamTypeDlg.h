@@ -77,6 +77,9 @@ public:
 	void SetOptionGridChoices();
 	static long GetCountFromText(const CString& s);
 	static int IsApplyText(const CString& s);
+	// The number a user typed into a cell: false for an empty cell or a
+	// text that is not wholly a number (blanks around it are allowed).
+	static bool ReadCellNumber(const CString& s, double& d);
 	static void SetCellEditable(CGridCtrl& grid, int nRow, int nCol, BOOL bReadOnly);
 	void RecommendBracketStiff();
 	void RecommendMomentSplice();

@@ -26,6 +26,7 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace HBracingStepLayout
@@ -601,11 +602,37 @@ void CDetHBracingDlg::OnButtonPrev()
 	RefreshPosition();
 }
 
-void CDetHBracingDlg::OnGridChanged(NMHDR*, LRESULT*)
+void CDetHBracingDlg::OnGridChanged(NMHDR* pNotifyStruct, LRESULT*)
 {
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
+	// The edited cell: a text that is no number would be stored as 0, and
+	// only dis and W may be negative (-1: the gusset works the value out).
+	CCellID cell = m_Grid.GetFocusCell();
+	if (pNotifyStruct != nullptr)
+	{
+		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+		if (pGV->iRow >= 0 && pGV->iColumn >= 0)
+			cell = CCellID(pGV->iRow, pGV->iColumn);
+	}
+	if (cell.row >= 1 && cell.col >= 1 && cell.row < m_Grid.GetRowCount() && cell.col < m_Grid.GetColumnCount())
+	{
+		const CString sText = m_Grid.GetTextMatrix(cell.row, cell.col);
+		const char* p = sText;
+		char* end = nullptr;
+		const double d = std::strtod(p, &end);
+		while (end != p && (*end == ' ' || *end == '\t'))
+			++end;
+		const BOOL bNumber = end != p && *end == '\0' && std::isfinite(d);
+		const BOOL bMayBeNegative = cell.col <= 12 && cell.col % 3 != 0;
+		if (!bNumber || (d < 0 && !bMayBeNegative))
+		{
+			AfxMessageBox(bNumber ? "0 이상의 값을 입력하십시오." : "숫자를 입력하십시오.", MB_OK);
+			SetDataInit();
+			return;
+		}
+	}
 	SetDataSave();
 	SetDataInit();
 	RunTimerDraw(FALSE, (int)kRedrawTimer);

@@ -16,6 +16,7 @@
 #include <mfc/AfxMessage.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace SpliceRecommendValues
 {
@@ -175,20 +176,42 @@ void CDetFieldJoinDlg::SetBoltLength(long nG, CPlateSplice* pSp)
 
 void CDetFieldJoinDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
-	(void)pNotifyStruct;
 	(void)result;
 	CPlateBasicIndex* pBx = SpliceBx(m_nGirder, m_nSplice);
 	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
 	CPlateGirderApp* pGir = Girder(m_nGirder);
 	if (pSp == nullptr || pGir == nullptr)
 		return;
-	// A negative count or dimension is refused and the cell shows the model again.
-	const CCellID cell = m_Grid.GetFocusCell();
-	if (cell.row >= 1 && cell.col >= 1 && m_Grid.GetTextMatrixDouble(cell.row, cell.col) < 0.0)
+	// A text that is no number (it would be stored as 0) or a negative
+	// count or dimension is refused and the cell shows the model again.
+	CCellID cell = m_Grid.GetFocusCell();
+	if (pNotifyStruct != nullptr)
 	{
-		AfxMessageBox("0 이상의 값을 입력하십시오.", MB_OK);
-		SetDataInitSplice();
-		return;
+		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+		if (pGV->iRow >= 0 && pGV->iColumn >= 0)
+			cell = CCellID(pGV->iRow, pGV->iColumn);
+	}
+	if (cell.row >= 1 && cell.col >= 1 && cell.row < m_Grid.GetRowCount() && cell.col < m_Grid.GetColumnCount() &&
+	    !m_Grid.GetTextMatrix(cell.row - 1, cell.col).IsEmpty())
+	{
+		const CString sText = m_Grid.GetTextMatrix(cell.row, cell.col);
+		const char* p = sText;
+		char* end = nullptr;
+		const double d = std::strtod(p, &end);
+		while (end != p && (*end == ' ' || *end == '\t'))
+			++end;
+		if (end == p || *end != '\0' || !std::isfinite(d))
+		{
+			AfxMessageBox("숫자를 입력하십시오.", MB_OK);
+			SetDataInitSplice();
+			return;
+		}
+		if (d < 0.0)
+		{
+			AfxMessageBox("0 이상의 값을 입력하십시오.", MB_OK);
+			SetDataInitSplice();
+			return;
+		}
 	}
 	const double H = pBx->GetHeightGirderByBx(TRUE);
 	const double slope = pGir->GetGiulWebSplice(pBx, TRUE);

@@ -149,6 +149,44 @@ TEST(DetCamberDlg, ALengthAtOrBelowZeroIsRefusedAndAChangedLengthMovesOnlyItsNei
 	grid.EndEdit(TRUE);
 	EXPECT_NEAR(grid.GetTextMatrixDouble(1, 3), d3 - 1000.0, 0.05);
 	EXPECT_NEAR(CamberLengthSum(grid), dTotal, 0.1);
+
+	// A length that would leave the following segment at 0 or less is
+	// refused as well: the following node keeps its station.
+	const double d2b = grid.GetTextMatrixDouble(1, 2), d3b = grid.GetTextMatrixDouble(1, 3);
+	const double dSta2 = Node(p, 0, 2)->GetCamberStation();
+	sNew.Format("%.1f", d2b + d3b);
+	AfxClearRecordedMessages();
+	grid.SetItemState(1, 2, GVIS_MODIFIED);
+	grid.SetFocusCell(1, 2);
+	ASSERT_TRUE(grid.EditCell(1, 2, sNew, true));
+	grid.EndEdit(TRUE);
+	EXPECT_EQ(DetailProject::Messages().size(), 1u);
+	EXPECT_EQ(Node(p, 0, 2)->GetCamberStation(), dSta2);
+	EXPECT_NEAR(grid.GetTextMatrixDouble(1, 3), d3b, 0.05);
+}
+
+TEST(DetCamberDlg, ADeflectionThatIsNoNumberIsRefusedAndTheStoredOneShown)
+{
+	DetailProject p(30025);
+	CDetCamberDlg* s = p.pCamber;
+	CGridCtrl& grid = s->GetGrid();
+	// δ3 of the second node, a stored type.
+	grid.SetFocusCell(5, 2);
+	ASSERT_TRUE(grid.EditCell(5, 2, "4", true));
+	grid.EndEdit(TRUE);
+	const CString sKept = grid.GetTextMatrix(5, 2);
+	const double dKept = Node(p, 0, 1)->GetCamberByType(p.Bridge()->GetBridgeType(), 2);
+	for (const char* text : {"abc", "", "3mm"})
+	{
+		AfxClearRecordedMessages();
+		grid.SetFocusCell(5, 2);
+		ASSERT_TRUE(grid.EditCell(5, 2, text, true));
+		grid.EndEdit(TRUE);
+		ASSERT_EQ(DetailProject::Messages().size(), 1u) << text;
+		EXPECT_EQ(DetailProject::Messages().back(), "숫자를 입력하십시오.") << text;
+		EXPECT_EQ(Node(p, 0, 1)->GetCamberByType(p.Bridge()->GetBridgeType(), 2), dKept) << text;
+		EXPECT_EQ(grid.GetTextMatrix(5, 2), sKept) << text;
+	}
 }
 
 TEST(DetCamberDlg, WithoutReadResultsTheTakeOverSaysSo)

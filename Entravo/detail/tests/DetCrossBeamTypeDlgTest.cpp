@@ -25,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 using namespace crossbeam_step_test;
 
@@ -145,6 +147,16 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	EXPECT_EQ(p->IsUseBoltSpace(), 1);
 	EXPECT_EQ(p->uB, 2);
 	EXPECT_EQ(p->sB, 1);
+	// The pitch itself: a number above 0 is kept, anything else refused.
+	f.EditOption(11, 2, "90");
+	EXPECT_EQ(p->GetBoltSpace(), 90);
+	for (const char* s : {"0", "-80", "abc", ""})
+	{
+		f.EditOption(11, 2, s);
+		EXPECT_EQ(p->GetBoltSpace(), 90) << "[" << s << "]";
+		EXPECT_EQ(f.Option().GetTextMatrix(11, 2), "90") << "[" << s << "]";
+		EXPECT_EQ(CrossBeamCaptions().back(), "0보다 큰 값을 입력하십시오.") << "[" << s << "]";
+	}
 }
 
 TEST(DetCrossBeamTypeDlg, BracketRecommendationAsksFirst)
@@ -239,6 +251,30 @@ TEST(DetCrossBeamTypeDlg, RefusalsKeepThePreviousState)
 	f.pStep->OnRadioLevel();
 	EXPECT_EQ(CrossBeamCaptions().back(), "LH와 RH가 0보다 커야합니다.");
 	EXPECT_EQ(f.pStep->m_nSlope, 1);
+	// A negative distance, or one that the haunch difference would bring to
+	// 0 or below, is refused alike and the beam stays inclined.
+	for (const auto& [dLH, dRH] : std::vector<std::pair<double, double>>{{-5, 100}, {100, -5}, {1, 1}})
+	{
+		AfxClearRecordedMessages();
+		p->m_LH = dLH;
+		p->m_RH = dRH;
+		p->SetInclined(1);
+		f.pStep->OnRadioLevel();
+		if (p->IsInclined())
+		{
+			EXPECT_EQ(p->m_LH, dLH);
+			EXPECT_EQ(p->m_RH, dRH);
+			EXPECT_EQ(f.pStep->m_nSlope, 1);
+			ASSERT_FALSE(CrossBeamCaptions().empty());
+			EXPECT_EQ(CrossBeamCaptions().back(), "LH와 RH가 0보다 커야합니다.");
+		}
+		else
+		{
+			EXPECT_GT(p->m_LH, 0) << dLH << " " << dRH;
+			EXPECT_GT(p->m_RH, 0) << dLH << " " << dRH;
+		}
+		EXPECT_TRUE((dLH > 0 && dRH > 0) || p->IsInclined()) << dLH << " " << dRH;
+	}
 	// The design check needs the frame results.
 	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_DESIGN_CHECK);
 	EXPECT_EQ(CrossBeamCaptions().back(), "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
@@ -402,6 +438,16 @@ TEST(DetCrossBeamTypeDlg, MemberGridEditsAreStoredAndNegativesRefused)
 	EXPECT_EQ(p->m_LH, 150);
 	EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), "150");
 	EXPECT_EQ(CrossBeamCaptions().back(), "0 이상의 값을 입력하십시오.");
+	// A text that is no number is refused too, instead of storing 0.
+	for (const char* s : {"abc", "", "12x", " "})
+	{
+		CrossBeamStep::EditCell(f.Grid(), 1, 1, s);
+		EXPECT_EQ(p->m_LH, 150) << "[" << s << "]";
+		EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), "150") << "[" << s << "]";
+		EXPECT_EQ(CrossBeamCaptions().back(), "숫자를 입력하십시오.") << "[" << s << "]";
+	}
+	CrossBeamStep::EditCell(f.Grid(), 1, 1, " 160 ");
+	EXPECT_EQ(p->m_LH, 160);
 	// sL is shown, never stored from the grid.
 	const int r = f.pStep->FindGroupRow("전단이음판");
 	ASSERT_GE(r, 0);

@@ -170,11 +170,14 @@ TEST(DetBracketPlatePage, TwoColumnsShowAndTheHiddenFourAreSavedUnchanged)
 	EXPECT_EQ(BracketPlateR(*b, 3), 140.0);
 	EXPECT_EQ(BracketPlateC(*b, 2), 12.0);
 	EXPECT_EQ(BracketPlateR(*b, 4), 37.6);
-	// Shown whole, saved as shown at the next save.
+	// Shown whole; the next save keeps the typed fraction, a new text wins.
 	pPage->SetDataInit();
 	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(1, 1), CString("150"));
 	pPage->SetDataSave();
-	EXPECT_EQ(BracketPlateR(*b, 0), 150.0);
+	EXPECT_EQ(BracketPlateR(*b, 0), 150.4);
+	DetailProject::Type(pPage, pPage->GetGrid(), 1, 1, "151");
+	EXPECT_EQ(BracketPlateR(*b, 0), 151.0);
+	BracketPlateR(*b, 0) = 150.0;
 	// Focus on "C" of the lower plate: the preview takes those values.
 	BracketPlateC(*b, 1) = 18.0;
 	pPage->SetDataInit();

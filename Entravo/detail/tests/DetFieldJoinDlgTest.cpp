@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 using namespace splice_step_test;
 
@@ -239,6 +241,22 @@ TEST(DetFieldJoinDlg, NegativeInputIsRefusedAndTheCellShowsTheModel)
 	EXPECT_EQ(p.Splice(0, 0)->uA, dOld);
 	EXPECT_EQ(p.Grid().GetTextMatrixDouble(1, 1), dOld);
 	EXPECT_EQ(p.Messages().size(), 1u);
+	// A text that is no number would store 0: refused alike, under a
+	// count (sE, row 5 column 5) as under a dimension (uA).
+	const long nE = p.Splice(0, 0)->sE;
+	for (const auto& [r, c, text] : std::vector<std::tuple<int, int, const char*>>{
+	         {1, 1, "abc"}, {1, 1, ""}, {1, 1, "4O"}, {5, 5, "x"}})
+	{
+		AfxClearRecordedMessages();
+		p.SetCell(r, c, text);
+		EXPECT_EQ(p.Splice(0, 0)->uA, dOld) << text;
+		EXPECT_EQ(p.Splice(0, 0)->sE, nE) << text;
+		ASSERT_EQ(p.Messages().size(), 1u) << text;
+		EXPECT_EQ(p.Messages().back(), "숫자를 입력하십시오.") << text;
+	}
+	EXPECT_EQ(p.Grid().GetTextMatrixDouble(1, 1), dOld);
+	p.SetCell(1, 1, " 45 ");
+	EXPECT_EQ(p.Splice(0, 0)->uA, 45.0);
 }
 
 TEST(DetFieldJoinDlg, CopyCommands)

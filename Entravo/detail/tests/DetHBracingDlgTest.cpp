@@ -178,6 +178,24 @@ TEST(DetHBracingDlg, EditedGussetsComeBackAfterStoringTheProject)
 	p->SetDataSave();
 	CHBracingGusset* pGu = f.Bridge()->GetGirder(0)->GetHBracingGussetInTotal(3);
 	ASSERT_EQ(pGu->m_sA, 45.0);
+	// A finished edit that is no number, or a negative pitch, is refused and
+	// the row shows the gusset again; dis and W take -1 (worked out).
+	for (const auto& [c, text] : std::vector<std::pair<int, const char*>>{{13, "abc"}, {13, ""}, {15, "-80"}, {3, "-5"}})
+	{
+		AfxClearRecordedMessages();
+		p->GetGrid().SetTextMatrix(1, c, text);
+		p->GetGrid().SetFocusCell(1, c);
+		p->OnGridChanged(nullptr, nullptr);
+		EXPECT_EQ(pGu->m_sA, 45.0) << text;
+		EXPECT_EQ(pGu->m_sC, 75.0) << text;
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(p->GetGrid().GetTextMatrix(1, 13), "45") << text;
+	}
+	EXPECT_EQ(AfxGetRecordedMessages().back().text, "0 이상의 값을 입력하십시오.");
+	p->GetGrid().SetTextMatrix(1, 1, "-1");
+	p->GetGrid().SetFocusCell(1, 1);
+	p->OnGridChanged(nullptr, nullptr);
+	EXPECT_EQ(pGu->m_dis[0], -1.0);
 	CMemFile file;
 	{
 		CArchive ar(&file, CArchive::store);
