@@ -258,6 +258,11 @@ void CXLDesignOfMold::WriteSecondaryStress()
 	m_nRow = 48;
 	W->ClearCellNames();
 	CString s;
+	// The secondary stress is σ2 = K × σ1: the largest K carried to a joint
+	// other than the loaded end (whose K is 1 by definition) is the ratio
+	// σ2/σ1 that the check compares with the allowed ratio.
+	double dKMax = 0.0;
+	bool bAnyK = false;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		CFEMManage* pFEM = pCalc ? pCalc->GetInfluenceFemData(g) : nullptr;
@@ -310,7 +315,13 @@ void CXLDesignOfMold::WriteSecondaryStress()
 			s.Format("절점 %d", (int)(pE->m_nJStt + 1));
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
 			m_nRow += 1;
-			s.Format("%.3f", pR->GetFirstValue());
+			const double dK = pR->GetFirstValue();
+			if (std::isfinite(dK))
+			{
+				dKMax = bAnyK ? std::max(dKMax, std::fabs(dK)) : std::fabs(dK);
+				bAnyK = true;
+			}
+			s.Format("%.3f", dK);
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
 			m_nRow -= 1;
 		}
@@ -324,10 +335,40 @@ void CXLDesignOfMold::WriteSecondaryStress()
 		m_nRow += 2;
 	}
 	m_nRow += 1;
+	WriteSecondaryVerdict(bAnyK, dKMax);
 	if (pXL)
 	{
 		pXL->InsertCopyRowLine(12, 47, m_nRow);
 		pXL->DeleteRowLine(12, 47);
 		pXL->DeleteRowLineEnd();
 	}
+}
+
+void CXLDesignOfMold::WriteSecondaryVerdict(bool bHaveK, double dKMax)
+{
+	// Rows 16 to 20 of the check block (still at its template place): the
+	// largest K of the models, the allowed ratio 0.1 and the verdict. Without
+	// a K value there is nothing to compare: the sheet says so and fails.
+	if (m_pOutCalcXL == nullptr)
+		return;
+	constexpr double kAllowRatio = 0.1;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	long r = 16;
+	CString s;
+	if (bHaveK)
+		s.Format("%.3f", dKMax);
+	else
+		s = "K값 없음 (영향선 모델 없음)";
+	W->SetXLText(m_pXL, s, &r, "J", "J", 0, 3, 9, 0, 0, "", 3);
+	r = 20;
+	const bool bOk = bHaveK && dKMax <= kAllowRatio;
+	if (!bHaveK)
+		s = "∴ K값이 없어 2차응력을 검토할 수 없다.";
+	else if (bOk)
+		s.Format("∴ K = %.3f ≤ %.1f : 2차응력의 영향은 무시할 수 있다.", dKMax, kAllowRatio);
+	else
+		s.Format("∴ K = %.3f > %.1f : 2차응력을 고려한다.", dKMax, kAllowRatio);
+	W->SetXLText(m_pXL, s, &r, "C", "C", 0, 0, 9, 0, 0, "", 3);
+	r = 20;
+	W->SetXLText(m_pXL, bOk ? "O.K" : "N.G", &r, "W", "W", 0, bOk ? 0 : 3, 9, 0, 0, "", 3);
 }

@@ -300,6 +300,24 @@ TEST_F(KValueSheetTest, FiveElementsStartAtColumnI)
 	EXPECT_DOUBLE_EQ(Num(std::string(pMold->m_sColumn[20]) + std::to_string(r + 1)), 1.0);
 	EXPECT_EQ(FindRow("B", "▷ 2차응력의 검토"), FindRow("A", "< 거더 - 4 >") + 4 + 1);
 	EXPECT_TRUE(Sheet().m_Pictures.empty()) << "no picture with the box unticked";
+	// The check block compares the largest computed K (0.5, not the loaded
+	// end's 1) with the allowed ratio 0.1: it fails.
+	const long v = FindRow("B", "▷ 2차응력의 검토");
+	ASSERT_GT(v, 0);
+	EXPECT_EQ(Text("J" + std::to_string(v + 4)), "0.500");
+	EXPECT_EQ(Text("C" + std::to_string(v + 8)).find("∴ K = 0.500 > 0.1"), 0u);
+	EXPECT_EQ(Text("W" + std::to_string(v + 8)), "N.G");
+}
+
+// Without K-value models nothing can be compared: the block says so and fails.
+TEST_F(KValueSheetTest, SecondaryStressWithoutModelsSaysSoAndFails)
+{
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	const long v = FindRow("B", "▷ 2차응력의 검토");
+	ASSERT_GT(v, 0);
+	EXPECT_EQ(Text("J" + std::to_string(v + 4)).rfind("K값 없음", 0), 0u);
+	EXPECT_EQ(Text("W" + std::to_string(v + 8)), "N.G");
 }
 
 TEST_F(KValueSheetTest, FifteenElementsWrapAfterTheEleventh)

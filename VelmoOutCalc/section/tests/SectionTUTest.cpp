@@ -408,6 +408,8 @@ TEST_F(TUSectionWriter, NegativeBlockRowsByContinuityAndWind)
 			EXPECT_NEAR(Num(book, "W41"), Data()->GetRebarDistLower(), 0.5);
 			EXPECT_NEAR(Num(book, "E241"), 160.0, 1e-9);
 			EXPECT_NEAR(Num(book, "E242"), 180.0, 1e-9);
+			// σca is the restraint concrete's own allowable, 0.4 fck, not the flange's.
+			EXPECT_NEAR(Num(book, "F238"), 0.4 * Data()->m_dFckConfined, 1e-3);
 			EXPECT_FALSE(At(book, "T29").empty());  // Mph2
 		}
 		pCheck->SetXLControl(&xl);
