@@ -886,7 +886,7 @@ numfmt T276 "###0.000"
 cell Z276 "=IF(ABS(T275)<=E241,\"O.K\",\"N.G\")"
 font Z276 9 "굴림체" colour 3 bold
 cell B277 "fr : 상부철근 인장응력 (온도 포함)"
-cell T277 "=T275+ABS(V120)"
+cell T277 "=T275+IF(T275<0,-1,1)*ABS(V120)"
 merge T277:X277
 numfmt T277 "###0.000"
 cell Y277 "MPa"
@@ -1868,7 +1868,7 @@ numfmt T304 "###0.000"
 cell Z304 "=IF(ABS(T303)<=E257,\"O.K\",\"N.G\")"
 font Z304 9 "굴림체" colour 3 bold
 cell B305 "fr : 상부철근 인장응력 (온도 포함)"
-cell T305 "=T303+ABS(V128)"
+cell T305 "=T303+IF(T303<0,-1,1)*ABS(V128)"
 merge T305:X305
 numfmt T305 "###0.000"
 cell Y305 "MPa"

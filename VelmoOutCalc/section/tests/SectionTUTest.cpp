@@ -327,6 +327,8 @@ TEST(TUSectionTemplate, NegativeTimePhasesComeFromTheDeckNotTheTorsions)
 		}
 	}
 	EXPECT_EQ(At(xl, "B38"), "Mst : 합성전 고정하중에 의한 비틀림모멘트");
+	// The temperature adds to the rebar stress's magnitude, whatever its sign.
+	EXPECT_NEAR(std::fabs(Num(xl, "T277")), std::fabs(Num(xl, "T275")) + std::fabs(Num(xl, "V120")), 2e-3);
 }
 
 // ------------------------------------------------------------ the writers

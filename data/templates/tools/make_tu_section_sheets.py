@@ -379,7 +379,10 @@ def negative(wind):
     rebar = [s.addr["p%dr" % (i + 1)] for i, ph in enumerate(phases) if ph[2] and ph[0] != "Mvt"]
     s.calc(ck + 4, "fr", "fr : 상부철근 인장응력 (온도 제외)", "+".join(rebar), "MPa")
     s.check(ck + 5, "상부철근 fr", "{fr}", "{fsa}", "fsa")
-    s.calc(ck + 6, "frt", "fr : 상부철근 인장응력 (온도 포함)", "{fr}+ABS(%s)" % s.addr["p%dr" % n], "MPa")
+    # The temperature difference adds to the rebar stress in its own sense
+    # (tension is negative on this sheet): the magnitude grows.
+    s.calc(ck + 6, "frt", "fr : 상부철근 인장응력 (온도 포함)", "{fr}+IF({fr}<0,-1,1)*ABS(%s)" % s.addr["p%dr" % n],
+           "MPa")
     s.check(ck + 7, "상부철근 fr (온도 포함)", "{frt}", "{fsat}", "fsa")
     # A range, so the sum follows when the adaptation deletes the Sph2 row.
     s.calc(ck + 8, "S", "S : 전단력 합계", "SUM({Sph1}:%s)" % s.addr["Sw" if wind else "Sph5"], "kN")
