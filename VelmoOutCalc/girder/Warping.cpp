@@ -258,9 +258,7 @@ void CXLDesignOfMold::WriteSecondaryStress()
 	m_nRow = 48;
 	W->ClearCellNames();
 	CString s;
-	// The secondary stress is σ2 = K × σ1: the largest K carried to a joint
-	// other than the loaded end (whose K is 1 by definition) is the ratio
-	// σ2/σ1 that the check compares with the allowed ratio.
+	// The largest K of the tables (the closing joint's 1 is written apart).
 	double dKMax = 0.0;
 	bool bAnyK = false;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
@@ -347,11 +345,12 @@ void CXLDesignOfMold::WriteSecondaryStress()
 void CXLDesignOfMold::WriteSecondaryVerdict(bool bHaveK, double dKMax)
 {
 	// Rows 16 to 20 of the check block (still at its template place): the
-	// largest K of the models, the allowed ratio 0.1 and the verdict. Without
-	// a K value there is nothing to compare: the sheet says so and fails.
+	// largest K of the models and the verdict. σ2 = K × σ1 needs the primary
+	// stress σ1 at the cross-beam connections and an allowable for σ2, which
+	// this sheet is not given: the check says what it lacks and fails rather
+	// than pass a comparison that cannot fail.
 	if (m_pOutCalcXL == nullptr)
 		return;
-	constexpr double kAllowRatio = 0.1;
 	CVelmoOutCalcXL* W = m_pOutCalcXL;
 	long r = 16;
 	CString s;
@@ -361,14 +360,9 @@ void CXLDesignOfMold::WriteSecondaryVerdict(bool bHaveK, double dKMax)
 		s = "K값 없음 (영향선 모델 없음)";
 	W->SetXLText(m_pXL, s, &r, "J", "J", 0, 3, 9, 0, 0, "", 3);
 	r = 20;
-	const bool bOk = bHaveK && dKMax <= kAllowRatio;
-	if (!bHaveK)
-		s = "∴ K값이 없어 2차응력을 검토할 수 없다.";
-	else if (bOk)
-		s.Format("∴ K = %.3f ≤ %.1f : 2차응력의 영향은 무시할 수 있다.", dKMax, kAllowRatio);
-	else
-		s.Format("∴ K = %.3f > %.1f : 2차응력을 고려한다.", dKMax, kAllowRatio);
+	s = bHaveK ? "∴ σ1 (가로보 연결부의 1차응력) 없음 : 2차응력 σ2 = K × σ1 을 검토할 수 없다."
+	           : "∴ K값과 σ1 (가로보 연결부의 1차응력) 없음 : 2차응력을 검토할 수 없다.";
 	W->SetXLText(m_pXL, s, &r, "C", "C", 0, 0, 9, 0, 0, "", 3);
 	r = 20;
-	W->SetXLText(m_pXL, bOk ? "O.K" : "N.G", &r, "W", "W", 0, bOk ? 0 : 3, 9, 0, 0, "", 3);
+	W->SetXLText(m_pXL, "N.G", &r, "W", "W", 0, 3, 9, 0, 0, "", 3);
 }
