@@ -258,6 +258,9 @@ void CXLDesignOfMold::WriteSecondaryStress()
 	m_nRow = 48;
 	W->ClearCellNames();
 	CString s;
+	// The largest K of the tables (the closing joint's 1 is written apart).
+	double dKMax = 0.0;
+	bool bAnyK = false;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		CFEMManage* pFEM = pCalc ? pCalc->GetInfluenceFemData(g) : nullptr;
@@ -310,7 +313,13 @@ void CXLDesignOfMold::WriteSecondaryStress()
 			s.Format("절점 %d", (int)(pE->m_nJStt + 1));
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
 			m_nRow += 1;
-			s.Format("%.3f", pR->GetFirstValue());
+			const double dK = pR->GetFirstValue();
+			if (std::isfinite(dK))
+			{
+				dKMax = bAnyK ? std::max(dKMax, std::fabs(dK)) : std::fabs(dK);
+				bAnyK = true;
+			}
+			s.Format("%.3f", dK);
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
 			m_nRow -= 1;
 		}
@@ -324,10 +333,36 @@ void CXLDesignOfMold::WriteSecondaryStress()
 		m_nRow += 2;
 	}
 	m_nRow += 1;
+	WriteSecondaryVerdict(bAnyK, dKMax);
 	if (pXL)
 	{
 		pXL->InsertCopyRowLine(12, 47, m_nRow);
 		pXL->DeleteRowLine(12, 47);
 		pXL->DeleteRowLineEnd();
 	}
+}
+
+void CXLDesignOfMold::WriteSecondaryVerdict(bool bHaveK, double dKMax)
+{
+	// Rows 16 to 20 of the check block (still at its template place): the
+	// largest K of the models and the verdict. σ2 = K × σ1 needs the primary
+	// stress σ1 at the cross-beam connections and an allowable for σ2, which
+	// this sheet is not given: the check says what it lacks and fails rather
+	// than pass a comparison that cannot fail.
+	if (m_pOutCalcXL == nullptr)
+		return;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	long r = 16;
+	CString s;
+	if (bHaveK)
+		s.Format("%.3f", dKMax);
+	else
+		s = "K값 없음 (영향선 모델 없음)";
+	W->SetXLText(m_pXL, s, &r, "J", "J", 0, 3, 9, 0, 0, "", 3);
+	r = 20;
+	s = bHaveK ? "∴ σ1 (가로보 연결부의 1차응력) 없음 : 2차응력 σ2 = K × σ1 을 검토할 수 없다."
+	           : "∴ K값과 σ1 (가로보 연결부의 1차응력) 없음 : 2차응력을 검토할 수 없다.";
+	W->SetXLText(m_pXL, s, &r, "C", "C", 0, 0, 9, 0, 0, "", 3);
+	r = 20;
+	W->SetXLText(m_pXL, "N.G", &r, "W", "W", 0, 3, 9, 0, 0, "", 3);
 }

@@ -61,6 +61,8 @@ public:
 	virtual void WriteWarpingTorsion();
 	// Sheet "4.6 2차응력": per girder the K-value model and its table.
 	virtual void WriteSecondaryStress();
+	// Its check block: the largest K value and the verdict on σ2 = K × σ1.
+	void WriteSecondaryVerdict(bool bHaveK, double dKMax);
 
 	// The span lengths ("Length_L%d") and the mid-span and support blocks of
 	// the flange widths.

@@ -12,6 +12,8 @@
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSplice.h>
 
+#include <string>
+
 namespace splice_rows
 {
 
@@ -160,7 +162,20 @@ void CSpliceRowWriter::Write(const splice_rows::Cell& cell)
 	}
 	if (pCell == nullptr)
 		return;
-	const CString strText = cell.names != nullptr ? m_owner.Formula(cell.text, cell.names) : cell.text;
+	CString strText = cell.names != nullptr ? m_owner.Formula(cell.text, cell.names) : cell.text;
+	// Without the bolt's allowable force a formula built on ρa passes the
+	// missing bolt's text on (as a missing allowable does elsewhere).
+	if (cell.names != nullptr && !m_owner.m_strMissingBolt.IsEmpty() && strText.Left(1) == "=")
+	{
+		const std::string strNames = std::string(" ") + cell.names + " ";
+		for (const char* szRho : {"faBoltTotal_SP", "faBolt_SP"})
+			if (strNames.find(std::string(" ") + szRho + " ") != std::string::npos)
+			{
+				const CString strRef = m_owner.Formula("%s", szRho);
+				strText = "=IF(" + strRef + ">=\"\"," + strRef + "," + strText.Mid(1) + ")";
+				break;
+			}
+	}
 	switch (cell.kind)
 	{
 	case Kind::Text:

@@ -246,11 +246,22 @@ void CXLSpliceCheck::WriteSpliceHead(CPlateBasicIndex* pBx, long nG, double dSta
 	s.Format("%s )", (LPCTSTR)strGrade);
 	m_pCalcXL->SetXLText(m_pXL, s, &m_nRow, "H", "I", 0, 3, 9, 0, 6, "", 0);
 	m_pCalcXL->SetXLText(m_pXL, "ρa =", &m_nRow, "J", "K", 0, 1, 9, 0, 0, "", 3);
-	m_pCalcXL->SetXLNumber(m_pXL, dAllow, &m_nRow, "L", "M", 0, 3, 9, 0, 6, "faBolt_SP", 0);
+	// A bolt the table lacks has no allowable force: its name stands in the
+	// ρa cells and every count built on them fails with it.
+	m_strMissingBolt.Empty();
+	if (!(dAllow > 0.0))
+		m_strMissingBolt.Format("%s %s 볼트 없음 N.G", (LPCTSTR)strGrade, (LPCTSTR)strSize);
+	if (m_strMissingBolt.IsEmpty())
+		m_pCalcXL->SetXLNumber(m_pXL, dAllow, &m_nRow, "L", "M", 0, 3, 9, 0, 6, "faBolt_SP", 0);
+	else
+		m_pCalcXL->SetXLText(m_pXL, m_strMissingBolt, &m_nRow, "L", "M", 0, 3, 9, 0, 6, "faBolt_SP", 0);
 	m_pCalcXL->SetXLText(m_pXL, "×", &m_nRow, "N", "N", 0, 1, 9, 0, 0, "", 3);
 	m_pCalcXL->SetXLText(m_pXL, "2면마찰", &m_nRow, "O", "P", 0, 1, 9, 0, 0, "", 3);
 	m_pCalcXL->SetXLText(m_pXL, "=", &m_nRow, "Q", "Q", 0, 1, 9, 0, 0, "", 3);
-	m_pCalcXL->SetXLNumber(m_pXL, 2.0 * dAllow, &m_nRow, "R", "T", 0, 3, 9, 0, 6, "faBoltTotal_SP", 0);
+	if (m_strMissingBolt.IsEmpty())
+		m_pCalcXL->SetXLNumber(m_pXL, 2.0 * dAllow, &m_nRow, "R", "T", 0, 3, 9, 0, 6, "faBoltTotal_SP", 0);
+	else
+		m_pCalcXL->SetXLText(m_pXL, m_strMissingBolt, &m_nRow, "R", "T", 0, 3, 9, 0, 6, "faBoltTotal_SP", 0);
 	m_pCalcXL->SetXLText(m_pXL, "N", &m_nRow, "U", "V", 1, 1, 9, 0, 0, "", 3);
 
 	if (pBx->IsHybrid())

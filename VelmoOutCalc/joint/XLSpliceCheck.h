@@ -61,6 +61,11 @@ public:
 	// True when the report driver was asked to stop.
 	BOOL IsStopRequested() const;
 
+	// The text written in place of ρa when the bolt table lacks the splice's
+	// bolt ("<grade> <size> 볼트 없음 N.G"), empty when the bolt is known; the
+	// formulas built on ρa then pass this text on instead of dividing by 0.
+	CString m_strMissingBolt;
+
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;

@@ -66,18 +66,32 @@ void CXLSectionCheck::SetHybridCoefficient(long nG, double dSta)
 	const double dWebT = m_pCalcXL->GetCellValue(m_pXL, "WEB_T1");
 	const CAllowStress flangeYield(6, 1);
 	const CAllowStress webYield(12, 2);
+	const double dFyf = flangeYield.GetAllowStress(strFlange, dFlangeT);
+	const double dFyw = webYield.GetAllowStress(strWeb, dWebT);
 	CString strFyf, strFyw;
-	strFyf.Format("%f", flangeYield.GetAllowStress(strFlange, dFlangeT));
-	strFyw.Format("%f", webYield.GetAllowStress(strWeb, dWebT));
+	strFyf.Format("%f", dFyf);
+	strFyw.Format("%f", dFyw);
+	// α = Fyw/Fyf needs both yield points: a grade the tables lack leaves α
+	// and R as "N.G" with the missing one named, which the guarded checks
+	// that read R pass on instead of dividing by 0.
+	CString strNoYield;
+	if (!(dFyf > 0.0))
+		strNoYield = "플랜지 강종 " + (strFlange.IsEmpty() ? CString("없음") : strFlange) + " 의 항복점 Fyf 없음";
+	else if (!(dFyw > 0.0))
+		strNoYield = "복부 강종 " + (strWeb.IsEmpty() ? CString("없음") : strWeb) + " 의 항복점 Fyw 없음";
 
 	long nRow = RowOfAddress(m_pCalcXL->GetCellRef("Hy_Pre_A"));
 	for (const SHybridState& s : kStates)
 	{
+		const bool bNoYield = !strNoYield.IsEmpty();
 		CString strCalc, strAlpha;
 		strCalc.Format("=%s&\" / \"&%s&\" =\"", (LPCTSTR)strFyw, (LPCTSTR)strFyf);
 		strAlpha.Format("=MIN(%s/%s, 1)", (LPCTSTR)strFyw, (LPCTSTR)strFyf);
+		if (bNoYield)
+			m_pCalcXL->SetXLText(m_pXL, "( " + strNoYield + " )", &nRow, "U", "U", 0, 3, 9, 0, 0, "", 0);
 		m_pCalcXL->SetXLText(m_pXL, strCalc, &nRow, "I", "I", 0, 0, 9, 0, 0, "", 0);
-		m_pCalcXL->SetXLText(m_pXL, strAlpha, &nRow, "R", "S", 1, 0, 9, 0, 6, s.szA, 5);
+		m_pCalcXL->SetXLText(m_pXL, bNoYield ? CString("N.G") : strAlpha, &nRow, "R", "S", 1, bNoYield ? 3 : 0, 9, 0, 6,
+		                     s.szA, 5);
 		m_pCalcXL->SetXLText(m_pXL,
 		                     Formula("=(%s*%s)/IF(ABS(%s)>ABS(%s),%s*%s,%s*%s)",
 		                             {"WEB_B", "WEB_H", s.szUpper, s.szLower, "UP_FLANGE_B", "UP_FLANGE_H",
@@ -88,8 +102,9 @@ void CXLSectionCheck::SetHybridCoefficient(long nG, double dSta)
 		                             {s.szUpper, s.szLower, "UP_FLANGE_H", "WEB_H", "DN_FLANGE_H"}),
 		                     &nRow, "R", "S", 1, 0, 9, 0, 6, s.szP, 3);
 		m_pCalcXL->SetXLText(m_pXL,
-		                     Formula("=1-(%s*%s*(1-%s)^2*(3-%s+%s*%s))/(6+%s*%s*(3-%s))",
-		                             {s.szP, s.szB, s.szA, s.szP, s.szP, s.szA, s.szB, s.szP, s.szP}),
-		                     &nRow, "R", "S", 3, 0, 9, 0, 6, s.szR, 3);
+		                     bNoYield ? CString("N.G")
+		                              : Formula("=1-(%s*%s*(1-%s)^2*(3-%s+%s*%s))/(6+%s*%s*(3-%s))",
+		                                        {s.szP, s.szB, s.szA, s.szP, s.szP, s.szA, s.szB, s.szP, s.szP}),
+		                     &nRow, "R", "S", 3, bNoYield ? 3 : 0, 9, 0, 6, s.szR, 3);
 	}
 }

@@ -380,7 +380,9 @@ void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dS
 	const long u = s + 11 + (w ? 17 : 9);
 	double d[8] = {};
 	stress.GetFlangeStress(nG, dSta, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], dStaSec, nSide);
-	cells.Real(u, "F", "H", key("SigmaCA"), 3);
+	// The restraint concrete's allowable compression is its own, 0.4 fck of the
+	// restraint concrete (the steel flange's allowable is not the concrete's).
+	cells.Real(u, "F", "H", 0.4 * pData->m_dFckConfined, 3);
 	cells.Fixed3(u + 3, "E", "G", 160.0, 1);
 	cells.Fixed3(u + 4, "E", "G", 180.0, 1);
 	m_nRow = r0 + u + 4 + (w ? 127 : 88) - 10 * c;

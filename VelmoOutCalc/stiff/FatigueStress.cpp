@@ -289,7 +289,7 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 	PutText("단면 1차 모멘트 (mm3)  =  A(mm²)·y(mm) ", "T", "T", 1, 1, 0, 3);
 	PutText("y = Yvsu(l) - tu(l)/2 ", "T", "T", 1, 1, 0, 3);
 	PutText("Iv  :   합성후 단면의 단면2차 모멘트", "Q", "Q", 1, 1, 0, 3);
-	PutText("Σa :   필렛 용접의 목두께의 합 (mm) = 4EA ×s / √ 2", "Q", "Q", 1, 1, 0, 3);
+	PutText("Σa :   필렛 용접의 목두께의 합 (mm) = 2 × s / √2", "Q", "Q", 1, 1, 0, 3);
 	PutText("s   :   필렛 용접 치수 (mm)", "Q", "Q", 1, 1, 0, 3);
 	m_nRow = S + 3;
 	PutSpanText("Δυ=", "C", "E", 2, 6, 0);
@@ -363,7 +363,8 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 		if (m_pXL)
 			m_pXL->SetNumberFormat(strIv, "0.000E+00");
 		w->SetXLNumberSpan(m_pXL, dWeld, &m_nRow, "AB", "AC", 2, 3, 9, 0, 6, "s", 0, 0, 2);
-		w->SetXLTextSpan(m_pXL, FillRefs("=4*%s/SQRT(2)", {"s"}), &m_nRow, "AD", "AF", 2, 0, 9, 0, 6, "SUM_A", 2, 0, 2);
+		// One fillet weld on each face of the web holds the flange: two throats.
+		w->SetXLTextSpan(m_pXL, FillRefs("=2*%s/SQRT(2)", {"s"}), &m_nRow, "AD", "AF", 2, 0, 9, 0, 6, "SUM_A", 2, 0, 2);
 		PutText(FillRefs("=%s*1000*%s/(%s*%s)", {"DELTA_S_DB", "Q", "Iv", "SUM_A"}), "AG", "AJ", 1, 0, 6, 2,
 		        "DELTA_SHEAR_DB");
 		PutText(FillRefs("=%s*1000*%s/(%s*%s)", {"DELTA_S_DL", "Q", "Iv", "SUM_A"}), "AG", "AJ", 0, 0, 6, 2,

@@ -18,12 +18,10 @@ cell B4 "K값 : 주형 단부에 단위모멘트(1N·m)를 재하할 때 각 절
 cell B12 "▷ 2차응력의 검토"
 cell C14 "2차응력 σ2 = K × σ1  (σ1 : 가로보 연결부의 1차응력)"
 cell C16 "K값의 최대값 ="
-cell J16 "1.000"
 cell C18 "허용 2차응력비 ="
 cell J18 "0.1"
 merge J16:L16
 merge J18:L18
-cell C20 "=IF(J16*J18<=1,\"∴ 2차응력의 영향은 무시할 수 있다.\",\"∴ 2차응력을 고려한다.\")"
 cell B47 ""
 
 sheet "4.5 뒴비틀림(WARPING TORSION)"

@@ -179,15 +179,15 @@ cell B39 "Sph6  : 지점침하에 의한 전단력"
 cell Q39 "kN"
 merge T39:X39
 font T39:X39 9 "굴림체" colour 3
-cell B40 "Mst : 건조수축에 의한 모멘트"
+cell B40 "Mst : 합성전 고정하중에 의한 비틀림모멘트"
 cell Q40 "kN·m"
 merge T40:X40
 font T40:X40 9 "굴림체" colour 3
-cell B41 "Msct : 크리프에 의한 모멘트"
+cell B41 "Msct : 합성후 고정하중에 의한 비틀림모멘트"
 cell Q41 "kN·m"
 merge T41:X41
 font T41:X41 9 "굴림체" colour 3
-cell B42 "Mvt : 온도차에 의한 모멘트"
+cell B42 "Mvt : (활하중+지점침하)에 의한 비틀림모멘트"
 cell Q42 "kN·m"
 merge T42:X42
 font T42:X42 9 "굴림체" colour 3
@@ -500,15 +500,15 @@ cell B37 "Sph5  : (활하중+지점침하)에 의한 전단력"
 cell Q37 "kN"
 merge T37:X37
 font T37:X37 9 "굴림체" colour 3
-cell B38 "Mst : 건조수축에 의한 모멘트"
+cell B38 "Mst : 합성전 고정하중에 의한 비틀림모멘트"
 cell Q38 "kN·m"
 merge T38:X38
 font T38:X38 9 "굴림체" colour 3
-cell B39 "Msct : 크리프에 의한 모멘트"
+cell B39 "Msct : 합성후 고정하중에 의한 비틀림모멘트"
 cell Q39 "kN·m"
 merge T39:X39
 font T39:X39 9 "굴림체" colour 3
-cell B40 "Mvt : 온도차에 의한 모멘트"
+cell B40 "Mvt : (활하중+지점침하)에 의한 비틀림모멘트"
 cell Q40 "kN·m"
 merge T40:X40
 font T40:X40 9 "굴림체" colour 3
@@ -607,6 +607,72 @@ cell T65 "=T60+T58*(T64-T59)^2+K50*(T61-T64)^2+K51*(T62-T64)^2"
 merge T65:X65
 numfmt T65 "###0.000"
 cell Y65 "mm⁴"
+cell B66 "(1-1) 바닥판 합성단면 (크리프·건조수축·온도차)"
+cell B67 "Ac : 바닥판 단면적"
+cell T67 "=U5*U6"
+merge T67:X67
+numfmt T67 "###0.000"
+cell Y67 "mm²"
+cell B68 "yc : 바닥판 도심"
+cell T68 "=T57+U8+U6/2"
+merge T68:X68
+numfmt T68 "###0.000"
+cell Y68 "mm"
+cell B69 "yvn : 합성단면 도심 (n)"
+cell T69 "=(T58*T59+T67/T26*T68)/(T58+T67/T26)"
+merge T69:X69
+numfmt T69 "###0.000"
+cell Y69 "mm"
+cell B70 "Ivn : 합성단면 2차모멘트 (n)"
+cell T70 "=T60+T58*(T69-T59)^2+T67*U6^2/(12*T26)+T67/T26*(T68-T69)^2"
+merge T70:X70
+numfmt T70 "###0.000"
+cell Y70 "mm⁴"
+cell B71 "n1 = n·(1 + φ1/2),  φ1 = φ2/2"
+cell T71 "=T26*(1+T24/2/2)"
+merge T71:X71
+numfmt T71 "###0.000"
+cell Y71 "-"
+cell B72 "yv1 : 합성단면 도심 (n1)"
+cell T72 "=(T58*T59+T67/T71*T68)/(T58+T67/T71)"
+merge T72:X72
+numfmt T72 "###0.000"
+cell Y72 "mm"
+cell B73 "Iv1 : 합성단면 2차모멘트 (n1)"
+cell T73 "=T60+T58*(T72-T59)^2+T67*U6^2/(12*T71)+T67/T71*(T68-T72)^2"
+merge T73:X73
+numfmt T73 "###0.000"
+cell Y73 "mm⁴"
+cell B74 "Pφ = Nc·2φ1/(2+φ1),  Nc = Mph4·dvc·Ac/(n·Ivn)"
+cell T74 "=T31*1E6*(T68-T69)*T67/(T26*T70)*2*(T24/2)/(2+T24/2)"
+merge T74:X74
+numfmt T74 "###0.000"
+cell Y74 "N"
+cell B75 "n2 = n·(1 + φ2/2)"
+cell T75 "=T26*(1+T24/2)"
+merge T75:X75
+numfmt T75 "###0.000"
+cell Y75 "-"
+cell B76 "yv2 : 합성단면 도심 (n2)"
+cell T76 "=(T58*T59+T67/T75*T68)/(T58+T67/T75)"
+merge T76:X76
+numfmt T76 "###0.000"
+cell Y76 "mm"
+cell B77 "Iv2 : 합성단면 2차모멘트 (n2)"
+cell T77 "=T60+T58*(T76-T59)^2+T67*U6^2/(12*T75)+T67/T75*(T68-T76)^2"
+merge T77:X77
+numfmt T77 "###0.000"
+cell Y77 "mm⁴"
+cell B78 "P2 = Es·εs·Ac/n2"
+cell T78 "=T19*T22*T67/T75"
+merge T78:X78
+numfmt T78 "###0.000"
+cell Y78 "N"
+cell B79 "P1 = Es·α·ΔT·Ac/n"
+cell T79 "=T19*T23*T27*T67/T26"
+merge T79:X79
+numfmt T79 "###0.000"
+cell Y79 "N"
 cell B82 "(1) Phase 1 - 강재 자중에 의한 응력"
 cell R83 "fu ="
 cell V83 "=T28*1E6/T60*(T57-T59)"
@@ -660,39 +726,39 @@ cell V105 "=T32*1E6/T65*(T61-T64)"
 merge V105:X105
 cell B107 "(6) Phase 6 - 크리프에 의한 응력"
 cell R108 "fu ="
-cell V108 "=T39*1E6/T65*(T57-T64)"
+cell V108 "=T74/(T58+T67/T71)+M133*T74*(T68-T72)*(T57-T72)/T73"
 merge V108:X108
 numfmt V108 "###0.000"
 cell R109 "fl ="
-cell V109 "=-T39*1E6/T65*T64"
+cell V109 "=T74/(T58+T67/T71)+M133*T74*(T68-T72)*(0-T72)/T73"
 merge V109:X109
 numfmt V109 "###0.000"
 cell R110 "fr ="
-cell V110 "=T39*1E6/T65*(T61-T64)"
+cell V110 "=T74/(T58+T67/T71)+M133*T74*(T68-T72)*(T61-T72)/T73"
 merge V110:X110
 cell B112 "(7) Phase 7 - 건조수축에 의한 응력"
 cell R113 "fu ="
-cell V113 "=T38*1E6/T65*(T57-T64)"
+cell V113 "=T78/(T58+T67/T75)+M133*T78*(T68-T76)*(T57-T76)/T77"
 merge V113:X113
 numfmt V113 "###0.000"
 cell R114 "fl ="
-cell V114 "=-T38*1E6/T65*T64"
+cell V114 "=T78/(T58+T67/T75)+M133*T78*(T68-T76)*(0-T76)/T77"
 merge V114:X114
 numfmt V114 "###0.000"
 cell R115 "fr ="
-cell V115 "=T38*1E6/T65*(T61-T64)"
+cell V115 "=T78/(T58+T67/T75)+M133*T78*(T68-T76)*(T61-T76)/T77"
 merge V115:X115
 cell B117 "(8) Phase 8 - 온도차에 의한 응력"
 cell R118 "fu ="
-cell V118 "=T40*1E6/T65*(T57-T64)"
+cell V118 "=T79/(T58+T67/T26)+M133*T79*(T68-T69)*(T57-T69)/T70"
 merge V118:X118
 numfmt V118 "###0.000"
 cell R119 "fl ="
-cell V119 "=-T40*1E6/T65*T64"
+cell V119 "=T79/(T58+T67/T26)+M133*T79*(T68-T69)*(0-T69)/T70"
 merge V119:X119
 numfmt V119 "###0.000"
 cell R120 "fr ="
-cell V120 "=T40*1E6/T65*(T61-T64)"
+cell V120 "=T79/(T58+T67/T26)+M133*T79*(T68-T69)*(T61-T69)/T70"
 merge V120:X120
 cell B245 "(9) 단계별 플랜지 응력"
 cell E246 "상부플랜지"
@@ -820,7 +886,7 @@ numfmt T276 "###0.000"
 cell Z276 "=IF(ABS(T275)<=E241,\"O.K\",\"N.G\")"
 font Z276 9 "굴림체" colour 3 bold
 cell B277 "fr : 상부철근 인장응력 (온도 포함)"
-cell T277 "=T275+ABS(V120)"
+cell T277 "=T275+IF(T275<0,-1,1)*ABS(V120)"
 merge T277:X277
 numfmt T277 "###0.000"
 cell Y277 "MPa"
@@ -1019,15 +1085,15 @@ cell B41 "Sw  : 풍하중에 의한 전단력"
 cell Q41 "kN"
 merge T41:X41
 font T41:X41 9 "굴림체" colour 3
-cell B42 "Mst : 건조수축에 의한 모멘트"
+cell B42 "Mst : 합성전 고정하중에 의한 비틀림모멘트"
 cell Q42 "kN·m"
 merge T42:X42
 font T42:X42 9 "굴림체" colour 3
-cell B43 "Msct : 크리프에 의한 모멘트"
+cell B43 "Msct : 합성후 고정하중에 의한 비틀림모멘트"
 cell Q43 "kN·m"
 merge T43:X43
 font T43:X43 9 "굴림체" colour 3
-cell B44 "Mvt : 온도차에 의한 모멘트"
+cell B44 "Mvt : (활하중+지점침하)에 의한 비틀림모멘트"
 cell Q44 "kN·m"
 merge T44:X44
 font T44:X44 9 "굴림체" colour 3
@@ -1352,15 +1418,15 @@ cell B39 "Sw  : 풍하중에 의한 전단력"
 cell Q39 "kN"
 merge T39:X39
 font T39:X39 9 "굴림체" colour 3
-cell B40 "Mst : 건조수축에 의한 모멘트"
+cell B40 "Mst : 합성전 고정하중에 의한 비틀림모멘트"
 cell Q40 "kN·m"
 merge T40:X40
 font T40:X40 9 "굴림체" colour 3
-cell B41 "Msct : 크리프에 의한 모멘트"
+cell B41 "Msct : 합성후 고정하중에 의한 비틀림모멘트"
 cell Q41 "kN·m"
 merge T41:X41
 font T41:X41 9 "굴림체" colour 3
-cell B42 "Mvt : 온도차에 의한 모멘트"
+cell B42 "Mvt : (활하중+지점침하)에 의한 비틀림모멘트"
 cell Q42 "kN·m"
 merge T42:X42
 font T42:X42 9 "굴림체" colour 3
@@ -1463,6 +1529,72 @@ cell T69 "=T64+T62*(T68-T63)^2+K53*(T65-T68)^2+K54*(T66-T68)^2"
 merge T69:X69
 numfmt T69 "###0.000"
 cell Y69 "mm⁴"
+cell B70 "(1-1) 바닥판 합성단면 (크리프·건조수축·온도차)"
+cell B71 "Ac : 바닥판 단면적"
+cell T71 "=U5*U6"
+merge T71:X71
+numfmt T71 "###0.000"
+cell Y71 "mm²"
+cell B72 "yc : 바닥판 도심"
+cell T72 "=T61+U8+U6/2"
+merge T72:X72
+numfmt T72 "###0.000"
+cell Y72 "mm"
+cell B73 "yvn : 합성단면 도심 (n)"
+cell T73 "=(T62*T63+T71/T26*T72)/(T62+T71/T26)"
+merge T73:X73
+numfmt T73 "###0.000"
+cell Y73 "mm"
+cell B74 "Ivn : 합성단면 2차모멘트 (n)"
+cell T74 "=T64+T62*(T73-T63)^2+T71*U6^2/(12*T26)+T71/T26*(T72-T73)^2"
+merge T74:X74
+numfmt T74 "###0.000"
+cell Y74 "mm⁴"
+cell B75 "n1 = n·(1 + φ1/2),  φ1 = φ2/2"
+cell T75 "=T26*(1+T24/2/2)"
+merge T75:X75
+numfmt T75 "###0.000"
+cell Y75 "-"
+cell B76 "yv1 : 합성단면 도심 (n1)"
+cell T76 "=(T62*T63+T71/T75*T72)/(T62+T71/T75)"
+merge T76:X76
+numfmt T76 "###0.000"
+cell Y76 "mm"
+cell B77 "Iv1 : 합성단면 2차모멘트 (n1)"
+cell T77 "=T64+T62*(T76-T63)^2+T71*U6^2/(12*T75)+T71/T75*(T72-T76)^2"
+merge T77:X77
+numfmt T77 "###0.000"
+cell Y77 "mm⁴"
+cell B78 "Pφ = Nc·2φ1/(2+φ1),  Nc = Mph4·dvc·Ac/(n·Ivn)"
+cell T78 "=T31*1E6*(T72-T73)*T71/(T26*T74)*2*(T24/2)/(2+T24/2)"
+merge T78:X78
+numfmt T78 "###0.000"
+cell Y78 "N"
+cell B79 "n2 = n·(1 + φ2/2)"
+cell T79 "=T26*(1+T24/2)"
+merge T79:X79
+numfmt T79 "###0.000"
+cell Y79 "-"
+cell B80 "yv2 : 합성단면 도심 (n2)"
+cell T80 "=(T62*T63+T71/T79*T72)/(T62+T71/T79)"
+merge T80:X80
+numfmt T80 "###0.000"
+cell Y80 "mm"
+cell B81 "Iv2 : 합성단면 2차모멘트 (n2)"
+cell T81 "=T64+T62*(T80-T63)^2+T71*U6^2/(12*T79)+T71/T79*(T72-T80)^2"
+merge T81:X81
+numfmt T81 "###0.000"
+cell Y81 "mm⁴"
+cell B82 "P2 = Es·εs·Ac/n2"
+cell T82 "=T19*T22*T71/T79"
+merge T82:X82
+numfmt T82 "###0.000"
+cell Y82 "N"
+cell B83 "P1 = Es·α·ΔT·Ac/n"
+cell T83 "=T19*T23*T27*T71/T26"
+merge T83:X83
+numfmt T83 "###0.000"
+cell Y83 "N"
 cell B86 "(1) Phase 1 - 강재 자중에 의한 응력"
 cell R86 "fu ="
 cell V86 "=T28*1E6/T64*(T61-T63)"
@@ -1528,39 +1660,39 @@ cell V113 "=T32*1E6/T69*(T65-T68)"
 merge V113:X113
 cell B116 "(7) Phase 7 - 크리프에 의한 응력"
 cell R116 "fu ="
-cell V116 "=T41*1E6/T69*(T61-T68)"
+cell V116 "=T78/(T62+T71/T75)+M143*T78*(T72-T76)*(T61-T76)/T77"
 merge V116:X116
 numfmt V116 "###0.000"
 cell R117 "fl ="
-cell V117 "=-T41*1E6/T69*T68"
+cell V117 "=T78/(T62+T71/T75)+M143*T78*(T72-T76)*(0-T76)/T77"
 merge V117:X117
 numfmt V117 "###0.000"
 cell R118 "fr ="
-cell V118 "=T41*1E6/T69*(T65-T68)"
+cell V118 "=T78/(T62+T71/T75)+M143*T78*(T72-T76)*(T65-T76)/T77"
 merge V118:X118
 cell B121 "(8) Phase 8 - 건조수축에 의한 응력"
 cell R121 "fu ="
-cell V121 "=T40*1E6/T69*(T61-T68)"
+cell V121 "=T82/(T62+T71/T79)+M143*T82*(T72-T80)*(T61-T80)/T81"
 merge V121:X121
 numfmt V121 "###0.000"
 cell R122 "fl ="
-cell V122 "=-T40*1E6/T69*T68"
+cell V122 "=T82/(T62+T71/T79)+M143*T82*(T72-T80)*(0-T80)/T81"
 merge V122:X122
 numfmt V122 "###0.000"
 cell R123 "fr ="
-cell V123 "=T40*1E6/T69*(T65-T68)"
+cell V123 "=T82/(T62+T71/T79)+M143*T82*(T72-T80)*(T65-T80)/T81"
 merge V123:X123
 cell B126 "(9) Phase 9 - 온도차에 의한 응력"
 cell R126 "fu ="
-cell V126 "=T42*1E6/T69*(T61-T68)"
+cell V126 "=T83/(T62+T71/T26)+M143*T83*(T72-T73)*(T61-T73)/T74"
 merge V126:X126
 numfmt V126 "###0.000"
 cell R127 "fl ="
-cell V127 "=-T42*1E6/T69*T68"
+cell V127 "=T83/(T62+T71/T26)+M143*T83*(T72-T73)*(0-T73)/T74"
 merge V127:X127
 numfmt V127 "###0.000"
 cell R128 "fr ="
-cell V128 "=T42*1E6/T69*(T65-T68)"
+cell V128 "=T83/(T62+T71/T26)+M143*T83*(T72-T73)*(T65-T73)/T74"
 merge V128:X128
 cell B261 "(10) 단계별 플랜지 응력"
 cell E262 "상부플랜지"
@@ -1736,7 +1868,7 @@ numfmt T304 "###0.000"
 cell Z304 "=IF(ABS(T303)<=E257,\"O.K\",\"N.G\")"
 font Z304 9 "굴림체" colour 3 bold
 cell B305 "fr : 상부철근 인장응력 (온도 포함)"
-cell T305 "=T303+ABS(V128)"
+cell T305 "=T303+IF(T303<0,-1,1)*ABS(V128)"
 merge T305:X305
 numfmt T305 "###0.000"
 cell Y305 "MPa"

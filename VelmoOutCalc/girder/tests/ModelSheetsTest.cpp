@@ -300,6 +300,25 @@ TEST_F(KValueSheetTest, FiveElementsStartAtColumnI)
 	EXPECT_DOUBLE_EQ(Num(std::string(pMold->m_sColumn[20]) + std::to_string(r + 1)), 1.0);
 	EXPECT_EQ(FindRow("B", "▷ 2차응력의 검토"), FindRow("A", "< 거더 - 4 >") + 4 + 1);
 	EXPECT_TRUE(Sheet().m_Pictures.empty()) << "no picture with the box unticked";
+	// The check block shows the largest computed K (not a fixed 1.000) and,
+	// without the primary stress σ1 at the cross beams, says so and fails
+	// instead of the old K × 0.1 ≤ 1 that could not fail.
+	const long v = FindRow("B", "▷ 2차응력의 검토");
+	ASSERT_GT(v, 0);
+	EXPECT_EQ(Text("J" + std::to_string(v + 4)), "0.500");
+	EXPECT_NE(Text("C" + std::to_string(v + 8)).find("σ1 (가로보 연결부의 1차응력) 없음"), std::string::npos);
+	EXPECT_EQ(Text("W" + std::to_string(v + 8)), "N.G");
+}
+
+// Without K-value models nothing can be compared: the block says so and fails.
+TEST_F(KValueSheetTest, SecondaryStressWithoutModelsSaysSoAndFails)
+{
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	const long v = FindRow("B", "▷ 2차응력의 검토");
+	ASSERT_GT(v, 0);
+	EXPECT_EQ(Text("J" + std::to_string(v + 4)).rfind("K값 없음", 0), 0u);
+	EXPECT_EQ(Text("W" + std::to_string(v + 8)), "N.G");
 }
 
 TEST_F(KValueSheetTest, FifteenElementsWrapAfterTheEleventh)

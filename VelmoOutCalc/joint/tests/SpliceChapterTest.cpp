@@ -203,13 +203,29 @@ TEST_F(SpliceChapter, BoltRowTakesTheGradeOfTheSideInCompression)
 		EXPECT_EQ(Text("G11"), "22");
 		EXPECT_EQ(RowOf("BoltSize"), 11);
 		EXPECT_EQ(Text("H11"), c.szShown);
-		EXPECT_NEAR(Number("faBolt_SP"), c.dAllow, 1e-9);
-		EXPECT_NEAR(Number("faBoltTotal_SP"), 2.0 * c.dAllow, 1e-9);
 		if (c.dAllow == 0.0)
 		{
-			EXPECT_EQ(section_sheet_probe::ValueAt(xl, "Q" + std::to_string(RowOf("TotalBoltsu_CP"))).m_nType,
-			          CXLValue::Error);
-			EXPECT_EQ(Shown("V" + std::to_string(RowOf("RhoP_CP"))), " ＞  ρa ∴ N.G ");
+			// The missing bolt is named in the ρa cells and passed on by every
+			// count and check built on them: no error cell anywhere.
+			const std::string strMissing = "F99T M22 볼트 없음 N.G";
+			EXPECT_EQ(ShownName("faBolt_SP"), strMissing);
+			EXPECT_EQ(ShownName("faBoltTotal_SP"), strMissing);
+			EXPECT_EQ(Shown("Q" + std::to_string(RowOf("TotalBoltsu_CP"))), strMissing);
+			EXPECT_EQ(Shown("V" + std::to_string(RowOf("RhoP_CP"))), strMissing);
+			std::vector<std::string> errors;
+			for (long r = 1; r <= pCheck->m_nRow; ++r)
+				for (long col = 0; col < 27; ++col)
+				{
+					const std::string ref = (LPCTSTR)CXLControl::GetCellStr(r - 1, col);
+					if (section_sheet_probe::ValueAt(xl, ref).m_nType == CXLValue::Error)
+						errors.push_back(ref);
+				}
+			EXPECT_EQ(errors, std::vector<std::string>());
+		}
+		else
+		{
+			EXPECT_NEAR(Number("faBolt_SP"), c.dAllow, 1e-9);
+			EXPECT_NEAR(Number("faBoltTotal_SP"), 2.0 * c.dAllow, 1e-9);
 		}
 		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 	}

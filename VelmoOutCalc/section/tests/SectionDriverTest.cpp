@@ -314,6 +314,27 @@ TEST_F(SectionSheet, HybridBlockFollowsTheSafetyCheckOnlyOnHybridSections)
 	EXPECT_EQ(pCheck->log[11], "Hybrid");
 	// α over the grades of the sample plates (lower flange 24, web 12 mm).
 	EXPECT_NEAR(Value("Hy_Pre_A"), 315.0 / 355.0, 1e-9);
+
+	// A flange steel the yield table lacks: α and R say N.G and name it
+	// instead of Fyw/0.
+	velmo_test::GiveGrades(dm, "XX999", "SM490");
+	CStringArray arr3;
+	pCheck->SectionCheck(8, arr3);
+	xl.Recalculate();
+	for (const char* sz : {"Hy_Pre_A", "Hy_Pre_R", "Hy_Pos_A", "Hy_Pos_R"})
+		EXPECT_EQ(std::string((LPCTSTR)xl.GetXL(pCalcXL->GetCellRef(sz))), "N.G") << sz;
+	const long r = std::atol((LPCTSTR)pCalcXL->GetCellRef("Hy_Pre_A") + 1);
+	EXPECT_NE(std::string((LPCTSTR)xl.GetXL(("U" + std::to_string(r)).c_str())).find("XX999 의 항복점 Fyf 없음"),
+	          std::string::npos);
+	std::vector<std::string> errors;
+	for (long row = 1; row <= pCheck->m_nRow; ++row)
+		for (long col = 0; col < 30; ++col)
+		{
+			const CString ref = CXLControl::GetCellStr(row - 1, col);
+			if (std::string((LPCTSTR)xl.GetXL(ref)).rfind("#DIV/0", 0) == 0)
+				errors.push_back((LPCTSTR)ref);
+		}
+	EXPECT_EQ(errors, std::vector<std::string>());
 }
 
 TEST_F(SectionSheet, NullControlTouchesNoSheet)

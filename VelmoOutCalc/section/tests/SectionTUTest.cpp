@@ -269,6 +269,68 @@ TEST(TUSectionTemplate, BodyPassesAModestSectionAndFailsItTenfold)
 	}
 }
 
+// The creep, drying-shrinkage and temperature phases of the negative sheet
+// come from the deck's restraint forces on the composite section (n1, n2, n),
+// not from the torsional moments the result map holds under Msct, Mst, Mvt.
+TEST(TUSectionTemplate, NegativeTimePhasesComeFromTheDeckNotTheTorsions)
+{
+	report_test::TestApp();
+	CXLControl xl;
+	ASSERT_TRUE(OpenTemplate(xl));
+	ASSERT_TRUE(xl.SetActiveSheet(kNeg));
+	FillSection(xl, false, 1.0);
+	xl.SetXL("M133", "1", 0);  // K
+	xl.SetXL("T31", "-300", 0);  // Mph4, the dead load after composition
+	// The hand-made section of FillSection: flanges 600×20 / 800×30, web
+	// 1800×14, deck 2500×250 without haunch; Es 210000, εs 0.00015, φ2 2,
+	// n 8, α 0.000012, ΔT 10.
+	const double H = 1850.0, As = 600.0 * 20 + 1800.0 * 14 + 800.0 * 30;
+	const double ys = (800.0 * 30 * 15 + 1800.0 * 14 * 930 + 600.0 * 20 * 1840) / As;
+	const double Is = 800.0 * std::pow(30, 3) / 12 + 800.0 * 30 * std::pow(ys - 15, 2) + 14.0 * std::pow(1800, 3) / 12 +
+	                  1800.0 * 14 * std::pow(930 - ys, 2) + 600.0 * std::pow(20, 3) / 12 +
+	                  600.0 * 20 * std::pow(1840 - ys, 2);
+	const double Ac = 2500.0 * 250, yc = H + 125.0;
+	struct Composite
+	{
+		double Av, yv, Iv;
+	};
+	auto composite = [&](double n) {
+		const double Av = As + Ac / n, yv = (As * ys + Ac / n * yc) / Av;
+		return Composite{Av, yv, Is + As * std::pow(yv - ys, 2) + Ac * 250.0 * 250.0 / (12 * n) +
+		                             Ac / n * std::pow(yc - yv, 2)};
+	};
+	auto stress = [&](const Composite& c, double P, double y) { return P / c.Av + P * (yc - c.yv) * (y - c.yv) / c.Iv; };
+	const Composite cn = composite(8.0), c1 = composite(8.0 * (1 + 0.5)), c2 = composite(8.0 * (1 + 1.0));
+	const double phi1 = 1.0;
+	const double Nc = -300.0e6 * (yc - cn.yv) * Ac / (8.0 * cn.Iv);
+	const double Pphi = Nc * 2 * phi1 / (2 + phi1);
+	const double P2 = 210000.0 * 0.00015 * Ac / 16.0, P1 = 210000.0 * 0.000012 * 10 * Ac / 8.0;
+	struct Row
+	{
+		const char* fu;
+		const char* fl;
+		double dU, dL;
+	} rows[] = {{"V108", "V109", stress(c1, Pphi, H), stress(c1, Pphi, 0)},
+	            {"V113", "V114", stress(c2, P2, H), stress(c2, P2, 0)},
+	            {"V118", "V119", stress(cn, P1, H), stress(cn, P1, 0)}};
+	for (const char* szTorsion : {"0", "500"})
+	{
+		SCOPED_TRACE(szTorsion);
+		for (const char* sz : {"T38", "T39", "T40"})
+			xl.SetXL(sz, szTorsion, 0);
+		xl.Recalculate();
+		EXPECT_EQ(At(xl, "B107"), "(6) Phase 6 - 크리프에 의한 응력");
+		for (const Row& r : rows)
+		{
+			EXPECT_NEAR(Num(xl, r.fu), r.dU, 1e-3 * std::fabs(r.dU) + 1e-3) << r.fu;
+			EXPECT_NEAR(Num(xl, r.fl), r.dL, 1e-3 * std::fabs(r.dL) + 1e-3) << r.fl;
+		}
+	}
+	EXPECT_EQ(At(xl, "B38"), "Mst : 합성전 고정하중에 의한 비틀림모멘트");
+	// The temperature adds to the rebar stress's magnitude, whatever its sign.
+	EXPECT_NEAR(std::fabs(Num(xl, "T277")), std::fabs(Num(xl, "T275")) + std::fabs(Num(xl, "V120")), 2e-3);
+}
+
 // ------------------------------------------------------------ the writers
 
 class CTUProbe : public CXLSectionCheck
@@ -408,6 +470,8 @@ TEST_F(TUSectionWriter, NegativeBlockRowsByContinuityAndWind)
 			EXPECT_NEAR(Num(book, "W41"), Data()->GetRebarDistLower(), 0.5);
 			EXPECT_NEAR(Num(book, "E241"), 160.0, 1e-9);
 			EXPECT_NEAR(Num(book, "E242"), 180.0, 1e-9);
+			// σca is the restraint concrete's own allowable, 0.4 fck, not the flange's.
+			EXPECT_NEAR(Num(book, "F238"), 0.4 * Data()->m_dFckConfined, 1e-3);
 			EXPECT_FALSE(At(book, "T29").empty());  // Mph2
 		}
 		pCheck->SetXLControl(&xl);

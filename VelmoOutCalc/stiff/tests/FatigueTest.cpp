@@ -218,6 +218,27 @@ TEST_F(FatigueBook, DesignStressChecksAndVerdicts)
 	EXPECT_STREQ((LPCTSTR)xl.GetXL(strShearVerdict), "NG");
 }
 
+// The flange-weld shear range takes the flange's first moment to its centroid
+// over the two throats of the fillet welds at one flange, as the check list does.
+TEST_F(FatigueBook, FlangeWeldShearOverTwoThroats)
+{
+	SetRoad(0, 0);
+	GiveFatigueForces(100.0, 80.0);
+	pUsing->WriteFatigue();
+	ASSERT_TRUE(pCalcXL->HasCellRef("SUM_A"));
+	const double s = NamedNum("s");
+	ASSERT_GT(s, 0.0);
+	EXPECT_NEAR(NamedNum("SUM_A"), 2.0 * s / std::sqrt(2.0), 1e-3);
+	const double dQ = NamedNum("AREA") * (NamedNum("Yvs") - NamedNum("FLANGE_T") / 2.0);
+	EXPECT_NEAR(NamedNum("Q"), dQ, 1e-3 * std::fabs(dQ));
+	const double dV = NamedNum("DELTA_S_DB") * 1000.0 * dQ / (NamedNum("Iv") * 2.0 * s / std::sqrt(2.0));
+	EXPECT_NEAR(NamedNum("DELTA_SHEAR_DB"), dV, 1e-3 * std::fabs(dV) + 1e-3);
+	bool bText = false;
+	for (long r = 1; r < 2000 && !bText; ++r)
+		bText = std::string((LPCTSTR)xl.GetXL(("Q" + std::to_string(r)).c_str())).find("= 2 × s / √2") != std::string::npos;
+	EXPECT_TRUE(bText);
+}
+
 // Saved and recalculated by LibreOffice: editing "도로형태" moves every
 // allowable range as Tabwerk computes it.
 TEST_F(FatigueBook, LibreOfficeFollowsTheRoadClass)

@@ -293,10 +293,10 @@ def secondary_sheet():
     cell("B12", "▷ 2차응력의 검토")
     cell("C14", "2차응력 σ2 = K × σ1  (σ1 : 가로보 연결부의 1차응력)")
     cell("C16", "K값의 최대값 =")
-    cell("J16", "1.000")
+    # The largest K value of the girders' models and the verdict on row 20
+    # are written by the report from the computed tables.
     cell("C18", "허용 2차응력비 =")
     cell("J18", "0.1")
-    cell("C20", "=IF(J16*J18<=1,\"∴ 2차응력의 영향은 무시할 수 있다.\",\"∴ 2차응력을 고려한다.\")")
     cell("B47", "")
 
 

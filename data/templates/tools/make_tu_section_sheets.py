@@ -80,6 +80,52 @@ CONSTS = [("Es", "Es : 강재 탄성계수", "MPa"), ("Ecc", "Ecc : 구속콘크
           ("dT", "ΔT : 온도차", "℃")]
 
 
+# The torsional moments of the result map (kN·m), read by the shear checks.
+TORSIONS = (("Mst", "Mst : 합성전 고정하중에 의한 비틀림모멘트"), ("Msct", "Msct : 합성후 고정하중에 의한 비틀림모멘트"),
+            ("Mvt", "Mvt : (활하중+지점침하)에 의한 비틀림모멘트"))
+
+
+def time_section(s, r):
+    """The deck's composite sections of the creep, drying-shrinkage and
+    temperature-difference phases (rows r to r + 13): the deck area Ac at
+    its centroid yc over the steel, with n for the temperature, n1 = n(1 +
+    φ1/2), φ1 = φ2/2 for the creep under the dead load after composition,
+    n2 = n(1 + φ2/2) for the shrinkage; the restraint forces Pφ, P2, P1 act
+    at the deck's centroid."""
+    s.cell("B%d" % r, "(1-1) 바닥판 합성단면 (크리프·건조수축·온도차)")
+    s.calc(r + 1, "Ac", "Ac : 바닥판 단면적", "{Beff}*{Td}", "mm²")
+    s.calc(r + 2, "yc", "yc : 바닥판 도심", "{H}+{Tc}+{Td}/2", "mm")
+
+    def composite(row, tag, ratio):
+        shown = ratio.strip("{}")
+        s.calc(row, "yv" + tag, "yv%s : 합성단면 도심 (%s)" % (tag, shown),
+               "({As}*{ys}+{Ac}/%s*{yc})/({As}+{Ac}/%s)" % (ratio, ratio), "mm")
+        s.calc(row + 1, "Iv" + tag, "Iv%s : 합성단면 2차모멘트 (%s)" % (tag, shown),
+               ("{Is}+{As}*({yv%s}-{ys})^2+{Ac}*{Td}^2/(12*%s)+{Ac}/%s*({yc}-{yv%s})^2"
+                % (tag, ratio, ratio, tag)), "mm⁴")
+
+    composite(r + 3, "n", "{n}")
+    s.calc(r + 5, "n1", "n1 = n·(1 + φ1/2),  φ1 = φ2/2", "{n}*(1+{phi}/2/2)", "-")
+    composite(r + 6, "1", "{n1}")
+    s.calc(r + 8, "Pphi", "Pφ = Nc·2φ1/(2+φ1),  Nc = Mph4·dvc·Ac/(n·Ivn)",
+           "{Mph4}*1E6*({yc}-{yvn})*{Ac}/({n}*{Ivn})*2*({phi}/2)/(2+{phi}/2)", "N")
+    s.calc(r + 9, "n2", "n2 = n·(1 + φ2/2)", "{n}*(1+{phi}/2)", "-")
+    composite(r + 10, "2", "{n2}")
+    s.calc(r + 12, "P2", "P2 = Es·εs·Ac/n2", "{Es}*{eps}*{Ac}/{n2}", "N")
+    s.calc(r + 13, "P1", "P1 = Es·α·ΔT·Ac/n", "{Es}*{alpha}*{dT}*{Ac}/{n}", "N")
+
+
+def time_stress(s, key, y):
+    """The steel (or rebar) stress at height y of a creep, shrinkage or
+    temperature phase: P/Av + K·P·d·(y − yv)/Iv, compression positive as the
+    moment phases; None for a moment phase."""
+    tag, force = {"Msct": ("1", "Pphi"), "Mst": ("2", "P2"), "Mvt": ("n", "P1")}.get(key, (None, None))
+    if tag is None:
+        return None
+    return ("{%s}/({As}+{Ac}/{%s})+{K}*{%s}*({yc}-{yv%s})*(%s-{yv%s})/{Iv%s}"
+            % (force, {"1": "n1", "2": "n2", "n": "n"}[tag], force, tag, y, tag, tag))
+
+
 def head(s, wind, positive):
     s.cell("B2", "설계점검")
     s.input(3, "gradeU", "상부플랜지 강종", "-")
@@ -139,8 +185,7 @@ def positive(wind):
         s.input(34 + w + i, "Sph%d" % (i + 1), sph[i], "kN", "T", "X")
     if wind:
         s.input(41, "Sw", "Sw  : 풍하중에 의한 전단력", "kN", "T", "X")
-    for i, (k, label) in enumerate((("Mst", "Mst : 건조수축에 의한 모멘트"), ("Msct", "Msct : 크리프에 의한 모멘트"),
-                                    ("Mvt", "Mvt : 온도차에 의한 모멘트"))):
+    for i, (k, label) in enumerate(TORSIONS):
         s.input(40 + 2 * w + i, k, label, "kN·m", "T", "X")
     if wind:
         s.input(45, "Mwt", "Mwt : 풍하중 비틀림 모멘트", "kN·m", "T", "X")
@@ -194,8 +239,7 @@ def negative(wind):
         s.input(33 + w + i, "Sph%d" % (i + 1), sph[i], "kN", "T", "X")
     if wind:
         s.input(39, "Sw", "Sw  : 풍하중에 의한 전단력", "kN", "T", "X")
-    for i, (k, label) in enumerate((("Mst", "Mst : 건조수축에 의한 모멘트"), ("Msct", "Msct : 크리프에 의한 모멘트"),
-                                    ("Mvt", "Mvt : 온도차에 의한 모멘트"))):
+    for i, (k, label) in enumerate(TORSIONS):
         s.input(38 + 2 * w + i, k, label, "kN·m", "T", "X")
     if wind:
         s.input(43, "Mwt", "Mwt : 풍하중 비틀림 모멘트", "kN·m", "T", "X")
@@ -218,6 +262,7 @@ def negative(wind):
     s.input(u + 3, "fsa", "fsa : 철근 허용인장응력", "MPa", "E", "G")
     s.input(u + 4, "fsat", "fsa : 철근 허용인장응력 (온도 포함)", "MPa", "E", "G")
     section_props(s, 56 + 4 * w, True)
+    time_section(s, 66 + 4 * w)
 
     # Phase stresses: heading row h, upper flange V, lower flange V one row
     # down, rebar (composite phases) a row further.  The continuous-span
@@ -233,8 +278,9 @@ def negative(wind):
         h = first + 5 * i
         s.cell("B%d" % h, "(%d) Phase %d - %s에 의한 응력" % (i + 1, i + 1, text))
         iu, yu, yl = ("{Iv}", "({H}-{yv})", "{yv}") if comp else ("{Is}", "({H}-{ys})", "{ys}")
-        for j, (nm, lab, fml) in enumerate((("u", "fu", "{%s}*1E6/%s*%s" % (key, iu, yu)),
-                                            ("l", "fl", "-{%s}*1E6/%s*%s" % (key, iu, yl)))):
+        fu_t, fl_t = time_stress(s, key, "{H}"), time_stress(s, key, "0")
+        for j, (nm, lab, fml) in enumerate((("u", "fu", fu_t or "{%s}*1E6/%s*%s" % (key, iu, yu)),
+                                            ("l", "fl", fl_t or "-{%s}*1E6/%s*%s" % (key, iu, yl)))):
             r = h + vo + j
             s.cell("R%d" % r, lab + " =")
             s.cell("V%d" % r, "=" + fml.format(**s.addr))
@@ -245,7 +291,8 @@ def negative(wind):
         if comp:
             r = h + vo + 2
             s.cell("R%d" % r, "fr =")
-            s.cell("V%d" % r, ("={%s}*1E6/{Iv}*({yru}-{yv})" % key).format(**s.addr))
+            fr_t = time_stress(s, key, "{yru}")
+            s.cell("V%d" % r, ("=" + (fr_t or "{%s}*1E6/{Iv}*({yru}-{yv})" % key)).format(**s.addr))
             s.lines.append("merge V%d:X%d" % (r, r))
             s.addr["p%dr" % (i + 1)] = "V%d" % r
 
@@ -332,7 +379,10 @@ def negative(wind):
     rebar = [s.addr["p%dr" % (i + 1)] for i, ph in enumerate(phases) if ph[2] and ph[0] != "Mvt"]
     s.calc(ck + 4, "fr", "fr : 상부철근 인장응력 (온도 제외)", "+".join(rebar), "MPa")
     s.check(ck + 5, "상부철근 fr", "{fr}", "{fsa}", "fsa")
-    s.calc(ck + 6, "frt", "fr : 상부철근 인장응력 (온도 포함)", "{fr}+ABS(%s)" % s.addr["p%dr" % n], "MPa")
+    # The temperature difference adds to the rebar stress in its own sense
+    # (tension is negative on this sheet): the magnitude grows.
+    s.calc(ck + 6, "frt", "fr : 상부철근 인장응력 (온도 포함)", "{fr}+IF({fr}<0,-1,1)*ABS(%s)" % s.addr["p%dr" % n],
+           "MPa")
     s.check(ck + 7, "상부철근 fr (온도 포함)", "{frt}", "{fsat}", "fsa")
     # A range, so the sum follows when the adaptation deletes the Sph2 row.
     s.calc(ck + 8, "S", "S : 전단력 합계", "SUM({Sph1}:%s)" % s.addr["Sw" if wind else "Sph5"], "kN")
