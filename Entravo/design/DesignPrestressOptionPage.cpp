@@ -233,8 +233,12 @@ void CDesignPrestressOptionPage::SetDataDefault()
 	t.m_dCurvature = 0.25;
 	t.m_dAnchorSet = 6.0;
 	t.m_dEp = 200000.0;
-	t.m_dFpu = 1900.0;
-	t.m_dFpy = 1600.0;
+	// The strengths of the default strand as its table row gives them in
+	// MPa (KS D 7002: 1860 and 1570 for SWPC7B 12.7 mm), not the old kgf
+	// figures 19000 and 16000 over ten; without a table the old figures.
+	const CSteelPrestressData* pDefault = nSize > 0 ? pTable->GetSteelPrestressData(t.m_nType) : nullptr;
+	t.m_dFpu = pDefault != nullptr && pDefault->m_dTensileStrength > 0.0 ? pDefault->m_dTensileStrength : 1900.0;
+	t.m_dFpy = pDefault != nullptr && pDefault->m_dYieldStrength > 0.0 ? pDefault->m_dYieldStrength : 1600.0;
 	t.m_dHumidity = 70.0;
 	t.m_dGammaP = 0.28;
 	t.m_dSheathB = 190.0;

@@ -314,7 +314,13 @@ TEST_F(DesignPagesTest, PrestressSettings)
 	// Defaults: row 12 of the table; an empty table leaves the strand.
 	p->SetDataDefault();
 	EXPECT_EQ(t.m_nType, 12);
-	EXPECT_EQ(t.m_dFpu, 1900.0);
+	// The default strand's strengths in MPa, as its row gives them.
+	const CSteelPrestressData* pDefault = m_pData->GetSteelPrestress()->GetSteelPrestressData(12L);
+	ASSERT_NE(pDefault, nullptr);
+	EXPECT_EQ(t.m_dFpu, pDefault->m_dTensileStrength);
+	EXPECT_EQ(t.m_dFpy, pDefault->m_dYieldStrength);
+	EXPECT_EQ(t.m_dFpu, 1860.0);
+	EXPECT_EQ(t.m_dFpy, 1570.0);
 	CSteelPrestress* pTable = m_pData->GetSteelPrestress();
 	{
 		// The table cut to its first five rows: the defaults take the last.
