@@ -267,6 +267,10 @@ void CVelmoOutCalcXL::InsertDavaroByRows(CXLControl* pXL, CDavaro* pDom, long* p
 		*pRow += nRows + 1;
 }
 
+// The rows of a printed A4 page that a picture may take (22.5 pt rows,
+// below a chapter's title).
+constexpr double kPictureRowsPerPage = 30.0;
+
 void CVelmoOutCalcXL::InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* pRow, long nLeftCols,
                                          long nWidthCols, BOOL bAdvance, BOOL bCenter, BOOL bWide)
 {
@@ -281,9 +285,20 @@ void CVelmoOutCalcXL::InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* p
 	const double h = pXL->GetCellHeight(1, -1);
 	const double c = h * 0.8333333333333334;
 	const long nCols = bWide ? 38 : 27;
-	const double W = 25.0 * nWidthCols;
-	const double H = W * dy / dx;
-	const double dLeft = bCenter ? (nCols * c - nWidthCols * c) / 2 : nLeftCols * c;
+	double W = 25.0 * nWidthCols;
+	double H = W * dy / dx;
+	double dLeft = bCenter ? (nCols * c - nWidthCols * c) / 2 : nLeftCols * c;
+	// A drawing taller than a printed page at the columns' width (a cross
+	// section turned upright) is drawn at a page's height, its width by the
+	// same ratio: a page then shows it whole instead of a corner of it.
+	const double dPageHeight = kPictureRowsPerPage * h;
+	if (H > dPageHeight)
+	{
+		W *= dPageHeight / H;
+		H = dPageHeight;
+		if (bCenter)
+			dLeft = (nCols * c - W) / 2;
+	}
 	pXL->AddDomWmfAuto(pDom, "", dLeft, (*pRow - 1) * h, W, H);
 	ShowInViewer(pDom);
 	if (bAdvance)

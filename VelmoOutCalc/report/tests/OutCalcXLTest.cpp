@@ -289,6 +289,28 @@ TEST_F(OutCalcXLTest, ADrawingTwentyOneColumnsWideAdvancesNineRows)
 	CXLControl::RemoveTmpFiles();
 }
 
+// A drawing that at the columns' width would run over several pages (the
+// cross section turned upright, five times as high as wide) is drawn at a
+// page's height of 30 rows, its width by the same ratio.
+TEST_F(OutCalcXLTest, ADrawingTallerThanAPageIsDrawnAtAPagesHeight)
+{
+	report_test::TestApp();
+	CDavaroRenderer::Install();
+	cell.SetSheetDefault(&xl, "굴림체", 2, 22.5, 9);
+	CDavaro dom;
+	dom.LineTo(0, 0, 100, 0);
+	dom.LineTo(100, 0, 100, 500);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	long nRow = 2;
+	cell.InsertDavaroByCols(&xl, &dom, &nRow, 2, 21, TRUE, TRUE, FALSE);
+	const auto& pics = xl.GetBook()->GetSheet(0).m_Pictures;
+	ASSERT_EQ(pics.size(), 1u) << xl.GetLastError();
+	EXPECT_NEAR(pics[0].m_dHeight, 30 * 22.5, 1e-6);
+	EXPECT_NEAR(pics[0].m_dWidth, 30 * 22.5 / 5, 1e-6);
+	EXPECT_EQ(nRow, 2 + 23);
+	CXLControl::RemoveTmpFiles();
+}
+
 // The report's checks are formulas over named cells: a real spreadsheet
 // computes them to the values the book shows.
 TEST(OutCalcXLLibreOffice, FormulasOverNamedCellsComputeToOurValues)
