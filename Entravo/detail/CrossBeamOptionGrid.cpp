@@ -12,6 +12,7 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelBolt.h"
+#include "common/text/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,14 +51,7 @@ int CDetCrossBeamTypeDlg::IsApplyText(const CString& s)
 
 bool CDetCrossBeamTypeDlg::ReadCellNumber(const CString& s, double& d)
 {
-	const char* p = s;
-	char* end = nullptr;
-	d = std::strtod(p, &end);
-	if (end == p)
-		return false;
-	while (*end == ' ' || *end == '\t')
-		++end;
-	return *end == '\0' && std::isfinite(d);
+	return ParseWholeNumber(s, d) != FALSE;
 }
 
 void CDetCrossBeamTypeDlg::SetCellEditable(CGridCtrl& grid, int nRow, int nCol, BOOL bReadOnly)

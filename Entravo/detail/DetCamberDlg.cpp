@@ -14,6 +14,7 @@
 #include "VelmoData/girder/Camber.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/section/DrawCamber.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -56,14 +57,8 @@ const char kNumberRefused[] = "숫자를 입력하십시오.";
 // The whole text is one number (blanks around it allowed).
 bool IsCellNumber(const CString& s)
 {
-	const char* p = s;
-	char* end = nullptr;
-	const double d = std::strtod(p, &end);
-	if (end == p)
-		return false;
-	while (*end == ' ' || *end == '\t')
-		++end;
-	return *end == '\0' && std::isfinite(d);
+	double d = 0.0;
+	return ParseWholeNumber(s, d) != FALSE;
 }
 // Row labels of a plate-girder bridge from row 3 (rows 6, 7, 10, 11 take
 // the row number through their formats).

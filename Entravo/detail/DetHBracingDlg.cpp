@@ -18,6 +18,7 @@
 #include "VelmoDBDraw/crossmember/DrawHBracing.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -618,13 +619,8 @@ void CDetHBracingDlg::OnGridChanged(NMHDR* pNotifyStruct, LRESULT*)
 	}
 	if (cell.row >= 1 && cell.col >= 1 && cell.row < m_Grid.GetRowCount() && cell.col < m_Grid.GetColumnCount())
 	{
-		const CString sText = m_Grid.GetTextMatrix(cell.row, cell.col);
-		const char* p = sText;
-		char* end = nullptr;
-		const double d = std::strtod(p, &end);
-		while (end != p && (*end == ' ' || *end == '\t'))
-			++end;
-		const BOOL bNumber = end != p && *end == '\0' && std::isfinite(d);
+		double d = 0.0;
+		const BOOL bNumber = ParseWholeNumber(m_Grid.GetTextMatrix(cell.row, cell.col), d);
 		const BOOL bMayBeNegative = cell.col <= 12 && cell.col % 3 != 0;
 		if (!bNumber || (d < 0 && !bMayBeNegative))
 		{

@@ -12,6 +12,7 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "common/text/Rounding.h"
+#include "common/text/NumberText.h"
 
 #include <mfc/AfxMessage.h>
 
@@ -194,13 +195,8 @@ void CDetFieldJoinDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	if (cell.row >= 1 && cell.col >= 1 && cell.row < m_Grid.GetRowCount() && cell.col < m_Grid.GetColumnCount() &&
 	    !m_Grid.GetTextMatrix(cell.row - 1, cell.col).IsEmpty())
 	{
-		const CString sText = m_Grid.GetTextMatrix(cell.row, cell.col);
-		const char* p = sText;
-		char* end = nullptr;
-		const double d = std::strtod(p, &end);
-		while (end != p && (*end == ' ' || *end == '\t'))
-			++end;
-		if (end == p || *end != '\0' || !std::isfinite(d))
+		double d = 0.0;
+		if (!ParseWholeNumber(m_Grid.GetTextMatrix(cell.row, cell.col), d))
 		{
 			AfxMessageBox("숫자를 입력하십시오.", MB_OK);
 			SetDataInitSplice();
