@@ -403,6 +403,35 @@ TEST(OptionSheet, CrossBeamDefaultsAndBMBits)
 	EXPECT_EQ(doc.opt.m_dwBMWeldTables, 0);
 }
 
+// The horizontal-bracing page's four scale rows are that sheet's own list;
+// its grid reaches neither the cross-beam list nor anything else.
+TEST(OptionSheet, HorizontalBracingScalesAreTheirOwnList)
+{
+	CRecordingDoc doc(false);
+	doc.opt.m_arrHBracingScale[0] = 60.0;
+	doc.opt.m_arrHBracingScale[3] = 700.0;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(7);
+		EXPECT_EQ(s.m_HBracing.m_Grid.GetTextMatrix(1, 1), "60.0");
+		EXPECT_EQ(s.m_HBracing.m_Grid.GetTextMatrix(4, 1), "700.0");
+		s.m_HBracing.m_Grid.SetTextMatrix(2, 1, "15");
+		PressOK(s);
+	});
+	EXPECT_EQ(doc.opt.m_arrHBracingScale[1], 15.0);
+	EXPECT_EQ(doc.opt.m_arrHBracingScale[3], 700.0);
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(7);
+		PressButton(s, ID_OPTION_DEFAULT);
+		PressOK(s);
+	});
+	const double hbracing[] = {50.0, 10.0, 500.0, 500.0};
+	for (int k = 0; k < 4; ++k)
+		EXPECT_EQ(doc.opt.m_arrHBracingScale[k], hbracing[k]) << "row " << k + 1;
+	const double crossBeam[] = {30.0, 30.0, 30.0, 10.0};
+	for (int k = 0; k < 4; ++k)
+		EXPECT_EQ(doc.opt.m_arrCrossBeamScale[k], crossBeam[k]) << "cross-beam entry " << k + 1;
+}
+
 TEST(OptionSheet, DefaultsThenCancelKeepTheGridDefaultsOnly)
 {
 	CRecordingDoc doc(false);
