@@ -646,3 +646,49 @@ TEST(OptionFile, SavedAndLoadedReproducesEveryArchivedOption)
 	EXPECT_EQ(bytes(dst), bytes(src));
 	EXPECT_EQ(dst.m_nCurPage, 7) << "what is not archived stays";
 }
+
+// A file that is no option file of ours is refused with one message naming
+// it, and the store keeps every option it held.
+TEST(OptionFile, AnUnreadableFileIsRefusedWithItsNameAndNothingLost)
+{
+	velmo_test::ScratchDir dir("velmo vqx 옵션");
+	COptionStd good;
+	good.m_dTendonScalePlan = 77.0;
+	const std::string goodPath = dir.File("good.vqx");
+	ASSERT_TRUE(SaveOptionFile(good, goodPath.c_str()));
+	std::ifstream in(goodPath, std::ios::binary);
+	const std::string full((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	std::string newer = full;
+	newer[0] = 18; // the version a later program would write
+	const struct
+	{
+		const char* name;
+		std::string bytes;
+	} cases[] = {
+	    {"empty.vqx", ""},
+	    {"three bytes.vqx", full.substr(0, 3)},
+	    {"cut.vqx", full.substr(0, full.size() / 3)},
+	    {"text 도면.vqx", "this is a text file, not drawing options\n"},
+	    {"newer.vqx", newer},
+	};
+	for (const auto& c : cases)
+	{
+		const std::string path = dir.File(c.name);
+		{
+			std::ofstream out(path, std::ios::binary | std::ios::trunc);
+			out.write(c.bytes.data(), (std::streamsize)c.bytes.size());
+		}
+		COptionStd opt;
+		opt.m_dTendonScalePlan = 66.0;
+		opt.m_strGenForwardText = "서울 방향";
+		opt.m_arrSpliceScale.Add(40.0);
+		MessageCatcher messages;
+		EXPECT_FALSE(LoadOptionFile(opt, path.c_str())) << c.name;
+		ASSERT_EQ(messages.texts.size(), 1u) << c.name;
+		EXPECT_NE(std::string((LPCTSTR)messages.texts[0]).find(c.name), std::string::npos)
+		    << c.name << ": " << (LPCTSTR)messages.texts[0];
+		EXPECT_EQ(opt.m_dTendonScalePlan, 66.0) << c.name;
+		EXPECT_EQ(opt.m_strGenForwardText, "서울 방향") << c.name;
+		EXPECT_EQ(opt.m_arrSpliceScale.GetSize(), 4) << c.name;
+	}
+}
