@@ -403,6 +403,23 @@ TEST(OptionSheet, CrossBeamDefaultsAndBMBits)
 	EXPECT_EQ(doc.opt.m_dwBMWeldTables, 0);
 }
 
+// The lap-length marks are on whenever their field is non-zero (an older
+// file may hold -1): the row shows "적용", never an empty cell.
+TEST(OptionSheet, LapMarkRowsShowAnyOnValueAsApplied)
+{
+	CRecordingDoc doc(false);
+	doc.opt.m_nDeckRebarLapMarkMain = -1;
+	doc.opt.m_nDeckRebarLapMarkDist = 0;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(19);
+		EXPECT_EQ(s.m_DeckRebar.m_Grid.GetTextMatrix(24, 1), "적용");
+		EXPECT_EQ(s.m_DeckRebar.m_Grid.GetTextMatrix(25, 1), "미적용");
+		PressOK(s);
+	});
+	EXPECT_NE(doc.opt.m_nDeckRebarLapMarkMain, 0);
+	EXPECT_EQ(doc.opt.m_nDeckRebarLapMarkDist, 0);
+}
+
 // The horizontal-bracing page's four scale rows are that sheet's own list;
 // its grid reaches neither the cross-beam list nor anything else.
 TEST(OptionSheet, HorizontalBracingScalesAreTheirOwnList)
