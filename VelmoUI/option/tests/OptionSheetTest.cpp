@@ -681,12 +681,13 @@ TEST(OptionFile, AnUnreadableFileIsRefusedWithItsNameAndNothingLost)
 	{
 		const char* name;
 		std::string bytes;
+		const char* says; // what the message tells of the file
 	} cases[] = {
-	    {"empty.vqx", ""},
-	    {"three bytes.vqx", full.substr(0, 3)},
-	    {"cut.vqx", full.substr(0, full.size() / 3)},
-	    {"text 도면.vqx", "this is a text file, not drawing options\n"},
-	    {"newer.vqx", newer},
+	    {"empty.vqx", "", "ended"},
+	    {"three bytes.vqx", full.substr(0, 3), "ended"},
+	    {"cut.vqx", full.substr(0, full.size() / 3), "ended"},
+	    {"text 도면.vqx", "this is a text file, not drawing options\n", "not a drawing option file"},
+	    {"newer.vqx", newer, "later program"},
 	};
 	for (const auto& c : cases)
 	{
@@ -703,6 +704,8 @@ TEST(OptionFile, AnUnreadableFileIsRefusedWithItsNameAndNothingLost)
 		EXPECT_FALSE(LoadOptionFile(opt, path.c_str())) << c.name;
 		ASSERT_EQ(messages.texts.size(), 1u) << c.name;
 		EXPECT_NE(std::string((LPCTSTR)messages.texts[0]).find(c.name), std::string::npos)
+		    << c.name << ": " << (LPCTSTR)messages.texts[0];
+		EXPECT_NE(std::string((LPCTSTR)messages.texts[0]).find(c.says), std::string::npos)
 		    << c.name << ": " << (LPCTSTR)messages.texts[0];
 		EXPECT_EQ(opt.m_dTendonScalePlan, 66.0) << c.name;
 		EXPECT_EQ(opt.m_strGenForwardText, "서울 방향") << c.name;
