@@ -81,10 +81,10 @@ const COptionTreeRow kHBracingTree[] = {
     {COptionTreeRow::kCheck, "HBracing_bLineInfo", "선형정보 표현", 1, 0, true, &COptionStd::m_bHBracingDimTableLineInfo},
 };
 const COptionGridRow kHBracingGrid[] = {
-    {.kind = COptionGridRow::kScale, .label = "평면도", .reset = 50.0, .list = &COptionStd::m_arrCrossBeamScale, .index = 0},
-    {.kind = COptionGridRow::kScale, .label = "상세도", .reset = 10.0, .list = &COptionStd::m_arrCrossBeamScale, .index = 1},
-    {.kind = COptionGridRow::kScale, .label = "요약도(수평)", .reset = 500.0, .list = &COptionStd::m_arrCrossBeamScale, .index = 2},
-    {.kind = COptionGridRow::kScale, .label = "요약도(수직)", .reset = 500.0, .list = &COptionStd::m_arrCrossBeamScale, .index = 3},
+    {.kind = COptionGridRow::kScale, .label = "평면도", .reset = 50.0, .list = &COptionStd::m_arrHBracingScale, .index = 0},
+    {.kind = COptionGridRow::kScale, .label = "상세도", .reset = 10.0, .list = &COptionStd::m_arrHBracingScale, .index = 1},
+    {.kind = COptionGridRow::kScale, .label = "요약도(수평)", .reset = 500.0, .list = &COptionStd::m_arrHBracingScale, .index = 2},
+    {.kind = COptionGridRow::kScale, .label = "요약도(수직)", .reset = 500.0, .list = &COptionStd::m_arrHBracingScale, .index = 3},
 };
 // clang-format on
 } // namespace

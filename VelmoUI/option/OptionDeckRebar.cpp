@@ -61,8 +61,8 @@ const COptionGridRow kDeckRebarGrid[] = {
     {.kind = COptionGridRow::kDouble, .label = "철근제원 간격", .reset = 1000.0, .dfield = &COptionStd::m_dDeckRebarRebarSpacing, .decimals = 1},
     {.kind = COptionGridRow::kDouble, .label = "테이블당 데이타수", .reset = 70.0, .dfield = &COptionStd::m_dDeckRebarTableRows, .decimals = 0},
     {.kind = COptionGridRow::kDouble, .label = "방호벽 스케일", .reset = 10.0, .dfield = &COptionStd::m_dDeckRebarScaleGuardFence, .decimals = 0},
-    {.kind = COptionGridRow::kIntList, .label = "겹이음장표기(주철근)", .reset = 0.0, .ifield = &COptionStd::m_nDeckRebarLapMarkMain, .choices = "적용|미적용", .values = "1|0", .keepOnReset = true},
-    {.kind = COptionGridRow::kIntList, .label = "겹이음장표기(배력철근)", .reset = 0.0, .ifield = &COptionStd::m_nDeckRebarLapMarkDist, .choices = "적용|미적용", .values = "1|0", .keepOnReset = true},
+    {.kind = COptionGridRow::kIntList, .label = "겹이음장표기(주철근)", .reset = 0.0, .ifield = &COptionStd::m_nDeckRebarLapMarkMain, .choices = "적용|미적용", .values = "1|0", .keepOnReset = true, .onOff = true},
+    {.kind = COptionGridRow::kIntList, .label = "겹이음장표기(배력철근)", .reset = 0.0, .ifield = &COptionStd::m_nDeckRebarLapMarkDist, .choices = "적용|미적용", .values = "1|0", .keepOnReset = true, .onOff = true},
 };
 // clang-format on
 } // namespace

@@ -50,6 +50,10 @@ BOOL LoadOptionFile(COptionStd& opt, LPCTSTR lpszPath)
 	}
 	catch (CException* e)
 	{
+		// The message names the file also when the failure is the store's
+		// own check (a version, a count) rather than the file's end.
+		if (auto* ae = dynamic_cast<CArchiveException*>(e); ae != nullptr && ae->m_strFileName.IsEmpty())
+			ae->m_strFileName = lpszPath;
 		e->ReportError();
 		e->Delete();
 		return FALSE;

@@ -209,6 +209,8 @@ CString COptionPage::RowText(const COptionStd& opt, const COptionGridRow& row)
 	if (row.kind == COptionGridRow::kIntList || row.kind == COptionGridRow::kDoubleList)
 	{
 		CStringArray choices = SplitChoices(row.choices);
+		if (row.onOff && choices.GetSize() == 2)
+			return choices[v != 0.0 ? 0 : 1];
 		for (int k = 0; k < choices.GetSize(); ++k)
 			if (ChoiceValue(row, k) == v)
 				return choices[k];

@@ -83,6 +83,8 @@ struct COptionGridRow
 	bool truncate = false;
 	// "기본값" leaves the row as it is.
 	bool keepOnReset = false;
+	// An on/off list ("적용|미적용"): any non-zero value shows the first choice.
+	bool onOff = false;
 };
 
 class COptionPage : public CPropertyPage

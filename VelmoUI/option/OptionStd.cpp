@@ -12,6 +12,9 @@ constexpr int kSheetFamilyCount = 18;
 // Archives before version 14 carry a camber table row height that the camber
 // table does not use; it is replaced by 1.0.
 constexpr int kCamberRowHeightVersion = 14;
+// Versions grow by one with each layout change; a first word beyond this is
+// not a version but the bytes of some other file.
+constexpr int kForeignVersion = 0xFFFF;
 
 void SetDefault(int& f, long long v) { f = (int)v; }
 void SetDefault(uint64_t& f, unsigned long long v) { f = v; }
@@ -137,11 +140,13 @@ void COptionStd::ReadArchive(CArchive& ar)
 {
 	int nVersion = 0;
 	ar >> nVersion;
-	// A negative version is damage; a version above ours is a later
-	// program's layout and is refused.
+	// A negative version, or one no later release could have reached, is
+	// not a drawing option archive at all (text or another program's file);
+	// a version above ours is a later program's layout and is refused.
+	if (nVersion < 0 || nVersion > velmo_option_std::kForeignVersion)
+		AfxThrowArchiveException(CArchiveException::badIndex, NULL,
+		                         "The first four bytes are not a drawing option version: not a drawing option file.");
 	AfxCheckRecordVersion(nVersion, kVersion, "COptionStd");
-	if (nVersion < 0)
-		AfxThrowArchiveException(CArchiveException::badSchema, NULL, "drawing option version");
 #define VELMO_OPTION_READ(name, ver) \
 	if (nVersion >= (ver))           \
 		velmo_option_std::Read(ar, name);

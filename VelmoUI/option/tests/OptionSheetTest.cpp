@@ -403,6 +403,52 @@ TEST(OptionSheet, CrossBeamDefaultsAndBMBits)
 	EXPECT_EQ(doc.opt.m_dwBMWeldTables, 0);
 }
 
+// The lap-length marks are on whenever their field is non-zero (an older
+// file may hold -1): the row shows "적용", never an empty cell.
+TEST(OptionSheet, LapMarkRowsShowAnyOnValueAsApplied)
+{
+	CRecordingDoc doc(false);
+	doc.opt.m_nDeckRebarLapMarkMain = -1;
+	doc.opt.m_nDeckRebarLapMarkDist = 0;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(19);
+		EXPECT_EQ(s.m_DeckRebar.m_Grid.GetTextMatrix(24, 1), "적용");
+		EXPECT_EQ(s.m_DeckRebar.m_Grid.GetTextMatrix(25, 1), "미적용");
+		PressOK(s);
+	});
+	EXPECT_NE(doc.opt.m_nDeckRebarLapMarkMain, 0);
+	EXPECT_EQ(doc.opt.m_nDeckRebarLapMarkDist, 0);
+}
+
+// The horizontal-bracing page's four scale rows are that sheet's own list;
+// its grid reaches neither the cross-beam list nor anything else.
+TEST(OptionSheet, HorizontalBracingScalesAreTheirOwnList)
+{
+	CRecordingDoc doc(false);
+	doc.opt.m_arrHBracingScale[0] = 60.0;
+	doc.opt.m_arrHBracingScale[3] = 700.0;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(7);
+		EXPECT_EQ(s.m_HBracing.m_Grid.GetTextMatrix(1, 1), "60.0");
+		EXPECT_EQ(s.m_HBracing.m_Grid.GetTextMatrix(4, 1), "700.0");
+		s.m_HBracing.m_Grid.SetTextMatrix(2, 1, "15");
+		PressOK(s);
+	});
+	EXPECT_EQ(doc.opt.m_arrHBracingScale[1], 15.0);
+	EXPECT_EQ(doc.opt.m_arrHBracingScale[3], 700.0);
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(7);
+		PressButton(s, ID_OPTION_DEFAULT);
+		PressOK(s);
+	});
+	const double hbracing[] = {50.0, 10.0, 500.0, 500.0};
+	for (int k = 0; k < 4; ++k)
+		EXPECT_EQ(doc.opt.m_arrHBracingScale[k], hbracing[k]) << "row " << k + 1;
+	const double crossBeam[] = {30.0, 30.0, 30.0, 10.0};
+	for (int k = 0; k < 4; ++k)
+		EXPECT_EQ(doc.opt.m_arrCrossBeamScale[k], crossBeam[k]) << "cross-beam entry " << k + 1;
+}
+
 TEST(OptionSheet, DefaultsThenCancelKeepTheGridDefaultsOnly)
 {
 	CRecordingDoc doc(false);
@@ -616,4 +662,53 @@ TEST(OptionFile, SavedAndLoadedReproducesEveryArchivedOption)
 	ASSERT_TRUE(LoadOptionFile(dst, path.c_str()));
 	EXPECT_EQ(bytes(dst), bytes(src));
 	EXPECT_EQ(dst.m_nCurPage, 7) << "what is not archived stays";
+}
+
+// A file that is no option file of ours is refused with one message naming
+// it, and the store keeps every option it held.
+TEST(OptionFile, AnUnreadableFileIsRefusedWithItsNameAndNothingLost)
+{
+	velmo_test::ScratchDir dir("velmo vqx 옵션");
+	COptionStd good;
+	good.m_dTendonScalePlan = 77.0;
+	const std::string goodPath = dir.File("good.vqx");
+	ASSERT_TRUE(SaveOptionFile(good, goodPath.c_str()));
+	std::ifstream in(goodPath, std::ios::binary);
+	const std::string full((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	std::string newer = full;
+	newer[0] = 18; // the version a later program would write
+	const struct
+	{
+		const char* name;
+		std::string bytes;
+		const char* says; // what the message tells of the file
+	} cases[] = {
+	    {"empty.vqx", "", "ended"},
+	    {"three bytes.vqx", full.substr(0, 3), "ended"},
+	    {"cut.vqx", full.substr(0, full.size() / 3), "ended"},
+	    {"text 도면.vqx", "this is a text file, not drawing options\n", "not a drawing option file"},
+	    {"newer.vqx", newer, "later program"},
+	};
+	for (const auto& c : cases)
+	{
+		const std::string path = dir.File(c.name);
+		{
+			std::ofstream out(path, std::ios::binary | std::ios::trunc);
+			out.write(c.bytes.data(), (std::streamsize)c.bytes.size());
+		}
+		COptionStd opt;
+		opt.m_dTendonScalePlan = 66.0;
+		opt.m_strGenForwardText = "서울 방향";
+		opt.m_arrSpliceScale.Add(40.0);
+		MessageCatcher messages;
+		EXPECT_FALSE(LoadOptionFile(opt, path.c_str())) << c.name;
+		ASSERT_EQ(messages.texts.size(), 1u) << c.name;
+		EXPECT_NE(std::string((LPCTSTR)messages.texts[0]).find(c.name), std::string::npos)
+		    << c.name << ": " << (LPCTSTR)messages.texts[0];
+		EXPECT_NE(std::string((LPCTSTR)messages.texts[0]).find(c.says), std::string::npos)
+		    << c.name << ": " << (LPCTSTR)messages.texts[0];
+		EXPECT_EQ(opt.m_dTendonScalePlan, 66.0) << c.name;
+		EXPECT_EQ(opt.m_strGenForwardText, "서울 방향") << c.name;
+		EXPECT_EQ(opt.m_arrSpliceScale.GetSize(), 4) << c.name;
+	}
 }
