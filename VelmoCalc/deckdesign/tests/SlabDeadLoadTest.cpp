@@ -269,6 +269,13 @@ TEST_F(SlabDead, FullProfileSumsEveryBlockAndUnknownProfileIsNamed)
 	sArm.Format("%.5f", (rec::LengthCant(Calc(), 0) - 270.0 - 70.0 / 3.0) / 1000.0);
 	EXPECT_EQ(arrAsym[4 * 5 + 2], sArm);
 	EXPECT_NEAR(rec::MomentDead(Calc(), 0), floor.m_dMomentPreDead[0] + floor.m_dMomentPostDead[0], 1e-6);
+	// The right edge's mirrored outline likewise.
+	SetBarrier(Bridge()->GetCurGuardWall(2), 0.0, {70.0, 60.0, 100.0, 60.0, 50.0}, {100.0, 200.0, 300.0});
+	CStringArray arrRightAsym;
+	EXPECT_EQ(floor.CalcSlabRightDeadLoad(arrRightAsym), 5);
+	EXPECT_TRUE(shown.empty());
+	EXPECT_GE(arrRightAsym.GetSize(), 7 * 4 + 4 + 2);
+	EXPECT_NEAR(rec::MomentDead(Calc(), 1), floor.m_dMomentPreDead[1] + floor.m_dMomentPostDead[1], 1e-6);
 
 	SetBarrier(g, 0.0, {100.0, 100.0, 0.0, 0.0, 0.0}, {100.0, 200.0, 300.0});
 	rec::WeightDead(Calc(), 0) = 42.0;
