@@ -84,7 +84,6 @@ constexpr double kStrip = 1000.0;         // the 1 m strip along the bridge, mm
 constexpr double kNarrowBarrier = 100.0;  // no noise wall or railing stands on a narrower barrier, mm
 const char* const kNoBarrierRecord = "방호벽 자료가 없습니다.";
 const char* const kNotSupported = "이 방호벽은 지원되지 않는 모양입니다.";
-const char* const kAsymmetric = "모멘트 거리를 구할 수 없어 계산을 지원할 수 없습니다.";
 
 CString Num(const char* szFormat, double d)
 {
@@ -212,15 +211,9 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 	double dTotalWeight = dBlockWeight + dSlabWeight;
 	double dTotalMoment = dSlabMoment;
 
-	// The full profile's levers need a symmetric outline; otherwise its rows
-	// are left out of the table and of the total moment (not of the weight).
-	bool bBlockRows = true;
-	if (nType == 5 && !(prof.W2 == prof.W4 && prof.W1 == prof.W5))
-	{
-		bBlockRows = false;
-		Notify(kAsymmetric);
-	}
-	if (bBlockRows)
+	// Every block of the full profile has its own centroid, whatever the
+	// slopes on either face: an unequal outline is summed block by block like
+	// an equal one, so the table's moment holds the whole barrier.
 	{
 		for (const Block& block : blocks)
 		{

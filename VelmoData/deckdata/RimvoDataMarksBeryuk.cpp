@@ -325,6 +325,10 @@ void CRimvoData::MakeRebarMarkPosPlanBeryukJijum(long nJigan, MarkList& list, BO
 	if (pLine == nullptr)
 		return;
 	const long nSpans = p->GetQtyJigan();
+	// Support zones stand only over intermediate supports: a single span has
+	// none, its slab ends being end zones of their own.
+	if (nSpans < 2)
+		return;
 	const bool bLast = nJigan != 0 && nJigan == nSpans - 1;
 	const SideLines sl = MakeSideLines(*this, *p);
 	const CDPointArray& R = MainRun(*this, bUpper);

@@ -16,7 +16,9 @@ namespace rimvo_beryuk_shape
 {
 // Spans of two or more share a row; b -1 and nOpt -1 match any value;
 // nCycles is the bit set of cycles (bit c) whose span bars are placed,
-// kAllCycles every cycle.
+// kAllCycles every cycle.  The general zone holds one bar in b of the
+// support zone's, so every b-th cycle carries a span bar: with b = 1 the
+// support bars are as dense as the span's and every cycle continues.
 constexpr unsigned kAllCycles = ~0u;
 struct CenterRow
 {
@@ -28,7 +30,7 @@ struct CenterRow
 constexpr CenterRow kCenterRows[] = {
     {false, 2, -1, 1u},
     {false, -1, -1, kAllCycles},
-    {true, 1, -1, 1u},
+    {true, 1, -1, kAllCycles},
     {true, 2, 0, 1u | 4u | 16u},
     {true, 2, 1, 1u},
     {true, 3, 0, 1u},

@@ -238,7 +238,7 @@ TEST_F(SlabDead, WalkwayNoiseWallAndRailingRows)
 	EXPECT_EQ(v[37], "0.00000 ");
 }
 
-TEST_F(SlabDead, FullProfileNeedsSymmetryAndUnknownProfileIsNamed)
+TEST_F(SlabDead, FullProfileSumsEveryBlockAndUnknownProfileIsNamed)
 {
 	CCalcFloor floor(&DM());
 	Thicknesses(floor);
@@ -255,14 +255,27 @@ TEST_F(SlabDead, FullProfileNeedsSymmetryAndUnknownProfileIsNamed)
 	EXPECT_EQ(arrSym[6], "1.03500");
 	EXPECT_EQ(arrSym[5], "0.22500 ");
 
+	// Unequal slopes on the two faces: every block still has its centroid, so
+	// the rows are written and the table's moment holds the whole barrier
+	// (the slab's and the barrier-and-pavement design moments together).
 	SetBarrier(g, 0.0, {50.0, 60.0, 100.0, 60.0, 70.0}, {100.0, 200.0, 300.0});
 	CStringArray arrAsym;
 	EXPECT_EQ(floor.CalcSlabLeftDeadLoad(arrAsym), 5);
-	ASSERT_EQ(shown.size(), 1u);
-	EXPECT_EQ(shown[0], "모멘트 거리를 구할 수 없어 계산을 지원할 수 없습니다.");
-	// No barrier rows: the slab part comes first; the weights still count.
-	ASSERT_EQ(arrAsym.GetSize(), 12 + 4 + 2);
-	EXPECT_EQ(arrAsym[0], "  1.125 × 0.200 × 25.000  ");
+	EXPECT_TRUE(shown.empty());
+	ASSERT_EQ(arrAsym.GetSize(), 7 * 4 + 12 + 4 + 2);
+	// Block 6, the inner triangle W5: L - (50 + 60 + 100 + 60 + 70 / 3).
+	EXPECT_EQ(arrAsym[4 * 5], "  1/2 × 0.070 × 0.200 × 25.000");
+	CString sArm;
+	sArm.Format("%.5f", (rec::LengthCant(Calc(), 0) - 270.0 - 70.0 / 3.0) / 1000.0);
+	EXPECT_EQ(arrAsym[4 * 5 + 2], sArm);
+	EXPECT_NEAR(rec::MomentDead(Calc(), 0), floor.m_dMomentPreDead[0] + floor.m_dMomentPostDead[0], 1e-6);
+	// The right edge's mirrored outline likewise.
+	SetBarrier(Bridge()->GetCurGuardWall(2), 0.0, {70.0, 60.0, 100.0, 60.0, 50.0}, {100.0, 200.0, 300.0});
+	CStringArray arrRightAsym;
+	EXPECT_EQ(floor.CalcSlabRightDeadLoad(arrRightAsym), 5);
+	EXPECT_TRUE(shown.empty());
+	EXPECT_GE(arrRightAsym.GetSize(), 7 * 4 + 4 + 2);
+	EXPECT_NEAR(rec::MomentDead(Calc(), 1), floor.m_dMomentPreDead[1] + floor.m_dMomentPostDead[1], 1e-6);
 
 	SetBarrier(g, 0.0, {100.0, 100.0, 0.0, 0.0, 0.0}, {100.0, 200.0, 300.0});
 	rec::WeightDead(Calc(), 0) = 42.0;

@@ -465,6 +465,29 @@ TEST_F(RimvoMarks, GeneralAndSupportGroupsOfThreeSpans)
 	EXPECT_NEAR(two[2].second.GetAt(0).y, 4950.0 - 300.0, 1e-6);
 }
 
+TEST_F(RimvoMarks, OneSpanHasGeneralMarksAndNoSupportGroups)
+{
+	// One span from support 0 to support 1: no intermediate support, so no
+	// support-zone group on either face; the general zone is labelled once.
+	for (int f : {0, 1})
+	{
+		m_deck.m_arrCTCBeryukCen[f] = Points({CDPoint(10, 300)});
+		m_deck.m_arrCTCBeryukJijum[f] = Points({CDPoint(10, 300)});
+	}
+	m_deck.m_arrCTCMainRebar[0] = Points({CDPoint(100, 250)});
+	m_deck.m_arrCTCMainRebar[4] = Points({CDPoint(100, 250)});
+	m_deck.m_arrRebarCycleJongLeft.resize(1);
+	for (BOOL bUpper : {TRUE, FALSE})
+	{
+		CRimvoData::MarkList list;
+		m_deck.MakeRebarMarkPosPlanBeryukGen(0, list, bUpper, 50.0);
+		m_deck.MakeRebarMarkPosPlanBeryukJijum(0, list, bUpper, 50.0);
+		ASSERT_FALSE(list.empty()) << bUpper;
+		for (const std::string& sName : NamesOf(list))
+			EXPECT_EQ(sName.find("지점부"), std::string::npos) << sName;
+	}
+}
+
 TEST_F(RimvoMarks, GeneralZonePassesOverSeveralCycles)
 {
 	// Support runs of twice the general count make every second cycle a

@@ -374,7 +374,9 @@ TEST_F(RimvoBeryukShapeOnFake, SpanBarsArePlacedByTheDensityTable)
 	};
 	const Case cases[] = {
 	    {1, 2, 0, {1, 0, 0, 0, 0, 0}}, {1, 1, 0, {1, 1, 1, 1, 1, 1}}, {1, 3, 1, {1, 1, 1, 1, 1, 1}},
-	    {3, 1, 0, {1, 0, 0, 0, 0, 0}}, {3, 2, 0, {1, 0, 1, 0, 1, 0}}, {3, 2, 1, {1, 0, 0, 0, 0, 0}},
+	    // Support bars as dense as the span's: every cycle has its span bar.
+	    {3, 1, 0, {1, 1, 1, 1, 1, 1}}, {3, 1, 1, {1, 1, 1, 1, 1, 1}},
+	    {3, 2, 0, {1, 0, 1, 0, 1, 0}}, {3, 2, 1, {1, 0, 0, 0, 0, 0}},
 	    {3, 3, 0, {1, 0, 0, 0, 0, 0}}, {3, 3, 1, {1, 0, 0, 1, 0, 0}}, {3, 4, 0, {0, 0, 0, 0, 0, 0}},
 	};
 	for (const Case& c : cases)
