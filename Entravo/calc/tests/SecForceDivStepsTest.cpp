@@ -278,6 +278,18 @@ TEST(CalcModelingSetup, WithoutCrossModelsShowsZerosAndBuildsNothing)
 	EXPECT_EQ(s->GetTotalMass(), 0.0);
 	EXPECT_EQ(calc.GetSizeModelingFemData(), 0);
 	EXPECT_EQ(data.GetCalcData()->IsFrameModelMade(), 0);
+	// Asked to rebuild, the step says why it builds nothing.
+	std::vector<AfxRecordedMessage> said;
+	AfxSetMessageBoxHandler([&said](const CString& text, const CString& caption, UINT nType) {
+		said.push_back({text, caption, nType});
+		return (nType & 0x0F) == MB_YESNO ? IDYES : IDOK;
+	});
+	s->OnButtonRemake();
+	AfxSetMessageBoxHandler(nullptr);
+	ASSERT_EQ(said.size(), 2u);
+	EXPECT_EQ(said[1].text, CString("횡방향 하중분배 해석 결과가 없습니다.\n[횡방향 하중분배]를 먼저 실행하십시오."));
+	EXPECT_EQ(said[1].caption, CString("모델링 재생성"));
+	EXPECT_EQ(calc.GetSizeModelingFemData(), 0);
 }
 
 TEST(CalcModelingSetup, DefaultsRegenerationAndRefusedValues)
