@@ -14,6 +14,8 @@
 #include <mfcwnd/DataExchange.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace FrameComboText
 {
@@ -24,6 +26,7 @@ const char kSelectCombo[] = "하중조합을 선택하여 주십시요.";
 const char kSelectLoad[] = "제거할 하중을 선택하여 주십시요.";
 const char kAskEmpty[] = "Load Combination - %s \n 포함된 하중이 없습니다. 삭제하시겠습니까? ";
 const char kAskEmptyCaption[] = "삭제 확인";
+const char kFactorNotNumber[] = "가중치는 숫자로 입력하십시오.";
 const char kNameTaken[] = "\"%s\" 이름의 하중조합이 이미 있습니다.\n다른 이름을 입력하십시오.";
 constexpr COLORREF kComboGridBk = RGB(225, 250, 250);
 constexpr COLORREF kComboNameBk = RGB(255, 243, 200);
@@ -416,7 +419,19 @@ void CCalcFrameComboLoadDlg::OnFactorEdited(NMHDR*, LRESULT* result)
 	const long nRow = m_gridLoad.GetFocusCell().row;
 	if (pCombo == nullptr || nRow < 1 || nRow > (long)pCombo->m_Member.size())
 		return;
-	pCombo->m_Member[nRow - 1].m_dFactor = m_gridLoad.GetTextMatrixDouble(nRow, 2);
+	// A factor that is no number would silently drop the load from the
+	// combination: refused, and the stored factor shown again.
+	CString szText = m_gridLoad.GetTextMatrix((int)nRow, 2);
+	szText.Trim();
+	char* pEnd = nullptr;
+	const double d = szText.IsEmpty() ? 0.0 : std::strtod((LPCTSTR)szText, &pEnd);
+	if (szText.IsEmpty() || pEnd == nullptr || *pEnd != '\0' || !std::isfinite(d))
+	{
+		AfxMessageBox(kFactorNotNumber, MB_OK | MB_ICONWARNING);
+		m_gridLoad.SetTextMatrix((int)nRow, 2, "%.3f", pCombo->m_Member[nRow - 1].m_dFactor);
+		return;
+	}
+	pCombo->m_Member[nRow - 1].m_dFactor = d;
 }
 
 // ---- commands -------------------------------------------------------------------------------

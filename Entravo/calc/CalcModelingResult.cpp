@@ -211,14 +211,17 @@ BOOL CCalcModelingResult::ReadTextSizes()
 		const double d = std::strtod(s, &pEnd);
 		if (s.IsEmpty() || pEnd == nullptr || *pEnd != '\0' || !(d > 0.0))
 		{
-			AfxMessageBox("글자 크기는 0 보다 큰 숫자로 입력하십시오.", MB_OK | MB_ICONWARNING);
 			bAll = FALSE;
 			continue;
 		}
 		m_dTextSize[i] = d;
 	}
+	// One message for all three sizes, however many of them were refused.
 	if (!bAll)
+	{
+		AfxMessageBox("글자 크기는 0 보다 큰 숫자로 입력하십시오.", MB_OK | MB_ICONWARNING);
 		ShowTextSizes();
+	}
 	return bAll;
 }
 

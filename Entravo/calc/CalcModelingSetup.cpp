@@ -21,6 +21,7 @@ namespace ModelingSetupText
 {
 const char kFactorRefused[] = "부가 부재 할증은 0보다 커야 합니다.";
 const char kNegativeRefused[] = "지점 부등 침하량과 재하 하중은 0 이상이어야 합니다.";
+const char kNoCrossModels[] = "횡방향 하중분배 해석 결과가 없습니다.\n[횡방향 하중분배]를 먼저 실행하십시오.";
 double RoundHalfUp4Mass(double d) { return std::floor(d * 10000.0 + 0.5) / 10000.0; }
 }
 using namespace ModelingSetupText;
@@ -214,8 +215,13 @@ void CCalcModelingSetup::OnButtonRemake()
 {
 	if (AfxMessageBoxCaption(kRemakeQuestion, kRemakeTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
+	// The frame model takes its loads from the transverse models: without
+	// them nothing is built, and the person is told why.
 	if (!HasCrossModels())
+	{
+		AfxMessageBoxCaption(kNoCrossModels, kRemakeTitle, MB_OK | MB_ICONWARNING);
 		return;
+	}
 	CFemModelingCalc fem(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
 	fem.MakeFrameModeling();
 	DrawInputDavaroView(TRUE);

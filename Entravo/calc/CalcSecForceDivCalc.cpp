@@ -14,6 +14,7 @@
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
@@ -390,6 +391,33 @@ void CCalcSecForceDivCalc::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONWARNING);
 		SetDataInit();
 		return;
+	}
+	// A load position off its element would be moved to the element's end
+	// by the solver, a load other than the one typed: refused.
+	if (nCol == 3 || (nCol == 8 && r.bTrap))
+	{
+		const CElement* pE = pFEM->GetElement((WORD)r.nElem);
+		const CLoadForce* lf = pE != nullptr ? pE->GetLoadForce(r.nCase) : nullptr;
+		const CLoadForceTrap* t = lf != nullptr && r.bTrap ? lf->GetTrapForce(r.nIndex) : nullptr;
+		const CLoadForcePoint* pt = lf != nullptr && !r.bTrap ? lf->GetPointForce(r.nIndex) : nullptr;
+		if (t != nullptr || pt != nullptr)
+		{
+			const BOOL bRelative = t != nullptr ? t->m_nRelative != 0 : pt->m_nRelative != 0;
+			const double dLength =
+			    (pFEM->GetJoint(pE->m_nJEnd)->m_vPoint - pFEM->GetJoint(pE->m_nJStt)->m_vPoint).GetLength();
+			const double dLimit = bRelative ? 1.0 : dLength;
+			if (d < -1e-9 || d > dLimit + 1e-9)
+			{
+				CString szMsg;
+				if (bRelative)
+					szMsg = "하중 위치는 0 ∼ 1 (부재 길이에 대한 비) 사이로 입력하십시오.";
+				else
+					szMsg.Format("하중 위치는 0 ∼ %.4f m (부재 길이) 사이로 입력하십시오.", dLength);
+				AfxMessageBox(szMsg, MB_OK | MB_ICONWARNING);
+				SetDataInit();
+				return;
+			}
+		}
 	}
 	SetDataSave();
 	if (nCol == 2)

@@ -221,8 +221,19 @@ void CCalcSecForceDivSetup::SetDataSave()
 		pCalc->m_dTank[r.nSlot] = m_Grid.GetTextMatrixDouble(r.nRow, 2);
 	hll_input::SectionMethod(pCalc) = m_nRunPos < 0 ? 0 : m_nRunPos;
 	hll_input::IsWindLoad(pCalc) = m_nWind;
-	// The distance is taken as typed: text that is no number counts as 0.
-	const double dDB = std::atof((LPCTSTR)m_szDBDist);
+	// The wheel's distance from the curb face: text that is no number, or a
+	// negative distance (a wheel on the barrier), is refused and the stored
+	// distance shown again.
+	double dDB = 0.0;
+	const char* pszError = !ParseSetupNumber(m_szDBDist, dDB) ? kNotNumber : (dDB < 0.0 ? kNegative : nullptr);
+	if (pszError != nullptr)
+	{
+		AfxMessageBox(pszError, MB_OK | MB_ICONWARNING);
+		m_szDBDist.Format("%g", hll_input::DBWheelEdge(pCalc));
+		if (GetSafeHwnd() != nullptr)
+			UpdateData(FALSE);
+		return;
+	}
 	hll_input::DBWheelEdge(pCalc) = dDB;
 	pCalc->m_dLivePlace[2] = dDB;
 }

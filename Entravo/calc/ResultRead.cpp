@@ -205,6 +205,12 @@ void CCalcModelingResult::OnButtonSapDelete()
 		for (int r = nFirst; r <= nLast; ++r)
 			if (CFEMManage* pFEM = ModelAt(m_arrResultIndex[(size_t)(r - 1)]))
 				pFEM->RemoveResultData();
+		// The result summary combines every analysis: with some of them gone
+		// it, and every check built on it, would stand on results that are no
+		// longer there. Both go until the result files are read again.
+		pCalc->RemoveResultArray();
+		if (CalcData() != nullptr)
+			CalcData()->SetFrameResultFlag(0, 0);
 		for (int r = nLast; r >= nFirst; --r)
 		{
 			m_arrResultIndex.erase(m_arrResultIndex.begin() + (r - 1));

@@ -197,6 +197,22 @@ TEST(CalcFrameComboLoadDlg, LoadsTakeTheirKindFromTheirSourceAndTheLiveFlagFromT
 	p.s->GetLoadGrid().SetFocusCell(2, 2);
 	p.s->OnFactorEdited(nullptr, nullptr);
 	EXPECT_DOUBLE_EQ(pCombo->m_Member[1].m_dFactor, 1.5);
+	// A factor that is no number is refused and the stored one shown again;
+	// a negative factor is a factor all the same.
+	for (const char* bad : {"abc", "", "1.5x"})
+	{
+		AfxClearRecordedMessages();
+		p.s->GetLoadGrid().SetTextMatrix(2, 2, bad);
+		p.s->OnFactorEdited(nullptr, nullptr);
+		EXPECT_EQ(p.Messages(), std::vector<std::string>{"가중치는 숫자로 입력하십시오."}) << bad;
+		EXPECT_DOUBLE_EQ(pCombo->m_Member[1].m_dFactor, 1.5) << bad;
+		EXPECT_EQ(p.s->GetLoadGrid().GetTextMatrix(2, 2), CString("1.500")) << bad;
+	}
+	p.s->GetLoadGrid().SetTextMatrix(2, 2, "-1.0");
+	p.s->OnFactorEdited(nullptr, nullptr);
+	EXPECT_DOUBLE_EQ(pCombo->m_Member[1].m_dFactor, -1.0);
+	p.s->GetLoadGrid().SetTextMatrix(2, 2, "1.5");
+	p.s->OnFactorEdited(nullptr, nullptr);
 	// USER2 uses USER1: USER1 cannot be deleted, USER2 cannot move up.
 	p.s->SelectCombo(0);
 	AfxClearRecordedMessages();

@@ -236,6 +236,13 @@ TEST(ModelingResultRun, DroppingRowsRemovesExactlyThoseResultsAndCancelKeepsTheL
 	EXPECT_EQ(grid.GetTextMatrix(1, 2), CString("합성전 사하중"));
 	EXPECT_EQ(grid.GetTextMatrix(2, 2), CString("지점침하"));
 	EXPECT_EQ(p.pStep->GetResultIndex(), (std::vector<long>{0, 3}));
+	// The summary of all analyses is gone with them: the checks and the
+	// listings ask for the results to be read again.
+	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(0), 0);
+	EXPECT_EQ(p.calc.GetModelingResult(0), nullptr);
+	AfxClearRecordedMessages();
+	p.Click(CCalcModelingResult::IDC_BUTTON_ELEMFORCE);
+	EXPECT_TRUE(p.Said("구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오."));
 }
 
 TEST(ModelingResultRun, MidasSwitchesTheButtonsAndItsResultFilesReadBack)

@@ -180,6 +180,16 @@ TEST_F(ModelingResultView, TextSizesSetTheLabelHeightsAndRefuseBadText)
 		s->GetDlgItemText(CCalcModelingResult::IDC_EDIT_JOINTTEXT, shown);
 		EXPECT_EQ(shown, CString("0.5")) << bad;
 	}
+	// Two sizes refused at once give one message, and the good one is taken.
+	AfxClearRecordedMessages();
+	s->SetDlgItemText(CCalcModelingResult::IDC_EDIT_JOINTTEXT, "x");
+	s->SetDlgItemText(CCalcModelingResult::IDC_EDIT_DATATEXT, "0.4");
+	s->SetDlgItemText(CCalcModelingResult::IDC_EDIT_ELEMTEXT, "-2");
+	p.Click(CCalcModelingResult::IDC_CHECK_JOINTNO);
+	EXPECT_EQ(p.Messages().size(), 1u);
+	EXPECT_DOUBLE_EQ(s->GetTextSize(0), 0.5);
+	EXPECT_DOUBLE_EQ(s->GetTextSize(1), 0.4);
+	EXPECT_DOUBLE_EQ(s->GetTextSize(2), 0.3);
 	// Every fill starts again at 0.2.
 	s->SetDataInit();
 	EXPECT_DOUBLE_EQ(s->GetTextSize(0), 0.2);

@@ -99,6 +99,31 @@ TEST(CalcSecForceDivCalc, GridListsTheCaseLoadsAndAnEditIsSolvedAtOnce)
 	EXPECT_EQ(p.Messages().size(), 1u);
 	EXPECT_EQ(g.GetTextMatrix(2, 4), t);
 
+	// A position off the load's element is refused and the cell shows the
+	// model again; the element's own end is a position on it.
+	{
+		const CString szPos = g.GetTextMatrix(2, 3);
+		const long nElem = std::atol(g.GetTextMatrix(2, 2)) - 1;
+		const CElement* pE = pFEM->GetElement((WORD)nElem);
+		const double dLength =
+		    (pFEM->GetJoint(pE->m_nJEnd)->m_vPoint - pFEM->GetJoint(pE->m_nJStt)->m_vPoint).GetLength();
+		CString szEnd, szBeyond;
+		szEnd.Format("%.4f", dLength);
+		szBeyond.Format("%.4f", dLength + 0.5);
+		for (const CString& bad : {CString("-0.1000"), szBeyond})
+		{
+			AfxClearRecordedMessages();
+			p.Edit(2, 3, bad);
+			EXPECT_EQ(p.Messages().size(), 1u) << bad.GetString();
+			EXPECT_EQ(g.GetTextMatrix(2, 3), szPos) << bad.GetString();
+		}
+		AfxClearRecordedMessages();
+		p.Edit(2, 3, szEnd);
+		EXPECT_TRUE(p.Messages().empty());
+		EXPECT_EQ(g.GetTextMatrix(2, 3), szEnd);
+		p.Edit(2, 3, szPos);
+	}
+
 	// Element 99 means the last element; below 1 is refused.
 	const int nRows = g.GetRowCount();
 	p.Edit(2, 2, "99");

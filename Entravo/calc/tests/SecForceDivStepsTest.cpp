@@ -96,15 +96,22 @@ TEST(CalcSecForceDivSetup, DefaultsGridEditsAndRefusedInput)
 	EXPECT_EQ(s->GetRunPosition(), 0);
 	EXPECT_EQ(p.Calc()->m_nBeforePlace[0], 0);
 
-	// The DB distance is taken as typed: text that is no number stores 0.
+	// The DB distance goes into both fields; text that is no number, or a
+	// negative distance, is refused with a message and the stored one shown.
 	s->SetDBDistanceText("1.25");
 	s->SetDataSave();
 	EXPECT_EQ(hll_input::DBWheelEdge(p.Calc()), 1.25);
 	EXPECT_EQ(p.Calc()->m_dLivePlace[2], 1.25);
-	s->SetDBDistanceText("xyz");
-	s->SetDataSave();
-	EXPECT_EQ(hll_input::DBWheelEdge(p.Calc()), 0.0);
-	EXPECT_EQ(p.Calc()->m_dLivePlace[2], 0.0);
+	for (const char* bad : {"xyz", "-0.3", "", "1.2m"})
+	{
+		AfxClearRecordedMessages();
+		s->SetDBDistanceText(bad);
+		s->SetDataSave();
+		EXPECT_EQ(p.Messages().size(), 1u) << bad;
+		EXPECT_EQ(hll_input::DBWheelEdge(p.Calc()), 1.25) << bad;
+		EXPECT_EQ(p.Calc()->m_dLivePlace[2], 1.25) << bad;
+		EXPECT_EQ(s->GetDBDistanceText(), CString("1.25")) << bad;
+	}
 }
 
 TEST(CalcSecForceDivSetup, WindCheckFollowsTheNoiseBarriers)
@@ -271,6 +278,18 @@ TEST(CalcModelingSetup, WithoutCrossModelsShowsZerosAndBuildsNothing)
 	EXPECT_EQ(s->GetTotalMass(), 0.0);
 	EXPECT_EQ(calc.GetSizeModelingFemData(), 0);
 	EXPECT_EQ(data.GetCalcData()->IsFrameModelMade(), 0);
+	// Asked to rebuild, the step says why it builds nothing.
+	std::vector<AfxRecordedMessage> said;
+	AfxSetMessageBoxHandler([&said](const CString& text, const CString& caption, UINT nType) {
+		said.push_back({text, caption, nType});
+		return (nType & 0x0F) == MB_YESNO ? IDYES : IDOK;
+	});
+	s->OnButtonRemake();
+	AfxSetMessageBoxHandler(nullptr);
+	ASSERT_EQ(said.size(), 2u);
+	EXPECT_EQ(said[1].text, CString("횡방향 하중분배 해석 결과가 없습니다.\n[횡방향 하중분배]를 먼저 실행하십시오."));
+	EXPECT_EQ(said[1].caption, CString("모델링 재생성"));
+	EXPECT_EQ(calc.GetSizeModelingFemData(), 0);
 }
 
 TEST(CalcModelingSetup, DefaultsRegenerationAndRefusedValues)
