@@ -37,7 +37,7 @@ void CPaintCreator::MakePaintRecords(const std::vector<CBMRecord>& detail, std::
 		if (r.m_nKindName == BM_KIND_BOLT)
 		{
 			// A bolt row carries the bolt's diameter as its thickness (its width
-			// stays 0); an older row read back may hold it as its width.
+			// stays 0); a row without a thickness is taken by its width.
 			const double d = r.m_dThick > 0.0 ? r.m_dThick : r.m_dWidth;
 			CPaintBoltRecord b;
 			b.m_strGrade = r.m_strMaterial;
