@@ -186,7 +186,11 @@ TEST_F(PaintDetailSheet, EveryFormulaTableHasSixColumnsAndEveryCellWritten)
 		EXPECT_NEAR(x1 - x0, 6 * 40 * 20.0, 1e-6);
 	}
 	EXPECT_EQ(CPaintDetailPage::TableSpliceRows()[6][3], "W*L-(W1-W2)*L2\n+(W1*2-W2+L)*2*T");
-	EXPECT_EQ(CPaintDetailPage::TableCrossRows()[12][5], "(GB1*GB2)/2*GW1+GL1*T*2");
+	// The pavement-side face of the gusset upper plate is the same trapezoid
+	// (GB1 + GB2) / 2 x GW1 as its outer faces, plus its edges.
+	const auto& upper = CPaintDetailPage::TableCrossRows()[12];
+	EXPECT_EQ(upper[0], "거세트 상판");
+	EXPECT_EQ(upper[5], upper[1] + "+GL1*T*2");
 }
 
 TEST_F(PaintDetailSheet, TheNoteWritesItsKindsTextOrLeavesItEmpty)

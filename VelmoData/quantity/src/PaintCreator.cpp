@@ -1,6 +1,7 @@
 #include <Steelrol/PaintCreator.h>
 
 #include "BMMemberWalk.h"
+#include "common/text/NumberText.h"
 
 #include <Steelrol/BMRecord.h>
 #include <Steelrol/RecordList.h>
@@ -35,15 +36,18 @@ void CPaintCreator::MakePaintRecords(const std::vector<CBMRecord>& detail, std::
 	{
 		if (r.m_nKindName == BM_KIND_BOLT)
 		{
+			// A bolt row carries the bolt's diameter as its thickness (its width
+			// stays 0); a row without a thickness is taken by its width.
+			const double d = r.m_dThick > 0.0 ? r.m_dThick : r.m_dWidth;
 			CPaintBoltRecord b;
 			b.m_strGrade = r.m_strMaterial;
-			b.m_strSize = r.GetStrWidth(0);
+			b.m_strSize = FormatDoubleByDec(d, 0);
 			b.m_strThick = r.GetStrThick(0);
 			b.m_strLength = r.GetStrLength(0);
 			b.m_nQty = r.m_nQty;
 			b.m_dUWeight = r.m_dUWeight / 1000.0;
 			b.m_dTWeight = r.m_dTWeight;
-			b.m_dSurface = kBoltSurfaceFactor * r.m_dWidth * r.m_dWidth * r.m_nQty;
+			b.m_dSurface = kBoltSurfaceFactor * d * d * r.m_nQty;
 			bolts.push_back(b);
 			continue;
 		}

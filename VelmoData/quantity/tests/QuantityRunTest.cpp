@@ -323,9 +323,11 @@ TEST(BMCreator, CrossBeamListMergesEqualPlates)
 	ClearBMRecordList(merged);
 }
 
-TEST(BMCreator, BoltedSplicesGivePlatesAndCountedBolts)
+namespace
 {
-	CDataManage dm;
+// Two bolted field splices on every girder of the sample bridge.
+void MakeBoltedSplices(CDataManage& dm)
+{
 	MakeSampleWithPlates(dm);
 	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 	{
@@ -342,6 +344,13 @@ TEST(BMCreator, BoltedSplicesGivePlatesAndCountedBolts)
 			pSp->SetsC(80.0), pSp->SetsC1(100.0), pSp->SetsW(500.0), pSp->SetsT(9.0), pSp->SetsL(75.0);
 		}
 	}
+}
+}  // namespace
+
+TEST(BMCreator, BoltedSplicesGivePlatesAndCountedBolts)
+{
+	CDataManage dm;
+	MakeBoltedSplices(dm);
 	CBMCreator bm(&dm);
 	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
 	bm.DoWork();
@@ -408,4 +417,54 @@ TEST(BMCreator, CallerThreadRunIsRefusedWhileAWorkerRuns)
 	bm.bGo = true;
 	bm.WaitForWork();
 	EXPECT_NEAR(bm.GetTotalWeight(), 6609.7, 0.05);
+}
+
+// A bolt row has the bolt's diameter as its thickness and no width: the
+// painted surface of its sets is measured on that diameter.
+TEST(PaintCreator, BoltSurfaceIsMeasuredOnTheDiameter)
+{
+	struct Case
+	{
+		double dThick, dWidth;
+		long nQty;
+		double dDiameter;
+	} kCases[] = {{22.0, 0.0, 10, 22.0}, {24.0, 0.0, 1, 24.0}, {0.0, 20.0, 3, 20.0}};
+	for (const Case& c : kCases)
+	{
+		CBMRecord r;
+		r.m_nKindName = BM_KIND_BOLT;
+		r.m_dThick = c.dThick;
+		r.m_dWidth = c.dWidth;
+		r.m_dLength = 85.0;
+		r.m_nQty = c.nQty;
+		std::vector<CPaintRecord> plates;
+		std::vector<CPaintBoltRecord> bolts;
+		CPaintCreator::MakePaintRecords({r}, plates, bolts);
+		ASSERT_EQ(bolts.size(), 1u);
+		EXPECT_TRUE(plates.empty());
+		EXPECT_NEAR(bolts[0].m_dSurface, 2.5 * M_PI * c.dDiameter * c.dDiameter * c.nQty, 1e-9) << c.dDiameter;
+		CString sSize;
+		sSize.Format("%.0f", c.dDiameter);
+		EXPECT_EQ(bolts[0].m_strSize, sSize);
+	}
+
+	// A bridge with bolted splices: every bolt row has a surface, and the site
+	// painting of outer bolts and splice plates holds them all.
+	CDataManage dm;
+	MakeBoltedSplices(dm);
+	CPaintCreator paint(&dm);
+	paint.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	paint.DoWork();
+	const auto bolts = Items(paint.GetListBolt());
+	ASSERT_FALSE(bolts.empty()) << (LPCTSTR)paint.GetStatusText();
+	double dBolts = 0.0;
+	for (const CPaintBoltRecord* b : bolts)
+	{
+		EXPECT_GT(b->m_dSurface, 0.0) << (LPCTSTR)b->m_strThick;
+		dBolts += b->m_dSurface;
+	}
+	double dPlates = 0.0;
+	for (const CPaintRecord* p : Items(paint.GetListDetail()))
+		dPlates += p->GetPaintArea(3);
+	EXPECT_NEAR(paint.GetTotalArea(3), dPlates + dBolts, 1e-6 * (dPlates + dBolts));
 }
