@@ -194,14 +194,22 @@ TEST(deck_skew_ctc, FirstVisitSetsTheRangesAndTablesAndALaterVisitKeepsTheRanges
 	EXPECT_DOUBLE_EQ(pDeck->m_dSkewValue[1], 1500.0);
 	EXPECT_DOUBLE_EQ(pDeck->m_dOption4[6], 0.01);
 	EXPECT_NE(p.Get(pDeck->m_arrCTCMainRebarSkew[0]), before);
-	// A negative range is refused with a message and the stored one shown again.
-	AfxClearRecordedMessages();
-	s->SetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_STT, "-10");
-	s->OnEditRangeStt();
-	EXPECT_DOUBLE_EQ(pDeck->m_dSkewValue[1], 1500.0);
-	EXPECT_EQ(p.Messages().size(), 1u);
-	s->GetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_STT, sRange);
-	EXPECT_STREQ((LPCTSTR)sRange, "1500");
+	// A negative range, a text that is no number or an empty edit is refused
+	// with a message and the stored one shown again; Apply keeps it too.
+	for (const char* t : {"-10", "abc", "", "15OO"})
+	{
+		AfxClearRecordedMessages();
+		s->SetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_STT, t);
+		s->OnEditRangeStt();
+		EXPECT_DOUBLE_EQ(pDeck->m_dSkewValue[1], 1500.0) << t;
+		EXPECT_EQ(p.Messages().size(), 1u) << t;
+		s->GetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_STT, sRange);
+		EXPECT_STREQ((LPCTSTR)sRange, "1500") << t;
+	}
+	s->SetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_END, "x");
+	const double dEnd = pDeck->m_dSkewValue[3];
+	s->OnButtonApply();
+	EXPECT_DOUBLE_EQ(pDeck->m_dSkewValue[3], dEnd);
 }
 
 TEST(deck_skew_ctc, MergeButtonRebuildsTheDrawingTablesWithTheTypedLength)
