@@ -400,7 +400,9 @@ TEST(deck_skew_ctc, GridEditsReachTheTablesAndBadValuesAreHandled)
 	    {5, c0 + 1, "3", 2, true, {3, 150}, 0},      // actual count, centre
 	    {10, c0, "111", 1, false, {6, 111}, 0},      // drawing spacing, right edge
 	    {2, c0, "-5", 0, true, {6, 180}, 1},         // below 0: refused
-	    {2, c0 + 1, "abc", 0, true, {2, 0}, 0},      // no number: 0
+	    {2, c0 + 1, "abc", 0, true, {2, 150}, 1},    // no number: refused
+	    {2, c0 + 1, "", 0, true, {2, 150}, 1},       // empty: refused
+	    {5, c0 + 1, "4x", 2, true, {3, 150}, 1},     // rubbish after the number: refused
 	};
 	for (const Case& c : kCases)
 	{
@@ -413,7 +415,7 @@ TEST(deck_skew_ctc, GridEditsReachTheTablesAndBadValuesAreHandled)
 	}
 	// The total follows the edit.
 	const int nTotal = s->GetGrid().GetColumnCount() - 1;
-	EXPECT_STREQ((LPCTSTR)s->GetGrid().GetTextMatrix(2, nTotal), "1080.000");
+	EXPECT_STREQ((LPCTSTR)s->GetGrid().GetTextMatrix(2, nTotal), "1380.000");  // 6 × 180 + 2 × 150
 	// The preview is drawn afresh after an edit.
 	EXPECT_EQ(p.CountTexts("사각부주철근(상/하면)"), 1);
 }
