@@ -630,6 +630,11 @@ TEST(deck_skew_ctc, EditsSurviveSavingAndReopening)
 		CDeckSabogangCTCDlg* b = p.OpenSabogang();
 		SkewProject::EditCell(b, 1, 1, "17");
 		ASSERT_DOUBLE_EQ(p.Deck()->m_arrCTCSabogang[0].GetAt(0).x, 17.0);
+		// The skew reinforcing-bar grid refuses a count that is no number.
+		AfxClearRecordedMessages();
+		SkewProject::EditCell(b, 1, 1, "abc");
+		EXPECT_DOUBLE_EQ(p.Deck()->m_arrCTCSabogang[0].GetAt(0).x, 17.0);
+		EXPECT_EQ(p.Messages().size(), 1u);
 		CMemFile file;
 		{
 			CArchive ar(&file, CArchive::store);
