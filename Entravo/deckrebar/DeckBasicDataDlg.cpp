@@ -457,7 +457,9 @@ void CDeckBasicDataDlg::SetDataSave()
 		const BOOL bNumber = ParseWholeNumber(m_Grid.GetTextMatrix(n.nRow, n.nCol), d);
 		const BOOL bInRange = n.bLeastIncluded ? d >= n.dLeast : d > n.dLeast;
 		*n.pValue = bNumber && bInRange ? d : arrBefore[i];
-		if (!bNumber || !bInRange)
+		// A cell still showing an out-of-range stored value (an older
+		// project's) is no typing of the user's: it is kept without a word.
+		if ((!bNumber || !bInRange) && !(bNumber && d == arrBefore[i]))
 		{
 			bRefused = TRUE;
 			bRefusedPositive = bRefusedPositive || !n.bLeastIncluded;
