@@ -6,10 +6,11 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
-#include "common/text/Rounding.h"
 #include "common/text/NumberText.h"
+#include "common/text/Rounding.h"
 
 #include <Davaro/Davaro.h>
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
@@ -446,7 +447,9 @@ void CDeckBasicDataDlg::SetDataSave()
 		arrBefore.push_back(*n.pValue);
 	m_Grid.UpdateData(TRUE);
 	// The grid reads any text as a number; a text that is none, a negative
-	// length or a cover or spacing of 0 keeps the value it replaced.
+	// length or a cover or spacing of 0 keeps the value it replaced, and the
+	// user is told.
+	BOOL bRefused = FALSE, bRefusedPositive = FALSE;
 	for (size_t i = 0; i < m_arrNumber.size(); ++i)
 	{
 		const NumberCell& n = m_arrNumber[i];
@@ -454,8 +457,17 @@ void CDeckBasicDataDlg::SetDataSave()
 		const BOOL bNumber = ParseWholeNumber(m_Grid.GetTextMatrix(n.nRow, n.nCol), d);
 		const BOOL bInRange = n.bLeastIncluded ? d >= n.dLeast : d > n.dLeast;
 		*n.pValue = bNumber && bInRange ? d : arrBefore[i];
+		// A cell still showing an out-of-range stored value (an older
+		// project's) is no typing of the user's: it is kept without a word.
+		if ((!bNumber || !bInRange) && !(bNumber && d == arrBefore[i]))
+		{
+			bRefused = TRUE;
+			bRefusedPositive = bRefusedPositive || !n.bLeastIncluded;
+		}
 	}
 	CopyListsToDeck();
+	if (bRefused)
+		AfxMessageBox(bRefusedPositive ? "0보다 큰 숫자를 입력하세요." : "0 이상의 숫자를 입력하세요.");
 }
 
 // ---- defaults ---------------------------------------------------------------------------

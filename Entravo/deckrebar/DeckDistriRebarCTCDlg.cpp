@@ -13,6 +13,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -33,8 +34,15 @@ const char* const kCopyCaption = "배력철근 간격 동일적용";
 
 BOOL IsSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
 
-// The plain edits are read without checks: a text that is no number is 0.
-double ReadNumber(const CString& s) { return std::atof((LPCTSTR)s); }
+// A count, spacing or range as typed: the whole text a number of 0 or more.
+BOOL ReadNotNegative(const CString& s, double& d)
+{
+	double v = 0.0;
+	if (!ParseWholeNumber(s, v) || v < 0.0)
+		return FALSE;
+	d = v;
+	return TRUE;
+}
 
 CString Format(const char* szFormat, double d)
 {
@@ -336,11 +344,40 @@ void CDeckDistriRebarCTCDlg::SetDataSave()
 	if (m_comboRemain.GetCurSel() >= 0)
 		pDeck->m_nTypeRemainDim = m_comboRemain.GetCurSel();
 	m_comboRemain.SetCurSel((int)pDeck->m_nTypeRemainDim);
-	pDeck->m_dOption5 = ReadNumber(m_szOverlap);
-	pDeck->m_dWidthBeryukRangeAdd = ReadNumber(m_szCantilever);
-	pDeck->m_dWidthGirderRange = ReadNumber(m_szGirderCenter);
+	ReadRangeEdits();
 	ComputeCantileverRanges();
 	UpdateData(TRUE);
+}
+
+// The three range edits (mm) into the deck: a text that is no number, or a
+// negative range, is refused with a message and the edit shows the stored
+// range again.
+void CDeckDistriRebarCTCDlg::ReadRangeEdits()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	struct Edit
+	{
+		UINT id;
+		CString* pText;
+		double* pValue;
+	};
+	const Edit edits[] = {{IDC_EDIT_OVERLAP, &m_szOverlap, &pDeck->m_dOption5},
+	                      {IDC_EDIT_CANTILEVER, &m_szCantilever, &pDeck->m_dWidthBeryukRangeAdd},
+	                      {IDC_EDIT_GIRDER_CENTER, &m_szGirderCenter, &pDeck->m_dWidthGirderRange}};
+	BOOL bRefused = FALSE;
+	for (const Edit& e : edits)
+	{
+		if (ReadNotNegative(*e.pText, *e.pValue))
+			continue;
+		bRefused = TRUE;
+		*e.pText = Format("%.0lf", *e.pValue);
+		if (GetSafeHwnd() != nullptr)
+			SetDlgItemText(e.id, *e.pText);
+	}
+	if (bRefused)
+		AfxMessageBox("철근 범위는 0 이상의 숫자(mm)로 입력하세요.");
 }
 
 void CDeckDistriRebarCTCDlg::OnButtonApply()
@@ -370,9 +407,10 @@ void CDeckDistriRebarCTCDlg::ReloadSaveRedraw()
 
 BOOL CDeckDistriRebarCTCDlg::CheckCellValue(CGridCtrlMng& g, int nRow, int nCol)
 {
-	// Text that is no number is 0, as the grids have always read it; only a
-	// negative count or spacing is refused.
-	if (ReadNumber(g.GetTextMatrix(nRow, nCol)) >= 0.0)
+	// A text that is no number, or a negative count or spacing, is refused:
+	// the table keeps what it held.
+	double d = 0.0;
+	if (ReadNotNegative(g.GetTextMatrix(nRow, nCol), d))
 		return TRUE;
 	AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
 	return FALSE;
@@ -514,9 +552,7 @@ void CDeckDistriRebarCTCDlg::OnButtonRecalc()
 	if (pDeck == nullptr)
 		return;
 	UpdateData(TRUE);
-	pDeck->m_dOption5 = ReadNumber(m_szOverlap);
-	pDeck->m_dWidthBeryukRangeAdd = ReadNumber(m_szCantilever);
-	pDeck->m_dWidthGirderRange = ReadNumber(m_szGirderCenter);
+	ReadRangeEdits();
 	MakeSection(GetCurSection());
 	SetDataInit();
 	DrawInputDavaroView(FALSE);

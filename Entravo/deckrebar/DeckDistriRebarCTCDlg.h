@@ -127,8 +127,10 @@ private:
 	// The focus column of the grid the buttons act on, ≤ 0 meaning the last segment.
 	int GetButtonColumn(BOOL bUpper);
 	void FocusLastSegment(BOOL bUpper);
-	// A count or spacing below 0 is refused: the grid is shown again.
+	// A count or spacing that is no number or below 0 is refused: the grid is shown again.
 	BOOL CheckCellValue(CGridCtrlMng& g, int nRow, int nCol);
+	// The three range edits into the deck; a refused text shows the stored range again.
+	void ReadRangeEdits();
 
 	CXTTabCtrl m_ctlTab;
 	CGridCtrlMng m_GridUpper;

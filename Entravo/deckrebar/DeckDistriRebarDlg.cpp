@@ -30,7 +30,7 @@ constexpr UINT kDistriTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 const char* const kDistriRowLength = "길이";
 const char* const kDistriRowDia = "직경";
 const char* const kDistriRefused = "배력철근 길이는 0 이상이어야 하며, 같은 묶음의 가운데 길이가 0보다 작아지지 않도록 입력하세요.";
-const char* const kDistriEndRefused = "단부 길이는 0 이상으로 입력하세요.";
+const char* const kDistriEndRefused = "단부 길이는 0 이상의 숫자로 입력하세요.";
 // The frame results summed as the dead load: steel, slab and the loads
 // after the slab hardens.
 constexpr int kDistriDeadLoadSelectors[3] = {1, 8, 16};
@@ -714,12 +714,12 @@ void CDeckDistriRebarDlg::SetDataSave()
 		pDeck->m_nOptionJujangRebar = m_comboInstall.GetCurSel();
 	if (m_comboPlace.GetCurSel() >= 0)
 		pDeck->m_nTypeJujangRebarPlace = m_comboPlace.GetCurSel();
-	// Edit texts are taken without checks (no number reads 0); a negative
-	// length keeps the stored one.
+	// A text that is no number, or a negative length, keeps the stored
+	// length (the edit's own focus loss said why).
 	for (int i = 0; i < 6; ++i)
 	{
-		const double d = std::atof((LPCTSTR)m_szEnd[i]);
-		if (d >= 0.0)
+		double d = 0.0;
+		if (DistriReadNumber(m_szEnd[i], d) && d >= 0.0)
 			DistriEndLength(pDeck, i) = d;
 	}
 }
@@ -732,8 +732,7 @@ void CDeckDistriRebarDlg::OnKillFocusEndLength(UINT nID)
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(TRUE);
 	double d = 0.0;
-	const BOOL bNumber = ReadEditNumber(nID, d);
-	if (bNumber && d < 0.0)
+	if (!ReadEditNumber(nID, d) || d < 0.0)
 	{
 		AfxMessageBox(kDistriEndRefused);
 		ShowEndLengths();
@@ -743,7 +742,7 @@ void CDeckDistriRebarDlg::OnKillFocusEndLength(UINT nID)
 	}
 	for (int i = 0; i < 6; ++i)
 		if (kDistriEndEdits[i] == nID)
-			DistriEndLength(pDeck, i) = bNumber ? d : 0.0;
+			DistriEndLength(pDeck, i) = d;
 	pDeck->MakeShapeBeryukRebar();
 	DrawInputDavaroView(FALSE);
 }

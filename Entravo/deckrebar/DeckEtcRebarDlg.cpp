@@ -15,9 +15,11 @@
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include "common/text/MaterialRules.h"
+#include "common/text/NumberText.h"
 #include "common/text/Rounding.h"
 
 #include <QzBaseConc/Rebar.h>
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
@@ -28,6 +30,8 @@
 namespace
 {
 constexpr UINT kEtcNoId = static_cast<UINT>(-1);
+// A length, count or angle is a number of 0 or more, a yield strength above 0.
+const char* const kEditRefused = "0 이상의 숫자를 입력하세요. (항복강도는 0보다 큰 값)";
 // The bar sizes the three diameter combos offer, in this order.
 constexpr double kEtcBarDias[] = {13.0, 16.0, 19.0, 22.0, 25.0, 29.0, 32.0, 35.0};
 // The stud connector kind of the girder details that takes shear bars.
@@ -229,6 +233,23 @@ double CDeckEtcRebarDlg::ReadReal(UINT nID) const
 	CString s;
 	GetDlgItemText(nID, s);
 	return std::atof(s);
+}
+
+BOOL CDeckEtcRebarDlg::IsEditNumber(UINT nID, BOOL bPositive) const
+{
+	CString s;
+	GetDlgItemText(nID, s);
+	double d = 0.0;
+	return ParseWholeNumber(s, d) && (bPositive ? d > 0.0 : d >= 0.0);
+}
+
+BOOL CDeckEtcRebarDlg::CheckEdit(UINT nID)
+{
+	if (IsEditNumber(nID, FALSE))
+		return TRUE;
+	AfxMessageBox(kEditRefused);
+	SetDataInit();
+	return FALSE;
 }
 
 long CDeckEtcRebarDlg::ReadInt(UINT nID) const
@@ -657,15 +678,39 @@ void CDeckEtcRebarDlg::SetDataSave()
 	UpdateData(TRUE);
 	pDeck->m_bInstallShearBar = m_bShearBar;
 	pDeck->m_bInstallWaterHoleBar = m_bWaterHoleBar;
-	SetDataSaveShearBar();
+	// Texts that are no number (or a yield strength of 0 or less) keep the
+	// stored values: one message, then the edits show them again.
+	BOOL bRefused = FALSE;
+	auto accept = [&](UINT nID, BOOL bPositive) {
+		if (IsEditNumber(nID, bPositive))
+			return TRUE;
+		bRefused = TRUE;
+		return FALSE;
+	};
+	if (!pDeck->m_bInstallShearBar ||
+	    (accept(IDC_EDIT_SHEAR_LENGTH, FALSE) & accept(IDC_EDIT_SHEAR_RADIUS, FALSE) & accept(IDC_EDIT_SHEAR_ANGLE, FALSE)))
+		SetDataSaveShearBar();
 	SetDataSaveSpacer();
-	const double dFyShear = ReadReal(IDC_EDIT_FY_SHEAR) * 10.0;
-	const double dFyHole = ReadReal(IDC_EDIT_FY_HOLE) * 10.0;
-	pDeck->m_SupportRFBarSetDan.SetFy(dFyShear);
-	pDeck->m_SupportRFBarSetCen.SetFy(dFyShear);
-	pDeck->m_RoundOpenBar.SetFy(dFyHole);
-	pDeck->m_BoxOpenBar.SetFy(dFyHole);
-	pDeck->m_Spacer.SetFy(ReadReal(IDC_EDIT_FY_SPACER) * 10.0);
+	// Fy is typed in MPa and kept in kgf/cm².
+	if (accept(IDC_EDIT_FY_SHEAR, TRUE))
+	{
+		const double dFyShear = ReadReal(IDC_EDIT_FY_SHEAR) * 10.0;
+		pDeck->m_SupportRFBarSetDan.SetFy(dFyShear);
+		pDeck->m_SupportRFBarSetCen.SetFy(dFyShear);
+	}
+	if (accept(IDC_EDIT_FY_HOLE, TRUE))
+	{
+		const double dFyHole = ReadReal(IDC_EDIT_FY_HOLE) * 10.0;
+		pDeck->m_RoundOpenBar.SetFy(dFyHole);
+		pDeck->m_BoxOpenBar.SetFy(dFyHole);
+	}
+	if (accept(IDC_EDIT_FY_SPACER, TRUE))
+		pDeck->m_Spacer.SetFy(ReadReal(IDC_EDIT_FY_SPACER) * 10.0);
+	if (bRefused)
+	{
+		AfxMessageBox(kEditRefused);
+		SetDataInit();
+	}
 	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
 		pDeck->MakeRebarJewon();
 }
@@ -831,6 +876,8 @@ void CDeckEtcRebarDlg::OnSelchangeComboSpacerDia()
 void CDeckEtcRebarDlg::OnKillfocusEditBarSpace()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_HOLEBAR_SPACE))
+		return;
 	if (COpenBar* pOpen = CurOpenBar())
 	{
 		pOpen->SetSpaceRebar(ReadReal(IDC_EDIT_HOLEBAR_SPACE));
@@ -841,6 +888,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditBarSpace()
 void CDeckEtcRebarDlg::OnKillfocusEditBarLength()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_HOLEBAR_LENGTH))
+		return;
 	if (COpenBar* pOpen = CurOpenBar())
 	{
 		pOpen->SetLengthRebar(ReadReal(IDC_EDIT_HOLEBAR_LENGTH));
@@ -851,6 +900,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditBarLength()
 void CDeckEtcRebarDlg::OnKillfocusEditWaterR()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_HOLEBAR_RADIUS))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		pDeck->m_RoundOpenBar.SetRadius(ReadReal(IDC_EDIT_HOLEBAR_RADIUS));
@@ -861,6 +912,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterR()
 void CDeckEtcRebarDlg::OnKillfocusEditWaterS()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_HOLEBAR_ANCHOR))
+		return;
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
 		return;
@@ -875,6 +928,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterS()
 void CDeckEtcRebarDlg::OnKillfocusEditBarAngle()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_HOLEBAR_ANGLE))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		pDeck->m_RoundOpenBar.SetAngle(ShownAngle(ReadReal(IDC_EDIT_HOLEBAR_ANGLE)));
@@ -885,6 +940,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditBarAngle()
 void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleWidth()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_HOLE_WIDTH))
+		return;
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
 		return;
@@ -902,6 +959,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleWidth()
 void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleLength()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_HOLE_LENGTH))
+		return;
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
 		return;
@@ -915,6 +974,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleLength()
 void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleCount()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_HOLE_COUNT))
+		return;
 	if (CRimvoData* pDeck = Deck())
 		pDeck->m_nCountWaterHole = static_cast<int>(ReadInt(IDC_EDIT_HOLE_COUNT));
 }
@@ -922,6 +983,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleCount()
 void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleFloor()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_HOLEBAR_LAYER))
+		return;
 	if (CRimvoData* pDeck = Deck())
 		pDeck->m_nOptionWaterHole = static_cast<int>(ReadInt(IDC_EDIT_HOLEBAR_LAYER));
 }
@@ -929,6 +992,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleFloor()
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenA()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SPACER_LEN_A))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		pDeck->m_Spacer.SetRebarLength_A(ReadReal(IDC_EDIT_SPACER_LEN_A));
@@ -939,6 +1004,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenA()
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenB()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SPACER_LEN_B))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		pDeck->m_Spacer.SetRebarLength_B(ReadReal(IDC_EDIT_SPACER_LEN_B));
@@ -949,6 +1016,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenB()
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenD()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SPACER_LEN_D))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		pDeck->m_Spacer.SetRebarLength_D(ReadReal(IDC_EDIT_SPACER_LEN_D));
@@ -959,6 +1028,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenD()
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerMaxC()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SPACER_MAX_C))
+		return;
 	// The largest leg is read as a whole number: any fraction is dropped.
 	if (CRimvoData* pDeck = Deck())
 	{
@@ -970,6 +1041,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditSpacerMaxC()
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerMinC()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SPACER_MIN_C))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		pDeck->m_Spacer.SetRebarLength_E(ReadReal(IDC_EDIT_SPACER_MIN_C));
@@ -980,6 +1053,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditSpacerMinC()
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerMainbar()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SPACER_MAINBAR))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		pDeck->m_Spacer.SetCntMainRebarSet(ReadInt(IDC_EDIT_SPACER_MAINBAR));
@@ -991,6 +1066,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditSpacerMainbar()
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerDistbar()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SPACER_DISTBAR))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		pDeck->m_Spacer.SetCntDistRebarSet(ReadInt(IDC_EDIT_SPACER_DISTBAR));
@@ -1002,6 +1079,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditSpacerDistbar()
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerCount()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SPACER_COUNT))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		pDeck->m_Spacer.SetRebarCntInSquare(ReadInt(IDC_EDIT_SPACER_COUNT));
@@ -1012,6 +1091,11 @@ void CDeckEtcRebarDlg::OnKillfocusEditSpacerCount()
 void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarCount()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SHEAR_COUNT_DAN) ||
+	    !CheckEdit(IDC_EDIT_SHEAR_LENGTH) ||
+	    !CheckEdit(IDC_EDIT_SHEAR_ANGLE) ||
+	    !CheckEdit(IDC_EDIT_SHEAR_RADIUS))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		RebuildShearSetFromControls(pDeck->m_SupportRFBarSetDan, IDC_EDIT_SHEAR_COUNT_DAN);
@@ -1022,6 +1106,11 @@ void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarCount()
 void CDeckEtcRebarDlg::OnKillfocusEditMidRfbarCount()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SHEAR_COUNT_CEN) ||
+	    !CheckEdit(IDC_EDIT_SHEAR_LENGTH) ||
+	    !CheckEdit(IDC_EDIT_SHEAR_ANGLE) ||
+	    !CheckEdit(IDC_EDIT_SHEAR_RADIUS))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		RebuildShearSetFromControls(pDeck->m_SupportRFBarSetCen, IDC_EDIT_SHEAR_COUNT_CEN);
@@ -1049,6 +1138,8 @@ void CDeckEtcRebarDlg::RebuildShearSetFromControls(CSupportRFBarSet& set, UINT n
 void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarLength()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SHEAR_LENGTH))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		const double d = ReadReal(IDC_EDIT_SHEAR_LENGTH);
@@ -1061,6 +1152,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarLength()
 void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarRadius()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SHEAR_RADIUS))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		const double d = ReadReal(IDC_EDIT_SHEAR_RADIUS);
@@ -1073,6 +1166,8 @@ void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarRadius()
 void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarAngle()
 {
 	UpdateData(TRUE);
+	if (!CheckEdit(IDC_EDIT_SHEAR_ANGLE))
+		return;
 	if (CRimvoData* pDeck = Deck())
 	{
 		const double d = ShownAngle(ReadReal(IDC_EDIT_SHEAR_ANGLE));

@@ -194,6 +194,10 @@ private:
 	// Edit texts read as their leading number; no number reads 0.
 	double ReadReal(UINT nID) const;
 	long ReadInt(UINT nID) const;
+	// The edit's whole text is a number of 0 or more (above 0 with bPositive).
+	BOOL IsEditNumber(UINT nID, BOOL bPositive) const;
+	// As IsEditNumber; a refused text is told and the edits show the stored values again.
+	BOOL CheckEdit(UINT nID);
 	void WriteReal(UINT nID, double d);
 	void WriteInt(UINT nID, long n);
 	// The diameter of the combo's selected entry; FALSE with no selection

@@ -864,9 +864,16 @@ void CDeckGuardFenceDlg::OnStrengthEdit(int nKind)
 	CString szText;
 	GetDlgItemText(nID, szText);
 	double d = 0.0;
-	// Rubbish, 0 or less and an unchanged value leave the record alone.
+	// Rubbish, 0 or less leave the record alone: the user is told and the
+	// edit shows the stored value again (Fy and fck in MPa).
 	if (!ReadGuardNumber(szText, d) || d <= 0.0)
+	{
+		AfxMessageBox("피복두께, fck, fy는 0보다 큰 숫자로 입력하세요.");
+		const double dStored = nKind == 0 ? pRebar->GetCover() : (nKind == 1 ? pRebar->GetFy() : pRebar->GetFck()) / 10.0;
+		SetDlgItemText(nID, GuardFormat("%g", dStored));
 		return;
+	}
+	// An unchanged value leaves the record alone.
 	if (nKind == 0)
 	{
 		if (d == pRebar->GetCover())

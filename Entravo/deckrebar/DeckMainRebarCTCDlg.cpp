@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
@@ -348,10 +349,9 @@ void CDeckMainRebarCTCDlg::ReloadSaveRedraw()
 
 BOOL CDeckMainRebarCTCDlg::CheckCellValue(CGridCtrlMng& g, int nRow, int nCol)
 {
-	const CString s = g.GetTextMatrix(nRow, nCol);
-	char* pEnd = nullptr;
-	const double d = std::strtod((LPCTSTR)s, &pEnd);
-	if (pEnd != (LPCTSTR)s && std::isfinite(d) && d >= 0.0)
+	// The whole text a number of 0 or more: "12x" is refused like "abc".
+	double d = 0.0;
+	if (ParseWholeNumber(g.GetTextMatrix(nRow, nCol), d) && d >= 0.0)
 		return TRUE;
 	AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
 	return FALSE;

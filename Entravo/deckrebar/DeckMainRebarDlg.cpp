@@ -14,6 +14,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -439,15 +440,14 @@ BOOL CDeckMainRebarDlg::CheckLengthEdit(int nRow, int nCol)
 	Face f = GetFace(*pCycle, bUpper);
 	if (nSeg < 0 || nSeg >= f.pJoint->GetSize())
 		return TRUE;
-	const CString szText = m_Grid.GetTextMatrix(nRow, nCol);
-	char* pEnd = nullptr;
-	const double dNew = std::strtod((LPCTSTR)szText, &pEnd);
+	// The whole text a number: "3000x" is refused like "abc".
+	double dNew = 0.0;
+	const bool bNumber = ParseWholeNumber(m_Grid.GetTextMatrix(nRow, nCol), dNew) != FALSE;
 	double dSum = dNew;
 	for (long j = 0; j < f.pJoint->GetSize(); ++j)
 		if (j != nSeg)
 			dSum += f.pJoint->GetAt(j);
 	const double dTotal = GetTotalLength(nSection);
-	const bool bNumber = pEnd != (LPCTSTR)szText && std::isfinite(dNew);
 	if (bNumber && dNew > 0.0 && (dTotal <= 0.0 || dSum < dTotal))
 		return TRUE;
 	AfxMessageBox("구간 길이는 0보다 크고, 마지막 구간이 남도록 입력하세요.");

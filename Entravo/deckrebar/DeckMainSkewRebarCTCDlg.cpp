@@ -5,6 +5,7 @@
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "common/text/NumberText.h"
 
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -228,9 +229,9 @@ BOOL CDeckMainSkewRebarCTCDlg::ReadEdit(UINT nID, double& dValue)
 {
 	CString s;
 	GetDlgItemText(nID, s);
-	// Edits are taken without checks: a text that is no number is 0.
-	const double d = std::atof((LPCTSTR)s);
-	if (!std::isfinite(d) || d < 0.0)
+	// The whole text a number of 0 or more; anything else is refused.
+	double d = 0.0;
+	if (!ParseWholeNumber(s, d) || d < 0.0)
 		return FALSE;
 	dValue = d;
 	return TRUE;

@@ -293,15 +293,17 @@ bool CDeckPlanRebarDlg::ReadEdit(UINT nID, double* pValue, double dMin, double d
 {
 	CString s;
 	GetDlgItemText(nID, s);
-	// Text that is no number reads as 0, as everywhere in the step.
-	const double d = std::atof(s);
-	if (d < dMin || d > dMax)
+	// The whole text a number in the range; a diameter edit shows 0 as an
+	// empty text, so an emptied one reads 0 again.  Anything else is refused.
+	double d = 0.0;
+	const BOOL bEmptyDia = nID != IDC_EDIT_TRIM && s.Trim().IsEmpty();
+	if (!bEmptyDia && (!ParseWholeNumber(s, d) || d < dMin || d > dMax))
 	{
 		CString msg;
 		if (nID == IDC_EDIT_TRIM)
-			msg.Format("Trim 비율은 0 ~ %g %% 사이로 입력하세요", kMaxTrimRatio);
+			msg.Format("Trim 비율은 0 ~ %g %% 사이의 숫자로 입력하세요", kMaxTrimRatio);
 		else
-			msg = "상세도 직경은 0 이상으로 입력하세요";
+			msg = "상세도 직경은 0 이상의 숫자로 입력하세요";
 		AfxMessageBox(msg, MB_OK);
 		ShowEdits();
 		return false;
@@ -333,13 +335,16 @@ void CDeckPlanRebarDlg::OnCellChangedData(int nRow, int nCol)
 	if (pDeck == nullptr || nRow != 1 || nCol < 1 || nCol > pDeck->m_arrLengthPlanCut.GetSize())
 		return;
 	const double dOld = std::atof(m_Grid.GetLastChangeData());
-	const double dNew = std::atof(m_Grid.GetTextMatrix(nRow, nCol));
+	double dNew = 0.0;
 	std::vector<double> zones;
 	for (INT_PTR i = 0; i < pDeck->m_arrLengthPlanCut.GetSize(); ++i)
 		zones.push_back(pDeck->m_arrLengthPlanCut[i]);
-	if (dNew < 0.0 || !MoveZoneDifference(zones, static_cast<size_t>(nCol - 1), dOld, dNew))
+	if (!ParseWholeNumber(m_Grid.GetTextMatrix(nRow, nCol), dNew) || dNew < 0.0 ||
+	    !MoveZoneDifference(zones, static_cast<size_t>(nCol - 1), dOld, dNew))
 	{
-		// A negative zone length is refused: the cell shows the stored value.
+		// A zone length that is no number or is negative is refused: the
+		// cell shows the stored value.
+		AfxMessageBox("구간 길이는 0 이상의 숫자로 입력하세요", MB_OK);
 		m_Grid.UpdateData(FALSE);
 		return;
 	}

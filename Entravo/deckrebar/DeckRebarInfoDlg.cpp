@@ -534,8 +534,21 @@ void CDeckRebarInfoDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT*)
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr || pNotifyStruct == nullptr)
 		return;
-	SetDataSave();
 	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	// The typed cell: a text naming no size, or a spacing that is no positive
+	// number, is told; saving keeps the value it replaced.
+	for (const CheckedCell& c : m_arrChecked)
+	{
+		if (c.nRow != pGV->iRow || c.nCol != pGV->iColumn)
+			continue;
+		const CString szText = m_Grid.GetTextMatrix(c.nRow, c.nCol);
+		double d = 0.0;
+		const BOOL bOk = c.bDia ? CDeckStepCommon::ReadDiaFromName(szText, d) : RebarInfoParseNumber(szText, d) && d > 0.0;
+		if (!bOk)
+			AfxMessageBox(c.bDia ? "철근 직경을 입력하세요. (예: D16)" : "철근 간격은 0보다 큰 숫자로 입력하세요.");
+		break;
+	}
+	SetDataSave();
 	// The centre's size over intermediate supports is the size of all three.
 	if (pGV->iRow == kRowJijumCen && (pGV->iColumn == 4 || pGV->iColumn == 7))
 		CopyDiaToAll(kRowJijumCen, pGV->iColumn, pDeck->m_dDiaBeryukJijum[pGV->iColumn == 4 ? 0 : 1]);

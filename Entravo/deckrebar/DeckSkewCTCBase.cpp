@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <Trasso/LineInfo.h>
@@ -23,13 +24,12 @@ namespace
 {
 BOOL IsSkewSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
 
-// A cell's number: the text read as far as it is a number, 0 for a text
-// that is no number (the grids take edits without checks).
+// A cell's count or spacing: the whole text a number, else -1 (refused
+// like a negative value, so the table keeps what it held).
 double SkewCellNumber(const CString& s)
 {
-	char* pEnd = nullptr;
-	const double d = std::strtod((LPCTSTR)s, &pEnd);
-	return pEnd != (LPCTSTR)s && std::isfinite(d) ? d : 0.0;
+	double d = 0.0;
+	return ParseWholeNumber(s, d) ? d : -1.0;
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/mfc/tests/ArchiveBytes.h"
 #include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
+#include <mfc/AfxMessage.h>
 #include <Xtreme/CommandBars.h>
 
 #include <gtest/gtest.h>
@@ -136,11 +137,20 @@ TEST(DeckBasicData, YesNoAndListCellsStoreWhatThePersonPicks)
 			EXPECT_EQ(*c.pField, c.nExpect) << c.nRow;
 		EXPECT_EQ(s.Grid().GetTextMatrix(c.nRow, 2), CString(c.text));
 	}
-	// A length that is no number, or negative, keeps the stored one.
-	for (const char* text : {"abc", "-10"})
+	// A length that is no number, empty or not above 0 keeps the stored one,
+	// and the user is told.
+	size_t nTold = 0;
+	AfxSetMessageBoxHandler([&nTold](const CString&, const CString&, UINT) {
+		++nTold;
+		return IDOK;
+	});
+	for (const char* text : {"abc", "-10", "", "0", "8000mm"})
 	{
+		nTold = 0;
 		DeckRebarProject::Type(s.Grid(), 1, 2, text);
 		EXPECT_EQ(d->m_dLengthRebarMax, 8000.0) << text;
+		EXPECT_EQ(nTold, 1u) << text;
+		EXPECT_EQ(s.Grid().GetTextMatrix(1, 2).Find("8000"), 0) << text;
 	}
 	DeckRebarProject::Type(s.Grid(), 1, 2, "9000");
 	EXPECT_EQ(d->m_dLengthRebarMax, 9000.0);
@@ -193,8 +203,18 @@ TEST(DeckBasicData, FormulaLayoutsComputeFromCoverAndSpacing)
 	ASSERT_EQ(s.Grid().GetRowCount(), 15);
 	DeckRebarProject::Type(s.Grid(), 4, 2, "777");
 	EXPECT_EQ(d->m_dValueJoint[1][1], 777.0);
-	DeckRebarProject::Type(s.Grid(), 4, 2, "-5");
-	EXPECT_EQ(d->m_dValueJoint[1][1], 777.0);
+	size_t nTold = 0;
+	AfxSetMessageBoxHandler([&nTold](const CString&, const CString&, UINT) {
+		++nTold;
+		return IDOK;
+	});
+	for (const char* text : {"-5", "x"})
+	{
+		nTold = 0;
+		DeckRebarProject::Type(s.Grid(), 4, 2, text);
+		EXPECT_EQ(d->m_dValueJoint[1][1], 777.0) << text;
+		EXPECT_EQ(nTold, 1u) << text;
+	}
 }
 
 TEST(DeckBasicData, SavedProjectKeepsTheTablesAndTheVisit)

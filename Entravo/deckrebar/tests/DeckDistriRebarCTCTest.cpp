@@ -332,11 +332,17 @@ TEST(deck_distri_ctc, EditsReachTheDeckAndThePreview)
 	EXPECT_DOUBLE_EQ(p.Arr(0, TRUE)[1].y, 175.0);
 	const auto texts = p.Texts();
 	EXPECT_NE(std::find(texts.begin(), texts.end(), "단부"), texts.end());
-	// A negative count is refused, a text that is no number reads as 0.
-	p.Type(TRUE, 1, 1, "-3");
-	EXPECT_DOUBLE_EQ(p.Arr(0, TRUE)[0].x, 12.0);
-	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
-	p.Type(TRUE, 1, 1, "abc");
+	// A negative count, a text that is no number or has rubbish after the
+	// number is refused with a message; the table and the cell keep 12.
+	int nMessages = 0;
+	for (const char* szTyped : {"-3", "abc", "12x", ""})
+	{
+		p.Type(TRUE, 1, 1, szTyped);
+		EXPECT_DOUBLE_EQ(p.Arr(0, TRUE)[0].x, 12.0) << szTyped;
+		EXPECT_EQ(AfxGetRecordedMessages().size(), (size_t)++nMessages) << szTyped;
+		EXPECT_DOUBLE_EQ(std::atof(p.s->GetGridUpper().GetTextMatrix(1, 1)), 12.0) << szTyped;
+	}
+	p.Type(TRUE, 1, 1, "0");
 	EXPECT_DOUBLE_EQ(p.Arr(0, TRUE)[0].x, 0.0);
 
 	// The range edits with Apply: the options and the cantilever ranges.
@@ -346,7 +352,13 @@ TEST(deck_distri_ctc, EditsReachTheDeckAndThePreview)
 	p.s->OnButtonApply();
 	CRimvoData* pDeck = p.Deck();
 	EXPECT_DOUBLE_EQ(pDeck->m_dWidthBeryukRangeAdd, 1500.0);
-	EXPECT_DOUBLE_EQ(pDeck->m_dOption5, 0.0);
+	// "x" is no range: refused with a message, the overlap keeps its 200
+	// and its edit shows it again.
+	EXPECT_DOUBLE_EQ(pDeck->m_dOption5, 200.0);
+	CString szShown;
+	p.s->GetDlgItemText(CDeckDistriRebarCTCDlg::IDC_EDIT_OVERLAP, szShown);
+	EXPECT_STREQ((LPCTSTR)szShown, "200");
+	EXPECT_EQ(AfxGetRecordedMessages().size(), (size_t)nMessages + 1);
 	EXPECT_EQ(pDeck->m_nTypeRemainDim, 0);
 	CRimvoBridge* pLink = pDeck->GetBridgeLink();
 	CPlateBasicIndex* pBx = pLink->GetBxOnJijum(0, 0);
@@ -365,6 +377,13 @@ TEST(deck_distri_ctc, EditsReachTheDeckAndThePreview)
 	EXPECT_EQ(DistriStep::Get(p.Arr(0, TRUE)), before);
 	p.s->OnButtonRecalc();
 	EXPECT_NE(DistriStep::Get(p.Arr(0, TRUE)), before);
+	// "CTC 재계산" refuses a negative range alike.
+	p.s->SetDlgItemText(CDeckDistriRebarCTCDlg::IDC_EDIT_CANTILEVER, "-5");
+	p.s->OnButtonRecalc();
+	EXPECT_DOUBLE_EQ(pDeck->m_dWidthBeryukRangeAdd, 1500.0);
+	p.s->GetDlgItemText(CDeckDistriRebarCTCDlg::IDC_EDIT_CANTILEVER, szShown);
+	EXPECT_STREQ((LPCTSTR)szShown, "1500");
+	EXPECT_EQ(AfxGetRecordedMessages().size(), (size_t)nMessages + 2);
 }
 
 TEST(deck_distri_ctc, DefaultsOnAVisitedStepRegenerateOnlyTheTabsSection)

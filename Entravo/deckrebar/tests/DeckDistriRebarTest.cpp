@@ -468,10 +468,25 @@ TEST(deck_distri_rebar, EndLengthEditsRefuseNegativesAndFollowTheSlabEnds)
 	p.s->SetDlgItemText(CDeckDistriRebarDlg::IDC_EDIT_B1, "650");
 	p.s->OnKillFocusEndLength(CDeckDistriRebarDlg::IDC_EDIT_B1);
 	EXPECT_DOUBLE_EQ(pDeck->m_dLengthBeryukDanbu[0][1], 650.0);
-	p.s->SetDlgItemText(CDeckDistriRebarDlg::IDC_EDIT_B2, "-1");
-	p.s->OnKillFocusEndLength(CDeckDistriRebarDlg::IDC_EDIT_B2);
-	EXPECT_GT(pDeck->m_dLengthBeryukDanbu[1][1], 0.0);
-	EXPECT_EQ(p.asked.size(), 1u);
+	// A negative length, a text that is no number or an empty edit is
+	// refused with a message; the stored length stays and shows again, also
+	// through Apply.
+	const double dStored = pDeck->m_dLengthBeryukDanbu[1][1];
+	ASSERT_GT(dStored, 0.0);
+	size_t nAsked = 0;
+	for (const char* t : {"-1", "abc", "", "650mm"})
+	{
+		p.s->SetDlgItemText(CDeckDistriRebarDlg::IDC_EDIT_B2, t);
+		p.s->OnKillFocusEndLength(CDeckDistriRebarDlg::IDC_EDIT_B2);
+		EXPECT_DOUBLE_EQ(pDeck->m_dLengthBeryukDanbu[1][1], dStored) << t;
+		EXPECT_EQ(p.asked.size(), ++nAsked) << t;
+		CString szShown;
+		p.s->GetDlgItemText(CDeckDistriRebarDlg::IDC_EDIT_B2, szShown);
+		EXPECT_DOUBLE_EQ(std::atof(szShown), dStored) << t;
+	}
+	p.s->SetDlgItemText(CDeckDistriRebarDlg::IDC_EDIT_B2, "abc");
+	p.s->SetDataSave();
+	EXPECT_DOUBLE_EQ(pDeck->m_dLengthBeryukDanbu[1][1], dStored);
 	// Bars placed in the block-outs have no end bend; a square girder end no C.
 	pDeck->m_bInstallBeryukAtBlockOut = 1;
 	p.Bridge()->m_cGirderEndSwitch[CDararIzidur::kTaperStt] = 0;

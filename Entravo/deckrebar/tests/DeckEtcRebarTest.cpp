@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 
 #include <algorithm>
@@ -265,14 +267,29 @@ TEST(DeckEtcRebarStep, YieldStrengthsShowInMPaAndNameTheBars)
 	// Typed MPa are stored × 10; the edits keep showing MPa.
 	s->SetDlgItemText(Dlg::IDC_EDIT_FY_SHEAR, "350");
 	s->SetDlgItemText(Dlg::IDC_EDIT_FY_HOLE, "300");
-	s->SetDlgItemText(Dlg::IDC_EDIT_FY_SPACER, "abc");  // no number reads 0
+	// A strength that is no number, or 0, is refused with a message: the
+	// stored strength stays and shows again (no bar gets an Fy of 0).
+	const double dSpacerFy = d->m_Spacer.GetFy();
+	ASSERT_GT(dSpacerFy, 0.0);
+	s->SetDlgItemText(Dlg::IDC_EDIT_FY_SPACER, "abc");
+	size_t nTold = 0;
+	AfxSetMessageBoxHandler([&nTold](const CString&, const CString&, UINT) {
+		++nTold;
+		return IDOK;
+	});
 	s->OnButtonApply();
 	EXPECT_EQ(d->m_SupportRFBarSetDan.GetFy(), 3500.0);
 	EXPECT_EQ(d->m_SupportRFBarSetCen.GetFy(), 3500.0);
 	EXPECT_EQ(d->m_RoundOpenBar.GetFy(), 3000.0);
 	EXPECT_EQ(d->m_BoxOpenBar.GetFy(), 3000.0);
-	EXPECT_EQ(d->m_Spacer.GetFy(), 0.0);
+	EXPECT_EQ(d->m_Spacer.GetFy(), dSpacerFy);
+	EXPECT_EQ(nTold, 1u);
 	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_FY_SHEAR), CString("350"));
+	EXPECT_EQ(std::atof(p.Text(Dlg::IDC_EDIT_FY_SPACER)) * 10.0, dSpacerFy);
+	s->SetDlgItemText(Dlg::IDC_EDIT_FY_HOLE, "0");
+	s->OnButtonApply();
+	EXPECT_EQ(d->m_RoundOpenBar.GetFy(), 3000.0);
+	EXPECT_EQ(nTold, 2u);
 
 	// The defaults and then Apply still store 4000 and show 400.
 	s->OnButtonRecommend();
@@ -429,13 +446,14 @@ TEST(DeckEtcRebarStep, SpacerEditsAndTheCellArea)
 	    {Dlg::IDC_EDIT_SPACER_MAX_C, "250.7", &CSpacer::GetRebarLength_C, 250.0},  // whole mm only
 	    {Dlg::IDC_EDIT_SPACER_MIN_C, "250.7", &CSpacer::GetRebarLength_E, 250.7},
 	    {Dlg::IDC_EDIT_SPACER_LEN_A, "120", &CSpacer::GetRebarLength_A, 120.0},
-	    {Dlg::IDC_EDIT_SPACER_LEN_B, "x", &CSpacer::GetRebarLength_B, 0.0},
+	    {Dlg::IDC_EDIT_SPACER_LEN_B, "x", &CSpacer::GetRebarLength_B, -1.0},  // refused: kept
 	    {Dlg::IDC_EDIT_SPACER_LEN_D, "80", &CSpacer::GetRebarLength_D, 80.0},
 	};
 	for (const Case& c : cases)
 	{
+		const double dBefore = (d->m_Spacer.*c.get)();
 		p.Enter(c.nID, c.text);
-		EXPECT_EQ((d->m_Spacer.*c.get)(), c.expect) << c.text;
+		EXPECT_EQ((d->m_Spacer.*c.get)(), c.expect < 0.0 ? dBefore : c.expect) << c.text;
 	}
 	p.Enter(Dlg::IDC_EDIT_SPACER_COUNT, "3");
 	EXPECT_EQ(d->m_Spacer.GetRebarCntInSquare(), 3);
@@ -509,9 +527,10 @@ TEST(DeckEtcRebarStep, DrainHoleLabelsFollowTheShapeAndTheArrangement)
 	EXPECT_EQ(d->m_RoundOpenBar.GetOpenRadius(), 150.0);
 	EXPECT_EQ(d->m_BoxOpenBar.GetOpenRadius(), 150.0);
 
-	// Counts are stored as typed; text that is no number is 0.
+	// Counts are stored as typed; text that is no number is refused.
+	p.Enter(Dlg::IDC_EDIT_HOLE_COUNT, "5");
 	p.Enter(Dlg::IDC_EDIT_HOLE_COUNT, "x");
-	EXPECT_EQ(d->m_nCountWaterHole, 0);
+	EXPECT_EQ(d->m_nCountWaterHole, 5);
 	p.Enter(Dlg::IDC_EDIT_HOLEBAR_LAYER, "2");
 	EXPECT_EQ(d->m_nOptionWaterHole, 2);
 }
@@ -559,6 +578,45 @@ TEST(DeckEtcRebarStep, ApplyRemakesTheScheduleOnlyWhenAsked)
 		s->OnButtonApply();
 		EXPECT_EQ(d->GetRebarByName(deck_names::kSpacerBar) != nullptr, c.bRemade) << c.bAuto << c.bScheduleUsed;
 	}
+}
+
+TEST(DeckEtcRebarStep, EditsRefuseATextThatIsNoNumberAndKeepTheStoredValue)
+{
+	EtcProject p;
+	Dlg* s = p.Open();
+	CRimvoData* d = p.Deck();
+	p.Enter(Dlg::IDC_EDIT_SPACER_LEN_A, "120");
+	p.Enter(Dlg::IDC_EDIT_HOLE_COUNT, "6");
+	p.Enter(Dlg::IDC_EDIT_HOLEBAR_SPACE, "150");
+	p.Enter(Dlg::IDC_EDIT_SHEAR_COUNT_DAN, "4");
+	const struct
+	{
+		UINT nID;
+		std::function<double()> stored;
+	} cases[] = {
+	    {Dlg::IDC_EDIT_SPACER_LEN_A, [d] { return d->m_Spacer.GetRebarLength_A(); }},
+	    {Dlg::IDC_EDIT_HOLE_COUNT, [d] { return (double)d->m_nCountWaterHole; }},
+	    {Dlg::IDC_EDIT_HOLEBAR_SPACE, [d] { return d->m_RoundOpenBar.GetSpaceRebar(); }},
+	    {Dlg::IDC_EDIT_SHEAR_COUNT_DAN, [d] { return (double)d->m_SupportRFBarSetDan.GetSize(); }},
+	};
+	size_t nTold = 0;
+	AfxSetMessageBoxHandler([&nTold](const CString&, const CString&, UINT) {
+		++nTold;
+		return IDOK;
+	});
+	for (const auto& c : cases)
+		for (const char* t : {"abc", "", "-3", "12x"})
+		{
+			const double dBefore = c.stored();
+			nTold = 0;
+			p.Enter(c.nID, t);
+			EXPECT_EQ(c.stored(), dBefore) << c.nID << " " << t;
+			EXPECT_EQ(nTold, 1u) << c.nID << " " << t;
+			EXPECT_EQ(std::atof(p.Text(c.nID)), dBefore) << c.nID << " " << t;
+		}
+	EXPECT_EQ(d->m_Spacer.GetRebarLength_A(), 120.0);
+	EXPECT_EQ(d->m_nCountWaterHole, 6);
+	(void)s;
 }
 
 TEST(DeckEtcRebarStep, NegativeHoleAndLayerCountsMakeNoDrainBars)

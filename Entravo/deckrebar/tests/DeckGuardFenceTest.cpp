@@ -427,16 +427,28 @@ TEST(DeckGuardFenceStep, StrengthsInMegapascalAndTheBarLetter)
 	EXPECT_EQ(r->GetFck(), 270.0);
 	p.Enter(Dlg::IDC_EDIT_COVER, "45");
 	EXPECT_EQ(r->GetCover(), 45.0);
-	// 0, negative values and text with no number change nothing.
+	// 0, negative values and text with no number change nothing: each is
+	// told and the edit shows the stored value again (Fy, fck in MPa).
+	size_t nTold = 0;
+	AfxSetMessageBoxHandler([&nTold](const CString&, const CString&, UINT) {
+		++nTold;
+		return IDOK;
+	});
 	for (const char* bad : {"0", "-30", "abc", ""})
 	{
+		nTold = 0;
 		p.Enter(Dlg::IDC_EDIT_COVER, bad);
 		p.Enter(Dlg::IDC_EDIT_FY, bad);
 		p.Enter(Dlg::IDC_EDIT_FCK, bad);
 		EXPECT_EQ(r->GetCover(), 45.0) << bad;
 		EXPECT_EQ(r->GetFy(), 3000.0) << bad;
 		EXPECT_EQ(r->GetFck(), 270.0) << bad;
+		EXPECT_EQ(nTold, 3u) << bad;
+		EXPECT_EQ(p.Text(Dlg::IDC_EDIT_COVER), CString("45")) << bad;
+		EXPECT_EQ(p.Text(Dlg::IDC_EDIT_FY), CString("300")) << bad;
+		EXPECT_EQ(p.Text(Dlg::IDC_EDIT_FCK), CString("27")) << bad;
 	}
+	AfxSetMessageBoxHandler(nullptr);
 }
 
 TEST(DeckGuardFenceStep, TypePopupRefusesATypeThatDoesNotFit)

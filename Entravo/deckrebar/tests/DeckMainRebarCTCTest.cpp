@@ -165,7 +165,7 @@ TEST(deck_main_ctc, EditsFollowTheRecomputationSwitch)
 	EXPECT_EQ(p.Get(*p.Upper(2)), centre);
 	EXPECT_EQ(p.Get(p.Deck()->m_arrCTCMainRebarDim[0]), dim);
 	// A spacing below 0 or a text that is no number is refused; the table keeps 180.
-	for (const char* szBad : {"-5", "abc"})
+	for (const char* szBad : {"-5", "abc", "", "175x"})
 	{
 		g.SetTextMatrix(2, CDeckMainRebarCTCDlg::kFirstSegCol, szBad);
 		AfxClearRecordedMessages();

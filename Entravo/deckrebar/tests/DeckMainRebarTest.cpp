@@ -233,7 +233,7 @@ TEST(deck_main_rebar, EditingALengthStoresItAndRedrawsThePreview)
 	EXPECT_EQ(p.CountTitles("1 - CYCLE"), 1u);
 	// A length of 0, a text that is no number and a length that leaves no
 	// remainder are refused; the stored length stays and the cell shows it.
-	for (const char* szBad : {"0", "-100", "abc", "9999999"})
+	for (const char* szBad : {"0", "-100", "abc", "", "1500x", "9999999"})
 	{
 		AfxClearRecordedMessages();
 		p.EditCell(3, nCol, szBad);

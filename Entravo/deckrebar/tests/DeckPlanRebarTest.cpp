@@ -229,13 +229,19 @@ TEST(DeckPlanRebarStep, GridEditMovesIntoTheNextZone)
 	CString sNext;
 	sNext.Format("%.1f", z2 - 500.0);
 	EXPECT_EQ(g.GetTextMatrix(1, 2), sNext);
-	// A negative length is refused: the zones stay, the cell shows the stored one.
-	g.SetFocusCell(1, 1);
-	ASSERT_TRUE(g.EditCell(1, 1, "-100", true));
-	g.EndEdit(TRUE);
-	EXPECT_EQ(d->m_arrLengthPlanCut[0], z1 + 500.0);
-	EXPECT_EQ(d->m_arrLengthPlanCut[1], z2 - 500.0);
-	EXPECT_EQ(std::atof(g.GetTextMatrix(1, 1)), z1 + 500.0);
+	// A negative length or a text that is no number is refused with a
+	// message: the zones stay, the cell shows the stored one.
+	size_t nMessages = p.messages.size();
+	for (const char* t : {"-100", "abc", "", "12.5m"})
+	{
+		g.SetFocusCell(1, 1);
+		ASSERT_TRUE(g.EditCell(1, 1, t, true));
+		g.EndEdit(TRUE);
+		EXPECT_EQ(d->m_arrLengthPlanCut[0], z1 + 500.0) << t;
+		EXPECT_EQ(d->m_arrLengthPlanCut[1], z2 - 500.0) << t;
+		EXPECT_EQ(std::atof(g.GetTextMatrix(1, 1)), z1 + 500.0) << t;
+		EXPECT_EQ(p.messages.size(), ++nMessages) << t;
+	}
 }
 
 TEST(DeckPlanRebarStep, DoubleClickPlacesAndRemovesCircles)
@@ -304,7 +310,7 @@ TEST(DeckPlanRebarStep, RatioEditKeepsCirclesDefaultsClearThem)
 		const char* text;
 		double dRatio;
 		size_t nMessages;
-	} cases[] = {{"20", 20.0, 0}, {"abc", 0.0, 0}, {"60", 0.0, 1}, {"-5", 0.0, 2}, {"35", 35.0, 2}};
+	} cases[] = {{"20", 20.0, 0}, {"abc", 20.0, 1}, {"", 20.0, 2}, {"60", 20.0, 3}, {"-5", 20.0, 4}, {"35", 35.0, 4}};
 	for (const Case& c : cases)
 	{
 		d->m_arrLengthPlanCut[0] += 1.0;  // a hand edit a refused ratio keeps
@@ -320,11 +326,17 @@ TEST(DeckPlanRebarStep, RatioEditKeepsCirclesDefaultsClearThem)
 		EXPECT_EQ(p.messages.size(), c.nMessages) << c.text;
 		EXPECT_EQ(d->m_arrMarkPosSangseDanbu.GetSize(), 1) << c.text;
 	}
-	// A diameter that is no number reads 0 and shows an empty edit; a
-	// negative one is refused.
+	// A diameter that is no number is refused with a message; an emptied
+	// edit reads 0 and shows empty again; a negative one is refused.
+	size_t nBefore = p.messages.size();
 	s->SetDlgItemText(CDeckPlanRebarDlg::IDC_EDIT_DAN, "x");
 	s->OnKillfocusEditDan();
+	EXPECT_EQ(d->m_dMarkPos[3], 3000.0);
+	EXPECT_EQ(p.messages.size(), nBefore + 1);
+	s->SetDlgItemText(CDeckPlanRebarDlg::IDC_EDIT_DAN, "");
+	s->OnKillfocusEditDan();
 	EXPECT_EQ(d->m_dMarkPos[3], 0.0);
+	EXPECT_EQ(p.messages.size(), nBefore + 1);
 	s->SetDataInit();
 	CString sDan;
 	s->GetDlgItemText(CDeckPlanRebarDlg::IDC_EDIT_DAN, sDan);

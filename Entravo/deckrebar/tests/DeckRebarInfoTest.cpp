@@ -280,19 +280,22 @@ TEST(DeckRebarInfo, TypedCellsReadSizesAndRefuseWhatIsNone)
 		int nCol;
 		CString szText;
 		double dExpected;  // in the deck field afterwards
+		bool bRefused;     // and the user told so
 	};
 	// Row 3 is the right cantilever's general main bar: ① top is m_dDiaRebar[0][1].
-	const Case cases[] = {{4, s.Bar(19), 19.0}, {4, s.Bar(22), 22.0}, {4, "X", 22.0},    {4, "", 22.0},
-	                      {3, "abc", 151.0},    {3, "-5", 151.0},     {3, "175", 175.0}};
+	const Case cases[] = {{4, s.Bar(19), 19.0, false}, {4, s.Bar(22), 22.0, false}, {4, "X", 22.0, true},
+	                      {4, "", 22.0, true},         {3, "abc", 151.0, true},      {3, "-5", 151.0, true},
+	                      {3, "0", 151.0, true},       {3, "175", 175.0, false}};
 	for (const Case& c : cases)
 	{
+		AfxClearRecordedMessages();
 		s.Edit(3, c.nCol, c.szText);
 		const double dGot = c.nCol == 4 ? s.Dia(0, 0, 1) : s.Deck()->m_dCTCRebar[0][1];
 		EXPECT_EQ(dGot, c.dExpected) << (LPCTSTR)c.szText;
+		EXPECT_EQ(s.Messages().size(), c.bRefused ? 1u : 0u) << (LPCTSTR)c.szText;
 	}
-	// A refused text is replaced by the kept value, and the step says nothing.
+	// A refused text is replaced by the kept value.
 	EXPECT_EQ(s.Grid().GetTextMatrix(3, 4), s.Bar(22));
-	EXPECT_TRUE(s.Messages().empty());
 	// A size written without its letter or with the other letter is still
 	// that size (the grid's own reading would take "16" for 6).
 	for (const auto& [szText, dDia] : {std::pair<const char*, double>{"16", 16.0}, {"D25", 25.0}, {"H29", 29.0}})

@@ -194,14 +194,22 @@ TEST(deck_skew_ctc, FirstVisitSetsTheRangesAndTablesAndALaterVisitKeepsTheRanges
 	EXPECT_DOUBLE_EQ(pDeck->m_dSkewValue[1], 1500.0);
 	EXPECT_DOUBLE_EQ(pDeck->m_dOption4[6], 0.01);
 	EXPECT_NE(p.Get(pDeck->m_arrCTCMainRebarSkew[0]), before);
-	// A negative range is refused with a message and the stored one shown again.
-	AfxClearRecordedMessages();
-	s->SetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_STT, "-10");
-	s->OnEditRangeStt();
-	EXPECT_DOUBLE_EQ(pDeck->m_dSkewValue[1], 1500.0);
-	EXPECT_EQ(p.Messages().size(), 1u);
-	s->GetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_STT, sRange);
-	EXPECT_STREQ((LPCTSTR)sRange, "1500");
+	// A negative range, a text that is no number or an empty edit is refused
+	// with a message and the stored one shown again; Apply keeps it too.
+	for (const char* t : {"-10", "abc", "", "15OO"})
+	{
+		AfxClearRecordedMessages();
+		s->SetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_STT, t);
+		s->OnEditRangeStt();
+		EXPECT_DOUBLE_EQ(pDeck->m_dSkewValue[1], 1500.0) << t;
+		EXPECT_EQ(p.Messages().size(), 1u) << t;
+		s->GetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_STT, sRange);
+		EXPECT_STREQ((LPCTSTR)sRange, "1500") << t;
+	}
+	s->SetDlgItemText(CDeckMainSkewRebarCTCDlg::IDC_EDIT_RANGE_END, "x");
+	const double dEnd = pDeck->m_dSkewValue[3];
+	s->OnButtonApply();
+	EXPECT_DOUBLE_EQ(pDeck->m_dSkewValue[3], dEnd);
 }
 
 TEST(deck_skew_ctc, MergeButtonRebuildsTheDrawingTablesWithTheTypedLength)
@@ -392,7 +400,9 @@ TEST(deck_skew_ctc, GridEditsReachTheTablesAndBadValuesAreHandled)
 	    {5, c0 + 1, "3", 2, true, {3, 150}, 0},      // actual count, centre
 	    {10, c0, "111", 1, false, {6, 111}, 0},      // drawing spacing, right edge
 	    {2, c0, "-5", 0, true, {6, 180}, 1},         // below 0: refused
-	    {2, c0 + 1, "abc", 0, true, {2, 0}, 0},      // no number: 0
+	    {2, c0 + 1, "abc", 0, true, {2, 150}, 1},    // no number: refused
+	    {2, c0 + 1, "", 0, true, {2, 150}, 1},       // empty: refused
+	    {5, c0 + 1, "4x", 2, true, {3, 150}, 1},     // rubbish after the number: refused
 	};
 	for (const Case& c : kCases)
 	{
@@ -405,7 +415,7 @@ TEST(deck_skew_ctc, GridEditsReachTheTablesAndBadValuesAreHandled)
 	}
 	// The total follows the edit.
 	const int nTotal = s->GetGrid().GetColumnCount() - 1;
-	EXPECT_STREQ((LPCTSTR)s->GetGrid().GetTextMatrix(2, nTotal), "1080.000");
+	EXPECT_STREQ((LPCTSTR)s->GetGrid().GetTextMatrix(2, nTotal), "1380.000");  // 6 × 180 + 2 × 150
 	// The preview is drawn afresh after an edit.
 	EXPECT_EQ(p.CountTexts("사각부주철근(상/하면)"), 1);
 }
@@ -620,6 +630,11 @@ TEST(deck_skew_ctc, EditsSurviveSavingAndReopening)
 		CDeckSabogangCTCDlg* b = p.OpenSabogang();
 		SkewProject::EditCell(b, 1, 1, "17");
 		ASSERT_DOUBLE_EQ(p.Deck()->m_arrCTCSabogang[0].GetAt(0).x, 17.0);
+		// The skew reinforcing-bar grid refuses a count that is no number.
+		AfxClearRecordedMessages();
+		SkewProject::EditCell(b, 1, 1, "abc");
+		EXPECT_DOUBLE_EQ(p.Deck()->m_arrCTCSabogang[0].GetAt(0).x, 17.0);
+		EXPECT_EQ(p.Messages().size(), 1u);
 		CMemFile file;
 		{
 			CArchive ar(&file, CArchive::store);
