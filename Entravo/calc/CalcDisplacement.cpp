@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/GirderDeflection.h"
 #include "VelmoCalc/analysis/PlateSAP2000Disp.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -131,23 +132,8 @@ BOOL CCalcDisplacement::IsDisplaceResult() const
 
 double CCalcDisplacement::GetAllowDisplace(double dSpan, CString& szRule)
 {
-	double d = 0.0;
-	if (dSpan > 40.0)
-	{
-		d = dSpan / 500.0;
-		szRule = "L / 500";
-	}
-	else if (dSpan > 10.0)
-	{
-		d = dSpan * dSpan / 20000.0;
-		szRule = "L²/ 20000";
-	}
-	else
-	{
-		d = dSpan / 2000.0;
-		szRule = "L / 2000";
-	}
-	return d * 1000.0;
+	szRule = girder_deflection::RuleText(dSpan);
+	return girder_deflection::Allowable(dSpan) * 1000.0;
 }
 
 CString CCalcDisplacement::GetVerdictText(double dDisp, const CString& szRule, double dAllow)
@@ -159,7 +145,7 @@ CString CCalcDisplacement::GetVerdictText(double dDisp, const CString& szRule, d
 	// 도로교설계기준: the live-load deflection may reach the allowable one.
 	else if (dDisp < dAllow)
 		s.Format(">>  δ=  %.3f mm   <   δa = %s =  %.3f mm   -->   O.K.", dDisp, (LPCTSTR)szRule, dAllow);
-	else if (dDisp == dAllow)
+	else if (girder_deflection::Passes(dDisp, dAllow))
 		s.Format(">>  δ=  %.3f mm   =   δa = %s =  %.3f mm   -->   O.K.", dDisp, (LPCTSTR)szRule, dAllow);
 	else
 		s.Format(">>  δ=  %.3f mm   >   δa = %s =  %.3f mm   -->   N.G.", dDisp, (LPCTSTR)szRule, dAllow);

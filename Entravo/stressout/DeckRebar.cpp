@@ -125,7 +125,8 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	}
 	Verdict(ctlReport, bF && dMinTemp < AsDist && r * Asreq < AsDist, "\n\n");
 
-	const double AsEnd = deck_rec::AsEnd(c, n, 2), AsReqDist = deck_rec::AsReqDist(c, n), AsEndDist = deck_rec::AsEndDist(c, n);
+	// The slab end holds the general bars and the end bars laid between them.
+	const double AsEnd = deck_rec::AsMain(c, n, 2) + deck_rec::AsEnd(c, n, 2), AsReqDist = deck_rec::AsReqDist(c, n), AsEndDist = deck_rec::AsEndDist(c, n);
 	if (n == 2)
 	{
 		DeckText(ctlReport, "      ③ 단부 주철근 설계\t\t\t\t☞도.시 P195\n");
@@ -135,7 +136,8 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 		                    deck_rec::AsEnd(c, n, 0)));
 		DeckText(ctlReport, DeckFmt("                                 %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, n),
 		                    deck_rec::AsEnd(c, n, 1)));
-		DeckText(ctlReport, DeckFmt("                                                    합계  %.3f mm²", AsEnd));
+		DeckText(ctlReport, DeckFmt("                                                    합계  %.3f mm²\n", deck_rec::AsEnd(c, n, 2)));
+		DeckText(ctlReport, DeckFmt("                                                    일반부 주철근 포함 합계  %.3f mm²", AsEnd));
 	}
 	else
 	{
@@ -145,13 +147,15 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 		                    deck_rec::AsEnd(c, n, 0)));
 		DeckText(ctlReport, DeckFmt("                                %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, n),
 		                    deck_rec::AsEnd(c, n, 1)));
-		DeckText(ctlReport, DeckFmt("                                             합계  %.3f mm²", AsEnd));
+		DeckText(ctlReport, DeckFmt("                                             합계  %.3f mm²\n", deck_rec::AsEnd(c, n, 2)));
+		DeckText(ctlReport, DeckFmt("                                             일반부 주철근 포함 합계  %.3f mm²", AsEnd));
 	}
 	Verdict(ctlReport, 2.0 * Asreq < AsEnd, "\n\n");
 	DeckText(ctlReport, "      ④ 단부 배력철근\n");
 	DeckText(ctlReport, DeckFmt("             필요철근      Asreq  =  %.3f mm² × 2 = %.3f mm²\n", AsReqDist, 2.0 * AsReqDist));
 	DeckText(ctlReport, DeckFmt("             사용철근      %s%s   @   %.0f     =  %.3f mm²", sG, deck_rec::BarText(c, n, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, n), AsEndDist));
-	Verdict(ctlReport, 2.0 * AsReqDist < AsEndDist, "\n\n");
+	DeckText(ctlReport, DeckFmt("\n             일반부 배력철근 포함 합계  %.3f mm²", AsDist + AsEndDist));
+	Verdict(ctlReport, 2.0 * AsReqDist < AsDist + AsEndDist, "\n\n");
 	DeckText(ctlReport, "      ⑤ 단부 배치범위\n");
 	if (n == 2)
 		DeckText(ctlReport, DeckFmt("            캔틸레버판의 고정하중에 대한 지간의 ½ (L=%.3fm) 이상", L / 2.0));

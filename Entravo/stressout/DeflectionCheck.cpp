@@ -5,6 +5,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/GirderDeflection.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -75,31 +76,26 @@ void CPlateStressOut::NodeDisplaceCheckLines(CStringArray& arrLines, double dMax
 	for (const char* sz : kTable)
 		Put(arrLines, "%s", sz);
 	// The allowable of the quoted table for a plate girder with a
-	// reinforced-concrete slab, by the span's range (m).
+	// reinforced-concrete slab, by the span's range (m); the deflection step
+	// judges by the same rule.
 	const bool bSpan = L > 0.0;
-	double dAllow = 0.0;
+	const double dAllow = girder_deflection::Allowable(L);
 	if (!bSpan)
 		Put(arrLines, "    ∴ 허용 처짐량 Δa = -   (지간 길이 없음 : L = %.3f m)", L);
 	else if (L > 40.0)
-	{
-		dAllow = L / 500.0;
 		Put(arrLines, "    ∴ 허용 처짐량 Δa = L / 500 = %.3f / 500 = %.3f m = %.3f cm", L, dAllow, dAllow * 100.0);
-	}
 	else if (L > 10.0)
-	{
-		dAllow = L * L / 20000.0;
 		Put(arrLines, "    ∴ 허용 처짐량 Δa = L / (20,000/L) = %.3f / ( 20,000 / %.3f ) = %.3f m = %.3f cm", L, L, dAllow,
 		    dAllow * 100.0);
-	}
 	else
-	{
-		dAllow = L / 2000.0;
 		Put(arrLines, "    ∴ 허용 처짐량 Δa = L / 2,000 = %.3f / 2,000 = %.3f m = %.3f cm", L, dAllow, dAllow * 100.0);
-	}
 	Put(arrLines, "    ⇒ 처짐 검토");
-	const bool bOK = bSpan && dAllow * 100.0 > dMaxCm;
+	// δ ≤ δa passes (도로교설계기준: the deflection may reach the allowable).
+	const double dAllowCm = dAllow * 100.0;
+	const bool bOK = girder_deflection::Passes(dMaxCm, dAllowCm);
 	if (bSpan)
-		Put(arrLines, "      Δmax  = %.3f cm   %s   Δa = %.3f cm", dMaxCm, bOK ? "<" : ">", dAllow * 100.0);
+		Put(arrLines, "      Δmax  = %.3f cm   %s   Δa = %.3f cm", dMaxCm,
+		    dMaxCm < dAllowCm ? "<" : (bOK ? "=" : ">"), dAllowCm);
 	else
 		Put(arrLines, "      Δmax  = %.3f cm   :   Δa = -  (지간 길이 없음)", dMaxCm);
 	Put(arrLines, "      %s", bOK ? "∴ O.K" : "∴ N.G");

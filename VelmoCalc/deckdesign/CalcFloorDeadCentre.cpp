@@ -237,10 +237,12 @@ void CCalcFloor::SetFloorExperienceDesign()
 	AsEnd(pCalc, n, 0) = Provided(dB, BarIndex(pCalc, n, kMainEnd1), EndMainSpacing(pCalc, n));
 	AsEnd(pCalc, n, 1) = Provided(dB, BarIndex(pCalc, n, kMainEnd2), EndMainSpacing(pCalc, n));
 	AsEnd(pCalc, n, 2) = AsEnd(pCalc, n, 0) + AsEnd(pCalc, n, 1);
-	OkEndMain(pCalc, n) = AsEnd(pCalc, n, 2) > 2.0 * AsReqExpMain(pCalc) ? 1 : 0;
+	// The slab end holds twice the general slab's bars: the general main bars
+	// run on through it beside the end bars (도로교설계기준, 바닥판 단부 보강).
+	OkEndMain(pCalc, n) = AsExpMain(pCalc) + AsEnd(pCalc, n, 2) > 2.0 * AsReqExpMain(pCalc) ? 1 : 0;
 
 	AsEndDist(pCalc, n) = Provided(dB, BarIndex(pCalc, n, kDistEnd), EndDistSpacing(pCalc, n));
-	OkEndDist(pCalc, n) = AsEndDist(pCalc, n) > 2.0 * AsReqExpDist(pCalc) ? 1 : 0;
+	OkEndDist(pCalc, n) = AsExpDist(pCalc) + AsEndDist(pCalc, n) > 2.0 * AsReqExpDist(pCalc) ? 1 : 0;
 }
 
 int CCalcFloor::GetCalcGuardRail(CPlateBasicIndex* pBx, double& dPos, double& dWeight, int bLeft)

@@ -122,11 +122,13 @@ void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
 
 	const bool bCarries = !req.bOverload;
 	OkMain(pCalc, n) = (bCarries && dAs > dAsReq && dRatioMax > dRho && dPhiMn > dMu) ? 1 : 0;
-	// The end zone carries twice the main bars of the general slab.
-	OkEndMain(pCalc, n) = (bCarries && (dAsEnd1 + dAsEnd2) > 2.0 * dAsReq) ? 1 : 0;
+	// The end zone of the slab holds twice the reinforcement of the general
+	// slab (도로교설계기준, 바닥판 단부 보강): the general main bars run on
+	// through it and the end bars are laid between them, so both count.
+	OkEndMain(pCalc, n) = (bCarries && dAs + (dAsEnd1 + dAsEnd2) > 2.0 * dAsReq) ? 1 : 0;
 	// The fixed 67 %, not the computed percentage.
 	OkDist(pCalc, n) = (bCarries && dAsDist > 0.002 * dB * dT && dAsDist > 0.67 * dAsReq) ? 1 : 0;
-	OkEndDist(pCalc, n) = (bCarries && dAsEndDist > 2.0 * dAsDistReq) ? 1 : 0;
+	OkEndDist(pCalc, n) = (bCarries && dAsDist + dAsEndDist > 2.0 * dAsDistReq) ? 1 : 0;
 }
 
 double CCalcFloor::GetCantileverDroop(long nSide) const

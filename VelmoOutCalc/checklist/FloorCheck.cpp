@@ -217,7 +217,9 @@ void CXLCheckListFloor::WriteFloorDesignCode()
 		v.dNeedThick = deck_record::ThickMin(pCalc, p);
 		v.dNeedAs = deck_record::AsReq(pCalc, p);
 		v.dUseAs = deck_record::AsMain(pCalc, p, 2);
-		v.dUseEndAs = deck_record::AsEnd(pCalc, p, 2);
+		// The slab end holds the general main bars and the end bars laid
+		// between them; together they are twice the general slab's.
+		v.dUseEndAs = deck_record::AsMain(pCalc, p, 2) + deck_record::AsEnd(pCalc, p, 2);
 		v.dTmin = maps.GetCantileverDroop(floor, p);
 		v.strTminText = MakeTminText(dFy, p == 2 ? 28.0 : 10.0);
 		v.dCrackW = mapCrack["CRACK_W"];

@@ -43,6 +43,16 @@ using sheet_text::Fmt;
 
 const char* Verdict(bool bOk) { return bOk ? "O.K" : "N.G"; }
 
+// The allowable deflection's cell: an allowable is never 0, so a part
+// without a span (one girder leaves no slab between girders; an overhang
+// that ends inside the barrier leaves no cantilever) names the missing span.
+CString AllowDeflectionText(double dAllow, long nPart)
+{
+	if (dAllow > 0.0)
+		return Fmt("%.3f mm", dAllow);
+	return nPart == 2 ? "거더 간격(지간) 없음 : 허용 처짐량 없음" : "캔틸레버 지간 없음 : 허용 처짐량 없음";
+}
+
 // One line of the tables: the check's label (none where a taller block of
 // an earlier line covers it), the requirement, the design and the verdict;
 // the row advances one line.
@@ -159,12 +169,13 @@ void CXLCheckListFloor::WriteFloorPrestress()
 		WriteUltimateLines(c, mapUlt);
 
 		// Deflections from the deck cantilever model against the allowance.
+		// Without a span there is no allowable: the lines are N.G.
 		const double dAllow = GetAllowDeflection(p);
-		const CString strAllow = Fmt("%.3f mm", dAllow);
+		const CString strAllow = AllowDeflectionText(dAllow, p);
 		if (p < 2)
 		{
 			const double d = std::fabs(GetCantileverDeflection(p == 0 ? 0 : 2, "DB MIN"));
-			WriteLine(c, "처짐검토", "B", "K", strAllow, Fmt("%.3f mm", d), dAllow > d);
+			WriteLine(c, "처짐검토", "B", "K", strAllow, Fmt("%.3f mm", d), dAllow > 0.0 && dAllow > d);
 		}
 		else
 		{
@@ -174,7 +185,7 @@ void CXLCheckListFloor::WriteFloorPrestress()
 			for (int i = 0; i < 3; ++i)
 			{
 				const double d = std::fabs(GetCantileverDeflection(1, kCase[i]));
-				WriteLine(c, kLoad[i], "E", "K", strAllow, Fmt("%.3f mm", d), dAllow > d);
+				WriteLine(c, kLoad[i], "E", "K", strAllow, Fmt("%.3f mm", d), dAllow > 0.0 && dAllow > d);
 			}
 		}
 
@@ -318,7 +329,8 @@ double CXLCheckListFloor::GetAllowDeflection(long nPart)
 		return (vWidth.front() - barrier(pBridge->GetGuardFencLeft()) - 300.0 - tw / 2.0 - dQuarter) / 300.0;
 	if (nPart == 1)
 		return (vWidth.back() - barrier(pBridge->GetGuardFencRight()) - 300.0 - tw / 2.0 - dQuarter) / 300.0;
-	// One girder spans nothing between girders.
+	// One girder spans nothing between girders: no allowable (the sheet
+	// names the missing span).
 	if (nG < 2)
 		return 0.0;
 	double S = *std::max_element(vWidth.begin() + 1, vWidth.end() - 1);

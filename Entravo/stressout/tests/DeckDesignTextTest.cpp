@@ -7,6 +7,7 @@
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignPass.h"
 #include "VelmoData/bridge/CentSeparation.h"
@@ -75,6 +76,17 @@ TEST(DeckDesignText, CrackAndDeadLoadOfTheLeftCantilever)
 	out.Output_RebarQtyCheck(0, editRebar, 0);
 	const std::string sRebar = Text(editRebar);
 	EXPECT_NE(sRebar.find("      Mu   =    103.123 kN.m\n"), std::string::npos) << sRebar;
+
+	// The slab end holds the general main bars and the end bars: the text
+	// sums both and judges the sum as the design does.
+	CCalcData* c = d.data.GetCalcData();
+	const double dEnd = deck_record::AsMain(c, 0, 2) + deck_record::AsEnd(c, 0, 2);
+	ASSERT_GT(dEnd, 2.0 * deck_record::AsReq(c, 0));
+	ASSERT_LT(deck_record::AsEnd(c, 0, 2), 2.0 * deck_record::AsReq(c, 0));
+	CString sSum;
+	sSum.Format("일반부 주철근 포함 합계  %.3f mm²    ... O.K", dEnd);
+	EXPECT_NE(sRebar.find((LPCTSTR)sSum), std::string::npos) << sRebar;
+	EXPECT_EQ(deck_record::OkEndMain(c, 0), 1);
 }
 
 TEST(DeckDesignText, AsymmetricFullBarrierIsToldInTheReport)

@@ -620,7 +620,10 @@ TEST(GirderDeflection, FirstSpanGivesTheAllowable)
 	    // The table's three span ranges of a plate girder with an RC slab.
 	    {9.9, 50000.0, "    ∴ 허용 처짐량 Δa = L / 500 = 50.000 / 500 = 0.100 m = 10.000 cm\r\n",
 	     "      Δmax  = 9.900 cm   <   Δa = 10.000 cm\r\n", "      ∴ O.K\r\n"},
-	    {10.0, 50000.0, nullptr, "      Δmax  = 10.000 cm   >   Δa = 10.000 cm\r\n", "      ∴ N.G\r\n"},
+	    // A deflection equal to the allowable one passes (δ ≤ δa), one above it fails.
+	    {10.0, 50000.0, nullptr, "      Δmax  = 10.000 cm   =   Δa = 10.000 cm\r\n", "      ∴ O.K\r\n"},
+	    {10.001, 50000.0, nullptr, "      Δmax  = 10.001 cm   >   Δa = 10.000 cm\r\n", "      ∴ N.G\r\n"},
+	    {8.0, 40000.0, nullptr, "      Δmax  = 8.000 cm   =   Δa = 8.000 cm\r\n", "      ∴ O.K\r\n"},
 	    {11.0, 40000.0,
 	     "    ∴ 허용 처짐량 Δa = L / (20,000/L) = 40.000 / ( 20,000 / 40.000 ) = 0.080 m = 8.000 cm\r\n",
 	     "      Δmax  = 11.000 cm   >   Δa = 8.000 cm\r\n", "      ∴ N.G\r\n"},

@@ -444,11 +444,20 @@ TEST_F(SlabDead, EmpiricalDesignOfTheSlabCentre)
 	EXPECT_NEAR(rec::AsReqExpMain(p), 880.0, 1e-9);
 	EXPECT_NEAR(rec::AsExpMain(p), (286.5 + 198.6) * 1000.0 / 250.0, 1e-9);
 	EXPECT_EQ(rec::OkMain(p, 2), 1);
-	// The end zone needs more than twice 880: 1,940.4 passes, at 300 (1,617) it fails.
+	// The slab end needs more than twice 880 from its general and end bars.
 	EXPECT_EQ(rec::OkEndMain(p, 2), 1);
 	EXPECT_NEAR(rec::AsReqExpDist(p), 660.0, 1e-9);
 	EXPECT_EQ(rec::OkDist(p, 2), 1);  // 662 > 660
-	rec::EndMainSpacing(p, 2) = 300.0;
+	// The general main bars (1,940.4) run on through the slab end beside
+	// the end bars: D16 + D13 at 1,000 (325.3, far short of 1,760 alone)
+	// bring them past 1,760.
+	rec::BarIndex(p, 2, rec::kMainEnd1) = 1;
+	rec::BarIndex(p, 2, rec::kMainEnd2) = 0;
+	rec::EndMainSpacing(p, 2) = 1000.0;
+	floor.SetFloorExperienceDesign();
+	EXPECT_EQ(rec::OkEndMain(p, 2), 1);
+	rec::MainSpacing(p, 2) = 300.0;  // 1,617 without end bars is short of 1,760
+	rec::EndMainSpacing(p, 2) = 0.0;
 	// A zero spacing provides nothing (and never divides by zero).
 	rec::EmpBottomSpacing(p) = 0.0;
 	floor.SetFloorExperienceDesign();

@@ -45,9 +45,60 @@ TEST_F(SlabRebar, LeftCantileverMainAndDistributionBars)
 	rec::DistSpacing(p, 0) = 150.0;
 	floor.SetCantileverRebar(0, 0);
 	EXPECT_EQ(rec::OkDist(p, 0), 1);
-	// No end-zone bars given: they fail, without dividing by zero.
-	EXPECT_EQ(rec::OkEndMain(p, 0), 0);
+	// No end-zone bars given: no division by zero; the general main bars
+	// alone (3,880.8) already exceed twice 1,619.35 at the slab end.
 	EXPECT_DOUBLE_EQ(rec::AsEnd(p, 0, 2), 0.0);
+	EXPECT_EQ(rec::OkEndMain(p, 0), 1);
+}
+
+// The slab end holds the general main bars and the end bars laid between
+// them: together they must exceed twice the required area (As,req 1,619.35,
+// twice 3,238.7).  The end bars alone never reach it on this slab.
+TEST_F(SlabRebar, EndZoneCountsTheGeneralAndTheEndBars)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	velmo_test::RunSlabDesignLoads(floor);
+	const struct
+	{
+		long nMain1, nMain2;
+		double dCtc;  // general main bars
+		long nEnd1, nEnd2;
+		double dCtcEnd;  // end bars
+		int nOk;
+	} cases[] = {
+	    // D19 + D16 at 250 (1,940.4) and D19 + D16 at 250: 3,880.8 passes,
+	    // each group alone is short of 3,238.7.
+	    {2, 1, 250.0, 2, 1, 250.0, 1},
+	    // D16 + D13 at 250 (1,301.2) twice: 2,602.4 fails.
+	    {1, 0, 250.0, 1, 0, 250.0, 0},
+	    // D16 + D13 at 250 and D22 + D19 at 250 (2,694.4): 3,995.6 passes.
+	    {1, 0, 250.0, 3, 2, 250.0, 1},
+	};
+	for (const auto& c : cases)
+	{
+		rec::BarIndex(p, 0, rec::kMainGen1) = c.nMain1;
+		rec::BarIndex(p, 0, rec::kMainGen2) = c.nMain2;
+		rec::MainSpacing(p, 0) = c.dCtc;
+		rec::BarIndex(p, 0, rec::kMainEnd1) = c.nEnd1;
+		rec::BarIndex(p, 0, rec::kMainEnd2) = c.nEnd2;
+		rec::EndMainSpacing(p, 0) = c.dCtcEnd;
+		floor.SetCantileverRebar(0, 0);
+		ASSERT_NEAR(rec::AsReq(p, 0), 1619.35, 0.01);
+		EXPECT_LT(rec::AsEnd(p, 0, 2), 2.0 * rec::AsReq(p, 0));
+		EXPECT_EQ(rec::OkEndMain(p, 0), c.nOk) << c.nMain1 << c.nEnd1;
+	}
+	// The end distribution bars likewise lie beside the general ones:
+	// D19 at 150 (1,910) and D13 at 300 (422.3) exceed twice 0.67 x 1,619.35.
+	rec::BarIndex(p, 0, rec::kDistGen) = 2;
+	rec::DistSpacing(p, 0) = 150.0;
+	rec::BarIndex(p, 0, rec::kDistEnd) = 0;
+	rec::EndDistSpacing(p, 0) = 300.0;
+	floor.SetCantileverRebar(0, 0);
+	EXPECT_EQ(rec::OkEndDist(p, 0), 1);
+	rec::EndDistSpacing(p, 0) = 0.0;  // no end bars: 1,910 is short of 2,169.9
+	floor.SetCantileverRebar(0, 0);
+	EXPECT_EQ(rec::OkEndDist(p, 0), 0);
 }
 
 // A slab the factored moment overloads: φ fy²/(1.7 fck b) As² − φ fy d As +

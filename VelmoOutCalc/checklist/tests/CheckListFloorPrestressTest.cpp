@@ -133,6 +133,44 @@ TEST_F(CheckListDeckPrestressed, DeflectionsComeFromTheCantileverModel)
 	EXPECT_EQ(Cell("Y", rTank - 1), "2.500 mm");
 }
 
+// An allowable deflection is never 0: a part without a span names the
+// missing span in the allowable's cell, and its lines are N.G.
+TEST_F(CheckListDeckPrestressed, PartWithoutSpanNamesTheMissingSpan)
+{
+	// The left slab edge at the first girder: no cantilever to span.
+	Bridge()->GetSlabLeft()->m_dGirderCenter = Bridge()->GetGirder(0)->m_dGirderCenter;
+	pFloor->WriteFloorCheck();
+	const long rLeft = FindRow("B", "처짐검토", 0);
+	ASSERT_GT(rLeft, 0);
+	EXPECT_EQ(Cell("L", rLeft), "캔틸레버 지간 없음 : 허용 처짐량 없음");
+	EXPECT_EQ(Cell("AL", rLeft), "N.G");
+
+	// One girder: no slab between girders.
+	CDataManage dm1;
+	velmo_test::MakeVariantBridge(dm1, 1, 2, {10000.0, 35000.0, 60000.0, 85000.0, 110000.0});
+	dm1.GetBridge()->SetTendonOn(TRUE);
+	CVelmoCalcStd calc1(&dm1);
+	CVelmoOutCalcStd std1(&dm1, &calc1, nullptr);
+	CXLControl xl1;
+	ASSERT_TRUE(xl1.NewXL());
+	CXLCheckListFloor* pOne = std1.GetXLCheckListFloor();
+	pOne->m_pXL = &xl1;
+	pOne->SetDeckMaps(&maps);
+	EXPECT_DOUBLE_EQ(pOne->GetAllowDeflection(2), 0.0);
+	pOne->WriteFloorCheck();
+	long nLines = 0;
+	for (long r = 1; r <= 400; ++r)
+	{
+		const std::string s = (LPCTSTR)xl1.GetXL(checklist_cells::CellAt("E", r));
+		if (s != "활 하 중" && s != "탱크 하중" && s != "트레일러 하중")
+			continue;
+		++nLines;
+		EXPECT_EQ((LPCTSTR)xl1.GetXL(checklist_cells::CellAt("L", r)), std::string("거더 간격(지간) 없음 : 허용 처짐량 없음"));
+		EXPECT_EQ((LPCTSTR)xl1.GetXL(checklist_cells::CellAt("AL", r)), std::string("N.G"));
+	}
+	EXPECT_EQ(nLines, 3);
+}
+
 TEST_F(CheckListDeckPrestressed, CantileverElementsBySide)
 {
 	calc->MakeCantileverFemData(1);

@@ -60,11 +60,14 @@ TEST_F(CheckListDeckDesignCode, AreasPassAtEqualityAndCrackWidthFailsAtEquality)
 {
 	rec::AsReq(Calc(), 0) = 1000.0;
 	rec::AsMain(Calc(), 0, 2) = 1000.0;
-	rec::AsEnd(Calc(), 0, 2) = 2000.0;
+	// The slab end holds the general main bars and the end bars between
+	// them: 1,000 + 1,000 reach twice the required 1,000.
+	rec::AsEnd(Calc(), 0, 2) = 1000.0;
 	maps.crack = {{"CRACK_W", 0.2}, {"CRACK_Wa", 0.2}};
 	pFloor->WriteFloorCheck();
 	EXPECT_EQ(Verdict("바닥판 철근량 검토"), "O.K.");
 	EXPECT_EQ(Verdict("바닥판 단부보강 검토"), "O.K.");
+	EXPECT_EQ(Cell("AF", FindRow("B", "바닥판 단부보강 검토")), "2000.000");
 	const long rCrack = FindRow("H", "균열검토");
 	EXPECT_EQ(Cell("AL", rCrack), "N.G.");
 
@@ -72,6 +75,7 @@ TEST_F(CheckListDeckDesignCode, AreasPassAtEqualityAndCrackWidthFailsAtEquality)
 	maps.crack = {{"CRACK_W", 0.19}, {"CRACK_Wa", 0.2}};
 	pFloor->WriteFloorCheck();
 	EXPECT_EQ(Verdict("바닥판 철근량 검토"), "N.G.");
+	EXPECT_EQ(Verdict("바닥판 단부보강 검토"), "N.G.");  // 1,999.9 short of 2,000
 	EXPECT_EQ(Cell("AL", rCrack), "O.K.");
 	EXPECT_EQ(Cell("S", rCrack), "0.200");
 	EXPECT_EQ(Cell("AF", rCrack), "0.190");
