@@ -343,10 +343,17 @@ void CShoeLayoutPage::DrawBearingPlan(CDavaro* pDom)
 		CPlateGirderApp* pGir0 = pBridge->GetGirder(pBridge->GetGirdersu() > 0 ? 0 : -1);
 		plan.Move(0, pGir0 ? pGir0->m_dGirderCenter : 0.0);
 	}
-	plan.RedrawByHVScale(h / v, 0, 0);
+	// Lengths along the bridge keep the horizontal scale; distances across it
+	// are drawn at the vertical one, h / v times as large as the lengths.
+	plan.RedrawByHVScale(1.0, h / v, TRUE);
 	const CDRect E = ShoeLayoutLocal::ExtOf(plan);
 	const CDRect& M = m_rectDogak;
 	plan.Move((M.left + M.right) / 2 - (E.left + E.right) / 2, M.bottom - (E.bottom - E.top) - 10 * h);
+	// The border's extent reaches the sheet's edge: the plan stays on the
+	// drawable area inside the frame, clear of the title block.
+	double dx = 0, dy = 0;
+	SheetFit::ShiftInside(ShoeLayoutLocal::ExtOf(plan), GetStd()->GetDogak()->GetRectDraw(GetScale()), dx, dy);
+	plan.Move(dx, dy);
 	Place(pDom, plan, 100, "교량받침 배치도");
 }
 
@@ -429,7 +436,22 @@ void CShoeLayoutPage::DrawCoordinateTable(CDavaro* pDom, CDPoint xy, long i)
 	grid.Draw();
 	Env(&grid, 33);
 	grid.DrawOutLine();
-	const CDRect rt = grid.GetRect();
+	// Four supports of five columns make a table some 810 mm wide, more than
+	// the frame of the largest sheet leaves: a table wider than the drawable
+	// area is drawn smaller about its upper left corner until it fits its
+	// width, and one that its corner puts past an edge moves back inside.
+	const CDRect area = GetStd()->GetDogak()->GetRectDraw(GetScale());
+	const CDRect ext = ShoeLayoutLocal::ExtOf(grid);
+	if (ext.Width() > area.Width() && ext.Width() > 0)
+	{
+		grid.Move(-ext.left, -ext.bottom);
+		grid.RedrawByScale(area.Width() / ext.Width(), TRUE);
+		grid.Move(ext.left, ext.bottom);
+	}
+	double dx = 0, dy = 0;
+	SheetFit::ShiftInside(ShoeLayoutLocal::ExtOf(grid), area, dx, dy);
+	grid.Move(dx, dy);
+	const CDRect rt = ShoeLayoutLocal::ExtOf(grid);
 	CString sName;
 	sName.Format("교량받침 좌표 %d", (int)(i + 1));
 	Place(pDom, grid, 110 + i, sName);

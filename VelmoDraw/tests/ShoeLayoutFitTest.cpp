@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 // Named, so the unity batches of the build keep its helpers apart from
 // those of the other sheet tests.
 namespace shoe_layout_fit
@@ -86,5 +88,42 @@ TEST(ShoeLayoutFit, TheSummaryTableOfManySupportsMovesBackOntoTheDrawableArea)
 	// The title stays over the table (over the 25 mm columns it counts).
 	EXPECT_NEAR((pTitle->m_rtExt.left + pTitle->m_rtExt.right) / 2, (pTable->m_rtExt.left + pTable->m_rtExt.right) / 2,
 	            5 * s);
+}
+TEST(ShoeLayoutFit, TheBearingPlanAndTheCoordinateTablesOfFourSupportsStandInsideTheFrame)
+{
+	// Three spans, four girders: the plan keeps its width across the bridge
+	// (it is not flattened onto one line), and one table of four supports of
+	// five columns each, wider than the frame, is drawn within it.
+	CDataManage dm;
+	velmo_bench::MakeSpansGirderBridge(dm, 3, 4, 90.0, false);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CVelmoDrawStd std(&dm);
+	std.m_pBridge = pBridge;
+	std.SetDataFolder(VELMO_SOURCE_DIR "/data");
+	CDrawPageMng* pMng = std.GetPageManage();
+	pMng->InitPage();
+	auto* pSheet = dynamic_cast<CShoeLayoutPage*>(pMng->GetPage(kShoeFamily));
+	ASSERT_NE(pSheet, nullptr);
+	ASSERT_EQ(pSheet->GetCoordinateTableCount(), 1);
+	ASSERT_EQ(pSheet->GetColumnsPerSupport(), 5);
+	const long p = pSheet->GetSttPage() + 1;
+	ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+	const double s = std.GetDogak()->GetLastScale();
+	const CDRect area = std.GetDogak()->GetRectDraw(s);
+	const OUT_MOVE_PART* pPlan = std.GetMovePoint(p)->FindPart(100);
+	ASSERT_NE(pPlan, nullptr);
+	const double dSpread = std::fabs(pBridge->GetGirder(pBridge->GetGirdersu() - 1)->m_dGirderCenter -
+	                                 pBridge->GetGirder(0)->m_dGirderCenter);
+	ASSERT_GT(dSpread, 0.0);
+	EXPECT_GT(pPlan->m_rtExt.bottom - pPlan->m_rtExt.top, dSpread);
+	EXPECT_TRUE(sheet_border_check::Inside(pPlan->m_rtExt, area, 1e-6 * s));
+	const OUT_MOVE_PART* pTable = std.GetMovePoint(p)->FindPart(110);
+	ASSERT_NE(pTable, nullptr);
+	EXPECT_TRUE(sheet_border_check::Inside(pTable->m_rtExt, area, 1e-6 * s))
+	    << pTable->m_rtExt.left / s << " " << pTable->m_rtExt.right / s << " of " << area.left / s << " "
+	    << area.right / s;
+	const sheet_border_check::PastBorder past =
+	    sheet_border_check::EntitiesPast(*std.GetDavaro(p), std.GetDogak()->GetRectSheet(s), 1e-6 * s);
+	EXPECT_EQ(past.nEntities, 0) << past.sFirst;
 }
 } // namespace shoe_layout_fit
