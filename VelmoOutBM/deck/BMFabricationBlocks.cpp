@@ -41,16 +41,12 @@ CVelmoBMXL::SteelPaintTotals CVelmoBMXL::SumSteelAndPaint(const CBMCreator* pSte
 				t.dBolt += pRec->m_dTWeight;
 		}
 	}
+	// The paint areas are the paint list's own totals: the members' and
+	// splice plates' records and the bolt sets' surfaces, so that this
+	// block and the paint quantity book give the same areas.
 	if (pPaint != nullptr)
-	{
-		const CPaintRecordList& list = pPaint->GetListDetail();
-		for (POSITION pos = list.GetHeadPosition(); pos;)
-		{
-			const CPaintRecord* pRec = list.GetNext(pos);
-			for (int i = 0; i < CPaintRecord::kAreas; ++i)
-				t.dArea[i] += pRec->GetPaintArea(i);
-		}
-	}
+		for (int i = 0; i < CPaintRecord::kAreas; ++i)
+			t.dArea[i] = pPaint->GetTotalArea(i);
 	return t;
 }
 

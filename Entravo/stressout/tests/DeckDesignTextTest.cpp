@@ -89,7 +89,10 @@ TEST(DeckDesignText, CrackAndDeadLoadOfTheLeftCantilever)
 	EXPECT_EQ(deck_record::OkEndMain(c, 0), 1);
 }
 
-TEST(DeckDesignText, AsymmetricFullBarrierIsToldInTheReport)
+// A full barrier whose two faces slope unequally is summed block by block
+// like any other outline: its dead load and moment stand in the table, and
+// no line says the moment arm cannot be found.
+TEST(DeckDesignText, AsymmetricFullBarrierIsSummedInTheReport)
 {
 	DesignedDeck d;
 	CCentSeparation* g = d.data.GetBridge()->GetCurGuardWall(0);
@@ -102,6 +105,8 @@ TEST(DeckDesignText, AsymmetricFullBarrierIsToldInTheReport)
 	CStringArray arrLines;
 	out.Output_DeadLoad(arrLines, 0);
 	ASSERT_GE(arrLines.GetSize(), 2);
-	EXPECT_EQ(arrLines[1], "    모멘트 거리를 구할 수 없어 계산을 지원할 수 없습니다.\r\n");
+	EXPECT_EQ(arrLines[1].Find("┏"), 2) << arrLines[1];
+	for (int i = 0; i < arrLines.GetSize(); ++i)
+		EXPECT_EQ(arrLines[i].Find("모멘트 거리를 구할 수 없어"), -1) << i;
 }
 }  // namespace deck_design_text_test
