@@ -249,3 +249,42 @@ TEST(FemQuery, GoverningPositionOfADesignSection)
 		EXPECT_EQ(s.fem->GetMaxForcePositionOfSection(9, nG, dSta, 4, 0, bIndex), -1);
 	}
 }
+
+// Records as the section records are built: both sides filled, the weaker
+// one used.  A change point used by its left section numbers the stretch
+// that ends on it, so the section on the left of 40,000 is found before
+// its change point and never in the stretch beyond (before: one stretch too far).
+TEST(FemQuery, GoverningPositionOfASectionUsedOnTheLeftOfItsChangePoint)
+{
+	QuerySetup s(true);
+	s.fem->MakeMaxMinForceDB();
+	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
+	const double dStt = pGir->GetBxOnJijum(0)->GetStation(), dEnd = pGir->GetBxOnJijum(3)->GetStation();
+	s.calc->m_vByundanInfo.assign(4, {});
+	const struct
+	{
+		double dSta;
+		long nLeft, nRight;
+		bool bLeftUsed;
+	} recs[] = {{dStt, -1, 2, false}, {40000.0, 2, 3, true}, {70000.0, 3, 2, true}, {dEnd, 2, -1, true}};
+	std::vector<double> at;  // the stations of the records' Bx
+	for (const auto& r : recs)
+	{
+		CDanMyunProp rec(s.calc.get(), pGir->GetBxByStation(r.dSta, BX_CROSSBEAM_VBRACING));
+		at.push_back(rec.m_pBx->GetStation());
+		rec.m_JewonLeft.m_nIndex = r.nLeft;
+		rec.m_JewonRight.m_nIndex = r.nRight;
+		rec.m_JewonLeft.m_bUsed = r.bLeftUsed ? 1 : 0;
+		rec.m_JewonRight.m_bUsed = r.bLeftUsed ? 0 : 1;
+		rec.m_JewonLeft.m_dWebT = rec.m_JewonRight.m_dWebT = 12.0;
+		s.calc->m_vByundanInfo[0].push_back(rec);
+	}
+	long nG = 0;
+	double dSta = 0.0;
+	ASSERT_GE(s.fem->GetMaxForcePositionOfSection(4, nG, dSta, 4, 2, 1), 0);
+	EXPECT_GE(dSta, at[1]);
+	EXPECT_LE(dSta, at[2]);
+	nG = 0;
+	ASSERT_GE(s.fem->GetMaxForcePositionOfSection(3, nG, dSta, 4, 2, 1), 0);
+	EXPECT_LE(dSta, at[1]);
+}

@@ -14,6 +14,7 @@
 #include <Kelvo/FEMManage.h>
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/SectionCoeffKeys.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoCalc/stress/AllowStress.h>
@@ -24,6 +25,8 @@
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSplice.h>
+
+#include <array>
 
 namespace section_tu
 {
@@ -125,6 +128,33 @@ void WriteConstants(CTUBlockCells& cells, const CCalcData* pData)
 	const long nDecimal[9] = {0, 0, 0, 6, 6, 0, 0, 0, 3};
 	for (long i = 0; i < 9; ++i)
 		cells.Real(16 + i, "T", "X", dValue[i], nDecimal[i]);
+}
+
+// The station (and side) whose plates a block shows.  The numbered
+// section's own station is kept while its plates are those of the checked
+// station on one of its sides; when the number leads to a stretch of other
+// plates (the forces come from the checked station, the plates would come
+// from another section), the checked station's own plates are taken, so
+// that every stress of the block belongs to one section.
+void OwnSectionStation(CFemModelingCalc& fem, long nG, double dSta, double& dStaSec, long& nSide)
+{
+	if (dStaSec == 0.0 || dStaSec == dSta)
+		return;
+	auto plates = [&fem, nG](double s, long side) {
+		fem.GetSectionCoefficient(nG, s, 0, 0.0, side);
+		std::array<double, 6> a{};
+		const char* const kKey[6] = {sec_key::kFlangeWUp, sec_key::kFlangeTUp, sec_key::kFlangeWDn,
+		                             sec_key::kFlangeTDn, sec_key::kWebH,      sec_key::kWebT};
+		for (int i = 0; i < 6; ++i)
+			a[(size_t)i] = fem.GetMapValueSecCo(kKey[i]);
+		return a;
+	};
+	const auto shown = plates(dStaSec, nSide);
+	for (long side : {0L, -1L, 1L})
+		if (plates(dSta, side) == shown)
+			return;
+	dStaSec = dSta;
+	nSide = 0;
 }
 
 const char* const kDimKey[11] = {"Beff", "Td", "Bc", "Tc", "Bu", "Tu", "Tw", "Hw", "Bl", "Tl", "Dist"};
@@ -234,8 +264,12 @@ void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dS
 	const CCalcData* pData = pDataManage->GetCalcData();
 
 	long nSide = -1;
-	const double dStaSec = pFem != nullptr ? pFem->GetStationSecJewon(nSection, nG, dSta, nSide) : dSta;
+	double dStaSec = pFem != nullptr ? pFem->GetStationSecJewon(nSection, nG, dSta, nSide) : dSta;
 	CFemStressCalc stress(pDataManage, m_pStd->GetVelmoCalcStd());
+	{
+		CFemModelingCalc own(pDataManage, m_pStd->GetVelmoCalcStd());
+		OwnSectionStation(own, nG, dSta, dStaSec, nSide);
+	}
 	if (nKind == 2 || nKind == 3)
 		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
 	else
@@ -328,6 +362,7 @@ void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dS
 	}
 	CFemModelingCalc modeling(pDataManage, m_pStd->GetVelmoCalcStd());
 	CFemStressCalc stress(pDataManage, m_pStd->GetVelmoCalcStd());
+	OwnSectionStation(modeling, nG, dSta, dStaSec, nSide);
 	modeling.GetSectionCoefficient(nG, dSta, 0, dStaSec, nSide);
 	stress.GetSectionStress(nG, dSta, 1, dStaSec, nSide);
 	auto key = [&stress](const char* sz) { return stress.GetMapValueSecStress(sz); };

@@ -11,6 +11,7 @@
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include <Entravo/framework/GeneralBaseStd.h>
 #include <Tabwerk/XLBook.h>
@@ -21,7 +22,9 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/girder/PlateSplice.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
 
 #include <gtest/gtest.h>
 #include <testsupport/ScratchDir.h>
@@ -479,6 +482,67 @@ TEST_F(TUSectionWriter, NegativeBlockRowsByContinuityAndWind)
 }
 
 // ------------------------------------------- the driver and the user check
+
+// A numbered section whose own stretch (two records before a thicker
+// upper flange) lies away from the checked station: the block shows the
+// plates of the checked station, whose forces it holds, not those of the
+// numbered stretch.  Both writers, simply supported and continuous.
+TEST_F(TUSectionWriter, BlocksShowThePlatesOfTheCheckedStation)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	std::vector<CPlateBasicIndex*> cross;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+		cross.push_back(p);
+	ASSERT_GE(cross.size(), 3u);
+	// The upper flange thickens halfway between the second and third cross beams.
+	const double dChange = (cross[1]->GetStation() + cross[2]->GetStation()) / 2.0;
+	const double dSta = (dChange + cross[2]->GetStation()) / 2.0;
+	velmo_test::AddFixtureBx(pGir, dChange, BX_UPPERFLANGE);
+	pGir->MakeFactChain(2, 0);
+	pGir->SetLKPOS(0);
+	for (long i = 0; i < 2; ++i)
+	{
+		CPlateFactChain* pChain = pGir->GetFactChain(0, i);
+		pChain->m_dWidth = velmo_test::kPlateUpW;
+		pChain->m_dThick = i == 0 ? velmo_test::kPlateUpT : 2.0 * velmo_test::kPlateUpT;
+		pChain->m_strMaterial = "SM490";
+	}
+	calc->m_vByundanInfo.assign(4, {});
+	for (CPlateBasicIndex* pBx : {cross[0], cross[1]})
+	{
+		CDanMyunProp rec(calc.get(), pBx);
+		rec.m_JewonRight.m_nIndex = 0;
+		rec.m_JewonRight.m_bUsed = 1;
+		calc->m_vByundanInfo[0].push_back(rec);
+	}
+	long nSide = 0;
+	CFemModelingCalc fem(&dm, calc.get());
+	const double dStaSec = fem.GetStationSecJewon(1, 0, dSta, nSide);
+	ASSERT_LT(dStaSec, dChange);  // the numbered stretch has the thin flange
+	struct SCase
+	{
+		bool bPositive, bContinuous;
+		const char* szSheet;
+	};
+	for (const SCase& c : {SCase{false, false, kNeg}, SCase{false, true, kNeg}, SCase{true, false, kPos}})
+	{
+		SCOPED_TRACE(std::string(c.szSheet) + (c.bContinuous ? " continuous" : ""));
+		dm.GetBridge()->m_nQtyJigan = c.bContinuous ? 3 : 1;
+		CXLControl book;
+		ASSERT_TRUE(OpenTemplate(book));
+		ASSERT_TRUE(book.SetActiveSheet(c.szSheet));
+		pCheck->SetXLControl(&book);
+		pCheck->m_nRow = 3;
+		if (c.bPositive)
+			pCheck->PositiveSection_TUGirder(1, 0, dSta, 0);
+		else
+			pCheck->NegativeSection_TUGirder(1, 0, dSta, 1);
+		EXPECT_NEAR(Num(book, "U10"), 2.0 * velmo_test::kPlateUpT, 1e-9);  // Tu
+		EXPECT_NEAR(Num(book, "U9"), velmo_test::kPlateUpW, 1e-9);         // Bu
+		pCheck->SetXLControl(&xl);
+	}
+}
 
 class TUSectionDriver : public TUSectionWriter
 {
