@@ -17,7 +17,6 @@
 #include <mfc/AfxMessage.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace SpliceRecommendValues
 {

@@ -183,7 +183,7 @@ void CXLCheckListSection::WriteActingRow(long nRow, const CString& strLabel, con
 	                const char* a1, const char* a2, const char* l1, const char* l2, const char* r1, const char* r2,
 	                const char* v1, const char* v2) {
 		number(dAct, a1, a2, szAct);
-		if (dAllow == 0.0)
+		if (!(std::fabs(dAllow) > 0.0))  // 0, or no number at all
 		{
 			text("허용응력 없음", l1, l2, 3, szAllow, 3);
 			text("-", r1, r2, 0, "", 0);

@@ -20,6 +20,8 @@
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/SteelMaterialData.h>
 
+#include <cmath>
+
 using namespace checklist_cells;
 
 namespace
@@ -241,7 +243,7 @@ void CXLCheckListCrossBeam::WriteGussetLine(const SGussetLine& g)
 	c.BlockText("E", "I", g.szJoint, 1);
 	c.BlockNum("J", "M", g.dStress, 1, kAuto, 0, "G1", 3);
 	// A plate without an allowable names it and fails.
-	if (g.dAllow == 0.0)
+	if (!(std::fabs(g.dAllow) > 0.0))  // 0, or no number at all
 	{
 		c.BlockText("N", "Q", "허용응력 없음", 1, kAuto, 0, "G2", 3);
 		c.BlockText("R", "T", "N.G", 1);
@@ -265,7 +267,7 @@ void CXLCheckListCrossBeam::WriteGussetLine(const SGussetLine& g)
 	c.BlockText("AJ", "AM", GetValueText(g.dWeldAllow), 1, kAuto, 0, "G6", 3);
 	c.BlockText("AN", "AP",
 	            g.dWeld == 0.0        ? CString("-")
-	            : g.dWeldAllow == 0.0 ? CString("N.G")
+	            : !(std::fabs(g.dWeldAllow) > 0.0) ? CString("N.G")
 	                                  : c.Fill(szLess, {"G5", "G6"}),
 	            1);
 	SetLines(1);

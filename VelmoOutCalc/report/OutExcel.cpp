@@ -59,13 +59,6 @@ CString PathWithoutExtension(const CString& strPath)
 {
 	return GetPathWithoutExtension(strPath);
 }
-
-// The folder of a written book: its path up to the last separator.
-inline CString BookFolder(const CString& strPath)
-{
-	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
-	return nSlash > 0 ? strPath.Left(nSlash) : (nSlash == 0 ? CString("/") : CString("."));
-}
 } // namespace outexcel_detail
 
 
@@ -204,7 +197,7 @@ void CVelmoOutExcel::EndDialogRun(BOOL bClearTexts, BOOL bCompleted)
 		std::lock_guard<std::mutex> lock(m_savedLock);
 		nBooks = (long)m_arrSaved.GetSize();
 		if (nBooks > 0)
-			strFolder = outexcel_detail::BookFolder(m_arrSaved[0]);
+			strFolder = GetPathFolder(m_arrSaved[0]);
 	}
 	if (pDlg != nullptr)
 		AfxPostToGuiThread([pDlg, life = pDlg->GetLife(), nBooks, strFolder]() {

@@ -37,13 +37,6 @@ CString WrittenPath(const CString& strPath)
 	return strPath;
 }
 
-// The folder of a written book: its path up to the last separator.
-inline CString BookFolder(const CString& strPath)
-{
-	const int nSlash = std::max(strPath.ReverseFind('/'), strPath.ReverseFind('\\'));
-	return nSlash > 0 ? strPath.Left(nSlash) : (nSlash == 0 ? CString("/") : CString("."));
-}
-
 } // namespace outexcelcheck_detail
 
 CVelmoOutExcelCheck::~CVelmoOutExcelCheck() { WaitForWork(); }
@@ -85,7 +78,7 @@ void CVelmoOutExcelCheck::EndRun(BOOL bClearTexts, BOOL bCompleted)
 		std::lock_guard<std::mutex> lock(m_savedLock);
 		nBooks = (long)m_arrSaved.GetSize();
 		if (nBooks > 0)
-			strFolder = outexcelcheck_detail::BookFolder(m_arrSaved[0]);
+			strFolder = GetPathFolder(m_arrSaved[0]);
 	}
 	if (pDlg != nullptr)
 		AfxPostToGuiThread([pDlg, life = pDlg->GetLife(), nBooks, strFolder]() {

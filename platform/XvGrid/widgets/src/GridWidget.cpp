@@ -79,17 +79,11 @@ struct Layout
 	Prefix colSums{cols};
 	int X(int c) const
 	{
-		const int nFixed = g.GetFixedColumnCount();
-		if (c < nFixed)
-			return colSums.Sum(0, c);
-		return colSums.Sum(0, nFixed) + colSums.Sum(nFixed, c) - scroll.x();
+		return colSums.Sum(0, c) - (c < g.GetFixedColumnCount() ? 0 : scroll.x());
 	}
 	int Y(int r) const
 	{
-		const int nFixed = g.GetFixedRowCount();
-		if (r < nFixed)
-			return rowSums.Sum(0, r);
-		return rowSums.Sum(0, nFixed) + rowSums.Sum(nFixed, r) - scroll.y();
+		return rowSums.Sum(0, r) - (r < g.GetFixedRowCount() ? 0 : scroll.y());
 	}
 };
 } // namespace
@@ -168,7 +162,7 @@ QRect CGridWidget::CellRect(int nRow, int nCol) const
 	if (!head.IsValid())
 		return QRect();
 	const int x = L.X(head.col), y = L.Y(head.row);
-	const int w = Sum(cols, head.col, tail.col + 1), h = Sum(rows, head.row, tail.row + 1);
+	const int w = L.colSums.Sum(head.col, tail.col + 1), h = L.rowSums.Sum(head.row, tail.row + 1);
 	return QRect(x, y, w, h);
 }
 
@@ -180,8 +174,8 @@ CCellID CGridWidget::CellAt(const QPoint& p) const
 	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
 	const Layout L{*m_pGrid, rows, cols, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
 	int row = -1, col = -1;
-	const int fixedW = Sum(cols, 0, m_pGrid->GetFixedColumnCount());
-	const int fixedH = Sum(rows, 0, m_pGrid->GetFixedRowCount());
+	const int fixedW = L.colSums.Sum(0, m_pGrid->GetFixedColumnCount());
+	const int fixedH = L.rowSums.Sum(0, m_pGrid->GetFixedRowCount());
 	for (int c = 0; c < static_cast<int>(cols.size()); ++c)
 	{
 		const int x = L.X(c);
@@ -239,8 +233,8 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 	const auto& cols = CGridPainterAccess::Cols(g);
 	const Layout L{g, rows, cols, bAll ? QPoint(0, 0) : scroll};
 	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
-	const int fixedW = Sum(cols, 0, g.GetFixedColumnCount());
-	const int fixedH = Sum(rows, 0, g.GetFixedRowCount());
+	const int fixedW = L.colSums.Sum(0, g.GetFixedColumnCount());
+	const int fixedH = L.rowSums.Sum(0, g.GetFixedRowCount());
 	const QColor gridColor = ToColor(CGridPainterAccess::Grid(g));
 	const CCellID focus = g.GetFocusCell();
 	const CCellRange sel = g.GetSelectedCellRange();
