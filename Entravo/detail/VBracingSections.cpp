@@ -18,24 +18,17 @@ CSteelMaterial* VBSteel(CGeneralBaseStd* pStd)
 	return pStd != nullptr && pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetSteelMaterial() : nullptr;
 }
 
-// The catalogue values a size choice brings: the five dimensions, then
-// the first two of each following group of four (area and weight, Ix and
-// Iy ...); the others keep what the record held.
+// A size choice brings every value of the catalogue section: its
+// dimensions and all its properties.  The centroid and the least radius of
+// gyration (Cx, Cy, Iu, Iv, Ru, Rv, tan a) are what the gusset work lines and
+// the buckling check of the bracing read; keeping the old section's would
+// check a new size with the old one's radius.
 void VBCopyCatalogueEntry(const CSteelMaterialData& src, CSteelMaterialData& dst)
 {
-	dst.m_dH = src.m_dH;
-	dst.m_dB = src.m_dB;
-	dst.m_dT1 = src.m_dT1;
-	dst.m_dT2 = src.m_dT2;
-	dst.m_dR1 = src.m_dR1;
-	dst.m_dArea = src.m_dArea;
-	dst.m_dUnitWeight = src.m_dUnitWeight;
-	dst.m_dIx = src.m_dIx;
-	dst.m_dIy = src.m_dIy;
-	dst.m_dRx = src.m_dRx;
-	dst.m_dRy = src.m_dRy;
-	dst.m_dZx = src.m_dZx;
-	dst.m_dZy = src.m_dZy;
+	const long nType = dst.m_nType, nJewon = dst.m_nJewon;
+	dst <<= src;
+	dst.m_nType = nType;
+	dst.m_nJewon = nJewon;
 }
 }  // namespace
 

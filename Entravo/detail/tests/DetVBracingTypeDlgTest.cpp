@@ -589,6 +589,37 @@ TEST(DetVBracingTypeDlg, ASectionGroupBeyondTheFourIsRefused)
 	EXPECT_GT(f.pStep->m_cbSectionSize[0].GetCount(), 0);
 }
 
+TEST(DetVBracingTypeDlg, ASizeChoiceBringsEveryValueOfTheCatalogueSection)
+{
+	VBracingStep f;
+	CVBracing* v = f.Current();
+	ASSERT_NE(v, nullptr);
+	CSteelMaterial* pSteel = f.w.m_pStd->GetDataManage()->GetSteelMaterial();
+	CComboBox& cbType = f.pStep->m_cbSectionType[2];
+	cbType.SetCurSel(CSteelMaterialData::STEELTYPE_LSAME);
+	f.pStep->OnSelchangeSectionType(2);
+	CComboBox& cbSize = f.pStep->m_cbSectionSize[2];
+	ASSERT_GT(cbSize.GetCount(), 2);
+	// From the group's default to the smallest angle: the centroid and the
+	// least radius of gyration (what the buckling check and the work lines
+	// use) are the new section's, not the old one's.
+	cbSize.SetCurSel(0);
+	f.pStep->OnSelchangeSectionSize();
+	const CSteelMaterialData* pEntry = pSteel->GetMatData(CSteelMaterialData::STEELTYPE_LSAME, 0);
+	const CSteelMaterialData* p = v->GetSteelMaterialData(2);
+	ASSERT_NE(pEntry, nullptr);
+	EXPECT_EQ(p->m_nJewon, 0);
+	EXPECT_EQ(p->m_dH, pEntry->m_dH);
+	EXPECT_EQ(p->m_dR2, pEntry->m_dR2);
+	EXPECT_EQ(p->m_dCx, pEntry->m_dCx);
+	EXPECT_EQ(p->m_dCy, pEntry->m_dCy);
+	EXPECT_EQ(p->m_dIu, pEntry->m_dIu);
+	EXPECT_EQ(p->m_dIv, pEntry->m_dIv);
+	EXPECT_EQ(p->m_dRu, pEntry->m_dRu);
+	EXPECT_EQ(p->m_dRv, pEntry->m_dRv);
+	EXPECT_EQ(p->m_dTanAlpha, pEntry->m_dTanAlpha);
+}
+
 TEST(DetVBracingTypeDlg, DrawingTextsFocusTheCellUnderTheirTitle)
 {
 	VBracingStep f;
