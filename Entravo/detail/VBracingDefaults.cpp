@@ -17,6 +17,8 @@
 #include "VelmoData/steeltable/SteelMaterial.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
+#include <mfc/AfxMessage.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,9 @@ constexpr double kStiffWidth = 150.0, kStiffOuterWidth = 0.0, kStiffThick = 12.0
 constexpr long kArrangeInclined = 1;
 constexpr long kBasicUpperBolts = 3, kBasicLowerBolts = 2;
 constexpr long kDefaultBoltMark = 11;
+// The basic bolt spacing a bracing record starts with (mm).
+constexpr double kBasicSpacing = 80.0;
+const char* const kBadBasicSpacing = "볼트 기본간격은 0보다 커야 합니다.";
 }  // namespace VBracingDefaultValues
 
 void CDetVBracingTypeDlg::SetDataDefault()
@@ -145,6 +150,17 @@ void CDetVBracingTypeDlg::ApplyBasicSpacing()
 	using namespace VBracingDefaultValues;
 	ReadControls();
 	CDararIzidurApp* pBridge = Bridge();
+	if (IsBasicSpacingChecked() && !(m_dBasicSpacing > 0.0))
+	{
+		// A pitch of 0 or less would set every bolt of a chord on one spot:
+		// refused, the bracings keep their bolts and the edit shows the
+		// stored spacing again.
+		AfxMessageBox(kBadBasicSpacing, MB_OK | MB_ICONWARNING);
+		const CVBracing* pCur = GetCurrentVBracing();
+		m_dBasicSpacing = pCur != nullptr && pCur->m_dBoltInterval > 0.0 ? pCur->m_dBoltInterval : kBasicSpacing;
+		WriteControls();
+		return;
+	}
 	for (long g = 0; pBridge != nullptr && g + 1 < pBridge->GetGirdersu(); ++g)
 		for (long j = 0; j < pBridge->GetGirder(g)->GetQtyVBracingOnly(); ++j)
 		{

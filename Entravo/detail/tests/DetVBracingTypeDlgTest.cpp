@@ -388,6 +388,34 @@ TEST(DetVBracingTypeDlg, DefaultsPlaceTheFrameTwiceAndImposeTheBasicSpacing)
 	EXPECT_EQ(f.Current()->m_uC, 90);
 }
 
+TEST(DetVBracingTypeDlg, ABasicSpacingOfZeroOrLessIsRefusedAndTheBoltsKept)
+{
+	VBracingStep f;
+	ASSERT_NE(f.Current(), nullptr);
+	f.pStep->CheckDlgButton(CDetVBracingTypeDlg::IDC_CHECK_BASIC_SPACING, 1);
+	f.pStep->SetDlgItemText(CDetVBracingTypeDlg::IDC_EDIT_BASIC_SPACING, "90");
+	f.pStep->OnCheckBasicSpacing();
+	ASSERT_EQ(f.Current()->m_uC, 90);
+	for (const char* sBad : {"0", "-75"})
+	{
+		AfxClearRecordedMessages();
+		f.pStep->SetDlgItemText(CDetVBracingTypeDlg::IDC_EDIT_BASIC_SPACING, sBad);
+		f.pStep->OnCheckBasicSpacing();
+		// A pitch of 0 would set every bolt of a chord on one spot.
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << sBad;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].text, "볼트 기본간격은 0보다 커야 합니다.") << sBad;
+		for (CVBracing* p : f.All())
+		{
+			EXPECT_EQ(p->m_uC, 90) << sBad;
+			EXPECT_EQ(p->m_dC, 90) << sBad;
+			EXPECT_EQ(p->m_dBoltInterval, 90.0) << sBad;
+		}
+		CString sShown;
+		f.pStep->GetDlgItemText(CDetVBracingTypeDlg::IDC_EDIT_BASIC_SPACING, sShown);
+		EXPECT_EQ(sShown, "90") << sBad;
+	}
+}
+
 TEST(DetVBracingTypeDlg, SlabAnchorsShareTheUpperChordEqually)
 {
 	VBracingStep f;
