@@ -18,6 +18,7 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace VBracingStepLayout
@@ -187,10 +188,25 @@ BOOL CDetVBracingTypeDlg::OnInitDialog()
 	CGeneralBaseDlg::OnInitDialog();
 	if (CWnd* p = GetDlgItem(IDC_BUTTON_BOLT_LENGTH))
 		p->ShowWindow(SW_HIDE);
-	if (m_pVBracing != nullptr && m_nSlabAnchor > 0)
+	// The anchors are shared out equally again only when the stored
+	// spacings no longer fit the upper chord; spacings typed by hand stay.
+	if (m_pVBracing != nullptr && m_nSlabAnchor > 0 && !SlabAnchorsFitChord(*m_pVBracing))
 		DistributeSlabAnchors(GetCurrentBx());
 	WriteControls();
 	return TRUE;
+}
+
+BOOL CDetVBracingTypeDlg::SlabAnchorsFitChord(const CVBracing& v)
+{
+	const long n = std::min<long>(v.m_nAnchorsu, CVBracing::kMaxAnchor);
+	double dSum = 0.0;
+	for (long i = 0; i < n; ++i)
+	{
+		if (!(v.m_dAnchorDis[i] > 0.0))
+			return FALSE;
+		dSum += v.m_dAnchorDis[i];
+	}
+	return dSum < v.GetLengthBeam(CVBracing::BEAM_UPPER) ? TRUE : FALSE;
 }
 
 void CDetVBracingTypeDlg::OnPreInitDialog()

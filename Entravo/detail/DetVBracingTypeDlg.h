@@ -147,6 +147,9 @@ public:
 	void OnCheckBasicSpacing();
 	void ApplyBasicSpacing();
 	void DistributeSlabAnchors(CPlateBasicIndex* pBx);
+	// Whether the stored anchor spacings lie within the upper chord (each
+	// above 0, their sum below the chord length).
+	static BOOL SlabAnchorsFitChord(const CVBracing& v);
 	void OnSelchangeSlabAnchor();
 
 	// ---- copies (VBracingCopy.cpp) ---------------------------------------------------

@@ -432,6 +432,37 @@ TEST(DetVBracingTypeDlg, SlabAnchorsShareTheUpperChordEqually)
 	EXPECT_EQ(f.Grid().GetTextMatrix(11, 3), VBFormatForTest(L / 4.0));
 }
 
+TEST(DetVBracingTypeDlg, SlabAnchorSpacingsTypedByHandSurviveLeavingTheStep)
+{
+	VBracingStep f;
+	CVBracing* v = f.Current();
+	ASSERT_NE(v, nullptr);
+	f.pStep->m_nSlabAnchor = 2;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnSelchangeSlabAnchor();
+	const double L = v->GetLengthBeam(CVBracing::BEAM_UPPER);
+	ASSERT_GT(L, 300.0);
+	f.EditCell(11, 1, "100");
+	f.EditCell(11, 2, "150");
+	ASSERT_EQ(v->m_dAnchorDis[0], 100.0);
+	ASSERT_EQ(v->m_dAnchorDis[1], 150.0);
+	// Another step and back: the typed spacings are the bracing's.
+	f.w.m_pFrame->Show(30023);
+	f.w.m_pFrame->Show(30022);
+	ASSERT_EQ(f.Current(), v);
+	EXPECT_EQ(v->m_nAnchorsu, 2);
+	EXPECT_EQ(v->m_dAnchorDis[0], 100.0);
+	EXPECT_EQ(v->m_dAnchorDis[1], 150.0);
+	// Spacings that no longer fit the chord (longer in sum than it) are
+	// shared out equally again.
+	v->m_dAnchorDis[0] = v->m_dAnchorDis[1] = L;
+	f.w.m_pFrame->Show(30023);
+	f.w.m_pFrame->Show(30022);
+	const double L2 = v->GetLengthBeam(CVBracing::BEAM_UPPER);
+	EXPECT_DOUBLE_EQ(v->m_dAnchorDis[0], L2 / 3.0);
+	EXPECT_DOUBLE_EQ(v->m_dAnchorDis[1], L2 / 3.0);
+}
+
 TEST(DetVBracingTypeDlg, CopiesReachTheSameCrossSectionOrTheSameKind)
 {
 	VBracingStep f(0, 3, 3, VBThirdAndEnds);
