@@ -59,6 +59,18 @@ BOOL HasMember(const CCombo& combo, const CString& szName)
 }
 
 BOOL CalcFrameComboLoadIsEnvelopeName(const CString& szName) { return szName.Find("MAX") >= 0 || szName.Find("MIN") >= 0; }
+
+// The combinations that use another one name it: a new name reaches them
+// too, so none of them loses that load (the solver would find no
+// combination of the old name) and the guard against deleting a used
+// combination still sees them.
+void RenameComboReferences(CFEMManage& fem, const CString& szOld, const CString& szNew)
+{
+	for (long i = 0; i < fem.GetComboSize(); ++i)
+		for (CCombo::Member& m : fem.GetCombo(i)->m_Member)
+			if (m.m_nKind == COMBO_MEMBER_COMBO && m.m_szName == szOld)
+				m.m_szName = szNew;
+}
 }
 using namespace FrameComboText;
 
@@ -394,6 +406,8 @@ void CCalcFrameComboLoadDlg::WriteComboGrid()
 				m_gridCombo.SetTextMatrix(r, 1, pCombo->m_szName);
 				szName = pCombo->m_szName;
 			}
+			else
+				RenameComboReferences(*pFem, pCombo->m_szName, szName);
 		}
 		pCombo->m_szName = szName;
 		pCombo->m_nType = m_gridCombo.GetTextMatrix(r, 2) == "ADD" ? COMBO_ADD : COMBO_ENVE;

@@ -175,6 +175,35 @@ TEST(CalcFrameComboLoadDlg, GridEditsWriteNameKindDescriptionAndRefuseATakenName
 	EXPECT_NE(p.Messages()[0].find("USER1"), std::string::npos);
 }
 
+TEST(CalcFrameComboLoadDlg, RenamingACombinationRenamesItInTheCombinationsThatUseIt)
+{
+	ComboStep p;
+	CFEMManage* pFem = p.EmptyTab(1);
+	for (int i = 0; i < 3; ++i)
+		p.Click(p.s, CCalcFrameComboLoadDlg::IDC_BUTTON_ADDCOMBO);
+	// USER2 and USER3 both use USER1; USER3 also uses USER2.
+	for (long nUser : {1L, 2L})
+	{
+		p.s->SelectCombo(nUser);
+		p.AddLoadOfRow(p.AvailableRow("USER1"));
+	}
+	p.AddLoadOfRow(p.AvailableRow("USER2"));
+	ASSERT_EQ(pFem->GetCombo(2L)->m_Member.size(), 2u);
+	p.EditComboCell(1, 1, "DEAD");
+	EXPECT_EQ(pFem->GetCombo(0L)->m_szName, CString("DEAD"));
+	// The references by name follow, so no combination loses its load.
+	ASSERT_EQ(pFem->GetCombo(1L)->m_Member.size(), 1u);
+	EXPECT_EQ(pFem->GetCombo(1L)->m_Member[0].m_szName, CString("DEAD"));
+	EXPECT_EQ(pFem->GetCombo(2L)->m_Member[0].m_szName, CString("DEAD"));
+	EXPECT_EQ(pFem->GetCombo(2L)->m_Member[1].m_szName, CString("USER2"));
+	// And the combination can still not be deleted while they use it.
+	p.s->SelectCombo(0);
+	AfxClearRecordedMessages();
+	p.Click(p.s, CCalcFrameComboLoadDlg::IDC_BUTTON_DELCOMBO);
+	EXPECT_EQ(pFem->GetComboSize(), 3);
+	ASSERT_EQ(p.Messages().size(), 1u);
+}
+
 TEST(CalcFrameComboLoadDlg, LoadsTakeTheirKindFromTheirSourceAndTheLiveFlagFromTheTab)
 {
 	ComboStep p;
