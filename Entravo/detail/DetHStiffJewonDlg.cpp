@@ -18,6 +18,7 @@
 #include <mfcwnd/DialogTemplate.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace HStiffStepLayout
@@ -28,6 +29,23 @@ const char* const kHSRowNames[CDetHStiffJewonDlg::kRowsPerGirder] = {"간격    
 const char* const kHSSides[3] = {"좌측", "우측", "양측"};
 const char* const kHSBadOffset = "오프셋적용간격은 0 ~ 255 mm 사이의 정수로 입력하십시오.";
 const char* const kHSBadValue = "음수는 입력할 수 없습니다.";
+const char* const kHSBadLength = "최소길이, 잭업 최소거리와 상부 보강재 높이는 0 이상의 숫자로 입력하십시오.";
+
+// A length typed into an option edit: a number of 0 or more, spaces
+// around it allowed.
+bool ParseLength(const CString& sText, double& dValue)
+{
+	CString s = sText;
+	s.Trim();
+	if (s.IsEmpty())
+		return false;
+	char* pEnd = nullptr;
+	const double d = std::strtod((LPCTSTR)s, &pEnd);
+	if (pEnd == nullptr || *pEnd != '\0' || !std::isfinite(d) || d < 0.0)
+		return false;
+	dValue = d;
+	return true;
+}
 // Fallback values of a girder without panel records: upper, lower, W, T.
 constexpr double kHSFallback[4] = {1.0, 2.0, 150.0, 12.0};
 // Defaults: one lower row up to this support height (mm), two above.
@@ -500,7 +518,23 @@ void CDetHStiffJewonDlg::SetDataSave()
 	TaperTreatment(b) = m_nTaper;
 	Rounding(b) = m_bRounding ? 1 : 0;
 	RoundingUnit(b) = m_nUnit ? 1 : 0;
-	MinLength(b) = std::atof((LPCTSTR)m_sMinLength);
+	// Lengths that are no number or negative keep the stored values (a
+	// minimum length read as 0 would keep stiffeners of any length); the
+	// edits show them again and one message names the fields.
+	bool bBadLength = false;
+	auto readLength = [&](CString& sText, double& dStored, UINT nID) {
+		double d = 0.0;
+		if (ParseLength(sText, d))
+		{
+			dStored = d;
+			return;
+		}
+		bBadLength = true;
+		sText.Format("%g", dStored);
+		if (GetSafeHwnd() != nullptr)
+			SetDlgItemText((int)nID, sText);
+	};
+	readLength(m_sMinLength, MinLength(b), IDC_EDIT_MIN_LENGTH);
 	long nOffset = 0;
 	if (ReadOffsetClearance(nOffset))
 		OffsetClearance(b) = (BYTE)nOffset;
@@ -512,13 +546,16 @@ void CDetHStiffJewonDlg::SetDataSave()
 			SetDlgItemText(IDC_EDIT_OFFSET, m_sOffset);
 	}
 	FixedUpperHeights(b) = m_bFixedUpper ? 1 : 0;
+	const UINT nFixedID[3] = {IDC_EDIT_FIXED_1, IDC_EDIT_FIXED_2, IDC_EDIT_FIXED_3};
 	for (int i = 0; i < 3; ++i)
-		FixedDepth(b, i) = std::atof((LPCTSTR)m_sFixed[i]);
+		readLength(m_sFixed[i], FixedDepth(b, i), nFixedID[i]);
 	JackupClearance(b) = m_bJackupClear ? 1 : 0;
-	JackupMinLength(b) = std::atof((LPCTSTR)m_sJackupMin);
+	readLength(m_sJackupMin, JackupMinLength(b), IDC_EDIT_JACKUP_MIN);
 	SameSegments(b) = m_bSameSegments ? 1 : 0;
 	MeasureBase(b) = m_nMeasureBase;
 	MeasureDistance(b) = Distance();
+	if (bBadLength)
+		AfxMessageBox(kHSBadLength, MB_OK | MB_ICONWARNING);
 }
 
 void CDetHStiffJewonDlg::SetDataBx()

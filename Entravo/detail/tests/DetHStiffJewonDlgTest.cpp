@@ -236,6 +236,48 @@ TEST(DetHStiffJewonDlg, TypedValuesAreKeptWithinWhatTheRulesKnow)
 	EXPECT_EQ(hstiff_options::OffsetClearance(*p.Bridge()), 255);
 }
 
+TEST(DetHStiffJewonDlg, LengthOptionsThatAreNoNumberOrNegativeAreRefused)
+{
+	StiffProject p(30026);
+	CDararIzidurApp& b = *p.Bridge();
+	hstiff_options::MinLength(b) = 130.0;
+	hstiff_options::JackupMinLength(b) = 77.0;
+	hstiff_options::FixedDepth(b, 0) = 200.0;
+	p.pH->SetDataInit();
+	struct Case
+	{
+		UINT nID;
+		const char* typed;
+		const char* kept;
+	};
+	// A minimum length read as 0 would keep stiffeners of any length.
+	for (const Case& c : {Case{CDetHStiffJewonDlg::IDC_EDIT_MIN_LENGTH, "13O", "130"},
+	                      Case{CDetHStiffJewonDlg::IDC_EDIT_MIN_LENGTH, "", "130"},
+	                      Case{CDetHStiffJewonDlg::IDC_EDIT_JACKUP_MIN, "-5", "77"},
+	                      Case{CDetHStiffJewonDlg::IDC_EDIT_FIXED_1, "abc", "200"}})
+	{
+		AfxClearRecordedMessages();
+		p.pH->SetDlgItemText((int)c.nID, c.typed);
+		p.pH->SetDataSave();
+		ASSERT_EQ(p.Messages().size(), 1u) << c.typed;
+		EXPECT_EQ(p.Messages()[0], "최소길이, 잭업 최소거리와 상부 보강재 높이는 0 이상의 숫자로 입력하십시오.");
+		CString s;
+		p.pH->GetDlgItemText((int)c.nID, s);
+		EXPECT_EQ(s, CString(c.kept)) << c.typed;
+	}
+	EXPECT_EQ(hstiff_options::MinLength(b), 130.0);
+	EXPECT_EQ(hstiff_options::JackupMinLength(b), 77.0);
+	EXPECT_EQ(hstiff_options::FixedDepth(b, 0), 200.0);
+	// Numbers, also 0 and with spaces around them, are taken.
+	AfxClearRecordedMessages();
+	p.pH->SetDlgItemText(CDetHStiffJewonDlg::IDC_EDIT_MIN_LENGTH, " 140 ");
+	p.pH->SetDlgItemText(CDetHStiffJewonDlg::IDC_EDIT_JACKUP_MIN, "0");
+	p.pH->SetDataSave();
+	EXPECT_TRUE(p.Messages().empty());
+	EXPECT_EQ(hstiff_options::MinLength(b), 140.0);
+	EXPECT_EQ(hstiff_options::JackupMinLength(b), 0.0);
+}
+
 TEST(DetHStiffJewonDlg, SteppingKeepsCountsAndWidthsInRangeAndMovesBoundariesBxByBx)
 {
 	StiffProject p(30026);
