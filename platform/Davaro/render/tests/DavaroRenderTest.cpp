@@ -88,6 +88,32 @@ TEST(DavaroRender, PngShowsLinesAndKoreanText)
 	EXPECT_EQ(InkIn(img, QRect(at(105, 85), at(125, 70)).normalized()), 0);
 }
 
+// The fast PNG writing stores what was painted, pixel for pixel and without
+// an alpha channel, on the plain and the framed path; a coloured background
+// (not only white) comes back as painted.
+TEST(DavaroRender, PngHoldsThePaintedPixelsWithoutAlpha)
+{
+	CDavaro d;
+	BuildPicture(d);
+	for (const long bk : {0xFFFFFFL, 0x203040L})
+	{
+		const std::string file = TempFile("exact.png");
+		ASSERT_TRUE(CDavaroRenderer::RenderToFile(d, 321, 157, file.c_str(), bk));
+		const QImage stored(QString::fromStdString(file));
+		ASSERT_FALSE(stored.isNull());
+		EXPECT_FALSE(stored.hasAlphaChannel());
+		const QImage painted = CDavaroRenderer::RenderImage(d, 321, 157, bk).convertToFormat(QImage::Format_RGB32);
+		EXPECT_EQ(stored.convertToFormat(QImage::Format_RGB32), painted) << std::hex << bk;
+
+		const std::string framed = TempFile("exact-framed.png");
+		ASSERT_TRUE(CDavaroRenderer::RenderFrameToFile(d, 300, 150, CDRect(0, 0, 200, 100), framed.c_str(), bk));
+		const QImage img(QString::fromStdString(framed));
+		ASSERT_EQ(img.size(), QSize(300, 150));
+		EXPECT_FALSE(img.hasAlphaChannel());
+		EXPECT_EQ(QColor(img.pixel(250, 120)).rgb() & 0xFFFFFF, QColor(bk & 0xFF, (bk >> 8) & 0xFF, (bk >> 16) & 0xFF).rgb() & 0xFFFFFF);
+	}
+}
+
 TEST(DavaroRender, HangulGlyphsAreNotMissingGlyphBoxes)
 {
 	// A missing glyph is drawn as a box of the same ink for every character;
