@@ -279,6 +279,23 @@ TEST_F(RimvoQueryOnFake, SlabLengthsAndOutlines)
 	EXPECT_EQ(m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1)).GetSize(), 2);
 	m_pFake->m_dims.nFlagS = 0;
 	EXPECT_EQ(m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1)).GetSize(), 4);
+	// A haunch on both sides is as wide as the one-sided haunch on each
+	// side: flat from the centre 10000 to half the flange (150) plus the
+	// margin (50), then rising 1 : 3 over the haunch height 50.
+	{
+		const CDPointArray h = m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1));
+		const double xs[4] = {9650.0, 9800.0, 10200.0, 10350.0};
+		const double ys[4] = {-200.0, -250.0, -250.0, -200.0};
+		for (int i = 0; i < 4; ++i)
+		{
+			EXPECT_DOUBLE_EQ(h.GetAt(i).x, xs[i]) << i;
+			EXPECT_DOUBLE_EQ(h.GetAt(i).y, ys[i]) << i;
+		}
+		m_pFake->m_dims.nFlagS = 1;
+		const CDPointArray one = m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1));
+		EXPECT_DOUBLE_EQ(one.GetAt(0).x, h.GetAt(2).x);
+		m_pFake->m_dims.nFlagS = 0;
+	}
 	m_pFake->m_bHunch = TRUE;
 	EXPECT_EQ(m_deck.GetShapeSlabOnCB(0).GetSize(), 8 + 4 * 4);
 	EXPECT_DOUBLE_EQ(m_deck.GetLengthSlabEndToCBCen(0, m_pFake->Handle(1)), 10000.0);
