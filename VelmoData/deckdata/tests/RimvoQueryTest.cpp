@@ -109,6 +109,21 @@ TEST(RimvoQueryLists, LapCountOfLongBars)
 	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
 	EXPECT_EQ(rb.m_nJoint, 2);
 	EXPECT_DOUBLE_EQ(rb.m_dLengthJoint, 160.0);
+	// A bar exactly as long as n stock lengths lapped n - 1 times needs
+	// those n - 1 laps, not the twenty of a bar that no number of pieces
+	// reaches.
+	const struct
+	{
+		double dLength;
+		long nJoint;
+	} exact[] = {{8000.0 * 2 - 160.0, 1}, {8000.0 * 3 - 2 * 160.0, 2}, {8000.0 * 20 - 19 * 160.0, 19}};
+	for (const auto& c : exact)
+	{
+		rb.m_dLengthA = c.dLength;
+		rb.m_nJoint = 0;  // a new bar: its length holds no laps yet
+		d.SetLengthRebar(&rb, 0, 60.0, 150.0);
+		EXPECT_EQ(rb.m_nJoint, c.nJoint) << c.dLength;
+	}
 	rb.m_dLengthA = 1.0e6;  // more than twenty stock lengths
 	rb.m_dLengthMinA = 0.0;
 	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
