@@ -390,6 +390,12 @@ BOOL CRimvoData::AddRebar(int nKind)
 	pRB->m_nGroup = nKind;
 	pRB->m_sDescription = deck_names::kAddedBar;
 	pRB->m_sMark.Format(deck_names::kFmtAddedMark, m_nCountAddRebar);
+	// A delete gives its number back, so the counter can name a bar that is
+	// still there (ADD3 after ADD2 of ADD1 to ADD3 went); the new bar takes
+	// the next number no record of either schedule holds, since every look-up
+	// and delete by mark would reach the older bar only.
+	while (SearchRebar(pRB->m_sMark, nullptr) >= 0)
+		pRB->m_sMark.Format(deck_names::kFmtAddedMark, ++m_nCountAddRebar);
 	(nKind == 4 ? m_arrRebarJewonGuard : m_arrRebarJewon).Add(pRB);
 	return TRUE;
 }

@@ -165,6 +165,22 @@ TEST(RimvoQueryLists, SearchDeleteAndAddByMark)
 	EXPECT_TRUE(d.DeleteRebar("M1"));
 	EXPECT_EQ(d.m_arrRebarJewon.GetSize(), 0);
 	EXPECT_EQ(d.m_arrRebarJewonGuard.GetSize(), 1);
+	// After ADD2 of ADD1 to ADD3 is deleted the counter names ADD3 again:
+	// the new bar takes ADD4, so every mark stays unique across both lists.
+	{
+		CRimvoData e(nullptr);
+		for (int k : {0, 4, 0})
+			ASSERT_TRUE(e.AddRebar(k));
+		ASSERT_TRUE(e.DeleteRebar("ADD2"));
+		ASSERT_TRUE(e.AddRebar(4));
+		ASSERT_EQ(e.m_arrRebarJewonGuard.GetSize(), 1);
+		EXPECT_STREQ(e.m_arrRebarJewonGuard.GetAt(0)->m_sMark, "ADD4");
+		EXPECT_EQ(e.m_nCountAddRebar, 4);
+		CRebar found;
+		EXPECT_EQ(e.SearchRebar("ADD3", &found), 1);
+		EXPECT_TRUE(e.DeleteRebar("ADD4"));
+		EXPECT_EQ(e.SearchRebar("ADD3", &found), 1);
+	}
 	// A barrier-kind record filed in the deck list leaves that list and
 	// takes nothing from the barrier list.
 	auto* odd = new CRebar;
