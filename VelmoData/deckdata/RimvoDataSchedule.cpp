@@ -10,6 +10,7 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -124,11 +125,22 @@ namespace deck_schedule
 {
 using KeptBars = std::vector<std::unique_ptr<CRebar>>;
 
+// A bar the user added in the bar-schedule step ("ADD%d", AddRebar): no
+// generator makes it again, so a rebuild that dropped it would lose it.
+bool IsHandAdded(const CRebar& rb)
+{
+	int n = 0;
+	char tail = 0;
+	return std::sscanf(rb.m_sMark, "ADD%d%c", &n, &tail) == 1;
+}
+
+// The bars the user owns in a schedule: the locked ones and the ones added
+// by hand.  They survive a rebuild (MergeKept).
 KeptBars KeepLocked(const CRimvoData::RebarSchedule& list)
 {
 	KeptBars kept;
 	for (INT_PTR i = 0; i < list.GetSize(); ++i)
-		if (const CRebar* pRB = list.GetAt(i); pRB != nullptr && pRB->m_bLock != 0)
+		if (const CRebar* pRB = list.GetAt(i); pRB != nullptr && (pRB->m_bLock != 0 || IsHandAdded(*pRB)))
 			kept.push_back(std::make_unique<CRebar>(pRB));
 	return kept;
 }

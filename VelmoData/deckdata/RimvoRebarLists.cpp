@@ -84,11 +84,13 @@ void CRimvoData::SetLengthRebar(CRebar* pRB, long, double dCover, double dCTC, l
 		const double lap = GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, pRB->m_dDia, 1, dCover * 0.1, dCTC * 0.1, 2, 1);
 		pRB->m_dLengthJoint = lap;
 		long nJoint = 20;
+		// The fewest pieces that reach the bar's length; a bar exactly as
+		// long as n pieces lapped n - 1 times is made of those n pieces.
 		for (long n = 2; n <= 20; ++n)
 		{
 			const double reach = n * dMax - (n - 1) * lap;
 			const double reachPrev = n == 2 ? dMax : (n - 1) * dMax - (n - 2) * lap;
-			if (reach > len && reachPrev < len)
+			if (reach >= len && reachPrev < len)
 			{
 				nJoint = n - 1;
 				break;
@@ -388,6 +390,12 @@ BOOL CRimvoData::AddRebar(int nKind)
 	pRB->m_nGroup = nKind;
 	pRB->m_sDescription = deck_names::kAddedBar;
 	pRB->m_sMark.Format(deck_names::kFmtAddedMark, m_nCountAddRebar);
+	// A delete gives its number back, so the counter can name a bar that is
+	// still there (ADD3 after ADD2 of ADD1 to ADD3 went); the new bar takes
+	// the next number no record of either schedule holds, since every look-up
+	// and delete by mark would reach the older bar only.
+	while (SearchRebar(pRB->m_sMark, nullptr) >= 0)
+		pRB->m_sMark.Format(deck_names::kFmtAddedMark, ++m_nCountAddRebar);
 	(nKind == 4 ? m_arrRebarJewonGuard : m_arrRebarJewon).Add(pRB);
 	return TRUE;
 }

@@ -363,8 +363,9 @@ CDPointArray CRimvoData::GetXyArrSlabHunch(long nG, CPlateBasicIndex* pBx) const
 		return xy;
 	const CRimvoBridge::SlabDims d = p->GetSlabDims();
 	const double C = GetLengthSlabEndToCBCen(nG, pBx);
+	// The haunch's flat part reaches the flange edge plus the haunch margin
+	// on each side of the cross beam's centre; its sides slope 1 : 3.
 	const double h = d.dWh + p->GetCrossBeamInfo(pBx).dHalfUpperFlange;
-	const double W = 2.0 * h;
 	const double T = d.dT, Hh = d.dHh;
 	const long nNum = p->GetBxSelfCount(pBx);
 	const long nLast = p->GetQtyCrossSectionTotal(nG) - 2;
@@ -380,10 +381,10 @@ CDPointArray CRimvoData::GetXyArrSlabHunch(long nG, CPlateBasicIndex* pBx) const
 	}
 	else
 	{
-		xy.Add(CDPoint(C - W - 3.0 * Hh, Hh - T));
-		xy.Add(CDPoint(C - W, -T));
-		xy.Add(CDPoint(C + W, -T));
-		xy.Add(CDPoint(C + W + 3.0 * Hh, Hh - T));
+		xy.Add(CDPoint(C - h - 3.0 * Hh, Hh - T));
+		xy.Add(CDPoint(C - h, -T));
+		xy.Add(CDPoint(C + h, -T));
+		xy.Add(CDPoint(C + h + 3.0 * Hh, Hh - T));
 	}
 	return xy;
 }

@@ -109,6 +109,21 @@ TEST(RimvoQueryLists, LapCountOfLongBars)
 	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
 	EXPECT_EQ(rb.m_nJoint, 2);
 	EXPECT_DOUBLE_EQ(rb.m_dLengthJoint, 160.0);
+	// A bar exactly as long as n stock lengths lapped n - 1 times needs
+	// those n - 1 laps, not the twenty of a bar that no number of pieces
+	// reaches.
+	const struct
+	{
+		double dLength;
+		long nJoint;
+	} exact[] = {{8000.0 * 2 - 160.0, 1}, {8000.0 * 3 - 2 * 160.0, 2}, {8000.0 * 20 - 19 * 160.0, 19}};
+	for (const auto& c : exact)
+	{
+		rb.m_dLengthA = c.dLength;
+		rb.m_nJoint = 0;  // a new bar: its length holds no laps yet
+		d.SetLengthRebar(&rb, 0, 60.0, 150.0);
+		EXPECT_EQ(rb.m_nJoint, c.nJoint) << c.dLength;
+	}
 	rb.m_dLengthA = 1.0e6;  // more than twenty stock lengths
 	rb.m_dLengthMinA = 0.0;
 	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
@@ -150,6 +165,22 @@ TEST(RimvoQueryLists, SearchDeleteAndAddByMark)
 	EXPECT_TRUE(d.DeleteRebar("M1"));
 	EXPECT_EQ(d.m_arrRebarJewon.GetSize(), 0);
 	EXPECT_EQ(d.m_arrRebarJewonGuard.GetSize(), 1);
+	// After ADD2 of ADD1 to ADD3 is deleted the counter names ADD3 again:
+	// the new bar takes ADD4, so every mark stays unique across both lists.
+	{
+		CRimvoData e(nullptr);
+		for (int k : {0, 4, 0})
+			ASSERT_TRUE(e.AddRebar(k));
+		ASSERT_TRUE(e.DeleteRebar("ADD2"));
+		ASSERT_TRUE(e.AddRebar(4));
+		ASSERT_EQ(e.m_arrRebarJewonGuard.GetSize(), 1);
+		EXPECT_STREQ(e.m_arrRebarJewonGuard.GetAt(0)->m_sMark, "ADD4");
+		EXPECT_EQ(e.m_nCountAddRebar, 4);
+		CRebar found;
+		EXPECT_EQ(e.SearchRebar("ADD3", &found), 1);
+		EXPECT_TRUE(e.DeleteRebar("ADD4"));
+		EXPECT_EQ(e.SearchRebar("ADD3", &found), 1);
+	}
 	// A barrier-kind record filed in the deck list leaves that list and
 	// takes nothing from the barrier list.
 	auto* odd = new CRebar;
@@ -279,6 +310,23 @@ TEST_F(RimvoQueryOnFake, SlabLengthsAndOutlines)
 	EXPECT_EQ(m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1)).GetSize(), 2);
 	m_pFake->m_dims.nFlagS = 0;
 	EXPECT_EQ(m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1)).GetSize(), 4);
+	// A haunch on both sides is as wide as the one-sided haunch on each
+	// side: flat from the centre 10000 to half the flange (150) plus the
+	// margin (50), then rising 1 : 3 over the haunch height 50.
+	{
+		const CDPointArray h = m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1));
+		const double xs[4] = {9650.0, 9800.0, 10200.0, 10350.0};
+		const double ys[4] = {-200.0, -250.0, -250.0, -200.0};
+		for (int i = 0; i < 4; ++i)
+		{
+			EXPECT_DOUBLE_EQ(h.GetAt(i).x, xs[i]) << i;
+			EXPECT_DOUBLE_EQ(h.GetAt(i).y, ys[i]) << i;
+		}
+		m_pFake->m_dims.nFlagS = 1;
+		const CDPointArray one = m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1));
+		EXPECT_DOUBLE_EQ(one.GetAt(0).x, h.GetAt(2).x);
+		m_pFake->m_dims.nFlagS = 0;
+	}
 	m_pFake->m_bHunch = TRUE;
 	EXPECT_EQ(m_deck.GetShapeSlabOnCB(0).GetSize(), 8 + 4 * 4);
 	EXPECT_DOUBLE_EQ(m_deck.GetLengthSlabEndToCBCen(0, m_pFake->Handle(1)), 10000.0);

@@ -105,6 +105,37 @@ TEST_F(RimvoSchedule, LockedBarsReplaceEveryRowOfTheirMarkOrAreAppended)
 	EXPECT_EQ(FindRebarByName(list, "잠기지않은"), nullptr);
 }
 
+TEST_F(RimvoSchedule, BarsAddedByHandSurviveARebuildInBothSchedules)
+{
+	// The bar-schedule step adds bars that no generator makes; the deck
+	// steps rebuild the schedules on apply.  The added bars stay, at the
+	// end and in their order, with what the user entered in them; a mark
+	// that only begins with "ADD" is no added bar.
+	m_pDeck->MakeRebarJewon();
+	auto& deck = m_pDeck->m_arrRebarJewon;
+	auto& guard = m_pDeck->m_arrRebarJewonGuard;
+	const INT_PTR nDeck = deck.GetSize();
+	const INT_PTR nGuard = guard.GetSize();
+	ASSERT_TRUE(m_pDeck->AddRebar(0));
+	ASSERT_TRUE(m_pDeck->AddRebar(4));
+	ASSERT_TRUE(m_pDeck->AddRebar(2));
+	deck.GetAt(deck.GetSize() - 1)->m_dLengthA = 2500.0;
+	AddRow(deck, "ADD7a", "추가철근아님", 0);
+	m_pDeck->MakeRebarJewon();
+	ASSERT_EQ(deck.GetSize(), nDeck + 2);
+	EXPECT_STREQ(deck.GetAt(nDeck)->m_sMark, "ADD1");
+	EXPECT_STREQ(deck.GetAt(nDeck + 1)->m_sMark, "ADD3");
+	EXPECT_DOUBLE_EQ(deck.GetAt(nDeck + 1)->m_dLengthA, 2500.0);
+	EXPECT_EQ(FindRebarByName(deck, "추가철근아님"), nullptr);
+	ASSERT_EQ(guard.GetSize(), nGuard + 1);
+	EXPECT_STREQ(guard.GetAt(nGuard)->m_sMark, "ADD2");
+	EXPECT_EQ(m_pDeck->m_nCountAddRebar, 3);
+	// A second rebuild keeps them once, not twice.
+	m_pDeck->MakeRebarJewon();
+	EXPECT_EQ(deck.GetSize(), nDeck + 2);
+	EXPECT_EQ(guard.GetSize(), nGuard + 1);
+}
+
 TEST(RimvoScheduleFake, ALockedOuterGirderBarLeavesTheCantileverBarOfItsSide)
 {
 	// The outer girder and cantilever bars of one side are two bars with
