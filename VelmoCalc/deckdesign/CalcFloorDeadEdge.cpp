@@ -175,8 +175,9 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 	const double dGammaC = m_dUnitWeightConc;
 	const double dGammaP = deck_record::UnitWeightPave(pCalc);
 	const double dPave = pBridge->GetThickPave();
-	// Without a barrier on the edge the pavement covers the whole span.
-	if (nType == 99 && bLeft)
+	// Without a barrier on the edge the pavement covers the whole span, on
+	// both edges and in every rerun of the design moments alike.
+	if (nType == 99)
 		dW = 0.0;
 
 	std::vector<Block> blocks;

@@ -333,6 +333,16 @@ TEST_F(SlabDead, RightTypeSixAndTheEdgeWithoutBarrier)
 	EXPECT_EQ(arr99[12], "  1.225 × 0.080 × 23.000  ");
 	EXPECT_EQ(arr99[14], "0.61250 ");
 	EXPECT_NEAR(floor.m_dMomentPostDead[1], 1225.0 * 80.0 * 2.3e-5 * 1000.0 * 612.5, 1e-6);
+	// The reruns of the design moments (prestress, rebar and crack checks)
+	// load the same pavement as the table, not the span less the outermost
+	// section's width.
+	const double dTotal = rec::MomentDead(Calc(), 1);
+	CCalcFloor other(&DM());
+	ASSERT_GT(Bridge()->GetLengthHDanDom(Bridge()->GetGirder(Bridge()->GetGirdersu() - 1)->GetCrossBxAtMinFlangeWidth(),
+	                                     Bridge()->GetQtyHDanNode() - 1),
+	          0.0);
+	EXPECT_NEAR(other.CalcCantileverPostDeadLoad(1), floor.m_dMomentPostDead[1], 1e-6);
+	EXPECT_NEAR(rec::MomentDead(Calc(), 1), dTotal, 1e-6);
 }
 
 TEST_F(SlabDead, SlabBetweenTheGirders)
