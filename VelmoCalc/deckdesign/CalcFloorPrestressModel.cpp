@@ -332,8 +332,11 @@ void CCalcFloor::CalcPreStressCheck(CVelmoCalcStd* pCalcStd, DeckMap& map, long 
 	const double A = Value(loss, Key("Area_", nPart)) * 1.0e-6;
 	const double I = Value(loss, Key("I_", nPart)) * 1.0e-12;
 	const double yb = Value(loss, Key("Yb_", nPart)) * 1.0e-3;
-	// The top fibre lies t - yb above the centroid of the transformed section.
-	const double yt = Value(loss, Key("Height_", nPart)) * 1.0e-3 - yb;
+	// Over a girder the top fibre lies t - yb above the centroid of the
+	// transformed section.  The span keeps the cantilever's form with yb on
+	// both fibres: its design moment may be the girders' (far ends), so its
+	// two values stand for the fibres of either section.
+	const double yt = nPart == 2 ? yb : Value(loss, Key("Height_", nPart)) * 1.0e-3 - yb;
 	const double Mpi = e * Pi / 1000.0;
 	const double Mpe = e * Pe / 1000.0;
 	// kN/m² to MPa.

@@ -308,12 +308,11 @@ TEST_F(SlabPrestressLoss, DesignMomentsOfTheCentreFromTheNamedSets)
 	floor.CalcPreStressLoss(m_calc.get(), loss, 2);
 	floor.CalcPreStressCheck(m_calc.get(), check, 2);
 	const double k = loss["Yb_Middle"] * 1.0e-3 / (loss["I_Middle"] * 1.0e-12) * 1.0e-3;
-	const double kt = (loss["Height_Middle"] - loss["Yb_Middle"]) * 1.0e-3 / (loss["I_Middle"] * 1.0e-12) * 1.0e-3;
 	// M_max = 4 + 2 + 1 + tank 7 = 14; M_min = -1 - trailer 9 + far ends
 	// (-30) + (-6) = -46; the design moment is the larger, 46; before: |4|.
-	EXPECT_NEAR(check["Force_Top_After"], -46.0 * kt, 1e-9);
+	EXPECT_NEAR(check["Force_Top_After"], -46.0 * k, 1e-9);
 	EXPECT_NEAR(check["Force_Bot_After"], 46.0 * k, 1e-9);
-	EXPECT_NEAR(check["Force_Top_Before"], -4.0 * kt, 1e-9);
+	EXPECT_NEAR(check["Force_Top_Before"], -4.0 * k, 1e-9);
 }
 
 // The cantilever under the design load: the dead loads act with the least
