@@ -135,7 +135,8 @@ double CCalcFloor::CalcCantileverPreDeadLoad(long nPart)
 	CPlateBasicIndex* pBx = pGir ? pGir->GetCrossBxAtMinFlangeWidth() : nullptr;
 	if (pBx == nullptr)
 		return m_dMomentPreDead[nPart];
-	// The section width stays also for type 99 (the entries differ there).
+	// The outermost section's width (type 99 spreads the pavement over the
+	// whole span itself).
 	const double dW = pBridge->GetLengthHDanDom(pBx, bLeft ? 0 : pBridge->GetQtyHDanNode() - 1);
 	CallGuardType(nPart, GetGuardWallType(nPart), pBx, arrScratch, dW);
 	return m_dMomentPreDead[nPart];

@@ -175,8 +175,9 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 	const double dGammaC = m_dUnitWeightConc;
 	const double dGammaP = deck_record::UnitWeightPave(pCalc);
 	const double dPave = pBridge->GetThickPave();
-	// Without a barrier on the edge the pavement covers the whole span.
-	if (nType == 99 && bLeft)
+	// Without a barrier on the edge the pavement covers the whole span, on
+	// both edges and in every rerun of the design moments alike.
+	if (nType == 99)
 		dW = 0.0;
 
 	std::vector<Block> blocks;
@@ -362,17 +363,13 @@ void CCalcFloor::CalcSlabEdge(long nEdge, CPlateBasicIndex* pBx, CStringArray& a
 	}
 
 	// TU girders: the design section lies b / 4 from the girder axis; the slab
-	// rests on the restraint concrete over d next to it.
+	// rests on the restraint concrete over d next to it.  The edge block, the
+	// taper to T and the slab T - S1 thick on the restraint concrete hold for
+	// every edge thickness, also where T - S1 equals it: no single block of
+	// full thickness over the span, which would jump the weight at that one
+	// value.
 	const double dD = pBridge->m_dWidthBindConc / 4.0;
 	const double dS1 = pBridge->m_dDepthBindConcEmbed;
-	if (dT - dS1 == dTe)
-	{
-		if (bLeft)
-			addSlabRow("  %.3f × %.3f × %.3f  ", dL, dT, dT * dL, dL / 2.0, "%.6f ");
-		else
-			addSlabRow("  %.3f × %.3f × %.3f  ", dL - dD, dT, (dL - dD) * dT, dL / 2.0, "%.6f ");
-		return;
-	}
 	addSlabRow("  %.3f × %.3f × %.3f  ", dL - dD, dTe, (dL - dD) * dTe, (dL - dD) / 2.0 + dD, szNum);
 	if (dT != dTe)
 		addSlabRow(bLeft ? "  %.3f × %.3f × %.3f × 1/2  " : "  %.3f × %.3f × %.3f × 1/2 ", dL - dD, dT - dTe,

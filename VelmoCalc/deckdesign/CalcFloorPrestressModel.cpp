@@ -316,10 +316,12 @@ void CCalcFloor::CalcPreStressCheck(CVelmoCalcStd* pCalcStd, DeckMap& map, long 
 	double dLiveMin = force("TK MIN") < force("TR MIN") ? force("TK MIN") : force("TR MIN");
 	if (force("LIVE MIN") < dLiveMin)
 		dLiveMin = force("LIVE MIN");
+	// The dead loads act with the least live load as with the largest: at a
+	// cantilever at its root, in the span at the girders (the far ends).
 	const double Mmax = force("BEFORE") + force("AFTER") + force("WIND MAX") + force("CF MAX") + force("CRASH MAX") + dLiveMax;
-	double Mmin = force("WIND MIN") + force("CF MIN") + force("CRASH MIN") + dLiveMin;
-	if (nPart == 2)
-		Mmin += force("BEFORE", TRUE) + force("AFTER", TRUE);
+	const BOOL bFarDead = nPart == 2;
+	const double Mmin = force("WIND MIN") + force("CF MIN") + force("CRASH MIN") + dLiveMin + force("BEFORE", bFarDead) +
+	                    force("AFTER", bFarDead);
 	const double Mb = std::fabs(force("BEFORE"));
 	const double Md = std::fabs(Mmax) > std::fabs(Mmin) ? std::fabs(Mmax) : std::fabs(Mmin);
 
@@ -330,12 +332,17 @@ void CCalcFloor::CalcPreStressCheck(CVelmoCalcStd* pCalcStd, DeckMap& map, long 
 	const double A = Value(loss, Key("Area_", nPart)) * 1.0e-6;
 	const double I = Value(loss, Key("I_", nPart)) * 1.0e-12;
 	const double yb = Value(loss, Key("Yb_", nPart)) * 1.0e-3;
+	// Over a girder the top fibre lies t - yb above the centroid of the
+	// transformed section.  The span keeps the cantilever's form with yb on
+	// both fibres: its design moment may be the girders' (far ends), so its
+	// two values stand for the fibres of either section.
+	const double yt = nPart == 2 ? yb : Value(loss, Key("Height_", nPart)) * 1.0e-3 - yb;
 	const double Mpi = e * Pi / 1000.0;
 	const double Mpe = e * Pe / 1000.0;
 	// kN/m² to MPa.
-	const double topBefore = (pm::SafeDiv(Pi, A) + pm::SafeDiv(Mpi * yb, I) - pm::SafeDiv(Mb * yb, I)) * 1.0e-3;
+	const double topBefore = (pm::SafeDiv(Pi, A) + pm::SafeDiv(Mpi * yt, I) - pm::SafeDiv(Mb * yt, I)) * 1.0e-3;
 	const double botBefore = (pm::SafeDiv(Pi, A) - pm::SafeDiv(Mpi * yb, I) + pm::SafeDiv(Mb * yb, I)) * 1.0e-3;
-	const double topAfter = (pm::SafeDiv(Pe, A) + pm::SafeDiv(Mpe * yb, I) - pm::SafeDiv(Md * yb, I)) * 1.0e-3;
+	const double topAfter = (pm::SafeDiv(Pe, A) + pm::SafeDiv(Mpe * yt, I) - pm::SafeDiv(Md * yt, I)) * 1.0e-3;
 	const double botAfter = (pm::SafeDiv(Pe, A) - pm::SafeDiv(Mpe * yb, I) + pm::SafeDiv(Md * yb, I)) * 1.0e-3;
 
 	const double dCompBefore = 0.55 * pCalc->m_dFci;

@@ -74,9 +74,11 @@ void CCalcFloor::SetSlabMinThick(long nPart)
 		const double tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
 		const double c = pBridge->m_dWidthBindConc;
 		const bool bTU = pBridge->IsTUGir() != 0;
+		// The wheel's lever from the design section: on a TU girder that
+		// section lies c / 4 off the girder axis, with a barrier or without.
 		double L = 0.0;
 		if (bTU)
-			L = bGuard ? x - c / 4.0 - (dom + kWheelFromBarrier) : x - (c / 2.0 + kWheelFromBarrier);
+			L = bGuard ? x - c / 4.0 - (dom + kWheelFromBarrier) : x - (c / 4.0 + kWheelFromBarrier);
 		else
 			L = bGuard ? x - (tw / 2.0 + dom + kWheelFromBarrier + p / 2.0) : x - (tw / 2.0 + kWheelFromBarrier + p / 2.0);
 		if (bWalkway)

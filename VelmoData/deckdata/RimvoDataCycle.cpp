@@ -347,8 +347,11 @@ void CRimvoData::MakeCycleMainRebarReCalc(long nSection)
 	// The arrangement may ask for more cycles than a one-cycle section holds.
 	nVisit = std::min<long>(nVisit, static_cast<long>(pStore->size()));
 
+	// The lower bars of a haunched general or support section are placed by
+	// their shapes: the cycle holds no joints there to move.
+	const bool bHaunchLower = (nSection == SECTION_CEN || nSection == SECTION_PIER) && IsBridgeHasSlabHunch();
 	CycleStore next = *pStore;
-	for (int bUpper = 1; bUpper >= 0; --bUpper)
+	for (int bUpper = 1; bUpper >= (bHaunchLower ? 1 : 0); --bUpper)
 	{
 		const double DL = GetLengthMainDolchul(nSection, bUpper, TRUE);
 		const double DR = GetLengthMainDolchul(nSection, bUpper, FALSE);

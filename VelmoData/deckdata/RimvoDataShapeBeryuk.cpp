@@ -308,17 +308,19 @@ void CRimvoData::MakeShapeBeryukRebarDn(long nJongBasePos, long nCycle, ShapeLis
 	}
 	made.push_back(end1);
 
-	// Span bars between "시점부하부(2)" and "종점부하부(2)".
+	// Span bars between "시점부하부(2)" and "종점부하부(2)".  A lap is centred
+	// on its joint and takes the lap of the bars it joins: the end zone's
+	// at the joints with the end bars, the support zone's at a support bar.
 	const long count = static_cast<long>(made.size());
-	const double lEnds = bOneSpan ? lA : lB;
 	for (long j = 1; j <= count - 3; ++j)
 	{
 		const CDPointArray& first = made[j].m_xyArrShape;
 		const CDPointArray& second = made[j + 1].m_xyArrShape;
 		const CDPoint a = first.GetAt(first.GetSize() - 1);
 		const CDPoint b = second.GetAt(0);
-		CDPoint S(a.x - lB, a.y), E(b.x + lB, b.y);
 		const bool bFirst = j == 1, bLast = j == count - 3;
+		const double lS = bFirst ? lA : lB, lE = bLast ? lA : lB;
+		CDPoint S(a.x - lS, a.y), E(b.x + lE, b.y);
 		if (bFirst && Ts > 0.0)
 		{
 			S = FirstCase({{Kp && (eS || ext), ShiftX(G(4), -C1)},
@@ -336,10 +338,7 @@ void CRimvoData::MakeShapeBeryukRebarDn(long nJongBasePos, long nCycle, ShapeLis
 				              E);
 		}
 		else if (bFirst)
-		{
-			S = eS ? CDPoint(a.x - lEnds, a.y) : g0;
-			E = CDPoint(b.x + lEnds, b.y);
-		}
+			S = eS ? CDPoint(a.x - lA, a.y) : g0;
 		else if (bLast)
 		{
 			S = CDPoint(a.x - lB, a.y);
@@ -351,7 +350,7 @@ void CRimvoData::MakeShapeBeryukRebarDn(long nJongBasePos, long nCycle, ShapeLis
 				               {Kq, ShiftX(G(n - 5), B2)}},
 				              ShiftX(G(n - 3), B2));
 			else
-				E = eE ? CDPoint(b.x + lEnds, b.y) : gN;
+				E = eE ? CDPoint(b.x + lA, b.y) : gN;
 		}
 		made.push_back(MakeBeryukShape({S, E}, FormatName(deck_names::kFmtShapeGenLower, j), f));
 	}

@@ -333,6 +333,16 @@ TEST_F(SlabDead, RightTypeSixAndTheEdgeWithoutBarrier)
 	EXPECT_EQ(arr99[12], "  1.225 × 0.080 × 23.000  ");
 	EXPECT_EQ(arr99[14], "0.61250 ");
 	EXPECT_NEAR(floor.m_dMomentPostDead[1], 1225.0 * 80.0 * 2.3e-5 * 1000.0 * 612.5, 1e-6);
+	// The reruns of the design moments (prestress, rebar and crack checks)
+	// load the same pavement as the table, not the span less the outermost
+	// section's width.
+	const double dTotal = rec::MomentDead(Calc(), 1);
+	CCalcFloor other(&DM());
+	ASSERT_GT(Bridge()->GetLengthHDanDom(Bridge()->GetGirder(Bridge()->GetGirdersu() - 1)->GetCrossBxAtMinFlangeWidth(),
+	                                     Bridge()->GetQtyHDanNode() - 1),
+	          0.0);
+	EXPECT_NEAR(other.CalcCantileverPostDeadLoad(1), floor.m_dMomentPostDead[1], 1e-6);
+	EXPECT_NEAR(rec::MomentDead(Calc(), 1), dTotal, 1e-6);
 }
 
 TEST_F(SlabDead, SlabBetweenTheGirders)
@@ -557,29 +567,42 @@ TEST(SlabDeadTU, SlabPartOnTheRestraintConcrete)
 	rec::LengthCant(p, 0) = rec::LengthCant(p, 1) = 1000.0;
 	CCalcFloor floor(&dm);
 
-	// T - S1 equals te: one row, T x L on the left, (L - d) x T on the right.
-	pBridge->m_dDepthBindConcEmbed = 100.0;
+	// T - S1 equal to te is no case of its own: the slab part keeps its
+	// three rows, the edge block, the taper and the slab on the restraint
+	// concrete (a hair off the equality gives the same weights).
+	for (double dS1 : {100.0, 100.0 + 1.0e-9})
+	{
+		SCOPED_TRACE(dS1);
+		pBridge->m_dDepthBindConcEmbed = dS1;
+		CStringArray arrLeft;
+		CStringArray arrRight;
+		floor.CalcSlabLeftDeadLoad(arrLeft);
+		floor.CalcSlabRightDeadLoad(arrRight);
+		EXPECT_EQ(Find(arrLeft, "  1.000 × 0.300 × 25.000  "), -1);
+		long i = Find(arrLeft, "  0.600 × 0.200 × 25.000  ");
+		ASSERT_GE(i, 0);
+		EXPECT_EQ(arrLeft[i + 1], "3.000000 ");
+		EXPECT_EQ(arrLeft[i + 2], "0.700000 ");  // (L - d) / 2 + d
+		EXPECT_EQ(arrLeft[i + 4], "  0.600 × 0.100 × 25.000 × 1/2  ");
+		i = Find(arrLeft, "  0.400 × 0.200 × 25.000  ");
+		ASSERT_GE(i, 0);
+		EXPECT_EQ(arrLeft[i + 1], "2.000000 ");
+		EXPECT_EQ(Find(arrRight, "  0.600 × 0.300 × 25.000  "), -1);
+		i = Find(arrRight, "  0.600 × 0.200 × 25.000  ");
+		ASSERT_GE(i, 0);
+		EXPECT_EQ(arrRight[i + 1], "3.00000 ");
+		i = Find(arrRight, "  0.200 × 0.400 × 25.000 ");
+		ASSERT_GE(i, 0);
+		EXPECT_EQ(arrRight[i + 1], "2.00000 ");
+	}
+
+	// The right row C shows T - S1 first, one trailing blank.
+	pBridge->m_dDepthBindConcEmbed = 50.0;
 	CStringArray arrLeft;
 	CStringArray arrRight;
 	floor.CalcSlabLeftDeadLoad(arrLeft);
 	floor.CalcSlabRightDeadLoad(arrRight);
-	long i = Find(arrLeft, "  1.000 × 0.300 × 25.000  ");
-	ASSERT_GE(i, 0);
-	EXPECT_EQ(arrLeft[i + 1], "7.500000 ");
-	EXPECT_EQ(arrLeft[i + 2], "0.500000 ");
-	EXPECT_EQ(Find(arrLeft, "  0.400 × 0.200 × 25.000  "), -1);  // no row on the restraint concrete
-	i = Find(arrRight, "  0.600 × 0.300 × 25.000  ");
-	ASSERT_GE(i, 0);
-	EXPECT_EQ(arrRight[i + 1], "4.500000 ");
-	EXPECT_EQ(arrRight[i + 2], "0.500000 ");
-
-	// Otherwise three rows; the right row C shows T - S1 first, one trailing blank.
-	pBridge->m_dDepthBindConcEmbed = 50.0;
-	arrLeft.RemoveAll();
-	arrRight.RemoveAll();
-	floor.CalcSlabLeftDeadLoad(arrLeft);
-	floor.CalcSlabRightDeadLoad(arrRight);
-	i = Find(arrLeft, "  0.400 × 0.250 × 25.000  ");
+	long i = Find(arrLeft, "  0.400 × 0.250 × 25.000  ");
 	ASSERT_GE(i, 0);
 	EXPECT_EQ(arrLeft[i + 1], "2.500000 ");
 	EXPECT_EQ(arrLeft[i - 4], "  0.600 × 0.100 × 25.000 × 1/2  ");

@@ -276,6 +276,14 @@ TEST_F(SlabLoadsPrestressed, TurnoverGirderLengthsAndTheLowerBound)
 	floor.SetSlabMinThick(0);
 	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 0), 450.0);
 	EXPECT_NEAR(rec::ThickMin(p, 0), 239.4, 1e-9);
+	// An edge without a barrier: the wheel 300 inside the slab edge, its
+	// lever measured from the same design section b / 4 off the girder axis
+	// as the span: 1,600 - 400 - 300 = 900.
+	pBridge->SetValueTypeHDan(0, 1, 0);
+	ASSERT_FALSE(pBridge->IsGuard(0, 1));
+	floor.SetSlabMinThick(0);
+	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 0), 1200.0);
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 0), 900.0);
 	// The centre of a turnover bridge of four girders takes the span alone.
 	CCalcGeneral general(&m_dm);
 	floor.SetSlabMinThick(2);

@@ -315,4 +315,30 @@ TEST_F(SlabPrestressLoss, DesignMomentsOfTheCentreFromTheNamedSets)
 	EXPECT_NEAR(check["Force_Top_Before"], -4.0 * k, 1e-9);
 }
 
+// The cantilever under the design load: the dead loads act with the least
+// live load as with the largest, and each fibre takes its own distance from
+// the centroid of the transformed section (the ducts lie high over the
+// girder, so the centroid sits below mid-depth).
+TEST_F(SlabPrestressLoss, CantileverDesignMomentHoldsTheDeadLoadsWithTheLeastLiveLoad)
+{
+	Calc()->m_Tendon.m_nStrandsPerSet = 0;  // the moments' stresses alone
+	CFEMManage* pFEM = m_calc->GetCantileverFemData(0);
+	AddCase(*pFEM, "BEFORE", {{-20.0, -20.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}});
+	AddCase(*pFEM, "AFTER", {{-10.0, -10.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}});
+	AddCase(*pFEM, "LIVE MIN", {{-50.0, -50.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}});
+	CPathFloor floor(&DM(), 4000.0, 0.2);
+	CCalcFloor::DeckMap loss, check;
+	floor.CalcPreStressLoss(m_calc.get(), loss, 0);
+	floor.CalcPreStressCheck(m_calc.get(), check, 0);
+	const double I = loss["I_Left"] * 1.0e-12;
+	const double yb = loss["Yb_Left"] * 1.0e-3;
+	const double yt = loss["Height_Left"] * 1.0e-3 - yb;
+	ASSERT_GT(std::fabs(yt - yb), 1.0e-4);
+	// M_min = BEFORE + AFTER + LIVE MIN = -80 governs M_max = -30.
+	EXPECT_NEAR(check["Force_Top_After"], -80.0 * yt / I * 1.0e-3, 1e-9);
+	EXPECT_NEAR(check["Force_Bot_After"], 80.0 * yb / I * 1.0e-3, 1e-9);
+	EXPECT_NEAR(check["Force_Top_Before"], -20.0 * yt / I * 1.0e-3, 1e-9);
+	EXPECT_NEAR(check["Force_Bot_Before"], 20.0 * yb / I * 1.0e-3, 1e-9);
+}
+
 }  // namespace slab_ps_model_test

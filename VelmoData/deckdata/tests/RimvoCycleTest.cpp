@@ -654,6 +654,15 @@ TEST_F(MainCycles, HaunchedGeneralSectionLeavesTheLowerBarsToTheShapes)
 		EXPECT_EQ(c.m_dArrValue2.GetAt(n - 1), 19.0);
 		// The upper layer keeps its walked joints.
 		EXPECT_EQ(c.m_dArrJointUp.GetSize(), 1);
+		// A diameter edit moves no lower joint: the lower bars have none to move.
+		for (CDoubleArray* a : {&m_pDeck->GetRebarCycleBySection(nSection, 0)->m_dArrValue2,
+		                        &m_pDeck->GetRebarCycleBySection(nSection, 1)->m_dArrValue2})
+			for (long i = 0; i < a->GetSize(); ++i)
+				a->SetAt(i, 29.0);
+		m_pDeck->MakeCycleMainRebarReCalc(nSection);
+		for (long k = 0; k < 2; ++k)
+			ExpectVals(m_pDeck->GetRebarCycleBySection(nSection, k)->m_dArrJointDn,
+			           std::vector<double>(static_cast<size_t>(n - 1), 0.0), "lengths after the edit");
 	}
 	// The end zone is not haunched: the ordinary mirrored rule.
 	m_pDeck->MakeCycleMainRebar(SECTION_DAN);

@@ -568,4 +568,49 @@ TEST_F(RimvoBeryukShapeOnFake, EndTaperShapesTheFirstLowerBars)
 		EXPECT_NEAR(First(*pSpan).x, J.GetAt(1).x - lA / 2.0, 1e-6);
 	}
 }
+// The lower span bars lap the end bars by the end zone's lap and the
+// support bars by the support zone's, with or without end tapers: a lap is
+// centred on its joint whichever zone is the denser.
+TEST_F(RimvoBeryukShapeOnFake, LowerSpanBarsLapEachJointByItsOwnZone)
+{
+	m_deck.m_dDiaBeryukJijum[1][2] = 25.0;  // support bars of the slab centre, lower face
+	const double lA = m_deck.GetLapLength(19.0, 1, m_deck.m_dCoverDn, 250.0);
+	const double lB = m_deck.GetLapLength(25.0, 1, m_deck.m_dCoverDn, 250.0);
+	ASSERT_GT(lB, lA);
+	auto bar = [](const std::vector<_REBAR_SHAPE>& dn, const char* sz) -> const _REBAR_SHAPE& {
+		for (const _REBAR_SHAPE& s : dn)
+			if (s.m_sName == sz)
+				return s;
+		ADD_FAILURE() << sz;
+		return dn.front();
+	};
+	{
+		SCOPED_TRACE("three spans, no end tapers");
+		m_pFake->m_nSpans = 3;
+		SetBesu(1);
+		FillCycles(1);
+		const CDPointArray J = m_deck.GetXyArrJointPosAtJongBasePos(JONGBASEPOS_SLABCENTER, 0, FALSE);
+		const long m = static_cast<long>(J.GetSize());
+		std::vector<_REBAR_SHAPE> dn;
+		m_deck.MakeShapeBeryukRebarDn(JONGBASEPOS_SLABCENTER, 0, dn);
+		EXPECT_NEAR(First(bar(dn, "일반부하부(1)")).x, J.GetAt(1).x - lA / 2.0, 1e-6);
+		EXPECT_NEAR(Last(bar(dn, "일반부하부(1)")).x, J.GetAt(2).x + lB / 2.0, 1e-6);
+		EXPECT_NEAR(First(bar(dn, "일반부하부(2)")).x, J.GetAt(4).x - lB / 2.0, 1e-6);
+		EXPECT_NEAR(First(bar(dn, "일반부하부(3)")).x, J.GetAt(7).x - lB / 2.0, 1e-6);
+		EXPECT_NEAR(Last(bar(dn, "일반부하부(3)")).x, J.GetAt(m - 2).x + lA / 2.0, 1e-6);
+	}
+	{
+		SCOPED_TRACE("one span with end tapers");
+		m_pFake->m_nSpans = 1;
+		m_pFake->m_dims.dDs = m_pFake->m_dims.dDe = 100.0;
+		m_pFake->m_dims.dLs = m_pFake->m_dims.dLe = 1000.0;
+		SetBesu(1);
+		FillCycles(1);
+		const CDPointArray J = m_deck.GetXyArrJointPosAtJongBasePos(JONGBASEPOS_SLABCENTER, 0, FALSE);
+		std::vector<_REBAR_SHAPE> dn;
+		m_deck.MakeShapeBeryukRebarDn(JONGBASEPOS_SLABCENTER, 0, dn);
+		EXPECT_NEAR(First(bar(dn, "일반부하부(1)")).x, J.GetAt(1).x - lA / 2.0, 1e-6);
+		EXPECT_NEAR(Last(bar(dn, "일반부하부(1)")).x, J.GetAt(J.GetSize() - 2).x + lA / 2.0, 1e-6);
+	}
+}
 }  // namespace rimvo_shape_test
