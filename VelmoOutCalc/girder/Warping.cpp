@@ -259,7 +259,8 @@ void CXLDesignOfMold::WriteSecondaryStress()
 	m_nRow = 48;
 	W->ClearCellNames();
 	CString s;
-	// The largest K of the tables (the closing joint's 1 is written apart).
+	// The largest K of the tables at the joints between the girder's ends
+	// (both ends, where the unit moment acts, read 1).
 	double dKMax = 0.0;
 	bool bAnyK = false;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
@@ -315,7 +316,10 @@ void CXLDesignOfMold::WriteSecondaryStress()
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
 			m_nRow += 1;
 			const double dK = pR->GetFirstValue();
-			if (std::isfinite(dK))
+			// The ends carry the unit moment itself (K = 1): the moments
+			// carried over to the joints between them are the ratios the
+			// secondary stress takes.
+			if (e > 0 && std::isfinite(dK))
 			{
 				dKMax = bAnyK ? std::max(dKMax, std::fabs(dK)) : std::fabs(dK);
 				bAnyK = true;

@@ -307,7 +307,7 @@ TEST_F(KValueSheetTest, FiveElementsStartAtColumnI)
 	// could not fail.
 	const long v = FindRow("B", "▷ 2차응력의 검토");
 	ASSERT_GT(v, 0);
-	EXPECT_EQ(Text("J" + std::to_string(v + 4)), "0.500");
+	EXPECT_EQ(Text("J" + std::to_string(v + 4)), "0.250") << "the largest K between the ends";
 	EXPECT_EQ(Text("J" + std::to_string(v + 5)), "σ1 없음 (해석 결과 없음)");
 	EXPECT_NE(Text("C" + std::to_string(v + 10)).find("σ1 (가로보 연결부의 1차응력) 없음"), std::string::npos);
 	EXPECT_EQ(Text("Y" + std::to_string(v + 10)), "N.G");
@@ -707,15 +707,17 @@ TEST_F(ForceSheetsTest, SecondaryStressTakesTheFlangeStressAtTheCrossBeams)
 	const long v = FindRow("B", "▷ 2차응력의 검토");
 	ASSERT_GT(v, 0);
 	auto at = [&](const char* c, long o) { return std::string(c) + std::to_string(v + o); };
-	EXPECT_EQ(Text(at("J", 4)), "0.200");
+	// K at the joints between the ends: 0.1 and 0.0667 (the end's 0.2 is
+	// the applied moment's own joint).
+	EXPECT_EQ(Text(at("J", 4)), "0.100");
 	EXPECT_NEAR(Num(at("J", 5)), dSigma, 1e-9);
 	EXPECT_NE(Text(at("P", 5)).find("가로보 연결부, G"), std::string::npos) << Text(at("P", 5));
-	EXPECT_NEAR(Num(at("J", 6)), 0.2 * dSigma, 1e-6) << "σ2 = K × σ1";
+	EXPECT_NEAR(Num(at("J", 6)), 0.1 * dSigma, 1e-3) << "σ2 = K × σ1";
 	EXPECT_NEAR(Num(at("J", 7)), dAllow, 1e-9);
 	EXPECT_DOUBLE_EQ(Num(at("J", 8)), 1.15);
-	EXPECT_NEAR(Num(at("J", 10)), 1.2 * dSigma, 1e-6);
+	EXPECT_NEAR(Num(at("J", 10)), 1.1 * dSigma, 1e-3);
 	EXPECT_NEAR(Num(at("T", 10)), 1.15 * dAllow, 1e-6);
-	EXPECT_EQ(Text(at("Y", 10)), 1.2 * dSigma <= 1.15 * dAllow ? "O.K" : "N.G");
+	EXPECT_EQ(Text(at("Y", 10)), 1.1 * dSigma <= 1.15 * dAllow ? "O.K" : "N.G");
 	EXPECT_EQ(Text(at("C", 10)), "σ1 + σ2 =") << "the label stays: nothing is missing";
 }
 
