@@ -66,6 +66,17 @@ public:
 	{
 		Number(nRow, c1, c2, v, szName, nDec, nColor, 6);
 	}
+	// An allowable stress: a grade the tables lack is named in its place
+	// ("<grade> 허용응력 없음"), never 0; the formulas over it test for a
+	// number and their checks fail.
+	void Allowable(long nRow, const char* c1, const char* c2, double v, const CString& strGrade,
+	               const char* szName, long nDec)
+	{
+		if (v > 0.0)
+			Input(nRow, c1, c2, v, szName, nDec);
+		else
+			Text(nRow, c1, c2, (strGrade.IsEmpty() ? CString("강종") : strGrade) + " 허용응력 없음", szName, 3, 3, 6);
+	}
 	void Picture(long nRow, const char* szCol, const CString& strPicture)
 	{
 		m_pCalcXL->CopyXLPicture(m_pXL, strPicture, nRow, szCol);

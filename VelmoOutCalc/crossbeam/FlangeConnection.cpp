@@ -93,9 +93,11 @@ void WriteFlangeConnectionPlates(CCells& x, const CDesignFlangeJoint* p, bool bU
 	x.Text(h + 29, "W", "W", "=", "", 3, 0, 6);
 	x.Text(h + 29, "X", "AA", x.Formula("=%s*1000/%s", {"Con1", "Con2"}), "ConLoad", 3, 0, 6);
 	x.Text(h + 29, "AB", "AC", "MPa", "", 3, 0, 6);
-	x.Text(h + 29, "AD", "AD", x.Formula("=IF(%s>%s,\"＞\",\"＜\")", {"ConLoad", "dFa"}), "", 0, 0, 6);
+	x.Text(h + 29, "AD", "AD", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,\"＞\",\"＜\"),\"\")", {"dFa", "ConLoad", "dFa"}), "", 0, 0,
+	       6);
 	x.Text(h + 29, "AE", "AE", "fa", "", 3, 0, 6);
-	x.Text(h + 29, "AG", "AH", x.Formula("=IF(%s>%s,\"N.G\",\"O.K\")", {"ConLoad", "dFa"}), "", 0, 0, 6);
+	x.Text(h + 29, "AG", "AH", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,\"N.G\",\"O.K\"),\"N.G\")", {"dFa", "ConLoad", "dFa"}),
+	       "", 0, 0, 6);
 
 }
 }  // namespace crossbeam_connection
@@ -114,7 +116,7 @@ void CXLDesignCrossBeam::WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlan
 	x.Text(h, "C", "C", bUpper ? "(1) 상부 플랜지 연결" : "(2) 하부 플랜지 연결");
 	x.Text(h + 1, "D", "G", "허용 응력", "", 3, 0, 6);
 	x.Text(h + 1, "I", "J", "fa =", "", 3, 0, 6);
-	x.Number(h + 1, "K", "N", p->m_dAllow, "dFa", 3, 3, 6);
+	x.Allowable(h + 1, "K", "N", p->m_dAllow, p->m_strMaterial, "dFa", 3);
 	x.Text(h + 1, "O", "P", "MPa", "", 3, 0, 6);
 	x.Text(h + 1, "R", "R", "(", "", 3, 0, 6);
 	x.Text(h + 1, "S", "U", p->m_strMaterial, "MatNM", 3, 3, 6);
@@ -125,8 +127,8 @@ void CXLDesignCrossBeam::WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlan
 	x.Number(h + 2, "K", "N", p->m_dStress, "dF", 3, 3, 6);
 	x.Text(h + 2, "O", "P", "MPa", "", 3, 0, 6);
 	x.Text(h + 2, "T", "W", "0.75*fa =");
-	x.Text(h + 2, "X", "AA", x.Formula("=0.75*%s", {"dFa"}), "ReFa", 3, 3, 6);
-	x.Text(h + 2, "R", "R", x.Formula("=IF(%s>%s,\"＞\",\"＜\")", {"dF", "ReFa"}));
+	x.Text(h + 2, "X", "AA", x.Formula("=IF(ISNUMBER(%s),0.75*%s,%s)", {"dFa", "dFa", "dFa"}), "ReFa", 3, 3, 6);
+	x.Text(h + 2, "R", "R", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,\"＞\",\"＜\"),\"\")", {"ReFa", "dF", "ReFa"}));
 	x.Text(h + 2, "AB", "AF", "MPa 이므로");
 
 	// The area line below the force line, written first.
@@ -137,9 +139,9 @@ void CXLDesignCrossBeam::WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlan
 	x.Text(h + 4, "U", "W", "mm²)");
 	x.Text(h + 3, "D", "G", "설계 축력");
 	x.Text(h + 3, "I", "I",
-	       x.Formula("=IF(%s>%s,\" P = f·Af = \"&%s&\" × \"&%s&\" / 1000 = \"&FIXED(%s*%s/1000,3)&\" kN\","
+	       x.Formula("=IF(OR(NOT(ISNUMBER(%s)),%s>%s),\" P = f·Af = \"&%s&\" × \"&%s&\" / 1000 = \"&FIXED(%s*%s/1000,3)&\" kN\","
 	                 "\" P = 0.75 fa·Af = \"&%s&\" × \"&%s&\" / 1000 = \"&FIXED(%s*%s/1000,3)&\" kN\")",
-	                 {"dF", "ReFa", "dF", "dFlangeArea", "dF", "dFlangeArea", "ReFa", "dFlangeArea", "ReFa",
+	                 {"ReFa", "dF", "ReFa", "dF", "dFlangeArea", "dF", "dFlangeArea", "ReFa", "dFlangeArea", "ReFa",
 	                  "dFlangeArea"}));
 
 	x.Text(h + 5, "D", "H", "사용 BOLT");
@@ -157,7 +159,9 @@ void CXLDesignCrossBeam::WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlan
 	x.Text(h + 8, "G", "I", "P / ρa", "", 3, 0, 6);
 	x.Text(h + 9, "F", "F", "=", "", 3, 0, 6);
 	x.Text(h + 9, "G", "J",
-	       x.Formula("=IF(%s>%s,%s*%s/1000,%s*%s/1000)", {"dF", "ReFa", "dF", "dFlangeArea", "ReFa", "dFlangeArea"}),
+	       // Without fa the acting stress governs.
+	       x.Formula("=IF(OR(NOT(ISNUMBER(%s)),%s>%s),%s*%s/1000,%s*%s/1000)",
+	                 {"ReFa", "dF", "ReFa", "dF", "dFlangeArea", "ReFa", "dFlangeArea"}),
 	       "ReqBolt1", 3, 0, 6);
 	x.Text(h + 9, "K", "K", "/", "", 3, 0, 6);
 	x.Text(h + 9, "L", "N", x.Formula("=%s", {"UseBoltLoad"}), "ReqBolt2", 1, 0, 6);

@@ -65,15 +65,17 @@ void WriteSpliceHead(CCells& x, const CFlangeSplice& d)
 	x.Centre(R + 5, "V", "V", "=");
 	x.Calc(R + 5, "W", "Y", x.Formula("=%s*%s", {"dtf", "dL"}), "dAf", 1);
 	x.Centre(R + 5, "Z", "AA", "mm²");
-	x.Input(R + 2, "N", "Q", dFa, "dFa", 0);
+	x.Allowable(R + 2, "N", "Q", dFa, p->m_strPlateMaterial, "dFa", 0);
 	x.Label(R + 3, "J", "J", "0.75 fa =");
-	x.Calc(R + 3, "N", "Q", x.Formula("=0.75*%s", {"dFa"}), "ReFa", 3);
+	x.Calc(R + 3, "N", "Q", x.Formula("=IF(ISNUMBER(%s),0.75*%s,%s)", {"dFa", "dFa", "dFa"}), "ReFa", 3);
 	x.Centre(R + 3, "R", "S", "MPa");
-	x.Calc(R + 3, "V", "V", x.Formula("=IF(%s>%s,\">\",\"<\")", {"ReFa", f}), "", 3);
+	x.Calc(R + 3, "V", "V", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,\">\",\"<\"),\"\")", {"ReFa", "ReFa", f}), "", 3);
 	x.Centre(R + 3, "X", "X", bUpper ? "fu" : "fl");
 	x.Label(R + 3, "AA", "AA", "이므로");
 	x.Label(R + 4, "K", "K", bUpper ? "fu' =" : "fl' =");
-	x.Calc(R + 4, "N", "Q", x.Formula("=IF(%s>%s,%s,%s)", {"ReFa", f, "ReFa", f}), fd, 3);
+	// Without fa the acting stress governs, as the design takes it.
+	x.Calc(R + 4, "N", "Q", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,%s,%s),%s)", {"ReFa", "ReFa", f, "ReFa", f, f}), fd,
+	       3);
 	x.Centre(R + 4, "R", "S", "MPa");
 	x.Label(R + 4, "U", "U", "를 사용하여 설계");
 	x.Label(R + 4, "AC", "AC", "( ☞ 도.설 3.5.1.1 )");
@@ -411,9 +413,9 @@ void WriteSpliceBoltStress(CCells& x, const CFlangeSplice& d)
 	x.TextSpan(B + 49, "T", "T", "=");
 	x.TextSpan(B + 49, "U", "X", x.Formula("=%s*%s/%s", {"fu1", "fu2", "fu3"}), "dmFu", 3);
 	x.TextSpan(B + 49, "Y", "AA", "MPa");
-	x.TextSpan(B + 49, "AC", "AC", x.Formula("=IF(%s<=%s,\"≤\",\"＞\")", {"dmFu", "dFa"}));
+	x.TextSpan(B + 49, "AC", "AC", x.Formula("=IF(ISNUMBER(%s),IF(%s<=%s,\"≤\",\"＞\"),\"\")", {"dFa", "dmFu", "dFa"}));
 	x.TextSpan(B + 49, "AE", "AF", "fa");
-	x.TextSpan(B + 49, "AI", "AJ", x.Formula("=IF(%s<=%s,\"O.K\",\"N.G\")", {"dmFu", "dFa"}));
+	x.TextSpan(B + 49, "AI", "AJ", x.Formula("=IF(ISNUMBER(%s),IF(%s<=%s,\"O.K\",\"N.G\"),\"N.G\")", {"dFa", "dmFu", "dFa"}));
 }
 
 // One flange's splice block; the lower one differs where bUpper says.

@@ -291,6 +291,12 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 			print(126, "%.3f", j ? j->m_dZ : 0.0, "T", "W", 0);
 			if (bChannel)
 				text(145, "f = Ml+i / Zx =", "E", "E", 3, 1, 0);
+			// The allowable bending stress the design checks the chord's
+			// wheel-load moment against (named when the grade is unknown).
+			if (pInv && pInv->m_dUpFba > 0.0)
+				num(145, pInv->m_dUpFba, "S", "U", 1);
+			else
+				text(145, "강종 없음", "S", "U", 3);
 		}
 		const _ALLOWSTRESS* p9 = HasGrade(a9, sGrade) ? crossbeam_sheet::TableRow(a9, sGrade, t1) : nullptr;
 		const long k = lay.nKind9Row[i];

@@ -113,15 +113,17 @@ void WriteWebSpliceLayout(CCells& x, const CWebSplice& d)
 	x.Centre(R + 15, "U", "U", "(");
 	x.Text(R + 15, "V", "Y", p->m_strPlateMaterial, "MatNM", 3, 3, 6);
 	x.Centre(R + 15, "Z", "AA", "사용 )");
-	x.Input(R + 15, "N", "Q", dFa, "dFa", 0);
+	x.Allowable(R + 15, "N", "Q", dFa, p->m_strPlateMaterial, "dFa", 0);
 	x.Label(R + 16, "J", "J", "0.75 fa =");
-	x.Calc(R + 16, "N", "Q", x.Formula("=0.75*%s", {"dFa"}), "ReFa", 3);
+	x.Calc(R + 16, "N", "Q", x.Formula("=IF(ISNUMBER(%s),0.75*%s,%s)", {"dFa", "dFa", "dFa"}), "ReFa", 3);
 	x.Centre(R + 16, "R", "S", "MPa");
-	x.Calc(R + 16, "V", "V", x.Formula("=IF(%s>%s,\">\",\"<\")", {"ReFa", "dFl"}), "", 3);
+	x.Calc(R + 16, "V", "V", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,\">\",\"<\"),\"\")", {"ReFa", "ReFa", "dFl"}), "",
+	       3);
 	x.Centre(R + 16, "X", "X", "fl");
 	x.Label(R + 16, "AA", "AA", "이므로");
 	x.Label(R + 17, "K", "K", "fl' =");
-	x.Calc(R + 17, "N", "Q", x.Formula("=IF(%s>%s,%s,%s)", {"ReFa", "dFl", "ReFa", "dFl"}), "dFl'", 3);
+	x.Calc(R + 17, "N", "Q",
+	       x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,%s,%s),%s)", {"ReFa", "ReFa", "dFl", "ReFa", "dFl", "dFl"}), "dFl'", 3);
 	x.Centre(R + 17, "R", "S", "MPa");
 	x.Label(R + 17, "U", "U", "를 사용하여 설계");
 	x.Label(R + 17, "AC", "AC", "( ☞ 도.설 3.5.1.1 )");
@@ -329,10 +331,12 @@ void WriteWebSplicePlate(CCells& x, const CWebSplice& d)
 	x.Calc(R + 56, "H", "N", x.Formula("=%s*%s/%s", {"fmax1", "fmax2", "fmax3"}), "dfmax", 3);
 	x.Centre(R + 56, "O", "P", "MPa");
 	x.Centre(R + 56, "Q", "Q", "<");
-	x.Centre(R + 56, "S", "T", "ρa =");
+	// The plates' bending stress against the allowable stress fa.
+	x.Centre(R + 56, "S", "T", "fa =");
 	x.Calc(R + 56, "V", "X", x.Formula("=%s", {"dFa"}), "dPa", 0);
 	x.Centre(R + 56, "Y", "Z", "MPa");
-	x.Calc(R + 56, "AE", "AF", x.Formula("=IF(%s<%s,\"O.K\",\"N.G\")", {"dfmax", "dPa"}), "", 3, 5);
+	x.Calc(R + 56, "AE", "AF",
+	       x.Formula("=IF(ISNUMBER(%s),IF(%s<%s,\"O.K\",\"N.G\"),\"N.G\")", {"dPa", "dfmax", "dPa"}), "", 3, 5);
 
 }
 
@@ -367,10 +371,13 @@ void WriteWebSpliceArea(CCells& x, const CWebSplice& d)
 	x.Centre(R + 60, "U", "U", "=");
 	x.Calc(R + 60, "V", "Y", x.Formula("=%s/%s", {"v1", "v2"}), "dv", 3);
 	x.Centre(R + 60, "Z", "AA", "MPa");
-	x.Centre(R + 60, "AD", "AD", "<");
 	x.Centre(R + 60, "AF", "AG", "υa =");
-	x.Input(R + 60, "AH", "AK", d.dVa, "dVa", 0);
+	x.Allowable(R + 60, "AH", "AK", d.dVa, d.p->m_strPlateMaterial, "dVa", 0);
 	x.Centre(R + 60, "AL", "AN", "MPa");
+	// The plates' shear stress is checked on its own too.
+	x.Calc(R + 60, "AD", "AD", x.Formula("=IF(ISNUMBER(%s),IF(%s<%s,\"<\",\"＞\"),\"\")", {"dVa", "dv", "dVa"}), "", 3);
+	x.Calc(R + 60, "AO", "AP", x.Formula("=IF(ISNUMBER(%s),IF(%s<%s,\"O.K\",\"N.G\"),\"N.G\")", {"dVa", "dv", "dVa"}),
+	       "", 3, 5);
 
 	// 11. Combined stress of the plates.
 	x.Label(R + 62, "D", "D", "합성응력의 검토");
@@ -384,10 +391,10 @@ void WriteWebSpliceArea(CCells& x, const CWebSplice& d)
 	x.TextSpan(R + 63, "Y", "Y", "=");
 	x.Calc(R + 64, "G", "L", x.Formula("=%s", {"dPa"}), "HL3", 0);
 	x.Calc(R + 64, "Q", "V", x.Formula("=%s", {"dVa"}), "HL4", 0);
-	x.TextSpan(R + 63, "Z", "AE", x.Formula("=SQRT((%s/%s)^2+(%s/%s)^2)", {"HL1", "HL3", "HL2", "HL4"}), "HLoad", 3);
+	x.TextSpan(R + 63, "Z", "AE", x.Formula("=IF(AND(ISNUMBER(%s),ISNUMBER(%s)),SQRT((%s/%s)^2+(%s/%s)^2),\"허용응력 없음\")", {"HL3", "HL4", "HL1", "HL3", "HL2", "HL4"}), "HLoad", 3);
 	x.TextSpan(R + 63, "AF", "AF", "<");
 	x.NumberSpan(R + 63, "AG", "AH", 1.2, "HLoad1", 1);
-	x.TextSpan(R + 63, "AJ", "AK", x.Formula("=IF(%s<%s,\"O.K\",\"N.G\")", {"HLoad", "HLoad1"}), "", 0, 5);
+	x.TextSpan(R + 63, "AJ", "AK", x.Formula("=IF(ISNUMBER(%s),IF(%s<%s,\"O.K\",\"N.G\"),\"N.G\")", {"HLoad", "HLoad", "HLoad1"}), "", 0, 5);
 
 }
 }  // namespace crossbeam_connection

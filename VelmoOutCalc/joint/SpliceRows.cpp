@@ -163,15 +163,19 @@ void CSpliceRowWriter::Write(const splice_rows::Cell& cell)
 	if (pCell == nullptr)
 		return;
 	CString strText = cell.names != nullptr ? m_owner.Formula(cell.text, cell.names) : cell.text;
-	// Without the bolt's allowable force a formula built on ρa passes the
-	// missing bolt's text on (as a missing allowable does elsewhere).
-	if (cell.names != nullptr && !m_owner.m_strMissingBolt.IsEmpty() && strText.Left(1) == "=")
+	// Without the bolt's allowable force (or a flange's allowable stress) a
+	// formula built on it passes the missing input's text on instead of
+	// dividing by 0.
+	if (cell.names != nullptr && strText.Left(1) == "=")
 	{
+		std::vector<std::string> missing = m_owner.m_arrMissingInputs;
+		if (!m_owner.m_strMissingBolt.IsEmpty())
+			missing.insert(missing.begin(), {"faBoltTotal_SP", "faBolt_SP"});
 		const std::string strNames = std::string(" ") + cell.names + " ";
-		for (const char* szRho : {"faBoltTotal_SP", "faBolt_SP"})
-			if (strNames.find(std::string(" ") + szRho + " ") != std::string::npos)
+		for (const std::string& name : missing)
+			if (strNames.find(" " + name + " ") != std::string::npos)
 			{
-				const CString strRef = m_owner.Formula("%s", szRho);
+				const CString strRef = m_owner.Formula("%s", name.c_str());
 				strText = "=IF(" + strRef + ">=\"\"," + strRef + "," + strText.Mid(1) + ")";
 				break;
 			}
@@ -263,6 +267,15 @@ FlangeNames::FlangeNames(const char* szSuffix, const char* szAllow, const char* 
 
 void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f, const FlangeNames& n)
 {
+	// An allowable stress of a grade the tables lack is named, not 0: every
+	// formula over it shows the text and its checks fail.
+	const CString strNoAllow = (f.strGrade.IsEmpty() ? CString("강종") : f.strGrade) + " 허용응력 없음 N.G";
+	auto allow = [&](double dAllow, const char* szName) {
+		if (dAllow > 0.0)
+			return N("V", "X", dAllow, 0, 3, 6, szName, 0);
+		w.Owner().m_arrMissingInputs.push_back(szName);
+		return T("V", "X", (LPCTSTR)strNoAllow, 0, 3, 6, szName, 0);
+	};
 	w.Write({T("Q", "Q", "사용 강종    :", 0, 1, 0), T("U", "W", f.strGrade, 0, 3, 0, n.steelType.c_str(), 0),
 	         T("X", "X", f.strSuffix, 1, 3, 0)});
 	if (f.bFiller)
@@ -272,9 +285,9 @@ void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f, const FlangeNames
 	         N("V", "X", f.dT, 0, 3, 6, n.flangeT.c_str(), 0), T("Y", "Y", "mm", 1, 1, 0),
 	         T("Q", "Q", "모재길이     :  L =", 0, 1, 0), N("V", "X", f.dW, 0, 3, 6, n.flangeW.c_str(), 0),
 	         T("Y", "Y", "mm", 1, 1, 0),
-	         T("Q", "Q", n.allowLabel.c_str(), 0, 1, 0), N("V", "X", f.dAllow, 0, 3, 6, n.allow.c_str(), 0),
+	         T("Q", "Q", n.allowLabel.c_str(), 0, 1, 0), allow(f.dAllow, n.allow.c_str()),
 	         T("Y", "Y", "MPa", 1, 1, 0),
-	         T("Q", "Q", "허용전단응력 : υa =", 0, 1, 0), N("V", "X", f.dAllowShear, 0, 3, 6, "ALLOW_SHEAR", 0),
+	         T("Q", "Q", "허용전단응력 : υa =", 0, 1, 0), allow(f.dAllowShear, "ALLOW_SHEAR"),
 	         T("Y", "Y", "MPa", 0, 1, 0)});
 }
 

@@ -142,6 +142,8 @@ public:
 	              std::initializer_list<splice_rows::Cell> denominator,
 	              std::initializer_list<splice_rows::Cell> after);
 
+	CXLSpliceCheck& Owner() { return m_owner; }
+
 private:
 	CXLSpliceCheck& m_owner;
 };

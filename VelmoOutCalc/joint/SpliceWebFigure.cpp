@@ -75,9 +75,10 @@ void CXLSpliceCheck::DrawWebSpliceStress(CDavaro* pDom, CPlateBasicIndex* pBx, d
 	const double dHalf = pBx->GetHeightGirderByBx(TRUE) / 2.0;
 	const WebBoltRowSet rows = WebBoltRows(H, *pSp);
 
-	// The design stress at the top edge (shown × 1000).
+	// The design stress at the top edge, in MPa as the text check gives it
+	// (the worksheet's f1 beside the figure is in MPa too).
 	const double V = 0.75 * dSafu > dSu ? 0.75 * dSafu : dSu;
-	child.TextOut(x0 + 0.32 * H, -50.0, Text1(V * 1000.0));
+	child.TextOut(x0 + 0.32 * H, -50.0, Text1(V));
 
 	// The lower edge of each strip with its force per bolt; a negative
 	// force (a strip below mid-height) gets nothing.

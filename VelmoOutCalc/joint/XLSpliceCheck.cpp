@@ -249,6 +249,7 @@ void CXLSpliceCheck::WriteSpliceHead(CPlateBasicIndex* pBx, long nG, double dSta
 	// A bolt the table lacks has no allowable force: its name stands in the
 	// ρa cells and every count built on them fails with it.
 	m_strMissingBolt.Empty();
+	m_arrMissingInputs.clear();
 	if (!(dAllow > 0.0))
 		m_strMissingBolt.Format("%s %s 볼트 없음 N.G", (LPCTSTR)strGrade, (LPCTSTR)strSize);
 	if (m_strMissingBolt.IsEmpty())

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 // The field splice chapter (5.1).
 //
 // One block per bolted field splice of the calculation data's splice list:
@@ -65,6 +67,10 @@ public:
 	// bolt ("<grade> <size> 볼트 없음 N.G"), empty when the bolt is known; the
 	// formulas built on ρa then pass this text on instead of dividing by 0.
 	CString m_strMissingBolt;
+	// Further cells of the splice that hold such a text in place of a
+	// number: an allowable stress of a grade the tables lack
+	// ("<grade> 허용응력 없음 N.G"); emptied with every splice.
+	std::vector<std::string> m_arrMissingInputs;
 
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcStd* m_pStd;

@@ -107,4 +107,21 @@ inline CCalcData* SectionCalcData(const CXLSectionCheck& w)
 	return pDM != nullptr ? pDM->GetCalcData() : nullptr;
 }
 
+// What is missing for the composite section: empty with a modular ratio n,
+// else a text naming n and, where they are missing too, the two moduli it
+// is taken from.  Every stress of a composite section divides by n.
+inline CString ModularRatioMissing(const CCalcData* pData)
+{
+	if (pData == nullptr)
+		return "탄성계수비 n 없음 (설계조건 없음)";
+	if (pData->GetModularRatioSlab() > 0)
+		return "";
+	const bool bEs = pData->GetElasticModulusSteel() > 0.0, bEc = pData->GetElasticModulusConc() > 0.0;
+	if (!bEs && !bEc)
+		return "탄성계수비 n 없음 (Es, Ec 입력 없음)";
+	if (!bEs || !bEc)
+		return bEs ? "탄성계수비 n 없음 (Ec 입력 없음)" : "탄성계수비 n 없음 (Es 입력 없음)";
+	return "탄성계수비 n 없음";
+}
+
 } // namespace section_cells

@@ -2,6 +2,7 @@
 // the shared formula-row writer of the section checks.
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/SectionCells.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -184,6 +185,17 @@ void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 			pDriver->SetProgress(strProgress, nP0 + 2 * i + 2);
 
 		m_pCalcXL->SetXLText(m_pXL, "2) 응 력 검 토", &m_nRow, "B", "B", 1, 1, 9, 0, 0, "", 3);
+		const CString strNoRatio = section_cells::ModularRatioMissing(section_cells::SectionCalcData(*this));
+		if (!strNoRatio.IsEmpty())
+		{
+			// Without the modular ratio no composite stress exists: the
+			// section says what is missing and fails, instead of a chain
+			// of divisions by 0.
+			m_pCalcXL->SetXLText(m_pXL, "∴ " + strNoRatio + " : 합성단면의 응력을 계산할 수 없다.", &m_nRow, "C", "C",
+			                     0, 3, 9, 0, 0, "", 3);
+			m_pCalcXL->SetXLText(m_pXL, "N.G", &m_nRow, "Y", "Z", 2, 5, 9, 0, 6, "", 3);
+			continue;
+		}
 		m_pCalcXL->CopyXLPicture(m_pXL, bPositive ? "단면검토_응력검토" : "단면검토_응력검토_부", m_nRow, "F");
 		SetLines(10);
 

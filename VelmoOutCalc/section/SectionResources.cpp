@@ -286,6 +286,10 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 			strL.Format("%.3f", fem_stress::CrossBeamSpacing(m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr, nG, dSta));
 			m_pCalcXL->SetXLTextSpan(m_pXL, strL, &m_nRow, "T", "X", 1, 3, 9, 0, 6, r.szName, r.nDecimal, 1, 2);
 		}
+		else if (CString(r.szName) == "N" && value(r.szName) <= 0.0)
+			// No modular ratio: named instead of a 0 that every composite
+			// stress would divide by.
+			m_pCalcXL->SetXLTextSpan(m_pXL, "없음", &m_nRow, "T", "X", 1, 3, 9, 0, 6, r.szName, 0, 1, 2);
 		else
 			m_pCalcXL->SetXLNumberSpan(m_pXL, value(r.szName), &m_nRow, "T", "X", 1, 3, 9, 0, 6, r.szName,
 			                           r.nDecimal, 1, 2);

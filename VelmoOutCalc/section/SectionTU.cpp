@@ -5,6 +5,7 @@
 // offsets from the row below the block's title.
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/SectionCells.h"
 #include "VelmoData/bridge/SectionInputs.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
@@ -195,6 +196,29 @@ void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
 		SetTUContinousNegativeDLL();
 	const long nLastRow = TemplateLastRow(bPositive, bWind, bContinuous);
 	const bool bSplice = nKind == 2 || nKind == 3;
+
+	// Every stress of the block divides by the modular ratios n and nc:
+	// without them the template's block goes and each section says what is
+	// missing and fails, instead of a chain of divisions by 0.
+	const CCalcData* pData = section_cells::SectionCalcData(*this);
+	CString strNoRatio = section_cells::ModularRatioMissing(pData);
+	if (strNoRatio.IsEmpty() && pData != nullptr && pData->GetModularRatioBindConc() <= 0)
+		strNoRatio = "구속콘크리트 탄성계수비 nc 없음";
+	if (!strNoRatio.IsEmpty())
+	{
+		m_pXL->DeleteRowLineDirect(2, nLastRow);
+		for (long i = 0; i < (long)arrSec.GetSize(); ++i)
+		{
+			CString strBlockTitle;
+			strBlockTitle.Format("< 거더 %d 단면 - %d >", (int)arrGir.GetAt(i) + 1, (int)arrSec.GetAt(i));
+			m_nRow += 1;
+			m_pCalcXL->SetXLText(m_pXL, strBlockTitle, &m_nRow, "B", "G", 1, 0, 9, 1, 0, "", 0);
+			m_pCalcXL->SetXLText(m_pXL, "∴ " + strNoRatio + " : 합성단면의 응력을 계산할 수 없다.", &m_nRow, "C", "C", 0,
+			                     3, 9, 0, 0, "", 3);
+			m_pCalcXL->SetXLText(m_pXL, "N.G", &m_nRow, "Y", "Z", 1, 5, 9, 0, 6, "", 3);
+		}
+		return;
+	}
 
 	for (long i = 0; i < (long)arrSec.GetSize(); ++i)
 	{

@@ -18,10 +18,26 @@ cell B4 "K값 : 주형 단부에 단위모멘트(1N·m)를 재하할 때 각 절
 cell B12 "▷ 2차응력의 검토"
 cell C14 "2차응력 σ2 = K × σ1  (σ1 : 가로보 연결부의 1차응력)"
 cell C16 "K값의 최대값 ="
-cell C18 "허용 2차응력비 ="
-cell J18 "0.1"
-merge J16:L16
-merge J18:L18
+cell C17 "σ1 ="
+cell N17 "MPa"
+cell C18 "σ2 = K × σ1 ="
+cell N18 "MPa"
+cell C19 "σa ="
+cell N19 "MPa"
+cell P19 "(그 위치 플랜지의 허용응력)"
+cell C20 "할증계수 k ="
+cell P20 "(2차응력을 고려하는 경우의 허용응력 할증)"
+cell C22 "σ1 + σ2 ="
+cell N22 "MPa"
+cell P22 "≤ k·σa ="
+merge J16:M16
+merge J17:M17
+merge J18:M18
+merge J19:M19
+merge J20:M20
+merge J22:M22
+merge T22:W22
+merge Y22:Z22
 cell B47 ""
 
 sheet "4.5 뒴비틀림(WARPING TORSION)"

@@ -413,9 +413,14 @@ cell B137 "C"
 cell Y137 "λ2"
 cell D138 "σca ="
 cell H138 "=IF(ISNUMBER(H135),IF(H128<=AE135,H135,IF(H128<=AB137,H135-K136*(H128-AE135),1200000/(L137+H128^2))),\"강종 없음\")"
+cell P138 "σca' = σca·(0.5+ℓ/rx/1000) ="
+cell Z138 "=IF(ISNUMBER(H138),H138*(0.5+H127/MAX(0.0001,X13)/1000),H138)"
+cell AC138 "MPa"
+merge Z138:AB138
 cell D139 "f = N/A ="
 cell H139 "=H126*1000/MAX(0.0001,T13)"
-cell N139 "=IF(ISNUMBER(H138),IF(H139<=H138,\"O.K\",\"N.G\"),\"N.G\")"
+cell K139 "≤ σca'"
+cell N139 "=IF(ISNUMBER(Z138),IF(H139<=Z138,\"O.K\",\"N.G\"),\"N.G\")"
 halign N139 6
 font N139 9 "굴림체" colour 5
 cell B143 "fta ="
@@ -446,9 +451,14 @@ cell B170 "C"
 cell Y170 "λ2"
 cell D171 "σca ="
 cell H171 "=IF(ISNUMBER(H168),IF(H162<=AE168,H168,IF(H162<=AB170,H168-K169*(H162-AE168),1200000/(L170+H162^2))),\"강종 없음\")"
+cell P171 "σca' = σca·(0.5+ℓ/rx/1000) ="
+cell Z171 "=IF(ISNUMBER(H171),H171*(0.5+H161/MAX(0.0001,X14)/1000),H171)"
+cell AC171 "MPa"
+merge Z171:AB171
 cell D172 "f = N/A ="
 cell H172 "=H160*1000/MAX(0.0001,T14)"
-cell N172 "=IF(ISNUMBER(H171),IF(H172<=H171,\"O.K\",\"N.G\"),\"N.G\")"
+cell K172 "≤ σca'"
+cell N172 "=IF(ISNUMBER(Z171),IF(H172<=Z171,\"O.K\",\"N.G\"),\"N.G\")"
 halign N172 6
 font N172 9 "굴림체" colour 5
 cell B176 "fta ="
@@ -479,9 +489,14 @@ cell B203 "C"
 cell Y203 "λ2"
 cell D204 "σca ="
 cell H204 "=IF(ISNUMBER(H201),IF(H195<=AE201,H201,IF(H195<=AB203,H201-K202*(H195-AE201),1200000/(L203+H195^2))),\"강종 없음\")"
+cell P204 "σca' = σca·(0.5+ℓ/rx/1000) ="
+cell Z204 "=IF(ISNUMBER(H204),H204*(0.5+H194/MAX(0.0001,X15)/1000),H204)"
+cell AC204 "MPa"
+merge Z204:AB204
 cell D205 "f = N/A ="
 cell H205 "=H193*1000/MAX(0.0001,T15)"
-cell N205 "=IF(ISNUMBER(H204),IF(H205<=H204,\"O.K\",\"N.G\"),\"N.G\")"
+cell K205 "≤ σca'"
+cell N205 "=IF(ISNUMBER(Z204),IF(H205<=Z204,\"O.K\",\"N.G\"),\"N.G\")"
 halign N205 6
 font N205 9 "굴림체" colour 5
 cell B209 "fta ="
@@ -499,6 +514,23 @@ cell W220 "=IF(ISNUMBER(R216),IF(R220<=R216,\"O.K\",\"N.G\"),\"N.G\")"
 halign W220 6
 font W220 9 "굴림체" colour 5
 cell B129 "단면계수"
+cell D147 "i = 15/(40+ℓ/2) ≤ 0.3 ="
+cell K147 "=MIN(0.3,15/(40+H127/2000))"
+numfmt K147 "0.000"
+cell P147 "Ml+i = (1+i)·(S/2)·P/4 ="
+cell Z147 "=(1+K147)*Y6/2*K45/4/1000"
+cell AC147 "kN·m"
+cell E148 "f = Ml+i / Zy ="
+cell K148 "=Z147*1000000/MAX(0.0001,T129)"
+cell O148 "MPa   fba ="
+cell V148 "MPa"
+cell X148 "=IF(ISNUMBER(S148),IF(K148<=S148,\"O.K\",\"N.G\"),\"N.G\")"
+halign X148 6
+font X148 9 "굴림체" colour 5
+merge K147:N147
+merge Z147:AB147
+merge K148:N148
+merge X148:AA148
 cell D240 "P (연결판 설계력) ="
 cell K240 "kN"
 cell B237 "연결판  치수 / 두께 / 치수 / 강종"
@@ -614,9 +646,14 @@ cell B79 "C"
 cell Y79 "λ2"
 cell D80 "σca ="
 cell H80 "=IF(ISNUMBER(H77),IF(H72<=AE77,H77,IF(H72<=AB79,H77-K78*(H72-AE77),1200000/(L79+H72^2))),\"강종 없음\")"
+cell P80 "σca' = σca·(0.5+ℓ/rx/1000) ="
+cell Z80 "=IF(ISNUMBER(H80),H80*(0.5+H71/MAX(0.0001,X12)/1000),H80)"
+cell AC80 "MPa"
+merge Z80:AB80
 cell D81 "f = N/A ="
 cell H81 "=H70*1000/MAX(0.0001,T12)"
-cell N81 "=IF(ISNUMBER(H80),IF(H81<=H80,\"O.K\",\"N.G\"),\"N.G\")"
+cell K81 "≤ σca'"
+cell N81 "=IF(ISNUMBER(Z80),IF(H81<=Z80,\"O.K\",\"N.G\"),\"N.G\")"
 halign N81 6
 font N81 9 "굴림체" colour 5
 cell B88 "τa ="
@@ -643,9 +680,14 @@ cell B108 "C"
 cell Y108 "λ2"
 cell D109 "σca ="
 cell H109 "=IF(ISNUMBER(H106),IF(H100<=AE106,H106,IF(H100<=AB108,H106-K107*(H100-AE106),1200000/(L108+H100^2))),\"강종 없음\")"
+cell P109 "σca' = σca·(0.5+ℓ/rx/1000) ="
+cell Z109 "=IF(ISNUMBER(H109),H109*(0.5+H99/MAX(0.0001,X13)/1000),H109)"
+cell AC109 "MPa"
+merge Z109:AB109
 cell D110 "f = N/A ="
 cell H110 "=H98*1000/MAX(0.0001,T13)"
-cell N110 "=IF(ISNUMBER(H109),IF(H110<=H109,\"O.K\",\"N.G\"),\"N.G\")"
+cell K110 "≤ σca'"
+cell N110 "=IF(ISNUMBER(Z109),IF(H110<=Z109,\"O.K\",\"N.G\"),\"N.G\")"
 halign N110 6
 font N110 9 "굴림체" colour 5
 cell B114 "fta ="
@@ -676,9 +718,14 @@ cell B140 "C"
 cell Y140 "λ2"
 cell D141 "σca ="
 cell H141 "=IF(ISNUMBER(H138),IF(H133<=AE138,H138,IF(H133<=AB140,H138-K139*(H133-AE138),1200000/(L140+H133^2))),\"강종 없음\")"
+cell P141 "σca' = σca·(0.5+ℓ/rx/1000) ="
+cell Z141 "=IF(ISNUMBER(H141),H141*(0.5+H132/MAX(0.0001,X14)/1000),H141)"
+cell AC141 "MPa"
+merge Z141:AB141
 cell D142 "f = N/A ="
 cell H142 "=H131*1000/MAX(0.0001,T14)"
-cell N142 "=IF(ISNUMBER(H141),IF(H142<=H141,\"O.K\",\"N.G\"),\"N.G\")"
+cell K142 "≤ σca'"
+cell N142 "=IF(ISNUMBER(Z141),IF(H142<=Z141,\"O.K\",\"N.G\"),\"N.G\")"
 halign N142 6
 font N142 9 "굴림체" colour 5
 cell B148 "τa ="

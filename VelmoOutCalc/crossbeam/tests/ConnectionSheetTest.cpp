@@ -505,3 +505,73 @@ TEST_F(ConnectionSheet, LibreOfficeComputesTheSameCells)
 }
 
 }  // namespace
+
+namespace
+{
+// Cross-beam plates of a grade the allowable-stress tables lack: every
+// allowable cell names it instead of 0, every formula over it stays an
+// answer (no error cell) and every check over it fails.
+TEST_F(ConnectionSheet, GradeTheTablesLackIsNamedAndItsChecksFail)
+{
+	for (long n : {27L, 29L, 46L, 48L})
+		dm.GetSteelSection()->SetSymbol(n, "XX999");
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bConnectionPlate = 0;
+	w->WriteUpperFlangeSplice(pBx);
+	const long rLower = w->m_nRow;
+	w->WriteLowerFlangeSplice(pBx);
+	const long rWeb = w->m_nRow;
+	w->WriteWebSplice(pBx, 1);
+	const long rConnection = w->m_nRow;
+	pCr->m_bConnectionPlate = 1;
+	w->WriteFlangeConnection(pBx, 2);
+	const long rEnd = w->m_nRow;
+	xl.Recalculate();
+	std::vector<std::string> errors;
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+		if (const CXLRow* pRow = sheet.FindRow(r))
+			for (size_t c = 0; c < pRow->m_Cells.size(); ++c)
+				if (pRow->m_Cells[c].m_Value.m_nType == CXLValue::Error)
+					errors.push_back(std::string(CXLControl::GetCellStr(r, (int)c)));
+	EXPECT_EQ(errors, std::vector<std::string>());
+	// The allowables name the grade (the last block's "dFa" is the flange
+	// connection's, "dVa" the web splice's).
+	EXPECT_EQ(Show(Ref("dFa")), "XX999 허용응력 없음");
+	EXPECT_EQ(Show(Ref("dVa")), "XX999 허용응력 없음");
+	// Their checks fail: base metal of the lower flange splice, the web
+	// splice's plate bending, shear and combined stress, the flange
+	// connection's plate stress.
+	EXPECT_EQ(Show("AI", rLower + 52), "N.G");
+	EXPECT_EQ(Show("AE", rWeb + 56), "N.G");
+	EXPECT_EQ(Show("AO", rWeb + 60), "N.G");
+	EXPECT_EQ(Show("AJ", rWeb + 63), "N.G");
+	EXPECT_EQ(Show("AG", rConnection + 29), "N.G");
+	EXPECT_EQ(rEnd, rConnection + 31);
+}
+
+// The web splice plates' shear stress gets its own verdict beside υa
+// (before, only a fixed "<" that could not fail).
+TEST_F(ConnectionSheet, WebSplicePlateShearHasItsVerdict)
+{
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bConnectionPlate = 0;
+	w->WriteUpperFlangeSplice(pBx);
+	w->WriteLowerFlangeSplice(pBx);
+	const long R = w->m_nRow;
+	w->WriteWebSplice(pBx, 1);
+	xl.Recalculate();
+	const double dVa = NumOf("dVa");
+	ASSERT_GT(dVa, 0.0);
+	Set(Ref("dApplySF"), 100.0);
+	const double dPerN = NumOf("dv") / 100000.0;  // MPa per N of shear
+	ASSERT_GT(dPerN, 0.0);
+	EXPECT_EQ(Show("S", R + 56), "fa =") << "the plates' bending is checked against fa";
+	Set(Ref("dApplySF"), 1.01 * dVa / dPerN / 1000.0);
+	EXPECT_EQ(Show("AD", R + 60), "＞");
+	EXPECT_EQ(Show("AO", R + 60), "N.G");
+	Set(Ref("dApplySF"), 0.99 * dVa / dPerN / 1000.0);
+	EXPECT_EQ(Show("AD", R + 60), "<");
+	EXPECT_EQ(Show("AO", R + 60), "O.K");
+}
+}  // namespace

@@ -720,6 +720,10 @@ TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
 		if (!Bx(0, d)->GetSection()->IsenDetType(1))
 			Bx(0, d)->GetSection()->SetenDetType(1);
 		Bx(0, d)->GetSection()->GetVBracing()->SetType(nType);
+		// Catalogue angles L 90x90x10 (cm values) for the three members.
+		for (long k = 0; k < 3; ++k)
+			velmo_test::SetAngleRow(*Bx(0, d)->GetSection()->GetVBracing()->GetSteelMaterialData(k), 90.0, 90.0, 10.0,
+			                        17.0, 2.71, 3.41, 1.74);
 	}
 	// A deck depth over the girders apart from the slab's depth at the
 	// support, which the dead load takes.
@@ -766,6 +770,17 @@ TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
 		near(row("H", R + 237), p->m_dGpABForce, "upper gusset P");
 		near(row("H", R + 252), p->m_dGpCEForce, "centre gusset P");
 		near(row("H", R + 270), p->m_dGpDForce, "lower gusset P");
+		// The members are checked against the reduced allowable of a
+		// member on a gusset, fca', as the design checks them.
+		EXPECT_NEAR(Num(row("Z", R + 135)), p->m_dUpFcaGusset, 1e-3) << "upper chord fca'";
+		EXPECT_NEAR(Num(row("Z", R + 168)), p->m_dDgFcaGusset, 1e-3) << "diagonal fca'";
+		EXPECT_NEAR(Num(row("Z", R + 201)), p->m_dLoFcaGusset, 1e-3) << "lower chord fca'";
+		EXPECT_EQ(Text(row("N", R + 136)), p->m_dUpFc <= p->m_dUpFcaGusset ? "O.K" : "N.G");
+		// The upper chord's wheel-load bending, f = Ml+i / Z against fba.
+		EXPECT_NEAR(Num(row("Z", R + 144)), p->m_dMli * 1e-6, 1e-3) << "Ml+i";
+		EXPECT_NEAR(Num(row("K", R + 145)), p->m_dUpFb, 1e-3) << "f = Ml+i / Z";
+		EXPECT_NEAR(Num(row("S", R + 145)), p->m_dUpFba, 1e-9) << "fba";
+		EXPECT_EQ(Text(row("X", R + 145)), p->m_dUpFb <= p->m_dUpFba ? "O.K" : "N.G");
 		// The centre plate's weld length is both sides already.
 		const double dTau = Num(row("R", R + 257));
 		EXPECT_NEAR(dTau, p->m_dGpCEForce / (0.707 * p->m_dGpCEWeldSize * p->m_dGpCEWeldLength), 1e-2) << dTau;
@@ -786,6 +801,7 @@ TEST_F(VBracingChapter, SheetsTakeTheDesignsLoadsAndMemberForces)
 		near(row("H", R + 96), std::fabs(p->m_dN2), "diagonal N");
 		near(row("H", R + 129), 0.5 * p->m_dHorForce, "lower chord N");
 		near(row("R", R + 89), p->m_dUpForce, "upper chord P");
+		EXPECT_NEAR(Num(row("Z", R + 107)), p->m_dDgFcaGusset, 1e-3) << "diagonal fca'";
 		near(row("H", R + 170), p->m_dGpABForce, "upper gusset P");
 		near(row("H", R + 184), p->m_dGpCEForce, "lower gusset P");
 		near(row("H", R + 196), p->m_dGpDForce, "centre gusset P");

@@ -19,6 +19,7 @@
 #include <VelmoCalc/analysis/ResultArray.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoCalc/tests/CalcFixture.h>
+#include <VelmoCalc/tests/StressFixture.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/crossmember/Section.h>
@@ -301,13 +302,15 @@ TEST_F(KValueSheetTest, FiveElementsStartAtColumnI)
 	EXPECT_EQ(FindRow("B", "▷ 2차응력의 검토"), FindRow("A", "< 거더 - 4 >") + 4 + 1);
 	EXPECT_TRUE(Sheet().m_Pictures.empty()) << "no picture with the box unticked";
 	// The check block shows the largest computed K (not a fixed 1.000) and,
-	// without the primary stress σ1 at the cross beams, says so and fails
-	// instead of the old K × 0.1 ≤ 1 that could not fail.
+	// without analysis results for the primary stress σ1 at the cross beams,
+	// names the missing input and fails instead of the old K × 0.1 ≤ 1 that
+	// could not fail.
 	const long v = FindRow("B", "▷ 2차응력의 검토");
 	ASSERT_GT(v, 0);
-	EXPECT_EQ(Text("J" + std::to_string(v + 4)), "0.500");
-	EXPECT_NE(Text("C" + std::to_string(v + 8)).find("σ1 (가로보 연결부의 1차응력) 없음"), std::string::npos);
-	EXPECT_EQ(Text("W" + std::to_string(v + 8)), "N.G");
+	EXPECT_EQ(Text("J" + std::to_string(v + 4)), "0.250") << "the largest K between the ends";
+	EXPECT_EQ(Text("J" + std::to_string(v + 5)), "σ1 없음 (해석 결과 없음)");
+	EXPECT_NE(Text("C" + std::to_string(v + 10)).find("σ1 (가로보 연결부의 1차응력) 없음"), std::string::npos);
+	EXPECT_EQ(Text("Y" + std::to_string(v + 10)), "N.G");
 }
 
 // Without K-value models nothing can be compared: the block says so and fails.
@@ -318,7 +321,7 @@ TEST_F(KValueSheetTest, SecondaryStressWithoutModelsSaysSoAndFails)
 	const long v = FindRow("B", "▷ 2차응력의 검토");
 	ASSERT_GT(v, 0);
 	EXPECT_EQ(Text("J" + std::to_string(v + 4)).rfind("K값 없음", 0), 0u);
-	EXPECT_EQ(Text("W" + std::to_string(v + 8)), "N.G");
+	EXPECT_EQ(Text("Y" + std::to_string(v + 10)), "N.G");
 }
 
 TEST_F(KValueSheetTest, FifteenElementsWrapAfterTheEleventh)
@@ -661,6 +664,62 @@ protected:
 		}
 	}
 };
+
+// With the frame results and the K-value models both present the secondary
+// stress is checked: σ1 is the flange stress at a cross-beam connection
+// nearest its allowable, σ1 + K·σ1 against 1.15 × σa, as formulas.
+TEST_F(ForceSheetsTest, SecondaryStressTakesTheFlangeStressAtTheCrossBeams)
+{
+	velmo_test::GiveGrades(dm, "SM490", "SM490");
+	const long nG = dm.GetBridge()->GetGirdersu();
+	pCalc->MakeInfluenceFemData(nG);
+	for (long g = 0; g < nG; ++g)
+	{
+		CFEMManage* pFEM = pCalc->GetInfluenceFemData(g);
+		for (long j = 0; j <= 3; ++j)
+			pFEM->AddJoint((unsigned short)j, j * 5.0, 0.0, 0.0)->SetRestraint(j == 0 || j == 3, 1, 1);
+		for (long e = 0; e < 3; ++e)
+		{
+			CElement* pE = pFEM->AddElement((unsigned short)e, (unsigned short)e, (unsigned short)(e + 1));
+			pE->MakeResultForce(0)->m_nPoint = 1;
+			pE->GetResultForce(0)->m_dForce[0][1] = 0.2 / (e + 1);
+		}
+	}
+	// The governing connection, found here the long way.
+	CFemStressCalc stress(&dm, pCalc.get());
+	double dBest = -1.0, dSigma = 0.0, dAllow = 0.0;
+	for (long g = 0; g < nG; ++g)
+	{
+		CPlateBxFinder finder(dm.GetBridge()->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+		{
+			double su, sl, au, al, tu, tl, tau, tal;
+			stress.GetFlangeStress(g, pBx->GetStation(), su, sl, au, al, tu, tl, tau, tal);
+			for (auto [s, a] : {std::pair{su, au}, std::pair{sl, al}})
+				if (a > 0.0 && std::fabs(s) / a > dBest)
+					dBest = std::fabs(s) / a, dSigma = std::fabs(s), dAllow = a;
+		}
+	}
+	ASSERT_GT(dAllow, 0.0);
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	xl.Recalculate();
+	const long v = FindRow("B", "▷ 2차응력의 검토");
+	ASSERT_GT(v, 0);
+	auto at = [&](const char* c, long o) { return std::string(c) + std::to_string(v + o); };
+	// K at the joints between the ends: 0.1 and 0.0667 (the end's 0.2 is
+	// the applied moment's own joint).
+	EXPECT_EQ(Text(at("J", 4)), "0.100");
+	EXPECT_NEAR(Num(at("J", 5)), dSigma, 1e-9);
+	EXPECT_NE(Text(at("P", 5)).find("가로보 연결부, G"), std::string::npos) << Text(at("P", 5));
+	EXPECT_NEAR(Num(at("J", 6)), 0.1 * dSigma, 1e-3) << "σ2 = K × σ1";
+	EXPECT_NEAR(Num(at("J", 7)), dAllow, 1e-9);
+	EXPECT_DOUBLE_EQ(Num(at("J", 8)), 1.15);
+	EXPECT_NEAR(Num(at("J", 10)), 1.1 * dSigma, 1e-3);
+	EXPECT_NEAR(Num(at("T", 10)), 1.15 * dAllow, 1e-6);
+	EXPECT_EQ(Text(at("Y", 10)), 1.1 * dSigma <= 1.15 * dAllow ? "O.K" : "N.G");
+	EXPECT_EQ(Text(at("C", 10)), "σ1 + σ2 =") << "the label stays: nothing is missing";
+}
 
 TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)
 {

@@ -463,3 +463,34 @@ TEST_F(SpliceChapterDriver, DriverWritesTheSpliceSheet)
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 } // namespace splice_chapter_driver_test
+
+namespace splice_chapter_test
+{
+// Flanges of a grade the allowable-stress tables lack: the allowable cells
+// name it, and every formula over them passes the text on (its checks fail)
+// instead of dividing by an allowable of 0.
+TEST_F(SpliceChapter, FlangeGradeTheTablesLackIsNamedNotDividedBy)
+{
+	velmo_test::GiveGrades(dm, "SM999", "SM490");
+	SetSpliceList({{0, splice_book::kSplice1}});
+	pCheck->WriteFieldSplice();
+	xl.Recalculate();
+	for (const char* szName : {"ALLOW_TENSION", "ALLOW_COMP"})
+	{
+		SCOPED_TRACE(szName);
+		const std::string s = ShownName(szName);
+		EXPECT_NE(s.find("허용응력 없음 N.G"), std::string::npos) << s;
+	}
+	EXPECT_NE(ShownName("AreaReqSp_TS").find("허용응력 없음 N.G"), std::string::npos) << "Asreq passes it on";
+	std::vector<std::string> errors;
+	for (long r = 1; r <= pCheck->m_nRow; ++r)
+		for (long col = 0; col < 30; ++col)
+		{
+			const std::string ref = (LPCTSTR)CXLControl::GetCellStr(r - 1, col);
+			if (section_sheet_probe::ValueAt(xl, ref).m_nType == CXLValue::Error)
+				errors.push_back(ref);
+		}
+	EXPECT_EQ(errors, std::vector<std::string>());
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+}  // namespace splice_chapter_test

@@ -280,7 +280,7 @@ TEST_F(SpliceWeb, FigureLabelsFromTheTextCheck)
 	{
 		double dSu;
 		const char* szTop;
-	} cases[] = {{120.0, "142500.0"}, {150.0, "150000.0"}};
+	} cases[] = {{120.0, "142.5"}, {150.0, "150.0"}};  // MPa, the larger of 0.75·Safu and Su
 	for (const Case& c : cases)
 	{
 		pSplice->SetSpliceCheckSource(

@@ -994,3 +994,43 @@ TEST(SectionSheetWithoutResults, EveryKindListsNothing)
 	pCheck->SetXLControl(nullptr);
 }
 }  // namespace section_driver_test
+
+namespace section_driver_test
+{
+// A project without the two elastic moduli has a modular ratio n of 0, by
+// which every composite stress divides: each section names what is missing
+// and fails instead of a chain of #DIV/0! cells.
+TEST_F(SectionSheet, MissingModularRatioIsNamedInsteadOfDividedBy)
+{
+	Option()->m_nReportSheetGirder[3] = 1;
+	Data()->m_nN = 0;
+	Data()->m_dEst = 0.0;
+	Data()->m_dEc = 0.0;
+	CNegativeStandIn check(pStd.get(), pCalcXL);
+	check.SetXLControl(&xl);
+	check.SectionCheck(0, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	xl.Recalculate();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	long nMessages = 0, nTitles = 0, nErrors = 0;
+	for (long r = 1; r < 2000; ++r)
+	{
+		nTitles += At("B", r).rfind("< 거더", 0) == 0;
+		if (At("C", r) == "∴ 탄성계수비 n 없음 (Es, Ec 입력 없음) : 합성단면의 응력을 계산할 수 없다.")
+		{
+			++nMessages;
+			EXPECT_EQ(At("Y", r), "N.G") << r;
+		}
+	}
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+		if (const CXLRow* pRow = sheet.FindRow(r))
+			for (const CXLCellData& cell : pRow->m_Cells)
+				nErrors += cell.m_Value.m_nType == CXLValue::Error;
+	EXPECT_GT(nTitles, 0);
+	EXPECT_EQ(nMessages, nTitles) << "every section says it";
+	EXPECT_EQ(nErrors, 0);
+	const std::string strN = Ref("N");
+	ASSERT_FALSE(strN.empty());
+	EXPECT_EQ(Text(strN), "없음") << "the input table names n missing, not 0";
+}
+}  // namespace section_driver_test

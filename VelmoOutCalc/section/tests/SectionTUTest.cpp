@@ -830,3 +830,33 @@ TEST_F(PlateSectionUser, UserCheckOnAPlateGirderBridgeWritesNothing)
 	}
 }
 }  // namespace section_tu_test
+
+namespace section_tu_test
+{
+// Without the slab's modular ratio every TU block would divide by 0: the
+// sheet keeps the section titles, each with what is missing and N.G.
+TEST_F(TUSectionDriver, MissingModularRatioIsNamedInsteadOfDividedBy)
+{
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	GiveSectionRecords();
+	Data()->m_nN = 0;
+	CStringArray arrSheet;
+	pCheck->SectionCheck(1, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	xl.Recalculate();
+	EXPECT_EQ(Cell("B2"), "< 거더 1 단면 - 1 >");
+	EXPECT_EQ(Cell("C3").rfind("∴ 탄성계수비 n 없음", 0), 0u) << Cell("C3");
+	EXPECT_EQ(Cell("Y3"), "N.G");
+	long nErrors = 0, nFormulas = 0;
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+		if (const CXLRow* pRow = sheet.FindRow(r))
+			for (const CXLCellData& cell : pRow->m_Cells)
+			{
+				nErrors += cell.m_Value.m_nType == CXLValue::Error;
+				nFormulas += cell.m_pFormula != nullptr;
+			}
+	EXPECT_EQ(nErrors, 0);
+	EXPECT_EQ(nFormulas, 0) << "no block of the template is left to divide by n";
+}
+}  // namespace section_tu_test

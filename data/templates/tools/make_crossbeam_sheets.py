@@ -416,9 +416,19 @@ def vbracing_block(R, end):
         cell(c("H", k + 3), '=IF(ISNUMBER(%s),IF(%s<=%s,%s,IF(%s<=%s,%s-%s*(%s-%s),1200000/(%s+%s^2))),"강종 없음")' % (
             c("H", k), lr, c("AE", k), c("H", k), lr, c("AB", k + 2), c("H", k), c("K", k + 1), lr, c("AE", k),
             c("L", k + 2), lr))
+        # A member on a gusset plate: the member design checks against
+        # fca' = fca·(0.5 + (ℓ/rx)/1000), the reduced allowable of a
+        # compression member connected by one leg.
+        sca2 = c("Z", k + 3)
+        cell(c("P", k + 3), "σca' = σca·(0.5+ℓ/rx/1000) =")
+        cell(sca2, '=IF(ISNUMBER(%s),%s*(0.5+%s/MAX(0.0001,%s)/1000),%s)' % (
+            c("H", k + 3), c("H", k + 3), c("H", m + 2), c("X", 10 + i), c("H", k + 3)))
+        cell(c("AC", k + 3), "MPa")
+        lines.append("merge %s:%s" % (sca2, c("AB", k + 3)))
         cell(c("D", k + 4), "f = N/A =")
         cell(c("H", k + 4), "=%s*1000/MAX(0.0001,%s)" % (c("H", m + 1), c("T", 10 + i)))
-        verdict(c("N", k + 4), "%s<=%s" % (c("H", k + 4), c("H", k + 3)), c("H", k + 3))
+        cell(c("K", k + 4), "≤ σca'")
+        verdict(c("N", k + 4), "%s<=%s" % (c("H", k + 4), sca2), sca2)
         t = rows["ten"][i]
         if t:
             col = "G" if (end and i == 0) else "H"
@@ -434,6 +444,24 @@ def vbracing_block(R, end):
         verdict(c("W", w + 4), "%s<=%s" % (c("R", w + 4), c("R", w)), c("R", w))
     if end:
         cell(c("B", 126), "단면계수")
+        # The upper chord also carries the wheel load on the deck end:
+        # Ml+i = (1+i)·(S/2)·P/4 with i = 15/(40 + ℓ/2) ≤ 0.3 (ℓ in m),
+        # f = Ml+i / Z against the allowable bending stress fba.
+        cell(c("D", 144), "i = 15/(40+ℓ/2) ≤ 0.3 =")
+        cell(c("K", 144), "=MIN(0.3,15/(40+%s/2000))" % c("H", 124))
+        fmt(c("K", 144), "0.000")
+        cell(c("P", 144), "Ml+i = (1+i)·(S/2)·P/4 =")
+        cell(c("Z", 144), "=(1+%s)*%s/2*%s/4/1000" % (c("K", 144), c("Y", 3), c("K", 42)))
+        cell(c("AC", 144), "kN·m")
+        cell(c("E", 145), "f = Ml+i / Zy =")
+        cell(c("K", 145), "=%s*1000000/MAX(0.0001,%s)" % (c("Z", 144), c("T", 126)))
+        cell(c("O", 145), "MPa   fba =")
+        cell(c("V", 145), "MPa")
+        verdict(c("X", 145), "%s<=%s" % (c("K", 145), c("S", 145)), c("S", 145))
+        for a, b in (("K", "N"), ("Z", "AB")):
+            lines.append("merge %s:%s" % (c(a, 144), c(b, 144)))
+        for a, b in (("K", "N"), ("X", "AA")):
+            lines.append("merge %s:%s" % (c(a, 145), c(b, 145)))
         gussets = [("bolted", 234, 235, 239, 241), ("welded", 246, 247, 248, 256), ("bolted", 267, 268, 274, 276)]
     else:
         gussets = [("bolted", 167, 168, 174, 176), ("bolted", 181, 182, 186, 188), ("welded", 193, 194, 198, 200)]
