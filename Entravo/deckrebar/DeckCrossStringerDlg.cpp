@@ -560,7 +560,7 @@ void CDeckCrossStringerDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 		return;
 	}
 	CGeneralBaseDlg::OnCellChangedData(pNotifyStruct, result);
-	// The diameter cells show the record's names again ("D16" reads "H16").
+	// The diameter cells show the record's names again, with the deck's letter.
 	SetDataInit();
 }
 
