@@ -497,6 +497,8 @@ void CCalcSecForceDivCalc::OnButtonDelete()
 		lf->RemovePointForce(r.nIndex);
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
+	// The results must be those of the loads that remain.
+	Resolve();
 }
 
 void CCalcSecForceDivCalc::OnButtonReference()

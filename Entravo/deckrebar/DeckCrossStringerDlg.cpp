@@ -142,12 +142,20 @@ CStringArray CDeckCrossStringerDlg::GetDiaComboTexts() const
 	return arr;
 }
 
-CString CDeckCrossStringerDlg::GetDiaText(double dDia)
+CString CDeckCrossStringerDlg::GetDiaText(double dDia) const
 {
+	// A bar of SD300 is a "D" bar: the cell names it as the list does.
+	const CRimvoData* pDeck = Deck();
+	const double dFy = pDeck != nullptr ? pDeck->m_dFy * 100.0 : kCrossHighFy;
 	const int nIdx = GetRebarDiaIndex(dDia);
 	if (nIdx >= 0)
-		return GetRebarDiaText(nIdx, kCrossHighFy);
-	return "H 0";
+		return GetRebarDiaText(nIdx, dFy);
+	CString s;
+	if (dDia > 0.0)
+		s.Format("%s%g", dFy >= kCrossHighFy ? "H" : "D", dDia);
+	else
+		s = dFy >= kCrossHighFy ? "H 0" : "D 0";
+	return s;
 }
 
 // ---- preparing and defaults -------------------------------------------------------------------
@@ -552,7 +560,7 @@ void CDeckCrossStringerDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 		return;
 	}
 	CGeneralBaseDlg::OnCellChangedData(pNotifyStruct, result);
-	// The diameter cells show the record's names again ("D16" reads "H16").
+	// The diameter cells show the record's names again, with the deck's letter.
 	SetDataInit();
 }
 

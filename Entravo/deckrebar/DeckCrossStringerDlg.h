@@ -89,9 +89,10 @@ public:
 	// The bar names the diameter cells offer: "H13" … when the deck's Fy
 	// reaches 4000 kgf/cm², else "D13" ….
 	CStringArray GetDiaComboTexts() const;
-	// The shown name of a stored diameter: always the letter H, "%2d" of a
-	// standard size, "H 0" for any other.
-	static CString GetDiaText(double dDia);
+	// The shown name of a stored diameter: the letter of the deck's bars
+	// (as the list offers them) with "%2d" of a standard size, the stored
+	// size itself for any other, " 0" when there is none.
+	CString GetDiaText(double dDia) const;
 
 	int m_bApplyC3 = 0;
 	int m_bApplyS3 = 0;

@@ -113,15 +113,15 @@ void CLowerMainRebarCenDlg::ReadDeck() { m_nRadio = m_pDeckData->m_nTypeMainLowe
 void CLowerMainRebarCenDlg::OnOK()
 {
 	UpdateData(TRUE);
-	// The value is written before the refusal: a 0 stays stored even when
-	// the popup is then left with Cancel.
-	if (m_pDeckData != nullptr)
-		m_pDeckData->m_nTypeMainLowerCenter = m_nRadio;
+	// Separate placement is refused before anything is stored: a Cancel
+	// afterwards leaves the deck as it was.
 	if (m_nRadio == 0)
 	{
 		AfxMessageBox("분리배치는 추후 지원예정입니다.");
 		return;
 	}
+	if (m_pDeckData != nullptr && m_nRadio > 0)
+		m_pDeckData->m_nTypeMainLowerCenter = m_nRadio;
 	EndDialog(IDOK);
 }
 
@@ -138,8 +138,9 @@ void CMainRebarSettleDlg::ReadDeck() { m_nRadio = m_pDeckData->m_nTypeAnchorBase
 void CMainRebarSettleDlg::OnOK()
 {
 	UpdateData(TRUE);
-	// With nothing checked the radio value is -1 and so is the stored basis.
-	if (m_pDeckData != nullptr)
+	// Nothing checked (the basis is 2, the inner face of the web, which has
+	// no radio here): the stored basis stays.
+	if (m_pDeckData != nullptr && m_nRadio >= 0)
 		m_pDeckData->m_nTypeAnchorBase = m_nRadio;
 	EndDialog(IDOK);
 }

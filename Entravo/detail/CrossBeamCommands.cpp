@@ -274,6 +274,13 @@ void CDetCrossBeamTypeDlg::OnButtonHeightRatio()
 void CDetCrossBeamTypeDlg::SetCrossBeamHeightByRatio(BOOL bAll, double dRatioEnd, double dRatioGen, double dRatioMid,
                                                      CPlateCrossBeam* pCrossBeam)
 {
+	// A ratio of 0 or below gives a web of no height and a negative number
+	// of splice bolt rows: nothing is changed.
+	if (!(dRatioEnd > 0.0 && dRatioGen > 0.0 && dRatioMid > 0.0))
+	{
+		AfxMessageBox("가로보 높이 비율은 0보다 커야 합니다.", MB_OK | MB_ICONWARNING);
+		return;
+	}
 	if (!bAll)
 	{
 		const BOOL bCurrent = pCrossBeam == nullptr;

@@ -269,3 +269,26 @@ TEST(CalcSecForceDivCalc, GridCellsAreTheLoadRecordsFieldsAndAMovedLoadIsTheSame
 		EXPECT_NE(pFEM->GetElement((WORD)nElem)->GetLoadForce(nCase)->GetPointForce(i), pLoad);
 	EXPECT_DOUBLE_EQ(pLoad->m_dDist, 0.25);
 }
+
+// Deleting a load changes the model: its results are solved again, so the
+// results step does not show the support forces of a load that is gone.
+TEST(CalcSecForceDivCalc, DeletingALoadSolvesTheModelAgain)
+{
+	DivCalcStep p;
+	CCalcSecForceDivCalc* s = p.s;
+	CFEMManage* pFEM = s->SelectedModel();
+	ASSERT_NE(pFEM, nullptr);
+	ASSERT_GE(SelectFirstDbTab(s), 0);
+	CGridCtrl& g = s->GetGrid();
+	ASSERT_GT(g.GetRowCount(), 2);
+	const long nCase = pFEM->GetLoadCaseIndex(s->GetTab().GetItemText(s->GetTab().GetCurSel()));
+	const double uz = g.GetTextMatrixDouble(2, 4);
+	ASSERT_NE(uz, 0.0);
+	const double r0 = DivCalcReactionZ(pFEM, nCase);
+	g.SetFocusCell(2, 3);
+	p.Click(s, CCalcSecForceDivCalc::IDC_BUTTON_DELETE);
+	EXPECT_TRUE(p.Messages().empty());
+	// The support forces balance the loads: one load of Uz less moves their sum by Uz.
+	const double r1 = DivCalcReactionZ(pFEM, nCase);
+	EXPECT_NEAR(r1 - r0, uz, 1e-9 * std::max(1.0, std::fabs(r0)));
+}

@@ -196,16 +196,20 @@ TEST(DeckCrossStringerStep, BasicGridShowsHNamesAndHidesColumns)
 	EXPECT_EQ(g.GetTextMatrix(0, 1), CString("가로보 보강철근"));
 	EXPECT_EQ(g.GetTextMatrix(2, 0), CString("철근"));
 	EXPECT_EQ(g.GetCellType(2, 2), 1);
-	// "H" whatever the deck's Fy; a size outside the eight reads "H 0".
+	// The letter of the deck's bars, as the list offers them; a size outside
+	// the eight shows itself and is kept when the tab is saved.
 	for (double dFy : {30.0, 40.0})
 	{
 		d->m_dFy = dFy;
 		d->m_dDiaCrossBeamRebar[0] = 16.0;
 		d->m_dDiaCrossBeamRebar[1] = 10.0;
 		s->SetDataInit();
-		EXPECT_EQ(g.GetTextMatrix(2, 1), CString("H16")) << dFy;
-		EXPECT_EQ(g.GetTextMatrix(2, 2), CString("H 0")) << dFy;
+		EXPECT_EQ(g.GetTextMatrix(2, 1), CString(dFy >= 40.0 ? "H16" : "D16")) << dFy;
+		EXPECT_EQ(g.GetTextMatrix(2, 2), CString(dFy >= 40.0 ? "H10" : "D10")) << dFy;
 		EXPECT_EQ(s->GetDiaComboTexts()[0], CString(dFy >= 40.0 ? "H13" : "D13"));
+		s->OnButtonApply();
+		EXPECT_EQ(d->m_dDiaCrossBeamRebar[1], 10.0) << dFy;
+		EXPECT_EQ(d->m_dDiaCrossBeamRebar[0], 16.0) << dFy;
 	}
 	EXPECT_EQ(g.GetTextMatrix(2, 5), CString("600"));
 	// C3 off: "C3" and "C3길이" hidden, the stringer and outer groups too.
@@ -236,7 +240,7 @@ TEST(DeckCrossStringerStep, BasicCellsReachTheDeckAndBadInputIsRefused)
 	CrossProject p;
 	CRimvoData* d = p.Deck();
 	Dlg* s = p.Open();
-	// "D16" stores 16 and reads "H16" again.
+	// "D16" stores 16 and reads with the deck's letter again ("H16", SD400 bars).
 	p.Choose(2, 1, "D16");
 	EXPECT_EQ(d->m_dDiaCrossBeamRebar[0], 16.0);
 	EXPECT_EQ(s->GetGrid().GetTextMatrix(2, 1), CString("H16"));

@@ -390,18 +390,26 @@ TEST(deck_main_rebar, PopupsWriteTheirChoiceOnOk)
 		EXPECT_EQ(pDeck->m_nCountCycleMainRebar, 2);
 	}
 	{
-		// Basis 2 has no radio: OK with nothing checked stores -1.
+		// Basis 2 has no radio: nothing is checked, and OK without a choice
+		// keeps the stored basis (no basis -1 is written over it).
 		pDeck->m_nTypeAnchorBase = 2;
 		CMainRebarSettleDlg dlg;
 		dlg.m_pDeckData = pDeck;
 		int nShown = -2;
 		EXPECT_EQ(RunPopup(dlg, [&](CDialog& d) { nShown = Checked(d); }, IDOK), IDOK);
 		EXPECT_EQ(nShown, -1);
-		EXPECT_EQ(pDeck->m_nTypeAnchorBase, -1);
+		EXPECT_EQ(pDeck->m_nTypeAnchorBase, 2);
+		// A choice is stored.
+		CMainRebarSettleDlg dlg2;
+		dlg2.m_pDeckData = pDeck;
+		EXPECT_EQ(RunPopup(
+		              dlg2, [&](CDialog& d) { static_cast<CButton*>(d.GetDlgItem(13559))->SetCheck(1); }, IDOK),
+		          IDOK);
+		EXPECT_EQ(pDeck->m_nTypeAnchorBase, 1);
 	}
 	{
-		// Separate placement is refused and the popup stays open; the value
-		// was written first, so Cancel leaves 0 stored.
+		// Separate placement is refused and the popup stays open; the refused
+		// value is not stored, so Cancel leaves the deck as it was.
 		pDeck->m_nTypeMainLowerCenter = 1;
 		CLowerMainRebarCenDlg dlg;
 		dlg.m_pDeckData = pDeck;
@@ -415,7 +423,7 @@ TEST(deck_main_rebar, PopupsWriteTheirChoiceOnOk)
 		    IDOK);
 		EXPECT_EQ(nResult, IDCANCEL);
 		EXPECT_EQ(p.Messages(), (std::vector<std::string>{"분리배치는 추후 지원예정입니다."}));
-		EXPECT_EQ(pDeck->m_nTypeMainLowerCenter, 0);
+		EXPECT_EQ(pDeck->m_nTypeMainLowerCenter, 1);
 	}
 	{
 		// No cantilever haunch on the sample bridge: separation is refused, the

@@ -207,6 +207,28 @@ TEST(DetCrossBeamTypeDlg, HeightRatioFitsTheWebSpliceAndShowsAtOnce)
 	EXPECT_EQ(p->m_H, H);
 }
 
+// A ratio of 0 or below would give a web of no height and a negative count
+// of splice bolt rows: refused for one beam and for all, nothing changed.
+TEST(DetCrossBeamTypeDlg, HeightRatioOfZeroOrBelowIsRefused)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	const double H = p->m_H, sE = p->sE, sW = p->sW;
+	ASSERT_GT(H, 0);
+	for (const auto& [bAll, r] : std::vector<std::pair<BOOL, double>>{{FALSE, 0.0}, {FALSE, -0.2}, {TRUE, 0.0}})
+	{
+		AfxClearRecordedMessages();
+		f.pStep->SetCrossBeamHeightByRatio(bAll, 0.3, r, r);
+		f.pStep->SetCrossBeamHeightByRatio(bAll, r, 0.3, 0.3);
+		EXPECT_EQ(p->m_H, H) << bAll << " " << r;
+		EXPECT_EQ(p->sE, sE);
+		EXPECT_EQ(p->sW, sW);
+		ASSERT_EQ(CrossBeamCaptions().size(), 2u);
+		EXPECT_EQ(CrossBeamCaptions().back(), "가로보 높이 비율은 0보다 커야 합니다.");
+	}
+}
+
 TEST(DetCrossBeamTypeDlg, PositionListCountsVerticalBracings)
 {
 	CrossBeamStep f(0, 0, 3, 2);
