@@ -283,9 +283,34 @@ endfunction()
 # test writes its temporary files to the build tree's test-tmp folder, which
 # the VelmoTempFolder fixture checks is empty afterwards
 # (cmake/TestTempFolder.cmake).
+#
+# A build from nothing on two cores (CI) spends more than half of its compile
+# time on the test programs, whose own code does little work when they run:
+# VELMO_TEST_OPTIMIZE (e.g. -Og) compiles them at that level, the libraries
+# they test keep the build type's.  VELMO_TESTS_PER_PROGRAM runs each test
+# program once for all its tests, one CTest test per program: one start of
+# the program and its libraries instead of one per test (some 20 to 50 ms
+# each, a few minutes over the whole tree on two cores).  The programs'
+# tests do not depend on their order (each is run whole in this mode, and
+# singly in the other); the fixture still checks the temporary folder after
+# each program.  Larger programs start first (COST: their sources), so the
+# small ones fill the slots at the end.
+option(VELMO_TESTS_PER_PROGRAM "One CTest test per test program instead of one per test" OFF)
+set(VELMO_TEST_OPTIMIZE "" CACHE STRING "Optimisation option for the test programs' own sources (empty: the build type's)")
 function(velmo_gtests target)
   cmake_parse_arguments(V "" "TIMEOUT" "" ${ARGN})
+  if(VELMO_TEST_OPTIMIZE)
+    target_compile_options(${target} PRIVATE ${VELMO_TEST_OPTIMIZE})
+  endif()
   set(props ENVIRONMENT_MODIFICATION "TMPDIR=set:${VELMO_TEST_TMPDIR}" FIXTURES_REQUIRED VelmoTempFolder)
+  if(VELMO_TESTS_PER_PROGRAM)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|c)$")
+    list(LENGTH sources cost)
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${target} PROPERTIES ${props} TIMEOUT 3600 COST ${cost})
+    return()
+  endif()
   if(V_TIMEOUT)
     list(APPEND props TIMEOUT ${V_TIMEOUT})
   endif()

@@ -100,16 +100,4 @@ void RegisterGridPageTemplate(UINT nIDD)
 	t.items = {{IDC_GRID, "MFCGridCtrl", "", 0, 0, kPageWidth, kPageHeight, WS_TABSTOP}};
 	AfxRegisterDialogTemplate(t);
 }
-
-void RegisterEmptyPageTemplate(UINT nIDD)
-{
-	if (AfxFindDialogTemplate(nIDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = nIDD;
-	t.style = WS_CHILD;
-	t.cx = kPageWidth;
-	t.cy = kPageHeight;
-	AfxRegisterDialogTemplate(t);
-}
 }

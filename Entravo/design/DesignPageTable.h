@@ -35,6 +35,4 @@ const PageRow* FindRow(UINT nID);
 // A page template of the usual shape: 377 x 274 units, "굴림" 9, one grid
 // (13787) over the whole page.  Registered once per identifier.
 void RegisterGridPageTemplate(UINT nIDD);
-// An empty page template of the usual size.
-void RegisterEmptyPageTemplate(UINT nIDD);
 }

@@ -23,13 +23,15 @@ using design_test::DesignStepTest;
 
 namespace
 {
-// A page that writes down what the step asks of it.
+// A page that writes down what the step asks of it.  It takes the real
+// pages' template, so a page made later in the same program under one of
+// these identifiers finds the template it was drawn for.
 class CRecordingPage : public TStackedPage, public IDesignMemberHooks
 {
 public:
 	CRecordingPage(UINT nID, std::string& log) : TStackedPage(nID), m_nID(nID), m_log(log)
 	{
-		DesignPages::RegisterEmptyPageTemplate(nID);
+		DesignPages::RegisterGridPageTemplate(nID);
 	}
 	void SetDataDefault() override { Note("D"); }
 	void SetDataInit() override { Note("I"); }
