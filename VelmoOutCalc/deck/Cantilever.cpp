@@ -52,6 +52,10 @@ void CXLDesignFloor::WriteCantilever(long bLeft)
 	// What the dimension block leaves for the items belongs to this sheet only.
 	m_bBarrierInnerLengthWritten = FALSE;
 	m_nBarrierHeightFirst = m_nBarrierHeightLast = -1;
+	// A side whose items write no live moment (no wheel on the cantilever)
+	// hands none on, not that of an earlier report.
+	if (s == 0 || s == 1)
+		m_nLiveMomentRow[s] = 0;
 	if (pDM == nullptr || pBridge == nullptr || pCalc == nullptr)
 		return;
 

@@ -104,6 +104,8 @@ void CXLDesignFloor::WriteCantileverCrowdLoad()
 	PutText(s1, "L", "L", 1, 1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutNumber(rec::MomentLive(pCalc, s) * 0.000001, "F", "H", 0, 3, 6, 0, "WALKLOAD", 3);
+	// On a walkway the crowd moment is the live moment of the cantilever.
+	m_nLiveMomentRow[s] = m_nRow;
 	PutText("kN·m/m", "I", "I", 1, 1, 0);
 	WriteSubHeading("· 보도등에 재하하는 등분포하중에는 충격계수를 고려하지 아니한다.", "(☞ 도.설.기 2.1.3)", 2);
 
@@ -227,6 +229,8 @@ void CXLDesignFloor::WriteCantileverLiveLoad()
 	PutText(FillFormula(R"~(="활하중 1 + 활하중 2 = "&%s&" + "&%s)~", {"LIVELOAD1", "LIVELOAD2"}), "F", "F", 1, 1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(FillFormula("=%s+%s", {"LIVELOAD1", "LIVELOAD2"}), "F", "H", 0, 3, 6, 0, "LIVELOAD", 3);
+	// The ultimate check of a prestressed slab takes both wheel lines.
+	m_nLiveMomentRow[s] = m_nRow;
 	PutText("kN·m / m", "I", "I", 1, 1, 0);
 }
 

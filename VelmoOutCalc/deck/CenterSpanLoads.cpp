@@ -130,7 +130,8 @@ void CXLDesignFloor::WriteCenterDeadLoad()
 		CString strValue = arr[i + 1];
 		strValue.Trim();
 		PutText(strValue, "P", "R", 0, 0, 6, 0, "WD", 3);
-		PutText("kN", "S", "S", 1, 1, 0);
+		// A load per square metre of slab; Wd × L² gives kN·m per metre strip.
+		PutText("kN/m²", "S", "S", 1, 1, 0);
 	}
 	WriteCenterSpanRow(GetCenterSpanGeometry());
 	PutText("∴", "D", "D", 0, 0, 6);
@@ -257,7 +258,8 @@ void CXLDesignFloor::WriteCenterTankLoad()
 	CCalcData* pCalc = GetCalcData();
 	if (pCalc == nullptr || rec::Span(pCalc, 2) < 0.0)
 		return;
-	WriteTankHeading("tonf");
+	// The tank weight is kept in kN, as the cantilever sheets show it.
+	WriteTankHeading("kN");
 
 	WriteTankPr("W  /  2  /  L ( 궤도 접지 길이 )");
 	PutText("충격계수  i = ", "D", "D", 0, 1, 0);
@@ -276,7 +278,7 @@ void CXLDesignFloor::WriteCenterTrailerLoad()
 	if (rec::Span(pCalc, 2) < 0.0)
 		return;
 	WriteItemHeading("%s 탱크 트레일러 하중", nullptr, 0);
-	PutText("( 70 kN :  Pr = ", "J", "J", 0, 1, 0);
+	PutText("( 700 kN :  Pr = ", "J", "J", 0, 1, 0);
 	PutNumber(P, "O", "Q", 0, 0, 6, 0, "TRAILERPR", 3);
 	PutText("kN )", "R", "R", 1, 1, 0);
 	PutText("충격계수  i = ", "D", "D", 0, 1, 0);

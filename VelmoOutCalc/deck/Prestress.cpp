@@ -305,15 +305,25 @@ void CXLDesignFloor::WriteUltimateCantilever(long nSide, const CString& strLossS
 	DeckMap ult;
 	GetDeckMaps().UltimateLoad(floor, nSide, ult);
 	const char* szSheet = nSide == 0 ? "'3.1 좌측 캔틸레버부'" : "'3.2 우측 캔틸레버부'";
+	// A moment or prestress row the earlier sheets never wrote (no wheel on
+	// the cantilever, no loss sheet) is a value of 0, not a reference to row 0.
+	auto reference = [&](const char* szFormat, const CString& strSheet, long nSourceRow, long nRow,
+	                     const char* c1, const char* c2) {
+		if (nSourceRow <= 0)
+		{
+			PutSheetNumber(0.0, nRow, c1, c2, 0, 3);
+			return;
+		}
+		CString s;
+		s.Format(szFormat, (LPCTSTR)strSheet, nSourceRow);
+		PutSheetText(s, nRow, c1, c2, 0, 6, 3);
+	};
+	reference("=%s!F%ld", szSheet, m_nLiveMomentRow[nSide], L + 59, "J", "L");
+	reference("=%s!W%ld", szSheet, m_nDeadMomentRow[nSide], L + 59, "N", "P");
+	const long nStress = m_nSlabStressRow[nSide];
+	reference("=%s!K%ld/1000", strLossSheet, nStress, L + 60, "Q", "S");
+	reference("=%s!Q%ld/10^6", strLossSheet, nStress > 0 ? nStress + 1 : 0, L + 61, "Q", "S");
 	CString s;
-	s.Format("=%s!F%ld", szSheet, m_nLiveMomentRow[nSide]);
-	PutSheetText(s, L + 59, "J", "L", 0, 6, 3);
-	s.Format("=%s!W%ld", szSheet, m_nDeadMomentRow[nSide]);
-	PutSheetText(s, L + 59, "N", "P", 0, 6, 3);
-	s.Format("=%s!K%ld/1000", (LPCTSTR)strLossSheet, m_nSlabStressRow[nSide]);
-	PutSheetText(s, L + 60, "Q", "S", 0, 6, 3);
-	s.Format("=%s!Q%ld/10^6", (LPCTSTR)strLossSheet, m_nSlabStressRow[nSide] + 1);
-	PutSheetText(s, L + 61, "Q", "S", 0, 6, 3);
 	PutSheetText(Fmt("%f", ult["D_Upper"]), L + 62, "H", "J", 3, 6, 3);
 	PutSheetText(Fmt("%f", ult["D_Lower"]), L + 62, "Q", "S", 3, 6, 3);
 	for (int i = 0; i < 2; ++i)

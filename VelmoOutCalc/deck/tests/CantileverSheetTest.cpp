@@ -487,9 +487,12 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     const double X2 = 0.875, E2 = 0.8 * X2 + 1.14;
 		     EXPECT_NEAR(t.Num("LIVELOAD2"), 96.0 / E2 * X2 * (1.0 + std::min(15.0 / (40.0 + X2), 0.3)), 1e-9);
 		     EXPECT_NEAR(t.Num("LIVELOAD"), t.Num("LIVELOAD1") + t.Num("LIVELOAD2"), 1e-9);
+		     // The ultimate check of a prestressed slab takes the moment of
+		     // both wheel lines, not the second line's alone.
 		     int r = 0, c = 0;
-		     T::ParseCell(t.Ref("LIVELOAD2"), r, c);
+		     T::ParseCell(t.Ref("LIVELOAD"), r, c);
 		     EXPECT_EQ(t.pFloor->m_nLiveMomentRow[0], r);
+		     EXPECT_EQ(c, 6);
 	     }},
 	    {"live-load width 0: the live item, no collision item",
 	     [](T& t) { rec::LengthLoad(t.pCalc, 0) = 0.0; },
@@ -633,6 +636,11 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     for (const char* k : {"LIVELOAD", "COLLISIONLOAD", "LPr", "LTank", "TANKLOAD"})
 			     EXPECT_FALSE(t.Has(k)) << k;
 		     EXPECT_NEAR(t.Num("WALKLOAD"), 1.6, 1e-9);
+		     // The crowd moment is the walkway's live moment (column F).
+		     int r = 0, c = 0;
+		     T::ParseCell(t.Ref("WALKLOAD"), r, c);
+		     EXPECT_EQ(t.pFloor->m_nLiveMomentRow[0], r);
+		     EXPECT_EQ(c, 6);
 		     // Without a railing H acts at the barrier top.
 		     EXPECT_NEAR(t.Num("W2"), 1.08, 1e-9);
 		     // V acts inside the middle barrier width: W4 + W5 + net length + W3/2.

@@ -393,6 +393,15 @@ TEST_F(CenterSpanTest, TankTrailerAndCurveAddTheirItemsAndCombinations)
 	EXPECT_TRUE(Shows("③ 1.3 × 사하중 + 1.3  × 탱크트레일러하중 + 1.3 × 트레일러원심하중"));
 	EXPECT_TRUE(Shows("(일반활하중 작용시)"));
 	EXPECT_NEAR(Num("TRAILERPR"), 90.0, 1e-9);  // the largest of 45, 90 and 65
+	// The units as the values stand: the tank weight in kN (as on the
+	// cantilever sheets), the 700 kN tank trailer, the dead load per m² of slab.
+	int r = 0, c = 0;
+	ParseCell(Ref("TANKWEIGHT"), r, c);
+	EXPECT_EQ(At("K", r), "kN");
+	EXPECT_TRUE(Shows("( 700 kN :  Pr = "));
+	EXPECT_FALSE(Shows("( 70 kN :  Pr = "));
+	ParseCell(Ref("WD"), r, c);
+	EXPECT_EQ(At("S", r), "kN/m²");
 	EXPECT_NEAR(Num("MAXMOMENT"), std::max({Num("COMPOSEMU1"), Num("COMPOSEMU2"), Num("COMPOSEMU3")}), 1e-9);
 	EXPECT_EQ(pFloor->m_nCenterMomentFlag, 0);
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
