@@ -73,7 +73,7 @@ void CXLDesignFloor::WriteCantileverDeadLoad()
 	strSum.Format("=SUM(W%d:W%d)", (int)r, (int)(m_nRow - 1));
 	box(strSum, "W", "Z", 0, 6, "DEADLOAD");
 	m_nDeadMomentRow[s] = m_nRow;
-	++m_nRow;
+	// "∴ Md" stands right below the total.
 	SetLines(1);
 	PutText(FillFormula(R"~(="∴ Md = "& ROUND(%s,3)&" kN·m ")~", {"DEADLOAD"}), "V", "Z", 1, 1, 0);
 }

@@ -315,6 +315,8 @@ TEST_F(CantileverSheetTest, LeftSheetOfTheSampleBridge)
 	ParseCell(Ref("LIVELOAD"), rLive, c);
 	EXPECT_EQ(pFloor->m_nDeadMomentRow[0], rDead);
 	EXPECT_EQ(pFloor->m_nLiveMomentRow[0], rLive);
+	// "∴ Md" at V right below the dead-load total, no empty row between.
+	EXPECT_EQ(Shown(rDead + 1, 22).rfind("∴ Md = ", 0), 0u) << Shown(rDead + 1, 22);
 	// The items in order with their letters.
 	for (const char* s : {"가) 고 정 하 중", "나) 활 하 중", "다) 충 돌 하 중", "라) 풍 하 중"})
 		EXPECT_TRUE(Shows(s)) << s;
