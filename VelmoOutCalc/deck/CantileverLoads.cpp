@@ -398,7 +398,8 @@ void CXLDesignFloor::WriteCantileverWindLoad()
 	PutText("Mw", "C", "D", 0, 0, 2);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(FillFormula("=%s", {"WINDPW"}), "F", "G", 0, 0, 6);
-	PutText("kN/m² × ", "H", "J", 0, 0, 6);
+	// Pw is already a force per metre of the edge.
+	PutText("kN/m × ", "H", "J", 0, 0, 6);
 	PutText(FillFormula(FormatText("=%%s/2 + %g", dBase * 0.001), {"WINDH"}), "K", "L", 0, 0, 6, 0, "WINDMOMENTH", 3);
 	PutText("=", "M", "M", 0, 0, 6);
 	PutText(FillFormula("=%s * %s", {"WINDPW", "WINDMOMENTH"}), "N", "O", 0, 3, 6, 0, "WINDLOAD", 3);
@@ -432,7 +433,8 @@ void CXLDesignFloor::WriteCantileverCentrifugalLoad()
 		PutText(pcfDisplay(), "F", "F", 1, 1, 0);
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText(pcf(), "F", "H", 0, 0, 6, 0, "PCF" + sfx, 3);
-		PutText("kN·m", "I", "I", 1, 1, 0);
+		// A force per metre of slab; its moment at 1.8 m follows.
+		PutText("kN/m", "I", "I", 1, 1, 0);
 		WriteSymbol("Mcf");
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText("Pcf × 1.8", "F", "F", 0, 1, 0);

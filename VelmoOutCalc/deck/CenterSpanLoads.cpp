@@ -365,7 +365,8 @@ void CXLDesignFloor::WriteCenterCentrifugalLoad()
 		PutText(FillCombination(k.szPcfDisplay, k.pcfKeys, FALSE), "F", "F", 1, 1, 0);
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText(FillCombination(k.szPcfFormula, k.pcfKeys, FALSE), "F", "H", 0, 0, 6, 0, k.szPcf, 3);
-		PutText("kN·m", "I", "I", 1, 1, 0);
+		// A force per metre of slab; its moment at 1.8 m follows.
+		PutText("kN/m", "I", "I", 1, 1, 0);
 		PutText("Mcf", "C", "D", 0, 0, 2);
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText("Pcf × 1.8", "F", "F", 0, 1, 0);

@@ -544,6 +544,13 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_NEAR(t.Num("PCF"), 96.0 / 1.44 * 9.48 / 100.0, 1e-9);
 		     EXPECT_NEAR(t.Num("CENTLOAD"), 96.0 / 1.44 * 9.48 / 100.0 * 1.8, 1e-9);
 		     EXPECT_FALSE(t.Shows("· 일반활하중 작용시"));
+		     // Pcf is a force per metre, Pw × (h/2 + t) a force per metre
+		     // times a lever arm.
+		     int r = 0, c = 0;
+		     T::ParseCell(t.Ref("PCF"), r, c);
+		     EXPECT_EQ(t.Shown(r, 9), "kN/m");
+		     T::ParseCell(t.Ref("WINDLOAD"), r, c);
+		     EXPECT_EQ(t.Shown(r, 8), "kN/m × ");
 	     }},
 	    {"tank and trailer: wheels 100, 120, 110 kN give Pr 120",
 	     [](T& t) {

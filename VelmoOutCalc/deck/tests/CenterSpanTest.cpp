@@ -565,6 +565,13 @@ TEST_F(CenterSpanTest, CentrifugalLoadOfTheGeneralAndTankBlocks)
 	Load("TANKPR", 50.0);
 	w.WriteCenterCentrifugalLoad();
 	xl.Recalculate();
+	// Pcf of each block is a force per metre of slab.
+	for (const char* k : {"PCF", "PCF_TANK"})
+	{
+		int r = 0, c = 0;
+		ParseCell(Ref(k), r, c);
+		EXPECT_EQ(At("I", r), "kN/m") << k;
+	}
 	const struct
 	{
 		const char* key;
