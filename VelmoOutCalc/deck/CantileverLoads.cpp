@@ -289,11 +289,24 @@ void CXLDesignFloor::WriteCantileverCollisionLoad()
 	PutText(" kN/m", "I", "I", 1, 1, 0);
 	PutText("Mco", "C", "D", 0, 0, 2);
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText(FillFormula(R"~(=" "&ROUND(%s,3)&" × "&ROUND(SUM(%s:%s),3))~", {"HORIFORCE1", strH1, strH3}), "F", "I",
-	        0, 0, 0);
+	PutText(strH1.IsEmpty()
+	            ? FillFormula(R"~(=" "&ROUND(%s,3)&" × 0")~", {"HORIFORCE1"})
+	            : FillFormula(R"~(=" "&ROUND(%s,3)&" × "&ROUND(SUM(%s:%s),3))~", {"HORIFORCE1", strH1, strH3}),
+	        "F", "I", 0, 0, 0);
 	PutText("=", "J", "J", 0, 0, 6);
-	PutText(FillFormula("=%s*SUM(%s:%s)", {"HORIFORCE1", strH1, strH3}), "K", "M", 0, 0, 6, 0, "MOMENT2", 3);
-	PutText("kN·m/m", "N", "N", 2, 1, 0);
+	if (strH1.IsEmpty())
+	{
+		// A barrier without heights has no top to load: its moment is 0 and
+		// the row says which input is missing (no formula over no cells).
+		PutText(FillFormula("=%s*0", {"HORIFORCE1"}), "K", "M", 0, 0, 6, 0, "MOMENT2", 3);
+		PutText("kN·m/m", "N", "N", 0, 1, 0);
+		PutText("← 방호벽 높이 입력 없음", "P", "P", 2, 3, 0);
+	}
+	else
+	{
+		PutText(FillFormula("=%s*SUM(%s:%s)", {"HORIFORCE1", strH1, strH3}), "K", "M", 0, 0, 6, 0, "MOMENT2", 3);
+		PutText("kN·m/m", "N", "N", 2, 1, 0);
+	}
 
 	PutText(FillFormula(R"~(=IF( OR(%s>200, %s=0.0),"· 곡선반경 R ＞ 200m 이므로 ①과 ②에 의해 계산된 값중에서 큰 값을 적용 ","곡선반경 R ≤ 200m 이므로 ①과 ②에 의해 계산된 값중에서 큰 값의 2배를 적용"))~",
 	                    {"R", "R"}),

@@ -509,6 +509,16 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_FALSE(t.Has("LPr"));
 		     EXPECT_FALSE(t.Has("COLLISIONLOAD"));
 	     }},
+	    {"a barrier without heights: no top to load, the row says so",
+	     [](T& t) {
+		     CCentSeparation* pWall = t.pBridge->GetCurGuardWall(0);
+		     pWall->m_H1 = pWall->m_H2 = pWall->m_H3 = 0.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("MOMENT2"), 0.0, 1e-12);
+		     EXPECT_TRUE(t.Shows("← 방호벽 높이 입력 없음"));
+		     EXPECT_NEAR(t.Num("COLLISIONLOAD"), t.Num("MOMENT1"), 1e-9);
+	     }},
 	    {"collision speed 60 km/h",
 	     [](T& t) { t.pCalc->m_dDesignSpeed = 60.0; },
 	     [](T& t) {
