@@ -447,7 +447,12 @@ void CXLDesignFloor::WriteCantileverCentrifugalLoad()
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText(pcf(), "F", "H", 0, 0, 6, 0, "PCF" + sfx, 3);
 		// A force per metre of slab; its moment at 1.8 m follows.
-		PutText("kN/m", "I", "I", 1, 1, 0);
+		// Without a distribution width of the wheel (the deck design gave
+		// none) the general force is 0 and the row says so.
+		const bool bNoWidth = sfx.IsEmpty() && !(dWidth > 0.0);
+		PutText("kN/m", "I", "I", bNoWidth ? 0 : 1, 1, 0);
+		if (bNoWidth)
+			PutText("← 윤하중 분포폭 입력 없음", "K", "K", 1, 3, 0);
 		WriteSymbol("Mcf");
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText("Pcf × 1.8", "F", "F", 0, 1, 0);
@@ -462,7 +467,10 @@ void CXLDesignFloor::WriteCantileverCentrifugalLoad()
 		WriteSubHeading("· 일반활하중 작용시");
 	CString strDisplay, strPcf;
 	strDisplay.Format(R"~(=" ( "&ROUND(%%s,3)&" / "&ROUND(%.3f,3)&" ) × "&ROUND(%%s,3)&" / 100.0")~", dWidth);
-	strPcf.Format("=%%s/%g*%%s/100.0", dWidth);
+	if (dWidth > 0.0)
+		strPcf.Format("=%%s/%g*%%s/100.0", dWidth);
+	else
+		strPcf = "=0*%s*%s";
 	block(
 	    "VELOCITY", "", "( Pr / E ) × CF / 100.0", [&] { return FillFormula(strDisplay, {"PR", "CF"}); },
 	    [&] { return FillFormula(strPcf, {"PR", "CF"}); });

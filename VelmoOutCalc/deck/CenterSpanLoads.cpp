@@ -235,8 +235,18 @@ void CXLDesignFloor::WriteTankPr(const char* szWords)
 	PutText(FillFormula(R"~(=" "&ROUND(%s,3)&"  /  2  /  "&ROUND(%s,3))~", {"TANKWEIGHT", "TANKEDIT1"}), "O", "O", 1,
 	        1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText(FillFormula("=%s/2.0/%s", {"TANKWEIGHT", "TANKEDIT1"}), "F", "H", 0, 0, 6, 0, "TANKPR", 3);
-	PutText("kN/m", "I", "I", 1, 1, 0);
+	// A track without contact length spreads the weight over nothing: the
+	// line load is 0 and the row names the missing input.
+	PutText(FillFormula("=IF(%s>0,%s/2.0/%s,0)", {"TANKEDIT1", "TANKWEIGHT", "TANKEDIT1"}), "F", "H", 0, 0, 6, 0,
+	        "TANKPR", 3);
+	CCalcData* pCalc = GetCalcData();
+	if (pCalc && !(deck_record::TankLength(pCalc) > 0.0))
+	{
+		PutText("kN/m", "I", "I", 0, 1, 0);
+		PutText("← 궤도 접지 길이 입력 없음", "K", "K", 1, 3, 0);
+	}
+	else
+		PutText("kN/m", "I", "I", 1, 1, 0);
 }
 
 void CXLDesignFloor::WriteCentrifugalCoefficient(const char* szSpeed, const CString& strCf)

@@ -587,6 +587,25 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_TRUE(t.Shows("라) 탱 크 하 중"));
 		     EXPECT_TRUE(t.Shows("마) 탱크 트레일러 하중"));
 	     }},
+	    {"no track contact length and no wheel distribution width: 0 and the rows say so",
+	     [](T& t) {
+		     rec::TankOn(t.pCalc) = 1;
+		     rec::TankWeight(t.pCalc) = 600.0;
+		     rec::TankLength(t.pCalc) = 0.0;
+		     rec::LengthTank(t.pCalc, 0) = 0.0;
+		     rec::Radius(t.pCalc, 0) = 300.0;
+		     rec::WidthDist(t.pCalc, 0) = 0.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("TANKPR"), 0.0, 1e-12);
+		     EXPECT_NEAR(t.Num("PCF"), 0.0, 1e-12);
+		     EXPECT_TRUE(t.Shows("← 궤도 접지 길이 입력 없음"));
+		     EXPECT_TRUE(t.Shows("← 윤하중 분포폭 입력 없음"));
+		     // A tank wheel at the barrier face (side value 0) has no
+		     // centrifugal moment on the curve: ⑤ has no term for it.
+		     EXPECT_FALSE(t.Has("CENTLOAD_TANK"));
+		     EXPECT_TRUE(t.Shows("⑤ 1.3 × 사하중 + 1.3 × 탱크궤도하중"));
+	     }},
 	    {"negative trailer value: its letter and the line that it is not needed",
 	     [](T& t) {
 		     rec::TrailerOn(t.pCalc) = 1;
