@@ -55,7 +55,7 @@ void CXLDesignFloor::WriteCantilever(long bLeft)
 	// A side whose items write no live moment (no wheel on the cantilever)
 	// hands none on, not that of an earlier report.
 	if (s == 0 || s == 1)
-		m_nLiveMomentRow[s] = 0;
+		m_nLiveMomentRow[s] = m_nCantileverUltimateMomentRow[s] = 0;
 	if (pDM == nullptr || pBridge == nullptr || pCalc == nullptr)
 		return;
 
@@ -172,6 +172,7 @@ void CXLDesignFloor::WriteCantileverUltimateBlock()
 	WriteCantileverLoadCombination();
 	const long r = m_nRow;
 	m_nCantileverUltimateRow[s] = r;
+	m_nCantileverUltimateMomentRow[s] = KeyRow("MAXMOMENT");
 	if (m_bLeft)
 	{
 		if (r < 98)

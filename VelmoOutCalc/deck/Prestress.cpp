@@ -299,7 +299,10 @@ void CXLDesignFloor::WriteUltimateCantilever(long nSide, const CString& strLossS
 		return;
 	const long L = m_nCantileverUltimateRow[nSide];
 	const double h = rec::SlabThick(pBridge);
-	WriteUltimateSection(L, nSide, h, dSlabToPs, dSlabThickCell, L - 2);
+	// The block's design moment: the maximum row two rows above the block's
+	// end, or where its single combination stands.
+	const long nMoment = m_nCantileverUltimateMomentRow[nSide] > 0 ? m_nCantileverUltimateMomentRow[nSide] : L - 2;
+	WriteUltimateSection(L, nSide, h, dSlabToPs, dSlabThickCell, nMoment);
 
 	CCalcFloor floor(pDM);
 	DeckMap ult;
@@ -356,8 +359,14 @@ void CXLDesignFloor::WriteUltimateCheck()
 	// Centre: seven rows below the combination block, six when it has a
 	// single combination and no maximum row.
 	const long C = m_nUltimateComboRow;
+	// The design moment of the centre: the maximum row right above the
+	// block's end, or the single combination, which stands two rows above
+	// it (its result row and the empty row after it); never the empty row.
+	const long nCentreMoment =
+	    m_nCenterUltimateMomentRow > 0 ? m_nCenterUltimateMomentRow : (m_nCenterMomentFlag ? C - 2 : C - 1);
 	if (C > 0)
-		WriteUltimateSection(C + (m_nCenterMomentFlag ? 6 : 7), 2, hc, maps[2]["Length_SlabToPS"], dInner, C - 1);
+		WriteUltimateSection(C + (m_nCenterMomentFlag ? 6 : 7), 2, hc, maps[2]["Length_SlabToPS"], dInner,
+		                     nCentreMoment);
 
 	const CString strLoss = PrestressSheetRef();
 	if (m_nCantileverUltimateRow[0] > 0)

@@ -434,7 +434,9 @@ TEST_F(UltimateSheet, CentreRowsFollowTheCombinationBlock)
 		b.WriteUltimate(kUltimate, 18, 105, 202, nFlag);
 		const long B = 18 + (nFlag ? 6 : 7);
 		EXPECT_EQ(b.Value(kUltimate, B, 16).m_dNumber, b.pCalc->m_dFck);
-		EXPECT_EQ(b.Formula(kUltimate, B + 35, kColQ), "=F17");
+		// The maximum row right above the block's end, or the single
+		// combination's result two rows above it (an empty row between).
+		EXPECT_EQ(b.Formula(kUltimate, B + 35, kColQ), nFlag ? "=F16" : "=F17");
 		const double hc = rec::SlabThick(b.pBridge) - rec::SlabHaunch(b.pBridge);
 		EXPECT_EQ(b.Value(kUltimate, B + 8, 19).m_dNumber, hc - b.pCalc->GetRebarDistLower());
 		EXPECT_EQ(b.Value(kUltimate, 105 + 13, 19).m_dNumber,
