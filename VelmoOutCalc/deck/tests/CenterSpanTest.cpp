@@ -495,8 +495,10 @@ TEST_F(CenterSpanTest, TurnoverGirderBridgeWritesTheCombinationOnTheUltimateShee
 	// The single combination's result (row 7) is the design moment the
 	// ultimate check reads, not the empty row 8 above the block's end.
 	EXPECT_EQ(pFloor->m_nCenterUltimateMomentRow, 7);
-	EXPECT_EQ(pFloor->m_nCantileverUltimateMomentRow[0] > 77, true);
-	EXPECT_LT(pFloor->m_nCantileverUltimateMomentRow[0], pFloor->m_nCantileverUltimateRow[0]);
+	// The cantilever blocks, with several combinations, end two rows below
+	// their maximum.
+	for (int s = 0; s < 2; ++s)
+		EXPECT_EQ(pFloor->m_nCantileverUltimateMomentRow[s], pFloor->m_nCantileverUltimateRow[s] - 2) << s;
 	// No item letters on other bridges for the combination.
 	EXPECT_EQ(CountStarting("라) 하 중 조 합") + CountStarting("마) 하 중 조 합"), 0);
 	const double dCenterMu = Num("COMPOSEMU1");
