@@ -44,7 +44,8 @@ protected:
 		CXLControl xl(0);
 		xl.NewXL();
 		long r = 5;
-		pStd->GetVelmoOutBMFormat()->InsertDomByRows(&xl, &dom, &r, 25.0, 13, FALSE, TRUE, FALSE);
+		// 26 rows: tall enough that both finishers' dimensions show.
+		pStd->GetVelmoOutBMFormat()->InsertDomByRows(&xl, &dom, &r, 25.0, 26, FALSE, TRUE, FALSE);
 		const CXLSheet& sheet = xl.GetBook()->GetSheet(0);
 		if (sheet.m_Pictures.size() != 1 || !sheet.m_Pictures[0].m_pPng)
 			return -1;
