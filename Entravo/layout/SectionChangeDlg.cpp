@@ -1199,6 +1199,16 @@ void CSectionChangeDlg::MakeRecommendedZones()
 		AfxMessageBox("상하판 강재재질이 SM520C-TMC 또는 SM570-TMC일때만 지원됩니다.", MB_OK | MB_ICONWARNING);
 		return;
 	}
+	// The flange tables are those of continuous girders: their side-span
+	// columns run from an abutment (thin plates) to an interior support
+	// (the thickest), so on a single span they would put the thickest
+	// plates at the end abutment and the thinnest at mid-span, where a
+	// simple span has its greatest moment.
+	if (m_nGridTab < 2 && pBridge->m_nQtyJigan < 2)
+	{
+		AfxMessageBox("플랜지 공장이음 자동설정은 2경간 이상의 연속교에만 지원됩니다.", MB_OK | MB_ICONWARNING);
+		return;
+	}
 	if (!ContinueMsg())
 		return;
 	CWaitCursor wait;
