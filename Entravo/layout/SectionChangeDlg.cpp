@@ -1398,14 +1398,19 @@ void CSectionChangeDlg::ShowWebCheck(long g, double s1, double s2)
 	const CAllowStress allow(11, 2);
 	const double r[3] = {allow.GetAllowStress(sGrade, 0), allow.GetAllowStress(sGrade, 1),
 	                     allow.GetAllowStress(sGrade, 2)};
-	// A grade without a limit gives no thickness rather than a division by 0.
-	auto least = [h](double d) { return d > 0 ? h / d : 0.0; };
 	m_sCheck[0] = "복부판두께검토(㎜)";
 	m_sCheck[1] = "비합성(b/강종별)";
 	m_sCheck[2] = "(☞ 도.설.기 3.8.4.1)";
-	m_sCheck[3].Format("없음:%.0f/%.0f=%.0f mm", h, r[0], least(r[0]));
-	m_sCheck[4].Format("1  단:%.0f/%.0f=%.0f mm", h, r[1], least(r[1]));
-	m_sCheck[5].Format("2  단:%.0f/%.0f=%.0f mm", h, r[2], least(r[2]));
+	// A grade without a depth-to-thickness limit names the missing limit
+	// rather than showing a limit of 0.
+	const char* const kRows[3] = {"없음", "1  단", "2  단"};
+	for (int i = 0; i < 3; ++i)
+	{
+		if (r[i] > 0)
+			m_sCheck[3 + i].Format("%s:%.0f/%.0f=%.0f mm", kRows[i], h, r[i], h / r[i]);
+		else
+			m_sCheck[3 + i].Format("%s:%.0f/- (%s 기준값 없음)", kRows[i], h, (LPCTSTR)sGrade);
+	}
 	ShowValues();
 }
 

@@ -360,6 +360,25 @@ TEST(SectionChangeDlg, TheWebPanelChecksTheFocusRowsOwnZone)
 	EXPECT_EQ(std::string((LPCTSTR)s).find("nan"), std::string::npos);
 }
 
+TEST(SectionChangeDlg, TheWebPanelNamesAMissingLimitInsteadOfALimitOf0)
+{
+	ZoneFixture f;
+	f.pStep->GetTabWnd().SetActiveTab(2);
+	for (long g = -1; g < f.Bridge()->GetGirdersu(); ++g)
+		for (long i = 0; f.Gir(g)->GetFactChain(2, i) != nullptr; ++i)
+			f.Gir(g)->GetFactChain(2, i)->m_strMaterial = "SM999";
+	f.Grid(2).SetFocusCell(CSectionChangeDlg::LengthRow(2, 0), 1);
+	f.pStep->ShowWebCheckOfFocus();
+	for (UINT nID : {13254u, 13177u, 13223u})
+	{
+		CString s;
+		f.pStep->GetDlgItemText((int)nID, s);
+		EXPECT_NE(s.Find("SM999 기준값 없음"), -1) << (LPCTSTR)s;
+		EXPECT_EQ(s.Find("/0="), -1) << (LPCTSTR)s;
+		EXPECT_EQ(s.Find("=0 mm"), -1) << (LPCTSTR)s;
+	}
+}
+
 TEST(SectionChangeDlg, ApplyWarnsOfThicknessJumpsOnlyWithBothSwitchesOn)
 {
 	struct Case
