@@ -47,6 +47,8 @@ constexpr double kSectionChangeThickStep = 2.0;
 constexpr double kSectionChangeWidthStep = 50.0;
 constexpr double kPlainStep = 50.0;
 constexpr double kLeastPlate = 2.0;
+// Zone ends this close (mm) count as the same point.
+constexpr double kZoneTolerance = 0.5;
 constexpr double kTUStep = 1000.0;
 const char* const kTMC520 = "SM520C-TMC";
 const char* const kTMC570 = "SM570-TMC";
@@ -810,6 +812,23 @@ void CSectionChangeDlg::OnCellEdited(long m, int r, int c)
 		grid.SetTextMatrix(r, c, sPrev);
 		const double s0 = GetStationByGrid(m, r, c);
 		const double d = s1 - s0;
+		// The moved zone end stays between the start of its zone and the end
+		// of the next one on every girder it moves: no negative zone.
+		for (long g : AffectedGirders(m, r))
+		{
+			const int L = LengthRow(m, g);
+			if (c >= GetLastFilledCol(m, L))
+				continue;
+			const double a = GetStationByGrid(m, L, c) + d;
+			if (a < GetStationByGrid(m, L, c - 1) - kZoneTolerance || a > GetStationByGrid(m, L, c + 1) + kZoneTolerance)
+			{
+				MessageBox("공장이음 구간 길이는 '0' 보다 작을 수 없습니다. 구간의 끝은 그 구간의 시작과 다음 구간의 끝 "
+				           "사이에 있어야 합니다.\n다시 확인해 주십시오.",
+				           " 공장이음", MB_OK | MB_ICONWARNING);
+				grid.SetRedraw(TRUE, TRUE);
+				return;
+			}
+		}
 		for (long g : AffectedGirders(m, r))
 		{
 			const int L = LengthRow(m, g);

@@ -157,6 +157,31 @@ TEST(SectionChangeDlg, AThicknessEditAppliesTheDifferenceToEveryGirderNeverBelow
 	EXPECT_EQ(f.Gir(1)->GetFactChain(0, c - 1)->m_dThick, 2.0);
 }
 
+TEST(SectionChangeDlg, ALengthEditThatWouldLeaveANegativeZoneIsRefused)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	const int r = CSectionChangeDlg::LengthRow(0, 0);
+	ASSERT_GE(g.GetColumnCount(), 4);
+	std::vector<CString> before;
+	for (int c = 1; c < g.GetColumnCount(); ++c)
+		before.push_back(g.GetTextMatrix(r, c));
+	const auto ends = LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE);
+	const double z1 = g.GetTextMatrixDouble(r, 1), z2 = g.GetTextMatrixDouble(r, 2);
+	for (double v : {-300.0, z1 + z2 + 1000.0})
+	{
+		AfxClearRecordedMessages();
+		CString s;
+		s.Format("%.0f", v);
+		f.Edit(0, r, 1, s);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << v;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString(" 공장이음"));
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+			EXPECT_EQ(g.GetTextMatrix(r, c), before[(size_t)c - 1]) << v << " column " << c;
+		EXPECT_EQ(LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE), ends) << v;
+	}
+}
+
 TEST(SectionChangeDlg, TheMoveButtonsHoldAPlateAt2)
 {
 	ZoneFixture f;
