@@ -671,7 +671,16 @@ void CVStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 	}
 	else
 		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
-	for (long p : AffectedLengthRows(r))
+	// The rows as they stood before the edit, for a refusal.
+	const std::vector<long> rows = AffectedLengthRows(r);
+	std::vector<std::vector<CString>> kept;
+	for (long p : rows)
+	{
+		kept.emplace_back();
+		for (int k = 1; k < m_Grid.GetColumnCount(); ++k)
+			kept.back().push_back(m_Grid.GetTextMatrix((int)p, k));
+	}
+	for (long p : rows)
 	{
 		const long m = GetMatchColumn(r, c, p);
 		if (m < 1)
@@ -689,6 +698,21 @@ void CVStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 		}
 		ApplyVStiffLengthChange(p, m, dChange, p == r ? dOld : VCell(m_Grid, p, m));
 	}
+	// An interval of negative length puts a stiffener past its neighbour or
+	// past the panel's cross member: the edit is refused on every row.
+	for (long p : rows)
+		for (int k = 1; k < m_Grid.GetColumnCount(); ++k)
+			if (!m_Grid.GetTextMatrix((int)p, k).IsEmpty() && VCell(m_Grid, p, k) < 0)
+			{
+				for (size_t i = 0; i < rows.size(); ++i)
+					for (int kk = 1; kk < m_Grid.GetColumnCount() && kk - 1 < (int)kept[i].size(); ++kk)
+						m_Grid.SetTextMatrix((int)rows[i], kk, kept[i][(size_t)kk - 1]);
+				MessageBox("수직보강재 간격은 '0' 보다 작을 수 없습니다. 수직보강재는 앞뒤 수직보강재와 가로보 사이에 "
+				           "있어야 합니다.\n다시 확인해 주십시오.",
+				           "수직보강재 위치", MB_OK | MB_ICONWARNING);
+				m_Grid.SetRedraw(TRUE, TRUE);
+				return;
+			}
 	SaveGridToTable();
 }
 

@@ -139,6 +139,28 @@ TEST(VStiffPositionDlg, EditsKeepTheCrossMembers)
 	EXPECT_NEAR(BxOf(pGir, BX_CROSSBEAM_VBRACING)[1]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 4450.0, 1e-6);
 }
 
+TEST(VStiffPositionDlg, AnEditPastTheNextStiffenerOrTheCrossMemberIsRefused)
+{
+	VStiffFixture f;
+	const std::vector<double> row = VStiffDefaultRow();
+	// 1250 + 2000 takes the closing interval of the panel (1250) below 0; a
+	// negative interval puts the stiffener before the one it follows.
+	for (const char* text : {"3500", "-100"})
+	{
+		AfxClearRecordedMessages();
+		EditCell(f.Grid(), 3, 2, text);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수직보강재 위치"));
+		for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+			EXPECT_EQ(f.Lengths(r), row) << text << " row " << r;
+	}
+	// Up to the cross member itself is still an interval of 0.
+	AfxClearRecordedMessages();
+	EditCell(f.Grid(), 3, 2, "2500");
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(f.Grid().GetTextMatrixDouble(3, 4), 0.0);
+}
+
 TEST(VStiffPositionDlg, CopyToAllGirdersKeepsClearOfCrossMembers)
 {
 	VStiffFixture f;
