@@ -208,6 +208,15 @@ void CStartEndJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 		nRow = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow;
 		nCol = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn;
 	}
+	// A girder end has no negative length, height or manhole size: such a
+	// value goes back to the bridge's.
+	if (nRow >= 1 && nRow <= 2 && nCol >= 1 && nCol <= kDims && m_Grid.GetTextMatrixDouble(nRow, nCol) < 0)
+	{
+		MessageBox("시종점부 제원은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.", nRow == 1 ? "시점부 제원" : "종점부 제원",
+		           MB_OK | MB_ICONWARNING);
+		SetDataInit();
+		return;
+	}
 	if (nCol == kColB || nCol == kColC)
 		CheckSlopeRatio(nRow == 2 ? 2 : 1, nCol);
 	SetDataSave();

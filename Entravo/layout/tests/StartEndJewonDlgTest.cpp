@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,22 @@ TEST(StartEndJewonDlg, TheSlopeRuleHoldsOnTheRowEditedAndComparesNumbers)
 	EXPECT_EQ(f.Bridge()->GetGirderEndDim(1, 1), 2000.0);
 	EXPECT_EQ(f.Bridge()->GetGirderEndDim(1, 2), 400.0);
 	EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, 1), 1250.0);
+}
+
+TEST(StartEndJewonDlg, ANegativeDimensionIsRefusedAndTheBridgeKeepsItsOwn)
+{
+	StartEndFixture f;
+	const StartEndRow start = f.Row(1), end = f.Row(2);
+	for (int c = 1; c <= CStartEndJewonDlg::kDims; ++c)
+	{
+		AfxClearRecordedMessages();
+		f.SetCell(1, c, "-10");
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("시점부 제원"));
+		EXPECT_EQ(f.Row(1), start) << c;
+		EXPECT_EQ(f.Row(2), end) << c;
+		EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, c - 1), std::atof(start[(size_t)c - 1].c_str())) << c;
+	}
 }
 
 TEST(StartEndJewonDlg, ManholeSwitchesFillAndClearBothEnds)
