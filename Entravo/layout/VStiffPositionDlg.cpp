@@ -478,6 +478,7 @@ void CVStiffPositionDlg::SetDataSave()
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	UpdateData(TRUE);
+	RefuseNegativeSpacing();
 	pBridge->SetVStiffSpacing(m_dSpacing);
 	pBridge->SetVStiffRefDistance(m_dDisCenter);
 	pBridge->SetVStiffRefMode(m_nLengthType);
@@ -774,9 +775,25 @@ void CVStiffPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
 
 // ---- buttons ------------------------------------------------------------------------------------------
 
+BOOL CVStiffPositionDlg::RefuseNegativeSpacing()
+{
+	// A spacing below 0 lays out no stiffener but is no "설치안함" either:
+	// the bridge's spacing comes back.
+	if (m_dSpacing >= 0.0)
+		return FALSE;
+	MessageBox("수직보강재 기본배치간격은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.", "수직보강재 위치",
+	           MB_OK | MB_ICONWARNING);
+	CDararIzidurApp* pBridge = Bridge();
+	m_dSpacing = pBridge != nullptr ? std::max(0.0, pBridge->GetVStiffSpacing()) : 0.0;
+	if (GetSafeHwnd() != nullptr)
+		UpdateData(FALSE);
+	return TRUE;
+}
+
 void CVStiffPositionDlg::OnButtonLayout()
 {
 	UpdateData(TRUE);
+	RefuseNegativeSpacing();
 	LayoutBySpacing(FALSE);
 	BuildPanelTable();
 	RecolourGrid();
@@ -794,6 +811,7 @@ void CVStiffPositionDlg::OnButtonLayout()
 void CVStiffPositionDlg::OnButtonLayoutEqual()
 {
 	UpdateData(TRUE);
+	RefuseNegativeSpacing();
 	LayoutBySpacing(TRUE);
 	BuildPanelTable();
 	RecolourGrid();

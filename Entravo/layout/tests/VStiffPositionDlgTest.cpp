@@ -161,6 +161,28 @@ TEST(VStiffPositionDlg, AnEditPastTheNextStiffenerOrTheCrossMemberIsRefused)
 	EXPECT_EQ(f.Grid().GetTextMatrixDouble(3, 4), 0.0);
 }
 
+TEST(VStiffPositionDlg, ANegativeSpacingIsRefusedAndTheBridgeKeepsItsOwn)
+{
+	VStiffFixture f;
+	for (UINT nID : {(UINT)CVStiffPositionDlg::IDC_BUTTON_LAYOUT, (UINT)CVStiffPositionDlg::IDC_BUTTON_LAYOUT_EQUAL})
+	{
+		f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, "-500");
+		AfxClearRecordedMessages();
+		f.pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << nID;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수직보강재 위치"));
+		EXPECT_EQ(f.Bridge()->GetVStiffSpacing(), 1250.0);
+		EXPECT_EQ(CDataManage::GetGlobalOption()->GetDesignVStiffInstall(), 0);
+		// The layout runs with the bridge's 1250 (the equal division divides
+		// each panel by it).
+		if (nID == (UINT)CVStiffPositionDlg::IDC_BUTTON_LAYOUT)
+			for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+				EXPECT_EQ(f.Lengths(r), VStiffDefaultRow()) << " row " << r;
+		else
+			EXPECT_EQ(f.Lengths(3).size(), VStiffDefaultRow().size());
+	}
+}
+
 TEST(VStiffPositionDlg, CopyToAllGirdersKeepsClearOfCrossMembers)
 {
 	VStiffFixture f;
