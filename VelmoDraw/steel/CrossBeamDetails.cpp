@@ -213,7 +213,9 @@ void CCrossBeamDetailPage::DimVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (vL < H)
 	{
 		DrawChain(d, "LEFT", CDPoint(-(T3 / 2 + vW), -T2 - vL), 1, 0, CString(), Chain{Len(vW - 10)});
-		DrawChain(d, "BOTTOM", CDPoint(-T3 / 2 - 10, -T2 - vL), 1, 0, CString(), Chain{Len(-(vW - 10))});
+		// Towards -x: the segment runs backwards, its text is its length.
+		DrawChain(d, "BOTTOM", CDPoint(-T3 / 2 - 10, -T2 - vL), 1, 0, CString(),
+		          Chain{Seg{-(vW - 10), Num(vW - 10), CString(), 0}});
 	}
 	// 4. the widths
 	DrawChain(d, "TOP", CDPoint(-(T3 / 2 + vW), 0), 1, 0, CString(),

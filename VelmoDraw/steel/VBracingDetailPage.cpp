@@ -400,6 +400,15 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		         [&](CDavaro* d) { DrawSectionBB(d, pBx); }, w, h);
 		rowX += w + 30 * s;
 	}
+	else
+	{
+		// Without the details the row starts under the column (from the
+		// sheet's origin it would stand below the border) and the slab
+		// anchor detail follows the key plan along it.
+		rowX = colX;
+		rowY = colY;
+		anchor = CDPoint(rowX, rowY);
+	}
 	// 11 key plan
 	if (o.m_bVBracingKeyPlan != 0)
 	{
@@ -407,6 +416,8 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		progress("요약도 출력중...", 85);
 		drawItem({140, "요약도 상세", 141, "요약도 상세 제목", s, s6, 2}, CDPoint(rowX, rowY),
 		         [&](CDavaro* d) { DrawKeyPlan(d, pBx); }, w, h);
+		if (o.m_bVBracingDetail == 0)
+			anchor = CDPoint(rowX + w + 30 * s, rowY);
 	}
 	// 12 slab anchor detail
 	if (o.m_bVBracingAnchorBarDetail != 0 && pVb != nullptr && pVb->m_nAnchorsu > 0)

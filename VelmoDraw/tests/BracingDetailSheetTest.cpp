@@ -254,17 +254,26 @@ TEST_F(VBracingDetailSheet, ViewsStandWhereTheCursorsPutThem)
 {
 	const double s = S();
 	const double H = BorderHeight();
-	// Details off: the key plan at (0, 30 s), the slab anchor detail at (0, 0).
+	// Details off: the row starts under the lower plan, the key plan first
+	// (its upper edge 30 s above the row) and the slab anchor detail after
+	// it; both stay on the sheet.
 	O().m_bVBracingDetail = 0;
 	COutMovePoint* pMove = Draw();
+	auto lower = ItemsOf(pMove, 22);
+	ASSERT_EQ(lower.size(), 1u);
+	const double yRowOff = lower[0]->m_rtExt.top - 40 * s;
 	auto key = ItemsOf(pMove, 140);
 	ASSERT_EQ(key.size(), 1u);
-	EXPECT_NEAR(key[0]->m_rtExt.left, 0.0, 1e-6);
-	EXPECT_NEAR(key[0]->m_rtExt.bottom, 30 * s, 1e-6);
+	EXPECT_NEAR(key[0]->m_rtExt.left, 80 * s, 1e-6);
+	EXPECT_NEAR(key[0]->m_rtExt.bottom, yRowOff + 30 * s, 1e-6);
 	auto anchor = ItemsOf(pMove, 50);
 	ASSERT_EQ(anchor.size(), 1u);
-	EXPECT_NEAR(anchor[0]->m_rtExt.left, 0.0, 1e-6);
-	EXPECT_NEAR(anchor[0]->m_rtExt.bottom, 0.0, 1e-6);
+	EXPECT_NEAR(anchor[0]->m_rtExt.left, key[0]->m_rtExt.right + 30 * s, 1e-6);
+	EXPECT_NEAR(anchor[0]->m_rtExt.bottom, yRowOff, 1e-6);
+	for (const OUT_MOVE_PART* p : ItemsOf(pMove, 140))
+		EXPECT_GT(p->m_rtExt.top, 0.0);
+	for (const OUT_MOVE_PART* p : ItemsOf(pMove, 50))
+		EXPECT_GT(p->m_rtExt.top, 0.0);
 
 	// Plans and front view off: detail 1 at the column's start.
 	O().m_bVBracingDetail = 1;

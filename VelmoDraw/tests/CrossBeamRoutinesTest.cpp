@@ -435,6 +435,9 @@ TEST_F(CrossBeamRoutines, AStiffenerDownToTheLowerFlangeHasNoSnipeButALowerCorne
 		}
 		EXPECT_EQ(nTyp, c.nLeaders) << c.vL;
 		EXPECT_EQ(nOne, c.nSnipeMarks) << c.vL;
+		// The snipe's chain towards -x still reads its length.
+		for (const CString& s : RoutineTexts(dom))
+			EXPECT_NE(s.Find("-"), 0) << (LPCTSTR)s;
 	}
 }
 

@@ -191,6 +191,22 @@ TEST_F(PaintDetailSheet, EveryFormulaTableHasSixColumnsAndEveryCellWritten)
 	const auto& upper = CPaintDetailPage::TableCrossRows()[12];
 	EXPECT_EQ(upper[0], "거세트 상판");
 	EXPECT_EQ(upper[5], upper[1] + "+GL1*T*2");
+	// The sniped stiffener is the plain one less the cut triangle WV x H2 on
+	// each face: an area, not a width less a height.
+	const auto& sniped = CPaintDetailPage::TableSectionRows()[2];
+	EXPECT_EQ(sniped[0], "수직보강재*");
+	EXPECT_EQ(sniped[1], "(WV*HV-WV*H2/2)*2+HV*TV");
+	EXPECT_EQ(sniped[2], sniped[1]);
+	// A plate painted alike in the shop and on site has one formula in both
+	// outer-paint columns, in its own letters.
+	for (const auto* rows : {&CPaintDetailPage::TableGeneralRows(), &CPaintDetailPage::TableSectionRows(),
+	                         &CPaintDetailPage::TableCrossRows()})
+		for (size_t i = 1; i < rows->size(); ++i)
+		{
+			const auto& r = (*rows)[i];
+			if (!r[1].IsEmpty() && !r[2].IsEmpty())
+				EXPECT_EQ(r[2], r[1]) << (LPCTSTR)r[0];
+		}
 }
 
 TEST_F(PaintDetailSheet, TheNoteWritesItsKindsTextOrLeavesItEmpty)
