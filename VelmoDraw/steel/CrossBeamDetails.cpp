@@ -169,7 +169,7 @@ void CCrossBeamDetailPage::DimBracketPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	Env(pData, &brk, 37);
 	const double sc = pDom->GetScaleDim();
 	const double xc = R ? -2 * (tR / 2 + c.m_P) / s : -(Dp - 2 * c.m_P) / s;
-	brk.CutLightning(xc, -v.M - 5 * sc, xc, v.M + 5 * sc, 0.5);
+	brk.CutLightning(xc, -v.M - 5 * sc, xc, v.M + 5 * sc, 1L, 0.5);
 	*pDom << brk;
 }
 

@@ -562,3 +562,40 @@ TEST_F(CrossBeamRoutines, ALongMaterialTableGoesOnOverAPageOfItsOwn)
 		EXPECT_EQ(RoutineHas(texts, "판17"), k != nFirst) << k;
 	}
 }
+
+// The bracket flange plan's break line crosses the flange at the chain C
+// start with the zig-zag of the detail kind at half its size: 1.5 paper
+// millimetres each way of the line.
+TEST_F(CrossBeamRoutines, TheBracketPlanBreakLineHasItsHalfSizeZigZag)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	const double sc = 10.0;
+	CDavaro dom;
+	dom.SetScaleDim(sc);
+	m_pSheet->DimBracketPlan(&dom, pBx, 1);
+	// The break line leaves (x_c, -uM - 5 sc) and ends at (x_c, uM + 5 sc).
+	double xc = 0;
+	bool bFound = false;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		if (std::fabs(l->m_SttPoint.y - (-pC->m_uM - 5 * sc)) < 1e-6)
+		{
+			xc = l->m_SttPoint.x;
+			bFound = true;
+		}
+	}
+	ASSERT_TRUE(bFound);
+	double dMax = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		for (const auto& q : {l->m_SttPoint, l->m_EndPoint})
+			if (std::fabs(q.y) < 2 * sc && std::fabs(q.x - xc) < 3 * sc)
+				dMax = std::max(dMax, std::fabs(q.x - xc));
+	}
+	EXPECT_NEAR(dMax, 1.5 * sc, 1e-6);
+}
