@@ -599,3 +599,44 @@ TEST_F(CrossBeamRoutines, TheBracketPlanBreakLineHasItsHalfSizeZigZag)
 	}
 	EXPECT_NEAR(dMax, 1.5 * sc, 1e-6);
 }
+
+// The location plan of the dimension-table page writes the stations of the
+// reference girder's ends at those ends: both texts stand within the plan's
+// length, under it.
+TEST_F(CrossBeamRoutines, TheLocationPlanWritesItsEndStationsAtThePlansEnds)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	m_pStd->m_Options.m_bCrossBeamDimTableLineInfo = 1;
+	// The alignment away from the plan's origin, as a real project's is.
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetXyBp(CDPoint(50000.0, 30000.0));
+	pLine->SetXyEp(CDPoint(250000.0, 30000.0));
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	CDavaro dom;
+	dom.SetScaleDim(m_pSheet->GetScale());
+	m_pSheet->DrawKeyPlan(&dom, 0.0, 0.0, nullptr, 1);
+	double x0 = 1e30, x1 = -1e30, y0 = 1e30;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		x0 = std::min({x0, l->m_SttPoint.x, l->m_EndPoint.x});
+		x1 = std::max({x1, l->m_SttPoint.x, l->m_EndPoint.x});
+		y0 = std::min({y0, l->m_SttPoint.y, l->m_EndPoint.y});
+	}
+	ASSERT_LT(x0, x1);
+	const double tol = 0.05 * (x1 - x0);
+	long n = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		if (t->m_sText.Find("STA.") != 0)
+			continue;
+		++n;
+		EXPECT_GE(t->m_Pos.x, x0 - tol) << (LPCTSTR)t->m_sText;
+		EXPECT_LE(t->m_Pos.x, x1 + tol) << (LPCTSTR)t->m_sText;
+		EXPECT_LE(t->m_Pos.y, y0 + tol) << (LPCTSTR)t->m_sText;
+		EXPECT_GT(t->m_Pos.y, y0 - (x1 - x0)) << (LPCTSTR)t->m_sText;
+	}
+	EXPECT_EQ(n, 2);
+}
