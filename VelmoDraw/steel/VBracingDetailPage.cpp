@@ -322,11 +322,12 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		h = R0.bottom - R0.top;
 		work.Move(at.x, at.y);
 		work.Move(-R0.left, (item.nKind == 2 ? 30 * s : 0.0) - R0.bottom);
-		CDRect R = place(item.nID, item.sName);
+		const CDRect R = place(item.nID, item.sName);
 		if (bEmpty)
 			return;
-		if (item.nKind == 2)
-			R.bottom -= 30 * s;
+		// The key plan's title stands above the plan like every other title:
+		// over its rectangle lowered by the 30 s the plan stands raised, it
+		// was written across the plan's upper band.
 		work.SetScaleDim(s);
 		titler.AddTitleOnDom(&work, item.dTitleScale, R, item.sName, 1, 1, 0, 0, CString(), 1, 0.0);
 		place(item.nTitleID, item.sTitleName);

@@ -306,6 +306,17 @@ TEST_F(VBracingDetailSheet, ViewsStandWhereTheCursorsPutThem)
 			EXPECT_GT(p->m_rtExt.right - p->m_rtExt.left, 0.0) << id << " " << (LPCTSTR)p->m_sName;
 			EXPECT_GT(p->m_rtExt.bottom - p->m_rtExt.top, 0.0) << id << " " << (LPCTSTR)p->m_sName;
 		}
+	// Every view's title stands above its view, the key plan's too (over a
+	// rectangle lowered into the plan it would be written across it).
+	for (long id : {20L, 10L, 22L, 31L, 41L, 50L, 140L})
+	{
+		auto v = ItemsOf(pMove, id);
+		auto t = ItemsOf(pMove, id + 1);
+		ASSERT_FALSE(v.empty()) << id;
+		ASSERT_FALSE(t.empty()) << id;
+		// Shared numbers: the view is the last piece of its id, the title the first of id + 1.
+		EXPECT_GE(t.front()->m_rtExt.top, v.back()->m_rtExt.bottom - 1e-6) << id;
+	}
 	// The material table's upper-left corner 60 s under the border's top.
 	auto table = ItemsOf(pMove, 110);
 	ASSERT_EQ(table.size(), 1u);
