@@ -135,7 +135,12 @@ TEST(CrossBeamChainsTest, TheSideChainClosesOnTheGirderDepthWithAndWithoutADrop)
 	{
 		const cross_beam_chains::Chain ch = cross_beam_chains::SideChain(20, 2000, LH, 14, 1000, 12, 22);
 		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 20 + 2000 + 22) << LH;
-		EXPECT_EQ(ch.size(), LH > 0 ? 7u : 5u) << LH;
+		EXPECT_EQ(ch.size(), LH > 0 ? 7u : 6u) << LH;
+		// Without a drop only the drop falls away: every segment still reads
+		// a thickness or height of the beam (no "1,012" for H and T2 together).
+		EXPECT_EQ(ch[3].upper, CProgramSettingMng::Comma(1000)) << LH;
+		EXPECT_EQ(ch[4].upper, CProgramSettingMng::Comma(12)) << LH;
+		EXPECT_EQ(ch[1].upper, CProgramSettingMng::Comma(LH > 0 ? 2000 - 1026 - LH : 2000 - 1026)) << LH;
 	}
 	// The drop is the top segment under the upper flange.
 	EXPECT_EQ(cross_beam_chains::SideChain(20, 2000, 300, 14, 1000, 12, 22)[5].upper, CProgramSettingMng::Comma(300));
