@@ -429,6 +429,8 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 	}
 	// 13 material table at the upper right (the tables keep their size on
 	// paper: a trial leaves them out)
+	BOOL bTable = FALSE;
+	CDRect rTable;
 	if (o.m_bVBracingBm != 0 && !bTrial)
 	{
 		progress("재료표 출력중...", 95);
@@ -436,7 +438,8 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		work.SetCalcExtRect();
 		const CDRect R = work.GetExtRect();
 		work.Move(W - (R.right - R.left) - 20 * s, H - 60 * s);
-		place(110, "재료표");
+		rTable = place(110, "재료표");
+		bTable = TRUE;
 	}
 	// 14 notes
 	if (o.m_bVBracingNote != 0 && !bTrial)
@@ -445,6 +448,25 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		progress("노트사항 출력중...", 100);
 		MakeNoteText();
 		DrawNote(&work, n);
+		// The notes stand at (650 s, 200 s) from their lower-left corner; a
+		// long material table of the line reaches down into them there.
+		// They then go 10 s under the table, or, when that would take them
+		// into the title block's band, 10 s left of it.
+		if (bTable)
+		{
+			work.SetCalcExtRect();
+			const CDRect N = work.GetExtRect();
+			const BOOL bApart = N.right <= rTable.left || rTable.right <= N.left || N.bottom <= rTable.top ||
+			                    rTable.bottom <= N.top;
+			if (!bApart && work.GetEttCount() > 0)
+			{
+				const double dDown = (rTable.top - 10 * s) - N.bottom;
+				if (N.top + dDown >= rDraw.top)
+					work.Move(0, dDown);
+				else
+					work.Move(rTable.left - 10 * s - N.right, 0);
+			}
+		}
 		place(80, "노트사항");
 	}
 	progress("출력완료", 100);

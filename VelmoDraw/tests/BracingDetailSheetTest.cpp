@@ -792,3 +792,34 @@ TEST_F(HBracingDetailSheet, EveryPageWritesACleanDxf)
 	ASSERT_GT(n, 1);
 	AuditEveryPage(*m_pStd, First(), n, "hbracing-sheet");
 }
+
+// The note table keeps clear of the material table above it, however long
+// the table of the line is.
+TEST_F(VBracingDetailSheet, TheNotesKeepClearOfTheMaterialTable)
+{
+	const double dSta = velmo_test::kPlanVBracingSta;
+	std::vector<CBMRecord> rows;
+	for (long i = 0; i < 24; ++i)
+	{
+		CString s;
+		s.Format("부재 %ld", i + 1);
+		rows.push_back(BracingRow(0, dSta, 7, s, 75 + i, 1, 10.0));
+	}
+	std::map<long, std::vector<CBMRecord>> lists;
+	lists[BM_LIST_DETAIL] = rows;
+	m_pBM->Fill(lists);
+	O().m_bVBracingNote = 1;
+	COutMovePoint* pMove = Draw();
+	auto note = ItemsOf(pMove, 80);
+	auto table = ItemsOf(pMove, 110);
+	ASSERT_EQ(note.size(), 1u);
+	ASSERT_EQ(table.size(), 1u);
+	const CDRect n = note[0]->m_rtExt, t = table[0]->m_rtExt;
+	const bool bApartX = n.right <= t.left || t.right <= n.left;
+	const bool bApartY = n.bottom <= t.top || t.bottom <= n.top;
+	EXPECT_TRUE(bApartX || bApartY) << "note [" << n.left << ", " << n.top << ", " << n.right << ", " << n.bottom
+	                                << "] table [" << t.left << ", " << t.top << ", " << t.right << ", " << t.bottom
+	                                << "]";
+	// And both stay on the sheet.
+	EXPECT_GT(n.top, 0.0);
+}
