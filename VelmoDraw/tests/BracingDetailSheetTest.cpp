@@ -823,3 +823,37 @@ TEST_F(VBracingDetailSheet, TheNotesKeepClearOfTheMaterialTable)
 	// And both stay on the sheet.
 	EXPECT_GT(n.top, 0.0);
 }
+
+// On a skewed line (each girder's Bx of the line further along than the
+// last) the key plan's band still has its two ends parallel: each end
+// stands square to the line through the girders' own points.
+TEST_F(VBracingDetailSheet, TheKeyPlanBandFollowsASkewedLine)
+{
+	const long nG = Bridge()->GetGirdersu();
+	ASSERT_GE(nG, 3);
+	CPlateBasicIndex* pBx0 = VBx(0);
+	ASSERT_NE(pBx0, nullptr);
+	for (long g = 1; g < nG; ++g)
+	{
+		CPlateBasicIndex* p = pBx0->GetBxMatchByCrossBeam(Girder(g), 0);
+		ASSERT_NE(p, nullptr);
+		p->SetStation(pBx0->GetStation() + 1000.0 * g);
+	}
+	CDavaro dom;
+	dom.SetScaleDim(S());
+	Sheet()->DrawKeyPlan(&dom, pBx0);
+	long nBands = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_HATCH))
+	{
+		const std::vector<CDPoint> poly = static_cast<CObHatch*>(p)->GetPolygon(0);
+		if (poly.size() < 4)
+			continue;
+		// a1, a2, b2, b1: the first end a1 a2, the second b2 b1.
+		const CDPoint e1 = poly[1] - poly[0], e2 = poly[2] - poly[3];
+		if (std::fabs(e1.GetLength() - e2.GetLength()) > 1e-6 * e1.GetLength())
+			continue;
+		++nBands;
+		EXPECT_NEAR((e1.x * e2.y - e1.y * e2.x) / (e1.GetLength() * e2.GetLength()), 0.0, 1e-9);
+	}
+	EXPECT_EQ(nBands, 1);
+}
