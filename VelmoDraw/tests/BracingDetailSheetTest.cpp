@@ -412,6 +412,9 @@ TEST_F(VBracingDetailSheet, TheMemberListCountsTheBoltsAndACrossBeamBxDrawsNothi
 		EXPECT_EQ(texts[0].Find("1-L "), 0);
 		EXPECT_EQ(texts[1].Find("2-Guss.PL "), 0);
 		EXPECT_EQ(texts[3].Find("1-Guss.PL "), 0);
+		// The plate lines name the plate once: "2-Guss.PL 300x10x400".
+		for (const CString& t : texts)
+			EXPECT_EQ(t.Find("PL PL"), -1) << (LPCTSTR)t;
 		// Bolt rows 3 and 2 by default: 2 x (3 + 2) + 4.
 		EXPECT_EQ(texts[7].Find("14-H.T.B M"), 0) << (LPCTSTR)texts[7];
 		Vb()->m_uB = 4;

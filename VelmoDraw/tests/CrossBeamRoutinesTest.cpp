@@ -236,6 +236,18 @@ TEST_F(CrossBeamRoutines, TheMemberListCountsTheSpliceBoltsOfBothBrackets)
 	EXPECT_TRUE(RoutineHasPrefix(t, "1-WEB PL."));
 	EXPECT_TRUE(RoutineHasPrefix(t, "3-STIFF PL."));
 	EXPECT_TRUE(RoutineHasPrefix(t, "4-SPL PL."));
+	// Every plate line names the plate once ("1-WEB PL.1,000x10x..."), in
+	// the front list and in the plan's texts alike.
+	CDavaro plan;
+	plan.SetScaleDim(30);
+	m_pSheet->DrawPlanMemberTexts(&plan, pBx);
+	m_pSheet->DrawUpperFaceTexts(&plan, pBx);
+	m_pSheet->DrawLowerFaceTexts(&plan, pBx);
+	std::vector<CString> all = t;
+	for (const CString& s : RoutineTexts(plan))
+		all.push_back(s);
+	for (const CString& s : all)
+		EXPECT_EQ(s.Find("PL.PL"), -1) << (LPCTSTR)s;
 	// The list grows downwards on one x.
 	std::vector<CObText*> objs;
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
