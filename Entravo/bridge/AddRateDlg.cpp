@@ -5,6 +5,7 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace AddRateDlgParts
@@ -21,6 +22,14 @@ enum : UINT
 // The bar sizes of the threshold (mm).
 constexpr int kAddRateDias[] = {10, 13, 16, 19, 22, 25, 29, 32, 35};
 
+// The record keeps a rate as a factor on the quantity (1.03); the popup
+// shows and takes it in per cent beside its "%" label (3). A record that
+// holds no factor yet (0) shows no surcharge.
+double AddRatePercent(double dFactor)
+{
+	return dFactor > 0 ? std::round((dFactor - 1.0) * 100.0 * 1e6) / 1e6 : 0.0;
+}
+double AddRateFactor(double dPercent) { return 1.0 + dPercent / 100.0; }
 // A bar text ends in its diameter ("D19" -> 19); 0 when there is none.
 int AddRateDiaOfText(const CString& s)
 {
@@ -112,8 +121,8 @@ void CAddRateDlg::SetDataInit()
 		SetDlgItemText(IDC_STATIC_ADDRATE_FIRST, "주철근이면");
 		SetDlgItemText(IDC_STATIC_ADDRATE_SECOND, "기타철근이면");
 	}
-	m_dRate1 = m_AddRate.m_nType == 1 ? m_AddRate.m_dRateMainBar : m_AddRate.m_dRateUnderDia;
-	m_dRate2 = m_AddRate.m_nType == 1 ? m_AddRate.m_dRateEtcBar : m_AddRate.m_dRateOverDia;
+	m_dRate1 = AddRatePercent(m_AddRate.m_nType == 1 ? m_AddRate.m_dRateMainBar : m_AddRate.m_dRateUnderDia);
+	m_dRate2 = AddRatePercent(m_AddRate.m_nType == 1 ? m_AddRate.m_dRateEtcBar : m_AddRate.m_dRateOverDia);
 	UpdateData(FALSE);
 }
 
@@ -132,11 +141,17 @@ void CAddRateDlg::OnOK()
 {
 	if (!UpdateData(TRUE))
 		return;
+	// A surcharge adds to the quantity; it never takes from it.
+	if (m_dRate1 < 0 || m_dRate2 < 0)
+	{
+		MessageBox("할증률은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.", "할증률설정", MB_OK | MB_ICONWARNING);
+		return;
+	}
 	if (m_AddRate.m_nType != 0)
 	{
 		m_AddRate.m_dDiaBase = 0;
-		m_AddRate.m_dRateMainBar = m_dRate1;
-		m_AddRate.m_dRateEtcBar = m_dRate2;
+		m_AddRate.m_dRateMainBar = AddRateFactor(m_dRate1);
+		m_AddRate.m_dRateEtcBar = AddRateFactor(m_dRate2);
 	}
 	else
 	{
@@ -145,8 +160,8 @@ void CAddRateDlg::OnOK()
 		if (pCombo->GetCurSel() >= 0)
 			pCombo->GetLBText(pCombo->GetCurSel(), sDia);
 		m_AddRate.m_dDiaBase = AddRateDiaOfText(sDia);
-		m_AddRate.m_dRateUnderDia = m_dRate1;
-		m_AddRate.m_dRateOverDia = m_dRate2;
+		m_AddRate.m_dRateUnderDia = AddRateFactor(m_dRate1);
+		m_AddRate.m_dRateOverDia = AddRateFactor(m_dRate2);
 	}
 	CDialog::OnOK();
 }

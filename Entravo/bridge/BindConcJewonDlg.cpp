@@ -253,20 +253,37 @@ void CBindConcJewonDlg::DrawPreview()
 	m_pView->ZoomAll();
 }
 
-void CBindConcJewonDlg::SetDataSave()
+BOOL CBindConcJewonDlg::SetDataSave()
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
-		return;
+		return FALSE;
 	UpdateData(TRUE);
-	SlabThick() = m_Grid.GetTextMatrixDouble(1, 1);
-	pBridge->m_dWidthBindConc = m_Grid.GetTextMatrixDouble(2, 1);
-	pBridge->m_dHeightBindConc = m_Grid.GetTextMatrixDouble(3, 1);
-	pBridge->m_dDepthBindConcEmbed = m_Grid.GetTextMatrixDouble(4, 1);
-	pBridge->m_dDepthGirderEmbed = m_Grid.GetTextMatrixDouble(5, 1);
-	m_dHeightDash = m_Grid.GetTextMatrixDouble(6, 1) - SlabThick() + pBridge->m_dDepthBindConcEmbed;
+	const double T = m_Grid.GetTextMatrixDouble(1, 1);
+	const double b = m_Grid.GetTextMatrixDouble(2, 1);
+	const double h = m_Grid.GetTextMatrixDouble(3, 1);
+	const double S1 = m_Grid.GetTextMatrixDouble(4, 1);
+	const double S2 = m_Grid.GetTextMatrixDouble(5, 1);
+	const double dHeightDash = m_Grid.GetTextMatrixDouble(6, 1) - T + S1;
+	// A slab and a restraint concrete without thickness or width, a negative
+	// embedment, or a steel girder that would be left without height, are
+	// not a section: the bridge keeps what it holds.
+	if (!(T > 0 && b > 0 && h > 0 && S1 >= 0 && S2 >= 0 && dHeightDash - h + S2 > 0))
+	{
+		MessageBox("슬래브 두께(T), 구속콘크리트 폭(b)과 두께(h)는 '0' 보다 커야 하고, 매입깊이(S1, S2)는 '0' 보다 "
+		           "작을 수 없으며, 거더높이(H' - h + S2)는 '0' 보다 커야 합니다.\n다시 확인해 주십시오.",
+		           "구속콘크리트 제원", MB_OK | MB_ICONWARNING);
+		return FALSE;
+	}
+	SlabThick() = T;
+	pBridge->m_dWidthBindConc = b;
+	pBridge->m_dHeightBindConc = h;
+	pBridge->m_dDepthBindConcEmbed = S1;
+	pBridge->m_dDepthGirderEmbed = S2;
+	m_dHeightDash = dHeightDash;
 	ApplyGirderHeights();
 	m_pStd->SetModifiedFlag();
+	return TRUE;
 }
 
 void CBindConcJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
@@ -279,7 +296,8 @@ void CBindConcJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 
 void CBindConcJewonDlg::OnButtonApply()
 {
-	SetDataSave();
+	if (!SetDataSave())
+		SetDataInit();
 	DrawPreview();
 	if (m_pParentStep != nullptr)
 	{
@@ -297,6 +315,16 @@ void CBindConcJewonDlg::OnButtonDefault()
 
 void CBindConcJewonDlg::OnOK()
 {
-	OnButtonApply();
-	CDialog::OnOK();
+	// A refused value keeps the popup open with the bridge's values.
+	const BOOL bSaved = SetDataSave();
+	if (!bSaved)
+		SetDataInit();
+	DrawPreview();
+	if (m_pParentStep != nullptr)
+	{
+		m_pParentStep->SetDataInit();
+		m_pParentStep->DrawInputDavaroView(TRUE);
+	}
+	if (bSaved)
+		CDialog::OnOK();
 }

@@ -21,7 +21,9 @@ public:
 	// Works without a window (the cross-section step's defaults).
 	void SetDataDefault();
 	void SetDataInit();
-	void SetDataSave();
+	// FALSE, with a message, for values that make no section; the bridge
+	// then keeps its own.
+	BOOL SetDataSave();
 	void ApplyGirderHeights();
 	// The preview: the reference girder (girder 1 of three or more, else
 	// girder 0) cut out with its restraint concrete and the slab around it,

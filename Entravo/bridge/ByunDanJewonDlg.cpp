@@ -396,6 +396,7 @@ void CByunDanJewonDlg::SetDataDefault()
 		v[kC] = C;
 		v[kD] = D;
 		v[kE] = E;
+		FitDefaultsToSpan(nType, pBridge->m_dLengthJigan[n], v);
 	};
 	if (H1 == H3 && !pBridge->IsVariableDepth())
 	{
@@ -443,6 +444,37 @@ void CByunDanJewonDlg::ApplyTypeDefaults(long nType)
 	case 3: v[kA] = H3, v[kB] = kEnd, v[kC] = S - kOneSided, v[kD] = kTransition, v[kE] = 0; break;
 	case 4: v[kA] = RoundDown(kMiddleRatio * H1, -2), v[kB] = kEnd, v[kC] = kEnd, v[kD] = v[kE] = 0; break;
 	default: break;
+	}
+	FitDefaultsToSpan(nType, S, v);
+}
+
+void CByunDanJewonDlg::FitDefaultsToSpan(long nType, double S, double* v)
+{
+	// A span shorter than the default shape keeps its straight ends and
+	// shortens the transitions, so that no part of it is negative.
+	const double dFree = std::max(0.0, S - kEnd);
+	switch (nType)
+	{
+	case 1:
+		if (S - (v[kB] + v[kD] + v[kE] + v[kC]) < 0)
+			v[kD] = v[kE] = std::max(0.0, (S - v[kB] - v[kC]) / 2);
+		break;
+	case 2:
+		if (v[kB] < 0)
+		{
+			v[kE] = std::min(v[kE], dFree);
+			v[kB] = std::max(0.0, S - v[kC] - v[kE]);
+		}
+		break;
+	case 3:
+		if (v[kC] < 0)
+		{
+			v[kD] = std::min(v[kD], dFree);
+			v[kC] = std::max(0.0, S - v[kB] - v[kD]);
+		}
+		break;
+	default:
+		break;
 	}
 }
 
@@ -571,11 +603,35 @@ void CByunDanJewonDlg::OnRadioCurve()
 	UpdateCurveInfo();
 }
 
+BOOL CByunDanJewonDlg::IsShapeInSpan() const
+{
+	// Every part of the shape has a length of 0 or more, so that the parts
+	// add up to the span, and the haunch has a height.
+	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
+	{
+		const CString sTitle = m_Grid.GetTextMatrix(0, c);
+		const double d = m_Grid.GetTextMatrixDouble(1, c);
+		if (sTitle[0] == 'L' && d < 0)
+			return FALSE;
+		if (sTitle == "H2" && d <= 0)
+			return FALSE;
+	}
+	return TRUE;
+}
+
 void CByunDanJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)pNotifyStruct;
 	(void)result;
 	ComputeRemainingLength();
+	if (!IsShapeInSpan())
+	{
+		MessageBox("변단면 구간 길이(L)는 '0' 보다 작을 수 없고 그 합이 지간 길이를 넘을 수 없으며, 높이(H2)는 '0' "
+		           "보다 커야 합니다.\n다시 확인해 주십시오.",
+		           "변단면 제원", MB_OK | MB_ICONWARNING);
+		SetDataInit();
+		return;
+	}
 	SetDataSave();
 	UpdateCurveInfo();
 	DrawInputDavaroView(FALSE);

@@ -68,6 +68,11 @@ public:
 	double GetLengthJigan(long nJigan) const;
 	// The value cell titled so in the grid; 0 when the type has no such column.
 	double GetCell(const char* szTitle) const;
+	// The grid's shape fits its span: no negative length, a haunch height.
+	BOOL IsShapeInSpan() const;
+	// Shortens the transitions of a default shape (type, span S, record
+	// A, B, D, E, C) that is longer than its span.
+	static void FitDefaultsToSpan(long nType, double S, double* v);
 	void SetCell(const char* szTitle, double d);
 
 	CGridCtrl& GetGrid() { return m_Grid; }

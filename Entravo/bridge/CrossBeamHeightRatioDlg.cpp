@@ -90,6 +90,14 @@ void CCrossBeamHeightRatioDlg::Apply(BOOL bAll)
 {
 	if (!UpdateData(TRUE))
 		return;
+	// A cross beam has a web and stands within its girders' height.
+	for (double d : {m_dRatioEnd, m_dRatioMid, m_dRatioGen})
+		if (!(d > 0 && d <= 100))
+		{
+			MessageBox("가로보 높이의 비율은 '0' 보다 크고 '100' 이하이어야 합니다.\n다시 확인해 주십시오.", nullptr,
+			           MB_OK | MB_ICONWARNING);
+			return;
+		}
 	ShowWindow(SW_HIDE);
 	if (m_pDlg != nullptr)
 		m_pDlg->SetCrossBeamHeightByRatio(bAll, m_dRatioEnd / 100.0, m_dRatioGen / 100.0, m_dRatioMid / 100.0);

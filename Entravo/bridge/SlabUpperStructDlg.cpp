@@ -35,11 +35,10 @@ constexpr double kMedianInner = 105.0;
 constexpr double kMedianH1 = 155.0;
 constexpr double kMedianH2 = 175.0;
 constexpr double kMedianH3 = 600.0;
-// The rectangle: a 50 mm step at the outer side, 400 high; the right
-// barrier's wall is drawn for a 450 mm segment of 230 + 70 + 120.
+// The rectangle: a 50 mm step at the outer side, 400 high, the wall filling
+// the rest of its segment on either side.
 constexpr double kRectStep = 50.0;
 constexpr double kRectHeight = 400.0;
-constexpr double kRectBase = 450.0;
 // The railing base: 350 and 300 high.
 constexpr double kRailH1 = 350.0;
 constexpr double kRailH3 = 300.0;
@@ -164,8 +163,9 @@ void CSlabUpperStructDlg::SetRectangleShape(long nRecord)
 	}
 	else
 	{
+		// The mirror of the left half: the wall fills its segment.
 		p->m_W1 = kRectStep;
-		p->m_W3 = Round(230 / kRectBase * w, 0) + Round(70 / kRectBase * w, 0) + Round(120 / kRectBase * w, 0);
+		p->m_W3 = w - kRectStep;
 		p->m_W5 = 0;
 	}
 	p->m_H1 = 0;
@@ -353,6 +353,19 @@ void CSlabUpperStructDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 {
 	(void)pNotifyStruct;
 	(void)result;
+	// A wall has no negative width or height: such a value goes back to the
+	// record's own and nothing is stored.
+	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
+		for (int c = 2; c <= 9; ++c)
+			if (m_Grid.GetTextMatrixDouble(r, c) < 0)
+			{
+				MessageBox("방호벽과 중분대의 폭(W1 ~ W5)과 높이(H1 ~ H3)는 '0' 보다 작을 수 없습니다.\n다시 확인해 "
+				           "주십시오.",
+				           "슬래브 상부 구조물", MB_OK | MB_ICONWARNING);
+				SetDataInit();
+				DrawPreview(TRUE);
+				return;
+			}
 	SetDataSave();
 	DrawPreview(TRUE);
 }

@@ -358,11 +358,33 @@ void CTendonLayoutDlg::SetDataInit()
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 
-void CTendonLayoutDlg::SetDataSave()
+BOOL CTendonLayoutDlg::SetDataSave()
 {
 	CDararIzidurApp* b = m_pBridge;
 	if (b == nullptr || GetSafeHwnd() == nullptr || !UpdateData(TRUE))
-		return;
+		return FALSE;
+	// The tendon runs inside the concrete: below the slab top (H > 0) and
+	// above its underside, which lies deepest at the haunch over a girder
+	// (T + haunch) and at the slab edges at T1 and T2. A slab edge without
+	// a thickness yet keeps the edge height it has (0).
+	const double dH1 = std::atof(m_sHeightLeft), dH2 = std::atof(m_sHeightRight);
+	const double dT1 = b->m_dSlab[kSlabLeftEdge], dT2 = b->m_dSlab[kSlabRightEdge];
+	const double dDeepest = b->m_dSlab[kSlabStandard] + b->m_dSlab[kSlabHaunch];
+	auto atEdge = [](double h, double t) { return h >= 0 && (t <= 0 || h < t); };
+	BOOL bInSlab = atEdge(dH1, dT1) && atEdge(dH2, dT2);
+	for (int k = 1; k < m_Grid.GetColumnCount() && bInSlab; ++k)
+	{
+		const double L = m_Grid.GetTextMatrixDouble(1, k) * 1000, H = m_Grid.GetTextMatrixDouble(2, k) * 1000,
+		             R = m_Grid.GetTextMatrixDouble(3, k) * 1000;
+		bInSlab = L >= 0 && H > 0 && (dDeepest <= 0 || H < dDeepest) && R >= 0;
+	}
+	if (!bInSlab)
+	{
+		MessageBox("강선은 슬래브 안에 있어야 합니다: 기준높이(H, H1, H2)는 '0' 보다 크고 슬래브 두께보다 작아야 하며, "
+		           "변곡점거리(L)와 곡선반경(R)은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.",
+		           "강선 배치", MB_OK | MB_ICONWARNING);
+		return FALSE;
+	}
 	b->SetQtyTendon(m_Grid.GetColumnCount() - 1);
 	b->SetTendonHeightLeft(std::atof(m_sHeightLeft));
 	b->SetTendonHeightRight(std::atof(m_sHeightRight));
@@ -382,6 +404,7 @@ void CTendonLayoutDlg::SetDataSave()
 		t.nArc = (long)m_Grid.GetUserImage(4, k);
 	}
 	b->SetTendonArcType(SlabInputTendonBx(b));
+	return TRUE;
 }
 
 void CTendonLayoutDlg::DrawPreview(BOOL bZoom)
@@ -493,7 +516,9 @@ void CTendonLayoutDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)pNotifyStruct;
 	(void)result;
-	SetDataSave();
+	// A refused value: the grid shows the bridge's layout again.
+	if (!SetDataSave())
+		SetDataInit();
 	DrawPreview(FALSE);
 }
 
@@ -508,7 +533,13 @@ void CTendonLayoutDlg::OnCellClick(NMHDR* pNotifyStruct, LRESULT* result)
 
 void CTendonLayoutDlg::OnOK()
 {
-	SetDataSave();
+	// A refused value keeps the popup open with the bridge's layout.
+	if (!SetDataSave())
+	{
+		SetDataInit();
+		DrawPreview(FALSE);
+		return;
+	}
 	if (m_pBridge != nullptr)
 	{
 		m_pBridge->SetCalcJongTendon();

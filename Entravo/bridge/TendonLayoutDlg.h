@@ -31,7 +31,10 @@ public:
 	// fixed end become 0; the other tendon values stay.
 	static void ClearLayout(CDararIzidurApp* pBridge);
 	void SetDataInit();
-	void SetDataSave();
+	// FALSE, with a message and nothing written, when a tendon would leave
+	// the slab: a depth H, H1 or H2 of 0 or less or not above the slab's
+	// underside, a negative distance L or a negative radius R.
+	BOOL SetDataSave();
 	void SetGridTitle();
 	void DrawPreview(BOOL bZoom);
 

@@ -345,9 +345,7 @@ void CHBracingPositionDlg::SetDataSave()
 	}
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(TRUE);
-	pBridge->m_nHBracingLevelKind = m_nGussetPos;
-	pBridge->m_dHBracingLevelDis = std::atof(m_sGussetDis);
-	pBridge->m_dHBracingLevelPercent = std::atof(m_sGussetRatio);
+	StoreGussetLevel();
 	ReadStandardSteelList();
 	const int nCols = m_Grid.GetColumnCount();
 	for (long c = 0; c + 1 < pBridge->GetGirdersu(); ++c)
@@ -666,15 +664,55 @@ void CHBracingPositionDlg::OnButtonRemoveAll()
 	DrawInputDavaroView(TRUE);
 }
 
+BOOL CHBracingPositionDlg::StoreGussetLevel()
+{
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	const long nKind = std::clamp((long)m_nGussetPos, 0L, 2L);
+	const double dDis = std::atof(m_sGussetDis), dRatio = std::atof(m_sGussetRatio);
+	// The bridge's own level, as a stored project holds it, is not asked
+	// about again.
+	if (nKind == pBridge->m_nHBracingLevelKind && dDis == pBridge->m_dHBracingLevelDis &&
+	    dRatio == pBridge->m_dHBracingLevelPercent)
+		return TRUE;
+	// The gussets sit on the web: a distance from a flange within the lowest
+	// web of the girders, a ratio from 0 to 100 %.
+	double dLowest = 0.0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_HBRACINGGUSSET); p != nullptr; p = finder.GetBxNext())
+		{
+			const double h = p->GetHeightGirderByBx(TRUE);
+			if (h > 0 && (dLowest <= 0 || h < dLowest))
+				dLowest = h;
+		}
+	}
+	const BOOL bOnWeb = nKind == 2 ? dRatio >= 0 && dRatio <= 100 : dDis >= 0 && (dLowest <= 0 || dDis < dLowest);
+	if (!bOnWeb)
+	{
+		MessageBox("거셋 위치는 복부판 안에 있어야 합니다: 거리는 '0' 이상이고 거더 높이보다 작아야 하며, 비율은 "
+		           "0 ~ 100% 사이의 값을 입력하십시오.",
+		           "수평브레이싱 배치", MB_OK | MB_ICONWARNING);
+		m_nGussetPos = (int)std::clamp(pBridge->m_nHBracingLevelKind, 0L, 2L);
+		m_sGussetDis.Format("%.0lf", pBridge->m_dHBracingLevelDis);
+		m_sGussetRatio.Format("%.0lf", pBridge->m_dHBracingLevelPercent);
+		if (GetSafeHwnd() != nullptr)
+			UpdateData(FALSE);
+		return FALSE;
+	}
+	pBridge->m_nHBracingLevelKind = nKind;
+	pBridge->m_dHBracingLevelDis = dDis;
+	pBridge->m_dHBracingLevelPercent = dRatio;
+	return TRUE;
+}
+
 void CHBracingPositionDlg::OnEditGussetPos()
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr)
 		return;
 	UpdateData(TRUE);
-	pBridge->m_nHBracingLevelKind = m_nGussetPos;
-	pBridge->m_dHBracingLevelDis = std::atof(m_sGussetDis);
-	pBridge->m_dHBracingLevelPercent = std::atof(m_sGussetRatio);
+	StoreGussetLevel();
 	ApplyGussetOffsets();
 }
 

@@ -66,6 +66,9 @@ public:
 
 	CGridCtrl& GetGrid() { return m_Grid; }
 	CGridCtrl& GetGridSteel() { return m_GridSteel; }
+	// The gusset level of the controls into the bridge; FALSE, with a
+	// message and the controls back to the bridge's, for a level off the web.
+	BOOL StoreGussetLevel();
 	int m_nGussetPos = 0;
 	CString m_sGussetDis;
 	CString m_sGussetRatio;

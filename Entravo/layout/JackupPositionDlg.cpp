@@ -255,6 +255,49 @@ void CJackupPositionDlg::SetDataBx()
 	}
 }
 
+BOOL CJackupPositionDlg::IsCellAcceptable(int nRow, int nCol) const
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || nRow < 1 || nRow > JackupPositionSpans(pBridge) + 1)
+		return TRUE;
+	const double v = std::atof(m_Grid.GetTextMatrix(nRow, nCol));
+	// The stiffener plates: a width and a thickness.
+	if (nCol >= kColWL && nCol < kColWL + 4)
+		return v > 0.0;
+	// A jack-up stiffener stands on every girder, between its ends.
+	if (nCol >= 1 && nCol <= kMaxJackup && v != 0.0)
+		for (long nG = -1; nG < pBridge->GetGirdersu(); ++nG)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+			if (pGir == nullptr)
+				continue;
+			const long j = nRow - 1;
+			const double s = pGir->GetStationOffset(pGir->GetStationOnJijum(j), pGir->GetAngleOnJijum(j), v);
+			if (s <= pGir->GetSSS(OFF_STT_GIRDER) || s >= pGir->GetSSS(OFF_END_GIRDER))
+				return FALSE;
+		}
+	return TRUE;
+}
+
+void CJackupPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	CCellID cell = m_Grid.GetFocusCell();
+	if (pNotifyStruct != nullptr)
+	{
+		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+		cell = CCellID(pGV->iRow, pGV->iColumn);
+	}
+	if (!IsCellAcceptable(cell.row, cell.col))
+	{
+		MessageBox("잭업보강재의 폭(WL, WR)과 두께(TL, TR)는 '0' 보다 커야 하고, 잭업보강재 위치는 거더의 시점과 "
+		           "종점 사이에 있어야 합니다.\n다시 확인해 주십시오.",
+		           "잭업보강재 위치", MB_OK | MB_ICONWARNING);
+		SetDataInit();
+		return;
+	}
+	CGeneralBaseDlg::OnCellChangedData(pNotifyStruct, result);
+}
+
 void CJackupPositionDlg::EnableCopyButtons(int nRow)
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;

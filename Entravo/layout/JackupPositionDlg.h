@@ -32,6 +32,10 @@ public:
 	void SetDataBx() override;
 	void DrawInputDavaroView(BOOL bZoomAll) override;
 	void OnCursorChange(long nRow, long nCol) override;
+	// An edited cell: a plate without width or thickness, or a stiffener
+	// off its girder, is refused and the grid shows the stored values.
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
+	BOOL IsCellAcceptable(int nRow, int nCol) const;
 	long GetTabCount() override;
 	CString GetTabTitle(long nTab) override;
 	void OnButtonRecommend() override { SetDataDefault(); }

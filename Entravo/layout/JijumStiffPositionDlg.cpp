@@ -275,6 +275,31 @@ void CJijumStiffPositionDlg::SaveStiffSizes()
 	}
 }
 
+BOOL CJijumStiffPositionDlg::IsCellAcceptable(int nRow, int nCol) const
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || nRow < 1 || nRow >= m_Grid.GetRowCount())
+		return TRUE;
+	const long nCount = std::clamp((long)m_Grid.GetTextMatrixInt(nRow, kColCount), 0L, kMaxStiff);
+	const double v = m_Grid.GetTextMatrixDouble(nRow, nCol);
+	// A support stiffener is a plate with a width and a thickness.
+	if (nCol >= kColOuterW)
+		return nCount == 0 || v > 0.0;
+	// It stands on every girder between the girder's ends.
+	if (nCol >= kColFirstDist && nCol < kColFirstDist + nCount)
+		for (long nG = -1; nG < pBridge->GetGirdersu(); ++nG)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+			if (pGir == nullptr)
+				continue;
+			const long j = nRow - 1;
+			const double s = pGir->GetStationOffset(pGir->GetStationOnJijum(j), pGir->GetAngleOnJijum(j), v);
+			if (s <= pGir->GetSSS(OFF_STT_GIRDER) || s >= pGir->GetSSS(OFF_END_GIRDER))
+				return FALSE;
+		}
+	return TRUE;
+}
+
 void CJijumStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
@@ -287,6 +312,14 @@ void CJijumStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* re
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr)
 		return;
+	if (!IsCellAcceptable(cell.row, cell.col))
+	{
+		MessageBox("지점보강재의 폭(W)과 두께(T)는 '0' 보다 커야 하고, 지점보강재 위치는 거더의 시점과 종점 사이에 "
+		           "있어야 합니다.\n다시 확인해 주십시오.",
+		           "지점보강재 위치", MB_OK | MB_ICONWARNING);
+		SetDataInit();
+		return;
+	}
 	if (cell.col == kColCount && cell.row >= 1 && cell.row < m_Grid.GetRowCount())
 	{
 		const int r = cell.row;

@@ -36,6 +36,9 @@ public:
 	void DrawInputDavaroView(BOOL bZoomAll) override;
 	void OnCursorChange(long nRow, long nCol) override;
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
+	// An edited cell: a plate without width or thickness, or a stiffener
+	// off its girder, is refused and the grid shows the stored values.
+	BOOL IsCellAcceptable(int nRow, int nCol) const;
 
 	void ApplySameToAllSupports();
 	double GetStiffStation(long nRow, long nCol, long nG) const;

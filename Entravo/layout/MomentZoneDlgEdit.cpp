@@ -23,6 +23,8 @@ namespace MomentZoneEditParts
 {
 const char* const kCompressText = "압축";
 const char* const kTensionText = "인장";
+// Zone ends this close (mm) count as the same point.
+constexpr double kZoneTolerance = 0.5;
 
 CString Zero(double d)
 {
@@ -170,6 +172,24 @@ void CMomentZoneDlg::OnEditCell(CGridCtrl* pGrid, int nRow, int nCol)
 	const double s1 = GetStationByGrid(grid, nRow, nCol);
 	grid.SetTextMatrix(nRow, nCol, sOld);
 	const double d = s1 - GetStationByGrid(grid, nRow, nCol);
+	// The moved end stays between the start of its zone and the end of the
+	// next one on every girder it moves: no zone gets a negative length.
+	for (int p = 1; p < grid.GetRowCount(); p += 2)
+	{
+		if (p != nRow && (!m_bSameApply || grid.GetTextMatrix(p, nCol).IsEmpty()))
+			continue;
+		const double a = GetStationByGrid(grid, p, nCol) + d;
+		const BOOL bNext = !grid.GetTextMatrix(p, nCol + 1).IsEmpty();
+		if (a < GetStationByGrid(grid, p, nCol - 1) - kZoneTolerance ||
+		    (bNext && a > GetStationByGrid(grid, p, nCol + 1) + kZoneTolerance))
+		{
+			MessageBox("구간 길이는 '0' 보다 작을 수 없습니다. 구간의 끝은 그 구간의 시작과 다음 구간의 끝 사이에 "
+			           "있어야 합니다.\n다시 확인해 주십시오.",
+			           "모멘트구간 설정", MB_OK | MB_ICONWARNING);
+			grid.SetRedraw(TRUE, TRUE);
+			return;
+		}
+	}
 	for (int p = 1; p < grid.GetRowCount(); p += 2)
 	{
 		if (p != nRow && (!m_bSameApply || grid.GetTextMatrix(p, nCol).IsEmpty()))

@@ -47,6 +47,8 @@ constexpr double kSectionChangeThickStep = 2.0;
 constexpr double kSectionChangeWidthStep = 50.0;
 constexpr double kPlainStep = 50.0;
 constexpr double kLeastPlate = 2.0;
+// Zone ends this close (mm) count as the same point.
+constexpr double kZoneTolerance = 0.5;
 constexpr double kTUStep = 1000.0;
 const char* const kTMC520 = "SM520C-TMC";
 const char* const kTMC570 = "SM570-TMC";
@@ -810,6 +812,23 @@ void CSectionChangeDlg::OnCellEdited(long m, int r, int c)
 		grid.SetTextMatrix(r, c, sPrev);
 		const double s0 = GetStationByGrid(m, r, c);
 		const double d = s1 - s0;
+		// The moved zone end stays between the start of its zone and the end
+		// of the next one on every girder it moves: no negative zone.
+		for (long g : AffectedGirders(m, r))
+		{
+			const int L = LengthRow(m, g);
+			if (c >= GetLastFilledCol(m, L))
+				continue;
+			const double a = GetStationByGrid(m, L, c) + d;
+			if (a < GetStationByGrid(m, L, c - 1) - kZoneTolerance || a > GetStationByGrid(m, L, c + 1) + kZoneTolerance)
+			{
+				MessageBox("공장이음 구간 길이는 '0' 보다 작을 수 없습니다. 구간의 끝은 그 구간의 시작과 다음 구간의 끝 "
+				           "사이에 있어야 합니다.\n다시 확인해 주십시오.",
+				           " 공장이음", MB_OK | MB_ICONWARNING);
+				grid.SetRedraw(TRUE, TRUE);
+				return;
+			}
+		}
 		for (long g : AffectedGirders(m, r))
 		{
 			const int L = LengthRow(m, g);
@@ -1199,6 +1218,16 @@ void CSectionChangeDlg::MakeRecommendedZones()
 		AfxMessageBox("상하판 강재재질이 SM520C-TMC 또는 SM570-TMC일때만 지원됩니다.", MB_OK | MB_ICONWARNING);
 		return;
 	}
+	// The flange tables are those of continuous girders: their side-span
+	// columns run from an abutment (thin plates) to an interior support
+	// (the thickest), so on a single span they would put the thickest
+	// plates at the end abutment and the thinnest at mid-span, where a
+	// simple span has its greatest moment.
+	if (m_nGridTab < 2 && pBridge->m_nQtyJigan < 2)
+	{
+		AfxMessageBox("플랜지 공장이음 자동설정은 2경간 이상의 연속교에만 지원됩니다.", MB_OK | MB_ICONWARNING);
+		return;
+	}
 	if (!ContinueMsg())
 		return;
 	CWaitCursor wait;
@@ -1388,14 +1417,19 @@ void CSectionChangeDlg::ShowWebCheck(long g, double s1, double s2)
 	const CAllowStress allow(11, 2);
 	const double r[3] = {allow.GetAllowStress(sGrade, 0), allow.GetAllowStress(sGrade, 1),
 	                     allow.GetAllowStress(sGrade, 2)};
-	// A grade without a limit gives no thickness rather than a division by 0.
-	auto least = [h](double d) { return d > 0 ? h / d : 0.0; };
 	m_sCheck[0] = "복부판두께검토(㎜)";
 	m_sCheck[1] = "비합성(b/강종별)";
 	m_sCheck[2] = "(☞ 도.설.기 3.8.4.1)";
-	m_sCheck[3].Format("없음:%.0f/%.0f=%.0f mm", h, r[0], least(r[0]));
-	m_sCheck[4].Format("1  단:%.0f/%.0f=%.0f mm", h, r[1], least(r[1]));
-	m_sCheck[5].Format("2  단:%.0f/%.0f=%.0f mm", h, r[2], least(r[2]));
+	// A grade without a depth-to-thickness limit names the missing limit
+	// rather than showing a limit of 0.
+	const char* const kRows[3] = {"없음", "1  단", "2  단"};
+	for (int i = 0; i < 3; ++i)
+	{
+		if (r[i] > 0)
+			m_sCheck[3 + i].Format("%s:%.0f/%.0f=%.0f mm", kRows[i], h, r[i], h / r[i]);
+		else
+			m_sCheck[3 + i].Format("%s:%.0f/- (%s 기준값 없음)", kRows[i], h, (LPCTSTR)sGrade);
+	}
 	ShowValues();
 }
 

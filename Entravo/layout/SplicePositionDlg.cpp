@@ -32,6 +32,8 @@ const char* const kSpliceBolt = "이음판";
 const char* const kSpliceWeld = "용접";
 // The step of a move from a shift row (mm).
 constexpr double kSpliceShiftStep = 50.0;
+// Splices this close (mm) count as the same point.
+constexpr double kSpliceTolerance = 0.5;
 }
 using namespace SplicePositionParts;
 
@@ -535,6 +537,23 @@ void CSplicePositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 	m_Grid.SetTextMatrix(r, c, m_Grid.GetLastChangeData());
 	const double s0 = GetStationByGrid(r, c);
 	const double d = s1 - s0;
+	// The moved splice stays between the splice before it and the one after
+	// it on every girder it moves: no piece gets a negative length (a piece
+	// of 0 still removes its splices).
+	for (int L : AffectedLengthRows(r))
+	{
+		if (c >= GetLastFilledCol(L))
+			continue;
+		const double a = GetStationByGrid(L, c) + d;
+		if (a < GetStationByGrid(L, c - 1) - kSpliceTolerance || a > GetStationByGrid(L, c + 1) + kSpliceTolerance)
+		{
+			MessageBox("현장이음 구간 길이는 '0' 보다 작을 수 없습니다. 현장이음은 앞뒤 현장이음 사이에 있어야 "
+			           "합니다.\n다시 확인해 주십시오.",
+			           "현장이음 위치", MB_OK | MB_ICONWARNING);
+			m_Grid.SetRedraw(TRUE, TRUE);
+			return;
+		}
+	}
 	for (int L : AffectedLengthRows(r))
 	{
 		const long g = GirderOfRow(L);

@@ -16,11 +16,15 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace StartEndJewonParts
 {
 const char* const kDimTitle[CStartEndJewonDlg::kDims] = {"A", "B", "C", "D", "E", "G", "R"};
 // The girder's sloped end rises 1 in 5: B = 5 C.
 constexpr double kSlopeRatio = 5.0;
+// B / 5 and C closer than this (mm) match.
+constexpr double kSlopeTolerance = 0.001;
 // A new manhole: D, E, G and R (mm), columns 4 to 7.
 constexpr double kManholeDims[4] = {300.0, 800.0, 150.0, 50.0};
 constexpr int kColB = 2;
@@ -197,11 +201,24 @@ void CStartEndJewonDlg::CopyStartToEnd()
 void CStartEndJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
+	int nRow = m_Grid.GetFocusCell().row;
 	int nCol = m_Grid.GetFocusCell().col;
 	if (pNotifyStruct != nullptr)
+	{
+		nRow = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow;
 		nCol = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn;
+	}
+	// A girder end has no negative length, height or manhole size: such a
+	// value goes back to the bridge's.
+	if (nRow >= 1 && nRow <= 2 && nCol >= 1 && nCol <= kDims && m_Grid.GetTextMatrixDouble(nRow, nCol) < 0)
+	{
+		MessageBox("시종점부 제원은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.", nRow == 1 ? "시점부 제원" : "종점부 제원",
+		           MB_OK | MB_ICONWARNING);
+		SetDataInit();
+		return;
+	}
 	if (nCol == kColB || nCol == kColC)
-		CheckSlopeRatio(nCol);
+		CheckSlopeRatio(nRow == 2 ? 2 : 1, nCol);
 	SetDataSave();
 	if (m_bSameSttEnd)
 	{
@@ -211,20 +228,22 @@ void CStartEndJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	DrawInputDavaroView(TRUE);
 }
 
-void CStartEndJewonDlg::CheckSlopeRatio(int nCol)
+void CStartEndJewonDlg::CheckSlopeRatio(int nRow, int nCol)
 {
-	// The rule reads and writes the start row whichever row was edited;
-	// C is compared as the text the person sees.
-	const CString t = Num(m_Grid.GetTextMatrixDouble(1, kColB) / kSlopeRatio);
+	// The sloped end of the girder on the row edited rises 1 in 5: a new B
+	// sets its C, a C that does not match sets its B. The other end keeps
+	// its own values. C is compared as a number, so "250.0" matches 250.
+	const double dB = m_Grid.GetTextMatrixDouble(nRow, kColB);
+	const double dC = m_Grid.GetTextMatrixDouble(nRow, kColC);
 	if (nCol == kColB)
-		m_Grid.SetTextMatrix(1, kColC, t);
-	else if (nCol == kColC && t != m_Grid.GetTextMatrix(1, kColC))
+		m_Grid.SetTextMatrix(nRow, kColC, Num(dB / kSlopeRatio));
+	else if (nCol == kColC && std::fabs(dB / kSlopeRatio - dC) > kSlopeTolerance)
 	{
-		MessageBox("거더 경사면과 높이의 비(5:1)가 맞지 않습니다.\n다시 확인해 주십시오", "시점부 제원",
-		           MB_OK | MB_ICONWARNING);
+		MessageBox("거더 경사면과 높이의 비(5:1)가 맞지 않습니다.\n다시 확인해 주십시오",
+		           nRow == 1 ? "시점부 제원" : "종점부 제원", MB_OK | MB_ICONWARNING);
 		CString b;
-		b.Format("%.lf", kSlopeRatio * m_Grid.GetTextMatrixDouble(1, kColC));
-		m_Grid.SetTextMatrix(1, kColB, b);
+		b.Format("%.lf", kSlopeRatio * dC);
+		m_Grid.SetTextMatrix(nRow, kColB, b);
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);
 }

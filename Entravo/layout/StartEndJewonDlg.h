@@ -67,7 +67,7 @@ private:
 	void SetGridTitle();
 	void SetEndRowState();
 	void UpdateManholeControls();
-	void CheckSlopeRatio(int nCol);
+	void CheckSlopeRatio(int nRow, int nCol);
 	void ShowTaperBitmap(int nType);
 	// The end's seven dimensions become the start's.
 	void CopyStartToEnd();

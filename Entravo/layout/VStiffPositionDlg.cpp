@@ -478,6 +478,7 @@ void CVStiffPositionDlg::SetDataSave()
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	UpdateData(TRUE);
+	RefuseNegativeSpacing();
 	pBridge->SetVStiffSpacing(m_dSpacing);
 	pBridge->SetVStiffRefDistance(m_dDisCenter);
 	pBridge->SetVStiffRefMode(m_nLengthType);
@@ -671,7 +672,16 @@ void CVStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 	}
 	else
 		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
-	for (long p : AffectedLengthRows(r))
+	// The rows as they stood before the edit, for a refusal.
+	const std::vector<long> rows = AffectedLengthRows(r);
+	std::vector<std::vector<CString>> kept;
+	for (long p : rows)
+	{
+		kept.emplace_back();
+		for (int k = 1; k < m_Grid.GetColumnCount(); ++k)
+			kept.back().push_back(m_Grid.GetTextMatrix((int)p, k));
+	}
+	for (long p : rows)
 	{
 		const long m = GetMatchColumn(r, c, p);
 		if (m < 1)
@@ -689,6 +699,21 @@ void CVStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 		}
 		ApplyVStiffLengthChange(p, m, dChange, p == r ? dOld : VCell(m_Grid, p, m));
 	}
+	// An interval of negative length puts a stiffener past its neighbour or
+	// past the panel's cross member: the edit is refused on every row.
+	for (long p : rows)
+		for (int k = 1; k < m_Grid.GetColumnCount(); ++k)
+			if (!m_Grid.GetTextMatrix((int)p, k).IsEmpty() && VCell(m_Grid, p, k) < 0)
+			{
+				for (size_t i = 0; i < rows.size(); ++i)
+					for (int kk = 1; kk < m_Grid.GetColumnCount() && kk - 1 < (int)kept[i].size(); ++kk)
+						m_Grid.SetTextMatrix((int)rows[i], kk, kept[i][(size_t)kk - 1]);
+				MessageBox("수직보강재 간격은 '0' 보다 작을 수 없습니다. 수직보강재는 앞뒤 수직보강재와 가로보 사이에 "
+				           "있어야 합니다.\n다시 확인해 주십시오.",
+				           "수직보강재 위치", MB_OK | MB_ICONWARNING);
+				m_Grid.SetRedraw(TRUE, TRUE);
+				return;
+			}
 	SaveGridToTable();
 }
 
@@ -750,9 +775,25 @@ void CVStiffPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
 
 // ---- buttons ------------------------------------------------------------------------------------------
 
+BOOL CVStiffPositionDlg::RefuseNegativeSpacing()
+{
+	// A spacing below 0 lays out no stiffener but is no "설치안함" either:
+	// the bridge's spacing comes back.
+	if (m_dSpacing >= 0.0)
+		return FALSE;
+	MessageBox("수직보강재 기본배치간격은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.", "수직보강재 위치",
+	           MB_OK | MB_ICONWARNING);
+	CDararIzidurApp* pBridge = Bridge();
+	m_dSpacing = pBridge != nullptr ? std::max(0.0, pBridge->GetVStiffSpacing()) : 0.0;
+	if (GetSafeHwnd() != nullptr)
+		UpdateData(FALSE);
+	return TRUE;
+}
+
 void CVStiffPositionDlg::OnButtonLayout()
 {
 	UpdateData(TRUE);
+	RefuseNegativeSpacing();
 	LayoutBySpacing(FALSE);
 	BuildPanelTable();
 	RecolourGrid();
@@ -770,6 +811,7 @@ void CVStiffPositionDlg::OnButtonLayout()
 void CVStiffPositionDlg::OnButtonLayoutEqual()
 {
 	UpdateData(TRUE);
+	RefuseNegativeSpacing();
 	LayoutBySpacing(TRUE);
 	BuildPanelTable();
 	RecolourGrid();

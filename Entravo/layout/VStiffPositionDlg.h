@@ -100,6 +100,9 @@ private:
 	CDararIzidurApp* Bridge() const;
 	long QtyGirder() const;
 	std::vector<long> AffectedLengthRows(long nRow) const;
+	// A negative spacing of the edit: message, the bridge's spacing back;
+	// TRUE when it was refused.
+	BOOL RefuseNegativeSpacing();
 	// The last column of a row that holds text (0 for none).
 	long GetLastCol(long nRow) const;
 	void ClearRowFrom(long nRow, long nCol);

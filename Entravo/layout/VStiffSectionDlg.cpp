@@ -189,11 +189,43 @@ void CVStiffSectionDlg::OnButtonDefault()
 	DrawPreview();
 }
 
+BOOL CVStiffSectionDlg::IsAcceptable(int i, const double v[kValues])
+{
+	// A stiffener has a width and a thickness; its top gap A and its square
+	// edge B are never negative, and B lies within the width C.
+	switch (i)
+	{
+	case 0:
+		return v[0] >= 0.0;
+	case 1:
+		return v[1] >= 0.0 && (v[2] <= 0.0 || v[1] <= v[2]);
+	case 2:
+		return v[2] > 0.0 && v[2] >= v[1];
+	default:
+		return v[i] > 0.0;
+	}
+}
+
 void CVStiffSectionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)pNotifyStruct;
 	(void)result;
+	double old[kValues];
+	std::copy(m_dValue, m_dValue + kValues, old);
 	ReadGrid();
+	// A value the section cannot have goes back to what it was; the other
+	// values of the edit stay.
+	BOOL bRefused = FALSE;
+	for (int i = 0; i < kValues; ++i)
+		if (m_dValue[i] != old[i] && !IsAcceptable(i, m_dValue))
+		{
+			m_dValue[i] = old[i];
+			bRefused = TRUE;
+		}
+	if (bRefused)
+		MessageBox("수직보강재의 폭(C)과 두께(T)는 '0' 보다 커야 하고, A와 B는 '0' 보다 작을 수 없으며, B는 C보다 "
+		           "클 수 없습니다.\n다시 확인해 주십시오.",
+		           "수직보강재 대표단면", MB_OK | MB_ICONWARNING);
 	SetDataInit();
 	DrawPreview();
 }

@@ -48,6 +48,9 @@ public:
 	void DrawPreview();
 	void OnButtonDefault();
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
+	// Whether value i may stand beside the others (mm): C and T above 0, A
+	// and B not below 0, B not beyond C.
+	static BOOL IsAcceptable(int i, const double v[kValues]);
 
 	CGridCtrl& GetGrid() { return m_Grid; }
 	CDavaroView* GetView() const { return m_pView; }

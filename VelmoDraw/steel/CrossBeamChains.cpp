@@ -67,23 +67,18 @@ Chain PlanWidthChain(double tL, double sL, double Dp, double P, bool bLeft, bool
 Chain SideChain(double tFlangeLower, double Hw, double LH, double T1, double H, double T2, double tFlangeUpper)
 {
 	Chain c;
+	// Without a drop (LH <= 0) only the drop falls away: the beam's flanges
+	// and web keep their own segments and the gap under the beam takes what
+	// is left of Hw, so the chain closes on the girder depth and every text
+	// reads a dimension of the beam.
+	const double d = LH > 0 ? LH : 0.0;
 	c.push_back(Len(tFlangeLower));
+	c.push_back(Len(Hw - (d + T2 + H + T1)));
+	c.push_back(Len(T1));
+	c.push_back(Len(H));
+	c.push_back(Len(T2));
 	if (LH > 0)
-	{
-		c.push_back(Len(Hw - (LH + T2 + H + T1)));
-		c.push_back(Len(T1));
-		c.push_back(Len(H));
-		c.push_back(Len(T2));
 		c.push_back(Len(LH));
-	}
-	else
-	{
-		// Without a drop the beam's top meets the girder's: the gap takes
-		// the upper flange thickness too, so the chain closes on Hw.
-		c.push_back(Len(Hw - (T2 + H + T1)));
-		c.push_back(Len(T1));
-		c.push_back(Len(H + T2));
-	}
 	c.push_back(Len(tFlangeUpper));
 	return c;
 }

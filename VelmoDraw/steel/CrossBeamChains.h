@@ -45,8 +45,9 @@ Chain EndToEndChain(double tL, double EL, const std::vector<double>& spacings, d
 // flags, sR, tR.
 Chain PlanWidthChain(double tL, double sL, double Dp, double P, bool bLeft, bool bRight, double sR, double tR);
 // The side chain at a girder, bottom to top: lower flange, gap, T1, H, T2,
-// the drop LH and the upper flange.  With LH <= 0 the gap takes
-// Hw - T1 - H - T2 so that the chain still closes on the girder depth.
+// the drop LH and the upper flange.  With LH <= 0 the drop is left out and
+// the gap is Hw - T1 - H - T2, so that the chain still closes on the girder
+// depth.
 Chain SideChain(double tFlangeLower, double Hw, double LH, double T1, double H, double T2, double tFlangeUpper);
 
 // Bolts of the front member list: one web splice is 2 (sE+1)(sB+1).

@@ -169,7 +169,7 @@ void CCrossBeamDetailPage::DimBracketPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	Env(pData, &brk, 37);
 	const double sc = pDom->GetScaleDim();
 	const double xc = R ? -2 * (tR / 2 + c.m_P) / s : -(Dp - 2 * c.m_P) / s;
-	brk.CutLightning(xc, -v.M - 5 * sc, xc, v.M + 5 * sc, 0.5);
+	brk.CutLightning(xc, -v.M - 5 * sc, xc, v.M + 5 * sc, 1L, 0.5);
 	*pDom << brk;
 }
 
@@ -213,7 +213,9 @@ void CCrossBeamDetailPage::DimVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (vL < H)
 	{
 		DrawChain(d, "LEFT", CDPoint(-(T3 / 2 + vW), -T2 - vL), 1, 0, CString(), Chain{Len(vW - 10)});
-		DrawChain(d, "BOTTOM", CDPoint(-T3 / 2 - 10, -T2 - vL), 1, 0, CString(), Chain{Len(-(vW - 10))});
+		// Towards -x: the segment runs backwards, its text is its length.
+		DrawChain(d, "BOTTOM", CDPoint(-T3 / 2 - 10, -T2 - vL), 1, 0, CString(),
+		          Chain{Seg{-(vW - 10), Num(vW - 10), CString(), 0}});
 	}
 	// 4. the widths
 	DrawChain(d, "TOP", CDPoint(-(T3 / 2 + vW), 0), 1, 0, CString(),

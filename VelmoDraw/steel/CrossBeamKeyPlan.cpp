@@ -49,18 +49,6 @@ void CCrossBeamDetailPage::DrawKeyPlan(CDavaro* pDom, double dx, double dy, CPla
 	drawPyung.AddKeyPlan(&Dom, nullptr, nullptr, 100.0, 0, bSplice != 0, bJijum != 0, bDir != 0, 0, bCross != 0,
 	                     bOneLine != 0, -1, -1, 0, 0, o.m_Gen_ForwardText, o.m_Gen_ReverseText, 0, -1.0);
 	CPlateGirderApp* pCR = pBridge->GetGirder(-1);
-	if (bSummary && o.m_bCrossBeamDimTableLineInfo != 0 && pCR)
-	{
-		CPlateBxFinder f1(pCR), f2(pCR);
-		CPlateBasicIndex* pS = f1.GetBxFirst(BX_STT_GIRDER);
-		CPlateBasicIndex* pE = f2.GetBxFirst(BX_END_GIRDER);
-		if (pS && pE)
-		{
-			CGirderGeneralPage general;
-			general.m_pStd = m_pStd;
-			general.DrawAlignmentPointText(&Dom, pS, pE);
-		}
-	}
 	if (bSummary)
 		DrawKeyPlanMarks(&Dom);
 	else if (CrossBeamOf(pBx) != nullptr)
@@ -124,6 +112,22 @@ void CCrossBeamDetailPage::DrawKeyPlan(CDavaro* pDom, double dx, double dy, CPla
 			Dom.Move(-org.x, -org.y);
 			if (q2)
 				Dom.Rotate(drawPyung.GetRotateAnglePyung(q1, q2), 0, 0);
+		}
+	}
+	// The stations of the reference girder's ends, written by the girder
+	// general sheet's writer: it puts them at 0 and at the length of the
+	// stretch along x, under what the drawing holds, so the plan must run
+	// along x from its start first.
+	if (bSummary && o.m_bCrossBeamDimTableLineInfo != 0 && pCR)
+	{
+		CPlateBxFinder f1(pCR), f2(pCR);
+		CPlateBasicIndex* pS = f1.GetBxFirst(BX_STT_GIRDER);
+		CPlateBasicIndex* pE = f2.GetBxFirst(BX_END_GIRDER);
+		if (pS && pE)
+		{
+			CGirderGeneralPage general;
+			general.m_pStd = m_pStd;
+			general.DrawAlignmentPointText(&Dom, pS, pE);
 		}
 	}
 	if (!bSummary && o.m_bCrossBeamKeyPlanRover != 0)

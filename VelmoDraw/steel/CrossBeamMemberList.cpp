@@ -22,10 +22,16 @@
 
 namespace cross_beam_member_list
 {
+// The plate's size as the configuration writes it, without its "PL "
+// head: the lines carry their own ("1-WEB PL.%s"), and with both a line
+// read "1-WEB PL.PL 1,000x10x1,788".
 CString Plate(CPlateGirderApp* G, long nMark, CPlateBasicIndex* pBx, long nRow = 0, long nCol = 0, int bSide = 0)
 {
 	const CVector v = G->GetJewonTotal(nMark, pBx, nRow, nCol, 0, bSide, 1);
-	return CDelvoOptionStd::GetJewonString(1, v.x, v.y, v.z, "PL", 0);
+	CString s = CDelvoOptionStd::GetJewonString(1, v.x, v.y, v.z, "PL", 0);
+	if (s.Find("PL ") == 0)
+		s = s.Mid(3);
+	return s;
 }
 
 CString BoltLine(CDararIzidurApp* pBridge, CPlateGirderApp* G, CPlateBasicIndex* pBx, long nCount)

@@ -44,7 +44,10 @@ const std::vector<std::vector<CString>>& CPaintDetailPage::TableSectionRows()
 {
 	static const paint_tables::Rows k = paint_tables::WithHeader({
 	    {"수직보강재", "WV*HV*2+HV*TV", "WV*HV*2+HV*TV", "", "", ""},
-	    {"수직보강재*", "WV-HV-WV*H2/2+HV*TV", "WV-HV-WV*H2/2+HV*TV", "", "", ""},
+	    // The sniped stiffener: both faces less the cut triangle WV x H2 on
+	    // each, (WV*HV - WV*H2/2)*2, and its edge; written short to keep to
+	    // its cell.
+	    {"수직보강재*", "WV*(HV*2-H2)+HV*TV", "WV*(HV*2-H2)+HV*TV", "", "", ""},
 	    {"동바리용고리", "L*W*2+(L+W*2)*T", "L*W*2+(L+W*2)*T", "", "", ""},
 	});
 	return k;
@@ -83,7 +86,7 @@ const std::vector<std::vector<CString>>& CPaintDetailPage::TableCrossRows()
 	    {"거세트 상판", "(GB1+GB2)/2*GW1", "(GB1+GB2)/2*GW1", "", "", "(GB1+GB2)/2*GW1+GL1*T*2"},
 	    {"거세트 하판", "(GB1+GB3)/2*GW2+GL2*T*2", "(GB1+GB3)/2*GW2+GL2*T*2", "", "", ""},
 	    {"거세트 보강판", "GH2*GW2*2", "GH2*GW2*2", "", "", ""},
-	    {"거세트 보강재", "W*L*2+(W+L)*T*2", "GB1*L*2+(W+L)*T*2", "", "", ""},
+	    {"거세트 보강재", "W*L*2+(W+L)*T*2", "W*L*2+(W+L)*T*2", "", "", ""},
 	    {"거세트 공제", "GH2*GW3/2*2", "GH2*GW3/2*2", "", "", ""},
 	});
 	return k;
@@ -139,7 +142,10 @@ void CPaintDetailPage::DrawPaintNote(CDavaro* pDom, CDPoint pt, long nKind)
 		sNote = "TV : 수직보강재 두께";
 	grid.SetTextMatrix(0, 0, "NOTE)", 9);
 	grid.SetTextMatrix(0, 1, "1.", 10);
-	grid.SetTextMatrix(0, 2, sNote, 10);
+	// The note is longer than its cell: written from the cell's left edge
+	// (on the lower margin like the rest) it runs on to the right, where
+	// right-aligned it ran back over "NOTE)" and "1.".
+	grid.SetTextMatrix(0, 2, sNote, 8);
 	grid.Draw();
 	*pDom << grid;
 }

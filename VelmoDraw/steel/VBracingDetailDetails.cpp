@@ -139,9 +139,13 @@ void CVBracingDetailPage::DrawKeyPlan(CDavaro* pDom, CPlateBasicIndex* pBx)
 			CPlateGirderApp* G = pBridge->GetGirder(i);
 			CPlateGirderApp* GN = pBridge->GetGirder(i + 1);
 			CPlateBasicIndex* B2 = pBx->GetBxMatchByCrossBeam(GN, 0);
-			if (B2 == nullptr)
+			// Each girder's point at its own Bx of the line: at the page's
+			// station the points of a skewed line fall off the line and the
+			// band's far end turns with them.
+			CPlateBasicIndex* B1 = i == pBx->GetNumberGirder() ? pBx : pBx->GetBxMatchByCrossBeam(G, 0);
+			if (B2 == nullptr || B1 == nullptr)
 				continue;
-			const CDPoint P = G->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1));
+			const CDPoint P = G->GetXyGirderDis(B1->GetStation(), 0.0, CDPoint(0, 1));
 			const CDPoint P2 = GN->GetXyGirderDis(B2->GetStation(), 0.0, CDPoint(0, 1));
 			CDPoint u = P2 - P;
 			const double len = std::hypot(u.x, u.y);

@@ -322,11 +322,12 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		h = R0.bottom - R0.top;
 		work.Move(at.x, at.y);
 		work.Move(-R0.left, (item.nKind == 2 ? 30 * s : 0.0) - R0.bottom);
-		CDRect R = place(item.nID, item.sName);
+		const CDRect R = place(item.nID, item.sName);
 		if (bEmpty)
 			return;
-		if (item.nKind == 2)
-			R.bottom -= 30 * s;
+		// The key plan's title stands above the plan like every other title:
+		// over its rectangle lowered by the 30 s the plan stands raised, it
+		// was written across the plan's upper band.
 		work.SetScaleDim(s);
 		titler.AddTitleOnDom(&work, item.dTitleScale, R, item.sName, 1, 1, 0, 0, CString(), 1, 0.0);
 		place(item.nTitleID, item.sTitleName);
@@ -400,6 +401,15 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		         [&](CDavaro* d) { DrawSectionBB(d, pBx); }, w, h);
 		rowX += w + 30 * s;
 	}
+	else
+	{
+		// Without the details the row starts under the column (from the
+		// sheet's origin it would stand below the border) and the slab
+		// anchor detail follows the key plan along it.
+		rowX = colX;
+		rowY = colY;
+		anchor = CDPoint(rowX, rowY);
+	}
 	// 11 key plan
 	if (o.m_bVBracingKeyPlan != 0)
 	{
@@ -407,6 +417,8 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		progress("요약도 출력중...", 85);
 		drawItem({140, "요약도 상세", 141, "요약도 상세 제목", s, s6, 2}, CDPoint(rowX, rowY),
 		         [&](CDavaro* d) { DrawKeyPlan(d, pBx); }, w, h);
+		if (o.m_bVBracingDetail == 0)
+			anchor = CDPoint(rowX + w + 30 * s, rowY);
 	}
 	// 12 slab anchor detail
 	if (o.m_bVBracingAnchorBarDetail != 0 && pVb != nullptr && pVb->m_nAnchorsu > 0)
@@ -417,6 +429,8 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 	}
 	// 13 material table at the upper right (the tables keep their size on
 	// paper: a trial leaves them out)
+	BOOL bTable = FALSE;
+	CDRect rTable;
 	if (o.m_bVBracingBm != 0 && !bTrial)
 	{
 		progress("재료표 출력중...", 95);
@@ -424,7 +438,8 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		work.SetCalcExtRect();
 		const CDRect R = work.GetExtRect();
 		work.Move(W - (R.right - R.left) - 20 * s, H - 60 * s);
-		place(110, "재료표");
+		rTable = place(110, "재료표");
+		bTable = TRUE;
 	}
 	// 14 notes
 	if (o.m_bVBracingNote != 0 && !bTrial)
@@ -433,6 +448,25 @@ void CVBracingDetailPage::LayPage(CDavaro* pPage, COutMovePoint* pMove, BOOL bTr
 		progress("노트사항 출력중...", 100);
 		MakeNoteText();
 		DrawNote(&work, n);
+		// The notes stand at (650 s, 200 s) from their lower-left corner; a
+		// long material table of the line reaches down into them there.
+		// They then go 10 s under the table, or, when that would take them
+		// into the title block's band, 10 s left of it.
+		if (bTable)
+		{
+			work.SetCalcExtRect();
+			const CDRect N = work.GetExtRect();
+			const BOOL bApart = N.right <= rTable.left || rTable.right <= N.left || N.bottom <= rTable.top ||
+			                    rTable.bottom <= N.top;
+			if (!bApart && work.GetEttCount() > 0)
+			{
+				const double dDown = (rTable.top - 10 * s) - N.bottom;
+				if (N.top + dDown >= rDraw.top)
+					work.Move(0, dDown);
+				else
+					work.Move(rTable.left - 10 * s - N.right, 0);
+			}
+		}
 		place(80, "노트사항");
 	}
 	progress("출력완료", 100);

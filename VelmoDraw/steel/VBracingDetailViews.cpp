@@ -167,9 +167,14 @@ void CVBracingDetailPage::DrawMemberText(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0, 1), 1, 0);
 	double y = std::min(G[2].y, L[7].y) - (H + 15 * d);
 
+	// The gusset's size without the configuration's "PL " head: the line
+	// carries its own ("2-Guss.PL %s").
 	auto plate = [&](long nPos) {
 		const CVector v = pGir->GetJewonTotal(10, pBx, 0, nPos, 0, 1, 1);
-		return CDelvoOptionStd::GetJewonString(1, v.x, v.y, v.z, "PL", 0);
+		CString s = CDelvoOptionStd::GetJewonString(1, v.x, v.y, v.z, "PL", 0);
+		if (s.Find("PL ") == 0)
+			s = s.Mid(3);
+		return s;
 	};
 	CStringArray lines;
 	CString t;

@@ -254,17 +254,26 @@ TEST_F(VBracingDetailSheet, ViewsStandWhereTheCursorsPutThem)
 {
 	const double s = S();
 	const double H = BorderHeight();
-	// Details off: the key plan at (0, 30 s), the slab anchor detail at (0, 0).
+	// Details off: the row starts under the lower plan, the key plan first
+	// (its upper edge 30 s above the row) and the slab anchor detail after
+	// it; both stay on the sheet.
 	O().m_bVBracingDetail = 0;
 	COutMovePoint* pMove = Draw();
+	auto lower = ItemsOf(pMove, 22);
+	ASSERT_EQ(lower.size(), 1u);
+	const double yRowOff = lower[0]->m_rtExt.top - 40 * s;
 	auto key = ItemsOf(pMove, 140);
 	ASSERT_EQ(key.size(), 1u);
-	EXPECT_NEAR(key[0]->m_rtExt.left, 0.0, 1e-6);
-	EXPECT_NEAR(key[0]->m_rtExt.bottom, 30 * s, 1e-6);
+	EXPECT_NEAR(key[0]->m_rtExt.left, 80 * s, 1e-6);
+	EXPECT_NEAR(key[0]->m_rtExt.bottom, yRowOff + 30 * s, 1e-6);
 	auto anchor = ItemsOf(pMove, 50);
 	ASSERT_EQ(anchor.size(), 1u);
-	EXPECT_NEAR(anchor[0]->m_rtExt.left, 0.0, 1e-6);
-	EXPECT_NEAR(anchor[0]->m_rtExt.bottom, 0.0, 1e-6);
+	EXPECT_NEAR(anchor[0]->m_rtExt.left, key[0]->m_rtExt.right + 30 * s, 1e-6);
+	EXPECT_NEAR(anchor[0]->m_rtExt.bottom, yRowOff, 1e-6);
+	for (const OUT_MOVE_PART* p : ItemsOf(pMove, 140))
+		EXPECT_GT(p->m_rtExt.top, 0.0);
+	for (const OUT_MOVE_PART* p : ItemsOf(pMove, 50))
+		EXPECT_GT(p->m_rtExt.top, 0.0);
 
 	// Plans and front view off: detail 1 at the column's start.
 	O().m_bVBracingDetail = 1;
@@ -297,6 +306,17 @@ TEST_F(VBracingDetailSheet, ViewsStandWhereTheCursorsPutThem)
 			EXPECT_GT(p->m_rtExt.right - p->m_rtExt.left, 0.0) << id << " " << (LPCTSTR)p->m_sName;
 			EXPECT_GT(p->m_rtExt.bottom - p->m_rtExt.top, 0.0) << id << " " << (LPCTSTR)p->m_sName;
 		}
+	// Every view's title stands above its view, the key plan's too (over a
+	// rectangle lowered into the plan it would be written across it).
+	for (long id : {20L, 10L, 22L, 31L, 41L, 50L, 140L})
+	{
+		auto v = ItemsOf(pMove, id);
+		auto t = ItemsOf(pMove, id + 1);
+		ASSERT_FALSE(v.empty()) << id;
+		ASSERT_FALSE(t.empty()) << id;
+		// Shared numbers: the view is the last piece of its id, the title the first of id + 1.
+		EXPECT_GE(t.front()->m_rtExt.top, v.back()->m_rtExt.bottom - 1e-6) << id;
+	}
 	// The material table's upper-left corner 60 s under the border's top.
 	auto table = ItemsOf(pMove, 110);
 	ASSERT_EQ(table.size(), 1u);
@@ -392,6 +412,9 @@ TEST_F(VBracingDetailSheet, TheMemberListCountsTheBoltsAndACrossBeamBxDrawsNothi
 		EXPECT_EQ(texts[0].Find("1-L "), 0);
 		EXPECT_EQ(texts[1].Find("2-Guss.PL "), 0);
 		EXPECT_EQ(texts[3].Find("1-Guss.PL "), 0);
+		// The plate lines name the plate once: "2-Guss.PL 300x10x400".
+		for (const CString& t : texts)
+			EXPECT_EQ(t.Find("PL PL"), -1) << (LPCTSTR)t;
 		// Bolt rows 3 and 2 by default: 2 x (3 + 2) + 4.
 		EXPECT_EQ(texts[7].Find("14-H.T.B M"), 0) << (LPCTSTR)texts[7];
 		Vb()->m_uB = 4;
@@ -771,4 +794,69 @@ TEST_F(HBracingDetailSheet, EveryPageWritesACleanDxf)
 	const long n = Sheet()->CalcPageCount();
 	ASSERT_GT(n, 1);
 	AuditEveryPage(*m_pStd, First(), n, "hbracing-sheet");
+}
+
+// The note table keeps clear of the material table above it, however long
+// the table of the line is.
+TEST_F(VBracingDetailSheet, TheNotesKeepClearOfTheMaterialTable)
+{
+	const double dSta = velmo_test::kPlanVBracingSta;
+	std::vector<CBMRecord> rows;
+	for (long i = 0; i < 24; ++i)
+	{
+		CString s;
+		s.Format("부재 %ld", i + 1);
+		rows.push_back(BracingRow(0, dSta, 7, s, 75 + i, 1, 10.0));
+	}
+	std::map<long, std::vector<CBMRecord>> lists;
+	lists[BM_LIST_DETAIL] = rows;
+	m_pBM->Fill(lists);
+	O().m_bVBracingNote = 1;
+	COutMovePoint* pMove = Draw();
+	auto note = ItemsOf(pMove, 80);
+	auto table = ItemsOf(pMove, 110);
+	ASSERT_EQ(note.size(), 1u);
+	ASSERT_EQ(table.size(), 1u);
+	const CDRect n = note[0]->m_rtExt, t = table[0]->m_rtExt;
+	const bool bApartX = n.right <= t.left || t.right <= n.left;
+	const bool bApartY = n.bottom <= t.top || t.bottom <= n.top;
+	EXPECT_TRUE(bApartX || bApartY) << "note [" << n.left << ", " << n.top << ", " << n.right << ", " << n.bottom
+	                                << "] table [" << t.left << ", " << t.top << ", " << t.right << ", " << t.bottom
+	                                << "]";
+	// And both stay on the sheet.
+	EXPECT_GT(n.top, 0.0);
+}
+
+// On a skewed line (each girder's Bx of the line further along than the
+// last) the key plan's band still has its two ends parallel: each end
+// stands square to the line through the girders' own points.
+TEST_F(VBracingDetailSheet, TheKeyPlanBandFollowsASkewedLine)
+{
+	const long nG = Bridge()->GetGirdersu();
+	ASSERT_GE(nG, 3);
+	CPlateBasicIndex* pBx0 = VBx(0);
+	ASSERT_NE(pBx0, nullptr);
+	for (long g = 1; g < nG; ++g)
+	{
+		CPlateBasicIndex* p = pBx0->GetBxMatchByCrossBeam(Girder(g), 0);
+		ASSERT_NE(p, nullptr);
+		p->SetStation(pBx0->GetStation() + 1000.0 * g);
+	}
+	CDavaro dom;
+	dom.SetScaleDim(S());
+	Sheet()->DrawKeyPlan(&dom, pBx0);
+	long nBands = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_HATCH))
+	{
+		const std::vector<CDPoint> poly = static_cast<CObHatch*>(p)->GetPolygon(0);
+		if (poly.size() < 4)
+			continue;
+		// a1, a2, b2, b1: the first end a1 a2, the second b2 b1.
+		const CDPoint e1 = poly[1] - poly[0], e2 = poly[2] - poly[3];
+		if (std::fabs(e1.GetLength() - e2.GetLength()) > 1e-6 * e1.GetLength())
+			continue;
+		++nBands;
+		EXPECT_NEAR((e1.x * e2.y - e1.y * e2.x) / (e1.GetLength() * e2.GetLength()), 0.0, 1e-9);
+	}
+	EXPECT_EQ(nBands, 1);
 }

@@ -135,7 +135,12 @@ TEST(CrossBeamChainsTest, TheSideChainClosesOnTheGirderDepthWithAndWithoutADrop)
 	{
 		const cross_beam_chains::Chain ch = cross_beam_chains::SideChain(20, 2000, LH, 14, 1000, 12, 22);
 		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 20 + 2000 + 22) << LH;
-		EXPECT_EQ(ch.size(), LH > 0 ? 7u : 5u) << LH;
+		EXPECT_EQ(ch.size(), LH > 0 ? 7u : 6u) << LH;
+		// Without a drop only the drop falls away: every segment still reads
+		// a thickness or height of the beam (no "1,012" for H and T2 together).
+		EXPECT_EQ(ch[3].upper, CProgramSettingMng::Comma(1000)) << LH;
+		EXPECT_EQ(ch[4].upper, CProgramSettingMng::Comma(12)) << LH;
+		EXPECT_EQ(ch[1].upper, CProgramSettingMng::Comma(LH > 0 ? 2000 - 1026 - LH : 2000 - 1026)) << LH;
 	}
 	// The drop is the top segment under the upper flange.
 	EXPECT_EQ(cross_beam_chains::SideChain(20, 2000, 300, 14, 1000, 12, 22)[5].upper, CProgramSettingMng::Comma(300));
@@ -231,6 +236,18 @@ TEST_F(CrossBeamRoutines, TheMemberListCountsTheSpliceBoltsOfBothBrackets)
 	EXPECT_TRUE(RoutineHasPrefix(t, "1-WEB PL."));
 	EXPECT_TRUE(RoutineHasPrefix(t, "3-STIFF PL."));
 	EXPECT_TRUE(RoutineHasPrefix(t, "4-SPL PL."));
+	// Every plate line names the plate once ("1-WEB PL.1,000x10x..."), in
+	// the front list and in the plan's texts alike.
+	CDavaro plan;
+	plan.SetScaleDim(30);
+	m_pSheet->DrawPlanMemberTexts(&plan, pBx);
+	m_pSheet->DrawUpperFaceTexts(&plan, pBx);
+	m_pSheet->DrawLowerFaceTexts(&plan, pBx);
+	std::vector<CString> all = t;
+	for (const CString& s : RoutineTexts(plan))
+		all.push_back(s);
+	for (const CString& s : all)
+		EXPECT_EQ(s.Find("PL.PL"), -1) << (LPCTSTR)s;
 	// The list grows downwards on one x.
 	std::vector<CObText*> objs;
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
@@ -435,6 +452,9 @@ TEST_F(CrossBeamRoutines, AStiffenerDownToTheLowerFlangeHasNoSnipeButALowerCorne
 		}
 		EXPECT_EQ(nTyp, c.nLeaders) << c.vL;
 		EXPECT_EQ(nOne, c.nSnipeMarks) << c.vL;
+		// The snipe's chain towards -x still reads its length.
+		for (const CString& s : RoutineTexts(dom))
+			EXPECT_NE(s.Find("-"), 0) << (LPCTSTR)s;
 	}
 }
 
@@ -558,4 +578,82 @@ TEST_F(CrossBeamRoutines, ALongMaterialTableGoesOnOverAPageOfItsOwn)
 		EXPECT_EQ(RoutineHas(texts, "판16"), k == nFirst) << k;
 		EXPECT_EQ(RoutineHas(texts, "판17"), k != nFirst) << k;
 	}
+}
+
+// The bracket flange plan's break line crosses the flange at the chain C
+// start with the zig-zag of the detail kind at half its size: 1.5 paper
+// millimetres each way of the line.
+TEST_F(CrossBeamRoutines, TheBracketPlanBreakLineHasItsHalfSizeZigZag)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	const double sc = 10.0;
+	CDavaro dom;
+	dom.SetScaleDim(sc);
+	m_pSheet->DimBracketPlan(&dom, pBx, 1);
+	// The break line leaves (x_c, -uM - 5 sc) and ends at (x_c, uM + 5 sc).
+	double xc = 0;
+	bool bFound = false;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		if (std::fabs(l->m_SttPoint.y - (-pC->m_uM - 5 * sc)) < 1e-6)
+		{
+			xc = l->m_SttPoint.x;
+			bFound = true;
+		}
+	}
+	ASSERT_TRUE(bFound);
+	double dMax = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		for (const auto& q : {l->m_SttPoint, l->m_EndPoint})
+			if (std::fabs(q.y) < 2 * sc && std::fabs(q.x - xc) < 3 * sc)
+				dMax = std::max(dMax, std::fabs(q.x - xc));
+	}
+	EXPECT_NEAR(dMax, 1.5 * sc, 1e-6);
+}
+
+// The location plan of the dimension-table page writes the stations of the
+// reference girder's ends at those ends: both texts stand within the plan's
+// length, under it.
+TEST_F(CrossBeamRoutines, TheLocationPlanWritesItsEndStationsAtThePlansEnds)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	m_pStd->m_Options.m_bCrossBeamDimTableLineInfo = 1;
+	// The alignment away from the plan's origin, as a real project's is.
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetXyBp(CDPoint(50000.0, 30000.0));
+	pLine->SetXyEp(CDPoint(250000.0, 30000.0));
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	CDavaro dom;
+	dom.SetScaleDim(m_pSheet->GetScale());
+	m_pSheet->DrawKeyPlan(&dom, 0.0, 0.0, nullptr, 1);
+	double x0 = 1e30, x1 = -1e30, y0 = 1e30;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		x0 = std::min({x0, l->m_SttPoint.x, l->m_EndPoint.x});
+		x1 = std::max({x1, l->m_SttPoint.x, l->m_EndPoint.x});
+		y0 = std::min({y0, l->m_SttPoint.y, l->m_EndPoint.y});
+	}
+	ASSERT_LT(x0, x1);
+	const double tol = 0.05 * (x1 - x0);
+	long n = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		if (t->m_sText.Find("STA.") != 0)
+			continue;
+		++n;
+		EXPECT_GE(t->m_Pos.x, x0 - tol) << (LPCTSTR)t->m_sText;
+		EXPECT_LE(t->m_Pos.x, x1 + tol) << (LPCTSTR)t->m_sText;
+		EXPECT_LE(t->m_Pos.y, y0 + tol) << (LPCTSTR)t->m_sText;
+		EXPECT_GT(t->m_Pos.y, y0 - (x1 - x0)) << (LPCTSTR)t->m_sText;
+	}
+	EXPECT_EQ(n, 2);
 }

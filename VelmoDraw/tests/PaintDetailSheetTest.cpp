@@ -135,8 +135,9 @@ TEST_F(PaintDetailSheet, TheSectionScaleDrawsTheSectionViewsLargerWithTheirScale
 	pMng->InitPage();
 	ASSERT_TRUE(pMng->DrawPage(First()));
 	const CDRect b = Placed(1, 20)->m_rtExt;
-	// The note under the view keeps its paper size; the section doubles.
-	EXPECT_GT(b.right - b.left, 1.5 * (a.right - a.left));
+	// The note under the view keeps its paper size (and may reach further
+	// right than the view); the section doubles in height.
+	EXPECT_GT(b.bottom - b.top, 1.5 * (a.bottom - a.top));
 	bool bLine = false;
 	for (CDrawObject* p : m_pStd->GetDavaro(First())->GetObjectList(ETT_TEXT))
 		if (static_cast<CObText*>(p)->m_sText == "S = 1 : 10")
@@ -191,6 +192,22 @@ TEST_F(PaintDetailSheet, EveryFormulaTableHasSixColumnsAndEveryCellWritten)
 	const auto& upper = CPaintDetailPage::TableCrossRows()[12];
 	EXPECT_EQ(upper[0], "거세트 상판");
 	EXPECT_EQ(upper[5], upper[1] + "+GL1*T*2");
+	// The sniped stiffener is the plain one less the cut triangle WV x H2 on
+	// each face: an area, not a width less a height.
+	const auto& sniped = CPaintDetailPage::TableSectionRows()[2];
+	EXPECT_EQ(sniped[0], "수직보강재*");
+	EXPECT_EQ(sniped[1], "WV*(HV*2-H2)+HV*TV");
+	EXPECT_EQ(sniped[2], sniped[1]);
+	// A plate painted alike in the shop and on site has one formula in both
+	// outer-paint columns, in its own letters.
+	for (const auto* rows : {&CPaintDetailPage::TableGeneralRows(), &CPaintDetailPage::TableSectionRows(),
+	                         &CPaintDetailPage::TableCrossRows()})
+		for (size_t i = 1; i < rows->size(); ++i)
+		{
+			const auto& r = (*rows)[i];
+			if (!r[1].IsEmpty() && !r[2].IsEmpty())
+				EXPECT_EQ(r[2], r[1]) << (LPCTSTR)r[0];
+		}
 }
 
 TEST_F(PaintDetailSheet, TheNoteWritesItsKindsTextOrLeavesItEmpty)
@@ -218,6 +235,21 @@ TEST_F(PaintDetailSheet, TheNoteWritesItsKindsTextOrLeavesItEmpty)
 		EXPECT_EQ(t[1], "1.");
 		if (c.sText)
 			EXPECT_EQ(t[2], c.sText);
+		// The texts follow one another from the left: the note, longer than
+		// its cell, runs on to the right, not back over "NOTE)" and "1.".
+		double xRight = -1e30;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const CObText* o = static_cast<CObText*>(p);
+			if (o->m_sText.IsEmpty())
+				continue;
+			CDPoint box[4];
+			o->GetBox(box);
+			const double l = std::min({box[0].x, box[1].x, box[2].x, box[3].x});
+			const double r = std::max({box[0].x, box[1].x, box[2].x, box[3].x});
+			EXPECT_GE(l, xRight - 1e-6) << (LPCTSTR)o->m_sText;
+			xRight = r;
+		}
 	}
 }
 

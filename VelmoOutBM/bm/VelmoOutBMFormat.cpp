@@ -2,7 +2,9 @@
 
 #include <Davaro/Davaro.h>
 #include <Tabwerk/WmfViewerDlg.h>
+#include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -39,6 +41,20 @@ CString FormatOfDecimals(long nDec)
 	for (long i = 0; i < nDec; ++i)
 		s += "0";
 	return s;
+}
+
+// Width in points of the first nColumns columns of the active sheet; a
+// control without a book gives nColumns columns of dColumnPt.
+double BlockWidth(CXLControl* pXL, double nColumns, double dColumnPt)
+{
+	CXLBook* pBook = pXL != nullptr ? pXL->GetBook() : nullptr;
+	if (pBook == nullptr || pXL->GetActiveSheetIndex() < 0)
+		return nColumns * dColumnPt;
+	const CXLSheet& sheet = pBook->GetSheet(pXL->GetActiveSheetIndex());
+	double d = 0.0;
+	for (int c = 0; c < static_cast<int>(nColumns); ++c)
+		d += sheet.GetColumnWidthPoints(c);
+	return d > 0.0 ? d : nColumns * dColumnPt;
 }
 
 // The installation directory of the pictures' files.
@@ -219,17 +235,23 @@ void CVelmoOutBMFormat::InsertDomByRows(CXLControl* pXL, CDavaro* pDom, long* pR
 		return;
 	const double a = dx / dy;
 	const double h = pXL->GetCellHeight(1, -1);
-	const double H = nRows * kUnitsPerRow;
-	double W = H * a;
 	const double C = bWide ? 56.0 : 45.0;
+	// Picture units: a sheet row is 30 units down, the block of C columns
+	// C x 16.5 units across; the sheet places them in points.
+	const double ky = h / kUnitsPerRow;
+	const double kx = BlockWidth(pXL, C, kRowsColumnUnits * ky) / (C * kRowsColumnUnits);
+	const double H = nRows * kUnitsPerRow;
+	double W = H * ky * a / kx;
 	const double dAvail = C * kRowsColumnUnits - 2.0 * dLeft;
 	if (W > dAvail)
 		W = dAvail;
 	if (bCenter)
 		dLeft = (C * kRowsColumnUnits - W) * 0.5;
-	const double s = W / (H * a);
+	const double s = W * kx / (H * ky * a);
 	pDom->RedrawByHVScale(s, s, TRUE);
-	pXL->AddDomWmfAuto(pDom, FixedDirectory(), dLeft * h / kUnitsPerRow, (*pRow - 1) * h, W, H);
+	// The picture fills the rows it is given and no more, so that the
+	// cells below it stay in sight.
+	pXL->AddDomWmfAuto(pDom, FixedDirectory(), dLeft * kx, (*pRow - 1) * h, W * kx, H * ky);
 	if (CWmfViewerDlg* pViewer = CXLControl::GetWmfViewer())
 		pViewer->InsertDavaro(pDom, CString());
 	if (bAdvance)
@@ -247,15 +269,17 @@ void CVelmoOutBMFormat::InsertDomByWidth(CXLControl* pXL, CDavaro* pDom, long* p
 		return;
 	const double a = dx / dy;
 	const double h = pXL->GetCellHeight(1, -1);
-	const double W = nWidth * kWidthColumnUnits;
-	const double H = W / a;
 	const double C = bWide ? 56.0 : 37.0;
+	// Here a column is 18 units across; the height follows in points.
+	const double kx = BlockWidth(pXL, C, kWidthColumnUnits * h / kUnitsPerRow) / (C * kWidthColumnUnits);
+	const double W = nWidth * kWidthColumnUnits;
+	const double dHeight = W * kx / a;  // points
 	if (bCenter)
 		dLeft = C * kWidthColumnUnits * 0.5 - W * 0.5;
-	pXL->AddDomWmfAuto(pDom, FixedDirectory(), dLeft * h / kUnitsPerRow, (*pRow - 1) * h, W, H);
+	pXL->AddDomWmfAuto(pDom, FixedDirectory(), dLeft * kx, (*pRow - 1) * h, W * kx, dHeight);
 	if (CWmfViewerDlg* pViewer = CXLControl::GetWmfViewer())
 		pViewer->InsertDavaro(pDom, CString());
-	*pRow = static_cast<long>(*pRow + H / kUnitsPerRow);
+	*pRow = static_cast<long>(*pRow + (h > 0.0 ? dHeight / h : 0.0));
 	if (bAdvance)
 		*pRow += 1;
 }

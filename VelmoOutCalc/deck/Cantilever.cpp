@@ -52,6 +52,10 @@ void CXLDesignFloor::WriteCantilever(long bLeft)
 	// What the dimension block leaves for the items belongs to this sheet only.
 	m_bBarrierInnerLengthWritten = FALSE;
 	m_nBarrierHeightFirst = m_nBarrierHeightLast = -1;
+	// A side whose items write no live moment (no wheel on the cantilever)
+	// hands none on, not that of an earlier report.
+	if (s == 0 || s == 1)
+		m_nLiveMomentRow[s] = m_nCantileverUltimateMomentRow[s] = 0;
 	if (pDM == nullptr || pBridge == nullptr || pCalc == nullptr)
 		return;
 
@@ -168,6 +172,7 @@ void CXLDesignFloor::WriteCantileverUltimateBlock()
 	WriteCantileverLoadCombination();
 	const long r = m_nRow;
 	m_nCantileverUltimateRow[s] = r;
+	m_nCantileverUltimateMomentRow[s] = KeyRow("MAXMOMENT");
 	if (m_bLeft)
 	{
 		if (r < 98)

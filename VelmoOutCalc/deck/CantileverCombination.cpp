@@ -265,7 +265,10 @@ void CXLDesignFloor::WriteCantileverLoadCombination()
 		{
 			if (dR >= 0.0)
 			{
-				combos.push_back(TankCombination(dR > 0.0));
+				// The tank's centrifugal moment exists only where its wheel
+				// stands on the side (side value > 0); without it the curve
+				// adds nothing rather than an empty term.
+				combos.push_back(TankCombination(dR > 0.0 && HasKey("CENTLOAD_TANK")));
 				suffixes.push_back(kSuffixTank);
 			}
 			maxKeys.push_back("COMPOSEMU5");
@@ -274,7 +277,7 @@ void CXLDesignFloor::WriteCantileverLoadCombination()
 		{
 			if (dR >= 0.0)
 			{
-				combos.push_back(TrailerCombination(dR > 0.0));
+				combos.push_back(TrailerCombination(dR > 0.0 && HasKey("CENTLOAD_TRAILER")));
 				suffixes.push_back(kSuffixTrailer);
 			}
 			maxKeys.push_back("COMPOSEMU6");

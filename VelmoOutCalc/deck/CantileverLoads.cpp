@@ -73,7 +73,7 @@ void CXLDesignFloor::WriteCantileverDeadLoad()
 	strSum.Format("=SUM(W%d:W%d)", (int)r, (int)(m_nRow - 1));
 	box(strSum, "W", "Z", 0, 6, "DEADLOAD");
 	m_nDeadMomentRow[s] = m_nRow;
-	++m_nRow;
+	// "∴ Md" stands right below the total.
 	SetLines(1);
 	PutText(FillFormula(R"~(="∴ Md = "& ROUND(%s,3)&" kN·m ")~", {"DEADLOAD"}), "V", "Z", 1, 1, 0);
 }
@@ -104,6 +104,8 @@ void CXLDesignFloor::WriteCantileverCrowdLoad()
 	PutText(s1, "L", "L", 1, 1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutNumber(rec::MomentLive(pCalc, s) * 0.000001, "F", "H", 0, 3, 6, 0, "WALKLOAD", 3);
+	// On a walkway the crowd moment is the live moment of the cantilever.
+	m_nLiveMomentRow[s] = m_nRow;
 	PutText("kN·m/m", "I", "I", 1, 1, 0);
 	WriteSubHeading("· 보도등에 재하하는 등분포하중에는 충격계수를 고려하지 아니한다.", "(☞ 도.설.기 2.1.3)", 2);
 
@@ -227,6 +229,8 @@ void CXLDesignFloor::WriteCantileverLiveLoad()
 	PutText(FillFormula(R"~(="활하중 1 + 활하중 2 = "&%s&" + "&%s)~", {"LIVELOAD1", "LIVELOAD2"}), "F", "F", 1, 1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(FillFormula("=%s+%s", {"LIVELOAD1", "LIVELOAD2"}), "F", "H", 0, 3, 6, 0, "LIVELOAD", 3);
+	// The ultimate check of a prestressed slab takes both wheel lines.
+	m_nLiveMomentRow[s] = m_nRow;
 	PutText("kN·m / m", "I", "I", 1, 1, 0);
 }
 
@@ -285,11 +289,24 @@ void CXLDesignFloor::WriteCantileverCollisionLoad()
 	PutText(" kN/m", "I", "I", 1, 1, 0);
 	PutText("Mco", "C", "D", 0, 0, 2);
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText(FillFormula(R"~(=" "&ROUND(%s,3)&" × "&ROUND(SUM(%s:%s),3))~", {"HORIFORCE1", strH1, strH3}), "F", "I",
-	        0, 0, 0);
+	PutText(strH1.IsEmpty()
+	            ? FillFormula(R"~(=" "&ROUND(%s,3)&" × 0")~", {"HORIFORCE1"})
+	            : FillFormula(R"~(=" "&ROUND(%s,3)&" × "&ROUND(SUM(%s:%s),3))~", {"HORIFORCE1", strH1, strH3}),
+	        "F", "I", 0, 0, 0);
 	PutText("=", "J", "J", 0, 0, 6);
-	PutText(FillFormula("=%s*SUM(%s:%s)", {"HORIFORCE1", strH1, strH3}), "K", "M", 0, 0, 6, 0, "MOMENT2", 3);
-	PutText("kN·m/m", "N", "N", 2, 1, 0);
+	if (strH1.IsEmpty())
+	{
+		// A barrier without heights has no top to load: its moment is 0 and
+		// the row says which input is missing (no formula over no cells).
+		PutText(FillFormula("=%s*0", {"HORIFORCE1"}), "K", "M", 0, 0, 6, 0, "MOMENT2", 3);
+		PutText("kN·m/m", "N", "N", 0, 1, 0);
+		PutText("← 방호벽 높이 입력 없음", "P", "P", 2, 3, 0);
+	}
+	else
+	{
+		PutText(FillFormula("=%s*SUM(%s:%s)", {"HORIFORCE1", strH1, strH3}), "K", "M", 0, 0, 6, 0, "MOMENT2", 3);
+		PutText("kN·m/m", "N", "N", 2, 1, 0);
+	}
 
 	PutText(FillFormula(R"~(=IF( OR(%s>200, %s=0.0),"· 곡선반경 R ＞ 200m 이므로 ①과 ②에 의해 계산된 값중에서 큰 값을 적용 ","곡선반경 R ≤ 200m 이므로 ①과 ②에 의해 계산된 값중에서 큰 값의 2배를 적용"))~",
 	                    {"R", "R"}),
@@ -394,7 +411,8 @@ void CXLDesignFloor::WriteCantileverWindLoad()
 	PutText("Mw", "C", "D", 0, 0, 2);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(FillFormula("=%s", {"WINDPW"}), "F", "G", 0, 0, 6);
-	PutText("kN/m² × ", "H", "J", 0, 0, 6);
+	// Pw is already a force per metre of the edge.
+	PutText("kN/m × ", "H", "J", 0, 0, 6);
 	PutText(FillFormula(FormatText("=%%s/2 + %g", dBase * 0.001), {"WINDH"}), "K", "L", 0, 0, 6, 0, "WINDMOMENTH", 3);
 	PutText("=", "M", "M", 0, 0, 6);
 	PutText(FillFormula("=%s * %s", {"WINDPW", "WINDMOMENTH"}), "N", "O", 0, 3, 6, 0, "WINDLOAD", 3);
@@ -428,7 +446,13 @@ void CXLDesignFloor::WriteCantileverCentrifugalLoad()
 		PutText(pcfDisplay(), "F", "F", 1, 1, 0);
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText(pcf(), "F", "H", 0, 0, 6, 0, "PCF" + sfx, 3);
-		PutText("kN·m", "I", "I", 1, 1, 0);
+		// A force per metre of slab; its moment at 1.8 m follows.
+		// Without a distribution width of the wheel (the deck design gave
+		// none) the general force is 0 and the row says so.
+		const bool bNoWidth = sfx.IsEmpty() && !(dWidth > 0.0);
+		PutText("kN/m", "I", "I", bNoWidth ? 0 : 1, 1, 0);
+		if (bNoWidth)
+			PutText("← 윤하중 분포폭 입력 없음", "K", "K", 1, 3, 0);
 		WriteSymbol("Mcf");
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText("Pcf × 1.8", "F", "F", 0, 1, 0);
@@ -443,7 +467,10 @@ void CXLDesignFloor::WriteCantileverCentrifugalLoad()
 		WriteSubHeading("· 일반활하중 작용시");
 	CString strDisplay, strPcf;
 	strDisplay.Format(R"~(=" ( "&ROUND(%%s,3)&" / "&ROUND(%.3f,3)&" ) × "&ROUND(%%s,3)&" / 100.0")~", dWidth);
-	strPcf.Format("=%%s/%g*%%s/100.0", dWidth);
+	if (dWidth > 0.0)
+		strPcf.Format("=%%s/%g*%%s/100.0", dWidth);
+	else
+		strPcf = "=0*%s*%s";
 	block(
 	    "VELOCITY", "", "( Pr / E ) × CF / 100.0", [&] { return FillFormula(strDisplay, {"PR", "CF"}); },
 	    [&] { return FillFormula(strPcf, {"PR", "CF"}); });

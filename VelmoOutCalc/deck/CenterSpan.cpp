@@ -38,6 +38,7 @@ void CXLDesignFloor::WriteCenterSpan()
 	m_bCenterWalkwayMoment = FALSE;
 	// Set again below when this run writes the block on the ultimate-check sheet.
 	m_nUltimateComboRow = 0;
+	m_nCenterUltimateMomentRow = 0;
 	CDararIzidurApp* pBridge = GetBridge();
 	CCalcData* pCalc = GetCalcData();
 	if (pBridge == nullptr || pCalc == nullptr)
@@ -75,6 +76,9 @@ void CXLDesignFloor::WriteCenterSpan()
 			m_nRow = kUltimateFirstRow;
 			WriteCenterLoadCombination();
 			m_nUltimateComboRow = m_nRow;
+			// Where the design moment stands: the maximum row, or the single
+			// combination two rows above the block's end.
+			m_nCenterUltimateMomentRow = KeyRow("MAXMOMENT");
 			const long r = m_nUltimateComboRow;
 			if (r < kUltimateLastRow)
 			{

@@ -130,7 +130,8 @@ void CXLDesignFloor::WriteCenterDeadLoad()
 		CString strValue = arr[i + 1];
 		strValue.Trim();
 		PutText(strValue, "P", "R", 0, 0, 6, 0, "WD", 3);
-		PutText("kN", "S", "S", 1, 1, 0);
+		// A load per square metre of slab; Wd × L² gives kN·m per metre strip.
+		PutText("kN/m²", "S", "S", 1, 1, 0);
 	}
 	WriteCenterSpanRow(GetCenterSpanGeometry());
 	PutText("∴", "D", "D", 0, 0, 6);
@@ -234,8 +235,18 @@ void CXLDesignFloor::WriteTankPr(const char* szWords)
 	PutText(FillFormula(R"~(=" "&ROUND(%s,3)&"  /  2  /  "&ROUND(%s,3))~", {"TANKWEIGHT", "TANKEDIT1"}), "O", "O", 1,
 	        1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText(FillFormula("=%s/2.0/%s", {"TANKWEIGHT", "TANKEDIT1"}), "F", "H", 0, 0, 6, 0, "TANKPR", 3);
-	PutText("kN/m", "I", "I", 1, 1, 0);
+	// A track without contact length spreads the weight over nothing: the
+	// line load is 0 and the row names the missing input.
+	PutText(FillFormula("=IF(%s>0,%s/2.0/%s,0)", {"TANKEDIT1", "TANKWEIGHT", "TANKEDIT1"}), "F", "H", 0, 0, 6, 0,
+	        "TANKPR", 3);
+	CCalcData* pCalc = GetCalcData();
+	if (pCalc && !(deck_record::TankLength(pCalc) > 0.0))
+	{
+		PutText("kN/m", "I", "I", 0, 1, 0);
+		PutText("← 궤도 접지 길이 입력 없음", "K", "K", 1, 3, 0);
+	}
+	else
+		PutText("kN/m", "I", "I", 1, 1, 0);
 }
 
 void CXLDesignFloor::WriteCentrifugalCoefficient(const char* szSpeed, const CString& strCf)
@@ -257,7 +268,8 @@ void CXLDesignFloor::WriteCenterTankLoad()
 	CCalcData* pCalc = GetCalcData();
 	if (pCalc == nullptr || rec::Span(pCalc, 2) < 0.0)
 		return;
-	WriteTankHeading("tonf");
+	// The tank weight is kept in kN, as the cantilever sheets show it.
+	WriteTankHeading("kN");
 
 	WriteTankPr("W  /  2  /  L ( 궤도 접지 길이 )");
 	PutText("충격계수  i = ", "D", "D", 0, 1, 0);
@@ -276,7 +288,7 @@ void CXLDesignFloor::WriteCenterTrailerLoad()
 	if (rec::Span(pCalc, 2) < 0.0)
 		return;
 	WriteItemHeading("%s 탱크 트레일러 하중", nullptr, 0);
-	PutText("( 70 kN :  Pr = ", "J", "J", 0, 1, 0);
+	PutText("( 700 kN :  Pr = ", "J", "J", 0, 1, 0);
 	PutNumber(P, "O", "Q", 0, 0, 6, 0, "TRAILERPR", 3);
 	PutText("kN )", "R", "R", 1, 1, 0);
 	PutText("충격계수  i = ", "D", "D", 0, 1, 0);
@@ -363,7 +375,8 @@ void CXLDesignFloor::WriteCenterCentrifugalLoad()
 		PutText(FillCombination(k.szPcfDisplay, k.pcfKeys, FALSE), "F", "F", 1, 1, 0);
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText(FillCombination(k.szPcfFormula, k.pcfKeys, FALSE), "F", "H", 0, 0, 6, 0, k.szPcf, 3);
-		PutText("kN·m", "I", "I", 1, 1, 0);
+		// A force per metre of slab; its moment at 1.8 m follows.
+		PutText("kN/m", "I", "I", 1, 1, 0);
 		PutText("Mcf", "C", "D", 0, 0, 2);
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText("Pcf × 1.8", "F", "F", 0, 1, 0);

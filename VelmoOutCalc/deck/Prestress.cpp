@@ -299,21 +299,34 @@ void CXLDesignFloor::WriteUltimateCantilever(long nSide, const CString& strLossS
 		return;
 	const long L = m_nCantileverUltimateRow[nSide];
 	const double h = rec::SlabThick(pBridge);
-	WriteUltimateSection(L, nSide, h, dSlabToPs, dSlabThickCell, L - 2);
+	// The block's design moment: the maximum row two rows above the block's
+	// end, or where its single combination stands.
+	const long nMoment = m_nCantileverUltimateMomentRow[nSide] > 0 ? m_nCantileverUltimateMomentRow[nSide] : L - 2;
+	WriteUltimateSection(L, nSide, h, dSlabToPs, dSlabThickCell, nMoment);
 
 	CCalcFloor floor(pDM);
 	DeckMap ult;
 	GetDeckMaps().UltimateLoad(floor, nSide, ult);
 	const char* szSheet = nSide == 0 ? "'3.1 좌측 캔틸레버부'" : "'3.2 우측 캔틸레버부'";
+	// A moment or prestress row the earlier sheets never wrote (no wheel on
+	// the cantilever, no loss sheet) is a value of 0, not a reference to row 0.
+	auto reference = [&](const char* szFormat, const CString& strSheet, long nSourceRow, long nRow,
+	                     const char* c1, const char* c2) {
+		if (nSourceRow <= 0)
+		{
+			PutSheetNumber(0.0, nRow, c1, c2, 0, 3);
+			return;
+		}
+		CString s;
+		s.Format(szFormat, (LPCTSTR)strSheet, nSourceRow);
+		PutSheetText(s, nRow, c1, c2, 0, 6, 3);
+	};
+	reference("=%s!F%ld", szSheet, m_nLiveMomentRow[nSide], L + 59, "J", "L");
+	reference("=%s!W%ld", szSheet, m_nDeadMomentRow[nSide], L + 59, "N", "P");
+	const long nStress = m_nSlabStressRow[nSide];
+	reference("=%s!K%ld/1000", strLossSheet, nStress, L + 60, "Q", "S");
+	reference("=%s!Q%ld/10^6", strLossSheet, nStress > 0 ? nStress + 1 : 0, L + 61, "Q", "S");
 	CString s;
-	s.Format("=%s!F%ld", szSheet, m_nLiveMomentRow[nSide]);
-	PutSheetText(s, L + 59, "J", "L", 0, 6, 3);
-	s.Format("=%s!W%ld", szSheet, m_nDeadMomentRow[nSide]);
-	PutSheetText(s, L + 59, "N", "P", 0, 6, 3);
-	s.Format("=%s!K%ld/1000", (LPCTSTR)strLossSheet, m_nSlabStressRow[nSide]);
-	PutSheetText(s, L + 60, "Q", "S", 0, 6, 3);
-	s.Format("=%s!Q%ld/10^6", (LPCTSTR)strLossSheet, m_nSlabStressRow[nSide] + 1);
-	PutSheetText(s, L + 61, "Q", "S", 0, 6, 3);
 	PutSheetText(Fmt("%f", ult["D_Upper"]), L + 62, "H", "J", 3, 6, 3);
 	PutSheetText(Fmt("%f", ult["D_Lower"]), L + 62, "Q", "S", 3, 6, 3);
 	for (int i = 0; i < 2; ++i)
@@ -346,8 +359,14 @@ void CXLDesignFloor::WriteUltimateCheck()
 	// Centre: seven rows below the combination block, six when it has a
 	// single combination and no maximum row.
 	const long C = m_nUltimateComboRow;
+	// The design moment of the centre: the maximum row right above the
+	// block's end, or the single combination, which stands two rows above
+	// it (its result row and the empty row after it); never the empty row.
+	const long nCentreMoment =
+	    m_nCenterUltimateMomentRow > 0 ? m_nCenterUltimateMomentRow : (m_nCenterMomentFlag ? C - 2 : C - 1);
 	if (C > 0)
-		WriteUltimateSection(C + (m_nCenterMomentFlag ? 6 : 7), 2, hc, maps[2]["Length_SlabToPS"], dInner, C - 1);
+		WriteUltimateSection(C + (m_nCenterMomentFlag ? 6 : 7), 2, hc, maps[2]["Length_SlabToPS"], dInner,
+		                     nCentreMoment);
 
 	const CString strLoss = PrestressSheetRef();
 	if (m_nCantileverUltimateRow[0] > 0)

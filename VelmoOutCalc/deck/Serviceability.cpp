@@ -460,7 +460,8 @@ void CXLDesignFloor::DrawRebarFigure(CDavaro* pDom, long nPart)
 	for (double x : {0.5 * s, 1.5 * s, 2.5 * s})
 	{
 		dom.SetLineColor(9);
-		dom.Circle(x, y, sec.D, 1, 0.0);
+		// The strip is drawn to scale: a bar of size D has the radius D / 2.
+		dom.Circle(x, y, sec.D * 0.5, 1, 0.0);
 	}
 	dom.Move(500.0 - 1.5 * s, -h - 500.0, 0.0);
 	*pDom << dom;

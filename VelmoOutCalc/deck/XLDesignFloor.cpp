@@ -4,8 +4,11 @@
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
+#include <Tabwerk/XLControl.h>
 #include <VelmoCalc/deckdesign/DeckMapSource.h>
 #include <VelmoData/bridge/DataManage.h>
+
+#include <cstdlib>
 
 CXLDesignFloor::CXLDesignFloor(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pXLCell)
     : m_pStd(pStd), m_pXLCell(pXLCell)
@@ -102,6 +105,23 @@ CString CXLDesignFloor::FillFormula(const char* szTemplate, std::initializer_lis
 BOOL CXLDesignFloor::HasKey(const char* szKey) const
 {
 	return m_pXLCell && !m_pXLCell->GetCellRef(szKey).IsEmpty();
+}
+
+long CXLDesignFloor::KeyRow(const char* szKey) const
+{
+	if (m_pXLCell == nullptr)
+		return 0;
+	const CString strRef = m_pXLCell->GetCellRef(szKey);
+	const int nBang = strRef.ReverseFind('!');
+	// A cell of another sheet (a key that this sheet has not written again)
+	// has no row here.
+	if (nBang >= 0 && m_pXL && strRef.Left(nBang) != "'" + m_pXL->GetSheetName() + "'")
+		return 0;
+	const CString strCell = nBang >= 0 ? strRef.Mid(nBang + 1) : strRef;
+	int i = 0;
+	while (i < strCell.GetLength() && (strCell[i] == '$' || (strCell[i] >= 'A' && strCell[i] <= 'Z')))
+		++i;
+	return i < strCell.GetLength() ? std::atol((LPCTSTR)strCell.Mid(i)) : 0;
 }
 
 CString CXLDesignFloor::NextItemLabel()

@@ -143,6 +143,11 @@ public:
 	long m_nItem = 0;
 	long m_nCantileverUltimateRow[2] = {0, 0};
 	long m_nUltimateComboRow = 0;
+	// Rows of the design moment ("MAXMOMENT", or the single combination it
+	// names) of the blocks on the ultimate-check sheet: centre, left, right;
+	// 0 when the block was not written there.
+	long m_nCenterUltimateMomentRow = 0;
+	long m_nCantileverUltimateMomentRow[2] = {0, 0};
 	long m_nLiveMomentRow[2] = {0, 0};
 	long m_nDeadMomentRow[2] = {0, 0};
 	long m_nSlabStressRow[2] = {0, 0};
@@ -183,6 +188,9 @@ protected:
 	                         const CString& strUnit, long nDecimal);
 	// Whether a key names a cell of the current sheet.
 	BOOL HasKey(const char* szKey) const;
+	// Row number of the cell registered under the key (sheet-qualified or
+	// not); 0 when the key names no cell.
+	long KeyRow(const char* szKey) const;
 
 	// ---- bridge data seen by the sheets ---------------------------------------
 

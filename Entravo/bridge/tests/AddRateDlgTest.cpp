@@ -1,4 +1,5 @@
-// The surcharge-rate popup shows the record's mode and hands back its edits.
+// The surcharge-rate popup shows the record's mode, its rates in per cent
+// beside their "%" labels, and hands back its edits as factors.
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/bridge/AddRateDlg.h"
@@ -63,8 +64,9 @@ TEST(AddRateDlg, OpensOnTheThresholdAndStoresTheEdits)
 		AddRateShown shown;
 		QTimer::singleShot(0, [&] {
 			shown = ReadAddRate(dlg);
-			dlg.SetDlgItemText(13914, "1.1");
-			dlg.SetDlgItemText(13913, "1.2");
+			// Per cent beside the "%" labels: 10 % and 20 %.
+			dlg.SetDlgItemText(13914, "10");
+			dlg.SetDlgItemText(13913, "20");
 			dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
 		});
 		ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -74,8 +76,8 @@ TEST(AddRateDlg, OpensOnTheThresholdAndStoresTheEdits)
 			EXPECT_STREQ((LPCTSTR)shown.sCombo, k.combo);
 		EXPECT_STREQ((LPCTSTR)shown.sLabel1, k.label1);
 		EXPECT_STREQ((LPCTSTR)shown.sLabel2, k.label2);
-		EXPECT_STREQ((LPCTSTR)shown.sFirst, k.nType == 1 ? "1.04" : "1.01");
-		EXPECT_STREQ((LPCTSTR)shown.sSecond, k.nType == 1 ? "1.05" : "1.02");
+		EXPECT_STREQ((LPCTSTR)shown.sFirst, k.nType == 1 ? "4" : "1") << "a factor of 1.04 shows as 4 %";
+		EXPECT_STREQ((LPCTSTR)shown.sSecond, k.nType == 1 ? "5" : "2");
 		EXPECT_DOUBLE_EQ(out.m_dDiaBase, k.dThresholdAfter);
 		EXPECT_DOUBLE_EQ(k.nType == 1 ? out.m_dRateMainBar : out.m_dRateUnderDia, 1.1);
 		EXPECT_DOUBLE_EQ(k.nType == 1 ? out.m_dRateEtcBar : out.m_dRateOverDia, 1.2);
@@ -103,8 +105,8 @@ TEST(AddRateDlg, DefaultsFollowTheMode)
 			dlg.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
 		});
 		EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-		EXPECT_STREQ((LPCTSTR)after.sFirst, nType == 0 ? "1.03" : "1.06");
-		EXPECT_STREQ((LPCTSTR)after.sSecond, nType == 0 ? "1.06" : "1.03");
+		EXPECT_STREQ((LPCTSTR)after.sFirst, nType == 0 ? "3" : "6");
+		EXPECT_STREQ((LPCTSTR)after.sSecond, nType == 0 ? "6" : "3");
 		if (nType == 0)
 		{
 			EXPECT_STREQ((LPCTSTR)before.sCombo, "D25");
@@ -124,4 +126,29 @@ TEST(AddRateDlg, DefaultsFollowTheMode)
 	dlg.DoModal();
 	EXPECT_STREQ((LPCTSTR)shown.sCombo, "D10");
 	EXPECT_DOUBLE_EQ(dlg.GetAddRate().m_dDiaBase, 10.0);
+}
+
+TEST(AddRateDlg, ANegativeSurchargeIsRefusedAndTheRecordKeepsItsRates)
+{
+	EntravoApp();
+	CAddRate rate;
+	rate.SetDataDefault();
+	CAddRateDlg dlg;
+	dlg.SetAddRate(rate);
+	size_t nMessages = 0;
+	BOOL bOpen = FALSE;
+	QTimer::singleShot(0, [&] {
+		AfxClearRecordedMessages();
+		dlg.SetDlgItemText(13914, "-3");
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+		nMessages = AfxGetRecordedMessages().size();
+		bOpen = dlg.IsWindowVisible();
+		dlg.SetDlgItemText(13914, "0");
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+	});
+	ASSERT_EQ(dlg.DoModal(), IDOK);
+	EXPECT_EQ(nMessages, 1u);
+	EXPECT_TRUE(bOpen);
+	EXPECT_DOUBLE_EQ(dlg.GetAddRate().m_dRateUnderDia, 1.0) << "0 % leaves the quantity as it is";
+	EXPECT_DOUBLE_EQ(dlg.GetAddRate().m_dRateOverDia, 1.06);
 }

@@ -1,5 +1,6 @@
-// The restraint-concrete popup: a turnover girder's defaults and the girder
-// heights that follow from the bridge height.
+// The restraint-concrete popup: a turnover girder's defaults, the girder
+// heights that follow from the bridge height, and the refusal of values that
+// make no section.
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/bridge/BindConcJewonDlg.h"
@@ -81,4 +82,58 @@ TEST(BindConcJewonDlgTest, TheGirderHeightsFollowTheRestraintConcrete)
 	EXPECT_EQ(pBridge->m_dWidthBindConc, 0);
 	EXPECT_EQ(plate.m_dHeightDash, -1);
 	EXPECT_EQ(pBridge->GetGirder(1)->m_dHeightOnJijum[2], 2511.0);
+}
+
+TEST(BindConcJewonDlgTest, ValuesWithoutASectionAreRefusedAndTheBridgeKeepsItsOwn)
+{
+	EntravoApp();
+	auto data = std::make_unique<CDataManage>();
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(2);
+	CDararIzidurApp* pBridge = data->GetBridge();
+	pBridge->m_nQtyJigan = 2;
+	pBridge->MakeGirder(2, TRUE);
+	CGeneralBaseStd std(data.get(), nullptr);
+	CBindConcJewonDlg dlg(&std, std.GetCrossSectionDlg());
+	dlg.SetDataDefault();
+	// Row, text: a slab or restraint concrete of no thickness or width, a
+	// negative embedment, a bridge height that leaves the steel girder
+	// without height (H 400: H' 136, 136 - 450 + 225 < 0), an empty cell.
+	struct Case
+	{
+		int row;
+		const char* text;
+	} const refused[] = {{1, "0"}, {1, "-300"}, {2, "0"}, {3, "0"}, {3, "-450"},
+	                     {4, "-1"}, {5, "-225"}, {6, "400"}, {1, ""}};
+	const char* const defaults[] = {"300", "1600", "450", "36", "225", "2700", "2436"};
+	QTimer::singleShot(0, [&] {
+		CGridCtrl& g = dlg.GetGrid();
+		for (const Case& c : refused)
+		{
+			AfxClearRecordedMessages();
+			g.SetTextMatrix(c.row, 1, c.text);
+			dlg.OnCellChangedData(nullptr, nullptr);
+			ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.row << " " << c.text;
+			EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("구속콘크리트 제원"));
+			for (int r = 1; r <= 7; ++r)
+				EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(r, 1), defaults[r - 1]) << c.row << " " << c.text;
+			EXPECT_EQ(pBridge->m_dSlab[1], 300.0);
+			EXPECT_EQ(pBridge->m_dHeightBindConc, 450.0);
+			EXPECT_EQ(pBridge->GetGirder(0)->m_dHeightOnJijum[1], 2211.0);
+		}
+		// "닫기" with a refused value keeps the popup open and the bridge's values.
+		AfxClearRecordedMessages();
+		g.SetTextMatrix(3, 1, "0");
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
+		EXPECT_TRUE(dlg.IsWindowVisible());
+		EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(3, 1), "450");
+		// A section that stands is taken: H 500 leaves a steel height of 11.
+		AfxClearRecordedMessages();
+		g.SetTextMatrix(6, 1, "500");
+		dlg.OnCellChangedData(nullptr, nullptr);
+		EXPECT_TRUE(AfxGetRecordedMessages().empty());
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+	});
+	dlg.DoModal();
+	EXPECT_EQ(pBridge->GetGirder(1)->m_dHeightOnJijum[2], 11.0);
 }

@@ -282,3 +282,53 @@ TEST(ByunDanJewonDlg, ASpanTabSavesTheSpanLeftAndShowsTheOneChosen)
 	f.SelectSpan(0);
 	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=10000", "L3=15000", "L4=12500", "L5=1250"}));
 }
+
+TEST(ByunDanJewonDlg, AShapeLongerThanItsSpanIsRefusedAndShortSpansGetDefaultsThatFit)
+{
+	{
+		Fixture f({40000, 40000}, {2500, 2500, 2500});
+		f.Bridge()->SetVariableDepth(TRUE);
+		f.pStep->SetDataDefault();
+		f.pStep->SetDataInit();
+		const Row kept{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=12500", "L3=12500", "L4=12500", "L5=1250"};
+		ASSERT_EQ(f.Row(), kept);
+		// Transitions longer than the span leave a negative middle part; a
+		// negative length or a haunch without height is no shape either.
+		struct Case
+		{
+			const char* title;
+			const char* text;
+		} const refused[] = {{"L2", "30000"}, {"L4", "26001"}, {"L1", "-1250"}, {"H2", "0"}, {"H2", "-100"}};
+		for (const Case& c : refused)
+		{
+			AfxClearRecordedMessages();
+			f.SetCell(c.title, c.text);
+			ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.title << " " << c.text;
+			EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("변단면 제원"));
+			EXPECT_EQ(f.Row(), kept) << c.title << " " << c.text;
+			const double* v = f.Bridge()->m_dJiganValue[0];
+			EXPECT_EQ(v[0], 1700.0);
+			EXPECT_EQ(v[2], 12500.0);
+			EXPECT_EQ(v[3], 12500.0);
+		}
+		// A middle part of exactly 0 is a shape.
+		AfxClearRecordedMessages();
+		f.SetCell("L2", "25000");
+		EXPECT_TRUE(AfxGetRecordedMessages().empty());
+		EXPECT_EQ(f.Row()[5], "L3=0");
+	}
+
+	// Spans shorter than the default shape: the straight ends stay 1,250,
+	// the transitions shorten and nothing is negative.
+	Fixture s({20000, 10000}, {2000, 2600, 2000});
+	s.pStep->SetDataDefault();
+	s.pStep->SetDataInit();
+	EXPECT_EQ(s.Row(), (Row{"H1=2000", "H3=2600", "L1=6250", "L2=12500", "L3=1250"}));
+	s.pStep->OnButtonType(1);
+	EXPECT_EQ(s.Row(), (Row{"H1=2000", "H2=1400", "H3=2600", "L1=1250", "L2=8750", "L3=0", "L4=8750", "L5=1250"}));
+	s.SelectSpan(1);
+	s.pStep->SetDataDefault();
+	s.pStep->SetDataInit();
+	EXPECT_EQ(s.Row(), (Row{"H1=2600", "H3=2000", "L1=1250", "L2=8750", "L3=0"}));
+	EXPECT_EQ(s.Bridge()->m_nJiganLong[1][0], 3);
+}

@@ -176,3 +176,34 @@ TEST(CrossBeamHeightRatioDlg, TheStepSetsEveryCrossBeamsWebByItsPlace)
 	if (beams.size() > 1)
 		EXPECT_DOUBLE_EQ(beams.back().pCr->m_H, 1.0);
 }
+
+TEST(CrossBeamHeightRatioDlg, ARatioWithoutAWebOrAboveTheGirderIsRefused)
+{
+	EntravoApp();
+	CRatioButtonHost host;
+	CRecordingCrossBeamStep step;
+	CCrossBeamHeightRatioDlg popup;
+	popup.SetOwnerDlg(&step);
+	popup.ShowOver(host.GetDlgItem(13506));
+	struct Case
+	{
+		UINT nID;
+		const char* text;
+	} const refused[] = {{13965, "0"}, {13966, "-10"}, {13964, "120"}, {13964, ""}};
+	for (const Case& c : refused)
+	{
+		Press(popup, 14294); // 기본값
+		popup.SetDlgItemText((int)c.nID, c.text);
+		AfxClearRecordedMessages();
+		Press(popup, 14295); // 전체 가로보 적용
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << c.nID << " " << c.text;
+		EXPECT_TRUE(popup.IsWindowVisible()) << "the popup stays for a correction";
+	}
+	EXPECT_TRUE(step.m_calls.empty());
+	// 100 % (the full girder height) is a cross beam.
+	Press(popup, 14294);
+	popup.SetDlgItemText(13965, "100");
+	Press(popup, 14296); // 적용
+	ASSERT_EQ(step.m_calls.size(), 1u);
+	EXPECT_EQ(step.m_calls[0], RatioCall(FALSE, 1.0, 0.35, 0.70));
+}

@@ -282,7 +282,9 @@ TEST(SlabUpperStructDlg, ShapesFollowTheSegmentWidthAndTheSide)
 	EXPECT_EQ(pL->m_W5, 50.0);
 	EXPECT_EQ(pL->m_W1, 0.0);
 	EXPECT_EQ(pR->m_W1, 50.0);
-	EXPECT_EQ(pR->m_W3, 420.0);
+	EXPECT_EQ(pR->m_W3, 400.0) << "the right wall mirrors the left one and fills its 450 mm segment";
+	EXPECT_EQ(pR->m_W1 + pR->m_W2 + pR->m_W3 + pR->m_W4 + pR->m_W5, 450.0);
+	EXPECT_EQ(pL->m_W1 + pL->m_W2 + pL->m_W3 + pL->m_W4 + pL->m_W5, 450.0);
 	EXPECT_EQ(pR->m_H2, 400.0);
 
 	// Mirroring the left barrier onto the right one.
@@ -306,6 +308,47 @@ TEST(SlabUpperStructDlg, ShapesFollowTheSegmentWidthAndTheSide)
 	dlg.MirrorRecord(0);
 	EXPECT_EQ(pOnly->m_D1, 7.0);
 	EXPECT_EQ(pOnly->m_W1, 11.0);
+}
+
+TEST(SlabUpperStructDlg, ANegativeWidthOrHeightIsRefusedAndTheWallKeepsItsShape)
+{
+	WalkedBridge w(0);
+	CDararIzidurApp* b = w.Bridge();
+	SetSlabWidth(b, 12000);
+	SetSegments(b, {{450, 1, 1, 0}, {11100, 0, 0, 1}, {450, 1, 1, 0}});
+	Step(w)->MakeGuardFenceList();
+	CSlabUpperStructDlg dlg;
+	dlg.SetBridge(b);
+	dlg.SetDataManage(w.m_pData.get());
+	dlg.SetDataDefault();
+	const CCentSeparation* p = b->GetGuardWall(0);
+	const double before[] = {p->m_W1, p->m_W2, p->m_W3, p->m_W4, p->m_W5, p->m_H1, p->m_H2, p->m_H3};
+	size_t nRefused = 0;
+	QTimer::singleShot(0, [&] {
+		CGridCtrl& g = dlg.GetGrid();
+		for (int c = 2; c <= 9; ++c)
+		{
+			const CString sKept = g.GetTextMatrix(1, c);
+			AfxClearRecordedMessages();
+			g.SetTextMatrix(1, c, "-10");
+			dlg.OnCellChangedData(nullptr, nullptr);
+			if (AfxGetRecordedMessages().size() == 1 && AfxGetRecordedMessages()[0].caption == "슬래브 상부 구조물")
+				++nRefused;
+			EXPECT_EQ(g.GetTextMatrix(1, c), sKept) << c;
+		}
+		// A width of 0 is a wall without that part: taken.
+		AfxClearRecordedMessages();
+		g.SetTextMatrix(1, 2, "0");
+		dlg.OnCellChangedData(nullptr, nullptr);
+		EXPECT_TRUE(AfxGetRecordedMessages().empty());
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+	});
+	dlg.DoModal();
+	EXPECT_EQ(nRefused, 8u);
+	const double after[] = {p->m_W1, p->m_W2, p->m_W3, p->m_W4, p->m_W5, p->m_H1, p->m_H2, p->m_H3};
+	for (int i = 1; i < 8; ++i)
+		EXPECT_EQ(after[i], before[i]) << i;
+	EXPECT_EQ(after[0], 0.0);
 }
 
 TEST(SlabUpperStructDlg, RoundWidthKeepsFivesAndLowersTheRest)

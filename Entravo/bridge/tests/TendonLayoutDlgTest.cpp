@@ -199,3 +199,52 @@ TEST(TendonLayoutDlg, TheGridShowsMetresAndEditsReachTheBridge)
 	EXPECT_EQ(nAsked, 1);
 	EXPECT_DOUBLE_EQ(b->m_Tendon[1].dHeight, 175.0) << "the edit stays in the bridge after the close box";
 }
+
+TEST(TendonLayoutDlg, ATendonOutsideTheSlabIsRefusedAndTheBridgeKeepsItsLayout)
+{
+	WalkedBridge w(1, 3);
+	CDararIzidurApp* b = w.Bridge();
+	CTendonLayoutDlg(w.m_pStd.get(), b).SetDataDefault();
+	const double dH = b->m_Tendon[1].dHeight, dL = b->m_Tendon[1].dLength, dR = b->m_Tendon[1].dValue;
+	const double dH1 = b->GetTendonHeightLeft();
+	const double dDeepest = b->m_dSlab[1] + b->m_dSlab[3];
+	CTendonLayoutDlg dlg(w.m_pStd.get(), b);
+	std::vector<std::string> refusedAt;
+	bool bOpenAfterOk = false;
+	QTimer::singleShot(0, [&] {
+		CGridCtrl& g = dlg.GetGrid();
+		CString sDeep;
+		sDeep.Format("%.3f", (dDeepest + 10.0) / 1000.0);
+		// Row, text: a depth of 0, one below the slab's underside, a negative
+		// distance and a negative radius.
+		const std::pair<int, CString> cases[] = {{2, "0"}, {2, sDeep}, {1, "-0.5"}, {3, "-1"}};
+		for (const auto& c : cases)
+		{
+			AfxClearRecordedMessages();
+			g.SetTextMatrix(c.first, 2, c.second);
+			g.SetFocusCell(c.first, 2);
+			dlg.OnCellChangedData(nullptr, nullptr);
+			if (AfxGetRecordedMessages().size() == 1 && AfxGetRecordedMessages()[0].caption == "강선 배치")
+				refusedAt.push_back((LPCTSTR)c.second);
+			EXPECT_EQ(b->m_Tendon[1].dHeight, dH) << (LPCTSTR)c.second;
+			EXPECT_EQ(b->m_Tendon[1].dLength, dL) << (LPCTSTR)c.second;
+			EXPECT_EQ(b->m_Tendon[1].dValue, dR) << (LPCTSTR)c.second;
+			EXPECT_DOUBLE_EQ(g.GetTextMatrixDouble(2, 2) * 1000, dH) << "the grid shows the bridge's layout";
+		}
+		// A negative H1 entered and applied: refused, the bridge keeps its H1.
+		AfxClearRecordedMessages();
+		dlg.SetDlgItemText(13984, "-10");
+		dlg.OnButtonApply();
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
+		EXPECT_EQ(b->GetTendonHeightLeft(), dH1);
+		// "닫  기" with a refused value keeps the popup open.
+		g.SetTextMatrix(2, 2, "0");
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+		bOpenAfterOk = dlg.IsWindowVisible() != FALSE;
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+	});
+	dlg.DoModal();
+	EXPECT_EQ(refusedAt.size(), 4u);
+	EXPECT_TRUE(bOpenAfterOk);
+	EXPECT_EQ(b->m_Tendon[1].dHeight, dH);
+}

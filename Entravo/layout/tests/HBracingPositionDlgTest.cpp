@@ -103,6 +103,53 @@ TEST(HBracingPositionDlg, DefaultsByGirderCount)
 	}
 }
 
+TEST(HBracingPositionDlg, AGussetLevelOffTheWebIsRefused)
+{
+	HBracingFixture f(30012, {30000, 40000, 30000}, 0, 0, 4);
+	CDararIzidurApp* b = f.Bridge();
+	CPlateBxFinder finder(b->GetGirder(0));
+	CPlateBasicIndex* pGusset = finder.GetBxFirst(BX_HBRACINGGUSSET);
+	ASSERT_NE(pGusset, nullptr);
+	const double h = pGusset->GetHeightGirderByBx(TRUE);
+	const long nKind = b->m_nHBracingLevelKind;
+	const double dDis = b->m_dHBracingLevelDis, dRatio = b->m_dHBracingLevelPercent;
+	const double dHeight = pGusset->GetHBracingGusset()->m_dHeight;
+	CString sBeyond;
+	sBeyond.Format("%.0f", h + 100.0);
+	// Kind (radio), distance, ratio: below the flange, beyond the web, a
+	// ratio outside 0 .. 100 %.
+	struct Case
+	{
+		int kind;
+		CString dis, ratio;
+	} const refused[] = {{0, "-10", "50"}, {1, sBeyond, "50"}, {2, "0", "120"}, {2, "0", "-5"}};
+	for (const Case& c : refused)
+	{
+		f.pStep->m_nGussetPos = c.kind;
+		f.pStep->m_sGussetDis = c.dis;
+		f.pStep->m_sGussetRatio = c.ratio;
+		f.pStep->UpdateData(FALSE);
+		AfxClearRecordedMessages();
+		f.pStep->OnEditGussetPos();
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.kind << " " << (LPCTSTR)c.dis << " " << (LPCTSTR)c.ratio;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수평브레이싱 배치"));
+		EXPECT_EQ(b->m_nHBracingLevelKind, nKind);
+		EXPECT_EQ(b->m_dHBracingLevelDis, dDis);
+		EXPECT_EQ(b->m_dHBracingLevelPercent, dRatio);
+		EXPECT_EQ(pGusset->GetHBracingGusset()->m_dHeight, dHeight);
+		EXPECT_EQ(f.pStep->m_nGussetPos, (int)nKind) << "the controls show the bridge's level again";
+	}
+	// A level on the web is taken.
+	f.pStep->m_nGussetPos = 1;
+	f.pStep->m_sGussetDis = "300";
+	f.pStep->UpdateData(FALSE);
+	AfxClearRecordedMessages();
+	f.pStep->OnEditGussetPos();
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(b->m_dHBracingLevelDis, 300.0);
+	EXPECT_DOUBLE_EQ(pGusset->GetHBracingGusset()->m_dHeight, 300.0);
+}
+
 TEST(HBracingPositionDlg, MembersMeetTheirGussets)
 {
 	HBracingFixture f(30012, {40000, 40000}, 3, 0, 2);

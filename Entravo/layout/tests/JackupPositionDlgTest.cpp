@@ -74,6 +74,44 @@ TEST(JackupPositionDlg, DefaultsOnEveryGirder)
 	}
 }
 
+TEST(JackupPositionDlg, APlateWithoutSizeOrAStiffenerOffItsGirderIsRefused)
+{
+	JackupFixture f(30007, {30000, 40000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	const LayoutRow start = f.Row(1, 1, 12), pier = f.Row(2, 1, 12), end = f.Row(4, 1, 12);
+	struct Case
+	{
+		int row, col;
+		const char* text;
+	} const refused[] = {{2, 7, "0"}, {2, 8, "-20"}, {2, 9, ""}, {2, 10, "0"}, {1, 1, "-5000"}, {4, 1, "5000"}};
+	for (const Case& c : refused)
+	{
+		AfxClearRecordedMessages();
+		f.SetCell(c.row, c.col, c.text);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.row << "," << c.col << " " << c.text;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("잭업보강재 위치"));
+		EXPECT_EQ(f.Row(1, 1, 12), start);
+		EXPECT_EQ(f.Row(2, 1, 12), pier);
+		EXPECT_EQ(f.Row(4, 1, 12), end);
+		EXPECT_EQ(b->m_dJijumRowB[0][0], 600.0);
+		EXPECT_EQ(b->m_dJijumRowB[3][0], -600.0);
+		for (long nG = -1; nG < b->GetGirdersu(); ++nG)
+		{
+			EXPECT_EQ(f.Stations(nG, BX_JACKUP).size(), 6u) << nG;
+			EXPECT_EQ(b->GetGirder(nG)->GetJackupByJijum(1, 0)->GetWidth(TRUE), 200.0) << nG;
+			EXPECT_EQ(b->GetGirder(nG)->GetJackupByJijum(1, 0)->GetThick(TRUE), 20.0) << nG;
+		}
+	}
+	// Within the girder and with plates, edits are taken.
+	AfxClearRecordedMessages();
+	f.SetCell(2, 3, "900");
+	f.SetCell(2, 8, "24");
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(b->m_dJijumRowB[1][2], 900.0);
+	EXPECT_EQ(f.Stations(0, BX_JACKUP).size(), 7u);
+	EXPECT_EQ(b->GetGirder(0)->GetJackupByJijum(1, 0)->GetThick(TRUE), 24.0);
+}
+
 TEST(JackupPositionDlg, CopyToAllAbutmentsByTheSupportKind)
 {
 	JackupFixture f(30007, {30000, 40000, 30000});

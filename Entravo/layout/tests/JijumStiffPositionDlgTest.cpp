@@ -72,6 +72,39 @@ TEST(JijumStiffPositionDlg, OneSpanHasOneStiffenerAtEachSupport)
 	EXPECT_EQ(f.Stations(0, BX_JIJUMSTIFF).size(), 2u);
 }
 
+TEST(JijumStiffPositionDlg, APlateWithoutSizeOrAStiffenerOffItsGirderIsRefused)
+{
+	JijumFixture f(30006, {30000, 40000, 30000}, 5);
+	CDararIzidurApp* b = f.Bridge();
+	const LayoutRow start = f.Row(1, 1, 11), pier = f.Row(2, 1, 11);
+	const size_t nBx = f.Stations(0, BX_JIJUMSTIFF).size();
+	struct Case
+	{
+		int row, col;
+		const char* text;
+	} const refused[] = {{2, 8, "0"}, {2, 9, "-20"}, {2, 10, ""}, {2, 11, "0"}, {1, 2, "-5000"}, {4, 2, "5000"}};
+	for (const Case& c : refused)
+	{
+		AfxClearRecordedMessages();
+		f.SetCell(c.row, c.col, c.text);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.row << "," << c.col << " " << c.text;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("지점보강재 위치"));
+		EXPECT_EQ(f.Row(1, 1, 11), start);
+		EXPECT_EQ(f.Row(2, 1, 11), pier);
+		EXPECT_EQ(f.Stations(0, BX_JIJUMSTIFF).size(), nBx);
+		EXPECT_EQ(b->GetGirder(2)->GetJijumVStiffByJijum(1, 0)->m_dWidth[0], 200.0);
+		EXPECT_EQ(b->GetGirder(0)->GetJijumVStiffByJijum(1, 0)->m_dThick[0], 20.0);
+		EXPECT_EQ(b->m_dJijumRowA[0][0], 0.0);
+	}
+	// Within the girder and with plates, edits are taken.
+	AfxClearRecordedMessages();
+	f.SetCell(2, 4, "300");
+	f.SetCell(2, 9, "24");
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(b->m_dJijumRowA[1][2], 300.0);
+	EXPECT_EQ(b->GetGirder(0)->GetJijumVStiffByJijum(1, 0)->m_dThick[0], 24.0);
+}
+
 TEST(JijumStiffPositionDlg, CountEditsAndSorting)
 {
 	JijumFixture f(30006, {30000, 40000, 30000}, 5);

@@ -245,6 +245,41 @@ TEST(MomentZoneDlg, EditsMovesSplitsAndMerges)
 	EXPECT_FALSE(g.GetTextMatrix(5, 1).IsEmpty());
 }
 
+TEST(MomentZoneDlg, AnEditThatWouldLeaveAZoneWithANegativeLengthIsRefused)
+{
+	MomentFixture f(30013, {40000, 40000, 40000}, 0, 0, 4);
+	CGridCtrl& g = f.pStep->GetGridUpper();
+	f.pStep->m_bSameApply = 1;
+	f.pStep->SetCurGrid(&g);
+	std::vector<std::vector<std::string>> before;
+	for (int r = 1; r < g.GetRowCount(); r += 2)
+		before.push_back(Stresses(g, r));
+	const double z1 = std::atof(g.GetTextMatrix(3, 1)), z2 = std::atof(g.GetTextMatrix(3, 2));
+	// Zone 1 of G1 negative, or so long that zone 2 would end before it starts.
+	for (double v : {-100.0, z1 + z2 + 1000.0})
+	{
+		AfxClearRecordedMessages();
+		CString s;
+		s.Format("%.0f", v);
+		g.SetFocusCell(3, 1);
+		g.EditCell(3, 1, s, true);
+		g.EndEdit(TRUE);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << v;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("모멘트구간 설정"));
+		for (int r = 1, i = 0; r < g.GetRowCount(); r += 2, ++i)
+			EXPECT_EQ(Stresses(g, r), before[(size_t)i]) << v << " row " << r;
+	}
+	// Up to the end of the next zone is still a zone of length 0.
+	AfxClearRecordedMessages();
+	CString s;
+	s.Format("%.0f", z1 + z2);
+	g.SetFocusCell(3, 1);
+	g.EditCell(3, 1, s, true);
+	g.EndEdit(TRUE);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(g.GetTextMatrix(3, 2), CString("0"));
+}
+
 TEST(MomentZoneDlg, TheMeasureKeepsTheStationsAndTheCopyAsks)
 {
 	MomentFixture f(30013, {40000, 40000}, 0, 0, 4);

@@ -157,6 +157,31 @@ TEST(SectionChangeDlg, AThicknessEditAppliesTheDifferenceToEveryGirderNeverBelow
 	EXPECT_EQ(f.Gir(1)->GetFactChain(0, c - 1)->m_dThick, 2.0);
 }
 
+TEST(SectionChangeDlg, ALengthEditThatWouldLeaveANegativeZoneIsRefused)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	const int r = CSectionChangeDlg::LengthRow(0, 0);
+	ASSERT_GE(g.GetColumnCount(), 4);
+	std::vector<CString> before;
+	for (int c = 1; c < g.GetColumnCount(); ++c)
+		before.push_back(g.GetTextMatrix(r, c));
+	const auto ends = LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE);
+	const double z1 = g.GetTextMatrixDouble(r, 1), z2 = g.GetTextMatrixDouble(r, 2);
+	for (double v : {-300.0, z1 + z2 + 1000.0})
+	{
+		AfxClearRecordedMessages();
+		CString s;
+		s.Format("%.0f", v);
+		f.Edit(0, r, 1, s);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << v;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString(" 공장이음"));
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+			EXPECT_EQ(g.GetTextMatrix(r, c), before[(size_t)c - 1]) << v << " column " << c;
+		EXPECT_EQ(LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE), ends) << v;
+	}
+}
+
 TEST(SectionChangeDlg, TheMoveButtonsHoldAPlateAt2)
 {
 	ZoneFixture f;
@@ -248,13 +273,13 @@ TEST(SectionChangeDlg, FixedThicknessesKeepTheirValuesUnderDefault2)
 	EXPECT_EQ(f.Grid(0).GetTextMatrix(CSectionChangeDlg::WidthRow(0, 0), 1), "800");
 }
 
-TEST(SectionChangeDlg, TheTMCProposalGivesFifteenUpperZonesOnThreeSpansAndFiveOnOne)
+TEST(SectionChangeDlg, TheTMCProposalGivesFifteenUpperZonesOnThreeSpansAndRefusesTheFlangesOfOneSpan)
 {
 	struct Case
 	{
 		std::vector<double> spans;
 		size_t ends;
-	} cases[] = {{{40000.0, 50000.0, 40000.0}, 14}, {{40000.0}, 4}};
+	} cases[] = {{{40000.0, 50000.0, 40000.0}, 14}, {{40000.0, 40000.0}, 8}};
 	for (const Case& c : cases)
 	{
 		ZoneFixture f(c.spans, 1);
@@ -274,6 +299,11 @@ TEST(SectionChangeDlg, TheTMCProposalGivesFifteenUpperZonesOnThreeSpansAndFiveOn
 				CPlateFactChain* p = f.Gir(g)->GetFactChain(0, i);
 				EXPECT_GE(p->m_dThick * 16, f.Gir(g)->GetLengthSharpOnBx(p->GetBx(), TRUE) - 1e-9) << g << " " << i;
 			}
+			// The zones over the interior supports carry the thickest plates.
+			const long nZones = (long)c.ends + 1;
+			EXPECT_GT(f.Gir(g)->GetFactChain(0, 4)->m_dThick, f.Gir(g)->GetFactChain(0, 0)->m_dThick) << g;
+			EXPECT_GT(f.Gir(g)->GetFactChain(0, nZones - 5)->m_dThick, f.Gir(g)->GetFactChain(0, nZones - 1)->m_dThick)
+			    << g;
 		}
 		// The web: one zone per girder.
 		f.pStep->GetTabWnd().SetActiveTab(2);
@@ -281,6 +311,25 @@ TEST(SectionChangeDlg, TheTMCProposalGivesFifteenUpperZonesOnThreeSpansAndFiveOn
 		EXPECT_TRUE(LayoutBridge::Stations(f.Gir(0), BX_WEB).empty());
 		EXPECT_EQ(f.Gir(0)->GetFactChain(2, 1), nullptr);
 	}
+	// One span: the continuous-girder tables would put the thickest plates
+	// at the end abutment; the flange proposal is refused, the web one made.
+	ZoneFixture f({40000.0}, 1);
+	f.w.m_pData->GetSteelSection()->SetSymbol(0, "SM520C-TMC");
+	f.w.m_pData->GetSteelSection()->SetSymbol(1, "SM520C-TMC");
+	const auto before = LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE);
+	const double dThick = f.Gir(0)->GetFactChain(0, 0)->m_dThick;
+	AfxClearRecordedMessages();
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_RECOMMEND_ZONE, BN_CLICKED), 0);
+	const auto v = AfxGetRecordedMessages();
+	ASSERT_EQ(v.size(), 1u);
+	EXPECT_EQ(v[0].text, "플랜지 공장이음 자동설정은 2경간 이상의 연속교에만 지원됩니다.");
+	EXPECT_EQ(LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE), before);
+	EXPECT_EQ(f.Gir(0)->GetFactChain(0, 0)->m_dThick, dThick);
+	ZoneSayYes yes;
+	f.pStep->GetTabWnd().SetActiveTab(2);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_RECOMMEND_ZONE, BN_CLICKED), 0);
+	EXPECT_TRUE(LayoutBridge::Stations(f.Gir(0), BX_WEB).empty());
+	EXPECT_EQ(f.Gir(0)->GetFactChain(2, 1), nullptr);
 }
 
 TEST(SectionChangeDlg, TheProposalRefusesOtherSteels)
@@ -334,6 +383,25 @@ TEST(SectionChangeDlg, TheWebPanelChecksTheFocusRowsOwnZone)
 	EXPECT_EQ(std::string((LPCTSTR)s).rfind("없음:", 0), 0u) << (LPCTSTR)s;
 	EXPECT_EQ(std::string((LPCTSTR)s).find("inf"), std::string::npos);
 	EXPECT_EQ(std::string((LPCTSTR)s).find("nan"), std::string::npos);
+}
+
+TEST(SectionChangeDlg, TheWebPanelNamesAMissingLimitInsteadOfALimitOf0)
+{
+	ZoneFixture f;
+	f.pStep->GetTabWnd().SetActiveTab(2);
+	for (long g = -1; g < f.Bridge()->GetGirdersu(); ++g)
+		for (long i = 0; f.Gir(g)->GetFactChain(2, i) != nullptr; ++i)
+			f.Gir(g)->GetFactChain(2, i)->m_strMaterial = "SM999";
+	f.Grid(2).SetFocusCell(CSectionChangeDlg::LengthRow(2, 0), 1);
+	f.pStep->ShowWebCheckOfFocus();
+	for (UINT nID : {13254u, 13177u, 13223u})
+	{
+		CString s;
+		f.pStep->GetDlgItemText((int)nID, s);
+		EXPECT_NE(s.Find("SM999 기준값 없음"), -1) << (LPCTSTR)s;
+		EXPECT_EQ(s.Find("/0="), -1) << (LPCTSTR)s;
+		EXPECT_EQ(s.Find("=0 mm"), -1) << (LPCTSTR)s;
+	}
 }
 
 TEST(SectionChangeDlg, ApplyWarnsOfThicknessJumpsOnlyWithBothSwitchesOn)

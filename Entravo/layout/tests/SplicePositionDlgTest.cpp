@@ -186,6 +186,38 @@ TEST(SplicePositionDlg, AGridEditFollowedByNextReachesTheModel)
 	EXPECT_DOUBLE_EQ(LayoutBridge::Stations(pGir, BX_SPLICE)[0], s + 300.0);
 }
 
+TEST(SplicePositionDlg, AnEditThatWouldGiveAPieceANegativeLengthIsRefused)
+{
+	LayoutBridge w({40000.0}, 700.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	const int r = CSplicePositionDlg::LengthRow(1);
+	std::vector<CString> before;
+	for (int c = 1; c < grid.GetColumnCount(); ++c)
+		before.push_back(grid.GetTextMatrix(r, c));
+	const double p1 = grid.GetTextMatrixDouble(r, 1), p2 = grid.GetTextMatrixDouble(r, 2);
+	for (double v : {-500.0, p1 + p2 + 1000.0})
+	{
+		AfxClearRecordedMessages();
+		CString s;
+		s.Format("%.0f", v);
+		ASSERT_TRUE(grid.EditCell(r, 1, s, true));
+		grid.EndEdit(TRUE);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << v;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("현장이음 위치"));
+		for (int c = 1; c < grid.GetColumnCount(); ++c)
+			EXPECT_EQ(grid.GetTextMatrix(r, c), before[(size_t)c - 1]) << v << " column " << c;
+	}
+	// Up to the next splice is a piece of 0, which removes its splices.
+	AfxClearRecordedMessages();
+	CString s;
+	s.Format("%.0f", p1 + p2);
+	ASSERT_TRUE(grid.EditCell(r, 1, s, true));
+	grid.EndEdit(TRUE);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(grid.GetTextMatrix(r, 2), CString("0"));
+}
+
 TEST(SplicePositionDlg, MoveButtonsDoNothingInTheKindAndAlternatingRows)
 {
 	LayoutBridge w({40000.0}, 700.0);

@@ -1,5 +1,5 @@
 // Step 30008: the girder-end dimensions of both ends, the 5:1 rule on the
-// start row, the manhole switches and the taper type per side.
+// row edited, the manhole switches and the taper type per side.
 #include "Entravo/bridge/tests/WalkedBridge.h"
 
 #include "Entravo/layout/StartEndJewonDlg.h"
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ TEST(StartEndJewonDlg, DefaultsOfAPlateGirderAndATurnoverGirder)
 	}
 }
 
-TEST(StartEndJewonDlg, TheSlopeRuleComparesTheTexts)
+TEST(StartEndJewonDlg, TheSlopeRuleHoldsOnTheRowEditedAndComparesNumbers)
 {
 	StartEndFixture f;
 	const CString kMessage = "거더 경사면과 높이의 비(5:1)가 맞지 않습니다.\n다시 확인해 주십시오";
@@ -92,34 +93,56 @@ TEST(StartEndJewonDlg, TheSlopeRuleComparesTheTexts)
 	EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, 1), 1500.0);
 	EXPECT_EQ(f.Row(2)[1], "1500") << "the end follows the start";
 
-	struct Case
-	{
-		const char* c;
-		size_t nMessages;
-	} cases[] = {{"250", 0}, {"250.0", 1}};
-	for (const Case& c : cases)
+	// A C that equals B / 5 as a number matches, however it is written.
+	for (const char* c : {"250", "250.0", "250.000"})
 	{
 		f.SetCell(1, 2, "1250");
 		AfxClearRecordedMessages();
-		f.SetCell(1, 3, c.c);
-		EXPECT_EQ(AfxGetRecordedMessages().size(), c.nMessages) << c.c;
+		f.SetCell(1, 3, c);
+		EXPECT_TRUE(AfxGetRecordedMessages().empty()) << c;
+		EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, 1), 1250.0) << c;
+		EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, 2), 250.0) << c;
 	}
 
-	// With the end row free, an edit of the end's C still checks the start row.
+	// With the end row free, an edit of the end keeps the end 5:1 and leaves
+	// the start as it stands.
 	static_cast<CButton*>(f.pStep->GetDlgItem(CStartEndJewonDlg::IDC_CHECK_SAMESTTEND))->SetCheck(0);
 	f.Click(CStartEndJewonDlg::IDC_CHECK_SAMESTTEND);
 	EXPECT_FALSE(f.pStep->GetGrid().GetItemState(2, 2) & GVIS_READONLY);
 	f.pStep->SelectRow(2);
-	f.pStep->GetGrid().SetTextMatrix(1, 2, "1500");
+	const StartEndRow start = f.Row(1);
 	f.SetCell(2, 2, "900");
-	EXPECT_EQ(f.Row(1)[2], "300") << "the start row's C follows the start row's B";
+	EXPECT_EQ(f.Row(2)[2], "180") << "the end's C follows the end's B";
+	EXPECT_EQ(f.Row(1), start) << "the start row is not touched";
 	EXPECT_EQ(f.Bridge()->GetGirderEndDim(1, 1), 900.0);
+	EXPECT_EQ(f.Bridge()->GetGirderEndDim(1, 2), 180.0);
+	EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, 1), 1250.0);
+	EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, 2), 250.0);
 	AfxClearRecordedMessages();
-	f.pStep->GetGrid().SetTextMatrix(1, 3, "250");
 	f.SetCell(2, 3, "400");
 	ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
-	EXPECT_EQ(f.Row(1)[1], "1250");
+	EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("종점부 제원"));
+	EXPECT_EQ(f.Row(2)[1], "2000");
+	EXPECT_EQ(f.Row(1), start);
+	EXPECT_EQ(f.Bridge()->GetGirderEndDim(1, 1), 2000.0);
 	EXPECT_EQ(f.Bridge()->GetGirderEndDim(1, 2), 400.0);
+	EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, 1), 1250.0);
+}
+
+TEST(StartEndJewonDlg, ANegativeDimensionIsRefusedAndTheBridgeKeepsItsOwn)
+{
+	StartEndFixture f;
+	const StartEndRow start = f.Row(1), end = f.Row(2);
+	for (int c = 1; c <= CStartEndJewonDlg::kDims; ++c)
+	{
+		AfxClearRecordedMessages();
+		f.SetCell(1, c, "-10");
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("시점부 제원"));
+		EXPECT_EQ(f.Row(1), start) << c;
+		EXPECT_EQ(f.Row(2), end) << c;
+		EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, c - 1), std::atof(start[(size_t)c - 1].c_str())) << c;
+	}
 }
 
 TEST(StartEndJewonDlg, ManholeSwitchesFillAndClearBothEnds)

@@ -139,6 +139,50 @@ TEST(VStiffPositionDlg, EditsKeepTheCrossMembers)
 	EXPECT_NEAR(BxOf(pGir, BX_CROSSBEAM_VBRACING)[1]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 4450.0, 1e-6);
 }
 
+TEST(VStiffPositionDlg, AnEditPastTheNextStiffenerOrTheCrossMemberIsRefused)
+{
+	VStiffFixture f;
+	const std::vector<double> row = VStiffDefaultRow();
+	// 1250 + 2000 takes the closing interval of the panel (1250) below 0; a
+	// negative interval puts the stiffener before the one it follows.
+	for (const char* text : {"3500", "-100"})
+	{
+		AfxClearRecordedMessages();
+		EditCell(f.Grid(), 3, 2, text);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수직보강재 위치"));
+		for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+			EXPECT_EQ(f.Lengths(r), row) << text << " row " << r;
+	}
+	// Up to the cross member itself is still an interval of 0.
+	AfxClearRecordedMessages();
+	EditCell(f.Grid(), 3, 2, "2500");
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(f.Grid().GetTextMatrixDouble(3, 4), 0.0);
+}
+
+TEST(VStiffPositionDlg, ANegativeSpacingIsRefusedAndTheBridgeKeepsItsOwn)
+{
+	VStiffFixture f;
+	for (UINT nID : {(UINT)CVStiffPositionDlg::IDC_BUTTON_LAYOUT, (UINT)CVStiffPositionDlg::IDC_BUTTON_LAYOUT_EQUAL})
+	{
+		f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, "-500");
+		AfxClearRecordedMessages();
+		f.pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << nID;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수직보강재 위치"));
+		EXPECT_EQ(f.Bridge()->GetVStiffSpacing(), 1250.0);
+		EXPECT_EQ(CDataManage::GetGlobalOption()->GetDesignVStiffInstall(), 0);
+		// The layout runs with the bridge's 1250 (the equal division divides
+		// each panel by it).
+		if (nID == (UINT)CVStiffPositionDlg::IDC_BUTTON_LAYOUT)
+			for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+				EXPECT_EQ(f.Lengths(r), VStiffDefaultRow()) << " row " << r;
+		else
+			EXPECT_EQ(f.Lengths(3).size(), VStiffDefaultRow().size());
+	}
+}
+
 TEST(VStiffPositionDlg, CopyToAllGirdersKeepsClearOfCrossMembers)
 {
 	VStiffFixture f;

@@ -1,5 +1,6 @@
 // The representative vertical-stiffener section: the six values with their
-// defaults, the one-span case, Cancel, and the drawing as DXF and PNG.
+// defaults, the refusal of a section without width or thickness, the one-span
+// case, Cancel, and the drawing as DXF and PNG.
 #include "Entravo/layout/tests/LayoutFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 
@@ -163,6 +164,54 @@ TEST(VStiffSectionDlg, DefaultsOneSpanAndCancel)
 	EXPECT_EQ(v[2], 180.0);
 	EXPECT_EQ(v[4], 111.0);
 	EXPECT_EQ(v[5], 9.0);
+}
+
+TEST(VStiffSectionDlg, ASectionWithoutWidthOrThicknessIsRefusedAndTheOtherValuesStay)
+{
+	StepFixture<CJijumAngleDlg> f(30005, {40000, 40000});
+	SetPlates(f.Bridge()->GetGirder(0), 12.0, 11.0);
+	VStiffDialog d(f.w);
+	ASSERT_TRUE(d.ok);
+	d.dlg.OnButtonDefault();
+	const LayoutRow general{"55", "20", "150", "12"};
+	const LayoutRow negative{"", "", "150", "12"};
+	struct Case
+	{
+		int row, col;
+		const char* text;
+	} refused[] = {{1, 4, "0"},  {1, 4, "-12"}, {1, 3, "0"}, {1, 3, "10"}, {1, 2, "200"},
+	               {1, 2, "-5"}, {1, 1, "-1"},  {3, 3, "0"}, {3, 4, "0"}, {3, 4, ""}};
+	for (const Case& c : refused)
+	{
+		AfxClearRecordedMessages();
+		d.dlg.GetGrid().SetTextMatrix(c.row, c.col, c.text);
+		d.dlg.OnCellChangedData(nullptr, nullptr);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << c.row << "," << c.col << " " << c.text;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수직보강재 대표단면"));
+		EXPECT_EQ(d.Row(1), general) << c.text;
+		EXPECT_EQ(d.Row(3), negative) << c.text;
+	}
+	// Two cells of one edit: the width that fits stays, the thickness of 0
+	// goes back.
+	AfxClearRecordedMessages();
+	d.dlg.GetGrid().SetTextMatrix(1, 3, "180");
+	d.dlg.GetGrid().SetTextMatrix(1, 4, "0");
+	d.dlg.OnCellChangedData(nullptr, nullptr);
+	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_EQ(d.Row(1), (LayoutRow{"55", "20", "180", "12"}));
+	// Values a stiffener can have pass without a word: B equal to C, A 0.
+	AfxClearRecordedMessages();
+	d.dlg.GetGrid().SetTextMatrix(1, 1, "0");
+	d.dlg.GetGrid().SetTextMatrix(1, 2, "180");
+	d.dlg.OnCellChangedData(nullptr, nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(d.Row(1), (LayoutRow{"0", "180", "180", "12"}));
+	d.dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+	double v[CVStiffSectionDlg::kValues] = {};
+	ASSERT_TRUE(CVStiffSectionDlg::GetBridgeValues(f.w.m_pStd.get(), v));
+	EXPECT_EQ(v[2], 180.0);
+	EXPECT_EQ(v[3], 12.0);
+	EXPECT_EQ(v[5], 12.0);
 }
 
 TEST(VStiffSectionDlg, TheDrawingAsDxfAndPng)

@@ -1,6 +1,9 @@
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+
+#include <Davaro/Davaro.h>
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
@@ -92,4 +95,41 @@ TEST(VelmoOutBMStd, CircleSignsAndWindow)
 		{1, "①"}, {15, "⑮"}, {16, "ⓐ"}, {41, "ⓩ"}, {0, ""}, {-1, ""}, {42, ""}};
 	for (const auto& [n, s] : cases)
 		EXPECT_EQ(CVelmoOutBMStd::GetCircleText(n), s) << n;
+}
+
+// A picture given n rows fills those rows and no more, so that the cells
+// below it stay in sight; a wide one is cut to the block's columns and
+// centred in them.
+TEST(VelmoOutBMFormat, PictureByRowsFillsItsRowsCentredInTheBlock)
+{
+	outbm_test::TestApp();
+	CVelmoOutBMStd std(nullptr, nullptr, nullptr);
+	CVelmoOutBMFormat* pFormat = std.GetVelmoOutBMFormat();
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.NewXL());
+	const double h = xl.GetCellHeight(1, -1);
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	double dBlock = 0.0;
+	for (int c = 0; c < 45; ++c)
+		dBlock += sheet.GetColumnWidthPoints(c);
+	auto place = [&](double dWidth, long nRows) {
+		CDavaro dom;
+		dom.Rectangle(0, 0, dWidth, 100);
+		long r = 5;
+		pFormat->InsertDomByRows(&xl, &dom, &r, 25.0, nRows, TRUE, TRUE, FALSE);
+		EXPECT_EQ(r, 5 + nRows + 1);
+		return sheet.m_Pictures.back();
+	};
+	const CXLPicture narrow = place(200, 6);
+	EXPECT_NEAR(narrow.m_dHeight, 6 * h, 1e-6);
+	EXPECT_NEAR(narrow.m_dWidth, 12 * h, 1e-6);
+	EXPECT_EQ(narrow.m_nRow, 4);
+	double dLeft = narrow.m_dOffsetX;
+	for (int c = 0; c < narrow.m_nCol; ++c)
+		dLeft += sheet.GetColumnWidthPoints(c);
+	EXPECT_NEAR(dLeft + narrow.m_dWidth * 0.5, dBlock * 0.5, 1e-6);
+	const CXLPicture wide = place(100000, 9);
+	EXPECT_NEAR(wide.m_dHeight, 9 * h, 1e-6);
+	EXPECT_LE(wide.m_dWidth, dBlock);
+	CXLControl::RemoveTmpFiles();
 }

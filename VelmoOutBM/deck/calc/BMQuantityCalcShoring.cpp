@@ -91,6 +91,9 @@ void CBMQuantityCalc::DrawShoring(CDavaro* pDom, CPlateBasicIndex* pBx) const
 	const double W = opt.m_dDeckFinisherWidth;
 	const long p = opt.m_nDeckFinisherPos;
 	const BOOL bTU = pBridge->IsTUGir();
+	// The label names the shoring material the basis counts (timber or
+	// steel pipe), as the material row below the figure does.
+	const CString sShoring = "동바리(" + CBMOption::GetTimberQuality(opt.m_nShoringMaterial) + ")";
 	CPlateGirderApp* pOwn = pBx->GetGirder();
 
 	std::vector<GirderOutline> girders(static_cast<size_t>(nGir));
@@ -157,7 +160,7 @@ void CBMQuantityCalc::DrawShoring(CDavaro* pDom, CPlateBasicIndex* pBx) const
 		dom.SetDirection("TOP");
 		dom.HatchingByCDPointArray(poly, kHatchAngle, kHatchSpace, 1);
 		dom.GiSiArrowExt((L.B[3].x + R.B[1].x) / 2.0, (L.B[3].y + R.B[1].y) / 2.0 + kLabelRise, dom.Always(10),
-			dom.Always(20), 7, "동바리(목재)", "");
+			dom.Always(20), 7, sShoring, "");
 	}
 
 	// Under the cantilevers.

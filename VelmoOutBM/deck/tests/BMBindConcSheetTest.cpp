@@ -66,5 +66,11 @@ TEST(BMBindConcSheet, InputsAndPictureOnATUBridge)
 			nInk += img.pixel(x, y) != bg;
 	EXPECT_GT(nInk, 100);
 	EXPECT_EQ(pic.m_nRow, 4);
+	// The picture ends above the quantity lines from row 20 on, which the
+	// user reads beside it.
+	double dToRow20 = 0.0;
+	for (int r = pic.m_nRow; r < 19; ++r)
+		dToRow20 += sheet.GetRowHeight(r);
+	EXPECT_LE(pic.m_dOffsetY + pic.m_dHeight, dToRow20);
 	CXLControl::RemoveTmpFiles();
 }

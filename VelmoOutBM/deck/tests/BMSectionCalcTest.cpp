@@ -13,6 +13,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <DavaroGeo/OwnedValueArray.h>
 #include <DavaroGeo/Vector.h>
 #include <Tabwerk/XLBook.h>
@@ -22,6 +23,7 @@
 
 #include <QImage>
 
+#include <map>
 #include <memory>
 
 namespace
@@ -42,7 +44,8 @@ protected:
 		CXLControl xl(0);
 		xl.NewXL();
 		long r = 5;
-		pStd->GetVelmoOutBMFormat()->InsertDomByRows(&xl, &dom, &r, 25.0, 13, FALSE, TRUE, FALSE);
+		// 26 rows: tall enough that both finishers' dimensions show.
+		pStd->GetVelmoOutBMFormat()->InsertDomByRows(&xl, &dom, &r, 25.0, 26, FALSE, TRUE, FALSE);
 		const CXLSheet& sheet = xl.GetBook()->GetSheet(0);
 		if (sheet.m_Pictures.size() != 1 || !sheet.m_Pictures[0].m_pPng)
 			return -1;
@@ -141,4 +144,26 @@ TEST_F(BMSectionCalcTest, ShoringFigureIsDrawnForEachFinisherCase)
 	CDavaro one;
 	pCalc->DrawShoring(&one, pCalc->GetBxByType(2));
 	pCalc->DrawShoring(&one, nullptr);
+}
+
+// The zones' label names the shoring material the basis counts.
+TEST_F(BMSectionCalcTest, ShoringLabelNamesTheChosenMaterial)
+{
+	CBMOption& o = dm.GetDeckData()->m_BMOption;
+	auto labels = [&](long nMaterial) {
+		o.m_nShoringMaterial = nMaterial;
+		CDavaro dom;
+		dom.SetScaleDim(150.0);
+		pCalc->DrawShoring(&dom, pCalc->GetBxByType(2));
+		std::map<CString, long> n;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			++n[static_cast<CObText*>(p)->m_sText];
+		return n;
+	};
+	auto timber = labels(0);
+	EXPECT_GT(timber["동바리(목재)"], 0);
+	EXPECT_EQ(timber["동바리(강관)"], 0);
+	auto pipe = labels(1);
+	EXPECT_GT(pipe["동바리(강관)"], 0);
+	EXPECT_EQ(pipe["동바리(목재)"], 0);
 }

@@ -315,6 +315,8 @@ TEST_F(CantileverSheetTest, LeftSheetOfTheSampleBridge)
 	ParseCell(Ref("LIVELOAD"), rLive, c);
 	EXPECT_EQ(pFloor->m_nDeadMomentRow[0], rDead);
 	EXPECT_EQ(pFloor->m_nLiveMomentRow[0], rLive);
+	// "∴ Md" at V right below the dead-load total, no empty row between.
+	EXPECT_EQ(Shown(rDead + 1, 22).rfind("∴ Md = ", 0), 0u) << Shown(rDead + 1, 22);
 	// The items in order with their letters.
 	for (const char* s : {"가) 고 정 하 중", "나) 활 하 중", "다) 충 돌 하 중", "라) 풍 하 중"})
 		EXPECT_TRUE(Shows(s)) << s;
@@ -487,9 +489,12 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     const double X2 = 0.875, E2 = 0.8 * X2 + 1.14;
 		     EXPECT_NEAR(t.Num("LIVELOAD2"), 96.0 / E2 * X2 * (1.0 + std::min(15.0 / (40.0 + X2), 0.3)), 1e-9);
 		     EXPECT_NEAR(t.Num("LIVELOAD"), t.Num("LIVELOAD1") + t.Num("LIVELOAD2"), 1e-9);
+		     // The ultimate check of a prestressed slab takes the moment of
+		     // both wheel lines, not the second line's alone.
 		     int r = 0, c = 0;
-		     T::ParseCell(t.Ref("LIVELOAD2"), r, c);
+		     T::ParseCell(t.Ref("LIVELOAD"), r, c);
 		     EXPECT_EQ(t.pFloor->m_nLiveMomentRow[0], r);
+		     EXPECT_EQ(c, 6);
 	     }},
 	    {"live-load width 0: the live item, no collision item",
 	     [](T& t) { rec::LengthLoad(t.pCalc, 0) = 0.0; },
@@ -503,6 +508,16 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_FALSE(t.Has("LIVELOAD"));
 		     EXPECT_FALSE(t.Has("LPr"));
 		     EXPECT_FALSE(t.Has("COLLISIONLOAD"));
+	     }},
+	    {"a barrier without heights: no top to load, the row says so",
+	     [](T& t) {
+		     CCentSeparation* pWall = t.pBridge->GetCurGuardWall(0);
+		     pWall->m_H1 = pWall->m_H2 = pWall->m_H3 = 0.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("MOMENT2"), 0.0, 1e-12);
+		     EXPECT_TRUE(t.Shows("← 방호벽 높이 입력 없음"));
+		     EXPECT_NEAR(t.Num("COLLISIONLOAD"), t.Num("MOMENT1"), 1e-9);
 	     }},
 	    {"collision speed 60 km/h",
 	     [](T& t) { t.pCalc->m_dDesignSpeed = 60.0; },
@@ -539,6 +554,13 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_NEAR(t.Num("PCF"), 96.0 / 1.44 * 9.48 / 100.0, 1e-9);
 		     EXPECT_NEAR(t.Num("CENTLOAD"), 96.0 / 1.44 * 9.48 / 100.0 * 1.8, 1e-9);
 		     EXPECT_FALSE(t.Shows("· 일반활하중 작용시"));
+		     // Pcf is a force per metre, Pw × (h/2 + t) a force per metre
+		     // times a lever arm.
+		     int r = 0, c = 0;
+		     T::ParseCell(t.Ref("PCF"), r, c);
+		     EXPECT_EQ(t.Shown(r, 9), "kN/m");
+		     T::ParseCell(t.Ref("WINDLOAD"), r, c);
+		     EXPECT_EQ(t.Shown(r, 8), "kN/m × ");
 	     }},
 	    {"tank and trailer: wheels 100, 120, 110 kN give Pr 120",
 	     [](T& t) {
@@ -564,6 +586,25 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_TRUE(t.Shows("탱크 설계속도         = "));
 		     EXPECT_TRUE(t.Shows("라) 탱 크 하 중"));
 		     EXPECT_TRUE(t.Shows("마) 탱크 트레일러 하중"));
+	     }},
+	    {"no track contact length and no wheel distribution width: 0 and the rows say so",
+	     [](T& t) {
+		     rec::TankOn(t.pCalc) = 1;
+		     rec::TankWeight(t.pCalc) = 600.0;
+		     rec::TankLength(t.pCalc) = 0.0;
+		     rec::LengthTank(t.pCalc, 0) = 0.0;
+		     rec::Radius(t.pCalc, 0) = 300.0;
+		     rec::WidthDist(t.pCalc, 0) = 0.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("TANKPR"), 0.0, 1e-12);
+		     EXPECT_NEAR(t.Num("PCF"), 0.0, 1e-12);
+		     EXPECT_TRUE(t.Shows("← 궤도 접지 길이 입력 없음"));
+		     EXPECT_TRUE(t.Shows("← 윤하중 분포폭 입력 없음"));
+		     // A tank wheel at the barrier face (side value 0) has no
+		     // centrifugal moment on the curve: ⑤ has no term for it.
+		     EXPECT_FALSE(t.Has("CENTLOAD_TANK"));
+		     EXPECT_TRUE(t.Shows("⑤ 1.3 × 사하중 + 1.3 × 탱크궤도하중"));
 	     }},
 	    {"negative trailer value: its letter and the line that it is not needed",
 	     [](T& t) {
@@ -633,6 +674,11 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     for (const char* k : {"LIVELOAD", "COLLISIONLOAD", "LPr", "LTank", "TANKLOAD"})
 			     EXPECT_FALSE(t.Has(k)) << k;
 		     EXPECT_NEAR(t.Num("WALKLOAD"), 1.6, 1e-9);
+		     // The crowd moment is the walkway's live moment (column F).
+		     int r = 0, c = 0;
+		     T::ParseCell(t.Ref("WALKLOAD"), r, c);
+		     EXPECT_EQ(t.pFloor->m_nLiveMomentRow[0], r);
+		     EXPECT_EQ(c, 6);
 		     // Without a railing H acts at the barrier top.
 		     EXPECT_NEAR(t.Num("W2"), 1.08, 1e-9);
 		     // V acts inside the middle barrier width: W4 + W5 + net length + W3/2.

@@ -393,6 +393,15 @@ TEST_F(CenterSpanTest, TankTrailerAndCurveAddTheirItemsAndCombinations)
 	EXPECT_TRUE(Shows("③ 1.3 × 사하중 + 1.3  × 탱크트레일러하중 + 1.3 × 트레일러원심하중"));
 	EXPECT_TRUE(Shows("(일반활하중 작용시)"));
 	EXPECT_NEAR(Num("TRAILERPR"), 90.0, 1e-9);  // the largest of 45, 90 and 65
+	// The units as the values stand: the tank weight in kN (as on the
+	// cantilever sheets), the 700 kN tank trailer, the dead load per m² of slab.
+	int r = 0, c = 0;
+	ParseCell(Ref("TANKWEIGHT"), r, c);
+	EXPECT_EQ(At("K", r), "kN");
+	EXPECT_TRUE(Shows("( 700 kN :  Pr = "));
+	EXPECT_FALSE(Shows("( 70 kN :  Pr = "));
+	ParseCell(Ref("WD"), r, c);
+	EXPECT_EQ(At("S", r), "kN/m²");
 	EXPECT_NEAR(Num("MAXMOMENT"), std::max({Num("COMPOSEMU1"), Num("COMPOSEMU2"), Num("COMPOSEMU3")}), 1e-9);
 	EXPECT_EQ(pFloor->m_nCenterMomentFlag, 0);
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
@@ -483,6 +492,13 @@ TEST_F(CenterSpanTest, TurnoverGirderBridgeWritesTheCombinationOnTheUltimateShee
 	EXPECT_EQ(pCell->m_bKeepCell, 0);
 	EXPECT_EQ(pFloor->m_nUltimateComboRow, 9);
 	EXPECT_EQ(pFloor->m_nCenterMomentFlag, 1);
+	// The single combination's result (row 7) is the design moment the
+	// ultimate check reads, not the empty row 8 above the block's end.
+	EXPECT_EQ(pFloor->m_nCenterUltimateMomentRow, 7);
+	// The cantilever blocks, with several combinations, end two rows below
+	// their maximum.
+	for (int s = 0; s < 2; ++s)
+		EXPECT_EQ(pFloor->m_nCantileverUltimateMomentRow[s], pFloor->m_nCantileverUltimateRow[s] - 2) << s;
 	// No item letters on other bridges for the combination.
 	EXPECT_EQ(CountStarting("라) 하 중 조 합") + CountStarting("마) 하 중 조 합"), 0);
 	const double dCenterMu = Num("COMPOSEMU1");
@@ -556,6 +572,13 @@ TEST_F(CenterSpanTest, CentrifugalLoadOfTheGeneralAndTankBlocks)
 	Load("TANKPR", 50.0);
 	w.WriteCenterCentrifugalLoad();
 	xl.Recalculate();
+	// Pcf of each block is a force per metre of slab.
+	for (const char* k : {"PCF", "PCF_TANK"})
+	{
+		int r = 0, c = 0;
+		ParseCell(Ref(k), r, c);
+		EXPECT_EQ(At("I", r), "kN/m") << k;
+	}
 	const struct
 	{
 		const char* key;

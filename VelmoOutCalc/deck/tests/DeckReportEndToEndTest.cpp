@@ -227,6 +227,25 @@ TEST_F(DeckReportRun, PrestressedDeckByStripsWithoutTheFrameModel)
 	                                          "3.9 정착부 보강 설계"}));
 	ASSERT_EQ(boxes.size(), 1u);
 	EXPECT_EQ(boxes[0], kWarning);
+	// The centre's ultimate check reads the design moment of the centre
+	// combination block, not an empty row: its Mu is that moment.
+	CXLBook book;
+	book.LoadXlsx((scratch.Path() / "book.xlsx").string());
+	book.Recalculate();
+	const int nUlt = book.FindSheet("3.6 극한하중에 대한 단면검토");
+	ASSERT_GE(nUlt, 0);
+	const CXLDesignFloor* pFloor = report->GetDesignFloor();
+	const long C = pFloor->m_nUltimateComboRow;
+	ASSERT_GT(C, 0);
+	const long B = C + (pFloor->m_nCenterMomentFlag ? 6 : 7);
+	const long nMoment = pFloor->m_nCenterUltimateMomentRow;
+	ASSERT_GT(nMoment, 0);
+	const CXLValue mu = book.GetValue(nUlt, B + 35 - 1, 16);
+	const CXLValue design = book.GetValue(nUlt, nMoment - 1, 5);
+	ASSERT_TRUE(mu.IsNumber());
+	ASSERT_TRUE(design.IsNumber());
+	EXPECT_GT(design.m_dNumber, 0.0);
+	EXPECT_DOUBLE_EQ(mu.m_dNumber, design.m_dNumber);
 }
 
 // The deck designed on its solved frame model: the nine frame-model sheets.

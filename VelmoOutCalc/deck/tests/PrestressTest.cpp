@@ -397,6 +397,30 @@ TEST_F(UltimateSheet, ReferencesFollowTheLossSheetsRealName)
 				EXPECT_NE(xl.GetBook()->GetDisplayText(nSheet, r, c).rfind("#", 0), 0u) << "row " << r + 1 << " col " << c + 1;
 }
 
+// A cantilever without a live moment (no wheel on it) and a loss sheet that
+// was never written hand on no row: their cells are 0, not references to
+// row 0 that a spreadsheet shows as errors.
+TEST_F(UltimateSheet, RowsNeverWrittenGiveZeroNotAReference)
+{
+	AddCantileverSheets();
+	pFloor->m_nLiveMomentRow[0] = 0;
+	pFloor->m_nSlabStressRow[0] = pFloor->m_nSlabStressRow[1] = 0;
+	WriteUltimate(kUltimate, 18, 105, 202);
+	const long b = 105;
+	// The live moment at J, the prestress force and eccentricity at Q.
+	const std::pair<long, int> cells[] = {{b + 59, 10}, {b + 60, kColQ}, {b + 61, kColQ}};
+	for (const auto& [r, col] : cells)
+	{
+		SCOPED_TRACE(r * 100 + col);
+		const CXLValue v = Value(kUltimate, r, col);
+		EXPECT_TRUE(v.IsNumber()) << Shown(kUltimate, r, col) << " " << Formula(kUltimate, r, col);
+		EXPECT_EQ(v.m_dNumber, 0.0);
+	}
+	// The dead moment, written on the cantilever sheet, is still referred to.
+	EXPECT_EQ(Value(kUltimate, b + 59, 14).m_dNumber, 7.25);
+	EXPECT_EQ(Value(kUltimate, 202 + 59, 10).m_dNumber, 12.5);
+}
+
 // The centre rows stand seven rows below the combination block, six with a
 // single combination; the centre uses the slab less its haunch.
 TEST_F(UltimateSheet, CentreRowsFollowTheCombinationBlock)
@@ -410,7 +434,9 @@ TEST_F(UltimateSheet, CentreRowsFollowTheCombinationBlock)
 		b.WriteUltimate(kUltimate, 18, 105, 202, nFlag);
 		const long B = 18 + (nFlag ? 6 : 7);
 		EXPECT_EQ(b.Value(kUltimate, B, 16).m_dNumber, b.pCalc->m_dFck);
-		EXPECT_EQ(b.Formula(kUltimate, B + 35, kColQ), "=F17");
+		// The maximum row right above the block's end, or the single
+		// combination's result two rows above it (an empty row between).
+		EXPECT_EQ(b.Formula(kUltimate, B + 35, kColQ), nFlag ? "=F16" : "=F17");
 		const double hc = rec::SlabThick(b.pBridge) - rec::SlabHaunch(b.pBridge);
 		EXPECT_EQ(b.Value(kUltimate, B + 8, 19).m_dNumber, hc - b.pCalc->GetRebarDistLower());
 		EXPECT_EQ(b.Value(kUltimate, 105 + 13, 19).m_dNumber,

@@ -8,6 +8,7 @@
 #include <VelmoData/bridge/GlobarOption.h>
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 
 #include <cmath>
 #include <string>
@@ -278,6 +279,17 @@ TEST_F(ServiceabilityTest, StripFigureSpansTheSection)
 		EXPECT_NEAR(dom.GetExtRect().Height(), h, 1.0 + 19.0);
 		EXPECT_NEAR(dom.GetExtRect().top > dom.GetExtRect().bottom ? dom.GetExtRect().top : dom.GetExtRect().bottom,
 		            -500.0, 1e-6);
+	}
+	// The strip is to scale, so each of the three bars is a circle of the
+	// bar's own diameter (radius D / 2), at the bar level.
+	{
+		rec::BarIndex(Calc(), 0, rec::kMainGen1) = 3;  // 22
+		CDavaro dom;
+		pFloor->DrawRebarFigure(&dom, 0);
+		const std::vector<CDrawObject*> arcs = dom.GetObjectList(ETT_ARC);
+		ASSERT_EQ(arcs.size(), 3u);
+		for (CDrawObject* p : arcs)
+			EXPECT_DOUBLE_EQ(static_cast<CObArc*>(p)->GetRadius(), 11.0);
 	}
 	rec::BarIndex(Calc(), 0, rec::kMainGen1) = 9;
 	CDavaro dom;
