@@ -57,6 +57,10 @@ private:
     std::unique_ptr<int16_t[]> m_pBucketHead;
     std::unique_ptr<int16_t[]> m_pBucketCount;
     std::unique_ptr<int16_t[]> m_pLink;
+    // Per ring position: the chain entry two steps on (the search walks two
+    // candidates per step of its chain), and the string's bucket.
+    std::unique_ptr<int16_t[]> m_pLink2;
+    std::unique_ptr<int16_t[]> m_pBucketOf;
 
     unsigned char m_aGroup[17];                 // flag byte and up to 16 code bytes
     int m_nMask = 0x80;
