@@ -238,26 +238,33 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
         else
             PutCode(m_nBestPos, m_nBestLen);
 
+        // The tables in locals: the ring's byte stores could else alias the
+        // coder's own pointers and have them reloaded for every byte.
+        int16_t* const heads = m_pBucketHead.get();
+        int16_t* const counts = m_pBucketCount.get();
+        int16_t* const links = m_pLink.get();
+        int16_t* const links2 = m_pLink2.get();
+        int16_t* const bucketOf = m_pBucketOf.get();
         for (int i = m_nBestLen; i > 0; --i) {
             --n;
             // The oldest string leaves the window: chains are walked only as
-            // far as their count, so its entry at the tail drops out.
-            // Its bytes are still those it was entered with, so it leaves the
+            // far as their count, so its entry at the tail drops out.  Its
+            // bytes are still those it was entered with, so it leaves the
             // bucket it was entered in.
             if (wrapped)
-                --m_pBucketCount[m_pBucketOf[r]];
+                --counts[bucketOf[r]];
             const unsigned char c = block[r];
             ring[r] = c;
             if (r < kMaxMatch)
                 ring[kRingSize + r] = c;
             const int b = Hash(s);
-            const int16_t head = m_pBucketHead[b];
-            m_pLink[s] = head;
+            const int16_t head = heads[b];
+            links[s] = head;
             // Chain entries keep their links while they are in the window.
-            m_pLink2[s] = head >= 0 ? m_pLink[head] : int16_t(-1);
-            m_pBucketOf[s] = static_cast<int16_t>(b);
-            m_pBucketHead[b] = static_cast<int16_t>(s);
-            ++m_pBucketCount[b];
+            links2[s] = head >= 0 ? links[head] : int16_t(-1);
+            bucketOf[s] = static_cast<int16_t>(b);
+            heads[b] = static_cast<int16_t>(s);
+            ++counts[b];
             s = (s + 1) & kRingMask;
             if (++r == kRingSize) {
                 r = 0;
