@@ -77,6 +77,7 @@ void WriteAll(CFile& file, const unsigned char* pBuf, size_t nCount)
 BrpCoder::BrpCoder()
     : m_pRing(new unsigned char[kRingBufferSize]())
     , m_pBucketHead(new int16_t[kBucketCount]())
+    , m_pBucketHead2(new int16_t[kBucketCount]())
     , m_pBucketCount(new int16_t[kBucketCount]())
     , m_pLink(new int16_t[kRingSize]())
     , m_pLink2(new int16_t[kRingSize]())
@@ -115,6 +116,7 @@ void BrpCoder::InitCompress(uint32_t nLength)
     std::memset(m_pRing.get(), 0, kRingBufferSize);
     for (int i = 0; i < kBucketCount; ++i) {
         m_pBucketHead[i] = -1;
+        m_pBucketHead2[i] = -1;
         m_pBucketCount[i] = 0;
     }
 }
@@ -241,6 +243,7 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
         // The tables in locals: the ring's byte stores could else alias the
         // coder's own pointers and have them reloaded for every byte.
         int16_t* const heads = m_pBucketHead.get();
+        int16_t* const heads2 = m_pBucketHead2.get();
         int16_t* const counts = m_pBucketCount.get();
         int16_t* const links = m_pLink.get();
         int16_t* const links2 = m_pLink2.get();
@@ -260,8 +263,10 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
             const int b = Hash(s);
             const int16_t head = heads[b];
             links[s] = head;
-            // Chain entries keep their links while they are in the window.
-            links2[s] = head >= 0 ? links[head] : int16_t(-1);
+            // The entry two on is the bucket's head before its head was
+            // entered; chain entries keep their links while in the window.
+            links2[s] = heads2[b];
+            heads2[b] = head;
             bucketOf[s] = static_cast<int16_t>(b);
             heads[b] = static_cast<int16_t>(s);
             ++counts[b];

@@ -55,6 +55,7 @@ private:
 
     std::unique_ptr<unsigned char[]> m_pRing;   // ring, its 18-byte copy, input block
     std::unique_ptr<int16_t[]> m_pBucketHead;
+    std::unique_ptr<int16_t[]> m_pBucketHead2;  // per bucket: the head before its head
     std::unique_ptr<int16_t[]> m_pBucketCount;
     std::unique_ptr<int16_t[]> m_pLink;
     // Per ring position: the chain entry two steps on (the search walks two
