@@ -90,7 +90,7 @@ BrpCoder::~BrpCoder() = default;
 inline int BrpCoder::Hash(int p) const
 {
     const unsigned char* ring = m_pRing.get();
-    return (ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8)) % kBucketCount;
+    return static_cast<int>(static_cast<unsigned>(ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8)) % unsigned(kBucketCount));
 }
 
 void BrpCoder::InitCompress(uint32_t nLength)
