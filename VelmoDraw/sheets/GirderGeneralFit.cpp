@@ -57,6 +57,14 @@ CDRect Grown(const Extent& views, const CDRect& area)
 	u.Add(views.r);
 	return u.r;
 }
+// The largest scale of the sheet scale ladder.
+constexpr double kLadderEnd = 5000.0;
+
+// How far, in drawing units, a view lies past the area at its worst edge.
+double PastArea(const CDRect& v, const CDRect& a)
+{
+	return std::max({0.0, a.left - v.left, v.right - a.right, a.top - v.top, v.bottom - a.bottom});
+}
 } // namespace GirderGeneralFit
 
 double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
@@ -118,7 +126,25 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 		}
 		return Grown(views, pDogak->GetRectDraw(s));
 	};
-	return SheetFit::FitScale(dScale, extentAt, [&](double s) { return pDogak->GetRectDraw(s); });
+	const auto areaAt = [&](double s) { return pDogak->GetRectDraw(s); };
+	const double dFit = SheetFit::FitScale(dScale, extentAt, areaAt);
+	if (dFit <= kLadderEnd)
+		return dFit;
+	// Views whose texts alone overflow the sheet (many elevations stacked
+	// under a wide plan) fit at no scale: the page takes the scale of the
+	// ladder at which they lie least past the border, not one past the
+	// ladder at which the girders shrink to nothing.
+	double dBest = dScale, dLeast = -1.0;
+	for (double s = dScale; s <= kLadderEnd * (1 + 1e-9); s = SheetFit::NextSmallerScale(s))
+	{
+		const double dPast = PastArea(extentAt(s), areaAt(s)) / s;
+		if (dLeast < 0 || dPast < dLeast - 1e-9)
+		{
+			dLeast = dPast;
+			dBest = s;
+		}
+	}
+	return dBest;
 }
 
 double CGirderGeneralPage::FitSectionsScale(double dScale)

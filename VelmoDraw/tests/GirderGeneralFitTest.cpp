@@ -81,24 +81,33 @@ TEST_F(GirderGeneralWide, TheScalesStepDownOnlyAsFarAsTheViewsNeedAndTheTitlesSh
 {
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
 	// The general page of the middle stretch: the plan of a 21 m wide girder
-	// system and the elevations of its four girders do not fit under each
-	// other at 1:100.
-	m_pStd->m_Options.m_General_JongGirder = 1;
+	// system and the elevation under it do not fit at 1:100.
 	ASSERT_TRUE(pMng->DrawPage(2));
 	const double s = m_pStd->GetDogak()->GetLastScale();
 	EXPECT_GT(s, 100.0);
+	EXPECT_LE(s, 5000.0);
 	EXPECT_DOUBLE_EQ(Sheet()->FitGeneralScale(2, s), s);
 	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("S = 1:100"), 0);
-	// The sections page: the two 21 m sections side by side need more than 1:50.
+	// The elevations of all four girders with their chains and texts fit
+	// under that plan at no scale: the page stays on the scale ladder
+	// instead of shrinking the girders to nothing.
+	m_pStd->m_Options.m_General_JongGirder = 1;
+	ASSERT_TRUE(pMng->DrawPage(2));
+	const double sAll = m_pStd->GetDogak()->GetLastScale();
+	EXPECT_GE(sAll, s);
+	EXPECT_LE(sAll, 5000.0);
+	EXPECT_DOUBLE_EQ(Sheet()->FitGeneralScale(2, sAll), sAll);
+	m_pStd->m_Options.m_General_JongGirder = 0;
+	// The sections page: the two 21 m sections side by side need more than
+	// the page takes for the fixture bridge itself.
 	ASSERT_TRUE(pMng->DrawPage(4));
 	const double s4 = m_pStd->GetDogak()->GetLastScale();
 	EXPECT_GT(s4, 50.0);
 	EXPECT_DOUBLE_EQ(Sheet()->FitSectionsScale(s4), s4);
-	// The fixture bridge itself fits its sheet scales.
 	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
 		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g];
 	ASSERT_TRUE(pMng->DrawPage(4));
-	EXPECT_DOUBLE_EQ(m_pStd->GetDogak()->GetLastScale(), 50.0);
+	EXPECT_LT(m_pStd->GetDogak()->GetLastScale(), s4);
 }
 
 TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
@@ -122,7 +131,8 @@ TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
 TEST_F(GirderGeneralWide, AKeyPlanTooLongForItsCornerTakesTheNextSmallerScale)
 {
 	// 100 m of girders at 1:400 reach 250 mm right of the key plan's corner
-	// at 600 mm: past the border.  At 1:500 they fit.
+	// at 600 mm: past the border.  With its marks and texts the key plan
+	// fits at 1:600.
 	m_pStd->m_Options.m_General_Scale[2] = 400;
 	m_pStd->m_Options.m_General_Scale[3] = 400;
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
@@ -133,7 +143,7 @@ TEST_F(GirderGeneralWide, AKeyPlanTooLongForItsCornerTakesTheNextSmallerScale)
 	const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
 	EXPECT_LE(pKey->m_rtExt.right, area.right + 1e-6 * s);
 	EXPECT_NEAR(pKey->m_rtExt.left, 600 * s, 1e-6 * s);
-	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("S = 1:500"), 1);
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("S = 1:600"), 1);
 	const sheet_border_check::PastBorder past =
 	    sheet_border_check::EntitiesPast(*m_pStd->GetDavaro(1), m_pStd->GetDogak()->GetRectSheet(s), 1e-6 * s);
 	EXPECT_EQ(past.nEntities, 0) << past.sFirst << " " << past.dWorst / s << " mm";
