@@ -40,6 +40,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_General_JijumSymbol = opt.m_bGeneralJijumSymbol;
 	o.m_General_JijumSimple = opt.m_bGeneralJijumSimple;
 	o.m_General_PlanMemberFlags = static_cast<unsigned long>(opt.m_dwGeneralPlanFlags);
+	o.m_General_PlanLineInfo = opt.m_bGeneralPlanLineInfo;
 	o.m_General_ForceText = opt.m_bGeneralForceText;
 	o.m_General_ForceTextLow = opt.m_bGeneralForceTextLow;
 	o.m_General_Byundan = opt.m_bGeneralByundan;

@@ -19,6 +19,7 @@
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <Drovan/DrawPageMng.h>
 #include <Trasso/LineInfo.h>
+#include <Trasso/LineSplit.h>
 
 #include <Davaro/Davaro.h>
 
@@ -85,6 +86,8 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 		Env(pStd, pDom, 45);
 		if (E != nullptr && GetGirderCount() > 0)
 			pyung.DrawGirderNumber(pDom, E);
+		if (Opt().m_General_PlanLineInfo)
+			DrawAlignmentPointText(pDom, S, E);
 	}
 	pDom->Move(-org.x, -org.y);
 	pDom->Rotate(-dAngle, 0, 0);
@@ -126,27 +129,82 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 		if (pEnd != nullptr && !pEnd->IsState(BX_END_GIRDER))
 			mark(dEnd0 - dStt0, nPage);
 	}
-	DrawAlignmentPointText(pDom, GetBxSttPage(nFirst, nPage), GetBxEndPage(nFirst, nPage));
 	pDom->SetCalcExtRect();
 	return pDom->GetExtRect().bottom;
 }
 
+// At every alignment point (BX_LINE_P of the centre-line girder) of the
+// stretch: a leader across the road to beyond the slab edge with the point's
+// name and station and, under them, its radius; on the right of the road
+// where the curve turns that way, else on the left.  In the bridge's own
+// coordinates.
 void CGirderGeneralPage::DrawAlignmentPointText(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
 	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
 		return;
 	using namespace GirderGeneralPlan;
-	// The stations of the stretch's ends, below the girder line at its two ends.
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pCentre = GetGirderOfSheet(-1);
+	CLineInfo* pLine = pCentre ? pCentre->GetLine() : nullptr;
+	if (pBridge == nullptr || pLine == nullptr)
+		return;
 	const double s = pDom->GetScaleDim();
+	const double h = pDom->GetTextHeight(1);
+	const double dStt = std::min(pBxStt->GetStation(), pBxEnd->GetStation());
+	const double dEnd = std::max(pBxStt->GetStation(), pBxEnd->GetStation());
+	// The slab edges: the outer girders' offsets, half their flange and the overhangs.
+	CPlateBasicIndex* pSupport0 = pCentre->GetBxOnJijum(0);
+	const double dSta0 = pSupport0 ? pSupport0->GetStation() : dStt;
+	const long n = GetGirderCount();
+	CPlateGirderApp* pFirst = GetGirderOfSheet(n > 0 ? 0 : -1);
+	CPlateGirderApp* pLast = GetGirderOfSheet(n > 0 ? n - 1 : -1);
+	const double eRight =
+	    pLast->m_dGirderCenter + pLast->GetWidthOnStation(dSta0, 1, 1) / 2 + pBridge->m_dWidthSlabRight;
+	const double eLeft = pFirst->m_dGirderCenter - pFirst->GetWidthOnStation(dSta0, 1, 1) / 2 - pBridge->m_dWidthSlabLeft;
 	Env(GetStd(), pDom, 45);
-	pDom->SetTextAlignHorz(0);
-	pDom->SetTextAngle(90);
-	pDom->SetCalcExtRect();
-	const double y = pDom->GetExtRect().top - 2 * s;
-	const double dLen = pBxEnd->GetStation() - pBxStt->GetStation();
-	pDom->TextOut(0, y - pDom->GetTextWidth(GetStationText(pBxStt->GetStation())), GetStationText(pBxStt->GetStation()));
-	pDom->TextOut(dLen, y - pDom->GetTextWidth(GetStationText(pBxEnd->GetStation())), GetStationText(pBxEnd->GetStation()));
+	CPlateBxFinder finder(pCentre);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_LINE_P); pBx; pBx = finder.GetBxNext())
+	{
+		const double t = pBx->GetStation();
+		if (t < dStt - 1e-6 || t > dEnd + 1e-6)
+			continue;
+		const CString sPoint = pLine->GetStringPoint(t, 1) + "  " + pBridge->GetStationForStringOutDB(t, 3, 1);
+		const CString sRadius = "(" + pCentre->GetRadiusString(t, 0) + ")  ";
+		CLineSplit* pSplit = pLine->GetLineSplitByStation(t);
+		const bool bRight = pSplit != nullptr && pSplit->GetDirectionRotate() == -1;
+		const double w = std::max(pDom->GetTextWidth(sPoint), pDom->GetTextWidth(sRadius));
+		double r = 0.0;
+		if (bRight)
+			r = w + 5 * s + (eRight >= 0 ? eRight : 0.0);
+		else
+			r = eLeft > 0 ? -(w + 5 * s) : eLeft - w - 5 * s;
+		const CDPoint P0 = pLine->GetXyLineDis(t, 0);
+		const CDPoint P1 = pLine->GetXyLineDis(t, r);
+		pDom->LineTo(P0, P1);
+		const CDPoint d = P1 - P0;
+		const double len = d.GetLength();
+		double dAngle = 0.0;
+		if (len > 0)
+		{
+			dAngle = std::acos(std::clamp(d.x / len, -1.0, 1.0)) * 57.29577951308232;
+			if (d.y < 0)
+				dAngle = 360.0 - dAngle;
+		}
+		pDom->SetTextAngle(dAngle);
+		pDom->SetTextAlignHorz(2);
+		if (bRight)
+		{
+			pDom->TextOut(pLine->GetXyLineDis(t + s, r), sPoint + "  ");
+			pDom->TextOut(pLine->GetXyLineDis(t - h - s, r), sRadius);
+		}
+		else
+		{
+			pDom->TextOut(pLine->GetXyLineDis(t - s, r), "  " + sPoint);
+			pDom->TextOut(pLine->GetXyLineDis(t + h + s, r), sRadius);
+		}
+	}
 	pDom->SetTextAngle(0);
+	pDom->SetTextAlignHorz(0);
 }
 
 // The cross section of the bridge at the first cross beam of the last

@@ -57,6 +57,7 @@ struct CSheetOptions
 	// stiffeners, 0x4 field splices, 0x8 flange shop splices, 0x20 cross
 	// beams and vertical bracing, 0x100 sole plates, 0x200 slab outline.
 	unsigned long m_General_PlanMemberFlags = 0xFFFFFF;
+	BOOL m_General_PlanLineInfo = TRUE;  // "선형정보 출력": alignment point texts
 	BOOL m_General_ForceText = TRUE;
 	BOOL m_General_ForceTextLow = TRUE;
 	BOOL m_General_Byundan = TRUE;  // ratio labels of the variable-depth zones

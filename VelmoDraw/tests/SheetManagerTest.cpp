@@ -16,6 +16,8 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/GridDavaro.h>
+#include <Davaro/DrawEntities.h>
+#include <Trasso/LineInfo.h>
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -299,13 +301,30 @@ TEST_F(GirderGeneralSheet, NoteTablesAndTextLayers)
 
 TEST_F(GirderGeneralSheet, OtherSheetsDrawTheAlignmentTextsOnAnObjectOfTheirOwn)
 {
+	// An alignment point of the centre line at 60,000: its name and station
+	// and its radius at the end of a leader across the road.
+	velmo_test::AddFixtureBx(DM()->GetBridge()->GetGirder(-1), 60000.0, BX_LINE_P);
 	auto* pSheet = new CGirderGeneralPage;
 	pSheet->m_pStd = m_pStd.get();
 	CDavaro dom;
 	dom.SetScaleDim(100);
 	pSheet->DrawAlignmentPointText(&dom, BxAt(0, 40000), BxAt(0, 80000));
-	delete pSheet;
 	EXPECT_EQ(dom.GetObjectList(ETT_TEXT).size(), 2u);
+	ASSERT_EQ(dom.GetObjectList(ETT_LINE).size(), 1u);
+	// The leader starts on the road centre line at the point's station and
+	// reaches past the slab edge.
+	const CObLine* pLeader = static_cast<CObLine*>(dom.GetObjectList(ETT_LINE)[0]);
+	CLineInfo* pLine = DM()->GetBridge()->GetGirder(-1)->GetLine();
+	const CDPoint p0 = pLine->GetXyLineDis(60000.0, 0.0);
+	EXPECT_NEAR(pLeader->m_SttPoint.x, p0.x, 1e-6);
+	EXPECT_NEAR(pLeader->m_SttPoint.y, p0.y, 1e-6);
+	EXPECT_GT(pLeader->GetLength(), 4500.0 + 1200.0);
+	// A stretch without an alignment point gets none.
+	CDavaro none;
+	none.SetScaleDim(100);
+	pSheet->DrawAlignmentPointText(&none, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, 40000));
+	EXPECT_EQ(none.GetEttCount(), 0);
+	delete pSheet;
 }
 
 TEST_F(GirderGeneralSheet, MatchLinesMarkWhereAPageGoesOn)
