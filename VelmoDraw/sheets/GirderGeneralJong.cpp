@@ -2,6 +2,8 @@
 
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
 
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoDBDraw/section/DrawJong.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -133,6 +135,17 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 		jong.DrawFieldSpliceHatchJong(&dom, S, E, 0, 0, 1, 1.0, 1.0, 1, -1);
 	}
 	jong.DrawFactJongBx(&dom, S, E, 1, 1, 1);
+	if (o.m_General_TextStationJong)
+	{
+		// Flags of the supports and the bridge's ends above the chains.
+		const double ds = dom.GetScaleDim();
+		const double u = (double)GetDimRowCount(o.m_GeneralDim_JongUpper);
+		const double dFlag = (u * dom.GetDimLevelDis() + dom.GetDimVLen()) * ds;
+		const double dOffset =
+		    (pGir->GetMaxPlanEL(S, E) - pGir->GetMinPlanEL(S, E)) + (dom.GetDimVLen() + dom.GetDimExo()) * ds;
+		Env(pStd, &dom, 45);
+		DrawStationFlagJong(&dom, S, E, dFlag, dOffset, TRUE);
+	}
 	const double z = pGir->GetElevationFlangeCamber(S->GetStation(), 0.0, CDPoint(0, 1), 1);
 	pGir->SetEleLevel(nLevelBefore);
 	// The stretch from x = 0, the top of the girder at its start on y = 0:
@@ -152,6 +165,64 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 	if (o.m_General_MatchLine)
 		dim.DimDetailMLMarkJong(&dom, nPage - 1);
 	*pDom << dom;
+}
+
+long CGirderGeneralPage::GetDimRowCount(unsigned long long nItems)
+{
+	long n = 0;
+	for (int b = 0; b < 14; ++b)
+		if (nItems & (1ULL << b))
+			++n;
+	return n;
+}
+
+// A flag at every support and bridge end of the stretch (widened at the
+// girder's ends to its joints): the support's name, or "교량시점" /
+// "교량종점", over its station; flags at the start and at the end supports
+// lean back.  In the elevation's own coordinates (x the station).
+void CGirderGeneralPage::DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                             double dFlag, double dOffset, BOOL bWithJoints)
+{
+	CPlateGirderApp* pGir = pBxStt ? pBxStt->GetGirder() : nullptr;
+	CDararIzidurApp* pBridge = GetBridge();
+	CVelmoDrawStd* pStd = GetStd();
+	if (pGir == nullptr || pBxEnd == nullptr || pBridge == nullptr || pStd == nullptr)
+		return;
+	CPlateBxFinder fEnds(pGir);
+	CPlateBasicIndex* pFrom = pBxStt;
+	CPlateBasicIndex* pTo = pBxEnd;
+	if (pBxStt->IsState(BX_STT_GIRDER))
+		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_STT_JOINT))
+			pFrom = p;
+	if (pBxEnd->IsState(BX_END_GIRDER))
+		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_END_JOINT))
+			pTo = p;
+	const uint64_t mask = bWithJoints ? (BX_CROSSBEAM_VBRACING | BX_STT_JOINT | BX_END_JOINT) : BX_CROSSBEAM_VBRACING;
+	CVelmoDrawStandard drawStd(pStd->GetDataManage());
+	CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
+	CPlateBxFinder finder(pGir);
+	BOOL bFirst = TRUE;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(mask, pFrom, pTo, 1, 1); pBx; pBx = finder.GetBxNext())
+	{
+		const BOOL bStt = pBx->IsState(BX_STT_JOINT), bEnd = pBx->IsState(BX_END_JOINT);
+		if (!bStt && !bEnd && !pBx->IsJijum())
+			continue;
+		const double t = pBx->GetStation();
+		CString sLabel = bStt ? "교량시점" : (bEnd ? "교량종점" : "");
+		const long nJijum = pBx->IsJijum() ? pGir->GetNumberJijumByBx(pBx) : -1;
+		if (nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum && !pBridge->m_strJijumName[nJijum].IsEmpty())
+			sLabel = pBridge->m_strJijumName[nJijum];
+		double dSide = 1.0;
+		if (bStt || bFirst || pBx->IsAbutEnd() || (pBx->IsPier() && nJijum == pBridge->m_nQtyJigan))
+			dSide = -1.0;
+		bFirst = FALSE;
+		const double dLen = pGir->GetLengthDimType(pBxStt->GetStation(), t, 0.0, 1, 0);
+		const double x = pBxStt->GetStation() + (bStt ? -std::fabs(dLen) : dLen);
+		const double y = pGir->GetElevationFlangeCamber(t, 0.0, CDPoint(0, 1), 1) + dOffset;
+		sym.DrawSymbolStationFlag(CDPoint(x, y), sLabel, pBridge->GetStationForStringOutDB(t, 3, 1), dFlag, dSide,
+		                          CDPoint(1, 0));
+	}
+	*pDom << sym;
 }
 
 // Abutments and piers under one girder's elevation, each standing on its

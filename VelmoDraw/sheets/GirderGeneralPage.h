@@ -61,6 +61,10 @@ public:
 	// The elevation of one girder (-1: the centre-line girder) over the page's stretch.
 	void DrawJongGirder(CDavaro* pDom, long nG, long nPage);
 	void DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dFlag,
+	                         double dOffset, BOOL bWithJoints);
+	// The tiers a chain item set may take: its set bits among bits 0 to 13.
+	static long GetDimRowCount(unsigned long long nItems);
 	// The girders whose elevations the page shows, top to bottom.
 	std::vector<long> GetJongGirders() const;
 	// nKind: 0 support cross beam, 1 distribution cross beam, 2 vertical bracing.

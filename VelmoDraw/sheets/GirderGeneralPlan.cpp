@@ -3,6 +3,8 @@
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
 
 #include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -122,7 +124,12 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 			pDom->LineTo(x, yLo, x, yHi);
 			CString sText;
 			sText.Format("M.L%ld", n);
-			pDom->TextCircle(x, yHi + 1.1 * pDom->GetTextHeight(), sText, 0.0, 2);
+			// The match-line hexagon just beyond the line's end.
+			CVelmoDrawStandard drawStd(pStd->GetDataManage());
+			CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
+			Env(pStd, &sym, 45);
+			sym.DrawSymbolHexagonStr(CDPoint(x, yHi + 1.1 * sym.GetTextHeight()), CDPoint(1, 0), sText, 0);
+			*pDom << sym;
 		};
 		if (pStt != nullptr && !pStt->IsState(BX_STT_GIRDER))
 			mark(0.0, nPage - 1);

@@ -225,6 +225,22 @@ TEST_F(GirderGeneralSheet, ThePlanDrawsTheGirderSystemThroughThePlanDrawer)
 	EXPECT_LT(bare.GetEttCount(), nAll);
 }
 
+TEST_F(GirderGeneralSheet, TheElevationFlagsTheBridgeEndsAndSupportsOfItsStretch)
+{
+	Sheet()->CalcPageCount();
+	const auto texts = [&](long nPage) {
+		CDavaro d;
+		d.SetScaleDim(100);
+		Sheet()->DrawJongGirder(&d, 1, nPage);
+		return std::make_pair(d.STMakeCursor("교량시점"), d.STMakeCursor("교량종점"));
+	};
+	EXPECT_EQ(texts(1), std::make_pair(1L, 0L));
+	EXPECT_EQ(texts(2), std::make_pair(0L, 0L));
+	EXPECT_EQ(texts(3), std::make_pair(0L, 1L));
+	m_pStd->m_Options.m_General_TextStationJong = FALSE;
+	EXPECT_EQ(texts(1), std::make_pair(0L, 0L));
+}
+
 TEST_F(GirderGeneralSheet, AUserOffsetMovesThePartOnItsOwnPageOnly)
 {
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
