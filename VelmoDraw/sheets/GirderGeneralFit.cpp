@@ -16,6 +16,7 @@
 #include <Davaro/Davaro.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace GirderGeneralFit
 {
@@ -60,6 +61,15 @@ CDRect Grown(const Extent& views, const CDRect& area)
 // The largest scale of the sheet scale ladder.
 constexpr double kLadderEnd = 5000.0;
 
+// How far two rectangles run into each other (the smaller of the two
+// overlaps across and along); 0 when they are apart.
+double Overlap(const CDRect& a, const CDRect& b)
+{
+	const double dx = std::min(a.right, b.right) - std::max(a.left, b.left);
+	const double dy = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+	return dx > 0 && dy > 0 ? std::min(dx, dy) : 0.0;
+}
+
 // How far, in drawing units, a view lies past the area at its worst edge.
 double PastArea(const CDRect& v, const CDRect& a)
 {
@@ -90,6 +100,7 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 		probe.SetScaleDim(s);
 		const double T = pDogak->GetRectSheet(s).bottom;
 		Extent views;
+		std::vector<CDRect> placed;
 		double P = 0.0;
 		CDRect rtPlan;
 		BOOL bPlan = FALSE;
@@ -101,7 +112,10 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 			rtPlan = ExtentOf(plan);
 			bPlan = plan.GetEttCount() > 0;
 			if (bPlan)
+			{
 				views.Add(CDRect(rtPlan.left, rtPlan.top - kTitleBelow * s, rtPlan.right, rtPlan.bottom));
+				placed.push_back(CDRect(rtPlan.left, rtPlan.top - kTitleBelow * s, rtPlan.right, rtPlan.bottom));
+			}
 		}
 		if (bFrontOn)
 		{
@@ -110,8 +124,12 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 			front.Move(80 * s, T - P - 60 * s);
 			const CDRect r = ExtentOf(front);
 			if (front.GetEttCount() > 0)
-				views.Add(o.m_General_VerTitleFront ? CDRect(r.left - kTitleLeft * s, r.top, r.right, r.bottom)
-				                                    : r);
+			{
+				const CDRect rf =
+				    o.m_General_VerTitleFront ? CDRect(r.left - kTitleLeft * s, r.top, r.right, r.bottom) : r;
+				views.Add(rf);
+				placed.push_back(rf);
+			}
 		}
 		if (bJongOn)
 		{
@@ -122,9 +140,38 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 			jong.Move(190 * s - r0.left, yTop - r0.bottom);
 			const CDRect r = ExtentOf(jong);
 			if (jong.GetEttCount() > 0)
+			{
 				views.Add(CDRect(r.left, r.top - kTitleBelow * s, r.right, r.bottom));
+				placed.push_back(CDRect(r.left, r.top - kTitleBelow * s, r.right, r.bottom));
+			}
 		}
-		return Grown(views, pDogak->GetRectDraw(s));
+		// The notes table and the legend stand where the page puts them,
+		// whatever the views do: a view that runs into them does not fit.
+		std::vector<CDRect> fixed;
+		if (o.m_General_BasicNote)
+		{
+			MakeNoteText();
+			CDavaro note(&probe);
+			DrawNote(&note, nPage);
+			note.Move(-620 * s, T - P - 680 * s);
+			if (note.GetEttCount() > 0)
+				fixed.push_back(ExtentOf(note));
+		}
+		if (o.m_General_Legend)
+		{
+			CDavaro legend(&probe);
+			DrawLegend(&legend);
+			legend.Move(100 * s, T - P - 450 * s);
+			if (legend.GetEttCount() > 0)
+				fixed.push_back(ExtentOf(legend));
+		}
+		CDRect grown = Grown(views, pDogak->GetRectDraw(s));
+		double dInto = 0.0;
+		for (const CDRect& v : placed)
+			for (const CDRect& f : fixed)
+				dInto = std::max(dInto, Overlap(v, f));
+		grown.right += dInto;
+		return grown;
 	};
 	const auto areaAt = [&](double s) { return pDogak->GetRectDraw(s); };
 	const double dFit = SheetFit::FitScale(dScale, extentAt, areaAt);

@@ -110,6 +110,33 @@ TEST_F(GirderGeneralWide, TheScalesStepDownOnlyAsFarAsTheViewsNeedAndTheTitlesSh
 	EXPECT_LT(m_pStd->GetDogak()->GetLastScale(), s4);
 }
 
+TEST_F(GirderGeneralWide, TheViewsKeepClearOfTheNotesAndTheLegend)
+{
+	// The notes table and the legend stand where the page puts them; a plan
+	// with the elevation under it that would run into them takes a smaller
+	// scale instead.
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	for (long p = 1; p <= 3; ++p)
+	{
+		ASSERT_TRUE(pMng->DrawPage(p));
+		COutMovePoint* pMove = m_pStd->GetMovePoint(p);
+		for (long nView : {10L, 11L, 20L, 21L, 90L, 91L})
+			for (long nFixed : {80L, 110L})
+			{
+				const OUT_MOVE_PART* a = pMove->FindPart(nView);
+				const OUT_MOVE_PART* b = pMove->FindPart(nFixed);
+				if (a == nullptr || b == nullptr)
+					continue;
+				const double s = m_pStd->GetDogak()->GetLastScale();
+				const bool bApart = a->m_rtExt.right <= b->m_rtExt.left + 1e-6 * s ||
+				                    b->m_rtExt.right <= a->m_rtExt.left + 1e-6 * s ||
+				                    a->m_rtExt.bottom <= b->m_rtExt.top + 1e-6 * s ||
+				                    b->m_rtExt.bottom <= a->m_rtExt.top + 1e-6 * s;
+				EXPECT_TRUE(bApart) << "page " << p << " part " << nView << " runs into " << nFixed;
+			}
+	}
+}
+
 TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
 {
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
@@ -119,10 +146,11 @@ TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
 	const OUT_MOVE_PART* pFront = pMove->FindPart(90);
 	ASSERT_NE(pPlan, nullptr);
 	ASSERT_NE(pFront, nullptr);
-	// Left of the plan, narrow (about a girder height) and as tall as the
-	// girder lines of the plan.
+	// Left of the plan, narrow (a girder height with its texts, at the
+	// page's scale) and as tall as the girder lines of the plan.
+	const double s = m_pStd->GetDogak()->GetLastScale();
 	EXPECT_LT(pFront->m_rtExt.right, pPlan->m_rtExt.left);
-	EXPECT_LT(pFront->m_rtExt.Width(), 20700.0 / 2);
+	EXPECT_LT(pFront->m_rtExt.Width(), 20700.0 / 2 * s / 100);
 	EXPECT_GT(pFront->m_rtExt.bottom - pFront->m_rtExt.top, 20700.0);
 	EXPECT_LT(pFront->m_rtExt.top, pPlan->m_rtExt.bottom);
 	EXPECT_GT(pFront->m_rtExt.bottom, pPlan->m_rtExt.top);
