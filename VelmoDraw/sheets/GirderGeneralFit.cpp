@@ -58,6 +58,8 @@ CDRect Grown(const Extent& views, const CDRect& area)
 	u.Add(views.r);
 	return u.r;
 }
+// Paper gap a table moved down keeps under the views above it.
+constexpr double kTableGap = 5.0;
 // The largest scale of the sheet scale ladder.
 constexpr double kLadderEnd = 5000.0;
 
@@ -76,6 +78,22 @@ double PastArea(const CDRect& v, const CDRect& a)
 	return std::max({0.0, a.left - v.left, v.right - a.right, a.top - v.top, v.bottom - a.bottom});
 }
 } // namespace GirderGeneralFit
+
+double CGirderGeneralPage::TableDrop(const std::vector<CDRect>& views, const CDRect& table, double dFloor,
+                                     double dGap, double& dInto)
+{
+	using namespace GirderGeneralFit;
+	double dNeed = 0.0;
+	for (const CDRect& v : views)
+		if (Overlap(v, table) > 0.0)
+			dNeed = std::max(dNeed, table.bottom - v.top + dGap);
+	const double dDrop = std::min(dNeed, std::max(0.0, table.top - dFloor));
+	const CDRect moved(table.left, table.top - dDrop, table.right, table.bottom - dDrop);
+	dInto = 0.0;
+	for (const CDRect& v : views)
+		dInto = std::max(dInto, Overlap(v, moved));
+	return dDrop;
+}
 
 double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 {
@@ -167,9 +185,12 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 		}
 		CDRect grown = Grown(views, pDogak->GetRectDraw(s));
 		double dInto = 0.0;
-		for (const CDRect& v : placed)
-			for (const CDRect& f : fixed)
-				dInto = std::max(dInto, Overlap(v, f));
+		for (const CDRect& f : fixed)
+		{
+			double d = 0.0;
+			TableDrop(placed, f, pDogak->GetRectDraw(s).top, kTableGap * s, d);
+			dInto = std::max(dInto, d);
+		}
 		grown.right += dInto;
 		return grown;
 	};

@@ -87,6 +87,11 @@ public:
 	// the page fit the border's drawable area where the page places them,
 	// else the next smaller scale of the ladder at which they do.
 	double FitGeneralScale(long nPage, double dScale);
+	// How far a table that stands where the page puts it (the notes, the
+	// legend) moves down to clear the views that run into it, at most to
+	// dFloor (the lowest y it may reach); dInto is what overlap is left.
+	static double TableDrop(const std::vector<CDRect>& views, const CDRect& table, double dFloor, double dGap,
+	                        double& dInto);
 	double FitSectionsScale(double dScale);
 
 	// Number of stretches (pages other than the sections page).

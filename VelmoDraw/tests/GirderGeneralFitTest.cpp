@@ -137,6 +137,22 @@ TEST_F(GirderGeneralWide, TheViewsKeepClearOfTheNotesAndTheLegend)
 	}
 }
 
+TEST(GirderGeneralTables, ATableRunIntoMovesDownAsFarAsTheAreaAllows)
+{
+	// A view whose lowest y is 180 over a table from 100 to 200 (left 0 to
+	// 100 both): the table drops by 20 + the gap, when there is room.
+	const std::vector<CDRect> views = {CDRect(0, 180, 100, 300), CDRect(500, 0, 600, 300)};
+	const CDRect table(0, 100, 100, 200);
+	double dInto = -1.0;
+	EXPECT_DOUBLE_EQ(CGirderGeneralPage::TableDrop(views, table, 0.0, 5.0, dInto), 25.0);
+	EXPECT_DOUBLE_EQ(dInto, 0.0);
+	// Only 8 of room below it: it drops 8 and 12 of overlap are left.
+	EXPECT_DOUBLE_EQ(CGirderGeneralPage::TableDrop(views, table, 92.0, 5.0, dInto), 8.0);
+	EXPECT_DOUBLE_EQ(dInto, 12.0);
+	// A view beside the table leaves it where it is.
+	EXPECT_DOUBLE_EQ(CGirderGeneralPage::TableDrop({CDRect(200, 0, 300, 300)}, table, 0.0, 5.0, dInto), 0.0);
+}
+
 TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
 {
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
