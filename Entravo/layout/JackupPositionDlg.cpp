@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/layout/JackupSolePlateDlg.h"
+#include "Entravo/layout/SupportOffset.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -266,16 +267,7 @@ BOOL CJackupPositionDlg::IsCellAcceptable(int nRow, int nCol) const
 		return v > 0.0;
 	// A jack-up stiffener stands on every girder, between its ends.
 	if (nCol >= 1 && nCol <= kMaxJackup && v != 0.0)
-		for (long nG = -1; nG < pBridge->GetGirdersu(); ++nG)
-		{
-			CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-			if (pGir == nullptr)
-				continue;
-			const long j = nRow - 1;
-			const double s = pGir->GetStationOffset(pGir->GetStationOnJijum(j), pGir->GetAngleOnJijum(j), v);
-			if (s <= pGir->GetSSS(OFF_STT_GIRDER) || s >= pGir->GetSSS(OFF_END_GIRDER))
-				return FALSE;
-		}
+		return support_offset::OnEveryGirder(*pBridge, nRow - 1, v) ? TRUE : FALSE;
 	return TRUE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/SupportOffset.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -287,16 +288,7 @@ BOOL CJijumStiffPositionDlg::IsCellAcceptable(int nRow, int nCol) const
 		return nCount == 0 || v > 0.0;
 	// It stands on every girder between the girder's ends.
 	if (nCol >= kColFirstDist && nCol < kColFirstDist + nCount)
-		for (long nG = -1; nG < pBridge->GetGirdersu(); ++nG)
-		{
-			CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-			if (pGir == nullptr)
-				continue;
-			const long j = nRow - 1;
-			const double s = pGir->GetStationOffset(pGir->GetStationOnJijum(j), pGir->GetAngleOnJijum(j), v);
-			if (s <= pGir->GetSSS(OFF_STT_GIRDER) || s >= pGir->GetSSS(OFF_END_GIRDER))
-				return FALSE;
-		}
+		return support_offset::OnEveryGirder(*pBridge, nRow - 1, v) ? TRUE : FALSE;
 	return TRUE;
 }
 

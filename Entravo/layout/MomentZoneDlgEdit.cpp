@@ -24,7 +24,7 @@ namespace MomentZoneEditParts
 const char* const kCompressText = "압축";
 const char* const kTensionText = "인장";
 // Zone ends this close (mm) count as the same point.
-constexpr double kZoneTolerance = 0.5;
+constexpr double kMomentZoneTolerance = 0.5;
 
 CString Zero(double d)
 {
@@ -180,8 +180,8 @@ void CMomentZoneDlg::OnEditCell(CGridCtrl* pGrid, int nRow, int nCol)
 			continue;
 		const double a = GetStationByGrid(grid, p, nCol) + d;
 		const BOOL bNext = !grid.GetTextMatrix(p, nCol + 1).IsEmpty();
-		if (a < GetStationByGrid(grid, p, nCol - 1) - kZoneTolerance ||
-		    (bNext && a > GetStationByGrid(grid, p, nCol + 1) + kZoneTolerance))
+		if (a < GetStationByGrid(grid, p, nCol - 1) - kMomentZoneTolerance ||
+		    (bNext && a > GetStationByGrid(grid, p, nCol + 1) + kMomentZoneTolerance))
 		{
 			MessageBox("구간 길이는 '0' 보다 작을 수 없습니다. 구간의 끝은 그 구간의 시작과 다음 구간의 끝 사이에 "
 			           "있어야 합니다.\n다시 확인해 주십시오.",

@@ -48,7 +48,7 @@ constexpr double kSectionChangeWidthStep = 50.0;
 constexpr double kPlainStep = 50.0;
 constexpr double kLeastPlate = 2.0;
 // Zone ends this close (mm) count as the same point.
-constexpr double kZoneTolerance = 0.5;
+constexpr double kSectionChangeZoneTolerance = 0.5;
 constexpr double kTUStep = 1000.0;
 const char* const kTMC520 = "SM520C-TMC";
 const char* const kTMC570 = "SM570-TMC";
@@ -820,7 +820,7 @@ void CSectionChangeDlg::OnCellEdited(long m, int r, int c)
 			if (c >= GetLastFilledCol(m, L))
 				continue;
 			const double a = GetStationByGrid(m, L, c) + d;
-			if (a < GetStationByGrid(m, L, c - 1) - kZoneTolerance || a > GetStationByGrid(m, L, c + 1) + kZoneTolerance)
+			if (a < GetStationByGrid(m, L, c - 1) - kSectionChangeZoneTolerance || a > GetStationByGrid(m, L, c + 1) + kSectionChangeZoneTolerance)
 			{
 				MessageBox("공장이음 구간 길이는 '0' 보다 작을 수 없습니다. 구간의 끝은 그 구간의 시작과 다음 구간의 끝 "
 				           "사이에 있어야 합니다.\n다시 확인해 주십시오.",

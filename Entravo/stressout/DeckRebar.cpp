@@ -229,7 +229,8 @@ void CPlateStressOut::Output_CrackReview(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, DeckFmt("          k  =  -nρ + √{(nρ)² + 2nρ}  =  %s × %.5f + √{(%.4f)² + 2 × %.4f}  =  %.4f\n", bN ? DeckFmt("%ld", nRatio) : CString("-"), rho,
 	                    nRatio * rho, nRatio * rho, k));
 	DeckText(ctlReport, DeckFmt("          j  =  1 - (k/3) = 1 - (%.4f/3)  =  %.3f\n", k, j));
-	DeckText(ctlReport, DeckFmt("          fs  =  Mmax / (ρㆍbㆍjㆍd²)  =  (%.3f × 10^5) / (%.5f × %.1f × %.3f × %.1f²)\n", Mmax, rho, b, j, dd));
+	// Mmax in kN·m over the strip b: × 10^6 gives the N·mm that over mm² make MPa.
+	DeckText(ctlReport, DeckFmt("          fs  =  Mmax / (ρㆍbㆍjㆍd²)  =  (%.3f × 10^6) / (%.5f × %.1f × %.3f × %.1f²)\n", Mmax / kM, rho, b, j, dd));
 	DeckText(ctlReport, DeckFmt("              =  %.3f  MPa\n\n", fs));
 	DeckText(ctlReport, "       ② 유효 인장 단면적\n");
 	DeckText(ctlReport, DeckFmt("          A  =  b × h / EA  =  %.3f × %.3f / %.0f  =  %.1f mm²\n", b, h, EA, A));

@@ -173,21 +173,25 @@ void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 		const char* szDia;
 		const char* szQty;
 		const char* szUse;
+		double dCoef;  // coefficient of Pu the calculation used for this force
 	};
+	// The end tension T1 is computed with 0.10 Pu (the bursting forces with 0.20 Pu);
+	// each block prints the coefficient its force was computed with, so that the
+	// printed equation gives the printed result.
 	const Block kBlocks[3] = {
 	    {"    ① 횡방향 파열력에 대한 보강 철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T2)\t=\t0.20 x Pu x ( 1 - a / s ) \n", "dAH",
-	     "dSH", "T2H", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%.3f mm² \n", "Req_AsT2H", "Dia_T2H", "Qty_T2H", "Use_AsT2H"},
+	     "dSH", "T2H", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%.3f mm² \n", "Req_AsT2H", "Dia_T2H", "Qty_T2H", "Use_AsT2H", 0.20},
 	    {"    ② 수직방향 파열력에 대한 보강철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T2)\t=\t0.20 x Pu x ( 1 - a / s ) \n", "dAV",
-	     "dSV", "T2V", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%.3f mm² \n", "Req_AsT2V", "Dia_T2V", "Qty_T2V", "Use_AsT2V"},
-	    {"    ③ 단부 인장력에 대한 보강철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T1)\t=\t0.20 x Pu x ( 1 - a / s ) \n", "dAH",
-	     "dSH", "T1", "       Req As\t=\tT₁/ fsa\t=\t%.3f / %.1f\t=\t%.3f mm² \n", "Req_AsT1", "Dia_T1", "Qty_T1", "Use_AsT1"},
+	     "dSV", "T2V", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%.3f mm² \n", "Req_AsT2V", "Dia_T2V", "Qty_T2V", "Use_AsT2V", 0.20},
+	    {"    ③ 단부 인장력에 대한 보강철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T1)\t=\t0.10 x Pu x ( 1 - a / s ) \n", "dAH",
+	     "dSH", "T1", "       Req As\t=\tT₁/ fsa\t=\t%.3f / %.1f\t=\t%.3f mm² \n", "Req_AsT1", "Dia_T1", "Qty_T1", "Use_AsT1", 0.10},
 	};
 	for (const Block& b : kBlocks)
 	{
 		const double dForce = Get(map, b.szForce);
 		DeckText(ctlReport, b.szHead);
 		DeckText(ctlReport, b.szForceLine);
-		DeckText(ctlReport, DeckFmt("\t\t=\t0.20 × %.3f ×( 1 - %.1f / %.1f )\t=\t%.3f\tkN \n", Pu, Get(map, b.szA), Get(map, b.szS), dForce));
+		DeckText(ctlReport, DeckFmt("\t\t=\t%.2f × %.3f ×( 1 - %.1f / %.1f )\t=\t%.3f\tkN \n", b.dCoef, Pu, Get(map, b.szA), Get(map, b.szS), dForce));
 		DeckText(ctlReport, "       철근량 검토 \n");
 		const double dReq = Get(map, b.szReq);
 		DeckText(ctlReport, DeckFmt(b.szReqLine, dForce * 1000.0, Get(map, "Fsa"), dReq));
@@ -344,17 +348,24 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "      - 배력철근\n");
 	DeckText(ctlReport, "         ① [도로교설계기준] 113Page\n");
 	DeckText(ctlReport, DeckFmt("           ⇒ 주철근이 차량진행방향에 직각일 경우 120/√L 과 67%%중 작은값 이상 사용\n"));
-	DeckText(ctlReport, DeckFmt("              주철근에 대한 백분율 : 120 / √L = 120 / √%.3f = %s %% < 67%%\n", L, DeckNumOrDash("%.3f", F, bF)));
+	// Distribution bars take the smaller of 120/√L and 67 % of the main bars: the
+	// line says which of the two applies.
+	DeckText(ctlReport, DeckFmt(bF && F >= 67.0 ? "              주철근에 대한 백분율 : 120 / √L = 120 / √%.3f = %s %% ≥ 67%%\n"
+	                                            : "              주철근에 대한 백분율 : 120 / √L = 120 / √%.3f = %s %% < 67%%\n",
+	                            L, DeckNumOrDash("%.3f", F, bF)));
 	DeckText(ctlReport, DeckFmt("\t\t\t\tAs × %.2f = %.0f × %.2f = %.3f mm²\n", r, dTension, r, r * dTension));
 	DeckText(ctlReport, "         ② [콘크리트설계기준] 5.7.2.1\n");
 	const double b = deck_rec::WidthUnit(c, n), T = deck_rec::Thick(c, n);
 	DeckText(ctlReport, DeckFmt("           ⇒ As = 0.002·b·h = 0.002 × %.3f × %.3f = %.3f mm²\n", b, T, 0.002 * b * T));
 	DeckText(ctlReport, "         ③ 사용 철근량\n");
 	const double dReqDist = deck_rec::AsReqDist(c, n), dDist = deck_rec::AsDist(c, n);
-	DeckText(ctlReport, DeckFmt("            필요철근  : %.3f mm²\n", std::max(r * dTension, dReqDist)));
-	DeckText(ctlReport, DeckFmt(dDist > dReqDist ? "            사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² > Asreq" : "            사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² < Asreq", sG,
+	// The bars provided are judged against the required area the line shows: the
+	// larger of the share of the main bars and the design's required area.
+	const double dReqShown = std::max(r * dTension, dReqDist);
+	DeckText(ctlReport, DeckFmt("            필요철근  : %.3f mm²\n", dReqShown));
+	DeckText(ctlReport, DeckFmt(dDist > dReqShown ? "            사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² > Asreq" : "            사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² < Asreq", sG,
 	                    deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), dDist));
-	FillOnOKorNG(ctlReport, dDist > dReqDist, 2);
+	FillOnOKorNG(ctlReport, dDist > dReqShown, 2);
 
 	if (n == 2)
 	{

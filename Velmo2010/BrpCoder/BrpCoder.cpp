@@ -77,17 +77,20 @@ void WriteAll(CFile& file, const unsigned char* pBuf, size_t nCount)
 BrpCoder::BrpCoder()
     : m_pRing(new unsigned char[kRingBufferSize]())
     , m_pBucketHead(new int16_t[kBucketCount]())
+    , m_pBucketHead2(new int16_t[kBucketCount]())
     , m_pBucketCount(new int16_t[kBucketCount]())
     , m_pLink(new int16_t[kRingSize]())
+    , m_pLink2(new int16_t[kRingSize]())
+    , m_pBucketOf(new int16_t[kRingSize]())
 {
 }
 
 BrpCoder::~BrpCoder() = default;
 
-int BrpCoder::Hash(int p) const
+inline int BrpCoder::Hash(int p) const
 {
     const unsigned char* ring = m_pRing.get();
-    return (ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8)) % kBucketCount;
+    return static_cast<int>(static_cast<unsigned>(ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8)) % unsigned(kBucketCount));
 }
 
 void BrpCoder::InitCompress(uint32_t nLength)
@@ -113,6 +116,7 @@ void BrpCoder::InitCompress(uint32_t nLength)
     std::memset(m_pRing.get(), 0, kRingBufferSize);
     for (int i = 0; i < kBucketCount; ++i) {
         m_pBucketHead[i] = -1;
+        m_pBucketHead2[i] = -1;
         m_pBucketCount[i] = 0;
     }
 }
@@ -152,41 +156,61 @@ void BrpCoder::PutCode(int nValue, int nLength)
     }
 }
 
+// The number of equal leading bytes of two strings, at most 18.  Both start
+// in the ring at a position of at most 4095, so 24 bytes can be read.
+static inline int CommonPrefix(const unsigned char* a, const unsigned char* b)
+{
+    uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    if (x != y)
+        return std::countr_zero(x ^ y) / 8;   // little-endian byte order
+    std::memcpy(&x, a + 8, 8);
+    std::memcpy(&y, b + 8, 8);
+    if (x != y)
+        return 8 + std::countr_zero(x ^ y) / 8;
+    const uint64_t z = (x = 0, std::memcpy(&x, a + 16, 2), std::memcpy(&y, b + 16, 8), (x ^ y) & 0xFFFF);
+    return z != 0 ? 16 + std::countr_zero(z) / 8 : kMaxMatch;
+}
+
 void BrpCoder::FindMatch(int s, int maxCandidates)
 {
     const unsigned char* ring = m_pRing.get();
     const int16_t* link = m_pLink.get();
+    const int16_t* link2 = m_pLink2.get();
     m_nBucket = Hash(s);
     int best = kMinMatch - 1;
     // Bounded by the strings of the bucket still in the window and by
     // maxCandidates, whichever ends first.
-    int tries = std::min<int>(m_pBucketCount[m_nBucket], maxCandidates);
+    const int tries = std::min<int>(m_pBucketCount[m_nBucket], maxCandidates);
     int candidate = m_pBucketHead[m_nBucket];
     const unsigned char* str = ring + s;
-    // Comparisons run up to 18 bytes from s and from candidate; the ring's
-    // copy of its first bytes keeps both inside the buffer.
-    uint64_t head8, head8c;
-    std::memcpy(&head8, str, 8);
-    for (; tries > 0 && candidate >= 0; --tries, candidate = link[candidate]) {
-        const unsigned char* cand = ring + candidate;
-        if (str[best] != cand[best])
-            continue;
-        int k;
-        std::memcpy(&head8c, cand, 8);
-        if (head8 != head8c) {
-            k = std::countr_zero(head8 ^ head8c) / 8;   // little-endian byte order
-        } else {
-            k = 8;
-            while (k < kMaxMatch && str[k] == cand[k])
-                ++k;
-        }
+    // Candidates in chain order, newest first; the first of the longest
+    // matches wins.  Two per step: the chain entry after a candidate and the
+    // one after that are both known from it, so the walk waits for one load
+    // per two candidates.  Comparisons run up to 18 bytes from s and from a
+    // candidate; the ring's copy of its first bytes keeps both inside the
+    // buffer.
+    int bestPos = m_nBestPos;
+    auto compare = [&](int cand) {
+        if (str[best] != ring[cand + best])
+            return false;
+        const int k = CommonPrefix(str, ring + cand);
         if (k > best) {
             best = k;
-            m_nBestPos = candidate;
-            if (k == kMaxMatch)
-                break;
+            bestPos = cand;
+            return k == kMaxMatch;
         }
+        return false;
+    };
+    for (int i = 0; i < tries && candidate >= 0; i += 2) {
+        const int next = link[candidate];
+        const int after = link2[candidate];
+        if (compare(candidate) || i + 1 == tries || next < 0 || compare(next))
+            break;
+        candidate = after;
     }
+    m_nBestPos = bestPos;
     m_nBestLen = best;
 }
 
@@ -216,20 +240,36 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
         else
             PutCode(m_nBestPos, m_nBestLen);
 
+        // The tables in locals: the ring's byte stores could else alias the
+        // coder's own pointers and have them reloaded for every byte.
+        int16_t* const heads = m_pBucketHead.get();
+        int16_t* const heads2 = m_pBucketHead2.get();
+        int16_t* const counts = m_pBucketCount.get();
+        int16_t* const links = m_pLink.get();
+        int16_t* const links2 = m_pLink2.get();
+        int16_t* const bucketOf = m_pBucketOf.get();
         for (int i = m_nBestLen; i > 0; --i) {
             --n;
             // The oldest string leaves the window: chains are walked only as
-            // far as their count, so its entry at the tail drops out.
+            // far as their count, so its entry at the tail drops out.  Its
+            // bytes are still those it was entered with, so it leaves the
+            // bucket it was entered in.
             if (wrapped)
-                --m_pBucketCount[Hash(r)];
+                --counts[bucketOf[r]];
             const unsigned char c = block[r];
             ring[r] = c;
             if (r < kMaxMatch)
                 ring[kRingSize + r] = c;
             const int b = Hash(s);
-            m_pLink[s] = m_pBucketHead[b];
-            m_pBucketHead[b] = static_cast<int16_t>(s);
-            ++m_pBucketCount[b];
+            const int16_t head = heads[b];
+            links[s] = head;
+            // The entry two on is the bucket's head before its head was
+            // entered; chain entries keep their links while in the window.
+            links2[s] = heads2[b];
+            heads2[b] = head;
+            bucketOf[s] = static_cast<int16_t>(b);
+            heads[b] = static_cast<int16_t>(s);
+            ++counts[b];
             s = (s + 1) & kRingMask;
             if (++r == kRingSize) {
                 r = 0;

@@ -55,8 +55,13 @@ private:
 
     std::unique_ptr<unsigned char[]> m_pRing;   // ring, its 18-byte copy, input block
     std::unique_ptr<int16_t[]> m_pBucketHead;
+    std::unique_ptr<int16_t[]> m_pBucketHead2;  // per bucket: the head before its head
     std::unique_ptr<int16_t[]> m_pBucketCount;
     std::unique_ptr<int16_t[]> m_pLink;
+    // Per ring position: the chain entry two steps on (the search walks two
+    // candidates per step of its chain), and the string's bucket.
+    std::unique_ptr<int16_t[]> m_pLink2;
+    std::unique_ptr<int16_t[]> m_pBucketOf;
 
     unsigned char m_aGroup[17];                 // flag byte and up to 16 code bytes
     int m_nMask = 0x80;

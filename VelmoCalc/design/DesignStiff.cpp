@@ -16,8 +16,12 @@
 
 namespace girder_stiff
 {
-constexpr long kMarkVerSupport = 36, kMarkVerGeneral = 55, kMarkHorSupport = 37, kMarkHorGeneral = 56;
-constexpr long kMarkWeb = 27, kMarkWebPlate = 2;
+// Rows of the steel-section table for the girder's own plates (group
+// "일반"): web 2, horizontal stiffener 3, vertical stiffener 5, support
+// stiffener 6.  (Rows 27, 36, 37, 55 and 56 are the cross beams' web and
+// stiffeners, whose grade says nothing of the girder web.)
+constexpr long kMarkVerSupport = 6, kMarkVerGeneral = 5, kMarkHorSupport = 3, kMarkHorGeneral = 3;
+constexpr long kMarkWeb = 2, kMarkWebPlate = 2;
 
 // The stiffener spacing at a support: from the girder's first stiffener or
 // cross-frame Bx, the distance of the last stiffener Bx before the first
@@ -41,9 +45,12 @@ double SupportSpacing(CPlateGirderApp* pGir)
 	return 0.0;
 }
 
-double GirderHeight(CPlateGirderApp* pGir, double dSta)
+// The web's depth between the flanges, b of the stiffener rules
+// (도로교설계기준 3.8.5-3.8.6: 복부판의 높이), not the girder's overall height.
+double WebDepth(CPlateGirderApp* pGir, double dSta)
 {
-	return pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0));
+	return pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0)) - pGir->GetThickFactByStation(dSta, 0) -
+	       pGir->GetThickFactByStation(dSta, 1);
 }
 }  // namespace girder_stiff
 
@@ -83,9 +90,9 @@ void CDesignStiff::SetVerStiff(CPlateBasicIndex* pBx)
 	m_strVerMaterial = member_design::GetGrade(m_pCalcStd, pBx, bSupport ? kMarkVerSupport : kMarkVerGeneral);
 	// 2. Spacing.
 	m_dSpacing = bSupport ? SupportSpacing(pGir) : pBridge->GetVStiffSpacing();
-	// 3. Web height and thickness.
+	// 3. Web depth and thickness.
 	const double dSta = pBx->GetStation();
-	m_dWebHeight = GirderHeight(pGir, dSta);
+	m_dWebHeight = WebDepth(pGir, dSta);
 	m_dWebThick = pGir->GetThickJewon(kMarkWebPlate, pBx, 0, 0, 0, 1, 1);
 	// 4. Ratio; the stiffener at the station.
 	m_dAB = m_dSpacing / m_dWebHeight;
@@ -120,7 +127,7 @@ void CDesignStiff::SetHorStiff(CPlateBasicIndex* pBx)
 	// 2. The bridge's stiffener spacing.
 	m_dHSpacing = pBridge->GetVStiffSpacing();
 	// 3. Height, stiffener plates, web thickness.
-	m_dHWebHeight = GirderHeight(pGir, pBx->GetStation());
+	m_dHWebHeight = WebDepth(pGir, pBx->GetStation());
 	CWebHStiff* pH = pBx->GetWebHStiff();
 	if (pH)
 	{

@@ -22,6 +22,8 @@ void CFemStressCalc::OutputOfFatigueCheckPos(CDavaro* pDom, BOOL bTitle, double 
 	CDelvoOptionStd* pEnv = m_pDataManage->GetOptionStd();
 	CFEMManage* pFEM = m_pCalcStd ? m_pCalcStd->GetModelingFemData(0) : nullptr;
 	CDavaro dom(pDom);
+	// Ticks, texts and heading stand paper millimetres off the girder line,
+	// whatever the scale the caller draws at.
 	if (pEnv)
 		pEnv->SetEnvType(&dom, 22);
 	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
@@ -55,24 +57,24 @@ void CFemStressCalc::OutputOfFatigueCheckPos(CDavaro* pDom, BOOL bTitle, double 
 			for (long k = 0; k <= pBridge->m_nQtyJigan && k < CDararIzidur::kMaxJijum; ++k)
 			{
 				const double xs = pGir->GetStationOnJijum(k);
-				dom.TextOut(xs, -10.0, pBridge->m_strJijumName[k]);
+				dom.TextOut(xs, -dom.Always(10.0), pBridge->m_strJijumName[k]);
 				dom.Triangle(xs, 0.0, 0.0, 0, 6.0);
 			}
 			dom.SetTextHeight(dOldHeight);
 		}
-		dom.LineTo(x, 15.0, x, -15.0);
+		dom.LineTo(x, dom.Always(15.0), x, -dom.Always(15.0));
 		CString t;
 		t.Format("단면 %d", (int)i);
-		dom.TextOut(x, 17.0, t);
+		dom.TextOut(x, dom.Always(17.0), t);
 		t.Format("절점 %d (G%d)", (int)(j + 1), (int)(nGirder + 1));
-		dom.TextOut(x, -20.0, t);
+		dom.TextOut(x, -dom.Always(20.0), t);
 	}
 	if (bTitle)
 	{
 		if (pEnv)
 			pEnv->SetEnvType(&dom, 1);
 		dom.SetTextAlignHorz(0);
-		dom.TextOut(x0, 25.0, "< 피로조사 단면위치 >");
+		dom.TextOut(x0, dom.Always(25.0), "< 피로조사 단면위치 >");
 	}
 	dom.Move(-x0, 0.0);
 	*pDom << dom;

@@ -141,7 +141,9 @@ FlangeSection ReadFlangeSection(CFemModelingCalc& fem, CDararIzidurApp* pBridge,
 	f.bl = fem.GetMapValueSecCo(sec_key::kFlangeWDn);
 	f.tl = fem.GetMapValueSecCo(sec_key::kFlangeTDn);
 	f.hw = fem.GetMapValueSecCo(sec_key::kWebH);
-	f.dAreaWeb = (f.hw - f.tu - f.tl) * f.tw;
+	// "WEB_H" is the web plate's own depth between the flanges (Aw of
+	// 도로교설계기준 표 3.3.2 is hw·tw; the flanges are not in it to take off).
+	f.dAreaWeb = f.hw * f.tw;
 	f.dAreaFlange = f.bl * f.tl;
 	f.dOutstand = (f.bu - f.tw) / 2.0;
 	// Either compression flange is held sideways at the cross beams.

@@ -218,7 +218,7 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	const double b = (kPlateUpW - kPlateWebT) / 2.0;
 	CAllowStress local(4, 1), lateral(8, 1);
 	local.SetAllowBuckling(kPlateDnT, b);
-	lateral.SetAllowBendingStress((hw - kPlateUpT - kPlateDnT) * kPlateWebT, kPlateDnW * kPlateDnT,
+	lateral.SetAllowBendingStress(hw * kPlateWebT, kPlateDnW * kPlateDnT,
 	                              dm.GetBridge()->m_dCrossBeamTerm, kPlateDnW);
 	const double Fc = std::min(local.GetAllowStress("SM490", kPlateDnT), lateral.GetAllowStress("SM490", kPlateDnT));
 	ASSERT_GT(Fc, 0.0);
@@ -253,7 +253,7 @@ TEST_F(StressBridge, SteelStageUpperFlangeBucklesLaterally)
 	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
 	CAllowStress local(4, 0), lateral(8, 0);
 	local.SetAllowBuckling(kPlateUpT, (kPlateUpW - kPlateWebT) / 2.0);
-	lateral.SetAllowBendingStress((hw - kPlateUpT - kPlateDnT) * kPlateWebT, kPlateUpW * kPlateUpT,
+	lateral.SetAllowBendingStress(hw * kPlateWebT, kPlateUpW * kPlateUpT,
 	                              kCrossBeamSpacing, kPlateUpW);
 	const double K = local.GetAllowStress("SM490", kPlateUpT), B = lateral.GetAllowStress("SM490", kPlateUpT);
 	ASSERT_GT(B, 0.0);
@@ -286,7 +286,7 @@ TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)
 	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
 	CAllowStress local(4, 1), lateral(8, 1);
 	local.SetAllowBuckling(kPlateDnT, (bu - kPlateWebT) / 2.0);
-	lateral.SetAllowBendingStress((hw - kPlateUpT - kPlateDnT) * kPlateWebT, kPlateDnW * kPlateDnT, kCrossBeamSpacing,
+	lateral.SetAllowBendingStress(hw * kPlateWebT, kPlateDnW * kPlateDnT, kCrossBeamSpacing,
 	                              kPlateDnW);
 	const double K = local.GetAllowStress("SM490", kPlateDnT), B = lateral.GetAllowStress("SM490", kPlateDnT);
 	const double T = CAllowStress(1, 0).GetAllowStress("SM490", kPlateUpT);

@@ -312,3 +312,45 @@ TEST_F(SectionSummaryDrawing, FatiguePositionsTickTheThreeSectionsOnTheFirstOnes
 	ASSERT_EQ(CountDiagramTexts(empty, "< 피로조사 단면위치 >"), 1);
 	EXPECT_DOUBLE_EQ(DiagramTexts(empty).front()->m_Pos.x, 0.0);
 }
+
+TEST_F(SectionSummaryDrawing, FatiguePositionsKeepTheirPaperOffsetsAtTheDrawingScale)
+{
+	for (long e = 0; e < nElem; ++e)
+		for (int k = 0; k < 5; ++k)
+		{
+			auto* r = calc->GetModelingResult(3)->GetElementResult(e);
+			r->m_dValue[15][velmo_test::kMoment][k] = 100.0 + e;
+			r->m_dValue[16][velmo_test::kMoment][k] = -50.0 - e;
+		}
+	CFemStressCalc stress(&dm, calc.get());
+	// The input step draws at 1:500: the ticks and their texts stand the
+	// same paper millimetres off the girder line as at 1:1.
+	const double s = 500.0;
+	CDavaro dom;
+	dom.SetScaleDim(s);
+	stress.OutputOfFatigueCheckPos(&dom, TRUE, 3.0);
+	long nSection = 0;
+	for (CObText* p : DiagramTexts(dom))
+	{
+		if (p->m_sText.Find("단면 ") == 0)
+		{
+			EXPECT_DOUBLE_EQ(p->m_Pos.y, 17.0 * s) << p->m_sText;
+			++nSection;
+		}
+		else if (p->m_sText.Find("절점 ") == 0)
+			EXPECT_DOUBLE_EQ(p->m_Pos.y, -20.0 * s) << p->m_sText;
+		else if (p->m_sText == "< 피로조사 단면위치 >")
+			EXPECT_DOUBLE_EQ(p->m_Pos.y, 25.0 * s);
+		else
+			EXPECT_DOUBLE_EQ(p->m_Pos.y, -10.0 * s) << p->m_sText;  // support names
+	}
+	ASSERT_GE(nSection, 1);
+	long nTicks = 0;
+	for (CDrawObject* o : dom.GetObjectList(ETT_LINE))
+	{
+		const auto* l = static_cast<CObLine*>(o);
+		if (l->m_SttPoint.x == l->m_EndPoint.x && l->m_SttPoint.y == 15.0 * s && l->m_EndPoint.y == -15.0 * s)
+			++nTicks;
+	}
+	EXPECT_EQ(nTicks, nSection);
+}

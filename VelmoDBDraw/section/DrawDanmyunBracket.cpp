@@ -25,6 +25,9 @@ constexpr double kBrFlangeT = 14.0;
 constexpr double kBrArcR = 35.0;
 constexpr double kBrGussetX = 900.0;   // the gusset's front view, 12 thick
 constexpr double kBrGussetT = 12.0;
+// The web's break line: the plain kind at the library's default size.
+constexpr long kBrBreakKind = 0;
+constexpr double kBrBreakFactor = 1.0;
 
 // The bracket values of one side at the Bx, by item number.
 struct Items
@@ -329,7 +332,7 @@ void CVelmoDrawDanmyun::DrawBracketBoxSide(CDavaro* pDom, CPlateBasicIndex* pBx,
 		*pDom << dimT;
 	}
 	DanmyunStyle(m_pDataManage, &dom, kBrEnvBreak);
-	dom.CutLightning(-218, yTop, 232, yTop, 1.0);
+	dom.CutLightning(-218, yTop, 232, yTop, kBrBreakKind, kBrBreakFactor);
 	*pDom << dom;
 }
 

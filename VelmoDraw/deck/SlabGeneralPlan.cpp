@@ -248,6 +248,10 @@ void CSlabGeneralPage::DrawPlanDim(CDavaro* pDom, long nPage)
 		pGeneral->m_pStd = pStd;
 		CDavaro text(pDom);
 		pGeneral->DrawAlignmentPointText(&text, pS, pE);
+		// The texts stand in the bridge's coordinates: turned like the plan.
+		text.Move(-turn.Q.x, -turn.Q.y);
+		text.Rotate(turn.dAngle, 0, 0);
+		text.Move(0, turn.d0);
 		*pDom << text;
 	}
 }

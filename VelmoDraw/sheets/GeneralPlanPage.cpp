@@ -391,9 +391,9 @@ void CGeneralPlanPage::DrawGirderFlangeLabel(CDavaro* pDom, CPlateBasicIndex* pB
 	const long N = pBridge->GetGirdersu();
 	if (pGir && N > 0 && pGir == pBridge->GetGirder(N - 1))
 	{
-		// The label of the last girder stands beyond the slab edge.
-		const double w = std::max(0.0, pBridge->m_dWidthSlabRight - pGir->m_dGirderCenter);
-		d = 6 * s + w;
+		// The label of the last girder stands beyond the slab edge: past the
+		// slab's overhang beyond that girder.
+		d = 6 * s + std::max(0.0, pBridge->m_dWidthSlabRight);
 	}
 	PlaceFlangeLabel(&work, pBxStt, pBxEnd, nSide, d);
 	*pDom << work;

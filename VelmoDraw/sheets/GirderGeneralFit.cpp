@@ -16,6 +16,7 @@
 #include <Davaro/Davaro.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace GirderGeneralFit
 {
@@ -57,7 +58,42 @@ CDRect Grown(const Extent& views, const CDRect& area)
 	u.Add(views.r);
 	return u.r;
 }
+// Paper gap a table moved down keeps under the views above it.
+constexpr double kTableGap = 5.0;
+// The largest scale of the sheet scale ladder.
+constexpr double kLadderEnd = 5000.0;
+
+// How far two rectangles run into each other (the smaller of the two
+// overlaps across and along); 0 when they are apart.
+double Overlap(const CDRect& a, const CDRect& b)
+{
+	const double dx = std::min(a.right, b.right) - std::max(a.left, b.left);
+	const double dy = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+	return dx > 0 && dy > 0 ? std::min(dx, dy) : 0.0;
+}
+
+// How far, in drawing units, a view lies past the area at its worst edge.
+double PastArea(const CDRect& v, const CDRect& a)
+{
+	return std::max({0.0, a.left - v.left, v.right - a.right, a.top - v.top, v.bottom - a.bottom});
+}
 } // namespace GirderGeneralFit
+
+double CGirderGeneralPage::TableDrop(const std::vector<CDRect>& views, const CDRect& table, double dFloor,
+                                     double dGap, double& dInto)
+{
+	using namespace GirderGeneralFit;
+	double dNeed = 0.0;
+	for (const CDRect& v : views)
+		if (Overlap(v, table) > 0.0)
+			dNeed = std::max(dNeed, table.bottom - v.top + dGap);
+	const double dDrop = std::min(dNeed, std::max(0.0, table.top - dFloor));
+	const CDRect moved(table.left, table.top - dDrop, table.right, table.bottom - dDrop);
+	dInto = 0.0;
+	for (const CDRect& v : views)
+		dInto = std::max(dInto, Overlap(v, moved));
+	return dDrop;
+}
 
 double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 {
@@ -82,6 +118,7 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 		probe.SetScaleDim(s);
 		const double T = pDogak->GetRectSheet(s).bottom;
 		Extent views;
+		std::vector<CDRect> placed;
 		double P = 0.0;
 		CDRect rtPlan;
 		BOOL bPlan = FALSE;
@@ -93,7 +130,10 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 			rtPlan = ExtentOf(plan);
 			bPlan = plan.GetEttCount() > 0;
 			if (bPlan)
+			{
 				views.Add(CDRect(rtPlan.left, rtPlan.top - kTitleBelow * s, rtPlan.right, rtPlan.bottom));
+				placed.push_back(CDRect(rtPlan.left, rtPlan.top - kTitleBelow * s, rtPlan.right, rtPlan.bottom));
+			}
 		}
 		if (bFrontOn)
 		{
@@ -102,8 +142,12 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 			front.Move(80 * s, T - P - 60 * s);
 			const CDRect r = ExtentOf(front);
 			if (front.GetEttCount() > 0)
-				views.Add(o.m_General_VerTitleFront ? CDRect(r.left - kTitleLeft * s, r.top, r.right, r.bottom)
-				                                    : r);
+			{
+				const CDRect rf =
+				    o.m_General_VerTitleFront ? CDRect(r.left - kTitleLeft * s, r.top, r.right, r.bottom) : r;
+				views.Add(rf);
+				placed.push_back(rf);
+			}
 		}
 		if (bJongOn)
 		{
@@ -114,11 +158,61 @@ double CGirderGeneralPage::FitGeneralScale(long nPage, double dScale)
 			jong.Move(190 * s - r0.left, yTop - r0.bottom);
 			const CDRect r = ExtentOf(jong);
 			if (jong.GetEttCount() > 0)
+			{
 				views.Add(CDRect(r.left, r.top - kTitleBelow * s, r.right, r.bottom));
+				placed.push_back(CDRect(r.left, r.top - kTitleBelow * s, r.right, r.bottom));
+			}
 		}
-		return Grown(views, pDogak->GetRectDraw(s));
+		// The notes table and the legend stand where the page puts them,
+		// whatever the views do: a view that runs into them does not fit.
+		std::vector<CDRect> fixed;
+		if (o.m_General_BasicNote)
+		{
+			MakeNoteText();
+			CDavaro note(&probe);
+			DrawNote(&note, nPage);
+			note.Move(-620 * s, T - P - 680 * s);
+			if (note.GetEttCount() > 0)
+				fixed.push_back(ExtentOf(note));
+		}
+		if (o.m_General_Legend)
+		{
+			CDavaro legend(&probe);
+			DrawLegend(&legend);
+			legend.Move(100 * s, T - P - 450 * s);
+			if (legend.GetEttCount() > 0)
+				fixed.push_back(ExtentOf(legend));
+		}
+		CDRect grown = Grown(views, pDogak->GetRectDraw(s));
+		double dInto = 0.0;
+		for (const CDRect& f : fixed)
+		{
+			double d = 0.0;
+			TableDrop(placed, f, pDogak->GetRectDraw(s).top, kTableGap * s, d);
+			dInto = std::max(dInto, d);
+		}
+		grown.right += dInto;
+		return grown;
 	};
-	return SheetFit::FitScale(dScale, extentAt, [&](double s) { return pDogak->GetRectDraw(s); });
+	const auto areaAt = [&](double s) { return pDogak->GetRectDraw(s); };
+	const double dFit = SheetFit::FitScale(dScale, extentAt, areaAt);
+	if (dFit <= kLadderEnd)
+		return dFit;
+	// Views whose texts alone overflow the sheet (many elevations stacked
+	// under a wide plan) fit at no scale: the page takes the scale of the
+	// ladder at which they lie least past the border, not one past the
+	// ladder at which the girders shrink to nothing.
+	double dBest = dScale, dLeast = -1.0;
+	for (double s = dScale; s <= kLadderEnd * (1 + 1e-9); s = SheetFit::NextSmallerScale(s))
+	{
+		const double dPast = PastArea(extentAt(s), areaAt(s)) / s;
+		if (dLeast < 0 || dPast < dLeast - 1e-9)
+		{
+			dLeast = dPast;
+			dBest = s;
+		}
+	}
+	return dBest;
 }
 
 double CGirderGeneralPage::FitSectionsScale(double dScale)

@@ -2,7 +2,14 @@
 
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
 
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Section.h"
@@ -11,6 +18,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <Davaro/Davaro.h>
 
@@ -19,58 +27,49 @@
 
 namespace GirderGeneralJong
 {
-constexpr int kSamples = 60;
-// Flange width when the girder holds none (a new project).
-constexpr double kDefaultFlange = 400.0;
-constexpr double kDefaultHeight = 2000.0;
+// Members of the elevation ("측면도 부재 표현").
+constexpr unsigned long kJongHStiff = 0x1;
+constexpr unsigned long kJongVStiff = 0x2;
+constexpr unsigned long kJongSplice = 0x4;
+constexpr unsigned long kJongJackUp = 0x20;
+constexpr unsigned long kJongSlab = 0x40;
 
 void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
 {
 	if (pStd && pStd->m_pDelvoOptionStd)
 		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
 }
-
-double Height(CPlateGirderApp* pGir, double dSta)
-{
-	const double h = pGir ? pGir->GetHeightGirderBySta(dSta) : 0.0;
-	return h > 0 ? h : kDefaultHeight;
-}
-
-double Flange(CPlateGirderApp* pGir, double dSta, BOOL bUpper)
-{
-	const double w = pGir ? pGir->GetWidthOnStation(dSta, bUpper) : 0.0;
-	return w > 0 ? w : kDefaultFlange;
-}
 } // namespace GirderGeneralJong
 
 std::vector<long> CGirderGeneralPage::GetJongGirders() const
 {
-	std::vector<long> arr;
+	const CSheetOptions& o = Opt();
 	const long nCount = GetGirderCount();
-	if (Opt().m_General_JongGirder == 1)
+	// The girder nearest the centre line stands for the girder system.
+	long c = -1;
+	double dBest = 1e300;
+	for (long g = 0; g < nCount; ++g)
+		if (std::fabs(GetGirderOfSheet(g)->m_dGirderCenter) < dBest)
+		{
+			dBest = std::fabs(GetGirderOfSheet(g)->m_dGirderCenter);
+			c = g;
+		}
+	long first = o.m_General_JongCenterGir ? -1 : 0;
+	long last = o.m_General_JongGenGirder ? nCount - 1 : -1;
+	if (o.m_General_JongGenGirder && o.m_General_JongGirder == 0)
 	{
-		for (long g = 0; g < nCount; ++g)
+		if (o.m_General_JongCenterGir)
+			last = c;
+		else
+			first = last = c;
+	}
+	std::vector<long> arr;
+	for (long g = first; g <= last; ++g)
+		if (!o.m_General_JongCenterGir || o.m_General_JongGirder == 1 || g == -1 || g == c)
 			arr.push_back(g);
-		if (arr.empty())
-			arr.push_back(-1);
-		return arr;
-	}
-	if (Opt().m_General_JongCenterGir)
+	// A bridge without girders shows the centre-line girder.
+	if (arr.empty() && nCount == 0 && (o.m_General_JongCenterGir || o.m_General_JongGenGirder))
 		arr.push_back(-1);
-	if (Opt().m_General_JongGenGirder)
-	{
-		// The girder nearest the centre line stands for the girder system.
-		long nG = -1;
-		double dBest = 1e300;
-		for (long g = 0; g < nCount; ++g)
-			if (std::fabs(GetGirderOfSheet(g)->m_dGirderCenter) < dBest)
-			{
-				dBest = std::fabs(GetGirderOfSheet(g)->m_dGirderCenter);
-				nG = g;
-			}
-		if (arr.empty() || nG != -1)
-			arr.push_back(nG);
-	}
 	return arr;
 }
 
@@ -101,135 +100,246 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 {
 	using namespace GirderGeneralJong;
 	CVelmoDrawStd* pStd = GetStd();
-	const double s = pDom->GetScaleDim();
 	CPlateGirderApp* pGir = GetGirderOfSheet(nG);
-	double a = 0, b = 0;
-	if (pGir == nullptr || !GetStretchStations(nG, nPage, a, b))
+	CPlateBasicIndex* S = GetBxSttPage(nG, nPage);
+	CPlateBasicIndex* E = GetBxEndPage(nG, nPage);
+	if (pStd == nullptr || pGir == nullptr || S == nullptr || E == nullptr || E->GetStation() <= S->GetStation())
 		return;
-	Env(pStd, pDom, 22);
-	CDPointArray lower;
-	for (int i = 0; i <= kSamples; ++i)
+	const CSheetOptions& o = Opt();
+	const unsigned long f = o.m_General_JongMemberFlags;
+	CDavaro dom(pDom);
+	CVelmoDrawJong jong(pStd->GetDataManage());
+	Env(pStd, &dom, 22);
+	// The girder drawn level while the options ask for it.
+	const int nLevelBefore = pGir->GetEleLevel();
+	pGir->SetEleLevel(o.m_General_JongLevel ? 1 : 0);
+	const long l = o.m_General_BujeThick ? 2 : 0;
+	jong.DrawGirderLineBx(&dom, S, E, l, 0.0, 1.0, 1.0, 1);
+	jong.DrawJiJumVStiffBx(&dom, S, E, l, -1, 0);
+	jong.DrawInOutGateBx(&dom, S, E, 1, 0, 1.0, 1.0);
+	jong.DrawHGuessetBx(&dom, S, E);
+	jong.DrawCrossBeamBrkFlangeBx(&dom, S, E);
+	if (f & kJongHStiff)
+		jong.DrawHStiffBx(&dom, S, E, l, -1, 0);
+	if (f & kJongVStiff)
+		jong.DrawVStiffBx(&dom, S, E, l, -1, 0);
+	if (f & kJongJackUp)
+		jong.DrawJackUpBx(&dom, S, E, l, -1, 0);
+	if (o.m_General_JijumSymbol)
+		DrawJijumJong(&dom, S, E);
+	if (f & kJongSlab)
+		jong.DrawPaveLine(&dom, S, E, 0);
+	if (f & kJongSplice)
 	{
-		const double sta = a + (b - a) * i / kSamples;
-		lower.Add(CDPoint(sta - a, -Height(pGir, sta)));
+		Env(pStd, &dom, 22);
+		jong.DrawFieldSpliceHatchJong(&dom, S, E, 0, 0, 1, 1.0, 1.0, 1, -1);
 	}
-	pDom->LineTo(0, 0, b - a, 0);
-	pDom->Polyline(lower);
-	pDom->LineTo(0, 0, 0, lower[0].y);
-	pDom->LineTo(b - a, 0, b - a, lower[lower.GetSize() - 1].y);
+	jong.DrawFactJongBx(&dom, S, E, 1, 1, 1);
+	if (o.m_General_TextStationJong)
+	{
+		// Flags of the supports and the bridge's ends above the chains.
+		const double ds = dom.GetScaleDim();
+		const double u = (double)GetDimRowCount(o.m_GeneralDim_JongUpper);
+		const double dFlag = (u * dom.GetDimLevelDis() + dom.GetDimVLen()) * ds;
+		const double dOffset =
+		    (pGir->GetMaxPlanEL(S, E) - pGir->GetMinPlanEL(S, E)) + (dom.GetDimVLen() + dom.GetDimExo()) * ds;
+		Env(pStd, &dom, 45);
+		DrawStationFlagJong(&dom, S, E, dFlag, dOffset, TRUE);
+	}
+	const double z = pGir->GetElevationFlangeCamber(S->GetStation(), 0.0, CDPoint(0, 1), 1);
+	pGir->SetEleLevel(nLevelBefore);
+	// The stretch from x = 0, the top of the girder at its start on y = 0:
+	// the frame of the chains and marks.
+	dom.Move(-S->GetStation(), -z);
 
-	CPlateBxFinder finder(pGir);
-	Env(pStd, pDom, 25);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
-		if (pBx->GetStation() > a && pBx->GetStation() < b)
-			pDom->LineTo(pBx->GetStation() - a, 0, pBx->GetStation() - a, -Height(pGir, pBx->GetStation()));
-	Env(pStd, pDom, 45);
-	pDom->SetTextAlignHorz(6);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUM); pBx; pBx = finder.GetBxNext())
-		if (pBx->GetStation() >= a && pBx->GetStation() <= b)
-			pDom->Triangle(pBx->GetStation() - a, -Height(pGir, pBx->GetStation()), 0.0, 0);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx; pBx = finder.GetBxNext())
-		if (pBx->GetStation() > a && pBx->GetStation() < b)
-		{
-			const double x = pBx->GetStation() - a;
-			pDom->LineTo(x, 3 * s, x, -Height(pGir, pBx->GetStation()) - 3 * s);
-			pDom->TextOut(x, 5 * s, "SP");
-		}
-	pDom->SetTextAlignHorz(0);
-	// The chains the options ask for, above and below the girder.
-	CVelmoDrawDetailDim dim(pStd, pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage));
-	dim.DimTotal(pDom, Opt().m_GeneralDim_JongUpper, TRUE, FALSE, FALSE);
-	dim.DimTotal(pDom, Opt().m_GeneralDim_JongLower, FALSE, FALSE, FALSE);
-	dim.DimJongSectionMark(pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage), TRUE, 0.0,
-	                       Opt().m_General_NarrowSectionMark);
-	dim.DimTextJongTotal(pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage), Opt().m_General_ForceText,
-	                     Opt().m_General_ForceTextLow, Opt().m_General_JewonFlags, Opt().m_General_Byundan);
-	if (Opt().m_General_MatchLine)
-		dim.DimDetailMLMarkJong(pDom, nPage - 1);
+	Env(pStd, &dom, 40);
+	CVelmoDrawDetailDim dim(pStd, &dom, S, E);
+	dim.SetJongDimDan(2, TRUE, FALSE);
+	dim.DimTotal(&dom, o.m_GeneralDim_JongUpper, TRUE, FALSE, FALSE);
+	dim.SetJongDimDan(2, FALSE, FALSE);
+	dim.DimTotal(&dom, o.m_GeneralDim_JongLower, FALSE, FALSE, FALSE);
+	dim.DimTextJongTotal(&dom, S, E, o.m_General_ForceText, o.m_General_ForceTextLow, o.m_General_JewonFlags,
+	                     o.m_General_Byundan);
+	Env(pStd, &dom, 45);
+	dim.DimJongSectionMark(&dom, S, E, TRUE, 0.0, o.m_General_NarrowSectionMark);
+	if (o.m_General_MatchLine)
+		dim.DimDetailMLMarkJong(&dom, nPage - 1);
+	*pDom << dom;
 }
 
-void CGirderGeneralPage::DrawSectionAt(CDavaro* pDom, double dSta, long nKind)
+long CGirderGeneralPage::GetDimRowCount(unsigned long long nItems)
 {
-	using namespace GirderGeneralJong;
-	CVelmoDrawStd* pStd = GetStd();
-	const double s = pDom->GetScaleDim();
-	const long nGir = std::max(1L, GetGirderCount());
-	const long nFirst = GetGirderCount() > 0 ? 0 : -1;
-	std::vector<double> xs, hs;
-	Env(pStd, pDom, 22);
-	for (long g = 0; g < nGir; ++g)
-	{
-		CPlateGirderApp* pGir = GetGirderOfSheet(nFirst < 0 ? -1 : g);
-		const double x = pGir ? pGir->m_dGirderCenter : 0.0;
-		const double h = Height(pGir, dSta);
-		const double wu = Flange(pGir, dSta, TRUE), wl = Flange(pGir, dSta, FALSE);
-		pDom->LineTo(x - wu / 2, 0, x + wu / 2, 0);
-		pDom->LineTo(x, 0, x, -h);
-		pDom->LineTo(x - wl / 2, -h, x + wl / 2, -h);
-		xs.push_back(x);
-		hs.push_back(h);
-	}
-	Env(pStd, pDom, 25);
-	for (size_t g = 0; g + 1 < xs.size(); ++g)
-	{
-		const double h = std::min(hs[g], hs[g + 1]);
-		if (nKind == 0 || nKind == 1)
-		{
-			// Support cross beams are nearly as deep as the girders, distribution beams half.
-			const double d = nKind == 0 ? h * 0.8 : h * 0.5;
-			const double yt = -(h - d) / 2;
-			pDom->Rectangle(xs[g], yt - d, xs[g + 1], yt);
-		}
-		else if (nKind == 2)
-		{
-			pDom->LineTo(xs[g], -0.1 * h, xs[g + 1], -0.1 * h);
-			pDom->LineTo(xs[g], -0.9 * h, xs[g + 1], -0.9 * h);
-			pDom->LineTo(xs[g], -0.1 * h, xs[g + 1], -0.9 * h);
-			pDom->LineTo(xs[g], -0.9 * h, xs[g + 1], -0.1 * h);
-		}
-	}
-	if (xs.size() > 1)
-	{
-		double hMax = 0;
-		for (double h : hs)
-			hMax = std::max(hMax, h);
-		Env(pStd, pDom, 40);
-		pDom->SetDirection("BOTTOM");
-		pDom->DimMoveTo(xs.front(), -hMax - 10 * s, 0);
-		for (size_t g = 1; g < xs.size(); ++g)
-			pDom->DimLineTo(xs[g] - xs[g - 1], 0);
-	}
+	long n = 0;
+	for (int b = 0; b < 14; ++b)
+		if (nItems & (1ULL << b))
+			++n;
+	return n;
 }
 
-BOOL CGirderGeneralPage::DrawSection(CDavaro* pDom, long nKind)
+// A flag at every support and bridge end of the stretch (widened at the
+// girder's ends to its joints): the support's name, or "교량시점" /
+// "교량종점", over its station; flags at the start and at the end supports
+// lean back.  In the elevation's own coordinates (x the station).
+void CGirderGeneralPage::DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                             double dFlag, double dOffset, BOOL bWithJoints)
+{
+	CPlateGirderApp* pGir = pBxStt ? pBxStt->GetGirder() : nullptr;
+	CDararIzidurApp* pBridge = GetBridge();
+	CVelmoDrawStd* pStd = GetStd();
+	if (pGir == nullptr || pBxEnd == nullptr || pBridge == nullptr || pStd == nullptr)
+		return;
+	CPlateBxFinder fEnds(pGir);
+	CPlateBasicIndex* pFrom = pBxStt;
+	CPlateBasicIndex* pTo = pBxEnd;
+	if (pBxStt->IsState(BX_STT_GIRDER))
+		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_STT_JOINT))
+			pFrom = p;
+	if (pBxEnd->IsState(BX_END_GIRDER))
+		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_END_JOINT))
+			pTo = p;
+	const uint64_t mask = bWithJoints ? (BX_CROSSBEAM_VBRACING | BX_STT_JOINT | BX_END_JOINT) : BX_CROSSBEAM_VBRACING;
+	CVelmoDrawStandard drawStd(pStd->GetDataManage());
+	CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
+	CPlateBxFinder finder(pGir);
+	BOOL bFirst = TRUE;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(mask, pFrom, pTo, 1, 1); pBx; pBx = finder.GetBxNext())
+	{
+		const BOOL bStt = pBx->IsState(BX_STT_JOINT), bEnd = pBx->IsState(BX_END_JOINT);
+		if (!bStt && !bEnd && !pBx->IsJijum())
+			continue;
+		const double t = pBx->GetStation();
+		CString sLabel = bStt ? "교량시점" : (bEnd ? "교량종점" : "");
+		const long nJijum = pBx->IsJijum() ? pGir->GetNumberJijumByBx(pBx) : -1;
+		if (nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum && !pBridge->m_strJijumName[nJijum].IsEmpty())
+			sLabel = pBridge->m_strJijumName[nJijum];
+		double dSide = 1.0;
+		if (bStt || bFirst || pBx->IsAbutEnd() || (pBx->IsPier() && nJijum == pBridge->m_nQtyJigan))
+			dSide = -1.0;
+		bFirst = FALSE;
+		const double dLen = pGir->GetLengthDimType(pBxStt->GetStation(), t, 0.0, 1, 0);
+		const double x = pBxStt->GetStation() + (bStt ? -std::fabs(dLen) : dLen);
+		const double y = pGir->GetElevationFlangeCamber(t, 0.0, CDPoint(0, 1), 1) + dOffset;
+		sym.DrawSymbolStationFlag(CDPoint(x, y), sLabel, pBridge->GetStationForStringOutDB(t, 3, 1), dFlag, dSide,
+		                          CDPoint(1, 0));
+	}
+	*pDom << sym;
+}
+
+// Abutments and piers under one girder's elevation, each standing on its
+// bearing seat (the cambered lower flange less its plate and the shoe),
+// with the bearing marks.
+void CGirderGeneralPage::DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
+{
+	CPlateGirderApp* pGir = pBxStt ? pBxStt->GetGirder() : nullptr;
+	CVelmoDrawStd* pStd = GetStd();
+	if (pGir == nullptr || pBxEnd == nullptr || pStd == nullptr)
+		return;
+	CDavaro dom(pDom);
+	CVelmoDrawJong jong(pStd->GetDataManage());
+	CGlobarOption* pGlobal = CDataManage::GetGlobalOption();
+	const BOOL bBaseLower = pGlobal != nullptr && pGlobal->GetDesignHeigtBaseLower() == 1;
+	long nG = -1;
+	for (long g = 0; g < GetGirderCount(); ++g)
+		if (GetGirderOfSheet(g) == pGir)
+			nG = g;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING | BX_STT_GIRDER | BX_END_GIRDER, pBxStt,
+	                                               pBxEnd);
+	     pBx; pBx = finder.GetBxNext())
+	{
+		if (!pBx->IsJijum())
+			continue;
+		const long nJijum = pGir->GetNumberJijumByBx(pBx);
+		CShoe* pShoe = pGir->GetShoe(nJijum);
+		const double h = pShoe ? pShoe->GetHeightTotalShoe() : 0.0;
+		const double t = bBaseLower ? 0.0 : pGir->GetThickJewon(1, pBx);
+		const double x = pBxStt->GetStation() +
+		                 pGir->GetLengthDimType(pBxStt->GetStation(), pBx->GetStation(), 0.0, 1, 0);
+		const double y = pGir->GetElevationFlangeCamber(pBx->GetStation(), 0.0, CDPoint(0, 1), 0) - t - h;
+		jong.DrawPier(&dom, nJijum, nG, CDPoint(x, y), 1, 1, Opt().m_General_JijumSimple);
+	}
+	jong.DrawShoeMarkBx(&dom, pBxStt, pBxEnd, dom.GetScaleDim(), 0, 1.0, 0);
+	*pDom << dom;
+}
+
+// The Bx of the first girder at which a section of the last page is cut:
+// support 0; the first intermediate cross beam away from tapered girder
+// ends (first and last girder); the first vertical bracing.  Null when the
+// bridge has none.
+CPlateBasicIndex* CGirderGeneralPage::GetSectionBx(long nKind) const
 {
 	CPlateGirderApp* pGir = GetGirderOfSheet(GetGirderCount() > 0 ? 0 : -1);
 	if (pGir == nullptr)
-		return FALSE;
+		return nullptr;
+	if (nKind == 0)
+		return pGir->GetBxOnJijum(0);
+	CPlateGirderApp* pLast = GetGirderOfSheet(GetGirderCount() > 0 ? GetGirderCount() - 1 : -1);
 	CPlateBxFinder finder(pGir);
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
 	{
 		CSection* pSec = pBx->GetSection();
-		const BOOL bVBracing = pSec != nullptr && pSec->GetenDetType() == CSection::SECDET_VBRACING;
-		BOOL bFit = FALSE;
-		switch (nKind)
+		const long nDet = pSec ? pSec->GetenDetType() : CSection::SECDET_NONE;
+		if (nKind == 2)
 		{
-		case 0: bFit = !bVBracing && pBx->IsState(BX_JIJUM); break;
-		case 1: bFit = !bVBracing && !pBx->IsState(BX_JIJUM); break;
-		default: bFit = bVBracing; break;
+			if (nDet == CSection::SECDET_VBRACING)
+				return pBx;
+			continue;
 		}
-		if (bFit)
-		{
-			DrawSectionAt(pDom, pBx->GetStation(), nKind);
-			return TRUE;
-		}
+		if (pBx->IsJijum() || nDet != CSection::SECDET_CROSSBEAM)
+			continue;
+		if (pGir->GetHeightTaper(pBx->GetStation(), 0.0, CDPoint(0, 1)) != 0.0)
+			continue;
+		CPlateBasicIndex* pMatch = pLast ? pBx->GetBxMatchByCrossBeam(pLast) : nullptr;
+		if (pMatch != nullptr && pLast->GetHeightTaper(pMatch->GetStation(), 0.0, CDPoint(0, 1)) != 0.0)
+			continue;
+		return pBx;
 	}
-	// A bridge whose cross beams are not yet entered still shows the two
-	// cross-beam sections at the girder's first point; a vertical bracing
-	// is drawn only where one exists.
-	if (nKind == 2)
+	return nullptr;
+}
+
+BOOL CGirderGeneralPage::DrawSection(CDavaro* pDom, long nKind)
+{
+	using namespace GirderGeneralJong;
+	CVelmoDrawStd* pStd = GetStd();
+	CPlateBasicIndex* X = GetSectionBx(nKind);
+	if (pStd == nullptr || X == nullptr)
 		return FALSE;
-	CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_STT_GIRDER);
-	DrawSectionAt(pDom, pFirst ? pFirst->GetStation() : 0.0, nKind);
+	CDararIzidurApp* pBridge = GetBridge();
+	CVelmoDrawDanmyun danmyun(pStd->GetDataManage());
+	CDavaro sec(pDom);
+	Env(pStd, &sec, 22);
+	danmyun.DrawDanmyunEttOnBx(&sec, X, 0, nKind == 1 ? 1 : 0, 0);
+	danmyun.DrawGuardWall(&sec, X);
+	if (nKind != 1)
+		danmyun.DrawPierPlace(&sec, X, 1);
+	// The girder height on the right, at the last girder: from its lower
+	// face up to its top (at an end support the top of the tapered end).
+	Env(pStd, &sec, 40);
+	CPlateGirderApp* L = GetGirderOfSheet(GetGirderCount() > 0 ? GetGirderCount() - 1 : -1);
+	CPlateBasicIndex* M = L ? X->GetBxMatchByCrossBeam(L, FALSE) : nullptr;
+	if (L != nullptr && M != nullptr && pBridge != nullptr)
+	{
+		const double t = M->GetStation();
+		double D = L->GetThickFactByStation(t, 1, 0) + L->GetHeightGirderBySta(t, 1) + L->GetThickFlangeByBase(t, 1);
+		double e = 0.0;
+		if (X->IsDanbuJijumStt())
+			e = pBridge->GetGirderEndDim(0, 2);
+		else if (X->IsDanbuJijumEnd())
+			e = pBridge->GetGirderEndDim(1, 2);
+		D -= e;
+		const double y0 = L->GetElevationDom(M) - D - e;
+		const double x0 = L->GetWidthFlangeUpper(X) / 2 + L->m_dGirderCenter;
+		sec.SetDirection("RIGHT");
+		sec.DimMoveTo(x0, y0, 0, CString(), 0, 1);
+		sec.DimLineTo(D, 0, CProgramSettingMng::Comma(D), 1);
+		sec.SetDirection("TOP");
+	}
+	danmyun.DimTextSlopeArrow(&sec, X, nullptr, nullptr, 0);
+	danmyun.DimSlabUpper(&sec, X, 0);
+	danmyun.DimTypicalSectionBottom(&sec, X, 0, 0);
+	// The first girder's axis on x = 0.
+	CPlateGirderApp* pFirst = GetGirderOfSheet(GetGirderCount() > 0 ? 0 : -1);
+	sec.Move(pFirst ? -pFirst->m_dGirderCenter : 0.0, 0.0);
+	*pDom << sec;
 	return TRUE;
 }

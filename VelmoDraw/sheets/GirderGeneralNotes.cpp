@@ -2,6 +2,8 @@
 
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
 
+#include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -254,58 +256,43 @@ BOOL CGirderGeneralPage::BuildKeyPlan(CDavaro& key, long nPage, double kh, doubl
 	CVelmoDrawStd* pStd = GetStd();
 	const CSheetOptions& o = Opt();
 	key.SetScaleDim(kh);
-	const long nGir = std::max(1L, GetGirderCount());
-	const long nFirst = GetGirderCount() > 0 ? 0 : -1;
-	CPlateGirderApp* pFirst = GetGirderOfSheet(nFirst);
-	if (pFirst == nullptr)
+	CPlateGirderApp* pCentre = GetGirderOfSheet(-1);
+	if (pCentre == nullptr || pStd == nullptr)
 		return FALSE;
-	CPlateBxFinder f0(pFirst);
-	CPlateBasicIndex* pB = f0.GetBxFirst(BX_STT_GIRDER);
-	CPlateBasicIndex* pE = f0.GetBxLast(BX_END_GIRDER);
-	if (pB == nullptr || pE == nullptr || pE->GetStation() <= pB->GetStation())
+	CPlateBxFinder fc(pCentre);
+	CPlateBasicIndex* pB = fc.GetBxFirst(BX_STT_GIRDER | BX_END_GIRDER);
+	CPlateBasicIndex* pB2 = fc.GetBxFixNext();
+	CPlateBasicIndex* pStt = fc.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = fc.GetBxLast(BX_END_GIRDER);
+	if (pB == nullptr || pStt == nullptr || pEnd == nullptr || pEnd->GetStation() <= pStt->GetStation())
 		return FALSE;
-	// The whole girder system in single lines.
+	// The whole girder system as the plan drawer draws a key plan.
+	CVelmoDrawPyung pyung(pStd->GetDataManage());
 	Env(pStd, &key, 22);
-	for (long g = 0; g < nGir; ++g)
+	pyung.AddKeyPlan(&key, nullptr, nullptr, kh, 0, o.m_General_KeyPlanSplice, o.m_General_KeyPlanJijumMark,
+	                 o.m_General_KeyPlanDirection, 0, o.m_General_KeyPlanCross, o.m_General_KeyPlanOneLine, -1, -1, 0,
+	                 0, o.m_Gen_ForwardText, o.m_Gen_ReverseText, 0, -1.0);
+	// The page's stretch hatched on every girder.
+	for (long g = 0; g < GetGirderCount(); ++g)
 	{
-		CPlateGirderApp* pGir = GetGirderOfSheet(nFirst < 0 ? -1 : g);
-		CPlateBxFinder fg(pGir);
-		CPlateBasicIndex* a = fg.GetBxFirst(BX_STT_GIRDER);
-		CPlateBasicIndex* b = fg.GetBxLast(BX_END_GIRDER);
-		if (a && b)
-			key.LineTo(pGir->GetXyGirderDis(a->GetStation()), pGir->GetXyGirderDis(b->GetStation()));
+		CPlateBasicIndex* a = GetBxSttPage(g, nPage);
+		CPlateBasicIndex* b = GetBxEndPage(g, nPage);
+		if (a != nullptr && b != nullptr)
+			pyung.DrawHatchInRect(&key, a, b, 0);
 	}
-	// The page's stretch hatched.
-	double a0 = 0, b0 = 0, a1 = 0, b1 = 0;
-	const long nLast = GetGirderCount() > 0 ? GetGirderCount() - 1 : -1;
-	if (GetStretchStations(nFirst, nPage, a0, b0) && GetStretchStations(nLast, nPage, a1, b1))
+	if (o.m_General_KeyPlanDimension)
 	{
-		Env(pStd, &key, 44);
-		key.HatchRect(GetPlanPoint(nFirst, a0), GetPlanPoint(nFirst, b0), GetPlanPoint(nLast, b1),
-		              GetPlanPoint(nLast, a1), "ANSI31", kh / 10);
+		// The span row.
+		Env(pStd, &key, 40);
+		CVelmoDrawDimPyung dim(pStd->GetDataManage());
+		dim.DimPyungTotal(&key, pStt, pEnd, 0x1000, 0, 0, CString(), 1, 0);
 	}
-	// Turned so the bridge runs along x, from its start.
-	const CDPoint org = pFirst->GetXyGirderDis(pB->GetStation());
-	const CDPoint end = pFirst->GetXyGirderDis(pE->GetStation());
+	// Turned so the bridge runs along x from its start.
+	const CDPoint org = pCentre->GetXyGirderDis(pB->GetStation(), 0, CDPoint(0, 1));
 	key.Move(-org.x, -org.y);
-	key.Rotate(-std::atan2(end.y - org.y, end.x - org.x), 0, 0);
+	key.Rotate(pyung.GetRotateAnglePyung(pB, pB2 ? pB2 : pEnd), 0, 0);
 	if (o.m_General_KeyPlanRotate)
 		key.Rotate(3.14159265358979323846 / 2, 0, 0);
-	if (o.m_General_KeyPlanDimension && pStd->m_pBridge)
-	{
-		// The span row under the key plan.
-		key.SetCalcExtRect();
-		Env(pStd, &key, 40);
-		key.SetDirection("BOTTOM");
-		key.DimMoveTo(0, key.GetExtRect().top - 5 * kh, 0);
-		double xPrev = 0;
-		for (CPlateBasicIndex* pBx = f0.GetBxFirst(BX_JIJUM); pBx; pBx = f0.GetBxNext())
-		{
-			key.DimLineTo(pBx->GetStation() - pB->GetStation() - xPrev, 0);
-			xPrev = pBx->GetStation() - pB->GetStation();
-		}
-		key.DimLineTo(pE->GetStation() - pB->GetStation() - xPrev, 0);
-	}
 	key.RedrawByHVScale(kh / kv, 1.0, TRUE);
 	key.RedrawByScale(dPageScale / kh, TRUE);
 	return TRUE;

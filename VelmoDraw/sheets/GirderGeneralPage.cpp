@@ -285,6 +285,22 @@ void CGirderGeneralPage::DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nP
 	const long N = GetPage();
 	const BOOL bPlanPage = !o.m_General_DivPlanJong || nPage <= N / 2;
 	const BOOL bJongPage = !o.m_General_DivPlanJong || nPage > N / 2;
+	// The notes and the legend move down, as far as the drawable area
+	// allows, below the views that would run into them.
+	const auto DropBelowViews = [&](CDavaro& table, double sc) {
+		COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
+		std::vector<CDRect> views;
+		for (long nID : {10L, 11L, 90L, 91L, 20L, 21L})
+			if (const OUT_MOVE_PART* pPart = pMove->FindPart(nID))
+				views.push_back(pPart->m_rtExt);
+		table.SetCalcExtRect();
+		if (table.GetEttCount() == 0 || GetStd()->GetDogak() == nullptr)
+			return;
+		double dInto = 0.0;
+		const double dDrop =
+		    TableDrop(views, table.GetExtRect(), GetStd()->GetDogak()->GetRectDraw(sc).top, 5.0 * sc, dInto);
+		table.Move(0.0, -dDrop);
+	};
 	// Without a plan on the page the parts below stand as if the plan's top were at 0.
 	double P = 0.0;
 	CDRect rtPlan;
@@ -334,6 +350,7 @@ void CGirderGeneralPage::DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nP
 		CDavaro note(pWork);
 		DrawNote(&note, nPage);
 		note.Move(-620 * s, T - P - 680 * s);
+		DropBelowViews(note, s);
 		PlacePart(pPage, note, 80, "노트사항");
 	}
 	if (o.m_General_Legend)
@@ -342,6 +359,7 @@ void CGirderGeneralPage::DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nP
 		CDavaro legend(pWork);
 		DrawLegend(&legend);
 		legend.Move(100 * s, T - P - 450 * s);
+		DropBelowViews(legend, s);
 		PlacePart(pPage, legend, 110, "범례");
 	}
 }

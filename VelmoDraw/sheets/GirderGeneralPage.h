@@ -46,14 +46,31 @@ public:
 	// The plan returns the top of its extent (P).
 	double DrawPlan(CDavaro* pDom, long nPage);
 	void DrawFront(CDavaro* pDom, long nPage);
+	// The members of the plan through the plan drawer, in the bridge's
+	// coordinates (DrawPlan moves and turns them to run along x).
+	void DrawPlanMembers(CDavaro* pDom, long nPage);
+	// Plate marks of the flanges: at every change of a flange's plate, a dot
+	// on the girder, a leader across and the plate's size over "상 판" or
+	// "하 판" (nSide 1 upper flange, else lower).
+	void DrawPlateMarkPyung(CDavaro* pDom, long nPage);
+	void DrawPlateMarkGirder(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int nSide);
+	void DrawPlateMarkFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int nSide,
+	                         double dDist);
+	void DrawPlateMarkText(CDavaro* pDom, CDPoint point, const CString& sMark, const CString& sPlate, BOOL bRight);
 	void DrawJong(CDavaro* pDom, long nPage);
 	// The elevation of one girder (-1: the centre-line girder) over the page's stretch.
 	void DrawJongGirder(CDavaro* pDom, long nG, long nPage);
+	void DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dFlag,
+	                         double dOffset, BOOL bWithJoints);
+	// The tiers a chain item set may take: its set bits among bits 0 to 13.
+	static long GetDimRowCount(unsigned long long nItems);
 	// The girders whose elevations the page shows, top to bottom.
 	std::vector<long> GetJongGirders() const;
 	// nKind: 0 support cross beam, 1 distribution cross beam, 2 vertical bracing.
 	// FALSE when the bridge has no such member.
 	BOOL DrawSection(CDavaro* pDom, long nKind);
+	CPlateBasicIndex* GetSectionBx(long nKind) const;
 	void DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y);
 	// The key plan at the horizontal and vertical scales kh and kv, brought
 	// to the page scale (drawn at the origin); FALSE when the girders hold no points.
@@ -70,6 +87,11 @@ public:
 	// the page fit the border's drawable area where the page places them,
 	// else the next smaller scale of the ladder at which they do.
 	double FitGeneralScale(long nPage, double dScale);
+	// How far a table that stands where the page puts it (the notes, the
+	// legend) moves down to clear the views that run into it, at most to
+	// dFloor (the lowest y it may reach); dInto is what overlap is left.
+	static double TableDrop(const std::vector<CDRect>& views, const CDRect& table, double dFloor, double dGap,
+	                        double& dInto);
 	double FitSectionsScale(double dScale);
 
 	// Number of stretches (pages other than the sections page).
@@ -93,9 +115,6 @@ protected:
 	void DrawSectionsPage(CDavaro* pPage, CDavaro* pWork, double H);
 	// The stretch of a page as the stations of girder nG.
 	BOOL GetStretchStations(long nG, long nPage, double& dStt, double& dEnd);
-	// The girders cut across at a station with the member between them
-	// (nKind as DrawSection; -1 none).
-	void DrawSectionAt(CDavaro* pDom, double dSta, long nKind);
 	// Plan point of girder nG at a station.
 	CDPoint GetPlanPoint(long nG, double dSta) const;
 };

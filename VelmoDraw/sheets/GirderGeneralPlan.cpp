@@ -2,7 +2,15 @@
 
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
 
+#include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -11,6 +19,9 @@
 #include "common/text/StationText.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <Drovan/DrawPageMng.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/LineSplit.h>
 
 #include <Davaro/Davaro.h>
 
@@ -20,26 +31,21 @@
 
 namespace GirderGeneralPlan
 {
-// Points of the girder line between two stations.
-constexpr int kSamples = 40;
+// Members of the plan ("평면도 부재 표현").
+constexpr unsigned long kPlanWeb = 0x1;
+constexpr unsigned long kPlanJackUp = 0x2;
+constexpr unsigned long kPlanSplice = 0x4;
+constexpr unsigned long kPlanFact = 0x8;
+constexpr unsigned long kPlanCrossBeam = 0x20;
+constexpr unsigned long kPlanSolePlate = 0x100;
+constexpr unsigned long kPlanSlab = 0x200;
+// Plate marks are drawn when the member sizes or materials are shown.
+constexpr unsigned long kJewonPlateMarks = 0x40 | 0x80;
 
 void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
 {
 	if (pStd && pStd->m_pDelvoOptionStd)
 		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
-
-// Bx of the girder with the flag between two stations (both included).
-std::vector<CPlateBasicIndex*> BxBetween(CPlateGirderApp* pGir, uint64_t dwFlag, double dStt, double dEnd)
-{
-	std::vector<CPlateBasicIndex*> out;
-	if (pGir == nullptr)
-		return out;
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwFlag); pBx; pBx = finder.GetBxNext())
-		if (pBx->GetStation() >= dStt - 1e-6 && pBx->GetStation() <= dEnd + 1e-6)
-			out.push_back(pBx);
-	return out;
 }
 
 double Offset(CPlateGirderApp* pGir) { return pGir ? pGir->m_dGirderCenter : 0.0; }
@@ -56,8 +62,8 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 	using namespace GirderGeneralPlan;
 	CVelmoDrawStd* pStd = GetStd();
 	const double s = pDom->GetScaleDim();
-	const long nGir = std::max(1L, GetGirderCount());
 	const long nFirst = GetGirderCount() > 0 ? 0 : -1;
+	const long nLast = GetGirderCount() > 0 ? GetGirderCount() - 1 : -1;
 	double dStt0 = 0, dEnd0 = 0;
 	if (!GetStretchStations(nFirst, nPage, dStt0, dEnd0))
 		return 0.0;
@@ -65,56 +71,25 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 	const CDPoint end = GetPlanPoint(nFirst, dEnd0);
 	const double dAngle = std::atan2(end.y - org.y, end.x - org.x);
 
-	Env(pStd, pDom, 22);
-	for (long g = 0; g < nGir; ++g)
+	// The members through the plan drawer, in the bridge's own coordinates.
+	DrawPlanMembers(pDom, nPage);
+	DrawPlateMarkPyung(pDom, nPage);
 	{
-		const long nG = nFirst < 0 ? -1 : g;
-		double a = 0, b = 0;
-		if (!GetStretchStations(nG, nPage, a, b))
-			continue;
-		CDPointArray pts;
-		for (int i = 0; i <= kSamples; ++i)
-			pts.Add(GetPlanPoint(nG, a + (b - a) * i / kSamples));
-		pDom->Polyline(pts);
-	}
-	// Cross beams between neighbouring girders.
-	Env(pStd, pDom, 25);
-	for (long g = 0; g + 1 < GetGirderCount(); ++g)
-	{
-		double a = 0, b = 0;
-		if (!GetStretchStations(g, nPage, a, b))
-			continue;
-		CPlateGirderApp* pNext = GetGirderOfSheet(g + 1);
-		for (CPlateBasicIndex* pBx : BxBetween(GetGirderOfSheet(g), BX_CROSSBEAM_VBRACING, a, b))
+		CVelmoDrawPyung pyung(pStd->GetDataManage());
+		CVelmoDrawDimPyung dimPyung(pStd->GetDataManage());
+		CPlateBasicIndex* S = GetBxSttPage(-1, nPage);
+		CPlateBasicIndex* E = GetBxEndPage(-1, nPage);
+		Env(pStd, pDom, 40);
+		if (S != nullptr && E != nullptr)
 		{
-			CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pNext);
-			const double dNext = pMatch ? pMatch->GetStation() : pBx->GetStation();
-			pDom->LineTo(GetPlanPoint(g, pBx->GetStation()), GetPlanPoint(g + 1, dNext));
+			dimPyung.DrawDimHDan(pDom, S, 1, 1, 0, 1);
+			dimPyung.DrawDimHDan(pDom, E, 0, 1, 0, 1);
 		}
-	}
-	// Support lines across the girders, field splices on every girder.
-	Env(pStd, pDom, 36);
-	const long nLast = GetGirderCount() > 0 ? GetGirderCount() - 1 : -1;
-	for (CPlateBasicIndex* pBx : BxBetween(GetGirderOfSheet(nFirst), BX_JIJUM, dStt0, dEnd0))
-	{
-		const CDPoint p1 = GetPlanPoint(nFirst, pBx->GetStation());
-		const CDPoint p2 = GetPlanPoint(nLast, pBx->GetStation());
-		const CDPoint d(p2.x - p1.x, p2.y - p1.y);
-		pDom->LineTo(p1.x - d.x * 0.1, p1.y - d.y * 0.1, p2.x + d.x * 0.1, p2.y + d.y * 0.1);
-	}
-	Env(pStd, pDom, 45);
-	for (long g = 0; g < nGir; ++g)
-	{
-		const long nG = nFirst < 0 ? -1 : g;
-		double a = 0, b = 0;
-		if (!GetStretchStations(nG, nPage, a, b))
-			continue;
-		for (CPlateBasicIndex* pBx : BxBetween(GetGirderOfSheet(nG), BX_SPLICE, a, b))
-		{
-			const CDPoint p = GetPlanPoint(nG, pBx->GetStation());
-			pDom->LineTo(p.x, p.y - 3 * s, p.x, p.y + 3 * s);
-			pDom->TextOut(p.x + 1 * s, p.y + 1 * s, "SP");
-		}
+		Env(pStd, pDom, 45);
+		if (E != nullptr && GetGirderCount() > 0)
+			pyung.DrawGirderNumber(pDom, E);
+		if (Opt().m_General_PlanLineInfo)
+			DrawAlignmentPointText(pDom, S, E);
 	}
 	pDom->Move(-org.x, -org.y);
 	pDom->Rotate(-dAngle, 0, 0);
@@ -149,47 +124,130 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 			pDom->LineTo(x, yLo, x, yHi);
 			CString sText;
 			sText.Format("M.L%ld", n);
-			pDom->TextCircle(x, yHi + 1.1 * pDom->GetTextHeight(), sText, 0.0, 2);
+			// The match-line hexagon just beyond the line's end.
+			CVelmoDrawStandard drawStd(pStd->GetDataManage());
+			CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
+			Env(pStd, &sym, 45);
+			sym.DrawSymbolHexagonStr(CDPoint(x, yHi + 1.1 * sym.GetTextHeight()), CDPoint(1, 0), sText, 0);
+			*pDom << sym;
 		};
 		if (pStt != nullptr && !pStt->IsState(BX_STT_GIRDER))
 			mark(0.0, nPage - 1);
 		if (pEnd != nullptr && !pEnd->IsState(BX_END_GIRDER))
 			mark(dEnd0 - dStt0, nPage);
 	}
-	DrawAlignmentPointText(pDom, GetBxSttPage(nFirst, nPage), GetBxEndPage(nFirst, nPage));
 	pDom->SetCalcExtRect();
 	return pDom->GetExtRect().bottom;
 }
 
+// At every alignment point (BX_LINE_P of the centre-line girder) of the
+// stretch: a leader across the road to beyond the slab edge with the point's
+// name and station and, under them, its radius; on the right of the road
+// where the curve turns that way, else on the left.  In the bridge's own
+// coordinates.
 void CGirderGeneralPage::DrawAlignmentPointText(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
 	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
 		return;
 	using namespace GirderGeneralPlan;
-	// The stations of the stretch's ends, below the girder line at its two ends.
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pCentre = GetGirderOfSheet(-1);
+	CLineInfo* pLine = pCentre ? pCentre->GetLine() : nullptr;
+	if (pBridge == nullptr || pLine == nullptr)
+		return;
 	const double s = pDom->GetScaleDim();
+	const double h = pDom->GetTextHeight(1);
+	const double dStt = std::min(pBxStt->GetStation(), pBxEnd->GetStation());
+	const double dEnd = std::max(pBxStt->GetStation(), pBxEnd->GetStation());
+	// The slab edges: the outer girders' offsets, half their flange and the overhangs.
+	CPlateBasicIndex* pSupport0 = pCentre->GetBxOnJijum(0);
+	const double dSta0 = pSupport0 ? pSupport0->GetStation() : dStt;
+	const long n = GetGirderCount();
+	CPlateGirderApp* pFirst = GetGirderOfSheet(n > 0 ? 0 : -1);
+	CPlateGirderApp* pLast = GetGirderOfSheet(n > 0 ? n - 1 : -1);
+	const double eRight =
+	    pLast->m_dGirderCenter + pLast->GetWidthOnStation(dSta0, 1, 1) / 2 + pBridge->m_dWidthSlabRight;
+	const double eLeft = pFirst->m_dGirderCenter - pFirst->GetWidthOnStation(dSta0, 1, 1) / 2 - pBridge->m_dWidthSlabLeft;
 	Env(GetStd(), pDom, 45);
-	pDom->SetTextAlignHorz(0);
-	pDom->SetTextAngle(90);
-	pDom->SetCalcExtRect();
-	const double y = pDom->GetExtRect().top - 2 * s;
-	const double dLen = pBxEnd->GetStation() - pBxStt->GetStation();
-	pDom->TextOut(0, y - pDom->GetTextWidth(GetStationText(pBxStt->GetStation())), GetStationText(pBxStt->GetStation()));
-	pDom->TextOut(dLen, y - pDom->GetTextWidth(GetStationText(pBxEnd->GetStation())), GetStationText(pBxEnd->GetStation()));
+	CPlateBxFinder finder(pCentre);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_LINE_P); pBx; pBx = finder.GetBxNext())
+	{
+		const double t = pBx->GetStation();
+		if (t < dStt - 1e-6 || t > dEnd + 1e-6)
+			continue;
+		const CString sPoint = pLine->GetStringPoint(t, 1) + "  " + pBridge->GetStationForStringOutDB(t, 3, 1);
+		const CString sRadius = "(" + pCentre->GetRadiusString(t, 0) + ")  ";
+		CLineSplit* pSplit = pLine->GetLineSplitByStation(t);
+		const bool bRight = pSplit != nullptr && pSplit->GetDirectionRotate() == -1;
+		const double w = std::max(pDom->GetTextWidth(sPoint), pDom->GetTextWidth(sRadius));
+		double r = 0.0;
+		if (bRight)
+			r = w + 5 * s + (eRight >= 0 ? eRight : 0.0);
+		else
+			r = eLeft > 0 ? -(w + 5 * s) : eLeft - w - 5 * s;
+		const CDPoint P0 = pLine->GetXyLineDis(t, 0);
+		const CDPoint P1 = pLine->GetXyLineDis(t, r);
+		pDom->LineTo(P0, P1);
+		const CDPoint d = P1 - P0;
+		const double len = d.GetLength();
+		double dAngle = 0.0;
+		if (len > 0)
+		{
+			dAngle = std::acos(std::clamp(d.x / len, -1.0, 1.0)) * 57.29577951308232;
+			if (d.y < 0)
+				dAngle = 360.0 - dAngle;
+		}
+		pDom->SetTextAngle(dAngle);
+		pDom->SetTextAlignHorz(2);
+		if (bRight)
+		{
+			pDom->TextOut(pLine->GetXyLineDis(t + s, r), sPoint + "  ");
+			pDom->TextOut(pLine->GetXyLineDis(t - h - s, r), sRadius);
+		}
+		else
+		{
+			pDom->TextOut(pLine->GetXyLineDis(t - s, r), "  " + sPoint);
+			pDom->TextOut(pLine->GetXyLineDis(t + h + s, r), sRadius);
+		}
+	}
 	pDom->SetTextAngle(0);
+	pDom->SetTextAlignHorz(0);
 }
 
-// The girders at the stretch's start, cut across; cross beams at mid depth.
+// The cross section of the bridge at the first cross beam of the last
+// girder on the page, turned upright beside the plan.
 void CGirderGeneralPage::DrawFront(CDavaro* pDom, long nPage)
 {
 	using namespace GirderGeneralPlan;
+	CVelmoDrawStd* pStd = GetStd();
 	const long nFirst = GetGirderCount() > 0 ? 0 : -1;
 	double a = 0, b = 0;
-	if (!GetStretchStations(nFirst, nPage, a, b))
+	if (pStd == nullptr || !GetStretchStations(nFirst, nPage, a, b))
 		return;
-	DrawSectionAt(pDom, a + (b - a) / 2, -1);
+	const long nLastGir = GetGirderCount() > 0 ? GetGirderCount() - 1 : -1;
+	CPlateGirderApp* pLastGir = GetGirderOfSheet(nLastGir);
+	CPlateBasicIndex* pFrom = GetBxSttPage(nLastGir, nPage);
+	if (pLastGir == nullptr || pFrom == nullptr)
+		return;
+	CPlateBxFinder finder(pLastGir);
+	CPlateBasicIndex* X = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pFrom, nullptr, 1, 1);
+	if (X == nullptr)
+		return;
+	CVelmoDrawDanmyun danmyun(pStd->GetDataManage());
+	Env(pStd, pDom, 22);
+	danmyun.DrawDanmyunEttOnBx(pDom, X, 0, 1, 0);
+	danmyun.DrawGuardWall(pDom, X);
+	Env(pStd, pDom, 40);
+	danmyun.DimTextSlopeArrow(pDom, X, nullptr, nullptr, 0);
+	danmyun.DimSlabUpper(pDom, X, 0);
+	danmyun.DimTypicalSectionBottom(pDom, X, 0, 1);
+	danmyun.DimHeightGirderAll(pDom, X, 0, 1, 1);
 	if (pDom->GetEttCount() == 0)
 		return;
+	// The section's top on y = 0: turned upright it then stands right of
+	// its place, its depth across.
+	pDom->SetCalcExtRect();
+	pDom->Move(0.0, -pDom->GetExtRect().bottom);
 	// The section stands upright beside the plan: mirrored about x = 0 and
 	// turned by +90 degrees, the girders' tops on x = 0, each girder level
 	// with its line in the plan (the first girder's on y = 0, as the plan
@@ -211,4 +269,264 @@ void CGirderGeneralPage::DrawFront(CDavaro* pDom, long nPage)
 		if (yPlan * ySection < 0)
 			pDom->Mirror(0.0, FALSE);
 	}
+}
+
+// Slab, centre line, bracing, cross beams and the girders by halves: the
+// first girders seen from above (upper flanges), the others from below
+// (lower flanges with the horizontal bracing); of an odd number of girders
+// the middle one is split lengthwise.
+void CGirderGeneralPage::DrawPlanMembers(CDavaro* pDom, long nPage)
+{
+	using namespace GirderGeneralPlan;
+	CVelmoDrawStd* pStd = GetStd();
+	if (pStd == nullptr || pDom == nullptr)
+		return;
+	const CSheetOptions& o = Opt();
+	const unsigned long f = o.m_General_PlanMemberFlags;
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	const auto stage = [&](const char* szText) {
+		if (pMng)
+			pMng->SetProgressData(szText, 10);
+	};
+	CVelmoDrawPyung pyung(pStd->GetDataManage());
+	const long n = GetGirderCount();
+	const long m = n / 2;
+	const bool bOdd = (n % 2) != 0;
+	std::vector<CPlateBasicIndex*> Si(n, nullptr), Ei(n, nullptr);
+	for (long i = 0; i < n; ++i)
+	{
+		Si[i] = GetBxSttPage(i, nPage);
+		Ei[i] = GetBxEndPage(i, nPage);
+	}
+	const auto has = [&](long i) { return i >= 0 && i < n && Si[i] != nullptr && Ei[i] != nullptr; };
+	CPlateBasicIndex* S = GetBxSttPage(-1, nPage);
+	CPlateBasicIndex* E = GetBxEndPage(-1, nPage);
+	const long webMode = o.m_General_BujeThick ? 2 : 1;
+
+	Env(pStd, pDom, 22);
+	if (f & kPlanSlab)
+	{
+		stage("평면도 출력중 (슬래브)... ");
+		if (n > 0 && has(0) && has(n - 1))
+			pyung.DrawSlabByBx(pDom, Si[0], Ei[0], Si[n - 1], Ei[n - 1]);
+	}
+	stage("평면도 출력중 (도로 중심선)... ");
+	if (S != nullptr && E != nullptr)
+		pyung.DrawCenterLine(pDom, -1, S->GetStation(), E->GetStation(), 1, 1, 1, 1);
+	stage("평면도 출력중 (상하부마크)... ");
+	if (S != nullptr && E != nullptr)
+		pyung.DrawTopBottomViewMark(pDom, S, E, 1);
+	stage("평면도 출력중 (수평브레이싱 및 가로보 중심선)... ");
+	for (long i = 0; i + 1 < n; ++i)
+		if (has(i))
+		{
+			pyung.DrawHBracingCLWithenBx(pDom, Si[i], Ei[i], 0);
+			pyung.DrawCRBeamCLWithenBx(pDom, Si[i], Ei[i]);
+		}
+	stage("평면도 출력중 (수평브레이싱)... ");
+	const long nFirstLower = bOdd ? m : m - 1;
+	for (long i = 0; i < n; ++i)
+	{
+		if (!has(i))
+			continue;
+		const int b = i == nFirstLower ? 1 : 0;
+		if (bOdd)
+		{
+			if (i >= m)
+			{
+				pyung.DrawHBracingSpliceWithenBx(pDom, Si[i], Ei[i], 0, b);
+				pyung.DrawHBracingBeamWithenBx(pDom, Si[i], Ei[i], 0, b);
+			}
+		}
+		else
+		{
+			if (i >= m)
+				pyung.DrawHBracingSpliceWithenBx(pDom, Si[i], Ei[i], 0, 0);
+			if (i >= m - 1)
+				pyung.DrawHBracingBeamWithenBx(pDom, Si[i], Ei[i], 0, b);
+		}
+	}
+	if (f & kPlanCrossBeam)
+	{
+		stage("평면도 출력중 (가로보 및 수직브레이싱)... ");
+		CGlobarOption* pGlobal = CDataManage::GetGlobalOption();
+		const bool bEvery = pGlobal != nullptr && pGlobal->GetDesignBridgeType() == 1;
+		for (long i = 0; i + 1 < n; ++i)
+		{
+			if (!has(i))
+				continue;
+			if (bOdd)
+			{
+				if (bEvery || i >= m)
+					pyung.DrawCRBeamVBracingFlangeWithenBx(pDom, Si[i], Ei[i], 1, 0, 0);
+			}
+			else if (bEvery || i >= m - 1)
+			{
+				pyung.DrawCRBeamVBracingFlangeWithenBx(pDom, Si[i], Ei[i], 1, i == m - 1 ? 1 : 0, 0);
+				if (i == m - 1)
+					pyung.DrawCRBeamVBracingFlangeWithenBx(pDom, Si[i], Ei[i], 0, 1, 0);
+			}
+		}
+	}
+	stage("평면도 출력중 (거더)... ");
+	for (long j : {-1L, 1L})
+	{
+		Env(pStd, pDom, 22);
+		if (j < 0 && pStd->m_pDelvoOptionStd)
+			pStd->m_pDelvoOptionStd->SetEnvLType(pDom, 1);
+		// The middle girder of an odd number first, then the pass's half.
+		std::vector<long> girders;
+		if (bOdd)
+			girders.push_back(m);
+		if (j < 0)
+			for (long i = 0; i < m; ++i)
+				girders.push_back(i);
+		else
+			for (long i = bOdd ? m + 1 : m; i < n; ++i)
+				girders.push_back(i);
+		const int a = j < 0 ? 1 : 0;
+		const uint64_t mask =
+		    (j < 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE) | BX_CROSSBEAM_VBRACING | BX_STT_GIRDER | BX_END_GIRDER;
+		for (long i : girders)
+		{
+			if (!has(i))
+				continue;
+			const bool bSplit = bOdd && i == m;
+			const long side = bSplit ? j : 0;
+			CPlateBasicIndex* A = Si[i];
+			CPlateBasicIndex* B = Ei[i];
+			const auto segment = [&](CPlateBasicIndex* U, CPlateBasicIndex* V) {
+				if (U == V)
+					return;
+				pyung.DrawGirderWithenBx(pDom, U, V, a, side, 0, 1);
+				if (f & kPlanWeb)
+					pyung.DrawGirderWebWithenBx(pDom, U, V, a, side, webMode);
+			};
+			CPlateBxFinder finder(GetGirderOfSheet(i));
+			std::vector<CPlateBasicIndex*> walk;
+			for (CPlateBasicIndex* pBx = finder.GetBxFirst(mask, A, B, 1, 1); pBx; pBx = finder.GetBxNext())
+				walk.push_back(pBx);
+			CPlateBasicIndex* prev = A;
+			for (CPlateBasicIndex* pBx : walk)
+			{
+				segment(prev, pBx);
+				prev = pBx;
+			}
+			segment(prev, B);
+			if (f & kPlanFact)
+				pyung.DrawFlangeCut(pDom, A, B, 1 - a, bSplit ? j : (j < 0 ? -2 : 2), 1);
+			if (f & kPlanSplice)
+			{
+				if (bSplit)
+				{
+					pyung.DrawSpliceCut(pDom, A, B, -1, 1, 0);
+					pyung.DrawSplicePyung(pDom, A, B, -1, 1, 0, 1, 0, 99);
+					pyung.DrawSpliceCut(pDom, A, B, 1, 0, 1);
+					pyung.DrawSplicePyung(pDom, A, B, 1, 0, 0, 1, 0, 99);
+				}
+				else
+				{
+					pyung.DrawSpliceCut(pDom, A, B, 0, a, 1);
+					pyung.DrawSplicePyung(pDom, A, B, 0, a, 0, 1, 0, -2);
+				}
+			}
+			if (f & kPlanJackUp)
+				pyung.DrawJackUpWithenBx(pDom, A, B);
+			if ((f & kPlanSolePlate) && j > 0 && !bSplit)
+				pyung.DrawSolePlate(pDom, A, B, 0, webMode, 0, 0);
+			pyung.DrawVStiffWithenBx(pDom, A, B);
+			pyung.DrawJiJumStiffWithenBx(pDom, A, B, 1, 1);
+		}
+	}
+	if (!bOdd && n > 0 && has(n - 1))
+		pyung.DrawTopBottomViewMark(pDom, Si[n - 1], Ei[n - 1], 1);
+}
+
+void CGirderGeneralPage::DrawPlateMarkPyung(CDavaro* pDom, long nPage)
+{
+	const long n = GetGirderCount();
+	const long m = n / 2;
+	for (long i = 0; i < n; ++i)
+	{
+		int nSide = 0;
+		if (n % 2 == 0)
+			nSide = i <= m - 1 ? 1 : 0;
+		else
+			nSide = i < m ? 1 : (i == m ? -1 : 0);
+		CPlateBasicIndex* A = GetBxSttPage(i, nPage);
+		CPlateBasicIndex* B = GetBxEndPage(i, nPage);
+		if (A != nullptr && B != nullptr)
+			DrawPlateMarkGirder(pDom, A, B, nSide);
+	}
+}
+
+void CGirderGeneralPage::DrawPlateMarkGirder(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                             int nSide)
+{
+	using namespace GirderGeneralPlan;
+	if ((Opt().m_General_JewonFlags & kJewonPlateMarks) == 0)
+		return;
+	CDavaro dom(pDom);
+	Env(GetStd(), &dom, 40);
+	const double s = dom.GetScaleDim();
+	double d = 12 * s;
+	CDararIzidurApp* pBridge = GetBridge();
+	const long n = GetGirderCount();
+	if (pBridge != nullptr && n > 0 && pBxStt->GetGirder() == GetGirderOfSheet(n - 1))
+		d = 6 * s + pBridge->m_dWidthSlabRight;
+	DrawPlateMarkFlange(&dom, pBxStt, pBxEnd, nSide, d);
+	*pDom << dom;
+}
+
+void CGirderGeneralPage::DrawPlateMarkFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                             int nSide, double dDist)
+{
+	CPlateGirderApp* pGir = pBxStt ? pBxStt->GetGirder() : nullptr;
+	if (pGir == nullptr || pBxEnd == nullptr)
+		return;
+	const bool bUpper = nSide == 1;
+	const CString sPlate = bUpper ? "상 판" : "하 판";
+	const uint64_t mask = (bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | BX_CROSSBEAM_VBRACING;
+	const double s = pDom->GetScaleDim();
+	CString sPrev;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(mask, pBxStt, pBxEnd, 1, 1); pBx; pBx = finder.GetBxNext())
+	{
+		// The plate's mark: its size, which changes where the flange does.
+		CPlateFactChain* pChain = pBx->GetFactChain(bUpper ? 0 : 1, 1);
+		const CString sMark =
+		    pChain ? CDelvoOptionStd::GetJewonString(1, pChain->m_dWidth, pChain->m_dThick, 0.0, "PL", 0) : CString();
+		if (sMark == sPrev)
+			continue;
+		sPrev = sMark;
+		CPlateBasicIndex* pNext = finder.GetBxFixNext();
+		const double t = (pBx->GetStation() + (pNext ? pNext->GetStation() : pBx->GetStation())) / 2;
+		const CDPoint P = pGir->GetXyGirderDis(t, 0, pBx->GetAngleSection());
+		const CDPoint Q = pGir->GetXyGirderDis(t, dDist, CDPoint(0, 1));
+		pDom->Circle(P, 0.5 * pDom->GetArrowHeadSize() * s, 1, 0.0);
+		pDom->LineTo(P, Q);
+		CDavaro label(pDom);
+		DrawPlateMarkText(&label, Q, sMark, sPlate, TRUE);
+		if (CLineInfo* pLine = pGir->GetLine())
+		{
+			const CDPoint az = pLine->GetAngleAzimuth(t);
+			label.Rotate(std::atan2(az.y, az.x), Q.x, Q.y);
+		}
+		*pDom << label;
+	}
+}
+
+void CGirderGeneralPage::DrawPlateMarkText(CDavaro* pDom, CDPoint point, const CString& sMark, const CString& sPlate,
+                                           BOOL bRight)
+{
+	const double L = std::max(pDom->GetTextWidth(sMark), pDom->GetTextWidth(sPlate));
+	const double h = pDom->GetTextHeight(1);
+	const double x1 = point.x + (bRight ? L : -L);
+	pDom->LineTo(point.x, point.y, x1, point.y);
+	const double x = (point.x + x1) / 2;
+	pDom->SetTextAlignHorz(6);
+	if (!sMark.IsEmpty())
+		pDom->TextOut(x, point.y + 0.25 * h, sMark);
+	pDom->TextOut(x, sMark.IsEmpty() ? point.y + 0.25 * h : point.y - 1.25 * h, sPlate);
+	pDom->SetTextAlignHorz(0);
 }

@@ -33,14 +33,32 @@ struct CSheetOptions
 	BOOL m_General_JongGenGirder = TRUE;
 	// 1: an elevation of every girder, stacked; 0: the centre-line and/or general girder.
 	long m_General_JongGirder = 0;
+	// Members of the elevation ("측면도 부재 표현"): 0x1 horizontal
+	// stiffeners, 0x2 vertical stiffeners, 0x4 field splices, 0x20 jack-up
+	// stiffeners, 0x40 slab outline.
+	unsigned long m_General_JongMemberFlags = 0xFFFFFF;
+	BOOL m_General_JongLevel = TRUE;    // "측면도 LEVEL로 표현"
+	BOOL m_General_JijumSymbol = TRUE;  // "지점위치 SYMBOL 출력"
+	BOOL m_General_JijumSimple = TRUE;  // "교각 표현시 헌치선과 기둥선 삭제"
+	BOOL m_General_TextStationJong = TRUE;  // "지점 STATION 출력" of the elevation
 	BOOL m_General_KeyPlan = TRUE;
 	BOOL m_General_KeyPlanRotate = FALSE;
 	BOOL m_General_KeyPlanDimension = TRUE;
+	BOOL m_General_KeyPlanSplice = TRUE;     // "현장이음 마크 표현"
+	BOOL m_General_KeyPlanJijumMark = TRUE;  // "지점마크 표현"
+	BOOL m_General_KeyPlanCross = TRUE;      // "가로보 표현"
+	BOOL m_General_KeyPlanDirection = TRUE;  // "진행방향 표현"
+	BOOL m_General_KeyPlanOneLine = TRUE;    // "부재한선으로 표현"
 	BOOL m_General_BasicNote = TRUE;
 	BOOL m_General_Legend = TRUE;
 	BOOL m_General_NoteTableVert = FALSE;
 	BOOL m_General_MatchLine = TRUE;
 	long m_General_PyungDim = 1;       // 0 every girder, 1 the outer girders
+	// Members of the plan ("평면도 부재 표현"): 0x1 webs, 0x2 jack-up
+	// stiffeners, 0x4 field splices, 0x8 flange shop splices, 0x20 cross
+	// beams and vertical bracing, 0x100 sole plates, 0x200 slab outline.
+	unsigned long m_General_PlanMemberFlags = 0xFFFFFF;
+	BOOL m_General_PlanLineInfo = TRUE;  // "선형정보 출력": alignment point texts
 	BOOL m_General_ForceText = TRUE;
 	BOOL m_General_ForceTextLow = TRUE;
 	BOOL m_General_Byundan = TRUE;  // ratio labels of the variable-depth zones

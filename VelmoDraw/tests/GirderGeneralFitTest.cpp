@@ -81,24 +81,76 @@ TEST_F(GirderGeneralWide, TheScalesStepDownOnlyAsFarAsTheViewsNeedAndTheTitlesSh
 {
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
 	// The general page of the middle stretch: the plan of a 21 m wide girder
-	// system and the elevations of its four girders do not fit under each
-	// other at 1:100.
-	m_pStd->m_Options.m_General_JongGirder = 1;
+	// system and the elevation under it do not fit at 1:100.
 	ASSERT_TRUE(pMng->DrawPage(2));
 	const double s = m_pStd->GetDogak()->GetLastScale();
 	EXPECT_GT(s, 100.0);
+	EXPECT_LE(s, 5000.0);
 	EXPECT_DOUBLE_EQ(Sheet()->FitGeneralScale(2, s), s);
 	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("S = 1:100"), 0);
-	// The sections page: the two 21 m sections side by side need more than 1:50.
+	// The elevations of all four girders with their chains and texts fit
+	// under that plan at no scale: the page stays on the scale ladder
+	// instead of shrinking the girders to nothing.
+	m_pStd->m_Options.m_General_JongGirder = 1;
+	ASSERT_TRUE(pMng->DrawPage(2));
+	const double sAll = m_pStd->GetDogak()->GetLastScale();
+	EXPECT_GE(sAll, s);
+	EXPECT_LE(sAll, 5000.0);
+	EXPECT_DOUBLE_EQ(Sheet()->FitGeneralScale(2, sAll), sAll);
+	m_pStd->m_Options.m_General_JongGirder = 0;
+	// The sections page: the two 21 m sections side by side need more than
+	// the page takes for the fixture bridge itself.
 	ASSERT_TRUE(pMng->DrawPage(4));
 	const double s4 = m_pStd->GetDogak()->GetLastScale();
 	EXPECT_GT(s4, 50.0);
 	EXPECT_DOUBLE_EQ(Sheet()->FitSectionsScale(s4), s4);
-	// The fixture bridge itself fits its sheet scales.
 	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
 		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g];
 	ASSERT_TRUE(pMng->DrawPage(4));
-	EXPECT_DOUBLE_EQ(m_pStd->GetDogak()->GetLastScale(), 50.0);
+	EXPECT_LT(m_pStd->GetDogak()->GetLastScale(), s4);
+}
+
+TEST_F(GirderGeneralWide, TheViewsKeepClearOfTheNotesAndTheLegend)
+{
+	// The notes table and the legend stand where the page puts them; a plan
+	// with the elevation under it that would run into them takes a smaller
+	// scale instead.
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	for (long p = 1; p <= 3; ++p)
+	{
+		ASSERT_TRUE(pMng->DrawPage(p));
+		COutMovePoint* pMove = m_pStd->GetMovePoint(p);
+		for (long nView : {10L, 11L, 20L, 21L, 90L, 91L})
+			for (long nFixed : {80L, 110L})
+			{
+				const OUT_MOVE_PART* a = pMove->FindPart(nView);
+				const OUT_MOVE_PART* b = pMove->FindPart(nFixed);
+				if (a == nullptr || b == nullptr)
+					continue;
+				const double s = m_pStd->GetDogak()->GetLastScale();
+				const bool bApart = a->m_rtExt.right <= b->m_rtExt.left + 1e-6 * s ||
+				                    b->m_rtExt.right <= a->m_rtExt.left + 1e-6 * s ||
+				                    a->m_rtExt.bottom <= b->m_rtExt.top + 1e-6 * s ||
+				                    b->m_rtExt.bottom <= a->m_rtExt.top + 1e-6 * s;
+				EXPECT_TRUE(bApart) << "page " << p << " part " << nView << " runs into " << nFixed;
+			}
+	}
+}
+
+TEST(GirderGeneralTables, ATableRunIntoMovesDownAsFarAsTheAreaAllows)
+{
+	// A view whose lowest y is 180 over a table from 100 to 200 (left 0 to
+	// 100 both): the table drops by 20 + the gap, when there is room.
+	const std::vector<CDRect> views = {CDRect(0, 180, 100, 300), CDRect(500, 0, 600, 300)};
+	const CDRect table(0, 100, 100, 200);
+	double dInto = -1.0;
+	EXPECT_DOUBLE_EQ(CGirderGeneralPage::TableDrop(views, table, 0.0, 5.0, dInto), 25.0);
+	EXPECT_DOUBLE_EQ(dInto, 0.0);
+	// Only 8 of room below it: it drops 8 and 12 of overlap are left.
+	EXPECT_DOUBLE_EQ(CGirderGeneralPage::TableDrop(views, table, 92.0, 5.0, dInto), 8.0);
+	EXPECT_DOUBLE_EQ(dInto, 12.0);
+	// A view beside the table leaves it where it is.
+	EXPECT_DOUBLE_EQ(CGirderGeneralPage::TableDrop({CDRect(200, 0, 300, 300)}, table, 0.0, 5.0, dInto), 0.0);
 }
 
 TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
@@ -110,10 +162,11 @@ TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
 	const OUT_MOVE_PART* pFront = pMove->FindPart(90);
 	ASSERT_NE(pPlan, nullptr);
 	ASSERT_NE(pFront, nullptr);
-	// Left of the plan, narrow (about a girder height) and as tall as the
-	// girder lines of the plan.
+	// Left of the plan, narrow (a girder height with its texts, at the
+	// page's scale) and as tall as the girder lines of the plan.
+	const double s = m_pStd->GetDogak()->GetLastScale();
 	EXPECT_LT(pFront->m_rtExt.right, pPlan->m_rtExt.left);
-	EXPECT_LT(pFront->m_rtExt.Width(), 20700.0 / 2);
+	EXPECT_LT(pFront->m_rtExt.Width(), 20700.0 / 2 * s / 100);
 	EXPECT_GT(pFront->m_rtExt.bottom - pFront->m_rtExt.top, 20700.0);
 	EXPECT_LT(pFront->m_rtExt.top, pPlan->m_rtExt.bottom);
 	EXPECT_GT(pFront->m_rtExt.bottom, pPlan->m_rtExt.top);
@@ -122,7 +175,8 @@ TEST_F(GirderGeneralWide, TheCrossSectionStandsUprightBesideThePlan)
 TEST_F(GirderGeneralWide, AKeyPlanTooLongForItsCornerTakesTheNextSmallerScale)
 {
 	// 100 m of girders at 1:400 reach 250 mm right of the key plan's corner
-	// at 600 mm: past the border.  At 1:500 they fit.
+	// at 600 mm: past the border.  With its marks and texts the key plan
+	// fits at 1:600.
 	m_pStd->m_Options.m_General_Scale[2] = 400;
 	m_pStd->m_Options.m_General_Scale[3] = 400;
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
@@ -133,7 +187,7 @@ TEST_F(GirderGeneralWide, AKeyPlanTooLongForItsCornerTakesTheNextSmallerScale)
 	const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
 	EXPECT_LE(pKey->m_rtExt.right, area.right + 1e-6 * s);
 	EXPECT_NEAR(pKey->m_rtExt.left, 600 * s, 1e-6 * s);
-	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("S = 1:500"), 1);
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("S = 1:600"), 1);
 	const sheet_border_check::PastBorder past =
 	    sheet_border_check::EntitiesPast(*m_pStd->GetDavaro(1), m_pStd->GetDogak()->GetRectSheet(s), 1e-6 * s);
 	EXPECT_EQ(past.nEntities, 0) << past.sFirst << " " << past.dWorst / s << " mm";

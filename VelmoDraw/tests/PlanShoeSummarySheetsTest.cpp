@@ -7,6 +7,7 @@
 #include "VelmoDraw/sheets/SummaryPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/Shoe.h"
@@ -194,6 +195,37 @@ TEST_F(SheetsB, GeneralPlanIsOnePageAtOneToHundredWithALabelPerGirder)
 	EXPECT_EQ(CountTextContaining(SheetTexts(*pOff), "K+"), 0);
 	EXPECT_LT((long)pOff->GetObjectList(ETT_LINE).size(), nLinesOn);
 	EXPECT_GT((long)pOff->GetObjectList(ETT_LINE).size(), 0);
+}
+
+TEST_F(SheetsB, TheLastGirdersLabelStandsBeyondTheSlabEdge)
+{
+	// The leader of the last girder's label runs 6 paper mm past the slab's
+	// overhang beyond that girder; the other girders' 12 mm.
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	const long N = pBridge->GetGirdersu();
+	ASSERT_GE(N, 2);
+	ASSERT_GT(pBridge->m_dWidthSlabRight, 0.0);
+	const auto leaderOf = [&](long n) {
+		CPlateGirderApp* pGir = pBridge->GetGirder(n);
+		CPlateBxFinder f1(pGir), f2(pGir);
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		Plan()->DrawGirderFlangeLabel(&dom, f1.GetBxFirst(BX_STT_GIRDER), f2.GetBxLast(BX_END_GIRDER),
+		                              n == N - 1 ? 0 : 1);
+		const std::vector<CDrawObject*> dots = dom.GetObjectList(ETT_ARC);
+		if (dots.empty())
+			return -1.0;
+		const CVector G = static_cast<CObArc*>(dots[0])->GetCenter();
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* pLine = static_cast<CObLine*>(p);
+			if ((pLine->m_SttPoint - G).GetLength() < 1e-6)
+				return pLine->GetLength();
+		}
+		return -1.0;
+	};
+	EXPECT_NEAR(leaderOf(N - 1), 6 * 100 + pBridge->m_dWidthSlabRight, 1.0);
+	EXPECT_NEAR(leaderOf(0), 12 * 100, 1.0);
 }
 
 TEST_F(SheetsB, TheGeneralPlanFitsItsSheetAtTheNextSmallerScaleItsTitleBlockNames)

@@ -2,6 +2,10 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
@@ -12,6 +16,8 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/GridDavaro.h>
+#include <Davaro/DrawEntities.h>
+#include <Trasso/LineInfo.h>
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -155,7 +161,9 @@ TEST_F(GirderGeneralSheet, EveryPageDrawsItsPartsAndWritesADxfThatPassesTheAudit
 		// The plan of a general page lies inside the sheet.
 		CDavaro* pDom = m_pStd->GetDavaro(p);
 		pDom->SetCalcExtRect();
-		const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(Sheet()->GetScale());
+		// At the scale the page was drawn at (the sheet's, or the next smaller
+		// one its views need).
+		const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(m_pStd->GetDogak()->GetLastScale());
 		if (const OUT_MOVE_PART* pPlan = pMove->FindPart(p < 4 ? 10 : 15))
 		{
 			EXPECT_GT(pPlan->m_rtExt.left, sheet.left);
@@ -176,6 +184,61 @@ TEST_F(GirderGeneralSheet, EveryPageDrawsItsPartsAndWritesADxfThatPassesTheAudit
 			EXPECT_GT(a.Count("TEXT"), 50) << a.sOutput;
 		}
 	}
+}
+
+TEST_F(GirderGeneralSheet, ThePlanDrawsTheGirderSystemThroughThePlanDrawer)
+{
+	// Four girders: the first two seen from above, the other two from below,
+	// each half with its view mark; the girder numbers at the stretch's end
+	// and a plate mark at the first plate of every flange shown.
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		for (long nKind = 0; nKind < 2; ++nKind)
+		{
+			CPlateGirderApp* pGir = Girder(g);
+			CPlateBxFinder finder(pGir);
+			long n = 0;
+			for (CPlateBasicIndex* pBx =
+			         finder.GetBxFirst(BX_STT_GIRDER | BX_SPLICE | (nKind == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE));
+			     pBx; pBx = finder.GetBxNext())
+				++n;
+			pGir->MakeFactChain(n, nKind);
+			for (long i = 0; i < n; ++i)
+				static_cast<CPlateFactChain*>(pGir->GetFactChain(nKind, i))->m_dThick = 20.0 + 2.0 * i;
+			pGir->SetLKPOS(nKind);
+		}
+	CDavaro plan;
+	plan.SetScaleDim(100);
+	Sheet()->CalcPageCount();
+	Sheet()->DrawPlan(&plan, 2);
+	for (const char* sz : {"G1", "G2", "G3", "G4"})
+		EXPECT_EQ(plan.STMakeCursor(sz), 1) << sz;
+	EXPECT_GE(plan.STMakeCursor(" 상 부"), 1);
+	EXPECT_GE(plan.STMakeCursor("하 부 "), 1);
+	EXPECT_GE(plan.STMakeCursor("상 판"), 2);
+	EXPECT_GE(plan.STMakeCursor("하 판"), 2);
+	// Without the slab and the webs the plan holds fewer lines.
+	const long nAll = plan.GetEttCount();
+	m_pStd->m_Options.m_General_PlanMemberFlags = 0xFFFFFF & ~(0x200UL | 0x1UL);
+	CDavaro bare;
+	bare.SetScaleDim(100);
+	Sheet()->DrawPlan(&bare, 2);
+	EXPECT_LT(bare.GetEttCount(), nAll);
+}
+
+TEST_F(GirderGeneralSheet, TheElevationFlagsTheBridgeEndsAndSupportsOfItsStretch)
+{
+	Sheet()->CalcPageCount();
+	const auto texts = [&](long nPage) {
+		CDavaro d;
+		d.SetScaleDim(100);
+		Sheet()->DrawJongGirder(&d, 1, nPage);
+		return std::make_pair(d.STMakeCursor("교량시점"), d.STMakeCursor("교량종점"));
+	};
+	EXPECT_EQ(texts(1), std::make_pair(1L, 0L));
+	EXPECT_EQ(texts(2), std::make_pair(0L, 0L));
+	EXPECT_EQ(texts(3), std::make_pair(0L, 1L));
+	m_pStd->m_Options.m_General_TextStationJong = FALSE;
+	EXPECT_EQ(texts(1), std::make_pair(0L, 0L));
 }
 
 TEST_F(GirderGeneralSheet, AUserOffsetMovesThePartOnItsOwnPageOnly)
@@ -254,13 +317,30 @@ TEST_F(GirderGeneralSheet, NoteTablesAndTextLayers)
 
 TEST_F(GirderGeneralSheet, OtherSheetsDrawTheAlignmentTextsOnAnObjectOfTheirOwn)
 {
+	// An alignment point of the centre line at 60,000: its name and station
+	// and its radius at the end of a leader across the road.
+	velmo_test::AddFixtureBx(DM()->GetBridge()->GetGirder(-1), 60000.0, BX_LINE_P);
 	auto* pSheet = new CGirderGeneralPage;
 	pSheet->m_pStd = m_pStd.get();
 	CDavaro dom;
 	dom.SetScaleDim(100);
 	pSheet->DrawAlignmentPointText(&dom, BxAt(0, 40000), BxAt(0, 80000));
-	delete pSheet;
 	EXPECT_EQ(dom.GetObjectList(ETT_TEXT).size(), 2u);
+	ASSERT_EQ(dom.GetObjectList(ETT_LINE).size(), 1u);
+	// The leader starts on the road centre line at the point's station and
+	// reaches past the slab edge.
+	const CObLine* pLeader = static_cast<CObLine*>(dom.GetObjectList(ETT_LINE)[0]);
+	CLineInfo* pLine = DM()->GetBridge()->GetGirder(-1)->GetLine();
+	const CDPoint p0 = pLine->GetXyLineDis(60000.0, 0.0);
+	EXPECT_NEAR(pLeader->m_SttPoint.x, p0.x, 1e-6);
+	EXPECT_NEAR(pLeader->m_SttPoint.y, p0.y, 1e-6);
+	EXPECT_GT(pLeader->GetLength(), 4500.0 + 1200.0);
+	// A stretch without an alignment point gets none.
+	CDavaro none;
+	none.SetScaleDim(100);
+	pSheet->DrawAlignmentPointText(&none, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, 40000));
+	EXPECT_EQ(none.GetEttCount(), 0);
+	delete pSheet;
 }
 
 TEST_F(GirderGeneralSheet, MatchLinesMarkWhereAPageGoesOn)
@@ -456,6 +536,8 @@ TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
 	o.m_General_JongCenterGir = TRUE;
 	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{-1, 1}));
 	o.m_General_JongGirder = 1;
+	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{-1, 0, 1, 2, 3}));
+	o.m_General_JongCenterGir = FALSE;
 	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{0, 1, 2, 3}));
 
 	m_pStd->m_nCurPage = 1;

@@ -168,7 +168,7 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	WriteGradeRow("⇒ 압축 (하부)플랜지의 허용응력", "LO", "", "");
 	w.Text("Aw", "C", "C", 0, 1, 0);
 	w.Text("=", "D", "D", 0, 0, 6);
-	w.Text(w.Formula("=(%s-%s-%s)*%s", "WEB_H UP_FLANGE_T1 DN_FLANGE_T1 WEB_T1"), "E", "G", 0, 0, 6, "AW");
+	w.Text(w.Formula("=%s*%s", "WEB_H WEB_T1"), "E", "G", 0, 0, 6, "AW");  // the web plate between the flanges
 	w.Text("Ac", "I", "I", 0, 0, 6);
 	w.Text("=", "J", "J", 0, 0, 6);
 	w.Text(w.Formula("=%s*%s", "DN_FLANGE_W1 DN_FLANGE_T1"), "K", "M", 0, 0, 6, "AC");
@@ -184,11 +184,10 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Text("∴ fca", "C", "C", 0, 0, 6);
 	w.Text("=", "E", "E", 0, 0, 6);
 	// The bending allowable takes its plates from the frame model's section.
-	double dFlangeTUp = 0.0, dWebT = 0.0, dFlangeWLo = 0.0, dFlangeTLo = 0.0, dWebH = 0.0;
+	double dWebT = 0.0, dFlangeWLo = 0.0, dFlangeTLo = 0.0, dWebH = 0.0;
 	if (CFemModelingCalc* pFem = m_pStd != nullptr ? m_pStd->GetFemModelingCalc() : nullptr)
 	{
 		pFem->GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
-		dFlangeTUp = pFem->GetMapValueSecCo("FLANGE_T_UP");
 		dWebT = pFem->GetMapValueSecCo("WEB_T");
 		dFlangeWLo = pFem->GetMapValueSecCo("FLANGE_W_DN");
 		dFlangeTLo = pFem->GetMapValueSecCo("FLANGE_T_DN");
@@ -197,7 +196,7 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	CString strGradeBend;
 	GetFlangeGrade(pBx, 1, strGradeBend, strSuffix);
 	CAllowStress allowBending(8, 1);
-	allowBending.SetAllowBendingStress((dWebH - dFlangeTUp - dFlangeTLo) * dWebT, dFlangeTLo * dFlangeWLo,
+	allowBending.SetAllowBendingStress(dWebH * dWebT, dFlangeTLo * dFlangeWLo,
 	                                   fem_stress::CrossBeamSpacing(m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr, nG, dSta), dFlangeWLo);
 	// Without an allowable (an input missing, l/b past the table's last
 	// ratio) the lateral check fails on its own line and names why; the

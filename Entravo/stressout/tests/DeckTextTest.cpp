@@ -342,6 +342,38 @@ std::vector<Case> Cases()
 	     {{"500.000 mm²\t", kBlack}, {"＞\tReq As\t=\t", kBlack}, {"∴ O.K \n\n", kRed}, {"＜\tfba\t=\t", kBlack},
 	      {"＞\t2.25φfct'\t=\t", kBlack}, {"9.000  MPa\t", kBlack}, {"∴ N.G \n", kRed}},
 	     {}},
+	// L = 4 m: 120/√4 = 60 % of the 1000 mm² main bars = 600 mm² required, more
+	// than the design's 400 mm²; 500 mm² provided is short of what the line shows.
+	    {"UltimateDistributionBarsJudgedAgainstTheRequiredAreaShown",
+	     [](DeckProject& p) {
+		     dr::Span(p.C(), 0) = 4000.0;
+		     dr::PsAreaTotal(p.C(), 0, 0) = 1000.0;
+		     dr::AsReqDist(p.C(), 0) = 400.0;
+		     dr::AsDist(p.C(), 0) = 500.0;
+		     dr::BarGrade(p.C()) = "H";
+		     dr::BarText(p.C(), 0, dr::kDistGen) = "16";
+		     dr::DistSpacing(p.C(), 0) = 250.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
+	     {{"              주철근에 대한 백분율 : 120 / √L = 120 / √4.000 = 60.000 % < 67%\n", kBlack},
+	      {"            필요철근  : 600.000 mm²\n", kBlack},
+	      {"            사용철근  :  H16   @   250   ⇒   500.000 mm² < Asreq", kBlack},
+	      {"            ...N.G\n\n", kRed}},
+	     {"500.000 mm² > Asreq"}},
+	    // L = 2 m: 120/√2 = 84.853 % is more than 67 %, which applies.
+	    {"UltimateDistributionShareAboveItsCap",
+	     [](DeckProject& p) { dr::Span(p.C(), 0) = 2000.0; },
+	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
+	     {{"              주철근에 대한 백분율 : 120 / √L = 120 / √2.000 = 84.853 % ≥ 67%\n", kBlack}},
+	     {"84.853 % < 67%"}},
+	    {"AnchorageEndTensionShowsTheCoefficientOfItsForce",
+	     [](DeckProject& p) { p.maps.values = {{"Tdn_Pu", 200.0}, {"dAH", 100.0}, {"dSH", 200.0}, {"T2H", 20.0}, {"T1", 10.0}}; },
+	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
+	     {{"       파열력(T2)\t=\t0.20 x Pu x ( 1 - a / s ) \n", kBlack},
+	      {"\t\t=\t0.20 × 200.000 ×( 1 - 100.0 / 200.0 )\t=\t20.000\tkN \n", kBlack},
+	      {"       파열력(T1)\t=\t0.10 x Pu x ( 1 - a / s ) \n", kBlack},
+	      {"\t\t=\t0.10 × 200.000 ×( 1 - 100.0 / 200.0 )\t=\t10.000\tkN \n", kBlack}},
+	     {}},
 	    {"IntermediateSupportNominalDiameters",
 	     [](DeckProject& p) {
 		     dr::ISupIndex(p.C(), 0) = 0;
@@ -361,6 +393,12 @@ std::vector<Case> Cases()
 	     {{"\t\t            π × - × 0.00 + π × - × 0.00\n", kBlack}, {"＜    μa    =    ", kBlack}},
 	     {}},
 	    // The text prints the modular ratio the crack check used (7.9 to the nearest whole number, 8).
+	    // fs = M / (ρ b j d²): the moment shown in kN·m times 10^6 (N·mm).
+	    {"CrackStressFormulaShowsTheMomentInKNm",
+	     [](DeckProject& p) { p.maps.values = {{"CRACK_MMAX", 45.5e6}, {"CRACK_P", 0.005}, {"CRACK_J", 0.9}, {"CRACK_Fsmax", 180.0}}; },
+	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
+	     {{"          Mmax  =  45.500  kN.m \n", kBlack}},
+	     {"45500000.000", "× 10^5"}},
 	    {"CrackModularRatioOfTheCheckAndZAtItsLimitFails",
 	     [](DeckProject& p) {
 		     p.C()->m_dEs = 7.9 * 25000.0;

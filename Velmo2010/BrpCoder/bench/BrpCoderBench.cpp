@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -75,6 +76,44 @@ void BM_Compress(benchmark::State& state)
     state.counters["ratio"] = double(streamSize) / double(body.size());
 }
 BENCHMARK(BM_Compress)->Unit(benchmark::kMillisecond);
+
+// The body of the committed curved sample (6 girders x 5 spans, about 36 MB):
+// its stream starts at offset 520 of the project file.
+const Bytes& SampleCurvedBody()
+{
+    static const Bytes body = [] {
+        Bytes file;
+        if (FILE* f = std::fopen(VELMO_SOURCE_ROOT "/data/samples/sample-curved.brp", "rb")) {
+            unsigned char buf[65536];
+            for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+                file.insert(file.end(), buf, buf + n);
+            std::fclose(f);
+        }
+        if (file.size() < 524)
+            return Bytes();
+        return BrpCoder().Expand(file.data() + 520, file.size() - 520);
+    }();
+    return body;
+}
+
+void BM_CompressSampleCurvedBody(benchmark::State& state)
+{
+    const Bytes& body = SampleCurvedBody();
+    if (body.empty()) {
+        state.SkipWithError("data/samples/sample-curved.brp was not read");
+        return;
+    }
+    BrpCoder coder;
+    size_t streamSize = 0;
+    for (auto _ : state) {
+        Bytes stream = coder.Compress(body.data(), body.size(), 1024);
+        streamSize = stream.size();
+        benchmark::DoNotOptimize(stream.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(body.size()));
+    state.counters["ratio"] = double(streamSize) / double(body.size());
+}
+BENCHMARK(BM_CompressSampleCurvedBody)->Unit(benchmark::kMillisecond);
 
 void BM_Expand(benchmark::State& state)
 {

@@ -439,3 +439,145 @@ TEST(BrpCoder, WorksOnFilesFromTheirCurrentPositions)
     EXPECT_TRUE(refused);
     EXPECT_EQ(nothing.GetLength(), 0u);
 }
+
+namespace {
+
+// FNV-1a, 64-bit: a short fingerprint of a stream, enough to tell any change
+// of its bytes.
+uint64_t Fingerprint(const Bytes& bytes)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char b : bytes) {
+        h ^= b;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+Bytes FileBytes(const std::string& path)
+{
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead))
+        return {};
+    Bytes bytes(static_cast<size_t>(file.GetLength()));
+    if (!bytes.empty())
+        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+// The body of a committed sample project: its stream starts at offset 520
+// with the body's length, behind the version and the header block.
+Bytes SampleBody(const char* name)
+{
+    const Bytes file = FileBytes(std::string(VELMO_SOURCE_ROOT "/data/samples/") + name);
+    if (file.size() < 524)
+        return {};
+    return Expand(Bytes(file.begin() + 520, file.end()));
+}
+
+// Shaped like a project body: records of counts, stations and plate
+// dimensions in millimetres, many repeated, some varying, and short names.
+Bytes ArchiveLikeBody(size_t size)
+{
+    static const char* const kNames[] = {"G1", "G2", "CR-1", "SPLICE", "WEB", "UPPER FLANGE",
+                                         "LOWER FLANGE", "VSTIFF", "HSTIFF", "BOLT M22"};
+    static const double kThick[] = {12.0, 14.0, 16.0, 22.0, 25.0, 32.0};
+    std::mt19937 gen(2010);
+    Bytes out;
+    auto put = [&out](const auto& value) {
+        const auto* raw = reinterpret_cast<const unsigned char*>(&value);
+        out.insert(out.end(), raw, raw + sizeof(value));
+    };
+    double station = 1250.0;
+    int32_t index = 0;
+    while (out.size() < size) {
+        put(uint16_t(0x8001));
+        put(index++);
+        const char* name = kNames[gen() % 10];
+        out.push_back(static_cast<unsigned char>(std::strlen(name)));
+        out.insert(out.end(), name, name + std::strlen(name));
+        station += 500.0 + (gen() % 4) * 250.0;
+        for (double v : {station, 2400.0, kThick[gen() % 6], 0.0, 400.0 + (gen() % 3) * 50.0,
+                         0.02 * (gen() % 100) / 100.0})
+            put(v);
+        for (int32_t v : {int32_t(gen() % 4), int32_t(0), int32_t(1)})
+            put(v);
+    }
+    out.resize(size);
+    return out;
+}
+
+Bytes TextBody(size_t size)
+{
+    static const char* const kWords[] = {"거더", "가로보", "현장이음", "girder", "web", "flange", "splice",
+                                         "bolt", "M22", "t=12", "SM490", "1,250.000", "O.K", "N.G", " ", "\r\n"};
+    std::mt19937 gen(949);
+    Bytes out;
+    while (out.size() < size) {
+        const char* w = kWords[gen() % 16];
+        out.insert(out.end(), w, w + std::strlen(w));
+    }
+    out.resize(size);
+    return out;
+}
+
+Bytes RunsBody()
+{
+    // Runs of every length from 1 to 300 of changing bytes, then long runs
+    // of zeros broken by single bytes.
+    Bytes out;
+    for (int len = 1; len <= 300; ++len)
+        out.insert(out.end(), static_cast<size_t>(len), static_cast<unsigned char>(len * 7));
+    for (int i = 0; i < 40; ++i) {
+        out.insert(out.end(), static_cast<size_t>(100 + i * 37), 0);
+        out.push_back(static_cast<unsigned char>(i));
+    }
+    return out;
+}
+
+} // namespace
+
+// The coder writes exactly the bytes it wrote when these fingerprints were
+// taken: every change of which match wins would change a saved project.
+TEST(BrpCoder, WritesTheSameBytesAsBefore)
+{
+    struct Case {
+        const char* name;
+        Bytes body;
+        int maxCandidates;
+        size_t bodySize;
+        size_t streamSize;
+        uint64_t fingerprint;
+    } cases[] = {
+        {"empty", {}, 1024, 0, 5, 0xe4bc4fd9252be94full},
+        {"one byte", {0x5A}, 1024, 1, 6, 0xfd0162c73d1ce3c2ull},
+        {"10000 zeros", Bytes(10000, 0), 1024, 10000, 1187, 0x953ce576e3af2197ull},
+        {"runs", RunsBody(), 1024, 78050, 9888, 0xc5e5d9ebeaca2d19ull},
+        {"random, 256 letters", RandomBody(50000, 256, 105), 1024, 50000, 56235, 0x596f4ab0f9a35538ull},
+        {"random, 16 letters", RandomBody(50000, 16, 106), 1024, 50000, 38380, 0x961681b5a54c5132ull},
+        {"random, 2 letters", RandomBody(50000, 2, 107), 1024, 50000, 8726, 0xadbb49f62c787043ull},
+        {"random, 2 letters, 4 candidates", RandomBody(50000, 2, 107), 4, 50000, 19313, 0xb5d35cb8fabed600ull},
+        {"text", TextBody(200000), 1024, 200000, 40129, 0xe7cf8b35ec3630dbull},
+        {"archive-like", ArchiveLikeBody(1 << 20), 1024, 1048576, 230893, 0x43f6a413883b72e0ull},
+        {"archive-like, 1 candidate", ArchiveLikeBody(1 << 18), 1, 262144, 81998, 0xdfa039219b570708ull},
+        {"sample-curved body", SampleBody("sample-curved.brp"), 1024, 36475354, 9151498, 0xb00dab510b534c76ull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes stream = Compress(c.body, c.maxCandidates);
+        ASSERT_EQ(c.body.size(), c.bodySize);
+        EXPECT_EQ(stream.size(), c.streamSize);
+        EXPECT_EQ(Fingerprint(stream), c.fingerprint);
+        EXPECT_EQ(Expand(stream), c.body);
+    }
+
+    // The committed samples were saved by this coder: their streams come back
+    // byte for byte from their bodies.
+    for (const char* name : {"sample-curved.brp", "sample-plate.brp", "sample-tu.brp"}) {
+        SCOPED_TRACE(name);
+        const Bytes file = FileBytes(std::string(VELMO_SOURCE_ROOT "/data/samples/") + name);
+        ASSERT_GT(file.size(), 524u);
+        const Bytes stored(file.begin() + 520, file.end());
+        EXPECT_TRUE(Compress(Expand(stored)) == stored);
+    }
+}

@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/WebHStiff.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,13 @@ protected:
 	void SetUp() override
 	{
 		DesignBridge::SetUp();
-		dm.GetSteelSection()->SetSymbol(6, "SS400");
+		// The girder's own stiffener rows (horizontal 3, vertical 5, support
+		// 6) and its web plate, whose grade sets the web's least thickness.
+		for (long nRow : {3L, 5L, 6L})
+			dm.GetSteelSection()->SetSymbol(nRow, "SS400");
 		pGir = dm.GetBridge()->GetGirder(0);
+		for (long i = 0; i < pGir->GetQtyFactChain(2); ++i)
+			static_cast<CPlateFactChain*>(pGir->GetFactChain(2, i))->m_strMaterial = "SS400";
 	}
 	// A Bx with the flag at the station (merged into one that is there).
 	CPlateBasicIndex* AddBx(double dSta, uint64_t dwFlag)
@@ -69,6 +75,8 @@ TEST_F(StiffDesign, VerticalStiffenerAwayFromTheSupports)
 	CDesignStiff d(calc.get());
 	d.SetVerStiff(pBx);
 	const double b = d.m_dWebHeight, a = 1500.0, t = 12.0;
+	// b is the web's depth between the flanges (도로교설계기준 3.8.5).
+	EXPECT_NEAR(b, pGir->GetHeightGirderByStaAng(30000.0, 0.0, CDPoint(0.0, 1.0)) - kPlateUpT - kPlateDnT, 1e-6);
 	EXPECT_GT(b, 0.0);
 	EXPECT_EQ(d.m_strVerMaterial, "SS400");
 	EXPECT_DOUBLE_EQ(d.m_dABMax, 3.0);
@@ -111,8 +119,8 @@ TEST_F(StiffDesign, HorizontalStiffenerRowsAndPositions)
 	ASSERT_NE(pH, nullptr);
 	pH->m_dWidth[0] = 100.0, pH->m_dWidth[1] = 120.0;
 	pH->m_dThick[0] = 10.0, pH->m_dThick[1] = 9.0;
-	const double kTwo = CAllowStress(11, 27).GetAllowStress("SS400", 2.0);
-	const double kOne = CAllowStress(11, 27).GetAllowStress("SS400", 1.0);
+	const double kTwo = CAllowStress(11, 2).GetAllowStress("SS400", 2.0);
+	const double kOne = CAllowStress(11, 2).GetAllowStress("SS400", 1.0);
 	ASSERT_GT(kTwo, 0.0);
 	const struct
 	{

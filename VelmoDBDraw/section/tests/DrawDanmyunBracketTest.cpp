@@ -143,3 +143,16 @@ TEST_F(DrawDanmyunBracketTest, NoEdgeFlangeWithoutThicknessOrWidth)
 	EXPECT_TRUE(Texts(front).empty());
 	EXPECT_LT(front.GetObjectList(ETT_LINE).size(), with.GetObjectList(ETT_LINE).size());
 }
+
+TEST_F(DrawDanmyunBracketTest, WebBreakLineAtTheDefaultSize)
+{
+	// The break line across the web's top: the default zig-zag (3 paper
+	// units at the figure's dimension scale 10), half of it each side of
+	// the middle x = 7, in both the plain and the bolted figure.
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro plain, bolted;
+	draw.DrawBoxPart(&plain, m_pBx);
+	draw.DrawBoxPartWithBolt(&bolted, m_pBx);
+	EXPECT_TRUE(HasLine(Lines(plain), CDPoint(-218, 630), CDPoint(-8, 630)));
+	EXPECT_TRUE(HasLine(Lines(bolted), CDPoint(-218, 580), CDPoint(-8, 580)));
+}

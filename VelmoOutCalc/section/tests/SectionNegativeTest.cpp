@@ -309,7 +309,8 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 		xl.Recalculate();
 		EXPECT_EQ(Titles().back(), "(2) 조합응력 검토");
 		EXPECT_NEAR(Number("B"), 244, 1e-9);
-		EXPECT_NEAR(Number("AW"), (1800 - 20 - c.tl) * 12, 1e-9);
+		// Aw = hw·tw, the web plate between the flanges (WEB_H is its own depth).
+		EXPECT_NEAR(Number("AW"), 1800 * 12, 1e-9);
 		EXPECT_NEAR(Number("AC"), 500 * c.tl, 1e-9);
 		EXPECT_NEAR(Number("L_B"), 10, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_FCA2"), 24000 * std::pow(c.tl / 244, 2), 1e-6);
@@ -336,8 +337,8 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 		EXPECT_EQ(Text("P" + std::to_string(nStart + 1)), "") << "no suffix, no cell";
 		EXPECT_EQ(Text("Q" + std::to_string(nStart + 1)), ")");
 	}
-	EXPECT_NEAR(Number("AW_AC"), (1800 - 20 - 20) * 12.0 / (500 * 20), 1e-9);
-	EXPECT_NEAR(Number("K1"), std::sqrt(3 + 21120.0 / 20000), 1e-9);
+	EXPECT_NEAR(Number("AW_AC"), 1800 * 12.0 / (500 * 20), 1e-9);
+	EXPECT_NEAR(Number("K1"), std::sqrt(3 + 21600.0 / 20000), 1e-9);
 }
 
 // Without a typed cross-beam spacing the bending allowable of the lower

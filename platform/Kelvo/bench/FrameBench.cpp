@@ -23,14 +23,14 @@ namespace {
 // argument, for the speed-up printed by the exhaustive run that follows it.
 std::map<long, double> g_prunedEnvelope, g_prunedEnvelopeCpu;
 
-constexpr int kGirders = 6;
+constexpr int kDefaultGirders = 6;
 constexpr int kElements = 200;
 constexpr double kElementLength = 0.6;
 constexpr double kGirderSpacing = 2.8;
 constexpr int kCrossEvery = 4;
 constexpr int kCases = 40;
 
-void BuildGrillage(CFEMManage& fem)
+void BuildGrillage(CFEMManage& fem, int kGirders = kDefaultGirders)
 {
 	fem.RemoveAllData();
 	fem.m_szVersion = "4.3.0";
@@ -156,7 +156,44 @@ void BM_GrillageAnalysis(benchmark::State& state)
 	            fa.m_dTimeFactorise, kCases, fa.m_dTimeSolve, fa.m_dTimeEnvelope, fa.m_dCpuEnvelope);
 }
 
+// The moving-load envelope alone, one thread, pruned search, on the same
+// grillage with the girder count as argument (three spans each): how the
+// envelope grows with the girders (the lanes and the responses both grow
+// with them).
+void BM_EnvelopeOneThread(benchmark::State& state)
+{
+	CFEMManage fem;
+	BuildGrillage(fem, (int)state.range(0));
+	CFEMAnalysis fa(nullptr, &fem);
+	fa.SetThreads(1);
+	fa.SetExhaustiveSearch(false);
+	double envelope = 0.0, cpu = 0.0;
+	for (auto _ : state)
+	{
+		if (!fa.RunFemAnalysisOnASolver(0))
+		{
+			state.SkipWithError(fa.GetErrorText().GetString());
+			break;
+		}
+		envelope = fa.m_dTimeEnvelope;
+		cpu = fa.m_dCpuEnvelope;
+		state.SetIterationTime(envelope);
+	}
+	state.counters["girders"] = (double)state.range(0);
+	state.counters["joints"] = (double)fem.GetJointSize();
+	state.counters["envelope_s"] = envelope;
+	state.counters["envelope_cpu_s"] = cpu;
+}
+
 }  // namespace
+
+BENCHMARK(BM_EnvelopeOneThread)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(8)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_GrillageAnalysis)
     ->Args({1, 0})

@@ -1,0 +1,206 @@
+// The girder member designs of the plate-girder sample project, worked by
+// hand: the web-to-flange fillet welds, the stud shear connectors and the
+// web's vertical and horizontal stiffeners of G1 (SM490 flanges 800 × 24,
+// web 1952 × 24, slab 250 mm on a 50 mm haunch, n = 8, fck 27).
+// Allowable stress design of 도로교설계기준 (강교편): mm, N, MPa.
+#include "AnalysedSampleFixture.h"
+
+#include "VelmoCalc/design/DesignStiff.h"
+#include "VelmoCalc/design/PlateDesigCalc.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+#include <Kelvo/FEMManage.h>
+
+#include <cmath>
+
+namespace
+{
+class GirderDesignSample : public AnalysedSampleFixture
+{
+protected:
+	GirderDesignSample() : AnalysedSampleFixture("sample-plate.brp", "girder design sample") {}
+	static double Value(const CPlateDesigCalc::CValueMap& map, const char* szKey)
+	{
+		double d = std::nan("");
+		map.Lookup(szKey, d);
+		return d;
+	}
+};
+
+// The steel section 800 × 24 / 1952 × 24 / 800 × 24: As = 85,248 mm²,
+// Is = 24·1952³/12 + 2·(800·24³/12 + 19,200·988²); the slab centroid dv =
+// (1000 − 24) + 50 + 125 = 1151 mm above the steel centroid.
+const double kIs = 24.0 * std::pow(1952.0, 3) / 12.0 + 2.0 * (800.0 * std::pow(24.0, 3) / 12.0 + 19200.0 * 988.0 * 988.0);
+constexpr double kAs = 85248.0, kDv = 1151.0;
+// The composite section of an effective width b (slab 250 × b over n = 8).
+struct Composite
+{
+	double Ac, Av, dvc, Iv, yvsu, yvsl;
+};
+Composite CompositeOf(double b)
+{
+	Composite c;
+	c.Ac = b * 250.0;
+	c.Av = kAs + c.Ac / 8.0;
+	c.dvc = kDv * kAs / c.Av;
+	c.Iv = kIs + kAs * std::pow(kDv - c.dvc, 2) + b * std::pow(250.0, 3) / 12.0 / 8.0 + c.Ac / 8.0 * c.dvc * c.dvc;
+	c.yvsu = 125.0 + c.dvc - 300.0 + 24.0;
+	c.yvsl = c.yvsu - 2000.0;
+	return c;
+}
+}  // namespace
+
+// Section 1 (the end spans' section, effective width 2450): the fillet welds
+// between web and flanges (도로교설계기준 3.5 필릿용접: the leg s ≥ √(2·t)
+// of the thicker plate, at least 6 mm, at most the thinner plate; two welds
+// of throat s/√2 carry the shear flow S·Q/I: τ = S·Q/(I·2·s/√2) ≤ τa of the
+// base metal, SM490 t ≤ 40: 110 MPa).
+TEST_F(GirderDesignSample, WebToFlangeWeldsOfTheFirstSection)
+{
+	CPlateDesigCalc design(m_pDM, m_pCalc);
+	CPlateDesigCalc::CValueMap map;
+	design.GetMapWeldReview(0, map);
+	EXPECT_DOUBLE_EQ(Value(map, "Tfu"), 24.0);
+	EXPECT_DOUBLE_EQ(Value(map, "Tfl"), 24.0);
+	EXPECT_DOUBLE_EQ(Value(map, "Tw"), 24.0);
+	// √(2·24) = 6.93: leg 7 mm (rounded up), least 6.93, largest 24.
+	EXPECT_DOUBLE_EQ(Value(map, "Su"), 7.0);
+	EXPECT_DOUBLE_EQ(Value(map, "Sl"), 7.0);
+	EXPECT_NEAR(Value(map, "Sumin"), std::sqrt(48.0), 1e-12);
+	EXPECT_DOUBLE_EQ(Value(map, "Sumax"), 24.0);
+	EXPECT_DOUBLE_EQ(Value(map, "Slmax"), 24.0);
+	// The uncracked composite section of the positive-moment region:
+	// Av = 161,810.5, dvc = 606.39, Iv = 1.06197e11 mm⁴, yvsu = 455.39,
+	// yvsl = −1544.61.
+	const Composite c = CompositeOf(2450.0);
+	EXPECT_NEAR(Value(map, "Yvsu"), c.yvsu, 1e-6);
+	EXPECT_NEAR(Value(map, "Yvsl"), -c.yvsl, 1e-6);
+	EXPECT_NEAR(Value(map, "Iv"), c.Iv, 1.0);
+	// The flanges' first moments about the composite axis: Q = (y − t/2)·t·b
+	// = 443.39·19,200 = 8.513e6 (top), 1532.61·19,200 = 2.943e7 mm³ (bottom).
+	const double S = Value(map, "Smax");
+	ASSERT_GT(S, 9.0e5);  // the section's largest shear, 968 kN
+	const double Qu = std::round((c.yvsu - 12.0) * 24.0 * 800.0);
+	const double Ql = std::round((-c.yvsl - 12.0) * 24.0 * 800.0);
+	const double tu = S * Qu / (std::round(c.Iv * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
+	const double tl = S * Ql / (std::round(c.Iv * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
+	EXPECT_NEAR(tu, 7.84, 0.01);
+	EXPECT_NEAR(tl, 27.10, 0.01);
+	EXPECT_NEAR(Value(map, "Tu"), tu, 1e-3);
+	EXPECT_NEAR(Value(map, "Tl"), tl, 1e-3);
+	EXPECT_DOUBLE_EQ(Value(map, "Tau"), 110.0);
+	EXPECT_DOUBLE_EQ(Value(map, "Tal"), 110.0);
+	EXPECT_LT(Value(map, "Tl"), Value(map, "Tal"));
+}
+
+// Stud shear connectors (도로교설계기준 3.9.5.6, SI form): Qa = 9.4·d²·√fck
+// per stud for H/d ≥ 5.5 (1.72·d·H·√fck below); the sample's G1: rows of
+// m = 5 studs, d = 22, H = 150 (H/d = 6.8): Qa = 5·9.4·484·√27 = 118,202 N
+// a row.  The horizontal shear flows over the joint at 215.65 m (G1, 5 m past
+// the abutment, the section 1952 × 24 of effective width 2450):
+//   shrinkage (ratio 3n = 24): Ps = Es·εsh·Ac/24, k = Ac/(24·As) + 1,
+//     β = 1/(dv²·Ac/(24·Is + Ic) + k), Hs = Ps·β, Ss = 2·Hs/a;
+//   temperature ΔT = 10 °C (ratio n): Pt = Es·α·ΔT·Ac/n, kt, βt alike, St;
+//   a = min(girder spacing 2500, bridge length / 10 = 13,130) = 2500.
+// Largest spacing Qa/(max(Sv, Ss) + St).
+TEST_F(GirderDesignSample, StudShearConnectorsOfTheFirstGirder)
+{
+	CPlateSangSeDo* pSang = m_pBridge->GetGirder(0)->GetSangse();
+	ASSERT_EQ(pSang->m_nStudCount, 5);
+	ASSERT_DOUBLE_EQ(pSang->m_dStud[0], 22.0);
+	ASSERT_DOUBLE_EQ(pSang->m_dStud[1] + pSang->m_dStud[2], 150.0);
+	const CCalcData* pC = m_pDM->GetCalcData();
+	ASSERT_DOUBLE_EQ(pC->m_dFck, 27.0);
+	const double Qa = 5.0 * 9.4 * 22.0 * 22.0 * std::sqrt(27.0);
+	EXPECT_NEAR(Qa, 118202.0, 0.5);
+	// The short-stud form: H = 100 (H/d = 4.5): 1.72·22·100·√27 = 19,662 N.
+	EXPECT_NEAR(plate_stud::AllowableShear(22.0, 100.0, 27.0), 1.72 * 22.0 * 100.0 * std::sqrt(27.0), 1e-9);
+	EXPECT_NEAR(plate_stud::AllowableShear(22.0, 100.0, 27.0), 19662.0, 0.5);
+
+	CFEMManage* pFEM = m_pCalc->GetModelingFemData(2);
+	CPlateBasicIndex* pBx = m_pCalc->GetBxByJoint(pFEM->GetJoint(1));
+	ASSERT_EQ(pBx->GetNumberGirder(), 0);
+	ASSERT_DOUBLE_EQ(pBx->GetStation(), 215650.0);
+	CPlateDesigCalc design(m_pDM, m_pCalc);
+	CPlateDesigCalc::CValueMap map;
+	design.GetMapStud(1, map);
+	EXPECT_NEAR(Value(map, "Qa"), Qa, 1e-6);
+
+	ASSERT_DOUBLE_EQ(pC->GetShrinkageStrain(), 0.00027);
+	ASSERT_DOUBLE_EQ(pC->GetThermalExpansion(), 1.2e-5);
+	ASSERT_DOUBLE_EQ(pC->GetTemperatureDiff(), 10.0);
+	const double Ac = 2450.0 * 250.0, Ic = 2450.0 * std::pow(250.0, 3) / 12.0, a = 2500.0;
+	auto flow = [&](double P, double r) {
+		const double k = Ac / (r * kAs) + 1.0;
+		const double beta = 1.0 / (kDv * kDv * Ac / (r * kIs + Ic) + k);
+		return 2.0 * P * std::round(beta * 1000.0) / 1000.0 / a;
+	};
+	// Ps = 210,000·0.00027·612,500/24 = 1,447,031 N, β = 0.515: Ss = 596.18;
+	// Pt = 210,000·1.2e-5·10·612,500/8 = 1,929,375 N, βt = 0.262: St = 404.40.
+	const double Ss = flow(210000.0 * 0.00027 * Ac / 24.0, 24.0);
+	const double St = flow(210000.0 * 1.2e-5 * 10.0 * Ac / 8.0, 8.0);
+	EXPECT_NEAR(Ss, 596.18, 0.005);
+	EXPECT_NEAR(St, 404.40, 0.005);
+	EXPECT_NEAR(Value(map, "Ss"), Ss, 1e-6);
+	EXPECT_NEAR(Value(map, "St"), St, 1e-6);
+	// The vertical shear's flow Sv = V·Q/Iv with Q = (Ac/n)·dvc lies below
+	// Ss here: the spacing is 118,202/(596.18 + 404.40) = 118.1 mm.
+	const Composite c = CompositeOf(2450.0);
+	const double Sv = Value(map, "Sv");
+	ASSERT_GT(Sv, 0.0);
+	ASSERT_LT(Sv, Ss);
+	EXPECT_NEAR(Value(map, "ReqSpace"), Qa / (Ss + St), 1e-6);
+	EXPECT_NEAR(Value(map, "ReqSpace"), 118.13, 0.01);
+}
+
+// The web stiffeners of G1 at 213.15 m (an intermediate stiffener: 120 ×
+// 10 vertical, one horizontal row 150 × 12, spacing a = 1250), on the web
+// b = 2000 − 24 − 24 = 1952 mm deep, t = 24 (도로교설계기준 3.8.5-3.8.6, b
+// the web's depth between the flanges, the web's own grade SM490):
+//   vertical: a/b = 0.640 ≤ 3, bs ≥ b/30 + 50 = 115.07, ts ≥ bs/13 = 9.23,
+//     I ≥ b·t³·γ/10.92 with γ = 8·(b/a)² = 19.51: 4.821e7 mm⁴ against
+//     ts·bs³/3 = 5.76e6 (N.G: the stiffener is too small for this web);
+//   horizontal: t ≥ b/220 = 8.87 (SM490 web, one row), γh = 30·a/b = 19.21,
+//     I ≥ b·t³·γh/10.92 = 4.747e7 against 12·150³/3 = 1.35e7; the row at
+//     0.2·b = 390 below the compression flange.
+TEST_F(GirderDesignSample, WebStiffenersOfTheFirstGirder)
+{
+	CPlateBasicIndex* pBx = m_pBridge->GetGirder(0)->GetBxByStation(213150.0, BX_VSTIFF);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NEAR(pBx->GetStation(), 213150.0, 1e-3);
+	ASSERT_FALSE(pBx->IsJijum());
+	CDesignStiff d(m_pCalc);
+	d.SetVerStiff(pBx);
+	d.SetHorStiff(pBx);
+	const double a = 1250.0, b = 1952.0, t = 24.0;
+	EXPECT_DOUBLE_EQ(d.m_dSpacing, a);
+	EXPECT_NEAR(d.m_dWebHeight, b, 1e-6);
+	EXPECT_DOUBLE_EQ(d.m_dWebThick, t);
+	EXPECT_DOUBLE_EQ(d.m_dABMax, 3.0);
+	EXPECT_NEAR(d.m_dAB, a / b, 1e-9);
+	EXPECT_DOUBLE_EQ(d.m_dStiffWidth, 120.0);
+	EXPECT_DOUBLE_EQ(d.m_dStiffThick, 10.0);
+	EXPECT_NEAR(d.m_dWidthMin, 1952.0 / 30.0 + 50.0, 1e-6);
+	EXPECT_NEAR(d.m_dThickMin, 120.0 / 13.0, 1e-12);
+	const double gamma = 8.0 * (b / a) * (b / a);
+	EXPECT_NEAR(d.m_dIReq, b * t * t * t * gamma / 10.92, 1.0);
+	EXPECT_NEAR(d.m_dIReq, 4.821e7, 0.001e7);
+	EXPECT_DOUBLE_EQ(d.m_dIUse, 10.0 * 120.0 * 120.0 * 120.0 / 3.0);
+	EXPECT_EQ(d.m_strVerMaterial, "SM400");  // the girder's vertical stiffener row
+
+	EXPECT_DOUBLE_EQ(d.m_dHSpacing, a);
+	EXPECT_EQ(d.m_nHRows, 1);
+	EXPECT_NEAR(d.m_dHWebHeight, b, 1e-6);
+	EXPECT_DOUBLE_EQ(d.m_dHWebThick, t);
+	EXPECT_NEAR(d.m_dHWebThickMin, b / 220.0, 1e-6);
+	EXPECT_DOUBLE_EQ(d.m_dHStiffWidth, 150.0);
+	EXPECT_DOUBLE_EQ(d.m_dHStiffThick, 12.0);
+	EXPECT_NEAR(d.m_dHIReq, b * t * t * t * 30.0 * a / b / 10.92, 1.0);
+	EXPECT_NEAR(d.m_dHIReq, 4.747e7, 0.001e7);
+	EXPECT_DOUBLE_EQ(d.m_dHIUse, 12.0 * 150.0 * 150.0 * 150.0 / 3.0);
+	EXPECT_EQ(d.m_strHPosition, "'390");
+	EXPECT_EQ(d.m_strHorMaterial, "SM490");  // the girder's horizontal stiffener row
+}
