@@ -167,17 +167,16 @@ BOOL CCalcModelingResult::TakeRunResults(BOOL bRead, BOOL bMessage)
 	// A failed write is reported as the run's own: the file named, the
 	// reason given, and the file no longer counted among the results read.
 	auto pAlive = m_pAlive;
-	CCalcData* pData = pCalcData;
-	auto fnDone = [pAlive, pData](const CStringArray& arrFailed, const CStringArray& arrError) {
+	auto fnDone = [pAlive, this](const CStringArray& arrFailed, const CStringArray& arrError) {
 		if (arrFailed.GetSize() == 0)
 			return;
 		const CStringArray failed = arrFailed, errors = arrError;
-		AfxPostToGuiThread([pAlive, pData, failed, errors] {
+		AfxPostToGuiThread([pAlive, this, failed, errors] {
 			for (INT_PTR i = 0; i < failed.GetSize(); ++i)
 			{
-				if (pAlive->load() && pData != nullptr)
+				if (pAlive->load() && CalcData() != nullptr)
 				{
-					CStringArray& arrRead = pData->GetResultFileList();
+					CStringArray& arrRead = CalcData()->GetResultFileList();
 					for (INT_PTR k = arrRead.GetSize() - 1; k >= 0; --k)
 						if (arrRead[k] == failed[i])
 							arrRead.RemoveAt(k);

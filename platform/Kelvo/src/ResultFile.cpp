@@ -296,6 +296,7 @@ public:
 	{
 		std::lock_guard<std::mutex> start(m_start);
 		Wait();
+		std::lock_guard<std::mutex> join(m_join);
 		{
 			std::lock_guard<std::mutex> lock(m_lock);
 			m_bBusy = true;
