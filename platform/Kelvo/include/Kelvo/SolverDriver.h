@@ -2,8 +2,11 @@
 // Our stand-in for the outside solvers: it reads a model written by
 // CFEMManage::SaveAsSap2000, solves it with CFEMAnalysis and writes the
 // results in our result-file layout (written and read in ResultFile.cpp),
-// which CFEMLoadSAP2000Output and CLoadMidasOutput read back.  The girder
-// and deck design steps keep their write -> run -> read flow with it.
+// which CFEMLoadSAP2000Output and CLoadMidasOutput read back.  The deck
+// design step keeps its write -> run -> read flow with it; the frame step
+// takes the solved models' results in memory (SolveSap2000Input, then
+// CFEMLoadSAP2000Output::LoadSolved) and has the same result files written
+// afterwards by CResultFileWriter.
 
 #include <mfc/Afx.h>
 
