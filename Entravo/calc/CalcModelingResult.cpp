@@ -130,7 +130,13 @@ CCalcModelingResult::CCalcModelingResult() : CGeneralBaseDlg(IDD)
 	AfxRegisterStepTemplate(IDD, kCaption, 482, 238, CalcModelingResultControls(), true, false);
 }
 
-CCalcModelingResult::~CCalcModelingResult() = default;
+CCalcModelingResult::~CCalcModelingResult()
+{
+	// The result files of the last run are written before the step and its
+	// project go.
+	m_pAlive->store(false);
+	WaitForResultFiles();
+}
 
 void CCalcModelingResult::DoDataExchange(CDataExchange* pDX)
 {

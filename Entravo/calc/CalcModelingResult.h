@@ -20,6 +20,8 @@
 #include <Xtreme/XTControls.h>
 #include <mfcwnd/Controls.h>
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class CCalcData;
@@ -116,6 +118,14 @@ public:
 
 	// ---- result reading and the summary model (ResultRead.cpp) --------------------
 	BOOL ReadOutFile(CString szPath, BOOL bMessage);
+	// The end of a run: the results taken from the models the run window's
+	// jobs solved (the values reading their result files would give), then
+	// those files written once on a worker thread.  A model without its
+	// solved copy (or the MIDAS files chosen) takes today's way: the files
+	// written first and read back.  bRead FALSE: only the files are written.
+	BOOL TakeRunResults(BOOL bRead, BOOL bMessage);
+	// Waits until the result files of the last run are written.
+	static void WaitForResultFiles();
 	void OnButtonSapAdd();
 	void OnButtonSapDelete();
 	void MakeTotalData();
@@ -196,6 +206,9 @@ private:
 	char m_cAxis = 'd';
 	long m_nCurType = 0;
 	CResultDlg m_ResultDlg;
+	// Cleared when the step goes: a report of the result-file writer still
+	// on its way then finds no step.
+	std::shared_ptr<std::atomic<bool>> m_pAlive = std::make_shared<std::atomic<bool>>(true);
 	CGridCtrl m_Grid;
 	std::vector<long> m_arrResultIndex;
 	CFEMManage m_TotalFEM;

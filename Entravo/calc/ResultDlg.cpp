@@ -69,6 +69,11 @@ QString ResultDlgQStr(const CString& s) { return QString::fromUtf8((LPCTSTR)s); 
 std::mutex g_civilLock;
 std::map<std::string, std::unique_ptr<CFEMManage>> g_civilModels;
 
+// The frame models the "Sapgo" jobs solved, by result path, until the step
+// takes their results.
+std::mutex g_solvedLock;
+std::map<std::string, std::shared_ptr<CFEMManage>> g_solvedModels;
+
 std::unique_ptr<CFEMManage> TakeCivilModel(const CString& szInputPath)
 {
 	std::lock_guard<std::mutex> lock(g_civilLock);
@@ -461,10 +466,19 @@ BOOL CResultDlg::RunJob(const CString& szWorkDir, const CString& szCommand,
 	if (szWord == kSolveJob && !szArg.IsEmpty())
 	{
 		const CString szBase = JobPath(szWorkDir, szArg);
-		if (!CSolverDriver::RunSap2000Input(szBase + ".s2k", szBase + ".OUT", szError))
+		auto pSolved = std::make_shared<CFEMManage>();
+		if (!CSolverDriver::SolveSap2000Input(szBase + ".s2k", *pSolved, szError))
 		{
+			// The run of the file path says what failed and leaves its error
+			// report in the result file, as a failed run always has.
+			szError.Empty();
+			CSolverDriver::RunSap2000Input(szBase + ".s2k", szBase + ".OUT", szError);
 			fnLine(CString(kErrorMark) + " " + szArg + " : " + szError);
 			return FALSE;
+		}
+		{
+			std::lock_guard<std::mutex> lock(g_solvedLock);
+			g_solvedModels[(LPCTSTR)(szBase + ".OUT")] = std::move(pSolved);
 		}
 		fnLine(szArg + ".OUT : analysis complete");
 		return TRUE;
@@ -501,4 +515,21 @@ void CResultDlg::SetCivilModel(const CString& szInputPath, std::unique_ptr<CFEMM
 		g_civilModels.erase((LPCTSTR)szInputPath);
 	else
 		g_civilModels[(LPCTSTR)szInputPath] = std::move(pModel);
+}
+
+std::shared_ptr<CFEMManage> CResultDlg::TakeSolvedModel(const CString& szResultPath)
+{
+	std::lock_guard<std::mutex> lock(g_solvedLock);
+	auto it = g_solvedModels.find((LPCTSTR)szResultPath);
+	if (it == g_solvedModels.end())
+		return nullptr;
+	std::shared_ptr<CFEMManage> p = std::move(it->second);
+	g_solvedModels.erase(it);
+	return p;
+}
+
+void CResultDlg::DropSolvedModels()
+{
+	std::lock_guard<std::mutex> lock(g_solvedLock);
+	g_solvedModels.clear();
 }

@@ -9,7 +9,10 @@
 // names the job, the rest is its argument, a file taken in the window's
 // working folder (never a process-wide current directory).
 //   "Sapre <input.s2k>"  reads and checks the input and writes its counts
-//   "Sapgo <name>"       solves "<name>.s2k" and writes "<name>.OUT"
+//   "Sapgo <name>"       solves "<name>.s2k" and keeps the solved model for
+//                        the step (TakeSolvedModel of "<name>.OUT"), which
+//                        writes "<name>.OUT" once it has the results; a
+//                        failed solve writes its error report there at once
 //   "Civil <name>_.mct"  solves the deck model handed over for that input
 //                        (SetCivilModel) and writes "<name>_.anl"
 // A failed job, an empty command or a word that names no job writes a line
@@ -168,6 +171,12 @@ public:
 	// thread, while the person goes on editing the model of the project.
 	// A second model for the same path replaces the first.
 	static void SetCivilModel(const CString& szInputPath, std::unique_ptr<CFEMManage> pModel);
+	// The model a "Sapgo" job solved for that result path (folder and
+	// "<name>.OUT"), taken once; nullptr when no job left one.  A later job
+	// for the same path replaces a model not yet taken.
+	static std::shared_ptr<CFEMManage> TakeSolvedModel(const CString& szResultPath);
+	// Drops every solved model not yet taken (a new run starts).
+	static void DropSolvedModels();
 
 	CWnd* m_pOwner = nullptr;
 	int m_bError = FALSE;

@@ -11,9 +11,11 @@
 #include "common/file/FilePath.h"
 
 #include <Kelvo/FEMLoadSAP2000Output.h>
+#include <Kelvo/SolverDriver.h>
 #include <KelvoView/FEMDraw.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
+#include <mfcwnd/Wnd.h>
 
 #include <QFileInfo>
 
@@ -26,6 +28,7 @@ const char kAskCamber[] = "현재 계산된 SAP 결과파일과 솟음량에 입
                           "변경된 값으로 솟음량입력의 계산서 자동적용을 하시겠습니까 ?";
 const char kAskDelete[] = "  %d 결과를 삭제하시겠습니까?  ";
 const char kAskDeleteCaption[] = "결과 삭제 확인";
+const char kWriteFailed[] = " 파일을 저장할 수 없습니다.";
 const char kFilterSap[] = "Output Files (*.out) |*.OUT *.out|All Files (*.*)|*.*||";
 const char kFilterMidas[] = "Output Files (*.anl) |*.ANL *.anl|All Files (*.*)|*.*||";
 // Result sets of the summary: total maximum and total minimum.
@@ -68,6 +71,8 @@ using namespace ResultReadText;
 
 BOOL CCalcModelingResult::ReadOutFile(CString szPath, BOOL bMessage)
 {
+	// Files of a run still being written are read whole.
+	WaitForResultFiles();
 	CVelmoCalcStd* pCalc = CalcStd();
 	CCalcData* pCalcData = CalcData();
 	if (pCalc == nullptr || pCalcData == nullptr)
@@ -128,6 +133,98 @@ BOOL CCalcModelingResult::ReadOutFile(CString szPath, BOOL bMessage)
 			m_comboLoadType.SetCurSel(0);
 		arrRead.Add(szFile);
 	}
+
+	CDetCamberDlg* pCamber =
+	    m_pStd != nullptr ? dynamic_cast<CDetCamberDlg*>(m_pStd->GetDlgOfIDD(CDetCamberDlg::IDD)) : nullptr;
+	if (pCamber != nullptr && !pCamber->IsSameCamberAsFemResult())
+		if (AfxMessageBox(kAskCamber, MB_YESNO | MB_ICONQUESTION) == IDYES)
+		{
+			pCamber->SetCamberByFemResult();
+			pCamber->ResetCamberValues();
+		}
+	pCalcData->SetFrameResultFlag(0, 1);
+	return TRUE;
+}
+
+void CCalcModelingResult::WaitForResultFiles() { CResultFileWriter::Wait(); }
+
+BOOL CCalcModelingResult::TakeRunResults(BOOL bRead, BOOL bMessage)
+{
+	CVelmoCalcStd* pCalc = CalcStd();
+	CCalcData* pCalcData = CalcData();
+	const long nSize = AnalysisSize();
+	std::vector<CResultFileWriter::Job> jobs;
+	BOOL bAll = TRUE;
+	for (long i = 0; i < nSize; ++i)
+	{
+		const CString szFile = PathToPathNum(m_szFileBase, i + 1, "OUT");
+		std::shared_ptr<CFEMManage> pSolved = CResultDlg::TakeSolvedModel(szFile);
+		if (pSolved == nullptr)
+			bAll = FALSE;
+		else
+			jobs.push_back({pSolved, szFile});
+	}
+	// A failed write is reported as the run's own: the file named, the
+	// reason given, and the file no longer counted among the results read.
+	auto pAlive = m_pAlive;
+	auto fnDone = [pAlive, this](const CStringArray& arrFailed, const CStringArray& arrError) {
+		if (arrFailed.GetSize() == 0)
+			return;
+		const CStringArray failed = arrFailed, errors = arrError;
+		AfxPostToGuiThread([pAlive, this, failed, errors] {
+			for (INT_PTR i = 0; i < failed.GetSize(); ++i)
+			{
+				if (pAlive->load() && CalcData() != nullptr)
+				{
+					CStringArray& arrRead = CalcData()->GetResultFileList();
+					for (INT_PTR k = arrRead.GetSize() - 1; k >= 0; --k)
+						if (arrRead[k] == failed[i])
+							arrRead.RemoveAt(k);
+				}
+				AfxMessageBox(failed[i] + kWriteFailed + "\n" + errors[i], MB_OK | MB_ICONERROR);
+			}
+		});
+	};
+	if (!bRead || !bAll || ResultExtension() != "OUT" || pCalc == nullptr || pCalcData == nullptr)
+	{
+		// Today's way: the files first, then (when asked) read back.
+		CResultFileWriter::Start(std::move(jobs), fnDone);
+		CResultFileWriter::Wait();
+		PumpMessages();
+		return bRead ? ReadOutFile(PathToPathNum(m_szFileBase, 1, ResultExtension()), bMessage) : TRUE;
+	}
+
+	CStringArray& arrRead = pCalcData->GetResultFileList();
+	arrRead.RemoveAll();
+	pCalc->GetResultFileNames().RemoveAll();
+	CFEMDraw* pDraw = m_pStd != nullptr ? m_pStd->GetFEMDraw() : nullptr;
+	BOOL bOk = TRUE;
+	for (long i = 0; i < nSize && bOk; ++i)
+	{
+		const CString& szFile = jobs[(size_t)i].szPath;
+		pCalc->GetResultFileNames().Add(szFile);
+		CFEMManage* pFEM = ModelAt(i);
+		if (pFEM == nullptr)
+			continue;
+		CFEMLoadSAP2000Output reader(pFEM, 0, nullptr, nullptr);
+		if (reader.LoadSolved(*jobs[(size_t)i].pModel) == 0)
+		{
+			if (bMessage)
+				AfxMessageBox(szFile + "\n" + reader.GetErrorText(), MB_OK | MB_ICONWARNING);
+			bOk = FALSE;
+			break;
+		}
+		if (pDraw != nullptr)
+		{
+			pDraw->SetFlag(12, TRUE);
+			pDraw->SetFlag(1, TRUE);
+		}
+		arrRead.Add(szFile);
+	}
+	// The results are in the step: the files follow on the worker thread.
+	CResultFileWriter::Start(std::move(jobs), fnDone);
+	if (!bOk)
+		return FALSE;
 
 	CDetCamberDlg* pCamber =
 	    m_pStd != nullptr ? dynamic_cast<CDetCamberDlg*>(m_pStd->GetDlgOfIDD(CDetCamberDlg::IDD)) : nullptr;

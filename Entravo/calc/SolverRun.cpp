@@ -113,6 +113,9 @@ void CCalcModelingResult::OnButtonAutoRun()
 	}
 	if (AfxMessageBoxCaption(kAskRun, kAskRunCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
+	// The result files of the run before are written before this run starts.
+	WaitForResultFiles();
+	CResultDlg::DropSolvedModels();
 	SetFileName();
 	const long nModels = pCalc->GetSizeModelingFemData();
 	for (long i = 0; i < nModels; ++i)
@@ -173,11 +176,15 @@ LRESULT CCalcModelingResult::OnCalcOK(WPARAM wParam, LPARAM lParam)
 	// Our driver leaves no side files next to the input, so none are removed:
 	// a sweep by extension would take the person's own files of those names.
 	if (m_ResultDlg.m_bError)
+	{
+		// The jobs before the failed one leave their result files all the same.
+		TakeRunResults(FALSE, FALSE);
 		AfxMessageBox(kRunFailed, MB_OK | MB_ICONWARNING);
+	}
 	else
 	{
 		SetFileName();
-		ReadOutFile(PathToPathNum(m_szFileBase, 1, ResultExtension()), TRUE);
+		TakeRunResults(TRUE, TRUE);
 		RefreshResultSummary();
 	}
 	m_nCurType = 0;

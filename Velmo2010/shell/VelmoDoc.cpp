@@ -22,6 +22,7 @@
 #include "Velmo2010/shell/VelmoView.h"
 
 #include <Davaro/Davaro.h>
+#include <Kelvo/SolverDriver.h>
 #include <DelvoConfig/EnvRegist.h>
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawDogak.h>
@@ -309,12 +310,18 @@ BOOL CVelmoDoc::OnNewDocument()
 void CVelmoDoc::OnCloseDocument()
 {
 	CancelLinWait();
+	// The frame run's result files are written whole before the project goes.
+	CResultFileWriter::Wait();
 	if (s_onClose)
 		s_onClose(this);
 	CDocument::OnCloseDocument();
 }
 
-void CVelmoDoc::DeleteContents() { CancelLinWait(); }
+void CVelmoDoc::DeleteContents()
+{
+	CancelLinWait();
+	CResultFileWriter::Wait();
+}
 
 void CVelmoDoc::BuildHeaderBlock(unsigned char block[kHeaderBlockSize])
 {

@@ -9,19 +9,23 @@
 #include "VelmoData/bridge/Shoe.h"
 
 #include <Kelvo/FEMAnalysis.h>
+#include <Kelvo/FEMLoadSAP2000Output.h>
 #include <Kelvo/SolverDriver.h>
 #include <KelvoView/FEMDraw.h>
 #include <Tabwerk/XvRichEdit.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/UserFolder.h>
+#include <mfcwnd/Wnd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace modeling_result_test;
 
@@ -360,4 +364,84 @@ TEST(ModelingResultRun, AModelTheSolverCannotSolveIsNamedAndNothingRuns)
 	EXPECT_TRUE(p.Said("SAP 자동실행을 하겠습니까?"));
 	EXPECT_FALSE(p.pStep->GetResultDlg().m_bError);
 	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(0), 1);
+}
+
+namespace frame_result_run_test
+{
+std::string Bytes(const CString& path)
+{
+	QFile f(QString::fromUtf8((LPCTSTR)path));
+	return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
+}
+
+// The two models hold the same result records and names, byte for byte.
+void ExpectSameBits(CFEMManage* a, CFEMManage* b, long nModel)
+{
+	ASSERT_EQ(a->GetTotalResultSize(2), b->GetTotalResultSize(2)) << nModel;
+	ASSERT_EQ(a->GetLoadCaseSize(), b->GetLoadCaseSize()) << nModel;
+	for (long c = 0; c < a->GetLoadCaseSize(); ++c)
+		EXPECT_EQ(a->m_szLCName[c], b->m_szLCName[c]) << nModel << " " << c;
+	long nDiffer = 0;
+	for (long s = 0; s < a->GetTotalResultSize(2); ++s)
+	{
+		for (long j = 0; j < a->GetJointSize(); ++j)
+			nDiffer += std::memcmp(a->GetJoint((WORD)j)->GetResultForce(s), b->GetJoint((WORD)j)->GetResultForce(s),
+			                       sizeof(CResultForce)) != 0;
+		for (long e = 0; e < a->GetElementSize(); ++e)
+			nDiffer += std::memcmp(a->GetElement((WORD)e)->GetResultForce(s),
+			                       b->GetElement((WORD)e)->GetResultForce(s), sizeof(CResultForce)) != 0;
+	}
+	EXPECT_EQ(nDiffer, 0) << "model " << nModel;
+}
+}
+
+TEST(ModelingResultRun, TwoRunsBackToBackLeaveTheFilesOfTheResultsInTheStep)
+{
+	ResultProject p;
+	p.RunAndRead();
+	// The second run starts at once: the files of the first are written whole
+	// before its inputs are.
+	p.RunAndRead();
+	ASSERT_EQ(p.data.GetCalcData()->GetFrameResultFlag(0), 1);
+	CCalcModelingResult::WaitForResultFiles();
+	EXPECT_FALSE(CResultFileWriter::IsBusy());
+	EXPECT_EQ(p.data.GetCalcData()->GetResultFileList().GetSize(), 4);
+
+	CDataManage fileData;
+	CVelmoCalcStd fromFile(&fileData);
+	MakeFrameModels(fileData, fromFile);
+	for (long i = 0; i < 4; ++i)
+	{
+		const CString szOut = PathToPathNum(p.Base(), i + 1, "OUT");
+		// The file is the one the driver writes for that input.
+		const CString szToday = p.dir.File("today.OUT").c_str();
+		CString szError;
+		ASSERT_TRUE(CSolverDriver::RunSap2000Input(PathToPathNum(p.Base(), i + 1, "s2k"), szToday, szError))
+		    << szError.GetString();
+		EXPECT_EQ(Bytes(szOut), Bytes(szToday)) << szOut.GetString();
+		EXPECT_FALSE(QFile::exists(QString::fromUtf8((LPCTSTR)(szOut + ".tmp"))));
+		// What the step holds is what the file reads back.
+		CFEMManage* pRead = fromFile.GetModelingFemData(fromFile.GetAnalysisTypeByIndex(i));
+		CString szPath = szOut;
+		ASSERT_NE(CFEMLoadSAP2000Output(pRead).LoadData(szPath), 0);
+		ExpectSameBits(p.Model(i), pRead, i);
+	}
+}
+
+TEST(ModelingResultRun, AResultFileThatCannotBeWrittenIsReportedAndNotCountedAsRead)
+{
+	ResultProject p;
+	const CString szBlocked = PathToPathNum(p.Base(), 2, "OUT");
+	ASSERT_TRUE(QDir().mkpath(QString::fromUtf8((LPCTSTR)(szBlocked + "/keep"))));
+	AfxClearRecordedMessages();
+	p.RunAndRead();
+	CCalcModelingResult::WaitForResultFiles();
+	PumpMessages();
+	EXPECT_TRUE(p.Said((LPCTSTR)(szBlocked + " 파일을 저장할 수 없습니다.")));
+	const CStringArray& arrRead = p.data.GetCalcData()->GetResultFileList();
+	ASSERT_EQ(arrRead.GetSize(), 3);
+	for (INT_PTR k = 0; k < arrRead.GetSize(); ++k)
+		EXPECT_NE(arrRead[k], szBlocked);
+	EXPECT_TRUE(QFileInfo(QString::fromUtf8((LPCTSTR)PathToPathNum(p.Base(), 3, "OUT"))).isFile());
+	QDir(QString::fromUtf8((LPCTSTR)szBlocked)).removeRecursively();
 }

@@ -103,8 +103,17 @@ TEST(ResultDlg, TwoModelsRunInOrderWithASeparatorAfterEachJob)
 	}
 	EXPECT_EQ(lines[1].find("m01.s2k : joints "), 0u) << lines[1];
 	EXPECT_EQ(lines[6], "m01.OUT : analysis complete");
-	EXPECT_TRUE(m.Exists(0, ".OUT"));
-	EXPECT_TRUE(m.Exists(1, ".OUT"));
+	// The solved models wait for the step, which writes their result files
+	// once it has taken the results; each is taken once.
+	EXPECT_FALSE(m.Exists(0, ".OUT"));
+	EXPECT_FALSE(m.Exists(1, ".OUT"));
+	for (int i = 0; i < 2; ++i)
+	{
+		std::shared_ptr<CFEMManage> pSolved = CResultDlg::TakeSolvedModel(m.File(i, ".OUT"));
+		ASSERT_NE(pSolved, nullptr) << i;
+		EXPECT_GT(pSolved->GetTotalResultSize(2), 0) << i;
+		EXPECT_EQ(CResultDlg::TakeSolvedModel(m.File(i, ".OUT")), nullptr) << i;
+	}
 	EXPECT_FALSE(dlg.m_bError);
 	EXPECT_EQ(RunCaption(dlg), CString("Sap2000 Stop !"));
 	EXPECT_TRUE(CloseEnabled(dlg));

@@ -18,7 +18,12 @@
 
 #include "TextFile.h"
 
+#include <cfloat>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 using namespace KelvoText;
 
@@ -180,7 +185,172 @@ long LoadResultFile(CFEMManage* pFEM, const CString& szPath, CString& szError)
 	return 1;
 }
 
+// A value as the result file gives it back.  A normal number or zero is
+// written with 17 digits and reads back to itself; the others (infinities,
+// not-a-number, subnormals) go through the text as the file would take them.
+bool AsRead(double d, double& out)
+{
+	if (d == 0.0 || (std::isfinite(d) && std::fabs(d) >= DBL_MIN))
+	{
+		out = d;
+		return true;
+	}
+	return ToDouble(Num(d), out);
+}
+
+bool AsRead(const CVector& v, CVector& out) { return AsRead(v.x, out.x) && AsRead(v.y, out.y) && AsRead(v.z, out.z); }
+
+// A case name as the file's quoted NAME gives it back.
+std::string NameAsRead(const CString& sz)
+{
+	const std::string quoted = Quote(sz);
+	return quoted.substr(1, quoted.size() - 2);
+}
+
+long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szError)
+{
+	if (!pFEM)
+	{
+		szError = "No model";
+		return 0;
+	}
+	CFEMManage& fem = *pFEM;
+	auto bad = [&](const char* what) {
+		szError.Format("the solved model: %s", what);
+		return 0L;
+	};
+	// The checks of the writer and then of the reader, in their order.
+	const long sets = solved.GetTotalResultSize(2);
+	if (sets > solved.GetLoadCaseSize())
+		return bad("The model has more result sets than case names");
+	const long nj = fem.GetJointSize(), ne = fem.GetElementSize();
+	const long nCaseModel = fem.GetLoadCaseSizeOutOfResult();
+	const long cases = solved.GetLoadCaseSizeOutOfResult();
+	if (solved.GetJointSize() != nj || solved.GetElementSize() != ne)
+		return bad("the joints and elements do not match the model");
+	if (cases != nCaseModel || sets < cases || sets > cases + 2 * (long)fem.GetComboSize() + 2 * 65536)
+		return bad("the load cases do not match the model");
+	// Every record as read back: a joint keeps its four vectors, an element
+	// its points; a missing record reads as an empty one.
+	std::vector<std::vector<CResultForce>> joint((size_t)sets), elem((size_t)sets);
+	for (long s = 0; s < sets; ++s)
+	{
+		joint[(size_t)s].resize((size_t)nj);
+		elem[(size_t)s].resize((size_t)ne);
+		for (long j = 0; j < nj; ++j)
+			if (const CResultForce* r = solved.GetJoint((WORD)j)->GetResultForce(s))
+			{
+				CResultForce& o = joint[(size_t)s][(size_t)j];
+				if (!AsRead(r->m_vDisp, o.m_vDisp) || !AsRead(r->m_vRot, o.m_vRot) || !AsRead(r->m_vForce, o.m_vForce) ||
+				    !AsRead(r->m_vMoment, o.m_vMoment))
+					return bad("joint values");
+			}
+		for (long e = 0; e < ne; ++e)
+			if (const CResultForce* r = solved.GetElement((WORD)e)->GetResultForce(s))
+			{
+				if (r->m_nPoint < 0 || r->m_nPoint > CResultForce::kMaxPoint)
+					return bad("element record");
+				CResultForce& o = elem[(size_t)s][(size_t)e];
+				o.m_nPoint = r->m_nPoint;
+				for (int p = 0; p < r->m_nPoint; ++p)
+				{
+					bool ok = AsRead(r->m_dRatio[p], o.m_dRatio[p]);
+					for (int k = 0; k < CResultForce::kForce; ++k)
+						ok = ok && AsRead(r->m_dForce[p][k], o.m_dForce[p][k]);
+					if (!ok)
+						return bad("element values");
+				}
+			}
+	}
+	for (long c = 0; c < cases; ++c)
+		if (CString(NameAsRead(solved.m_szLCName[c]).c_str()) != fem.m_szLCName[c])
+			return bad("a load case name does not match the model");
+
+	fem.RemoveResultData();
+	while (fem.m_szLCName.GetSize() > nCaseModel)
+		fem.m_szLCName.RemoveAt(fem.m_szLCName.GetSize() - 1);
+	for (long s = 0; s < sets; ++s)
+	{
+		for (long j = 0; j < nj; ++j)
+			*fem.GetJoint((WORD)j)->MakeResultForce(s) = joint[(size_t)s][(size_t)j];
+		for (long e = 0; e < ne; ++e)
+			*fem.GetElement((WORD)e)->MakeResultForce(s) = elem[(size_t)s][(size_t)e];
+		// Each set's records go as soon as they are in the model.
+		std::vector<CResultForce>().swap(joint[(size_t)s]);
+		std::vector<CResultForce>().swap(elem[(size_t)s]);
+		if (s >= cases)
+			fem.m_szLCName.Add(NameAsRead(solved.m_szLCName[s]).c_str());
+	}
+	fem.m_nLoadCaseResult = sets - cases;
+	fem.SetOutputLoaded(TRUE);
+	return 1;
+}
+
+// The one writer of result files in the background.
+class BackgroundWriter
+{
+public:
+	~BackgroundWriter() { Wait(); }
+
+	void Start(std::vector<CResultFileWriter::Job> jobs, CResultFileWriter::Done fnDone)
+	{
+		std::lock_guard<std::mutex> start(m_start);
+		Wait();
+		std::lock_guard<std::mutex> join(m_join);
+		{
+			std::lock_guard<std::mutex> lock(m_lock);
+			m_bBusy = true;
+		}
+		m_thread = std::thread([this, jobs = std::move(jobs), fnDone = std::move(fnDone)] {
+			CStringArray arrFailed, arrError;
+			for (const CResultFileWriter::Job& job : jobs)
+			{
+				CString szError;
+				if (!job.pModel || !CSolverDriver::WriteResultFile(*job.pModel, job.szPath, szError))
+				{
+					arrFailed.Add(job.szPath);
+					arrError.Add(job.pModel ? szError : CString("No model"));
+				}
+			}
+			if (fnDone)
+				fnDone(arrFailed, arrError);
+			std::lock_guard<std::mutex> lock(m_lock);
+			m_bBusy = false;
+		});
+	}
+
+	void Wait()
+	{
+		std::lock_guard<std::mutex> lock(m_join);
+		if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+			m_thread.join();
+	}
+
+	bool IsBusy()
+	{
+		std::lock_guard<std::mutex> lock(m_lock);
+		return m_bBusy;
+	}
+
+private:
+	std::mutex m_start, m_join, m_lock;
+	std::thread m_thread;
+	bool m_bBusy = false;
+};
+
+BackgroundWriter& Writer()
+{
+	static BackgroundWriter w;
+	return w;
+}
+
 }  // namespace
+
+void CResultFileWriter::Start(std::vector<Job> jobs, Done fnDone) { Writer().Start(std::move(jobs), std::move(fnDone)); }
+
+void CResultFileWriter::Wait() { Writer().Wait(); }
+
+bool CResultFileWriter::IsBusy() { return Writer().IsBusy(); }
 
 BOOL CSolverDriver::WriteResultFile(const CFEMManage& fem, const CString& szOutput, CString& szError)
 {
@@ -244,6 +414,19 @@ BOOL CSolverDriver::RunModel(CFEMManage& fem, const CString& szOutput, CString& 
 	return WriteResultFile(fem, szOutput, szError);
 }
 
+BOOL CSolverDriver::SolveSap2000Input(const CString& szInput, CFEMManage& fem, CString& szError)
+{
+	if (!ReadSap2000Input(szInput, fem, szError))
+		return FALSE;
+	CFEMAnalysis fa(nullptr, &fem);
+	if (!fa.RunFemAnalysisOnASolver(0))
+	{
+		szError = fa.GetErrorText();
+		return FALSE;
+	}
+	return TRUE;
+}
+
 BOOL CSolverDriver::RunSap2000Input(const CString& szInput, const CString& szOutput, CString& szError)
 {
 	CFEMManage fem;
@@ -255,6 +438,8 @@ BOOL CSolverDriver::RunSap2000Input(const CString& szInput, const CString& szOut
 CFEMLoadSAP2000Output::CFEMLoadSAP2000Output(CFEMManage* pFEM, int, void*, void*) : m_pFEM(pFEM) {}
 
 long CFEMLoadSAP2000Output::LoadData(CString& szPath) { return LoadResultFile(m_pFEM, szPath, m_szError); }
+
+long CFEMLoadSAP2000Output::LoadSolved(const CFEMManage& solved) { return LoadSolvedModel(m_pFEM, solved, m_szError); }
 
 CLoadMidasOutput::CLoadMidasOutput(CFEMManage* pFEM, void*) : m_pFEM(pFEM) {}
 

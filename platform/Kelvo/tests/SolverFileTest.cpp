@@ -9,6 +9,8 @@
 #include "testsupport/ScratchDir.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -219,4 +221,120 @@ TEST(SolverFiles, ReaderRefusesFilesThatDoNotMatch)
 	ASSERT_TRUE(broken.SaveAsSap2000(tmp("b01.s2k")));
 	EXPECT_FALSE(CSolverDriver::RunSap2000Input(tmp("b01.s2k"), tmp("b01.OUT"), err));
 	EXPECT_NE(err.Find("Element 0"), -1) << err;
+}
+
+namespace {
+
+std::string FileBytes(const CString& path)
+{
+	std::ifstream in(path.GetString(), std::ios::binary);
+	std::stringstream ss;
+	ss << in.rdbuf();
+	return ss.str();
+}
+
+// Every stored byte of two models' result records and case names.
+void ExpectSameBits(const CFEMManage& a, const CFEMManage& b)
+{
+	ASSERT_EQ(a.GetTotalResultSize(2), b.GetTotalResultSize(2));
+	ASSERT_EQ(a.GetLoadCaseSize(), b.GetLoadCaseSize());
+	EXPECT_EQ(a.m_nLoadCaseResult, b.m_nLoadCaseResult);
+	for (long c = 0; c < a.GetLoadCaseSize(); ++c)
+		EXPECT_EQ(a.m_szLCName[c], b.m_szLCName[c]) << c;
+	for (long s = 0; s < a.GetTotalResultSize(2); ++s)
+	{
+		for (long j = 0; j < a.GetJointSize(); ++j)
+		{
+			const CResultForce* ra = a.GetJoint((WORD)j)->GetResultForce(s);
+			const CResultForce* rb = b.GetJoint((WORD)j)->GetResultForce(s);
+			ASSERT_EQ(ra == nullptr, rb == nullptr);
+			if (ra)
+				EXPECT_EQ(std::memcmp(ra, rb, sizeof(CResultForce)), 0) << "set " << s << " joint " << j;
+		}
+		for (long e = 0; e < a.GetElementSize(); ++e)
+		{
+			const CResultForce* ra = a.GetElement((WORD)e)->GetResultForce(s);
+			const CResultForce* rb = b.GetElement((WORD)e)->GetResultForce(s);
+			ASSERT_EQ(ra == nullptr, rb == nullptr);
+			if (ra)
+				EXPECT_EQ(std::memcmp(ra, rb, sizeof(CResultForce)), 0) << "set " << s << " element " << e;
+		}
+	}
+}
+
+}  // namespace
+
+TEST(SolverFiles, ResultsHandedOverInMemoryAreTheResultsOfTheFileBitForBit)
+{
+	TempDir tmp;
+	CFEMManage model;
+	Build(model);
+	const CString input = tmp("Main_Bridge01.s2k"), output = tmp("Main_Bridge01.OUT");
+	ASSERT_TRUE(model.SaveAsSap2000(input));
+	CString err;
+	// Today's way: solve, write the file, read it back.
+	ASSERT_TRUE(CSolverDriver::RunSap2000Input(input, output, err)) << err;
+	const std::string bytesToday = FileBytes(output);
+	CFEMManage fromFile;
+	Build(fromFile);
+	CString path = output;
+	ASSERT_NE(CFEMLoadSAP2000Output(&fromFile).LoadData(path), 0);
+
+	// The solved model handed over in memory, its file written afterwards.
+	auto pSolved = std::make_shared<CFEMManage>();
+	ASSERT_TRUE(CSolverDriver::SolveSap2000Input(input, *pSolved, err)) << err;
+	CFEMManage inMemory;
+	Build(inMemory);
+	CFEMLoadSAP2000Output reader(&inMemory);
+	ASSERT_NE(reader.LoadSolved(*pSolved), 0) << reader.GetErrorText();
+	fs::remove(output.GetString());
+	CResultFileWriter::Start({{pSolved, output}}, nullptr);
+	CResultFileWriter::Wait();
+	EXPECT_FALSE(CResultFileWriter::IsBusy());
+	// Read back from the file the writer left: the same records.
+	CFEMManage readBack;
+	Build(readBack);
+	path = output;
+	ASSERT_NE(CFEMLoadSAP2000Output(&readBack).LoadData(path), 0);
+	ExpectSameBits(inMemory, readBack);
+	ExpectSameBits(inMemory, fromFile);
+	// The file holds what today's run wrote, byte for byte.
+	EXPECT_EQ(FileBytes(output), bytesToday);
+
+	// Taking the results again replaces them and the names that came with them.
+	ASSERT_NE(reader.LoadSolved(*pSolved), 0);
+	EXPECT_EQ(inMemory.GetLoadCaseSize(), 11);
+	// A model of another size is refused as its file would be, and keeps nothing.
+	CFEMManage other;
+	Build(other);
+	other.AddJoint(10, 30, 0, 0);
+	CFEMLoadSAP2000Output otherReader(&other);
+	EXPECT_EQ(otherReader.LoadSolved(*pSolved), 0);
+	EXPECT_NE(CString(otherReader.GetErrorText()).Find("do not match"), -1);
+	EXPECT_EQ(other.GetTotalResultSize(2), 0);
+}
+
+TEST(SolverFiles, AResultFileThatCannotBeWrittenIsReportedByTheWriter)
+{
+	TempDir tmp;
+	CFEMManage model;
+	Build(model);
+	ASSERT_TRUE(model.SaveAsSap2000(tmp("w01.s2k")));
+	auto pSolved = std::make_shared<CFEMManage>();
+	CString err;
+	ASSERT_TRUE(CSolverDriver::SolveSap2000Input(tmp("w01.s2k"), *pSolved, err)) << err;
+	// A folder in the file's place: the rename over it fails.
+	fs::create_directories((tmp("w01.OUT") + "/keep").GetString());
+	CStringArray failed, errors;
+	CResultFileWriter::Start({{pSolved, tmp("w02.OUT")}, {pSolved, tmp("w01.OUT")}},
+	                         [&](const CStringArray& f, const CStringArray& e) {
+		                         failed.Copy(f);
+		                         errors.Copy(e);
+	                         });
+	CResultFileWriter::Wait();
+	ASSERT_EQ(failed.GetSize(), 1);
+	EXPECT_EQ(failed[0], tmp("w01.OUT"));
+	EXPECT_NE(errors[0].Find("w01.OUT"), -1) << errors[0];
+	EXPECT_TRUE(fs::is_regular_file(tmp("w02.OUT").GetString()));
+	EXPECT_FALSE(fs::exists((tmp("w01.OUT") + ".tmp").GetString()));
 }

@@ -14,6 +14,11 @@ public:
 	// Non-zero on success.  On failure the model keeps no results and
 	// GetErrorText says what did not match.
 	long LoadData(CString& szPath);
+	// The results of a model our driver solved from this model's input
+	// (CSolverDriver::SolveSap2000Input), taken as reading the result file
+	// written from it would take them: the same checks and messages, the
+	// same values bit for bit, without the file.
+	long LoadSolved(const CFEMManage& solved);
 	const CString& GetErrorText() const { return m_szError; }
 
 private:
