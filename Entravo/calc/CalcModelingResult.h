@@ -32,6 +32,9 @@ class CCalcModelingResult : public CGeneralBaseDlg
 {
 public:
 	enum { IDD = 12139 };
+	// The message after a file's path when the solver's input or result file
+	// cannot be written.
+	static constexpr char kWriteFailed[] = " 파일을 저장할 수 없습니다.";
 	enum : UINT
 	{
 		IDC_EDIT_FILENAME = 13912,

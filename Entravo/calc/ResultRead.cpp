@@ -28,7 +28,6 @@ const char kAskCamber[] = "현재 계산된 SAP 결과파일과 솟음량에 입
                           "변경된 값으로 솟음량입력의 계산서 자동적용을 하시겠습니까 ?";
 const char kAskDelete[] = "  %d 결과를 삭제하시겠습니까?  ";
 const char kAskDeleteCaption[] = "결과 삭제 확인";
-const char kWriteFailed[] = " 파일을 저장할 수 없습니다.";
 const char kFilterSap[] = "Output Files (*.out) |*.OUT *.out|All Files (*.*)|*.*||";
 const char kFilterMidas[] = "Output Files (*.anl) |*.ANL *.anl|All Files (*.*)|*.*||";
 // Result sets of the summary: total maximum and total minimum.

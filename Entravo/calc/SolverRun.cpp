@@ -20,7 +20,6 @@ namespace SolverRunText
 const char kAskRun[] = "SAP 자동실행을 하겠습니까?";
 const char kAskRunCaption[] = "SAP 자동실행";
 const char kInputMissing[] = " 파일이 존재하지 않습니다 !\nInput 파일부터 생성후 실행하세요.";
-const char kWriteFailed[] = " 파일을 저장할 수 없습니다.";
 const char kRunFailed[] =
     "모델링 결과값정리중 문제가 발생하였습니다.\n정상적인 진행을 위해 [모델링 재생성]후 [SAP자동실행]을 하십시오";
 

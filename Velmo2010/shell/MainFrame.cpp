@@ -19,6 +19,7 @@
 #include <DelvoConfig/PrgOptSheet.h>
 #include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
 #include <HexmoLink/ShareWidthHexmoStd.h>
 #include <Xtreme/CommandBars.h>
 #include <Xtreme/CustomizeSheet.h>
@@ -53,6 +54,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include "Velmo2010/shell/ShellConst.h"
@@ -64,6 +66,10 @@ constexpr UINT kBarMain = 128, kBarAlign = 5011, kBarPage1 = 5012, kBarPage2 = 5
 constexpr UINT kItemImages16 = 10007, kItemImages24 = 10008;
 using shell_const::kStudStepIDD;
 using shell_const::kStudStepCommand;
+using shell_const::ID_MOVE_REDO_LIST_FIRST;
+using shell_const::ID_MOVE_REDO_LIST_LAST;
+using shell_const::ID_MOVE_UNDO_LIST_FIRST;
+using shell_const::ID_MOVE_UNDO_LIST_LAST;
 constexpr int kInputPaneWidth = 250;
 constexpr int kInputPaneExtra = 25;
 constexpr int kIdleUpdateMs = 250;
@@ -420,6 +426,19 @@ BOOL CMainFrame::LoadFrame()
 				m_pView->OnPageControl(ID_PAGE_CATEGORY);
 		});
 	LoadCommandBars();
+	// The undo and redo buttons carry the move history as their drop-down
+	// lists, filled when they open.
+	if (QToolBar* tbMain = m_pCommandBars->GetToolBar(kBarMain))
+		for (UINT nID : {(UINT)ID_MOVE_UNDO, (UINT)ID_MOVE_REDO})
+			if (auto* b = qobject_cast<QToolButton*>(tbMain->widgetForAction(m_pCommandBars->GetAction(nID))))
+			{
+				const UINT nFirst = nID == ID_MOVE_UNDO ? ID_MOVE_UNDO_LIST_FIRST : ID_MOVE_REDO_LIST_FIRST;
+				auto* menu = new QMenu(b);
+				connect(menu, &QMenu::aboutToShow, this, [this, menu, nFirst]() { FillMoveHistoryMenu(menu, nFirst); });
+				b->setMenu(menu);
+				b->setPopupMode(QToolButton::MenuButtonPopup);
+				(nID == ID_MOVE_UNDO ? m_pUndoMenu : m_pRedoMenu) = menu;
+			}
 
 	// Docking panes: the input pane (bottom, closed) and the control pane (left).
 	m_pPanes = new CXTPDockingPaneManager(this);
@@ -1215,7 +1234,35 @@ void CMainFrame::OnCustomize()
 {
 	CXTPCustomizeSheet sheet(m_pCommandBars, this);
 	sheet.AddCategories(::Menu128());
+	m_bCustomizing = TRUE;
 	sheet.DoModal();
+	m_bCustomizing = FALSE;
+}
+
+void CMainFrame::FillMoveHistoryMenu(QMenu* pMenu, UINT nFirst)
+{
+	pMenu->clear();
+	if (m_bCustomizing || m_pView == nullptr || m_pDoc == nullptr)
+		return;
+	const COutMovePoint* pMove = m_pDoc->m_pDrawStd->GetMovePoint(m_pDoc->m_pDrawStd->GetCurPage());
+	if (pMove == nullptr)
+		return;
+	const BOOL bRedo = nFirst == ID_MOVE_REDO_LIST_FIRST;
+	const UINT nLast = bRedo ? ID_MOVE_REDO_LIST_LAST : ID_MOVE_UNDO_LIST_LAST;
+	const long nCount = bRedo ? pMove->GetRedoCount() : pMove->GetUndoCount();
+	// The list holds as many entries as it has commands.
+	for (long i = 0; i < nCount && nFirst + (UINT)i <= nLast; ++i)
+	{
+		CString s;
+		s.Format("Move - <%ld:%s>", i, (LPCTSTR)(bRedo ? pMove->GetRedoName(i) : pMove->GetUndoName(i)));
+		const UINT nID = nFirst + (UINT)i;
+		QAction* a = pMenu->addAction(QStr(s));
+		a->setData(nID);
+		connect(a, &QAction::triggered, this, [this, nID]() {
+			if (m_pView != nullptr)
+				m_pView->OnCmdMsg(nID, nullptr);
+		});
+	}
 }
 
 void CMainFrame::closeEvent(QCloseEvent* e)

@@ -81,6 +81,13 @@ public:
 	void OnCustomize();
 	// The bars' popup: the toolbars and panes, then the customise entry.
 	QMenu* createPopupMenu() override;
+	// The move-history popup of the undo (nFirst 11464) or redo (12464)
+	// button: one item per entry of the current page's undo (redo) list,
+	// command nFirst + i, "Move - <i:names>".  Empty without a project and
+	// while the customise sheet is open.
+	void FillMoveHistoryMenu(QMenu* pMenu, UINT nFirst);
+	// The popup of the undo (redo) button.
+	QMenu* GetMoveHistoryMenu(BOOL bRedo) const { return bRedo ? m_pRedoMenu : m_pUndoMenu; }
 	// The menu bar without a project (its popups are the customise sheet's
 	// command categories).
 	static std::vector<XTPMenuItem> Menu128();
@@ -146,5 +153,8 @@ private:
 	CVelmoView* m_pView = nullptr;
 	QTimer* m_pIdle = nullptr;
 	BOOL m_bQuietSelect = FALSE;
+	BOOL m_bCustomizing = FALSE;
+	QMenu* m_pUndoMenu = nullptr;
+	QMenu* m_pRedoMenu = nullptr;
 	CCmdTable m_cmds;
 };

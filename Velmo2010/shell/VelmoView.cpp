@@ -24,6 +24,7 @@
 #include "VelmoUI/option/OptionStd.h"
 
 #include <Davaro/DrawEntities.h>
+#include <DelvoConfig/DelvoOptionSheet.h>
 #include <DelvoConfig/EnvRegist.h>
 #include <HexmoLink/ShareWidthHexmoStd.h>
 #include <KelvoView/FEMDraw.h>
@@ -62,10 +63,17 @@ namespace
 {
 // Inputs steps whose visit makes the drawing sheets available.
 using shell_const::kStudStepCommand;
+using shell_const::ID_MOVE_REDO_LIST_FIRST;
+using shell_const::ID_MOVE_REDO_LIST_LAST;
+using shell_const::ID_MOVE_UNDO_LIST_FIRST;
+using shell_const::ID_MOVE_UNDO_LIST_LAST;
 // The command ranges whose enabling rule the view gives.
 constexpr UINT kSheetCommandsFirst = 6000, kSheetCommandsLast = 6999;
 constexpr UINT kPlacementCommandsFirst = 7000, kPlacementCommandsLast = 7999;
 constexpr UINT kDrawingCommandsFirst = 8000, kDrawingCommandsLast = 8999;
+// The drawing-element settings, one command per page of the sheet.
+constexpr UINT kElementOptionsFirst = 8019, kElementOptionsLast = 8022;
+constexpr UINT kElementOptionsSheet = 65519;
 
 struct SnapBit
 {
@@ -495,6 +503,9 @@ void CVelmoView::BuildCommandTable()
 	    {ID_MOVE_MODE, &V::OnMoveMode, &V::OnUpdateMoveMode},
 	    {ID_MOVE_UNDO, &V::OnMoveHistory, &V::OnUpdateMoveHistory},
 	    {ID_MOVE_REDO, &V::OnMoveHistory, &V::OnUpdateMoveHistory},
+	    {ID_MOVE_UNDO_LIST_FIRST, ID_MOVE_UNDO_LIST_LAST, &V::OnMoveHistoryList, &V::OnUpdateMoveHistory},
+	    {ID_MOVE_REDO_LIST_FIRST, ID_MOVE_REDO_LIST_LAST, &V::OnMoveHistoryList, &V::OnUpdateMoveHistory},
+	    {kElementOptionsFirst, kElementOptionsLast, &V::OnElementOptions, &V::OnUpdateDrawingCommand},
 	    {ID_SHEET_EDIT, &V::OnSheetEdit, &V::OnUpdateSheetEdit},
 	    // The exchange commands run further down the routing; the view
 	    // only says when they may be chosen.
@@ -777,6 +788,40 @@ void CVelmoView::OnMoveHistory(UINT nID)
 		AfterPartsMoved();
 }
 
+void CVelmoView::OnMoveHistoryList(UINT nID)
+{
+	COutMovePoint* pMove = CurrentMovePoint();
+	const BOOL bUndo = nID <= ID_MOVE_UNDO_LIST_LAST;
+	const long nEntry = (long)(nID - (bUndo ? ID_MOVE_UNDO_LIST_FIRST : ID_MOVE_REDO_LIST_FIRST));
+	BOOL bMoved = FALSE;
+	while ((bUndo ? pMove->GetUndoCount() : pMove->GetRedoCount()) > nEntry)
+		if (bUndo ? pMove->OnUnDo() : pMove->OnReDo())
+			bMoved = TRUE;
+		else
+			break;
+	if (bMoved)
+		AfterPartsMoved();
+}
+
+void CVelmoView::OnElementOptions(UINT nID)
+{
+	CDelvoOptionStd* pOpt = m_pDoc->m_pDataManage != nullptr ? m_pDoc->m_pDataManage->GetOptionStd() : nullptr;
+	if (pOpt == nullptr)
+		return;
+	CDelvoOptionSheet sheet("설정", pOpt, this, kElementOptionsSheet, nID - kElementOptionsFirst);
+	if (sheet.DoModal() != IDOK)
+		return;
+	// Every page is drawn again with the new styles; the styles are stored
+	// with the project.
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	pDraw->SetModifiedAll(TRUE);
+	pDraw->GetPageManage()->SetPageModifyAll();
+	m_pDoc->SetModifiedFlag(TRUE);
+	if (m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP && pDraw->GetCurPage() >= 1)
+		DrawCurrentPage();
+	update();
+}
+
 void CVelmoView::PaintMoveParts(QPainter& p) const
 {
 	if (m_pDoc == nullptr || !m_pDoc->m_bMoveMode)
@@ -805,7 +850,9 @@ void CVelmoView::OnUpdateMoveMode(CCmdUI* pCmdUI)
 void CVelmoView::OnUpdateMoveHistory(CCmdUI* pCmdUI)
 {
 	const COutMovePoint* pMove = CurrentMovePoint();
-	pCmdUI->Enable(pCmdUI->m_nID == ID_MOVE_UNDO ? pMove->CanUnDo() : pMove->CanReDo());
+	const UINT n = pCmdUI->m_nID;
+	const BOOL bUndo = n == ID_MOVE_UNDO || (n >= ID_MOVE_UNDO_LIST_FIRST && n <= ID_MOVE_UNDO_LIST_LAST);
+	pCmdUI->Enable(bUndo ? pMove->CanUnDo() : pMove->CanReDo());
 }
 
 void CVelmoView::OnSheetEdit() { m_pDoc->m_pDrawStd->m_bEditMode = !m_pDoc->m_pDrawStd->m_bEditMode; }

@@ -176,6 +176,12 @@ private:
 	void AfterPartsMoved();
 	void OnAlignCommand(UINT nID);
 	void OnMoveHistory(UINT nID);
+	// The move-history lists: undo (redo) every move from the newest down
+	// to the chosen entry.
+	void OnMoveHistoryList(UINT nID);
+	// The drawing-element settings (layers, dimensions, font styles, line
+	// weights) opened on the command's page.
+	void OnElementOptions(UINT nID);
 	void PaintMoveParts(QPainter& p) const;
 	BOOL m_bDragParts = FALSE;
 	CDPoint m_ptDragStt, m_ptDragNow;

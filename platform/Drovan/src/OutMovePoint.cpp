@@ -239,6 +239,16 @@ BOOL COutMovePoint::OnReDo()
 	return TRUE;
 }
 
+CString COutMovePoint::GetUndoName(long i) const
+{
+	return i >= 0 && i < (long)m_arrUndo.size() ? m_arrUndo[(size_t)i].m_sName : CString();
+}
+
+CString COutMovePoint::GetRedoName(long i) const
+{
+	return i >= 0 && i < (long)m_arrRedo.size() ? m_arrRedo[(size_t)i].m_sName : CString();
+}
+
 static CStringArray* DrovanStepList(const std::vector<OUT_MOVE_STEP>& steps, CStringArray& out)
 {
 	out.RemoveAll();

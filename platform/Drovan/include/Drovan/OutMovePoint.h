@@ -66,6 +66,14 @@ public:
 	BOOL OnReDo();
 	BOOL CanUnDo() const { return !m_arrUndo.empty(); }
 	BOOL CanReDo() const { return !m_arrRedo.empty(); }
+	// The history entries, oldest first: entry i of the undo list is the
+	// (i+1)-th move still applied, entry i of the redo list the (i+1)-th
+	// undone one counted from the earliest undone.  Their names are the
+	// names of the parts moved.
+	long GetUndoCount() const { return (long)m_arrUndo.size(); }
+	long GetRedoCount() const { return (long)m_arrRedo.size(); }
+	CString GetUndoName(long i) const;
+	CString GetRedoName(long i) const;
 	// "1 : <names>" lists for the move-history popups.
 	CStringArray* GetUndoList(CStringArray& out) const;
 	CStringArray* GetRedoList(CStringArray& out) const;
