@@ -10,7 +10,7 @@
 
 namespace
 {
-const char* const kPageCaptions[] = {"레이어", "치수", "글꼴 스타일", "선 굵기"};
+const char* const kElementPageCaptions[] = {"레이어", "치수", "글꼴 스타일", "선 굵기"};
 // The dimension lines and their texts.
 const long kDimElements[] = {40, 41};
 // Element numbers are below 100.
@@ -41,9 +41,9 @@ const std::vector<Field>& FieldsOfPage(int nPage)
 }
 
 // Page layout in dialog units.
-constexpr int kMargin = 7, kListWidth = 110, kListHeight = 150, kRowHeight = 16;
-constexpr int kLabelX = kMargin + kListWidth + 8, kLabelWidth = 60, kBoxX = kLabelX + kLabelWidth + 4, kBoxWidth = 90;
-constexpr int kPageWidth = kBoxX + kBoxWidth + kMargin;
+constexpr int kElementSheetMargin = 7, kElementListWidth = 110, kElementListHeight = 150, kFieldRowHeight = 16;
+constexpr int kFieldLabelX = kElementSheetMargin + kElementListWidth + 8, kFieldLabelWidth = 60, kFieldBoxX = kFieldLabelX + kFieldLabelWidth + 4, kFieldBoxWidth = 90;
+constexpr int kElementPageWidth = kFieldBoxX + kFieldBoxWidth + kElementSheetMargin;
 }
 
 // One page: the element list and the chosen element's fields.
@@ -54,26 +54,26 @@ public:
 	    : CPropertyPage(CDelvoOptionSheet::IDD_PAGE_LAYER + (UINT)nPage), m_pSheet(pSheet), m_nPage(nPage),
 	      m_elements(pSheet->ElementsOfPage(nPage))
 	{
-		m_strCaption = kPageCaptions[nPage];
+		m_strCaption = kElementPageCaptions[nPage];
 	}
 
 	static void RegisterTemplate(int nPage)
 	{
 		CDlgTemplate t;
 		t.nIDD = CDelvoOptionSheet::IDD_PAGE_LAYER + (UINT)nPage;
-		t.caption = kPageCaptions[nPage];
+		t.caption = kElementPageCaptions[nPage];
 		t.style = WS_CHILD;
-		t.cx = kPageWidth;
-		t.cy = kListHeight + 2 * kMargin;
-		t.items.push_back({CDelvoOptionSheet::IDC_ELEMENT_LIST, "LISTBOX", "", kMargin, kMargin, kListWidth, kListHeight,
+		t.cx = kElementPageWidth;
+		t.cy = kElementListHeight + 2 * kElementSheetMargin;
+		t.items.push_back({CDelvoOptionSheet::IDC_ELEMENT_LIST, "LISTBOX", "", kElementSheetMargin, kElementSheetMargin, kElementListWidth, kElementListHeight,
 		                   WS_TABSTOP});
-		int y = kMargin;
+		int y = kElementSheetMargin;
 		UINT nID = CDelvoOptionSheet::IDC_FIELD_FIRST;
 		for (const Field& f : FieldsOfPage(nPage))
 		{
-			t.items.push_back({nID + 100, "LTEXT", f.label, kLabelX, y + 2, kLabelWidth, 10, 0});
-			t.items.push_back({nID, "EDITTEXT", "", kBoxX, y, kBoxWidth, 13, WS_TABSTOP});
-			y += kRowHeight;
+			t.items.push_back({nID + 100, "LTEXT", f.label, kFieldLabelX, y + 2, kFieldLabelWidth, 10, 0});
+			t.items.push_back({nID, "EDITTEXT", "", kFieldBoxX, y, kFieldBoxWidth, 13, WS_TABSTOP});
+			y += kFieldRowHeight;
 			++nID;
 		}
 		AfxRegisterDialogTemplate(t);
