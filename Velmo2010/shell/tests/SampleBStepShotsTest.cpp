@@ -26,6 +26,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -154,6 +157,28 @@ void SampleBStepShots::CheckStep(const QImage& shot, CGeneralBaseDlg* pStep, con
 		if (auto* b = qobject_cast<QAbstractButton*>(w); b != nullptr && !b->text().isEmpty())
 			EXPECT_LE(CaptionWidth(b), w->width())
 			    << where << " the text \"" << b->text().toStdString() << "\" is cut at " << Rect(r);
+		// A static text wraps as the window system's does: its lines must fit
+		// the control's height.
+		if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && !l->text().isEmpty() && l->pixmap().isNull())
+		{
+			QString text = l->text();
+			text.remove(QRegularExpression("&(?!&)"));
+			const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, w->width(), 10000),
+			                                                 l->wordWrap() ? Qt::TextWordWrap : 0, text);
+			// One pixel of a single word's advance past the edge is its glyph's
+			// side bearing, not a cut.
+			EXPECT_TRUE(need.width() <= w->width() + 1 && need.height() <= w->height() + 2)
+			    << where << " the text \"" << text.toStdString() << "\" needs " << need.width() << "x" << need.height()
+			    << ", is cut at " << Rect(r);
+		}
+		if (auto* c = qobject_cast<QComboBox*>(w); c != nullptr && !c->isEditable() && !c->currentText().isEmpty())
+		{
+			QStyleOptionComboBox opt;
+			opt.initFrom(c);
+			const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+			EXPECT_LE(c->fontMetrics().horizontalAdvance(c->currentText()), field.width())
+			    << where << " the choice \"" << c->currentText().toStdString() << "\" is cut at " << Rect(r);
+		}
 		EXPECT_TRUE(seen.contains(r)) << where << " control " << w->metaObject()->className() << " id "
 		                              << (CWnd::FromHandlePermanent(w) ? CWnd::FromHandlePermanent(w)->GetDlgCtrlID() : 0)
 		                              << " " << Rect(r) << " outside " << Rect(seen);
