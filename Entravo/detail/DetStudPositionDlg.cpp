@@ -85,7 +85,7 @@ CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 	t.nIDD = IDD;
 	t.caption = kStudCaption;
 	t.style = WS_CHILD;
-	t.cx = 474;
+	t.cx = 502;
 	t.cy = 250;
 	t.items = {
 	    {13300, "GROUPBOX", "거리기준", 0, 0, 180, 24, 0},
