@@ -85,8 +85,8 @@ CCalcFatigue::CCalcFatigue(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 	AfxRegisterStepTemplate(
 	    IDD, " 피로 응력 검토", 420, 250,
 	    {{13497, "LTEXT", "도로의 종류", 4, 4, 50, 8, 0},
-	     {IDC_COMBO_ROAD, "COMBOBOX", "", 56, 2, 110, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-	     {13496, "LTEXT", "구조형식", 172, 4, 36, 8, 0},
+	     {IDC_COMBO_ROAD, "COMBOBOX", "", 56, 2, 113, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+	     {13496, "LTEXT", "구조형식", 173, 4, 36, 8, 0},
 	     {IDC_COMBO_STRUCTURE, "COMBOBOX", "", 210, 2, 80, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
 	     {13480, "LTEXT", "피로조사 단면위치", 296, 4, 66, 8, 0},
 	     {IDC_COMBO_POSITION, "COMBOBOX", "", 364, 2, 54, 80, CBS_DROPDOWNLIST | WS_TABSTOP},

@@ -88,13 +88,13 @@ END_MESSAGE_MAP()
 CCalcSecForceDivCalc::CCalcSecForceDivCalc(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
 	AfxRegisterStepTemplate(
-	    IDD, "횡방향 하중분배", 470, 220,
+	    IDD, "횡방향 하중분배", 490, 220,
 	    {{IDC_RADIO_BEFORE, "AUTORADIOBUTTON", "합성전 사하중", 0, 2, 64, 10, WS_GROUP | WS_TABSTOP},
 	     {IDC_RADIO_AFTER, "AUTORADIOBUTTON", "합성후 사하중", 66, 2, 64, 10, 0},
 	     {IDC_RADIO_LIVE, "AUTORADIOBUTTON", "활하중", 132, 2, 40, 10, 0},
-	     {IDC_STATIC_MODEL, "LTEXT", "횡방향 하중분배 NO.", 180, 3, 70, 8, 0},
-	     {IDC_COMBO_MODEL, "COMBOBOX", "", 252, 0, 130, 120, CBS_DROPDOWNLIST | WS_TABSTOP},
-	     {IDC_BUTTON_REFERENCE, "PUSHBUTTON", "현재의 위치를 기준으로 설정", 386, 0, 84, 13, WS_TABSTOP},
+	     {IDC_STATIC_MODEL, "LTEXT", "횡방향 하중분배 NO.", 176, 3, 76, 8, 0},
+	     {IDC_COMBO_MODEL, "COMBOBOX", "", 254, 0, 130, 120, CBS_DROPDOWNLIST | WS_TABSTOP},
+	     {IDC_BUTTON_REFERENCE, "PUSHBUTTON", "현재의 위치를 기준으로 설정", 388, 0, 100, 13, WS_TABSTOP},
 	     {IDC_TAB_CASE, "SysTabControl32", "", 0, 16, 470, 16, WS_TABSTOP},
 	     {IDC_GRID, "MFCGridCtrl", "", 0, 32, 470, 168, WS_TABSTOP},
 	     {IDC_CHECK_APPLY, "AUTOCHECKBOX", "적용", 0, 206, 120, 10, WS_TABSTOP},

@@ -85,7 +85,7 @@ CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 	t.nIDD = IDD;
 	t.caption = kStudCaption;
 	t.style = WS_CHILD;
-	t.cx = 474;
+	t.cx = 502;
 	t.cy = 250;
 	t.items = {
 	    {13300, "GROUPBOX", "거리기준", 0, 0, 180, 24, 0},
@@ -96,17 +96,17 @@ CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_RADIO_STUD, "AUTORADIOBUTTON", "전단연결재", 246, 10, 56, 10, 0},
 	    {IDC_RADIO_SQUARE, "AUTORADIOBUTTON", "전단연결재 각형", 304, 10, 68, 10, 0},
 	    {IDC_CHECK_SAME_ZONE, "AUTOCHECKBOX", "동일구간 동일적용", 380, 10, 92, 10, WS_TABSTOP},
-	    {13302, "LTEXT", "최소간격 :", 2, 29, 34, 8, 0},
-	    {IDC_EDIT_MIN_SPACE, "EDITTEXT", "", 37, 27, 30, 12, WS_TABSTOP},
-	    {13303, "LTEXT", "중간간격 :", 70, 29, 34, 8, 0},
-	    {IDC_EDIT_MID_SPACE, "EDITTEXT", "", 105, 27, 30, 12, WS_TABSTOP},
-	    {13304, "LTEXT", "기본간격 :", 138, 29, 34, 8, 0},
-	    {IDC_EDIT_STD_SPACE, "EDITTEXT", "", 173, 27, 30, 12, WS_TABSTOP},
+	    {13302, "LTEXT", "최소간격 :", 2, 29, 37, 8, 0},
+	    {IDC_EDIT_MIN_SPACE, "EDITTEXT", "", 39, 27, 29, 12, WS_TABSTOP},
+	    {13303, "LTEXT", "중간간격 :", 70, 29, 37, 8, 0},
+	    {IDC_EDIT_MID_SPACE, "EDITTEXT", "", 107, 27, 29, 12, WS_TABSTOP},
+	    {13304, "LTEXT", "기본간격 :", 138, 29, 37, 8, 0},
+	    {IDC_EDIT_STD_SPACE, "EDITTEXT", "", 175, 27, 29, 12, WS_TABSTOP},
 	    {IDC_CHECK_UPPER_FLANGE, "AUTOCHECKBOX", "공장이음 및 현장용접 상판적용", 208, 28, 124, 10, WS_TABSTOP},
 	    {IDC_CHECK_SPLICE_CENTER, "AUTOCHECKBOX", "현장이음 중앙 적용", 334, 28, 84, 10, WS_TABSTOP},
 	    {IDC_CHECK_CROSSBEAM_STIFF, "AUTOCHECKBOX", "가로보연결 수직보강재", 420, 28, 52, 10, WS_TABSTOP},
-	    {kStudNoteText1, "LTEXT", kStudNote1, 2, 42, 470, 8, 0},
-	    {kStudNoteText2, "LTEXT", kStudNote2, 2, 51, 470, 8, 0},
+	    {kStudNoteText1, "LTEXT", kStudNote1, 2, 42, 500, 8, 0},
+	    {kStudNoteText2, "LTEXT", kStudNote2, 2, 51, 500, 8, 0},
 	    {IDC_GROUP_BASE, "GROUPBOX", "전단연결재 배치 기준 간격 ", 0, 61, 474, 72, 0},
 	    {IDC_GRID_BASE, "MFCGridCtrl", "", 4, 71, 466, 58, WS_TABSTOP},
 	    {IDC_GROUP_SPACE, "GROUPBOX", "전단연결재 배치 간격 ", 0, 134, 474, 82, 0},
