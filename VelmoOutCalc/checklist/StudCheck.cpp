@@ -212,7 +212,8 @@ void CXLCheckListStud::WriteStudCheck()
 		// shear flow (no results read for it) has none: the cell says so and
 		// the row fails, rather than dividing Qa by 0.
 		const double dReq = get("ReqSpace");
-		const bool bFlow = dReq > 0.0 && std::isfinite(dReq);
+		const double dFlow = bEnd ? std::max(get("Sv"), get("Ss")) + get("St") : get("Sv");
+		const bool bFlow = dFlow > 0.0 && std::isfinite(dReq);
 		const CString strReq = bFlow ? Lf(dReq) : CString("전단흐름 없음");
 		c.BlockText("AD", "AG", strReq, 1, kAuto, 0, "REQ_SPACE", 1);
 		c.BlockText("AH", "AK", Lf(dPitch), 1, kAuto, 0, "USE_SPACE", 1);

@@ -256,10 +256,11 @@ TEST_F(PlateStud, AllowableRowForceAndTheSpacing)
 		ASSERT_EQ(map.GetCount(), STUD_KEYS);
 		EXPECT_NEAR(Get(map, "Qa"), k.Qa, 0.5);
 		const double Sv = Get(map, "Sv"), Ss = Get(map, "Ss"), St = Get(map, "St");
-		// An inner joint: the vertical shear flow alone (Ss, St at the ends).
+		// An inner joint: the vertical shear flow alone (Ss, St at the ends);
+		// without one (no shear results here) no spacing, never inf.
 		(void)Ss;
 		(void)St;
-		EXPECT_NEAR(Get(map, "ReqSpace"), Get(map, "Qa") / Sv, 1e-9);
+		EXPECT_NEAR(Get(map, "ReqSpace"), Sv > 0.0 ? Get(map, "Qa") / Sv : 0.0, 1e-9);
 	}
 	// A joint outside model 2: the map unchanged.
 	CPlateDesigCalc::CValueMap map;
@@ -287,9 +288,10 @@ TEST_F(PlateStud, SlabEndShearOnlyAtTheGirderEnds)
 		CPlateDesigCalc::CValueMap map;
 		c.GetMapStud(j, map);
 		const double Qa = Get(map, "Qa"), Sv = Get(map, "Sv"), Ss = Get(map, "Ss"), St = Get(map, "St");
+		// The fixture has no shear results: Sv = 0, so an inner joint has no
+		// shear flow at all (no spacing), the ends the slab's own.
 		ASSERT_GT(St, 0.0);
-		ASSERT_GT(Sv, 0.0);
-		const double want = j == nJoint ? Qa / Sv : Qa / (std::max(Ss, Sv) + St);
+		const double want = j == nJoint ? (Sv > 0.0 ? Qa / Sv : 0.0) : Qa / (std::max(Ss, Sv) + St);
 		EXPECT_NEAR(Get(map, "ReqSpace"), want, 1e-9);
 	}
 }

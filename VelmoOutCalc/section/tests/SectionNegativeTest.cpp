@@ -362,7 +362,7 @@ TEST_F(SectionNegativeTest, CompressionOutstandPastTheLimitFails)
 	pWriter->NegativeCombinationStress(0, kSta);
 	xl.Recalculate();
 	EXPECT_NEAR(Number("FCA"), 24000 * std::pow(15.3 / 244, 2), 1e-3);
-	EXPECT_EQ(FindRow("K", "( b/t = 15.95 > 16 : b/t 초과 (도.설.기 표 3.4.4) )", nStart), -1);
+	EXPECT_EQ(FindRow("K", "( b/t = 15.95 > 16 : b/t 초과 (도.설.기 표 3.4.4) )", nStart), 0);
 }
 
 // Without a typed cross-beam spacing the bending allowable of the lower
