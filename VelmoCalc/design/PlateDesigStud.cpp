@@ -112,8 +112,16 @@ void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 	const double H = pSang ? pSang->m_dStud[1] + pSang->m_dStud[2] : 0.0;
 	const double Qa = m * plate_stud::AllowableShear(d, H, pCalc->m_dFck);
 
-	// 9. Spacing.
-	const double dReq = Qa / (std::max(Ss, Sv) + St);
+	// 9. Spacing.  Shrinkage and temperature shear gather at the slab's
+	// ends: only the girder's first and last joints carry Ss and St (도로교
+	// 설계기준 합성형 전단연결재: the end shear is spread over a_e from the
+	// slab end), every inner joint the vertical shear flow alone.  The check
+	// list prints this value.  No shear flow at all gives no spacing (0).
+	long nFirst = 0, nLast = -1;
+	fem.GetJointRangeByGirder(g, nFirst, nLast);
+	const bool bEnd = nJoint == nFirst || nJoint == nLast;
+	const double dFlow = bEnd ? std::max(Ss, Sv) + St : Sv;
+	const double dReq = dFlow > 0.0 ? Qa / dFlow : 0.0;
 
 	const double v[STUD_KEYS] = {Qa, Sv, Ss, St, dReq};
 	for (int i = 0; i < STUD_KEYS; ++i)

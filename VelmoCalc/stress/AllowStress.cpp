@@ -154,7 +154,8 @@ const char* const kTitle[13] = {
 };
 
 // The plate-buckling formula's constants: 24000·(t/b)², the stored 16 is
-// the table's upper ratio, which the formula does not use.
+// the table's upper ratio: the value keeps the formula, the fault names a
+// plate beyond it.
 constexpr double kOutstandFactor = 24000.0;
 constexpr double kOutstandUpper = 16.0;
 // Long-column branch of kind 9: 1,200,000 / (C + λ²).
@@ -400,9 +401,24 @@ CString CAllowStress::GetAllowStressFault(const CString& sGrade, double dThick) 
 	if (!bKnown)
 		return "강종 없음: " + sGrade;
 	const _ALLOWSTRESS* pRow = GetRow(sGrade, dThick);
+	CString s;
+	if (pRow != nullptr && m_nTypeAllow == 4)
+	{
+		// A free outstanding plate of a compression flange wider than
+		// 16 times its thickness is not allowed at all (도로교설계기준 표
+		// 3.4.4: 24,000·(t/b)² holds up to b/t = 16 only); the row keeps
+		// the limit in its fourth constant.
+		if (!(m_dThickPlate > 0.0))
+			return "입력 없음: t";
+		const double dRatio = m_dWidthPlate / m_dThickPlate;
+		if (dRatio > pRow->m_dCoef4)
+		{
+			s.Format("b/t = %.2f > %g : b/t 초과 (도.설.기 표 3.4.4)", dRatio, pRow->m_dCoef4);
+			return s;
+		}
+	}
 	if (pRow != nullptr && pRow->m_dAllow > 0.0)
 		return CString();
-	CString s;
 	if (pRow != nullptr && m_nTypeAllow == 8)
 	{
 		// The row keeps its table's upper limit λ2 in the fourth constant.

@@ -58,7 +58,10 @@ public:
 	// grade the code's tables do not hold, or a bending slenderness l/b past
 	// the end of the code's table (kind 8, 도.설.기 표 3.3.2 ends at l/b 30,
 	// 27 or 25 by grade; the code gives no allowable there, the flange needs
-	// closer fixed points).  Empty when there is a value.
+	// closer fixed points).  Kind 4 also names a plate wider than the
+	// table's last b/t (16, 도.설.기 표 3.4.4), which the code does not
+	// allow, though the formula still gives a number.  Empty when there is
+	// a value.
 	CString GetAllowStressFault(const CString& sGrade, double dThick) const;
 
 	// Inputs of kinds 8, 9 and 4; each stores them and refills the table.

@@ -185,6 +185,10 @@ public:
 	void GetFlangeStress(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
 	                     double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU, double& dTauAL,
 	                     double dStaSection = 0.0, long nPlateSide = 0);
+	// Why the last GetFlangeStress has no sound allowable for a flange
+	// (0 top, 1 bottom): a compression flange whose free outstand is beyond
+	// the code's b/t limit.  Empty when its allowable holds.
+	CString GetFlangeAllowFault(long nFlange) const { return m_strFlangeFault[nFlange == 0 ? 0 : 1]; }
 	void GetFlangeStress_GenGirder(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
 	                               double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU, double& dTauAL,
 	                               double dStaSection, long nPlateSide);
@@ -240,4 +244,6 @@ public:
 	CVelmoCalcStd* m_pCalcStd;
 	// Named results of the last section-stress call.
 	std::map<CString, double> m_mapSecStress;
+	// The flanges' allowable faults of the last flange check (top, bottom).
+	CString m_strFlangeFault[2];
 };

@@ -175,6 +175,14 @@ double LocalBucklingAllow(long nPos, const CString& sGrade, double t, double b)
 	return a.GetAllowStress(sGrade, t);
 }
 
+// Why the plate has no allowable of its own (b/t past the code's limit).
+CString LocalBucklingFault(long nPos, const CString& sGrade, double t, double b)
+{
+	CAllowStress a(4, nPos);
+	a.SetAllowBuckling(t, b);
+	return a.GetAllowStressFault(sGrade, t);
+}
+
 double BendingAllow(const CString& sGrade, double t, const FlangeSection& f)
 {
 	CAllowStress a(8, 1);
@@ -217,6 +225,7 @@ void CFemStressCalc::GetFlangeStress(long nG, double dSta, double& dSigmaU, doub
                                      double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU, double& dTauAL,
                                      double dStaSection, long nPlateSide)
 {
+	m_strFlangeFault[0] = m_strFlangeFault[1] = CString();
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	if (pBridge && pBridge->IsTUGir())
 		GetFlangeStress_TUGirder(nG, dSta, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU, dTauL, dTauAU, dTauAL,
@@ -232,6 +241,7 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 {
 	using namespace fem_stress_flange;
 	dSigmaU = dSigmaL = dSigmaAU = dSigmaAL = dTauU = dTauL = dTauAU = dTauAL = 0.0;
+	m_strFlangeFault[0] = m_strFlangeFault[1] = CString();
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	if (!pBridge)
 		return;
@@ -253,11 +263,13 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 		Ft = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
 		Fk = TopSteelStageAllow(g.sUp, tu, f);
 		Fb = CAllowStress(7, 0).GetAllowStress(g.sUp, tu);
+		m_strFlangeFault[0] = LocalBucklingFault(0, g.sUp, tu, f.dOutstand);
 	}
 	else
 	{
 		Ft = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
 		Fc = BottomCompressionAllow(g.sDn, tl, f);
+		m_strFlangeFault[1] = LocalBucklingFault(1, g.sDn, tl, f.dOutstand);
 	}
 	const double dTauA = CAllowStress(0, 2).GetAllowStress(g.sWeb, tw);
 	CombineFlangeStress_GenGirder(pM ? TRUE : FALSE, Ft, Fk, Fb, Fc, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL,
@@ -460,6 +472,7 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 {
 	using namespace fem_stress_flange;
 	dSigmaU = dSigmaL = dSigmaAU = dSigmaAL = dTauU = dTauL = dTauAU = dTauAL = 0.0;
+	m_strFlangeFault[0] = m_strFlangeFault[1] = CString();
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	if (!pBridge)
@@ -478,13 +491,16 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 	if (pM)
 	{
 		T = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
-		C = pCalc && pCalc->IsTopFlangeBucklingPrevented() ? CAllowStress(7, 0).GetAllowStress(g.sUp, tu)
-		                                                   : LocalBucklingAllow(0, g.sUp, tu, f.dOutstand);
+		const bool bHeld = pCalc && pCalc->IsTopFlangeBucklingPrevented();
+		C = bHeld ? CAllowStress(7, 0).GetAllowStress(g.sUp, tu) : LocalBucklingAllow(0, g.sUp, tu, f.dOutstand);
+		if (!bHeld)
+			m_strFlangeFault[0] = LocalBucklingFault(0, g.sUp, tu, f.dOutstand);
 	}
 	else
 	{
 		T = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
 		C = BottomCompressionAllow(g.sDn, tl, f);
+		m_strFlangeFault[1] = LocalBucklingFault(1, g.sDn, tl, f.dOutstand);
 	}
 	m_mapSecStress[kSigmaCA] = C;
 	m_mapSecStress[kSigmaTA] = T;

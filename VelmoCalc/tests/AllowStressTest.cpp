@@ -174,6 +174,37 @@ TEST(AllowStress, FaultsNameWhyThereIsNoValue)
 	EXPECT_EQ(column.GetAllowStressFault("SS400", 20), CString("입력 없음: r"));
 }
 
+// A free outstand wider than 16 times its thickness is not allowed (the
+// code's table stops at b/t = 16): the formula's number stays, the fault
+// names the plate; at or just under the limit nothing changes.
+TEST(AllowStress, OutstandPastTheWidthThicknessLimitIsNamed)
+{
+	const struct
+	{
+		const char* szGrade;
+		double t, b;
+		const char* szFault;
+	} cases[] = {
+	    {"SM490", 12.0, 194.0, "b/t = 16.17 > 16 : b/t 초과 (도.설.기 표 3.4.4)"},  // sample A's flange
+	    {"SM490", 12.0, 192.0, ""},                                               // exactly 16
+	    {"SM490", 12.0, 191.0, ""},                                               // just under
+	    {"SS400", 10.0, 160.5, "b/t = 16.05 > 16 : b/t 초과 (도.설.기 표 3.4.4)"},
+	    {"HSB600", 50.0, 810.0, "b/t = 16.20 > 16 : b/t 초과 (도.설.기 표 3.4.4)"},
+	    {"SM490", 0.0, 190.0, "입력 없음: t"},
+	    {"XX", 12.0, 194.0, "강종 없음: XX"},
+	};
+	for (const auto& c : cases)
+	{
+		CAllowStress outstand(4, 1);
+		outstand.SetAllowBuckling(c.t, c.b);
+		EXPECT_EQ(outstand.GetAllowStressFault(c.szGrade, c.t), CString(c.szFault)) << c.szGrade << " " << c.b;
+	}
+	// The number itself is kept for the stored results and callers.
+	CAllowStress outstand(4, 1);
+	outstand.SetAllowBuckling(12.0, 194.0);
+	EXPECT_NEAR(outstand.GetAllowStress("SM490", 12.0), 24000.0 * (12.0 / 194.0) * (12.0 / 194.0), 1e-9);
+}
+
 TEST(AllowStress, TitlesDecimalsCopiesAndAppendingFill)
 {
 	EXPECT_EQ(CAllowStress(0, 0).GetAllowStressTitle(), CString("허용전단응력 (MPa)  ( ☞ 도.설.기 표 3.3.5 )"));

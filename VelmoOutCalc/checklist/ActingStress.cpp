@@ -85,6 +85,8 @@ void CXLCheckListSection::WriteActingStressCheck()
 			SActingStress s;
 			stress.GetFlangeStress(g, dSta, s.dUp, s.dLo, s.dUpAllow, s.dLoAllow, s.dWeb, s.dWeb2, s.dWebAllow,
 			                       s.dWebAllow2, dStaSec, nSide);
+			s.strUpFault = stress.GetFlangeAllowFault(0);
+			s.strLoFault = stress.GetFlangeAllowFault(1);
 			CString strLabel;
 			strLabel.Format("단면 %ld", i);
 			WriteActingRow(nRow, strLabel, s);
@@ -106,6 +108,8 @@ void CXLCheckListSection::WriteActingStressCheck()
 			SActingStress s;
 			stress.GetFlangeStress(g, dSta, s.dUp, s.dLo, s.dUpAllow, s.dLoAllow, s.dWeb, s.dWeb2, s.dWebAllow,
 			                       s.dWebAllow2, 0.0, 0);
+			s.strUpFault = stress.GetFlangeAllowFault(0);
+			s.strLoFault = stress.GetFlangeAllowFault(1);
 			CString strLabel;
 			strLabel.Format("SP %ld", j + 1);
 			WriteActingRow(nRow, strLabel, s);
@@ -179,13 +183,13 @@ void CXLCheckListSection::WriteActingRow(long nRow, const CString& strLabel, con
 	// A stress without an allowable (a grade the tables lack, or no results)
 	// is judged by nothing: the cell names it and the check fails, instead
 	// of a ratio over 0 and a comparison with 0.
-	auto pair = [&](double dAct, double dAllow, const char* szAct, const char* szAllow, const char* szRate,
+	auto pair = [&](double dAct, double dAllow, const CString& strFault, const char* szAct, const char* szAllow, const char* szRate,
 	                const char* a1, const char* a2, const char* l1, const char* l2, const char* r1, const char* r2,
 	                const char* v1, const char* v2) {
 		number(dAct, a1, a2, szAct);
-		if (!(std::fabs(dAllow) > 0.0))  // 0, or no number at all
+		if (!(std::fabs(dAllow) > 0.0) || !strFault.IsEmpty())  // 0, no number, or a plate the code does not allow
 		{
-			text("허용응력 없음", l1, l2, 3, szAllow, 3);
+			text(strFault.IsEmpty() ? CString("허용응력 없음") : strFault, l1, l2, 3, szAllow, 3);
 			text("-", r1, r2, 0, "", 0);
 			text("N.G", v1, v2, 3, "", 3);
 			return;
@@ -195,14 +199,14 @@ void CXLCheckListSection::WriteActingRow(long nRow, const CString& strLabel, con
 		text(FillRefs(x, kVerdict, {szAct, szAllow, szRate}), v1, v2, red(std::fabs(dAct) > std::fabs(dAllow)), "",
 		     3);
 	};
-	pair(s.dUp, s.dUpAllow, "UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "FLANGERATE", "E", "I", "J", "N", "O", "Q", "R", "S");
-	pair(s.dLo, s.dLoAllow, "LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "FLANGERATE", "T", "X", "Y", "AC", "AD", "AF", "AG",
+	pair(s.dUp, s.dUpAllow, s.strUpFault, "UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "FLANGERATE", "E", "I", "J", "N", "O", "Q", "R", "S");
+	pair(s.dLo, s.dLoAllow, s.strLoFault, "LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "FLANGERATE", "T", "X", "Y", "AC", "AD", "AF", "AG",
 	     "AH");
-	pair(s.dWeb, s.dWebAllow, "WEB_ACT", "WEB_ALLOW", "WEBRATE", "AI", "AM", "AN", "AR", "AS", "AU", "AV", "AW");
+	pair(s.dWeb, s.dWebAllow, CString(), "WEB_ACT", "WEB_ALLOW", "WEBRATE", "AI", "AM", "AN", "AR", "AS", "AU", "AV", "AW");
 
 	// The combined check needs both allowables of its flange and the web's.
-	const bool bUp = s.dUpAllow != 0.0 && s.dWebAllow != 0.0;
-	const bool bLo = s.dLoAllow != 0.0 && s.dWebAllow != 0.0;
+	const bool bUp = s.dUpAllow != 0.0 && s.dWebAllow != 0.0 && s.strUpFault.IsEmpty();
+	const bool bLo = s.dLoAllow != 0.0 && s.dWebAllow != 0.0 && s.strLoFault.IsEmpty();
 	if (bUp)
 	{
 		text(FillRefs(x, kCompose, {"UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"}), "AX", "AZ", 0,

@@ -2,6 +2,8 @@
 // The values one row or block of the section, splice and weld sheets of the
 // check list shows, gathered before the cells are written.
 
+#include <mfc/Afx.h>
+
 class CPlateGirderApp;
 class CPlateBasicIndex;
 
@@ -13,6 +15,9 @@ struct SActingStress
 	double dUpAllow = 0.0, dLoAllow = 0.0;
 	double dWeb = 0.0, dWeb2 = 0.0;
 	double dWebAllow = 0.0, dWebAllow2 = 0.0;
+	// Why a flange's allowable does not hold (a compression outstand past
+	// the code's b/t limit); empty when it holds.
+	CString strUpFault, strLoFault;
 };
 
 // The limits of a group of the ultimate-stress sheet (MPa).

@@ -20,6 +20,7 @@
 #include <VelmoData/girder/PlateSangSeDo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using checklist_cells::Cells;
@@ -206,15 +207,14 @@ void CXLCheckListStud::WriteStudCheck()
 		}
 		c.BlockText("T", "X", c.Fill("=%s+%s", {"Sv", "St"}), 1, kAuto, 0, "Sv_St", 3);
 		c.BlockText("Y", "AC", c.Fill("=%s+%s", {"Ss", "St"}), 1, kAuto, 0, "Ss_St", 3);
-		// A joint without any shear flow (no results read for it) has no
-		// required spacing: the cell says so and the row fails, rather than
-		// dividing Qa by 0.
-		const double dSt = bEnd ? get("St") : 0.0;
-		const double dFlow = std::max(get("Sv") + dSt, (bEnd ? get("Ss") : 0.0) + dSt);
-		const bool bFlow = dFlow > 0.0;
-		CString strReq = "전단흐름 없음";
-		if (bFlow)
-			strReq.Format("=%.3f/MAX(%s, %s)", get("Qa"), (LPCTSTR)c.Ref("Sv_St"), (LPCTSTR)c.Ref("Ss_St"));
+		// The required spacing is the stud design's own (the same end-only
+		// rule for Ss and St as the cells beside it).  A joint without any
+		// shear flow (no results read for it) has none: the cell says so and
+		// the row fails, rather than dividing Qa by 0.
+		const double dReq = get("ReqSpace");
+		const double dFlow = bEnd ? std::max(get("Sv"), get("Ss")) + get("St") : get("Sv");
+		const bool bFlow = dFlow > 0.0 && std::isfinite(dReq);
+		const CString strReq = bFlow ? Lf(dReq) : CString("전단흐름 없음");
 		c.BlockText("AD", "AG", strReq, 1, kAuto, 0, "REQ_SPACE", 1);
 		c.BlockText("AH", "AK", Lf(dPitch), 1, kAuto, 0, "USE_SPACE", 1);
 		c.BlockText("AL", "AP",

@@ -242,7 +242,14 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	// flange.  Without a lateral value the plate's own stands, beside the
 	// lateral N.G above.
 	p.Label("합성전, fca =", "M", "M");
-	if (!strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty())
+	// A compression outstand wider than 16·tu is not allowed (도.설.기 표
+	// 3.4.4 ends there): the steel-stage fca fails and names the ratio.
+	CAllowStress local(4, 0);
+	local.SetAllowBuckling(dTu, (p.ShownNumber("UP_FLANGE_W1") - p.ShownNumber("WEB_T1")) / 2.0);
+	const CString strFaultOut = strFaultCa.IsEmpty() && strFaultCoeff.IsEmpty()
+	                                ? local.GetAllowStressFault(strUpper, dTu)
+	                                : CString();
+	if (!strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty() || !strFaultOut.IsEmpty())
 		p.Sym("N.G", "Q", "S", 0, "ALLOW_FCA2", 3);
 	else if (lateral.IsValid())
 		p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s,%s)",
@@ -251,7 +258,7 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	else
 		p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s)", "UP_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA_LOCAL ALLOW_FCA1"), "Q", "S",
 		      0, "ALLOW_FCA2", 3);
-	p.Label("MPa", "T", "T", 1);
+	p.Label(strFaultOut.IsEmpty() ? CString("MPa") : "( " + strFaultOut + " )", "T", "T", 1);
 	// The slab holds the composite upper flange against local buckling:
 	// fca is fca1 whatever its thickness.
 	p.Label("주형과 바닥판이 합성되어 콘크리트 슬래브에 의해 판의 국부좌굴이 충분히 방지된 경우", "D", "D", 1);

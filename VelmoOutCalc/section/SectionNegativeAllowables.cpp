@@ -74,7 +74,16 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	const CString strFaultTa = allowTension.GetAllowStressFault(strGradeUp, dThickUp);
 	const CString strFaultCa = allowCompression.GetAllowStressFault(strGradeLo, dThickLo);
 	const CString strFaultCoeff = allowOutstand.GetAllowStressFault(strGradeLo, dThickLo);
-	const bool bLocalMissing = !strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty();
+	// A compression outstand wider than 16·tl is not allowed (도.설.기 표
+	// 3.4.4 ends there): 24,000·(t/b)² would still give a number, so the
+	// sheet's fca fails and names the ratio instead.
+	CAllowStress allowLocal(4, 1);
+	allowLocal.SetAllowBuckling(dThickLo, (m_pCalcXL->GetCellValue(m_pXL, "DN_FLANGE_W1") -
+	                                       m_pCalcXL->GetCellValue(m_pXL, "WEB_T1")) / 2.0);
+	const CString strFaultOut = strFaultCa.IsEmpty() && strFaultCoeff.IsEmpty()
+	                                ? allowLocal.GetAllowStressFault(strGradeLo, dThickLo)
+	                                : CString();
+	const bool bLocalMissing = !strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty() || !strFaultOut.IsEmpty();
 
 	WriteBlockTitle(NextBlockTitle("(%d) 조합응력 검토"));
 
@@ -161,8 +170,13 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	else
 		w.Text(w.Formula("=MIN(IF(%s>=%s, %s, %s), %s)", "DN_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA2 ALLOW_FCA1"), "H",
 		       "J", 0, 0, 6, "FCA");
-	w.Text("MPa", "K", "K", 0, 1, 0);
-	w.Text("사용", "M", "M", 1, 1, 0);
+	if (!strFaultOut.IsEmpty())
+		w.Text("( " + strFaultOut + " )", "K", "K", 1, 1, 0);
+	else
+	{
+		w.Text("MPa", "K", "K", 0, 1, 0);
+		w.Text("사용", "M", "M", 1, 1, 0);
+	}
 
 	// The compression flange in lateral buckling between cross beams.
 	WriteGradeRow("⇒ 압축 (하부)플랜지의 허용응력", "LO", "", "");

@@ -256,13 +256,44 @@ TEST_F(PlateStud, AllowableRowForceAndTheSpacing)
 		ASSERT_EQ(map.GetCount(), STUD_KEYS);
 		EXPECT_NEAR(Get(map, "Qa"), k.Qa, 0.5);
 		const double Sv = Get(map, "Sv"), Ss = Get(map, "Ss"), St = Get(map, "St");
-		EXPECT_NEAR(Get(map, "ReqSpace"), Get(map, "Qa") / (std::max(Ss, Sv) + St), 1e-9);
+		// An inner joint: the vertical shear flow alone (Ss, St at the ends);
+		// without one (no shear results here) no spacing, never inf.
+		(void)Ss;
+		(void)St;
+		EXPECT_NEAR(Get(map, "ReqSpace"), Sv > 0.0 ? Get(map, "Qa") / Sv : 0.0, 1e-9);
 	}
 	// A joint outside model 2: the map unchanged.
 	CPlateDesigCalc::CValueMap map;
 	c.GetMapStud(-1, map);
 	c.GetMapStud(calc->GetModelingFemData(2)->GetJointSize(), map);
 	EXPECT_EQ(map.GetCount(), 0);
+}
+
+// Shrinkage and temperature shear act at the girder's ends: the first and
+// last joint take Qa / (max(Ss, Sv) + St), an inner joint Qa / Sv, the rule
+// the check list prints.
+TEST_F(PlateStud, SlabEndShearOnlyAtTheGirderEnds)
+{
+	using namespace plate_desig_test;
+	ASSERT_GE(nJoint, 0);
+	CPlateDesigCalc c(&dm, calc.get());
+	CFemModelingCalc fem(&dm, calc.get());
+	long nFirst = 0, nLast = -1;
+	fem.GetJointRangeByGirder(1, nFirst, nLast);
+	ASSERT_LT(nFirst, nJoint);
+	ASSERT_LT(nJoint, nLast);
+	for (long j : {nFirst, nJoint, nLast})
+	{
+		SCOPED_TRACE(j);
+		CPlateDesigCalc::CValueMap map;
+		c.GetMapStud(j, map);
+		const double Qa = Get(map, "Qa"), Sv = Get(map, "Sv"), Ss = Get(map, "Ss"), St = Get(map, "St");
+		// The fixture has no shear results: Sv = 0, so an inner joint has no
+		// shear flow at all (no spacing), the ends the slab's own.
+		ASSERT_GT(St, 0.0);
+		const double want = j == nJoint ? (Sv > 0.0 ? Qa / Sv : 0.0) : Qa / (std::max(Ss, Sv) + St);
+		EXPECT_NEAR(Get(map, "ReqSpace"), want, 1e-9);
+	}
 }
 
 // A TU girder's section values name its composite section otherwise: the

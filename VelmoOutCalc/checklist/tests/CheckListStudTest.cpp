@@ -6,6 +6,7 @@
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/design/PlateDesigCalc.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
 #include <Tabwerk/XLBook.h>
@@ -88,8 +89,18 @@ TEST_F(StudSheet, JointRowsCoverTheWidestSlabGirderFirstOnATie)
 	// Shrinkage and temperature count at the two end joints only.
 	EXPECT_EQ(Number(rFirst + 1, 10), 0.0);
 	EXPECT_EQ(Number(rFirst + 1, 15), 0.0);
-	const std::string strReq = Formula(rFirst, 30);
-	EXPECT_EQ(strReq.substr(strReq.find('/')), "/MAX(T6,Y6)");
+	// The required spacing is the stud design's value at every joint (at the
+	// ends with Ss and St, inside without them), not a second rule.
+	CPlateDesigCalc design(&dm, calc.get());
+	for (long j = nFirst; j <= nLast; ++j)
+	{
+		CPlateDesigCalc::CValueMap map;
+		design.GetMapStud(j, map);
+		double dReq = 0.0;
+		map.Lookup("ReqSpace", dReq);
+		EXPECT_NEAR(Number(rFirst + (int)(j - nFirst), 30), dReq, 0.05) << j;
+		EXPECT_EQ(Formula(rFirst + (int)(j - nFirst), 30), "") << j;
+	}
 
 	// The rule row: the used spacing ranges over the joint rows' pitches.
 	const int rRule = rLast + 5;

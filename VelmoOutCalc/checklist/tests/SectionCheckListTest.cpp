@@ -147,6 +147,31 @@ TEST_F(CheckListActingRows, StressWithoutAllowableNamesItAndFails)
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 
+// A compression flange whose outstand is past the code's b/t limit has a
+// number from 24,000·(t/b)² but no allowable: the row names the reason and
+// fails however low its stress, instead of an O.K over that number.
+TEST_F(CheckListActingRows, FlangeBeyondTheOutstandLimitNamesItAndFails)
+{
+	WriteRates();
+	SActingStress s;
+	s.dUp = 50.0;
+	s.dUpAllow = 91.83;
+	s.strUpFault = "b/t = 16.17 > 16 : b/t 초과 (도.설.기 표 3.4.4)";
+	s.dLo = -50.0;
+	s.dLoAllow = 100.0;
+	s.dWeb = 20.0;
+	s.dWebAllow = 80.0;
+	pSheet->WriteActingRow(8, "단면 1", s);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("J8"), s.strUpFault);
+	EXPECT_EQ(Shown("O8"), "-");
+	EXPECT_EQ(Shown("R8"), "N.G");
+	EXPECT_EQ(Shown("AX8"), "-");
+	EXPECT_EQ(Shown("BJ8"), "N.G");
+	EXPECT_EQ(Shown("AG8"), "O.K");
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
 TEST(SectionCheckListCombined, SumOfSquaredRatiosWithoutDividingByZero)
 {
 	EXPECT_NEAR(CXLCheckListSection::GetCombinedSum(110.0, 100.0, 0.0, 80.0), 1.21, 1e-12);

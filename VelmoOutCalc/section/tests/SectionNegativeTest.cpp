@@ -341,6 +341,30 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 	EXPECT_NEAR(Number("K1"), std::sqrt(3 + 21600.0 / 20000), 1e-9);
 }
 
+// A lower flange whose outstand passes 16·tl (b = 244 mm: tl under 15.25)
+// is not allowed by the code's table: fca and the allowable built on it read
+// N.G beside the ratio instead of 24,000·(t/b)²; just inside, the value.
+TEST_F(SectionNegativeTest, CompressionOutstandPastTheLimitFails)
+{
+	pWriter->m_bTables = false;
+	SetGrades("SM490", "SM490", "SM490");
+	dm.GetBridge()->m_dCrossBeamTerm = 5000;
+	NewSection({{"DN_FLANGE_T1", 15.0}});
+	long nStart = pWriter->m_nRow;
+	pWriter->NegativeCombinationStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("FCA"), "N.G");
+	EXPECT_EQ(Shown("USE_FCA"), "N.G");
+	EXPECT_GT(FindRow("K", "( b/t = 16.27 > 16 : b/t 초과 (도.설.기 표 3.4.4) )", nStart), 0);
+
+	NewSection({{"DN_FLANGE_T1", 15.3}});
+	nStart = pWriter->m_nRow;
+	pWriter->NegativeCombinationStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_NEAR(Number("FCA"), 24000 * std::pow(15.3 / 244, 2), 1e-3);
+	EXPECT_EQ(FindRow("K", "( b/t = 15.95 > 16 : b/t 초과 (도.설.기 표 3.4.4) )", nStart), 0);
+}
+
 // Without a typed cross-beam spacing the bending allowable of the lower
 // flange buckles over the panel of the section, the same length the stress
 // calculation takes, not over a length of 0: a real allowable, above 0.

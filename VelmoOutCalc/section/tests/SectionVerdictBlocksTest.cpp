@@ -261,13 +261,19 @@ TEST_F(SectionVerdictBlocksTest, ThinUpperFlangeKeepsTheFullAllowableAfterCompos
 	// l/b = 37.5 is past the table: the lateral check fails on its own line
 	// and the plate's own allowable stands.
 	EXPECT_EQ(Text(std::string(pCell->GetCellRef("ALLOW_FCA_LTB"))), "N.G");
-	EXPECT_NEAR(Number("ALLOW_FCA2"), Number("ALLOW_FCA_LOCAL"), 1e-9);
-	xl.SetXL(pCell->GetCellRef("UP_FLANGE_T1"), "60", 0);
+	// b/t = 194 / 12 = 16.17 is past the code's last ratio 16: the plate is
+	// not allowed, its steel-stage fca fails and names the ratio.
+	EXPECT_EQ(Text(std::string(pCell->GetCellRef("ALLOW_FCA2"))), "N.G");
+	NewBook({{"UP_FLANGE_W1", 400}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 60}, {"DN_FLANGE_T1", 30}}, 0,
+	        {{"STEELTYPEUP_LEFT", "SM490Y"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "SM490Y"},
+	         {"STEELTYPELO_RIGHT", ""}});
+	pWriter->PositiveCombinationStress(0, kSta);
 	xl.Recalculate();
-	EXPECT_NEAR(Number("ALLOW_FCA1"), 210, 1e-9) << "a number, not a formula";
+	// SM490Y of 40 to 75 mm: fca1 = 200.
+	EXPECT_NEAR(Number("ALLOW_FCA1"), 200, 1e-9) << "a number, not a formula";
 	EXPECT_NEAR(Number("ALLOW_FCA_LOCAL"), 24000 * std::pow(60 / 194.0, 2), 1e-9);
 	// A 60 mm flange is past b/COEFF: fca1, not 24,000·(60/194)² = 2,296.
-	EXPECT_NEAR(Number("ALLOW_FCA2"), 210.0, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FCA2"), 200.0, 1e-9);
 }
 
 // Before the slab hardens the upper flange is held only at the cross
