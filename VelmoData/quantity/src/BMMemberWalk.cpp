@@ -531,6 +531,9 @@ struct GirderWalk
 		CBracing* pBr = pBx->GetBracing();
 		if (pBr == NULL || pBr->GetType() == CBracing::TYPE_NONE)
 			return;
+		// The lengths of the panel as the plan draws them, not those of the
+		// last drawing (a gusset may have changed since).
+		pBr->KeepMemberLengths(pBx);
 		const BOOL bTwo = pBr->GetType() != CBracing::TYPE_DIAGONAL_LEFT && pBr->GetType() != CBracing::TYPE_DIAGONAL_RIGHT;
 		const double l0 = pBr->GetBeamJewon(0, 0, 6), l1 = bTwo ? pBr->GetBeamJewon(1, 0, 6) : 0.0;
 		if (bTwo && std::fabs(l0 - l1) < 0.5)
