@@ -11,6 +11,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Bracing.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
@@ -125,6 +126,54 @@ TEST_P(BracingLengthKept, OpeningGivesTheLengthsThePlanDraws)
 	const std::vector<std::string> opened = Lengths(doc);
 	DrawPlans(doc);
 	EXPECT_EQ(Lengths(doc), opened);
+}
+
+// A gusset changed after opening, the plan not drawn again: the steel list
+// gives the members of the panel as it now stands, and the record keeps
+// them for the save.
+TEST_P(BracingLengthKept, SteelListFollowsAGussetChangedSinceOpening)
+{
+	CVelmoDoc doc;
+	ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
+	CDararIzidurApp* pBridge = Bridge(doc);
+	CPlateBasicIndex* pPanel = nullptr;
+	CPlateBxFinder f(pBridge->GetGirder(0));
+	for (CPlateBasicIndex* p = f.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr && pPanel == nullptr; p = f.GetBxNext())
+	{
+		double d[2];
+		if (p->GetBracing() != nullptr && p->GetBracing()->CalcMemberLengths(p, d) > 0)
+			pPanel = p;
+	}
+	if (pPanel == nullptr)
+		GTEST_SKIP() << "no braced panel on the first girder";
+	CBracing* pBr = pPanel->GetBracing();
+	CBracingMember m[2];
+	ASSERT_GT(CBracing::CalcMembers(pPanel, pBr->GetType(), m), 0);
+	// The member's start gusset, its beam-end distance 40 mm longer.
+	CHBracingGusset* pGu = nullptr;
+	long nSlot = -1;
+	for (long g = 0; g < pBridge->GetGirdersu() && pGu == nullptr; ++g)
+	{
+		CPlateBxFinder fg(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* p = fg.GetBxFirst(BX_HBRACINGGUSSET); p != nullptr && pGu == nullptr; p = fg.GetBxNext())
+		{
+			CHBracingGusset* q = p->GetHBracingGusset();
+			const CDPoint G = pBridge->GetGirder(g)->GetXyGirderDis(p->GetStation(), 0.0, CDPoint(0.0, 1.0));
+			if (q == nullptr)
+				continue;
+			for (long k = 0; k < 4 && pGu == nullptr; ++k)
+				if (q->m_dis[k] > 0.0 && (G + (m[0].E - m[0].S).Unit() * q->m_dis[k] - m[0].S).GetLength() < 1e-6)
+					pGu = q, nSlot = k;
+		}
+	}
+	ASSERT_NE(pGu, nullptr);
+	const double dBefore = pBr->GetBeamJewon(0, 0, 6);
+	pGu->m_dis[nSlot] += 40.0;
+	double d[2];
+	pBr->CalcMemberLengths(pPanel, d);
+	ASSERT_NEAR(d[0], dBefore - 40.0, 1e-6);
+	SteelRows(doc);
+	EXPECT_NEAR(pBr->GetBeamJewon(0, 0, 6), d[0], 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, BracingLengthKept, SampleProjects(), SampleProjectName);
