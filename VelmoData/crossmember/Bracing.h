@@ -76,10 +76,10 @@ public:
 	long CalcMemberLengths(CPlateBasicIndex* pBx, double dLength[2]) const;
 	// Writes the member lengths of the panel at pBx into m_dLength, as the
 	// plan drawing does (the stored ones stay where the panel has no
-	// member): the count.  Opening a project and the steel quantities call
-	// it, so that what the quantities read is what the plan draws, before
-	// and after saving, whatever changed the panel's gussets since the plan
-	// was last drawn.
+	// member): the count.  Opening a project calls it, and the steel
+	// quantities read the same lengths (CalcMemberLengths), so that what
+	// they list is what the plan draws, before and after saving, whatever
+	// changed the panel's gussets since the plan was last drawn.
 	long KeepMemberLengths(CPlateBasicIndex* pBx);
 
 	long m_nType;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -129,8 +130,7 @@ TEST_P(BracingLengthKept, OpeningGivesTheLengthsThePlanDraws)
 }
 
 // A gusset changed after opening, the plan not drawn again: the steel list
-// gives the members of the panel as it now stands, and the record keeps
-// them for the save.
+// gives the members of the panel as it now stands.
 TEST_P(BracingLengthKept, SteelListFollowsAGussetChangedSinceOpening)
 {
 	CVelmoDoc doc;
@@ -168,12 +168,22 @@ TEST_P(BracingLengthKept, SteelListFollowsAGussetChangedSinceOpening)
 	}
 	ASSERT_NE(pGu, nullptr);
 	const double dBefore = pBr->GetBeamJewon(0, 0, 6);
+	const std::vector<std::string> before = SteelRows(doc);
 	pGu->m_dis[nSlot] += 40.0;
 	double d[2];
 	pBr->CalcMemberLengths(pPanel, d);
 	ASSERT_NEAR(d[0], dBefore - 40.0, 1e-6);
-	SteelRows(doc);
-	EXPECT_NEAR(pBr->GetBeamJewon(0, 0, 6), d[0], 1e-9);
+	const std::vector<std::string> after = SteelRows(doc);
+	char sz[32];
+	std::snprintf(sz, sizeof sz, " x %.0f,", d[0]);
+	long nNew = 0;
+	for (const std::string& r : after)
+		if (std::find(before.begin(), before.end(), r) == before.end())
+		{
+			++nNew;
+			EXPECT_NE(r.find(sz), std::string::npos) << r;
+		}
+	EXPECT_GT(nNew, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, BracingLengthKept, SampleProjects(), SampleProjectName);
