@@ -13,6 +13,9 @@
 #include "VelmoData/bridge/LookupMemo.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Bracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "Velmo2010/shell/SheetOptionsLink.h"
@@ -66,6 +69,25 @@ void SetNumberTextFlags()
 {
 	CProgramSettingMng::m_bDelvoTypeComma = 1;
 	CProgramSettingMng::m_bUseComma = 0;
+}
+
+// Every horizontal bracing panel of the bridge takes the member lengths of
+// its panel (CBracing::KeepMemberLengths).
+void KeepBracingLengths(CDararIzidurApp* pBridge)
+{
+	if (pBridge == nullptr)
+		return;
+	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+		if (pGir == nullptr)
+			continue;
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+			if (CBracing* pBr = pBx->GetBracing())
+				if (pBr->GetType() != CBracing::TYPE_NONE)
+					pBr->KeepMemberLengths(pBx);
+	}
 }
 }
 
@@ -509,6 +531,12 @@ void CVelmoDoc::SerializeBody(CArchive& ar)
 		for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
 			if (CPlateGirderApp* pGir = pBridge->GetGirder(nG))
 				pGir->ReStandVStiff();
+	// The horizontal bracing members hold the lengths the plan last drew,
+	// which a later change of the gussets leaves behind: opened, they take
+	// the lengths of their panels, the ones the plan and the quantities
+	// give, so that a reopened project reads what the saved one showed.
+	if (ar.IsLoading())
+		KeepBracingLengths(m_pDataManage->GetBridge());
 	// The loaded data may have changed the number-text flags.
 	SetNumberTextFlags();
 }

@@ -203,3 +203,12 @@ long CBracing::CalcMemberLengths(CPlateBasicIndex* pBx, double dLength[2]) const
 		dLength[i] = i < n ? m[i].GetLength() : 0.0;
 	return n;
 }
+
+long CBracing::KeepMemberLengths(CPlateBasicIndex* pBx)
+{
+	double d[2] = {0.0, 0.0};
+	const long n = CalcMemberLengths(pBx, d);
+	for (long i = 0; i < n; ++i)
+		m_dLength[i] = d[i];
+	return n;
+}

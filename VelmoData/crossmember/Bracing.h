@@ -74,6 +74,13 @@ public:
 	// the count as above, and dLength[0], dLength[1] (0 where no member).
 	// The plan drawing writes the same values into m_dLength.
 	long CalcMemberLengths(CPlateBasicIndex* pBx, double dLength[2]) const;
+	// Writes the member lengths of the panel at pBx into m_dLength, as the
+	// plan drawing does (the stored ones stay where the panel has no
+	// member): the count.  Opening a project calls it, and the steel
+	// quantities read the same lengths (CalcMemberLengths), so that what
+	// they list is what the plan draws, before and after saving, whatever
+	// changed the panel's gussets since the plan was last drawn.
+	long KeepMemberLengths(CPlateBasicIndex* pBx);
 
 	long m_nType;
 	CSteelMaterialData* m_pSteelMaterialData;

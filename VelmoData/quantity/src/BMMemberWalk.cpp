@@ -531,8 +531,14 @@ struct GirderWalk
 		CBracing* pBr = pBx->GetBracing();
 		if (pBr == NULL || pBr->GetType() == CBracing::TYPE_NONE)
 			return;
+		// The lengths of the panel as the plan draws them, not those of the
+		// last drawing (a gusset may have changed since); the stored ones
+		// where the panel has no member in plan.
+		double dPanel[2] = {0.0, 0.0};
+		const long nPanel = pBr->CalcMemberLengths(pBx, dPanel);
 		const BOOL bTwo = pBr->GetType() != CBracing::TYPE_DIAGONAL_LEFT && pBr->GetType() != CBracing::TYPE_DIAGONAL_RIGHT;
-		const double l0 = pBr->GetBeamJewon(0, 0, 6), l1 = bTwo ? pBr->GetBeamJewon(1, 0, 6) : 0.0;
+		const double l0 = nPanel > 0 ? dPanel[0] : pBr->GetBeamJewon(0, 0, 6);
+		const double l1 = !bTwo ? 0.0 : (nPanel > 1 ? dPanel[1] : pBr->GetBeamJewon(1, 0, 6));
 		if (bTwo && std::fabs(l0 - l1) < 0.5)
 			AddRolled(kHBracingMember, pBx, pBr->GetSteelMaterialData(), l0, 2);
 		else

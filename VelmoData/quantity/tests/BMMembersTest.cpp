@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 using namespace velmo_test;
@@ -313,6 +314,25 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 			dRolledCross += pGir->GetLengthJewon(30, pCrBx);
 	}
 
+	// The members are listed with the lengths of their panels, as the plan
+	// draws them, not the 4000 the records were given; a panel without
+	// members in plan (no next cross member) keeps the stored lengths.
+	std::set<double> panelLengths;
+	for (long g = 0; g + 1 < nGirders; ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+		{
+			double d[2] = {0.0, 0.0};
+			const long n = pBx->GetBracing()->CalcMemberLengths(pBx, d);
+			for (long i = 0; i < n; ++i)
+				panelLengths.insert(std::round(d[i]));
+			if (n == 0)
+				panelLengths.insert(4000.0);
+		}
+	}
+	ASSERT_GT(panelLengths.size(), 1u);
+
 	CBMCreator bm(&dm);
 	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
 	bm.DoWork();
@@ -331,8 +351,8 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 		}
 		if (r.m_nMarkBuje == 12)
 		{
-			EXPECT_EQ(r.m_dLength, 4000.0);
-			EXPECT_NEAR(r.m_dTWeight, Rounded(4000.0 * r.m_nQty * 1900.0 * kSteelDensity), 1e-9);
+			EXPECT_EQ(panelLengths.count(r.m_dLength), 1u) << r.m_dLength;
+			EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_dLength * r.m_nQty * 1900.0 * kSteelDensity), 1e-9);
 		}
 		if (r.m_nMarkBuje == 30)
 		{
