@@ -114,10 +114,9 @@ void CCrossBeamDetailPage::DrawKeyPlan(CDavaro* pDom, double dx, double dy, CPla
 				Dom.Rotate(drawPyung.GetRotateAnglePyung(q1, q2), 0, 0);
 		}
 	}
-	// The stations of the reference girder's ends, written by the girder
-	// general sheet's writer: it puts them at 0 and at the length of the
-	// stretch along x, under what the drawing holds, so the plan must run
-	// along x from its start first.
+	// The alignment's points between the reference girder's ends ("선형정보
+	// 표현"), written by the girder general sheet's writer in the bridge's
+	// own coordinates, as the plan is drawn.
 	if (bSummary && o.m_bCrossBeamDimTableLineInfo != 0 && pCR)
 	{
 		CPlateBxFinder f1(pCR), f2(pCR);

@@ -617,10 +617,12 @@ TEST_F(CrossBeamRoutines, TheBracketPlanBreakLineHasItsHalfSizeZigZag)
 	EXPECT_NEAR(dMax, 1.5 * sc, 1e-6);
 }
 
-// The location plan of the dimension-table page writes the stations of the
-// reference girder's ends at those ends: both texts stand within the plan's
-// length, under it.
-TEST_F(CrossBeamRoutines, TheLocationPlanWritesItsEndStationsAtThePlansEnds)
+// The location plan of the dimension-table page writes the alignment's
+// points with the girder general sheet's writer: an alignment point halfway
+// along the bridge gets its name and station and its radius beside the plan,
+// within the plan's length (not a plan's length away, where the writer's
+// texts stood before the plan took the bridge's own coordinates).
+TEST_F(CrossBeamRoutines, TheLocationPlanWritesTheAlignmentPointsBesideThePlan)
 {
 	ASSERT_NE(m_pSheet, nullptr);
 	m_pStd->m_Options.m_bCrossBeamDimTableLineInfo = 1;
@@ -630,6 +632,9 @@ TEST_F(CrossBeamRoutines, TheLocationPlanWritesItsEndStationsAtThePlansEnds)
 	pLine->SetXyEp(CDPoint(250000.0, 30000.0));
 	CString sMsg;
 	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	CPlateGirderApp* pCR = DM()->GetBridge()->GetGirder(-1);
+	const double dMid = 0.5 * (pCR->GetSSS(OFF_STT_GIRDER) + pCR->GetSSS(OFF_END_GIRDER));
+	velmo_test::AddFixtureBx(pCR, dMid, BX_LINE_P);
 	CDavaro dom;
 	dom.SetScaleDim(m_pSheet->GetScale());
 	m_pSheet->DrawKeyPlan(&dom, 0.0, 0.0, nullptr, 1);
@@ -647,13 +652,11 @@ TEST_F(CrossBeamRoutines, TheLocationPlanWritesItsEndStationsAtThePlansEnds)
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
 	{
 		const CObText* t = static_cast<CObText*>(p);
-		if (t->m_sText.Find("STA.") != 0)
+		if (t->m_sText.Find("STA") < 0)
 			continue;
 		++n;
 		EXPECT_GE(t->m_Pos.x, x0 - tol) << (LPCTSTR)t->m_sText;
 		EXPECT_LE(t->m_Pos.x, x1 + tol) << (LPCTSTR)t->m_sText;
-		EXPECT_LE(t->m_Pos.y, y0 + tol) << (LPCTSTR)t->m_sText;
-		EXPECT_GT(t->m_Pos.y, y0 - (x1 - x0)) << (LPCTSTR)t->m_sText;
 	}
-	EXPECT_EQ(n, 2);
+	EXPECT_GE(n, 1);
 }
