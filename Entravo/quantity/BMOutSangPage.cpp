@@ -475,7 +475,9 @@ void CBMOutSangPage::DrawGridSangPage()
 		SetCell(r, 7, pRec->GetStrWidth(0), kRight);
 		SetCell(r, 8, pRec->GetStrLength(0), kRight);
 		SetCell(r, 9, pRec->GetStrQty(), kRight);
-		SetCell(r, 10, pRec->GetStrUWeight(nUDec), kRight);
+		// The saved book reads this cell back and its weight formula
+		// multiplies it: the stored per-length weight of a rolled section.
+		SetCell(r, 10, pRec->GetStrUWeightStored(nUDec), kRight);
 		SetCell(r, 11, pRec->GetStrTWeight(bTonf, nDec), kRight);
 		SetCell(r, 12, pRec->GetStrMaterial(), kLeft);
 		if (bDetail)

@@ -458,7 +458,7 @@ void COtherDetailPage::DrawNoteTable(CDavaro* pDom, const CStringArray& lines, c
 				grid.SetTextMatrix(i, 0, sNum, 9);
 		}
 		// Left-aligned: a note line is far longer than its column.
-		grid.SetTextMatrix(i, 1, lines[i], 12);
+		grid.SetTextMatrix(i, 1, lines[i], 10);
 	}
 	grid.Draw();
 	*pDom << grid;

@@ -871,7 +871,9 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 		else
 			dUnit = pSteel ? pSteel->GetUnitWeightByMaterial(r.m_strMaterial) * kUnitToPerM3 : 0.0;
 	}
-	// A rolled section weighs its area per unit of length.
+	// A rolled section weighs its area per unit of length; the tables show
+	// the grade's density beside the plates'.
+	r.m_dDensity = CBMRecord::IsLengthKind(r.m_nKindName) ? std::max(0.0, dUnit) : 0.0;
 	if (CBMRecord::IsLengthKind(r.m_nKindName) && dSectionArea > 0.0)
 		dUnit *= dSectionArea;
 	if (dUnit <= 0.0 && pNote != NULL && pNote->strNoUnitWeight.IsEmpty())

@@ -102,6 +102,13 @@ CString CBMRecord::GetStrQty() const
 
 CString CBMRecord::GetStrUWeight(long nDec) const
 {
+	if (IsLengthKind(m_nKindName) && m_dDensity > 0.0)
+		return FormatDoubleByDec(m_dDensity, nDec);
+	return FormatDoubleByDec(m_dUWeight, nDec);
+}
+
+CString CBMRecord::GetStrUWeightStored(long nDec) const
+{
 	return FormatDoubleByDec(m_dUWeight, nDec);
 }
 

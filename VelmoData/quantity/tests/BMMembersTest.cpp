@@ -8,6 +8,7 @@
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/WeldStandard.h>
 
+#include "common/text/NumberText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/Shoe.h"
@@ -347,6 +348,10 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 			EXPECT_TRUE(CBMRecord::IsLengthKind(r.m_nKindName)) << r.m_nMarkBuje;
 			const double dArea = r.m_nMarkBuje == 7 ? 1269.0 : (r.m_nMarkBuje == 8 ? 1700.0 : 872.7);
 			EXPECT_NEAR(r.m_dUWeight, dArea * 7850.0, 1e-6);
+			// The tables' unit-weight column (kgf/m³) shows the density, as for
+			// a plate; the saved book keeps the weight per length.
+			EXPECT_EQ(r.GetStrUWeight(4), CString("7850.0000")) << r.m_nMarkBuje;
+			EXPECT_EQ(r.GetStrUWeightStored(1), FormatDoubleByDec(dArea * 7850.0, 1)) << r.m_nMarkBuje;
 			EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_dLength * r.m_nQty * dArea * kSteelDensity), 1e-9);
 		}
 		if (r.m_nMarkBuje == 12)

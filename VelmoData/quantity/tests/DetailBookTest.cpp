@@ -65,7 +65,7 @@ public:
 			row[7] = p->GetStrWidth(0);
 			row[8] = p->GetStrLength(0);
 			row[9] = p->GetStrQty();
-			row[10] = p->GetStrUWeight(nUnitDec);
+			row[10] = p->GetStrUWeightStored(nUnitDec);
 			row[11] = p->GetStrTWeight(FALSE, nDec);
 			row[12] = p->GetStrMaterial();
 			row[17] = p->GetStrBujeKindName();
@@ -253,6 +253,8 @@ TEST(DetailBook, FormulasRecalculateAndTheBookReadsBack)
 		EXPECT_EQ(q->GetStrLength(0), p->GetStrLength(0));
 		EXPECT_EQ(q->GetStrTWeight(FALSE, nDec), p->GetStrTWeight(FALSE, nDec));
 		EXPECT_EQ(q->GetStrSubEleName(), p->GetStrSubEleName());
+		EXPECT_EQ(q->GetStrUWeight(4), p->GetStrUWeight(4)) << q->m_nMarkBuje;
+		EXPECT_EQ(q->GetStrUWeightStored(4), p->GetStrUWeightStored(4)) << q->m_nMarkBuje;
 	}
 	for (long nKind : {BM_LIST_DETAIL, BM_LIST_MEMBER, BM_LIST_GIRDER_TOTAL, BM_LIST_THICK})
 	{

@@ -229,10 +229,10 @@ void CGridDavaroEx::Draw()
 			if (!cell || cell->m_sText.IsEmpty())
 				continue;
 			const double h = GetTextHeight(TRUE);
-			const long ha = cell->m_nAlign & 3;
+			const long ha = cell->m_nAlign & (GRID_ALIGN_CENTER | GRID_ALIGN_LEFT | GRID_ALIGN_RIGHT);
 			double x = (rc.left + rc.right) / 2;
 			m_TextStyle.m_nAlignHorz = DAVARO_TA_CENTER;
-			if (ha == GRID_ALIGN_LEFT)
+			if (ha == 0 || ha == GRID_ALIGN_LEFT)
 			{
 				x = rc.left + m_dMargin;
 				m_TextStyle.m_nAlignHorz = DAVARO_TA_LEFT;

@@ -57,3 +57,49 @@ TEST(GridDavaro, DrawsLinesTextsAndMerges)
 	EXPECT_EQ(g.GetEttCount(), 0);
 	EXPECT_EQ(dom.GetObjectList(ETT_TEXT).size(), 2u);
 }
+
+// The codes the drawings pass: names and note lines left, numbers right,
+// headings centred; bit 8 centres the text vertically.
+TEST(GridDavaro, AlignmentCodesPlaceTheTextInItsCell)
+{
+	struct Case
+	{
+		long code;
+		long horz;
+		double x;
+		bool vcentre;
+	};
+	// Cell from x 100 to 160, y 180 to 200, margin 2.
+	const Case cases[] = {
+	    {9, DAVARO_TA_CENTER, 130.0, true}, {10, DAVARO_TA_LEFT, 102.0, true},
+	    {12, DAVARO_TA_RIGHT, 158.0, true}, {2, DAVARO_TA_LEFT, 102.0, false},
+	    {4, DAVARO_TA_RIGHT, 158.0, false}, {8, DAVARO_TA_LEFT, 102.0, true},
+	    {0, DAVARO_TA_LEFT, 102.0, false},  {1, DAVARO_TA_CENTER, 130.0, false},
+	    {6, DAVARO_TA_CENTER, 130.0, false},
+	};
+	for (const Case& k : cases)
+	{
+		CDavaro dom;
+		CGridDavaroEx g(&dom);
+		g.SetRowCount(1);
+		g.SetColumnCount(1);
+		g.SetRowHeight(0, 20);
+		g.SetColumnWidth(0, 60);
+		g.SetMargin(2);
+		g.SetBasePoint(CDPoint(100, 200));
+		g.SetTextMatrix(0, 0, "L130x130x10", k.code);
+		g.Draw();
+		const auto texts = g.GetObjectList(ETT_TEXT);
+		ASSERT_EQ(texts.size(), 1u) << k.code;
+		auto* t = static_cast<CObText*>(texts[0]);
+		EXPECT_EQ(t->m_Style.m_nAlignHorz, k.horz) << "code " << k.code;
+		EXPECT_DOUBLE_EQ(t->m_Pos.x, k.x) << "code " << k.code;
+		const double h = g.GetTextHeight(TRUE);
+		if (k.vcentre)
+			EXPECT_NEAR(t->m_Pos.y, 190.0 - h / 2, 1e-9) << "code " << k.code;
+		else
+			EXPECT_LT(t->m_Pos.y, 190.0 - h / 2 - 1e-6) << "code " << k.code;
+		EXPECT_GE(t->m_Pos.y, 180.0) << "code " << k.code;
+		EXPECT_LE(t->m_Pos.y + h, 200.0) << "code " << k.code;
+	}
+}

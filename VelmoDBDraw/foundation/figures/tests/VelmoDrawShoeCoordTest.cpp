@@ -61,11 +61,12 @@ bool ShoeVerticalCovers(const CDavaroBase& dom, double x, double y1, double y2)
 	return false;
 }
 
-// The texts of a body cell: left-aligned 3 past the column's left edge, in row r.
+// The text of a number cell (format 12) in row r: right-aligned 3 short of
+// the column's right edge.
 CString ShoeCell(const CDavaroBase& dom, const std::vector<double>& edges, long c, long r)
 {
 	for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
-		if (Near(t->m_Pos.x, edges[c] + 3) && t->m_Pos.y < -r * kShoeRow && t->m_Pos.y > -(r + 1) * kShoeRow)
+		if (Near(t->m_Pos.x, edges[c + 1] - 3) && t->m_Pos.y < -r * kShoeRow && t->m_Pos.y > -(r + 1) * kShoeRow)
 			return t->m_sText;
 	return CString("<none>");
 }

@@ -66,7 +66,13 @@ public:
 	CString GetStrWidth(long nDec) const;
 	CString GetStrLength(long nDec) const;
 	CString GetStrQty() const;
+	// The unit-weight column of the quantity tables (kgf/m³): a rolled
+	// section shows its grade's density like a plate; its weight per length
+	// stays in m_dUWeight.
 	CString GetStrUWeight(long nDec) const;
+	// m_dUWeight as the saved detail book holds it: the factor of the
+	// book's weight formula (kgf/m x 10⁶ for a rolled section).
+	CString GetStrUWeightStored(long nDec) const;
 	// bTonf divides the kgf weight by 1000.
 	CString GetStrTWeight(BOOL bTonf, long nDec) const;
 
@@ -104,4 +110,7 @@ public:
 	// counted part: the units the weight formula divides out.
 	double m_dUWeight = 0.0;
 	double m_dTWeight = 0.0;    // kgf
+	// kgf/m³ of the grade of a rolled section, for the tables; kept in no
+	// file (the book's unit weight and grade give it again on reading).
+	double m_dDensity = 0.0;
 };

@@ -5,18 +5,19 @@
 
 #include "Davaro/Davaro.h"
 
-// Cell text alignment (bits): horizontal left 0, centre 1, right 2; vertical
-// centre 4 (else the text stands on the lower margin).
-// The bits have the values of the DrawText flags (DT_CENTER 1, DT_RIGHT 2,
-// DT_VCENTER 4).  Bit 8 (DT_BOTTOM) has no meaning here: without bit 4 the
-// text already stands on the lower margin.  So format 9 is centred on the
-// lower margin and format 12 is left-aligned and vertically centred.
+// Cell text alignment code (bits): centre 1, left 2, right 4; vertical
+// centre 8, else the text stands on the lower margin.  A code without a
+// horizontal bit is left-aligned; centre, or left and right together, centre
+// the text.  So the
+// codes the drawings pass read: 9 centred (headings, labels), 10 left
+// (names, note lines), 12 right (numbers, note numbers), 2 left on the lower
+// margin, 4 right on the lower margin, 8 left and vertically centred.
 enum
 {
-	GRID_ALIGN_LEFT = 0x0,
 	GRID_ALIGN_CENTER = 0x1,
-	GRID_ALIGN_RIGHT = 0x2,
-	GRID_ALIGN_VCENTER = 0x4
+	GRID_ALIGN_LEFT = 0x2,
+	GRID_ALIGN_RIGHT = 0x4,
+	GRID_ALIGN_VCENTER = 0x8
 };
 
 struct CGridDavaroCell
