@@ -14,6 +14,7 @@
 
 #include <Kelvo/FEMManage.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -147,13 +148,20 @@ TEST_F(GirderDesignSample, StudShearConnectorsOfTheFirstGirder)
 	EXPECT_NEAR(Value(map, "Ss"), Ss, 1e-6);
 	EXPECT_NEAR(Value(map, "St"), St, 1e-6);
 	// The vertical shear's flow Sv = V·Q/Iv with Q = (Ac/n)·dvc lies below
-	// Ss here: the spacing is 118,202/(596.18 + 404.40) = 118.1 mm.
+	// Ss here.  Shrinkage and temperature shear gather at the slab's ends:
+	// joint 1 is the girder's first inner joint, so its spacing takes Sv
+	// alone; the girder's first joint (its end, on its own section) takes
+	// max(Ss, Sv) + St of that section.
 	const Composite c = CompositeOf(2450.0);
 	const double Sv = Value(map, "Sv");
 	ASSERT_GT(Sv, 0.0);
 	ASSERT_LT(Sv, Ss);
-	EXPECT_NEAR(Value(map, "ReqSpace"), Qa / (Ss + St), 1e-6);
-	EXPECT_NEAR(Value(map, "ReqSpace"), 118.13, 0.01);
+	EXPECT_NEAR(Value(map, "ReqSpace"), Qa / Sv, 1e-6);
+	CPlateDesigCalc::CValueMap end;
+	design.GetMapStud(0, end);
+	const double dEndFlow = std::max(Value(end, "Ss"), Value(end, "Sv")) + Value(end, "St");
+	ASSERT_GT(Value(end, "St"), 0.0);
+	EXPECT_NEAR(Value(end, "ReqSpace"), Value(end, "Qa") / dEndFlow, 1e-6);
 }
 
 // The web stiffeners of G1 at 213.15 m (an intermediate stiffener: 120 ×
