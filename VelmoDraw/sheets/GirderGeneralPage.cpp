@@ -300,6 +300,14 @@ void CGirderGeneralPage::DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nP
 		const double dDrop =
 		    TableDrop(views, table.GetExtRect(), GetStd()->GetDogak()->GetRectDraw(sc).top, 5.0 * sc, dInto);
 		table.Move(0.0, -dDrop);
+		// Never over the binding margin: a table whose place starts left of
+		// the drawable area (the notes stand at 10 mm of paper from the
+		// sheet's edge, the frame at 25) moves right until it is inside.
+		const CDRect area = GetStd()->GetDogak()->GetRectDraw(sc);
+		table.SetCalcExtRect();
+		const double dLeft = table.GetExtRect().left;
+		if (dLeft < area.left + 5.0 * sc)
+			table.Move(area.left + 5.0 * sc - dLeft, 0.0);
 	};
 	// Without a plan on the page the parts below stand as if the plan's top were at 0.
 	double P = 0.0;

@@ -21,6 +21,7 @@
 #include <cfloat>
 #include <cmath>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -301,12 +302,23 @@ public:
 			std::lock_guard<std::mutex> lock(m_lock);
 			m_bBusy = true;
 		}
-		m_thread = std::thread([this, jobs = std::move(jobs), fnDone = std::move(fnDone)] {
+		// The folder of a relative path is the one of the moment the run
+		// ended: a later change of the working folder must not send the
+		// files elsewhere.  The paths are reported as they were given.
+		std::vector<CString> where;
+		for (const CResultFileWriter::Job& job : jobs)
+		{
+			std::error_code ec;
+			const std::filesystem::path abs = std::filesystem::absolute(std::string(static_cast<LPCTSTR>(job.szPath)), ec);
+			where.push_back(ec ? job.szPath : CString(abs.string().c_str()));
+		}
+		m_thread = std::thread([this, jobs = std::move(jobs), where = std::move(where), fnDone = std::move(fnDone)] {
 			CStringArray arrFailed, arrError;
-			for (const CResultFileWriter::Job& job : jobs)
+			for (size_t i = 0; i < jobs.size(); ++i)
 			{
+				const CResultFileWriter::Job& job = jobs[i];
 				CString szError;
-				if (!job.pModel || !CSolverDriver::WriteResultFile(*job.pModel, job.szPath, szError))
+				if (!job.pModel || !CSolverDriver::WriteResultFile(*job.pModel, where[i], szError))
 				{
 					arrFailed.Add(job.szPath);
 					arrError.Add(job.pModel ? szError : CString("No model"));
