@@ -65,6 +65,22 @@ void FillTotalCase(CFEMManage& fem, const CResultArray* pResult, int nCase, int 
 		fem.SetElementData(nCase, (WORD)k, kStations, table);
 	}
 }
+
+// What follows every reading of the frame results, from the files or from
+// the solved models: the camber step asked whether it follows the new
+// results, and the frame results marked present.
+void ResultsReadFinish(CGeneralBaseStd* pStd, CCalcData* pCalcData)
+{
+	CDetCamberDlg* pCamber =
+	    pStd != nullptr ? dynamic_cast<CDetCamberDlg*>(pStd->GetDlgOfIDD(CDetCamberDlg::IDD)) : nullptr;
+	if (pCamber != nullptr && !pCamber->IsSameCamberAsFemResult())
+		if (AfxMessageBox(kAskCamber, MB_YESNO | MB_ICONQUESTION) == IDYES)
+		{
+			pCamber->SetCamberByFemResult();
+			pCamber->ResetCamberValues();
+		}
+	pCalcData->SetFrameResultFlag(0, 1);
+}
 }
 using namespace ResultReadText;
 
@@ -133,15 +149,7 @@ BOOL CCalcModelingResult::ReadOutFile(CString szPath, BOOL bMessage)
 		arrRead.Add(szFile);
 	}
 
-	CDetCamberDlg* pCamber =
-	    m_pStd != nullptr ? dynamic_cast<CDetCamberDlg*>(m_pStd->GetDlgOfIDD(CDetCamberDlg::IDD)) : nullptr;
-	if (pCamber != nullptr && !pCamber->IsSameCamberAsFemResult())
-		if (AfxMessageBox(kAskCamber, MB_YESNO | MB_ICONQUESTION) == IDYES)
-		{
-			pCamber->SetCamberByFemResult();
-			pCamber->ResetCamberValues();
-		}
-	pCalcData->SetFrameResultFlag(0, 1);
+	ResultsReadFinish(m_pStd, pCalcData);
 	return TRUE;
 }
 
@@ -225,15 +233,7 @@ BOOL CCalcModelingResult::TakeRunResults(BOOL bRead, BOOL bMessage)
 	if (!bOk)
 		return FALSE;
 
-	CDetCamberDlg* pCamber =
-	    m_pStd != nullptr ? dynamic_cast<CDetCamberDlg*>(m_pStd->GetDlgOfIDD(CDetCamberDlg::IDD)) : nullptr;
-	if (pCamber != nullptr && !pCamber->IsSameCamberAsFemResult())
-		if (AfxMessageBox(kAskCamber, MB_YESNO | MB_ICONQUESTION) == IDYES)
-		{
-			pCamber->SetCamberByFemResult();
-			pCamber->ResetCamberValues();
-		}
-	pCalcData->SetFrameResultFlag(0, 1);
+	ResultsReadFinish(m_pStd, pCalcData);
 	return TRUE;
 }
 
