@@ -5,6 +5,7 @@
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
+#include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -121,22 +122,55 @@ void CPlateStressOut::SlabPrestresscheck(long nSide, CXvRichEdit& ctlReport)
 	DeckMap map(10);
 	GetDeckMaps().PreStressCheck(floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, map, nSide);
 	PartHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	// The design's own verdict of each fibre (a tension is judged by its size
+	// against the tension allowable); a check without its inputs names them.
+	const CString sMissing = deck_ps_model::MissingInputText((long)Get(map, "Missing_Input"));
+	if (!sMissing.IsEmpty())
+		DeckMsg(ctlReport, "     " + sMissing + "  ∴ N.G\n\n", CPlateStressOut::kColorRed);
 	const char* const kConc = "%.3f MPa    ";
-	auto check = [&](const char* szLabel, const char* szForce, const char* szAllow, const char* szEnd) {
-		const double v = Get(map, szForce);
-		const CString sLabel = d.pCalc ? deck_rec::AllowLabel(d.pCalc, v < 0.0) : CString();
-		Check(ctlReport, szLabel, kConc, v, "%s    %s    =    ", sLabel, Get(map, szAllow), szEnd);
+	auto check = [&](const char* szLabel, const CString& sForce, const CString& sAllow, const CString& sOk, int nStage,
+	                 const char* szEnd) {
+		const double v = Get(map, sForce);
+		const double a = Get(map, sAllow);
+		const bool bOk = Get(map, sOk) != 0.0;
+		// The rule texts: 0/1 right after prestressing, 2/3 under the design load.
+		const CString sLabel = d.pCalc ? d.pCalc->m_sAllowRule[2 * nStage + (v < 0.0 ? 1 : 0)] : CString();
+		if (a == 0.0)
+		{
+			// A rule that admits no tension (or no strength) has no allowable to show.
+			DeckText(ctlReport, szLabel);
+			DeckMsg(ctlReport, DeckFmt(kConc, v));
+			DeckText(ctlReport, v < 0.0 ? " : 인장응력 불허    " : " : 허용응력 없음    ");
+			DeckMsg(ctlReport, DeckFmt(szEnd, bOk ? "∴ O.K" : "∴ N.G"), CPlateStressOut::kColorRed);
+			return;
+		}
+		// A tension's allowable is shown with the tension's sign.
+		const double aSigned = v < 0.0 ? -a : a;
+		const char* szGlyph = v < aSigned ? "＜" : v == aSigned ? "=" : "＞";
+		DeckText(ctlReport, szLabel);
+		DeckMsg(ctlReport, DeckFmt(kConc, v));
+		DeckText(ctlReport, DeckFmt("%s    %s    =    ", szGlyph, (LPCTSTR)sLabel));
+		DeckMsg(ctlReport, DeckFmt(kConc, aSigned));
+		DeckMsg(ctlReport, DeckFmt(szEnd, bOk ? "∴ O.K" : "∴ N.G"), CPlateStressOut::kColorRed);
 	};
-	DeckText(ctlReport, "    ① 프리스트레싱 도입 직후의 응력 검토\n\n");
-	DeckText(ctlReport, "     - 상연 허용 응력 검토\n");
-	check("        fc,top    =    ", "Force_Top_Before", "Allow_Top_Before", "%s \n");
-	DeckText(ctlReport, "     - 하연 허용 응력 검토\n");
-	check("        fc,bot    =    ", "Force_Bot_Before", "Allow_Bot_Before", "%s \n\n");
-	DeckText(ctlReport, "    ② 설계하중 작용시의 응력 검토\n\n");
-	DeckText(ctlReport, "     - 상연 허용 응력 검토\n");
-	check("        fc,top    =    ", "Force_Top_After", "Allow_Top_After", "%s \n");
-	DeckText(ctlReport, "     - 하연 허용 응력 검토\n");
-	check("        fc,bot    =    ", "Force_Bot_After", "Allow_Bot_After", "%s \n\n");
+	// The slab between the girders is checked at its midpoint and over the girders.
+	const int nAt = nSide == 2 ? 2 : 1;
+	for (int k = 0; k < nAt; ++k)
+	{
+		const CString sAt = k == 0 ? CString() : CString("_Girder");
+		if (nSide == 2)
+			DeckText(ctlReport, k == 0 ? "    ◈ 지간 중앙부 (거더 사이 중앙)\n\n" : "    ◈ 거더 위 (지점부)\n\n");
+		const char* const kWhen[2] = {"Before", "After"};
+		for (int w = 0; w < 2; ++w)
+		{
+			const CString sWhen = CString(kWhen[w]) + sAt;
+			DeckText(ctlReport, w == 0 ? "    ① 프리스트레싱 도입 직후의 응력 검토\n\n" : "    ② 설계하중 작용시의 응력 검토\n\n");
+			DeckText(ctlReport, "     - 상연 허용 응력 검토\n");
+			check("        fc,top    =    ", "Force_Top_" + sWhen, "Allow_Top_" + sWhen, "OK_Top_" + sWhen, w, "%s \n");
+			DeckText(ctlReport, "     - 하연 허용 응력 검토\n");
+			check("        fc,bot    =    ", "Force_Bot_" + sWhen, "Allow_Bot_" + sWhen, "OK_Bot_" + sWhen, w, "%s \n\n");
+		}
+	}
 }
 
 // ---- empirical rebar design of the slab centre ------------------------------------------

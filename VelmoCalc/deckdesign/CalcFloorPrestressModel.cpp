@@ -76,6 +76,28 @@ pm::SectionValues SectionOfPart(CDararIzidurApp* pBridge, CCalcData* pCalc, long
 	return pm::TransformedSection(in);
 }
 
+// Depth below the slab top of the tendon over an inner girder: the
+// shallowest crest among the inflection points (the shallowest point when
+// the layout has no crest), the edge heights without points.
+double CrestTendonDepth(CDararIzidurApp* pBridge)
+{
+	const long n = std::min<long>(pBridge->GetQtyTendon(), CDararIzidur::kMaxTendon);
+	double dCrest = -1.0, dAny = -1.0;
+	for (long i = 0; i < n; ++i)
+	{
+		const CDararIzidur::CTendonSegment& s = pBridge->m_Tendon[i];
+		if (dAny < 0.0 || s.dHeight < dAny)
+			dAny = s.dHeight;
+		if (s.nArc == 0 && (dCrest < 0.0 || s.dHeight < dCrest))
+			dCrest = s.dHeight;
+	}
+	if (dCrest >= 0.0)
+		return dCrest;
+	if (dAny >= 0.0)
+		return dAny;
+	return std::min(pBridge->GetTendonHeightLeft(), pBridge->GetTendonHeightRight());
+}
+
 bool HasModel(CVelmoCalcStd* pCalcStd)
 {
 	return pCalcStd != nullptr && pCalcStd->GetSizeCantileverFemData() > 0 && pCalcStd->GetCantileverFemData(0) != nullptr;
@@ -85,8 +107,10 @@ bool HasModel(CVelmoCalcStd* pCalcStd)
 void CCalcFloor::GetFrictionPath(long nPart, double& dLength, double& dAngle)
 {
 	// The legs of the anchorage model from the part's design section to the
-	// right end (section 0 for the left cantilever, 2 for the right, 1 for
-	// the centre); the angle is the inclinations of as many last legs.
+	// jacking end (section 0 for the left cantilever, 2 for the right, 1 for
+	// the centre); the angle is the inclinations of the legs passed.  The
+	// jacking end is the right one, or the left one when the fixed end is on
+	// the right (fixed-end position 1).
 	dLength = 0.0;
 	dAngle = 0.0;
 	if (nPart < 0 || nPart > 2)
@@ -97,10 +121,31 @@ void CCalcFloor::GetFrictionPath(long nPart, double& dLength, double& dAngle)
 	GetTransPointDistance(arrPoint, arrAngle);
 	ReSetTendonDistance(arrPoint, kSection[nPart], arrDis);
 	const long nLeg = (long)arrDis.GetSize();
-	for (long i = 0; i < nLeg; ++i)
-		dLength += arrDis.GetAt(i);
 	const long nAngle = (long)arrAngle.GetSize();
-	for (long i = std::max(0L, nAngle - nLeg); i < nAngle; ++i)
+	double dRight = 0.0;
+	for (long i = 0; i < nLeg; ++i)
+		dRight += arrDis.GetAt(i);
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	const bool bJackLeft = pBridge != nullptr && pBridge->GetTendonFixModel() == 1;
+	if (!bJackLeft)
+	{
+		dLength = dRight;
+		for (long i = std::max(0L, nAngle - nLeg); i < nAngle; ++i)
+			dAngle += arrAngle.GetAt(i);
+		return;
+	}
+	// From the left end: the whole polygon less the legs right of the
+	// section; the legs up to and with the one the section cuts.
+	if (nLeg == 0)
+		return;
+	double dTotal = 0.0;
+	for (long j = 0; j + 1 < (long)arrPoint.GetSize(); ++j)
+	{
+		const CDPoint a = arrPoint.GetAt(j), b = arrPoint.GetAt(j + 1);
+		dTotal += std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+	}
+	dLength = std::max(0.0, dTotal - dRight);
+	for (long i = 0; i < std::min(nAngle, nAngle - nLeg + 1); ++i)
 		dAngle += arrAngle.GetAt(i);
 }
 
@@ -300,61 +345,147 @@ void CCalcFloor::CalcPreStressLoss(CVelmoCalcStd* pCalcStd, DeckMap& map, long n
 void CCalcFloor::CalcPreStressCheck(CVelmoCalcStd* pCalcStd, DeckMap& map, long nPart)
 {
 	using namespace deck_ps_model_floor;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (!HasModel(pCalcStd) || pCalc == nullptr || nPart < 0 || nPart > 2)
+	if (!HasModel(pCalcStd) || pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 2)
 		return;
 	DeckMap loss;
 	CalcPreStressLoss(pCalcStd, loss, nPart);
 	CFEMManage* pFEM = pCalcStd->GetCantileverFemData(0);
-	auto force = [&](const char* sz, BOOL bFar = FALSE) { return GetMemberForce(pFEM, sz, 1, nPart, bFar); };
 
-	// Live load: the larger of tank and trailer (the trailer on a tie), then
-	// the lane load when strictly larger; the least the same way.
-	double dLiveMax = force("TK MAX") > force("TR MAX") ? force("TK MAX") : force("TR MAX");
-	if (force("LIVE MAX") > dLiveMax)
-		dLiveMax = force("LIVE MAX");
-	double dLiveMin = force("TK MIN") < force("TR MIN") ? force("TK MIN") : force("TR MIN");
-	if (force("LIVE MIN") < dLiveMin)
-		dLiveMin = force("LIVE MIN");
-	// The dead loads act with the least live load as with the largest: at a
-	// cantilever at its root, in the span at the girders (the far ends).
-	const double Mmax = force("BEFORE") + force("AFTER") + force("WIND MAX") + force("CF MAX") + force("CRASH MAX") + dLiveMax;
-	const BOOL bFarDead = nPart == 2;
-	const double Mmin = force("WIND MIN") + force("CF MIN") + force("CRASH MIN") + dLiveMin + force("BEFORE", bFarDead) +
-	                    force("AFTER", bFarDead);
-	const double Mb = std::fabs(force("BEFORE"));
-	const double Md = std::fabs(Mmax) > std::fabs(Mmin) ? std::fabs(Mmax) : std::fabs(Mmin);
+	// The moments of one checked section (kN.m, sagging positive): at a
+	// cantilever its root, in the span the midpoint between the girders (the
+	// elements' near ends) or the slab at the girders (their far ends).
+	struct Moments
+	{
+		double dBefore = 0.0, dMax = 0.0, dMin = 0.0;
+	};
+	auto moments = [&](BOOL bFar) {
+		auto force = [&](const char* sz) { return GetMemberForce(pFEM, sz, 1, nPart, bFar); };
+		// Live load: the larger of tank and trailer (the trailer on a tie),
+		// then the lane load when strictly larger; the least the same way.
+		double dLiveMax = force("TK MAX") > force("TR MAX") ? force("TK MAX") : force("TR MAX");
+		if (force("LIVE MAX") > dLiveMax)
+			dLiveMax = force("LIVE MAX");
+		double dLiveMin = force("TK MIN") < force("TR MIN") ? force("TK MIN") : force("TR MIN");
+		if (force("LIVE MIN") < dLiveMin)
+			dLiveMin = force("LIVE MIN");
+		// The dead loads act with the least live load as with the largest.
+		Moments m;
+		m.dBefore = force("BEFORE");
+		const double dDead = m.dBefore + force("AFTER");
+		m.dMax = dDead + force("WIND MAX") + force("CF MAX") + force("CRASH MAX") + dLiveMax;
+		m.dMin = dDead + force("WIND MIN") + force("CF MIN") + force("CRASH MIN") + dLiveMin;
+		return m;
+	};
 
-	const double Apm = Value(loss, "Tendon_Area") * Value(loss, "Tendon_Qty") * pm::TendonsPerMetre(pCalc->m_dTendonCTC);
-	const double Pi = Value(loss, "Stress_Total") * Apm / 1000.0;
-	const double Pe = Value(loss, "Time_EFJ") * Apm / 1000.0;
-	const double e = Value(loss, Key("Ep_", nPart));
-	const double A = Value(loss, Key("Area_", nPart)) * 1.0e-6;
-	const double I = Value(loss, Key("I_", nPart)) * 1.0e-12;
-	const double yb = Value(loss, Key("Yb_", nPart)) * 1.0e-3;
-	// Over a girder the top fibre lies t - yb above the centroid of the
-	// transformed section.  The span keeps the cantilever's form with yb on
-	// both fibres: its design moment may be the girders' (far ends), so its
-	// two values stand for the fibres of either section.
-	const double yt = nPart == 2 ? yb : Value(loss, Key("Height_", nPart)) * 1.0e-3 - yb;
-	const double Mpi = e * Pi / 1000.0;
-	const double Mpe = e * Pe / 1000.0;
-	// kN/m² to MPa.
-	const double topBefore = (pm::SafeDiv(Pi, A) + pm::SafeDiv(Mpi * yt, I) - pm::SafeDiv(Mb * yt, I)) * 1.0e-3;
-	const double botBefore = (pm::SafeDiv(Pi, A) - pm::SafeDiv(Mpi * yb, I) + pm::SafeDiv(Mb * yb, I)) * 1.0e-3;
-	const double topAfter = (pm::SafeDiv(Pe, A) + pm::SafeDiv(Mpe * yt, I) - pm::SafeDiv(Md * yt, I)) * 1.0e-3;
-	const double botAfter = (pm::SafeDiv(Pe, A) - pm::SafeDiv(Mpe * yb, I) + pm::SafeDiv(Md * yb, I)) * 1.0e-3;
-
+	const _CALC_TENDON& tdn = pCalc->m_Tendon;
+	const double dPerMetre = pm::TendonsPerMetre(pCalc->m_dTendonCTC);
+	const double Apm = Value(loss, "Tendon_Area") * Value(loss, "Tendon_Qty") * dPerMetre;
+	const double Pi = Value(loss, "Stress_Total") * Apm;  // N per metre
+	const double Pe = Value(loss, "Time_EFJ") * Apm;
 	const double dCompBefore = 0.55 * pCalc->m_dFci;
 	const double dTensBefore = pm::AllowTensionTransfer(RuleTensionTransfer(pCalc), pCalc->m_dFci);
 	const double dCompAfter = 0.4 * pCalc->m_dFck;
 	const double dTensAfter = pm::AllowTensionService(RuleTensionService(pCalc), pCalc->m_dFck);
-	map["Force_Top_Before"] = topBefore;
-	map["Force_Top_After"] = topAfter;
-	map["Force_Bot_Before"] = botBefore;
-	map["Force_Bot_After"] = botAfter;
-	map["Allow_Top_Before"] = topBefore < 0.0 ? dTensBefore : dCompBefore;
-	map["Allow_Top_After"] = topAfter < 0.0 ? dTensAfter : dCompAfter;
-	map["Allow_Bot_Before"] = botBefore < 0.0 ? dTensBefore : dCompBefore;
-	map["Allow_Bot_After"] = botAfter < 0.0 ? dTensAfter : dCompAfter;
+
+	// A section's fibres: the transformed section of its slab height t with
+	// the tendon at d above the bottom, the tendon's eccentricity signed.
+	auto fibreSection = [&](double t, double d) {
+		pm::SectionInput in;
+		in.t = t;
+		in.d = d;
+		in.dCTC = pCalc->m_dTendonCTC;
+		in.dSheathB = tdn.m_dSheathB;
+		in.dSheathH = tdn.m_dSheathH;
+		in.dStrands = tdn.m_nStrandsPerSet;
+		in.dStrandArea = tdn.m_dArea;
+		in.dEp = tdn.m_dEp;
+		in.dEc = pCalc->m_dEc;
+		const pm::SectionValues v = pm::TransformedSection(in);
+		pm::FibreSection f;
+		f.A = v.A;
+		f.I = v.I;
+		f.yb = v.yb;
+		f.yt = t - v.yb;
+		f.es = v.yb - d;
+		return f;
+	};
+	struct Checked
+	{
+		double top[2], bot[2];  // right after prestressing, under the design load
+	};
+	// Each fibre under the design load takes the governing of the largest and
+	// the least moment, with its sign (도로교설계기준, 프리스트레스트
+	// 콘크리트 사용하중 응력 검토: P/A ± P·e/Z ± M/Z at either fibre).
+	auto check = [&](const pm::FibreSection& sec, const Moments& m) {
+		Checked c;
+		const pm::FibreStress b = pm::FibreStresses(sec, Pi, m.dBefore * 1.0e6);
+		const pm::FibreStress a1 = pm::FibreStresses(sec, Pe, m.dMax * 1.0e6);
+		const pm::FibreStress a2 = pm::FibreStresses(sec, Pe, m.dMin * 1.0e6);
+		auto pick = [&](double f1, double f2) {
+			return pm::FibreUse(f2, dCompAfter, dTensAfter) > pm::FibreUse(f1, dCompAfter, dTensAfter) ? f2 : f1;
+		};
+		c.top[0] = b.top;
+		c.bot[0] = b.bot;
+		c.top[1] = pick(a1.top, a2.top);
+		c.bot[1] = pick(a1.bot, a2.bot);
+		return c;
+	};
+
+	// The checked sections: a cantilever at its root (slab T, the tendon at
+	// its edge height H1 or H2); the span at its midpoint (T - h, the tendon
+	// at its lowest point, below the centroid) and at the girders (T, the
+	// tendon at the crest over the girder, above the centroid).
+	const double T = rec::SlabThick(pBridge);
+	double t = 0.0, d = 0.0;
+	SectionHeights(pBridge, nPart, t, d);
+	const Moments m0 = moments(FALSE);
+	const Checked c0 = check(fibreSection(t, d), m0);
+	Moments m1;
+	Checked c1 = c0;
+	if (nPart == 2)
+	{
+		m1 = moments(TRUE);
+		c1 = check(fibreSection(T, T - CrestTendonDepth(pBridge)), m1);
+	}
+
+	long nMissing = 0;
+	if (pBridge->GetQtyTendon() < 1 || tdn.m_nStrandsPerSet <= 0 || tdn.m_dArea <= 0.0 || dPerMetre <= 0.0)
+		nMissing |= pm::kMissTendon;
+	else if (!(Pi > 0.0) || !(Pe > 0.0))
+		nMissing |= pm::kMissForce;
+	auto none = [](const Moments& m) { return m.dBefore == 0.0 && m.dMax == 0.0 && m.dMin == 0.0; };
+	if (none(m0) && (nPart != 2 || none(m1)))
+		nMissing |= pm::kMissMoment;
+	if (!(pCalc->m_dFci > 0.0) || !(pCalc->m_dFck > 0.0))
+		nMissing |= pm::kMissConcrete;
+
+	auto write = [&](const Checked& c, const CString& sAt) {
+		const char* const kWhen[2] = {"Before", "After"};
+		const double dComp[2] = {dCompBefore, dCompAfter};
+		const double dTens[2] = {dTensBefore, dTensAfter};
+		for (int w = 0; w < 2; ++w)
+		{
+			map["Force_Top_" + CString(kWhen[w]) + sAt] = c.top[w];
+			map["Force_Bot_" + CString(kWhen[w]) + sAt] = c.bot[w];
+		}
+		for (int w = 0; w < 2; ++w)
+		{
+			map["Allow_Top_" + CString(kWhen[w]) + sAt] = pm::FibreAllowable(c.top[w], dComp[w], dTens[w]);
+			map["Allow_Bot_" + CString(kWhen[w]) + sAt] = pm::FibreAllowable(c.bot[w], dComp[w], dTens[w]);
+		}
+		// A check without its inputs has checked nothing: N.G.
+		for (int w = 0; w < 2; ++w)
+		{
+			const bool bTop = nMissing == 0 && pm::FibreWithin(c.top[w], dComp[w], dTens[w]);
+			const bool bBot = nMissing == 0 && pm::FibreWithin(c.bot[w], dComp[w], dTens[w]);
+			map["OK_Top_" + CString(kWhen[w]) + sAt] = bTop ? 1.0 : 0.0;
+			map["OK_Bot_" + CString(kWhen[w]) + sAt] = bBot ? 1.0 : 0.0;
+		}
+	};
+	write(c0, CString());
+	if (nPart == 2)
+		write(c1, "_Girder");
+	map["Missing_Input"] = (double)nMissing;
 }

@@ -107,6 +107,80 @@ inline double AllowTensionService(const CString& sRule, double fck)
 	return 0.0;
 }
 
+// ---- concrete fibre stresses of a prestressed section ----
+// A section of the service check: its transformed area A (mm²), moment of
+// inertia I (mm⁴), centroid yb above the bottom and yt below the top (mm),
+// and the tendon's signed eccentricity es (mm): positive below the centroid
+// (the span between the girders), negative above it (over a girder).
+struct FibreSection
+{
+	double A = 0.0, I = 0.0, yb = 0.0, yt = 0.0, es = 0.0;
+};
+
+struct FibreStress
+{
+	double top = 0.0, bot = 0.0;  // MPa, compression positive
+};
+
+// P/A ∓ P·e·y/I ± M·y/I at the two fibres for a force P (N) and a moment M
+// (N·mm, sagging positive, as the frame model gives it).
+inline FibreStress FibreStresses(const FibreSection& s, double P, double M)
+{
+	FibreStress f;
+	f.top = SafeDiv(P, s.A) - SafeDiv(P * s.es * s.yt, s.I) + SafeDiv(M * s.yt, s.I);
+	f.bot = SafeDiv(P, s.A) + SafeDiv(P * s.es * s.yb, s.I) - SafeDiv(M * s.yb, s.I);
+	return f;
+}
+
+// The allowable of a fibre stress: the tension value for a tension
+// (negative), else the compression value; both given as positive numbers.
+inline double FibreAllowable(double f, double dComp, double dTens) { return f < 0.0 ? dTens : dComp; }
+
+// A fibre stress within its allowable: a compression up to the compression
+// allowable, a tension by its size up to the tension allowable (an
+// allowable of 0 admits none of that kind).
+inline bool FibreWithin(double f, double dComp, double dTens) { return f < 0.0 ? -f <= dTens : f <= dComp; }
+
+// How far a fibre stress uses its allowable; a stress against an allowable
+// of 0 uses it without bound.  Picks the governing of two load states.
+inline double FibreUse(double f, double dComp, double dTens)
+{
+	const double a = f < 0.0 ? dTens : dComp;
+	const double v = std::fabs(f);
+	if (a > 0.0)
+		return v / a;
+	return v > 0.0 ? 1.0e30 : 0.0;
+}
+
+// The inputs a service stress check may lack, as the flags of the check's
+// "Missing_Input" value, and their names in the reports.
+enum MissingInput : long
+{
+	kMissTendon = 1,   // no tendon: no layout, strands, strand area or spacing
+	kMissForce = 2,    // no prestress force after the losses (P = 0)
+	kMissMoment = 4,   // no moment from the frame model (not solved, or all 0)
+	kMissConcrete = 8  // no concrete strength for an allowable (fci or fck)
+};
+
+inline CString MissingInputText(long nMask)
+{
+	CString s;
+	auto add = [&](const char* sz) {
+		if (!s.IsEmpty())
+			s += ", ";
+		s += sz;
+	};
+	if (nMask & kMissTendon)
+		add("긴장재 없음");
+	if (nMask & kMissForce)
+		add("프리스트레스 힘 없음 (P = 0)");
+	if (nMask & kMissMoment)
+		add("단면력 없음 (해석 결과 없음)");
+	if (nMask & kMissConcrete)
+		add("콘크리트 강도 없음 (fci, fck)");
+	return s.IsEmpty() ? s : "입력 없음 : " + s;
+}
+
 // ---- losses of the tendon stress at a design section ----
 struct LossInput
 {

@@ -10,6 +10,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
+#include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
@@ -99,7 +100,11 @@ void WriteUltimateLines(const FloorCells& c, DeckMap& m)
 	          dArea2 > dReq4);
 }
 
-void WritePrestressLines(const FloorCells& c, DeckMap& m)
+// The concrete stresses of a part, judged by the deck design (a tension
+// by its size against the tension allowable, shown with its sign); the
+// slab between the girders at its midpoint and over the girders.  A check
+// without its inputs names them and says N.G.
+void WritePrestressLines(const FloorCells& c, DeckMap& m, long nPart)
 {
 	struct Stage
 	{
@@ -107,16 +112,38 @@ void WritePrestressLines(const FloorCells& c, DeckMap& m)
 		const char* szWhen;
 	};
 	const Stage kStages[2] = {{"프리스트레싱 도입 \n직후의 응력 검토", "Before"}, {"설계하중 작용시의 \n응력 검토", "After"}};
-	for (const Stage& st : kStages)
+	const CString sMissing = deck_ps_model::MissingInputText((long)m["Missing_Input"]);
+	auto allow = [&](const CString& sKey, double dForce) {
+		const double a = m[sKey];
+		return dForce < 0.0 ? -a : a;
+	};
+	const int nAt = nPart == 2 ? 2 : 1;
+	for (int k = 0; k < nAt; ++k)
 	{
-		const CString strWhen = st.szWhen;
-		const double dAllowTop = m["Allow_Top_" + strWhen], dForceTop = m["Force_Top_" + strWhen];
-		const double dAllowBot = m["Allow_Bot_" + strWhen], dForceBot = m["Force_Bot_" + strWhen];
-		c.B("B", "K", st.szLabel, 2);
-		WriteLine(c, nullptr, "B", "K", Fmt("상연응력 = %.3f MPa", dAllowTop), Fmt("%.3f MPa", dForceTop),
-		          dAllowTop > dForceTop);
-		WriteLine(c, nullptr, "B", "K", Fmt("하연응력 = %.3f MPa", dAllowBot), Fmt("%.3f MPa", dForceBot),
-		          dAllowBot > dForceBot);
+		const CString sAt = k == 0 ? CString() : CString("_Girder");
+		for (const Stage& st : kStages)
+		{
+			const CString strWhen = CString(st.szWhen) + sAt;
+			const double dForceTop = m["Force_Top_" + strWhen], dForceBot = m["Force_Bot_" + strWhen];
+			const bool bOkTop = m["OK_Top_" + strWhen] != 0.0, bOkBot = m["OK_Bot_" + strWhen] != 0.0;
+			CString sLabel = st.szLabel;
+			if (nPart == 2)
+				sLabel += k == 0 ? "\n(지간 중앙부)" : "\n(거더 위)";
+			c.B("B", "K", sLabel, 2);
+			auto need = [&](const char* szFibre, const CString& sKey, double dForce) {
+				if (!sMissing.IsEmpty())
+					return sMissing;
+				const double a = allow(sKey, dForce);
+				// A rule that admits no tension has no allowable to show.
+				if (a == 0.0)
+					return CString(szFibre) + (dForce < 0.0 ? " : 인장응력 불허" : " : 허용응력 없음");
+				return Fmt("%s = %.3f MPa", szFibre, a);
+			};
+			const CString sNeedTop = need("상연응력", "Allow_Top_" + strWhen, dForceTop);
+			const CString sNeedBot = need("하연응력", "Allow_Bot_" + strWhen, dForceBot);
+			WriteLine(c, nullptr, "B", "K", sNeedTop, Fmt("%.3f MPa", dForceTop), bOkTop);
+			WriteLine(c, nullptr, "B", "K", sNeedBot, Fmt("%.3f MPa", dForceBot), bOkBot);
+		}
 	}
 }
 
@@ -191,7 +218,7 @@ void CXLCheckListFloor::WriteFloorPrestress()
 
 		DeckMap mapPs;
 		maps.PreStressCheck(floor, pCalcStd, mapPs, p);
-		WritePrestressLines(c, mapPs);
+		WritePrestressLines(c, mapPs, p);
 		SetLines(1);
 	}
 

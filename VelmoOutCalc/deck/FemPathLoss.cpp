@@ -1,6 +1,7 @@
 // "3.5 프리스트레스의 손실(1)" of a deck designed on its frame model: the
 // friction path of the transverse tendon from three check sections (left
-// cantilever root, middle, right cantilever root) to the tendon's right end.
+// cantilever root, middle, right cantilever root) to the tendon's jacking
+// end (the right end, or the left one when the fixed end is on the right).
 // The template computes the losses; the writer gives each section the sum
 // of the angle values, the tendon length and the table of the pieces.
 
@@ -77,6 +78,9 @@ void CXLDesignFloor::GetTendonSegmentLengths(const CDPointArray& profile, int nS
 	}
 	const double D = xL + t * nSection;
 
+	// The friction runs from the jacking end: the right end, or the left one
+	// when the fixed end is on the right (fixed-end position 1).
+	const bool bJackLeft = pBridge->GetTendonFixModel() == 1;
 	std::vector<CDPoint> pts;
 	for (INT_PTR k = 0; k < profile.GetSize(); ++k)
 	{
@@ -92,10 +96,27 @@ void CXLDesignFloor::GetTendonSegmentLengths(const CDPointArray& profile, int nS
 			if (len > 0.0)
 				dir = CDPoint(dir.x / len, dir.y / len);
 			const double y = std::fabs(dir.x) > 0.0 ? a.y + dir.y / dir.x * (D - a.x) : a.y;
-			pts.push_back(CDPoint(D, y));
+			const CDPoint X(D, y);
+			if (bJackLeft)
+			{
+				// The pieces from the section back to the left end: the cut
+				// piece first, then each earlier segment.
+				pts.push_back(X);
+				for (INT_PTR j = k - 1; j >= 0; --j)
+					pts.push_back(profile[j]);
+				break;
+			}
+			pts.push_back(X);
 		}
+		if (bJackLeft)
+			break;  // the section at or before the first point: nothing to the left
 		pts.push_back(p);
 	}
+	// A left-jacked tendon whose every point lies left of the section runs
+	// whole from the section (its right end) back to the left end.
+	if (bJackLeft && pts.empty() && profile.GetSize() > 0 && profile[profile.GetSize() - 1].x < D)
+		for (INT_PTR j = profile.GetSize() - 1; j >= 0; --j)
+			pts.push_back(profile[j]);
 	for (size_t i = 1; i < pts.size(); ++i)
 		lengths.Add(PointDistance(pts[i - 1], pts[i]));
 }
@@ -123,10 +144,14 @@ void CXLDesignFloor::WriteFemLossTables(const CStringArray& labels, const CDPoin
 		GetTendonSegmentLengths(points, nSection, lengths);
 		const INT_PTR n = lengths.GetSize();
 		const INT_PTR b = angles.GetSize() - n;
+		// Piece i lies in segment seg(i): counted from the section to the
+		// right end, or, jacked at the left, from the section back to the
+		// left end (the section's own segment n - 1 first).
+		auto seg = [&](INT_PTR i) { return bFixedRight ? n - 1 - i : b + i; };
 		double dAngles = 0.0, dLength = 0.0;
 		for (INT_PTR i = 0; i < n; ++i)
 		{
-			dAngles += angle(b + i);
+			dAngles += angle(seg(i));
 			dLength += std::fabs(lengths[i]);
 		}
 		m_pXL->SetXL(Cell("G", nSumRow), Fmt("%.5f", dAngles), 0);
@@ -137,12 +162,16 @@ void CXLDesignFloor::WriteFemLossTables(const CStringArray& labels, const CDPoin
 		{
 			if (i > 0)
 				m_pXL->InsertCopyRowLine(nTable, nTable, nTable + 1);
-			const CString strLabel = i == 0 ? label(b + 1) + "x" : label(b + i + 1) + label(b + i);
-			const char* szNote = i == 0 ? "검토위치" : (i == n - 1 ? szRightRole : "");
+			// The piece's points, the far one from the section first; the
+			// last piece ends at the jacking end.
+			const INT_PTR k = seg(i);
+			const CString strLabel = bFixedRight ? (i == 0 ? label(k) + "x" : label(k) + label(k + 1))
+			                                     : (i == 0 ? label(k + 1) + "x" : label(k + 1) + label(k));
+			const char* szNote = i == 0 ? "검토위치" : (i == n - 1 ? "긴장단" : "");
 			m_pXL->SetXL(Cell("D", nTable), strLabel, 0);
 			m_pXL->SetXL(Cell("Z", nTable), szNote, 0);
 			m_pXL->SetXL(Cell("G", nTable), Fmt(szLengthFormat, lengths[i] * 0.001), 0);
-			m_pXL->SetXL(Cell("N", nTable), Fmt("%.5f", angle(b + i)), 0);
+			m_pXL->SetXL(Cell("N", nTable), Fmt("%.5f", angle(k)), 0);
 		}
 		const long H = nTable - 1;
 		m_pXL->CellOutLine(Cell("D", H), Cell("AB", H), 1, 1, 2);

@@ -354,7 +354,9 @@ protected:
 	// Nominal size text of a bar-size index 0..7; "" for any other index.
 	static CString GetBarSizeText(int nIndex);
 	// Lengths (mm) of the tendon pieces from check section nSection (0 left
-	// cantilever root, 1 middle, 2 right cantilever root) to the right end.
+	// cantilever root, 1 middle, 2 right cantilever root) to the jacking end:
+	// the right end, or with the fixed end on the right (fixed-end position
+	// 1) back to the left end, the piece at the section first.
 	void GetTendonSegmentLengths(const CDPointArray& profile, int nSection, CDoubleArray& lengths) const;
 	// The tendon of the loss sheet as the section drawer hands it: a label
 	// per point, the points (mm) from the left end and one angle value (rad)

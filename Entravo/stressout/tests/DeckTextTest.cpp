@@ -304,15 +304,20 @@ std::vector<Case> Cases()
 	     [](DeckProject& p) {
 		     dr::AllowLabel(p.C(), 0) = "0.55 (fci)";
 		     dr::AllowLabel(p.C(), 1) = "0.50 √(fci)";
-		     p.maps.values = {{"Allow_Top_Before", 10.0}, {"Force_Bot_Before", -1.0}, {"Allow_Bot_Before", -2.0}};
+		     // A tension of -3 beyond the 2 MPa allowed fails by its size.
+		     p.maps.values = {{"Allow_Top_Before", 10.0}, {"OK_Top_Before", 1.0}, {"Force_Bot_Before", -3.0},
+		                      {"Allow_Bot_Before", 2.0}};
 		     p.B()->SetTendonFixModel(0);
 	     },
 	     [](W& w, CXvRichEdit& e) { w.SlabPrestresscheck(1, e); },
 	     {{" (긴장단)\n\n", kRed},
 	      {"＜    0.55 (fci)    =    ", kBlack},
-	      {"＞    0.50 √(fci)    =    ", kBlack},
+	      {"∴ O.K \n", kRed},
+	      {"-3.000 MPa    ", kBlack},
+	      {"＜    0.50 √(fci)    =    ", kBlack},
+	      {"-2.000 MPa    ", kBlack},
 	      {"∴ N.G \n\n", kRed}},
-	     {}},
+	     {"입력 없음"}},
 	    {"UltimateStrengthEqualToMuPasses",
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Mn1", 100.0}, {"Mn2", 90.0}, {"Mu", 100.0}, {"Sup_Rat1", 0.67}, {"Sup_Rat2", 0.67}};

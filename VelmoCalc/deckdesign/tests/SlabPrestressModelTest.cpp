@@ -268,7 +268,7 @@ TEST_F(SlabPrestressLoss, StressCheckTakesTheServiceRuleAndNeedsAModel)
 	Calc()->m_sAllowRule[3] = "0.63 √(fck)";
 	CCalcFloor::DeckMap map;
 	floor.CalcPreStressCheck(m_calc.get(), map, 0);
-	ASSERT_EQ(map.GetCount(), 8);
+	ASSERT_EQ(map.GetCount(), 13);
 	const double dTop = map["Force_Top_After"];
 	const double dBot = map["Force_Bot_After"];
 	ASSERT_NE(dTop < 0.0, dBot < 0.0);
@@ -283,10 +283,19 @@ TEST_F(SlabPrestressLoss, StressCheckTakesTheServiceRuleAndNeedsAModel)
 	floor.CalcPreStressCheck(m_calc.get(), none, 0);
 	EXPECT_EQ(none.GetCount(), 0);
 }
-TEST_F(SlabPrestressLoss, DesignMomentsOfTheCentreFromTheNamedSets)
+// The slab between the girders is checked at two sections, each with its
+// own moments and their signs (sagging positive): at the midpoint (the
+// elements' near ends) and at the girders (their far ends).  Without ducts
+// and strands the section is the gross 1 m strip, t = 260 mm:
+//   I = 1000 · 260³ / 12 = 1.464667e9 mm⁴, yb = yt = 130 mm,
+//   a moment of 1 kN·m gives 1e6 · 130 / 1.464667e9 = 0.088757 MPa.
+TEST_F(SlabPrestressLoss, CentreSpanChecksTheMidpointAndTheGirdersWithTheirOwnSigns)
 {
-	// No strands: the stresses are the moments' alone, -M yb / I on top.
 	Calc()->m_Tendon.m_nStrandsPerSet = 0;
+	Calc()->m_Tendon.m_dSheathB = 0.0;
+	Calc()->m_Tendon.m_dSheathH = 0.0;
+	Calc()->m_dFck = 40.0;
+	Calc()->m_dFci = 28.0;
 	CFEMManage* pFEM = m_calc->GetCantileverFemData(0);
 	// Centre elements 2 and 3 about the midpoint: near ends (2 end, 3 start),
 	// far ends (2 start, 3 end).
@@ -304,15 +313,65 @@ TEST_F(SlabPrestressLoss, DesignMomentsOfTheCentreFromTheNamedSets)
 	set("WIND MAX", 0.0, 1.0, 0.0, 0.0);
 	set("WIND MIN", 0.0, -1.0, 0.0, 0.0);
 	CPathFloor floor(&DM(), 4000.0, 0.2);
-	CCalcFloor::DeckMap loss, check;
-	floor.CalcPreStressLoss(m_calc.get(), loss, 2);
+	CCalcFloor::DeckMap check;
 	floor.CalcPreStressCheck(m_calc.get(), check, 2);
-	const double k = loss["Yb_Middle"] * 1.0e-3 / (loss["I_Middle"] * 1.0e-12) * 1.0e-3;
-	// M_max = 4 + 2 + 1 + tank 7 = 14; M_min = -1 - trailer 9 + far ends
-	// (-30) + (-6) = -46; the design moment is the larger, 46; before: |4|.
-	EXPECT_NEAR(check["Force_Top_After"], -46.0 * k, 1e-9);
-	EXPECT_NEAR(check["Force_Bot_After"], 46.0 * k, 1e-9);
-	EXPECT_NEAR(check["Force_Top_Before"], -4.0 * k, 1e-9);
+	const double k = 1.0e6 * 130.0 / (1000.0 * 260.0 * 260.0 * 260.0 / 12.0);
+	// Midpoint: before 4 (sagging: top compressed); design load M_max = 4 + 2
+	// + 1 + tank 7 = 14, M_min = 4 + 2 - 1 - trailer 9 = -4.  Top: +14 k =
+	// 1.243 uses 1.243/16 of 0.4 fck, -4 k = -0.355 uses 0.355/3.162 of
+	// 0.5 √fck: the tension governs.  Bottom: -14 k governs.
+	EXPECT_NEAR(check["Force_Top_Before"], 4.0 * k, 1e-9);
+	EXPECT_NEAR(check["Force_Bot_Before"], -4.0 * k, 1e-9);
+	EXPECT_NEAR(check["Force_Top_After"], -4.0 * k, 1e-9);
+	EXPECT_NEAR(check["Force_Bot_After"], -14.0 * k, 1e-9);
+	// Over the girders: before -30, design load -30 - 6 = -36 (hogging: top
+	// in tension), -36 k = -3.195 MPa.
+	EXPECT_NEAR(check["Force_Top_Before_Girder"], -30.0 * k, 1e-9);
+	EXPECT_NEAR(check["Force_Bot_Before_Girder"], 30.0 * k, 1e-9);
+	EXPECT_NEAR(check["Force_Top_After_Girder"], -36.0 * k, 1e-9);
+	EXPECT_NEAR(check["Force_Bot_After_Girder"], 36.0 * k, 1e-9);
+	EXPECT_NEAR(check["Allow_Top_After_Girder"], 0.5 * std::sqrt(40.0), 1e-12);
+	EXPECT_NEAR(check["Allow_Bot_After_Girder"], 16.0, 1e-12);
+	// No strand: no tendon, so nothing passes and the check says why.
+	EXPECT_EQ(check["Missing_Input"], (double)pm::kMissTendon);
+	EXPECT_EQ(check["OK_Bot_After_Girder"], 0.0);
+	EXPECT_EQ(pm::MissingInputText(pm::kMissTendon | pm::kMissMoment),
+	          CString("입력 없음 : 긴장재 없음, 단면력 없음 (해석 결과 없음)"));
+	EXPECT_EQ(check.GetCount(), 25);
+}
+
+// The fibre verdicts: a compression up to 0.55 fci or 0.4 fck, a tension by
+// its size up to the tension allowable; a rule admitting no tension fails
+// every tension.
+TEST(SlabPrestressFormula, FibreVerdictsJudgeATensionByItsSize)
+{
+	struct Case
+	{
+		double f, comp, tens;
+		bool ok;
+	};
+	const Case kCases[] = {
+	    {-2.0, 15.4, 1.4, false},  // more tension than 1.4 allows
+	    {-1.0, 15.4, 1.4, true},   {15.0, 15.4, 1.4, true}, {16.0, 15.4, 1.4, false},
+	    {-0.1, 16.0, 0.0, false},  // "0.63 √(fck)" admits no tension
+	    {0.0, 16.0, 0.0, true},
+	};
+	for (const Case& c : kCases)
+		EXPECT_EQ(pm::FibreWithin(c.f, c.comp, c.tens), c.ok) << c.f << " " << c.comp << " " << c.tens;
+	EXPECT_GT(pm::FibreUse(-0.1, 16.0, 0.0), pm::FibreUse(15.9, 16.0, 3.0));
+	// The signs of P/A -+ P e y/I +- M y/I: a tendon below the centroid lifts
+	// the top into tension, a sagging moment presses it.
+	pm::FibreSection s;
+	s.A = 260000.0;
+	s.I = 1.464667e9;
+	s.yb = s.yt = 130.0;
+	s.es = 70.0;
+	const pm::FibreStress p = pm::FibreStresses(s, 1.0e6, 0.0);
+	EXPECT_NEAR(p.top, 1.0e6 / 260000.0 - 1.0e6 * 70.0 * 130.0 / 1.464667e9, 1e-9);
+	EXPECT_NEAR(p.bot, 1.0e6 / 260000.0 + 1.0e6 * 70.0 * 130.0 / 1.464667e9, 1e-9);
+	const pm::FibreStress m = pm::FibreStresses(s, 0.0, 10.0e6);
+	EXPECT_NEAR(m.top, 10.0e6 * 130.0 / 1.464667e9, 1e-9);
+	EXPECT_NEAR(m.bot, -10.0e6 * 130.0 / 1.464667e9, 1e-9);
 }
 
 // The cantilever under the design load: the dead loads act with the least

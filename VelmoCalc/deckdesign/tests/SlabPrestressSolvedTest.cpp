@@ -150,7 +150,8 @@ TEST(SlabPrestressSolved, EveryKeyOnTheSolvedModelAndNothingWithoutIt)
 	for (long nPart = 0; nPart < 3; ++nPart)
 	{
 		EXPECT_EQ(counts[3 * nPart], 39) << "losses of portion " << nPart;
-		EXPECT_EQ(counts[3 * nPart + 1], 8) << "stresses of portion " << nPart;
+		// Force, allowable and verdict of four fibres (twice in the span) and the missing inputs.
+		EXPECT_EQ(counts[3 * nPart + 1], nPart == 2 ? 25 : 13) << "stresses of portion " << nPart;
 		EXPECT_EQ(counts[3 * nPart + 2], 31) << "ultimate check of portion " << nPart;
 	}
 

@@ -94,10 +94,15 @@ TEST_F(CheckListDeckPrestressed, PerimeterRatioPassesAtTheLeastRatio)
 	EXPECT_EQ(Cell("H", r + 1), "최소 주장률 0.0045 mm/mm²");
 }
 
+// The sheet shows the deck design's verdict of each fibre: a tension of
+// -3 MPa against 2 MPa allowed fails (it passed while the sheet compared
+// the signed stress with the allowable), a compression at its allowable
+// passes; the span's lines come for its midpoint and for the girders.
 TEST_F(CheckListDeckPrestressed, PrestressStressesAgainstTheirAllowances)
 {
-	maps.prestress = {{"Allow_Top_Before", 10.0}, {"Force_Top_Before", 9.0},  {"Allow_Bot_Before", -2.0},
-	                  {"Force_Bot_Before", -1.0}, {"Allow_Top_After", 12.0}, {"Force_Top_After", 12.0}};
+	maps.prestress = {{"Allow_Top_Before", 10.0}, {"Force_Top_Before", 9.0},  {"OK_Top_Before", 1.0},
+	                  {"Allow_Bot_Before", 2.0},  {"Force_Bot_Before", -3.0}, {"OK_Bot_Before", 0.0},
+	                  {"Allow_Top_After", 12.0},  {"Force_Top_After", 12.0},  {"OK_Top_After", 1.0}};
 	pFloor->WriteFloorCheck();
 	const long r = FindRow("B", "프리스트레싱 도입 \n직후의 응력 검토");
 	ASSERT_GT(r, 0);
@@ -106,7 +111,15 @@ TEST_F(CheckListDeckPrestressed, PrestressStressesAgainstTheirAllowances)
 	EXPECT_EQ(Cell("L", r + 1), "하연응력 = -2.000 MPa");
 	EXPECT_EQ(Cell("AL", r + 1), "N.G");
 	EXPECT_EQ(Cell("B", r + 2), "설계하중 작용시의 \n응력 검토");
-	EXPECT_EQ(Cell("AL", r + 2), "N.G");
+	EXPECT_EQ(Cell("AL", r + 2), "O.K");
+	EXPECT_GT(FindRow("B", "프리스트레싱 도입 \n직후의 응력 검토\n(지간 중앙부)"), 0);
+	EXPECT_GT(FindRow("B", "설계하중 작용시의 \n응력 검토\n(거더 위)"), 0);
+
+	// A check without its prestress force names it and fails.
+	maps.prestress = {{"Missing_Input", 2.0}, {"OK_Top_Before", 1.0}};
+	pFloor->WriteFloorCheck();
+	const long q = FindRow("B", "프리스트레싱 도입 \n직후의 응력 검토");
+	EXPECT_EQ(Cell("L", q), "입력 없음 : 프리스트레스 힘 없음 (P = 0)");
 }
 
 TEST_F(CheckListDeckPrestressed, DeflectionsComeFromTheCantileverModel)

@@ -772,23 +772,58 @@ TEST_F(FemLossTest, OnePiecePerSectionFillsTheTemplateRowsInPlace)
 
 TEST_F(FemLossTest, SeveralPiecesRunFromTheRightEndDownToTheCheckSection)
 {
-	dm.GetBridge()->SetTendonFixModel(1);
+	dm.GetBridge()->SetTendonFixModel(0);
 	const double x = LeftRoot();
 	// The left root lies in the first of three segments.
 	loss->pts = {CDPoint(0.0, 100.0), CDPoint(x + 500.0, 100.0), CDPoint(x + 20000.0, 150.0),
 	             CDPoint(x + 40000.0, 100.0)};
 	loss->WriteFemPrestressLoss();
-	EXPECT_EQ(Text("I28"), "긴장단");
+	EXPECT_EQ(Text("I28"), "고정단");
 	EXPECT_EQ(Text("D37"), "DC");
-	EXPECT_EQ(Text("Z37"), "고정단");
+	EXPECT_EQ(Text("Z37"), "긴장단");
 	EXPECT_EQ(Text("D38"), "CB");
 	EXPECT_EQ(Text("D39"), "Bx");
 	EXPECT_EQ(Text("Z39"), "검토위치");
 	EXPECT_NEAR(Num("G39"), 0.5, 1e-6);
 	EXPECT_NEAR(Num("G32"), 0.01 + 0.02 + 0.03, 1e-9);
 	// Three pieces: the later rows moved down by two.
-	EXPECT_DOUBLE_EQ(Num("G44"), 6.0);
+	EXPECT_DOUBLE_EQ(Num("G44"), 0.0);
 	EXPECT_EQ(Text("D40"), "");
+}
+
+// With the fixed end on the right the tendon is jacked at the left: each
+// section's friction path runs from the section back to the left end, and
+// the table lists its pieces from the jacking end down to the section.
+// Left root at x in segment AB: one piece of x.  The middle x + t lies in
+// segment BC: pieces X..B and B..A, angles 0.02 + 0.01.
+TEST_F(FemLossTest, JackedAtTheLeftThePathRunsFromTheLeftEnd)
+{
+	dm.GetBridge()->SetTendonFixModel(1);
+	const double x = LeftRoot();
+	double bf = 0.0, tw = 0.0;
+	loss->GetMaxFlangeAndWeb(bf, tw);
+	const double t = (3.0 * 3000.0 + bf) / 2.0;  // four girders 3 m apart
+	loss->pts = {CDPoint(0.0, 100.0), CDPoint(x + 500.0, 100.0), CDPoint(x + 20000.0, 150.0),
+	             CDPoint(x + 40000.0, 100.0)};
+	loss->WriteFemPrestressLoss();
+	EXPECT_EQ(Text("I28"), "긴장단");
+	// Section 0: the one piece A..x, at the jacking end's side.
+	EXPECT_NEAR(Num("G34"), x, 1e-3);
+	EXPECT_NEAR(Num("G32"), 0.01, 1e-9);
+	EXPECT_EQ(Text("D37"), "Ax");
+	EXPECT_EQ(Text("Z37"), "검토위치");
+	EXPECT_DOUBLE_EQ(Num("G42"), 6.0);
+	// Section 1 (R1 = 38): sums at G119/G121, the table from row 124.
+	const double dCut = std::hypot(t - 500.0, (t - 500.0) * 50.0 / 19500.0);
+	EXPECT_NEAR(Num("G119"), 0.01 + 0.02, 1e-9);
+	EXPECT_NEAR(Num("G121"), x + 500.0 + dCut, 1e-3);
+	EXPECT_EQ(Text("D124"), "AB");
+	EXPECT_EQ(Text("Z124"), "긴장단");
+	EXPECT_EQ(Text("D125"), "Bx");
+	EXPECT_EQ(Text("Z125"), "검토위치");
+	EXPECT_NEAR(Num("G125"), dCut * 0.001, 1e-3);
+	// The right root (J = 38 + 86 + 2 + 78 = 204) is the fixed end's side.
+	EXPECT_EQ(Text("I204"), "고정단");
 }
 
 // ---- without a solved model ------------------------------------------------------------
