@@ -130,14 +130,14 @@ void WritePrestressLines(const FloorCells& c, DeckMap& m, long nPart)
 			if (nPart == 2)
 				sLabel += k == 0 ? "\n(지간 중앙부)" : "\n(거더 위)";
 			c.B("B", "K", sLabel, 2);
-			auto need = [&](const char* szFibre, const CString& sKey, double dForce) {
+			auto need = [&](const char* szFibre, const CString& sKey, double dForce) -> CString {
 				if (!sMissing.IsEmpty())
 					return sMissing;
 				const double a = allow(sKey, dForce);
 				// A rule that admits no tension has no allowable to show.
 				if (a == 0.0)
 					return CString(szFibre) + (dForce < 0.0 ? " : 인장응력 불허" : " : 허용응력 없음");
-				return Fmt("%s = %.3f MPa", szFibre, a);
+				return CString(szFibre) + Fmt(" = %.3f MPa", a);
 			};
 			const CString sNeedTop = need("상연응력", "Allow_Top_" + strWhen, dForceTop);
 			const CString sNeedBot = need("하연응력", "Allow_Bot_" + strWhen, dForceBot);
