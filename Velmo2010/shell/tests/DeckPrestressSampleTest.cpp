@@ -14,11 +14,18 @@
 
 #include "Velmo2010/shell/VelmoDoc.h"
 
+#include "VelmoCalc/analysis/FemCantileverCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+
+#include <Kelvo/FEMLoadSAP2000Output.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/SolverDriver.h>
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +34,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -126,5 +134,115 @@ TEST(DeckPrestressSample, LossesAndFibreStressesWorkedByHand)
 		EXPECT_NEAR(Value(map, "PSUpperLoadD"), Pe / A - s * (Pe * e - MD) * t / 2.0 / I, 1e-9);
 		EXPECT_NEAR(Value(map, "PSLowerLoadD"), Pe / A + s * (Pe * e - MD) * t / 2.0 / I, 1e-9);
 	}
+}
+
+// The stress check of the slab between the girders of sample C on its
+// solved cantilever model, worked by hand (도로교설계기준, 프리스트레스트
+// 콘크리트 사용하중 응력 검토): at the midpoint and over the girders each
+// section takes its own moments with their signs (sagging positive) and
+// the tendon's level there, P/A − P·es·yt/I + M·yt/I on top and
+// P/A + P·es·yb/I − M·yb/I below; compression ≤ 0.55 fci / 0.4 fck,
+// tension by its size ≤ 1.4 (transfer) / 0.5 √fck (service).
+TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
+{
+	const char* szSource = std::getenv("VELMO_SOURCE_DIR");
+	const QString from = QString::fromUtf8(szSource != nullptr ? szSource : ".") + "/data/samples/sample-tu.brp";
+	ShellTestSetUp();
+	const QString dir = ShellTestDir() + "/deck prestress check";
+	QDir().mkpath(dir);
+	const QString path = dir + "/sample-tu.brp";
+	ASSERT_TRUE(QFile::copy(from, path)) << from.toStdString();
+	CVelmoDoc doc;
+	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+	CDataManage* pDM = doc.m_pDataManage;
+	CDararIzidurApp* pBridge = pDM->GetBridge();
+	CCalcData* p = pDM->GetCalcData();
+	auto calc = std::make_unique<CVelmoCalcStd>(pDM);
+	CFemCantileverCalc deck(pDM, calc.get());
+	ASSERT_TRUE(deck.MakeCantileverModeling(0)) << deck.GetLastError().GetString();
+	CFEMManage* pFEM = calc->GetCantileverFemData(0);
+	CString szOut = (dir + "/deck01.ANL").toUtf8().constData();
+	CString szError;
+	ASSERT_TRUE(pFEM->SaveAsMidas((dir + "/deck.mct").toUtf8().constData()));
+	ASSERT_TRUE(CSolverDriver::RunModel(*pFEM, szOut, szError)) << szError.GetString();
+	CLoadMidasOutput reader(pFEM);
+	ASSERT_TRUE(reader.LoadData(szOut)) << reader.GetErrorText().GetString();
+	QDir(dir).removeRecursively();
+
+	CCalcFloor floor(pDM);
+	CCalcFloor::DeckMap loss, check;
+	floor.CalcPreStressLoss(calc.get(), loss, 2);
+	floor.CalcPreStressCheck(calc.get(), check, 2);
+	// The sample: T = 300 without haunch, tendons every 500 mm (2 a metre) of
+	// 4 × 98.71 mm² (Ap = 789.68 mm²/m), ducts 190 × 70, Ep/Ec = 200,000 /
+	// 29,314.9; layout crests H 120 over the girders, sags H 200 between;
+	// fci 28, fck 40, tension rules "0.50 √(fci)" (as 1.4 is not named:
+	// 0.5 √28 = 2.646) and "0.50 √(fck)" (3.162).
+	ASSERT_DOUBLE_EQ(pBridge->m_dSlab[1], 300.0);
+	ASSERT_DOUBLE_EQ(pBridge->GetStdMaxTendonHeight(), 200.0);
+	ASSERT_DOUBLE_EQ(p->m_dTendonCTC, 500.0);
+	const double Apm = 4.0 * 98.71 * 2.0;
+	const double Pi = Value(loss, "Stress_Total") * Apm, Pe = Value(loss, "Time_EFJ") * Apm;
+	// fpt = 1,217.906 and fpe = 1,114.831 MPa: Pi = 961,757 N, Pe = 880,361 N.
+	EXPECT_NEAR(Pi, 961757.0, 2.0);
+	EXPECT_NEAR(Pe, 880361.0, 2.0);
+	auto M = [&](const char* sz, BOOL bFar) { return floor.GetMemberForce(pFEM, sz, 1, 2, bFar); };
+	// Midpoint (near ends), kN·m: BEFORE +13.243, AFTER +4.401, LIVE +52.882 /
+	// −18.102, CRASH +4.243 / −12.981 (tank, trailer, wind, centrifugal 0):
+	// M_max = 74.769, M_min = −13.439.
+	const double dMaxMid = M("BEFORE", FALSE) + M("AFTER", FALSE) + M("LIVE MAX", FALSE) + M("CRASH MAX", FALSE);
+	const double dMinMid = M("BEFORE", FALSE) + M("AFTER", FALSE) + M("LIVE MIN", FALSE) + M("CRASH MIN", FALSE);
+	EXPECT_NEAR(dMaxMid, 74.769, 1e-3);
+	EXPECT_NEAR(dMinMid, -13.439, 1e-3);
+	// Section at the midpoint, tendon at d = 300 − 200 = 100: A = 278,787.6,
+	// yb = 153.804, yt = 146.196, I = 2.19293e9, es = +53.804 (below).
+	//   P/A = 3.4498, Pi·es·yt/I = 3.4498, Pi·es·yb/I = 3.6293;
+	//   top before = 3.4498 − 3.4498 + 13.243e6·146.196/I = 0.883,
+	//   bottom before = 3.4498 + 3.6293 − 0.9288 = 6.150;
+	//   design load: top +74.769 → 4.985 (compression governs −0.896 under
+	//   M_min), bottom −13.439 → 3.1578 + 3.3222 + 0.9425 = 7.423.
+	EXPECT_NEAR(Value(check, "Force_Top_Before"), 0.883, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_Before"), 6.150, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Top_After"), 4.985, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After"), 7.423, 1e-3);
+	// Over the girders (far ends): BEFORE −16.656, AFTER −19.545, LIVE
+	// +13.785 / −46.962, CRASH +9.657 / −32.850: M_min = −116.013.
+	EXPECT_NEAR(M("BEFORE", TRUE) + M("AFTER", TRUE) + M("LIVE MIN", TRUE) + M("CRASH MIN", TRUE), -116.013, 1e-3);
+	// Section over the girder, tendon at the crest d = 300 − 120 = 180:
+	//   net: An = 273,400, yn = 147.081, In = 2.22373e9; transformed: At =
+	//   5,387.6, A = 278,787.6, yb = 147.717, yt = 152.283, I = 2.22946e9,
+	//   es = −32.283 (above);
+	//   top before = 3.4498 + 2.1208 − 16.656e6·152.283/I = 4.433,
+	//   bottom before = 3.4498 − 2.0572 + 1.1036 = 2.496;
+	//   design load M_min: top = 3.1578 + 1.9413 − 7.9243 = −2.825 (tension,
+	//   2.825 ≤ 3.162 O.K), bottom = 3.1578 − 1.8831 + 7.6867 = 8.961.
+	EXPECT_NEAR(Value(check, "Force_Top_Before_Girder"), 4.433, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_Before_Girder"), 2.496, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Top_After_Girder"), -2.825, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After_Girder"), 8.961, 1e-3);
+	EXPECT_NEAR(Value(check, "Allow_Top_After_Girder"), 0.5 * std::sqrt(40.0), 1e-9);
+	EXPECT_NEAR(Value(check, "Allow_Bot_After_Girder"), 16.0, 1e-9);
+	EXPECT_NEAR(Value(check, "Allow_Top_Before"), 0.55 * 28.0, 1e-9);
+	EXPECT_EQ(Value(check, "Missing_Input"), 0.0);
+	for (const char* sz : {"OK_Top_Before", "OK_Bot_Before", "OK_Top_After", "OK_Bot_After", "OK_Top_Before_Girder",
+	                       "OK_Bot_Before_Girder", "OK_Top_After_Girder", "OK_Bot_After_Girder"})
+		EXPECT_EQ(Value(check, sz), 1.0) << sz;
+
+	// A service tension of 0.25 √fck = 1.581 MPa is exceeded by the 2.825 MPa
+	// over the girders: N.G there, the midpoint still O.K.
+	p->m_sAllowRule[3] = "0.25 √(fck)";
+	CCalcFloor::DeckMap strict;
+	floor.CalcPreStressCheck(calc.get(), strict, 2);
+	EXPECT_NEAR(Value(strict, "Allow_Top_After_Girder"), 0.25 * std::sqrt(40.0), 1e-9);
+	EXPECT_EQ(Value(strict, "OK_Top_After_Girder"), 0.0);
+	EXPECT_EQ(Value(strict, "OK_Top_After"), 1.0);
+
+	// Without strands there is no tendon to check: every fibre N.G, the
+	// missing input named.
+	p->m_Tendon.m_nStrandsPerSet = 0;
+	CCalcFloor::DeckMap none;
+	floor.CalcPreStressCheck(calc.get(), none, 2);
+	EXPECT_EQ(Value(none, "Missing_Input"), (double)deck_ps_model::kMissTendon);
+	EXPECT_EQ(Value(none, "OK_Bot_After"), 0.0);
 }
 }  // namespace
