@@ -23,6 +23,8 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DoubleArray.h>
 #include <Kelvo/FEMLoadSAP2000Output.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/SolverDriver.h>
@@ -244,5 +246,69 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	floor.CalcPreStressCheck(calc.get(), none, 2);
 	EXPECT_EQ(Value(none, "Missing_Input"), (double)deck_ps_model::kMissTendon);
 	EXPECT_EQ(Value(none, "OK_Bot_After"), 0.0);
+}
+
+// The friction path of the frame-model losses runs from the tendon's
+// jacking end: the right end while the fixed end is on the left, the left
+// end when it is on the right.  On sample C the tendon's polygon is cut at
+// the left girder's flange tip for the left cantilever.
+class CPathOfFloor : public CCalcFloor
+{
+public:
+	using CCalcFloor::CCalcFloor;
+	using CCalcFloor::GetFrictionPath;
+};
+
+TEST(DeckPrestressSample, FrictionPathRunsFromTheJackingEnd)
+{
+	const char* szSource = std::getenv("VELMO_SOURCE_DIR");
+	const QString from = QString::fromUtf8(szSource != nullptr ? szSource : ".") + "/data/samples/sample-tu.brp";
+	ShellTestSetUp();
+	const QString dir = ShellTestDir() + "/deck friction path";
+	QDir().mkpath(dir);
+	const QString path = dir + "/sample-tu.brp";
+	ASSERT_TRUE(QFile::copy(from, path)) << from.toStdString();
+	CVelmoDoc doc;
+	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+	QDir(dir).removeRecursively();
+	CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
+	CPathOfFloor floor(doc.m_pDataManage);
+	for (long nFix : {0L, 1L})
+	{
+		pBridge->SetTendonFixModel(nFix);
+		CDPointArray pts;
+		CDoubleArray angles;
+		floor.GetTransPointDistance(pts, angles);
+		ASSERT_GT(pts.GetSize(), 2);
+		double dTotal = 0.0;
+		for (INT_PTR j = 0; j + 1 < pts.GetSize(); ++j)
+			dTotal += std::hypot(pts[j + 1].x - pts[j].x, pts[j + 1].y - pts[j].y);
+		double dSum[3] = {0.0, 0.0, 0.0};
+		for (long nPart = 0; nPart < 3; ++nPart)
+		{
+			static const long kSection[3] = {0, 2, 1};
+			CDoubleArray right;
+			floor.ReSetTendonDistance(pts, kSection[nPart], right);
+			double dRight = 0.0;
+			for (INT_PTR j = 0; j < right.GetSize(); ++j)
+				dRight += right[j];
+			double L = 0.0, a = 0.0;
+			floor.GetFrictionPath(nPart, L, a);
+			// The sample's tendon is symmetric (32,511.6 mm along its polygon):
+			// jacked at the right, the left root lies 30,511.3 mm (α 0.35289)
+			// from the jacking end, the right root 2,200.4 mm (α 0.01857), the
+			// midpoint 16,355.8 mm (α 0.17645); jacked at the left the two
+			// roots trade their paths.
+			const double kL[3] = {30511.253, 2200.379, 16355.816}, kA[3] = {0.35289, 0.01857, 0.17645};
+			const long nMirror = nFix == 1 && nPart < 2 ? 1 - nPart : nPart;
+			EXPECT_NEAR(L, kL[nMirror], 1e-3) << nFix << " " << nPart;
+			EXPECT_NEAR(a, kA[nMirror], 1e-5) << nFix << " " << nPart;
+			dSum[nPart] = L;
+			EXPECT_NEAR(L, nFix == 1 ? dTotal - dRight : dRight, 1e-6) << nFix << " " << nPart;
+		}
+		// Jacked at the right, the left cantilever's path is the long one; at
+		// the left, the short one.
+		EXPECT_EQ(dSum[0] > dSum[1], nFix == 0);
+	}
 }
 }  // namespace
