@@ -318,6 +318,27 @@ std::vector<Case> Cases()
 	      {"-2.000 MPa    ", kBlack},
 	      {"∴ N.G \n\n", kRed}},
 	     {"입력 없음"}},
+	    {"ConcreteStressUnderTheDesignLoadTakesItsOwnRules",
+	     [](DeckProject& p) {
+		     // The design-load state is judged by 0.40 fck and 0.50 √fck (rules
+		     // 2 and 3), not by the rules right after prestressing.
+		     p.C()->m_sAllowRule[2] = "0.40 (fck)";
+		     p.C()->m_sAllowRule[3] = "0.50 √(fck)";
+		     p.maps.values = {{"Force_Top_After", 5.0},  {"Allow_Top_After", 16.0}, {"OK_Top_After", 1.0},
+		                      {"Force_Bot_After", -1.0}, {"Allow_Bot_After", 3.162}, {"OK_Bot_After", 1.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.SlabPrestresscheck(0, e); },
+	     {{"＜    0.40 (fck)    =    ", kBlack}, {"∴ O.K \n", kRed}, {"＞    0.50 √(fck)    =    ", kBlack}, {"-3.162 MPa    ", kBlack}},
+	     {}},
+	    {"CentreSpanIsCheckedAtItsMidpointAndOverTheGirders",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Missing_Input", 4.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.SlabPrestresscheck(2, e); },
+	     {{"     입력 없음 : 단면력 없음 (해석 결과 없음)  ∴ N.G\n\n", kRed},
+	      {"    ◈ 지간 중앙부 (거더 사이 중앙)\n\n", kBlack},
+	      {"    ◈ 거더 위 (지점부)\n\n", kBlack}},
+	     {"∴ O.K"}},
 	    {"UltimateStrengthEqualToMuPasses",
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Mn1", 100.0}, {"Mn2", 90.0}, {"Mu", 100.0}, {"Sup_Rat1", 0.67}, {"Sup_Rat2", 0.67}};
