@@ -200,9 +200,10 @@ void SampleBStepShots::CheckStep(const QImage& shot, CGeneralBaseDlg* pStep, con
 			for (int x = r.left() + 1; x < r.right(); x += 2)
 				colours.insert(shot.pixel(x, y));
 		EXPECT_GE(colours.size(), 3) << where << " grid " << pGrid->GetDlgCtrlID() << " " << Rect(r) << " draws no cells";
-		// The stud position step widens its columns to its values: every cell
-		// text shows whole (3 pixels in from either edge, in the grid's font).
-		if (pStep->GetMenuID() == 30027)
+		// The camber and stud position steps widen their columns to their
+		// values: every cell text shows whole (3 pixels in from either edge,
+		// in the grid's font).
+		if (pStep->GetMenuID() == 30025 || pStep->GetMenuID() == 30027)
 		{
 			const QFontMetrics fm(w->font());
 			for (int i = 0; i < pGrid->GetRowCount(); ++i)
