@@ -70,6 +70,8 @@ void CDetBracketStiffPage::DoDataExchange(CDataExchange* pDX)
 BOOL CDetBracketStiffPage::OnInitDialog()
 {
 	CDetEtcPage::OnInitDialog();
+	// The page's tab control is drawn in the kit's second theme.
+	XTAuxData().nTheme = 1;
 	return TRUE;
 }
 
@@ -274,9 +276,11 @@ void CDetBracketStiffPage::DrawInputDavaroView(BOOL bZoomAll)
 		D.TextOutA(0, 0, "N/A");
 		D.SetCalcExtRect();
 		CDRect rc = D.GetExtRect();
+		// The frame keeps the text's width and stands 0.9 text heights above
+		// and below it.
 		const double dGap = D.GetTextHeight() * 0.9;
 		SetEnv(&D, 52);
-		D.Rectangle(rc.left - dGap, std::min(rc.top, rc.bottom) - dGap, rc.right + dGap, std::max(rc.top, rc.bottom) + dGap);
+		D.Rectangle(rc.left, std::min(rc.top, rc.bottom) - dGap, rc.right, std::max(rc.top, rc.bottom) + dGap);
 		*pView << D;
 	}
 	ShowView(bZoomAll);

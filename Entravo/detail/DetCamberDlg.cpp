@@ -310,6 +310,14 @@ void CDetCamberDlg::SetDataInit()
 		}
 		prev = s;
 	}
+	// A node column keeps its 50 pixels unless its station text (with its
+	// thousands separators) needs more; then it widens to show it whole.
+	for (long c = 1; c <= n; ++c)
+	{
+		m_Grid.AutoSizeColumn((int)c);
+		if (m_Grid.GetColumnWidth((int)c) < 50)
+			m_Grid.SetColumnWidth((int)c, 50);
+	}
 	if (m_Grid.GetSafeHwnd() != nullptr)
 		m_Grid.Invalidate();
 }

@@ -120,8 +120,14 @@ public:
 	// The check of one splice: text lines, girder, splice index, results.
 	using SpliceCheck = std::function<void(CStringArray&, long, long, CPlateStressOut::Results&)>;
 	void SetSpliceCheck(SpliceCheck fn) { m_fnCheck = std::move(fn); }
-	// The status text and progress go here when set.
+	// The status texts go here when set; otherwise to the steel quantity
+	// library's status object of the data manager.
 	void SetStatusStandard(CTStandard* p) { m_pStatus = p; }
+	CTStandard* StatusStandard() const;
+	// Place and id of the automatic design's progress bar in the main
+	// window's message bar.
+	static constexpr int kProgressLeft = 200, kProgressTop = 3, kProgressRight = 400, kProgressBottom = 18;
+	static constexpr UINT kProgressId = 101;
 	void OnButtonDesignCheck();
 	void OnButtonAutoDesign();
 	// Designs one bolted splice; FALSE when it stopped without meeting the
@@ -186,7 +192,6 @@ private:
 	CXTFlatComboBox m_cbPosition;
 	CXTFlatComboBox m_cbBoltSize;
 	CProgressCtrl m_ctlProgress;
-	BOOL m_bProgressMade = FALSE;
 	SpliceCheck m_fnCheck;
 	CTStandard* m_pStatus = nullptr;
 	CString m_sMarked;

@@ -38,6 +38,20 @@ constexpr int kStudHeaderHeight = 22;
 constexpr int kStudLabelWidth = 80;
 constexpr int kStudBaseColWidth = 50;
 constexpr int kStudSpaceColWidth = 40;
+
+// The grid's columns keep their widths where the texts fit and widen to the
+// widest text where not (a station length of a long girder needs more than
+// the 50 pixels of a zone column).
+void StudFitColumns(CGridCtrl& grid, int nWidth)
+{
+	for (int c = 0; c < grid.GetColumnCount(); ++c)
+	{
+		const int nKeep = c == 0 ? kStudLabelWidth : nWidth;
+		grid.AutoSizeColumn(c);
+		if (grid.GetColumnWidth(c) < nKeep)
+			grid.SetColumnWidth(c, nKeep);
+	}
+}
 // Element of the configuration for the preview's outline and the frame.
 constexpr long kStudEnvOutline = 22;
 constexpr int kStudTitleColour = 3;
@@ -262,6 +276,7 @@ void CDetStudPositionDlg::SetGridTitle()
 			grid.SetTextMatrix((int)GetRowOfGirder(g), 0, a);
 			grid.SetTextMatrix((int)GetRowOfGirder(g) + 1, 0, b);
 		}
+		StudFitColumns(grid, k == 0 ? kStudBaseColWidth : kStudSpaceColWidth);
 	}
 }
 
@@ -369,6 +384,7 @@ void CDetStudPositionDlg::ConvertGridLength(CGridCtrl& grid, long nFrom)
 			E = B;
 		}
 	}
+	StudFitColumns(grid, bSpace ? kStudSpaceColWidth : kStudBaseColWidth);
 	if (grid.GetSafeHwnd() != nullptr)
 		grid.Invalidate();
 }
@@ -615,6 +631,7 @@ void CDetStudPositionDlg::OnGridBaseChanged(NMHDR* pNotifyStruct, LRESULT*)
 	const NM_GRIDVIEW* p = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct);
 	if (p != nullptr)
 		RefuseBadCell(m_GridBase, p->iRow, p->iColumn, TRUE);
+	StudFitColumns(m_GridBase, kStudBaseColWidth);
 	SetLengthInfo();
 }
 
@@ -624,6 +641,7 @@ void CDetStudPositionDlg::OnGridSpaceChanged(NMHDR* pNotifyStruct, LRESULT*)
 	const NM_GRIDVIEW* p = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct);
 	if (p != nullptr)
 		RefuseBadCell(m_GridSpace, p->iRow, p->iColumn, FALSE);
+	StudFitColumns(m_GridSpace, kStudSpaceColWidth);
 	SetLengthInfo();
 	DrawInputDavaroView(FALSE);
 }

@@ -13,8 +13,11 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "common/text/Rounding.h"
 
+#include <Steelrol/BMCreator.h>
 #include <Steelrol/TStandard.h>
 #include <mfc/AfxMessage.h>
+#include <mfcwnd/CmdTarget.h>
+#include <mfcwnd/MessageBar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,10 +44,21 @@ BOOL CDetFieldJoinDlg::HasResults() const
 	return pDM != nullptr && pDM->GetCalcData() != nullptr && pDM->GetCalcData()->IsFrameResultPresent();
 }
 
-void CDetFieldJoinDlg::SetPaneText(const CString& s)
+CTStandard* CDetFieldJoinDlg::StatusStandard() const
 {
 	if (m_pStatus != nullptr)
-		m_pStatus->SetPaneText(0, s, TRUE);
+		return m_pStatus;
+	// The steel quantity library's status object, which writes the frame's
+	// status bar.
+	CDataManage* pDM = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	CBMCreator* pBM = pDM != nullptr ? pDM->GetBMStandard() : nullptr;
+	return pBM != nullptr ? pBM->m_pTStandard : nullptr;
+}
+
+void CDetFieldJoinDlg::SetPaneText(const CString& s)
+{
+	if (CTStandard* p = StatusStandard())
+		p->SetPaneText(0, s, TRUE);
 }
 
 void CDetFieldJoinDlg::OnButtonDesignCheck()
@@ -71,19 +85,18 @@ void CDetFieldJoinDlg::OnButtonAutoDesign()
 	if (m_dAllowRatio < 50.0 && AfxMessageBoxCaption("설정된 허용률이 낮습니다.\n 계속 하시겠습니까", kSpliceDesignCaption,
 	                                                 MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
-	m_bProgressMade = TRUE;
+	// The run's own progress bar, made once in the main window's message bar
+	// and kept by the step.
+	if (m_ctlProgress.GetSafeHwnd() == nullptr)
+		if (CWnd* pBar = AfxGetMessageBar(AfxGetMainWnd()))
+		{
+			const RECT rc = {kProgressLeft, kProgressTop, kProgressRight, kProgressBottom};
+			m_ctlProgress.Create(WS_CHILD | WS_VISIBLE, rc, pBar, kProgressId);
+		}
 	m_ctlProgress.SetRange(0, 100);
-	if (m_pStatus != nullptr)
-	{
-		m_pStatus->SetProgressRange(0, 100);
-		m_pStatus->ShowProgress(TRUE);
-	}
+	m_ctlProgress.ShowWindow(SW_SHOW);
 	SetPaneText("현장이음 제원 자동 설정중...");
-	auto setPos = [this](int n) {
-		m_ctlProgress.SetPos(n);
-		if (m_pStatus != nullptr)
-			m_pStatus->SetProgressPos(n);
-	};
+	auto setPos = [this](int n) { m_ctlProgress.SetPos(n); };
 	setPos(0);
 	CString sFailed;
 	auto run = [&](long g, long j) {
@@ -115,8 +128,7 @@ void CDetFieldJoinDlg::OnButtonAutoDesign()
 		run(m_nGirder, m_nSplice);
 	setPos(100);
 	SetPaneText("현장이음 제원 총 설정 완료.");
-	if (m_pStatus != nullptr)
-		m_pStatus->ShowProgress(FALSE);
+	m_ctlProgress.ShowWindow(SW_HIDE);
 	if (!sFailed.IsEmpty())
 		AfxMessageBoxCaption(sFailed, kSpliceDesignCaption, MB_OK);
 	SetDataInit();

@@ -14,6 +14,9 @@
 #include <Kelvo/Joint.h>
 #include <mfcwnd/AfxMsg.h>
 
+#include <QFontMetrics>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +83,26 @@ TEST(DetCamberDlg, TheUnitShowsAndStoresTheValuesInCmOrMm)
 	EXPECT_EQ(s->GetGrid().GetTextMatrix(11, 0), CString("δ9 : 2차 사하중 재하시 (δ8 - δ5)"));
 	EXPECT_EQ(s->GetGrid().GetItemBkColour(5, 1), CDetCamberDlg::kEditableCell);
 	EXPECT_EQ(s->GetGrid().GetItemBkColour(8, 1), CDetCamberDlg::kReadOnlyCell);
+}
+
+TEST(DetCamberDlg, EveryStationAndValueShowsWholeInItsColumn)
+{
+	DetailProject p(30025);
+	CGridCtrl& grid = p.pCamber->GetGrid();
+	ASSERT_NE(grid.GetSafeHwnd(), nullptr);
+	ASSERT_GT(grid.GetColumnCount(), 2);
+	const CString sStation = grid.GetTextMatrix(2, grid.GetColumnCount() - 1);
+	ASSERT_NE(sStation.Find(','), -1) << (LPCTSTR)sStation;
+	// The cell draws its text 3 pixels in from either edge, in the grid's font.
+	const QFontMetrics fm(grid.GetSafeHwnd()->font());
+	for (int r = 1; r < grid.GetRowCount(); ++r)
+		for (int c = 1; c < grid.GetColumnCount(); ++c)
+		{
+			const QString text = QString::fromUtf8((LPCTSTR)grid.GetTextMatrix(r, c));
+			EXPECT_LE(fm.horizontalAdvance(text) + 6, grid.GetColumnWidth(c)) << r << "," << c << " \"" << text.toStdString() << "\"";
+			EXPECT_GE(grid.GetColumnWidth(c), 50) << c;
+		}
+	EXPECT_EQ(grid.GetColumnWidth(0), 210);
 }
 
 TEST(DetCamberDlg, ATUBridgeShowsFourteenRows)

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace etc_step_test;
 using namespace detail_fields;
 
@@ -257,4 +260,43 @@ TEST(DetBracketStiffPage, ABridgeWithoutACrossBeamOfTheTabsSectionPreviewsNA)
 	for (CDrawObject* o : p.dom.GetObjectList(ETT_TEXT))
 		bNA = bNA || static_cast<const CObText*>(o)->m_sText == "N/A";
 	EXPECT_TRUE(bNA);
+}
+
+TEST(DetBracketStiffPage, TheNAFrameKeepsTheTextsWidthAndThePageTurnsTheKitsThemeOn)
+{
+	XTAuxData().nTheme = 0;
+	DetailProject p;
+	auto* pPage = p.Page<CDetBracketStiffPage>(12071);
+	ASSERT_NE(pPage, nullptr);
+	ASSERT_NE(pPage->GetSafeHwnd(), nullptr);
+	EXPECT_EQ(XTAuxData().nTheme, 1);
+
+	pPage->GetTab().SetCurSel(2);
+	pPage->OnTabChanged(0, 0);
+	ASSERT_TRUE(pPage->IsPreviewEmpty());
+	const CObText* pText = nullptr;
+	for (CDrawObject* o : p.dom.GetObjectList(ETT_TEXT))
+		if (static_cast<const CObText*>(o)->m_sText == "N/A")
+			pText = static_cast<const CObText*>(o);
+	ASSERT_NE(pText, nullptr);
+	CDPoint box[4];
+	pText->GetBox(box);
+	double tx0 = box[0].x, tx1 = box[0].x, ty0 = box[0].y, ty1 = box[0].y;
+	for (const CDPoint& c : box)
+		tx0 = std::min(tx0, c.x), tx1 = std::max(tx1, c.x), ty0 = std::min(ty0, c.y), ty1 = std::max(ty1, c.y);
+	double fx0 = 1e30, fx1 = -1e30, fy0 = 1e30, fy1 = -1e30;
+	int nLines = 0;
+	for (CDrawObject* o : p.dom.GetObjectList(ETT_LINE))
+	{
+		const auto* l = static_cast<const CObLine*>(o);
+		for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+			fx0 = std::min(fx0, v.x), fx1 = std::max(fx1, v.x), fy0 = std::min(fy0, v.y), fy1 = std::max(fy1, v.y);
+		++nLines;
+	}
+	ASSERT_EQ(nLines, 4);
+	const double h = pText->m_Style.m_dHeight;
+	EXPECT_NEAR(fx0, tx0, 1e-6 * (1 + std::fabs(tx0)));
+	EXPECT_NEAR(fx1, tx1, 1e-6 * (1 + std::fabs(tx1)));
+	EXPECT_NEAR(fy0, ty0 - 0.9 * h, 1e-6 * (1 + h));
+	EXPECT_NEAR(fy1, ty1 + 0.9 * h, 1e-6 * (1 + h));
 }

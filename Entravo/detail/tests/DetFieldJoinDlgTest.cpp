@@ -10,6 +10,13 @@
 #include "Entravo/detail/tests/OverviewCheck.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 
+#include <Steelrol/TStandard.h>
+#include <mfcwnd/CmdTarget.h>
+
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QStatusBar>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -441,6 +448,100 @@ TEST(DetFieldJoinDlg, AutomaticDesignAddsRowsUntilTheRatioHoldsAndStopsWhenItCan
 		EXPECT_EQ(p.Messages()[0], "G1 SP1: 허용률을 만족하는 제원을 찾지 못했습니다.\n");
 		EXPECT_EQ(p.pStep->GetProgress().GetPos(), 100);
 	}
+}
+
+namespace splice_design_test
+{
+struct PaneTexts : IStatusSink
+{
+	std::vector<std::string> texts;
+	void SetPaneText(int nPane, const CString& s) override
+	{
+		if (nPane == 0)
+			texts.push_back((LPCTSTR)s);
+	}
+	void ShowProgress(BOOL) override {}
+	void SetProgressRange(int, int) override {}
+	void SetProgressPos(int) override {}
+};
+// The main window of the program for the time of a test.
+struct MainWindowWithMessageBar
+{
+	QMainWindow wnd;
+	QStatusBar* pBar = new QStatusBar;
+	CWnd* pWas = AfxGetMainWnd();
+	MainWindowWithMessageBar()
+	{
+		wnd.setStatusBar(pBar);
+		wnd.resize(800, 600);
+		wnd.show();
+		AfxSetMainWnd(CWnd::FromHandle(&wnd));
+	}
+	~MainWindowWithMessageBar() { AfxSetMainWnd(pWas); }
+};
+}
+
+TEST(DetFieldJoinDlg, AutomaticDesignShowsItsProgressInTheMainWindowsMessageBar)
+{
+	SpliceProject p;
+	splice_design_test::MainWindowWithMessageBar main;
+	p.data.GetCalcData()->SetFrameResultFlag(0, 1);
+	CTStandard status;
+	splice_design_test::PaneTexts panes;
+	status.SetStatusSink(&panes);
+	p.pStep->SetStatusStandard(&status);
+	struct Seen
+	{
+		long g, j;
+		int nPos;
+		bool bShown;
+	};
+	std::vector<Seen> seen;
+	p.pStep->SetSpliceCheck([&](CStringArray&, long g, long j, CPlateStressOut::Results& r) {
+		r = {{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}};
+		CProgressCtrl& bar = p.pStep->GetProgress();
+		seen.push_back({g, j, bar.GetPos(), bar.GetSafeHwnd() != nullptr && !bar.GetSafeHwnd()->isHidden()});
+	});
+	p.pStep->m_bAllGirder = 1;
+	p.pStep->m_dAllowRatio = 90.0;
+	p.pStep->UpdateData(FALSE);
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_AUTO_DESIGN);
+
+	// One bar, a child of the message bar, at its place and with its id.
+	const auto bars = main.pBar->findChildren<QProgressBar*>(QString(), Qt::FindDirectChildrenOnly);
+	ASSERT_EQ(bars.size(), 1);
+	QProgressBar* pBar = bars[0];
+	EXPECT_EQ(p.pStep->GetProgress().GetSafeHwnd(), pBar);
+	EXPECT_EQ(pBar->geometry(), QRect(200, 3, 200, 15));
+	EXPECT_EQ(p.pStep->GetProgress().GetDlgCtrlID(), 101);
+	// It advances splice by splice over every girder, the welded splices in
+	// the count, and is hidden at the end.
+	const long nGir = p.pStep->QtyGirder();
+	const long nStep = 100 / nGir;
+	std::vector<Seen> expected;
+	for (long g = 0; g < nGir; ++g)
+	{
+		const long n = p.Bridge()->GetGirder(g)->GetQtySplice(2);
+		for (long j = 0; j < n; ++j)
+			if (p.Splice(g, j) != nullptr)
+				expected.push_back({g, j, (int)(g * nStep + (j + 1) * (nStep / n)), true});
+	}
+	ASSERT_GT(expected.size(), 4u);
+	ASSERT_EQ(seen.size(), expected.size());
+	for (size_t i = 0; i < seen.size(); ++i)
+	{
+		EXPECT_EQ(seen[i].g, expected[i].g) << i;
+		EXPECT_EQ(seen[i].j, expected[i].j) << i;
+		EXPECT_EQ(seen[i].nPos, expected[i].nPos) << i;
+		EXPECT_TRUE(seen[i].bShown) << i;
+	}
+	EXPECT_EQ(p.pStep->GetProgress().GetPos(), 100);
+	EXPECT_TRUE(pBar->isHidden());
+	EXPECT_EQ(panes.texts, (std::vector<std::string>{"현장이음 제원 자동 설정중...", "현장이음 제원 총 설정 완료."}));
+	// A second run keeps the same bar.
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_AUTO_DESIGN);
+	EXPECT_EQ(main.pBar->findChildren<QProgressBar*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+	EXPECT_EQ(p.pStep->GetProgress().GetSafeHwnd(), pBar);
 }
 
 TEST(DetFieldJoinDlg, AutomaticDesignNeedsResultsAndAsksBelowHalf)

@@ -15,6 +15,7 @@
 #include <XvGrid/GridCtrl.h>
 #include <mfc/AfxMessage.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -332,6 +333,68 @@ TEST(DetStudPositionDlg, TheStepShowsBothGridsInItsWindow)
 	}
 	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 		shot.save(QString(dir) + "/stud-position-30027.png");
+}
+
+// Every cell text of a grid within its column: the cell draws its text 3
+// pixels in from either edge, in the grid's font.
+void ExpectStudCellsShowWhole(CGridCtrl& grid, const char* szWhere)
+{
+	const QFontMetrics fm(grid.GetSafeHwnd()->font());
+	for (int r = 0; r < grid.GetRowCount(); ++r)
+		for (int c = 0; c < grid.GetColumnCount(); ++c)
+		{
+			const QString text = QString::fromUtf8((LPCTSTR)grid.GetTextMatrix(r, c));
+			if (!text.isEmpty())
+				EXPECT_LE(fm.horizontalAdvance(text) + 6, grid.GetColumnWidth(c))
+				    << szWhere << " cell (" << r << "," << c << ") \"" << text.toStdString() << "\" is cut";
+		}
+}
+
+TEST(DetStudPositionDlg, ALongShortfallOrATypedLongValueShowsWholeInItsCell)
+{
+	StudStep t;
+	// One short zone per girder: the next cell shows the rest of the girder,
+	// a five-figure length with its tenth.
+	for (long g = -1; g < t.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateSangSeDo* s = t.Sangse(g);
+		std::fill(s->StudBaseLength(), s->StudBaseLength() + 800, 0.0);
+		std::fill(s->StudBaseSpace(), s->StudBaseSpace() + 800, 0.0);
+		s->StudBaseLength()[0] = 10351.35;
+		s->StudBaseSpace()[0] = 125.0;
+	}
+	// The first girder has a second zone, so the grid has a column for it.
+	t.Sangse(0)->StudBaseLength()[1] = 1000.0;
+	t.Sangse(0)->StudBaseSpace()[1] = 250.0;
+	t.pStep->SetDataInit();
+	ASSERT_GE(t.Base().GetColumnCount(), 3);
+	ASSERT_GT(t.Base().GetRowCount(), 3);
+	const CString sRest = t.Base().GetTextMatrix(3, 2);
+	ASSERT_GE(sRest.GetLength(), 7) << (LPCTSTR)sRest;
+	EXPECT_NE(sRest.Find('.'), -1) << (LPCTSTR)sRest;
+	ExpectStudCellsShowWhole(t.Base(), "reference grid");
+	ExpectStudCellsShowWhole(t.Space(), "layout grid");
+	// Columns whose texts fit keep the width of their grid (50 and 40).
+	for (auto [pGrid, nWidth] : {std::pair{&t.Base(), 50}, std::pair{&t.Space(), 40}})
+	{
+		const QFontMetrics fm(pGrid->GetSafeHwnd()->font());
+		for (int c = 1; c < pGrid->GetColumnCount(); ++c)
+		{
+			int nWidest = 0;
+			for (int r = 0; r < pGrid->GetRowCount(); ++r)
+				nWidest = std::max(nWidest, fm.horizontalAdvance(QString::fromUtf8((LPCTSTR)pGrid->GetTextMatrix(r, c))));
+			if (nWidest + 8 <= nWidth)
+				EXPECT_EQ(pGrid->GetColumnWidth(c), nWidth) << c;
+		}
+	}
+	// A long value typed into the layout grid widens its column.
+	StudStep::EditCell(t.Space(), 1, 1, "12345.6");
+	ExpectStudCellsShowWhole(t.Space(), "layout grid after the edit");
+	// The other basis converts the texts and they still show whole.
+	CheckStudRadio(t, CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH,
+	               CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
+	t.Click(CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
+	ExpectStudCellsShowWhole(t.Base(), "reference grid in the other basis");
 }
 
 TEST(DetStudPositionDlg, EditedTablesAndFlagsComeBackAfterStoringTheProject)

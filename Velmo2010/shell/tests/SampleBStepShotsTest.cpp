@@ -37,6 +37,7 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QSet>
 #include <QTimer>
@@ -199,6 +200,22 @@ void SampleBStepShots::CheckStep(const QImage& shot, CGeneralBaseDlg* pStep, con
 			for (int x = r.left() + 1; x < r.right(); x += 2)
 				colours.insert(shot.pixel(x, y));
 		EXPECT_GE(colours.size(), 3) << where << " grid " << pGrid->GetDlgCtrlID() << " " << Rect(r) << " draws no cells";
+		// The camber and stud position steps widen their columns to their
+		// values: every cell text shows whole (3 pixels in from either edge,
+		// in the grid's font).
+		if (pStep->GetMenuID() == 30025 || pStep->GetMenuID() == 30027)
+		{
+			const QFontMetrics fm(w->font());
+			for (int i = 0; i < pGrid->GetRowCount(); ++i)
+				for (int j = 0; j < pGrid->GetColumnCount(); ++j)
+				{
+					const QString text = QString::fromUtf8((LPCTSTR)pGrid->GetTextMatrix(i, j));
+					if (pGrid->GetColumnWidth(j) > 0 && !text.isEmpty())
+						EXPECT_LE(fm.horizontalAdvance(text) + 6, pGrid->GetColumnWidth(j))
+						    << where << " grid " << pGrid->GetDlgCtrlID() << " cell (" << i << "," << j << ") \""
+						    << text.toStdString() << "\" is cut";
+				}
+		}
 		if (pGrid->GetRowCount() > pGrid->GetFixedRowCount() && pGrid->GetColumnCount() > pGrid->GetFixedColumnCount())
 		{
 			int nText = 0;
