@@ -719,17 +719,14 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	const int bs = blk.rows, nv = (int)m_s.size();
 	mxs.resize(jobs.size());
 	mns.resize(jobs.size());
-	bool needPre = false, needLane = false;
+	bool needPre = false;
 	for (size_t q = 0; q < jobs.size(); ++q)
 	{
 		mxs[q].assign(bs, 0.0);
 		mns[q].assign(bs, 0.0);
 		for (int vi : *jobs[q])
-		{
-			needLane = needLane || m_vehicles[vi].laneLoad;
 			for (const Vehicle::Item& it : m_vehicles[vi].items)
 				needPre = needPre || it.uniform;
-		}
 	}
 	if (nv == 0)
 		return;
