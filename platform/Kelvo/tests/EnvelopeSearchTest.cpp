@@ -295,40 +295,59 @@ TEST(EnvelopeSearch, TankNeverBeyondTheTrueExtremeOfTheLines)
 	}
 }
 
+// The girder grillage of the benchmark: girders of 200 elements (three
+// spans of 40 m), cross beams every 2.4 m split at their middles; one lane
+// on each girder named.
+struct Grillage
+{
+	Builder b;
+	std::vector<Lane> lanes;
+	Grillage(int girders, const std::vector<int>& laneGirders)
+	{
+		constexpr int kElements = 200, kCrossEvery = 4;
+		constexpr double kElementLength = 0.6, kSpacing = 2.8;
+		for (int g = 0; g < girders; ++g)
+			for (int k = 0; k <= kElements; ++k)
+			{
+				std::array<int, 6> r{};
+				if (k == 0 || k == 66 || k == 133 || k == kElements)
+					r = {k == 0 && g == 0, g == 0, 1, 0, 0, 0};
+				b.Joint(k * kElementLength, g * kSpacing, r);
+			}
+		for (int g = 0; g < girders; ++g)
+			for (int k = 0; k < kElements; ++k)
+				b.Elem(g * (kElements + 1) + k, g * (kElements + 1) + k + 1);
+		for (int g = 0; g + 1 < girders; ++g)
+			for (int k = 0; k <= kElements; k += kCrossEvery)
+			{
+				const int mid = b.Joint(k * kElementLength, (g + 0.5) * kSpacing);
+				b.Elem(g * (kElements + 1) + k, mid, kCross);
+				b.Elem(mid, (g + 1) * (kElements + 1) + k, kCross);
+			}
+		for (int g : laneGirders)
+		{
+			Lane lane;
+			for (int k = 0; k < kElements; ++k)
+				lane.elems.push_back(g * kElements + k);
+			lanes.push_back(lane);
+		}
+	}
+};
+
 TEST(EnvelopeSearch, PrunedEqualsExhaustiveOnTheBenchmarkGrillage)
 {
-	// The girder grillage of the benchmark: 6 girders of 200 elements (three
-	// spans of 40 m), cross beams every 2.4 m split at their middles; lanes
-	// on an outer and an inner girder.
-	constexpr int kGirders = 6, kElements = 200, kCrossEvery = 4;
-	constexpr double kElementLength = 0.6, kSpacing = 2.8;
-	Builder b;
-	for (int g = 0; g < kGirders; ++g)
-		for (int k = 0; k <= kElements; ++k)
-		{
-			std::array<int, 6> r{};
-			if (k == 0 || k == 66 || k == 133 || k == kElements)
-				r = {k == 0 && g == 0, g == 0, 1, 0, 0, 0};
-			b.Joint(k * kElementLength, g * kSpacing, r);
-		}
-	for (int g = 0; g < kGirders; ++g)
-		for (int k = 0; k < kElements; ++k)
-			b.Elem(g * (kElements + 1) + k, g * (kElements + 1) + k + 1);
-	for (int g = 0; g + 1 < kGirders; ++g)
-		for (int k = 0; k <= kElements; k += kCrossEvery)
-		{
-			const int mid = b.Joint(k * kElementLength, (g + 0.5) * kSpacing);
-			b.Elem(g * (kElements + 1) + k, mid, kCross);
-			b.Elem(mid, (g + 1) * (kElements + 1) + k, kCross);
-		}
-	std::vector<Lane> lanes(2);
-	for (int k = 0; k < kElements; ++k)
-	{
-		lanes[0].elems.push_back(k);
-		lanes[1].elems.push_back(2 * kElements + k);
-	}
+	// Six girders, lanes on an outer and an inner girder; eight girders,
+	// lanes on both outer girders, so that every response of one outer
+	// girder also has the lane seven girders away, whose lines are low and
+	// flat, and the two lanes share their load points (and placements).
 	const std::vector<Vehicle> vehicles = {DB(), DL(), Tank()};
-	ExpectSameEnvelopes(RunAll(b.m, lanes, vehicles, false), RunAll(b.m, lanes, vehicles, true), vehicles, "grillage");
+	for (const auto& [girders, laneGirders] :
+	     std::vector<std::pair<int, std::vector<int>>>{{6, {0, 2}}, {8, {0, 7}}})
+	{
+		const Grillage grid(girders, laneGirders);
+		ExpectSameEnvelopes(RunAll(grid.b.m, grid.lanes, vehicles, false), RunAll(grid.b.m, grid.lanes, vehicles, true),
+		                    vehicles, girders == 6 ? "six girders" : "eight girders");
+	}
 }
 
 

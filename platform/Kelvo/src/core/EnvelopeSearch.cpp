@@ -49,6 +49,18 @@ inline double SumTerms(const Term* t, int n, const double* il, const double* pre
 	return v;
 }
 
+// The same sum for terms that are all ordinates (a vehicle of axles only):
+// the same products and additions, without the choice of row per term.
+inline double SumOrdinates(const Term* t, int n, const double* il)
+{
+	if (n == 0)
+		return 0.0;
+	double v = t[0].w * il[t[0].row];
+	for (int i = 1; i < n; ++i)
+		v += t[i].w * il[t[i].row];
+	return v;
+}
+
 inline double SumTerms(const std::vector<Term>& t, const double* il, const double* pre)
 {
 	return SumTerms(t.data(), (int)t.size(), il, pre);
@@ -394,6 +406,13 @@ private:
 		}
 	}
 
+	// A placement's terms from flat[from .. to) on the response's line.
+	double Sum(int from, int to) const
+	{
+		const Term* t = m_pp.flat.data() + from;
+		return m_vp.uniform ? SumTerms(t, to - from, m_row.il, m_row.pre) : SumOrdinates(t, to - from, m_row.il);
+	}
+
 	// The rear group's values at break points first .. last, side by side
 	// (the blocks not yet taken in this search are summed now).
 	const double* RearValues(int first, int last)
@@ -408,7 +427,7 @@ private:
 			for (int k = blk * kRearBlock; k < k1; ++k)
 			{
 				const int* at = &m_pp.rearAt[k];
-				m_w.rear[k] = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
+				m_w.rear[k] = Sum(at[0], at[1]);
 			}
 		}
 		return m_w.rear.data();
@@ -418,7 +437,7 @@ private:
 	{
 		const auto [first, last] = m_pp.window[index];
 		const int* at = &m_pp.at[3 * index];
-		const double val = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
+		const double val = Sum(at[0], at[1]);
 		if (first < 0)
 		{
 			Keep(index, val, val);
@@ -430,8 +449,8 @@ private:
 		const bool wantMax = WantMax(val + rHi), wantMin = WantMin(val + rLo);
 		if (!wantMax && !wantMin)
 			return;
-		const double wlo = SumTerms(&m_pp.flat[at[1]], at[2] - at[1], m_row.il, m_row.pre);
-		const double whi = SumTerms(&m_pp.flat[at[2]], at[3] - at[2], m_row.il, m_row.pre);
+		const double wlo = Sum(at[1], at[2]);
+		const double whi = Sum(at[2], at[3]);
 		// Only the extreme that may still beat the best value is looked for:
 		// the other one cannot, by its bound.  The extremes of exact values
 		// are the same in any order.
@@ -677,18 +696,18 @@ Row PrunedRowOf(const double* il, int nv, LaneSearch::Scratch& w)
 	return row;
 }
 
-// Bounds of the positive and negative areas of the line whose runs are in
-// w: each run's intervals (of length runLength) at the run's (and the next
-// run's) extreme ordinate.
-void PrunedAreaBounds(const std::vector<double>& runLength, const LaneSearch::Scratch& w, int nv, double& posBound,
+// Bounds of the positive and negative areas of a line from the extremes of
+// its stretches (top, bot; count of them): each stretch's intervals (of
+// length len) at the stretch's (and the next one's) extreme ordinate.
+void PrunedAreaBounds(const double* len, const double* top, const double* bot, int count, double& posBound,
                       double& negBound)
 {
-	const int runs = (nv + kRun - 1) / kRun;
-	for (int j = 0; j < runs; ++j)
+	posBound = negBound = 0.0;
+	for (int j = 0; j < count; ++j)
 	{
-		const int jn = std::min(j + 1, runs - 1);
-		posBound += runLength[j] * std::max(0.0, std::max(w.runTop[j], w.runTop[jn]));
-		negBound += runLength[j] * std::min(0.0, std::min(w.runBot[j], w.runBot[jn]));
+		const int jn = std::min(j + 1, count - 1);
+		posBound += len[j] * std::max(0.0, std::max(top[j], top[jn]));
+		negBound += len[j] * std::min(0.0, std::min(bot[j], bot[jn]));
 	}
 }
 
@@ -700,17 +719,14 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	const int bs = blk.rows, nv = (int)m_s.size();
 	mxs.resize(jobs.size());
 	mns.resize(jobs.size());
-	bool needPre = false, needLane = false;
+	bool needPre = false;
 	for (size_t q = 0; q < jobs.size(); ++q)
 	{
 		mxs[q].assign(bs, 0.0);
 		mns[q].assign(bs, 0.0);
 		for (int vi : *jobs[q])
-		{
-			needLane = needLane || m_vehicles[vi].laneLoad;
 			for (const Vehicle::Item& it : m_vehicles[vi].items)
 				needPre = needPre || it.uniform;
-		}
 	}
 	if (nv == 0)
 		return;
@@ -754,6 +770,14 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	runLength.assign(nv / kRun + 1, 0.0);
 	for (int j = 0, k0 = 0; k0 < nv; ++j, k0 += kRun)
 		runLength[j] = m_s[std::min(k0 + kRun, nv - 1)] - m_s[k0];
+	// And per stretch of kRunsWide runs: most lane loads are ruled out by
+	// these few stretches alone.
+	constexpr int kWide = kRun * kRunsWide;
+	std::vector<double>& wideLength = w.wideLength;
+	wideLength.assign(nv / kWide + 1, 0.0);
+	for (int g = 0, k0 = 0; k0 < nv; ++g, k0 += kWide)
+		wideLength[g] = m_s[std::min(k0 + kWide, nv - 1)] - m_s[k0];
+	const int runs = (nv + kRun - 1) / kRun, wides = (nv + kWide - 1) / kWide;
 	w.runTop.resize(nv / kRun + 1);
 	w.runBot.resize(nv / kRun + 1);
 	w.wideTop.resize(nv / (kRun * kRunsWide) + 1);
@@ -779,9 +803,10 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		row.shear = blk.shear[r] != 0;
 		row.size = std::max(row.top, -row.bot);
 		row.preBuf = needPre ? w.preT.data() : nullptr;
-		double posBound = 0.0, negBound = 0.0;
-		if (needLane)
-			PrunedAreaBounds(runLength, w, nv, posBound, negBound);
+		// Area bounds for the lane loads, taken when a lane load first needs
+		// them: over the wide stretches (0), then over the runs (1).
+		double posBound[2], negBound[2];
+		int bounded = 0;
 		bool summed = false;
 		LaneSums sums;
 		for (size_t job = 0; job < jobs.size(); ++job)
@@ -793,13 +818,26 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 				if (veh.laneLoad)
 				{
 					const double p = row.shear ? veh.ps : veh.pm;
-					if (veh.w >= 0.0 && p >= 0.0)
+					bool ruledOut = false;
+					for (int level = 0; level < 2 && veh.w >= 0.0 && p >= 0.0 && !ruledOut; ++level)
 					{
-						const double margin = 1e-9 * (veh.w * (posBound - negBound) + p * row.size);
-						if (veh.w * posBound + p * row.top + margin < mx &&
-						    veh.w * negBound + p * row.bot - margin > mn)
-							continue;
+						if (bounded <= level)
+						{
+							if (level == 0)
+								PrunedAreaBounds(wideLength.data(), w.wideTop.data(), w.wideBot.data(), wides,
+								                 posBound[0], negBound[0]);
+							else
+								PrunedAreaBounds(runLength.data(), w.runTop.data(), w.runBot.data(), runs,
+								                 posBound[1], negBound[1]);
+							bounded = level + 1;
+						}
+						const double margin =
+						    1e-9 * (veh.w * (posBound[level] - negBound[level]) + p * row.size);
+						ruledOut = veh.w * posBound[level] + p * row.top + margin < mx &&
+						           veh.w * negBound[level] + p * row.bot - margin > mn;
 					}
+					if (ruledOut)
+						continue;
 					if (!summed)
 					{
 						LaneLoadSums<1>(m_s, &row.il, &sums);

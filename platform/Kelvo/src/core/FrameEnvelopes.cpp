@@ -549,6 +549,12 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 	// every few hundred values before the first one is written.
 	std::unique_ptr<double[], SolutionStoreFree> utStore;
 	size_t utCapacity = 0;
+	// The placements of the vehicles, kept from lane to lane while the
+	// load points and vehicles stay the same (the girders of a straight
+	// bridge): they depend on nothing else.
+	std::vector<double> searchS;
+	std::vector<int> searchUsed;
+	std::unique_ptr<LaneSearch> search;
 	for (int lane = 0; lane < (int)lanes.size(); ++lane)
 	{
 		std::vector<int> myJobs;
@@ -612,7 +618,13 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			used.insert(used.end(), jobs[k].vehicles.begin(), jobs[k].vehicles.end());
 			jobVehicles.push_back(&jobs[k].vehicles);
 		}
-		const LaneSearch search(sv, vehicles, used);
+		if (!search || sv != searchS || used != searchUsed)
+		{
+			search.reset();
+			searchS = sv;
+			searchUsed = used;
+			search = std::make_unique<LaneSearch>(searchS, vehicles, searchUsed);
+		}
 		const LaneInfluence influence{vs, fef, vload, Ut, slot, moved, onElem, jointHeld};
 
 		std::atomic<size_t> nextBlock{0};
@@ -640,10 +652,10 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 					EnvelopeLinesPointByPoint(sv, bs, ilr, il, pre);
 					block.il = il.data();
 					block.pre = pre.data();
-					search.Exhaustive(block, jobVehicles, mx, mn, *scratch);
+					search->Exhaustive(block, jobVehicles, mx, mn, *scratch);
 				}
 				else
-					search.Pruned(block, jobVehicles, mx, mn, *scratch);
+					search->Pruned(block, jobVehicles, mx, mn, *scratch);
 				for (size_t q = 0; q < myJobs.size(); ++q)
 					EnvelopeScatter(units, mx[q], mn[q], out[myJobs[q]]);
 			}

@@ -341,6 +341,17 @@ Range Union(const Range& a, const Range& b)
 	return u;
 }
 
+// Terms into the pruned search's array, those of zero weight left out: an
+// item standing on a load point gives the next point a weight of 0, whose
+// product adds nothing (of finite lines) but the sign of a zero sum, and
+// a zero never passes the envelopes, which start from zero.
+static void AppendTerms(const std::vector<Term>& t, std::vector<Term>& flat)
+{
+	for (const Term& term : t)
+		if (term.w != 0.0)
+			flat.push_back(term);
+}
+
 // The placements' terms in one array, their windows and the load points
 // their rear groups can touch (see PrunedPart).
 static void PlacementTables(const std::vector<double>& s, const PlanPart& part, int nItems, int rearStart, PrunedPart& out)
@@ -349,13 +360,13 @@ static void PlacementTables(const std::vector<double>& s, const PlanPart& part, 
 		for (const std::vector<Term>* t : {&p.terms, &p.lo, &p.hi})
 		{
 			out.at.push_back((int)out.flat.size());
-			out.flat.insert(out.flat.end(), t->begin(), t->end());
+			AppendTerms(*t, out.flat);
 		}
 	out.at.push_back((int)out.flat.size());
 	for (const std::vector<Term>& t : part.rear)
 	{
 		out.rearAt.push_back((int)out.flat.size());
-		out.flat.insert(out.flat.end(), t.begin(), t.end());
+		AppendTerms(t, out.flat);
 	}
 	out.rearAt.push_back((int)out.flat.size());
 	for (const Placement& p : part.placements)

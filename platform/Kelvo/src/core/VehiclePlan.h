@@ -277,7 +277,7 @@ struct LaneSearch::Scratch
 	std::vector<double> val, wlo, whi;
 	std::vector<std::vector<double>> tmax, tmin;
 	// Pruned search.
-	std::vector<double> preT, runTop, runBot, wideTop, wideBot, runLength;
+	std::vector<double> preT, runTop, runBot, wideTop, wideBot, runLength, wideLength;
 	// Values of the rear group at its break points, taken kRearBlock at a
 	// time, with the search each block was taken for: a window's extremes
 	// are then read from values side by side.
