@@ -394,9 +394,9 @@ void CVelmoDrawCross::DimCRBeamFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx, do
 		if (nV > 3)
 			sum += c.m_dVStiffDis[1] + c.m_dVStiffDis[2];
 		const double b = f.bL ? q[2].x + f.S / 2.0 : q[8].x + f.tW + f.GL;
-		CString s;
-		s.Format("PL-%sx%sx%s", Num(c.m_vW).GetString(), Num(c.m_vT).GetString(), Num(c.m_vL).GetString());
-		d->TextOutA(b + sum - th, (q[2].y + q[5].y) / 2.0 - c.m_H / 2.0, s);
+		// The figure names the stiffener plate by its input symbols: a click
+		// on the label leads to the stiffener's cells of the input step.
+		d->TextOutA(b + sum - th, (q[2].y + q[5].y) / 2.0 - c.m_H / 2.0, "PL-vWxvTxvL");
 	}
 	const long nA = std::min<long>(c.m_nAnchorsu, CPlateCrossBeam::kMaxAnchor);
 	if (nA > 0)
@@ -410,9 +410,7 @@ void CVelmoDrawCross::DimCRBeamFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx, do
 	d->SetTextAlignHorz(0);
 	if (c.m_nHStiffUppersu != 0)
 	{
-		CString s;
-		s.Format("PL-%s x %s", Num(c.m_hW).GetString(), Num(c.m_hT).GetString());
-		d->TextOutA((q[2].x + q[5].x) / 2.0 + th, q[2].y - kUpperStiffRate * c.m_H + c.m_hT, s);
+		d->TextOutA((q[2].x + q[5].x) / 2.0 + th, q[2].y - kUpperStiffRate * c.m_H + c.m_hT, "PL-hW x hT");
 	}
 	if (c.mB != 0 && c.mC != 0.0 && (f.bL || f.bR))
 	{

@@ -19,6 +19,12 @@ namespace danmyun_scallop
 constexpr long kScEnvBolt = 28;
 constexpr long kScEnvCentre = 36;
 constexpr long kScEnvBreak = 37;
+// Break lines at the library's default size (factor 1 of its zig-zag): a
+// plain break across the scallop figure's top, a cut-end break at the ends
+// of the stiffener figures.
+constexpr long kScBreakKindGen = 0;
+constexpr long kScBreakKindEnd = 1;
+constexpr double kScBreakFactor = 1.0;
 constexpr double kScWebHalf = 6.0;     // the figure's web, 12 thick
 constexpr double kScFlange = 24.0;     // the figure's flange thickness
 constexpr double kScHalfLength = 350.0;
@@ -135,7 +141,7 @@ void CVelmoDrawDanmyun::DrawScallopGen(CDavaro* pDom, double dRadius)
 	dom.Arc(-kScWebHalf, 0.0, dRadius, 90.0, 90.0);
 	dom.Arc(kScWebHalf, 0.0, dRadius, 0.0, 90.0);
 	DanmyunStyle(m_pDataManage, &dom, kScEnvBreak);
-	dom.CutLightning(-b, h, b, h, 1.0);
+	dom.CutLightning(-b, h, b, h, kScBreakKindGen, kScBreakFactor);
 	*pDom << dom;
 }
 
@@ -221,7 +227,7 @@ void CVelmoDrawDanmyun::DrawHStiff_withSplice(CDavaro* pDom, CPlateBasicIndex* p
 		}
 	DanmyunStyle(m_pDataManage, &dom, kScEnvBreak);
 	for (double x : {-E, E})
-		dom.CutLightning(x, -Wh - dom.Always(5), x, tw + dom.Always(5), 1.0);
+		dom.CutLightning(x, -Wh - dom.Always(5), x, tw + dom.Always(5), kScBreakKindEnd, kScBreakFactor);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
 	dom.SetScaleDim(dDimScale);
 	dom.SetDirection("TOP");
@@ -270,7 +276,7 @@ void CVelmoDrawDanmyun::DrawHStiff_withVStiff(CDavaro* pDom, CPlateBasicIndex* p
 	}
 	DanmyunStyle(m_pDataManage, &dom, kScEnvBreak);
 	for (double x : {-E, E})
-		dom.CutLightning(x, -Wh - dom.Always(5), x, tw + dom.Always(5), 1.0);
+		dom.CutLightning(x, -Wh - dom.Always(5), x, tw + dom.Always(5), kScBreakKindEnd, kScBreakFactor);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
 	dom.SetScaleDim(dDimScale);
 	if (bLabels)

@@ -399,7 +399,9 @@ void CGirderDetailPage::DrawTUSection(CDavaro* pDom, long nPage)
 		sec.Move(x - r0.left, y - r0.bottom);
 		CString sName;
 		sName.Format("단면도 %c - %c", 'A' + (int)j, 'A' + (int)j);
-		const CDRect R = PlacePart(pDom, sec, 200 + 10 * j, sName);
+		// A section its column puts past the border, or over another part,
+		// takes the nearest free place (its title above it).
+		const CDRect R = PlacePart(pDom, sec, 200 + 10 * j, sName, TRUE, 25 * s);
 		CDavaro title(pDom);
 		CVelmoDrawStandard std(pStd->GetDataManage());
 		std.AddTitleOnDom(&title, t, R, sName, 1, 1, 0, 0, CString(), 1, 0.0);

@@ -209,7 +209,7 @@ void CGirderDetailPage::DrawNote(CDavaro* pDom)
 	}
 	else
 		note.Move(550 * s, 320 * s);
-	PlacePart(pDom, note, 90, "노트사항");
+	PlacePart(pDom, note, 90, "노트사항", TRUE);
 }
 
 void CGirderDetailPage::DrawLegend(CDavaro* pDom)

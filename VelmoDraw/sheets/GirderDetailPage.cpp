@@ -18,6 +18,13 @@
 #include <algorithm>
 #include <memory>
 
+namespace GirderDetailLayout
+{
+// Paper height above a view that its part title takes (mm).
+constexpr double kTitleBand = 25.0;
+} // namespace GirderDetailLayout
+using GirderDetailLayout::kTitleBand;
+
 CGirderDetailPage::CGirderDetailPage() = default;
 
 CGirderDetailPage::~CGirderDetailPage() { m_sArrNote.RemoveAll(); }
@@ -234,9 +241,35 @@ void CGirderDetailPage::CheckStop(const CString& sText, double dPercent)
 	pMng->SetProgressData(sText, dPercent);
 }
 
-CDRect CGirderDetailPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, const CString& sName)
+BOOL CGirderDetailPage::RoomOnPage(const CDRect& rtPart, double dTitleBand, double& dx, double& dy) const
+{
+	dx = 0;
+	dy = 0;
+	CVelmoDrawStd* pStd = GetStd();
+	const double s = m_pPageDom ? m_pPageDom->GetScaleDim() : GetStd()->GetDogak()->GetLastScale();
+	const CDRect rtArea = pStd->GetDogak()->GetRectDraw(s);
+	std::vector<CDRect> arrTaken;
+	for (const OUT_MOVE_PART& p : pStd->GetMovePoint(pStd->m_nCurPage)->GetParts())
+		arrTaken.push_back(p.m_rtExt);
+	const CDRect rtTitle = pStd->GetDogak()->GetRectTitle(s);
+	if (rtTitle.right > rtTitle.left)
+		arrTaken.push_back(rtTitle);
+	const CDRect r(rtPart.left, rtPart.top, rtPart.right, rtPart.bottom + dTitleBand);
+	// Parts keep 1 mm of paper between them.
+	const double dGap = 1.0 * s;
+	bool bClear = SheetFit::Fits(r, rtArea, 0.5 * s);
+	for (size_t i = 0; bClear && i < arrTaken.size(); ++i)
+		bClear = !SheetFit::Overlap(r, arrTaken[i], 0.5 * s);
+	if (bClear)
+		return TRUE;
+	return SheetFit::FindRoom(r, rtArea, arrTaken, dGap, dx, dy) ? TRUE : FALSE;
+}
+
+CDRect CGirderDetailPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, const CString& sName, BOOL bClear,
+                                    double dTitleBand)
 {
 	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
+	m_ptAutoShift = CDPoint(0, 0);
 	if (part.GetEttCount() == 0)
 		return CDRect();
 	const CDPoint off = pMove->GetPoint(nID);
@@ -252,6 +285,18 @@ CDRect CGirderDetailPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, con
 		{
 			part.Move(dx, dy);
 			part.SetCalcExtRect();
+			m_ptAutoShift = CDPoint(dx, dy);
+		}
+	}
+	// A part the user has not moved never lies over another one.
+	if (bClear && off.x == 0 && off.y == 0)
+	{
+		double dx = 0, dy = 0;
+		if (RoomOnPage(part.GetExtRect(), dTitleBand, dx, dy) && (dx != 0 || dy != 0))
+		{
+			part.Move(dx, dy);
+			part.SetCalcExtRect();
+			m_ptAutoShift = CDPoint(m_ptAutoShift.x + dx, m_ptAutoShift.y + dy);
 		}
 	}
 	const CDRect ext = part.GetExtRect();
@@ -281,7 +326,7 @@ CDRect CGirderDetailPage::PlaceMainView(CDavaro* pPage, CDavaro& view, double x0
 		return CDRect();
 	const CDRect r = view.GetExtRect();
 	view.Move(x0 - r.left, y - r.bottom);
-	return PlacePart(pPage, view, nID, sName);
+	return PlacePart(pPage, view, nID, sName, TRUE, kTitleBand * pPage->GetScaleDim());
 }
 
 CDPoint CGirderDetailPage::PlaceDetail(CDavaro* pPage, CDavaro& det, CDPoint P, double d, long nID,
@@ -295,14 +340,18 @@ CDPoint CGirderDetailPage::PlaceDetail(CDavaro* pPage, CDavaro& det, CDPoint P, 
 	const CDRect r0 = det.GetExtRect();
 	det.Move(P.x - (r0.left + r0.right) / 2, P.y - r0.bottom);
 	det.SetCalcExtRect();
-	const CDRect R = det.GetExtRect();
-	PlacePart(pPage, det, nID, sName);
+	const CDRect R0 = det.GetExtRect();
+	PlacePart(pPage, det, nID, sName, TRUE, kTitleBand * s);
+	// The title goes with the detail where the page moved it to keep it clear.
+	const CDRect R(R0.left + m_ptAutoShift.x, R0.top + m_ptAutoShift.y, R0.right + m_ptAutoShift.x,
+	               R0.bottom + m_ptAutoShift.y);
 	CDavaro title(pPage);
 	title.SetScaleDim(s);
 	CVelmoDrawStandard std(GetStd()->GetDataManage());
 	std.AddTitleOnDom(&title, d, R, sName, 1, 1, 0, 0, CString(), 1, 0.0);
 	PlacePart(pPage, title, nTitleID, sTitleName);
-	return CDPoint(P.x, P.y - (R.bottom - R.top) - dGap * s);
+	// The column runs on below the detail, where it found room.
+	return CDPoint((R.left + R.right) / 2, R.top - dGap * s);
 }
 
 double CGirderDetailPage::FitMainScale(long nPage, double dScale)
@@ -318,17 +367,25 @@ double CGirderDetailPage::FitMainScale(long nPage, double dScale)
 		return dScale;
 	CDavaro* pPage = GetStd()->GetDavaro(GetStd()->m_nCurPage);
 	const double dRoomL = 50, dRoomR = IsTUBridge() ? 790 : 690;
+	// The column also keeps its views one above the other between its top
+	// (80 mm under the sheet's upper edge) and the lower edge of the drawable
+	// area, each with the gaps of the column.
+	CDrawDogak* pDogak = GetStd()->GetDogak();
+	const double dColumnTop = pDogak->GetRectSheet(1.0).Height() - 80;
+	const double dColumnRoom = std::max(0.0, dColumnTop - pDogak->GetRectDraw(1.0).top);
 	return SheetFit::FitScale(
 	    dScale,
 	    [&](double d) {
-		    CDRect r;
+		    double dLeft = 0, dRight = 0, dHeight = 0;
 		    bool bAny = false;
-		    auto add = [&](CDavaro& v) {
+		    auto add = [&](CDavaro& v, double dGap) {
 			    v.SetCalcExtRect();
 			    if (v.GetEttCount() == 0)
 				    return;
 			    const CDRect e = v.GetExtRect();
-			    r = bAny ? CDRect(std::min(r.left, e.left), 0, std::max(r.right, e.right), 0) : CDRect(e.left, 0, e.right, 0);
+			    dLeft = bAny ? std::min(dLeft, e.left) : e.left;
+			    dRight = bAny ? std::max(dRight, e.right) : e.right;
+			    dHeight += e.Height() + (bAny ? dGap : 0.0) * d;
 			    bAny = true;
 		    };
 		    if (o.m_Detail_PlanView)
@@ -336,18 +393,25 @@ double CGirderDetailPage::FitMainScale(long nPage, double dScale)
 			    CDavaro v(pPage);
 			    v.SetScaleDim(d);
 			    DrawFlangePlan(&v, nPage, TRUE);
-			    add(v);
+			    add(v, 0);
 		    }
 		    if (o.m_Detail_JongView)
 		    {
 			    CDavaro v(pPage);
 			    v.SetScaleDim(d);
 			    DrawJongView(&v, nPage);
-			    add(v);
+			    add(v, 40);
 		    }
-		    return r;
+		    if (o.m_Detail_PlanView)
+		    {
+			    CDavaro v(pPage);
+			    v.SetScaleDim(d);
+			    DrawFlangePlan(&v, nPage, FALSE);
+			    add(v, 30);
+		    }
+		    return CDRect(dLeft, 0, dRight, dHeight);
 	    },
-	    [&](double d) { return CDRect(dRoomL * d, 0, dRoomR * d, 0); });
+	    [&](double d) { return CDRect(dRoomL * d, 0, dRoomR * d, dColumnRoom * d); });
 }
 
 void CGirderDetailPage::DrawCurrentPage()
@@ -418,16 +482,26 @@ void CGirderDetailPage::DrawCurrentPage()
 		CheckStop("측면도 출력중 ...", 10);
 		mainView(30, "측면도", 31, "측면도", "측면도", 30, [&](CDavaro& v) { DrawJongView(&v, nPage); });
 	}
-	if (bTU && o.m_Detail_DanView)
-	{
+	// The TU sections come between the side view and the lower plan; they
+	// are placed once the lower plan holds its place in the main column, so
+	// that they find their room around it.
+	const bool bSections = bTU && o.m_Detail_DanView;
+	const double dSideBottom = m_dMainBottom;
+	if (bSections)
 		CheckStop("단면도 출력중 ...", 15);
-		DrawTUSection(pPage, nPage);
-	}
 	if (o.m_Detail_PlanView)
 	{
 		CheckStop("평면도 하부 출력중 ...", 20);
 		mainView(20, "평면도(하부)", 21, "평면도(하부)", "평면도 제목", 0,
 		         [&](CDavaro& v) { DrawFlangePlan(&v, nPage, FALSE); });
+	}
+	if (bSections)
+	{
+		// The sections hang from the side view's lower edge.
+		const double dMainBottom = m_dMainBottom;
+		m_dMainBottom = dSideBottom;
+		DrawTUSection(pPage, nPage);
+		m_dMainBottom = dMainBottom;
 	}
 	if (o.m_Detail_BasicNote)
 	{
@@ -471,9 +545,10 @@ void CGirderDetailPage::DrawCurrentPage()
 	if (o.m_Detail_KeyPlan)
 	{
 		CheckStop("요약도 출력중...", 80);
-		// A key plan wider than the sheet takes the next smaller key-plan scale.
+		// A key plan wider than the sheet takes the next smaller key-plan scale,
+		// and so does one that finds no room on the page clear of the views.
 		m_dKeyPlanScale = 0;
-		const double dKeyScale = SheetFit::FitScale(
+		double dKeyScale = SheetFit::FitScale(
 		    o.GetDetailScale(1),
 		    [&](double d) {
 			    m_dKeyPlanScale = d;
@@ -483,21 +558,32 @@ void CGirderDetailPage::DrawCurrentPage()
 			    return trial.GetExtRect();
 		    },
 		    [&](double) { return pStd->GetDogak()->GetRectDraw(s); });
-		m_dKeyPlanScale = dKeyScale;
-		CDavaro key(pWork.get());
-		DrawKeyPlan(&key, pBxStt, pBxEnd);
-		key.SetScaleDim(s);
-		key.SetCalcExtRect();
-		if (key.GetEttCount() > 0)
+		for (long nStep = 0; nStep < 12; ++nStep)
 		{
+			m_dKeyPlanScale = dKeyScale;
+			CDavaro key(pWork.get());
+			DrawKeyPlan(&key, pBxStt, pBxEnd);
+			key.SetScaleDim(s);
+			key.SetCalcExtRect();
+			if (key.GetEttCount() == 0)
+				break;
 			const CDRect r0 = key.GetExtRect();
 			// Never below the frame: a tall main column lifts it onto the frame's lower edge.
 			const double dy = std::max(m_dMainBottom - 50 * s - r0.bottom, m_dFrameBottom + 10 * s - r0.top);
-			key.Move(rtPage.left + W / 2 + 50 * s - r0.right, dy);
-			const CDRect r = PlacePart(pPage, key, 100, "요 약 도");
+			const double dxKey = rtPage.left + W / 2 + 50 * s - r0.right;
+			const CDRect rAt(r0.left + dxKey, r0.top + dy, r0.right + dxKey, r0.bottom + dy);
+			double ddx = 0, ddy = 0;
+			if (!RoomOnPage(rAt, kTitleBand * s, ddx, ddy) && nStep + 1 < 12)
+			{
+				dKeyScale = SheetFit::NextSmallerScale(dKeyScale);
+				continue;
+			}
+			key.Move(dxKey, dy);
+			const CDRect r = PlacePart(pPage, key, 100, "요 약 도", TRUE, kTitleBand * s);
 			AddPartTitle(pPage, pWork.get(), r, "요 약 도", dKeyScale, 101, "요약도 제목");
-			m_dKeyPlanScale = 0;
+			break;
 		}
+		m_dKeyPlanScale = 0;
 	}
 	// 9. The legend.
 	if (o.m_Detail_Legend)
@@ -509,7 +595,7 @@ void CGirderDetailPage::DrawCurrentPage()
 		legend.SetCalcExtRect();
 		const CDRect r0 = legend.GetExtRect();
 		legend.Move(10 * s - r0.left, H - 40 * s - r0.bottom);
-		PlacePart(pPage, legend, 80, "범례");
+		PlacePart(pPage, legend, 80, "범례", TRUE);
 	}
 	pMng->SetProgressData("출력완료", 100);
 	m_pPageDom = nullptr;

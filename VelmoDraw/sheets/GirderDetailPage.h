@@ -110,7 +110,15 @@ protected:
 	// Stop check before a part, then the progress text.
 	void CheckStop(const CString& sText, double dPercent);
 	// Offset of the part, text layers, registration and the move into the page.
-	CDRect PlacePart(CDavaro* pPage, CDavaro& part, long nID, const CString& sName);
+	// With bClear the part (and a band of dTitleBand above it for its title)
+	// keeps clear of the parts already on the page: where it would lie over
+	// one it moves to the nearest free place inside the border.
+	CDRect PlacePart(CDavaro* pPage, CDavaro& part, long nID, const CString& sName, BOOL bClear = FALSE,
+	                 double dTitleBand = 0.0);
+	// The shift that puts rtPart (with the band above it) inside the border
+	// clear of the page's parts: (0, 0) when it already is; FALSE when no
+	// free place holds it.
+	BOOL RoomOnPage(const CDRect& rtPart, double dTitleBand, double& dx, double& dy) const;
 	// The scale page nPage is drawn at: dScale, or the next smaller scale at
 	// which the main column's widest view fits beside the detail column.
 	double FitMainScale(long nPage, double dScale);
@@ -135,4 +143,6 @@ protected:
 	// The key plan's scale on the page being drawn (0: the option's).
 	double m_dKeyPlanScale = 0.0;
 	CDavaro* m_pPageDom = nullptr;
+	// How far the last placed part was moved to stay inside the border and clear of the others.
+	CDPoint m_ptAutoShift;
 };

@@ -10,6 +10,7 @@
 #include <DavaroGeo/DRect.h>
 
 #include <functional>
+#include <vector>
 
 namespace SheetFit
 {
@@ -40,4 +41,12 @@ void CentreIn(const CDRect& rtView, const CDRect& rtArea, double& dx, double& dy
 // its placement puts past an edge moves back to that edge; a part larger
 // than the area keeps its left and upper edges on the area's.
 void ShiftInside(const CDRect& rtPart, const CDRect& rtArea, double& dx, double& dy);
+
+// TRUE when the two rectangles share more than dTol in both directions.
+bool Overlap(const CDRect& a, const CDRect& b, double dTol = 0.0);
+// The smallest shift that puts rtPart inside rtArea clear of every rectangle
+// of arrTaken by at least dGap (the part slides next to one of them or to an
+// edge of the area); FALSE, and no shift, when there is no such place.
+bool FindRoom(const CDRect& rtPart, const CDRect& rtArea, const std::vector<CDRect>& arrTaken, double dGap,
+              double& dx, double& dy);
 } // namespace SheetFit

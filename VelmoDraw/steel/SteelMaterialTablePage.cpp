@@ -443,6 +443,40 @@ void CSteelMaterialTablePage::PlacePart(CDavaro* pDom, CDavaro& part, long nID, 
 	*pDom << part;
 }
 
+namespace SteelMaterialTableCells
+{
+// sText broken at its blanks into lines ("\n") that each fit dWidth less the
+// grid's margins; a word longer than the cell keeps a line of its own.
+CString WrapToCell(const CGridDavaroEx& grid, const CString& sText, double dWidth)
+{
+	const double dRoom = dWidth - 2 * grid.GetMargin();
+	if (sText.IsEmpty() || sText.Find('\n') >= 0 || grid.GetTextWidth(sText) <= dRoom)
+		return sText;
+	CString sOut, sLine;
+	CString sRest = sText;
+	for (;;)
+	{
+		const int k = sRest.Find(' ');
+		const CString sWord = k < 0 ? sRest : sRest.Left(k);
+		const CString sTry = sLine.IsEmpty() ? sWord : sLine + " " + sWord;
+		if (!sLine.IsEmpty() && grid.GetTextWidth(sTry) > dRoom)
+		{
+			sOut += (sOut.IsEmpty() ? "" : "\n") + sLine;
+			sLine = sWord;
+		}
+		else
+			sLine = sTry;
+		if (k < 0)
+			break;
+		sRest = sRest.Mid(k + 1);
+	}
+	if (!sLine.IsEmpty())
+		sOut += (sOut.IsEmpty() ? "" : "\n") + sLine;
+	return sOut;
+}
+} // namespace SteelMaterialTableCells
+using SteelMaterialTableCells::WrapToCell;
+
 void CSteelMaterialTablePage::DrawTableTitle(CDavaro* pDom, double x, long nID, const CString& sName,
                                              const CString& sTitle)
 {
@@ -708,7 +742,10 @@ void CSteelMaterialTablePage::DrawTable(CDavaro* pDom, const CStringMatrix& mat,
 		{
 			const bool bNum = std::find(look.m_nNumberCols.begin(), look.m_nNumberCols.end(), (int)c) !=
 			                  look.m_nNumberCols.end();
-			body.SetTextMatrix(r, c, cell(r, c), bNum ? 12 : 9);
+			// A text wider than its cell goes on over further lines of the
+			// cell, broken at its blanks; the text height stays.
+			const CString sText = bNum ? cell(r, c) : WrapToCell(body, cell(r, c), look.m_dWidths[(size_t)c] * s);
+			body.SetTextMatrix(r, c, sText, bNum ? 12 : 9);
 		}
 	for (const ROW_MERGE& m : GetRowMerges(mat, look.m_nMerge, nFirst, nLast))
 		body.SetMergeRow(m.nFirst, m.nLast, m.nCol, 1);

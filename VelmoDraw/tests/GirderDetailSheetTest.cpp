@@ -233,6 +233,9 @@ TEST_F(GirderDetailSheet, APageDrawsItsViewsDetailsAndTablesAndEveryPartStandsAb
 		for (long id : {10L, 11L, 30L, 31L, 20L, 21L, 90L, 100L, 101L, 80L, 1100L, 1200L})
 			EXPECT_NE(pMove->FindPart(id), nullptr) << "page " << p << " part " << id;
 		ExpectPartsAboveTheBorder(*m_pStd, p, Sheet()->GetScale());
+		// No view, detail or table lies over another.
+		const std::vector<std::string> over = sheet_border_check::OverlappingParts(*pMove, 1.0);
+		EXPECT_TRUE(over.empty()) << "page " << p << ": " << over.size() << " pairs, first " << over.front();
 	}
 	// Page 1 covers the start abutment: its sole plate detail.
 	EXPECT_NE(m_pStd->GetMovePoint(nFirst)->FindPart(40), nullptr);
@@ -300,15 +303,17 @@ TEST_F(GirderDetailSheet, WeldLettersRunOnAcrossFactoryAndFieldDetailsAndRestart
 	}
 	EXPECT_EQ(pMove->FindPart(505), nullptr);
 	// The field details stand 5000 drawing units right of the factory ones,
-	// or, where that is past the border, on its drawable area's right edge.
+	// or, where that is past the border, at the nearest free place inside it,
+	// clear of every other part.
 	const double xFact = (pMove->FindPart(500)->m_rtExt.left + pMove->FindPart(500)->m_rtExt.right) / 2;
 	const double xField = (pMove->FindPart(502)->m_rtExt.left + pMove->FindPart(502)->m_rtExt.right) / 2;
 	const CDRect area = m_pStd->GetDogak()->GetRectDraw(m_pStd->GetDogak()->GetLastScale());
-	if (pMove->FindPart(502)->m_rtExt.right < area.right - 1e-6)
-		EXPECT_NEAR(xField - xFact, 5000.0, 1e-6);
-	else
-		EXPECT_GT(xField, xFact);
-	EXPECT_LE(pMove->FindPart(502)->m_rtExt.right, area.right + 1e-6);
+	if (std::fabs(xField - xFact - 5000.0) > 1e-6)
+		EXPECT_GT(xFact + 5000.0 + (pMove->FindPart(500)->m_rtExt.right - pMove->FindPart(500)->m_rtExt.left) / 2,
+		          area.right);
+	EXPECT_TRUE(sheet_border_check::Inside(pMove->FindPart(502)->m_rtExt, area, 1e-6));
+	const std::vector<std::string> over = sheet_border_check::OverlappingParts(*pMove, 1.0);
+	EXPECT_TRUE(over.empty()) << over.size() << " pairs, first " << over.front();
 	EXPECT_EQ(Sheet()->m_cWeldMark, 'F');
 	// Page 2 (40,000 to 80,000): the joints at 50,000; the splice at 70,000 is bolted.
 	ASSERT_TRUE(pMng->DrawPage(nFirst + 1));
@@ -451,8 +456,11 @@ TEST_F(GirderDetailSheetTU, TheDetailColumnsStartUnderTheFrameTopAndEveryPartSta
 	const OUT_MOVE_PART* pField = pMove->FindPart(502);
 	ASSERT_NE(pField, nullptr);
 	EXPECT_EQ(pField->m_sName, "용 접 상 세 \"C\"");
-	EXPECT_NEAR(pField->m_rtExt.right, area.right, 1e-6);
-	EXPECT_NEAR(pField->m_rtExt.bottom, sheet.bottom - 50 * s, 1e-6);
+	// From (850·s + 5000, top − 50·s) it is past the border and on the
+	// detail column: it takes the nearest free place inside the border.
+	EXPECT_TRUE(sheet_border_check::Inside(pField->m_rtExt, area, 1e-6));
+	const std::vector<std::string> over = sheet_border_check::OverlappingParts(*pMove, 1.0);
+	EXPECT_TRUE(over.empty()) << over.size() << " pairs, first " << over.front();
 	// The scale table gains its TU section entry.
 	EXPECT_EQ(m_pStd->m_Options.m_Detail_Scale.size(), 9u);
 	EXPECT_DOUBLE_EQ(m_pStd->m_Options.m_Detail_Scale[8], 30.0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(SheetFit, TheScaleLadderStepsToTheNextSmallerSheetScale)
 {
 	const struct
@@ -59,4 +61,32 @@ TEST(SheetFit, PiecesAlongAndPlacing)
 		EXPECT_DOUBLE_EQ(dx, c.dx) << c.part.left;
 		EXPECT_DOUBLE_EQ(dy, c.dy) << c.part.left;
 	}
+}
+
+// Room for a part beside the parts already placed: it stays where it is when
+// free, else slides the least distance to a free place inside the area (a
+// gap of 1 kept), and finds none when it is larger than what is left.
+TEST(SheetFit, RoomBesideThePartsAlreadyPlaced)
+{
+	const CDRect area(0, 0, 100, 100);
+	const std::vector<CDRect> taken = {CDRect(0, 0, 60, 100), CDRect(60, 50, 100, 100)};
+	const struct
+	{
+		CDRect part;
+		bool bFound;
+		double dx, dy;
+	} cases[] = {{CDRect(70, 10, 90, 30), true, 0, 0},      // free where it is
+	             {CDRect(50, 10, 70, 30), true, 11, 0},     // over the left block: slides right of it
+	             {CDRect(70, 40, 90, 60), true, 0, -11},    // over the lower-right block: slides up clear of it
+	             {CDRect(10, 10, 60, 60), false, 0, 0}};    // no free place that large
+	for (const auto& c : cases)
+	{
+		double dx = -1, dy = -1;
+		EXPECT_EQ(SheetFit::FindRoom(c.part, area, taken, 1.0, dx, dy), c.bFound) << c.part.left << " " << c.part.top;
+		EXPECT_DOUBLE_EQ(dx, c.dx) << c.part.left << " " << c.part.top;
+		EXPECT_DOUBLE_EQ(dy, c.dy) << c.part.left << " " << c.part.top;
+	}
+	EXPECT_TRUE(SheetFit::Overlap(CDRect(0, 0, 10, 10), CDRect(5, 5, 15, 15)));
+	EXPECT_FALSE(SheetFit::Overlap(CDRect(0, 0, 10, 10), CDRect(10, 0, 20, 10)));
+	EXPECT_FALSE(SheetFit::Overlap(CDRect(0, 0, 10, 10), CDRect(9.5, 0, 20, 10), 1.0));
 }

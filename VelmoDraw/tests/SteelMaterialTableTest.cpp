@@ -17,6 +17,7 @@
 #include <Steelrol/WeldStandard.h>
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -683,4 +684,31 @@ TEST_F(SteelMaterialTable, MergesStartAgainAtAPagesFirstRow)
 	EXPECT_EQ(CSteelMaterialTablePage::GetRowMerges(t, CSteelMaterialTablePage::MERGE_FIRST_ALL, 0,
 	                                                t.GetRows() - 1),
 	          (std::vector<M>{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}}));
+}
+
+// A groove text wider than its 30 mm cell of the weld-type table goes on
+// over a second line of the cell, broken at a blank; the text height stays
+// and every line fits the cell.
+TEST_F(SteelMaterialTable, ALongWeldTextWrapsInsideItsCell)
+{
+	Only(0, 0, 0x10);
+	CWeldRecord r = Weld("맞대기 용접", 10, 1000);
+	r.m_strImproveType = "두께에 따라 V형 또는 X형 개선";
+	AddWeld(m_pWeld->m_listWeldType, {r});
+	ASSERT_EQ(Sheet()->CalcPageCount(), 1);
+	const long p = PageOf(1);
+	ASSERT_TRUE(m_pStd->GetPageManage()->DrawPage(p)) << (LPCTSTR)m_pStd->GetPageManage()->GetLastFailure();
+	const double s = m_pStd->GetDavaro(p)->GetScaleDim();
+	std::vector<const CObText*> parts;
+	for (CDrawObject* pObj : m_pStd->GetDavaro(p)->GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<const CObText*>(pObj);
+		EXPECT_NE(t->m_sText, r.m_strImproveType) << "the whole text on one line";
+		if (t->m_sText.Find("V형") >= 0 || t->m_sText.Find("개선") >= 0)
+			parts.push_back(t);
+	}
+	ASSERT_GE(parts.size(), 2u);
+	for (const CObText* t : parts)
+		EXPECT_LE(t->GetWidth(), 30 * s) << (LPCTSTR)t->m_sText;
+	EXPECT_NE(parts[0]->m_Pos.y, parts[1]->m_Pos.y);
 }

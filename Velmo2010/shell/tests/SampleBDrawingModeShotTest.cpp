@@ -15,10 +15,12 @@
 #include "Velmo2010/shell/VelmoView.h"
 
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDraw/tests/SheetBorderCheck.h"
 
 #include <Davaro/Davaro.h>
 #include <Drovan/DrawDogak.h>
 #include <Drovan/DrawStd.h>
+#include <Drovan/OutMovePoint.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 
@@ -160,7 +162,9 @@ TEST_F(SampleBDrawingMode, TheFirstGirderPagesDrawInsideTheFrameAndFillTheTitleB
 	{
 		const char* szFamily;
 		const char* szShot;
-	} cases[] = {{"거더 일반도(", "sample-b-girder-general-1.png"}, {"거더 상세도(", "sample-b-girder-detail-1.png"}};
+		bool bPartsClear; // no view, detail or table lies over another
+	} cases[] = {{"거더 일반도(", "sample-b-girder-general-1.png", false},
+	             {"거더 상세도(", "sample-b-girder-detail-1.png", true}};
 	long nPrevPage = -1;
 	for (const auto& c : cases)
 	{
@@ -173,6 +177,17 @@ TEST_F(SampleBDrawingMode, TheFirstGirderPagesDrawInsideTheFrameAndFillTheTitleB
 		const long nPage = pStd->GetCurPage();
 		EXPECT_NE(nPage, nPrevPage) << "the leaf shows no page of its own";
 		nPrevPage = nPage;
+
+		if (c.bPartsClear)
+		{
+			// The page's parts as it registered them, by their extents.
+			COutMovePoint* pMove = pStd->GetMovePoint(nPage);
+			ASSERT_NE(pMove, nullptr);
+			EXPECT_GT(pMove->GetParts().size(), 5u);
+			const std::vector<std::string> over = sheet_border_check::OverlappingParts(*pMove, 1.0);
+			for (const std::string& o : over)
+				ADD_FAILURE() << "parts lie over each other: " << o;
+		}
 
 		const QImage shot = pView->grab().toImage();
 		if (!shotsDir.isEmpty())

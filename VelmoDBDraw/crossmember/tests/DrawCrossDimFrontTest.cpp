@@ -107,16 +107,23 @@ TEST_F(DrawCrossDimFrontTest, AnchorSpacingsWithTheSkewedLength)
 	EXPECT_TRUE(Has(top(), sPair.GetString()));
 }
 
-TEST_F(DrawCrossDimFrontTest, TheStiffenerLabelAndNoneWithoutStiffeners)
+// The stiffener labels are the input symbols the input step's click lookup
+// knows, not the plate sizes.
+TEST_F(DrawCrossDimFrontTest, TheStiffenerLabelsAreTheInputSymbolsAndNoneWithoutStiffeners)
 {
 	CPlateCrossBeam* pCr = Cr();
-	CString s;
-	s.Format("PL-%sx%sx%s", CProgramSettingMng::Comma(pCr->m_vW).GetString(),
-	         CProgramSettingMng::Comma(pCr->m_vT).GetString(), CProgramSettingMng::Comma(pCr->m_vL).GetString());
+	pCr->m_nHStiffUppersu = 1;
 	auto top = [&]() { return Texts([&](CVelmoDrawCross& d, CDavaro* p) { d.DimCRBeamFrontTop(p, BxC(), 0, 0, 90); }); };
-	EXPECT_TRUE(Has(top(), s.GetString()));
+	EXPECT_TRUE(Has(top(), "PL-vWxvTxvL"));
+	EXPECT_TRUE(Has(top(), "PL-hW x hT"));
+	CString sSize;
+	sSize.Format("PL-%sx%sx%s", CProgramSettingMng::Comma(pCr->m_vW).GetString(),
+	             CProgramSettingMng::Comma(pCr->m_vT).GetString(), CProgramSettingMng::Comma(pCr->m_vL).GetString());
+	EXPECT_FALSE(Has(top(), sSize.GetString()));
 	pCr->m_nVStiffsu = 0;
-	EXPECT_FALSE(Has(top(), s.GetString()));
+	pCr->m_nHStiffUppersu = 0;
+	EXPECT_FALSE(Has(top(), "PL-vWxvTxvL"));
+	EXPECT_FALSE(Has(top(), "PL-hW x hT"));
 }
 
 TEST_F(DrawCrossDimFrontTest, InputFigures)

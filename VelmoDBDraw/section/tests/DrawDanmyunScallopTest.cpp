@@ -28,6 +28,22 @@ std::vector<EntityRow> Outline(const CDavaro& dom, double yLine)
 			v.push_back(r);
 	return v;
 }
+// Half the spread across the break lines (layer sLayer) of a figure: the
+// zig-zag's reach from the line, in y for a horizontal break, in |x| for the
+// two vertical breaks at x = -E and E.
+double BreakReach(const CDavaro& dom, bool bHorizontal)
+{
+	double lo = 1e300, hi = -1e300;
+	for (const EntityRow& r : ListEntities(dom))
+		if (r.nKind == ETT_LINE && r.sLayer == "BREAK")
+			for (const CDPoint& p : r.pts)
+			{
+				const double v = bHorizontal ? p.y : std::fabs(p.x);
+				lo = std::min(lo, v);
+				hi = std::max(hi, v);
+			}
+	return hi >= lo ? (hi - lo) / 2 : 0.0;
+}
 long LinesAt(const CDavaro& dom, double yLine) { return static_cast<long>(Outline(dom, yLine).size()); }
 double Reach(const CDavaro& dom, double yLine)
 {
@@ -86,4 +102,18 @@ TEST_F(DrawDanmyunScallopTest, ScallopFigureHasArcsFlangeAndLeaders)
 	EXPECT_TRUE(Has(t, "  R  "));
 	EXPECT_TRUE(Has(t, " Web "));
 	EXPECT_TRUE(Has(t, " Flange "));
+}
+
+// The break lines of the scallop figure and of both stiffener end figures
+// have the library's default zig-zag: 3 paper units at the figure's scale.
+TEST_F(DrawDanmyunScallopTest, BreakLinesAtTheDefaultSize)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro scallop, splice, vstiff;
+	draw.DrawInputScallop(&scallop);
+	draw.DrawHStiff_withSplice(&splice, nullptr, 20.0, false);
+	draw.DrawHStiff_withVStiff(&vstiff, nullptr, 20.0, false);
+	EXPECT_NEAR(BreakReach(scallop, true), 3.0 * scallop.GetScaleDim(), 1e-9);
+	EXPECT_NEAR(BreakReach(splice, false), 3.0 * splice.GetScaleDim(), 1e-9);
+	EXPECT_NEAR(BreakReach(vstiff, false), 3.0 * vstiff.GetScaleDim(), 1e-9);
 }

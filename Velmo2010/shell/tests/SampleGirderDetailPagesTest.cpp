@@ -1,0 +1,53 @@
+// Every page of the girder detail sheet ("거더 상세도") on each sample
+// project: its views, details, notes, key plan and legend, as the page
+// registers them for moving, lie inside the border's drawable area and
+// none lies over another.
+#include "SampleProjectFixture.h"
+
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDraw/tests/SheetBorderCheck.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPage.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <string>
+#include <vector>
+
+class SampleGirderDetailPages : public SampleProjectFixture
+{
+protected:
+	SampleGirderDetailPages() : SampleProjectFixture("SampleGirderDetailPages") {}
+};
+
+TEST_P(SampleGirderDetailPages, EveryPageKeepsItsPartsInsideTheBorderAndClearOfEachOther)
+{
+	CVelmoDoc doc;
+	ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
+	CVelmoDrawStd* pStd = doc.m_pDrawStd;
+	ASSERT_NE(pStd, nullptr);
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	pMng->InitPage();
+	CDrawPage* pSheet = pMng->GetPage(1);
+	ASSERT_NE(pSheet, nullptr);
+	const long nFirst = pSheet->GetSttPage() + 1, n = pSheet->GetPage();
+	ASSERT_GT(n, 0);
+	for (long p = nFirst; p < nFirst + n; ++p)
+	{
+		ASSERT_TRUE(pMng->DrawPage(p)) << p;
+		COutMovePoint* pMove = pStd->GetMovePoint(p);
+		const double s = pStd->GetDogak()->GetLastScale();
+		const CDRect area = pStd->GetDogak()->GetRectDraw(s);
+		EXPECT_GT(pMove->GetParts().size(), 5u) << "page " << p - nFirst + 1;
+		for (const OUT_MOVE_PART& part : pMove->GetParts())
+			EXPECT_TRUE(part.m_nID == 1100 || part.m_nID == 1200 ||
+			            sheet_border_check::Inside(part.m_rtExt, area, 1.0 * s))
+			    << "page " << p - nFirst + 1 << ": part " << part.m_nID << " " << (LPCTSTR)part.m_sName
+			    << " past the border";
+		for (const std::string& o : sheet_border_check::OverlappingParts(*pMove, 1.0 * s))
+			ADD_FAILURE() << "page " << p - nFirst + 1 << ": parts lie over each other: " << o;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleGirderDetailPages, SampleProjects(), SampleProjectName);
