@@ -140,7 +140,8 @@ void CDetCrossBeamTypeDlg::OnCursorChange(long nRow, long nCol)
 	pair({"sE", "sF"}, "sE@sF");
 	pair({"uB", "uC"}, "uB@uC");
 	pair({"dB", "dC"}, "dB@dC");
-	pair({"vW", "vT", "vL"}, "PL-vW x vT x vL");
+	// The figure writes the stiffener label without blanks.
+	pair({"vW", "vT", "vL"}, "PL-vWxvTxvL");
 	pair({"vTL"}, "vT");
 	pair({"vHL"}, "vH");
 	pair({"uB1"}, "uB1@uC");

@@ -509,3 +509,38 @@ TEST(DetCrossBeamTypeDlg, FocusedColumnMarksItsTextInThePicture)
 	EXPECT_GT(nAfter, nBefore) << "the text uB@uC is marked";
 	f.pStep->SetView(nullptr, nullptr);
 }
+
+TEST(DetCrossBeamTypeDlg, FocusedStiffenerSizeMarksTheStiffenerLabel)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	if (f.Beam()->m_nVStiffsu < 1)
+	{
+		f.Beam()->m_nVStiffsu = 1;
+		f.Beam()->m_dVStiffDis[0] = 500;
+	}
+	f.pStep->SetDataInit();
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(0);
+	f.pStep->DrawInputDavaroView(FALSE);
+	const velmo_test::ScratchDir scratch("velmo-crossbeam-stiff-cursor");
+	auto redPixels = [&](const char* name) {
+		const auto png = scratch.Path() / name;
+		EXPECT_TRUE(CDavaroRenderer::RenderToFile(dom, 900, 700, png.c_str()));
+		const QImage img(QString::fromStdString(png.string()));
+		long n = 0;
+		for (int y = 0; y < img.height(); ++y)
+			for (int x = 0; x < img.width(); ++x)
+				n += (img.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
+		return n;
+	};
+	const long nBefore = redPixels("stiff-plain.png");
+	// The value cell under "vW" of the vertical stiffener group: the figure
+	// labels the three sizes together as one text.
+	const int r = f.pStep->FindGroupRow("수직보강재");
+	ASSERT_GE(r, 0);
+	f.pStep->OnCursorChange(r + 1, 1);
+	EXPECT_GT(redPixels("stiff-cursor.png"), nBefore) << "the label PL-vWxvTxvL is marked";
+	f.pStep->SetView(nullptr, nullptr);
+}
