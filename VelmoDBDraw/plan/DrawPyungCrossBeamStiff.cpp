@@ -16,21 +16,14 @@
 #include <Davaro/Davaro.h>
 #include <Trasso/LineInfo.h>
 
+#include "common/geometry/GeoConst.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace DrawPyungCrossBeamStiffLocal
 {
 constexpr double kPi = 3.14159265358979323846;
-
-double DirAngle(const CDPoint& v)
-{
-	const double len = std::hypot(v.x, v.y);
-	if (len <= 0.0)
-		return 0.0;
-	const double a = std::acos(std::clamp(v.x / len, -1.0, 1.0));
-	return v.y < 0.0 ? 2.0 * kPi - a : a;
-}
 
 CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx)
 {
@@ -117,7 +110,7 @@ void CVelmoDrawPyung::DrawCRBeamVStiffnerOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	const long nCount = std::clamp(c->m_nVStiffsu, 0L, static_cast<long>(CPlateCrossBeam::kMaxVStiff));
 	HalfRange(nCount, bFirstHalf, bSecondHalf, nFrom, nTo);
 	const BOOL bNoBracket = c->m_bBracketLeft == 0 && c->m_bBracketRight == 0;
-	const double dAngle = DirAngle(v);
+	const double dAngle = geo::AngleOf(v);
 	double dDist = 0.0;
 	for (long j = 0; j < nTo; ++j)
 	{
@@ -151,7 +144,7 @@ void CVelmoDrawPyung::DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	if (c->m_nFillerType != 0)
 		S = S + CDPoint(-v.y, v.x) * (c->GetFillerThick() / 2.0);
 	const AnchorDetail anchor(pGir);
-	const double dAngle = DirAngle(v) - pGir->GetAngleSlabAnchor(anchor.d[3], c->m_uM) * kPi / 180.0;
+	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], c->m_uM) * kPi / 180.0;
 	long nFrom = 0, nTo = 0;
 	const long nCount = std::clamp(c->m_nAnchorsu, 0L, static_cast<long>(CPlateCrossBeam::kMaxAnchor));
 	HalfRange(nCount, bFirstHalf, bSecondHalf, nFrom, nTo);
@@ -193,7 +186,7 @@ void CVelmoDrawPyung::DrawVBracingAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex*
 	CDPoint p = pSteel != nullptr && pSteel->m_nType == 3 ? Q + CDPoint(-v.y, v.x) * ((T1 - J) / 2.0)
 	                                                      : Q + CDPoint(v.y, -v.x) * ((W - T1) / 2.0);
 	const AnchorDetail anchor(pGir);
-	const double dAngle = DirAngle(v) - pGir->GetAngleSlabAnchor(anchor.d[3], W / 2.0) * kPi / 180.0;
+	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], W / 2.0) * kPi / 180.0;
 	const long nCount = std::clamp(vb->m_nAnchorsu, 0L, static_cast<long>(CVBracing::kMaxAnchor));
 	for (long i = 0; i < nCount; ++i)
 	{

@@ -15,22 +15,14 @@
 #include <Davaro/Davaro.h>
 #include <Trasso/LineInfo.h>
 
+#include "common/geometry/GeoConst.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace DrawPyungCutLocal
 {
 constexpr double kPi = 3.14159265358979323846;
-
-// The direction angle of a plan direction, 0 to 2 pi (0 for no direction).
-double DirAngle(const CDPoint& v)
-{
-	const double len = std::hypot(v.x, v.y);
-	if (len <= 0.0)
-		return 0.0;
-	const double a = std::acos(std::clamp(v.x / len, -1.0, 1.0));
-	return v.y < 0.0 ? 2.0 * kPi - a : a;
-}
 
 CDPoint GirderAzimuth(const CPlateGirderApp* pGir, double dSta)
 {
@@ -60,7 +52,7 @@ CutPoints CutAt(CPlateBasicIndex* pBx, BOOL bUpper, double s, double h)
 	c.A2 = pGir->GetXyGirderDis(sta, wmin / 2.0, a);
 	c.B1 = pGir->GetXyGirderDis(sta, -wmax / 2.0 - s, a);
 	c.B2 = pGir->GetXyGirderDis(sta, wmax / 2.0 + s + 1.5 * h, a);
-	c.dAngle = DirAngle(GirderAzimuth(pGir, sta));
+	c.dAngle = geo::AngleOf(GirderAzimuth(pGir, sta));
 	return c;
 }
 
@@ -176,7 +168,7 @@ void CVelmoDrawPyung::DrawTopBottomViewMark(CDavaro* pDom, CPlateBasicIndex* pBx
 	const double dRefOffset = pRef != nullptr ? pRef->m_dGirderCenter : 0.0;
 	if (std::abs(static_cast<long>(dOffset - dRefOffset)) > 200)
 		pGir->GetLine()->DrawLS(&dom, sta, pBxEnd->GetStation(), dOffset, draw_pyung::kLineStep);
-	const double dAngle = DirAngle(az);
+	const double dAngle = geo::AngleOf(az);
 	dom.SetTextAngle(dAngle * 180.0 / kPi + 90.0);
 	dom.SetTextAlignHorz(0);
 	dom.TextOut(P, sTop);

@@ -15,13 +15,14 @@
 #include <Davaro/Davaro.h>
 #include <Trasso/LineInfo.h>
 
+#include "common/geometry/GeoConst.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace DrawPyungKeyPlanLocal
 {
-constexpr double kPi = 3.14159265358979323846;
 constexpr long kBandElement = 44;
 constexpr long kMarkElement = 45;
 constexpr long kOutlineElement = 22;
@@ -33,12 +34,7 @@ long BandStrips(double dLen) { return 1 + static_cast<long>(std::floor(std::abs(
 
 double AzimuthAngle(const CPlateGirderApp* pGir, double dSta)
 {
-	const CDPoint v = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-	const double len = std::hypot(v.x, v.y);
-	if (len <= 0.0)
-		return 0.0;
-	const double a = std::acos(std::clamp(v.x / len, -1.0, 1.0));
-	return v.y < 0.0 ? 2.0 * kPi - a : a;
+	return geo::AngleOf(pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0));
 }
 }  // namespace DrawPyungKeyPlanLocal
 

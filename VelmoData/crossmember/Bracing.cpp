@@ -69,18 +69,7 @@ double CBracing::GetBeamJewon(long bSecond, int /*nIgnored*/, long nKind) const
 	const CSteelMaterialData* p = m_pSteelMaterialData;
 	if (nKind == 6)
 		return bSecond ? m_dLength[1] : m_dLength[0];
-	if (p == NULL)
-		return 0.0;
-	switch (nKind)
-	{
-	case 0: return p->m_dH;
-	case 1: return p->m_dB;
-	case 2: return p->m_dT1;
-	case 3: return p->m_dT2;
-	case 4: return p->m_dR1;
-	case 5: return p->m_dR2;
-	default: return 0.0;
-	}
+	return p == NULL ? 0.0 : p->GetDimension(nKind);
 }
 
 namespace bracing_members

@@ -175,19 +175,13 @@ double CSection::GetBeamJewon(long nMember, long nKind) const
 		return 0.0;
 	switch (nKind)
 	{
-	case 0: return p->m_dH;
-	case 1: return p->m_dB;
-	case 2: return p->m_dT1;
-	case 3: return p->m_dT2;
-	case 4: return p->m_dR1;
-	case 5: return p->m_dR2;
 	case 7:
 		// A CT of the horizontal bracing lies with its web upright.
 		if (p->m_nType == CSteelMaterialData::STEELTYPE_CT && nGroup == kGroupHBracing)
 			return p->m_dB / 2.0;
 		return p->m_dCx != 0.0 ? p->m_dCx * kCmToMm : p->m_dH / 2.0;
 	case 8: return p->m_dCy != 0.0 ? p->m_dCy * kCmToMm : p->m_dB / 2.0;
-	default: return 0.0;
+	default: return p->GetDimension(nKind);
 	}
 }
 

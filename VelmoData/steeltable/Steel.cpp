@@ -75,9 +75,7 @@ CSteel::~CSteel()
 
 void CSteel::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_SteelArr.GetSize(); ++i)
-		delete m_SteelArr.GetAt(i);
-	m_SteelArr.RemoveAll();
+	DeleteSteelRows(m_SteelArr);
 }
 
 void CSteel::SetDataInit()
@@ -108,27 +106,7 @@ void CSteel::SetDataInit()
 
 void CSteel::Serialize(CArchive& ar)
 {
-	if (ar.IsStoring())
-	{
-		ar << kSteelTableVersion;
-		ar << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetRow(i)->Serialize(ar);
-	}
-	else
-	{
-		int nVersion = 0;
-		ar >> nVersion;
-		AfxCheckRecordVersion(nVersion, kSteelTableVersion, "CSteel");
-		const long nSize = ReadSteelRowCount(ar, kSteelMinRowBytes);
-		RemoveAll();
-		for (long i = 0; i < nSize; ++i)
-		{
-			CSteelData* pRow = new CSteelData;
-			m_SteelArr.Add(pRow);
-			pRow->Serialize(ar);
-		}
-	}
+	SerializeSteelRows<CSteelData>(ar, m_SteelArr, kSteelTableVersion, "CSteel", kSteelMinRowBytes);
 }
 
 long CSteel::GetIndex(CString sSymbol) const

@@ -116,20 +116,12 @@ CSteelBolt::~CSteelBolt()
 
 void CSteelBolt::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_BoltArr.GetSize(); ++i)
-		delete m_BoltArr.GetAt(i);
-	m_BoltArr.RemoveAll();
+	DeleteSteelRows(m_BoltArr);
 }
 
 void CSteelBolt::SetDataInit()
 {
-	RemoveAll();
-	CStringArray items;
-	for (const char* text : kBoltRows)
-	{
-		if (!SplitSteelRowText(items, text, 14))
-			continue;
-		CSteelBoltData* pRow = new CSteelBoltData;
+	auto fill = [&](CSteelBoltData* pRow, const CStringArray& items) {
 		pRow->m_sStandard = items.GetAt(0);
 		pRow->m_sGrade = items.GetAt(1);
 		pRow->m_sSize = items.GetAt(2);
@@ -139,8 +131,8 @@ void CSteelBolt::SetDataInit()
 		                           &pRow->m_dNutWeight, &pRow->m_dWasherWeight, &pRow->m_dLength};
 		for (int i = 0; i < 11; ++i)
 			*pValues[i] = SteelItemDouble(items.GetAt(3 + i));
-		m_BoltArr.Add(pRow);
-	}
+	};
+	MakeSteelRows<CSteelBoltData>(m_BoltArr, kBoltRows, 14, fill);
 	m_nLengthRule = kLengthRuleNearest;
 }
 
@@ -148,24 +140,11 @@ void CSteelBolt::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
 	{
-		ar << kBoltTableVersion;
-		ar << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetRow(i)->Serialize(ar);
+		StoreSteelRows(ar, kBoltTableVersion, m_BoltArr);
 		ar << static_cast<int>(m_nLengthRule);
 		return;
 	}
-	int nVersion = 0;
-	ar >> nVersion;
-	AfxCheckRecordVersion(nVersion, kBoltTableVersion, "CSteelBolt");
-	const long nSize = ReadSteelRowCount(ar, kBoltMinRowBytes);
-	RemoveAll();
-	for (long i = 0; i < nSize; ++i)
-	{
-		CSteelBoltData* pRow = new CSteelBoltData;
-		m_BoltArr.Add(pRow);
-		pRow->Serialize(ar);
-	}
+	const int nVersion = LoadSteelRows<CSteelBoltData>(ar, m_BoltArr, kBoltTableVersion, "CSteelBolt", kBoltMinRowBytes);
 	if (nVersion >= 2)
 	{
 		int nRule = 0;

@@ -57,34 +57,24 @@ CSteelConc::~CSteelConc()
 
 void CSteelConc::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_ConcArr.GetSize(); ++i)
-		delete m_ConcArr.GetAt(i);
-	m_ConcArr.RemoveAll();
+	DeleteSteelRows(m_ConcArr);
 }
 
 void CSteelConc::SetDataInit()
 {
-	RemoveAll();
-	CStringArray items;
-	for (const char* text : kConcRows)
-	{
-		if (!SplitSteelRowText(items, text, CSteelConcData::kColumns))
-			continue;
-		CSteelConcData* pRow = new CSteelConcData;
+	auto fill = [&](CSteelConcData* pRow, const CStringArray& items) {
 		pRow->m_sSymbol = items.GetAt(0);
 		for (int c = 1; c < CSteelConcData::kColumns; ++c)
 			pRow->m_dValue[c] = SteelItemDouble(items.GetAt(c));
-		m_ConcArr.Add(pRow);
-	}
+	};
+	MakeSteelRows<CSteelConcData>(m_ConcArr, kConcRows, CSteelConcData::kColumns, fill);
 }
 
 void CSteelConc::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
 	{
-		ar << kConcVersion << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetRow(i)->Serialize(ar);
+		StoreSteelRows(ar, kConcVersion, m_ConcArr);
 		return;
 	}
 	int nVersion = 0;
@@ -93,13 +83,7 @@ void CSteelConc::Serialize(CArchive& ar)
 	const long nSize = ReadSteelRowCount(ar, kConcMinRowBytes);
 	// Rows beyond the stored count go from the end; missing ones are
 	// appended; then every row reads itself in place.
-	while (GetSize() > nSize)
-	{
-		delete m_ConcArr.GetAt(GetSize() - 1);
-		m_ConcArr.RemoveAt(GetSize() - 1);
-	}
-	while (GetSize() < nSize)
-		m_ConcArr.Add(new CSteelConcData);
+	ResizeSteelRows<CSteelConcData>(m_ConcArr, nSize);
 	for (long i = 0; i < nSize; ++i)
 		GetRow(i)->Serialize(ar);
 }

@@ -45,34 +45,24 @@ CSteelDefine::~CSteelDefine()
 
 void CSteelDefine::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_DefineArr.GetSize(); ++i)
-		delete m_DefineArr.GetAt(i);
-	m_DefineArr.RemoveAll();
+	DeleteSteelRows(m_DefineArr);
 }
 
 void CSteelDefine::SetDataInit()
 {
-	RemoveAll();
-	CStringArray items;
-	for (const char* text : kDefineRows)
-	{
-		if (!SplitSteelRowText(items, text, 3))
-			continue;
-		CSteelDefineData* pRow = new CSteelDefineData;
+	auto fill = [&](CSteelDefineData* pRow, const CStringArray& items) {
 		pRow->m_sClass = items.GetAt(0);
 		pRow->m_sVarName = items.GetAt(1);
 		pRow->m_sSymbol = items.GetAt(2);
-		m_DefineArr.Add(pRow);
-	}
+	};
+	MakeSteelRows<CSteelDefineData>(m_DefineArr, kDefineRows, 3, fill);
 }
 
 void CSteelDefine::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
 	{
-		ar << kDefineTableVersion << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetRow(i)->Serialize(ar);
+		StoreSteelRows(ar, kDefineTableVersion, m_DefineArr);
 		return;
 	}
 	int nVersion = 0;

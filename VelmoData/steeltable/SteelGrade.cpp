@@ -53,47 +53,22 @@ CSteelGrade::~CSteelGrade()
 
 void CSteelGrade::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_GradeArr.GetSize(); ++i)
-		delete m_GradeArr.GetAt(i);
-	m_GradeArr.RemoveAll();
+	DeleteSteelRows(m_GradeArr);
 }
 
 void CSteelGrade::SetDataInit()
 {
-	RemoveAll();
-	CStringArray items;
-	for (const char* text : kGradeRows)
-	{
-		if (!SplitSteelRowText(items, text, CSteelGradeData::kColumns))
-			continue;
-		CSteelGradeData* pRow = new CSteelGradeData;
+	auto fill = [&](CSteelGradeData* pRow, const CStringArray& items) {
 		pRow->m_sGrade = items.GetAt(0);
 		for (int c = 1; c < CSteelGradeData::kColumns; ++c)
 			pRow->m_dValue[c] = SteelItemDouble(items.GetAt(c));
-		m_GradeArr.Add(pRow);
-	}
+	};
+	MakeSteelRows<CSteelGradeData>(m_GradeArr, kGradeRows, CSteelGradeData::kColumns, fill);
 }
 
 void CSteelGrade::Serialize(CArchive& ar)
 {
-	if (ar.IsStoring())
-	{
-		ar << kGradeTableVersion << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetRow(i)->Serialize(ar);
-		return;
-	}
-	int nVersion = 0;
-	ar >> nVersion;
-	AfxCheckRecordVersion(nVersion, kGradeTableVersion, "CSteelGrade");
-	const long nSize = ReadSteelRowCount(ar, kGradeMinRowBytes);
-	RemoveAll();
-	for (long i = 0; i < nSize; ++i)
-	{
-		CSteelGradeData* pRow = new CSteelGradeData;
-		m_GradeArr.Add(pRow);
-		pRow->Serialize(ar);
-	}
+	SerializeSteelRows<CSteelGradeData>(ar, m_GradeArr, kGradeTableVersion, "CSteelGrade", kGradeMinRowBytes);
 }
 
 long CSteelGrade::GetIndex(CString sGrade) const

@@ -128,3 +128,17 @@ void CSteelMaterialData::Serialize(CArchive& ar)
 		m_nJewon = n;
 	}
 }
+
+double CSteelMaterialData::GetDimension(long nKind) const
+{
+	switch (nKind)
+	{
+	case 0: return m_dH;
+	case 1: return m_dB;
+	case 2: return m_dT1;
+	case 3: return m_dT2;
+	case 4: return m_dR1;
+	case 5: return m_dR2;
+	default: return 0.0;
+	}
+}

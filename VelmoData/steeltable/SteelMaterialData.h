@@ -27,6 +27,9 @@ class CSteelMaterialData : public CObject {
 	// are left as they are.
 	void SetData(long nType, long nIndex, const double* pValues);
 	void Serialize(CArchive& ar) override;
+	// A plate dimension by the member-dimension kind of the cross members:
+	// 0 H, 1 B, 2 T1, 3 T2, 4 R1, 5 R2 (mm); 0 for any other kind.
+	double GetDimension(long nKind) const;
 
 	long m_nType;
 	long m_nJewon;

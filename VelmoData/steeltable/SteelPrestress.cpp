@@ -116,9 +116,7 @@ void CSteelPrestress::GetBuiltInStrength(long nIndex, double& dYield, double& dT
 
 void CSteelPrestress::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_PrestressArr.GetSize(); ++i)
-		delete m_PrestressArr.GetAt(i);
-	m_PrestressArr.RemoveAll();
+	DeleteSteelRows(m_PrestressArr);
 }
 
 void CSteelPrestress::SetDataInit()

@@ -108,47 +108,22 @@ CSteelRange::~CSteelRange()
 
 void CSteelRange::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_RangeArr.GetSize(); ++i)
-		delete m_RangeArr.GetAt(i);
-	m_RangeArr.RemoveAll();
+	DeleteSteelRows(m_RangeArr);
 }
 
 void CSteelRange::SetDataInit()
 {
-	RemoveAll();
-	CStringArray items;
-	for (const char* text : kRangeRows)
-	{
-		if (!SplitSteelRowText(items, text, 3))
-			continue;
-		CSteelRangeData* pRow = new CSteelRangeData;
+	auto fill = [&](CSteelRangeData* pRow, const CStringArray& items) {
 		pRow->m_sVarName = items.GetAt(0);
 		pRow->m_sStandard = items.GetAt(1);
 		pRow->m_sSymbol = items.GetAt(2);
-		m_RangeArr.Add(pRow);
-	}
+	};
+	MakeSteelRows<CSteelRangeData>(m_RangeArr, kRangeRows, 3, fill);
 }
 
 void CSteelRange::Serialize(CArchive& ar)
 {
-	if (ar.IsStoring())
-	{
-		ar << kRangeTableVersion << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetRow(i)->Serialize(ar);
-		return;
-	}
-	int nVersion = 0;
-	ar >> nVersion;
-	AfxCheckRecordVersion(nVersion, kRangeTableVersion, "CSteelRange");
-	const long nSize = ReadSteelRowCount(ar, kRangeMinRowBytes);
-	RemoveAll();
-	for (long i = 0; i < nSize; ++i)
-	{
-		CSteelRangeData* pRow = new CSteelRangeData;
-		m_RangeArr.Add(pRow);
-		pRow->Serialize(ar);
-	}
+	SerializeSteelRows<CSteelRangeData>(ar, m_RangeArr, kRangeTableVersion, "CSteelRange", kRangeMinRowBytes);
 }
 
 CString CSteelRange::GetStringData(long nIndex, STLRANGE_DATA_ID id) const

@@ -129,20 +129,12 @@ CSteelScallop::~CSteelScallop()
 
 void CSteelScallop::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_ScallopArr.GetSize(); ++i)
-		delete m_ScallopArr.GetAt(i);
-	m_ScallopArr.RemoveAll();
+	DeleteSteelRows(m_ScallopArr);
 }
 
 void CSteelScallop::DataInit()
 {
-	RemoveAll();
-	CStringArray items;
-	for (const char* text : kScallopRows)
-	{
-		if (!SplitSteelRowText(items, text, 7))
-			continue;
-		CSteelScallopData* pRow = new CSteelScallopData;
+	auto fill = [&](CSteelScallopData* pRow, const CStringArray& items) {
 		pRow->m_sSectionType1 = items.GetAt(0);
 		pRow->m_sMemberName1 = items.GetAt(1);
 		pRow->m_sSectionType2 = items.GetAt(2);
@@ -150,17 +142,15 @@ void CSteelScallop::DataInit()
 		pRow->m_sSectionType3 = items.GetAt(4);
 		pRow->m_sMemberName3 = items.GetAt(5);
 		pRow->m_nCutType = GetItemValue(items.GetAt(6));
-		m_ScallopArr.Add(pRow);
-	}
+	};
+	MakeSteelRows<CSteelScallopData>(m_ScallopArr, kScallopRows, 7, fill);
 }
 
 void CSteelScallop::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
 	{
-		ar << kScallopTableVersion << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetBaseScallopByIndex(i)->Serialize(ar);
+		StoreSteelRows(ar, kScallopTableVersion, m_ScallopArr);
 		return;
 	}
 	int nVersion = 0;
@@ -171,13 +161,7 @@ void CSteelScallop::Serialize(CArchive& ar)
 	CheckSteelRowCount(ar, nCount, kScallopMinRowBytes, TRUE);
 	if (nCount < 0)
 		return;
-	while (GetSize() > nCount)
-	{
-		delete m_ScallopArr.GetAt(GetSize() - 1);
-		m_ScallopArr.RemoveAt(GetSize() - 1);
-	}
-	while (GetSize() < nCount)
-		m_ScallopArr.Add(new CSteelScallopData);
+	ResizeSteelRows<CSteelScallopData>(m_ScallopArr, nCount);
 	for (long i = 0; i < nCount; ++i)
 		GetBaseScallopByIndex(i)->Serialize(ar);
 }

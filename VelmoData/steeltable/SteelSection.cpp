@@ -211,28 +211,20 @@ CSteelSection::~CSteelSection()
 
 void CSteelSection::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_SectionArr.GetSize(); ++i)
-		delete m_SectionArr.GetAt(i);
-	m_SectionArr.RemoveAll();
+	DeleteSteelRows(m_SectionArr);
 }
 
 void CSteelSection::DataInit()
 {
-	RemoveAll();
-	CStringArray items;
-	for (const char* text : kSectionRows)
-	{
-		if (!SplitSteelRowText(items, text, 6))
-			continue;
-		CSteelSectionData* pRow = new CSteelSectionData;
+	auto fill = [&](CSteelSectionData* pRow, const CStringArray& items) {
 		pRow->m_sType = items.GetAt(0);
 		pRow->m_sName = items.GetAt(1);
 		pRow->m_sShape = items.GetAt(2);
 		pRow->m_sClass = items.GetAt(3);
 		pRow->m_sSymbol = items.GetAt(4);
 		pRow->m_sBujeSizeType = items.GetAt(5);
-		m_SectionArr.Add(pRow);
-	}
+	};
+	MakeSteelRows<CSteelSectionData>(m_SectionArr, kSectionRows, 6, fill);
 }
 
 void CSteelSection::SerializeFlag1(CArchive& ar, CSteelSectionData* pRow)
@@ -248,9 +240,7 @@ void CSteelSection::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
 	{
-		ar << kSectionTableVersion << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetRow(i)->Serialize(ar);
+		StoreSteelRows(ar, kSectionTableVersion, m_SectionArr);
 		ar << static_cast<int>(m_bSameApply);
 		return;
 	}

@@ -72,48 +72,23 @@ CSteelStud::~CSteelStud()
 
 void CSteelStud::RemoveAll()
 {
-	for (INT_PTR i = 0; i < m_StudArr.GetSize(); ++i)
-		delete m_StudArr.GetAt(i);
-	m_StudArr.RemoveAll();
+	DeleteSteelRows(m_StudArr);
 }
 
 void CSteelStud::SetDataInit()
 {
-	RemoveAll();
-	CStringArray items;
-	for (const char* text : kStudRows)
-	{
-		if (!SplitSteelRowText(items, text, 4))
-			continue;
-		CSteelStudData* pRow = new CSteelStudData;
+	auto fill = [&](CSteelStudData* pRow, const CStringArray& items) {
 		pRow->m_sLength = items.GetAt(0);
 		pRow->m_dWeight19 = SteelItemDouble(items.GetAt(1));
 		pRow->m_dWeight22 = SteelItemDouble(items.GetAt(2));
 		pRow->m_dWeight25 = SteelItemDouble(items.GetAt(3));
-		m_StudArr.Add(pRow);
-	}
+	};
+	MakeSteelRows<CSteelStudData>(m_StudArr, kStudRows, 4, fill);
 }
 
 void CSteelStud::Serialize(CArchive& ar)
 {
-	if (ar.IsStoring())
-	{
-		ar << kStudTableVersion << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetRow(i)->Serialize(ar);
-		return;
-	}
-	int nVersion = 0;
-	ar >> nVersion;
-	AfxCheckRecordVersion(nVersion, kStudTableVersion, "CSteelStud");
-	const long nSize = ReadSteelRowCount(ar, kStudMinRowBytes);
-	RemoveAll();
-	for (long i = 0; i < nSize; ++i)
-	{
-		CSteelStudData* pRow = new CSteelStudData;
-		m_StudArr.Add(pRow);
-		pRow->Serialize(ar);
-	}
+	SerializeSteelRows<CSteelStudData>(ar, m_StudArr, kStudTableVersion, "CSteelStud", kStudMinRowBytes);
 }
 
 CSteelStudData* CSteelStud::GetStudData(CString sLength) const

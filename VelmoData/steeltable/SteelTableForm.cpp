@@ -57,3 +57,17 @@ long ReadSteelRowCount(CArchive& ar, long nMinRowBytes)
 	CheckSteelRowCount(ar, nCount, nMinRowBytes);
 	return nCount;
 }
+
+void DeleteSteelRows(CObArray& rows)
+{
+	for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+		delete rows.GetAt(i);
+	rows.RemoveAll();
+}
+
+void StoreSteelRows(CArchive& ar, int nVersion, const CObArray& rows)
+{
+	ar << nVersion << static_cast<int>(rows.GetSize());
+	for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+		rows.GetAt(i)->Serialize(ar);
+}

@@ -4,6 +4,7 @@
 // archive must not be trusted with.
 
 #include <mfc/Afx.h>
+#include <mfc/RecordVersion.h>
 
 // No table written by the program holds more rows than this; a larger
 // stored count is damage.
@@ -41,3 +42,72 @@ BOOL SeekSteelKeyMatch(long& nCursor, long nSize, TMatch isMatch)
 }
 
 void CheckSteelRowCount(CArchive& ar, long nCount, long nMinRowBytes, BOOL bAllowNegative = FALSE);
+
+// The rows of a table are CObject records owned by its CObArray.
+
+// Deletes the rows and empties the array.
+void DeleteSteelRows(CObArray& rows);
+
+// Stores a table: its version, the row count (int32) and each row.
+void StoreSteelRows(CArchive& ar, int nVersion, const CObArray& rows);
+
+// Reads a table stored by StoreSteelRows into new TRow records in place of
+// the rows held; szTable names the table when the stored version is newer
+// than nVersion.  Returns the stored version.
+template <class TRow>
+int LoadSteelRows(CArchive& ar, CObArray& rows, int nVersion, LPCTSTR szTable, long nMinRowBytes)
+{
+	int nStored = 0;
+	ar >> nStored;
+	AfxCheckRecordVersion(nStored, nVersion, szTable);
+	const long nSize = ReadSteelRowCount(ar, nMinRowBytes);
+	DeleteSteelRows(rows);
+	for (long i = 0; i < nSize; ++i)
+	{
+		TRow* pRow = new TRow;
+		rows.Add(pRow);
+		pRow->Serialize(ar);
+	}
+	return nStored;
+}
+
+// Deletes the rows past nSize from the end and appends new TRow records up
+// to nSize: the tables whose rows read themselves in place.
+template <class TRow>
+void ResizeSteelRows(CObArray& rows, long nSize)
+{
+	while (rows.GetSize() > nSize)
+	{
+		delete rows.GetAt(rows.GetSize() - 1);
+		rows.RemoveAt(rows.GetSize() - 1);
+	}
+	while (rows.GetSize() < nSize)
+		rows.Add(new TRow);
+}
+
+// A table that stores nothing but its rows.
+template <class TRow>
+void SerializeSteelRows(CArchive& ar, CObArray& rows, int nVersion, LPCTSTR szTable, long nMinRowBytes)
+{
+	if (ar.IsStoring())
+		StoreSteelRows(ar, nVersion, rows);
+	else
+		LoadSteelRows<TRow>(ar, rows, nVersion, szTable, nMinRowBytes);
+}
+
+// Replaces the rows by one TRow per built-in row text that is not blank,
+// split into at least nMinItems items and filled by fill(pRow, items).
+template <class TRow, class TTexts, class TFill>
+void MakeSteelRows(CObArray& rows, const TTexts& texts, int nMinItems, TFill fill)
+{
+	DeleteSteelRows(rows);
+	CStringArray items;
+	for (const char* text : texts)
+	{
+		if (!SplitSteelRowText(items, text, nMinItems))
+			continue;
+		TRow* pRow = new TRow;
+		fill(pRow, items);
+		rows.Add(pRow);
+	}
+}

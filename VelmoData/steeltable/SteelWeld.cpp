@@ -232,20 +232,12 @@ CSteelWeld::~CSteelWeld()
 
 void CSteelWeld::Clear()
 {
-	for (INT_PTR i = 0; i < m_WeldArr.GetSize(); ++i)
-		delete m_WeldArr.GetAt(i);
-	m_WeldArr.RemoveAll();
+	DeleteSteelRows(m_WeldArr);
 }
 
 void CSteelWeld::DataInit()
 {
-	Clear();
-	CStringArray items;
-	for (const char* text : kWeldRows)
-	{
-		if (!SplitSteelRowText(items, text, 7))
-			continue;
-		CSteelWeldData* pRow = new CSteelWeldData;
+	auto fill = [&](CSteelWeldData* pRow, const CStringArray& items) {
 		pRow->m_sSectionType1 = items.GetAt(0);
 		pRow->m_sMemberName1 = items.GetAt(1);
 		pRow->m_sSectionType2 = items.GetAt(2);
@@ -253,30 +245,13 @@ void CSteelWeld::DataInit()
 		pRow->m_nWeldType = GetItemValue(items.GetAt(4));
 		pRow->m_nImproveType = GetItemValue(items.GetAt(5));
 		pRow->m_nLayType = GetItemValue(items.GetAt(6));
-		m_WeldArr.Add(pRow);
-	}
+	};
+	MakeSteelRows<CSteelWeldData>(m_WeldArr, kWeldRows, 7, fill);
 }
 
 void CSteelWeld::Serialize(CArchive& ar)
 {
-	if (ar.IsStoring())
-	{
-		ar << kWeldTableVersion << static_cast<int>(GetSize());
-		for (long i = 0; i < GetSize(); ++i)
-			GetBaseWeldByIndex(i)->Serialize(ar);
-		return;
-	}
-	int nVersion = 0;
-	ar >> nVersion;
-	AfxCheckRecordVersion(nVersion, kWeldTableVersion, "CSteelWeld");
-	const long nSize = ReadSteelRowCount(ar, kWeldMinRowBytes);
-	Clear();
-	for (long i = 0; i < nSize; ++i)
-	{
-		CSteelWeldData* pRow = new CSteelWeldData;
-		m_WeldArr.Add(pRow);
-		pRow->Serialize(ar);
-	}
+	SerializeSteelRows<CSteelWeldData>(ar, m_WeldArr, kWeldTableVersion, "CSteelWeld", kWeldMinRowBytes);
 }
 
 long CSteelWeld::GetItemValue(CString sText)

@@ -1,5 +1,6 @@
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
+#include "VelmoOutBM/bm/BookRunFault.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
 
@@ -7,7 +8,6 @@
 
 #include <Tabwerk/XLControl.h>
 
-#include <exception>
 
 namespace
 {
@@ -141,14 +141,9 @@ UINT CVelmoBMXL::DoWork()
 		xl.SaveAs(m_strSavePath);
 		xl.QuitXL();
 	}
-	catch (CException* e)
+	catch (...)
 	{
-		sFailure = e->GetErrorMessage().Left(255);
-		e->Delete();
-	}
-	catch (const std::exception& e)
-	{
-		sFailure = CString(e.what()).Left(255);
+		sFailure = BookRunFaultText();
 	}
 	m_pXLPicture = nullptr;
 	picture.QuitXL();

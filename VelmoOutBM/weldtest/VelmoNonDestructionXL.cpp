@@ -10,6 +10,7 @@
 
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
+#include "VelmoOutBM/bm/BookRunFault.h"
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <vector>
 
 namespace velmonondestructionxl_detail
@@ -173,14 +173,9 @@ UINT CVelmoNonDestructionXL::DoWork()
 		xl.SaveAs(m_strSavePath);
 		xl.QuitXL();
 	}
-	catch (CException* e)
+	catch (...)
 	{
-		sFailure = e->GetErrorMessage().Left(255);
-		e->Delete();
-	}
-	catch (const std::exception& e)
-	{
-		sFailure = CString(e.what()).Left(255);
+		sFailure = BookRunFaultText();
 	}
 	if (!sFailure.IsEmpty())
 	{

@@ -6,6 +6,7 @@
 
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
+#include "VelmoOutBM/bm/BookRunFault.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
 
@@ -18,7 +19,6 @@
 #include <Steelrol/WeldStandard.h>
 #include <Tabwerk/XLControl.h>
 
-#include <exception>
 
 namespace velmoweldchangexl_detail
 {
@@ -83,14 +83,9 @@ UINT CVelmoWeldChangeXL::DoWork()
 		xl.QuitXL();
 		SetProgress("출력완료", 100);
 	}
-	catch (CException* e)
+	catch (...)
 	{
-		sFailure = e->GetErrorMessage().Left(255);
-		e->Delete();
-	}
-	catch (const std::exception& e)
-	{
-		sFailure = CString(e.what()).Left(255);
+		sFailure = BookRunFaultText();
 	}
 	if (!sFailure.IsEmpty())
 	{

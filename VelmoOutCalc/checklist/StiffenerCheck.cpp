@@ -4,6 +4,7 @@
 // and used values ends in a verdict formula over the two named cells.
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/checklist/GirderSectionPlaces.h"
 #include "VelmoOutCalc/checklist/XLCheckListStiff.h"
 #include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -33,13 +34,6 @@ using checklist_cells::Cells;
 namespace
 {
 using checklist_cells::kBlack;
-// Girder sections carry kind 0 in the frame model; cross beams 1.
-constexpr long kGirderSection = 0;
-// The governing place of a section: component 4, search mode 2, matched by
-// the section index; only the girder and station are used here.
-constexpr int kComponent = 4;
-constexpr long kSearchMode = 2;
-constexpr int kBySectionIndex = 1;
 // The Bx kinds a horizontal stiffener panel starts at.
 constexpr uint64_t kPanelBx = BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE;
 // Restraint-kind bit of a bearing joint.
@@ -94,20 +88,10 @@ void WalkGirderSections(CVelmoOutCalcStd* pStd, uint64_t dwMask,
 		return;
 	CDararIzidurApp* pBridge = pStd->GetVelmoBridgeApp();
 	CFemModelingCalc fem(pStd->GetDataManage(), pCalcStd);
-	long n = 1;
-	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
-	{
-		const CFrameSection* pSec = pFEM->GetFrameSection(i);
-		if (pSec == nullptr || pSec->m_nKind != kGirderSection)
-			continue;
-		// The section's name is its number; a name that is no number is section 0.
-		const long nSec = std::atol((LPCTSTR)pSec->m_szName);
-		long nG = -1;
-		double dSta = 0.0;
-		fem.GetMaxForcePositionOfSection(nSec, nG, dSta, kComponent, kSearchMode, kBySectionIndex);
+	checklist_sections::ForEachGirderSectionPlace(pFEM, fem, [&](long n, long nG, double dSta) {
 		CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
-		fn(n++, pGir ? pGir->GetBxByStation(dSta, dwMask) : nullptr);
-	}
+		fn(n, pGir ? pGir->GetBxByStation(dSta, dwMask) : nullptr);
+	});
 }
 
 // One bearing joint's line: support and jack-up stiffener of its Bx.

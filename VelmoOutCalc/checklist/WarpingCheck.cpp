@@ -3,6 +3,7 @@
 // printed inputs, and whether a separate warping-torsion check is needed.
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/checklist/GirderSectionPlaces.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
 #include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -24,14 +25,6 @@ using checklist_cells::Cells;
 
 namespace
 {
-// The force component and search mode of the governing place of a section:
-// the warping moment, largest absolute value, matched by the section index.
-constexpr int kWarpingComponent = 4;
-constexpr long kLargestAbsolute = 2;
-constexpr int kBySectionIndex = 1;
-// Girder sections carry kind 0 in the frame model; cross beams 1.
-constexpr long kGirderSection = 0;
-
 void WriteLegend(const Cells& c)
 {
 	struct Legend
@@ -126,17 +119,7 @@ void CXLCheckListFloor::WriteWarpingCheck()
 	CFemModelingCalc fem(pDM, pCalcStd);
 	const double dEs = pCalc->GetElasticModulusSteel();
 	const double dG = pCalc->m_dShearModulus;
-	long n = 1;
-	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
-	{
-		const CFrameSection* pSec = pFEM->GetFrameSection(i);
-		if (pSec == nullptr || pSec->m_nKind != kGirderSection)
-			continue;
-		// The section's name is its number; a name that is no number is section 0.
-		const long nSec = std::atol((LPCTSTR)pSec->m_szName);
-		long nG = -1;
-		double dSta = 0.0;
-		fem.GetMaxForcePositionOfSection(nSec, nG, dSta, kWarpingComponent, kLargestAbsolute, kBySectionIndex);
+	checklist_sections::ForEachGirderSectionPlace(pFEM, fem, [&](long n, long nG, double dSta) {
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 		fem.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
 		const double dIw = fem.GetMapValueSecCo("WarpingIw");
@@ -146,7 +129,7 @@ void CXLCheckListFloor::WriteWarpingCheck()
 
 		const long r = m_nRow;
 		CString strName;
-		strName.Format("단면-%d", (int)n++);
+		strName.Format("단면-%d", (int)n);
 		c.BlockText("A", "D", strName, 1, checklist_cells::kAuto, 0, "", 0);
 		c.BlockNum("E", "H", dL, 1, checklist_cells::kAuto, 0, "", 1);
 		c.BlockNum("I", "M", dEs, 1, checklist_cells::kAuto, 0, "", 0);
@@ -166,7 +149,7 @@ void CXLCheckListFloor::WriteWarpingCheck()
 		                 (int)r, (int)r, (int)r);
 		c.BlockText("AE", "AP", strRemark, 1);
 		SetLines(1);
-	}
+	});
 	// A torsion constant of eight digits shows fewer decimals in its five
 	// columns.
 	number_fit::FitDecimals(m_pXL);

@@ -40,13 +40,9 @@ void CXLDesignOfMold::WriteEffectiveWidth()
 void CXLDesignOfMold::WriteFlangeEffectiveWidth()
 {
 	using namespace mold_effective_width;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	const long n = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
 	CPlateGirderApp* pGir = pBridge->GetGirder(0);
 	CString s;
@@ -207,13 +203,9 @@ SlabWidths ReadSlabWidths(CDararIzidurApp* pBridge, long k, double dSta)
 void CXLDesignOfMold::WriteSlabEffectiveWidth()
 {
 	using namespace mold_effective_width;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	const long n = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
 	const BOOL bTU = pBridge->IsTUGir();
 	CString s;

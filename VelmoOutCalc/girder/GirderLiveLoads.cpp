@@ -35,10 +35,8 @@ CResultForce* JointResult(CFEMManage* pFEM, long nJoint, long k)
 void CXLDesignOfMold::WriteLoadTableHeader(const CString& strLabel, long nRemark)
 {
 	using namespace mold_girder_live;
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	const long G = std::min(pBridge->GetGirdersu(), kMaxGirders);
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	long* r = &m_nRow;
 	W->SetXLTextSpan(m_pXL, strLabel, r, "B", "E", 1, 0, 9, 0, 6, "", 0, 1, 15);
 	CString s;
 	for (long j = 0; j < G; ++j)
@@ -55,16 +53,10 @@ void CXLDesignOfMold::WriteLoadTableHeader(const CString& strLabel, long nRemark
 void CXLDesignOfMold::WriteLiveLoads()
 {
 	using namespace mold_girder_live;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CCalcData* pData = pDM->GetCalcData();
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
 	const long G = std::min(pBridge->GetGirdersu(), kMaxGirders);
 	const long c0 = 5 + 3 * G;
 	const long nCases = pHLL ? pHLL->GetLoadCaseSize() : 0;
@@ -158,14 +150,10 @@ void CXLDesignOfMold::WriteLiveLoads()
 void CXLDesignOfMold::WriteCrowdLoad()
 {
 	using namespace mold_girder_live;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
 	const long G = std::min(pBridge->GetGirdersu(), kMaxGirders);
 	const long c0 = 5 + 3 * G;
 	SetLines(1);
@@ -192,15 +180,9 @@ void CXLDesignOfMold::WriteCrowdLoad()
 void CXLDesignOfMold::WriteWindLoadPerGirder()
 {
 	using namespace mold_girder_live;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CCalcData* pData = pDM->GetCalcData();
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
 	const long nGirders = pBridge->GetGirdersu();
 	const long G = std::min(nGirders, kMaxGirders);
 	const long c0 = 5 + 3 * G;

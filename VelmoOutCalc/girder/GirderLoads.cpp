@@ -44,16 +44,9 @@ double GirderReaction(CFEMManage* pHLL, long g, long nSet)
 void CXLDesignOfMold::WriteGirderLoads()
 {
 	using namespace mold_girder_loads;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pData == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	CFemModelingCalc calc(pDM, pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	const double dSteel = ToUnitWeight(hll_input::SteelUnitWeight(pData, kSteelUnitWeight));
@@ -123,13 +116,7 @@ void CXLDesignOfMold::WriteGirderLoads()
 void CXLDesignOfMold::WriteCrossBeamWeight()
 {
 	using namespace mold_girder_loads;
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CDataManage* pDM = m_pStd->GetDataManage();
-	CCalcData* pData = pDM->GetCalcData();
-	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFemModelingCalc calc(pDM, pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	const double dSteel = ToUnitWeight(hll_input::SteelUnitWeight(pData, kSteelUnitWeight));
@@ -171,13 +158,8 @@ void CXLDesignOfMold::WriteCrossBeamWeight()
 void CXLDesignOfMold::WriteRestraintConcreteWeight()
 {
 	using namespace mold_girder_loads;
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CCalcData* pData = m_pStd->GetDataManage()->GetCalcData();
-	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
 
 	m_nRow += 1;
 	W->SetXLNumber(pXL, pBridge->m_dHeightBindConc * 0.001, r, "C", "E", 0, 3, 9, 0, 6, "BindH", 3);
@@ -204,13 +186,8 @@ void CXLDesignOfMold::WriteRestraintConcreteWeight()
 void CXLDesignOfMold::WriteDeadLoads()
 {
 	using namespace mold_girder_loads;
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CCalcData* pData = m_pStd->GetDataManage()->GetCalcData();
-	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
 	const BOOL bTU = pBridge->IsTUGir();
 	const long G = pBridge->GetGirdersu();
 	CString s;

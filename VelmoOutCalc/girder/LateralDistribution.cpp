@@ -148,11 +148,9 @@ void CXLDesignOfMold::DrawLateralModel(CDavaro* pDom, CFEMManage* pFEM, long nCa
 void CXLDesignOfMold::WriteLoadTable(CFEMManage* pFEM, long nCase)
 {
 	using namespace mold_lateral;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pFEM == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
 	auto text = [&](const CString& s, const char* c1, const char* c2, long nRows = 1) {
 		W->SetXLTextSpan(pXL, s, r, c1, c2, nRows, 0, 9, 0, 6, "", 3, 1, 2);
 	};
@@ -212,17 +210,10 @@ void CXLDesignOfMold::WriteLoadTable(CFEMManage* pFEM, long nCase)
 void CXLDesignOfMold::WriteLateralDistribution()
 {
 	using namespace mold_lateral;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CCalcData* pData = pDM->GetCalcData();
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
 	CDelvoOptionStd* pOpt = pDM->GetOptionStd();
-	long* r = &m_nRow;
 	W->ClearCellNames();
 	m_nRow = 48;
 	CFEMManage* pFEM = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;

@@ -67,13 +67,9 @@ CString SupportName(CFemModelingCalc& calc, long nJoint)
 
 void CXLDesignOfMold::WriteMemberForce()
 {
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	const BOOL bTU = pBridge->IsTUGir();
 	W->ClearCellNames();
 	if (!bTU)
@@ -134,13 +130,8 @@ void CXLDesignOfMold::WriteMemberForce()
 BOOL CXLDesignOfMold::WriteMemberForceTable(long nForce)
 {
 	using namespace mold_member_force;
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	if (pFEM == nullptr)
 		return TRUE;
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
@@ -210,14 +201,9 @@ BOOL CXLDesignOfMold::WriteMemberForceTable(long nForce)
 void CXLDesignOfMold::WriteVehicleForce()
 {
 	using namespace mold_member_force;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	CFemStressCalc stress(m_pStd->GetDataManage(), pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
@@ -300,14 +286,9 @@ void CXLDesignOfMold::WriteVehicleForce()
 
 void CXLDesignOfMold::WriteForceSummary()
 {
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	const BOOL bTU = pBridge->IsTUGir();
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	CFemStressCalc stress(m_pStd->GetDataManage(), pCalc);

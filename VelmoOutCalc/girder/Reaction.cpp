@@ -48,14 +48,9 @@ double Reaction(CVelmoCalcStd* pCalc, long nKind, long nSlot, long nJoint)
 void CXLDesignOfMold::WriteReaction()
 {
 	using namespace mold_reaction;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	const BOOL bTU = pBridge->IsTUGir();
 	const Layout& L = bTU ? kTU : kGeneral;
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);

@@ -34,15 +34,9 @@ long LastExampleRow(BOOL bTU) { return bTU ? 83 : 57; }
 void CXLDesignOfMold::WriteGirderSection()
 {
 	using namespace mold_section_assumption;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	const long E = LastExampleRow(pBridge->IsTUGir());
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	CFemModelingCalc calc(pDM, pCalc);
@@ -113,12 +107,7 @@ void CXLDesignOfMold::WriteGirderSection()
 
 void CXLDesignOfMold::WriteGirderSectionItem(long nGirder, double dStation, CFrameSection* pSec)
 {
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CDataManage* pDM = m_pStd->GetDataManage();
-	CCalcData* pData = pDM->GetCalcData();
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFemModelingCalc calc(pDM, m_pStd->GetVelmoCalcStd());
 	calc.GetSectionCoefficient(nGirder, dStation, 0, 0.0, 0);
 	const double w = calc.GetWidthSlab(nGirder, dStation);
@@ -162,14 +151,9 @@ void CXLDesignOfMold::WriteGirderSectionItem(long nGirder, double dStation, CFra
 
 void CXLDesignOfMold::WriteCrossBeamSection()
 {
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	W->ClearCellNames();
 	CFemModelingCalc calc(pDM, m_pStd->GetVelmoCalcStd());
 	std::vector<CSectionJewon> list;
@@ -243,10 +227,7 @@ void CXLDesignOfMold::WriteCrossBeamJewon(CPlateBasicIndex* /*pBx*/, CPlateCross
 
 void CXLDesignOfMold::WriteBracingSection(CPlateBasicIndex* pBx, CVBracing* pVB)
 {
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	struct Member
 	{
 		CString sText;

@@ -135,14 +135,9 @@ CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
 
 void CXLDesignOfMold::WriteSectionProperty()
 {
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
-	long* r = &m_nRow;
 	const BOOL bTU = pBridge->IsTUGir();
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
@@ -270,14 +265,9 @@ void CXLDesignOfMold::WriteSectionProperty()
 
 void CXLDesignOfMold::WriteLoadCase()
 {
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
 
 	m_nRow = 2;
 	if (pBridge->IsTUGir())

@@ -62,18 +62,13 @@ long FirstKColumn(long n) { return n < 10 ? 13 - n : 1; }
 void CXLDesignOfMold::WriteWarpingTorsion()
 {
 	using namespace mold_warping;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
 	W->ClearCellNames();
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	CFemStressCalc stress(m_pStd->GetDataManage(), pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
-	CCalcData* pData = m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
 
 	// The girder section with the smallest warping parameter.
 	double dMin = 100000.0;
@@ -247,14 +242,9 @@ void CXLDesignOfMold::DrawKValueModel(CDavaro* pDom, long nG)
 void CXLDesignOfMold::WriteSecondaryStress()
 {
 	using namespace mold_warping;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
-	CDataManage* pDM = m_pStd->GetDataManage();
 	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
 	m_nRow = 48;
 	W->ClearCellNames();

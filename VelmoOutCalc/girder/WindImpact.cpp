@@ -113,14 +113,9 @@ void CXLDesignOfMold::WriteWindLoad()
 void CXLDesignOfMold::WriteImpactFactor()
 {
 	using namespace mold_wind_impact;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	CDataManage* pDM = m_pStd->GetDataManage();
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	CXLControl* pXL = m_pXL;
-	long* r = &m_nRow;
 	const long n = SpanCount(pBridge);
 	auto ref = [&](const char* pFormat, long i) {
 		CString sName;

@@ -16,12 +16,35 @@ class CFEMManage;
 class CPlateBasicIndex;
 class CPlateCrossBeam;
 class CVBracing;
+class CDararIzidurApp;
+class CDataManage;
+class CCalcData;
+class CVelmoCalcStd;
+class CVelmoOutExcel;
 
 class CXLDesignOfMold : public CVelmoOutCalcXL
 {
 public:
 	CXLDesignOfMold(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL);
 	~CXLDesignOfMold() override = default;
+
+	// What every sheet writer of the chapter starts from: the bridge, its
+	// data and calculation data, the calculation, the driver (progress and
+	// stop requests), the shared cell writer, the workbook and the row
+	// cursor.  A pointer whose owner is missing is null; each writer says
+	// which ones it cannot do without.
+	struct SSheetTools
+	{
+		CDararIzidurApp* pBridge = nullptr;
+		CDataManage* pDM = nullptr;
+		CCalcData* pData = nullptr;
+		CVelmoCalcStd* pCalc = nullptr;
+		CVelmoOutExcel* pDriver = nullptr;
+		CVelmoOutCalcXL* W = nullptr;
+		CXLControl* pXL = nullptr;
+		long* r = nullptr;
+	};
+	SSheetTools GetSheetTools();
 
 	// Adds n rows to the cursor; 0 puts it back on row 1.
 	void SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }

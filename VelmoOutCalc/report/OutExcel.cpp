@@ -44,15 +44,6 @@ const char* const kPartTitle[CVelmoOutExcel::kParts] = {
     "7. 가로보 및 브레이싱검토(%d/%d)", "8. 전단연결재 및 사용성검토(%d/%d)"};
 const char* const kFace = "굴림체";
 
-// The book as Tabwerk writes it: a path ending in ".xls" becomes ".xlsx".
-CString WrittenPath(const CString& strPath)
-{
-	const int n = strPath.GetLength();
-	if (n >= 4 && strPath.Right(4).CompareNoCase(".xls") == 0)
-		return strPath + "x";
-	return strPath;
-}
-
 // The chosen path without the extension of its file name (a point in a
 // folder name is not an extension).
 CString PathWithoutExtension(const CString& strPath)
@@ -86,9 +77,7 @@ void CVelmoOutExcel::SetRunChoice(int nOutputMode, const CDWordArray& arrSelect,
 
 void CVelmoOutExcel::GetSavedBooks(CStringArray& arrOut) const
 {
-	std::lock_guard<std::mutex> lock(m_savedLock);
-	arrOut.RemoveAll();
-	arrOut.Append(m_arrSaved);
+	m_savedBooks.CopyTo(arrOut);
 }
 
 // ---- bridge and option questions -------------------------------------------------
@@ -189,38 +178,14 @@ void CVelmoOutExcel::LockDialog(BOOL bLock)
 
 void CVelmoOutExcel::EndDialogRun(BOOL bClearTexts, BOOL bCompleted)
 {
-	CVelmoOutputDlg* pDlg = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoOutputDlg() : nullptr;
-	long nBooks = 0;
-	CString strFolder;
-	if (bCompleted)
-	{
-		std::lock_guard<std::mutex> lock(m_savedLock);
-		nBooks = (long)m_arrSaved.GetSize();
-		if (nBooks > 0)
-			strFolder = GetPathFolder(m_arrSaved[0]);
-	}
-	if (pDlg != nullptr)
-		AfxPostToGuiThread([pDlg, life = pDlg->GetLife(), nBooks, strFolder]() {
-			if (!life.expired())
-				pDlg->EndRun(nBooks, strFolder, FALSE);
-		});
-	if (bClearTexts)
-	{
-		PostTextToOwner(1, "");
-		PostTextToOwner(3, "");
-	}
-	PostToOwner(0, 0);
-	PostToOwner(2, 0);
+	PostOutputRunEnd(*this, m_pOutCalcStd, m_savedBooks, bClearTexts, bCompleted, FALSE);
 }
 
 // ---- the run ----------------------------------------------------------------------
 
 UINT CVelmoOutExcel::DoWork()
 {
-	{
-		std::lock_guard<std::mutex> lock(m_savedLock);
-		m_arrSaved.RemoveAll();
-	}
+	m_savedBooks.RemoveAll();
 	LockDialog(TRUE);
 	const CString strBase = m_strBookFile[0];
 	const long nBooks = m_bSplitBooks ? kParts : 1;
@@ -274,26 +239,13 @@ UINT CVelmoOutExcel::DoWork()
 				break;
 			}
 			pXL->SaveAs(m_strBookFile[i]);
-			{
-				std::lock_guard<std::mutex> lock(m_savedLock);
-				m_arrSaved.Add(outexcel_detail::WrittenPath(m_strBookFile[i]));
-			}
+			m_savedBooks.Add(m_strBookFile[i]);
 			pXL->QuitXL();
 		}
 	}
-	catch (CException* e)
-	{
-		TCHAR szMsg[256] = {};
-		e->GetErrorMessage(szMsg, 255);
-		e->Delete();
-		AfxMessageBox(szMsg, MB_ICONSTOP);
-		nResult = 1;
-		bClearTexts = TRUE;
-	}
 	catch (...)
 	{
-		AfxMessageBox("구조계산서 작성시 오류가 발생했습니다.\n모르벡아이티에 문의하십시오 ", MB_ICONSTOP);
-		nResult = 1;
+		nResult = ShowOutputRunFault();
 		bClearTexts = TRUE;
 	}
 	m_pPictureXL = nullptr;

@@ -12,7 +12,8 @@
 #include <mfc/Afx.h>
 #include <mfc/ThreadWork.h>
 
-#include <mutex>
+#include "VelmoOutCalc/report/SavedBooks.h"
+
 
 class CXLControl;
 class CVelmoOutCalcStd;
@@ -115,6 +116,5 @@ protected:
 	int m_nPartIndex = 0;
 
 private:
-	mutable std::mutex m_savedLock;
-	CStringArray m_arrSaved;
+	CSavedBooks m_savedBooks;
 };

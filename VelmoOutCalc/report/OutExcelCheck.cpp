@@ -30,13 +30,6 @@ const char* const kPassText[CVelmoOutExcelCheck::kItems] = {
     "10. 전단연결재검토(%d/%d)", "11. 사용성검토(%d/%d)",    "12. 신축이음검토(%d/%d)"};
 const char* const kFace = "굴림체";
 
-CString WrittenPath(const CString& strPath)
-{
-	if (strPath.GetLength() >= 4 && strPath.Right(4).CompareNoCase(".xls") == 0)
-		return strPath + "x";
-	return strPath;
-}
-
 } // namespace outexcelcheck_detail
 
 CVelmoOutExcelCheck::~CVelmoOutExcelCheck() { WaitForWork(); }
@@ -57,49 +50,22 @@ void CVelmoOutExcelCheck::SetRunChoice(int nOutputMode, const CDWordArray& arrSe
 
 void CVelmoOutExcelCheck::GetSavedBooks(CStringArray& arrOut) const
 {
-	std::lock_guard<std::mutex> lock(m_savedLock);
-	arrOut.RemoveAll();
-	arrOut.Append(m_arrSaved);
+	m_savedBooks.CopyTo(arrOut);
 }
 
 void CVelmoOutExcelCheck::RecordSaved(const CString& strPath)
 {
-	std::lock_guard<std::mutex> lock(m_savedLock);
-	m_arrSaved.Add(outexcelcheck_detail::WrittenPath(strPath));
+	m_savedBooks.Add(strPath);
 }
 
 void CVelmoOutExcelCheck::EndRun(BOOL bClearTexts, BOOL bCompleted)
 {
-	CVelmoOutputDlg* pDlg = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoOutputDlg() : nullptr;
-	long nBooks = 0;
-	CString strFolder;
-	if (bCompleted)
-	{
-		std::lock_guard<std::mutex> lock(m_savedLock);
-		nBooks = (long)m_arrSaved.GetSize();
-		if (nBooks > 0)
-			strFolder = GetPathFolder(m_arrSaved[0]);
-	}
-	if (pDlg != nullptr)
-		AfxPostToGuiThread([pDlg, life = pDlg->GetLife(), nBooks, strFolder]() {
-			if (!life.expired())
-				pDlg->EndRun(nBooks, strFolder, TRUE);
-		});
-	if (bClearTexts)
-	{
-		PostTextToOwner(1, "");
-		PostTextToOwner(3, "");
-	}
-	PostToOwner(0, 0);
-	PostToOwner(2, 0);
+	PostOutputRunEnd(*this, m_pOutCalcStd, m_savedBooks, bClearTexts, bCompleted, TRUE);
 }
 
 UINT CVelmoOutExcelCheck::DoWork()
 {
-	{
-		std::lock_guard<std::mutex> lock(m_savedLock);
-		m_arrSaved.RemoveAll();
-	}
+	m_savedBooks.RemoveAll();
 	CVelmoOutputDlg* pDlg = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoOutputDlg() : nullptr;
 	if (pDlg != nullptr)
 		AfxPostToGuiThread([pDlg, life = pDlg->GetLife()]() {
@@ -165,19 +131,9 @@ UINT CVelmoOutExcelCheck::DoWork()
 			}
 		}
 	}
-	catch (CException* e)
-	{
-		TCHAR szMsg[256] = {};
-		e->GetErrorMessage(szMsg, 255);
-		e->Delete();
-		AfxMessageBox(szMsg, MB_ICONSTOP);
-		nResult = 1;
-		bClear = TRUE;
-	}
 	catch (...)
 	{
-		AfxMessageBox("구조계산서 작성시 오류가 발생했습니다.\n모르벡아이티에 문의하십시오 ", MB_ICONSTOP);
-		nResult = 1;
+		nResult = ShowOutputRunFault();
 		bClear = TRUE;
 	}
 	EndRun(bClear, nResult == 0 && !IsAbort());

@@ -7,7 +7,8 @@
 #include <mfc/Afx.h>
 #include <mfc/ThreadWork.h>
 
-#include <mutex>
+#include "VelmoOutCalc/report/SavedBooks.h"
+
 
 class CXLControl;
 class CVelmoOutCalcStd;
@@ -55,6 +56,5 @@ protected:
 	BOOL m_bOneFile = FALSE;
 
 private:
-	mutable std::mutex m_savedLock;
-	CStringArray m_arrSaved;
+	CSavedBooks m_savedBooks;
 };

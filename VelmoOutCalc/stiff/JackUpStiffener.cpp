@@ -33,17 +33,6 @@ const char* const kPierSheet = "6.3 JackUp 보강재(교각부)";
 // The second envelope result of the moving-load analysis (its last load
 // case), as the frame results keep it.
 constexpr int kLiveSlot = 8;
-
-void JackNumRow(const Cells& c, const char* szLabel, const char* szSym, const char* szName, double d,
-                const char* szUnit, long nAdd)
-{
-	c.Text("C", "C", szLabel, kL);
-	c.Text("H", "H", ":", kS);
-	c.Text("I", "I", szSym, kS);
-	c.Text("J", "J", "=", kS);
-	c.Num("K", "L", d, kV, 0, szName, 0);
-	c.Text("M", "M", szUnit, kL, nAdd);
-}
 }  // namespace jackup_stiffener
 
 long CXLDesignStiff::GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const
@@ -81,13 +70,7 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 		return;
 	arrSheet.Add(bPier ? kPierSheet : kAbutSheet);
 
-	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
-	CDataManage* pDM = m_pStd->GetDataManage();
-	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
-	CFEMManage* pFem = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
-	CJoint* pJ = pFem ? pFem->GetJoint((WORD)d.nJoint) : nullptr;
-	CPlateBasicIndex* pBx = pJ ? pCalc->GetBxByJoint(pJ) : nullptr;
-	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	const auto [pCalc, pBridge, pBx, pGir] = FindSupportAt(d.nJoint);
 	const long nJijum = pGir ? pGir->GetNumberJijumByBx(pBx) : -1;
 	CJackupStiff* pJack = pGir ? pGir->GetJackupByJijum(nJijum, 0) : nullptr;
 	if (pJack == nullptr || pBridge == nullptr || nJijum < 0 || nJijum >= CDararIzidur::kMaxJijum)
@@ -147,17 +130,7 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 
 void CXLDesignStiff::WriteJackUpHeading(long bPier)
 {
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
-	const long nSpans = pBridge ? pBridge->m_nQtyJigan : 0;
-	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
-	if (bPier == 0)
-	{
-		c.Text("B", "B", nSpans > 2 ? "6.5 JACK UP용 보강재" : "6.4 JACK UP용 보강재", kL, 1);
-		c.Text("B", "B", "가) 단지점부", kL, 1);
-	}
-	else
-		c.Text("B", "B", "나) 중간지점부", kL, 1);
+	WriteSupportTitles(bPier, "6.5 JACK UP용 보강재", "6.4 JACK UP용 보강재");
 }
 
 void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
@@ -165,10 +138,7 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	using namespace jackup_stiffener;
 	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
 	// R
-	c.Text("C", "C", "사용강종", kL);
-	c.Text("H", "H", ":", kS);
-	c.Text("I", "K", d.sGrade, kV, 0, "USESTEEL", 0);
-	c.Text("J", "J", d.sSuffix, kS, 1);
+	GradeRow(c, d.sGrade, d.sSuffix);
 	// R+1
 	c.Text("C", "C", "최대지점반력", kL);
 	c.Text("H", "H", ":", kS);
@@ -181,13 +151,7 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Text("Q", "Q", "'=", kS);
 	c.Num("R", "T", d.dRl, kV, 0, "RL", 3);
 	c.Text("U", "U", "kN", kS);
-	c.Text("V", "V", "( 절점", kL);
-	// The joint number labels the support: a text, as a number of three
-	// digits would show "###" in its one column.
-	CString sJoint;
-	sJoint.Format("'%ld", d.nJoint + 1);
-	c.Text("X", "X", sJoint, kV, 0, "J_MAX", 0);
-	c.Text("Y", "Y", ")", kS, 1);
+	JointLabel(c, "V", "X", "Y", d.nJoint);
 	// R+2
 	c.Text("C", "C", "보강재의 폭", kL);
 	c.Text("H", "H", ":", kS);
@@ -200,8 +164,8 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Num("Q", "R", d.dB2, kV, 0, "B2", 0);
 	c.Text("S", "S", "mm", kL, 1);
 	// R+3, R+4
-	JackNumRow(c, "보강재의 길이", "l", "L", d.dL, "mm", 1);
-	JackNumRow(c, "보강재의 두께", "ts", "TS", d.dTs, "mm", 0);
+	NumRow(c, "보강재의 길이", "l", "L", d.dL, "mm", 1);
+	NumRow(c, "보강재의 두께", "ts", "TS", d.dTs, "mm", 0);
 	c.Text("O", "O", "tsmin = b2 /", kL);
 	c.Num("R", "R", 16, kS, 0, "TS_COEFF", 0);
 	c.Text("S", "S", "=", kS);
@@ -210,10 +174,10 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Text("N", "N", c.Fill("=IF(%s>%s, \">\", \"<\")", {"TS", "TS_MIN"}), kV);
 	c.Text("X", "X", c.Fill("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"TS", "TS_MIN"}), kK, 1);
 	// R+5 .. R+8
-	JackNumRow(c, "보강재의 설치간격", "d", "D", d.dD, "mm", 0);
+	NumRow(c, "보강재의 설치간격", "d", "D", d.dD, "mm", 0);
 	c.Text("U", "U", "'( ☞ 도.설.기 3.8.7.2 )", kL, 1);
-	JackNumRow(c, "보강재의 사용열수", "n", "N", (double)d.nN, "EA", 1);
-	JackNumRow(c, "Web의 두께", "tw", "TW", d.dTw, "mm", 1);
+	NumRow(c, "보강재의 사용열수", "n", "N", (double)d.nN, "EA", 1);
+	NumRow(c, "Web의 두께", "tw", "TW", d.dTw, "mm", 1);
 	c.Text("C", "C", "SHOE 1개소당 JACK UP장치 설치개소 :", kL);
 	CString sJacks;
 	sJacks.Format("=%d", (int)d.nJacks);

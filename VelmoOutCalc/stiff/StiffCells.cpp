@@ -3,6 +3,34 @@
 namespace stiff_cells
 {
 
+void NumRow(const Cells& c, const char* szLabel, const char* szSym, const char* szName, double d, const char* szUnit,
+            long nAdd)
+{
+	c.Text("C", "C", szLabel, kL);
+	c.Text("H", "H", ":", kS);
+	c.Text("I", "I", szSym, kS);
+	c.Text("J", "J", "=", kS);
+	c.Num("K", "L", d, kV, 0, szName, 0);
+	c.Text("M", "M", szUnit, kL, nAdd);
+}
+
+void GradeRow(const Cells& c, const CString& sGrade, const CString& sSuffix)
+{
+	c.Text("C", "C", "사용강종", kL);
+	c.Text("H", "H", ":", kS);
+	c.Text("I", "K", sGrade, kV, 0, "USESTEEL", 0);
+	c.Text("J", "J", sSuffix, kS, 1);
+}
+
+void JointLabel(const Cells& c, const char* szOpenCol, const char* szCol, const char* szCloseCol, long nJoint)
+{
+	c.Text(szOpenCol, szOpenCol, "( 절점", kL);
+	CString sJoint;
+	sJoint.Format("'%ld", nJoint + 1);
+	c.Text(szCol, szCol, sJoint, kV, 0, "J_MAX", 0);
+	c.Text(szCloseCol, szCloseCol, ")", kS, 1);
+}
+
 short StyleColor(Style st)
 {
 	switch (st)

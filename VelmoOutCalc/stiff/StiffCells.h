@@ -45,6 +45,16 @@ struct Cells
 	CString Fill(const char* szTemplate, std::initializer_list<const char*> names) const;
 };
 
+// "label : sym = [value] unit" with the value a number (K to L) named szName.
+void NumRow(const Cells& c, const char* szLabel, const char* szSym, const char* szName, double d, const char* szUnit,
+            long nAdd);
+// "사용강종 : [grade] suffix", the grade named "USESTEEL"; the row ends.
+void GradeRow(const Cells& c, const CString& sGrade, const CString& sSuffix);
+// "( 절점 n )" of a support's frame joint (nJoint from 0) at szCol, named
+// "J_MAX", closed at szCloseCol; the row ends.  A text, as a number of
+// three digits would show "###" in its one column.
+void JointLabel(const Cells& c, const char* szOpenCol, const char* szCol, const char* szCloseCol, long nJoint);
+
 short StyleColor(Style st);
 long StyleAlign(Style st);
 

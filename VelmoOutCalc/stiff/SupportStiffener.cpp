@@ -29,19 +29,20 @@ namespace support_stiffener
 {
 const char* const kAbutSheet = "6.2 지점부 보강재(교대부)";
 const char* const kPierSheet = "6.2 지점부 보강재(교각부)";
-
-// "label : sym = [value] unit" with the value a number.
-void NumRow(const Cells& c, const char* szLabel, const char* szSym, const char* szName, double d, const char* szUnit,
-            long nAdd)
-{
-	c.Text("C", "C", szLabel, kL);
-	c.Text("H", "H", ":", kS);
-	c.Text("I", "I", szSym, kS);
-	c.Text("J", "J", "=", kS);
-	c.Num("K", "L", d, kV, 0, szName, 0);
-	c.Text("M", "M", szUnit, kL, nAdd);
-}
 }  // namespace support_stiffener
+
+CXLDesignStiff::SupportAt CXLDesignStiff::FindSupportAt(long nJoint) const
+{
+	SupportAt at;
+	at.pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	at.pBridge = pDM ? pDM->GetBridge() : nullptr;
+	CFEMManage* pFem = at.pCalc ? at.pCalc->GetModelingFemData(0) : nullptr;
+	CJoint* pJ = pFem ? pFem->GetJoint((WORD)nJoint) : nullptr;
+	at.pBx = pJ ? at.pCalc->GetBxByJoint(pJ) : nullptr;
+	at.pGir = at.pBx ? at.pBx->GetGirder() : nullptr;
+	return at;
+}
 
 void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 {
@@ -59,13 +60,7 @@ void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 	arrSheet.Add(bPier ? kPierSheet : kAbutSheet);
 
 	// The joint's Bx, its support stiffener and the stiffener's design.
-	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
-	CDataManage* pDM = m_pStd->GetDataManage();
-	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
-	CFEMManage* pFem = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
-	CJoint* pJ = pFem ? pFem->GetJoint((WORD)d.nJoint) : nullptr;
-	CPlateBasicIndex* pBx = pJ ? pCalc->GetBxByJoint(pJ) : nullptr;
-	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	const auto [pCalc, pBridge, pBx, pGir] = FindSupportAt(d.nJoint);
 	CPlateBasicIndex* pBxStiff = pGir ? pGir->GetBxByStation(pBx->GetStation(), BX_JIJUMSTIFF) : nullptr;
 	const CVStiff* pV = pBxStiff ? pBxStiff->GetJijumStiff() : nullptr;
 	if (pV == nullptr || pBridge == nullptr)
@@ -98,7 +93,7 @@ void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 	WriteSupportSheet(d, bPier);
 }
 
-void CXLDesignStiff::WriteSupportHeading(long bPier, long nPictureRows)
+void CXLDesignStiff::WriteSupportTitles(long bPier, const char* szManySpans, const char* szFewSpans)
 {
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
 	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
@@ -106,11 +101,16 @@ void CXLDesignStiff::WriteSupportHeading(long bPier, long nPictureRows)
 	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
 	if (bPier == 0)
 	{
-		c.Text("B", "B", nSpans > 2 ? "6.4 지점부 보강재" : "6.3 지점부 보강재", kL, 1);
+		c.Text("B", "B", nSpans > 2 ? szManySpans : szFewSpans, kL, 1);
 		c.Text("B", "B", "가) 단지점부", kL, 1);
 	}
 	else
 		c.Text("B", "B", "나) 중간지점부", kL, 1);
+}
+
+void CXLDesignStiff::WriteSupportHeading(long bPier, long nPictureRows)
+{
+	WriteSupportTitles(bPier, "6.4 지점부 보강재", "6.3 지점부 보강재");
 	if (nPictureRows >= 1 && nPictureRows <= 4)
 	{
 		CString sPic;
@@ -126,10 +126,7 @@ void CXLDesignStiff::WriteSupportSheet(const SupportData& d, long bPier)
 	WriteSupportHeading(bPier, d.nRows);
 	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
 	// R
-	c.Text("C", "C", "사용강종", kL);
-	c.Text("H", "H", ":", kS);
-	c.Text("I", "K", d.sGrade, kV, 0, "USESTEEL", 0);
-	c.Text("J", "J", d.sSuffix, kS, 1);
+	GradeRow(c, d.sGrade, d.sSuffix);
 	// R+1
 	c.Text("C", "C", "최대지점반력", kL);
 	c.Text("H", "H", ":", kS);
@@ -137,13 +134,7 @@ void CXLDesignStiff::WriteSupportSheet(const SupportData& d, long bPier)
 	c.Text("K", "K", "=", kS);
 	c.Num("L", "N", d.dRMax, kV, 0, "RMAX", 3);
 	c.Text("O", "O", "kN", kL);
-	c.Text("Q", "Q", "( 절점", kL);
-	// The joint number labels the support: a text, as a number of three
-	// digits would show "###" in its one column.
-	CString sJoint;
-	sJoint.Format("'%ld", d.nJoint + 1);
-	c.Text("S", "S", sJoint, kV, 0, "J_MAX", 0);
-	c.Text("T", "T", ")", kS, 1);
+	JointLabel(c, "Q", "S", "T", d.nJoint);
 	// R+2 .. R+4
 	NumRow(c, "보강재의 폭", "b", "B", d.dB, "mm", 1);
 	NumRow(c, "보강재의 길이", "l", "L", d.dL, "mm", 1);

@@ -13,6 +13,9 @@
 class CXLControl;
 class CVelmoOutCalcStd;
 class CPlateBasicIndex;
+class CPlateGirderApp;
+class CDararIzidurApp;
+class CVelmoCalcStd;
 
 class CXLDesignStiff : public CVelmoOutCalcXL
 {
@@ -62,6 +65,17 @@ public:
 	// the girder's first vertical stiffener or cross-beam Bx.
 	double GetSupportStiffSpacing(CPlateBasicIndex* pBx) const;
 
+	// Where the bearing joint nJoint of frame model 0 stands: its Bx and
+	// girder, with the calculation and the bridge; null what is missing.
+	struct SupportAt
+	{
+		CVelmoCalcStd* pCalc = nullptr;
+		CDararIzidurApp* pBridge = nullptr;
+		CPlateBasicIndex* pBx = nullptr;
+		CPlateGirderApp* pGir = nullptr;
+	};
+	SupportAt FindSupportAt(long nJoint) const;
+
 	// The support stiffener of the bearing joint with the largest reaction
 	// (mm, kN, MPa).
 	struct SupportData
@@ -80,6 +94,10 @@ public:
 	// The headings of 6.2 and, for 1 to 4 rows, the picture of the rows at H
 	// with the body 8 rows lower.
 	void WriteSupportHeading(long bPier, long nPictureRows);
+	// The chapter title of a support's stiffener (szManySpans on a bridge of
+	// more than two spans) and "가) 단지점부" above an abutment, or
+	// "나) 중간지점부" alone above a pier.
+	void WriteSupportTitles(long bPier, const char* szManySpans, const char* szFewSpans);
 	// The rows shared by the support and the jack-up body: the effective
 	// area, and the radius of gyration down to the stress check (the width-
 	// thickness text and the code reference of fca on the support sheet
