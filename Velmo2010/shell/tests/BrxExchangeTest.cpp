@@ -625,7 +625,7 @@ TEST(BrxReactions, OneDBCaseListsTheBearingJoints)
 // the restraint concrete, and the depth below it as h + steel - S2 = 450 +
 // 1811 - 225 = 2036, so that both add up to the section's 2300 from the slab
 // top to the girder's underside.  Each flange counts once.
-TEST(BrxTurnoverDepth, SampleCWritesTheSteelBelowTheRestraintConcrete)
+TEST(BrxTurnoverDepth, SampleCDepthAndSlabAddUpToTheSection)
 {
 	ShellTestSetUp();
 	const QString dir = ShellTestDir() + "/brx-tu-depth";
