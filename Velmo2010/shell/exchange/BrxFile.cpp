@@ -645,6 +645,7 @@ BOOL ImportBrx(CArchive& ar, CDataManage* pData, CString& sMsg)
 	}
 	return TRUE;
 }
+
 double GirderDepthAt(CDararIzidurApp* pB, CPlateGirderApp* pG, double dSta)
 {
 	const double dWeb = pG->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0);
@@ -660,5 +661,4 @@ double GirderDepthAt(CDararIzidurApp* pB, CPlateGirderApp* pG, double dSta)
 		return pB->m_dHeightBindConc + dWeb + dUp + dLo - pB->m_dDepthGirderEmbed;
 	return dWeb + dUp + dLo;
 }
-
 }  // namespace velmo_brx
