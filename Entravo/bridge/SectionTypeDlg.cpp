@@ -267,7 +267,7 @@ void CSectionTypeDlg::SetDataDefault()
 				const CString sRhythm = GetRhythm(i - nPrev - 1);
 				for (long j = nPrev + 1; j < i; ++j)
 				{
-					if (sRhythm[j - nPrev - 1] == 'C' || !bPlate)
+					if (sRhythm[static_cast<int>(j - nPrev - 1)] == 'C' || !bPlate)
 						setType(secs[j], kTypeCross, 0);
 					else
 						setType(secs[j], kTypeBracing, 1);

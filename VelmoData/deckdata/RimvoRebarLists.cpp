@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace rimvo_lists
@@ -357,6 +358,20 @@ long CRimvoData::SearchRebar(CString sMark, CRebar* pOut) const
 	return -1;
 }
 
+namespace
+{
+// The number of a bar the user added ("ADD%d" with a number from 1), else -1:
+// a mark typed as "ADDX" or "ADD0" was never counted.
+int AddedBarNumberOfMark(const char* szMark)
+{
+	int n = 0;
+	char tail = 0;
+	if (std::sscanf(szMark, "ADD%d%c", &n, &tail) != 1 || n < 1 || szMark[3] < '0' || szMark[3] > '9')
+		return -1;
+	return n;
+}
+}  // namespace
+
 BOOL CRimvoData::DeleteRebar(CString sMark)
 {
 	CSafetyTypedPtrArray<CObArray, CRebar*>* lists[2] = {&m_arrRebarJewon, &m_arrRebarJewonGuard};
@@ -366,13 +381,26 @@ BOOL CRimvoData::DeleteRebar(CString sMark)
 			CRebar* pRB = pList->GetAt(i);
 			if (pRB == nullptr || std::strcmp(pRB->m_sMark, sMark) != 0)
 				continue;
-			if (std::strncmp(pRB->m_sMark, deck_names::kAddedMarkPrefix, std::strlen(deck_names::kAddedMarkPrefix)) == 0)
-				--m_nCountAddRebar;
+			const bool bAdded = AddedBarNumberOfMark(pRB->m_sMark) > 0;
 			// A barrier bar (kind 4) lives in the barrier list, any other in
 			// the deck list; the record leaves the list that holds it, so a
 			// record filed in the other list never takes a stranger with it.
 			pList->RemoveAt(i);
 			delete pRB;
+			if (bAdded)
+			{
+				// The counter is the number of the last added bar: it gives one
+				// back per added bar deleted, but never falls below 0 (the next
+				// bar would be "ADD0") nor below a bar still in either schedule
+				// (an older project, or marks typed by hand, may hold more added
+				// bars than the counter counted).
+				int nKept = 0;
+				for (const auto* pKeep : lists)
+					for (INT_PTR k = 0; k < pKeep->GetSize(); ++k)
+						if (const CRebar* pK = pKeep->GetAt(k))
+							nKept = std::max(nKept, AddedBarNumberOfMark(pK->m_sMark));
+				m_nCountAddRebar = std::max({m_nCountAddRebar - 1, nKept, 0});
+			}
 			return TRUE;
 		}
 	return FALSE;

@@ -1,9 +1,8 @@
-// Every seed of the fuzz targets, every reproducer of a fault found by
-// fuzzing (fuzz/crashes, and the shared reproducers beside the repository
-// when they are there) goes through its loader in a child process: each is
-// loaded or refused with a message, within 2 s and 256 MB.  These bounds are
-// part of what a refusal means (a damaged file is refused at once, not after
-// gigabytes), not a speed goal.
+// Every seed of the fuzz targets and every reproducer of a fault found by
+// fuzzing (fuzz/crashes, which holds them all) goes through its loader in a
+// child process: each is loaded or refused with a message, within 2 s and
+// 256 MB.  These bounds are part of what a refusal means (a damaged file is
+// refused at once, not after gigabytes), not a speed goal.
 #include "fuzz/replay/Loaders.h"
 
 #include <gtest/gtest.h>
@@ -123,12 +122,4 @@ TEST(Replay, EverySeedOfEveryLoader)
 TEST(Replay, EveryReproducerOfAFault)
 {
 	ReplayFolder(SourceDir() / "fuzz" / "crashes", std::string());
-}
-
-TEST(Replay, TheSharedReproducers)
-{
-	const fs::path shared = SourceDir().parent_path() / "shared" / "repro";
-	if (!fs::is_directory(shared))
-		GTEST_SKIP() << shared.string() << " is not there; its reproducers are also in fuzz/crashes";
-	ReplayFolder(shared, std::string());
 }

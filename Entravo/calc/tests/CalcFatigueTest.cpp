@@ -5,6 +5,8 @@
 #include "Entravo/calc/CalcFatigue.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
 
+#include "platform/mfc/tests/ArchiveBytes.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -150,4 +152,48 @@ TEST(CalcFatigue, ChecksOnTheSolvedBridgeFillTheGridsWithTheTableValues)
 	EXPECT_EQ(s->GetGridShearUpper().GetTextMatrix(1, 11), CString("84"));
 	EXPECT_EQ(s->GetGridShearUpper().GetTextMatrix(2, 11), CString("84"));
 }
+}
+
+// The road and structure types as a person picks them in the step, stored
+// with the project and opened again: the step shows them again and the
+// calculation data (which report 9.1, the stud fatigue and check-list item
+// 11 read) holds them; the step's defaults do not overwrite them on reopening.
+TEST(CalcFatigue, RoadAndStructureTypesPickedInTheStepComeBackAfterReopening)
+{
+	const struct
+	{
+		int nRoad, nStructure;
+	} cases[] = {{1, 0}, {0, 1}, {1, 1}, {0, 0}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.nRoad * 10 + c.nStructure);
+		std::vector<BYTE> bytes;
+		{
+			CalcProject p;
+			p.Open(30053);
+			auto* s = p.Step<CCalcFatigue>(30053);
+			s->GetComboRoad().SetCurSel(c.nRoad);
+			s->GetComboStructure().SetCurSel(c.nStructure);
+			s->OnSelchangeType();
+			p.Open(30052);  // leave the step
+			bytes = velmo_test::StoreBytes([&](CArchive& ar) {
+				p.data.GetCalcData()->Serialize(ar);
+				p.std.Serialize(ar);
+			});
+		}
+		CalcProject q;
+		velmo_test::LoadBytes(bytes, [&](CArchive& ar) {
+			q.data.GetCalcData()->Serialize(ar);
+			q.std.Serialize(ar);
+		});
+		EXPECT_EQ(q.data.GetCalcData()->m_nFatigueRoad, c.nRoad);
+		EXPECT_EQ(q.data.GetCalcData()->m_nFatigueStructure, c.nStructure);
+		q.Open(30053);
+		auto* t = q.Step<CCalcFatigue>(30053);
+		EXPECT_EQ(t->GetComboRoad().GetCurSel(), c.nRoad);
+		EXPECT_EQ(t->GetComboStructure().GetCurSel(), c.nStructure);
+		q.Open(30052);
+		EXPECT_EQ(q.data.GetCalcData()->m_nFatigueRoad, c.nRoad);
+		EXPECT_EQ(q.data.GetCalcData()->m_nFatigueStructure, c.nStructure);
+	}
 }

@@ -81,18 +81,6 @@ double StdSlabThick(CDararIzidurApp* pB)
 	return pB->IsTUGir() ? pB->m_dSlab[1] - pB->m_dDepthBindConcEmbed : pB->m_dSlab[1];
 }
 
-// Girder depth at a station: web height + both flange thicknesses (the
-// turnover girder's web term as the restraint concrete changes it).
-double GirderDepth(CDararIzidurApp* pB, CPlateGirderApp* pG, double dSta)
-{
-	const double dWeb = pG->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0);
-	const double dUp = pG->GetThickFlangeByBase(dSta, TRUE);
-	const double dLo = pG->GetThickFlangeByBase(dSta, FALSE);
-	if (pB->IsTUGir())
-		return dLo + dWeb - pB->m_dDepthGirderEmbed + dUp + dLo;
-	return dWeb + dUp + dLo;
-}
-
 void WriteBearingBlock(CArchive& ar, CDararIzidurApp* pB, const CShoe& s, long j, long k)
 {
 	WriteInt(ar, s.m_nShoeCode);
@@ -476,7 +464,7 @@ void ExportBrx(CArchive& ar, CDataManage* pData, CVelmoCalcStd* pCalcStd)
 			const CShoe shoe = *pG->GetShoe(k);
 			ar << pG->m_dGirderCenter;
 			ar << pG->GetMaxWidthFlange(TRUE);
-			ar << (pBx != NULL ? GirderDepth(pB, pG, pBx->GetStation()) : 0.0);
+			ar << (pBx != NULL ? GirderDepthAt(pB, pG, pBx->GetStation()) : 0.0);
 			WriteInt(ar, pG->m_nLineNum);
 			const double dE = pBx != NULL ? pG->GetWidthFlangeUpper(pBx) * 0.5 : 0.0;
 			ar << dE;
@@ -656,5 +644,21 @@ BOOL ImportBrx(CArchive& ar, CDataManage* pData, CString& sMsg)
 			*d = ReadReal(ar);
 	}
 	return TRUE;
+}
+
+double GirderDepthAt(CDararIzidurApp* pB, CPlateGirderApp* pG, double dSta)
+{
+	const double dWeb = pG->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0);
+	const double dUp = pG->GetThickFlangeByBase(dSta, TRUE);
+	const double dLo = pG->GetThickFlangeByBase(dSta, FALSE);
+	// A turnover girder: the slab written beside the depth (T - S1) ends at
+	// the top of the restraint concrete, so the depth runs from there to the
+	// girder's underside: the concrete's thickness h, then the steel (web and
+	// each flange once) less the S2 of it that stands inside the concrete.
+	// Slab and depth then add up to the section's height, T + (h - S1) +
+	// (steel - S2).
+	if (pB->IsTUGir())
+		return pB->m_dHeightBindConc + dWeb + dUp + dLo - pB->m_dDepthGirderEmbed;
+	return dWeb + dUp + dLo;
 }
 }  // namespace velmo_brx

@@ -33,6 +33,8 @@
 #include <mfc/Afx.h>
 
 class CDataManage;
+class CDararIzidurApp;
+class CPlateGirderApp;
 class CVelmoCalcStd;
 class CFemModelingCalc;
 
@@ -102,4 +104,8 @@ BOOL ImportBrx(CArchive& ar, CDataManage* pData, CString& sMsg);
 void SerializeSupportReactions(CArchive& ar, const IReactionSource& src);
 // The calculation data's live-load reaction flag (row 29).
 int GetReactionFlag(CDataManage* pData);
+// The girder depth the exchange files write at a station: web height and the
+// flange thicknesses the height basis includes; on a turnover-girder bridge
+// from the top of the restraint concrete: h + that depth - S2.
+double GirderDepthAt(CDararIzidurApp* pB, CPlateGirderApp* pG, double dSta);
 }  // namespace velmo_brx

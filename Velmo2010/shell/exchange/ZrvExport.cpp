@@ -525,9 +525,7 @@ BOOL ExportZrv(CDataManage* pData, CVelmoCalcStd* pCalcStd, CSharvoStd* pSharvo,
 			pRec->m_dFck100 = dFck * 100.0;
 			pRec->m_dStation = dSta;
 			pRec->m_nJijum = nJijum;
-			const double dWeb = pG->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0);
-			const double dUp = pG->GetThickFlangeByBase(dSta, TRUE), dLo = pG->GetThickFlangeByBase(dSta, FALSE);
-			const double dDepth = pB->IsTUGir() ? dLo + dWeb - pB->m_dDepthGirderEmbed + dUp + dLo : dWeb + dUp + dLo;
+			const double dDepth = velmo_brx::GirderDepthAt(pB, pG, dSta);
 			double* v = pRec->m_dValue;
 			v[0] = ThickSlabStd(pB) * 0.001;
 			v[1] = (pModel ? pModel->GetWidthSlab(g, dSta) : 0.0) * 0.001;

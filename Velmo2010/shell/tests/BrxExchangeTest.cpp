@@ -13,6 +13,7 @@
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 #include <map>
@@ -616,3 +618,77 @@ TEST(BrxReactions, OneDBCaseListsTheBearingJoints)
 		EXPECT_EQ(r.I(), 0) << n;
 }
 }  // namespace
+
+// The turnover girder of sample C (slab T 300, restraint concrete h 450 with
+// S1 36 into the slab, upper flange 15 and lower flange 55 included, web
+// 1741, S2 225): the slab is written as T - S1 = 264, which ends at the top of
+// the restraint concrete, and the depth below it as h + steel - S2 = 450 +
+// 1811 - 225 = 2036, so that both add up to the section's 2300 from the slab
+// top to the girder's underside.  Each flange counts once.
+TEST(BrxTurnoverDepth, SampleCDepthAndSlabAddUpToTheSection)
+{
+	ShellTestSetUp();
+	const QString dir = ShellTestDir() + "/brx-tu-depth";
+	QDir().mkpath(dir);
+	const char* szSource = std::getenv("VELMO_SOURCE_DIR");
+	const QString from = QString::fromUtf8(szSource != nullptr ? szSource : ".") + "/data/samples/sample-tu.brp";
+	const QString path = dir + "/sample-tu.brp";
+	QFile::remove(path);
+	ASSERT_TRUE(QFile::copy(from, path)) << from.toStdString();
+	CVelmoDoc doc;
+	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+	CDararIzidurApp* pB = doc.m_pDataManage->GetBridge();
+	ASSERT_TRUE(pB->IsTUGir());
+	const CString out((dir + "/C.brx").toUtf8().constData());
+	CString sMsg;
+	ASSERT_TRUE(doc.ExportBrxFile(out, sMsg)) << sMsg.GetString();
+	const QByteArray b = ReadBytes(QString::fromUtf8(out.GetString()));
+	ByteReader r(b);
+	r.Skip(34 + LineBytes(doc).size() + 4);
+	for (int i = 0; i < 6; ++i)
+		r.S();
+	r.D();
+	r.D();
+	r.S();
+	r.D();
+	r.D();
+	r.B();
+	r.B();
+	const int N = r.I();
+	r.Skip(16 + 8 * N + 8 * (N + 1));
+	for (int k = 0; k <= N; ++k)
+		r.S();
+	const int G = r.I();
+	ASSERT_EQ(G, pB->GetGirdersu());
+	r.Skip(16);
+	for (int k = 0; k <= N; ++k)
+		for (int j = 0; j < G; ++j)
+		{
+			CPlateGirderApp* pG = pB->GetGirder(j);
+			const double dSta = pG->GetBxOnJijum(k)->GetStation();
+			const double dWeb = pG->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0);
+			const double dUp = pG->GetThickFlangeByBase(dSta, TRUE), dLo = pG->GetThickFlangeByBase(dSta, FALSE);
+			r.D();
+			r.D();
+			const double dDepth = r.D();
+			EXPECT_DOUBLE_EQ(dWeb, 1741.0);
+			EXPECT_DOUBLE_EQ(dUp + dLo, 70.0);
+			EXPECT_DOUBLE_EQ(dDepth, 2036.0) << k << " " << j;
+			r.I();
+			const double e = r.D();
+			r.D();
+			if (e != 0.0)
+				r.Skip(89);
+			const double sv = r.D();
+			r.D();
+			if (sv != 0.0)
+				r.Skip(89);
+		}
+	// The standard slab thickness of the tail: T - S1.
+	r.B();
+	r.D();
+	EXPECT_DOUBLE_EQ(r.D(), 264.0);
+	EXPECT_DOUBLE_EQ(pB->m_dSlab[1] + pB->m_dHeightBindConc - pB->m_dDepthBindConcEmbed + 1811.0 -
+	                     pB->m_dDepthGirderEmbed,
+	                 264.0 + 2036.0);
+}

@@ -326,3 +326,57 @@ TEST_F(SampleBridgeDrawingMode, ReopenedProjectShowsTheSavedPageCountAndPage)
 	QTreeWidget* pTree = m_pFrame->GetPageTree()->GetTree();
 	EXPECT_EQ(pTree->topLevelItem(kSteelFamily)->text(0), QString("강재 재료표(%1)").arg(nSteel));
 }
+
+// Sample A itself (data/samples/sample-plate.brp), as a person opens it: in
+// drawing mode on the last steel table, saved, closed and opened again, it
+// shows the same page count and the same page, and the tree counts the steel
+// tables it had.
+TEST_F(ShellFrameFixture, SampleAReopenedInDrawingModeShowsTheSavedPageCountAndPage)
+{
+	using namespace cross_member_sheets_shell_test;
+	CStringArray arrMsg;
+	AfxMessageBoxHandler old = AfxSetMessageBoxHandler([&arrMsg](const CString& s, const CString&, UINT) {
+		arrMsg.Add(s);
+		return IDYES;
+	});
+	velmo_test::ScratchDir dir("reopen-sample-a");
+	const char* szSource = std::getenv("VELMO_SOURCE_DIR");
+	const std::filesystem::path from =
+	    std::filesystem::path(szSource != nullptr ? szSource : ".") / "data" / "samples" / "sample-plate.brp";
+	const std::filesystem::path to = dir.Path() / "sample A.brp";
+	std::filesystem::copy_file(from, to);
+	const CString sPath = to.string().c_str();
+	m_pFrame->resize(1400, 1000);
+	m_pFrame->show();
+	CVelmoDoc* pDoc = m_pApp->OpenDocumentFile(sPath);
+	ASSERT_TRUE(m_pApp->LastOpenSucceeded());
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	QApplication::processEvents();
+	m_pFrame->GetPageTree()->Refresh(pDoc);
+	CDrawStd* pStd = pDoc->m_pDrawStd;
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	auto* pSteel = dynamic_cast<CSteelMaterialTablePage*>(pMng->GetPage(kSteelFamily));
+	ASSERT_NE(pSteel, nullptr);
+	const long nSteel = pSteel->CalcPageCount();
+	ASSERT_GT(nSteel, 0);
+	const long nTotal = pMng->GetTotalPageCount();
+	const long nPage = pSteel->GetSttPage() + nSteel;
+	pStd->SetCurPage(nPage);
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	QApplication::processEvents();
+	ASSERT_EQ(pStd->m_nCurPage, nPage);
+
+	ASSERT_TRUE(pDoc->DoSave(sPath));
+	ASSERT_TRUE(m_pApp->CloseCurrentDocument());
+	pDoc = m_pApp->OpenDocumentFile(sPath);
+	ASSERT_TRUE(m_pApp->LastOpenSucceeded());
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	QApplication::processEvents();
+	m_pFrame->GetPageTree()->Refresh(pDoc);
+	pStd = pDoc->m_pDrawStd;
+	EXPECT_EQ(pStd->GetPageManage()->GetTotalPageCount(), nTotal);
+	EXPECT_EQ(pStd->m_nCurPage, nPage);
+	QTreeWidget* pTree = m_pFrame->GetPageTree()->GetTree();
+	EXPECT_EQ(pTree->topLevelItem(kSteelFamily)->text(0), QString("강재 재료표(%1)").arg(nSteel));
+	AfxSetMessageBoxHandler(old);
+}

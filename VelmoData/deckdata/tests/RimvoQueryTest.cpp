@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace rimvo_query_test
 {
@@ -190,6 +191,65 @@ TEST(RimvoQueryLists, SearchDeleteAndAddByMark)
 	EXPECT_TRUE(d.DeleteRebar("X9"));
 	EXPECT_EQ(d.m_arrRebarJewon.GetSize(), 0);
 	EXPECT_EQ(d.m_arrRebarJewonGuard.GetSize(), 1);
+}
+
+// Deleting added bars never drives the counter below 0 or below a bar still
+// in a schedule: an older project (counter 0) or a mark typed by hand may hold
+// more added bars than the counter counted, and the next bar must neither be
+// "ADD0" nor take a mark that is there.
+TEST(RimvoQueryLists, AddedBarCounterStaysAtOrAboveTheBarsKept)
+{
+	struct Case
+	{
+		int nCounter;
+		std::vector<const char*> marks;  // deck list
+		const char* szDelete;
+		int nCounterAfter;
+		const char* szNextMark;
+	};
+	const Case cases[] = {
+	    {0, {"ADD1", "ADD2"}, "ADD1", 2, "ADD3"},  // counter not kept by an older file
+	    {0, {"ADD1"}, "ADD1", 0, "ADD1"},
+	    {1, {"ADDX", "ADD1"}, "ADDX", 1, "ADD2"},  // typed by hand: never counted
+	    {3, {"ADD1", "ADD2", "ADD3"}, "ADD3", 2, "ADD3"},
+	    {3, {"ADD1", "ADD2", "ADD3"}, "ADD2", 3, "ADD4"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.szDelete);
+		CRimvoData d(nullptr);
+		d.m_nCountAddRebar = c.nCounter;
+		for (const char* m : c.marks)
+		{
+			auto* p = new CRebar;
+			p->m_sMark = m;
+			d.m_arrRebarJewon.Add(p);
+		}
+		ASSERT_TRUE(d.DeleteRebar(c.szDelete));
+		EXPECT_EQ(d.m_nCountAddRebar, c.nCounterAfter);
+		ASSERT_TRUE(d.AddRebar(0));
+		EXPECT_STREQ(d.m_arrRebarJewon.GetAt(d.m_arrRebarJewon.GetSize() - 1)->m_sMark, c.szNextMark);
+	}
+	// Every added bar deleted, then one more delete of a stray "ADD" bar.
+	CRimvoData e(nullptr);
+	for (int k = 0; k < 2; ++k)
+		ASSERT_TRUE(e.AddRebar(0));
+	auto* stray = new CRebar;
+	stray->m_sMark = "ADD7";
+	e.m_arrRebarJewonGuard.Add(stray);
+	for (const char* m : {"ADD1", "ADD2"})
+		ASSERT_TRUE(e.DeleteRebar(m));
+	EXPECT_EQ(e.m_nCountAddRebar, 7);
+	ASSERT_TRUE(e.DeleteRebar("ADD7"));
+	EXPECT_EQ(e.m_nCountAddRebar, 6);
+	CRimvoData f(nullptr);
+	auto* one = new CRebar;
+	one->m_sMark = "ADD5";
+	f.m_arrRebarJewon.Add(one);
+	ASSERT_TRUE(f.DeleteRebar("ADD5"));
+	EXPECT_EQ(f.m_nCountAddRebar, 0);
+	ASSERT_TRUE(f.AddRebar(0));
+	EXPECT_STREQ(f.m_arrRebarJewon.GetAt(0)->m_sMark, "ADD1");
 }
 
 TEST(RimvoQueryLists, DiametersAndCantileverBars)
