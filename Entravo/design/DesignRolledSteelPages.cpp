@@ -61,7 +61,9 @@ const DimensionColumns kTaperedDims = {
 const DimensionColumns kParallelDims = {
     5, {"H", "B", "T1", "T2", "R", ""}, {&M::m_dH, &M::m_dB, &M::m_dT1, &M::m_dT2, &M::m_dR1, nullptr}};
 
+// Width of the property grid's columns; the unequal-leg angles' is narrower.
 constexpr int kPropColWidth = 145;
+constexpr int kUnequalLPropColWidth = 137;
 
 template <class TPage>
 RolledPageShape Shape(long nType, const DimensionColumns& dims, const char* pszAreaLabel, int nPropColWidth,
@@ -76,42 +78,65 @@ RolledPageShape Shape(long nType, const DimensionColumns& dims, const char* pszA
 	}
 	return s;
 }
+
+// The pages' shapes, in the order of the tree group.
+RolledPageShape LSteelPageShape()
+{
+	return Shape<CDesignLSteelPage>(0, kAngleDims, "단면적(cm²)", kPropColWidth, {true, true, false});
+}
+
+RolledPageShape UnequalLSteelPageShape()
+{
+	return Shape<CDesignUnequalLSteelPage>(1, kAngleDims, "단면적(cm2)", kUnequalLPropColWidth, {true, true, true});
+}
+
+RolledPageShape CSteelPageShape()
+{
+	return Shape<CDesignCSteelPage>(2, kTaperedDims, "단면적(cm2)", kPropColWidth, {true, false, false});
+}
+
+RolledPageShape CTSteelPageShape()
+{
+	return Shape<CDesignCTSteelPage>(3, kParallelDims, "단면적(cm2)", kPropColWidth, {true, false, false});
+}
+
+RolledPageShape ISteelPageShape()
+{
+	return Shape<CDesignISteelPage>(4, kTaperedDims, "단면적(cm2)", kPropColWidth, {false, false, false});
+}
+
+RolledPageShape HSteelPageShape()
+{
+	return Shape<CDesignHSteelPage>(5, kParallelDims, "단면적(cm2)", kPropColWidth, {false, false, false});
+}
 } // namespace RolledSteelPageRows
 
-using namespace RolledSteelPageRows;
-
 CDesignLSteelPage::CDesignLSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(Shape<CDesignLSteelPage>(0, kAngleDims, "단면적(cm²)", kPropColWidth, {true, true, false}),
-                               pDataManage, pParent)
+    : CDesignRolledSectionPage(RolledSteelPageRows::LSteelPageShape(), pDataManage, pParent)
 {
 }
 
 CDesignUnequalLSteelPage::CDesignUnequalLSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(Shape<CDesignUnequalLSteelPage>(1, kAngleDims, "단면적(cm2)", 137, {true, true, true}),
-                               pDataManage, pParent)
+    : CDesignRolledSectionPage(RolledSteelPageRows::UnequalLSteelPageShape(), pDataManage, pParent)
 {
 }
 
 CDesignCSteelPage::CDesignCSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(Shape<CDesignCSteelPage>(2, kTaperedDims, "단면적(cm2)", kPropColWidth, {true, false, false}),
-                               pDataManage, pParent)
+    : CDesignRolledSectionPage(RolledSteelPageRows::CSteelPageShape(), pDataManage, pParent)
 {
 }
 
 CDesignCTSteelPage::CDesignCTSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(Shape<CDesignCTSteelPage>(3, kParallelDims, "단면적(cm2)", kPropColWidth, {true, false, false}),
-                               pDataManage, pParent)
+    : CDesignRolledSectionPage(RolledSteelPageRows::CTSteelPageShape(), pDataManage, pParent)
 {
 }
 
 CDesignISteelPage::CDesignISteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(Shape<CDesignISteelPage>(4, kTaperedDims, "단면적(cm2)", kPropColWidth, {false, false, false}),
-                               pDataManage, pParent)
+    : CDesignRolledSectionPage(RolledSteelPageRows::ISteelPageShape(), pDataManage, pParent)
 {
 }
 
 CDesignHSteelPage::CDesignHSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(Shape<CDesignHSteelPage>(5, kParallelDims, "단면적(cm2)", kPropColWidth, {false, false, false}),
-                               pDataManage, pParent)
+    : CDesignRolledSectionPage(RolledSteelPageRows::HSteelPageShape(), pDataManage, pParent)
 {
 }
