@@ -1,11 +1,14 @@
 #include "Entravo/layout/MemberPositionGrid.h"
 
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "common/table/GridStringMatrix.h"
 
+#include <Davaro/Davaro.h>
 #include <Trasso/LineInfo.h>
 #include <XvGrid/GridCtrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace MemberPositionGrid
@@ -92,5 +95,18 @@ std::vector<double> RowStations(const CGridCtrl& grid, const CPlateGirderApp& gi
 			stations[c] = gir.GetStationByActLength(t0, L, 0.0);
 	}
 	return stations;
+}
+
+void DrawCursor(CDavaro& dom, CDataManage* pDataManage, std::vector<long> nRows, long nFocusRow, long nCol,
+                const std::function<double(long, long)>& stationAt)
+{
+	const long r = nFocusRow % 2 == 1 ? nFocusRow : nFocusRow - 1;
+	dom.ClearEtt(FALSE, FALSE);
+	dom.FixEtt(TRUE);
+	CVelmoDrawPyung draw(pDataManage);
+	std::stable_partition(nRows.begin(), nRows.end(), [r](long p) { return p != r; });
+	for (long p : nRows)
+		draw.SetCursorPosition((p - 3) / 2, stationAt(p, nCol - 1), stationAt(p, nCol), &dom, 1, 50, 2, 0);
+	dom.FixEtt(FALSE);
 }
 } // namespace MemberPositionGrid

@@ -6,8 +6,11 @@
 
 #include <mfc/Afx.h>
 
+#include <functional>
 #include <vector>
 
+class CDataManage;
+class CDavaro;
 class CGridCtrl;
 class CGridStringMatrix;
 class CPlateGirderApp;
@@ -34,4 +37,9 @@ double SumCells(const CGridCtrl& grid, long nRow, long nCol);
 // ends at the end support.  Index c holds column c.
 std::vector<double> RowStations(const CGridCtrl& grid, const CPlateGirderApp& gir, long nRow, long nLast,
                                 int nOldMode, double dOldDis);
+// Marks on the plan view the interval of column nCol on every length row
+// in nRows, the row holding nFocusRow last; stationAt(row, col) is the
+// station at the end of a column of a length row.
+void DrawCursor(CDavaro& dom, CDataManage* pDataManage, std::vector<long> nRows, long nFocusRow, long nCol,
+                const std::function<double(long, long)>& stationAt);
 } // namespace MemberPositionGrid

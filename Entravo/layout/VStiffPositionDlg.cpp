@@ -974,16 +974,9 @@ void CVStiffPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 	const CCellID cell = m_Grid.GetFocusCell();
 	if (pDom == nullptr || m_pStd == nullptr || cell.row < 1 || cell.col < 1)
 		return;
-	const long r = cell.row % 2 == 1 ? cell.row : cell.row - 1;
-	pDom->ClearEtt(FALSE, FALSE);
-	pDom->FixEtt(TRUE);
-	CVelmoDrawPyung draw(m_pStd->GetDataManage());
-	std::vector<long> rows = AffectedLengthRows(r);
-	std::stable_partition(rows.begin(), rows.end(), [r](long p) { return p != r; });
-	for (long p : rows)
-		draw.SetCursorPosition((p - 3) / 2, GetStationByGrid(p, cell.col - 1), GetStationByGrid(p, cell.col), pDom, 1, 50,
-		                       2, 0);
-	pDom->FixEtt(FALSE);
+	// The current row's mark is drawn last.
+	MemberPositionGrid::DrawCursor(*pDom, m_pStd->GetDataManage(), AffectedLengthRows(cell.row), cell.row, cell.col,
+	                               [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
 }
 
 void CVStiffPositionDlg::DrawInputDavaroView(BOOL bZoomAll)
