@@ -31,8 +31,9 @@ void SetCellByStation(CGridCtrl& grid, const CDararIzidurApp& bridge, long nG, i
                       int nShiftRow, int nCol, double dSta, int nLengthType, double dDisCenter);
 // The middle of the panel nStep panels on from the one holding dSta.
 double PanelMid(const CPlateGirderApp& gir, double dSta, long nStep);
-// Which way a joint at dSta moves off an obstacle: 1 toward the span's
-// end, -1 toward its start.  A span turns at its middle; of a continuous
-// girder the first span turns at 3/7 of it, the last at 4/7.
+// The sign of a joint's move at dSta: +1 at or beyond the span's turning
+// point, -1 before it, so that a positive step moves away from that point.
+// A span turns at its middle; of a continuous girder the first span turns
+// at 3/7 of it, the last at 4/7.
 long MoveDirection(const CDararIzidurApp& bridge, const CPlateGirderApp& gir, double dSta);
 } // namespace GirderLengthGrid
