@@ -217,17 +217,7 @@ void CByunDanJewonDlg::SetGridTitle(long nType)
 	nType = std::clamp(nType, 0L, 4L);
 	const TypeColumns& t = kColumns[nType];
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(2);
-	g.SetColumnCount((int)t.titles.size() + 1);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	ResetInputGrid(g, 2, (int)t.titles.size() + 1);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(50);
 	g.SetColumnWidth(0, 78);

@@ -195,17 +195,7 @@ void CCrossSectionDlg::LayoutGrids()
 	if (n < 1)
 		return;
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(2);
-	g.SetColumnCount(2 * n + 5);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	ResetInputGrid(g, 2, 2 * n + 5);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(60);
 	g.SetColumnWidth(0, 65);

@@ -171,17 +171,7 @@ void CJijumAngleDlg::SetDataInit()
 	m_nEndForm = (int)CDataManage::GetGlobalOption()->GetDesignGirderEndType();
 	m_dChamferAngle = pBridge->GetGirderEndChamferAngle();
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(2);
-	g.SetColumnCount((int)n + 4);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	ResetInputGrid(g, 2, (int)n + 4);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(60);
 	g.SetColumnWidth(0, 70);

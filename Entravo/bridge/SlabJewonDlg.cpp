@@ -321,17 +321,7 @@ void CSlabJewonDlg::SetGridTitle()
 	if (m_Grid.GetSafeHwnd() == nullptr || m_GridN.GetSafeHwnd() == nullptr)
 		return;
 	CGridCtrl& d = m_GridN;
-	d.ResetAttrib();
-	d.SetEditable(TRUE);
-	d.SetListMode(FALSE);
-	d.EnableDragAndDrop(TRUE);
-	d.EnableInsertRow(FALSE);
-	d.EnableInsertCol(FALSE);
-	d.EnableReturnPass(TRUE, TRUE);
-	d.SetRowCount(2);
-	d.SetColumnCount(9);
-	d.SetFixedRowCount(1);
-	d.SetFixedColumnCount(1);
+	ResetInputGrid(d, 2, 9);
 	InputXvGridTitle(&d, kDimTitles, 9, 0, TRUE);
 	d.SetRowHeightAll(20);
 	d.SetRowHeight(0, 30);
@@ -347,17 +337,8 @@ void CSlabJewonDlg::SetGridTitle()
 
 	const int N = (int)m_nQtyHDan;
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
+	ResetInputGrid(g, 5, N + 1);
 	g.EnableInsertCol(TRUE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(5);
-	g.SetColumnCount(N + 1);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(70);
 	g.SetColumnWidth(0, 78);

@@ -155,17 +155,7 @@ void CSpanLayoutDlg::SetDataInit()
 		return;
 	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(2);
-	g.SetColumnCount((int)n + 7);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	ResetInputGrid(g, 2, (int)n + 7);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(50);
 	g.SetColumnWidth(0, 65);
@@ -321,17 +311,7 @@ void CSpanLayoutDlg::SetDataSave()
 void CSpanLayoutDlg::LayoutJointGrid()
 {
 	CGridCtrl& g = m_GridJoint;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(4);
-	g.SetColumnCount(9);
-	g.SetFixedRowCount(2);
-	g.SetFixedColumnCount(1);
+	ResetInputGrid(g, 4, 9, 2, 1);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(70);
 	g.SetColumnWidth(1, 100);

@@ -42,16 +42,9 @@ CDeckMainSkewRebarCTCDlg::CDeckMainSkewRebarCTCDlg(CWnd* pParent) : CDeckSkewCTC
 	    {13263, "LTEXT", "사각부주철근범위(종점)", 170, 20, 92, 10, 0},
 	    {IDC_EDIT_RANGE_END, "EDITTEXT", "", 264, 18, 48, 12, tab},
 	    {13264, "LTEXT", "mm", 314, 20, 14, 10, 0},
-	    {IDC_TAB, "SysTabControl32", "", 0, 34, 440, 14, 0},
-	    {IDC_GRID, "MFCGridCtrl", "", 0, 48, 440, 176, tab},
-	    {IDC_GROUP_VIEW, "GROUPBOX", "보기옵션", 0, 226, 150, 26, 0},
-	    {IDC_CHECK_ALL_BARS, "AUTOCHECKBOX", "전체철근보기", 6, 238, 64, 10, tab},
-	    {IDC_CHECK_STRUCT_LINE, "AUTOCHECKBOX", "구조물라인보기", 72, 238, 74, 10, tab},
-	    {IDC_GROUP_FACES, "GROUPBOX", "상,하면철근동시보기", 154, 226, 100, 26, 0},
-	    {IDC_RADIO_ONE, "AUTORADIOBUTTON", "일체형", 160, 238, 40, 10, WS_GROUP | tab},
-	    {IDC_RADIO_TWO, "AUTORADIOBUTTON", "분리형", 204, 238, 40, 10, 0},
-	    {IDC_BUTTON_ADD_SEG, "PUSHBUTTON", "구간추가", 258, 238, 50, 14, tab},
-	    {IDC_BUTTON_COPY_POS, "PUSHBUTTON", "현재탭 기준 철근간격 동일적용", 312, 238, 128, 14, tab}};
+	};
+	const std::vector<CDlgItemTemplate> rest = TabGridAndViewItems(34, 48, 176, 226);
+	items.insert(items.end(), rest.begin(), rest.end());
 	AfxRegisterStepTemplate(IDD, "사각부주철근 간격", 440, 256, items, true, true);
 }
 

@@ -13,19 +13,7 @@ constexpr UINT kSabogangFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 CDeckSabogangCTCDlg::CDeckSabogangCTCDlg(CWnd* pParent) : CDeckSkewCTCBase(IDD, pParent)
 {
-	const DWORD tab = WS_TABSTOP;
-	std::vector<CDlgItemTemplate> items = {
-	    {IDC_TAB, "SysTabControl32", "", 0, 2, 440, 14, 0},
-	    {IDC_GRID, "MFCGridCtrl", "", 0, 16, 440, 60, tab},
-	    {IDC_GROUP_VIEW, "GROUPBOX", "보기옵션", 0, 80, 150, 26, 0},
-	    {IDC_CHECK_ALL_BARS, "AUTOCHECKBOX", "전체철근보기", 6, 92, 64, 10, tab},
-	    {IDC_CHECK_STRUCT_LINE, "AUTOCHECKBOX", "구조물라인보기", 72, 92, 74, 10, tab},
-	    {IDC_GROUP_FACES, "GROUPBOX", "상,하면철근동시보기", 154, 80, 100, 26, 0},
-	    {IDC_RADIO_ONE, "AUTORADIOBUTTON", "일체형", 160, 92, 40, 10, WS_GROUP | tab},
-	    {IDC_RADIO_TWO, "AUTORADIOBUTTON", "분리형", 204, 92, 40, 10, 0},
-	    {IDC_BUTTON_ADD_SEG, "PUSHBUTTON", "구간추가", 258, 92, 50, 14, tab},
-	    {IDC_BUTTON_COPY_POS, "PUSHBUTTON", "현재탭 기준 철근간격 동일적용", 312, 92, 128, 14, tab}};
-	AfxRegisterStepTemplate(IDD, "사보강철근 간격", 440, 110, items, true, true);
+	AfxRegisterStepTemplate(IDD, "사보강철근 간격", 440, 110, TabGridAndViewItems(2, 16, 60, 80), true, true);
 }
 
 void CDeckSabogangCTCDlg::OnPreInitDialog()

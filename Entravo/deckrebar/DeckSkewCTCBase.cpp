@@ -4,6 +4,7 @@
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepControls.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -49,6 +50,22 @@ ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CDeckSkewCTCBase::OnNotifyDeleted)
 END_MESSAGE_MAP()
 
 CDeckSkewCTCBase::CDeckSkewCTCBase(UINT nIDD, CWnd* pParent) : CGeneralBaseDlg(nIDD, pParent) {}
+
+std::vector<CDlgItemTemplate> CDeckSkewCTCBase::TabGridAndViewItems(int yTab, int yGrid, int nGridHeight, int yView)
+{
+	const DWORD tab = WS_TABSTOP;
+	const int y = yView + 12;
+	return {{IDC_TAB, "SysTabControl32", "", 0, yTab, 440, 14, 0},
+	        {IDC_GRID, "MFCGridCtrl", "", 0, yGrid, 440, nGridHeight, tab},
+	        {IDC_GROUP_VIEW, "GROUPBOX", "보기옵션", 0, yView, 150, 26, 0},
+	        {IDC_CHECK_ALL_BARS, "AUTOCHECKBOX", "전체철근보기", 6, y, 64, 10, tab},
+	        {IDC_CHECK_STRUCT_LINE, "AUTOCHECKBOX", "구조물라인보기", 72, y, 74, 10, tab},
+	        {IDC_GROUP_FACES, "GROUPBOX", "상,하면철근동시보기", 154, yView, 100, 26, 0},
+	        {IDC_RADIO_ONE, "AUTORADIOBUTTON", "일체형", 160, y, 40, 10, WS_GROUP | tab},
+	        {IDC_RADIO_TWO, "AUTORADIOBUTTON", "분리형", 204, y, 40, 10, 0},
+	        {IDC_BUTTON_ADD_SEG, "PUSHBUTTON", "구간추가", 258, y, 50, 14, tab},
+	        {IDC_BUTTON_COPY_POS, "PUSHBUTTON", "현재탭 기준 철근간격 동일적용", 312, y, 128, 14, tab}};
+}
 
 int CDeckSkewCTCBase::GetPosOfTitle(const CString& szTitle)
 {

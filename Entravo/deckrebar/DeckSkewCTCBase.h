@@ -20,6 +20,7 @@
 #include <XvGrid/GridCtrlMng.h>
 #include <Xtreme/XTControls.h>
 #include <mfcwnd/Controls.h>
+#include <mfcwnd/DialogTemplate.h>
 
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
 	static int GetPosOfTitle(const CString& szTitle);
 
 	CDeckSkewCTCBase(UINT nIDD, CWnd* pParent);
+	// The template rows both steps end with, the tab at yTab over the grid
+	// at yGrid, nGridHeight high, and below them from yView: the view options
+	// ("보기옵션", "상,하면철근동시보기"), "구간추가" and the copy onto the
+	// other positions.
+	static std::vector<CDlgItemTemplate> TabGridAndViewItems(int yTab, int yGrid, int nGridHeight, int yView);
 
 	// The step is offered only while a slab end is skewed.
 	BOOL IsValid() override;

@@ -11,7 +11,7 @@ namespace DesignStudColumns
 constexpr int kStudCols = 4;
 const char* const kWeightFormat = "%.3f";
 // The heaviest stud weight that can be typed (kg).
-constexpr double kMaxWeight = 10.0;
+constexpr double kMaxStudWeight = 10.0;
 }
 using namespace DesignStudColumns;
 
@@ -76,7 +76,7 @@ void CDesignStudPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 		const char* const kSizes[kStudCols] = {"", "Φ19", "Φ22", "Φ25"};
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
 		    CString("스터드 ") + kSizes[focus.col] + " L=" + pStud->GetRow(i)->m_sLength + " 중량",
-		    m_Grid.GetTextMatrix(focus.row, focus.col), 0, kMaxWeight, "kg");
+		    m_Grid.GetTextMatrix(focus.row, focus.col), 0, kMaxStudWeight, "kg");
 		if (!sRefused.IsEmpty())
 		{
 			AfxMessageBox(sRefused, MB_ICONWARNING);

@@ -123,6 +123,21 @@ QWidget* CGeneralBaseDlg::CreateWindow(QWidget* pParent)
 	return m_hWnd;
 }
 
+void CGeneralBaseDlg::ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFixedRows, int nFixedCols)
+{
+	g.ResetAttrib();
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.EnableReturnPass(TRUE, TRUE);
+	g.SetRowCount(nRows);
+	g.SetColumnCount(nCols);
+	g.SetFixedRowCount(nFixedRows);
+	g.SetFixedColumnCount(nFixedCols);
+}
+
 CGridCtrl* CGeneralBaseDlg::FindGrid(UINT nID) const
 {
 	if (m_hWnd == nullptr)

@@ -129,6 +129,11 @@ protected:
 	void OnSize(UINT nType, int cx, int cy) override;
 	// The grid of that id when the template has one and it is bound.
 	CGridCtrl* FindGrid(UINT nID) const;
+	// The look a step's input grid starts from: the cells' looks reset,
+	// edited in place (no list mode), cells dragged, no rows or columns
+	// inserted by the grid itself, Enter moving to the right; then its size
+	// and its fixed rows and columns.
+	static void ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFixedRows = 1, int nFixedCols = 1);
 	// Next and Previous: the dialog's values into the model, the preview
 	// cleared and zoomed out, before the manager moves on.
 	void SaveBeforeLeaving();

@@ -3,6 +3,7 @@
 #include "Entravo/bridge/SectionTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/MemberPositionGrid.h"
 #include "Entravo/layout/CrossBeamAutoLayout.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -125,38 +126,10 @@ void CCrossBeamPositionDlg::SetGridTitle()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
-	CGridCtrl& g = m_Grid;
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(TRUE);
-	g.EnableTitleTips(FALSE);
-	g.SetTextBkColor(kCrossBeamPositionEditCell);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
-	g.SetRowHeightAll(20);
-	g.SetColumnWidthAll(50);
-	g.SetColumnWidth(0, 65);
-	const long nStart = pBridge->GetNumberStartGirder();
-	g.SetTextMatrix(0, 0, "구 분");
-	for (int c = 1; c < g.GetColumnCount(); ++c)
-		g.SetTextMatrix(0, c, "%.0f", (double)c);
-	for (int r = 1; r < g.GetRowCount(); ++r)
-	{
-		CString s;
-		const long gir = (r % 2 == 1) ? r / 2 - 1 : (r - 1) / 2 - 1;
-		if (gir < 0)
-			s = r % 2 == 1 ? "길이(CR)" : "각도(CR)";
-		else
-			s.Format(r % 2 == 1 ? "길이(G%ld)" : "각도(G%ld)", gir + 1 + nStart);
-		g.SetTextMatrix(r, 0, s);
-		if (r % 2 == 0)
-			g.SetRowHeight(r, 0);
-	}
+	MemberPositionGrid::PrepareGrid(m_Grid, kCrossBeamPositionEditCell);
+	MemberPositionGrid::SetRowTitles(m_Grid, pBridge->GetNumberStartGirder(), 0);
 	RecolourCells();
-	g.SetRedraw(TRUE, TRUE);
+	m_Grid.SetRedraw(TRUE, TRUE);
 }
 
 void CCrossBeamPositionDlg::RecolourCells()
@@ -178,11 +151,7 @@ void CCrossBeamPositionDlg::SaveGridToTable()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
-	CGridStringMatrix& t = pBridge->m_GridA;
-	t.SetSize(m_Grid.GetRowCount(), m_Grid.GetColumnCount());
-	for (int r = 0; r < m_Grid.GetRowCount(); ++r)
-		for (int c = 0; c < m_Grid.GetColumnCount(); ++c)
-			t(r, c) = m_Grid.GetTextMatrix(r, c);
+	MemberPositionGrid::CopyToTable(m_Grid, pBridge->m_GridA);
 	// The table's stations are read by its own reference.
 	pBridge->SetCrossBeamRefMode(m_nLengthType);
 	pBridge->SetCrossBeamRefDistance(m_dDisCenter);
@@ -191,9 +160,7 @@ void CCrossBeamPositionDlg::SaveGridToTable()
 double CCrossBeamPositionDlg::GetStationByGrid(long nRow, long nCol) const
 {
 	CDararIzidurApp* pBridge = Bridge();
-	double L = 0.0;
-	for (long c = 1; c <= nCol && c < m_Grid.GetColumnCount(); ++c)
-		L += CellValue(m_Grid, (int)nRow, (int)c);
+	const double L = MemberPositionGrid::SumCells(m_Grid, nRow, nCol);
 	return pBridge->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
 }
 
@@ -219,15 +186,7 @@ void CCrossBeamPositionDlg::SetGridByStation(long nRow, long nCol, double dSta)
 
 std::vector<long> CCrossBeamPositionDlg::AffectedLengthRows(long nRow) const
 {
-	std::vector<long> rows;
-	if (m_bSameApply)
-	{
-		for (long r = 1; r < m_Grid.GetRowCount(); r += 2)
-			rows.push_back(r);
-	}
-	else
-		rows.push_back(nRow % 2 == 1 ? nRow : nRow - 1);
-	return rows;
+	return MemberPositionGrid::AffectedLengthRows(m_Grid, m_bSameApply, nRow);
 }
 
 // ---- data ------------------------------------------------------------------------------------------
@@ -776,20 +735,8 @@ void CCrossBeamPositionDlg::ConvertLengthType()
 	const int nLast = m_Grid.GetColumnCount() - 1;
 	for (int r = 1; r < m_Grid.GetRowCount(); r += 2)
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(r / 2 - 1);
-		const double t0 = pGir->GetSSS(OFF_STT_SHOE);
-		std::vector<double> stations(nLast + 1, 0.0);
-		double L = 0.0;
-		for (int c = 1; c <= nLast; ++c)
-		{
-			L += CellValue(m_Grid, r, c);
-			if (c == nLast)
-				stations[c] = pGir->GetSSS(OFF_END_SHOE);
-			else if (nOldMode == 1 && pGir->GetLine() != nullptr)
-				stations[c] = pGir->GetLine()->GetStationByDisLength(t0, L, dOldDis);
-			else
-				stations[c] = pGir->GetStationByActLength(t0, L, 0.0);
-		}
+		const std::vector<double> stations =
+		    MemberPositionGrid::RowStations(m_Grid, *pBridge->GetGirder(r / 2 - 1), r, nLast, nOldMode, dOldDis);
 		for (int c = 1; c <= nLast; ++c)
 			SetGridByStation(r, c, stations[c]);
 	}
@@ -829,17 +776,9 @@ void CCrossBeamPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 	const CCellID cell = m_Grid.GetFocusCell();
 	if (pDom == nullptr || m_pStd == nullptr || cell.row < 1 || cell.col < 1)
 		return;
-	const long r = cell.row % 2 == 1 ? cell.row : cell.row - 1;
-	pDom->ClearEtt(FALSE, FALSE);
-	pDom->FixEtt(TRUE);
-	CVelmoDrawPyung draw(m_pStd->GetDataManage());
-	std::vector<long> rows = AffectedLengthRows(r);
 	// The current row's mark is drawn last.
-	std::stable_partition(rows.begin(), rows.end(), [r](long p) { return p != r; });
-	for (long p : rows)
-		draw.SetCursorPosition((p - 3) / 2, GetStationByGrid(p, cell.col - 1), GetStationByGrid(p, cell.col), pDom, 1, 50,
-		                       2, 0);
-	pDom->FixEtt(FALSE);
+	MemberPositionGrid::DrawCursor(*pDom, m_pStd->GetDataManage(), AffectedLengthRows(cell.row), cell.row, cell.col,
+	                               [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
 }
 
 void CCrossBeamPositionDlg::DrawInputDavaroView(BOOL bZoomAll)

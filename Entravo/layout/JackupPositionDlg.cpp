@@ -115,17 +115,7 @@ void CJackupPositionDlg::SetGridTitle()
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
 	const long n = JackupPositionSpans(pBridge);
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount((int)n + 2);
-	g.SetColumnCount(kCols);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	ResetInputGrid(g, (int)n + 2, kCols);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(50);
 	g.SetTextMatrix(0, 0, "구 분");

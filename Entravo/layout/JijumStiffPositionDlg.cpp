@@ -93,17 +93,7 @@ void CJijumStiffPositionDlg::SetGridTitle()
 	const long nJijum = pBridge->m_nQtyJigan + 1;
 	const int nCols = pBridge->GetQtyGirder() > 2 ? 12 : 10;
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount((int)nJijum + 1);
-	g.SetColumnCount(nCols);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	ResetInputGrid(g, (int)nJijum + 1, nCols);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(50);
 	g.SetColumnWidth(0, 80);

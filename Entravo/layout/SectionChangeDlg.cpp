@@ -4,6 +4,7 @@
 #include "Entravo/bridge/GirderSectionRefTable.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/design/PlateDesigCalc.h"
@@ -40,7 +41,6 @@ namespace SectionChangeParts
 {
 constexpr COLORREF kZoneEditCell = RGB(225, 250, 250);
 constexpr COLORREF kZoneReadOnlyCell = RGB(255, 242, 200);
-constexpr uint64_t kZonePanelMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
 // Steps of the move buttons (mm) and the thinnest plate an edit or a move
 // leaves.
 constexpr double kSectionChangeThickStep = 2.0;
@@ -294,10 +294,7 @@ BOOL CSectionChangeDlg::ContinueMsg()
 
 double CSectionChangeDlg::SumLengths(long m, int nRow, int nCol) const
 {
-	double d = 0.0;
-	for (int c = 1; c <= nCol && c < m_Grid[m].GetColumnCount(); ++c)
-		d += m_Grid[m].GetTextMatrixDouble(nRow, c);
-	return d;
+	return GirderLengthGrid::SumLengths(m_Grid[m], nRow, nCol);
 }
 
 double CSectionChangeDlg::GetStationByGrid(long m, int nRow, int nCol) const
@@ -306,8 +303,7 @@ double CSectionChangeDlg::GetStationByGrid(long m, int nRow, int nCol) const
 	const long g = GirderOfRow(m, nRow);
 	if (pBridge == nullptr || Girder(g) == nullptr)
 		return 0.0;
-	return pBridge->GetStationByLengthInGrid(FALSE, g, SumLengths(m, LengthRow(m, g), nCol), m_nLengthType,
-	                                         DisCenter());
+	return GirderLengthGrid::StationAtColumn(m_Grid[m], *pBridge, g, LengthRow(m, g), nCol, m_nLengthType, DisCenter());
 }
 
 void CSectionChangeDlg::SetGridByStation(long m, int nRow, int nCol, double dSta)
@@ -316,33 +312,19 @@ void CSectionChangeDlg::SetGridByStation(long m, int nRow, int nCol, double dSta
 	const long g = GirderOfRow(m, nRow);
 	if (pBridge == nullptr || Girder(g) == nullptr || nCol < 1)
 		return;
-	CGridCtrl& grid = m_Grid[m];
-	if (nCol >= grid.GetColumnCount())
-		grid.SetColumnCount(nCol + 1);
-	const double dLen = pBridge->GetLengthByStationInGrid(FALSE, g, dSta, m_nLengthType, DisCenter());
-	if (nRow == LengthRow(m, g))
-		grid.SetTextMatrix(nRow, nCol, "%.0f", dLen - SumLengths(m, nRow, nCol - 1));
-	else if (nRow == ShiftRow(m, g))
-	{
-		double d = SumLengths(m, LengthRow(m, g), nCol) - dLen;
-		if (std::fabs(d) <= 1.0)
-			d = 0.0;
-		grid.SetTextMatrix(nRow, nCol, "%.0f", d);
-	}
+	GirderLengthGrid::SetCellByStation(m_Grid[m], *pBridge, g, nRow, LengthRow(m, g), ShiftRow(m, g), nCol, dSta,
+	                                   m_nLengthType, DisCenter());
 }
 
 double CSectionChangeDlg::PanelMid(long g, double dSta, long nStep) const
 {
 	CPlateGirderApp* pGir = Girder(g);
-	return pGir != nullptr ? pGir->GetStationByOneStepMid(dSta, nStep, kZonePanelMask) : dSta;
+	return pGir != nullptr ? GirderLengthGrid::PanelMid(*pGir, dSta, nStep) : dSta;
 }
 
 int CSectionChangeDlg::GetLastFilledCol(long m, int nLengthRow) const
 {
-	for (int c = m_Grid[m].GetColumnCount() - 1; c >= 1; --c)
-		if (m_Grid[m].GetTextMatrixDouble(nLengthRow, c) > 0)
-			return c;
-	return 0;
+	return GirderLengthGrid::LastFilledCol(m_Grid[m], nLengthRow);
 }
 
 std::vector<long> CSectionChangeDlg::AffectedGirders(long m, int nRow) const
@@ -366,18 +348,7 @@ long CSectionChangeDlg::GetMoveDirection(long g, double dSta) const
 	CPlateGirderApp* pGir = Girder(g);
 	if (pBridge == nullptr || pGir == nullptr)
 		return 1;
-	const long nSpans = pBridge->m_nQtyJigan;
-	const long j = std::clamp(pGir->GetNumberJiganByStation(dSta), 0L, std::max(0L, nSpans - 1));
-	const double a = pGir->GetStationOnJijum(j), b = pGir->GetStationOnJijum(j + 1);
-	double f = 0.5;
-	if (nSpans > 1)
-	{
-		if (j == 0)
-			f = 3.0 / 7.0;
-		else if (j == nSpans - 1)
-			f = 4.0 / 7.0;
-	}
-	return dSta >= a + (b - a) * f ? 1 : -1;
+	return GirderLengthGrid::MoveDirection(*pBridge, *pGir, dSta);
 }
 
 double CSectionChangeDlg::FindFreePanelMiddle(long g, double dSta, long nDir)

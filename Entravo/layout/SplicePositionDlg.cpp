@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -27,7 +28,6 @@ namespace SplicePositionParts
 {
 constexpr COLORREF kSpliceEditCell = RGB(225, 250, 250);
 constexpr COLORREF kSpliceReadOnlyCell = RGB(255, 242, 200);
-constexpr uint64_t kSplicePanelMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
 const char* const kSpliceBolt = "이음판";
 const char* const kSpliceWeld = "용접";
 // The step of a move from a shift row (mm).
@@ -132,10 +132,7 @@ void CSplicePositionDlg::ReadDialog()
 
 double CSplicePositionDlg::SumLengths(int nRow, int nCol) const
 {
-	double d = 0.0;
-	for (int c = 1; c <= nCol && c < m_Grid.GetColumnCount(); ++c)
-		d += m_Grid.GetTextMatrixDouble(nRow, c);
-	return d;
+	return GirderLengthGrid::SumLengths(m_Grid, nRow, nCol);
 }
 
 double CSplicePositionDlg::GetStationByGrid(int nRow, int nCol) const
@@ -144,7 +141,7 @@ double CSplicePositionDlg::GetStationByGrid(int nRow, int nCol) const
 	const long g = GirderOfRow(nRow);
 	if (pBridge == nullptr || Girder(g) == nullptr)
 		return 0.0;
-	return pBridge->GetStationByLengthInGrid(FALSE, g, SumLengths(LengthRow(g), nCol), m_nLengthType, m_dDisCenter);
+	return GirderLengthGrid::StationAtColumn(m_Grid, *pBridge, g, LengthRow(g), nCol, m_nLengthType, m_dDisCenter);
 }
 
 void CSplicePositionDlg::SetGridByStation(int nRow, int nCol, double dSta)
@@ -153,32 +150,19 @@ void CSplicePositionDlg::SetGridByStation(int nRow, int nCol, double dSta)
 	const long g = GirderOfRow(nRow);
 	if (pBridge == nullptr || Girder(g) == nullptr || nCol < 1)
 		return;
-	if (nCol >= m_Grid.GetColumnCount())
-		m_Grid.SetColumnCount(nCol + 1);
-	const double dLen = pBridge->GetLengthByStationInGrid(FALSE, g, dSta, m_nLengthType, m_dDisCenter);
-	if (nRow == LengthRow(g))
-		m_Grid.SetTextMatrix(nRow, nCol, "%.0f", dLen - SumLengths(nRow, nCol - 1));
-	else if (nRow == ShiftRow(g))
-	{
-		double d = SumLengths(LengthRow(g), nCol) - dLen;
-		if (std::fabs(d) <= 1.0)
-			d = 0.0;
-		m_Grid.SetTextMatrix(nRow, nCol, "%.0f", d);
-	}
+	GirderLengthGrid::SetCellByStation(m_Grid, *pBridge, g, nRow, LengthRow(g), ShiftRow(g), nCol, dSta, m_nLengthType,
+	                                   m_dDisCenter);
 }
 
 double CSplicePositionDlg::PanelMid(long g, double dSta, long nStep) const
 {
 	CPlateGirderApp* pGir = Girder(g);
-	return pGir != nullptr ? pGir->GetStationByOneStepMid(dSta, nStep, kSplicePanelMask) : dSta;
+	return pGir != nullptr ? GirderLengthGrid::PanelMid(*pGir, dSta, nStep) : dSta;
 }
 
 int CSplicePositionDlg::GetLastFilledCol(int nRow) const
 {
-	for (int c = m_Grid.GetColumnCount() - 1; c >= 1; --c)
-		if (m_Grid.GetTextMatrixDouble(nRow, c) > 0)
-			return c;
-	return 0;
+	return GirderLengthGrid::LastFilledCol(m_Grid, nRow);
 }
 
 std::vector<int> CSplicePositionDlg::AffectedLengthRows(int nRow) const
@@ -202,18 +186,7 @@ long CSplicePositionDlg::GetMoveDirection(long g, double dSta) const
 	CPlateGirderApp* pGir = Girder(g);
 	if (pBridge == nullptr || pGir == nullptr)
 		return 1;
-	const long nSpans = pBridge->m_nQtyJigan;
-	const long j = std::clamp(pGir->GetNumberJiganByStation(dSta), 0L, std::max(0L, nSpans - 1));
-	const double a = pGir->GetStationOnJijum(j), b = pGir->GetStationOnJijum(j + 1);
-	double f = 0.5;
-	if (nSpans > 1)
-	{
-		if (j == 0)
-			f = 3.0 / 7.0;
-		else if (j == nSpans - 1)
-			f = 4.0 / 7.0;
-	}
-	return dSta >= a + (b - a) * f ? 1 : -1;
+	return GirderLengthGrid::MoveDirection(*pBridge, *pGir, dSta);
 }
 
 // ---- the grid ------------------------------------------------------------------------------

@@ -133,17 +133,7 @@ void CStartEndJewonDlg::SetDataDefault()
 void CStartEndJewonDlg::SetGridTitle()
 {
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(3);
-	g.SetColumnCount(kDims + 1);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	ResetInputGrid(g, 3, kDims + 1);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(50);
 	g.SetColumnWidth(0, 90);

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/MemberPositionGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -140,37 +141,9 @@ void CVStiffPositionDlg::SetGridTitle()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
-	CGridCtrl& g = m_Grid;
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(TRUE);
-	g.EnableTitleTips(FALSE);
-	g.SetTextBkColor(kVStiffPositionEditCell);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
-	g.SetRowHeightAll(20);
-	g.SetColumnWidthAll(50);
-	g.SetColumnWidth(0, 65);
-	const long nStart = pBridge->GetNumberStartGirder();
-	g.SetTextMatrix(0, 0, "구 분");
-	for (int c = 1; c < g.GetColumnCount(); ++c)
-		g.SetTextMatrix(0, c, "%.0f", (double)c);
-	for (int r = 1; r < g.GetRowCount(); ++r)
-	{
-		const long gir = (r % 2 == 1) ? r / 2 - 1 : (r - 1) / 2 - 1;
-		CString s;
-		if (gir < 0)
-			s = r % 2 == 1 ? "길이(CR)" : "각도(CR)";
-		else
-			s.Format(r % 2 == 1 ? "길이(G%ld)" : "각도(G%ld)", gir + 1 + nStart);
-		g.SetTextMatrix(r, 0, s);
-		if (r % 2 == 0)
-			g.SetRowHeight(r, m_bAngleInput ? 20 : 0);
-	}
-	g.SetRedraw(TRUE, TRUE);
+	MemberPositionGrid::PrepareGrid(m_Grid, kVStiffPositionEditCell);
+	MemberPositionGrid::SetRowTitles(m_Grid, pBridge->GetNumberStartGirder(), m_bAngleInput ? 20 : 0);
+	m_Grid.SetRedraw(TRUE, TRUE);
 }
 
 void CVStiffPositionDlg::SaveGridToTable()
@@ -178,20 +151,14 @@ void CVStiffPositionDlg::SaveGridToTable()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
-	CGridStringMatrix& t = pBridge->m_GridB;
-	t.SetSize(m_Grid.GetRowCount(), m_Grid.GetColumnCount());
-	for (int r = 0; r < m_Grid.GetRowCount(); ++r)
-		for (int c = 0; c < m_Grid.GetColumnCount(); ++c)
-			t(r, c) = m_Grid.GetTextMatrix(r, c);
+	MemberPositionGrid::CopyToTable(m_Grid, pBridge->m_GridB);
 	pBridge->SetVStiffRefMode(m_nLengthType);
 	pBridge->SetVStiffRefDistance(m_dDisCenter);
 }
 
 double CVStiffPositionDlg::GetStationByGrid(long nRow, long nCol) const
 {
-	double L = 0.0;
-	for (long c = 1; c <= nCol && c < m_Grid.GetColumnCount(); ++c)
-		L += VCell(m_Grid, nRow, c);
+	const double L = MemberPositionGrid::SumCells(m_Grid, nRow, nCol);
 	return Bridge()->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
 }
 
@@ -228,15 +195,7 @@ void CVStiffPositionDlg::ClearRowFrom(long nRow, long nCol)
 
 std::vector<long> CVStiffPositionDlg::AffectedLengthRows(long nRow) const
 {
-	std::vector<long> rows;
-	if (m_bSameApply)
-	{
-		for (long r = 1; r < m_Grid.GetRowCount(); r += 2)
-			rows.push_back(r);
-	}
-	else
-		rows.push_back(nRow % 2 == 1 ? nRow : nRow - 1);
-	return rows;
+	return MemberPositionGrid::AffectedLengthRows(m_Grid, m_bSameApply, nRow);
 }
 
 long CVStiffPositionDlg::GetVStiffColumnCount() const
@@ -859,21 +818,9 @@ void CVStiffPositionDlg::ConvertLengthType()
 	UpdateData(TRUE);
 	for (long r = 1; r < m_Grid.GetRowCount(); r += 2)
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(r / 2 - 1);
-		const double t0 = pGir->GetSSS(OFF_STT_SHOE);
 		const long nLast = GetLastCol(r);
-		std::vector<double> stations(nLast + 1, 0.0);
-		double L = 0.0;
-		for (long c = 1; c <= nLast; ++c)
-		{
-			L += VCell(m_Grid, r, c);
-			if (c == nLast)
-				stations[c] = pGir->GetSSS(OFF_END_SHOE);
-			else if (nOldMode == 1 && pGir->GetLine() != nullptr)
-				stations[c] = pGir->GetLine()->GetStationByDisLength(t0, L, dOldDis);
-			else
-				stations[c] = pGir->GetStationByActLength(t0, L, 0.0);
-		}
+		const std::vector<double> stations =
+		    MemberPositionGrid::RowStations(m_Grid, *pBridge->GetGirder(r / 2 - 1), r, nLast, nOldMode, dOldDis);
 		for (long c = 1; c <= nLast; ++c)
 			SetGridByStation(r, c, stations[c]);
 	}
@@ -1027,16 +974,9 @@ void CVStiffPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 	const CCellID cell = m_Grid.GetFocusCell();
 	if (pDom == nullptr || m_pStd == nullptr || cell.row < 1 || cell.col < 1)
 		return;
-	const long r = cell.row % 2 == 1 ? cell.row : cell.row - 1;
-	pDom->ClearEtt(FALSE, FALSE);
-	pDom->FixEtt(TRUE);
-	CVelmoDrawPyung draw(m_pStd->GetDataManage());
-	std::vector<long> rows = AffectedLengthRows(r);
-	std::stable_partition(rows.begin(), rows.end(), [r](long p) { return p != r; });
-	for (long p : rows)
-		draw.SetCursorPosition((p - 3) / 2, GetStationByGrid(p, cell.col - 1), GetStationByGrid(p, cell.col), pDom, 1, 50,
-		                       2, 0);
-	pDom->FixEtt(FALSE);
+	// The current row's mark is drawn last.
+	MemberPositionGrid::DrawCursor(*pDom, m_pStd->GetDataManage(), AffectedLengthRows(cell.row), cell.row, cell.col,
+	                               [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
 }
 
 void CVStiffPositionDlg::DrawInputDavaroView(BOOL bZoomAll)

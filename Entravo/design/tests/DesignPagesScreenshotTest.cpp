@@ -4,7 +4,7 @@
 // for a look by eye.
 
 #include "Entravo/design/DesignBoltPage.h"
-#include "Entravo/design/DesignHSteelPage.h"
+#include "Entravo/design/DesignRolledSteelPages.h"
 #include "Entravo/design/DesignSteelPage.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 #include "VelmoData/bridge/DataManage.h"

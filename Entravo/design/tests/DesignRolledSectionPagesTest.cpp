@@ -2,12 +2,7 @@
 // row, the geometry of the outlines, the DXF of a figure (read back by
 // ezdxf) and its picture.
 
-#include "Entravo/design/DesignCSteelPage.h"
-#include "Entravo/design/DesignCTSteelPage.h"
-#include "Entravo/design/DesignHSteelPage.h"
-#include "Entravo/design/DesignISteelPage.h"
-#include "Entravo/design/DesignLSteelPage.h"
-#include "Entravo/design/DesignUnequalLSteelPage.h"
+#include "Entravo/design/DesignRolledSteelPages.h"
 #include "Entravo/design/RolledSectionFigure.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 #include "VelmoData/bridge/DataManage.h"

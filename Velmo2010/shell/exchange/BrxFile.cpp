@@ -336,6 +336,20 @@ void SerializeSupportReactions(CArchive& ar, const IReactionSource& src)
 			D2 = R(1, 5, i) + R(1, 3, i) + (bLive && bTUCont ? 0.0 : R(1, 4, i));
 		D3 = R(2, 6, i);
 	};
+	// The head of joint i's record: its bearing flag, its support and a zero
+	// byte, then its girder (from 1) when a bearing stands on support nSupport;
+	// only such a joint's record goes on.
+	auto JointHead = [&](long i, long nSupport) {
+		const BOOL bBearing = src.IsBearingJoint(i);
+		const long nSup = src.GetJointSupport(i);
+		ar << static_cast<BYTE>(bBearing ? 1 : 0);
+		WriteInt(ar, nSup);
+		ar << static_cast<BYTE>(0);
+		if (!bBearing || nSup != nSupport)
+			return false;
+		WriteInt(ar, src.GetJointGirder(i) + 1);
+		return true;
+	};
 	WriteInt(ar, M);
 	WriteInt(ar, 1);
 	for (long m = 0; m < M; ++m)
@@ -367,14 +381,8 @@ void SerializeSupportReactions(CArchive& ar, const IReactionSource& src)
 					WriteInt(ar, J);
 					for (long i = J - 1; i >= 0; --i)
 					{
-						const BOOL bBearing = src.IsBearingJoint(i);
-						const long nSup = src.GetJointSupport(i);
-						ar << static_cast<BYTE>(bBearing ? 1 : 0);
-						WriteInt(ar, nSup);
-						ar << static_cast<BYTE>(0);
-						if (!bBearing || nSup != t)
+						if (!JointHead(i, t))
 							continue;
-						WriteInt(ar, src.GetJointGirder(i) + 1);
 						double dStart, D1, D2, D3;
 						Dead(i, TRUE, dStart, D1, D2, D3);
 						const double dMax = LL(k, m, n, i);
@@ -399,14 +407,8 @@ void SerializeSupportReactions(CArchive& ar, const IReactionSource& src)
 		WriteInt(ar, J);
 		for (long i = J - 1; i >= 0; --i)
 		{
-			const BOOL bBearing = src.IsBearingJoint(i);
-			const long nSup = src.GetJointSupport(i);
-			ar << static_cast<BYTE>(bBearing ? 1 : 0);
-			WriteInt(ar, nSup);
-			ar << static_cast<BYTE>(0);
-			if (!bBearing || nSup != o)
+			if (!JointHead(i, o))
 				continue;
-			WriteInt(ar, src.GetJointGirder(i) + 1);
 			double dStart, D1, D2, D3;
 			Dead(i, FALSE, dStart, D1, D2, D3);
 			const double r7 = R(3, 7, i), r8 = R(3, 8, i), r11 = R(4, 11, i), r12 = R(4, 12, i);

@@ -1,0 +1,75 @@
+#include "Entravo/layout/GirderLengthGrid.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <XvGrid/GridCtrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace GirderLengthGrid
+{
+const uint64_t kPanelMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
+
+double SumLengths(const CGridCtrl& grid, int nRow, int nCol)
+{
+	double d = 0.0;
+	for (int c = 1; c <= nCol && c < grid.GetColumnCount(); ++c)
+		d += grid.GetTextMatrixDouble(nRow, c);
+	return d;
+}
+
+int LastFilledCol(const CGridCtrl& grid, int nRow)
+{
+	for (int c = grid.GetColumnCount() - 1; c >= 1; --c)
+		if (grid.GetTextMatrixDouble(nRow, c) > 0)
+			return c;
+	return 0;
+}
+
+double StationAtColumn(const CGridCtrl& grid, const CDararIzidurApp& bridge, long nG, int nLengthRow, int nCol,
+                       int nLengthType, double dDisCenter)
+{
+	return bridge.GetStationByLengthInGrid(FALSE, nG, SumLengths(grid, nLengthRow, nCol), nLengthType, dDisCenter);
+}
+
+void SetCellByStation(CGridCtrl& grid, const CDararIzidurApp& bridge, long nG, int nRow, int nLengthRow,
+                      int nShiftRow, int nCol, double dSta, int nLengthType, double dDisCenter)
+{
+	if (nCol >= grid.GetColumnCount())
+		grid.SetColumnCount(nCol + 1);
+	const double dLen = bridge.GetLengthByStationInGrid(FALSE, nG, dSta, nLengthType, dDisCenter);
+	if (nRow == nLengthRow)
+		grid.SetTextMatrix(nRow, nCol, "%.0f", dLen - SumLengths(grid, nRow, nCol - 1));
+	else if (nRow == nShiftRow)
+	{
+		double d = SumLengths(grid, nLengthRow, nCol) - dLen;
+		if (std::fabs(d) <= 1.0)
+			d = 0.0;
+		grid.SetTextMatrix(nRow, nCol, "%.0f", d);
+	}
+}
+
+double PanelMid(const CPlateGirderApp& gir, double dSta, long nStep)
+{
+	return gir.GetStationByOneStepMid(dSta, nStep, kPanelMask);
+}
+
+long MoveDirection(const CDararIzidurApp& bridge, const CPlateGirderApp& gir, double dSta)
+{
+	const long nSpans = bridge.m_nQtyJigan;
+	const long j = std::clamp(gir.GetNumberJiganByStation(dSta), 0L, std::max(0L, nSpans - 1));
+	const double a = gir.GetStationOnJijum(j), b = gir.GetStationOnJijum(j + 1);
+	double f = 0.5;
+	if (nSpans > 1)
+	{
+		if (j == 0)
+			f = 3.0 / 7.0;
+		else if (j == nSpans - 1)
+			f = 4.0 / 7.0;
+	}
+	return dSta >= a + (b - a) * f ? 1 : -1;
+}
+} // namespace GirderLengthGrid

@@ -1,0 +1,39 @@
+#pragma once
+// What the field-splice and the section-change steps share of their grids:
+// each girder owns a row of interval lengths from its start support (the
+// column number is a joint's identity across the girders) and a row of the
+// shifts that keep a joint off a stiffener or a cross member.
+
+#include <cstdint>
+
+class CDararIzidurApp;
+class CGridCtrl;
+class CPlateGirderApp;
+
+namespace GirderLengthGrid
+{
+// The Bx that bound the panels a joint is moved between: the vertical
+// stiffeners and the cross members.
+extern const uint64_t kPanelMask;
+
+// The sum of the lengths of columns 1 to nCol of row nRow (mm).
+double SumLengths(const CGridCtrl& grid, int nRow, int nCol);
+// The last column of row nRow holding a length (0 for none).
+int LastFilledCol(const CGridCtrl& grid, int nRow);
+// The station at the end of column nCol of girder nG's length row.
+double StationAtColumn(const CGridCtrl& grid, const CDararIzidurApp& bridge, long nG, int nLengthRow, int nCol,
+                       int nLengthType, double dDisCenter);
+// Writes the cell of column nCol that puts it at dSta: in the length row
+// the interval that ends there, in the shift row how far the summed
+// lengths lie past it (under 1 mm counts as none).  The grid grows to
+// hold the column.
+void SetCellByStation(CGridCtrl& grid, const CDararIzidurApp& bridge, long nG, int nRow, int nLengthRow,
+                      int nShiftRow, int nCol, double dSta, int nLengthType, double dDisCenter);
+// The middle of the panel nStep panels on from the one holding dSta.
+double PanelMid(const CPlateGirderApp& gir, double dSta, long nStep);
+// The sign of a joint's move at dSta: +1 at or beyond the span's turning
+// point, -1 before it, so that a positive step moves away from that point.
+// A span turns at its middle; of a continuous girder the first span turns
+// at 3/7 of it, the last at 4/7.
+long MoveDirection(const CDararIzidurApp& bridge, const CPlateGirderApp& gir, double dSta);
+} // namespace GirderLengthGrid

@@ -1,0 +1,112 @@
+#include "Entravo/layout/MemberPositionGrid.h"
+
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
+#include "common/table/GridStringMatrix.h"
+
+#include <Davaro/Davaro.h>
+#include <Trasso/LineInfo.h>
+#include <XvGrid/GridCtrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace MemberPositionGrid
+{
+void PrepareGrid(CGridCtrl& grid, COLORREF bk)
+{
+	grid.EnableReturnPass(TRUE, TRUE);
+	grid.SetEditable(TRUE);
+	grid.SetListMode(FALSE);
+	grid.EnableDragAndDrop(TRUE);
+	grid.EnableInsertRow(FALSE);
+	grid.EnableInsertCol(TRUE);
+	grid.EnableTitleTips(FALSE);
+	grid.SetTextBkColor(bk);
+	grid.SetFixedRowCount(1);
+	grid.SetFixedColumnCount(1);
+	grid.SetRowHeightAll(20);
+	grid.SetColumnWidthAll(50);
+	grid.SetColumnWidth(0, 65);
+}
+
+void SetRowTitles(CGridCtrl& grid, long nStartGirder, int nAngleRowHeight)
+{
+	grid.SetTextMatrix(0, 0, "구 분");
+	for (int c = 1; c < grid.GetColumnCount(); ++c)
+		grid.SetTextMatrix(0, c, "%.0f", (double)c);
+	for (int r = 1; r < grid.GetRowCount(); ++r)
+	{
+		const long gir = (r % 2 == 1) ? r / 2 - 1 : (r - 1) / 2 - 1;
+		CString s;
+		if (gir < 0)
+			s = r % 2 == 1 ? "길이(CR)" : "각도(CR)";
+		else
+			s.Format(r % 2 == 1 ? "길이(G%ld)" : "각도(G%ld)", gir + 1 + nStartGirder);
+		grid.SetTextMatrix(r, 0, s);
+		if (r % 2 == 0)
+			grid.SetRowHeight(r, nAngleRowHeight);
+	}
+}
+
+void CopyToTable(const CGridCtrl& grid, CGridStringMatrix& table)
+{
+	table.SetSize(grid.GetRowCount(), grid.GetColumnCount());
+	for (int r = 0; r < grid.GetRowCount(); ++r)
+		for (int c = 0; c < grid.GetColumnCount(); ++c)
+			table(r, c) = grid.GetTextMatrix(r, c);
+}
+
+std::vector<long> AffectedLengthRows(const CGridCtrl& grid, BOOL bSameApply, long nRow)
+{
+	std::vector<long> rows;
+	if (bSameApply)
+	{
+		for (long r = 1; r < grid.GetRowCount(); r += 2)
+			rows.push_back(r);
+	}
+	else
+		rows.push_back(nRow % 2 == 1 ? nRow : nRow - 1);
+	return rows;
+}
+
+double SumCells(const CGridCtrl& grid, long nRow, long nCol)
+{
+	double L = 0.0;
+	for (long c = 1; c <= nCol && c < grid.GetColumnCount(); ++c)
+		L += std::atof((LPCTSTR)grid.GetTextMatrix((int)nRow, (int)c));
+	return L;
+}
+
+std::vector<double> RowStations(const CGridCtrl& grid, const CPlateGirderApp& gir, long nRow, long nLast,
+                                int nOldMode, double dOldDis)
+{
+	const double t0 = gir.GetSSS(OFF_STT_SHOE);
+	std::vector<double> stations(nLast + 1, 0.0);
+	double L = 0.0;
+	for (long c = 1; c <= nLast; ++c)
+	{
+		L += std::atof((LPCTSTR)grid.GetTextMatrix((int)nRow, (int)c));
+		if (c == nLast)
+			stations[c] = gir.GetSSS(OFF_END_SHOE);
+		else if (nOldMode == 1 && gir.GetLine() != nullptr)
+			stations[c] = gir.GetLine()->GetStationByDisLength(t0, L, dOldDis);
+		else
+			stations[c] = gir.GetStationByActLength(t0, L, 0.0);
+	}
+	return stations;
+}
+
+void DrawCursor(CDavaro& dom, CDataManage* pDataManage, std::vector<long> nRows, long nFocusRow, long nCol,
+                const std::function<double(long, long)>& stationAt)
+{
+	const long r = nFocusRow % 2 == 1 ? nFocusRow : nFocusRow - 1;
+	dom.ClearEtt(FALSE, FALSE);
+	dom.FixEtt(TRUE);
+	CVelmoDrawPyung draw(pDataManage);
+	std::stable_partition(nRows.begin(), nRows.end(), [r](long p) { return p != r; });
+	for (long p : nRows)
+		draw.SetCursorPosition((p - 3) / 2, stationAt(p, nCol - 1), stationAt(p, nCol), &dom, 1, 50, 2, 0);
+	dom.FixEtt(FALSE);
+}
+} // namespace MemberPositionGrid

@@ -1,0 +1,45 @@
+#pragma once
+// What the cross-member and the vertical-stiffener position steps share
+// of their grids: row 0 numbers the columns, girder g owns the length row
+// 2g + 3 (intervals from its start support, mm) and the angle row 2g + 4
+// under it; the centre line is girder -1.
+
+#include <mfc/Afx.h>
+
+#include <functional>
+#include <vector>
+
+class CDataManage;
+class CDavaro;
+class CGridCtrl;
+class CGridStringMatrix;
+class CPlateGirderApp;
+
+namespace MemberPositionGrid
+{
+// The grid's look: edited in place, Enter moving right, columns inserted
+// by the grid, cells on bk; one fixed row and column.
+void PrepareGrid(CGridCtrl& grid, COLORREF bk);
+// The column numbers and the row names ("길이(G1)", "각도(G1)", the
+// centre line "CR"), girders numbered from nStartGirder + 1; the angle
+// rows nAngleRowHeight high (0 hides them).
+void SetRowTitles(CGridCtrl& grid, long nStartGirder, int nAngleRowHeight);
+// The grid's text as the bridge keeps it.
+void CopyToTable(const CGridCtrl& grid, CGridStringMatrix& table);
+// The length rows a change of row nRow reaches: every one with the
+// same-for-all flag, else the length row of nRow's girder.
+std::vector<long> AffectedLengthRows(const CGridCtrl& grid, BOOL bSameApply, long nRow);
+// The sum of the cells of row nRow from column 1 up to nCol (mm).
+double SumCells(const CGridCtrl& grid, long nRow, long nCol);
+// The stations of the ends of columns 1 to nLast of length row nRow, read
+// in the reference the grid was written in (nOldMode 1: along a line at
+// dOldDis from the alignment; else along the girder); the last column
+// ends at the end support.  Index c holds column c.
+std::vector<double> RowStations(const CGridCtrl& grid, const CPlateGirderApp& gir, long nRow, long nLast,
+                                int nOldMode, double dOldDis);
+// Marks on the plan view the interval of column nCol on every length row
+// in nRows, the row holding nFocusRow last; stationAt(row, col) is the
+// station at the end of a column of a length row.
+void DrawCursor(CDavaro& dom, CDataManage* pDataManage, std::vector<long> nRows, long nFocusRow, long nCol,
+                const std::function<double(long, long)>& stationAt);
+} // namespace MemberPositionGrid
