@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -78,6 +79,15 @@ void BM_ReportPartCurvedSample(benchmark::State& state)
 			state.SkipWithError("the report part was not written");
 			return;
 		}
+	}
+	// VELMO_BENCH_BOOKS names a folder that keeps the last book of each part,
+	// to compare the books of two builds.
+	if (const char* szKeep = std::getenv("VELMO_BENCH_BOOKS"); szKeep != nullptr && *szKeep != '\0')
+	{
+		std::error_code ec;
+		std::filesystem::create_directories(szKeep, ec);
+		std::filesystem::copy_file(szBook, std::filesystem::path(szKeep) / std::filesystem::path(szBook).filename(),
+		                           std::filesystem::copy_options::overwrite_existing, ec);
 	}
 	state.SetLabel(CVelmoOutExcel::GetPartTitle(nPart - 1, 1, 1).GetString());
 }
