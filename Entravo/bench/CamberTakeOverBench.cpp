@@ -42,7 +42,7 @@ struct SixGirderCamber
 	layout_test::StepFixture<CDetCamberDlg> f;
 };
 
-void BM_CamberTakeOver(benchmark::State& state)
+void BM_CamberTakeOverOfMadeUpDeflections(benchmark::State& state)
 {
 	SixGirderCamber b;
 	for (auto _ : state)
@@ -55,4 +55,4 @@ void BM_CamberTakeOver(benchmark::State& state)
 }
 }  // namespace camber_takeover_bench
 
-BENCHMARK(camber_takeover_bench::BM_CamberTakeOver)->Unit(benchmark::kMillisecond);
+BENCHMARK(camber_takeover_bench::BM_CamberTakeOverOfMadeUpDeflections)->Unit(benchmark::kMillisecond);

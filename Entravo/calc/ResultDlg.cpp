@@ -14,7 +14,10 @@
 #include <QWidget>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace ResultDlgText
@@ -73,6 +76,55 @@ std::map<std::string, std::unique_ptr<CFEMManage>> g_civilModels;
 // takes their results.
 std::mutex g_solvedLock;
 std::map<std::string, std::shared_ptr<CFEMManage>> g_solvedModels;
+
+// The inputs the "Sapre" jobs read, by input path, for the "Sapgo" job of
+// the same input: it solves the model read there instead of parsing the
+// file a second time.  The file's bytes as they were read go with it; a
+// file whose bytes have changed since is read again.
+struct ReadInput
+{
+	std::shared_ptr<CFEMManage> pModel;
+	std::string szBytes;
+};
+std::mutex g_readLock;
+std::map<std::string, ReadInput> g_readInputs;
+
+// The bytes of a file; false when it cannot be read.
+bool InputBytes(const CString& szPath, std::string& szBytes)
+{
+	std::ifstream f(std::filesystem::u8path((LPCTSTR)szPath), std::ios::binary);
+	if (!f)
+		return false;
+	std::ostringstream o;
+	o << f.rdbuf();
+	szBytes = o.str();
+	return !f.bad();
+}
+
+void KeepReadInput(const CString& szPath, std::shared_ptr<CFEMManage> pModel, std::string szBytes)
+{
+	std::lock_guard<std::mutex> lock(g_readLock);
+	g_readInputs[(LPCTSTR)szPath] = ReadInput{std::move(pModel), std::move(szBytes)};
+}
+
+// The model read from that input, taken once, when the file still holds the
+// bytes it was read from; nullptr otherwise.
+std::shared_ptr<CFEMManage> TakeReadInput(const CString& szPath)
+{
+	ReadInput in;
+	{
+		std::lock_guard<std::mutex> lock(g_readLock);
+		auto it = g_readInputs.find((LPCTSTR)szPath);
+		if (it == g_readInputs.end())
+			return nullptr;
+		in = std::move(it->second);
+		g_readInputs.erase(it);
+	}
+	std::string szNow;
+	if (!InputBytes(szPath, szNow) || szNow != in.szBytes)
+		return nullptr;
+	return in.pModel;
+}
 
 std::unique_ptr<CFEMManage> TakeCivilModel(const CString& szInputPath)
 {
@@ -452,22 +504,32 @@ BOOL CResultDlg::RunJob(const CString& szWorkDir, const CString& szCommand,
 	CString szError, sz;
 	if (szWord == kReadJob && !szArg.IsEmpty())
 	{
-		CFEMManage fem;
-		if (!CSolverDriver::ReadSap2000Input(JobPath(szWorkDir, szArg), fem, szError))
+		const CString szInput = JobPath(szWorkDir, szArg);
+		std::string szBytes;
+		const bool bBytes = InputBytes(szInput, szBytes);
+		auto pFem = std::make_shared<CFEMManage>();
+		if (!CSolverDriver::ReadSap2000Input(szInput, *pFem, szError))
 		{
 			fnLine(CString(kErrorMark) + " " + szArg + " : " + szError);
 			return FALSE;
 		}
-		sz.Format("%s : joints %ld, elements %ld, load cases %ld", (LPCTSTR)szArg, fem.GetJointSize(),
-		          fem.GetElementSize(), fem.GetLoadCaseSize());
+		sz.Format("%s : joints %ld, elements %ld, load cases %ld", (LPCTSTR)szArg, pFem->GetJointSize(),
+		          pFem->GetElementSize(), pFem->GetLoadCaseSize());
 		fnLine(sz);
+		if (bBytes)
+			KeepReadInput(szInput, std::move(pFem), std::move(szBytes));
 		return TRUE;
 	}
 	if (szWord == kSolveJob && !szArg.IsEmpty())
 	{
 		const CString szBase = JobPath(szWorkDir, szArg);
-		auto pSolved = std::make_shared<CFEMManage>();
-		if (!CSolverDriver::SolveSap2000Input(szBase + ".s2k", *pSolved, szError))
+		// The model its "Sapre" job read, or the file read here.
+		std::shared_ptr<CFEMManage> pSolved = TakeReadInput(szBase + ".s2k");
+		const BOOL bSolved = pSolved != nullptr ? CSolverDriver::SolveModel(*pSolved, szError)
+		                                        : CSolverDriver::SolveSap2000Input(
+		                                              szBase + ".s2k", *(pSolved = std::make_shared<CFEMManage>()),
+		                                              szError);
+		if (!bSolved)
 		{
 			// The run of the file path says what failed and leaves its error
 			// report in the result file, as a failed run always has.
@@ -530,6 +592,10 @@ std::shared_ptr<CFEMManage> CResultDlg::TakeSolvedModel(const CString& szResultP
 
 void CResultDlg::DropSolvedModels()
 {
-	std::lock_guard<std::mutex> lock(g_solvedLock);
-	g_solvedModels.clear();
+	{
+		std::lock_guard<std::mutex> lock(g_solvedLock);
+		g_solvedModels.clear();
+	}
+	std::lock_guard<std::mutex> lock(g_readLock);
+	g_readInputs.clear();
 }

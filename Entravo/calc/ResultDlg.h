@@ -8,8 +8,11 @@
 // A command is a job of our solver driver, never a process: its first word
 // names the job, the rest is its argument, a file taken in the window's
 // working folder (never a process-wide current directory).
-//   "Sapre <input.s2k>"  reads and checks the input and writes its counts
-//   "Sapgo <name>"       solves "<name>.s2k" and keeps the solved model for
+//   "Sapre <input.s2k>"  reads and checks the input and writes its counts;
+//                        the model read waits for the "Sapgo" job of it
+//   "Sapgo <name>"       solves "<name>.s2k" (the model its "Sapre" job
+//                        read, while the file holds the same bytes; else
+//                        the file read anew) and keeps the solved model for
 //                        the step (TakeSolvedModel of "<name>.OUT"), which
 //                        writes "<name>.OUT" once it has the results; a
 //                        failed solve writes its error report there at once
@@ -175,7 +178,8 @@ public:
 	// "<name>.OUT"), taken once; nullptr when no job left one.  A later job
 	// for the same path replaces a model not yet taken.
 	static std::shared_ptr<CFEMManage> TakeSolvedModel(const CString& szResultPath);
-	// Drops every solved model not yet taken (a new run starts).
+	// Drops every solved model not yet taken and every read input not yet
+	// solved (a new run starts).
 	static void DropSolvedModels();
 
 	CWnd* m_pOwner = nullptr;

@@ -59,7 +59,7 @@ Bridge& Shared()
 	return b;
 }
 
-void BM_GetSectionStress(benchmark::State& state)
+void BM_GetSectionStressOnMadeUpForces(benchmark::State& state)
 {
 	Bridge& b = Shared();
 	if (!b.bReady)
@@ -75,7 +75,7 @@ void BM_GetSectionStress(benchmark::State& state)
 	}
 }
 
-void BM_GetFlangeStress(benchmark::State& state)
+void BM_GetFlangeStressOnMadeUpForces(benchmark::State& state)
 {
 	Bridge& b = Shared();
 	if (!b.bReady)
@@ -92,7 +92,7 @@ void BM_GetFlangeStress(benchmark::State& state)
 	}
 }
 
-void BM_CheckPointSetUpAndFlangeChecks(benchmark::State& state)
+void BM_CheckPointSetUpAndFlangeChecksOnMadeUpForces(benchmark::State& state)
 {
 	Bridge& b = Shared();
 	if (!b.bReady)
@@ -119,6 +119,6 @@ void BM_CheckPointSetUpAndFlangeChecks(benchmark::State& state)
 }
 }  // namespace section_stress_bench
 
-BENCHMARK(section_stress_bench::BM_GetSectionStress)->Unit(benchmark::kMicrosecond);
-BENCHMARK(section_stress_bench::BM_GetFlangeStress)->Unit(benchmark::kMicrosecond);
-BENCHMARK(section_stress_bench::BM_CheckPointSetUpAndFlangeChecks)->Unit(benchmark::kMillisecond);
+BENCHMARK(section_stress_bench::BM_GetSectionStressOnMadeUpForces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(section_stress_bench::BM_GetFlangeStressOnMadeUpForces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(section_stress_bench::BM_CheckPointSetUpAndFlangeChecksOnMadeUpForces)->Unit(benchmark::kMillisecond);

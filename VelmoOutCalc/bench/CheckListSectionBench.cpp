@@ -168,7 +168,7 @@ void RunSheets(benchmark::State& state, Write write)
 }
 
 // Item 4: both sheets, each on a sheet of its own as the driver prepares them.
-void BM_CheckListSectionStresses(benchmark::State& state)
+void BM_CheckListSectionStressesOnMadeUpForces(benchmark::State& state)
 {
 	RunSheets(state, [](CXLControl& xl, CXLCheckListSection* pSheet) {
 		pSheet->WriteActingStressCheck();
@@ -179,15 +179,15 @@ void BM_CheckListSectionStresses(benchmark::State& state)
 		return nActing * 10000 + nUltimate;
 	});
 }
-BENCHMARK(BM_CheckListSectionStresses)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_CheckListSectionStressesOnMadeUpForces)->Unit(benchmark::kSecond)->Iterations(3);
 
 // Item 7: both weld tables over every girder section of the frame model.
-void BM_CheckListWelds(benchmark::State& state)
+void BM_CheckListWeldsOnMadeUpForces(benchmark::State& state)
 {
 	RunSheets(state, [](CXLControl&, CXLCheckListSection* pSheet) {
 		pSheet->WriteWeldCheck();
 		return pSheet->m_nRow;
 	});
 }
-BENCHMARK(BM_CheckListWelds)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_CheckListWeldsOnMadeUpForces)->Unit(benchmark::kSecond)->Iterations(3);
 }  // namespace checklist_section_bench

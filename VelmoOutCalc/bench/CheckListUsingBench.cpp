@@ -83,7 +83,7 @@ int RowCount(CXLControl& xl)
 	return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).GetRowCount();
 }
 
-void BM_CrossBeamItem(benchmark::State& state)
+void BM_CrossBeamItemOnMadeUpForces(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
 	Bridge b;
@@ -106,9 +106,9 @@ void BM_CrossBeamItem(benchmark::State& state)
 	}
 	p->m_pXL = nullptr;
 }
-BENCHMARK(BM_CrossBeamItem)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_CrossBeamItemOnMadeUpForces)->Unit(benchmark::kSecond)->Iterations(3);
 
-void BM_DeflectionItem(benchmark::State& state)
+void BM_DeflectionItemOnMadeUpForces(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
 	CDavaroRenderer::Install();
@@ -131,5 +131,5 @@ void BM_DeflectionItem(benchmark::State& state)
 	p->m_pXL = nullptr;
 	CXLControl::RemoveTmpFiles();
 }
-BENCHMARK(BM_DeflectionItem)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_DeflectionItemOnMadeUpForces)->Unit(benchmark::kSecond)->Iterations(3);
 }  // namespace checklist_using_bench

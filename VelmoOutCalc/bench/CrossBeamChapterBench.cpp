@@ -60,7 +60,7 @@ struct Bridge : velmo_bench::ReportBridge
 	}
 };
 
-void BM_CrossBeamChapter(benchmark::State& state)
+void BM_CrossBeamChapterOnZeroForces(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
 	Bridge b;
@@ -87,5 +87,5 @@ void BM_CrossBeamChapter(benchmark::State& state)
 		state.counters["connection_rows"] = (double)pCross->m_nRow;
 	}
 }
-BENCHMARK(BM_CrossBeamChapter)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_CrossBeamChapterOnZeroForces)->Unit(benchmark::kSecond)->Iterations(3);
 }  // namespace crossbeam_chapter_bench

@@ -95,7 +95,7 @@ CheckedBridge& TheBridge()
 	return b;
 }
 
-void BM_SectionCheckKinds0And1(benchmark::State& state)
+void BM_SectionCheckKinds0And1OnMadeUpForces(benchmark::State& state)
 {
 	CheckedBridge& b = TheBridge();
 	CXLSectionCheck* pCheck = b.report->GetSectionCheck();
@@ -121,6 +121,6 @@ void BM_SectionCheckKinds0And1(benchmark::State& state)
 	state.counters["sections"] = benchmark::Counter((double)nSections / (double)state.iterations());
 	state.counters["sections/s"] = benchmark::Counter((double)nSections, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SectionCheckKinds0And1)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_SectionCheckKinds0And1OnMadeUpForces)->Unit(benchmark::kSecond)->Iterations(2);
 
 }  // namespace section_check_bench

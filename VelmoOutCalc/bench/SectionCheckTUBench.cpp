@@ -89,7 +89,7 @@ struct CheckedTUBridge
 	}
 };
 
-void BM_SectionCheckTUKinds0And1(benchmark::State& state)
+void BM_SectionCheckTUKinds0And1OnMadeUpForces(benchmark::State& state)
 {
 	static CheckedTUBridge b;
 	CXLSectionCheck* pCheck = b.report->GetSectionCheck();
@@ -113,5 +113,5 @@ void BM_SectionCheckTUKinds0And1(benchmark::State& state)
 	}
 	state.counters["sections"] = benchmark::Counter((double)nSections, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SectionCheckTUKinds0And1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SectionCheckTUKinds0And1OnMadeUpForces)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace section_tu_bench

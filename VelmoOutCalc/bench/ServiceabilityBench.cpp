@@ -65,7 +65,7 @@ struct Bridge : velmo_bench::ReportBridge
 	}
 };
 
-void BM_ServiceabilityChapters(benchmark::State& state)
+void BM_ServiceabilityChaptersOnMadeUpForces(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
 	Bridge b;
@@ -98,5 +98,5 @@ void BM_ServiceabilityChapters(benchmark::State& state)
 		state.counters["fatigue_rows"] = (double)nFatigueRows;
 	}
 }
-BENCHMARK(BM_ServiceabilityChapters)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_ServiceabilityChaptersOnMadeUpForces)->Unit(benchmark::kSecond)->Iterations(3);
 }  // namespace serviceability_bench

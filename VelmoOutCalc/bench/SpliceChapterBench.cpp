@@ -71,7 +71,7 @@ struct Bridge : velmo_bench::ReportBridge
 	}
 };
 
-void BM_SpliceChapter(benchmark::State& state)
+void BM_SpliceChapterOnZeroForces(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
 	Bridge b;
@@ -104,5 +104,5 @@ void BM_SpliceChapter(benchmark::State& state)
 	}
 	pSplice->m_pXL = nullptr;
 }
-BENCHMARK(BM_SpliceChapter)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_SpliceChapterOnZeroForces)->Unit(benchmark::kSecond)->Iterations(3);
 }  // namespace splice_chapter_bench

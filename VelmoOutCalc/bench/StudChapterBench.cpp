@@ -44,7 +44,7 @@ struct Bridge : velmo_bench::ReportBridge
 	}
 };
 
-void BM_StudChapter(benchmark::State& state)
+void BM_StudChapterOnZeroForces(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
 	Bridge b;
@@ -65,5 +65,5 @@ void BM_StudChapter(benchmark::State& state)
 	}
 	pStud->m_pXL = nullptr;
 }
-BENCHMARK(BM_StudChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StudChapterOnZeroForces)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace stud_chapter_bench

@@ -39,7 +39,7 @@ struct Solved : velmo_bench::ReportBridge
 	}
 };
 
-void BM_WeldChapter(benchmark::State& state)
+void BM_WeldChapterOnZeroForces(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
 	Solved b;
@@ -70,9 +70,9 @@ void BM_WeldChapter(benchmark::State& state)
 		state.counters["rows"] = (double)pWeld->m_nRow;
 	}
 }
-BENCHMARK(BM_WeldChapter)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_WeldChapterOnZeroForces)->Unit(benchmark::kSecond)->Iterations(3);
 
-void BM_SpliceWebSubSections(benchmark::State& state)
+void BM_SpliceWebSubSectionsOnZeroForces(benchmark::State& state)
 {
 	velmo_bench::EnsureApp();
 	Solved b;
@@ -134,5 +134,5 @@ void BM_SpliceWebSubSections(benchmark::State& state)
 		state.counters["rows"] = (double)pSplice->m_nRow;
 	}
 }
-BENCHMARK(BM_SpliceWebSubSections)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_SpliceWebSubSectionsOnZeroForces)->Unit(benchmark::kSecond)->Iterations(3);
 }  // namespace weld_chapter_bench

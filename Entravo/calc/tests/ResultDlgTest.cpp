@@ -1,15 +1,20 @@
 // The run window: driver jobs in order with the separator after each, the
 // markers and their boxes, the error stop, the caption's close box before
 // and after the end, the one notice per close, deleting the window during a
-// job, and the path and line helpers.
+// job, the path and line helpers, and the solve job taking the model its
+// read job read.
 #include "Entravo/calc/ResultDlg.h"
 #include "Entravo/calc/tests/ModelingResultFixture.h"
 
+#include <Kelvo/SolverDriver.h>
+
+#include <QByteArray>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -270,4 +275,58 @@ TEST(ResultDlg, PathAndLineHelpers)
 	EXPECT_EQ(arr[2], CString("two"));
 	EXPECT_EQ(arr[3], CString("three"));
 	EXPECT_EQ(sz, CString("\r\n one\r\n\r\ntwo\nthree\r"));
+}
+
+// A "Sapgo" job solves the model its "Sapre" job read; an input rewritten
+// between the two jobs is read anew, a removed one is an error; either way
+// the result file is the one of a solve of the file as it then stands.
+TEST(ResultDlg, TheSolveJobTakesTheReadModelOnlyWhileItsInputIsUnchanged)
+{
+	TwoModels m;
+	ASSERT_TRUE(m.ok);
+	const CString szDir = m.dir.Path().string().c_str();
+	const auto bytes = [](const CString& szPath) {
+		QFile f(QString::fromUtf8((LPCTSTR)szPath));
+		return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+	};
+	// The result file a solve of the input as it stands writes.
+	const auto direct = [&](int i) {
+		CString szError;
+		const CString szOut = m.dir.File("direct.OUT").c_str();
+		EXPECT_TRUE(CSolverDriver::RunSap2000Input(m.File(i, ".s2k"), szOut, szError)) << szError.GetString();
+		return bytes(szOut);
+	};
+	const auto jobs = [&](const std::function<void()>& between) {
+		CResultDlg::DropSolvedModels();
+		const auto none = [](const CString&) {};
+		EXPECT_TRUE(CResultDlg::RunJob(szDir, "Sapre m01.s2k", none));
+		between();
+		std::vector<std::string> lines;
+		const BOOL bOk = CResultDlg::RunJob(szDir, "Sapgo m01", [&](const CString& sz) { lines.push_back((LPCTSTR)sz); });
+		std::shared_ptr<CFEMManage> pSolved = CResultDlg::TakeSolvedModel(m.File(0, ".OUT"));
+		if (!bOk || pSolved == nullptr)
+			return QByteArray();
+		CString szError;
+		const CString szOut = m.dir.File("jobs.OUT").c_str();
+		EXPECT_TRUE(CSolverDriver::WriteResultFile(*pSolved, szOut, szError));
+		return bytes(szOut);
+	};
+
+	const QByteArray unchanged = direct(0);
+	ASSERT_FALSE(unchanged.isEmpty());
+	EXPECT_EQ(jobs([] {}), unchanged);
+
+	// The second model written over the first one's input after it was read.
+	ASSERT_NE(bytes(m.File(0, ".s2k")), bytes(m.File(1, ".s2k")));
+	const QByteArray rewritten = jobs([&] {
+		ASSERT_TRUE(QFile::remove(QString::fromUtf8((LPCTSTR)m.File(0, ".s2k"))));
+		ASSERT_TRUE(QFile::copy(QString::fromUtf8((LPCTSTR)m.File(1, ".s2k")),
+		                        QString::fromUtf8((LPCTSTR)m.File(0, ".s2k"))));
+	});
+	EXPECT_EQ(rewritten, direct(0));
+	EXPECT_NE(rewritten, unchanged);
+
+	// An input removed after it was read leaves nothing solved.
+	EXPECT_TRUE(jobs([&] { ASSERT_TRUE(QFile::remove(QString::fromUtf8((LPCTSTR)m.File(0, ".s2k")))); }).isEmpty());
+	CResultDlg::DropSolvedModels();
 }

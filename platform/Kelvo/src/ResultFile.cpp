@@ -220,6 +220,10 @@ long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szErro
 		szError.Format("the solved model: %s", what);
 		return 0L;
 	};
+	// The records are read straight into the model, so it cannot be its own
+	// solved model.
+	if (&solved == pFEM)
+		return bad("it is the model that takes the results");
 	// The checks of the writer and then of the reader, in their order.
 	const long sets = solved.GetTotalResultSize(2);
 	if (sets > solved.GetLoadCaseSize())
@@ -232,36 +236,42 @@ long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szErro
 	if (cases != nCaseModel || sets < cases || sets > cases + 2 * (long)fem.GetComboSize() + 2 * 65536)
 		return bad("the load cases do not match the model");
 	// Every record as read back: a joint keeps its four vectors, an element
-	// its points; a missing record reads as an empty one.
-	std::vector<std::vector<CResultForce>> joint((size_t)sets), elem((size_t)sets);
-	for (long s = 0; s < sets; ++s)
+	// its points; a missing record reads as an empty one.  The records are
+	// checked first, so that a model the reader refuses keeps its results,
+	// and then read straight into the model.
+	const auto jointAsRead = [](const CResultForce& r, CResultForce& o) {
+		return AsRead(r.m_vDisp, o.m_vDisp) && AsRead(r.m_vRot, o.m_vRot) && AsRead(r.m_vForce, o.m_vForce) &&
+		       AsRead(r.m_vMoment, o.m_vMoment);
+	};
+	const auto elemAsRead = [](const CResultForce& r, CResultForce& o) {
+		o.m_nPoint = r.m_nPoint;
+		for (int p = 0; p < r.m_nPoint; ++p)
+		{
+			bool ok = AsRead(r.m_dRatio[p], o.m_dRatio[p]);
+			for (int k = 0; k < CResultForce::kForce; ++k)
+				ok = ok && AsRead(r.m_dForce[p][k], o.m_dForce[p][k]);
+			if (!ok)
+				return false;
+		}
+		return true;
+	};
 	{
-		joint[(size_t)s].resize((size_t)nj);
-		elem[(size_t)s].resize((size_t)ne);
-		for (long j = 0; j < nj; ++j)
-			if (const CResultForce* r = solved.GetJoint((WORD)j)->GetResultForce(s))
-			{
-				CResultForce& o = joint[(size_t)s][(size_t)j];
-				if (!AsRead(r->m_vDisp, o.m_vDisp) || !AsRead(r->m_vRot, o.m_vRot) || !AsRead(r->m_vForce, o.m_vForce) ||
-				    !AsRead(r->m_vMoment, o.m_vMoment))
-					return bad("joint values");
-			}
-		for (long e = 0; e < ne; ++e)
-			if (const CResultForce* r = solved.GetElement((WORD)e)->GetResultForce(s))
-			{
-				if (r->m_nPoint < 0 || r->m_nPoint > CResultForce::kMaxPoint)
-					return bad("element record");
-				CResultForce& o = elem[(size_t)s][(size_t)e];
-				o.m_nPoint = r->m_nPoint;
-				for (int p = 0; p < r->m_nPoint; ++p)
+		CResultForce check;
+		for (long s = 0; s < sets; ++s)
+		{
+			for (long j = 0; j < nj; ++j)
+				if (const CResultForce* r = solved.GetJoint((WORD)j)->GetResultForce(s))
+					if (!jointAsRead(*r, check))
+						return bad("joint values");
+			for (long e = 0; e < ne; ++e)
+				if (const CResultForce* r = solved.GetElement((WORD)e)->GetResultForce(s))
 				{
-					bool ok = AsRead(r->m_dRatio[p], o.m_dRatio[p]);
-					for (int k = 0; k < CResultForce::kForce; ++k)
-						ok = ok && AsRead(r->m_dForce[p][k], o.m_dForce[p][k]);
-					if (!ok)
+					if (r->m_nPoint < 0 || r->m_nPoint > CResultForce::kMaxPoint)
+						return bad("element record");
+					if (!elemAsRead(*r, check))
 						return bad("element values");
 				}
-			}
+		}
 	}
 	for (long c = 0; c < cases; ++c)
 		if (CString(NameAsRead(solved.m_szLCName[c]).c_str()) != fem.m_szLCName[c])
@@ -273,12 +283,19 @@ long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szErro
 	for (long s = 0; s < sets; ++s)
 	{
 		for (long j = 0; j < nj; ++j)
-			*fem.GetJoint((WORD)j)->MakeResultForce(s) = joint[(size_t)s][(size_t)j];
+		{
+			CResultForce* o = fem.GetJoint((WORD)j)->MakeResultForce(s);
+			*o = CResultForce();
+			if (const CResultForce* r = solved.GetJoint((WORD)j)->GetResultForce(s))
+				jointAsRead(*r, *o);
+		}
 		for (long e = 0; e < ne; ++e)
-			*fem.GetElement((WORD)e)->MakeResultForce(s) = elem[(size_t)s][(size_t)e];
-		// Each set's records go as soon as they are in the model.
-		std::vector<CResultForce>().swap(joint[(size_t)s]);
-		std::vector<CResultForce>().swap(elem[(size_t)s]);
+		{
+			CResultForce* o = fem.GetElement((WORD)e)->MakeResultForce(s);
+			*o = CResultForce();
+			if (const CResultForce* r = solved.GetElement((WORD)e)->GetResultForce(s))
+				elemAsRead(*r, *o);
+		}
 		if (s >= cases)
 			fem.m_szLCName.Add(NameAsRead(solved.m_szLCName[s]).c_str());
 	}
@@ -430,6 +447,11 @@ BOOL CSolverDriver::SolveSap2000Input(const CString& szInput, CFEMManage& fem, C
 {
 	if (!ReadSap2000Input(szInput, fem, szError))
 		return FALSE;
+	return SolveModel(fem, szError);
+}
+
+BOOL CSolverDriver::SolveModel(CFEMManage& fem, CString& szError)
+{
 	CFEMAnalysis fa(nullptr, &fem);
 	if (!fa.RunFemAnalysisOnASolver(0))
 	{

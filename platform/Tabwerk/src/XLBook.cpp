@@ -34,6 +34,7 @@ CXLCellData CloneCell(const CXLCellData& src) {
   if (src.m_pFormula) {
     d.m_pFormula = std::make_unique<CXLFormulaCell>();
     d.m_pFormula->m_pRoot = src.m_pFormula->m_pRoot->Clone();
+    d.m_pFormula->m_nRowBound = src.m_pFormula->m_nRowBound;
   }
   return d;
 }
@@ -331,12 +332,26 @@ void CXLBook::Recalculate() {
         if (s->m_Rows[r].m_Cells[c].m_pFormula) Compute(*s, r, c);
 }
 
-void CXLBook::ForEachFormula(const std::function<void(CXLSheet&, CXLNode&)>& fn) {
+void CXLBook::ForEachFormula(const std::function<void(CXLSheet&, CXLFormulaCell&)>& fn) {
   for (auto& s : m_Sheets)
     for (auto& row : s->m_Rows)
       for (auto& c : row.m_Cells)
-        if (c.m_pFormula) fn(*s, *c.m_pFormula->m_pRoot);
+        if (c.m_pFormula) fn(*s, *c.m_pFormula);
 }
+
+namespace {
+// Whether a formula may refer to row nRow or a row below it: every row
+// inserted or deleted walks every formula of the book, and most of them lie
+// above the rows that move.  The bound is found once and kept.
+bool MayReferAtOrBelow(CXLFormulaCell& f, int nRow) {
+  if (f.m_nRowBound == CXLFormulaCell::kNoRowBound) {
+    int nBound = -1;
+    CXLFormula::ForEachRef(*f.m_pRoot, [&](const CXLRef& r) { nBound = std::max({nBound, r.m_nRow1, r.m_nRow2}); });
+    f.m_nRowBound = nBound;
+  }
+  return f.m_nRowBound >= nRow || f.m_nRowBound >= kXLMaxRows;
+}
+}  // namespace
 
 // ---------------------------------------------------------------- formats
 
@@ -514,7 +529,13 @@ void CXLBook::InsertRows(int nSheet, int nAt, int nCount) {
                         std::make_move_iterator(rows.end()));
   }
   const int id = sheet.GetId();
-  ForEachFormula([&](CXLSheet&, CXLNode& root) { CXLFormula::InsertRows(root, id, nAt, nCount); });
+  ForEachFormula([&](CXLSheet&, CXLFormulaCell& f) {
+    if (!MayReferAtOrBelow(f, nAt)) return;
+    CXLFormula::InsertRows(*f.m_pRoot, id, nAt, nCount);
+    // The rows at or below nAt moved down by nCount; a reference made #REF!
+    // leaves the bound above the rest.
+    f.m_nRowBound += nCount;
+  });
   for (auto& m : sheet.m_Merges) {
     if (m.m_nRow1 >= nAt) m.m_nRow1 += nCount;
     if (m.m_nRow2 >= nAt) m.m_nRow2 += nCount;
@@ -562,7 +583,10 @@ void CXLBook::InsertCopyRows(int nSheet, int nFirst, int nLast, int nAt) {
     const int dst = nAt + i;
     CXLRow row = src < sheet.GetRowCount() ? CloneRow(sheet.m_Rows[src]) : CXLRow();
     for (auto& c : row.m_Cells)
-      if (c.m_pFormula) CXLFormula::Offset(*c.m_pFormula->m_pRoot, dst - src, 0);
+      if (c.m_pFormula) {
+        CXLFormula::Offset(*c.m_pFormula->m_pRoot, dst - src, 0);
+        c.m_pFormula->m_nRowBound = CXLFormulaCell::kNoRowBound;
+      }
     copies.push_back(std::move(row));
   }
   for (int i = 0; i < n; ++i) {
@@ -605,7 +629,10 @@ void CXLBook::DeleteRows(int nSheet, int nFirst, int nLast) {
     sheet.m_Rows.erase(sheet.m_Rows.begin() + nFirst,
                        sheet.m_Rows.begin() + std::min(nLast + 1, sheet.GetRowCount()));
   const int id = sheet.GetId();
-  ForEachFormula([&](CXLSheet&, CXLNode& root) { CXLFormula::DeleteRows(root, id, nFirst, nLast); });
+  // Rows only move up: the bound stays one.
+  ForEachFormula([&](CXLSheet&, CXLFormulaCell& f) {
+    if (MayReferAtOrBelow(f, nFirst)) CXLFormula::DeleteRows(*f.m_pRoot, id, nFirst, nLast);
+  });
   auto& merges = sheet.m_Merges;
   merges.erase(std::remove_if(merges.begin(), merges.end(),
                               [&](CXLRect& m) {
@@ -644,7 +671,10 @@ void CXLBook::DeleteBlockShiftLeft(int nSheet, int r1, int c1, int r2, int c2) {
       cells.erase(cells.begin() + c1, cells.begin() + std::min(c2 + 1, static_cast<int>(cells.size())));
   }
   const int id = sheet.GetId();
-  ForEachFormula([&](CXLSheet&, CXLNode& root) { CXLFormula::DeleteBlockShiftLeft(root, id, r1, c1, r2, c2); });
+  // Only columns move: the bound stays one.
+  ForEachFormula([&](CXLSheet&, CXLFormulaCell& f) {
+    if (MayReferAtOrBelow(f, r1)) CXLFormula::DeleteBlockShiftLeft(*f.m_pRoot, id, r1, c1, r2, c2);
+  });
   auto& merges = sheet.m_Merges;
   merges.erase(std::remove_if(merges.begin(), merges.end(),
                               [&](CXLRect& m) {

@@ -140,6 +140,40 @@ TEST(XLBook, ReferencesFollowMovedCells) {
   }
 }
 
+// A formula keeps following its rows over a series of moves: rows inserted
+// or deleted below everything it names leave it alone, and after each move
+// that shifts it the next one still finds it, a copied formula included.
+TEST(XLBook, ReferencesFollowASeriesOfMoves) {
+  CXLBook b;
+  b.AddSheet("Data");
+  b.AddSheet("Other");
+  b.SetFormula(1, 0, 0, "=SUM(Data!A5:A6)+Data!A2");
+  b.SetFormula(0, 2, 1, "=A3");  // Data!B3
+  const struct {
+    void (*op)(CXLBook&);
+    const char* other;  // Other!A1 after the move
+  } steps[] = {
+    {[](CXLBook& x) { x.InsertRows(0, 9, 3); }, "=SUM(Data!A5:A6)+Data!A2"},      // 3 rows at 10
+    {[](CXLBook& x) { x.InsertRows(0, 2, 2); }, "=SUM(Data!A7:A8)+Data!A2"},      // 2 rows at 3
+    {[](CXLBook& x) { x.InsertRows(0, 7, 1); }, "=SUM(Data!A7:A9)+Data!A2"},      // 1 row at 8
+    {[](CXLBook& x) { x.DeleteRows(0, 8, 8); }, "=SUM(Data!A7:A8)+Data!A2"},      // row 9
+    {[](CXLBook& x) { x.InsertRows(0, 7, 1); }, "=SUM(Data!A7:A9)+Data!A2"},      // 1 row at 8
+    {[](CXLBook& x) { x.DeleteBlockShiftLeft(0, 8, 0, 8, 0); }, "=SUM(Data!A7:A9)+Data!A2"},
+  };
+  for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
+    steps[i].op(b);
+    EXPECT_EQ(b.GetFormulaText(1, 0, 0), steps[i].other) << i;
+  }
+  // Data!B3 "=A3" is now B5 "=A5"; its copy to row 12 names A12, and a row
+  // inserted at 8 moves the copy and what it names, not the original.
+  EXPECT_EQ(b.GetFormulaText(0, 4, 1), "=A5");
+  b.InsertCopyRows(0, 4, 4, 11);
+  EXPECT_EQ(b.GetFormulaText(0, 11, 1), "=A12");
+  b.InsertRows(0, 7, 1);
+  EXPECT_EQ(b.GetFormulaText(0, 4, 1), "=A5");
+  EXPECT_EQ(b.GetFormulaText(0, 12, 1), "=A13");
+}
+
 TEST(XLBook, RowOperationsMoveCellsAndTheirFormulas) {
   CXLBook b;
   b.AddSheet("Data");

@@ -26,6 +26,8 @@ public:
 	// its results as the reader of the file would; WriteResultFile (or
 	// CResultFileWriter) writes the file that run would have written.
 	static BOOL SolveSap2000Input(const CString& szInput, CFEMManage& fem, CString& szError);
+	// The solve of SolveSap2000Input on a model ReadSap2000Input has read.
+	static BOOL SolveModel(CFEMManage& fem, CString& szError);
 	// Solves the model in place and writes its results (a MIDAS ".ANL" run).
 	static BOOL RunModel(CFEMManage& fem, const CString& szOutput, CString& szError);
 	// Reads our SAP2000 text subset into an empty model.

@@ -134,7 +134,7 @@ private:
   void Changed() { ++m_nGen; }
   void Compute(CXLSheet& sheet, int r, int c);
   CXLValue EvaluateFormula(const CXLSheet& sheet, const CXLNode& root);
-  void ForEachFormula(const std::function<void(CXLSheet&, CXLNode&)>& fn);
+  void ForEachFormula(const std::function<void(CXLSheet&, CXLFormulaCell&)>& fn);
   void ApplyStyleToCell(CXLSheet& sheet, int r, int c, const CXLStyle& style);
   int OverlayIndex(int nIndex, const CXLStyle& style);
   int ClearedIndex(int nIndex, const CXLStyle& style);

@@ -3,6 +3,7 @@
 // merged ranges, sizes, pictures and page settings.  Rows and columns count
 // from 0.  Formats over whole rows, whole columns or the whole sheet are kept
 // as row, column and sheet formats, never cell by cell.
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,9 +23,13 @@ struct CXLRect {
 };
 
 struct CXLFormulaCell {
+  static constexpr int kNoRowBound = std::numeric_limits<int>::min();
   std::unique_ptr<CXLNode> m_pRoot;
   unsigned m_nGen = 0;          // book generation of the cell's value
   unsigned char m_nState = 0;   // 1 while it is being computed
+  // A row at or below every row the formula refers to (kNoRowBound while not
+  // known): rows inserted or deleted below it leave the formula as it is.
+  int m_nRowBound = kNoRowBound;
 };
 
 struct CXLCellData {
