@@ -193,12 +193,25 @@ double BendingAllow(const CString& sGrade, double t, const FlangeSection& f)
 // Compression allowable of the bottom flange in a negative-moment region:
 // the smaller of local buckling and lateral buckling, local buckling on a tie.
 // Past the table's last l/b the code gives no lateral allowable: the plate's
-// own stands, as for the top flange before the slab hardens, never 0.
+// own stands as the number, never 0, and the fault below names the reason.
 double BottomCompressionAllow(const CString& sGrade, double tl, const FlangeSection& f)
 {
 	const double K = LocalBucklingAllow(1, sGrade, tl, f.dOutstand);
 	const double B = BendingAllow(sGrade, tl, f);
 	return B > 0.0 && B < K ? B : K;
+}
+
+// Why the bottom flange has no allowable of its own: its outstand past the
+// b/t limit, or its bracing distance past the bending table's last l/b (the
+// report's sheet names the same reason and fails).
+CString BottomCompressionFault(const CString& sGrade, double tl, const FlangeSection& f)
+{
+	const CString strLocal = LocalBucklingFault(1, sGrade, tl, f.dOutstand);
+	if (!strLocal.IsEmpty() || BendingAllow(sGrade, tl, f) > 0.0)
+		return strLocal;
+	CAllowStress a(8, 1);
+	a.SetAllowBendingStress(f.dAreaWeb, f.dAreaFlange, f.dFixedDist, f.bl);
+	return a.GetAllowStressFault(sGrade, tl);
 }
 
 // Compression allowable of the top flange before the slab hardens: the steel
@@ -271,7 +284,7 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 	{
 		Ft = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
 		Fc = BottomCompressionAllow(g.sDn, tl, f);
-		m_strFlangeFault[1] = LocalBucklingFault(1, g.sDn, tl, f.dOutstand);
+		m_strFlangeFault[1] = BottomCompressionFault(g.sDn, tl, f);
 	}
 	const double dTauA = CAllowStress(0, 2).GetAllowStress(g.sWeb, tw);
 	CombineFlangeStress_GenGirder(pM ? TRUE : FALSE, Ft, Fk, Fb, Fc, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL,
@@ -502,7 +515,7 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 	{
 		T = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
 		C = BottomCompressionAllow(g.sDn, tl, f);
-		m_strFlangeFault[1] = LocalBucklingFault(1, g.sDn, tl, f.dOutstand);
+		m_strFlangeFault[1] = BottomCompressionFault(g.sDn, tl, f);
 	}
 	m_mapSecStress[kSigmaCA] = C;
 	m_mapSecStress[kSigmaTA] = T;
