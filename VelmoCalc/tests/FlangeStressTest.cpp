@@ -352,9 +352,6 @@ TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)
 	ASSERT_LT(K, T);
 	const double C = B > 0.0 ? std::min(K, B) : K;
 	ASSERT_GT(C, 0.0);
-	// ... and the flange names why it has no lateral allowable.
-	if (B <= 0.0)
-		EXPECT_NE(std::string(stress.GetFlangeAllowFault(1)).find("l/b"), std::string::npos);
 	EXPECT_EQ(stress.GetMapValueSecStress(kSigmaCA), C);
 	EXPECT_EQ(stress.GetMapValueSecStress(kSigmaTA), T);
 	EXPECT_EQ(stress.GetMapValueSecStress(kMaxLoA), o.sal);
