@@ -32,9 +32,11 @@ namespace fem_stress
 // one of those points; the typed cross-beam spacing outside every panel or
 // for a girder index without a girder (mm).
 double BracingSpan(CDararIzidurApp* pBridge, long nG, double dSta);
-// The cross-beam spacing the section checks take at dSta: the typed one,
-// or where none was typed (the cross beams placed one by one) BracingSpan,
-// and without a panel to measure the cross-beam layout's spacing: never 0.
+// The lateral-buckling length the section checks take at dSta: the real
+// distance between the bracing points on the girder (BracingSpan), which
+// falls back on the typed spacing outside every panel, and without either
+// the cross-beam layout's spacing: never 0. A typed spacing shorter than
+// the real panel would overstate the compression flange's allowable.
 double CrossBeamSpacing(CDararIzidurApp* pBridge, long nG, double dSta);
 }  // namespace fem_stress
 

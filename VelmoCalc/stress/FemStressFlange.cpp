@@ -192,11 +192,26 @@ double BendingAllow(const CString& sGrade, double t, const FlangeSection& f)
 
 // Compression allowable of the bottom flange in a negative-moment region:
 // the smaller of local buckling and lateral buckling, local buckling on a tie.
+// Past the table's last l/b the code gives no lateral allowable: the plate's
+// own stands as the number, never 0, and the fault below names the reason.
 double BottomCompressionAllow(const CString& sGrade, double tl, const FlangeSection& f)
 {
 	const double K = LocalBucklingAllow(1, sGrade, tl, f.dOutstand);
 	const double B = BendingAllow(sGrade, tl, f);
-	return B < K ? B : K;
+	return B > 0.0 && B < K ? B : K;
+}
+
+// Why the bottom flange has no allowable of its own: its outstand past the
+// b/t limit, or its bracing distance past the bending table's last l/b (the
+// report's sheet names the same reason and fails).
+CString BottomCompressionFault(const CString& sGrade, double tl, const FlangeSection& f)
+{
+	const CString strLocal = LocalBucklingFault(1, sGrade, tl, f.dOutstand);
+	if (!strLocal.IsEmpty() || BendingAllow(sGrade, tl, f) > 0.0)
+		return strLocal;
+	CAllowStress a(8, 1);
+	a.SetAllowBendingStress(f.dAreaWeb, f.dAreaFlange, f.dFixedDist, f.bl);
+	return a.GetAllowStressFault(sGrade, tl);
 }
 
 // Compression allowable of the top flange before the slab hardens: the steel
@@ -269,7 +284,7 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 	{
 		Ft = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
 		Fc = BottomCompressionAllow(g.sDn, tl, f);
-		m_strFlangeFault[1] = LocalBucklingFault(1, g.sDn, tl, f.dOutstand);
+		m_strFlangeFault[1] = BottomCompressionFault(g.sDn, tl, f);
 	}
 	const double dTauA = CAllowStress(0, 2).GetAllowStress(g.sWeb, tw);
 	CombineFlangeStress_GenGirder(pM ? TRUE : FALSE, Ft, Fk, Fb, Fc, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL,
@@ -500,7 +515,7 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 	{
 		T = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
 		C = BottomCompressionAllow(g.sDn, tl, f);
-		m_strFlangeFault[1] = LocalBucklingFault(1, g.sDn, tl, f.dOutstand);
+		m_strFlangeFault[1] = BottomCompressionFault(g.sDn, tl, f);
 	}
 	m_mapSecStress[kSigmaCA] = C;
 	m_mapSecStress[kSigmaTA] = T;
@@ -516,10 +531,23 @@ double CFemStressCalc::GetMaxStressRatio(long nG, double dSta, double& dSigmaU, 
 	double dSigmaAU = 0.0, dSigmaAL = 0.0, dTauL = 0.0, dTauAU = 0.0, dTauAL = 0.0, dTu = 0.0;
 	GetFlangeStress(nG, dSta, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTu, dTauL, dTauAU, dTauAL, dStaSection,
 	                nPlateSide);
-	dRatioU = (dSigmaU / dSigmaAU) * (dSigmaU / dSigmaAU) + (dTu / dTauAU) * (dTu / dTauAU);
-	dRatioL = (dSigmaL / dSigmaAL) * (dSigmaL / dSigmaAL) + (dTauL / dTauAL) * (dTauL / dTauAL);
 	dTauU = dTu;
-	return StressRatioFactor(dSigmaU, dSigmaAU, dSigmaL, dSigmaAL, dRatioU, dRatioL);
+	// The factor keeps its own terms: the section layout compares the
+	// resisting moments it gives.
+	const double dTermU = (dSigmaU / dSigmaAU) * (dSigmaU / dSigmaAU) + (dTu / dTauAU) * (dTu / dTauAU);
+	const double dTermL = (dSigmaL / dSigmaAL) * (dSigmaL / dSigmaAL) + (dTauL / dTauAL) * (dTauL / dTauAL);
+	// A flange or web without an allowable (a grade the tables lack) cannot
+	// be judged: the flange names the missing grade and its ratio reads 0
+	// beside that text, instead of a ratio over 0 that reads inf or nan.
+	auto given = [](double a) { return std::isfinite(a) && a > 0.0; };
+	const bool bUp = given(dSigmaAU) && (given(dTauAU) || dTu == 0.0);
+	const bool bLo = given(dSigmaAL) && (given(dTauAL) || dTauL == 0.0);
+	for (long f = 0; f < 2; ++f)
+		if (!(f == 0 ? bUp : bLo) && m_strFlangeFault[f].IsEmpty())
+			m_strFlangeFault[f] = "강종 없음";
+	dRatioU = bUp && std::isfinite(dTermU) ? dTermU : 0.0;
+	dRatioL = bLo && std::isfinite(dTermL) ? dTermL : 0.0;
+	return StressRatioFactor(dSigmaU, dSigmaAU, dSigmaL, dSigmaAL, dTermU, dTermL);
 }
 
 double CFemStressCalc::StressRatioFactor(double dSigmaU, double dSigmaAU, double dSigmaL, double dSigmaAL,
@@ -575,8 +603,9 @@ double fem_stress::CrossBeamSpacing(CDararIzidurApp* pBridge, long nG, double dS
 {
 	if (pBridge == nullptr)
 		return 0.0;
-	if (pBridge->m_dCrossBeamTerm > 0.0)
-		return pBridge->m_dCrossBeamTerm;
+	// The flange is held sideways only where a cross beam, a vertical
+	// bracing or a support stands (도로교설계기준 3.3.2, 표 3.3.2 l: 고정점
+	// 간 거리), not at the typed spacing.
 	const double d = BracingSpan(pBridge, nG, dSta);
 	// No panel to measure: the cross-beam layout's spacing.
 	return d > 0.0 ? d : section_inputs::CrossBeamTerm(pBridge);

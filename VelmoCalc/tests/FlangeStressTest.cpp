@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 using namespace velmo_test;
@@ -162,10 +163,10 @@ TEST(FlangeCombination, TUGirderEntries)
 	EXPECT_EQ(o.sl, -30.0);
 }
 
-// A bridge whose cross beams were placed one by one has no typed spacing:
-// the lateral buckling of the compression flange and the warping take the
-// panel between the cross beams either side, never a length of 0 that
-// leaves the compression flange an allowable of 0.
+// Typed spacing or none (the cross beams placed one by one): the lateral
+// buckling of the compression flange and the warping take the panel between
+// the cross beams either side, the typed spacing only where the girder has
+// no panel, never a length of 0 that leaves the flange an allowable of 0.
 TEST_F(StressBridge, UntypedCrossBeamSpacingIsThePanelOfTheSection)
 {
 	const double dSta = 30000.0;
@@ -177,7 +178,7 @@ TEST_F(StressBridge, UntypedCrossBeamSpacingIsThePanelOfTheSection)
 		double typed;
 		long g;
 		double expected;
-	} cases[] = {{5000.0, 1, 5000.0}, {0.0, 1, dPanel}, {0.0, 99, section_inputs::CrossBeamTerm(pBridge)},
+	} cases[] = {{5000.0, 1, dPanel}, {0.0, 1, dPanel}, {0.0, 99, section_inputs::CrossBeamTerm(pBridge)},
 	             {4000.0, 99, 4000.0}};
 	for (const auto& c : cases)
 	{
@@ -218,8 +219,9 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	const double b = (kPlateUpW - kPlateWebT) / 2.0;
 	CAllowStress local(4, 1), lateral(8, 1);
 	local.SetAllowBuckling(kPlateDnT, b);
+	// Held sideways at the cross beams either side of the section.
 	lateral.SetAllowBendingStress(hw * kPlateWebT, kPlateDnW * kPlateDnT,
-	                              dm.GetBridge()->m_dCrossBeamTerm, kPlateDnW);
+	                              fem_stress::BracingSpan(dm.GetBridge(), 1, dSta), kPlateDnW);
 	const double Fc = std::min(local.GetAllowStress("SM490", kPlateDnT), lateral.GetAllowStress("SM490", kPlateDnT));
 	ASSERT_GT(Fc, 0.0);
 	const double r = o.sal / Fc;
@@ -231,7 +233,54 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	EXPECT_EQ(o.su, stress.GetMapValueSecStress(kSigmaSu));
 	double ru = 0, rl = 0, t = 0;
 	double su = 0, sl = 0;
+	// No grade, no allowable: the ratio names the missing grade on both
+	// flanges and reads 0 beside it, never inf or nan.
 	stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t);
+	EXPECT_TRUE(std::isfinite(ru) && std::isfinite(rl)) << ru << " " << rl;
+	for (long f = 0; f < 2; ++f)
+		EXPECT_EQ(std::string(stress.GetFlangeAllowFault(f)).rfind("강종 없음", 0), 0u)
+		    << stress.GetFlangeAllowFault(f).GetString();
+	// With the grades back the ratio is a number again and names nothing.
+	GiveGrades(dm, "SM490", "SM490");
+	EXPECT_GT(stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t), 0.0);
+	EXPECT_EQ(std::string(stress.GetFlangeAllowFault(1)), "");
+}
+
+// The cross beams of the sample girder stand at 25 and 40 m: at 30 m the
+// compression flange is held sideways 15 m apart, though the typed
+// cross-beam spacing says 5 m. Its lateral-buckling allowable is that of the
+// real 15 m (도로교설계기준 표 3.3.2, l the distance between the fixed points).
+TEST_F(StressBridge, LateralBucklingOverTheRealBracingDistance)
+{
+	const double dSta = 30000.0;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	ASSERT_EQ(pBridge->m_dCrossBeamTerm, 5000.0);
+	EXPECT_NEAR(fem_stress::BracingSpan(pBridge, 1, dSta), 15000.0, 1e-9);
+	EXPECT_NEAR(fem_stress::CrossBeamSpacing(pBridge, 1, dSta), 15000.0, 1e-9);
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	CFemStressCalc stress(&dm, calc.get());
+	ASSERT_EQ(stress.IsPositive(4, 1, dSta), 0);
+	Outputs o;
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
+	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
+	auto lateral = [&](double l) {
+		CAllowStress a(8, 1);
+		a.SetAllowBendingStress(hw * kPlateWebT, kPlateDnW * kPlateDnT, l, kPlateDnW);
+		return a.GetAllowStress("SM490", kPlateDnT);
+	};
+	CAllowStress local(4, 1);
+	local.SetAllowBuckling(kPlateDnT, (kPlateUpW - kPlateWebT) / 2.0);
+	const double K = local.GetAllowStress("SM490", kPlateDnT);
+	const double B15 = lateral(15000.0), B5 = lateral(5000.0);
+	ASSERT_LT(B15, B5);
+	ASSERT_LT(B15, K) << "the 15 m panel governs";
+	const double r = o.sal / B15;
+	EXPECT_TRUE(std::fabs(r - 1.0) < 1e-12 || std::fabs(r - 1.15) < 1e-12) << o.sal << " " << B15 << " " << B5;
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	EXPECT_NEAR(stress.GetMapValueSecStress(kCrossBeamTerm), 15000.0, 1e-9);
 }
 // Before the slab hardens the upper flange of a positive section is held
 // sideways only at the cross beams: its allowable in the steel stage is the
@@ -245,26 +294,33 @@ TEST_F(StressBridge, SteelStageUpperFlangeBucklesLaterally)
 	SetPostDeadAndLive(100.0, 100.0, -50.0);
 	CFemStressCalc stress(&dm, calc.get());
 	ASSERT_NE(stress.IsPositive(4, 1, dSta), 0);
-	Outputs o;
-	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
-	ASSERT_EQ(o.su, stress.GetMapValueSecStress(kSigmaSu)) << "the steel stage governs";
 	CFemModelingCalc fem(&dm, calc.get());
 	fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
 	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
-	CAllowStress local(4, 0), lateral(8, 0);
+	CAllowStress local(4, 0);
 	local.SetAllowBuckling(kPlateUpT, (kPlateUpW - kPlateWebT) / 2.0);
-	lateral.SetAllowBendingStress(hw * kPlateWebT, kPlateUpW * kPlateUpT,
-	                              kCrossBeamSpacing, kPlateUpW);
-	const double K = local.GetAllowStress("SM490", kPlateUpT), B = lateral.GetAllowStress("SM490", kPlateUpT);
+	const double K = local.GetAllowStress("SM490", kPlateUpT);
+	Outputs o;
+	// The cross beams at 25 and 40 m hold it 15 m apart, l/b 37.5: past the
+	// table's last l/b the code gives no lateral allowable, the plate's own
+	// stands, never an allowable of 0.
+	ASSERT_NEAR(fem_stress::BracingSpan(dm.GetBridge(), 1, dSta), 15000.0, 1e-9);
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	double r = o.sau / (K * stress.GetMapValueSecStress(kHyRPre));
+	EXPECT_TRUE(std::fabs(r - 1.0) < 1e-12 || std::fabs(r - 1.15) < 1e-12) << o.sau;
+	// Cross beams added at 27.5 and 32.5 m: a 5 m panel, where lateral
+	// buckling governs.
+	for (double d : {27500.0, 32500.0})
+		velmo_test::AddFixtureBx(dm.GetBridge()->GetGirder(1), d, BX_CROSSBEAM_VBRACING);
+	ASSERT_NEAR(fem_stress::BracingSpan(dm.GetBridge(), 1, dSta), kCrossBeamSpacing, 1e-9);
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	ASSERT_EQ(o.su, stress.GetMapValueSecStress(kSigmaSu)) << "the steel stage governs";
+	CAllowStress lateral(8, 0);
+	lateral.SetAllowBendingStress(hw * kPlateWebT, kPlateUpW * kPlateUpT, kCrossBeamSpacing, kPlateUpW);
+	const double B = lateral.GetAllowStress("SM490", kPlateUpT);
 	ASSERT_GT(B, 0.0);
 	ASSERT_LT(B, K);
 	EXPECT_NEAR(o.sau, B * stress.GetMapValueSecStress(kHyRPre), 1e-9);
-	// Past the table's last l/b the code gives no lateral allowable: the
-	// plate's own stands, never an allowable of 0.
-	dm.GetBridge()->m_dCrossBeamTerm = 40.0 * kPlateUpW;
-	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
-	const double r = o.sau / (K * stress.GetMapValueSecStress(kHyRPre));
-	EXPECT_TRUE(std::fabs(r - 1.0) < 1e-12 || std::fabs(r - 1.15) < 1e-12) << o.sau;
 }
 
 TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)
@@ -286,12 +342,16 @@ TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)
 	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
 	CAllowStress local(4, 1), lateral(8, 1);
 	local.SetAllowBuckling(kPlateDnT, (bu - kPlateWebT) / 2.0);
-	lateral.SetAllowBendingStress(hw * kPlateWebT, kPlateDnW * kPlateDnT, kCrossBeamSpacing,
-	                              kPlateDnW);
+	// Held sideways at the cross beams 40 and 60 m: 20 m, past the table's
+	// last l/b for the 500 mm flange, where the plate's own stands.
+	const double l = fem_stress::BracingSpan(dm.GetBridge(), 1, dSta);
+	EXPECT_NEAR(l, 20000.0, 1e-9);
+	lateral.SetAllowBendingStress(hw * kPlateWebT, kPlateDnW * kPlateDnT, l, kPlateDnW);
 	const double K = local.GetAllowStress("SM490", kPlateDnT), B = lateral.GetAllowStress("SM490", kPlateDnT);
 	const double T = CAllowStress(1, 0).GetAllowStress("SM490", kPlateUpT);
 	ASSERT_LT(K, T);
-	const double C = std::min(K, B);
+	const double C = B > 0.0 ? std::min(K, B) : K;
+	ASSERT_GT(C, 0.0);
 	EXPECT_EQ(stress.GetMapValueSecStress(kSigmaCA), C);
 	EXPECT_EQ(stress.GetMapValueSecStress(kSigmaTA), T);
 	EXPECT_EQ(stress.GetMapValueSecStress(kMaxLoA), o.sal);

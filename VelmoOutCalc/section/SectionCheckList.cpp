@@ -93,7 +93,7 @@ SListContext MakeContext(CVelmoOutCalcStd* pStd)
 }
 
 // Kinds 2 and 3: one entry per splice number on the girder whose splice
-// carries the largest absolute force; the region is that of the reference
+// carries the largest absolute force; the region is that of this governing
 // girder's splice.
 void SpliceList(const SListContext& c, CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta,
                 int bPositive)
@@ -117,9 +117,17 @@ void SpliceList(const SListContext& c, CDWordArray& arrSection, CDWordArray& arr
 		if (pRefBx == nullptr)
 			continue;
 		const double dStaRef = pRefBx->GetStation();
-		long nG = nRef;
-		double dSta = dStaRef;
-		double dBest = c.pStress->GetElementForce(4, 0, nG, dSta, 4);
+		// The splice's force: the larger in magnitude of the summed
+		// combination's maximum and minimum moments (selector 0 reads no
+		// load at all, and every splice would stay on the reference girder).
+		auto force = [&](long nGir, double dAt) {
+			long g1 = nGir, g2 = nGir;
+			double s1 = dAt, s2 = dAt;
+			const double dMax = c.pStress->GetElementForce(4, FORCE_TOTAL_MAX, g1, s1, 4);
+			const double dMin = c.pStress->GetElementForce(4, FORCE_TOTAL_MIN, g2, s2, 4);
+			return std::fabs(dMin) > std::fabs(dMax) ? dMin : dMax;
+		};
+		double dBest = force(nRef, dStaRef);
 		long nWin = nRef;
 		for (long f = 0; f < nGirders; ++f)
 		{
@@ -129,20 +137,20 @@ void SpliceList(const SListContext& c, CDWordArray& arrSection, CDWordArray& arr
 			CPlateBasicIndex* pBx = pGir->GetBxBySpliceNo(s);
 			if (pBx == nullptr)
 				continue;
-			long nF = f;
-			double dStaF = pBx->GetStation();
-			const double dForce = c.pStress->GetElementForce(4, 0, nF, dStaF, 4);
+			const double dForce = force(f, pBx->GetStation());
 			if (std::fabs(dForce) > std::fabs(dBest))
 			{
 				dBest = dForce;
 				nWin = f;
 			}
 		}
-		if (c.IsRegion(nRef, dStaRef, bPositive))
-		{
-			CPlateBasicIndex* pWinBx = c.pBridge->GetGirder(nWin)->GetBxBySpliceNo(s);
-			Append(outSec, outGir, outSta, s + 1, nWin, pWinBx != nullptr ? pWinBx->GetStation() : dStaRef);
-		}
+		// The region is that of the governing girder's splice: the one the
+		// check tests, so a splice whose largest force is a negative moment
+		// stays in the negative-moment chain.
+		CPlateBasicIndex* pWinBx = c.pBridge->GetGirder(nWin)->GetBxBySpliceNo(s);
+		const double dStaWin = pWinBx != nullptr ? pWinBx->GetStation() : dStaRef;
+		if (c.IsRegion(nWin, dStaWin, bPositive))
+			Append(outSec, outGir, outSta, s + 1, nWin, dStaWin);
 	}
 	Clear(arrSection, arrGirder, arrSta);
 	for (long i = 0; i < (long)outSec.GetSize(); ++i)

@@ -749,3 +749,35 @@ TEST(CenterSpanReport, ASpreadsheetRecalculatesTheCentreSpanSheetToOurValues)
 }
 
 }  // namespace deck_center_span
+
+namespace deck_center_span
+{
+// One rule per value: the centre span sheet written from the deck design
+// of the sample bridge (its own dead-load table, span and loads) designs
+// for the design's ultimate moment and arrives at the design's required
+// area of steel, the interior span's and not a cantilever's.
+TEST_F(CenterSpanTest, SheetRequiresTheSteelTheDeckDesignRequires)
+{
+	MakeSampleBridge();
+	pFloor->SetDeckMaps(nullptr);
+	CCalcFloor floor(&dm);
+	for (long n = 0; n < 3; ++n)
+		floor.SetSlabMinThick(n);
+	CStringArray lines;
+	floor.CalcSlabLeftDeadLoad(lines);
+	floor.CalcSlabRightDeadLoad(lines);
+	floor.CalcSlabCenterDeadLoad(lines);
+	floor.SetDesignLoads();
+	for (long n = 0; n < 3; ++n)
+		floor.SetCantileverRebar(n, 0);
+	const double dMu = rec::MomentUltimate(pCalc, 2) * 1e-6, dAsReq = rec::AsReq(pCalc, 2);
+	ASSERT_GT(dMu, 0.0);
+	ASSERT_GT(dAsReq, 0.0);
+	// The spans differ, so a value of the wrong span shows.
+	ASSERT_GT(std::fabs(rec::AsReq(pCalc, 0) - dAsReq), 1.0);
+	WriteCenter();
+	EXPECT_NEAR(Num("MAXMOMENT"), dMu, 1e-3 * dMu);
+	EXPECT_NEAR(Num("REQ_AS"), dAsReq, 1e-3 * dAsReq);
+	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+}
+}  // namespace deck_center_span

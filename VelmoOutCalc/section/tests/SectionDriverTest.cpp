@@ -453,8 +453,8 @@ class SectionData : public SectionSheet, public ::testing::WithParamInterface<SR
 {
 };
 
-// The cross-beam spacing of the warping formulas: the typed spacing, else
-// the panel of the section between its cross beams and bracings; never 0,
+// The cross-beam spacing of the warping formulas: the panel of the section
+// between its cross beams and bracings, typed spacing or not; never 0,
 // which would make every warping cell a division error.
 TEST_F(SectionSheet, CrossBeamTermFallsBackOnThePanelOfTheSection)
 {
@@ -467,7 +467,8 @@ TEST_F(SectionSheet, CrossBeamTermFallsBackOnThePanelOfTheSection)
 		pCheck->SectionResources(1, 0, 45000.0, 0);
 		const double dPanel = fem_stress::CrossBeamSpacing(dm.GetBridge(), 0, 45000.0);
 		EXPECT_GT(dPanel, 0.0);
-		EXPECT_NEAR(Value("CROSSBEAM_TERM"), dTerm > 0.0 ? dTerm : dPanel, 5e-4) << dTerm;
+		EXPECT_NE(dPanel, 4000.0);
+		EXPECT_NEAR(Value("CROSSBEAM_TERM"), dPanel, 5e-4) << dTerm;
 	}
 }
 
@@ -502,8 +503,9 @@ TEST_P(SectionData, RowsNamesAndTableOrder)
 	EXPECT_EQ(Value("G"), 81000.0);
 	EXPECT_EQ(Value("CREEP"), 4.0);
 	EXPECT_EQ(Text(Ref("CREEP")), "4");
-	EXPECT_EQ(Text(Ref("CROSSBEAM_TERM")), "5000");
-	EXPECT_EQ(Value("CROSSBEAM_TERM"), 5000.0);
+	// The typed 5 m gives way to the cross beams at 40 and 60 m.
+	EXPECT_EQ(Text(Ref("CROSSBEAM_TERM")), "20000");
+	EXPECT_EQ(Value("CROSSBEAM_TERM"), 20000.0);
 	EXPECT_EQ(RowOf("CROSSBEAM_TERM"), r + 11 + c.nDataRows);
 
 	// Gross section table from r + 13 + k.
@@ -939,6 +941,67 @@ TEST_F(SectionSheet, SplicesTitledByMarkAndListedOnTheReferenceGirder)
 	CDDWordArray staN;
 	pCheck->GetSectionCheckData(secN, girN, staN, 3, 0);
 	EXPECT_EQ(secN.GetSize(), 0);
+}
+}  // namespace section_driver_test
+
+namespace section_driver_test
+{
+// The splice at 34,000 carries its largest force on girder 2 as a negative
+// moment, while the reference girder 1 sees a positive moment there: the
+// splice is checked on girder 2 in the negative-moment chain, never in the
+// positive one on the reference girder's sign.
+TEST_F(SectionSheet, SpliceTakesTheRegionOfItsGoverningGirder)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		dm.GetBridge()->GetGirder(g)->MakeSplice(2);
+		dm.GetBridge()->GetGirder(g)->SetLKPOS(LK_SPLICE);
+	}
+	ASSERT_GE(dm.GetBridge()->GetGirdersu(), 2);
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	for (long e = 0; e < nElem; ++e)
+	{
+		CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint(pFEM->GetElement((WORD)e)->m_nJStt));
+		if (pBx == nullptr || pBx->GetNumberGirder() != 1 || pBx->GetStation() < 25000.0 ||
+		    pBx->GetStation() >= 45000.0)
+			continue;
+		for (int k = 0; k < 5; ++k)
+		{
+			calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kMoment][k] =
+			    -2000.0;
+			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMax][velmo_test::kMoment][k] =
+			    100.0;
+			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMin][velmo_test::kMoment][k] =
+			    -3000.0;
+			// The summed combination (model 0, slots 27 and 28): -5,000 at worst.
+			calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[27][velmo_test::kMoment][k] = -1900.0;
+			calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[28][velmo_test::kMoment][k] = -5000.0;
+		}
+	}
+	for (long e = 0; e < nElem; ++e)
+	{
+		CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint(pFEM->GetElement((WORD)e)->m_nJStt));
+		if (pBx == nullptr || pBx->GetNumberGirder() == 1)
+			continue;
+		for (int k = 0; k < 5; ++k)
+		{
+			calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[27][velmo_test::kMoment][k] = 1300.0;
+			calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[28][velmo_test::kMoment][k] = 400.0;
+		}
+	}
+	CFemStressCalc* pStress = pStd->GetFemStressCalc();
+	ASSERT_NE(pStress->IsPositive(4, 0, 34000.0), 0);
+	ASSERT_EQ(pStress->IsPositive(4, 1, 34000.0), 0);
+	CDWordArray secP, girP, secN, girN;
+	CDDWordArray staP, staN;
+	pCheck->GetSectionCheckData(secP, girP, staP, 2, 1);
+	pCheck->GetSectionCheckData(secN, girN, staN, 3, 0);
+	ASSERT_EQ(secN.GetSize(), 1);
+	EXPECT_EQ((long)secN[0], 1);
+	EXPECT_EQ((long)girN[0], 1);
+	EXPECT_EQ(staN[0], 34000.0);
+	ASSERT_EQ(secP.GetSize(), 1);
+	EXPECT_EQ((long)secP[0], 2);
 }
 }  // namespace section_driver_test
 

@@ -294,7 +294,10 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 {
 	pWriter->m_bTables = false;
 	SetGrades("SM490", "SM490", "SM490");
-	dm.GetBridge()->m_dCrossBeamTerm = 5000;
+	// Cross beams 2.5 m either side of the section: held 5 m apart.
+	for (double d : {kSta - 2500.0, kSta + 2500.0})
+		velmo_test::AddFixtureBx(dm.GetBridge()->GetGirder(0), d, BX_CROSSBEAM_VBRACING);
+	ASSERT_EQ(fem_stress::CrossBeamSpacing(dm.GetBridge(), 0, kSta), 5000.0);
 	const struct
 	{
 		double tl;
@@ -395,7 +398,8 @@ TEST_F(SectionNegativeTest, BendingAllowableWithoutStoredCrossBeamSpacing)
 	// Aw/Ac = (2050 - 20 - 30)·12 / (600·30) = 1.33, table A: 190 - 3.8·(25 - 4).
 	EXPECT_GT(dFca1[0], 0.0);
 	EXPECT_NEAR(dFca1[0], 190.0 - 3.8 * (25.0 - 4.0), 1e-3);
-	EXPECT_GT(dFca1[2], dFca1[0]);
+	// A typed 5 m does not lift it: the flange is held 15 m apart.
+	EXPECT_EQ(dFca1[2], dFca1[0]);
 
 	// The 400 mm flange over the same panel has no allowable in the code's
 	// table, and the table says why.

@@ -416,7 +416,8 @@ TEST_F(TUSectionWriter, PositiveBlockWithWindMovesTheLaterRows)
 		EXPECT_FALSE(Cell(sz).empty()) << sz;
 	EXPECT_EQ(Cell("B37"), "Sph3  : 턴오버 하중에 의한 전단력");
 	EXPECT_NEAR(Value("T46"), Data()->m_dShearModulus, 0.5);
-	EXPECT_NEAR(Value("T47"), dm.GetBridge()->m_dCrossBeamTerm, 0.5);
+	// The bracing distance of the section, not the typed spacing.
+	EXPECT_NEAR(Value("T47"), fem_stress::BracingSpan(dm.GetBridge(), 0, dStaMid), 0.5);
 	EXPECT_EQ(Cell("K297").rfind("SM", 0), 0u);
 }
 

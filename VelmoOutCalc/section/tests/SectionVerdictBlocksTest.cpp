@@ -280,9 +280,9 @@ TEST_F(SectionVerdictBlocksTest, ThinUpperFlangeKeepsTheFullAllowableAfterCompos
 // beams: 도로교설계기준 표 3.3.4(b), SM490Y, t ≤ 40, Aw/Ac ≤ 2:
 // fca = 210 − 4.4·(l/b − 3.5) for 3.5 < l/b ≤ 27.  Flange 600 × 28, web 12,
 // girder 2,000, lower flange 30: Aw = (2000 − 28 − 30)·12 = 23,304,
-// Ac = 16,800, Aw/Ac = 1.39.  l is the typed cross-beam spacing, 5,000:
-// l/b = 8.33, fca = 210 − 4.4·4.833 = 188.73; without one the panel of the
-// section, the support at 10,000 to the cross beam at 25,000: l = 15,000,
+// Ac = 16,800, Aw/Ac = 1.39.  l is the real panel of the section, typed
+// spacing or not (the typed 5,000 would give l/b = 8.33, fca = 188.73): the
+// support at 10,000 to the cross beam at 25,000: l = 15,000,
 // l/b = 25, fca = 210 − 4.4·21.5 = 115.4 MPa.  The flange is past
 // b/10.7 = 27.48 thick, so its own allowable is fca1 = 210 and the lateral
 // value governs; the thin-plate 24,000·(28/294)² = 217.7 is no allowable of
@@ -293,7 +293,9 @@ TEST_F(SectionVerdictBlocksTest, PreCompositeUpperFlangeByTheCrossBeamSpacing)
 	const struct
 	{
 		double term, length, ltb;
-	} cases[] = {{5000.0, 5000.0, dTyped}, {0.0, 15000.0, 115.4}};
+	} cases[] = {{5000.0, 15000.0, 115.4}, {0.0, 15000.0, 115.4}};
+	// The typed 5 m would give the unsafe dTyped.
+	EXPECT_GT(dTyped, 115.4);
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(c.term);
