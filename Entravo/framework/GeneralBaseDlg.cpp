@@ -133,6 +133,15 @@ CGridCtrl* CGeneralBaseDlg::FindGrid(UINT nID) const
 	return dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(pItem->GetSafeHwnd()));
 }
 
+void CGeneralBaseDlg::FitGridsToText()
+{
+	if (m_hWnd == nullptr)
+		return;
+	for (QWidget* w : m_hWnd->findChildren<QWidget*>())
+		if (auto* pGrid = dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(w)))
+			pGrid->FitColumnsToText();
+}
+
 // ---- opening ---------------------------------------------------------------------
 
 BOOL CGeneralBaseDlg::OnInitDialog()
@@ -151,6 +160,7 @@ BOOL CGeneralBaseDlg::OnInitDialog()
 	SetDataInit();
 	SetDataBx();
 	DrawInputDavaroView(TRUE);
+	FitGridsToText();
 	if (CGridCtrl* pGrid = FindGrid(IDC_GRID))
 	{
 		pGrid->ResetSelectedRange();
@@ -225,6 +235,7 @@ void CGeneralBaseDlg::OnButtonApply()
 	SetDataSave();
 	SetDataBx();
 	SetDataInit();
+	FitGridsToText();
 	DrawInputDavaroView(FALSE);
 }
 
@@ -234,6 +245,7 @@ void CGeneralBaseDlg::OnButtonRecommend()
 	SetDataBx();
 	SetDataInit();
 	SetDataSave();
+	FitGridsToText();
 	DrawInputDavaroView(FALSE);
 }
 
@@ -243,6 +255,7 @@ void CGeneralBaseDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	(void)result;
 	SetDataSave();
 	SetDataBx();
+	FitGridsToText();
 	DrawInputDavaroView(FALSE);
 }
 
@@ -302,6 +315,7 @@ void CGeneralBaseDlg::DrawInputDavaroView(BOOL bZoomAll)
 void CGeneralBaseDlg::OnSelChangedTab(long nTab)
 {
 	m_nCurTab = nTab;
+	FitGridsToText();
 	DrawInputDavaroView(TRUE);
 }
 

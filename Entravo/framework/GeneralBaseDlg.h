@@ -129,6 +129,9 @@ protected:
 	void OnSize(UINT nType, int cx, int cy) override;
 	// The grid of that id when the template has one and it is bound.
 	CGridCtrl* FindGrid(UINT nID) const;
+	// Every grid of the step widens a column whose texts it cuts (see
+	// CGridCtrl::FitColumnsToText); called after the step fills its grids.
+	void FitGridsToText();
 	// Next and Previous: the dialog's values into the model, the preview
 	// cleared and zoomed out, before the manager moves on.
 	void SaveBeforeLeaving();
