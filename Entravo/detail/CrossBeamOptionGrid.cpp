@@ -165,6 +165,9 @@ void CDetCrossBeamTypeDlg::SetOptionGridData()
 	g.SetTextMatrix(kHunch, 2, ApplyText(p->IsHunchTopJoint()));
 	const BOOL bType2 = p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED;
 	SetCellEditable(g, kHunch, 2, bType2 || !p->IsInclined());
+	// The layout above sets the columns afresh: a setting wider than its
+	// column (with its list arrow) widens it again.
+	g.FitColumnsToText();
 	g.Invalidate();
 }
 

@@ -148,6 +148,15 @@ CGridCtrl* CGeneralBaseDlg::FindGrid(UINT nID) const
 	return dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(pItem->GetSafeHwnd()));
 }
 
+void CGeneralBaseDlg::FitGridsToText()
+{
+	if (m_hWnd == nullptr)
+		return;
+	for (QWidget* w : m_hWnd->findChildren<QWidget*>())
+		if (auto* pGrid = dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(w)))
+			pGrid->FitColumnsToText();
+}
+
 // ---- opening ---------------------------------------------------------------------
 
 BOOL CGeneralBaseDlg::OnInitDialog()
@@ -166,6 +175,7 @@ BOOL CGeneralBaseDlg::OnInitDialog()
 	SetDataInit();
 	SetDataBx();
 	DrawInputDavaroView(TRUE);
+	FitGridsToText();
 	if (CGridCtrl* pGrid = FindGrid(IDC_GRID))
 	{
 		pGrid->ResetSelectedRange();
@@ -240,6 +250,7 @@ void CGeneralBaseDlg::OnButtonApply()
 	SetDataSave();
 	SetDataBx();
 	SetDataInit();
+	FitGridsToText();
 	DrawInputDavaroView(FALSE);
 }
 
@@ -249,6 +260,7 @@ void CGeneralBaseDlg::OnButtonRecommend()
 	SetDataBx();
 	SetDataInit();
 	SetDataSave();
+	FitGridsToText();
 	DrawInputDavaroView(FALSE);
 }
 
@@ -258,6 +270,7 @@ void CGeneralBaseDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	(void)result;
 	SetDataSave();
 	SetDataBx();
+	FitGridsToText();
 	DrawInputDavaroView(FALSE);
 }
 
@@ -317,6 +330,7 @@ void CGeneralBaseDlg::DrawInputDavaroView(BOOL bZoomAll)
 void CGeneralBaseDlg::OnSelChangedTab(long nTab)
 {
 	m_nCurTab = nTab;
+	FitGridsToText();
 	DrawInputDavaroView(TRUE);
 }
 

@@ -134,6 +134,9 @@ protected:
 	// inserted by the grid itself, Enter moving to the right; then its size
 	// and its fixed rows and columns.
 	static void ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFixedRows = 1, int nFixedCols = 1);
+	// Every grid of the step widens a column whose texts it cuts (see
+	// CGridCtrl::FitColumnsToText); called after the step fills its grids.
+	void FitGridsToText();
 	// Next and Previous: the dialog's values into the model, the preview
 	// cleared and zoomed out, before the manager moves on.
 	void SaveBeforeLeaving();

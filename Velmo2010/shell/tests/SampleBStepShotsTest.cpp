@@ -45,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -200,20 +201,39 @@ void SampleBStepShots::CheckStep(const QImage& shot, CGeneralBaseDlg* pStep, con
 			for (int x = r.left() + 1; x < r.right(); x += 2)
 				colours.insert(shot.pixel(x, y));
 		EXPECT_GE(colours.size(), 3) << where << " grid " << pGrid->GetDlgCtrlID() << " " << Rect(r) << " draws no cells";
-		// The camber and stud position steps widen their columns to their
-		// values: every cell text shows whole (3 pixels in from either edge,
-		// in the grid's font).
-		if (pStep->GetMenuID() == 30025 || pStep->GetMenuID() == 30027)
+		// Every step widens its columns to their texts: every cell text,
+		// headers too, shows whole in the grid's font, 3 pixels in from
+		// either edge and clear of a check box (16 pixels before the text)
+		// or a list arrow (11 more after it); a merged cell's text over the
+		// columns it spans.  A word-wrapping cell wraps instead.
 		{
 			const QFontMetrics fm(w->font());
 			for (int i = 0; i < pGrid->GetRowCount(); ++i)
 				for (int j = 0; j < pGrid->GetColumnCount(); ++j)
 				{
-					const QString text = QString::fromUtf8((LPCTSTR)pGrid->GetTextMatrix(i, j));
-					if (pGrid->GetColumnWidth(j) > 0 && !text.isEmpty())
-						EXPECT_LE(fm.horizontalAdvance(text) + 6, pGrid->GetColumnWidth(j))
-						    << where << " grid " << pGrid->GetDlgCtrlID() << " cell (" << i << "," << j << ") \""
-						    << text.toStdString() << "\" is cut";
+					const CCellID head = pGrid->GetCellMergeHead(i, j);
+					const UINT nFormat = pGrid->GetItemFormat(i, j);
+					const int nType = pGrid->GetCellType(i, j);
+					if (head.row != i || head.col != j || pGrid->GetColumnWidth(j) <= 0 || (nFormat & DT_WORDBREAK) != 0 ||
+					    nType == GVET_PICTURE)
+						continue;
+					QString text = QString::fromUtf8((LPCTSTR)pGrid->GetTextMatrix(i, j));
+					if ((nFormat & DT_SINGLELINE) != 0 && (nFormat & DT_GRID_MULTILINE_HEADING) == 0)
+						text.replace('\n', ' ');
+					int width = 0;
+					for (int k = j; k <= pGrid->GetCellMergeTail(i, j).col; ++k)
+						width += pGrid->GetColumnWidth(k);
+					int need = 0;
+					for (const QString& line : text.split('\n'))
+						need = std::max(need, line.isEmpty() ? 0 : fm.horizontalAdvance(line) + 6);
+					const bool bFixed = i < pGrid->GetFixedRowCount() || j < pGrid->GetFixedColumnCount();
+					if (need > 0 && nType == GVET_CHECK)
+						need += 14;
+					else if (need > 0 && !bFixed && (nType == GVET_LIST || nType == GVET_USERDIALOG || nType == GVET_FILE))
+						need += 11;
+					EXPECT_LE(need, width) << where << " grid " << pGrid->GetDlgCtrlID() << " cell (" << i << "," << j
+					                       << ") \"" << text.toStdString() << "\" needs " << need << " px of " << width
+					                       << ", is cut";
 				}
 		}
 		if (pGrid->GetRowCount() > pGrid->GetFixedRowCount() && pGrid->GetColumnCount() > pGrid->GetFixedColumnCount())

@@ -324,6 +324,62 @@ void CGridCtrl::AutoSizeColumn(int nCol)
 	Refresh();
 }
 
+void CGridCtrl::FitColumnsToText()
+{
+	const QFontMetrics fm(AfxDialogFont(m_strFontFace, m_nFontPoint));
+	// The width a cell needs: its text 4 pixels in from either edge (the
+	// painter draws it 3 in), as one line where the cell is single-line, plus
+	// the check box before it or the list arrow after it.  A word-wrapping
+	// cell and a picture need no width of their own.
+	const auto need = [&](int r, int c)
+	{
+		const CGridCell* cell = GetCell(r, c);
+		if (cell == nullptr || cell->text.IsEmpty() || cell->bitmap != 0 || cell->type == GVET_PICTURE ||
+		    (cell->format & DT_WORDBREAK) != 0)
+			return 0;
+		QString text = QStr(cell->text);
+		if ((cell->format & DT_SINGLELINE) && !(cell->format & DT_GRID_MULTILINE_HEADING))
+			text.replace('\n', ' ');
+		int n = 0;
+		for (const QString& line : text.split('\n'))
+			n = std::max(n, line.isEmpty() ? 0 : fm.horizontalAdvance(line) + 8);
+		const bool looksFixed = r < m_nFixedRows || c < m_nFixedCols || cell->fixType != GVFT_NONE;
+		if (cell->type == GVET_CHECK)
+			n += 17;
+		else if ((cell->type == GVET_LIST || cell->type == GVET_USERDIALOG || cell->type == GVET_FILE) && !looksFixed)
+			n += 11;
+		return n;
+	};
+	bool bChanged = false;
+	// Single cells first, then merged ones over the columns they span.
+	for (int pass = 0; pass < 2; ++pass)
+		for (int r = 0; r < GetRowCount(); ++r)
+			for (int c = 0; c < GetColumnCount(); ++c)
+			{
+				const CGridCell* cell = GetCell(r, c);
+				if (cell == nullptr || cell->headRow >= 0 || m_colWidths[c] <= 0)
+					continue;
+				const int last = std::min(GetColumnCount() - 1, c + std::max(1, cell->spanCols) - 1);
+				if ((pass == 0) != (last == c))
+					continue;
+				int have = 0, lastShown = c;
+				for (int k = c; k <= last; ++k)
+					if (m_colWidths[k] > 0)
+					{
+						have += m_colWidths[k];
+						lastShown = k;
+					}
+				const int n = need(r, c);
+				if (n > have)
+				{
+					m_colWidths[lastShown] += n - have;
+					bChanged = true;
+				}
+			}
+	if (bChanged)
+		Refresh();
+}
+
 void CGridCtrl::AutoSizeColumns()
 {
 	for (int c = 0; c < GetColumnCount(); ++c)

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -759,6 +760,40 @@ TEST(GridTitleTips, OnlyForTextsWiderThanTheirCell)
 	EXPECT_TRUE(grid.NeedsTitleTip(0, 0, 100));
 	EXPECT_FALSE(grid.NeedsTitleTip(0, 0, 50));
 	EXPECT_FALSE(grid.NeedsTitleTip(1, 0, 100)); // merged: 120 wide
+}
+
+// A column keeps its width where its texts fit and widens to its widest text
+// where not; a merged heading widens the last column of its span; a hidden
+// column stays hidden.
+TEST(GridFitColumns, ColumnsWidenToTheirTextsOnly)
+{
+	App();
+	CGridCtrl grid;
+	grid.SetRowCount(3);
+	grid.SetColumnCount(5);
+	grid.SetColumnWidthAll(50);
+	grid.SetColumnWidth(4, 0);
+	grid.SetTextMatrix(0, 0, "A");
+	grid.SetTextMatrix(1, 1, "248.000 248.000 248.000");
+	grid.SetTextMatrix(0, 2, "볼트길이계산 볼트길이계산 볼트길이계산");
+	grid.SetMergeCol(0, 2, 3);
+	grid.SetTextMatrix(2, 4, "a text of a hidden column");
+	const QFontMetrics fm(AfxDialogFont("굴림", 9));
+	const int wide = fm.horizontalAdvance("248.000 248.000 248.000") + 8;
+	const int head = fm.horizontalAdvance("볼트길이계산 볼트길이계산 볼트길이계산") + 8;
+	ASSERT_GT(wide, 50);
+	ASSERT_GT(head, 100);
+	grid.FitColumnsToText();
+	EXPECT_EQ(grid.GetColumnWidth(0), 50);
+	EXPECT_EQ(grid.GetColumnWidth(1), wide);
+	EXPECT_EQ(grid.GetColumnWidth(2), 50);
+	EXPECT_EQ(grid.GetColumnWidth(3), head - 50);
+	EXPECT_EQ(grid.GetColumnWidth(4), 0);
+	// A second fit changes nothing; a column wider than its text keeps it.
+	grid.SetColumnWidth(0, 120);
+	grid.FitColumnsToText();
+	EXPECT_EQ(grid.GetColumnWidth(0), 120);
+	EXPECT_EQ(grid.GetColumnWidth(1), wide);
 }
 
 // Dragging the right edge of a column heading (or the bottom edge of a row

@@ -190,6 +190,12 @@ public:
 	void ExpandColumnsToFit(BOOL bExpandFixed = TRUE);
 	void AutoSizeColumns();
 	void AutoSizeColumn(int nCol);
+	// Widens a column whose cell texts (headers too) do not fit it to its
+	// widest text plus the cell margin; a wide enough column keeps its width.
+	// A merged cell's text is fitted over its span (its last column widens).
+	// Hidden columns stay hidden.  The grid scrolls where the columns grow
+	// past its window.
+	void FitColumnsToText();
 
 	// Merged cells: columns c1..c2 of a row, rows r1..r2 of a column.
 	BOOL SetMergeCol(int nRow, int nCol1, int nCol2, BOOL bMerge = TRUE);
