@@ -8,6 +8,9 @@
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoCalc/stress/SecStressKeys.h"
 #include "VelmoCalc/tests/StressFixture.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
 
 #include <gtest/gtest.h>
 
@@ -551,5 +554,45 @@ TEST_F(StressBridge, NothingStoredReadsTheSupportBarsAndTheLayoutSpacing)
 	EXPECT_GT(L, 0.0);
 	EXPECT_EQ(L, fem_stress::CrossBeamSpacing(dm.GetBridge(), 0, dSta));
 	EXPECT_TRUE(std::isfinite(stress.GetMapValueSecStress(stress_key::kIrv)));
+}
+}  // namespace section_stress_test
+
+namespace section_stress_test
+{
+// The cracked section over the inner support P1 (40 m, spans 30 + 40 + 30 m)
+// carries the deck bars over the effective width of the support (도로교설계기준
+// 합성형 슬래브의 유효폭): at an inner support the equivalent span is
+// l = 0.2 (L1 + L2) = 0.2 × (30 + 40) = 14 m, and each slab projection b
+// counts λ = (1.06 − 3.2 b/l + 4.5 (b/l)²)·b for 0.02 < b/l < 0.30.  G2
+// (girders 3.0 m apart, top flange 400, no haunch): b = (3000 − 400)/2 =
+// 1300, b/l = 0.092857, λ = 0.801658 × 1300 = 1042.16 on each side:
+//   beff = 400 + 2 × 1042.16 = 2484.31 mm,
+// the value of the clause at the support.  The check
+// takes it at the check station even where the plates are read at another
+// station (here 30 m, in the span zone, where the width would be
+// l = 0.8 L1 = 24 m, 400 + 2 × (1.1 − 2 × 1300/24000) × 1300 = 2978.33 mm):
+// the bars are
+// Ar = (aru + arl)·beff/1000 = 2500 × 2.48431 = 6210.8 mm².
+TEST_F(StressBridge, CrackedSectionTakesTheSupportsEffectiveWidth)
+{
+	CFemModelingCalc fem(&dm, calc.get());
+	const double f = 1300.0 / 14000.0;
+	const double beff = 400.0 + 2.0 * (1.06 - 3.2 * f + 4.5 * f * f) * 1300.0;
+	EXPECT_NEAR(beff, 2484.31, 0.01);
+	ASSERT_TRUE(fem.IsPierEffectWidthSlab(1, 40000.0));
+	EXPECT_NEAR(fem.GetEffectWidthJiganLength(1, 40000.0), 14000.0, 1e-6);
+	EXPECT_NEAR(fem.GetEffectWidthSlab(1, 40000.0), beff, 1e-6);
+	EXPECT_NEAR(fem.GetEffectWidthSlab(1, 30000.0), 2978.33, 0.01);
+
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	CFemStressCalc stress(&dm, calc.get());
+	ASSERT_EQ(stress.IsPositive(4, 1, 40000.0), 0);
+	for (double dStaSection : {0.0, 30000.0})
+	{
+		stress.GetSectionStress(1, 40000.0, 1, dStaSection, 0);
+		EXPECT_NEAR(stress.GetMapValueSecStress(stress_key::kAr), 2500.0 * beff / 1000.0, 1e-6) << dStaSection;
+		EXPECT_NEAR(stress.GetMapValueSecStress(stress_key::kAr), 6210.8, 0.1) << dStaSection;
+	}
 }
 }  // namespace section_stress_test

@@ -184,7 +184,7 @@ void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex* pBx)
 	const double dK = fem.GetMapValueSecCo("K");
 	w.Write({T("C", "C", "  · 전단력에 의한 볼트의 응력", 1, 1, 0),
 	         T("C", "C", "  복부판이 부담하는 전단력 : Ss + Sv", 1, 1, 0),
-	         T("C", "C", "  비틀림 모멘트에 의한 복부의 전단력   : St = Mt·t / K", 1, 1, 0),
+	         T("C", "C", "  비틀림 모멘트에 의한 복부의 전단력   : St = (Mt·t / K)·h·t", 1, 1, 0),
 	         T("C", "C", "  K = ∑(1/3)·b·t³   ( ☞ 도.설.해 3.8.2.3 )", 1, 1, 0), T("D", "D", "=", 0, 0, 6, "", 1),
 	         T("E", "E", "(", 0, 0, 6, "", 1), N("F", "G", bu, 0, 3, 6, "", 1), T("H", "H", "×", 0, 0, 6, "", 1),
 	         N("I", "J", tu, 0, 3, 6, "", 1), T("K", "K", "³+", 0, 0, 6, "", 1), N("L", "M", dH, 0, 3, 6, "", 1),
@@ -194,6 +194,9 @@ void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex* pBx)
 	         T("H", "H", "mm⁴", 1, 0, 0, "", 3), T("C", "C", "  따라서, 전단력에 의한 볼트의 응력은", 1, 1, 0)});
 
 	// Shear per bolt: the web shear and the torsion over the web's bolts.
+	// Mt·t/K is the St Venant shear stress of the web (도로교설계기준 해설
+	// 3.8.2.3, K = Σ b·t³/3); the web carries it as the force τt·h·tw, which
+	// is added to the shear force Ss + Sv (forces with forces, in N).
 	long nBoltsWeb = (pSp->GetsE() + 2 * pSp->GetsE1() + 1) * (pSp->GetsB() + 1);
 	if (pSp->GetWebType() != 0)
 		nBoltsWeb += 2 * (pSp->GetmB() + 1) * (pSp->GetmE() + 1);
@@ -205,11 +208,12 @@ void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex* pBx)
 	const char* szShearCheck = bHybrid ? "=IF(%s>%s*%s,\"N/EA   ＞ R·ρa\",\"N/EA  ＜  R·ρa\")"
 	                                   : "=IF(%s>%s,\"N/EA   ＞ ρa\",\"N/EA  ＜  ρa\")";
 	w.Write({TI("U", "U", "×", 0, 0, 6, "", 1), FI("V", "W", "=%s", "WEB_T", 0, 0, 6, "TAU_BOLT_PA5", 2),
-	         TB("X", "X", ")", 0, 6, "", 0), TB("Y", "Y", "/", 0, 6, "", 0),
+	         TB("X", "X", "×h·t)", 0, 6, "", 0), TB("Y", "Y", "/", 0, 6, "", 0),
 	         NB("Z", "Z", (double)nBoltsWeb, 3, 6, "TAU_BOLT_PA7", 0), TB("AA", "AA", "EA", 0, 6, "", 0), Move(1),
 	         F("N", "W", "=%s", "K", 0, 0, 6, "TAU_BOLT_PA6", 0), Move(1), T("D", "D", "=", 0, 0, 6, "", 3),
-	         F("E", "G", "=ROUND((%s*%s+%s*%s*%s/%s)/%s,1)",
-	           "TAU_BOLT_PA1 TAU_BOLT_PA2 TAU_BOLT_PA3 TAU_BOLT_PA4 TAU_BOLT_PA5 TAU_BOLT_PA6 TAU_BOLT_PA7", 0, 0, 6,
+	         F("E", "G", "=ROUND((%s*%s+%s*%s*%s/%s*%s*%s)/%s,1)",
+	           "TAU_BOLT_PA1 TAU_BOLT_PA2 TAU_BOLT_PA3 TAU_BOLT_PA4 TAU_BOLT_PA5 TAU_BOLT_PA6 WEB_H WEB_T TAU_BOLT_PA7",
+	           0, 0, 6,
 	           "TAU_BOLT_SHEAR", 1),
 	         F("H", "H", szShearCheck, bHybrid ? "TAU_BOLT_SHEAR faBoltTotal_SP Hy_R" : "TAU_BOLT_SHEAR faBoltTotal_SP",
 	           2, 1, 0, "", 3)});

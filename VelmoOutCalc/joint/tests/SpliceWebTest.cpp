@@ -354,4 +354,32 @@ TEST_F(SpliceWeb, FigureLabelsFromTheTextCheck)
 		EXPECT_FALSE(dark(x0 + 0.25 * dH, -0.9 * dH));
 	}
 }
+// The torsion of the web: Mt·t/K is the St Venant shear stress of the web
+// (도로교설계기준 해설 3.8.2.3, K = Σ b·t³/3), so the web joint carries it as
+// the force (Mt·t/K)·h·t, added to the web's shear force Ss + Sv:
+//   ρs = (|Ss + Sv| × 1000 + |Mt| × 10⁶ × tw / K × h × tw) / n   [N per bolt].
+// Here Ss + Sv = 500 kN, Mt = 40 kN·m, tw = 12 mm, n = 26 bolts; K from the
+// plates at the splice.  The stress Mt·t/K alone (a few MPa) added to the
+// 500,000 N shear would leave ρs at 19,230.8 N, as if no torsion acted.
+TEST_F(SpliceWeb, TorsionEntersTheBoltForceAsTheWebsShearForce)
+{
+	EnterHead(142.5, 500.0, 40.0, 1.0e6, false);
+	pSplice->m_nRow = 5;
+	pSplice->WriteWebConnection(pBx);
+	xl.Recalculate();
+	const double dSta = pBx->GetStation();
+	const double bu = pGir->GetWidthFlangeUpper(pBx), tu = pGir->GetThickFactByStation(dSta, 0, 0);
+	const double bl = pGir->GetWidthFlangeLower(pBx), tl = pGir->GetThickFactByStation(dSta, 1, 0);
+	const double h = NumOf("WEB_H"), tw = NumOf("WEB_T");
+	ASSERT_DOUBLE_EQ(tw, 12.0);
+	const double K = (bu * tu * tu * tu + h * tw * tw * tw + bl * tl * tl * tl) / 3.0;
+	EXPECT_NEAR(NumOf("K"), K, 1.0);
+	const double tau = 40.0e6 * tw / K;     // St Venant shear stress of the web, MPa
+	const double St = tau * h * tw;         // its force on the web, N
+	EXPECT_GT(St, 1000.0);                  // a force that shows in the bolt force
+	const double rhoS = std::round((500.0e3 + St) / 26.0 * 10.0) / 10.0;
+	EXPECT_NEAR(NumOf("TAU_BOLT_SHEAR"), rhoS, 0.1);
+	EXPECT_GT(NumOf("TAU_BOLT_SHEAR"), 19230.8 + 30.0);
+	EXPECT_EQ(RightOf("TAU_BOLT_SHEAR", "H"), "N/EA  ＜  ρa");
+}
 }  // namespace splice_web_test
