@@ -115,7 +115,7 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	arrLines.Add("");
 	arrLines.Add("       b) 전단력에 대한 BOLT의 응력");
 	arrLines.Add("         ⊙ 복부판이 부담하는 전단력 : Ss+Sv");
-	arrLines.Add("         ⊙ 비틀림 모멘트에 의한 복부의 전단력 : St=Mt·t/ K");
+	arrLines.Add("         ⊙ 비틀림 모멘트에 의한 복부의 전단력 : St=(Mt·t/ K)·h·t");
 	arrLines.Add("         ⊙ K = ∑(1/3)·b·t³   ( 도·설 해설 P 273 참조 )");
 	arrLines.Add(Fmt("              = ( %.1lf × %.1lf³ + %.1lf × %.1lf³+ %.1lf × %.1lf³)/3 = %.1lf mm⁴", w.bu, w.tfu, H, tw,
 	                 w.bl, w.tfl, w.K));
@@ -123,11 +123,14 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	// Without the torsion constant K (no section coefficients) the bolt
 	// force has no value: "-" and N.G, 0 in the results.
 	const bool bK = w.K > 0.0 && nTotal > 0;
-	const double rhoS = bK ? (dShear + std::fabs(w.Mt * tw) / w.K) / nTotal : 0.0;
+	// Mt·t/K is the St Venant shear stress of the web (도로교설계기준 해설
+	// 3.8.2.3); the web carries it as the force τt·h·t, added to the shear
+	// force Ss + Sv: forces with forces, in N (Mt in N·mm).
+	const double rhoS = bK ? (dShear + std::fabs(w.Mt) * tw / w.K * H * tw) / nTotal : 0.0;
 	const CString sRhoS = bK ? Fmt("%.2f", rhoS) : CString("-");
-	arrLines.Add(Fmt(bK && rhoS < rhoA ? "         ρs = (%.1lf +  (%.2lf × %.1lf)/ %.0lf ) / %d EA  =  %s N/EA  <  ρa   O.K"
-	                                   : "         ρs = (%.1lf +  (%.2lf × %.1lf)/ %.0lf ) / %d EA  =  %s N/EA  >  ρa   N.G",
-	                 dShear, w.Mt, tw, w.K, (int)nTotal, (LPCTSTR)sRhoS));
+	arrLines.Add(Fmt(bK && rhoS < rhoA ? "         ρs = (%.1lf +  (%.0lf × %.1lf / %.0lf) × %.1lf × %.1lf ) / %d EA  =  %s N/EA  <  ρa   O.K"
+	                                   : "         ρs = (%.1lf +  (%.0lf × %.1lf / %.0lf) × %.1lf × %.1lf ) / %d EA  =  %s N/EA  >  ρa   N.G",
+	                 dShear, std::fabs(w.Mt), tw, w.K, H, tw, (int)nTotal, (LPCTSTR)sRhoS));
 	map["SHEAR_BOLT_STRESS"] = rhoS;
 	const double rho = std::sqrt(RbMax * RbMax + rhoS * rhoS);
 	arrLines.Add("");
@@ -313,8 +316,8 @@ void CPlateStressOut::SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, 
 	w.K = modeling.GetMapValueSecCo("K");
 	w.Is = modeling.GetMapValueSecCo("I33");
 	w.Iv = modeling.GetSectionCoeffI33(2, nullptr, 1);
-	long nGirder = nG;
-	double dStation = dSta;
-	w.Mt = std::fabs(stress.GetElementForce(5, 0, nGirder, dStation, 4));
+	// The torsion the heading prints (section A), in N·mm.
+	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+	w.Mt = std::fabs(stress.GetMapValueSecStress("TorsionSum"));
 	splice_check::WriteWeb(arrLines, w, mapValues);
 }

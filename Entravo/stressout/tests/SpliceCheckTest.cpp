@@ -398,7 +398,7 @@ TEST(SpliceCheckWeb, MissingPlatesOrSectionCoefficientsFailWithoutInfOrNan)
 		EXPECT_TRUE(Contains(v, bComposite ? "        이음판의 응력 : Is, Iv, Isw, Ivw 없음" : "        이음판의 응력 : Is, Isw 없음"));
 		long nShear = 0;
 		for (const auto& l : v)
-			nShear += l.rfind("         ρs = (500000.0 +  (5000000.00 × 12.0)/ 0 ) / ", 0) == 0 &&
+			nShear += l.rfind("         ρs = (500000.0 +  (5000000 × 12.0 / 0) × 1500.0 × 12.0 ) / ", 0) == 0 &&
 			                  l.find("EA  =  - N/EA  >  ρa   N.G") != std::string::npos
 			              ? 1
 			              : 0;
@@ -406,6 +406,30 @@ TEST(SpliceCheckWeb, MissingPlatesOrSectionCoefficientsFailWithoutInfOrNan)
 		for (const auto& kv : map)
 			EXPECT_TRUE(std::isfinite(kv.second)) << kv.first;
 	}
+}
+
+TEST(SpliceCheckWeb, TorsionEntersTheBoltForceAsTheWebsShearForce)
+{
+	// Ss + Sv = 500 kN; Mt = 40 kN·m, K = 5.0e6 mm⁴, t = 12, h = 1500:
+	// τt = Mt·t/K = 40e6 × 12 / 5e6 = 96 N/mm², over the web τt·h·t =
+	// 96 × 1500 × 12 = 1,728,000 N, added to the 500,000 N of shear.
+	Web w = SampleWeb();
+	w.Mt = 0.0;
+	CStringArray arr0;
+	Results map0;
+	WriteWeb(arr0, w, map0);
+	const double rho0 = map0["SHEAR_BOLT_STRESS"];
+	ASSERT_GT(rho0, 0.0);
+	const double nBolts = 500.0e3 / rho0;
+	w.Mt = 40.0e6;
+	CStringArray arr;
+	Results map;
+	WriteWeb(arr, w, map);
+	EXPECT_NEAR(map["SHEAR_BOLT_STRESS"], (500.0e3 + 1.728e6) / nBolts, 1e-6);
+	const auto v = Lines(arr);
+	EXPECT_TRUE(std::any_of(v.begin(), v.end(), [](const std::string& l) {
+		return l.find("St=(Mt·t/ K)·h·t") != std::string::npos;
+	}));
 }
 
 TEST(SpliceCheckWeb, NonCompositeBridgeTakesTheSteelSectionOnly)
