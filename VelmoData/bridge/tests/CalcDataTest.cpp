@@ -343,11 +343,11 @@ TEST_F(CBridgeFixture, CalcDataRoundTrip)
 	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
 	int nVersion = 0;
 	std::memcpy(&nVersion, bytes.data(), 4);
-	EXPECT_EQ(nVersion, 29);
+	EXPECT_EQ(nVersion, 30);
 	CCalcData b(NULL);
 	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
 	EXPECT_EQ(StoreBytes([&](CArchive& ar) { b.Serialize(ar); }), bytes);
-	EXPECT_EQ(b.m_nArchiveVersion, 29);
+	EXPECT_EQ(b.m_nArchiveVersion, 30);
 	EXPECT_EQ(b.m_dEc, 79930.32);
 	EXPECT_EQ(b.m_dTendonCTC, 600.0);
 	EXPECT_EQ(b.m_Tendon.m_nStrandsPerSet, 3);
