@@ -680,6 +680,12 @@ void CCalcData::Serialize(CArchive& ar)
 	}
 	else if (!bStore)
 		m_nFatigueRoad = m_nFatigueStructure = 0;
+	// The result files the frame step has read, so a reopened project
+	// still lists them (an older file: none read yet).
+	if (v >= 30)                                             // 77
+		m_arrResultFile.Serialize(ar);
+	else if (!bStore)
+		m_arrResultFile.RemoveAll();
 }
 
 // The frame-model main bars of the three portions, top then bottom face;

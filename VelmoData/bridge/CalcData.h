@@ -165,7 +165,7 @@ struct _FLOOR_DESIGN_FEM
 class CCalcData
 {
 public:
-	static constexpr int kVersion = 29;
+	static constexpr int kVersion = 30;
 	static constexpr int kFloorDesigns = 3;  // left cantilever, right cantilever, slab centre
 	static constexpr int kParts = 3;
 	static constexpr int kRows = 20;
@@ -491,7 +491,7 @@ public:
 	CDWordArray m_nFlagsB;
 	CDWordArray m_nSignChangesAll;  // not stored
 	CVectorArray m_Points[kPointLists];
-	CStringArray m_arrResultFile;  // not stored
+	CStringArray m_arrResultFile;  // the frame step's result files (version 30)
 	int m_nFatigueRoad;        // from 29
 	int m_nFatigueStructure;   // from 29
 	int m_nThreeB[3];

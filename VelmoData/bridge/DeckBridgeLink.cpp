@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -58,6 +59,9 @@ CRimvoBridge::SlabDims CDeckBridgeLink::GetSlabDims() const
 	d.dT = pDB->m_dSlab[1];
 	d.dHh = pDB->m_dSlab[3];
 	d.dWh = pDB->m_dSlab[4];
+	// W of the slab dimensions step: where the reference depth stands off
+	// the flange edge.
+	d.dRefPos = bridge_slab::GetThickRefPos(pDB);
 	d.bCrossBeamHunch = pDB->GetsuCrossBeamBxHasHunch() > 0 ? 1 : 0;
 	d.dDs = pDB->GetGirderEndDim(0, 2);
 	d.dDe = pDB->GetGirderEndDim(1, 2);

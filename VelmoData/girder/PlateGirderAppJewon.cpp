@@ -88,6 +88,7 @@ namespace
 // Face plates are listed with a fixed section.
 constexpr double kFacePlateWidth = 100.0;
 constexpr double kFacePlateThick = 10.0;
+constexpr double kFacePlatePi = 3.141592653589793;
 // A vertical bracing gusset corner outside the five is listed 100 wide and long.
 constexpr double kVBracingOtherCorner = 100.0;
 constexpr long kVBracingCorners = 5;
@@ -883,10 +884,29 @@ double CPlateGirderApp::GetThickSolePlateJackupJewon(CPlateBasicIndex* pBx, long
 	return RoundUp(T + std::fabs(s) * L * 0.5, 0);
 }
 
-double CPlateGirderApp::GetLengthFacePlateJewon(CPlateBasicIndex*, long, long) const
+double CPlateGirderApp::GetLengthFacePlateJewon(CPlateBasicIndex* pBx, long bA, long) const
 {
-	// The bridge record keeps no face-plate dimensions.
-	return 0.0;
+	// The face plate is the reinforcing plate around the manhole of a girder
+	// end, sized by the girder-end step: a = E (the manhole's height), b = G
+	// (its width), c = R (the corner radius). The end's set at the end of the
+	// bridge (the girder's end or its last support), else the start's: the
+	// girder-end Bx carries no support section, so asking for both would
+	// never reach the end's values.
+	const CDararIzidurApp* pBridge = BridgeOf(this);
+	if (pBridge == NULL)
+		return 0.0;
+	const bool bEnd = pBx != NULL && (pBx->IsState(BX_END_GIRDER) || pBx->IsDanbuJijumEnd() ||
+	                                  (pBx->IsJijum() && pBx->GetNumberJijum() == pBridge->m_nQtyJigan));
+	const int nSide = bEnd ? 1 : 0;
+	const double a = pBridge->GetGirderEndDim(nSide, 4);
+	const double b = pBridge->GetGirderEndDim(nSide, 5);
+	const double c = pBridge->GetGirderEndDim(nSide, 6);
+	// Round corners: one plate bent round the opening, its developed length
+	// the straight parts plus two quarter circles; square corners: the
+	// back (a) and the legs (b) are separate plates.
+	if (pBridge->m_cGirderEndSwitch[CDararIzidur::kCornerType] != 0)
+		return a + 2.0 * b - 4.0 * c + kFacePlatePi * c;
+	return bA != 0 ? a : b;
 }
 
 double CPlateGirderApp::GetWidthSpliceWebMomentJewon(CPlateBasicIndex* pBx, long a, long b, long nDimType) const

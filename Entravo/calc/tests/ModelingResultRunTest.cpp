@@ -4,6 +4,7 @@
 #include "Entravo/calc/tests/ModelingResultFixture.h"
 
 #include "Entravo/detail/DetCamberDlg.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/Shoe.h"
@@ -426,6 +427,30 @@ TEST(ModelingResultRun, TwoRunsBackToBackLeaveTheFilesOfTheResultsInTheStep)
 		ASSERT_NE(CFEMLoadSAP2000Output(pRead).LoadData(szPath), 0);
 		ExpectSameBits(p.Model(i), pRead, i);
 	}
+}
+
+// The result files a run has read are kept with the project: saved and
+// reopened, the calculation data lists the same files in the same order.
+TEST(ModelingResultRun, TheReadResultFilesComeBackAfterReopening)
+{
+	ResultProject p;
+	p.RunAndRead();
+	CCalcModelingResult::WaitForResultFiles();
+	const CStringArray& arrRead = p.data.GetCalcData()->GetResultFileList();
+	ASSERT_EQ(arrRead.GetSize(), 4);
+
+	CDataManage reopened;
+	velmo_test::LoadRoot(reopened, velmo_test::StoreRoot(p.data));
+	const CStringArray& arrBack = reopened.GetCalcData()->GetResultFileList();
+	ASSERT_EQ(arrBack.GetSize(), arrRead.GetSize());
+	for (INT_PTR k = 0; k < arrRead.GetSize(); ++k)
+	{
+		EXPECT_STREQ(arrBack[k], arrRead[k]) << k;
+		EXPECT_STREQ(arrBack[k], PathToPathNum(p.Base(), k + 1, "OUT")) << k;
+	}
+	// Reopened again, the list is not doubled.
+	velmo_test::LoadRoot(reopened, velmo_test::StoreRoot(reopened));
+	EXPECT_EQ(reopened.GetCalcData()->GetResultFileList().GetSize(), 4);
 }
 
 TEST(ModelingResultRun, AResultFileThatCannotBeWrittenIsReportedAndNotCountedAsRead)

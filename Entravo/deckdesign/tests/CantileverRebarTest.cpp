@@ -4,6 +4,7 @@
 // one region; the sizes behind the bar-grade letter; the support verdict.
 #include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
 #include "Entravo/deckdesign/tests/DeckModelProject.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
@@ -164,6 +165,74 @@ TEST(deck_rebar, DiameterTextsAndIndices)
 		EXPECT_EQ(CCalcCantileverRebarDlg::GetDiaIndex(sz), -1) << sz;
 	EXPECT_EQ(CCalcCantileverRebarDlg::GetDiaText(-1), CString());
 	EXPECT_EQ(CCalcCantileverRebarDlg::GetDiaText(8), CString());
+}
+
+// The central slab's bar texts typed in the step under the empirical method
+// (bottom and top layers, end zone) are kept by the project: saved, reopened
+// into a fresh project and into this one, the record holds them and the step
+// shows them again.
+TEST(deck_rebar, CentralSlabBarTextsComeBackAfterReopening)
+{
+	RebarStep p;
+	dr::BarGrade(p.Calc()) = "D";
+	p.Set(1, 3, kBothPass);
+	CGridCtrl& g = p.s->GetGrid();
+	ASSERT_EQ(g.GetTextMatrix(14, 1), CString("주철근상면"));
+	// Row, ① and ② as typed (distribution rows have one size).
+	const struct
+	{
+		int nRow;
+		const char* sz1;
+		const char* sz2;
+	} typed[] = {{14, "D22", "D25"}, {15, "D16", "D29"}, {16, "D13", nullptr}, {17, "D32", nullptr},
+	             {18, "D35", "D13"}, {19, "D25", nullptr}};
+	for (const auto& t : typed)
+	{
+		g.SetTextMatrix(t.nRow, 3, t.sz1);
+		if (t.sz2 != nullptr)
+			g.SetTextMatrix(t.nRow, 4, t.sz2);
+	}
+	p.s->SetDataSave();
+	auto expectRecord = [](CCalcData* c, const char* szWhen) {
+		SCOPED_TRACE(szWhen);
+		const _CALC_PART_DATA& d = c->m_PartData[2];
+		EXPECT_EQ(d.m_sEmp[0], CString("22"));
+		EXPECT_EQ(d.m_sEmp[1], CString("25"));
+		EXPECT_EQ(d.m_nEmp[0], 3);
+		EXPECT_EQ(d.m_nEmp[1], 4);
+		EXPECT_EQ(d.m_sEmpText, CString("13"));
+		EXPECT_EQ(d.m_nEmpInt, 0);
+		EXPECT_EQ(dr::BarText(c, 2, dr::kMainGen1), CString("16"));
+		EXPECT_EQ(dr::BarText(c, 2, dr::kMainGen2), CString("29"));
+		EXPECT_EQ(dr::BarText(c, 2, dr::kDistGen), CString("32"));
+		EXPECT_EQ(dr::BarText(c, 2, dr::kMainEnd1), CString("35"));
+		EXPECT_EQ(dr::BarText(c, 2, dr::kMainEnd2), CString("13"));
+		EXPECT_EQ(dr::BarText(c, 2, dr::kDistEnd), CString("25"));
+		EXPECT_EQ(dr::BarIndex(c, 2, dr::kMainEnd1), 7);
+		EXPECT_EQ(dr::BarIndex(c, 2, dr::kDistEnd), 4);
+	};
+	expectRecord(p.Calc(), "typed");
+	const std::vector<BYTE> saved = velmo_test::StoreRoot(p.data);
+
+	CDataManage fresh;
+	velmo_test::LoadRoot(fresh, saved);
+	expectRecord(fresh.GetCalcData(), "reopened");
+
+	// This project reopened over texts typed since: the saved ones come back
+	// and the step shows them.
+	p.Calc()->m_PartData[2].m_sEmp[0] = "19";
+	p.Calc()->m_PartData[2].m_nEmp[0] = 2;
+	dr::BarText(p.Calc(), 2, dr::kMainEnd1) = "19";
+	dr::BarIndex(p.Calc(), 2, dr::kMainEnd1) = 2;
+	velmo_test::LoadRoot(p.data, saved);
+	p.s->SetDataInit();
+	expectRecord(p.Calc(), "reopened over the project");
+	for (const auto& t : typed)
+	{
+		EXPECT_EQ(g.GetTextMatrix(t.nRow, 3), CString(t.sz1)) << t.nRow;
+		if (t.sz2 != nullptr)
+			EXPECT_EQ(g.GetTextMatrix(t.nRow, 4), CString(t.sz2)) << t.nRow;
+	}
 }
 
 TEST(deck_rebar, TheSupportVerdictPassesAtTheLeastRatio)

@@ -508,9 +508,9 @@ TEST(DeckRebarInfo, OlderCalculationFileReadsTheFrameModelDefaults)
 	constexpr size_t kBlockBytes =
 	    CCalcData::kFloorDesigns * kRecordBytes + CCalcData::kInnerSupportValues * sizeof(double);
 	// Version 26 holds neither that block nor the steel-ratio limit of 28 and
-	// the two fatigue types of 29 after it.
-	constexpr size_t kLaterBytes = kBlockBytes + sizeof(double) + 2 * sizeof(int);
-	ASSERT_EQ(CCalcData::kVersion, 29);
+	// the two fatigue types of 29 and the (empty) result-file list of 30 after it.
+	constexpr size_t kLaterBytes = kBlockBytes + sizeof(double) + 2 * sizeof(int) + sizeof(WORD);
+	ASSERT_EQ(CCalcData::kVersion, 30);
 	ASSERT_GT(bytes.size(), kLaterBytes);
 	bytes.resize(bytes.size() - kLaterBytes);
 	const int nOld = 26;

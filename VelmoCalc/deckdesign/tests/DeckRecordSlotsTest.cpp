@@ -148,10 +148,10 @@ TEST_F(DeckDesignSlots, AnOlderFileTakesDPrimeFromTheCovers)
 	rec::CoverBottom(p) = 35.0;
 	rec::Pmax(p) = 0.0219;
 	std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { p->Serialize(ar); });
-	// Version 27 is the present layout without the limit and the two fatigue
-	// types of version 29 after it.
-	ASSERT_EQ(CCalcData::kVersion, 29);
-	bytes.resize(bytes.size() - sizeof(double) - 2 * sizeof(int));
+	// Version 27 is the present layout without the limit, the two fatigue
+	// types of version 29 and the (empty) result-file list of 30 after it.
+	ASSERT_EQ(CCalcData::kVersion, 30);
+	bytes.resize(bytes.size() - sizeof(double) - 2 * sizeof(int) - sizeof(WORD));
 	const int nOld = 27;
 	std::memcpy(bytes.data(), &nOld, sizeof nOld);
 

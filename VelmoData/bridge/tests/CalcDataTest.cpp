@@ -269,6 +269,11 @@ std::vector<BYTE> CalcBytesByHand(int v, double dFy, const double (&gradeLoads)[
 			ar << kRatioMax;
 		if (v >= 29)
 			ar << kFatigueRoad << kFatigueStructure;
+		if (v >= 30)
+		{
+			ar.WriteCount(2);            // the frame step's result files
+			ar << CString("교량 1.OUT") << CString("교량 2.OUT");
+		}
 	});
 }
 }  // namespace
@@ -338,11 +343,11 @@ TEST_F(CBridgeFixture, CalcDataRoundTrip)
 	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
 	int nVersion = 0;
 	std::memcpy(&nVersion, bytes.data(), 4);
-	EXPECT_EQ(nVersion, 29);
+	EXPECT_EQ(nVersion, 30);
 	CCalcData b(NULL);
 	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
 	EXPECT_EQ(StoreBytes([&](CArchive& ar) { b.Serialize(ar); }), bytes);
-	EXPECT_EQ(b.m_nArchiveVersion, 29);
+	EXPECT_EQ(b.m_nArchiveVersion, 30);
 	EXPECT_EQ(b.m_dEc, 79930.32);
 	EXPECT_EQ(b.m_dTendonCTC, 600.0);
 	EXPECT_EQ(b.m_Tendon.m_nStrandsPerSet, 3);
@@ -464,7 +469,7 @@ TEST(CalcData, OlderVersionsTakeTheStatedValues)
 	// Storing never writes the legacy blocks: the current version written back.
 	CCalcData again(NULL);
 	LoadBytes(StoreBytes([&](CArchive& ar) { d25.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); });
-	EXPECT_EQ(again.m_nArchiveVersion, 29);
+	EXPECT_EQ(again.m_nArchiveVersion, CCalcData::kVersion);
 	EXPECT_EQ(again.m_nLegacyInt.GetSize(), 0);
 	EXPECT_STREQ(again.m_Tendon.m_sJackMaxStr, "0.85 fpy");
 }
@@ -484,7 +489,7 @@ TEST(CalcData, GradeLoadsAndTheSteelRatioLimitKeepTheirOwnPlaces)
 		EXPECT_EQ(a.GetGradeLoad(i), kOldGradeLoads[i]) << i;
 
 	constexpr int kSentinel = 0x5A5A1234;
-	for (int v : {25, 26, 27, 28, 29})
+	for (int v : {25, 26, 27, 28, 29, 30})
 	{
 		std::vector<BYTE> bytes = CalcBytesByHand(v, 400.0);
 		const std::vector<BYTE> tail = StoreBytes([&](CArchive& ar) { ar << kSentinel; });
@@ -507,13 +512,18 @@ TEST(CalcData, GradeLoadsAndTheSteelRatioLimitKeepTheirOwnPlaces)
 		// multiple paths before.
 		EXPECT_EQ(d.m_nFatigueRoad, v >= 29 ? kFatigueRoad : 0) << v;
 		EXPECT_EQ(d.m_nFatigueStructure, v >= 29 ? kFatigueStructure : 0) << v;
+		// The frame step's result files: as stored from 30, none before.
+		ASSERT_EQ(d.GetResultFileList().GetSize(), v >= 30 ? 2 : 0) << v;
+		if (v >= 30)
+			EXPECT_STREQ(d.GetResultFileList()[1], "교량 2.OUT");
 	}
 
 	// Stored now: the limit follows the version-27 layout, before the two
-	// fatigue types of version 29 that close the record.
+	// fatigue types of version 29 and the (here empty) result-file list of
+	// version 30 that close the record.
 	const std::vector<BYTE> now = StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
 	double dLast = 0.0;
-	const size_t nFatigue = 2 * sizeof(int);
+	const size_t nFatigue = 2 * sizeof(int) + sizeof(WORD);
 	ASSERT_GT(now.size(), sizeof dLast + nFatigue);
 	std::memcpy(&dLast, now.data() + now.size() - nFatigue - sizeof dLast, sizeof dLast);
 	EXPECT_EQ(dLast, kRatioMax);

@@ -2,6 +2,7 @@
 #include "VelmoData/bridge/SectionInputs.h"
 #include "VelmoData/bridge/PierInfo.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
@@ -427,6 +428,47 @@ TEST_F(CBridgeFixture, SlabEndCAndTheCantileverHaunchFlagAreKept)
 		EXPECT_EQ(pC->m_dSlabEndCStt, 200.0) << v;
 		EXPECT_EQ(pC->m_nCantileverHunch, 0) << v;
 		EXPECT_FALSE(link.IsCantileverHunch()) << v;
+	}
+}
+
+// W of the slab step, the reference-depth position, is kept by the project
+// and read by the deck: the cross-beam haunch bar grows by six times it.
+TEST_F(CBridgeFixture, TheReferenceDepthPositionReachesTheDeckAfterReopening)
+{
+	CDararIzidurApp* pB = DM()->GetBridge();
+	// The first Bx of girder 1 that holds a cross beam.
+	auto crossBeamBx = [](CPlateGirderApp* pGir) -> CPlateBasicIndex* {
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+		{
+			CPlateBasicIndex* p = pGir->GetBx(pos);
+			if (p->GetSection() != nullptr && p->GetSection()->GetCrossBeam() != nullptr)
+				return p;
+		}
+		return nullptr;
+	};
+	CPlateBasicIndex* pBx = crossBeamBx(pB->GetGirder(1));
+	ASSERT_NE(pBx, nullptr);
+	// The document hands the deck its bridge.
+	DM()->GetDeckData()->m_pDB = pB;
+	pB->m_dSlab[6] = 0.0;
+	const double dAtZero = DM()->GetDeckData()->GetLengthCrossBeamHunchRebar(pBx, FALSE);
+	for (double dW : {75.0, -40.0})
+	{
+		SCOPED_TRACE(dW);
+		pB->m_dSlab[6] = dW;
+		CDataManage reopened;
+		velmo_test::LoadRoot(reopened, velmo_test::StoreRoot(*DM()));
+		EXPECT_EQ(reopened.GetBridge()->m_dSlab[6], dW);
+		reopened.GetDeckData()->m_pDB = reopened.GetBridge();
+		CDeckBridgeLink link(&reopened);
+		const CRimvoBridge::SlabDims d = link.GetSlabDims();
+		EXPECT_EQ(d.dRefPos, dW);
+		// No step enters the end flags: the end tapers rise to the plain bottom.
+		EXPECT_EQ(d.nFlagS, 0);
+		EXPECT_EQ(d.nFlagE, 0);
+		CPlateBasicIndex* pBxBack = crossBeamBx(reopened.GetBridge()->GetGirder(1));
+		ASSERT_NE(pBxBack, nullptr);
+		EXPECT_NEAR(reopened.GetDeckData()->GetLengthCrossBeamHunchRebar(pBxBack, FALSE), dAtZero + 6.0 * dW, 1e-9);
 	}
 }
 

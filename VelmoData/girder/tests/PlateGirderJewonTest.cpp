@@ -565,6 +565,51 @@ TEST_F(CJewonFixture, CrossBeamEndsWithAndWithoutBracket)
 }
 
 // Sole plates lie on the grade; the jack-up sole plate table has two rows.
+// The face plate (the reinforcing plate round a girder-end manhole) takes
+// its length from the girder-end step's E, G and R of its end of the bridge:
+// bent round the opening with round corners, back and legs apart otherwise.
+TEST_F(CJewonFixture, FacePlateLengthFollowsTheGirderEndManhole)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	const double kStt[3] = {800.0, 150.0, 50.0};  // E, G, R
+	const double kEnd[3] = {900.0, 200.0, 40.0};
+	for (int k = 0; k < 3; ++k)
+	{
+		pBridge->SetGirderEndDim(0, 4 + k, kStt[k]);
+		pBridge->SetGirderEndDim(1, 4 + k, kEnd[k]);
+	}
+	constexpr double kPi = 3.141592653589793;
+	constexpr long kFacePlateCode = 131;
+	const struct
+	{
+		double dSta;
+		BYTE cRound;
+		long bA;
+		double L;
+	} cases[] = {
+	    {kFixtureGirderStt, 0, 1, 800.0},
+	    {kFixtureGirderStt, 0, 0, 150.0},
+	    {kFixtureGirderStt, 1, 0, 800.0 + 2.0 * 150.0 - 4.0 * 50.0 + kPi * 50.0},
+	    {kFixtureSupportSta[0], 1, 1, 800.0 + 2.0 * 150.0 - 4.0 * 50.0 + kPi * 50.0},
+	    {kStaPier, 0, 1, 800.0},
+	    {kFixtureSupportSta[3], 0, 1, 900.0},
+	    {kFixtureGirderEnd, 0, 1, 900.0},
+	    {kFixtureGirderEnd, 0, 0, 200.0},
+	    {kFixtureGirderEnd, 1, 1, 900.0 + 2.0 * 200.0 - 4.0 * 40.0 + kPi * 40.0},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "at " << c.dSta << " round " << int(c.cRound) << " bA " << c.bA);
+		pBridge->m_cGirderEndSwitch[CDararIzidur::kCornerType] = c.cRound;
+		CPlateBasicIndex* pBx = Bx(c.dSta);
+		ASSERT_NE(pBx, nullptr);
+		for (long nKind : {0L, 1L, 2L})
+			EXPECT_NEAR(G()->GetLengthJewon(kFacePlateCode, pBx, c.bA, 0, nKind), c.L, 1e-9);
+		EXPECT_EQ(G()->GetWidthJewon(kFacePlateCode, pBx, c.bA, 0, 0), 100.0);
+		EXPECT_EQ(G()->GetThickJewon(kFacePlateCode, pBx, c.bA, 0, 0), 10.0);
+	}
+}
+
 TEST_F(CJewonFixture, SolePlatesAndJackupRows)
 {
 	EXPECT_EQ(G()->GetThickJewon(137, Bx(kStaPier), 2, 0), 0.0);
