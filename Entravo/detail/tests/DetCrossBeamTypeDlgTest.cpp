@@ -32,6 +32,21 @@ using namespace crossbeam_step_test;
 
 namespace
 {
+// The picture's pure red pixels: the colour of a marked text.
+long RedPixels(CDavaro& dom, const velmo_test::ScratchDir& scratch, const char* name)
+{
+	const auto png = scratch.Path() / name;
+	EXPECT_TRUE(CDavaroRenderer::RenderToFile(dom, 900, 700, png.c_str()));
+	const QImage img(QString::fromStdString(png.string()));
+	long n = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			n += (img.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(dir) + "/" + name);
+	return n;
+}
+
 std::vector<CString> CrossBeamCaptions()
 {
 	std::vector<CString> v;
@@ -488,18 +503,7 @@ TEST(DetCrossBeamTypeDlg, FocusedColumnMarksItsTextInThePicture)
 	f.pStep->SetCurTabNumber(0);
 	f.pStep->DrawInputDavaroView(FALSE);
 	const velmo_test::ScratchDir scratch("velmo-crossbeam-cursor");
-	auto redPixels = [&](const char* name) {
-		const auto png = scratch.Path() / name;
-		EXPECT_TRUE(CDavaroRenderer::RenderToFile(dom, 900, 700, png.c_str()));
-		const QImage img(QString::fromStdString(png.string()));
-		long n = 0;
-		for (int y = 0; y < img.height(); ++y)
-			for (int x = 0; x < img.width(); ++x)
-				n += (img.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
-		if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
-			img.save(QString(dir) + "/" + name);
-		return n;
-	};
+	auto redPixels = [&](const char* name) { return RedPixels(dom, scratch, name); };
 	const long nBefore = redPixels("crossbeam-plain.png");
 	// The value cell under "uC" of the upper bracket flange.
 	const int r = f.pStep->FindGroupRow("브라켓 상부플랜지");
@@ -525,16 +529,7 @@ TEST(DetCrossBeamTypeDlg, FocusedStiffenerSizeMarksTheStiffenerLabel)
 	f.pStep->SetCurTabNumber(0);
 	f.pStep->DrawInputDavaroView(FALSE);
 	const velmo_test::ScratchDir scratch("velmo-crossbeam-stiff-cursor");
-	auto redPixels = [&](const char* name) {
-		const auto png = scratch.Path() / name;
-		EXPECT_TRUE(CDavaroRenderer::RenderToFile(dom, 900, 700, png.c_str()));
-		const QImage img(QString::fromStdString(png.string()));
-		long n = 0;
-		for (int y = 0; y < img.height(); ++y)
-			for (int x = 0; x < img.width(); ++x)
-				n += (img.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
-		return n;
-	};
+	auto redPixels = [&](const char* name) { return RedPixels(dom, scratch, name); };
 	const long nBefore = redPixels("stiff-plain.png");
 	// The value cell under "vW" of the vertical stiffener group: the figure
 	// labels the three sizes together as one text.

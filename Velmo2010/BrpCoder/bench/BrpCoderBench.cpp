@@ -62,9 +62,9 @@ const Bytes& ArchiveLikeBody()
     return body;
 }
 
-void BM_Compress(benchmark::State& state)
+// Compresses the body once per iteration with the full 1024-candidate search.
+void CompressEachIteration(benchmark::State& state, const Bytes& body)
 {
-    const Bytes& body = ArchiveLikeBody();
     BrpCoder coder;
     size_t streamSize = 0;
     for (auto _ : state) {
@@ -74,6 +74,12 @@ void BM_Compress(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(body.size()));
     state.counters["ratio"] = double(streamSize) / double(body.size());
+}
+
+void BM_Compress(benchmark::State& state)
+{
+    const Bytes& body = ArchiveLikeBody();
+    CompressEachIteration(state, body);
 }
 BENCHMARK(BM_Compress)->Unit(benchmark::kMillisecond);
 
@@ -103,15 +109,7 @@ void BM_CompressSampleCurvedBody(benchmark::State& state)
         state.SkipWithError("data/samples/sample-curved.brp was not read");
         return;
     }
-    BrpCoder coder;
-    size_t streamSize = 0;
-    for (auto _ : state) {
-        Bytes stream = coder.Compress(body.data(), body.size(), 1024);
-        streamSize = stream.size();
-        benchmark::DoNotOptimize(stream.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(body.size()));
-    state.counters["ratio"] = double(streamSize) / double(body.size());
+    CompressEachIteration(state, body);
 }
 BENCHMARK(BM_CompressSampleCurvedBody)->Unit(benchmark::kMillisecond);
 
