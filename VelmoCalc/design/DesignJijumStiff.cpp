@@ -141,6 +141,13 @@ void CDesignJijumStiff::SetJijumStiff()
 	m_dFc = m_dAe != 0.0 ? m_dRMax * 1000.0 / m_dAe : 0.0;
 }
 
+double CDesignJijumStiff::JackupLiveReactionKN(CVelmoCalcStd* pCalcStd, long nJoint)
+{
+	// Reactions are positive in compression: the bearing is replaced under the
+	// largest live reaction, never under its minimum (an uplift or nought).
+	return pCalcStd ? std::fabs(support_stiff::Reaction(pCalcStd, 3, nJoint, support_stiff::kSlotLiveMax)) : 0.0;
+}
+
 void CDesignJijumStiff::SetJackupStiff()
 {
 	using namespace support_stiff;
@@ -161,7 +168,7 @@ void CDesignJijumStiff::SetJackupStiff()
 	CResultArray* pRes2 = m_pCalcStd->GetModelingResult(2);
 	m_dJRd = GetDeadReactionKN(pRes0 ? pRes0->GetJointResult(m_nJoint) : nullptr, 0) +
 	         GetDeadReactionKN(pRes2 ? pRes2->GetJointResult(m_nJoint) : nullptr, 2);
-	const double dRl = std::fabs(Reaction(m_pCalcStd, 3, m_nJoint, kSlotLiveMax));
+	const double dRl = JackupLiveReactionKN(m_pCalcStd, m_nJoint);
 
 	// 4. Plates, spacing, rows, web, jacks.
 	m_dJWidth1 = pJack->GetWidth(1);

@@ -8,7 +8,8 @@
 // Reactions read from the summarised frame results: Rmax is the reaction of
 // model 0's envelope (slot 13 for a positive girder moment, 14 otherwise);
 // the jack-up Rd is the three dead-load values of models 0 and 2
-// (GetDeadReactionKN), Rl the live-load maximum of model 3 (slot 7).
+// (GetDeadReactionKN), Rl the live-load maximum of model 3 (slot 7,
+// JackupLiveReactionKN).
 
 #include <mfc/Afx.h>
 
@@ -32,6 +33,10 @@ public:
 	// The effective web width: 24·tw + (n − 1)·s when 24·tw ≥ s, else
 	// 24·tw + (n − 1)·24·tw.
 	static double EffectiveWidth(double tw, double s, double n);
+	// Rl of the jack-up load (kN): the joint's live-load reaction of largest
+	// compression, |slot 7| of model 3 (the maximum set of "DESIGN"; slot 8
+	// holds its minimum).  The jack-up chapter of the report reads the same.
+	static double JackupLiveReactionKN(CVelmoCalcStd* pCalcStd, long nJoint);
 
 	// Bearing stiffener.
 	CString m_strMaterial;

@@ -30,9 +30,6 @@ namespace jackup_stiffener
 {
 const char* const kAbutSheet = "6.3 JackUp 보강재(교대부)";
 const char* const kPierSheet = "6.3 JackUp 보강재(교각부)";
-// The second envelope result of the moving-load analysis (its last load
-// case), as the frame results keep it.
-constexpr int kLiveSlot = 8;
 }  // namespace jackup_stiffener
 
 long CXLDesignStiff::GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const
@@ -92,11 +89,10 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 	// the self-weight after it (model 2); Rl: the live-load maximum.
 	CResultArray* pRes0 = pCalc->GetModelingResult(0);
 	CResultArray* pRes2 = pCalc->GetModelingResult(2);
-	CResultArray* pRes3 = pCalc->GetModelingResult(3);
 	d.dRd = GetDeadReactionKN(pRes0 ? pRes0->GetJointResult(d.nJoint) : nullptr, 0) +
 	        GetDeadReactionKN(pRes2 ? pRes2->GetJointResult(d.nJoint) : nullptr, 2);
-	const CJointResult* pLive = pRes3 ? pRes3->GetJointResult(d.nJoint) : nullptr;
-	d.dRl = pLive ? std::fabs(pLive->m_vValue[kLiveSlot][CJointResult::kReaction].z) : 0.0;
+	// Rl as the member design takes it: one reading for the sheet and the design.
+	d.dRl = CDesignJijumStiff::JackupLiveReactionKN(pCalc, d.nJoint);
 	CDesignJijumStiff design(pCalc, pBx, d.nJoint);
 	if (CCalcGeneral* pGen = m_pStd->GetCalcGeneral())
 		pGen->GetMaterial(pBx, 6, d.sGrade, d.sSuffix);

@@ -344,4 +344,15 @@ TEST(JackupStiffOnTU, DeadLoadIsTheThreeValuesOfModelsZeroAndTwo)
 	EXPECT_DOUBLE_EQ(d.m_dJRd, GetDeadReactionKN(r0, 0) + GetDeadReactionKN(r2, 2));
 	EXPECT_DOUBLE_EQ(d.m_dJRd, 180.0);
 	EXPECT_DOUBLE_EQ(d.m_dJLoad, 90.0);  // no live load, 2 points
+
+	// The live part is the largest live reaction (slot 7 of model 3), not the
+	// minimum in slot 8 even where that is the larger in size (an uplift).
+	CJointResult* r3 = calc.GetModelingResult(3)->GetJointResult(nJoint);
+	r3->m_vValue[7][CJointResult::kReaction].z = 120.0;
+	r3->m_vValue[8][CJointResult::kReaction].z = -300.0;
+	EXPECT_DOUBLE_EQ(CDesignJijumStiff::JackupLiveReactionKN(&calc, nJoint), 120.0);
+	CDesignJijumStiff live(&calc, pBx, nJoint);
+	EXPECT_DOUBLE_EQ(live.m_dJLoad, (180.0 + 1.5 * 120.0) / 2.0);
+	EXPECT_DOUBLE_EQ(CDesignJijumStiff::JackupLiveReactionKN(&calc, 99), 0.0);
+	EXPECT_DOUBLE_EQ(CDesignJijumStiff::JackupLiveReactionKN(nullptr, nJoint), 0.0);
 }

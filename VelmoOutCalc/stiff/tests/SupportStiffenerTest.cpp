@@ -428,9 +428,11 @@ namespace support_stiffener_test
 {
 // The pier's jack-up stiffener end to end: the dead-load reaction is the
 // steel and slab self-weight before composite action and the self-weight
-// after it, the live load the second envelope result of the moving load
-// (block 8, not the maximum before it); two rows at a pier make
-// one row in the section and the picture of one row.
+// after it, the live load the largest live reaction (the maximum of the
+// moving load, as the member design takes it; the sheet read the minimum, an
+// uplift here, and jacked the girder for 400 kN of live load in place of
+// 999); two rows at a pier make one row in the section and the picture of
+// one row.
 TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
 {
 	ASSERT_FALSE(vPier.empty());
@@ -474,9 +476,12 @@ TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
 	EXPECT_EQ(sheet.m_Pictures[0].m_strName, "보강재_1단");
 	EXPECT_EQ(RowOf("USESTEEL"), 10);
 	EXPECT_DOUBLE_EQ(NumOf("RD"), 180.0);
-	EXPECT_DOUBLE_EQ(NumOf("RL"), 400.0);
+	EXPECT_DOUBLE_EQ(NumOf("RL"), 999.0);
 	EXPECT_DOUBLE_EQ(NumOf("JACKUP_SU"), 2.0);
-	EXPECT_DOUBLE_EQ(NumOf("P"), (180.0 + 1.5 * 400.0) / 2.0);
+	EXPECT_DOUBLE_EQ(NumOf("P"), (180.0 + 1.5 * 999.0) / 2.0);
+	// The member design jacks the same load.
+	CDesignJijumStiff design(calc.get(), pBx, j);
+	EXPECT_NEAR(design.m_dJLoad, NumOf("P"), 1e-9);
 	EXPECT_DOUBLE_EQ(NumOf("N"), 1.0);
 	EXPECT_DOUBLE_EQ(NumOf("D"), 0.0) << "a pier needs three positions for a spacing";
 	EXPECT_DOUBLE_EQ(NumOf("B1"), 180.0);
