@@ -243,8 +243,8 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	// ⑤ depth between the outer faces of the top and bottom bars.
 	DeckText(ctlReport, "     ⑤ 바닥판의 상부와 하부에 배근된 철근의 외측면 사이의 두께가 150 mm 이상\n");
 	double dTop = 0.0, dBot = 0.0;
-	const bool bTop = EmpDia(deck_rec::BarIndex(c, 2, deck_rec::kMainGen1), dTop);
-	const bool bBot = EmpDia(deck_rec::EmpBottomIndex(c, 0), dBot);
+	const bool bTop = EmpDia(deck_rec::EmpTopIndex(c, 0), dTop);
+	const bool bBot = EmpDia(deck_rec::BarIndex(c, 2, deck_rec::kMainGen1), dBot);
 	const double dInner = t - deck_rec::CoverTop(c) - deck_rec::CoverBottom(c);
 	const double s = dTop / 2.0 + dInner + dBot / 2.0;
 	const bool bS = bTop && bBot && s > 150.0;
@@ -300,24 +300,30 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 		DeckText(ctlReport, BarLine(kOne, sPre, nIdx, dSpa, dArea, bIdx));
 		Verdict(ctlReport, bIdx && dArea > dReq);
 	};
-	const double dReqTop = deck_rec::AsReq(c, 2);
+	// The layers as the deck rebar check step enters them and the empirical
+	// design checks them: the top layer is the record's empirical bars (0.3 %
+	// of the section each way), the bottom layer its general-zone main bars
+	// (0.4 %) and distribution bar (0.3 %); each set against the requirement
+	// the design computed for it.
+	const double dReqTop = deck_rec::EmpTopReq(c);
+	const double dReqBottom = deck_rec::AsReqExpMain(c);
 	DeckText(ctlReport, "      ① 일반부 주철근\n");
 	DeckText(ctlReport, DeckFmt("         상면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, dReqTop));
+	twoCycles(deck_rec::EmpTopIndex(c, 0), deck_rec::EmpTopIndex(c, 1), deck_rec::EmpTopSpacing(c), deck_rec::EmpTopArea(c, 0),
+	          deck_rec::EmpTopArea(c, 1), deck_rec::EmpTopArea(c, 2), dReqTop);
+	DeckText(ctlReport, DeckFmt("         하면철근     필요철근량  Asreq  :  %.0f  ×  0.4%%  =  %.3f  mm²\n", Ag, dReqBottom));
 	twoCycles(deck_rec::BarIndex(c, 2, deck_rec::kMainGen1), deck_rec::BarIndex(c, 2, deck_rec::kMainGen2), deck_rec::MainSpacing(c, 2), deck_rec::AsMain(c, 2, 0),
-	          deck_rec::AsMain(c, 2, 1), deck_rec::AsMain(c, 2, 2), dReqTop);
-	DeckText(ctlReport, DeckFmt("         하면철근     필요철근량  Asreq  :  %.0f  ×  0.4%%  =  %.3f  mm²\n", Ag, deck_rec::EmpBottomReq(c)));
-	twoCycles(deck_rec::EmpBottomIndex(c, 0), deck_rec::EmpBottomIndex(c, 1), deck_rec::EmpBottomSpacing(c), deck_rec::EmpBottomArea(c, 0),
-	          deck_rec::EmpBottomArea(c, 1), deck_rec::EmpBottomArea(c, 2), deck_rec::EmpBottomReq(c));
+	          deck_rec::AsMain(c, 2, 1), deck_rec::AsExpMain(c), dReqBottom);
 	DeckText(ctlReport, "        ② 일반부 배력철근\n");
-	DeckText(ctlReport, DeckFmt("         상면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, dReqTop));
-	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistGen), deck_rec::DistSpacing(c, 2), deck_rec::AsDist(c, 2), dReqTop);
-	DeckText(ctlReport, DeckFmt("         하면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, deck_rec::EmpDistBottomReq(c)));
-	oneCycle(deck_rec::EmpDistBottomIndex(c), deck_rec::EmpDistBottomSpacing(c), deck_rec::EmpDistBottomArea(c), deck_rec::EmpDistBottomReq(c));
+	DeckText(ctlReport, DeckFmt("         상면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, deck_rec::EmpDistTopReq(c)));
+	oneCycle(deck_rec::EmpDistTopIndex(c), deck_rec::EmpDistTopSpacing(c), deck_rec::EmpDistTopArea(c), deck_rec::EmpDistTopReq(c));
+	DeckText(ctlReport, DeckFmt("         하면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, deck_rec::AsReqExpDist(c)));
+	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistGen), deck_rec::DistSpacing(c, 2), deck_rec::AsExpDist(c), deck_rec::AsReqExpDist(c));
 	DeckText(ctlReport, "        ③ 단부 주철근\n");
-	DeckText(ctlReport, DeckFmt("                          필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqTop, 2.0 * dReqTop));
+	DeckText(ctlReport, DeckFmt("                          필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqBottom, 2.0 * dReqBottom));
 	twoCycles(deck_rec::BarIndex(c, 2, deck_rec::kMainEnd1), deck_rec::BarIndex(c, 2, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 0),
-	          deck_rec::AsEnd(c, 2, 1), deck_rec::AsEnd(c, 2, 2), 2.0 * dReqTop);
+	          deck_rec::AsEnd(c, 2, 1), deck_rec::AsEnd(c, 2, 2), 2.0 * dReqBottom);
 	DeckText(ctlReport, "        ④ 단부 배력철근\n");
-	DeckText(ctlReport, DeckFmt("                              필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqTop, 2.0 * dReqTop));
-	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, 2), deck_rec::AsEndDist(c, 2), 2.0 * dReqTop);
+	DeckText(ctlReport, DeckFmt("                              필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", deck_rec::AsReqExpDist(c), 2.0 * deck_rec::AsReqExpDist(c)));
+	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, 2), deck_rec::AsEndDist(c, 2), 2.0 * deck_rec::AsReqExpDist(c));
 }

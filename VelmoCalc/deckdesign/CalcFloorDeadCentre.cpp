@@ -221,19 +221,19 @@ void CCalcFloor::SetFloorExperienceDesign()
 	AsReqExpMain(pCalc) = 0.004 * dAg;
 	OkMain(pCalc, n) = AsExpMain(pCalc) > AsReqExpMain(pCalc) ? 1 : 0;
 
-	EmpBottomArea(pCalc, 0) = Provided(dB, EmpBottomIndex(pCalc, 0), EmpBottomSpacing(pCalc));
-	EmpBottomArea(pCalc, 1) = Provided(dB, EmpBottomIndex(pCalc, 1), EmpBottomSpacing(pCalc));
-	EmpBottomArea(pCalc, 2) = EmpBottomArea(pCalc, 0) + EmpBottomArea(pCalc, 1);
-	EmpBottomReq(pCalc) = 0.003 * dAg;
-	OkJijumMain(pCalc) = EmpBottomArea(pCalc, 2) > EmpBottomReq(pCalc) ? 1.0 : 0.0;
+	EmpTopArea(pCalc, 0) = Provided(dB, EmpTopIndex(pCalc, 0), EmpTopSpacing(pCalc));
+	EmpTopArea(pCalc, 1) = Provided(dB, EmpTopIndex(pCalc, 1), EmpTopSpacing(pCalc));
+	EmpTopArea(pCalc, 2) = EmpTopArea(pCalc, 0) + EmpTopArea(pCalc, 1);
+	EmpTopReq(pCalc) = 0.003 * dAg;
+	OkJijumMain(pCalc) = EmpTopArea(pCalc, 2) > EmpTopReq(pCalc) ? 1.0 : 0.0;
 
 	AsExpDist(pCalc) = Provided(dB, BarIndex(pCalc, n, kDistGen), DistSpacing(pCalc, n));
 	AsReqExpDist(pCalc) = 0.003 * dAg;
 	OkDist(pCalc, n) = AsExpDist(pCalc) > AsReqExpDist(pCalc) ? 1 : 0;
 
-	EmpDistBottomArea(pCalc) = Provided(dB, EmpDistBottomIndex(pCalc), EmpDistBottomSpacing(pCalc));
-	EmpDistBottomReq(pCalc) = EmpBottomReq(pCalc);
-	OkJijumDist(pCalc) = EmpDistBottomArea(pCalc) > EmpBottomReq(pCalc) ? 1.0 : 0.0;
+	EmpDistTopArea(pCalc) = Provided(dB, EmpDistTopIndex(pCalc), EmpDistTopSpacing(pCalc));
+	EmpDistTopReq(pCalc) = EmpTopReq(pCalc);
+	OkJijumDist(pCalc) = EmpDistTopArea(pCalc) > EmpTopReq(pCalc) ? 1.0 : 0.0;
 
 	AsEnd(pCalc, n, 0) = Provided(dB, BarIndex(pCalc, n, kMainEnd1), EndMainSpacing(pCalc, n));
 	AsEnd(pCalc, n, 1) = Provided(dB, BarIndex(pCalc, n, kMainEnd2), EndMainSpacing(pCalc, n));

@@ -138,12 +138,6 @@ inline double& AsReqSpalling2(CCalcData* p) { return p->m_dValue10[9]; }
 inline double& AsReqAnchor(CCalcData* p) { return p->m_Tendon.m_dTwo[0]; }
 inline double& AsUseAnchor1(CCalcData* p) { return p->m_Tendon.m_dTwo[1]; }
 inline double& AsUseAnchor2(CCalcData* p) { return p->m_Tendon.m_dV7b; }
-// Expansion-joint cantilever rebar: two size texts, spacing, areas of
-// cycle 1 and 2, total (kept with the slab centre's record).
-inline CString& ExpText(CCalcData* p, int i) { return p->m_PartData[2].m_sEmp[i]; }
-inline double& ExpSpacing(CCalcData* p) { return p->m_PartData[2].m_dEmp9[3]; }
-inline double& ExpArea(CCalcData* p, int i) { return p->m_PartData[2].m_dEmp9[4 + i]; }  // i 0, 1
-inline double& ExpAreaTotal(CCalcData* p) { return p->m_PartData[2].m_dEmp9[8]; }
 
 // ---- design record of a deck portion ----
 inline double& Thick(CCalcData* p, long n) { return p->m_PartData[n].m_dGroup1[0]; }   // T, mm
@@ -177,6 +171,15 @@ inline double& AsEndDist(CCalcData* p, long n) { return p->m_PartData[n].m_dValu
 inline double& AsReq(CCalcData* p, long n) { return p->m_PartData[n].m_dValue4[1]; }
 inline double& AsReqDist(CCalcData* p, long n) { return p->m_PartData[n].m_dValue4[2]; }
 inline double& AsReqEndDist(CCalcData* p, long n) { return p->m_PartData[n].m_dValue4[3]; }
+// Expansion-joint cantilever rebar: the slab end beyond the end cross beam
+// is reinforced by the slab centre's end-zone main bars, two cycles at one
+// spacing; its design (DesignExpansionJointUltimateLoad) takes their sizes
+// from there and writes their areas back beside them, so the texts, the
+// spacing and the areas the report prints are those same places.
+inline CString& ExpText(CCalcData* p, int i) { return BarText(p, 2, i ? kMainEnd2 : kMainEnd1); }  // i 0, 1
+inline double& ExpSpacing(CCalcData* p) { return EndMainSpacing(p, 2); }
+inline double& ExpArea(CCalcData* p, int i) { return AsEnd(p, 2, i); }  // i 0, 1
+inline double& ExpAreaTotal(CCalcData* p) { return AsEnd(p, 2, 2); }
 // Tension (0) and compression (1) bars of the prestressed section: two
 // texts and indices, spacing, area of one cycle, total.
 inline CString& PsText(CCalcData* p, long n, int nTC, int i) { return nTC ? p->m_PartData[n].m_sEnd2[i] : p->m_PartData[n].m_sEnd1[i]; }
@@ -186,18 +189,20 @@ inline double& PsArea(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartDat
 inline double& PsAreaTotal(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartData[n].m_dEnd2[2] : p->m_PartData[n].m_dEnd1[2]; }
 // Area of the second cycle of those bars (the first is PsArea).
 inline double& PsArea2(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartData[n].m_dEnd2[3] : p->m_PartData[n].m_dEnd1[3]; }
-// Empirical design of the slab centre: the bottom main bars (two size
-// indices, spacing, areas of cycle 1, 2, total, required) and the bottom
-// distribution bar (size index, spacing, area, required); the top bars are
-// the record's general-zone main and distribution bars.
-inline int& EmpBottomIndex(CCalcData* p, int i) { return p->m_PartData[2].m_nEmp[i]; }
-inline double& EmpBottomSpacing(CCalcData* p) { return p->m_PartData[2].m_dEmp5[0]; }
-inline double& EmpBottomArea(CCalcData* p, int i) { return p->m_PartData[2].m_dEmp5[1 + i]; }  // i 0..2
-inline double& EmpBottomReq(CCalcData* p) { return p->m_PartData[2].m_dEmp5[4]; }
-inline int& EmpDistBottomIndex(CCalcData* p) { return p->m_PartData[2].m_nEmpInt; }
-inline double& EmpDistBottomSpacing(CCalcData* p) { return p->m_PartData[2].m_dEmp9[0]; }
-inline double& EmpDistBottomArea(CCalcData* p) { return p->m_PartData[2].m_dEmp9[1]; }
-inline double& EmpDistBottomReq(CCalcData* p) { return p->m_PartData[2].m_dEmp9[2]; }
+// Empirical design of the slab centre: the top layer's main bars (two size
+// indices, spacing, areas of cycle 1, 2, total, required) and its
+// distribution bar (size index, spacing, area, required), as the deck rebar
+// check step enters them in its rows "주철근상면" and "배력철근상면"; their
+// requirement is 0.3 % of the slab section.  The bottom layer is the
+// record's general-zone main and distribution bars (0.4 % and 0.3 %).
+inline int& EmpTopIndex(CCalcData* p, int i) { return p->m_PartData[2].m_nEmp[i]; }
+inline double& EmpTopSpacing(CCalcData* p) { return p->m_PartData[2].m_dEmp5[0]; }
+inline double& EmpTopArea(CCalcData* p, int i) { return p->m_PartData[2].m_dEmp5[1 + i]; }  // i 0..2
+inline double& EmpTopReq(CCalcData* p) { return p->m_PartData[2].m_dEmp5[4]; }
+inline int& EmpDistTopIndex(CCalcData* p) { return p->m_PartData[2].m_nEmpInt; }
+inline double& EmpDistTopSpacing(CCalcData* p) { return p->m_PartData[2].m_dEmp9[0]; }
+inline double& EmpDistTopArea(CCalcData* p) { return p->m_PartData[2].m_dEmp9[1]; }
+inline double& EmpDistTopReq(CCalcData* p) { return p->m_PartData[2].m_dEmp9[2]; }
 
 // ---- roles of the slab design (names as the design uses them) ----
 // Design record of slab part n (0 left, 1 right cantilever, 2 centre).  The
@@ -312,8 +317,8 @@ inline double& CrackWidth(CCalcData* p, long n) { return p->m_PartData[n].m_dVal
 inline double& CrackWidthAllow(CCalcData* p, long n) { return p->m_PartData[n].m_dValue15[1]; }  // mm
 // Empirical design of the slab centre (mm² per strip): provided and required
 // main and distribution bars, and the verdicts of the support bars (1.0 passes).
-// The support bars themselves are the bottom bars named above (EmpBottom*,
-// EmpDistBottom*), the support requirement EmpBottomReq.
+// The support bars themselves are the top-layer bars named above (EmpTop*,
+// EmpDistTop*), the support requirement EmpTopReq.
 inline double& AsExpMain(CCalcData* p) { return p->m_PartData[2].m_dPairA[0]; }
 inline double& AsReqExpMain(CCalcData* p) { return p->m_PartData[2].m_dPairA[1]; }
 inline double& AsExpDist(CCalcData* p) { return p->m_PartData[2].m_dPairB[0]; }
@@ -352,11 +357,11 @@ inline _FLOOR_DESIGN FloorDesign(CCalcData* p, long n)
 	f.m_dCTCBeryukGen = DistSpacing(p, n);
 	f.m_dCTCBeryukEnd = EndDistSpacing(p, n);
 	// The empirical design is the slab centre's only.
-	f.m_nIdxMain1Emp = EmpBottomIndex(p, 0);
-	f.m_nIdxMain2Emp = EmpBottomIndex(p, 1);
-	f.m_nIdxBeryukEmp = EmpDistBottomIndex(p);
-	f.m_dCTCMainEmp = EmpBottomSpacing(p);
-	f.m_dCTCBeryukEmp = EmpDistBottomSpacing(p);
+	f.m_nIdxMain1Emp = EmpTopIndex(p, 0);
+	f.m_nIdxMain2Emp = EmpTopIndex(p, 1);
+	f.m_nIdxBeryukEmp = EmpDistTopIndex(p);
+	f.m_dCTCMainEmp = EmpTopSpacing(p);
+	f.m_dCTCBeryukEmp = EmpDistTopSpacing(p);
 	const _FLOOR_DESIGN_FEM& fem = p->m_FloorDesignFEM[n];
 	f.m_nIdxMain1Up = fem.m_nIdxMain1Up;
 	f.m_nIdxMain2Up = fem.m_nIdxMain2Up;
@@ -390,11 +395,11 @@ inline void SetFloorDesign(CCalcData* p, long n, const _FLOOR_DESIGN& f)
 	EndDistSpacing(p, n) = f.m_dCTCBeryukEnd;
 	if (n == 2)
 	{
-		EmpBottomIndex(p, 0) = f.m_nIdxMain1Emp;
-		EmpBottomIndex(p, 1) = f.m_nIdxMain2Emp;
-		EmpDistBottomIndex(p) = f.m_nIdxBeryukEmp;
-		EmpBottomSpacing(p) = f.m_dCTCMainEmp;
-		EmpDistBottomSpacing(p) = f.m_dCTCBeryukEmp;
+		EmpTopIndex(p, 0) = f.m_nIdxMain1Emp;
+		EmpTopIndex(p, 1) = f.m_nIdxMain2Emp;
+		EmpDistTopIndex(p) = f.m_nIdxBeryukEmp;
+		EmpTopSpacing(p) = f.m_dCTCMainEmp;
+		EmpDistTopSpacing(p) = f.m_dCTCBeryukEmp;
 	}
 	_FLOOR_DESIGN_FEM& fem = p->m_FloorDesignFEM[n];
 	fem.m_nIdxMain1Up = f.m_nIdxMain1Up;

@@ -157,12 +157,14 @@ void CXLCheckListFloor::WriteEmpiricalTable()
 	// The concrete area of a strip 1000 mm wide.
 	CString strArea;
 	strArea.Format("=%f", dTc * 1000.0);
-	const BarChoice topMain[2] = {{DiaByIndex(BarIndex(pCalc, p, kMainGen1)), MainSpacing(pCalc, p)},
-	                              {DiaByIndex(BarIndex(pCalc, p, kMainGen2)), MainSpacing(pCalc, p)}};
-	const BarChoice bottomMain[2] = {{DiaByIndex(EmpBottomIndex(pCalc, 0)), EmpBottomSpacing(pCalc)},
-	                                 {DiaByIndex(EmpBottomIndex(pCalc, 1)), EmpBottomSpacing(pCalc)}};
-	const BarChoice topDist = {DiaByIndex(BarIndex(pCalc, p, kDistGen)), DistSpacing(pCalc, p)};
-	const BarChoice bottomDist = {DiaByIndex(EmpDistBottomIndex(pCalc)), EmpDistBottomSpacing(pCalc)};
+	// The top layer is the record's empirical bars, the bottom layer its
+	// general-zone bars, as the deck rebar check step enters them.
+	const BarChoice topMain[2] = {{DiaByIndex(EmpTopIndex(pCalc, 0)), EmpTopSpacing(pCalc)},
+	                              {DiaByIndex(EmpTopIndex(pCalc, 1)), EmpTopSpacing(pCalc)}};
+	const BarChoice bottomMain[2] = {{DiaByIndex(BarIndex(pCalc, p, kMainGen1)), MainSpacing(pCalc, p)},
+	                                 {DiaByIndex(BarIndex(pCalc, p, kMainGen2)), MainSpacing(pCalc, p)}};
+	const BarChoice topDist = {DiaByIndex(EmpDistTopIndex(pCalc)), EmpDistTopSpacing(pCalc)};
+	const BarChoice bottomDist = {DiaByIndex(BarIndex(pCalc, p, kDistGen)), DistSpacing(pCalc, p)};
 	const BarChoice endMain[2] = {{DiaByIndex(BarIndex(pCalc, p, kMainEnd1)), EndMainSpacing(pCalc, p)},
 	                              {DiaByIndex(BarIndex(pCalc, p, kMainEnd2)), EndMainSpacing(pCalc, p)}};
 	const BarChoice endDist = {DiaByIndex(BarIndex(pCalc, p, kDistEnd)), EndDistSpacing(pCalc, p)};

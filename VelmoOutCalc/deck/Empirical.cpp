@@ -234,14 +234,16 @@ void CXLDesignFloor::WriteEmpiricalRebarAmounts()
 
 	const long p = 2;  // the centre slab's record
 	const EmpiricalFace kFaces[6] = {
+	    // The bottom layer is the record's general-zone bars, the top layer the
+	    // empirical bars, as the deck rebar check step enters them.
 	    {"주 철 근", 8, "하면철근", "SLAB_AREA", 0.4, "Asreq_MainLo", 2,
-	     {rec::EmpBottomIndex(pCalc, 0), rec::EmpBottomIndex(pCalc, 1)}, rec::EmpBottomSpacing(pCalc)},
-	    {nullptr, 0, "상면철근", "SLAB_AREA", 0.3, "Asreq", 2,
 	     {rec::BarIndex(pCalc, p, rec::kMainGen1), rec::BarIndex(pCalc, p, rec::kMainGen2)}, rec::MainSpacing(pCalc, p)},
-	    {"배력철근", 4, "하면철근", "SLAB_AREA", 0.3, "Asreq_BaeLo", 1, {rec::EmpDistBottomIndex(pCalc), -1},
-	     rec::EmpDistBottomSpacing(pCalc)},
-	    {nullptr, 0, "상면철근", "SLAB_AREA", 0.3, "Asreq", 1, {rec::BarIndex(pCalc, p, rec::kDistGen), -1},
+	    {nullptr, 0, "상면철근", "SLAB_AREA", 0.3, "Asreq", 2,
+	     {rec::EmpTopIndex(pCalc, 0), rec::EmpTopIndex(pCalc, 1)}, rec::EmpTopSpacing(pCalc)},
+	    {"배력철근", 4, "하면철근", "SLAB_AREA", 0.3, "Asreq_BaeLo", 1, {rec::BarIndex(pCalc, p, rec::kDistGen), -1},
 	     rec::DistSpacing(pCalc, p)},
+	    {nullptr, 0, "상면철근", "SLAB_AREA", 0.3, "Asreq", 1, {rec::EmpDistTopIndex(pCalc), -1},
+	     rec::EmpDistTopSpacing(pCalc)},
 	    {"단부보강철근", 6, "주철근", "Asreq_MainLo", 0.0, "Asreq", 2,
 	     {rec::BarIndex(pCalc, p, rec::kMainEnd1), rec::BarIndex(pCalc, p, rec::kMainEnd2)},
 	     rec::EndMainSpacing(pCalc, p)},
@@ -365,12 +367,14 @@ void CXLDesignFloor::WriteEmpiricalDesign()
 		long nAdvance;
 	};
 	const Bar kBars[9] = {
-	    {rec::EmpBottomIndex(pCalc, 0), rec::EmpBottomSpacing(pCalc), 1},
-	    {rec::EmpBottomIndex(pCalc, 1), rec::EmpBottomSpacing(pCalc), 2},
+	    // Bottom main, top main, bottom and top distribution: the bottom layer
+	    // is the record's general-zone bars, the top layer the empirical bars.
 	    {rec::BarIndex(pCalc, p, rec::kMainGen1), rec::MainSpacing(pCalc, p), 1},
 	    {rec::BarIndex(pCalc, p, rec::kMainGen2), rec::MainSpacing(pCalc, p), 2},
-	    {rec::EmpDistBottomIndex(pCalc), rec::EmpDistBottomSpacing(pCalc), 2},
+	    {rec::EmpTopIndex(pCalc, 0), rec::EmpTopSpacing(pCalc), 1},
+	    {rec::EmpTopIndex(pCalc, 1), rec::EmpTopSpacing(pCalc), 2},
 	    {rec::BarIndex(pCalc, p, rec::kDistGen), rec::DistSpacing(pCalc, p), 2},
+	    {rec::EmpDistTopIndex(pCalc), rec::EmpDistTopSpacing(pCalc), 2},
 	    {rec::BarIndex(pCalc, p, rec::kMainEnd1), rec::EndMainSpacing(pCalc, p), 1},
 	    {rec::BarIndex(pCalc, p, rec::kMainEnd2), rec::EndMainSpacing(pCalc, p), 2},
 	    {rec::BarIndex(pCalc, p, rec::kDistEnd), rec::EndDistSpacing(pCalc, p), 1},

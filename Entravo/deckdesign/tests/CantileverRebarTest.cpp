@@ -4,6 +4,7 @@
 // one region; the sizes behind the bar-grade letter; the support verdict.
 #include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
 #include "Entravo/deckdesign/tests/DeckModelProject.h"
+#include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
@@ -13,6 +14,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <QImage>
+#include <Tabwerk/XvRichEdit.h>
 #include <mfc/AfxMessage.h>
 #include <QWidget>
 
@@ -233,6 +235,126 @@ TEST(deck_rebar, CentralSlabBarTextsComeBackAfterReopening)
 		if (t.sz2 != nullptr)
 			EXPECT_EQ(g.GetTextMatrix(t.nRow, 4), CString(t.sz2)) << t.nRow;
 	}
+}
+
+// The report text of a pane, joined.
+std::string PaneText(const CXvRichEdit& edit)
+{
+	std::string s;
+	for (const CRichRun& r : edit.GetRuns())
+		s += (LPCTSTR)r.sText;
+	return s;
+}
+
+// The text between the first line holding szFrom (after nAt) and the next
+// line holding szTo.
+std::string Between(const std::string& s, const char* szFrom, const char* szTo, size_t nAt = 0)
+{
+	const size_t a = s.find(szFrom, nAt);
+	if (a == std::string::npos)
+		return {};
+	const size_t b = s.find(szTo, a + 1);
+	return s.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+// The central slab's bars typed in the step under the empirical method reach
+// every reader of a reopened project with the meaning the step gave them:
+// the step's grid, the empirical text (top layer = the rows "주철근상면" /
+// "배력철근상면", bottom layer = "주철근하면" / "배력철근하면") and the
+// expansion-joint cantilever of the ultimate-load text, whose bars are the
+// end-zone main bars with the areas the design gave them.  The texts had
+// the top and bottom layers the other way round, and the expansion-joint
+// lines printed the empirical top bars at a spacing and area of 0.
+TEST(deck_rebar, CentralSlabBarsReachEveryReaderOfTheReopenedProject)
+{
+	RebarStep p;
+	ASSERT_EQ(dr::BarGrade(p.Calc()), CString("H"));
+	p.Set(1, 1, kBothPass);
+	CGridCtrl& g = p.s->GetGrid();
+	ASSERT_EQ(g.GetTextMatrix(14, 1), CString("주철근상면"));
+	// Top main H22/H25 @ 200, bottom main H16/H29 @ 250, top distribution
+	// H13 @ 150, bottom distribution H32 @ 125, end main H35/H13 @ 100.
+	const struct
+	{
+		int nRow;
+		const char* szSpacing;
+		const char* sz1;
+		const char* sz2;
+	} typed[] = {{14, "200", "H22", "H25"}, {15, "250", "H16", "H29"}, {16, "150", "H13", nullptr},
+	             {17, "125", "H32", nullptr}, {18, "100", "H35", "H13"}, {19, "125", "H25", nullptr}};
+	for (const auto& t : typed)
+	{
+		g.SetTextMatrix(t.nRow, 2, t.szSpacing);
+		g.SetTextMatrix(t.nRow, 3, t.sz1);
+		if (t.sz2 != nullptr)
+			g.SetTextMatrix(t.nRow, 4, t.sz2);
+	}
+	// The edit as the grid reports it, on the empirical tab, which it recomputes.
+	p.s->SetDataSave();
+	p.Focus(15);
+	ASSERT_EQ(p.s->GetTab().GetItemText(p.s->GetTab().GetCurSel()), CString("중앙부 바닥판(경험적설계)"));
+	p.s->OnCellChangedData(nullptr, nullptr);
+	const std::vector<BYTE> saved = velmo_test::StoreRoot(p.data);
+
+	// A fresh project with the step open, the saved project read into it.
+	RebarStep fresh;
+	fresh.Set(1, 1, kBothPass);
+	velmo_test::LoadRoot(fresh.data, saved);
+	fresh.s->SetDataInit();
+	CCalcData* c = fresh.Calc();
+	// The record: the top layer in the empirical places, the end-zone bars
+	// in the end-zone places, which are also the expansion-joint bars.
+	EXPECT_EQ(dr::EmpTopIndex(c, 0), 3);
+	EXPECT_EQ(dr::EmpTopIndex(c, 1), 4);
+	EXPECT_DOUBLE_EQ(dr::EmpTopSpacing(c), 200.0);
+	EXPECT_EQ(dr::EmpDistTopIndex(c), 0);
+	EXPECT_DOUBLE_EQ(dr::EmpDistTopSpacing(c), 150.0);
+	EXPECT_EQ(dr::ExpText(c, 0), CString("35"));
+	EXPECT_EQ(dr::ExpText(c, 1), CString("13"));
+	EXPECT_DOUBLE_EQ(dr::ExpSpacing(c), 100.0);
+	EXPECT_NEAR(dr::ExpArea(c, 0), 9566.0, 1e-9);
+	EXPECT_NEAR(dr::ExpArea(c, 1), 1267.0, 1e-9);
+	EXPECT_NEAR(dr::ExpAreaTotal(c), 10833.0, 1e-9);
+
+	// The step's grid on the reopened project.
+	for (const auto& t : typed)
+	{
+		EXPECT_EQ(fresh.s->GetGrid().GetTextMatrix(t.nRow, 2), CString(t.szSpacing)) << t.nRow;
+		EXPECT_EQ(fresh.s->GetGrid().GetTextMatrix(t.nRow, 3), CString(t.sz1)) << t.nRow;
+		if (t.sz2 != nullptr)
+			EXPECT_EQ(fresh.s->GetGrid().GetTextMatrix(t.nRow, 4), CString(t.sz2)) << t.nRow;
+	}
+
+	// The empirical text: each layer prints its own bars.
+	CPlateStressOut out(&fresh.std);
+	CXvRichEdit edit;
+	out.Output_RebarQtyCheck(2, edit, 1);
+	const std::string emp = PaneText(edit);
+	SCOPED_TRACE(emp);
+	const size_t nMain = emp.find("① 일반부 주철근");
+	const size_t nDist = emp.find("② 일반부 배력철근");
+	ASSERT_NE(nMain, std::string::npos);
+	ASSERT_NE(nDist, std::string::npos);
+	const std::string topMain = Between(emp, "상면철근", "하면철근", nMain);
+	const std::string bottomMain = Between(emp, "하면철근", "② 일반부 배력철근", nMain);
+	const std::string topDist = Between(emp, "상면철근", "하면철근", nDist);
+	const std::string bottomDist = Between(emp, "하면철근", "③ 단부 주철근", nDist);
+	EXPECT_NE(topMain.find("0.3%"), std::string::npos) << topMain;
+	EXPECT_NE(topMain.find("H22  @ 200"), std::string::npos) << topMain;
+	EXPECT_NE(topMain.find("H25  @ 200"), std::string::npos) << topMain;
+	EXPECT_NE(bottomMain.find("0.4%"), std::string::npos) << bottomMain;
+	EXPECT_NE(bottomMain.find("H16  @ 250"), std::string::npos) << bottomMain;
+	EXPECT_NE(bottomMain.find("H29  @ 250"), std::string::npos) << bottomMain;
+	EXPECT_NE(topDist.find("H13  @ 150"), std::string::npos) << topDist;
+	EXPECT_NE(bottomDist.find("H32  @ 125"), std::string::npos) << bottomDist;
+
+	// The expansion-joint cantilever: the end-zone bars with their areas.
+	CXvRichEdit ult;
+	out.Output_UltimateLoad(2, ult);
+	const std::string joint = Between(PaneText(ult), "지점캔틸레버부(신축이음부)", "② 철근비검토");
+	EXPECT_NE(joint.find("사용철근량  Asuse  :  H35  @ 100   =  9566.000   mm² (1Cycle)"), std::string::npos) << joint;
+	EXPECT_NE(joint.find("H13  @ 100   =  1267.000   mm²  (2Cycle)"), std::string::npos) << joint;
+	EXPECT_NE(joint.find("합계  :  10833.000 mm²"), std::string::npos) << joint;
 }
 
 TEST(deck_rebar, TheSupportVerdictPassesAtTheLeastRatio)

@@ -471,7 +471,7 @@ TEST(DeckRebarInfo, SavedProjectKeepsTheEditsTheDesignAndTheVisit)
 	InfoStep s;
 	s.Edit(4, 5, s.Bar(32));
 	s.Edit(16, 4, s.Bar(25));
-	deck_record::EmpBottomSpacing(s.Calc()) = 222.0;
+	deck_record::EmpTopSpacing(s.Calc()) = 222.0;
 	deck_record::ISupSpacing(s.Calc(), 0) = 133.0;
 	s.Calc()->m_FloorDesignFEM[1].m_dCTCMainLoFEM = 144.0;
 	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) {

@@ -515,9 +515,9 @@ std::vector<Case> Cases()
 		     dr::CoverTop(p.C()) = 30.0;
 		     dr::CoverBottom(p.C()) = 33.0;
 		     dr::BarIndex(p.C(), 2, dr::kMainGen1) = 0;
-		     dr::EmpBottomIndex(p.C(), 0) = 0;
-		     dr::AsMain(p.C(), 2, 2) = 600.0;
-		     dr::AsReq(p.C(), 2) = 600.0;
+		     dr::EmpTopIndex(p.C(), 0) = 0;
+		     dr::EmpTopArea(p.C(), 2) = 600.0;
+		     dr::EmpTopReq(p.C()) = 600.0;
 		     dr::BarGrade(p.C()) = "H";
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
@@ -528,9 +528,9 @@ std::vector<Case> Cases()
 	      {"    ... N.G\n", kRed}},
 	     {}},
 	    {"EmpiricalSizeOutsideTheTablePrintsADash",
-	     [](DeckProject& p) { dr::EmpBottomIndex(p.C(), 0) = 16; },
+	     [](DeckProject& p) { dr::EmpTopIndex(p.C(), 0) = 16; },
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
-	     {{"          6.500  +  160.000  +  -  =  -  <  150.000", kBlack}},
+	     {{"          -  +  160.000  +  6.500  =  -  <  150.000", kBlack}},
 	     {}},
 	    {"EmpiricalCantileverExactlyThreeThicknessesFails",
 	     [](DeckProject& p) {

@@ -469,10 +469,10 @@ TEST_F(SlabDead, EmpiricalDesignOfTheSlabCentre)
 	rec::MainSpacing(p, 2) = 300.0;  // 1,617 without end bars is short of 1,760
 	rec::EndMainSpacing(p, 2) = 0.0;
 	// A zero spacing provides nothing (and never divides by zero).
-	rec::EmpBottomSpacing(p) = 0.0;
+	rec::EmpTopSpacing(p) = 0.0;
 	floor.SetFloorExperienceDesign();
 	EXPECT_EQ(rec::OkEndMain(p, 2), 0);
-	EXPECT_DOUBLE_EQ(rec::EmpBottomArea(p, 2), 0.0);
+	EXPECT_DOUBLE_EQ(rec::EmpTopArea(p, 2), 0.0);
 	EXPECT_DOUBLE_EQ(rec::OkJijumMain(p), 0.0);
 }
 }  // namespace slab_dead_test

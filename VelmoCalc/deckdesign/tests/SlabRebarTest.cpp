@@ -416,12 +416,12 @@ TEST_F(SlabRebar, CheckResultsHaveSlotsOfTheirOwn)
 	}
 	using Single = double& (*)(CCalcData*);
 	for (Single role : {rec::AsExpMain, rec::AsReqExpMain, rec::AsExpDist, rec::AsReqExpDist, rec::OkJijumMain,
-	                    rec::OkJijumDist, rec::EmpBottomReq, rec::EmpBottomSpacing, rec::EmpDistBottomArea,
-	                    rec::EmpDistBottomReq, rec::EmpDistBottomSpacing, rec::AreaConcInner, rec::AsReqInner,
+	                    rec::OkJijumDist, rec::EmpTopReq, rec::EmpTopSpacing, rec::EmpDistTopArea,
+	                    rec::EmpDistTopReq, rec::EmpDistTopSpacing, rec::AreaConcInner, rec::AsReqInner,
 	                    rec::AsInnerTotal, rec::PerimeterInner, rec::Pmax})
 		places.push_back([=]() -> double& { return role(p); });
 	for (int i = 0; i < 3; ++i)
-		places.push_back([=]() -> double& { return rec::EmpBottomArea(p, i); });
+		places.push_back([=]() -> double& { return rec::EmpTopArea(p, i); });
 	for (int i = 0; i < 2; ++i)
 	{
 		places.push_back([=]() -> double& { return rec::QtyInner(p, i); });
@@ -446,9 +446,9 @@ TEST_F(SlabRebar, CheckResultsHaveSlotsOfTheirOwn)
 	for (int i = 0; i < 2; ++i)
 	{
 		flags.push_back([=]() -> int& { return rec::ISupIndex(p, i); });
-		flags.push_back([=]() -> int& { return rec::EmpBottomIndex(p, i); });
+		flags.push_back([=]() -> int& { return rec::EmpTopIndex(p, i); });
 	}
-	flags.push_back([=]() -> int& { return rec::EmpDistBottomIndex(p); });
+	flags.push_back([=]() -> int& { return rec::EmpDistTopIndex(p); });
 	for (size_t i = 0; i < flags.size(); ++i)
 		flags[i]() = 100 + static_cast<int>(i);
 	for (size_t i = 0; i < flags.size(); ++i)

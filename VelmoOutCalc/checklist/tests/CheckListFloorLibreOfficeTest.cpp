@@ -32,7 +32,7 @@ TEST_F(CheckListDeckLibreOffice, VerdictsRecalculateToTheCachedTexts)
 	rec::AsEnd(Calc(), 1, 2) = 1500.0;
 	rec::BarIndex(Calc(), 2, rec::kMainGen1) = 2;
 	rec::MainSpacing(Calc(), 2) = 250.0;
-	rec::EmpBottomSpacing(Calc()) = 100.0;
+	rec::EmpTopSpacing(Calc()) = 100.0;
 	rec::PerimeterInner(Calc()) = 0.0045;
 	rec::AsReqInner(Calc()) = 500.0;
 	rec::AsInnerTotal(Calc()) = 500.0;

@@ -226,12 +226,14 @@ protected:
 		Bridge()->m_dSlab[1] = 450.0;
 		Bridge()->m_dSlab[3] = 200.0;  // t_c 250
 		rec::BarGrade(Calc()) = "H";
-		rec::BarIndex(Calc(), 2, rec::kMainGen1) = 0;  // D13
-		rec::BarIndex(Calc(), 2, rec::kMainGen2) = 1;  // D16
+		// Top layer (the empirical bars) D13 + D16, bottom layer (the
+		// general-zone bars) D22 + D22, both at 250.
+		rec::EmpTopIndex(Calc(), 0) = 0;  // D13
+		rec::EmpTopIndex(Calc(), 1) = 1;  // D16
+		rec::EmpTopSpacing(Calc()) = 250.0;
+		rec::BarIndex(Calc(), 2, rec::kMainGen1) = 3;  // D22
+		rec::BarIndex(Calc(), 2, rec::kMainGen2) = 3;
 		rec::MainSpacing(Calc(), 2) = 250.0;
-		rec::EmpBottomIndex(Calc(), 0) = 3;  // D22
-		rec::EmpBottomIndex(Calc(), 1) = 3;
-		rec::EmpBottomSpacing(Calc()) = 250.0;
 		pFloor->WriteFloorCheck();
 		r0 = FindRow("A", "중앙부 바닥판 (경험적 설계법)") + 1;
 	}

@@ -43,16 +43,19 @@ protected:
 		p->m_dFy = 400.0;
 		rec::CoverTop(p) = 60.0;
 		rec::CoverBottom(p) = 50.0;
-		rec::EmpBottomIndex(p, 0) = 1;
-		rec::EmpBottomIndex(p, 1) = 1;
-		rec::EmpBottomSpacing(p) = 125.0;
-		rec::BarIndex(p, 2, rec::kMainGen1) = 2;
+		// Bottom main 16 + 16 and top main 19 + 16 at 125; distribution D13 at
+		// 250 on both faces.  The bottom layer is the record's general-zone
+		// bars, the top layer the empirical bars.
+		rec::BarIndex(p, 2, rec::kMainGen1) = 1;
 		rec::BarIndex(p, 2, rec::kMainGen2) = 1;
 		rec::MainSpacing(p, 2) = 125.0;
-		rec::EmpDistBottomIndex(p) = 0;
-		rec::EmpDistBottomSpacing(p) = 250.0;
+		rec::EmpTopIndex(p, 0) = 2;
+		rec::EmpTopIndex(p, 1) = 1;
+		rec::EmpTopSpacing(p) = 125.0;
 		rec::BarIndex(p, 2, rec::kDistGen) = 0;
 		rec::DistSpacing(p, 2) = 250.0;
+		rec::EmpDistTopIndex(p) = 0;
+		rec::EmpDistTopSpacing(p) = 250.0;
 		rec::BarIndex(p, 2, rec::kMainEnd1) = 2;
 		rec::BarIndex(p, 2, rec::kMainEnd2) = 2;
 		rec::EndMainSpacing(p, 2) = 125.0;
@@ -256,7 +259,7 @@ TEST_F(EmpiricalBook, BarSizeOutsideTheTableProvidesNothing)
 	for (int nIndex : {8, -1})
 	{
 		SCOPED_TRACE(nIndex);
-		rec::EmpDistBottomIndex(Calc()) = nIndex;
+		rec::BarIndex(Calc(), 2, rec::kDistGen) = nIndex;  // the bottom distribution bar
 		WriteCheck();
 		const long h = FindRow("B", "위    치");
 		EXPECT_EQ(At("M", h + 10), "");
@@ -270,7 +273,7 @@ TEST_F(EmpiricalBook, BarSizeOutsideTheTableProvidesNothing)
 // spacing is missing and the face fails, with no division error.
 TEST_F(EmpiricalBook, BarWithoutSpacingProvidesNothing)
 {
-	rec::EmpDistBottomSpacing(Calc()) = 0.0;
+	rec::DistSpacing(Calc(), 2) = 0.0;  // the bottom distribution bar
 	WriteCheck();
 	const long h = FindRow("B", "위    치");
 	EXPECT_DOUBLE_EQ(Num("S", h + 10), 0.0);
@@ -401,7 +404,7 @@ TEST_F(EmpiricalSheet, TitleAndSizesOutOfTheTable)
 	    {"3.4 경험적 설계검토", "3.4 경험적 설계법에 의한 바닥판 슬래브계산"},
 	    {"설계검토", "경험적 설계법에 의한 바닥판 슬래브계산"},
 	};
-	rec::BarIndex(Calc(), 2, rec::kMainGen2) = 8;
+	rec::EmpTopIndex(Calc(), 1) = 8;  // the second top main bar
 	for (const Case& k : cases)
 	{
 		SCOPED_TRACE(k.szSheet);
