@@ -5,10 +5,12 @@
 // page's for page 1), the page drawn, the view fitted and painted, the
 // page tree and toolbar told.  The argument is the family's index in the
 // page tree (0 = 거더 일반도).  The second argument says whether every
-// page is drawn again (1: marked stale first, as after an input change) or
-// shown as drawn before (0).  Time per iteration is the sum over the
+// page is drawn again (1: marked stale first, as after an input change or
+// a click in the page tree) or shown as drawn before (0: each page drawn
+// once before the timing).  Time per iteration is the sum over the
 // family's pages; counters give the pages, the time per page and the
-// slowest page (milliseconds).
+// slowest page (milliseconds), and the share of turns that found their page
+// stale (to be drawn).
 #include "Velmo2010/shell/bench/ShownSampleBench.h"
 
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
@@ -79,6 +81,11 @@ void BM_PageTurnPlateSample(benchmark::State& state)
 	double dWorst = 0.0;
 	double dSum = 0.0;
 	long nTurns = 0;
+	long nStale = 0;  // turns that found their page to be drawn again
+	// Shown as drawn before: every page of the family drawn once first.
+	if (!bRedraw)
+		for (long p = nFirst; p < nFirst + nPages; ++p)
+			TurnTo(s, p);
 	for (auto _ : state)
 	{
 		double dIteration = 0.0;
@@ -86,6 +93,8 @@ void BM_PageTurnPlateSample(benchmark::State& state)
 		{
 			if (bRedraw)
 				pMng->SetPageModified(p, TRUE);
+			if (pMng->IsPageModified(p))
+				++nStale;
 			const auto t0 = std::chrono::steady_clock::now();
 			TurnTo(s, p);
 			const double d = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -105,6 +114,7 @@ void BM_PageTurnPlateSample(benchmark::State& state)
 	state.counters["pages"] = (double)nPages;
 	state.counters["per_page_ms"] = nTurns > 0 ? 1000.0 * dSum / (double)nTurns : 0.0;
 	state.counters["worst_ms"] = 1000.0 * dWorst;
+	state.counters["stale"] = nTurns > 0 ? (double)nStale / (double)nTurns : 0.0;
 }
 BENCHMARK(BM_PageTurnPlateSample)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 17, 1), {1, 0}})
