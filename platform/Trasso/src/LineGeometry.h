@@ -79,7 +79,7 @@ private:
 	};
 	// Past this many answers the memo starts again (a bound on memory for a
 	// caller that never asks twice).
-	static constexpr std::size_t kMaxAnswers = 1 << 16;
+	static constexpr std::size_t kMaxAnswers = 1 << 15;
 	mutable std::mutex m_mutex;
 	mutable std::unordered_map<Key, Answer, KeyHash> m_answers;
 };
