@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 // Largest turn of a curve between two knots (radians).  A straight line can
@@ -142,4 +143,48 @@ void CLineGeometry::MakeKnots()
 		knotPt.push_back(st.pt);
 		knotDir.push_back(st.dir);
 	}
+}
+
+CLineMatchMemo::Key CLineMatchMemo::MakeKey(const CDPoint& pt, const CDPoint& dir, double dDis, double lo, double hi)
+{
+	const double v[7] = {pt.x, pt.y, dir.x, dir.y, dDis, lo, hi};
+	Key k;
+	for (size_t i = 0; i < k.size(); ++i)
+		std::memcpy(&k[i], &v[i], sizeof(double));
+	return k;
+}
+
+std::size_t CLineMatchMemo::KeyHash::operator()(const Key& k) const
+{
+	std::uint64_t h = 0x9E3779B97F4A7C15ull;
+	for (std::uint64_t w : k)
+	{
+		h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+		h *= 0xBF58476D1CE4E5B9ull;
+	}
+	return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
+bool CLineMatchMemo::Find(const Key& key, Answer& answer) const
+{
+	std::lock_guard<std::mutex> lock(m_mutex);
+	const auto it = m_answers.find(key);
+	if (it == m_answers.end())
+		return false;
+	answer = it->second;
+	return true;
+}
+
+void CLineMatchMemo::Keep(const Key& key, const Answer& answer) const
+{
+	std::lock_guard<std::mutex> lock(m_mutex);
+	if (m_answers.size() >= kMaxAnswers)
+		m_answers.clear();
+	m_answers.emplace(key, answer);
+}
+
+void CLineMatchMemo::Clear()
+{
+	std::lock_guard<std::mutex> lock(m_mutex);
+	m_answers.clear();
 }

@@ -7,7 +7,11 @@
 #include <DavaroGeo/DPoint.h>
 #include <Trasso/LineSplit.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 struct CLineElement
@@ -39,6 +43,47 @@ struct CLineState
 	double dKappa = 0.0;  // signed curvature, + turning left
 };
 
+// Answers of the station search by a point and a direction, kept per
+// laid-out alignment: the girder and support queries of one step ask the
+// same crossing thousands of times (every support's station on a girder
+// line for every station looked up).  Keyed by the bits of every input, so
+// a kept answer is the one the search gives.  A copied or reassigned
+// geometry starts empty; safe to use from several threads.
+class CLineMatchMemo
+{
+public:
+	using Key = std::array<std::uint64_t, 7>;
+	struct Answer
+	{
+		bool bFound = false;
+		double dSta = 0.0;
+	};
+
+	CLineMatchMemo() = default;
+	CLineMatchMemo(const CLineMatchMemo&) {}
+	CLineMatchMemo& operator=(const CLineMatchMemo&)
+	{
+		Clear();
+		return *this;
+	}
+
+	static Key MakeKey(const CDPoint& pt, const CDPoint& dir, double dDis, double lo, double hi);
+	bool Find(const Key& key, Answer& answer) const;
+	void Keep(const Key& key, const Answer& answer) const;
+	void Clear();
+
+private:
+	struct KeyHash
+	{
+		std::size_t operator()(const Key& k) const;
+	};
+	// Past this many answers the memo starts again (a bound on memory for a
+	// caller that never asks twice).
+	static constexpr std::size_t kMaxAnswers = 1 << 15;
+	mutable std::mutex m_mutex;
+	mutable std::unordered_map<Key, Answer, KeyHash> m_answers;
+};
+
 struct CLineGeometry
 {
 	double dStaBp = 0.0;
@@ -57,6 +102,7 @@ struct CLineGeometry
 	std::vector<double> knotSta;
 	std::vector<CDPoint> knotPt;   // point and unit direction at each knot
 	std::vector<CDPoint> knotDir;
+	CLineMatchMemo matchMemo;  // GetStationMatchByXyAndAngle's answers
 
 	// State at a station (straight extensions beyond BP and EP).
 	CLineState Eval(double dSta) const;

@@ -861,8 +861,17 @@ int CLineInfo::GetStationMatchByXyAndAngle(CDPoint pt, CDPoint vDir, double& dSt
 	const CLineGeometry& g = *m_pGeo;
 	const double lo = SearchFrom();
 	const double hi = SearchTo();
+	const CLineMatchMemo::Key key = CLineMatchMemo::MakeKey(pt, vDir, dDis, lo, hi);
+	CLineMatchMemo::Answer kept;
+	if (g.matchMemo.Find(key, kept))
+	{
+		if (kept.bFound)
+			dSta = kept.dSta;
+		return kept.bFound ? 1 : 0;
+	}
 	bool found = false;
 	double best = kInf;
+	double sta = 0.0;
 	LineCrossings(g, pt, vDir, dDis, lo, hi, [&](double s) {
 		if (s < lo || s > hi)
 			return;
@@ -870,10 +879,13 @@ int CLineInfo::GetStationMatchByXyAndAngle(CDPoint pt, CDPoint vDir, double& dSt
 		if (d < best)
 		{
 			best = d;
-			dSta = s;
+			sta = s;
 			found = true;
 		}
 	});
+	g.matchMemo.Keep(key, CLineMatchMemo::Answer{found, sta});
+	if (found)
+		dSta = sta;
 	return found ? 1 : 0;
 }
 

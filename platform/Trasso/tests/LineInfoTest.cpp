@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 using namespace trasso_test;
 
@@ -464,4 +465,51 @@ TEST_F(ThreeCurves, PointNamesAtTheCharacteristicStations)
 	const CLineSplit* c0 = line.GetLineSplitByIp(0);
 	if (c0->GetStationEtc() != c0->GetStationEc())
 		EXPECT_EQ(line.GetStringPoint(c0->GetStationEtc(), 1), "ETC");
+}
+
+// The crossing search keeps its answers per laid-out line: asked again it
+// gives the same bits, a narrower search range or a new layout answers
+// anew, and a crossing not found leaves the station as it was.
+TEST_F(ThreeCurves, CrossingAnswersFollowTheSearchRangeAndTheLayout)
+{
+	const CLineSplit* c1 = line.GetLineSplitByIp(1);
+	const double sIn = c1->GetStationBc() + 100.0;
+	const CDPoint p = line.GetXyLineDis(sIn, -4000.0);
+	const CDPoint d = line.GetAngleAzimuth(sIn).Rotate(Dir(70.0));
+	double first = 0.0;
+	ASSERT_TRUE(line.GetStationMatchByXyAndAngle(p, d, first, 1500.0));
+	for (int i = 0; i < 3; ++i)
+	{
+		double again = -1.0;
+		ASSERT_TRUE(line.GetStationMatchByXyAndAngle(p, d, again, 1500.0));
+		EXPECT_EQ(std::memcmp(&again, &first, sizeof(double)), 0);
+	}
+	// Near BP: found on the whole line, not within the second curve's legs.
+	const CDPoint q = line.GetXyLine(line.GetStationBpLine() + 1000.0);
+	double sta = 0.0;
+	ASSERT_TRUE(line.GetStationMatchByXyAndAngle(q, CDPoint(0.0, 1.0), sta));
+	line.SetSearchIpBySta(c1->GetStationBtc(), c1->GetStationEtc());
+	for (int i = 0; i < 2; ++i)
+	{
+		sta = -7.0;
+		EXPECT_FALSE(line.GetStationMatchByXyAndAngle(q, CDPoint(0.0, 1.0), sta));
+		EXPECT_EQ(sta, -7.0);
+	}
+	line.ReSetSearchIp();
+	EXPECT_TRUE(line.GetStationMatchByXyAndAngle(q, CDPoint(0.0, 1.0), sta));
+
+	// The second IP moved: the answer is the moved line's, as a line laid out
+	// afresh gives it.
+	line.SetXyIp(1, CDPoint(801000.0, 322000.0));
+	LaidOut(line);
+	CLineInfo fresh;
+	MakeThreeCurves(fresh);
+	fresh.SetXyIp(1, CDPoint(801000.0, 322000.0));
+	LaidOut(fresh);
+	double moved = 0.0;
+	double expected = 0.0;
+	ASSERT_TRUE(line.GetStationMatchByXyAndAngle(p, d, moved, 1500.0));
+	ASSERT_TRUE(fresh.GetStationMatchByXyAndAngle(p, d, expected, 1500.0));
+	EXPECT_EQ(std::memcmp(&moved, &expected, sizeof(double)), 0);
+	EXPECT_NE(moved, first);
 }
