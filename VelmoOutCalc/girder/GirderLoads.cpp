@@ -44,7 +44,17 @@ double GirderReaction(CFEMManage* pHLL, long g, long nSet)
 void CXLDesignOfMold::WriteGirderLoads()
 {
 	using namespace mold_girder_loads;
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	if (pBridge == nullptr || pData == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	CFemModelingCalc calc(pDM, pCalc);
@@ -116,7 +126,17 @@ void CXLDesignOfMold::WriteGirderLoads()
 void CXLDesignOfMold::WriteCrossBeamWeight()
 {
 	using namespace mold_girder_loads;
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	CFemModelingCalc calc(pDM, pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	const double dSteel = ToUnitWeight(hll_input::SteelUnitWeight(pData, kSteelUnitWeight));
@@ -158,7 +178,17 @@ void CXLDesignOfMold::WriteCrossBeamWeight()
 void CXLDesignOfMold::WriteRestraintConcreteWeight()
 {
 	using namespace mold_girder_loads;
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 
 	m_nRow += 1;
@@ -186,7 +216,17 @@ void CXLDesignOfMold::WriteRestraintConcreteWeight()
 void CXLDesignOfMold::WriteDeadLoads()
 {
 	using namespace mold_girder_loads;
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
 	const BOOL bTU = pBridge->IsTUGir();
 	const long G = pBridge->GetGirdersu();

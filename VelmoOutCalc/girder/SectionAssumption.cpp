@@ -34,7 +34,17 @@ long LastExampleRow(BOOL bTU) { return bTU ? 83 : 57; }
 void CXLDesignOfMold::WriteGirderSection()
 {
 	using namespace mold_section_assumption;
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long E = LastExampleRow(pBridge->IsTUGir());
@@ -107,7 +117,17 @@ void CXLDesignOfMold::WriteGirderSection()
 
 void CXLDesignOfMold::WriteGirderSectionItem(long nGirder, double dStation, CFrameSection* pSec)
 {
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	CFemModelingCalc calc(pDM, m_pStd->GetVelmoCalcStd());
 	calc.GetSectionCoefficient(nGirder, dStation, 0, 0.0, 0);
 	const double w = calc.GetWidthSlab(nGirder, dStation);
@@ -151,7 +171,17 @@ void CXLDesignOfMold::WriteGirderSectionItem(long nGirder, double dStation, CFra
 
 void CXLDesignOfMold::WriteCrossBeamSection()
 {
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	W->ClearCellNames();
@@ -227,7 +257,17 @@ void CXLDesignOfMold::WriteCrossBeamJewon(CPlateBasicIndex* /*pBx*/, CPlateCross
 
 void CXLDesignOfMold::WriteBracingSection(CPlateBasicIndex* pBx, CVBracing* pVB)
 {
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	struct Member
 	{
 		CString sText;

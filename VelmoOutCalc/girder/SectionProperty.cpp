@@ -135,7 +135,17 @@ CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
 
 void CXLDesignOfMold::WriteSectionProperty()
 {
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const BOOL bTU = pBridge->IsTUGir();
@@ -265,7 +275,17 @@ void CXLDesignOfMold::WriteSectionProperty()
 
 void CXLDesignOfMold::WriteLoadCase()
 {
-	auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	// Named copies, not a structured binding: the lambdas below take them,
+	// which clang before 16 (the fuzz build) refuses for a binding.
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 

@@ -1,8 +1,9 @@
 // velmo-seeds <folder>: writes the fuzz targets' seeds, <folder>/<loader>/*,
 // from what the program itself writes (new and sample projects, their
 // bodies, design settings, alignments, drawings, quantity and drawing
-// options) plus a few cut-short copies.  The committed fuzz/corpus was
-// written by it.
+// options) plus a few cut-short copies.  The committed fuzz/corpus is
+// what it writes (Seeds.TheCommittedSeedsAreWhatVelmoSeedsWrites checks it),
+// byte for byte on every run and in any folder.
 #include "fuzz/replay/Loaders.h"
 
 #include "Velmo2010/shell/VelmoDoc.h"
@@ -73,6 +74,9 @@ void SampleBridge(CVelmoDoc& doc)
 	pBridge->MakeGirder(2, TRUE);
 }
 
+// The path line 1 of the ".btx" seed names.
+constexpr const char* kBtxSeedPath = "/velmo-seeds/sample.btx";
+
 const char* const kDxfSeeds[][2] = {
 	{"text-aligned.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n2.5\n  1\nA\n 72\n1\n 73\n2\n 11\n5\n 21\n5\n  0\nENDSEC\n  0\nEOF\n"},
 	{"mtext.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nMTEXT\n  8\n0\n 10\n1\n 20\n2\n 40\n3\n 71\n1\n  1\nAB\\PCD\n  0\nENDSEC\n  0\nEOF\n"},
@@ -130,9 +134,13 @@ int main(int argc, char** argv)
 			const fs::path brx = work / (name + ".brx");
 			if (doc.ExportBrxFile(brx.c_str(), sMsg))
 				WriteWithCuts(out, "brx", name + ".brx", ReadFile(brx));
-			const fs::path btx = work / (name + ".btx");
-			if (doc.ExportBtxFile(btx.c_str(), sMsg))
-				WriteWithCuts(out, "btx", name + ".btx", ReadFile(btx));
+			// Line 1 of a ".btx" names the path it was written to; the
+			// seed names one fixed path instead of this run's own working
+			// folder, so that every run writes the same bytes (the writer
+			// itself depends on nothing else of the run).
+			std::string btx;
+			if (doc.WriteBtx(btx, kBtxSeedPath, sMsg))
+				WriteWithCuts(out, "btx", name + ".btx", btx);
 		}
 	}
 

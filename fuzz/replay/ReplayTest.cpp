@@ -14,6 +14,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,4 +125,70 @@ TEST(Replay, EverySeedOfEveryLoader)
 TEST(Replay, EveryReproducerOfAFault)
 {
 	ReplayFolder(SourceDir() / "fuzz" / "crashes", std::string());
+}
+
+namespace
+{
+// Every file under dir by its path inside it, with its bytes.
+std::map<std::string, std::string> FilesUnder(const fs::path& dir)
+{
+	std::map<std::string, std::string> files;
+	for (const auto& e : fs::recursive_directory_iterator(dir))
+		if (e.is_regular_file() && e.path().filename().string()[0] != '.')
+		{
+			std::ifstream f(e.path(), std::ios::binary);
+			files[fs::relative(e.path(), dir).generic_string()] =
+			    std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+		}
+	return files;
+}
+} // namespace
+
+// The committed seeds are what velmo-seeds writes today, byte for byte, into
+// a folder whose path holds blanks, dots and Hangul: a format change that
+// leaves the seeds behind fails here, and so does a seed that a run of the
+// tool does not write the same way twice.
+TEST(Seeds, TheCommittedSeedsAreWhatVelmoSeedsWrites)
+{
+	const fs::path top = fs::temp_directory_path() / "velmo seeds 씨앗.d";
+	const fs::path out = top / "새 시드 folder";
+	fs::remove_all(top);
+	fs::create_directories(top);
+	const std::map<std::string, std::string> committed = FilesUnder(SourceDir() / "fuzz" / "corpus");
+	ASSERT_FALSE(committed.empty());
+	for (int run = 0; run < 2; ++run)
+	{
+		SCOPED_TRACE(run);
+		const pid_t pid = fork();
+		if (pid == 0)
+		{
+			execl(VELMO_SEEDS_EXE, VELMO_SEEDS_EXE, out.c_str(), static_cast<char*>(nullptr));
+			_exit(127);
+		}
+		int status = 0;
+		ASSERT_EQ(waitpid(pid, &status, 0), pid);
+		ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "velmo-seeds: status " << status;
+		const std::map<std::string, std::string> written = FilesUnder(out);
+		for (const auto& [name, bytes] : committed)
+		{
+			const auto it = written.find(name);
+			if (it == written.end())
+			{
+				ADD_FAILURE() << name << ": committed, but velmo-seeds no longer writes it";
+				continue;
+			}
+			if (it->second == bytes)
+				continue;
+			size_t at = 0;
+			while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at])
+				++at;
+			ADD_FAILURE() << name << ": differs from what velmo-seeds writes from byte " << at << " (committed "
+			              << bytes.size() << " bytes, written " << it->second.size()
+			              << "); run build/bin/velmo-seeds fuzz/corpus";
+		}
+		for (const auto& [name, bytes] : written)
+			EXPECT_TRUE(committed.count(name) != 0) << name << ": written by velmo-seeds, but not committed";
+		fs::remove_all(out);
+	}
+	fs::remove_all(top);
 }
