@@ -23,6 +23,8 @@
 #include <mfc/AfxMessage.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace mold_section_property
 {
@@ -77,43 +79,60 @@ CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	if (pFEM == nullptr)
 		return CString();
-	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	dI33 *= 1000000000000.0;
+	if (nKind != 0 && nKind != 1)
+		return CString();
+
+	// The second moment of every joint or cross-beam element, in model order
+	// (NaN where none), from one calculation as a single pass works them out.
+	std::vector<double> values;
+	std::vector<double>& I33 = m_NumberLineValues.bKeep ? m_NumberLineValues.I33[nKind] : values;
+	if (!m_NumberLineValues.bKeep || !m_NumberLineValues.bRead[nKind])
+	{
+		CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
+		const double dNone = std::numeric_limits<double>::quiet_NaN();
+		I33.clear();
+		if (nKind == 0)
+		{
+			for (long i = 0; i < pFEM->GetJointSize(); ++i)
+			{
+				CPlateBasicIndex* pBx = pCalc->GetBxByJoint(pFEM->GetJoint((WORD)i));
+				if (pBx == nullptr)
+				{
+					I33.push_back(dNone);
+					continue;
+				}
+				calc.GetSectionCoefficient(pBx, 0, 0.0, 0);
+				I33.push_back(calc.GetMapValueSecCo("I33"));
+			}
+		}
+		else
+		{
+			for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			{
+				const CElement* pE = pFEM->GetElement((WORD)e);
+				CPlateBasicIndex* pBx =
+				    (pE->m_nFlag & 2) != 0 ? pCalc->GetBxByJoint(pFEM->GetJoint(pE->m_nJStt)) : nullptr;
+				if (pBx == nullptr)
+				{
+					I33.push_back(dNone);
+					continue;
+				}
+				calc.GetSectionCoefficientCR(pBx);
+				I33.push_back(calc.GetMapValueSecCoCR("I33"));
+			}
+		}
+		m_NumberLineValues.bRead[nKind] = m_NumberLineValues.bKeep;
+	}
 
 	CStringArray found;
 	CString s;
-	if (nKind == 0)
+	for (size_t i = 0; i < I33.size(); ++i)
 	{
-		for (long i = 0; i < pFEM->GetJointSize(); ++i)
-		{
-			CPlateBasicIndex* pBx = pCalc->GetBxByJoint(pFEM->GetJoint((WORD)i));
-			if (pBx == nullptr)
-				continue;
-			calc.GetSectionCoefficient(pBx, 0, 0.0, 0);
-			if (CFemModelingCalc::IsSameI33(dI33, calc.GetMapValueSecCo("I33"), 0.0000001))
-			{
-				s.Format("%d", (int)(i + 1));
-				found.Add(s);
-			}
-		}
-	}
-	else if (nKind == 1)
-	{
-		for (long e = 0; e < pFEM->GetElementSize(); ++e)
-		{
-			const CElement* pE = pFEM->GetElement((WORD)e);
-			if ((pE->m_nFlag & 2) == 0)
-				continue;
-			CPlateBasicIndex* pBx = pCalc->GetBxByJoint(pFEM->GetJoint(pE->m_nJStt));
-			if (pBx == nullptr)
-				continue;
-			calc.GetSectionCoefficientCR(pBx);
-			if (CFemModelingCalc::IsSameI33(dI33, calc.GetMapValueSecCoCR("I33"), 0.0000001))
-			{
-				s.Format("%d", (int)(e + 1));
-				found.Add(s);
-			}
-		}
+		if (std::isnan(I33[i]) || !CFemModelingCalc::IsSameI33(dI33, I33[i], 0.0000001))
+			continue;
+		s.Format("%d", (int)(i + 1));
+		found.Add(s);
 	}
 
 	CString strAll, strLine;
@@ -141,6 +160,13 @@ void CXLDesignOfMold::WriteSectionProperty()
 	const BOOL bTU = pBridge->IsTUGir();
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
+	// Every section looks its numbers up among the same joints and elements.
+	struct SKeep
+	{
+		SNumberLineValues& v;
+		explicit SKeep(SNumberLineValues& x) : v(x) { v = SNumberLineValues(); v.bKeep = true; }
+		~SKeep() { v = SNumberLineValues(); }
+	} keep(m_NumberLineValues);
 
 	m_nRow = 4;
 	if (!bTU)

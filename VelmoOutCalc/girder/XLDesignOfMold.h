@@ -7,6 +7,8 @@
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <vector>
+
 class CXLControl;
 class CVelmoOutCalcStd;
 class CDavaro;
@@ -129,6 +131,17 @@ public:
 	// second moment dI33 (m4): kind 0 joints, 1 cross-beam elements.  Fills
 	// m_arrNumberLine with lines of 15 and returns all numbers in one text.
 	CString MakeNumberLine(double dI33, long nKind);
+	// While a sheet lists every section's numbers, the second moment of each
+	// joint (kind 0) and cross-beam element (kind 1) is worked out once and
+	// kept: it does not depend on the section looked for.  NaN where the
+	// joint or element has none.
+	struct SNumberLineValues
+	{
+		bool bKeep = false;
+		bool bRead[2] = {false, false};
+		std::vector<double> I33[2];
+	};
+	SNumberLineValues m_NumberLineValues;
 	// The K-value (influence) model of girder nG as a line figure.
 	void DrawKValueModel(CDavaro* pDom, long nG);
 
