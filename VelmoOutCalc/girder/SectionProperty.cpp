@@ -18,11 +18,13 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <mfc/AfxMessage.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -70,6 +72,43 @@ void PutValue(CVelmoOutCalcXL* W, CXLControl* pXL, long* r, double v, const char
 	}
 }
 }  // namespace mold_section_property
+
+BOOL CXLDesignOfMold::CCrossBeamPlaces::Find(const CString& szName, long& nG, double& dSta)
+{
+	CFEMManage* pFEM = m_pCalc ? m_pCalc->GetModelingFemData(0) : nullptr;
+	CDararIzidurApp* pBridge = m_pDM ? m_pDM->GetBridge() : nullptr;
+	if (!pFEM || !pBridge || pFEM->GetFrameSectionSize() == 0)
+		return FALSE;
+	// A name that is no number reads 0: the last section decides, as for a
+	// number beyond the list.
+	long i = std::atol(szName) - 1;
+	if (i < 0 || i >= pFEM->GetFrameSectionSize())
+		i = pFEM->GetFrameSectionSize() - 1;
+	const CFrameSection* pSec = pFEM->GetFrameSection(i);
+	if (!m_bRead)
+	{
+		CFemModelingCalc calc(m_pDM, m_pCalc);
+		for (long l = 0; l + 1 < pBridge->GetGirdersu(); ++l)
+		{
+			CPlateBxFinder finder(pBridge->GetGirder(l));
+			for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+			{
+				calc.GetSectionCoefficientCR(pBx);
+				m_Places.push_back({l, pBx->GetStation(), std::floor(calc.GetMapValueSecCoCR("I33") + 0.5)});
+			}
+		}
+		m_bRead = true;
+	}
+	const double dI33 = std::floor(pSec->m_dI33 * 1.0e12 + 0.5);
+	for (const SPlace& p : m_Places)
+		if (p.dI33 == dI33)
+		{
+			dSta = p.dSta;
+			nG = p.nG;
+			return TRUE;
+		}
+	return FALSE;
+}
 
 CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
 {
@@ -236,6 +275,7 @@ void CXLDesignOfMold::WriteSectionProperty()
 	}
 
 	// Cross-beam sections, written below the girder blocks.
+	CCrossBeamPlaces places(m_pStd->GetDataManage(), pCalc);
 	L = 0;
 	k = 1;
 	for (long i = 0; i < nSections; ++i)
@@ -248,7 +288,7 @@ void CXLDesignOfMold::WriteSectionProperty()
 			continue;
 		long nG = -1;
 		double dSta = 0.0;
-		calc.GetPositionBySectionName(pSec->m_szName, nG, dSta, 1);
+		places.Find(pSec->m_szName, nG, dSta);
 		if (nG == pBridge->GetGirdersu() - 1)
 		{
 			AfxMessageBox("요소정렬에 문제가 발생했습니다.", MB_OK, 0);
