@@ -142,6 +142,7 @@ void CXLDesignOfMold::WriteCrossBeamWeight()
 	const double dSteel = ToUnitWeight(hll_input::SteelUnitWeight(pData, kSteelUnitWeight));
 
 	std::vector<double> areas;
+	CCrossBeamPlaces places(pDM, pCalc);
 	for (long i = 0; pFEM && i < pFEM->GetFrameSectionSize(); ++i)
 	{
 		CFrameSection* pSec = pFEM->GetFrameSection(i);
@@ -149,7 +150,7 @@ void CXLDesignOfMold::WriteCrossBeamWeight()
 			continue;
 		long nG = -1;
 		double dSta = 0.0;
-		calc.GetPositionBySectionName(pSec->m_szName, nG, dSta, 1);
+		places.Find(pSec->m_szName, nG, dSta);
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 		CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(dSta, 0x8000) : nullptr;
 		if (pBx)

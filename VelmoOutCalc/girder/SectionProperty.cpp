@@ -18,11 +18,15 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <mfc/AfxMessage.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
 
 namespace mold_section_property
 {
@@ -69,6 +73,43 @@ void PutValue(CVelmoOutCalcXL* W, CXLControl* pXL, long* r, double v, const char
 }
 }  // namespace mold_section_property
 
+BOOL CXLDesignOfMold::CCrossBeamPlaces::Find(const CString& szName, long& nG, double& dSta)
+{
+	CFEMManage* pFEM = m_pCalc ? m_pCalc->GetModelingFemData(0) : nullptr;
+	CDararIzidurApp* pBridge = m_pDM ? m_pDM->GetBridge() : nullptr;
+	if (!pFEM || !pBridge || pFEM->GetFrameSectionSize() == 0)
+		return FALSE;
+	// A name that is no number reads 0: the last section decides, as for a
+	// number beyond the list.
+	long i = std::atol(szName) - 1;
+	if (i < 0 || i >= pFEM->GetFrameSectionSize())
+		i = pFEM->GetFrameSectionSize() - 1;
+	const CFrameSection* pSec = pFEM->GetFrameSection(i);
+	if (!m_bRead)
+	{
+		CFemModelingCalc calc(m_pDM, m_pCalc);
+		for (long l = 0; l + 1 < pBridge->GetGirdersu(); ++l)
+		{
+			CPlateBxFinder finder(pBridge->GetGirder(l));
+			for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+			{
+				calc.GetSectionCoefficientCR(pBx);
+				m_Places.push_back({l, pBx->GetStation(), std::floor(calc.GetMapValueSecCoCR("I33") + 0.5)});
+			}
+		}
+		m_bRead = true;
+	}
+	const double dI33 = std::floor(pSec->m_dI33 * 1.0e12 + 0.5);
+	for (const SPlace& p : m_Places)
+		if (p.dI33 == dI33)
+		{
+			dSta = p.dSta;
+			nG = p.nG;
+			return TRUE;
+		}
+	return FALSE;
+}
+
 CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
 {
 	using namespace mold_section_property;
@@ -77,43 +118,60 @@ CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	if (pFEM == nullptr)
 		return CString();
-	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	dI33 *= 1000000000000.0;
+	if (nKind != 0 && nKind != 1)
+		return CString();
+
+	// The second moment of every joint or cross-beam element, in model order
+	// (NaN where none), from one calculation as a single pass works them out.
+	std::vector<double> values;
+	std::vector<double>& I33 = m_NumberLineValues.bKeep ? m_NumberLineValues.I33[nKind] : values;
+	if (!m_NumberLineValues.bKeep || !m_NumberLineValues.bRead[nKind])
+	{
+		CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
+		const double dNone = std::numeric_limits<double>::quiet_NaN();
+		I33.clear();
+		if (nKind == 0)
+		{
+			for (long i = 0; i < pFEM->GetJointSize(); ++i)
+			{
+				CPlateBasicIndex* pBx = pCalc->GetBxByJoint(pFEM->GetJoint((WORD)i));
+				if (pBx == nullptr)
+				{
+					I33.push_back(dNone);
+					continue;
+				}
+				calc.GetSectionCoefficient(pBx, 0, 0.0, 0);
+				I33.push_back(calc.GetMapValueSecCo("I33"));
+			}
+		}
+		else
+		{
+			for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			{
+				const CElement* pE = pFEM->GetElement((WORD)e);
+				CPlateBasicIndex* pBx =
+				    (pE->m_nFlag & 2) != 0 ? pCalc->GetBxByJoint(pFEM->GetJoint(pE->m_nJStt)) : nullptr;
+				if (pBx == nullptr)
+				{
+					I33.push_back(dNone);
+					continue;
+				}
+				calc.GetSectionCoefficientCR(pBx);
+				I33.push_back(calc.GetMapValueSecCoCR("I33"));
+			}
+		}
+		m_NumberLineValues.bRead[nKind] = m_NumberLineValues.bKeep;
+	}
 
 	CStringArray found;
 	CString s;
-	if (nKind == 0)
+	for (size_t i = 0; i < I33.size(); ++i)
 	{
-		for (long i = 0; i < pFEM->GetJointSize(); ++i)
-		{
-			CPlateBasicIndex* pBx = pCalc->GetBxByJoint(pFEM->GetJoint((WORD)i));
-			if (pBx == nullptr)
-				continue;
-			calc.GetSectionCoefficient(pBx, 0, 0.0, 0);
-			if (CFemModelingCalc::IsSameI33(dI33, calc.GetMapValueSecCo("I33"), 0.0000001))
-			{
-				s.Format("%d", (int)(i + 1));
-				found.Add(s);
-			}
-		}
-	}
-	else if (nKind == 1)
-	{
-		for (long e = 0; e < pFEM->GetElementSize(); ++e)
-		{
-			const CElement* pE = pFEM->GetElement((WORD)e);
-			if ((pE->m_nFlag & 2) == 0)
-				continue;
-			CPlateBasicIndex* pBx = pCalc->GetBxByJoint(pFEM->GetJoint(pE->m_nJStt));
-			if (pBx == nullptr)
-				continue;
-			calc.GetSectionCoefficientCR(pBx);
-			if (CFemModelingCalc::IsSameI33(dI33, calc.GetMapValueSecCoCR("I33"), 0.0000001))
-			{
-				s.Format("%d", (int)(e + 1));
-				found.Add(s);
-			}
-		}
+		if (std::isnan(I33[i]) || !CFemModelingCalc::IsSameI33(dI33, I33[i], 0.0000001))
+			continue;
+		s.Format("%d", (int)(i + 1));
+		found.Add(s);
 	}
 
 	CString strAll, strLine;
@@ -151,6 +209,13 @@ void CXLDesignOfMold::WriteSectionProperty()
 	const BOOL bTU = pBridge->IsTUGir();
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
+	// Every section looks its numbers up among the same joints and elements.
+	struct SKeep
+	{
+		SNumberLineValues& v;
+		explicit SKeep(SNumberLineValues& x) : v(x) { v = SNumberLineValues(); v.bKeep = true; }
+		~SKeep() { v = SNumberLineValues(); }
+	} keep(m_NumberLineValues);
 
 	m_nRow = 4;
 	if (!bTU)
@@ -220,6 +285,7 @@ void CXLDesignOfMold::WriteSectionProperty()
 	}
 
 	// Cross-beam sections, written below the girder blocks.
+	CCrossBeamPlaces places(m_pStd->GetDataManage(), pCalc);
 	L = 0;
 	k = 1;
 	for (long i = 0; i < nSections; ++i)
@@ -232,7 +298,7 @@ void CXLDesignOfMold::WriteSectionProperty()
 			continue;
 		long nG = -1;
 		double dSta = 0.0;
-		calc.GetPositionBySectionName(pSec->m_szName, nG, dSta, 1);
+		places.Find(pSec->m_szName, nG, dSta);
 		if (nG == pBridge->GetGirdersu() - 1)
 		{
 			AfxMessageBox("요소정렬에 문제가 발생했습니다.", MB_OK, 0);

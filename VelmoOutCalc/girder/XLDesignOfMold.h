@@ -7,6 +7,8 @@
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <vector>
+
 class CXLControl;
 class CVelmoOutCalcStd;
 class CDavaro;
@@ -129,6 +131,43 @@ public:
 	// second moment dI33 (m4): kind 0 joints, 1 cross-beam elements.  Fills
 	// m_arrNumberLine with lines of 15 and returns all numbers in one text.
 	CString MakeNumberLine(double dI33, long nKind);
+	// While a sheet lists every section's numbers, the second moment of each
+	// joint (kind 0) and cross-beam element (kind 1) is worked out once and
+	// kept: it does not depend on the section looked for.  NaN where the
+	// joint or element has none.
+	struct SNumberLineValues
+	{
+		bool bKeep = false;
+		bool bRead[2] = {false, false};
+		std::vector<double> I33[2];
+	};
+	SNumberLineValues m_NumberLineValues;
+
+	// Where each cross-beam section of frame model 0 lies, found as
+	// CFemModelingCalc::GetPositionBySectionName finds a cross-beam section
+	// (the first cross-beam, girder by girder and along each girder, whose
+	// second moment rounds to the section's in mm⁴), with the section of
+	// every cross-beam worked out once for all the sections a sheet looks up.
+	class CCrossBeamPlaces
+	{
+	public:
+		CCrossBeamPlaces(CDataManage* pDM, CVelmoCalcStd* pCalc) : m_pDM(pDM), m_pCalc(pCalc) {}
+		// nG and dSta as GetPositionBySectionName(szName, nG, dSta, 1) sets
+		// them; FALSE (both left as they are) when no cross-beam has it.
+		BOOL Find(const CString& szName, long& nG, double& dSta);
+
+	private:
+		struct SPlace
+		{
+			long nG;
+			double dSta;
+			double dI33;  // mm⁴, rounded to a whole one
+		};
+		CDataManage* m_pDM;
+		CVelmoCalcStd* m_pCalc;
+		bool m_bRead = false;
+		std::vector<SPlace> m_Places;
+	};
 	// The K-value (influence) model of girder nG as a line figure.
 	void DrawKValueModel(CDavaro* pDom, long nG);
 

@@ -517,6 +517,58 @@ TEST_F(FrameSheetsTest, NumberLinesOfFifteen)
 	EXPECT_GT(nChecked, 0);
 }
 
+// The section sheets' kept look-ups give what the look-ups one by one give:
+// the cross-beam places of every section name (and of names that are no
+// section), and every section's number lines with the second moments kept.
+TEST_F(FrameSheetsTest, KeptLookUpsEqualTheLookUpsOneByOne)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	CFemModelingCalc calc(&dm, pCalc.get());
+	CXLDesignOfMold::CCrossBeamPlaces places(&dm, pCalc.get());
+	std::vector<CString> names = {"0", "abc", "99999"};
+	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+		names.push_back(pFEM->GetFrameSection(i)->m_szName);
+	long nFound = 0;
+	for (const CString& name : names)
+	{
+		long nG1 = 7, nG2 = 7;
+		double dSta1 = 3.5, dSta2 = 3.5;
+		const BOOL b1 = calc.GetPositionBySectionName(name, nG1, dSta1, 1);
+		const BOOL b2 = places.Find(name, nG2, dSta2);
+		EXPECT_EQ(b1, b2) << name.GetString();
+		EXPECT_EQ(nG1, nG2) << name.GetString();
+		EXPECT_EQ(dSta1, dSta2) << name.GetString();
+		nFound += b1 ? 1 : 0;
+	}
+	EXPECT_GT(nFound, 0) << "the sample has cross-beam sections";
+
+	std::vector<std::pair<std::string, std::vector<std::string>>> once;
+	for (int pass = 0; pass < 2; ++pass)
+	{
+		pMold->m_NumberLineValues = CXLDesignOfMold::SNumberLineValues();
+		pMold->m_NumberLineValues.bKeep = pass == 1;
+		for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+			for (long nKind = 0; nKind < 2; ++nKind)
+			{
+				const std::string all = pMold->MakeNumberLine(pFEM->GetFrameSection(i)->m_dI33, nKind).GetString();
+				std::vector<std::string> lines;
+				for (long l = 0; l < pMold->m_arrNumberLine.GetSize(); ++l)
+					lines.push_back(pMold->m_arrNumberLine[l].GetString());
+				const size_t k = (size_t)(i * 2 + nKind);
+				if (pass == 0)
+					once.emplace_back(all, lines);
+				else
+				{
+					EXPECT_EQ(all, once[k].first) << i << " " << nKind;
+					EXPECT_EQ(lines, once[k].second) << i << " " << nKind;
+				}
+			}
+	}
+	EXPECT_TRUE(pMold->m_NumberLineValues.bRead[0] && pMold->m_NumberLineValues.bRead[1]);
+	pMold->m_NumberLineValues = CXLDesignOfMold::SNumberLineValues();
+}
+
 TEST_F(FrameSheetsTest, SectionBlocksAndTheirTitles)
 {
 	Open("Calcbook2.dll", "4.4 나) 단면제원");

@@ -34,7 +34,7 @@ CXLCellData CloneCell(const CXLCellData& src) {
   if (src.m_pFormula) {
     d.m_pFormula = std::make_unique<CXLFormulaCell>();
     d.m_pFormula->m_pRoot = src.m_pFormula->m_pRoot->Clone();
-    d.m_pFormula->m_nRowBound = src.m_pFormula->m_nRowBound;
+    d.m_pFormula->m_Bounds = src.m_pFormula->m_Bounds;
   }
   return d;
 }
@@ -43,6 +43,7 @@ CXLRow CloneRow(const CXLRow& src) {
   CXLRow r;
   r.m_nStyle = src.m_nStyle;
   r.m_dHeight = src.m_dHeight;
+  r.m_Bounds = src.m_Bounds;
   r.m_Cells.reserve(src.m_Cells.size());
   for (const auto& c : src.m_Cells) r.m_Cells.push_back(CloneCell(c));
   return r;
@@ -59,6 +60,22 @@ bool DeleteRowsFromSpan(int& r1, int& r2, int nFirst, int nLast) {
   r1 = n1;
   r2 = n2;
   return true;
+}
+
+// The row bounds of a formula held by the sheet nOwnId.
+CXLRowBounds BoundsOf(const CXLNode& root, int nOwnId) {
+  CXLRowBounds b;
+  CXLFormula::ForEachRef(root, [&](const CXLRef& r) {
+    int& n = b.Of(r.m_nSheet == nOwnId);
+    n = std::max({n, r.m_nRow1, r.m_nRow2});
+  });
+  return b;
+}
+
+// A bound at or past nAt after nCount rows were inserted at nAt.  No
+// reference lies past the sheet's last row (it is made #REF!).
+void GrowBound(int& nBound, int nAt, int nCount) {
+  if (nBound >= nAt) nBound = static_cast<int>(std::min<long long>(static_cast<long long>(nBound) + nCount, kXLMaxRows - 1));
 }
 
 }  // namespace
@@ -144,6 +161,9 @@ int CXLBook::CopySheet(int n, const std::string& strName) {
   dst.m_PrintArea = src.m_PrintArea;
   dst.m_bLandscape = src.m_bLandscape;
   dst.m_bCenterHori = src.m_bCenterHori;
+  // The copy's references to its source now name the copy: what was the
+  // source's own stays the copy's own.
+  dst.m_Bounds = src.m_Bounds;
   Changed();
   return idx;
 }
@@ -235,6 +255,9 @@ void CXLBook::SetFormula(int nSheet, int r, int c, const std::string& strFormula
   CXLCellData& cell = sheet.TouchCell(r, c);
   cell.m_pFormula = std::make_unique<CXLFormulaCell>();
   cell.m_pFormula->m_pRoot = std::move(root);
+  cell.m_pFormula->m_Bounds = BoundsOf(*cell.m_pFormula->m_pRoot, sheet.GetId());
+  sheet.m_Rows[r].m_Bounds.Take(cell.m_pFormula->m_Bounds);
+  sheet.m_Bounds.Take(cell.m_pFormula->m_Bounds);
   cell.m_Value = CXLValue();
   Changed();
 }
@@ -332,26 +355,30 @@ void CXLBook::Recalculate() {
         if (s->m_Rows[r].m_Cells[c].m_pFormula) Compute(*s, r, c);
 }
 
-void CXLBook::ForEachFormula(const std::function<void(CXLSheet&, CXLFormulaCell&)>& fn) {
-  for (auto& s : m_Sheets)
-    for (auto& row : s->m_Rows)
-      for (auto& c : row.m_Cells)
-        if (c.m_pFormula) fn(*s, *c.m_pFormula);
-}
-
-namespace {
-// Whether a formula may refer to row nRow or a row below it: every row
-// inserted or deleted walks every formula of the book, and most of them lie
-// above the rows that move.  The bound is found once and kept.
-bool MayReferAtOrBelow(CXLFormulaCell& f, int nRow) {
-  if (f.m_nRowBound == CXLFormulaCell::kNoRowBound) {
-    int nBound = -1;
-    CXLFormula::ForEachRef(*f.m_pRoot, [&](const CXLRef& r) { nBound = std::max({nBound, r.m_nRow1, r.m_nRow2}); });
-    f.m_nRowBound = nBound;
+void CXLBook::ForEachFormulaAtOrBelow(int nSheetId, int nRow, int nGrow,
+                                      const std::function<void(CXLFormulaCell&)>& fn) {
+  // A formula on the sheet itself is reached by its own bound, one on any
+  // other sheet by the bound of what it names elsewhere; sheets, rows and
+  // formulas whose bound lies above nRow are passed over.
+  for (auto& s : m_Sheets) {
+    const bool bOwn = s->GetId() == nSheetId;
+    int& nSheetBound = s->m_Bounds.Of(bOwn);
+    if (nSheetBound < nRow) continue;
+    for (auto& row : s->m_Rows) {
+      int& nRowBound = row.m_Bounds.Of(bOwn);
+      if (nRowBound < nRow) continue;
+      for (auto& c : row.m_Cells) {
+        if (!c.m_pFormula) continue;
+        int& nBound = c.m_pFormula->m_Bounds.Of(bOwn);
+        if (nBound < nRow) continue;
+        fn(*c.m_pFormula);
+        GrowBound(nBound, nRow, nGrow);
+      }
+      GrowBound(nRowBound, nRow, nGrow);
+    }
+    GrowBound(nSheetBound, nRow, nGrow);
   }
-  return f.m_nRowBound >= nRow || f.m_nRowBound >= kXLMaxRows;
 }
-}  // namespace
 
 // ---------------------------------------------------------------- formats
 
@@ -529,13 +556,10 @@ void CXLBook::InsertRows(int nSheet, int nAt, int nCount) {
                         std::make_move_iterator(rows.end()));
   }
   const int id = sheet.GetId();
-  ForEachFormula([&](CXLSheet&, CXLFormulaCell& f) {
-    if (!MayReferAtOrBelow(f, nAt)) return;
-    CXLFormula::InsertRows(*f.m_pRoot, id, nAt, nCount);
-    // The rows at or below nAt moved down by nCount; a reference made #REF!
-    // leaves the bound above the rest.
-    f.m_nRowBound += nCount;
-  });
+  // The rows at or below nAt moved down by nCount, and the bounds reaching
+  // them with them.
+  ForEachFormulaAtOrBelow(id, nAt, nCount,
+                          [&](CXLFormulaCell& f) { CXLFormula::InsertRows(*f.m_pRoot, id, nAt, nCount); });
   for (auto& m : sheet.m_Merges) {
     if (m.m_nRow1 >= nAt) m.m_nRow1 += nCount;
     if (m.m_nRow2 >= nAt) m.m_nRow2 += nCount;
@@ -582,11 +606,14 @@ void CXLBook::InsertCopyRows(int nSheet, int nFirst, int nLast, int nAt) {
     int src = moved(nFirst + i);
     const int dst = nAt + i;
     CXLRow row = src < sheet.GetRowCount() ? CloneRow(sheet.m_Rows[src]) : CXLRow();
+    row.m_Bounds = CXLRowBounds();
     for (auto& c : row.m_Cells)
       if (c.m_pFormula) {
         CXLFormula::Offset(*c.m_pFormula->m_pRoot, dst - src, 0);
-        c.m_pFormula->m_nRowBound = CXLFormulaCell::kNoRowBound;
+        c.m_pFormula->m_Bounds = BoundsOf(*c.m_pFormula->m_pRoot, sheet.GetId());
+        row.m_Bounds.Take(c.m_pFormula->m_Bounds);
       }
+    sheet.m_Bounds.Take(row.m_Bounds);
     copies.push_back(std::move(row));
   }
   for (int i = 0; i < n; ++i) {
@@ -629,10 +656,9 @@ void CXLBook::DeleteRows(int nSheet, int nFirst, int nLast) {
     sheet.m_Rows.erase(sheet.m_Rows.begin() + nFirst,
                        sheet.m_Rows.begin() + std::min(nLast + 1, sheet.GetRowCount()));
   const int id = sheet.GetId();
-  // Rows only move up: the bound stays one.
-  ForEachFormula([&](CXLSheet&, CXLFormulaCell& f) {
-    if (MayReferAtOrBelow(f, nFirst)) CXLFormula::DeleteRows(*f.m_pRoot, id, nFirst, nLast);
-  });
+  // Rows only move up: the bounds stay bounds.
+  ForEachFormulaAtOrBelow(id, nFirst, 0,
+                          [&](CXLFormulaCell& f) { CXLFormula::DeleteRows(*f.m_pRoot, id, nFirst, nLast); });
   auto& merges = sheet.m_Merges;
   merges.erase(std::remove_if(merges.begin(), merges.end(),
                               [&](CXLRect& m) {
@@ -671,10 +697,9 @@ void CXLBook::DeleteBlockShiftLeft(int nSheet, int r1, int c1, int r2, int c2) {
       cells.erase(cells.begin() + c1, cells.begin() + std::min(c2 + 1, static_cast<int>(cells.size())));
   }
   const int id = sheet.GetId();
-  // Only columns move: the bound stays one.
-  ForEachFormula([&](CXLSheet&, CXLFormulaCell& f) {
-    if (MayReferAtOrBelow(f, r1)) CXLFormula::DeleteBlockShiftLeft(*f.m_pRoot, id, r1, c1, r2, c2);
-  });
+  // Only columns move: the bounds stay bounds.
+  ForEachFormulaAtOrBelow(
+      id, r1, 0, [&](CXLFormulaCell& f) { CXLFormula::DeleteBlockShiftLeft(*f.m_pRoot, id, r1, c1, r2, c2); });
   auto& merges = sheet.m_Merges;
   merges.erase(std::remove_if(merges.begin(), merges.end(),
                               [&](CXLRect& m) {

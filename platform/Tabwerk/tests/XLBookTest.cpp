@@ -174,6 +174,75 @@ TEST(XLBook, ReferencesFollowASeriesOfMoves) {
   EXPECT_EQ(b.GetFormulaText(0, 12, 1), "=A13");
 }
 
+// A row operation passes over the formulas that name no row at or below it,
+// on the sheet itself and on every other: formulas that name rows of two
+// sheets, written over, copied with their sheet or their rows must still be
+// reached when the rows they name move.
+TEST(XLBook, RowMovesReachEveryFormulaNamingTheMovedRows) {
+  CXLBook b;
+  b.AddSheet("Data");
+  b.AddSheet("Other");
+  b.SetFormula(0, 0, 1, "=Other!A50+A1");  // Data!B1: its own row 1, Other's row 50
+  b.SetFormula(1, 0, 0, "=A2+Data!A40");   // Other!A1
+  b.SetFormula(0, 0, 2, "=A1");            // Data!C1, then written over with a row far below
+  b.SetFormula(0, 0, 2, "=A100");
+  b.SetFormula(0, 2, 0, "=Other!A5");      // Data!A3
+  struct Step {
+    void (*op)(CXLBook&);
+    const char* dataB1;
+    const char* otherA1;
+    const char* dataC1;
+  };
+  const Step steps[] = {
+    {[](CXLBook& x) { x.InsertRows(0, 10, 2); }, "=Other!A50+A1", "=A2+Data!A42", "=A102"},
+    {[](CXLBook& x) { x.InsertRows(1, 20, 1); }, "=Other!A51+A1", "=A2+Data!A42", "=A102"},
+    {[](CXLBook& x) { x.InsertRows(1, 1, 1); }, "=Other!A52+A1", "=A3+Data!A42", "=A102"},
+    {[](CXLBook& x) { x.InsertRows(0, 60, 1); }, "=Other!A52+A1", "=A3+Data!A42", "=A103"},
+    {[](CXLBook& x) { x.DeleteRows(1, 9, 9); }, "=Other!A51+A1", "=A3+Data!A42", "=A103"},
+    {[](CXLBook& x) { x.DeleteRows(0, 70, 71); }, "=Other!A51+A1", "=A3+Data!A42", "=A101"},
+  };
+  for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
+    steps[i].op(b);
+    EXPECT_EQ(b.GetFormulaText(0, 0, 1), steps[i].dataB1) << i;
+    EXPECT_EQ(b.GetFormulaText(1, 0, 0), steps[i].otherA1) << i;
+    EXPECT_EQ(b.GetFormulaText(0, 0, 2), steps[i].dataC1) << i;
+  }
+  EXPECT_EQ(b.GetFormulaText(0, 2, 0), "=Other!A6");
+
+  // A copy of the sheet: its references to itself follow its own rows, those
+  // to the other sheet that sheet's rows; the source and the copy part ways.
+  const int nCopy = b.CopySheet(0, "Data2");
+  b.InsertRows(nCopy, 60, 1);
+  EXPECT_EQ(b.GetFormulaText(nCopy, 0, 2), "=A102");
+  EXPECT_EQ(b.GetFormulaText(0, 0, 2), "=A101");
+  b.InsertRows(0, 30, 1);
+  EXPECT_EQ(b.GetFormulaText(0, 0, 2), "=A102");
+  EXPECT_EQ(b.GetFormulaText(nCopy, 0, 2), "=A102");
+  EXPECT_EQ(b.GetFormulaText(1, 0, 0), "=A3+Data!A43");
+  b.InsertRows(1, 3, 2);
+  EXPECT_EQ(b.GetFormulaText(nCopy, 0, 1), "=Other!A53+A1");
+  EXPECT_EQ(b.GetFormulaText(nCopy, 2, 0), "=Other!A8");
+  EXPECT_EQ(b.GetFormulaText(0, 2, 0), "=Other!A8");
+
+  // Rows copied upwards name rows below the insertion point: a later insert
+  // between the copy and what it names moves what it names.
+  b.InsertCopyRows(0, 0, 2, 5);  // Data rows 1..3 copied before row 6
+  EXPECT_EQ(b.GetFormulaText(0, 5, 2), "=A110");
+  EXPECT_EQ(b.GetFormulaText(0, 7, 0), "=Other!A13");
+  EXPECT_EQ(b.GetFormulaText(1, 0, 0), "=A3+Data!A46");
+  b.InsertRows(0, 50, 3);
+  EXPECT_EQ(b.GetFormulaText(0, 5, 2), "=A113");
+  EXPECT_EQ(b.GetFormulaText(0, 0, 2), "=A108");
+  b.InsertRows(1, 6, 1);
+  EXPECT_EQ(b.GetFormulaText(0, 7, 0), "=Other!A14");
+  EXPECT_EQ(b.GetFormulaText(0, 5, 1), "=Other!A59+A6");
+  EXPECT_EQ(b.GetFormulaText(0, 2, 0), "=Other!A9");
+  // The block shift reaches a formula naming the shifted cells of its row.
+  b.SetFormula(0, 200, 0, "=C201");
+  b.DeleteBlockShiftLeft(0, 200, 1, 200, 1);
+  EXPECT_EQ(b.GetFormulaText(0, 200, 0), "=B201");
+}
+
 TEST(XLBook, RowOperationsMoveCellsAndTheirFormulas) {
   CXLBook b;
   b.AddSheet("Data");

@@ -463,10 +463,11 @@ bool IsOpaque(const QImage& img)
 {
 	if (!img.hasAlphaChannel())
 		return true;
-	for (int y = 0; y < img.height(); ++y)
+	const int w = img.width(), h = img.height();
+	for (int y = 0; y < h; ++y)
 	{
 		const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-		for (int x = 0; x < img.width(); ++x)
+		for (int x = 0; x < w; ++x)
 			if (qAlpha(row[x]) != 255)
 				return false;
 	}
@@ -495,11 +496,13 @@ bool WritePng(const QImage& src, QIODevice& out)
 	             bOpaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
 	             PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
 	png_write_info(png, info);
-	for (int y = 0; y < img.height(); ++y)
+	// The size once: QImage's accessors are calls into the library.
+	const int nWidth = img.width(), nHeight = img.height();
+	for (int y = 0; y < nHeight; ++y)
 	{
 		const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
 		png_byte* o = row.data();
-		for (int x = 0; x < img.width(); ++x)
+		for (int x = 0; x < nWidth; ++x)
 		{
 			*o++ = static_cast<png_byte>(qRed(in[x]));
 			*o++ = static_cast<png_byte>(qGreen(in[x]));

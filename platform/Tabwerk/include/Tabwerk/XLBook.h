@@ -134,7 +134,9 @@ private:
   void Changed() { ++m_nGen; }
   void Compute(CXLSheet& sheet, int r, int c);
   CXLValue EvaluateFormula(const CXLSheet& sheet, const CXLNode& root);
-  void ForEachFormula(const std::function<void(CXLSheet&, CXLFormulaCell&)>& fn);
+  // Calls fn for every formula that may name a row at or below nRow of the
+  // sheet nSheetId, then moves the bounds at or below nRow down by nGrow.
+  void ForEachFormulaAtOrBelow(int nSheetId, int nRow, int nGrow, const std::function<void(CXLFormulaCell&)>& fn);
   void ApplyStyleToCell(CXLSheet& sheet, int r, int c, const CXLStyle& style);
   int OverlayIndex(int nIndex, const CXLStyle& style);
   int ClearedIndex(int nIndex, const CXLStyle& style);

@@ -22,14 +22,27 @@ struct CXLRect {
   bool operator==(const CXLRect&) const = default;
 };
 
+// Row bounds: a row at or below every row that formulas name, kept apart for
+// the sheet that holds them and for all other sheets (-1 when they name
+// none).  Rows inserted or deleted below a bound leave those formulas as they
+// are, so a row operation visits only the formulas it may move.  A bound may
+// lie below what the formulas name no more (a formula removed, a reference
+// made #REF!), never above.
+struct CXLRowBounds {
+  int m_nOwn = -1;
+  int m_nOther = -1;
+  int& Of(bool bOwn) { return bOwn ? m_nOwn : m_nOther; }
+  void Take(const CXLRowBounds& o) {
+    if (o.m_nOwn > m_nOwn) m_nOwn = o.m_nOwn;
+    if (o.m_nOther > m_nOther) m_nOther = o.m_nOther;
+  }
+};
+
 struct CXLFormulaCell {
-  static constexpr int kNoRowBound = std::numeric_limits<int>::min();
   std::unique_ptr<CXLNode> m_pRoot;
   unsigned m_nGen = 0;          // book generation of the cell's value
   unsigned char m_nState = 0;   // 1 while it is being computed
-  // A row at or below every row the formula refers to (kNoRowBound while not
-  // known): rows inserted or deleted below it leave the formula as it is.
-  int m_nRowBound = kNoRowBound;
+  CXLRowBounds m_Bounds;        // of this formula's references
 };
 
 struct CXLCellData {
@@ -44,6 +57,7 @@ struct CXLRow {
   std::vector<CXLCellData> m_Cells;  // by column
   int m_nStyle = 0;                  // row format
   double m_dHeight = -1;             // points; < 0 the sheet's standard height
+  CXLRowBounds m_Bounds;             // of the formulas in the row
 };
 
 // A PNG picture placed on a sheet; shared between books when copied.
@@ -100,4 +114,5 @@ public:
   bool m_bLandscape = false;
   bool m_bCenterHori = false;
   std::vector<std::pair<int, int>> m_PendingRowDeletes;  // rows registered for deletion
+  CXLRowBounds m_Bounds;               // of the formulas on the sheet
 };
