@@ -43,13 +43,14 @@ CPlateGirderApp* CDeckBridgeLink::Girder(long nG) const
 	return pDB->GetGirder(nG);
 }
 
-// The slab dimensions the bridge keeps: standard thickness, haunch height
-// and haunch margin of the slab table.  The end thickening is the slab over
-// the girder-end taper: its extra depth is the taper height (girder-end
-// dimension C) and its length runs from the start to the end of the taper
-// (position kinds 6 to 7, 14 to 15 of the centre-line girder).  The bridge
-// keeps no end flags nor reference-depth position of its own: they answer
-// 0.  The cross-beam haunch switch is set when a cross beam has a haunch.
+// The slab dimensions the bridge keeps: standard thickness, haunch height,
+// the haunch margin W1 and the reference-depth position W of the slab
+// table.  The end thickening is the slab over the girder-end taper: its
+// extra depth is the taper height (girder-end dimension C) and its length
+// runs from the start to the end of the taper (position kinds 6 to 7, 14 to
+// 15 of the centre-line girder).  The bridge keeps no end flags of its own:
+// they answer 0.  The cross-beam haunch switch is set when a cross beam has
+// a haunch.
 CRimvoBridge::SlabDims CDeckBridgeLink::GetSlabDims() const
 {
 	SlabDims d;
