@@ -7,6 +7,7 @@
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
@@ -371,8 +372,7 @@ void CCrossSectionDlg::SetDataSave()
 	pBridge->GetSlabRight()->m_dGirderCenter = dRight;
 	for (int g = 0; g < n; ++g)
 		pBridge->GetGirder(g)->m_dGirderCenter = m_Grid.GetTextMatrixDouble(1, g + 2);
-	pBridge->m_dWidthSlabLeft = pBridge->GetGirder(0)->m_dGirderCenter - dLeft;
-	pBridge->m_dWidthSlabRight = dRight - pBridge->GetGirder(n - 1)->m_dGirderCenter;
+	bridge_slab::KeepOverhangsWithEdgeLines(pBridge);
 	pBridge->SetWidthSlabTotal(std::fabs(dRight - dLeft));
 	// A girder whose line text names no line of the set keeps its line.
 	if (CLineInfoApp* pSet = m_pStd->GetLineInfoApp())
@@ -532,6 +532,8 @@ void CCrossSectionDlg::OnButtonOffsetFromL1()
 		return;
 	for (long g = 1; g < pBridge->GetGirdersu(); ++g)
 		pBridge->GetGirder(g)->m_dGirderCenter = pBridge->GetGirder(0)->m_dGirderCenter + g * m_dMoveDis;
+	// The last girder moved: its overhang follows at once.
+	bridge_slab::KeepOverhangsWithEdgeLines(pBridge);
 	SetDataInit();
 	DrawInputDavaroView(TRUE);
 }

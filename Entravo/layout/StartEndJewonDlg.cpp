@@ -128,6 +128,8 @@ void CStartEndJewonDlg::SetDataDefault()
 	pBridge->m_cGirderEndSwitch[CDararIzidur::kManhole] = 0;
 	pBridge->m_cGirderEndSwitch[CDararIzidur::kReinforcePlate] = 0;
 	pBridge->m_cGirderEndSwitch[CDararIzidur::kCornerType] = 1;
+	// The slab end at the start rises by the start's C, as the sections draw it.
+	pBridge->m_dSlabEndCStt = pBridge->GetGirderEndDim(0, 2);
 }
 
 void CStartEndJewonDlg::SetGridTitle()
@@ -176,6 +178,7 @@ void CStartEndJewonDlg::SetDataSave()
 	pBridge->m_cGirderEndSwitch[CDararIzidur::kTaperStt + nSide] = (BYTE)m_nTaperType;
 	for (int d = 0; d < kDims; ++d)
 		pBridge->SetGirderEndDim(nSide, d, m_Grid.GetTextMatrixDouble(nSide + 1, d + 1));
+	pBridge->m_dSlabEndCStt = pBridge->GetGirderEndDim(0, 2);
 	m_pStd->SetModifiedFlag();
 }
 

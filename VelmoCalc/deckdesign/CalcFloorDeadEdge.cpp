@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <algorithm>
@@ -354,7 +355,8 @@ void CCalcFloor::CalcSlabEdge(long nEdge, CPlateBasicIndex* pBx, CStringArray& a
 		double dC = 0.0;
 		if (pGir != nullptr && pBx != nullptr)
 			dC = pGir->GetLengthSharpOnBx(pBx, TRUE) / 2.0 +
-			     (pGir->GetMaxWidthFlange(TRUE) - pGir->GetMinWidthFlange(TRUE)) / 2.0 + pBridge->m_dSlab[4];
+			     (pGir->GetMaxWidthFlange(TRUE) - pGir->GetMinWidthFlange(TRUE)) / 2.0 +
+			     bridge_slab::GetThickRefPos(pBridge);
 		addSlabRow("  %.3f × %.3f × %.3f  ", dL, dTe, dL * dTe, dL / 2.0, szNum);
 		addSlabRow(bLeft ? "  %.3f × %.3f × %.3f × 1/2  " : "  %.3f × %.3f × %.3f × 1/2 ", dL - dC, dT - dTe,
 		           (dT - dTe) * (dL - dC) / 2.0, dC + (dL - dC) / 3.0, szNum);

@@ -43,13 +43,14 @@ CPlateGirderApp* CDeckBridgeLink::Girder(long nG) const
 	return pDB->GetGirder(nG);
 }
 
-// The slab dimensions the bridge keeps: standard thickness, haunch height
-// and haunch margin of the slab table.  The end thickening is the slab over
-// the girder-end taper: its extra depth is the taper height (girder-end
-// dimension C) and its length runs from the start to the end of the taper
-// (position kinds 6 to 7, 14 to 15 of the centre-line girder).  The bridge
-// keeps no end flags nor reference-depth position of its own: they answer
-// 0.  The cross-beam haunch switch is set when a cross beam has a haunch.
+// The slab dimensions the bridge keeps: standard thickness, haunch height,
+// the haunch margin W1 and the reference-depth position W of the slab
+// table.  The end thickening is the slab over the girder-end taper: its
+// extra depth is the taper height (girder-end dimension C) and its length
+// runs from the start to the end of the taper (position kinds 6 to 7, 14 to
+// 15 of the centre-line girder).  The bridge keeps no end flags of its own:
+// they answer 0.  The cross-beam haunch switch is set when a cross beam has
+// a haunch.
 CRimvoBridge::SlabDims CDeckBridgeLink::GetSlabDims() const
 {
 	SlabDims d;
@@ -58,7 +59,7 @@ CRimvoBridge::SlabDims CDeckBridgeLink::GetSlabDims() const
 		return d;
 	d.dT = pDB->m_dSlab[1];
 	d.dHh = pDB->m_dSlab[3];
-	d.dWh = pDB->m_dSlab[4];
+	d.dWh = bridge_slab::GetOverhangW1(pDB);  // the haunch margin beyond the flange edge
 	// W of the slab dimensions step: where the reference depth stands off
 	// the flange edge.
 	d.dRefPos = bridge_slab::GetThickRefPos(pDB);
@@ -312,8 +313,15 @@ double CDeckBridgeLink::GetSlabHunchSlope() const
 
 BOOL CDeckBridgeLink::IsCantileverHunch() const
 {
+	// The cantilever has a haunch of its own where its underside steps
+	// (the bridge's cantilever step switch with its step list): the haunch
+	// then runs from the step to the edge girder's haunch.  A file that set
+	// the stored flag keeps it.
 	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
-	return pDB != nullptr && pDB->m_nCantileverHunch != 0;
+	if (pDB == nullptr)
+		return FALSE;
+	const BOOL bStepped = pDB->m_cValueJ != 0 && pDB->m_arrCantileverStep.GetSize() > 0;
+	return (bStepped || pDB->m_nCantileverHunch != 0) ? TRUE : FALSE;
 }
 
 double CDeckBridgeLink::GetBlockOutDepthBelowSlab(BOOL bStt) const

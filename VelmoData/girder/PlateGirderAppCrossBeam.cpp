@@ -7,6 +7,7 @@
 #include "VelmoData/girder/PlateGirderAppDeck.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -365,7 +366,8 @@ double CPlateGirderApp::GetElevationDom(CPlateBasicIndex* pBx) const
 	if (pBridge == NULL || pBx == NULL)
 		return 0.0;
 	const double r = GetLengthSharpOnBx(pBx, TRUE);
-	const double q = girder_deck::HunchExtension(pBridge);
+	// The reference-thickness position W of the slab step, beyond the outstand.
+	const double q = bridge_slab::GetThickRefPos(pBridge);
 	const double h1 = pBridge->GetHeightSlabFromRoadCenterDom(pBx, m_dGirderCenter - r - q);
 	const double h2 = pBridge->GetHeightSlabFromRoadCenterDom(pBx, m_dGirderCenter + r + q);
 	return std::min(h1, h2) - (pBridge->GetThickPave() + girder_deck::SlabThick(pBridge));

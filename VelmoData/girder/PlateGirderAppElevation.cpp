@@ -2,6 +2,7 @@
 
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/girder/Camber.h"
 
 #include <Trasso/LineInfo.h>
@@ -151,9 +152,10 @@ double CPlateGirderApp::GetElevationPaveFlangeLeftOrRight(double dSta, double dD
 		return m_pLine ? m_pLine->GetElevationPlanEl(s) : 0.0;
 	if (IsExtLineGirder())
 		return 0.0;
-	// The slab keeps its standard thickness a set distance beyond each
-	// flange edge; the lower pavement point of the two governs.
-	const double dHalf = GetWidthOnStation(dSta, TRUE, TRUE) * 0.5 + pBridge->m_dSlab[4];
+	// The slab keeps its standard thickness from the reference-thickness
+	// position W beyond each flange edge; the lower pavement point of the
+	// two governs.
+	const double dHalf = GetWidthOnStation(dSta, TRUE, TRUE) * 0.5 + bridge_slab::GetThickRefPos(pBridge);
 	const double eLeft = pBridge->GetElevationPaveActByDis(s, m_dGirderCenter - dHalf);
 	const double eRight = pBridge->GetElevationPaveActByDis(s, m_dGirderCenter + dHalf);
 	return std::min(eLeft, eRight);

@@ -12,6 +12,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -131,7 +132,7 @@ void CSlabGeneralPage::GetOffsetCut(int nType, BOOL bAA, double& off1, double& o
 	CPlateBasicIndex* pBx = CrossBeamOfPage(pGir, m_pBxStt, m_pBxEnd, FALSE);
 	if (pBridge == nullptr || pBx == nullptr)
 		return;
-	const double W1 = pBridge->m_dSlab[4];
+	const double W1 = bridge_slab::GetOverhangW1(pBridge);
 	const double sharp = pGir->GetLengthSharpOnBx(pBx, 1) + W1;
 	if (bAA)
 	{
@@ -274,7 +275,7 @@ double HaunchHalfWidthAtSupport(CDararIzidurApp* pBridge, BOOL bStt)
 	CPlateGirderApp* pGir = pBridge->GetGirder(0);
 	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(bStt ? 0 : pBridge->m_nQtyJigan);
 	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
-	const double W1 = pBridge->m_dSlab[4];
+	const double W1 = bridge_slab::GetOverhangW1(pBridge);
 	if (pSec == nullptr)
 		return W1;
 	if (CPlateCrossBeam* pCB = pSec->GetCrossBeam())

@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -91,7 +92,7 @@ CCValues GatherCC(CDararIzidurApp* pBridge, CPlateBasicIndex* pBxL, CPlateBasicI
 	v.bHunch = pGirR && pGirR->IsCrossBeamBxHasHunch(pBxR);
 	if (!v.bHunch && pBxL && pBxL->GetGirder())
 		v.bHunch = pBxL->GetGirder()->IsCrossBeamBxHasHunch(pBxL);
-	v.W1 = pBridge->m_dSlab[4];
+	v.W1 = bridge_slab::GetOverhangW1(pBridge);
 	v.T = pBridge->m_dSlab[1] - pBridge->m_dSlab[3];
 	v.P = pBridge->GetThickPave();
 	if (v.bHunch && pBxL && pBxL->GetGirder())

@@ -17,6 +17,7 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/SlabPlanDims.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <common/text/NumberText.h>
 
@@ -223,7 +224,8 @@ void CXLDesignFloor::WriteCantileverDimensions()
 	const double T = pBridge->m_dSlab[1];
 	const double Tp = pBridge->GetThickPave();
 	const double Te = pBridge->GetSlabThick(s);
-	const double E = pBridge->m_dSlab[4];
+	// The haunch's reach beyond the flange edge, as the haunch outline has it.
+	const double E = bridge_slab::GetOverhangW1(pBridge);
 	const double b = pBridge->m_dWidthBindConc;
 	const double S1 = pBridge->m_dDepthBindConcEmbed;
 	const BOOL bTU = pBridge->IsTUGir();

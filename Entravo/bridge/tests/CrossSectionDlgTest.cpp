@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -144,6 +145,12 @@ TEST_F(CrossSectionDlgTest, CountHeightsAndOffsetsRebuildTheSection)
 	m_pDlg->OnButtonOffsetFromL1();
 	for (long g = 0; g < 4; ++g)
 		EXPECT_EQ(Bridge()->GetGirder(g)->m_dGirderCenter, -4500.0 + 3000.0 * g) << g;
+	// The stored overhangs follow the girders at once: the edge lines stay,
+	// the first and the last girder moved.
+	EXPECT_EQ(Bridge()->m_dWidthSlabLeft, -4500.0 - Bridge()->GetSlabLeft()->m_dGirderCenter);
+	EXPECT_EQ(Bridge()->m_dWidthSlabRight, Bridge()->GetSlabRight()->m_dGirderCenter - 4500.0);
+	EXPECT_DOUBLE_EQ(Bridge()->GetWidthSlabLeft(), std::fabs(Bridge()->m_dWidthSlabLeft));
+	EXPECT_DOUBLE_EQ(Bridge()->GetWidthSlabRight(), std::fabs(Bridge()->m_dWidthSlabRight));
 }
 
 TEST_F(CrossSectionDlgTest, TheRecommendedHeightNeedsTheSpansAndTheTMCSteels)

@@ -7,6 +7,11 @@
 #include "Entravo/bridge/SlabUpperStructDlg.h"
 #include "Entravo/bridge/TendonLayoutDlg.h"
 #include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/DeckBridgeLink.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/crossmember/Section.h"
@@ -17,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -443,4 +449,60 @@ TEST(SlabJewonDlg, DimensionsWithoutASlabAreRefusedAndTheBridgeKeepsItsOwn)
 			EXPECT_NE(now, was) << c.col << " " << c.text;
 		}
 	}
+}
+
+// X (the haunch slope 1 : X), W1 (how far the haunch reaches beyond the
+// flange edge) and W (the reference-thickness position) typed into the
+// dimension grid, the data root saved and reopened: every reader takes the
+// value of its own meaning, none reads X for W1 or W.
+TEST(SlabJewonDlg, HaunchSlopeReachAndReferencePositionComeBackToTheirReaders)
+{
+	using namespace slab_jewon_test;
+	// The reopened root outlives the walk: the newest root's options are the
+	// program's while the walk winds down.
+	auto pReopened = std::make_unique<CDataManage>();
+	WalkedBridge w(0);
+	w.m_pFrame->Show(30017);
+	CSlabJewonDlg* pStep = Step(w);
+	ASSERT_NE(pStep->GetSafeHwnd(), nullptr);
+	CGridCtrl& d = pStep->GetDimGrid();
+	// Column: A 1, T 2, H 3, X 4, T1 5, T2 6, W1 7, W 8.
+	d.SetTextMatrix(1, 4, "4");
+	d.SetTextMatrix(1, 7, "70");
+	d.SetTextMatrix(1, 8, "-30");
+	pStep->OnDimCellChanged(nullptr, nullptr);
+
+	CDataManage& reopened = *pReopened;
+	velmo_test::LoadRoot(reopened, velmo_test::StoreRoot(*w.m_pData));
+	CDararIzidurApp* b = reopened.GetBridge();
+	EXPECT_EQ(bridge_slab::GetHunchSlopeX(b), 4.0);
+	EXPECT_EQ(bridge_slab::GetOverhangW1(b), 70.0);
+	EXPECT_EQ(bridge_slab::GetThickRefPos(b), -30.0);
+
+	// The deck: haunch slope, the haunch margin Wh and the reference position.
+	reopened.GetDeckData()->m_pDB = b;
+	CDeckBridgeLink link(&reopened);
+	EXPECT_EQ(link.GetSlabHunchSlope(), 4.0);
+	const CRimvoBridge::SlabDims dims = link.GetSlabDims();
+	EXPECT_EQ(dims.dWh, 70.0);
+	EXPECT_EQ(dims.dRefPos, -30.0);
+
+	// The girder: the pavement over the upper flange is taken W beyond each
+	// flange edge.
+	CPlateGirderApp* pGir = b->GetGirder(1);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
+	ASSERT_NE(pBx, nullptr);
+	const double sta = pBx->GetStation();
+	const CDPoint kSquare(0.0, 1.0);
+	const double s = pGir->GetStationBySc(sta, 0.0, kSquare);
+	const double half = pGir->GetWidthOnStation(sta, TRUE, TRUE) * 0.5 - 30.0;
+	const double e = std::min(b->GetElevationPaveActByDis(s, pGir->m_dGirderCenter - half),
+	                          b->GetElevationPaveActByDis(s, pGir->m_dGirderCenter + half));
+	EXPECT_DOUBLE_EQ(pGir->GetElevationPaveFlangeLeftOrRight(sta, 0.0, kSquare), e);
+	// The haunch outline rises 1 : X and starts W1 beyond the widest flange.
+	CDPoint h[10];
+	pGir->GetHunchXyDom(pBx, h, 0, 0, 0);
+	EXPECT_DOUBLE_EQ(h[0].x, pGir->m_dGirderCenter - pGir->GetMaxWidthFlange(TRUE) / 2.0 - 70.0);
+	ASSERT_GT(h[4].x, h[3].x);
+	EXPECT_NEAR((h[4].y - h[3].y) / (h[4].x - h[3].x), 1.0 / 4.0, 1e-9);
 }

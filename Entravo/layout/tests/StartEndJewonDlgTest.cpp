@@ -3,6 +3,8 @@
 #include "Entravo/bridge/tests/WalkedBridge.h"
 
 #include "Entravo/layout/StartEndJewonDlg.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/section/DrawJong.h"
 
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,4 +207,25 @@ TEST(StartEndJewonDlg, TheTaperTypeBelongsToTheSideBeingEdited)
 	f.pStep->SelectRow(1);
 	EXPECT_EQ(f.pStep->m_nTaperType, 0);
 	EXPECT_FALSE(f.pStep->GetDlgItem(CStartEndJewonDlg::IDC_BITMAP_SQUARE)->GetSafeHwnd()->isHidden());
+}
+
+// The start's C typed into the girder-end grid is the slab end's rise that
+// the cross sections add at the start abutment; it survives a reopening.
+TEST(StartEndJewonDlg, TheStartCIsTheSlabEndCAfterReopening)
+{
+	// The reopened root outlives the walk (the newest root's options are the
+	// program's).
+	auto pReopened = std::make_unique<CDataManage>();
+	StartEndFixture f;
+	EXPECT_EQ(f.Bridge()->m_dSlabEndCStt, 200.0);
+	f.SetCell(1, 3, "350");
+	EXPECT_EQ(f.Bridge()->GetGirderEndDim(0, 2), 350.0);
+	EXPECT_EQ(f.Bridge()->m_dSlabEndCStt, 350.0);
+	// The end's C is not the start's.
+	f.SetCell(2, 3, "120");
+	EXPECT_EQ(f.Bridge()->m_dSlabEndCStt, 350.0);
+	CDataManage& reopened = *pReopened;
+	velmo_test::LoadRoot(reopened, velmo_test::StoreRoot(*f.w.m_pData));
+	EXPECT_EQ(reopened.GetBridge()->m_dSlabEndCStt, 350.0);
+	EXPECT_EQ(reopened.GetBridge()->GetGirderEndDim(0, 2), 350.0);
 }

@@ -14,6 +14,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -613,11 +614,16 @@ BOOL ImportBrx(CArchive& ar, CDataManage* pData, CString& sMsg)
 			if (dS != 0.0)
 				SkipBearingBlock(ar);
 		}
+	// The file gives the edge lines; the overhangs follow them.
+	bridge_slab::KeepOverhangsWithEdgeLines(pB);
 	pB->SetShoeDirType(ReadByte(ar));
 	pB->m_dSlab[0] = 250.0;
 	pB->m_dSlab[2] = 250.0;
 	pB->m_dSlab[3] = 50.0;
-	pB->m_dSlab[4] = 50.0;
+	// The file carries no haunch shape: the slab step's haunch slope 1 : 5
+	// and a haunch reaching 50 beyond the flange edge (W1).
+	pB->m_dSlab[4] = 5.0;
+	pB->m_dSlab[7] = 50.0;
 	pB->m_dSlab[5] = ReadReal(ar);
 	pB->m_dSlab[1] = ReadReal(ar);
 	pB->m_dSlab[6] = ReadReal(ar);

@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <charconv>
@@ -640,6 +641,8 @@ BOOL CReader::ParseLine(const CString& sLine, CString& sMsg)
 		pB->MakeSlab();
 		if (!ScanFields(words, 0, {Real(pB->GetSlabLeft()->m_dGirderCenter), Real(pB->GetSlabRight()->m_dGirderCenter)}, sMsg))
 			return FALSE;
+		// The girders came before: the overhangs follow the edge lines.
+		bridge_slab::KeepOverhangsWithEdgeLines(pB);
 		break;
 	case 16:
 	{

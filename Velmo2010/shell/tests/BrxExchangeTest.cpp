@@ -340,13 +340,18 @@ TEST_F(BrxExchangeTest, RoundTripIntoAFreshProject)
 		EXPECT_EQ(pR->GetGirder(j)->m_dGirderCenter, pB->GetGirder(j)->m_dGirderCenter);
 	EXPECT_EQ(pR->GetSlabLeft()->m_dGirderCenter, -5700.0);
 	EXPECT_EQ(pR->GetSlabRight()->m_dGirderCenter, 5800.0);
+	// The stored overhangs follow the edge lines read.
+	EXPECT_EQ(pR->m_dWidthSlabLeft, pR->GetGirder(0)->m_dGirderCenter + 5700.0);
+	EXPECT_EQ(pR->m_dWidthSlabRight, 5800.0 - pR->GetGirder(3)->m_dGirderCenter);
 	EXPECT_EQ(pR->m_dSlab[5], 80.0);
 	EXPECT_EQ(pR->m_dSlab[1], pB->m_dSlab[1]);
 	EXPECT_EQ(pR->m_dSlab[6], 60.0);
 	EXPECT_EQ(pR->m_dSlab[0], 250.0);
 	EXPECT_EQ(pR->m_dSlab[2], 250.0);
 	EXPECT_EQ(pR->m_dSlab[3], 50.0);
-	EXPECT_EQ(pR->m_dSlab[4], 50.0);
+	// The haunch the file does not carry: slope 1 : 5, reach W1 50.
+	EXPECT_EQ(pR->m_dSlab[4], 5.0);
+	EXPECT_EQ(pR->m_dSlab[7], 50.0);
 	EXPECT_EQ(pR->GetShoeDirType(), 2);
 	EXPECT_EQ(pR->GetQtyHDanNode(), 3);
 	for (int i = 0; i < 3; ++i)

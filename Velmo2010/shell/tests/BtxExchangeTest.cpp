@@ -294,6 +294,10 @@ TEST_F(BtxExchangeTest, ExportShowsTheFileAndRoundTripsExactly)
 	EXPECT_EQ(pR->GetGirder(2)->m_dGirderCenter, 2000.0);
 	EXPECT_EQ(pR->GetGirder(1)->m_nLineNum, 0);
 	EXPECT_EQ(pR->GetSlabRight()->m_dGirderCenter, 3000.0);
+	// The stored overhangs follow the edge lines and girders read.
+	EXPECT_EQ(pR->m_dWidthSlabLeft, 1000.0);
+	EXPECT_EQ(pR->m_dWidthSlabRight, 1000.0);
+	EXPECT_DOUBLE_EQ(pR->GetWidthSlabLeft(), 1000.0);
 	EXPECT_EQ(pR->m_dSlab[2], 240.0);
 	EXPECT_EQ(pR->m_dSlab[6], 60.0);
 	EXPECT_EQ(pR->GetQtyHDanNode(), 4);

@@ -65,13 +65,14 @@ TEST(DeckSlabSample, CantileverAndInteriorSpanWorkedByHand)
 	// 0.75 × 0.85 × 0.85 × 27/400 × 600/1,000 = 0.021946.
 	EXPECT_NEAR(rec::Pmax(p), 0.021946, 1e-6);
 
-	// Left cantilever: t 300, cover 60, d = 240; Mu = 88.698 kN·m, the
-	// governing factored combination of its loads.
+	// Left cantilever: t 300, cover 60, d = 240; Mu = 88.716 kN·m, the
+	// governing factored combination of its loads (the slab's full thickness
+	// reaching the reference-thickness position W = 50 beyond the flange).
 	EXPECT_DOUBLE_EQ(rec::DepthD(p, 0), 240.0);
-	ASSERT_NEAR(rec::MomentUltimate(p, 0) / 1e6, 88.698108, 1e-6);
-	// a1 = −φ fy d = −81,600; disc = 81,600² − 4 a2 Mu = 5.60732e9, √ = 74,882.06;
-	// As,req = (81,600 − 74,882.06) / (2 a2) = 1,133.65 mm².
-	EXPECT_NEAR(rec::AsReq(p, 0), 1133.65, 0.01);
+	ASSERT_NEAR(rec::MomentUltimate(p, 0) / 1e6, 88.715621, 1e-6);
+	// a1 = −φ fy d = −81,600; disc = 81,600² − 4 a2 Mu = 5.60712e9, √ = 74,880.68;
+	// As,req = (81,600 − 74,880.68) / (2 a2) = 1,133.89 mm².
+	EXPECT_NEAR(rec::AsReq(p, 0), 1133.89, 0.01);
 	EXPECT_DOUBLE_EQ(rec::AsMain(p, 0, 2), 2292.0);
 	// a = 2,292 × 400 / (0.85 × 27 × 1,000) = 39.948; φMn = 0.85 × 2,292 × 400 ×
 	// (240 − 19.974) = 171.462 kN·m; ρ = 2,292 / 240,000 = 0.00955.

@@ -656,3 +656,25 @@ TEST_F(SlabDead, PlainConcreteBarrierWeight)
 	EXPECT_EQ(arr[20], s);
 }
 }  // namespace slab_dead_test
+
+// The full thickness reaches c = half the flange outstand + the spread of the
+// flange widths + W, the reference-thickness position of the slab step;
+// the haunch slope X, stored beside it, plays no part.
+namespace slab_dead_test
+{
+TEST_F(SlabDead, FullThicknessReachesTheReferencePosition)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	pBridge->m_dSlab[4] = 5.0;   // X of 1 : X
+	pBridge->m_dSlab[6] = 40.0;  // W
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	EXPECT_EQ(floor.CalcSlabLeftDeadLoad(arr), 1);
+	const std::vector<CString> v = Lines(arr);
+	ASSERT_EQ(v.size(), 38u);
+	// L 1,125 and c 75 + 40: the taper runs over 1,010, the full block 115.
+	EXPECT_EQ(v[24], "  1.010 × 0.060 × 25.000 × 1/2  ");
+	EXPECT_EQ(v[28], "  0.115 × 0.060 × 25.000  ");
+}
+}  // namespace slab_dead_test

@@ -431,6 +431,36 @@ TEST_F(CBridgeFixture, SlabEndCAndTheCantileverHaunchFlagAreKept)
 	}
 }
 
+// The cantilever has a haunch of its own where its underside steps: the
+// bridge's cantilever step switch with a step list, kept by the project.  A
+// bridge without the step (every bridge the steps make) has none; a step
+// list without the switch does not count, nor the switch without a list.
+TEST_F(CBridgeFixture, TheCantileverHaunchFollowsTheCantileverStep)
+{
+	CDararIzidurApp* pB = Bridge();
+	DM()->GetDeckData()->m_pDB = pB;
+	struct Case
+	{
+		BYTE cSwitch;
+		int nSteps;
+		bool bHunch;
+	} cases[] = {{0, 0, false}, {1, 0, false}, {0, 2, false}, {1, 2, true}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << int(c.cSwitch) << " " << c.nSteps);
+		pB->m_nCantileverHunch = 0;
+		pB->m_cValueJ = c.cSwitch;
+		pB->m_arrCantileverStep.RemoveAll();
+		for (int i = 0; i < c.nSteps; ++i)
+			pB->m_arrCantileverStep.Add(400.0 + i);
+		CDataManage reopened;
+		velmo_test::LoadRoot(reopened, velmo_test::StoreRoot(*DM()));
+		reopened.GetDeckData()->m_pDB = reopened.GetBridge();
+		CDeckBridgeLink link(&reopened);
+		EXPECT_EQ(link.IsCantileverHunch() != FALSE, c.bHunch);
+	}
+}
+
 // W of the slab step, the reference-depth position, is kept by the project
 // and read by the deck: the cross-beam haunch bar grows by six times it.
 TEST_F(CBridgeFixture, TheReferenceDepthPositionReachesTheDeckAfterReopening)

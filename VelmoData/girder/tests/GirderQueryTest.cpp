@@ -624,6 +624,15 @@ TEST_F(CGirderQueryFixture, CrossBeamSlopesTaperAndLinesAcross)
 	const double e = std::min(pBridge->GetHeightSlabFromRoadCenterDom(pBx, -1500.0 - r), pBridge->GetHeightSlabFromRoadCenterDom(pBx, -1500.0 + r)) -
 					 (pBridge->GetThickPave() + pBridge->m_dSlab[1]);
 	EXPECT_DOUBLE_EQ(pGir->GetElevationDom(pBx), e);
+	// The slab top is taken the reference-thickness position W beyond the
+	// flange outstand; the haunch reach W1 beside it does not enter.
+	pBridge->m_dSlab[6] = -20.0;
+	pBridge->m_dSlab[7] = 100.0;
+	const double eW = std::min(pBridge->GetHeightSlabFromRoadCenterDom(pBx, -1500.0 - r + 20.0),
+	                           pBridge->GetHeightSlabFromRoadCenterDom(pBx, -1500.0 + r - 20.0)) -
+	                  (pBridge->GetThickPave() + pBridge->m_dSlab[1]);
+	EXPECT_DOUBLE_EQ(pGir->GetElevationDom(pBx), eW);
+	pBridge->m_dSlab[6] = pBridge->m_dSlab[7] = 0.0;
 	// The left slab edge line 1,200 beyond the first girder.
 	pBridge->GetSlabLeft()->m_dGirderCenter = -4500.0 - 1200.0;
 	CDPoint h[10];

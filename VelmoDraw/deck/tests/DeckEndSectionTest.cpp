@@ -159,6 +159,28 @@ TEST_F(DeckEndSections, TheSegmentsOfASquareEndAgreeAtBothEdges)
 	s->GetThickSegment(0, TRUE, t, bSame);
 	EXPECT_DOUBLE_EQ(t[0], 0.0);
 }
+// The cuts of A-A and B-B stand at the haunch edges, W1 beyond the flange
+// outstand; the haunch slope X, stored beside W1, moves nothing.
+TEST_F(DeckEndSections, TheCutsStandTheSlabStepsW1BeyondTheFlange)
+{
+	CSlabGeneralPage* s = Sheet();
+	m_b.pBridge->m_dSlab[4] = 5.0;
+	m_b.pBridge->m_dSlab[7] = 0.0;
+	double a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+	s->GetOffsetCut(0, TRUE, a1, a2);
+	s->GetOffsetCut(0, FALSE, b1, b2);
+	m_b.pBridge->m_dSlab[4] = 3.0;
+	m_b.pBridge->m_dSlab[7] = 50.0;
+	double c1 = 0, c2 = 0, d1 = 0, d2 = 0;
+	s->GetOffsetCut(0, TRUE, c1, c2);
+	s->GetOffsetCut(0, FALSE, d1, d2);
+	EXPECT_DOUBLE_EQ(c1, a1 - 50.0);
+	EXPECT_DOUBLE_EQ(c2, a2 + 50.0);
+	EXPECT_DOUBLE_EQ(d1, b1 + 50.0);
+	if (b2 != 0.0)
+		EXPECT_DOUBLE_EQ(d2, b2 - 50.0);
+}
+
 TEST_F(DeckEndSections, ATwoPageSheetPlacesBothEndsOnItsFirstPage)
 {
 	struct Case

@@ -333,6 +333,20 @@ TEST_F(CantileverSheetTest, LeftSheetOfTheSampleBridge)
 			    << "row " << r << " column " << c;
 }
 
+// E of the further lengths is the haunch's reach W1 beyond the flange edge,
+// the value the slab haunch outline uses; the haunch slope X beside it in
+// the slab table does not enter.
+TEST_F(CantileverSheetTest, TheHaunchWidthIsTheSlabStepsW1)
+{
+	MakeSampleBridge();
+	pBridge->m_dSlab[4] = 5.0;   // X of 1 : X
+	pBridge->m_dSlab[7] = 50.0;  // W1
+	Write(1);
+	EXPECT_NEAR(Num("L6"), 1.05 - 0.05, 1e-9);
+	EXPECT_NEAR(Num("L7"), 0.075 + 0.05, 1e-9);
+	EXPECT_NEAR(Num("L8"), 0.075, 1e-9);
+}
+
 TEST_F(CantileverSheetTest, TheLeftSheetLeavesOneBlankRowAfterItsTitleTheRightTwo)
 {
 	MakeSampleBridge();
