@@ -884,13 +884,33 @@ CPlateFactChain* CPlateBasicIndex::GetFactChain(long nKind, BOOL bOwnLink) const
 		return static_cast<CPlateFactChain*>(GetObjectLink(nKind));
 	long nSeq = 0;
 	const uint64_t dwMask = BX_SPLICE | BX_STT_GIRDER | kChange[nKind];
-	for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
+	// On a list in station order whose every Bx carries a flag, the walk
+	// below stops at the first Bx at or past this station: the Bx of the mask
+	// it passes are the index's entries before that station.
+	const std::shared_ptr<const CPlateBxStationIndex::Table> pAll = m_pGir->GetBxStationTable(0);
+	if (pAll->bOrdered && (INT_PTR)pAll->pos.size() == m_pGir->GetBxList().GetCount())
 	{
-		const CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
-		if (pBx->GetStation() >= m_dStation)
-			break;
-		if (pBx->IsState(dwMask) && pBx->GetObjLinkSeq(nKind) >= 0)
-			nSeq = pBx->GetObjLinkSeq(nKind);
+		const std::shared_ptr<const CPlateBxStationIndex::Table> t = m_pGir->GetBxStationTable(dwMask);
+		for (size_t k = t->FirstAtOrAbove(m_dStation); k-- > 0;)
+		{
+			const long n = m_pGir->GetBx(t->pos[k])->GetObjLinkSeq(nKind);
+			if (n >= 0)
+			{
+				nSeq = n;
+				break;
+			}
+		}
+	}
+	else
+	{
+		for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
+		{
+			const CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
+			if (pBx->GetStation() >= m_dStation)
+				break;
+			if (pBx->IsState(dwMask) && pBx->GetObjLinkSeq(nKind) >= 0)
+				nSeq = pBx->GetObjLinkSeq(nKind);
+		}
 	}
 	CPlateBxObjArray* pArr = m_pGir->GetLKArr(nKind);
 	if (pArr == NULL || nSeq >= pArr->GetSize())

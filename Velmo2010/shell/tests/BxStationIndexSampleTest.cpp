@@ -98,6 +98,10 @@ TEST_P(BxStationIndexSample, SearchesAndNumberingAreTheWalkedOnes)
 			EXPECT_EQ(velmo_test::CountSearchDifferences(pBridge->GetGirder(g), kMasks,
 		                                             std::string(GetParam()) + " girder " + std::to_string(g)),
 		          0);
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		EXPECT_EQ(velmo_test::CountFactChainDifferences(pBridge->GetGirder(g),
+		                                                std::string(GetParam()) + " girder " + std::to_string(g)),
+		          0);
 	CFemModelingCalc fem(doc.m_pDataManage, doc.m_pCalcStd);
 	EXPECT_EQ(CountNumberingDifferences(fem, pBridge), 0);
 
@@ -121,6 +125,7 @@ TEST_P(BxStationIndexSample, SearchesAndNumberingAreTheWalkedOnes)
 	pCr->SetStation(dMid + 1.0);
 	EXPECT_EQ(pGir->GetBxByStationDir(dMid, 1, BX_CROSSBEAM_VBRACING), pCr);
 	EXPECT_EQ(velmo_test::CountSearchDifferences(pGir, kMasks, "moved"), 0);
+	EXPECT_EQ(velmo_test::CountFactChainDifferences(pGir, "moved"), 0);
 	EXPECT_EQ(CountNumberingDifferences(fem, pBridge), 0);
 }
 
