@@ -99,9 +99,11 @@ TEST_P(BxStationIndexSample, SearchesAndNumberingAreTheWalkedOnes)
 		                                             std::string(GetParam()) + " girder " + std::to_string(g)),
 		          0);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-		EXPECT_EQ(velmo_test::CountFactChainDifferences(pBridge->GetGirder(g),
-		                                                std::string(GetParam()) + " girder " + std::to_string(g)),
-		          0);
+	{
+		const std::string what = std::string(GetParam()) + " girder " + std::to_string(g);
+		EXPECT_EQ(velmo_test::CountFactChainDifferences(pBridge->GetGirder(g), what), 0);
+		EXPECT_EQ(velmo_test::CountSupportBxDifferences(pBridge->GetGirder(g), what), 0);
+	}
 	CFemModelingCalc fem(doc.m_pDataManage, doc.m_pCalcStd);
 	EXPECT_EQ(CountNumberingDifferences(fem, pBridge), 0);
 

@@ -137,6 +137,24 @@ inline long CountFactChainDifferences(CPlateGirderApp* pGir, const std::string& 
 	return nDiff;
 }
 
+// The n-th support Bx against a walk of the finder, for n from -1 to past
+// the last; the number of differences.
+inline long CountSupportBxDifferences(CPlateGirderApp* pGir, const std::string& what)
+{
+	std::vector<CPlateBasicIndex*> walked;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUM); pBx; pBx = finder.GetBxNext())
+		walked.push_back(pBx);
+	long nDiff = 0;
+	for (long n = -1; n <= (long)walked.size() + 1; ++n)
+	{
+		CPlateBasicIndex* pWalked = n >= 0 && n < (long)walked.size() ? walked[(size_t)n] : nullptr;
+		if (pGir->GetBxOnJijum(n) != pWalked && ++nDiff < 5)
+			ADD_FAILURE() << what << ": support Bx " << n;
+	}
+	return nDiff;
+}
+
 // Every search of the girder against the walk; the number of differences.
 inline long CountSearchDifferences(CPlateGirderApp* pGir, const std::vector<uint64_t>& masks, const std::string& what)
 {
