@@ -155,6 +155,42 @@ inline long CountSupportBxDifferences(CPlateGirderApp* pGir, const std::string& 
 	return nDiff;
 }
 
+// The first Bx of the mask on pOther in the match column, walked; pLast the
+// last Bx of the mask passed on the way (all of them when none matches).
+inline CPlateBasicIndex* WalkMatch(CPlateGirderApp* pOther, uint64_t dwMask, long nCol, CPlateBasicIndex*& pLast)
+{
+	pLast = nullptr;
+	CPlateBxFinder finder(pOther);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx; pBx = finder.GetBxNext())
+	{
+		pLast = pBx;
+		if (pBx->GetMatchCol() == nCol)
+			return pBx;
+	}
+	return nullptr;
+}
+
+// The Bx of pGir matched on pOther by cross-section line (cross member,
+// vertical stiffener, either), against the walk; the number of differences.
+inline long CountMatchDifferences(CPlateGirderApp* pGir, CPlateGirderApp* pOther, const std::string& what)
+{
+	long nDiff = 0;
+	CPlateBasicIndex* pLast = nullptr;
+	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
+	{
+		const CPlateBasicIndex* pBx = pGir->GetBx(pos);
+		const long nCol = pBx->GetMatchCol();
+		CPlateBasicIndex* pCross = WalkMatch(pOther, BX_CROSSBEAM_VBRACING, nCol, pLast);
+		bool bSame = pBx->GetBxMatchByCrossBeam(pOther, TRUE) == pCross &&
+		             pBx->GetBxMatchByCrossBeam(pOther, FALSE) == (pCross ? pCross : pLast);
+		bSame = bSame && pBx->GetBxMatchByVStiff(pOther) == WalkMatch(pOther, BX_VSTIFF, nCol, pLast);
+		bSame = bSame && pBx->GetBxMatchBySection(pOther) == WalkMatch(pOther, BX_VSTIFF | BX_CROSSBEAM_VBRACING, nCol, pLast);
+		if (!bSame && ++nDiff < 5)
+			ADD_FAILURE() << what << ": match of the Bx at " << pBx->GetStation() << ", column " << nCol;
+	}
+	return nDiff;
+}
+
 // Every search of the girder against the walk; the number of differences.
 inline long CountSearchDifferences(CPlateGirderApp* pGir, const std::vector<uint64_t>& masks, const std::string& what)
 {
