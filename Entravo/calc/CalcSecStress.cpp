@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/LookupMemo.h"
 #include "common/text/StationText.h"
 
 #include <Davaro/Davaro.h>
@@ -177,6 +178,10 @@ std::vector<CCalcSecStress::Rows> CCalcSecStress::ComputeRows(std::vector<bool>&
 	const long ne = pFrame != nullptr ? pFrame->GetElementSize() : 0;
 	std::vector<Rows> rows((size_t)ne);
 	arrGirder.assign((size_t)ne, false);
+	// The rows only read the bridge: every point asks the same questions of
+	// the same girders (the haunch at a Bx, the Bx of a cross-beam line, the
+	// station of a support), answered once and given again.
+	CLookupMemoScope memo;
 	for (long n = 0; n < ne; ++n)
 	{
 		const CElement* pE = pFrame->GetElement((WORD)n);

@@ -202,6 +202,9 @@ void CAllowStress::ClearStress()
 
 void CAllowStress::InitData()
 {
+	// One row per grade in each thickness range.
+	for (auto& v : m_vAllowStress)
+		v.reserve((size_t)AllowStressTable::kGrades);
 	switch (m_nTypeAllow)
 	{
 	case 4: FillBuckling(); break;

@@ -574,10 +574,9 @@ double fem_stress::BracingSpan(CDararIzidurApp* pBridge, long nG, double dSta)
 	CPlateGirderApp* pGir = nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
 	if (pGir == nullptr)
 		return pBridge->m_dCrossBeamTerm;
-	std::vector<double> points;
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())
-		points.push_back(p->GetStation());
+	// The cross-member stations (the girder's index of them) and the supports.
+	const std::shared_ptr<const CPlateBxStationIndex::Table> t = pGir->GetBxStationTable(BX_CROSSBEAM_VBRACING);
+	std::vector<double> points(t->sta.begin(), t->sta.end());
 	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
 		points.push_back(pGir->GetStationOnJijum(i));
 	std::sort(points.begin(), points.end());

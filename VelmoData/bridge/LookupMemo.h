@@ -49,6 +49,7 @@ enum Kind : int
 	kWidthOnStation,
 	kSupportStation,
 	kFlangeThickOnStation,
+	kEndStation,
 };
 
 // What was asked: the kind, the objects asked about and the arguments.

@@ -15,6 +15,9 @@
 #include <Trasso/LineInfo.h>
 
 #include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
 
 CString CPlateBasicIndex::m_sBxError;
 
@@ -291,6 +294,7 @@ void CPlateBasicIndex::SetMatchCol(long n)
 	if (n == m_nMatchCol)
 		return;
 	m_nMatchCol = n;
+	NoteEdit();
 	MarkChanged();
 }
 
@@ -378,47 +382,55 @@ CPlateBasicIndex* CPlateBasicIndex::GetBxInRighGirderSection() const
 
 namespace
 {
-// The columns of a girder's Bx carrying a mask, in one walk of the list.
-const lookup_memo::BxColumns* Columns(CPlateGirderApp* pGir, uint64_t dwMask)
+// The columns of a girder's Bx carrying a mask, in one walk of the list:
+// the first Bx of each column along the girder and the last of them all.
+// Kept for every girder and mask asked about until any Bx or Bx list
+// changes (CPlateBasicIndex::GetEditStamp; a match column's change counts),
+// shared by the threads that ask.
+std::shared_ptr<const lookup_memo::BxColumns> Columns(CPlateGirderApp* pGir, uint64_t dwMask)
 {
-	if (const lookup_memo::BxColumns* p = lookup_memo::FindColumns(pGir, dwMask))
+	struct Kept
+	{
+		std::mutex mutex;
+		uint64_t nStamp = 0;
+		std::map<std::pair<const CPlateGirderApp*, uint64_t>, std::shared_ptr<const lookup_memo::BxColumns>> tables;
+	};
+	static Kept kept;
+	std::lock_guard<std::mutex> lock(kept.mutex);
+	const uint64_t nStamp = CPlateBasicIndex::GetEditStamp();
+	if (nStamp != kept.nStamp)
+	{
+		kept.tables.clear();
+		kept.nStamp = nStamp;
+	}
+	std::shared_ptr<const lookup_memo::BxColumns>& p = kept.tables[{pGir, dwMask}];
+	if (p)
 		return p;
-	lookup_memo::BxColumns columns;
+	auto columns = std::make_shared<lookup_memo::BxColumns>();
 	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
 	{
 		CPlateBasicIndex* pBx = pGir->GetBx(pos);
 		if (!pBx->IsState(dwMask))
 			continue;
-		columns.first.emplace(pBx->GetMatchCol(), pBx);
-		columns.pLast = pBx;
+		columns->first.emplace(pBx->GetMatchCol(), pBx);
+		columns->pLast = pBx;
 	}
-	return lookup_memo::KeepColumns(pGir, dwMask, std::move(columns));
+	p = columns;
+	return p;
 }
 
 CPlateBasicIndex* FirstMatch(CPlateGirderApp* pGir, uint64_t dwMask, long nMatchCol, CPlateBasicIndex** ppLast = NULL)
 {
 	if (pGir == NULL)
 		return NULL;
-	if (lookup_memo::IsActive())
-	{
-		const lookup_memo::BxColumns* pCols = Columns(pGir, dwMask);
-		const auto it = pCols->first.find(nMatchCol);
-		if (it != pCols->first.end())
-			return it->second;
-		if (ppLast != NULL && pCols->pLast != NULL)
-			*ppLast = pCols->pLast;
-		return NULL;
-	}
-	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
-	{
-		CPlateBasicIndex* pBx = pGir->GetBx(pos);
-		if (!pBx->IsState(dwMask))
-			continue;
-		if (ppLast != NULL)
-			*ppLast = pBx;
-		if (pBx->GetMatchCol() == nMatchCol)
-			return pBx;
-	}
+	// What a walk of the Bx of the mask gives: the first of the column, else
+	// (ppLast) the last Bx of the mask.
+	const std::shared_ptr<const lookup_memo::BxColumns> pCols = Columns(pGir, dwMask);
+	const auto it = pCols->first.find(nMatchCol);
+	if (it != pCols->first.end())
+		return it->second;
+	if (ppLast != NULL && pCols->pLast != NULL)
+		*ppLast = pCols->pLast;
 	return NULL;
 }
 }  // namespace
@@ -884,13 +896,33 @@ CPlateFactChain* CPlateBasicIndex::GetFactChain(long nKind, BOOL bOwnLink) const
 		return static_cast<CPlateFactChain*>(GetObjectLink(nKind));
 	long nSeq = 0;
 	const uint64_t dwMask = BX_SPLICE | BX_STT_GIRDER | kChange[nKind];
-	for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
+	// On a list in station order whose every Bx carries a flag, the walk
+	// below stops at the first Bx at or past this station: the Bx of the mask
+	// it passes are the index's entries before that station.
+	const std::shared_ptr<const CPlateBxStationIndex::Table> pAll = m_pGir->GetBxStationTable(0);
+	if (pAll->bOrdered && (INT_PTR)pAll->pos.size() == m_pGir->GetBxList().GetCount())
 	{
-		const CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
-		if (pBx->GetStation() >= m_dStation)
-			break;
-		if (pBx->IsState(dwMask) && pBx->GetObjLinkSeq(nKind) >= 0)
-			nSeq = pBx->GetObjLinkSeq(nKind);
+		const std::shared_ptr<const CPlateBxStationIndex::Table> t = m_pGir->GetBxStationTable(dwMask);
+		for (size_t k = t->FirstAtOrAbove(m_dStation); k-- > 0;)
+		{
+			const long n = m_pGir->GetBx(t->pos[k])->GetObjLinkSeq(nKind);
+			if (n >= 0)
+			{
+				nSeq = n;
+				break;
+			}
+		}
+	}
+	else
+	{
+		for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
+		{
+			const CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
+			if (pBx->GetStation() >= m_dStation)
+				break;
+			if (pBx->IsState(dwMask) && pBx->GetObjLinkSeq(nKind) >= 0)
+				nSeq = pBx->GetObjLinkSeq(nKind);
+		}
 	}
 	CPlateBxObjArray* pArr = m_pGir->GetLKArr(nKind);
 	if (pArr == NULL || nSeq >= pArr->GetSize())

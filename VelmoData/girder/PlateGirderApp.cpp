@@ -610,17 +610,27 @@ BOOL GetEndPosition(const CDararIzidur* pBridge, SLABGIRDERSHOE nPos, double dSi
 
 double CPlateGirderApp::GetSSS(SLABGIRDERSHOE nPos, double dDis) const
 {
-	double dSin = 1.0;
-	if (nPos == OFF_STT_SLAB50 || nPos == OFF_END_SLAB50)
-	{
-		const CPlateGirderApp* pCR = m_pBridge ? m_pBridge->GetGirder(-1) : NULL;
-		if (pCR)
-			dSin = pCR->GetAAA(nPos == OFF_STT_SLAB50 ? OFF_STT_SLAB : OFF_END_SLAB, 0.0).y;
-	}
-	EndPosition r;
-	if (!GetEndPosition(m_pBridge, nPos, dSin, r))
-		return 0.0;
-	return GetSssDis(r.bStt, r.bTransport, r.dDis + dDis, r.nLineType);
+	// Measured on the girder's line through the skew of the end: kept by a
+	// memo scope of the thread like the stations on the supports.
+	const lookup_memo::Key key{lookup_memo::kEndStation, this, nullptr, (int64_t)nPos, lookup_memo::Bits(dDis)};
+	double dSta = 0.0;
+	if (lookup_memo::Find(key, dSta))
+		return dSta;
+	dSta = [&]() -> double {
+		double dSin = 1.0;
+		if (nPos == OFF_STT_SLAB50 || nPos == OFF_END_SLAB50)
+		{
+			const CPlateGirderApp* pCR = m_pBridge ? m_pBridge->GetGirder(-1) : NULL;
+			if (pCR)
+				dSin = pCR->GetAAA(nPos == OFF_STT_SLAB50 ? OFF_STT_SLAB : OFF_END_SLAB, 0.0).y;
+		}
+		EndPosition r;
+		if (!GetEndPosition(m_pBridge, nPos, dSin, r))
+			return 0.0;
+		return GetSssDis(r.bStt, r.bTransport, r.dDis + dDis, r.nLineType);
+	}();
+	lookup_memo::Keep(key, dSta);
+	return dSta;
 }
 
 CDPoint CPlateGirderApp::GetAAA(SLABGIRDERSHOE nPos, double dDis) const
@@ -1412,11 +1422,9 @@ CPlateBasicIndex* CPlateGirderApp::GetBxOnJijum(long n) const
 {
 	if (n < 0)
 		return NULL;
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
-	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUM);
-	if (pBx != NULL && n > 0)
-		pBx = finder.GetBxNext(n);
-	return pBx;
+	// The n-th support Bx in list order, as a walk of the finder counts them.
+	const std::shared_ptr<const CPlateBxStationIndex::Table> t = m_BxIndex.Get(this, BX_JIJUM);
+	return n < (long)t->pos.size() ? GetBx(t->pos[(size_t)n]) : NULL;
 }
 
 CJackupStiff* CPlateGirderApp::GetJackupByJijum(long nJijum, long n) const

@@ -98,6 +98,19 @@ TEST_P(BxStationIndexSample, SearchesAndNumberingAreTheWalkedOnes)
 			EXPECT_EQ(velmo_test::CountSearchDifferences(pBridge->GetGirder(g), kMasks,
 		                                             std::string(GetParam()) + " girder " + std::to_string(g)),
 		          0);
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		const std::string what = std::string(GetParam()) + " girder " + std::to_string(g);
+		EXPECT_EQ(velmo_test::CountFactChainDifferences(pBridge->GetGirder(g), what), 0);
+		EXPECT_EQ(velmo_test::CountSupportBxDifferences(pBridge->GetGirder(g), what), 0);
+		for (long h : {g - 1, g, g + 1})
+		{
+			if (h >= 0 && h < pBridge->GetGirdersu())
+			{
+				EXPECT_EQ(velmo_test::CountMatchDifferences(pBridge->GetGirder(g), pBridge->GetGirder(h), what), 0);
+			}
+		}
+	}
 	CFemModelingCalc fem(doc.m_pDataManage, doc.m_pCalcStd);
 	EXPECT_EQ(CountNumberingDifferences(fem, pBridge), 0);
 
@@ -121,6 +134,24 @@ TEST_P(BxStationIndexSample, SearchesAndNumberingAreTheWalkedOnes)
 	pCr->SetStation(dMid + 1.0);
 	EXPECT_EQ(pGir->GetBxByStationDir(dMid, 1, BX_CROSSBEAM_VBRACING), pCr);
 	EXPECT_EQ(velmo_test::CountSearchDifferences(pGir, kMasks, "moved"), 0);
+	EXPECT_EQ(velmo_test::CountFactChainDifferences(pGir, "moved"), 0);
+	// A cross member of the second girder moved to a column of its own and
+	// back: its matches follow.
+	if (CPlateGirderApp* pNextGir = pBridge->GetGirder(1))
+	{
+		CPlateBxFinder next(pNextGir);
+		CPlateBasicIndex* pOther = next.GetBxFirst(BX_CROSSBEAM_VBRACING);
+		ASSERT_NE(pOther, nullptr);
+		const long nCol = pOther->GetMatchCol();
+		EXPECT_EQ(pOther->GetBxMatchByCrossBeam(pNextGir, TRUE), pOther);
+		pOther->SetMatchCol(nCol + 100000);
+		EXPECT_EQ(pOther->GetBxMatchByCrossBeam(pNextGir, TRUE), pOther);
+		EXPECT_EQ(pOther->GetBxMatchByCrossBeam(pGir, TRUE), nullptr);
+		EXPECT_EQ(velmo_test::CountMatchDifferences(pGir, pNextGir, "column changed"), 0);
+		pOther->SetMatchCol(nCol);
+		EXPECT_EQ(velmo_test::CountMatchDifferences(pGir, pNextGir, "column back"), 0);
+		EXPECT_EQ(velmo_test::CountMatchDifferences(pNextGir, pGir, "column back"), 0);
+	}
 	EXPECT_EQ(CountNumberingDifferences(fem, pBridge), 0);
 }
 
