@@ -2,6 +2,7 @@
 
 #include <Davaro/DavaroTextMetrics.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -13,13 +14,16 @@
 #include <QPainterPath>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <png.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -463,12 +467,15 @@ bool IsOpaque(const QImage& img)
 {
 	if (!img.hasAlphaChannel())
 		return true;
-	for (int y = 0; y < img.height(); ++y)
+	const int w = img.width(), h = img.height();
+	for (int y = 0; y < h; ++y)
 	{
 		const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-		for (int x = 0; x < img.width(); ++x)
-			if (qAlpha(row[x]) != 255)
-				return false;
+		QRgb all = 0xFF000000u;
+		for (int x = 0; x < w; ++x)
+			all &= row[x];
+		if (qAlpha(all) != 255)
+			return false;
 	}
 	return true;
 }
@@ -495,18 +502,26 @@ bool WritePng(const QImage& src, QIODevice& out)
 	             bOpaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
 	             PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
 	png_write_info(png, info);
-	for (int y = 0; y < img.height(); ++y)
+	const int w = img.width(), h = img.height();
+	for (int y = 0; y < h; ++y)
 	{
 		const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
 		png_byte* o = row.data();
-		for (int x = 0; x < img.width(); ++x)
-		{
-			*o++ = static_cast<png_byte>(qRed(in[x]));
-			*o++ = static_cast<png_byte>(qGreen(in[x]));
-			*o++ = static_cast<png_byte>(qBlue(in[x]));
-			if (!bOpaque)
-				*o++ = static_cast<png_byte>(qAlpha(in[x]));
-		}
+		if (bOpaque)
+			for (int x = 0; x < w; ++x, o += 3)
+			{
+				o[0] = static_cast<png_byte>(qRed(in[x]));
+				o[1] = static_cast<png_byte>(qGreen(in[x]));
+				o[2] = static_cast<png_byte>(qBlue(in[x]));
+			}
+		else
+			for (int x = 0; x < w; ++x, o += 4)
+			{
+				o[0] = static_cast<png_byte>(qRed(in[x]));
+				o[1] = static_cast<png_byte>(qGreen(in[x]));
+				o[2] = static_cast<png_byte>(qBlue(in[x]));
+				o[3] = static_cast<png_byte>(qAlpha(in[x]));
+			}
 		png_write_row(png, row.data());
 	}
 	png_write_end(png, nullptr);
@@ -514,12 +529,111 @@ bool WritePng(const QImage& src, QIODevice& out)
 	return true;
 }
 
-// A picture to its file in the format the name asks for.
+// A picture in the format the name asks for.
 bool WritePicture(const QImage& img, QIODevice& out, const char* fmt)
 {
 	if (std::strcmp(fmt, "PNG") == 0)
 		return WritePng(img, out);
 	return img.save(&out, fmt, fmt[0] == 'J' ? 92 : -1);
+}
+
+// A report draws the same figure many times over (every splice of one kind
+// shows the same flange plans and web connection), so the PNG bytes of the
+// last pictures are kept with the pixels they encode.  A picture whose
+// pixels equal a kept one's, compared whole, takes its bytes: the bytes the
+// encoder would write again.  Shared by the report's worker and the user
+// interface, so the list is locked.
+class CEncodedPictures
+{
+public:
+	bool Find(const QImage& img, QByteArray& bytes)
+	{
+		const std::lock_guard<std::mutex> lock(m_mutex);
+		for (auto it = m_list.begin(); it != m_list.end(); ++it)
+			if (it->img == img)
+			{
+				bytes = it->bytes;
+				m_list.splice(m_list.begin(), m_list, it);
+				return true;
+			}
+		return false;
+	}
+	void Keep(const QImage& img, const QByteArray& bytes)
+	{
+		const qsizetype n = img.sizeInBytes();
+		if (n > kMaxBytes / 4)
+			return;
+		const std::lock_guard<std::mutex> lock(m_mutex);
+		m_list.push_front({img, bytes});
+		m_nBytes += n;
+		while (m_list.size() > kMaxPictures || m_nBytes > kMaxBytes)
+		{
+			m_nBytes -= m_list.back().img.sizeInBytes();
+			m_list.pop_back();
+		}
+	}
+
+private:
+	// Enough for the figures of one report chapter, little beside a book.
+	static constexpr size_t kMaxPictures = 12;
+	static constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
+	struct Entry
+	{
+		QImage img;
+		QByteArray bytes;
+	};
+	std::mutex m_mutex;
+	std::list<Entry> m_list;
+	qsizetype m_nBytes = 0;
+};
+
+CEncodedPictures& EncodedPictures()
+{
+	static CEncodedPictures s;
+	return s;
+}
+
+bool EncodePicture(const QImage& img, const char* fmt, QByteArray& bytes)
+{
+	const bool bPng = std::strcmp(fmt, "PNG") == 0;
+	if (bPng && EncodedPictures().Find(img, bytes))
+		return true;
+	bytes.clear();
+	QBuffer buf(&bytes);
+	if (!buf.open(QIODevice::WriteOnly) || !WritePicture(img, buf, fmt))
+		return false;
+	buf.close();
+	if (bPng)
+		EncodedPictures().Keep(img, bytes);
+	return true;
+}
+
+// The bytes go to a scratch name beside the file, which then takes the
+// file's place in one step: a failure keeps the old file and leaves no
+// scratch file.  Not forced to the disk: a picture is made again from its
+// drawing, and most are read back at once (a report's figures), where a
+// wait for the disk on every figure would cost more than the drawing.
+bool WritePictureFile(const QString& file, const QByteArray& bytes)
+{
+	static std::atomic<unsigned> s_nScratch{0};
+	const QString tmp = QStringLiteral("%1.%2.part").arg(file).arg(++s_nScratch);
+	{
+		QFile out(tmp);
+		if (!out.open(QIODevice::WriteOnly))
+			return false;
+		if (out.write(bytes) != bytes.size() || !out.flush())
+		{
+			out.close();
+			QFile::remove(tmp);
+			return false;
+		}
+	}
+	if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file).constData()) != 0)
+	{
+		QFile::remove(tmp);
+		return false;
+	}
+	return true;
 }
 } // namespace
 
@@ -577,15 +691,8 @@ BOOL CDavaroRenderer::RenderToFile(const CDavaroBase& dom, int w, int h, const C
 	}
 	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : (ext == "bmp" ? "BMP" : "PNG");
 	const QImage img = RenderImage(dom, w, h, bk);
-	QSaveFile out(file);
-	if (!out.open(QIODevice::WriteOnly))
-		return FALSE;
-	if (!WritePicture(img, out, fmt))
-	{
-		out.cancelWriting();
-		return FALSE;
-	}
-	return out.commit() ? TRUE : FALSE;
+	QByteArray bytes;
+	return EncodePicture(img, fmt, bytes) && WritePictureFile(file, bytes) ? TRUE : FALSE;
 }
 
 namespace
@@ -614,10 +721,8 @@ BOOL CDavaroRenderer::RenderFrameToFile(const CDavaroBase& dom, int w, int h, co
 	const QString file = QString::fromUtf8(static_cast<LPCTSTR>(sFile));
 	const QString ext = QFileInfo(file).suffix().toLower();
 	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : "PNG";
-	QSaveFile out(file);
-	if (!out.open(QIODevice::WriteOnly) || !WritePicture(img, out, fmt))
-		return FALSE;
-	return out.commit() ? TRUE : FALSE;
+	QByteArray bytes;
+	return EncodePicture(img, fmt, bytes) && WritePictureFile(file, bytes) ? TRUE : FALSE;
 }
 
 BOOL CDavaroRenderer::RenderPagesToPdf(const std::vector<const CDavaroBase*>& pages, const CString& sFile,
