@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSvgGenerator>
 
 #include <png.h>
@@ -538,19 +539,28 @@ bool WritePicture(const QImage& img, QIODevice& out, const char* fmt)
 }
 
 // A report draws the same figure many times over (every splice of one kind
-// shows the same flange plans and web connection), so the PNG bytes of the
-// last pictures are kept with the pixels they encode.  A picture whose
-// pixels equal a kept one's, compared whole, takes its bytes: the bytes the
-// encoder would write again.  Shared by the report's worker and the user
+// shows the same flange plans and web connection).  The painter's commands
+// for a drawing are recorded first (cheap beside painting them); the PNG
+// bytes of the last pictures are kept under their recorded commands, size
+// and background, and a drawing whose commands are the same, compared whole,
+// takes the bytes kept: painting the same commands on the same picture
+// gives the same pixels.  Shared by the report's worker and the user
 // interface, so the list is locked.
 class CEncodedPictures
 {
 public:
-	bool Find(const QImage& img, QByteArray& bytes)
+	struct Key
+	{
+		QByteArray commands;
+		int w = 0, h = 0;
+		long bk = 0;
+		bool operator==(const Key&) const = default;
+	};
+	bool Find(const Key& key, QByteArray& bytes)
 	{
 		const std::lock_guard<std::mutex> lock(m_mutex);
 		for (auto it = m_list.begin(); it != m_list.end(); ++it)
-			if (it->img == img)
+			if (it->key == key)
 			{
 				bytes = it->bytes;
 				m_list.splice(m_list.begin(), m_list, it);
@@ -558,28 +568,28 @@ public:
 			}
 		return false;
 	}
-	void Keep(const QImage& img, const QByteArray& bytes)
+	void Keep(const Key& key, const QByteArray& bytes)
 	{
-		const qsizetype n = img.sizeInBytes();
+		const qsizetype n = key.commands.size() + bytes.size();
 		if (n > kMaxBytes / 4)
 			return;
 		const std::lock_guard<std::mutex> lock(m_mutex);
-		m_list.push_front({img, bytes});
+		m_list.push_front({key, bytes});
 		m_nBytes += n;
 		while (m_list.size() > kMaxPictures || m_nBytes > kMaxBytes)
 		{
-			m_nBytes -= m_list.back().img.sizeInBytes();
+			m_nBytes -= m_list.back().key.commands.size() + m_list.back().bytes.size();
 			m_list.pop_back();
 		}
 	}
 
 private:
 	// Enough for the figures of one report chapter, little beside a book.
-	static constexpr size_t kMaxPictures = 12;
+	static constexpr size_t kMaxPictures = 16;
 	static constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
 	struct Entry
 	{
-		QImage img;
+		Key key;
 		QByteArray bytes;
 	};
 	std::mutex m_mutex;
@@ -593,18 +603,41 @@ CEncodedPictures& EncodedPictures()
 	return s;
 }
 
-bool EncodePicture(const QImage& img, const char* fmt, QByteArray& bytes)
+// The drawing painted on a w x h picture of its background through the
+// transform, in the format asked for.
+bool EncodeDrawing(const CDavaroBase& dom, int w, int h, long bk, const QTransform& t, const char* fmt, QByteArray& bytes)
 {
+	DAVARO_PAINT_OPTIONS opt;
+	opt.background = ColorOfRef(bk);
 	const bool bPng = std::strcmp(fmt, "PNG") == 0;
-	if (bPng && EncodedPictures().Find(img, bytes))
-		return true;
+	CEncodedPictures::Key key;
+	if (bPng)
+	{
+		QPicture rec;
+		{
+			QPainter p(&rec);
+			CDavaroRenderer::Paint(p, dom, t, opt);
+		}
+		key.commands = QByteArray(rec.data(), static_cast<qsizetype>(rec.size()));
+		key.w = w;
+		key.h = h;
+		key.bk = bk;
+		if (EncodedPictures().Find(key, bytes))
+			return true;
+	}
+	QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+	img.fill(opt.background);
+	{
+		QPainter p(&img);
+		CDavaroRenderer::Paint(p, dom, t, opt);
+	}
 	bytes.clear();
 	QBuffer buf(&bytes);
 	if (!buf.open(QIODevice::WriteOnly) || !WritePicture(img, buf, fmt))
 		return false;
 	buf.close();
 	if (bPng)
-		EncodedPictures().Keep(img, bytes);
+		EncodedPictures().Keep(key, bytes);
 	return true;
 }
 
@@ -690,9 +723,8 @@ BOOL CDavaroRenderer::RenderToFile(const CDavaroBase& dom, int w, int h, const C
 		return RenderPagesToPdf(pages, sFile, w / 4.0, h / 4.0);
 	}
 	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : (ext == "bmp" ? "BMP" : "PNG");
-	const QImage img = RenderImage(dom, w, h, bk);
 	QByteArray bytes;
-	return EncodePicture(img, fmt, bytes) && WritePictureFile(file, bytes) ? TRUE : FALSE;
+	return EncodeDrawing(dom, w, h, bk, FitTransform(dom, w, h), fmt, bytes) && WritePictureFile(file, bytes) ? TRUE : FALSE;
 }
 
 namespace
@@ -710,19 +742,11 @@ BOOL CDavaroRenderer::RenderFrameToFile(const CDavaroBase& dom, int w, int h, co
 {
 	if (w <= 0 || h <= 0 || frame.Width() <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
 		return FALSE;
-	QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-	DAVARO_PAINT_OPTIONS opt;
-	opt.background = ColorOfRef(bk);
-	img.fill(opt.background);
-	{
-		QPainter p(&img);
-		Paint(p, dom, FrameTransform(frame, w, h), opt);
-	}
 	const QString file = QString::fromUtf8(static_cast<LPCTSTR>(sFile));
 	const QString ext = QFileInfo(file).suffix().toLower();
 	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : "PNG";
 	QByteArray bytes;
-	return EncodePicture(img, fmt, bytes) && WritePictureFile(file, bytes) ? TRUE : FALSE;
+	return EncodeDrawing(dom, w, h, bk, FrameTransform(frame, w, h), fmt, bytes) && WritePictureFile(file, bytes) ? TRUE : FALSE;
 }
 
 BOOL CDavaroRenderer::RenderPagesToPdf(const std::vector<const CDavaroBase*>& pages, const CString& sFile,
