@@ -472,11 +472,9 @@ bool IsOpaque(const QImage& img)
 	for (int y = 0; y < h; ++y)
 	{
 		const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-		QRgb all = 0xFF000000u;
 		for (int x = 0; x < w; ++x)
-			all &= row[x];
-		if (qAlpha(all) != 255)
-			return false;
+			if (qAlpha(row[x]) != 255)
+				return false;
 	}
 	return true;
 }
@@ -503,26 +501,20 @@ bool WritePng(const QImage& src, QIODevice& out)
 	             bOpaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
 	             PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
 	png_write_info(png, info);
-	const int w = img.width(), h = img.height();
-	for (int y = 0; y < h; ++y)
+	// The size once: QImage's accessors are calls into the library.
+	const int nWidth = img.width(), nHeight = img.height();
+	for (int y = 0; y < nHeight; ++y)
 	{
 		const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
 		png_byte* o = row.data();
-		if (bOpaque)
-			for (int x = 0; x < w; ++x, o += 3)
-			{
-				o[0] = static_cast<png_byte>(qRed(in[x]));
-				o[1] = static_cast<png_byte>(qGreen(in[x]));
-				o[2] = static_cast<png_byte>(qBlue(in[x]));
-			}
-		else
-			for (int x = 0; x < w; ++x, o += 4)
-			{
-				o[0] = static_cast<png_byte>(qRed(in[x]));
-				o[1] = static_cast<png_byte>(qGreen(in[x]));
-				o[2] = static_cast<png_byte>(qBlue(in[x]));
-				o[3] = static_cast<png_byte>(qAlpha(in[x]));
-			}
+		for (int x = 0; x < nWidth; ++x)
+		{
+			*o++ = static_cast<png_byte>(qRed(in[x]));
+			*o++ = static_cast<png_byte>(qGreen(in[x]));
+			*o++ = static_cast<png_byte>(qBlue(in[x]));
+			if (!bOpaque)
+				*o++ = static_cast<png_byte>(qAlpha(in[x]));
+		}
 		png_write_row(png, row.data());
 	}
 	png_write_end(png, nullptr);
