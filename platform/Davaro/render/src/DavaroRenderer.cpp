@@ -595,15 +595,39 @@ CEncodedPictures& EncodedPictures()
 	return s;
 }
 
+// Whether a drawing holds at most n entities, those of its inserted blocks
+// counted at each insert.
+bool AtMostEntities(const CDavaroBase& dom, const CDavaroBase& list, size_t& n, int depth)
+{
+	for (const auto& e : list.GetEttList())
+	{
+		if (n == 0)
+			return false;
+		--n;
+		if (e->GetEttKind() == ETT_INSERT && depth < kMaxBlockDepth)
+			if (const CDavaroBase* blk = dom.GetBlock(static_cast<const CObInsert*>(e.get())->m_sBlockName))
+				if (!AtMostEntities(dom, *blk, n, depth + 1))
+					return false;
+	}
+	return true;
+}
+
+// Recording costs about what painting costs for a drawing of many small
+// entities (a sheet), and much less for a figure of a few hundred entities
+// on a large picture (a report's figures hold up to some 1,400): only those
+// are recorded and kept.
+constexpr size_t kMaxRecordedEntities = 2000;
+
 // The drawing painted on a w x h picture of its background through the
 // transform, in the format asked for.
 bool EncodeDrawing(const CDavaroBase& dom, int w, int h, long bk, const QTransform& t, const char* fmt, QByteArray& bytes)
 {
 	DAVARO_PAINT_OPTIONS opt;
 	opt.background = ColorOfRef(bk);
-	const bool bPng = std::strcmp(fmt, "PNG") == 0;
+	size_t nRoom = kMaxRecordedEntities;
+	const bool bKeep = std::strcmp(fmt, "PNG") == 0 && AtMostEntities(dom, dom, nRoom, 0);
 	CEncodedPictures::Key key;
-	if (bPng)
+	if (bKeep)
 	{
 		QPicture rec;
 		{
@@ -628,7 +652,7 @@ bool EncodeDrawing(const CDavaroBase& dom, int w, int h, long bk, const QTransfo
 	if (!buf.open(QIODevice::WriteOnly) || !WritePicture(img, buf, fmt))
 		return false;
 	buf.close();
-	if (bPng)
+	if (bKeep)
 		EncodedPictures().Keep(key, bytes);
 	return true;
 }

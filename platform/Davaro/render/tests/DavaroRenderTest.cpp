@@ -156,6 +156,16 @@ TEST(DavaroRender, APictureDrawnAgainIsStoredAsBeforeAndAnotherAsPainted)
 	ASSERT_TRUE(CDavaroRenderer::RenderToFile(a, 321, 157, a2.c_str()));
 	EXPECT_EQ(pixelsOf(a2), painted(a));
 	EXPECT_EQ(bytesOf(a1), bytesOf(a2));
+	// A drawing of many entities (a sheet) is painted each time, as painted.
+	CDavaro big;
+	for (int i = 0; i < 2500; ++i)
+		big.LineTo((i % 50) * 4.0, (i / 50) * 2.0, (i % 50) * 4.0 + 3.0, (i / 50) * 2.0 + 1.0);
+	for (int k = 0; k < 2; ++k)
+	{
+		const std::filesystem::path f = dir / "many.png";
+		ASSERT_TRUE(CDavaroRenderer::RenderToFile(big, 321, 157, f.c_str()));
+		EXPECT_EQ(pixelsOf(f), painted(big)) << k;
+	}
 	// Over an existing file: the new picture takes its place.
 	ASSERT_TRUE(CDavaroRenderer::RenderToFile(b, 321, 157, a1.c_str()));
 	EXPECT_EQ(pixelsOf(a1), painted(b));
