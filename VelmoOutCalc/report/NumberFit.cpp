@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace number_fit
 {
@@ -90,33 +91,96 @@ double ShownWidth(const std::string& text, double dSizePt)
 	return em * dSizePt;
 }
 
-double CellRoom(CXLBook& book, int nSheet, int r, int c)
+namespace
 {
-	const CXLSheet& sheet = book.GetSheet(nSheet);
+// The room of a cell from the merges that cover it, in the sheet's order:
+// inside a merge other than at its first cell none; else its own column or
+// the columns of the (last) merge it starts.
+template <class ForEachMerge>
+double RoomOf(const CXLSheet& sheet, int r, int c, ForEachMerge forEach)
+{
 	int c2 = c;
-	for (const CXLRect& m : sheet.m_Merges)
-		if (m.Contains(r, c))
+	bool bCovered = false;
+	forEach([&](const CXLRect& m) {
+		if (!m.Contains(r, c))
+			return true;
+		if (m.m_nRow1 != r || m.m_nCol1 != c)
 		{
-			if (m.m_nRow1 != r || m.m_nCol1 != c)
-				return -1;
-			c2 = m.m_nCol2;
+			bCovered = true;
+			return false;
 		}
+		c2 = m.m_nCol2;
+		return true;
+	});
+	if (bCovered)
+		return -1;
 	double px = 0;
 	for (int k = c; k <= c2; ++k)
 		px += sheet.GetColumnWidthPoints(k) / 0.75;
 	return px - kMargin;
 }
 
-bool NumberShows(CXLBook& book, int nSheet, int r, int c)
+// The merges of a sheet by row, each row's in the sheet's order, for a walk
+// over many cells while no merge changes (a sheet holds thousands).
+class CMergesByRow
+{
+public:
+	explicit CMergesByRow(const CXLSheet& sheet) : m_sheet(sheet)
+	{
+		for (size_t i = 0; i < sheet.m_Merges.size(); ++i)
+		{
+			const CXLRect& m = sheet.m_Merges[i];
+			if (m.m_nRow2 < m.m_nRow1 || m.m_nRow1 < 0)
+				continue;
+			if (static_cast<size_t>(m.m_nRow2) >= m_rows.size())
+				m_rows.resize(static_cast<size_t>(m.m_nRow2) + 1);
+			for (int r = m.m_nRow1; r <= m.m_nRow2; ++r)
+				m_rows[static_cast<size_t>(r)].push_back(i);
+		}
+	}
+	double Room(int r, int c) const
+	{
+		return RoomOf(m_sheet, r, c, [&](auto f) {
+			if (r < 0 || static_cast<size_t>(r) >= m_rows.size())
+				return;
+			for (size_t i : m_rows[static_cast<size_t>(r)])
+				if (!f(m_sheet.m_Merges[i]))
+					return;
+		});
+	}
+
+private:
+	const CXLSheet& m_sheet;
+	std::vector<std::vector<size_t>> m_rows;
+};
+
+template <class RoomFn>
+bool ShowsInRoom(CXLBook& book, int nSheet, int r, int c, RoomFn room)
 {
 	const CXLValue v = book.GetValue(nSheet, r, c);
 	if (!v.IsNumber())
 		return true;
-	const double dRoom = CellRoom(book, nSheet, r, c);
+	const double dRoom = room();
 	if (dRoom < 0)
 		return true;  // covered by a merge: nothing shows
 	const CXLStyle st = book.GetEffectiveStyle(nSheet, r, c);
 	return ShownWidth(book.GetDisplayText(nSheet, r, c), st.m_dSize.value_or(11.0)) <= dRoom;
+}
+}  // namespace
+
+double CellRoom(CXLBook& book, int nSheet, int r, int c)
+{
+	const CXLSheet& sheet = book.GetSheet(nSheet);
+	return RoomOf(sheet, r, c, [&](auto f) {
+		for (const CXLRect& m : sheet.m_Merges)
+			if (!f(m))
+				return;
+	});
+}
+
+bool NumberShows(CXLBook& book, int nSheet, int r, int c)
+{
+	return ShowsInRoom(book, nSheet, r, c, [&] { return CellRoom(book, nSheet, r, c); });
 }
 
 void FitDecimals(CXLControl* pXL, int r1, int r2)
@@ -128,6 +192,8 @@ void FitDecimals(CXLControl* pXL, int r1, int r2)
 	if (nSheet < 0 || nSheet >= pBook->GetSheetCount())
 		return;
 	CXLSheet& sheet = pBook->GetSheet(nSheet);
+	// Number formats are all that change here, so the merges hold still.
+	const CMergesByRow merges(sheet);
 	const int nLast = r2 < 0 ? sheet.GetRowCount() - 1 : std::min(r2, sheet.GetRowCount() - 1);
 	for (int r = std::max(0, r1); r <= nLast; ++r)
 	{
@@ -136,11 +202,12 @@ void FitDecimals(CXLControl* pXL, int r1, int r2)
 			continue;
 		for (int c = 0; c < static_cast<int>(pRow->m_Cells.size()); ++c)
 		{
-			if (NumberShows(*pBook, nSheet, r, c))
+			auto shows = [&] { return ShowsInRoom(*pBook, nSheet, r, c, [&] { return merges.Room(r, c); }); };
+			if (shows())
 				continue;
 			std::string head, tail;
 			int d = Decimals(pBook->GetEffectiveStyle(nSheet, r, c).m_strNumberFormat.value_or(""), head, tail);
-			while (d > 0 && !NumberShows(*pBook, nSheet, r, c))
+			while (d > 0 && !shows())
 			{
 				--d;
 				const std::string fmt =

@@ -1,6 +1,7 @@
 // The writer base: what each cell writer writes, merges, formats and names,
 // the row it leaves, and the three name maps.
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/NumberFit.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
@@ -151,6 +152,35 @@ TEST_F(OutCalcXLTest, NumbersKeepNineDecimalsAndLinesNone)
 	EXPECT_EQ(nRow, 6);
 	EXPECT_FALSE(IsMerged(xl, 4, 0, 4, 2));
 	EXPECT_EQ(CellStyle(xl, 4, 0)->m_nBorder[XL_EDGE_BOTTOM - 1].value_or(0), (int)XL_BORDER_THIN);
+}
+
+// A number too wide for its narrow column takes fewer decimals; one that
+// starts a merge wide enough for it keeps them, and one covered by a merge
+// (over one row or two) is left as it is, since nothing of it shows.
+TEST_F(OutCalcXLTest, FitDecimalsMeasuresACellByTheMergeItStartsAndLeavesCoveredCells)
+{
+	xl.SetCellWidth(0, 5, 4.0);
+	auto number = [&](const char* szCell) {
+		long nRow = 1;
+		CString sCol = szCell;
+		nRow = atol(sCol.Mid(1));
+		cell.SetXLNumber(&xl, 1234.567, &nRow, sCol.Left(1), sCol.Left(1), 1, 0, 9, 0, 2, "", 3);
+	};
+	for (const char* c : {"A1", "A2", "B3", "A5", "A6", "C6", "E5"})
+		number(c);
+	xl.SetMergeCell("A2", "D2");
+	xl.SetMergeCell("A3", "D3");
+	xl.SetMergeCell("A5", "D6");
+	number_fit::FitDecimals(&xl);
+	auto format = [&](int r, int c) { return CellStyle(xl, r, c)->m_strNumberFormat.value_or(""); };
+	EXPECT_NE(format(0, 0), "###0.000");
+	EXPECT_TRUE(number_fit::NumberShows(*xl.GetBook(), xl.GetActiveSheetIndex(), 0, 0) || format(0, 0) == "###0");
+	EXPECT_EQ(format(1, 0), "###0.000");
+	EXPECT_EQ(format(2, 1), "###0.000");
+	EXPECT_EQ(format(4, 0), "###0.000");
+	EXPECT_EQ(format(5, 0), "###0.000");
+	EXPECT_EQ(format(5, 2), "###0.000");
+	EXPECT_NE(format(4, 4), "###0.000");
 }
 
 TEST_F(OutCalcXLTest, NumberFormatTexts)

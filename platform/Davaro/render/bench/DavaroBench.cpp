@@ -1,5 +1,6 @@
 // Speed of the drawing library on a large drawing: 200,000 entities (lines
-// and texts), built, written as DXF and rendered to a 2000 x 1400 PNG.
+// and texts), built, written as DXF and rendered to a 2000 x 1400 PNG (a new
+// picture each time, and the same picture again).
 // Each benchmark reports entities per second.
 #include <DavaroRender/DavaroRenderer.h>
 
@@ -71,12 +72,29 @@ void BM_DxfOut(benchmark::State& st)
 	st.counters["entities/s"] = benchmark::Counter(double(kEntities) * st.iterations(), benchmark::Counter::kIsRate);
 }
 
+// Every picture new: the background changes from one to the next, so no
+// picture's bytes are taken from one before.
 void BM_RenderPng(benchmark::State& st)
 {
 	App();
 	CDavaro d;
 	Build(d);
 	const std::string f = Temp(".png");
+	long n = 0;
+	for (auto _ : st)
+		benchmark::DoNotOptimize(CDavaroRenderer::RenderToFile(d, 2000, 1400, f.c_str(), 0xFFFFFF - (++n % 4096)));
+	std::filesystem::remove(f);
+	st.counters["entities/s"] = benchmark::Counter(double(kEntities) * st.iterations(), benchmark::Counter::kIsRate);
+}
+
+// The same picture again and again, as a report draws one figure for every
+// member of a kind: painted each time, its bytes kept from the first.
+void BM_RenderPngAgain(benchmark::State& st)
+{
+	App();
+	CDavaro d;
+	Build(d);
+	const std::string f = Temp("-again.png");
 	for (auto _ : st)
 		benchmark::DoNotOptimize(CDavaroRenderer::RenderToFile(d, 2000, 1400, f.c_str()));
 	std::filesystem::remove(f);
@@ -87,3 +105,4 @@ void BM_RenderPng(benchmark::State& st)
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxfOut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPngAgain)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <Davaro/DavaroTextMetrics.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -13,13 +14,17 @@
 #include <QPainterPath>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QPicture>
 #include <QSvgGenerator>
 
 #include <png.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -517,12 +522,167 @@ bool WritePng(const QImage& src, QIODevice& out)
 	return true;
 }
 
-// A picture to its file in the format the name asks for.
+// A picture in the format the name asks for.
 bool WritePicture(const QImage& img, QIODevice& out, const char* fmt)
 {
 	if (std::strcmp(fmt, "PNG") == 0)
 		return WritePng(img, out);
 	return img.save(&out, fmt, fmt[0] == 'J' ? 92 : -1);
+}
+
+// A report draws the same figure many times over (every splice of one kind
+// shows the same flange plans and web connection).  The painter's commands
+// for a drawing are recorded first (cheap beside painting them); the PNG
+// bytes of the last pictures are kept under their recorded commands, size
+// and background, and a drawing whose commands are the same, compared whole,
+// takes the bytes kept: painting the same commands on the same picture
+// gives the same pixels.  Shared by the report's worker and the user
+// interface, so the list is locked.
+class CEncodedPictures
+{
+public:
+	struct Key
+	{
+		QByteArray commands;
+		int w = 0, h = 0;
+		long bk = 0;
+		bool operator==(const Key&) const = default;
+	};
+	bool Find(const Key& key, QByteArray& bytes)
+	{
+		const std::lock_guard<std::mutex> lock(m_mutex);
+		for (auto it = m_list.begin(); it != m_list.end(); ++it)
+			if (it->key == key)
+			{
+				bytes = it->bytes;
+				m_list.splice(m_list.begin(), m_list, it);
+				return true;
+			}
+		return false;
+	}
+	void Keep(const Key& key, const QByteArray& bytes)
+	{
+		const qsizetype n = key.commands.size() + bytes.size();
+		if (n > kMaxBytes / 4)
+			return;
+		const std::lock_guard<std::mutex> lock(m_mutex);
+		m_list.push_front({key, bytes});
+		m_nBytes += n;
+		while (m_list.size() > kMaxPictures || m_nBytes > kMaxBytes)
+		{
+			m_nBytes -= m_list.back().key.commands.size() + m_list.back().bytes.size();
+			m_list.pop_back();
+		}
+	}
+
+private:
+	// Enough for the figures of one report chapter, little beside a book.
+	static constexpr size_t kMaxPictures = 16;
+	static constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
+	struct Entry
+	{
+		Key key;
+		QByteArray bytes;
+	};
+	std::mutex m_mutex;
+	std::list<Entry> m_list;
+	qsizetype m_nBytes = 0;
+};
+
+CEncodedPictures& EncodedPictures()
+{
+	static CEncodedPictures s;
+	return s;
+}
+
+// Whether a drawing holds at most n entities, those of its inserted blocks
+// counted at each insert.
+bool AtMostEntities(const CDavaroBase& dom, const CDavaroBase& list, size_t& n, int depth)
+{
+	for (const auto& e : list.GetEttList())
+	{
+		if (n == 0)
+			return false;
+		--n;
+		if (e->GetEttKind() == ETT_INSERT && depth < kMaxBlockDepth)
+			if (const CDavaroBase* blk = dom.GetBlock(static_cast<const CObInsert*>(e.get())->m_sBlockName))
+				if (!AtMostEntities(dom, *blk, n, depth + 1))
+					return false;
+	}
+	return true;
+}
+
+// Recording costs about what painting costs for a drawing of many small
+// entities (a sheet), and much less for a figure of a few hundred entities
+// on a large picture (a report's figures hold up to some 1,400): only those
+// are recorded and kept.
+constexpr size_t kMaxRecordedEntities = 2000;
+
+// The drawing painted on a w x h picture of its background through the
+// transform, in the format asked for.
+bool EncodeDrawing(const CDavaroBase& dom, int w, int h, long bk, const QTransform& t, const char* fmt, QByteArray& bytes)
+{
+	DAVARO_PAINT_OPTIONS opt;
+	opt.background = ColorOfRef(bk);
+	size_t nRoom = kMaxRecordedEntities;
+	const bool bKeep = std::strcmp(fmt, "PNG") == 0 && AtMostEntities(dom, dom, nRoom, 0);
+	CEncodedPictures::Key key;
+	if (bKeep)
+	{
+		QPicture rec;
+		{
+			QPainter p(&rec);
+			CDavaroRenderer::Paint(p, dom, t, opt);
+		}
+		key.commands = QByteArray(rec.data(), static_cast<qsizetype>(rec.size()));
+		key.w = w;
+		key.h = h;
+		key.bk = bk;
+		if (EncodedPictures().Find(key, bytes))
+			return true;
+	}
+	QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+	img.fill(opt.background);
+	{
+		QPainter p(&img);
+		CDavaroRenderer::Paint(p, dom, t, opt);
+	}
+	bytes.clear();
+	QBuffer buf(&bytes);
+	if (!buf.open(QIODevice::WriteOnly) || !WritePicture(img, buf, fmt))
+		return false;
+	buf.close();
+	if (bKeep)
+		EncodedPictures().Keep(key, bytes);
+	return true;
+}
+
+// The bytes go to a scratch name beside the file, which then takes the
+// file's place in one step: a failure keeps the old file and leaves no
+// scratch file.  Not forced to the disk: a picture is made again from its
+// drawing, and most are read back at once (a report's figures), where a
+// wait for the disk on every figure would cost more than the drawing.
+bool WritePictureFile(const QString& file, const QByteArray& bytes)
+{
+	static std::atomic<unsigned> s_nScratch{0};
+	const QString tmp = QStringLiteral("%1.%2.part").arg(file).arg(++s_nScratch);
+	{
+		QFile out(tmp);
+		if (!out.open(QIODevice::WriteOnly))
+			return false;
+		if (out.write(bytes) != bytes.size() || !out.flush())
+		{
+			out.close();
+			QFile::remove(tmp);
+			return false;
+		}
+	}
+	if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file).constData()) != 0)
+	{
+		QFile::remove(tmp);
+		return false;
+	}
+	return true;
 }
 } // namespace
 
@@ -579,16 +739,8 @@ BOOL CDavaroRenderer::RenderToFile(const CDavaroBase& dom, int w, int h, const C
 		return RenderPagesToPdf(pages, sFile, w / 4.0, h / 4.0);
 	}
 	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : (ext == "bmp" ? "BMP" : "PNG");
-	const QImage img = RenderImage(dom, w, h, bk);
-	QSaveFile out(file);
-	if (!out.open(QIODevice::WriteOnly))
-		return FALSE;
-	if (!WritePicture(img, out, fmt))
-	{
-		out.cancelWriting();
-		return FALSE;
-	}
-	return out.commit() ? TRUE : FALSE;
+	QByteArray bytes;
+	return EncodeDrawing(dom, w, h, bk, FitTransform(dom, w, h), fmt, bytes) && WritePictureFile(file, bytes) ? TRUE : FALSE;
 }
 
 namespace
@@ -606,21 +758,11 @@ BOOL CDavaroRenderer::RenderFrameToFile(const CDavaroBase& dom, int w, int h, co
 {
 	if (w <= 0 || h <= 0 || frame.Width() <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
 		return FALSE;
-	QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-	DAVARO_PAINT_OPTIONS opt;
-	opt.background = ColorOfRef(bk);
-	img.fill(opt.background);
-	{
-		QPainter p(&img);
-		Paint(p, dom, FrameTransform(frame, w, h), opt);
-	}
 	const QString file = QString::fromUtf8(static_cast<LPCTSTR>(sFile));
 	const QString ext = QFileInfo(file).suffix().toLower();
 	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : "PNG";
-	QSaveFile out(file);
-	if (!out.open(QIODevice::WriteOnly) || !WritePicture(img, out, fmt))
-		return FALSE;
-	return out.commit() ? TRUE : FALSE;
+	QByteArray bytes;
+	return EncodeDrawing(dom, w, h, bk, FrameTransform(frame, w, h), fmt, bytes) && WritePictureFile(file, bytes) ? TRUE : FALSE;
 }
 
 BOOL CDavaroRenderer::RenderPagesToPdf(const std::vector<const CDavaroBase*>& pages, const CString& sFile,

@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -112,6 +114,70 @@ TEST(DavaroRender, PngHoldsThePaintedPixelsWithoutAlpha)
 		EXPECT_FALSE(img.hasAlphaChannel());
 		EXPECT_EQ(QColor(img.pixel(250, 120)).rgb() & 0xFFFFFF, QColor(bk & 0xFF, (bk >> 8) & 0xFF, (bk >> 16) & 0xFF).rgb() & 0xFFFFFF);
 	}
+}
+
+// A picture drawn again is stored with the bytes of its first time; one of
+// the same size with other pixels (also after more pictures than are kept)
+// is stored as painted.  Writing over a file replaces it, a folder in the
+// file's place is left alone, and no scratch file stays beside them.
+TEST(DavaroRender, APictureDrawnAgainIsStoredAsBeforeAndAnotherAsPainted)
+{
+	const std::filesystem::path dir = std::filesystem::path(TempFile("again dir"));
+	std::filesystem::create_directories(dir);
+	auto bytesOf = [](const std::filesystem::path& f) {
+		QFile in(QString::fromStdString(f.string()));
+		return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+	};
+	auto pixelsOf = [](const std::filesystem::path& f) {
+		return QImage(QString::fromStdString(f.string())).convertToFormat(QImage::Format_RGB32);
+	};
+	auto painted = [](const CDavaro& d) { return CDavaroRenderer::RenderImage(d, 321, 157).convertToFormat(QImage::Format_RGB32); };
+	CDavaro a, b;
+	BuildPicture(a);
+	BuildPicture(b);
+	b.LineTo(0, 100, 200, 0);
+	const std::filesystem::path a1 = dir / "a1.png", bb = dir / "b.png", a2 = dir / "a2.png";
+	ASSERT_TRUE(CDavaroRenderer::RenderToFile(a, 321, 157, a1.c_str()));
+	ASSERT_TRUE(CDavaroRenderer::RenderToFile(b, 321, 157, bb.c_str()));
+	ASSERT_TRUE(CDavaroRenderer::RenderToFile(a, 321, 157, a2.c_str()));
+	EXPECT_EQ(bytesOf(a1), bytesOf(a2));
+	EXPECT_NE(bytesOf(a1), bytesOf(bb));
+	EXPECT_EQ(pixelsOf(a2), painted(a));
+	EXPECT_EQ(pixelsOf(bb), painted(b));
+	for (int i = 1; i <= 20; ++i)
+	{
+		CDavaro c;
+		BuildPicture(c);
+		c.LineTo(0, i * 4.0, 200, i * 4.0);
+		const std::filesystem::path f = dir / "many.png";
+		ASSERT_TRUE(CDavaroRenderer::RenderToFile(c, 321, 157, f.c_str()));
+		ASSERT_EQ(pixelsOf(f), painted(c)) << i;
+	}
+	ASSERT_TRUE(CDavaroRenderer::RenderToFile(a, 321, 157, a2.c_str()));
+	EXPECT_EQ(pixelsOf(a2), painted(a));
+	EXPECT_EQ(bytesOf(a1), bytesOf(a2));
+	// A drawing of many entities (a sheet) is painted each time, as painted.
+	CDavaro big;
+	for (int i = 0; i < 2500; ++i)
+		big.LineTo((i % 50) * 4.0, (i / 50) * 2.0, (i % 50) * 4.0 + 3.0, (i / 50) * 2.0 + 1.0);
+	for (int k = 0; k < 2; ++k)
+	{
+		const std::filesystem::path f = dir / "many.png";
+		ASSERT_TRUE(CDavaroRenderer::RenderToFile(big, 321, 157, f.c_str()));
+		EXPECT_EQ(pixelsOf(f), painted(big)) << k;
+	}
+	// Over an existing file: the new picture takes its place.
+	ASSERT_TRUE(CDavaroRenderer::RenderToFile(b, 321, 157, a1.c_str()));
+	EXPECT_EQ(pixelsOf(a1), painted(b));
+	const std::filesystem::path taken = dir / "taken.png";
+	std::filesystem::create_directory(taken);
+	EXPECT_FALSE(CDavaroRenderer::RenderToFile(a, 321, 157, taken.c_str()));
+	EXPECT_TRUE(std::filesystem::is_directory(taken));
+	std::vector<std::string> names;
+	for (const auto& e : std::filesystem::directory_iterator(dir))
+		names.push_back(e.path().filename().string());
+	std::sort(names.begin(), names.end());
+	EXPECT_EQ(names, (std::vector<std::string>{"a1.png", "a2.png", "b.png", "many.png", "taken.png"}));
 }
 
 TEST(DavaroRender, HangulGlyphsAreNotMissingGlyphBoxes)
