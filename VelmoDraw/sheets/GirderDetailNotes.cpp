@@ -1,7 +1,7 @@
 // The notes table, the legend and the key plan of a girder detail page.
 
 #include "VelmoDraw/sheets/GirderDetailPage.h"
-#include "VelmoDraw/sheets/GirderLegend.h"
+#include "VelmoDraw/sheets/GirderSheetTables.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -119,33 +119,7 @@ void CGirderDetailPage::DrawNoteTableVert(CDavaro* pDom)
 {
 	using namespace GirderDetailNotes;
 	CVelmoDrawStd* pStd = GetStd();
-	const double s = pDom->GetScaleDim();
-	CGridDavaroEx grid(pDom);
-	Env(pStd, &grid, 32);
-	const long nLines = (long)m_sArrNote.GetSize();
-	grid.SetColumnCount(2);
-	grid.SetRowCount(nLines + 2);
-	grid.SetRowHeightAll(grid.GetTextHeight() * 1.4);
-	grid.SetRowHeight(0, 5 * s);
-	grid.SetRowHeight(nLines + 1, 5 * s);
-	grid.SetColumnWidth(0, 12 * s);
-	grid.SetColumnWidth(1, 100 * s);
-	long k = 0;
-	for (long j = 1; j <= nLines; ++j)
-	{
-		CString sLine = m_sArrNote[j - 1];
-		if (sLine.Left(1) == ".")
-		{
-			sLine = sLine.Mid(1);
-			grid.SetTextMatrix(j, 0, CProgramSettingMng::Comma((double)++k) + ". ", 4);
-		}
-		grid.SetTextMatrix(j, 1, sLine, 2);
-	}
-	grid.SetGridLines(FALSE);
-	grid.Draw();
-	Env(pStd, &grid, 33);
-	grid.DrawOutLine();
-	*pDom << grid;
+	DrawNoteColumnTable(pStd, pDom, m_sArrNote, 100);
 	ToOrigin(*pDom);
 	TitleTab(pStd, pDom);
 }

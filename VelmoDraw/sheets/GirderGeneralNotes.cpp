@@ -8,7 +8,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDraw/sheets/GirderLegend.h"
+#include "VelmoDraw/sheets/GirderSheetTables.h"
 #include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
@@ -122,33 +122,7 @@ void CGirderGeneralPage::MakeNoteText()
 void CGirderGeneralPage::DrawNoteVert(CDavaro* pDom)
 {
 	CVelmoDrawStd* pStd = GetStd();
-	const double s = pDom->GetScaleDim();
-	CGridDavaroEx grid(pDom);
-	GirderGeneralNotes::Env(pStd, &grid, 32);
-	const long nLines = (long)m_sArrNote.GetSize();
-	grid.SetColumnCount(2);
-	grid.SetRowCount(nLines + 2);
-	grid.SetRowHeightAll(grid.GetTextHeight() * 1.4);
-	grid.SetRowHeight(0, 5 * s);
-	grid.SetRowHeight(nLines + 1, 5 * s);
-	grid.SetColumnWidth(0, 12 * s);
-	grid.SetColumnWidth(1, 130 * s);
-	long k = 0;
-	for (long j = 1; j <= nLines; ++j)
-	{
-		CString sLine = m_sArrNote[j - 1];
-		if (sLine.Left(1) == ".")
-		{
-			sLine = sLine.Mid(1);
-			grid.SetTextMatrix(j, 0, CProgramSettingMng::Comma((double)++k) + ". ", 4);
-		}
-		grid.SetTextMatrix(j, 1, sLine, 2);
-	}
-	grid.SetGridLines(FALSE);
-	grid.Draw();
-	GirderGeneralNotes::Env(pStd, &grid, 33);
-	grid.DrawOutLine();
-	*pDom << grid;
+	DrawNoteColumnTable(pStd, pDom, m_sArrNote, 130);
 	GirderGeneralNotes::TitleTab(pStd, pDom, 0);
 }
 

@@ -1,24 +1,56 @@
-#include "VelmoDraw/sheets/GirderLegend.h"
+#include "VelmoDraw/sheets/GirderSheetTables.h"
 
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <Davaro/GridDavaro.h>
 
 namespace
 {
-void LegendEnv(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
+void SheetTableEnv(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
 {
 	if (pStd && pStd->m_pDelvoOptionStd)
 		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
 }
 }  // namespace
 
+void DrawNoteColumnTable(CVelmoDrawStd* pStd, CDavaro* pDom, const CStringArray& notes, double dTextWidth)
+{
+	const double s = pDom->GetScaleDim();
+	CGridDavaroEx grid(pDom);
+	SheetTableEnv(pStd, &grid, 32);
+	const long nLines = (long)notes.GetSize();
+	grid.SetColumnCount(2);
+	grid.SetRowCount(nLines + 2);
+	grid.SetRowHeightAll(grid.GetTextHeight() * 1.4);
+	grid.SetRowHeight(0, 5 * s);
+	grid.SetRowHeight(nLines + 1, 5 * s);
+	grid.SetColumnWidth(0, 12 * s);
+	grid.SetColumnWidth(1, dTextWidth * s);
+	long k = 0;
+	for (long j = 1; j <= nLines; ++j)
+	{
+		CString sLine = notes[j - 1];
+		if (sLine.Left(1) == ".")
+		{
+			sLine = sLine.Mid(1);
+			grid.SetTextMatrix(j, 0, CProgramSettingMng::Comma((double)++k) + ". ", 4);
+		}
+		grid.SetTextMatrix(j, 1, sLine, 2);
+	}
+	grid.SetGridLines(FALSE);
+	grid.Draw();
+	SheetTableEnv(pStd, &grid, 33);
+	grid.DrawOutLine();
+	*pDom << grid;
+}
+
 void DrawGirderMarkLegend(CVelmoDrawStd* pStd, CDavaro& legend, double s)
 {
 	CGridDavaroEx grid(&legend);
-	LegendEnv(pStd, &grid, 32);
+	SheetTableEnv(pStd, &grid, 32);
 	grid.SetColumnCount(2);
 	grid.SetRowCount(8);
 	grid.SetRowHeightAll(grid.GetTextHeight() * 2);
@@ -38,7 +70,7 @@ void DrawGirderMarkLegend(CVelmoDrawStd* pStd, CDavaro& legend, double s)
 	grid.Draw();
 	const CDRect rt = grid.GetRect();  // left, lowest y, right, highest y
 	legend << grid;
-	LegendEnv(pStd, &legend, 33);
+	SheetTableEnv(pStd, &legend, 33);
 	const double x0 = rt.left, x1 = rt.right, yLow = rt.top, yHigh = rt.bottom;
 	const double xc = (x0 + x1) / 2;
 	legend.TextCircle(xc, yHigh, "범 례", 0.0, 1);
