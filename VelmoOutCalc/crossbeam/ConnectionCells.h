@@ -39,20 +39,20 @@ struct CRowCell
 	const char* name = "";
 	long nDec = 0;
 };
-inline CRowCell Lbl(const char* c1, const char* c2, const CString& s)
+inline CRowCell RowLabel(const char* c1, const char* c2, const CString& s)
 {
 	return {CRowCell::kLabel, c1, c2, s, {}};
 }
-inline CRowCell Ctr(const char* c1, const char* c2, const CString& s)
+inline CRowCell RowText(const char* c1, const char* c2, const CString& s)
 {
 	return {CRowCell::kCentre, c1, c2, s, {}};
 }
-inline CRowCell Fx(const char* c1, const char* c2, const CString& fmt, std::initializer_list<const char*> names,
+inline CRowCell RowCalc(const char* c1, const char* c2, const CString& fmt, std::initializer_list<const char*> names,
                    const char* name, long nDec)
 {
 	return {CRowCell::kCalc, c1, c2, fmt, names, 0.0, name, nDec};
 }
-inline CRowCell In(const char* c1, const char* c2, double v, const char* name, long nDec)
+inline CRowCell RowInput(const char* c1, const char* c2, double v, const char* name, long nDec)
 {
 	return {CRowCell::kInput, c1, c2, CString(), {}, v, name, nDec};
 }
