@@ -297,17 +297,7 @@ void CTendonLayoutDlg::SetGridTitle()
 		return;
 	const long n = m_pBridge->GetQtyTendon();
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(5);
-	g.SetColumnCount((int)n + 1);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	CGeneralBaseDlg::ResetInputGrid(g, 5, (int)n + 1);
 	g.SetColumnWidthAll(60);
 	g.SetColumnWidth(0, 150);
 	g.SetRowHeightAll(20);

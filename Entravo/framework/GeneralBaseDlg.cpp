@@ -123,9 +123,11 @@ QWidget* CGeneralBaseDlg::CreateWindow(QWidget* pParent)
 	return m_hWnd;
 }
 
-void CGeneralBaseDlg::ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFixedRows, int nFixedCols)
+void CGeneralBaseDlg::ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFixedRows, int nFixedCols,
+                                     BOOL bResetAttrib)
 {
-	g.ResetAttrib();
+	if (bResetAttrib)
+		g.ResetAttrib();
 	g.SetEditable(TRUE);
 	g.SetListMode(FALSE);
 	g.EnableDragAndDrop(TRUE);

@@ -129,11 +129,17 @@ protected:
 	void OnSize(UINT nType, int cx, int cy) override;
 	// The grid of that id when the template has one and it is bound.
 	CGridCtrl* FindGrid(UINT nID) const;
-	// The look a step's input grid starts from: the cells' looks reset,
-	// edited in place (no list mode), cells dragged, no rows or columns
-	// inserted by the grid itself, Enter moving to the right; then its size
-	// and its fixed rows and columns.
-	static void ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFixedRows = 1, int nFixedCols = 1);
+
+public:
+	// The look an input grid starts from: the cells' looks reset (unless
+	// bResetAttrib is FALSE: the grid keeps the looks it has), edited in
+	// place (no list mode), cells dragged, no rows or columns inserted by
+	// the grid itself, Enter moving to the right; then its size and its
+	// fixed rows and columns.  Dialogs of other bases use it too.
+	static void ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFixedRows = 1, int nFixedCols = 1,
+	                           BOOL bResetAttrib = TRUE);
+
+protected:
 	// Every grid of the step widens a column whose texts it cuts (see
 	// CGridCtrl::FitColumnsToText); called after the step fills its grids.
 	void FitGridsToText();

@@ -168,16 +168,8 @@ void CHBracingPositionDlg::SetGridTitle()
 		return;
 	}
 	const long n = pBridge->GetGirdersu();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(std::max(1, 2 * (int)n - 1));
-	g.SetColumnCount((int)nCols);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	// The grid keeps the cell looks it has.
+	ResetInputGrid(g, std::max(1, 2 * (int)n - 1), (int)nCols, 1, 1, FALSE);
 	g.SetRowHeightAll(17);
 	g.SetRowHeight(0, 20);
 	g.SetColumnWidthAll(50);

@@ -1,5 +1,6 @@
 #include "Entravo/layout/VStiffSectionDlg.h"
 
+#include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -136,16 +137,8 @@ void CVStiffSectionDlg::SetDataDefault()
 void CVStiffSectionDlg::SetDataInit()
 {
 	CGridCtrl& g = m_Grid;
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(4);
-	g.SetColumnCount(5);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	// The grid keeps the cell looks it has.
+	CGeneralBaseDlg::ResetInputGrid(g, 4, 5, 1, 1, FALSE);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(82);
 	const char* const kRow0[5] = {"일반부", "A", "B", "C", "T"};

@@ -401,6 +401,16 @@ void CBMOutSangPage::SetColorSubTotal(long nRow)
 		m_pGrid->SetItemBkColour(nRow, c, kTotalBk);
 }
 
+void CBMOutSangPage::AppendWeightRow(long nLabelCol, long nValueCol, const char* szLabel, const CString& strValue,
+                                     BOOL bTint)
+{
+	const long r = AppendRow();
+	if (bTint)
+		SetColorSubTotal(r);
+	SetCell(r, nLabelCol, szLabel, kRight);
+	SetCell(r, nValueCol, strValue, kRight);
+}
+
 // The deck area (m²): the centre-line girder's length times the mean
 // width of the deck at the supports.
 double CBMOutSangPage::DeckArea(CDararIzidurApp* pBridge) const
@@ -458,10 +468,7 @@ void CBMOutSangPage::DrawGridSangPage()
 		const CBMRecord* pRec = pList->GetNext(pos);
 		if (pPrev && pPrev->m_nSplice != pRec->m_nSplice)
 		{
-			const long r = AppendRow();
-			SetColorSubTotal(r);
-			SetCell(r, 10, "SUB TOTAL", kRight);
-			SetCell(r, 11, base.GetStringWeight(dSub, nDec), kRight);
+			AppendWeightRow(10, 11, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
 			dSub = f * pRec->m_dTWeight;
 		}
 		else
@@ -550,14 +557,8 @@ void CBMOutSangPage::DrawGridSangPage()
 		}
 	}
 	PostToSheet(2, 0);
-	long r = AppendRow();
-	SetColorSubTotal(r);
-	SetCell(r, 10, "SUB TOTAL", kRight);
-	SetCell(r, 11, base.GetStringWeight(dSub, nDec), kRight);
-	r = AppendRow();
-	SetColorSubTotal(r);
-	SetCell(r, 10, "총중량", kRight);
-	SetCell(r, 11, base.GetStringWeight(dTotal, nDec), kRight);
+	AppendWeightRow(10, 11, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
+	AppendWeightRow(10, 11, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
 	SetSummary(nCount, dTotal, TRUE);
 }
 
@@ -580,9 +581,7 @@ void CBMOutSangPage::DrawGridBujePage()
 		const CBMRecord* pRec = pList->GetNext(pos);
 		if (!bTotalKind && pPrev && pPrev->GetStrSubEleName() != pRec->GetStrSubEleName())
 		{
-			const long r = AppendRow();
-			SetCell(r, nLabel, "SUB TOTAL", kRight);
-			SetCell(r, nValue, base.GetStringWeight(dSub, nDec), kRight);
+			AppendWeightRow(nLabel, nValue, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
 			dSub = f * pRec->m_dTWeight;
 		}
 		else
@@ -604,15 +603,8 @@ void CBMOutSangPage::DrawGridBujePage()
 		pPrev = pRec;
 	}
 	if (!bTotalKind)
-	{
-		const long r = AppendRow();
-		SetCell(r, nLabel, "SUB TOTAL", kRight);
-		SetCell(r, nValue, base.GetStringWeight(dSub, nDec), kRight);
-	}
-	const long r = AppendRow();
-	SetColorSubTotal(r);
-	SetCell(r, nLabel, "총중량", kRight);
-	SetCell(r, nValue, base.GetStringWeight(dTotal, nDec), kRight);
+		AppendWeightRow(nLabel, nValue, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
+	AppendWeightRow(nLabel, nValue, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
 	SetSummary(static_cast<long>(pList->GetCount()), dTotal, TRUE);
 }
 
@@ -636,9 +628,7 @@ void CBMOutSangPage::DrawGridSectionTypePage()
 										   pPrev->GetStrSubEleName() != pRec->GetStrSubEleName()));
 		if (bEnd)
 		{
-			const long r = AppendRow();
-			SetCell(r, 6, "SUB TOTAL", kRight);
-			SetCell(r, 7, base.GetStringWeight(dSub, nDec), kRight);
+			AppendWeightRow(6, 7, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
 			dSub = f * pRec->m_dTWeight;
 		}
 		else
@@ -656,13 +646,8 @@ void CBMOutSangPage::DrawGridSectionTypePage()
 		dTotal += f * pRec->m_dTWeight;
 		pPrev = pRec;
 	}
-	long r = AppendRow();
-	SetCell(r, 6, "SUB TOTAL", kRight);
-	SetCell(r, 7, base.GetStringWeight(dSub, nDec), kRight);
-	r = AppendRow();
-	SetColorSubTotal(r);
-	SetCell(r, 6, "총중량", kRight);
-	SetCell(r, 7, base.GetStringWeight(dTotal, nDec), kRight);
+	AppendWeightRow(6, 7, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
+	AppendWeightRow(6, 7, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
 	SetSummary(static_cast<long>(pList->GetCount()), dTotal, FALSE);
 }
 
@@ -710,10 +695,7 @@ void CBMOutSangPage::DrawGridThickPage()
 			SetCell(r, 6, "", kLeft);
 		dTotal += f * pRec->m_dTWeight;
 	}
-	const long r = AppendRow();
-	SetColorSubTotal(r);
-	SetCell(r, 4, "총중량", kRight);
-	SetCell(r, 5, base.GetStringWeight(dTotal, nDec), kRight);
+	AppendWeightRow(4, 5, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
 	SetSummary(nCount, dTotal, FALSE);
 }
 
@@ -743,10 +725,7 @@ void CBMOutSangPage::DrawGridCarPage()
 		}
 		if (bEnd)
 		{
-			const long r = AppendRow();
-			SetColorSubTotal(r);
-			SetCell(r, 9, "SUB TOTAL", kRight);
-			SetCell(r, 10, base.GetStringWeight(dSub, nDec), kRight);
+			AppendWeightRow(9, 10, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
 			dSub = f * pRec->m_dTWeight;
 		}
 		else
@@ -769,14 +748,8 @@ void CBMOutSangPage::DrawGridCarPage()
 		dTotal += f * pRec->m_dTWeight;
 		pPrev = pRec;
 	}
-	long r = AppendRow();
-	SetColorSubTotal(r);
-	SetCell(r, 9, "SUB TOTAL", kRight);
-	SetCell(r, 10, base.GetStringWeight(dSub, nDec), kRight);
-	r = AppendRow();
-	SetColorSubTotal(r);
-	SetCell(r, 9, "총중량", kRight);
-	SetCell(r, 10, base.GetStringWeight(dTotal, nDec), kRight);
+	AppendWeightRow(9, 10, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
+	AppendWeightRow(9, 10, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
 	SetSummary(static_cast<long>(pList->GetCount()), dTotal, TRUE);
 }
 
@@ -850,10 +823,7 @@ void CBMOutSangPage::DrawGridGirderTotalPage()
 		SetCell(r, 1, FormatDoubleByDec(f * pRec->m_dTWeight, static_cast<int>(nDec)), kRight);
 		dTotal += f * pRec->m_dTWeight;
 	}
-	const long r = AppendRow();
-	SetColorSubTotal(r);
-	SetCell(r, 0, "총중량", kRight);
-	SetCell(r, 1, FormatDoubleByDec(dTotal, static_cast<int>(nDec)), kRight);
+	AppendWeightRow(0, 1, "총중량", FormatDoubleByDec(dTotal, static_cast<int>(nDec)), TRUE);
 	SetSummary(nCount, dTotal, TRUE);
 }
 
@@ -874,9 +844,7 @@ void CBMOutSangPage::DrawGridBujeKindTotalPage()
 		const CBMRecord* pRec = pList->GetNext(pos);
 		if (pPrev && pPrev->m_nSizeClass != pRec->m_nSizeClass)
 		{
-			const long r = AppendRow();
-			SetCell(r, 1, "SUB TOTAL", kRight);
-			SetCell(r, 2, base.GetStringWeight(dSub, nDec), kRight);
+			AppendWeightRow(1, 2, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
 			dSub = f * pRec->m_dTWeight;
 		}
 		else
@@ -889,12 +857,7 @@ void CBMOutSangPage::DrawGridBujeKindTotalPage()
 		dTotal += f * pRec->m_dTWeight;
 		pPrev = pRec;
 	}
-	long r = AppendRow();
-	SetCell(r, 1, "SUB TOTAL", kRight);
-	SetCell(r, 2, base.GetStringWeight(dSub, nDec), kRight);
-	r = AppendRow();
-	SetColorSubTotal(r);
-	SetCell(r, 1, "총중량", kRight);
-	SetCell(r, 2, base.GetStringWeight(dTotal, nDec), kRight);
+	AppendWeightRow(1, 2, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
+	AppendWeightRow(1, 2, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
 	SetSummary(static_cast<long>(pList->GetCount()), dTotal, TRUE);
 }

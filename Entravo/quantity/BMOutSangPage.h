@@ -52,6 +52,9 @@ protected:
 
 private:
 	void SetColorSubTotal(long nRow);
+	// A new row of a label and the weight beside it (a subtotal or the
+	// total), right-aligned; tinted as a total row when bTint.
+	void AppendWeightRow(long nLabelCol, long nValueCol, const char* szLabel, const CString& strValue, BOOL bTint);
 	void SetColumns(long nCols, long nDefaultWidth, const char* const* titles, std::initializer_list<int> widths,
 		std::initializer_list<int> markCols = {});
 	CString TotalTitle() const;

@@ -78,6 +78,29 @@ void StressOutWindTable(CStringArray& arrLines, const char* szIndent)
 		arrLines.Add(CString(szIndent) + sz);
 }
 
+EndMemberInputs StressOutEndInputs(CVelmoCalcStd* pCalcStd, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
+{
+	EndMemberInputs in{};
+	in.pCalc = pCalcStd ? pCalcStd->GetCalcData() : nullptr;
+	in.pDM = pCalcStd ? pCalcStd->GetDataManage() : nullptr;
+	in.pOpt = in.pDM ? in.pDM->GetOwnGlobalOption() : nullptr;
+	in.pGir = pBx->GetGirder();
+	CCalcData* pCalc = in.pCalc;
+	CDataManage* pDM = in.pDM;
+	in.Tp = pBridge ? pBridge->GetThickPave() : 0.0;
+	in.Tc = in.pGir ? in.pGir->GetThickSlab(pBx, 0.0) : 0.0;
+	in.dPaveWeight =
+	    pCalc && pDM ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dPave : 0.0)
+	                 : 0.0;
+	in.dConcWeight =
+	    pCalc && pDM ? hll_input::ConcUnitWeight(
+	                       pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dReinforcedConcrete : 0.0)
+	                 : 0.0;
+	in.Pr = pCalcStd ? member_design::WheelLoad(pCalcStd) / 1000.0 : 0.0;  // kN
+	in.n = pBridge ? pBridge->GetGirdersu() : 0;
+	return in;
+}
+
 void StressOutSeismicClass(CStringArray& arrLines, CGlobarOption* pOpt, double& dRisk, double& dZone)
 {
 	using namespace stressout_end_cross_beam;
@@ -192,10 +215,8 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	if (d == nullptr)
 		return;
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
-	CCalcData* pCalc = pCalcStd ? pCalcStd->GetCalcData() : nullptr;
-	CDataManage* pDM = pCalcStd ? pCalcStd->GetDataManage() : nullptr;
-	CGlobarOption* pOpt = pDM ? pDM->GetOwnGlobalOption() : nullptr;
-	CPlateGirderApp* pGir = pBx->GetGirder();
+	const auto [pCalc, pDM, pOpt, pGir, Tp, Tc, dPaveWeight, dConcWeight, Pr, n] =
+	    StressOutEndInputs(pCalcStd, pBridge, pBx);
 
 	const CCrossBeamJewon& up = *d->m_pUpperFlange;
 	const CCrossBeamJewon& lo = *d->m_pLowerFlange;
@@ -203,17 +224,6 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	const CFrameElementLoad& f = *d->m_pFrameLoad;
 	const CCrossBeamVerStiff& vs = *d->m_pVerStiff;
 	const double tw = web.m_dWidth, bw = web.m_dHeight;
-	const double Tp = pBridge ? pBridge->GetThickPave() : 0.0;
-	const double Tc = pGir ? pGir->GetThickSlab(pBx, 0.0) : 0.0;
-	const double dPaveWeight =
-	    pCalc && pDM ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dPave : 0.0)
-	                 : 0.0;
-	const double dConcWeight =
-	    pCalc && pDM ? hll_input::ConcUnitWeight(
-	                       pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dReinforcedConcrete : 0.0)
-	                 : 0.0;
-	const double Pr = pCalcStd ? member_design::WheelLoad(pCalcStd) / 1000.0 : 0.0;  // kN
-	const long n = pBridge ? pBridge->GetGirdersu() : 0;
 	const double a = d->m_dGirderSpace / 1000.0;  // m
 	const double dLoad = (d->m_dPaveLoad + d->m_dSlabLoad) * 1000.0;  // kN/m²
 

@@ -3,7 +3,28 @@
 
 #include <mfc/Afx.h>
 
+class CCalcData;
+class CDararIzidurApp;
+class CDataManage;
 class CGlobarOption;
+class CPlateBasicIndex;
+class CPlateGirderApp;
+class CVelmoCalcStd;
+
+// What both end-member listings read of the bridge for their loads: the
+// pavement and slab thickness (mm), the unit weights of pavement and
+// reinforced concrete (the calculation data's, N/mm³), the wheel load Pr
+// (kN) and the girder count; each pointer may be missing.
+struct EndMemberInputs
+{
+	CCalcData* pCalc;
+	CDataManage* pDM;
+	CGlobarOption* pOpt;
+	CPlateGirderApp* pGir;
+	double Tp, Tc, dPaveWeight, dConcWeight, Pr;
+	long n;
+};
+EndMemberInputs StressOutEndInputs(CVelmoCalcStd* pCalcStd, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx);
 
 // The wind table, each line after szIndent.
 void StressOutWindTable(CStringArray& arrLines, const char* szIndent);

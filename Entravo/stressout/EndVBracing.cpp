@@ -64,26 +64,13 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	if (d == nullptr)
 		return;
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
-	CCalcData* pCalc = pCalcStd ? pCalcStd->GetCalcData() : nullptr;
-	CDataManage* pDM = pCalcStd ? pCalcStd->GetDataManage() : nullptr;
-	CGlobarOption* pOpt = pDM ? pDM->GetOwnGlobalOption() : nullptr;
-	CPlateGirderApp* pGir = pBx->GetGirder();
+	const auto [pCalc, pDM, pOpt, pGir, Tp, Tc, dPaveWeight, dConcWeight, Pr, n] =
+	    StressOutEndInputs(pCalcStd, pBridge, pBx);
 	const CBracingJewon kNone;
 	const CBracingJewon& up = d->m_pJewonUp ? *d->m_pJewonUp : kNone;
 	const CBracingJewon& lo = d->m_pJewonLo ? *d->m_pJewonLo : kNone;
 	const CBracingJewon& dg = d->m_pJewonDg ? *d->m_pJewonDg : kNone;
 
-	const double Tp = pBridge ? pBridge->GetThickPave() : 0.0;
-	const double Tc = pGir ? pGir->GetThickSlab(pBx, 0.0) : 0.0;
-	const double dPaveWeight =
-	    pCalc && pDM ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dPave : 0.0)
-	                 : 0.0;
-	const double dConcWeight =
-	    pCalc && pDM ? hll_input::ConcUnitWeight(
-	                       pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dReinforcedConcrete : 0.0)
-	                 : 0.0;
-	const double Pr = pCalcStd ? member_design::WheelLoad(pCalcStd) / 1000.0 : 0.0;  // kN
-	const long n = pBridge ? pBridge->GetGirdersu() : 0;
 	const double a = d->m_dGirderSpace / 1000.0;
 	const double dLoad = (d->m_dPaveLoad + d->m_dSlabLoad) * 1000.0;
 

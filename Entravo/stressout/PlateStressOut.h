@@ -90,8 +90,9 @@ public:
 	                         double dRhoA, double dHole, Results& mapValues);
 	void SpliceFlangeCheckLo(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs, double dFa,
 	                         double dRhoA, double dHole, Results& mapValues);
+	// dMt: the torsion the heading prints (N·mm).
 	void SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dMs, double dMv,
-	                    double dFu, double dFl, double dFa, double dRhoA, Results& mapValues);
+	                    double dMt, double dFu, double dFl, double dFa, double dRhoA, Results& mapValues);
 	void MakeIoTable(CStringArray& arrLines, double (*pTable)[8], int nRows, int nOption);
 
 	// ---- girder section stress check (its own block, below) ----

@@ -186,7 +186,7 @@ void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nS
 	SpliceFlangeCheckLo(arrLines, nG, nSp, h.Ss, h.Sv, h.fl, h.faL, dRho2, h.dHole, mapValues);
 	arrLines.Add("");
 	arrLines.Add(" F. WEB 연결부의 계산");
-	SpliceWebCheck(arrLines, nG, nSp, h.Ss, h.Sv, h.Ms, h.Mv, h.fu, h.fl, h.faW, dRho2, mapValues);
+	SpliceWebCheck(arrLines, nG, nSp, h.Ss, h.Sv, h.Ms, h.Mv, h.Mt, h.fu, h.fl, h.faW, dRho2, mapValues);
 }
 
 void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, Results& mapValues)

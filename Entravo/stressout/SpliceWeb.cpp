@@ -5,7 +5,6 @@
 #include "Entravo/stressout/SpliceCheckData.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
-#include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -288,7 +287,8 @@ void CPlateStressOut::MakeIoTable(CStringArray& arrLines, double (*pTable)[8], i
 }
 
 void CPlateStressOut::SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dMs,
-                                     double dMv, double dFu, double dFl, double dFa, double dRhoA, Results& mapValues)
+                                     double dMv, double dMt, double dFu, double dFl, double dFa, double dRhoA,
+                                     Results& mapValues)
 {
 	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
@@ -300,7 +300,6 @@ void CPlateStressOut::SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, 
 		return;
 	const double dSta = pBx->GetStation();
 	CFemModelingCalc modeling(pData, m_pStd->GetCalcStd());
-	CFemStressCalc stress(pData, m_pStd->GetCalcStd());
 	modeling.GetSectionCoefficient(pBx, 1, 0.0, 0);
 	splice_check::Web w;
 	w.bComposite = pBridge->IsHapsung();
@@ -317,7 +316,6 @@ void CPlateStressOut::SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, 
 	w.Is = modeling.GetMapValueSecCo("I33");
 	w.Iv = modeling.GetSectionCoeffI33(2, nullptr, 1);
 	// The torsion the heading prints (section A), in N·mm.
-	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
-	w.Mt = std::fabs(stress.GetMapValueSecStress("TorsionSum"));
+	w.Mt = std::fabs(dMt);
 	splice_check::WriteWeb(arrLines, w, mapValues);
 }

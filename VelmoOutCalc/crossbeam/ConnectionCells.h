@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class CXLControl;
 class CDavaro;
@@ -16,6 +17,45 @@ class CPlateBasicIndex;
 
 namespace crossbeam_connection
 {
+
+// One cell of a sheet row for CCells::Row: a label, a centred text, a
+// centred formula over named cells (the addresses taken as the cell is
+// written, so a cell may name one written before it in the same row) or a
+// centred red input number.
+struct CRowCell
+{
+	enum Kind
+	{
+		kLabel,
+		kCentre,
+		kCalc,
+		kInput
+	} kind;
+	const char* c1;
+	const char* c2;
+	CString text;  // the text, or the formula's format
+	std::vector<const char*> names;
+	double value = 0.0;
+	const char* name = "";
+	long nDec = 0;
+};
+inline CRowCell RowLabel(const char* c1, const char* c2, const CString& s)
+{
+	return {CRowCell::kLabel, c1, c2, s, {}};
+}
+inline CRowCell RowText(const char* c1, const char* c2, const CString& s)
+{
+	return {CRowCell::kCentre, c1, c2, s, {}};
+}
+inline CRowCell RowCalc(const char* c1, const char* c2, const CString& fmt, std::initializer_list<const char*> names,
+                   const char* name, long nDec)
+{
+	return {CRowCell::kCalc, c1, c2, fmt, names, 0.0, name, nDec};
+}
+inline CRowCell RowInput(const char* c1, const char* c2, double v, const char* name, long nDec)
+{
+	return {CRowCell::kInput, c1, c2, CString(), {}, v, name, nDec};
+}
 
 class CCells
 {
@@ -85,19 +125,45 @@ public:
 	// The format with each "%s" replaced, in order, by a named cell's address.
 	CString Formula(const char* szFormat, std::initializer_list<const char*> names) const
 	{
+		return Formula(szFormat, names.begin(), names.end());
+	}
+	CString Formula(const char* szFormat, const char* const* itName, const char* const* itEnd) const
+	{
 		std::string out;
-		auto it = names.begin();
 		for (const char* p = szFormat; *p; ++p)
 		{
-			if (p[0] == '%' && p[1] == 's' && it != names.end())
+			if (p[0] == '%' && p[1] == 's' && itName != itEnd)
 			{
-				out += std::string((LPCTSTR)Ref(*it++));
+				out += std::string((LPCTSTR)Ref(*itName++));
 				++p;
 			}
 			else
 				out += *p;
 		}
 		return CString(out.c_str());
+	}
+	// The cells of one row, written in their order.
+	void Row(long nRow, std::initializer_list<CRowCell> cells)
+	{
+		for (const CRowCell& c : cells)
+		{
+			switch (c.kind)
+			{
+			case CRowCell::kLabel:
+				Label(nRow, c.c1, c.c2, c.text);
+				break;
+			case CRowCell::kCentre:
+				Centre(nRow, c.c1, c.c2, c.text);
+				break;
+			case CRowCell::kCalc:
+				Calc(nRow, c.c1, c.c2, Formula(c.text, c.names.data(), c.names.data() + c.names.size()), c.name,
+				     c.nDec);
+				break;
+			case CRowCell::kInput:
+				Input(nRow, c.c1, c.c2, c.value, c.name, c.nDec);
+				break;
+			}
+		}
 	}
 
 private:

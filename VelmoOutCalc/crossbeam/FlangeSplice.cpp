@@ -48,37 +48,30 @@ void WriteSpliceHead(CCells& x, const CFlangeSplice& d)
 	const double dRhoA = d.dRhoA;
 	// Head, stresses, flange area.
 	x.Label(R, "C", "C", bUpper ? "(1) 상부 플랜지 이음" : "(2) 하부 플랜지 이음");
-	x.Label(R + 1, "C", "H", bUpper ? "작용응력 : fu =" : "작용응력 : fl =");
-	x.Input(R + 1, "K", "N", p->m_dPStress, f, 3);
-	x.Centre(R + 1, "O", "P", "MPa");
-	x.Label(R + 1, "S", "S", " ( 가로보 계산 참조)");
-	x.Label(R + 2, "C", "H", "모재의 허용응력 :");
-	x.Label(R + 2, "J", "J", "fa =");
-	x.Centre(R + 2, "R", "S", "MPa");
-	x.Centre(R + 2, "U", "U", "(");
+	x.Row(R + 1, {RowLabel("C", "H", bUpper ? "작용응력 : fu =" : "작용응력 : fl ="), RowInput("K", "N", p->m_dPStress, f, 3),
+	              RowText("O", "P", "MPa"), RowLabel("S", "S", " ( 가로보 계산 참조)")});
+	x.Row(R + 2, {RowLabel("C", "H", "모재의 허용응력 :"), RowLabel("J", "J", "fa ="), RowText("R", "S", "MPa"),
+	              RowText("U", "U", "(")});
 	x.Text(R + 2, "V", "Y", p->m_strPlateMaterial, "MatNM", 3, kRed, kCentre);
 	x.Centre(R + 2, "Z", "AA", "사용 )");
 	x.Label(R + 5, "K", "K", "Af = tf·l =");
 	x.Input(R + 5, "P", "Q", p->m_dPFlangeThick, "dtf", 1, 0);
 	x.Centre(R + 5, "R", "R", "×");
 	x.Input(R + 5, "S", "U", p->m_dPFlangeWidth, "dL", 1, 0);
-	x.Centre(R + 5, "V", "V", "=");
-	x.Calc(R + 5, "W", "Y", x.Formula("=%s*%s", {"dtf", "dL"}), "dAf", 1);
-	x.Centre(R + 5, "Z", "AA", "mm²");
+	x.Row(R + 5, {RowText("V", "V", "="), RowCalc("W", "Y", "=%s*%s", {"dtf", "dL"}, "dAf", 1),
+	              RowText("Z", "AA", "mm²")});
 	x.Allowable(R + 2, "N", "Q", dFa, p->m_strPlateMaterial, "dFa", 0);
-	x.Label(R + 3, "J", "J", "0.75 fa =");
-	x.Calc(R + 3, "N", "Q", x.Formula("=IF(ISNUMBER(%s),0.75*%s,%s)", {"dFa", "dFa", "dFa"}), "ReFa", 3);
-	x.Centre(R + 3, "R", "S", "MPa");
-	x.Calc(R + 3, "V", "V", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,\">\",\"<\"),\"\")", {"ReFa", "ReFa", f}), "", 3);
-	x.Centre(R + 3, "X", "X", bUpper ? "fu" : "fl");
-	x.Label(R + 3, "AA", "AA", "이므로");
+	x.Row(R + 3, {RowLabel("J", "J", "0.75 fa ="),
+	              RowCalc("N", "Q", "=IF(ISNUMBER(%s),0.75*%s,%s)", {"dFa", "dFa", "dFa"}, "ReFa", 3),
+	              RowText("R", "S", "MPa"),
+	              RowCalc("V", "V", "=IF(ISNUMBER(%s),IF(%s>%s,\">\",\"<\"),\"\")", {"ReFa", "ReFa", f}, "", 3),
+	              RowText("X", "X", bUpper ? "fu" : "fl"), RowLabel("AA", "AA", "이므로")});
 	x.Label(R + 4, "K", "K", bUpper ? "fu' =" : "fl' =");
 	// Without fa the acting stress governs, as the design takes it.
 	x.Calc(R + 4, "N", "Q", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,%s,%s),%s)", {"ReFa", "ReFa", f, "ReFa", f, f}), fd,
 	       3);
-	x.Centre(R + 4, "R", "S", "MPa");
-	x.Label(R + 4, "U", "U", "를 사용하여 설계");
-	x.Label(R + 4, "AC", "AC", "( ☞ 도.설 3.5.1.1 )");
+	x.Row(R + 4, {RowText("R", "S", "MPa"), RowLabel("U", "U", "를 사용하여 설계"),
+	              RowLabel("AC", "AC", "( ☞ 도.설 3.5.1.1 )")});
 	x.Picture(R + 7, "D",
 	          bUpper ? "CROSSBEAM연결_상부" : (p->m_nPPlateCount2 == 1 ? "CROSSBEAM연결_하부2" : "CROSSBEAM연결_하부"));
 
@@ -86,63 +79,38 @@ void WriteSpliceHead(CCells& x, const CFlangeSplice& d)
 	x.Label(R + 6, "T", "T", "볼트의 필요갯수 산정 ( 2면마찰 )");
 	x.Label(R + 7, "U", "U", "H.T.B");
 	x.Text(R + 7, "Y", "Z", p->m_strPBoltGrade, "dUseBoltT", 3, kRed, kCentre);
-	x.Centre(R + 7, "AA", "AC", "T ( M");
-	x.Input(R + 7, "AD", "AE", p->m_dPBoltDia, "dBoltMSize", 0);
-	x.Label(R + 7, "AF", "AF", ") 사용");
-	x.Label(R + 8, "U", "U", "⇒ ρa = ");
-	x.Input(R + 8, "Y", "AB", dRhoA, "dPa", 1);
-	x.Centre(R + 8, "AC", "AC", "N");
-	x.Label(R + 8, "AE", "AE", "( ☞ 도.설 3.3.2.3 )");
+	x.Row(R + 7, {RowText("AA", "AC", "T ( M"), RowInput("AD", "AE", p->m_dPBoltDia, "dBoltMSize", 0),
+	              RowLabel("AF", "AF", ") 사용")});
+	x.Row(R + 8, {RowLabel("U", "U", "⇒ ρa = "), RowInput("Y", "AB", dRhoA, "dPa", 1), RowText("AC", "AC", "N"),
+	              RowLabel("AE", "AE", "( ☞ 도.설 3.3.2.3 )")});
 	x.Label(R + 9, "U", "U", "N = Af·f / ( 2·ρa )");
-	x.Centre(R + 10, "V", "V", "=");
-	x.Calc(R + 10, "W", "Y", x.Formula("=%s", {"dAf"}), "N1", 1);
-	x.Centre(R + 10, "Z", "Z", "×");
-	x.Calc(R + 10, "AA", "AD", x.Formula("=%s", {fd}), "N2", 1);
-	x.Centre(R + 10, "AE", "AE", "/");
-	x.Centre(R + 10, "AF", "AF", "(");
+	x.Row(R + 10, {RowText("V", "V", "="), RowCalc("W", "Y", "=%s", {"dAf"}, "N1", 1), RowText("Z", "Z", "×"),
+	               RowCalc("AA", "AD", "=%s", {fd}, "N2", 1), RowText("AE", "AE", "/"), RowText("AF", "AF", "(")});
 	x.Input(R + 10, "AG", "AG", 2, "N3", 0, 0);
-	x.Centre(R + 10, "AH", "AH", "×");
-	x.Calc(R + 10, "AI", "AL", x.Formula("=%s", {"dPa"}), "N4", 1);
-	x.Centre(R + 10, "AM", "AM", ")");
-	x.Centre(R + 11, "V", "V", "=");
-	x.Calc(R + 11, "W", "Y", x.Formula("=%s*%s/(%s*%s)", {"N1", "N2", "N3", "N4"}), "dReqBoltEA", 1);
-	x.Centre(R + 11, "Z", "Z", "개");
-	x.Centre(R + 11, "AB", "AB", "⇒");
-	x.Input(R + 11, "AC", "AD", p->m_dPBoltsUse, "dUseBoltEA", 0);
-	x.Centre(R + 11, "AE", "AG", "개 사용 (");
-	x.Input(R + 11, "AH", "AI", p->m_nPBoltCols, "dUseBoltCol", 0);
-	x.Centre(R + 11, "AJ", "AJ", "열배치)");
-	x.Calc(R + 11, "AN", "AO", x.Formula("=IF(%s>%s,\"N.G\",\"O.K\")", {"dReqBoltEA", "dUseBoltEA"}), "", 3);
+	x.Row(R + 10, {RowText("AH", "AH", "×"), RowCalc("AI", "AL", "=%s", {"dPa"}, "N4", 1), RowText("AM", "AM", ")")});
+	x.Row(R + 11, {RowText("V", "V", "="),
+	               RowCalc("W", "Y", "=%s*%s/(%s*%s)", {"N1", "N2", "N3", "N4"}, "dReqBoltEA", 1),
+	               RowText("Z", "Z", "개"), RowText("AB", "AB", "⇒"),
+	               RowInput("AC", "AD", p->m_dPBoltsUse, "dUseBoltEA", 0), RowText("AE", "AG", "개 사용 ("),
+	               RowInput("AH", "AI", p->m_nPBoltCols, "dUseBoltCol", 0), RowText("AJ", "AJ", "열배치)"),
+	               RowCalc("AN", "AO", "=IF(%s>%s,\"N.G\",\"O.K\")", {"dReqBoltEA", "dUseBoltEA"}, "", 3)});
 
 	// The splice dimensions beside the figure.
-	x.Centre(R + 12, "W", "X", "tf =");
-	x.Calc(R + 12, "Y", "AA", x.Formula("=%s", {"dtf"}), "Usetf", 0);
-	x.Centre(R + 12, "AB", "AC", "mm");
-	x.Centre(R + 13, "W", "X", "tw =");
-	x.Input(R + 13, "Y", "AA", p->m_dPWebThick, "Usetw", 0);
-	x.Centre(R + 13, "AB", "AC", "mm");
-	x.Centre(R + 14, "W", "X", "L =");
-	x.Calc(R + 14, "Y", "AA", x.Formula("=%s", {"dL"}), "UseL", 0);
-	x.Centre(R + 14, "AB", "AC", "mm");
-	x.Centre(R + 15, "W", "X", "L1 =");
-	x.Input(R + 15, "Y", "AA", p->m_dPJointWidth, "UseL1", 0);
-	x.Centre(R + 15, "AB", "AC", "mm");
-	x.Centre(R + 17, "W", "X", "A1 =");
-	x.Calc(R + 17, "Y", "Y", x.Formula("=%s-1", {"dUseBoltCol"}), "NA0", 0);
-	x.Centre(R + 17, "Z", "Z", "@");
-	x.Input(R + 17, "AA", "AC", p->m_dPSizeDC, "NA1", 0);
-	x.Centre(R + 17, "AE", "AF", "A2 =");
-	x.Input(R + 17, "AG", "AI", p->m_dPSizeDA, "NA2", 0);
-	x.Centre(R + 17, "AJ", "AK", "mm");
-	x.Centre(R + 18, "X", "X", "=");
-	x.Calc(R + 18, "Y", "AA", x.Formula("=%s*%s", {"NA0", "NA1"}), "UseA1", 0);
-	x.Centre(R + 18, "AB", "AC", "mm");
-	x.Centre(R + 18, "AE", "AF", "A3 =");
-	x.Input(R + 18, "AG", "AI", p->m_dPSizeUC1, "NA3", 0);
-	x.Centre(R + 18, "AJ", "AK", "mm");
-	x.Centre(R + 16, "W", "X", "A =");
-	x.Calc(R + 16, "Y", "AA", x.Formula("=(%s+%s)*2+%s", {"NA2", "UseA1", "NA3"}), "UseA", 0);
-	x.Centre(R + 16, "AB", "AC", "mm");
+	x.Row(R + 12, {RowText("W", "X", "tf ="), RowCalc("Y", "AA", "=%s", {"dtf"}, "Usetf", 0),
+	               RowText("AB", "AC", "mm")});
+	x.Row(R + 13, {RowText("W", "X", "tw ="), RowInput("Y", "AA", p->m_dPWebThick, "Usetw", 0),
+	               RowText("AB", "AC", "mm")});
+	x.Row(R + 14, {RowText("W", "X", "L ="), RowCalc("Y", "AA", "=%s", {"dL"}, "UseL", 0), RowText("AB", "AC", "mm")});
+	x.Row(R + 15, {RowText("W", "X", "L1 ="), RowInput("Y", "AA", p->m_dPJointWidth, "UseL1", 0),
+	               RowText("AB", "AC", "mm")});
+	x.Row(R + 17, {RowText("W", "X", "A1 ="), RowCalc("Y", "Y", "=%s-1", {"dUseBoltCol"}, "NA0", 0),
+	               RowText("Z", "Z", "@"), RowInput("AA", "AC", p->m_dPSizeDC, "NA1", 0), RowText("AE", "AF", "A2 ="),
+	               RowInput("AG", "AI", p->m_dPSizeDA, "NA2", 0), RowText("AJ", "AK", "mm")});
+	x.Row(R + 18, {RowText("X", "X", "="), RowCalc("Y", "AA", "=%s*%s", {"NA0", "NA1"}, "UseA1", 0),
+	               RowText("AB", "AC", "mm"), RowText("AE", "AF", "A3 ="),
+	               RowInput("AG", "AI", p->m_dPSizeUC1, "NA3", 0), RowText("AJ", "AK", "mm")});
+	x.Row(R + 16, {RowText("W", "X", "A ="), RowCalc("Y", "AA", "=(%s+%s)*2+%s", {"NA2", "UseA1", "NA3"}, "UseA", 0),
+	               RowText("AB", "AC", "mm")});
 
 }
 
@@ -157,20 +125,12 @@ void WriteSpliceAdopted(CCells& x, const CFlangeSplice& d, long rTs)
 // The required thickness on the same row, after the net width.
 void WriteSpliceRequired(CCells& x, long rTs)
 {
-	x.Centre(rTs, "D", "D", "∴");
-	x.Centre(rTs, "F", "F", "ts");
-	x.Centre(rTs, "H", "H", "≥");
-	x.Centre(rTs, "J", "J", "Af");
-	x.Centre(rTs, "K", "K", "/");
-	x.Calc(rTs, "L", "N", x.Formula("=%s", {"Asn8"}), "", 1);
-	x.Centre(rTs, "O", "O", "=");
-	x.Calc(rTs, "P", "R", x.Formula("=%s", {"dAf"}), "Asn9", 1);
-	x.Centre(rTs, "S", "S", "/");
-	x.Calc(rTs, "T", "V", x.Formula("=%s", {"Asn8"}), "Asn10", 1);
-	x.Centre(rTs, "W", "W", "=");
-	x.Calc(rTs, "X", "Z", x.Formula("=%s/%s", {"Asn9", "Asn10"}), "Asn11", 1);
-	x.Centre(rTs, "AA", "AB", "mm");
-	x.Centre(rTs, "AC", "AC", "⇒");
+	x.Row(rTs, {RowText("D", "D", "∴"), RowText("F", "F", "ts"), RowText("H", "H", "≥"), RowText("J", "J", "Af"),
+	            RowText("K", "K", "/"), RowCalc("L", "N", "=%s", {"Asn8"}, "", 1), RowText("O", "O", "="),
+	            RowCalc("P", "R", "=%s", {"dAf"}, "Asn9", 1), RowText("S", "S", "/"),
+	            RowCalc("T", "V", "=%s", {"Asn8"}, "Asn10", 1), RowText("W", "W", "="),
+	            RowCalc("X", "Z", "=%s/%s", {"Asn9", "Asn10"}, "Asn11", 1), RowText("AA", "AB", "mm"),
+	            RowText("AC", "AC", "⇒")});
 }
 
 // The list of splice plates from row r (its label on the row above) and
@@ -181,23 +141,18 @@ void WriteSplicePlates(CCells& x, const CFlangeSplice& d, long r)
 	const bool bUpper = d.bUpper;
 	x.Label(r - 1, "C", "C", "연결판");
 	x.Input(r, "D", "D", p->m_nPPlateCount1, "nTopConEA", 0, bUpper ? kRed : 0);
-	x.Centre(r, "E", "E", "-");
-	x.Centre(r, "F", "G", "PL.");
-	x.Calc(r, "H", "J", bUpper ? x.Formula("=%s", {"UseL"}) : x.Formula("=IF(%s=1,%s,%s)", {"nTopConEA", "UseL", "UseL1"}), "ConO2", 0);
-	x.Centre(r, "K", "K", "×");
-	x.Calc(r, "L", "M", x.Formula("=%s", {"dts"}), "ConO3", 0);
-	x.Centre(r, "N", "N", "×");
-	x.Calc(r, "O", "P", x.Formula("=%s", {"UseA"}), "ConO4", 0);
+	x.Row(r, {RowText("E", "E", "-"), RowText("F", "G", "PL."),
+	          RowCalc("H", "J", bUpper ? x.Formula("=%s", {"UseL"}) : x.Formula("=IF(%s=1,%s,%s)", {"nTopConEA", "UseL", "UseL1"}), {}, "ConO2", 0),
+	          RowText("K", "K", "×"), RowCalc("L", "M", "=%s", {"dts"}, "ConO3", 0), RowText("N", "N", "×"),
+	          RowCalc("O", "P", "=%s", {"UseA"}, "ConO4", 0)});
 	x.Input(r + 1, "D", "D", p->m_nPPlateCount2, "nBottomConEA", 0, bUpper ? 0 : kRed);
 	x.Lined(r + 1, "D", "P", "");
 	x.Centre(r + 1, "E", "E", "-");
 	x.Centre(r + 1, "F", "G", "PL.");
 	x.Calc(r + 1, "H", "J", bUpper ? x.Formula("=%s", {"UseL1"}) : x.Formula("=IF(%s=1,%s,%s)", {"nBottomConEA", "UseL", "UseL1"}),
 	  "ConT2", 0);
-	x.Centre(r + 1, "K", "K", "×");
-	x.Calc(r + 1, "L", "M", x.Formula("=%s", {"dts"}), "ConT3", 0);
-	x.Centre(r + 1, "N", "N", "×");
-	x.Calc(r + 1, "O", "P", x.Formula("=%s", {"UseA"}), "ConT4", 0);
+	x.Row(r + 1, {RowText("K", "K", "×"), RowCalc("L", "M", "=%s", {"dts"}, "ConT3", 0), RowText("N", "N", "×"),
+	              RowCalc("O", "P", "=%s", {"UseA"}, "ConT4", 0)});
 	x.Centre(r + 2, "G", "I", "Σ As =");
 	x.Calc(r + 2, "K", "M",
 	  x.Formula("=(%s*%s*%s+%s*%s*%s)", {"nTopConEA", "ConO2", "ConO3", "nBottomConEA", "ConT2", "ConT3"}), "As1",
@@ -214,67 +169,46 @@ void WriteSpliceThickness(CCells& x, const CFlangeSplice& d)
 	if (d.bUpper)
 	{
 		x.Label(R + 19, "C", "C", "SPLICE 두께산정");
-		x.Centre(R + 20, "D", "E", "Asn =");
-		x.Centre(R + 20, "G", "G", "ts");
-		x.Centre(R + 20, "H", "H", "×");
-		x.Centre(R + 20, "I", "I", "{(");
-		x.Calc(R + 20, "J", "K", x.Formula("=%s", {"dL"}), "Asn1", 0);
-		x.Centre(R + 20, "L", "L", "-");
-		x.Calc(R + 20, "M", "N", x.Formula("=IF(%s<27,%s+3,%s+4)", {"dBoltMSize", "dBoltMSize", "dBoltMSize"}), "Asn2", 0);
-		x.Centre(R + 20, "O", "O", "×");
-		x.Calc(R + 20, "P", "P", x.Formula("=%s/%s", {"dUseBoltEA", "dUseBoltCol"}), "Asn3", 0);
-		x.Centre(R + 20, "Q", "S", ")   +   (");
-		x.Calc(R + 20, "T", "V", x.Formula("=%s", {"UseL1"}), "Asn4", 0);
-		x.Centre(R + 20, "W", "W", "-");
-		x.Calc(R + 20, "X", "Y", x.Formula("=%s", {"Asn2"}), "Asn5", 0);
-		x.Centre(R + 20, "Z", "Z", "×");
-		x.Calc(R + 20, "AA", "AA", x.Formula("=%s/%s/2", {"dUseBoltEA", "dUseBoltCol"}), "Asn6", 0);
-		x.Centre(R + 20, "AB", "AB", ")");
-		x.Centre(R + 20, "AC", "AC", "×");
+		x.Row(R + 20, {RowText("D", "E", "Asn ="), RowText("G", "G", "ts"), RowText("H", "H", "×"),
+		               RowText("I", "I", "{("), RowCalc("J", "K", "=%s", {"dL"}, "Asn1", 0), RowText("L", "L", "-"),
+		               RowCalc("M", "N", "=IF(%s<27,%s+3,%s+4)", {"dBoltMSize", "dBoltMSize", "dBoltMSize"}, "Asn2", 0),
+		               RowText("O", "O", "×"), RowCalc("P", "P", "=%s/%s", {"dUseBoltEA", "dUseBoltCol"}, "Asn3", 0),
+		               RowText("Q", "S", ")   +   ("), RowCalc("T", "V", "=%s", {"UseL1"}, "Asn4", 0),
+		               RowText("W", "W", "-"), RowCalc("X", "Y", "=%s", {"Asn2"}, "Asn5", 0), RowText("Z", "Z", "×"),
+		               RowCalc("AA", "AA", "=%s/%s/2", {"dUseBoltEA", "dUseBoltCol"}, "Asn6", 0),
+		               RowText("AB", "AB", ")"), RowText("AC", "AC", "×")});
 		x.Input(R + 20, "AD", "AD", 2, "Asn7", 0, 0);
 		x.Centre(R + 20, "AE", "AE", "EA)}");
 		x.Centre(R + 21, "F", "F", "=");
 		x.Calc(R + 21, "G", "I",
 		  x.Formula("=(%s-%s*%s)+(%s-%s*%s)*%s", {"Asn1", "Asn2", "Asn3", "Asn4", "Asn5", "Asn6", "Asn7"}), "Asn8", 1);
-		x.Centre(R + 21, "J", "J", "×");
-		x.Centre(R + 21, "K", "K", "ts");
-		x.Centre(R + 21, "M", "M", "≥");
-		x.Centre(R + 21, "O", "O", "Af");
+		x.Row(R + 21, {RowText("J", "J", "×"), RowText("K", "K", "ts"), RowText("M", "M", "≥"),
+		               RowText("O", "O", "Af")});
 		WriteSpliceRequired(x, rTs);
 		WriteSpliceAdopted(x, d, rTs);
 		x.Calc(rTs, "AN", "AO", x.Formula("=IF(%s>%s,\"N.G\",\"O.K\")", {"Asn11", "dts"}), "", 3);
 		WriteSplicePlates(x, d, R + 24);
-		x.Centre(R + 26, "Q", "Q", ">");
-		x.Centre(R + 26, "S", "T", "Af =");
-		x.Calc(R + 26, "U", "W", x.Formula("=%s", {"dAf"}), "As2", 0);
-		x.Centre(R + 26, "X", "Y", "mm2");
+		x.Row(R + 26, {RowText("Q", "Q", ">"), RowText("S", "T", "Af ="), RowCalc("U", "W", "=%s", {"dAf"}, "As2", 0),
+		               RowText("X", "Y", "mm2")});
 		x.Text(R + 26, "AA", "AB", x.Formula("=IF(%s>%s,\"O.K\",\"N.G\")", {"As1", "As2"}), "", 3, kBlue, kCentre);
 	}
 	else
 	{
 		WriteSpliceAdopted(x, d, rTs);
 		WriteSplicePlates(x, d, R + 26);
-		x.Centre(R + 29, "D", "F", "Asn =");
-		x.Calc(R + 29, "G", "J", x.Formula("=%s", {"As1"}), "As2", 1);
-		x.Centre(R + 29, "K", "K", "-");
-		x.Calc(R + 29, "L", "M", x.Formula("=%s", {"dts"}), "As3", 0);
-		x.Centre(R + 29, "N", "N", "×");
-		x.Calc(R + 29, "O", "P", x.Formula("=IF(%s<27,%s+3,%s+4)", {"dBoltMSize", "dBoltMSize", "dBoltMSize"}), "As4", 0);
-		x.Centre(R + 29, "Q", "Q", "×");
-		x.Calc(R + 29, "R", "R", x.Formula("=%s/%s*2", {"dUseBoltEA", "dUseBoltCol"}), "As5", 0);
-		x.Centre(R + 29, "S", "T", "EA =");
-		x.Calc(R + 29, "U", "W", x.Formula("=%s-%s*%s*%s", {"As2", "As3", "As4", "As5"}), "As4", 1);
-		x.Centre(R + 29, "X", "Y", "mm2");
-		x.Calc(R + 29, "AA", "AA", x.Formula("=IF(%s>%s,\"＞\",\"＜\")", {"As4", "dAf"}), "", 3);
-		x.Centre(R + 29, "AC", "AD", "Af =");
-		x.Calc(R + 29, "AE", "AG", x.Formula("=%s", {"dAf"}), "", 1);
-		x.Centre(R + 29, "AH", "AI", "mm2");
-		x.Calc(R + 29, "AK", "AL", x.Formula("=IF(%s>%s,\"O.K\",\"N.G\")", {"As4", "dAf"}), "", 3);
+		x.Row(R + 29, {RowText("D", "F", "Asn ="), RowCalc("G", "J", "=%s", {"As1"}, "As2", 1), RowText("K", "K", "-"),
+		               RowCalc("L", "M", "=%s", {"dts"}, "As3", 0), RowText("N", "N", "×"),
+		               RowCalc("O", "P", "=IF(%s<27,%s+3,%s+4)", {"dBoltMSize", "dBoltMSize", "dBoltMSize"}, "As4", 0),
+		               RowText("Q", "Q", "×"), RowCalc("R", "R", "=%s/%s*2", {"dUseBoltEA", "dUseBoltCol"}, "As5", 0),
+		               RowText("S", "T", "EA ="),
+		               RowCalc("U", "W", "=%s-%s*%s*%s", {"As2", "As3", "As4", "As5"}, "As4", 1),
+		               RowText("X", "Y", "mm2"), RowCalc("AA", "AA", "=IF(%s>%s,\"＞\",\"＜\")", {"As4", "dAf"}, "", 3),
+		               RowText("AC", "AD", "Af ="), RowCalc("AE", "AG", "=%s", {"dAf"}, "", 1),
+		               RowText("AH", "AI", "mm2"),
+		               RowCalc("AK", "AL", "=IF(%s>%s,\"O.K\",\"N.G\")", {"As4", "dAf"}, "", 3)});
 
 		x.Label(R + 21, "C", "C", "SPLICE 두께산정");
-		x.Centre(R + 22, "D", "E", "Asn =");
-		x.Centre(R + 22, "G", "G", "ts");
-		x.Centre(R + 22, "H", "H", "×");
+		x.Row(R + 22, {RowText("D", "E", "Asn ="), RowText("G", "G", "ts"), RowText("H", "H", "×")});
 		const std::initializer_list<const char*> net = {
 		    "nBottomConEA", "UseL1", "dBoltMSize", "dBoltMSize", "dBoltMSize", "dUseBoltEA", "dUseBoltCol",
 		    "UseL",         "dBoltMSize", "dBoltMSize", "dBoltMSize", "dUseBoltEA", "dUseBoltCol",
@@ -291,10 +225,8 @@ void WriteSpliceThickness(CCells& x, const CFlangeSplice& d)
 		            "4)*%s/%s/2)*4)",
 		            net),
 		  "Asn8", 1);
-		x.Centre(R + 23, "J", "J", "×");
-		x.Centre(R + 23, "K", "K", "ts");
-		x.Centre(R + 23, "M", "M", "≥");
-		x.Centre(R + 23, "O", "O", "Af");
+		x.Row(R + 23, {RowText("J", "J", "×"), RowText("K", "K", "ts"), RowText("M", "M", "≥"),
+		               RowText("O", "O", "Af")});
 		WriteSpliceRequired(x, rTs);
 		x.Calc(rTs, "AN", "AO", x.Formula("=IF(%s>%s,\"N.G\",\"O.K\")", {"Asn11", "dts"}), "", 3);
 	}
@@ -317,14 +249,10 @@ void WriteSpliceBoltStress(CCells& x, const CFlangeSplice& d)
 	x.TextSpan(B + 29, "H", "H", "=");
 	x.Calc(B + 29, "I", "J", x.Formula("=%s", {"dtf"}), "P1", 0);
 	x.Lined(B + 29, "I", "O", "");
-	x.Centre(B + 29, "K", "K", "×");
-	x.Calc(B + 29, "L", "N", x.Formula("=%s", {"UseL"}), "P2", 0);
-	x.Centre(B + 29, "O", "O", "×");
-	x.Calc(B + 29, "P", "S", x.Formula("=%s", {fd}), "P3", 1);
+	x.Row(B + 29, {RowText("K", "K", "×"), RowCalc("L", "N", "=%s", {"UseL"}, "P2", 0), RowText("O", "O", "×"),
+	               RowCalc("P", "S", "=%s", {fd}, "P3", 1)});
 	x.Lined(B + 29, "P", "S", "");
-	x.Centre(B + 30, "F", "G", "n");
-	x.Calc(B + 30, "L", "M", x.Formula("=%s", {"dUseBoltEA"}), "P4", 0);
-	x.Centre(B + 30, "N", "O", "EA");
+	x.Row(B + 30, {RowText("F", "G", "n"), RowCalc("L", "M", "=%s", {"dUseBoltEA"}, "P4", 0), RowText("N", "O", "EA")});
 	x.TextSpan(B + 29, "T", "T", "=");
 	x.TextSpan(B + 29, "U", "Y", x.Formula("=%s*%s*%s/%s", {"P1", "P2", "P3", "P4"}), "dPP", 1);
 	x.TextSpan(B + 29, "Z", "AB", "N/EA");
@@ -344,41 +272,27 @@ void WriteSpliceBoltStress(CCells& x, const CFlangeSplice& d)
 	x.Centre(B + 36, "P", "P", "kN");
 	x.Label(B + 36, "S", "S", "( 가로보 계산 참조)", kBlack);
 	x.Label(B + 37, "C", "C", "Q : 중립축에대한 접합선외측의 단면1차모멘트", kBlack);
-	x.Centre(B + 38, "D", "E", "Q =");
-	x.Calc(B + 38, "F", "H", x.Formula("=%s", {"UseL"}), "Q1", 1);
-	x.Centre(B + 38, "I", "I", "×");
-	x.Calc(B + 38, "J", "K", x.Formula("=%s", {"dtf"}), "Q2", 1);
-	x.Centre(B + 38, "L", "M", "× (");
-	x.Input(B + 38, "N", "Q", p->m_dPLever, "dDanMom1", 1);
-	x.Centre(B + 38, "R", "R", "-");
-	x.Calc(B + 38, "S", "U", x.Formula("=%s/2", {"Q2"}), "Q3", 1);
-	x.Centre(B + 38, "V", "W", ") =");
-	x.Calc(B + 38, "X", "AA", x.Formula("=%s*%s*(%s-%s)", {"Q1", "Q2", "dDanMom1", "Q3"}), "dQ", 1);
-	x.Centre(B + 38, "AB", "AC", "mm³");
+	x.Row(B + 38, {RowText("D", "E", "Q ="), RowCalc("F", "H", "=%s", {"UseL"}, "Q1", 1), RowText("I", "I", "×"),
+	               RowCalc("J", "K", "=%s", {"dtf"}, "Q2", 1), RowText("L", "M", "× ("),
+	               RowInput("N", "Q", p->m_dPLever, "dDanMom1", 1), RowText("R", "R", "-"),
+	               RowCalc("S", "U", "=%s/2", {"Q2"}, "Q3", 1), RowText("V", "W", ") ="),
+	               RowCalc("X", "AA", "=%s*%s*(%s-%s)", {"Q1", "Q2", "dDanMom1", "Q3"}, "dQ", 1),
+	               RowText("AB", "AC", "mm³")});
 	x.Label(B + 39, "C", "C", "I : 중립축에대한 총단면의 단면2차모멘트", kBlack);
-	x.Centre(B + 39, "S", "T", "I =");
-	x.Input(B + 39, "U", "Z", p->m_dPI, "dDanMom2", 1);
-	x.Label(B + 39, "AA", "AA", "mm⁴ ( 가로보 계산 참조)");
+	x.Row(B + 39, {RowText("S", "T", "I ="), RowInput("U", "Z", p->m_dPI, "dDanMom2", 1),
+	               RowLabel("AA", "AA", "mm⁴ ( 가로보 계산 참조)")});
 	x.Label(B + 40, "C", "C", "p : 접합선 방향의 BOLT의 평균 핏치(mm) = 플랜지 전폭 / 횡방향 볼트수", kBlack);
-	x.Centre(B + 40, "AD", "AD", "=");
-	x.Calc(B + 40, "AE", "AG", x.Formula("=%s", {"UseL"}), "P1", 1);
-	x.Centre(B + 40, "AH", "AH", "/");
-	x.Calc(B + 40, "AI", "AJ", x.Formula("=%s/%s", {"dUseBoltEA", "dUseBoltCol"}), "P2", 1);
-	x.Centre(B + 40, "AK", "AK", "=");
-	x.Calc(B + 40, "AL", "AN", x.Formula("=%s/%s", {"P1", "P2"}), "dP", 1);
-	x.Centre(B + 40, "AO", "AP", "mm");
+	x.Row(B + 40, {RowText("AD", "AD", "="), RowCalc("AE", "AG", "=%s", {"UseL"}, "P1", 1), RowText("AH", "AH", "/"),
+	               RowCalc("AI", "AJ", "=%s/%s", {"dUseBoltEA", "dUseBoltCol"}, "P2", 1), RowText("AK", "AK", "="),
+	               RowCalc("AL", "AN", "=%s/%s", {"P1", "P2"}, "dP", 1), RowText("AO", "AP", "mm")});
 	x.Label(B + 41, "C", "C", "n : 접합선직각의 BOLT의 갯수", kBlack);
 	x.Calc(B + 33, "M", "P", x.Formula("=%s*1000", {"dApplySF"}), "Ph1", 1);
 	x.Lined(B + 33, "M", "Y", "");
-	x.Centre(B + 33, "Q", "Q", "×");
-	x.Calc(B + 33, "R", "U", x.Formula("=%s", {"dQ"}), "Ph2", 1);
-	x.Centre(B + 33, "V", "V", "×");
-	x.Calc(B + 33, "W", "Y", x.Formula("=%s", {"dP"}), "Ph3", 1);
+	x.Row(B + 33, {RowText("Q", "Q", "×"), RowCalc("R", "U", "=%s", {"dQ"}, "Ph2", 1), RowText("V", "V", "×"),
+	               RowCalc("W", "Y", "=%s", {"dP"}, "Ph3", 1)});
 	x.TextSpan(B + 33, "Z", "Z", "=");
-	x.Calc(B + 34, "N", "S", x.Formula("=%s", {"dDanMom2"}), "Ph4", 1);
-	x.Centre(B + 34, "T", "T", "×");
-	x.Calc(B + 34, "U", "V", x.Formula("=%s", {"dUseBoltCol"}), "Ph5", 1);
-	x.Centre(B + 34, "W", "X", "EA");
+	x.Row(B + 34, {RowCalc("N", "S", "=%s", {"dDanMom2"}, "Ph4", 1), RowText("T", "T", "×"),
+	               RowCalc("U", "V", "=%s", {"dUseBoltCol"}, "Ph5", 1), RowText("W", "X", "EA")});
 	x.TextSpan(B + 33, "AA", "AG", x.Formula("=%s*%s*%s/%s/%s", {"Ph1", "Ph2", "Ph3", "Ph4", "Ph5"}), "dPh", 1);
 	x.TextSpan(B + 33, "AH", "AI", "N/EA");
 
@@ -390,10 +304,8 @@ void WriteSpliceBoltStress(CCells& x, const CFlangeSplice& d)
 
 	x.Label(B + 46, "B", "B", "⊙ 모재의 응력검토", kBlack);
 	x.Label(B + 47, "C", "C", "플랜지의 총단면적", kBlack);
-	x.Centre(B + 47, "Q", "S", "As =");
-	x.Calc(B + 47, "T", "X", x.Formula("=%s&\" × \"&%s&\" =\"", {"dtf", "UseL"}), "", 3);
-	x.Calc(B + 47, "Y", "AB", x.Formula("=%s*%s", {"dtf", "UseL"}), "dAs", 1);
-	x.Centre(B + 47, "AC", "AD", "mm²");
+	x.Row(B + 47, {RowText("Q", "S", "As ="), RowCalc("T", "X", "=%s&\" × \"&%s&\" =\"", {"dtf", "UseL"}, "", 3),
+	               RowCalc("Y", "AB", "=%s*%s", {"dtf", "UseL"}, "dAs", 1), RowText("AC", "AD", "mm²")});
 	x.Label(B + 48, "C", "S", "볼트 구멍을 공제한 플랜지의 순단면적  Asn =", kBlack);
 	x.Calc(B + 48, "T", "AD",
 	  x.Formula("=%s&\" ×( \"&%s&\" - \"&IF(%s<27,%s+3,%s+4)&\" ×\"&%s&\" ) =\"",

@@ -68,10 +68,8 @@ void WriteWebSpliceLayout(CCells& x, const CWebSplice& d)
 	x.Label(R, "B", "B", bSplicePlate ? "(3) Web의 연결" : "(1) Web의 연결");
 	x.Picture(R + 1, "E", "CROSSBEAM연결_복부");
 	x.Input(R + 1, "F", "I", p->m_dSizeSum, "dA", 0);
-	x.Input(R + 2, "D", "E", p->m_dSizeDA, "dA2", 0);
-	x.Calc(R + 2, "G", "I", x.Formula("=%s-%s*2", {"dA", "dA2"}), "", 0);
-	x.Calc(R + 2, "K", "L", x.Formula("=%s", {"dA2"}), "", 0);
-	x.Input(R + 2, "N", "O", p->m_dEdge, "dsT", 0);
+	x.Row(R + 2, {RowInput("D", "E", p->m_dSizeDA, "dA2", 0), RowCalc("G", "I", "=%s-%s*2", {"dA", "dA2"}, "", 0),
+	              RowCalc("K", "L", "=%s", {"dA2"}, "", 0), RowInput("N", "O", p->m_dEdge, "dsT", 0)});
 	x.Input(R + 4, "M", "N", p->m_dPitch, "dsF", 0);
 	x.Centre(R + 5, "M", "N", "@");
 	x.Input(R + 6, "M", "N", p->m_dRows, "dsE", 0);
@@ -82,41 +80,27 @@ void WriteWebSpliceLayout(CCells& x, const CWebSplice& d)
 	x.Calc(R + 4, "AH", "AJ", x.Formula("=%s/2", {"dTot"}), "dHo", 0);
 
 	// 2. Web thickness and the horizontal layout.
-	x.Centre(R + 11, "D", "E", "tw =");
-	x.Input(R + 11, "F", "G", p->m_dWebThick, "dtw", 0);
-	x.Centre(R + 11, "H", "I", "mm");
-	x.Centre(R + 12, "D", "E", "B1 =");
-	x.Input(R + 12, "F", "F", p->m_nSB, "nB1", 0);
-	x.Centre(R + 12, "G", "G", "@");
-	x.Input(R + 12, "H", "I", p->m_dSC, "dB1", 0);
-	x.Centre(R + 12, "J", "J", "=");
-	x.Calc(R + 12, "K", "L", x.Formula("=%s*%s", {"nB1", "dB1"}), "dUseB1", 0);
-	x.Centre(R + 12, "M", "N", "mm");
-	x.Centre(R + 12, "Q", "R", "B2 =");
-	x.Input(R + 12, "S", "T", p->m_dSC1, "dB2", 0);
-	x.Centre(R + 12, "U", "V", "mm");
-	x.Centre(R + 12, "Y", "Z", "b =");
-	x.Input(R + 12, "AA", "AC", p->m_dSA, "dB", 0);
-	x.Centre(R + 12, "AD", "AE", "mm");
-	x.Centre(R + 12, "AG", "AH", "B =");
-	x.Calc(R + 12, "AI", "AK", x.Formula("=(%s+%s)*2+%s", {"dUseB1", "dB", "dB2"}), "dUseB", 0);
-	x.Centre(R + 12, "AL", "AN", "mm");
+	x.Row(R + 11, {RowText("D", "E", "tw ="), RowInput("F", "G", p->m_dWebThick, "dtw", 0), RowText("H", "I", "mm")});
+	x.Row(R + 12, {RowText("D", "E", "B1 ="), RowInput("F", "F", p->m_nSB, "nB1", 0), RowText("G", "G", "@"),
+	               RowInput("H", "I", p->m_dSC, "dB1", 0), RowText("J", "J", "="),
+	               RowCalc("K", "L", "=%s*%s", {"nB1", "dB1"}, "dUseB1", 0), RowText("M", "N", "mm"),
+	               RowText("Q", "R", "B2 ="), RowInput("S", "T", p->m_dSC1, "dB2", 0), RowText("U", "V", "mm"),
+	               RowText("Y", "Z", "b ="), RowInput("AA", "AC", p->m_dSA, "dB", 0), RowText("AD", "AE", "mm"),
+	               RowText("AG", "AH", "B ="),
+	               RowCalc("AI", "AK", "=(%s+%s)*2+%s", {"dUseB1", "dB", "dB2"}, "dUseB", 0),
+	               RowText("AL", "AN", "mm")});
 
 	// 3. Design stress.
-	x.Label(R + 14, "C", "H", "작용응력 : fl =");
-	x.Input(R + 14, "K", "N", p->m_dLowerFlangeStress, "dFl", 3);
-	x.Centre(R + 14, "O", "P", "MPa");
-	x.Label(R + 14, "S", "S", " ( 가로보 계산 참조)");
-	x.Label(R + 15, "C", "H", "모재의 허용응력 :");
-	x.Label(R + 15, "J", "J", "fa =");
-	x.Centre(R + 15, "R", "S", "MPa");
-	x.Centre(R + 15, "U", "U", "(");
+	x.Row(R + 14, {RowLabel("C", "H", "작용응력 : fl ="), RowInput("K", "N", p->m_dLowerFlangeStress, "dFl", 3),
+	               RowText("O", "P", "MPa"), RowLabel("S", "S", " ( 가로보 계산 참조)")});
+	x.Row(R + 15, {RowLabel("C", "H", "모재의 허용응력 :"), RowLabel("J", "J", "fa ="), RowText("R", "S", "MPa"),
+	               RowText("U", "U", "(")});
 	x.Text(R + 15, "V", "Y", p->m_strPlateMaterial, "MatNM", 3, 3, 6);
 	x.Centre(R + 15, "Z", "AA", "사용 )");
 	x.Allowable(R + 15, "N", "Q", dFa, p->m_strPlateMaterial, "dFa", 0);
-	x.Label(R + 16, "J", "J", "0.75 fa =");
-	x.Calc(R + 16, "N", "Q", x.Formula("=IF(ISNUMBER(%s),0.75*%s,%s)", {"dFa", "dFa", "dFa"}), "ReFa", 3);
-	x.Centre(R + 16, "R", "S", "MPa");
+	x.Row(R + 16, {RowLabel("J", "J", "0.75 fa ="),
+	               RowCalc("N", "Q", "=IF(ISNUMBER(%s),0.75*%s,%s)", {"dFa", "dFa", "dFa"}, "ReFa", 3),
+	               RowText("R", "S", "MPa")});
 	x.Calc(R + 16, "V", "V", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,\">\",\"<\"),\"\")", {"ReFa", "ReFa", "dFl"}), "",
 	       3);
 	x.Centre(R + 16, "X", "X", "fl");
@@ -124,29 +108,23 @@ void WriteWebSpliceLayout(CCells& x, const CWebSplice& d)
 	x.Label(R + 17, "K", "K", "fl' =");
 	x.Calc(R + 17, "N", "Q",
 	       x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,%s,%s),%s)", {"ReFa", "ReFa", "dFl", "ReFa", "dFl", "dFl"}), "dFl'", 3);
-	x.Centre(R + 17, "R", "S", "MPa");
-	x.Label(R + 17, "U", "U", "를 사용하여 설계");
-	x.Label(R + 17, "AC", "AC", "( ☞ 도.설 3.5.1.1 )");
+	x.Row(R + 17, {RowText("R", "S", "MPa"), RowLabel("U", "U", "를 사용하여 설계"),
+	               RowLabel("AC", "AC", "( ☞ 도.설 3.5.1.1 )")});
 
 	// 4. Stress at the bolt rows.
-	x.Centre(R + 18, "D", "E", "f1=");
-	x.Centre(R + 18, "F", "G", "fl'");
-	x.Centre(R + 18, "H", "H", "=");
-	x.Calc(R + 18, "I", "L", x.Formula("=%s", {"dFl'"}), "dF1", 3);
-	x.Centre(R + 18, "M", "N", "MPa");
+	x.Row(R + 18, {RowText("D", "E", "f1="), RowText("F", "G", "fl'"), RowText("H", "H", "="),
+	               RowCalc("I", "L", "=%s", {"dFl'"}, "dF1", 3), RowText("M", "N", "MPa")});
 	const char* szRow[3][4] = {{"f2=", "dF2ho", "dF2", "=%s+%s/2"},
 	                           {"f3=", "dF3ho", "dF3", "=%s+%s"},
 	                           {"f4=", "dF4ho", "dF4", "=%s+%s"}};
 	for (int i = 0; i < 3; ++i)
 	{
 		const long r = R + 19 + i;
-		x.Centre(r, "D", "E", szRow[i][0]);
-		x.Centre(r, "F", "I", "f1·(ho -");
-		x.Calc(r, "J", "L", x.Formula(szRow[i][3], {i == 0 ? "dsT" : szRow[i - 1][1], "dsF"}), szRow[i][1], 1);
-		x.Centre(r, "M", "N", ")/ho");
-		x.Centre(r, "O", "O", "=");
-		x.Calc(r, "P", "S", x.Formula("=%s*(%s-%s)/%s", {"dF1", "dHo", szRow[i][1], "dHo"}), szRow[i][2], 3);
-		x.Centre(r, "T", "U", "MPa");
+		x.Row(r, {RowText("D", "E", szRow[i][0]), RowText("F", "I", "f1·(ho -"),
+		          RowCalc("J", "L", szRow[i][3], {i == 0 ? "dsT" : szRow[i - 1][1], "dsF"}, szRow[i][1], 1),
+		          RowText("M", "N", ")/ho"), RowText("O", "O", "="),
+		          RowCalc("P", "S", "=%s*(%s-%s)/%s", {"dF1", "dHo", szRow[i][1], "dHo"}, szRow[i][2], 3),
+		          RowText("T", "U", "MPa")});
 	}
 	x.Calc(R + 2, "AB", "AE", x.Formula("=%s", {"dF1"}), "", 3);
 	x.Calc(R + 3, "U", "Y", x.Formula("=%s", {"dF2"}), "", 3);
@@ -161,23 +139,14 @@ void WriteWebSpliceBolts(CCells& x, const CWebSplice& d)
 	const long R = d.R;
 	// 5. Bolt forces against 2ρa.
 	x.Label(R + 23, "C", "C", "휨모멘트에 의한 보울트의 작용력 ( 2면마찰 )");
-	x.Centre(R + 24, "D", "F", "제1열");
-	x.Centre(R + 24, "G", "J", "ρm1 =  (");
-	x.Calc(R + 24, "K", "N", x.Formula("=%s", {"dF1"}), "pm1", 3);
-	x.Centre(R + 24, "O", "O", "+");
-	x.Calc(R + 24, "P", "S", x.Formula("=%s", {"dF2"}), "pm2", 3);
-	x.Centre(R + 24, "T", "T", ")");
-	x.Centre(R + 24, "U", "X", "× 1/2 ×");
-	x.Calc(R + 24, "Y", "Z", x.Formula("=%s", {"dtw"}), "pm3", 0);
-	x.Centre(R + 24, "AA", "AA", "×");
-	x.Calc(R + 24, "AB", "AD", x.Formula("=%s", {"dF2ho"}), "pm4", 1);
-	x.Centre(R + 24, "AE", "AE", "/");
-	x.Calc(R + 24, "AF", "AG", x.Formula("=%s+1", {"nB1"}), "pm5", 0);
-	x.Centre(R + 25, "I", "I", "=");
-	x.Calc(R + 25, "J", "N", x.Formula("=(%s+%s)*0.5*%s*%s/%s", {"pm1", "pm2", "pm3", "pm4", "pm5"}), "pm6", 3);
-	x.Centre(R + 25, "O", "Q", "N/EA");
-	x.Centre(R + 25, "S", "S", "<");
-	x.Centre(R + 25, "U", "W", "2ρa =");
+	x.Row(R + 24, {RowText("D", "F", "제1열"), RowText("G", "J", "ρm1 =  ("), RowCalc("K", "N", "=%s", {"dF1"}, "pm1", 3),
+	               RowText("O", "O", "+"), RowCalc("P", "S", "=%s", {"dF2"}, "pm2", 3), RowText("T", "T", ")"),
+	               RowText("U", "X", "× 1/2 ×"), RowCalc("Y", "Z", "=%s", {"dtw"}, "pm3", 0), RowText("AA", "AA", "×"),
+	               RowCalc("AB", "AD", "=%s", {"dF2ho"}, "pm4", 1), RowText("AE", "AE", "/"),
+	               RowCalc("AF", "AG", "=%s+1", {"nB1"}, "pm5", 0)});
+	x.Row(R + 25, {RowText("I", "I", "="),
+	               RowCalc("J", "N", "=(%s+%s)*0.5*%s*%s/%s", {"pm1", "pm2", "pm3", "pm4", "pm5"}, "pm6", 3),
+	               RowText("O", "Q", "N/EA"), RowText("S", "S", "<"), RowText("U", "W", "2ρa =")});
 	CString strPa;
 	strPa.Format("=%.0f*2", p->m_dPBoltStrength);
 	x.Calc(R + 25, "X", "Z", strPa, "dPaX2", 0, 3);
@@ -190,28 +159,18 @@ void WriteWebSpliceBolts(CCells& x, const CWebSplice& d)
 		strShear = x.Formula("=%s*1000", {"dApplySF"});
 	else
 		strShear.Format("%g", d.dFallback);
-	x.Calc(R + 27, "F", "I", strShear, "ps1", 3);
-	x.Centre(R + 27, "J", "J", "/");
-	x.Calc(R + 27, "K", "L", x.Formula("=(%s+1)*(%s+1)", {"dsE", "nB1"}), "ps2", 0);
-	x.Centre(R + 27, "M", "N", "EA");
-	x.Centre(R + 27, "O", "O", "=");
-	x.Calc(R + 27, "P", "T", x.Formula("=%s/%s", {"ps1", "ps2"}), "ps3", 0);
-	x.Centre(R + 27, "U", "W", "N/EA");
-	x.Centre(R + 27, "X", "X", "<");
-	x.Centre(R + 27, "Z", "AB", "2ρa =");
-	x.Calc(R + 27, "AC", "AE", x.Formula("=%s", {"dPaX2"}), "ps4", 0);
-	x.Centre(R + 27, "AF", "AH", "N/EA");
+	x.Row(R + 27, {RowCalc("F", "I", strShear, {}, "ps1", 3), RowText("J", "J", "/"),
+	               RowCalc("K", "L", "=(%s+1)*(%s+1)", {"dsE", "nB1"}, "ps2", 0), RowText("M", "N", "EA"),
+	               RowText("O", "O", "="), RowCalc("P", "T", "=%s/%s", {"ps1", "ps2"}, "ps3", 0),
+	               RowText("U", "W", "N/EA"), RowText("X", "X", "<"), RowText("Z", "AB", "2ρa ="),
+	               RowCalc("AC", "AE", "=%s", {"dPaX2"}, "ps4", 0), RowText("AF", "AH", "N/EA")});
 	x.Calc(R + 27, "AJ", "AK", x.Formula("=IF(%s<%s,\"O.K.\",\"N.G\")", {"ps3", "ps4"}), "", 3, 5);
 	x.Label(R + 28, "C", "C", "합성응력의 검토");
 	x.Centre(R + 29, "D", "E", "ρ =");
 	x.Centre(R + 29, "F", "L", "√(ρm²＋ρs²)");
-	x.Centre(R + 30, "E", "E", "=");
-	x.Calc(R + 30, "F", "I", x.Formula("=SQRT(%s^2+%s^2)", {"pm6", "ps3"}), "dp", 3);
-	x.Centre(R + 30, "J", "L", "N/EA");
-	x.Centre(R + 30, "N", "N", "<");
-	x.Centre(R + 30, "P", "R", "2ρa =");
-	x.Calc(R + 30, "S", "U", x.Formula("=%s", {"dPaX2"}), "dp2", 0);
-	x.Centre(R + 30, "V", "X", "N/EA");
+	x.Row(R + 30, {RowText("E", "E", "="), RowCalc("F", "I", "=SQRT(%s^2+%s^2)", {"pm6", "ps3"}, "dp", 3),
+	               RowText("J", "L", "N/EA"), RowText("N", "N", "<"), RowText("P", "R", "2ρa ="),
+	               RowCalc("S", "U", "=%s", {"dPaX2"}, "dp2", 0), RowText("V", "X", "N/EA")});
 	x.Calc(R + 30, "Z", "AA", x.Formula("=IF(%s<%s,\"O.K.\",\"N.G\")", {"dp", "dp2"}), "", 3, 5);
 
 }
@@ -225,116 +184,69 @@ void WriteWebSplicePlate(CCells& x, const CWebSplice& d)
 	x.Label(R + 31, "C", "C", "SPLICE의 응력검토");
 	x.Picture(R + 32, "C", "CROSSBEAM연결_응력검토");
 	x.Input(R + 32, "O", "P", p->m_dPlateHeight, "dsT1", 0);
-	x.Input(R + 33, "Q", "R", p->m_dEdgeRest, "dsT2", 0);
-	x.Centre(R + 33, "Y", "Z", "H = ");
-	x.Calc(R + 33, "AA", "AC", x.Formula("=%s", {"dTot"}), "dH", 0);
-	x.Centre(R + 33, "AD", "AE", "mm");
-	x.Centre(R + 34, "Y", "Z", "h = ");
-	x.Calc(R + 34, "AA", "AC", x.Formula("=%s-%s*2", {"dH", "dsT1"}), "dh", 0);
-	x.Centre(R + 34, "AD", "AE", "mm");
-	x.Calc(R + 35, "O", "P", x.Formula("=%s", {"dsF"}), "", 0);
-	x.Centre(R + 35, "Y", "Z", "Ysu = ");
-	x.Calc(R + 35, "AA", "AC", x.Formula("=%s/2-%s", {"dH", "dsT1"}), "dYsu", 0);
-	x.Centre(R + 35, "AD", "AE", "mm");
-	x.Centre(R + 36, "O", "P", "@");
-	x.Calc(R + 36, "Q", "S", x.Formula("=%s", {"dMid"}), "", 0);
-	x.Calc(R + 36, "T", "V", x.Formula("=%s", {"dTot"}), "", 0);
+	x.Row(R + 33, {RowInput("Q", "R", p->m_dEdgeRest, "dsT2", 0), RowText("Y", "Z", "H = "),
+	               RowCalc("AA", "AC", "=%s", {"dTot"}, "dH", 0), RowText("AD", "AE", "mm")});
+	x.Row(R + 34, {RowText("Y", "Z", "h = "), RowCalc("AA", "AC", "=%s-%s*2", {"dH", "dsT1"}, "dh", 0),
+	               RowText("AD", "AE", "mm")});
+	x.Row(R + 35, {RowCalc("O", "P", "=%s", {"dsF"}, "", 0), RowText("Y", "Z", "Ysu = "),
+	               RowCalc("AA", "AC", "=%s/2-%s", {"dH", "dsT1"}, "dYsu", 0), RowText("AD", "AE", "mm")});
+	x.Row(R + 36, {RowText("O", "P", "@"), RowCalc("Q", "S", "=%s", {"dMid"}, "", 0),
+	               RowCalc("T", "V", "=%s", {"dTot"}, "", 0)});
 	x.Calc(R + 37, "O", "P", x.Formula("=%s", {"dsE"}), "", 0);
 	x.Calc(R + 39, "Q", "R", x.Formula("=%s", {"dsT2"}), "", 0);
 	x.Calc(R + 40, "O", "P", x.Formula("=%s", {"dsT1"}), "", 0);
 
 	// 7. Net section and thickness.
-	x.Centre(R + 42, "C", "E", "Asn = ");
-	x.Centre(R + 42, "F", "F", "ts");
-	x.Centre(R + 42, "G", "G", "×");
-	x.Centre(R + 42, "H", "H", "{");
-	x.Calc(R + 42, "I", "J", x.Formula("=%s", {"dh"}), "Asn1", 0);
-	x.Centre(R + 42, "K", "K", "-");
+	x.Row(R + 42, {RowText("C", "E", "Asn = "), RowText("F", "F", "ts"), RowText("G", "G", "×"), RowText("H", "H", "{"),
+	               RowCalc("I", "J", "=%s", {"dh"}, "Asn1", 0), RowText("K", "K", "-")});
 	CString strHole;
 	strHole.Format("=IF(%.0f<27,%.0f+3,%.0f+4)", p->m_dPBoltDia, p->m_dPBoltDia, p->m_dPBoltDia);
-	x.Calc(R + 42, "L", "M", strHole, "Asn2", 0);
-	x.Centre(R + 42, "N", "N", "×");
-	x.Calc(R + 42, "O", "P", x.Formula("=%s+1", {"dsE"}), "Asn3", 0);
-	x.Centre(R + 42, "Q", "Q", "}");
-	x.Centre(R + 42, "R", "R", "×");
+	x.Row(R + 42, {RowCalc("L", "M", strHole, {}, "Asn2", 0), RowText("N", "N", "×"),
+	               RowCalc("O", "P", "=%s+1", {"dsE"}, "Asn3", 0), RowText("Q", "Q", "}"), RowText("R", "R", "×")});
 	x.Input(R + 42, "S", "S", 2, "Asn4", 0, 0);
-	x.Centre(R + 43, "E", "E", "=");
-	x.Calc(R + 43, "F", "H", x.Formula("=(%s-%s*%s)*%s", {"Asn1", "Asn2", "Asn3", "Asn4"}), "dAsn", 1);
-	x.Centre(R + 43, "I", "I", "ts");
-	x.Centre(R + 43, "K", "K", "≥");
-	x.Centre(R + 43, "M", "M", "Aw");
-	x.Centre(R + 44, "D", "D", "∴");
-	x.Centre(R + 44, "F", "F", "ts");
-	x.Centre(R + 44, "H", "H", "≥");
-	x.Centre(R + 44, "J", "K", "Aw/");
-	x.Calc(R + 44, "L", "N", x.Formula("=%s", {"dAsn"}), "", 1);
-	x.Centre(R + 44, "O", "O", "=");
-	x.Calc(R + 44, "P", "R", x.Formula("=%s*%s/%s", {"dtw", "dTot", "dAsn"}), "Asn5", 1);
-	x.Centre(R + 44, "S", "W", "mm ⇒  ts =");
-	x.Input(R + 44, "Y", "Z", p->m_dPlateThick, "dTsUse", 0);
-	x.Centre(R + 44, "AA", "AD", "mm 사용");
-	x.Calc(R + 44, "AF", "AG", x.Formula("=IF(%s>%s, \"N.G\", \"O.K\")", {"Asn5", "dTsUse"}), "", 3);
+	x.Row(R + 43, {RowText("E", "E", "="),
+	               RowCalc("F", "H", "=(%s-%s*%s)*%s", {"Asn1", "Asn2", "Asn3", "Asn4"}, "dAsn", 1),
+	               RowText("I", "I", "ts"), RowText("K", "K", "≥"), RowText("M", "M", "Aw")});
+	x.Row(R + 44, {RowText("D", "D", "∴"), RowText("F", "F", "ts"), RowText("H", "H", "≥"), RowText("J", "K", "Aw/"),
+	               RowCalc("L", "N", "=%s", {"dAsn"}, "", 1), RowText("O", "O", "="),
+	               RowCalc("P", "R", "=%s*%s/%s", {"dtw", "dTot", "dAsn"}, "Asn5", 1), RowText("S", "W", "mm ⇒  ts ="),
+	               RowInput("Y", "Z", p->m_dPlateThick, "dTsUse", 0), RowText("AA", "AD", "mm 사용"),
+	               RowCalc("AF", "AG", "=IF(%s>%s, \"N.G\", \"O.K\")", {"Asn5", "dTsUse"}, "", 3)});
 
 	// 8. Bending of the splice plates.
 	x.Label(R + 45, "C", "C", "휨모멘트에 의한 검토");
-	x.Label(R + 46, "D", "D", "작용 모멘트 :");
-	x.Centre(R + 46, "J", "K", "M =");
-	x.Input(R + 46, "L", "Q", p->m_dDesignMoment, "dMoment", 1);
-	x.Label(R + 46, "R", "R", "kN·m  ( 가로보 계산참조 )");
-	x.Label(R + 47, "D", "D", "세로보 전체의 단면2차 모멘트 :");
-	x.Centre(R + 47, "T", "U", "I =");
-	x.Input(R + 47, "V", "AA", p->m_dISection, "dI", 1);
-	x.Centre(R + 47, "AB", "AC", "mm4");
+	x.Row(R + 46, {RowLabel("D", "D", "작용 모멘트 :"), RowText("J", "K", "M ="),
+	               RowInput("L", "Q", p->m_dDesignMoment, "dMoment", 1), RowLabel("R", "R", "kN·m  ( 가로보 계산참조 )")});
+	x.Row(R + 47, {RowLabel("D", "D", "세로보 전체의 단면2차 모멘트 :"), RowText("T", "U", "I ="),
+	               RowInput("V", "AA", p->m_dISection, "dI", 1), RowText("AB", "AC", "mm4")});
 	x.Label(R + 48, "D", "D", "복부만의 단면2차 모멘트");
-	x.Centre(R + 49, "E", "F", "Iw =");
-	x.Calc(R + 49, "G", "H", x.Formula("=%s", {"dtw"}), "Iw1", 0);
-	x.Centre(R + 49, "I", "I", "×");
-	x.Centre(R + 49, "J", "J", "(");
-	x.Calc(R + 49, "K", "L", x.Formula("=%s", {"dH"}), "Iw2", 0);
-	x.Centre(R + 49, "M", "M", ")³");
-	x.Centre(R + 49, "N", "N", "/");
+	x.Row(R + 49, {RowText("E", "F", "Iw ="), RowCalc("G", "H", "=%s", {"dtw"}, "Iw1", 0), RowText("I", "I", "×"),
+	               RowText("J", "J", "("), RowCalc("K", "L", "=%s", {"dH"}, "Iw2", 0), RowText("M", "M", ")³"),
+	               RowText("N", "N", "/")});
 	x.Input(R + 49, "O", "P", 12, "", 0, 0);
-	x.Centre(R + 49, "Q", "Q", "=");
-	x.Calc(R + 49, "R", "W", x.Formula("=%s*%s^3/12", {"Iw1", "Iw2"}), "dIw", 1);
-	x.Centre(R + 49, "X", "Y", "mm4");
+	x.Row(R + 49, {RowText("Q", "Q", "="), RowCalc("R", "W", "=%s*%s^3/12", {"Iw1", "Iw2"}, "dIw", 1),
+	               RowText("X", "Y", "mm4")});
 	x.Label(R + 50, "D", "D", "따라서, 복부가 담당하는 휨모멘트는");
-	x.Centre(R + 51, "E", "J", "Mw = M·Iw / I =");
-	x.Calc(R + 51, "L", "P", x.Formula("=%s", {"dMoment"}), "Mw1", 1);
-	x.Centre(R + 51, "Q", "Q", "×");
-	x.Calc(R + 51, "R", "W", x.Formula("=%s", {"dIw"}), "Mw2", 1);
-	x.Centre(R + 51, "X", "X", "/");
-	x.Calc(R + 51, "Y", "AD", x.Formula("=%s", {"dI"}), "Mw3", 1);
-	x.Centre(R + 51, "AE", "AE", "=");
-	x.Calc(R + 51, "AF", "AL", x.Formula("=%s*%s/%s", {"Mw1", "Mw2", "Mw3"}), "dMw", 1);
-	x.Centre(R + 51, "AM", "AN", "kN·m");
+	x.Row(R + 51, {RowText("E", "J", "Mw = M·Iw / I ="), RowCalc("L", "P", "=%s", {"dMoment"}, "Mw1", 1),
+	               RowText("Q", "Q", "×"), RowCalc("R", "W", "=%s", {"dIw"}, "Mw2", 1), RowText("X", "X", "/"),
+	               RowCalc("Y", "AD", "=%s", {"dI"}, "Mw3", 1), RowText("AE", "AE", "="),
+	               RowCalc("AF", "AL", "=%s*%s/%s", {"Mw1", "Mw2", "Mw3"}, "dMw", 1), RowText("AM", "AN", "kN·m")});
 	x.Label(R + 52, "D", "D", "SPLICE의 단면2차 모멘트");
 	x.Centre(R + 53, "E", "F", "Is =");
 	x.Input(R + 53, "G", "H", 2, "", 0, 0);
-	x.Centre(R + 53, "I", "I", "×");
-	x.Calc(R + 53, "J", "K", x.Formula("=%s", {"dTsUse"}), "Is1", 0);
-	x.Centre(R + 53, "L", "L", "(");
-	x.Calc(R + 53, "N", "O", x.Formula("=%s", {"dh"}), "Is2", 0);
-	x.Centre(R + 53, "P", "P", ")³");
-	x.Centre(R + 53, "Q", "Q", "/");
+	x.Row(R + 53, {RowText("I", "I", "×"), RowCalc("J", "K", "=%s", {"dTsUse"}, "Is1", 0), RowText("L", "L", "("),
+	               RowCalc("N", "O", "=%s", {"dh"}, "Is2", 0), RowText("P", "P", ")³"), RowText("Q", "Q", "/")});
 	x.Input(R + 53, "R", "S", 12, "", 0, 0);
-	x.Centre(R + 53, "T", "T", "=");
-	x.Calc(R + 53, "U", "Z", x.Formula("=2*(%s*%s^3/12)", {"Is1", "Is2"}), "dIs", 1);
-	x.Centre(R + 53, "AA", "AB", "mm4");
+	x.Row(R + 53, {RowText("T", "T", "="), RowCalc("U", "Z", "=2*(%s*%s^3/12)", {"Is1", "Is2"}, "dIs", 1),
+	               RowText("AA", "AB", "mm4")});
 	x.Label(R + 54, "D", "D", "SPLICE의 최대응력");
-	x.Centre(R + 55, "D", "L", "fmax = Mw·Ysu / Is =");
-	x.Calc(R + 55, "M", "S", x.Formula("=%s*10^6", {"dMw"}), "fmax1", 1);
-	x.Centre(R + 55, "T", "T", "×");
-	x.Calc(R + 55, "U", "W", x.Formula("=%s", {"dYsu"}), "fmax2", 1);
-	x.Centre(R + 55, "X", "X", "/");
-	x.Calc(R + 55, "Y", "AD", x.Formula("=%s", {"dIs"}), "fmax3", 0);
-	x.Centre(R + 56, "G", "G", "=");
-	x.Calc(R + 56, "H", "N", x.Formula("=%s*%s/%s", {"fmax1", "fmax2", "fmax3"}), "dfmax", 3);
-	x.Centre(R + 56, "O", "P", "MPa");
-	x.Centre(R + 56, "Q", "Q", "<");
+	x.Row(R + 55, {RowText("D", "L", "fmax = Mw·Ysu / Is ="), RowCalc("M", "S", "=%s*10^6", {"dMw"}, "fmax1", 1),
+	               RowText("T", "T", "×"), RowCalc("U", "W", "=%s", {"dYsu"}, "fmax2", 1), RowText("X", "X", "/"),
+	               RowCalc("Y", "AD", "=%s", {"dIs"}, "fmax3", 0)});
+	x.Row(R + 56, {RowText("G", "G", "="), RowCalc("H", "N", "=%s*%s/%s", {"fmax1", "fmax2", "fmax3"}, "dfmax", 3),
+	               RowText("O", "P", "MPa"), RowText("Q", "Q", "<")});
 	// The plates' bending stress against the allowable stress fa.
-	x.Centre(R + 56, "S", "T", "fa =");
-	x.Calc(R + 56, "V", "X", x.Formula("=%s", {"dFa"}), "dPa", 0);
-	x.Centre(R + 56, "Y", "Z", "MPa");
+	x.Row(R + 56, {RowText("S", "T", "fa ="), RowCalc("V", "X", "=%s", {"dFa"}, "dPa", 0), RowText("Y", "Z", "MPa")});
 	x.Calc(R + 56, "AE", "AF",
 	       x.Formula("=IF(ISNUMBER(%s),IF(%s<%s,\"O.K\",\"N.G\"),\"N.G\")", {"dPa", "dfmax", "dPa"}), "", 3, 5);
 
@@ -346,32 +258,21 @@ void WriteWebSpliceArea(CCells& x, const CWebSplice& d)
 	const long R = d.R;
 	// 9. Plate list and gross area.
 	x.Input(R + 57, "E", "E", 2, "PL1", 0, 0);
-	x.Centre(R + 57, "F", "F", "-");
-	x.Centre(R + 57, "G", "H", "PL.");
-	x.Calc(R + 57, "I", "K", x.Formula("=%s", {"dh"}), "PL2", 0);
-	x.Centre(R + 57, "L", "L", "×");
-	x.Calc(R + 57, "M", "N", x.Formula("=%s", {"dTsUse"}), "PL3", 0);
-	x.Centre(R + 57, "O", "O", "×");
-	x.Calc(R + 57, "P", "Q", x.Formula("=%s+100", {"dB2"}), "PL4", 0);
-	x.Centre(R + 58, "G", "I", "Σ As =");
-	x.Calc(R + 58, "K", "M", x.Formula("=(%s*%s*%s)", {"PL1", "PL2", "PL3"}), "dAs", 0);
-	x.Centre(R + 58, "N", "O", "mm2");
-	x.Centre(R + 58, "S", "T", "Aw =");
-	x.Calc(R + 58, "U", "W", x.Formula("=%s*%s", {"dtw", "dTot"}), "dAw", 0);
-	x.Centre(R + 58, "X", "Y", "mm2");
-	x.Calc(R + 58, "Q", "Q", x.Formula("=IF(%s>%s,\"＞\",\"＜\")", {"dAs", "dAw"}), "", 3);
+	x.Row(R + 57, {RowText("F", "F", "-"), RowText("G", "H", "PL."), RowCalc("I", "K", "=%s", {"dh"}, "PL2", 0),
+	               RowText("L", "L", "×"), RowCalc("M", "N", "=%s", {"dTsUse"}, "PL3", 0), RowText("O", "O", "×"),
+	               RowCalc("P", "Q", "=%s+100", {"dB2"}, "PL4", 0)});
+	x.Row(R + 58, {RowText("G", "I", "Σ As ="), RowCalc("K", "M", "=(%s*%s*%s)", {"PL1", "PL2", "PL3"}, "dAs", 0),
+	               RowText("N", "O", "mm2"), RowText("S", "T", "Aw ="),
+	               RowCalc("U", "W", "=%s*%s", {"dtw", "dTot"}, "dAw", 0), RowText("X", "Y", "mm2"),
+	               RowCalc("Q", "Q", "=IF(%s>%s,\"＞\",\"＜\")", {"dAs", "dAw"}, "", 3)});
 	x.Calc(R + 58, "AA", "AB", x.Formula("=IF(%s>%s,\"O.K\",\"N.G\")", {"dAs", "dAw"}), "", 3, 5);
 
 	// 10. Shear of the plates.
 	x.Label(R + 59, "D", "D", "전단력에 대한 검토");
-	x.Centre(R + 60, "E", "J", "υ = S / Asn =");
-	x.Calc(R + 60, "L", "P", x.Formula("=%s", {"ps1"}), "v1", 0);
-	x.Centre(R + 60, "Q", "Q", "/");
-	x.Calc(R + 60, "R", "T", x.Formula("=%s*%s", {"dAsn", "dTsUse"}), "v2", 0);
-	x.Centre(R + 60, "U", "U", "=");
-	x.Calc(R + 60, "V", "Y", x.Formula("=%s/%s", {"v1", "v2"}), "dv", 3);
-	x.Centre(R + 60, "Z", "AA", "MPa");
-	x.Centre(R + 60, "AF", "AG", "υa =");
+	x.Row(R + 60, {RowText("E", "J", "υ = S / Asn ="), RowCalc("L", "P", "=%s", {"ps1"}, "v1", 0),
+	               RowText("Q", "Q", "/"), RowCalc("R", "T", "=%s*%s", {"dAsn", "dTsUse"}, "v2", 0),
+	               RowText("U", "U", "="), RowCalc("V", "Y", "=%s/%s", {"v1", "v2"}, "dv", 3),
+	               RowText("Z", "AA", "MPa"), RowText("AF", "AG", "υa =")});
 	x.Allowable(R + 60, "AH", "AK", d.dVa, d.p->m_strPlateMaterial, "dVa", 0);
 	x.Centre(R + 60, "AL", "AN", "MPa");
 	// The plates' shear stress is checked on its own too.

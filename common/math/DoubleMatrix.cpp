@@ -6,64 +6,11 @@
 #include <utility>
 #include <vector>
 
-CDoubleMatrix::CDoubleMatrix() : m_nRows(0), m_nCols(0), m_pData(nullptr) {}
+CDoubleMatrix::CDoubleMatrix() = default;
 
-CDoubleMatrix::CDoubleMatrix(int nRows, int nCols, double dFill) : m_nRows(0), m_nCols(0), m_pData(nullptr)
+CDoubleMatrix::CDoubleMatrix(int nRows, int nCols, double dFill)
 {
 	Resize(nRows, nCols, dFill);
-}
-
-CDoubleMatrix::CDoubleMatrix(const CDoubleMatrix& src) : CObject(), m_nRows(0), m_nCols(0), m_pData(nullptr)
-{
-	*this = src;
-}
-
-CDoubleMatrix::~CDoubleMatrix()
-{
-	delete[] m_pData;
-}
-
-CDoubleMatrix& CDoubleMatrix::operator=(const CDoubleMatrix& src)
-{
-	if (this == &src)
-		return *this;
-	if (!src.IsValid())
-	{
-		Resize(0, 0);
-		return *this;
-	}
-	if (m_nRows != src.m_nRows || m_nCols != src.m_nCols)
-		Resize(src.m_nRows, src.m_nCols);
-	const int n = m_nRows * m_nCols;
-	for (int i = 0; i < n; ++i)
-		m_pData[i] = src.m_pData[i];
-	return *this;
-}
-
-void CDoubleMatrix::Resize(int nRows, int nCols, double dFill)
-{
-	delete[] m_pData;
-	m_pData = nullptr;
-	m_nRows = 0;
-	m_nCols = 0;
-	if (nRows <= 0 || nCols <= 0)
-		return;
-	// Elements are indexed with int arithmetic.
-	if (static_cast<long long>(nRows) * nCols > INT_MAX)
-		AfxThrowMemoryException();
-	const int n = nRows * nCols;
-	m_pData = new double[n];
-	m_nRows = nRows;
-	m_nCols = nCols;
-	for (int i = 0; i < n; ++i)
-		m_pData[i] = dFill;
-}
-
-void CDoubleMatrix::Fill(double dValue)
-{
-	const int n = m_nRows * m_nCols;
-	for (int i = 0; i < n; ++i)
-		m_pData[i] = dValue;
 }
 
 CDoubleMatrix CDoubleMatrix::GetMinor(int nRow, int nCol) const
@@ -80,12 +27,12 @@ double CDoubleMatrix::GetDeterminant(const CDoubleMatrix& m)
 {
 	// Only a square matrix has a determinant; the cofactor expansion of a
 	// single column would never end.
-	if (!m.IsValid() || m.m_nRows != m.m_nCols)
+	if (!m.IsValid() || m.GetRows() != m.GetCols())
 		return 0.0;
-	if (m.m_nRows == 1)
+	if (m.GetRows() == 1)
 		return m(0, 0);
 	double sum = 0.0;
-	for (int i = 0; i < m.m_nRows; ++i)
+	for (int i = 0; i < m.GetRows(); ++i)
 	{
 		const double s = (i % 2 == 0) ? 1.0 : -1.0;
 		sum += s * m(i, 0) * GetDeterminant(m.GetMinor(i, 0));
@@ -105,16 +52,16 @@ CDoubleMatrix& CDoubleMatrix::operator/=(double x) { return *this = *this / x; }
 void CDoubleMatrix::InsertLine(BOOL bRow, int nIndex)
 {
 	const CDoubleMatrix old(*this);
-	const int nRows = old.m_nRows + (bRow ? 1 : 0);
-	const int nCols = old.m_nCols + (bRow ? 0 : 1);
+	const int nRows = old.GetRows() + (bRow ? 1 : 0);
+	const int nCols = old.GetCols() + (bRow ? 0 : 1);
 	if (!old.IsValid())
 	{
 		// An empty matrix has no other dimension to give the new line.
 		return;
 	}
 	Resize(nRows, nCols, 0.0);
-	for (int r = 0; r < old.m_nRows; ++r)
-		for (int c = 0; c < old.m_nCols; ++c)
+	for (int r = 0; r < old.GetRows(); ++r)
+		for (int c = 0; c < old.GetCols(); ++c)
 		{
 			const int nr = (bRow && r > nIndex) ? r + 1 : r;
 			const int nc = (!bRow && c > nIndex) ? c + 1 : c;
@@ -126,17 +73,17 @@ void CDoubleMatrix::DeleteLine(BOOL bRow, int nIndex)
 {
 	if (!IsValid())
 		return;
-	if (nIndex < 0 || nIndex >= (bRow ? m_nRows : m_nCols))
+	if (nIndex < 0 || nIndex >= (bRow ? GetRows() : GetCols()))
 		return;
 	const CDoubleMatrix old(*this);
-	Resize(old.m_nRows - (bRow ? 1 : 0), old.m_nCols - (bRow ? 0 : 1), 0.0);
+	Resize(old.GetRows() - (bRow ? 1 : 0), old.GetCols() - (bRow ? 0 : 1), 0.0);
 	if (!IsValid())
 		return;
-	for (int r = 0; r < old.m_nRows; ++r)
+	for (int r = 0; r < old.GetRows(); ++r)
 	{
 		if (bRow && r == nIndex)
 			continue;
-		for (int c = 0; c < old.m_nCols; ++c)
+		for (int c = 0; c < old.GetCols(); ++c)
 		{
 			if (!bRow && c == nIndex)
 				continue;
@@ -149,38 +96,7 @@ void CDoubleMatrix::DeleteLine(BOOL bRow, int nIndex)
 
 void CDoubleMatrix::Serialize(CArchive& ar)
 {
-	if (ar.IsStoring())
-	{
-		ar << m_nRows;
-		ar << m_nCols;
-		const int n = m_nRows * m_nCols;
-		for (int i = 0; i < n; ++i)
-			ar << m_pData[i];
-		return;
-	}
-	int nRows = 0;
-	int nCols = 0;
-	ar >> nRows;
-	ar >> nCols;
-	if (nRows < 0 || nCols < 0)
-		AfxThrowArchiveException(CArchiveException::badData);
-	const long long count = (nRows == 0 || nCols == 0) ? 0 : static_cast<long long>(nRows) * nCols;
-	ULONGLONG nLeft = 0;
-	if (count > INT_MAX || (ar.GetBytesLeft(nLeft) && static_cast<ULONGLONG>(count) * sizeof(double) > nLeft))
-		AfxThrowArchiveException(CArchiveException::badData);
-	// The elements are read before the matrix changes: a damaged count runs
-	// into the end of the archive without a block allocated from it, and
-	// leaves this matrix as it was.
-	std::vector<double> values;
-	for (long long i = 0; i < count; ++i)
-	{
-		double d = 0.0;
-		ar >> d;
-		values.push_back(d);
-	}
-	Resize(nRows, nCols, 0.0);
-	for (long long i = 0; i < count; ++i)
-		m_pData[i] = values[static_cast<size_t>(i)];
+	m_cells.Serialize(ar, sizeof(double));
 }
 
 namespace

@@ -4,6 +4,8 @@
 // row-major; the stored form is rows, cols (4 bytes each) and the elements
 // row by row as 8-byte doubles, without a version number.
 
+#include "common/math/DenseCells.h"
+
 #include <mfc/Afx.h>
 
 class CDoubleMatrix : public CObject
@@ -11,23 +13,27 @@ class CDoubleMatrix : public CObject
 public:
 	CDoubleMatrix();
 	CDoubleMatrix(int nRows, int nCols, double dFill = 0.0);
-	CDoubleMatrix(const CDoubleMatrix& src);
-	~CDoubleMatrix() override;
+	CDoubleMatrix(const CDoubleMatrix& src) : CObject(), m_cells(src.m_cells) {}
+	~CDoubleMatrix() override = default;
 
-	CDoubleMatrix& operator=(const CDoubleMatrix& src);
+	CDoubleMatrix& operator=(const CDoubleMatrix& src)
+	{
+		m_cells = src.m_cells;
+		return *this;
+	}
 
 	// The old contents are not kept; rows or cols of 0 or less give the
 	// empty matrix (no block).
-	void Resize(int nRows, int nCols, double dFill = 0.0);
-	BOOL IsValid() const { return m_nRows != 0 && m_nCols != 0 && m_pData != nullptr; }
-	int GetRows() const { return m_nRows; }
-	int GetCols() const { return m_nCols; }
+	void Resize(int nRows, int nCols, double dFill = 0.0) { m_cells.Resize(nRows, nCols, dFill); }
+	BOOL IsValid() const { return m_cells.IsValid(); }
+	int GetRows() const { return m_cells.GetRows(); }
+	int GetCols() const { return m_cells.GetCols(); }
 
 	// No bounds check: callers stay within the size.
-	double& operator()(int nRow, int nCol) { return m_pData[nRow * m_nCols + nCol]; }
-	double operator()(int nRow, int nCol) const { return m_pData[nRow * m_nCols + nCol]; }
+	double& operator()(int nRow, int nCol) { return m_cells(nRow, nCol); }
+	double operator()(int nRow, int nCol) const { return m_cells(nRow, nCol); }
 
-	void Fill(double dValue);
+	void Fill(double dValue) { m_cells.Fill(dValue); }
 	CDoubleMatrix GetMinor(int nRow, int nCol) const;
 	double GetDeterminant() const;
 	static double GetDeterminant(const CDoubleMatrix& m);
@@ -50,9 +56,7 @@ public:
 	void Serialize(CArchive& ar) override;
 
 private:
-	int m_nRows;
-	int m_nCols;
-	double* m_pData;
+	TDenseCells<double> m_cells;
 };
 
 CDoubleMatrix operator+(const CDoubleMatrix& a, const CDoubleMatrix& b);

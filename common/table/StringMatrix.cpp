@@ -12,49 +12,34 @@ const long long kMaxStoredCells = 16 * 1024 * 1024;
 const long long kMaxStoredDimension = 1024 * 1024;
 }
 
-CStringMatrix::CStringMatrix() : m_nRows(0), m_nCols(0)
-{
-}
+CStringMatrix::CStringMatrix() = default;
 
-CStringMatrix::CStringMatrix(int nRows, int nCols, const CString& text) : m_nRows(0), m_nCols(0)
+CStringMatrix::CStringMatrix(int nRows, int nCols, const CString& text)
 {
 	Init(nRows, nCols, text);
 }
 
-CStringMatrix::CStringMatrix(const CStringMatrix& src) : m_nRows(0), m_nCols(0)
+CStringMatrix::CStringMatrix(const CStringMatrix& src) : TRowMajorCells<CString>()
 {
 	*this = src;
 }
 
-CStringMatrix::~CStringMatrix()
-{
-}
+CStringMatrix::~CStringMatrix() = default;
 
 void CStringMatrix::SetSize(int nRows, int nCols)
 {
-	// Negative sizes are a caller error; they make an empty table rather
-	// than a huge allocation.
-	if (nRows < 0)
-		nRows = 0;
-	if (nCols < 0)
-		nCols = 0;
-	m_nRows = nRows;
-	m_nCols = nCols;
-	m_cells.clear();
-	if (nRows != 0 && nCols != 0)
-		m_cells.assign(static_cast<size_t>(nRows) * static_cast<size_t>(nCols), CString());
+	ResizeCells(nRows, nCols);
 }
 
 void CStringMatrix::Init(int nRows, int nCols, const CString& text)
 {
 	SetSize(nRows, nCols);
-	SetAll(text);
+	SetAllCells(text);
 }
 
 void CStringMatrix::SetAll(const CString& text)
 {
-	for (CString& cell : m_cells)
-		cell = text;
+	SetAllCells(text);
 }
 
 double CStringMatrix::GetTextMatrixDouble(int nRow, int nCol) const
@@ -83,14 +68,7 @@ CStringMatrix& CStringMatrix::operator=(const CStringMatrix& src)
 
 BOOL CStringMatrix::operator==(const CStringMatrix& other) const
 {
-	if (this == &other)
-		return TRUE;
-	if (m_nRows != other.m_nRows || m_nCols != other.m_nCols)
-		return FALSE;
-	for (size_t i = 0; i < m_cells.size(); ++i)
-		if (m_cells[i] != other.m_cells[i])
-			return FALSE;
-	return TRUE;
+	return SameCells(other, [](const CString& a, const CString& b) { return a == b; });
 }
 
 void CStringMatrix::InsertRow(int nRow)

@@ -2,11 +2,13 @@
 // Rectangular table of cell texts, row-major.  Archive: rows and cols as
 // 4-byte ints, then every cell row by row as an archive string.
 
+#include "common/table/RowMajorCells.h"
+
 #include <mfc/Afx.h>
 
 #include <vector>
 
-class CStringMatrix
+class CStringMatrix : public TRowMajorCells<CString>
 {
 public:
 	CStringMatrix();
@@ -19,12 +21,6 @@ public:
 	void Init(int nRows, int nCols, const CString& text);
 	void SetAll(const CString& text);
 
-	int GetRows() const { return m_nRows; }
-	int GetCols() const { return m_nCols; }
-	BOOL IsEmpty() const { return m_nRows == 0 || m_nCols == 0; }
-
-	CString& operator()(int nRow, int nCol) { return m_cells[Index(nRow, nCol)]; }
-	const CString& operator()(int nRow, int nCol) const { return m_cells[Index(nRow, nCol)]; }
 	CString GetTextMatrix(int nRow, int nCol) const { return m_cells[Index(nRow, nCol)]; }
 	double GetTextMatrixDouble(int nRow, int nCol) const;
 	// "%g" when nDecimals < 0, else "%.*f".
@@ -51,13 +47,4 @@ protected:
 	// table's per-row and per-column properties), so that a dimension no
 	// rest of the file can hold is refused before anything is sized by it.
 	void Serialize(CArchive& ar, LONGLONG nRowBytes, LONGLONG nColBytes);
-
-	size_t Index(int nRow, int nCol) const
-	{
-		return static_cast<size_t>(nRow) * static_cast<size_t>(m_nCols) + static_cast<size_t>(nCol);
-	}
-
-	int m_nRows;
-	int m_nCols;
-	std::vector<CString> m_cells;
 };

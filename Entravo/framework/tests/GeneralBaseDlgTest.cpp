@@ -257,3 +257,32 @@ TEST_F(GeneralBaseDlgTest, CtrlKeypad7InAnEditTogglesTheWholeViewBoxOnce)
 	EXPECT_EQ(step.IsDlgButtonChecked(IDC_CHECK_TOTALVIEW), 0u);
 	EXPECT_EQ(step.m_nCommands, 2);
 }
+
+// The common set-up of an input grid: the flags and size every step starts
+// from, the cells' looks reset unless the caller keeps them.
+TEST_F(GeneralBaseDlgTest, InputGridSetUpResetsTheCellLooksUnlessKept)
+{
+	const COLORREF kMark = RGB(1, 2, 3);
+	for (const BOOL bReset : {TRUE, FALSE})
+	{
+		CGridCtrl g;
+		g.SetRowCount(3);
+		g.SetColumnCount(4);
+		g.SetEditable(FALSE);
+		g.SetListMode(TRUE);
+		g.SetItemBkColour(1, 1, kMark);
+		CGeneralBaseDlg::ResetInputGrid(g, 3, 4, 1, 2, bReset);
+		EXPECT_TRUE(g.IsEditable());
+		EXPECT_FALSE(g.GetListMode());
+		EXPECT_TRUE(g.IsReturnPass());
+		EXPECT_TRUE(g.IsReturnPassRight());
+		EXPECT_EQ(g.GetRowCount(), 3);
+		EXPECT_EQ(g.GetColumnCount(), 4);
+		EXPECT_EQ(g.GetFixedRowCount(), 1);
+		EXPECT_EQ(g.GetFixedColumnCount(), 2);
+		if (bReset)
+			EXPECT_NE(g.GetItemBkColour(1, 1), kMark);
+		else
+			EXPECT_EQ(g.GetItemBkColour(1, 1), kMark);
+	}
+}

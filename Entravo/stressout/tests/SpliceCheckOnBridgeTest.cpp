@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,33 @@ TEST(SpliceCheckOnBridge, OneSpliceListsEverySectionAndItsKeys)
 	                        "WEB_ALLOW_STRESS", "BOLT_ALLOW_5"})
 		EXPECT_EQ(map.count(key), 1u) << key;
 	EXPECT_GT(map["USE_BOLTSU_UP"], 0.0);
+}
+
+// The web's bolt shear takes the torsion the heading prints (kN·m there,
+// N·mm in the web section's line).
+TEST(SpliceCheckOnBridge, TheWebBoltShearTakesTheHeadingsTorsion)
+{
+	SpliceProject p;
+	UseTableBoltGrade(p);
+	CPlateStressOut out(&p.std);
+	CStringArray arr;
+	CPlateStressOut::Results map;
+	out.SpliceCheckOutput(arr, 1, 1, map);
+	double dHeadKNm = -1.0, dWebNmm = -1.0;
+	for (const auto& l : BridgeLines(arr))
+	{
+		if (l.find("Mt  =") != std::string::npos && dHeadKNm < 0)
+			dHeadKNm = std::atof(l.substr(l.find("Mt  =") + 5).c_str());
+		const size_t k = l.find("ρs = (");
+		if (k != std::string::npos)
+		{
+			const size_t a = l.find("(", l.find("+", k));
+			dWebNmm = std::atof(l.substr(a + 1).c_str());
+		}
+	}
+	ASSERT_GE(dHeadKNm, 0.0);
+	ASSERT_GE(dWebNmm, 0.0);
+	EXPECT_NEAR(dWebNmm / 1.0e6, dHeadKNm, 0.006);
 }
 
 TEST(SpliceCheckOnBridge, EverySpliceNumberOnceInOrder)

@@ -160,6 +160,64 @@ void SlopeLabel(CDimDavaroEx* pDim, double t1, double t2, long nDir, double s, d
 	pDim->TextOutA(x, y, sText);
 	pDim->SetTextAngle(0);
 }
+// The X groove's gap, groove angles, taper run and slope label, below or
+// above the plates by the direction code, and the chain into the drawing:
+// shared by the X form and the X form by web.
+struct XGroove
+{
+	double g, h, tn, tk, tanH, dAngle, dAngleBack, L, xP, yP, xe2, s, t1, t2;
+	long nDir;
+	bool bFlip;
+};
+
+void XGrooveAngles(CDavaro* pDom, CDimDavaroEx* D, const XGroove& x)
+{
+	const double g = x.g, h = x.h, tn = x.tn, tk = x.tk, tanH = x.tanH, dAngle = x.dAngle, dAngleBack = x.dAngleBack;
+	const double L = x.L, xP = x.xP, yP = x.yP, xe2 = x.xe2, s = x.s, t1 = x.t1, t2 = x.t2;
+	const long nDir = x.nDir;
+	const bool bFlip = x.bFlip;
+	const double cH = std::cos(dAngle / 2 * kFactDeg), sH = std::sin(dAngle / 2 * kFactDeg);
+	const double cB = std::cos(dAngleBack / 2 * kFactDeg), sB = std::sin(dAngleBack / 2 * kFactDeg);
+	if (nDir == -1)
+	{
+		D->SetDirection("TOP");
+		ChainStart(D, -g / 2, 0, 2);
+		ChainStep(D, g, 0, Num(g / 2));
+		const CDPoint A = Apex(CDPoint(g / 2, -h), CDPoint(xP, -yP), CDPoint(-g / 2, -h),
+		                              CDPoint(-g / 2 - (tn - h) * tanH, -tn));
+		const double Rb = -A.y / cB;
+		DimAngleByPoints(D, A, Rb, CDPoint(Rb * sB, 0), CDPoint(-Rb * sB, 0), 0, AngleText(dAngleBack));
+		const double R = (A.y + tn) / cH;
+		DimAngleByPoints(D, A, R, CDPoint(-R * sH, -tn), CDPoint(R * sH, -tn), 0, AngleText(dAngle));
+		if (L != 0)
+		{
+			D->SetDirection("BOTTOM");
+			ChainStart(D, xe2, -tk, 2);
+			ChainStep(D, bFlip ? L : -L, yP - 2 * tn, Num(L / 2));
+		}
+	}
+	else
+	{
+		D->SetDirection("BOTTOM");
+		ChainStart(D, -g / 2, 0, 2);
+		ChainStep(D, g, 0, Num(g / 2));
+		const CDPoint A = Apex(CDPoint(g / 2, h), CDPoint(xP, yP), CDPoint(-g / 2, h),
+		                              CDPoint(-g / 2 - (tn - h) * tanH, tn));
+		D->SetDirection("TOP");
+		const double R = (tn - A.y) / cH;
+		DimAngleByPoints(D, A, R, CDPoint(R * sH, tn), CDPoint(-R * sH, tn), 0, AngleText(dAngle));
+		const double Rb = A.y / cB;
+		DimAngleByPoints(D, A, Rb, CDPoint(-Rb * sB, 0), CDPoint(Rb * sB, 0), 0, AngleText(dAngleBack));
+		if (L != 0)
+		{
+			ChainStart(D, xe2, tk, 2);
+			ChainStep(D, bFlip ? L : -L, yP, Num(L / 2));
+		}
+	}
+	if (t1 != t2)
+		SlopeLabel(D, t1, t2, nDir, s, L + xP, yP, tk, 2.1, "1 : %.1f");
+	*pDom << *D;
+}
 }  // namespace sebu_fact
 
 namespace sfact = sebu_fact;
@@ -526,47 +584,7 @@ void CVelmoDrawSebuFact::DimFactDetail_XType(CDavaro* pDom, double t1, double t2
 	*pDom << *D;
 	D->SetTextAngle(0);
 
-	const double cH = std::cos(dAngle / 2 * sfact::kFactDeg), sH = std::sin(dAngle / 2 * sfact::kFactDeg);
-	const double cB = std::cos(dAngleBack / 2 * sfact::kFactDeg), sB = std::sin(dAngleBack / 2 * sfact::kFactDeg);
-	if (nDir == -1)
-	{
-		D->SetDirection("TOP");
-		sfact::ChainStart(D, -g / 2, 0, 2);
-		sfact::ChainStep(D, g, 0, sfact::Num(g / 2));
-		const CDPoint A = sfact::Apex(CDPoint(g / 2, -h), CDPoint(xP, -yP), CDPoint(-g / 2, -h),
-		                              CDPoint(-g / 2 - (tn - h) * tanH, -tn));
-		const double Rb = -A.y / cB;
-		sfact::DimAngleByPoints(D, A, Rb, CDPoint(Rb * sB, 0), CDPoint(-Rb * sB, 0), 0, sfact::AngleText(dAngleBack));
-		const double R = (A.y + tn) / cH;
-		sfact::DimAngleByPoints(D, A, R, CDPoint(-R * sH, -tn), CDPoint(R * sH, -tn), 0, sfact::AngleText(dAngle));
-		if (L != 0)
-		{
-			D->SetDirection("BOTTOM");
-			sfact::ChainStart(D, xe2, -tk, 2);
-			sfact::ChainStep(D, bFlip ? L : -L, yP - 2 * tn, sfact::Num(L / 2));
-		}
-	}
-	else
-	{
-		D->SetDirection("BOTTOM");
-		sfact::ChainStart(D, -g / 2, 0, 2);
-		sfact::ChainStep(D, g, 0, sfact::Num(g / 2));
-		const CDPoint A = sfact::Apex(CDPoint(g / 2, h), CDPoint(xP, yP), CDPoint(-g / 2, h),
-		                              CDPoint(-g / 2 - (tn - h) * tanH, tn));
-		D->SetDirection("TOP");
-		const double R = (tn - A.y) / cH;
-		sfact::DimAngleByPoints(D, A, R, CDPoint(R * sH, tn), CDPoint(-R * sH, tn), 0, sfact::AngleText(dAngle));
-		const double Rb = A.y / cB;
-		sfact::DimAngleByPoints(D, A, Rb, CDPoint(-Rb * sB, 0), CDPoint(Rb * sB, 0), 0, sfact::AngleText(dAngleBack));
-		if (L != 0)
-		{
-			sfact::ChainStart(D, xe2, tk, 2);
-			sfact::ChainStep(D, bFlip ? L : -L, yP, sfact::Num(L / 2));
-		}
-	}
-	if (t1 != t2)
-		sfact::SlopeLabel(D, t1, t2, nDir, s, L + xP, yP, tk, 2.1, "1 : %.1f");
-	*pDom << *D;
+	sfact::XGrooveAngles(pDom, D, {g, h, tn, tk, tanH, dAngle, dAngleBack, L, xP, yP, xe2, s, t1, t2, nDir, bFlip});
 }
 
 void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, double t2, double /*dScale*/, long nDir,
@@ -617,45 +635,5 @@ void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, doub
 	*pDom << *D;
 	D->SetTextAngle(0);
 
-	const double cH = std::cos(dAngle / 2 * sfact::kFactDeg), sH = std::sin(dAngle / 2 * sfact::kFactDeg);
-	const double cB = std::cos(dAngleBack / 2 * sfact::kFactDeg), sB = std::sin(dAngleBack / 2 * sfact::kFactDeg);
-	if (nDir == -1)
-	{
-		D->SetDirection("TOP");
-		sfact::ChainStart(D, -g / 2, 0, 2);
-		sfact::ChainStep(D, g, 0, sfact::Num(g / 2));
-		const CDPoint A = sfact::Apex(CDPoint(g / 2, -h), CDPoint(xP, -yP), CDPoint(-g / 2, -h),
-		                              CDPoint(-g / 2 - (tn - h) * tanH, -tn));
-		const double Rb = -A.y / cB;
-		sfact::DimAngleByPoints(D, A, Rb, CDPoint(Rb * sB, 0), CDPoint(-Rb * sB, 0), 0, sfact::AngleText(dAngleBack));
-		const double R = (A.y + tn) / cH;
-		sfact::DimAngleByPoints(D, A, R, CDPoint(-R * sH, -tn), CDPoint(R * sH, -tn), 0, sfact::AngleText(dAngle));
-		if (L != 0)
-		{
-			D->SetDirection("BOTTOM");
-			sfact::ChainStart(D, xe2, -tk, 2);
-			sfact::ChainStep(D, bFlip ? L : -L, yP - 2 * tn, sfact::Num(L / 2));
-		}
-	}
-	else
-	{
-		D->SetDirection("BOTTOM");
-		sfact::ChainStart(D, -g / 2, 0, 2);
-		sfact::ChainStep(D, g, 0, sfact::Num(g / 2));
-		const CDPoint A = sfact::Apex(CDPoint(g / 2, h), CDPoint(xP, yP), CDPoint(-g / 2, h),
-		                              CDPoint(-g / 2 - (tn - h) * tanH, tn));
-		D->SetDirection("TOP");
-		const double R = (tn - A.y) / cH;
-		sfact::DimAngleByPoints(D, A, R, CDPoint(R * sH, tn), CDPoint(-R * sH, tn), 0, sfact::AngleText(dAngle));
-		const double Rb = A.y / cB;
-		sfact::DimAngleByPoints(D, A, Rb, CDPoint(-Rb * sB, 0), CDPoint(Rb * sB, 0), 0, sfact::AngleText(dAngleBack));
-		if (L != 0)
-		{
-			sfact::ChainStart(D, xe2, tk, 2);
-			sfact::ChainStep(D, bFlip ? L : -L, yP, sfact::Num(L / 2));
-		}
-	}
-	if (t1 != t2)
-		sfact::SlopeLabel(D, t1, t2, nDir, s, L + xP, yP, tk, 2.1, "1 : %.1f");
-	*pDom << *D;
+	sfact::XGrooveAngles(pDom, D, {g, h, tn, tk, tanH, dAngle, dAngleBack, L, xP, yP, xe2, s, t1, t2, nDir, bFlip});
 }
