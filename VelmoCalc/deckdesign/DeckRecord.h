@@ -356,12 +356,16 @@ inline _FLOOR_DESIGN FloorDesign(CCalcData* p, long n)
 	f.m_dCTCMainEnd = EndMainSpacing(p, n);
 	f.m_dCTCBeryukGen = DistSpacing(p, n);
 	f.m_dCTCBeryukEnd = EndDistSpacing(p, n);
-	// The empirical design is the slab centre's only.
-	f.m_nIdxMain1Emp = EmpTopIndex(p, 0);
-	f.m_nIdxMain2Emp = EmpTopIndex(p, 1);
-	f.m_nIdxBeryukEmp = EmpDistTopIndex(p);
-	f.m_dCTCMainEmp = EmpTopSpacing(p);
-	f.m_dCTCBeryukEmp = EmpDistTopSpacing(p);
+	// The empirical bars of the record are those of its general zone: the
+	// bottom layer of the slab centre's empirical design (main bars 0.4 %,
+	// distribution bars 0.3 % of the section), which the rebar information
+	// step edits as its bottom face.  The top layer (EmpTop*, EmpDistTop*)
+	// is the rebar check step's own and is not part of the record.
+	f.m_nIdxMain1Emp = f.m_nIdxMain1Gen;
+	f.m_nIdxMain2Emp = f.m_nIdxMain2Gen;
+	f.m_nIdxBeryukEmp = f.m_nIdxBeryukGen;
+	f.m_dCTCMainEmp = f.m_dCTCMainGen;
+	f.m_dCTCBeryukEmp = f.m_dCTCBeryukGen;
 	const _FLOOR_DESIGN_FEM& fem = p->m_FloorDesignFEM[n];
 	f.m_nIdxMain1Up = fem.m_nIdxMain1Up;
 	f.m_nIdxMain2Up = fem.m_nIdxMain2Up;
@@ -372,10 +376,28 @@ inline _FLOOR_DESIGN FloorDesign(CCalcData* p, long n)
 	return f;
 }
 
-// Writes record f of portion n; a size text follows its index as the slab
+// Writes record fIn of portion n; a size text follows its index as the slab
 // design writes it (the size in mm, "" for an index outside D13 … D35).
-inline void SetFloorDesign(CCalcData* p, long n, const _FLOOR_DESIGN& f)
+// In the slab centre the empirical fields and the general-zone fields name
+// the same bars; a value changed against the stored record in the empirical
+// field only is written (the rebar information step writes the empirical
+// fields under the empirical method), otherwise the general-zone field.
+inline void SetFloorDesign(CCalcData* p, long n, const _FLOOR_DESIGN& fIn)
 {
+	_FLOOR_DESIGN f = fIn;
+	if (n == 2)
+	{
+		const _FLOOR_DESIGN old = FloorDesign(p, n);
+		auto take = [](auto& gen, const auto& emp, const auto& stored) {
+			if (gen == stored && emp != stored)
+				gen = emp;
+		};
+		take(f.m_nIdxMain1Gen, fIn.m_nIdxMain1Emp, old.m_nIdxMain1Gen);
+		take(f.m_nIdxMain2Gen, fIn.m_nIdxMain2Emp, old.m_nIdxMain2Gen);
+		take(f.m_nIdxBeryukGen, fIn.m_nIdxBeryukEmp, old.m_nIdxBeryukGen);
+		take(f.m_dCTCMainGen, fIn.m_dCTCMainEmp, old.m_dCTCMainGen);
+		take(f.m_dCTCBeryukGen, fIn.m_dCTCBeryukEmp, old.m_dCTCBeryukGen);
+	}
 	auto bar = [&](int nSet, int nIdx) {
 		static constexpr int kSizes[] = {13, 16, 19, 22, 25, 29, 32, 35};
 		BarIndex(p, n, nSet) = nIdx;
@@ -393,14 +415,6 @@ inline void SetFloorDesign(CCalcData* p, long n, const _FLOOR_DESIGN& f)
 	EndMainSpacing(p, n) = f.m_dCTCMainEnd;
 	DistSpacing(p, n) = f.m_dCTCBeryukGen;
 	EndDistSpacing(p, n) = f.m_dCTCBeryukEnd;
-	if (n == 2)
-	{
-		EmpTopIndex(p, 0) = f.m_nIdxMain1Emp;
-		EmpTopIndex(p, 1) = f.m_nIdxMain2Emp;
-		EmpDistTopIndex(p) = f.m_nIdxBeryukEmp;
-		EmpTopSpacing(p) = f.m_dCTCMainEmp;
-		EmpDistTopSpacing(p) = f.m_dCTCBeryukEmp;
-	}
 	_FLOOR_DESIGN_FEM& fem = p->m_FloorDesignFEM[n];
 	fem.m_nIdxMain1Up = f.m_nIdxMain1Up;
 	fem.m_nIdxMain2Up = f.m_nIdxMain2Up;

@@ -357,6 +357,77 @@ TEST(deck_rebar, CentralSlabBarsReachEveryReaderOfTheReopenedProject)
 	EXPECT_NE(joint.find("합계  :  10833.000 mm²"), std::string::npos) << joint;
 }
 
+// The bars of the slab centre written back by the rebar information step
+// under the empirical method (its bottom face into the record's empirical
+// fields) are the empirical design's bottom layer: the reopened project
+// shows them, sizes with their texts, in the rows "주철근하면" /
+// "배력철근하면" and in the empirical text, and leaves the top layer as the
+// check step entered it.  The write-back had put the indices alone into the
+// top-layer places, where the texts still named the old bars.
+TEST(deck_rebar, EmpiricalBarsWrittenBackAreTheBottomLayerOfTheReopenedProject)
+{
+	RebarStep p;
+	p.Set(1, 1, kBothPass);
+	CCalcData* c = p.Calc();
+	const int nTop1 = dr::EmpTopIndex(c, 0);
+	const int nTopDist = dr::EmpDistTopIndex(c);
+	const double dTopSpacing = dr::EmpTopSpacing(c);
+	// The write-back of the rebar information step: a copy of the record,
+	// the bottom face in the empirical fields, the record written.
+	_FLOOR_DESIGN rec = dr::FloorDesign(c, 2);
+	rec.m_nIdxMain1Emp = 3;  // D22
+	rec.m_nIdxMain2Emp = 5;  // D29
+	rec.m_nIdxBeryukEmp = 6;  // D32
+	rec.m_dCTCMainEmp = 200.0;
+	rec.m_dCTCBeryukEmp = 150.0;
+	dr::SetFloorDesign(c, 2, rec);
+	const std::vector<BYTE> saved = velmo_test::StoreRoot(p.data);
+
+	RebarStep fresh;
+	fresh.Set(1, 1, kBothPass);
+	velmo_test::LoadRoot(fresh.data, saved);
+	fresh.s->SetDataInit();
+	CCalcData* f = fresh.Calc();
+	EXPECT_EQ(dr::BarText(f, 2, dr::kMainGen1), CString("22"));
+	EXPECT_EQ(dr::BarText(f, 2, dr::kMainGen2), CString("29"));
+	EXPECT_EQ(dr::BarText(f, 2, dr::kDistGen), CString("32"));
+	EXPECT_EQ(dr::BarIndex(f, 2, dr::kMainGen1), 3);
+	EXPECT_DOUBLE_EQ(dr::MainSpacing(f, 2), 200.0);
+	EXPECT_DOUBLE_EQ(dr::DistSpacing(f, 2), 150.0);
+	EXPECT_EQ(dr::EmpTopIndex(f, 0), nTop1);
+	EXPECT_EQ(dr::EmpDistTopIndex(f), nTopDist);
+	EXPECT_DOUBLE_EQ(dr::EmpTopSpacing(f), dTopSpacing);
+
+	CGridCtrl& g = fresh.s->GetGrid();
+	ASSERT_EQ(g.GetTextMatrix(15, 1), CString("주철근하면"));
+	ASSERT_EQ(g.GetTextMatrix(17, 1), CString("배력철근하면"));
+	const CString szMark = dr::BarGrade(f);
+	EXPECT_EQ(g.GetTextMatrix(15, 2), CString("200"));
+	EXPECT_EQ(g.GetTextMatrix(15, 3), szMark + "22");
+	EXPECT_EQ(g.GetTextMatrix(15, 4), szMark + "29");
+	EXPECT_EQ(g.GetTextMatrix(17, 2), CString("150"));
+	EXPECT_EQ(g.GetTextMatrix(17, 3), szMark + "32");
+	EXPECT_NE(g.GetTextMatrix(14, 3), szMark + "22");
+
+	CPlateStressOut out(&fresh.std);
+	CXvRichEdit edit;
+	out.Output_RebarQtyCheck(2, edit, 1);
+	const std::string emp = PaneText(edit);
+	SCOPED_TRACE(emp);
+	const size_t nMain = emp.find("① 일반부 주철근");
+	const size_t nDist = emp.find("② 일반부 배력철근");
+	ASSERT_NE(nMain, std::string::npos);
+	ASSERT_NE(nDist, std::string::npos);
+	const std::string bottomMain = Between(emp, "하면철근", "② 일반부 배력철근", nMain);
+	const std::string bottomDist = Between(emp, "하면철근", "③ 단부 주철근", nDist);
+	const std::string bar = (LPCTSTR)szMark;
+	EXPECT_NE(bottomMain.find(bar + "22  @ 200"), std::string::npos) << bottomMain;
+	EXPECT_NE(bottomMain.find(bar + "29  @ 200"), std::string::npos) << bottomMain;
+	EXPECT_NE(bottomDist.find(bar + "32  @ 150"), std::string::npos) << bottomDist;
+	const std::string topMain = Between(emp, "상면철근", "하면철근", nMain);
+	EXPECT_EQ(topMain.find(bar + "22  @ 200"), std::string::npos) << topMain;
+}
+
 TEST(deck_rebar, TheSupportVerdictPassesAtTheLeastRatio)
 {
 	struct Case

@@ -54,11 +54,13 @@ struct InfoStep : MainRebarProject
 			f.m_dCTCMainEnd = 120.0 + p;
 			f.m_dCTCBeryukGen = 300.0 + p;
 			f.m_dCTCBeryukEnd = 200.0 + p;
-			f.m_nIdxMain1Emp = 6;    // D32
-			f.m_nIdxMain2Emp = 7;    // D35
-			f.m_nIdxBeryukEmp = 6;
-			f.m_dCTCMainEmp = 175.0;
-			f.m_dCTCBeryukEmp = 350.0;
+			// The empirical fields name the general-zone bars (the slab
+			// centre's bottom layer): a record gives them the same values.
+			f.m_nIdxMain1Emp = f.m_nIdxMain1Gen;
+			f.m_nIdxMain2Emp = f.m_nIdxMain2Gen;
+			f.m_nIdxBeryukEmp = f.m_nIdxBeryukGen;
+			f.m_dCTCMainEmp = f.m_dCTCMainGen;
+			f.m_dCTCBeryukEmp = f.m_dCTCBeryukGen;
 			f.m_nIdxMain1Up = 7;
 			f.m_nIdxMain2Up = 6;
 			f.m_dCTCMainUpFEM = 110.0;
@@ -67,6 +69,13 @@ struct InfoStep : MainRebarProject
 			f.m_dCTCMainLoFEM = 130.0;
 			deck_record::SetFloorDesign(Calc(), p, f);
 		}
+		// The empirical top layer of the slab centre, which the step does
+		// not carry: its sizes must never show in the grid.
+		deck_record::EmpTopIndex(Calc(), 0) = 6;
+		deck_record::EmpTopIndex(Calc(), 1) = 7;
+		deck_record::EmpDistTopIndex(Calc()) = 6;
+		deck_record::EmpTopSpacing(Calc()) = 175.0;
+		deck_record::EmpDistTopSpacing(Calc()) = 350.0;
 		deck_record::ISupSize(Calc(), 0) = 19.0;
 		deck_record::ISupSize(Calc(), 1) = 22.0;
 		deck_record::ISupSpacing(Calc(), 0) = 140.0;
@@ -197,18 +206,20 @@ TEST(DeckRebarInfo, ConversionTakesTheDesignFieldsOfThePath)
 		pOpt->SetSlabCentDesignMethod(nOldMethod);
 		for (int p = 0; p < 3; ++p)
 		{
-			const bool bEmp = !c.bFEM && c.nCenMethod == 1 && p == 2;
+			// The empirical design's general zone of the slab centre is its
+			// bottom layer, the record's general-zone bars: the same on every
+			// path, never the top layer (D32, D35 @ 175, D32 @ 350).
 			// End zone and distribution bars: both faces alike on every path.
 			EXPECT_EQ(s.Dia(0, 1, p), 22.0) << c.szName;
 			EXPECT_EQ(s.Dia(6, 1, p), 22.0) << c.szName;
 			EXPECT_EQ(s.Dia(8, 1, p), 25.0) << c.szName;
 			EXPECT_EQ(s.Dia(4, 1, p), 29.0) << c.szName;
 			EXPECT_EQ(s.Dia(10, 1, p), 29.0) << c.szName;
-			EXPECT_EQ(s.Dia(4, 0, p), bEmp ? 32.0 : 13.0) << c.szName;
+			EXPECT_EQ(s.Dia(4, 0, p), 13.0) << c.szName;
 			EXPECT_EQ(s.Dia(10, 0, p), s.Dia(4, 0, p)) << c.szName;
 			EXPECT_EQ(s.Deck()->m_dCTCRebar[2][p], 120.0 + p) << c.szName;
 			EXPECT_EQ(s.Deck()->m_dCTCRebar[7][p], 200.0 + p) << c.szName;
-			EXPECT_EQ(s.Deck()->m_dCTCRebar[1][p], bEmp ? 350.0 : 300.0 + p) << c.szName;
+			EXPECT_EQ(s.Deck()->m_dCTCRebar[1][p], 300.0 + p) << c.szName;
 			EXPECT_EQ(s.Deck()->m_dCTCRebar[5][p], s.Deck()->m_dCTCRebar[1][p]) << c.szName;
 			// General-zone main bars: the faces differ only on the frame-model path.
 			if (c.bFEM)
@@ -222,11 +233,11 @@ TEST(DeckRebarInfo, ConversionTakesTheDesignFieldsOfThePath)
 			}
 			else
 			{
-				EXPECT_EQ(s.Dia(0, 0, p), bEmp ? 32.0 : 16.0) << c.szName;
-				EXPECT_EQ(s.Dia(2, 0, p), bEmp ? 35.0 : 19.0) << c.szName;
+				EXPECT_EQ(s.Dia(0, 0, p), 16.0) << c.szName;
+				EXPECT_EQ(s.Dia(2, 0, p), 19.0) << c.szName;
 				EXPECT_EQ(s.Dia(6, 0, p), s.Dia(0, 0, p)) << c.szName;
 				EXPECT_EQ(s.Dia(8, 0, p), s.Dia(2, 0, p)) << c.szName;
-				EXPECT_EQ(s.Deck()->m_dCTCRebar[0][p], bEmp ? 175.0 : 150.0 + p) << c.szName;
+				EXPECT_EQ(s.Deck()->m_dCTCRebar[0][p], 150.0 + p) << c.szName;
 				EXPECT_EQ(s.Deck()->m_dCTCRebar[4][p], s.Deck()->m_dCTCRebar[0][p]) << c.szName;
 			}
 			EXPECT_EQ(s.Deck()->m_dDiaBeryukJijum[0][p], 19.0);
@@ -393,6 +404,40 @@ TEST(DeckRebarInfo, WriteBackThenDefaultsGivesTheBottomFaceInBothFaces)
 	EXPECT_EQ(d->m_dDiaBeryukJijum[1][1], 29.0);
 }
 
+// Under the empirical method the slab centre's bottom face goes back as the
+// empirical design's bottom layer, the record's general-zone bars with their
+// size texts; the top layer of the check step is left alone.
+TEST(DeckRebarInfo, EmpiricalWriteBackIsTheBottomLayerWithItsTexts)
+{
+	InfoStep s;
+	s.Bridge()->SetTendonOn(FALSE);
+	CGlobarOption* pOpt = s.data.GetOwnGlobalOption() != nullptr ? s.data.GetOwnGlobalOption()
+	                                                              : CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nOldMethod = pOpt->GetSlabCentDesignMethod();
+	pOpt->SetSlabCentDesignMethod(1);
+	s.Edit(4, 6, "210");
+	s.Edit(4, 7, s.Bar(25));
+	s.Edit(10, 6, "160");
+	s.Edit(10, 7, s.Bar(22));
+	s.Click(CDeckRebarInfoDlg::IDC_BUTTON_APPLY_CALC);
+	pOpt->SetSlabCentDesignMethod(nOldMethod);
+	CCalcData* c = s.Calc();
+	EXPECT_EQ(deck_record::BarIndex(c, 2, deck_record::kMainGen1), 4);
+	EXPECT_EQ(deck_record::BarText(c, 2, deck_record::kMainGen1), CString("25"));
+	EXPECT_EQ(deck_record::BarText(c, 2, deck_record::kMainGen2), CString("19"));
+	EXPECT_EQ(deck_record::BarIndex(c, 2, deck_record::kDistGen), 3);
+	EXPECT_EQ(deck_record::BarText(c, 2, deck_record::kDistGen), CString("22"));
+	EXPECT_EQ(deck_record::MainSpacing(c, 2), 210.0);
+	EXPECT_EQ(deck_record::DistSpacing(c, 2), 160.0);
+	EXPECT_EQ(deck_record::EmpTopIndex(c, 0), 6);
+	EXPECT_EQ(deck_record::EmpDistTopIndex(c), 6);
+	EXPECT_EQ(deck_record::EmpTopSpacing(c), 175.0);
+	EXPECT_EQ(deck_record::EmpDistTopSpacing(c), 350.0);
+	// The cantilevers keep their general-zone bars as written.
+	EXPECT_EQ(deck_record::BarIndex(c, 0, deck_record::kMainGen1), 1);
+}
+
 TEST(DeckRebarInfo, RebarIndexOfEverySize)
 {
 	const std::pair<double, long> cases[] = {{10, 0}, {13, 0}, {16, 1}, {19, 2}, {22, 3}, {25, 4}, {29, 5},
@@ -471,7 +516,7 @@ TEST(DeckRebarInfo, SavedProjectKeepsTheEditsTheDesignAndTheVisit)
 	InfoStep s;
 	s.Edit(4, 5, s.Bar(32));
 	s.Edit(16, 4, s.Bar(25));
-	deck_record::EmpTopSpacing(s.Calc()) = 222.0;
+	deck_record::EmpTopSpacing(s.Calc()) = 222.0;  // the top layer, not the step's
 	deck_record::ISupSpacing(s.Calc(), 0) = 133.0;
 	s.Calc()->m_FloorDesignFEM[1].m_dCTCMainLoFEM = 144.0;
 	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) {
@@ -489,7 +534,8 @@ TEST(DeckRebarInfo, SavedProjectKeepsTheEditsTheDesignAndTheVisit)
 	for (int p = 0; p < 3; ++p)
 		EXPECT_EQ(t.Deck()->m_dDiaBeryukJijum[0][p], 25.0);
 	CCalcData* pT = t.data.GetCalcData();
-	EXPECT_EQ(deck_record::FloorDesign(pT, 2).m_dCTCMainEmp, 222.0);
+	EXPECT_EQ(deck_record::EmpTopSpacing(pT), 222.0);
+	EXPECT_EQ(deck_record::FloorDesign(pT, 2).m_dCTCMainEmp, 152.0);
 	EXPECT_EQ(deck_record::FloorDesign(pT, 1).m_nIdxMain2End, 4);
 	EXPECT_EQ(deck_record::FloorDesign(pT, 1).m_dCTCMainLoFEM, 144.0);
 	EXPECT_EQ(deck_record::ISupSpacing(pT, 0), 133.0);
