@@ -844,7 +844,10 @@ void CMainFrame::OnPageOrder()
 	m_pView->SetDavaro(nullptr);
 	m_pView->update();
 	if (m_pDoc->m_pDrawStd->GetPageManage()->ResetPageSort() == 1)
+	{
+		m_pDoc->m_bPageCountsKept = FALSE;
 		RefreshPageTree();
+	}
 }
 
 void CMainFrame::OnShowUpdateList() { OpenInstalledFile("/Upgrade.txt"); }
@@ -964,6 +967,8 @@ void CMainFrame::OnShowInputStep(UINT nCommand, BOOL bSizePane)
 		pDlg->RemoveCaptionBar();
 	}
 	pStd->SetSaveMenuIDD(pDlg->GetIDD());
+	// The step may change the project without marking it modified.
+	m_pDoc->m_bPageCountsKept = FALSE;
 	if (m_pInputTree != nullptr)
 		m_pInputTree->SelectStep(nCommand);
 	// The pane takes the step's own height: once attached, the window has
@@ -1117,7 +1122,11 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 			pMng->SetModified((long)wParam);
 			if (!pMng->IsInitPage())
 				pMng->InitPage();
-			RefreshPageTree();
+			// Every page title is read again by a rebuild (some families
+			// count their tables per title), so the tree is rebuilt only
+			// when the recount changed what it lists.
+			if (m_pPageTree != nullptr)
+				m_pPageTree->RefreshIfPagesChanged(m_pDoc);
 		}
 		return 0;
 	case WM_RUN_INPUT_STEP:
@@ -1141,7 +1150,10 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 		return 0;
 	case WM_APPLY_FROM_HEXMO:
 		if (m_pDoc != nullptr)
+		{
+			m_pDoc->m_bPageCountsKept = FALSE;
 			m_pDoc->m_pHexmoLink->ApplyFromHexmo();
+		}
 		return 0;
 	case WM_INPUT_MODIFIED:
 		if (pStd != nullptr)

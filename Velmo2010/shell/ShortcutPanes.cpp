@@ -319,6 +319,42 @@ void CPageTreePane::Refresh(CVelmoDoc* pDoc)
 	++m_nBuilt;
 }
 
+// The tree shows the manager's families as they are counted now: one group
+// per family, "title(count)" and as many leaves.
+BOOL CPageTreePane::ListsPagesOf(CVelmoDoc* pDoc) const
+{
+	CDrawPageMng* pMng = pDoc->m_pDrawStd->GetPageManage();
+	const long nGroup = (StudStepVisited(pDoc) && pMng->IsInitPage()) ? pMng->GetPagesSize() : 0;
+	if (m_pTree->topLevelItemCount() != (int)nGroup)
+		return FALSE;
+	for (long j = 0; j < nGroup; ++j)
+	{
+		const long nCount = pMng->GetPageCountOfIdx(j);
+		CString sGroup;
+		sGroup.Format("%s(%ld)", (LPCTSTR)pMng->GetPage(j)->GetPartTitle(), nCount);
+		const QTreeWidgetItem* gi = m_pTree->topLevelItem((int)j);
+		if (gi->text(0) != QStr(sGroup) || gi->childCount() != (int)nCount)
+			return FALSE;
+	}
+	return TRUE;
+}
+
+BOOL CPageTreePane::RefreshIfPagesChanged(CVelmoDoc* pDoc)
+{
+	if (pDoc == nullptr || m_nBuilt == 0 || !ListsPagesOf(pDoc))
+	{
+		Refresh(pDoc);
+		return TRUE;
+	}
+	CVelmoDrawStd* pDraw = pDoc->m_pDrawStd;
+	CDrawPageMng* pMng = pDraw->GetPageManage();
+	if (pMng->IsBusy())
+		return FALSE;
+	pDraw->SetModifiedAll(TRUE);
+	pMng->SetPageModifyAll();
+	return FALSE;
+}
+
 void CPageTreePane::OnSelChanged()
 {
 	if (m_bRefreshing)

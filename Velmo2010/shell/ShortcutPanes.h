@@ -70,12 +70,17 @@ class CPageTreePane : public QWidget
 public:
 	explicit CPageTreePane(IShellFrame* pFrame, QWidget* parent = nullptr);
 	void Refresh(CVelmoDoc* pDoc);
+	// Rebuilds the tree only when a family's title or page count differs
+	// from what the tree lists; otherwise only marks every page for
+	// redrawing, as a rebuild does.  TRUE when the tree was rebuilt.
+	BOOL RefreshIfPagesChanged(CVelmoDoc* pDoc);
 	QTreeWidget* GetTree() const { return m_pTree; }
 	// How many times the tree was built from a document's pages.
 	long GetBuildCount() const { return m_nBuilt; }
 
 private:
 	void OnSelChanged();
+	BOOL ListsPagesOf(CVelmoDoc* pDoc) const;
 	IShellFrame* m_pFrame;
 	QTreeWidget* m_pTree;
 	BOOL m_bRefreshing = FALSE;

@@ -188,9 +188,13 @@ void CVelmoDoc::CreateModuleManagers()
 	m_optionHost.m_pDataManage = m_pDataManage;
 	m_optionHost.m_pSheetTitles = &m_arrSheetTitle;
 	m_optionHost.m_pSavedOptionPage = &m_nSavedOptionPage;
-	m_optionHost.SetModified = [this](long nFamily) { m_pDrawStd->GetPageManage()->SetModified(nFamily); };
+	m_optionHost.SetModified = [this](long nFamily) {
+		m_bPageCountsKept = FALSE;
+		m_pDrawStd->GetPageManage()->SetModified(nFamily);
+	};
 	// Every family stale: the page manager's marks are what drawing mode reads.
 	m_optionHost.SetModifiedAll = [this]() {
+		m_bPageCountsKept = FALSE;
 		m_pDrawStd->SetModifiedAll(TRUE);
 		m_pDrawStd->GetPageManage()->SetPageModifyAll();
 	};

@@ -60,6 +60,13 @@ public:
 	void SerializeBody(CArchive& ar);
 	BOOL BackupProjectFile(const CString& sPath, BOOL bLoading);
 	BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
+	// A change of the project may change the sheets' page counts.
+	void SetModifiedFlag(BOOL bModified = TRUE) override
+	{
+		if (bModified)
+			m_bPageCountsKept = FALSE;
+		CDocument::SetModifiedFlag(bModified);
+	}
 	// Writes "AutoSave.brp" in the user's folder; path, title and modified
 	// flag stay as they are.  FALSE when it could not be written.
 	BOOL AutoSave();
@@ -155,6 +162,11 @@ public:
 	COptionHost m_optionHost;
 	CShareWidthHexmoStd* m_pHexmoLink = nullptr;
 	int m_nDocFlag = 1;
+	// The sheets' page counts were taken after the last change of the
+	// project, of a step shown or of the drawing options; a page turn in
+	// drawing mode then keeps them (counting every family takes long: some
+	// count their material tables).  Not stored.
+	BOOL m_bPageCountsKept = FALSE;
 	BOOL m_bStarted = FALSE;
 	BOOL m_bMoveMode = FALSE;
 	CObArray m_arrOwned;

@@ -400,8 +400,11 @@ void CVelmoView::DrawCurrentPage()
 		return;
 	}
 	CDrawPageMng* pMng = pDraw->GetPageManage();
-	// The input may have changed the counts without marking a family.
-	pMng->RecountPages();
+	// The input may have changed the counts without marking a family; a
+	// page turn after no change keeps the counts it has.
+	if (!m_bPageTurn || !m_pDoc->m_bPageCountsKept)
+		pMng->RecountPages();
+	m_pDoc->m_bPageCountsKept = TRUE;
 	ClampCurrentPage();
 	const long nPage = pDraw->GetCurPage();
 	if (pMng->GetIdxOfPage(nPage) < 0)
@@ -883,6 +886,12 @@ void CVelmoView::OnPageCommand(UINT nID)
 	CDrawPageMng* pMng = pDraw->GetPageManage();
 	if (nID == ID_DRAWING_MODE_LOW && m_pFrame != nullptr)
 		m_pFrame->RefreshPaneForProject();
+	// Turning in drawing mode; from the input the project may have changed.
+	const BOOL bTurn = pStd->GetSaveMenuIDD() == DRAWING_MODE_STEP &&
+	                   (nID == ID_PAGE_PREV || nID == ID_PAGE_NEXT || nID == ID_PAGE_FIRST || nID == ID_PAGE_LAST ||
+	                    nID == ID_PAGE_GROUP_PREV || nID == ID_PAGE_GROUP_NEXT);
+	if (!bTurn)
+		m_pDoc->m_bPageCountsKept = FALSE;
 	if (nID != ID_PAGE_PREV && nID != ID_PAGE_NEXT)
 		EnterDrawingMode();
 	pStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
@@ -939,7 +948,9 @@ void CVelmoView::OnPageCommand(UINT nID)
 			pMng->SetModified(nKind);
 		break;
 	}
+	m_bPageTurn = bTurn;
 	RunOutput(nID == ID_PAGE_DRAW_TOOLBAR);
+	m_bPageTurn = FALSE;
 }
 
 void CVelmoView::OnUpdateSheetCommand(CCmdUI* pCmdUI)

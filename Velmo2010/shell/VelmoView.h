@@ -171,6 +171,9 @@ private:
 	void ClampCurrentPage();
 	// The page last shown (the view zooms to a page when it changes).
 	long m_nShownPage = 0;
+	// Set while a page-turn command draws its page: the counts taken since
+	// the project last changed stay.
+	BOOL m_bPageTurn = FALSE;
 	// Movable parts of the current page: selection, drags, alignment, history.
 	COutMovePoint* CurrentMovePoint() const;
 	void AfterPartsMoved();

@@ -12,8 +12,10 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/quantity/BMOutSheet.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoUI/option/OptionStd.h"
 
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
@@ -23,6 +25,7 @@
 #include <Drovan/DrawStd.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Wnd.h>
 
 #include "testsupport/ScratchDir.h"
 
@@ -35,6 +38,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace girder_sheet_tree_test
 {
@@ -58,6 +62,20 @@ long DrawnPixels(QWidget* w, const char* szName)
 		for (int x = 0; x < img.width(); x += 2)
 			n += img.pixel(x, y) != bg ? 1 : 0;
 	return n;
+}
+
+// Every text of the tree, groups and leaves, one a line.
+std::string TreeTexts(QTreeWidget* tree)
+{
+	QStringList texts;
+	for (int i = 0; i < tree->topLevelItemCount(); ++i)
+	{
+		QTreeWidgetItem* gi = tree->topLevelItem(i);
+		texts << gi->text(0);
+		for (int k = 0; k < gi->childCount(); ++k)
+			texts << gi->child(k)->text(0);
+	}
+	return texts.join('\n').toStdString();
 }
 } // namespace girder_sheet_tree_test
 
@@ -108,4 +126,105 @@ TEST_F(SampleBridgeDrawingMode, TheTreeListsTheGirderSheetsAndALeafShowsItsPage)
 			nInk += png.pixel(x, y) != png.pixel(1, 1) ? 1 : 0;
 	EXPECT_GT(nInk, 2000);
 	EXPECT_EQ(arrMsg.GetSize(), 0) << (LPCTSTR)(arrMsg.GetSize() ? arrMsg[0] : CString());
+}
+
+// The steel quantity book tells the main window that the material-table
+// pages are out of date when its quantities are made; the page tree is
+// read anew only when that changes what it lists (a rebuild reads every
+// page's title, which takes seconds on a large bridge), but the pages are
+// still redrawn on their next showing.
+TEST_F(SampleBridgeDrawingMode, TheSteelBookRebuildsThePageTreeOnlyWhenItsPagesChange)
+{
+	using namespace girder_sheet_tree_test;
+	CPageTreePane* pPane = m_pFrame->GetPageTree();
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	const long kMaterial = 7;
+	ASSERT_EQ(pMng->GetPage(kMaterial)->GetPartTitle(), CString("강재 재료표"));
+	CBMOutSheet* pSheet = m_pDoc->m_pGeneralBaseStd->GetBMOutSheet();
+	auto makeBook = [&]() {
+		m_pFrame->SendMessage(WM_COMMAND, ID_STEEL_SHEET);
+		QApplication::processEvents();
+		ASSERT_NE(pSheet->GetSafeHwnd(), nullptr);
+		pSheet->OnMakeCommand(CQuantityOutSheet::ID_MAKE_AUTO);
+		for (int i = 0; i < 600000 && pSheet->IsRunning(); ++i)
+		{
+			PumpMessages();
+			QApplication::processEvents();
+		}
+		ASSERT_FALSE(pSheet->IsRunning());
+		pSheet->DestroyWindow();
+		QApplication::processEvents();
+	};
+
+	// No quantities yet: the first book gives the material tables their
+	// pages, and the tree lists them.
+	const long nBuilt0 = pPane->GetBuildCount();
+	ASSERT_EQ(pMng->GetPageCountOfIdx(kMaterial), 0);
+	makeBook();
+	const long nPages = pMng->GetPageCountOfIdx(kMaterial);
+	ASSERT_GT(nPages, 0);
+	EXPECT_EQ(pPane->GetBuildCount(), nBuilt0 + 1);
+	EXPECT_EQ(m_pTree->topLevelItem((int)kMaterial)->childCount(), (int)nPages);
+
+	// The same quantities again: the tree stays, every page is redrawn.
+	const std::string before = TreeTexts(m_pTree);
+	for (long nPage = 1; nPage <= pMng->GetTotalPageCount(); ++nPage)
+		pMng->SetPageModified(nPage, FALSE);
+	makeBook();
+	m_pFrame->SendMessage(WM_PAGES_MODIFIED, kMaterial, 0);
+	EXPECT_EQ(pPane->GetBuildCount(), nBuilt0 + 1);
+	EXPECT_EQ(TreeTexts(m_pTree), before);
+	long nStale = 0;
+	for (long nPage = 1; nPage <= pMng->GetTotalPageCount(); ++nPage)
+		nStale += pMng->IsPageModified(nPage) ? 1 : 0;
+	EXPECT_EQ(nStale, pMng->GetTotalPageCount());
+
+	// A tree that no longer lists the pages is built again.
+	m_pTree->clear();
+	m_pFrame->SendMessage(WM_PAGES_MODIFIED, kMaterial, 0);
+	EXPECT_EQ(pPane->GetBuildCount(), nBuilt0 + 2);
+	EXPECT_EQ(TreeTexts(m_pTree), before);
+}
+
+// Turning pages keeps the counts taken since the last change; a change of a
+// family's options or of the project is counted anew on the next turn.
+TEST_F(SampleBridgeDrawingMode, PageTurnsCountAnewAfterTheOptionsChange)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	const long kCamber = 10;
+	ASSERT_EQ(pMng->GetPage(kCamber)->GetPartTitle(), CString("솟음도"));
+	auto countsRight = [pMng]() {
+		for (long j = 0; j < pMng->GetPagesSize(); ++j)
+			if (pMng->GetPageCountOfIdx(j) != pMng->GetPage(j)->CalcPageCount())
+				return ::testing::AssertionFailure() << "family " << j;
+		return ::testing::AssertionSuccess();
+	};
+	m_pStd->SetCurPage(1);
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_NEXT);
+	EXPECT_TRUE(countsRight());
+	const long nBefore = pMng->GetPageCountOfIdx(kCamber);
+
+	// Options loaded from a file: every family is marked, none recounted.
+	COptionStd* pOpt = m_pDoc->m_pOptionStd;
+	const auto nType = pOpt->m_nCamberType;
+	const auto nDivType = pOpt->m_nCamberDivType;
+	pOpt->m_nCamberType = 1;
+	pOpt->m_nCamberDivType = 0;
+	pOpt->m_nCamberOutUnitCount = 1;
+	m_pDoc->m_optionHost.SetModifiedAll();
+	ASSERT_NE(pMng->GetPage(kCamber)->CalcPageCount(), nBefore);
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_PREV);
+	EXPECT_TRUE(countsRight());
+	EXPECT_NE(pMng->GetPageCountOfIdx(kCamber), nBefore);
+	EXPECT_EQ(pMng->GetTotalPageCount(), pMng->GetPageByIdx(pMng->GetPagesSize() - 1) +
+	                                         pMng->GetPageCountOfIdx(pMng->GetPagesSize() - 1) - 1);
+
+	// Back as they were, the project marked changed (as a step's apply does).
+	pOpt->m_nCamberType = nType;
+	pOpt->m_nCamberDivType = nDivType;
+	m_pDoc->SetModifiedFlag(TRUE);
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_NEXT);
+	EXPECT_TRUE(countsRight());
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_NEXT);
+	EXPECT_TRUE(countsRight());
 }
