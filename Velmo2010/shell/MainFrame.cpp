@@ -1120,6 +1120,8 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 		{
 			CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
 			pMng->SetModified((long)wParam);
+			// A family whose pages changed may count another number of them.
+			m_pDoc->m_bPageCountsKept = FALSE;
 			if (!pMng->IsInitPage())
 				pMng->InitPage();
 			// Every page title is read again by a rebuild (some families

@@ -24,26 +24,10 @@ struct KeyHash
 	}
 };
 
-struct ColumnsKey
-{
-	const void* pGir;
-	uint64_t dwMask;
-	bool operator==(const ColumnsKey&) const = default;
-};
-
-struct ColumnsHash
-{
-	size_t operator()(const ColumnsKey& k) const noexcept
-	{
-		return std::hash<const void*>()(k.pGir) ^ (std::hash<uint64_t>()(k.dwMask) * 31u);
-	}
-};
-
 struct Memo
 {
 	std::unordered_map<Key, std::vector<CDPoint>, KeyHash> points;
 	std::unordered_map<Key, double, KeyHash> values;
-	std::unordered_map<ColumnsKey, BxColumns, ColumnsHash> columns;
 };
 
 thread_local Memo* t_pMemo = nullptr;
@@ -87,21 +71,6 @@ void Keep(const Key& key, double dValue)
 {
 	if (t_pMemo != nullptr)
 		t_pMemo->values[key] = dValue;
-}
-
-const BxColumns* FindColumns(const void* pGir, uint64_t dwMask)
-{
-	if (t_pMemo == nullptr)
-		return nullptr;
-	const auto it = t_pMemo->columns.find(ColumnsKey{pGir, dwMask});
-	return it == t_pMemo->columns.end() ? nullptr : &it->second;
-}
-
-const BxColumns* KeepColumns(const void* pGir, uint64_t dwMask, BxColumns columns)
-{
-	if (t_pMemo == nullptr)
-		return nullptr;
-	return &(t_pMemo->columns[ColumnsKey{pGir, dwMask}] = std::move(columns));
 }
 
 int64_t Bits(double d)

@@ -78,10 +78,6 @@ bool Find(const Key& key, CDPoint* pXy, int nPoints);
 void Keep(const Key& key, const CDPoint* pXy, int nPoints);
 bool Find(const Key& key, double& dValue);
 void Keep(const Key& key, double dValue);
-// The columns of a girder's Bx for a mask; null when none is kept (or no
-// scope).  Keep stores them and gives the stored ones back.
-const BxColumns* FindColumns(const void* pGir, uint64_t dwMask);
-const BxColumns* KeepColumns(const void* pGir, uint64_t dwMask, BxColumns columns);
 // The bit pattern of a station, for a key.
 int64_t Bits(double d);
 }  // namespace lookup_memo

@@ -1,6 +1,7 @@
 #include "VelmoData/girder/PlateGirderAppDeck.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <cmath>
@@ -10,8 +11,6 @@ namespace girder_deck
 // Positions in the bridge's slab dimension table.
 constexpr int kSlabStandard = 1;
 constexpr int kSlabHunch = 3;
-constexpr int kSlabHunchSlope = 4;
-constexpr int kSlabHunchExtension = 7;
 
 double HunchHeight(const CDararIzidur* pBridge)
 {
@@ -20,12 +19,12 @@ double HunchHeight(const CDararIzidur* pBridge)
 
 double HunchSlope(const CDararIzidur* pBridge)
 {
-	return pBridge ? pBridge->m_dSlab[kSlabHunchSlope] : 0.0;
+	return bridge_slab::GetHunchSlopeX(pBridge);
 }
 
 double HunchExtension(const CDararIzidur* pBridge)
 {
-	return pBridge ? pBridge->m_dSlab[kSlabHunchExtension] : 0.0;
+	return bridge_slab::GetOverhangW1(pBridge);
 }
 
 bool IsCrossBeamHunch(const CDararIzidur* pBridge)

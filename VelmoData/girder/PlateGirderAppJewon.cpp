@@ -52,6 +52,7 @@
 
 #include "VelmoData/girder/MemberMark.h"
 
+#include "common/geometry/GeoConst.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -88,7 +89,6 @@ namespace
 // Face plates are listed with a fixed section.
 constexpr double kFacePlateWidth = 100.0;
 constexpr double kFacePlateThick = 10.0;
-constexpr double kFacePlatePi = 3.141592653589793;
 // A vertical bracing gusset corner outside the five is listed 100 wide and long.
 constexpr double kVBracingOtherCorner = 100.0;
 constexpr long kVBracingCorners = 5;
@@ -905,7 +905,7 @@ double CPlateGirderApp::GetLengthFacePlateJewon(CPlateBasicIndex* pBx, long bA, 
 	// the straight parts plus two quarter circles; square corners: the
 	// back (a) and the legs (b) are separate plates.
 	if (pBridge->m_cGirderEndSwitch[CDararIzidur::kCornerType] != 0)
-		return a + 2.0 * b - 4.0 * c + kFacePlatePi * c;
+		return a + 2.0 * b - 4.0 * c + geo::kPi * c;
 	return bA != 0 ? a : b;
 }
 

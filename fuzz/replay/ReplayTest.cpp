@@ -4,6 +4,7 @@
 // 256 MB.  These bounds are part of what a refusal means (a damaged file is
 // refused at once, not after gigabytes), not a speed goal.
 #include "fuzz/replay/Loaders.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -150,10 +151,9 @@ std::map<std::string, std::string> FilesUnder(const fs::path& dir)
 // tool does not write the same way twice.
 TEST(Seeds, TheCommittedSeedsAreWhatVelmoSeedsWrites)
 {
-	const fs::path top = fs::temp_directory_path() / "velmo seeds 씨앗.d";
-	const fs::path out = top / "새 시드 folder";
-	fs::remove_all(top);
-	fs::create_directories(top);
+	// A folder of this run's own, removed on every way out of the test.
+	const velmo_test::ScratchDir top("velmo seeds 씨앗.d");
+	const fs::path out = top.Path() / "새 시드 folder";
 	const std::map<std::string, std::string> committed = FilesUnder(SourceDir() / "fuzz" / "corpus");
 	ASSERT_FALSE(committed.empty());
 	for (int run = 0; run < 2; ++run)
@@ -190,5 +190,4 @@ TEST(Seeds, TheCommittedSeedsAreWhatVelmoSeedsWrites)
 			EXPECT_TRUE(committed.count(name) != 0) << name << ": written by velmo-seeds, but not committed";
 		fs::remove_all(out);
 	}
-	fs::remove_all(top);
 }

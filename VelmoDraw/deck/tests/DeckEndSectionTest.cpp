@@ -177,8 +177,8 @@ TEST_F(DeckEndSections, TheCutsStandTheSlabStepsW1BeyondTheFlange)
 	EXPECT_DOUBLE_EQ(c1, a1 - 50.0);
 	EXPECT_DOUBLE_EQ(c2, a2 + 50.0);
 	EXPECT_DOUBLE_EQ(d1, b1 + 50.0);
-	if (b2 != 0.0)
-		EXPECT_DOUBLE_EQ(d2, b2 - 50.0);
+	ASSERT_NE(b2, 0.0);
+	EXPECT_DOUBLE_EQ(d2, b2 - 50.0);
 }
 
 TEST_F(DeckEndSections, ATwoPageSheetPlacesBothEndsOnItsFirstPage)
