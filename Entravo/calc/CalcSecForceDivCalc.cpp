@@ -1,6 +1,7 @@
 #include "Entravo/calc/CalcSecForceDivCalc.h"
 
 #include "Entravo/calc/CrossModelPreview.h"
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
@@ -24,16 +25,6 @@
 
 namespace SecForceDivCalcText
 {
-BOOL ParseLoadNumber(const CString& s, double& d)
-{
-	CString t = s;
-	t.Trim();
-	if (t.IsEmpty())
-		return FALSE;
-	char* pEnd = nullptr;
-	d = std::strtod((LPCTSTR)t, &pEnd);
-	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(d);
-}
 
 BOOL IsLiveCaseName(const CString& s)
 {
@@ -386,7 +377,7 @@ void CCalcSecForceDivCalc::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 	const LoadRow r = m_arrRows[(size_t)k];
 	// Numbers only in the number cells: the cell shows the model again.
 	double d = 0.0;
-	if (nCol >= 2 && nCol <= 11 && nCol != 7 && !ParseLoadNumber(m_Grid.GetTextMatrix(nRow, nCol), d))
+	if (nCol >= 2 && nCol <= 11 && nCol != 7 && !ParseCellNumber(m_Grid.GetTextMatrix(nRow, nCol), d))
 	{
 		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONWARNING);
 		SetDataInit();

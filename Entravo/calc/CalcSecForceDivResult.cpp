@@ -207,15 +207,6 @@ BOOL CCalcSecForceDivResult::WriteInputFiles()
 {
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(TRUE);
-	m_arrWritten.RemoveAll();
-	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
-	if (pCalcStd == nullptr)
-		return FALSE;
-	std::vector<CFEMManage*> models;
-	for (long i = 0; i < pCalcStd->GetSizeHLLFemData(); ++i)
-		models.push_back(pCalcStd->GetHLLFemData(i));
-	const BOOL bAll = cross_model::WriteInputFiles(m_szPath, models.data(), (long)models.size(), m_arrWritten);
-	if (m_arrWritten.GetSize() > 0)
-		CResultTextWnd::Open(m_arrWritten);
-	return bAll;
+	return cross_model::WriteAndShowInputFiles(m_szPath, m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr,
+	                                           cross_model::CrossModelSet::LateralDistribution, m_arrWritten);
 }

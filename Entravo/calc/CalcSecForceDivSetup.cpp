@@ -1,5 +1,6 @@
 #include "Entravo/calc/CalcSecForceDivSetup.h"
 
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
@@ -35,17 +36,6 @@ const SetupRow kSetupRows[] = {
     {20, 0, 2.225}};
 const double kDBDistanceDefault = 0.6;
 
-// A cell's text as a number; FALSE when it is not one.
-BOOL ParseSetupNumber(const CString& s, double& d)
-{
-	CString t = s;
-	t.Trim();
-	if (t.IsEmpty())
-		return FALSE;
-	char* pEnd = nullptr;
-	d = std::strtod((LPCTSTR)t, &pEnd);
-	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(d);
-}
 }
 using namespace SecForceDivSetupText;
 
@@ -225,7 +215,7 @@ void CCalcSecForceDivSetup::SetDataSave()
 	// negative distance (a wheel on the barrier), is refused and the stored
 	// distance shown again.
 	double dDB = 0.0;
-	const char* pszError = !ParseSetupNumber(m_szDBDist, dDB) ? kNotNumber : (dDB < 0.0 ? kNegative : nullptr);
+	const char* pszError = !ParseCellNumber(m_szDBDist, dDB) ? kNotNumber : (dDB < 0.0 ? kNegative : nullptr);
 	if (pszError != nullptr)
 	{
 		AfxMessageBox(pszError, MB_OK | MB_ICONWARNING);
@@ -262,7 +252,7 @@ void CCalcSecForceDivSetup::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 	{
 		double d = 0.0;
 		const CString szText = m_Grid.GetTextMatrix(nRow, 2);
-		const char* pszError = !ParseSetupNumber(szText, d) ? kNotNumber : (d < 0.0 ? kNegative : nullptr);
+		const char* pszError = !ParseCellNumber(szText, d) ? kNotNumber : (d < 0.0 ? kNegative : nullptr);
 		if (pszError != nullptr)
 		{
 			AfxMessageBox(pszError, MB_OK | MB_ICONWARNING);

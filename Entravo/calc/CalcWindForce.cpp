@@ -1,6 +1,7 @@
 #include "Entravo/calc/CalcWindForce.h"
 
 #include "Entravo/calc/CrossModelPreview.h"
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
@@ -31,16 +32,6 @@ namespace WindForceStepText
 {
 const char kWindSolveFailed[] = "계산 수행 중 오류가 있습니다 !";
 double RoundWindHalfUp3(double d) { return std::floor(d * 1000.0 + 0.5) / 1000.0; }
-BOOL ParseWindNumber(const CString& s, double& d)
-{
-	CString t = s;
-	t.Trim();
-	if (t.IsEmpty())
-		return FALSE;
-	char* pEnd = nullptr;
-	d = std::strtod((LPCTSTR)t, &pEnd);
-	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(d);
-}
 }
 using namespace WindForceStepText;
 
@@ -304,7 +295,7 @@ void CCalcWindForce::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 		nCol = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn;
 	}
 	double d = 0.0;
-	if (nCol >= 3 && nCol <= 5 && !ParseWindNumber(m_Grid.GetTextMatrix(nRow, nCol), d))
+	if (nCol >= 3 && nCol <= 5 && !ParseCellNumber(m_Grid.GetTextMatrix(nRow, nCol), d))
 	{
 		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONWARNING);
 		SetDataInit();
@@ -362,17 +353,8 @@ BOOL CCalcWindForce::WriteInputFiles()
 {
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(TRUE);
-	m_arrWritten.RemoveAll();
-	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
-	if (pCalcStd == nullptr)
-		return FALSE;
-	std::vector<CFEMManage*> models;
-	for (long i = 0; i < pCalcStd->GetSizeWindFemData(); ++i)
-		models.push_back(pCalcStd->GetWindFemData(i));
-	const BOOL bAll = cross_model::WriteInputFiles(m_szPath, models.data(), (long)models.size(), m_arrWritten);
-	if (m_arrWritten.GetSize() > 0)
-		CResultTextWnd::Open(m_arrWritten);
-	return bAll;
+	return cross_model::WriteAndShowInputFiles(m_szPath, m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr,
+	                                           cross_model::CrossModelSet::Wind, m_arrWritten);
 }
 
 void CCalcWindForce::DrawInputDavaroView(BOOL bZoomAll)

@@ -2,6 +2,7 @@
 
 #include "Entravo/calc/CalcFileNames.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -13,6 +14,7 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
 #include <Kelvo/ForceDiagram.h>
+#include <Tabwerk/XvRichEdit.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/UserFolder.h>
 
@@ -223,5 +225,21 @@ BOOL WriteInputFiles(const CString& szBase, CFEMManage* const* ppFem, long nFem,
 	if (!szFailed.IsEmpty())
 		AfxMessageBox("다음 파일을 쓸 수 없습니다." + szFailed, MB_OK | MB_ICONWARNING);
 	return szFailed.IsEmpty();
+}
+
+BOOL WriteAndShowInputFiles(const CString& szBase, CVelmoCalcStd* pCalcStd, CrossModelSet set, CStringArray& arrWritten)
+{
+	arrWritten.RemoveAll();
+	if (pCalcStd == nullptr)
+		return FALSE;
+	const BOOL bWind = set == CrossModelSet::Wind;
+	std::vector<CFEMManage*> models;
+	const long nModels = bWind ? pCalcStd->GetSizeWindFemData() : pCalcStd->GetSizeHLLFemData();
+	for (long i = 0; i < nModels; ++i)
+		models.push_back(bWind ? pCalcStd->GetWindFemData(i) : pCalcStd->GetHLLFemData(i));
+	const BOOL bAll = WriteInputFiles(szBase, models.data(), (long)models.size(), arrWritten);
+	if (arrWritten.GetSize() > 0)
+		CResultTextWnd::Open(arrWritten);
+	return bAll;
 }
 }

@@ -12,6 +12,7 @@
 class CGeneralBaseStd;
 class CDavaro;
 class CFEMManage;
+class CVelmoCalcStd;
 
 namespace cross_model
 {
@@ -62,4 +63,16 @@ CString CutInputExtension(const CString& szPath);
 // written is reported by name and the others are still written.  The
 // written paths go to arrWritten.  TRUE when every file was written.
 BOOL WriteInputFiles(const CString& szBase, CFEMManage* const* ppFem, long nFem, CStringArray& arrWritten);
+
+// The two sets of transverse frame models the steps write for the solver.
+enum class CrossModelSet
+{
+	LateralDistribution,
+	Wind
+};
+
+// Writes the models of one set of pCalcStd as WriteInputFiles does and shows
+// the written files in the result text window; FALSE without a calculation
+// manager or when a file could not be written.
+BOOL WriteAndShowInputFiles(const CString& szBase, CVelmoCalcStd* pCalcStd, CrossModelSet set, CStringArray& arrWritten);
 }

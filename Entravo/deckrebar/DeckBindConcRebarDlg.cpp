@@ -174,15 +174,7 @@ void CDeckBindConcRebarDlg::DoDataExchange(CDataExchange* pDX)
 	DDX_GridControl(pDX, IDC_GRID_JONG, m_GridJong);
 }
 
-CRimvoDataTU* CDeckBindConcRebarDlg::TU() const
-{
-	if (m_pStd == nullptr)
-		return nullptr;
-	if (m_pStd->m_pDeckDataTU != nullptr)
-		return m_pStd->m_pDeckDataTU;
-	CDataManage* pData = m_pStd->GetDataManage();
-	return pData != nullptr ? pData->GetDeckDataTU() : nullptr;
-}
+CRimvoDataTU* CDeckBindConcRebarDlg::TU() const { return CDeckStepCommon::GetDeckDataTU(m_pStd); }
 
 CDararIzidurApp* CDeckBindConcRebarDlg::Bridge() const
 {

@@ -115,11 +115,7 @@ void CDeckDistriRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 
 CRimvoData* CDeckDistriRebarCTCDlg::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
 
-long CDeckDistriRebarCTCDlg::GetSpanCount() const
-{
-	const CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	return pBridge != nullptr ? pBridge->m_nQtyJigan : 0;
-}
+long CDeckDistriRebarCTCDlg::GetSpanCount() const { return CDeckStepCommon::GetSpanCount(m_pStd); }
 
 BOOL CDeckDistriRebarCTCDlg::IsValid() { return CGeneralBaseStd::m_bInclude_Module_Deck; }
 

@@ -139,17 +139,9 @@ void CDeckDistriRebarDlg::DoDataExchange(CDataExchange* pDX)
 
 CRimvoData* CDeckDistriRebarDlg::Deck() const { return m_pStd != nullptr ? m_pStd->m_pDeckData : nullptr; }
 
-long CDeckDistriRebarDlg::GetGirderCount() const
-{
-	const CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CDeckDistriRebarDlg::GetGirderCount() const { return CDeckStepCommon::GetGirderCount(m_pStd); }
 
-long CDeckDistriRebarDlg::GetSpanCount() const
-{
-	const CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	return pBridge != nullptr ? pBridge->m_nQtyJigan : 0;
-}
+long CDeckDistriRebarDlg::GetSpanCount() const { return CDeckStepCommon::GetSpanCount(m_pStd); }
 
 BOOL CDeckDistriRebarDlg::IsValid() { return CGeneralBaseStd::IsModuleDeck(); }
 

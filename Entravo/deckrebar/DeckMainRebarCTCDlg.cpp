@@ -189,16 +189,7 @@ void CDeckMainRebarCTCDlg::SetGridTitle(CGridCtrlMng& g, BOOL bReal)
 	const int n = (int)std::max(pLeft != nullptr ? pLeft->GetSize() : 0, pRight != nullptr ? pRight->GetSize() : 0);
 	g.SetGridDefault(7, n + 6, 1, 3, TRUE, FALSE);
 	const CString szSet = bReal ? "실제길이\n" : "도면치수\n";
-	g.AddCell(0, 0, CString("구분"), kMainCTCTextFormat);
-	g.AddCell(0, 1, CString("위치"), kMainCTCTextFormat);
-	g.AddCell(0, 2, CString("구분"), kMainCTCTextFormat);
-	for (int j = 0; j < n; ++j)
-	{
-		CString s;
-		s.Format("%d구간", j + 1);
-		g.AddCell(0, kFirstSegCol + j, s, kMainCTCTextFormat);
-	}
-	g.AddCell(0, n + 3, CString("TOTAL"), kMainCTCTextFormat);
+	CDeckStepCommon::AddSegmentHeadings(g, {"구분", "위치", "구분"}, n);
 	g.AddCell(0, n + 4, CString("배근범위"), kMainCTCTextFormat);
 	g.AddCell(0, n + 5, CString("오차"), kMainCTCTextFormat);
 	const BOOL bUpper = GetCurTabTitle() == kMainCTCUpper;

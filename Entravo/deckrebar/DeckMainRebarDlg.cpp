@@ -99,11 +99,7 @@ void CDeckMainRebarDlg::DoDataExchange(CDataExchange* pDX)
 
 CRimvoData* CDeckMainRebarDlg::Deck() const { return m_pStd != nullptr ? m_pStd->m_pDeckData : nullptr; }
 
-long CDeckMainRebarDlg::GetSpanCount() const
-{
-	const CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	return pBridge != nullptr ? pBridge->m_nQtyJigan : 0;
-}
+long CDeckMainRebarDlg::GetSpanCount() const { return CDeckStepCommon::GetSpanCount(m_pStd); }
 
 std::vector<long> CDeckMainRebarDlg::AllSections() const
 {

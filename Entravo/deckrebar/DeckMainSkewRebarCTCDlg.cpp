@@ -137,16 +137,7 @@ void CDeckMainSkewRebarCTCDlg::SetGridTitle()
 	const int n = (int)std::max(pLeft->GetSize(), pRight->GetSize());
 	m_Grid.SetGridDefault(13, n + 4, 1, 3, TRUE, FALSE);
 	SetSegColumnCount(n);
-	m_Grid.AddCell(0, 0, CString("구분"), kSkewMainFormat);
-	m_Grid.AddCell(0, 1, CString("위치"), kSkewMainFormat);
-	m_Grid.AddCell(0, 2, CString("구분"), kSkewMainFormat);
-	for (int j = 0; j < n; ++j)
-	{
-		CString s;
-		s.Format("%d구간", j + 1);
-		m_Grid.AddCell(0, kFirstSegCol + j, s, kSkewMainFormat);
-	}
-	m_Grid.AddCell(0, n + 3, CString("TOTAL"), kSkewMainFormat);
+	CDeckStepCommon::AddSegmentHeadings(m_Grid, {"구분", "위치", "구분"}, n);
 	for (int set = 0; set < 2; ++set)
 	{
 		const BOOL bReal = set == 0;
@@ -200,22 +191,16 @@ void CDeckMainSkewRebarCTCDlg::ShowEdits()
 void CDeckMainSkewRebarCTCDlg::SetDataInit()
 {
 	SetGridTitle();
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr || !pDeck->IsSkew())
-		ClearGrid();
-	if (GetSafeHwnd() == nullptr || pDeck == nullptr)
+	CRimvoData* pDeck = ClearGridUnlessSkew();
+	if (pDeck == nullptr)
 		return;
 	// Merging the drawing dimensions matters only where the edges curve.
 	const BOOL bCurve = pDeck->IsBridgeHasCurveLine();
 	for (UINT id : {(UINT)IDC_EDIT_MERGE, (UINT)IDC_BUTTON_MERGE_DIM})
 		if (CWnd* p = GetDlgItem(id))
 			p->EnableWindow(bCurve);
-	CDPointArray* pLeft = GetCTCArray(0, TRUE);
-	if (CWnd* p = GetDlgItem(IDC_BUTTON_ADD_SEG))
-		p->ShowWindow(pLeft != nullptr && pLeft->GetSize() == 0 ? SW_SHOW : SW_HIDE);
 	ShowEdits();
-	UpdateData(FALSE);
-	m_Grid.Invalidate();
+	FinishDataInit(GetCTCArray(0, TRUE));
 }
 
 BOOL CDeckMainSkewRebarCTCDlg::ReadEdit(UINT nID, double& dValue)
@@ -275,31 +260,30 @@ void CDeckMainSkewRebarCTCDlg::OnEditRangeEnd()
 		OnEditRange(IDC_EDIT_RANGE_END, pDeck->m_dSkewValue[3]);
 }
 
-void CDeckMainSkewRebarCTCDlg::OnEditMerge()
+CRimvoData* CDeckMainSkewRebarCTCDlg::TakeMergeEdit(BOOL bWarn)
 {
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
-		return;
+		return nullptr;
 	UpdateData(TRUE);
 	double d = 0.0;
 	if (ReadEdit(IDC_EDIT_MERGE, d))
 		pDeck->m_dOption4[6] = d;
-	else
+	else if (bWarn)
 	{
 		AfxMessageBox("0 이상의 숫자를 입력하세요.");
 		ShowEdits();
 	}
+	return pDeck;
 }
+
+void CDeckMainSkewRebarCTCDlg::OnEditMerge() { TakeMergeEdit(TRUE); }
 
 void CDeckMainSkewRebarCTCDlg::OnButtonMergeDim()
 {
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr)
-		return;
-	UpdateData(TRUE);
-	double d = 0.0;
-	if (ReadEdit(IDC_EDIT_MERGE, d))
-		pDeck->m_dOption4[6] = d;
-	pDeck->CalcCTCMainRebarAtSkewForDim();
-	ReloadSaveRedraw();
+	if (CRimvoData* pDeck = TakeMergeEdit(FALSE))
+	{
+		pDeck->CalcCTCMainRebarAtSkewForDim();
+		ReloadSaveRedraw();
+	}
 }

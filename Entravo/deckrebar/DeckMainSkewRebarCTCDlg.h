@@ -67,6 +67,9 @@ private:
 	// the stored value shown again) for a value below 0.
 	BOOL ReadEdit(UINT nID, double& dValue);
 	void OnEditRange(UINT nID, double& dStored);
+	// Takes the typed merge distance into the deck; a refused text is shown
+	// again with a message when bWarn.  The deck, null without one.
+	CRimvoData* TakeMergeEdit(BOOL bWarn);
 
 	CFlatEdit m_editMerge;
 	CFlatEdit m_editRangeStt;

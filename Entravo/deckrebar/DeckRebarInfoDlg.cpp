@@ -1,6 +1,7 @@
 #include "Entravo/deckrebar/DeckRebarInfoDlg.h"
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
@@ -45,16 +46,6 @@ constexpr int kCTCBeryukLo[2] = {5, 7};
 constexpr int kCTCBeryukUpJijum = 8;
 constexpr int kCTCBeryukLoJijum = 9;
 
-BOOL RebarInfoParseNumber(const CString& s, double& d)
-{
-	CString t = s;
-	t.Trim();
-	if (t.IsEmpty())
-		return FALSE;
-	char* pEnd = nullptr;
-	d = std::strtod((LPCTSTR)t, &pEnd);
-	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(d);
-}
 }  // namespace deck_rebar_info_dlg
 using namespace deck_rebar_info_dlg;
 
@@ -317,7 +308,7 @@ void CDeckRebarInfoDlg::SetDataSave()
 		if (c.bDia)
 			bOk = CDeckStepCommon::ReadDiaFromName(szText, d);
 		else
-			bOk = RebarInfoParseNumber(szText, d) && d > 0.0;
+			bOk = ParseCellNumber(szText, d) && d > 0.0;
 		*c.pValue = bOk ? d : arrBefore[i];
 	}
 }
@@ -419,7 +410,7 @@ void CDeckRebarInfoDlg::ConvertFloorDataToRebarData()
 void CDeckRebarInfoDlg::CopyCTCToAll(int nRow, int nCol, double* pTarget) const
 {
 	double d = 0.0;
-	if (RebarInfoParseNumber(m_Grid.GetTextMatrix(nRow, nCol), d) && d > 0.0)
+	if (ParseCellNumber(m_Grid.GetTextMatrix(nRow, nCol), d) && d > 0.0)
 		pTarget[0] = pTarget[1] = pTarget[2] = d;
 }
 
@@ -543,7 +534,7 @@ void CDeckRebarInfoDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT*)
 			continue;
 		const CString szText = m_Grid.GetTextMatrix(c.nRow, c.nCol);
 		double d = 0.0;
-		const BOOL bOk = c.bDia ? CDeckStepCommon::ReadDiaFromName(szText, d) : RebarInfoParseNumber(szText, d) && d > 0.0;
+		const BOOL bOk = c.bDia ? CDeckStepCommon::ReadDiaFromName(szText, d) : ParseCellNumber(szText, d) && d > 0.0;
 		if (!bOk)
 			AfxMessageBox(c.bDia ? "철근 직경을 입력하세요. (예: D16)" : "철근 간격은 0보다 큰 숫자로 입력하세요.");
 		break;

@@ -169,15 +169,7 @@ BOOL CDeckRebarJewonDlg::PreTranslateMessage(MSG* pMsg)
 
 CRimvoData* CDeckRebarJewonDlg::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
 
-CRimvoDataTU* CDeckRebarJewonDlg::DeckTU() const
-{
-	if (m_pStd == nullptr)
-		return nullptr;
-	if (m_pStd->m_pDeckDataTU != nullptr)
-		return m_pStd->m_pDeckDataTU;
-	CDataManage* pData = m_pStd->GetDataManage();
-	return pData != nullptr ? pData->GetDeckDataTU() : nullptr;
-}
+CRimvoDataTU* CDeckRebarJewonDlg::DeckTU() const { return CDeckStepCommon::GetDeckDataTU(m_pStd); }
 
 CDararIzidurApp* CDeckRebarJewonDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 

@@ -87,18 +87,14 @@ void CDeckSabogangCTCDlg::SetGridTitle()
 	const int n = (int)pArr->GetSize();
 	m_Grid.SetGridDefault(3, n + 2, 1, 1, TRUE, FALSE);
 	SetSegColumnCount(n);
-	m_Grid.AddCell(0, 0, CString("구분"), kSabogangFormat);
+	CDeckStepCommon::AddSegmentHeadings(m_Grid, {"구분"}, n);
 	m_Grid.AddCell(1, 0, CString("개수"), kSabogangFormat);
 	m_Grid.AddCell(2, 0, CString("간격"), kSabogangFormat);
 	for (int j = 0; j < n; ++j)
 	{
-		CString s;
-		s.Format("%d구간", j + 1);
-		m_Grid.AddCell(0, kFirstSegCol + j, s, kSabogangFormat);
 		AddSegCell(1, kFirstSegCol + j, pArr, j, TRUE, 0);
 		AddSegCell(2, kFirstSegCol + j, pArr, j, FALSE, 3);
 	}
-	m_Grid.AddCell(0, n + 1, CString("TOTAL"), kSabogangFormat);
 	CString s;
 	s.Format("%.0f", CSpacingTable::GetCount(*pArr));
 	m_Grid.AddCell(1, n + 1, s, kSabogangFormat);
@@ -114,16 +110,8 @@ void CDeckSabogangCTCDlg::SetGridTitle()
 void CDeckSabogangCTCDlg::SetDataInit()
 {
 	SetGridTitle();
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr || !pDeck->IsSkew())
-		ClearGrid();
-	if (GetSafeHwnd() == nullptr || pDeck == nullptr)
-		return;
-	CDPointArray* pArr = GetCTCArray();
-	if (CWnd* p = GetDlgItem(IDC_BUTTON_ADD_SEG))
-		p->ShowWindow(pArr != nullptr && pArr->GetSize() == 0 ? SW_SHOW : SW_HIDE);
-	UpdateData(FALSE);
-	m_Grid.Invalidate();
+	if (ClearGridUnlessSkew() != nullptr)
+		FinishDataInit(GetCTCArray());
 }
 
 void CDeckSabogangCTCDlg::SetDataSave() { SaveSegCells(); }

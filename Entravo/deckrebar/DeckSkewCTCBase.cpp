@@ -144,6 +144,22 @@ void CDeckSkewCTCBase::ClearGrid()
 	m_Grid.SetGridDefault(0, 0, 0, 0, FALSE, FALSE);
 }
 
+CRimvoData* CDeckSkewCTCBase::ClearGridUnlessSkew()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr || !pDeck->IsSkew())
+		ClearGrid();
+	return GetSafeHwnd() != nullptr ? pDeck : nullptr;
+}
+
+void CDeckSkewCTCBase::FinishDataInit(const CDPointArray* pFirst)
+{
+	if (CWnd* p = GetDlgItem(IDC_BUTTON_ADD_SEG))
+		p->ShowWindow(pFirst != nullptr && pFirst->GetSize() == 0 ? SW_SHOW : SW_HIDE);
+	UpdateData(FALSE);
+	m_Grid.Invalidate();
+}
+
 void CDeckSkewCTCBase::AddSegCell(int nRow, int nCol, CDPointArray* pArr, int nSeg, BOOL bX, int nDec)
 {
 	constexpr UINT kFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;

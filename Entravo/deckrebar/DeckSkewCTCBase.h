@@ -125,6 +125,13 @@ protected:
 	void SaveSegCells();
 	// Drops every cell link and empties the grid.
 	void ClearGrid();
+	// The start of SetDataInit after the grid is titled: a deck without a
+	// skew shows an empty grid; the deck, or null without one or without a
+	// window (nothing more to show then).
+	CRimvoData* ClearGridUnlessSkew();
+	// The end of SetDataInit: "구간추가" shows only while *pFirst has no
+	// segment, then the controls and the grid are shown anew.
+	void FinishDataInit(const CDPointArray* pFirst);
 	// The grid shows nCount segment columns from the first one on; any
 	// other column takes no split or merge.
 	void SetSegColumnCount(int nCount) { m_nSegCols = nCount; }

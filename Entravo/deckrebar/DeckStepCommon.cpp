@@ -8,6 +8,8 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
+#include <XvGrid/GridCtrlMng.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +31,42 @@ CRimvoData* CDeckStepCommon::GetDeckData(const CGeneralBaseStd* pStd)
 	if (pStd->m_pDeckData != nullptr)
 		return pStd->m_pDeckData;
 	return pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetDeckData() : nullptr;
+}
+
+void CDeckStepCommon::AddSegmentHeadings(CGridCtrlMng& g, std::initializer_list<const char*> lead, int nSegs)
+{
+	int c = 0;
+	for (const char* s : lead)
+		g.AddCell(0, c++, CString(s));
+	for (int j = 0; j < nSegs; ++j)
+	{
+		CString s;
+		s.Format("%d구간", j + 1);
+		g.AddCell(0, c++, s);
+	}
+	g.AddCell(0, c, CString("TOTAL"));
+}
+
+CRimvoDataTU* CDeckStepCommon::GetDeckDataTU(const CGeneralBaseStd* pStd)
+{
+	if (pStd == nullptr)
+		return nullptr;
+	if (pStd->m_pDeckDataTU != nullptr)
+		return pStd->m_pDeckDataTU;
+	CDataManage* pData = pStd->GetDataManage();
+	return pData != nullptr ? pData->GetDeckDataTU() : nullptr;
+}
+
+long CDeckStepCommon::GetGirderCount(const CGeneralBaseStd* pStd)
+{
+	const CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
+	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
+}
+
+long CDeckStepCommon::GetSpanCount(const CGeneralBaseStd* pStd)
+{
+	const CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
+	return pBridge != nullptr ? pBridge->m_nQtyJigan : 0;
 }
 
 BOOL CDeckStepCommon::IsRemakeJewon(const CGeneralBaseStd* pStd)

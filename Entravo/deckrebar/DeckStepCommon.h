@@ -6,10 +6,14 @@
 
 #include <mfc/Afx.h>
 
+#include <initializer_list>
+
 class CDararIzidurApp;
+class CGridCtrlMng;
 class CGeneralBaseStd;
 class CPlateBasicIndex;
 class CRimvoData;
+class CRimvoDataTU;
 
 class CDeckStepCommon
 {
@@ -22,6 +26,11 @@ public:
 	// The manager's deck data, else the project's (a manager made before the
 	// deck pointer was handed over still reaches the deck).
 	static CRimvoData* GetDeckData(const CGeneralBaseStd* pStd);
+	// The same for the TU girders' deck data.
+	static CRimvoDataTU* GetDeckDataTU(const CGeneralBaseStd* pStd);
+	// The bridge's girder and span counts; 0 without a manager or bridge.
+	static long GetGirderCount(const CGeneralBaseStd* pStd);
+	static long GetSpanCount(const CGeneralBaseStd* pStd);
 
 	// "[적용]시 철근제원재계산" set and the rebar schedule step used: a step
 	// that changed bars re-makes the schedule after saving.
@@ -33,6 +42,9 @@ public:
 	// "%s%.0f": "H" when dFyStored (the deck's m_dFy, hundreds of kgf/cm²)
 	// × 100 reaches 4000, else "D".
 	static CString GetRebarName(double dDia, double dFyStored);
+	// Row 0 of a spacing table's grid: the lead titles in the first
+	// columns, then "1구간" to "<nSegs>구간", then "TOTAL".
+	static void AddSegmentHeadings(CGridCtrlMng& g, std::initializer_list<const char*> lead, int nSegs);
 	// The size in a bar name: the number after any leading letters, so "16",
 	// "D16" and "H16" all give 16.  FALSE, dDia untouched, for a text with no
 	// number there, trailing rubbish or a size of 0 or less.

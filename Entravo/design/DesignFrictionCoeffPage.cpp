@@ -41,21 +41,10 @@ CDesignFrictionCoeffPage::CDesignFrictionCoeffPage(CDataManage* pData, CWnd* pPa
 
 void CDesignFrictionCoeffPage::SetGridTitle()
 {
-	if (!HasGrid())
+	if (!ResetGridShape(kRows, kCols, 2))
 		return;
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetRowCount(kRows);
-	g.SetColumnCount(kCols);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(2);
-	XVGRIDTITLE titles[kCols];
-	for (int c = 0; c < kCols; ++c)
-	{
-		titles[c].szTitle = kFrictionHeads[c];
-		titles[c].nWidth = kFrictionHeadWidths[c];
-	}
-	InputXvGridTitle(&g, titles, kCols, 0, TRUE);
+	SetHeadTitles(kFrictionHeads, kFrictionHeadWidths, kCols);
 	g.SetRowHeightAll(kFrictionRowHeight);
 	g.SetRowHeight(0, kFrictionHeadHeight);
 	g.SetTextBkColor(DesignGridColours::kEditable);

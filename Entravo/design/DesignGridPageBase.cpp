@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CDesignGridPageBase, TStackedPage)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDesignGridPageBase::OnCellChangedData)
@@ -21,6 +22,29 @@ void CDesignGridPageBase::DoDataExchange(CDataExchange* pDX)
 {
 	TStackedPage::DoDataExchange(pDX);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+BOOL CDesignGridPageBase::ResetGridShape(int nRows, int nCols, int nFixedCols)
+{
+	if (!HasGrid())
+		return FALSE;
+	m_Grid.ResetAttrib();
+	m_Grid.SetRowCount(nRows);
+	m_Grid.SetColumnCount(nCols);
+	m_Grid.SetFixedRowCount(1);
+	m_Grid.SetFixedColumnCount(nFixedCols);
+	return TRUE;
+}
+
+void CDesignGridPageBase::SetHeadTitles(const char* const* pszTitles, const int* pnWidths, int nCols)
+{
+	std::vector<XVGRIDTITLE> titles((size_t)nCols);
+	for (int c = 0; c < nCols; ++c)
+	{
+		titles[(size_t)c].szTitle = pszTitles[c];
+		titles[(size_t)c].nWidth = pnWidths[c];
+	}
+	InputXvGridTitle(&m_Grid, titles.data(), nCols, 0, TRUE);
 }
 
 void CDesignGridPageBase::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }

@@ -29,6 +29,12 @@ protected:
 	// The edited cell of a notification (the focus cell without one).
 	CCellID NotifiedCell(NMHDR* pNotifyStruct) const;
 	BOOL HasGrid() const { return m_Grid.GetSafeHwnd() != nullptr; }
+	// Clears the cells' looks and gives the grid nRows x nCols cells with one
+	// heading row and nFixedCols fixed columns; FALSE (and nothing done)
+	// without a grid window.
+	BOOL ResetGridShape(int nRows, int nCols, int nFixedCols);
+	// Lays nCols column headings along row 0: titles and pixel widths.
+	void SetHeadTitles(const char* const* pszTitles, const int* pnWidths, int nCols);
 
 public:
 	// Why a typed number cannot be taken: a text that is no number, or a

@@ -164,14 +164,9 @@ CString CDesignMaterialPage::DefaultConcreteName() const
 
 void CDesignMaterialPage::SetGridTitle()
 {
-	if (!HasGrid())
+	if (!ResetGridShape(kRows, kCols, 3))
 		return;
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetRowCount(kRows);
-	g.SetColumnCount(kCols);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(3);
 	for (int c = 0; c < 4; ++c)
 		g.SetColumnWidth(c, kColWidths[c]);
 	g.SetRowHeightAll(kMaterialRowHeight);

@@ -150,15 +150,10 @@ void CDesignPage::SetBridgeAnalysis(CString sText) { m_pData->GetBridge()->m_nNo
 
 void CDesignPage::SetGridTitle()
 {
-	if (!HasGrid())
+	if (!ResetGridShape(kRows, 2, 1))
 		return;
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
 	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(kRows);
-	g.SetColumnCount(2);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
 	XVGRIDTITLE titles[kRows];
 	for (int i = 0; i < kRows; ++i)
 	{

@@ -127,21 +127,10 @@ long CDesignPrestressOptionPage::FindStrand(const CString& sText) const
 
 void CDesignPrestressOptionPage::SetGridTitle()
 {
-	if (!HasGrid())
+	if (!ResetGridShape(kRows, kCols, 2))
 		return;
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetRowCount(kRows);
-	g.SetColumnCount(kCols);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(2);
-	XVGRIDTITLE titles[4];
-	for (int c = 0; c < 4; ++c)
-	{
-		titles[c].szTitle = kHeadTitles[c];
-		titles[c].nWidth = kOptionHeadWidths[c];
-	}
-	InputXvGridTitle(&g, titles, 4, 0, TRUE);
+	SetHeadTitles(kHeadTitles, kOptionHeadWidths, 4);
 	g.SetColumnWidth(0, kTitleColWidth);
 	g.SetColumnWidth(1, kTitleColWidth);
 	g.SetTextBkColor(DesignGridColours::kEditable);

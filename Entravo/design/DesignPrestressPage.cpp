@@ -62,13 +62,8 @@ void CDesignPrestressPage::SetGridTitle()
 {
 	if (!HasGrid())
 		return;
+	ResetGridShape((int)m_pData->GetSteelPrestress()->GetSize() + 1, kCols, 3);
 	CGridCtrl& g = m_Grid;
-	const long nSize = m_pData->GetSteelPrestress()->GetSize();
-	g.ResetAttrib();
-	g.SetRowCount((int)nSize + 1);
-	g.SetColumnCount(kCols);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(3);
 	XVGRIDTITLE titles[kCols];
 	for (int c = 0; c < kCols; ++c)
 	{
