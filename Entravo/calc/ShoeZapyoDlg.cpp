@@ -1,5 +1,6 @@
 #include "Entravo/calc/ShoeZapyoDlg.h"
 
+#include "Entravo/framework/DialogTemplateOnce.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 
 #include <Tabwerk/MsgDlg.h>
@@ -17,19 +18,16 @@ const char kFilter[] = "Microsoft Excel files (*.xlsx)|*.xlsx||";
 void RegisterShoeTemplate()
 {
 	using D = CShoeZapyoDlg;
-	if (AfxFindDialogTemplate(D::IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = D::IDD;
-	t.caption = "교량받침 좌표 보기";
-	t.cx = 455;
-	t.cy = 145;
-	t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-	t.items = {{D::IDC_GRID, "MFCGridCtrl", "", 7, 7, 441, 114, 0},
-	           {D::IDC_BUTTON_SAVE, "PUSHBUTTON", "엑셀로 저장(&S)", 250, 126, 70, 14, WS_TABSTOP},
-	           {D::IDC_BUTTON_PRINT, "PUSHBUTTON", "인  쇄 (&P)", 324, 126, 60, 14, WS_TABSTOP},
-	           {IDCANCEL, "PUSHBUTTON", "닫  기 (&C)", 388, 126, 60, 14, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	AfxRegisterDialogTemplateOnce(
+	    {.nIDD = D::IDD,
+	     .caption = "교량받침 좌표 보기",
+	     .cx = 455,
+	     .cy = 145,
+	     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+	     .items = {{D::IDC_GRID, "MFCGridCtrl", "", 7, 7, 441, 114, 0},
+	               {D::IDC_BUTTON_SAVE, "PUSHBUTTON", "엑셀로 저장(&S)", 250, 126, 70, 14, WS_TABSTOP},
+	               {D::IDC_BUTTON_PRINT, "PUSHBUTTON", "인  쇄 (&P)", 324, 126, 60, 14, WS_TABSTOP},
+	               {IDCANCEL, "PUSHBUTTON", "닫  기 (&C)", 388, 126, 60, 14, WS_TABSTOP}}});
 }
 }  // namespace shoe_zapyo_dlg
 

@@ -392,70 +392,91 @@ void CCalcCantileverRebarDlg::SetGridEditable()
 	}
 }
 
+namespace deck_rebar_text
+{
+// Where the values of a data row live in the calculation data: its spacing,
+// the size index and name of its one or two bar sets, the size as a number
+// (support bars only), and the check verdict (none on the support rows).
+struct RowFields
+{
+	double* pSpacing = nullptr;
+	int* pIndex[2] = {nullptr, nullptr};
+	CString* pName[2] = {nullptr, nullptr};
+	double* pSize = nullptr;
+	BOOL bVerdict = FALSE;
+	double dOk = 0.0;
+};
+
+RowFields FieldsOfRow(CCalcData* p, CCalcCantileverRebarDlg::RowData data, long n)
+{
+	using D = CCalcCantileverRebarDlg;
+	RowFields r;
+	auto sets = [&](int nSet1, int nSet2, double& dSpacing, double dOk) {
+		r.pSpacing = &dSpacing;
+		r.pIndex[0] = &dr::BarIndex(p, n, nSet1);
+		r.pName[0] = &dr::BarText(p, n, nSet1);
+		if (nSet2 >= 0)
+		{
+			r.pIndex[1] = &dr::BarIndex(p, n, nSet2);
+			r.pName[1] = &dr::BarText(p, n, nSet2);
+		}
+		r.bVerdict = TRUE;
+		r.dOk = dOk;
+	};
+	_CALC_PART_DATA& part = p->m_PartData[n];
+	switch (data)
+	{
+	case D::kRowMainGen: sets(dr::kMainGen1, dr::kMainGen2, dr::MainSpacing(p, n), dr::OkMain(p, n)); break;
+	case D::kRowDistGen: sets(dr::kDistGen, -1, dr::DistSpacing(p, n), dr::OkDist(p, n)); break;
+	case D::kRowMainEnd: sets(dr::kMainEnd1, dr::kMainEnd2, dr::EndMainSpacing(p, n), dr::OkEndMain(p, n)); break;
+	case D::kRowDistEnd: sets(dr::kDistEnd, -1, dr::EndDistSpacing(p, n), dr::OkEndDist(p, n)); break;
+	case D::kRowTopMain:
+		r.pSpacing = &part.m_dEmp5[0];
+		r.pIndex[0] = &part.m_nEmp[0];
+		r.pName[0] = &part.m_sEmp[0];
+		r.pIndex[1] = &part.m_nEmp[1];
+		r.pName[1] = &part.m_sEmp[1];
+		r.bVerdict = TRUE;
+		r.dOk = dr::OkJijumMain(p);
+		break;
+	case D::kRowTopDist:
+		r.pSpacing = &part.m_dEmp9[0];
+		r.pIndex[0] = &part.m_nEmpInt;
+		r.pName[0] = &part.m_sEmpText;
+		r.bVerdict = TRUE;
+		r.dOk = dr::OkJijumDist(p);
+		break;
+	case D::kRowSupTop:
+	case D::kRowSupBottom:
+	{
+		const int i = data == D::kRowSupTop ? 0 : 1;
+		r.pSpacing = &dr::ISupSpacing(p, i);
+		r.pIndex[0] = &dr::ISupIndex(p, i);
+		r.pName[0] = &dr::ISupText(p, i);
+		r.pSize = &dr::ISupSize(p, i);
+		break;
+	}
+	default: break;
+	}
+	return r;
+}
+}  // namespace deck_rebar_text
+
 void CCalcCantileverRebarDlg::FillRow(int nRow)
 {
 	CCalcData* p = CalcData();
 	const Row& row = m_rows[(size_t)nRow];
 	if (p == nullptr || row.bTitle)
 		return;
-	const long n = row.nRecord;
-	_CALC_PART_DATA& part = p->m_PartData[n];
-	double dSpacing = 0.0;
-	long nDia1 = -1, nDia2 = -1;
-	CString szVerdict;
-	auto verdict = [](double d) { return CString(d != 0.0 ? "O.K" : "N.G"); };
-	switch (row.data)
-	{
-	case kRowMainGen:
-		dSpacing = dr::MainSpacing(p, n);
-		nDia1 = dr::BarIndex(p, n, dr::kMainGen1);
-		nDia2 = dr::BarIndex(p, n, dr::kMainGen2);
-		szVerdict = verdict(dr::OkMain(p, n));
-		break;
-	case kRowDistGen:
-		dSpacing = dr::DistSpacing(p, n);
-		nDia1 = dr::BarIndex(p, n, dr::kDistGen);
-		szVerdict = verdict(dr::OkDist(p, n));
-		break;
-	case kRowMainEnd:
-		dSpacing = dr::EndMainSpacing(p, n);
-		nDia1 = dr::BarIndex(p, n, dr::kMainEnd1);
-		nDia2 = dr::BarIndex(p, n, dr::kMainEnd2);
-		szVerdict = verdict(dr::OkEndMain(p, n));
-		break;
-	case kRowDistEnd:
-		dSpacing = dr::EndDistSpacing(p, n);
-		nDia1 = dr::BarIndex(p, n, dr::kDistEnd);
-		szVerdict = verdict(dr::OkEndDist(p, n));
-		break;
-	case kRowTopMain:
-		dSpacing = part.m_dEmp5[0];
-		nDia1 = part.m_nEmp[0];
-		nDia2 = part.m_nEmp[1];
-		szVerdict = verdict(dr::OkJijumMain(p));
-		break;
-	case kRowTopDist:
-		dSpacing = part.m_dEmp9[0];
-		nDia1 = part.m_nEmpInt;
-		szVerdict = verdict(dr::OkJijumDist(p));
-		break;
-	case kRowSupTop:
-	case kRowSupBottom:
-	{
-		const int i = row.data == kRowSupTop ? 0 : 1;
-		dSpacing = dr::ISupSpacing(p, i);
-		nDia1 = dr::ISupIndex(p, i);
-		break;
-	}
-	default:
+	const RowFields f = FieldsOfRow(p, row.data, row.nRecord);
+	if (f.pSpacing == nullptr)
 		return;
-	}
-	m_Grid.SetTextMatrixFormat(nRow, kColSpacing, "%.0f", dSpacing);
-	m_Grid.SetTextMatrix(nRow, kColDia1, BarText(nDia1));
+	m_Grid.SetTextMatrixFormat(nRow, kColSpacing, "%.0f", *f.pSpacing);
+	m_Grid.SetTextMatrix(nRow, kColDia1, BarText(*f.pIndex[0]));
 	if (m_Grid.GetCellType(nRow, kColDia2) == GVET_LIST)
-		m_Grid.SetTextMatrix(nRow, kColDia2, BarText(nDia2));
-	if (row.data != kRowSupTop && row.data != kRowSupBottom)
-		m_Grid.SetTextMatrix(nRow, kColVerdict, szVerdict);
+		m_Grid.SetTextMatrix(nRow, kColDia2, BarText(f.pIndex[1] != nullptr ? *f.pIndex[1] : -1));
+	if (f.bVerdict)
+		m_Grid.SetTextMatrix(nRow, kColVerdict, CString(f.dOk != 0.0 ? "O.K" : "N.G"));
 }
 
 void CCalcCantileverRebarDlg::SaveRow(int nRow)
@@ -464,68 +485,26 @@ void CCalcCantileverRebarDlg::SaveRow(int nRow)
 	const Row& row = m_rows[(size_t)nRow];
 	if (p == nullptr || row.bTitle)
 		return;
-	const long n = row.nRecord;
-	_CALC_PART_DATA& part = p->m_PartData[n];
 	// A spacing is a length above 0 (the check divides by it): any other
 	// text keeps the stored spacing and the save says so once.
 	double dSpacing = 0.0;
 	const BOOL bSpacing = ParseSpacing(m_Grid.GetTextMatrix(nRow, kColSpacing), dSpacing);
 	if (!bSpacing)
 		m_bBadSpacing = TRUE;
-	auto spacing = [&](double& dStored) {
-		if (bSpacing)
-			dStored = dSpacing;
-	};
-	const CString sz1 = CellDia(nRow, kColDia1), sz2 = CellDia(nRow, kColDia2);
-	auto bar = [&](int nSet, const CString& sz) {
-		dr::BarText(p, n, nSet) = sz;
-		dr::BarIndex(p, n, nSet) = (int)GetDiaIndex(sz);
-	};
-	switch (row.data)
-	{
-	case kRowMainGen:
-		spacing(dr::MainSpacing(p, n));
-		bar(dr::kMainGen1, sz1);
-		bar(dr::kMainGen2, sz2);
-		break;
-	case kRowDistGen:
-		spacing(dr::DistSpacing(p, n));
-		bar(dr::kDistGen, sz1);
-		break;
-	case kRowMainEnd:
-		spacing(dr::EndMainSpacing(p, n));
-		bar(dr::kMainEnd1, sz1);
-		bar(dr::kMainEnd2, sz2);
-		break;
-	case kRowDistEnd:
-		spacing(dr::EndDistSpacing(p, n));
-		bar(dr::kDistEnd, sz1);
-		break;
-	case kRowTopMain:
-		spacing(part.m_dEmp5[0]);
-		part.m_sEmp[0] = sz1;
-		part.m_nEmp[0] = (int)GetDiaIndex(sz1);
-		part.m_sEmp[1] = sz2;
-		part.m_nEmp[1] = (int)GetDiaIndex(sz2);
-		break;
-	case kRowTopDist:
-		spacing(part.m_dEmp9[0]);
-		part.m_sEmpText = sz1;
-		part.m_nEmpInt = (int)GetDiaIndex(sz1);
-		break;
-	case kRowSupTop:
-	case kRowSupBottom:
-	{
-		const int i = row.data == kRowSupTop ? 0 : 1;
-		spacing(dr::ISupSpacing(p, i));
-		dr::ISupText(p, i) = sz1;
-		dr::ISupIndex(p, i) = (int)GetDiaIndex(sz1);
-		dr::ISupSize(p, i) = sz1.IsEmpty() ? 0.0 : std::atof((LPCTSTR)sz1);
-		break;
-	}
-	default:
-		break;
-	}
+	const RowFields f = FieldsOfRow(p, row.data, row.nRecord);
+	if (f.pSpacing == nullptr)
+		return;
+	if (bSpacing)
+		*f.pSpacing = dSpacing;
+	for (int k = 0; k < 2; ++k)
+		if (f.pName[k] != nullptr)
+		{
+			const CString sz = CellDia(nRow, k == 0 ? kColDia1 : kColDia2);
+			*f.pName[k] = sz;
+			*f.pIndex[k] = (int)GetDiaIndex(sz);
+		}
+	if (f.pSize != nullptr)
+		*f.pSize = f.pName[0]->IsEmpty() ? 0.0 : std::atof((LPCTSTR)*f.pName[0]);
 }
 
 // ---- data -------------------------------------------------------------------------------

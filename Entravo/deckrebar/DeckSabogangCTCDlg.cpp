@@ -1,5 +1,6 @@
 #include "Entravo/deckrebar/DeckSabogangCTCDlg.h"
 
+#include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"

@@ -16,6 +16,7 @@
 #include "Entravo/design/DesignPage.h"
 #include "Entravo/design/DesignPrestressOptionPage.h"
 #include "Entravo/design/DesignPrestressPage.h"
+#include "Entravo/framework/DialogTemplateOnce.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/StackedPage.h"
 
@@ -85,14 +86,10 @@ const PageRow* FindRow(UINT nID)
 
 void RegisterGridPageTemplate(UINT nIDD)
 {
-	if (AfxFindDialogTemplate(nIDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = nIDD;
-	t.style = WS_CHILD;
-	t.cx = kPageWidth;
-	t.cy = kPageHeight;
-	t.items = {{IDC_GRID, "MFCGridCtrl", "", 0, 0, kPageWidth, kPageHeight, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	AfxRegisterDialogTemplateOnce({.nIDD = nIDD,
+	                               .cx = kPageWidth,
+	                               .cy = kPageHeight,
+	                               .style = WS_CHILD,
+	                               .items = {{IDC_GRID, "MFCGridCtrl", "", 0, 0, kPageWidth, kPageHeight, WS_TABSTOP}}});
 }
 }

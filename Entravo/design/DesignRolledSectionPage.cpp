@@ -1,6 +1,7 @@
 #include "Entravo/design/DesignRolledSectionPage.h"
 
 #include "Entravo/design/RolledSectionFigure.h"
+#include "Entravo/framework/DialogTemplateOnce.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
 
@@ -27,19 +28,14 @@ CDesignRolledSectionPage::CDesignRolledSectionPage(const RolledPageShape& shape,
                                                    CWnd* pParent)
     : TStackedPage(shape.nIDD, pParent), m_pDataManage(pDataManage), m_shape(shape), m_pDomView(new CDavaroView)
 {
-	if (AfxFindDialogTemplate(shape.nIDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = shape.nIDD;
-		t.caption = "";
-		t.cx = 377;
-		t.cy = 274;
-		t.style = WS_CHILD;
-		t.items = {{shape.nGridID, "MFCGridCtrl", "", 0, 0, 209, 274, WS_TABSTOP},
-		           {shape.nViewID, "CDavaroView", "", 211, 0, 166, 144, 0},
-		           {shape.nPropID, "MFCGridCtrl", "", 211, 147, 166, 127, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+	AfxRegisterDialogTemplateOnce({.nIDD = shape.nIDD,
+	                               .caption = "",
+	                               .cx = 377,
+	                               .cy = 274,
+	                               .style = WS_CHILD,
+	                               .items = {{shape.nGridID, "MFCGridCtrl", "", 0, 0, 209, 274, WS_TABSTOP},
+	                                         {shape.nViewID, "CDavaroView", "", 211, 0, 166, 144, 0},
+	                                         {shape.nPropID, "MFCGridCtrl", "", 211, 147, 166, 127, WS_TABSTOP}}});
 }
 
 CDesignRolledSectionPage::~CDesignRolledSectionPage()

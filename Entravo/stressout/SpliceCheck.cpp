@@ -50,6 +50,16 @@ long ChooseSpliceGirder(const std::vector<double>& moments)
 	return nChosen;
 }
 
+SpliceAt FindSplice(CDararIzidurApp* pBridge, long nG, long nSp)
+{
+	SpliceAt at;
+	at.pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	at.pBx = at.pGir != nullptr && nSp >= 0 && nSp < at.pGir->GetQtySplice(0) ? at.pGir->GetBxBySpliceNoSPType(nSp)
+	                                                                            : nullptr;
+	at.pSp = at.pBx != nullptr ? at.pBx->GetSplice() : nullptr;
+	return at;
+}
+
 double Read(const Results& map, const char* pszKey)
 {
 	auto it = map.find(pszKey);
@@ -122,10 +132,7 @@ void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nS
 {
 	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
-	CPlateBasicIndex* pBx =
-	    pGir != nullptr && nSp >= 0 && nSp < pGir->GetQtySplice(0) ? pGir->GetBxBySpliceNoSPType(nSp) : nullptr;
-	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
+	const auto [pGir, pBx, pSp] = splice_check::FindSplice(pBridge, nG, nSp);
 	// Callers pass an existing girder and splice.
 	assert(pSp != nullptr);
 	if (pSp == nullptr || pData == nullptr)

@@ -25,6 +25,10 @@
 
 #include <vector>
 
+class CDararIzidurApp;
+class CPlateGirderApp;
+class CPlateSplice;
+
 namespace splice_check
 {
 using Results = CPlateStressOut::Results;
@@ -96,4 +100,14 @@ long ChooseSpliceGirder(const std::vector<double>& moments);
 CString Fmt(const char* szFormat, ...);
 // A key's value, 0 when missing.
 double Read(const Results& map, const char* pszKey);
+
+// Splice nSp of girder nG with its girder and Bx; nulls for a girder or a
+// splice the bridge does not have.
+struct SpliceAt
+{
+	CPlateGirderApp* pGir = nullptr;
+	CPlateBasicIndex* pBx = nullptr;
+	CPlateSplice* pSp = nullptr;
+};
+SpliceAt FindSplice(CDararIzidurApp* pBridge, long nG, long nSp);
 }

@@ -216,10 +216,7 @@ BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, s
 {
 	CDataManage* pData = pStd != nullptr ? pStd->GetDataManage() : nullptr;
 	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
-	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
-	CPlateBasicIndex* pBx =
-	    pGir != nullptr && nSp >= 0 && nSp < pGir->GetQtySplice(0) ? pGir->GetBxBySpliceNoSPType(nSp) : nullptr;
-	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
+	const auto [pGir, pBx, pSp] = splice_check::FindSplice(pBridge, nG, nSp);
 	if (pSp == nullptr || pData == nullptr)
 		return FALSE;
 	const double dSta = pBx->GetStation();

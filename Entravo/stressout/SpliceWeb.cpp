@@ -292,10 +292,7 @@ void CPlateStressOut::SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, 
 {
 	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
-	CPlateBasicIndex* pBx =
-	    pGir != nullptr && nSp >= 0 && nSp < pGir->GetQtySplice(0) ? pGir->GetBxBySpliceNoSPType(nSp) : nullptr;
-	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
+	const auto [pGir, pBx, pSp] = splice_check::FindSplice(pBridge, nG, nSp);
 	if (pSp == nullptr || pData == nullptr)
 		return;
 	const double dSta = pBx->GetStation();
