@@ -197,13 +197,7 @@ void CDeckMainRebarCTCDlg::SetGridTitle(CGridCtrlMng& g, BOOL bReal)
 	{
 		const int rCount = 1 + 2 * k, rSpace = rCount + 1;
 		CDPointArray* pArr = GetCTCArray(kRowLine[k], bReal);
-		for (int r : {rCount, rSpace})
-		{
-			g.AddCell(r, 0, szSet, kMainCTCTextFormat);
-			g.AddCell(r, 1, CString(kRowTitle[k]), kMainCTCTextFormat);
-		}
-		g.AddCell(rCount, 2, CString("개수"), kMainCTCTextFormat);
-		g.AddCell(rSpace, 2, CString("간격"), kMainCTCTextFormat);
+		CDeckStepCommon::AddLineTitles(g, rCount, szSet, kRowTitle[k]);
 		const int nSeg = pArr != nullptr ? (int)std::min<INT_PTR>(pArr->GetSize(), n) : 0;
 		for (int j = 0; j < n; ++j)
 		{
@@ -235,15 +229,7 @@ void CDeckMainRebarCTCDlg::SetGridTitle(CGridCtrlMng& g, BOOL bReal)
 		s.Format("%.3f", dLength - dRange);
 		g.AddCell(rSpace, n + 5, s, kMainCTCTextFormat);
 	}
-	g.UpdateData(FALSE);
-	g.MergeGrid(0, 6, 0, 2, TRUE, TRUE, TRUE);
-	g.SetColumnWidthAll(55);
-	g.SetColumnWidth(0, 70);
-	g.SetColumnWidth(1, 90);
-	g.SetColumnWidth(n + 3, 80);
-	g.SetColumnWidth(n + 4, 80);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(TRUE);
+	CDeckStepCommon::FinishSpacingGrid(g, 6, n + 3, 2);
 }
 
 void CDeckMainRebarCTCDlg::ShowEdits()

@@ -146,13 +146,7 @@ void CDeckMainSkewRebarCTCDlg::SetGridTitle()
 		{
 			const int rCount = 1 + 6 * set + 2 * (int)nLine, rSpace = rCount + 1;
 			CDPointArray* pArr = GetCTCArray(nLine, bReal);
-			for (int r : {rCount, rSpace})
-			{
-				m_Grid.AddCell(r, 0, CString(bReal ? "실제길이\n" : "도면치수\n"), kSkewMainFormat);
-				m_Grid.AddCell(r, 1, CString(kSkewMainLineTitle[nLine]), kSkewMainFormat);
-			}
-			m_Grid.AddCell(rCount, 2, CString("개수"), kSkewMainFormat);
-			m_Grid.AddCell(rSpace, 2, CString("간격"), kSkewMainFormat);
+			CDeckStepCommon::AddLineTitles(m_Grid, rCount, bReal ? "실제길이\n" : "도면치수\n", kSkewMainLineTitle[nLine]);
 			for (int j = 0; j < n; ++j)
 			{
 				AddSegCell(rCount, kFirstSegCol + j, pArr, j, TRUE, 0);
@@ -165,14 +159,7 @@ void CDeckMainSkewRebarCTCDlg::SetGridTitle()
 			m_Grid.AddCell(rSpace, n + 3, s, kSkewMainFormat);
 		}
 	}
-	m_Grid.UpdateData(FALSE);
-	m_Grid.MergeGrid(0, 12, 0, 2, TRUE, TRUE, TRUE);
-	m_Grid.SetColumnWidthAll(55);
-	m_Grid.SetColumnWidth(0, 70);
-	m_Grid.SetColumnWidth(1, 90);
-	m_Grid.SetColumnWidth(n + 3, 80);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(TRUE);
+	CDeckStepCommon::FinishSpacingGrid(m_Grid, 12, n + 3, 1);
 }
 
 void CDeckMainSkewRebarCTCDlg::ShowEdits()

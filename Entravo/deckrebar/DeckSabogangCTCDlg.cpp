@@ -101,11 +101,7 @@ void CDeckSabogangCTCDlg::SetGridTitle()
 	m_Grid.AddCell(1, n + 1, s, kSabogangFormat);
 	s.Format("%.3f", CSpacingTable::GetLength(*pArr));
 	m_Grid.AddCell(2, n + 1, s, kSabogangFormat);
-	m_Grid.UpdateData(FALSE);
-	m_Grid.SetColumnWidthAll(55);
-	m_Grid.SetColumnWidth(n + 1, 80);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(TRUE);
+	CDeckStepCommon::FinishSpacingGrid(m_Grid, -1, n + 1, 1);
 }
 
 void CDeckSabogangCTCDlg::SetDataInit()

@@ -47,6 +47,34 @@ void CDeckStepCommon::AddSegmentHeadings(CGridCtrlMng& g, std::initializer_list<
 	g.AddCell(0, c, CString("TOTAL"));
 }
 
+void CDeckStepCommon::AddLineTitles(CGridCtrlMng& g, int rCount, const CString& szSet, const CString& szLine)
+{
+	for (int r : {rCount, rCount + 1})
+	{
+		g.AddCell(r, 0, szSet);
+		g.AddCell(r, 1, szLine);
+	}
+	g.AddCell(rCount, 2, CString("개수"));
+	g.AddCell(rCount + 1, 2, CString("간격"));
+}
+
+void CDeckStepCommon::FinishSpacingGrid(CGridCtrlMng& g, int nMergeLastRow, int nTotalCol, int nWide)
+{
+	g.UpdateData(FALSE);
+	if (nMergeLastRow >= 0)
+		g.MergeGrid(0, nMergeLastRow, 0, 2, TRUE, TRUE, TRUE);
+	g.SetColumnWidthAll(55);
+	if (nMergeLastRow >= 0)
+	{
+		g.SetColumnWidth(0, 70);
+		g.SetColumnWidth(1, 90);
+	}
+	for (int c = nTotalCol; c < nTotalCol + nWide; ++c)
+		g.SetColumnWidth(c, 80);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(TRUE);
+}
+
 CRimvoDataTU* CDeckStepCommon::GetDeckDataTU(const CGeneralBaseStd* pStd)
 {
 	if (pStd == nullptr)

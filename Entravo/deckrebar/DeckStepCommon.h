@@ -45,6 +45,16 @@ public:
 	// Row 0 of a spacing table's grid: the lead titles in the first
 	// columns, then "1구간" to "<nSegs>구간", then "TOTAL".
 	static void AddSegmentHeadings(CGridCtrlMng& g, std::initializer_list<const char*> lead, int nSegs);
+	// The end of a spacing table's titling: the cells show their values; a
+	// table with the two title columns (set, line) merges them down to row
+	// nMergeLastRow (-1: no such columns) and makes them 70 and 90 wide; the
+	// other columns are 55 wide but nWide columns from nTotalCol on (80);
+	// columns may be inserted, rows not.
+	// The titles of one line's two rows (count row rCount, spacing row
+	// below it): the set ("실제길이" or "도면치수") and the line in the two
+	// title columns, "개수" and "간격" in the third.
+	static void AddLineTitles(CGridCtrlMng& g, int rCount, const CString& szSet, const CString& szLine);
+	static void FinishSpacingGrid(CGridCtrlMng& g, int nMergeLastRow, int nTotalCol, int nWide);
 	// The size in a bar name: the number after any leading letters, so "16",
 	// "D16" and "H16" all give 16.  FALSE, dDia untouched, for a text with no
 	// number there, trailing rubbish or a size of 0 or less.
