@@ -1,6 +1,7 @@
 #include "Entravo/calc/CalcDesignCondition.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -171,11 +172,7 @@ void CCalcDesignCondition::SetGridLayout(long nTab)
 {
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib(TRUE);
-	g.SetEditable(FALSE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	SetTableGridLook(g, FALSE);
 	g.EnableReturnPass(1, 1);
 	int nRows = 1, nCols = 1, nFixedCols = 1;
 	std::vector<int> widths;

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
@@ -115,11 +116,7 @@ void CCalcSecForceDivSetup::LayoutGrid()
 	g.SetColumnCount(5);
 	g.SetFixedRowCount(0);
 	g.SetFixedColumnCount(0);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	SetTableGridLook(g, TRUE);
 	g.SetTextBkColor(RGB(225, 250, 250));
 	g.EnableReturnPass(1, 1);
 	const int widths[] = {100, 120, 80, 60, 400};

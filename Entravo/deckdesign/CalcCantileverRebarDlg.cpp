@@ -2,6 +2,7 @@
 
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -269,11 +270,7 @@ void CCalcCantileverRebarDlg::SetGridRebar()
 	g.SetColumnCount(6);
 	g.SetFixedRowCount(0);
 	g.SetFixedColumnCount(0);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	SetTableGridLook(g, TRUE);
 	g.EnableReturnPass(TRUE);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(47);

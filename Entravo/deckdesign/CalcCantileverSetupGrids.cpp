@@ -3,6 +3,7 @@
 #include "Entravo/deckdesign/CalcCantileverSetup.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -59,11 +60,7 @@ void ReadOnly(CGridCtrl& g, int r, int c, const char* pszText)
 void Prepare(CGridCtrl& g, int nRows, int nCols, std::initializer_list<int> widths)
 {
 	g.ResetAttrib(TRUE);
-	g.SetListMode(FALSE);
-	g.SetEditable(TRUE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	SetTableGridLook(g, TRUE);
 	g.EnableReturnPass(TRUE);
 	g.SetTextBkColor(CCalcCantileverSetup::kEditBk);
 	g.SetRowCount(0);

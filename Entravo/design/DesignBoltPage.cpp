@@ -3,6 +3,7 @@
 #include "Entravo/design/DesignGridPageBase.h"
 #include <mfc/AfxMessage.h>
 
+#include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 
@@ -68,11 +69,7 @@ void CDesignBoltPage::SetGridTitle()
 	if (!HasWindow() || n < 1)
 		return;
 	m_Grid.ResetAttrib(TRUE);
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
+	SetTableGridLook(m_Grid, TRUE);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.EnableTitleTips(FALSE);
 	m_Grid.SetTextBkColor(kEditableBk);

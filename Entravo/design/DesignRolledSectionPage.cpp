@@ -2,6 +2,7 @@
 
 #include "Entravo/design/RolledSectionFigure.h"
 #include "Entravo/framework/DialogTemplateOnce.h"
+#include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
 
@@ -98,11 +99,7 @@ void CDesignRolledSectionPage::SetDataInit()
 void CDesignRolledSectionPage::SetGridTitle()
 {
 	const int nCols = m_shape.nDimCols + 2;
-	m_Grid.SetEditable(FALSE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
+	SetTableGridLook(m_Grid, FALSE);
 	m_Grid.SetTextBkColor(kCatalogueBk);
 	m_Grid.SetFixedRowCount(kHeadingRows);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
@@ -125,11 +122,7 @@ void CDesignRolledSectionPage::SetGridTitle()
 	m_Grid.SetRedraw(TRUE, TRUE);
 
 	const int nRows = (int)m_shape.props.size();
-	m_GridProp.SetEditable(FALSE);
-	m_GridProp.SetListMode(FALSE);
-	m_GridProp.EnableDragAndDrop(TRUE);
-	m_GridProp.EnableInsertRow(FALSE);
-	m_GridProp.EnableInsertCol(FALSE);
+	SetTableGridLook(m_GridProp, FALSE);
 	m_GridProp.SetFixedRowCount(0);
 	m_GridProp.EnableReturnPass(TRUE, TRUE);
 	m_GridProp.SetRowCount(nRows);

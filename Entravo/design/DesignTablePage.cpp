@@ -1,5 +1,7 @@
 #include "Entravo/design/DesignTablePage.h"
 
+#include "Entravo/framework/GridLook.h"
+
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
@@ -78,11 +80,7 @@ BOOL CDesignTablePage::SetUpColumnGrid(const XVGRIDTITLE* pTitles, int nCols, in
 {
 	if (!HasWindow())
 		return FALSE;
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
+	SetTableGridLook(m_Grid, TRUE);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowCount(1);
 	m_Grid.SetColumnCount(nCols);

@@ -1,5 +1,6 @@
 #include "Entravo/design/DesignUWeightPage.h"
 
+#include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
@@ -44,11 +45,7 @@ void CDesignUWeightPage::SetGridTitle()
 {
 	if (!HasWindow())
 		return;
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
+	SetTableGridLook(m_Grid, TRUE);
 	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowCount(kUWeightRows);

@@ -1,5 +1,6 @@
 #include "Entravo/quantity/BMOutSangPage.h"
 
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/quantity/BMOutSheet.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -305,12 +306,8 @@ void CBMOutSangPage::SetGridBujeCompPage()
 void CBMOutSangPage::SetGridBasicCompPage()
 {
 	CGridCtrl& g = *m_pGrid;
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
+	SetTableGridLook(g, TRUE);
 	g.EnableTitleTips(FALSE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
 	g.SetTextBkColor(0xFFFFFF);
 	if (g.GetRowCount() <= 1)
 		g.SetRowCount(2, 1);

@@ -1,5 +1,7 @@
 #include "Entravo/quantity/QuantityOutPage.h"
 
+#include "Entravo/framework/GridLook.h"
+
 #include <algorithm>
 
 CQuantityOutPage::CQuantityOutPage(UINT nIDD, CPropertySheet* pOwner, long nKind, LPCTSTR szTitle)
@@ -52,12 +54,8 @@ LRESULT CQuantityOutPage::OnFillDone(WPARAM, LPARAM)
 void CQuantityOutPage::PrepareGrid(long nRows, long nCols, COLORREF textBk)
 {
 	CGridCtrl& g = *m_pGrid;
-	g.SetEditable(TRUE);
-	g.SetListMode(TRUE);
-	g.EnableDragAndDrop(TRUE);
+	SetTableGridLook(g, TRUE, TRUE);
 	g.EnableTitleTips(FALSE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
 	g.SetTextBkColor(textBk);
 	if (g.GetRowCount() <= 1)
 		g.SetRowCount(nRows + 1, 1);
