@@ -687,35 +687,18 @@ void CDeckMainRebarDlg::RebuildAfterOption(BOOL bOptions, BOOL bAllSections, lon
 	DrawInputDavaroView(FALSE);
 }
 
-void CDeckMainRebarDlg::OnButtonShape()
+void CDeckMainRebarDlg::OnOptionButton(CMainRebarOptionDlg& dlg, BOOL bOptions, BOOL bAllSections, long nMode,
+                                       BOOL bCycleList)
 {
-	if (RunOptionPopup(m_dlgShape))
-		RebuildAfterOption(TRUE, TRUE, kTwoCycles, FALSE);
+	if (RunOptionPopup(dlg))
+		RebuildAfterOption(bOptions, bAllSections, nMode, bCycleList);
 }
 
-void CDeckMainRebarDlg::OnButtonLowerCen()
-{
-	if (RunOptionPopup(m_dlgLowerCen))
-		RebuildAfterOption(TRUE, TRUE, kTwoCycles, TRUE);
-}
-
-void CDeckMainRebarDlg::OnButtonSettle()
-{
-	if (RunOptionPopup(m_dlgSettle))
-		RebuildAfterOption(TRUE, TRUE, kTwoCycles, TRUE);
-}
-
-void CDeckMainRebarDlg::OnButtonCycle()
-{
-	if (RunOptionPopup(m_dlgCycle))
-		RebuildAfterOption(TRUE, FALSE, kByOption, TRUE);
-}
-
-void CDeckMainRebarDlg::OnButtonCantHunch()
-{
-	if (RunOptionPopup(m_dlgCantHunch))
-		RebuildAfterOption(FALSE, TRUE, kByOption, TRUE);
-}
+void CDeckMainRebarDlg::OnButtonShape() { OnOptionButton(m_dlgShape, TRUE, TRUE, kTwoCycles, FALSE); }
+void CDeckMainRebarDlg::OnButtonLowerCen() { OnOptionButton(m_dlgLowerCen, TRUE, TRUE, kTwoCycles, TRUE); }
+void CDeckMainRebarDlg::OnButtonSettle() { OnOptionButton(m_dlgSettle, TRUE, TRUE, kTwoCycles, TRUE); }
+void CDeckMainRebarDlg::OnButtonCycle() { OnOptionButton(m_dlgCycle, TRUE, FALSE, kByOption, TRUE); }
+void CDeckMainRebarDlg::OnButtonCantHunch() { OnOptionButton(m_dlgCantHunch, FALSE, TRUE, kByOption, TRUE); }
 
 void CDeckMainRebarDlg::OnCheckGirder()
 {

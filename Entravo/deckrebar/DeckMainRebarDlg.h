@@ -144,6 +144,9 @@ private:
 	// Runs a popup, asks the question and rebuilds; FALSE when nothing was rebuilt.
 	BOOL RunOptionPopup(CMainRebarOptionDlg& dlg);
 	void RebuildAfterOption(BOOL bOptions, BOOL bAllSections, long nMode, BOOL bCycleList);
+	// One option button: its popup, and on OK (and yes to the question) the
+	// rebuild it asks for.
+	void OnOptionButton(CMainRebarOptionDlg& dlg, BOOL bOptions, BOOL bAllSections, long nMode, BOOL bCycleList);
 	void MakeCycle(long nSection, int nGenerator);
 	// Cycle, face and segment of a grid column (from its rows 0 to 2).
 	BOOL ReadColumn(int nCol, long& nCycle, BOOL& bUpper, long& nSegment) const;

@@ -235,6 +235,29 @@ void PutMemberRow(CStringArray& arr, int nLine, const CBracingJewon& j)
 
 double SlenderX(const CBracingJewon& j) { return j.m_dRx != 0.0 ? j.m_dLength / j.m_dRx : 0.0; }
 
+// The head of a member's check from line nFirst on: material, area, least
+// and in-plane radii of gyration, a heading, then the slenderness verdict
+// (line nOk below 150, else the line after it).
+void PutMemberHead(CStringArray& arr, int nFirst, const CString& sMaterial, const CBracingJewon& j, double dSlender,
+                   int nOk)
+{
+	Put(arr, nFirst, sMaterial);
+	Put(arr, nFirst + 1, j.m_dArea);
+	Put(arr, nFirst + 2, j.m_dRmin);
+	Put(arr, nFirst + 3, j.m_dRx);
+	Put(arr, nFirst + 4);
+	Put(arr, dSlender < 150.0 ? nOk : nOk + 1, j.m_dLength, j.m_dRmin, dSlender);
+}
+
+// A member's end weld from line nFirst on: the allowable stress, the length
+// (half and whole) and the size with its throat.
+void PutMemberWeld(CStringArray& arr, int nFirst, double dAllow, double dLength, double dSize)
+{
+	Put(arr, nFirst, dAllow);
+	Put(arr, nFirst + 1, dLength / 2.0, dLength);
+	Put(arr, nFirst + 2, dSize, dSize / std::sqrt(2.0));
+}
+
 // The used plate, its allowable stress and the acting-load heading of a gusset.
 void PutGussetPlate(CStringArray& arr, double dWidth, double dThick, double dHeight, const CString& sMaterial,
                     double dFa)
@@ -338,12 +361,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	// 16: upper chord.
 	arrLines.Add("");
 	Put(arrLines, 64);
-	Put(arrLines, 65, d->m_strUpMaterial);
-	Put(arrLines, 66, up.m_dArea);
-	Put(arrLines, 67, up.m_dRmin);
-	Put(arrLines, 68, up.m_dRx);
-	Put(arrLines, 69);
-	Put(arrLines, d->m_dUpSlender < 150.0 ? 70 : 71, up.m_dLength, up.m_dRmin, d->m_dUpSlender);
+	PutMemberHead(arrLines, 65, d->m_strUpMaterial, up, d->m_dUpSlender, 70);
 	PutRange(arrLines, 72, 73);
 	Put(arrLines, 74, up.m_dLength, up.m_dRx, SlenderX(up));
 	Put(arrLines, 75, d->m_dUpFca);
@@ -352,9 +370,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	PutRange(arrLines, 79, 80);
 	Put(arrLines, d->m_dUpFc < d->m_dUpFcaGusset ? 81 : 82, d->m_dN1, up.m_dArea, d->m_dUpFc);
 	Put(arrLines, 83);
-	Put(arrLines, 84, d->m_dUpWeldAllow);
-	Put(arrLines, 85, d->m_dUpWeldLength / 2.0, d->m_dUpWeldLength);
-	Put(arrLines, 86, d->m_dUpWeldSize, d->m_dUpWeldSize / std::sqrt(2.0));
+	PutMemberWeld(arrLines, 84, d->m_dUpWeldAllow, d->m_dUpWeldLength, d->m_dUpWeldSize);
 	if (0.75 * d->m_dUpFcaGusset > d->m_dUpFc)
 	{
 		Put(arrLines, 87);
@@ -368,12 +384,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	Put(arrLines, d->m_dUpWeldStress < d->m_dUpWeldAllow ? 91 : 92, d->m_dUpWeldStress);
 
 	// 17: diagonal.
-	Put(arrLines, 93, d->m_strDgMaterial);
-	Put(arrLines, 94, dg.m_dArea);
-	Put(arrLines, 95, dg.m_dRmin);
-	Put(arrLines, 96, dg.m_dRx);
-	Put(arrLines, 97);
-	Put(arrLines, d->m_dDgSlender < 150.0 ? 98 : 99, dg.m_dLength, dg.m_dRmin, d->m_dDgSlender);
+	PutMemberHead(arrLines, 93, d->m_strDgMaterial, dg, d->m_dDgSlender, 98);
 	PutRange(arrLines, 100, 101);
 	Put(arrLines, 102, dg.m_dLength, dg.m_dRx, SlenderX(dg));
 	Put(arrLines, 103, d->m_dDgFca);
@@ -387,9 +398,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	Put(arrLines, d->m_dDgFt < d->m_dDgFta ? 112 : 113, d->m_dDgFt);
 	Put(arrLines, d->m_dDgFc < d->m_dDgFcaGusset ? 114 : 115, d->m_dDgFc);
 	Put(arrLines, 116);
-	Put(arrLines, 117, d->m_dDgWeldAllow);
-	Put(arrLines, 118, d->m_dDgWeldLength / 2.0, d->m_dDgWeldLength);
-	Put(arrLines, 119, d->m_dDgWeldSize, d->m_dDgWeldSize / std::sqrt(2.0));
+	PutMemberWeld(arrLines, 117, d->m_dDgWeldAllow, d->m_dDgWeldLength, d->m_dDgWeldSize);
 	const double dDg75 = 0.75 * d->m_dDgFcaGusset;
 	if (d->m_dDgFc < dDg75)
 	{
@@ -406,12 +415,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	Put(arrLines, d->m_dDgWeldStress < d->m_dDgWeldAllow ? 126 : 127, d->m_dDgWeldStress);
 
 	// 18: lower chord.
-	Put(arrLines, 128, d->m_strLoMaterial);
-	Put(arrLines, 129, lo.m_dArea);
-	Put(arrLines, 130, lo.m_dRmin);
-	Put(arrLines, 131, lo.m_dRx);
-	Put(arrLines, 132);
-	Put(arrLines, d->m_dLoSlender < 150.0 ? 98 : 99, lo.m_dLength, lo.m_dRmin, d->m_dLoSlender);
+	PutMemberHead(arrLines, 128, d->m_strLoMaterial, lo, d->m_dLoSlender, 98);
 	PutRange(arrLines, 133, 134);
 	Put(arrLines, 135, lo.m_dLength, lo.m_dRx, SlenderX(lo));
 	Put(arrLines, 136, d->m_dLoFca);
@@ -420,9 +424,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	Put(arrLines, 139);
 	Put(arrLines, d->m_dLoFc < d->m_dLoFcaGusset ? 140 : 141, d->m_dN3, lo.m_dArea, d->m_dLoFc);
 	Put(arrLines, 142);
-	Put(arrLines, 143, d->m_dLoWeldAllow);
-	Put(arrLines, 144, d->m_dLoWeldLength / 2.0, d->m_dLoWeldLength);
-	Put(arrLines, 145, d->m_dLoWeldSize, d->m_dLoWeldSize / std::sqrt(2.0));
+	PutMemberWeld(arrLines, 143, d->m_dLoWeldAllow, d->m_dLoWeldLength, d->m_dLoWeldSize);
 	const double dLo75 = 0.75 * d->m_dLoFcaGusset;
 	if (d->m_dLoFc < dLo75)
 	{
