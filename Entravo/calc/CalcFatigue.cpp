@@ -1,6 +1,7 @@
 #include "Entravo/calc/CalcFatigue.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -50,9 +51,7 @@ void SetupFatigueGrid(CGridCtrl& grid, int nRows, int nCols, int nFixedRows)
 {
 	grid.DeleteAllItems();
 	grid.SetTextBkColor(kFatigueBk);
-	grid.SetRowResize(TRUE);
-	grid.SetColumnResize(TRUE);
-	grid.SetGridLines(3);
+	SetResizableGridLines(grid);
 	grid.SetEditable(FALSE);
 	grid.SetListMode(FALSE);
 	grid.SetRowCount(nRows);

@@ -1,6 +1,7 @@
 #include "Entravo/calc/CalcFrameComboLoadDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -39,9 +40,7 @@ void SetupComboGrid(CGridCtrl& grid, int nRows, int nCols)
 	grid.EnableInsertRow(FALSE);
 	grid.EnableInsertCol(FALSE);
 	grid.SetTextBkColor(kComboGridBk);
-	grid.SetRowResize(TRUE);
-	grid.SetColumnResize(TRUE);
-	grid.SetGridLines(3);
+	SetResizableGridLines(grid);
 	grid.SetRowCount(nRows);
 	grid.SetColumnCount(nCols);
 	grid.SetFixedRowCount(1);

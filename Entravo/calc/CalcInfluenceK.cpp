@@ -2,6 +2,7 @@
 
 #include "Entravo/calc/CalcFileNames.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "common/text/NumberText.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
@@ -109,9 +110,7 @@ void CCalcInfluenceK::SetDataInit()
 	grid.EnableReturnPass(TRUE);
 	grid.EnableInsertRow(FALSE);
 	grid.EnableInsertCol(FALSE);
-	grid.SetRowResize(TRUE);
-	grid.SetColumnResize(TRUE);
-	grid.SetGridLines(3);
+	SetResizableGridLines(grid);
 	grid.SetEditable(FALSE);
 	grid.SetHeaderSort(FALSE);
 	grid.SetListMode(TRUE);

@@ -2,6 +2,7 @@
 
 #include "Entravo/calc/CrossModelPreview.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -125,9 +126,7 @@ void CCalcSecForceDivResult::SetDataInit()
 	g.SetListMode(FALSE);
 	g.EnableInsertRow(FALSE);
 	g.EnableInsertCol(FALSE);
-	g.SetRowResize(TRUE);
-	g.SetColumnResize(TRUE);
-	g.SetGridLines(3);
+	SetResizableGridLines(g);
 	g.EnableReturnPass(TRUE);
 	g.SetColumnWidthAll(80);
 	g.SetColumnWidth(0, 200);

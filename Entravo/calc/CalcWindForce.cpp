@@ -3,6 +3,7 @@
 #include "Entravo/calc/CrossModelPreview.h"
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
@@ -149,9 +150,7 @@ void CCalcWindForce::SetDataInit()
 	g.EnableInsertRow(FALSE);
 	g.EnableInsertCol(FALSE);
 	g.SetTextBkColor(RGB(225, 250, 250));
-	g.SetRowResize(TRUE);
-	g.SetColumnResize(TRUE);
-	g.SetGridLines(3);
+	SetResizableGridLines(g);
 	g.SetListMode(FALSE);
 	g.EnableTitleTips(FALSE);
 	const long nCases = pFEM != nullptr ? std::min(2L, pFEM->GetLoadCaseSize()) : 0;

@@ -3,6 +3,7 @@
 #include "Entravo/framework/DialogTemplateOnce.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -116,9 +117,7 @@ void CMemberSectionPropDlg::SetGridTitle()
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.EnableInsertRow(FALSE);
 	m_Grid.EnableInsertCol(FALSE);
-	m_Grid.SetRowResize(TRUE);
-	m_Grid.SetColumnResize(TRUE);
-	m_Grid.SetGridLines(3);
+	SetResizableGridLines(m_Grid);
 	m_Grid.SetEditable(FALSE);
 	m_Grid.SetListMode(FALSE);
 	m_Grid.SetRowCount(2 * n + 1);

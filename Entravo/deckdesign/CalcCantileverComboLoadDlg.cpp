@@ -2,6 +2,7 @@
 
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "common/text/NumberText.h"
@@ -194,9 +195,7 @@ void CCalcCantileverComboLoadDlg::SetGridCommon(CGridCtrl& grid, int nRows, int 
 	grid.EnableInsertRow(FALSE);
 	grid.EnableInsertCol(FALSE);
 	grid.SetTextBkColor(kGridBk);
-	grid.SetRowResize(TRUE);
-	grid.SetColumnResize(TRUE);
-	grid.SetGridLines(3);
+	SetResizableGridLines(grid);
 	grid.SetFixedRowCount(1);
 	grid.SetFixedColumnCount(1);
 	grid.SetListMode(FALSE);

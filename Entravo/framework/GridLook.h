@@ -13,3 +13,11 @@ inline void SetTableGridLook(CGridCtrl& g, BOOL bEditable, BOOL bListMode = FALS
 	g.EnableInsertRow(FALSE);
 	g.EnableInsertCol(FALSE);
 }
+
+// Rows and columns resized by dragging their edges, and every grid line drawn.
+inline void SetResizableGridLines(CGridCtrl& g)
+{
+	g.SetRowResize(TRUE);
+	g.SetColumnResize(TRUE);
+	g.SetGridLines(3);
+}
