@@ -38,6 +38,20 @@ void ReadCell(CGridCtrl& g, int r, int c, double& dStored, double dScale, const 
 		g.SetTextMatrix(r, c, Fmt(pszFormat, dStored / dScale));
 }
 
+// The rows of the barrier grid, one column per side: the noise wall switch
+// and its weight, height and distance, then the same for the railing
+// (shown in kN and m, stored in N and mm).
+struct WallRow
+{
+	int nRow;
+	int& (*pSwitch)(CCalcData*, long);
+	double& (*pValue)(CCalcData*, long);
+};
+const WallRow kWallRows[] = {{0, &deck_record::NoiseWall, nullptr},     {1, nullptr, &deck_record::NoiseWallWeight},
+                             {2, nullptr, &deck_record::NoiseWallHeight}, {3, nullptr, &deck_record::NoiseWallDist},
+                             {4, &deck_record::Railing, nullptr},       {5, nullptr, &deck_record::RailingWeight},
+                             {6, nullptr, &deck_record::RailingHeight},   {7, nullptr, &deck_record::RailingDist}};
+
 void Label(CGridCtrl& g, int r, int c, const char* pszText)
 {
 	g.SetTextMatrix(r, c, pszText);
@@ -248,14 +262,13 @@ void CCalcCantileverSetup::SetDataInitWall()
 	for (int s = 0; s < 2; ++s)
 	{
 		const int c = s + 1;
-		g.SetCheck(0, c, NoiseWall(pCalc, s) != 0);
-		g.SetTextMatrix(1, c, Fmt("%.3f", NoiseWallWeight(pCalc, s) / 1000.0));
-		g.SetTextMatrix(2, c, Fmt("%.3f", NoiseWallHeight(pCalc, s) / 1000.0));
-		g.SetTextMatrix(3, c, Fmt("%.3f", NoiseWallDist(pCalc, s) / 1000.0));
-		g.SetCheck(4, c, Railing(pCalc, s) != 0);
-		g.SetTextMatrix(5, c, Fmt("%.3f", RailingWeight(pCalc, s) / 1000.0));
-		g.SetTextMatrix(6, c, Fmt("%.3f", RailingHeight(pCalc, s) / 1000.0));
-		g.SetTextMatrix(7, c, Fmt("%.3f", RailingDist(pCalc, s) / 1000.0));
+		for (const WallRow& w : kWallRows)
+		{
+			if (w.pSwitch != nullptr)
+				g.SetCheck(w.nRow, c, w.pSwitch(pCalc, s) != 0);
+			else
+				g.SetTextMatrix(w.nRow, c, Fmt("%.3f", w.pValue(pCalc, s) / 1000.0));
+		}
 	}
 }
 
@@ -340,14 +353,13 @@ void CCalcCantileverSetup::SetDataSaveWall()
 	for (int s = 0; s < 2; ++s)
 	{
 		const int c = s + 1;
-		NoiseWall(pCalc, s) = g.IsCheck(0, c) ? 1 : 0;
-		ReadCell(g, 1, c, NoiseWallWeight(pCalc, s), 1000.0, "%.3f", FALSE);
-		ReadCell(g, 2, c, NoiseWallHeight(pCalc, s), 1000.0, "%.3f", FALSE);
-		ReadCell(g, 3, c, NoiseWallDist(pCalc, s), 1000.0, "%.3f", FALSE);
-		Railing(pCalc, s) = g.IsCheck(4, c) ? 1 : 0;
-		ReadCell(g, 5, c, RailingWeight(pCalc, s), 1000.0, "%.3f", FALSE);
-		ReadCell(g, 6, c, RailingHeight(pCalc, s), 1000.0, "%.3f", FALSE);
-		ReadCell(g, 7, c, RailingDist(pCalc, s), 1000.0, "%.3f", FALSE);
+		for (const WallRow& w : kWallRows)
+		{
+			if (w.pSwitch != nullptr)
+				w.pSwitch(pCalc, s) = g.IsCheck(w.nRow, c) ? 1 : 0;
+			else
+				ReadCell(g, w.nRow, c, w.pValue(pCalc, s), 1000.0, "%.3f", FALSE);
+		}
 	}
 }
 
