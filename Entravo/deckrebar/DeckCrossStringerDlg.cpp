@@ -121,12 +121,7 @@ BOOL CDeckCrossStringerDlg::IsValid()
 	       CGeneralBaseStd::m_bInclude_Module_Deck && pDeck->IsBridgeHasSlabHunch();
 }
 
-CString CDeckCrossStringerDlg::GetCurTabTitle() const
-{
-	if (m_ctlTab.GetSafeHwnd() == nullptr || m_ctlTab.GetCurSel() < 0)
-		return kTabBasic;
-	return m_ctlTab.GetItemText(m_ctlTab.GetCurSel()).Left(255);
-}
+CString CDeckCrossStringerDlg::GetCurTabTitle() const { return CDeckStepCommon::GetTabTitle(m_ctlTab, kTabBasic); }
 
 CStringArray CDeckCrossStringerDlg::GetDiaComboTexts() const
 {

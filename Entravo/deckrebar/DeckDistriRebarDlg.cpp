@@ -156,22 +156,14 @@ CString CDeckDistriRebarDlg::GetTabTitle(long nTab)
 
 long CDeckDistriRebarDlg::GetJongBasePosByTitle(const CString& szTitle)
 {
-	if (szTitle == "슬래브좌측")
-		return kLineLeft;
-	if (szTitle == "슬래브우측")
-		return kLineRight;
-	if (szTitle == "슬래브중앙")
-		return kLineCenter;
-	if (szTitle == "가로보중앙")
-		return kLineCrossBeam;
-	return -1;
+	return CDeckStepCommon::FindTitle(
+	    {{"슬래브좌측", kLineLeft}, {"슬래브우측", kLineRight}, {"슬래브중앙", kLineCenter}, {"가로보중앙", kLineCrossBeam}},
+	    szTitle);
 }
 
 long CDeckDistriRebarDlg::GetCurJongBasePos() const
 {
-	if (m_ctlTab.GetSafeHwnd() == nullptr || m_ctlTab.GetCurSel() < 0)
-		return -1;
-	return GetJongBasePosByTitle(m_ctlTab.GetItemText(m_ctlTab.GetCurSel()));
+	return GetJongBasePosByTitle(CDeckStepCommon::GetTabTitle(m_ctlTab, CString()));
 }
 
 BOOL CDeckDistriRebarDlg::IsSymmetricDeck() const

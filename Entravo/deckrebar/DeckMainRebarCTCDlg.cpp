@@ -105,12 +105,7 @@ void CDeckMainRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 
 CRimvoData* CDeckMainRebarCTCDlg::Deck() const { return m_pStd != nullptr ? m_pStd->m_pDeckData : nullptr; }
 
-CString CDeckMainRebarCTCDlg::GetCurTabTitle() const
-{
-	if (m_ctlTab.GetSafeHwnd() == nullptr || m_ctlTab.GetCurSel() < 0)
-		return kMainCTCUpper;
-	return m_ctlTab.GetItemText(m_ctlTab.GetCurSel()).Left(255);
-}
+CString CDeckMainRebarCTCDlg::GetCurTabTitle() const { return CDeckStepCommon::GetTabTitle(m_ctlTab, kMainCTCUpper); }
 
 CDPointArray* CDeckMainRebarCTCDlg::GetCTCArray(long nLine, BOOL bReal, CString szFace)
 {

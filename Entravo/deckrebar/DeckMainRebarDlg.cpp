@@ -127,25 +127,16 @@ const CString& CDeckMainRebarDlg::GetOptionText(UINT nID) const
 
 long CDeckMainRebarDlg::GetSectionByTitle(const CString& szTitle)
 {
-	if (szTitle == "단부" || szTitle == "단부/일반부")
-		return SECTION_DAN;
-	if (szTitle == "일반부")
-		return SECTION_CEN;
-	if (szTitle == "지점부")
-		return SECTION_PIER;
-	if (szTitle == "사각부(시점)")
-		return SECTION_SKEW_STT;
-	if (szTitle == "사각부(종점)")
-		return SECTION_SKEW_END;
-	return -1;
+	return CDeckStepCommon::FindTitle({{"단부", SECTION_DAN},
+	                                   {"단부/일반부", SECTION_DAN},
+	                                   {"일반부", SECTION_CEN},
+	                                   {"지점부", SECTION_PIER},
+	                                   {"사각부(시점)", SECTION_SKEW_STT},
+	                                   {"사각부(종점)", SECTION_SKEW_END}},
+	                                  szTitle);
 }
 
-long CDeckMainRebarDlg::GetCurSection() const
-{
-	if (m_ctlTab.GetSafeHwnd() == nullptr || m_ctlTab.GetCurSel() < 0)
-		return -1;
-	return GetSectionByTitle(m_ctlTab.GetItemText(m_ctlTab.GetCurSel()));
-}
+long CDeckMainRebarDlg::GetCurSection() const { return GetSectionByTitle(CDeckStepCommon::GetTabTitle(m_ctlTab, CString())); }
 
 BOOL CDeckMainRebarDlg::IsCenterTab() const
 {

@@ -99,12 +99,7 @@ BOOL CDeckSkewCTCBase::IsValid()
 	return pDeck != nullptr && pDeck->IsSkew();
 }
 
-CString CDeckSkewCTCBase::GetCurTabTitle() const
-{
-	if (m_ctlTab.GetSafeHwnd() == nullptr || m_ctlTab.GetCurSel() < 0)
-		return CString();
-	return m_ctlTab.GetItemText(m_ctlTab.GetCurSel()).Left(255);
-}
+CString CDeckSkewCTCBase::GetCurTabTitle() const { return CDeckStepCommon::GetTabTitle(m_ctlTab, CString()); }
 
 void CDeckSkewCTCBase::SetDataInitTab()
 {

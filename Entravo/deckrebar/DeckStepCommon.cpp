@@ -9,6 +9,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <XvGrid/GridCtrlMng.h>
+#include <Xtreme/XTControls.h>
 
 #include <cctype>
 #include <cmath>
@@ -31,6 +32,21 @@ CRimvoData* CDeckStepCommon::GetDeckData(const CGeneralBaseStd* pStd)
 	if (pStd->m_pDeckData != nullptr)
 		return pStd->m_pDeckData;
 	return pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetDeckData() : nullptr;
+}
+
+CString CDeckStepCommon::GetTabTitle(const CXTTabCtrl& tab, const CString& szNone)
+{
+	if (tab.GetSafeHwnd() == nullptr || tab.GetCurSel() < 0)
+		return szNone;
+	return tab.GetItemText(tab.GetCurSel()).Left(255);
+}
+
+long CDeckStepCommon::FindTitle(std::initializer_list<std::pair<const char*, long>> table, const CString& szTitle)
+{
+	for (const auto& [sz, n] : table)
+		if (szTitle == sz)
+			return n;
+	return -1;
 }
 
 void CDeckStepCommon::AddSegmentHeadings(CGridCtrlMng& g, std::initializer_list<const char*> lead, int nSegs)

@@ -7,9 +7,11 @@
 #include <mfc/Afx.h>
 
 #include <initializer_list>
+#include <utility>
 
 class CDararIzidurApp;
 class CGridCtrlMng;
+class CXTTabCtrl;
 class CGeneralBaseStd;
 class CPlateBasicIndex;
 class CRimvoData;
@@ -42,6 +44,11 @@ public:
 	// "%s%.0f": "H" when dFyStored (the deck's m_dFy, hundreds of kgf/cm²)
 	// × 100 reaches 4000, else "D".
 	static CString GetRebarName(double dDia, double dFyStored);
+	// The title of the tab shown, szNone without a window or a selection.
+	static CString GetTabTitle(const CXTTabCtrl& tab, const CString& szNone);
+	// The number a title stands for in table, -1 for a title not in it.
+	static long FindTitle(std::initializer_list<std::pair<const char*, long>> table, const CString& szTitle);
+
 	// Row 0 of a spacing table's grid: the lead titles in the first
 	// columns, then "1구간" to "<nSegs>구간", then "TOTAL".
 	static void AddSegmentHeadings(CGridCtrlMng& g, std::initializer_list<const char*> lead, int nSegs);

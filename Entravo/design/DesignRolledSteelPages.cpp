@@ -65,12 +65,11 @@ const DimensionColumns kParallelDims = {
 constexpr int kPropColWidth = 145;
 constexpr int kUnequalLPropColWidth = 137;
 
-template <class TPage>
-RolledPageShape Shape(long nType, const DimensionColumns& dims, const char* pszAreaLabel, int nPropColWidth,
-                      const PropertyGroups& groups)
+RolledPageShape Shape(long nType, UINT nIDD, UINT nGridID, UINT nPropID, UINT nViewID, const DimensionColumns& dims,
+                      const char* pszAreaLabel, int nPropColWidth, const PropertyGroups& groups)
 {
-	RolledPageShape s{nType, TPage::IDD, TPage::IDC_GRID_CATALOGUE, TPage::IDC_GRID_PROPERTY, TPage::IDC_VIEW,
-	                  dims.nCount, {}, {}, pszAreaLabel, nPropColWidth, Properties(groups)};
+	RolledPageShape s{nType, nIDD, nGridID, nPropID, nViewID, dims.nCount, {}, {}, pszAreaLabel, nPropColWidth,
+	                  Properties(groups)};
 	for (int i = 0; i < 6; ++i)
 	{
 		s.pszDimLabels[i] = dims.pszLabels[i];
@@ -79,64 +78,26 @@ RolledPageShape Shape(long nType, const DimensionColumns& dims, const char* pszA
 	return s;
 }
 
-// The pages' shapes, in the order of the tree group.
-RolledPageShape LSteelPageShape()
+// The groups' columns and property rows, in the order of the tree group.
+struct GroupShape
 {
-	return Shape<CDesignLSteelPage>(0, kAngleDims, "단면적(cm²)", kPropColWidth, {true, true, false});
-}
-
-RolledPageShape UnequalLSteelPageShape()
-{
-	return Shape<CDesignUnequalLSteelPage>(1, kAngleDims, "단면적(cm2)", kUnequalLPropColWidth, {true, true, true});
-}
-
-RolledPageShape CSteelPageShape()
-{
-	return Shape<CDesignCSteelPage>(2, kTaperedDims, "단면적(cm2)", kPropColWidth, {true, false, false});
-}
-
-RolledPageShape CTSteelPageShape()
-{
-	return Shape<CDesignCTSteelPage>(3, kParallelDims, "단면적(cm2)", kPropColWidth, {true, false, false});
-}
-
-RolledPageShape ISteelPageShape()
-{
-	return Shape<CDesignISteelPage>(4, kTaperedDims, "단면적(cm2)", kPropColWidth, {false, false, false});
-}
-
-RolledPageShape HSteelPageShape()
-{
-	return Shape<CDesignHSteelPage>(5, kParallelDims, "단면적(cm2)", kPropColWidth, {false, false, false});
-}
+	const DimensionColumns* pDims;
+	const char* pszAreaLabel;
+	int nPropColWidth;
+	PropertyGroups groups;
+};
+const GroupShape kGroupShapes[6] = {
+    {&kAngleDims, "단면적(cm²)", kPropColWidth, {true, true, false}},
+    {&kAngleDims, "단면적(cm2)", kUnequalLPropColWidth, {true, true, true}},
+    {&kTaperedDims, "단면적(cm2)", kPropColWidth, {true, false, false}},
+    {&kParallelDims, "단면적(cm2)", kPropColWidth, {true, false, false}},
+    {&kTaperedDims, "단면적(cm2)", kPropColWidth, {false, false, false}},
+    {&kParallelDims, "단면적(cm2)", kPropColWidth, {false, false, false}}};
 } // namespace RolledSteelPageRows
 
-CDesignLSteelPage::CDesignLSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(RolledSteelPageRows::LSteelPageShape(), pDataManage, pParent)
+RolledPageShape RolledSteelPageShape(long nType, UINT nIDD, UINT nGridID, UINT nPropID, UINT nViewID)
 {
-}
-
-CDesignUnequalLSteelPage::CDesignUnequalLSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(RolledSteelPageRows::UnequalLSteelPageShape(), pDataManage, pParent)
-{
-}
-
-CDesignCSteelPage::CDesignCSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(RolledSteelPageRows::CSteelPageShape(), pDataManage, pParent)
-{
-}
-
-CDesignCTSteelPage::CDesignCTSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(RolledSteelPageRows::CTSteelPageShape(), pDataManage, pParent)
-{
-}
-
-CDesignISteelPage::CDesignISteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(RolledSteelPageRows::ISteelPageShape(), pDataManage, pParent)
-{
-}
-
-CDesignHSteelPage::CDesignHSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignRolledSectionPage(RolledSteelPageRows::HSteelPageShape(), pDataManage, pParent)
-{
+	const RolledSteelPageRows::GroupShape& g = RolledSteelPageRows::kGroupShapes[nType];
+	return RolledSteelPageRows::Shape(nType, nIDD, nGridID, nPropID, nViewID, *g.pDims, g.pszAreaLabel, g.nPropColWidth,
+	                                  g.groups);
 }
