@@ -520,40 +520,36 @@ BOOL CPlateGirder::CheckSelfData(BOOL bSkip) const
 	return TRUE;
 }
 
-BOOL CPlateGirder::IsModify() const
+namespace
 {
-	for (long n = 0; n < kLinkLists; ++n)
+// Whether any member of the girder's link lists, list by list, answers yes.
+template <class F>
+BOOL AnyLinked(const CPlateGirder& g, F yes)
+{
+	for (long n = 0; n < CPlateGirder::kLinkLists; ++n)
 	{
-		const CPlateBxObjArray* pArr = GetLKArr(n);
+		const CPlateBxObjArray* pArr = g.GetLKArr(n);
 		for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
-			if (pArr->GetAt(i)->IsModify())
+			if (yes(*pArr->GetAt(i)))
 				return TRUE;
 	}
 	return FALSE;
+}
+}  // namespace
+
+BOOL CPlateGirder::IsModify() const
+{
+	return AnyLinked(*this, [](const CPlateBxObject& o) { return o.IsModify() != 0; });
 }
 
 BOOL CPlateGirder::IsJustModified() const
 {
-	for (long n = 0; n < kLinkLists; ++n)
-	{
-		const CPlateBxObjArray* pArr = GetLKArr(n);
-		for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
-			if (pArr->GetAt(i)->IsJustModified())
-				return TRUE;
-	}
-	return FALSE;
+	return AnyLinked(*this, [](const CPlateBxObject& o) { return o.IsJustModified() != 0; });
 }
 
 BOOL CPlateGirder::IsDataFilled() const
 {
-	for (long n = 0; n < kLinkLists; ++n)
-	{
-		const CPlateBxObjArray* pArr = GetLKArr(n);
-		for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
-			if (!pArr->GetAt(i)->IsDataFilled())
-				return FALSE;
-	}
-	return TRUE;
+	return !AnyLinked(*this, [](const CPlateBxObject& o) { return !o.IsDataFilled(); });
 }
 
 void CPlateGirder::SetJustModified(BOOL b)
