@@ -258,15 +258,20 @@ CPlateBasicIndex* CPlateGirder::newBx(CPlateBasicIndex* pSrc)
 
 void CPlateGirder::Serialize(CArchive& ar)
 {
-	if (ar.IsStoring())
-	{
-		ar << static_cast<int>(kVersion);
+	// The detail settings and the press ranges follow the version both ways,
+	// made first when the girder has none yet.
+	auto serializeDetails = [&] {
 		if (m_pSangse == NULL)
 			m_pSangse = new CPlateSangSeDo(Self());
 		if (m_pRangePress == NULL)
 			m_pRangePress = new CRangePress;
 		m_pSangse->SerializeSangse(ar);
 		m_pRangePress->Serialize(ar);
+	};
+	if (ar.IsStoring())
+	{
+		ar << static_cast<int>(kVersion);
+		serializeDetails();
 		StoreList(ar, m_SpliceArr);
 		StoreList(ar, m_JackupArr);
 		StoreList(ar, m_WebHStiffArr);
@@ -303,12 +308,7 @@ void CPlateGirder::Serialize(CArchive& ar)
 
 	int nVersion = 0;
 	ar >> nVersion;
-	if (m_pSangse == NULL)
-		m_pSangse = new CPlateSangSeDo(Self());
-	if (m_pRangePress == NULL)
-		m_pRangePress = new CRangePress;
-	m_pSangse->SerializeSangse(ar);
-	m_pRangePress->Serialize(ar);
+	serializeDetails();
 	auto readList = [&](CPlateBxObjArray& arr, CPlateBxObject* (*pfnNew)(), bool bOldBracing) {
 		const int n = ReadListCount(ar);
 		ResizeList(arr, n, pfnNew);
