@@ -1,12 +1,10 @@
 #include "VelmoCalc/design/DesignCenterCrossBeam.h"
 
-#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/design/CrossBeamStiffCheck.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignRecords.h"
 #include "VelmoCalc/design/MemberDesignSteps.h"
-#include "VelmoCalc/stress/FemStressCalc.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"

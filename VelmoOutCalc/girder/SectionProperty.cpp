@@ -18,13 +18,11 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
-#include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <mfc/AfxMessage.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
