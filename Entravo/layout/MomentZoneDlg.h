@@ -46,10 +46,10 @@ public:
 	};
 	// Zone ends snap to girder ends, vertical stiffeners and cross members;
 	// the automatic setting also to support stiffeners, jack-ups and
-	// splices; panel middles lie between stiffeners and cross members.
+	// splices; panel middles lie between stiffeners and cross members
+	// (GirderLengthGrid::kPanelMask).
 	static constexpr uint64_t kZoneEndMask = 0xC003;
 	static constexpr uint64_t kAutoEndMask = 0x46C001;
-	static constexpr uint64_t kPanelMask = 0xC000;
 
 	explicit CMomentZoneDlg(CWnd* pParent = nullptr);
 

@@ -4,6 +4,7 @@
 #include "Entravo/layout/MomentZoneDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -424,7 +425,7 @@ void CMomentZoneDlg::CopyZonesToAllGirders()
 		for (int j = 1; j < v; ++j)
 		{
 			const double x = GetStationByGrid(grid, b, j);
-			const double m = pG->GetStationByOneStepMid(x, 0, kPanelMask);
+			const double m = pG->GetStationByOneStepMid(x, 0, GirderLengthGrid::kPanelMask);
 			if (x > qG)
 			{
 				++k;
@@ -436,7 +437,7 @@ void CMomentZoneDlg::CopyZonesToAllGirders()
 			// An interval of no length (the girder start before its first
 			// support) maps by the offset instead of the fraction.
 			const double t = qG - pG0 != 0.0 ? pT0 + (m - pG0) / (qG - pG0) * (qT - pT0) : pT0 + (m - pG0);
-			const double y = x - m + pT->GetStationByOneStepMid(t, 0, kPanelMask);
+			const double y = x - m + pT->GetStationByOneStepMid(t, 0, GirderLengthGrid::kPanelMask);
 			SetGridByStation(grid, r, j, y);
 			grid.SetTextMatrix(r + 1, j, grid.GetTextMatrix(b + 1, j));
 		}
@@ -500,8 +501,8 @@ void CMomentZoneDlg::MakeSymmetry(long nG)
 		}
 		if (x > M)
 			break;
-		const double y = pGir->GetStationByOneStepMid(x, 0, kPanelMask);
-		const double z = pGir->GetStationByOneStepMid(2 * M - y, 0, kPanelMask);
+		const double y = pGir->GetStationByOneStepMid(x, 0, GirderLengthGrid::kPanelMask);
+		const double z = pGir->GetStationByOneStepMid(2 * M - y, 0, GirderLengthGrid::kPanelMask);
 		L.push_back(z - (x - y));
 		j0 = j + 1;
 	}

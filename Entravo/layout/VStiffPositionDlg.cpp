@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -924,8 +925,8 @@ void CVStiffPositionDlg::MakeSymmetric(long nG)
 		}
 		if (x > M)
 			break;
-		const double y = pGir->GetStationByOneStepMid(x, 0, 0xC000);
-		const double z = pGir->GetStationByOneStepMid(M + (M - y), 0, 0xC000);
+		const double y = pGir->GetStationByOneStepMid(x, 0, GirderLengthGrid::kPanelMask);
+		const double z = pGir->GetStationByOneStepMid(M + (M - y), 0, GirderLengthGrid::kPanelMask);
 		mirrored.push_back(z - (x - y));
 		nKept = c;
 	}

@@ -105,6 +105,14 @@ public:
 
 	// --- section lookups and the steel self-weight factor ---
 	int GetPositionBySectionName(CString szName, long& nG, double& dSta, long nKind);
+	// The frame section a section name numbers from 1; a name that is no
+	// number, or a number beyond the list, reads as the last section.  Null
+	// without a model or sections.
+	static CFrameSection* GetFrameSectionByName(CFEMManage* pFEM, const CString& szName);
+	// Works out the section of every cross beam, girder by girder and along
+	// each girder, and calls fn(girder, Bx, I33) with its second moment in
+	// mm⁴ rounded to a whole one, until fn returns true.  TRUE when it did.
+	BOOL ForEachCrossBeamI33(const std::function<bool(long, CPlateBasicIndex*, double)>& fn);
 	double GetStationSecJewon(long nSecNum, long nG, double dSta, long& nSide);
 	CFrameSection* GetFrameSectionByPrpty(CFEMManage* pFEM, const CDPoint* pSize, const CString* pGrade) const;
 	double CalcBonusRate();

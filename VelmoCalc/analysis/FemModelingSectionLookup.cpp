@@ -39,16 +39,10 @@ double RoundHalfUp(double d, int nDecimals)
 int CFemModelingCalc::GetPositionBySectionName(CString szName, long& nG, double& dSta, long nKind)
 {
 	using namespace fem_lookup;
-	CFEMManage* pFEM = GetFrameModel();
 	CDararIzidurApp* pBridge = GetBridge();
-	if (!pFEM || !pBridge || pFEM->GetFrameSectionSize() == 0)
+	CFrameSection* pSec = GetFrameSectionByName(GetFrameModel(), szName);
+	if (!pSec || !pBridge)
 		return FALSE;
-	// A name that is no number reads 0: the last section decides, as for a
-	// number beyond the list.
-	long i = std::atol(szName) - 1;
-	if (i < 0 || i >= pFEM->GetFrameSectionSize())
-		i = pFEM->GetFrameSectionSize() - 1;
-	CFrameSection* pSec = pFEM->GetFrameSection(i);
 	if (nKind == 0)
 	{
 		CFemStressCalc stress(m_pDataManage, m_pCalcStd);
@@ -77,19 +71,43 @@ int CFemModelingCalc::GetPositionBySectionName(CString szName, long& nG, double&
 	}
 	if (nKind == 1)
 	{
-		for (long l = 0; l + 1 < pBridge->GetGirdersu(); ++l)
+		const double dI33 = RoundHalfUp(pSec->m_dI33 * kMm4, 0);
+		return ForEachCrossBeamI33([&](long l, CPlateBasicIndex* pBx, double d) {
+			if (d != dI33)
+				return false;
+			dSta = pBx->GetStation();
+			nG = l;
+			return true;
+		});
+	}
+	return FALSE;
+}
+
+CFrameSection* CFemModelingCalc::GetFrameSectionByName(CFEMManage* pFEM, const CString& szName)
+{
+	if (!pFEM || pFEM->GetFrameSectionSize() == 0)
+		return nullptr;
+	// A name that is no number reads 0: the last section decides, as for a
+	// number beyond the list.
+	long i = std::atol(szName) - 1;
+	if (i < 0 || i >= pFEM->GetFrameSectionSize())
+		i = pFEM->GetFrameSectionSize() - 1;
+	return pFEM->GetFrameSection(i);
+}
+
+BOOL CFemModelingCalc::ForEachCrossBeamI33(const std::function<bool(long, CPlateBasicIndex*, double)>& fn)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge)
+		return FALSE;
+	for (long l = 0; l + 1 < pBridge->GetGirdersu(); ++l)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(l));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
 		{
-			CPlateBxFinder finder(pBridge->GetGirder(l));
-			for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
-			{
-				GetSectionCoefficientCR(pBx);
-				if (RoundHalfUp(m_MapSecCoCR[sec_key::kI33], 0) == RoundHalfUp(pSec->m_dI33 * kMm4, 0))
-				{
-					dSta = pBx->GetStation();
-					nG = l;
-					return TRUE;
-				}
-			}
+			GetSectionCoefficientCR(pBx);
+			if (fn(l, pBx, fem_lookup::RoundHalfUp(m_MapSecCoCR[sec_key::kI33], 0)))
+				return TRUE;
 		}
 	}
 	return FALSE;

@@ -1,11 +1,10 @@
 #include "VelmoCalc/design/DesignCenterCrossBeam.h"
 
-#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/design/CrossBeamStiffCheck.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignRecords.h"
-#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoCalc/design/MemberDesignSteps.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -41,25 +40,12 @@ CDesignCenterCrossBeam::CDesignCenterCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBa
 		SetGeneralType();
 }
 
-CDesignCenterCrossBeam::~CDesignCenterCrossBeam()
-{
-	delete m_pUpperFlange;
-	delete m_pLowerFlange;
-	delete m_pWeb;
-	delete m_pFrameLoad;
-	delete m_pVerStiff;
-	delete m_pHorStiff;
-}
+CDesignCenterCrossBeam::~CDesignCenterCrossBeam() { member_design::DeleteCrossBeamParts(*this); }
 
 void CDesignCenterCrossBeam::SetDataInit()
 {
 	using namespace center_cross_beam;
-	m_pUpperFlange = new CCrossBeamJewon(kMarkUpper);
-	m_pLowerFlange = new CCrossBeamJewon(kMarkLower);
-	m_pWeb = new CCrossBeamJewon(kMarkWeb);
-	m_pFrameLoad = new CFrameElementLoad;
-	m_pVerStiff = new CCrossBeamVerStiff(m_pBx);
-	m_pHorStiff = new CCrossBeamHorStiff(m_pBx);
+	member_design::NewCrossBeamParts(*this, kMarkWeb, kMarkUpper, kMarkLower);
 }
 
 void CDesignCenterCrossBeam::SetGeneralType()
@@ -80,33 +66,15 @@ void CDesignCenterCrossBeam::SetJewon()
 
 void CDesignCenterCrossBeam::SetFrameElementLoad()
 {
-	CDataManage* pDM = m_pCalcStd->GetDataManage();
-	CFemModelingCalc fem(pDM, m_pCalcStd);
-	const long nElem = (long)fem.GetElemByCrossBx(m_pBx);
-	if (nElem < 0)
-		return;
-	CFemStressCalc stress(pDM, m_pCalcStd);
-	m_pFrameLoad->SetFrameLoad(&stress, nElem);
+	member_design::LoadCrossBeamFrameForces(m_pCalcStd, m_pBx, m_pFrameLoad);
 }
 
 void CDesignCenterCrossBeam::SetDesignSection()
 {
-	using namespace member_design;
-	const CrossBeamSection s = GetCrossBeamSection(m_pUpperFlange, m_pLowerFlange, m_pWeb);
-	m_dYo = s.dYo;
-	m_dI = s.dI;
-	m_dYu = s.dYu;
-	m_dYl = s.dYl;
+	member_design::SetCrossBeamSectionAllow(*this, center_cross_beam::kMarkUpper);
 	const CFrameElementLoad* f = m_pFrameLoad;
 	const double M = std::max(std::fabs(f->m_dMomentMax), std::fabs(f->m_dMomentMin));
 	const double S = std::max(std::fabs(f->m_dShearMax), std::fabs(f->m_dShearMin));
-	const CrossBeamAllow a =
-	    GetCrossBeamAllow(center_cross_beam::kMarkUpper, m_pUpperFlange, m_pWeb, m_dGirderSpace);
-	m_dFcaLocal = a.dFcaLocal;
-	m_dFca = a.dFca;
-	m_strFcaFault = a.strFcaFault;
-	m_dFta = a.dFta;
-	m_dTaua = a.dTaua;
 	const double A = GetTotSectionArea();
 	m_dStressUpper = f->m_dAxialMin / A + M * m_dYu / m_dI;
 	m_dStressLower = f->m_dAxialMax / A + M * m_dYl / m_dI;
@@ -117,9 +85,7 @@ void CDesignCenterCrossBeam::SetDesignSection()
 
 void CDesignCenterCrossBeam::SetMinThick()
 {
-	m_dWebThickMin = member_design::GetMinWebThick(m_pWeb, m_nHStiffRows, m_dFta, m_dStressUpper);
-	m_dUpperThickMin = member_design::FlangeThickMin(m_pUpperFlange, m_pWeb);
-	m_dLowerThickMin = member_design::FlangeThickMin(m_pLowerFlange, m_pWeb);
+	member_design::SetCrossBeamMinThick(*this, m_dStressUpper);
 }
 
 void CDesignCenterCrossBeam::SetStiffCheck()
@@ -131,17 +97,17 @@ void CDesignCenterCrossBeam::SetStiffCheck()
 
 double CDesignCenterCrossBeam::GetTotSectionArea() const
 {
-	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dArea);
+	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dArea);
 }
 double CDesignCenterCrossBeam::GetTotSectionAY() const
 {
-	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dAY);
+	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dAY);
 }
 double CDesignCenterCrossBeam::GetTotSectionAY2() const
 {
-	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dAY2);
+	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dAY2);
 }
 double CDesignCenterCrossBeam::GetTotSectionIo() const
 {
-	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dIo);
+	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dIo);
 }

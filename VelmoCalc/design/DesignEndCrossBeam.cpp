@@ -6,6 +6,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/design/CrossBeamStiffCheck.h"
 #include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/MemberDesignSteps.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 
 #include "VelmoData/bridge/CalcData.h"
@@ -84,6 +85,17 @@ double SlabLoad(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
 	return pGir->GetThickSlab(pBx, 0.0) * hll_input::ConcUnitWeight(pCalc, dTable);
 }
 
+void LoadCrossBeamFrameForces(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CFrameElementLoad* pLoad)
+{
+	CDataManage* pDM = pCalcStd->GetDataManage();
+	CFemModelingCalc fem(pDM, pCalcStd);
+	const long nElem = (long)fem.GetElemByCrossBx(pBx);
+	if (nElem < 0)
+		return;
+	CFemStressCalc stress(pDM, pCalcStd);
+	pLoad->SetFrameLoad(&stress, nElem);
+}
+
 double WheelLoad(CVelmoCalcStd* pCalcStd)
 {
 	CCalcData* pCalc = pCalcStd->GetCalcData();
@@ -119,25 +131,12 @@ CDesignEndCrossBeam::CDesignEndCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicInd
 		SetGeneralType();
 }
 
-CDesignEndCrossBeam::~CDesignEndCrossBeam()
-{
-	delete m_pUpperFlange;
-	delete m_pLowerFlange;
-	delete m_pWeb;
-	delete m_pFrameLoad;
-	delete m_pVerStiff;
-	delete m_pHorStiff;
-}
+CDesignEndCrossBeam::~CDesignEndCrossBeam() { member_design::DeleteCrossBeamParts(*this); }
 
 void CDesignEndCrossBeam::SetDataInit()
 {
 	using namespace end_cross_beam;
-	m_pUpperFlange = new CCrossBeamJewon(kMarkUpper);
-	m_pLowerFlange = new CCrossBeamJewon(kMarkLower);
-	m_pWeb = new CCrossBeamJewon(kMarkWeb);
-	m_pFrameLoad = new CFrameElementLoad;
-	m_pVerStiff = new CCrossBeamVerStiff(m_pBx);
-	m_pHorStiff = new CCrossBeamHorStiff(m_pBx);
+	member_design::NewCrossBeamParts(*this, kMarkWeb, kMarkUpper, kMarkLower);
 }
 
 void CDesignEndCrossBeam::SetGeneralType()
@@ -235,30 +234,12 @@ void CDesignEndCrossBeam::SetElementLoad()
 
 void CDesignEndCrossBeam::SetFrameElementLoad()
 {
-	CDataManage* pDM = m_pCalcStd->GetDataManage();
-	CFemModelingCalc fem(pDM, m_pCalcStd);
-	const long nElem = (long)fem.GetElemByCrossBx(m_pBx);
-	if (nElem < 0)
-		return;
-	CFemStressCalc stress(pDM, m_pCalcStd);
-	m_pFrameLoad->SetFrameLoad(&stress, nElem);
+	member_design::LoadCrossBeamFrameForces(m_pCalcStd, m_pBx, m_pFrameLoad);
 }
 
 void CDesignEndCrossBeam::SetDesignSection()
 {
-	using namespace member_design;
-	const CrossBeamSection s = GetCrossBeamSection(m_pUpperFlange, m_pLowerFlange, m_pWeb);
-	m_dYo = s.dYo;
-	m_dI = s.dI;
-	m_dYu = s.dYu;
-	m_dYl = s.dYl;
-	const CrossBeamAllow a =
-	    GetCrossBeamAllow(end_cross_beam::kMarkUpper, m_pUpperFlange, m_pWeb, m_dGirderSpace);
-	m_dFcaLocal = a.dFcaLocal;
-	m_dFca = a.dFca;
-	m_strFcaFault = a.strFcaFault;
-	m_dFta = a.dFta;
-	m_dTaua = a.dTaua;
+	member_design::SetCrossBeamSectionAllow(*this, end_cross_beam::kMarkUpper);
 }
 
 void CDesignEndCrossBeam::SetCompositeStress()
@@ -306,9 +287,7 @@ void CDesignEndCrossBeam::SetCompositeStress()
 
 void CDesignEndCrossBeam::SetMinThick()
 {
-	m_dWebThickMin = member_design::GetMinWebThick(m_pWeb, m_nHStiffRows, m_dFta, m_dMaxStressUpper);
-	m_dUpperThickMin = member_design::FlangeThickMin(m_pUpperFlange, m_pWeb);
-	m_dLowerThickMin = member_design::FlangeThickMin(m_pLowerFlange, m_pWeb);
+	member_design::SetCrossBeamMinThick(*this, m_dMaxStressUpper);
 }
 
 void CDesignEndCrossBeam::SetStiffCheck()
@@ -320,17 +299,17 @@ void CDesignEndCrossBeam::SetStiffCheck()
 
 double CDesignEndCrossBeam::GetTotSectionArea() const
 {
-	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dArea);
+	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dArea);
 }
 double CDesignEndCrossBeam::GetTotSectionAY() const
 {
-	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dAY);
+	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dAY);
 }
 double CDesignEndCrossBeam::GetTotSectionAY2() const
 {
-	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dAY2);
+	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dAY2);
 }
 double CDesignEndCrossBeam::GetTotSectionIo() const
 {
-	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dIo);
+	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dIo);
 }

@@ -6,6 +6,7 @@
 #include "VelmoCalc/design/BracingMemberCheck.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/MemberDesignSteps.h"
 #include "VelmoCalc/design/DesignVBracing.h"
 #include "VelmoCalc/stress/AllowStress.h"
 
@@ -26,24 +27,13 @@ CDesignInverseVBracing::CDesignInverseVBracing(CVelmoCalcStd* pCalcStd, CPlateBa
       m_pJewonUp(nullptr), m_pJewonLo(nullptr), m_pJewonDg(nullptr), m_pCalcStd(pCalcStd), m_pBx(pBx)
 {
 	SetDataInit();
-	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
-	if (m_pCalcStd && m_pCalcStd->GetBridge() && member_design::HasBracingRows(pVBr) && pVBr->GetType() == 1)
+	if (member_design::IsBracingToDesign(m_pCalcStd, m_pBx, 1))
 		SetInverseVBracingType();
 }
 
-CDesignInverseVBracing::~CDesignInverseVBracing()
-{
-	delete m_pJewonUp;
-	delete m_pJewonLo;
-	delete m_pJewonDg;
-}
+CDesignInverseVBracing::~CDesignInverseVBracing() { member_design::DeleteBracingParts(*this); }
 
-void CDesignInverseVBracing::SetDataInit()
-{
-	m_pJewonUp = new CBracingJewon;
-	m_pJewonLo = new CBracingJewon;
-	m_pJewonDg = new CBracingJewon;
-}
+void CDesignInverseVBracing::SetDataInit() { member_design::NewBracingParts(*this); }
 
 void CDesignInverseVBracing::SetInverseVBracingType()
 {
@@ -87,11 +77,7 @@ void CDesignInverseVBracing::SetHorLoad()
 {
 	using namespace member_design;
 	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
-	m_dBridgeWidth = pBridge->GetWidthSlabTotal();
-	m_dBridgeHeight = WindHeight(m_pCalcStd, m_pBx);
-	m_dBD = m_dBridgeWidth / m_dBridgeHeight;
-	m_dWindLoadCalc = WindLoadByTable(m_dBD, m_dBridgeHeight);
-	m_dWindLoad = m_dWindLoadCalc > 6.0 ? m_dWindLoadCalc : 6.0;
+	SetBracingWind(*this, pBridge->GetWidthSlabTotal());
 	m_dSpanLength = SpanLengthAt(m_pCalcStd, m_pBx);
 	m_dHw = (pBridge->GetGirdersu() < 3 ? 1.0 : 0.5) * m_dWindLoad * m_dSpanLength / 1.2;
 }
@@ -140,21 +126,12 @@ void CDesignInverseVBracing::SetDesignElement()
 		m_dUpFba = bending.GetAllowStress(m.m_strMaterial, m_pJewonUp->m_dT1);
 		m_dUpFc = m_dN1 / m_pJewonUp->m_dArea;
 		m_dUpFb = m_dMli / m_pJewonUp->m_dZ;
-		m_dUpWeldLength = 2.0 * pVBr->m_uLG;
-		m_dUpForce = m.GetConnectionForce(m_dUpFc, m_dN1);
-		m_dUpWeldStress = m.GetWeldStress(m_dUpForce, m_dUpWeldLength);
+		member_design::BracingConnection(m, m_dUpFc, m_dN1, 2.0 * pVBr->m_uLG, m_dUpWeldLength, m_dUpForce,
+		                                 m_dUpWeldStress);
 	}
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal);
-		member_design::TakeMemberCheck(m, m_strDgMaterial, m_strDgSection, m_dDgSlender, m_dDgFca, m_dDgFcaGusset,
-		                               m_dDgWeldAllow, m_dDgWeldSize);
-		m_dDgFta = m.m_dFta;
-		m_dDgAn = m.m_dAn;
-		m_dDgFt = m_dN2Hor / m_dDgAn;
-		m_dDgFc = m_dN2 / m_pJewonDg->m_dArea;
-		m_dDgWeldLength = 2.0 * (pVBr->m_c1LG < pVBr->m_c2LG ? pVBr->m_c1LG : pVBr->m_c2LG);
-		m_dDgForce = m.GetConnectionForce(m_dDgFc, m_dN2);
-		m_dDgWeldStress = m.GetWeldStress(m_dDgForce, m_dDgWeldLength);
+		member_design::SetBracingDiagonal(*this, m, pVBr, m_dN2Hor, m_dN2);
 	}
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower);
@@ -164,10 +141,9 @@ void CDesignInverseVBracing::SetDesignElement()
 		m_dLoAn = m.m_dAn;
 		m_dLoFt = m_dN3 / m_dLoAn;
 		m_dLoFc = m_dN3Hor / m_pJewonLo->m_dArea;
-		m_dLoWeldLength = 2.0 * pVBr->m_dLG;
 		// Connected for 0.75·H (the horizontal force), not for N3.
-		m_dLoForce = m.GetConnectionForce(m_dLoFc, m_dN3Hor);
-		m_dLoWeldStress = m.GetWeldStress(m_dLoForce, m_dLoWeldLength);
+		member_design::BracingConnection(m, m_dLoFc, m_dN3Hor, 2.0 * pVBr->m_dLG, m_dLoWeldLength, m_dLoForce,
+		                                 m_dLoWeldStress);
 	}
 }
 

@@ -5,6 +5,7 @@
 #include "VelmoCalc/design/BracingMemberCheck.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/MemberDesignSteps.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 
@@ -100,6 +101,20 @@ void BoltedGusset(const GussetCommon& g, double dWidth, double dHeight, double d
 	rStress = dForce / rAn;
 }
 
+BOOL IsBracingToDesign(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, long nType)
+{
+	const CVBracing* pVBr = VBracingAt(pBx);
+	return pCalcStd && pCalcStd->GetBridge() && HasBracingRows(pVBr) && pVBr->GetType() == nType;
+}
+
+void BracingConnection(const CBracingMemberCheck& m, double dFc, double dN, double dWeldLength, double& rWeldLength,
+                       double& rForce, double& rWeldStress)
+{
+	rWeldLength = dWeldLength;
+	rForce = m.GetConnectionForce(dFc, dN);
+	rWeldStress = m.GetWeldStress(rForce, rWeldLength);
+}
+
 int DeadReactionColumn(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
 {
 	constexpr int kMoment = 4;
@@ -133,24 +148,13 @@ CDesignVBracing::CDesignVBracing(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
       m_dTheta(0.0), m_pJewonUp(nullptr), m_pJewonLo(nullptr), m_pJewonDg(nullptr), m_pCalcStd(pCalcStd), m_pBx(pBx)
 {
 	SetDataInit();
-	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
-	if (m_pCalcStd && m_pCalcStd->GetBridge() && member_design::HasBracingRows(pVBr) && pVBr->GetType() == 0)
+	if (member_design::IsBracingToDesign(m_pCalcStd, m_pBx, 0))
 		SetVBracingType();
 }
 
-CDesignVBracing::~CDesignVBracing()
-{
-	delete m_pJewonUp;
-	delete m_pJewonLo;
-	delete m_pJewonDg;
-}
+CDesignVBracing::~CDesignVBracing() { member_design::DeleteBracingParts(*this); }
 
-void CDesignVBracing::SetDataInit()
-{
-	m_pJewonUp = new CBracingJewon;
-	m_pJewonLo = new CBracingJewon;
-	m_pJewonDg = new CBracingJewon;
-}
+void CDesignVBracing::SetDataInit() { member_design::NewBracingParts(*this); }
 
 void CDesignVBracing::SetVBracingType()
 {
@@ -173,11 +177,7 @@ void CDesignVBracing::SetLoadCalculate()
 	using namespace member_design;
 	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
 	const long n = pBridge->GetGirdersu();
-	m_dBridgeWidth = pBridge->GetWidthSlabTotal();
-	m_dBridgeHeight = WindHeight(m_pCalcStd, m_pBx);
-	m_dBD = m_dBridgeWidth / m_dBridgeHeight;
-	m_dWindLoadCalc = WindLoadByTable(m_dBD, m_dBridgeHeight);
-	m_dWindLoad = m_dWindLoadCalc > 6.0 ? m_dWindLoadCalc : 6.0;
+	SetBracingWind(*this, pBridge->GetWidthSlabTotal());
 	m_dLambda = GetVBracingSpace();
 	m_dWindIncrease = 1.2;
 	m_dHw = (n < 3 ? 1.0 : 0.5) * m_dWindLoad * m_dLambda / m_dWindIncrease;
@@ -218,21 +218,12 @@ void CDesignVBracing::SetDesignElement()
 		member_design::TakeMemberCheck(m, m_strUpMaterial, m_strUpSection, m_dUpSlender, m_dUpFca, m_dUpFcaGusset,
 		                               m_dUpWeldAllow, m_dUpWeldSize);
 		m_dUpFc = std::fabs(m_dN1) / m_pJewonUp->m_dArea;
-		m_dUpWeldLength = 2.0 * pVBr->m_uLG;
-		m_dUpForce = m.GetConnectionForce(m_dUpFc, m_dN1);
-		m_dUpWeldStress = m.GetWeldStress(m_dUpForce, m_dUpWeldLength);
+		member_design::BracingConnection(m, m_dUpFc, m_dN1, 2.0 * pVBr->m_uLG, m_dUpWeldLength, m_dUpForce,
+		                                 m_dUpWeldStress);
 	}
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal);
-		member_design::TakeMemberCheck(m, m_strDgMaterial, m_strDgSection, m_dDgSlender, m_dDgFca, m_dDgFcaGusset,
-		                               m_dDgWeldAllow, m_dDgWeldSize);
-		m_dDgFta = m.m_dFta;
-		m_dDgAn = m.m_dAn;
-		m_dDgFt = m_dN2 / m_dDgAn;
-		m_dDgFc = m_dN2 / m_pJewonDg->m_dArea;
-		m_dDgWeldLength = 2.0 * (pVBr->m_c1LG < pVBr->m_c2LG ? pVBr->m_c1LG : pVBr->m_c2LG);
-		m_dDgForce = m.GetConnectionForce(m_dDgFc, m_dN2);
-		m_dDgWeldStress = m.GetWeldStress(m_dDgForce, m_dDgWeldLength);
+		member_design::SetBracingDiagonal(*this, m, pVBr, m_dN2, m_dN2);
 	}
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower);
@@ -241,9 +232,8 @@ void CDesignVBracing::SetDesignElement()
 		m_dLoAn = m.m_dAn;
 		m_dLoFc = std::fabs(m_dN3) / m_pJewonLo->m_dArea;
 		// One side only: the lower chord's weld length is "dLG" once.
-		m_dLoWeldLength = pVBr->m_dLG;
-		m_dLoForce = m.GetConnectionForce(m_dLoFc, m_dN3);
-		m_dLoWeldStress = m.GetWeldStress(m_dLoForce, m_dLoWeldLength);
+		member_design::BracingConnection(m, m_dLoFc, m_dN3, pVBr->m_dLG, m_dLoWeldLength, m_dLoForce,
+		                                 m_dLoWeldStress);
 	}
 }
 

@@ -300,14 +300,9 @@ struct Front : draw_cross::SkewTexts
 
 bool ReadFront(CDataManage* pDM, CPlateBasicIndex* pBx, Front& f)
 {
-	f.pCr = draw_cross::CrossBeamOf(pBx);
-	f.pGir = pBx ? pBx->GetGirder() : nullptr;
-	const CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
-	if (f.pCr == nullptr || f.pGir == nullptr || pBridge == nullptr)
+	if (!draw_cross::ReadCrossPair(pDM, pBx, f))
 		return false;
 	const CPlateCrossBeam& c = *f.pCr;
-	const long nG = pBx->GetNumberGirder();
-	f.pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
 	f.pBxR = f.pGirR ? pBx->GetBxMatchByCrossBeam(f.pGirR, 0) : nullptr;
 	c.GetCrossXyDom(f.q);
 	f.pGir->GetHunchXyDom(pBx, f.h, 1, 0, 0);
@@ -334,19 +329,6 @@ bool ReadFront(CDataManage* pDM, CPlateBasicIndex* pBx, Front& f)
 	return true;
 }
 
-// The recorded bolt-group starts and plate positions, from plates built
-// now from the current data.
-void BuildRecorded(CPlateBasicIndex* pBx, CPlateCrossBeam* pCr)
-{
-	for (long nSide = 0; nSide < 2; ++nSide)
-	{
-		CPlatePieceObject web(pBx->GetGirder(), -1, nullptr, 0, nSide);
-		pCr->CreatePieceObjPlateMainPlate(&web);
-		pCr->CreatePieceObjPlateMainPlateBolt(&web, TRUE, TRUE);
-		CPlatePieceObject plate(pBx->GetGirder(), -1, nullptr, 0, nSide);
-		pCr->CreatePieceObjPlateGassetPlateByBolt(&plate, TRUE, TRUE);
-	}
-}
 
 void Start(CDavaro* d, double x, double y, long nLevel, const CString& s, long a = 0, long b = 1)
 {
@@ -525,7 +507,7 @@ void CVelmoDrawCross::DimCRBeamFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx, d
 	Front f;
 	if (pDom == nullptr || !ReadFront(m_pDataManage, pBx, f))
 		return;
-	BuildRecorded(pBx, f.pCr);
+	draw_cross::BuildBoltRecords(pBx, f.pCr);
 	const CPlateCrossBeam& c = *f.pCr;
 	const CDPoint* q = f.q;
 	const CString e;
@@ -579,7 +561,7 @@ void CVelmoDrawCross::DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	Front f;
 	if (pDom == nullptr || !ReadFront(m_pDataManage, pBx, f))
 		return;
-	BuildRecorded(pBx, f.pCr);
+	draw_cross::BuildBoltRecords(pBx, f.pCr);
 	CPlateCrossBeam& c = *f.pCr;
 	const CDPoint* q = f.q;
 	const CString e;

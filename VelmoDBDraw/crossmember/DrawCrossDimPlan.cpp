@@ -49,14 +49,9 @@ struct Plan : draw_cross::SkewTexts
 
 bool ReadPlan(CDataManage* pDM, CPlateBasicIndex* pBx, Plan& f)
 {
-	f.pCr = draw_cross::CrossBeamOf(pBx);
-	f.pGir = pBx ? pBx->GetGirder() : nullptr;
-	const CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
-	if (f.pCr == nullptr || f.pGir == nullptr || pBridge == nullptr)
+	if (!draw_cross::ReadCrossPair(pDM, pBx, f))
 		return false;
 	const CPlateCrossBeam& c = *f.pCr;
-	const long nG = pBx->GetNumberGirder();
-	f.pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
 	f.pBxR = f.pGirR ? pBx->GetBxMatchByCrossBeam(f.pGirR, TRUE) : nullptr;
 	const double s = pBx->GetStation();
 	f.tW = f.pGir->GetThickFactByStation(s, 2, 0);

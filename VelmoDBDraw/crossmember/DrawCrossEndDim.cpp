@@ -16,6 +16,21 @@
 
 #include <cmath>
 
+namespace draw_cross
+{
+void BuildBoltRecords(CPlateBasicIndex* pBx, CPlateCrossBeam* pCr)
+{
+	for (long nSide = 0; nSide < 2; ++nSide)
+	{
+		CPlatePieceObject web(pBx->GetGirder(), -1, nullptr, 0, nSide);
+		pCr->CreatePieceObjPlateMainPlate(&web);
+		pCr->CreatePieceObjPlateMainPlateBolt(&web, TRUE, TRUE);
+		CPlatePieceObject plate(pBx->GetGirder(), -1, nullptr, 0, nSide);
+		pCr->CreatePieceObjPlateGassetPlateByBolt(&plate, TRUE, TRUE);
+	}
+}
+}  // namespace draw_cross
+
 namespace draw_cross_end
 {
 constexpr int kHunchPts = 10;
@@ -71,18 +86,6 @@ CString RadiusText(double r)
 	return s;
 }
 
-// The bolt base points the cross beam records as its pieces are built.
-void BuildBoltPoints(CPlateBasicIndex* pBx, CPlateCrossBeam* pCr)
-{
-	for (long nSide = 0; nSide < 2; ++nSide)
-	{
-		CPlatePieceObject web(pBx->GetGirder(), -1, nullptr, 0, nSide);
-		pCr->CreatePieceObjPlateMainPlate(&web);
-		pCr->CreatePieceObjPlateMainPlateBolt(&web, TRUE, TRUE);
-		CPlatePieceObject plate(pBx->GetGirder(), -1, nullptr, 0, nSide);
-		pCr->CreatePieceObjPlateGassetPlateByBolt(&plate, TRUE, TRUE);
-	}
-}
 
 // The web bolts of an end without splice, with the stiffening plate's
 // bolts when there is one; pOut the direction away from the web bolts'
@@ -169,7 +172,7 @@ void CVelmoDrawCross::DimCRBeamSangseOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const bool bL = c.m_bBracketLeft != 0, bR = c.m_bBracketRight != 0;
 	const double G = pBridge->GetGussetPlateJewon(pBx, !bL && !bR ? 1 : 0, 1);
 	const double G11 = pBridge->GetGussetPlateJewon(pBx, 1, 11);
-	BuildBoltPoints(pBx, pCr);
+	draw_cross::BuildBoltRecords(pBx, pCr);
 	CDPoint q[10];
 	c.GetCrossXyDom(q);
 	const CString e;
@@ -275,7 +278,7 @@ void CVelmoDrawCross::DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const bool bL = c.m_bBracketLeft != 0, bR = c.m_bBracketRight != 0;
 	const double G = pBridge->GetGussetPlateJewon(pBx, !bL && !bR ? 1 : 0, 1);
 	const double G11 = pBridge->GetGussetPlateJewon(pBx, 1, 11);
-	BuildBoltPoints(pBx, pCr);
+	draw_cross::BuildBoltRecords(pBx, pCr);
 	CDPoint q[10];
 	c.GetCrossXyDom(q);
 	double dAllow = 0.0;

@@ -5,6 +5,7 @@
 // dropped unmerged when an exception passes, so a caller's drawing and
 // settings never hold half an operation.
 
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/Section.h"
@@ -130,4 +131,23 @@ private:
 	CDavaro m_dom;
 	CDelvoOptionStd* m_pOpt;
 };
+// Builds the cross beam's pieces on both sides from the current data, so
+// that it records their bolt-group starts and plate positions.
+void BuildBoltRecords(CPlateBasicIndex* pBx, CPlateCrossBeam* pCr);
+
+// The cross beam at the Bx, its girder and the next girder to the right
+// (null at the last girder) into f's pCr, pGir and pGirR; false without a
+// beam, a girder or a bridge.
+template <class F>
+bool ReadCrossPair(CDataManage* pDM, CPlateBasicIndex* pBx, F& f)
+{
+	f.pCr = CrossBeamOf(pBx);
+	f.pGir = pBx ? pBx->GetGirder() : nullptr;
+	const CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (f.pCr == nullptr || f.pGir == nullptr || pBridge == nullptr)
+		return false;
+	const long nG = pBx->GetNumberGirder();
+	f.pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
+	return true;
+}
 }  // namespace draw_cross

@@ -3,6 +3,7 @@
 // girder's plate values at a Bx and the dimension value text.  Internal to
 // VelmoDBDraw/section.
 
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
@@ -36,6 +37,27 @@ inline double DanmyunPlateThick(const CPlateBasicIndex* pBx, long nRow)
 {
 	const CPlateFactChain* p = pBx->GetFactChain(nRow, TRUE);
 	return p != nullptr ? p->m_dThick : 0.0;
+}
+
+// The first girder and its Bx at the first support, where the detail
+// figures take their sizes; null (both) without a bridge, a girder or that Bx.
+struct DanmyunFirstSupport
+{
+	CPlateGirderApp* pGir = nullptr;
+	CPlateBasicIndex* pBx = nullptr;
+};
+
+inline DanmyunFirstSupport DanmyunFirstSupportAt(CDataManage* pDM)
+{
+	DanmyunFirstSupport f;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return f;
+	CPlateGirderApp* pGir = pBridge->GetGirder(pBridge->GetGirdersu() > 0 ? 0 : -1);
+	CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(0) : nullptr;
+	if (pBx != nullptr)
+		f = {pGir, pBx};
+	return f;
 }
 
 // The girder section at a Bx as the drawer reads it.

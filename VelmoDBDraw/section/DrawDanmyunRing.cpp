@@ -56,12 +56,10 @@ void DimStep(CDavaro& dom, int bSymbolic, double len, long row, const char* lett
 void CVelmoDrawDanmyun::DrawInputStagingRing(CDavaro* pDom, int bFlangeType, int bSymbolic)
 {
 	using namespace danmyun_ring;
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(pBridge->GetGirdersu() > 0 ? 0 : -1);
-	CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(0) : nullptr;
-	if (pBx == nullptr)
+	const DanmyunFirstSupport first = DanmyunFirstSupportAt(m_pDataManage);
+	CPlateGirderApp* pGir = first.pGir;
+	CPlateBasicIndex* pBx = first.pBx;
+	if (pDom == nullptr || pBx == nullptr)
 		return;
 	const double Wf = kRingScale * pGir->GetWidthOnStation(pBx->GetStation(), TRUE, 1);
 	const double tf = kRingScale * DanmyunPlateThick(pBx, kDanRowUpper);

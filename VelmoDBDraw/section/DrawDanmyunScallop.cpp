@@ -99,6 +99,18 @@ SpliceValues SpliceOf(CPlateBasicIndex* pBx)
 	}
 	return v;
 }
+
+// The scallop figure's sizes, from the first girder at the first support:
+// half its height there and its flange width.  False without that Bx.
+bool FigureSize(CDataManage* pDM, double& h, double& b)
+{
+	const DanmyunFirstSupport first = DanmyunFirstSupportAt(pDM);
+	if (first.pBx == nullptr)
+		return false;
+	h = first.pGir->GetHeightGirderByJijum(0, 1) / 2;
+	b = first.pGir->GetWidthOnStation(first.pBx->GetStation(), 0, 1);
+	return true;
+}
 }  // namespace danmyun_scallop
 
 // ---- scallop -------------------------------------------------------------------------------
@@ -119,15 +131,9 @@ void CVelmoDrawDanmyun::DrawInputScallop(CDavaro* pDom)
 void CVelmoDrawDanmyun::DrawScallopGen(CDavaro* pDom, double dRadius)
 {
 	using namespace danmyun_scallop;
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr)
+	double h = 0.0, b = 0.0;
+	if (pDom == nullptr || !danmyun_scallop::FigureSize(m_pDataManage, h, b))
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(pBridge->GetGirdersu() > 0 ? 0 : -1);
-	CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(0) : nullptr;
-	if (pBx == nullptr)
-		return;
-	const double h = pGir->GetHeightGirderByJijum(0, 1) / 2;
-	const double b = pGir->GetWidthOnStation(pBx->GetStation(), 0, 1);
 	CDavaro dom(pDom);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	for (double sgn : {-1.0, 1.0})
@@ -147,15 +153,9 @@ void CVelmoDrawDanmyun::DrawScallopGen(CDavaro* pDom, double dRadius)
 
 void CVelmoDrawDanmyun::DimScallopGen(CDavaro* pDom, double dRadius)
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr)
+	double h = 0.0, b = 0.0;
+	if (pDom == nullptr || !danmyun_scallop::FigureSize(m_pDataManage, h, b))
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(pBridge->GetGirdersu() > 0 ? 0 : -1);
-	CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(0) : nullptr;
-	if (pBx == nullptr)
-		return;
-	const double h = pGir->GetHeightGirderByJijum(0, 1) / 2;
-	const double b = pGir->GetWidthOnStation(pBx->GetStation(), 0, 1);
 	CDavaro dom(pDom);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
 	const CString sStiff = "보강재 (t = 두께)";

@@ -30,6 +30,7 @@
 #include <memory>
 #include <vector>
 #include <mfc/RecordVersion.h>
+#include <mfc/RunToMessage.h>
 
 
 CGlobarOption* CDataManage::m_pGlobarOption = NULL;
@@ -238,28 +239,15 @@ BOOL CDataManage::ExportDesignSettings(const CString& sPath, CString& sMsg)
 
 BOOL CDataManage::SaveSnapshot(CMemFile& mem, CString& sMsg)
 {
-	try
-	{
+	// When not even the copy can be made, nothing has been read yet.
+	return AfxRunToMessage(sMsg, [&]() -> BOOL {
 		mem.SetLength(0);
 		mem.SeekToBegin();
 		CArchive ar(&mem, CArchive::store);
 		Serialize(ar);
 		ar.Close();
 		return TRUE;
-	}
-	catch (CException* e)
-	{
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	catch (const std::exception& se)
-	{
-		// Not even the copy could be made: nothing has been read yet.
-		CException* e = AfxExceptionFromStd(se);
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	return FALSE;
+	});
 }
 
 void CDataManage::RestoreSnapshot(CMemFile& mem)
@@ -290,33 +278,22 @@ BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
 	CMemFile backup;
 	if (!SaveSnapshot(backup, sMsg))
 		return FALSE;
-	try
+	CFile file;
+	CFileException fe;
+	if (!file.Open(sPath, CFile::modeRead | CFile::shareDenyWrite, &fe))
 	{
-		CFile file;
-		CFileException fe;
-		if (!file.Open(sPath, CFile::modeRead | CFile::shareDenyWrite, &fe))
-		{
-			sMsg = fe.GetErrorMessage();
-			return FALSE;
-		}
-		CArchive ar(&file, CArchive::load, kPdtBufferSize);
-		Serialize(ar);
-		ar.Close();
-		file.Close();
+		sMsg = fe.GetErrorMessage();
+		return FALSE;
+	}
+	// Out of memory while reading is refused as a damaged file is.
+	if (AfxRunToMessage(sMsg, [&]() -> BOOL {
+		    CArchive ar(&file, CArchive::load, kPdtBufferSize);
+		    Serialize(ar);
+		    ar.Close();
+		    file.Close();
+		    return TRUE;
+	    }))
 		return TRUE;
-	}
-	catch (CException* e)
-	{
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	catch (const std::exception& se)
-	{
-		// Out of memory while reading is refused as a damaged file is.
-		CException* e = AfxExceptionFromStd(se);
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
 	RestoreSnapshot(backup);
 	return FALSE;
 }

@@ -60,16 +60,9 @@ CHBracingGusset& CHBracingGusset::operator=(const CHBracingGusset& obj)
 	}
 	m_dPlateLength[0] = obj.m_dPlateLength[0];
 	m_dPlateLength[1] = obj.m_dPlateLength[1];
-	m_sA = obj.m_sA;
-	m_sB = obj.m_sB;
-	m_sC = obj.m_sC;
-	m_sD = obj.m_sD;
-	m_sE = obj.m_sE;
-	m_sL = obj.m_sL;
-	m_dT = obj.m_dT;
+	*this <<= obj;  // the plate's shape, thickness and bolt
 	m_dHeight = obj.m_dHeight;
 	m_bOldFormat = obj.m_bOldFormat;
-	m_ZzsBoltSize = obj.m_ZzsBoltSize;
 	return *this;
 }
 

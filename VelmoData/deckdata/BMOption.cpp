@@ -1,15 +1,10 @@
 #include "VelmoData/deckdata/BMOption.h"
+#include <mfc/ArchiveIo.h>
+#include <mfc/RunToMessage.h>
 
 namespace
 {
-template <class T>
-void Io(CArchive& ar, T& v)
-{
-	if (ar.IsStoring())
-		ar << v;
-	else
-		ar >> v;
-}
+using archive_io::Io;
 
 template <class T, size_t N>
 void IoEach(CArchive& ar, T (&v)[N])
@@ -337,8 +332,8 @@ BOOL CBMOption::SaveQmf(const CString& sPath, CString& sMsg) const
 
 BOOL CBMOption::LoadQmf(const CString& sPath, CString& sMsg)
 {
-	try
-	{
+	// Out of memory while reading: refused like a damaged file.
+	return AfxRunToMessage(sMsg, [&]() -> BOOL {
 		CBMOption loaded(*this);
 		CFile file;
 		CFileException fe;
@@ -352,22 +347,8 @@ BOOL CBMOption::LoadQmf(const CString& sPath, CString& sMsg)
 		ar.Close();
 		file.Close();
 		*this = loaded;
-	}
-	catch (CException* e)
-	{
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-		return FALSE;
-	}
-	catch (const std::exception& se)
-	{
-		// Out of memory while reading: refused like a damaged file.
-		CException* e = AfxExceptionFromStd(se);
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-		return FALSE;
-	}
-	return TRUE;
+		return TRUE;
+	});
 }
 
 CString CBMOption::GetBMOptItem(long nCode)

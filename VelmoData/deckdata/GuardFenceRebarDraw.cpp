@@ -66,6 +66,22 @@ double RunSpans(CDavaro& dom, const CDPointArray& runs, long nLevel, const char*
 	}
 	return dSum;
 }
+
+// The bars of runs dimensioned from the last point of the concrete
+// outline o (in the bar's direction) towards the one before it, the rest of
+// that side last.  False when the outline has fewer than two points.
+bool DimLastSide(CDavaro& dom, const CDPointArray& o, long nDirection, const CDPointArray& runs, const char* szFmt)
+{
+	const INT_PTR n = o.GetSize();
+	if (n < 2)
+		return false;
+	const CDPoint last = o[n - 1], second = o[n - 2];
+	dom.SetDirection(nDirection == 0 ? kSideRight : kSideLeft);
+	dom.DimMoveTo(last.x, last.y, 1, CString(), 0, 1);
+	const double dSum = RunSpans(dom, runs, 1, szFmt, -1);
+	Span(dom, second.y - last.y - dSum, 1);
+	return true;
+}
 }  // namespace guard_fence_draw
 
 
@@ -337,16 +353,7 @@ void CGuardFenceRebar::DimMainRebar(CDavaro* pDom) const
 
 void CGuardFenceRebar::DimDistRebarNormal(CDavaro* pDom) const
 {
-	CDavaro& dom = *pDom;
-	const CDPointArray o = GetPosConcApplyDirection();
-	const INT_PTR n = o.GetSize();
-	if (n < 2)
-		return;
-	const CDPoint last = o[n - 1], second = o[n - 2];
-	dom.SetDirection(GetDirection() == 0 ? guard_fence_draw::kSideRight : guard_fence_draw::kSideLeft);
-	dom.DimMoveTo(last.x, last.y, 1, CString(), 0, 1);
-	const double dSum = guard_fence_draw::RunSpans(dom, m_arrDistBarDimInfo[0], 1, "B%d", -1);
-	guard_fence_draw::Span(dom, second.y - last.y - dSum, 1);
+	guard_fence_draw::DimLastSide(*pDom, GetPosConcApplyDirection(), GetDirection(), m_arrDistBarDimInfo[0], "B%d");
 }
 
 void CGuardFenceRebar::DimDistBar(CDavaro* pDom) const
@@ -413,14 +420,7 @@ void CGuardFenceRebar::DimShearRebar(CDavaro* pDom) const
 		dom.ClearEtt(1, 0);
 		return;
 	}
-	const CDPointArray o = GetPosConcApplyDirection();
-	const INT_PTR n = o.GetSize();
-	if (n < 2)
+	if (!guard_fence_draw::DimLastSide(dom, GetPosConcApplyDirection(), GetDirection(), m_arrShearBarDimInfo, "S%d"))
 		return;
-	const CDPoint last = o[n - 1], second = o[n - 2];
-	dom.SetDirection(GetDirection() == 0 ? guard_fence_draw::kSideRight : guard_fence_draw::kSideLeft);
-	dom.DimMoveTo(last.x, last.y, 1, CString(), 0, 1);
-	const double dSum = guard_fence_draw::RunSpans(dom, m_arrShearBarDimInfo, 1, "S%d", -1);
-	guard_fence_draw::Span(dom, second.y - last.y - dSum, 1);
 	*pDom << dom;
 }

@@ -6,17 +6,11 @@
 
 #include <cmath>
 #include "common/geometry/GeoConst.h"
+#include <mfc/ArchiveIo.h>
 
 namespace open_bar_archive
 {
-template <class T>
-void Io(CArchive& ar, T& v)
-{
-	if (ar.IsStoring())
-		ar << v;
-	else
-		ar >> v;
-}
+using archive_io::Io;
 
 void IoVersion(CArchive& ar)
 {

@@ -2,17 +2,11 @@
 
 #include "VelmoData/deckdata/RimvoData.h"
 #include <mfc/RecordVersion.h>
+#include <mfc/ArchiveIo.h>
 
 namespace rimvo_archive
 {
-template <class T>
-void Io(CArchive& ar, T& v)
-{
-	if (ar.IsStoring())
-		ar << v;
-	else
-		ar >> v;
-}
+using archive_io::Io;
 
 void IoPoint(CArchive& ar, CDPoint& xy)
 {

@@ -46,6 +46,16 @@ CDoubleArray Expand(const CDPointArray& runs)
 	CRebarPlacing().ConvertOffsetPointArrayToOffsetDoubleArray(runs, out, 0);
 	return out;
 }
+
+// Empties every list of a plan's [start/end][bar row][left/right] table.
+template <class T, size_t I, size_t J, size_t K>
+void ClearAll(T (&lists)[I][J][K])
+{
+	for (auto& a : lists)
+		for (auto& b : a)
+			for (auto& c : b)
+				c.clear();
+}
 }  // namespace rimvo_plan_skew
 
 void CRimvoData::MakePlanMainRebarSkew()
@@ -56,10 +66,7 @@ void CRimvoData::MakePlanMainRebarSkew()
 	CLineInfo* pLine = p ? p->GetLine() : nullptr;
 	if (pLine == nullptr)
 		return;
-	for (int s = 0; s < 2; ++s)
-		for (int w = 0; w < 3; ++w)
-			for (int l = 0; l < 2; ++l)
-				m_arrRebarPlanSkew[s][w][l].clear();
+	ClearAll(m_arrRebarPlanSkew);
 
 	const double dL = GetSideBarDistFromCenterGir(SECTION_SKEW_STT, TRUE);
 	const double dR = GetSideBarDistFromCenterGir(SECTION_SKEW_STT, FALSE);
@@ -190,10 +197,7 @@ void CRimvoData::MakePlanSabogang()
 	CLineInfo* pLine = p ? p->GetLine() : nullptr;
 	if (pLine == nullptr)
 		return;
-	for (int s = 0; s < 2; ++s)
-		for (int w = 0; w < 3; ++w)
-			for (int l = 0; l < 2; ++l)
-				m_arrRebarPlanSabogang[s][w][l].clear();
+	ClearAll(m_arrRebarPlanSabogang);
 	const double CAs = GetLengthCoverSd(TRUE, 1), CBs = GetLengthCoverSd(TRUE, 2);
 	const double CAe = GetLengthCoverSd(FALSE, 1), CBe = GetLengthCoverSd(FALSE, 2);
 	const bool bBlockOutBars = m_bInstallMainRebarAtBlockOut != 0;

@@ -28,6 +28,23 @@ double CtcMainDan(const CRimvoData& d, int nFace, int nSide)
 	return d.m_dCTCRebar[nFace == 0 ? 2 : 6][SideIndex(nSide)];
 }
 
+CRimvoData::ScheduleBar MainShapeScheduleBar(const CRimvoData& d, const MainShapeBar& g, const CString& sMark,
+                                             double dDia, int nFace, double dCover)
+{
+	CRimvoData::ScheduleBar b;
+	b.sMark = sMark;
+	b.bMain = 1;
+	b.nType = g.nType;
+	b.dDia = dDia;
+	b.dLen[0] = g.dA;
+	b.dLen[1] = g.dB;
+	b.bSplice = true;
+	b.dCover = dCover;
+	b.dCTC = CtcMainDan(d, nFace, g.nSide) * 0.5;
+	b.nGroup = 0;
+	return b;
+}
+
 MainShapeBar MeasureMainShape(MainShapeKind kind, int nFace, int nTypeUp, size_t n, size_t k, const CDPointArray& p,
                               double dFactor)
 {
@@ -123,10 +140,6 @@ BOOL CRimvoData::AddScheduleRebar(RebarSchedule* pList, const ScheduleBar& bar)
 
 namespace deck_schedule
 {
-using KeptBars = std::vector<std::unique_ptr<CRebar>>;
-
-// A bar the user added in the bar-schedule step ("ADD%d", AddRebar): no
-// generator makes it again, so a rebuild that dropped it would lose it.
 bool IsHandAdded(const CRebar& rb)
 {
 	int n = 0;
@@ -134,9 +147,7 @@ bool IsHandAdded(const CRebar& rb)
 	return std::sscanf(rb.m_sMark, "ADD%d%c", &n, &tail) == 1;
 }
 
-// The bars the user owns in a schedule: the locked ones and the ones added
-// by hand.  They survive a rebuild (MergeKept).
-KeptBars KeepLocked(const CRimvoData::RebarSchedule& list)
+KeptBars KeepLocked(const CTypedPtrArray<CObArray, CRebar*>& list)
 {
 	KeptBars kept;
 	for (INT_PTR i = 0; i < list.GetSize(); ++i)
@@ -145,9 +156,7 @@ KeptBars KeepLocked(const CRimvoData::RebarSchedule& list)
 	return kept;
 }
 
-// Every record of the mark is overwritten by the kept bar; a mark that no
-// longer occurs is appended.
-void MergeKept(CRimvoData::RebarSchedule& list, const KeptBars& kept)
+void MergeKept(CTypedPtrArray<CObArray, CRebar*>& list, const KeptBars& kept)
 {
 	for (const auto& pKept : kept)
 	{
@@ -240,20 +249,11 @@ void CRimvoData::MakeRebarJewon_Main_Danbu(RebarSchedule* pList)
 					                                        shapes[k].m_xyArrShape, 1.0);
 					if (!g.bValid)
 						continue;
-					ScheduleBar b;
+					ScheduleBar b = MainShapeScheduleBar(*this, g, FormatScheduleMark(m_nMarkCounter, c, bSingle),
+					                                     shapes[k].m_dValue, face, m_dCoverUp);
 					b.sName.Format(face == 0 ? (bSingle ? deck_names::kFmtDanUpper : deck_names::kFmtDanUpperCycle)
 					                         : (bSingle ? deck_names::kFmtDanLower : deck_names::kFmtDanLowerCycle),
 					               static_cast<int>(k + 1), static_cast<int>(c + 1));
-					b.sMark = FormatScheduleMark(m_nMarkCounter, c, bSingle);
-					b.bMain = 1;
-					b.nType = g.nType;
-					b.dDia = shapes[k].m_dValue;
-					b.dLen[0] = g.dA;
-					b.dLen[1] = g.dB;
-					b.bSplice = true;
-					b.dCover = m_dCoverUp;
-					b.dCTC = CtcMainDan(*this, face, g.nSide) * 0.5;
-					b.nGroup = 0;
 					b.nEa = GetRebarsuAtPlanArr(pPlan, c, static_cast<long>(k), 1) +
 					        GetRebarsuAtPlanArr(pPlan, c, static_cast<long>(k), -1);
 					if (AddScheduleRebar(pList, b))
@@ -318,18 +318,10 @@ void CRimvoData::MakeRebarJewon_Main_GenNoHunch(RebarSchedule* pList)
 					                                        shapes[k].m_xyArrShape, 1.0);
 					if (!g.bValid)
 						continue;
-					ScheduleBar b;
+					const double dCover = nFace == 0 ? m_dCoverUp : m_dCoverDn;
+					ScheduleBar b =
+					    MainShapeScheduleBar(*this, g, FormatScheduleMark(base, c, bSingle), shapes[k].m_dValue, nFace, dCover);
 					b.sName.Format(szFmt, static_cast<int>(k + 1), static_cast<int>(c + 1));
-					b.sMark = FormatScheduleMark(base, c, bSingle);
-					b.bMain = 1;
-					b.nType = g.nType;
-					b.dDia = shapes[k].m_dValue;
-					b.dLen[0] = g.dA;
-					b.dLen[1] = g.dB;
-					b.bSplice = true;
-					b.dCover = nFace == 0 ? m_dCoverUp : m_dCoverDn;
-					b.dCTC = CtcMainDan(*this, nFace, g.nSide) * 0.5;
-					b.nGroup = 0;
 					b.nEa = GetRebarsuAtPlanArr(pPlan, c, static_cast<long>(k), 0);
 					if (AddScheduleRebar(pList, b))
 						++base;

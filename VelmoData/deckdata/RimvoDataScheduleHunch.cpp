@@ -228,18 +228,9 @@ void CRimvoData::MakeRebarJewon_Skew(RebarSchedule* pList, BOOL bStt)
 					                                        shapes.size(), k, shapes[k].m_xyArrShape, 1.0 / s);
 					if (!g.bValid)
 						continue;
-					ScheduleBar b;
+					ScheduleBar b = MainShapeScheduleBar(*this, g, FormatScheduleMark(m_nMarkCounter, c, bSingle),
+					                                     shapes[k].m_dValue, face, m_dCoverUp);
 					b.sName.Format(fmt[bStt ? 0 : 1][face], static_cast<int>(k + 1), static_cast<int>(c + 1));
-					b.sMark = FormatScheduleMark(m_nMarkCounter, c, bSingle);
-					b.bMain = 1;
-					b.nType = g.nType;
-					b.dDia = shapes[k].m_dValue;
-					b.dLen[0] = g.dA;
-					b.dLen[1] = g.dB;
-					b.bSplice = true;
-					b.dCover = m_dCoverUp;
-					b.dCTC = CtcMainDan(*this, face, g.nSide) * 0.5;
-					b.nGroup = 0;
 					b.nEa = nEa;
 					if (AddScheduleRebar(pList, b))
 						++m_nMarkCounter;

@@ -6,6 +6,7 @@
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoScheduleTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,47 +71,6 @@ struct BarRow
 	long nCount = 0;
 	double dCover = 0.0, dCTC = 0.0;
 };
-// Bars the user owns in the list: those added by hand (marked "ADD%d")
-// and those locked.  A rebuild of the list keeps them.
-bool IsHandAdded(const CRebar& rb)
-{
-	int n = 0;
-	char tail = 0;
-	return std::sscanf(rb.m_sMark, "ADD%d%c", &n, &tail) == 1;
-}
-
-using KeptBars = std::vector<std::unique_ptr<CRebar>>;
-
-KeptBars KeepUserBars(const CTypedPtrArray<CObArray, CRebar*>& list)
-{
-	KeptBars kept;
-	for (INT_PTR i = 0; i < list.GetSize(); ++i)
-		if (const CRebar* pRB = list.GetAt(i); pRB != nullptr && (pRB->m_bLock != 0 || IsHandAdded(*pRB)))
-			kept.push_back(std::make_unique<CRebar>(pRB));
-	return kept;
-}
-
-// A locked bar overwrites every generated bar of its mark; a bar whose mark
-// the rebuild no longer makes (every hand-added bar) follows at the end, in
-// its old order.
-void MergeUserBars(CTypedPtrArray<CObArray, CRebar*>& list, const KeptBars& kept)
-{
-	for (const auto& pKept : kept)
-	{
-		bool bFound = false;
-		for (INT_PTR i = 0; i < list.GetSize(); ++i)
-		{
-			CRebar* pRB = list.GetAt(i);
-			if (pRB != nullptr && std::strcmp(pRB->m_sMark, pKept->m_sMark) == 0)
-			{
-				*pRB = *pKept;
-				bFound = true;
-			}
-		}
-		if (!bFound)
-			list.Add(new CRebar(pKept.get()));
-	}
-}
 }  // namespace rimvo_tu_schedule
 
 void CRimvoDataTU::MakeRebarJewonTU()
@@ -118,13 +78,13 @@ void CRimvoDataTU::MakeRebarJewonTU()
 	CRimvoBridge* p = GetBridgeLink();
 	rimvo_tu_schedule::FckSwap swap(m_pDeckData, p ? p->GetFckBindConc() * 0.1 : (m_pDeckData ? m_pDeckData->m_dFck : 0.0));
 	// What the user added or locked survives the rebuild.
-	const rimvo_tu_schedule::KeptBars kept = rimvo_tu_schedule::KeepUserBars(m_arrRebarJewonTU);
+	const deck_schedule::KeptBars kept = deck_schedule::KeepLocked(m_arrRebarJewonTU);
 	ClearRebars();
 	struct MergeAtEnd
 	{
 		CRimvoDataTU* pTU;
-		const rimvo_tu_schedule::KeptBars& kept;
-		~MergeAtEnd() { rimvo_tu_schedule::MergeUserBars(pTU->m_arrRebarJewonTU, kept); }
+		const deck_schedule::KeptBars& kept;
+		~MergeAtEnd() { deck_schedule::MergeKept(pTU->m_arrRebarJewonTU, kept); }
 	} mergeAtEnd{this, kept};
 	if (p == nullptr)
 		return;

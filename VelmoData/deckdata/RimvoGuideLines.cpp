@@ -60,6 +60,22 @@ double RatioOfMark(double Fx, double Lx, double c, double h, int bLeft)
 	const double m = (std::max(Fx, c) + Lx) / 2.0;
 	return 1.0 - (m - c) / h;
 }
+
+// The ratio of a mark on the run F–L across the slab half of bLeft, the
+// slab's centre at dLeft + W/2 with W the width at the slab start; a mark
+// that would stand at the previous mark's ratio moves 600 along the run.
+double SpreadRatioOfMark(const CRimvoBridge* p, const CDPoint& F, const CDPoint& L, double dLeft, double dCover,
+                         int bLeft, double dPrev)
+{
+	const double W = p->GetWidthAct(p->GetSSS(-1, kSlabStt));
+	const double c = dLeft + W / 2.0;
+	const double h = W / 2.0 - dCover;
+	double r = RatioOfMark(F.x, L.x, c, h, bLeft);
+	const double len = Dist(F, L);
+	if (r == dPrev && len > 0.0)
+		r += 600.0 / len;
+	return r;
+}
 }  // namespace rimvo_guide
 
 BOOL CRimvoData::IsBridgeHasCrossBeam() const
@@ -425,16 +441,8 @@ double CRimvoData::GetRatioOfPlanMark(CDPointArray arr, int bLeft, double& dPrev
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
 		pts.push_back(arr.GetAt(i));
 	std::stable_sort(pts.begin(), pts.end(), [](const CDPoint& a, const CDPoint& b) { return a.x < b.x; });
-	const CDPoint F = pts.front(), L = pts.back();
-	const double s0 = p->GetSSS(-1, rimvo_query::kSlabStt);
-	const double W = p->GetWidthAct(s0);
-	const double c = p->GetDisSlabLeftAct(s0) + W / 2.0;
-	const double h = W / 2.0 - m_dCoverSd;
-	double r = rimvo_guide::RatioOfMark(F.x, L.x, c, h, bLeft);
-	const double len = rimvo_query::Dist(F, L);
-	if (r == dPrev && len > 0.0)
-		r += 600.0 / len;
-	return r;
+	const double dLeft = p->GetDisSlabLeftAct(p->GetSSS(-1, rimvo_query::kSlabStt));
+	return rimvo_guide::SpreadRatioOfMark(p, pts.front(), pts.back(), dLeft, m_dCoverSd, bLeft, dPrev);
 }
 
 double CRimvoData::GetRatioOfMidPosRebarAtHDan(CTwinVector& tv, double dSta, int bLeft, double& dPrev) const
@@ -443,15 +451,7 @@ double CRimvoData::GetRatioOfMidPosRebarAtHDan(CTwinVector& tv, double dSta, int
 	if (p == nullptr)
 		return -1.0;
 	const CDPoint F(tv.m_v1.x, tv.m_v1.y), L(tv.m_v2.x, tv.m_v2.y);
-	const double s0 = p->GetSSS(-1, rimvo_query::kSlabStt);
-	const double W = p->GetWidthAct(s0);
-	const double c = p->GetDisSlabLeftAct(dSta) + W / 2.0;
-	const double h = W / 2.0 - m_dCoverSd;
-	double r = rimvo_guide::RatioOfMark(F.x, L.x, c, h, bLeft);
-	const double len = rimvo_query::Dist(F, L);
-	if (r == dPrev && len > 0.0)
-		r += 600.0 / len;
-	return r;
+	return rimvo_guide::SpreadRatioOfMark(p, F, L, p->GetDisSlabLeftAct(dSta), m_dCoverSd, bLeft, dPrev);
 }
 
 CDPoint CRimvoData::GetSlopeAtHDanByPos(CDPointArray arr, CDPoint pos) const

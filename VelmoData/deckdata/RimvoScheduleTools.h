@@ -4,6 +4,8 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace deck_schedule
 {
@@ -36,9 +38,26 @@ MainShapeBar MeasureMainShape(MainShapeKind kind, int nFace, int nTypeUp, size_t
                               double dFactor);
 // End-zone main-bar spacing of the face and side.
 double CtcMainDan(const CRimvoData& d, int nFace, int nSide);
+// The record of a measured main-bar shape: a lap-spliced main bar of the
+// shape's type and lengths A and B, diameter dDia, cover dCover, at half the
+// end-zone spacing of its face and side, group 0.  Name and count are the
+// caller's.
+CRimvoData::ScheduleBar MainShapeScheduleBar(const CRimvoData& d, const MainShapeBar& g, const CString& sMark,
+                                             double dDia, int nFace, double dCover);
 // Diameter and spacing of the deck's per-side rows.
 inline int SideIndex(int nSide)
 {
 	return nSide < 0 || nSide > 2 ? 0 : nSide;
 }
+
+// The bars the user owns in a schedule survive a rebuild: those added by
+// hand in the bar-schedule step ("ADD%d": no generator makes them again) and
+// the locked ones.
+using KeptBars = std::vector<std::unique_ptr<CRebar>>;
+bool IsHandAdded(const CRebar& rb);
+KeptBars KeepLocked(const CTypedPtrArray<CObArray, CRebar*>& list);
+// Every record of a kept bar's mark is overwritten by the kept bar; a mark
+// the rebuild no longer makes (every hand-added bar) follows at the end, in
+// its old order.
+void MergeKept(CTypedPtrArray<CObArray, CRebar*>& list, const KeptBars& kept);
 }  // namespace deck_schedule

@@ -1,15 +1,9 @@
 #include "VelmoData/deckdata/Spacer.h"
+#include <mfc/ArchiveIo.h>
 
 namespace spacer_archive
 {
-template <class T>
-void Io(CArchive& ar, T& v)
-{
-	if (ar.IsStoring())
-		ar << v;
-	else
-		ar >> v;
-}
+using archive_io::Io;
 }  // namespace spacer_archive
 
 void CSpacer::Serialize(CArchive& ar)

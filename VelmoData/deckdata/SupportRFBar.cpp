@@ -9,17 +9,11 @@
 
 #include <cmath>
 #include "common/geometry/GeoConst.h"
+#include <mfc/ArchiveIo.h>
 
 namespace support_bar_archive
 {
-template <class T>
-void Io(CArchive& ar, T& v)
-{
-	if (ar.IsStoring())
-		ar << v;
-	else
-		ar >> v;
-}
+using archive_io::Io;
 
 // A count read from a file: negative or beyond the bound is damage.
 long ReadCount(CArchive& ar)

@@ -258,15 +258,20 @@ CPlateBasicIndex* CPlateGirder::newBx(CPlateBasicIndex* pSrc)
 
 void CPlateGirder::Serialize(CArchive& ar)
 {
-	if (ar.IsStoring())
-	{
-		ar << static_cast<int>(kVersion);
+	// The detail settings and the press ranges follow the version both ways,
+	// made first when the girder has none yet.
+	auto serializeDetails = [&] {
 		if (m_pSangse == NULL)
 			m_pSangse = new CPlateSangSeDo(Self());
 		if (m_pRangePress == NULL)
 			m_pRangePress = new CRangePress;
 		m_pSangse->SerializeSangse(ar);
 		m_pRangePress->Serialize(ar);
+	};
+	if (ar.IsStoring())
+	{
+		ar << static_cast<int>(kVersion);
+		serializeDetails();
 		StoreList(ar, m_SpliceArr);
 		StoreList(ar, m_JackupArr);
 		StoreList(ar, m_WebHStiffArr);
@@ -303,12 +308,7 @@ void CPlateGirder::Serialize(CArchive& ar)
 
 	int nVersion = 0;
 	ar >> nVersion;
-	if (m_pSangse == NULL)
-		m_pSangse = new CPlateSangSeDo(Self());
-	if (m_pRangePress == NULL)
-		m_pRangePress = new CRangePress;
-	m_pSangse->SerializeSangse(ar);
-	m_pRangePress->Serialize(ar);
+	serializeDetails();
 	auto readList = [&](CPlateBxObjArray& arr, CPlateBxObject* (*pfnNew)(), bool bOldBracing) {
 		const int n = ReadListCount(ar);
 		ResizeList(arr, n, pfnNew);
@@ -520,40 +520,36 @@ BOOL CPlateGirder::CheckSelfData(BOOL bSkip) const
 	return TRUE;
 }
 
-BOOL CPlateGirder::IsModify() const
+namespace
 {
-	for (long n = 0; n < kLinkLists; ++n)
+// Whether any member of the girder's link lists, list by list, answers yes.
+template <class F>
+BOOL AnyLinked(const CPlateGirder& g, F yes)
+{
+	for (long n = 0; n < CPlateGirder::kLinkLists; ++n)
 	{
-		const CPlateBxObjArray* pArr = GetLKArr(n);
+		const CPlateBxObjArray* pArr = g.GetLKArr(n);
 		for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
-			if (pArr->GetAt(i)->IsModify())
+			if (yes(*pArr->GetAt(i)))
 				return TRUE;
 	}
 	return FALSE;
+}
+}  // namespace
+
+BOOL CPlateGirder::IsModify() const
+{
+	return AnyLinked(*this, [](const CPlateBxObject& o) { return o.IsModify() != 0; });
 }
 
 BOOL CPlateGirder::IsJustModified() const
 {
-	for (long n = 0; n < kLinkLists; ++n)
-	{
-		const CPlateBxObjArray* pArr = GetLKArr(n);
-		for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
-			if (pArr->GetAt(i)->IsJustModified())
-				return TRUE;
-	}
-	return FALSE;
+	return AnyLinked(*this, [](const CPlateBxObject& o) { return o.IsJustModified() != 0; });
 }
 
 BOOL CPlateGirder::IsDataFilled() const
 {
-	for (long n = 0; n < kLinkLists; ++n)
-	{
-		const CPlateBxObjArray* pArr = GetLKArr(n);
-		for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
-			if (!pArr->GetAt(i)->IsDataFilled())
-				return FALSE;
-	}
-	return TRUE;
+	return !AnyLinked(*this, [](const CPlateBxObject& o) { return !o.IsDataFilled(); });
 }
 
 void CPlateGirder::SetJustModified(BOOL b)

@@ -751,32 +751,35 @@ double CPlatePieceObject::GetLength(long i, long n) const
 	return sum;
 }
 
-double CPlatePieceObject::GetDistance(long i1, long i2, int bAsBuilt) const
+namespace
 {
-	const CPlatePiecePointArray& src = bAsBuilt ? m_arrPoint[0] : Cur();
+// The sum of span(next point, point) over the outline's points from the
+// lower of i1 and i2 to the higher, each to the next one of the outline.
+template <class F>
+double SumSpans(const CPlatePieceObject& o, const CPlatePiecePointArray& src, long i1, long i2, F span)
+{
 	double sum = 0.0;
 	for (long k = std::min(i1, i2); k < std::max(i1, i2); ++k)
 	{
-		const long nx = GetNextIdx(k, 0, 1);
+		const long nx = o.GetNextIdx(k, 0, 1);
 		if (k < 0 || k >= src.GetSize() || nx >= src.GetSize())
 			continue;
-		sum += Dist(src.ElementAt(nx).GetPoint(), src.ElementAt(k).GetPoint());
+		sum += span(src.ElementAt(nx), src.ElementAt(k));
 	}
 	return sum;
+}
+}  // namespace
+
+double CPlatePieceObject::GetDistance(long i1, long i2, int bAsBuilt) const
+{
+	return SumSpans(*this, bAsBuilt ? m_arrPoint[0] : Cur(), i1, i2,
+	                [](const auto& b, const auto& a) { return Dist(b.GetPoint(), a.GetPoint()); });
 }
 
 double CPlatePieceObject::GetDistanceHor(long i1, long i2, int bAsBuilt) const
 {
-	const CPlatePiecePointArray& src = bAsBuilt ? m_arrPoint[0] : Cur();
-	double sum = 0.0;
-	for (long k = std::min(i1, i2); k < std::max(i1, i2); ++k)
-	{
-		const long nx = GetNextIdx(k, 0, 1);
-		if (k < 0 || k >= src.GetSize() || nx >= src.GetSize())
-			continue;
-		sum += std::fabs(src.ElementAt(nx).x - src.ElementAt(k).x);
-	}
-	return sum;
+	return SumSpans(*this, bAsBuilt ? m_arrPoint[0] : Cur(), i1, i2,
+	                [](const auto& b, const auto& a) { return std::fabs(b.x - a.x); });
 }
 
 double CPlatePieceObject::GetLengthOutline() const

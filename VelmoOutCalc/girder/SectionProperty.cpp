@@ -18,13 +18,11 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
-#include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <mfc/AfxMessage.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -75,28 +73,17 @@ void PutValue(CVelmoOutCalcXL* W, CXLControl* pXL, long* r, double v, const char
 
 BOOL CXLDesignOfMold::CCrossBeamPlaces::Find(const CString& szName, long& nG, double& dSta)
 {
-	CFEMManage* pFEM = m_pCalc ? m_pCalc->GetModelingFemData(0) : nullptr;
-	CDararIzidurApp* pBridge = m_pDM ? m_pDM->GetBridge() : nullptr;
-	if (!pFEM || !pBridge || pFEM->GetFrameSectionSize() == 0)
+	const CFrameSection* pSec =
+	    CFemModelingCalc::GetFrameSectionByName(m_pCalc ? m_pCalc->GetModelingFemData(0) : nullptr, szName);
+	if (!pSec || !m_pDM || !m_pDM->GetBridge())
 		return FALSE;
-	// A name that is no number reads 0: the last section decides, as for a
-	// number beyond the list.
-	long i = std::atol(szName) - 1;
-	if (i < 0 || i >= pFEM->GetFrameSectionSize())
-		i = pFEM->GetFrameSectionSize() - 1;
-	const CFrameSection* pSec = pFEM->GetFrameSection(i);
 	if (!m_bRead)
 	{
 		CFemModelingCalc calc(m_pDM, m_pCalc);
-		for (long l = 0; l + 1 < pBridge->GetGirdersu(); ++l)
-		{
-			CPlateBxFinder finder(pBridge->GetGirder(l));
-			for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
-			{
-				calc.GetSectionCoefficientCR(pBx);
-				m_Places.push_back({l, pBx->GetStation(), std::floor(calc.GetMapValueSecCoCR("I33") + 0.5)});
-			}
-		}
+		calc.ForEachCrossBeamI33([this](long l, CPlateBasicIndex* pBx, double dI33) {
+			m_Places.push_back({l, pBx->GetStation(), dI33});
+			return false;
+		});
 		m_bRead = true;
 	}
 	const double dI33 = std::floor(pSec->m_dI33 * 1.0e12 + 0.5);

@@ -170,15 +170,24 @@ void COptionSheet::OnOK()
 		EndDialog(IDOK);
 }
 
-void COptionSheet::OnSave()
+namespace
+{
+// The option file the person picks in the file dialog; empty when cancelled.
+CString AskOptionFile(BOOL bOpen, const char* szTitle)
 {
 	CFileDialogRequest req;
-	req.bOpen = FALSE;
-	req.strTitle = "옵션 저장";
+	req.bOpen = bOpen;
+	req.strTitle = szTitle;
 	req.strFilter = kFilter;
 	req.strDefExt = "vqx";
 	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-	const CString path = AfxDoFileDialog(req);
+	return AfxDoFileDialog(req);
+}
+}  // namespace
+
+void COptionSheet::OnSave()
+{
+	const CString path = AskOptionFile(FALSE, "옵션 저장");
 	if (path.IsEmpty() || m_pDoc == nullptr || m_pDoc->m_pOptionStd == nullptr)
 		return;
 	// What the store holds now: edits not yet applied with OK are not in it.
@@ -187,13 +196,7 @@ void COptionSheet::OnSave()
 
 void COptionSheet::OnLoad()
 {
-	CFileDialogRequest req;
-	req.bOpen = TRUE;
-	req.strTitle = "옵션 불러오기";
-	req.strFilter = kFilter;
-	req.strDefExt = "vqx";
-	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-	const CString path = AfxDoFileDialog(req);
+	const CString path = AskOptionFile(TRUE, "옵션 불러오기");
 	if (path.IsEmpty() || m_pDoc == nullptr || m_pDoc->m_pOptionStd == nullptr)
 		return;
 	// A failed load was reported and left the store as it was; the sheet

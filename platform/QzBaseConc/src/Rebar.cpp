@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <mfc/ArchiveIo.h>
 
 CString CRebar::GetStringDia() const
 {
@@ -103,14 +104,7 @@ namespace rebar_archive
 {
 constexpr int kVersion = 0;
 
-template <class T>
-void Io(CArchive& ar, T& v)
-{
-	if (ar.IsStoring())
-		ar << v;
-	else
-		ar >> v;
-}
+using archive_io::Io;
 }  // namespace rebar_archive
 
 void CRebar::Serialize(CArchive& ar)

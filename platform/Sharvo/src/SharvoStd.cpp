@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <exception>
+#include <mfc/RunToMessage.h>
 
 std::function<CString(const CString&, const CString&)> CSharvoStd::s_fileDialog;
 
@@ -481,26 +482,15 @@ BOOL CSharvoStd::Export(const CString& sText)
 	if (sPath.IsEmpty())
 		return FALSE;
 	CString sMsg;
-	try
-	{
-		AfxSafeSave(sPath, [&](CFile& file) {
-			CArchive ar(&file, CArchive::store, 4096);
-			Serialize(ar);
-			ar.Close();
-		});
+	if (AfxRunToMessage(sMsg, [&]() -> BOOL {
+		    AfxSafeSave(sPath, [&](CFile& file) {
+			    CArchive ar(&file, CArchive::store, 4096);
+			    Serialize(ar);
+			    ar.Close();
+		    });
+		    return TRUE;
+	    }))
 		return TRUE;
-	}
-	catch (CException* e)
-	{
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	catch (const std::exception& se)
-	{
-		CException* e = AfxExceptionFromStd(se);
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
 	AfxMessageBox(sPath + "\n" + sMsg, MB_OK | MB_ICONHAND);
 	return FALSE;
 }

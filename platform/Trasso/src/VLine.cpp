@@ -66,6 +66,44 @@ void SerializeOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v)
 		v = std::move(read);
 	}
 }
+
+// Where a station lies on a profile of n >= 2 VIPs: on the vertical curve of
+// VIP nVip (not the first or the last; x measured from the curve's start,
+// g1 and g2 the grades before and after it), or else on the tangent that
+// starts at VIP nVip, of grade g1.
+struct ProfilePlace
+{
+	bool bCurve = false;
+	long nVip = 0;
+	double x = 0.0, g1 = 0.0, g2 = 0.0;
+};
+
+template <class Vips>
+ProfilePlace PlaceOnProfile(const Vips& vip, long n, double dSta)
+{
+	auto grade = [&](long k) {
+		return (vip[k + 1].dElevation - vip[k].dElevation) / (vip[k + 1].dStation - vip[k].dStation);
+	};
+	ProfilePlace p;
+	for (long i = 1; i + 1 < n; ++i)
+	{
+		const auto& v = vip[i];
+		if (v.dLength <= 0.0 || std::fabs(dSta - v.dStation) > v.dLength * 0.5)
+			continue;
+		p.bCurve = true;
+		p.nVip = i;
+		p.g1 = grade(i - 1);
+		p.g2 = grade(i);
+		p.x = dSta - (v.dStation - v.dLength * 0.5);
+		return p;
+	}
+	long k = 0;
+	while (k + 2 < n && dSta > vip[k + 1].dStation)
+		++k;
+	p.nVip = k;
+	p.g1 = grade(k);
+	return p;
+}
 }  // namespace
 
 CVLine::CVLine() = default;
@@ -93,25 +131,12 @@ double CVLine::GetElevationPlanEl(double dSta) const
 		return 0.0;
 	if (n == 1)
 		return m_vip[0].dElevation;
-	auto grade = [&](long k) {
-		return (m_vip[k + 1].dElevation - m_vip[k].dElevation) / (m_vip[k + 1].dStation - m_vip[k].dStation);
-	};
-	// Vertical curves (not at the first or the last VIP): the parabola
-	// y = E + g1 (s - S) + (g2 - g1) x^2 / (2 L), x measured from its start.
-	for (long i = 1; i + 1 < n; ++i)
-	{
-		const Vip& v = m_vip[i];
-		if (v.dLength <= 0.0 || std::fabs(dSta - v.dStation) > v.dLength * 0.5)
-			continue;
-		const double g1 = grade(i - 1);
-		const double g2 = grade(i);
-		const double x = dSta - (v.dStation - v.dLength * 0.5);
-		return v.dElevation + g1 * (dSta - v.dStation) + (g2 - g1) * x * x / (2.0 * v.dLength);
-	}
-	long k = 0;
-	while (k + 2 < n && dSta > m_vip[k + 1].dStation)
-		++k;
-	return m_vip[k].dElevation + grade(k) * (dSta - m_vip[k].dStation);
+	// On a vertical curve the parabola y = E + g1 (s - S) + (g2 - g1) x^2 / (2 L).
+	const ProfilePlace p = PlaceOnProfile(m_vip, n, dSta);
+	const Vip& v = m_vip[p.nVip];
+	if (p.bCurve)
+		return v.dElevation + p.g1 * (dSta - v.dStation) + (p.g2 - p.g1) * p.x * p.x / (2.0 * v.dLength);
+	return v.dElevation + p.g1 * (dSta - v.dStation);
 }
 
 double CVLine::GetJongDanGiul(double dSta) const
@@ -119,23 +144,10 @@ double CVLine::GetJongDanGiul(double dSta) const
 	const long n = GetQtyJong();
 	if (n < 2)
 		return 0.0;
-	auto grade = [&](long k) {
-		return (m_vip[k + 1].dElevation - m_vip[k].dElevation) / (m_vip[k + 1].dStation - m_vip[k].dStation);
-	};
-	for (long i = 1; i + 1 < n; ++i)
-	{
-		const Vip& v = m_vip[i];
-		if (v.dLength <= 0.0 || std::fabs(dSta - v.dStation) > v.dLength * 0.5)
-			continue;
-		const double g1 = grade(i - 1);
-		const double g2 = grade(i);
-		const double x = dSta - (v.dStation - v.dLength * 0.5);
-		return g1 + (g2 - g1) * x / v.dLength;
-	}
-	long k = 0;
-	while (k + 2 < n && dSta > m_vip[k + 1].dStation)
-		++k;
-	return grade(k);
+	const ProfilePlace p = PlaceOnProfile(m_vip, n, dSta);
+	if (p.bCurve)
+		return p.g1 + (p.g2 - p.g1) * p.x / m_vip[p.nVip].dLength;
+	return p.g1;
 }
 
 double CVLine::SlopeAt(const std::vector<std::unique_ptr<CSlop>>& rows, double dSta)

@@ -347,6 +347,24 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage)
 	return InsertItem(&item);
 }
 
+namespace
+{
+// The fields of pItem its mask names, written into a list item; the state
+// bits outside the state mask keep their value (none in a new item).
+template <class Item>
+void TakeItemFields(Item& it, const LVITEM* pItem)
+{
+	if (pItem->mask & LVIF_TEXT)
+		it.text = pItem->strText;
+	if (pItem->mask & LVIF_IMAGE)
+		it.image = pItem->iImage;
+	if (pItem->mask & LVIF_PARAM)
+		it.param = pItem->lParam;
+	if (pItem->mask & LVIF_STATE)
+		it.state = (it.state & ~pItem->stateMask) | (pItem->state & pItem->stateMask);
+}
+}  // namespace
+
 int CListCtrl::InsertItem(const LVITEM* pItem)
 {
 	if (pItem == nullptr || pItem->iItem < 0)
@@ -356,14 +374,7 @@ int CListCtrl::InsertItem(const LVITEM* pItem)
 		std::lock_guard<std::recursive_mutex> lock(m_mutex);
 		at = std::min(pItem->iItem, static_cast<int>(m_items.size()));
 		Item it;
-		if (pItem->mask & LVIF_TEXT)
-			it.text = pItem->strText;
-		if (pItem->mask & LVIF_IMAGE)
-			it.image = pItem->iImage;
-		if (pItem->mask & LVIF_PARAM)
-			it.param = pItem->lParam;
-		if (pItem->mask & LVIF_STATE)
-			it.state = pItem->state & pItem->stateMask;
+		TakeItemFields(it, pItem);
 		m_items.insert(m_items.begin() + at, it);
 	}
 	Sync();
@@ -393,15 +404,7 @@ BOOL CListCtrl::SetItem(const LVITEM* pItem)
 		std::lock_guard<std::recursive_mutex> lock(m_mutex);
 		if (pItem == nullptr || pItem->iItem < 0 || pItem->iItem >= static_cast<int>(m_items.size()))
 			return FALSE;
-		Item& it = m_items[pItem->iItem];
-		if (pItem->mask & LVIF_TEXT)
-			it.text = pItem->strText;
-		if (pItem->mask & LVIF_IMAGE)
-			it.image = pItem->iImage;
-		if (pItem->mask & LVIF_PARAM)
-			it.param = pItem->lParam;
-		if (pItem->mask & LVIF_STATE)
-			it.state = (it.state & ~pItem->stateMask) | (pItem->state & pItem->stateMask);
+		TakeItemFields(m_items[pItem->iItem], pItem);
 	}
 	Sync(pItem->iItem, pItem->iItem);
 	return TRUE;

@@ -392,38 +392,31 @@ BOOL CGridCtrl::SetMergeCol(int nRow, int nCol1, int nCol2, BOOL bMerge)
 {
 	if (nCol2 < nCol1)
 		std::swap(nCol1, nCol2);
-	CGridCell* head = GetCell(nRow, nCol1);
-	if (head == nullptr || GetCell(nRow, nCol2) == nullptr)
-		return FALSE;
-	std::lock_guard<std::recursive_mutex> lock(m_mutex);
-	for (int c = nCol1; c <= nCol2; ++c)
-	{
-		CGridCell* cell = GetCell(nRow, c);
-		cell->headRow = bMerge && c != nCol1 ? nRow : -1;
-		cell->headCol = bMerge && c != nCol1 ? nCol1 : -1;
-		cell->spanCols = 1;
-	}
-	head->spanCols = bMerge ? nCol2 - nCol1 + 1 : 1;
-	Refresh();
-	return TRUE;
+	return SetMergeLine(nRow, nCol1, nRow, nCol2, true, bMerge);
 }
 
 BOOL CGridCtrl::SetMergeRow(int nRow1, int nRow2, int nCol, BOOL bMerge)
 {
 	if (nRow2 < nRow1)
 		std::swap(nRow1, nRow2);
-	CGridCell* head = GetCell(nRow1, nCol);
-	if (head == nullptr || GetCell(nRow2, nCol) == nullptr)
+	return SetMergeLine(nRow1, nCol, nRow2, nCol, false, bMerge);
+}
+
+BOOL CGridCtrl::SetMergeLine(int nRow1, int nCol1, int nRow2, int nCol2, bool bAlongRow, BOOL bMerge)
+{
+	CGridCell* head = GetCell(nRow1, nCol1);
+	if (head == nullptr || GetCell(nRow2, nCol2) == nullptr)
 		return FALSE;
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
-	for (int r = nRow1; r <= nRow2; ++r)
+	const int nLast = bAlongRow ? nCol2 - nCol1 : nRow2 - nRow1;
+	for (int k = 0; k <= nLast; ++k)
 	{
-		CGridCell* cell = GetCell(r, nCol);
-		cell->headRow = bMerge && r != nRow1 ? nRow1 : -1;
-		cell->headCol = bMerge && r != nRow1 ? nCol : -1;
-		cell->spanRows = 1;
+		CGridCell* cell = bAlongRow ? GetCell(nRow1, nCol1 + k) : GetCell(nRow1 + k, nCol1);
+		cell->headRow = bMerge && k != 0 ? nRow1 : -1;
+		cell->headCol = bMerge && k != 0 ? nCol1 : -1;
+		(bAlongRow ? cell->spanCols : cell->spanRows) = 1;
 	}
-	head->spanRows = bMerge ? nRow2 - nRow1 + 1 : 1;
+	(bAlongRow ? head->spanCols : head->spanRows) = bMerge ? nLast + 1 : 1;
 	Refresh();
 	return TRUE;
 }

@@ -433,6 +433,9 @@ protected:
 	void ReadLinked(int nRow, int nCol);
 	void SetCellTextInternal(int nRow, int nCol, const CString& s);
 	void Resize(int nRows, int nCols);
+	// Merges (or unmerges) the cells from (nRow1, nCol1) to (nRow2, nCol2)
+	// along one row (bAlongRow) or down one column under the first cell.
+	BOOL SetMergeLine(int nRow1, int nCol1, int nRow2, int nCol2, bool bAlongRow, BOOL bMerge);
 	CGridWidget* Widget() const;
 	void Refresh();
 

@@ -1,0 +1,18 @@
+#pragma once
+// One routine that both stores and loads a record: each field is named once,
+// in its order in the file, and goes out or comes in as the archive runs.
+
+#include <mfc/Archive.h>
+
+namespace archive_io
+{
+// Stores v when the archive stores and reads it when it loads.
+template <class T>
+void Io(CArchive& ar, T& v)
+{
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
+}
+}  // namespace archive_io
