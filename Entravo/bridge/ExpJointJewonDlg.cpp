@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include "Entravo/framework/StepControls.h"
+#include "Entravo/framework/StepTemplate.h"
 
 namespace ExpJointJewonParts
 {
@@ -52,18 +53,9 @@ END_MESSAGE_MAP()
 
 CExpJointJewonDlg::CExpJointJewonDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "신축이음 제원";
-		t.cx = 374;
-		t.cy = 252;
-		t.items = {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 360, 220, WS_TABSTOP},
+	AfxRegisterTemplateOnce(IDD, "신축이음 제원", 374, 252, {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 360, 220, WS_TABSTOP},
 		           {IDOK, "DEFPUSHBUTTON", "확인", 250, 232, 55, 14, WS_TABSTOP},
-		           {IDCANCEL, "PUSHBUTTON", "취소", 312, 232, 55, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDCANCEL, "PUSHBUTTON", "취소", 312, 232, 55, 14, WS_TABSTOP}});
 }
 
 void CExpJointJewonDlg::DoDataExchange(CDataExchange* pDX)

@@ -451,8 +451,7 @@ void CDetShoePage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 	if (result != nullptr)
 		*result = 0;
 	DrawInputDavaroView(TRUE);
-	const int nCol = pNotifyStruct != nullptr ? reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn
-	                                          : m_Grid.GetFocusCell().col;
+	const int nCol = NotifiedColumn(pNotifyStruct, m_Grid);
 	SetCursorLabel(nCol);
 }
 
@@ -477,20 +476,11 @@ void CDetShoePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetShoePage::OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	DrawInputDavaroView(TRUE);
-}
-
 void CDetShoePage::OnCellClick(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
-	const int nCol = pNotifyStruct != nullptr ? reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn
-	                                          : m_Grid.GetFocusCell().col;
+	const int nCol = NotifiedColumn(pNotifyStruct, m_Grid);
 	SetCursorLabel(nCol);
 }
 

@@ -269,21 +269,12 @@ void CDetSlabAnchorPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetSlabAnchorPage::OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	DrawInputDavaroView(TRUE);
-}
-
 void CDetSlabAnchorPage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
 	DrawInputDavaroView(TRUE);
-	const int nCol = pNotifyStruct != nullptr ? reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn
-	                                          : m_Grid.GetFocusCell().col;
+	const int nCol = NotifiedColumn(pNotifyStruct, m_Grid);
 	if (CDavaro* pView = ViewDrawing())
 		if (nCol >= 0 && nCol < m_Grid.GetColumnCount())
 			pView->STMakeCursor(m_Grid.GetTextMatrix(0, nCol));

@@ -2,6 +2,7 @@
 
 #include "Entravo/deckrebar/DeckEtcRebarDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -93,15 +94,7 @@ END_MESSAGE_MAP()
 
 CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr && AfxFindDialogTemplate(IDD)->items.size() > 20)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = kStudCaption;
-	t.style = WS_CHILD;
-	t.cx = 502;
-	t.cy = 250;
-	t.items = {
+	AfxRegisterTemplateOnce(IDD, kStudCaption, 502, 250, {
 	    {13300, "GROUPBOX", "거리기준", 0, 0, 180, 24, 0},
 	    {IDC_RADIO_GIRDER_LENGTH, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 5, 10, 88, 10, WS_GROUP | WS_TABSTOP},
 	    {IDC_RADIO_LINE_LENGTH, "AUTORADIOBUTTON", "선형중심 이격 길이", 95, 10, 82, 10, 0},
@@ -140,8 +133,7 @@ CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", 359, 233, 36, 15, WS_TABSTOP},
 	    {IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", 396, 233, 36, 15, WS_TABSTOP},
 	    {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 435, 233, 36, 15, WS_TABSTOP},
-	};
-	AfxRegisterDialogTemplate(t);
+	}, WS_CHILD, 20);
 }
 
 CDetStudPositionDlg::~CDetStudPositionDlg() = default;

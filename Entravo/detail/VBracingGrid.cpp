@@ -174,13 +174,8 @@ void CDetVBracingTypeDlg::SetDataInit()
 	m_Grid.SetColumnCount(kGridCols);
 	m_Grid.SetFixedRowCount(0);
 	m_Grid.SetFixedColumnCount(0);
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(m_Grid);
 	m_Grid.SetTextBkColor(kEditable);
-	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowHeightAll(kVBRowHeight);
 	m_Grid.SetColumnWidthAll(kVBColWidth);
 	m_Grid.SetColumnWidth(0, kVBNameWidth);

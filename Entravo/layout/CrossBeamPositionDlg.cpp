@@ -3,6 +3,7 @@
 #include "Entravo/bridge/SectionTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
 #include "Entravo/layout/CrossBeamAutoLayout.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -160,7 +161,7 @@ void CCrossBeamPositionDlg::SaveGridToTable()
 double CCrossBeamPositionDlg::GetStationByGrid(long nRow, long nCol) const
 {
 	CDararIzidurApp* pBridge = Bridge();
-	const double L = MemberPositionGrid::SumCells(m_Grid, nRow, nCol);
+	const double L = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol);
 	return pBridge->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
 }
 
@@ -772,13 +773,9 @@ void CCrossBeamPositionDlg::OnButtonRecommend()
 void CCrossBeamPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	CGeneralBaseDlg::OnCellChanged(pNotifyStruct, result);
-	CDavaro* pDom = GetDavaro();
-	const CCellID cell = m_Grid.GetFocusCell();
-	if (pDom == nullptr || m_pStd == nullptr || cell.row < 1 || cell.col < 1)
-		return;
-	// The current row's mark is drawn last.
-	MemberPositionGrid::DrawCursor(*pDom, m_pStd->GetDataManage(), AffectedLengthRows(cell.row), cell.row, cell.col,
-	                               [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
+	if (m_pStd != nullptr)
+		MemberPositionGrid::DrawFocusCursor(GetDavaro(), m_pStd->GetDataManage(), m_Grid, m_bSameApply,
+		                                    [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
 }
 
 void CCrossBeamPositionDlg::DrawInputDavaroView(BOOL bZoomAll)

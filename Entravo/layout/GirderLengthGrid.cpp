@@ -57,6 +57,37 @@ double PanelMid(const CPlateGirderApp& gir, double dSta, long nStep)
 	return gir.GetStationByOneStepMid(dSta, nStep, kPanelMask);
 }
 
+std::vector<MirroredJoint> MirrorJoints(const CPlateGirderApp& gir, long nSpans, double dEnd, int nLast,
+                                        const std::function<double(int)>& stationAt, int& nNextCol)
+{
+	double dCentre = (gir.GetSSS(OFF_STT_GIRDER) + dEnd) / 2;
+	long k = 1;
+	std::vector<MirroredJoint> mirrors;
+	int c = 1;
+	for (; c < nLast; ++c)
+	{
+		const double s = stationAt(c);
+		if (gir.GetStationOnJijum(k) < s)
+		{
+			if (k >= nSpans)
+				break;
+			dCentre = (gir.GetStationOnJijum(k) + gir.GetStationOnJijum(nSpans - k)) / 2;
+			++k;
+		}
+		if (std::fabs(s - dCentre) < 0.5)
+		{
+			++c;
+			break;
+		}
+		if (s > dCentre)
+			break;
+		const double p = PanelMid(gir, s, 0);
+		mirrors.push_back({PanelMid(gir, dCentre + (dCentre - p), 0) - (s - p), c});
+	}
+	nNextCol = c;
+	return mirrors;
+}
+
 long MoveDirection(const CDararIzidurApp& bridge, const CPlateGirderApp& gir, double dSta)
 {
 	const long nSpans = bridge.m_nQtyJigan;

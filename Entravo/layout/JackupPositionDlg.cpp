@@ -204,29 +204,18 @@ void CJackupPositionDlg::SetDataBx()
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 		if (pGir == nullptr)
 			continue;
-		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
-		CPtrList list;
-		for (long j = 0; j <= JackupPositionSpans(pBridge); ++j)
-		{
-			const double s = pGir->GetStationOnJijum(j);
-			const CDPoint d = pGir->GetAngleOnJijum(j);
-			for (long k = 0; k < kMaxJackup; ++k)
-			{
-				const double x = pBridge->m_dJijumRowB[j][k];
-				if (x == 0.0)
-					continue;
-				std::unique_ptr<CPlateBasicIndex> p(pGir->newBx(nullptr));
-				p->SetState(BX_JACKUP, TRUE);
-				p->SetStation(pGir->GetStationOffset(s, d, x));
-				p->SetAngle(pGir->GetAngleOffset(s, d, x));
-				list.AddTail(p.get());
-				bx.push_back(std::move(p));
-			}
-		}
+		long nCount = 0;
 		CDWordArray keep;
 		keep.Add(LK_JACKUP);
-		pGir->PressBxList(list, BX_JACKUP, &keep);
-		pGir->MakeJackupStiff((long)bx.size());
+		support_offset::PressOffsetBx(*pGir, JackupPositionSpans(pBridge), BX_JACKUP, [&](long j) {
+			std::vector<double> offsets;
+			for (long k = 0; k < kMaxJackup; ++k)
+				if (pBridge->m_dJijumRowB[j][k] != 0.0)
+					offsets.push_back(pBridge->m_dJijumRowB[j][k]);
+			nCount += (long)offsets.size();
+			return offsets;
+		}, keep);
+		pGir->MakeJackupStiff(nCount);
 		pGir->SetLKPOS(LK_JACKUP);
 		pGir->SetBxPosLeftRight(BX_JACKUP);
 		CPlateBxFinder finder(pGir);

@@ -1,5 +1,6 @@
 #include "Entravo/layout/JackupSolePlateDlg.h"
 
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/JackupSoleSlots.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -47,19 +48,10 @@ END_MESSAGE_MAP()
 CJackupSolePlateDlg::CJackupSolePlateDlg(CDararIzidurApp* pBridge, CWnd* pParent)
     : CDialog(IDD, pParent), m_pBridge(pBridge)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "잭업 솔플레이트 제원";
-		t.cx = 370;
-		t.cy = 200;
-		t.items = {{13787, "MFCGridCtrl", "", 7, 7, 356, 160, WS_TABSTOP},
+	AfxRegisterTemplateOnce(IDD, "잭업 솔플레이트 제원", 370, 200, {{13787, "MFCGridCtrl", "", 7, 7, 356, 160, WS_TABSTOP},
 		           {IDC_CHECK_NOSOLE, "AUTOCHECKBOX", "잭업용 솔플레이트 미적용", 7, 178, 120, 10, WS_TABSTOP},
 		           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 240, 176, 57, 14, WS_TABSTOP},
-		           {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 303, 176, 60, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 303, 176, 60, 14, WS_TABSTOP}});
 }
 
 double CJackupSolePlateDlg::GetSoleL(const CDararIzidurApp* p, long j, long s) { return p->m_dJijumValue[j][s][kSlotL]; }

@@ -207,26 +207,14 @@ void CJijumStiffPositionDlg::SetDataBx()
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 		if (pGir == nullptr)
 			continue;
-		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
-		CPtrList list;
-		for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
-		{
-			const double s = pGir->GetStationOnJijum(j);
-			const CDPoint d = pGir->GetAngleOnJijum(j);
-			const long c = std::clamp((long)m_Grid.GetTextMatrixInt((int)j + 1, kColCount), 0L, kMaxStiff);
-			for (long k = 0; k < c; ++k)
-			{
-				const double x = m_Grid.GetTextMatrixDouble((int)j + 1, kColFirstDist + (int)k);
-				std::unique_ptr<CPlateBasicIndex> p(pGir->newBx(nullptr));
-				p->SetState(BX_JIJUMSTIFF, TRUE);
-				p->SetStation(pGir->GetStationOffset(s, d, x));
-				p->SetAngle(pGir->GetAngleOffset(s, d, x));
-				list.AddTail(p.get());
-				bx.push_back(std::move(p));
-			}
-		}
 		CDWordArray keep;
-		pGir->PressBxList(list, BX_JIJUMSTIFF, &keep);
+		support_offset::PressOffsetBx(*pGir, pBridge->m_nQtyJigan, BX_JIJUMSTIFF, [&](long j) {
+			const long c = std::clamp((long)m_Grid.GetTextMatrixInt((int)j + 1, kColCount), 0L, kMaxStiff);
+			std::vector<double> offsets;
+			for (long k = 0; k < c; ++k)
+				offsets.push_back(m_Grid.GetTextMatrixDouble((int)j + 1, kColFirstDist + (int)k));
+			return offsets;
+		}, keep);
 		CPlateBxFinder finder(pGir);
 		long nCount = 0;
 		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_JIJUMSTIFF); p != nullptr; p = finder.GetBxNext())

@@ -218,12 +218,7 @@ void CMomentZoneDlg::SetGridTitle(CGridCtrl& grid, int nCols)
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
 	const long n = pBridge->GetGirdersu();
-	grid.EnableReturnPass(TRUE, TRUE);
-	grid.SetEditable(TRUE);
-	grid.SetListMode(FALSE);
-	grid.EnableDragAndDrop(TRUE);
-	grid.EnableInsertRow(FALSE);
-	grid.EnableInsertCol(TRUE);
+	CGeneralBaseDlg::SetInputGridFlags(grid, TRUE);
 	// An insert or delete takes whole columns; the step moves the zones of
 	// the rows itself.
 	grid.SetInsertThisOnly(FALSE);
@@ -283,15 +278,20 @@ void CMomentZoneDlg::LoadGirderZones(long nG, BOOL bUpper)
 	}
 }
 
+void CMomentZoneDlg::ReadBridgeOptions(CDararIzidurApp* pBridge)
+{
+	m_bSameApply = SameZoneFlag(pBridge) != 0;
+	m_dDisCenter = MeasureOffset(pBridge);
+	m_nLengthType = (int)MeasureMode(pBridge);
+	m_dBaseLength = ReferenceLength(pBridge);
+}
+
 void CMomentZoneDlg::SetDataInit()
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr)
 		return;
-	m_bSameApply = SameZoneFlag(pBridge) != 0;
-	m_dDisCenter = MeasureOffset(pBridge);
-	m_nLengthType = (int)MeasureMode(pBridge);
-	m_dBaseLength = ReferenceLength(pBridge);
+	ReadBridgeOptions(pBridge);
 	const long n = pBridge->GetGirdersu();
 	// Every girder's zones are shown: the grids are as wide as the girder
 	// with the most zones needs.
@@ -435,10 +435,7 @@ void CMomentZoneDlg::SetDataDefault()
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr)
 		return;
-	m_bSameApply = SameZoneFlag(pBridge) != 0;
-	m_dDisCenter = MeasureOffset(pBridge);
-	m_nLengthType = (int)MeasureMode(pBridge);
-	m_dBaseLength = ReferenceLength(pBridge);
+	ReadBridgeOptions(pBridge);
 	SetGridTitle(m_GridUpper, 1);
 	SetGridTitle(m_GridLower, 1);
 	for (long g = -1; g < pBridge->GetGirdersu(); ++g)

@@ -376,13 +376,7 @@ void CSectionChangeDlg::SetGridTitle(long m)
 		return;
 	CGridCtrl& grid = m_Grid[m];
 	grid.SetShowComboDownImage(FALSE);
-	grid.EnableReturnPass(TRUE, TRUE);
-	grid.SetEditable(TRUE);
-	grid.SetListMode(FALSE);
-	grid.EnableDragAndDrop(TRUE);
-	grid.EnableInsertRow(FALSE);
-	grid.EnableInsertCol(TRUE);
-	grid.EnableTitleTips(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(grid, TRUE);
 	grid.SetTextBkColor(kZoneEditCell);
 	grid.SetFixedRowCount(1);
 	grid.SetFixedColumnCount(1);
@@ -1008,42 +1002,15 @@ void CSectionChangeDlg::MakeSymmetry(long m, long g)
 		return;
 	const long nSpans = pBridge->m_nQtyJigan;
 	const double dEnd = GetStationByGrid(m, L, nLast);
-	double dCentre = (pGir->GetSSS(OFF_STT_GIRDER) + dEnd) / 2;
-	long k = 1;
-	struct Mirror
-	{
-		double dSta;
-		int nSrcCol;
-	};
-	std::vector<Mirror> mirrors;
-	int c = 1;
-	for (; c < nLast; ++c)
-	{
-		const double s = GetStationByGrid(m, L, c);
-		if (pGir->GetStationOnJijum(k) < s)
-		{
-			if (k >= nSpans)
-				break;
-			dCentre = (pGir->GetStationOnJijum(k) + pGir->GetStationOnJijum(nSpans - k)) / 2;
-			++k;
-		}
-		if (std::fabs(s - dCentre) < 0.5)
-		{
-			++c;
-			break;
-		}
-		if (s > dCentre)
-			break;
-		const double p = PanelMid(g, s);
-		mirrors.push_back({PanelMid(g, dCentre + (dCentre - p)) - (s - p), c});
-	}
+	int nCol = 1;
+	const std::vector<GirderLengthGrid::MirroredJoint> mirrors = GirderLengthGrid::MirrorJoints(
+	    *pGir, nSpans, dEnd, nLast, [&](int c) { return GetStationByGrid(m, L, c); }, nCol);
 	// The zone after each mirrored end takes the values of the zone before
 	// the end it mirrors.
 	std::vector<std::vector<CString>> values(mirrors.size());
 	for (size_t i = 0; i < mirrors.size(); ++i)
 		for (int j = 1; j < RowsPer(m); ++j)
 			values[i].push_back(grid.GetTextMatrix(L + j, mirrors[i].nSrcCol));
-	int nCol = c;
 	for (size_t i = mirrors.size(); i-- > 0; ++nCol)
 	{
 		SetGridByStation(m, L, nCol, mirrors[i].dSta);

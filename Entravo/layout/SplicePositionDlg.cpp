@@ -197,13 +197,7 @@ void CSplicePositionDlg::SetGridTitle()
 	if (pBridge == nullptr)
 		return;
 	CGridCtrl& g = m_Grid;
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertCol(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableTitleTips(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(g, TRUE);
 	g.SetFixedRowCount(1);
 	g.SetFixedColumnCount(1);
 	g.SetColumnWidthAll(60);
@@ -255,15 +249,20 @@ void CSplicePositionDlg::SetGridTitle()
 
 // ---- data ------------------------------------------------------------------------------------
 
+void CSplicePositionDlg::ReadBridgeOptions(const CDararIzidurApp& bridge)
+{
+	m_bSameApply = bridge.GetSpliceSameApply() ? 1 : 0;
+	m_nLengthType = (int)bridge.GetSpliceLengthType();
+	m_dDisCenter = bridge.GetSpliceDisCenter();
+	m_dMoveDist = bridge.GetSpliceMoveDist();
+}
+
 void CSplicePositionDlg::SetDataInit()
 {
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	m_bSameApply = pBridge->GetSpliceSameApply() ? 1 : 0;
-	m_nLengthType = (int)pBridge->GetSpliceLengthType();
-	m_dDisCenter = pBridge->GetSpliceDisCenter();
-	m_dMoveDist = pBridge->GetSpliceMoveDist();
+	ReadBridgeOptions(*pBridge);
 	const long n = QtyGirder();
 	long nCols = 1;
 	for (long g = -1; g < n; ++g)
@@ -387,10 +386,7 @@ void CSplicePositionDlg::SetDataDefault()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	m_bSameApply = pBridge->GetSpliceSameApply() ? 1 : 0;
-	m_nLengthType = (int)pBridge->GetSpliceLengthType();
-	m_dDisCenter = pBridge->GetSpliceDisCenter();
-	m_dMoveDist = pBridge->GetSpliceMoveDist();
+	ReadBridgeOptions(*pBridge);
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(FALSE);
 	SetDataSave();
@@ -709,37 +705,14 @@ void CSplicePositionDlg::MakeSymmetry(long g)
 	if (nLast < 1)
 		return;
 	const long nSpans = pBridge->m_nQtyJigan;
-	const double dStt = pGir->GetSSS(OFF_STT_GIRDER);
 	const double dEnd = GetStationByGrid(L, nLast);
-	double dCentre = (dStt + dEnd) / 2;
-	long k = 1;
-	std::vector<double> mirrors;
-	int c = 1;
-	for (; c < nLast; ++c)
-	{
-		const double s = GetStationByGrid(L, c);
-		if (pGir->GetStationOnJijum(k) < s)
-		{
-			if (k >= nSpans)
-				break;
-			dCentre = (pGir->GetStationOnJijum(k) + pGir->GetStationOnJijum(nSpans - k)) / 2;
-			++k;
-		}
-		if (std::fabs(s - dCentre) < 0.5)
-		{
-			++c;
-			break;
-		}
-		if (s > dCentre)
-			break;
-		const double m = PanelMid(g, s);
-		mirrors.push_back(PanelMid(g, dCentre + (dCentre - m)) - (s - m));
-	}
-	int nCol = c;
+	int nCol = 1;
+	const std::vector<GirderLengthGrid::MirroredJoint> mirrors = GirderLengthGrid::MirrorJoints(
+	    *pGir, nSpans, dEnd, nLast, [&](int c) { return GetStationByGrid(L, c); }, nCol);
 	for (auto it = mirrors.rbegin(); it != mirrors.rend(); ++it, ++nCol)
 	{
-		SetGridByStation(L, nCol, *it);
-		SetGridByStation(L + 1, nCol, PanelMid(g, *it));
+		SetGridByStation(L, nCol, it->dSta);
+		SetGridByStation(L + 1, nCol, PanelMid(g, it->dSta));
 	}
 	SetGridByStation(L, nCol, dEnd);
 	m_Grid.SetTextMatrix(L + 1, nCol, "0");

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -158,7 +159,7 @@ void CVStiffPositionDlg::SaveGridToTable()
 
 double CVStiffPositionDlg::GetStationByGrid(long nRow, long nCol) const
 {
-	const double L = MemberPositionGrid::SumCells(m_Grid, nRow, nCol);
+	const double L = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol);
 	return Bridge()->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
 }
 
@@ -970,13 +971,9 @@ void CVStiffPositionDlg::OnButtonRecommend()
 void CVStiffPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	CGeneralBaseDlg::OnCellChanged(pNotifyStruct, result);
-	CDavaro* pDom = GetDavaro();
-	const CCellID cell = m_Grid.GetFocusCell();
-	if (pDom == nullptr || m_pStd == nullptr || cell.row < 1 || cell.col < 1)
-		return;
-	// The current row's mark is drawn last.
-	MemberPositionGrid::DrawCursor(*pDom, m_pStd->GetDataManage(), AffectedLengthRows(cell.row), cell.row, cell.col,
-	                               [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
+	if (m_pStd != nullptr)
+		MemberPositionGrid::DrawFocusCursor(GetDavaro(), m_pStd->GetDataManage(), m_Grid, m_bSameApply,
+		                                    [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
 }
 
 void CVStiffPositionDlg::DrawInputDavaroView(BOOL bZoomAll)

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -57,20 +58,11 @@ END_MESSAGE_MAP()
 CVStiffSectionDlg::CVStiffSectionDlg(CGeneralBaseStd* pStd, long nG, CWnd* pParent)
     : CDialog(IDD, pParent), m_pStd(pStd), m_nG(nG)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "수직보강재 대표단면";
-		t.cx = 300;
-		t.cy = 230;
-		t.items = {{13787, "MFCGridCtrl", "", 7, 7, 286, 50, WS_TABSTOP},
+	AfxRegisterTemplateOnce(IDD, "수직보강재 대표단면", 300, 230, {{13787, "MFCGridCtrl", "", 7, 7, 286, 50, WS_TABSTOP},
 		           {IDC_VIEW, "STATIC", "", 7, 62, 286, 140, WS_BORDER},
 		           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 7, 209, 50, 14, WS_TABSTOP},
 		           {IDOK, "DEFPUSHBUTTON", "확 인", 183, 209, 50, 14, WS_TABSTOP},
-		           {IDCANCEL, "PUSHBUTTON", "취 소", 243, 209, 50, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDCANCEL, "PUSHBUTTON", "취 소", 243, 209, 50, 14, WS_TABSTOP}});
 }
 
 BOOL CVStiffSectionDlg::GetBridgeValues(CGeneralBaseStd* pStd, double v[kValues])
