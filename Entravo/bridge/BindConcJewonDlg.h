@@ -7,6 +7,7 @@
 #include <mfcwnd/Dialog.h>
 #include <XvGrid/GridCtrl.h>
 
+class CDararIzidurApp;
 class CGeneralBaseStd;
 class CGeneralBaseDlg;
 class CDavaroView;

@@ -28,9 +28,10 @@ void CTwoChoicePopup::OnOK()
 {
 	if (!UpdateData(TRUE))
 		return;
-	if (m_nRadio == 0)
+	const int n = m_nRadio == 0 || m_nRadio == 1 ? m_nRadio : m_nOther;
+	if (n == 0)
 		m_strText = m_szFirst;
-	else if (m_nRadio == 1)
+	else if (n == 1)
 		m_strText = m_szSecond;
 	EndDialog(IDOK);
 }

@@ -15,13 +15,14 @@ public:
 
 protected:
 	// nFirstRadio is the first radio of the group; a cell holding neither
-	// text opens with radio nOther checked (-1 for none).
+	// text opens with radio nOther checked (-1 for none), and OK without a
+	// checked radio takes the text of radio nOther (-1: the text stays).
 	CTwoChoicePopup(UINT nIDD, CWnd* pParent, UINT nFirstRadio, const char* szFirst, const char* szSecond, int nOther);
 
 	void DoDataExchange(CDataExchange* pDX) override;
 	// The radio of the cell's text checked.
 	BOOL OnInitDialog() override;
-	// The text of the checked radio into the cell; none checked leaves it.
+	// The text of the checked radio into the cell.
 	void OnOK() override;
 
 public:

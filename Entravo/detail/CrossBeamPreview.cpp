@@ -6,7 +6,6 @@
 #include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/KeyPlan.h"
-#include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -17,9 +16,7 @@
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace CrossBeamPreviewParts

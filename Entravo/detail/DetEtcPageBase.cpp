@@ -113,6 +113,21 @@ void CDetEtcPage::OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result)
 	DrawInputDavaroView(TRUE);
 }
 
+BOOL CDetEtcPage::PreTranslateListGrid(MSG* pMsg, CGridCtrl& grid,
+                                       const std::function<void(int, CStringArray&)>& choicesOf)
+{
+	if ((pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == grid.GetSafeHwnd()) || pMsg->message == WM_LBUTTONDBLCLK)
+	{
+		CStringArray items;
+		choicesOf(grid.GetFocusCell().col, items);
+		if (items.GetSize() > 0)
+			grid.SetComboString(items);
+	}
+	if (grid.GetSafeHwnd() != nullptr && grid.TranslateMsg(pMsg))
+		return grid.PreTranslateMessage(pMsg);
+	return CDetEtcPage::PreTranslateMessage(pMsg);
+}
+
 int CDetEtcPage::NotifiedColumn(const NMHDR* pNotifyStruct, const CGridCtrl& grid)
 {
 	return pNotifyStruct != nullptr ? reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct)->iColumn

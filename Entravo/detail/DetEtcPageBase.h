@@ -10,6 +10,7 @@
 #include <XvGrid/GridCtrl.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <functional>
 #include <vector>
 
 class CGeneralBaseStd;
@@ -58,6 +59,12 @@ protected:
 	void StoreDimensionCell(CGridCtrl& grid, int nFirstRow, int nLastRow);
 	// A grid's row changed: the preview is drawn again.
 	void OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result);
+	// A page's messages with a grid of list cells: a click into the grid or
+	// a double click gives the focus column the choices choicesOf(column,
+	// list) adds (none: the list is left as it is); then the grid's keys
+	// go to the grid, the rest to the page.
+	BOOL PreTranslateListGrid(MSG* pMsg, CGridCtrl& grid,
+	                          const std::function<void(int, CStringArray&)>& choicesOf);
 	// The column a grid notification names, else the grid's focus column.
 	static int NotifiedColumn(const NMHDR* pNotifyStruct, const CGridCtrl& grid);
 

@@ -1,5 +1,6 @@
 #include "Entravo/detail/DetHBracingDlg.h"
 
+#include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/KeyPlan.h"
@@ -23,7 +24,6 @@
 #include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
@@ -699,10 +699,7 @@ void CDetHBracingDlg::DrawInputDavaroView(BOOL bZoomAll)
 		return;
 	}
 	CDavaro D(pView);
-	auto env = [&](long n) {
-		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, n, 0, -1);
-	};
+	auto env = [&](long n) { CrossMemberPreview::SetEnv(pData, &D, n); };
 	if (!pGu->IsReal())
 	{
 		env(kHBEnvFrame);

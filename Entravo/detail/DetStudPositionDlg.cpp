@@ -1,5 +1,7 @@
 #include "Entravo/detail/DetStudPositionDlg.h"
 
+#include "Entravo/detail/CrossMemberPreview.h"
+#include "Entravo/detail/DetailFit.h"
 #include "Entravo/deckrebar/DeckEtcRebarDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -14,7 +16,6 @@
 #include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfo.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -47,10 +48,7 @@ void StudFitColumns(CGridCtrl& grid, int nWidth)
 {
 	for (int c = 0; c < grid.GetColumnCount(); ++c)
 	{
-		const int nKeep = c == 0 ? kStudLabelWidth : nWidth;
-		grid.AutoSizeColumn(c);
-		if (grid.GetColumnWidth(c) < nKeep)
-			grid.SetColumnWidth(c, nKeep);
+		detail_fit::SizeColumnToText(grid, c, c == 0 ? kStudLabelWidth : nWidth);
 	}
 }
 // Element of the configuration for the preview's outline and the frame.
@@ -675,8 +673,7 @@ void CDetStudPositionDlg::DrawPreview(CDavaro* pView)
 			continue;
 		CDavaro D(pView);
 		D.SetScaleDim(1);
-		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, kStudEnvOutline, 0, -1);
+		CrossMemberPreview::SetEnv(pData, &D, kStudEnvOutline);
 		// The drawer reads the girder's runs: it is handed the grid's row
 		// for the drawing and the stored runs come back afterwards.
 		std::vector<double> keepSpace(pS->StudSpace(), pS->StudSpace() + kEntries);

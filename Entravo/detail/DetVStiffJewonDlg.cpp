@@ -1,5 +1,6 @@
 #include "Entravo/detail/DetVStiffJewonDlg.h"
 
+#include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/detail/DetHBracingDlg.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 #include "Entravo/detail/HStiffOptions.h"
@@ -25,7 +26,6 @@
 #include "common/text/StationText.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
@@ -602,10 +602,7 @@ void CDetVStiffJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CPlateBasicIndex* pBx = GetVStiffBx(m_nGirder, m_nCurPos);
 	CDavaro D(pView);
-	auto env = [&](long n) {
-		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, n, 0, -1);
-	};
+	auto env = [&](long n) { CrossMemberPreview::SetEnv(pData, &D, n); };
 	CVelmoDrawDanmyun drawSection(pData);
 	if (GetCurTabNumber() == 0 && pBx != nullptr)
 	{

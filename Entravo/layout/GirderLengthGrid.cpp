@@ -57,6 +57,25 @@ double PanelMid(const CPlateGirderApp& gir, double dSta, long nStep)
 	return gir.GetStationByOneStepMid(dSta, nStep, kPanelMask);
 }
 
+CPlateGirderApp* GirderOf(const CDararIzidurApp* pBridge, long g)
+{
+	return pBridge != nullptr && g >= -1 && g < pBridge->GetGirdersu() ? pBridge->GetGirder(g) : nullptr;
+}
+
+long QtyGirderOf(const CDararIzidurApp* pBridge) { return pBridge != nullptr ? pBridge->GetGirdersu() : 0; }
+
+double PanelMidOf(const CDararIzidurApp* pBridge, long g, double dSta, long nStep)
+{
+	CPlateGirderApp* pGir = GirderOf(pBridge, g);
+	return pGir != nullptr ? PanelMid(*pGir, dSta, nStep) : dSta;
+}
+
+long MoveDirectionOf(const CDararIzidurApp* pBridge, long g, double dSta)
+{
+	CPlateGirderApp* pGir = GirderOf(pBridge, g);
+	return pGir != nullptr ? MoveDirection(*pBridge, *pGir, dSta) : 1;
+}
+
 std::vector<MirroredJoint> MirrorJoints(const CPlateGirderApp& gir, long nSpans, double dEnd, int nLast,
                                         const std::function<double(int)>& stationAt, int& nNextCol)
 {

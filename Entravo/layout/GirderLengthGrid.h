@@ -39,6 +39,16 @@ double PanelMid(const CPlateGirderApp& gir, double dSta, long nStep);
 // at 3/7 of it, the last at 4/7.
 long MoveDirection(const CDararIzidurApp& bridge, const CPlateGirderApp& gir, double dSta);
 
+// Girder g of the bridge (-1 the centre line); null without a bridge or
+// for a girder it has not.
+CPlateGirderApp* GirderOf(const CDararIzidurApp* pBridge, long g);
+// The bridge's number of girders (0 without a bridge).
+long QtyGirderOf(const CDararIzidurApp* pBridge);
+// PanelMid on girder g (dSta itself without the girder) and MoveDirection
+// on it (1 without it).
+double PanelMidOf(const CDararIzidurApp* pBridge, long g, double dSta, long nStep);
+long MoveDirectionOf(const CDararIzidurApp* pBridge, long g, double dSta);
+
 // A joint of the first half of a girder seen in the mirror: the station it
 // is mirrored to and the column it comes from.
 struct MirroredJoint

@@ -156,17 +156,9 @@ CSectionChangeDlg::~CSectionChangeDlg() = default;
 
 CDararIzidurApp* CSectionChangeDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-CPlateGirderApp* CSectionChangeDlg::Girder(long g) const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr && g >= -1 && g < pBridge->GetGirdersu() ? pBridge->GetGirder(g) : nullptr;
-}
+CPlateGirderApp* CSectionChangeDlg::Girder(long g) const { return GirderLengthGrid::GirderOf(Bridge(), g); }
 
-long CSectionChangeDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CSectionChangeDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 uint64_t CSectionChangeDlg::MemberFlag(long m)
 {
@@ -318,8 +310,7 @@ void CSectionChangeDlg::SetGridByStation(long m, int nRow, int nCol, double dSta
 
 double CSectionChangeDlg::PanelMid(long g, double dSta, long nStep) const
 {
-	CPlateGirderApp* pGir = Girder(g);
-	return pGir != nullptr ? GirderLengthGrid::PanelMid(*pGir, dSta, nStep) : dSta;
+	return GirderLengthGrid::PanelMidOf(Bridge(), g, dSta, nStep);
 }
 
 int CSectionChangeDlg::GetLastFilledCol(long m, int nLengthRow) const
@@ -344,11 +335,7 @@ std::vector<long> CSectionChangeDlg::AffectedGirders(long m, int nRow) const
 
 long CSectionChangeDlg::GetMoveDirection(long g, double dSta) const
 {
-	CDararIzidurApp* pBridge = Bridge();
-	CPlateGirderApp* pGir = Girder(g);
-	if (pBridge == nullptr || pGir == nullptr)
-		return 1;
-	return GirderLengthGrid::MoveDirection(*pBridge, *pGir, dSta);
+	return GirderLengthGrid::MoveDirectionOf(Bridge(), g, dSta);
 }
 
 double CSectionChangeDlg::FindFreePanelMiddle(long g, double dSta, long nDir)

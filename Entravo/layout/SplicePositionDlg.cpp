@@ -86,17 +86,9 @@ CSplicePositionDlg::CSplicePositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 
 CDararIzidurApp* CSplicePositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-CPlateGirderApp* CSplicePositionDlg::Girder(long g) const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr && g >= -1 && g < pBridge->GetGirdersu() ? pBridge->GetGirder(g) : nullptr;
-}
+CPlateGirderApp* CSplicePositionDlg::Girder(long g) const { return GirderLengthGrid::GirderOf(Bridge(), g); }
 
-long CSplicePositionDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CSplicePositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 long CSplicePositionDlg::GirderOfRow(int nRow) { return (long)std::floor((nRow - 5) / 3.0); }
 
@@ -156,8 +148,7 @@ void CSplicePositionDlg::SetGridByStation(int nRow, int nCol, double dSta)
 
 double CSplicePositionDlg::PanelMid(long g, double dSta, long nStep) const
 {
-	CPlateGirderApp* pGir = Girder(g);
-	return pGir != nullptr ? GirderLengthGrid::PanelMid(*pGir, dSta, nStep) : dSta;
+	return GirderLengthGrid::PanelMidOf(Bridge(), g, dSta, nStep);
 }
 
 int CSplicePositionDlg::GetLastFilledCol(int nRow) const
@@ -182,11 +173,7 @@ std::vector<int> CSplicePositionDlg::AffectedLengthRows(int nRow) const
 
 long CSplicePositionDlg::GetMoveDirection(long g, double dSta) const
 {
-	CDararIzidurApp* pBridge = Bridge();
-	CPlateGirderApp* pGir = Girder(g);
-	if (pBridge == nullptr || pGir == nullptr)
-		return 1;
-	return GirderLengthGrid::MoveDirection(*pBridge, *pGir, dSta);
+	return GirderLengthGrid::MoveDirectionOf(Bridge(), g, dSta);
 }
 
 // ---- the grid ------------------------------------------------------------------------------

@@ -291,12 +291,12 @@ TEST_F(GeneralBaseDlgTest, InputGridSetUpResetsTheCellLooksUnlessKept)
 // not edited keeps its widths.
 TEST_F(GeneralBaseDlgTest, ACellEditFitsOnlyTheEditedGrid)
 {
-	AfxRegisterStepTemplate(12993, "시험", 200, 150,
+	AfxRegisterStepTemplate(12998, "시험", 200, 150,
 	                        {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 180, 60, WS_TABSTOP},
 	                         {IDC_GRID_N, "MFCGridCtrl", "", 7, 70, 180, 60, WS_TABSTOP}});
 	struct CTwoGridStep : CGeneralBaseDlg
 	{
-		CTwoGridStep() : CGeneralBaseDlg(12993) {}
+		CTwoGridStep() : CGeneralBaseDlg(12998) {}
 		void DoDataExchange(CDataExchange* pDX) override
 		{
 			CGeneralBaseDlg::DoDataExchange(pDX);
