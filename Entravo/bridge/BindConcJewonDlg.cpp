@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
@@ -63,13 +64,6 @@ public:
 	}
 	CDavaroView* m_pView;
 };
-
-CString BindConcJewonG(double d)
-{
-	CString s;
-	s.Format("%g", d);
-	return s;
-}
 }
 using namespace BindConcJewonParts;
 
@@ -187,7 +181,7 @@ void CBindConcJewonDlg::SetDataInit()
 	                         m_dHeightDash + T - S1,
 	                         m_dHeightDash};
 	for (int r = 1; r <= 7; ++r)
-		g.SetTextMatrix(r, 1, BindConcJewonG(values[r - 1]));
+		g.SetTextMatrix(r, 1, StepNumber("%g", values[r - 1]));
 	g.SetItemState(7, 1, GVIS_READONLY);
 	g.SetRedraw(TRUE, TRUE);
 	DrawPreview();

@@ -25,7 +25,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace TendonLayoutParts
@@ -401,14 +400,7 @@ void CTendonLayoutDlg::DrawPreview(BOOL bZoom)
 		pOpt->SetEnvType(&Dom, 22);
 	CPlateBasicIndex* pBx = SlabInputTendonBx(m_pBridge);
 	CVelmoDrawDanmyun draw(m_pStd->GetDataManage());
-	draw.DrawGuardWall(&Dom, pBx);
-	draw.DrawDanmyunOnBx(&Dom, pBx, 0, 1, 3, 1);
-	draw.DrawTensionBar(&Dom, pBx, 1);
-	Dom.SetCalcExtRect();
-	const CDRect rc = Dom.GetExtRect();
-	const double w = rc.Width(), h = rc.Height();
-	if (w > 0 || h > 0)
-		Dom.SetScaleDim(std::sqrt(w * w + h * h) / 10000.0 * 75.0);
+	DrawSlabInputSection(draw, Dom, pBx, 10000.0, 75.0);
 	draw.DimTensionBarOnLineInfo(&Dom, pBx, 1);
 	draw.DimTensionBar(&Dom, pBx, 1);
 	draw.DimTypicalSectionBottom(&Dom, pBx, 0, 0);

@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -134,12 +135,7 @@ int CDetEtcPage::NotifiedColumn(const NMHDR* pNotifyStruct, const CGridCtrl& gri
 	                                : grid.GetFocusCell().col;
 }
 
-CString CDetEtcPage::Num(const char* fmt, double d)
-{
-	CString s;
-	s.Format(fmt, d);
-	return s;
-}
+CString CDetEtcPage::Num(const char* fmt, double d) { return StepNumber(fmt, d); }
 
 BEGIN_MESSAGE_MAP(CDetEtcGridPage, CDetEtcPage)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDetEtcGridPage::OnCellChangedData)

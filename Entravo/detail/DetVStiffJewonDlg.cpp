@@ -48,6 +48,19 @@ enum : long { kVSEnvSection = 22 };
 // to 10 mm and T = W / 13 rounded up; turnover girders 250 x 22.
 constexpr double kVSHeightDivisor = 30.0, kVSWidthAdd = 50.0, kVSThickDivisor = 13.0;
 constexpr double kVSTUWidth = 250.0, kVSTUThick = 22.0, kVSCutG = 20.0;
+
+// The source stiffener's plates onto another stiffener, and its gusset's
+// thickness and height onto the gusset at the other stiffener's Bx.
+void CopyStiffener(const CVStiff& src, const CHBracingGusset* pSrcGu, CVStiff* pDst, CHBracingGusset* pGu)
+{
+	if (pDst != nullptr && pDst != &src)
+		*pDst = src;
+	if (pGu != nullptr && pSrcGu != nullptr && pGu != pSrcGu)
+	{
+		pGu->m_dT = pSrcGu->m_dT;
+		pGu->m_dHeight = pSrcGu->m_dHeight;
+	}
+}
 }  // namespace VStiffStepLayout
 using namespace VStiffStepLayout;
 
@@ -458,15 +471,7 @@ void CDetVStiffJewonDlg::OnButtonSameAllGirder()
 	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
 	{
 		CPlateBasicIndex* pBx = GetVStiffBx(g, m_nCurPos);
-		CVStiff* pDst = GetVStiff(g, m_nCurPos);
-		if (pDst != nullptr && pDst != pSrc)
-			*pDst = *pSrc;
-		CHBracingGusset* pGu = pBx != nullptr ? pBx->GetHBracingGusset() : nullptr;
-		if (pGu != nullptr && pSrcGu != nullptr && pGu != pSrcGu)
-		{
-			pGu->m_dT = pSrcGu->m_dT;
-			pGu->m_dHeight = pSrcGu->m_dHeight;
-		}
+		CopyStiffener(*pSrc, pSrcGu, GetVStiff(g, m_nCurPos), pBx != nullptr ? pBx->GetHBracingGusset() : nullptr);
 	}
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
@@ -484,17 +489,8 @@ void CDetVStiffJewonDlg::OnButtonSameAllVStiff()
 		CPlateBxFinder finder(Bridge()->GetGirder(g));
 		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF); pBx != nullptr; pBx = finder.GetBxNext())
 		{
-			CSection* pSec = pBx->GetSection();
-			if (pSec == nullptr)
-				continue;
-			if (CVStiff* pDst = pSec->GetVStiff(); pDst != nullptr && pDst != pSrc)
-				*pDst = *pSrc;
-			CHBracingGusset* pGu = pBx->GetHBracingGusset();
-			if (pGu != nullptr && pSrcGu != nullptr && pGu != pSrcGu)
-			{
-				pGu->m_dT = pSrcGu->m_dT;
-				pGu->m_dHeight = pSrcGu->m_dHeight;
-			}
+			if (CSection* pSec = pBx->GetSection())
+				CopyStiffener(*pSrc, pSrcGu, pSec->GetVStiff(), pBx->GetHBracingGusset());
 		}
 	}
 	SetDataInit();

@@ -81,11 +81,7 @@ CCrossBeamPositionDlg::CCrossBeamPositionDlg(CWnd* pParent) : CGeneralBaseDlg(ID
 
 CDararIzidurApp* CCrossBeamPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-long CCrossBeamPositionDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CCrossBeamPositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 void CCrossBeamPositionDlg::DoDataExchange(CDataExchange* pDX)
 {

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "Entravo/layout/JackupSolePlateDlg.h"
 #include "Entravo/layout/SupportOffset.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -39,13 +40,6 @@ constexpr double kNewVG = 10.0;
 constexpr double kDetailScale = 20.0;
 
 long JackupPositionSpans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
-
-CString JackupPositionLf(double d)
-{
-	CString s;
-	s.Format("%.lf", d);
-	return s;
-}
 
 // The second character of a name (UTF-8), whole.
 CString SecondChar(const CString& s)
@@ -145,17 +139,17 @@ void CJackupPositionDlg::SetDataDefault()
 		for (int k = 1; k <= kMaxJackup; ++k)
 			m_Grid.SetTextMatrix(r, k, "0");
 		if (j == 0)
-			m_Grid.SetTextMatrix(r, 1, JackupPositionLf(kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 1, StepNumber("%.lf", kDefaultOffset));
 		else if (j == n)
-			m_Grid.SetTextMatrix(r, 1, JackupPositionLf(-kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 1, StepNumber("%.lf", -kDefaultOffset));
 		else
 		{
-			m_Grid.SetTextMatrix(r, 1, JackupPositionLf(-kDefaultOffset));
-			m_Grid.SetTextMatrix(r, 2, JackupPositionLf(kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 1, StepNumber("%.lf", -kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 2, StepNumber("%.lf", kDefaultOffset));
 		}
 		const double v[] = {kNewWidth, kNewThick, kNewWidth, kNewThick, HalfHeightAtSupport(j), kNewVG};
 		for (int c = kColWL; c < kCols; ++c)
-			m_Grid.SetTextMatrix(r, c, JackupPositionLf(v[c - kColWL]));
+			m_Grid.SetTextMatrix(r, c, StepNumber("%.lf", v[c - kColWL]));
 	}
 	SetDataSave();
 }
@@ -171,13 +165,13 @@ void CJackupPositionDlg::SetDataInit()
 	{
 		const int r = (int)j + 1;
 		for (int k = 0; k < kMaxJackup; ++k)
-			m_Grid.SetTextMatrix(r, k + 1, JackupPositionLf(pBridge->m_dJijumRowB[j][k]));
+			m_Grid.SetTextMatrix(r, k + 1, StepNumber("%.lf", pBridge->m_dJijumRowB[j][k]));
 		CJackupStiff* p = pG0 ? pG0->GetJackupByJijum(j, 0) : nullptr;
 		const double v[] = {p ? p->m_vJewon[0].x : kProposedWidth, p ? p->m_vJewon[0].y : kNewThick,
 		                    p ? p->m_vJewon[1].x : kProposedWidth, p ? p->m_vJewon[1].y : kNewThick,
 		                    p ? p->m_dVL : HalfHeightAtSupport(j),  p ? p->m_dVG : kNewVG};
 		for (int c = kColWL; c < kCols; ++c)
-			m_Grid.SetTextMatrix(r, c, JackupPositionLf(v[c - kColWL]));
+			m_Grid.SetTextMatrix(r, c, StepNumber("%.lf", v[c - kColWL]));
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);
 }

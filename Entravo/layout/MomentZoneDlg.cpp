@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -33,13 +34,6 @@ constexpr COLORREF kTextBk = 0xFAFAE1;
 // defaults (mm).
 constexpr double kUpperRatio[3] = {0.8, 0.75, 0.85};
 constexpr double kLowerMargin[3] = {5000.0, 7500.0, 10000.0};
-
-CString MomentZoneF0(double d)
-{
-	CString s;
-	s.Format("%.0f", d);
-	return s;
-}
 
 // The bridge keeps the step's four values: the same-zone flag (the last
 // of the switches K that a new bridge sets), the measuring offset (value
@@ -179,7 +173,7 @@ void CMomentZoneDlg::SetGridByStation(CGridCtrl& grid, int nRow, int nCol, doubl
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
 	const double d = pBridge->GetLengthByStationInGrid(FALSE, GirderOfRow(nRow), dSta, m_nLengthType, m_dDisCenter);
-	grid.SetTextMatrix(nRow, nCol, MomentZoneF0(d - SumLengths(grid, nRow, nCol - 1)));
+	grid.SetTextMatrix(nRow, nCol, StepNumber("%.0f", d - SumLengths(grid, nRow, nCol - 1)));
 }
 
 double CMomentZoneDlg::GirderStartStation(long nG) const
@@ -273,7 +267,7 @@ void CMomentZoneDlg::LoadGirderZones(long nG, BOOL bUpper)
 	for (long k = 0; pRange != nullptr && k < pRange->GetSize(bUpper); ++k)
 	{
 		const CRangePressData* p = pRange->GetRange(bUpper, k);
-		grid.SetTextMatrix(r, (int)k + 1, MomentZoneF0(p->m_dLength));
+		grid.SetTextMatrix(r, (int)k + 1, StepNumber("%.0f", p->m_dLength));
 		grid.SetTextMatrix(r + 1, (int)k + 1, p->m_bCompress ? kCompress : kTension);
 	}
 }

@@ -91,11 +91,7 @@ CVStiffPositionDlg::CVStiffPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 
 CDararIzidurApp* CVStiffPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-long CVStiffPositionDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CVStiffPositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 void CVStiffPositionDlg::DoDataExchange(CDataExchange* pDX)
 {

@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -40,13 +41,6 @@ constexpr double kDefaultC[2] = {150.0, 250.0};
 constexpr double kDefaultT[2] = {12.0, 22.0};
 constexpr int kMarkUpperFlange = 0;
 constexpr int kMarkWeb = 2;
-
-CString VStiffSectionF0(double d)
-{
-	CString s;
-	s.Format("%.0lf", d);
-	return s;
-}
 }
 using namespace VStiffSectionParts;
 
@@ -144,12 +138,12 @@ void CVStiffSectionDlg::SetDataInit()
 	g.SetMergeRow(0, 1, 0);
 	g.SetMergeRow(2, 3, 0);
 	for (int c = 1; c < 5; ++c)
-		g.SetTextMatrix(1, c, VStiffSectionF0(m_dValue[c - 1]));
+		g.SetTextMatrix(1, c, StepNumber("%.0lf", m_dValue[c - 1]));
 	// The negative-moment part exists over interior supports only.
 	const BOOL bNegative = HasNegativePart();
 	for (int c = 1; c < 5; ++c)
 	{
-		g.SetTextMatrix(3, c, bNegative && c >= 3 ? VStiffSectionF0(m_dValue[c + 1]) : CString());
+		g.SetTextMatrix(3, c, bNegative && c >= 3 ? StepNumber("%.0lf", m_dValue[c + 1]) : CString());
 		g.SetItemState(3, c, bNegative && c >= 3 ? 0x20 : GVIS_READONLY);
 	}
 	g.ExpandToFit();
