@@ -4,6 +4,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
+#include "Entravo/framework/ViewInPlace.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
@@ -16,7 +17,6 @@
 #include <mfcwnd/DialogTemplate.h>
 
 #include <QCoreApplication>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -102,11 +102,7 @@ BOOL CBindConcJewonDlg::OnInitDialog()
 		    pBridge->GetGirder(0)->m_dHeightOnJijum[0] + pBridge->m_dHeightBindConc - pBridge->m_dDepthGirderEmbed;
 	if (CWnd* pPlace = GetDlgItem(IDC_VIEW))
 	{
-		auto* pLayout = new QVBoxLayout(pPlace->GetSafeHwnd());
-		pLayout->setContentsMargins(0, 0, 0, 0);
-		m_pView = new CDavaroView(pPlace->GetSafeHwnd());
-		pLayout->addWidget(m_pView);
-		m_pView->show();
+		m_pView = CreateViewInPlace(*pPlace);
 		auto* pWheel = new CWheelToView(m_pView, m_pView);
 		m_hWnd->installEventFilter(pWheel);
 		if (m_Grid.GetSafeHwnd() != nullptr)

@@ -4,6 +4,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
+#include "Entravo/framework/ViewInPlace.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -17,7 +18,6 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -96,13 +96,7 @@ BOOL CVStiffSectionDlg::OnInitDialog()
 	CDialog::OnInitDialog();
 	GetBridgeValues(m_pStd, m_dValue);
 	if (CWnd* pPlace = GetDlgItem(IDC_VIEW))
-	{
-		auto* pLayout = new QVBoxLayout(pPlace->GetSafeHwnd());
-		pLayout->setContentsMargins(0, 0, 0, 0);
-		m_pView = new CDavaroView(pPlace->GetSafeHwnd());
-		pLayout->addWidget(m_pView);
-		m_pView->show();
-	}
+		m_pView = CreateViewInPlace(*pPlace);
 	SetDataInit();
 	DrawPreview();
 	return TRUE;
