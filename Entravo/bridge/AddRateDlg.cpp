@@ -1,5 +1,7 @@
 #include "Entravo/bridge/AddRateDlg.h"
 
+#include "Entravo/framework/StepTemplate.h"
+
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/DataExchange.h>
@@ -49,15 +51,7 @@ CAddRateDlg::CAddRateDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
 	// Opened without a record the dialog shows the rates by diameter.
 	m_AddRate.SetDataDefault();
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "할증률설정";
-	t.cx = 230;
-	t.cy = 96;
-	t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-	t.items = {{(UINT)-1, "GROUPBOX", "설  정", 7, 7, 216, 62, 0},
+	AfxRegisterTemplateOnce(IDD, "할증률설정", 230, 96, {{(UINT)-1, "GROUPBOX", "설  정", 7, 7, 216, 62, 0},
 	           {IDC_COMBO_ADDRATE_DIA, "COMBOBOX", "", 15, 22, 40, 100, CBS_DROPDOWN | WS_TABSTOP},
 	           {IDC_STATIC_ADDRATE_FIRST, "LTEXT", "이하이면", 60, 24, 48, 10, 0},
 	           {(UINT)-1, "LTEXT", "할증률을 ", 110, 24, 34, 10, 0},
@@ -69,8 +63,7 @@ CAddRateDlg::CAddRateDlg(CWnd* pParent) : CDialog(IDD, pParent)
 	           {(UINT)-1, "LTEXT", "% 로 설정", 184, 46, 36, 10, 0},
 	           {IDC_BUTTON_ADDRATE_DEFAULT, "PUSHBUTTON", "기본값", 7, 75, 50, 14, WS_TABSTOP},
 	           {IDOK, "DEFPUSHBUTTON", "확인", 119, 75, 50, 14, WS_TABSTOP},
-	           {IDCANCEL, "PUSHBUTTON", "취소", 173, 75, 50, 14, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	           {IDCANCEL, "PUSHBUTTON", "취소", 173, 75, 50, 14, WS_TABSTOP}});
 }
 
 void CAddRateDlg::DoDataExchange(CDataExchange* pDX)

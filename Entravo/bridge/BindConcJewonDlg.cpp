@@ -2,6 +2,9 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
+#include "Entravo/framework/ViewInPlace.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
@@ -14,7 +17,6 @@
 #include <mfcwnd/DialogTemplate.h>
 
 #include <QCoreApplication>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -62,13 +64,6 @@ public:
 	}
 	CDavaroView* m_pView;
 };
-
-CString BindConcJewonG(double d)
-{
-	CString s;
-	s.Format("%g", d);
-	return s;
-}
 }
 using namespace BindConcJewonParts;
 
@@ -81,22 +76,13 @@ END_MESSAGE_MAP()
 CBindConcJewonDlg::CBindConcJewonDlg(CGeneralBaseStd* pStd, CGeneralBaseDlg* pParentStep)
     : CDialog(IDD, pParentStep), m_pStd(pStd), m_pParentStep(pParentStep)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "구속콘크리트 제원";
-		t.cx = 470;
-		t.cy = 152;
-		// The grid holds its eight rows and two columns (200 and 80 pixels)
-		// without scrolling; the view beside it.
-		t.items = {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 200, 122, WS_TABSTOP},
+	// The grid holds its eight rows and two columns (200 and 80 pixels)
+	// without scrolling; the view beside it.
+	AfxRegisterTemplateOnce(IDD, "구속콘크리트 제원", 470, 152, {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 200, 122, WS_TABSTOP},
 		           {IDC_VIEW, "STATIC", "", 212, 7, 251, 122, 0},
 		           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 7, 133, 50, 14, WS_TABSTOP},
 		           {IDC_BUTTON_BINDCONC_APPLY, "PUSHBUTTON", "적용", 357, 133, 50, 14, WS_TABSTOP},
-		           {IDOK, "DEFPUSHBUTTON", "닫기", 413, 133, 50, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDOK, "DEFPUSHBUTTON", "닫기", 413, 133, 50, 14, WS_TABSTOP}});
 }
 
 double& CBindConcJewonDlg::SlabThick() const { return m_pStd->GetBridge()->m_dSlab[1]; }
@@ -116,11 +102,7 @@ BOOL CBindConcJewonDlg::OnInitDialog()
 		    pBridge->GetGirder(0)->m_dHeightOnJijum[0] + pBridge->m_dHeightBindConc - pBridge->m_dDepthGirderEmbed;
 	if (CWnd* pPlace = GetDlgItem(IDC_VIEW))
 	{
-		auto* pLayout = new QVBoxLayout(pPlace->GetSafeHwnd());
-		pLayout->setContentsMargins(0, 0, 0, 0);
-		m_pView = new CDavaroView(pPlace->GetSafeHwnd());
-		pLayout->addWidget(m_pView);
-		m_pView->show();
+		m_pView = CreateViewInPlace(*pPlace);
 		auto* pWheel = new CWheelToView(m_pView, m_pView);
 		m_hWnd->installEventFilter(pWheel);
 		if (m_Grid.GetSafeHwnd() != nullptr)
@@ -144,13 +126,7 @@ void CBindConcJewonDlg::SetDataDefault()
 		return;
 	if (pBridge->IsTUGir())
 	{
-		SlabThick() = kSlabThick;
-		pBridge->m_dWidthBindConc = kWidth;
-		pBridge->m_dHeightBindConc = kThick;
-		pBridge->m_dDepthBindConcEmbed = kEmbed;
-		pBridge->m_dDepthGirderEmbed = kGirderEmbed;
-		m_dHeightDash = kHeightDash;
-		ApplyGirderHeights();
+		StoreSection(*pBridge, kSlabThick, kWidth, kThick, kEmbed, kGirderEmbed, kHeightDash);
 	}
 	else
 	{
@@ -183,13 +159,7 @@ void CBindConcJewonDlg::SetDataInit()
 	g.SetColumnCount(2);
 	g.SetFixedRowCount(1);
 	g.SetFixedColumnCount(1);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableTitleTips(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
+	CGeneralBaseDlg::SetInputGridFlags(g);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidth(0, 200);
 	g.SetColumnWidth(1, 80);
@@ -207,7 +177,7 @@ void CBindConcJewonDlg::SetDataInit()
 	                         m_dHeightDash + T - S1,
 	                         m_dHeightDash};
 	for (int r = 1; r <= 7; ++r)
-		g.SetTextMatrix(r, 1, BindConcJewonG(values[r - 1]));
+		g.SetTextMatrix(r, 1, StepNumber("%g", values[r - 1]));
 	g.SetItemState(7, 1, GVIS_READONLY);
 	g.SetRedraw(TRUE, TRUE);
 	DrawPreview();
@@ -275,15 +245,21 @@ BOOL CBindConcJewonDlg::SetDataSave()
 		           "구속콘크리트 제원", MB_OK | MB_ICONWARNING);
 		return FALSE;
 	}
-	SlabThick() = T;
-	pBridge->m_dWidthBindConc = b;
-	pBridge->m_dHeightBindConc = h;
-	pBridge->m_dDepthBindConcEmbed = S1;
-	pBridge->m_dDepthGirderEmbed = S2;
-	m_dHeightDash = dHeightDash;
-	ApplyGirderHeights();
+	StoreSection(*pBridge, T, b, h, S1, S2, dHeightDash);
 	m_pStd->SetModifiedFlag();
 	return TRUE;
+}
+
+void CBindConcJewonDlg::StoreSection(CDararIzidurApp& bridge, double T, double b, double h, double S1, double S2,
+                                     double dHeightDash)
+{
+	SlabThick() = T;
+	bridge.m_dWidthBindConc = b;
+	bridge.m_dHeightBindConc = h;
+	bridge.m_dDepthBindConcEmbed = S1;
+	bridge.m_dDepthGirderEmbed = S2;
+	m_dHeightDash = dHeightDash;
+	ApplyGirderHeights();
 }
 
 void CBindConcJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)

@@ -7,6 +7,7 @@
 #include <mfcwnd/Dialog.h>
 #include <XvGrid/GridCtrl.h>
 
+class CDararIzidurApp;
 class CGeneralBaseStd;
 class CGeneralBaseDlg;
 class CDavaroView;
@@ -48,6 +49,10 @@ protected:
 
 private:
 	double& SlabThick() const;
+	// The slab thickness T, the restraint concrete's width b and height h,
+	// the embedments S1 and S2 and the girder height H' into the bridge,
+	// the girders' heights following.
+	void StoreSection(CDararIzidurApp& bridge, double T, double b, double h, double S1, double S2, double dHeightDash);
 	CGeneralBaseStd* m_pStd;
 	CGeneralBaseDlg* m_pParentStep;
 	CGridCtrl m_Grid;

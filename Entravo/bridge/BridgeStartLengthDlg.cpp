@@ -26,7 +26,6 @@ const char* const kTextTitles[] = {"사업명", "교량명", "발주처", "시�
 // The start station of a new bridge lies this far past the alignment's start (mm).
 constexpr double kDefaultStartOffset = 210000.0;
 
-
 // The plan (tab 0) or the profile with the bridge (tab 1).
 void DrawBridgePreview(CDavaro* pDom, CGeneralBaseStd* pStd, long nTab)
 {
@@ -115,15 +114,10 @@ void CBridgeStartLengthDlg::OnPreInitDialog()
 	g.ResetAttrib();
 	g.SetRowCount(kRows);
 	g.SetColumnCount(kCols);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(g);
 	g.SetTextBkColor(RGB(225, 250, 250));
 	g.SetFixedRowCount(1);
 	g.SetFixedColumnCount(1);
-	g.EnableReturnPass(TRUE, TRUE);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(100);
 	g.SetColumnWidth(0, 150);

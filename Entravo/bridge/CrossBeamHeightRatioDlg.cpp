@@ -1,6 +1,7 @@
 #include "Entravo/bridge/CrossBeamHeightRatioDlg.h"
 
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
+#include "Entravo/framework/StepTemplate.h"
 
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
@@ -29,15 +30,8 @@ END_MESSAGE_MAP()
 
 CCrossBeamHeightRatioDlg::CCrossBeamHeightRatioDlg() : CDialog(IDD, nullptr)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.cx = 195;
-	t.cy = 74;
 	// No caption: a box over the owner's button.
-	t.style = WS_POPUP;
-	t.items = {{(UINT)-1, "RTEXT", "단지점부 가로보  :", 7, 8, 90, 10, 0},
+	AfxRegisterTemplateOnce(IDD, "", 195, 74, {{(UINT)-1, "RTEXT", "단지점부 가로보  :", 7, 8, 90, 10, 0},
 	           {IDC_EDIT_RATIO_END, "EDITTEXT", "", 100, 6, 40, 12, WS_TABSTOP},
 	           {(UINT)-1, "LTEXT", "%", 144, 8, 10, 10, 0},
 	           {(UINT)-1, "RTEXT", "중간지점부 가로보  :", 7, 24, 90, 10, 0},
@@ -48,8 +42,7 @@ CCrossBeamHeightRatioDlg::CCrossBeamHeightRatioDlg() : CDialog(IDD, nullptr)
 	           {(UINT)-1, "LTEXT", "%", 144, 40, 10, 10, 0},
 	           {IDC_BUTTON_RATIO_DEFAULT, "PUSHBUTTON", "기본값", 7, 55, 44, 14, WS_TABSTOP},
 	           {IDC_BUTTON_RATIO_ALL, "PUSHBUTTON", "전체 가로보 적용", 54, 55, 84, 14, WS_TABSTOP},
-	           {IDC_BUTTON_RATIO_ONE, "PUSHBUTTON", "적용", 141, 55, 47, 14, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	           {IDC_BUTTON_RATIO_ONE, "PUSHBUTTON", "적용", 141, 55, 47, 14, WS_TABSTOP}}, WS_POPUP);
 }
 
 void CCrossBeamHeightRatioDlg::DoDataExchange(CDataExchange* pDX)

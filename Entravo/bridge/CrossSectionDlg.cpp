@@ -5,6 +5,7 @@
 #include "Entravo/bridge/SpanLayoutDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/bridge/SlabPlanDims.h"
@@ -58,13 +59,6 @@ constexpr SpacingDefault kSosu = {6400.0, 3100.0};
 constexpr UINT kHeightButtonBitmap = 12165;
 // The centre-line girder's height where it has none (mm).
 constexpr double kCenterGirderHeight = 2000.0;
-
-CString CrossSectionG(double d)
-{
-	CString s;
-	s.Format("%g", d);
-	return s;
-}
 }
 using namespace CrossSectionParts;
 
@@ -118,7 +112,7 @@ BOOL CCrossSectionDlg::OnInitDialog()
 	auto* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_COMBO_GIRDERS));
 	pCombo->ResetContent();
 	for (int i = 1; i <= kMaxGirders; ++i)
-		pCombo->AddString(CrossSectionG(i));
+		pCombo->AddString(StepNumber("%g", i));
 	CGeneralBaseDlg::OnInitDialog();
 	if (auto* pButton = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_BUTTON_AUTO_HEIGHT)->GetSafeHwnd()))
 		pButton->setIcon(QIcon(QPixmap::fromImage(AfxLoadResourceImage(kHeightButtonBitmap))));
@@ -325,13 +319,13 @@ void CCrossSectionDlg::SetDataInit()
 		const CLineInfo* pLine = pSet != nullptr ? pSet->GetLine(p->m_nLineNum) : nullptr;
 		return pLine != nullptr ? pLine->GetNameLineEach() : CString();
 	};
-	m_Grid.SetTextMatrix(1, 1, CrossSectionG(pBridge->GetSlabLeft()->m_dGirderCenter));
-	m_Grid.SetTextMatrix(1, n + 2, CrossSectionG(pBridge->GetSlabRight()->m_dGirderCenter));
+	m_Grid.SetTextMatrix(1, 1, StepNumber("%g", pBridge->GetSlabLeft()->m_dGirderCenter));
+	m_Grid.SetTextMatrix(1, n + 2, StepNumber("%g", pBridge->GetSlabRight()->m_dGirderCenter));
 	m_Grid.SetTextMatrix(1, n + 3, lineName(pBridge->GetSlabLeft()));
 	m_Grid.SetTextMatrix(1, 2 * n + 4, lineName(pBridge->GetSlabRight()));
 	for (int g = 0; g < n && g < pBridge->GetGirdersu(); ++g)
 	{
-		m_Grid.SetTextMatrix(1, g + 2, CrossSectionG(pBridge->GetGirder(g)->m_dGirderCenter));
+		m_Grid.SetTextMatrix(1, g + 2, StepNumber("%g", pBridge->GetGirder(g)->m_dGirderCenter));
 		m_Grid.SetTextMatrix(1, n + 4 + g, lineName(pBridge->GetGirder(g)));
 	}
 	const long nJijum = m_GridN.GetRowCount() - 1;
@@ -339,7 +333,7 @@ void CCrossSectionDlg::SetDataInit()
 	{
 		m_GridN.SetTextMatrix((int)j + 1, 0, pBridge->m_strJijumName[j]);
 		for (int g = 0; g < n && g < pBridge->GetGirdersu(); ++g)
-			m_GridN.SetTextMatrix((int)j + 1, g + 1, CrossSectionG(pBridge->GetGirder(g)->m_dHeightOnJijum[j]));
+			m_GridN.SetTextMatrix((int)j + 1, g + 1, StepNumber("%g", pBridge->GetGirder(g)->m_dHeightOnJijum[j]));
 	}
 	// The height cells offer the proper range of TMC-steel bridges once
 	// the spans are known.
@@ -496,7 +490,7 @@ void CCrossSectionDlg::OnHeightCellChanged(NMHDR* pNotifyStruct, LRESULT* result
 	const CCellID cell = m_GridN.GetFocusCell();
 	if (m_bAllJijum && cell.row >= 1 && cell.col >= 1)
 	{
-		const CString s = CrossSectionG(m_GridN.GetTextMatrixDouble(cell.row, cell.col));
+		const CString s = StepNumber("%g", m_GridN.GetTextMatrixDouble(cell.row, cell.col));
 		for (int r = 1; r < m_GridN.GetRowCount(); ++r)
 			m_GridN.SetTextMatrix(r, cell.col, s);
 	}
@@ -560,7 +554,7 @@ void CCrossSectionDlg::OnButtonSameAllGirders()
 		return;
 	for (int r = 1; r < m_GridN.GetRowCount(); ++r)
 	{
-		const CString s = CrossSectionG(m_GridN.GetTextMatrixDouble(r, c));
+		const CString s = StepNumber("%g", m_GridN.GetTextMatrixDouble(r, c));
 		for (int col = 1; col < m_GridN.GetColumnCount(); ++col)
 			if (col != c)
 				m_GridN.SetTextMatrix(r, col, s);

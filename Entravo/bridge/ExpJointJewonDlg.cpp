@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include "Entravo/framework/StepControls.h"
+#include "Entravo/framework/StepTemplate.h"
 
 namespace ExpJointJewonParts
 {
@@ -52,18 +53,9 @@ END_MESSAGE_MAP()
 
 CExpJointJewonDlg::CExpJointJewonDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "신축이음 제원";
-		t.cx = 374;
-		t.cy = 252;
-		t.items = {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 360, 220, WS_TABSTOP},
+	AfxRegisterTemplateOnce(IDD, "신축이음 제원", 374, 252, {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 360, 220, WS_TABSTOP},
 		           {IDOK, "DEFPUSHBUTTON", "확인", 250, 232, 55, 14, WS_TABSTOP},
-		           {IDCANCEL, "PUSHBUTTON", "취소", 312, 232, 55, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDCANCEL, "PUSHBUTTON", "취소", 312, 232, 55, 14, WS_TABSTOP}});
 }
 
 void CExpJointJewonDlg::DoDataExchange(CDataExchange* pDX)
@@ -102,15 +94,7 @@ BOOL CExpJointJewonDlg::OnInitDialog()
 	g.SetMergeRow(0, 1, 0);
 	g.SetTextMatrix(0, 1, "최대허용신축량");
 	g.SetMergeRow(0, 1, 1);
-	g.SetTextMatrix(0, 2, "BLOCK OUT");
-	g.SetMergeCol(0, 2, 3);
-	g.SetTextMatrix(1, 2, "폭");
-	g.SetTextMatrix(1, 3, "높이");
-	g.SetTextMatrix(0, 4, "유간");
-	g.SetMergeCol(0, 4, 6);
-	g.SetTextMatrix(1, 4, "최소");
-	g.SetTextMatrix(1, 5, "평균");
-	g.SetTextMatrix(1, 6, "최대");
+	SetJointColumnTitles(g);
 	for (int r = 0; r < kModels; ++r)
 		for (int c = 0; c < 7; ++c)
 		{
@@ -121,6 +105,19 @@ BOOL CExpJointJewonDlg::OnInitDialog()
 	Highlight((int)m_nRow + 2);
 	ReadRow();
 	return TRUE;
+}
+
+void CExpJointJewonDlg::SetJointColumnTitles(CGridCtrl& g)
+{
+	g.SetTextMatrix(0, 2, "BLOCK OUT");
+	g.SetMergeCol(0, 2, 3);
+	g.SetTextMatrix(1, 2, "폭");
+	g.SetTextMatrix(1, 3, "높이");
+	g.SetTextMatrix(0, 4, "유간");
+	g.SetMergeCol(0, 4, 6);
+	g.SetTextMatrix(1, 4, "최소");
+	g.SetTextMatrix(1, 5, "평균");
+	g.SetTextMatrix(1, 6, "최대");
 }
 
 void CExpJointJewonDlg::Highlight(int nRow)

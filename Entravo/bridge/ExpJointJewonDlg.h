@@ -13,6 +13,10 @@ public:
 	// The catalogue as texts, written as they are shown: model, greatest
 	// allowable movement, block-out width and height, gap min, mean, max.
 	static const char* const kCatalogue[kModels][7];
+	// The headings of a joint grid's columns 2 to 6 over its two title
+	// rows: the block-out's width and height, the gap's least, mean and
+	// greatest.
+	static void SetJointColumnTitles(CGridCtrl& g);
 
 	explicit CExpJointJewonDlg(CWnd* pParent = nullptr);
 

@@ -6,6 +6,7 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 #include "Entravo/framework/StepControls.h"
+#include "Entravo/framework/StepTemplate.h"
 
 namespace FlangeRefTableParts
 {
@@ -26,18 +27,9 @@ END_MESSAGE_MAP()
 CFlangeRefTableDlg::CFlangeRefTableDlg(int nMode, CWnd* pParent) : CDialog(IDD, pParent), m_nMode(nMode)
 {
 	m_Grid.SetDefaultCharacterCount(2);
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "Rist 기본값 참조표";
-		t.cx = 460;
-		t.cy = 200;
-		t.items = {{IDC_TAB, "SysTabControl32", "", 7, 7, 446, 14, 0},
+	AfxRegisterTemplateOnce(IDD, "Rist 기본값 참조표", 460, 200, {{IDC_TAB, "SysTabControl32", "", 7, 7, 446, 14, 0},
 		           {IDC_GRID, "MFCGridCtrl", "", 7, 22, 446, 152, 0},
-		           {IDOK, "DEFPUSHBUTTON", "닫 기", 396, 180, 57, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDOK, "DEFPUSHBUTTON", "닫 기", 396, 180, 57, 14, WS_TABSTOP}});
 }
 
 void CFlangeRefTableDlg::DoDataExchange(CDataExchange* pDX)
@@ -86,13 +78,12 @@ void CFlangeRefTableDlg::FillGrid()
 	m_Grid.ExpandToFit();
 }
 
-void CFlangeRefTableDlg::FillZoneTable()
+void CFlangeRefTableDlg::PrepareTable(int nCols)
 {
-	using T = CGirderSectionRefTable;
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
 	g.SetRowCount(12);
-	g.SetColumnCount(14);
+	g.SetColumnCount(nCols);
 	g.SetFixedRowCount(2);
 	g.SetFixedColumnCount(2);
 	g.SetRowHeightAll(20);
@@ -100,6 +91,13 @@ void CFlangeRefTableDlg::FillZoneTable()
 	g.EnableInsertCol(FALSE);
 	g.SetTextBkColor(kCellBk);
 	g.SetEditable(FALSE);
+}
+
+void CFlangeRefTableDlg::FillZoneTable()
+{
+	using T = CGirderSectionRefTable;
+	CGridCtrl& g = m_Grid;
+	PrepareTable(14);
 	g.SetColumnWidthAll(48);
 	g.SetColumnWidth(0, 120);
 	g.SetColumnWidth(1, 100);
@@ -120,41 +118,24 @@ void CFlangeRefTableDlg::FillZoneTable()
 	const int nTab = m_ctlTab.GetCurSel();
 	const double(*table)[T::kSpanSets][T::kZoneColumns] =
 	    m_nMode == 0 ? T::kZoneRatio : nTab == 0 ? T::kUpperFlangeThick : nTab == 1 ? T::kLowerFlangeThick : T::kWebThick;
-	for (int grade = 0; grade < 2; ++grade)
-	{
-		g.SetTextMatrix(2 + 5 * grade, 0, kGradeNames[grade]);
-		g.SetMergeRow(2 + 5 * grade, 6 + 5 * grade, 0);
-		for (int i = 0; i < T::kSpanSets; ++i)
+	FillGradeRows(kGradeNames, [&](int grade, int i, int r) {
+		for (int c = 0; c < T::kZoneColumns; ++c)
 		{
-			const int r = 2 + 5 * grade + i;
-			g.SetTextMatrix(r, 1, T::kSpanSetNames[i]);
-			for (int c = 0; c < T::kZoneColumns; ++c)
-			{
-				const double v = table[grade][i][c];
-				CString s;
-				if (v != 0)
-					s.Format(m_nMode == 0 ? "%.3f" : "%.0f", v);
-				g.SetTextMatrix(r, 2 + c, s);
-				g.SetItemBkColour(r, 2 + c, v != 0 ? kCellBk : kEmptyBk);
-			}
+			const double v = table[grade][i][c];
+			CString s;
+			if (v != 0)
+				s.Format(m_nMode == 0 ? "%.3f" : "%.0f", v);
+			g.SetTextMatrix(r, 2 + c, s);
+			g.SetItemBkColour(r, 2 + c, v != 0 ? kCellBk : kEmptyBk);
 		}
-	}
+	});
 }
 
 void CFlangeRefTableDlg::FillWidthTable()
 {
 	using T = CGirderSectionRefTable;
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetRowCount(12);
-	g.SetColumnCount(4);
-	g.SetFixedRowCount(2);
-	g.SetFixedColumnCount(2);
-	g.SetRowHeightAll(20);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.SetTextBkColor(kCellBk);
-	g.SetEditable(FALSE);
+	PrepareTable(4);
 	const int widths[] = {150, 200, 100, 100};
 	for (int c = 0; c < 4; ++c)
 		g.SetColumnWidth(c, widths[c]);
@@ -168,19 +149,29 @@ void CFlangeRefTableDlg::FillWidthTable()
 	g.SetTextMatrix(1, 3, "C");
 	// The width constants run SM570-TMC first.
 	const char* const kWidthGrades[2] = {"SM570-TMC", "SM520C-TMC"};
+	FillGradeRows(kWidthGrades, [&](int grade, int i, int r) {
+		CString k, c;
+		k.Format("%g", T::kFlangeK[grade][i]);
+		c.Format("%g", T::kFlangeC[grade][i]);
+		g.SetTextMatrix(r, 2, k);
+		g.SetTextMatrix(r, 3, c);
+	});
+}
+
+void CFlangeRefTableDlg::FillGradeRows(const char* const szGrades[2],
+                                       const std::function<void(int, int, int)>& fillRow)
+{
+	using T = CGirderSectionRefTable;
+	CGridCtrl& g = m_Grid;
 	for (int grade = 0; grade < 2; ++grade)
 	{
-		g.SetTextMatrix(2 + 5 * grade, 0, kWidthGrades[grade]);
+		g.SetTextMatrix(2 + 5 * grade, 0, szGrades[grade]);
 		g.SetMergeRow(2 + 5 * grade, 6 + 5 * grade, 0);
 		for (int i = 0; i < T::kSpanSets; ++i)
 		{
 			const int r = 2 + 5 * grade + i;
-			CString k, c;
-			k.Format("%g", T::kFlangeK[grade][i]);
-			c.Format("%g", T::kFlangeC[grade][i]);
 			g.SetTextMatrix(r, 1, T::kSpanSetNames[i]);
-			g.SetTextMatrix(r, 2, k);
-			g.SetTextMatrix(r, 3, c);
+			fillRow(grade, i, r);
 		}
 	}
 }

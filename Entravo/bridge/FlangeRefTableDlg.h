@@ -7,6 +7,8 @@
 #include <mfcwnd/Dialog.h>
 #include <XvGrid/GridCtrl.h>
 
+#include <functional>
+
 class CFlangeRefTableDlg : public CDialog
 {
 public:
@@ -26,8 +28,15 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	// The read-only look of both tables: 12 rows of nCols columns, two fixed
+	// rows and columns.
+	void PrepareTable(int nCols);
 	void FillZoneTable();
 	void FillWidthTable();
+	// The grade name over each grade's rows and the span set of each row
+	// (two grades of five span sets from row 2); fillRow(grade, set, row)
+	// writes the row's values.
+	void FillGradeRows(const char* const szGrades[2], const std::function<void(int, int, int)>& fillRow);
 	int m_nMode;
 	CXTTabCtrl m_ctlTab;
 	CGridCtrl m_Grid;

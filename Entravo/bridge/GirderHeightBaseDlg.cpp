@@ -1,5 +1,7 @@
 #include "Entravo/bridge/GirderHeightBaseDlg.h"
 
+#include "Entravo/framework/StepTemplate.h"
+
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
@@ -35,22 +37,17 @@ END_MESSAGE_MAP()
 
 CGirderHeightBaseDlg::CGirderHeightBaseDlg(CWnd* pParent) : CUserDialog(IDD, pParent)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "거더높이 상하부기준";
-	t.cx = 236;
-	t.cy = 4 * kHeightBaseRowHeight + 30;
+	const int cy = 4 * kHeightBaseRowHeight + 30;
+	std::vector<CDlgItemTemplate> items;
 	// The radios first, one group in the order of the choices.
 	for (int i = 0; i < kChoices; ++i)
-		t.items.push_back({kHeightBaseControls[i].nRadio, "AUTORADIOBUTTON", kHeightBaseControls[i].szRadio, 80, 7 + i * kHeightBaseRowHeight + 16,
+		items.push_back({kHeightBaseControls[i].nRadio, "AUTORADIOBUTTON", kHeightBaseControls[i].szRadio, 80, 7 + i * kHeightBaseRowHeight + 16,
 		                   150, 10, (i == 0 ? WS_GROUP : 0u) | WS_TABSTOP});
 	for (int i = 0; i < kChoices; ++i)
-		t.items.push_back({kHeightBaseControls[i].nPicture, "PUSHBUTTON", "", 7, 7 + i * kHeightBaseRowHeight, 67, 43, WS_TABSTOP});
-	t.items.push_back({IDOK, "DEFPUSHBUTTON", "확인", 124, t.cy - 21, 50, 14, WS_TABSTOP});
-	t.items.push_back({IDCANCEL, "PUSHBUTTON", "취소", 179, t.cy - 21, 50, 14, WS_TABSTOP});
-	AfxRegisterDialogTemplate(t);
+		items.push_back({kHeightBaseControls[i].nPicture, "PUSHBUTTON", "", 7, 7 + i * kHeightBaseRowHeight, 67, 43, WS_TABSTOP});
+	items.push_back({IDOK, "DEFPUSHBUTTON", "확인", 124, cy - 21, 50, 14, WS_TABSTOP});
+	items.push_back({IDCANCEL, "PUSHBUTTON", "취소", 179, cy - 21, 50, 14, WS_TABSTOP});
+	AfxRegisterTemplateOnce(IDD, "거더높이 상하부기준", 236, cy, std::move(items));
 }
 
 void CGirderHeightBaseDlg::DoDataExchange(CDataExchange* pDX)

@@ -1,6 +1,7 @@
 #include "Entravo/bridge/GuardFenceRebarTypeDlg.h"
 
 #include "Entravo/bridge/PopupControls.h"
+#include "Entravo/framework/StepTemplate.h"
 
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/DataExchange.h>
@@ -26,23 +27,18 @@ using namespace GuardFenceRebarTypeParts;
 
 CGuardFenceRebarTypeDlg::CGuardFenceRebarTypeDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "방호벽 철근 배근형식";
-	t.cx = 527;
-	t.cy = 187;
+	constexpr int cx = 527;
+	std::vector<CDlgItemTemplate> items;
 	const char* const szTypes[kTypes] = {"타입1", "타입2", "타입3", "타입4", "타입5", "타입6", "타입7"};
 	const int nRight = TypeDuOfPixelX(kTypePictureX + (kTypes - 1) * kTypePictureStep + kTypePictureW);
-	t.items.push_back({(UINT)-1, "GROUPBOX", "배근타입", 4, kTypeRadioRowY - 14, nRight + 2, 30, 0});
+	items.push_back({(UINT)-1, "GROUPBOX", "배근타입", 4, kTypeRadioRowY - 14, nRight + 2, 30, 0});
 	for (int i = 0; i < kTypes; ++i)
-		t.items.push_back({kTypeRadios[i], "AUTORADIOBUTTON", szTypes[i],
+		items.push_back({kTypeRadios[i], "AUTORADIOBUTTON", szTypes[i],
 		                   TypeDuOfPixelX(kTypePictureX + i * kTypePictureStep + kTypePictureW / 2) - 16, kTypeRadioRowY, 36, 10,
 		                   (i == 0 ? WS_GROUP : 0u) | WS_TABSTOP});
-	t.items.push_back({IDOK, "DEFPUSHBUTTON", "적   용", t.cx - 114, 168, 50, 14, WS_TABSTOP});
-	t.items.push_back({IDCANCEL, "PUSHBUTTON", "취  소", t.cx - 57, 168, 50, 14, WS_TABSTOP});
-	AfxRegisterDialogTemplate(t);
+	items.push_back({IDOK, "DEFPUSHBUTTON", "적   용", cx - 114, 168, 50, 14, WS_TABSTOP});
+	items.push_back({IDCANCEL, "PUSHBUTTON", "취  소", cx - 57, 168, 50, 14, WS_TABSTOP});
+	AfxRegisterTemplateOnce(IDD, "방호벽 철근 배근형식", cx, 187, std::move(items));
 }
 
 BOOL CGuardFenceRebarTypeDlg::IsTypeAllowed(int nFrom, int nTo)

@@ -1,6 +1,7 @@
 #include "Entravo/bridge/GuardFenceShearRebarDlg.h"
 
 #include "Entravo/bridge/PopupControls.h"
+#include "Entravo/framework/StepTemplate.h"
 
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
@@ -22,23 +23,18 @@ using namespace GuardFenceShearRebarParts;
 
 CGuardFenceShearRebarDlg::CGuardFenceShearRebarDlg(CWnd* pParent) : CUserDialog(IDD, pParent)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "방호벽_전단철근종류";
-	t.cx = 239;
-	t.cy = 153;
+	constexpr int cx = 239;
+	std::vector<CDlgItemTemplate> items;
 	const char* const szKinds[kKinds] = {"1형", "2형", "3형"};
 	const int nRight = ShearDuOfPixelX(kShearPictureX + (kKinds - 1) * kShearPictureStep + kShearPictureW);
-	t.items.push_back({(UINT)-1, "GROUPBOX", "전단철근 종류", 5, 6, nRight + 4, 128, 0});
+	items.push_back({(UINT)-1, "GROUPBOX", "전단철근 종류", 5, 6, nRight + 4, 128, 0});
 	for (int i = 0; i < kKinds; ++i)
-		t.items.push_back({kShearRadios[i], "AUTORADIOBUTTON", szKinds[i],
+		items.push_back({kShearRadios[i], "AUTORADIOBUTTON", szKinds[i],
 		                   ShearDuOfPixelX(kShearPictureX + i * kShearPictureStep + kShearPictureW / 2) - 12, 114, 30, 10,
 		                   (i == 0 ? WS_GROUP : 0u) | WS_TABSTOP});
-	t.items.push_back({IDOK, "DEFPUSHBUTTON", "적   용", t.cx - 114, 135, 50, 14, WS_TABSTOP});
-	t.items.push_back({IDCANCEL, "PUSHBUTTON", "취   소", t.cx - 57, 135, 50, 14, WS_TABSTOP});
-	AfxRegisterDialogTemplate(t);
+	items.push_back({IDOK, "DEFPUSHBUTTON", "적   용", cx - 114, 135, 50, 14, WS_TABSTOP});
+	items.push_back({IDCANCEL, "PUSHBUTTON", "취   소", cx - 57, 135, 50, 14, WS_TABSTOP});
+	AfxRegisterTemplateOnce(IDD, "방호벽_전단철근종류", cx, 153, std::move(items));
 }
 
 void CGuardFenceShearRebarDlg::DoDataExchange(CDataExchange* pDX)

@@ -1,8 +1,8 @@
 #include "Entravo/bridge/InstallAtBlockoutDlg.h"
 
 #include "Entravo/bridge/PopupControls.h"
+#include "Entravo/framework/StepTemplate.h"
 
-#include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
 namespace InstallAtBlockoutParts
@@ -22,20 +22,13 @@ const char* const CInstallAtBlockoutDlg::kNotInstalled = "미설치";
 
 CInstallAtBlockoutDlg::CInstallAtBlockoutDlg(UINT nIDD, const char* szCaption, int nHeight, UINT nPictureInstalled,
                                              UINT nPictureNot, CWnd* pParent)
-    : CUserDialog(nIDD, pParent), m_nPictureInstalled(nPictureInstalled), m_nPictureNot(nPictureNot)
+    : CTwoChoicePopup(nIDD, pParent, IDC_RADIO_INSTALLED, kInstalled, kNotInstalled, -1),
+      m_nPictureInstalled(nPictureInstalled), m_nPictureNot(nPictureNot)
 {
-	if (AfxFindDialogTemplate(nIDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = nIDD;
-	t.caption = szCaption;
-	t.cx = 91;
-	t.cy = nHeight;
-	t.items = {{IDC_RADIO_INSTALLED, "AUTORADIOBUTTON", "", kBlockoutRadioX, kBlockoutFirstY + 12, 10, 10, WS_GROUP | WS_TABSTOP},
+	AfxRegisterTemplateOnce(nIDD, szCaption, 91, nHeight, {{IDC_RADIO_INSTALLED, "AUTORADIOBUTTON", "", kBlockoutRadioX, kBlockoutFirstY + 12, 10, 10, WS_GROUP | WS_TABSTOP},
 	           {IDC_RADIO_NOT, "AUTORADIOBUTTON", "", kBlockoutRadioX, kBlockoutSecondY + 12, 10, 10, 0},
 	           {IDOK, "DEFPUSHBUTTON", "확 인", 6, nHeight - 20, 38, 14, WS_TABSTOP},
-	           {IDCANCEL, "PUSHBUTTON", "취 소", 47, nHeight - 20, 38, 14, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	           {IDCANCEL, "PUSHBUTTON", "취 소", 47, nHeight - 20, 38, 14, WS_TABSTOP}});
 }
 
 CDialogInstallMainAtBlockout::CDialogInstallMainAtBlockout(CWnd* pParent)
@@ -48,30 +41,11 @@ CDialogInstallDistriAtBlockout::CDialogInstallDistriAtBlockout(CWnd* pParent)
 {
 }
 
-void CInstallAtBlockoutDlg::DoDataExchange(CDataExchange* pDX)
-{
-	CUserDialog::DoDataExchange(pDX);
-	DDX_Radio(pDX, IDC_RADIO_INSTALLED, m_nRadio);
-}
-
 BOOL CInstallAtBlockoutDlg::OnInitDialog()
 {
 	const CRect first = AfxMapDialogRect(kBlockoutPictureX, kBlockoutFirstY, 0, 0);
 	const CRect second = AfxMapDialogRect(kBlockoutPictureX, kBlockoutSecondY, 0, 0);
 	ShowPopupPicture(this, m_nPictureInstalled, first.left, first.top);
 	ShowPopupPicture(this, m_nPictureNot, second.left, second.top);
-	m_nRadio = m_strText == kInstalled ? 0 : m_strText == kNotInstalled ? 1 : -1;
-	CUserDialog::OnInitDialog();
-	return TRUE;
-}
-
-void CInstallAtBlockoutDlg::OnOK()
-{
-	if (!UpdateData(TRUE))
-		return;
-	if (m_nRadio == 0)
-		m_strText = kInstalled;
-	else if (m_nRadio == 1)
-		m_strText = kNotInstalled;
-	EndDialog(IDOK);
+	return CTwoChoicePopup::OnInitDialog();
 }

@@ -4,15 +4,13 @@
 // "미설치").  The main-bar and distribution-bar popups differ only in
 // their template and pictures.
 
-#include <XvGrid/GridCtrl.h>
+#include "Entravo/bridge/TwoChoicePopup.h"
 
-class CInstallAtBlockoutDlg : public CUserDialog
+class CInstallAtBlockoutDlg : public CTwoChoicePopup
 {
 public:
 	static const char* const kInstalled;
 	static const char* const kNotInstalled;
-
-	int m_nRadio = -1;
 
 protected:
 	// The template's id, caption and height (dialog units), and the
@@ -20,9 +18,8 @@ protected:
 	CInstallAtBlockoutDlg(UINT nIDD, const char* szCaption, int nHeight, UINT nPictureInstalled,
 	                      UINT nPictureNot, CWnd* pParent);
 
-	void DoDataExchange(CDataExchange* pDX) override;
+	// The pictures shown, then the radio of the cell's text checked.
 	BOOL OnInitDialog() override;
-	void OnOK() override;
 
 private:
 	UINT m_nPictureInstalled;

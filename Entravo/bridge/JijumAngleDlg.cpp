@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/calc/ShoeZapyoDlg.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -43,13 +44,6 @@ enum : UINT
 constexpr COLORREF kReadOnlyBk = RGB(255, 242, 200);
 // A cell of a support line (the grid's state flag for it).
 constexpr UINT kSupportCellState = 0x20;
-
-CString Deg(double d)
-{
-	CString s;
-	s.Format("%.4lf", d);
-	return s;
-}
 
 double DegreeOf(const CDPoint& v)
 {
@@ -181,21 +175,21 @@ void CJijumAngleDlg::SetDataInit()
 		g.SetTextMatrix(0, 2 + (int)i, pBridge->m_strJijumName[i]);
 	g.SetTextMatrix(0, (int)n + 3, "종 점");
 	g.SetTextMatrix(1, 0, "각도(˚)");
-	g.SetTextMatrix(1, 1, Deg(DegreeOf(pBridge->m_vAngJijum[0])));
+	g.SetTextMatrix(1, 1, StepNumber("%.4lf", DegreeOf(pBridge->m_vAngJijum[0])));
 	CPlateGirderApp* pCR = pBridge->GetGirder(-1);
 	auto bearingLine = [&](int c, SLABGIRDERSHOE code) {
-		g.SetTextMatrix(1, c, Deg(pCR != nullptr ? DegreeOf(pCR->GetAAA(code)) : 90.0));
+		g.SetTextMatrix(1, c, StepNumber("%.4lf", pCR != nullptr ? DegreeOf(pCR->GetAAA(code)) : 90.0));
 		g.SetItemState(1, c, GVIS_READONLY);
 		g.SetItemBkColour(1, c, kReadOnlyBk);
 	};
 	bearingLine(2, OFF_STT_SHOE);
 	for (long i = 1; i < n; ++i)
 	{
-		g.SetTextMatrix(1, 2 + (int)i, Deg(DegreeOf(pBridge->m_vAngJijum[i])));
+		g.SetTextMatrix(1, 2 + (int)i, StepNumber("%.4lf", DegreeOf(pBridge->m_vAngJijum[i])));
 		g.SetItemState(1, 2 + (int)i, kSupportCellState);
 	}
 	bearingLine((int)n + 2, OFF_END_SHOE);
-	g.SetTextMatrix(1, (int)n + 3, Deg(DegreeOf(pBridge->m_vAngJijum[n])));
+	g.SetTextMatrix(1, (int)n + 3, StepNumber("%.4lf", DegreeOf(pBridge->m_vAngJijum[n])));
 	g.SetRedraw(TRUE, TRUE);
 	UpdateData(FALSE);
 }
@@ -367,7 +361,7 @@ void CJijumAngleDlg::OnButtonParallelToStart()
 	for (int c = 2; c <= nLast; ++c)
 	{
 		const double dSta = c == nLast ? pCR->GetStationEnd() : pCR->GetStationOnJijum(c - 2);
-		m_Grid.SetTextMatrix(1, c, Deg(DegreeOf(pCR->GetLine()->GetAngleByOffset(dStt, dSta, v))));
+		m_Grid.SetTextMatrix(1, c, StepNumber("%.4lf", DegreeOf(pCR->GetLine()->GetAngleByOffset(dStt, dSta, v))));
 	}
 	QuickButtonEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -66,13 +67,6 @@ constexpr double kSlopLabelGap = 8000.0;
 // The profile table holds at most 100 VIPs; the superelevation tables 100 rows.
 constexpr int kMaxJongRows = 100;
 constexpr int kMaxSlopRows = 101;
-
-CString Fmt6(double d)
-{
-	CString s;
-	s.Format("%.6f", d);
-	return s;
-}
 }
 using namespace LineBridgeSetParts;
 
@@ -360,16 +354,16 @@ void CLineBridgeSetDlg::FillGrid()
 	{
 		// "X 좌표" is the north coordinate (y), "Y 좌표" the east one (x).
 		auto point = [&g](int r, CDPoint xy) {
-			g.SetTextMatrix(r, 1, Fmt6(xy.y / 1000.0));
-			g.SetTextMatrix(r, 2, Fmt6(xy.x / 1000.0));
+			g.SetTextMatrix(r, 1, StepNumber("%.6f", xy.y / 1000.0));
+			g.SetTextMatrix(r, 2, StepNumber("%.6f", xy.x / 1000.0));
 		};
 		point(1, pLine->GetXyBp());
 		for (long i = 0; i < pLine->GetQtyIp(); ++i)
 		{
 			point((int)i + 2, pLine->GetXyIp(i));
-			g.SetTextMatrix((int)i + 2, 3, Fmt6(pLine->GetRadiusIp(i) / 1000.0));
-			g.SetTextMatrix((int)i + 2, 4, Fmt6(pLine->GetA1Ip(i) / 1000.0));
-			g.SetTextMatrix((int)i + 2, 5, Fmt6(pLine->GetA2Ip(i) / 1000.0));
+			g.SetTextMatrix((int)i + 2, 3, StepNumber("%.6f", pLine->GetRadiusIp(i) / 1000.0));
+			g.SetTextMatrix((int)i + 2, 4, StepNumber("%.6f", pLine->GetA1Ip(i) / 1000.0));
+			g.SetTextMatrix((int)i + 2, 5, StepNumber("%.6f", pLine->GetA2Ip(i) / 1000.0));
 		}
 		point(nRows - 1, pLine->GetXyEp());
 		break;
@@ -378,17 +372,17 @@ void CLineBridgeSetDlg::FillGrid()
 		if (pLine->GetQtyJong() > 1)
 			for (long i = 0; i < pLine->GetQtyJong(); ++i)
 			{
-				g.SetTextMatrix((int)i + 1, 1, Fmt6(pLine->GetStationJong(i) / 1000.0));
-				g.SetTextMatrix((int)i + 1, 2, Fmt6(pLine->GetElevationJong(i) / 1000.0));
+				g.SetTextMatrix((int)i + 1, 1, StepNumber("%.6f", pLine->GetStationJong(i) / 1000.0));
+				g.SetTextMatrix((int)i + 1, 2, StepNumber("%.6f", pLine->GetElevationJong(i) / 1000.0));
 				if (i > 0 && i + 1 < pLine->GetQtyJong())
-					g.SetTextMatrix((int)i + 1, 3, Fmt6(pLine->GetLengthJong(i) / 1000.0));
+					g.SetTextMatrix((int)i + 1, 3, StepNumber("%.6f", pLine->GetLengthJong(i) / 1000.0));
 			}
 		break;
 	case TAB_EARTH:
 		for (long i = 0; i < pLine->GetVEarthLinesu(); ++i)
 		{
-			g.SetTextMatrix((int)i + 1, 1, Fmt6(pLine->GetVEarthLine(i)->m_dStation / 1000.0));
-			g.SetTextMatrix((int)i + 1, 2, Fmt6(pLine->GetVEarthLine(i)->m_dElevation / 1000.0));
+			g.SetTextMatrix((int)i + 1, 1, StepNumber("%.6f", pLine->GetVEarthLine(i)->m_dStation / 1000.0));
+			g.SetTextMatrix((int)i + 1, 2, StepNumber("%.6f", pLine->GetVEarthLine(i)->m_dElevation / 1000.0));
 		}
 		break;
 	default:
@@ -398,8 +392,8 @@ void CLineBridgeSetDlg::FillGrid()
 		for (long i = 0; i < n; ++i)
 		{
 			CSlop* p = bLeft ? pLine->GetLSlop(i) : pLine->GetRSlop(i);
-			g.SetTextMatrix((int)i + 1, 1, Fmt6(p->m_dStation / 1000.0));
-			g.SetTextMatrix((int)i + 1, 2, Fmt6(p->m_dSlop * 100.0));
+			g.SetTextMatrix((int)i + 1, 1, StepNumber("%.6f", p->m_dStation / 1000.0));
+			g.SetTextMatrix((int)i + 1, 2, StepNumber("%.6f", p->m_dSlop * 100.0));
 		}
 		break;
 	}
@@ -646,11 +640,11 @@ void CLineBridgeSetDlg::OnButtonAdd()
 			return;
 		}
 		m_Grid.InsertRow("", r);
-		m_Grid.SetTextMatrix(r, 1, Fmt6(ProposedStation(r)));
-		m_Grid.SetTextMatrix(r, 2, Fmt6(0.0));
+		m_Grid.SetTextMatrix(r, 1, StepNumber("%.6f", ProposedStation(r)));
+		m_Grid.SetTextMatrix(r, 2, StepNumber("%.6f", 0.0));
 		if (m_nTab == TAB_JONG)
 		{
-			m_Grid.SetTextMatrix(r, 3, Fmt6(0.0));
+			m_Grid.SetTextMatrix(r, 3, StepNumber("%.6f", 0.0));
 			pLine->SetQtyJong(pLine->GetQtyJong() + 1);
 		}
 		SetDataSave();

@@ -1,5 +1,7 @@
 #include "Entravo/bridge/RebarDetailSelDlg.h"
 
+#include "Entravo/framework/StepTemplate.h"
+
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
@@ -37,22 +39,13 @@ END_MESSAGE_MAP()
 
 CRebarDetailSelDlg::CRebarDetailSelDlg(CWnd* pParent) : CUserDialog(IDD, pParent)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = " 철근상세 선택";
-	t.cx = 500;
-	t.cy = 330;
-	t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 	// Places and sizes follow the client size (Layout); these are the first.
-	t.items = {{IDC_LIST_REBAR_LARGE, "SysListView32", "", 7, 7, 133, 280, LVS_ICON | LVS_SINGLESEL | WS_TABSTOP},
+	AfxRegisterTemplateOnce(IDD, " 철근상세 선택", 500, 330, {{IDC_LIST_REBAR_LARGE, "SysListView32", "", 7, 7, 133, 280, LVS_ICON | LVS_SINGLESEL | WS_TABSTOP},
 	           {IDC_LIST_REBAR_SMALL, "SysListView32", "", 140, 7, 353, 280, LVS_ICON | LVS_SINGLESEL | WS_TABSTOP},
 	           {IDC_STATIC_REBAR_LABEL, "LTEXT", "선택된 철근상세 :", 7, 310, 70, 10, 0},
 	           {IDC_STATIC_REBAR_CHOSEN, "LTEXT", "", 80, 310, 70, 10, 0},
 	           {IDOK, "DEFPUSHBUTTON", "확 인", 373, 308, 50, 14, WS_TABSTOP},
-	           {IDCANCEL, "PUSHBUTTON", "취 소", 433, 308, 50, 14, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	           {IDCANCEL, "PUSHBUTTON", "취 소", 433, 308, 50, 14, WS_TABSTOP}}, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
 }
 
 void CRebarDetailSelDlg::DoDataExchange(CDataExchange* pDX)

@@ -1,6 +1,7 @@
 #include "Entravo/bridge/SectionRangeDlg.h"
 
 #include "Entravo/bridge/GirderSectionRefTable.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 
 #include <mfcwnd/DataExchange.h>
@@ -21,21 +22,12 @@ using namespace SectionRangeParts;
 
 CSectionRangeDlg::CSectionRangeDlg(CWnd* pParent) : CUserDialog(IDD, pParent)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "적정 단면 범위";
-		t.cx = 260;
-		t.cy = 70;
-		t.items = {{IDC_STATIC_RANGE, "LTEXT", "", 7, 7, 246, 12, 0},
+	AfxRegisterTemplateOnce(IDD, "적정 단면 범위", 260, 70, {{IDC_STATIC_RANGE, "LTEXT", "", 7, 7, 246, 12, 0},
 		           {(UINT)-1, "LTEXT", "설정높이 :", 7, 28, 45, 10, 0},
 		           {IDC_EDIT_HEIGHT, "EDITTEXT", "", 55, 26, 60, 12, WS_TABSTOP},
 		           {(UINT)-1, "LTEXT", "mm", 120, 28, 20, 10, 0},
 		           {IDOK, "DEFPUSHBUTTON", "설 정", 140, 50, 55, 14, WS_TABSTOP},
-		           {IDCANCEL, "PUSHBUTTON", "취 소", 198, 50, 55, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDCANCEL, "PUSHBUTTON", "취 소", 198, 50, 55, 14, WS_TABSTOP}});
 }
 
 CString CSectionRangeDlg::MakeRangeText() const

@@ -1,8 +1,8 @@
 #include "Entravo/bridge/SeismicGradeDlg.h"
 
 #include "Entravo/bridge/PopupControls.h"
+#include "Entravo/framework/StepTemplate.h"
 
-#include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
 namespace SeismicGradeParts
@@ -23,15 +23,11 @@ const char* const kAreaGrade1[] = {"-고속도로, 자동차전용도로, 특별
                                    "  으로 판단했을 때 중요한 교량",
                                    "-내진 I등급교가 건설되는 도로위를 넘어가는 고가교량"};
 
-CDlgTemplate MakeTemplate()
+// The controls of the popup's template.
+std::vector<CDlgItemTemplate> MakeItems()
 {
-	CDlgTemplate t;
-	t.nIDD = CSeismicGradeDlg::IDD;
-	t.caption = "내진 등급";
-	t.cx = 363;
-	t.cy = 193;
 	const UINT s = (UINT)-1;
-	auto& v = t.items;
+	std::vector<CDlgItemTemplate> v;
 	v.push_back({IDC_RADIO_GRADE1, "AUTORADIOBUTTON", "내진 I 등급교", kLeft + 2, 60, kCol1 - kLeft - 3, 10,
 	             WS_GROUP | WS_TABSTOP});
 	v.push_back({IDC_RADIO_GRADE2, "AUTORADIOBUTTON", "내진 II등급교", kLeft + 2, 111, kCol1 - kLeft - 3, 10, 0});
@@ -51,46 +47,19 @@ CDlgTemplate MakeTemplate()
 	v.push_back({s, "CTEXT", "500년", kCol2 + 1, 111, kCol3 - kCol2 - 2, 9, 0});
 	v.push_back({s, "CTEXT", "1.4", kCol3 + 1, 61, kRight - kCol3 - 2, 9, 0});
 	v.push_back({s, "CTEXT", "1.0", kCol3 + 1, 111, kRight - kCol3 - 2, 9, 0});
-	for (int yLine : {kTop, kRow1, kRow2, kBottom})
-		v.push_back({s, kRuleLineKind, "", kLeft, yLine, kRight - kLeft, 1, 0});
-	for (int xLine : {kLeft, kCol1, kCol2, kCol3, kRight})
-		v.push_back({s, kRuleLineKind, "", xLine, kTop, 1, kBottom - kTop, 0});
-	v.push_back({IDOK, "DEFPUSHBUTTON", "확 인", 249, 172, 50, 14, WS_TABSTOP});
-	v.push_back({IDCANCEL, "PUSHBUTTON", "취 소", 306, 172, 50, 14, WS_TABSTOP});
-	return t;
+	CTwoChoicePopup::AddRowLines(v, kLeft, kRight, {kTop, kRow1, kRow2, kBottom});
+	CTwoChoicePopup::AddColumnLines(v, kTop, kBottom, {kLeft, kCol1, kCol2, kCol3, kRight});
+	CTwoChoicePopup::AddOkCancel(v, 249, 172);
+	return v;
 }
 }
 
 const char* const CSeismicGradeDlg::kGradeI = "내진I 등급";
 const char* const CSeismicGradeDlg::kGradeII = "내진II등급";
 
-CSeismicGradeDlg::CSeismicGradeDlg(CWnd* pParent) : CUserDialog(IDD, pParent)
+CSeismicGradeDlg::CSeismicGradeDlg(CWnd* pParent)
+    : CTwoChoicePopup(IDD, pParent, SeismicGradeParts::IDC_RADIO_GRADE1, kGradeI, kGradeII, -1)
 {
 	RegisterRuleLineClass();
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-		AfxRegisterDialogTemplate(SeismicGradeParts::MakeTemplate());
-}
-
-void CSeismicGradeDlg::DoDataExchange(CDataExchange* pDX)
-{
-	CUserDialog::DoDataExchange(pDX);
-	DDX_Radio(pDX, SeismicGradeParts::IDC_RADIO_GRADE1, m_nRadio);
-}
-
-BOOL CSeismicGradeDlg::OnInitDialog()
-{
-	m_nRadio = m_strText == kGradeI ? 0 : m_strText == kGradeII ? 1 : -1;
-	CUserDialog::OnInitDialog();
-	return TRUE;
-}
-
-void CSeismicGradeDlg::OnOK()
-{
-	if (!UpdateData(TRUE))
-		return;
-	if (m_nRadio == 0)
-		m_strText = kGradeI;
-	else if (m_nRadio == 1)
-		m_strText = kGradeII;
-	EndDialog(IDOK);
+	AfxRegisterTemplateOnce(IDD, "내진 등급", 363, 193, SeismicGradeParts::MakeItems());
 }

@@ -2,9 +2,9 @@
 // "내진 등급": the seismic grade of the bridge chosen beside its reference
 // table, as the popup of a settings cell ("내진I 등급" or "내진II등급").
 
-#include <XvGrid/GridCtrl.h>
+#include "Entravo/bridge/TwoChoicePopup.h"
 
-class CSeismicGradeDlg : public CUserDialog
+class CSeismicGradeDlg : public CTwoChoicePopup
 {
 public:
 	enum { IDD = 12049 };
@@ -12,11 +12,4 @@ public:
 	static const char* const kGradeII;
 
 	explicit CSeismicGradeDlg(CWnd* pParent = nullptr);
-
-	int m_nRadio = -1;
-
-protected:
-	void DoDataExchange(CDataExchange* pDX) override;
-	BOOL OnInitDialog() override;
-	void OnOK() override;
 };

@@ -1,8 +1,8 @@
 #include "Entravo/bridge/SeismicZoneDlg.h"
 
 #include "Entravo/bridge/PopupControls.h"
+#include "Entravo/framework/StepTemplate.h"
 
-#include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
 namespace SeismicZoneParts
@@ -17,15 +17,11 @@ enum : UINT
 constexpr int kLeft = 2, kCol1 = 44, kCol1Text = 58, kCol2 = 238, kRight = 279;
 constexpr int kTop = 7, kRow1 = 22, kRowDo = 47, kRow2 = 72, kBottom = 90;
 
-CDlgTemplate MakeTemplate()
+// The controls of the popup's template.
+std::vector<CDlgItemTemplate> MakeItems()
 {
-	CDlgTemplate t;
-	t.nIDD = CSeismicZoneDlg::IDD;
-	t.caption = "지진구역 구분";
-	t.cx = 281;
-	t.cy = 161;
 	const UINT s = (UINT)-1;
-	auto& v = t.items;
+	std::vector<CDlgItemTemplate> v;
 	v.push_back({IDC_RADIO_ZONE1, "AUTORADIOBUTTON", "Ⅰ", kLeft + 10, 43, kCol1 - kLeft - 12, 10,
 	             WS_GROUP | WS_TABSTOP});
 	v.push_back({IDC_RADIO_ZONE2, "AUTORADIOBUTTON", "Ⅱ", kLeft + 10, 76, kCol1 - kLeft - 12, 10, 0});
@@ -44,45 +40,22 @@ CDlgTemplate MakeTemplate()
 	v.push_back({s, "LTEXT", "강원도 북부, 전라남도 남서부, 제주도", kCol1Text + 3, 77, kCol2 - kCol1Text - 5, 9, 0});
 	v.push_back({s, "CTEXT", "0.11", kCol2 + 1, 43, kRight - kCol2 - 2, 9, 0});
 	v.push_back({s, "CTEXT", "0.07", kCol2 + 1, 77, kRight - kCol2 - 2, 9, 0});
-	for (int yLine : {kTop, kRow1, kRow2, kBottom})
-		v.push_back({s, kRuleLineKind, "", kLeft, yLine, kRight - kLeft, 1, 0});
-	v.push_back({s, kRuleLineKind, "", kCol1, kRowDo, kCol2 - kCol1, 1, 0});
-	for (int xLine : {kLeft, kCol1, kCol2, kRight})
-		v.push_back({s, kRuleLineKind, "", xLine, kTop, 1, kBottom - kTop, 0});
-	v.push_back({s, kRuleLineKind, "", kCol1Text, kRow1, 1, kBottom - kRow1, 0});
-	v.push_back({IDOK, "DEFPUSHBUTTON", "확 인", 167, 140, 50, 14, WS_TABSTOP});
-	v.push_back({IDCANCEL, "PUSHBUTTON", "취 소", 224, 140, 50, 14, WS_TABSTOP});
-	return t;
+	CTwoChoicePopup::AddRowLines(v, kLeft, kRight, {kTop, kRow1, kRow2, kBottom});
+	CTwoChoicePopup::AddRowLines(v, kCol1, kCol2, {kRowDo});
+	CTwoChoicePopup::AddColumnLines(v, kTop, kBottom, {kLeft, kCol1, kCol2, kRight});
+	CTwoChoicePopup::AddColumnLines(v, kRow1, kBottom, {kCol1Text});
+	CTwoChoicePopup::AddOkCancel(v, 167, 140);
+	return v;
 }
 }
 
 const char* const CSeismicZoneDlg::kZoneI = "I 구역";
 const char* const CSeismicZoneDlg::kZoneII = "II구역";
 
-CSeismicZoneDlg::CSeismicZoneDlg(CWnd* pParent) : CUserDialog(IDD, pParent)
+// A cell holding neither text opens on zone II.
+CSeismicZoneDlg::CSeismicZoneDlg(CWnd* pParent)
+    : CTwoChoicePopup(IDD, pParent, SeismicZoneParts::IDC_RADIO_ZONE1, kZoneI, kZoneII, 1)
 {
 	RegisterRuleLineClass();
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-		AfxRegisterDialogTemplate(SeismicZoneParts::MakeTemplate());
-}
-
-void CSeismicZoneDlg::DoDataExchange(CDataExchange* pDX)
-{
-	CUserDialog::DoDataExchange(pDX);
-	DDX_Radio(pDX, SeismicZoneParts::IDC_RADIO_ZONE1, m_nRadio);
-}
-
-BOOL CSeismicZoneDlg::OnInitDialog()
-{
-	m_nRadio = m_strText == kZoneI ? 0 : 1;
-	CUserDialog::OnInitDialog();
-	return TRUE;
-}
-
-void CSeismicZoneDlg::OnOK()
-{
-	if (!UpdateData(TRUE))
-		return;
-	m_strText = m_nRadio == 0 ? kZoneI : kZoneII;
-	EndDialog(IDOK);
+	AfxRegisterTemplateOnce(IDD, "지진구역 구분", 281, 161, SeismicZoneParts::MakeItems());
 }

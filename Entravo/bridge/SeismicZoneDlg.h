@@ -2,9 +2,9 @@
 // "지진구역 구분": the seismic zone of the bridge's site chosen beside its
 // reference table, as the popup of a settings cell ("I 구역" or "II구역").
 
-#include <XvGrid/GridCtrl.h>
+#include "Entravo/bridge/TwoChoicePopup.h"
 
-class CSeismicZoneDlg : public CUserDialog
+class CSeismicZoneDlg : public CTwoChoicePopup
 {
 public:
 	enum { IDD = 12050 };
@@ -12,11 +12,4 @@ public:
 	static const char* const kZoneII;
 
 	explicit CSeismicZoneDlg(CWnd* pParent = nullptr);
-
-	int m_nRadio = -1;
-
-protected:
-	void DoDataExchange(CDataExchange* pDX) override;
-	BOOL OnInitDialog() override;
-	void OnOK() override;
 };

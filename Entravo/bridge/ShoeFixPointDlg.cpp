@@ -1,6 +1,8 @@
 #include "Entravo/bridge/ShoeFixPointDlg.h"
 
+#include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -38,18 +40,9 @@ END_MESSAGE_MAP()
 
 CShoeFixPointDlg::CShoeFixPointDlg(CGeneralBaseStd* pStd, CWnd* pParent) : CDialog(IDD, pParent), m_pStd(pStd)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "교량받침 고정점 선택";
-		t.cx = 400;
-		t.cy = 200;
-		t.items = {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 386, 160, WS_TABSTOP},
+	AfxRegisterTemplateOnce(IDD, "교량받침 고정점 선택", 400, 200, {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 386, 160, WS_TABSTOP},
 		           {IDC_BUTTON_RESET, "PUSHBUTTON", "교량받침방향 초기화", 7, 176, 90, 14, WS_TABSTOP},
-		           {IDOK, "DEFPUSHBUTTON", "확인(&O)", 336, 176, 57, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDOK, "DEFPUSHBUTTON", "확인(&O)", 336, 176, 57, 14, WS_TABSTOP}});
 }
 
 BOOL CShoeFixPointDlg::HasFixedShoe(CDararIzidurApp* pBridge)
@@ -112,13 +105,7 @@ void CShoeFixPointDlg::BuildGrid()
 	const long n = ShoeFixPointSpans(pBridge);
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableTitleTips(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(g);
 	g.SetRowCount((int)pBridge->GetGirdersu() + 1);
 	g.SetColumnCount((int)n + 2);
 	g.SetFixedRowCount(1);

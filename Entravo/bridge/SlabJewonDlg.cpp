@@ -27,7 +27,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace SlabJewonParts
@@ -511,14 +510,7 @@ void CSlabJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 		pOpt->SetEnvType(&Dom, kEnvOutline);
 	CPlateBasicIndex* pBx = GetPreviewBx();
 	CVelmoDrawDanmyun draw(m_pStd->GetDataManage());
-	draw.DrawGuardWall(&Dom, pBx);
-	draw.DrawDanmyunOnBx(&Dom, pBx, 0, 1, 3, 1);
-	draw.DrawTensionBar(&Dom, pBx, 1);
-	Dom.SetCalcExtRect();
-	const CDRect rc = Dom.GetExtRect();
-	const double w = rc.Width(), h = rc.Height();
-	if (w > 0 || h > 0)
-		Dom.SetScaleDim(std::sqrt(w * w + h * h) / 8500.0 * 40.0);
+	DrawSlabInputSection(draw, Dom, pBx, 8500.0, 40.0);
 	draw.DrawInputSlabDimDanmyun(&Dom, pBx);
 	if (pOpt != nullptr)
 		pOpt->SetEnvType(&Dom, kSlabJewonEnvDimension);

@@ -2,6 +2,7 @@
 
 #include "Entravo/bridge/SlabInputBx.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
@@ -61,14 +62,7 @@ END_MESSAGE_MAP()
 
 CSlabUpperStructDlg::CSlabUpperStructDlg() : CDialog(IDD, nullptr)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "슬래브 상부 구조물";
-	t.cx = 370;
-	t.cy = 250;
-	t.items = {
+	AfxRegisterTemplateOnce(IDD, "슬래브 상부 구조물", 370, 250, {
 	    {IDC_VIEW_SLAB_UPPER_STRUCT, "STATIC", "", 7, 7, 356, 120, WS_BORDER},
 	    {IDC_GRID, "MFCGridCtrl", "", 7, 132, 356, 90, WS_TABSTOP},
 	    {IDC_BUTTON_DEFAULT_SLAB_UPPER_STRUCT, "PUSHBUTTON", "기본값", 7, 229, 44, 14, WS_TABSTOP},
@@ -77,8 +71,7 @@ CSlabUpperStructDlg::CSlabUpperStructDlg() : CDialog(IDD, nullptr)
 	    {IDC_BUTTON_RAILBASE, "PUSHBUTTON", "난간기초 타입", 167, 229, 58, 14, WS_TABSTOP},
 	    {IDC_BUTTON_MIRROR_SLAB_UPPER_STRUCT, "PUSHBUTTON", "좌우대칭", 229, 229, 44, 14, WS_TABSTOP},
 	    {IDOK, "DEFPUSHBUTTON", "확인", 313, 229, 50, 14, WS_TABSTOP},
-	};
-	AfxRegisterDialogTemplate(t);
+	});
 }
 
 CSlabUpperStructDlg::~CSlabUpperStructDlg() = default;

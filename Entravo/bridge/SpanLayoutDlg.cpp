@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -63,13 +64,6 @@ constexpr double kGirderToShoe = 500.0;
 constexpr double kSlabToGirder = 50.0;
 constexpr double kSlabToGirderTU = 150.0;
 constexpr double kBindConcProjectionTU = 100.0;
-
-CString Num(const char* pszFormat, double d)
-{
-	CString s;
-	s.Format(pszFormat, d);
-	return s;
-}
 }
 using namespace SpanLayoutParts;
 
@@ -167,16 +161,16 @@ void CSpanLayoutDlg::SetDataInit()
 	for (int i = 0; i < 3; ++i)
 	{
 		g.SetTextMatrix(0, 1 + i, kHeads[i]);
-		g.SetTextMatrix(1, 1 + i, Num("%g", d[i]));
+		g.SetTextMatrix(1, 1 + i, StepNumber("%g", d[i]));
 		g.SetTextMatrix(0, (int)n + 4 + i, kTails[i]);
-		g.SetTextMatrix(1, (int)n + 4 + i, Num("%g", d[3 + i]));
+		g.SetTextMatrix(1, (int)n + 4 + i, StepNumber("%g", d[3 + i]));
 	}
 	for (long i = 0; i < n; ++i)
 	{
 		CString s;
 		s.Format("L%ld", i + 1);
 		g.SetTextMatrix(0, kColSpan1 + (int)i, s);
-		g.SetTextMatrix(1, kColSpan1 + (int)i, Num("%g", pBridge->m_dLengthJigan[i]));
+		g.SetTextMatrix(1, kColSpan1 + (int)i, StepNumber("%g", pBridge->m_dLengthJigan[i]));
 	}
 	// The last span follows the slab length.
 	g.SetItemState(1, kColSpan1 + (int)n - 1, GVIS_READONLY);
@@ -193,17 +187,17 @@ void CSpanLayoutDlg::SetDataInit()
 			const CExpansionJointData* p = pJoint->GetExpansionJointData(i);
 			const int r = 2 + i;
 			m_GridJoint.SetTextMatrix(r, 0, pBridge->m_strJijumName[i == 0 ? 0 : n]);
-			m_GridJoint.SetTextMatrix(r, 1, Num("%.0f", p->m_dMoveAllow));
-			m_GridJoint.SetTextMatrix(r, 2, Num("%.0f", i == 0 ? pOpt->GetSttExpansionJointWidth() : pOpt->GetEndExpansionJointWidth()));
-			m_GridJoint.SetTextMatrix(r, 3, Num("%.0f", i == 0 ? pOpt->GetSttExpansionJointHeight() : pOpt->GetEndExpansionJointHeight()));
-			m_GridJoint.SetTextMatrix(r, 4, Num("%.0f", p->m_dJointGapMin));
-			m_GridJoint.SetTextMatrix(r, 5, Num("%.0f", (p->m_dJointGapMin + p->m_dJointGapMax) / 2));
-			m_GridJoint.SetTextMatrix(r, 6, Num("%.0f", p->m_dJointGapMax));
+			m_GridJoint.SetTextMatrix(r, 1, StepNumber("%.0f", p->m_dMoveAllow));
+			m_GridJoint.SetTextMatrix(r, 2, StepNumber("%.0f", i == 0 ? pOpt->GetSttExpansionJointWidth() : pOpt->GetEndExpansionJointWidth()));
+			m_GridJoint.SetTextMatrix(r, 3, StepNumber("%.0f", i == 0 ? pOpt->GetSttExpansionJointHeight() : pOpt->GetEndExpansionJointHeight()));
+			m_GridJoint.SetTextMatrix(r, 4, StepNumber("%.0f", p->m_dJointGapMin));
+			m_GridJoint.SetTextMatrix(r, 5, StepNumber("%.0f", (p->m_dJointGapMin + p->m_dJointGapMax) / 2));
+			m_GridJoint.SetTextMatrix(r, 6, StepNumber("%.0f", p->m_dJointGapMax));
 			m_GridJoint.SetTextMatrix(r, 7, p->m_strModel);
 			m_GridJoint.SetTextMatrix(r, 8, pJoint->GetCheckSuccess(i));
 		}
-	m_strC1 = Num("%g", pBridge->m_dLengthBindConcStt);
-	m_strC2 = Num("%g", pBridge->m_dLengthBindConcEnd);
+	m_strC1 = StepNumber("%g", pBridge->m_dLengthBindConcStt);
+	m_strC2 = StepNumber("%g", pBridge->m_dLengthBindConcEnd);
 	g.SetRedraw(TRUE, TRUE);
 	UpdateData(FALSE);
 }
@@ -222,7 +216,7 @@ CString CSpanLayoutDlg::MakeBridgeLengthText(const CDararIzidur* pBridge)
 			dLen += d[3] + d[4] + d[5];
 		if (i > 0)
 			sList += " + ";
-		sList += Num("%.3f", dLen / 1000.0);
+		sList += StepNumber("%.3f", dLen / 1000.0);
 	}
 	CString s;
 	s.Format("%s = %.3f", (LPCTSTR)sList, pBridge->GetLengthBridge() / 1000.0);
@@ -239,13 +233,13 @@ BOOL CSpanLayoutDlg::CheckGrid()
 		if (m_Grid.GetTextMatrixDouble(1, c) < 0)
 		{
 			const int k = c <= 3 ? c - 1 : c - (int)n - 1;
-			m_Grid.SetTextMatrix(1, c, Num("%g", pBridge->m_dDisEnd[k]));
+			m_Grid.SetTextMatrix(1, c, StepNumber("%g", pBridge->m_dDisEnd[k]));
 			bOk = FALSE;
 		}
 	for (long i = 0; i + 1 < n; ++i)
 		if (m_Grid.GetTextMatrixDouble(1, kColSpan1 + (int)i) <= 0)
 		{
-			m_Grid.SetTextMatrix(1, kColSpan1 + (int)i, Num("%g", pBridge->m_dLengthJigan[i]));
+			m_Grid.SetTextMatrix(1, kColSpan1 + (int)i, StepNumber("%g", pBridge->m_dLengthJigan[i]));
 			bOk = FALSE;
 		}
 	if (!bOk)
@@ -261,7 +255,7 @@ void CSpanLayoutDlg::RecomputeLastSpan()
 	for (int c = 2; c <= (int)n + 5; ++c)
 		if (c != kColSpan1 + (int)n - 1)
 			dSum += std::max(0.0, m_Grid.GetTextMatrixDouble(1, c));
-	m_Grid.SetTextMatrix(1, kColSpan1 + (int)n - 1, Num("%.0lf", pBridge->m_dLengthSlab - dSum));
+	m_Grid.SetTextMatrix(1, kColSpan1 + (int)n - 1, StepNumber("%.0lf", pBridge->m_dLengthSlab - dSum));
 }
 
 void CSpanLayoutDlg::SetDataSave()
@@ -325,15 +319,7 @@ void CSpanLayoutDlg::LayoutJointGrid()
 		g.SetTextMatrix(0, h.c, h.text);
 		g.SetMergeRow(0, 1, h.c);
 	}
-	g.SetTextMatrix(0, 2, "BLOCK OUT");
-	g.SetMergeCol(0, 2, 3);
-	g.SetTextMatrix(1, 2, "폭");
-	g.SetTextMatrix(1, 3, "높이");
-	g.SetTextMatrix(0, 4, "유간");
-	g.SetMergeCol(0, 4, 6);
-	g.SetTextMatrix(1, 4, "최소");
-	g.SetTextMatrix(1, 5, "평균");
-	g.SetTextMatrix(1, 6, "최대");
+	CExpJointJewonDlg::SetJointColumnTitles(g);
 }
 
 void CSpanLayoutDlg::MakeExpansionJoints()

@@ -3,6 +3,7 @@
 #include "Entravo/bridge/SlabInputBx.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -24,7 +25,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace TendonLayoutParts
@@ -117,14 +117,7 @@ END_MESSAGE_MAP()
 CTendonLayoutDlg::CTendonLayoutDlg(CGeneralBaseStd* pStd, CDararIzidurApp* pBridge, CWnd* pParent)
     : CXTResizeDialog(IDD, pParent), m_pStd(pStd), m_pBridge(pBridge)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "강선 배치";
-	t.cx = 420;
-	t.cy = 330;
-	t.items = {
+	AfxRegisterTemplateOnce(IDD, "강선 배치", 420, 330, {
 	    {IDC_VIEW_TENDON_LAYOUT, "STATIC", "", 7, 7, 406, 150, WS_BORDER},
 	    {IDC_GROUP, "GROUPBOX", "", 7, 160, 406, 62, 0},
 	    {(UINT)-1, "LTEXT", "구간개수 :", 14, 172, 50, 10, 0},
@@ -153,8 +146,7 @@ CTendonLayoutDlg::CTendonLayoutDlg(CGeneralBaseStd* pStd, CDararIzidurApp* pBrid
 	    {IDC_BUTTON_DXF, "PUSHBUTTON", "DXF 저장", 61, 311, 50, 14, WS_TABSTOP},
 	    {IDC_BUTTON_TENDON_APPLY, "PUSHBUTTON", "적  용(&A)", 309, 311, 50, 14, WS_TABSTOP},
 	    {IDOK, "DEFPUSHBUTTON", "닫  기 (&C)", 363, 311, 50, 14, WS_TABSTOP},
-	};
-	AfxRegisterDialogTemplate(t);
+	});
 }
 
 CTendonLayoutDlg::~CTendonLayoutDlg() = default;
@@ -408,14 +400,7 @@ void CTendonLayoutDlg::DrawPreview(BOOL bZoom)
 		pOpt->SetEnvType(&Dom, 22);
 	CPlateBasicIndex* pBx = SlabInputTendonBx(m_pBridge);
 	CVelmoDrawDanmyun draw(m_pStd->GetDataManage());
-	draw.DrawGuardWall(&Dom, pBx);
-	draw.DrawDanmyunOnBx(&Dom, pBx, 0, 1, 3, 1);
-	draw.DrawTensionBar(&Dom, pBx, 1);
-	Dom.SetCalcExtRect();
-	const CDRect rc = Dom.GetExtRect();
-	const double w = rc.Width(), h = rc.Height();
-	if (w > 0 || h > 0)
-		Dom.SetScaleDim(std::sqrt(w * w + h * h) / 10000.0 * 75.0);
+	DrawSlabInputSection(draw, Dom, pBx, 10000.0, 75.0);
 	draw.DimTensionBarOnLineInfo(&Dom, pBx, 1);
 	draw.DimTensionBar(&Dom, pBx, 1);
 	draw.DimTypicalSectionBottom(&Dom, pBx, 0, 0);

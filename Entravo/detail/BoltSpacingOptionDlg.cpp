@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -82,21 +83,13 @@ CBoltSpacingOptionDlg::CBoltSpacingOptionDlg(CGeneralBaseStd* pStd, long nG, lon
 		m_dEdge = pSp->sA > 0.0 ? pSp->sA : kMinEdge;
 		m_dCenter = pSp->sC1 > 0.0 ? pSp->sC1 : kDefaultSpacing;
 	}
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "볼트 배치 간격 옵션 (mm)";
-	t.cx = 215;
-	t.cy = 114;
-	t.items = {{IDC_GRID_SPACING, "MFCGridCtrl", "", 3, 4, 209, 55, WS_TABSTOP},
+	AfxRegisterTemplateOnce(IDD, "볼트 배치 간격 옵션 (mm)", 215, 114, {{IDC_GRID_SPACING, "MFCGridCtrl", "", 3, 4, 209, 55, WS_TABSTOP},
 	           {IDC_RADIO_TYPE0, "AUTORADIOBUTTON", "통판형(강.상 2006 3.5.3 지침)", 6, 63, 130, 10, WS_GROUP | WS_TABSTOP},
 	           {IDC_RADIO_TYPE1, "AUTORADIOBUTTON", "분리형(모멘트 · 전단판 분리방식)", 6, 75, 130, 10, 0},
 	           {IDC_RADIO_TYPE2, "AUTORADIOBUTTON", "연결형(도.공 07.10.4 방침)", 6, 87, 130, 10, 0},
 	           {IDC_BUTTON_APPLY_SELECTED, "DEFPUSHBUTTON", "선택 위치 적용", 140, 62, 70, 14, WS_TABSTOP | WS_GROUP},
 	           {IDC_BUTTON_APPLY_ALLGIRDER, "PUSHBUTTON", "주거더 전체 적용", 140, 78, 70, 14, WS_TABSTOP},
-	           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 140, 94, 70, 14, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 140, 94, 70, 14, WS_TABSTOP}});
 }
 
 std::array<const double*, CBoltSpacingOptionDlg::kValues> CBoltSpacingOptionDlg::Values() const

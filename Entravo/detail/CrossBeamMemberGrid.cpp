@@ -211,13 +211,8 @@ void CDetCrossBeamTypeDlg::SetMemberGridData()
 	g.SetColumnCount((int)GetMemberGridColCount());
 	g.SetFixedRowCount(0);
 	g.SetFixedColumnCount(0);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(g);
 	g.SetTextBkColor(kEditable);
-	g.EnableReturnPass(TRUE, TRUE);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(45);
 	g.SetColumnWidth(0, 115);

@@ -63,12 +63,7 @@ void CDetCrossBeamTypeDlg::SetCellEditable(CGridCtrl& grid, int nRow, int nCol, 
 void CDetCrossBeamTypeDlg::InitOptionGridLayout()
 {
 	CGridCtrl& g = m_GridOption;
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
+	CGeneralBaseDlg::SetInputGridFlags(g);
 	g.SetTextBkColor(kEditable);
 	g.SetRowCount(13);
 	g.SetColumnCount(3);

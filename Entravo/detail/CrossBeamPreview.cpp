@@ -3,8 +3,9 @@
 // with the girder-pair labels; the key plan in the overview window.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
+#include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/framework/GeneralBaseStd.h"
-#include "Entravo/framework/TotalViewDlg.h"
+#include "Entravo/framework/KeyPlan.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -15,23 +16,15 @@
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace CrossBeamPreviewParts
 {
 constexpr double kPreviewScaleDim = 30.0;
-enum : long { kPreviewDim = 40, kPreviewSection = 22, kPreviewText = 2 };
-
-void PreviewEnv(CDataManage* pData, CDavaro* pDom, long nElement)
-{
-	if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-		pOpt->SetEnvType(pDom, nElement, 0, -1);
-}
 }
 using namespace CrossBeamPreviewParts;
+using namespace CrossMemberPreview;
 
 void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 {
@@ -42,7 +35,7 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CDavaro D(pView);
 	D.SetScaleDim(kPreviewScaleDim);
-	PreviewEnv(pData, &D, kPreviewDim);
+	SetEnv(pData, &D, kElementDim);
 	CVelmoDrawCross drawCross(pData);
 	CVelmoDrawDanmyun drawSection(pData);
 	CPlateBasicIndex* bx = m_pCrossBeam ? m_pCrossBeam->GetBx() : nullptr;
@@ -69,52 +62,17 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 	}
 	else
 	{
-		PreviewEnv(pData, &D, kPreviewSection);
-		drawSection.DrawDanmyunEttOnBx(&D, bx, 0, 1, 1);
-		drawSection.DrawGuardWall(&D, bx);
-		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-		{
-			CPlateBasicIndex* pMatch = bx->GetBxMatchByCrossBeam(pBridge->GetGirder(g), 0);
-			if (pMatch == nullptr)
-				continue;
-			drawCross.DrawHStiffFront(&D, pMatch, 1);
-			drawCross.DrawHStiffFront(&D, pMatch, 0);
-		}
-		PreviewEnv(pData, &D, kPreviewDim);
+		DrawSectionAtBx(D, pData, drawSection, drawCross, *pBridge, bx);
+		SetEnv(pData, &D, kElementDim);
 		drawCross.DimCRBeamFrontTop(&D, bx, 0, 0, 90);
 		drawCross.DimCRBeamFrontBottom(&D, bx, 0, 0, 90);
 		drawCross.DimCRBeamFrontRight(&D, bx, 0, 0, 90);
 		drawCross.DimCRBeamFrontLeft(&D, bx, 0, 0, 90);
-		PreviewEnv(pData, &D, kPreviewText);
-		D.SetCalcExtRect();
-		const CDRect rc = D.GetExtRect();
-		const double yText = std::min(rc.top, rc.bottom) - D.GetTextHeight();
-		for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
-		{
-			CString s;
-			s.Format("< G%ld-G%ld >", i + 1, i + 2);
-			const double x = (pBridge->GetGirder(i)->m_dGirderCenter + pBridge->GetGirder(i + 1)->m_dGirderCenter) / 2;
-			D.TextOutA(x, yText, s);
-		}
+		SetEnv(pData, &D, kElementText);
+		LabelGirderPairs(D, *pBridge);
 		*pView << D;
 	}
-	if (m_bTotalView && m_pStd->GetTotalView() != nullptr)
-	{
-		m_pStd->ShowTotalView(this);
-		if (CDavaro* pTV = m_pStd->GetTotalView()->GetDavaro())
-		{
-			pTV->ClearEtt(TRUE, FALSE);
-			CDavaro K(pTV);
-			CVelmoDrawPyung drawPlan(pData);
-			drawPlan.DrawPyungOnAirialView(&K);
-			drawPlan.DrawPyungCrossBeamMark(&K, bx);
-			const CDPoint a = pBridge->GetAngleBridgeCenter();
-			K.Rotate(CDPoint(0, 0), CDPoint(a.x, -a.y));
-			*pTV << K;
-		}
-	}
-	else
-		m_pStd->HideTotalView();
+	ShowKeyPlan(*this, m_bTotalView, [bx](CVelmoDrawPyung& drawPlan, CDavaro& K) { drawPlan.DrawPyungCrossBeamMark(&K, bx); });
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }
 

@@ -20,23 +20,7 @@ constexpr int kBracketKindsWithDefault = 4;
 }
 using namespace BracketPlatePageText;
 
-BEGIN_MESSAGE_MAP(CDetBracketPlatePage, CDetEtcPage)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDetBracketPlatePage::OnCellChangedData)
-ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CDetBracketPlatePage::OnCellChanged)
-END_MESSAGE_MAP()
-
-CDetBracketPlatePage::CDetBracketPlatePage(CGeneralBaseStd* pStd, CWnd* pDialog) : CDetEtcPage(IDD, pStd, pDialog)
-{
-	RegisterPage(IDD, 474, 84, {{IDC_GRID, "MFCGridCtrl", "", 0, 0, 474, 84, WS_TABSTOP}});
-}
-
-void CDetBracketPlatePage::DoDataExchange(CDataExchange* pDX)
-{
-	CDetEtcPage::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-}
-
-void CDetBracketPlatePage::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }
+CDetBracketPlatePage::CDetBracketPlatePage(CGeneralBaseStd* pStd, CWnd* pDialog) : CDetEtcGridPage(IDD, pStd, pDialog, 84) {}
 
 void CDetBracketPlatePage::SetDataInit()
 {
@@ -89,22 +73,6 @@ void CDetBracketPlatePage::SetDataDefault()
 		BracketPlateR(*pBridge, k) = 150.0;
 		BracketPlateC(*pBridge, k) = 15.0;
 	}
-}
-
-void CDetBracketPlatePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	StoreDimensionCell(m_Grid, 1, m_Grid.GetRowCount() - 1);
-}
-
-void CDetBracketPlatePage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	DrawInputDavaroView(TRUE);
 }
 
 void CDetBracketPlatePage::DrawInputDavaroView(BOOL bZoomAll)

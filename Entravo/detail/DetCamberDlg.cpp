@@ -1,5 +1,6 @@
 #include "Entravo/detail/DetCamberDlg.h"
 
+#include "Entravo/detail/DetailFit.h"
 #include "Entravo/detail/DetVStiffJewonDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -313,11 +314,7 @@ void CDetCamberDlg::SetDataInit()
 	// A node column keeps its 50 pixels unless its station text (with its
 	// thousands separators) needs more; then it widens to show it whole.
 	for (long c = 1; c <= n; ++c)
-	{
-		m_Grid.AutoSizeColumn((int)c);
-		if (m_Grid.GetColumnWidth((int)c) < 50)
-			m_Grid.SetColumnWidth((int)c, 50);
-	}
+		detail_fit::SizeColumnToText(m_Grid, (int)c, 50);
 	if (m_Grid.GetSafeHwnd() != nullptr)
 		m_Grid.Invalidate();
 }

@@ -2,6 +2,7 @@
 #include "Entravo/detail/DetailFit.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
@@ -47,15 +48,7 @@ END_MESSAGE_MAP()
 CDetCrossBeamTypeDlg::CDetCrossBeamTypeDlg() : CGeneralBaseDlg(IDD)
 {
 	m_dlgHeightRatio.SetOwnerDlg(this);
-	if (AfxFindDialogTemplate(IDD) != nullptr && AfxFindDialogTemplate(IDD)->items.size() > 20)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = CrossBeamStepLayout::kCaption;
-	t.style = WS_CHILD;
-	t.cx = 474;
-	t.cy = 232;
-	t.items = {
+	AfxRegisterTemplateOnce(IDD, CrossBeamStepLayout::kCaption, 474, 232, WithDetailStepButtons({
 	    {13197, "LTEXT", "위치", 2, 11, 15, 8, 0},
 	    {IDC_COMBO_POSITION, "COMBOBOX", "", 18, 7, 50, 102, CBS_DROPDOWNLIST | WS_TABSTOP},
 	    {13196, "LTEXT", "타입", 71, 10, 15, 8, 0},
@@ -77,12 +70,7 @@ CDetCrossBeamTypeDlg::CDetCrossBeamTypeDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_BUTTON_SAME_SUPPORT, "PUSHBUTTON", "지점부 동일적용", 108, 216, 70, 15, WS_TABSTOP},
 	    {IDC_BUTTON_HEIGHT_RATIO, "PUSHBUTTON", "거더 높이에 대한 비율설정", 179, 216, 104, 15, WS_TABSTOP},
 	    {IDC_BUTTON_INPUT_DONE, "PUSHBUTTON", "모든 가로보 입력완료", 275, 216, 82, 15, WS_TABSTOP},
-	    {IDC_BUTTON_RECOMMEND, "PUSHBUTTON", "기본값(&R)", 0, 216, 36, 15, WS_TABSTOP},
-	    {IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", 359, 216, 36, 15, WS_TABSTOP},
-	    {IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", 396, 216, 36, 15, WS_TABSTOP},
-	    {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 435, 216, 36, 15, WS_TABSTOP},
-	};
-	AfxRegisterDialogTemplate(t);
+	}, 216, 15), WS_CHILD, 20);
 }
 
 CDetCrossBeamTypeDlg::~CDetCrossBeamTypeDlg() = default;

@@ -10,6 +10,7 @@
 #include "Entravo/detail/DetSlabAnchorPage.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StackedPage.h"
+#include "Entravo/framework/StepTemplate.h"
 
 #include <Davaro/Davaro.h>
 #include <mfcwnd/AfxMsg.h>
@@ -31,25 +32,12 @@ END_MESSAGE_MAP()
 
 CDetEtcInputDlg::CDetEtcInputDlg(CWnd* pParent) : TStackedDialog(IDC_PAGE_PLACE, IDD, pParent)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "기타입력";
-	t.cx = 475;
-	t.cy = 237;
-	t.style = WS_CHILD;
-	t.items = {{IDC_TREE_MENU, "SysTreeView32", "", 3, 3, 127, 215, WS_TABSTOP | WS_BORDER},
+	AfxRegisterTemplateOnce(IDD, "기타입력", 475, 237, WithDetailStepButtons({{IDC_TREE_MENU, "SysTreeView32", "", 3, 3, 127, 215, WS_TABSTOP | WS_BORDER},
 	           {IDC_PAGE_PLACE, "GROUPBOX", "", 132, 3, 339, 215, 0},
 	           {IDC_BUTTON_ALLGIRDER, "PUSHBUTTON", "모든 거더 동일적용", 37, 222, 67, 15, WS_TABSTOP},
 	           {IDC_BUTTON_PART, "PUSHBUTTON", "시,종점부 동일적용", 105, 222, 67, 15, WS_TABSTOP},
 	           {IDC_BUTTON_ALLJIJUM, "PUSHBUTTON", "모든 지점 동일적용", 173, 222, 67, 15, WS_TABSTOP},
-	           {IDC_BUTTON_COMPLETE, "PUSHBUTTON", "기타상세 입력완료", 287, 222, 70, 15, WS_TABSTOP},
-	           {IDC_BUTTON_RECOMMEND, "PUSHBUTTON", "기본값(&R)", 0, 222, 36, 15, WS_TABSTOP},
-	           {IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", 359, 222, 36, 15, WS_TABSTOP},
-	           {IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", 396, 222, 36, 15, WS_TABSTOP},
-	           {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 435, 222, 36, 15, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	           {IDC_BUTTON_COMPLETE, "PUSHBUTTON", "기타상세 입력완료", 287, 222, 70, 15, WS_TABSTOP}}, 222, 15), WS_CHILD);
 }
 
 CDetEtcInputDlg::~CDetEtcInputDlg() = default;

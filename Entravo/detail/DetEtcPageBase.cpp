@@ -2,10 +2,13 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
+#include <mfcwnd/AfxMsg.h>
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -22,16 +25,7 @@ CDetEtcPage::CDetEtcPage(UINT nIDD, CGeneralBaseStd* pStd, CWnd* pDialog)
 
 void CDetEtcPage::RegisterPage(UINT nIDD, int cx, int cy, std::vector<CDlgItemTemplate> items)
 {
-	if (AfxFindDialogTemplate(nIDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = nIDD;
-	t.caption = "";
-	t.cx = cx;
-	t.cy = cy;
-	t.style = WS_CHILD;
-	t.items = std::move(items);
-	AfxRegisterDialogTemplate(t);
+	AfxRegisterTemplateOnce(nIDD, "", cx, cy, std::move(items), WS_CHILD);
 }
 
 CDararIzidurApp* CDetEtcPage::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
@@ -75,12 +69,7 @@ void CDetEtcPage::SetEnv(CDavaro* pDom, long nElement) const
 
 void CDetEtcPage::SetupGrid(CGridCtrl& grid, int nRows, int nCols)
 {
-	grid.SetEditable(TRUE);
-	grid.SetListMode(FALSE);
-	grid.EnableDragAndDrop(TRUE);
-	grid.EnableInsertRow(FALSE);
-	grid.EnableInsertCol(FALSE);
-	grid.EnableReturnPass(TRUE);
+	CGeneralBaseDlg::SetInputGridFlags(grid, FALSE, FALSE);
 	grid.SetTextBkColor(kEditableCell);
 	grid.SetRowCount(nRows);
 	grid.SetColumnCount(nCols);
@@ -117,9 +106,74 @@ void CDetEtcPage::StoreDimensionCell(CGridCtrl& grid, int nFirstRow, int nLastRo
 	DrawInputDavaroView(TRUE);
 }
 
-CString CDetEtcPage::Num(const char* fmt, double d)
+void CDetEtcPage::OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result)
 {
-	CString s;
-	s.Format(fmt, d);
-	return s;
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+	DrawInputDavaroView(TRUE);
+}
+
+BOOL CDetEtcPage::PreTranslateListGrid(MSG* pMsg, CGridCtrl& grid,
+                                       const std::function<void(int, CStringArray&)>& choicesOf)
+{
+	if ((pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == grid.GetSafeHwnd()) || pMsg->message == WM_LBUTTONDBLCLK)
+	{
+		CStringArray items;
+		choicesOf(grid.GetFocusCell().col, items);
+		if (items.GetSize() > 0)
+			grid.SetComboString(items);
+	}
+	if (grid.GetSafeHwnd() != nullptr && grid.TranslateMsg(pMsg))
+		return grid.PreTranslateMessage(pMsg);
+	return CDetEtcPage::PreTranslateMessage(pMsg);
+}
+
+int CDetEtcPage::NotifiedColumn(const NMHDR* pNotifyStruct, const CGridCtrl& grid)
+{
+	return pNotifyStruct != nullptr ? reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct)->iColumn
+	                                : grid.GetFocusCell().col;
+}
+
+CString CDetEtcPage::Num(const char* fmt, double d) { return StepNumber(fmt, d); }
+
+BEGIN_MESSAGE_MAP(CDetEtcGridPage, CDetEtcPage)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDetEtcGridPage::OnCellChangedData)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CDetEtcGridPage::OnCellChanged)
+END_MESSAGE_MAP()
+
+CDetEtcGridPage::CDetEtcGridPage(UINT nIDD, CGeneralBaseStd* pStd, CWnd* pDialog, int cy)
+    : CDetEtcPage(nIDD, pStd, pDialog)
+{
+	RegisterPage(nIDD, 474, cy, {{IDC_GRID, "MFCGridCtrl", "", 0, 0, 474, cy, WS_TABSTOP}});
+}
+
+void CDetEtcGridPage::DoDataExchange(CDataExchange* pDX)
+{
+	CDetEtcPage::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+void CDetEtcGridPage::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }
+
+void CDetEtcGridPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+	StoreDimensionCell(m_Grid, 1, m_Grid.GetRowCount() - 1);
+}
+
+void CDetEtcGridPage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+	OnFocusCell(m_Grid.GetFocusCell());
+}
+
+void CDetEtcGridPage::OnFocusCell(const CCellID& cell)
+{
+	(void)cell;
+	DrawInputDavaroView(TRUE);
 }

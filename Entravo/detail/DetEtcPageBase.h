@@ -7,8 +7,10 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/StackedPage.h"
 
+#include <XvGrid/GridCtrl.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <functional>
 #include <vector>
 
 class CGeneralBaseStd;
@@ -16,7 +18,6 @@ class CGeneralBaseDlg;
 class CDararIzidurApp;
 class CDataManage;
 class CDavaro;
-class CGridCtrl;
 class CPlateSangSeDo;
 
 class CDetEtcPage : public TStackedPage
@@ -56,7 +57,44 @@ protected:
 	// from the model and the cell focused again; otherwise the page is stored
 	// and the view redrawn.
 	void StoreDimensionCell(CGridCtrl& grid, int nFirstRow, int nLastRow);
+	// A grid's row changed: the preview is drawn again.
+	void OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result);
+	// A page's messages with a grid of list cells: a click into the grid or
+	// a double click gives the focus column the choices choicesOf(column,
+	// list) adds (none: the list is left as it is); then the grid's keys
+	// go to the grid, the rest to the page.
+	BOOL PreTranslateListGrid(MSG* pMsg, CGridCtrl& grid,
+	                          const std::function<void(int, CStringArray&)>& choicesOf);
+	// The column a grid notification names, else the grid's focus column.
+	static int NotifiedColumn(const NMHDR* pNotifyStruct, const CGridCtrl& grid);
 
 	CGeneralBaseStd* m_pStd;
 	CWnd* m_pDialog;
+};
+
+// A page whose one grid fills it: the template, the grid's binding and
+// resizing, and the grid's notifications: an edited cell of the rows
+// under the titles is stored as a dimension (see StoreDimensionCell), a
+// new focus redraws the preview.
+class CDetEtcGridPage : public CDetEtcPage
+{
+public:
+	CDetEtcGridPage(UINT nIDD, CGeneralBaseStd* pStd, CWnd* pDialog, int cy);
+
+	void OnPreInitDialog() override;
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
+	CGridCtrl& GetGrid() { return m_Grid; }
+	// The text marked in the preview after the last focus change.
+	const CString& GetMarkedText() const { return m_sMarked; }
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	// The focus moved to cell: the preview is drawn again.
+	virtual void OnFocusCell(const CCellID& cell);
+	DECLARE_MESSAGE_MAP()
+
+protected:
+	CGridCtrl m_Grid;
+	CString m_sMarked;
 };

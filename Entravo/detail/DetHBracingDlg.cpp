@@ -1,7 +1,10 @@
 #include "Entravo/detail/DetHBracingDlg.h"
 
+#include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/KeyPlan.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -21,7 +24,6 @@
 #include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
@@ -72,15 +74,7 @@ END_MESSAGE_MAP()
 
 CDetHBracingDlg::CDetHBracingDlg() : CGeneralBaseDlg(IDD)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr && AfxFindDialogTemplate(IDD)->items.size() > 10)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = kHBCaption;
-	t.style = WS_CHILD;
-	t.cx = 474;
-	t.cy = 232;
-	t.items = {
+	AfxRegisterTemplateOnce(IDD, kHBCaption, 474, 232, WithDetailStepButtons({
 	    {13197, "LTEXT", "위치", 2, 10, 15, 8, 0},
 	    {IDC_COMBO_POSITION, "COMBOBOX", "", 18, 7, 70, 102, CBS_DROPDOWNLIST | WS_TABSTOP},
 	    {13198, "LTEXT", "볼트치수", 94, 10, 30, 8, 0},
@@ -96,12 +90,7 @@ CDetHBracingDlg::CDetHBracingDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_BUTTON_SAME_ALL_HBRACING, "PUSHBUTTON", "모든 수평브레이싱 동일적용", 260, 199, 96, 15, WS_TABSTOP},
 	    {IDC_BUTTON_DEFAULT_ALL, "PUSHBUTTON", "모든 수평브레이싱 기본값", 37, 216, 90, 15, WS_TABSTOP},
 	    {IDC_BUTTON_INPUT_DONE, "PUSHBUTTON", "모든 수평브레이싱 입력완료", 260, 216, 96, 15, WS_TABSTOP},
-	    {IDC_BUTTON_RECOMMEND, "PUSHBUTTON", "기본값(&R)", 0, 216, 36, 15, WS_TABSTOP},
-	    {IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", 359, 216, 36, 15, WS_TABSTOP},
-	    {IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", 396, 216, 36, 15, WS_TABSTOP},
-	    {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 435, 216, 36, 15, WS_TABSTOP},
-	};
-	AfxRegisterDialogTemplate(t);
+	}, 216, 15), WS_CHILD, 10);
 }
 
 CDetHBracingDlg::~CDetHBracingDlg() = default;
@@ -255,12 +244,7 @@ void CDetHBracingDlg::SetGridTitle()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
-	m_Grid.EnableReturnPass(TRUE);
+	CGeneralBaseDlg::SetInputGridFlags(m_Grid, FALSE, FALSE);
 	m_Grid.SetTextBkColor(kEditable);
 	m_Grid.SetRowCount((int)pBridge->GetGirdersu() + 1);
 	m_Grid.SetColumnCount(kCols);
@@ -715,10 +699,7 @@ void CDetHBracingDlg::DrawInputDavaroView(BOOL bZoomAll)
 		return;
 	}
 	CDavaro D(pView);
-	auto env = [&](long n) {
-		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, n, 0, -1);
-	};
+	auto env = [&](long n) { CrossMemberPreview::SetEnv(pData, &D, n); };
 	if (!pGu->IsReal())
 	{
 		env(kHBEnvFrame);
@@ -758,23 +739,9 @@ void CDetHBracingDlg::DrawInputDavaroView(BOOL bZoomAll)
 		E.Move(-rc.left, -std::min(rc.top, rc.bottom));
 		*pView << E;
 	}
-	if (m_bTotalView && m_pStd->GetTotalView() != nullptr)
-	{
-		m_pStd->ShowTotalView(this);
-		if (CDavaro* pTV = m_pStd->GetTotalView()->GetDavaro())
-		{
-			pTV->ClearEtt(TRUE, FALSE);
-			CDavaro K(pTV);
-			CVelmoDrawPyung drawPlan(pData);
-			drawPlan.DrawPyungOnAirialView(&K);
-			CVelmoDrawHBracing drawHB(pData);
-			drawHB.DrawOutLineOfCurHGusset(&K, pGir, m_nPos, kHBKeyPlanRadius);
-			const CDPoint a = pBridge->GetAngleBridgeCenter();
-			K.Rotate(CDPoint(0, 0), CDPoint(a.x, -a.y));
-			*pTV << K;
-		}
-	}
-	else if (m_pStd->GetTotalView() != nullptr)
-		m_pStd->HideTotalView();
+	ShowKeyPlan(*this, m_bTotalView, [&](CVelmoDrawPyung&, CDavaro& K) {
+		CVelmoDrawHBracing drawHB(pData);
+		drawHB.DrawOutLineOfCurHGusset(&K, pGir, m_nPos, kHBKeyPlanRadius);
+	});
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

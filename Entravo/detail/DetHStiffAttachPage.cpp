@@ -16,23 +16,7 @@
 
 using namespace detail_fields;
 
-BEGIN_MESSAGE_MAP(CDetHStiffAttachPage, CDetEtcPage)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDetHStiffAttachPage::OnCellChangedData)
-ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CDetHStiffAttachPage::OnCellChanged)
-END_MESSAGE_MAP()
-
-CDetHStiffAttachPage::CDetHStiffAttachPage(CGeneralBaseStd* pStd, CWnd* pDialog) : CDetEtcPage(IDD, pStd, pDialog)
-{
-	RegisterPage(IDD, 474, 78, {{IDC_GRID, "MFCGridCtrl", "", 0, 0, 474, 78, WS_TABSTOP}});
-}
-
-void CDetHStiffAttachPage::DoDataExchange(CDataExchange* pDX)
-{
-	CDetEtcPage::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-}
-
-void CDetHStiffAttachPage::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }
+CDetHStiffAttachPage::CDetHStiffAttachPage(CGeneralBaseStd* pStd, CWnd* pDialog) : CDetEtcGridPage(IDD, pStd, pDialog, 78) {}
 
 void CDetHStiffAttachPage::SetDataInit()
 {
@@ -72,20 +56,8 @@ void CDetHStiffAttachPage::SetDataDefault()
 	}
 }
 
-void CDetHStiffAttachPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+void CDetHStiffAttachPage::OnFocusCell(const CCellID& cell)
 {
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	StoreDimensionCell(m_Grid, 1, 1);
-}
-
-void CDetHStiffAttachPage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	const CCellID cell = m_Grid.GetFocusCell();
 	DrawInputDavaroView(TRUE);
 	if (cell.col >= 1 && cell.col < m_Grid.GetColumnCount())
 	{

@@ -2,6 +2,7 @@
 
 #include "Entravo/detail/HStiffOptions.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -86,16 +87,8 @@ END_MESSAGE_MAP()
 
 CDetHStiffJewonDlg::CDetHStiffJewonDlg() : CGeneralBaseDlg(IDD)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr && AfxFindDialogTemplate(IDD)->items.size() > 10)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = kHSCaption;
-	t.style = WS_CHILD;
-	t.cx = 475;
-	t.cy = 183;
 	constexpr int x = 324;
-	t.items = {
+	AfxRegisterTemplateOnce(IDD, kHSCaption, 475, 183, WithDetailStepButtons({
 	    {IDC_GRID, "MFCGridCtrl", "", 2, 2, 318, 132, WS_TABSTOP},
 	    {13270, "GROUPBOX", "단부지점부 테이퍼부", x, 0, 149, 22, 0},
 	    {IDC_RADIO_TAPER_STRAIGHT, "AUTORADIOBUTTON", "직선처리", x + 5, 9, 45, 10, WS_TABSTOP | WS_GROUP},
@@ -127,12 +120,7 @@ CDetHStiffJewonDlg::CDetHStiffJewonDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_RADIO_BASE_GIRDER, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 4, 155, 88, 10, WS_TABSTOP | WS_GROUP},
 	    {IDC_RADIO_BASE_LINE, "AUTORADIOBUTTON", "선형중심 이격 거리기준", 95, 155, 102, 10, 0},
 	    {IDC_EDIT_BASE_DISTANCE, "EDITTEXT", "", 200, 154, 40, 12, WS_TABSTOP},
-	    {IDC_BUTTON_RECOMMEND, "PUSHBUTTON", "기본값(&R)", 0, 168, 36, 14, WS_TABSTOP},
-	    {IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", 359, 168, 36, 14, WS_TABSTOP},
-	    {IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", 396, 168, 36, 14, WS_TABSTOP},
-	    {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 435, 168, 36, 14, WS_TABSTOP},
-	};
-	AfxRegisterDialogTemplate(t);
+	}, 168, 14), WS_CHILD, 10);
 }
 
 CDetHStiffJewonDlg::~CDetHStiffJewonDlg() = default;
@@ -300,13 +288,7 @@ void CDetHStiffJewonDlg::SetGridFrame(int n)
 	m_Grid.SetColumnCount(nCols);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(1);
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(TRUE);
-	m_Grid.EnableTitleTips(FALSE);
-	m_Grid.EnableReturnPass(TRUE);
+	CGeneralBaseDlg::SetInputGridFlags(m_Grid, TRUE, FALSE);
 	m_Grid.SetTextBkColor(kEditable);
 	m_Grid.SetColumnWidthAll(kHSColWidth);
 	m_Grid.SetColumnWidth(0, kHSTitleWidth);

@@ -18,23 +18,7 @@ namespace SectionChangePageText
 const char* const kTaperHead[] = {"구분", "W", "H", "W1", "H1"};
 }
 
-BEGIN_MESSAGE_MAP(CDetSectionChangePage, CDetEtcPage)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDetSectionChangePage::OnCellChangedData)
-ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CDetSectionChangePage::OnCellChanged)
-END_MESSAGE_MAP()
-
-CDetSectionChangePage::CDetSectionChangePage(CGeneralBaseStd* pStd, CWnd* pDialog) : CDetEtcPage(IDD, pStd, pDialog)
-{
-	RegisterPage(IDD, 474, 94, {{IDC_GRID, "MFCGridCtrl", "", 0, 0, 474, 94, WS_TABSTOP}});
-}
-
-void CDetSectionChangePage::DoDataExchange(CDataExchange* pDX)
-{
-	CDetEtcPage::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-}
-
-void CDetSectionChangePage::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }
+CDetSectionChangePage::CDetSectionChangePage(CGeneralBaseStd* pStd, CWnd* pDialog) : CDetEtcGridPage(IDD, pStd, pDialog, 94) {}
 
 void CDetSectionChangePage::SetDataInit()
 {
@@ -79,21 +63,8 @@ void CDetSectionChangePage::SetDataDefault()
 	TaperRatioH1(*pBridge) = 1.0;
 }
 
-void CDetSectionChangePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+void CDetSectionChangePage::OnFocusCell(const CCellID& cell)
 {
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	// A ratio at or below 0 would give a taper without run or rise.
-	StoreDimensionCell(m_Grid, 1, 1);
-}
-
-void CDetSectionChangePage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	const CCellID cell = m_Grid.GetFocusCell();
 	DrawInputDavaroView(TRUE);
 	if (cell.col >= 1 && cell.col < 5)
 	{

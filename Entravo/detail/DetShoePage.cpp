@@ -404,22 +404,14 @@ BOOL CDetShoePage::PreTranslateMessage(MSG* pMsg)
 		return TRUE;
 	if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
 		pMsg->wParam = m_Grid.GetFocusCell().col == kColLast ? VK_RIGHT : VK_TAB;
-	if ((pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == m_Grid.GetSafeHwnd()) || pMsg->message == WM_LBUTTONDBLCLK)
-	{
-		CStringArray items;
-		const int nCol = m_Grid.GetFocusCell().col;
+	return PreTranslateListGrid(pMsg, m_Grid, [](int nCol, CStringArray& items) {
 		if (nCol == kColLevel)
 			for (const char* s : kLevelItems)
 				items.Add(s);
 		else if (nCol == kColHole)
 			for (const char* s : kHoleItems)
 				items.Add(s);
-		if (items.GetSize() > 0)
-			m_Grid.SetComboString(items);
-	}
-	if (m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
-		return m_Grid.PreTranslateMessage(pMsg);
-	return CDetEtcPage::PreTranslateMessage(pMsg);
+	});
 }
 
 LRESULT CDetShoePage::OnTabChanged(WPARAM wParam, LPARAM lParam)
@@ -451,8 +443,7 @@ void CDetShoePage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 	if (result != nullptr)
 		*result = 0;
 	DrawInputDavaroView(TRUE);
-	const int nCol = pNotifyStruct != nullptr ? reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn
-	                                          : m_Grid.GetFocusCell().col;
+	const int nCol = NotifiedColumn(pNotifyStruct, m_Grid);
 	SetCursorLabel(nCol);
 }
 
@@ -477,20 +468,11 @@ void CDetShoePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetShoePage::OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	DrawInputDavaroView(TRUE);
-}
-
 void CDetShoePage::OnCellClick(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
-	const int nCol = pNotifyStruct != nullptr ? reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn
-	                                          : m_Grid.GetFocusCell().col;
+	const int nCol = NotifiedColumn(pNotifyStruct, m_Grid);
 	SetCursorLabel(nCol);
 }
 

@@ -55,7 +55,6 @@ public:
 	LRESULT OnTabChanged(WPARAM wParam, LPARAM lParam);
 	void OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnCellClick(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnButtonCatalogue();
 	void OnButtonReference();

@@ -269,21 +269,12 @@ void CDetSlabAnchorPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetSlabAnchorPage::OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	DrawInputDavaroView(TRUE);
-}
-
 void CDetSlabAnchorPage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
 	DrawInputDavaroView(TRUE);
-	const int nCol = pNotifyStruct != nullptr ? reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn
-	                                          : m_Grid.GetFocusCell().col;
+	const int nCol = NotifiedColumn(pNotifyStruct, m_Grid);
 	if (CDavaro* pView = ViewDrawing())
 		if (nCol >= 0 && nCol < m_Grid.GetColumnCount())
 			pView->STMakeCursor(m_Grid.GetTextMatrix(0, nCol));
@@ -293,22 +284,14 @@ BOOL CDetSlabAnchorPage::PreTranslateMessage(MSG* pMsg)
 {
 	if (pMsg == nullptr)
 		return FALSE;
-	if ((pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == m_Grid.GetSafeHwnd()) || pMsg->message == WM_LBUTTONDBLCLK)
-	{
-		CStringArray items;
-		const int nCol = m_Grid.GetFocusCell().col;
+	return PreTranslateListGrid(pMsg, m_Grid, [](int nCol, CStringArray& items) {
 		if (nCol == kColAnchorDia || nCol == kColStudDia)
 			for (const char* s : kDiameters)
 				items.Add(s);
 		else if (nCol == kColAnchorType)
 			for (const char* s : kTypes)
 				items.Add(s);
-		if (items.GetSize() > 0)
-			m_Grid.SetComboString(items);
-	}
-	if (m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
-		return m_Grid.PreTranslateMessage(pMsg);
-	return CDetEtcPage::PreTranslateMessage(pMsg);
+	});
 }
 
 void CDetSlabAnchorPage::DrawInputDavaroView(BOOL bZoomAll)

@@ -34,7 +34,6 @@ public:
 
 	void OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result);
 
 	// "D19" and "19" both read 19: the first character is dropped only
 	// when it is a letter.

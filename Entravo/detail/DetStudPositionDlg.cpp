@@ -1,7 +1,10 @@
 #include "Entravo/detail/DetStudPositionDlg.h"
 
+#include "Entravo/detail/CrossMemberPreview.h"
+#include "Entravo/detail/DetailFit.h"
 #include "Entravo/deckrebar/DeckEtcRebarDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -13,7 +16,6 @@
 #include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfo.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -46,10 +48,7 @@ void StudFitColumns(CGridCtrl& grid, int nWidth)
 {
 	for (int c = 0; c < grid.GetColumnCount(); ++c)
 	{
-		const int nKeep = c == 0 ? kStudLabelWidth : nWidth;
-		grid.AutoSizeColumn(c);
-		if (grid.GetColumnWidth(c) < nKeep)
-			grid.SetColumnWidth(c, nKeep);
+		detail_fit::SizeColumnToText(grid, c, c == 0 ? kStudLabelWidth : nWidth);
 	}
 }
 // Element of the configuration for the preview's outline and the frame.
@@ -93,15 +92,7 @@ END_MESSAGE_MAP()
 
 CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr && AfxFindDialogTemplate(IDD)->items.size() > 20)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = kStudCaption;
-	t.style = WS_CHILD;
-	t.cx = 502;
-	t.cy = 250;
-	t.items = {
+	AfxRegisterTemplateOnce(IDD, kStudCaption, 502, 250, {
 	    {13300, "GROUPBOX", "거리기준", 0, 0, 180, 24, 0},
 	    {IDC_RADIO_GIRDER_LENGTH, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 5, 10, 88, 10, WS_GROUP | WS_TABSTOP},
 	    {IDC_RADIO_LINE_LENGTH, "AUTORADIOBUTTON", "선형중심 이격 길이", 95, 10, 82, 10, 0},
@@ -140,8 +131,7 @@ CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", 359, 233, 36, 15, WS_TABSTOP},
 	    {IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", 396, 233, 36, 15, WS_TABSTOP},
 	    {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 435, 233, 36, 15, WS_TABSTOP},
-	};
-	AfxRegisterDialogTemplate(t);
+	}, WS_CHILD, 20);
 }
 
 CDetStudPositionDlg::~CDetStudPositionDlg() = default;
@@ -683,8 +673,7 @@ void CDetStudPositionDlg::DrawPreview(CDavaro* pView)
 			continue;
 		CDavaro D(pView);
 		D.SetScaleDim(1);
-		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, kStudEnvOutline, 0, -1);
+		CrossMemberPreview::SetEnv(pData, &D, kStudEnvOutline);
 		// The drawer reads the girder's runs: it is handed the grid's row
 		// for the drawing and the stored runs come back afterwards.
 		std::vector<double> keepSpace(pS->StudSpace(), pS->StudSpace() + kEntries);

@@ -2,6 +2,7 @@
 
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -70,16 +71,8 @@ END_MESSAGE_MAP()
 
 CDetVBracingTypeDlg::CDetVBracingTypeDlg() : CGeneralBaseDlg(IDD)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr && AfxFindDialogTemplate(IDD)->items.size() > 20)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = kVBCaption;
-	t.style = WS_CHILD;
-	t.cx = 475;
-	t.cy = 259;
 	const UINT kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-	t.items = {
+	AfxRegisterTemplateOnce(IDD, kVBCaption, 475, 259, {
 	    {kVBLabelPosition, "LTEXT", "위치", 2, 9, 16, 8, 0},
 	    {IDC_COMBO_POSITION, "COMBOBOX", "", 20, 6, 62, 120, kCombo},
 	    {kVBLabelAnchor, "LTEXT", "슬래브앵커", 88, 9, 38, 8, 0},
@@ -117,8 +110,7 @@ CDetVBracingTypeDlg::CDetVBracingTypeDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", 359, 241, 36, 15, WS_TABSTOP},
 	    {IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", 397, 241, 36, 15, WS_TABSTOP},
 	    {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 436, 241, 36, 15, WS_TABSTOP},
-	};
-	AfxRegisterDialogTemplate(t);
+	}, WS_CHILD, 20);
 }
 
 CDetVBracingTypeDlg::~CDetVBracingTypeDlg() = default;

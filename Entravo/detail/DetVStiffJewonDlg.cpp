@@ -1,9 +1,12 @@
 #include "Entravo/detail/DetVStiffJewonDlg.h"
 
+#include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/detail/DetHBracingDlg.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 #include "Entravo/detail/HStiffOptions.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/KeyPlan.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/TotalViewDlg.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -23,7 +26,6 @@
 #include "common/text/StationText.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
@@ -46,6 +48,19 @@ enum : long { kVSEnvSection = 22 };
 // to 10 mm and T = W / 13 rounded up; turnover girders 250 x 22.
 constexpr double kVSHeightDivisor = 30.0, kVSWidthAdd = 50.0, kVSThickDivisor = 13.0;
 constexpr double kVSTUWidth = 250.0, kVSTUThick = 22.0, kVSCutG = 20.0;
+
+// The source stiffener's plates onto another stiffener, and its gusset's
+// thickness and height onto the gusset at the other stiffener's Bx.
+void CopyStiffener(const CVStiff& src, const CHBracingGusset* pSrcGu, CVStiff* pDst, CHBracingGusset* pGu)
+{
+	if (pDst != nullptr && pDst != &src)
+		*pDst = src;
+	if (pGu != nullptr && pSrcGu != nullptr && pGu != pSrcGu)
+	{
+		pGu->m_dT = pSrcGu->m_dT;
+		pGu->m_dHeight = pSrcGu->m_dHeight;
+	}
+}
 }  // namespace VStiffStepLayout
 using namespace VStiffStepLayout;
 
@@ -73,15 +88,7 @@ END_MESSAGE_MAP()
 
 CDetVStiffJewonDlg::CDetVStiffJewonDlg() : CGeneralBaseDlg(IDD)
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr && AfxFindDialogTemplate(IDD)->items.size() > 10)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = kVSCaption;
-	t.style = WS_CHILD;
-	t.cx = 475;
-	t.cy = 121;
-	t.items = {
+	AfxRegisterTemplateOnce(IDD, kVSCaption, 475, 121, WithDetailStepButtons({
 	    {13197, "LTEXT", "위치", 2, 8, 15, 8, 0},
 	    {IDC_COMBO_POSITION, "COMBOBOX", "", 18, 5, 90, 102, CBS_DROPDOWNLIST | WS_TABSTOP},
 	    {IDC_STATIC_STATION, "LTEXT", "Station :", 114, 8, 110, 8, 0},
@@ -101,12 +108,7 @@ CDetVStiffJewonDlg::CDetVStiffJewonDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_BUTTON_SAME_ALL_GIRDER, "PUSHBUTTON", "모든 거더 동일적용", 129, 104, 70, 15, WS_TABSTOP},
 	    {IDC_BUTTON_SAME_ALL_VSTIFF, "PUSHBUTTON", "모든 수직보강재 동일적용", 200, 104, 90, 15, WS_TABSTOP},
 	    {IDC_BUTTON_INPUT_DONE, "PUSHBUTTON", "모든 수직보강재 입력완료", 381, 87, 92, 15, WS_TABSTOP},
-	    {IDC_BUTTON_RECOMMEND, "PUSHBUTTON", "기본값(&R)", 0, 104, 36, 15, WS_TABSTOP},
-	    {IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", 359, 104, 36, 15, WS_TABSTOP},
-	    {IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", 396, 104, 36, 15, WS_TABSTOP},
-	    {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 435, 104, 36, 15, WS_TABSTOP},
-	};
-	AfxRegisterDialogTemplate(t);
+	}, 104, 15), WS_CHILD, 10);
 }
 
 CDetVStiffJewonDlg::~CDetVStiffJewonDlg() = default;
@@ -242,12 +244,7 @@ void CDetVStiffJewonDlg::SetDataInit()
 		m_nCurPos = 0;
 	if (m_nGirder >= pBridge->GetGirdersu())
 		m_nGirder = 0;
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
-	m_Grid.EnableReturnPass(TRUE);
+	CGeneralBaseDlg::SetInputGridFlags(m_Grid, FALSE, FALSE);
 	m_Grid.SetTextBkColor(kEditable);
 	m_Grid.SetRowCount((int)pBridge->GetGirdersu() + 1);
 	m_Grid.SetColumnCount(kCols);
@@ -474,15 +471,7 @@ void CDetVStiffJewonDlg::OnButtonSameAllGirder()
 	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
 	{
 		CPlateBasicIndex* pBx = GetVStiffBx(g, m_nCurPos);
-		CVStiff* pDst = GetVStiff(g, m_nCurPos);
-		if (pDst != nullptr && pDst != pSrc)
-			*pDst = *pSrc;
-		CHBracingGusset* pGu = pBx != nullptr ? pBx->GetHBracingGusset() : nullptr;
-		if (pGu != nullptr && pSrcGu != nullptr && pGu != pSrcGu)
-		{
-			pGu->m_dT = pSrcGu->m_dT;
-			pGu->m_dHeight = pSrcGu->m_dHeight;
-		}
+		CopyStiffener(*pSrc, pSrcGu, GetVStiff(g, m_nCurPos), pBx != nullptr ? pBx->GetHBracingGusset() : nullptr);
 	}
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
@@ -500,17 +489,8 @@ void CDetVStiffJewonDlg::OnButtonSameAllVStiff()
 		CPlateBxFinder finder(Bridge()->GetGirder(g));
 		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF); pBx != nullptr; pBx = finder.GetBxNext())
 		{
-			CSection* pSec = pBx->GetSection();
-			if (pSec == nullptr)
-				continue;
-			if (CVStiff* pDst = pSec->GetVStiff(); pDst != nullptr && pDst != pSrc)
-				*pDst = *pSrc;
-			CHBracingGusset* pGu = pBx->GetHBracingGusset();
-			if (pGu != nullptr && pSrcGu != nullptr && pGu != pSrcGu)
-			{
-				pGu->m_dT = pSrcGu->m_dT;
-				pGu->m_dHeight = pSrcGu->m_dHeight;
-			}
+			if (CSection* pSec = pBx->GetSection())
+				CopyStiffener(*pSrc, pSrcGu, pSec->GetVStiff(), pBx->GetHBracingGusset());
 		}
 	}
 	SetDataInit();
@@ -533,28 +513,18 @@ void CDetVStiffJewonDlg::OnButtonDesignCheck()
 	m_pStd->OutputViewOnAView(arrLines);
 }
 
-void CDetVStiffJewonDlg::OnCheckRingUpper()
-{
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
-	if (CVStiff* pV = GetVStiff(m_nGirder, m_nCurPos))
-		pV->m_nReserved[0] = m_bRingUpper ? 1 : 0;
-	DrawInputDavaroView(FALSE);
-}
+void CDetVStiffJewonDlg::OnCheckRingUpper() { OnCheckBox(0, &m_bRingUpper); }
 
-void CDetVStiffJewonDlg::OnCheckRingLower()
-{
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
-	if (CVStiff* pV = GetVStiff(m_nGirder, m_nCurPos))
-		pV->m_nReserved[1] = m_bRingLower ? 1 : 0;
-	DrawInputDavaroView(FALSE);
-}
+void CDetVStiffJewonDlg::OnCheckRingLower() { OnCheckBox(1, &m_bRingLower); }
 
-void CDetVStiffJewonDlg::OnCheckTotalView()
+void CDetVStiffJewonDlg::OnCheckTotalView() { OnCheckBox(-1, nullptr); }
+
+void CDetVStiffJewonDlg::OnCheckBox(int nRing, const int* pbRing)
 {
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(TRUE);
+	if (CVStiff* pV = pbRing != nullptr ? GetVStiff(m_nGirder, m_nCurPos) : nullptr)
+		pV->m_nReserved[nRing] = *pbRing ? 1 : 0;
 	DrawInputDavaroView(FALSE);
 }
 
@@ -628,10 +598,7 @@ void CDetVStiffJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CPlateBasicIndex* pBx = GetVStiffBx(m_nGirder, m_nCurPos);
 	CDavaro D(pView);
-	auto env = [&](long n) {
-		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, n, 0, -1);
-	};
+	auto env = [&](long n) { CrossMemberPreview::SetEnv(pData, &D, n); };
 	CVelmoDrawDanmyun drawSection(pData);
 	if (GetCurTabNumber() == 0 && pBx != nullptr)
 	{
@@ -669,23 +636,8 @@ void CDetVStiffJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 			drawSection.DrawGirderBindConc(&D, pBx, 0);
 	}
 	*pView << D;
-	if (m_bTotalView && m_pStd->GetTotalView() != nullptr)
-	{
-		m_pStd->ShowTotalView(this);
-		if (CDavaro* pTV = m_pStd->GetTotalView()->GetDavaro())
-		{
-			pTV->ClearEtt(TRUE, FALSE);
-			CDavaro K(pTV);
-			CVelmoDrawPyung drawPlan(pData);
-			drawPlan.DrawPyungOnAirialView(&K);
-			drawPlan.DrawPyungVStiffPosMark(&K, m_nGirder, m_nCurPos);
-			const CDPoint a = pBridge->GetAngleBridgeCenter();
-			K.Rotate(CDPoint(0, 0), CDPoint(a.x, -a.y));
-			*pTV << K;
-		}
-	}
-	else if (m_pStd->GetTotalView() != nullptr)
-		m_pStd->HideTotalView();
+	ShowKeyPlan(*this, m_bTotalView,
+	            [this](CVelmoDrawPyung& drawPlan, CDavaro& K) { drawPlan.DrawPyungVStiffPosMark(&K, m_nGirder, m_nCurPos); });
 	OnCursorChange(1, 1);
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

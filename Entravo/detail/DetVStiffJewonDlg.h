@@ -125,6 +125,10 @@ protected:
 private:
 	void RefreshPosition();
 	void SetRingChecks();
+	// A box of the step was clicked: its value read, a shoring-ring box's
+	// (nRing 0 upper, 1 lower; pbRing its value) kept on the current
+	// stiffener, and the preview drawn again.
+	void OnCheckBox(int nRing, const int* pbRing);
 	void OnRadio(int nMode);
 	BOOL AskOverwrite(const char* pszCaption) const;
 };

@@ -117,4 +117,11 @@ void StretchColumns(CGridCtrl& grid, int nKeep)
 	grid.SetColumnWidth(n - 1, avail - used);
 	grid.Invalidate();
 }
+
+void SizeColumnToText(CGridCtrl& grid, int nCol, int nMinWidth)
+{
+	grid.AutoSizeColumn(nCol);
+	if (grid.GetColumnWidth(nCol) < nMinWidth)
+		grid.SetColumnWidth(nCol, nMinWidth);
+}
 }  // namespace detail_fit

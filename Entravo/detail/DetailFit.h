@@ -17,4 +17,6 @@ void FitCaptions(CWnd& wnd);
 // grid is narrower than its columns, the first nKeep columns come down to
 // their widest text and keep that while the others keep 30 pixels each.
 void StretchColumns(CGridCtrl& grid, int nKeep = 0);
+// Column nCol as wide as its widest text, but no narrower than nMinWidth.
+void SizeColumnToText(CGridCtrl& grid, int nCol, int nMinWidth);
 }  // namespace detail_fit

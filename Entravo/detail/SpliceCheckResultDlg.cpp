@@ -1,6 +1,7 @@
 #include "Entravo/detail/SpliceCheckResultDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
 
@@ -129,33 +130,27 @@ END_MESSAGE_MAP()
 
 void CSpliceCheckResultDlg::RegisterTemplate()
 {
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = " 현장이음 해석 결과";
-	t.cx = 377;
-	t.cy = 256;
+	std::vector<CDlgItemTemplate> items;
 	for (const Group& g : kSpliceCheckResultGroups)
 	{
-		t.items.push_back({kSpliceCheckResultNone, "LTEXT", g.title, g.x, g.y, 180, 9, 0});
+		items.push_back({kSpliceCheckResultNone, "LTEXT", g.title, g.x, g.y, 180, 9, 0});
 		for (int i = 0; i < g.nRows; ++i)
 		{
 			const SpliceCheckResultRow& r = g.rows[i];
 			const int y = g.y + 12 + i * kSpliceCheckResultRowHeight;
 			const int xValue = g.x + g.label, xUnit = xValue + kSpliceCheckResultValueWidth + 2, xJudge = xUnit + kUnitWidth;
-			t.items.push_back({r.nLabelID, "LTEXT", r.label, g.x, y, g.label, 9, 0});
-			t.items.push_back({r.nValueID, "RTEXT", "", xValue, y, kSpliceCheckResultValueWidth, 9, 0});
-			t.items.push_back({r.nUnitID, "LTEXT", r.unit, xUnit, y, kUnitWidth, 9, 0});
+			items.push_back({r.nLabelID, "LTEXT", r.label, g.x, y, g.label, 9, 0});
+			items.push_back({r.nValueID, "RTEXT", "", xValue, y, kSpliceCheckResultValueWidth, 9, 0});
+			items.push_back({r.nUnitID, "LTEXT", r.unit, xUnit, y, kUnitWidth, 9, 0});
 			if (r.nJudgeID != 0)
-				t.items.push_back({r.nJudgeID, "Forms.Label.1", "", xJudge, y, kJudgeWidth, 9, 0});
+				items.push_back({r.nJudgeID, "Forms.Label.1", "", xJudge, y, kJudgeWidth, 9, 0});
 		}
 	}
-	t.items.push_back({IDC_BUTTON_EXCEL, "PUSHBUTTON", "EXCEL 출력", 120, 236, 55, 14, WS_TABSTOP});
-	t.items.push_back({IDC_BUTTON_PRINT, "PUSHBUTTON", "인  쇄", 180, 236, 50, 14, WS_TABSTOP});
-	t.items.push_back({IDC_BUTTON_TEXTOUT, "PUSHBUTTON", "TEXT 출력", 250, 236, 55, 14, WS_TABSTOP});
-	t.items.push_back({IDOK, "DEFPUSHBUTTON", "닫기", 315, 236, 55, 14, WS_TABSTOP});
-	AfxRegisterDialogTemplate(t);
+	items.push_back({IDC_BUTTON_EXCEL, "PUSHBUTTON", "EXCEL 출력", 120, 236, 55, 14, WS_TABSTOP});
+	items.push_back({IDC_BUTTON_PRINT, "PUSHBUTTON", "인  쇄", 180, 236, 50, 14, WS_TABSTOP});
+	items.push_back({IDC_BUTTON_TEXTOUT, "PUSHBUTTON", "TEXT 출력", 250, 236, 55, 14, WS_TABSTOP});
+	items.push_back({IDOK, "DEFPUSHBUTTON", "닫기", 315, 236, 55, 14, WS_TABSTOP});
+	AfxRegisterTemplateOnce(IDD, " 현장이음 해석 결과", 377, 256, std::move(items));
 }
 
 CSpliceCheckResultDlg::CSpliceCheckResultDlg(CGeneralBaseStd* pStd, long nG, long nSp, CWnd* pParent)

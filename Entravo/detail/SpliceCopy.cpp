@@ -10,29 +10,44 @@
 
 #include <mfc/AfxMessage.h>
 
-void CDetFieldJoinDlg::CopyUpperToUpper(CPlateSplice* p, CPlateSplice* q)
+namespace SpliceCopyParts
 {
-	q->SetuA(p->uA), q->SetuB(p->uB), q->SetuC(p->uC), q->SetuC1(p->uC1), q->SetuE(p->uE), q->SetuF(p->uF),
-	    q->SetuT(p->uT), q->SetuL(p->uL), q->SetuW(p->uW);
+// The values of one flange splice plate that a copy carries over.
+struct FlangePlate
+{
+	double A;
+	long B;
+	double C, C1;
+	long E;
+	double F, T, L, W;
+};
+
+FlangePlate FlangeOf(const CPlateSplice& p, bool bLower)
+{
+	if (bLower)
+		return {p.dA, p.dB, p.dC, p.dC1, p.dE, p.dF, p.dT, p.dL, p.dW};
+	return {p.uA, p.uB, p.uC, p.uC1, p.uE, p.uF, p.uT, p.uL, p.uW};
 }
 
-void CDetFieldJoinDlg::CopyUpperToLower(CPlateSplice* p, CPlateSplice* q)
+void SetFlange(CPlateSplice& q, bool bLower, const FlangePlate& v)
 {
-	q->SetdA(p->uA), q->SetdB(p->uB), q->SetdC(p->uC), q->SetdC1(p->uC1), q->SetdE(p->uE), q->SetdF(p->uF),
-	    q->SetdT(p->uT), q->SetdL(p->uL), q->SetdW(p->uW);
+	if (bLower)
+		q.SetdA(v.A), q.SetdB(v.B), q.SetdC(v.C), q.SetdC1(v.C1), q.SetdE(v.E), q.SetdF(v.F), q.SetdT(v.T),
+		    q.SetdL(v.L), q.SetdW(v.W);
+	else
+		q.SetuA(v.A), q.SetuB(v.B), q.SetuC(v.C), q.SetuC1(v.C1), q.SetuE(v.E), q.SetuF(v.F), q.SetuT(v.T),
+		    q.SetuL(v.L), q.SetuW(v.W);
 }
+}
+using namespace SpliceCopyParts;
 
-void CDetFieldJoinDlg::CopyLowerToUpper(CPlateSplice* p, CPlateSplice* q)
-{
-	q->SetuA(p->dA), q->SetuB(p->dB), q->SetuC(p->dC), q->SetuC1(p->dC1), q->SetuE(p->dE), q->SetuF(p->dF),
-	    q->SetuT(p->dT), q->SetuL(p->dL), q->SetuW(p->dW);
-}
+void CDetFieldJoinDlg::CopyUpperToUpper(CPlateSplice* p, CPlateSplice* q) { SetFlange(*q, false, FlangeOf(*p, false)); }
 
-void CDetFieldJoinDlg::CopyLowerToLower(CPlateSplice* p, CPlateSplice* q)
-{
-	q->SetdA(p->dA), q->SetdB(p->dB), q->SetdC(p->dC), q->SetdC1(p->dC1), q->SetdE(p->dE), q->SetdF(p->dF),
-	    q->SetdT(p->dT), q->SetdL(p->dL), q->SetdW(p->dW);
-}
+void CDetFieldJoinDlg::CopyUpperToLower(CPlateSplice* p, CPlateSplice* q) { SetFlange(*q, true, FlangeOf(*p, false)); }
+
+void CDetFieldJoinDlg::CopyLowerToUpper(CPlateSplice* p, CPlateSplice* q) { SetFlange(*q, false, FlangeOf(*p, true)); }
+
+void CDetFieldJoinDlg::CopyLowerToLower(CPlateSplice* p, CPlateSplice* q) { SetFlange(*q, true, FlangeOf(*p, true)); }
 
 void CDetFieldJoinDlg::CopyWebSplice(CPlateSplice* p, CPlateSplice* q)
 {
@@ -65,16 +80,7 @@ void CDetFieldJoinDlg::OnButtonSameAllSplice()
 {
 	if (!ContinueMsg())
 		return;
-	for (long g = 0; g < QtyGirder(); ++g)
-	{
-		CPlateSplice* pSrc = Splice(g, m_nSplice);
-		if (pSrc == nullptr)
-			continue;
-		for (long j = 0; j < QtyBoltedSplice(g); ++j)
-			if (CPlateSplice* pDst = Splice(g, j); pDst != nullptr && pDst != pSrc)
-				*pDst <<= *pSrc;
-	}
-	DrawInputDavaroView(TRUE);
+	CopyToOtherSplices([](CPlateSplice* pSrc, CPlateSplice* pDst) { *pDst <<= *pSrc; });
 }
 
 void CDetFieldJoinDlg::OnButtonSameAllWeb()
@@ -83,14 +89,19 @@ void CDetFieldJoinDlg::OnButtonSameAllWeb()
 	                         "적용합니다.\n계속 하시겠습니까?",
 	                         "모든 복부판 동일적용", MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
+	CopyToOtherSplices(CopyWebSplice);
+}
+
+void CDetFieldJoinDlg::CopyToOtherSplices(const std::function<void(CPlateSplice*, CPlateSplice*)>& copy)
+{
 	for (long g = 0; g < QtyGirder(); ++g)
 	{
 		CPlateSplice* pSrc = Splice(g, m_nSplice);
 		if (pSrc == nullptr)
 			continue;
 		for (long j = 0; j < QtyBoltedSplice(g); ++j)
-			if (CPlateSplice* pDst = Splice(g, j); pDst != nullptr && j != m_nSplice)
-				CopyWebSplice(pSrc, pDst);
+			if (CPlateSplice* pDst = Splice(g, j); pDst != nullptr && pDst != pSrc && j != m_nSplice)
+				copy(pSrc, pDst);
 	}
 	DrawInputDavaroView(TRUE);
 }

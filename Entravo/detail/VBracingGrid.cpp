@@ -6,6 +6,7 @@
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -77,13 +78,6 @@ const char* const kVBFocusNames[] = {
     "dL2", "dL3", "dL4", "dLG", "dB@dC", "dE", "dR1", "dR2", "dR3", "dR4", "dRG", "gW",  "C1",
     "C2",  "C3",  "C4",  "c1LG", "c1RG", "c2LG", "c2RG", "A1", "A2", "A3", "A4", "A5", "A6"};
 
-CString VBFormat(double d)
-{
-	CString s;
-	s.Format("%.0f", d);
-	return s;
-}
-
 // Dimensions that must not be negative; the weld lengths take -1 for
 // "computed" and are left free.
 bool VBNegativeRefused(const CString& sTitle)
@@ -130,7 +124,7 @@ void VBFillBlock(CGridCtrl& g, int nRow, const VBGridCell (&cells)[N], const CVB
 		const VBGridCell& cell = cells[i];
 		g.SetTextMatrix(nRow - 1, i + 1, cell.title);
 		const double d = cell.d != nullptr ? v.*(cell.d) : (double)(v.*(cell.n));
-		VBSetValueCell(g, nRow, i + 1, VBFormat(d), bLocked(i + 1));
+		VBSetValueCell(g, nRow, i + 1, StepNumber("%.0f", d), bLocked(i + 1));
 	}
 	for (int c = (int)N + 1; c < CDetVBracingTypeDlg::kGridCols; ++c)
 	{
@@ -174,13 +168,8 @@ void CDetVBracingTypeDlg::SetDataInit()
 	m_Grid.SetColumnCount(kGridCols);
 	m_Grid.SetFixedRowCount(0);
 	m_Grid.SetFixedColumnCount(0);
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(m_Grid);
 	m_Grid.SetTextBkColor(kEditable);
-	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowHeightAll(kVBRowHeight);
 	m_Grid.SetColumnWidthAll(kVBColWidth);
 	m_Grid.SetColumnWidth(0, kVBNameWidth);
@@ -214,24 +203,24 @@ void CDetVBracingTypeDlg::SetGridCommon()
 	const int r = kVBRowCommon;
 	const double first[] = {v.m_LH1, v.m_LH2, v.m_RH1, v.m_RH2, v.m_vWG, v.m_vW1G, v.m_vTG};
 	for (int c = 1; c <= 7; ++c)
-		VBSetValueCell(m_Grid, r, c, VBFormat(first[c - 1]), c == 6 && pBx->IsJijum());
+		VBSetValueCell(m_Grid, r, c, StepNumber("%.0f", first[c - 1]), c == 6 && pBx->IsJijum());
 	CHBracingGusset* pGu = pBx->GetHBracingGusset();
 	CPlateBasicIndex* pMatch = GetMatchBx(pBx);
 	CHBracingGusset* pGuR = pMatch != nullptr ? pMatch->GetHBracingGusset() : nullptr;
 	// Without a gusset its cells stay empty and locked: nothing there is saved.
-	VBSetValueCell(m_Grid, r, 8, pGu != nullptr ? VBFormat(pGu->m_dT) : CString(), pGu == nullptr);
-	VBSetValueCell(m_Grid, r, 9, pGu != nullptr ? VBFormat(pGu->m_dHeight) : CString(), pGu == nullptr);
-	VBSetValueCell(m_Grid, r, 10, pGuR != nullptr ? VBFormat(pGuR->m_dHeight) : CString(), pGuR == nullptr);
-	VBSetValueCell(m_Grid, r, 11, VBFormat(v.m_S), false);
-	VBSetValueCell(m_Grid, r, 12, VBFormat(v.m_T), false);
-	VBSetValueCell(m_Grid, r, 13, VBFormat(v.m_dCutSize), false);
+	VBSetValueCell(m_Grid, r, 8, pGu != nullptr ? StepNumber("%.0f", pGu->m_dT) : CString(), pGu == nullptr);
+	VBSetValueCell(m_Grid, r, 9, pGu != nullptr ? StepNumber("%.0f", pGu->m_dHeight) : CString(), pGu == nullptr);
+	VBSetValueCell(m_Grid, r, 10, pGuR != nullptr ? StepNumber("%.0f", pGuR->m_dHeight) : CString(), pGuR == nullptr);
+	VBSetValueCell(m_Grid, r, 11, StepNumber("%.0f", v.m_S), false);
+	VBSetValueCell(m_Grid, r, 12, StepNumber("%.0f", v.m_T), false);
+	VBSetValueCell(m_Grid, r, 13, StepNumber("%.0f", v.m_dCutSize), false);
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	const bool bAutoBolt = pOpt != nullptr && pOpt->GetBoltLengthAuto();
 	double sL = v.m_sL;
 	if (bAutoBolt && m_pStd != nullptr && m_pStd->GetDataManage() != nullptr)
 		if (const CSteelBolt* pBolt = m_pStd->GetDataManage()->GetSteelBolt())
 			sL = pBolt->GetBoltLength(pBx, kVBBoltMark, v.m_ZzsBoltSize, v.m_T + v.m_vTG);
-	VBSetValueCell(m_Grid, r, 14, VBFormat(sL), bAutoBolt);
+	VBSetValueCell(m_Grid, r, 14, StepNumber("%.0f", sL), bAutoBolt);
 }
 
 void CDetVBracingTypeDlg::SetSymmetricCellState(int nRow, int nCol)
@@ -293,7 +282,7 @@ void CDetVBracingTypeDlg::SetGridSlabAnchor()
 			CString s;
 			s.Format("A%d", c);
 			m_Grid.SetTextMatrix(kVBRowAnchor - 1, c, s);
-			VBSetValueCell(m_Grid, kVBRowAnchor, c, VBFormat(m_pVBracing->m_dAnchorDis[c - 1]), false);
+			VBSetValueCell(m_Grid, kVBRowAnchor, c, StepNumber("%.0f", m_pVBracing->m_dAnchorDis[c - 1]), false);
 		}
 		else
 		{

@@ -3,8 +3,9 @@
 // girder-pair labels; the key plan in the overview window.
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 
+#include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/framework/GeneralBaseStd.h"
-#include "Entravo/framework/TotalViewDlg.h"
+#include "Entravo/framework/KeyPlan.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -14,26 +15,15 @@
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 
 #include <algorithm>
 
 namespace VBracingPreviewParts
 {
 constexpr double kVBPreviewScaleDim = 30.0;
-enum : long
-{
-	kVBPreviewDim = 40,
-	kVBPreviewSection = 22
-};
-
-void VBPreviewEnv(CDataManage* pData, CDavaro* pDom, long nElement)
-{
-	if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-		pOpt->SetEnvType(pDom, nElement, 0, -1);
-}
 }  // namespace VBracingPreviewParts
 using namespace VBracingPreviewParts;
+using namespace CrossMemberPreview;
 
 void CDetVBracingTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 {
@@ -49,36 +39,17 @@ void CDetVBracingTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CDavaro D(pView);
 	D.SetScaleDim(kVBPreviewScaleDim);
-	VBPreviewEnv(pData, &D, kVBPreviewDim);
+	SetEnv(pData, &D, kElementDim);
 	CVelmoDrawCross drawCross(pData);
 	CVelmoDrawDanmyun drawSection(pData);
 	if (GetCurTabNumber() == 1)
 	{
-		VBPreviewEnv(pData, &D, kVBPreviewSection);
-		drawSection.DrawDanmyunEttOnBx(&D, pBx, 0, 1, 1);
-		drawSection.DrawGuardWall(&D, pBx);
-		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-		{
-			CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(g), 0);
-			if (pMatch == nullptr)
-				continue;
-			drawCross.DrawHStiffFront(&D, pMatch, 1);
-			drawCross.DrawHStiffFront(&D, pMatch, 0);
-		}
-		VBPreviewEnv(pData, &D, kVBPreviewDim);
+		DrawSectionAtBx(D, pData, drawSection, drawCross, *pBridge, pBx);
+		SetEnv(pData, &D, kElementDim);
 		drawCross.DimVBracingFrontSplice(&D, pBx, 0);
 		drawCross.DrawVBracingBeamOnCRBx(&D, pBx, 0);
 		drawCross.DimVBracingFront(&D, pBx);
-		D.SetCalcExtRect();
-		const CDRect rc = D.GetExtRect();
-		const double yText = std::min(rc.top, rc.bottom) - D.GetTextHeight(1);
-		for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
-		{
-			CString s;
-			s.Format("< G%ld-G%ld >", i + 1, i + 2);
-			const double x = (pBridge->GetGirder(i)->m_dGirderCenter + pBridge->GetGirder(i + 1)->m_dGirderCenter) / 2.0;
-			D.TextOutA(x, yText, s);
-		}
+		LabelGirderPairs(D, *pBridge);
 		*pView << D;
 	}
 	else
@@ -97,24 +68,8 @@ void CDetVBracingTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 		D << plan;
 		*pView << D;
 	}
-	if (m_bTotalView && m_pStd->GetTotalView() != nullptr)
-	{
-		// The overview's drawing exists once its window does.
-		m_pStd->ShowTotalView(this);
-		if (CDavaro* pTV = m_pStd->GetTotalView()->GetDavaro())
-		{
-			pTV->ClearEtt(TRUE, FALSE);
-			CDavaro K(pTV);
-			CVelmoDrawPyung drawPlan(pData);
-			drawPlan.DrawPyungOnAirialView(&K);
-			drawPlan.DrawPyungCrossBeamMark(&K, pBx);
-			const CDPoint a = pBridge->GetAngleBridgeCenter();
-			K.Rotate(CDPoint(0, 0), CDPoint(a.x, -a.y));
-			*pTV << K;
-			m_pStd->GetTotalView()->ResetExtents();
-		}
-	}
-	else
-		m_pStd->HideTotalView();
+	ShowKeyPlan(
+	    *this, m_bTotalView, [pBx](CVelmoDrawPyung& drawPlan, CDavaro& K) { drawPlan.DrawPyungCrossBeamMark(&K, pBx); },
+	    TRUE);
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

@@ -1,5 +1,7 @@
 #include "Entravo/framework/FileLoadingDlg.h"
 
+#include "Entravo/framework/StepTemplate.h"
+
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
@@ -20,16 +22,7 @@ END_MESSAGE_MAP()
 
 CFileLoadingDlg::CFileLoadingDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "파일 불러오기 수행 중";
-		t.cx = 200;
-		t.cy = 40;
-		t.items = {{IDC_PROGRESS, "msctls_progress32", "", 7, 14, 186, 12, 0}};
-		AfxRegisterDialogTemplate(t);
-	}
+	AfxRegisterTemplateOnce(IDD, "파일 불러오기 수행 중", 200, 40, {{IDC_PROGRESS, "msctls_progress32", "", 7, 14, 186, 12, 0}});
 }
 
 void CFileLoadingDlg::DoDataExchange(CDataExchange* pDX)

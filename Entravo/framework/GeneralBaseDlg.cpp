@@ -128,16 +128,22 @@ void CGeneralBaseDlg::ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFi
 {
 	if (bResetAttrib)
 		g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.EnableReturnPass(TRUE, TRUE);
+	SetInputGridFlags(g);
 	g.SetRowCount(nRows);
 	g.SetColumnCount(nCols);
 	g.SetFixedRowCount(nFixedRows);
 	g.SetFixedColumnCount(nFixedCols);
+}
+
+void CGeneralBaseDlg::SetInputGridFlags(CGridCtrl& g, BOOL bInsertCol, BOOL bReturnRight)
+{
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(bInsertCol);
+	g.EnableTitleTips(FALSE);
+	g.EnableReturnPass(TRUE, bReturnRight);
 }
 
 CGridCtrl* CGeneralBaseDlg::FindGrid(UINT nID) const
@@ -268,11 +274,14 @@ void CGeneralBaseDlg::OnButtonRecommend()
 
 void CGeneralBaseDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
-	(void)pNotifyStruct;
 	(void)result;
 	SetDataSave();
 	SetDataBx();
-	FitGridsToText();
+	// Only the edited grid's text changed: the others keep their widths.
+	if (CGridCtrl* pGrid = pNotifyStruct != nullptr ? FindGrid((UINT)pNotifyStruct->idFrom) : nullptr)
+		pGrid->FitColumnsToText();
+	else
+		FitGridsToText();
 	DrawInputDavaroView(FALSE);
 }
 

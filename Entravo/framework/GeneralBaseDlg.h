@@ -138,6 +138,11 @@ public:
 	// fixed rows and columns.  Dialogs of other bases use it too.
 	static void ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFixedRows = 1, int nFixedCols = 1,
 	                           BOOL bResetAttrib = TRUE);
+	// The flags of an input grid alone: edited in place (no list mode),
+	// cells dragged, no rows inserted by the grid itself (columns when
+	// bInsertCol), no title tips, Enter moving on (to the right cell when
+	// bReturnRight, else down).
+	static void SetInputGridFlags(CGridCtrl& g, BOOL bInsertCol = FALSE, BOOL bReturnRight = TRUE);
 
 protected:
 	// Every grid of the step widens a column whose texts it cuts (see

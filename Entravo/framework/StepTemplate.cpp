@@ -11,29 +11,46 @@ constexpr int kMargin = 7;
 constexpr int kGap = 4;
 }
 
+std::vector<CDlgItemTemplate> WithDetailStepButtons(std::vector<CDlgItemTemplate> items, int y, int h)
+{
+	items.push_back({IDC_BUTTON_RECOMMEND, "PUSHBUTTON", "기본값(&R)", 0, y, 36, h, WS_TABSTOP});
+	items.push_back({IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", 359, y, 36, h, WS_TABSTOP});
+	items.push_back({IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", 396, y, 36, h, WS_TABSTOP});
+	items.push_back({IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 435, y, 36, h, WS_TABSTOP});
+	return items;
+}
+
+void AfxRegisterTemplateOnce(UINT nIDD, const char* caption, int cx, int cy, std::vector<CDlgItemTemplate> items,
+                             DWORD style, size_t nReplaceUpTo)
+{
+	if (const CDlgTemplate* pOld = AfxFindDialogTemplate(nIDD); pOld != nullptr && pOld->items.size() > nReplaceUpTo)
+		return;
+	CDlgTemplate t;
+	t.nIDD = nIDD;
+	t.caption = caption;
+	t.cx = cx;
+	t.cy = cy;
+	t.style = style;
+	t.items = std::move(items);
+	AfxRegisterDialogTemplate(t);
+}
+
 void AfxRegisterStepTemplate(UINT nIDD, const char* caption, int cx, int cy, std::vector<CDlgItemTemplate> items,
                              bool bPrevButton, bool bRecommendButton)
 {
 	using namespace StepTemplateLayout;
 	if (AfxFindDialogTemplate(nIDD) != nullptr)
 		return;
-	CDlgTemplate t;
-	t.nIDD = nIDD;
-	t.caption = caption;
-	t.style = WS_CHILD;
-	t.cx = cx;
-	t.cy = cy + kButtonHeight + 2 * kMargin;
-	t.items = std::move(items);
 	const int y = cy + kMargin;
 	int x = cx - kMargin - kButtonWidth;
-	t.items.push_back({IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", x, y, kButtonWidth, kButtonHeight, WS_TABSTOP});
+	items.push_back({IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", x, y, kButtonWidth, kButtonHeight, WS_TABSTOP});
 	x -= kButtonWidth + kGap;
-	t.items.push_back({IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", x, y, kButtonWidth, kButtonHeight, WS_TABSTOP});
+	items.push_back({IDC_BUTTON_NEXT, "PUSHBUTTON", "다음(&N)", x, y, kButtonWidth, kButtonHeight, WS_TABSTOP});
 	x -= kButtonWidth + kGap;
 	if (bPrevButton)
-		t.items.push_back({IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", x, y, kButtonWidth, kButtonHeight, WS_TABSTOP});
+		items.push_back({IDC_BUTTON_PREV, "PUSHBUTTON", "이전(&P)", x, y, kButtonWidth, kButtonHeight, WS_TABSTOP});
 	if (bRecommendButton)
-		t.items.push_back(
+		items.push_back(
 		    {IDC_BUTTON_RECOMMEND, "PUSHBUTTON", "기본값(&R)", kMargin, y, kButtonWidth, kButtonHeight, WS_TABSTOP});
-	AfxRegisterDialogTemplate(t);
+	AfxRegisterTemplateOnce(nIDD, caption, cx, cy + kButtonHeight + 2 * kMargin, std::move(items), WS_CHILD);
 }

@@ -8,6 +8,20 @@
 
 #include <vector>
 
+// The look of a popup's template: a caption with a close box.
+constexpr DWORD kPopupTemplateStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+// A detail step's controls followed by its row of buttons at height y
+// (dialog units), each 36 wide and h high: defaults at the left edge,
+// Previous, Next and Apply at the right of a template 474 wide.
+std::vector<CDlgItemTemplate> WithDetailStepButtons(std::vector<CDlgItemTemplate> items, int y, int h);
+
+// Registers the template of a dialog once: a later call for the same id
+// does nothing, unless the template registered holds no more than
+// nReplaceUpTo items (a placeholder), which this one then replaces.
+void AfxRegisterTemplateOnce(UINT nIDD, const char* caption, int cx, int cy, std::vector<CDlgItemTemplate> items,
+                             DWORD style = kPopupTemplateStyle, size_t nReplaceUpTo = 0);
+
 // Registers the template once (a later call for the same id does nothing).
 // cx and cy are the size of the step's own area in dialog units; the
 // button row is added below it.

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoDBDraw/section/DrawJong.h"
 
@@ -107,16 +108,7 @@ END_MESSAGE_MAP()
 
 CTotalViewDlg::CTotalViewDlg() : CDialog(IDD, nullptr)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "전체보기 - 해당부재 더블클릭시 해당부재로 바로이동";
-		t.cx = 400;
-		t.cy = 250;
-		t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-		AfxRegisterDialogTemplate(t);
-	}
+	AfxRegisterTemplateOnce(IDD, "전체보기 - 해당부재 더블클릭시 해당부재로 바로이동", 400, 250, {});
 }
 
 CTotalViewDlg::~CTotalViewDlg() { DestroyWindow(); }

@@ -3,6 +3,7 @@
 #include "Entravo/bridge/SectionTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
 #include "Entravo/layout/CrossBeamAutoLayout.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -80,11 +81,7 @@ CCrossBeamPositionDlg::CCrossBeamPositionDlg(CWnd* pParent) : CGeneralBaseDlg(ID
 
 CDararIzidurApp* CCrossBeamPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-long CCrossBeamPositionDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CCrossBeamPositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 void CCrossBeamPositionDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -160,7 +157,7 @@ void CCrossBeamPositionDlg::SaveGridToTable()
 double CCrossBeamPositionDlg::GetStationByGrid(long nRow, long nCol) const
 {
 	CDararIzidurApp* pBridge = Bridge();
-	const double L = MemberPositionGrid::SumCells(m_Grid, nRow, nCol);
+	const double L = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol);
 	return pBridge->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
 }
 
@@ -772,13 +769,9 @@ void CCrossBeamPositionDlg::OnButtonRecommend()
 void CCrossBeamPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	CGeneralBaseDlg::OnCellChanged(pNotifyStruct, result);
-	CDavaro* pDom = GetDavaro();
-	const CCellID cell = m_Grid.GetFocusCell();
-	if (pDom == nullptr || m_pStd == nullptr || cell.row < 1 || cell.col < 1)
-		return;
-	// The current row's mark is drawn last.
-	MemberPositionGrid::DrawCursor(*pDom, m_pStd->GetDataManage(), AffectedLengthRows(cell.row), cell.row, cell.col,
-	                               [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
+	if (m_pStd != nullptr)
+		MemberPositionGrid::DrawFocusCursor(GetDavaro(), m_pStd->GetDataManage(), m_Grid, m_bSameApply,
+		                                    [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
 }
 
 void CCrossBeamPositionDlg::DrawInputDavaroView(BOOL bZoomAll)

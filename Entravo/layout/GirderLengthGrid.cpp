@@ -57,6 +57,56 @@ double PanelMid(const CPlateGirderApp& gir, double dSta, long nStep)
 	return gir.GetStationByOneStepMid(dSta, nStep, kPanelMask);
 }
 
+CPlateGirderApp* GirderOf(const CDararIzidurApp* pBridge, long g)
+{
+	return pBridge != nullptr && g >= -1 && g < pBridge->GetGirdersu() ? pBridge->GetGirder(g) : nullptr;
+}
+
+long QtyGirderOf(const CDararIzidurApp* pBridge) { return pBridge != nullptr ? pBridge->GetGirdersu() : 0; }
+
+double PanelMidOf(const CDararIzidurApp* pBridge, long g, double dSta, long nStep)
+{
+	CPlateGirderApp* pGir = GirderOf(pBridge, g);
+	return pGir != nullptr ? PanelMid(*pGir, dSta, nStep) : dSta;
+}
+
+long MoveDirectionOf(const CDararIzidurApp* pBridge, long g, double dSta)
+{
+	CPlateGirderApp* pGir = GirderOf(pBridge, g);
+	return pGir != nullptr ? MoveDirection(*pBridge, *pGir, dSta) : 1;
+}
+
+std::vector<MirroredJoint> MirrorJoints(const CPlateGirderApp& gir, long nSpans, double dEnd, int nLast,
+                                        const std::function<double(int)>& stationAt, int& nNextCol)
+{
+	double dCentre = (gir.GetSSS(OFF_STT_GIRDER) + dEnd) / 2;
+	long k = 1;
+	std::vector<MirroredJoint> mirrors;
+	int c = 1;
+	for (; c < nLast; ++c)
+	{
+		const double s = stationAt(c);
+		if (gir.GetStationOnJijum(k) < s)
+		{
+			if (k >= nSpans)
+				break;
+			dCentre = (gir.GetStationOnJijum(k) + gir.GetStationOnJijum(nSpans - k)) / 2;
+			++k;
+		}
+		if (std::fabs(s - dCentre) < 0.5)
+		{
+			++c;
+			break;
+		}
+		if (s > dCentre)
+			break;
+		const double p = PanelMid(gir, s, 0);
+		mirrors.push_back({PanelMid(gir, dCentre + (dCentre - p), 0) - (s - p), c});
+	}
+	nNextCol = c;
+	return mirrors;
+}
+
 long MoveDirection(const CDararIzidurApp& bridge, const CPlateGirderApp& gir, double dSta)
 {
 	const long nSpans = bridge.m_nQtyJigan;

@@ -5,6 +5,8 @@
 // shifts that keep a joint off a stiffener or a cross member.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class CDararIzidurApp;
 class CGridCtrl;
@@ -36,4 +38,29 @@ double PanelMid(const CPlateGirderApp& gir, double dSta, long nStep);
 // A span turns at its middle; of a continuous girder the first span turns
 // at 3/7 of it, the last at 4/7.
 long MoveDirection(const CDararIzidurApp& bridge, const CPlateGirderApp& gir, double dSta);
+
+// Girder g of the bridge (-1 the centre line); null without a bridge or
+// for a girder it has not.
+CPlateGirderApp* GirderOf(const CDararIzidurApp* pBridge, long g);
+// The bridge's number of girders (0 without a bridge).
+long QtyGirderOf(const CDararIzidurApp* pBridge);
+// PanelMid on girder g (dSta itself without the girder) and MoveDirection
+// on it (1 without it).
+double PanelMidOf(const CDararIzidurApp* pBridge, long g, double dSta, long nStep);
+long MoveDirectionOf(const CDararIzidurApp* pBridge, long g, double dSta);
+
+// A joint of the first half of a girder seen in the mirror: the station it
+// is mirrored to and the column it comes from.
+struct MirroredJoint
+{
+	double dSta;
+	int nSrcCol;
+};
+// The joints of columns 1 to nLast - 1 (stationAt(c): the station at the
+// end of column c) that lie before the centre of the span group holding
+// them, mirrored about that centre (each span pair from the ends inwards,
+// the first from the girder's start to dEnd) with the joint keeping its
+// place in its panel; nNextCol is the first column after them.
+std::vector<MirroredJoint> MirrorJoints(const CPlateGirderApp& gir, long nSpans, double dEnd, int nLast,
+                                        const std::function<double(int)>& stationAt, int& nNextCol);
 } // namespace GirderLengthGrid

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "Entravo/layout/JackupSolePlateDlg.h"
 #include "Entravo/layout/SupportOffset.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -39,13 +40,6 @@ constexpr double kNewVG = 10.0;
 constexpr double kDetailScale = 20.0;
 
 long JackupPositionSpans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
-
-CString JackupPositionLf(double d)
-{
-	CString s;
-	s.Format("%.lf", d);
-	return s;
-}
 
 // The second character of a name (UTF-8), whole.
 CString SecondChar(const CString& s)
@@ -145,17 +139,17 @@ void CJackupPositionDlg::SetDataDefault()
 		for (int k = 1; k <= kMaxJackup; ++k)
 			m_Grid.SetTextMatrix(r, k, "0");
 		if (j == 0)
-			m_Grid.SetTextMatrix(r, 1, JackupPositionLf(kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 1, StepNumber("%.lf", kDefaultOffset));
 		else if (j == n)
-			m_Grid.SetTextMatrix(r, 1, JackupPositionLf(-kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 1, StepNumber("%.lf", -kDefaultOffset));
 		else
 		{
-			m_Grid.SetTextMatrix(r, 1, JackupPositionLf(-kDefaultOffset));
-			m_Grid.SetTextMatrix(r, 2, JackupPositionLf(kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 1, StepNumber("%.lf", -kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 2, StepNumber("%.lf", kDefaultOffset));
 		}
 		const double v[] = {kNewWidth, kNewThick, kNewWidth, kNewThick, HalfHeightAtSupport(j), kNewVG};
 		for (int c = kColWL; c < kCols; ++c)
-			m_Grid.SetTextMatrix(r, c, JackupPositionLf(v[c - kColWL]));
+			m_Grid.SetTextMatrix(r, c, StepNumber("%.lf", v[c - kColWL]));
 	}
 	SetDataSave();
 }
@@ -171,13 +165,13 @@ void CJackupPositionDlg::SetDataInit()
 	{
 		const int r = (int)j + 1;
 		for (int k = 0; k < kMaxJackup; ++k)
-			m_Grid.SetTextMatrix(r, k + 1, JackupPositionLf(pBridge->m_dJijumRowB[j][k]));
+			m_Grid.SetTextMatrix(r, k + 1, StepNumber("%.lf", pBridge->m_dJijumRowB[j][k]));
 		CJackupStiff* p = pG0 ? pG0->GetJackupByJijum(j, 0) : nullptr;
 		const double v[] = {p ? p->m_vJewon[0].x : kProposedWidth, p ? p->m_vJewon[0].y : kNewThick,
 		                    p ? p->m_vJewon[1].x : kProposedWidth, p ? p->m_vJewon[1].y : kNewThick,
 		                    p ? p->m_dVL : HalfHeightAtSupport(j),  p ? p->m_dVG : kNewVG};
 		for (int c = kColWL; c < kCols; ++c)
-			m_Grid.SetTextMatrix(r, c, JackupPositionLf(v[c - kColWL]));
+			m_Grid.SetTextMatrix(r, c, StepNumber("%.lf", v[c - kColWL]));
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
@@ -204,29 +198,18 @@ void CJackupPositionDlg::SetDataBx()
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 		if (pGir == nullptr)
 			continue;
-		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
-		CPtrList list;
-		for (long j = 0; j <= JackupPositionSpans(pBridge); ++j)
-		{
-			const double s = pGir->GetStationOnJijum(j);
-			const CDPoint d = pGir->GetAngleOnJijum(j);
-			for (long k = 0; k < kMaxJackup; ++k)
-			{
-				const double x = pBridge->m_dJijumRowB[j][k];
-				if (x == 0.0)
-					continue;
-				std::unique_ptr<CPlateBasicIndex> p(pGir->newBx(nullptr));
-				p->SetState(BX_JACKUP, TRUE);
-				p->SetStation(pGir->GetStationOffset(s, d, x));
-				p->SetAngle(pGir->GetAngleOffset(s, d, x));
-				list.AddTail(p.get());
-				bx.push_back(std::move(p));
-			}
-		}
+		long nCount = 0;
 		CDWordArray keep;
 		keep.Add(LK_JACKUP);
-		pGir->PressBxList(list, BX_JACKUP, &keep);
-		pGir->MakeJackupStiff((long)bx.size());
+		support_offset::PressOffsetBx(*pGir, JackupPositionSpans(pBridge), BX_JACKUP, [&](long j) {
+			std::vector<double> offsets;
+			for (long k = 0; k < kMaxJackup; ++k)
+				if (pBridge->m_dJijumRowB[j][k] != 0.0)
+					offsets.push_back(pBridge->m_dJijumRowB[j][k]);
+			nCount += (long)offsets.size();
+			return offsets;
+		}, keep);
+		pGir->MakeJackupStiff(nCount);
 		pGir->SetLKPOS(LK_JACKUP);
 		pGir->SetBxPosLeftRight(BX_JACKUP);
 		CPlateBxFinder finder(pGir);

@@ -1,5 +1,7 @@
 #include "Entravo/layout/JackupSolePlateDlg.h"
 
+#include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/JackupSoleSlots.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -27,13 +29,6 @@ constexpr COLORREF kJackupSolePlateReadOnlyBk = RGB(255, 242, 200);
 constexpr UINT kEditableState = 0x20;
 
 long JackupSolePlateSpans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
-
-CString JackupSolePlateFmt(const char* f, double d)
-{
-	CString s;
-	s.Format(f, d);
-	return s;
-}
 }
 using namespace JackupSoleParts;
 
@@ -47,19 +42,10 @@ END_MESSAGE_MAP()
 CJackupSolePlateDlg::CJackupSolePlateDlg(CDararIzidurApp* pBridge, CWnd* pParent)
     : CDialog(IDD, pParent), m_pBridge(pBridge)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "잭업 솔플레이트 제원";
-		t.cx = 370;
-		t.cy = 200;
-		t.items = {{13787, "MFCGridCtrl", "", 7, 7, 356, 160, WS_TABSTOP},
+	AfxRegisterTemplateOnce(IDD, "잭업 솔플레이트 제원", 370, 200, {{13787, "MFCGridCtrl", "", 7, 7, 356, 160, WS_TABSTOP},
 		           {IDC_CHECK_NOSOLE, "AUTOCHECKBOX", "잭업용 솔플레이트 미적용", 7, 178, 120, 10, WS_TABSTOP},
 		           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 240, 176, 57, 14, WS_TABSTOP},
-		           {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 303, 176, 60, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 303, 176, 60, 14, WS_TABSTOP}});
 }
 
 double CJackupSolePlateDlg::GetSoleL(const CDararIzidurApp* p, long j, long s) { return p->m_dJijumValue[j][s][kSlotL]; }
@@ -145,11 +131,11 @@ void CJackupSolePlateDlg::SetDataInit()
 				const double sta = pCR->GetStationOnJijum(j) + (s == 0 ? -L : L);
 				dGrade = pCR->GetGiulJongDanOnlyLine(sta, 0.0, CDPoint(0, 1)) * 100.0;
 			}
-			m_Grid.SetTextMatrix(r, kColGrade, JackupSolePlateFmt("%.3f", dGrade));
-			m_Grid.SetTextMatrix(r, kColL, JackupSolePlateFmt("%g", L));
-			m_Grid.SetTextMatrix(r, kColH, JackupSolePlateFmt("%g", GetSoleH(m_pBridge, j, s)));
-			m_Grid.SetTextMatrix(r, kColW, JackupSolePlateFmt("%g", GetSoleW(m_pBridge, j, s)));
-			m_Grid.SetTextMatrix(r, kColT, JackupSolePlateFmt("%g", GetSoleT(m_pBridge, j, s)));
+			m_Grid.SetTextMatrix(r, kColGrade, StepNumber("%.3f", dGrade));
+			m_Grid.SetTextMatrix(r, kColL, StepNumber("%g", L));
+			m_Grid.SetTextMatrix(r, kColH, StepNumber("%g", GetSoleH(m_pBridge, j, s)));
+			m_Grid.SetTextMatrix(r, kColW, StepNumber("%g", GetSoleW(m_pBridge, j, s)));
+			m_Grid.SetTextMatrix(r, kColT, StepNumber("%g", GetSoleT(m_pBridge, j, s)));
 			for (int c = kColGrade; c < kCols; ++c)
 			{
 				const BOOL bReadOnly = c == kColGrade || c == kColT1 || c == kColT2;
@@ -167,8 +153,8 @@ void CJackupSolePlateDlg::SetThickEnds(int nRow)
 	const double g = m_Grid.GetTextMatrixDouble(nRow, kColGrade) / 100.0;
 	const double W = m_Grid.GetTextMatrixDouble(nRow, kColW);
 	const double T = m_Grid.GetTextMatrixDouble(nRow, kColT);
-	m_Grid.SetTextMatrix(nRow, kColT1, JackupSolePlateFmt("%.3f", T - W / 2 * g));
-	m_Grid.SetTextMatrix(nRow, kColT2, JackupSolePlateFmt("%.3f", T + W / 2 * g));
+	m_Grid.SetTextMatrix(nRow, kColT1, StepNumber("%.3f", T - W / 2 * g));
+	m_Grid.SetTextMatrix(nRow, kColT2, StepNumber("%.3f", T + W / 2 * g));
 }
 
 void CJackupSolePlateDlg::SaveSolePlate()

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "Entravo/layout/SupportOffset.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -28,20 +29,6 @@ const char* const kJijumStiffPositionNewThick = "20";
 // Interior supports get three stiffeners this far apart (mm).
 constexpr double kInteriorSpacing = 200.0;
 constexpr UINT kJijumStiffPositionEditableState = 0x20;
-
-CString JijumStiffPositionLf(double d)
-{
-	CString s;
-	s.Format("%.lf", d);
-	return s;
-}
-
-CString JijumStiffPositionG(double d)
-{
-	CString s;
-	s.Format("%g", d);
-	return s;
-}
 }
 using namespace JijumStiffParts;
 
@@ -128,9 +115,9 @@ void CJijumStiffPositionDlg::SetDataDefault()
 		const BOOL bEnd = j == 0 || j == nSpans;
 		pBridge->SetQtyJijumStiff(j, bEnd ? 1 : 3);
 		const int r = (int)j + 1;
-		m_Grid.SetTextMatrix(r, kColCount, JijumStiffPositionLf(bEnd ? 1 : 3));
+		m_Grid.SetTextMatrix(r, kColCount, StepNumber("%.lf", bEnd ? 1 : 3));
 		for (int k = 0; k < 3; ++k)
-			m_Grid.SetTextMatrix(r, kColFirstDist + k, bEnd ? "0" : JijumStiffPositionLf((k - 1) * kInteriorSpacing));
+			m_Grid.SetTextMatrix(r, kColFirstDist + k, bEnd ? "0" : StepNumber("%.lf", (k - 1) * kInteriorSpacing));
 		for (int k = 3; k < kMaxStiff; ++k)
 			m_Grid.SetTextMatrix(r, kColFirstDist + k, "0");
 		for (int c = kColOuterW; c < m_Grid.GetColumnCount(); c += 2)
@@ -154,10 +141,10 @@ void CJijumStiffPositionDlg::SetDataInit()
 	{
 		const int r = (int)j + 1;
 		const long c = pBridge->GetQtyJijumStiff(j);
-		m_Grid.SetTextMatrix(r, kColCount, JijumStiffPositionG((double)c));
+		m_Grid.SetTextMatrix(r, kColCount, StepNumber("%g", (double)c));
 		for (int k = 0; k < kMaxStiff; ++k)
 		{
-			m_Grid.SetTextMatrix(r, kColFirstDist + k, JijumStiffPositionLf(pBridge->m_dJijumRowA[j][k]));
+			m_Grid.SetTextMatrix(r, kColFirstDist + k, StepNumber("%.lf", pBridge->m_dJijumRowA[j][k]));
 			SetCellEditable(r, kColFirstDist + k, k < c);
 		}
 		CVStiff* pOuter = pG0 ? pG0->GetJijumVStiffByJijum(j, 0) : nullptr;
@@ -167,8 +154,8 @@ void CJijumStiffPositionDlg::SetDataInit()
 		for (int col = kColOuterW; col < m_Grid.GetColumnCount(); col += 2)
 		{
 			CVStiff* p = col == kColOuterW ? pOuter : (pOuter ? pInner : nullptr);
-			m_Grid.SetTextMatrix(r, col, p ? JijumStiffPositionLf(p->m_dWidth[0]) : CString("0"));
-			m_Grid.SetTextMatrix(r, col + 1, p ? JijumStiffPositionLf(p->m_dThick[0]) : CString("0"));
+			m_Grid.SetTextMatrix(r, col, p ? StepNumber("%.lf", p->m_dWidth[0]) : CString("0"));
+			m_Grid.SetTextMatrix(r, col + 1, p ? StepNumber("%.lf", p->m_dThick[0]) : CString("0"));
 			SetCellEditable(r, col, p != nullptr);
 			SetCellEditable(r, col + 1, p != nullptr);
 		}
@@ -207,26 +194,14 @@ void CJijumStiffPositionDlg::SetDataBx()
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 		if (pGir == nullptr)
 			continue;
-		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
-		CPtrList list;
-		for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
-		{
-			const double s = pGir->GetStationOnJijum(j);
-			const CDPoint d = pGir->GetAngleOnJijum(j);
-			const long c = std::clamp((long)m_Grid.GetTextMatrixInt((int)j + 1, kColCount), 0L, kMaxStiff);
-			for (long k = 0; k < c; ++k)
-			{
-				const double x = m_Grid.GetTextMatrixDouble((int)j + 1, kColFirstDist + (int)k);
-				std::unique_ptr<CPlateBasicIndex> p(pGir->newBx(nullptr));
-				p->SetState(BX_JIJUMSTIFF, TRUE);
-				p->SetStation(pGir->GetStationOffset(s, d, x));
-				p->SetAngle(pGir->GetAngleOffset(s, d, x));
-				list.AddTail(p.get());
-				bx.push_back(std::move(p));
-			}
-		}
 		CDWordArray keep;
-		pGir->PressBxList(list, BX_JIJUMSTIFF, &keep);
+		support_offset::PressOffsetBx(*pGir, pBridge->m_nQtyJigan, BX_JIJUMSTIFF, [&](long j) {
+			const long c = std::clamp((long)m_Grid.GetTextMatrixInt((int)j + 1, kColCount), 0L, kMaxStiff);
+			std::vector<double> offsets;
+			for (long k = 0; k < c; ++k)
+				offsets.push_back(m_Grid.GetTextMatrixDouble((int)j + 1, kColFirstDist + (int)k));
+			return offsets;
+		}, keep);
 		CPlateBxFinder finder(pGir);
 		long nCount = 0;
 		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_JIJUMSTIFF); p != nullptr; p = finder.GetBxNext())
@@ -306,7 +281,7 @@ void CJijumStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* re
 	{
 		const int r = cell.row;
 		const long q = std::clamp((long)m_Grid.GetTextMatrixInt(r, kColCount), 0L, kMaxStiff);
-		m_Grid.SetTextMatrix(r, kColCount, JijumStiffPositionLf((double)q));
+		m_Grid.SetTextMatrix(r, kColCount, StepNumber("%.lf", (double)q));
 		const long p = pBridge->GetQtyJijumStiff(r - 1);
 		for (int k = 0; k < kMaxStiff; ++k)
 		{
@@ -381,13 +356,13 @@ void CJijumStiffPositionDlg::ApplySameToAllSupports()
 		// The end support looks the other way: its distances are mirrored.
 		const BOOL bMirror = (b == nFirst && r == nLast) || (b == nLast && r == nFirst) ||
 		                     (b != nFirst && b != nLast && r == nLast);
-		m_Grid.SetTextMatrix(r, kColCount, JijumStiffPositionG((double)c));
+		m_Grid.SetTextMatrix(r, kColCount, StepNumber("%g", (double)c));
 		for (int k = kColFirstDist; k < m_Grid.GetColumnCount(); ++k)
 		{
 			if (bMirror && k < c + kColFirstDist)
-				m_Grid.SetTextMatrix(r, (int)c + 3 - k, JijumStiffPositionG(-L[(size_t)k - 2]));
+				m_Grid.SetTextMatrix(r, (int)c + 3 - k, StepNumber("%g", -L[(size_t)k - 2]));
 			else
-				m_Grid.SetTextMatrix(r, k, JijumStiffPositionG(L[(size_t)k - 2]));
+				m_Grid.SetTextMatrix(r, k, StepNumber("%g", L[(size_t)k - 2]));
 		}
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);

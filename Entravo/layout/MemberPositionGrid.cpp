@@ -1,5 +1,6 @@
 #include "Entravo/layout/MemberPositionGrid.h"
 
+#include "Entravo/framework/GeneralBaseDlg.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "common/table/GridStringMatrix.h"
@@ -15,13 +16,7 @@ namespace MemberPositionGrid
 {
 void PrepareGrid(CGridCtrl& grid, COLORREF bk)
 {
-	grid.EnableReturnPass(TRUE, TRUE);
-	grid.SetEditable(TRUE);
-	grid.SetListMode(FALSE);
-	grid.EnableDragAndDrop(TRUE);
-	grid.EnableInsertRow(FALSE);
-	grid.EnableInsertCol(TRUE);
-	grid.EnableTitleTips(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(grid, TRUE);
 	grid.SetTextBkColor(bk);
 	grid.SetFixedRowCount(1);
 	grid.SetFixedColumnCount(1);
@@ -70,14 +65,6 @@ std::vector<long> AffectedLengthRows(const CGridCtrl& grid, BOOL bSameApply, lon
 	return rows;
 }
 
-double SumCells(const CGridCtrl& grid, long nRow, long nCol)
-{
-	double L = 0.0;
-	for (long c = 1; c <= nCol && c < grid.GetColumnCount(); ++c)
-		L += std::atof((LPCTSTR)grid.GetTextMatrix((int)nRow, (int)c));
-	return L;
-}
-
 std::vector<double> RowStations(const CGridCtrl& grid, const CPlateGirderApp& gir, long nRow, long nLast,
                                 int nOldMode, double dOldDis)
 {
@@ -97,10 +84,16 @@ std::vector<double> RowStations(const CGridCtrl& grid, const CPlateGirderApp& gi
 	return stations;
 }
 
-void DrawCursor(CDavaro& dom, CDataManage* pDataManage, std::vector<long> nRows, long nFocusRow, long nCol,
-                const std::function<double(long, long)>& stationAt)
+void DrawFocusCursor(CDavaro* pDom, CDataManage* pDataManage, const CGridCtrl& grid, BOOL bSameApply,
+                     const std::function<double(long, long)>& stationAt)
 {
-	const long r = nFocusRow % 2 == 1 ? nFocusRow : nFocusRow - 1;
+	const CCellID cell = grid.GetFocusCell();
+	if (pDom == nullptr || cell.row < 1 || cell.col < 1)
+		return;
+	CDavaro& dom = *pDom;
+	const long nCol = cell.col;
+	std::vector<long> nRows = AffectedLengthRows(grid, bSameApply, cell.row);
+	const long r = cell.row % 2 == 1 ? cell.row : cell.row - 1;
 	dom.ClearEtt(FALSE, FALSE);
 	dom.FixEtt(TRUE);
 	CVelmoDrawPyung draw(pDataManage);

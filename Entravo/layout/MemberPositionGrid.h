@@ -29,17 +29,16 @@ void CopyToTable(const CGridCtrl& grid, CGridStringMatrix& table);
 // The length rows a change of row nRow reaches: every one with the
 // same-for-all flag, else the length row of nRow's girder.
 std::vector<long> AffectedLengthRows(const CGridCtrl& grid, BOOL bSameApply, long nRow);
-// The sum of the cells of row nRow from column 1 up to nCol (mm).
-double SumCells(const CGridCtrl& grid, long nRow, long nCol);
 // The stations of the ends of columns 1 to nLast of length row nRow, read
 // in the reference the grid was written in (nOldMode 1: along a line at
 // dOldDis from the alignment; else along the girder); the last column
 // ends at the end support.  Index c holds column c.
 std::vector<double> RowStations(const CGridCtrl& grid, const CPlateGirderApp& gir, long nRow, long nLast,
                                 int nOldMode, double dOldDis);
-// Marks on the plan view the interval of column nCol on every length row
-// in nRows, the row holding nFocusRow last; stationAt(row, col) is the
-// station at the end of a column of a length row.
-void DrawCursor(CDavaro& dom, CDataManage* pDataManage, std::vector<long> nRows, long nFocusRow, long nCol,
-                const std::function<double(long, long)>& stationAt);
+// Marks on the plan view the interval of the focus cell's column on every
+// length row its change reaches (see AffectedLengthRows), the focus row's
+// last; nothing without a drawing or outside the fixed row and column.
+// stationAt(row, col) is the station at the end of a column of a length row.
+void DrawFocusCursor(CDavaro* pDom, CDataManage* pDataManage, const CGridCtrl& grid, BOOL bSameApply,
+                     const std::function<double(long, long)>& stationAt);
 } // namespace MemberPositionGrid

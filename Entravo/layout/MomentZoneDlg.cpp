@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -33,13 +34,6 @@ constexpr COLORREF kTextBk = 0xFAFAE1;
 // defaults (mm).
 constexpr double kUpperRatio[3] = {0.8, 0.75, 0.85};
 constexpr double kLowerMargin[3] = {5000.0, 7500.0, 10000.0};
-
-CString MomentZoneF0(double d)
-{
-	CString s;
-	s.Format("%.0f", d);
-	return s;
-}
 
 // The bridge keeps the step's four values: the same-zone flag (the last
 // of the switches K that a new bridge sets), the measuring offset (value
@@ -179,7 +173,7 @@ void CMomentZoneDlg::SetGridByStation(CGridCtrl& grid, int nRow, int nCol, doubl
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
 	const double d = pBridge->GetLengthByStationInGrid(FALSE, GirderOfRow(nRow), dSta, m_nLengthType, m_dDisCenter);
-	grid.SetTextMatrix(nRow, nCol, MomentZoneF0(d - SumLengths(grid, nRow, nCol - 1)));
+	grid.SetTextMatrix(nRow, nCol, StepNumber("%.0f", d - SumLengths(grid, nRow, nCol - 1)));
 }
 
 double CMomentZoneDlg::GirderStartStation(long nG) const
@@ -218,12 +212,7 @@ void CMomentZoneDlg::SetGridTitle(CGridCtrl& grid, int nCols)
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
 	const long n = pBridge->GetGirdersu();
-	grid.EnableReturnPass(TRUE, TRUE);
-	grid.SetEditable(TRUE);
-	grid.SetListMode(FALSE);
-	grid.EnableDragAndDrop(TRUE);
-	grid.EnableInsertRow(FALSE);
-	grid.EnableInsertCol(TRUE);
+	CGeneralBaseDlg::SetInputGridFlags(grid, TRUE);
 	// An insert or delete takes whole columns; the step moves the zones of
 	// the rows itself.
 	grid.SetInsertThisOnly(FALSE);
@@ -278,9 +267,17 @@ void CMomentZoneDlg::LoadGirderZones(long nG, BOOL bUpper)
 	for (long k = 0; pRange != nullptr && k < pRange->GetSize(bUpper); ++k)
 	{
 		const CRangePressData* p = pRange->GetRange(bUpper, k);
-		grid.SetTextMatrix(r, (int)k + 1, MomentZoneF0(p->m_dLength));
+		grid.SetTextMatrix(r, (int)k + 1, StepNumber("%.0f", p->m_dLength));
 		grid.SetTextMatrix(r + 1, (int)k + 1, p->m_bCompress ? kCompress : kTension);
 	}
+}
+
+void CMomentZoneDlg::ReadBridgeOptions(CDararIzidurApp* pBridge)
+{
+	m_bSameApply = SameZoneFlag(pBridge) != 0;
+	m_dDisCenter = MeasureOffset(pBridge);
+	m_nLengthType = (int)MeasureMode(pBridge);
+	m_dBaseLength = ReferenceLength(pBridge);
 }
 
 void CMomentZoneDlg::SetDataInit()
@@ -288,10 +285,7 @@ void CMomentZoneDlg::SetDataInit()
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr)
 		return;
-	m_bSameApply = SameZoneFlag(pBridge) != 0;
-	m_dDisCenter = MeasureOffset(pBridge);
-	m_nLengthType = (int)MeasureMode(pBridge);
-	m_dBaseLength = ReferenceLength(pBridge);
+	ReadBridgeOptions(pBridge);
 	const long n = pBridge->GetGirdersu();
 	// Every girder's zones are shown: the grids are as wide as the girder
 	// with the most zones needs.
@@ -435,10 +429,7 @@ void CMomentZoneDlg::SetDataDefault()
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr)
 		return;
-	m_bSameApply = SameZoneFlag(pBridge) != 0;
-	m_dDisCenter = MeasureOffset(pBridge);
-	m_nLengthType = (int)MeasureMode(pBridge);
-	m_dBaseLength = ReferenceLength(pBridge);
+	ReadBridgeOptions(pBridge);
 	SetGridTitle(m_GridUpper, 1);
 	SetGridTitle(m_GridLower, 1);
 	for (long g = -1; g < pBridge->GetGirdersu(); ++g)

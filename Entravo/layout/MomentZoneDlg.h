@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class CDararIzidurApp;
 class CPlateGirderApp;
 
 class CMomentZoneDlg : public CGeneralBaseDlg
@@ -117,6 +118,8 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	// The step's options as the bridge keeps them.
+	void ReadBridgeOptions(CDararIzidurApp* pBridge);
 	void SetGridTitle(CGridCtrl& grid, int nCols);
 	void SetColumnTitles(CGridCtrl& grid);
 	void LoadGirderZones(long nG, BOOL bUpper);

@@ -1,6 +1,7 @@
 // The editing of the moment zone grids: the cursor mark of the focused
 // zone, the move buttons, length edits, splitting and merging zones, the
 // measuring mode, the copy to all girders and the symmetry.
+#include "Entravo/framework/StepText.h"
 #include "Entravo/layout/MomentZoneDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -26,13 +27,6 @@ const char* const kCompressText = "압축";
 const char* const kTensionText = "인장";
 // Zone ends this close (mm) count as the same point.
 constexpr double kMomentZoneTolerance = 0.5;
-
-CString Zero(double d)
-{
-	CString s;
-	s.Format("%.0f", d);
-	return s;
-}
 
 void CellOf(NMHDR* p, int& nRow, int& nCol)
 {
@@ -319,8 +313,8 @@ void CMomentZoneDlg::SplitOrMergeZone(int nRow, int nCol, BOOL bSplit)
 		const double b = GetStationByGrid(grid, nRow, nCol);
 		CPlateBasicIndex* pBx = m_pStd->GetBridge()->GetGirder(GirderOfRow(nRow))->GetBxByStation((a + b) / 2, kZoneEndMask);
 		const double s = pBx ? pBx->GetStation() : (a + b) / 2;
-		grid.SetTextMatrix(nRow, nCol + 1, Zero(b - s));
-		grid.SetTextMatrix(nRow, nCol, Zero(s - a));
+		grid.SetTextMatrix(nRow, nCol + 1, StepNumber("%.0f", b - s));
+		grid.SetTextMatrix(nRow, nCol, StepNumber("%.0f", s - a));
 		return;
 	}
 	const int nLast = LastFilledColumn(grid, nRow);
@@ -331,13 +325,13 @@ void CMomentZoneDlg::SplitOrMergeZone(int nRow, int nCol, BOOL bSplit)
 	if (nCol == nLast)
 	{
 		grid.SetTextMatrix(nRow, nCol - 1,
-		                   Zero(std::atof(grid.GetTextMatrix(nRow, nCol - 1)) + std::atof(grid.GetTextMatrix(nRow, nCol))));
+		                   StepNumber("%.0f", std::atof(grid.GetTextMatrix(nRow, nCol - 1)) + std::atof(grid.GetTextMatrix(nRow, nCol))));
 		grid.SetTextMatrix(nRow, nCol, "");
 		grid.SetTextMatrix(nRow + 1, nCol, "");
 		return;
 	}
 	grid.SetTextMatrix(nRow, nCol + 1,
-	                   Zero(std::atof(grid.GetTextMatrix(nRow, nCol)) + std::atof(grid.GetTextMatrix(nRow, nCol + 1))));
+	                   StepNumber("%.0f", std::atof(grid.GetTextMatrix(nRow, nCol)) + std::atof(grid.GetTextMatrix(nRow, nCol + 1))));
 	for (int c = nCol + 1; c < w; ++c)
 		copy(c, c - 1);
 	grid.SetTextMatrix(nRow, w - 1, "");

@@ -1,6 +1,7 @@
 #include "Entravo/layout/NodeRestraintDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 
 #include <Kelvo/FEMManage.h>
@@ -25,16 +26,8 @@ using namespace NodeRestraintParts;
 CNodeRestraintDlg::CNodeRestraintDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
 	m_Grid.SetDefaultCharacterCount(2);
-	if (AfxFindDialogTemplate(IDD) != nullptr)
-		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "절점과 구속조건 (단위 : m)";
-	t.cx = 470;
-	t.cy = 260;
-	t.items = {{IDC_GRID_NODE, "MFCGridCtrl", "", 7, 7, 456, 226, WS_TABSTOP},
-	           {IDOK, "DEFPUSHBUTTON", "확인", 413, 239, 50, 14, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	AfxRegisterTemplateOnce(IDD, "절점과 구속조건 (단위 : m)", 470, 260, {{IDC_GRID_NODE, "MFCGridCtrl", "", 7, 7, 456, 226, WS_TABSTOP},
+	           {IDOK, "DEFPUSHBUTTON", "확인", 413, 239, 50, 14, WS_TABSTOP}});
 }
 
 void CNodeRestraintDlg::DoDataExchange(CDataExchange* pDX)

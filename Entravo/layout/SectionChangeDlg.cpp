@@ -156,17 +156,9 @@ CSectionChangeDlg::~CSectionChangeDlg() = default;
 
 CDararIzidurApp* CSectionChangeDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-CPlateGirderApp* CSectionChangeDlg::Girder(long g) const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr && g >= -1 && g < pBridge->GetGirdersu() ? pBridge->GetGirder(g) : nullptr;
-}
+CPlateGirderApp* CSectionChangeDlg::Girder(long g) const { return GirderLengthGrid::GirderOf(Bridge(), g); }
 
-long CSectionChangeDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CSectionChangeDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 uint64_t CSectionChangeDlg::MemberFlag(long m)
 {
@@ -318,8 +310,7 @@ void CSectionChangeDlg::SetGridByStation(long m, int nRow, int nCol, double dSta
 
 double CSectionChangeDlg::PanelMid(long g, double dSta, long nStep) const
 {
-	CPlateGirderApp* pGir = Girder(g);
-	return pGir != nullptr ? GirderLengthGrid::PanelMid(*pGir, dSta, nStep) : dSta;
+	return GirderLengthGrid::PanelMidOf(Bridge(), g, dSta, nStep);
 }
 
 int CSectionChangeDlg::GetLastFilledCol(long m, int nLengthRow) const
@@ -344,11 +335,7 @@ std::vector<long> CSectionChangeDlg::AffectedGirders(long m, int nRow) const
 
 long CSectionChangeDlg::GetMoveDirection(long g, double dSta) const
 {
-	CDararIzidurApp* pBridge = Bridge();
-	CPlateGirderApp* pGir = Girder(g);
-	if (pBridge == nullptr || pGir == nullptr)
-		return 1;
-	return GirderLengthGrid::MoveDirection(*pBridge, *pGir, dSta);
+	return GirderLengthGrid::MoveDirectionOf(Bridge(), g, dSta);
 }
 
 double CSectionChangeDlg::FindFreePanelMiddle(long g, double dSta, long nDir)
@@ -376,13 +363,7 @@ void CSectionChangeDlg::SetGridTitle(long m)
 		return;
 	CGridCtrl& grid = m_Grid[m];
 	grid.SetShowComboDownImage(FALSE);
-	grid.EnableReturnPass(TRUE, TRUE);
-	grid.SetEditable(TRUE);
-	grid.SetListMode(FALSE);
-	grid.EnableDragAndDrop(TRUE);
-	grid.EnableInsertRow(FALSE);
-	grid.EnableInsertCol(TRUE);
-	grid.EnableTitleTips(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(grid, TRUE);
 	grid.SetTextBkColor(kZoneEditCell);
 	grid.SetFixedRowCount(1);
 	grid.SetFixedColumnCount(1);
@@ -1008,42 +989,15 @@ void CSectionChangeDlg::MakeSymmetry(long m, long g)
 		return;
 	const long nSpans = pBridge->m_nQtyJigan;
 	const double dEnd = GetStationByGrid(m, L, nLast);
-	double dCentre = (pGir->GetSSS(OFF_STT_GIRDER) + dEnd) / 2;
-	long k = 1;
-	struct Mirror
-	{
-		double dSta;
-		int nSrcCol;
-	};
-	std::vector<Mirror> mirrors;
-	int c = 1;
-	for (; c < nLast; ++c)
-	{
-		const double s = GetStationByGrid(m, L, c);
-		if (pGir->GetStationOnJijum(k) < s)
-		{
-			if (k >= nSpans)
-				break;
-			dCentre = (pGir->GetStationOnJijum(k) + pGir->GetStationOnJijum(nSpans - k)) / 2;
-			++k;
-		}
-		if (std::fabs(s - dCentre) < 0.5)
-		{
-			++c;
-			break;
-		}
-		if (s > dCentre)
-			break;
-		const double p = PanelMid(g, s);
-		mirrors.push_back({PanelMid(g, dCentre + (dCentre - p)) - (s - p), c});
-	}
+	int nCol = 1;
+	const std::vector<GirderLengthGrid::MirroredJoint> mirrors = GirderLengthGrid::MirrorJoints(
+	    *pGir, nSpans, dEnd, nLast, [&](int c) { return GetStationByGrid(m, L, c); }, nCol);
 	// The zone after each mirrored end takes the values of the zone before
 	// the end it mirrors.
 	std::vector<std::vector<CString>> values(mirrors.size());
 	for (size_t i = 0; i < mirrors.size(); ++i)
 		for (int j = 1; j < RowsPer(m); ++j)
 			values[i].push_back(grid.GetTextMatrix(L + j, mirrors[i].nSrcCol));
-	int nCol = c;
 	for (size_t i = mirrors.size(); i-- > 0; ++nCol)
 	{
 		SetGridByStation(m, L, nCol, mirrors[i].dSta);

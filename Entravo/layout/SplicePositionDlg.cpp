@@ -86,17 +86,9 @@ CSplicePositionDlg::CSplicePositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 
 CDararIzidurApp* CSplicePositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-CPlateGirderApp* CSplicePositionDlg::Girder(long g) const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr && g >= -1 && g < pBridge->GetGirdersu() ? pBridge->GetGirder(g) : nullptr;
-}
+CPlateGirderApp* CSplicePositionDlg::Girder(long g) const { return GirderLengthGrid::GirderOf(Bridge(), g); }
 
-long CSplicePositionDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CSplicePositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 long CSplicePositionDlg::GirderOfRow(int nRow) { return (long)std::floor((nRow - 5) / 3.0); }
 
@@ -156,8 +148,7 @@ void CSplicePositionDlg::SetGridByStation(int nRow, int nCol, double dSta)
 
 double CSplicePositionDlg::PanelMid(long g, double dSta, long nStep) const
 {
-	CPlateGirderApp* pGir = Girder(g);
-	return pGir != nullptr ? GirderLengthGrid::PanelMid(*pGir, dSta, nStep) : dSta;
+	return GirderLengthGrid::PanelMidOf(Bridge(), g, dSta, nStep);
 }
 
 int CSplicePositionDlg::GetLastFilledCol(int nRow) const
@@ -182,11 +173,7 @@ std::vector<int> CSplicePositionDlg::AffectedLengthRows(int nRow) const
 
 long CSplicePositionDlg::GetMoveDirection(long g, double dSta) const
 {
-	CDararIzidurApp* pBridge = Bridge();
-	CPlateGirderApp* pGir = Girder(g);
-	if (pBridge == nullptr || pGir == nullptr)
-		return 1;
-	return GirderLengthGrid::MoveDirection(*pBridge, *pGir, dSta);
+	return GirderLengthGrid::MoveDirectionOf(Bridge(), g, dSta);
 }
 
 // ---- the grid ------------------------------------------------------------------------------
@@ -197,13 +184,7 @@ void CSplicePositionDlg::SetGridTitle()
 	if (pBridge == nullptr)
 		return;
 	CGridCtrl& g = m_Grid;
-	g.EnableReturnPass(TRUE, TRUE);
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertCol(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableTitleTips(FALSE);
+	CGeneralBaseDlg::SetInputGridFlags(g, TRUE);
 	g.SetFixedRowCount(1);
 	g.SetFixedColumnCount(1);
 	g.SetColumnWidthAll(60);
@@ -255,15 +236,20 @@ void CSplicePositionDlg::SetGridTitle()
 
 // ---- data ------------------------------------------------------------------------------------
 
+void CSplicePositionDlg::ReadBridgeOptions(const CDararIzidurApp& bridge)
+{
+	m_bSameApply = bridge.GetSpliceSameApply() ? 1 : 0;
+	m_nLengthType = (int)bridge.GetSpliceLengthType();
+	m_dDisCenter = bridge.GetSpliceDisCenter();
+	m_dMoveDist = bridge.GetSpliceMoveDist();
+}
+
 void CSplicePositionDlg::SetDataInit()
 {
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	m_bSameApply = pBridge->GetSpliceSameApply() ? 1 : 0;
-	m_nLengthType = (int)pBridge->GetSpliceLengthType();
-	m_dDisCenter = pBridge->GetSpliceDisCenter();
-	m_dMoveDist = pBridge->GetSpliceMoveDist();
+	ReadBridgeOptions(*pBridge);
 	const long n = QtyGirder();
 	long nCols = 1;
 	for (long g = -1; g < n; ++g)
@@ -387,10 +373,7 @@ void CSplicePositionDlg::SetDataDefault()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	m_bSameApply = pBridge->GetSpliceSameApply() ? 1 : 0;
-	m_nLengthType = (int)pBridge->GetSpliceLengthType();
-	m_dDisCenter = pBridge->GetSpliceDisCenter();
-	m_dMoveDist = pBridge->GetSpliceMoveDist();
+	ReadBridgeOptions(*pBridge);
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(FALSE);
 	SetDataSave();
@@ -709,37 +692,14 @@ void CSplicePositionDlg::MakeSymmetry(long g)
 	if (nLast < 1)
 		return;
 	const long nSpans = pBridge->m_nQtyJigan;
-	const double dStt = pGir->GetSSS(OFF_STT_GIRDER);
 	const double dEnd = GetStationByGrid(L, nLast);
-	double dCentre = (dStt + dEnd) / 2;
-	long k = 1;
-	std::vector<double> mirrors;
-	int c = 1;
-	for (; c < nLast; ++c)
-	{
-		const double s = GetStationByGrid(L, c);
-		if (pGir->GetStationOnJijum(k) < s)
-		{
-			if (k >= nSpans)
-				break;
-			dCentre = (pGir->GetStationOnJijum(k) + pGir->GetStationOnJijum(nSpans - k)) / 2;
-			++k;
-		}
-		if (std::fabs(s - dCentre) < 0.5)
-		{
-			++c;
-			break;
-		}
-		if (s > dCentre)
-			break;
-		const double m = PanelMid(g, s);
-		mirrors.push_back(PanelMid(g, dCentre + (dCentre - m)) - (s - m));
-	}
-	int nCol = c;
+	int nCol = 1;
+	const std::vector<GirderLengthGrid::MirroredJoint> mirrors = GirderLengthGrid::MirrorJoints(
+	    *pGir, nSpans, dEnd, nLast, [&](int c) { return GetStationByGrid(L, c); }, nCol);
 	for (auto it = mirrors.rbegin(); it != mirrors.rend(); ++it, ++nCol)
 	{
-		SetGridByStation(L, nCol, *it);
-		SetGridByStation(L + 1, nCol, PanelMid(g, *it));
+		SetGridByStation(L, nCol, it->dSta);
+		SetGridByStation(L + 1, nCol, PanelMid(g, it->dSta));
 	}
 	SetGridByStation(L, nCol, dEnd);
 	m_Grid.SetTextMatrix(L + 1, nCol, "0");

@@ -103,6 +103,8 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	// The step's options as the bridge keeps them.
+	void ReadBridgeOptions(const CDararIzidurApp& bridge);
 	CDararIzidurApp* Bridge() const;
 	CPlateGirderApp* Girder(long g) const;
 	long QtyGirder() const;

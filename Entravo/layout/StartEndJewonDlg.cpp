@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoDBDraw/section/DrawJong.h"
@@ -31,13 +32,6 @@ constexpr int kColB = 2;
 constexpr int kColC = 3;
 constexpr int kFirstManholeDim = 3;
 constexpr UINT kStartEndJewonEditableState = 0x20;
-
-CString Num(double d)
-{
-	CString s;
-	s.Format("%g", d);
-	return s;
-}
 }
 using namespace StartEndJewonParts;
 
@@ -160,7 +154,7 @@ void CStartEndJewonDlg::SetDataInit()
 	ShowTaperBitmap(m_nTaperType);
 	for (int nSide = 0; nSide < 2; ++nSide)
 		for (int d = 0; d < kDims; ++d)
-			m_Grid.SetTextMatrix(nSide + 1, d + 1, Num(pBridge->GetGirderEndDim(nSide, d)));
+			m_Grid.SetTextMatrix(nSide + 1, d + 1, StepNumber("%g", pBridge->GetGirderEndDim(nSide, d)));
 	UpdateData(FALSE);
 	UpdateManholeControls();
 }
@@ -229,7 +223,7 @@ void CStartEndJewonDlg::CheckSlopeRatio(int nRow, int nCol)
 	const double dB = m_Grid.GetTextMatrixDouble(nRow, kColB);
 	const double dC = m_Grid.GetTextMatrixDouble(nRow, kColC);
 	if (nCol == kColB)
-		m_Grid.SetTextMatrix(nRow, kColC, Num(dB / kSlopeRatio));
+		m_Grid.SetTextMatrix(nRow, kColC, StepNumber("%g", dB / kSlopeRatio));
 	else if (nCol == kColC && std::fabs(dB / kSlopeRatio - dC) > kSlopeTolerance)
 	{
 		MessageBox("거더 경사면과 높이의 비(5:1)가 맞지 않습니다.\n다시 확인해 주십시오",

@@ -5,6 +5,10 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 namespace support_offset
 {
 // Whether a plate dOffset (mm, along the girder) from support nJijum stands
@@ -22,4 +26,10 @@ inline bool OnEveryGirder(CDararIzidurApp& bridge, long nJijum, double dOffset)
 	}
 	return true;
 }
+
+// Puts into gir's Bx list, under flag, a Bx at every offset of every
+// support j (0 to nLastJijum: offsetsAt(j), mm along the girder), in
+// place of the Bx the flag had; the Bx that hold a link of keep stay.
+void PressOffsetBx(CPlateGirderApp& gir, long nLastJijum, uint64_t flag,
+                   const std::function<std::vector<double>(long)>& offsetsAt, CDWordArray& keep);
 } // namespace support_offset

@@ -91,11 +91,7 @@ CVStiffPositionDlg::CVStiffPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 
 CDararIzidurApp* CVStiffPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-long CVStiffPositionDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CVStiffPositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 void CVStiffPositionDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -159,7 +155,7 @@ void CVStiffPositionDlg::SaveGridToTable()
 
 double CVStiffPositionDlg::GetStationByGrid(long nRow, long nCol) const
 {
-	const double L = MemberPositionGrid::SumCells(m_Grid, nRow, nCol);
+	const double L = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol);
 	return Bridge()->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
 }
 
@@ -971,13 +967,9 @@ void CVStiffPositionDlg::OnButtonRecommend()
 void CVStiffPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	CGeneralBaseDlg::OnCellChanged(pNotifyStruct, result);
-	CDavaro* pDom = GetDavaro();
-	const CCellID cell = m_Grid.GetFocusCell();
-	if (pDom == nullptr || m_pStd == nullptr || cell.row < 1 || cell.col < 1)
-		return;
-	// The current row's mark is drawn last.
-	MemberPositionGrid::DrawCursor(*pDom, m_pStd->GetDataManage(), AffectedLengthRows(cell.row), cell.row, cell.col,
-	                               [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
+	if (m_pStd != nullptr)
+		MemberPositionGrid::DrawFocusCursor(GetDavaro(), m_pStd->GetDataManage(), m_Grid, m_bSameApply,
+		                                    [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
 }
 
 void CVStiffPositionDlg::DrawInputDavaroView(BOOL bZoomAll)

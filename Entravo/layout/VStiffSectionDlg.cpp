@@ -2,6 +2,9 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
+#include "Entravo/framework/ViewInPlace.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -15,7 +18,6 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -39,13 +41,6 @@ constexpr double kDefaultC[2] = {150.0, 250.0};
 constexpr double kDefaultT[2] = {12.0, 22.0};
 constexpr int kMarkUpperFlange = 0;
 constexpr int kMarkWeb = 2;
-
-CString VStiffSectionF0(double d)
-{
-	CString s;
-	s.Format("%.0lf", d);
-	return s;
-}
 }
 using namespace VStiffSectionParts;
 
@@ -57,20 +52,11 @@ END_MESSAGE_MAP()
 CVStiffSectionDlg::CVStiffSectionDlg(CGeneralBaseStd* pStd, long nG, CWnd* pParent)
     : CDialog(IDD, pParent), m_pStd(pStd), m_nG(nG)
 {
-	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "수직보강재 대표단면";
-		t.cx = 300;
-		t.cy = 230;
-		t.items = {{13787, "MFCGridCtrl", "", 7, 7, 286, 50, WS_TABSTOP},
+	AfxRegisterTemplateOnce(IDD, "수직보강재 대표단면", 300, 230, {{13787, "MFCGridCtrl", "", 7, 7, 286, 50, WS_TABSTOP},
 		           {IDC_VIEW, "STATIC", "", 7, 62, 286, 140, WS_BORDER},
 		           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 7, 209, 50, 14, WS_TABSTOP},
 		           {IDOK, "DEFPUSHBUTTON", "확 인", 183, 209, 50, 14, WS_TABSTOP},
-		           {IDCANCEL, "PUSHBUTTON", "취 소", 243, 209, 50, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		           {IDCANCEL, "PUSHBUTTON", "취 소", 243, 209, 50, 14, WS_TABSTOP}});
 }
 
 BOOL CVStiffSectionDlg::GetBridgeValues(CGeneralBaseStd* pStd, double v[kValues])
@@ -110,13 +96,7 @@ BOOL CVStiffSectionDlg::OnInitDialog()
 	CDialog::OnInitDialog();
 	GetBridgeValues(m_pStd, m_dValue);
 	if (CWnd* pPlace = GetDlgItem(IDC_VIEW))
-	{
-		auto* pLayout = new QVBoxLayout(pPlace->GetSafeHwnd());
-		pLayout->setContentsMargins(0, 0, 0, 0);
-		m_pView = new CDavaroView(pPlace->GetSafeHwnd());
-		pLayout->addWidget(m_pView);
-		m_pView->show();
-	}
+		m_pView = CreateViewInPlace(*pPlace);
 	SetDataInit();
 	DrawPreview();
 	return TRUE;
@@ -152,12 +132,12 @@ void CVStiffSectionDlg::SetDataInit()
 	g.SetMergeRow(0, 1, 0);
 	g.SetMergeRow(2, 3, 0);
 	for (int c = 1; c < 5; ++c)
-		g.SetTextMatrix(1, c, VStiffSectionF0(m_dValue[c - 1]));
+		g.SetTextMatrix(1, c, StepNumber("%.0lf", m_dValue[c - 1]));
 	// The negative-moment part exists over interior supports only.
 	const BOOL bNegative = HasNegativePart();
 	for (int c = 1; c < 5; ++c)
 	{
-		g.SetTextMatrix(3, c, bNegative && c >= 3 ? VStiffSectionF0(m_dValue[c + 1]) : CString());
+		g.SetTextMatrix(3, c, bNegative && c >= 3 ? StepNumber("%.0lf", m_dValue[c + 1]) : CString());
 		g.SetItemState(3, c, bNegative && c >= 3 ? 0x20 : GVIS_READONLY);
 	}
 	g.ExpandToFit();

@@ -324,3 +324,37 @@ TEST_F(CrossSectionDlgTest, TheSlabWidthAndSpacingGoToTheBridgeAndTheLineListNam
 	ASSERT_EQ(m_pDlg->GetGrid().GetComboString().GetSize(), 1);
 	EXPECT_EQ(Bridge()->GetWidthSlabTotal(), 2400.0);
 }
+
+// An edit fits the grid it came from; the step's other grid is left with
+// no column that cuts its text, as when every grid was fitted.
+TEST_F(CrossSectionDlgTest, AnEditLeavesNoGridCuttingItsText)
+{
+	m_pDlg->CreateWindow(nullptr);
+	struct Edit
+	{
+		UINT nID;
+		int nRow, nCol;
+		const char* text;
+	};
+	for (const Edit& e : {Edit{IDC_GRID, 1, 1, "1250"}, Edit{IDC_GRID_N, 3, 2, "1800"}})
+	{
+		CGridCtrl& g = e.nID == IDC_GRID ? m_pDlg->GetGrid() : m_pDlg->GetHeightGrid();
+		g.SetFocusCell(e.nRow, e.nCol);
+		g.SetTextMatrix(e.nRow, e.nCol, e.text);
+		NM_GRIDVIEW nm;
+		nm.hdr.idFrom = e.nID;
+		nm.hdr.code = GVN_CELL_CHANGED_DATA;
+		nm.iRow = e.nRow;
+		nm.iColumn = e.nCol;
+		m_pDlg->SendMessage(WM_NOTIFY, e.nID, (LPARAM)&nm);
+		for (CGridCtrl* p : {&m_pDlg->GetGrid(), &m_pDlg->GetHeightGrid()})
+		{
+			std::vector<int> before;
+			for (int c = 0; c < p->GetColumnCount(); ++c)
+				before.push_back(p->GetColumnWidth(c));
+			p->FitColumnsToText();
+			for (int c = 0; c < p->GetColumnCount(); ++c)
+				EXPECT_EQ(p->GetColumnWidth(c), before[(size_t)c]) << e.nID << " " << c;
+		}
+	}
+}

@@ -672,3 +672,47 @@ TEST(DetFieldJoinDlg, TheOverviewShowsTheKeyPlanOnTheFirstPreview)
 	SpliceProject p;
 	detail_step_test::ExpectFirstPreviewShowsOverview(*p.pStep, p.std.GetTotalView());
 }
+
+// Each flange copy carries the nine values of one flange plate (A, B, C,
+// C1, E, F, T, L and W) onto one side of another splice, every value into
+// its own field; the other side and the plate's other values stay.
+TEST(DetFieldJoinDlg, FlangeCopiesCarryEveryValueIntoItsOwnField)
+{
+	using Copy = void (*)(CPlateSplice*, CPlateSplice*);
+	struct Case
+	{
+		Copy copy;
+		bool bFromLower, bToLower;
+	} cases[] = {{&CDetFieldJoinDlg::CopyUpperToUpper, false, false},
+	             {&CDetFieldJoinDlg::CopyUpperToLower, false, true},
+	             {&CDetFieldJoinDlg::CopyLowerToUpper, true, false},
+	             {&CDetFieldJoinDlg::CopyLowerToLower, true, true}};
+	auto set = [](CPlateSplice& s, bool bLower, double base) {
+		if (bLower)
+			s.SetdA(base + 1), s.SetdB((long)base + 2), s.SetdC(base + 3), s.SetdC1(base + 4), s.SetdE((long)base + 5),
+			    s.SetdF(base + 6), s.SetdT(base + 7), s.SetdL(base + 8), s.SetdW(base + 9), s.SetdD(base + 10);
+		else
+			s.SetuA(base + 1), s.SetuB((long)base + 2), s.SetuC(base + 3), s.SetuC1(base + 4), s.SetuE((long)base + 5),
+			    s.SetuF(base + 6), s.SetuT(base + 7), s.SetuL(base + 8), s.SetuW(base + 9), s.SetuD(base + 10);
+	};
+	auto get = [](const CPlateSplice& s, bool bLower) {
+		return bLower ? std::vector<double>{s.dA, (double)s.dB, s.dC, s.dC1, (double)s.dE, s.dF, s.dT, s.dL, s.dW, s.dD}
+		              : std::vector<double>{s.uA, (double)s.uB, s.uC, s.uC1, (double)s.uE, s.uF, s.uT, s.uL, s.uW, s.uD};
+	};
+	for (const Case& k : cases)
+	{
+		SpliceProject p;
+		CPlateSplice& src = *p.Splice(0, 0);
+		CPlateSplice& dst = *p.Splice(0, 1);
+		set(src, false, 100);
+		set(src, true, 200);
+		set(dst, false, 300);
+		set(dst, true, 400);
+		const std::vector<double> other = get(dst, !k.bToLower);
+		k.copy(&src, &dst);
+		std::vector<double> want = get(src, k.bFromLower);
+		want.back() = k.bToLower ? 410 : 310; // D is no part of the copy
+		EXPECT_EQ(get(dst, k.bToLower), want) << k.bFromLower << k.bToLower;
+		EXPECT_EQ(get(dst, !k.bToLower), other) << k.bFromLower << k.bToLower;
+	}
+}

@@ -286,3 +286,71 @@ TEST_F(GeneralBaseDlgTest, InputGridSetUpResetsTheCellLooksUnlessKept)
 			EXPECT_EQ(g.GetItemBkColour(1, 1), kMark);
 	}
 }
+
+// A cell edit fits the columns of the grid it came from; a grid that was
+// not edited keeps its widths.
+TEST_F(GeneralBaseDlgTest, ACellEditFitsOnlyTheEditedGrid)
+{
+	AfxRegisterStepTemplate(12998, "시험", 200, 150,
+	                        {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 180, 60, WS_TABSTOP},
+	                         {IDC_GRID_N, "MFCGridCtrl", "", 7, 70, 180, 60, WS_TABSTOP}});
+	struct CTwoGridStep : CGeneralBaseDlg
+	{
+		CTwoGridStep() : CGeneralBaseDlg(12998) {}
+		void DoDataExchange(CDataExchange* pDX) override
+		{
+			CGeneralBaseDlg::DoDataExchange(pDX);
+			DDX_GridControl(pDX, IDC_GRID, m_Grid);
+			DDX_GridControl(pDX, IDC_GRID_N, m_GridN);
+		}
+		void OnPreInitDialog() override
+		{
+			for (CGridCtrl* g : {&m_Grid, &m_GridN})
+			{
+				g->SetRowCount(2);
+				g->SetColumnCount(2);
+				g->SetColumnWidthAll(20);
+			}
+		}
+		CGridCtrl m_Grid;
+		CGridCtrl m_GridN;
+	} step;
+	step.CreateWindow(nullptr);
+	const CString kLong = "아주 긴 글자가 들어간 칸";
+	step.m_Grid.SetTextMatrix(1, 1, kLong);
+	step.m_GridN.SetTextMatrix(1, 1, kLong);
+	NMHDR hdr;
+	hdr.idFrom = IDC_GRID_N;
+	hdr.code = GVN_CELL_CHANGED_DATA;
+	step.SendMessage(WM_NOTIFY, IDC_GRID_N, (LPARAM)&hdr);
+	EXPECT_GT(step.m_GridN.GetColumnWidth(1), 20);
+	EXPECT_EQ(step.m_Grid.GetColumnWidth(1), 20);
+	// Without a notification every grid is fitted.
+	step.OnCellChangedData(nullptr, nullptr);
+	EXPECT_GT(step.m_Grid.GetColumnWidth(1), 20);
+}
+
+// A template is registered once; a later registration replaces it only
+// while it holds no more items than the caller allows (a placeholder).
+TEST_F(GeneralBaseDlgTest, ATemplateIsRegisteredOnceUnlessItIsAPlaceholder)
+{
+	const UINT nIDD = 12994;
+	AfxRegisterTemplateOnce(nIDD, "처음", 100, 50, {{1001, "EDITTEXT", "", 7, 7, 60, 12, WS_TABSTOP}});
+	AfxRegisterTemplateOnce(nIDD, "다시", 120, 60, {});
+	ASSERT_NE(AfxFindDialogTemplate(nIDD), nullptr);
+	EXPECT_STREQ(AfxFindDialogTemplate(nIDD)->caption, "처음");
+	EXPECT_EQ(AfxFindDialogTemplate(nIDD)->style, kPopupTemplateStyle);
+	// One item is a placeholder for a caller that replaces up to one.
+	AfxRegisterTemplateOnce(nIDD, "교체", 200, 80,
+	                        {{1001, "EDITTEXT", "", 7, 7, 60, 12, WS_TABSTOP}, {1002, "EDITTEXT", "", 7, 27, 60, 12, 0}},
+	                        WS_CHILD, 1);
+	const CDlgTemplate* t = AfxFindDialogTemplate(nIDD);
+	EXPECT_STREQ(t->caption, "교체");
+	EXPECT_EQ(t->style, (DWORD)WS_CHILD);
+	EXPECT_EQ(t->cx, 200);
+	EXPECT_EQ(t->cy, 80);
+	EXPECT_EQ(t->items.size(), 2u);
+	// Two items are more than one: kept.
+	AfxRegisterTemplateOnce(nIDD, "또", 10, 10, {}, WS_CHILD, 1);
+	EXPECT_STREQ(AfxFindDialogTemplate(nIDD)->caption, "교체");
+}

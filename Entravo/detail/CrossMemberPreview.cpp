@@ -1,0 +1,52 @@
+#include "Entravo/detail/CrossMemberPreview.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+
+#include <algorithm>
+
+namespace CrossMemberPreview
+{
+void SetEnv(CDataManage* pData, CDavaro* pDom, long nElement)
+{
+	if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
+		pOpt->SetEnvType(pDom, nElement, 0, -1);
+}
+
+void DrawSectionAtBx(CDavaro& D, CDataManage* pData, CVelmoDrawDanmyun& drawSection, CVelmoDrawCross& drawCross,
+                     const CDararIzidurApp& bridge, CPlateBasicIndex* bx)
+{
+	SetEnv(pData, &D, kElementSection);
+	drawSection.DrawDanmyunEttOnBx(&D, bx, 0, 1, 1);
+	drawSection.DrawGuardWall(&D, bx);
+	for (long g = 0; g < bridge.GetGirdersu(); ++g)
+	{
+		CPlateBasicIndex* pMatch = bx->GetBxMatchByCrossBeam(bridge.GetGirder(g), 0);
+		if (pMatch == nullptr)
+			continue;
+		drawCross.DrawHStiffFront(&D, pMatch, 1);
+		drawCross.DrawHStiffFront(&D, pMatch, 0);
+	}
+}
+
+void LabelGirderPairs(CDavaro& D, const CDararIzidurApp& bridge)
+{
+	D.SetCalcExtRect();
+	const CDRect rc = D.GetExtRect();
+	const double yText = std::min(rc.top, rc.bottom) - D.GetTextHeight();
+	for (long i = 0; i + 1 < bridge.GetGirdersu(); ++i)
+	{
+		CString s;
+		s.Format("< G%ld-G%ld >", i + 1, i + 2);
+		const double x = (bridge.GetGirder(i)->m_dGirderCenter + bridge.GetGirder(i + 1)->m_dGirderCenter) / 2;
+		D.TextOutA(x, yText, s);
+	}
+}
+} // namespace CrossMemberPreview
