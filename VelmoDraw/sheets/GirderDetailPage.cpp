@@ -270,6 +270,8 @@ CDRect CGirderDetailPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, con
 {
 	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
 	m_ptAutoShift = CDPoint(0, 0);
+	const KnownRoom known = m_knownRoom;
+	m_knownRoom = KnownRoom();
 	if (part.GetEttCount() == 0)
 		return CDRect();
 	const CDPoint off = pMove->GetPoint(nID);
@@ -292,7 +294,18 @@ CDRect CGirderDetailPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, con
 	if (bClear && off.x == 0 && off.y == 0)
 	{
 		double dx = 0, dy = 0;
-		if (RoomOnPage(part.GetExtRect(), dTitleBand, dx, dy) && (dx != 0 || dy != 0))
+		const CDRect rt = part.GetExtRect();
+		BOOL bFound = FALSE;
+		if (known.bSet && known.dTitleBand == dTitleBand && known.rtPart.left == rt.left &&
+		    known.rtPart.top == rt.top && known.rtPart.right == rt.right && known.rtPart.bottom == rt.bottom)
+		{
+			bFound = known.bFound;
+			dx = known.dx;
+			dy = known.dy;
+		}
+		else
+			bFound = RoomOnPage(rt, dTitleBand, dx, dy);
+		if (bFound && (dx != 0 || dy != 0))
 		{
 			part.Move(dx, dy);
 			part.SetCalcExtRect();
@@ -548,21 +561,31 @@ void CGirderDetailPage::DrawCurrentPage()
 		// A key plan wider than the sheet takes the next smaller key-plan scale,
 		// and so does one that finds no room on the page clear of the views.
 		m_dKeyPlanScale = 0;
+		SheetFit::CFitTrials trials;
 		double dKeyScale = SheetFit::FitScale(
 		    o.GetDetailScale(1),
 		    [&](double d) {
 			    m_dKeyPlanScale = d;
-			    CDavaro trial(pWork.get());
-			    DrawKeyPlan(&trial, pBxStt, pBxEnd);
-			    trial.SetCalcExtRect();
-			    return trial.GetExtRect();
+			    auto pTrial = std::make_unique<CDavaro>(pWork.get());
+			    DrawKeyPlan(pTrial.get(), pBxStt, pBxEnd);
+			    pTrial->SetCalcExtRect();
+			    const CDRect r = pTrial->GetExtRect();
+			    trials.Keep(d, std::move(pTrial));
+			    return r;
 		    },
 		    [&](double) { return pStd->GetDogak()->GetRectDraw(s); });
 		for (long nStep = 0; nStep < 12; ++nStep)
 		{
 			m_dKeyPlanScale = dKeyScale;
-			CDavaro key(pWork.get());
-			DrawKeyPlan(&key, pBxStt, pBxEnd);
+			// The key plan at the scale the fit found is its last trial.
+			std::unique_ptr<CDavaro> pKey = trials.Take(dKeyScale);
+			trials.Clear();
+			if (pKey == nullptr)
+			{
+				pKey = std::make_unique<CDavaro>(pWork.get());
+				DrawKeyPlan(pKey.get(), pBxStt, pBxEnd);
+			}
+			CDavaro& key = *pKey;
 			key.SetScaleDim(s);
 			key.SetCalcExtRect();
 			if (key.GetEttCount() == 0)
@@ -573,12 +596,20 @@ void CGirderDetailPage::DrawCurrentPage()
 			const double dxKey = rtPage.left + W / 2 + 50 * s - r0.right;
 			const CDRect rAt(r0.left + dxKey, r0.top + dy, r0.right + dxKey, r0.bottom + dy);
 			double ddx = 0, ddy = 0;
-			if (!RoomOnPage(rAt, kTitleBand * s, ddx, ddy) && nStep + 1 < 12)
+			const BOOL bRoom = RoomOnPage(rAt, kTitleBand * s, ddx, ddy);
+			if (!bRoom && nStep + 1 < 12)
 			{
 				dKeyScale = SheetFit::NextSmallerScale(dKeyScale);
 				continue;
 			}
 			key.Move(dxKey, dy);
+			// Placed where the search above looked, the key plan takes its answer.
+			m_knownRoom.bSet = true;
+			m_knownRoom.rtPart = rAt;
+			m_knownRoom.dTitleBand = kTitleBand * s;
+			m_knownRoom.bFound = bRoom;
+			m_knownRoom.dx = ddx;
+			m_knownRoom.dy = ddy;
 			const CDRect r = PlacePart(pPage, key, 100, "요 약 도", TRUE, kTitleBand * s);
 			AddPartTitle(pPage, pWork.get(), r, "요 약 도", dKeyScale, 101, "요약도 제목");
 			break;
