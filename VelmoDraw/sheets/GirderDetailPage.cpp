@@ -603,8 +603,9 @@ void CGirderDetailPage::DrawCurrentPage()
 				continue;
 			}
 			key.Move(dxKey, dy);
-			// Placed where the search above looked, the key plan takes its answer.
-			m_knownRoom.bSet = true;
+			// Placed where the search above looked, the key plan takes its answer
+			// (searched again with the plain search, as a check).
+			m_knownRoom.bSet = SheetFit::TrialsKept();
 			m_knownRoom.rtPart = rAt;
 			m_knownRoom.dTitleBand = kTitleBand * s;
 			m_knownRoom.bFound = bRoom;

@@ -216,8 +216,10 @@ double CHBracingDetailPage::FitDetailScale(CDavaro* pDom, long nSubPage, std::ve
 	for (long nStep = 0; nStep < 24; ++nStep)
 	{
 		if (pKept != nullptr)
-			pKept->resize(0);
+		{
+			pKept->clear();
 			pKept->resize((size_t)std::max(0L, m_nDetailsPerPage));
+		}
 		double need = 1.0;  // how many times too large the worst detail is
 		for (long i = 0; i < m_nDetailsPerPage; ++i)
 		{
