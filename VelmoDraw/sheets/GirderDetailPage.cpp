@@ -270,8 +270,6 @@ CDRect CGirderDetailPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, con
 {
 	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
 	m_ptAutoShift = CDPoint(0, 0);
-	const KnownRoom known = m_knownRoom;
-	m_knownRoom = KnownRoom();
 	if (part.GetEttCount() == 0)
 		return CDRect();
 	const CDPoint off = pMove->GetPoint(nID);
@@ -294,18 +292,7 @@ CDRect CGirderDetailPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, con
 	if (bClear && off.x == 0 && off.y == 0)
 	{
 		double dx = 0, dy = 0;
-		const CDRect rt = part.GetExtRect();
-		BOOL bFound = FALSE;
-		if (known.bSet && known.dTitleBand == dTitleBand && known.rtPart.left == rt.left &&
-		    known.rtPart.top == rt.top && known.rtPart.right == rt.right && known.rtPart.bottom == rt.bottom)
-		{
-			bFound = known.bFound;
-			dx = known.dx;
-			dy = known.dy;
-		}
-		else
-			bFound = RoomOnPage(rt, dTitleBand, dx, dy);
-		if (bFound && (dx != 0 || dy != 0))
+		if (RoomOnPage(part.GetExtRect(), dTitleBand, dx, dy) && (dx != 0 || dy != 0))
 		{
 			part.Move(dx, dy);
 			part.SetCalcExtRect();
@@ -596,21 +583,14 @@ void CGirderDetailPage::DrawCurrentPage()
 			const double dxKey = rtPage.left + W / 2 + 50 * s - r0.right;
 			const CDRect rAt(r0.left + dxKey, r0.top + dy, r0.right + dxKey, r0.bottom + dy);
 			double ddx = 0, ddy = 0;
-			const BOOL bRoom = RoomOnPage(rAt, kTitleBand * s, ddx, ddy);
-			if (!bRoom && nStep + 1 < 12)
+			// This search asks whether the key plan has room where the column
+			// puts it; PlacePart's own asks again where the border moves it.
+			if (!RoomOnPage(rAt, kTitleBand * s, ddx, ddy) && nStep + 1 < 12)
 			{
 				dKeyScale = SheetFit::NextSmallerScale(dKeyScale);
 				continue;
 			}
 			key.Move(dxKey, dy);
-			// Placed where the search above looked, the key plan takes its answer
-			// (searched again with the plain search, as a check).
-			m_knownRoom.bSet = SheetFit::TrialsKept();
-			m_knownRoom.rtPart = rAt;
-			m_knownRoom.dTitleBand = kTitleBand * s;
-			m_knownRoom.bFound = bRoom;
-			m_knownRoom.dx = ddx;
-			m_knownRoom.dy = ddy;
 			const CDRect r = PlacePart(pPage, key, 100, "요 약 도", TRUE, kTitleBand * s);
 			AddPartTitle(pPage, pWork.get(), r, "요 약 도", dKeyScale, 101, "요약도 제목");
 			break;

@@ -145,17 +145,4 @@ protected:
 	CDavaro* m_pPageDom = nullptr;
 	// How far the last placed part was moved to stay inside the border and clear of the others.
 	CDPoint m_ptAutoShift;
-	// A room search already made for the next part placed: where a part
-	// stands exactly on rtPart (with the same title band) when PlacePart
-	// looks for its room, the answer is this one and is not searched again.
-	// Used once, by the next PlacePart.
-	struct KnownRoom
-	{
-		bool bSet = false;
-		CDRect rtPart;
-		double dTitleBand = 0.0;
-		BOOL bFound = FALSE;
-		double dx = 0.0, dy = 0.0;
-	};
-	KnownRoom m_knownRoom;
 };
