@@ -4,6 +4,7 @@
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <Drovan/DrawDogak.h>
@@ -103,7 +104,7 @@ CDRect CDeckSheetFrame::GetTitleArea() const
 }
 
 double CDeckSheetFrame::FitPartScale(double dScale, const std::function<void(CDavaro*, double)>& draw, long nColumns,
-                                     long nRows)
+                                     long nRows, SheetFit::CFitTrials* pTrials)
 {
 	if (!m_bKeepOnSheet || m_pPage == nullptr)
 		return dScale;
@@ -113,12 +114,27 @@ double CDeckSheetFrame::FitPartScale(double dScale, const std::function<void(CDa
 	return DeckSheetFit::ScaleThatFits(
 	    dScale,
 	    [&](double d) {
-		    CDavaro trial(m_pPage);
-		    trial.SetScaleDim(m_pPage->GetScaleDim());
-		    draw(&trial, d);
-		    return trial.GetEttCount() > 0 ? Extent(&trial) : CDRect();
+		    auto pTrial = std::make_unique<CDavaro>(m_pPage);
+		    pTrial->SetScaleDim(m_pPage->GetScaleDim());
+		    draw(pTrial.get(), d);
+		    const CDRect e = pTrial->GetEttCount() > 0 ? Extent(pTrial.get()) : CDRect();
+		    if (pTrials != nullptr)
+			    pTrials->Keep(d, std::move(pTrial));
+		    return e;
 	    },
 	    room);
+}
+
+std::unique_ptr<CDavaro> CDeckSheetFrame::TakePart(SheetFit::CFitTrials& trials, double dScale,
+                                                   const std::function<void(CDavaro*, double)>& draw)
+{
+	std::unique_ptr<CDavaro> p = trials.Take(dScale);
+	if (p == nullptr)
+	{
+		p = std::make_unique<CDavaro>(m_pPage);
+		draw(p.get(), dScale);
+	}
+	return p;
 }
 
 void CDeckSheetFrame::RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale)

@@ -20,8 +20,13 @@
 #include <mfc/Afx.h>
 
 #include <functional>
+#include <memory>
 
 class CDavaro;
+namespace SheetFit
+{
+class CFitTrials;
+}
 class CDrawPage;
 class CDrawPageMng;
 class COutMovePoint;
@@ -74,8 +79,14 @@ public:
 	// scale at which it is not.  dScale unchanged while the parts are not
 	// kept on the sheet.  Parts that share the area (columns, rows) ask for
 	// 1 / nColumns of its width and 1 / nRows of its height.
+	// With pTrials the drawings made on the way are kept there by scale: the
+	// part at the scale found is TakePart's, not drawn again.
 	double FitPartScale(double dScale, const std::function<void(CDavaro*, double)>& draw, long nColumns = 1,
-	                    long nRows = 1);
+	                    long nRows = 1, SheetFit::CFitTrials* pTrials = nullptr);
+	// The part at dScale: the trial kept at it, else draw(part, dScale) into
+	// a fresh work drawing of the page.
+	std::unique_ptr<CDavaro> TakePart(SheetFit::CFitTrials& trials, double dScale,
+	                                  const std::function<void(CDavaro*, double)>& draw);
 	// A part drawn at its own scale dPartScale brought to the sheet scale.
 	static void RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale);
 	// The extent of a drawing after recomputing it.

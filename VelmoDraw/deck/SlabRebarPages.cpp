@@ -9,6 +9,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -303,9 +304,10 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 			pWork->SetScaleDim(s);
 			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
 		};
-		const double dPlan = frame.FitPartScale(s, drawPlan);
-		CDavaro plan(pPage);
-		drawPlan(&plan, dPlan);
+		SheetFit::CFitTrials trials;
+		const double dPlan = frame.FitPartScale(s, drawPlan, 1, 1, &trials);
+		const std::unique_ptr<CDavaro> pPlan = frame.TakePart(trials, dPlan, drawPlan);
+		CDavaro& plan = *pPlan;
 		const double b = CDeckSheetFrame::Extent(&plan).bottom;
 		const CDRect rc = frame.PlacePart(&plan, 10, "평면도", CDPoint(190 * s, B - b - 55 * s));
 		if (rc.Width() > 0)
@@ -342,9 +344,10 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 			pWork->SetScaleDim(s);
 			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
 		};
-		const double dFront = frame.FitPartScale(S_front, drawFront);
-		CDavaro front(pPage);
-		drawFront(&front, dFront);
+		SheetFit::CFitTrials trials;
+		const double dFront = frame.FitPartScale(S_front, drawFront, 1, 1, &trials);
+		const std::unique_ptr<CDavaro> pFront = frame.TakePart(trials, dFront, drawFront);
+		CDavaro& front = *pFront;
 		if (front.GetEttCount() == 0)
 			continue;
 		const CDRect rc = frame.PlacePart(&front, f.nID, f.pszName, CDPoint(f.dx, B - b0 - 55 * s));
@@ -362,9 +365,10 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 			pWork->SetScaleDim(s);
 			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
 		};
-		const double dJong = frame.FitPartScale(S_jong, drawJong);
-		CDavaro jong(pPage);
-		drawJong(&jong, dJong);
+		SheetFit::CFitTrials trials;
+		const double dJong = frame.FitPartScale(S_jong, drawJong, 1, 1, &trials);
+		const std::unique_ptr<CDavaro> pJong = frame.TakePart(trials, dJong, drawJong);
+		CDavaro& jong = *pJong;
 		if (jong.GetEttCount() > 0)
 		{
 			const CDRect rc = frame.PlacePart(&jong, 20, "좌측 종단면도", CDPoint(190 * s, B - b0 - 300 * s));
@@ -396,7 +400,11 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 	for (const CSlabRebarAssemblyItem& it : items)
 		nColumns = std::max(nColumns, it.nColumn + 1);
 	double S = S0;
-	for (const CSlabRebarAssemblyItem& it : items)
+	// Each cycle's trials, kept for the cycles whose own scale is the page's.
+	std::vector<SheetFit::CFitTrials> trials(items.size());
+	for (size_t i = 0; i < items.size(); ++i)
+	{
+		const CSlabRebarAssemblyItem& it = items[i];
 		S = std::max(S, frame.FitPartScale(
 		                    S0,
 		                    [&](CDavaro* pWork, double d) {
@@ -405,7 +413,8 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 			                    DrawMainRebarCycle(pWork, it.nCycle, it.nColumn, n);
 			                    pWork->SetScaleDim(s);
 		                    },
-		                    nColumns, 3));
+		                    nColumns, 3, &trials[i]));
+	}
 	m_dMainAssemblyFit = S;
 	static const char* const kProgress[3] = {"단부 주철근 조립도 출력중...", "중앙부 주철근 조립도 출력중...",
 	                                         "사보강철근 조립도 출력중..."};
@@ -413,13 +422,16 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 	const double B = m_rcFrame.bottom, T = m_rcFrame.top;
 	// The width of the last end-part cycle drawn sets the other columns' place.
 	double w = 0.0;
-	for (const CSlabRebarAssemblyItem& it : items)
+	for (size_t i = 0; i < items.size(); ++i)
 	{
+		const CSlabRebarAssemblyItem& it = items[i];
 		frame.Progress(kProgress[it.nColumn], 10);
-		CDavaro cycle(pPage);
-		cycle.SetScaleDim(S);
-		DrawMainRebarCycle(&cycle, it.nCycle, it.nColumn, n);
-		cycle.SetScaleDim(s);
+		const std::unique_ptr<CDavaro> pCycle = frame.TakePart(trials[i], S, [&](CDavaro* pWork, double d) {
+			pWork->SetScaleDim(d);
+			DrawMainRebarCycle(pWork, it.nCycle, it.nColumn, n);
+			pWork->SetScaleDim(s);
+		});
+		CDavaro& cycle = *pCycle;
 		if (cycle.GetEttCount() == 0)
 			continue;
 		const CDRect e = CDeckSheetFrame::Extent(&cycle);
@@ -465,25 +477,31 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 			DrawBeryukRebarCycle(pWork, it.nCycle, it.nSlot);
 	};
 	double S = S0;
-	for (const CSlabRebarAssemblyItem& it : items)
+	std::vector<SheetFit::CFitTrials> trials(items.size());
+	for (size_t i = 0; i < items.size(); ++i)
+	{
+		const CSlabRebarAssemblyItem& it = items[i];
 		S = std::max(S, frame.FitPartScale(
 		                    S0,
 		                    [&](CDavaro* pWork, double dd) {
 			                    m_dDistAssemblyFit = dd;
 			                    drawItem(pWork, it);
 		                    },
-		                    1, 4));
+		                    1, 4, &trials[i]));
+	}
 	m_dDistAssemblyFit = S;
-	for (const CSlabRebarAssemblyItem& it : items)
+	for (size_t i = 0; i < items.size(); ++i)
 	{
+		const CSlabRebarAssemblyItem& it = items[i];
 		frame.Progress("배력철근 조립도 출력중...", 10);
-		CDavaro item(pPage);
 		CString sName;
 		if (it.bMoment)
 			sName = "고정하중 모멘트도";
 		else
 			sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
-		drawItem(&item, it);
+		const std::unique_ptr<CDavaro> pItem =
+		    frame.TakePart(trials[i], S, [&](CDavaro* pWork, double) { drawItem(pWork, it); });
+		CDavaro& item = *pItem;
 		item.SetScaleDim(s);
 		if (item.GetEttCount() == 0)
 			continue;

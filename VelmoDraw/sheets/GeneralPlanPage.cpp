@@ -112,14 +112,17 @@ void CGeneralPlanPage::DrawCurrentPage()
 		pStd->AddDogakAndTitle(&frame, P, 100.0, GetTitle(), o, IsDxfOut());
 	}
 	CDrawDogak* pDogak = pStd->GetDogak();
+	SheetFit::CFitTrials trials;
 	const double s = SheetFit::FitScale(
 	    100.0,
 	    [&](double d) {
-		    CDavaro trial(pPage);
-		    trial.SetScaleDim(d);
-		    DrawGeneralPlan(&trial, P - S);
-		    trial.SetCalcExtRect();
-		    return trial.GetExtRect();
+		    auto pTrial = std::make_unique<CDavaro>(pPage);
+		    pTrial->SetScaleDim(d);
+		    DrawGeneralPlan(pTrial.get(), P - S);
+		    pTrial->SetCalcExtRect();
+		    const CDRect r = pTrial->GetExtRect();
+		    trials.Keep(d, std::move(pTrial));
+		    return r;
 	    },
 	    [&](double d) { return pDogak->GetRectDraw(d); });
 	m_dFitScale = s;
@@ -129,9 +132,16 @@ void CGeneralPlanPage::DrawCurrentPage()
 	frame.SetScaleDim(s);
 	pStd->AddDogakAndTitle(&frame, P, s, GetTitle(), o, IsDxfOut());
 	*pPage << frame;
-	CDavaro work(pPage);
-	work.SetScaleDim(s);
-	DrawGeneralPlan(&work, P - S);
+	// The plan at the scale found is the fit's last trial.
+	std::unique_ptr<CDavaro> pWork = trials.Take(s);
+	if (pWork == nullptr)
+	{
+		pWork = std::make_unique<CDavaro>(pPage);
+		pWork->SetScaleDim(s);
+		DrawGeneralPlan(pWork.get(), P - S);
+	}
+	trials.Clear();
+	CDavaro& work = *pWork;
 	work.SetCalcExtRect();
 	if (work.GetEttCount() > 0)
 	{

@@ -548,21 +548,31 @@ void CGirderDetailPage::DrawCurrentPage()
 		// A key plan wider than the sheet takes the next smaller key-plan scale,
 		// and so does one that finds no room on the page clear of the views.
 		m_dKeyPlanScale = 0;
+		SheetFit::CFitTrials trials;
 		double dKeyScale = SheetFit::FitScale(
 		    o.GetDetailScale(1),
 		    [&](double d) {
 			    m_dKeyPlanScale = d;
-			    CDavaro trial(pWork.get());
-			    DrawKeyPlan(&trial, pBxStt, pBxEnd);
-			    trial.SetCalcExtRect();
-			    return trial.GetExtRect();
+			    auto pTrial = std::make_unique<CDavaro>(pWork.get());
+			    DrawKeyPlan(pTrial.get(), pBxStt, pBxEnd);
+			    pTrial->SetCalcExtRect();
+			    const CDRect r = pTrial->GetExtRect();
+			    trials.Keep(d, std::move(pTrial));
+			    return r;
 		    },
 		    [&](double) { return pStd->GetDogak()->GetRectDraw(s); });
 		for (long nStep = 0; nStep < 12; ++nStep)
 		{
 			m_dKeyPlanScale = dKeyScale;
-			CDavaro key(pWork.get());
-			DrawKeyPlan(&key, pBxStt, pBxEnd);
+			// The key plan at the scale the fit found is its last trial.
+			std::unique_ptr<CDavaro> pKey = trials.Take(dKeyScale);
+			trials.Clear();
+			if (pKey == nullptr)
+			{
+				pKey = std::make_unique<CDavaro>(pWork.get());
+				DrawKeyPlan(pKey.get(), pBxStt, pBxEnd);
+			}
+			CDavaro& key = *pKey;
 			key.SetScaleDim(s);
 			key.SetCalcExtRect();
 			if (key.GetEttCount() == 0)
@@ -573,6 +583,8 @@ void CGirderDetailPage::DrawCurrentPage()
 			const double dxKey = rtPage.left + W / 2 + 50 * s - r0.right;
 			const CDRect rAt(r0.left + dxKey, r0.top + dy, r0.right + dxKey, r0.bottom + dy);
 			double ddx = 0, ddy = 0;
+			// This search asks whether the key plan has room where the column
+			// puts it; PlacePart's own asks again where the border moves it.
 			if (!RoomOnPage(rAt, kTitleBand * s, ddx, ddy) && nStep + 1 < 12)
 			{
 				dKeyScale = SheetFit::NextSmallerScale(dKeyScale);

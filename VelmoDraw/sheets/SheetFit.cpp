@@ -1,5 +1,7 @@
 #include "VelmoDraw/sheets/SheetFit.h"
 
+#include <Davaro/Davaro.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,41 @@ namespace
 constexpr double kLadder[] = {1,   2,   2.5, 3,   4,   5,    6,    8,    10,   15,   20,   25,   30,  40,
                               50,  60,  80,  100, 120, 150,  200,  250,  300,  400,  500,  600,  800, 1000,
                               1200, 1500, 2000, 2500, 3000, 4000, 5000};
+bool g_bTrialsKept = true;
 } // namespace
+
+void SetTrialsKept(bool bKept) { g_bTrialsKept = bKept; }
+bool TrialsKept() { return g_bTrialsKept; }
+
+CFitTrials::CFitTrials() = default;
+CFitTrials::~CFitTrials() = default;
+
+void CFitTrials::Keep(double dScale, std::unique_ptr<CDavaro> pDom)
+{
+	if (!g_bTrialsKept || pDom == nullptr)
+		return;
+	for (auto& t : m_arrTrial)
+		if (t.first == dScale)
+		{
+			t.second = std::move(pDom);
+			return;
+		}
+	m_arrTrial.emplace_back(dScale, std::move(pDom));
+}
+
+std::unique_ptr<CDavaro> CFitTrials::Take(double dScale)
+{
+	for (auto it = m_arrTrial.begin(); it != m_arrTrial.end(); ++it)
+		if (it->first == dScale)
+		{
+			std::unique_ptr<CDavaro> p = std::move(it->second);
+			m_arrTrial.erase(it);
+			return p;
+		}
+	return nullptr;
+}
+
+void CFitTrials::Clear() { m_arrTrial.clear(); }
 
 double NextSmallerScale(double dScale)
 {

@@ -10,7 +10,10 @@
 #include <DavaroGeo/DRect.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class CDavaro;
 
 namespace SheetFit
 {
@@ -49,4 +52,29 @@ bool Overlap(const CDRect& a, const CDRect& b, double dTol = 0.0);
 // edge of the area); FALSE, and no shift, when there is no such place.
 bool FindRoom(const CDRect& rtPart, const CDRect& rtArea, const std::vector<CDRect>& arrTaken, double dGap,
               double& dx, double& dy);
+
+// The drawings a fit made while it looked for its scale, kept by scale.  A
+// view is drawn the same way at the same scale, so the view at the chosen
+// scale is the trial drawn at it and is not drawn a second time.  With the
+// trials switched off (SetTrialsKept(false)) nothing is kept and every view
+// is drawn anew, as a check that the kept drawings are the plain ones.
+class CFitTrials
+{
+public:
+	CFitTrials();
+	~CFitTrials();
+	CFitTrials(const CFitTrials&) = delete;
+	CFitTrials& operator=(const CFitTrials&) = delete;
+	// Keeps the drawing made at dScale (replacing an earlier one at it).
+	void Keep(double dScale, std::unique_ptr<CDavaro> pDom);
+	// The drawing kept at dScale, handed over; null when there is none.
+	std::unique_ptr<CDavaro> Take(double dScale);
+	void Clear();
+
+private:
+	std::vector<std::pair<double, std::unique_ptr<CDavaro>>> m_arrTrial;
+};
+// Whether fits keep their trial drawings (on unless switched off).
+void SetTrialsKept(bool bKept);
+bool TrialsKept();
 } // namespace SheetFit

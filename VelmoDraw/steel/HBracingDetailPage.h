@@ -81,7 +81,9 @@ public:
 	// The detail scale of detail page nSubPage: the scale of the list when
 	// every detail of the page fits its place in the two rows of four, else
 	// the first smaller scale of the ladder at which they do.
-	double FitDetailScale(CDavaro* pDom, long nSubPage);
+	// With pKept the details drawn at the scale returned are kept there (by
+	// their place on the page; null where none was drawn at it).
+	double FitDetailScale(CDavaro* pDom, long nSubPage, std::vector<std::unique_ptr<CDavaro>>* pKept = nullptr);
 
 private:
 	CPlateBasicIndex* BxOnPage(long nG, long nPage, BOOL bEnd) const;

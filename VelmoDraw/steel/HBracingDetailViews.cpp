@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -193,7 +194,7 @@ void CHBracingDetailPage::DrawDetailFigure(CDavaro* pDom, long k, double d)
 	}
 }
 
-double CHBracingDetailPage::FitDetailScale(CDavaro* pDom, long nSubPage)
+double CHBracingDetailPage::FitDetailScale(CDavaro* pDom, long nSubPage, std::vector<std::unique_ptr<CDavaro>>* pKept)
 {
 	// A detail shows the whole bracing panel around its gusset, across all
 	// girders: at the list's scale a wide bridge's panel runs past the
@@ -209,22 +210,34 @@ double CHBracingDetailPage::FitDetailScale(CDavaro* pDom, long nSubPage)
 	const double H = SheetHeight(pDom);
 	const CDRect rDraw = GetStd()->GetDogak()->GetRectDraw(s);
 	double d = p;
+	// The details as drawn at the scale measured last: a detail is drawn the
+	// same way at the same scale, so at the scale returned they are the page's.
+	const bool bKeep = pKept != nullptr && SheetFit::TrialsKept();
 	for (long nStep = 0; nStep < 24; ++nStep)
 	{
+		if (pKept != nullptr)
+		{
+			pKept->clear();
+			pKept->resize((size_t)std::max(0L, m_nDetailsPerPage));
+		}
 		double need = 1.0;  // how many times too large the worst detail is
 		for (long i = 0; i < m_nDetailsPerPage; ++i)
 		{
 			const long k = d0 * m_nDetailsPerPage + i;
 			if (k >= (long)m_arrGusset.GetSize())
 				break;
-			CDavaro C(pDom);
+			auto pC = std::make_unique<CDavaro>(pDom);
+			CDavaro& C = *pC;
 			DrawDetailFigure(&C, k, d);
 			C.SetScaleDim(s);
 			C.RedrawByScale(s / d, 1);
 			C.SetCalcExtRect();
-			if (C.GetEttCount() == 0)
-				continue;
+			const long nEtt = C.GetEttCount();
 			const CDRect R = C.GetExtRect();
+			if (bKeep)
+				(*pKept)[(size_t)i] = std::move(pC);
+			if (nEtt == 0)
+				continue;
 			const double w = R.right - R.left, h = R.bottom - R.top;
 			const long c = i < 4 ? i : i - 4;
 			const double roomW = (rDraw.right - 80 * s - 20 * s * c) / (c + 1);
@@ -233,6 +246,8 @@ double CHBracingDetailPage::FitDetailScale(CDavaro* pDom, long nSubPage)
 		}
 		if (need <= 1.0 + 1e-9)
 			return d;
+		if (pKept != nullptr)
+			pKept->clear();
 		// Jump near the scale that fits, then step one scale at a time.
 		double next = SheetFit::NextSmallerScale(d);
 		while (nStep == 0 && next < d * need && SheetFit::NextSmallerScale(next) <= d * need)
@@ -251,18 +266,24 @@ void CHBracingDetailPage::DrawDetails(CDavaro* pDom, long nSubPage)
 		return;
 	const double H = SheetHeight(pDom);
 	const double s = GetScale();
-	const double p = FitDetailScale(pDom, nSubPage);
+	std::vector<std::unique_ptr<CDavaro>> kept;
+	const double p = FitDetailScale(pDom, nSubPage, &kept);
 	CVelmoDrawStandard titler(GetData());
 	for (long i = 0; i < m_nDetailsPerPage; ++i)
 	{
 		const long k = d * m_nDetailsPerPage + i;
 		if (k >= (long)m_arrGusset.GetSize())
 			break;
-		CDavaro C(pDom);
-		DrawDetailFigure(&C, k, p);
-		C.SetScaleDim(s);
-		C.RedrawByScale(s / p, 1);
-		C.SetCalcExtRect();
+		std::unique_ptr<CDavaro> pC = (size_t)i < kept.size() ? std::move(kept[(size_t)i]) : nullptr;
+		if (pC == nullptr)
+		{
+			pC = std::make_unique<CDavaro>(pDom);
+			DrawDetailFigure(pC.get(), k, p);
+			pC->SetScaleDim(s);
+			pC->RedrawByScale(s / p, 1);
+			pC->SetCalcExtRect();
+		}
+		CDavaro& C = *pC;
 		const CDRect R0 = C.GetExtRect();
 		const double w = R0.right - R0.left, h = R0.bottom - R0.top;
 		C.Move(-R0.left, -R0.bottom);

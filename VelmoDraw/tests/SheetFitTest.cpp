@@ -2,7 +2,11 @@
 // the pieces a view divided along the girder needs.
 #include "VelmoDraw/sheets/SheetFit.h"
 
+#include <Davaro/Davaro.h>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <vector>
 
@@ -89,4 +93,32 @@ TEST(SheetFit, RoomBesideThePartsAlreadyPlaced)
 	EXPECT_TRUE(SheetFit::Overlap(CDRect(0, 0, 10, 10), CDRect(5, 5, 15, 15)));
 	EXPECT_FALSE(SheetFit::Overlap(CDRect(0, 0, 10, 10), CDRect(10, 0, 20, 10)));
 	EXPECT_FALSE(SheetFit::Overlap(CDRect(0, 0, 10, 10), CDRect(9.5, 0, 20, 10), 1.0));
+}
+
+TEST(SheetFit, TheTrialsGiveBackTheDrawingKeptAtTheScaleAskedForOnce)
+{
+	auto drawn = [](double dLength) {
+		auto p = std::make_unique<CDavaro>();
+		p->LineTo(0, 0, dLength, 0);
+		return p;
+	};
+	SheetFit::CFitTrials trials;
+	trials.Keep(100, drawn(1));
+	trials.Keep(120, drawn(2));
+	trials.Keep(100, drawn(3));  // a second drawing at a scale replaces the first
+	EXPECT_EQ(trials.Take(150), nullptr);
+	std::unique_ptr<CDavaro> p = trials.Take(100);
+	ASSERT_NE(p, nullptr);
+	p->SetCalcExtRect();
+	EXPECT_DOUBLE_EQ(p->GetExtRect().right, 3.0);
+	EXPECT_EQ(trials.Take(100), nullptr);  // handed over once
+	trials.Clear();
+	EXPECT_EQ(trials.Take(120), nullptr);
+
+	// Switched off, nothing is kept and every view is drawn anew.
+	SheetFit::SetTrialsKept(false);
+	trials.Keep(100, drawn(1));
+	EXPECT_EQ(trials.Take(100), nullptr);
+	SheetFit::SetTrialsKept(true);
+	EXPECT_TRUE(SheetFit::TrialsKept());
 }

@@ -9,10 +9,14 @@
 // a click in the page tree) or shown as drawn before (0: each page drawn
 // once before the timing).  Time per iteration is the sum over the
 // family's pages; counters give the pages, the time per page and the
-// slowest page (milliseconds), and the share of turns that found their page
-// stale (to be drawn).
+// slowest page (milliseconds), the same two in processor time of the
+// turning thread (steadier than the clock on a loaded machine), and the
+// share of turns that found their page stale (to be drawn).  With
+// VELMO_BENCH_PLAIN_FIT set the fitted sheets draw every view anew while
+// they look for its scale (the plain search), for comparison.
 #include "Velmo2010/shell/bench/ShownSampleBench.h"
 
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <Drovan/DrawPage.h>
@@ -22,14 +26,26 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 
 namespace page_turn_bench
 {
 using shown_sample_bench::ShownSample;
 
+// Processor seconds the calling thread has used.
+double ThreadSeconds()
+{
+	timespec t{};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+	return (double)t.tv_sec + 1e-9 * (double)t.tv_nsec;
+}
+
 ShownSample& Shown()
 {
 	ShownSample& s = shown_sample_bench::Shown(shown_sample_bench::Sample::A);
+	if (std::getenv("VELMO_BENCH_PLAIN_FIT") != nullptr)
+		SheetFit::SetTrialsKept(false);
 	static bool bDrawingMode = false;
 	if (s.szFault.empty() && !bDrawingMode)
 	{
@@ -80,6 +96,8 @@ void BM_PageTurnPlateSample(benchmark::State& state)
 	state.SetLabel((LPCTSTR)pMng->GetPage(nFamily)->GetPartTitle());
 	double dWorst = 0.0;
 	double dSum = 0.0;
+	double dCpuWorst = 0.0;
+	double dCpuSum = 0.0;
 	long nTurns = 0;
 	long nStale = 0;  // turns that found their page to be drawn again
 	// Shown as drawn before: every page of the family drawn once first.
@@ -96,8 +114,12 @@ void BM_PageTurnPlateSample(benchmark::State& state)
 			if (pMng->IsPageModified(p))
 				++nStale;
 			const auto t0 = std::chrono::steady_clock::now();
+			const double c0 = ThreadSeconds();
 			TurnTo(s, p);
 			const double d = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+			const double c = ThreadSeconds() - c0;
+			dCpuSum += c;
+			dCpuWorst = std::max(dCpuWorst, c);
 			if (pDraw->GetCurPage() != p)
 			{
 				state.SkipWithError("the page turn did not reach the page");
@@ -114,6 +136,8 @@ void BM_PageTurnPlateSample(benchmark::State& state)
 	state.counters["pages"] = (double)nPages;
 	state.counters["per_page_ms"] = nTurns > 0 ? 1000.0 * dSum / (double)nTurns : 0.0;
 	state.counters["worst_ms"] = 1000.0 * dWorst;
+	state.counters["cpu_per_page_ms"] = nTurns > 0 ? 1000.0 * dCpuSum / (double)nTurns : 0.0;
+	state.counters["cpu_worst_ms"] = 1000.0 * dCpuWorst;
 	state.counters["stale"] = nTurns > 0 ? (double)nStale / (double)nTurns : 0.0;
 }
 BENCHMARK(BM_PageTurnPlateSample)
