@@ -196,7 +196,7 @@ void CBMOutSheet::RedrawPages()
 	{
 		CBMOutSangPage* p = static_cast<CBMOutSangPage*>(GetPage(i));
 		WaitForPage(p);
-		p->DrawGrid();
+		p->FillQuietly([p] { p->DrawGrid(); });
 		if (p->GetGrid()->GetSafeHwnd())
 			p->GetGrid()->SetRedraw(TRUE, FALSE);
 	}

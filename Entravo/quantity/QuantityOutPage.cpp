@@ -1,5 +1,7 @@
 #include "Entravo/quantity/QuantityOutPage.h"
 
+#include <mfcwnd/Wnd.h>
+
 #include <algorithm>
 
 CQuantityOutPage::CQuantityOutPage(UINT nIDD, CPropertySheet* pOwner, long nKind, LPCTSTR szTitle)
@@ -83,15 +85,39 @@ void CQuantityOutPage::SetTitles(long nCols, const char* const* titles)
 long CQuantityOutPage::AppendRow()
 {
 	++m_nRow;
-	// The grid grows by halves of what it holds; EndRows trims it to the
-	// rows written.
-	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
+	if (!m_bRowsReserved)
 	{
-		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
+		// The fill's first row: the rows below it go (the fill writes them
+		// anew), then the grid takes the rows the fill said it appends.
+		m_pGrid->SetRowCount(m_nRow + 1, 1);
 		m_bRowsReserved = TRUE;
+		if (AfxIsGuiThread() && m_nRowsExpected > m_nRow)
+			m_pGrid->SetRowCount(m_nRowsExpected + 1, 1);
+	}
+	if (m_nRow + 1 > m_pGrid->GetRowCount())
+	{
+		// A worker takes the rows told in steps, so that a cut fill stops
+		// soon; more rows than told grow the grid by halves of what it
+		// holds.  EndRows trims it to the rows written.
+		const long nHeld = m_pGrid->GetRowCount();
+		const long nNext = m_nRowsExpected > m_nRow ? std::min(m_nRowsExpected + 1, nHeld + kRowStep) : nHeld * 3 / 2;
+		m_pGrid->SetRowCount(std::max(m_nRow + 1, nNext), 1);
 	}
 	m_pGrid->SetRowHeight(m_nRow, kRowHeight);
 	return m_nRow;
+}
+
+void CQuantityOutPage::CutFill()
+{
+	if (!IsRunning())
+		return;
+	Abort(TRUE);
+	while (IsRunning())
+		PumpMessages();
+	WaitForWork();
+	Abort(FALSE);
+	m_bRowsReserved = FALSE;
+	m_nRowsExpected = 0;
 }
 
 void CQuantityOutPage::SetCell(long nRow, long nCol, const CString& s, int nAlign)
@@ -101,6 +127,7 @@ void CQuantityOutPage::SetCell(long nRow, long nCol, const CString& s, int nAlig
 
 void CQuantityOutPage::EndRows(int nFirst)
 {
+	m_nRowsExpected = 0;
 	if (m_bRowsReserved)
 	{
 		m_pGrid->SetRowCount(m_nRow + 1, 1);

@@ -3,6 +3,7 @@
 #include <Steelrol/BMCreator.h>
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <string>
 
@@ -14,11 +15,18 @@ using Key = std::string;
 using KeyFn = std::function<Key(const CBMRecord&)>;
 using Less = std::function<bool(const CBMRecord&, const CBMRecord&)>;
 
+// The key part of a number: its text with six decimals and a bar, as
+// snprintf("%.6f|") writes it into 64 bytes (the decimal sign aside, which
+// tells no two keys apart).
 Key Num(double v)
 {
-	char buf[64];
-	std::snprintf(buf, sizeof buf, "%.6f|", v);
-	return buf;
+	constexpr size_t kKeyRoom = 63;
+	char buf[400];
+	size_t n = 0;
+	const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, 6);
+	n = static_cast<size_t>(res.ptr - buf);
+	buf[n++] = '|';
+	return Key(buf, std::min(n, kKeyRoom));
 }
 
 Key Text(const CString& s)
