@@ -381,11 +381,9 @@ void CBMOutSangPage::DrawGrid()
 	if (IsFillCut())
 		return;
 	// Stripes; a "SUB TOTAL" or "총중량" label and its right neighbour stand out.
-	const int nFirst = m_nKind == kBasicComp ? 2 : 1;
-	EndRows(nFirst);
 	CGridCtrl& g = *m_pGrid;
-	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
-	for (int r = nFirst; r < nRows; ++r)
+	EndRows(m_nKind == kBasicComp ? 2 : 1, [&g](int r) {
+		const int nCols = g.GetColumnCount();
 		for (int c = 0; c < nCols; ++c)
 		{
 			const CString s = g.GetTextMatrix(r, c);
@@ -396,6 +394,7 @@ void CBMOutSangPage::DrawGrid()
 					g.SetItemBkColour(r, c + 1, kTotalBk);
 			}
 		}
+	});
 }
 
 void CBMOutSangPage::SetColorSubTotal(long nRow)

@@ -125,7 +125,7 @@ void CQuantityOutPage::SetCell(long nRow, long nCol, const CString& s, int nAlig
 	m_pGrid->SetTextMatrix(nRow, nCol, s, nAlign, FALSE);
 }
 
-void CQuantityOutPage::EndRows(int nFirst)
+void CQuantityOutPage::EndRows(int nFirst, const std::function<void(int nRow)>& markRow)
 {
 	m_nRowsExpected = 0;
 	if (m_bRowsReserved)
@@ -136,6 +136,10 @@ void CQuantityOutPage::EndRows(int nFirst)
 	CGridCtrl& g = *m_pGrid;
 	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
 	for (int r = nFirst; r < nRows; ++r)
+	{
 		for (int c = 0; c < nCols; ++c)
 			g.SetItemBkColour(r, c, r % 2 ? kRowOdd : kRowEven);
+		if (markRow)
+			markRow(r);
+	}
 }

@@ -10,6 +10,7 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/PropertySheet.h>
 
+#include <functional>
 #include <mutex>
 #include <type_traits>
 
@@ -83,8 +84,10 @@ protected:
 	// A new row below the last written one.
 	long AppendRow();
 	void SetCell(long nRow, long nCol, const CString& s, int nAlign);
-	// Trims the grid to the rows written and stripes them from nFirst on.
-	void EndRows(int nFirst = 1);
+	// Trims the grid to the rows written and stripes them from nFirst on;
+	// markRow, when given, is called for each striped row after its stripes
+	// (a row's cells are then near at hand).
+	void EndRows(int nFirst = 1, const std::function<void(int nRow)>& markRow = nullptr);
 
 	CPropertySheet* m_pOwner;  // not owned
 	CGridCtrl* m_pGrid;

@@ -202,10 +202,9 @@ void CWeldOutAssembly::DrawGrid()
 		DrawRows();
 	if (IsFillCut())
 		return;
-	EndRows();
 	CGridCtrl& g = *m_pGrid;
-	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
-	for (int r = 1; r < nRows; ++r)
+	EndRows(1, [&g](int r) {
+		const int nCols = g.GetColumnCount();
 		for (int c = 0; c < nCols; ++c)
 			if (g.GetTextMatrix(r, c) == "SUB TOTAL")
 			{
@@ -214,6 +213,7 @@ void CWeldOutAssembly::DrawGrid()
 					g.SetItemBkColour(r, c + 1, kSubTotalBk);
 				++c;
 			}
+	});
 }
 
 void CWeldOutAssembly::DrawRows()

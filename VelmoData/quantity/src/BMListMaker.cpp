@@ -6,6 +6,7 @@
 #include <charconv>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace steelrol
 {
@@ -39,7 +40,9 @@ Key Text(const CString& s)
 std::vector<CBMRecord> Merge(const std::vector<CBMRecord>& src, const KeyFn& key, BOOL bSumLength)
 {
 	std::vector<CBMRecord> out;
-	std::map<Key, size_t> at;
+	// Only found, never walked: the merged records keep the order of their
+	// first pieces.
+	std::unordered_map<Key, size_t> at;
 	for (const CBMRecord& r : src)
 	{
 		const Key k = key(r);
