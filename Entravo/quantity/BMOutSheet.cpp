@@ -186,8 +186,7 @@ LRESULT CBMOutSheet::OnProgress(WPARAM wParam, LPARAM lParam)
 // A page's worker fill ends before the page is filled again here.
 void CBMOutSheet::WaitForPage(CBMOutSangPage* pPage)
 {
-	while (pPage->IsRunning())
-		PumpMessages();
+	pPage->WaitForFill();
 }
 
 void CBMOutSheet::RedrawPages()

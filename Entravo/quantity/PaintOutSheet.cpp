@@ -443,8 +443,7 @@ void CPaintOutSheet::RedrawPages()
 	for (int i = 0; i < GetPageCount(); ++i)
 	{
 		auto* p = static_cast<CPaintOutAssembly*>(GetPage(i));
-		while (p->IsRunning())
-			PumpMessages();
+		p->WaitForFill();
 		p->FillQuietly([p] { p->DrawGrid(); });
 	}
 }

@@ -3,6 +3,8 @@
 #include <mfcwnd/Wnd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 CQuantityOutPage::CQuantityOutPage(UINT nIDD, CPropertySheet* pOwner, long nKind, LPCTSTR szTitle)
     : CPropertyPage(nIDD), m_pOwner(pOwner), m_pGrid(new CGridCtrl(0, 0, 0, 0)), m_nKind(nKind)
@@ -107,13 +109,22 @@ long CQuantityOutPage::AppendRow()
 	return m_nRow;
 }
 
+void CQuantityOutPage::WaitForFill()
+{
+	while (IsRunning())
+	{
+		PumpMessages();
+		if (IsRunning())
+			std::this_thread::sleep_for(kFillWaitTurn);
+	}
+}
+
 void CQuantityOutPage::CutFill()
 {
 	if (!IsRunning())
 		return;
 	Abort(TRUE);
-	while (IsRunning())
-		PumpMessages();
+	WaitForFill();
 	WaitForWork();
 	Abort(FALSE);
 	m_bRowsReserved = FALSE;

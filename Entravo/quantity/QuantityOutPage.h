@@ -10,6 +10,7 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/PropertySheet.h>
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <type_traits>
@@ -24,6 +25,9 @@ public:
 	static constexpr int kRowHeight = 18;
 	// A worker fill sizes its grid by this many rows at a time.
 	static constexpr long kRowStep = 1024;
+	// The GUI thread's pause between two turns of messages while it waits
+	// for a fill.
+	static constexpr std::chrono::microseconds kFillWaitTurn{200};
 	// The stripes of the rows (Windows colour values 0x00BBGGRR).
 	static constexpr COLORREF kRowOdd = 0xFFFFFF;
 	static constexpr COLORREF kRowEven = 0xFFFAF0;  // RGB(240, 250, 255)
@@ -34,6 +38,10 @@ public:
 	// built anew) and waits for it; the page is filled again when the run
 	// ends.  The rows the cut fill wrote are dropped by the next fill.
 	void CutFill();
+	// Keeps the window's messages going until the page's worker fill has
+	// ended; between turns the GUI thread leaves the processor to the
+	// worker.
+	void WaitForFill();
 	// A fill on the GUI thread: the grid paints once when it is done, not
 	// at every cell.
 	template <class Fill>

@@ -320,8 +320,7 @@ void CQuantityOutSheet::SavePages(UINT nCmd, LPCTSTR szAllSuffix)
 			auto* p = static_cast<CQuantityOutPage*>(GetPage(i));
 			if (!IsPageCreated(i))
 				SetActivePage(i);
-			while (p->IsRunning())
-				PumpMessages();
+			p->WaitForFill();
 			PumpMessages();
 			msg.AddGridCtrl(p->GetGrid());
 			msg.AddSaveSheetName(p->m_strCaption);

@@ -475,8 +475,7 @@ void CWeldOutSheet::RedrawPages()
 	for (int i = 0; i < GetPageCount(); ++i)
 	{
 		auto* p = static_cast<CWeldOutAssembly*>(GetPage(i));
-		while (p->IsRunning())
-			PumpMessages();
+		p->WaitForFill();
 		p->FillQuietly([p] { p->DrawGrid(); });
 	}
 }
