@@ -109,11 +109,11 @@ void CBMCreator::SwapIn(std::map<long, std::vector<CBMRecord>> lists)
 	for (auto& [kind, v] : lists)
 	{
 		auto p = std::make_unique<CBMRecordList>();
-		for (const CBMRecord& r : v)
+		for (CBMRecord& r : v)
 		{
-			p->AddTail(new CBMRecord(r));
 			if (kind == BM_LIST_DETAIL)
 				dTotal += r.m_dTWeight;
+			p->AddTail(new CBMRecord(std::move(r)));
 		}
 		fresh[kind] = std::move(p);
 	}
