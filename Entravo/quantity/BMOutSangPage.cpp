@@ -13,6 +13,7 @@
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/BMRecord.h>
 #include <Steelrol/GangjeBase.h>
+#include <Steelrol/SteelrolText.h>
 
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DialogTemplate.h>
@@ -374,12 +375,12 @@ void CBMOutSangPage::DrawGrid()
 	case kBujeKindTotal: DrawGridBujeKindTotalPage(); break;
 	default: break;  // the title-only kinds
 	}
+	if (IsFillCut())
+		return;
 	// Stripes; a "SUB TOTAL" or "총중량" label and its right neighbour stand out.
-	const int nFirst = m_nKind == kBasicComp ? 2 : 1;
-	EndRows(nFirst);
 	CGridCtrl& g = *m_pGrid;
-	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
-	for (int r = nFirst; r < nRows; ++r)
+	EndRows(m_nKind == kBasicComp ? 2 : 1, [&g](int r) {
+		const int nCols = g.GetColumnCount();
 		for (int c = 0; c < nCols; ++c)
 		{
 			const CString s = g.GetTextMatrix(r, c);
@@ -390,6 +391,7 @@ void CBMOutSangPage::DrawGrid()
 					g.SetItemBkColour(r, c + 1, kTotalBk);
 			}
 		}
+	});
 }
 
 void CBMOutSangPage::SetColorSubTotal(long nRow)
@@ -459,10 +461,16 @@ void CBMOutSangPage::DrawGridSangPage()
 	double dSub = 0.0, dTotal = 0.0;
 	const CBMRecord* pPrev = nullptr;
 	m_nRow = 0;
+	ExpectRows(RowsWithSubtotals(*pList, [](const CBMRecord& a, const CBMRecord& b) { return a.m_nSplice != b.m_nSplice; }));
 	long nDone = 0, nPosted = 0;
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CBMRecord* pRec = pList->GetNext(pos);
+		if (IsFillCut())
+		{
+			PostToSheet(2, 0);
+			return;
+		}
 		if (pPrev && pPrev->m_nSplice != pRec->m_nSplice)
 		{
 			AppendWeightRow(10, 11, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
@@ -486,21 +494,18 @@ void CBMOutSangPage::DrawGridSangPage()
 		SetCell(r, 12, pRec->GetStrMaterial(), kLeft);
 		if (bDetail)
 		{
-			CString s;
+			using steelrol::FixedText;
+			using steelrol::LongText;
 			SetCell(r, 17, pRec->GetStrBujeKindName(), kLeft);
-			s.Format("%.4f", pRec->m_dArea / 1000000.0);
-			SetCell(r, 18, s, kRight);
+			SetCell(r, 18, FixedText(pRec->m_dArea / 1000000.0, 4), kRight);
 			SetCell(r, 19, pRec->m_strRefDrawing, kLeft);
 			SetCell(r, 20, pRec->m_strUsage, kLeft);
-			s.Format("%7.3f", pRec->m_dAreaFactor);
-			SetCell(r, 21, s, kLeft);
-			s.Format("%7.2f", pRec->m_dThick2);
-			SetCell(r, 22, s, kLeft);
-			s.Format("%7.2f", pRec->m_dWidth2);
-			SetCell(r, 23, s, kLeft);
+			SetCell(r, 21, FixedText(pRec->m_dAreaFactor, 3, 7), kLeft);
+			SetCell(r, 22, FixedText(pRec->m_dThick2, 2, 7), kLeft);
+			SetCell(r, 23, FixedText(pRec->m_dWidth2, 2, 7), kLeft);
 			// The weight again as a formula over the row's own cells.
 			const long x = r + 1;
-			s.Empty();
+			CString s;
 			switch (pRec->m_nKindName)
 			{
 			case 1:
@@ -528,20 +533,13 @@ void CBMOutSangPage::DrawGridSangPage()
 			default: break;
 			}
 			SetCell(r, 24, s, kRight);
-			s.Format("%ld", pRec->m_nBujeNumber);
-			SetCell(r, 25, s, kRight);
-			s.Format("%ld", pRec->m_nFirstClass);
-			SetCell(r, 31, s, kRight);
-			s.Format("%ld", pRec->m_nKindNumber);
-			SetCell(r, 32, s, kRight);
-			s.Format("%.3f", pRec->m_dStationRec);
-			SetCell(r, 33, s, kRight);
-			s.Format("%ld", static_cast<long>(pRec->m_dwFlag));
-			SetCell(r, 34, s, kRight);
-			s.Format("%ld", static_cast<long>(pRec->m_dwDisableFlag));
-			SetCell(r, 35, s, kRight);
-			s.Format("%ld", pRec->m_nKindName);
-			SetCell(r, 36, s, kRight);
+			SetCell(r, 25, LongText(pRec->m_nBujeNumber), kRight);
+			SetCell(r, 31, LongText(pRec->m_nFirstClass), kRight);
+			SetCell(r, 32, LongText(pRec->m_nKindNumber), kRight);
+			SetCell(r, 33, FixedText(pRec->m_dStationRec, 3), kRight);
+			SetCell(r, 34, LongText(static_cast<long>(pRec->m_dwFlag)), kRight);
+			SetCell(r, 35, LongText(static_cast<long>(pRec->m_dwDisableFlag)), kRight);
+			SetCell(r, 36, LongText(pRec->m_nKindName), kRight);
 		}
 		dTotal += f * pRec->m_dTWeight;
 		pPrev = pRec;
@@ -573,9 +571,15 @@ void CBMOutSangPage::DrawGridBujePage()
 	double dSub = 0.0, dTotal = 0.0;
 	const CBMRecord* pPrev = nullptr;
 	m_nRow = 0;
+	ExpectRows(bTotalKind ? static_cast<long>(pList->GetCount()) + 1
+	                      : RowsWithSubtotals(*pList, [](const CBMRecord& a, const CBMRecord& b) {
+		                        return a.GetStrSubEleName() != b.GetStrSubEleName();
+	                        }));
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CBMRecord* pRec = pList->GetNext(pos);
+		if (IsFillCut())
+			return;
 		if (!bTotalKind && pPrev && pPrev->GetStrSubEleName() != pRec->GetStrSubEleName())
 		{
 			AppendWeightRow(nLabel, nValue, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
@@ -617,12 +621,17 @@ void CBMOutSangPage::DrawGridSectionTypePage()
 	double dSub = 0.0, dTotal = 0.0;
 	const CBMRecord* pPrev = nullptr;
 	m_nRow = 0;
+	auto isEnd = [](const CBMRecord& a, const CBMRecord& b) {
+		return a.GetStrEleName() != b.GetStrEleName() ||
+			   (a.GetStrEleName() == "일반" && a.GetStrSubEleName() != b.GetStrSubEleName());
+	};
+	ExpectRows(RowsWithSubtotals(*pList, isEnd));
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CBMRecord* pRec = pList->GetNext(pos);
-		const BOOL bEnd = pPrev && (pPrev->GetStrEleName() != pRec->GetStrEleName() ||
-									   (pPrev->GetStrEleName() == "일반" &&
-										   pPrev->GetStrSubEleName() != pRec->GetStrSubEleName()));
+		if (IsFillCut())
+			return;
+		const BOOL bEnd = pPrev && isEnd(*pPrev, *pRec);
 		if (bEnd)
 		{
 			AppendWeightRow(6, 7, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
@@ -665,6 +674,8 @@ void CBMOutSangPage::DrawGridThickPage()
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CBMRecord* pRec = pList->GetNext(pos);
+		if (IsFillCut())
+			return;
 		const long r = ++m_nRow;
 		m_pGrid->SetRowHeight(r, kRowHeight);
 		if (pRec->GetStrMaterial() != m_pGrid->GetTextMatrix(nMaterialRow, 0))
@@ -711,15 +722,16 @@ void CBMOutSangPage::DrawGridCarPage()
 	double dSub = 0.0, dTotal = 0.0;
 	const CBMRecord* pPrev = nullptr;
 	m_nRow = 0;
+	auto isEnd = [pBM](const CBMRecord& a, const CBMRecord& b) {
+		return !pBM->IsCarBuje(&a) || !pBM->IsCarBuje(&b) || a.m_nSplice != b.m_nSplice;
+	};
+	ExpectRows(RowsWithSubtotals(*pList, isEnd));
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CBMRecord* pRec = pList->GetNext(pos);
-		BOOL bEnd = FALSE;
-		if (pPrev)
-		{
-			const BOOL bPrevCar = pBM->IsCarBuje(pPrev), bCar = pBM->IsCarBuje(pRec);
-			bEnd = !bPrevCar || !bCar || pPrev->m_nSplice != pRec->m_nSplice;
-		}
+		if (IsFillCut())
+			return;
+		const BOOL bEnd = pPrev && isEnd(*pPrev, *pRec);
 		if (bEnd)
 		{
 			AppendWeightRow(9, 10, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
@@ -771,6 +783,8 @@ void CBMOutSangPage::DrawGridCarTotalPage()
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CBMRecord* pRec = pList->GetNext(pos);
+		if (IsFillCut())
+			return;
 		const long r = ++m_nRow;
 		m_pGrid->SetRowHeight(r, kRowHeight);
 		CString s;
@@ -812,6 +826,8 @@ void CBMOutSangPage::DrawGridGirderTotalPage()
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CBMRecord* pRec = pList->GetNext(pos);
+		if (IsFillCut())
+			return;
 		const long r = ++m_nRow;
 		m_pGrid->SetRowHeight(r, kRowHeight);
 		CString s;
@@ -836,9 +852,12 @@ void CBMOutSangPage::DrawGridBujeKindTotalPage()
 	double dSub = 0.0, dTotal = 0.0;
 	const CBMRecord* pPrev = nullptr;
 	m_nRow = 0;
+	ExpectRows(RowsWithSubtotals(*pList, [](const CBMRecord& a, const CBMRecord& b) { return a.m_nSizeClass != b.m_nSizeClass; }));
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CBMRecord* pRec = pList->GetNext(pos);
+		if (IsFillCut())
+			return;
 		if (pPrev && pPrev->m_nSizeClass != pRec->m_nSizeClass)
 		{
 			AppendWeightRow(1, 2, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);

@@ -186,8 +186,7 @@ LRESULT CBMOutSheet::OnProgress(WPARAM wParam, LPARAM lParam)
 // A page's worker fill ends before the page is filled again here.
 void CBMOutSheet::WaitForPage(CBMOutSangPage* pPage)
 {
-	while (pPage->IsRunning())
-		PumpMessages();
+	pPage->WaitForFill();
 }
 
 void CBMOutSheet::RedrawPages()
@@ -196,7 +195,7 @@ void CBMOutSheet::RedrawPages()
 	{
 		CBMOutSangPage* p = static_cast<CBMOutSangPage*>(GetPage(i));
 		WaitForPage(p);
-		p->DrawGrid();
+		p->FillQuietly([p] { p->DrawGrid(); });
 		if (p->GetGrid()->GetSafeHwnd())
 			p->GetGrid()->SetRedraw(TRUE, FALSE);
 	}

@@ -10,6 +10,7 @@
 
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/PaintRecord.h>
+#include <Steelrol/SteelrolText.h>
 #include <Steelrol/TStandard.h>
 #include <Tabwerk/MsgDlg.h>
 
@@ -71,15 +72,10 @@ void RegisterPaintTemplate()
 // An area in m² with n decimals; empty for 0.
 CString AreaText(double dArea, long nDec)
 {
-	return dArea == 0.0 ? CString() : FormatDoubleByDec(dArea / 1000000.0, static_cast<int>(nDec));
+	return dArea == 0.0 ? CString() : steelrol::FixedText(dArea / 1000000.0, static_cast<int>(nDec));
 }
 
-CString PaintNum(long n)
-{
-	CString s;
-	s.Format("%ld", n);
-	return s;
-}
+CString PaintNum(long n) { return steelrol::LongText(n); }
 
 }  // namespace paintoutsheet_detail
 
@@ -193,6 +189,8 @@ void CPaintOutAssembly::DrawGrid()
 	case 1024: DrawGridSummary(); break;
 	default: break;
 	}
+	if (IsFillCut())
+		return;
 	EndRows();
 }
 
@@ -215,11 +213,17 @@ void CPaintOutAssembly::DrawGridSang()
 			SetCell(r, 12 + a, AreaText(d[a], nDec), kPRight);
 	};
 	m_nRow = 0;
+	ExpectRows(RowsWithSubtotals(*pList, [](const CPaintRecord& a, const CPaintRecord& b) { return a.m_nGroup != b.m_nGroup; }));
 	const CPaintRecord* pPrev = nullptr;
 	long nDone = 0, nPosted = 0;
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CPaintRecord* p = pList->GetNext(pos);
+		if (IsFillCut())
+		{
+			m_pSheet->PostMessage(CPaintOutSheet::kMsgPageFill, 2, 0);
+			return;
+		}
 		if (pPrev && pPrev->m_nGroup != p->m_nGroup)
 		{
 			sums("SUB TOTAL", dSub);
@@ -284,10 +288,15 @@ void CPaintOutAssembly::DrawGridBujeSang()
 			SetCell(r, 5 + a, AreaText(d[a], nDec), kPRight);
 	};
 	m_nRow = 0;
+	ExpectRows(RowsWithSubtotals(*pList, [](const CPaintRecord& a, const CPaintRecord& b) {
+		return a.GetStrSubEleName() != b.GetStrSubEleName();
+	}));
 	const CPaintRecord* pPrev = nullptr;
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CPaintRecord* p = pList->GetNext(pos);
+		if (IsFillCut())
+			return;
 		if (pPrev && pPrev->GetStrSubEleName() != p->GetStrSubEleName())
 		{
 			sums("SUB TOTAL", dSub);
@@ -434,9 +443,8 @@ void CPaintOutSheet::RedrawPages()
 	for (int i = 0; i < GetPageCount(); ++i)
 	{
 		auto* p = static_cast<CPaintOutAssembly*>(GetPage(i));
-		while (p->IsRunning())
-			PumpMessages();
-		p->DrawGrid();
+		p->WaitForFill();
+		p->FillQuietly([p] { p->DrawGrid(); });
 	}
 }
 

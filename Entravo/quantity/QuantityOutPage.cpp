@@ -2,7 +2,11 @@
 
 #include "Entravo/framework/GridLook.h"
 
+#include <mfcwnd/Wnd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 CQuantityOutPage::CQuantityOutPage(UINT nIDD, CPropertySheet* pOwner, long nKind, LPCTSTR szTitle)
     : CPropertyPage(nIDD), m_pOwner(pOwner), m_pGrid(new CGridCtrl(0, 0, 0, 0)), m_nKind(nKind)
@@ -81,15 +85,48 @@ void CQuantityOutPage::SetTitles(long nCols, const char* const* titles)
 long CQuantityOutPage::AppendRow()
 {
 	++m_nRow;
-	// The grid grows by halves of what it holds; EndRows trims it to the
-	// rows written.
-	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
+	if (!m_bRowsReserved)
 	{
-		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
+		// The fill's first row: the rows below it go (the fill writes them
+		// anew), then the grid takes the rows the fill said it appends.
+		m_pGrid->SetRowCount(m_nRow + 1, 1);
 		m_bRowsReserved = TRUE;
+		if (AfxIsGuiThread() && m_nRowsExpected > m_nRow)
+			m_pGrid->SetRowCount(m_nRowsExpected + 1, 1);
+	}
+	if (m_nRow + 1 > m_pGrid->GetRowCount())
+	{
+		// A worker takes the rows told in steps, so that a cut fill stops
+		// soon; more rows than told grow the grid by halves of what it
+		// holds.  EndRows trims it to the rows written.
+		const long nHeld = m_pGrid->GetRowCount();
+		const long nNext = m_nRowsExpected > m_nRow ? std::min(m_nRowsExpected + 1, nHeld + kRowStep) : nHeld * 3 / 2;
+		m_pGrid->SetRowCount(std::max(m_nRow + 1, nNext), 1);
 	}
 	m_pGrid->SetRowHeight(m_nRow, kRowHeight);
 	return m_nRow;
+}
+
+void CQuantityOutPage::WaitForFill()
+{
+	while (IsRunning())
+	{
+		PumpMessages();
+		if (IsRunning())
+			std::this_thread::sleep_for(kFillWaitTurn);
+	}
+}
+
+void CQuantityOutPage::CutFill()
+{
+	if (!IsRunning())
+		return;
+	Abort(TRUE);
+	WaitForFill();
+	WaitForWork();
+	Abort(FALSE);
+	m_bRowsReserved = FALSE;
+	m_nRowsExpected = 0;
 }
 
 void CQuantityOutPage::SetCell(long nRow, long nCol, const CString& s, int nAlign)
@@ -97,8 +134,9 @@ void CQuantityOutPage::SetCell(long nRow, long nCol, const CString& s, int nAlig
 	m_pGrid->SetTextMatrix(nRow, nCol, s, nAlign, FALSE);
 }
 
-void CQuantityOutPage::EndRows(int nFirst)
+void CQuantityOutPage::EndRows(int nFirst, const std::function<void(int nRow)>& markRow)
 {
+	m_nRowsExpected = 0;
 	if (m_bRowsReserved)
 	{
 		m_pGrid->SetRowCount(m_nRow + 1, 1);
@@ -107,6 +145,10 @@ void CQuantityOutPage::EndRows(int nFirst)
 	CGridCtrl& g = *m_pGrid;
 	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
 	for (int r = nFirst; r < nRows; ++r)
+	{
 		for (int c = 0; c < nCols; ++c)
 			g.SetItemBkColour(r, c, r % 2 ? kRowOdd : kRowEven);
+		if (markRow)
+			markRow(r);
+	}
 }

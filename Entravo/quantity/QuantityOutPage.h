@@ -10,7 +10,10 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/PropertySheet.h>
 
+#include <chrono>
+#include <functional>
 #include <mutex>
+#include <type_traits>
 
 class CQuantityOutPage : public CPropertyPage, public CThreadWork
 {
@@ -20,12 +23,34 @@ public:
 		IDC_GRID = 13784
 	};
 	static constexpr int kRowHeight = 18;
+	// A worker fill sizes its grid by this many rows at a time.
+	static constexpr long kRowStep = 1024;
+	// The GUI thread's pause between two turns of messages while it waits
+	// for a fill.
+	static constexpr std::chrono::microseconds kFillWaitTurn{200};
 	// The stripes of the rows (Windows colour values 0x00BBGGRR).
 	static constexpr COLORREF kRowOdd = 0xFFFFFF;
 	static constexpr COLORREF kRowEven = 0xFFFAF0;  // RGB(240, 250, 255)
 
 	long GetKind() const { return m_nKind; }
 	CGridCtrl* GetGrid() const { return m_pGrid; }
+	// Stops a worker fill that runs (its rows would show lists about to be
+	// built anew) and waits for it; the page is filled again when the run
+	// ends.  The rows the cut fill wrote are dropped by the next fill.
+	void CutFill();
+	// Keeps the window's messages going until the page's worker fill has
+	// ended; between turns the GUI thread leaves the processor to the
+	// worker.
+	void WaitForFill();
+	// A fill on the GUI thread: the grid paints once when it is done, not
+	// at every cell.
+	template <class Fill>
+	void FillQuietly(Fill fill)
+	{
+		m_pGrid->SetRunningThread(TRUE);
+		fill();
+		m_pGrid->SetRunningThread(FALSE);
+	}
 
 protected:
 	// nIDD: the page's registered dialog template.
@@ -42,16 +67,41 @@ protected:
 	void PrepareGrid(long nRows, long nCols, COLORREF textBk);
 	// The title row's texts.
 	void SetTitles(long nCols, const char* const* titles);
+	// The rows the fill about to start appends below the title row; the
+	// grid takes them at the fill's first row instead of growing by steps.
+	void ExpectRows(long nRows) { m_nRowsExpected = nRows; }
+	// The rows of a table of the list's records with a subtotal row at every
+	// change between neighbours that isBreak(previous, next) tells, one for
+	// the last group and a total row.
+	template <class List, class Break>
+	static long RowsWithSubtotals(const List& list, Break isBreak)
+	{
+		using Record = std::remove_cv_t<std::remove_pointer_t<decltype(list.GetHead())>>;
+		long n = 0;
+		const Record* pPrev = nullptr;
+		for (POSITION pos = list.GetHeadPosition(); pos;)
+		{
+			const auto* p = list.GetNext(pos);
+			n += pPrev && isBreak(*pPrev, *p) ? 2 : 1;
+			pPrev = p;
+		}
+		return n + 2;
+	}
+	// A worker fill stops at its next record once CutFill asked it to.
+	BOOL IsFillCut() const { return IsAbort(); }
 	// A new row below the last written one.
 	long AppendRow();
 	void SetCell(long nRow, long nCol, const CString& s, int nAlign);
-	// Trims the grid to the rows written and stripes them from nFirst on.
-	void EndRows(int nFirst = 1);
+	// Trims the grid to the rows written and stripes them from nFirst on;
+	// markRow, when given, is called for each striped row after its stripes
+	// (a row's cells are then near at hand).
+	void EndRows(int nFirst = 1, const std::function<void(int nRow)>& markRow = nullptr);
 
 	CPropertySheet* m_pOwner;  // not owned
 	CGridCtrl* m_pGrid;
 	long m_nKind;
 	long m_nRow = 0;
 	BOOL m_bRowsReserved = FALSE;  // rows beyond m_nRow held for the fill
+	long m_nRowsExpected = 0;      // ExpectRows of the fill, 0 when not told
 	mutable std::mutex m_textLock;
 };

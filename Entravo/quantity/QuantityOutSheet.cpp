@@ -242,25 +242,31 @@ void CQuantityOutSheet::OnMakeCommand(UINT nCmd)
 	CQuantityRun* pRun = QuantityRun();
 	if (pRun == nullptr || pRun->IsRunning())
 		return;
-	// No page reads the lists while a run rebuilds them.
-	for (int i = 0; i < GetPageCount(); ++i)
-		while (static_cast<CQuantityOutPage*>(GetPage(i))->IsRunning())
-			PumpMessages();
-	if (nCmd == ID_MAKE_AUTO)
-		pRun->SetWorkValue(0, "", m_DimType, m_nTableFlag);
-	else if (nCmd == ID_MAKE_IMPORT)
+	CString sFile;
+	if (nCmd == ID_MAKE_IMPORT)
 	{
 		CFileDialog dlg(TRUE, "*.xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, BookFilter());
 		dlg.Request().strTitle = "엑셀 파일열기";
 		if (dlg.DoModal() != IDOK)
 			return;
-		m_strXLFile = dlg.GetPathName();
+		sFile = dlg.GetPathName();
+	}
+	else if (nCmd != ID_MAKE_AUTO)
+		return;
+	// No page reads the lists while a run rebuilds them.  A page still
+	// filling from the old lists stops: the run's end fills every page.
+	for (int i = 0; i < GetPageCount(); ++i)
+		static_cast<CQuantityOutPage*>(GetPage(i))->CutFill();
+	if (nCmd == ID_MAKE_AUTO)
+		pRun->SetWorkValue(0, "", m_DimType, m_nTableFlag);
+	else
+	{
+		m_strXLFile = sFile;
 		pRun->SetWorkValue(1, m_strXLFile, m_DimType, m_nTableFlag);
 	}
-	else
-		return;
 	Start(static_cast<long>(nCmd));
-	pRun->Begin(this, ProgressMessage());
+	if (!pRun->Begin(this, ProgressMessage()))
+		RedrawPages();  // no run: a cut page shows its lists whole again
 }
 
 void CQuantityOutSheet::OnButtonClose()
@@ -314,8 +320,7 @@ void CQuantityOutSheet::SavePages(UINT nCmd, LPCTSTR szAllSuffix)
 			auto* p = static_cast<CQuantityOutPage*>(GetPage(i));
 			if (!IsPageCreated(i))
 				SetActivePage(i);
-			while (p->IsRunning())
-				PumpMessages();
+			p->WaitForFill();
 			PumpMessages();
 			msg.AddGridCtrl(p->GetGrid());
 			msg.AddSaveSheetName(p->m_strCaption);

@@ -7,6 +7,7 @@
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Steelrol/BMCreator.h>
+#include <Steelrol/SteelrolText.h>
 #include <Steelrol/TStandard.h>
 #include <Steelrol/WeldRecord.h>
 #include <Steelrol/WeldStandard.h>
@@ -69,19 +70,7 @@ void RegisterWeldTemplate()
 	AfxRegisterDialogTemplate(t);
 }
 
-CString WeldOutSheetFmt(const char* f, double v)
-{
-	CString s;
-	s.Format(f, v);
-	return s;
-}
-
-CString Num(long n)
-{
-	CString s;
-	s.Format("%ld", n);
-	return s;
-}
+CString Num(long n) { return steelrol::LongText(n); }
 
 CString Qty(long n) { return CProgramSettingMng::Comma(static_cast<double>(n)); }
 
@@ -211,10 +200,11 @@ void CWeldOutAssembly::DrawGrid()
 	CWeldStandard* pRun = m_pSheet ? m_pSheet->GetCreator() : nullptr;
 	if (AfxIsGuiThread() || pRun == nullptr || !pRun->IsRunning())
 		DrawRows();
-	EndRows();
+	if (IsFillCut())
+		return;
 	CGridCtrl& g = *m_pGrid;
-	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
-	for (int r = 1; r < nRows; ++r)
+	EndRows(1, [&g](int r) {
+		const int nCols = g.GetColumnCount();
 		for (int c = 0; c < nCols; ++c)
 			if (g.GetTextMatrix(r, c) == "SUB TOTAL")
 			{
@@ -223,6 +213,7 @@ void CWeldOutAssembly::DrawGrid()
 					g.SetItemBkColour(r, c + 1, kSubTotalBk);
 				++c;
 			}
+	});
 }
 
 void CWeldOutAssembly::DrawRows()
@@ -250,18 +241,39 @@ void CWeldOutAssembly::DrawRows()
 	if (bDetail)
 		m_pSheet->PostMessage(CWeldOutSheet::kMsgPageFill, 0, nCount);
 	m_nRow = 0;
+	// Records, then on the detail table a subtotal at every change of group,
+	// the last group's and the total.
+	long nRows = nCount;
+	if (bDetail)
+	{
+		const CWeldRecord* pLast = nullptr;
+		for (POSITION pos = pList->GetHeadPosition(); pos;)
+		{
+			const CWeldRecord* w = pList->GetNext(pos);
+			nRows += pLast && pLast->m_nGroup != w->m_nGroup ? 1 : 0;
+			pLast = w;
+		}
+		nRows += 2;
+	}
+	ExpectRows(nRows);
 	double dSub = 0.0, dTotal = 0.0;
 	const CWeldRecord* pPrev = nullptr;
 	long nDone = 0, nPosted = 0;
 	auto subTotal = [&](double d) {
 		const long r = AppendRow();
 		SetCell(r, 13, "SUB TOTAL", kWRight);
-		SetCell(r, 14, WeldOutSheetFmt("%5.0lf", d), kWRight);
+		SetCell(r, 14, steelrol::FixedText(d, 0, 5), kWRight);
 		dTotal += d;
 	};
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
 	{
 		const CWeldRecord* w = pList->GetNext(pos);
+		if (IsFillCut())
+		{
+			if (bDetail)
+				m_pSheet->PostMessage(CWeldOutSheet::kMsgPageFill, 2, 0);
+			return;
+		}
 		if (bDetail)
 		{
 			if (pPrev && pPrev->m_nGroup != w->m_nGroup)
@@ -289,13 +301,13 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->GetStrLength(0), kWRight);
 			SetCell(r, c++, Qty(w->m_nQty), kWRight);
 			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldThick), kWRight);
-			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldLength), kWRight);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 0), kWRight);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 0), kWRight);
 			SetCell(r, c++, w->m_strImproveType, kWRight);
 			SetCell(r, c++, w->m_strLayType, kWRight);
 			SetCell(r, c++, w->GetStrEleConnectName(), kWRight);
 			SetCell(r, c++, w->GetStrSubEleConnectName(), kWRight);
-			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dConnectThick), kWRight);
+			SetCell(r, c++, steelrol::FixedText(w->m_dConnectThick, 0), kWRight);
 			// No drawing or usage texts are kept for welds.
 			SetCell(r, c++, "", kWLeft);
 			SetCell(r, c++, "", kWLeft);
@@ -318,16 +330,16 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->GetStrLength(0), kWRight);
 			SetCell(r, c++, Qty(w->m_nQty), kWRight);
 			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldThick), kWRight);
-			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldLength), kWRight);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 0), kWRight);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 0), kWRight);
 			SetCell(r, c++, w->m_strImproveType, kWRight);
 			SetCell(r, c++, w->m_strLayType, kWRight);
 			break;
 		case 0x8:
 			SetCell(r, c++, w->m_strSoMark, kWLeft);
 			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldThick), kWRight);
-			SetCell(r, c++, WeldOutSheetFmt("%.0f", w->m_dWeldLength), kWRight);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 0), kWRight);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 0), kWRight);
 			SetCell(r, c++, w->m_strImproveType, kWRight);
 			SetCell(r, c++, w->m_strLayType, kWRight);
 			break;
@@ -335,8 +347,8 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->m_strWeldType, kWCenter);
 			SetCell(r, c++, w->m_strImproveType, kWCenter);
 			SetCell(r, c++, w->m_strLayType, kWCenter);
-			SetCell(r, c++, WeldOutSheetFmt("%7.1f", w->m_dWeldLength), kWCenter);
-			SetCell(r, c++, WeldOutSheetFmt("%4.1f", w->m_dWeldThick), kWCenter);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 1, 7), kWCenter);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 1, 4), kWCenter);
 			SetCell(r, c++, w->GetStrEleName(), kWCenter);
 			SetCell(r, c++, w->GetStrSubEleName(), kWCenter);
 			break;
@@ -344,8 +356,8 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->m_strWeldType, kWCenter);
 			SetCell(r, c++, w->m_strImproveType, kWCenter);
 			SetCell(r, c++, w->m_strLayType, kWCenter);
-			SetCell(r, c++, WeldOutSheetFmt("%4.1f", w->m_dWeldThick), kWCenter);
-			SetCell(r, c++, WeldOutSheetFmt("%10.1f", w->m_dWeldLength), kWCenter);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 1, 4), kWCenter);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 1, 10), kWCenter);
 			break;
 		default: break;
 		}
@@ -366,7 +378,7 @@ void CWeldOutAssembly::DrawRows()
 		subTotal(dSub);
 		const long r = AppendRow();
 		SetCell(r, 13, "총길이", kWRight);
-		SetCell(r, 14, WeldOutSheetFmt("%5.0lf", dTotal), kWRight);
+		SetCell(r, 14, steelrol::FixedText(dTotal, 0, 5), kWRight);
 		m_pSheet->PostMessage(CWeldOutSheet::kMsgPageFill, 2, 0);
 	}
 	CString s;
@@ -463,9 +475,8 @@ void CWeldOutSheet::RedrawPages()
 	for (int i = 0; i < GetPageCount(); ++i)
 	{
 		auto* p = static_cast<CWeldOutAssembly*>(GetPage(i));
-		while (p->IsRunning())
-			PumpMessages();
-		p->DrawGrid();
+		p->WaitForFill();
+		p->FillQuietly([p] { p->DrawGrid(); });
 	}
 }
 

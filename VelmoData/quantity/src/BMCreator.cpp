@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -108,16 +109,18 @@ void CBMCreator::SwapIn(std::map<long, std::vector<CBMRecord>> lists)
 	for (auto& [kind, v] : lists)
 	{
 		auto p = std::make_unique<CBMRecordList>();
-		for (const CBMRecord& r : v)
+		for (CBMRecord& r : v)
 		{
-			p->AddTail(new CBMRecord(r));
 			if (kind == BM_LIST_DETAIL)
 				dTotal += r.m_dTWeight;
+			p->AddTail(new CBMRecord(std::move(r)));
 		}
 		fresh[kind] = std::move(p);
 	}
 	std::lock_guard<std::mutex> lock(m_listLock);
 	m_lists.swap(fresh);
+	m_atStation.clear();
+	m_bAtStationMade = false;
 	m_dTotalWeight = dTotal;
 	NoteListsChanged();
 	for (auto& [kind, p] : fresh)
@@ -163,6 +166,33 @@ void CBMCreator::CopyMatching(CBMRecordList& list, const std::function<bool(cons
 	}
 }
 
+void CBMCreator::CopyAtStation(CBMRecordList& list, long nGirder, double dSta,
+	const std::function<bool(const CBMRecord&)>& match) const
+{
+	std::lock_guard<std::mutex> lock(m_listLock);
+	auto it = m_lists.find(BM_LIST_DETAIL);
+	if (it == m_lists.end() || std::isnan(dSta))
+		return;
+	if (!m_bAtStationMade)
+	{
+		// A station that is no number equals none.
+		POSITION pos = it->second->GetHeadPosition();
+		while (pos)
+		{
+			const CBMRecord* p = it->second->GetNext(pos);
+			if (!std::isnan(p->m_dStationRec))
+				m_atStation[{p->m_nGirder, p->m_dStationRec}].push_back(p);
+		}
+		m_bAtStationMade = true;
+	}
+	auto at = m_atStation.find({nGirder, dSta});
+	if (at == m_atStation.end())
+		return;
+	for (const CBMRecord* p : at->second)
+		if (match(*p))
+			list.AddTail(new CBMRecord(*p));
+}
+
 void CBMCreator::GetBMListByBxAndFlagSang(CBMRecordList& list, CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2,
 	uint64_t dwFlag, long, long, long)
 {
@@ -180,24 +210,19 @@ void CBMCreator::GetBMListCrossBeam(CBMRecordList& list, CPlateBasicIndex* pBx)
 {
 	if (pBx == nullptr)
 		return;
-	const long nGirder = pBx->GetNumberGirder();
-	const double dSta = pBx->GetStation();
-	CopyMatching(list, [&](const CBMRecord& r) {
-		return r.m_nGirder == nGirder && r.m_dStationRec == dSta && r.m_nFirstClass == BM_CLASS_CROSS;
-	});
+	CopyAtStation(list, pBx->GetNumberGirder(), pBx->GetStation(),
+		[](const CBMRecord& r) { return r.m_nFirstClass == BM_CLASS_CROSS; });
 }
 
 void CBMCreator::GetBMListVBracing(CBMRecordList& list, CPlateBasicIndex* pBx)
 {
 	if (pBx == nullptr)
 		return;
-	const long nGirder = pBx->GetNumberGirder();
-	const double dSta = pBx->GetStation();
-	CopyMatching(list, [&](const CBMRecord& r) {
+	CopyAtStation(list, pBx->GetNumberGirder(), pBx->GetStation(), [](const CBMRecord& r) {
 		// The vertical bracing's own members, gussets and bolts, not the
 		// horizontal bracing of the panel at the same Bx.
-		return r.m_nGirder == nGirder && r.m_dStationRec == dSta && r.m_nFirstClass == BM_CLASS_BRACING &&
-			   r.m_nMarkBuje >= kCodeVBracingFirst && r.m_nMarkBuje <= kCodeVBracingLast;
+		return r.m_nFirstClass == BM_CLASS_BRACING && r.m_nMarkBuje >= kCodeVBracingFirst &&
+			   r.m_nMarkBuje <= kCodeVBracingLast;
 	});
 }
 

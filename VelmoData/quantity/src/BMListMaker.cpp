@@ -3,8 +3,10 @@
 #include <Steelrol/BMCreator.h>
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace steelrol
 {
@@ -14,16 +16,49 @@ using Key = std::string;
 using KeyFn = std::function<Key(const CBMRecord&)>;
 using Less = std::function<bool(const CBMRecord&, const CBMRecord&)>;
 
-Key Num(double v)
+// The key part of a number: its text with six decimals and a bar, as
+// snprintf("%.6f|") writes it into 64 bytes (the decimal sign aside, which
+// tells no two keys apart), appended to k.
+void AddNum(Key& k, double v)
 {
-	char buf[64];
-	std::snprintf(buf, sizeof buf, "%.6f|", v);
-	return buf;
+	constexpr size_t kKeyRoom = 63;
+	char buf[400];
+	const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, 6);
+	size_t n = static_cast<size_t>(res.ptr - buf);
+	buf[n++] = '|';
+	k.append(buf, std::min(n, kKeyRoom));
 }
 
-Key Text(const CString& s)
+void AddText(Key& k, const CString& s)
 {
-	return std::string((LPCTSTR)s) + "\x1f";
+	k.append(static_cast<LPCTSTR>(s));
+	k += '\x1f';
+}
+
+// Room for most keys, so that one key takes one allocation at most.
+constexpr size_t kKeyReserve = 96;
+
+void AddSizes(Key& k, const CBMRecord& r);
+
+// A record's thickness, width, length and material as key parts.
+struct Sizes
+{
+	const CBMRecord& r;
+};
+
+void AddPart(Key& k, double v) { AddNum(k, v); }
+void AddPart(Key& k, long v) { AddNum(k, static_cast<double>(v)); }
+void AddPart(Key& k, const CString& s) { AddText(k, s); }
+void AddPart(Key& k, const Sizes& s) { AddSizes(k, s.r); }
+
+// The key of the parts in their order.
+template <class... Parts>
+Key MakeKey(const Parts&... parts)
+{
+	Key k;
+	k.reserve(kKeyReserve);
+	(AddPart(k, parts), ...);
+	return k;
 }
 
 // How merged records add up: quantities, weights and (when asked) the
@@ -31,7 +66,9 @@ Key Text(const CString& s)
 std::vector<CBMRecord> Merge(const std::vector<CBMRecord>& src, const KeyFn& key, BOOL bSumLength)
 {
 	std::vector<CBMRecord> out;
-	std::map<Key, size_t> at;
+	// Only found, never walked: the merged records keep the order of their
+	// first pieces.
+	std::unordered_map<Key, size_t> at;
 	for (const CBMRecord& r : src)
 	{
 		const Key k = key(r);
@@ -65,9 +102,12 @@ void Renumber(std::vector<CBMRecord>& v)
 		r.m_nBujeNumber = ++n;
 }
 
-Key Sizes(const CBMRecord& r)
+void AddSizes(Key& k, const CBMRecord& r)
 {
-	return Num(r.m_dThick) + Num(r.m_dWidth) + Num(r.m_dLength) + Text(r.m_strMaterial);
+	AddNum(k, r.m_dThick);
+	AddNum(k, r.m_dWidth);
+	AddNum(k, r.m_dLength);
+	AddText(k, r.m_strMaterial);
 }
 
 long SizeClassOrder(long n)
@@ -98,7 +138,7 @@ BOOL IsCarPiece(const CBMRecord& r)
 
 std::vector<CBMRecord> MergeSamePlates(const std::vector<CBMRecord>& src)
 {
-	return Merge(src, [](const CBMRecord& r) { return Num(r.m_nMarkBuje) + Sizes(r); }, FALSE);
+	return Merge(src, [](const CBMRecord& r) { return MakeKey(r.m_nMarkBuje, Sizes{r}); }, FALSE);
 }
 
 std::map<long, std::vector<CBMRecord>> MakeAllLists(const std::vector<CBMRecord>& detail, long nDec)
@@ -107,10 +147,10 @@ std::map<long, std::vector<CBMRecord>> MakeAllLists(const std::vector<CBMRecord>
 	lists[BM_LIST_DETAIL] = detail;
 
 	lists[BM_LIST_STANDARD] = Merge(detail,
-		[](const CBMRecord& r) { return Num(r.m_nGirder) + Num(r.m_nSplice) + Num(r.m_nMarkBuje) + Sizes(r); }, FALSE);
+		[](const CBMRecord& r) { return MakeKey(r.m_nGirder, r.m_nSplice, r.m_nMarkBuje, Sizes{r}); }, FALSE);
 
 	auto& thick = lists[BM_LIST_THICK] = Merge(detail,
-		[](const CBMRecord& r) { return Text(r.m_strMaterial) + Text(r.m_strBujeKindName) + Num(r.m_dThick); }, TRUE);
+		[](const CBMRecord& r) { return MakeKey(r.m_strMaterial, r.m_strBujeKindName, r.m_dThick); }, TRUE);
 	for (CBMRecord& r : thick)
 		r.m_dWidth = 0.0;
 	Sort(thick, [](const CBMRecord& a, const CBMRecord& b) {
@@ -124,34 +164,34 @@ std::map<long, std::vector<CBMRecord>> MakeAllLists(const std::vector<CBMRecord>
 		std::vector<CBMRecord> carPart, rest;
 		for (const CBMRecord& r : car)
 			(IsCarPiece(r) ? carPart : rest).push_back(r);
-		auto carTotal = Merge(carPart, [](const CBMRecord& r) { return Num(r.m_nGirder) + Num(r.m_nSplice); }, FALSE);
-		auto restTotal = Merge(rest, [](const CBMRecord& r) { return Text(r.m_strEleName); }, FALSE);
+		auto carTotal = Merge(carPart, [](const CBMRecord& r) { return MakeKey(r.m_nGirder, r.m_nSplice); }, FALSE);
+		auto restTotal = Merge(rest, [](const CBMRecord& r) { return MakeKey(r.m_strEleName); }, FALSE);
 		carTotal.insert(carTotal.end(), restTotal.begin(), restTotal.end());
 		lists[BM_LIST_CAR_TOTAL] = carTotal;
 	}
 
 	auto& section = lists[BM_LIST_SECTION] = Merge(detail,
-		[](const CBMRecord& r) { return Text(r.m_strEleName) + Text(r.m_strSubEleName) + Sizes(r); }, FALSE);
+		[](const CBMRecord& r) { return MakeKey(r.m_strEleName, r.m_strSubEleName, Sizes{r}); }, FALSE);
 	Sort(section, [](const CBMRecord& a, const CBMRecord& b) { return a.m_strEleName < b.m_strEleName; });
 
 	auto byName = [](const CBMRecord& a, const CBMRecord& b) { return a.m_strSubEleName < b.m_strSubEleName; };
 	auto& member = lists[BM_LIST_MEMBER] =
-		Merge(detail, [](const CBMRecord& r) { return Text(r.m_strSubEleName) + Sizes(r); }, FALSE);
+		Merge(detail, [](const CBMRecord& r) { return MakeKey(r.m_strSubEleName, Sizes{r}); }, FALSE);
 	Sort(member, byName);
 	auto& memberTotal = lists[BM_LIST_MEMBER_TOTAL] = Merge(
-		detail, [](const CBMRecord& r) { return Text(r.m_strSubEleName) + Text(r.m_strMaterial); }, TRUE);
+		detail, [](const CBMRecord& r) { return MakeKey(r.m_strSubEleName, r.m_strMaterial); }, TRUE);
 	Sort(memberTotal, byName);
 
 	auto& deduct = lists[BM_LIST_DEDUCT] = Deductions(detail, nDec);
 	auto& deductMember =
-		lists[BM_LIST_DEDUCT_MEMBER] = Merge(deduct, [](const CBMRecord& r) { return Text(r.m_strSubEleName); }, TRUE);
+		lists[BM_LIST_DEDUCT_MEMBER] = Merge(deduct, [](const CBMRecord& r) { return MakeKey(r.m_strSubEleName); }, TRUE);
 	Sort(deductMember, byName);
 	(void)deduct;
 
-	lists[BM_LIST_GIRDER_TOTAL] = Merge(detail, [](const CBMRecord& r) { return Num(r.m_nGirder); }, TRUE);
+	lists[BM_LIST_GIRDER_TOTAL] = Merge(detail, [](const CBMRecord& r) { return MakeKey(r.m_nGirder); }, TRUE);
 
 	auto& sizeClass = lists[BM_LIST_SIZECLASS_TOTAL] = Merge(detail,
-		[](const CBMRecord& r) { return Num(r.m_nSizeClass) + Text(r.m_strSubEleName) + Text(r.m_strMaterial); }, TRUE);
+		[](const CBMRecord& r) { return MakeKey(r.m_nSizeClass, r.m_strSubEleName, r.m_strMaterial); }, TRUE);
 	Sort(sizeClass, [](const CBMRecord& a, const CBMRecord& b) {
 		return SizeClassOrder(a.m_nSizeClass) < SizeClassOrder(b.m_nSizeClass);
 	});

@@ -92,13 +92,22 @@ long FirstClassOf(long nCode)
 	return BM_CLASS_ACCESSORY;
 }
 
-long SpliceIndexAt(CPlateGirderApp* pGir, double dSta)
+// The stations of a girder's field splices, in the girder's order.
+std::vector<double> SpliceStations(CPlateGirderApp* pGir)
+{
+	std::vector<double> v;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE); p != NULL; p = finder.GetBxNext())
+		v.push_back(p->GetStation());
+	return v;
+}
+
+long SpliceIndexAt(const std::vector<double>& splices, double dSta)
 {
 	// A member that starts at a splice lies after it.
 	long n = 0;
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE); p != NULL; p = finder.GetBxNext())
-		if (p->GetStation() <= dSta)
+	for (double d : splices)
+		if (d <= dSta)
 			++n;
 	return n;
 }
@@ -124,12 +133,21 @@ struct GirderWalk
 	long nDec;
 	WalkNote& note;
 	std::vector<CBMRecord>& out;
+	// The girder's splice stations, read at its first record (a walk only
+	// reads the bridge).
+	mutable std::vector<double> splices = {};
+	mutable bool bSplicesRead = false;
 
 	CBMRecord Start(long nCode, CPlateBasicIndex* pBx) const
 	{
 		CBMRecord r;
 		r.m_nGirder = nGirder;
-		r.m_nSplice = SpliceIndexAt(pGir, pBx->GetStation());
+		if (!bSplicesRead)
+		{
+			splices = SpliceStations(pGir);
+			bSplicesRead = true;
+		}
+		r.m_nSplice = SpliceIndexAt(splices, pBx->GetStation());
 		r.m_nGroup = r.m_nGirder * 100 + r.m_nSplice;
 		r.m_dStationRec = pBx->GetStation();
 		r.m_dwFlag = pBx->GetBxFlagState();

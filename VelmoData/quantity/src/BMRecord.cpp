@@ -3,6 +3,8 @@
 #include "common/text/NumberText.h"
 #include "common/text/Rounding.h"
 
+#include <Steelrol/SteelrolText.h>
+
 #include <algorithm>
 
 namespace
@@ -56,16 +58,12 @@ double CBMRecord::CalcDeductWeight(long nDec) const
 
 CString CBMRecord::GetStrGirder(long nFirst) const
 {
-	CString s;
-	s.Format("G%ld", m_nGirder + nFirst + 1);
-	return s;
+	return steelrol::GirderText(m_nGirder, nFirst);
 }
 
 CString CBMRecord::GetStrSplice(long nFirst) const
 {
-	CString s;
-	s.Format("S%ld", m_nSplice + nFirst + 1);
-	return s;
+	return steelrol::SpliceText(m_nSplice, nFirst);
 }
 
 CString CBMRecord::GetStrSteelBujeKindName() const
@@ -80,39 +78,37 @@ CString CBMRecord::GetStrSteelBujeKindName() const
 
 CString CBMRecord::GetStrThick(long nDec) const
 {
-	return FormatDoubleByDec(m_dThick, nDec);
+	return steelrol::FixedText(m_dThick, static_cast<int>(nDec));
 }
 
 CString CBMRecord::GetStrWidth(long nDec) const
 {
-	return FormatDoubleByDec(m_dWidth, nDec);
+	return steelrol::FixedText(m_dWidth, static_cast<int>(nDec));
 }
 
 CString CBMRecord::GetStrLength(long nDec) const
 {
-	return FormatDoubleByDec(m_dLength, nDec);
+	return steelrol::FixedText(m_dLength, static_cast<int>(nDec));
 }
 
 CString CBMRecord::GetStrQty() const
 {
-	CString s;
-	s.Format("%ld", m_nQty);
-	return s;
+	return steelrol::LongText(m_nQty);
 }
 
 CString CBMRecord::GetStrUWeight(long nDec) const
 {
 	if (IsLengthKind(m_nKindName) && m_dDensity > 0.0)
-		return FormatDoubleByDec(m_dDensity, nDec);
-	return FormatDoubleByDec(m_dUWeight, nDec);
+		return steelrol::FixedText(m_dDensity, static_cast<int>(nDec));
+	return steelrol::FixedText(m_dUWeight, static_cast<int>(nDec));
 }
 
 CString CBMRecord::GetStrUWeightStored(long nDec) const
 {
-	return FormatDoubleByDec(m_dUWeight, nDec);
+	return steelrol::FixedText(m_dUWeight, static_cast<int>(nDec));
 }
 
 CString CBMRecord::GetStrTWeight(BOOL bTonf, long nDec) const
 {
-	return FormatDoubleByDec(bTonf ? m_dTWeight / kPerThousand : m_dTWeight, nDec);
+	return steelrol::FixedText(bTonf ? m_dTWeight / kPerThousand : m_dTWeight, static_cast<int>(nDec));
 }

@@ -1,12 +1,12 @@
 #include <Steelrol/GangjeBase.h>
 
-#include "common/text/NumberText.h"
+#include <Steelrol/SteelrolText.h>
 
 #include <DelvoConfig/ProgramSettingMng.h>
 
 CString CGangjeBase::GetStringWeight(double dValue, long nDec) const
 {
-	CString s = FormatDoubleByDec(dValue, static_cast<int>(nDec));
+	CString s = steelrol::FixedText(dValue, static_cast<int>(nDec));
 	if (!CProgramSettingMng::m_bUseComma)
 		return s;
 	const int nSign = s.Left(1) == "-" ? 1 : 0;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CPlateBasicIndex;
@@ -80,10 +81,20 @@ protected:
 	// otherwise the message.
 	CString ReadBack(const CString& szFile, std::vector<CBMRecord>& detail);
 	void CopyMatching(CBMRecordList& list, const std::function<bool(const CBMRecord&)>& match) const;
+	// Copies of the detail records of one girder at one station that match,
+	// in the detail list's order: what CopyMatching gives for a match that
+	// asks for that girder and station (m_dStationRec == dSta), found
+	// through a table of the detail list by girder and station.
+	void CopyAtStation(CBMRecordList& list, long nGirder, double dSta,
+		const std::function<bool(const CBMRecord&)>& match) const;
 
 	double m_dTotalWeight = 0.0;
 
 private:
 	std::map<long, std::unique_ptr<CBMRecordList>> m_lists;
+	// The detail records by girder and station, made at the first look-up
+	// after a swap (guarded by the list lock).
+	mutable std::map<std::pair<long, double>, std::vector<const CBMRecord*>> m_atStation;
+	mutable bool m_bAtStationMade = false;
 	CBMRecordList m_ListCrossBeam;
 };

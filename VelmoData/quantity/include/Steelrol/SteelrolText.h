@@ -10,4 +10,10 @@ CString GirderText(long nIndex, long nFirst);
 CString SpliceText(long nIndex, long nFirst);
 // The weld table's fillet weld text.
 CString FilletWeldText();
+// v as "%.*f" with nDec decimals (and, with nWidth, "%*.*f": spaces before
+// it up to nWidth characters) writes it; the quantity tables write
+// hundreds of thousands of numbers, so this skips the general formatter.
+CString FixedText(double v, int nDec, int nWidth = 0);
+// n as "%ld" writes it.
+CString LongText(long n);
 }  // namespace steelrol
