@@ -13,8 +13,8 @@ namespace KelvoText {
 
 namespace {
 // Room for "-d.dddddddddddddddde-308" and for "-nan".
-constexpr int kNumChars = 32;
-constexpr int kNumDigits = 17;
+constexpr int kTextNumChars = 32;
+constexpr int kTextNumDigits = 17;
 }  // namespace
 
 void AppendNum(std::string& out, double d)
@@ -22,8 +22,9 @@ void AppendNum(std::string& out, double d)
 	// printf's "%.17g" by the standard's definition of to_chars with a
 	// precision, several times faster than printf itself: the result
 	// files hold millions of these.
-	char buf[kNumChars];
-	const std::to_chars_result r = std::to_chars(buf, buf + kNumChars, d, std::chars_format::general, kNumDigits);
+	char buf[kTextNumChars];
+	const std::to_chars_result r =
+	    std::to_chars(buf, buf + kTextNumChars, d, std::chars_format::general, kTextNumDigits);
 	out.append(buf, r.ptr);
 }
 

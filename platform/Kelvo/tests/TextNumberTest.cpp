@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Printf17(double d)
+std::string TextNumberPrintf17(double d)
 {
 	char buf[64];
 	std::snprintf(buf, sizeof buf, "%.17g", d);
@@ -30,7 +30,7 @@ TEST(TextNumber, WritesThePrintfDigitsOfEveryKindOfDouble)
 	                        5e-324,  2.2250738585072014e-308,  1.7976931348623157e308,  123456789012345678.0,
 	                        inf,     -inf,    nan,     -nan};
 	for (double d : table)
-		EXPECT_EQ(KelvoText::Num(d), Printf17(d)) << Printf17(d);
+		EXPECT_EQ(KelvoText::Num(d), TextNumberPrintf17(d)) << TextNumberPrintf17(d);
 	// Any bit pattern (subnormals, not-a-numbers of both signs included),
 	// and values of the size the models hold.
 	std::mt19937_64 gen(105);
@@ -43,9 +43,9 @@ TEST(TextNumber, WritesThePrintfDigitsOfEveryKindOfDouble)
 		std::memcpy(&d, &bits, sizeof d);
 		const double m = std::ldexp(size(gen), (int)(gen() % 80) - 40);
 		for (double v : {d, m, std::round(m * 1000.0) / 1000.0})
-			if (KelvoText::Num(v) != Printf17(v))
+			if (KelvoText::Num(v) != TextNumberPrintf17(v))
 			{
-				ADD_FAILURE() << Printf17(v) << " written as " << KelvoText::Num(v);
+				ADD_FAILURE() << TextNumberPrintf17(v) << " written as " << KelvoText::Num(v);
 				++differ;
 			}
 	}
