@@ -406,7 +406,11 @@ BOOL CSolverDriver::WriteResultFile(const CFEMManage& fem, const CString& szOutp
 			for (int t = 0; t < 4; ++t)
 			{
 				const CVector& v = r->GetVector(t);
-				o += " " + Num(v.x) + " " + Num(v.y) + " " + Num(v.z);
+				for (double c : {v.x, v.y, v.z})
+				{
+					o += ' ';
+					AppendNum(o, c);
+				}
 			}
 			o += "\n";
 		}
@@ -418,9 +422,13 @@ BOOL CSolverDriver::WriteResultFile(const CFEMManage& fem, const CString& szOutp
 			o += "E " + std::to_string(e + 1) + " " + std::to_string(r->m_nPoint) + "\n";
 			for (int p = 0; p < r->m_nPoint; ++p)
 			{
-				o += "  " + Num(r->m_dRatio[p]);
+				o += "  ";
+				AppendNum(o, r->m_dRatio[p]);
 				for (int k = 0; k < 6; ++k)
-					o += " " + Num(r->m_dForce[p][k]);
+				{
+					o += ' ';
+					AppendNum(o, r->m_dForce[p][k]);
+				}
 				o += "\n";
 			}
 		}

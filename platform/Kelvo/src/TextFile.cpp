@@ -3,6 +3,7 @@
 #include <mfc/Convert.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,11 +11,28 @@
 
 namespace KelvoText {
 
+namespace {
+// Room for "-d.dddddddddddddddde-308" and for "-nan".
+constexpr int kTextNumChars = 32;
+constexpr int kTextNumDigits = 17;
+}  // namespace
+
+void AppendNum(std::string& out, double d)
+{
+	// printf's "%.17g" by the standard's definition of to_chars with a
+	// precision, several times faster than printf itself: the result
+	// files hold millions of these.
+	char buf[kTextNumChars];
+	const std::to_chars_result r =
+	    std::to_chars(buf, buf + kTextNumChars, d, std::chars_format::general, kTextNumDigits);
+	out.append(buf, r.ptr);
+}
+
 std::string Num(double d)
 {
-	char buf[40];
-	std::snprintf(buf, sizeof buf, "%.17g", d);
-	return buf;
+	std::string s;
+	AppendNum(s, d);
+	return s;
 }
 
 std::string Quote(const CString& s)

@@ -10,7 +10,11 @@
 
 namespace KelvoText {
 
+// A double in 17 significant digits, as printf's "%.17g" writes it (the
+// same bytes: the standard defines the conversion by printf's).
 std::string Num(double d);
+// The same text appended to out, without a string of its own.
+void AppendNum(std::string& out, double d);
 std::string Quote(const CString& s);
 // Writes to "<path>.tmp" and renames it over the path.
 bool WriteFileAtomically(const CString& szPath, const std::string& text, CString& szError);
