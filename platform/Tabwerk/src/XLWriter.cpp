@@ -174,8 +174,14 @@ public:
   // Format of the layers given by their style indexes (sheet, column, row, cell).
   lxw_format* Layers(int a, int b, int c, int d) {
     std::array<int, 4> key{a, b, c, d};
+    // Cells side by side mostly carry the same layers.
+    if (m_pLastLayers && m_lastLayers == key) return m_pLastLayers->second;
     auto it = m_layers.find(key);
-    if (it != m_layers.end()) return it->second;
+    if (it != m_layers.end()) {
+      m_lastLayers = key;
+      m_pLastLayers = &*it;
+      return it->second;
+    }
     CXLStyle s = m_book.GetStyle(a);
     s.Overlay(m_book.GetStyle(b));
     s.Overlay(m_book.GetStyle(c));
@@ -285,7 +291,7 @@ public:
             case CXLValue::Empty: e = worksheet_write_blank(ws, rr, cc, f); break;
           }
         }
-        Check(e, sheet, ("cell " + XLCellName(r, col)).c_str());
+        if (e != LXW_NO_ERROR) Check(e, sheet, ("cell " + XLCellName(r, col)).c_str());
       }
     }
 
@@ -332,6 +338,8 @@ private:
   std::map<CXLStyle, lxw_format*> m_formats;
   std::map<SFormatCalls, lxw_format*> m_formatsByCalls;
   std::map<std::array<int, 4>, lxw_format*> m_layers;
+  std::array<int, 4> m_lastLayers{};
+  const std::pair<const std::array<int, 4>, lxw_format*>* m_pLastLayers = nullptr;  // in m_layers, which keeps it
   std::list<std::string> m_names;  // picture descriptions live until the book is closed
 };
 
