@@ -8,6 +8,7 @@
 #include <Tabwerk/XLControl.h>
 #include <common/text/Rounding.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,10 +17,14 @@ namespace outcalcxl_detail
 // The report's one face for every cell it writes.
 const char* const kReportFace = "굴림체";
 
+// The column's letters and the row's number ("%s%d"), put together without
+// a format: a chapter names some hundred thousand cells.
 CString CellText(const CString& strCol, long nRow)
 {
-	CString s;
-	s.Format("%s%d", (LPCTSTR)strCol, (int)nRow);
+	char buf[16];
+	*std::to_chars(buf, buf + sizeof(buf) - 1, (int)nRow).ptr = '\0';
+	CString s((LPCTSTR)strCol);
+	s += buf;
 	return s;
 }
 

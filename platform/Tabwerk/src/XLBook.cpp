@@ -391,22 +391,40 @@ int CXLBook::InternStyle(const CXLStyle& style) {
   return n;
 }
 
-int CXLBook::OverlayIndex(int nIndex, const CXLStyle& style) {
+int CXLBook::LaidIndex(const CXLStyle& style) {
+  return m_LaidIndex.try_emplace(style, static_cast<int>(m_LaidIndex.size())).first->second;
+}
+
+namespace {
+unsigned long long MemoKey(int nIndex, int nLaid) {
+  return (static_cast<unsigned long long>(static_cast<unsigned>(nIndex)) << 32) | static_cast<unsigned>(nLaid);
+}
+}  // namespace
+
+int CXLBook::OverlayIndex(int nIndex, const CXLStyle& style, int nLaid) {
+  const unsigned long long key = MemoKey(nIndex, nLaid);
+  if (auto it = m_OverlaidMemo.find(key); it != m_OverlaidMemo.end()) return it->second;
   CXLStyle s = m_Styles[nIndex];
   s.Overlay(style);
-  return InternStyle(s);
+  const int n = InternStyle(s);
+  m_OverlaidMemo.emplace(key, n);
+  return n;
 }
 
-int CXLBook::ClearedIndex(int nIndex, const CXLStyle& style) {
+int CXLBook::ClearedIndex(int nIndex, const CXLStyle& style, int nLaid) {
   if (nIndex == 0) return 0;
+  const unsigned long long key = MemoKey(nIndex, nLaid);
+  if (auto it = m_ClearedMemo.find(key); it != m_ClearedMemo.end()) return it->second;
   CXLStyle s = m_Styles[nIndex];
   s.ClearFieldsOf(style);
-  return InternStyle(s);
+  const int n = InternStyle(s);
+  m_ClearedMemo.emplace(key, n);
+  return n;
 }
 
-void CXLBook::ApplyStyleToCell(CXLSheet& sheet, int r, int c, const CXLStyle& style) {
+void CXLBook::ApplyStyleToCell(CXLSheet& sheet, int r, int c, const CXLStyle& style, int nLaid) {
   CXLCellData& d = sheet.TouchCell(r, c);
-  d.m_nStyle = OverlayIndex(d.m_nStyle, style);
+  d.m_nStyle = OverlayIndex(d.m_nStyle, style, nLaid);
 }
 
 void CXLBook::ApplyStyle(int nSheet, int r1, int c1, int r2, int c2, const CXLStyle& style) {
@@ -417,30 +435,31 @@ void CXLBook::ApplyStyle(int nSheet, int r1, int c1, int r2, int c2, const CXLSt
   c1 = std::max(c1, 0);
   const bool allCols = c1 == 0 && c2 >= kWholeColsLast;
   const bool allRows = r1 == 0 && r2 >= kWholeRowsLast;
+  const int nLaid = LaidIndex(style);
   if (allRows && allCols) {
-    sheet.m_nSheetStyle = OverlayIndex(sheet.m_nSheetStyle, style);
-    for (auto& [col, st] : sheet.m_ColStyle) st = ClearedIndex(st, style);
+    sheet.m_nSheetStyle = OverlayIndex(sheet.m_nSheetStyle, style, nLaid);
+    for (auto& [col, st] : sheet.m_ColStyle) st = ClearedIndex(st, style, nLaid);
     for (auto& row : sheet.m_Rows) {
-      row.m_nStyle = ClearedIndex(row.m_nStyle, style);
-      for (auto& c : row.m_Cells) c.m_nStyle = ClearedIndex(c.m_nStyle, style);
+      row.m_nStyle = ClearedIndex(row.m_nStyle, style, nLaid);
+      for (auto& c : row.m_Cells) c.m_nStyle = ClearedIndex(c.m_nStyle, style, nLaid);
     }
   } else if (allCols) {
     for (int r = r1; r <= r2; ++r) {
       CXLRow& row = sheet.TouchRow(r);
-      row.m_nStyle = OverlayIndex(row.m_nStyle, style);
-      for (auto& c : row.m_Cells) c.m_nStyle = ClearedIndex(c.m_nStyle, style);
+      row.m_nStyle = OverlayIndex(row.m_nStyle, style, nLaid);
+      for (auto& c : row.m_Cells) c.m_nStyle = ClearedIndex(c.m_nStyle, style, nLaid);
     }
   } else if (allRows) {
     for (int c = c1; c <= c2; ++c) {
-      sheet.m_ColStyle[c] = OverlayIndex(sheet.m_ColStyle[c], style);
+      sheet.m_ColStyle[c] = OverlayIndex(sheet.m_ColStyle[c], style, nLaid);
       for (int r = 0; r < sheet.GetRowCount(); ++r) {
         CXLRow& row = sheet.m_Rows[r];
         if (row.m_nStyle != 0) {
           // A row format shows over a column format: the crossing cell
           // takes the new fields itself.
-          ApplyStyleToCell(sheet, r, c, style);
+          ApplyStyleToCell(sheet, r, c, style, nLaid);
         } else if (c < static_cast<int>(row.m_Cells.size())) {
-          row.m_Cells[c].m_nStyle = ClearedIndex(row.m_Cells[c].m_nStyle, style);
+          row.m_Cells[c].m_nStyle = ClearedIndex(row.m_Cells[c].m_nStyle, style, nLaid);
         }
       }
     }
@@ -450,7 +469,7 @@ void CXLBook::ApplyStyle(int nSheet, int r1, int c1, int r2, int c2, const CXLSt
       throw std::out_of_range("a range of " + std::to_string(cells) + " cells (" + XLCellName(r1, c1) + ":" +
                               XLCellName(r2, c2) + ") is too large to format cell by cell");
     for (int r = r1; r <= r2; ++r)
-      for (int c = c1; c <= c2; ++c) ApplyStyleToCell(sheet, r, c, style);
+      for (int c = c1; c <= c2; ++c) ApplyStyleToCell(sheet, r, c, style, nLaid);
   }
 }
 
@@ -525,8 +544,44 @@ void CXLBook::Merge(int nSheet, int r1, int c1, int r2, int c2) {
   CXLRect m{r1, c1, r2, c2};
   if (r1 == r2 && c1 == c2) return;
   auto& v = sheet.m_Merges;
-  v.erase(std::remove_if(v.begin(), v.end(), [&](const CXLRect& o) { return o.Intersects(m); }), v.end());
+  auto overlaps = [&](const CXLRect& o) { return o.Intersects(m); };
+  if (r1 < 0) {  // no row of the index
+    v.erase(std::remove_if(v.begin(), v.end(), overlaps), v.end());
+    v.push_back(m);
+    sheet.DropMergeIndex();
+    return;
+  }
+  // A report merges tens of thousands of ranges one by one, seldom over one
+  // before: the merges that may overlap are found by their first rows.
+  auto& byRow = sheet.m_MergesByRow;
+  if (sheet.m_nMergesIndexed != v.size()) {
+    byRow.clear();
+    sheet.m_nMergeRowsMax = 0;
+    for (const CXLRect& o : v) {
+      const int nFirst = std::max(o.m_nRow1, 0);
+      if (static_cast<size_t>(nFirst) >= byRow.size()) byRow.resize(nFirst + 1);
+      byRow[nFirst].push_back(o);
+      sheet.m_nMergeRowsMax = std::max(sheet.m_nMergeRowsMax, o.m_nRow2 - nFirst);
+    }
+    sheet.m_nMergesIndexed = v.size();
+  }
+  bool bOverlap = false;
+  const int nFrom = std::max(0, r1 - sheet.m_nMergeRowsMax);
+  const int nTo = std::min(r2, static_cast<int>(byRow.size()) - 1);
+  for (int r = nFrom; r <= nTo; ++r) {
+    auto& bucket = byRow[r];
+    const auto end = std::remove_if(bucket.begin(), bucket.end(), overlaps);
+    if (end != bucket.end()) {
+      bOverlap = true;
+      bucket.erase(end, bucket.end());
+    }
+  }
+  if (bOverlap) v.erase(std::remove_if(v.begin(), v.end(), overlaps), v.end());
   v.push_back(m);
+  if (static_cast<size_t>(r1) >= byRow.size()) byRow.resize(r1 + 1);
+  byRow[r1].push_back(m);
+  sheet.m_nMergeRowsMax = std::max(sheet.m_nMergeRowsMax, r2 - r1);
+  sheet.m_nMergesIndexed = v.size();
 }
 
 // ---------------------------------------------------------------- rows
@@ -563,6 +618,23 @@ void CXLBook::InsertRows(int nSheet, int nAt, int nCount) {
   for (auto& m : sheet.m_Merges) {
     if (m.m_nRow1 >= nAt) m.m_nRow1 += nCount;
     if (m.m_nRow2 >= nAt) m.m_nRow2 += nCount;
+  }
+  // The merge index moves with the rows: a report inserts rows between its
+  // merges all the time, and building the index anew would cost more than
+  // the merges it serves.
+  if (sheet.m_nMergesIndexed == sheet.m_Merges.size()) {
+    auto& byRow = sheet.m_MergesByRow;
+    int nSpan = 0;
+    for (auto& bucket : byRow)
+      for (auto& m : bucket) {
+        if (m.m_nRow1 >= nAt) m.m_nRow1 += nCount;
+        if (m.m_nRow2 >= nAt) m.m_nRow2 += nCount;
+        nSpan = std::max(nSpan, m.m_nRow2 - std::max(m.m_nRow1, 0));
+      }
+    if (nAt < static_cast<int>(byRow.size())) byRow.insert(byRow.begin() + nAt, nCount, std::vector<CXLRect>());
+    sheet.m_nMergeRowsMax = nSpan;
+  } else {
+    sheet.DropMergeIndex();
   }
   for (auto& p : sheet.m_Pictures)
     if (p.m_nRow >= nAt) p.m_nRow += nCount;
@@ -621,16 +693,17 @@ void CXLBook::InsertCopyRows(int nSheet, int nFirst, int nLast, int nAt) {
     sheet.m_Rows[nAt + i] = std::move(copies[i]);
   }
   // Merges lying wholly in the source rows are copied with them.
+  // A row is the moved source row of at most one i: the one below nAt
+  // stayed, the one at or below nAt + n moved.
   std::vector<CXLRect> add;
   for (const auto& m : sheet.m_Merges) {
-    for (int i = 0; i < n; ++i) {
-      int src = moved(nFirst + i);
-      if (m.m_nRow1 == src) {
-        int span = m.m_nRow2 - m.m_nRow1;
-        if (i + span < n && moved(nFirst + i + span) == m.m_nRow2)
-          add.push_back({nAt + i, m.m_nCol1, nAt + i + span, m.m_nCol2});
-      }
-    }
+    const int x = m.m_nRow1 < nAt ? m.m_nRow1 : m.m_nRow1 - n;
+    if (x < nAt && m.m_nRow1 >= nAt) continue;  // a new row: no source row
+    const int i = x - nFirst;
+    if (i < 0 || i >= n || moved(nFirst + i) != m.m_nRow1) continue;
+    const int span = m.m_nRow2 - m.m_nRow1;
+    if (i + span < n && moved(nFirst + i + span) == m.m_nRow2)
+      add.push_back({nAt + i, m.m_nCol1, nAt + i + span, m.m_nCol2});
   }
   for (const auto& m : add) Merge(nSheet, m.m_nRow1, m.m_nCol1, m.m_nRow2, m.m_nCol2);
   // Pictures placed in the source rows go with the copy, as a spreadsheet
@@ -660,6 +733,7 @@ void CXLBook::DeleteRows(int nSheet, int nFirst, int nLast) {
   ForEachFormulaAtOrBelow(id, nFirst, 0,
                           [&](CXLFormulaCell& f) { CXLFormula::DeleteRows(*f.m_pRoot, id, nFirst, nLast); });
   auto& merges = sheet.m_Merges;
+  sheet.DropMergeIndex();
   merges.erase(std::remove_if(merges.begin(), merges.end(),
                               [&](CXLRect& m) {
                                 return !DeleteRowsFromSpan(m.m_nRow1, m.m_nRow2, nFirst, nLast) ||
@@ -701,6 +775,7 @@ void CXLBook::DeleteBlockShiftLeft(int nSheet, int r1, int c1, int r2, int c2) {
   ForEachFormulaAtOrBelow(
       id, r1, 0, [&](CXLFormulaCell& f) { CXLFormula::DeleteBlockShiftLeft(*f.m_pRoot, id, r1, c1, r2, c2); });
   auto& merges = sheet.m_Merges;
+  sheet.DropMergeIndex();
   merges.erase(std::remove_if(merges.begin(), merges.end(),
                               [&](CXLRect& m) {
                                 if (m.m_nRow1 < r1 || m.m_nRow2 > r2 || m.m_nCol2 < c1) return false;

@@ -245,6 +245,9 @@ void CXLBook::LoadXlsx(const std::string& strPath) {
   m_nSheetCounter = fresh.m_nSheetCounter;
   m_Styles.swap(fresh.m_Styles);
   m_StyleIndex.swap(fresh.m_StyleIndex);
+  m_LaidIndex.swap(fresh.m_LaidIndex);
+  m_OverlaidMemo.swap(fresh.m_OverlaidMemo);
+  m_ClearedMemo.swap(fresh.m_ClearedMemo);
   m_nGen = std::max(m_nGen, fresh.m_nGen);
   Changed();
 }

@@ -9,6 +9,7 @@
 #include <list>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <unistd.h>
@@ -106,10 +107,47 @@ class CWriter {
 public:
   CWriter(CXLBook& book, lxw_workbook* wb) : m_book(book), m_wb(wb) {}
 
+  // The library's calls that make the format of a style, in the order they
+  // are made: two styles that come to the same calls share one format.
+  // Styles differ in fields the file does not show (colour 0 and none,
+  // regular set or unset, an empty number format): the library gives equal
+  // formats one index, but finds it by hashing the whole format again for
+  // every cell written with a second object.
+  struct SFormatCalls {
+    std::optional<std::string> font, numFormat;
+    std::optional<double> size;
+    bool bold = false;
+    std::optional<lxw_color_t> fontColor, fillColor;
+    uint8_t hori = LXW_ALIGN_NONE, vert = LXW_ALIGN_NONE, rotation = 0;
+    std::array<std::optional<uint8_t>, 4> border;
+    auto operator<=>(const SFormatCalls&) const = default;
+  };
+
+  static SFormatCalls CallsOf(const CXLStyle& s) {
+    SFormatCalls k;
+    k.font = s.m_strFont;
+    k.size = s.m_dSize;
+    k.bold = s.m_bBold && *s.m_bBold;
+    if (s.m_nFontColor && XLPaletteColor(*s.m_nFontColor) >= 0) k.fontColor = Color(XLPaletteColor(*s.m_nFontColor));
+    if (s.m_nFillColor && XLPaletteColor(*s.m_nFillColor) >= 0) k.fillColor = Color(XLPaletteColor(*s.m_nFillColor));
+    if (s.m_nHoriAlign) k.hori = HoriAlign(*s.m_nHoriAlign);
+    if (s.m_nVertAlign) k.vert = VertAlign(*s.m_nVertAlign);
+    if (s.m_strNumberFormat && !s.m_strNumberFormat->empty()) k.numFormat = s.m_strNumberFormat;
+    for (int i = 0; i < 4; ++i)
+      if (s.m_nBorder[i]) k.border[i] = Border(*s.m_nBorder[i]);
+    k.rotation = s.m_nOrientation && *s.m_nOrientation == 2 ? 1 : 0;
+    return k;
+  }
+
   lxw_format* Format(const CXLStyle& s) {
     if (s.IsEmpty()) return nullptr;
     auto it = m_formats.find(s);
     if (it != m_formats.end()) return it->second;
+    const SFormatCalls calls = CallsOf(s);
+    if (auto same = m_formatsByCalls.find(calls); same != m_formatsByCalls.end()) {
+      m_formats.emplace(s, same->second);
+      return same->second;
+    }
     lxw_format* f = workbook_add_format(m_wb);
     if (s.m_strFont) format_set_font_name(f, s.m_strFont->c_str());
     if (s.m_dSize) format_set_font_size(f, *s.m_dSize);
@@ -129,14 +167,21 @@ public:
     if (s.m_nBorder[3]) format_set_bottom(f, Border(*s.m_nBorder[3]));
     if (s.m_nOrientation && *s.m_nOrientation == 2) format_set_rotation(f, 270);  // stacked, read downwards
     m_formats.emplace(s, f);
+    m_formatsByCalls.emplace(calls, f);
     return f;
   }
 
   // Format of the layers given by their style indexes (sheet, column, row, cell).
   lxw_format* Layers(int a, int b, int c, int d) {
     std::array<int, 4> key{a, b, c, d};
+    // Cells side by side mostly carry the same layers.
+    if (m_pLastLayers && m_lastLayers == key) return m_pLastLayers->second;
     auto it = m_layers.find(key);
-    if (it != m_layers.end()) return it->second;
+    if (it != m_layers.end()) {
+      m_lastLayers = key;
+      m_pLastLayers = &*it;
+      return it->second;
+    }
     CXLStyle s = m_book.GetStyle(a);
     s.Overlay(m_book.GetStyle(b));
     s.Overlay(m_book.GetStyle(c));
@@ -246,7 +291,7 @@ public:
             case CXLValue::Empty: e = worksheet_write_blank(ws, rr, cc, f); break;
           }
         }
-        Check(e, sheet, ("cell " + XLCellName(r, col)).c_str());
+        if (e != LXW_NO_ERROR) Check(e, sheet, ("cell " + XLCellName(r, col)).c_str());
       }
     }
 
@@ -291,7 +336,10 @@ private:
   CXLBook& m_book;
   lxw_workbook* m_wb;
   std::map<CXLStyle, lxw_format*> m_formats;
+  std::map<SFormatCalls, lxw_format*> m_formatsByCalls;
   std::map<std::array<int, 4>, lxw_format*> m_layers;
+  std::array<int, 4> m_lastLayers{};
+  const std::pair<const std::array<int, 4>, lxw_format*>* m_pLastLayers = nullptr;  // in m_layers, which keeps it
   std::list<std::string> m_names;  // picture descriptions live until the book is closed
 };
 

@@ -1,6 +1,7 @@
 // Speed of the drawing library on a large drawing: 200,000 entities (lines
 // and texts), built, written as DXF and rendered to a 2000 x 1400 PNG (a new
-// picture each time, and the same picture again).
+// picture each time); and on a report figure of 1,500 entities, the same
+// picture drawn again.
 // Each benchmark reports entities per second.
 #include <DavaroRender/DavaroRenderer.h>
 
@@ -15,13 +16,15 @@
 namespace
 {
 constexpr int kEntities = 200000;
+// A report figure: few enough entities for the renderer to keep its picture.
+constexpr int kFigureEntities = 1500;
 
-void Build(CDavaro& d)
+void Build(CDavaro& d, int nEntities = kEntities)
 {
 	d.SetScaleDim(50.0);
 	d.SetTextHeight(2.5);
 	// A grid of short lines, every fourth entity a text.
-	for (int i = 0; i < kEntities; ++i)
+	for (int i = 0; i < nEntities; ++i)
 	{
 		const double x = (i % 500) * 100.0, y = (i / 500) * 100.0;
 		if (i % 4 == 3)
@@ -87,18 +90,25 @@ void BM_RenderPng(benchmark::State& st)
 	st.counters["entities/s"] = benchmark::Counter(double(kEntities) * st.iterations(), benchmark::Counter::kIsRate);
 }
 
-// The same picture again and again, as a report draws one figure for every
-// member of a kind: painted each time, its bytes kept from the first.
+// The same figure again and again, as a report draws one figure for every
+// member of a kind: drawn once before the timing, then each time its
+// commands recorded and the picture's bytes taken from the first.
 void BM_RenderPngAgain(benchmark::State& st)
 {
 	App();
 	CDavaro d;
-	Build(d);
+	Build(d, kFigureEntities);
 	const std::string f = Temp("-again.png");
+	if (!CDavaroRenderer::RenderToFile(d, 2000, 1400, f.c_str()))
+	{
+		st.SkipWithError("the figure was not drawn");
+		return;
+	}
 	for (auto _ : st)
 		benchmark::DoNotOptimize(CDavaroRenderer::RenderToFile(d, 2000, 1400, f.c_str()));
 	std::filesystem::remove(f);
-	st.counters["entities/s"] = benchmark::Counter(double(kEntities) * st.iterations(), benchmark::Counter::kIsRate);
+	st.counters["entities/s"] =
+	    benchmark::Counter(double(kFigureEntities) * st.iterations(), benchmark::Counter::kIsRate);
 }
 }
 

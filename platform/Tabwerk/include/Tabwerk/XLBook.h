@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <Tabwerk/XLFormula.h>
@@ -129,6 +130,12 @@ private:
   int m_nNextId = 1;
   std::vector<CXLStyle> m_Styles;
   std::map<CXLStyle, int> m_StyleIndex;
+  // The formats laid over stored ones, numbered as first laid, and what
+  // laying one over (or clearing its fields from) a stored format gave, by
+  // the stored format's index and the laid one's number: a format set cell
+  // by cell, the same over many cells, is looked up once per cell.
+  std::map<CXLStyle, int> m_LaidIndex;
+  std::unordered_map<unsigned long long, int> m_OverlaidMemo, m_ClearedMemo;
   unsigned m_nGen = 1;  // every change invalidates the computed values
 
   void Changed() { ++m_nGen; }
@@ -137,8 +144,9 @@ private:
   // Calls fn for every formula that may name a row at or below nRow of the
   // sheet nSheetId, then moves the bounds at or below nRow down by nGrow.
   void ForEachFormulaAtOrBelow(int nSheetId, int nRow, int nGrow, const std::function<void(CXLFormulaCell&)>& fn);
-  void ApplyStyleToCell(CXLSheet& sheet, int r, int c, const CXLStyle& style);
-  int OverlayIndex(int nIndex, const CXLStyle& style);
-  int ClearedIndex(int nIndex, const CXLStyle& style);
+  void ApplyStyleToCell(CXLSheet& sheet, int r, int c, const CXLStyle& style, int nLaid);
+  int LaidIndex(const CXLStyle& style);
+  int OverlayIndex(int nIndex, const CXLStyle& style, int nLaid);
+  int ClearedIndex(int nIndex, const CXLStyle& style, int nLaid);
   void BorderCell(CXLSheet& sheet, int r, int c, int nEdge, int nBorder);
 };

@@ -109,6 +109,14 @@ public:
   double m_dDefaultWidth = -1;         // whole-sheet column width
   double m_dDefaultHeight = -1;        // whole-sheet row height
   std::vector<CXLRect> m_Merges;
+  // The merges of m_Merges by the row they start on, for the book's overlap
+  // test when it merges: valid while m_Merges holds m_nMergesIndexed
+  // merges; whoever moves or removes merges drops it (or moves them here too).
+  std::vector<std::vector<CXLRect>> m_MergesByRow;
+  int m_nMergeRowsMax = 0;  // rows below its first that a merge of the index spans at most
+  size_t m_nMergesIndexed = kNoMergeIndex;
+  static constexpr size_t kNoMergeIndex = std::numeric_limits<size_t>::max();
+  void DropMergeIndex() { m_nMergesIndexed = kNoMergeIndex; }
   std::vector<CXLPicture> m_Pictures;
   std::optional<CXLRect> m_PrintArea;
   bool m_bLandscape = false;
