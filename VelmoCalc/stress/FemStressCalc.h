@@ -8,12 +8,11 @@
 #include <mfc/DDWordArray.h>
 
 #include "VelmoCalc/stress/DanMyunProp.h"
+#include "VelmoCalc/stress/SecStressMap.h"
 
 #include <array>
 #include <map>
 #include <vector>
-
-#include <map>
 
 class CDataManage;
 class CDavaro;
@@ -23,9 +22,20 @@ class CPlateBasicIndex;
 class CFEMManage;
 class CFrameSection;
 class CDararIzidurApp;
+class CFemModelingCalc;
 
 namespace fem_stress
 {
+// The steel plates of a girder section as its section coefficients give
+// them (mm): flange widths and thicknesses, web thickness and depth.
+struct SteelPlates
+{
+	double bu = 0, tu = 0, tw = 0, bl = 0, tl = 0, hw = 0;
+};
+// The plates of girder nG at station dSec on plate side nDir (a fill of
+// the section coefficients of fem).
+SteelPlates ReadSteelPlates(CFemModelingCalc& fem, long nG, double dSec, long nDir);
+
 // The distance between the points that hold girder nG's flanges sideways
 // and against torsion at dSta (its cross beams, vertical bracings and
 // supports): the panel dSta lies in, the longer one beside it when dSta is
@@ -179,6 +189,7 @@ public:
 	// The value of the last section-stress call under the key; a key it did
 	// not write is added with 0.0 and reads 0.0.
 	double GetMapValueSecStress(const CString& sKey);
+	double GetMapValueSecStress(const char* szKey);
 
 	// --- flange checks (N/mm²) ---
 	// The governing combination of each flange: its stress and allowable
@@ -213,11 +224,15 @@ public:
 	                                  double& dTauU, double& dTauL, double& dTauAU, double& dTauAL);
 	// How far the acting stresses of the section may be scaled before a
 	// flange reaches its allowable stress or its combined ratio reaches 1.2;
-	// 0 where both flanges are unstressed.
+	// 0 where both flanges are unstressed.  A flange without an allowable
+	// (named by GetFlangeAllowFault) reads a ratio of 0 and sets no limit:
+	// the other flange gives the factor; with neither flange to judge by
+	// the factor is not a number.
 	double GetMaxStressRatio(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dRatioU,
 	                         double& dRatioL, double& dTauU, double dStaSection = 0.0, long nPlateSide = 0);
 	// Steps 3 to 6 of the above on given flange stresses, allowables and
-	// combined ratios.
+	// combined ratios; an allowable that is 0 or not finite marks a flange
+	// that cannot be judged.
 	static double StressRatioFactor(double dSigmaU, double dSigmaAU, double dSigmaL, double dSigmaAL,
 	                                double dRatioU, double dRatioL);
 
@@ -245,7 +260,29 @@ public:
 	CDataManage* m_pDataManage;
 	CVelmoCalcStd* m_pCalcStd;
 	// Named results of the last section-stress call.
-	std::map<CString, double> m_mapSecStress;
+	CSecStressMap m_mapSecStress;
 	// The flanges' allowable faults of the last flange check (top, bottom).
 	CString m_strFlangeFault[2];
+
+	// What the last general-girder section-stress call found besides its
+	// stresses, for the flange check that runs it and reads the same
+	// section next: the plates at the section station, the bracing distance
+	// and the moment sign at the station.
+	struct SectionRead
+	{
+		long nG = 0;
+		double dSta = 0.0, dSec = 0.0;
+		long nDir = 0;
+		fem_stress::SteelPlates plates;
+		bool bFixedDist = false;  // a composite call: dFixedDist is its bracing distance
+		double dFixedDist = 0.0;
+		bool bPositiveMoment = false;
+	};
+	// Null unless the last section-stress call was the general-girder one
+	// for girder nG at dSta with the section at dSec on plate side nDir.
+	const SectionRead* LastSectionRead(long nG, double dSta, double dSec, long nDir) const;
+
+private:
+	SectionRead m_lastRead;
+	bool m_bLastRead = false;
 };

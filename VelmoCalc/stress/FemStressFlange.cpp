@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace fem_stress_flange
@@ -40,6 +41,10 @@ constexpr double kShearWindFactor = 1.2;
 constexpr double kShearWindLiveFactor = 1.25;
 // Largest combined stress ratio of a flange.
 constexpr double kMaxCombinedRatio = 1.2;
+
+// An allowable stress to judge by: a grade the tables lack gives 0, a
+// missing section a value that is not finite.
+bool IsAllowGiven(double dAllow) { return std::isfinite(dAllow) && dAllow > 0.0; }
 
 // One combination of the general girder: the factors of the top-flange
 // allowable in a positive-moment region (on Fk or Fb) and of the bottom one,
@@ -74,14 +79,14 @@ const FlangeKeys kTop = {kSigmaSu, kSigmaVsu, kSigmaVsuL, kSigmaVsuW, kSigmaVsu1
 const FlangeKeys kBottom = {kSigmaSl, kSigmaVsl, kSigmaVslL, kSigmaVslW, kSigmaVsl1, kSigmaVsl2, kSigmaSlt};
 
 // A value of the map without adding the key.
-double Peek(const std::map<CString, double>& map, const char* szKey)
+double Peek(const CSecStressMap& map, const char* szKey)
 {
-	const auto it = map.find(CString(szKey));
-	return it == map.end() ? 0.0 : it->second;
+	const double* p = map.Find(szKey);
+	return p != nullptr ? *p : 0.0;
 }
 
 // The twelve combined stresses of one flange.
-void GenFlangeStresses(const std::map<CString, double>& map, const FlangeKeys& k, double sig[12])
+void GenFlangeStresses(const CSecStressMap& map, const FlangeKeys& k, double sig[12])
 {
 	const double s = Peek(map, k.s), v = Peek(map, k.v), vl = Peek(map, k.vl), vw = Peek(map, k.vw);
 	const double v1 = Peek(map, k.v1), v2 = Peek(map, k.v2), t = Peek(map, k.t);
@@ -130,24 +135,28 @@ struct FlangeSection
 	double dAreaWeb = 0, dAreaFlange = 0, dOutstand = 0, dFixedDist = 0;
 };
 
+// pRead: what the section-stress call just before found at the same
+// section (null: read it here).
 FlangeSection ReadFlangeSection(CFemModelingCalc& fem, CDararIzidurApp* pBridge, long nG, double dSta,
-                                double dStaSection)
+                                double dStaSection, const CFemStressCalc::SectionRead* pRead = nullptr)
 {
 	FlangeSection f;
-	fem.GetSectionCoefficient(nG, dStaSection != 0.0 ? dStaSection : dSta, 0, 0.0, 0);
-	f.bu = fem.GetMapValueSecCo(sec_key::kFlangeWUp);
-	f.tu = fem.GetMapValueSecCo(sec_key::kFlangeTUp);
-	f.tw = fem.GetMapValueSecCo(sec_key::kWebT);
-	f.bl = fem.GetMapValueSecCo(sec_key::kFlangeWDn);
-	f.tl = fem.GetMapValueSecCo(sec_key::kFlangeTDn);
-	f.hw = fem.GetMapValueSecCo(sec_key::kWebH);
+	const fem_stress::SteelPlates p =
+	    pRead != nullptr ? pRead->plates : fem_stress::ReadSteelPlates(fem, nG, dStaSection != 0.0 ? dStaSection : dSta, 0);
+	f.bu = p.bu;
+	f.tu = p.tu;
+	f.tw = p.tw;
+	f.bl = p.bl;
+	f.tl = p.tl;
+	f.hw = p.hw;
 	// "WEB_H" is the web plate's own depth between the flanges (Aw of
 	// 도로교설계기준 표 3.3.2 is hw·tw; the flanges are not in it to take off).
 	f.dAreaWeb = f.hw * f.tw;
 	f.dAreaFlange = f.bl * f.tl;
 	f.dOutstand = (f.bu - f.tw) / 2.0;
 	// Either compression flange is held sideways at the cross beams.
-	f.dFixedDist = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
+	f.dFixedDist = pRead != nullptr && pRead->bFixedDist ? pRead->dFixedDist
+	                                                     : fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
 	return f;
 }
 
@@ -168,50 +177,41 @@ Grades ReadGrades(CDataManage* pDataManage, CPlateBasicIndex* pBx)
 	return g;
 }
 
-double LocalBucklingAllow(long nPos, const CString& sGrade, double t, double b)
+// An allowable compression stress of a flange and why it has none of its
+// own (empty when it holds).
+struct FlangeAllow
+{
+	double dAllow = 0.0;
+	CString strFault;
+};
+
+// The free outstanding plate's allowable; the fault names a b/t past the
+// code's limit.
+FlangeAllow LocalBuckling(long nPos, const CString& sGrade, double t, double b)
 {
 	CAllowStress a(4, nPos);
 	a.SetAllowBuckling(t, b);
-	return a.GetAllowStress(sGrade, t);
-}
-
-// Why the plate has no allowable of its own (b/t past the code's limit).
-CString LocalBucklingFault(long nPos, const CString& sGrade, double t, double b)
-{
-	CAllowStress a(4, nPos);
-	a.SetAllowBuckling(t, b);
-	return a.GetAllowStressFault(sGrade, t);
-}
-
-double BendingAllow(const CString& sGrade, double t, const FlangeSection& f)
-{
-	CAllowStress a(8, 1);
-	a.SetAllowBendingStress(f.dAreaWeb, f.dAreaFlange, f.dFixedDist, f.bl);
-	return a.GetAllowStress(sGrade, t);
+	return {a.GetAllowStress(sGrade, t), a.GetAllowStressFault(sGrade, t)};
 }
 
 // Compression allowable of the bottom flange in a negative-moment region:
 // the smaller of local buckling and lateral buckling, local buckling on a tie.
 // Past the table's last l/b the code gives no lateral allowable: the plate's
-// own stands as the number, never 0, and the fault below names the reason.
-double BottomCompressionAllow(const CString& sGrade, double tl, const FlangeSection& f)
+// own stands as the number, never 0.  The fault names why the flange has no
+// allowable of its own: its outstand past the b/t limit, or its bracing
+// distance past the bending table's last l/b (the report's sheet names the
+// same reason and fails), from the lateral allowable worked out here.
+FlangeAllow BottomCompression(const CString& sGrade, double tl, const FlangeSection& f)
 {
-	const double K = LocalBucklingAllow(1, sGrade, tl, f.dOutstand);
-	const double B = BendingAllow(sGrade, tl, f);
-	return B > 0.0 && B < K ? B : K;
-}
-
-// Why the bottom flange has no allowable of its own: its outstand past the
-// b/t limit, or its bracing distance past the bending table's last l/b (the
-// report's sheet names the same reason and fails).
-CString BottomCompressionFault(const CString& sGrade, double tl, const FlangeSection& f)
-{
-	const CString strLocal = LocalBucklingFault(1, sGrade, tl, f.dOutstand);
-	if (!strLocal.IsEmpty() || BendingAllow(sGrade, tl, f) > 0.0)
-		return strLocal;
+	FlangeAllow r = LocalBuckling(1, sGrade, tl, f.dOutstand);
 	CAllowStress a(8, 1);
 	a.SetAllowBendingStress(f.dAreaWeb, f.dAreaFlange, f.dFixedDist, f.bl);
-	return a.GetAllowStressFault(sGrade, tl);
+	const double K = r.dAllow;
+	const double B = a.GetAllowStress(sGrade, tl);
+	r.dAllow = B > 0.0 && B < K ? B : K;
+	if (r.strFault.IsEmpty() && !(B > 0.0))
+		r.strFault = a.GetAllowStressFault(sGrade, tl);
+	return r;
 }
 
 // Compression allowable of the top flange before the slab hardens: the steel
@@ -220,13 +220,16 @@ CString BottomCompressionFault(const CString& sGrade, double tl, const FlangeSec
 // lateral buckling over the cross-beam spacing (도로교설계기준 표 3.3.2, Ac the
 // top flange); where l/b lies past the table's last ratio the code gives no
 // lateral allowable and the plate's own stands (the report sheet names it).
-double TopSteelStageAllow(const CString& sGrade, double tu, const FlangeSection& f)
+// The fault is the plate's own (b/t).
+FlangeAllow TopSteelStage(const CString& sGrade, double tu, const FlangeSection& f)
 {
-	const double K = LocalBucklingAllow(0, sGrade, tu, f.dOutstand);
+	FlangeAllow r = LocalBuckling(0, sGrade, tu, f.dOutstand);
 	CAllowStress a(8, 0);
 	a.SetAllowBendingStress(f.dAreaWeb, f.bu * f.tu, f.dFixedDist, f.bu);
+	const double K = r.dAllow;
 	const double B = a.GetAllowStress(sGrade, tu);
-	return B > 0.0 && B < K ? B : K;
+	r.dAllow = B > 0.0 && B < K ? B : K;
+	return r;
 }
 
 double Thick(CPlateBasicIndex* pBx, long nKind)
@@ -262,13 +265,16 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 		return;
 	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
 	GetSectionStress(nG, dSta, 1, dStaSection, nPlateSide);
+	// The flange check takes its plates from the side-0 section.
+	const double dSec = dStaSection != 0.0 ? dStaSection : dSta;
+	const SectionRead* pRead = LastSectionRead(nG, dSta, dSec, 0);
 
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 	CPlateBasicIndex* pBxGrade = pGir ? pGir->GetBxByStationDir(dSta, 0) : nullptr;
-	CPlateBasicIndex* pBxSec = pGir ? pGir->GetBxByStation(dStaSection != 0.0 ? dStaSection : dSta) : nullptr;
+	CPlateBasicIndex* pBxSec = pGir ? pGir->GetBxByStation(dSec) : nullptr;
 	const double tu = Thick(pBxSec, 0), tl = Thick(pBxSec, 1), tw = Thick(pBxSec, 2);
-	const bool pM = IsPositive(4, nG, dSta) != 0;
-	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection);
+	const bool pM = pRead != nullptr ? pRead->bPositiveMoment : IsPositive(4, nG, dSta) != 0;
+	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection, pRead);
 
 	// Allowable normal stresses of the flange grades at their thicknesses.
 	const Grades g = ReadGrades(m_pDataManage, pBxGrade);
@@ -276,15 +282,17 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 	if (pM)
 	{
 		Ft = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
-		Fk = TopSteelStageAllow(g.sUp, tu, f);
+		const FlangeAllow top = TopSteelStage(g.sUp, tu, f);
+		Fk = top.dAllow;
 		Fb = CAllowStress(7, 0).GetAllowStress(g.sUp, tu);
-		m_strFlangeFault[0] = LocalBucklingFault(0, g.sUp, tu, f.dOutstand);
+		m_strFlangeFault[0] = top.strFault;
 	}
 	else
 	{
 		Ft = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
-		Fc = BottomCompressionAllow(g.sDn, tl, f);
-		m_strFlangeFault[1] = BottomCompressionFault(g.sDn, tl, f);
+		const FlangeAllow bottom = BottomCompression(g.sDn, tl, f);
+		Fc = bottom.dAllow;
+		m_strFlangeFault[1] = bottom.strFault;
 	}
 	const double dTauA = CAllowStress(0, 2).GetAllowStress(g.sWeb, tw);
 	CombineFlangeStress_GenGirder(pM ? TRUE : FALSE, Ft, Fk, Fb, Fc, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL,
@@ -343,7 +351,7 @@ const TUKeys kTUBottom = {kFsl1, kFsl2, kFsl3, kFslCc, kFslCs, kFsl4, kFsl5, kFs
                           kFvslDeck, kFvslLive};
 constexpr int kTUEntries = 20;
 
-void TULadder(const std::map<CString, double>& map, const TUKeys& k, bool bPositive, bool bWind, double f[kTUEntries])
+void TULadder(const CSecStressMap& map, const TUKeys& k, bool bPositive, bool bWind, double f[kTUEntries])
 {
 	auto v = [&](const char* key) { return Peek(map, key); };
 	for (int i = 0; i < kTUEntries; ++i)
@@ -468,7 +476,7 @@ void CFemStressCalc::CombineFlangeStress_TUGirder(BOOL bPositive, double dAllowT
 	dSigmaAL = allowL[il];
 	dTauL = tau[il];
 	dTauAL = tauA[il];
-	std::map<CString, double>& map = m_mapSecStress;
+	CSecStressMap& map = m_mapSecStress;
 	map[kMaxUp] = dSigmaU;
 	map[kMaxLo] = dSigmaL;
 	map[kMaxUpA] = dSigmaAU;
@@ -507,15 +515,21 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 	{
 		T = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
 		const bool bHeld = pCalc && pCalc->IsTopFlangeBucklingPrevented();
-		C = bHeld ? CAllowStress(7, 0).GetAllowStress(g.sUp, tu) : LocalBucklingAllow(0, g.sUp, tu, f.dOutstand);
-		if (!bHeld)
-			m_strFlangeFault[0] = LocalBucklingFault(0, g.sUp, tu, f.dOutstand);
+		if (bHeld)
+			C = CAllowStress(7, 0).GetAllowStress(g.sUp, tu);
+		else
+		{
+			const FlangeAllow top = LocalBuckling(0, g.sUp, tu, f.dOutstand);
+			C = top.dAllow;
+			m_strFlangeFault[0] = top.strFault;
+		}
 	}
 	else
 	{
 		T = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
-		C = BottomCompressionAllow(g.sDn, tl, f);
-		m_strFlangeFault[1] = BottomCompressionFault(g.sDn, tl, f);
+		const FlangeAllow bottom = BottomCompression(g.sDn, tl, f);
+		C = bottom.dAllow;
+		m_strFlangeFault[1] = bottom.strFault;
 	}
 	m_mapSecStress[kSigmaCA] = C;
 	m_mapSecStress[kSigmaTA] = T;
@@ -532,36 +546,44 @@ double CFemStressCalc::GetMaxStressRatio(long nG, double dSta, double& dSigmaU, 
 	GetFlangeStress(nG, dSta, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTu, dTauL, dTauAU, dTauAL, dStaSection,
 	                nPlateSide);
 	dTauU = dTu;
-	// The factor keeps its own terms: the section layout compares the
-	// resisting moments it gives.
-	const double dTermU = (dSigmaU / dSigmaAU) * (dSigmaU / dSigmaAU) + (dTu / dTauAU) * (dTu / dTauAU);
-	const double dTermL = (dSigmaL / dSigmaAL) * (dSigmaL / dSigmaAL) + (dTauL / dTauAL) * (dTauL / dTauAL);
 	// A flange or web without an allowable (a grade the tables lack) cannot
-	// be judged: the flange names the missing grade and its ratio reads 0
-	// beside that text, instead of a ratio over 0 that reads inf or nan.
-	auto given = [](double a) { return std::isfinite(a) && a > 0.0; };
+	// be judged: the flange names the missing grade, its ratio reads 0
+	// beside that text instead of a ratio over 0 that reads inf or nan, and
+	// it sets no limit to the factor, which the other flange gives alone.
+	// A web without shear needs no allowable shear.
+	auto given = [](double a) { return fem_stress_flange::IsAllowGiven(a); };
 	const bool bUp = given(dSigmaAU) && (given(dTauAU) || dTu == 0.0);
 	const bool bLo = given(dSigmaAL) && (given(dTauAL) || dTauL == 0.0);
 	for (long f = 0; f < 2; ++f)
 		if (!(f == 0 ? bUp : bLo) && m_strFlangeFault[f].IsEmpty())
 			m_strFlangeFault[f] = "강종 없음";
-	dRatioU = bUp && std::isfinite(dTermU) ? dTermU : 0.0;
-	dRatioL = bLo && std::isfinite(dTermL) ? dTermL : 0.0;
-	return StressRatioFactor(dSigmaU, dSigmaAU, dSigmaL, dSigmaAL, dTermU, dTermL);
+	auto term = [](double s, double sa, double t, double ta) {
+		return (s / sa) * (s / sa) + (t == 0.0 ? 0.0 : (t / ta) * (t / ta));
+	};
+	const double dTermU = bUp ? term(dSigmaU, dSigmaAU, dTu, dTauAU) : 0.0;
+	const double dTermL = bLo ? term(dSigmaL, dSigmaAL, dTauL, dTauAL) : 0.0;
+	dRatioU = std::isfinite(dTermU) ? dTermU : 0.0;
+	dRatioL = std::isfinite(dTermL) ? dTermL : 0.0;
+	return StressRatioFactor(dSigmaU, bUp ? dSigmaAU : 0.0, dSigmaL, bLo ? dSigmaAL : 0.0, dRatioU, dRatioL);
 }
 
 double CFemStressCalc::StressRatioFactor(double dSigmaU, double dSigmaAU, double dSigmaL, double dSigmaAL,
                                          double dRatioU, double dRatioL)
 {
 	using namespace fem_stress_flange;
+	// Neither flange can be judged: no factor, and no 0 that reads as a
+	// section that needs none.
+	if (!IsAllowGiven(dSigmaAU) && !IsAllowGiven(dSigmaAL))
+		return std::numeric_limits<double>::quiet_NaN();
 	if (dRatioU == 0.0 && dRatioL == 0.0)
 		return 0.0;
 	const double m = dRatioU > dRatioL ? dRatioU : dRatioL;
 	const double q = std::sqrt(kMaxCombinedRatio / m);
-	double x = std::fabs(dSigmaAU / dSigmaU);
+	// A flange without an allowable sets no limit of its own.
+	double x = IsAllowGiven(dSigmaAU) ? std::fabs(dSigmaAU / dSigmaU) : q;
 	if (x > q)
 		x = q;
-	double y = std::fabs(dSigmaAL / dSigmaL);
+	double y = IsAllowGiven(dSigmaAL) ? std::fabs(dSigmaAL / dSigmaL) : q;
 	if (y > q)
 		y = q;
 	return x < y ? x : y;

@@ -27,7 +27,7 @@
 namespace fem_stress_general
 {
 using namespace stress_key;
-typedef std::map<CString, double> CMap_;
+typedef CSecStressMap CMap_;
 
 // The analysis gives kN and kN·m; the section checks work in N and N·mm.
 constexpr double kMomentToNmm = 1.0e6;
@@ -91,11 +91,14 @@ Material ReadMaterial(CCalcData* pCalc)
 	return m;
 }
 
-Section ReadSection(CFemModelingCalc& fem, long nG, double dSta, double dStaSection, long nPlateSide)
+Section ReadSection(CFemModelingCalc& fem, CCalcData* pCalc, long nG, double dSta, double dStaSection,
+                    long nPlateSide)
 {
 	Section s;
 	const double dSec = dStaSection != 0.0 ? dStaSection : dSta;
-	fem.GetSectionCoefficient(nG, dSec, 0, dSta, nPlateSide);
+	// One fill serves both stages: the plates, the haunch and the slab
+	// thickness do not depend on the slab width the composite stage takes.
+	fem.GetSectionCoefficient(nG, dSec, 1, dSta, nPlateSide);
 	s.bu = fem.GetMapValueSecCo(sec_key::kFlangeWUp);
 	s.tu = fem.GetMapValueSecCo(sec_key::kFlangeTUp);
 	s.bl = fem.GetMapValueSecCo(sec_key::kFlangeWDn);
@@ -104,7 +107,6 @@ Section ReadSection(CFemModelingCalc& fem, long nG, double dSta, double dStaSect
 	s.tw = fem.GetMapValueSecCo(sec_key::kWebT);
 	s.ts = fem.GetMapValueSecCo(sec_key::kSlabThick);
 	s.hh = fem.GetMapValueSecCo(sec_key::kHunch);
-	fem.GetSectionCoefficient(nG, dSec, 1, dSta, nPlateSide);
 	s.Is = fem.GetMapValueSecCo(sec_key::kI33);
 	s.ysu = fem.GetMapValueSecCo(sec_key::kYsu);
 	s.ysl = fem.GetMapValueSecCo(sec_key::kYsl);
@@ -123,7 +125,11 @@ Section ReadSection(CFemModelingCalc& fem, long nG, double dSta, double dStaSect
 	s.Igcs = fem.GetMapValueSecCo(sec_key::kIgcs);
 	s.K = fem.GetMapValueSecCo(sec_key::kK);
 	s.Kv = fem.GetMapValueSecCo(sec_key::kKv);
-	s.beff = fem.GetEffectWidthSlab(nG, dSta);
+	// The fill took the effective width at dSta (at the section station
+	// for a station of 0) into "SLAB_WIDTH", when it had a calculation
+	// data to fill from.
+	s.beff = dSta != 0.0 && pCalc != nullptr ? fem.GetMapValueSecCo(sec_key::kSlabWidth)
+	                                         : fem.GetEffectWidthSlab(nG, dSta);
 	return s;
 }
 
@@ -447,8 +453,28 @@ void WriteNegative(CMap_& map, CFemModelingCalc& fem, const Section& s, const Fo
 }
 }  // namespace fem_stress_general
 
+fem_stress::SteelPlates fem_stress::ReadSteelPlates(CFemModelingCalc& fem, long nG, double dSec, long nDir)
+{
+	fem.GetSectionCoefficient(nG, dSec, 0, 0.0, nDir);
+	SteelPlates p;
+	p.bu = fem.GetMapValueSecCo(sec_key::kFlangeWUp);
+	p.tu = fem.GetMapValueSecCo(sec_key::kFlangeTUp);
+	p.tw = fem.GetMapValueSecCo(sec_key::kWebT);
+	p.bl = fem.GetMapValueSecCo(sec_key::kFlangeWDn);
+	p.tl = fem.GetMapValueSecCo(sec_key::kFlangeTDn);
+	p.hw = fem.GetMapValueSecCo(sec_key::kWebH);
+	return p;
+}
+
+const CFemStressCalc::SectionRead* CFemStressCalc::LastSectionRead(long nG, double dSta, double dSec, long nDir) const
+{
+	const SectionRead& r = m_lastRead;
+	return m_bLastRead && r.nG == nG && r.dSta == dSta && r.dSec == dSec && r.nDir == nDir ? &r : nullptr;
+}
+
 void CFemStressCalc::GetSectionStress(long nG, double dSta, int bComposite, double dStaSection, long nPlateSide)
 {
+	m_bLastRead = false;
 	m_mapSecStress.clear();
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	if (pBridge && pBridge->IsTUGir())
@@ -460,6 +486,11 @@ void CFemStressCalc::GetSectionStress(long nG, double dSta, int bComposite, doub
 double CFemStressCalc::GetMapValueSecStress(const CString& sKey)
 {
 	return m_mapSecStress[sKey];
+}
+
+double CFemStressCalc::GetMapValueSecStress(const char* szKey)
+{
+	return m_mapSecStress[szKey];
 }
 
 int CFemStressCalc::IsPositive(int nComp, long nG, double dSta) const
@@ -493,6 +524,7 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
                                                 long nPlateSide)
 {
 	using namespace fem_stress_general;
+	m_bLastRead = false;
 	m_mapSecStress.clear();
 	CMap_& map = m_mapSecStress;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
@@ -545,7 +577,20 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 	map[kK] = dInfK;
 	map[kN] = m.n;
 
-	const Section s = ReadSection(fem, nG, dSta, dStaSection, nPlateSide);
+	const Section s = ReadSection(fem, pCalc, nG, dSta, dStaSection, nPlateSide);
+	SectionRead& r = m_lastRead;
+	r = SectionRead();
+	r.nG = nG;
+	r.dSta = dSta;
+	r.dSec = dStaSection != 0.0 ? dStaSection : dSta;
+	r.nDir = nPlateSide;
+	r.plates.bu = s.bu;
+	r.plates.tu = s.tu;
+	r.plates.tw = s.tw;
+	r.plates.bl = s.bl;
+	r.plates.tl = s.tl;
+	r.plates.hw = s.hw;
+	r.bPositiveMoment = pM;
 	double dHyPre = 1.0, dHyPos = 1.0;
 	if (!bComposite)
 	{
@@ -567,6 +612,8 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 		map[kTauS] = std::fabs(F.Vd) / s.Aw + std::fabs(F.Td) * s.tw / s.K;
 		// Torsion is held at the cross beams either side of the section.
 		const double L = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
+		r.bFixedDist = true;
+		r.dFixedDist = L;
 		if (pM)
 			WritePositive(map, fem, s, F, m, dInfK, L);
 		else
@@ -593,4 +640,5 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 	}
 	map[kHyRPre] = dHyPre;
 	map[kHyRPos] = dHyPos;
+	m_bLastRead = true;
 }

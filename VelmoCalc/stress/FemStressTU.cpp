@@ -126,7 +126,7 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	if (!pBridge)
 		return;
-	std::map<CString, double>& m = m_mapSecStress;
+	CSecStressMap& m = m_mapSecStress;
 	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
 	const int pM = IsPositive(kCompMoment, nG, dSta);
 	const int pV = IsPositive(kCompShear, nG, dSta);

@@ -5,6 +5,9 @@
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/SectionInputs.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoCalc/stress/SecStressKeys.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -12,6 +15,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -58,6 +62,27 @@ TEST(StressRatio, FactorOfTheFlangeStresses)
 	// but capped: y = 2.8 is capped at q.
 	EXPECT_NEAR(CFemStressCalc::StressRatioFactor(10, 140, -50, 140, 0.0051, rl),
 	            std::min(std::sqrt(1.2 / rl), 2.8), 1e-12);
+	// A flange without an allowable (0 for an unknown grade, not finite for
+	// a missing section) comes in with a ratio of 0 and sets no limit: the
+	// other flange gives the factor alone, never a 0 from σa / σ = 0.
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	const double inf = std::numeric_limits<double>::infinity();
+	const struct
+	{
+		double su, sau, sl, sal, ru, rl, expected;
+	} cases[] = {
+	    {100, 0, -50, 140, 0, rl, std::min(std::sqrt(1.2 / rl), 2.8)},
+	    {100, nan, -50, 140, 0, rl, std::min(std::sqrt(1.2 / rl), 2.8)},
+	    {100, 140, -50, 0, ru, 0, 1.4},
+	    {100, 140, -50, inf, ru, 0, 1.4},
+	    {0, 0, -50, 140, 0, rl, std::min(std::sqrt(1.2 / rl), 2.8)},
+	};
+	for (const auto& c : cases)
+		EXPECT_NEAR(CFemStressCalc::StressRatioFactor(c.su, c.sau, c.sl, c.sal, c.ru, c.rl), c.expected, 1e-12)
+		    << c.sau << " " << c.sal;
+	// Neither flange to judge by: no factor at all.
+	EXPECT_TRUE(std::isnan(CFemStressCalc::StressRatioFactor(100, 0, -50, 0, 0, 0)));
+	EXPECT_TRUE(std::isnan(CFemStressCalc::StressRatioFactor(0, nan, 0, 0, 0, 0)));
 }
 
 TEST(FlangeCombination, GeneralGirderSelection)
@@ -235,11 +260,34 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	double su = 0, sl = 0;
 	// No grade, no allowable: the ratio names the missing grade on both
 	// flanges and reads 0 beside it, never inf or nan.
-	stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t);
+	// nor a factor of 0 that reads as a section needing none.
+	EXPECT_TRUE(std::isnan(stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t)));
 	EXPECT_TRUE(std::isfinite(ru) && std::isfinite(rl)) << ru << " " << rl;
 	for (long f = 0; f < 2; ++f)
 		EXPECT_EQ(std::string(stress.GetFlangeAllowFault(f)).rfind("강종 없음", 0), 0u)
 		    << stress.GetFlangeAllowFault(f).GetString();
+	// Only the top flange without a grade: it is named and reads 0, and the
+	// bottom flange alone gives the factor.
+	GiveGrades(dm, "SM490", "SM490");
+	for (long i = 0;; ++i)
+	{
+		auto* pChain = static_cast<CPlateFactChain*>(dm.GetBridge()->GetGirder(1)->GetFactChain(0, i));
+		if (!pChain)
+			break;
+		pChain->m_strMaterial = "XX";
+	}
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	ASSERT_EQ(o.sau, 0.0);
+	ASSERT_GT(o.sal, 0.0);
+	ASSERT_NE(o.sl, 0.0);
+	const double dRatioL = (o.sl / o.sal) * (o.sl / o.sal) + (o.tl / o.tal) * (o.tl / o.tal);
+	const double dFactor = stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t);
+	EXPECT_EQ(ru, 0.0);
+	EXPECT_EQ(rl, dRatioL);
+	EXPECT_EQ(dFactor, std::min(std::fabs(o.sal / o.sl), std::sqrt(1.2 / dRatioL)));
+	EXPECT_GT(dFactor, 0.0);
+	EXPECT_EQ(std::string(stress.GetFlangeAllowFault(0)).rfind("강종 없음", 0), 0u)
+	    << stress.GetFlangeAllowFault(0).GetString();
 	// With the grades back the ratio is a number again and names nothing.
 	GiveGrades(dm, "SM490", "SM490");
 	EXPECT_GT(stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t), 0.0);
