@@ -5,6 +5,7 @@
 #include <mfcwnd/DialogTemplate.h>
 
 #include <cstdlib>
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepControls.h"
 #include "Entravo/framework/StepTemplate.h"
 
@@ -77,11 +78,7 @@ BOOL CExpJointJewonDlg::OnInitDialog()
 		}
 	CGridCtrl& g = m_Grid;
 	g.SetDefaultCharacterCount(2);
-	g.SetEditable(FALSE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	SetTableGridLook(g, FALSE);
 	g.EnableReturnPass(TRUE, TRUE);
 	g.SetRowCount(kModels + 2);
 	g.SetColumnCount(7);

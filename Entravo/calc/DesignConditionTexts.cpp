@@ -10,7 +10,6 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Tabwerk/XLControl.h>
-#include <Trasso/LineInfo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,32 +71,18 @@ CAlignInput ReadAlignment(CDararIzidurApp* pBridge)
 	}
 	if (pFirst == nullptr || pLast == nullptr)
 		return in;
-	in.staStt = pFirst->GetStation();
-	in.staEnd = pLast->GetStation();
-	auto letter = [pCR](double dSta) {
-		const CString s = pCR->GetRadiusString(dSta, 0.0);
-		return s.IsEmpty() ? '\0' : s[0];
-	};
-	in.S = letter(in.staStt);
-	in.E = letter(in.staEnd);
-	CPlateBxFinder finder(pCR);
-	if (CPlateBasicIndex* pP = finder.GetBxFirst(BX_LINE_P))
-	{
-		in.bPoint = TRUE;
-		in.p = pP->GetStation();
-		if (const CLineInfo* pLine = pCR->GetLine())
-			in.sName = pLine->GetStringPoint(in.p, 1);
-		if (CPlateBasicIndex* pN = finder.GetBxNext())
-		{
-			in.bNext = TRUE;
-			in.pNext = pN->GetStation();
-			if (CPlateBasicIndex* pN2 = finder.GetBxNext())
-			{
-				in.bNext2 = TRUE;
-				in.pNext2 = pN2->GetStation();
-			}
-		}
-	}
+	const CLineTypeInput t = CCrossBeamPositionDlg::ReadLineTypeInput(pCR, pFirst->GetStation(), pLast->GetStation());
+	in.staStt = t.S;
+	in.staEnd = t.E;
+	in.S = t.e1;
+	in.E = t.e2;
+	in.bPoint = t.bPoint;
+	in.sName = t.sName;
+	in.p = t.p;
+	in.bNext = t.bNext;
+	in.pNext = t.pNext;
+	in.bNext2 = t.bFurther;
+	in.pNext2 = t.pFurther;
 	return in;
 }
 

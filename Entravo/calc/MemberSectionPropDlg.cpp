@@ -1,9 +1,9 @@
 #include "Entravo/calc/MemberSectionPropDlg.h"
 
-#include "Entravo/framework/DialogTemplateOnce.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -46,13 +46,13 @@ StageKeys KeysOf(int nStage, BOOL bTU)
 void MemberSectionPropRegisterTemplate()
 {
 	using D = CMemberSectionPropDlg;
-	AfxRegisterDialogTemplateOnce({.nIDD = D::IDD, .caption = "부재 및 단면특성 (단위 : kN, m)", .cx = 560, .cy = 300,
-	                               .items = {{D::IDC_RADIO_BEFORE, "AUTORADIOBUTTON", "합성전", 5, 5, 50, 10, WS_GROUP | WS_TABSTOP},
-	                                         {D::IDC_RADIO_BEFORE_STEEL, "AUTORADIOBUTTON", "합성전(강재)", 60, 5, 70, 10, 0},
-	                                         {D::IDC_RADIO_BEFORE_CONC, "AUTORADIOBUTTON", "합성전(구속콘크리트)", 135, 5, 100, 10, 0},
-	                                         {D::IDC_RADIO_AFTER, "AUTORADIOBUTTON", "합성후", 240, 5, 50, 10, 0},
-	                                         {IDC_GRID, "MFCGridCtrl", "", 5, 20, 550, 255, WS_TABSTOP | WS_GROUP},
-	                                         {IDOK, "DEFPUSHBUTTON", "확인", 495, 280, 60, 15, WS_TABSTOP}}});
+	AfxRegisterTemplateOnce({.nIDD = D::IDD, .caption = "부재 및 단면특성 (단위 : kN, m)", .cx = 560, .cy = 300,
+	                         .items = {{D::IDC_RADIO_BEFORE, "AUTORADIOBUTTON", "합성전", 5, 5, 50, 10, WS_GROUP | WS_TABSTOP},
+	                                   {D::IDC_RADIO_BEFORE_STEEL, "AUTORADIOBUTTON", "합성전(강재)", 60, 5, 70, 10, 0},
+	                                   {D::IDC_RADIO_BEFORE_CONC, "AUTORADIOBUTTON", "합성전(구속콘크리트)", 135, 5, 100, 10, 0},
+	                                   {D::IDC_RADIO_AFTER, "AUTORADIOBUTTON", "합성후", 240, 5, 50, 10, 0},
+	                                   {IDC_GRID, "MFCGridCtrl", "", 5, 20, 550, 255, WS_TABSTOP | WS_GROUP},
+	                                   {IDOK, "DEFPUSHBUTTON", "확인", 495, 280, 60, 15, WS_TABSTOP}}});
 }
 }
 using namespace MemberSectionText;

@@ -1,7 +1,7 @@
 #include "Entravo/calc/SecCheckPositionDlg.h"
 
-#include "Entravo/framework/DialogTemplateOnce.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 
@@ -21,19 +21,19 @@ const char kRangeMessage[] = "0과(와) 1 사이의 숫자를 입력하십시오
 void RegisterPositionTemplate()
 {
 	using D = CSecCheckPositionDlg;
-	AfxRegisterDialogTemplateOnce({.nIDD = D::IDD, .caption = "단면 검토 위치", .cx = 195, .cy = 115,
-	                               .items = {{0xFFFF, "LTEXT", "거더 번호 :", 10, 10, 50, 8, 0},
-	                                         {D::IDC_STATIC_GIRDER, "LTEXT", "", 62, 10, 120, 8, 0},
-	                                         {0xFFFF, "LTEXT", "부재 번호 : ", 10, 24, 50, 8, 0},
-	                                         {D::IDC_STATIC_ELEMENT, "LTEXT", "", 62, 24, 125, 8, 0},
-	                                         {0xFFFF, "LTEXT", "절점 번호 : ", 10, 38, 50, 8, 0},
-	                                         {D::IDC_STATIC_JOINTS, "LTEXT", "", 62, 38, 125, 8, 0},
-	                                         {0xFFFF, "LTEXT", "검토 위치 :", 10, 54, 50, 8, 0},
-	                                         {D::IDC_EDIT_RATIO, "EDITTEXT", "", 62, 52, 50, 12, WS_TABSTOP},
-	                                         {0xFFFF, "LTEXT", "(입력범위 : 0 ∼ 1)", 116, 54, 75, 8, 0},
-	                                         {0xFFFF, "LTEXT", "(검토 위치 = (I_NODE로 부터의 거리) / (부재 길이))", 10, 70, 180, 8, 0},
-	                                         {IDOK, "DEFPUSHBUTTON", "확 인", 40, 92, 50, 14, WS_TABSTOP},
-	                                         {IDCANCEL, "PUSHBUTTON", "취 소", 105, 92, 50, 14, WS_TABSTOP}}});
+	AfxRegisterTemplateOnce({.nIDD = D::IDD, .caption = "단면 검토 위치", .cx = 195, .cy = 115,
+	                         .items = {{0xFFFF, "LTEXT", "거더 번호 :", 10, 10, 50, 8, 0},
+	                                   {D::IDC_STATIC_GIRDER, "LTEXT", "", 62, 10, 120, 8, 0},
+	                                   {0xFFFF, "LTEXT", "부재 번호 : ", 10, 24, 50, 8, 0},
+	                                   {D::IDC_STATIC_ELEMENT, "LTEXT", "", 62, 24, 125, 8, 0},
+	                                   {0xFFFF, "LTEXT", "절점 번호 : ", 10, 38, 50, 8, 0},
+	                                   {D::IDC_STATIC_JOINTS, "LTEXT", "", 62, 38, 125, 8, 0},
+	                                   {0xFFFF, "LTEXT", "검토 위치 :", 10, 54, 50, 8, 0},
+	                                   {D::IDC_EDIT_RATIO, "EDITTEXT", "", 62, 52, 50, 12, WS_TABSTOP},
+	                                   {0xFFFF, "LTEXT", "(입력범위 : 0 ∼ 1)", 116, 54, 75, 8, 0},
+	                                   {0xFFFF, "LTEXT", "(검토 위치 = (I_NODE로 부터의 거리) / (부재 길이))", 10, 70, 180, 8, 0},
+	                                   {IDOK, "DEFPUSHBUTTON", "확 인", 40, 92, 50, 14, WS_TABSTOP},
+	                                   {IDCANCEL, "PUSHBUTTON", "취 소", 105, 92, 50, 14, WS_TABSTOP}}});
 }
 }  // namespace SecCheckPositionText
 

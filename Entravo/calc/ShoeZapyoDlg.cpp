@@ -1,6 +1,6 @@
 #include "Entravo/calc/ShoeZapyoDlg.h"
 
-#include "Entravo/framework/DialogTemplateOnce.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 
 #include <Tabwerk/MsgDlg.h>
@@ -18,12 +18,12 @@ const char kFilter[] = "Microsoft Excel files (*.xlsx)|*.xlsx||";
 void RegisterShoeTemplate()
 {
 	using D = CShoeZapyoDlg;
-	AfxRegisterDialogTemplateOnce({.nIDD = D::IDD, .caption = "교량받침 좌표 보기", .cx = 455, .cy = 145,
-	                               .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-	                               .items = {{D::IDC_GRID, "MFCGridCtrl", "", 7, 7, 441, 114, 0},
-	                                         {D::IDC_BUTTON_SAVE, "PUSHBUTTON", "엑셀로 저장(&S)", 250, 126, 70, 14, WS_TABSTOP},
-	                                         {D::IDC_BUTTON_PRINT, "PUSHBUTTON", "인  쇄 (&P)", 324, 126, 60, 14, WS_TABSTOP},
-	                                         {IDCANCEL, "PUSHBUTTON", "닫  기 (&C)", 388, 126, 60, 14, WS_TABSTOP}}});
+	AfxRegisterTemplateOnce({.nIDD = D::IDD, .caption = "교량받침 좌표 보기", .cx = 455, .cy = 145,
+	                         .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+	                         .items = {{D::IDC_GRID, "MFCGridCtrl", "", 7, 7, 441, 114, 0},
+	                                   {D::IDC_BUTTON_SAVE, "PUSHBUTTON", "엑셀로 저장(&S)", 250, 126, 70, 14, WS_TABSTOP},
+	                                   {D::IDC_BUTTON_PRINT, "PUSHBUTTON", "인  쇄 (&P)", 324, 126, 60, 14, WS_TABSTOP},
+	                                   {IDCANCEL, "PUSHBUTTON", "닫  기 (&C)", 388, 126, 60, 14, WS_TABSTOP}}});
 }
 }  // namespace shoe_zapyo_dlg
 

@@ -1,6 +1,6 @@
 #include "Entravo/calc/UserDesignCheckDlg.h"
 
-#include "Entravo/framework/DialogTemplateOnce.h"
+#include "Entravo/framework/StepTemplate.h"
 
 #include <Tabwerk/XLControl.h>
 #include <mfc/AfxMessage.h>
@@ -20,12 +20,12 @@ const char kFilter[] = "Microsoft Excel 통합 문서 (*.xlsx)|*.xlsx|모든파�
 void RegisterUserCheckTemplate()
 {
 	using D = CUserDesignCheckDlg;
-	AfxRegisterDialogTemplateOnce({.nIDD = D::IDD, .caption = "사용자 설계 점검", .cx = 535, .cy = 457,
-	                               .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-	                               .items = {{D::IDC_RICHEDIT, "RichEdit20A", "", 7, 7, 521, 420, WS_VSCROLL | ES_MULTILINE | ES_READONLY},
-	                                         {D::IDC_BUTTON_SAVE, "PUSHBUTTON", "엑셀 파일저장", 7, 435, 70, 15, WS_TABSTOP},
-	                                         {D::IDC_BUTTON_OPEN, "PUSHBUTTON", "엑셀파일 열기", 82, 435, 70, 15, WS_TABSTOP},
-	                                         {IDOK, "DEFPUSHBUTTON", "확인", 468, 435, 60, 15, WS_TABSTOP}}});
+	AfxRegisterTemplateOnce({.nIDD = D::IDD, .caption = "사용자 설계 점검", .cx = 535, .cy = 457,
+	                         .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+	                         .items = {{D::IDC_RICHEDIT, "RichEdit20A", "", 7, 7, 521, 420, WS_VSCROLL | ES_MULTILINE | ES_READONLY},
+	                                   {D::IDC_BUTTON_SAVE, "PUSHBUTTON", "엑셀 파일저장", 7, 435, 70, 15, WS_TABSTOP},
+	                                   {D::IDC_BUTTON_OPEN, "PUSHBUTTON", "엑셀파일 열기", 82, 435, 70, 15, WS_TABSTOP},
+	                                   {IDOK, "DEFPUSHBUTTON", "확인", 468, 435, 60, 15, WS_TABSTOP}}});
 }
 }  // namespace UserDesignCheckText
 

@@ -16,9 +16,9 @@
 #include "Entravo/design/DesignPage.h"
 #include "Entravo/design/DesignPrestressOptionPage.h"
 #include "Entravo/design/DesignPrestressPage.h"
-#include "Entravo/framework/DialogTemplateOnce.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/StackedPage.h"
+#include "Entravo/framework/StepTemplate.h"
 
 #include <mfcwnd/DialogTemplate.h>
 
@@ -86,10 +86,10 @@ const PageRow* FindRow(UINT nID)
 
 void RegisterGridPageTemplate(UINT nIDD)
 {
-	AfxRegisterDialogTemplateOnce({.nIDD = nIDD,
-	                               .cx = kPageWidth,
-	                               .cy = kPageHeight,
-	                               .style = WS_CHILD,
-	                               .items = {{IDC_GRID, "MFCGridCtrl", "", 0, 0, kPageWidth, kPageHeight, WS_TABSTOP}}});
+	AfxRegisterTemplateOnce({.nIDD = nIDD,
+	                         .cx = kPageWidth,
+	                         .cy = kPageHeight,
+	                         .style = WS_CHILD,
+	                         .items = {{IDC_GRID, "MFCGridCtrl", "", 0, 0, kPageWidth, kPageHeight, WS_TABSTOP}}});
 }
 }

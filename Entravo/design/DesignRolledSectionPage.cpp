@@ -1,8 +1,8 @@
 #include "Entravo/design/DesignRolledSectionPage.h"
 
 #include "Entravo/design/RolledSectionFigure.h"
-#include "Entravo/framework/DialogTemplateOnce.h"
 #include "Entravo/framework/GridLook.h"
+#include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
 
@@ -29,14 +29,14 @@ CDesignRolledSectionPage::CDesignRolledSectionPage(const RolledPageShape& shape,
                                                    CWnd* pParent)
     : TStackedPage(shape.nIDD, pParent), m_pDataManage(pDataManage), m_shape(shape), m_pDomView(new CDavaroView)
 {
-	AfxRegisterDialogTemplateOnce({.nIDD = shape.nIDD,
-	                               .caption = "",
-	                               .cx = 377,
-	                               .cy = 274,
-	                               .style = WS_CHILD,
-	                               .items = {{shape.nGridID, "MFCGridCtrl", "", 0, 0, 209, 274, WS_TABSTOP},
-	                                         {shape.nViewID, "CDavaroView", "", 211, 0, 166, 144, 0},
-	                                         {shape.nPropID, "MFCGridCtrl", "", 211, 147, 166, 127, WS_TABSTOP}}});
+	AfxRegisterTemplateOnce({.nIDD = shape.nIDD,
+	                         .caption = "",
+	                         .cx = 377,
+	                         .cy = 274,
+	                         .style = WS_CHILD,
+	                         .items = {{shape.nGridID, "MFCGridCtrl", "", 0, 0, 209, 274, WS_TABSTOP},
+	                                   {shape.nViewID, "CDavaroView", "", 211, 0, 166, 144, 0},
+	                                   {shape.nPropID, "MFCGridCtrl", "", 211, 147, 166, 127, WS_TABSTOP}}});
 }
 
 CDesignRolledSectionPage::~CDesignRolledSectionPage()

@@ -4,6 +4,7 @@
 #include "Entravo/detail/DetailFit.h"
 #include "Entravo/deckrebar/DeckEtcRebarDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -232,11 +233,7 @@ void CDetStudPositionDlg::SetGridTitle()
 	for (int k = 0; k < 2; ++k)
 	{
 		CGridCtrl& grid = k == 0 ? m_GridBase : m_GridSpace;
-		grid.SetEditable(TRUE);
-		grid.SetListMode(FALSE);
-		grid.EnableDragAndDrop(TRUE);
-		grid.EnableInsertRow(FALSE);
-		grid.EnableInsertCol(TRUE);
+		SetTableGridLook(grid, TRUE, FALSE, TRUE);
 		grid.EnableTitleTips(FALSE);
 		grid.SetTextBkColor(kEditable);
 		if (k == 1)

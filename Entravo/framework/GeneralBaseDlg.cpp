@@ -1,6 +1,7 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 
 #include <DavaroView/DavaroView.h>
 #include <Tabwerk/XvRichEdit.h>
@@ -137,11 +138,7 @@ void CGeneralBaseDlg::ResetInputGrid(CGridCtrl& g, int nRows, int nCols, int nFi
 
 void CGeneralBaseDlg::SetInputGridFlags(CGridCtrl& g, BOOL bInsertCol, BOOL bReturnRight)
 {
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(bInsertCol);
+	SetTableGridLook(g, TRUE, FALSE, bInsertCol);
 	g.EnableTitleTips(FALSE);
 	g.EnableReturnPass(TRUE, bReturnRight);
 }

@@ -4,14 +4,14 @@
 #include <XvGrid/GridCtrl.h>
 
 // Cells editable or not, list mode only where asked, cells may be dragged,
-// and the grid's own row and column inserts are off.
-inline void SetTableGridLook(CGridCtrl& g, BOOL bEditable, BOOL bListMode = FALSE)
+// the grid's own row inserts are off and its column inserts only where asked.
+inline void SetTableGridLook(CGridCtrl& g, BOOL bEditable, BOOL bListMode = FALSE, BOOL bInsertCol = FALSE)
 {
 	g.SetEditable(bEditable);
 	g.SetListMode(bListMode);
 	g.EnableDragAndDrop(TRUE);
 	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	g.EnableInsertCol(bInsertCol);
 }
 
 // Rows and columns resized by dragging their edges, and every grid line drawn.

@@ -20,19 +20,18 @@ std::vector<CDlgItemTemplate> WithDetailStepButtons(std::vector<CDlgItemTemplate
 	return items;
 }
 
+void AfxRegisterTemplateOnce(const CDlgTemplate& tmpl, size_t nReplaceUpTo)
+{
+	if (const CDlgTemplate* pOld = AfxFindDialogTemplate(tmpl.nIDD); pOld != nullptr && pOld->items.size() > nReplaceUpTo)
+		return;
+	AfxRegisterDialogTemplate(tmpl);
+}
+
 void AfxRegisterTemplateOnce(UINT nIDD, const char* caption, int cx, int cy, std::vector<CDlgItemTemplate> items,
                              DWORD style, size_t nReplaceUpTo)
 {
-	if (const CDlgTemplate* pOld = AfxFindDialogTemplate(nIDD); pOld != nullptr && pOld->items.size() > nReplaceUpTo)
-		return;
-	CDlgTemplate t;
-	t.nIDD = nIDD;
-	t.caption = caption;
-	t.cx = cx;
-	t.cy = cy;
-	t.style = style;
-	t.items = std::move(items);
-	AfxRegisterDialogTemplate(t);
+	AfxRegisterTemplateOnce({.nIDD = nIDD, .caption = caption, .cx = cx, .cy = cy, .style = style, .items = std::move(items)},
+	                        nReplaceUpTo);
 }
 
 void AfxRegisterStepTemplate(UINT nIDD, const char* caption, int cx, int cy, std::vector<CDlgItemTemplate> items,

@@ -21,6 +21,8 @@ std::vector<CDlgItemTemplate> WithDetailStepButtons(std::vector<CDlgItemTemplate
 // nReplaceUpTo items (a placeholder), which this one then replaces.
 void AfxRegisterTemplateOnce(UINT nIDD, const char* caption, int cx, int cy, std::vector<CDlgItemTemplate> items,
                              DWORD style = kPopupTemplateStyle, size_t nReplaceUpTo = 0);
+// The same for a template written whole as one table.
+void AfxRegisterTemplateOnce(const CDlgTemplate& tmpl, size_t nReplaceUpTo = 0);
 
 // Registers the template once (a later call for the same id does nothing).
 // cx and cy are the size of the step's own area in dialog units; the

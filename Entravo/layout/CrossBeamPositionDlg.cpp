@@ -792,7 +792,6 @@ void CCrossBeamPositionDlg::DrawInputDavaroView(BOOL bZoomAll)
 CString CCrossBeamPositionDlg::GetLineTypeText()
 {
 	CDararIzidurApp* pBridge = Bridge();
-	CLineTypeInput in;
 	if (pBridge == nullptr)
 		return CString();
 	CPlateGirderApp* pCR = pBridge->GetGirder(-1);
@@ -800,8 +799,14 @@ CString CCrossBeamPositionDlg::GetLineTypeText()
 	CPlateBasicIndex* pLast = CPlateBxFinder(pCR).GetBxLast(BX_CROSSBEAM_VBRACING);
 	if (pFirst == nullptr || pLast == nullptr)
 		return CString();
-	in.S = pFirst->GetStation();
-	in.E = pLast->GetStation();
+	return GetLineTypeText(ReadLineTypeInput(pCR, pFirst->GetStation(), pLast->GetStation()));
+}
+
+CLineTypeInput CCrossBeamPositionDlg::ReadLineTypeInput(CPlateGirderApp* pCR, double dSttSta, double dEndSta)
+{
+	CLineTypeInput in;
+	in.S = dSttSta;
+	in.E = dEndSta;
 	auto letter = [pCR](double dSta) {
 		const CString s = pCR->GetRadiusString(dSta, 0.0);
 		return s.IsEmpty() ? '\0' : s[0];
@@ -826,7 +831,7 @@ CString CCrossBeamPositionDlg::GetLineTypeText()
 			}
 		}
 	}
-	return GetLineTypeText(in);
+	return in;
 }
 
 CString CCrossBeamPositionDlg::GetLineTypeText(const CLineTypeInput& in)

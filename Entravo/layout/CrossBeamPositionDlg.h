@@ -84,6 +84,9 @@ public:
 	void ConvertLengthType();
 	CString GetLineTypeText();
 	static CString GetLineTypeText(const CLineTypeInput& in);
+	// The centre line's alignment between the stations dSttSta and dEndSta:
+	// the curve letters there and its first three alignment points.
+	static CLineTypeInput ReadLineTypeInput(CPlateGirderApp* pCR, double dSttSta, double dEndSta);
 
 	void OnCheckSameApply();
 	void OnButtonSameAll();

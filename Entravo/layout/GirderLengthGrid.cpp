@@ -107,6 +107,35 @@ std::vector<MirroredJoint> MirrorJoints(const CPlateGirderApp& gir, long nSpans,
 	return mirrors;
 }
 
+std::vector<CopiedJoint> CopyJoints(const CPlateGirderApp& ref, const CPlateGirderApp& target, long nSpans,
+                                    const std::vector<double>& refSta, bool bEverySupport)
+{
+	std::vector<CopiedJoint> copied;
+	copied.reserve(refSta.size());
+	long k = 0;
+	double a0 = ref.GetSSS(OFF_STT_GIRDER), a1 = a0;
+	double b0 = target.GetSSS(OFF_STT_GIRDER), b1 = b0;
+	for (const double s : refSta)
+	{
+		const double p = PanelMid(ref, s, 0);
+		while (s > a1 && k <= nSpans)
+		{
+			++k;
+			a0 = a1;
+			b0 = b1;
+			a1 = k <= nSpans ? ref.GetStationOnJijum(k) : ref.GetSSS(OFF_END_GIRDER);
+			b1 = k <= nSpans ? target.GetStationOnJijum(k) : target.GetSSS(OFF_END_GIRDER);
+			if (!bEverySupport)
+				break;
+		}
+		// An interval of no length maps by the offset.
+		const double q = std::fabs(a1 - a0) > 1e-6 ? b0 + (p - a0) / (a1 - a0) * (b1 - b0) : b0 + (p - a0);
+		const double pT = PanelMid(target, q, 0);
+		copied.push_back({pT + (s - p), pT});
+	}
+	return copied;
+}
+
 long MoveDirection(const CDararIzidurApp& bridge, const CPlateGirderApp& gir, double dSta)
 {
 	const long nSpans = bridge.m_nQtyJigan;

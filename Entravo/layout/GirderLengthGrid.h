@@ -63,4 +63,22 @@ struct MirroredJoint
 // place in its panel; nNextCol is the first column after them.
 std::vector<MirroredJoint> MirrorJoints(const CPlateGirderApp& gir, long nSpans, double dEnd, int nLast,
                                         const std::function<double(int)>& stationAt, int& nNextCol);
+
+// A joint of one girder carried to another: its station there and the panel
+// middle it keeps its offset from (the shift row's station).
+struct CopiedJoint
+{
+	double dSta;
+	double dPanelMid;
+};
+// The joints at the stations refSta of girder ref (in station order) placed
+// on girder target: each joint's panel middle goes to the same fraction of
+// the matching interval between supports of the target (girder start, the
+// supports 1 to nSpans, girder end), then to the target's panel middle
+// there, and the joint keeps its offset from it.  With bEverySupport the
+// intervals move on over every support passed since the previous joint;
+// without it over one support at most per joint, so that after a span
+// without joints the intervals lag behind.
+std::vector<CopiedJoint> CopyJoints(const CPlateGirderApp& ref, const CPlateGirderApp& target, long nSpans,
+                                    const std::vector<double>& refSta, bool bEverySupport);
 } // namespace GirderLengthGrid

@@ -1,6 +1,7 @@
 #include "Entravo/layout/NodeRestraintDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 
@@ -52,9 +53,7 @@ void CNodeRestraintDlg::SetGridTitle()
 	g.EnableReturnPass(TRUE, TRUE);
 	g.EnableInsertRow(FALSE);
 	g.EnableInsertCol(FALSE);
-	g.SetRowResize(TRUE);
-	g.SetColumnResize(TRUE);
-	g.SetGridLines(3);
+	SetResizableGridLines(g);
 	g.SetRows((int)nJoints + 1);
 	g.SetCols(kNodeCols);
 	g.SetFixedRowCount(1);

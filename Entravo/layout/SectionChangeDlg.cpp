@@ -1061,26 +1061,14 @@ void CSectionChangeDlg::CopyZonesToAllGirders(long m)
 			continue;
 		CPlateGirderApp* pT = Girder(T);
 		const int LT = LengthRow(m, T);
-		long k = 0;
-		double a0 = pRef->GetSSS(OFF_STT_GIRDER), a1 = a0;
-		double b0 = pT->GetSSS(OFF_STT_GIRDER), b1 = b0;
+		// A zone end moves the intervals between supports on by one support
+		// at most.
+		const std::vector<GirderLengthGrid::CopiedJoint> ends =
+		    GirderLengthGrid::CopyJoints(*pRef, *pT, nSpans, refSta, false);
 		for (int c = 1; c < V; ++c)
 		{
-			const double s = refSta[c - 1];
-			const double p = PanelMid(R, s);
-			if (s > a1 && k <= nSpans)
-			{
-				++k;
-				a0 = a1;
-				b0 = b1;
-				a1 = k <= nSpans ? pRef->GetStationOnJijum(k) : pRef->GetSSS(OFF_END_GIRDER);
-				b1 = k <= nSpans ? pT->GetStationOnJijum(k) : pT->GetSSS(OFF_END_GIRDER);
-			}
-			// An interval of no length maps by the offset.
-			const double q = std::fabs(a1 - a0) > 1e-6 ? b0 + (p - a0) / (a1 - a0) * (b1 - b0) : b0 + (p - a0);
-			const double pT2 = PanelMid(T, q);
-			SetGridByStation(m, LT, c, s - p + pT2);
-			SetGridByStation(m, ShiftRow(m, T), c, pT2);
+			SetGridByStation(m, LT, c, ends[c - 1].dSta);
+			SetGridByStation(m, ShiftRow(m, T), c, ends[c - 1].dPanelMid);
 			for (int j = 1; j < RowsPer(m); ++j)
 				if (LT + j != ShiftRow(m, T))
 					grid.SetTextMatrix(LT + j, c, grid.GetTextMatrix(LR + j, c));

@@ -754,28 +754,14 @@ void CSplicePositionDlg::CopyToAllGirders()
 		CPlateGirderApp* pT = Girder(T);
 		const int LT = LengthRow(T);
 		const double dEndT = pT->GetSSS(OFF_END_GIRDER);
-		long k = 0;
-		double a0 = pRef->GetSSS(OFF_STT_GIRDER), a1 = a0;
-		double b0 = pT->GetSSS(OFF_STT_GIRDER), b1 = b0;
+		// Over every support passed since the last splice: a span without
+		// splices moves the intervals on as well.
+		const std::vector<GirderLengthGrid::CopiedJoint> splices =
+		    GirderLengthGrid::CopyJoints(*pRef, *pT, nSpans, refSta, true);
 		for (int c = 1; c < V; ++c)
 		{
-			const double s = refSta[c - 1];
-			const double m = PanelMid(R, s);
-			// Over every support passed since the last splice: a span
-			// without splices moves the intervals on as well.
-			while (s > a1 && k <= nSpans)
-			{
-				++k;
-				a0 = a1;
-				b0 = b1;
-				a1 = k <= nSpans ? pRef->GetStationOnJijum(k) : pRef->GetSSS(OFF_END_GIRDER);
-				b1 = k <= nSpans ? pT->GetStationOnJijum(k) : dEndT;
-			}
-			// An interval of no length maps by the offset.
-			const double q = std::fabs(a1 - a0) > 1e-6 ? b0 + (m - a0) / (a1 - a0) * (b1 - b0) : b0 + (m - a0);
-			const double mT = PanelMid(T, q);
-			SetGridByStation(LT, c, mT + (s - m));
-			SetGridByStation(LT + 1, c, mT);
+			SetGridByStation(LT, c, splices[c - 1].dSta);
+			SetGridByStation(LT + 1, c, splices[c - 1].dPanelMid);
 		}
 		if (V >= 1)
 		{

@@ -3,6 +3,9 @@
 // panels and the thickness-jump warning.
 #include "Entravo/layout/tests/LayoutBridge.h"
 
+#include "Entravo/bridge/CrossSectionDlg.h"
+#include "Entravo/bridge/JijumAngleDlg.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/SectionChangeDlg.h"
 #include "Entravo/layout/SplicePositionDlg.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
@@ -567,4 +570,56 @@ TEST(SectionChangeDlg, AWebEndAtASpliceWhoseRecordContinuesIsNoColumn)
 	ASSERT_NE(pSplice->GetFactChain(2, FALSE), pSplice->GetFactChain(2, TRUE));
 	f.pStep->SetDataInit();
 	EXPECT_EQ(f.pStep->GetLastFilledCol(2, L), 2);
+}
+
+TEST(SectionChangeDlg, CopiedJointsAfterASpanWithoutJointsFollowTheSupportWalk)
+{
+	// Three spans over four girders, the last two support lines skewed at
+	// 60 degrees: the middle span of the outer girders differs by metres,
+	// the last span not.  The reference joints lie in the first and the
+	// last span only; the middle span holds none.
+	LayoutBridge w({40000.0, 50000.0, 40000.0}, 1000.0, 0, 4);
+	CDararIzidurApp* b = w.Bridge();
+	const double a = 60.0 * 3.14159265358979323846 / 180.0;
+	for (long j = 2; j <= 3; ++j)
+		b->m_vAngJijum[j] = CDPoint(std::cos(a), std::sin(a));
+	w.m_pStd->GetCrossSectionDlg()->MakeJijumNames(b);
+	w.m_pStd->GetJijumAngleDlg()->SetDataBx();
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+		LayoutBridge::Rebuild(b->GetGirder(g), 1000.0);
+	ASSERT_EQ(b->GetGirdersu(), 4);
+	const CPlateGirderApp& R = *b->GetGirder(0);
+	const CPlateGirderApp& T = *b->GetGirder(3);
+	auto span = [](const CPlateGirderApp& gir, long j) { return gir.GetStationOnJijum(j) - gir.GetStationOnJijum(j - 1); };
+	ASSERT_GT(std::fabs(span(T, 2) - span(R, 2)), 3000.0);
+	ASSERT_NEAR(span(T, 3), span(R, 3), 1.0);
+	const double s1 = R.GetStationOnJijum(0) + 20300.0;
+	const double s3 = R.GetStationOnJijum(2) + 35300.0;
+	// Where a joint lands at the same fraction of the target's own span.
+	auto sameFraction = [&](double s, long j) {
+		return T.GetStationOnJijum(j - 1) + (s - R.GetStationOnJijum(j - 1)) / span(R, j) * span(T, j);
+	};
+	const auto every = GirderLengthGrid::CopyJoints(R, T, 3, {s1, s3}, true);
+	const auto once = GirderLengthGrid::CopyJoints(R, T, 3, {s1, s3}, false);
+	ASSERT_EQ(every.size(), 2u);
+	ASSERT_EQ(once.size(), 2u);
+	// Each keeps its offset from its panel middle.
+	for (const auto& v : {every, once})
+		for (size_t i = 0; i < v.size(); ++i)
+		{
+			const double s = i == 0 ? s1 : s3;
+			EXPECT_NEAR(v[i].dSta - v[i].dPanelMid, s - GirderLengthGrid::PanelMid(R, s, 0), 1e-6) << i;
+		}
+	// The first span's joint is the same either way.
+	EXPECT_EQ(every[0].dSta, once[0].dSta);
+	EXPECT_NEAR(every[0].dSta, sameFraction(s1, 1), 1000.0);
+	// Stepping over every support passed (field splices), the last span's
+	// joint keeps its fraction of that span.
+	EXPECT_NEAR(every[1].dSta, sameFraction(s3, 3), 1000.0);
+	// One support per joint at most (zone ends): the last span's joint is
+	// still mapped by the middle span's proportion and lands off by more
+	// than a panel.
+	const double dLag = (s3 - R.GetStationOnJijum(2)) / span(R, 2) * (span(T, 2) - span(R, 2));
+	EXPECT_NEAR(once[1].dSta - every[1].dSta, dLag, 1000.0);
+	EXPECT_GT(std::fabs(once[1].dSta - every[1].dSta), 1000.0);
 }

@@ -5,6 +5,8 @@
 #include "Entravo/detail/SpliceCheckResultDlg.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/SpliceCheckData.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelSection.h"
@@ -84,11 +86,28 @@ TEST(SpliceCheckOnBridge, OneSpliceListsEverySectionAndItsKeys)
 }
 
 // The web's bolt shear takes the torsion the heading prints (kN·m there,
-// N·mm in the web section's line).
+// N·mm in the web section's line).  The bridge gets a frame model whose
+// every element carries a torsion, so that the term is not 0 on both sides.
 TEST(SpliceCheckOnBridge, TheWebBoltShearTakesTheHeadingsTorsion)
 {
 	SpliceProject p;
 	UseTableBoltGrade(p);
+	velmo_test::RunTransverse(p.data, p.calc);
+	CFemModelingCalc fem(&p.data, &p.calc);
+	ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+	const long nElem = p.calc.GetModelingFemData(0)->GetElementSize();
+	p.calc.MakeResultArray(4);
+	for (long n = 0; n < 4; ++n)
+		p.calc.m_arrModelingResult[(size_t)n]->MakeElementResult(nElem);
+	// The summed envelope of model 0: 42 kN·m of torsion either way.
+	constexpr int kSlotTotalMax = 27, kSlotTotalMin = 28;
+	for (long e = 0; e < nElem; ++e)
+		for (int k = 0; k < 5; ++k)
+		{
+			CElementResult* pElem = p.calc.GetModelingResult(0)->GetElementResult(e);
+			pElem->m_dValue[kSlotTotalMax][velmo_test::kTorsion][k] = 42.0;
+			pElem->m_dValue[kSlotTotalMin][velmo_test::kTorsion][k] = -42.0;
+		}
 	CPlateStressOut out(&p.std);
 	CStringArray arr;
 	CPlateStressOut::Results map;
@@ -105,8 +124,9 @@ TEST(SpliceCheckOnBridge, TheWebBoltShearTakesTheHeadingsTorsion)
 			dWebNmm = std::atof(l.substr(a + 1).c_str());
 		}
 	}
-	ASSERT_GE(dHeadKNm, 0.0);
-	ASSERT_GE(dWebNmm, 0.0);
+	ASSERT_GT(dHeadKNm, 0.0);
+	EXPECT_NEAR(dHeadKNm, 42.0, 0.006);
+	ASSERT_GT(dWebNmm, 0.0);
 	EXPECT_NEAR(dWebNmm / 1.0e6, dHeadKNm, 0.006);
 }
 
