@@ -1061,10 +1061,11 @@ void CSectionChangeDlg::CopyZonesToAllGirders(long m)
 			continue;
 		CPlateGirderApp* pT = Girder(T);
 		const int LT = LengthRow(m, T);
-		// A zone end moves the intervals between supports on by one support
-		// at most.
+		// Each zone end lands at the same fraction of the target's own span:
+		// the intervals move on over every support passed, so a span without
+		// a zone end does not leave the next ones mapped by its neighbour.
 		const std::vector<GirderLengthGrid::CopiedJoint> ends =
-		    GirderLengthGrid::CopyJoints(*pRef, *pT, nSpans, refSta, false);
+		    GirderLengthGrid::CopyJoints(*pRef, *pT, nSpans, refSta, true);
 		for (int c = 1; c < V; ++c)
 		{
 			SetGridByStation(m, LT, c, ends[c - 1].dSta);

@@ -613,12 +613,12 @@ TEST(SectionChangeDlg, CopiedJointsAfterASpanWithoutJointsFollowTheSupportWalk)
 	// The first span's joint is the same either way.
 	EXPECT_EQ(every[0].dSta, once[0].dSta);
 	EXPECT_NEAR(every[0].dSta, sameFraction(s1, 1), 1000.0);
-	// Stepping over every support passed (field splices), the last span's
-	// joint keeps its fraction of that span.
+	// Stepping over every support passed (as both steps copy), the last
+	// span's joint keeps its fraction of that span.
 	EXPECT_NEAR(every[1].dSta, sameFraction(s3, 3), 1000.0);
-	// One support per joint at most (zone ends): the last span's joint is
-	// still mapped by the middle span's proportion and lands off by more
-	// than a panel.
+	// One support per joint at most: the last span's joint would still be
+	// mapped by the middle span's proportion and land off by more than a
+	// panel.
 	const double dLag = (s3 - R.GetStationOnJijum(2)) / span(R, 2) * (span(T, 2) - span(R, 2));
 	EXPECT_NEAR(once[1].dSta - every[1].dSta, dLag, 1000.0);
 	EXPECT_GT(std::fabs(once[1].dSta - every[1].dSta), 1000.0);
