@@ -71,10 +71,40 @@ inline void SetSaveFolder(const QString& folder)
 	SaveFolder() = folder;
 }
 
+// The sample this process has opened (none yet: no application).
+inline ShownSample& Opened()
+{
+	static ShownSample s;
+	return s;
+}
+
+// Closes the sample as the program closes on exit: the document unmodified
+// and closed while its window lives, the window deleted, then the
+// application, then the scratch folder.  The benchmark program's main does
+// this after the benchmarks, while the Qt application and Qt's own globals
+// still live; left to the static's destructor after main, the document
+// would be closed in a window whose fonts Qt has already torn down.
+inline void CloseShown()
+{
+	ShownSample& s = Opened();
+	if (s.pApp != nullptr)
+	{
+		if (CVelmoDoc* pDoc = s.pApp->GetDocument())
+			pDoc->SetModifiedFlag(FALSE);
+		s.pApp->CloseCurrentDocument();
+		delete s.pFrame;
+		s.pFrame = nullptr;
+		s.pDoc = nullptr;
+		s.pApp.reset();
+		QApplication::processEvents();
+	}
+	s.pDir.reset();
+}
+
 // One sample per process: the program has one main window.
 inline ShownSample& Shown(Sample sample)
 {
-	static ShownSample s;
+	ShownSample& s = Opened();
 	static Sample opened = sample;
 	if (s.pApp != nullptr || !s.szFault.empty())
 	{
