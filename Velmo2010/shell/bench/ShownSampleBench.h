@@ -10,14 +10,12 @@
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
-#include "Velmo2010/shell/VelmoView.h"
+#include "Velmo2010/shell/bench/SampleSolve.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
-#include "VelmoCalc/analysis/VelmoCalcStd.h"
 
 #include <DelvoConfig/AppEnvProfile.h>
 #include <DelvoConfig/EnvRegist.h>
-#include <Kelvo/FEMAnalysis.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/FileDialog.h>
@@ -186,19 +184,9 @@ inline ShownSample& Shown(Sample sample)
 	}
 	// Solved as the analysis steps leave it, so that what shows results
 	// shows them.
-	CVelmoCalcStd* pCalc = s.pDoc->m_pCalcStd;
-	CStringArray arrError;
-	CVelmoView::RebuildAnalysisResults(s.pDoc->m_pDataManage, pCalc, s.pDoc->m_pGeneralBaseStd, FALSE, arrError);
-	for (long i = 0; i < pCalc->GetSizeModelingFemData(); ++i)
-	{
-		CFEMAnalysis run(nullptr, pCalc->GetModelingFemData(pCalc->GetAnalysisTypeByIndex(i)));
-		if (!run.RunFemAnalysisOnASolver())
-		{
-			s.szFault = std::string(szName) + ": " + run.GetErrorText().GetString();
-			return s;
-		}
-	}
-	CVelmoView::RebuildAnalysisResults(s.pDoc->m_pDataManage, pCalc, s.pDoc->m_pGeneralBaseStd, TRUE, arrError);
+	s.szFault = sample_solve_bench::SolveSample(*s.pDoc, szName);
+	if (!s.szFault.empty())
+		return s;
 	AfxClearRecordedMessages();
 	return s;
 }
