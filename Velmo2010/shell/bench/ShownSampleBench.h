@@ -10,14 +10,12 @@
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
-#include "Velmo2010/shell/VelmoView.h"
+#include "Velmo2010/shell/bench/SampleSolve.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
-#include "VelmoCalc/analysis/VelmoCalcStd.h"
 
 #include <DelvoConfig/AppEnvProfile.h>
 #include <DelvoConfig/EnvRegist.h>
-#include <Kelvo/FEMAnalysis.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/FileDialog.h>
@@ -71,10 +69,40 @@ inline void SetSaveFolder(const QString& folder)
 	SaveFolder() = folder;
 }
 
+// The sample this process has opened (none yet: no application).
+inline ShownSample& Opened()
+{
+	static ShownSample s;
+	return s;
+}
+
+// Closes the sample as the program closes on exit: the document unmodified
+// and closed while its window lives, the window deleted, then the
+// application, then the scratch folder.  The benchmark program's main does
+// this after the benchmarks, while the Qt application and Qt's own globals
+// still live; left to the static's destructor after main, the document
+// would be closed in a window whose fonts Qt has already torn down.
+inline void CloseShown()
+{
+	ShownSample& s = Opened();
+	if (s.pApp != nullptr)
+	{
+		if (CVelmoDoc* pDoc = s.pApp->GetDocument())
+			pDoc->SetModifiedFlag(FALSE);
+		s.pApp->CloseCurrentDocument();
+		delete s.pFrame;
+		s.pFrame = nullptr;
+		s.pDoc = nullptr;
+		s.pApp.reset();
+		QApplication::processEvents();
+	}
+	s.pDir.reset();
+}
+
 // One sample per process: the program has one main window.
 inline ShownSample& Shown(Sample sample)
 {
-	static ShownSample s;
+	ShownSample& s = Opened();
 	static Sample opened = sample;
 	if (s.pApp != nullptr || !s.szFault.empty())
 	{
@@ -156,19 +184,9 @@ inline ShownSample& Shown(Sample sample)
 	}
 	// Solved as the analysis steps leave it, so that what shows results
 	// shows them.
-	CVelmoCalcStd* pCalc = s.pDoc->m_pCalcStd;
-	CStringArray arrError;
-	CVelmoView::RebuildAnalysisResults(s.pDoc->m_pDataManage, pCalc, s.pDoc->m_pGeneralBaseStd, FALSE, arrError);
-	for (long i = 0; i < pCalc->GetSizeModelingFemData(); ++i)
-	{
-		CFEMAnalysis run(nullptr, pCalc->GetModelingFemData(pCalc->GetAnalysisTypeByIndex(i)));
-		if (!run.RunFemAnalysisOnASolver())
-		{
-			s.szFault = std::string(szName) + ": " + run.GetErrorText().GetString();
-			return s;
-		}
-	}
-	CVelmoView::RebuildAnalysisResults(s.pDoc->m_pDataManage, pCalc, s.pDoc->m_pGeneralBaseStd, TRUE, arrError);
+	s.szFault = sample_solve_bench::SolveSample(*s.pDoc, szName);
+	if (!s.szFault.empty())
+		return s;
 	AfxClearRecordedMessages();
 	return s;
 }

@@ -8,14 +8,12 @@
 #pragma once
 
 #include "Velmo2010/shell/VelmoDoc.h"
-#include "Velmo2010/shell/VelmoView.h"
+#include "Velmo2010/shell/bench/SampleSolve.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
-#include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DataManage.h"
 
-#include <Kelvo/FEMAnalysis.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/UserFolder.h>
 
@@ -66,21 +64,7 @@ inline SolvedSample& Solved(Sample sample)
 		r.szFault = std::string(szName) + " did not open (VELMO_SOURCE_DIR names the source tree)";
 		return r;
 	}
-	CVelmoCalcStd* pCalc = r.pDoc->m_pCalcStd;
-	CStringArray arrError;
-	CVelmoView::RebuildAnalysisResults(r.pDoc->m_pDataManage, pCalc, r.pDoc->m_pGeneralBaseStd, FALSE, arrError);
-	for (long i = 0; i < pCalc->GetSizeModelingFemData(); ++i)
-	{
-		CFEMAnalysis run(nullptr, pCalc->GetModelingFemData(pCalc->GetAnalysisTypeByIndex(i)));
-		if (!run.RunFemAnalysisOnASolver())
-		{
-			r.szFault = std::string(szName) + ": " + run.GetErrorText().GetString();
-			return r;
-		}
-	}
-	CVelmoView::RebuildAnalysisResults(r.pDoc->m_pDataManage, pCalc, r.pDoc->m_pGeneralBaseStd, TRUE, arrError);
-	if (arrError.GetSize() > 0)
-		r.szFault = std::string(szName) + ": " + arrError.GetAt(0).GetString();
+	r.szFault = sample_solve_bench::SolveSample(*r.pDoc, szName);
 	r.pFrame = std::make_unique<CStepFrameStub>(r.pDoc->m_pGeneralBaseStd);
 	AfxClearRecordedMessages();
 	return r;
