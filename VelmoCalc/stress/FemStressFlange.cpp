@@ -571,12 +571,10 @@ double CFemStressCalc::StressRatioFactor(double dSigmaU, double dSigmaAU, double
                                          double dRatioU, double dRatioL)
 {
 	using namespace fem_stress_flange;
-	// Neither flange can be judged: the factor stays 0 (both flanges carry
-	// their fault text, so no check reads O.K), never a value that is not a
-	// number, which would reach the section moments, the diagrams and the
-	// report.
+	// Neither flange can be judged: no factor, and no 0 that reads as a
+	// section that needs none.
 	if (!IsAllowGiven(dSigmaAU) && !IsAllowGiven(dSigmaAL))
-		return 0.0;
+		return std::numeric_limits<double>::quiet_NaN();
 	if (dRatioU == 0.0 && dRatioL == 0.0)
 		return 0.0;
 	const double m = dRatioU > dRatioL ? dRatioU : dRatioL;

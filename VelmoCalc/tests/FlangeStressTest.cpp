@@ -80,10 +80,9 @@ TEST(StressRatio, FactorOfTheFlangeStresses)
 	for (const auto& c : cases)
 		EXPECT_NEAR(CFemStressCalc::StressRatioFactor(c.su, c.sau, c.sl, c.sal, c.ru, c.rl), c.expected, 1e-12)
 		    << c.sau << " " << c.sal;
-	// Neither flange to judge by: a factor of 0, never one that is not a
-	// number (the flanges carry the fault text).
-	EXPECT_EQ(CFemStressCalc::StressRatioFactor(100, 0, -50, 0, 0, 0), 0.0);
-	EXPECT_EQ(CFemStressCalc::StressRatioFactor(0, nan, 0, 0, 0, 0), 0.0);
+	// Neither flange to judge by: no factor at all.
+	EXPECT_TRUE(std::isnan(CFemStressCalc::StressRatioFactor(100, 0, -50, 0, 0, 0)));
+	EXPECT_TRUE(std::isnan(CFemStressCalc::StressRatioFactor(0, nan, 0, 0, 0, 0)));
 }
 
 TEST(FlangeCombination, GeneralGirderSelection)
@@ -261,8 +260,8 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	double su = 0, sl = 0;
 	// No grade, no allowable: the ratio names the missing grade on both
 	// flanges and reads 0 beside it, never inf or nan.
-	// and the factor is 0, never a value that is not a number.
-	EXPECT_EQ(stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t), 0.0);
+	// nor a factor of 0 that reads as a section needing none.
+	EXPECT_TRUE(std::isnan(stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t)));
 	EXPECT_TRUE(std::isfinite(ru) && std::isfinite(rl)) << ru << " " << rl;
 	for (long f = 0; f < 2; ++f)
 		EXPECT_EQ(std::string(stress.GetFlangeAllowFault(f)).rfind("강종 없음", 0), 0u)

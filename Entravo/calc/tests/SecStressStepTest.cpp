@@ -105,8 +105,11 @@ TEST_F(SecStressStep, ShearIsNegatedOutsidePositiveMomentZones)
 			EXPECT_DOUBLE_EQ(r->GetForce(i, 1), sl);
 			EXPECT_DOUBLE_EQ(r->GetForce(i, 3), ru);
 			EXPECT_DOUBLE_EQ(r->GetForce(i, 4), rl);
-			EXPECT_TRUE(std::isfinite(r->GetForce(i, 5))) << e << " " << i;
-			EXPECT_DOUBLE_EQ(r->GetForce(i, 5), f * m);
+			// A section without a grade to judge by keeps no factor.
+			if (std::isnan(f * m))
+				EXPECT_TRUE(std::isnan(r->GetForce(i, 5))) << e << " " << i;
+			else
+				EXPECT_DOUBLE_EQ(r->GetForce(i, 5), f * m);
 		}
 	}
 	EXPECT_GE(nNegative, 1);

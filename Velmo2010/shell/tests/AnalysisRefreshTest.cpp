@@ -120,7 +120,8 @@ TEST_F(AnalysisRefresh, ReopenedProjectGivesTheSameResults)
 	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
 	EXPECT_TRUE(doc.m_pCalcStd->m_vByundanInfo.empty());
 	Rebuild(doc, TRUE);
-	// Bit for bit.
+	// Bit for bit: a section without a grade to judge by keeps moments that
+	// are not a number (no stress-ratio factor), which == never finds equal.
 	const std::vector<double> after = Derived(doc);
 	ASSERT_EQ(after.size(), before.size());
 	EXPECT_EQ(std::memcmp(after.data(), before.data(), after.size() * sizeof(double)), 0);
