@@ -174,7 +174,7 @@ void BrpCoder::FindMatch(int s, int maxCandidates)
 {
     const unsigned char* ring = m_pRing.get();
     const uint64_t* links = m_pLinks.get();
-    m_nBucket = Hash(s);
+    // m_nBucket is the bucket of the string at s, found as s was reached.
     int best = kMinMatch - 1;
     // Bounded by the strings of the bucket still in the window and by
     // maxCandidates, whichever ends first.
@@ -240,6 +240,10 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
     InitCompress(nLength);
     int n = ReadBlock();
     std::memcpy(ring, block, kMaxMatch);
+    // The bucket of the string at s.  Its three bytes lie before r, so the
+    // bytes written from here on leave it as it is until s is entered: the
+    // search from s and the entry of s use the same bucket, found once.
+    int bucket = Hash(s);
 
     while (n != 0) {
         if (m_nBestLen > n)
@@ -267,7 +271,7 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
             ring[r] = c;
             if (r < kMaxMatch)
                 ring[kRingSize + r] = c;
-            const int b = Hash(s);
+            const int b = bucket;
             // The string's chain goes on with the bucket's four newest;
             // chain entries keep their links while in the window.
             const uint64_t newest = heads[b];
@@ -281,7 +285,9 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
                 wrapped = true;
                 n += ReadBlock();
             }
+            bucket = Hash(s);
         }
+        m_nBucket = bucket;
         FindMatch(s, maxCandidates);
     }
     FlushCodes();
