@@ -76,11 +76,9 @@ void WriteAll(CFile& file, const unsigned char* pBuf, size_t nCount)
 
 BrpCoder::BrpCoder()
     : m_pRing(new unsigned char[kRingBufferSize]())
-    , m_pBucketHead(new int16_t[kBucketCount]())
-    , m_pBucketHead2(new int16_t[kBucketCount]())
+    , m_pBucketHeads(new uint64_t[kBucketCount]())
     , m_pBucketCount(new int16_t[kBucketCount]())
-    , m_pLink(new int16_t[kRingSize]())
-    , m_pLink2(new int16_t[kRingSize]())
+    , m_pLinks(new uint64_t[kRingSize]())
     , m_pBucketOf(new int16_t[kRingSize]())
 {
 }
@@ -115,8 +113,7 @@ void BrpCoder::InitCompress(uint32_t nLength)
     // same from one use of the coder to the next.
     std::memset(m_pRing.get(), 0, kRingBufferSize);
     for (int i = 0; i < kBucketCount; ++i) {
-        m_pBucketHead[i] = -1;
-        m_pBucketHead2[i] = -1;
+        m_pBucketHeads[i] = ~uint64_t(0);
         m_pBucketCount[i] = 0;
     }
 }
@@ -176,19 +173,21 @@ static inline int CommonPrefix(const unsigned char* a, const unsigned char* b)
 void BrpCoder::FindMatch(int s, int maxCandidates)
 {
     const unsigned char* ring = m_pRing.get();
-    const int16_t* link = m_pLink.get();
-    const int16_t* link2 = m_pLink2.get();
-    m_nBucket = Hash(s);
+    const uint64_t* links = m_pLinks.get();
+    // m_nBucket is the bucket of the string at s, found as s was reached.
     int best = kMinMatch - 1;
     // Bounded by the strings of the bucket still in the window and by
     // maxCandidates, whichever ends first.
     const int tries = std::min<int>(m_pBucketCount[m_nBucket], maxCandidates);
-    int candidate = m_pBucketHead[m_nBucket];
+    // The next four candidates, the first in the low 16 bits.
+    uint64_t group = m_pBucketHeads[m_nBucket];
     const unsigned char* str = ring + s;
     // Candidates in chain order, newest first; the first of the longest
-    // matches wins.  Two per step: the chain entry after a candidate and the
-    // one after that are both known from it, so the walk waits for one load
-    // per two candidates.  Comparisons run up to 18 bytes from s and from a
+    // matches wins.  Four per step: the four chain entries after a candidate
+    // are stored with it, so the walk waits for one load per four candidates
+    // and the comparisons of the four run side by side.  Entries past the
+    // bucket's count are never compared (nor their links followed): they may
+    // have left the window.  Comparisons run up to 18 bytes from s and from a
     // candidate; the ring's copy of its first bytes keeps both inside the
     // buffer.
     int bestPos = m_nBestPos;
@@ -203,12 +202,22 @@ void BrpCoder::FindMatch(int s, int maxCandidates)
         }
         return false;
     };
-    for (int i = 0; i < tries && candidate >= 0; i += 2) {
-        const int next = link[candidate];
-        const int after = link2[candidate];
-        if (compare(candidate) || i + 1 == tries || next < 0 || compare(next))
+    int i = 0;
+    for (; i + 4 <= tries; i += 4) {
+        const int c0 = static_cast<int16_t>(group);
+        const int c1 = static_cast<int16_t>(group >> 16);
+        const int c2 = static_cast<int16_t>(group >> 32);
+        const int c3 = static_cast<int16_t>(group >> 48);
+        const uint64_t next = links[c3];
+        if (compare(c0) || compare(c1) || compare(c2) || compare(c3)) {
+            i = tries;
             break;
-        candidate = after;
+        }
+        group = next;
+    }
+    for (; i < tries; ++i, group >>= 16) {
+        if (compare(static_cast<int16_t>(group)))
+            break;
     }
     m_nBestPos = bestPos;
     m_nBestLen = best;
@@ -231,6 +240,10 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
     InitCompress(nLength);
     int n = ReadBlock();
     std::memcpy(ring, block, kMaxMatch);
+    // The bucket of the string at s.  Its three bytes lie before r, so the
+    // bytes written from here on leave it as it is until s is entered: the
+    // search from s and the entry of s use the same bucket, found once.
+    int bucket = Hash(s);
 
     while (n != 0) {
         if (m_nBestLen > n)
@@ -242,11 +255,9 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
 
         // The tables in locals: the ring's byte stores could else alias the
         // coder's own pointers and have them reloaded for every byte.
-        int16_t* const heads = m_pBucketHead.get();
-        int16_t* const heads2 = m_pBucketHead2.get();
+        uint64_t* const heads = m_pBucketHeads.get();
         int16_t* const counts = m_pBucketCount.get();
-        int16_t* const links = m_pLink.get();
-        int16_t* const links2 = m_pLink2.get();
+        uint64_t* const links = m_pLinks.get();
         int16_t* const bucketOf = m_pBucketOf.get();
         for (int i = m_nBestLen; i > 0; --i) {
             --n;
@@ -260,15 +271,13 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
             ring[r] = c;
             if (r < kMaxMatch)
                 ring[kRingSize + r] = c;
-            const int b = Hash(s);
-            const int16_t head = heads[b];
-            links[s] = head;
-            // The entry two on is the bucket's head before its head was
-            // entered; chain entries keep their links while in the window.
-            links2[s] = heads2[b];
-            heads2[b] = head;
+            const int b = bucket;
+            // The string's chain goes on with the bucket's four newest;
+            // chain entries keep their links while in the window.
+            const uint64_t newest = heads[b];
+            links[s] = newest;
+            heads[b] = (newest << 16) | static_cast<uint64_t>(s);
             bucketOf[s] = static_cast<int16_t>(b);
-            heads[b] = static_cast<int16_t>(s);
             ++counts[b];
             s = (s + 1) & kRingMask;
             if (++r == kRingSize) {
@@ -276,7 +285,9 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
                 wrapped = true;
                 n += ReadBlock();
             }
+            bucket = Hash(s);
         }
+        m_nBucket = bucket;
         FindMatch(s, maxCandidates);
     }
     FlushCodes();

@@ -54,13 +54,13 @@ private:
     int Hash(int p) const;
 
     std::unique_ptr<unsigned char[]> m_pRing;   // ring, its 18-byte copy, input block
-    std::unique_ptr<int16_t[]> m_pBucketHead;
-    std::unique_ptr<int16_t[]> m_pBucketHead2;  // per bucket: the head before its head
+    // Per bucket: its four newest strings, the newest in the low 16 bits.
+    std::unique_ptr<uint64_t[]> m_pBucketHeads;
     std::unique_ptr<int16_t[]> m_pBucketCount;
-    std::unique_ptr<int16_t[]> m_pLink;
-    // Per ring position: the chain entry two steps on (the search walks two
-    // candidates per step of its chain), and the string's bucket.
-    std::unique_ptr<int16_t[]> m_pLink2;
+    // Per ring position: the four chain entries after its string, the next in
+    // the low 16 bits (the search walks four candidates per load of its
+    // chain), and the string's bucket.
+    std::unique_ptr<uint64_t[]> m_pLinks;
     std::unique_ptr<int16_t[]> m_pBucketOf;
 
     unsigned char m_aGroup[17];                 // flag byte and up to 16 code bytes
