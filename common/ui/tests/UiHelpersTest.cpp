@@ -1,6 +1,7 @@
 #include "common/ui/ErrorBox.h"
 #include "common/ui/FontRecord.h"
 #include "common/ui/PlaceWindow.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -56,29 +57,31 @@ TEST(FontRecordTest, Fields)
 	EXPECT_STREQ(longName.lfFaceName, "가나다라마바사아자차");
 }
 
+// The log is named after the application: each test names it inside a
+// folder of its own, so tests run side by side never share one log.
 class ErrorBoxTest : public ::testing::Test
 {
 protected:
 	void SetUp() override
 	{
 		m_sOldApp = AfxGetAppName();
-		AfxSetAppName("velmo_common_log_test");
-		std::remove("velmo_common_log_test.log");
+		AfxSetAppName(m_dir.File("velmo_common_log_test").c_str());
 		AfxClearRecordedMessages();
 	}
 	void TearDown() override
 	{
 		SetExceptionLogging(FALSE);
-		std::remove("velmo_common_log_test.log");
 		AfxSetAppName(m_sOldApp);
 	}
-	static std::string ReadLog()
+	std::string LogPath() const { return m_dir.File("velmo_common_log_test.log"); }
+	std::string ReadLog() const
 	{
-		std::ifstream in("velmo_common_log_test.log", std::ios::binary);
+		std::ifstream in(LogPath(), std::ios::binary);
 		std::stringstream ss;
 		ss << in.rdbuf();
 		return ss.str();
 	}
+	velmo_test::ScratchDir m_dir{"velmo-error-box"};
 	CString m_sOldApp;
 };
 
@@ -100,7 +103,7 @@ TEST_F(ErrorBoxTest, LogOnlyWhileSwitchedOn)
 	CArchiveException e(CArchiveException::badData);
 	EXPECT_FALSE(IsExceptionLogging());
 	EXPECT_TRUE(LogExceptionMessage(&e));
-	EXPECT_FALSE(std::ifstream("velmo_common_log_test.log").good());
+	EXPECT_FALSE(std::ifstream(LogPath()).good());
 
 	SetExceptionLogging(TRUE);
 	EXPECT_TRUE(WriteLogLine("first"));
