@@ -4,6 +4,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlanTools.h"
 #include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+#include "VelmoDBDraw/deckrebar/PlanMarkHeads.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
@@ -72,7 +73,10 @@ void CDrawDBBaseRebarPlan::DrawMark(CDavaro* pDom, long nJigan)
 	const PlanContext c = GetPlanContext(m_pDataManage);
 	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
-	c.pDeck->MakeRebarMarkPosPlan(nJigan, pDom->GetScaleDim());
+	if (CPlanMarkHeads* pHeads = CPlanMarkHeads::Current())
+		c.pDeck->MakeRebarMarkPosPlan(nJigan, pDom->GetScaleDim(), &pHeads->Head(c.pDeck, nJigan));
+	else
+		c.pDeck->MakeRebarMarkPosPlan(nJigan, pDom->GetScaleDim());
 	if (c.pDeck->IsSameMainRebarDanGen(TRUE))
 		DrawMarkMainNoDiv(pDom, nJigan, 1);
 	else

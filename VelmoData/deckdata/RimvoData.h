@@ -448,6 +448,14 @@ public:
 	// below the bridge's span count or not below kMaxMarkSpans stores
 	// nothing.
 	void MakeRebarMarkPosPlan(long nJigan, double dScale);
+	// The same with the head of the list (the main and skew bar groups,
+	// which do not depend on the scale and come first) taken as pHead
+	// holds it: pHead made by MakeRebarMarkPosPlanHead for the same span
+	// from the same data, or null to make it here.
+	void MakeRebarMarkPosPlan(long nJigan, double dScale, const MarkList* pHead);
+	// The head of span nJigan's list, into list (emptied first); empty for
+	// a span that keeps no marks.
+	void MakeRebarMarkPosPlanHead(long nJigan, MarkList& list);
 	// A copy of the points of the last entry named sName of span nJigan's
 	// list; empty when there is none or the index has no list.
 	CDPointArray GetArrMarkPosPlanByName(long nJigan, CString sName) const;

@@ -29,7 +29,21 @@ double SignedFrom(const CDPoint& ref, const CDPoint& dir, const CDPoint& xy)
 }
 }  // namespace rimvo_marks_driver
 
-void CRimvoData::MakeRebarMarkPosPlan(long nJigan, double dScale)
+void CRimvoData::MakeRebarMarkPosPlan(long nJigan, double dScale) { MakeRebarMarkPosPlan(nJigan, dScale, nullptr); }
+
+void CRimvoData::MakeRebarMarkPosPlanHead(long nJigan, MarkList& list)
+{
+	list.clear();
+	const CRimvoBridge* p = GetBridgeLink();
+	if (p == nullptr || nJigan < 0 || nJigan >= kMaxMarkSpans || nJigan >= p->GetQtyJigan())
+		return;
+	MakeRebarMarkPosPlanMain(nJigan, TRUE, list);
+	MakeRebarMarkPosPlanMain(nJigan, FALSE, list);
+	if (IsSkew())
+		MakeRebarMarkPosPlanSkew(nJigan, list);
+}
+
+void CRimvoData::MakeRebarMarkPosPlan(long nJigan, double dScale, const MarkList* pHead)
 {
 	const CRimvoBridge* p = GetBridgeLink();
 	// The store keeps kMaxMarkSpans lists: a span beyond them, or beyond
@@ -41,10 +55,10 @@ void CRimvoData::MakeRebarMarkPosPlan(long nJigan, double dScale)
 	// Built aside and swapped in at the end: the span's previous list stays
 	// whole should a step throw.
 	MarkList list;
-	MakeRebarMarkPosPlanMain(nJigan, TRUE, list);
-	MakeRebarMarkPosPlanMain(nJigan, FALSE, list);
-	if (IsSkew())
-		MakeRebarMarkPosPlanSkew(nJigan, list);
+	if (pHead != nullptr)
+		list = *pHead;
+	else
+		MakeRebarMarkPosPlanHead(nJigan, list);
 
 	// Distribution bars at the slab corners of this span: (slab start,
 	// upper face) pairs.

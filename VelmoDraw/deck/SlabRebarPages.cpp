@@ -2,6 +2,7 @@
 // a plan page and the composition of every kind of page.
 #include "VelmoDraw/deck/SlabRebarPage.h"
 
+#include "VelmoDBDraw/deckrebar/PlanMarkHeads.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -293,6 +294,9 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 	// The plan's larger-y edge after its redraw and its right edge after the
 	// user's offset; 0 when no plan stands on the page.
 	double b0 = 0.0, r0 = 0.0;
+	// The plan is drawn once per scale its search tries: the scale-free
+	// part of its marks is made once for the page.
+	CPlanMarkHeads heads;
 	if (o.m_bDeckRebarPlanView)
 	{
 		frame.Progress("평면도 출력중...", 10);

@@ -13,9 +13,12 @@
 // turning thread (steadier than the clock on a loaded machine), and the
 // share of turns that found their page stale (to be drawn).  With
 // VELMO_BENCH_PLAIN_FIT set the fitted sheets draw every view anew while
-// they look for its scale (the plain search), for comparison.
+// they look for its scale (the plain search), for comparison; with
+// VELMO_BENCH_PLAIN_MARKS the slab rebar plan makes its marks whole at
+// every trial of its scale search.
 #include "Velmo2010/shell/bench/ShownSampleBench.h"
 
+#include "VelmoDBDraw/deckrebar/PlanMarkHeads.h"
 #include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
@@ -46,6 +49,8 @@ ShownSample& Shown()
 	ShownSample& s = shown_sample_bench::Shown(shown_sample_bench::Sample::A);
 	if (std::getenv("VELMO_BENCH_PLAIN_FIT") != nullptr)
 		SheetFit::SetTrialsKept(false);
+	if (std::getenv("VELMO_BENCH_PLAIN_MARKS") != nullptr)
+		CPlanMarkHeads::SetKept(false);
 	static bool bDrawingMode = false;
 	if (s.szFault.empty() && !bDrawingMode)
 	{
