@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 using namespace KelvoCore;
@@ -520,6 +521,74 @@ TEST(EnvelopeSearch, EqualLinesOfEitherLaneLoadKindKeepTheirOwnExtremes)
 	// The lane load alone: the shear line takes the larger concentrated load.
 	EXPECT_GT(mx[0][1], mx[0][0]);
 	EXPECT_EQ(mx[0][2], mx[0][0]);
+}
+
+TEST(EnvelopeSearch, ShortPeaksOnALongLaneEqualTheExhaustiveSearch)
+{
+	// Lines of a long lane whose influence is a short peak (a few load
+	// points wide) over a weak broad part: the rear axle's window of the
+	// DB truck meets the peak for many placements whose front axles stand
+	// far from it, so the bound of its window decides most of them.  Peaks
+	// of either sign, at the lane's ends (the window reaching off the lane),
+	// two peaks at the rear spacing's ends, and one at a joint of two load
+	// points at the same place.
+	std::vector<double> s;
+	for (int i = 0; i <= 480; ++i)
+	{
+		s.push_back(0.25 * i);
+		if (i == 200)
+			s.push_back(0.25 * i);
+	}
+	const int nv = (int)s.size();
+	auto peak = [](double x, double at, double half) { return std::max(0.0, 1.0 - std::fabs(x - at) / half); };
+	const std::vector<std::function<double(double)>> lines = {
+	    [&](double x) { return peak(x, 60.0, 0.5) + 0.01 * std::sin(x / 7.0); },
+	    [&](double x) { return -2.0 * peak(x, 33.3, 1.0) + 0.02 * (x / 120.0 - 0.5); },
+	    [&](double x) { return peak(x, 0.2, 0.75) - 0.3 * peak(x, 119.9, 0.6); },
+	    [&](double x) { return peak(x, 40.0, 0.5) + 0.9 * peak(x, 46.4, 0.5) + 0.8 * peak(x, 49.0, 0.75); },
+	    [&](double x) { return 1.5 * peak(x, 50.0, 0.25) * (x < 50.0 ? 1.0 : 0.5) - 0.05 * peak(x, 80.0, 30.0); },
+	    [&](double x) { return 0.7 * peak(x, 90.0, 2.0) - 0.7 * peak(x, 95.0, 2.0); },
+	};
+	const int rows = (int)lines.size();
+	std::vector<double> ilr((size_t)rows * nv), il((size_t)rows * nv), pre((size_t)rows * nv, 0.0);
+	for (int i = 0; i < nv; ++i)
+		for (int r = 0; r < rows; ++r)
+		{
+			// Either side of the joint its own value: a jump in the line.
+			const double y = lines[r](s[i]) + (i == 201 ? 0.05 * (r + 1) : 0.0);
+			ilr[(size_t)r * nv + i] = y;
+			il[(size_t)i * rows + r] = y;
+		}
+	for (int i = 0; i + 1 < nv; ++i)
+		for (int r = 0; r < rows; ++r)
+			pre[(size_t)(i + 1) * rows + r] = pre[(size_t)i * rows + r] +
+			                                  0.5 * (s[i + 1] - s[i]) * (il[(size_t)i * rows + r] + il[(size_t)(i + 1) * rows + r]);
+	std::vector<char> shear(rows, 0), live(rows, 1);
+	shear[1] = 1;
+	InfluenceBlock blk;
+	blk.rows = rows;
+	blk.ilr = ilr.data();
+	blk.il = il.data();
+	blk.pre = pre.data();
+	blk.shear = shear.data();
+	blk.live = live.data();
+	const std::vector<Vehicle> vehicles = {DB(), DL(), Trailer()};
+	const std::vector<int> db = {0}, dbdl = {0, 1}, trailer = {2};
+	const LaneSearch search(s, vehicles, {0, 1, 2});
+	const std::vector<const std::vector<int>*> jobs = {&db, &dbdl, &trailer};
+	std::vector<std::vector<double>> mx, mn, fx, fn;
+	const LaneSearch::ScratchPtr w = LaneSearch::NewScratch();
+	search.Pruned(blk, jobs, mx, mn, *w);
+	search.Exhaustive(blk, jobs, fx, fn, *w);
+	for (size_t q = 0; q < jobs.size(); ++q)
+		for (int r = 0; r < rows; ++r)
+		{
+			EXPECT_EQ(mx[q][r], fx[q][r]) << "job " << q << " row " << r;
+			EXPECT_EQ(mn[q][r], fn[q][r]) << "job " << q << " row " << r;
+		}
+	// The DB truck finds the three peaks of row 3 together: the middle axle
+	// on the one of 40 m or 46.4 m, the rear one 4.2 to 9 m behind.
+	EXPECT_GT(mx[0][3], 192.0 * 1.7);
 }
 
 }  // namespace envelope_search_test
