@@ -7,17 +7,13 @@
 // The scale each page takes, the parts it registers and the page's DXF
 // bytes are the same.
 #include "SampleProjectFixture.h"
+#include "SamplePageDrawing.h"
 
 #include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
-#include <Davaro/Davaro.h>
-#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
-#include <Drovan/OutMovePoint.h>
-
-#include <QFile>
 
 #include <string>
 #include <vector>
@@ -27,13 +23,6 @@ namespace
 // The page tree's families whose pages fit views to the border.
 constexpr long kFittedFamilies[] = {1 /* 거더 상세도 */, 2 /* 수평브레이싱 상세도 */, 12 /* 일반 평면도 */,
                                     16 /* 슬래브 배근도 */};
-
-struct DrawnPage
-{
-	double dScale = 0.0;
-	QByteArray dxf;
-	std::vector<std::string> parts;
-};
 
 // Switches the kept trials off while it lives.
 struct PlainSearch
@@ -48,28 +37,7 @@ class SampleSheetFitTrials : public SampleProjectFixture
 protected:
 	SampleSheetFitTrials() : SampleProjectFixture("SampleSheetFitTrials") {}
 
-	DrawnPage Draw(CVelmoDrawStd* pStd, long nPage)
-	{
-		DrawnPage d;
-		CDrawPageMng* pMng = pStd->GetPageManage();
-		EXPECT_TRUE(pMng->DrawPage(nPage)) << nPage;
-		d.dScale = pStd->GetDogak()->GetLastScale();
-		for (const OUT_MOVE_PART& p : pStd->GetMovePoint(nPage)->GetParts())
-		{
-			char sz[160];
-			std::snprintf(sz, sizeof sz, "%ld %.17g %.17g %.17g %.17g", p.m_nID, p.m_rtExt.left, p.m_rtExt.top,
-			              p.m_rtExt.right, p.m_rtExt.bottom);
-			d.parts.push_back(sz);
-		}
-		const QString path = m_dir + "/page.dxf";
-		EXPECT_TRUE(pStd->GetDavaro(nPage)->DxfOut(path.toUtf8().constData()));
-		QFile f(path);
-		EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-		d.dxf = f.readAll();
-		f.close();
-		QFile::remove(path);
-		return d;
-	}
+	DrawnPage Draw(CVelmoDrawStd* pStd, long nPage) { return DrawSamplePage(pStd, nPage, m_dir); }
 };
 
 TEST_P(SampleSheetFitTrials, EveryFittedPageIsDrawnAsThePlainSearchDrawsIt)
@@ -97,10 +65,7 @@ TEST_P(SampleSheetFitTrials, EveryFittedPageIsDrawnAsThePlainSearchDrawsIt)
 			}
 			const std::string where = std::string((LPCTSTR)pSheet->GetPartTitle()) + " page " +
 			                          std::to_string(p - nFirst + 1);
-			EXPECT_EQ(kept.dScale, plain.dScale) << where;
-			EXPECT_EQ(kept.parts, plain.parts) << where;
-			EXPECT_GT(kept.dxf.size(), 0) << where;
-			EXPECT_TRUE(kept.dxf == plain.dxf) << where << ": the DXF bytes differ";
+			ExpectSamePage(kept, plain, where);
 			++nPages;
 		}
 	}

@@ -6,19 +6,15 @@
 // After a change of the deck the page follows the change: the part kept is
 // the page's own, never one made before the change.
 #include "SampleProjectFixture.h"
+#include "SamplePageDrawing.h"
 
 #include "VelmoDBDraw/deckrebar/PlanMarkHeads.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
-#include <Davaro/Davaro.h>
-#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
-#include <Drovan/OutMovePoint.h>
-
-#include <QFile>
 
 #include <string>
 #include <vector>
@@ -26,13 +22,6 @@
 namespace
 {
 constexpr long kSlabRebarFamily = 16; // 슬래브 배근도
-
-struct DrawnPage
-{
-	double dScale = 0.0;
-	QByteArray dxf;
-	std::vector<std::string> parts;
-};
 
 // Switches the kept heads off while it lives.
 struct WholeMarks
@@ -47,36 +36,7 @@ class SampleSlabRebarMarkHeads : public SampleProjectFixture
 protected:
 	SampleSlabRebarMarkHeads() : SampleProjectFixture("SampleSlabRebarMarkHeads") {}
 
-	DrawnPage Draw(CVelmoDrawStd* pStd, long nPage)
-	{
-		DrawnPage d;
-		CDrawPageMng* pMng = pStd->GetPageManage();
-		EXPECT_TRUE(pMng->DrawPage(nPage)) << nPage;
-		d.dScale = pStd->GetDogak()->GetLastScale();
-		for (const OUT_MOVE_PART& p : pStd->GetMovePoint(nPage)->GetParts())
-		{
-			char sz[160];
-			std::snprintf(sz, sizeof sz, "%ld %.17g %.17g %.17g %.17g", p.m_nID, p.m_rtExt.left, p.m_rtExt.top,
-			              p.m_rtExt.right, p.m_rtExt.bottom);
-			d.parts.push_back(sz);
-		}
-		const QString path = m_dir + "/page.dxf";
-		EXPECT_TRUE(pStd->GetDavaro(nPage)->DxfOut(path.toUtf8().constData()));
-		QFile f(path);
-		EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-		d.dxf = f.readAll();
-		f.close();
-		QFile::remove(path);
-		return d;
-	}
-
-	void ExpectSame(const DrawnPage& kept, const DrawnPage& whole, const std::string& where)
-	{
-		EXPECT_EQ(kept.dScale, whole.dScale) << where;
-		EXPECT_EQ(kept.parts, whole.parts) << where;
-		EXPECT_GT(kept.dxf.size(), 0) << where;
-		EXPECT_TRUE(kept.dxf == whole.dxf) << where << ": the DXF bytes differ";
-	}
+	DrawnPage Draw(CVelmoDrawStd* pStd, long nPage) { return DrawSamplePage(pStd, nPage, m_dir); }
 };
 
 TEST_P(SampleSlabRebarMarkHeads, EveryPageIsDrawnAsWholeMarksDrawIt)
@@ -100,7 +60,7 @@ TEST_P(SampleSlabRebarMarkHeads, EveryPageIsDrawnAsWholeMarksDrawIt)
 			WholeMarks off;
 			whole = Draw(pStd, p);
 		}
-		ExpectSame(kept, whole, "page " + std::to_string(p - nFirst + 1));
+		ExpectSamePage(kept, whole, "page " + std::to_string(p - nFirst + 1));
 	}
 }
 
@@ -127,7 +87,7 @@ TEST_P(SampleSlabRebarMarkHeads, APlanPageFollowsADeckChange)
 		whole = Draw(pStd, nPage);
 	}
 	EXPECT_FALSE(after.dxf == before.dxf) << "the change does not reach the page";
-	ExpectSame(after, whole, "after the change");
+	ExpectSamePage(after, whole, "after the change");
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleSlabRebarMarkHeads, SampleProjects(), SampleProjectName);
