@@ -186,5 +186,5 @@ TEST_P(BracingLengthKept, SteelListFollowsAGussetChangedSinceOpening)
 	EXPECT_GT(nNew, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, BracingLengthKept, SampleProjects(), SampleProjectName);
+INSTANTIATE_TEST_SUITE_P(Samples, BracingLengthKept, ::SampleProjects(), SampleProjectName);
 }  // namespace

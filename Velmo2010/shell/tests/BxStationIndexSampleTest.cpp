@@ -155,4 +155,4 @@ TEST_P(BxStationIndexSample, SearchesAndNumberingAreTheWalkedOnes)
 	EXPECT_EQ(CountNumberingDifferences(fem, pBridge), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, BxStationIndexSample, SampleProjects(), SampleProjectName);
+INSTANTIATE_TEST_SUITE_P(Samples, BxStationIndexSample, ::SampleProjects(), SampleProjectName);

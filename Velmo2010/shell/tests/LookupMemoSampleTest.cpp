@@ -118,4 +118,4 @@ TEST_P(LookupMemoSample, KeptAnswersAreTheWalkedOnes)
 	EXPECT_TRUE(kept == walked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, LookupMemoSample, SampleProjects(), SampleProjectName);
+INSTANTIATE_TEST_SUITE_P(Samples, LookupMemoSample, ::SampleProjects(), SampleProjectName);

@@ -50,4 +50,4 @@ TEST_P(SampleGirderDetailPages, EveryPageKeepsItsPartsInsideTheBorderAndClearOfE
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleGirderDetailPages, SampleProjects(), SampleProjectName);
+INSTANTIATE_TEST_SUITE_P(Samples, SampleGirderDetailPages, ::SampleProjects(), SampleProjectName);

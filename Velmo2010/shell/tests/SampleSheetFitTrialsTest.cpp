@@ -72,4 +72,4 @@ TEST_P(SampleSheetFitTrials, EveryFittedPageIsDrawnAsThePlainSearchDrawsIt)
 	EXPECT_GT(nPages, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleSheetFitTrials, SampleProjects(), SampleProjectName);
+INSTANTIATE_TEST_SUITE_P(Samples, SampleSheetFitTrials, ::SampleProjects(), SampleProjectName);

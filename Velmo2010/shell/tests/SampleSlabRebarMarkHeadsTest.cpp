@@ -90,4 +90,4 @@ TEST_P(SampleSlabRebarMarkHeads, APlanPageFollowsADeckChange)
 	ExpectSamePage(after, whole, "after the change");
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleSlabRebarMarkHeads, SampleProjects(), SampleProjectName);
+INSTANTIATE_TEST_SUITE_P(Samples, SampleSlabRebarMarkHeads, ::SampleProjects(), SampleProjectName);
