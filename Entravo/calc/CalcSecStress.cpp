@@ -22,6 +22,8 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
+#include <cmath>
+
 namespace SecStressText
 {
 const char kCaption[] = "단면응력검토";
@@ -198,7 +200,11 @@ std::vector<CCalcSecStress::Rows> CCalcSecStress::ComputeRows(std::vector<bool>&
 			const double dMoment = stress.GetElementForce(4, 2048, nG, dSta, 4);
 			if (!stress.IsPositive(0, nG, dSta))
 				tau = -tau;
-			rows[(size_t)n][(size_t)i] = {dRatio, su, sl, tau, ru, rl, dFactor * dMoment};
+			// A section whose flanges have no grade has no factor (the
+			// flanges name the missing grade): its resisting moment is left
+			// out of the diagram as 0, never a value that is not a number.
+			const double dResist = std::isfinite(dFactor * dMoment) ? dFactor * dMoment : 0.0;
+			rows[(size_t)n][(size_t)i] = {dRatio, su, sl, tau, ru, rl, dResist};
 			CString sz;
 			sz.Format("거더 : %d   %s", nG + 1, (LPCTSTR)GetStationText(dSta, 3));
 			Status(sz, (int)n, TRUE);

@@ -114,8 +114,13 @@ void CFemStressCalc::OutputOfMomentDiagram(CDavaro* pDom, long nG, double dMomen
 			return;
 		double su = 0, sl = 0, ru = 0, rl = 0, tu = 0;
 		const double r = GetMaxStressRatio(nG, x, su, sl, ru, rl, tu);
+		// A section whose flanges have no grade has no factor: the diagram
+		// names the missing grade instead of printing a number.
 		CString t;
-		t.Format("저항모멘트 = %.3f kN.m", M * r);
+		if (std::isfinite(M * r))
+			t.Format("저항모멘트 = %.3f kN.m", M * r);
+		else
+			t = "저항모멘트 : 강종 없음";
 		dom.TextOut(x, y - 1.5 * dom.Always(3.5), t);
 	};
 	auto moment = [&](int nSel, double x) {

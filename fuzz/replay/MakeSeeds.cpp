@@ -99,6 +99,16 @@ int main(int argc, char** argv)
 	velmo_fuzz::SetUp();
 	const fs::path work = fs::temp_directory_path() / ("velmo-seeds-" + std::to_string(::getpid()));
 	fs::create_directories(work);
+	// The working folder goes on every way out, a failed save included.
+	struct RemoveOnExit
+	{
+		fs::path path;
+		~RemoveOnExit()
+		{
+			std::error_code ec;
+			fs::remove_all(path, ec);
+		}
+	} removeWork{work};
 
 	for (int sample = 0; sample < 2; ++sample)
 	{
@@ -169,6 +179,5 @@ int main(int argc, char** argv)
 		COptionStd options;
 		WriteWithCuts(out, "vqx", "options.vqx", Stored([&](CArchive& ar) { options.Serialize(ar); }));
 	}
-	fs::remove_all(work);
 	return 0;
 }

@@ -105,9 +105,10 @@ TEST_F(SecStressStep, ShearIsNegatedOutsidePositiveMomentZones)
 			EXPECT_DOUBLE_EQ(r->GetForce(i, 1), sl);
 			EXPECT_DOUBLE_EQ(r->GetForce(i, 3), ru);
 			EXPECT_DOUBLE_EQ(r->GetForce(i, 4), rl);
-			// A section without a grade to judge by keeps no factor.
-			if (std::isnan(f * m))
-				EXPECT_TRUE(std::isnan(r->GetForce(i, 5))) << e << " " << i;
+			// A section without a grade to judge by has no factor: its
+			// resisting moment reads 0, never a value that is not a number.
+			if (!std::isfinite(f * m))
+				EXPECT_EQ(r->GetForce(i, 5), 0.0) << e << " " << i;
 			else
 				EXPECT_DOUBLE_EQ(r->GetForce(i, 5), f * m);
 		}

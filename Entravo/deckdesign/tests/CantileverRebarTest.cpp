@@ -257,6 +257,33 @@ std::string Between(const std::string& s, const char* szFrom, const char* szTo, 
 	return s.substr(a, b == std::string::npos ? std::string::npos : b - a);
 }
 
+// The empirical text of a project (the rebar check of the central slab),
+// cut into the top and bottom layers of its main and distribution bars.
+struct EmpiricalLayers
+{
+	std::string text, topMain, bottomMain, topDist, bottomDist;
+};
+template <class Std>
+EmpiricalLayers ReadEmpiricalLayers(Std& project)
+{
+	CPlateStressOut out(&project);
+	CXvRichEdit edit;
+	out.Output_RebarQtyCheck(2, edit, 1);
+	EmpiricalLayers e;
+	e.text = PaneText(edit);
+	const size_t nMain = e.text.find("① 일반부 주철근");
+	const size_t nDist = e.text.find("② 일반부 배력철근");
+	EXPECT_NE(nMain, std::string::npos) << e.text;
+	EXPECT_NE(nDist, std::string::npos) << e.text;
+	if (nMain == std::string::npos || nDist == std::string::npos)
+		return e;
+	e.topMain = Between(e.text, "상면철근", "하면철근", nMain);
+	e.bottomMain = Between(e.text, "하면철근", "② 일반부 배력철근", nMain);
+	e.topDist = Between(e.text, "상면철근", "하면철근", nDist);
+	e.bottomDist = Between(e.text, "하면철근", "③ 단부 주철근", nDist);
+	return e;
+}
+
 // The central slab's bars typed in the step under the empirical method reach
 // every reader of a reopened project with the meaning the step gave them:
 // the step's grid, the empirical text (top layer = the rows "주철근상면" /
@@ -326,19 +353,13 @@ TEST(deck_rebar, CentralSlabBarsReachEveryReaderOfTheReopenedProject)
 	}
 
 	// The empirical text: each layer prints its own bars.
-	CPlateStressOut out(&fresh.std);
-	CXvRichEdit edit;
-	out.Output_RebarQtyCheck(2, edit, 1);
-	const std::string emp = PaneText(edit);
-	SCOPED_TRACE(emp);
-	const size_t nMain = emp.find("① 일반부 주철근");
-	const size_t nDist = emp.find("② 일반부 배력철근");
-	ASSERT_NE(nMain, std::string::npos);
-	ASSERT_NE(nDist, std::string::npos);
-	const std::string topMain = Between(emp, "상면철근", "하면철근", nMain);
-	const std::string bottomMain = Between(emp, "하면철근", "② 일반부 배력철근", nMain);
-	const std::string topDist = Between(emp, "상면철근", "하면철근", nDist);
-	const std::string bottomDist = Between(emp, "하면철근", "③ 단부 주철근", nDist);
+	const EmpiricalLayers emp = ReadEmpiricalLayers(fresh.std);
+	SCOPED_TRACE(emp.text);
+	ASSERT_FALSE(emp.bottomDist.empty());
+	const std::string& topMain = emp.topMain;
+	const std::string& bottomMain = emp.bottomMain;
+	const std::string& topDist = emp.topDist;
+	const std::string& bottomDist = emp.bottomDist;
 	EXPECT_NE(topMain.find("0.3%"), std::string::npos) << topMain;
 	EXPECT_NE(topMain.find("H22  @ 200"), std::string::npos) << topMain;
 	EXPECT_NE(topMain.find("H25  @ 200"), std::string::npos) << topMain;
@@ -350,7 +371,7 @@ TEST(deck_rebar, CentralSlabBarsReachEveryReaderOfTheReopenedProject)
 
 	// The expansion-joint cantilever: the end-zone bars with their areas.
 	CXvRichEdit ult;
-	out.Output_UltimateLoad(2, ult);
+	CPlateStressOut(&fresh.std).Output_UltimateLoad(2, ult);
 	const std::string joint = Between(PaneText(ult), "지점캔틸레버부(신축이음부)", "② 철근비검토");
 	EXPECT_NE(joint.find("사용철근량  Asuse  :  H35  @ 100   =  9566.000   mm² (1Cycle)"), std::string::npos) << joint;
 	EXPECT_NE(joint.find("H13  @ 100   =  1267.000   mm²  (2Cycle)"), std::string::npos) << joint;
@@ -409,23 +430,16 @@ TEST(deck_rebar, EmpiricalBarsWrittenBackAreTheBottomLayerOfTheReopenedProject)
 	EXPECT_EQ(g.GetTextMatrix(17, 3), szMark + "32");
 	EXPECT_NE(g.GetTextMatrix(14, 3), szMark + "22");
 
-	CPlateStressOut out(&fresh.std);
-	CXvRichEdit edit;
-	out.Output_RebarQtyCheck(2, edit, 1);
-	const std::string emp = PaneText(edit);
-	SCOPED_TRACE(emp);
-	const size_t nMain = emp.find("① 일반부 주철근");
-	const size_t nDist = emp.find("② 일반부 배력철근");
-	ASSERT_NE(nMain, std::string::npos);
-	ASSERT_NE(nDist, std::string::npos);
-	const std::string bottomMain = Between(emp, "하면철근", "② 일반부 배력철근", nMain);
-	const std::string bottomDist = Between(emp, "하면철근", "③ 단부 주철근", nDist);
+	const EmpiricalLayers emp = ReadEmpiricalLayers(fresh.std);
+	SCOPED_TRACE(emp.text);
+	ASSERT_FALSE(emp.bottomDist.empty());
+	const std::string& bottomMain = emp.bottomMain;
+	const std::string& bottomDist = emp.bottomDist;
 	const std::string bar = (LPCTSTR)szMark;
 	EXPECT_NE(bottomMain.find(bar + "22  @ 200"), std::string::npos) << bottomMain;
 	EXPECT_NE(bottomMain.find(bar + "29  @ 200"), std::string::npos) << bottomMain;
 	EXPECT_NE(bottomDist.find(bar + "32  @ 150"), std::string::npos) << bottomDist;
-	const std::string topMain = Between(emp, "상면철근", "하면철근", nMain);
-	EXPECT_EQ(topMain.find(bar + "22  @ 200"), std::string::npos) << topMain;
+	EXPECT_EQ(emp.topMain.find(bar + "22  @ 200"), std::string::npos) << emp.topMain;
 }
 
 TEST(deck_rebar, TheSupportVerdictPassesAtTheLeastRatio)

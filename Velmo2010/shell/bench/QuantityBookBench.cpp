@@ -96,7 +96,9 @@ bool WriteBook(const ShownSample& s, long nKind, const QString& folder, benchmar
 		if (pSheet->GetSafeHwnd() == nullptr)
 			return false;
 		pSheet->OnMakeCommand(CQuantityOutSheet::ID_MAKE_AUTO);
-		PumpUntil([pSheet] { return !pSheet->IsRunning(); }, 1800);
+		// A make that does not end in time is no figure.
+		if (!PumpUntil([pSheet] { return !pSheet->IsRunning(); }, 1800))
+			return false;
 		shown_sample_bench::SetSaveFolder(folder);
 		pSheet->OnSaveCommand(CQuantityOutSheet::ID_SAVE_ALL);
 		PumpUntil([&] { return FilesIn(folder) > nBefore; }, 300);

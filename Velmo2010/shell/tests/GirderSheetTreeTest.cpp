@@ -160,7 +160,7 @@ TEST_F(SampleBridgeDrawingMode, TheSteelBookRebuildsThePageTreeOnlyWhenItsPagesC
 	// pages, and the tree lists them.
 	const long nBuilt0 = pPane->GetBuildCount();
 	ASSERT_EQ(pMng->GetPageCountOfIdx(kMaterial), 0);
-	makeBook();
+	ASSERT_NO_FATAL_FAILURE(makeBook());
 	const long nPages = pMng->GetPageCountOfIdx(kMaterial);
 	ASSERT_GT(nPages, 0);
 	EXPECT_EQ(pPane->GetBuildCount(), nBuilt0 + 1);
@@ -170,7 +170,7 @@ TEST_F(SampleBridgeDrawingMode, TheSteelBookRebuildsThePageTreeOnlyWhenItsPagesC
 	const std::string before = TreeTexts(m_pTree);
 	for (long nPage = 1; nPage <= pMng->GetTotalPageCount(); ++nPage)
 		pMng->SetPageModified(nPage, FALSE);
-	makeBook();
+	ASSERT_NO_FATAL_FAILURE(makeBook());
 	m_pFrame->SendMessage(WM_PAGES_MODIFIED, kMaterial, 0);
 	EXPECT_EQ(pPane->GetBuildCount(), nBuilt0 + 1);
 	EXPECT_EQ(TreeTexts(m_pTree), before);
