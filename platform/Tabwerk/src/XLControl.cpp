@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -33,6 +35,13 @@ std::mutex g_folderMutex;
 std::string g_templateFolder;
 
 std::string Str(LPCTSTR s) { return s ? std::string(s) : std::string(); }
+
+// Pictures are written by the report workers side by side (a shared hold);
+// removing the folder (RemoveTmpFiles, the end of the process) waits for the
+// pictures being written, so that no worker makes the folder again after it
+// went, nor loses its file to a removal half-way.
+std::shared_timed_mutex g_pictureFolderMutex;
+std::atomic<bool> g_bPicturesEnded{false};
 
 // Folder of the picture files of this process; RemoveTmpFiles empties it.
 std::filesystem::path PictureFolder() {
@@ -162,6 +171,7 @@ void CXLControl::QuitXL() {
 }
 
 void CXLControl::RemoveTmpFiles() {
+  std::unique_lock<std::shared_timed_mutex> lock(g_pictureFolderMutex);
   std::error_code ec;
   std::filesystem::remove_all(PictureFolder(), ec);
 }
@@ -589,16 +599,26 @@ BOOL CXLControl::AddDomWmfAuto(CDavaro* pDom, LPCTSTR, double dLeft, double dTop
   // folder), drawn at twice the screen's 96 dpi so that it prints sharply;
   // the book keeps the bytes itself.
   static std::atomic<int> s_nPicture{0};
-  std::error_code ec;
-  std::filesystem::create_directories(PictureFolder(), ec);
   // A caller that never asks for RemoveTmpFiles still leaves no folder
-  // behind: the process removes it when it ends.
+  // behind: the process removes it when it ends, after the pictures being
+  // written (a worker stuck for longer does not hold the end up), and no
+  // picture is written after that.
   static const bool s_bRemoveAtExit = (std::atexit([] {
+                                         std::unique_lock<std::shared_timed_mutex> lock(
+                                             g_pictureFolderMutex, std::chrono::seconds(10));
+                                         g_bPicturesEnded = true;
                                          std::error_code ecExit;
                                          std::filesystem::remove_all(PictureFolder(), ecExit);
                                        }),
                                        true);
   (void)s_bRemoveAtExit;
+  std::shared_lock<std::shared_timed_mutex> folderHold(g_pictureFolderMutex);
+  if (g_bPicturesEnded) {
+    m_strError = "the program is ending: no picture is written";
+    return FALSE;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(PictureFolder(), ec);
   const std::filesystem::path file = PictureFolder() / ("drawing" + std::to_string(++s_nPicture) + ".png");
   const int nWidth = std::max(1, static_cast<int>(dWidth * kPictureDpi / 72.0 + 0.5));
   const int nHeight = std::max(1, static_cast<int>(dHeight * kPictureDpi / 72.0 + 0.5));
