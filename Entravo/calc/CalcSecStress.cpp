@@ -29,10 +29,9 @@ namespace SecStressText
 const char kCaption[] = "단면응력검토";
 const char kCalculating[] = "단면응력 계산중...";
 const char kCaseName[] = "STRESS";
-// Points whose resisting moment cannot be worked out: their count, the
-// first of them and why.
-const char kNoFactor[] = "단면 저항 모멘트를 구할 수 없는 점이 %d개 있습니다 (첫 점: %s).\n%s\n"
-                         "이 점들의 단면 저항 모멘트는 0으로 표시됩니다.";
+// Points whose resisting moment cannot be worked out (shown as 0): their
+// count, the first of them and why.
+const char kNoFactor[] = "단면 저항 모멘트 없음 (0으로 표시): %d개 점, 첫 점 %s : %s";
 
 std::vector<CDlgItemTemplate> Controls()
 {
@@ -269,12 +268,11 @@ BOOL CCalcSecStress::OnButtonCalc()
 		pFEM->MakeElementResult(0, (WORD)n);
 		pFEM->SetElementData(0, (WORD)n, kPoints, table);
 	}
-	Status("", 0, FALSE);
+	// The status line keeps what could not be worked out (empty when all was).
+	Status(m_strResistFault, 0, FALSE);
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(FALSE);
 	DrawInputDavaroView(TRUE);
-	if (!m_strResistFault.IsEmpty())
-		AfxMessageBox(m_strResistFault, MB_OK);
 	return TRUE;
 }
 

@@ -65,7 +65,7 @@ public:
 	// What the last ComputeRows could not work out: the points without a
 	// resisting moment (no stress-ratio factor: flanges without a grade),
 	// with the first of them and the reason; empty when every point has one.
-	// The calculation shows it in a message.
+	// The calculation leaves it on the status line.
 	const CString& GetResistFault() const { return m_strResistFault; }
 
 	int GetStressType() const { return m_nStressType; }

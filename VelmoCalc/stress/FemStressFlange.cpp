@@ -566,8 +566,10 @@ double CFemStressCalc::GetMaxStressRatio(long nG, double dSta, double& dSigmaU, 
 	dRatioL = std::isfinite(dTermL) ? dTermL : 0.0;
 	const double dFactor =
 	    StressRatioFactor(dSigmaU, bUp ? dSigmaAU : 0.0, dSigmaL, bLo ? dSigmaAL : 0.0, dRatioU, dRatioL);
-	m_strRatioFault = std::isfinite(dFactor) ? CString()
-	                                          : RatioFault(nG, dSta, given(dSigmaAU), given(dSigmaAL), bUp, bLo);
+	if (std::isfinite(dFactor))
+		m_strRatioFault.Empty();
+	else
+		m_strRatioFault = RatioFault(nG, dSta, given(dSigmaAU), given(dSigmaAL), bUp, bLo);
 	return dFactor;
 }
 
