@@ -29,6 +29,9 @@ namespace SecStressText
 const char kCaption[] = "단면응력검토";
 const char kCalculating[] = "단면응력 계산중...";
 const char kCaseName[] = "STRESS";
+// Points whose resisting moment cannot be worked out (shown as 0): their
+// count, the first of them and why.
+const char kNoFactor[] = "단면 저항 모멘트 없음 (0으로 표시): %d개 점, 첫 점 %s : %s";
 
 std::vector<CDlgItemTemplate> Controls()
 {
@@ -180,6 +183,9 @@ std::vector<CCalcSecStress::Rows> CCalcSecStress::ComputeRows(std::vector<bool>&
 	const long ne = pFrame != nullptr ? pFrame->GetElementSize() : 0;
 	std::vector<Rows> rows((size_t)ne);
 	arrGirder.assign((size_t)ne, false);
+	m_strResistFault.Empty();
+	long nNoFactor = 0;
+	CString sFirst, sWhy;
 	// The rows only read the bridge: every point asks the same questions of
 	// the same girders (the haunch at a Bx, the Bx of a cross-beam line, the
 	// station of a support), answered once and given again.
@@ -200,16 +206,24 @@ std::vector<CCalcSecStress::Rows> CCalcSecStress::ComputeRows(std::vector<bool>&
 			const double dMoment = stress.GetElementForce(4, 2048, nG, dSta, 4);
 			if (!stress.IsPositive(0, nG, dSta))
 				tau = -tau;
-			// A section whose flanges have no grade has no factor (the
-			// flanges name the missing grade): its resisting moment is left
-			// out of the diagram as 0, never a value that is not a number.
+			// A section whose flanges have no grade has no factor: its
+			// resisting moment is left out of the diagram as 0, never a value
+			// that is not a number, and the calculation names the missing
+			// grades.
 			const double dResist = std::isfinite(dFactor * dMoment) ? dFactor * dMoment : 0.0;
+			if (!std::isfinite(dFactor) && nNoFactor++ == 0)
+			{
+				sFirst.Format("거더 %d  %s", nG + 1, (LPCTSTR)GetStationText(dSta, 3));
+				sWhy = stress.GetStressRatioFault();
+			}
 			rows[(size_t)n][(size_t)i] = {dRatio, su, sl, tau, ru, rl, dResist};
 			CString sz;
 			sz.Format("거더 : %d   %s", nG + 1, (LPCTSTR)GetStationText(dSta, 3));
 			Status(sz, (int)n, TRUE);
 		}
 	}
+	if (nNoFactor > 0)
+		m_strResistFault.Format(SecStressText::kNoFactor, (int)nNoFactor, (LPCTSTR)sFirst, (LPCTSTR)sWhy);
 	return rows;
 }
 
@@ -254,7 +268,8 @@ BOOL CCalcSecStress::OnButtonCalc()
 		pFEM->MakeElementResult(0, (WORD)n);
 		pFEM->SetElementData(0, (WORD)n, kPoints, table);
 	}
-	Status("", 0, FALSE);
+	// The status line keeps what could not be worked out (empty when all was).
+	Status(m_strResistFault, 0, FALSE);
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(FALSE);
 	DrawInputDavaroView(TRUE);

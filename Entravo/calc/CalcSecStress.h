@@ -62,6 +62,11 @@ public:
 	// rows for the elements that are not girder elements.  The section-stress
 	// model is not touched.
 	std::vector<Rows> ComputeRows(std::vector<bool>& arrGirder);
+	// What the last ComputeRows could not work out: the points without a
+	// resisting moment (no stress-ratio factor: flanges without a grade),
+	// with the first of them and the reason; empty when every point has one.
+	// The calculation leaves it on the status line.
+	const CString& GetResistFault() const { return m_strResistFault; }
 
 	int GetStressType() const { return m_nStressType; }
 	int GetBuckling() const { return m_bBuckling; }
@@ -82,4 +87,5 @@ private:
 	int m_bBuckling = 0;
 	int m_bShowStress = 1;
 	int m_nStressType = 0;
+	CString m_strResistFault;
 };

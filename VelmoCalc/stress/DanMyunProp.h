@@ -6,6 +6,8 @@
 
 #include "VelmoCalc/stress/SectionJewon.h"
 
+#include <mfc/Afx.h>
+
 class CVelmoCalcStd;
 class CPlateBasicIndex;
 
@@ -41,4 +43,9 @@ public:
 	double m_dMomentNegLeft = 0.0;
 	double m_dMomentPosRight = 0.0;
 	double m_dMomentNegRight = 0.0;
+	// Why the design moments are the envelope moments themselves, not
+	// scaled by the section's stress-ratio factor: the plates that have no
+	// allowable stress to form it (CFemStressCalc::GetStressRatioFault).
+	// Empty when every factor was formed.
+	CString m_strMomentFault;
 };

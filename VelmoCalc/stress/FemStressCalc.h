@@ -230,6 +230,10 @@ public:
 	// the factor is not a number.
 	double GetMaxStressRatio(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dRatioU,
 	                         double& dRatioL, double& dTauU, double dStaSection = 0.0, long nPlateSide = 0);
+	// Why the last GetMaxStressRatio gave no factor (one that is not a
+	// number): the plates whose allowable is missing and why, e.g.
+	// "상부플랜지 강종 없음, 하부플랜지 강종 없음".  Empty when it gave one.
+	CString GetStressRatioFault() const { return m_strRatioFault; }
 	// Steps 3 to 6 of the above on given flange stresses, allowables and
 	// combined ratios; an allowable that is 0 or not finite marks a flange
 	// that cannot be judged.
@@ -263,6 +267,8 @@ public:
 	CSecStressMap m_mapSecStress;
 	// The flanges' allowable faults of the last flange check (top, bottom).
 	CString m_strFlangeFault[2];
+	// Why the last stress-ratio factor could not be formed (empty when it was).
+	CString m_strRatioFault;
 
 	// What the last general-girder section-stress call found besides its
 	// stresses, for the flange check that runs it and reads the same
@@ -283,6 +289,12 @@ public:
 	const SectionRead* LastSectionRead(long nG, double dSta, double dSec, long nDir) const;
 
 private:
+	// The text of GetStressRatioFault for the plates of girder nG at dSta:
+	// which flange has no allowable normal stress (bAllowUp, bAllowLo false)
+	// and, where a flange has one and still cannot be judged (bUp, bLo
+	// false), the web's missing allowable shear.
+	CString RatioFault(long nG, double dSta, bool bAllowUp, bool bAllowLo, bool bUp, bool bLo) const;
+
 	SectionRead m_lastRead;
 	bool m_bLastRead = false;
 };

@@ -564,7 +564,55 @@ double CFemStressCalc::GetMaxStressRatio(long nG, double dSta, double& dSigmaU, 
 	const double dTermL = bLo ? term(dSigmaL, dSigmaAL, dTauL, dTauAL) : 0.0;
 	dRatioU = std::isfinite(dTermU) ? dTermU : 0.0;
 	dRatioL = std::isfinite(dTermL) ? dTermL : 0.0;
-	return StressRatioFactor(dSigmaU, bUp ? dSigmaAU : 0.0, dSigmaL, bLo ? dSigmaAL : 0.0, dRatioU, dRatioL);
+	const double dFactor =
+	    StressRatioFactor(dSigmaU, bUp ? dSigmaAU : 0.0, dSigmaL, bLo ? dSigmaAL : 0.0, dRatioU, dRatioL);
+	if (std::isfinite(dFactor))
+		m_strRatioFault.Empty();
+	else
+		m_strRatioFault = RatioFault(nG, dSta, given(dSigmaAU), given(dSigmaAL), bUp, bLo);
+	return dFactor;
+}
+
+CString CFemStressCalc::RatioFault(long nG, double dSta, bool bAllowUp, bool bAllowLo, bool bUp, bool bLo) const
+{
+	using namespace fem_stress_flange;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBridge && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	// The grades the flange check took: those of the Bx at the station.
+	const Grades g = ReadGrades(m_pDataManage, pGir ? pGir->GetBxByStationDir(dSta, 0) : nullptr);
+	// A plate's grade left out, or one the tables do not hold; empty when
+	// the tables know it.
+	auto gradeFault = [](const CString& sGrade) {
+		if (sGrade.IsEmpty())
+			return CString("강종 없음");
+		if (CAllowStress(1, 0).GetRow(sGrade, 0.0) == nullptr)
+			return CString("강종 없음: ") + sGrade;
+		return CString();
+	};
+	CString s;
+	auto add = [&s](const char* szPlate, const CString& sWhy) {
+		s += (s.IsEmpty() ? "" : ", ") + CString(szPlate) + " " + sWhy;
+	};
+	const char* const kFlange[2] = {"상부플랜지", "하부플랜지"};
+	const CString* const pGrade[2] = {&g.sUp, &g.sDn};
+	const bool bAllow[2] = {bAllowUp, bAllowLo};
+	for (long f = 0; f < 2; ++f)
+	{
+		if (bAllow[f])
+			continue;
+		CString sWhy = gradeFault(*pGrade[f]);
+		if (sWhy.IsEmpty())
+			sWhy = !m_strFlangeFault[f].IsEmpty() ? m_strFlangeFault[f] : CString("허용응력 없음");
+		add(kFlange[f], sWhy);
+	}
+	// A flange with its allowable that still cannot be judged lacks the
+	// web's allowable shear.
+	if ((bAllowUp && !bUp) || (bAllowLo && !bLo))
+	{
+		const CString sWhy = gradeFault(g.sWeb);
+		add("복부판", sWhy.IsEmpty() ? CString("허용전단응력 없음") : sWhy);
+	}
+	return s.IsEmpty() ? CString("응력비 없음") : s;
 }
 
 double CFemStressCalc::StressRatioFactor(double dSigmaU, double dSigmaAU, double dSigmaL, double dSigmaAL,

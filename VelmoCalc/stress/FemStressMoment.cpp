@@ -1,6 +1,7 @@
 // Moment data of the check points: the governing positive and negative
 // moment on either side of every point, scaled by the section's stress
-// ratio, and which side's section governs.
+// ratio (left unscaled, with the reason, where a section has none), and
+// which side's section governs.
 
 #include "VelmoCalc/stress/FemStressCalc.h"
 
@@ -81,10 +82,20 @@ void CFemStressCalc::SetDanmyunMoment(CDanMyunProp* pPrev, CDanMyunProp* pCur, C
 	    (nMode == 3 && (!pPrev || !pNext)))
 		return;
 	long nG = pCur->m_pBx->GetNumberGirder();
-	// The stress-ratio factor of the section at a station.
+	pCur->m_strMomentFault.Empty();
+	// The stress-ratio factor of the section at a station.  Where it cannot
+	// be formed (no allowable stress on the flanges: grades missing) the
+	// moment keeps its envelope value, so that the governing sections are
+	// still chosen on the real moments, and the record names the missing
+	// grades instead of carrying a value that is not a number.
 	auto ratio = [&](double dSta) {
 		double su = 0.0, sl = 0.0, ru = 0.0, rl = 0.0, tu = 0.0;
-		return GetMaxStressRatio(nG, dSta, su, sl, ru, rl, tu, 0.0, 0);
+		const double f = GetMaxStressRatio(nG, dSta, su, sl, ru, rl, tu, 0.0, 0);
+		if (std::isfinite(f))
+			return f;
+		if (pCur->m_strMomentFault.IsEmpty())
+			pCur->m_strMomentFault = GetStressRatioFault();
+		return 1.0;
 	};
 	// The stretch from a to b: (positive, negative) moment.
 	auto stretch = [&](const CDanMyunProp& a, const CDanMyunProp& b, double& dPos, double& dNeg) {

@@ -115,12 +115,12 @@ void CFemStressCalc::OutputOfMomentDiagram(CDavaro* pDom, long nG, double dMomen
 		double su = 0, sl = 0, ru = 0, rl = 0, tu = 0;
 		const double r = GetMaxStressRatio(nG, x, su, sl, ru, rl, tu);
 		// A section whose flanges have no grade has no factor: the diagram
-		// names the missing grade instead of printing a number.
+		// names the missing grades instead of printing a number.
 		CString t;
 		if (std::isfinite(M * r))
 			t.Format("저항모멘트 = %.3f kN.m", M * r);
 		else
-			t = "저항모멘트 : 강종 없음";
+			t = "저항모멘트 : " + (std::isfinite(r) ? CString("응력비 없음") : GetStressRatioFault());
 		dom.TextOut(x, y - 1.5 * dom.Always(3.5), t);
 	};
 	auto moment = [&](int nSel, double x) {
@@ -375,6 +375,39 @@ void CFemStressCalc::OutputOfMomentDiagram(CDavaro* pDom, long nG, double dMomen
 		g = -1;
 		sta = kSearchAll;
 		const double Mmin = std::min(0.0, GetElementForce(4, FORCE_TOTAL_MIN, g, sta, 2));
+		// Check sections whose design moments could not be scaled by their
+		// stress ratio are named below the diagram with the reason, one line
+		// per reason.
+		if (m_pCalcStd && nG >= 0 && nG < (long)m_pCalcStd->m_vByundanInfo.size())
+		{
+			// Each reason with the section numbers it holds for, in order.
+			std::vector<std::pair<CString, std::vector<long>>> faults;
+			for (const CDanMyunProp& r : m_pCalcStd->m_vByundanInfo[(size_t)nG])
+			{
+				if (r.m_strMomentFault.IsEmpty())
+					continue;
+				auto it = std::find_if(faults.begin(), faults.end(),
+				                       [&](const auto& f) { return f.first == r.m_strMomentFault; });
+				if (it == faults.end())
+					it = faults.insert(faults.end(), {r.m_strMomentFault, {}});
+				for (long n : {r.m_JewonLeft.m_nIndex, r.m_JewonRight.m_nIndex})
+					if (n >= 0 && std::find(it->second.begin(), it->second.end(), n) == it->second.end())
+						it->second.push_back(n);
+			}
+			double y = -Mmax * m - 12.0 * s;
+			for (const auto& f : faults)
+			{
+				CString t = "응력비 미적용 단면";
+				for (size_t i = 0; i < f.second.size(); ++i)
+				{
+					CString n;
+					n.Format("%s %d", i == 0 ? "" : ",", (int)(f.second[i] + 1));
+					t += n;
+				}
+				dom.TextOut(x0, y, t + " : " + f.first);
+				y -= 1.5 * dom.Always(3.5);
+			}
+		}
 		for (long j = (long)(Mmin / 5000.0) - 1; j < Mmax / 5000.0 + 1; ++j)
 		{
 			if (j == 0)

@@ -294,6 +294,38 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	EXPECT_EQ(std::string(stress.GetFlangeAllowFault(1)), "");
 }
 
+// Where the factor cannot be formed the calculator says why, plate by
+// plate: the flanges' grades left out or unknown to the tables, or the
+// web's grade when only the allowable shear is missing.
+TEST_F(StressBridge, StressRatioFaultNamesThePlatesWithoutGrade)
+{
+	const double dSta = 30000.0;
+	SetPostDeadAndLive(500.0, 800.0, -100.0);
+	FillAll(0, kSlotSteel, kShear, 200.0);
+	const struct
+	{
+		const char *szFlange, *szWeb, *szFault;
+	} cases[] = {
+	    {"", "SM490", "상부플랜지 강종 없음, 하부플랜지 강종 없음"},
+	    {"XX", "SM490", "상부플랜지 강종 없음: XX, 하부플랜지 강종 없음: XX"},
+	    {"", "", "상부플랜지 강종 없음, 하부플랜지 강종 없음"},
+	    {"SM490", "", "복부판 강종 없음"},
+	    {"SM490", "SM490", ""},
+	};
+	CFemStressCalc stress(&dm, calc.get());
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.szFlange) + "/" + c.szWeb);
+		GiveGrades(dm, c.szFlange, c.szWeb);
+		double su = 0, sl = 0, ru = 0, rl = 0, t = 0;
+		const double f = stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t);
+		EXPECT_EQ(std::string(stress.GetStressRatioFault()), c.szFault);
+		EXPECT_EQ(std::isfinite(f), *c.szFault == 0) << f;
+		if (*c.szWeb == 0)
+			ASSERT_NE(t, 0.0);
+	}
+}
+
 // The cross beams of the sample girder stand at 25 and 40 m: at 30 m the
 // compression flange is held sideways 15 m apart, though the typed
 // cross-beam spacing says 5 m. Its lateral-buckling allowable is that of the

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace velmo_test;
 
@@ -219,6 +220,86 @@ TEST_F(SectionData, VariableSectionPointIgnoresItsNeighbours)
 	EXPECT_DOUBLE_EQ(out[0].m_dMomentPosRight, 10.0 * Factor(0, 40000.0));
 	// The last one's too: at its node the side of the larger moment counts.
 	EXPECT_DOUBLE_EQ(out[2].m_dMomentPosLeft, 99.0 * Factor(0, 95000.0));
+}
+
+// A bridge whose flanges have no grade yet: no section has a stress-ratio
+// factor.  The design moments are the envelope moments themselves (never a
+// value that is not a number, never 0), every record names the missing
+// grades, and the governing sections come out as on the graded bridge,
+// whose positive factors keep the moments' signs.
+TEST_F(SectionData, MomentDataWithoutGradesKeepTheEnvelopeAndNameTheGrades)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	auto points = [&] {
+		std::vector<CDanMyunProp> L;
+		for (double s : {25000.0, 40000.0, 60000.0, 95000.0})
+			L.emplace_back(calc.get(), pGir->GetBxByStation(s, BX_CROSSBEAM_VBRACING));
+		for (CDanMyunProp& r : L)
+		{
+			r.m_JewonLeft.m_dI33 = 1.0;
+			r.m_JewonRight.m_dI33 = 2.0;
+		}
+		return L;
+	};
+	FillGirder(0, 10.0);
+	FillGirder(0, 99.0, 85000.0, 90000.0);
+	FillGirder(0, -15.0, -1.0, -1.0, 28);
+	FillGirder(0, -40.0, 35000.0, 45000.0, 28);
+	FillLoads(0, 200.0);
+	auto run = [&] {
+		calc->m_vByundanInfo.assign(1, points());
+		CFemStressCalc stress(&dm, calc.get());
+		stress.MakeDanmyunMomentData(0);
+		return calc->m_vByundanInfo[0];
+	};
+	ASSERT_TRUE(std::isfinite(Factor(0, 60000.0)));
+	const std::vector<CDanMyunProp> graded = run();
+	for (const CDanMyunProp& r : graded)
+		EXPECT_EQ(std::string(r.m_strMomentFault), "");
+
+	const struct
+	{
+		const char* szGrade;
+		const char* szFault;
+	} cases[] = {{"", "상부플랜지 강종 없음, 하부플랜지 강종 없음"},
+	             {"XX", "상부플랜지 강종 없음: XX, 하부플랜지 강종 없음: XX"}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.szGrade);
+		GiveGrades(dm, c.szGrade, c.szGrade);
+		ASSERT_TRUE(std::isnan(Factor(0, 60000.0)));
+		const std::vector<CDanMyunProp> out = run();
+		ASSERT_EQ(out.size(), graded.size());
+		for (size_t i = 0; i < out.size(); ++i)
+		{
+			const CDanMyunProp& r = out[i];
+			for (double d : {r.m_dMomentPosLeft, r.m_dMomentNegLeft, r.m_dMomentPosRight, r.m_dMomentNegRight})
+				EXPECT_TRUE(std::isfinite(d)) << i;
+			EXPECT_EQ(std::string(r.m_strMomentFault), c.szFault) << i;
+			EXPECT_EQ(r.m_JewonLeft.m_bUsed, graded[i].m_JewonLeft.m_bUsed) << i;
+			EXPECT_EQ(r.m_JewonRight.m_bUsed, graded[i].m_JewonRight.m_bUsed) << i;
+		}
+		// The envelope values themselves: the peak between the last two
+		// points, the minimum between the first two.
+		CFemStressCalc stress(&dm, calc.get());
+		double s1 = 60000.0, s2 = 25000.0;
+		const double dPeak = stress.GetElementForceTerm(4, FORCE_TOTAL_MAX, 0, s1, 95000.0, 1);
+		const double dLow = stress.GetElementForceTerm(4, FORCE_TOTAL_MIN, 0, s2, 40000.0, 2);
+		EXPECT_EQ(dPeak, 99.0);
+		EXPECT_EQ(dLow, -40.0);
+		EXPECT_EQ(out[3].m_dMomentPosLeft, dPeak);
+		EXPECT_EQ(out[2].m_dMomentPosRight, dPeak);
+		EXPECT_EQ(out[0].m_dMomentNegRight, dLow);
+		EXPECT_EQ(out[1].m_dMomentNegLeft, dLow);
+	}
+	// With the grades back the moments are scaled and name nothing.
+	GiveGrades(dm, "SM490", "SM490");
+	const std::vector<CDanMyunProp> again = run();
+	for (size_t i = 0; i < again.size(); ++i)
+	{
+		EXPECT_EQ(std::string(again[i].m_strMomentFault), "") << i;
+		EXPECT_EQ(again[i].m_dMomentPosLeft, graded[i].m_dMomentPosLeft) << i;
+	}
 }
 
 TEST(SectionDataSmall, InterpolationAndSupportStations)

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace section_drawing_test
 {
@@ -204,6 +205,47 @@ TEST_F(MomentBridge, WithoutCheckPointsOrResultsTheDrawingsDrawWhatTheyHave)
 	EXPECT_EQ(Calc()->GetAlterSta().GetSize(), 0);
 	// No check points: no circled section numbers and no steps.
 	EXPECT_EQ(dom.GetObjectList(ETT_ARC).size(), 0u);
+}
+
+// Check sections whose design moments are not scaled by a stress ratio
+// (their flanges have no grade) are named under the diagram, one line per
+// reason with the sections it holds for; none when every section has its
+// factor.
+TEST_F(MomentBridge, SectionsWithoutStressRatioAreNamedWithTheReason)
+{
+	Build(1, {10000.0, 60000.0, 110000.0});
+	SetEnvelopes([&](double x) { return 1000.0 * std::sin(M_PI * (x - xs) / (xe - xs)); },
+	             [&](double x) { return -200.0 * std::sin(M_PI * (x - xs) / (xe - xs)); });
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	std::vector<CDanMyunProp> L;
+	const long nIndex[3][2] = {{0, 0}, {0, 1}, {1, 1}};
+	for (int i = 0; i < 3; ++i)
+	{
+		L.emplace_back(calc.get(), pGir->GetBxByStation(10000.0 + 50000.0 * i, BX_CROSSBEAM_VBRACING));
+		L.back().m_JewonLeft.m_nIndex = nIndex[i][0];
+		L.back().m_JewonRight.m_nIndex = nIndex[i][1];
+		L.back().m_dMomentPosLeft = L.back().m_dMomentPosRight = 500.0;
+		L.back().m_dMomentNegLeft = L.back().m_dMomentNegRight = -100.0;
+	}
+	const CString sGrade = "상부플랜지 강종 없음, 하부플랜지 강종 없음";
+	L[0].m_strMomentFault = L[1].m_strMomentFault = sGrade;
+	L[2].m_strMomentFault = "복부판 강종 없음";
+	calc->m_vByundanInfo.assign(1, L);
+	CFemStressCalc stress(&dm, calc.get());
+	auto named = [&] {
+		CDavaro dom;
+		stress.OutputOfMomentDiagram(&dom, 0, 300.0, 100.0);
+		std::vector<std::string> v;
+		for (CObText* p : DiagramTexts(dom))
+			if (p->m_sText.Find("응력비 미적용") == 0)
+				v.push_back(std::string(p->m_sText));
+		return v;
+	};
+	EXPECT_EQ(named(), (std::vector<std::string>{"응력비 미적용 단면 1, 2 : " + std::string(sGrade),
+	                                             "응력비 미적용 단면 2 : 복부판 강종 없음"}));
+	for (CDanMyunProp& r : calc->m_vByundanInfo[0])
+		r.m_strMomentFault.Empty();
+	EXPECT_TRUE(named().empty());
 }
 
 class SectionSummaryDrawing : public velmo_test::StressBridge

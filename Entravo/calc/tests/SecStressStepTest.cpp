@@ -117,6 +117,21 @@ TEST_F(SecStressStep, ShearIsNegatedOutsidePositiveMomentZones)
 	EXPECT_GE(nPositive, 1);
 }
 
+// The sample's flanges have no grade: no point has a resisting moment (it
+// reads 0), and the calculation says so on the status line, with the first
+// point and the missing grades, without a message that stops a run.
+TEST_F(SecStressStep, PointsWithoutGradesAreNamedOnTheStatusLine)
+{
+	CCalcSecStress* s = Show();
+	AfxClearRecordedMessages();
+	ASSERT_TRUE(s->OnButtonCalc());
+	const CString& sFault = s->GetResistFault();
+	EXPECT_EQ(sFault.Find("단면 저항 모멘트 없음 (0으로 표시): "), 0) << sFault.GetString();
+	EXPECT_GE(sFault.Find("개 점, 첫 점 거더 1  "), 0) << sFault.GetString();
+	EXPECT_GE(sFault.Find(" : 상부플랜지 강종 없음, 하부플랜지 강종 없음"), 0) << sFault.GetString();
+	EXPECT_TRUE(ResultProject::Messages().empty());
+}
+
 TEST_F(SecStressStep, WithoutResultsTheMessageShowsAndTheModelStays)
 {
 	// A project of its own: its results are dropped.

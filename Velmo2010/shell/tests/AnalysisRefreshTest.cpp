@@ -20,7 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -92,6 +93,15 @@ protected:
 		}
 		return v;
 	}
+	// Why each check point's moments are not scaled, in list order.
+	static std::vector<std::string> Faults(CVelmoDoc& doc)
+	{
+		std::vector<std::string> v;
+		for (const std::vector<CDanMyunProp>& L : doc.m_pCalcStd->m_vByundanInfo)
+			for (const CDanMyunProp& r : L)
+				v.push_back(std::string(r.m_strMomentFault));
+		return v;
+	}
 	QString m_dir;
 };
 }  // namespace
@@ -100,6 +110,7 @@ TEST_F(AnalysisRefresh, ReopenedProjectGivesTheSameResults)
 {
 	const QString path = m_dir + "/Refresh.brp";
 	std::vector<double> before;
+	std::vector<std::string> beforeFaults;
 	{
 		CVelmoDoc doc;
 		Prepare(doc);
@@ -113,6 +124,7 @@ TEST_F(AnalysisRefresh, ReopenedProjectGivesTheSameResults)
 		}
 		Rebuild(doc, TRUE);
 		before = Derived(doc);
+		beforeFaults = Faults(doc);
 		ASSERT_FALSE(doc.m_pCalcStd->m_vByundanInfo.empty());
 		ASSERT_TRUE(doc.DoSave(path.toUtf8().constData()));
 	}
@@ -120,11 +132,42 @@ TEST_F(AnalysisRefresh, ReopenedProjectGivesTheSameResults)
 	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
 	EXPECT_TRUE(doc.m_pCalcStd->m_vByundanInfo.empty());
 	Rebuild(doc, TRUE);
-	// Bit for bit: a section without a grade to judge by keeps moments that
-	// are not a number (no stress-ratio factor), which == never finds equal.
 	const std::vector<double> after = Derived(doc);
 	ASSERT_EQ(after.size(), before.size());
-	EXPECT_EQ(std::memcmp(after.data(), before.data(), after.size() * sizeof(double)), 0);
+	EXPECT_EQ(after, before);
+	EXPECT_EQ(Faults(doc), beforeFaults);
+}
+
+// The sample's flanges have no grade yet: no section has a stress-ratio
+// factor.  Every design section keeps finite moments (the envelope's) and
+// names the missing grades.
+TEST_F(AnalysisRefresh, SectionsWithoutGradesKeepFiniteMomentsAndNameTheGrades)
+{
+	CVelmoDoc doc;
+	Prepare(doc);
+	Visit(doc, {kStepCross, kStepFrame, kStepOutline});
+	Rebuild(doc, TRUE);
+	for (long i = 0; i < doc.m_pCalcStd->GetSizeModelingFemData(); ++i)
+	{
+		CFEMAnalysis run(nullptr, doc.m_pCalcStd->GetModelingFemData(doc.m_pCalcStd->GetAnalysisTypeByIndex(i)));
+		ASSERT_TRUE(run.RunFemAnalysisOnASolver()) << run.GetErrorText().GetString();
+	}
+	Rebuild(doc, TRUE);
+	ASSERT_FALSE(doc.m_pCalcStd->m_vByundanInfo.empty());
+	long nRecords = 0, nUsed = 0;
+	for (const std::vector<CDanMyunProp>& L : doc.m_pCalcStd->m_vByundanInfo)
+		for (const CDanMyunProp& r : L)
+		{
+			++nRecords;
+			nUsed += r.m_JewonLeft.m_bUsed + r.m_JewonRight.m_bUsed;
+			for (double d : {r.m_dMomentPosLeft, r.m_dMomentNegLeft, r.m_dMomentPosRight, r.m_dMomentNegRight})
+				EXPECT_TRUE(std::isfinite(d)) << r.m_pBx->GetStation();
+			EXPECT_EQ(std::string(r.m_strMomentFault), "상부플랜지 강종 없음, 하부플랜지 강종 없음")
+			    << r.m_pBx->GetStation();
+		}
+	EXPECT_GT(nRecords, 0);
+	// The governing sections are chosen on those moments.
+	EXPECT_GT(nUsed, 0);
 }
 
 TEST_F(AnalysisRefresh, UnvisitedLateralDistributionRebuildsNoFrameResults)

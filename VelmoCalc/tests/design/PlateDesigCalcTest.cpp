@@ -74,7 +74,20 @@ TEST(PlateWeldFormulas, ShearStressOfTheTwoWelds)
 	                 1.0 / (1.0 * 2.0 / std::sqrt(2.0)));
 }
 
-using PlateWeldReview = DesignBridge;
+// The fixture's girders carry a positive summed moment everywhere, by which
+// their check points choose the sections that govern (without moments no
+// section would).
+class PlateWeldReview : public DesignBridge
+{
+protected:
+	void SetUp() override
+	{
+		DesignBridge::SetUp();
+		CFEMManage* pFEM = calc->GetModelingFemData(0);
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			SetElementForce(0, e, 27, kDesignMoment, 100.0);
+	}
+};
 
 TEST_F(PlateWeldReview, SectionReviewWritesItsSeventeenValues)
 {

@@ -472,12 +472,21 @@ protected:
 		velmo_test::RunTransverse(dm, *pCalc);
 		CFemModelingCalc fem(&dm, pCalc.get());
 		ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
-		// The section check points, by which sections are found on girders.
+		// The section check points, by which sections are found on girders;
+		// they choose the sections that govern by a positive summed moment
+		// on every element, given while they are made only.
+		pCalc->MakeResultArray(1);
+		const long nElem = pCalc->GetModelingFemData(0)->GetElementSize();
+		pCalc->GetModelingResult(0)->MakeElementResult(nElem);
+		for (long e = 0; e < nElem; ++e)
+			for (int k = 0; k < 5; ++k)
+				pCalc->GetModelingResult(0)->GetElementResult(e)->m_dValue[27][4][k] = 100.0;
 		CFemStressCalc stress(&dm, pCalc.get());
 		stress.SetSectionGugan();
 		stress.SetSectionSplice();
 		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 			stress.MakeDanmyunMomentData(g);
+		pCalc->MakeResultArray(0);
 	}
 };
 
