@@ -1,4 +1,5 @@
 #include "VelmoDraw/steel/VBracingDetailPage.h"
+#include "VelmoDraw/steel/DirectionAngle.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -88,14 +89,7 @@ double CVBracingDetailPage::PlanAngleAt(CPlateBasicIndex* pBx) const
 	CPlateGirderApp* G = pBridge->GetGirder(0);
 	if (G == nullptr || G->GetLine() == nullptr)
 		return 0.0;
-	const CDPoint v = G->GetLine()->GetAngleAzimuth(pBx->GetStation());
-	const double len = std::hypot(v.x, v.y);
-	if (!(len > 0))
-		return 0.0;
-	double a = std::acos(std::max(-1.0, std::min(1.0, v.x / len)));
-	if (v.y < 0)
-		a = 2 * M_PI - a;
-	return a;
+	return steel_sheets::DirectionAngle(G->GetLine()->GetAngleAzimuth(pBx->GetStation()));
 }
 
 void CVBracingDetailPage::MakeVBracingList()
