@@ -1,4 +1,5 @@
 // The slab general sheet's pages: count, titles, page limits and the
+#include "VelmoDraw/sheets/SheetPageParts.h"
 // composition of a plan page and of the details page.
 #include "VelmoDraw/deck/SlabGeneralPage.h"
 
@@ -67,11 +68,7 @@ CString CSlabGeneralPage::GetTitle()
 	if (m_nPage == 0)
 		return CString();
 	const long n = CalcPageCount();
-	if (n < 2)
-		return "슬래브 일반도";
-	CString s;
-	s.Format("슬래브 일반도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "슬래브 일반도", n);
 }
 
 double CSlabGeneralPage::GetScale()

@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/CamberPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/section/DrawCamber.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -75,9 +76,7 @@ long CCamberPage::GetGirderCount() const
 CPlateGirderApp* CCamberPage::GetGirderOfSheet(long nG) const
 {
 	CDararIzidurApp* pBridge = GetBridge();
-	if (pBridge == nullptr)
-		return nullptr;
-	return pBridge->GetGirder(nG >= 0 && nG < pBridge->GetGirdersu() ? nG : -1);
+	return pBridge ? pBridge->GetGirder(nG) : nullptr;
 }
 
 void CCamberPage::Env(CDavaro* pDom, long nElement, long nVariant, long nLast) const
@@ -125,11 +124,7 @@ CString CCamberPage::GetTitle()
 	const long n = m_nPage;
 	if (n == 0)
 		return CString();
-	if (n < 2)
-		return "솟 음 도";
-	CString s;
-	s.Format("솟 음 도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "솟 음 도", n);
 }
 
 double CCamberPage::GetScale()
@@ -171,16 +166,8 @@ void CCamberPage::SetCurrentGirder(long nPage)
 
 void CCamberPage::Place(CDavaro* pTarget, CDavaro& part, long nID, const CString& sName)
 {
-	if (part.GetEttCount() == 0)
-		return;
-	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
-	const CDPoint off = pMove->GetPoint(nID);
-	part.Move(off.x, off.y);
-	part.SetCalcExtRect();
-	const CDRect ext = part.GetExtRect();
-	GetStd()->ChangeSeperateLayer(&part);
-	pMove->AddMPE(&part, ext, nID, sName, 0, 0);
-	*pTarget << part;
+	if (part.GetEttCount() > 0)
+		SheetPageParts::PlaceMovablePart(GetStd(), pTarget, part, nID, sName);
 }
 
 void CCamberPage::DrawCurrentPage()

@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/GirderDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -53,14 +54,11 @@ long CGirderDetailPage::GetGirderCount() const
 	return pBridge ? pBridge->GetGirdersu() : 0;
 }
 
+// A number outside the girders gives the centre-line girder.
 CPlateGirderApp* CGirderDetailPage::GetGirderOfSheet(long nG) const
 {
 	CDararIzidurApp* pBridge = GetBridge();
-	if (pBridge == nullptr)
-		return nullptr;
-	if (nG >= 0 && nG < pBridge->GetGirdersu())
-		return pBridge->GetGirder(nG);
-	return pBridge->m_pCRGirder;
+	return pBridge ? pBridge->GetGirder(nG) : nullptr;
 }
 
 long CGirderDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
@@ -141,11 +139,7 @@ CString CGirderDetailPage::GetTitle()
 	if (m_nPage == 0)
 		return CString();
 	const long n = CalcPageCount();
-	if (n < 2)
-		return "거 더 상 세 도";
-	CString s;
-	s.Format("거 더 상 세 도 (%d/%d)", (int)GetPageInSheet(), (int)n);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "거 더 상 세 도", n);
 }
 
 double CGirderDetailPage::GetScale()

@@ -1,4 +1,5 @@
 #include "VelmoDraw/steel/SteelMaterialTablePage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -345,12 +346,7 @@ void CSteelMaterialTablePage::KeepCount(const COUNT_KEY& key, long nPages)
 CString CSteelMaterialTablePage::GetTitle()
 {
 	const long n = CalcPageCount();
-	if (n < 2)
-		return "강 재 재 료 표";
-	const long nCur = m_pStd ? m_pStd->m_nCurPage : GetSttPage() + 1;
-	CString s;
-	s.Format("강 재 재 료 표 (%d/%d)", (int)(nCur - GetSttPage()), (int)n);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "강 재 재 료 표", n);
 }
 
 double CSteelMaterialTablePage::GetScale()

@@ -1,4 +1,5 @@
 #include "VelmoDraw/steel/VBracingDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 #include "VelmoDraw/steel/DirectionAngle.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -124,11 +125,7 @@ int CVBracingDetailPage::CalcPageCount()
 CString CVBracingDetailPage::GetTitle()
 {
 	const long m = CalcPageCount();
-	if (m < 2)
-		return "수직브레이싱 상세도";
-	CString s;
-	s.Format("수직브레이싱 상세도 (%d/%d)", (int)GetPageInSheet(), (int)m);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "수직브레이싱 상세도", m);
 }
 
 double CVBracingDetailPage::GetScale()
