@@ -29,17 +29,9 @@ const CSheetOptions& CSlabGeneralPage::Opt() const
 	return GetStd() ? GetStd()->GetOptions() : kDefaults;
 }
 
-long CSlabGeneralPage::GetGirderCount() const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirdersu() : 0;
-}
+long CSlabGeneralPage::GetGirderCount() const { return SheetPageParts::GirderCount(GetBridge()); }
 
-CPlateGirderApp* CSlabGeneralPage::GetGirderOfSheet(long nG) const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirder(nG) : nullptr;
-}
+CPlateGirderApp* CSlabGeneralPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }
 
 double CSlabGeneralPage::GetScaleFrontDet() const { return CDeckSheetFrame::ScaleOr(Opt().m_dSlabGenScaleFrontDet, 50.0); }
 

@@ -67,17 +67,9 @@ CSheetOptions& CCamberPage::Opt() const
 	return pStd->m_Options;
 }
 
-long CCamberPage::GetGirderCount() const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirdersu() : 0;
-}
+long CCamberPage::GetGirderCount() const { return SheetPageParts::GirderCount(GetBridge()); }
 
-CPlateGirderApp* CCamberPage::GetGirderOfSheet(long nG) const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirder(nG) : nullptr;
-}
+CPlateGirderApp* CCamberPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }
 
 void CCamberPage::Env(CDavaro* pDom, long nElement, long nVariant, long nLast) const
 {

@@ -48,18 +48,9 @@ BOOL CGirderDetailPage::IsTUBridge() const
 	return pBridge != nullptr && pBridge->IsTUGir();
 }
 
-long CGirderDetailPage::GetGirderCount() const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirdersu() : 0;
-}
+long CGirderDetailPage::GetGirderCount() const { return SheetPageParts::GirderCount(GetBridge()); }
 
-// A number outside the girders gives the centre-line girder.
-CPlateGirderApp* CGirderDetailPage::GetGirderOfSheet(long nG) const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirder(nG) : nullptr;
-}
+CPlateGirderApp* CGirderDetailPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }
 
 long CGirderDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
 

@@ -27,18 +27,9 @@ const CSheetOptions& CGirderGeneralPage::Opt() const
 	return GetStd() ? GetStd()->GetOptions() : kDefaults;
 }
 
-long CGirderGeneralPage::GetGirderCount() const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirdersu() : 0;
-}
+long CGirderGeneralPage::GetGirderCount() const { return SheetPageParts::GirderCount(GetBridge()); }
 
-// A number outside the girders gives the centre-line girder.
-CPlateGirderApp* CGirderGeneralPage::GetGirderOfSheet(long nG) const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirder(nG) : nullptr;
-}
+CPlateGirderApp* CGirderGeneralPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }
 
 namespace GirderGeneralPageBx
 {

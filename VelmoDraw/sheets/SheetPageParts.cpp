@@ -1,6 +1,7 @@
 #include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 
 #include <Drovan/DrawPage.h>
 #include <Drovan/OutMovePoint.h>
@@ -18,6 +19,10 @@ CString PagedTitle(CDrawPage& page, const char* pszTitle, long nCount)
 	s.Format("%s (%d/%d)", pszTitle, (int)nPage, (int)nCount);
 	return s;
 }
+
+long GirderCount(CDararIzidurApp* pBridge) { return pBridge ? pBridge->GetGirdersu() : 0; }
+
+CPlateGirderApp* GirderOfSheet(CDararIzidurApp* pBridge, long nG) { return pBridge ? pBridge->GetGirder(nG) : nullptr; }
 
 CDRect PlaceMovablePart(CVelmoDrawStd* pStd, CDavaro* pTarget, CDavaro& part, long nID, const CString& sName)
 {
