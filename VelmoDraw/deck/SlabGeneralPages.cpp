@@ -57,10 +57,7 @@ int CSlabGeneralPage::CalcPageCount()
 
 CString CSlabGeneralPage::GetTitle()
 {
-	if (m_nPage == 0)
-		return CString();
-	const long n = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "슬래브 일반도", n);
+	return m_nPage == 0 ? CString() : SheetPageParts::PagedTitle(*this, "슬래브 일반도", CalcPageCount());
 }
 
 double CSlabGeneralPage::GetScale()

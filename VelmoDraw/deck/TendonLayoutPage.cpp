@@ -46,10 +46,7 @@ int CTendonLayoutPage::CalcPageCount()
 
 CString CTendonLayoutPage::GetTitle()
 {
-	if (m_nPage == 0)
-		return CString();
-	const long n = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "횡방향 TENDON 배치도", n);
+	return m_nPage == 0 ? CString() : SheetPageParts::PagedTitle(*this, "횡방향 TENDON 배치도", CalcPageCount());
 }
 
 double CTendonLayoutPage::GetScale()

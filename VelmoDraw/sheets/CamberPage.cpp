@@ -113,10 +113,7 @@ int CCamberPage::CalcPageCount()
 
 CString CCamberPage::GetTitle()
 {
-	const long n = m_nPage;
-	if (n == 0)
-		return CString();
-	return SheetPageParts::PagedTitle(*this, "솟 음 도", n);
+	return m_nPage == 0 ? CString() : SheetPageParts::PagedTitle(*this, "솟 음 도", m_nPage);
 }
 
 double CCamberPage::GetScale()

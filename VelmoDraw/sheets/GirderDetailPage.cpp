@@ -127,10 +127,7 @@ int CGirderDetailPage::CalcPageCount()
 
 CString CGirderDetailPage::GetTitle()
 {
-	if (m_nPage == 0)
-		return CString();
-	const long n = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "거 더 상 세 도", n);
+	return m_nPage == 0 ? CString() : SheetPageParts::PagedTitle(*this, "거 더 상 세 도", CalcPageCount());
 }
 
 double CGirderDetailPage::GetScale()

@@ -85,8 +85,7 @@ int CGirderGeneralPage::CalcPageCount()
 
 CString CGirderGeneralPage::GetTitle()
 {
-	const long n = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "거 더 일 반 도", n);
+	return SheetPageParts::PagedTitle(*this, "거 더 일 반 도", CalcPageCount());
 }
 
 double CGirderGeneralPage::GetScale()

@@ -144,8 +144,7 @@ double COtherDetailPage::GetScale()
 
 CString COtherDetailPage::GetTitle()
 {
-	const long n = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "기 타 상 세 도", n);
+	return SheetPageParts::PagedTitle(*this, "기 타 상 세 도", CalcPageCount());
 }
 
 CString COtherDetailPage::GetEtcDetailFile(long nPage) const

@@ -113,8 +113,7 @@ int CSpliceDetailPage::CalcPageCount()
 
 CString CSpliceDetailPage::GetTitle()
 {
-	const long n = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "현장이음 상세도", n);
+	return SheetPageParts::PagedTitle(*this, "현장이음 상세도", CalcPageCount());
 }
 
 double CSpliceDetailPage::GetScale()

@@ -156,8 +156,7 @@ long CHBracingDetailPage::GetPlanPageCount()
 
 CString CHBracingDetailPage::GetTitle()
 {
-	const long m = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "수평브레이싱 상세도", m);
+	return SheetPageParts::PagedTitle(*this, "수평브레이싱 상세도", CalcPageCount());
 }
 
 double CHBracingDetailPage::GetScale()

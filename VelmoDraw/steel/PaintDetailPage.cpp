@@ -58,8 +58,7 @@ int CPaintDetailPage::CalcPageCount()
 
 CString CPaintDetailPage::GetTitle()
 {
-	const long nCount = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "도 장 상 세 도", nCount);
+	return SheetPageParts::PagedTitle(*this, "도 장 상 세 도", CalcPageCount());
 }
 
 double CPaintDetailPage::GetScale()

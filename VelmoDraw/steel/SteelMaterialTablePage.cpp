@@ -345,8 +345,7 @@ void CSteelMaterialTablePage::KeepCount(const COUNT_KEY& key, long nPages)
 
 CString CSteelMaterialTablePage::GetTitle()
 {
-	const long n = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "강 재 재 료 표", n);
+	return SheetPageParts::PagedTitle(*this, "강 재 재 료 표", CalcPageCount());
 }
 
 double CSteelMaterialTablePage::GetScale()

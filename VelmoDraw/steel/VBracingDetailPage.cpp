@@ -124,8 +124,7 @@ int CVBracingDetailPage::CalcPageCount()
 
 CString CVBracingDetailPage::GetTitle()
 {
-	const long m = CalcPageCount();
-	return SheetPageParts::PagedTitle(*this, "수직브레이싱 상세도", m);
+	return SheetPageParts::PagedTitle(*this, "수직브레이싱 상세도", CalcPageCount());
 }
 
 double CVBracingDetailPage::GetScale()
