@@ -423,18 +423,13 @@ void CSteelMaterialTablePage::DrawCurrentPage()
 void CSteelMaterialTablePage::PlacePart(CDavaro* pDom, CDavaro& part, long nID, const CString& sName)
 {
 	CVelmoDrawStd* pStd = GetStd();
-	COutMovePoint* pMove = pStd ? pStd->GetMovePoint(pStd->m_nCurPage) : nullptr;
-	if (pMove)
+	if (pStd != nullptr)
 	{
-		const CDPoint off = pMove->GetPoint(nID);
-		part.Move(off.x, off.y);
+		SheetPageParts::PlaceMovablePart(pStd, pDom, part, nID, sName);
+		return;
 	}
+	// Without the sheet manager (a table drawn on its own): not movable.
 	part.SetCalcExtRect();
-	const CDRect ext = part.GetExtRect();
-	if (pStd)
-		pStd->ChangeSeperateLayer(&part);
-	if (pMove)
-		pMove->AddMPE(&part, ext, nID, sName, 0, 0);
 	*pDom << part;
 }
 
