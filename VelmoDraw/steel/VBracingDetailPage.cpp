@@ -187,33 +187,8 @@ void CVBracingDetailPage::DrawCurrentPage()
 			}
 			return seen[(size_t)k];
 		};
-		long k = std::max(0L, std::min(nGuess, kMaxSteps));
-		if (out(k) <= 0)
-		{
-			while (k > 0 && out(k - 1) <= 0)
-				--k;
-			nStep = k;
-			return;
-		}
-		for (long j = k + 1; j <= kMaxSteps; ++j)
-			if (out(j) <= 0)
-			{
-				nStep = j;
-				return;
-			}
-		// Nothing fits: the step at which the views reach least far out.
-		long nBest = 0;
-		double dBest = -1;
-		for (long j = 0; j <= kMaxSteps; ++j)
-		{
-			const double d = out(j);
-			if (dBest < 0 || d < dBest - 1e-6)
-			{
-				dBest = d;
-				nBest = j;
-			}
-		}
-		nStep = nBest;
+		bool bFits = false;
+		nStep = SheetFit::SearchFitStep(nGuess, kMaxSteps, out, bFits);
 	};
 	m_nFitStep = m_nKeyFitStep = 0;
 	fit(m_nFitStep, m_nLastFitStep, FALSE);
