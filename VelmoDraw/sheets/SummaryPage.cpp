@@ -235,28 +235,24 @@ void CSummaryPage::DrawCurrentPage()
 	W.SetCalcExtRect();
 	CDRect E = W.GetExtRect();
 	const double dx = ((B.right - B.left) - (E.right - E.left)) / 2 - E.left;
-	W.Move(dx, 400 * s);
-	W.SetCalcExtRect();
-	const CDRect rtDiagram = W.GetExtRect();
-	place(W, 10, "부재력도", TRUE);
-	W.SetScaleDim(dScale);
-	if (rtDiagram.right > rtDiagram.left)
-	{
-		std.AddTitleOnDom(&W, dScale, rtDiagram, "부재력도", 1, 1, 0, 0, CString(), 0, 0.0);
-		place(W, 11, "부재력도 제목", FALSE);
-	}
+	// The view drawn in W moved by (dx, dy), placed as part nID, and its
+	// title under it as part nID + 1.
+	auto placeView = [&](double dy, long nID, const CString& sName) {
+		W.Move(dx, dy);
+		W.SetCalcExtRect();
+		const CDRect rt = W.GetExtRect();
+		place(W, nID, sName, TRUE);
+		W.SetScaleDim(dScale);
+		if (rt.right > rt.left)
+		{
+			std.AddTitleOnDom(&W, dScale, rt, sName, 1, 1, 0, 0, CString(), 0, 0.0);
+			place(W, nID + 1, sName + " 제목", FALSE);
+		}
+	};
+	placeView(400 * s, 10, "부재력도");
 
 	env(&W, 22);
 	DrawSectionSummary(&W, nG, o.m_Summary_MomentSize, dScale, pStt, pEnd);
-	W.Move(dx, 200 * s);
-	W.SetCalcExtRect();
-	const CDRect rtSummary = W.GetExtRect();
-	place(W, 20, "단면요약도", TRUE);
-	W.SetScaleDim(dScale);
-	if (rtSummary.right > rtSummary.left)
-	{
-		std.AddTitleOnDom(&W, dScale, rtSummary, "단면요약도", 1, 1, 0, 0, CString(), 0, 0.0);
-		place(W, 21, "단면요약도 제목", FALSE);
-	}
+	placeView(200 * s, 20, "단면요약도");
 	pMng->SetProgressData("출력완료", 100);
 }
