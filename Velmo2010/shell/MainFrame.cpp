@@ -213,9 +213,11 @@ std::vector<XTPMenuItem> Range(UINT first, UINT last)
 // keeps (the frame gives them their texts), "최근 파일" while there is none.
 std::vector<XTPMenuItem> RecentFileItems() { return Range(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + kRecentFiles - 1); }
 
-std::vector<XTPMenuItem> Menu128()
+// The file menu of both menu bars; they differ in the command of its first
+// entry (a new document, a new project).
+std::vector<XTPMenuItem> FileMenu(UINT nNewCommand)
 {
-	std::vector<XTPMenuItem> file = Commands({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
+	std::vector<XTPMenuItem> file = Commands({nNewCommand, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
 	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_LIN, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})));
 	file.push_back(M::Popup("가져오기", Commands({ID_IMPORT_32874})));
 	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0}))
@@ -224,6 +226,12 @@ std::vector<XTPMenuItem> Menu128()
 		file.push_back(m);
 	for (const M& m : Commands({0, ID_APP_EXIT}))
 		file.push_back(m);
+	return file;
+}
+
+std::vector<XTPMenuItem> Menu128()
+{
+	std::vector<XTPMenuItem> file = FileMenu(ID_FILE_NEW);
 	std::vector<XTPMenuItem> view;
 	view.push_back(M::Popup("도구 모음(&T)", Commands({ID_VIEW_TOOLBAR})));
 	for (const M& m : Commands({ID_VIEW_STATUS_BAR, ID_TOGGLE_START_PANE, ID_TOGGLE_INPUT_PANE, ID_VIEW_268}))
@@ -235,15 +243,7 @@ std::vector<XTPMenuItem> Menu128()
 
 std::vector<XTPMenuItem> Menu203()
 {
-	std::vector<XTPMenuItem> file = Commands({ID_NEW_PROJECT, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
-	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_LIN, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})));
-	file.push_back(M::Popup("가져오기", Commands({ID_IMPORT_32874})));
-	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0}))
-		file.push_back(m);
-	for (const M& m : RecentFileItems())
-		file.push_back(m);
-	for (const M& m : Commands({0, ID_APP_EXIT}))
-		file.push_back(m);
+	std::vector<XTPMenuItem> file = FileMenu(ID_NEW_PROJECT);
 	std::vector<XTPMenuItem> out = Commands({ID_STEEL_SHEET, ID_PAINT_SHEET, ID_WELD_SHEET, 0, ID_GENERAL_QTY_BOOK, ID_NDT_BOOK,
 	                                         ID_MANHOUR_BOOK, 0, ID_CALC_REPORT, 0, ID_SHOP_DXF, ID_DRAW_OPTIONS, 0,
 	                                         ID_PAGE_GROUP_PREV, ID_PAGE_FIRST, ID_PAGE_PREV, ID_PAGE_DRAW, ID_PAGE_NEXT,

@@ -65,6 +65,17 @@ const char* const kSheetTitles[CVelmoDoc::kSheetKinds] = {
     "기타 상세도", "강재 재료표", "요약도", "교량받침 배치도", "솟음도", "도장 상세도", "일반 평면도",
     "선형 제원도", "슬래브 일반도", "횡방향 TENDON 배치도", "슬래브 배근도", "Turnover 거더"};
 
+// The save dialog of a project file, opened on sName; empty when cancelled.
+CString AskSaveName(const CString& sName)
+{
+	CFileDialogRequest req;
+	req.bOpen = FALSE;
+	req.strTitle = "파일 저장";
+	req.strFilter = "Velmo Files (.brp)|*.brp||";
+	req.strInitialName = sName;
+	return AfxDoFileDialog(req);
+}
+
 void SetNumberTextFlags()
 {
 	CProgramSettingMng::m_bDelvoTypeComma = 1;
@@ -567,12 +578,7 @@ BOOL CVelmoDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 		newName = m_strPathName;
 		if (newName.IsEmpty() && bReplace)
 			newName = ProposedFileName(m_strTitle);
-		CFileDialogRequest req;
-		req.bOpen = FALSE;
-		req.strTitle = "파일 저장";
-		req.strFilter = "Velmo Files (.brp)|*.brp||";
-		req.strInitialName = newName;
-		newName = AfxDoFileDialog(req);
+		newName = AskSaveName(newName);
 		if (newName.IsEmpty())
 			return FALSE;
 	}
@@ -585,12 +591,7 @@ BOOL CVelmoDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 		sMsg.Format("%s\n\n읽기 전용 파일이므로 저장할 수 없습니다.\n다른 이름으로 저장하시겠습니까?", (LPCTSTR)newName);
 		if (AfxMessageBox(sMsg, MB_YESNO | MB_ICONQUESTION) != IDYES)
 			return FALSE;
-		CFileDialogRequest req;
-		req.bOpen = FALSE;
-		req.strTitle = "파일 저장";
-		req.strFilter = "Velmo Files (.brp)|*.brp||";
-		req.strInitialName = newName;
-		newName = AfxDoFileDialog(req);
+		newName = AskSaveName(newName);
 		if (newName.IsEmpty())
 			return FALSE;
 	}

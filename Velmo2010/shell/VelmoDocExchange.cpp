@@ -17,6 +17,7 @@
 #include <mfcwnd/FileDialog.h>
 
 #include <exception>
+#include <functional>
 
 namespace velmo_doc_exchange
 {
@@ -45,6 +46,27 @@ BOOL Guarded(F&& fn, CString& sMsg)
 		sMsg = e->GetErrorMessage();
 		e->Delete();
 	}
+	return FALSE;
+}
+
+// Writes sPath safely through write; what stops the writing is said in sMsg.
+BOOL SaveGuarded(const CString& sPath, const std::function<void(CFile& file)>& write, CString& sMsg)
+{
+	return Guarded(
+	    [&]() -> BOOL {
+		    AfxSafeSave(sPath, write);
+		    return TRUE;
+	    },
+	    sMsg);
+}
+
+// Keeps the data as it is before an import fills it, to go back to when the
+// file cannot be read; FALSE, with the reason shown, when it cannot be kept.
+BOOL TakeSnapshot(CDataManage* pDataManage, CMemFile& snapshot, CString& sMsg)
+{
+	if (pDataManage->SaveSnapshot(snapshot, sMsg))
+		return TRUE;
+	AfxMessageBox(sMsg, MB_OK | MB_ICONHAND);
 	return FALSE;
 }
 
@@ -88,22 +110,7 @@ BOOL CVelmoDoc::WriteBtx(std::string& out, const CString& sPath, CString& sMsg)
 
 BOOL CVelmoDoc::ParseBtxLine(velmo_btx::CReader& reader, const CString& sLine, CString& sMsg)
 {
-	try
-	{
-		return reader.ParseLine(sLine, sMsg);
-	}
-	catch (CException* e)
-	{
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	catch (const std::exception& se)
-	{
-		CException* e = AfxExceptionFromStd(se);
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	return FALSE;
+	return velmo_doc_exchange::Guarded([&]() -> BOOL { return reader.ParseLine(sLine, sMsg); }, sMsg);
 }
 
 BOOL CVelmoDoc::ReadBtx(CArchive& ar, CString& sMsg)
@@ -161,12 +168,8 @@ BOOL CVelmoDoc::ExportBtxFile(const CString& sPath, CString& sMsg)
 	const CString sLin = velmo_btx::LinPathOf(sPath);
 	if (!m_pDataManage->GetLineInfoApp()->WriteLineFile(sLin, sMsg))
 		return FALSE;
-	return velmo_doc_exchange::Guarded(
-	    [&]() -> BOOL {
-		    AfxSafeSave(sPath, [&](CFile& file) { file.Write(text.data(), static_cast<UINT>(text.size())); });
-		    return TRUE;
-	    },
-	    sMsg);
+	return velmo_doc_exchange::SaveGuarded(
+	    sPath, [&](CFile& file) { file.Write(text.data(), static_cast<UINT>(text.size())); }, sMsg);
 }
 
 UINT CVelmoDoc::ImportBtxFile(const CString& sPath)
@@ -174,11 +177,8 @@ UINT CVelmoDoc::ImportBtxFile(const CString& sPath)
 	using namespace velmo_doc_exchange;
 	CMemFile snapshot;
 	CString sMsg;
-	if (!m_pDataManage->SaveSnapshot(snapshot, sMsg))
-	{
-		AfxMessageBox(sMsg, MB_OK | MB_ICONHAND);
+	if (!TakeSnapshot(m_pDataManage, snapshot, sMsg))
 		return 0;
-	}
 	const BOOL bRead = ReadArchive(sPath, [&](CArchive& ar) { return ReadBtx(ar, sMsg); }, sMsg);
 	if (!bRead)
 	{
@@ -217,14 +217,12 @@ void CVelmoDoc::SerializeSupportReactions(CArchive& ar)
 
 BOOL CVelmoDoc::ExportBrxFile(const CString& sPath, CString& sMsg)
 {
-	return velmo_doc_exchange::Guarded(
-	    [&]() -> BOOL {
-		    AfxSafeSave(sPath, [&](CFile& file) {
-			    CArchive ar(&file, CArchive::store, 4096);
-			    ExportBrx(ar);
-			    ar.Close();
-		    });
-		    return TRUE;
+	return velmo_doc_exchange::SaveGuarded(
+	    sPath,
+	    [&](CFile& file) {
+		    CArchive ar(&file, CArchive::store, 4096);
+		    ExportBrx(ar);
+		    ar.Close();
 	    },
 	    sMsg);
 }
@@ -234,11 +232,8 @@ UINT CVelmoDoc::ImportBrxFile(const CString& sPath)
 	using namespace velmo_doc_exchange;
 	CMemFile snapshot;
 	CString sMsg;
-	if (!m_pDataManage->SaveSnapshot(snapshot, sMsg))
-	{
-		AfxMessageBox(sMsg, MB_OK | MB_ICONHAND);
+	if (!TakeSnapshot(m_pDataManage, snapshot, sMsg))
 		return 0;
-	}
 	const BOOL bRead = ReadArchive(
 	    sPath,
 	    [&](CArchive& ar) {

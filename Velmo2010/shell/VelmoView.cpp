@@ -104,6 +104,20 @@ public:
 private:
 	CDavaroView* m_p;
 };
+// The file dialog of a bridge exchange file (a ".btx" or ".brx"); empty when
+// cancelled.
+CString AskExchangeFile(BOOL bOpen, const char* pszTitle, const char* pszFilter, const char* pszExt,
+                        const CString& sInitialName = CString())
+{
+	CFileDialogRequest req;
+	req.bOpen = bOpen;
+	req.strTitle = pszTitle;
+	req.strFilter = pszFilter;
+	req.strDefExt = pszExt;
+	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+	req.strInitialName = sInitialName;
+	return AfxDoFileDialog(req);
+}
 }
 
 CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
@@ -581,14 +595,8 @@ void CVelmoView::OnDxfOut()
 
 void CVelmoView::OnExportBtx()
 {
-	CFileDialogRequest req;
-	req.bOpen = FALSE;
-	req.strTitle = "교량정보파일 저장";
-	req.strFilter = "교량정보파일 Files (*.btx)|*.btx||";
-	req.strDefExt = "btx";
-	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-	req.strInitialName = velmo_btx::ProposedBtxName(m_pDoc->GetPathName(), m_pDoc->GetTitle());
-	const CString sPath = AfxDoFileDialog(req);
+	const CString sPath = AskExchangeFile(FALSE, "교량정보파일 저장", "교량정보파일 Files (*.btx)|*.btx||", "btx",
+	                                      velmo_btx::ProposedBtxName(m_pDoc->GetPathName(), m_pDoc->GetTitle()));
 	if (sPath.IsEmpty())
 		return;
 	CString sMsg;
@@ -603,13 +611,7 @@ void CVelmoView::OnExportBtx()
 
 void CVelmoView::OnImportBtx()
 {
-	CFileDialogRequest req;
-	req.bOpen = TRUE;
-	req.strTitle = "교량정보파일 가져오기";
-	req.strFilter = "교량정보파일 Import Files (*.btx)|*.btx||";
-	req.strDefExt = "btx";
-	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-	const CString sPath = AfxDoFileDialog(req);
+	const CString sPath = AskExchangeFile(TRUE, "교량정보파일 가져오기", "교량정보파일 Import Files (*.btx)|*.btx||", "btx");
 	if (sPath.IsEmpty())
 		return;
 	const UINT nStep = m_pDoc->ImportBtxFile(sPath);
@@ -619,13 +621,7 @@ void CVelmoView::OnImportBtx()
 
 void CVelmoView::OnExportBrx()
 {
-	CFileDialogRequest req;
-	req.bOpen = FALSE;
-	req.strTitle = "Tondar용 정보파일 저장";
-	req.strFilter = "Velmo Export Files (*.brx)|*.brx||";
-	req.strDefExt = "brx";
-	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-	const CString sPath = AfxDoFileDialog(req);
+	const CString sPath = AskExchangeFile(FALSE, "Tondar용 정보파일 저장", "Velmo Export Files (*.brx)|*.brx||", "brx");
 	if (sPath.IsEmpty())
 		return;
 	CString sMsg;
@@ -635,13 +631,7 @@ void CVelmoView::OnExportBrx()
 
 void CVelmoView::OnImportBrx()
 {
-	CFileDialogRequest req;
-	req.bOpen = TRUE;
-	req.strTitle = "Delvo 정보파일 읽기";
-	req.strFilter = "Delvo Export Files (*.brx)|*.brx||";
-	req.strDefExt = "brx";
-	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-	const CString sPath = AfxDoFileDialog(req);
+	const CString sPath = AskExchangeFile(TRUE, "Delvo 정보파일 읽기", "Delvo Export Files (*.brx)|*.brx||", "brx");
 	if (sPath.IsEmpty())
 		return;
 	const UINT nStep = m_pDoc->ImportBrxFile(sPath);

@@ -129,6 +129,10 @@ public:
 	// One gusset plate edge-on from p, thickness t, along the member.
 	void DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pBx, CDPoint p, double t, double dLength,
 	                            int bToPrevious);
+	// At both girders of a cross member (pBx and the matching pBxR): the webs'
+	// horizontal stiffeners of both faces, then the horizontal-bracing gusset
+	// plates with their dimensions.
+	void DrawGirderPairStiffFront(CDavaro* pDom, CPlateBasicIndex* pBx, CPlateBasicIndex* pBxR);
 	// The horizontal-bracing input step's front figure; nothing for a
 	// gusset index without a Bx.
 	void DrawInputHBracingFront(CDavaro* pDom, CPlateGirderApp* pGir, long nGusset);

@@ -61,7 +61,7 @@ void CVelmoDrawCross::DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
 	const long nG = pBx->GetNumberGirder();
 	CPlateGirderApp* pGirL = pBx->GetGirder();
-	CPlateGirderApp* pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
+	CPlateGirderApp* pGirR = draw_cross::NextGirder(pBridge, pBx);
 	CPlateBasicIndex* pBxR = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, 0) : nullptr;
 	const CVBracing* pVbR = draw_cross::VBracingOf(pBxR);
 	if (pGirL == nullptr || pVbR == nullptr)

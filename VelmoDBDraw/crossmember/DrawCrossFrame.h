@@ -47,6 +47,20 @@ inline CVBracing* VBracingOf(const CPlateBasicIndex* pBx)
 	return pSec != nullptr && pSec->m_enDetType == CSection::SECDET_VBRACING ? pSec->GetVBracing() : nullptr;
 }
 
+// The girder right of the girder of pBx; null at the last girder.
+inline CPlateGirderApp* NextGirder(const CDararIzidurApp* pBridge, const CPlateBasicIndex* pBx)
+{
+	const long nG = pBx->GetNumberGirder();
+	return nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
+}
+// The Bx of that girder that the cross member at pBx meets (bNullIfNone as
+// GetBxMatchByCrossBeam takes it); null at the last girder.
+inline CPlateBasicIndex* NextGirderBx(const CDararIzidurApp* pBridge, const CPlateBasicIndex* pBx, long bNullIfNone)
+{
+	CPlateGirderApp* pNext = NextGirder(pBridge, pBx);
+	return pNext ? pBx->GetBxMatchByCrossBeam(pNext, bNullIfNone) : nullptr;
+}
+
 // The texts of a length on a skewed cross member: k is the sine of the
 // skew between member and girder, so v / k is the length along the member.
 struct SkewTexts
@@ -146,8 +160,7 @@ bool ReadCrossPair(CDataManage* pDM, CPlateBasicIndex* pBx, F& f)
 	const CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
 	if (f.pCr == nullptr || f.pGir == nullptr || pBridge == nullptr)
 		return false;
-	const long nG = pBx->GetNumberGirder();
-	f.pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
+	f.pGirR = NextGirder(pBridge, pBx);
 	return true;
 }
 }  // namespace draw_cross

@@ -15,6 +15,14 @@
 
 namespace draw_cross_input
 {
+// The cross beam of the Bx's set whatever the set's detail type: the input
+// figures ask only for one.
+CPlateCrossBeam* InputCrossBeam(const CPlateBasicIndex* pBx)
+{
+	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	return pSec ? pSec->GetCrossBeam() : nullptr;
+}
+
 constexpr int kHunchPoints = 10;
 constexpr double kDetailMarkRate = 3.0;
 constexpr double kDetailRadius = 50.0;
@@ -66,8 +74,7 @@ bool ReadDetail(CDataManage* pDM, CPlateBasicIndex* pBx, const CPlateCrossBeam& 
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	if (pBridge == nullptr || pGir == nullptr)
 		return false;
-	const long nG = pBx->GetNumberGirder();
-	CPlateGirderApp* pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
+	CPlateGirderApp* pGirR = draw_cross::NextGirder(pBridge, pBx);
 	CPlateBasicIndex* pBxR = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, 0) : nullptr;
 	if (pBxR == nullptr)
 		return false;
@@ -114,14 +121,11 @@ void CVelmoDrawCross::DrawInputCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx,
 {
 	using namespace draw_cross_input;
 	// These figures ask only for a cross beam in the set.
-	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
-	CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr;
-	if (pCr == nullptr || pDom == nullptr || m_pDataManage == nullptr || m_pDataManage->GetBridge() == nullptr)
+	CPlateCrossBeam* pCr = InputCrossBeam(pBx);
+	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
+	if (pCr == nullptr || pDom == nullptr || pBridge == nullptr)
 		return;
-	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
-	const long nG = pBx->GetNumberGirder();
-	CPlateGirderApp* pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
-	CPlateBasicIndex* pMatch = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, 0) : nullptr;
+	CPlateBasicIndex* pMatch = draw_cross::NextGirderBx(pBridge, pBx, 0);
 	draw_cross::Child child(m_pDataManage, pDom);
 	CDavaro* d = child.Dom();
 	DrawGirderFront(d, pBx, 2);
@@ -135,12 +139,7 @@ void CVelmoDrawCross::DrawInputCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx,
 	DrawCRBeamVStiffnerOnBx(d, pBx);
 	DrawCRBeamAnchorBar(d, pBx);
 	DrawFrontHStiffBx(d, pBx);
-	DrawHStiffFront(d, pBx, 1);
-	DrawHStiffFront(d, pBx, 0);
-	DrawHStiffFront(d, pMatch, 1);
-	DrawHStiffFront(d, pMatch, 0);
-	DrawFrontHGussetSplice(d, pBx, 1);
-	DrawFrontHGussetSplice(d, pMatch, 1);
+	DrawGirderPairStiffFront(d, pBx, pMatch);
 	if (bPaint)
 		DimCRBeamFrontPaint(d, pBx, 0, 0);
 	else
@@ -165,15 +164,12 @@ void CVelmoDrawCross::DrawInputCRBeamPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 {
 	using namespace draw_cross_input;
 	// Like the front figure, the plan asks only for a cross beam in the set.
-	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
-	CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr;
-	if (pCr == nullptr || pDom == nullptr || m_pDataManage == nullptr || m_pDataManage->GetBridge() == nullptr)
+	CPlateCrossBeam* pCr = InputCrossBeam(pBx);
+	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
+	if (pCr == nullptr || pDom == nullptr || pBridge == nullptr)
 		return;
-	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
 	CPlateGirderApp* pGir = pBx->GetGirder();
-	const long nG = pBx->GetNumberGirder();
-	CPlateGirderApp* pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
-	CPlateBasicIndex* pMatch = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, 0) : nullptr;
+	CPlateBasicIndex* pMatch = draw_cross::NextGirderBx(pBridge, pBx, 0);
 	if (pGir == nullptr || pMatch == nullptr)
 		return;
 	CVelmoDrawPyung plan(m_pDataManage);
@@ -284,8 +280,7 @@ void CVelmoDrawCross::DrawInputCRBeamPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 void CVelmoDrawCross::DrawInputCRBeamSangse(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
 	using namespace draw_cross_input;
-	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
-	CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr;
+	CPlateCrossBeam* pCr = InputCrossBeam(pBx);
 	if (pCr == nullptr || pDom == nullptr)
 		return;
 	// Both ends spliced: no corner to show, and nothing is drawn.

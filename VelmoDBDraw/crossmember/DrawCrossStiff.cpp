@@ -88,6 +88,16 @@ void CVelmoDrawCross::DrawHStiffFront(CDavaro* pDom, CPlateBasicIndex* pBx, int 
 	child.Merge();
 }
 
+void CVelmoDrawCross::DrawGirderPairStiffFront(CDavaro* pDom, CPlateBasicIndex* pBx, CPlateBasicIndex* pBxR)
+{
+	DrawHStiffFront(pDom, pBx, 1);
+	DrawHStiffFront(pDom, pBx, 0);
+	DrawHStiffFront(pDom, pBxR, 1);
+	DrawHStiffFront(pDom, pBxR, 0);
+	DrawFrontHGussetSplice(pDom, pBx, 1);
+	DrawFrontHGussetSplice(pDom, pBxR, 1);
+}
+
 void CVelmoDrawCross::DrawFrontHStiffBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
 	using namespace draw_cross_stiff;
@@ -365,9 +375,7 @@ void CVelmoDrawCross::DrawTrimCRBeamOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 		return;
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
 	draw_cross::Child child(m_pDataManage, pDom);
-	const long nG = pBx->GetNumberGirder();
-	CPlateGirderApp* pNext = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
-	CPlateBasicIndex* pPartner = pNext ? pBx->GetBxMatchByCrossBeam(pNext, 0) : nullptr;
+	CPlateBasicIndex* pPartner = draw_cross::NextGirderBx(pBridge, pBx, 0);
 	const CDPoint M = WebTop(pGir, pBx);
 	const CDPoint C(M.x + pBridge->m_dWidthBindConc / 2.0 + kTrimGap * child->GetScaleDim(), M.y);
 	child.Env(draw_cross::kEnvOutline);

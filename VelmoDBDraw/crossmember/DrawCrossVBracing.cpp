@@ -86,6 +86,18 @@ void Members(const CVBracing* pVb, const Frame& f, Member m[4])
 	m[3] = {bV ? f.Ru : f.Rd, f.C, e[4], e[5], 3, 2};
 }
 
+// The bracing at pBx with its frame and its four members, its gussets
+// built; null when there is none to draw.
+CVBracing* ReadBracing(CDataManage* pDM, CPlateBasicIndex* pBx, Frame& f, Member m[4])
+{
+	CVBracing* pVb = draw_cross::VBracingOf(pBx);
+	if (pVb == nullptr || !ReadFrame(pDM, pBx, pVb, f))
+		return nullptr;
+	BuildGussets(pBx, pVb);
+	Members(pVb, f, m);
+	return pVb;
+}
+
 // The section's ends along the work line.
 void SectionEnds(const Member& m, CDPoint& a, CDPoint& b)
 {
@@ -112,14 +124,12 @@ long GussetOfDetail(long nDetail)
 void CVelmoDrawCross::DrawVBracingBeamOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, int nFlag)
 {
 	using namespace draw_cross_vbracing;
-	CVBracing* pVb = draw_cross::VBracingOf(pBx);
 	Frame f;
-	if (pVb == nullptr || pDom == nullptr || !ReadFrame(m_pDataManage, pBx, pVb, f))
-		return;
-	BuildGussets(pBx, pVb);
-	CVelmoDrawSteel steel(m_pDataManage);
 	Member m[4];
-	Members(pVb, f, m);
+	CVBracing* pVb = pDom != nullptr ? ReadBracing(m_pDataManage, pBx, f, m) : nullptr;
+	if (pVb == nullptr)
+		return;
+	CVelmoDrawSteel steel(m_pDataManage);
 	draw_cross::Child child(m_pDataManage, pDom);
 	static const long kFlat[4] = {0, 0, 0, 0};
 	static const long kTurned[4] = {1, 1, 1, 1};
@@ -142,13 +152,11 @@ void CVelmoDrawCross::DrawVBracingBeamOnCRBx(CDavaro* pDom, CPlateBasicIndex* pB
 void CVelmoDrawCross::DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nDetail)
 {
 	using namespace draw_cross_vbracing;
-	CVBracing* pVb = draw_cross::VBracingOf(pBx);
 	Frame f;
-	if (pVb == nullptr || pDom == nullptr || !ReadFrame(m_pDataManage, pBx, pVb, f))
-		return;
-	BuildGussets(pBx, pVb);
 	Member m[4];
-	Members(pVb, f, m);
+	CVBracing* pVb = pDom != nullptr ? ReadBracing(m_pDataManage, pBx, f, m) : nullptr;
+	if (pVb == nullptr)
+		return;
 	const bool bV = pVb->GetType() == 0;
 	// For each member the portion a detail shows: 1 its start, 2 its end, 3
 	// its middle; 0 where the member does not reach the detail.

@@ -47,9 +47,8 @@ bool ReadPlanValues(CDataManage* pDM, CPlateBasicIndex* pBx, PlanValues& p)
 	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
 	if (p.pVb == nullptr || pBridge == nullptr || pBx->GetGirder() == nullptr)
 		return false;
-	const long nG = pBx->GetNumberGirder();
 	p.pGirL = pBx->GetGirder();
-	p.pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
+	p.pGirR = draw_cross::NextGirder(pBridge, pBx);
 	p.pBxR = p.pGirR ? pBx->GetBxMatchByCrossBeam(p.pGirR, TRUE) : nullptr;
 	if (p.pBxR == nullptr)
 		return false;
@@ -217,9 +216,7 @@ void CVelmoDrawCross::DrawInputVBracingFront(CDavaro* pDom, CPlateBasicIndex* pB
 	if (pDom == nullptr || draw_cross::VBracingOf(pBx) == nullptr || pBridge == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBx->GetGirder();
-	const long nG = pBx->GetNumberGirder();
-	CPlateGirderApp* pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
-	CPlateBasicIndex* pBxR = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, TRUE) : nullptr;
+	CPlateBasicIndex* pBxR = draw_cross::NextGirderBx(pBridge, pBx, TRUE);
 	if (pGir == nullptr || pBxR == nullptr)
 		return;
 	draw_cross::Child child(m_pDataManage, pDom);
@@ -229,12 +226,7 @@ void CVelmoDrawCross::DrawInputVBracingFront(CDavaro* pDom, CPlateBasicIndex* pB
 	DrawVBracingSpliceOnCRBx(d, pBx, 1);
 	DrawVBracingAnchorBar(d, pBx);
 	DrawVBracingBeamOnCRBx(d, pBx, 0);
-	DrawHStiffFront(d, pBx, 1);
-	DrawHStiffFront(d, pBx, 0);
-	DrawHStiffFront(d, pBxR, 1);
-	DrawHStiffFront(d, pBxR, 0);
-	DrawFrontHGussetSplice(d, pBx, 1);
-	DrawFrontHGussetSplice(d, pBxR, 1);
+	DrawGirderPairStiffFront(d, pBx, pBxR);
 	child.Env(draw_cross::kEnvDim);
 	DimVBracingFrontSplice(d, pBx, 0);
 	DimVBracingFront(d, pBx);

@@ -4,6 +4,7 @@
 #include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
 
 #include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
+#include "VelmoDBDraw/foundation/dimension/DimDavaroExCommon.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -22,7 +23,6 @@
 namespace VelmoDrawDimPyungHDanParts
 {
 constexpr long kHDanEnvDim = 40;
-constexpr double kTwoPiHDan = 6.283185307179586;
 // Rows of the transverse chain and of its total.
 constexpr long kHDanRow = 2;
 constexpr long kHDanTotalRow = 3;
@@ -36,18 +36,6 @@ constexpr long kHDanAlignRight = 2;
 
 double HDanOff(const CPlateGirderApp* pGir) { return pGir != nullptr ? pGir->m_dGirderCenter : 0.0; }
 
-// Direction angle of the girder's alignment at the station, 0 <= a < 2 pi.
-double HDanAlignmentAngle(const CPlateGirderApp* pGir, double dSta)
-{
-	if (pGir == nullptr || pGir->GetLine() == nullptr)
-		return 0.0;
-	const CDPoint d = pGir->GetLine()->GetAngleAzimuth(dSta);
-	const double len = d.GetLength();
-	if (len == 0.0)
-		return 0.0;
-	const double a = std::acos(std::max(-1.0, std::min(1.0, d.x / len)));
-	return d.y < 0 ? kTwoPiHDan - a : a;
-}
 }  // namespace VelmoDrawDimPyungHDanParts
 using namespace VelmoDrawDimPyungHDanParts;
 
@@ -181,7 +169,8 @@ void CVelmoDrawDimPyung::DrawDimHDan(CDavaro* pDom, CPlateBasicIndex* pBx, int b
 	}
 	dim.DimMoveTo(P, kHDanTotalRow, 0, CString(), 0, 0, 0);
 	line(-sigma * T, CProgramSettingMng::Comma(T), CString());
-	dim.Rotate(HDanAlignmentAngle(pBridge->GetGirder(pBx->GetNumberGirder()), pBx->GetStation()), P.x, P.y);
+	dim.Rotate(DimDavaroExCommon::GirderAlignmentAngle(pBridge->GetGirder(pBx->GetNumberGirder()), pBx->GetStation()),
+	           P.x, P.y);
 	*pDom << dim;
 }
 
@@ -265,7 +254,7 @@ void CVelmoDrawDimPyung::DimXyCenter(CDavaro* pDom)
 		const double w = GetCp949Length(sLower) * H;
 		leader.GiSiArrowExtend(P.x, P.y, kHDanXyLeaderHeight * S, i == nLast ? w : -w,
 		                       i == nLast ? kHDanXyLeaderDirLast : kHDanXyLeaderDir, sUpper, sLower, 0);
-		leader.Rotate(HDanAlignmentAngle(pCR, s), P.x, P.y);
+		leader.Rotate(DimDavaroExCommon::GirderAlignmentAngle(pCR, s), P.x, P.y);
 		*pDom << leader;
 	}
 }

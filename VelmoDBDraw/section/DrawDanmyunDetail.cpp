@@ -25,6 +25,17 @@ constexpr int kFencePoints = 9;
 
 CDararIzidurApp* BridgeOf(CDataManage* pDM) { return pDM != nullptr ? pDM->GetBridge() : nullptr; }
 
+// The bridge, with the points of the guard fence of transverse segment nSeg
+// at pBx in F; null when the segment has no guard fence.
+CDararIzidurApp* GuardFenceOf(CDataManage* pDM, CPlateBasicIndex* pBx, long nSeg, CDPoint (&F)[kFencePoints])
+{
+	CDararIzidurApp* pBridge = BridgeOf(pDM);
+	if (pBx == nullptr || pBridge == nullptr || !pBridge->IsTypeGuardFenceDom(nSeg))
+		return nullptr;
+	pBridge->GetXyGuardFenceDom(pBx, nSeg, F, FALSE);
+	return pBridge;
+}
+
 CDPoint Unit(const CDPoint& v)
 {
 	const double l = std::hypot(v.x, v.y);
@@ -176,11 +187,10 @@ void CVelmoDrawDanmyun::DimTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long
 void CVelmoDrawDanmyun::DstDimGuardFenceTop(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag)
 {
 	using namespace danmyun_detail;
-	CDararIzidurApp* pBridge = BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || !pBridge->IsTypeGuardFenceDom(nSeg))
-		return;
 	CDPoint F[kFencePoints];
-	pBridge->GetXyGuardFenceDom(pBx, nSeg, F, FALSE);
+	CDararIzidurApp* pBridge = pDom != nullptr ? GuardFenceOf(m_pDataManage, pBx, nSeg, F) : nullptr;
+	if (pBridge == nullptr)
+		return;
 	CDavaro child(pDom);
 	DanmyunStyle(m_pDataManage, &child, kDanEnvDimension);
 	child.SetDirection("TOP");
@@ -218,11 +228,10 @@ void CVelmoDrawDanmyun::DstDimGuardFenceTop(CDavaro* pDom, CPlateBasicIndex* pBx
 void CVelmoDrawDanmyun::DstDimGuardFenceSide(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag)
 {
 	using namespace danmyun_detail;
-	CDararIzidurApp* pBridge = BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || !pBridge->IsTypeGuardFenceDom(nSeg))
-		return;
 	CDPoint F[kFencePoints];
-	pBridge->GetXyGuardFenceDom(pBx, nSeg, F, FALSE);
+	CDararIzidurApp* pBridge = pDom != nullptr ? GuardFenceOf(m_pDataManage, pBx, nSeg, F) : nullptr;
+	if (pBridge == nullptr)
+		return;
 	const double H[3] = {F[2].y - F[1].y, F[3].y - F[2].y, F[4].y - F[3].y};
 	const char* kNames[3] = {"H1", "H2", "H3"};
 	CDavaro child(pDom);

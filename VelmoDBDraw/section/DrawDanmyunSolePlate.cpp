@@ -36,13 +36,7 @@ void CVelmoDrawDanmyun::DrawJSolePlate(CDavaro* pDom, long nG, long nJijum, long
 
 void CVelmoDrawDanmyun::DimJSolePlate(CDavaro* pDom, long nG, long nJijum, long nReserved)
 {
-	(void)nG;
-	(void)nJijum;
-	(void)nReserved;
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	*pDom << dom;
+	DrawJSolePlate(pDom, nG, nJijum, nReserved);
 }
 
 void CVelmoDrawDanmyun::DrawJSolePlatePlane(CDavaro* pDom, double a, double b)

@@ -52,6 +52,19 @@ bool SupportInBridge(const CDataManage* pDM, long nJijum)
 	const CDararIzidurApp* pBridge = pDM != nullptr ? pDM->GetBridge() : nullptr;
 	return pBridge != nullptr && nJijum >= 0 && nJijum <= pBridge->m_nQtyJigan && nJijum < CDararIzidur::kMaxJijum;
 }
+
+// The bridge, the support's pier data and girder nG for a side view of
+// support nJijum; FALSE when the bridge has no such support or girder.
+bool ReadSupport(const CDataManage* pDM, long nJijum, long nG, const CDararIzidurApp*& pBridge,
+                 const CPierInfo*& pInfo, CPlateGirderApp*& pGir)
+{
+	if (!SupportInBridge(pDM, nJijum))
+		return false;
+	pBridge = pDM->GetBridge();
+	pInfo = pBridge->GetPierInfo(nJijum);
+	pGir = pBridge->GetGirder(nG);
+	return pInfo != nullptr && pGir != nullptr;
+}
 }  // namespace jong_pier
 
 void CVelmoDrawJong::DrawShoeMarkBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
@@ -124,12 +137,10 @@ void CVelmoDrawJong::DrawPierSide(CDavaro* pDom, long nJijum, long nG, BOOL bCut
 {
 	using namespace jong_pier;
 	(void)bName;
-	if (pDom == nullptr || !SupportInBridge(m_pDataManage, nJijum))
-		return;
-	const CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
-	const CPierInfo* pInfo = pBridge->GetPierInfo(nJijum);
-	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	if (pInfo == nullptr || pGir == nullptr)
+	const CDararIzidurApp* pBridge = nullptr;
+	const CPierInfo* pInfo = nullptr;
+	CPlateGirderApp* pGir = nullptr;
+	if (pDom == nullptr || !ReadSupport(m_pDataManage, nJijum, nG, pBridge, pInfo, pGir))
 		return;
 	const double W = pInfo->IsAbut() ? Dim(pInfo, 4) : Dim(pInfo, 28) + Dim(pInfo, 29);
 	const double C = Dim(pInfo, 27), F = Dim(pInfo, 23) + Dim(pInfo, 24) + Dim(pInfo, 27);
@@ -189,12 +200,10 @@ void CVelmoDrawJong::DrawPierSide(CDavaro* pDom, long nJijum, long nG, BOOL bCut
 void CVelmoDrawJong::DrawAbutSide(CDavaro* pDom, long nJijum, long nG, BOOL bCutLower, BOOL bName)
 {
 	using namespace jong_pier;
-	if (pDom == nullptr || !SupportInBridge(m_pDataManage, nJijum))
-		return;
-	const CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
-	const CPierInfo* pInfo = pBridge->GetPierInfo(nJijum);
-	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	if (pInfo == nullptr || pGir == nullptr)
+	const CDararIzidurApp* pBridge = nullptr;
+	const CPierInfo* pInfo = nullptr;
+	CPlateGirderApp* pGir = nullptr;
+	if (pDom == nullptr || !ReadSupport(m_pDataManage, nJijum, nG, pBridge, pInfo, pGir))
 		return;
 	// The end abutment is the start one mirrored: horizontal values change
 	// sign, vertical ones keep it.

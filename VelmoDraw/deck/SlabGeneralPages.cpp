@@ -1,4 +1,5 @@
 // The slab general sheet's pages: count, titles, page limits and the
+#include "VelmoDraw/sheets/SheetPageParts.h"
 // composition of a plan page and of the details page.
 #include "VelmoDraw/deck/SlabGeneralPage.h"
 
@@ -28,17 +29,9 @@ const CSheetOptions& CSlabGeneralPage::Opt() const
 	return GetStd() ? GetStd()->GetOptions() : kDefaults;
 }
 
-long CSlabGeneralPage::GetGirderCount() const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirdersu() : 0;
-}
+long CSlabGeneralPage::GetGirderCount() const { return SheetPageParts::GirderCount(GetBridge()); }
 
-CPlateGirderApp* CSlabGeneralPage::GetGirderOfSheet(long nG) const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirder(nG) : nullptr;
-}
+CPlateGirderApp* CSlabGeneralPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }
 
 double CSlabGeneralPage::GetScaleFrontDet() const { return CDeckSheetFrame::ScaleOr(Opt().m_dSlabGenScaleFrontDet, 50.0); }
 
@@ -64,14 +57,7 @@ int CSlabGeneralPage::CalcPageCount()
 
 CString CSlabGeneralPage::GetTitle()
 {
-	if (m_nPage == 0)
-		return CString();
-	const long n = CalcPageCount();
-	if (n < 2)
-		return "슬래브 일반도";
-	CString s;
-	s.Format("슬래브 일반도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
-	return s;
+	return m_nPage == 0 ? CString() : SheetPageParts::PagedTitle(*this, "슬래브 일반도", CalcPageCount());
 }
 
 double CSlabGeneralPage::GetScale()

@@ -1,4 +1,5 @@
 #include "VelmoDraw/deck/TendonLayoutPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -45,14 +46,7 @@ int CTendonLayoutPage::CalcPageCount()
 
 CString CTendonLayoutPage::GetTitle()
 {
-	if (m_nPage == 0)
-		return CString();
-	const long n = CalcPageCount();
-	if (n < 2)
-		return "횡방향 TENDON 배치도";
-	CString s;
-	s.Format("횡방향 TENDON 배치도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
-	return s;
+	return m_nPage == 0 ? CString() : SheetPageParts::PagedTitle(*this, "횡방향 TENDON 배치도", CalcPageCount());
 }
 
 double CTendonLayoutPage::GetScale()

@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/AlignmentDataPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/plan/DrawLineInfo.h"
@@ -141,15 +142,7 @@ CDRect CAlignmentDataPage::PlacePart(CDavaro* pWork, CDavaro& part, long nID, co
 {
 	if (part.GetEttCount() == 0)
 		return CDRect();
-	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
-	const CDPoint off = pMove->GetPoint(nID);
-	part.Move(off.x, off.y);
-	part.SetCalcExtRect();
-	const CDRect ext = part.GetExtRect();
-	GetStd()->ChangeSeperateLayer(&part);
-	pMove->AddMPE(&part, ext, nID, sName, 0, 0);
-	*pWork << part;
-	return ext;
+	return SheetPageParts::PlaceMovablePart(GetStd(), pWork, part, nID, sName);
 }
 
 CDRect CAlignmentDataPage::PlaceCentred(CDavaro* pWork, CDavaro& part, long nID, const CString& sName)

@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/CamberPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/section/DrawCamber.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -66,19 +67,9 @@ CSheetOptions& CCamberPage::Opt() const
 	return pStd->m_Options;
 }
 
-long CCamberPage::GetGirderCount() const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirdersu() : 0;
-}
+long CCamberPage::GetGirderCount() const { return SheetPageParts::GirderCount(GetBridge()); }
 
-CPlateGirderApp* CCamberPage::GetGirderOfSheet(long nG) const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pBridge == nullptr)
-		return nullptr;
-	return pBridge->GetGirder(nG >= 0 && nG < pBridge->GetGirdersu() ? nG : -1);
-}
+CPlateGirderApp* CCamberPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }
 
 void CCamberPage::Env(CDavaro* pDom, long nElement, long nVariant, long nLast) const
 {
@@ -122,14 +113,7 @@ int CCamberPage::CalcPageCount()
 
 CString CCamberPage::GetTitle()
 {
-	const long n = m_nPage;
-	if (n == 0)
-		return CString();
-	if (n < 2)
-		return "솟 음 도";
-	CString s;
-	s.Format("솟 음 도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
-	return s;
+	return m_nPage == 0 ? CString() : SheetPageParts::PagedTitle(*this, "솟 음 도", m_nPage);
 }
 
 double CCamberPage::GetScale()
@@ -171,16 +155,8 @@ void CCamberPage::SetCurrentGirder(long nPage)
 
 void CCamberPage::Place(CDavaro* pTarget, CDavaro& part, long nID, const CString& sName)
 {
-	if (part.GetEttCount() == 0)
-		return;
-	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
-	const CDPoint off = pMove->GetPoint(nID);
-	part.Move(off.x, off.y);
-	part.SetCalcExtRect();
-	const CDRect ext = part.GetExtRect();
-	GetStd()->ChangeSeperateLayer(&part);
-	pMove->AddMPE(&part, ext, nID, sName, 0, 0);
-	*pTarget << part;
+	if (part.GetEttCount() > 0)
+		SheetPageParts::PlaceMovablePart(GetStd(), pTarget, part, nID, sName);
 }
 
 void CCamberPage::DrawCurrentPage()

@@ -77,20 +77,6 @@ void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
 		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
 }
 
-// The frame, then the tab over the table's upper-left corner at the origin.
-void TitleTab(CVelmoDrawStd* pStd, CDavaro* pDom)
-{
-	const double s = pDom->GetScaleDim();
-	Env(pStd, pDom, 33);
-	pDom->LineTo(0, 0, 0, 10 * s);
-	pDom->LineTo(0, 10 * s, 30 * s, 10 * s);
-	pDom->LineTo(30 * s, 10 * s, 40 * s, 0);
-	Env(pStd, pDom, 32);
-	pDom->SetTextAlignHorz(6);
-	pDom->TextOut(15 * s, 3.5 * s, "노트 사항");
-	pDom->SetTextAlignHorz(0);
-}
-
 // The table at the origin: its upper-left corner at (0, 0).
 void ToOrigin(CDavaro& dom)
 {
@@ -121,48 +107,16 @@ void CGirderDetailPage::DrawNoteTableVert(CDavaro* pDom)
 	CVelmoDrawStd* pStd = GetStd();
 	DrawNoteColumnTable(pStd, pDom, m_sArrNote, 100);
 	ToOrigin(*pDom);
-	TitleTab(pStd, pDom);
+	DrawNoteTitleTab(pStd, pDom);
 }
 
 void CGirderDetailPage::DrawNoteTableHor(CDavaro* pDom)
 {
 	using namespace GirderDetailNotes;
 	CVelmoDrawStd* pStd = GetStd();
-	const double s = pDom->GetScaleDim();
-	CGridDavaroEx grid(pDom);
-	Env(pStd, &grid, 32);
-	grid.SetColumnCount(2 * kHorPairs);
-	grid.SetRowCount(kHorRows + 2);
-	grid.SetRowHeightAll(grid.GetTextHeight() * 1.4);
-	grid.SetRowHeight(0, 5 * s);
-	grid.SetRowHeight(kHorRows + 1, 5 * s);
-	for (long c = 0; c < 2 * kHorPairs; ++c)
-		grid.SetColumnWidth(c, c % 2 == 0 ? 12 * s : 100 * s);
-	const long nShown = std::min<long>((long)m_sArrNote.GetSize(), kHorRows * kHorPairs);
-	for (long i = 0; i < nShown; ++i)
-	{
-		CString sLine = m_sArrNote[i];
-		if (sLine.Left(1) == ".")
-			sLine = sLine.Mid(1);
-		grid.SetTextMatrix(1 + i % kHorRows, 2 * (i / kHorRows) + 1, sLine, GRID_ALIGN_LEFT | GRID_ALIGN_VCENTER);
-	}
-	long k = 0;
-	for (long i = 0; i < nShown; ++i)
-		if (m_sArrNote[i].Left(1) == ".")
-		{
-			CString sNo;
-			sNo.Format("%d.", (int)++k);
-			grid.SetTextMatrix(1 + i % kHorRows, 2 * (i / kHorRows), sNo, GRID_ALIGN_RIGHT | GRID_ALIGN_VCENTER);
-		}
-	grid.SetGridLines(FALSE);
-	grid.Draw();
-	Env(pStd, &grid, 33);
-	grid.SetPLineThick(0.5 * s);
-	grid.DrawGirdOutLine();
-	grid.SetPLineThick(0);
-	*pDom << grid;
+	DrawNoteRowsTable(pStd, pDom, m_sArrNote, 100, kHorRows, kHorPairs);
 	ToOrigin(*pDom);
-	TitleTab(pStd, pDom);
+	DrawNoteTitleTab(pStd, pDom);
 }
 
 void CGirderDetailPage::DrawNote(CDavaro* pDom)

@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/GirderDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -47,21 +48,9 @@ BOOL CGirderDetailPage::IsTUBridge() const
 	return pBridge != nullptr && pBridge->IsTUGir();
 }
 
-long CGirderDetailPage::GetGirderCount() const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirdersu() : 0;
-}
+long CGirderDetailPage::GetGirderCount() const { return SheetPageParts::GirderCount(GetBridge()); }
 
-CPlateGirderApp* CGirderDetailPage::GetGirderOfSheet(long nG) const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pBridge == nullptr)
-		return nullptr;
-	if (nG >= 0 && nG < pBridge->GetGirdersu())
-		return pBridge->GetGirder(nG);
-	return pBridge->m_pCRGirder;
-}
+CPlateGirderApp* CGirderDetailPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }
 
 long CGirderDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
 
@@ -138,14 +127,7 @@ int CGirderDetailPage::CalcPageCount()
 
 CString CGirderDetailPage::GetTitle()
 {
-	if (m_nPage == 0)
-		return CString();
-	const long n = CalcPageCount();
-	if (n < 2)
-		return "거 더 상 세 도";
-	CString s;
-	s.Format("거 더 상 세 도 (%d/%d)", (int)GetPageInSheet(), (int)n);
-	return s;
+	return m_nPage == 0 ? CString() : SheetPageParts::PagedTitle(*this, "거 더 상 세 도", CalcPageCount());
 }
 
 double CGirderDetailPage::GetScale()

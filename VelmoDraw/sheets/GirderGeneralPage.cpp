@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -26,21 +27,9 @@ const CSheetOptions& CGirderGeneralPage::Opt() const
 	return GetStd() ? GetStd()->GetOptions() : kDefaults;
 }
 
-long CGirderGeneralPage::GetGirderCount() const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	return pBridge ? pBridge->GetGirdersu() : 0;
-}
+long CGirderGeneralPage::GetGirderCount() const { return SheetPageParts::GirderCount(GetBridge()); }
 
-CPlateGirderApp* CGirderGeneralPage::GetGirderOfSheet(long nG) const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pBridge == nullptr)
-		return nullptr;
-	if (nG >= 0 && nG < pBridge->GetGirdersu())
-		return pBridge->GetGirder(nG);
-	return pBridge->m_pCRGirder;
-}
+CPlateGirderApp* CGirderGeneralPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }
 
 namespace GirderGeneralPageBx
 {
@@ -96,12 +85,7 @@ int CGirderGeneralPage::CalcPageCount()
 
 CString CGirderGeneralPage::GetTitle()
 {
-	const long n = CalcPageCount();
-	if (n < 2)
-		return "거 더 일 반 도";
-	CString s;
-	s.Format("거 더 일 반 도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "거 더 일 반 도", CalcPageCount());
 }
 
 double CGirderGeneralPage::GetScale()
@@ -191,18 +175,10 @@ void CGirderGeneralPage::CheckStop(const CString& sText, double dPercent)
 
 CDRect CGirderGeneralPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, const CString& sName)
 {
-	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
 	// A part that drew nothing (no data for it) is not placed.
 	if (part.GetEttCount() == 0)
 		return CDRect();
-	const CDPoint off = pMove->GetPoint(nID);
-	part.Move(off.x, off.y);
-	part.SetCalcExtRect();
-	const CDRect ext = part.GetExtRect();
-	GetStd()->ChangeSeperateLayer(&part);
-	pMove->AddMPE(&part, ext, nID, sName, 0, 0);
-	*pPage << part;
-	return ext;
+	return SheetPageParts::PlaceMovablePart(GetStd(), pPage, part, nID, sName);
 }
 
 void CGirderGeneralPage::AddPartTitle(CDavaro* pPage, CDavaro* pWork, const CDRect& ext, const CString& sTitle,

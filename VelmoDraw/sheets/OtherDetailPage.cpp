@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/OtherDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoDBDraw/section/DrawJong.h"
@@ -143,12 +144,7 @@ double COtherDetailPage::GetScale()
 
 CString COtherDetailPage::GetTitle()
 {
-	const long n = CalcPageCount();
-	if (n < 2)
-		return "기 타 상 세 도";
-	CString s;
-	s.Format("기 타 상 세 도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "기 타 상 세 도", CalcPageCount());
 }
 
 CString COtherDetailPage::GetEtcDetailFile(long nPage) const

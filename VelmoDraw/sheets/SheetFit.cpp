@@ -168,4 +168,32 @@ bool FindRoom(const CDRect& v, const CDRect& a, const std::vector<CDRect>& arrTa
 	}
 	return bFound;
 }
+long SearchFitStep(long nGuess, long nMaxSteps, const std::function<double(long)>& out, bool& bFits)
+{
+	bFits = true;
+	long k = std::max(0L, std::min(nGuess, nMaxSteps));
+	if (out(k) <= 0)
+	{
+		while (k > 0 && out(k - 1) <= 0)
+			--k;
+		return k;
+	}
+	for (long j = k + 1; j <= nMaxSteps; ++j)
+		if (out(j) <= 0)
+			return j;
+	bFits = false;
+	long nBest = 0;
+	double dBest = -1;
+	for (long j = 0; j <= nMaxSteps; ++j)
+	{
+		const double d = out(j);
+		if (dBest < 0 || d < dBest - 1e-6)
+		{
+			dBest = d;
+			nBest = j;
+		}
+	}
+	return nBest;
+}
+
 } // namespace SheetFit

@@ -36,6 +36,12 @@ long PiecesAlong(double dLength, double dRoom);
 double FitScale(double dScale, const std::function<CDRect(double)>& extentAt,
                 const std::function<CDRect(double)>& areaOfScale, long nMaxSteps = 24);
 
+// The least of the steps 0 to nMaxSteps of smaller scales at which a page's
+// views fit, searched from the step nGuess of the page drawn before; out(k)
+// is how far they reach past the border at step k (0 where they fit).
+// Where they fit at no step: the step at which they reach least far out,
+// and bFits false.
+long SearchFitStep(long nGuess, long nMaxSteps, const std::function<double(long)>& out, bool& bFits);
 // The shift that puts rtView in the middle of rtArea (a view wider or
 // taller than the area is centred too, lying past it evenly on both sides).
 void CentreIn(const CDRect& rtView, const CDRect& rtArea, double& dx, double& dy);

@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/SpliceDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -112,12 +113,7 @@ int CSpliceDetailPage::CalcPageCount()
 
 CString CSpliceDetailPage::GetTitle()
 {
-	const long n = CalcPageCount();
-	if (n < 2)
-		return "현장이음 상세도";
-	CString s;
-	s.Format("현장이음 상세도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), (int)n);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "현장이음 상세도", CalcPageCount());
 }
 
 double CSpliceDetailPage::GetScale()

@@ -108,37 +108,11 @@ BOOL CSummaryPage::GetGirderOfPage(long k, long& nG, long& nSubPage)
 	return TRUE;
 }
 
-CPlateBasicIndex* CSummaryPage::GetPageSttBx(long a, long nG)
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pBridge == nullptr)
-		return nullptr;
-	const CSheetOptions& o = GetStd()->m_Options;
-	const long K = o.m_Summary_UnitCount > 0 ? o.m_Summary_UnitCount : 1;
-	const long N = pBridge->GetGirdersu();
-	CPlateGirderApp* pGir = pBridge->GetGirder(nG >= 0 && nG < N ? nG : -1);
-	if (pGir == nullptr)
-		return nullptr;
-	CPlateBxFinder finder(pGir);
-	switch (o.m_Summary_DivDom)
-	{
-	case 0:
-		return a == 1 ? finder.GetBxFirst(BX_STT_GIRDER) : pGir->GetBxOnJijum((a - 1) * K);
-	case 1:
-		return pGir->GetBxBySpliceNoCenter((a - 1) * K);
-	case 2:
-		if (N > 1 && nG == N - 1)
-		{
-			CPlateBasicIndex* pLeft = pBridge->GetGirder(nG - 1)->GetBxByCrossNo((a - 1) * K);
-			return pLeft ? pLeft->GetBxMatchByCrossBeam(pGir, 0) : nullptr;
-		}
-		return pGir->GetBxByCrossNo((a - 1) * K);
-	default:
-		return finder.GetBxFirst(BX_STT_GIRDER);
-	}
-}
+CPlateBasicIndex* CSummaryPage::GetPageSttBx(long a, long nG) { return GetPageEdgeBx(a, nG, FALSE); }
 
-CPlateBasicIndex* CSummaryPage::GetPageEndBx(long a, long nG)
+CPlateBasicIndex* CSummaryPage::GetPageEndBx(long a, long nG) { return GetPageEdgeBx(a, nG, TRUE); }
+
+CPlateBasicIndex* CSummaryPage::GetPageEdgeBx(long a, long nG, BOOL bEnd)
 {
 	CDararIzidurApp* pBridge = GetBridge();
 	if (pBridge == nullptr)
@@ -150,21 +124,24 @@ CPlateBasicIndex* CSummaryPage::GetPageEndBx(long a, long nG)
 	if (pGir == nullptr)
 		return nullptr;
 	CPlateBxFinder finder(pGir);
+	// The unit that bounds the page: the first of it, or the first of the next.
+	const long nUnit = (bEnd ? a : a - 1) * K;
+	auto girderEnd = [&]() { return bEnd ? finder.GetBxLast(BX_END_GIRDER) : finder.GetBxFirst(BX_STT_GIRDER); };
 	switch (o.m_Summary_DivDom)
 	{
 	case 0:
-		return a == GetPagesPerGirder() ? finder.GetBxLast(BX_END_GIRDER) : pGir->GetBxOnJijum(a * K);
+		return a == (bEnd ? GetPagesPerGirder() : 1) ? girderEnd() : pGir->GetBxOnJijum(nUnit);
 	case 1:
-		return pGir->GetBxBySpliceNoCenter(a * K);
+		return pGir->GetBxBySpliceNoCenter(nUnit);
 	case 2:
 		if (N > 1 && nG == N - 1)
 		{
-			CPlateBasicIndex* pLeft = pBridge->GetGirder(nG - 1)->GetBxByCrossNo(a * K);
+			CPlateBasicIndex* pLeft = pBridge->GetGirder(nG - 1)->GetBxByCrossNo(nUnit);
 			return pLeft ? pLeft->GetBxMatchByCrossBeam(pGir, 0) : nullptr;
 		}
-		return pGir->GetBxByCrossNo(a * K);
+		return pGir->GetBxByCrossNo(nUnit);
 	default:
-		return finder.GetBxLast(BX_END_GIRDER);
+		return girderEnd();
 	}
 }
 
@@ -258,28 +235,24 @@ void CSummaryPage::DrawCurrentPage()
 	W.SetCalcExtRect();
 	CDRect E = W.GetExtRect();
 	const double dx = ((B.right - B.left) - (E.right - E.left)) / 2 - E.left;
-	W.Move(dx, 400 * s);
-	W.SetCalcExtRect();
-	const CDRect rtDiagram = W.GetExtRect();
-	place(W, 10, "부재력도", TRUE);
-	W.SetScaleDim(dScale);
-	if (rtDiagram.right > rtDiagram.left)
-	{
-		std.AddTitleOnDom(&W, dScale, rtDiagram, "부재력도", 1, 1, 0, 0, CString(), 0, 0.0);
-		place(W, 11, "부재력도 제목", FALSE);
-	}
+	// The view drawn in W moved by (dx, dy), placed as part nID, and its
+	// title under it as part nID + 1.
+	auto placeView = [&](double dy, long nID, const CString& sName) {
+		W.Move(dx, dy);
+		W.SetCalcExtRect();
+		const CDRect rt = W.GetExtRect();
+		place(W, nID, sName, TRUE);
+		W.SetScaleDim(dScale);
+		if (rt.right > rt.left)
+		{
+			std.AddTitleOnDom(&W, dScale, rt, sName, 1, 1, 0, 0, CString(), 0, 0.0);
+			place(W, nID + 1, sName + " 제목", FALSE);
+		}
+	};
+	placeView(400 * s, 10, "부재력도");
 
 	env(&W, 22);
 	DrawSectionSummary(&W, nG, o.m_Summary_MomentSize, dScale, pStt, pEnd);
-	W.Move(dx, 200 * s);
-	W.SetCalcExtRect();
-	const CDRect rtSummary = W.GetExtRect();
-	place(W, 20, "단면요약도", TRUE);
-	W.SetScaleDim(dScale);
-	if (rtSummary.right > rtSummary.left)
-	{
-		std.AddTitleOnDom(&W, dScale, rtSummary, "단면요약도", 1, 1, 0, 0, CString(), 0, 0.0);
-		place(W, 21, "단면요약도 제목", FALSE);
-	}
+	placeView(200 * s, 20, "단면요약도");
 	pMng->SetProgressData("출력완료", 100);
 }

@@ -48,6 +48,8 @@ public:
 	BOOL GetGirderOfPage(long k, long& nG, long& nSubPage);
 
 private:
+	// The first (bEnd false) or last Bx of sub-page a of girder nG.
+	CPlateBasicIndex* GetPageEdgeBx(long a, long nG, BOOL bEnd);
 	CVelmoDrawStd* GetStd() const;
 	CDararIzidurApp* GetBridge() const;
 	CVelmoCalcStd* GetCalcStd();

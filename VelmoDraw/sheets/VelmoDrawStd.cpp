@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -169,7 +170,6 @@ void CVelmoDrawStd::AddDogakAndTitle(CDavaro* pDom, long nPage, double dScale, c
 void CVelmoDrawStd::AddMaterial(CDavaro* pDom, double dScale)
 {
 	const double s = dScale;
-	COutMovePoint* pMove = GetMovePoint(m_nCurPage);
 	CGridDavaroEx grid(pDom);
 	if (m_pDelvoOptionStd)
 		m_pDelvoOptionStd->SetEnvType(&grid, 32);
@@ -194,12 +194,7 @@ void CVelmoDrawStd::AddMaterial(CDavaro* pDom, double dScale)
 	grid.Draw();
 	grid.DrawGirdOutLine();
 	grid.SetCalcExtRect();
-	const CDPoint off = pMove->GetPoint(1100);
-	grid.Move(off.x, off.y);
-	grid.SetCalcExtRect();
-	ChangeSeperateLayer(&grid);
-	pMove->AddMPE(&grid, grid.GetExtRect(), 1100, "설계법", 0, 0);
-	*pDom << grid;
+	SheetPageParts::PlaceMovablePart(this, pDom, grid, 1100, "설계법");
 }
 
 void CVelmoDrawStd::GetJubujeLists(CStringArray& arrMain, CStringArray& arrSub) const
@@ -260,7 +255,6 @@ long FillWrapped(CGridDavaroEx& grid, long nRow, const CStringArray& items, doub
 void CVelmoDrawStd::AddJubujebubuje(CDavaro* pDom, double dScale)
 {
 	const double s = dScale;
-	COutMovePoint* pMove = GetMovePoint(m_nCurPage);
 	CGridDavaroEx grid(pDom);
 	if (m_pDelvoOptionStd)
 		m_pDelvoOptionStd->SetEnvType(&grid, 32);
@@ -290,12 +284,7 @@ void CVelmoDrawStd::AddJubujebubuje(CDavaro* pDom, double dScale)
 	grid.SetGridLines(FALSE);
 	grid.Draw();
 	grid.SetCalcExtRect();
-	const CDPoint off = pMove->GetPoint(1200);
-	grid.Move(off.x, off.y);
-	grid.SetCalcExtRect();
-	ChangeSeperateLayer(&grid);
-	pMove->AddMPE(&grid, grid.GetExtRect(), 1200, "부재구분", 0, 0);
-	*pDom << grid;
+	SheetPageParts::PlaceMovablePart(this, pDom, grid, 1200, "부재구분");
 }
 
 void CVelmoDrawStd::ChangeSeperateLayer(CDavaro* pDom)

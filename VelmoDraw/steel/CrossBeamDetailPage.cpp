@@ -100,32 +100,11 @@ void CCrossBeamDetailPage::DrawFitted(CDavaro* pPage, const std::function<void(C
 			m_dFitOutKey = key[(size_t)k];
 			return seen[(size_t)k];
 		};
-		long k = std::max(0L, std::min(nGuess, kMaxSteps));
-		if (out(k) <= 0)
-		{
-			while (k > 0 && out(k - 1) <= 0)
-				--k;
-			nStep = k;
-			out(k);
-			return TRUE;
-		}
-		for (long j = k + 1; j <= kMaxSteps; ++j)
-			if (out(j) <= 0)
-			{
-				nStep = j;
-				return TRUE;
-			}
-		long nBest = 0;
-		double dBest = -1;
-		for (long j = 0; j <= kMaxSteps; ++j)
-			if (dBest < 0 || out(j) < dBest - 1e-6)
-			{
-				dBest = out(j);
-				nBest = j;
-			}
-		nStep = nBest;
-		out(nBest);
-		return FALSE;
+		bool bFits = false;
+		nStep = SheetFit::SearchFitStep(nGuess, kMaxSteps, out, bFits);
+		// The key plan's reach as it is at the step taken.
+		out(nStep);
+		return bFits ? TRUE : FALSE;
 	};
 	m_nFitStep = m_nKeyFitStep = 0;
 	const BOOL bFits = fit(m_nFitStep, m_nLastFitStep, FALSE);

@@ -1,4 +1,5 @@
 #include "VelmoDraw/steel/HBracingDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -70,16 +71,7 @@ void CHBracingDetailPage::Progress(const CString& sText, double dPercent)
 
 CDRect CHBracingDetailPage::PlaceItem(CDavaro* pDom, CDavaro& item, long nID, const CString& sName)
 {
-	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
-	const CDPoint off = pMove ? pMove->GetPoint(nID) : CDPoint(0, 0);
-	item.Move(off.x, off.y);
-	item.SetCalcExtRect();
-	const CDRect ext = item.GetExtRect();
-	GetStd()->ChangeSeperateLayer(&item);
-	if (pMove)
-		pMove->AddMPE(&item, ext, nID, sName, 0, 0);
-	*pDom << item;
-	return ext;
+	return SheetPageParts::PlaceMovablePart(GetStd(), pDom, item, nID, sName);
 }
 
 void CHBracingDetailPage::MakeGussetList()
@@ -164,12 +156,7 @@ long CHBracingDetailPage::GetPlanPageCount()
 
 CString CHBracingDetailPage::GetTitle()
 {
-	const long m = CalcPageCount();
-	if (m < 2)
-		return "수평브레이싱 상세도";
-	CString s;
-	s.Format("수평브레이싱 상세도 (%d/%d)", (int)GetPageInSheet(), (int)m);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "수평브레이싱 상세도", CalcPageCount());
 }
 
 double CHBracingDetailPage::GetScale()

@@ -1,6 +1,7 @@
 // The horizontal-bracing sheet's plan with its detail marks and the gusset
 // details of a detail page.
 #include "VelmoDraw/steel/HBracingDetailPage.h"
+#include "VelmoDraw/steel/DirectionAngle.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -26,21 +27,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-namespace HBracingViews
-{
-// Degrees of a direction, 0 to 360; 0 for a direction of zero length.
-double AngleDeg(CDPoint v)
-{
-	const double len = std::hypot(v.x, v.y);
-	if (!(len > 0))
-		return 0.0;
-	double a = std::acos(std::max(-1.0, std::min(1.0, v.x / len)));
-	if (v.y < 0)
-		a = 2 * M_PI - a;
-	return a * 180.0 / M_PI;
-}
-} // namespace HBracingViews
 
 void CHBracingDetailPage::DrawPlan(CDavaro* pDom, long nPage)
 {
@@ -164,7 +150,7 @@ void CHBracingDetailPage::DrawPlan(CDavaro* pDom, long nPage)
 		C.Circle(p, 700, 0, 0.0);
 		CString sText;
 		sText.Format("상세 %d", (int)(k + 1));
-		C.SetTextAngle(HBracingViews::AngleDeg(v));
+		C.SetTextAngle(steel_sheets::DirectionAngle(v) * 180.0 / M_PI);
 		C.TextOutA(p + CDPoint(-v.y, v.x) * 750, sText);
 		C.SetTextAngle(0);
 	}

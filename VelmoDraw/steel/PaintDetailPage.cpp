@@ -1,4 +1,5 @@
 // The painting detail sheet: pages, groups and reference views.
+#include "VelmoDraw/sheets/SheetPageParts.h"
 #include "VelmoDraw/steel/PaintDetailPage.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -57,13 +58,7 @@ int CPaintDetailPage::CalcPageCount()
 
 CString CPaintDetailPage::GetTitle()
 {
-	const long nCount = CalcPageCount();
-	if (nCount < 2)
-		return "도 장 상 세 도";
-	const long i = m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1;
-	CString s;
-	s.Format("도 장 상 세 도 (%d/%d)", (int)i, (int)nCount);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "도 장 상 세 도", CalcPageCount());
 }
 
 double CPaintDetailPage::GetScale()

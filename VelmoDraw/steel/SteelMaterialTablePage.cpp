@@ -1,4 +1,5 @@
 #include "VelmoDraw/steel/SteelMaterialTablePage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -344,13 +345,7 @@ void CSteelMaterialTablePage::KeepCount(const COUNT_KEY& key, long nPages)
 
 CString CSteelMaterialTablePage::GetTitle()
 {
-	const long n = CalcPageCount();
-	if (n < 2)
-		return "강 재 재 료 표";
-	const long nCur = m_pStd ? m_pStd->m_nCurPage : GetSttPage() + 1;
-	CString s;
-	s.Format("강 재 재 료 표 (%d/%d)", (int)(nCur - GetSttPage()), (int)n);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "강 재 재 료 표", CalcPageCount());
 }
 
 double CSteelMaterialTablePage::GetScale()
@@ -428,18 +423,13 @@ void CSteelMaterialTablePage::DrawCurrentPage()
 void CSteelMaterialTablePage::PlacePart(CDavaro* pDom, CDavaro& part, long nID, const CString& sName)
 {
 	CVelmoDrawStd* pStd = GetStd();
-	COutMovePoint* pMove = pStd ? pStd->GetMovePoint(pStd->m_nCurPage) : nullptr;
-	if (pMove)
+	if (pStd != nullptr)
 	{
-		const CDPoint off = pMove->GetPoint(nID);
-		part.Move(off.x, off.y);
+		SheetPageParts::PlaceMovablePart(pStd, pDom, part, nID, sName);
+		return;
 	}
+	// Without the sheet manager (a table drawn on its own): not movable.
 	part.SetCalcExtRect();
-	const CDRect ext = part.GetExtRect();
-	if (pStd)
-		pStd->ChangeSeperateLayer(&part);
-	if (pMove)
-		pMove->AddMPE(&part, ext, nID, sName, 0, 0);
 	*pDom << part;
 }
 

@@ -98,6 +98,23 @@ using namespace SteelMaterialTablePaintWeld;
 
 namespace
 {
+CPaintCreator* PaintOf(CVelmoDrawStd* pStd)
+{
+	return pStd && pStd->GetDataManage() ? pStd->GetDataManage()->GetPaintStandard() : nullptr;
+}
+
+// From column nCol on: the piece's thickness, width and length, its count
+// and its paint areas.
+void FillSizeCountAreas(CStringMatrix& m, int i, int nCol, const CPaintRecord& r)
+{
+	m(i, nCol) = r.GetStrThick(0);
+	m(i, nCol + 1) = r.GetStrWidth(0);
+	m(i, nCol + 2) = r.GetStrLength(0);
+	m(i, nCol + 3) = CProgramSettingMng::Comma((double)r.m_nQty);
+	for (int n = 0; n < CPaintRecord::kAreas; ++n)
+		m(i, nCol + 4 + n) = AreaText(r.GetPaintArea(n));
+}
+
 std::vector<double> PaintAreas(const CPaintRecord& r)
 {
 	std::vector<double> v;
@@ -109,8 +126,7 @@ std::vector<double> PaintAreas(const CPaintRecord& r)
 
 void CSteelMaterialTablePage::MakeDataPaintSang()
 {
-	CPaintCreator* pPaint = GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetPaintStandard()
-	                                                              : nullptr;
+	CPaintCreator* pPaint = PaintOf(GetStd());
 	if (!pPaint)
 		return;
 	CDararIzidurApp* pBridge = GetBridge();
@@ -124,20 +140,14 @@ void CSteelMaterialTablePage::MakeDataPaintSang()
 			m(i, 1) = r.GetStrSplice(nS);
 			m(i, 2) = r.GetStrEleName();
 			m(i, 3) = r.GetStrSubEleName();
-			m(i, 4) = r.GetStrThick(0);
-			m(i, 5) = r.GetStrWidth(0);
-			m(i, 6) = r.GetStrLength(0);
-			m(i, 7) = CProgramSettingMng::Comma((double)r.m_nQty);
-			for (int n = 0; n < CPaintRecord::kAreas; ++n)
-				m(i, 8 + n) = AreaText(r.GetPaintArea(n));
+			FillSizeCountAreas(m, i, 4, r);
 		},
 		PaintAreas, 7, {8, 9, 10, 11, 12}, [&](double d) { return AreaSumText(d, nDec); }, "총면적");
 }
 
 void CSteelMaterialTablePage::MakeDataPaintBuje()
 {
-	CPaintCreator* pPaint = GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetPaintStandard()
-	                                                              : nullptr;
+	CPaintCreator* pPaint = PaintOf(GetStd());
 	if (!pPaint)
 		return;
 	const long nDec = GetGlobal() ? GetGlobal()->GetPointValueOfGangJae() : 0;
@@ -146,20 +156,14 @@ void CSteelMaterialTablePage::MakeDataPaintBuje()
 		[](const CPaintRecord& a, const CPaintRecord& b) { return a.GetStrSubEleName() != b.GetStrSubEleName(); },
 		[&](CStringMatrix& m, int i, const CPaintRecord& r) {
 			m(i, 0) = r.GetStrSubEleName();
-			m(i, 1) = r.GetStrThick(0);
-			m(i, 2) = r.GetStrWidth(0);
-			m(i, 3) = r.GetStrLength(0);
-			m(i, 4) = CProgramSettingMng::Comma((double)r.m_nQty);
-			for (int n = 0; n < CPaintRecord::kAreas; ++n)
-				m(i, 5 + n) = AreaText(r.GetPaintArea(n));
+			FillSizeCountAreas(m, i, 1, r);
 		},
 		PaintAreas, 4, {5, 6, 7, 8, 9}, [&](double d) { return AreaSumText(d, nDec); }, "총면적");
 }
 
 void CSteelMaterialTablePage::MakeDataPaintSummary()
 {
-	CPaintCreator* pPaint = GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetPaintStandard()
-	                                                              : nullptr;
+	CPaintCreator* pPaint = PaintOf(GetStd());
 	if (!pPaint || pPaint->GetListSummary().IsEmpty())
 		return;
 	static const char* kRows[7] = {"교량 외부(공장)", "교량 외부(현장)", "교량 내부(공장)", "연 결 판 (공장)",
@@ -179,8 +183,7 @@ void CSteelMaterialTablePage::MakeDataPaintSummary()
 
 void CSteelMaterialTablePage::MakeDataPaintBolt()
 {
-	CPaintCreator* pPaint = GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetPaintStandard()
-	                                                              : nullptr;
+	CPaintCreator* pPaint = PaintOf(GetStd());
 	if (!pPaint || pPaint->GetListBolt().IsEmpty())
 		return;
 	const long nDec = GetGlobal() ? GetGlobal()->GetPointValueOfUnitGangJae() : 0;

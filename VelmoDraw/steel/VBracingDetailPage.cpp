@@ -1,4 +1,6 @@
 #include "VelmoDraw/steel/VBracingDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
+#include "VelmoDraw/steel/DirectionAngle.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -88,14 +90,7 @@ double CVBracingDetailPage::PlanAngleAt(CPlateBasicIndex* pBx) const
 	CPlateGirderApp* G = pBridge->GetGirder(0);
 	if (G == nullptr || G->GetLine() == nullptr)
 		return 0.0;
-	const CDPoint v = G->GetLine()->GetAngleAzimuth(pBx->GetStation());
-	const double len = std::hypot(v.x, v.y);
-	if (!(len > 0))
-		return 0.0;
-	double a = std::acos(std::max(-1.0, std::min(1.0, v.x / len)));
-	if (v.y < 0)
-		a = 2 * M_PI - a;
-	return a;
+	return steel_sheets::DirectionAngle(G->GetLine()->GetAngleAzimuth(pBx->GetStation()));
 }
 
 void CVBracingDetailPage::MakeVBracingList()
@@ -129,12 +124,7 @@ int CVBracingDetailPage::CalcPageCount()
 
 CString CVBracingDetailPage::GetTitle()
 {
-	const long m = CalcPageCount();
-	if (m < 2)
-		return "수직브레이싱 상세도";
-	CString s;
-	s.Format("수직브레이싱 상세도 (%d/%d)", (int)GetPageInSheet(), (int)m);
-	return s;
+	return SheetPageParts::PagedTitle(*this, "수직브레이싱 상세도", CalcPageCount());
 }
 
 double CVBracingDetailPage::GetScale()
@@ -197,33 +187,8 @@ void CVBracingDetailPage::DrawCurrentPage()
 			}
 			return seen[(size_t)k];
 		};
-		long k = std::max(0L, std::min(nGuess, kMaxSteps));
-		if (out(k) <= 0)
-		{
-			while (k > 0 && out(k - 1) <= 0)
-				--k;
-			nStep = k;
-			return;
-		}
-		for (long j = k + 1; j <= kMaxSteps; ++j)
-			if (out(j) <= 0)
-			{
-				nStep = j;
-				return;
-			}
-		// Nothing fits: the step at which the views reach least far out.
-		long nBest = 0;
-		double dBest = -1;
-		for (long j = 0; j <= kMaxSteps; ++j)
-		{
-			const double d = out(j);
-			if (dBest < 0 || d < dBest - 1e-6)
-			{
-				dBest = d;
-				nBest = j;
-			}
-		}
-		nStep = nBest;
+		bool bFits = false;
+		nStep = SheetFit::SearchFitStep(nGuess, kMaxSteps, out, bFits);
 	};
 	m_nFitStep = m_nKeyFitStep = 0;
 	fit(m_nFitStep, m_nLastFitStep, FALSE);

@@ -1,5 +1,6 @@
 // The vertical-bracing page's plans, front view and member list.
 #include "VelmoDraw/steel/VBracingDetailPage.h"
+#include "VelmoDraw/steel/DirectionAngle.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -38,20 +39,6 @@ std::vector<CPlateBasicIndex*> CVBracingDetailPage::LineBx(CPlateBasicIndex* pBx
 	return v;
 }
 
-namespace VBracingViews
-{
-double AngleOf(CDPoint v)
-{
-	const double len = std::hypot(v.x, v.y);
-	if (!(len > 0))
-		return 0.0;
-	double a = std::acos(std::max(-1.0, std::min(1.0, v.x / len)));
-	if (v.y < 0)
-		a = 2 * M_PI - a;
-	return a;
-}
-} // namespace VBracingViews
-
 void CVBracingDetailPage::DrawPlan(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper)
 {
 	CDararIzidurApp* pBridge = GetBridge();
@@ -71,7 +58,7 @@ void CVBracingDetailPage::DrawPlan(CDavaro* pDom, CPlateBasicIndex* pBx, int bUp
 	pyung.DrawVBracingBeamDimAllDanmyun(&work, pBx, bUpper);
 	const double d0 = pBridge->GetGirder(0)->m_dGirderCenter;
 	work.Move(P.x - d0, P.y);
-	work.Rotate(VBracingViews::AngleOf(v) - M_PI / 2, P.x, P.y);
+	work.Rotate(steel_sheets::DirectionAngle(v) - M_PI / 2, P.x, P.y);
 	*pDom << work;
 
 	Env(&work, 22);

@@ -1,6 +1,7 @@
 #include "Velmo2010/shell/exchange/BrxFile.h"
 
 #include "Velmo2010/shell/exchange/ExchangeAngle.h"
+#include "Velmo2010/shell/exchange/ExchangeArchive.h"
 
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
@@ -42,26 +43,15 @@ void Damaged(const char* szWhat)
 
 double ReadReal(CArchive& ar)
 {
-	double d = 0.0;
-	ar >> d;
+	const double d = velmo_exchange::ReadValue<double>(ar);
 	if (!std::isfinite(d))
 		Damaged("a stored number is not finite");
 	return d;
 }
 
-long ReadInt(CArchive& ar)
-{
-	int n = 0;
-	ar >> n;
-	return n;
-}
+long ReadInt(CArchive& ar) { return velmo_exchange::ReadValue<int>(ar); }
 
-BYTE ReadByte(CArchive& ar)
-{
-	BYTE c = 0;
-	ar >> c;
-	return c;
-}
+BYTE ReadByte(CArchive& ar) { return velmo_exchange::ReadValue<BYTE>(ar); }
 
 long ReadCount(CArchive& ar, long nMin, long nMax, const char* szWhat)
 {

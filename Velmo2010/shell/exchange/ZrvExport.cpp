@@ -1,4 +1,5 @@
 #include "Velmo2010/shell/exchange/ZrvExport.h"
+#include "Velmo2010/shell/exchange/ExchangeArchive.h"
 
 #include "Velmo2010/shell/exchange/ExchangeAngle.h"
 
@@ -35,19 +36,9 @@ void ZrvDamaged(const char* szWhat)
 	AfxThrowArchiveException(CArchiveException::badData, NULL, szWhat);
 }
 
-int ReadInt32(CArchive& ar)
-{
-	int n = 0;
-	ar >> n;
-	return n;
-}
+int ReadInt32(CArchive& ar) { return velmo_exchange::ReadValue<int>(ar); }
 
-double ReadDouble(CArchive& ar)
-{
-	double d = 0.0;
-	ar >> d;
-	return d;
-}
+double ReadDouble(CArchive& ar) { return velmo_exchange::ReadValue<double>(ar); }
 
 // The direction code of the product from the bearing's: a bearing fixed at
 // 45 degrees is a fixed bearing.

@@ -3,6 +3,8 @@
 
 #include <Davaro/Davaro.h>
 
+class CPlateGirderApp;
+
 namespace DimDavaroExCommon
 {
 constexpr double kDimPi = 3.141592653589793;
@@ -31,6 +33,10 @@ constexpr double kDimFarTextRun = 100.0;
 constexpr long kDimAlignCentre = 6;
 // Rise of the arc joining a shifted extension line to its point, of the chord.
 constexpr double kDimPieceArcRise = 0.1;
+
+// Direction angle of the girder's alignment at the station, 0 <= a < 2 pi;
+// 0 without a girder or an alignment.
+double GirderAlignmentAngle(const CPlateGirderApp* pGir, double dSta);
 
 // Keeps the text angle and horizontal alignment of a drawing for a scope.
 class CDimTextStateKeeper

@@ -13,6 +13,18 @@
 
 using namespace DimDavaroExCommon;
 
+double DimDavaroExCommon::GirderAlignmentAngle(const CPlateGirderApp* pGir, double dSta)
+{
+	if (pGir == nullptr || pGir->GetLine() == nullptr)
+		return 0.0;
+	const CDPoint d = pGir->GetLine()->GetAngleAzimuth(dSta);
+	const double len = d.GetLength();
+	if (len == 0.0)
+		return 0.0;
+	const double a = std::acos(std::max(-1.0, std::min(1.0, d.x / len)));
+	return d.y < 0 ? kDimTwoPi - a : a;
+}
+
 CPlateGirderApp* CDimDavaroEx::CurveGirder(long nGirder) const
 {
 	return m_pBridge != nullptr ? m_pBridge->GetGirder(nGirder) : nullptr;
@@ -29,15 +41,7 @@ CDPoint CDimDavaroEx::Getxy(double dSta, double dOffset, double dUnused, long nG
 
 double CDimDavaroEx::Azimuth(long nGirder, double dSta) const
 {
-	const CPlateGirderApp* pGir = CurveGirder(nGirder);
-	if (pGir == nullptr || pGir->GetLine() == nullptr)
-		return 0.0;
-	const CDPoint d = pGir->GetLine()->GetAngleAzimuth(dSta);
-	const double len = d.GetLength();
-	if (len == 0.0)
-		return 0.0;
-	const double a = std::acos(std::max(-1.0, std::min(1.0, d.x / len)));
-	return d.y < 0 ? kDimTwoPi - a : a;
+	return GirderAlignmentAngle(CurveGirder(nGirder), dSta);
 }
 
 double CDimDavaroEx::StationByArc(long nGirder, double dSta, double dLength, double dOffset) const

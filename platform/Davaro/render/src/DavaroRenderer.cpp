@@ -537,15 +537,19 @@ bool WritePicture(const QImage& img, QIODevice& out, const char* fmt)
 // and background, and a drawing whose commands are the same, compared whole,
 // takes the bytes kept: painting the same commands on the same picture
 // gives the same pixels.  Shared by the report's worker and the user
-// interface, so the list is locked.
+// interface, so the list is locked; the commands' hash, taken before the
+// lock, passes over the other pictures without reading their commands.
 class CEncodedPictures
 {
 public:
 	struct Key
 	{
-		QByteArray commands;
+		size_t hash = 0;
 		int w = 0, h = 0;
 		long bk = 0;
+		QByteArray commands;
+		// The hash and the size first: the commands are read only where
+		// they are likely the same.
 		bool operator==(const Key&) const = default;
 	};
 	bool Find(const Key& key, QByteArray& bytes)
@@ -635,6 +639,7 @@ bool EncodeDrawing(const CDavaroBase& dom, int w, int h, long bk, const QTransfo
 			CDavaroRenderer::Paint(p, dom, t, opt);
 		}
 		key.commands = QByteArray(rec.data(), static_cast<qsizetype>(rec.size()));
+		key.hash = qHash(key.commands);
 		key.w = w;
 		key.h = h;
 		key.bk = bk;

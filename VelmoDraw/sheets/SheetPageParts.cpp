@@ -1,0 +1,39 @@
+#include "VelmoDraw/sheets/SheetPageParts.h"
+
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+
+#include <Drovan/DrawPage.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+
+namespace SheetPageParts
+{
+CString PagedTitle(CDrawPage& page, const char* pszTitle, long nCount)
+{
+	if (nCount < 2)
+		return pszTitle;
+	const long nPage = page.m_pStd ? page.m_pStd->m_nCurPage - page.GetSttPage() : 1;
+	CString s;
+	s.Format("%s (%d/%d)", pszTitle, (int)nPage, (int)nCount);
+	return s;
+}
+
+long GirderCount(CDararIzidurApp* pBridge) { return pBridge ? pBridge->GetGirdersu() : 0; }
+
+CPlateGirderApp* GirderOfSheet(CDararIzidurApp* pBridge, long nG) { return pBridge ? pBridge->GetGirder(nG) : nullptr; }
+
+CDRect PlaceMovablePart(CVelmoDrawStd* pStd, CDavaro* pTarget, CDavaro& part, long nID, const CString& sName)
+{
+	COutMovePoint* pMove = pStd->GetMovePoint(pStd->m_nCurPage);
+	const CDPoint off = pMove->GetPoint(nID);
+	part.Move(off.x, off.y);
+	part.SetCalcExtRect();
+	const CDRect ext = part.GetExtRect();
+	pStd->ChangeSeperateLayer(&part);
+	pMove->AddMPE(&part, ext, nID, sName, 0, 0);
+	*pTarget << part;
+	return ext;
+}
+} // namespace SheetPageParts

@@ -1,0 +1,30 @@
+#pragma once
+// Parts every sheet page makes alike: its title with the page number, the
+// girders it reads and the placing of a movable part on the current page.
+
+#include <DavaroGeo/DRect.h>
+#include <mfc/Afx.h>
+
+class CDararIzidurApp;
+class CDavaro;
+class CDrawPage;
+class CPlateGirderApp;
+class CVelmoDrawStd;
+
+namespace SheetPageParts
+{
+// The title of the current page of a sheet of nCount pages: the sheet's
+// title alone on a sheet of one page, else followed by " (page/count)".
+CString PagedTitle(CDrawPage& page, const char* pszTitle, long nCount);
+
+// The girders of the bridge a sheet draws (0 without a bridge).
+long GirderCount(CDararIzidurApp* pBridge);
+// Girder nG of that bridge, the centre-line girder for a number outside the
+// girders; null without a bridge.
+CPlateGirderApp* GirderOfSheet(CDararIzidurApp* pBridge, long nG);
+
+// Moves part by the offset the person stored for nID on the current page,
+// gives it the separate layers, registers it as the movable part nID named
+// sName and merges it into pTarget; returns its extent (after the move).
+CDRect PlaceMovablePart(CVelmoDrawStd* pStd, CDavaro* pTarget, CDavaro& part, long nID, const CString& sName);
+} // namespace SheetPageParts
