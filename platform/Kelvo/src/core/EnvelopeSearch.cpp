@@ -367,7 +367,15 @@ private:
 				continue;
 			double hi, lo;
 			Extremes(r, hi, lo);
-			const double p1 = r.wLo * hi, p2 = r.wLo * lo, p3 = r.wHi * hi, p4 = r.wHi * lo;
+			const double p1 = r.wLo * hi, p2 = r.wLo * lo;
+			if (r.wHi == r.wLo)
+			{
+				// An axle: one load, the products at the other end the same.
+				ub += std::max(p1, p2);
+				lb += std::min(p1, p2);
+				continue;
+			}
+			const double p3 = r.wHi * hi, p4 = r.wHi * lo;
 			ub += std::max(std::max(p1, p2), std::max(p3, p4));
 			lb += std::min(std::min(p1, p2), std::min(p3, p4));
 		}
