@@ -320,15 +320,19 @@ private:
 
 	// Extremes of the ordinates a load on the range can meet (from the
 	// runs of load points for a long range; zero where it is off the lane).
-	void Extremes(const Range& r, double& hi, double& lo) const
+	void Extremes(const Range& r, double& hi, double& lo) const { Extremes(r.k0, r.k1, r.off, hi, lo); }
+
+	// The same for load points k0 .. k1 (k0 < 0: wholly off the lane; off:
+	// reaching off it).
+	void Extremes(int k0, int k1, bool off, double& hi, double& lo) const
 	{
 		hi = lo = 0.0;
-		if (r.k0 < 0)
+		if (k0 < 0)
 			return;
-		if (r.k1 - r.k0 < kShortStretch)
+		if (k1 - k0 < kShortStretch)
 		{
-			hi = lo = m_row.il[r.k0];
-			for (int k = r.k0 + 1; k <= r.k1; ++k)
+			hi = lo = m_row.il[k0];
+			for (int k = k0 + 1; k <= k1; ++k)
 			{
 				hi = std::max(hi, m_row.il[k]);
 				lo = std::min(lo, m_row.il[k]);
@@ -336,15 +340,15 @@ private:
 		}
 		else
 		{
-			hi = m_row.runTop[r.k0 / kRun];
-			lo = m_row.runBot[r.k0 / kRun];
-			for (int j = r.k0 / kRun + 1; j <= r.k1 / kRun; ++j)
+			hi = m_row.runTop[k0 / kRun];
+			lo = m_row.runBot[k0 / kRun];
+			for (int j = k0 / kRun + 1; j <= k1 / kRun; ++j)
 			{
 				hi = std::max(hi, m_row.runTop[j]);
 				lo = std::min(lo, m_row.runBot[j]);
 			}
 		}
-		if (r.off)
+		if (off)
 		{
 			hi = std::max(hi, 0.0);
 			lo = std::min(lo, 0.0);
@@ -363,7 +367,15 @@ private:
 				continue;
 			double hi, lo;
 			Extremes(r, hi, lo);
-			const double p1 = r.wLo * hi, p2 = r.wLo * lo, p3 = r.wHi * hi, p4 = r.wHi * lo;
+			const double p1 = r.wLo * hi, p2 = r.wLo * lo;
+			if (r.wHi == r.wLo)
+			{
+				// An axle: one load, the products at the other end the same.
+				ub += std::max(p1, p2);
+				lb += std::min(p1, p2);
+				continue;
+			}
+			const double p3 = r.wHi * hi, p4 = r.wHi * lo;
 			ub += std::max(std::max(p1, p2), std::max(p3, p4));
 			lb += std::min(std::min(p1, p2), std::min(p3, p4));
 		}
@@ -435,8 +447,9 @@ private:
 
 	void Placement(int index)
 	{
-		const auto [first, last] = m_pp.window[index];
-		const int* at = &m_pp.at[3 * index];
+		const PrunedPart::Test& test = m_pp.tests[index];
+		const int first = test.first, last = test.last;
+		const int* at = test.at;
 		const double val = Sum(at[0], at[1]);
 		if (first < 0)
 		{
@@ -444,7 +457,7 @@ private:
 			return;
 		}
 		double hi, lo;
-		Extremes(m_pp.rear[index], hi, lo);
+		Extremes(test.k0, (int)test.k1, test.off != 0, hi, lo);
 		const double rHi = m_vp.rearPos * hi + m_vp.rearNeg * lo, rLo = m_vp.rearPos * lo + m_vp.rearNeg * hi;
 		const bool wantMax = WantMax(val + rHi), wantMin = WantMin(val + rLo);
 		if (!wantMax && !wantMin)

@@ -354,34 +354,41 @@ static void AppendTerms(const std::vector<Term>& t, std::vector<Term>& flat)
 
 // The placements' terms in one array, their windows and the load points
 // their rear groups can touch (see PrunedPart).
+static_assert(sizeof(PrunedPart::Test) == 32, "two placement tests to a cache line");
+
 static void PlacementTables(const std::vector<double>& s, const PlanPart& part, int nItems, int rearStart, PrunedPart& out)
 {
-	for (const Placement& p : part.placements)
+	out.tests.resize(part.placements.size());
+	for (size_t i = 0; i < part.placements.size(); ++i)
+	{
+		const Placement& p = part.placements[i];
+		PrunedPart::Test& test = out.tests[i];
+		int k = 0;
 		for (const std::vector<Term>* t : {&p.terms, &p.lo, &p.hi})
 		{
-			out.at.push_back((int)out.flat.size());
+			test.at[k++] = (int)out.flat.size();
 			AppendTerms(*t, out.flat);
 		}
-	out.at.push_back((int)out.flat.size());
+		test.at[3] = (int)out.flat.size();
+		test.first = p.window ? p.first : -1;
+		test.last = p.last;
+		Range r;
+		if (p.window && rearStart >= 0)
+		{
+			r = Cover(s, p.spots[rearStart].lo, p.spots[rearStart].hi, 1.0);
+			for (int t = rearStart + 1; t < nItems; ++t)
+				r = Union(r, Cover(s, p.spots[t].lo, p.spots[t].hi, 1.0));
+		}
+		test.k0 = r.k0;
+		test.k1 = r.k0 < 0 ? 0u : (unsigned)r.k1;
+		test.off = r.off ? 1u : 0u;
+	}
 	for (const std::vector<Term>& t : part.rear)
 	{
 		out.rearAt.push_back((int)out.flat.size());
 		AppendTerms(t, out.flat);
 	}
 	out.rearAt.push_back((int)out.flat.size());
-	for (const Placement& p : part.placements)
-		out.window.emplace_back(p.window ? p.first : -1, p.last);
-	out.rear.resize(part.placements.size());
-	for (size_t i = 0; i < part.placements.size(); ++i)
-	{
-		const Placement& p = part.placements[i];
-		if (!p.window || rearStart < 0)
-			continue;
-		Range r = Cover(s, p.spots[rearStart].lo, p.spots[rearStart].hi, 1.0);
-		for (int t = rearStart + 1; t < nItems; ++t)
-			r = Union(r, Cover(s, p.spots[t].lo, p.spots[t].hi, 1.0));
-		out.rear[i] = r;
-	}
 }
 
 PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool between, int anchor, int nItems,

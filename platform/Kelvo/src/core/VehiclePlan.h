@@ -218,18 +218,26 @@ struct PrunedPart
 	std::vector<Bucket> buckets;
 	// Clusters, and runs of kSuper clusters bounded before them.
 	std::vector<Cluster> clusters, supers;
-	// Per placement with a window: the load points its rear group can
-	// touch (every load at unit weight).
-	std::vector<Range> rear;
 	// The terms of the placements (fixed part, window ends) and of the rear
 	// group's break points, in one array: placement p's fixed part is
-	// flat[at[3p] .. at[3p + 1]), its window ends follow; break point k's
-	// terms are flat[rearAt[k] .. rearAt[k + 1]).
+	// flat[tests[p].at[0] .. at[1]), its window ends follow (at[1] .. at[2],
+	// at[2] .. at[3]); break point k's terms are flat[rearAt[k] ..
+	// rearAt[k + 1]).
 	std::vector<Term> flat;
-	std::vector<int> at, rearAt;
-	// Per placement: the break points of its window (first > last: none
-	// inside), or first = -1 for a placement without a window.
-	std::vector<std::pair<int, int>> window;
+	std::vector<int> rearAt;
+	// What a placement's own test reads, side by side in one record (two
+	// to a cache line): where its terms are, the break points of its
+	// window (first > last: none inside; first = -1: no window) and the
+	// load points its rear group can touch (every load at unit weight;
+	// k0 < 0: wholly off the lane; off: reaches off it).
+	struct Test
+	{
+		int at[4];
+		int first, last;
+		int k0;
+		unsigned k1 : 31, off : 1;
+	};
+	std::vector<Test> tests;
 	std::vector<Range> ranges;  // items per bucket and per cluster
 	int nItems = 0;
 	// A placement index, or ~k: the places between placement k and k + 1.
