@@ -115,7 +115,7 @@ velmo_layer(VelmoShell          Velmo2010/shell                 QT  LINKS VelmoD
 # of the build for the road checks, not installed.
 velmo_layer(VelmoRoad           Velmo2010/road                  QT  LINKS VelmoShell BrpCoder VelmoData VelmoCalc Entravo
                                                                           VelmoDraw VelmoOutCalc VelmoOutBM VelmoQuantity
-                                                                          Drovan Davaro DavaroRender mfcwnd mfc common DelvoConfig)
+                                                                          Drovan Davaro DavaroRender Tabwerk mfcwnd mfc common DelvoConfig)
 
 # The file loaders as one call each, their replay test and (VELMO_FUZZ) their
 # fuzz targets: they open files as the program does.

@@ -40,6 +40,7 @@
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/DrawStd.h>
 #include <Steelrol/WeldStandard.h>
+#include <Tabwerk/XLControl.h>
 #include <mfc/AfxMessage.h>
 #include <mfc/ThreadWorkOwner.h>
 #include <mfcwnd/AfxMsg.h>
@@ -356,6 +357,8 @@ void InstallGuards(CBoxLog* pBoxes, int nSeconds, const QString& sProfile)
 				std::fflush(stderr);
 				std::error_code ec;
 				std::filesystem::remove_all(profile, ec);
+				// _exit runs no exit handler: the report's pictures go now.
+				CXLControl::EndTmpFiles();
 				::_exit(1);
 			}
 		}

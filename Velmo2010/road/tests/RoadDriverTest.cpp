@@ -39,6 +39,7 @@ namespace road_driver_test
 struct RoadRun
 {
 	int nExit = -1;
+	qint64 nPid = 0;
 	QString out, err;
 };
 
@@ -55,6 +56,7 @@ RoadRun RunRoad(const QStringList& args, int nSeconds, const QString& sEnv = QSt
 	RoadRun r;
 	if (!p.waitForStarted(20000))
 		return r;
+	r.nPid = p.processId();
 	p.waitForFinished(nSeconds * 1000);
 	if (p.state() != QProcess::NotRunning)
 	{
@@ -211,6 +213,10 @@ TEST(RoadDriver, TheTestBridgeIsWrittenTwiceWithItsManifestsAndTheSavedProject)
 	const RoadRun slow = RunRoad({project, outSlow}, 300, "VELMO_ROAD_STAGE_SECONDS=1");
 	EXPECT_EQ(slow.nExit, 1) << slow.err.toStdString();
 	EXPECT_TRUE(slow.err.contains(QRegularExpression("velmo-road: [a-z]+: the stage did not end within 1 s"))) << slow.err.toStdString();
+	// Ended by its watchdog, without exit handlers, it still leaves no
+	// folder of report pictures behind.
+	EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() /
+	                                     ("velmo-pictures-" + std::to_string(slow.nPid))));
 
 	EXPECT_GT(nPages[0], 20);
 	EXPECT_GT(nPages[1], 20);

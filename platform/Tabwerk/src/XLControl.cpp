@@ -176,6 +176,14 @@ void CXLControl::RemoveTmpFiles() {
   std::filesystem::remove_all(PictureFolder(), ec);
 }
 
+void CXLControl::EndTmpFiles() {
+  // A worker stuck for longer does not hold the end up.
+  std::unique_lock<std::shared_timed_mutex> lock(g_pictureFolderMutex, std::chrono::seconds(10));
+  g_bPicturesEnded = true;
+  std::error_code ec;
+  std::filesystem::remove_all(PictureFolder(), ec);
+}
+
 // ---------------------------------------------------------------- sheets
 
 CString CXLControl::GetSheetName() {
@@ -603,14 +611,7 @@ BOOL CXLControl::AddDomWmfAuto(CDavaro* pDom, LPCTSTR, double dLeft, double dTop
   // behind: the process removes it when it ends, after the pictures being
   // written (a worker stuck for longer does not hold the end up), and no
   // picture is written after that.
-  static const bool s_bRemoveAtExit = (std::atexit([] {
-                                         std::unique_lock<std::shared_timed_mutex> lock(
-                                             g_pictureFolderMutex, std::chrono::seconds(10));
-                                         g_bPicturesEnded = true;
-                                         std::error_code ecExit;
-                                         std::filesystem::remove_all(PictureFolder(), ecExit);
-                                       }),
-                                       true);
+  static const bool s_bRemoveAtExit = (std::atexit(&CXLControl::EndTmpFiles), true);
   (void)s_bRemoveAtExit;
   std::shared_lock<std::shared_timed_mutex> folderHold(g_pictureFolderMutex);
   if (g_bPicturesEnded) {

@@ -39,6 +39,10 @@ public:
   void QuitXL();
   // Deletes the picture files that AddDomWmfAuto made.
   static void RemoveTmpFiles();
+  // For a process that ends at once, without its exit handlers (a watchdog's
+  // _exit): waits a moment for the pictures being written, writes none after
+  // and removes their folder.
+  static void EndTmpFiles();
   CString GetLastError() const { return m_strError; }
   // The folder of the template descriptions; by default the environment
   // value VELMO_TEMPLATE_DIR, else data/templates of the source tree.
