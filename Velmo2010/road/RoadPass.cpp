@@ -436,6 +436,11 @@ void CRoadPass::Stage(const QString& name, const std::function<long(QStringList&
 	{
 		r.faults << QString("%1: exception").arg(name);
 	}
+	// VELMO_ROAD_STALL_STAGE names a stage that, its work done, never ends:
+	// how the driver's own test meets the stage watchdog on any machine.
+	if (qEnvironmentVariable("VELMO_ROAD_STALL_STAGE") == name)
+		for (;;)
+			std::this_thread::sleep_for(std::chrono::seconds(1));
 	Pump();
 	r.dSeconds = dSeconds + (double)t.nsecsElapsed() / 1e9;
 	for (const CBoxLog::Box& b : m_pBoxes->Since(nBoxes))

@@ -43,13 +43,14 @@ struct RoadRun
 	QString out, err;
 };
 
-RoadRun RunRoad(const QStringList& args, int nSeconds, const QString& sEnv = QString())
+RoadRun RunRoad(const QStringList& args, int nSeconds, const QStringList& envs = {})
 {
 	QProcess p;
-	if (!sEnv.isEmpty())
+	if (!envs.isEmpty())
 	{
 		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-		env.insert(sEnv.section('=', 0, 0), sEnv.section('=', 1));
+		for (const QString& e : envs)
+			env.insert(e.section('=', 0, 0), e.section('=', 1));
 		p.setProcessEnvironment(env);
 	}
 	p.start(VELMO_ROAD_EXE, args);
@@ -208,11 +209,14 @@ TEST(RoadDriver, TheTestBridgeIsWrittenTwiceWithItsManifestsAndTheSavedProject)
 		EXPECT_TRUE(kinds.count("checklist"));
 		EXPECT_TRUE(kinds.count("book"));
 	}
-	// A stage that does not end in its time ends the road: exit 1, the stage named.
+	// A stage that does not end in its time ends the road: exit 1, the stage
+	// named.  The check list's stage is made to stall once its book is
+	// written, with the pictures of its figures still in their folder.
 	const QString outSlow = QString::fromStdString(dir.File("road slow"));
-	const RoadRun slow = RunRoad({project, outSlow}, 300, "VELMO_ROAD_STAGE_SECONDS=1");
+	const RoadRun slow =
+	    RunRoad({project, outSlow}, 600, {"VELMO_ROAD_STAGE_SECONDS=45", "VELMO_ROAD_STALL_STAGE=checklist"});
 	EXPECT_EQ(slow.nExit, 1) << slow.err.toStdString();
-	EXPECT_TRUE(slow.err.contains(QRegularExpression("velmo-road: [a-z]+: the stage did not end within 1 s"))) << slow.err.toStdString();
+	EXPECT_TRUE(slow.err.contains("velmo-road: checklist: the stage did not end within 45 s")) << slow.err.toStdString();
 	// Ended by its watchdog, without exit handlers, it still leaves no
 	// folder of report pictures behind.
 	EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() /
