@@ -36,15 +36,7 @@ void CXLDesignOfMold::WriteGirderSection()
 	using namespace mold_section_assumption;
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long E = LastExampleRow(pBridge->IsTUGir());
@@ -119,15 +111,7 @@ void CXLDesignOfMold::WriteGirderSectionItem(long nGirder, double dStation, CFra
 {
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFemModelingCalc calc(pDM, m_pStd->GetVelmoCalcStd());
 	calc.GetSectionCoefficient(nGirder, dStation, 0, 0.0, 0);
 	const double w = calc.GetWidthSlab(nGirder, dStation);
@@ -173,15 +157,7 @@ void CXLDesignOfMold::WriteCrossBeamSection()
 {
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	W->ClearCellNames();
@@ -259,15 +235,7 @@ void CXLDesignOfMold::WriteBracingSection(CPlateBasicIndex* pBx, CVBracing* pVB)
 {
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	struct Member
 	{
 		CString sText;
