@@ -37,7 +37,7 @@ class CPlateBasicIndex;
 class CPlateGirderApp;
 class CDPoint;
 
-class CXLDesignBracing : public CVelmoOutCalcXL, public CXLRowCursor
+class CXLDesignBracing : public CXLRowWriter
 {
 public:
 	CXLDesignBracing(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}

@@ -17,7 +17,7 @@ class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 
-class CXLDesignCrossBeam : public CVelmoOutCalcXL, public CXLRowCursor
+class CXLDesignCrossBeam : public CXLRowWriter
 {
 public:
 	CXLDesignCrossBeam(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}

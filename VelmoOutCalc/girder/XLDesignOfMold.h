@@ -25,7 +25,7 @@ class CCalcData;
 class CVelmoCalcStd;
 class CVelmoOutExcel;
 
-class CXLDesignOfMold : public CVelmoOutCalcXL, public CXLRowCursor
+class CXLDesignOfMold : public CXLRowWriter
 {
 public:
 	CXLDesignOfMold(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL);

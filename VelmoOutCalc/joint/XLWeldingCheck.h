@@ -17,7 +17,7 @@ class CXLControl;
 class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 
-class CXLWeldingCheck : public CVelmoOutCalcXL, public CXLRowCursor
+class CXLWeldingCheck : public CXLRowWriter
 {
 public:
 	CXLWeldingCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}

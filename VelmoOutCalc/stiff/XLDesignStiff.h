@@ -18,7 +18,7 @@ class CPlateGirderApp;
 class CDararIzidurApp;
 class CVelmoCalcStd;
 
-class CXLDesignStiff : public CVelmoOutCalcXL, public CXLRowCursor
+class CXLDesignStiff : public CXLRowWriter
 {
 public:
 	CXLDesignStiff(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}

@@ -15,7 +15,7 @@
 class CXLControl;
 class CVelmoOutCalcStd;
 
-class CXLDesignStud : public CVelmoOutCalcXL, public CXLRowCursor
+class CXLDesignStud : public CXLRowWriter
 {
 public:
 	CXLDesignStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}

@@ -10,7 +10,7 @@
 class CXLControl;
 class CVelmoOutCalcStd;
 
-class CXLEtcCheck : public CVelmoOutCalcXL, public CXLRowCursor
+class CXLEtcCheck : public CXLRowWriter
 {
 public:
 	CXLEtcCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}

@@ -14,7 +14,7 @@ class CFemModelingCalc;
 class CFemStressCalc;
 class CFEMManage;
 
-class CXLUsingCheck : public CVelmoOutCalcXL, public CXLRowCursor
+class CXLUsingCheck : public CXLRowWriter
 {
 public:
 	CXLUsingCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
