@@ -198,7 +198,6 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(o, "%.6f", j->m_dRmin, "AD", "AF", 1);
 	}
 
-	CCalcData* pCalc = pDM->GetCalcData();
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	const double dSlab = pGir ? pGir->GetThickSlab(pBx, 0.0) : 0.0;
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
@@ -207,12 +206,8 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 	const double dBarrier = BarrierHeight(pDM, pBridge);
 	if (bEnd)
 	{
-		const double dPave = pCalc && pDM->GetSteelUWeight()
-		                         ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dPave)
-		                         : 0.0;
-		const double dConc = pCalc && pDM->GetSteelUWeight()
-		                         ? hll_input::ConcUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dReinforcedConcrete)
-		                         : 0.0;
+		double dPave = 0.0, dConc = 0.0;
+		crossbeam_sheet::DeckUnitWeights(pDM, dPave, dConc);
 		print(18, "%.3f", pBridge->GetThickPave() * 0.001, "AE", "AG", 3);
 		print(19, "%.3f", dSlab * 0.001, "AE", "AG", 3);
 		print(21, "%.3f", (pInv ? pInv->m_dSlabEndDist : 0.0) * 0.001, "AE", "AG", 3);
