@@ -92,6 +92,10 @@ private:
 	void PutDetailRow(const char* szNo, const char* szText, const CString& strCategory, long nTableRow,
 	                  BOOL bGusset, const char* szDB, const char* szDL, const char* szCategoryName = "");
 	void PutSectionHeader();
+	// The outlines of a check section's table: its two heading rows from
+	// m_nRow and nDetails detail rows under them; m_nRow is left on the
+	// last detail row.
+	void PutSectionBoxes(int nDetails);
 	// The four detail rows of a section without a stud row (welds of flange
 	// and web, vertical and horizontal stiffeners, the cross-beam gusset)
 	// and the gusset note; the cells are named szSection_1_DB .. _4_DL.
