@@ -338,15 +338,19 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(oCount, "%.3f", g.dBolts, "Y", "Z", 0);
 		print(oFa + 2, "%.6f", g.dForce * 0.001, "H", "J", 3);
 	};
+	// A welded gusset's width, thickness, weld length and grade on row o.
+	auto welded = [&](const Gusset& g, long o) {
+		print(o, "%.3f", g.dWidth, "M", "N", 0);
+		print(o, "%.3f", g.dThick, "P", "Q", 0);
+		print(o, "%.3f", g.dWeldLength, "S", "T", 0);
+		text(o, sPlate, "W", "Y", 3);
+		text(o, sPlateSuffix, "Z", "Z", 3);
+	};
 	if (bEnd)
 	{
 		bolted(gu[0], 234, 235, 239, 241);
 		const Gusset& c = gu[1];
-		print(246, "%.3f", c.dWidth, "M", "N", 0);
-		print(246, "%.3f", c.dThick, "P", "Q", 0);
-		print(246, "%.3f", c.dWeldLength, "S", "T", 0);
-		text(246, sPlate, "W", "Y", 3);
-		text(246, sPlateSuffix, "Z", "Z", 3);
+		welded(c, 246);
 		allow(247, a1, sPlate, c.dThick, "P", "R", 1);
 		allow(248, a0, sPlate, c.dThick, "P", "R", 1);
 		CString sCell;
@@ -363,11 +367,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		bolted(gu[0], 167, 168, 174, 176);
 		bolted(gu[1], 181, 182, 186, 188);
 		const Gusset& c = gu[2];
-		print(193, "%.3f", c.dWidth, "M", "N", 0);
-		print(193, "%.3f", c.dThick, "P", "Q", 0);
-		print(193, "%.3f", c.dWeldLength, "S", "T", 0);
-		text(193, sPlate, "W", "Y", 3);
-		text(193, sPlateSuffix, "Z", "Z", 3);
+		welded(c, 193);
 		allow(194, a0, sPlate, c.dThick, "P", "R", 1);
 		allow(198, a0, sPlate, c.dThick, "R", "T", 1);
 		print(200, "%.3f", c.dWeldSize, "R", "S", 0);
