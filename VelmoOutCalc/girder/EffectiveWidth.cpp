@@ -42,7 +42,15 @@ void CXLDesignOfMold::WriteFlangeEffectiveWidth()
 	using namespace mold_effective_width;
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
-	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long n = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
@@ -207,7 +215,15 @@ void CXLDesignOfMold::WriteSlabEffectiveWidth()
 	using namespace mold_effective_width;
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
-	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long n = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));

@@ -44,8 +44,6 @@ double GirderReaction(CFEMManage* pHLL, long g, long nSet)
 void CXLDesignOfMold::WriteGirderLoads()
 {
 	using namespace mold_girder_loads;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pData == nullptr || m_pOutCalcXL == nullptr)
 		return;
@@ -118,8 +116,6 @@ void CXLDesignOfMold::WriteGirderLoads()
 void CXLDesignOfMold::WriteCrossBeamWeight()
 {
 	using namespace mold_girder_loads;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFemModelingCalc calc(pDM, pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
@@ -163,8 +159,6 @@ void CXLDesignOfMold::WriteCrossBeamWeight()
 void CXLDesignOfMold::WriteRestraintConcreteWeight()
 {
 	using namespace mold_girder_loads;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 
@@ -195,7 +189,15 @@ void CXLDesignOfMold::WriteDeadLoads()
 	using namespace mold_girder_loads;
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
-	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
 	const BOOL bTU = pBridge->IsTUGir();
 	const long G = pBridge->GetGirdersu();

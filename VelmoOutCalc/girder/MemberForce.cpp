@@ -67,8 +67,6 @@ CString SupportName(CFemModelingCalc& calc, long nJoint)
 
 void CXLDesignOfMold::WriteMemberForce()
 {
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
@@ -132,8 +130,6 @@ void CXLDesignOfMold::WriteMemberForce()
 BOOL CXLDesignOfMold::WriteMemberForceTable(long nForce)
 {
 	using namespace mold_member_force;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	if (pFEM == nullptr)
@@ -205,8 +201,6 @@ BOOL CXLDesignOfMold::WriteMemberForceTable(long nForce)
 void CXLDesignOfMold::WriteVehicleForce()
 {
 	using namespace mold_member_force;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
@@ -292,8 +286,6 @@ void CXLDesignOfMold::WriteVehicleForce()
 
 void CXLDesignOfMold::WriteForceSummary()
 {
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;

@@ -36,7 +36,15 @@ void CXLDesignOfMold::WriteGirderSection()
 	using namespace mold_section_assumption;
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
-	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long E = LastExampleRow(pBridge->IsTUGir());
@@ -109,8 +117,6 @@ void CXLDesignOfMold::WriteGirderSection()
 
 void CXLDesignOfMold::WriteGirderSectionItem(long nGirder, double dStation, CFrameSection* pSec)
 {
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFemModelingCalc calc(pDM, m_pStd->GetVelmoCalcStd());
 	calc.GetSectionCoefficient(nGirder, dStation, 0, 0.0, 0);
@@ -155,8 +161,6 @@ void CXLDesignOfMold::WriteGirderSectionItem(long nGirder, double dStation, CFra
 
 void CXLDesignOfMold::WriteCrossBeamSection()
 {
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
@@ -233,8 +237,6 @@ void CXLDesignOfMold::WriteCrossBeamJewon(CPlateBasicIndex* /*pBx*/, CPlateCross
 
 void CXLDesignOfMold::WriteBracingSection(CPlateBasicIndex* pBx, CVBracing* pVB)
 {
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	struct Member
 	{

@@ -62,8 +62,6 @@ long FirstKColumn(long n) { return n < 10 ? 13 - n : 1; }
 void CXLDesignOfMold::WriteWarpingTorsion()
 {
 	using namespace mold_warping;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
@@ -246,7 +244,15 @@ void CXLDesignOfMold::WriteSecondaryStress()
 	using namespace mold_warping;
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
-	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
+	const SSheetTools tools = GetSheetTools();
+	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
+	[[maybe_unused]] CDataManage* pDM = tools.pDM;
+	[[maybe_unused]] CCalcData* pData = tools.pData;
+	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
+	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
+	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
+	[[maybe_unused]] CXLControl* pXL = tools.pXL;
+	[[maybe_unused]] long* r = tools.r;
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
