@@ -190,14 +190,12 @@ void CXLDesignOfMold::WriteDeadLoads()
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
 	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	CDararIzidurApp* pBridge = tools.pBridge;
+	CCalcData* pData = tools.pData;
+	CVelmoCalcStd* pCalc = tools.pCalc;
+	CVelmoOutCalcXL* W = tools.W;
+	CXLControl* pXL = tools.pXL;
+	long* r = tools.r;
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
 	const BOOL bTU = pBridge->IsTUGir();
 	const long G = pBridge->GetGirdersu();
