@@ -57,6 +57,14 @@ void GetCrossFrameXyBaseLR(CPlateBasicIndex* pBx, CDPoint& ptL, CDPoint& ptR)
 	ptR = pGirR->GetXyGirderDis(dStaR, -tR / 2.0, q);
 }
 
+CDPoint GetCrossFrameVectorPlan(CPlateBasicIndex* pBx)
+{
+	CDPoint ptL;
+	CDPoint ptR;
+	GetCrossFrameXyBaseLR(pBx, ptL, ptR);
+	return (ptR - ptL).Unit();
+}
+
 BOOL IsCrossFrameSkew(CPlateBasicIndex* pBx, CDPoint vPlan)
 {
 	if (pBx == NULL)

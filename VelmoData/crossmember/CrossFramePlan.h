@@ -15,6 +15,9 @@ class CPlateGirderApp;
 // pBx (the pair shifts one girder to the left on the last girder); both
 // (0, 0) when a matching Bx is missing.
 void GetCrossFrameXyBaseLR(CPlateBasicIndex* pBx, CDPoint& ptL, CDPoint& ptR);
+// Unit plan direction of the cross frame at pBx, from the left point of
+// GetCrossFrameXyBaseLR to the right one.
+CDPoint GetCrossFrameVectorPlan(CPlateBasicIndex* pBx);
 // Unit plan direction of the girder's alignment at a station; (1, 0)
 // without an alignment.
 CDPoint GetGirderAzimuth(const CPlateGirderApp* pGir, double dSta);

@@ -621,10 +621,7 @@ void CPlateCrossBeam::GetXyBaseLR(CDPoint& ptL, CDPoint& ptR) const
 
 CDPoint CPlateCrossBeam::GetVectorPlan() const
 {
-	CDPoint ptL;
-	CDPoint ptR;
-	GetXyBaseLR(ptL, ptR);
-	return (ptR - ptL).Unit();
+	return GetCrossFrameVectorPlan(GetBx());
 }
 
 BOOL CPlateCrossBeam::IsSkew() const

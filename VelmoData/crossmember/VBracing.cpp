@@ -516,10 +516,7 @@ void CVBracing::GetXyBaseLR(CDPoint& ptL, CDPoint& ptR) const
 
 CDPoint CVBracing::GetVectorPlan() const
 {
-	CDPoint ptL;
-	CDPoint ptR;
-	GetXyBaseLR(ptL, ptR);
-	return (ptR - ptL).Unit();
+	return GetCrossFrameVectorPlan(GetBx());
 }
 
 BOOL CVBracing::IsSkew() const

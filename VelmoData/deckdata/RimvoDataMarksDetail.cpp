@@ -45,11 +45,6 @@ bool HasShapeOverCrossBeams(CRimvoData& deck)
 	}
 	return deck.GetXyArrPoint(names::kShapeCrossBeamTopAll, shapes).GetSize() > 0;
 }
-
-CDPoint Centre(const CVector& v)
-{
-	return CDPoint(v.x, v.y);
-}
 }  // namespace rimvo_marks_detail
 
 void CRimvoData::MakeRebarMarkPosPlanCross(long nJigan, MarkList& list, double)
@@ -144,7 +139,7 @@ void CRimvoData::MakeRebarMarkPosPlanSangseDanbu(long nJigan, MarkList& list)
 	for (INT_PTR k = 0; k < m_arrMarkPosSangseDanbu.GetSize(); ++k)
 	{
 		const CVector view = m_arrMarkPosSangseDanbu.GetAt(k);
-		const CDPoint centre = Centre(view);
+		const CDPoint centre = PlanPoint(view);
 		if (!IsPointInJigan(centre, nJigan))
 			continue;
 		const bool bStt = view.z == kSideStartOrLower;
@@ -191,7 +186,7 @@ void CRimvoData::MakeRebarMarkPosPlanSangseCant(long nJigan, MarkList& list)
 	for (INT_PTR i = 0; i < m_arrMarkPosSangseCant.GetSize(); ++i)
 	{
 		const CVector view = m_arrMarkPosSangseCant.GetAt(i);
-		const CDPoint centre = Centre(view);
+		const CDPoint centre = PlanPoint(view);
 		if (!IsPointInJigan(centre, nJigan))
 			continue;
 		const BOOL bUpper = view.z == kSideStartOrLower ? FALSE : TRUE;

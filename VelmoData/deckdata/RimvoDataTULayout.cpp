@@ -32,6 +32,15 @@ long GirderCount(const CRimvoBridge* p)
 {
 	return p ? std::clamp(p->GetGirdersu(), 0L, static_cast<long>(CRimvoDataTU::kMaxGirders)) : 0;
 }
+
+// The offsets from the girder line of the outermost bars, left and right:
+// the sides of the binding concrete less the side cover.
+void SideBarOffsets(const CRimvoBridge* p, double dCoverSd, double& offL, double& offR)
+{
+	const double dB = p->GetBindConcDims().dB;
+	offL = dCoverSd - dB / 2.0;
+	offR = dB / 2.0 - dCoverSd;
+}
 }  // namespace rimvo_tu_layout
 
 // The spacing table of a bar range of length dL: end zones at half spacing,
@@ -100,9 +109,8 @@ void CRimvoDataTU::MakePlanMainRebarTU()
 		const CLineInfo* pLine = g < nGirders ? GetLineInfo(g) : nullptr;
 		if (pLine == nullptr)
 			continue;
-		const double dB = p->GetBindConcDims().dB;
-		const double offL = m_dCoverSd - dB / 2.0;
-		const double offR = dB / 2.0 - m_dCoverSd;
+		double offL = 0.0, offR = 0.0;
+		rimvo_tu_layout::SideBarOffsets(p, m_dCoverSd, offL, offR);
 		CDoubleArray spaces;
 		CRebarPlacing().ConvertOffsetPointArrayToOffsetDoubleArray(m_arrDimJong[g], spaces, 0);
 		double s = GetStaMainRebarExceptSkew(TRUE, g);
@@ -133,9 +141,8 @@ void CRimvoDataTU::MakePlanSabogangRebarTU()
 			const CLineInfo* pLine = g < nGirders ? GetLineInfo(g) : nullptr;
 			if (pLine == nullptr)
 				continue;
-			const double dB = p->GetBindConcDims().dB;
-			const double offL = m_dCoverSd - dB / 2.0;
-			const double offR = dB / 2.0 - m_dCoverSd;
+			double offL = 0.0, offR = 0.0;
+			rimvo_tu_layout::SideBarOffsets(p, m_dCoverSd, offL, offR);
 			const CDPoint A = p->GetAAA(g, bStt ? 1 : 9);
 			const double s0 = GetStaMainRebar(bStt, g, FALSE);
 			const double dir = bStt ? 1.0 : -1.0;

@@ -172,6 +172,23 @@ BOOL CRimvoData::IsSameCycleDanGen() const
 	return first && second;
 }
 
+namespace
+{
+// The upper guide line of the distribution bars between the top corners a
+// and b of a slab section: in by the end covers and, unless the bars run
+// into the block-outs, by the block-outs at nJongBasePos; down by the top
+// cover.
+void AddUpperGuideLine(const CRimvoData& deck, CDPointArray& xy, const CDPoint& a, const CDPoint& b,
+                       long nJongBasePos)
+{
+	const double cS = deck.GetLengthCoverSd(TRUE, 0), cE = deck.GetLengthCoverSd(FALSE, 0);
+	const double bS = deck.m_bInstallBeryukAtBlockOut ? 0.0 : deck.GetWidthBlockOut(TRUE, nJongBasePos);
+	const double bE = deck.m_bInstallBeryukAtBlockOut ? 0.0 : deck.GetWidthBlockOut(FALSE, nJongBasePos);
+	xy.Add(CDPoint(a.x + cS + bS, a.y - deck.m_dCoverUp));
+	xy.Add(CDPoint(b.x - cE - bE, b.y - deck.m_dCoverUp));
+}
+}  // namespace
+
 CDPointArray CRimvoData::GetXyArrGuideLineForBeryukRebar(long nJongBasePos, BOOL bUpper) const
 {
 	if (nJongBasePos == JONGBASEPOS_ONCB)
@@ -185,10 +202,7 @@ CDPointArray CRimvoData::GetXyArrGuideLineForBeryukRebar(long nJongBasePos, BOOL
 	const double cS = GetLengthCoverSd(TRUE, 0), cE = GetLengthCoverSd(FALSE, 0);
 	if (bUpper)
 	{
-		const double bS = m_bInstallBeryukAtBlockOut ? 0.0 : GetWidthBlockOut(TRUE, nJongBasePos);
-		const double bE = m_bInstallBeryukAtBlockOut ? 0.0 : GetWidthBlockOut(FALSE, nJongBasePos);
-		xy.Add(CDPoint(P.GetAt(0).x + cS + bS, P.GetAt(0).y - m_dCoverUp));
-		xy.Add(CDPoint(P.GetAt(1).x - cE - bE, P.GetAt(1).y - m_dCoverUp));
+		AddUpperGuideLine(*this, xy, P.GetAt(0), P.GetAt(1), nJongBasePos);
 		return xy;
 	}
 	xy.Add(CDPoint(P.GetAt(7).x + cS, P.GetAt(7).y + m_dCoverDn));
@@ -208,10 +222,7 @@ CDPointArray CRimvoData::GetXyArrGuideLineForBeryukRebarOnCB(long nG, BOOL bUppe
 	const double cS = GetLengthCoverSd(TRUE, 0), cE = GetLengthCoverSd(FALSE, 0);
 	if (bUpper)
 	{
-		const double bS = m_bInstallBeryukAtBlockOut ? 0.0 : GetWidthBlockOut(TRUE, JONGBASEPOS_ONCB);
-		const double bE = m_bInstallBeryukAtBlockOut ? 0.0 : GetWidthBlockOut(FALSE, JONGBASEPOS_ONCB);
-		xy.Add(CDPoint(E.GetAt(0).x + cS + bS, E.GetAt(0).y - m_dCoverUp));
-		xy.Add(CDPoint(E.GetAt(1).x - cE - bE, E.GetAt(1).y - m_dCoverUp));
+		AddUpperGuideLine(*this, xy, E.GetAt(0), E.GetAt(1), JONGBASEPOS_ONCB);
 		return xy;
 	}
 	const CRimvoBridge::SlabDims d = p->GetSlabDims();

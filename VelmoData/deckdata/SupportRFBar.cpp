@@ -118,32 +118,35 @@ void CSupportRFBarSet::RemoveAll()
 	m_dDiaRFBar = m_dLenRFBar = m_dArcRadiusRFBar = m_dArcAngleRFBar = m_dFy = 0.0;
 }
 
+namespace
+{
+// A value of the set, given to the same field of every bar it holds.
+void SetOnEveryBar(std::vector<CSupportRFBar>& bars, double CSupportRFBar::*pField, double& dSet, double d)
+{
+	dSet = d;
+	for (CSupportRFBar& bar : bars)
+		bar.*pField = d;
+}
+}  // namespace
+
 void CSupportRFBarSet::SetDiaRFBar(double d)
 {
-	m_dDiaRFBar = d;
-	for (CSupportRFBar& bar : m_vecRFBar)
-		bar.m_dDia = d;
+	SetOnEveryBar(m_vecRFBar, &CSupportRFBar::m_dDia, m_dDiaRFBar, d);
 }
 
 void CSupportRFBarSet::SetLenRFBar(double d)
 {
-	m_dLenRFBar = d;
-	for (CSupportRFBar& bar : m_vecRFBar)
-		bar.m_dTotalLength = d;
+	SetOnEveryBar(m_vecRFBar, &CSupportRFBar::m_dTotalLength, m_dLenRFBar, d);
 }
 
 void CSupportRFBarSet::SetArcRadiusRFBar(double d)
 {
-	m_dArcRadiusRFBar = d;
-	for (CSupportRFBar& bar : m_vecRFBar)
-		bar.m_dArcRadius = d;
+	SetOnEveryBar(m_vecRFBar, &CSupportRFBar::m_dArcRadius, m_dArcRadiusRFBar, d);
 }
 
 void CSupportRFBarSet::SetArcAngleRFBar(double d)
 {
-	m_dArcAngleRFBar = d;
-	for (CSupportRFBar& bar : m_vecRFBar)
-		bar.m_dArcAngle = d;
+	SetOnEveryBar(m_vecRFBar, &CSupportRFBar::m_dArcAngle, m_dArcAngleRFBar, d);
 }
 
 void CSupportRFBarSet::SetDataDefault(int nFlag)

@@ -76,12 +76,10 @@ void CXLCheckListSection::WriteActingStressCheck()
 			checklist_section_cells::Progress(m_pStd, strProgress, nSectionPercent + nSplicePercent);
 			if (checklist_section_cells::IsCancelled(m_pStd))
 				return;
-			long nG = g;
-			double dSta = 0.0;
-			if (pFem->GetMaxForcePositionOfSection(i, nG, dSta, 4, 2, 1) < 0)
-				continue;
+			double dSta = 0.0, dStaSec = 0.0;
 			long nSide = 0;
-			const double dStaSec = pFem->GetStationSecJewon(i, g, dSta, nSide);
+			if (!checklist_section_cells::FindSectionPlace(pFem, i, g, dSta, dStaSec, nSide))
+				continue;
 			SActingStress s;
 			stress.GetFlangeStress(g, dSta, s.dUp, s.dLo, s.dUpAllow, s.dLoAllow, s.dWeb, s.dWeb2, s.dWebAllow,
 			                       s.dWebAllow2, dStaSec, nSide);

@@ -9,6 +9,7 @@
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/stiff/FatigueLoads.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 #include "VelmoOutCalc/report/SheetCellText.h"
 
@@ -37,15 +38,7 @@ namespace
 using checklist_cells::kPlainFace;
 using checklist_cells::kRed;
 
-// Result groups of the fatigue loads: truck max/min, lane max/min.
-constexpr int kTruckMax = 0x2000, kTruckMin = 0x4000, kLaneMax = 0x8000, kLaneMin = 0x10000;
-constexpr int kCompShear = 0, kCompMoment = 4;
-constexpr long kShearSearch = 4;
-// What a fresh stiffener or gusset record holds, for a position whose Bx
-// has none; the report's fatigue chapter uses the same figures.
-constexpr double kDefaultEndGap = 20.0;
-constexpr double kDefaultGussetHeight = 270.0;
-constexpr double kDefaultGussetOffset = 10.0;
+using namespace fatigue_loads;
 
 const char* const kFlexCategory[4] = {"B", "C", "E", "E"};
 const char* const kFlexNo[4] = {"①", "②", "③", "④"};

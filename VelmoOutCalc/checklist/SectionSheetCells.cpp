@@ -5,6 +5,8 @@
 #include "VelmoOutCalc/report/OutExcelCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+
 namespace checklist_section_cells
 {
 CString FillRefs(CVelmoOutCalcXL* pCell, const char* szFormat, std::initializer_list<CString> names)
@@ -38,5 +40,16 @@ void Progress(CVelmoOutCalcStd* pStd, const CString& strText, long nPercent)
 		return;
 	pCheck->PostToOwner(0, nPercent);
 	pCheck->PostTextToOwner(1, strText);
+}
+
+bool FindSectionPlace(CFemModelingCalc* pFem, long i, long g, double& dSta, double& dStaSec, long& nSide)
+{
+	long nG = g;
+	dSta = 0.0;
+	if (pFem->GetMaxForcePositionOfSection(i, nG, dSta, 4, 2, 1) < 0)
+		return false;
+	nSide = 0;
+	dStaSec = pFem->GetStationSecJewon(i, g, dSta, nSide);
+	return true;
 }
 }  // namespace checklist_section_cells

@@ -10,6 +10,7 @@
 
 class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
+class CFemModelingCalc;
 
 namespace checklist_section_cells
 {
@@ -23,4 +24,9 @@ bool IsCancelled(CVelmoOutCalcStd* pStd);
 
 // Progress of the long sheets through the calculation-report driver.
 void Progress(CVelmoOutCalcStd* pStd, const CString& strText, long nPercent);
+
+// Where the largest force of analysis section i lies on girder g (dSta), and
+// the station and side its plates are read at; false when the section has
+// no such place on the girder.
+bool FindSectionPlace(CFemModelingCalc* pFem, long i, long g, double& dSta, double& dStaSec, long& nSide);
 }  // namespace checklist_section_cells

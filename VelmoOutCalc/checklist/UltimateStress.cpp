@@ -163,13 +163,11 @@ void CXLCheckListSection::WriteUltimateSectionRows(long* pRow, long g)
 	{
 		if (checklist_section_cells::IsCancelled(m_pStd))
 			return;
-		long nG = g;
-		double dSta = 0.0;
-		if (pFem->GetMaxForcePositionOfSection(i, nG, dSta, 4, 2, 1) < 0)
+		double dSta = 0.0, dStaSec = 0.0;
+		long nSide = 0;
+		if (!checklist_section_cells::FindSectionPlace(pFem, i, g, dSta, dStaSec, nSide))
 			continue;
 		CPlateBasicIndex* pBx = pGir->GetBxByStationDir(dSta, 0, 0);
-		long nSide = 0;
-		const double dStaSec = pFem->GetStationSecJewon(i, g, dSta, nSide);
 		stress.GetSectionStress(g, dSta, 1, dStaSec, nSide);
 		pFem->GetSectionCoefficient(g, dStaSec, 0, 0.0, nSide);
 		CString strLabel;

@@ -135,6 +135,13 @@ void CXLCheckListSection::WriteFilletSizeCheck()
 	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
 	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
 	CFemModelingCalc fem(m_pStd->GetDataManage(), pCalcStd);
+	WriteWeldRows(fem, pFEM, false, [&](long n, const SWeldSection& w) { WriteFilletSizeRow(n, w); });
+	SetLines(1);
+}
+
+void CXLCheckListSection::WriteWeldRows(CFemModelingCalc& fem, CFEMManage* pFEM, bool bStress,
+                                        const std::function<void(long, const SWeldSection&)>& writeRow)
+{
 	long n = 0;
 	for (long k = 0; pFEM && k < pFEM->GetFrameSectionSize(); ++k)
 	{
@@ -142,13 +149,12 @@ void CXLCheckListSection::WriteFilletSizeCheck()
 		if (!FindWeldSection(fem, pFEM->GetFrameSection(k), w))
 			continue;
 		if (w.nG < 0)
-			WriteWeldPlaceMissingRow(n, false);
+			WriteWeldPlaceMissingRow(n, bStress);
 		else
-			WriteFilletSizeRow(n, w);
+			writeRow(n, w);
 		SetLines(1);
 		++n;
 	}
-	SetLines(1);
 }
 
 void CXLCheckListSection::WriteFilletSizeRow(long n, const SWeldSection& w)
@@ -209,25 +215,11 @@ void CXLCheckListSection::WriteWeldStressCheck()
 	{
 		title(nPass == 0 ? "① 상부 플랜지와 복부판" : "② 하부 플랜지와 복부판");
 		WriteWeldStressHeading(nPass);
-		long n = 0;
-		for (long k = 0; pFEM && k < pFEM->GetFrameSectionSize(); ++k)
-		{
-			SWeldSection w;
-			if (!FindWeldSection(fem, pFEM->GetFrameSection(k), w))
-				continue;
-			if (w.nG < 0)
-			{
-				WriteWeldPlaceMissingRow(n, true);
-			}
-			else
-			{
-				SWeldStress s;
-				ReadWeldStress(fem, stress, w, nPass, s);
-				WriteWeldStressRow(nPass, n, s);
-			}
-			SetLines(1);
-			++n;
-		}
+		WriteWeldRows(fem, pFEM, true, [&](long n, const SWeldSection& w) {
+			SWeldStress s;
+			ReadWeldStress(fem, stress, w, nPass, s);
+			WriteWeldStressRow(nPass, n, s);
+		});
 		SetLines(1);
 	}
 }

@@ -3,6 +3,8 @@
 // the chapter is built; until then each entry point leaves the sheet as the
 // driver made it.
 
+#include "VelmoOutCalc/report/XLRowCursor.h"
+
 #include <mfc/Afx.h>
 
 #include <functional>
@@ -16,7 +18,7 @@ class CXLControl;
 class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
 
-class CXLCheckListCrossBeam
+class CXLCheckListCrossBeam : public CXLRowCursor
 {
 public:
 	// The shared cell writer is reached through the manager; the second
@@ -25,15 +27,6 @@ public:
 	virtual ~CXLCheckListCrossBeam() = default;
 	CXLCheckListCrossBeam(const CXLCheckListCrossBeam&) = delete;
 	CXLCheckListCrossBeam& operator=(const CXLCheckListCrossBeam&) = delete;
-
-	// 0 starts the sheet again at row 1; any other count moves the row by it.
-	void SetLines(long nLines)
-	{
-		if (nLines == 0)
-			m_nRow = 1;
-		else
-			m_nRow += nLines;
-	}
 
 	// "'-" for a zero (of either sign), so that an unused force reads as a
 	// dash the spreadsheet keeps as text; else the value with three decimals.
@@ -105,7 +98,6 @@ public:
 
 
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 
 	// bracing sheet

@@ -9,6 +9,8 @@
 
 #include <mfc/Afx.h>
 
+#include <functional>
+
 class CXLControl;
 class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
@@ -18,6 +20,7 @@ class CCalcGeneral;
 class CAllowStress;
 class CPlateStressOut;
 class CFrameSection;
+class CFEMManage;
 
 class CXLCheckListSection
 {
@@ -79,6 +82,11 @@ private:
 	void WriteSpliceBlockLines(long nFirst);
 
 	bool FindWeldSection(CFemModelingCalc& fem, const CFrameSection* pSec, SWeldSection& w);
+	// One row a girder section of the model with its weld, from m_nRow in
+	// model order, numbered from 0: writeRow's, or the missing-place row
+	// (bStress: of the stress table) for a section without its place.
+	void WriteWeldRows(CFemModelingCalc& fem, CFEMManage* pFEM, bool bStress,
+	                   const std::function<void(long, const SWeldSection&)>& writeRow);
 	void WriteWeldStressHeading(long nPass);
 	void ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& stress, const SWeldSection& w, long nPass,
 	                    SWeldStress& s);

@@ -3,13 +3,15 @@
 // stiffeners of every girder section of the analysis model, then the
 // support and jack-up stiffeners of every bearing joint grouped by support.
 
+#include "VelmoOutCalc/report/XLRowCursor.h"
+
 #include <mfc/Afx.h>
 
 class CXLControl;
 class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
 
-class CXLCheckListStiff
+class CXLCheckListStiff : public CXLRowCursor
 {
 public:
 	// The shared cell writer is reached through the manager; the second
@@ -18,15 +20,6 @@ public:
 	virtual ~CXLCheckListStiff() = default;
 	CXLCheckListStiff(const CXLCheckListStiff&) = delete;
 	CXLCheckListStiff& operator=(const CXLCheckListStiff&) = delete;
-
-	// 0 starts the sheet again at row 1; any other count moves the row by it.
-	void SetLines(long nLines)
-	{
-		if (nLines == 0)
-			m_nRow = 1;
-		else
-			m_nRow += nLines;
-	}
 
 	virtual void WriteStiffenerCheck();
 	// Each table starts at the current row and leaves it on the row after
@@ -37,5 +30,4 @@ public:
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;
-	long m_nRow = 1;
 };

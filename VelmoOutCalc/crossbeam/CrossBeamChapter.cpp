@@ -9,9 +9,11 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemHLLInputs.h>
 #include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
@@ -19,6 +21,7 @@
 #include <VelmoData/crossmember/Section.h>
 #include <VelmoData/crossmember/VBracing.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelUWeight.h>
 
 #include <functional>
 
@@ -43,6 +46,14 @@ const _ALLOWSTRESS* TableRow(const CAllowStress& table, const CString& sGrade, d
 	if (i >= 0 && i < (long)v.size())
 		return &v[(size_t)i];
 	return v.empty() ? nullptr : &v[0];
+}
+
+void DeckUnitWeights(CDataManage* pDM, double& dPave, double& dConc)
+{
+	CCalcData* pCalc = pDM->GetCalcData();
+	CSteelUWeight* pUWeight = pDM->GetSteelUWeight();
+	dPave = pCalc && pUWeight ? hll_input::PaveUnitWeight(pCalc, pUWeight->m_dPave) : 0.0;
+	dConc = pCalc && pUWeight ? hll_input::ConcUnitWeight(pCalc, pUWeight->m_dReinforcedConcrete) : 0.0;
 }
 }  // namespace crossbeam_sheet
 

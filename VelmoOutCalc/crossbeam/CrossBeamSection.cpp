@@ -152,12 +152,8 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	if (bTop)
 	{
 		CCalcData* pCalc = pDM->GetCalcData();
-		const double dPave = pCalc && pDM->GetSteelUWeight()
-		                         ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dPave)
-		                         : 0.0;
-		const double dConc = pCalc && pDM->GetSteelUWeight()
-		                         ? hll_input::ConcUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dReinforcedConcrete)
-		                         : 0.0;
+		double dPave = 0.0, dConc = 0.0;
+		crossbeam_sheet::DeckUnitWeights(pDM, dPave, dConc);
 		num(dPave * 1e6, "K", "M", 1, 0, 3);
 		num(dConc * 1e6, "K", "M", 7, 0, 3);
 		num(DivBy1000(member_design::WheelLoad(pCalcStd)), "Y", "Z", 14, 0, 0);

@@ -198,7 +198,6 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(o, "%.6f", j->m_dRmin, "AD", "AF", 1);
 	}
 
-	CCalcData* pCalc = pDM->GetCalcData();
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	const double dSlab = pGir ? pGir->GetThickSlab(pBx, 0.0) : 0.0;
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
@@ -207,12 +206,8 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 	const double dBarrier = BarrierHeight(pDM, pBridge);
 	if (bEnd)
 	{
-		const double dPave = pCalc && pDM->GetSteelUWeight()
-		                         ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dPave)
-		                         : 0.0;
-		const double dConc = pCalc && pDM->GetSteelUWeight()
-		                         ? hll_input::ConcUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dReinforcedConcrete)
-		                         : 0.0;
+		double dPave = 0.0, dConc = 0.0;
+		crossbeam_sheet::DeckUnitWeights(pDM, dPave, dConc);
 		print(18, "%.3f", pBridge->GetThickPave() * 0.001, "AE", "AG", 3);
 		print(19, "%.3f", dSlab * 0.001, "AE", "AG", 3);
 		print(21, "%.3f", (pInv ? pInv->m_dSlabEndDist : 0.0) * 0.001, "AE", "AG", 3);
@@ -343,15 +338,19 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		print(oCount, "%.3f", g.dBolts, "Y", "Z", 0);
 		print(oFa + 2, "%.6f", g.dForce * 0.001, "H", "J", 3);
 	};
+	// A welded gusset's width, thickness, weld length and grade on row o.
+	auto welded = [&](const Gusset& g, long o) {
+		print(o, "%.3f", g.dWidth, "M", "N", 0);
+		print(o, "%.3f", g.dThick, "P", "Q", 0);
+		print(o, "%.3f", g.dWeldLength, "S", "T", 0);
+		text(o, sPlate, "W", "Y", 3);
+		text(o, sPlateSuffix, "Z", "Z", 3);
+	};
 	if (bEnd)
 	{
 		bolted(gu[0], 234, 235, 239, 241);
 		const Gusset& c = gu[1];
-		print(246, "%.3f", c.dWidth, "M", "N", 0);
-		print(246, "%.3f", c.dThick, "P", "Q", 0);
-		print(246, "%.3f", c.dWeldLength, "S", "T", 0);
-		text(246, sPlate, "W", "Y", 3);
-		text(246, sPlateSuffix, "Z", "Z", 3);
+		welded(c, 246);
 		allow(247, a1, sPlate, c.dThick, "P", "R", 1);
 		allow(248, a0, sPlate, c.dThick, "P", "R", 1);
 		CString sCell;
@@ -368,11 +367,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		bolted(gu[0], 167, 168, 174, 176);
 		bolted(gu[1], 181, 182, 186, 188);
 		const Gusset& c = gu[2];
-		print(193, "%.3f", c.dWidth, "M", "N", 0);
-		print(193, "%.3f", c.dThick, "P", "Q", 0);
-		print(193, "%.3f", c.dWeldLength, "S", "T", 0);
-		text(193, sPlate, "W", "Y", 3);
-		text(193, sPlateSuffix, "Z", "Z", 3);
+		welded(c, 193);
 		allow(194, a0, sPlate, c.dThick, "P", "R", 1);
 		allow(198, a0, sPlate, c.dThick, "R", "T", 1);
 		print(200, "%.3f", c.dWeldSize, "R", "S", 0);

@@ -27,6 +27,7 @@
 // every formula built afterwards, so the writing order belongs to each block.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <initializer_list>
 
@@ -36,7 +37,7 @@ class CPlateBasicIndex;
 class CPlateGirderApp;
 class CDPoint;
 
-class CXLDesignBracing : public CVelmoOutCalcXL
+class CXLDesignBracing : public CXLRowWriter
 {
 public:
 	CXLDesignBracing(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -58,7 +59,6 @@ public:
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 	double m_dWindLoadIntensity = 0.0;
-	long m_nRow = 1;
 
 protected:
 	// One vertical bracing; n is its place in the position list.
@@ -67,14 +67,6 @@ protected:
 	void CheckGussetPlate(CPlateBasicIndex* pBx, long nG);
 	// One horizontal bracing panel starting at pBx.
 	void DesignHBracing(CPlateBasicIndex* pBx, long n);
-	// Moves the row counter by n; 0 puts it back to 1.
-	void SetLines(int n)
-	{
-		if (n == 0)
-			m_nRow = 1;
-		else
-			m_nRow += n;
-	}
 
 	// The loads and member forces of one vertical bracing and its member
 	// checks; the values gathered by DesignVBracing(bx, n) come in here.

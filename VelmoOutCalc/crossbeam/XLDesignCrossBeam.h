@@ -10,13 +10,14 @@
 // helper (m_pCalcXL), so one block's names serve the next block's formulas.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 class CXLControl;
 class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 
-class CXLDesignCrossBeam : public CVelmoOutCalcXL
+class CXLDesignCrossBeam : public CXLRowWriter
 {
 public:
 	CXLDesignCrossBeam(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -46,19 +47,10 @@ public:
 	void WriteWebSplice(CPlateBasicIndex* pBx, long nEnd);
 
 	static double DivBy1000(double x) { return x * 0.001; }
-	// Moves m_nRow by n; 0 puts it back to 1.
-	void SetLines(long n)
-	{
-		if (n == 0)
-			m_nRow = 1;
-		else
-			m_nRow += n;
-	}
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
-	long m_nRow = 1;
 	// First row of the clean spare of the template block while a sheet with
 	// one is written; 0 otherwise.
 	long m_nSpareRow = 0;

@@ -241,7 +241,12 @@ BOOL CXLDesignFloor::DrawLossSection(CDavaro& dom, CStringArray& labels, CDPoint
 	draw.DrawDanmyunOnBx(&dom, pBx, 0, 1, 3, 1);
 	// The tendon as drawn hands over its points, labels and inclinations.
 	draw.DrawTensionBar_ExcelOut(&dom, pBx, labels, points, angles, 1);
-	// Dimension texts in proportion to the section's size.
+	DimTendonSection(draw, dom, pBx);
+	return TRUE;
+}
+
+void CXLDesignFloor::DimTendonSection(CVelmoDrawDanmyun& draw, CDavaro& dom, CPlateBasicIndex* pBx)
+{
 	dom.SetCalcExtRect(nullptr, nullptr);
 	const CDRect rect = dom.GetExtRect();
 	dom.SetScaleDim(std::sqrt(rect.Width() * rect.Width() + rect.Height() * rect.Height()) * 0.0001 * 75.0);
@@ -249,5 +254,4 @@ BOOL CXLDesignFloor::DrawLossSection(CDavaro& dom, CStringArray& labels, CDPoint
 	draw.DimTensionBar(&dom, pBx, 1);
 	draw.DimTypicalSectionBottom(&dom, pBx, 0, 0);
 	draw.DimTextSlopeArrow(&dom, pBx, nullptr, nullptr, 0);
-	return TRUE;
 }

@@ -117,14 +117,7 @@ void CXLDesignFloor::DrawPrestressSection(long nRow)
 	if (pOpt)
 		pOpt->SetEnvType(&dom, 22, 0, -1);
 	draw.DrawGuardWall(&dom, pBx);
-	// Dimension texts in proportion to the section's size.
-	dom.SetCalcExtRect(nullptr, nullptr);
-	const CDRect rect = dom.GetExtRect();
-	dom.SetScaleDim(std::sqrt(rect.Width() * rect.Width() + rect.Height() * rect.Height()) * 0.0001 * 75.0);
-	draw.DimTensionBarOnLineInfo(&dom, pBx, 1);
-	draw.DimTensionBar(&dom, pBx, 1);
-	draw.DimTypicalSectionBottom(&dom, pBx, 0, 0);
-	draw.DimTextSlopeArrow(&dom, pBx, nullptr, nullptr, 0);
+	DimTendonSection(draw, dom, pBx);
 	long r = nRow;
 	m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &r, 2, 21, 0, 1, 0);
 }

@@ -36,6 +36,7 @@ class CDararIzidurApp;
 class CFEMManage;
 class CDPointArray;
 class CDoubleArray;
+class CVelmoDrawDanmyun;
 
 class CXLDesignFloor : public CVelmoOutCalcXL
 {
@@ -377,6 +378,9 @@ protected:
 	// Of a barrier's nine outline points those not below its ninth (the foot
 	// on the slab), moved by dOffset in x and lifted to the foot, closed.
 	static void GetGuardFenceOutline(const CDPointArray& nine, double dOffset, CDPointArray& outline);
+	// The tendon's dimensions on a drawn section at pBx, their texts sized in
+	// proportion to the section's extent.
+	static void DimTendonSection(CVelmoDrawDanmyun& draw, CDavaro& dom, CPlateBasicIndex* pBx);
 	// A chain of dimensions above the model between the places the case's
 	// loads stand, from 0 to the model's last joint.
 	void DrawLoadPositions(CDavaro* pDom, const CFEMManage* pModel, int nCase) const;

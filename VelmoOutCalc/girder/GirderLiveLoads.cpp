@@ -35,17 +35,7 @@ CResultForce* JointResult(CFEMManage* pFEM, long nJoint, long k)
 void CXLDesignOfMold::WriteLoadTableHeader(const CString& strLabel, long nRemark)
 {
 	using namespace mold_girder_live;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	const long G = std::min(pBridge->GetGirdersu(), kMaxGirders);
 	W->SetXLTextSpan(m_pXL, strLabel, r, "B", "E", 1, 0, 9, 0, 6, "", 0, 1, 15);
 	CString s;
@@ -66,14 +56,13 @@ void CXLDesignOfMold::WriteLiveLoads()
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
 	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	CDararIzidurApp* pBridge = tools.pBridge;
+	CDataManage* pDM = tools.pDM;
+	CCalcData* pData = tools.pData;
+	CVelmoCalcStd* pCalc = tools.pCalc;
+	CVelmoOutCalcXL* W = tools.W;
+	CXLControl* pXL = tools.pXL;
+	long* r = tools.r;
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
@@ -170,17 +159,7 @@ void CXLDesignOfMold::WriteLiveLoads()
 void CXLDesignOfMold::WriteCrowdLoad()
 {
 	using namespace mold_girder_live;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
@@ -213,14 +192,13 @@ void CXLDesignOfMold::WriteWindLoadPerGirder()
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
 	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	CDararIzidurApp* pBridge = tools.pBridge;
+	CDataManage* pDM = tools.pDM;
+	CCalcData* pData = tools.pData;
+	CVelmoCalcStd* pCalc = tools.pCalc;
+	CVelmoOutCalcXL* W = tools.W;
+	CXLControl* pXL = tools.pXL;
+	long* r = tools.r;
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long nGirders = pBridge->GetGirdersu();

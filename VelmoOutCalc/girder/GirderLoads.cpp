@@ -44,17 +44,7 @@ double GirderReaction(CFEMManage* pHLL, long g, long nSet)
 void CXLDesignOfMold::WriteGirderLoads()
 {
 	using namespace mold_girder_loads;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pData == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	CFemModelingCalc calc(pDM, pCalc);
@@ -126,17 +116,7 @@ void CXLDesignOfMold::WriteGirderLoads()
 void CXLDesignOfMold::WriteCrossBeamWeight()
 {
 	using namespace mold_girder_loads;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFemModelingCalc calc(pDM, pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	const double dSteel = ToUnitWeight(hll_input::SteelUnitWeight(pData, kSteelUnitWeight));
@@ -179,17 +159,7 @@ void CXLDesignOfMold::WriteCrossBeamWeight()
 void CXLDesignOfMold::WriteRestraintConcreteWeight()
 {
 	using namespace mold_girder_loads;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 
 	m_nRow += 1;
@@ -220,14 +190,12 @@ void CXLDesignOfMold::WriteDeadLoads()
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
 	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	CDararIzidurApp* pBridge = tools.pBridge;
+	CCalcData* pData = tools.pData;
+	CVelmoCalcStd* pCalc = tools.pCalc;
+	CVelmoOutCalcXL* W = tools.W;
+	CXLControl* pXL = tools.pXL;
+	long* r = tools.r;
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
 	const BOOL bTU = pBridge->IsTUGir();
 	const long G = pBridge->GetGirdersu();

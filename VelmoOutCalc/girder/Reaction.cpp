@@ -51,14 +51,12 @@ void CXLDesignOfMold::WriteReaction()
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
 	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	CDararIzidurApp* pBridge = tools.pBridge;
+	CVelmoCalcStd* pCalc = tools.pCalc;
+	CVelmoOutExcel* pDriver = tools.pDriver;
+	CVelmoOutCalcXL* W = tools.W;
+	CXLControl* pXL = tools.pXL;
+	long* r = tools.r;
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const BOOL bTU = pBridge->IsTUGir();

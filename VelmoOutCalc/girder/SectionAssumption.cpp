@@ -37,14 +37,13 @@ void CXLDesignOfMold::WriteGirderSection()
 	// Named copies, not a structured binding: the lambdas below take them,
 	// which clang before 16 (the fuzz build) refuses for a binding.
 	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	CDararIzidurApp* pBridge = tools.pBridge;
+	CDataManage* pDM = tools.pDM;
+	CVelmoCalcStd* pCalc = tools.pCalc;
+	CVelmoOutExcel* pDriver = tools.pDriver;
+	CVelmoOutCalcXL* W = tools.W;
+	CXLControl* pXL = tools.pXL;
+	long* r = tools.r;
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long E = LastExampleRow(pBridge->IsTUGir());
@@ -117,17 +116,7 @@ void CXLDesignOfMold::WriteGirderSection()
 
 void CXLDesignOfMold::WriteGirderSectionItem(long nGirder, double dStation, CFrameSection* pSec)
 {
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFemModelingCalc calc(pDM, m_pStd->GetVelmoCalcStd());
 	calc.GetSectionCoefficient(nGirder, dStation, 0, 0.0, 0);
 	const double w = calc.GetWidthSlab(nGirder, dStation);
@@ -171,17 +160,7 @@ void CXLDesignOfMold::WriteGirderSectionItem(long nGirder, double dStation, CFra
 
 void CXLDesignOfMold::WriteCrossBeamSection()
 {
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	W->ClearCellNames();
@@ -257,17 +236,7 @@ void CXLDesignOfMold::WriteCrossBeamJewon(CPlateBasicIndex* /*pBx*/, CPlateCross
 
 void CXLDesignOfMold::WriteBracingSection(CPlateBasicIndex* pBx, CVBracing* pVB)
 {
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	[[maybe_unused]] CDararIzidurApp* pBridge = tools.pBridge;
-	[[maybe_unused]] CDataManage* pDM = tools.pDM;
-	[[maybe_unused]] CCalcData* pData = tools.pData;
-	[[maybe_unused]] CVelmoCalcStd* pCalc = tools.pCalc;
-	[[maybe_unused]] CVelmoOutExcel* pDriver = tools.pDriver;
-	[[maybe_unused]] CVelmoOutCalcXL* W = tools.W;
-	[[maybe_unused]] CXLControl* pXL = tools.pXL;
-	[[maybe_unused]] long* r = tools.r;
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	struct Member
 	{
 		CString sText;

@@ -6,6 +6,7 @@
 // to the later sheets; this object's own maps stay empty.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <vector>
 
@@ -24,7 +25,7 @@ class CCalcData;
 class CVelmoCalcStd;
 class CVelmoOutExcel;
 
-class CXLDesignOfMold : public CVelmoOutCalcXL
+class CXLDesignOfMold : public CXLRowWriter
 {
 public:
 	CXLDesignOfMold(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL);
@@ -47,9 +48,6 @@ public:
 		long* r = nullptr;
 	};
 	SSheetTools GetSheetTools();
-
-	// Adds n rows to the cursor; 0 puts it back on row 1.
-	void SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
 
 	// Sheet "4.1 유효폭 계산": the flange effective widths and, on a
 	// composite bridge, the slab's.
@@ -184,7 +182,6 @@ public:
 	static double ToUnitWeight(double x) { return x * 1000000.0; }
 
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pOutCalcXL;
 	// Column letters: 0..25 "A".."Z", 26..49 "AA".."AX".

@@ -9,6 +9,7 @@
 // (m_pCalcXL), never through this object's own cell operations.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <mfc/Afx.h>
 
@@ -16,7 +17,7 @@ class CXLControl;
 class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 
-class CXLWeldingCheck : public CVelmoOutCalcXL
+class CXLWeldingCheck : public CXLRowWriter
 {
 public:
 	CXLWeldingCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -24,15 +25,6 @@ public:
 
 	// The whole sheet "5.2 용접부 검토" from row 1.
 	virtual void WriteWeld();
-
-	// Moves m_nRow by n (n may be negative); 0 puts it back to 1.
-	void SetLines(long n)
-	{
-		if (n == 0)
-			m_nRow = 1;
-		else
-			m_nRow += n;
-	}
 
 	// "1) 필렛용접 치수 검토" and "2) 용접부의 응력 검토".
 	void WriteFilletSize();
@@ -69,7 +61,6 @@ public:
 	int GetMaxSupportJoint(int bPier);
 
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	int m_nMaxJoint = 0;
 	double m_dMaxReaction = 0.0;
 	CTypedPtrArray<CObArray, CPlateBasicIndex*> m_arrBxAbut;

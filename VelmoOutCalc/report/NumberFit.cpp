@@ -183,13 +183,25 @@ bool NumberShows(CXLBook& book, int nSheet, int r, int c)
 	return ShowsInRoom(book, nSheet, r, c, [&] { return CellRoom(book, nSheet, r, c); });
 }
 
+namespace
+{
+// The book pXL writes and the index of its active sheet; false without a
+// book or with no sheet active.
+bool FindActiveSheet(CXLControl* pXL, CXLBook*& pBook, int& nSheet)
+{
+	pBook = pXL ? pXL->GetBook() : nullptr;
+	if (pBook == nullptr)
+		return false;
+	nSheet = pXL->GetActiveSheetIndex();
+	return nSheet >= 0 && nSheet < pBook->GetSheetCount();
+}
+}  // namespace
+
 void FitDecimals(CXLControl* pXL, int r1, int r2)
 {
-	CXLBook* pBook = pXL ? pXL->GetBook() : nullptr;
-	if (pBook == nullptr)
-		return;
-	const int nSheet = pXL->GetActiveSheetIndex();
-	if (nSheet < 0 || nSheet >= pBook->GetSheetCount())
+	CXLBook* pBook = nullptr;
+	int nSheet = 0;
+	if (!FindActiveSheet(pXL, pBook, nSheet))
 		return;
 	CXLSheet& sheet = pBook->GetSheet(nSheet);
 	// Number formats are all that change here, so the merges hold still.
@@ -220,11 +232,9 @@ void FitDecimals(CXLControl* pXL, int r1, int r2)
 
 void WidenIntoEmptyCells(CXLControl* pXL)
 {
-	CXLBook* pBook = pXL ? pXL->GetBook() : nullptr;
-	if (pBook == nullptr)
-		return;
-	const int nSheet = pXL->GetActiveSheetIndex();
-	if (nSheet < 0 || nSheet >= pBook->GetSheetCount())
+	CXLBook* pBook = nullptr;
+	int nSheet = 0;
+	if (!FindActiveSheet(pXL, pBook, nSheet))
 		return;
 	CXLSheet& sheet = pBook->GetSheet(nSheet);
 	int nLastRow = -1, nLastCol = -1;

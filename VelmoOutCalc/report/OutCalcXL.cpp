@@ -145,18 +145,8 @@ void CVelmoOutCalcXL::SetXLNumberSpan(CXLControl* pXL, double dValue, long* pRow
 {
 	if (pXL == nullptr)
 		return;
-	const CString c1 = outcalcxl_detail::CellText(strCol1, nRows > 0 ? *pRow : *pRow - 1);
-	const CString c2 = outcalcxl_detail::CellText(strCol2, nRows > 0 ? *pRow + nRows - 1 : *pRow);
-	pXL->SetXL(c1, outcalcxl_detail::FormatValue("%.9f", dValue), 0);
-	pXL->SetMergeCell(c1, c2);
-	if (nCellColor != 2)
-		pXL->SetCellColor(c1, c2, nCellColor);
-	pXL->SetHoriAlign(c1, c2, nAlign);
-	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
-	if (bOutline)
-		pXL->CellOutLine(c1, c2, 1, 1, 2);
-	RecordName(pXL, strName, c1);
-	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, nRows, nDecimal);
+	WriteSpanCells(pXL, outcalcxl_detail::FormatValue("%.9f", dValue), pRow, strCol1, strCol2, nRows, nColor, nSize,
+				   bBold, nAlign, strName, nDecimal, bOutline, nCellColor);
 }
 
 void CVelmoOutCalcXL::SetXLTextSpan(CXLControl* pXL, CString strText, long* pRow, CString strCol1,
@@ -165,6 +155,14 @@ void CVelmoOutCalcXL::SetXLTextSpan(CXLControl* pXL, CString strText, long* pRow
 {
 	if (pXL == nullptr)
 		return;
+	WriteSpanCells(pXL, strText, pRow, strCol1, strCol2, nRows, nColor, nSize, bBold, nAlign, strName, nDecimal,
+				   bOutline, nCellColor);
+}
+
+void CVelmoOutCalcXL::WriteSpanCells(CXLControl* pXL, const CString& strText, long* pRow, const CString& strCol1,
+									 const CString& strCol2, long nRows, short nColor, short nSize, long bBold,
+									 long nAlign, const CString& strName, long nDecimal, long bOutline, long nCellColor)
+{
 	const CString c1 = outcalcxl_detail::CellText(strCol1, nRows > 0 ? *pRow : *pRow - 1);
 	const CString c2 = outcalcxl_detail::CellText(strCol2, nRows > 0 ? *pRow + nRows - 1 : *pRow);
 	if (!strText.IsEmpty())
@@ -174,11 +172,9 @@ void CVelmoOutCalcXL::SetXLTextSpan(CXLControl* pXL, CString strText, long* pRow
 		if (nCellColor != 2)
 			pXL->SetCellColor(c1, c2, nCellColor);
 	}
-	pXL->SetHoriAlign(c1, c2, nAlign);
-	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
+	FinishRange(pXL, c1, c2, nColor, nSize, bBold, nAlign, strName, TRUE, TRUE);
 	if (bOutline)
 		pXL->CellOutLine(c1, c2, 1, 1, 2);
-	RecordName(pXL, strName, c1);
 	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, nRows, nDecimal);
 }
 
@@ -188,16 +184,9 @@ void CVelmoOutCalcXL::SetXLNumberLine(CXLControl* pXL, double dValue, long* pRow
 {
 	if (pXL == nullptr)
 		return;
-	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
 	// No decimals, as printf rounds them (an exact half goes to even).
-	pXL->SetXL(c1, outcalcxl_detail::FormatValue("%.lf", dValue), 0);
-	pXL->SetMergeCell(c1, c2);
-	pXL->SetHoriAlign(c1, c2, nAlign);
-	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
-	pXL->CellLine(c1, c2, 4, 1, 2);
-	RecordName(pXL, strName, c1);
-	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, 1, nDecimal);
-	*pRow += nRowAdd;
+	WriteLineCells(pXL, outcalcxl_detail::FormatValue("%.lf", dValue), pRow, strCol1, strCol2, nRowAdd, nColor, nSize,
+				   bBold, nAlign, strName, nDecimal);
 }
 
 void CVelmoOutCalcXL::SetXLTextLine(CXLControl* pXL, CString strText, long* pRow, CString strCol1,
@@ -206,16 +195,21 @@ void CVelmoOutCalcXL::SetXLTextLine(CXLControl* pXL, CString strText, long* pRow
 {
 	if (pXL == nullptr)
 		return;
+	WriteLineCells(pXL, strText, pRow, strCol1, strCol2, nRowAdd, nColor, nSize, bBold, nAlign, strName, nDecimal);
+}
+
+void CVelmoOutCalcXL::WriteLineCells(CXLControl* pXL, const CString& strText, long* pRow, const CString& strCol1,
+									 const CString& strCol2, long nRowAdd, short nColor, short nSize, long bBold,
+									 long nAlign, const CString& strName, long nDecimal)
+{
 	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
 	if (!strText.IsEmpty())
 	{
 		pXL->SetXL(c1, strText, 0);
 		pXL->SetMergeCell(c1, c2);
 	}
-	pXL->SetHoriAlign(c1, c2, nAlign);
-	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
+	FinishRange(pXL, c1, c2, nColor, nSize, bBold, nAlign, strName, TRUE, TRUE);
 	pXL->CellLine(c1, c2, 4, 1, 2);
-	RecordName(pXL, strName, c1);
 	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, 1, nDecimal);
 	*pRow += nRowAdd;
 }

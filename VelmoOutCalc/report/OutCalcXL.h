@@ -133,6 +133,14 @@ protected:
 	void FinishRange(CXLControl* pXL, const CString& strCell1, const CString& strCell2, short nColor, short nSize,
 	                 long bBold, long nAlign, const CString& strName, BOOL bAlign, BOOL bFont);
 	void RecordName(CXLControl* pXL, const CString& strName, const CString& strCell);
+	// What the span writers and the line writers do once the text of the
+	// cell is known (the number writers' text is never empty).
+	void WriteSpanCells(CXLControl* pXL, const CString& strText, long* pRow, const CString& strCol1,
+						const CString& strCol2, long nRows, short nColor, short nSize, long bBold, long nAlign,
+						const CString& strName, long nDecimal, long bOutline, long nCellColor);
+	void WriteLineCells(CXLControl* pXL, const CString& strText, long* pRow, const CString& strCol1,
+						const CString& strCol2, long nRowAdd, short nColor, short nSize, long bBold, long nAlign,
+						const CString& strName, long nDecimal);
 	// The spreadsheet control of the picture book open during a part; null
 	// outside a report run.
 	CXLControl* GetPictureBook() const;

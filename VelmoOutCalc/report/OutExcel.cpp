@@ -335,10 +335,17 @@ void CVelmoOutExcel::AddReportSheet(CXLControl* pXL, CString strName, long bReus
 		return;
 	if (bReuse == 0 || pXL->GetSheetsu() < m_nSheetNo)
 		pXL->AddSheet();
+	OpenReportSheet(pXL, m_nSheetNo, strName, strFace, dColWidth, dRowHeight, nSize);
+	m_nSheetNo += 1;
+}
+
+void OpenReportSheet(CXLControl* pXL, long nSheetNo, CString strName, CString strFace, double dColWidth,
+                     double dRowHeight, long nSize)
+{
 	CString strSheet;
-	strSheet.Format("Sheet%ld", m_nSheetNo);
-	// A template whose sheets carry their own names has no "Sheet<n>": a new
-	// sheet is taken rather than renaming whichever template sheet is active.
+	strSheet.Format("Sheet%ld", nSheetNo);
+	// A book whose sheets carry their own names has no "Sheet<n>": a new
+	// sheet is taken rather than renaming whichever sheet is active.
 	if (!pXL->SetActiveSheet(strSheet))
 		pXL->AddSheet();
 	pXL->SetSheetName(strName, 100);
@@ -348,7 +355,6 @@ void CVelmoOutExcel::AddReportSheet(CXLControl* pXL, CString strName, long bReus
 	pXL->SetFonts(0, 0, 65535, 255, nSize, strFace, 1, 0);
 	pXL->SetVerAlign(0, 0, 65535, 255, 2);
 	pXL->SetNumberFormat(0, 0, 65535, 255, "###0.000");
-	m_nSheetNo += 1;
 }
 
 void CVelmoOutExcel::SetProgress(CString strText, long nPercent)

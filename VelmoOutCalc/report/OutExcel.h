@@ -24,6 +24,13 @@ class CGlobarOption;
 constexpr UINT WM_REPORT_PROGRESS = 0x8000 + 1008;
 constexpr UINT WM_CHECKLIST_PROGRESS = 0x8000 + 1010;
 
+// Sheet nSheetNo of the book ("Sheet<n>", or a new sheet where the book has
+// none of that name) becomes the sheet strName, moved to the front, with the
+// look a report sheet starts with over all its cells: column width, row
+// height, face and size, centred vertically, numbers "###0.000".
+void OpenReportSheet(CXLControl* pXL, long nSheetNo, CString strName, CString strFace, double dColWidth,
+                     double dRowHeight, long nSize);
+
 class CVelmoOutExcel : public CThreadWork
 {
 public:

@@ -6,6 +6,7 @@
 #include "VelmoOutCalc/checklist/XLCheckListStiff.h"
 #include "VelmoOutCalc/checklist/XLCheckListStud.h"
 #include "VelmoOutCalc/checklist/XLCheckListUsing.h"
+#include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/VelmoOutputDlg.h"
 #include "common/file/FilePath.h"
@@ -166,21 +167,9 @@ void CVelmoOutExcelCheck::AddCheckSheet(CXLControl* pXL, CString strName, int nU
                                         double dColWidth, double dRowHeight, int nSize)
 {
 	(void)nUnused;
-	CString strSheet;
-	strSheet.Format("Sheet%d", m_nSheetNo);
 	if (m_bOneFile || m_nSheetNo > 3)
 		pXL->AddSheet();
-	// A book whose sheets carry their own names has no "Sheet<n>": a new
-	// sheet is taken rather than renaming whichever sheet is active.
-	if (!pXL->SetActiveSheet(strSheet))
-		pXL->AddSheet();
-	pXL->SetSheetName(strName, 100);
-	pXL->SheetMoveCopy(0, 0, strName);
-	pXL->SetCellWidth(0, 255, dColWidth);
-	pXL->SetCellHeight(0, 65535, dRowHeight);
-	pXL->SetFonts(0, 0, 65535, 255, nSize, strFace, 1, 0);
-	pXL->SetVerAlign(0, 0, 65535, 255, 2);
-	pXL->SetNumberFormat(0, 0, 65535, 255, "###0.000");
+	OpenReportSheet(pXL, m_nSheetNo, strName, strFace, dColWidth, dRowHeight, nSize);
 	m_nSheetNo += 1;
 }
 

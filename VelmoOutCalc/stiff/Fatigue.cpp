@@ -300,26 +300,9 @@ void CXLUsingCheck::WriteFatigue()
 	m_pCalcXL->CopyXLPicture(m_pXL, "사용성검토_단면1", r0 + 1, "G");
 	SetLines(12);
 	const long T = m_nRow;
-	PutBox("C", "D", 2);
-	PutBox("E", "X", 2);
-	PutBox("Y", "AA", 2);
-	PutBox("AB", "AI", 1);
-	PutBox("AJ", "AN", 2);
-	SetLines(1);
-	PutBox("AB", "AE", 1);
-	PutBox("AF", "AI", 1);
-	for (int k = 0; k < 4; ++k)
-	{
-		if (IsStopRequested())
-			return;
-		SetLines(1);
-		PutBox("C", "D", 1);
-		PutBox("E", "X", 1);
-		PutBox("Y", "AA", 1);
-		PutBox("AB", "AE", 1);
-		PutBox("AF", "AI", 1);
-		PutBox("AJ", "AN", 1);
-	}
+	if (IsStopRequested())
+		return;
+	PutSectionBoxes(4);
 	m_nRow = T;
 	PutSectionHeader();
 	PutWebDetailRows("SEC1", strGusset);

@@ -11,6 +11,25 @@ namespace fatigue_sections
 const char* const kDetailCols[6][2] = {{"C", "D"}, {"E", "X"}, {"Y", "AA"}, {"AB", "AE"}, {"AF", "AI"}, {"AJ", "AN"}};
 }  // namespace fatigue_sections
 
+void CXLUsingCheck::PutSectionBoxes(int nDetails)
+{
+	using namespace fatigue_sections;
+	PutBox("C", "D", 2);
+	PutBox("E", "X", 2);
+	PutBox("Y", "AA", 2);
+	PutBox("AB", "AI", 1);
+	PutBox("AJ", "AN", 2);
+	SetLines(1);
+	PutBox("AB", "AE", 1);
+	PutBox("AF", "AI", 1);
+	for (int k = 0; k < nDetails; ++k)
+	{
+		SetLines(1);
+		for (const auto& c : kDetailCols)
+			PutBox(c[0], c[1], 1);
+	}
+}
+
 void CXLUsingCheck::WriteFatigueSections(int n)
 {
 	using namespace fatigue_sections;
@@ -23,21 +42,7 @@ void CXLUsingCheck::WriteFatigueSections(int n)
 		PutText(nSection == 2 ? "단면 2" : "단면 3", "B", "D", 1, 0, 6, 0);
 		m_pCalcXL->CopyXLPicture(m_pXL, nSection == 2 ? "사용성검토_단면2" : "사용성검토_단면1", S + 1, "G");
 		m_nRow = S + 13;
-		PutBox("C", "D", 2);
-		PutBox("E", "X", 2);
-		PutBox("Y", "AA", 2);
-		PutBox("AB", "AI", 1);
-		PutBox("AJ", "AN", 2);
-		SetLines(1);
-		PutBox("AB", "AE", 1);
-		PutBox("AF", "AI", 1);
-		const int nDetails = nSection == 2 ? 5 : 4;
-		for (int k = 0; k < nDetails; ++k)
-		{
-			SetLines(1);
-			for (const auto& c : kDetailCols)
-				PutBox(c[0], c[1], 1);
-		}
+		PutSectionBoxes(nSection == 2 ? 5 : 4);
 		m_nRow = S + 13;
 		PutSectionHeader();
 		if (nSection == 2)

@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/stiff/FatigueLoads.h"
 
 #include <Kelvo/FEMManage.h>
 #include <Tabwerk/XLControl.h>
@@ -26,14 +27,7 @@
 
 namespace fatigue_stress
 {
-// Result groups of the fatigue loads: truck max/min, lane max/min.
-constexpr int kTruckMax = 0x2000, kTruckMin = 0x4000, kLaneMax = 0x8000, kLaneMin = 0x10000;
-constexpr int kCompShear = 0, kCompMoment = 4;
-constexpr long kShearSearch = 4;
-// Record defaults where a check joint's Bx has no such member (mm).
-constexpr double kDefaultEndGap = 20.0;
-constexpr double kDefaultGussetHeight = 270.0;
-constexpr double kDefaultGussetOffset = 10.0;
+using namespace fatigue_loads;
 constexpr double kMinWeldSize = 6.0;
 const char* const kDetailNo[4] = {"①", "②", "③", "④"};
 }  // namespace fatigue_stress

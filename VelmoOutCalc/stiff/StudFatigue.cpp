@@ -76,37 +76,39 @@ void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 		rows.push_back(row);
 	}
 
+	// A symbol and its colon in L..N, ahead of what it stands for.
+	auto symbol = [&](const char* szSymbol) {
+		StudText(szSymbol, "L", "M", 0, 0, 6);
+		StudText(":", "N", "N", 0, 0, 6);
+	};
+	// "symbol = numerator / denominator" over two rows from D.
+	auto fraction = [&](const char* szSymbol, const char* szNumerator, const char* szDenominator) {
+		StudBox(szSymbol, "D", "E", 2, 0, 6, "", 3, 0, 2);
+		StudBox("=", "F", "F", 2, 0, 6, "", 3, 0, 2);
+		StudLine(szNumerator, "G", "J", 1, 0, 6);
+		StudText(szDenominator, "G", "J", -1, 0, 6);
+	};
 	StudText("(5) 전단연결재의 피로설계", "B", "B", 0, 1, 0);
 	StudText("(☞ 도.설.기 3.9.5.9)", "AE", "AE", 1, 1, 0);
 	StudText("* 수평전단력 범위", "C", "C", 1, 1, 0);
-	StudBox("Sr", "D", "E", 2, 0, 6, "", 3, 0, 2);
-	StudBox("=", "F", "F", 2, 0, 6, "", 3, 0, 2);
-	StudLine("Vr·Q", "G", "J", 1, 0, 6);
-	StudText("I", "G", "J", -1, 0, 6);
-	StudText("Sr", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	fraction("Sr", "Vr·Q", "I");
+	symbol("Sr");
 	StudText("설계대상 단면의 슬래브와 주거더 사이의 수평전단력 범위 (N/mm)", "O", "O", 1, 1, 0);
-	StudText("Vr", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	symbol("Vr");
 	StudText("충격을 포함하는 활하중에 대한 전단력의 범위 (N)", "P", "P", 1, 1, 0);
-	StudText("Q", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	symbol("Q");
 	StudText("정모멘트부⇒ 합성단면의 중립축에 대한 콘크리트의 환산 단면1차모멘트(mm³)", "O", "O", 1, 1, 0);
 	StudText("부모멘트부⇒ 합성단면의 중립축에 대한 철근의 단면1차모멘트(mm³)", "O", "O", 1, 1, 0);
-	StudText("I", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	symbol("I");
 	StudText("합성단면면의 단면2차모멘트(mm⁴) - 부모멘트부의 경우 철근 고려", "O", "O", 1, 1, 0);
 	StudText("* 허용수평전단력 범위", "C", "C", 3, 1, 0);
-	StudText("Zr", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	symbol("Zr");
 	StudText("전단연결재의 허용수평전단력 범위 ( N )", "O", "O", 1, 1, 0);
-	StudText("d", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	symbol("d");
 	StudText(StudFormula("=%s", {"STUD_D"}), "O", "P", 0, 0, 6, "F_D", 1);
 	StudText("mm", "Q", "Q", 0, 1, 0);
 	StudText("( STUD의 지름 )", "S", "S", 1, 1, 0);
-	StudText("β", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	symbol("β");
 	StudText("( 하중 반복횟수 : DB 하중 -", "R", "R", 0, 1, 0);
 	StudText(strDB, "AC", "AH", 0, 3, 6, "DB_COUNT", 0);
 	StudText(")", "AI", "AI", 1, 0, 0);
@@ -141,18 +143,12 @@ void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 		StudText(bDB ? "( DB 하중의 경우 )" : "( DL 하중의 경우 )", "W", "W", bDB ? 1 : 6, 1, 0);
 	}
 	StudText("* 피로를 고려한 전단연결재의 필요간격", "C", "C", 1, 1, 0);
-	StudBox("do", "D", "E", 2, 0, 6, "", 3, 0, 2);
-	StudBox("=", "F", "F", 2, 0, 6, "", 3, 0, 2);
-	StudLine("ΣZr", "G", "J", 1, 0, 6);
-	StudText("Sr", "G", "J", -1, 0, 6);
-	StudText("do", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	fraction("do", "ΣZr", "Sr");
+	symbol("do");
 	StudText("전단연결재의 간격 ( mm )", "O", "O", 1, 1, 0);
-	StudText("ΣZr", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	symbol("ΣZr");
 	StudText("n·Zr ( N )", "O", "O", 1, 1, 0);
-	StudText("n", "L", "M", 0, 0, 6);
-	StudText(":", "N", "N", 0, 0, 6);
+	symbol("n");
 	StudText("한 단면에 설치된 전단연결재의 총 개수", "O", "O", 2, 1, 0);
 
 	for (const char* szLoad : {"DB", "DL"})

@@ -9,6 +9,7 @@
 // A null book makes every cell operation do nothing; the calculations still run.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 class CXLControl;
 class CVelmoOutCalcStd;
@@ -17,7 +18,7 @@ class CPlateGirderApp;
 class CDararIzidurApp;
 class CVelmoCalcStd;
 
-class CXLDesignStiff : public CVelmoOutCalcXL
+class CXLDesignStiff : public CXLRowWriter
 {
 public:
 	CXLDesignStiff(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -131,17 +132,7 @@ public:
 	// positions up to the first 0 (0, 1 or 2).
 	long GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const;
 
-	// Moves m_nRow by n; 0 puts it back to 1.
-	void SetLines(long n)
-	{
-		if (n == 0)
-			m_nRow = 1;
-		else
-			m_nRow += n;
-	}
-
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 };

@@ -8,13 +8,14 @@
 // row.  A null book makes every cell operation do nothing.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <initializer_list>
 
 class CXLControl;
 class CVelmoOutCalcStd;
 
-class CXLDesignStud : public CVelmoOutCalcXL
+class CXLDesignStud : public CXLRowWriter
 {
 public:
 	CXLDesignStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -55,17 +56,7 @@ public:
 	// The girder whose slab is widest (ties keep the lower index; 0 without girders).
 	long GetStudChapterGirder() const;
 
-	// Moves m_nRow by n; 0 puts it back to 1.
-	void SetLines(long n)
-	{
-		if (n == 0)
-			m_nRow = 1;
-		else
-			m_nRow += n;
-	}
-
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 

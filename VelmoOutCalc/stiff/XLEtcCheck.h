@@ -5,11 +5,12 @@
 // writer.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 class CXLControl;
 class CVelmoOutCalcStd;
 
-class CXLEtcCheck : public CVelmoOutCalcXL
+class CXLEtcCheck : public CXLRowWriter
 {
 public:
 	CXLEtcCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -25,11 +26,8 @@ public:
 	virtual void WriteExpansionJoint(long nKind);
 
 	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
-	// Adds n to the current row; 0 sets it back to 1.
-	void SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
 
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CVelmoOutCalcXL* m_pCalcXL;
 };

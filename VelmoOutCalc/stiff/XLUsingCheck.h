@@ -4,6 +4,7 @@
 // manager's shared cell writer.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <initializer_list>
 
@@ -13,7 +14,7 @@ class CFemModelingCalc;
 class CFemStressCalc;
 class CFEMManage;
 
-class CXLUsingCheck : public CVelmoOutCalcXL
+class CXLUsingCheck : public CXLRowWriter
 {
 public:
 	CXLUsingCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -54,8 +55,6 @@ public:
 	virtual void WriteDeflection();
 
 	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
-	// Adds n to the current row; 0 sets it back to 1.
-	void SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
 
 	// The allowable deflection (mm) of a span of dSpan metres and the two
 	// texts of its rule (the second formatted with the span).
@@ -73,7 +72,6 @@ public:
 
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CVelmoOutCalcXL* m_pCalcXL;
 
 private:
@@ -94,6 +92,10 @@ private:
 	void PutDetailRow(const char* szNo, const char* szText, const CString& strCategory, long nTableRow,
 	                  BOOL bGusset, const char* szDB, const char* szDL, const char* szCategoryName = "");
 	void PutSectionHeader();
+	// The outlines of a check section's table: its two heading rows from
+	// m_nRow and nDetails detail rows under them; m_nRow is left on the
+	// last detail row.
+	void PutSectionBoxes(int nDetails);
 	// The four detail rows of a section without a stud row (welds of flange
 	// and web, vertical and horizontal stiffeners, the cross-beam gusset)
 	// and the gusset note; the cells are named szSection_1_DB .. _4_DL.

@@ -95,11 +95,25 @@ CString StripSide(CString s)
 	return s;
 }
 
-// The sizes of the corner gussets of a vertical bracing not yet welded.
+// The sizes of plates at one Bx not yet welded (the corner gussets of a
+// vertical bracing, the support plates under cross-beam brackets).
 struct CornerSize
 {
 	double t, w, l;
 };
+
+// Whether the record's plate has one of the sizes not yet welded; the first
+// such size is taken off.
+BOOL TakeSize(std::vector<CornerSize>& left, const CBMRecord& r)
+{
+	for (auto c = left.begin(); c != left.end(); ++c)
+		if (std::fabs(c->t - r.m_dThick) < 1e-6 && std::fabs(c->w - r.m_dWidth) < 1e-6 && std::fabs(c->l - r.m_dLength) < 1e-6)
+		{
+			left.erase(c);
+			return TRUE;
+		}
+	return FALSE;
+}
 
 // Whether a gusset record is one of the corner gussets at its Bx: the
 // corners come before the centre gusset in the list, each taken once.
@@ -116,13 +130,7 @@ BOOL TakeCorner(std::map<CPlateBasicIndex*, std::vector<CornerSize>>& left, CPla
 				std::round(pGir->GetLengthJewon(kWeldVBrGusset, pBx, 0, nSp))});
 		it = left.emplace(pBx, std::move(v)).first;
 	}
-	for (auto c = it->second.begin(); c != it->second.end(); ++c)
-		if (std::fabs(c->t - r.m_dThick) < 1e-6 && std::fabs(c->w - r.m_dWidth) < 1e-6 && std::fabs(c->l - r.m_dLength) < 1e-6)
-		{
-			it->second.erase(c);
-			return TRUE;
-		}
-	return FALSE;
+	return TakeSize(it->second, r);
 }
 
 // Whether a support-plate record under a cross-beam bracket is one of the
@@ -142,13 +150,7 @@ BOOL TakeWeldedSupportPlate(std::map<CPlateBasicIndex*, std::vector<CornerSize>>
 					std::round(pGir->GetLengthJewon(r.m_nMarkBuje, pBx, 0, s))});
 		it = left.emplace(pBx, std::move(v)).first;
 	}
-	for (auto c = it->second.begin(); c != it->second.end(); ++c)
-		if (std::fabs(c->t - r.m_dThick) < 1e-6 && std::fabs(c->w - r.m_dWidth) < 1e-6 && std::fabs(c->l - r.m_dLength) < 1e-6)
-		{
-			it->second.erase(c);
-			return TRUE;
-		}
-	return FALSE;
+	return TakeSize(it->second, r);
 }
 
 struct JointMaker

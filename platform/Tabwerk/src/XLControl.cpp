@@ -51,19 +51,6 @@ std::filesystem::path PictureFolder() {
   return base / ("velmo-pictures-" + std::to_string(::getpid()));
 }
 
-int BorderOf(long nLineStyle, long nWeight) {
-  if (nLineStyle == 0 || nLineStyle == -4142) return XL_BORDER_NONE;
-  if (nLineStyle == -4115) return XL_BORDER_DASHED;
-  if (nLineStyle == -4118) return XL_BORDER_DOTTED;
-  if (nLineStyle == -4119) return XL_BORDER_DOUBLE;
-  switch (nWeight) {
-    case 1: return XL_BORDER_HAIR;
-    case 3: case -4138: return XL_BORDER_MEDIUM;
-    case 4: return XL_BORDER_THICK;
-  }
-  return XL_BORDER_THIN;
-}
-
 // Cuts a name to the spreadsheet's 31 characters (whole UTF-8 characters)
 // and replaces the characters a sheet name may not hold.
 std::string SheetNameFrom(const std::string& s) {
@@ -454,12 +441,12 @@ BOOL CXLControl::SetNumberFormat(int nRow, int nCol, LPCTSTR szFormat) {
 
 BOOL CXLControl::CellOutLine(LPCTSTR szFirst, LPCTSTR szLast, long nLineStyle, long, long nWeight) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
-  return Guard([&] { m_pBook->SetOutline(m_nActive, r1, c1, r2, c2, BorderOf(nLineStyle, nWeight)); });
+  return Guard([&] { m_pBook->SetOutline(m_nActive, r1, c1, r2, c2, XLBorderOfLine(nLineStyle, nWeight)); });
 }
 
 BOOL CXLControl::CellOutLineAll(LPCTSTR szFirst, LPCTSTR szLast, long nLineStyle, long, long nWeight) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
-  return Guard([&] { m_pBook->SetAllBorders(m_nActive, r1, c1, r2, c2, BorderOf(nLineStyle, nWeight)); });
+  return Guard([&] { m_pBook->SetAllBorders(m_nActive, r1, c1, r2, c2, XLBorderOfLine(nLineStyle, nWeight)); });
 }
 
 BOOL CXLControl::CellOutLineAll(int nRow1, int nCol1, int nRow2, int nCol2, long nLineStyle, long nKind,
@@ -471,7 +458,7 @@ BOOL CXLControl::CellOutLineAll(int nRow1, int nCol1, int nRow2, int nCol2, long
 BOOL CXLControl::CellLine(LPCTSTR szFirst, LPCTSTR szLast, long nEdge, long nLineStyle, long nWeight) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
   if (nEdge < XL_EDGE_LEFT || nEdge > XL_EDGE_BOTTOM) return FALSE;
-  return Guard([&] { m_pBook->SetEdge(m_nActive, r1, c1, r2, c2, static_cast<int>(nEdge), BorderOf(nLineStyle, nWeight)); });
+  return Guard([&] { m_pBook->SetEdge(m_nActive, r1, c1, r2, c2, static_cast<int>(nEdge), XLBorderOfLine(nLineStyle, nWeight)); });
 }
 
 BOOL CXLControl::SetCellWidth(int nFirst, int nLast, double dWidth) {

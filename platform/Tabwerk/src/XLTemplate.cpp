@@ -165,19 +165,6 @@ private:
     if (c1 > c2) std::swap(c1, c2);
   }
 
-  static int BorderOf(int nLineStyle, int nWeight) {
-    if (nLineStyle == 0 || nLineStyle == -4142) return XL_BORDER_NONE;
-    if (nLineStyle == -4115) return XL_BORDER_DASHED;
-    if (nLineStyle == -4118) return XL_BORDER_DOTTED;
-    if (nLineStyle == -4119) return XL_BORDER_DOUBLE;
-    switch (nWeight) {
-      case 1: return XL_BORDER_HAIR;
-      case 3: case -4138: return XL_BORDER_MEDIUM;
-      case 4: return XL_BORDER_THICK;
-    }
-    return XL_BORDER_THIN;
-  }
-
   void Need(const std::vector<CToken>& t, size_t nMin, size_t nMax, const char* usage) const {
     if (t.size() < nMin || t.size() > nMax) Fail(std::string("usage: ") + usage);
   }
@@ -249,7 +236,7 @@ private:
     } else if (kw == "border") {
       Need(t, 3, 5, "border <range> outline|all|left|right|top|bottom [<line style> <weight>]");
       Range(t[1].text, r1, c1, r2, c2);
-      int b = t.size() == 5 ? BorderOf(Int(t[3]), Int(t[4])) : XL_BORDER_THIN;
+      int b = t.size() == 5 ? XLBorderOfLine(Int(t[3]), Int(t[4])) : XL_BORDER_THIN;
       const std::string& k = t[2].text;
       if (k == "outline") m_book.SetOutline(sheet, r1, c1, r2, c2, b);
       else if (k == "all") m_book.SetAllBorders(sheet, r1, c1, r2, c2, b);

@@ -139,6 +139,28 @@ public:
     return k;
   }
 
+  // A new format of the library made by the calls, in their order.
+  lxw_format* MakeFormat(const SFormatCalls& k) {
+    lxw_format* f = workbook_add_format(m_wb);
+    if (k.font) format_set_font_name(f, k.font->c_str());
+    if (k.size) format_set_font_size(f, *k.size);
+    if (k.bold) format_set_bold(f);
+    if (k.fontColor) format_set_font_color(f, *k.fontColor);
+    if (k.fillColor) {
+      format_set_pattern(f, LXW_PATTERN_SOLID);
+      format_set_bg_color(f, *k.fillColor);
+    }
+    if (k.hori != LXW_ALIGN_NONE) format_set_align(f, k.hori);
+    if (k.vert != LXW_ALIGN_NONE) format_set_align(f, k.vert);
+    if (k.numFormat) format_set_num_format(f, k.numFormat->c_str());
+    if (k.border[0]) format_set_left(f, *k.border[0]);
+    if (k.border[1]) format_set_right(f, *k.border[1]);
+    if (k.border[2]) format_set_top(f, *k.border[2]);
+    if (k.border[3]) format_set_bottom(f, *k.border[3]);
+    if (k.rotation) format_set_rotation(f, 270);  // stacked, read downwards
+    return f;
+  }
+
   lxw_format* Format(const CXLStyle& s) {
     if (s.IsEmpty()) return nullptr;
     auto it = m_formats.find(s);
@@ -148,24 +170,7 @@ public:
       m_formats.emplace(s, same->second);
       return same->second;
     }
-    lxw_format* f = workbook_add_format(m_wb);
-    if (s.m_strFont) format_set_font_name(f, s.m_strFont->c_str());
-    if (s.m_dSize) format_set_font_size(f, *s.m_dSize);
-    if (s.m_bBold && *s.m_bBold) format_set_bold(f);
-    if (s.m_nFontColor && XLPaletteColor(*s.m_nFontColor) >= 0)
-      format_set_font_color(f, Color(XLPaletteColor(*s.m_nFontColor)));
-    if (s.m_nFillColor && XLPaletteColor(*s.m_nFillColor) >= 0) {
-      format_set_pattern(f, LXW_PATTERN_SOLID);
-      format_set_bg_color(f, Color(XLPaletteColor(*s.m_nFillColor)));
-    }
-    if (s.m_nHoriAlign && HoriAlign(*s.m_nHoriAlign) != LXW_ALIGN_NONE) format_set_align(f, HoriAlign(*s.m_nHoriAlign));
-    if (s.m_nVertAlign && VertAlign(*s.m_nVertAlign) != LXW_ALIGN_NONE) format_set_align(f, VertAlign(*s.m_nVertAlign));
-    if (s.m_strNumberFormat && !s.m_strNumberFormat->empty()) format_set_num_format(f, s.m_strNumberFormat->c_str());
-    if (s.m_nBorder[0]) format_set_left(f, Border(*s.m_nBorder[0]));
-    if (s.m_nBorder[1]) format_set_right(f, Border(*s.m_nBorder[1]));
-    if (s.m_nBorder[2]) format_set_top(f, Border(*s.m_nBorder[2]));
-    if (s.m_nBorder[3]) format_set_bottom(f, Border(*s.m_nBorder[3]));
-    if (s.m_nOrientation && *s.m_nOrientation == 2) format_set_rotation(f, 270);  // stacked, read downwards
+    lxw_format* f = MakeFormat(calls);
     m_formats.emplace(s, f);
     m_formatsByCalls.emplace(calls, f);
     return f;

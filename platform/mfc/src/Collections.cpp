@@ -25,6 +25,23 @@ void SerializeCountForm(CArchive& ar, ARRAY& a) {
     for (INT_PTR i = 0; i < a.GetSize(); ++i) ar >> a[i];
   }
 }
+
+// Count, then each element from head to tail; read elements are added at
+// the tail of what the list holds.
+template <class ELEMENT, class LIST>
+void SerializeListForm(CArchive& ar, LIST& list) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<DWORD_PTR>(list.GetCount()));
+    for (POSITION pos = list.GetHeadPosition(); pos != NULL;) ar << list.GetNext(pos);
+  } else {
+    DWORD_PTR n = ar.ReadCount();
+    while (n-- > 0) {
+      ELEMENT e;
+      ar >> e;
+      list.AddTail(e);
+    }
+  }
+}
 }  // namespace
 
 void CByteArray::Serialize(CArchive& ar) { SerializeCountForm(ar, *this); }
@@ -37,30 +54,5 @@ void CObArray::Serialize(CArchive& ar) { SerializeCountForm(ar, *this); }
 void CPtrArray::Serialize(CArchive&) { AfxThrowNotSupportedException(); }
 void CPtrList::Serialize(CArchive&) { AfxThrowNotSupportedException(); }
 
-void CObList::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar.WriteCount(static_cast<DWORD_PTR>(GetCount()));
-    for (POSITION pos = GetHeadPosition(); pos != NULL;) ar << GetNext(pos);
-  } else {
-    DWORD_PTR n = ar.ReadCount();
-    while (n-- > 0) {
-      CObject* pOb;
-      ar >> pOb;
-      AddTail(pOb);
-    }
-  }
-}
-
-void CStringList::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar.WriteCount(static_cast<DWORD_PTR>(GetCount()));
-    for (POSITION pos = GetHeadPosition(); pos != NULL;) ar << GetNext(pos);
-  } else {
-    DWORD_PTR n = ar.ReadCount();
-    while (n-- > 0) {
-      CString s;
-      ar >> s;
-      AddTail(s);
-    }
-  }
-}
+void CObList::Serialize(CArchive& ar) { SerializeListForm<CObject*>(ar, *this); }
+void CStringList::Serialize(CArchive& ar) { SerializeListForm<CString>(ar, *this); }

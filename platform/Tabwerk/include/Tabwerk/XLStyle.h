@@ -16,6 +16,22 @@ enum XLEdge { XL_EDGE_LEFT = 1, XL_EDGE_RIGHT = 2, XL_EDGE_TOP = 3, XL_EDGE_BOTT
 // Border line kinds as stored (and written to the file).
 enum XLBorder { XL_BORDER_NONE = 0, XL_BORDER_HAIR = 1, XL_BORDER_THIN = 2, XL_BORDER_MEDIUM = 3,
                 XL_BORDER_THICK = 4, XL_BORDER_DASHED = 5, XL_BORDER_DOTTED = 6, XL_BORDER_DOUBLE = 7 };
+// The border of a line given as the writers and templates give it: a line
+// style (0 or -4142 none, -4115 dashed, -4118 dotted, -4119 double, else
+// solid) and, for a solid line, a weight (1 hair, 3 or -4138 medium, 4
+// thick, else thin).
+inline int XLBorderOfLine(long nLineStyle, long nWeight) {
+  if (nLineStyle == 0 || nLineStyle == -4142) return XL_BORDER_NONE;
+  if (nLineStyle == -4115) return XL_BORDER_DASHED;
+  if (nLineStyle == -4118) return XL_BORDER_DOTTED;
+  if (nLineStyle == -4119) return XL_BORDER_DOUBLE;
+  switch (nWeight) {
+    case 1: return XL_BORDER_HAIR;
+    case 3: case -4138: return XL_BORDER_MEDIUM;
+    case 4: return XL_BORDER_THICK;
+  }
+  return XL_BORDER_THIN;
+}
 
 struct CXLStyle {
   std::optional<std::string> m_strFont;

@@ -132,29 +132,44 @@ private:
 QImage AfxImageListPicture(const std::shared_ptr<CImageListData>& data, int nImage);
 int AfxImageListCount(const std::shared_ptr<CImageListData>& data);
 
-class CBrush
+// What brushes, pens and fonts share: made by their Create call (or a
+// constructor that takes what they are) and valid until DeleteObject.
+template <class TObject>
+class TGdiObject
 {
 public:
-	CBrush() = default;
-	explicit CBrush(COLORREF cr) : m_cr(cr), m_bValid(TRUE) {}
-	BOOL CreateSolidBrush(COLORREF cr)
-	{
-		m_cr = cr;
-		m_bValid = TRUE;
-		return TRUE;
-	}
+	// TRUE when there was something to delete.
 	BOOL DeleteObject()
 	{
 		const BOOL was = m_bValid;
 		m_bValid = FALSE;
 		return was;
 	}
+	// Non-null while the object is valid.
+	TObject* GetSafeHandle() const
+	{
+		return m_bValid ? static_cast<TObject*>(const_cast<TGdiObject*>(this)) : nullptr;
+	}
+
+protected:
+	BOOL m_bValid = FALSE;
+};
+
+class CBrush : public TGdiObject<CBrush>
+{
+public:
+	CBrush() = default;
+	explicit CBrush(COLORREF cr) : m_cr(cr) { m_bValid = TRUE; }
+	BOOL CreateSolidBrush(COLORREF cr)
+	{
+		m_cr = cr;
+		m_bValid = TRUE;
+		return TRUE;
+	}
 	COLORREF GetColor() const { return m_cr; }
-	CBrush* GetSafeHandle() const { return m_bValid ? const_cast<CBrush*>(this) : nullptr; }
 
 private:
 	COLORREF m_cr = 0;
-	BOOL m_bValid = FALSE;
 };
 
 enum : int
@@ -166,7 +181,7 @@ enum : int
 	PS_NULL = 5
 };
 
-class CPen
+class CPen : public TGdiObject<CPen>
 {
 public:
 	CPen() = default;
@@ -179,26 +194,18 @@ public:
 		m_bValid = TRUE;
 		return TRUE;
 	}
-	BOOL DeleteObject()
-	{
-		const BOOL was = m_bValid;
-		m_bValid = FALSE;
-		return was;
-	}
 	int GetStyle() const { return m_nStyle; }
 	int GetWidth() const { return m_nWidth; }
 	COLORREF GetColor() const { return m_cr; }
-	CPen* GetSafeHandle() const { return m_bValid ? const_cast<CPen*>(this) : nullptr; }
 
 private:
 	int m_nStyle = PS_SOLID, m_nWidth = 1;
 	COLORREF m_cr = 0;
-	BOOL m_bValid = FALSE;
 };
 
 // A font as a face and a size.  "굴림" and "굴림체" show in the Nanum faces
 // (AfxMapFontFace).
-class CFont
+class CFont : public TGdiObject<CFont>
 {
 public:
 	// nPointSize in tenths of a point, as the class library takes it.
@@ -216,13 +223,6 @@ public:
 	BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
 	                BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
 	                BYTE nQuality, BYTE nPitchAndFamily, LPCTSTR lpszFacename);
-	BOOL DeleteObject()
-	{
-		const BOOL was = m_bValid;
-		m_bValid = FALSE;
-		return was;
-	}
-	CFont* GetSafeHandle() const { return m_bValid ? const_cast<CFont*>(this) : nullptr; }
 	CString GetFaceName() const { return m_strFace; }
 	// Tenths of a point (96 dpi: 3 pixels are 2.25 points).
 	int GetPointSize10() const { return m_nTenthPoints; }
@@ -235,5 +235,4 @@ private:
 	int m_nTenthPoints = 90;
 	int m_nWeight = 400;
 	BOOL m_bItalic = FALSE, m_bUnderline = FALSE;
-	BOOL m_bValid = FALSE;
 };

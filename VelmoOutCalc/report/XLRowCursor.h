@@ -1,0 +1,19 @@
+#pragma once
+// The row a chapter writer has reached in its sheet, from 1; the writer's
+// cells go to m_nRow and it moves on with SetLines.
+
+#include "VelmoOutCalc/report/OutCalcXL.h"
+
+struct CXLRowCursor
+{
+	// Moves m_nRow by n (n may be negative); 0 puts it back to 1.
+	void SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
+
+	long m_nRow = 1;
+};
+
+// A chapter writer on the report's cell writer that walks down its sheet
+// with a row cursor of its own.
+class CXLRowWriter : public CVelmoOutCalcXL, public CXLRowCursor
+{
+};
