@@ -216,6 +216,32 @@ void CWeldOutAssembly::DrawGrid()
 	});
 }
 
+void CWeldOutAssembly::SetPieceCells(long r, long& c, const CWeldRecord& w)
+{
+	SetCell(r, c++, w.m_strSoMark, kWLeft);
+	SetCell(r, c++, w.m_strEleMark, kWLeft);
+	SetCell(r, c++, w.GetStrThick(0), kWRight);
+	SetCell(r, c++, w.GetStrWidth(0), kWRight);
+	SetCell(r, c++, w.GetStrLength(0), kWRight);
+	SetCell(r, c++, Qty(w.m_nQty), kWRight);
+}
+
+void CWeldOutAssembly::SetWeldCells(long r, long& c, const CWeldRecord& w)
+{
+	SetCell(r, c++, w.m_strWeldType, kWRight);
+	SetCell(r, c++, steelrol::FixedText(w.m_dWeldThick, 0), kWRight);
+	SetCell(r, c++, steelrol::FixedText(w.m_dWeldLength, 0), kWRight);
+	SetCell(r, c++, w.m_strImproveType, kWRight);
+	SetCell(r, c++, w.m_strLayType, kWRight);
+}
+
+void CWeldOutAssembly::SetWeldKindCells(long r, long& c, const CWeldRecord& w)
+{
+	SetCell(r, c++, w.m_strWeldType, kWCenter);
+	SetCell(r, c++, w.m_strImproveType, kWCenter);
+	SetCell(r, c++, w.m_strLayType, kWCenter);
+}
+
 void CWeldOutAssembly::DrawRows()
 {
 	CWeldStandard* pWeld = m_pSheet ? m_pSheet->GetCreator() : nullptr;
@@ -294,17 +320,8 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->GetStrSubEleName(), kWLeft);
 			SetCell(r, c++, w->m_strBasicSection, kWLeft);
 			SetCell(r, c++, w->m_strSectionMark, kWLeft);
-			SetCell(r, c++, w->m_strSoMark, kWLeft);
-			SetCell(r, c++, w->m_strEleMark, kWLeft);
-			SetCell(r, c++, w->GetStrThick(0), kWRight);
-			SetCell(r, c++, w->GetStrWidth(0), kWRight);
-			SetCell(r, c++, w->GetStrLength(0), kWRight);
-			SetCell(r, c++, Qty(w->m_nQty), kWRight);
-			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 0), kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 0), kWRight);
-			SetCell(r, c++, w->m_strImproveType, kWRight);
-			SetCell(r, c++, w->m_strLayType, kWRight);
+			SetPieceCells(r, c, *w);
+			SetWeldCells(r, c, *w);
 			SetCell(r, c++, w->GetStrEleConnectName(), kWRight);
 			SetCell(r, c++, w->GetStrSubEleConnectName(), kWRight);
 			SetCell(r, c++, steelrol::FixedText(w->m_dConnectThick, 0), kWRight);
@@ -323,39 +340,22 @@ void CWeldOutAssembly::DrawRows()
 				SetCell(r, c++, w->m_strDaeMark, kWLeft);
 				SetCell(r, c++, w->m_strJungMark, kWLeft);
 			}
-			SetCell(r, c++, w->m_strSoMark, kWLeft);
-			SetCell(r, c++, w->m_strEleMark, kWLeft);
-			SetCell(r, c++, w->GetStrThick(0), kWRight);
-			SetCell(r, c++, w->GetStrWidth(0), kWRight);
-			SetCell(r, c++, w->GetStrLength(0), kWRight);
-			SetCell(r, c++, Qty(w->m_nQty), kWRight);
-			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 0), kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 0), kWRight);
-			SetCell(r, c++, w->m_strImproveType, kWRight);
-			SetCell(r, c++, w->m_strLayType, kWRight);
+			SetPieceCells(r, c, *w);
+			SetWeldCells(r, c, *w);
 			break;
 		case 0x8:
 			SetCell(r, c++, w->m_strSoMark, kWLeft);
-			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 0), kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 0), kWRight);
-			SetCell(r, c++, w->m_strImproveType, kWRight);
-			SetCell(r, c++, w->m_strLayType, kWRight);
+			SetWeldCells(r, c, *w);
 			break;
 		case 0x10:
-			SetCell(r, c++, w->m_strWeldType, kWCenter);
-			SetCell(r, c++, w->m_strImproveType, kWCenter);
-			SetCell(r, c++, w->m_strLayType, kWCenter);
+			SetWeldKindCells(r, c, *w);
 			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 1, 7), kWCenter);
 			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 1, 4), kWCenter);
 			SetCell(r, c++, w->GetStrEleName(), kWCenter);
 			SetCell(r, c++, w->GetStrSubEleName(), kWCenter);
 			break;
 		case 0x20:
-			SetCell(r, c++, w->m_strWeldType, kWCenter);
-			SetCell(r, c++, w->m_strImproveType, kWCenter);
-			SetCell(r, c++, w->m_strLayType, kWCenter);
+			SetWeldKindCells(r, c, *w);
 			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 1, 4), kWCenter);
 			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 1, 10), kWCenter);
 			break;

@@ -9,6 +9,7 @@
 #include <array>
 
 class CDataManage;
+class CWeldRecord;
 class CWeldStandard;
 class CWeldOutSheet;
 
@@ -38,6 +39,12 @@ protected:
 private:
 	void InitColumns(long nCols, long nDefault, const char* const* titles, std::initializer_list<std::pair<int, int>> widths);
 	void DrawRows();
+	// The cells of a record row that several tables share, from column c on
+	// (c moves past them): the piece (marks, size, count), the weld (type,
+	// size, length, finish, position) and the summaries' weld kind.
+	void SetPieceCells(long r, long& c, const CWeldRecord& w);
+	void SetWeldCells(long r, long& c, const CWeldRecord& w);
+	void SetWeldKindCells(long r, long& c, const CWeldRecord& w);
 
 	CWeldOutSheet* m_pSheet;  // not owned
 	CString m_strSummary;
