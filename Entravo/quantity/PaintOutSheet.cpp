@@ -283,6 +283,10 @@ void CPaintOutAssembly::DrawGridSummary()
 
 // ---- the sheet ----------------------------------------------------------------------
 
+BEGIN_MESSAGE_MAP(CPaintOutSheet, CQuantityOutSheet)
+ON_MESSAGE(CPaintOutSheet::kMsgProgress, &CPaintOutSheet::OnProgress)
+END_MESSAGE_MAP()
+
 CPaintOutSheet::CPaintOutSheet() : CQuantityOutSheet({"도장집계표", "_도장", "_도장집계표", kPaintFilter})
 {
 	m_pNoteLabel = &m_stcRecord;

@@ -73,4 +73,5 @@ public:
 protected:
 	CQuantityRun* QuantityRun() const override;
 	UINT ProgressMessage() const override { return kMsgProgress; }
+	DECLARE_MESSAGE_MAP()
 };

@@ -34,15 +34,13 @@ void CQuantityOutPage::RegisterPageTemplate(UINT nIDD, const char* szCaption, in
 	static std::set<UINT> s_done;
 	if (!s_done.insert(nIDD).second)
 		return;
-	CDlgTemplate t;
-	t.nIDD = nIDD;
-	t.caption = szCaption;
-	t.cx = cx;
-	t.cy = cy;
-	t.face = szFace;
-	t.pointSize = 9;
-	t.style = WS_CHILD | WS_CAPTION | WS_DISABLED;
-	AfxRegisterDialogTemplate(t);
+	AfxRegisterDialogTemplate({.nIDD = nIDD,
+	                           .caption = szCaption,
+	                           .cx = cx,
+	                           .cy = cy,
+	                           .face = szFace,
+	                           .pointSize = 9,
+	                           .style = WS_CHILD | WS_CAPTION | WS_DISABLED});
 }
 
 CString CQuantityOutPage::LockedText(const CString& s) const

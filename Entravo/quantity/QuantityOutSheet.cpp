@@ -23,8 +23,6 @@
 #include <QWidget>
 
 BEGIN_MESSAGE_MAP(CQuantityOutSheet, CPropertySheet)
-ON_MESSAGE(CQuantityOutSheet::kMsgPaintProgress, &CQuantityOutSheet::OnProgress)
-ON_MESSAGE(CQuantityOutSheet::kMsgWeldProgress, &CQuantityOutSheet::OnProgress)
 ON_MESSAGE(CQuantityOutSheet::kMsgPageFill, &CQuantityOutSheet::OnPageFill)
 ON_MESSAGE(CQuantityOutSheet::kMsgFitPages, &CQuantityOutSheet::OnFitPages)
 END_MESSAGE_MAP()

@@ -329,6 +329,10 @@ void CWeldOutAssembly::DrawRows()
 
 // ---- the sheet ----------------------------------------------------------------------
 
+BEGIN_MESSAGE_MAP(CWeldOutSheet, CQuantityOutSheet)
+ON_MESSAGE(CWeldOutSheet::kMsgProgress, &CWeldOutSheet::OnProgress)
+END_MESSAGE_MAP()
+
 CWeldOutSheet::CWeldOutSheet() : CQuantityOutSheet({"용접수량 집계표", "_용접", "_용접집계표", kWeldFilter})
 {
 	m_pNoteLabel = &m_stcSummary;

@@ -72,4 +72,5 @@ public:
 protected:
 	CQuantityRun* QuantityRun() const override;
 	UINT ProgressMessage() const override { return kMsgProgress; }
+	DECLARE_MESSAGE_MAP()
 };
