@@ -60,7 +60,7 @@ void NumberedHeading(CStringArray& arrLines, CPlateStressOut::SectionCheckData& 
 }
 // A numbered sub-heading and the formulas of the section's sign under it.
 template <size_t P, size_t N>
-void SignedLoadPart(CStringArray& arrLines, CPlateStressOut::SectionCheckData& d, const char* pszHeading,
+void SignedLoadStresses(CStringArray& arrLines, CPlateStressOut::SectionCheckData& d, const char* pszHeading,
                     const FormulaLine (&positive)[P], const FormulaLine (&negative)[N])
 {
 	NumberedHeading(arrLines, d, pszHeading);
@@ -89,16 +89,16 @@ void CPlateStressOut::SectionCheckLoadStresses(CStringArray& arrLines, SectionCh
 	s.Format(kAfterTau, d.Sec("Tau_sv"));
 	arrLines.Add(s);
 
-	SignedLoadPart(arrLines, d, kHeadLive, kLivePos, kLiveNeg);
+	SignedLoadStresses(arrLines, d, kHeadLive, kLivePos, kLiveNeg);
 
 	if (d.bWind)
-		SignedLoadPart(arrLines, d, kHeadWind, kWindPos, kWindNeg);
+		SignedLoadStresses(arrLines, d, kHeadWind, kWindPos, kWindNeg);
 
-	SignedLoadPart(arrLines, d, kHeadCreep, kCreepPos, kCreepNeg);
+	SignedLoadStresses(arrLines, d, kHeadCreep, kCreepPos, kCreepNeg);
 
-	SignedLoadPart(arrLines, d, kHeadShrink, kShrinkPos, kShrinkNeg);
+	SignedLoadStresses(arrLines, d, kHeadShrink, kShrinkPos, kShrinkNeg);
 
-	SignedLoadPart(arrLines, d, kHeadTemp, kTempPos, kTempNeg);
+	SignedLoadStresses(arrLines, d, kHeadTemp, kTempPos, kTempNeg);
 	arrLines.Add("");
 	arrLines.Add("");
 }
