@@ -271,12 +271,18 @@ void CSectionTypeDlg::SetDataDefault()
 
 // ---- buttons and grid messages -------------------------------------------------------------
 
-void CSectionTypeDlg::OnButtonSameAll()
+int CSectionTypeDlg::ConfirmBaseRow()
 {
 	const int r = std::max(1, m_Grid.GetFocusCell().row);
 	CString s;
 	s.Format(kQuestion, r - 1);
-	if (MessageBox(s, kQuestionTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL)
+	return MessageBox(s, kQuestionTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL ? 0 : r;
+}
+
+void CSectionTypeDlg::OnButtonSameAll()
+{
+	const int r = ConfirmBaseRow();
+	if (r == 0)
 		return;
 	for (int k = 1; k < m_Grid.GetRowCount(); ++k)
 	{
@@ -292,10 +298,7 @@ void CSectionTypeDlg::OnButtonSameAll()
 
 void CSectionTypeDlg::OnButtonAllC()
 {
-	const int r = std::max(1, m_Grid.GetFocusCell().row);
-	CString s;
-	s.Format(kQuestion, r - 1);
-	if (MessageBox(s, kQuestionTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL)
+	if (ConfirmBaseRow() == 0)
 		return;
 	for (int k = 1; k < m_Grid.GetRowCount(); ++k)
 		for (int c = 1; c < m_Grid.GetColumnCount(); ++c)

@@ -71,6 +71,9 @@ private:
 	// The girder's cross-member Bx in station order.
 	static std::vector<CPlateBasicIndex*> CrossBx(CPlateGirderApp* pGir);
 	void SaveRowToGirder(int nRow, long nGir);
+	// Asks whether the focus row's girder is to be the base of every girder:
+	// that row (1 when none has the focus), 0 when the question is cancelled.
+	int ConfirmBaseRow();
 
 	CGridCtrl m_Grid;
 };

@@ -67,11 +67,6 @@ void CCalcDesignCondition::OnPreInitDialog()
 	SetResize(IDC_RICHEDIT, 0, 0, 1, 0);
 }
 
-CCalcData* CCalcDesignCondition::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 long CCalcDesignCondition::GetCurTab() const
 {
 	return m_ctlTab.GetSafeHwnd() != nullptr ? std::max(0, m_ctlTab.GetCurSel()) : 0;

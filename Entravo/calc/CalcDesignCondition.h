@@ -91,7 +91,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CCalcData* CalcData() const;
 	void ShowAllowSheet(long nTab);
 	void SetGridLayout(long nTab);
 	void SetGridData(long nTab);

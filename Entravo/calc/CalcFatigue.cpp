@@ -155,11 +155,6 @@ double CCalcFatigue::GetFilletSize(double t, double tw)
 
 // ---- step operations --------------------------------------------------------------------------
 
-CCalcData* CCalcFatigue::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 void CCalcFatigue::OnPreInitDialog()
 {
 	m_comboRoad.ResetContent();

@@ -72,7 +72,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CCalcData* CalcData() const;
 	void ReadControls();
 	void SetGridBending();
 	void SetGridShear(CGridCtrl& grid, BOOL bUpper);

@@ -86,11 +86,6 @@ void CCalcModelingSetup::DoDataExchange(CDataExchange* pDX)
 	DDX_Text(pDX, IDC_EDIT_GRAVITY, m_dGravity);
 }
 
-CCalcData* CCalcModelingSetup::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 BOOL CCalcModelingSetup::HasCrossModels() const
 {
 	return m_pStd != nullptr && m_pStd->GetCalcStd() != nullptr && m_pStd->GetCalcStd()->GetSizeHLLFemData() > 0 &&

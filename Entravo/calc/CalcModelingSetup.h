@@ -59,7 +59,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CCalcData* CalcData() const;
 	BOOL HasCrossModels() const;
 
 	double m_dFactor = 0.0;

@@ -65,11 +65,6 @@ BOOL CCalcPrestressLoss::OnInitDialog()
 	return TRUE;
 }
 
-CCalcData* CCalcPrestressLoss::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 BOOL CCalcPrestressLoss::IsValid()
 {
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;

@@ -46,7 +46,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CCalcData* CalcData() const;
 	// The two edits into the calculation data; a text that is not a number
 	// above 0 is refused with a message and the stored value shown again.
 	BOOL StoreInputs();

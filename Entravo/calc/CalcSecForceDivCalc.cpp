@@ -284,6 +284,14 @@ void CCalcSecForceDivCalc::SetDataInit()
 		g.AddCell(row, col, pValue, nFmt);
 		g.SetCellDec(4);
 	};
+	// One load point's four cells from column col: its distance, vertical
+	// and horizontal force and moment.
+	auto loadPoint = [&](int row, int col, double* pDist, CVector& vForce, CVector& vMoment) {
+		number(row, col, pDist);
+		number(row, col + 1, &vForce.z);
+		number(row, col + 2, &vForce.x);
+		number(row, col + 3, &vMoment.y);
+	};
 	for (size_t k = 0; k < m_arrRows.size(); ++k)
 	{
 		const LoadRow& r = m_arrRows[k];
@@ -298,15 +306,9 @@ void CCalcSecForceDivCalc::SetDataInit()
 			g.AddCell(row, 0, &t->m_szName, nFmt, TRUE);
 			g.AddCell(row, 1, CString("분포하중"));
 			g.AddCell(row, 2, szElem, nFmt, FALSE);
-			number(row, 3, &t->m_dDistStt);
-			number(row, 4, &t->m_vForceStt.z);
-			number(row, 5, &t->m_vForceStt.x);
-			number(row, 6, &t->m_vMomentStt.y);
+			loadPoint(row, 3, &t->m_dDistStt, t->m_vForceStt, t->m_vMomentStt);
 			g.AddCell(row, 7, szElem);
-			number(row, 8, &t->m_dDistEnd);
-			number(row, 9, &t->m_vForceEnd.z);
-			number(row, 10, &t->m_vForceEnd.x);
-			number(row, 11, &t->m_vMomentEnd.y);
+			loadPoint(row, 8, &t->m_dDistEnd, t->m_vForceEnd, t->m_vMomentEnd);
 			pApply = &t->m_bApply;
 		}
 		else
@@ -315,10 +317,7 @@ void CCalcSecForceDivCalc::SetDataInit()
 			g.AddCell(row, 0, &pt->m_szName, nFmt, TRUE);
 			g.AddCell(row, 1, CString("집중하중"));
 			g.AddCell(row, 2, szElem, nFmt, FALSE);
-			number(row, 3, &pt->m_dDist);
-			number(row, 4, &pt->m_vForce.z);
-			number(row, 5, &pt->m_vForce.x);
-			number(row, 6, &pt->m_vMoment.y);
+			loadPoint(row, 3, &pt->m_dDist, pt->m_vForce, pt->m_vMoment);
 			for (int c = 7; c <= 11; ++c)
 				g.AddCell(row, c, CString("-"));
 			pApply = &pt->m_bApply;

@@ -70,11 +70,6 @@ void CCalcSecForceDivSetup::DoDataExchange(CDataExchange* pDX)
 	DDX_Check(pDX, IDC_CHECK_NOCURB, m_nNoCurb);
 }
 
-CCalcData* CCalcSecForceDivSetup::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 double* CCalcSecForceDivSetup::RowValue(CCalcData* pCalc, int nRow)
 {
 	if (pCalc == nullptr)

@@ -57,7 +57,6 @@ protected:
 
 private:
 	void LayoutGrid();
-	CCalcData* CalcData() const;
 
 	CGridCtrl m_Grid;
 	int m_nWind = 0;

@@ -110,11 +110,6 @@ CCalcSecOutline::~CCalcSecOutline() = default;
 
 CVelmoCalcStd* CCalcSecOutline::CalcStd() const { return m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr; }
 
-CCalcData* CCalcSecOutline::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 void CCalcSecOutline::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);

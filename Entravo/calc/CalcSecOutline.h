@@ -94,7 +94,6 @@ protected:
 
 private:
 	CVelmoCalcStd* CalcStd() const;
-	CCalcData* CalcData() const;
 	void EnableSectionButtons(BOOL bEnable);
 	void MakeMomentData();
 

@@ -104,11 +104,6 @@ void CCalcSecUltimate::DoDataExchange(CDataExchange* pDX)
 	DDX_GridControl(pDX, IDC_GRID_REBAR, m_Grid);
 }
 
-CCalcData* CCalcSecUltimate::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 CDararIzidurApp* CCalcSecUltimate::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
 BOOL CCalcSecUltimate::HasInner() const

@@ -73,7 +73,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CCalcData* CalcData() const;
 	CDararIzidurApp* Bridge() const;
 	void SetGridTitle();
 	void SetGridColor();

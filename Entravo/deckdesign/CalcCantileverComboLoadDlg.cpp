@@ -242,20 +242,26 @@ void CCalcCantileverComboLoadDlg::SetGridComboData()
 	m_GridCombo.SetRedraw(TRUE, TRUE);
 }
 
+void CCalcCantileverComboLoadDlg::SetLoadListGrid(CGridCtrl& grid, int nRows, int nNameWidth, int nThirdWidth,
+                                                  const char* szThirdTitle)
+{
+	SetGridCommon(grid, nRows, 3);
+	grid.SetColumnWidthAll(40);
+	grid.SetColumnWidth(1, nNameWidth);
+	grid.SetColumnWidth(2, nThirdWidth);
+	grid.SetRowHeightAll(kCalcCantileverComboLoadRowHeight);
+	grid.SetTextMatrix(0, 0, "순번");
+	grid.SetTextMatrix(0, 1, "하중명");
+	grid.SetTextMatrix(0, 2, szThirdTitle);
+}
+
 void CCalcCantileverComboLoadDlg::SetGridWeight()
 {
 	CFEMManage* pFem = GetModel();
 	const CCombo* pCombo = GetSelectedCombo();
 	const long nLoad = pCombo != nullptr ? (long)pCombo->m_Member.size() : 0;
 	CGridCtrl& grid = m_GridWeight;
-	SetGridCommon(grid, nLoad + 1, 3);
-	grid.SetColumnWidthAll(40);
-	grid.SetColumnWidth(1, 100);
-	grid.SetColumnWidth(2, 100);
-	grid.SetRowHeightAll(kCalcCantileverComboLoadRowHeight);
-	grid.SetTextMatrix(0, 0, "순번");
-	grid.SetTextMatrix(0, 1, "하중명");
-	grid.SetTextMatrix(0, 2, "가중치");
+	SetLoadListGrid(grid, nLoad + 1, 100, 100, "가중치");
 	if (pFem != nullptr && pFem->GetComboSize() > 0)
 		grid.ExpandColumnsToFit();
 	for (long r = 1; r <= nLoad; ++r)
@@ -292,14 +298,7 @@ void CCalcCantileverComboLoadDlg::SetGridLoad()
 			rows.push_back({pFem->GetCombo(i)->m_szName, pFem->GetCombo(i)->m_szDescription});
 	}
 	CGridCtrl& grid = m_GridLoad;
-	SetGridCommon(grid, (int)rows.size() + 1, 3);
-	grid.SetColumnWidthAll(40);
-	grid.SetColumnWidth(1, 80);
-	grid.SetColumnWidth(2, 120);
-	grid.SetRowHeightAll(kCalcCantileverComboLoadRowHeight);
-	grid.SetTextMatrix(0, 0, "순번");
-	grid.SetTextMatrix(0, 1, "하중명");
-	grid.SetTextMatrix(0, 2, "설명");
+	SetLoadListGrid(grid, (int)rows.size() + 1, 80, 120, "설명");
 	grid.ExpandColumnsToFit();
 	for (size_t i = 0; i < rows.size(); ++i)
 	{

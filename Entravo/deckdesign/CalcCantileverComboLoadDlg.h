@@ -87,6 +87,9 @@ protected:
 
 private:
 	void SetGridCommon(CGridCtrl& grid, int nRows, int nCols);
+	// A list of loads: number, load name and a third column, with their
+	// widths and the third one's title.
+	void SetLoadListGrid(CGridCtrl& grid, int nRows, int nNameWidth, int nThirdWidth, const char* szThirdTitle);
 	void SetGridComboTitle();
 	void SetGridComboData();
 	void SetGridWeight();

@@ -72,12 +72,6 @@ void CCalcCantileverRebarDlg::DoDataExchange(CDataExchange* pDX)
 
 // ---- look-ups ---------------------------------------------------------------------------
 
-CCalcData* CCalcCantileverRebarDlg::CalcData() const
-{
-	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
-	return pData != nullptr ? pData->GetCalcData() : nullptr;
-}
-
 CCalcFloor* CCalcCantileverRebarDlg::CalcFloor() const
 {
 	return m_pStd != nullptr && m_pStd->GetCalcStd() != nullptr ? m_pStd->GetCalcStd()->GetCalcFloor() : nullptr;

@@ -95,7 +95,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CCalcData* CalcData() const;
 	CCalcFloor* CalcFloor() const;
 	BOOL IsEmpirical() const;
 	BOOL IsMultiSpan() const;

@@ -70,11 +70,6 @@ void CCalcCantileverSetup::OnPreInitDialog()
 	SetResize(IDC_GRID_WALKWAY, 0.5, 0.5, 1, 1);
 }
 
-CCalcData* CCalcCantileverSetup::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 CDararIzidurApp* CCalcCantileverSetup::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
 // ---- step operations -------------------------------------------------------------------------

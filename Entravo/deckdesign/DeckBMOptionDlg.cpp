@@ -131,12 +131,6 @@ CDararIzidurApp* CDeckBMOptionDlg::Bridge() const
 	return pDM != nullptr ? pDM->GetBridge() : nullptr;
 }
 
-CCalcData* CDeckBMOptionDlg::CalcData() const
-{
-	CDataManage* pDM = DataManage();
-	return pDM != nullptr ? pDM->GetCalcData() : nullptr;
-}
-
 BOOL CDeckBMOptionDlg::IsTUBridge() const
 {
 	CDararIzidurApp* pBridge = Bridge();

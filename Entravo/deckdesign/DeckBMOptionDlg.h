@@ -178,7 +178,6 @@ private:
 	CDataManage* DataManage() const;
 	CRimvoData* Deck() const;
 	CDararIzidurApp* Bridge() const;
-	CCalcData* CalcData() const;
 	BOOL IsTUBridge() const;
 	long GetGuardWallCount() const;
 	// Guard-wall type of a slab edge by the deck slab design (100 without data).

@@ -563,12 +563,7 @@ void CDeckMainRebarDlg::OnColumnInserted(int nCol)
 			AfxMessageBox("마지막 구간은 나눌 수 없습니다.");
 	}
 	// The grid's new column is replaced by the model's columns either way.
-	SetDataInit();
-	if (!bDone)
-		return;
-	SetDataSave();
-	pDeck->MakeShapeMainRebar(nSection);
-	DrawInputDavaroView(FALSE);
+	RefillAfterSegmentEdit(bDone, nSection);
 }
 
 void CDeckMainRebarDlg::OnColumnDeleting(int nCol)
@@ -587,11 +582,16 @@ void CDeckMainRebarDlg::OnColumnDeleted()
 	m_nDelCycle = -1;
 	// A refused deletion (the remainder) merges nothing: the grid is rebuilt
 	// from the model.
+	RefillAfterSegmentEdit(bDone, nSection);
+}
+
+void CDeckMainRebarDlg::RefillAfterSegmentEdit(BOOL bDone, long nSection)
+{
 	SetDataInit();
 	if (!bDone)
 		return;
 	SetDataSave();
-	pDeck->MakeShapeMainRebar(nSection);
+	Deck()->MakeShapeMainRebar(nSection);
 	DrawInputDavaroView(FALSE);
 }
 

@@ -139,6 +139,9 @@ protected:
 private:
 	CRimvoData* Deck() const;
 	long GetSpanCount() const;
+	// After a column gesture: the grid refilled from the model and, when the
+	// segment edit was made, the section's main rebars rebuilt and redrawn.
+	void RefillAfterSegmentEdit(BOOL bDone, long nSection);
 	// The sections the whole-deck rebuilds walk: 0 to 3, and 4 with more than one span.
 	std::vector<long> AllSections() const;
 	// Runs a popup, asks the question and rebuilds; FALSE when nothing was rebuilt.

@@ -362,17 +362,23 @@ CString CDesignPageDlg::ProposedFileName(const CString& sDocTitle)
 	return GetPathFileTitle(sDocTitle);
 }
 
+CFileDialogRequest CDesignPageDlg::OptionFileRequest(BOOL bOpen)
+{
+	CFileDialogRequest req;
+	req.bOpen = bOpen;
+	req.strFilter = bOpen ? kOpenFilter : kSaveFilter;
+	req.strTitle = bOpen ? kOpenTitle : kSaveTitle;
+	req.strDefExt = "pdt";
+	req.dwFlags = OFN_HIDEREADONLY | (bOpen ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+	return req;
+}
+
 void CDesignPageDlg::OnButtonSaveopt()
 {
 	CDataManage* pData = DataManage();
 	if (pData == nullptr)
 		return;
-	CFileDialogRequest req;
-	req.bOpen = FALSE;
-	req.strFilter = kSaveFilter;
-	req.strTitle = kSaveTitle;
-	req.strDefExt = "pdt";
-	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+	CFileDialogRequest req = OptionFileRequest(FALSE);
 	if (m_pStd != nullptr && m_pStd->m_pDoc != nullptr)
 		req.strInitialName = ProposedFileName(m_pStd->m_pDoc->GetTitle());
 	const CString sPath = AfxDoFileDialog(req);
@@ -389,13 +395,7 @@ void CDesignPageDlg::OnButtonOpenopt()
 	CDataManage* pData = DataManage();
 	if (pData == nullptr)
 		return;
-	CFileDialogRequest req;
-	req.bOpen = TRUE;
-	req.strFilter = kOpenFilter;
-	req.strTitle = kOpenTitle;
-	req.strDefExt = "pdt";
-	req.dwFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
-	const CString sPath = AfxDoFileDialog(req);
+	const CString sPath = AfxDoFileDialog(OptionFileRequest(TRUE));
 	if (sPath.IsEmpty())
 		return;
 	CString sMsg;

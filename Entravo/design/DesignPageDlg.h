@@ -13,6 +13,7 @@
 
 #include <mfcwnd/CommonControls.h>
 #include <mfcwnd/Controls.h>
+#include <mfcwnd/FileDialog.h>
 #include <mfcwnd/Gdi.h>
 
 #include <vector>
@@ -81,6 +82,8 @@ public:
 	CString GetWindowTitle() const { return m_strTitle; }
 	// The file name a ".pdt" save proposes for a document title.
 	static CString ProposedFileName(const CString& sDocTitle);
+	// The file dialog of the option file: opening an existing one, or saving.
+	static CFileDialogRequest OptionFileRequest(BOOL bOpen);
 
 	// Filters and titles of the file dialogs.
 	static const char* const kSaveFilter;

@@ -3,6 +3,7 @@
 // check and the web height as a ratio of the girder height.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -138,37 +139,30 @@ void CDetCrossBeamTypeDlg::ApplyBoltSpaceAll()
 {
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(TRUE);
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr)
+	if (Bridge() == nullptr)
 		return;
-	for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
+	for (const CrossBeamSlot& slot : AllCrossBeams())
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(i);
-		for (long j = 0; j < pGir->GetQtyCrossBeamOnly(); ++j)
+		CPlateCrossBeam* p = slot.pBeam;
+		const double s = p->GetBoltSpace();
+		if (s <= 0)
+			continue;
+		p->uC = p->dC = p->sC = p->sF = s;
+		p->m_wF = (long)s;
+		p->uB = 2 * s + p->uA + p->uC1 / 2 + 20 > p->m_P ? 1 : 2;
+		p->dB = p->uB;
+		p->sB = p->uB - 1;
+		p->sE = (long)((p->sW - 80) / p->sF);
+		p->m_wE = (long)((p->m_H - 80) / p->m_wF);
+		if (p->IsBracketStiff())
 		{
-			CPlateCrossBeam* p = CrossBeamAt(pGir->GetBxCrossBeamOnly(j));
-			if (p == nullptr)
-				continue;
-			const double s = p->GetBoltSpace();
-			if (s <= 0)
-				continue;
-			p->uC = p->dC = p->sC = p->sF = s;
-			p->m_wF = (long)s;
-			p->uB = 2 * s + p->uA + p->uC1 / 2 + 20 > p->m_P ? 1 : 2;
-			p->dB = p->uB;
-			p->sB = p->uB - 1;
-			p->sE = (long)((p->sW - 80) / p->sF);
-			p->m_wE = (long)((p->m_H - 80) / p->m_wF);
-			if (p->IsBracketStiff())
-			{
-				p->m_tlF = p->m_trF = (long)s;
-				p->m_tlE = (long)((p->m_tlH - 80) / p->m_tlF);
-				if (p->m_tlE * p->m_tlF + 80 > p->m_tlH)
-					--p->m_tlE;
-				p->m_trE = (long)((p->m_trH - 80) / p->m_trF);
-				if (p->m_trE * p->m_trF + 80 > p->m_trH)
-					--p->m_trE;
-			}
+			p->m_tlF = p->m_trF = (long)s;
+			p->m_tlE = (long)((p->m_tlH - 80) / p->m_tlF);
+			if (p->m_tlE * p->m_tlF + 80 > p->m_tlH)
+				--p->m_tlE;
+			p->m_trE = (long)((p->m_trH - 80) / p->m_trF);
+			if (p->m_trE * p->m_trF + 80 > p->m_trH)
+				--p->m_trE;
 		}
 	}
 	SetDataInit();
@@ -190,15 +184,10 @@ void CDetCrossBeamTypeDlg::OnMemberGridChanged(NMHDR* pNotifyStruct, LRESULT* re
 		{
 			// A text that is no number would be stored as 0: refused alike.
 			double d = 0;
-			if (!ReadCellNumber(m_Grid.GetTextMatrix(pGV->iRow, pGV->iColumn), d))
+			const BOOL bNumber = ReadCellNumber(m_Grid.GetTextMatrix(pGV->iRow, pGV->iColumn), d);
+			if (const char* pszError = SizeInputError(bNumber, d))
 			{
-				AfxMessageBox("숫자를 입력하십시오.", MB_OK);
-				SetMemberGridData();
-				return;
-			}
-			if (d < 0)
-			{
-				AfxMessageBox("0 이상의 값을 입력하십시오.", MB_OK);
+				AfxMessageBox(pszError, MB_OK);
 				SetMemberGridData();
 				return;
 			}

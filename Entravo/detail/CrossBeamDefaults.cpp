@@ -34,20 +34,12 @@ void CDetCrossBeamTypeDlg::SetDataDefault()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
+	for (const CrossBeamSlot& slot : AllCrossBeams())
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(i);
-		for (long j = 0; j < pGir->GetQtyCrossBeamOnly(); ++j)
-		{
-			CPlateBasicIndex* b = pGir->GetBxCrossBeamOnly(j);
-			CPlateCrossBeam* pCr = b && b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr;
-			if (pCr == nullptr)
-				continue;
-			if (!IsUsedFlag())
-				pCr->SetType(pBridge->GetBridgeType() != 0 ? CPlateCrossBeam::TYPE_VSTIFF_CONNECTED
-				                                            : CPlateCrossBeam::TYPE_FABRICATED);
-			SetDataDefaultCrossBeam(i, j);
-		}
+		if (!IsUsedFlag())
+			slot.pBeam->SetType(pBridge->GetBridgeType() != 0 ? CPlateCrossBeam::TYPE_VSTIFF_CONNECTED
+			                                                  : CPlateCrossBeam::TYPE_FABRICATED);
+		SetDataDefaultCrossBeam(slot.nG, slot.nCr);
 	}
 	SetCurrentFromPositionList();
 	if (GetSafeHwnd() != nullptr)

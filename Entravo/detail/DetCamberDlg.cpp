@@ -3,6 +3,7 @@
 #include "Entravo/detail/DetailFit.h"
 #include "Entravo/detail/DetVStiffJewonDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -444,12 +445,7 @@ void CDetCamberDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
-	CCellID cell = m_Grid.GetFocusCell();
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pNm = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		cell = CCellID(pNm->iRow, pNm->iColumn);
-	}
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	const long nCols = m_Grid.GetColumnCount();
 	if (cell.col == nCols - 1)
 	{

@@ -80,6 +80,23 @@ CDararIzidurApp* CDetCrossBeamTypeDlg::Bridge() const
 	return m_pStd ? m_pStd->GetBridge() : nullptr;
 }
 
+std::vector<CDetCrossBeamTypeDlg::CrossBeamSlot> CDetCrossBeamTypeDlg::AllCrossBeams() const
+{
+	std::vector<CrossBeamSlot> out;
+	CDararIzidurApp* pBridge = Bridge();
+	for (long i = 0; pBridge != nullptr && i + 1 < pBridge->GetGirdersu(); ++i)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(i);
+		for (long j = 0; j < pGir->GetQtyCrossBeamOnly(); ++j)
+		{
+			CPlateBasicIndex* b = pGir->GetBxCrossBeamOnly(j);
+			if (CPlateCrossBeam* p = b && b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr)
+				out.push_back({i, j, b, p});
+		}
+	}
+	return out;
+}
+
 CPlateBasicIndex* CDetCrossBeamTypeDlg::GetCurrentBx() const
 {
 	CDararIzidurApp* pBridge = Bridge();

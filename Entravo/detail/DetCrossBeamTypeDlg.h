@@ -13,6 +13,8 @@
 #include <XvGrid/GridCtrl.h>
 #include <Xtreme/XTControls.h>
 
+#include <vector>
+
 class CPlateCrossBeam;
 class CPlateBasicIndex;
 class CPlateGirderApp;
@@ -158,6 +160,17 @@ public:
 	CPlateCrossBeam* GetCrossBeam() const { return m_pCrossBeam; }
 	CPlateBasicIndex* GetCurrentBx() const;
 	CDararIzidurApp* Bridge() const;
+	// A cross beam (not a bracing) between two girders: the girder before
+	// it, its number among the girder's cross beams, its Bx and the beam.
+	struct CrossBeamSlot
+	{
+		long nG;
+		long nCr;
+		CPlateBasicIndex* pBx;
+		CPlateCrossBeam* pBeam;
+	};
+	// Every cross beam of the bridge, girder by girder.
+	std::vector<CrossBeamSlot> AllCrossBeams() const;
 	CCrossBeamHeightRatioDlg& GetHeightRatioDlg() { return m_dlgHeightRatio; }
 
 	CGridCtrl m_Grid;

@@ -39,6 +39,21 @@ CPlateSangSeDo* CDetEtcPage::CenterRecord() const
 	return pGir != nullptr ? pGir->GetSangse() : nullptr;
 }
 
+std::vector<CPlateGirderApp*> CDetEtcPage::GirdersWithRecord() const
+{
+	std::vector<CPlateGirderApp*> out;
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return out;
+	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		if (pGir != nullptr && pGir->GetSangse() != nullptr)
+			out.push_back(pGir);
+	}
+	return out;
+}
+
 CDavaro* CDetEtcPage::ViewDrawing() const
 {
 	if (auto* pDlg = dynamic_cast<CGeneralBaseDlg*>(m_pDialog))

@@ -18,6 +18,7 @@ class CGeneralBaseDlg;
 class CDararIzidurApp;
 class CDataManage;
 class CDavaro;
+class CPlateGirderApp;
 class CPlateSangSeDo;
 
 class CDetEtcPage : public TStackedPage
@@ -39,6 +40,9 @@ protected:
 	CDataManage* DataManage() const;
 	// The detail record of the centre-line girder (null without a bridge).
 	CPlateSangSeDo* CenterRecord() const;
+	// The girders that hold a detail record, the centre line first: every
+	// record takes the page's values.
+	std::vector<CPlateGirderApp*> GirdersWithRecord() const;
 	// The drawing the input view shows.
 	CDavaro* ViewDrawing() const;
 	// Zooms the view to the whole drawing, or redraws it.

@@ -526,16 +526,20 @@ void CDetFieldJoinDlg::OnButtonNext()
 	if (m_nSplice + 1 < QtyBoltedSplice(m_nGirder))
 	{
 		++m_nSplice;
-		const int k = m_cbPosition.GetCurSel();
-		m_cbPosition.SetCurSel(k + 1);
-		SetGridTitle();
-		SetDataInitSplice();
-		SetBoltSizeFromSplice(m_nGirder, m_nSplice);
-		SetDlgTitle();
-		DrawInputDavaroView(TRUE);
+		ShowSpliceAt(m_cbPosition.GetCurSel() + 1);
 	}
 	else if (m_pStd != nullptr)
 		m_pStd->MoveNextDialog();
+}
+
+void CDetFieldJoinDlg::ShowSpliceAt(int nListIndex)
+{
+	m_cbPosition.SetCurSel(nListIndex);
+	SetGridTitle();
+	SetDataInitSplice();
+	SetBoltSizeFromSplice(m_nGirder, m_nSplice);
+	SetDlgTitle();
+	DrawInputDavaroView(TRUE);
 }
 
 void CDetFieldJoinDlg::OnButtonPrev()
@@ -544,13 +548,7 @@ void CDetFieldJoinDlg::OnButtonPrev()
 	if (m_nSplice > 0)
 	{
 		--m_nSplice;
-		const int k = m_cbPosition.GetCurSel();
-		m_cbPosition.SetCurSel(std::max(0, k - 1));
-		SetGridTitle();
-		SetDataInitSplice();
-		SetBoltSizeFromSplice(m_nGirder, m_nSplice);
-		SetDlgTitle();
-		DrawInputDavaroView(TRUE);
+		ShowSpliceAt(std::max(0, m_cbPosition.GetCurSel() - 1));
 	}
 	else if (m_pStd != nullptr)
 		m_pStd->MovePrevDialog();

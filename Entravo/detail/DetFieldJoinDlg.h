@@ -89,6 +89,9 @@ public:
 	void SetPositionFromCurrent();
 	void InitBoltSizeList();
 	void SetBoltSizeFromSplice(long nG, long nSp);
+	// Next and Previous within the step: the position list at that entry
+	// and the current splice shown in the grid and the preview.
+	void ShowSpliceAt(int nListIndex);
 	void MoveCurrentSplice(BOOL bForward);
 
 	// ---- recommended layouts and bolt lengths ----

@@ -3,6 +3,7 @@
 #include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/KeyPlan.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/TotalViewDlg.h"
@@ -594,13 +595,7 @@ void CDetHBracingDlg::OnGridChanged(NMHDR* pNotifyStruct, LRESULT*)
 		return;
 	// The edited cell: a text that is no number would be stored as 0, and
 	// only dis and W may be negative (-1: the gusset works the value out).
-	CCellID cell = m_Grid.GetFocusCell();
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		if (pGV->iRow >= 0 && pGV->iColumn >= 0)
-			cell = CCellID(pGV->iRow, pGV->iColumn);
-	}
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid, TRUE);
 	if (cell.row >= 1 && cell.col >= 1 && cell.row < m_Grid.GetRowCount() && cell.col < m_Grid.GetColumnCount())
 	{
 		double d = 0.0;

@@ -133,12 +133,9 @@ void CDetScallopPage::SetDataSave()
 		hbracing_rib::m_dScallopHBracingA(*pBridge, k) = cell(m_GridHBracing, 1, 1 + k);
 		hbracing_rib::m_dScallopHBracingR2(*pBridge, k) = cell(m_GridHBracing, 2, 1 + k);
 	}
-	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+	for (CPlateGirderApp* pGir : GirdersWithRecord())
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		CPlateSangSeDo* pRec = pGir != nullptr ? pGir->GetSangse() : nullptr;
-		if (pRec == nullptr)
-			continue;
+		CPlateSangSeDo* pRec = pGir->GetSangse();
 		for (int i = 0; i < 2; ++i)
 		{
 			ScallopVStiffR(*pRec, i) = cell(m_GridVStiff, 1, 1 + i);
@@ -167,12 +164,9 @@ void CDetScallopPage::SetDataDefault()
 	ScallopFieldWeldR(*pBridge, 0) = 40.0;
 	ScallopFieldWeldR(*pBridge, 1) = 50.0;
 	ScallopFieldWeldBaseT(*pBridge) = 25.0;
-	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+	for (CPlateGirderApp* pGir : GirdersWithRecord())
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		CPlateSangSeDo* pRec = pGir != nullptr ? pGir->GetSangse() : nullptr;
-		if (pRec == nullptr)
-			continue;
+		CPlateSangSeDo* pRec = pGir->GetSangse();
 		ScallopVStiffR(*pRec, 0) = 35.0;
 		ScallopVStiffR(*pRec, 1) = 40.0;
 		ScallopVStiffC(*pRec, 0) = 10.0;

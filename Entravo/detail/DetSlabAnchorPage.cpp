@@ -159,13 +159,9 @@ void CDetSlabAnchorPage::SetDataSave()
 	const CString sType = m_Grid.GetTextMatrix(kValueRow, kColAnchorType);
 	const int nType = sType.IsEmpty() ? -1 : std::atoi((LPCTSTR)sType.Right(1)) - 1;
 	const long nTyped = (long)val(kColCount);
-	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+	for (CPlateGirderApp* pGir : GirdersWithRecord())
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		CPlateSangSeDo* pRec = pGir != nullptr ? pGir->GetSangse() : nullptr;
-		if (pRec == nullptr)
-			continue;
-		CPlateSangSeDo& s = *pRec;
+		CPlateSangSeDo& s = *pGir->GetSangse();
 		s.m_dSlabAnchor[3] = ReadDiameter(m_Grid.GetTextMatrix(kValueRow, kColAnchorDia));
 		if (nType >= 0 && nType <= 3)
 			s.m_bSlabAnchorOption = (BYTE)nType;
@@ -191,13 +187,9 @@ void CDetSlabAnchorPage::SetDataDefault()
 	if (pBridge == nullptr)
 		return;
 	const double p = pBridge->IsPlateGir() ? kPitchPlate : kPitchTU;
-	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+	for (CPlateGirderApp* pGir : GirdersWithRecord())
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		CPlateSangSeDo* pRec = pGir != nullptr ? pGir->GetSangse() : nullptr;
-		if (pRec == nullptr)
-			continue;
-		CPlateSangSeDo& s = *pRec;
+		CPlateSangSeDo& s = *pGir->GetSangse();
 		s.m_dSlabAnchor[0] = 283.0;
 		s.m_dSlabAnchor[1] = 100.0;
 		s.m_dSlabAnchor[2] = 50.0;

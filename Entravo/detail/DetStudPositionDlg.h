@@ -117,6 +117,9 @@ public:
 	void OnButtonMoveRight();
 	void OnButtonSameAllGirder();
 	void MoveZoneBoundary(long nDir);
+	// The girders an edit of zone col of gFocus's row reaches (every one
+	// with the same-zones box) that hold that zone and a following one.
+	std::vector<long> GirdersWithFollowingZone(long gFocus, int col);
 	double GetStationInGrid(CGridCtrl& grid, long nRow, long nCol) const;
 	void SetCellLengthToStation(CGridCtrl& grid, long nRow, long nCol, double dSta);
 	void OnCellInsertingBase(NMHDR* pNotifyStruct, LRESULT* result);

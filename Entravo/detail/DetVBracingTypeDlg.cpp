@@ -484,6 +484,11 @@ void CDetVBracingTypeDlg::OnNextBracing()
 		return;
 	}
 	++m_nVBracing;
+	ShowCurrentBracing();
+}
+
+void CDetVBracingTypeDlg::ShowCurrentBracing()
+{
 	if (m_cbPosition.GetSafeHwnd() != nullptr)
 		m_cbPosition.SetCurSel((int)(m_nVBracing + BracingsBefore(m_nGirder)));
 	SelectCurrentFromCombo();
@@ -511,14 +516,7 @@ void CDetVBracingTypeDlg::OnPrevBracing()
 		return;
 	}
 	--m_nVBracing;
-	if (m_cbPosition.GetSafeHwnd() != nullptr)
-		m_cbPosition.SetCurSel((int)(m_nVBracing + BracingsBefore(m_nGirder)));
-	SelectCurrentFromCombo();
-	ReadBracingOptions();
-	SetDataInit();
-	ReadControls();
-	SetDlgTitle();
-	DrawInputDavaroView(FALSE);
+	ShowCurrentBracing();
 }
 
 LRESULT CDetVBracingTypeDlg::OnSelectBx(WPARAM wParam, LPARAM lParam)

@@ -94,6 +94,9 @@ public:
 	CPlateBasicIndex* GetMatchBx(CPlateBasicIndex* pBx) const;
 	void FillPositionCombo();
 	void SelectCurrentFromCombo();
+	// After Next or Previous moved m_nVBracing: the position list, the
+	// options, the grid, the title and the preview of that bracing.
+	void ShowCurrentBracing();
 	void ReadBracingOptions();
 	void OnSelchangePosition();
 	void OnCheckSymmetric();

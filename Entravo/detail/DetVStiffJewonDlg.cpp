@@ -461,13 +461,22 @@ BOOL CDetVStiffJewonDlg::AskOverwrite(const char* pszCaption) const
 	return AfxMessageBoxCaption(kVSAsk, pszCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void CDetVStiffJewonDlg::OnButtonSameAllGirder()
+CVStiff* CDetVStiffJewonDlg::AskCopySource(const CHBracingGusset*& pSrcGu) const
 {
 	CVStiff* pSrc = GetVStiff(m_nGirder, m_nCurPos);
 	CPlateBasicIndex* pSrcBx = GetVStiffBx(m_nGirder, m_nCurPos);
 	if (pSrc == nullptr || !AskOverwrite(kVSAskCaption))
+		return nullptr;
+	pSrcGu = pSrcBx->GetHBracingGusset();
+	return pSrc;
+}
+
+void CDetVStiffJewonDlg::OnButtonSameAllGirder()
+{
+	const CHBracingGusset* pSrcGu = nullptr;
+	CVStiff* pSrc = AskCopySource(pSrcGu);
+	if (pSrc == nullptr)
 		return;
-	const CHBracingGusset* pSrcGu = pSrcBx->GetHBracingGusset();
 	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
 	{
 		CPlateBasicIndex* pBx = GetVStiffBx(g, m_nCurPos);
@@ -479,11 +488,10 @@ void CDetVStiffJewonDlg::OnButtonSameAllGirder()
 
 void CDetVStiffJewonDlg::OnButtonSameAllVStiff()
 {
-	CVStiff* pSrc = GetVStiff(m_nGirder, m_nCurPos);
-	CPlateBasicIndex* pSrcBx = GetVStiffBx(m_nGirder, m_nCurPos);
-	if (pSrc == nullptr || !AskOverwrite(kVSAskCaption))
+	const CHBracingGusset* pSrcGu = nullptr;
+	CVStiff* pSrc = AskCopySource(pSrcGu);
+	if (pSrc == nullptr)
 		return;
-	const CHBracingGusset* pSrcGu = pSrcBx->GetHBracingGusset();
 	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
 	{
 		CPlateBxFinder finder(Bridge()->GetGirder(g));

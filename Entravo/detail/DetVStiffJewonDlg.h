@@ -16,6 +16,7 @@
 class CDararIzidurApp;
 class CPlateBasicIndex;
 class CVStiff;
+class CHBracingGusset;
 
 class CDetVStiffJewonDlg : public CGeneralBaseDlg
 {
@@ -131,4 +132,7 @@ private:
 	void OnCheckBox(int nRing, const int* pbRing);
 	void OnRadio(int nMode);
 	BOOL AskOverwrite(const char* pszCaption) const;
+	// The focus stiffener (and its bracing gusset) as the source of a copy to
+	// others, once the person agrees to overwrite them; nullptr otherwise.
+	CVStiff* AskCopySource(const CHBracingGusset*& pSrcGu) const;
 };

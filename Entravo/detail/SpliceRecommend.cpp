@@ -3,7 +3,9 @@
 #include "Entravo/detail/DetFieldJoinDlg.h"
 
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -184,26 +186,15 @@ void CDetFieldJoinDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 		return;
 	// A text that is no number (it would be stored as 0) or a negative
 	// count or dimension is refused and the cell shows the model again.
-	CCellID cell = m_Grid.GetFocusCell();
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		if (pGV->iRow >= 0 && pGV->iColumn >= 0)
-			cell = CCellID(pGV->iRow, pGV->iColumn);
-	}
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid, TRUE);
 	if (cell.row >= 1 && cell.col >= 1 && cell.row < m_Grid.GetRowCount() && cell.col < m_Grid.GetColumnCount() &&
 	    !m_Grid.GetTextMatrix(cell.row - 1, cell.col).IsEmpty())
 	{
 		double d = 0.0;
-		if (!ParseWholeNumber(m_Grid.GetTextMatrix(cell.row, cell.col), d))
+		const BOOL bNumber = ParseWholeNumber(m_Grid.GetTextMatrix(cell.row, cell.col), d);
+		if (const char* pszError = SizeInputError(bNumber, d))
 		{
-			AfxMessageBox("숫자를 입력하십시오.", MB_OK);
-			SetDataInitSplice();
-			return;
-		}
-		if (d < 0.0)
-		{
-			AfxMessageBox("0 이상의 값을 입력하십시오.", MB_OK);
+			AfxMessageBox(pszError, MB_OK);
 			SetDataInitSplice();
 			return;
 		}

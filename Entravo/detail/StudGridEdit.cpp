@@ -95,6 +95,21 @@ void CDetStudPositionDlg::OnButtonMoveRight()
 	MoveZoneBoundary(1);
 }
 
+std::vector<long> CDetStudPositionDlg::GirdersWithFollowingZone(long gFocus, int col)
+{
+	std::vector<long> out;
+	CDararIzidurApp* pBridge = Bridge();
+	for (long g = 0; pBridge != nullptr && g < pBridge->GetGirdersu(); ++g)
+	{
+		if (!m_bSameZone && g != gFocus)
+			continue;
+		const int r = (int)GetRowOfGirder(g);
+		if (HasStudCell(m_GridBase, r, col) && HasStudCell(m_GridBase, r, col + 1))
+			out.push_back(g);
+	}
+	return out;
+}
+
 void CDetStudPositionDlg::MoveZoneBoundary(long nDir)
 {
 	CDararIzidurApp* pBridge = Bridge();
@@ -104,15 +119,10 @@ void CDetStudPositionDlg::MoveZoneBoundary(long nDir)
 	    cell.col >= m_GridBase.GetColumnCount() - 1)
 		return;
 	const int col = cell.col;
-	const long gFocus = GetGirderOfRow(cell.row);
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	// The girder end cannot move: a girder without a following zone is passed over.
+	for (long g : GirdersWithFollowingZone(GetGirderOfRow(cell.row), col))
 	{
-		if (!m_bSameZone && g != gFocus)
-			continue;
 		const int r = (int)GetRowOfGirder(g);
-		// The girder end cannot move: a girder without a following zone is passed over.
-		if (!HasStudCell(m_GridBase, r, col) || !HasStudCell(m_GridBase, r, col + 1))
-			continue;
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
 		const double s1 = GetStationInGrid(m_GridBase, r, col);
 		const double s2 = GetStationInGrid(m_GridBase, r, col + 1);
@@ -244,14 +254,9 @@ void CDetStudPositionDlg::OnCellDeletedBase(NMHDR* pNotifyStruct, LRESULT*)
 	if (col >= m_GridBase.GetColumnCount() - 1)
 		return;
 	m_nDeleteCol = col;
-	const long gFocus = GetGirderOfRow(pNM->iRow);
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	for (long g : GirdersWithFollowingZone(GetGirderOfRow(pNM->iRow), col))
 	{
-		if (!m_bSameZone && g != gFocus)
-			continue;
 		const int r = (int)GetRowOfGirder(g);
-		if (!HasStudCell(m_GridBase, r, col) || !HasStudCell(m_GridBase, r, col + 1))
-			continue;
 		// The following zone takes over the deleted zone's length.
 		CString s;
 		s.Format("%.0f", m_GridBase.GetTextMatrixDouble(r, col) + m_GridBase.GetTextMatrixDouble(r, col + 1));

@@ -17,3 +17,10 @@ inline BOOL ParseCellNumber(const CString& s, double& d)
 	d = std::strtod((LPCTSTR)t, &pEnd);
 	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(d);
 }
+
+// Why a typed count or size cannot be stored: it is no number, or it is
+// below 0; null when it can.
+inline const char* SizeInputError(BOOL bNumber, double d)
+{
+	return !bNumber ? "숫자를 입력하십시오." : d < 0.0 ? "0 이상의 값을 입력하십시오." : nullptr;
+}

@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
+#include "VelmoData/bridge/DataManage.h"
 
 #include <DavaroView/DavaroView.h>
 #include <Tabwerk/XvRichEdit.h>
@@ -96,6 +97,11 @@ CGeneralBaseDlg::CGeneralBaseDlg(UINT nIDD, CWnd* pParent) : CXTResizeDialog(nID
 {
 	// The resize logic runs only once the caption is off (RemoveCaptionBar).
 	m_bResizeActive = FALSE;
+}
+
+CCalcData* CGeneralBaseDlg::CalcData() const
+{
+	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
 }
 
 CGeneralBaseDlg::~CGeneralBaseDlg() { DestroyWindow(); }

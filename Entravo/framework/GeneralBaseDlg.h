@@ -14,6 +14,7 @@
 
 #include <mfc/Afx.h>
 
+class CCalcData;
 class CGeneralBaseStd;
 class CDavaro;
 class CDavaroGLView;
@@ -36,6 +37,8 @@ public:
 	UINT GetMenuID() const { return m_nMenuID; }
 	void SetMenuID(UINT n) { m_nMenuID = n; }
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
+	// The project's calculation data (null without a manager).
+	CCalcData* CalcData() const;
 	void SetParentStd(CGeneralBaseStd* p) { m_pStd = p; }
 	BOOL IsUsedFlag() const { return m_bUsedFlag; }
 	void SetUsedFlag(BOOL b) { m_bUsedFlag = b; }

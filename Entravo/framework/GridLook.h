@@ -21,3 +21,17 @@ inline void SetResizableGridLines(CGridCtrl& g)
 	g.SetColumnResize(TRUE);
 	g.SetGridLines(3);
 }
+
+// The cell a grid notification names, else (no notification) the grid's
+// focus cell; with bNamedOnly a notification naming no cell (a row or a
+// column below 0) gives the focus cell too.
+inline CCellID NotifiedCell(const NMHDR* pNotifyStruct, const CGridCtrl& grid, BOOL bNamedOnly = FALSE)
+{
+	if (pNotifyStruct != nullptr)
+	{
+		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+		if (!bNamedOnly || (pGV->iRow >= 0 && pGV->iColumn >= 0))
+			return CCellID(pGV->iRow, pGV->iColumn);
+	}
+	return grid.GetFocusCell();
+}

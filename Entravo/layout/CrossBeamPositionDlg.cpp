@@ -41,18 +41,14 @@ double CellValue(const CGridCtrl& g, int r, int c) { return std::atof((LPCTSTR)g
 }  // namespace CrossBeamPositionParts
 using namespace CrossBeamPositionParts;
 
-BEGIN_MESSAGE_MAP(CCrossBeamPositionDlg, CGeneralBaseDlg)
-ON_BN_CLICKED(CCrossBeamPositionDlg::IDC_CHECK_SAMEAPPLY, &CCrossBeamPositionDlg::OnCheckSameApply)
+BEGIN_MESSAGE_MAP(CCrossBeamPositionDlg, CMemberPositionDlg)
 ON_BN_CLICKED(CCrossBeamPositionDlg::IDC_BUTTON_SAMEALL, &CCrossBeamPositionDlg::OnButtonSameAll)
 ON_BN_CLICKED(CCrossBeamPositionDlg::IDC_RADIO_LENGTH_GIRDER, &CCrossBeamPositionDlg::OnRadioLengthGirder)
 ON_BN_CLICKED(CCrossBeamPositionDlg::IDC_RADIO_LENGTH_LINE, &CCrossBeamPositionDlg::OnRadioLengthLine)
-ON_NOTIFY(GVN_COLUMN_INSERTING, IDC_GRID, &CCrossBeamPositionDlg::OnColumnInserting)
-ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CCrossBeamPositionDlg::OnColumnInserted)
-ON_NOTIFY(GVN_COLUMN_DELETING, IDC_GRID, &CCrossBeamPositionDlg::OnColumnDeleting)
-ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CCrossBeamPositionDlg::OnColumnDeleted)
 END_MESSAGE_MAP()
 
-CCrossBeamPositionDlg::CCrossBeamPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+CCrossBeamPositionDlg::CCrossBeamPositionDlg(CWnd* pParent)
+    : CMemberPositionDlg(IDD, pParent, kCrossBeamPositionDefaultSpacing)
 {
 	AfxRegisterStepTemplate(
 	    IDD, "가로보 및 수직브레이싱 위치", 400, 206,
@@ -79,13 +75,9 @@ CCrossBeamPositionDlg::CCrossBeamPositionDlg(CWnd* pParent) : CGeneralBaseDlg(ID
 	    true, false);
 }
 
-CDararIzidurApp* CCrossBeamPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
-
-long CCrossBeamPositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
-
 void CCrossBeamPositionDlg::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
+	CMemberPositionDlg::DoDataExchange(pDX);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 	DDX_Control(pDX, IDC_BUTTON_SAMEALL, m_btnSameAll);
 	DDX_Text(pDX, IDC_EDIT_SPACING, m_dSpacing);
@@ -100,7 +92,7 @@ BOOL CCrossBeamPositionDlg::OnInitDialog()
 	// Square second support line: lay out from the bridge centre; else from the piers.
 	if (CDararIzidurApp* pBridge = Bridge())
 		m_nMethod = pBridge->m_vAngJijum[1].y == 1.0 ? 0 : 1;
-	CGeneralBaseDlg::OnInitDialog();
+	CMemberPositionDlg::OnInitDialog();
 	for (UINT id : {(UINT)IDC_BUTTON_SYMMETRY, (UINT)IDC_RADIO_METHOD_LINE})
 		if (CWnd* p = GetDlgItem(id))
 		{
@@ -154,13 +146,6 @@ void CCrossBeamPositionDlg::SaveGridToTable()
 	pBridge->SetCrossBeamRefDistance(m_dDisCenter);
 }
 
-double CCrossBeamPositionDlg::GetStationByGrid(long nRow, long nCol) const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	const double L = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol);
-	return pBridge->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
-}
-
 void CCrossBeamPositionDlg::SetGridByStation(long nRow, long nCol, double dSta)
 {
 	CDararIzidurApp* pBridge = Bridge();
@@ -179,11 +164,6 @@ void CCrossBeamPositionDlg::SetGridByStation(long nRow, long nCol, double dSta)
 		dSum += CellValue(m_Grid, (int)nRow, (int)c);
 	const double L = pBridge->GetLengthByStationInGrid(1, nG, dSta, m_nLengthType, m_dDisCenter);
 	m_Grid.SetTextMatrix((int)nRow, (int)nCol, "%.1f", L - dSum);
-}
-
-std::vector<long> CCrossBeamPositionDlg::AffectedLengthRows(long nRow) const
-{
-	return MemberPositionGrid::AffectedLengthRows(m_Grid, m_bSameApply, nRow);
 }
 
 // ---- data ------------------------------------------------------------------------------------------
@@ -250,8 +230,7 @@ void CCrossBeamPositionDlg::SetDataInit()
 	m_Grid.SetRedraw(TRUE);
 	SaveGridToTable();
 	UpdateData(FALSE);
-	m_Grid.SetInsertThisOnly(!m_bSameApply);
-	m_Grid.SetDeleteThisOnly(!m_bSameApply);
+	FollowSameApply();
 	SetGridTitle();
 }
 
@@ -380,14 +359,7 @@ void CCrossBeamPositionDlg::MakeCrossBeamBx(long nG)
 	const long nCount = (long)bx.size();
 	pGir->MakeBracing(nCount);
 	pGir->MakeCrossSection(nCount);
-	CPtrList list;
-	for (const auto& p : bx)
-		list.AddTail(p.get());
-	CDWordArray keep;
-	keep.Add(LK_BRACING);
-	pGir->PressBxList(list, BX_CROSSBEAM_VBRACING, &keep);
-	bx.clear();
-	pGir->SetLKPOS(LK_BRACING);
+	MemberPositionGrid::PressMemberBx(*pGir, bx, BX_CROSSBEAM_VBRACING, LK_BRACING);
 	pGir->SetLKPOS(LK_CROSSBEAM);
 }
 
@@ -551,14 +523,8 @@ void CCrossBeamPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	long r = m_Grid.GetFocusCell().row, c = m_Grid.GetFocusCell().col;
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		if (pNM->iRow >= 0)
-			r = pNM->iRow, c = pNM->iColumn;
-	}
-	if (r < 1 || c < 1)
+	long r = 0, c = 0;
+	if (!EditedCell(pNotifyStruct, r, c))
 		return;
 	if (r % 2 == 0)
 	{
@@ -680,13 +646,6 @@ void CCrossBeamPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* resul
 	DrawInputDavaroView(FALSE);
 }
 
-void CCrossBeamPositionDlg::OnCheckSameApply()
-{
-	UpdateData(TRUE);
-	m_Grid.SetInsertThisOnly(!m_bSameApply);
-	m_Grid.SetDeleteThisOnly(!m_bSameApply);
-}
-
 void CCrossBeamPositionDlg::OnButtonSameAll()
 {
 	CDararIzidurApp* pBridge = Bridge();
@@ -766,26 +725,8 @@ void CCrossBeamPositionDlg::OnButtonRecommend()
 
 // ---- view --------------------------------------------------------------------------------------------
 
-void CCrossBeamPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	CGeneralBaseDlg::OnCellChanged(pNotifyStruct, result);
-	if (m_pStd != nullptr)
-		MemberPositionGrid::DrawFocusCursor(GetDavaro(), m_pStd->GetDataManage(), m_Grid, m_bSameApply,
-		                                    [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
-}
-
-void CCrossBeamPositionDlg::DrawInputDavaroView(BOOL bZoomAll)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE);
-	CDavaro Dom(pDom);
-	Dom.SetScaleDim(70);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 6, 1);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
+// The plan with its cross members, dimensions at 1:70.
+void CCrossBeamPositionDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawPlanView(bZoomAll, 6, 70.0); }
 
 // ---- the alignment description --------------------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 // the cross-member Bx with their member sets, the girder-end bend points
 // and the variable-section points.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/layout/MemberPositionDlg.h"
 
 #include <XvGrid/GridCtrl.h>
 #include <mfcwnd/Controls.h>
@@ -37,14 +37,13 @@ struct CLineTypeInput
 	char e2 = '\0';
 };
 
-class CCrossBeamPositionDlg : public CGeneralBaseDlg
+class CCrossBeamPositionDlg : public CMemberPositionDlg
 {
 public:
 	enum { IDD = 12016 };
 	enum : UINT
 	{
 		IDC_EDIT_SPACING = 13985,
-		IDC_CHECK_SAMEAPPLY = 14115,
 		IDC_RADIO_METHOD_CENTER = 13605,
 		IDC_RADIO_METHOD_PIER = 13604,
 		IDC_RADIO_METHOD_ANGLE = 13603,
@@ -72,12 +71,10 @@ public:
 	void DrawInputDavaroView(BOOL bZoomAll) override;
 	void OnButtonRecommend() override;
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
-	void OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result) override;
 
 	void SetGridTitle();
 	void SaveGridToTable();
-	// The station at the end of column c of length row r, and back.
-	double GetStationByGrid(long nRow, long nCol) const;
+	// The interval of column c of length row r that ends at dSta.
 	void SetGridByStation(long nRow, long nCol, double dSta);
 	void ApplyLengthChange(long nRow, double dChange);
 	void MakeCrossBeamBx(long nG);
@@ -88,22 +85,15 @@ public:
 	// the curve letters there and its first three alignment points.
 	static CLineTypeInput ReadLineTypeInput(CPlateGirderApp* pCR, double dSttSta, double dEndSta);
 
-	void OnCheckSameApply();
 	void OnButtonSameAll();
 	void OnRadioLengthGirder();
 	void OnRadioLengthLine();
-	void OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result) override;
+	void OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result) override;
+	void OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result) override;
+	void OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result) override;
 
-	CGridCtrl& GetGrid() { return m_Grid; }
-
-	double m_dSpacing = 5000.0;
-	int m_bSameApply = 1;
 	int m_nMethod = 0;
-	int m_nLengthType = 1;
-	double m_dDisCenter = 0.0;
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
@@ -112,11 +102,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CDararIzidurApp* Bridge() const;
-	long QtyGirder() const;
-	// The rows a change reaches: every length row with the same-section
-	// flag, else the pair of row r.
-	std::vector<long> AffectedLengthRows(long nRow) const;
 	BOOL IsSectionTypeUsed() const;
 	void WarnSectionTypeReset();
 	// Inserts an empty cell at column c of one row only (later cells move right).
@@ -124,6 +109,5 @@ private:
 	void RecolourCells();
 	void SetBendAndVariableBx();
 
-	CGridCtrl m_Grid;
 	CButton m_btnSameAll;
 };

@@ -1,6 +1,7 @@
 #include "Entravo/layout/JackupPositionDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "Entravo/layout/JackupSolePlateDlg.h"
@@ -246,12 +247,7 @@ BOOL CJackupPositionDlg::IsCellAcceptable(int nRow, int nCol) const
 
 void CJackupPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
-	CCellID cell = m_Grid.GetFocusCell();
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		cell = CCellID(pGV->iRow, pGV->iColumn);
-	}
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	if (!IsCellAcceptable(cell.row, cell.col))
 	{
 		MessageBox("잭업보강재의 폭(WL, WR)과 두께(TL, TR)는 '0' 보다 커야 하고, 잭업보강재 위치는 거더의 시점과 "

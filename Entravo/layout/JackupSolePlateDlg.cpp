@@ -1,5 +1,6 @@
 #include "Entravo/layout/JackupSolePlateDlg.h"
 
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -224,12 +225,7 @@ void CJackupSolePlateDlg::OnCheckNoSole()
 void CJackupSolePlateDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	CCellID cell = m_Grid.GetFocusCell();
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		cell = CCellID(pGV->iRow, pGV->iColumn);
-	}
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	if (cell.col == kColT && cell.row >= 1)
 		SetThickEnds(cell.row);
 	SaveSolePlate();

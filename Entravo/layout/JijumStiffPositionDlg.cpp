@@ -1,6 +1,7 @@
 #include "Entravo/layout/JijumStiffPositionDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "Entravo/layout/SupportOffset.h"
@@ -260,12 +261,7 @@ BOOL CJijumStiffPositionDlg::IsCellAcceptable(int nRow, int nCol) const
 void CJijumStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	CCellID cell = m_Grid.GetFocusCell();
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		cell = CCellID(pGV->iRow, pGV->iColumn);
-	}
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr)
 		return;

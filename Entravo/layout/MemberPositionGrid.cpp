@@ -1,6 +1,7 @@
 #include "Entravo/layout/MemberPositionGrid.h"
 
 #include "Entravo/framework/GeneralBaseDlg.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "common/table/GridStringMatrix.h"
@@ -101,5 +102,17 @@ void DrawFocusCursor(CDavaro* pDom, CDataManage* pDataManage, const CGridCtrl& g
 	for (long p : nRows)
 		draw.SetCursorPosition((p - 3) / 2, stationAt(p, nCol - 1), stationAt(p, nCol), &dom, 1, 50, 2, 0);
 	dom.FixEtt(FALSE);
+}
+
+void PressMemberBx(CPlateGirderApp& gir, std::vector<std::unique_ptr<CPlateBasicIndex>>& bx, uint64_t mask, long nLink)
+{
+	CPtrList list;
+	for (const auto& p : bx)
+		list.AddTail(p.get());
+	CDWordArray keep;
+	keep.Add(nLink);
+	gir.PressBxList(list, mask, &keep);
+	bx.clear();
+	gir.SetLKPOS(nLink);
 }
 } // namespace MemberPositionGrid

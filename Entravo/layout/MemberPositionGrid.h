@@ -6,13 +6,16 @@
 
 #include <mfc/Afx.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CDataManage;
 class CDavaro;
 class CGridCtrl;
 class CGridStringMatrix;
+class CPlateBasicIndex;
 class CPlateGirderApp;
 
 namespace MemberPositionGrid
@@ -41,4 +44,8 @@ std::vector<double> RowStations(const CGridCtrl& grid, const CPlateGirderApp& gi
 // stationAt(row, col) is the station at the end of a column of a length row.
 void DrawFocusCursor(CDavaro* pDom, CDataManage* pDataManage, const CGridCtrl& grid, BOOL bSameApply,
                      const std::function<double(long, long)>& stationAt);
+// The new Bx of one kind (mask) take the place of the girder's old ones,
+// which keep their links of kind nLink; the girder's links of that kind are
+// numbered anew.  bx is emptied (the girder holds the Bx now).
+void PressMemberBx(CPlateGirderApp& gir, std::vector<std::unique_ptr<CPlateBasicIndex>>& bx, uint64_t mask, long nLink);
 } // namespace MemberPositionGrid

@@ -130,6 +130,9 @@ private:
 	                const char* pszEven);
 	void AutoSet(long nG, BOOL bUpper);
 	void ReadMembers();
+	// Before a move or a split: the members read from the controls and the
+	// current grid's focus cell; FALSE when there is none inside the titles.
+	BOOL ReadFocusForEdit(CCellID& f);
 	void WriteMembers();
 	// Length rows: 1, 3, 5 ... (girder -1, 0, 1 ...); the girder of a row.
 	static long GirderOfRow(int nRow) { return nRow / 2 - 1; }

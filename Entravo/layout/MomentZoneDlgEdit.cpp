@@ -200,13 +200,19 @@ void CMomentZoneDlg::OnEditCell(CGridCtrl* pGrid, int nRow, int nCol)
 
 // ---- move buttons -------------------------------------------------------------------------
 
-void CMomentZoneDlg::OnButtonMove(BOOL bLeft)
+BOOL CMomentZoneDlg::ReadFocusForEdit(CCellID& f)
 {
 	if (m_pCurGrid == nullptr)
-		return;
+		return FALSE;
 	ReadMembers();
-	const CCellID f = m_pCurGrid->GetFocusCell();
-	if (f.row < 1 || f.col < 1)
+	f = m_pCurGrid->GetFocusCell();
+	return f.row >= 1 && f.col >= 1;
+}
+
+void CMomentZoneDlg::OnButtonMove(BOOL bLeft)
+{
+	CCellID f;
+	if (!ReadFocusForEdit(f))
 		return;
 	const int nKind = f.row % 2 == 1 ? 0 : 1;
 	const long nG = GirderOfRow(f.row - nKind);
@@ -248,11 +254,8 @@ void CMomentZoneDlg::MoveZoneByStep(long nG, int nKind, int nCol, BOOL bLeft)
 
 void CMomentZoneDlg::ApplyInsertDelete(BOOL bInsert)
 {
-	if (m_pCurGrid == nullptr)
-		return;
-	ReadMembers();
-	const CCellID f = m_pCurGrid->GetFocusCell();
-	if (f.row < 1 || f.col < 1)
+	CCellID f;
+	if (!ReadFocusForEdit(f))
 		return;
 	if (m_bSameApply)
 		for (long g = -1; g < m_pStd->GetBridge()->GetGirdersu(); ++g)

@@ -1,6 +1,7 @@
 #include "Entravo/layout/SplicePositionDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/layout/GirderLengthGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -471,12 +472,7 @@ void CSplicePositionDlg::SetDataDefault()
 void CSplicePositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	CCellID cell = m_Grid.GetFocusCell();
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		cell = CCellID(pGV->iRow, pGV->iColumn);
-	}
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	const int r = cell.row, c = cell.col;
 	if (r == 1)
 	{

@@ -49,23 +49,18 @@ std::vector<CPlateBasicIndex*> CrossMembers(CPlateGirderApp* pGir)
 }  // namespace VStiffPositionParts
 using namespace VStiffPositionParts;
 
-BEGIN_MESSAGE_MAP(CVStiffPositionDlg, CGeneralBaseDlg)
+BEGIN_MESSAGE_MAP(CVStiffPositionDlg, CMemberPositionDlg)
 ON_BN_CLICKED(CVStiffPositionDlg::IDC_BUTTON_LAYOUT, &CVStiffPositionDlg::OnButtonLayout)
 ON_BN_CLICKED(CVStiffPositionDlg::IDC_BUTTON_LAYOUT_EQUAL, &CVStiffPositionDlg::OnButtonLayoutEqual)
 ON_BN_CLICKED(CVStiffPositionDlg::IDC_BUTTON_SYMMETRY, &CVStiffPositionDlg::OnButtonSymmetry)
 ON_BN_CLICKED(CVStiffPositionDlg::IDC_BUTTON_SAMEALL, &CVStiffPositionDlg::OnButtonSameAll)
 ON_BN_CLICKED(CVStiffPositionDlg::IDC_CHECK_NOVSTIFF, &CVStiffPositionDlg::OnCheckNoVStiff)
 ON_BN_CLICKED(CVStiffPositionDlg::IDC_CHECK_ANGLE, &CVStiffPositionDlg::OnCheckAngle)
-ON_BN_CLICKED(CVStiffPositionDlg::IDC_CHECK_SAMEAPPLY, &CVStiffPositionDlg::OnCheckSameApply)
 ON_BN_CLICKED(CVStiffPositionDlg::IDC_RADIO_LENGTH_GIRDER, &CVStiffPositionDlg::OnRadioLength)
 ON_BN_CLICKED(CVStiffPositionDlg::IDC_RADIO_LENGTH_LINE, &CVStiffPositionDlg::OnRadioLength)
-ON_NOTIFY(GVN_COLUMN_INSERTING, IDC_GRID, &CVStiffPositionDlg::OnColumnInserting)
-ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CVStiffPositionDlg::OnColumnInserted)
-ON_NOTIFY(GVN_COLUMN_DELETING, IDC_GRID, &CVStiffPositionDlg::OnColumnDeleting)
-ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CVStiffPositionDlg::OnColumnDeleted)
 END_MESSAGE_MAP()
 
-CVStiffPositionDlg::CVStiffPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+CVStiffPositionDlg::CVStiffPositionDlg(CWnd* pParent) : CMemberPositionDlg(IDD, pParent, 0.0)
 {
 	AfxRegisterStepTemplate(
 	    IDD, "수직보강재 위치", 400, 206,
@@ -89,13 +84,9 @@ CVStiffPositionDlg::CVStiffPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 	    });
 }
 
-CDararIzidurApp* CVStiffPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
-
-long CVStiffPositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
-
 void CVStiffPositionDlg::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
+	CMemberPositionDlg::DoDataExchange(pDX);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 	DDX_Text(pDX, IDC_EDIT_SPACING, m_dSpacing);
 	DDX_Text(pDX, IDC_EDIT_DISCENTER, m_dDisCenter);
@@ -107,7 +98,7 @@ void CVStiffPositionDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CVStiffPositionDlg::OnInitDialog()
 {
-	CGeneralBaseDlg::OnInitDialog();
+	CMemberPositionDlg::OnInitDialog();
 	if (CWnd* p = GetDlgItem(IDC_CHECK_ANGLE))
 	{
 		p->ShowWindow(SW_HIDE);
@@ -153,12 +144,6 @@ void CVStiffPositionDlg::SaveGridToTable()
 	pBridge->SetVStiffRefDistance(m_dDisCenter);
 }
 
-double CVStiffPositionDlg::GetStationByGrid(long nRow, long nCol) const
-{
-	const double L = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol);
-	return Bridge()->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
-}
-
 void CVStiffPositionDlg::SetGridByStation(long nRow, long nCol, double dSta)
 {
 	CDararIzidurApp* pBridge = Bridge();
@@ -188,11 +173,6 @@ void CVStiffPositionDlg::ClearRowFrom(long nRow, long nCol)
 		m_Grid.SetTextMatrix((int)nRow, (int)c, "");
 		m_Grid.SetTextMatrix((int)nRow + 1, (int)c, "");
 	}
-}
-
-std::vector<long> CVStiffPositionDlg::AffectedLengthRows(long nRow) const
-{
-	return MemberPositionGrid::AffectedLengthRows(m_Grid, m_bSameApply, nRow);
 }
 
 long CVStiffPositionDlg::GetVStiffColumnCount() const
@@ -423,8 +403,7 @@ void CVStiffPositionDlg::SetDataInit()
 	MarkCrossBeamColumns();
 	UpdateData(FALSE);
 	EnableSpacing(!m_bNoVStiff);
-	m_Grid.SetInsertThisOnly(!m_bSameApply);
-	m_Grid.SetDeleteThisOnly(!m_bSameApply);
+	FollowSameApply();
 	SetGridTitle();
 }
 
@@ -515,14 +494,7 @@ void CVStiffPositionDlg::SetDataBx()
 				++q;
 		}
 		pGir->MakeVStiffSection((long)bx.size());
-		CPtrList list;
-		for (const auto& p : bx)
-			list.AddTail(p.get());
-		CDWordArray keep;
-		keep.Add(LK_VSTIFF);
-		pGir->PressBxList(list, BX_VSTIFF, &keep);
-		bx.clear();
-		pGir->SetLKPOS(LK_VSTIFF);
+		MemberPositionGrid::PressMemberBx(*pGir, bx, BX_VSTIFF, LK_VSTIFF);
 	}
 	for (long g = -1; g < n; ++g)
 	{
@@ -600,14 +572,8 @@ void CVStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	long r = m_Grid.GetFocusCell().row, c = m_Grid.GetFocusCell().col;
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		if (pNM->iRow >= 0)
-			r = pNM->iRow, c = pNM->iColumn;
-	}
-	if (r < 1 || c < 1)
+	long r = 0, c = 0;
+	if (!EditedCell(pNotifyStruct, r, c))
 		return;
 	if (r % 2 == 0)
 	{
@@ -677,16 +643,14 @@ void CVStiffPositionDlg::OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result
 {
 	(void)pNotifyStruct;
 	(void)result;
-	m_Grid.SetInsertThisOnly(TRUE);
-	m_Grid.SetDeleteThisOnly(TRUE);
+	SetRowGestures(TRUE);
 }
 
 void CVStiffPositionDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)pNotifyStruct;
 	(void)result;
-	m_Grid.SetInsertThisOnly(!m_bSameApply);
-	m_Grid.SetDeleteThisOnly(!m_bSameApply);
+	FollowSameApply();
 	SaveGridToTable();
 }
 
@@ -714,8 +678,7 @@ void CVStiffPositionDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
 			if (!(rr == r && m == k))
 				m_Grid.DeleteColumn((int)m, FALSE, (int)rr);
 	}
-	m_Grid.SetInsertThisOnly(TRUE);
-	m_Grid.SetDeleteThisOnly(TRUE);
+	SetRowGestures(TRUE);
 }
 
 void CVStiffPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
@@ -723,8 +686,7 @@ void CVStiffPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
 	(void)pNotifyStruct;
 	(void)result;
 	m_Grid.DeleteUnusedColumn();
-	m_Grid.SetInsertThisOnly(!m_bSameApply);
-	m_Grid.SetDeleteThisOnly(!m_bSameApply);
+	FollowSameApply();
 	SaveGridToTable();
 	DrawInputDavaroView(FALSE);
 }
@@ -798,13 +760,6 @@ void CVStiffPositionDlg::OnCheckAngle()
 {
 	UpdateData(TRUE);
 	SetGridTitle();
-}
-
-void CVStiffPositionDlg::OnCheckSameApply()
-{
-	UpdateData(TRUE);
-	m_Grid.SetInsertThisOnly(!m_bSameApply);
-	m_Grid.SetDeleteThisOnly(!m_bSameApply);
 }
 
 void CVStiffPositionDlg::ConvertLengthType()
@@ -964,22 +919,5 @@ void CVStiffPositionDlg::OnButtonRecommend()
 
 // ---- view ---------------------------------------------------------------------------------------------
 
-void CVStiffPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	CGeneralBaseDlg::OnCellChanged(pNotifyStruct, result);
-	if (m_pStd != nullptr)
-		MemberPositionGrid::DrawFocusCursor(GetDavaro(), m_pStd->GetDataManage(), m_Grid, m_bSameApply,
-		                                    [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
-}
-
-void CVStiffPositionDlg::DrawInputDavaroView(BOOL bZoomAll)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE);
-	CDavaro Dom(pDom);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 7, 1);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
+// The plan with its vertical stiffeners.
+void CVStiffPositionDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawPlanView(bZoomAll, 7, 0.0); }

@@ -9,7 +9,7 @@
 // vertical-stiffener position table; the step makes the stiffener Bx and
 // their member sets, and switches the global "stiffeners installed" option.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/layout/MemberPositionDlg.h"
 
 #include <XvGrid/GridCtrl.h>
 
@@ -19,7 +19,7 @@ class CDararIzidurApp;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 
-class CVStiffPositionDlg : public CGeneralBaseDlg
+class CVStiffPositionDlg : public CMemberPositionDlg
 {
 public:
 	enum { IDD = 12015 };
@@ -30,7 +30,6 @@ public:
 		IDC_STATIC_SPACING_UNIT = 13180,
 		IDC_EDIT_DISCENTER = 13056,
 		IDC_STATIC_DIS_UNIT = 13181,
-		IDC_CHECK_SAMEAPPLY = 14115,
 		IDC_RADIO_LENGTH_GIRDER = 13055,
 		IDC_RADIO_LENGTH_LINE = 13057,
 		IDC_STATIC_LENGTH = 13272,
@@ -51,11 +50,9 @@ public:
 	void DrawInputDavaroView(BOOL bZoomAll) override;
 	void OnButtonRecommend() override;
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
-	void OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result) override;
 
 	void SetGridTitle();
 	void SaveGridToTable();
-	double GetStationByGrid(long nRow, long nCol) const;
 	void SetGridByStation(long nRow, long nCol, double dSta);
 	long GetVStiffColumnCount() const;
 	void LayoutBySpacing(BOOL bEqual);
@@ -74,19 +71,12 @@ public:
 	void OnButtonSameAll();
 	void OnCheckNoVStiff();
 	void OnCheckAngle();
-	void OnCheckSameApply();
 	void OnRadioLength();
-	void OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result) override;
+	void OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result) override;
+	void OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result) override;
+	void OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result) override;
 
-	CGridCtrl& GetGrid() { return m_Grid; }
-
-	double m_dSpacing = 0.0;
-	double m_dDisCenter = 0.0;
-	int m_bSameApply = 1;
-	int m_nLengthType = 1;
 	int m_bAngleInput = 0;
 	int m_bNoVStiff = 0;
 
@@ -97,9 +87,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CDararIzidurApp* Bridge() const;
-	long QtyGirder() const;
-	std::vector<long> AffectedLengthRows(long nRow) const;
 	// A negative spacing of the edit: message, the bridge's spacing back;
 	// TRUE when it was refused.
 	BOOL RefuseNegativeSpacing();
@@ -108,7 +95,6 @@ private:
 	void ClearRowFrom(long nRow, long nCol);
 	void EnableSpacing(BOOL bEnable);
 
-	CGridCtrl m_Grid;
 	// Per girder (index g + 1) and grid column (index c - 1): the cross
 	// member that opens the panel holding the column.
 	std::vector<std::vector<CPlateBasicIndex*>> m_Panel;

@@ -22,13 +22,6 @@
 
 namespace bmoutsangpage_detail
 {
-// Alignments of a data cell.
-constexpr int kLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-constexpr int kBMOutSangCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-constexpr int kRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-constexpr int kTitleHeight = 50;
-// The progress of a fill moves at most this many times.
-constexpr long kProgressSteps = 100;
 
 constexpr long kDetail = 0x1;
 constexpr long kStandardShop = 0x4;
@@ -46,23 +39,6 @@ constexpr long kDeductBuje = 0x8000000;
 constexpr long kGirderTotal = 0x10000000;
 constexpr long kBujeKindTotal = 0x20000000;
 
-void BMOutSangRegisterTemplate()
-{
-	static bool s_done = false;
-	if (s_done)
-		return;
-	s_done = true;
-	CDlgTemplate t;
-	t.nIDD = CBMOutSangPage::IDD;
-	t.caption = "상세 집계표";
-	t.cx = 474;
-	t.cy = 291;
-	t.face = "굴림체";
-	t.pointSize = 9;
-	t.style = WS_CHILD | WS_CAPTION | WS_DISABLED;
-	AfxRegisterDialogTemplate(t);
-}
-
 const CBMRecordList* ListOf(CBMOutSheet* pSheet, long nKind)
 {
 	CBMCreator* pBM = pSheet ? pSheet->GetCreator() : nullptr;
@@ -78,12 +54,9 @@ double UnitFactor() { return IsTonf() ? 0.001 : 1.0; }
 
 using namespace bmoutsangpage_detail;
 
-BEGIN_MESSAGE_MAP(CBMOutSangPage, CQuantityOutPage)
-ON_MESSAGE(CBMOutSangPage::kMsgFillDone, &CBMOutSangPage::OnFillDone)
-END_MESSAGE_MAP()
-
 CBMOutSangPage::CBMOutSangPage(CBMOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CQuantityOutPage((BMOutSangRegisterTemplate(), IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
+    : CQuantityOutPage((RegisterPageTemplate(IDD, "상세 집계표", 474, 291, "굴림체"), IDD), pSheet, nKind, szTitle),
+      m_pSheet(pSheet)
 {
 }
 
@@ -94,60 +67,17 @@ BOOL CBMOutSangPage::IsTitleOnlyKind(long nKind)
 	return nKind == kStandardShop || nKind == kThickSang || nKind == kBujeComp || nKind == kBasicComp;
 }
 
-CString CBMOutSangPage::GetRecordText() const
-{
-	std::lock_guard<std::mutex> lock(m_textLock);
-	return m_strRecord;
-}
-
-CString CBMOutSangPage::GetWeightText() const
-{
-	std::lock_guard<std::mutex> lock(m_textLock);
-	return m_strWeight;
-}
-
-CString CBMOutSangPage::GetAreaText() const
-{
-	std::lock_guard<std::mutex> lock(m_textLock);
-	return m_strArea;
-}
-
-UINT CBMOutSangPage::DoWork()
-{
-	SetGrid();
-	DrawGrid();
-	PostMessage(kMsgFillDone, 0, 0);
-	return 0;
-}
-
 BOOL CBMOutSangPage::OnSetActive()
 {
 	if (m_pSheet != nullptr)
 	{
 		const CString sRecord = GetRecordText(), sWeight = GetWeightText(), sArea = GetAreaText();
-		if (!sRecord.IsEmpty() && m_pSheet->m_stcRecord.GetSafeHwnd())
-		{
-			m_pSheet->m_stcRecord.SetWindowText(sRecord);
-			m_pSheet->m_stcRecord.ShowWindow(SW_SHOW);
-		}
-		if (!sWeight.IsEmpty() && m_pSheet->m_stcWeight.GetSafeHwnd())
-		{
-			m_pSheet->m_stcWeight.SetWindowText(sWeight);
-			m_pSheet->m_stcWeight.ShowWindow(SW_SHOW);
-		}
-		if (m_pSheet->m_stcArea.GetSafeHwnd())
-		{
-			m_pSheet->m_stcArea.SetWindowText(sArea);
-			m_pSheet->m_stcArea.ShowWindow(SW_SHOW);
-		}
+		ShowInLabel(m_pSheet->m_stcRecord, sRecord);
+		ShowInLabel(m_pSheet->m_stcWeight, sWeight);
+		// The area label is shown even empty: it clears the last page's.
+		ShowInLabel(m_pSheet->m_stcArea, sArea, TRUE);
 	}
 	return CPropertyPage::OnSetActive();
-}
-
-void CBMOutSangPage::PostToSheet(WPARAM wCode, LPARAM lValue)
-{
-	if (m_pSheet && m_pSheet->GetSafeHwnd())
-		m_pSheet->PostMessage(CBMOutSheet::kMsgPageFill, wCode, lValue);
 }
 
 // ---- set-up -------------------------------------------------------------------------
@@ -188,7 +118,7 @@ void CBMOutSangPage::SetColumns(long nCols, long nDefaultWidth, const char* cons
 	m_pGrid->SetHeaderSort(FALSE);
 	PrepareGrid(0, nCols, 0xFFFFFF);
 	m_pGrid->SetRowHeightAll(kRowHeight);
-	m_pGrid->SetRowHeight(0, kTitleHeight);
+	m_pGrid->SetRowHeight(0, kTitleRowHeight);
 	if (nDefaultWidth > 0)
 		m_pGrid->SetColumnWidthAll(nDefaultWidth);
 	int c = 0;
@@ -316,7 +246,7 @@ void CBMOutSangPage::SetGridBasicCompPage()
 	g.SetFixedRowCount(2);
 	g.SetFixedColumnCount(0);
 	g.SetRowHeight(0, 25);
-	g.SetRowHeight(1, kTitleHeight);
+	g.SetRowHeight(1, kTitleRowHeight);
 	g.SetColumnWidthAll(80);
 	const int widths[20] = {45, 45, 120, 100, 80, 80, 80, 80, 80, 100, 100, 80, 80, 80, 80, 100, 100, 100, 80, 80};
 	for (int c = 0; c < 20; ++c)
@@ -406,8 +336,8 @@ void CBMOutSangPage::AppendWeightRow(long nLabelCol, long nValueCol, const char*
 	const long r = AppendRow();
 	if (bTint)
 		SetColorSubTotal(r);
-	SetCell(r, nLabelCol, szLabel, kRight);
-	SetCell(r, nValueCol, strValue, kRight);
+	SetCell(r, nLabelCol, szLabel, kCellRight);
+	SetCell(r, nValueCol, strValue, kCellRight);
 }
 
 // The deck area (m²): the centre-line girder's length times the mean
@@ -479,30 +409,30 @@ void CBMOutSangPage::DrawGridSangPage()
 		else
 			dSub += f * pRec->m_dTWeight;
 		const long r = AppendRow();
-		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kBMOutSangCenter);
-		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kBMOutSangCenter);
-		SetCell(r, 2, pRec->GetStrEleName(), kLeft);
-		SetCell(r, 3, pRec->GetStrSubEleName(), kLeft);
-		SetCell(r, 6, pRec->GetStrThick(0), kRight);
-		SetCell(r, 7, pRec->GetStrWidth(0), kRight);
-		SetCell(r, 8, pRec->GetStrLength(0), kRight);
-		SetCell(r, 9, pRec->GetStrQty(), kRight);
+		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kCellCenter);
+		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kCellCenter);
+		SetCell(r, 2, pRec->GetStrEleName(), kCellLeft);
+		SetCell(r, 3, pRec->GetStrSubEleName(), kCellLeft);
+		SetCell(r, 6, pRec->GetStrThick(0), kCellRight);
+		SetCell(r, 7, pRec->GetStrWidth(0), kCellRight);
+		SetCell(r, 8, pRec->GetStrLength(0), kCellRight);
+		SetCell(r, 9, pRec->GetStrQty(), kCellRight);
 		// The saved book reads this cell back and its weight formula
 		// multiplies it: the stored per-length weight of a rolled section.
-		SetCell(r, 10, pRec->GetStrUWeightStored(nUDec), kRight);
-		SetCell(r, 11, pRec->GetStrTWeight(bTonf, nDec), kRight);
-		SetCell(r, 12, pRec->GetStrMaterial(), kLeft);
+		SetCell(r, 10, pRec->GetStrUWeightStored(nUDec), kCellRight);
+		SetCell(r, 11, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, 12, pRec->GetStrMaterial(), kCellLeft);
 		if (bDetail)
 		{
 			using steelrol::FixedText;
 			using steelrol::LongText;
-			SetCell(r, 17, pRec->GetStrBujeKindName(), kLeft);
-			SetCell(r, 18, FixedText(pRec->m_dArea / 1000000.0, 4), kRight);
-			SetCell(r, 19, pRec->m_strRefDrawing, kLeft);
-			SetCell(r, 20, pRec->m_strUsage, kLeft);
-			SetCell(r, 21, FixedText(pRec->m_dAreaFactor, 3, 7), kLeft);
-			SetCell(r, 22, FixedText(pRec->m_dThick2, 2, 7), kLeft);
-			SetCell(r, 23, FixedText(pRec->m_dWidth2, 2, 7), kLeft);
+			SetCell(r, 17, pRec->GetStrBujeKindName(), kCellLeft);
+			SetCell(r, 18, FixedText(pRec->m_dArea / 1000000.0, 4), kCellRight);
+			SetCell(r, 19, pRec->m_strRefDrawing, kCellLeft);
+			SetCell(r, 20, pRec->m_strUsage, kCellLeft);
+			SetCell(r, 21, FixedText(pRec->m_dAreaFactor, 3, 7), kCellLeft);
+			SetCell(r, 22, FixedText(pRec->m_dThick2, 2, 7), kCellLeft);
+			SetCell(r, 23, FixedText(pRec->m_dWidth2, 2, 7), kCellLeft);
 			// The weight again as a formula over the row's own cells.
 			const long x = r + 1;
 			CString s;
@@ -532,24 +462,19 @@ void CBMOutSangPage::DrawGridSangPage()
 				break;
 			default: break;
 			}
-			SetCell(r, 24, s, kRight);
-			SetCell(r, 25, LongText(pRec->m_nBujeNumber), kRight);
-			SetCell(r, 31, LongText(pRec->m_nFirstClass), kRight);
-			SetCell(r, 32, LongText(pRec->m_nKindNumber), kRight);
-			SetCell(r, 33, FixedText(pRec->m_dStationRec, 3), kRight);
-			SetCell(r, 34, LongText(static_cast<long>(pRec->m_dwFlag)), kRight);
-			SetCell(r, 35, LongText(static_cast<long>(pRec->m_dwDisableFlag)), kRight);
-			SetCell(r, 36, LongText(pRec->m_nKindName), kRight);
+			SetCell(r, 24, s, kCellRight);
+			SetCell(r, 25, LongText(pRec->m_nBujeNumber), kCellRight);
+			SetCell(r, 31, LongText(pRec->m_nFirstClass), kCellRight);
+			SetCell(r, 32, LongText(pRec->m_nKindNumber), kCellRight);
+			SetCell(r, 33, FixedText(pRec->m_dStationRec, 3), kCellRight);
+			SetCell(r, 34, LongText(static_cast<long>(pRec->m_dwFlag)), kCellRight);
+			SetCell(r, 35, LongText(static_cast<long>(pRec->m_dwDisableFlag)), kCellRight);
+			SetCell(r, 36, LongText(pRec->m_nKindName), kCellRight);
 		}
 		dTotal += f * pRec->m_dTWeight;
 		pPrev = pRec;
 		++nDone;
-		const long nPos = nDone * kProgressSteps / nCount;
-		if (nPos != nPosted)
-		{
-			nPosted = nPos;
-			PostToSheet(1, nDone);
-		}
+		PostFillStep(nDone, nCount, nPosted);
 	}
 	PostToSheet(2, 0);
 	AppendWeightRow(10, 11, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
@@ -589,17 +514,17 @@ void CBMOutSangPage::DrawGridBujePage()
 			dSub += f * pRec->m_dTWeight;
 		const long r = AppendRow();
 		long c = 0;
-		SetCell(r, c++, pRec->GetStrSubEleName(), kLeft);
+		SetCell(r, c++, pRec->GetStrSubEleName(), kCellLeft);
 		if (!bTotalKind)
 		{
-			SetCell(r, c++, pRec->GetStrThick(0), kRight);
-			SetCell(r, c++, pRec->GetStrWidth(0), kRight);
-			SetCell(r, c++, pRec->GetStrLength(0), kRight);
-			SetCell(r, c++, pRec->GetStrQty(), kRight);
-			SetCell(r, c++, pRec->GetStrUWeight(nUDec), kRight);
+			SetCell(r, c++, pRec->GetStrThick(0), kCellRight);
+			SetCell(r, c++, pRec->GetStrWidth(0), kCellRight);
+			SetCell(r, c++, pRec->GetStrLength(0), kCellRight);
+			SetCell(r, c++, pRec->GetStrQty(), kCellRight);
+			SetCell(r, c++, pRec->GetStrUWeight(nUDec), kCellRight);
 		}
-		SetCell(r, c++, pRec->GetStrTWeight(bTonf, nDec), kRight);
-		SetCell(r, c, pRec->GetStrMaterial(), kLeft);
+		SetCell(r, c++, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, c, pRec->GetStrMaterial(), kCellLeft);
 		dTotal += f * pRec->m_dTWeight;
 		pPrev = pRec;
 	}
@@ -640,15 +565,15 @@ void CBMOutSangPage::DrawGridSectionTypePage()
 		else
 			dSub += f * pRec->m_dTWeight;
 		const long r = AppendRow();
-		SetCell(r, 0, pRec->GetStrEleName(), kLeft);
-		SetCell(r, 1, pRec->GetStrSubEleName(), kLeft);
-		SetCell(r, 2, pRec->GetStrThick(0), kRight);
-		SetCell(r, 3, pRec->GetStrWidth(0), kRight);
-		SetCell(r, 4, pRec->GetStrLength(0), kRight);
-		SetCell(r, 5, pRec->GetStrQty(), kRight);
-		SetCell(r, 6, pRec->GetStrUWeight(nUDec), kRight);
-		SetCell(r, 7, pRec->GetStrTWeight(bTonf, nDec), kRight);
-		SetCell(r, 8, pRec->GetStrMaterial(), kLeft);
+		SetCell(r, 0, pRec->GetStrEleName(), kCellLeft);
+		SetCell(r, 1, pRec->GetStrSubEleName(), kCellLeft);
+		SetCell(r, 2, pRec->GetStrThick(0), kCellRight);
+		SetCell(r, 3, pRec->GetStrWidth(0), kCellRight);
+		SetCell(r, 4, pRec->GetStrLength(0), kCellRight);
+		SetCell(r, 5, pRec->GetStrQty(), kCellRight);
+		SetCell(r, 6, pRec->GetStrUWeight(nUDec), kCellRight);
+		SetCell(r, 7, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, 8, pRec->GetStrMaterial(), kCellLeft);
 		dTotal += f * pRec->m_dTWeight;
 		pPrev = pRec;
 	}
@@ -680,27 +605,27 @@ void CBMOutSangPage::DrawGridThickPage()
 		m_pGrid->SetRowHeight(r, kRowHeight);
 		if (pRec->GetStrMaterial() != m_pGrid->GetTextMatrix(nMaterialRow, 0))
 		{
-			SetCell(r, 0, pRec->GetStrMaterial(), kLeft);
+			SetCell(r, 0, pRec->GetStrMaterial(), kCellLeft);
 			nMaterialRow = r;
 		}
 		else
-			SetCell(r, 0, "", kLeft);
+			SetCell(r, 0, "", kCellLeft);
 		CString sThick = pRec->GetStrThick(0);
 		if (pRec->m_nKindName == BM_KIND_ROLLEDPLATE)
 			sThick.Format("%s-%sX%s", (LPCTSTR)pRec->GetStrSteelBujeKindName(), (LPCTSTR)pRec->GetStrWidth(0),
 				(LPCTSTR)pRec->GetStrThick(0));
-		SetCell(r, 1, sThick, kRight);
-		SetCell(r, 2, pRec->GetStrLength(0), kRight);
-		SetCell(r, 3, pRec->GetStrQty(), kRight);
-		SetCell(r, 4, pRec->GetStrUWeight(nUDec), kRight);
-		SetCell(r, 5, pRec->GetStrTWeight(bTonf, nDec), kRight);
+		SetCell(r, 1, sThick, kCellRight);
+		SetCell(r, 2, pRec->GetStrLength(0), kCellRight);
+		SetCell(r, 3, pRec->GetStrQty(), kCellRight);
+		SetCell(r, 4, pRec->GetStrUWeight(nUDec), kCellRight);
+		SetCell(r, 5, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
 		if (pRec->GetStrBujeKindName() != m_pGrid->GetTextMatrix(nKindRow, 6))
 		{
-			SetCell(r, 6, pRec->GetStrBujeKindName(), kLeft);
+			SetCell(r, 6, pRec->GetStrBujeKindName(), kCellLeft);
 			nKindRow = r;
 		}
 		else
-			SetCell(r, 6, "", kLeft);
+			SetCell(r, 6, "", kCellLeft);
 		dTotal += f * pRec->m_dTWeight;
 	}
 	AppendWeightRow(4, 5, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
@@ -740,20 +665,20 @@ void CBMOutSangPage::DrawGridCarPage()
 		else
 			dSub += f * pRec->m_dTWeight;
 		const long r = AppendRow();
-		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kBMOutSangCenter);
-		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kBMOutSangCenter);
-		SetCell(r, 2, pRec->GetStrEleName(), kLeft);
-		SetCell(r, 3, pRec->GetStrSubEleName(), kLeft);
-		SetCell(r, 4, "", kLeft);
-		SetCell(r, 5, pRec->GetStrThick(0), kRight);
-		SetCell(r, 6, pRec->GetStrWidth(0), kRight);
-		SetCell(r, 7, pRec->GetStrLength(0), kRight);
-		SetCell(r, 8, pRec->GetStrQty(), kRight);
-		SetCell(r, 9, pRec->GetStrUWeight(nUDec), kRight);
-		SetCell(r, 10, pRec->GetStrTWeight(bTonf, nDec), kRight);
-		SetCell(r, 11, pRec->GetStrMaterial(), kLeft);
+		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kCellCenter);
+		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kCellCenter);
+		SetCell(r, 2, pRec->GetStrEleName(), kCellLeft);
+		SetCell(r, 3, pRec->GetStrSubEleName(), kCellLeft);
+		SetCell(r, 4, "", kCellLeft);
+		SetCell(r, 5, pRec->GetStrThick(0), kCellRight);
+		SetCell(r, 6, pRec->GetStrWidth(0), kCellRight);
+		SetCell(r, 7, pRec->GetStrLength(0), kCellRight);
+		SetCell(r, 8, pRec->GetStrQty(), kCellRight);
+		SetCell(r, 9, pRec->GetStrUWeight(nUDec), kCellRight);
+		SetCell(r, 10, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, 11, pRec->GetStrMaterial(), kCellLeft);
 		for (long c : {12, 13, 14})
-			SetCell(r, c, "", kLeft);
+			SetCell(r, c, "", kCellLeft);
 		dTotal += f * pRec->m_dTWeight;
 		pPrev = pRec;
 	}
@@ -791,22 +716,22 @@ void CBMOutSangPage::DrawGridCarTotalPage()
 		if (pBM->IsCarBuje(pRec))
 		{
 			s.Format("G%ld", pRec->m_nGirder + nFirstGirder + 1);
-			SetCell(r, 0, s, kRight);
+			SetCell(r, 0, s, kCellRight);
 			s.Format("S%ld", pRec->m_nSplice + nFirstSplice + 1);
-			SetCell(r, 1, s, kRight);
+			SetCell(r, 1, s, kCellRight);
 			if (bMark)
-				SetCell(r, nLabel, "", kRight);
+				SetCell(r, nLabel, "", kCellRight);
 		}
 		else
-			SetCell(r, nLabel, pRec->GetStrEleName(), kRight);
-		SetCell(r, 3, pRec->GetStrTWeight(bTonf, nDec), kRight);
+			SetCell(r, nLabel, pRec->GetStrEleName(), kCellRight);
+		SetCell(r, 3, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
 		dTotal += f * pRec->m_dTWeight;
 	}
 	const long r = AppendRow();
-	SetCell(r, nLabel, "총중량", kRight);
+	SetCell(r, nLabel, "총중량", kCellRight);
 	if (!bMark)
-		SetCell(r, nLabel + 1, "총중량", kRight);
-	SetCell(r, 3, base.GetStringWeight(dTotal, nDec), kRight);
+		SetCell(r, nLabel + 1, "총중량", kCellRight);
+	SetCell(r, 3, base.GetStringWeight(dTotal, nDec), kCellRight);
 	SetSummary(nCount, dTotal, FALSE);
 }
 
@@ -832,8 +757,8 @@ void CBMOutSangPage::DrawGridGirderTotalPage()
 		m_pGrid->SetRowHeight(r, kRowHeight);
 		CString s;
 		s.Format("G%ld", pRec->m_nGirder + nFirstGirder + 1);
-		SetCell(r, 0, s, kRight);
-		SetCell(r, 1, FormatDoubleByDec(f * pRec->m_dTWeight, static_cast<int>(nDec)), kRight);
+		SetCell(r, 0, s, kCellRight);
+		SetCell(r, 1, FormatDoubleByDec(f * pRec->m_dTWeight, static_cast<int>(nDec)), kCellRight);
 		dTotal += f * pRec->m_dTWeight;
 	}
 	AppendWeightRow(0, 1, "총중량", FormatDoubleByDec(dTotal, static_cast<int>(nDec)), TRUE);
@@ -866,10 +791,10 @@ void CBMOutSangPage::DrawGridBujeKindTotalPage()
 		else
 			dSub += f * pRec->m_dTWeight;
 		const long r = AppendRow();
-		SetCell(r, 0, pRec->m_nSizeClass == 1 ? "대형부재" : (pRec->m_nSizeClass == 2 ? "소형부재" : "기타부재"), kBMOutSangCenter);
-		SetCell(r, 1, pRec->GetStrSubEleName(), kLeft);
-		SetCell(r, 2, pRec->GetStrTWeight(bTonf, nDec), kRight);
-		SetCell(r, 3, pRec->GetStrMaterial(), kLeft);
+		SetCell(r, 0, pRec->m_nSizeClass == 1 ? "대형부재" : (pRec->m_nSizeClass == 2 ? "소형부재" : "기타부재"), kCellCenter);
+		SetCell(r, 1, pRec->GetStrSubEleName(), kCellLeft);
+		SetCell(r, 2, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, 3, pRec->GetStrMaterial(), kCellLeft);
 		dTotal += f * pRec->m_dTWeight;
 		pPrev = pRec;
 	}

@@ -29,26 +29,18 @@ public:
 	void SetGrid();
 	// The rows of the page's kind and the final colouring; nothing
 	// without a window.
-	void DrawGrid();
+	void DrawGrid() override;
 
-	CString GetRecordText() const;
-	CString GetWeightText() const;
-	CString GetAreaText() const;
+	CString GetRecordText() const { return LockedText(m_strRecord); }
+	CString GetWeightText() const { return LockedText(m_strWeight); }
+	CString GetAreaText() const { return LockedText(m_strArea); }
 	// The kinds that have a column set-up but no rows.
 	static BOOL IsTitleOnlyKind(long nKind);
 
 	BOOL OnSetActive() override;
-	UINT DoWork() override;
-
-	// Codes of the page's own post (the grid's worker fill has ended).
-	enum : UINT
-	{
-		kMsgFillDone = WM_APP + 2210
-	};
 
 protected:
-	void DoDataExchange(CDataExchange* pDX) override { (void)pDX; }
-	DECLARE_MESSAGE_MAP()
+	void InitKindGrid() override { SetGrid(); }
 
 private:
 	void SetColorSubTotal(long nRow);
@@ -60,7 +52,6 @@ private:
 	CString TotalTitle() const;
 	void SetSummary(long nCount, double dTotal, BOOL bArea);
 	double DeckArea(CDararIzidurApp* pBridge) const;
-	void PostToSheet(WPARAM wCode, LPARAM lValue);
 
 	void SetGridSangPage();
 	void SetGridBujePage();

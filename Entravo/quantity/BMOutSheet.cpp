@@ -72,38 +72,23 @@ using namespace bmoutsheet_detail;
 
 BEGIN_MESSAGE_MAP(CBMOutSheet, CQuantityOutSheet)
 ON_MESSAGE(CBMOutSheet::kMsgProgress, &CBMOutSheet::OnProgress)
-ON_MESSAGE(CBMOutSheet::kMsgPageFill, &CBMOutSheet::OnPageFill)
-ON_MESSAGE(CBMOutSheet::kMsgFitPages, &CBMOutSheet::OnFitPages)
 END_MESSAGE_MAP()
 
-CBMOutSheet::CBMOutSheet()
+// The steel sheet saves its own way (OnSaveCommand): no all-tables suffix.
+CBMOutSheet::CBMOutSheet() : CQuantityOutSheet({"강재집계표", "_강재", "", kFilter})
 {
-	for (int i = 0; i < kKinds; ++i)
-		m_pages[static_cast<size_t>(i)] = new CBMOutSangPage(this, kKindRows[i].nKind, kKindRows[i].szTitle);
+	m_nStatusX = 560;
+	for (const KindRow& k : kKindRows)
+		m_pages.push_back(new CBMOutSangPage(this, k.nKind, k.szTitle));
 }
 
-CBMOutSheet::~CBMOutSheet()
-{
-	if (CBMCreator* pBM = GetCreator(); pBM && pBM->IsRunning())
-	{
-		pBM->Abort(TRUE);
-		pBM->WaitForWork();
-	}
-	for (CBMOutSangPage* p : m_pages)
-		p->WaitForWork();
-	CPropertySheet::DestroyWindow();
-	for (CBMOutSangPage* p : m_pages)
-		delete p;
-}
+CBMOutSheet::~CBMOutSheet() { ClosePages(); }
 
 CBMCreator* CBMOutSheet::GetCreator() const { return m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr; }
 
 CBMOutSangPage* CBMOutSheet::GetKindPage(long nKind) const
 {
-	for (CBMOutSangPage* p : m_pages)
-		if (p->GetKind() == nKind)
-			return p;
-	return nullptr;
+	return static_cast<CBMOutSangPage*>(FindKindPage(nKind));
 }
 
 BOOL CBMOutSheet::Create(CWnd* pParentWnd, long nTableFlag, long nShowMark, long nDimType)
@@ -111,20 +96,13 @@ BOOL CBMOutSheet::Create(CWnd* pParentWnd, long nTableFlag, long nShowMark, long
 	m_nTableFlag = nTableFlag;
 	m_nShowMark = nShowMark;
 	m_DimType = nDimType;
-	if (GetSafeHwnd() != nullptr)
-	{
-		ShowWindow(SW_SHOWNORMAL);
-		return TRUE;
-	}
-	if (GetPageCount() == 0)
-		for (int nOrder = 1; nOrder <= kLastOrder; ++nOrder)
-			for (int i = 0; i < kKinds; ++i)
-				if (kKindRows[i].nOrder == nOrder && (nTableFlag & kKindRows[i].nKind) != 0)
-					AddPage(m_pages[static_cast<size_t>(i)]);
-	if (!CPropertySheet::Create(pParentWnd))
-		return FALSE;
-	ShowWindow(SW_SHOW);
-	return TRUE;
+	// The tabs follow the kinds' tab order, not the order of the pages.
+	std::vector<CQuantityOutPage*> order;
+	for (int nOrder = 1; nOrder <= kLastOrder; ++nOrder)
+		for (int i = 0; i < kKinds; ++i)
+			if (kKindRows[i].nOrder == nOrder)
+				order.push_back(m_pages[static_cast<size_t>(i)]);
+	return CreateWithPages(pParentWnd, order);
 }
 
 BOOL CBMOutSheet::DestroyWindow()
@@ -138,14 +116,6 @@ BOOL CBMOutSheet::DestroyWindow()
 	return CPropertySheet::DestroyWindow();
 }
 
-BOOL CBMOutSheet::OnInitDialog()
-{
-	CPropertySheet::OnInitDialog();
-	SetWindowText("강재집계표");
-	CreateBar();
-	return TRUE;
-}
-
 void CBMOutSheet::CreateLabels()
 {
 	CreateLabel(m_stcRecord, this, IDC_RECORD, CRect(0, 0, 133, 21));
@@ -155,12 +125,8 @@ void CBMOutSheet::CreateLabels()
 		p->SetFont(&m_Font);
 }
 
-void CBMOutSheet::OnSize(UINT nType, int cx, int cy)
+void CBMOutSheet::PlaceLabels(int cx, int cy)
 {
-	CPropertySheet::OnSize(nType, cx, cy);
-	if (cx == 0 || cy == 0)
-		return;
-	PlaceBar(cx, cy, 560);
 	const struct
 	{
 		CStatic* p;
@@ -169,8 +135,6 @@ void CBMOutSheet::OnSize(UINT nType, int cx, int cy)
 	for (const auto& l : labels)
 		if (l.p->GetSafeHwnd())
 			l.p->MoveWindow(l.x, cy - 18, FooterRoom(cx, l.x, l.w), 21);
-	// The pages follow once the tab area has its new size.
-	PostMessage(kMsgFitPages, 0, 0);
 }
 
 LRESULT CBMOutSheet::OnProgress(WPARAM wParam, LPARAM lParam)
@@ -207,9 +171,6 @@ void CBMOutSheet::ShowSummary(BOOL bShow)
 		p->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 
-CGridCtrl* CBMOutSheet::PageGrid(CPropertyPage* pPage) const { return static_cast<CBMOutSangPage*>(pPage)->GetGrid(); }
-
-CString CBMOutSheet::DefaultSaveName() const { return SaveNameWith("_강재"); }
 
 CString CBMOutSheet::SavedBookPath(const CString& szPath)
 {
@@ -286,5 +247,3 @@ void CBMOutSheet::OnSaveCommand(UINT nCmd)
 }
 
 CQuantityRun* CBMOutSheet::QuantityRun() const { return GetCreator(); }
-
-LPCTSTR CBMOutSheet::BookFilter() const { return kFilter; }

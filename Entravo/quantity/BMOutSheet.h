@@ -7,8 +7,6 @@
 
 #include "Entravo/quantity/QuantityOutSheet.h"
 
-#include <array>
-
 class CDataManage;
 class CBMCreator;
 class CBMOutSangPage;
@@ -22,11 +20,7 @@ public:
 		IDC_WEIGHT = 14001,
 		IDC_AREA = 14002,
 		// Posts of the creator (its wParam 0 position, 1 text, 4 end).
-		kMsgProgress = WM_APP + 2200,
-		// Posts of the pages' fills: wParam 0 starts the bar (lParam = the
-		// record count), 1 moves it (lParam = the position), 2 ends it.
-		kMsgPageFill = WM_APP + 2211,
-		kMsgFitPages = WM_APP + 2214,
+		kMsgProgress = kMsgSteelProgress,
 	};
 	static constexpr int kKinds = 30;
 
@@ -46,30 +40,22 @@ public:
 	// Saves the given pages' grids (all with more than the title row) as one
 	// book: the detail grid with its weight formulas entered as formulas.
 	BOOL SaveGrids(const CString& szPath, const std::vector<CBMOutSangPage*>& pages);
-	// The default name of the saves: the project's path cut at its first
-	// '.' followed by "_강재".
-	CString DefaultSaveName() const override;
 	// The path the saved book has on disk (".xls" is written as ".xlsx").
 	static CString SavedBookPath(const CString& szPath);
 
 	CStatic m_stcRecord, m_stcWeight, m_stcArea;
 
 protected:
-	BOOL OnInitDialog() override;
-	void OnSize(UINT nType, int cx, int cy) override;
+	void PlaceLabels(int cx, int cy) override;
 	// The creator's end also tells the main window its drawings are out of date.
 	LRESULT OnProgress(WPARAM wParam, LPARAM lParam);
 	void CreateLabels() override;
 	void RedrawPages() override;
 	void ShowSummary(BOOL bShow) override;
-	CGridCtrl* PageGrid(CPropertyPage* pPage) const override;
 	CQuantityRun* QuantityRun() const override;
 	UINT ProgressMessage() const override { return kMsgProgress; }
-	LPCTSTR BookFilter() const override;
 	DECLARE_MESSAGE_MAP()
 
 private:
 	void WaitForPage(CBMOutSangPage* pPage);
-
-	std::array<CBMOutSangPage*, kKinds> m_pages{};
 };

@@ -28,21 +28,10 @@
 
 namespace paintoutsheet_detail
 {
-constexpr int kPLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-constexpr int kPCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-constexpr int kPRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-constexpr int kPRowHeight = 18;
-constexpr int kPTitleHeight = 50;
-constexpr long kPProgressSteps = 100;
 constexpr int kPAreas = 5;
 const char* const kPaintFilter = "Microsoft Excel 97 files (*.xls)|*.xls;*.xlsx||";
 
-struct PaintKindRow
-{
-	long nKind;
-	const char* szTitle;
-};
-const PaintKindRow kPaintKindRows[CPaintOutSheet::kPages] = {
+const CQuantityOutSheet::PageKind kPaintKindRows[CPaintOutSheet::kPages] = {
 	{1, "상세 집계표"},
 	{2, "부재별 상세"},
 	{1024, "총괄 집계표"},
@@ -51,23 +40,6 @@ const char* const kAreaTitles[kPAreas] = {"\n교량외부\n(공장)", "\n교량�
 	"\n외부 볼트 및\n연결판(현장)", "\n외부포장면\n(공장)"};
 const char* const kSummaryNames[kPAreas] = {"교량 외부(공장)", "교량 외부(현장)", "연 결 판 (공장)", "외부 볼트(현장)",
 	"외부포장면(공장)"};
-
-void RegisterPaintTemplate()
-{
-	static bool s_done = false;
-	if (s_done)
-		return;
-	s_done = true;
-	CDlgTemplate t;
-	t.nIDD = CPaintOutAssembly::IDD;
-	t.caption = "";
-	t.cx = 475;
-	t.cy = 299;
-	t.face = "굴림";
-	t.pointSize = 9;
-	t.style = WS_CHILD | WS_CAPTION | WS_DISABLED;
-	AfxRegisterDialogTemplate(t);
-}
 
 // An area in m² with n decimals; empty for 0.
 CString AreaText(double dArea, long nDec)
@@ -83,28 +55,12 @@ using namespace paintoutsheet_detail;
 
 // ---- the page -----------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CPaintOutAssembly, CQuantityOutPage)
-ON_MESSAGE(CPaintOutAssembly::kMsgFillDone, &CPaintOutAssembly::OnFillDone)
-END_MESSAGE_MAP()
-
 CPaintOutAssembly::CPaintOutAssembly(CPaintOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CQuantityOutPage((RegisterPaintTemplate(), IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
+    : CQuantityOutPage((RegisterPageTemplate(IDD, "", 475, 299, "굴림"), IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
 {
 }
 
 CPaintOutAssembly::~CPaintOutAssembly() { WaitForWork(); }
-
-CString CPaintOutAssembly::GetRecordText() const
-{
-	std::lock_guard<std::mutex> lock(m_textLock);
-	return m_strRecord;
-}
-
-void CPaintOutAssembly::SetRecordText(const CString& s)
-{
-	std::lock_guard<std::mutex> lock(m_textLock);
-	m_strRecord = s;
-}
 
 BOOL CPaintOutAssembly::OnInitDialog()
 {
@@ -113,35 +69,18 @@ BOOL CPaintOutAssembly::OnInitDialog()
 	return CQuantityOutPage::OnInitDialog();
 }
 
-UINT CPaintOutAssembly::DoWork()
-{
-	InitGrid();
-	DrawGrid();
-	PostMessage(kMsgFillDone, 0, 0);
-	return 0;
-}
-
 BOOL CPaintOutAssembly::OnSetActive()
 {
-	const CString s = GetRecordText();
-	if (m_pSheet && !s.IsEmpty() && m_pSheet->m_stcRecord.GetSafeHwnd())
-	{
-		m_pSheet->m_stcRecord.SetWindowText(s);
-		m_pSheet->m_stcRecord.ShowWindow(SW_SHOW);
-	}
+	if (m_pSheet)
+		ShowInLabel(m_pSheet->m_stcRecord, GetRecordText());
 	return CPropertyPage::OnSetActive();
 }
 
 void CPaintOutAssembly::InitColumns(long nCols, long nBase, const char* const* titles, const int* widths)
 {
-	PrepareGrid(0, nCols, 0xFAFAE1);
-	CGridCtrl& g = *m_pGrid;
-	g.SetRowHeightAll(kPRowHeight);
-	g.SetRowHeight(0, kPTitleHeight);
-	g.SetColumnWidthAll(nBase);
+	PrepareTitledGrid(nCols, titles, nBase);
 	for (long c = 0; c < nCols; ++c)
-		g.SetColumnWidth(c, widths[c]);
-	SetTitles(nCols, titles);
+		m_pGrid->SetColumnWidth(c, widths[c]);
 }
 
 void CPaintOutAssembly::InitGrid()
@@ -204,13 +143,13 @@ void CPaintOutAssembly::DrawGridSang()
 	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
 	const long nCount = static_cast<long>(pList->GetCount());
-	m_pSheet->PostMessage(CPaintOutSheet::kMsgPageFill, 0, nCount);
+	PostToSheet(0, nCount);
 	double dSub[kPAreas] = {}, dAll[kPAreas] = {};
 	auto sums = [&](LPCTSTR szLabel, double* d) {
 		const long r = AppendRow();
-		SetCell(r, 11, szLabel, kPRight);
+		SetCell(r, 11, szLabel, kCellRight);
 		for (int a = 0; a < kPAreas; ++a)
-			SetCell(r, 12 + a, AreaText(d[a], nDec), kPRight);
+			SetCell(r, 12 + a, AreaText(d[a], nDec), kCellRight);
 	};
 	m_nRow = 0;
 	ExpectRows(RowsWithSubtotals(*pList, [](const CPaintRecord& a, const CPaintRecord& b) { return a.m_nGroup != b.m_nGroup; }));
@@ -221,7 +160,7 @@ void CPaintOutAssembly::DrawGridSang()
 		const CPaintRecord* p = pList->GetNext(pos);
 		if (IsFillCut())
 		{
-			m_pSheet->PostMessage(CPaintOutSheet::kMsgPageFill, 2, 0);
+			PostToSheet(2, 0);
 			return;
 		}
 		if (pPrev && pPrev->m_nGroup != p->m_nGroup)
@@ -230,44 +169,39 @@ void CPaintOutAssembly::DrawGridSang()
 			std::fill(dSub, dSub + kPAreas, 0.0);
 		}
 		const long r = AppendRow();
-		SetCell(r, 0, p->GetStrGirder(nFirstGirder), kPCenter);
-		SetCell(r, 1, p->GetStrSplice(nFirstSplice), kPCenter);
-		SetCell(r, 2, p->GetStrEleName(), kPLeft);
-		SetCell(r, 3, p->GetStrSubEleName(), kPLeft);
-		SetCell(r, 4, p->m_strBasicSection, kPLeft);
-		SetCell(r, 5, p->m_strSectionMark, kPLeft);
-		SetCell(r, 6, p->m_strSoMark, kPLeft);
-		SetCell(r, 7, p->m_strEleMark, kPLeft);
-		SetCell(r, 8, p->GetStrThick(0), kPRight);
-		SetCell(r, 9, p->GetStrWidth(0), kPRight);
-		SetCell(r, 10, p->GetStrLength(0), kPRight);
-		SetCell(r, 11, FormatIntAsDouble(static_cast<int>(p->m_nQty), 0), kPRight);
+		SetCell(r, 0, p->GetStrGirder(nFirstGirder), kCellCenter);
+		SetCell(r, 1, p->GetStrSplice(nFirstSplice), kCellCenter);
+		SetCell(r, 2, p->GetStrEleName(), kCellLeft);
+		SetCell(r, 3, p->GetStrSubEleName(), kCellLeft);
+		SetCell(r, 4, p->m_strBasicSection, kCellLeft);
+		SetCell(r, 5, p->m_strSectionMark, kCellLeft);
+		SetCell(r, 6, p->m_strSoMark, kCellLeft);
+		SetCell(r, 7, p->m_strEleMark, kCellLeft);
+		SetCell(r, 8, p->GetStrThick(0), kCellRight);
+		SetCell(r, 9, p->GetStrWidth(0), kCellRight);
+		SetCell(r, 10, p->GetStrLength(0), kCellRight);
+		SetCell(r, 11, FormatIntAsDouble(static_cast<int>(p->m_nQty), 0), kCellRight);
 		for (int a = 0; a < kPAreas; ++a)
 		{
-			SetCell(r, 12 + a, AreaText(p->GetPaintArea(a), nDec), kPRight);
+			SetCell(r, 12 + a, AreaText(p->GetPaintArea(a), nDec), kCellRight);
 			dSub[a] += p->GetPaintArea(a);
 			dAll[a] += p->GetPaintArea(a);
 		}
-		SetCell(r, 17, p->m_strRefDrawing, kPLeft);
-		SetCell(r, 18, p->m_strUsage, kPLeft);
-		SetCell(r, 19, p->m_strDaeMark, kPRight);
-		SetCell(r, 20, p->m_strJungMark, kPRight);
+		SetCell(r, 17, p->m_strRefDrawing, kCellLeft);
+		SetCell(r, 18, p->m_strUsage, kCellLeft);
+		SetCell(r, 19, p->m_strDaeMark, kCellRight);
+		SetCell(r, 20, p->m_strJungMark, kCellRight);
 		long c = 21;
 		for (long n : {p->m_nNumEle, p->m_nNumAssem, p->m_nNumJung, p->m_nNumDae, p->m_nNumBasicSection, p->m_nNumSection,
 				 p->m_nNumKind})
-			SetCell(r, c++, PaintNum(n), kPRight);
+			SetCell(r, c++, PaintNum(n), kCellRight);
 		pPrev = p;
 		++nDone;
-		const long nPos = nDone * kPProgressSteps / nCount;
-		if (nPos != nPosted)
-		{
-			nPosted = nPos;
-			m_pSheet->PostMessage(CPaintOutSheet::kMsgPageFill, 1, nDone);
-		}
+		PostFillStep(nDone, nCount, nPosted);
 	}
 	sums("SUB TOTAL", dSub);
 	sums("총면적", dAll);
-	m_pSheet->PostMessage(CPaintOutSheet::kMsgPageFill, 2, 0);
+	PostToSheet(2, 0);
 	CString s;
 	s.Format("총레코드 수 : %ld", nCount);
 	SetRecordText(s);
@@ -283,9 +217,9 @@ void CPaintOutAssembly::DrawGridBujeSang()
 	double dSub[kPAreas] = {}, dAll[kPAreas] = {};
 	auto sums = [&](LPCTSTR szLabel, double* d) {
 		const long r = AppendRow();
-		SetCell(r, 4, szLabel, kPRight);
+		SetCell(r, 4, szLabel, kCellRight);
 		for (int a = 0; a < kPAreas; ++a)
-			SetCell(r, 5 + a, AreaText(d[a], nDec), kPRight);
+			SetCell(r, 5 + a, AreaText(d[a], nDec), kCellRight);
 	};
 	m_nRow = 0;
 	ExpectRows(RowsWithSubtotals(*pList, [](const CPaintRecord& a, const CPaintRecord& b) {
@@ -303,14 +237,14 @@ void CPaintOutAssembly::DrawGridBujeSang()
 			std::fill(dSub, dSub + kPAreas, 0.0);
 		}
 		const long r = AppendRow();
-		SetCell(r, 0, p->GetStrSubEleName(), kPLeft);
-		SetCell(r, 1, p->GetStrThick(0), kPRight);
-		SetCell(r, 2, p->GetStrWidth(0), kPRight);
-		SetCell(r, 3, p->GetStrLength(0), kPRight);
-		SetCell(r, 4, FormatIntAsDouble(static_cast<int>(p->m_nQty), 0), kPRight);
+		SetCell(r, 0, p->GetStrSubEleName(), kCellLeft);
+		SetCell(r, 1, p->GetStrThick(0), kCellRight);
+		SetCell(r, 2, p->GetStrWidth(0), kCellRight);
+		SetCell(r, 3, p->GetStrLength(0), kCellRight);
+		SetCell(r, 4, FormatIntAsDouble(static_cast<int>(p->m_nQty), 0), kCellRight);
 		for (int a = 0; a < kPAreas; ++a)
 		{
-			SetCell(r, 5 + a, AreaText(p->GetPaintArea(a), nDec), kPRight);
+			SetCell(r, 5 + a, AreaText(p->GetPaintArea(a), nDec), kCellRight);
 			dSub[a] += p->GetPaintArea(a);
 			dAll[a] += p->GetPaintArea(a);
 		}
@@ -338,11 +272,11 @@ void CPaintOutAssembly::DrawGridSummary()
 	m_pGrid->SetRowCount(kPAreas + 1, 1);
 	for (int a = 0; a < kPAreas; ++a)
 	{
-		m_pGrid->SetRowHeight(a + 1, kPRowHeight);
-		SetCell(a + 1, 0, kSummaryNames[a], kPCenter);
+		m_pGrid->SetRowHeight(a + 1, kRowHeight);
+		SetCell(a + 1, 0, kSummaryNames[a], kCellCenter);
 		CString s;
 		s.Format("%10.3f", dAll[a] / 1000000.0);
-		SetCell(a + 1, 1, s, kPCenter);
+		SetCell(a + 1, 1, s, kCellCenter);
 	}
 	SetRecordText("총레코드 수 : ");
 }
@@ -351,29 +285,16 @@ void CPaintOutAssembly::DrawGridSummary()
 
 BEGIN_MESSAGE_MAP(CPaintOutSheet, CQuantityOutSheet)
 ON_MESSAGE(CPaintOutSheet::kMsgProgress, &CPaintOutSheet::OnProgress)
-ON_MESSAGE(CPaintOutSheet::kMsgPageFill, &CPaintOutSheet::OnPageFill)
-ON_MESSAGE(CPaintOutSheet::kMsgFitPages, &CPaintOutSheet::OnFitPages)
 END_MESSAGE_MAP()
 
-CPaintOutSheet::CPaintOutSheet()
+CPaintOutSheet::CPaintOutSheet() : CQuantityOutSheet({"도장집계표", "_도장", "_도장집계표", kPaintFilter})
 {
-	for (int i = 0; i < kPages; ++i)
-		m_pages[static_cast<size_t>(i)] = new CPaintOutAssembly(this, kPaintKindRows[i].nKind, kPaintKindRows[i].szTitle);
+	m_pNoteLabel = &m_stcRecord;
+	for (const PageKind& k : kPaintKindRows)
+		m_pages.push_back(new CPaintOutAssembly(this, k.nKind, k.szTitle));
 }
 
-CPaintOutSheet::~CPaintOutSheet()
-{
-	if (CPaintCreator* pPaint = GetCreator(); pPaint && pPaint->IsRunning())
-	{
-		pPaint->Abort(TRUE);
-		pPaint->WaitForWork();
-	}
-	for (CPaintOutAssembly* p : m_pages)
-		p->WaitForWork();
-	CPropertySheet::DestroyWindow();
-	for (CPaintOutAssembly* p : m_pages)
-		delete p;
-}
+CPaintOutSheet::~CPaintOutSheet() { ClosePages(); }
 
 CPaintCreator* CPaintOutSheet::GetCreator() const { return m_pDataManage ? m_pDataManage->GetPaintStandard() : nullptr; }
 
@@ -387,10 +308,7 @@ const CPaintRecordList* CPaintOutSheet::GetRecordList(long nKind) const
 
 CPaintOutAssembly* CPaintOutSheet::GetKindPage(long nKind) const
 {
-	for (CPaintOutAssembly* p : m_pages)
-		if (p->GetKind() == nKind)
-			return p;
-	return nullptr;
+	return static_cast<CPaintOutAssembly*>(FindKindPage(nKind));
 }
 
 BOOL CPaintOutSheet::Create(CWnd* pParentWnd, long nTableFlag, long nUnused, long nDimType)
@@ -398,64 +316,7 @@ BOOL CPaintOutSheet::Create(CWnd* pParentWnd, long nTableFlag, long nUnused, lon
 	(void)nUnused;
 	m_nTableFlag = nTableFlag;
 	m_DimType = nDimType;
-	if (GetSafeHwnd() != nullptr)
-	{
-		ShowWindow(SW_SHOWNORMAL);
-		return TRUE;
-	}
-	if (GetPageCount() == 0)
-		for (int i = 0; i < kPages; ++i)
-			if (nTableFlag & kPaintKindRows[i].nKind)
-				AddPage(m_pages[static_cast<size_t>(i)]);
-	if (!CPropertySheet::Create(pParentWnd))
-		return FALSE;
-	ShowWindow(SW_SHOW);
-	return TRUE;
+	return CreateWithPages(pParentWnd, m_pages);
 }
-
-void CPaintOutSheet::CreateLabels()
-{
-	CreateLabel(m_stcRecord, this, IDC_RECORD, CRect(0, 0, 200, 21));
-	m_stcRecord.SetFont(&m_Font);
-}
-
-BOOL CPaintOutSheet::OnInitDialog()
-{
-	CPropertySheet::OnInitDialog();
-	SetWindowText("도장집계표");
-	CreateBar();
-	return TRUE;
-}
-
-void CPaintOutSheet::OnSize(UINT nType, int cx, int cy)
-{
-	CPropertySheet::OnSize(nType, cx, cy);
-	if (cx == 0 || cy == 0)
-		return;
-	PlaceBar(cx, cy, 510);
-	if (m_stcRecord.GetSafeHwnd())
-		m_stcRecord.MoveWindow(340, cy - 18, 200, 21);
-	PostMessage(kMsgFitPages, 0, 0);
-}
-
-void CPaintOutSheet::RedrawPages()
-{
-	for (int i = 0; i < GetPageCount(); ++i)
-	{
-		auto* p = static_cast<CPaintOutAssembly*>(GetPage(i));
-		p->WaitForFill();
-		p->FillQuietly([p] { p->DrawGrid(); });
-	}
-}
-
-void CPaintOutSheet::ShowSummary(BOOL bShow) { m_stcRecord.ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
-
-CGridCtrl* CPaintOutSheet::PageGrid(CPropertyPage* pPage) const { return static_cast<CPaintOutAssembly*>(pPage)->GetGrid(); }
-
-CString CPaintOutSheet::DefaultSaveName() const { return SaveNameWith("_도장"); }
-
-void CPaintOutSheet::OnSaveCommand(UINT nCmd) { SavePages(nCmd, "_도장집계표"); }
 
 CQuantityRun* CPaintOutSheet::QuantityRun() const { return GetCreator(); }
-
-LPCTSTR CPaintOutSheet::BookFilter() const { return kPaintFilter; }

@@ -9,8 +9,6 @@
 
 #include <Steelrol/PaintCreator.h>
 
-#include <array>
-
 class CDataManage;
 class CPaintOutSheet;
 
@@ -20,21 +18,19 @@ class CPaintOutAssembly : public CQuantityOutPage
 public:
 	enum : UINT
 	{
-		IDD = 12057,
-		kMsgFillDone = WM_APP + 2216
+		IDD = 12057
 	};
 	CPaintOutAssembly(CPaintOutSheet* pSheet, long nKind, LPCTSTR szTitle);
 	~CPaintOutAssembly() override;
 
-	void DrawGrid();
-	CString GetRecordText() const;
+	void DrawGrid() override;
+	CString GetRecordText() const { return LockedText(m_strRecord); }
 
 	BOOL OnSetActive() override;
-	UINT DoWork() override;
 
 protected:
 	BOOL OnInitDialog() override;
-	DECLARE_MESSAGE_MAP()
+	void InitKindGrid() override { InitGrid(); }
 
 private:
 	void InitGrid();
@@ -42,7 +38,7 @@ private:
 	void DrawGridSang();
 	void DrawGridBujeSang();
 	void DrawGridSummary();
-	void SetRecordText(const CString& s);
+	void SetRecordText(const CString& s) { SetLockedText(m_strRecord, s); }
 
 	CPaintOutSheet* m_pSheet;  // not owned
 	CString m_strRecord;
@@ -53,11 +49,8 @@ class CPaintOutSheet : public CQuantityOutSheet
 public:
 	enum : UINT
 	{
-		IDC_RECORD = 14003,
-		kMsgProgress = WM_APP + 2201,
-		// The detail fill's bar: 0 start (lParam records), 1 position, 2 end.
-		kMsgPageFill = WM_APP + 2217,
-		kMsgFitPages = WM_APP + 2218,
+		IDC_RECORD = IDC_NOTE,
+		kMsgProgress = kMsgPaintProgress,
 	};
 	static constexpr int kPages = 3;
 
@@ -75,23 +68,10 @@ public:
 	virtual const CPaintRecordList* GetRecordList(long nKind) const;
 	CPaintOutAssembly* GetKindPage(long nKind) const;
 
-	void OnSaveCommand(UINT nCmd) override;
-	CString DefaultSaveName() const override;
-
 	CStatic m_stcRecord;
 
 protected:
-	BOOL OnInitDialog() override;
-	void OnSize(UINT nType, int cx, int cy) override;
-	void CreateLabels() override;
-	void RedrawPages() override;
-	void ShowSummary(BOOL bShow) override;
-	CGridCtrl* PageGrid(CPropertyPage* pPage) const override;
 	CQuantityRun* QuantityRun() const override;
 	UINT ProgressMessage() const override { return kMsgProgress; }
-	LPCTSTR BookFilter() const override;
 	DECLARE_MESSAGE_MAP()
-
-private:
-	std::array<CPaintOutAssembly*, kPages> m_pages{};
 };

@@ -1,12 +1,20 @@
 #include "Entravo/quantity/QuantityOutPage.h"
 
+#include "Entravo/quantity/QuantityOutSheet.h"
+
 #include "Entravo/framework/GridLook.h"
 
+#include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/Wnd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
+
+BEGIN_MESSAGE_MAP(CQuantityOutPage, CPropertyPage)
+ON_MESSAGE(CQuantityOutPage::kMsgFillDone, &CQuantityOutPage::OnFillDone)
+END_MESSAGE_MAP()
 
 CQuantityOutPage::CQuantityOutPage(UINT nIDD, CPropertySheet* pOwner, long nKind, LPCTSTR szTitle)
     : CPropertyPage(nIDD), m_pOwner(pOwner), m_pGrid(new CGridCtrl(0, 0, 0, 0)), m_nKind(nKind)
@@ -19,6 +27,75 @@ CQuantityOutPage::~CQuantityOutPage()
 	WaitForWork();
 	DestroyWindow();
 	delete m_pGrid;
+}
+
+void CQuantityOutPage::RegisterPageTemplate(UINT nIDD, const char* szCaption, int cx, int cy, const char* szFace)
+{
+	static std::set<UINT> s_done;
+	if (!s_done.insert(nIDD).second)
+		return;
+	AfxRegisterDialogTemplate({.nIDD = nIDD,
+	                           .caption = szCaption,
+	                           .cx = cx,
+	                           .cy = cy,
+	                           .face = szFace,
+	                           .pointSize = 9,
+	                           .style = WS_CHILD | WS_CAPTION | WS_DISABLED});
+}
+
+CString CQuantityOutPage::LockedText(const CString& s) const
+{
+	std::lock_guard<std::mutex> lock(m_textLock);
+	return s;
+}
+
+void CQuantityOutPage::SetLockedText(CString& s, const CString& sNew)
+{
+	std::lock_guard<std::mutex> lock(m_textLock);
+	s = sNew;
+}
+
+void CQuantityOutPage::ShowInLabel(CStatic& label, const CString& s, BOOL bShowEmpty)
+{
+	if ((bShowEmpty || !s.IsEmpty()) && label.GetSafeHwnd())
+	{
+		label.SetWindowText(s);
+		label.ShowWindow(SW_SHOW);
+	}
+}
+
+UINT CQuantityOutPage::DoWork()
+{
+	InitKindGrid();
+	DrawGrid();
+	PostMessage(kMsgFillDone, 0, 0);
+	return 0;
+}
+
+void CQuantityOutPage::PostToSheet(WPARAM wCode, LPARAM lValue)
+{
+	if (m_pOwner && m_pOwner->GetSafeHwnd())
+		m_pOwner->PostMessage(CQuantityOutSheet::kMsgPageFill, wCode, lValue);
+}
+
+void CQuantityOutPage::PostFillStep(long nDone, long nCount, long& nPosted)
+{
+	const long nPos = nDone * kProgressSteps / nCount;
+	if (nPos != nPosted)
+	{
+		nPosted = nPos;
+		PostToSheet(1, nDone);
+	}
+}
+
+void CQuantityOutPage::PrepareTitledGrid(long nCols, const char* const* titles, long nWidth)
+{
+	PrepareGrid(0, nCols, 0xFAFAE1);
+	SetTitles(nCols, titles);
+	CGridCtrl& g = *m_pGrid;
+	g.SetRowHeightAll(kRowHeight);
+	g.SetRowHeight(0, kTitleRowHeight);
+	g.SetColumnWidthAll(nWidth);
 }
 
 BOOL CQuantityOutPage::OnInitDialog()

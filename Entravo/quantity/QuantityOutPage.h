@@ -8,6 +8,7 @@
 
 #include <mfc/ThreadWork.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Controls.h>
 #include <mfcwnd/PropertySheet.h>
 
 #include <chrono>
@@ -20,9 +21,19 @@ class CQuantityOutPage : public CPropertyPage, public CThreadWork
 public:
 	enum : UINT
 	{
-		IDC_GRID = 13784
+		IDC_GRID = 13784,
+		// The page's own post: its worker fill has ended.
+		kMsgFillDone = WM_APP + 2210
 	};
 	static constexpr int kRowHeight = 18;
+	// The title row: its texts begin with a line break to sit low in it.
+	static constexpr int kTitleRowHeight = 50;
+	// Alignments of a data cell.
+	static constexpr int kCellLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+	static constexpr int kCellCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+	static constexpr int kCellRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+	// The progress of a fill moves at most this many times.
+	static constexpr long kProgressSteps = 100;
 	// A worker fill sizes its grid by this many rows at a time.
 	static constexpr long kRowStep = 1024;
 	// The GUI thread's pause between two turns of messages while it waits
@@ -32,8 +43,16 @@ public:
 	static constexpr COLORREF kRowOdd = 0xFFFFFF;
 	static constexpr COLORREF kRowEven = 0xFFFAF0;  // RGB(240, 250, 255)
 
+	// A page's own destructor waits for its worker first.
+	~CQuantityOutPage() override;
+
 	long GetKind() const { return m_nKind; }
 	CGridCtrl* GetGrid() const { return m_pGrid; }
+	// The rows of the page's kind; nothing without a window.
+	virtual void DrawGrid() = 0;
+	// The worker fill: the kind's columns (InitKindGrid), its rows, then
+	// the page's own post.
+	UINT DoWork() override;
 	// Stops a worker fill that runs (its rows would show lists about to be
 	// built anew) and waits for it; the page is filled again when the run
 	// ends.  The rows the cut fill wrote are dropped by the next fill.
@@ -55,12 +74,32 @@ public:
 protected:
 	// nIDD: the page's registered dialog template.
 	CQuantityOutPage(UINT nIDD, CPropertySheet* pOwner, long nKind, LPCTSTR szTitle);
-	// A page's own destructor waits for its worker first.
-	~CQuantityOutPage() override;
 
 	BOOL OnInitDialog() override;
 	void OnSize(UINT nType, int cx, int cy) override;
 	LRESULT OnFillDone(WPARAM wParam, LPARAM lParam);
+	// The column set-up of the page's kind; nothing without a window.
+	virtual void InitKindGrid() = 0;
+
+	// The page's empty child template: caption, size (dialog units) and
+	// font face; registered once.
+	static void RegisterPageTemplate(UINT nIDD, const char* szCaption, int cx, int cy, const char* szFace);
+	// A summary text a fill writes and the GUI thread reads, under the
+	// page's text lock.
+	CString LockedText(const CString& s) const;
+	void SetLockedText(CString& s, const CString& sNew);
+	// Shows a summary text in one of the sheet's labels; an empty text
+	// leaves the label as it is unless bShowEmpty.
+	static void ShowInLabel(CStatic& label, const CString& s, BOOL bShowEmpty = FALSE);
+	// The fill's progress on the sheet's bar: wCode 0 starts it for lValue
+	// records, 1 moves it to lValue, 2 ends it.
+	void PostToSheet(WPARAM wCode, LPARAM lValue);
+	// One more record written, nDone of nCount: the bar moves at every
+	// hundredth of them (nPosted keeps the last hundredth posted).
+	void PostFillStep(long nDone, long nCount, long& nPosted);
+	// The grid of the paint and weld tables: nCols titled columns nWidth
+	// wide.
+	void PrepareTitledGrid(long nCols, const char* const* titles, long nWidth);
 
 	// The grid's settings for nCols columns; nRows rows below the title
 	// row when it has none yet.
@@ -104,4 +143,6 @@ protected:
 	BOOL m_bRowsReserved = FALSE;  // rows beyond m_nRow held for the fill
 	long m_nRowsExpected = 0;      // ExpectRows of the fill, 0 when not told
 	mutable std::mutex m_textLock;
+
+	DECLARE_MESSAGE_MAP()
 };

@@ -22,9 +22,106 @@
 #include <QPushButton>
 #include <QWidget>
 
-CQuantityOutSheet::CQuantityOutSheet() : CPropertySheet("") { m_Menu.LoadMenu(102); }
+BEGIN_MESSAGE_MAP(CQuantityOutSheet, CPropertySheet)
+ON_MESSAGE(CQuantityOutSheet::kMsgPageFill, &CQuantityOutSheet::OnPageFill)
+ON_MESSAGE(CQuantityOutSheet::kMsgFitPages, &CQuantityOutSheet::OnFitPages)
+END_MESSAGE_MAP()
+
+CQuantityOutSheet::CQuantityOutSheet(const Texts& texts) : CPropertySheet(""), m_texts(texts) { m_Menu.LoadMenu(102); }
 
 CQuantityOutSheet::~CQuantityOutSheet() { m_Menu.DestroyMenu(); }
+
+BOOL CQuantityOutSheet::OnInitDialog()
+{
+	CPropertySheet::OnInitDialog();
+	SetWindowText(m_texts.szWindowText);
+	CreateBar();
+	return TRUE;
+}
+
+void CQuantityOutSheet::CreateLabels()
+{
+	CreateLabel(*m_pNoteLabel, this, IDC_NOTE, CRect(0, 0, 200, 21));
+	m_pNoteLabel->SetFont(&m_Font);
+}
+
+void CQuantityOutSheet::OnSize(UINT nType, int cx, int cy)
+{
+	CPropertySheet::OnSize(nType, cx, cy);
+	if (cx == 0 || cy == 0)
+		return;
+	PlaceBar(cx, cy, m_nStatusX);
+	PlaceLabels(cx, cy);
+	PostMessage(kMsgFitPages, 0, 0);
+}
+
+void CQuantityOutSheet::PlaceLabels(int cx, int cy)
+{
+	(void)cx;
+	PlaceLabel(*m_pNoteLabel, 340, cy, 200);
+}
+
+void CQuantityOutSheet::ShowSummary(BOOL bShow) { m_pNoteLabel->ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
+
+CString CQuantityOutSheet::DefaultSaveName() const { return SaveNameWith(m_texts.szSaveSuffix); }
+
+CQuantityOutPage* CQuantityOutSheet::FindKindPage(long nKind) const
+{
+	for (CQuantityOutPage* p : m_pages)
+		if (p->GetKind() == nKind)
+			return p;
+	return nullptr;
+}
+
+BOOL CQuantityOutSheet::CreateWithPages(CWnd* pParentWnd, const std::vector<CQuantityOutPage*>& order)
+{
+	if (GetSafeHwnd() != nullptr)
+	{
+		ShowWindow(SW_SHOWNORMAL);
+		return TRUE;
+	}
+	if (GetPageCount() == 0)
+		for (CQuantityOutPage* p : order)
+			if ((m_nTableFlag & p->GetKind()) != 0)
+				AddPage(p);
+	if (!CPropertySheet::Create(pParentWnd))
+		return FALSE;
+	ShowWindow(SW_SHOW);
+	return TRUE;
+}
+
+void CQuantityOutSheet::ClosePages()
+{
+	if (CQuantityRun* pRun = QuantityRun(); pRun && pRun->IsRunning())
+	{
+		pRun->Abort(TRUE);
+		pRun->WaitForWork();
+	}
+	for (CQuantityOutPage* p : m_pages)
+		p->WaitForWork();
+	CPropertySheet::DestroyWindow();
+	for (CQuantityOutPage* p : m_pages)
+		delete p;
+	m_pages.clear();
+}
+
+void CQuantityOutSheet::RedrawPages()
+{
+	for (int i = 0; i < GetPageCount(); ++i)
+	{
+		auto* p = static_cast<CQuantityOutPage*>(GetPage(i));
+		p->WaitForFill();
+		p->FillQuietly([p] { p->DrawGrid(); });
+	}
+}
+
+CGridCtrl* CQuantityOutSheet::PageGrid(CPropertyPage* pPage) { return static_cast<CQuantityOutPage*>(pPage)->GetGrid(); }
+
+void CQuantityOutSheet::PlaceLabel(CStatic& label, int x, int cy, int w)
+{
+	if (label.GetSafeHwnd())
+		label.MoveWindow(x, cy - 18, w, 21);
+}
 
 void CQuantityOutSheet::CreateLabel(CStatic& s, CWnd* pParent, UINT nID, const CRect& r)
 {
@@ -280,7 +377,7 @@ void CQuantityOutSheet::OnButtonClose()
 	DestroyWindow();
 }
 
-void CQuantityOutSheet::SavePages(UINT nCmd, LPCTSTR szAllSuffix)
+void CQuantityOutSheet::OnSaveCommand(UINT nCmd)
 {
 	if (m_bRunning)
 		return;
@@ -299,7 +396,7 @@ void CQuantityOutSheet::SavePages(UINT nCmd, LPCTSTR szAllSuffix)
 	auto* pActive = static_cast<CQuantityOutPage*>(GetActivePage());
 	const CString sName = DefaultSaveName();
 	const CString sInitial = nCmd == ID_SAVE_CURRENT ? sName + "_" + (pActive ? pActive->m_strCaption : CString())
-													 : sName + szAllSuffix;
+													 : sName + m_texts.szAllSuffix;
 	CFileDialog dlg(FALSE, "*.xlsx", sInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, SaveFilter());
 	dlg.Request().strTitle = "엑셀 파일저장";
 	if (dlg.DoModal() != IDOK)

@@ -30,21 +30,10 @@
 
 namespace weldoutsheet_detail
 {
-constexpr int kWLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-constexpr int kWCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-constexpr int kWRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-constexpr int kWRowHeight = 18;
-constexpr int kWTitleHeight = 50;
 constexpr COLORREF kSubTotalBk = 0x7CEBFC;
-constexpr long kWProgressSteps = 100;
 const char* const kWeldFilter = "Microsoft Excel 통합 문서 (*.xls)|*.xls;*.xlsx||";
 
-struct WeldKindRow
-{
-	long nKind;
-	const char* szTitle;
-};
-const WeldKindRow kWeldKindRows[CWeldOutSheet::kKinds] = {
+const CQuantityOutSheet::PageKind kWeldKindRows[CWeldOutSheet::kKinds] = {
 	{0x1, "상세 집계표"},
 	{0x2, "소조립마크별 상세집계표"},
 	{0x4, "소조립마크별 집계표"},
@@ -52,23 +41,6 @@ const WeldKindRow kWeldKindRows[CWeldOutSheet::kKinds] = {
 	{0x10, "용접 타입별 집계표"},
 	{0x20, "용접두께별 집계표"},
 };
-
-void RegisterWeldTemplate()
-{
-	static bool s_done = false;
-	if (s_done)
-		return;
-	s_done = true;
-	CDlgTemplate t;
-	t.nIDD = CWeldOutAssembly::IDD;
-	t.caption = "상세 집계표";
-	t.cx = 474;
-	t.cy = 291;
-	t.face = "굴림체";
-	t.pointSize = 9;
-	t.style = WS_CHILD | WS_CAPTION | WS_DISABLED;
-	AfxRegisterDialogTemplate(t);
-}
 
 CString Num(long n) { return steelrol::LongText(n); }
 
@@ -83,53 +55,27 @@ using namespace weldoutsheet_detail;
 
 // ---- the page -----------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CWeldOutAssembly, CQuantityOutPage)
-ON_MESSAGE(CWeldOutAssembly::kMsgFillDone, &CWeldOutAssembly::OnFillDone)
-END_MESSAGE_MAP()
-
 CWeldOutAssembly::CWeldOutAssembly(CWeldOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CQuantityOutPage((RegisterWeldTemplate(), IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
+    : CQuantityOutPage((RegisterPageTemplate(IDD, "상세 집계표", 474, 291, "굴림체"), IDD), pSheet, nKind, szTitle),
+      m_pSheet(pSheet)
 {
 }
 
 CWeldOutAssembly::~CWeldOutAssembly() { WaitForWork(); }
 
-CString CWeldOutAssembly::GetSummaryText() const
-{
-	std::lock_guard<std::mutex> lock(m_textLock);
-	return m_strSummary;
-}
-
-UINT CWeldOutAssembly::DoWork()
-{
-	InitGrid();
-	DrawGrid();
-	PostMessage(kMsgFillDone, 0, 0);
-	return 0;
-}
-
 BOOL CWeldOutAssembly::OnSetActive()
 {
-	const CString s = GetSummaryText();
-	if (m_pSheet && !s.IsEmpty() && m_pSheet->m_stcSummary.GetSafeHwnd())
-	{
-		m_pSheet->m_stcSummary.SetWindowText(s);
-		m_pSheet->m_stcSummary.ShowWindow(SW_SHOW);
-	}
+	if (m_pSheet)
+		ShowInLabel(m_pSheet->m_stcSummary, GetSummaryText());
 	return CPropertyPage::OnSetActive();
 }
 
 void CWeldOutAssembly::InitColumns(long nCols, long nDefault, const char* const* titles,
 	std::initializer_list<std::pair<int, int>> widths)
 {
-	PrepareGrid(0, nCols, 0xFAFAE1);
-	SetTitles(nCols, titles);
-	CGridCtrl& g = *m_pGrid;
-	g.SetRowHeightAll(kWRowHeight);
-	g.SetRowHeight(0, kWTitleHeight);
-	g.SetColumnWidthAll(nDefault);
+	PrepareTitledGrid(nCols, titles, nDefault);
 	for (const auto& [c, w] : widths)
-		g.SetColumnWidth(c, w);
+		m_pGrid->SetColumnWidth(c, w);
 }
 
 void CWeldOutAssembly::InitGrid()
@@ -216,6 +162,32 @@ void CWeldOutAssembly::DrawGrid()
 	});
 }
 
+void CWeldOutAssembly::SetPieceCells(long r, long& c, const CWeldRecord& w)
+{
+	SetCell(r, c++, w.m_strSoMark, kCellLeft);
+	SetCell(r, c++, w.m_strEleMark, kCellLeft);
+	SetCell(r, c++, w.GetStrThick(0), kCellRight);
+	SetCell(r, c++, w.GetStrWidth(0), kCellRight);
+	SetCell(r, c++, w.GetStrLength(0), kCellRight);
+	SetCell(r, c++, Qty(w.m_nQty), kCellRight);
+}
+
+void CWeldOutAssembly::SetWeldCells(long r, long& c, const CWeldRecord& w)
+{
+	SetCell(r, c++, w.m_strWeldType, kCellRight);
+	SetCell(r, c++, steelrol::FixedText(w.m_dWeldThick, 0), kCellRight);
+	SetCell(r, c++, steelrol::FixedText(w.m_dWeldLength, 0), kCellRight);
+	SetCell(r, c++, w.m_strImproveType, kCellRight);
+	SetCell(r, c++, w.m_strLayType, kCellRight);
+}
+
+void CWeldOutAssembly::SetWeldKindCells(long r, long& c, const CWeldRecord& w)
+{
+	SetCell(r, c++, w.m_strWeldType, kCellCenter);
+	SetCell(r, c++, w.m_strImproveType, kCellCenter);
+	SetCell(r, c++, w.m_strLayType, kCellCenter);
+}
+
 void CWeldOutAssembly::DrawRows()
 {
 	CWeldStandard* pWeld = m_pSheet ? m_pSheet->GetCreator() : nullptr;
@@ -239,7 +211,7 @@ void CWeldOutAssembly::DrawRows()
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
 	const BOOL bDetail = m_nKind == 0x1;
 	if (bDetail)
-		m_pSheet->PostMessage(CWeldOutSheet::kMsgPageFill, 0, nCount);
+		PostToSheet(0, nCount);
 	m_nRow = 0;
 	// Records, then on the detail table a subtotal at every change of group,
 	// the last group's and the total.
@@ -261,8 +233,8 @@ void CWeldOutAssembly::DrawRows()
 	long nDone = 0, nPosted = 0;
 	auto subTotal = [&](double d) {
 		const long r = AppendRow();
-		SetCell(r, 13, "SUB TOTAL", kWRight);
-		SetCell(r, 14, steelrol::FixedText(d, 0, 5), kWRight);
+		SetCell(r, 13, "SUB TOTAL", kCellRight);
+		SetCell(r, 14, steelrol::FixedText(d, 0, 5), kCellRight);
 		dTotal += d;
 	};
 	for (POSITION pos = pList->GetHeadPosition(); pos;)
@@ -271,7 +243,7 @@ void CWeldOutAssembly::DrawRows()
 		if (IsFillCut())
 		{
 			if (bDetail)
-				m_pSheet->PostMessage(CWeldOutSheet::kMsgPageFill, 2, 0);
+				PostToSheet(2, 0);
 			return;
 		}
 		if (bDetail)
@@ -288,76 +260,50 @@ void CWeldOutAssembly::DrawRows()
 		switch (m_nKind)
 		{
 		case 0x1:
-			SetCell(r, c++, w->GetStrGirder(nFirstGirder), kWCenter);
-			SetCell(r, c++, w->GetStrSplice(nFirstSplice), kWCenter);
-			SetCell(r, c++, w->GetStrEleName(), kWLeft);
-			SetCell(r, c++, w->GetStrSubEleName(), kWLeft);
-			SetCell(r, c++, w->m_strBasicSection, kWLeft);
-			SetCell(r, c++, w->m_strSectionMark, kWLeft);
-			SetCell(r, c++, w->m_strSoMark, kWLeft);
-			SetCell(r, c++, w->m_strEleMark, kWLeft);
-			SetCell(r, c++, w->GetStrThick(0), kWRight);
-			SetCell(r, c++, w->GetStrWidth(0), kWRight);
-			SetCell(r, c++, w->GetStrLength(0), kWRight);
-			SetCell(r, c++, Qty(w->m_nQty), kWRight);
-			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 0), kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 0), kWRight);
-			SetCell(r, c++, w->m_strImproveType, kWRight);
-			SetCell(r, c++, w->m_strLayType, kWRight);
-			SetCell(r, c++, w->GetStrEleConnectName(), kWRight);
-			SetCell(r, c++, w->GetStrSubEleConnectName(), kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dConnectThick, 0), kWRight);
+			SetCell(r, c++, w->GetStrGirder(nFirstGirder), kCellCenter);
+			SetCell(r, c++, w->GetStrSplice(nFirstSplice), kCellCenter);
+			SetCell(r, c++, w->GetStrEleName(), kCellLeft);
+			SetCell(r, c++, w->GetStrSubEleName(), kCellLeft);
+			SetCell(r, c++, w->m_strBasicSection, kCellLeft);
+			SetCell(r, c++, w->m_strSectionMark, kCellLeft);
+			SetPieceCells(r, c, *w);
+			SetWeldCells(r, c, *w);
+			SetCell(r, c++, w->GetStrEleConnectName(), kCellRight);
+			SetCell(r, c++, w->GetStrSubEleConnectName(), kCellRight);
+			SetCell(r, c++, steelrol::FixedText(w->m_dConnectThick, 0), kCellRight);
 			// No drawing or usage texts are kept for welds.
-			SetCell(r, c++, "", kWLeft);
-			SetCell(r, c++, "", kWLeft);
-			SetCell(r, c++, w->m_strDaeMark, kWRight);
-			SetCell(r, c++, w->m_strJungMark, kWRight);
+			SetCell(r, c++, "", kCellLeft);
+			SetCell(r, c++, "", kCellLeft);
+			SetCell(r, c++, w->m_strDaeMark, kCellRight);
+			SetCell(r, c++, w->m_strJungMark, kCellRight);
 			for (long n : {w->m_nNumEle, w->m_nNumAssem, w->m_nNumJung, w->m_nNumDae, 0L, 0L, 0L})
-				SetCell(r, c++, Num(n), kWRight);
+				SetCell(r, c++, Num(n), kCellRight);
 			break;
 		case 0x2:
 		case 0x4:
 			if (m_nKind == 0x2)
 			{
-				SetCell(r, c++, w->m_strDaeMark, kWLeft);
-				SetCell(r, c++, w->m_strJungMark, kWLeft);
+				SetCell(r, c++, w->m_strDaeMark, kCellLeft);
+				SetCell(r, c++, w->m_strJungMark, kCellLeft);
 			}
-			SetCell(r, c++, w->m_strSoMark, kWLeft);
-			SetCell(r, c++, w->m_strEleMark, kWLeft);
-			SetCell(r, c++, w->GetStrThick(0), kWRight);
-			SetCell(r, c++, w->GetStrWidth(0), kWRight);
-			SetCell(r, c++, w->GetStrLength(0), kWRight);
-			SetCell(r, c++, Qty(w->m_nQty), kWRight);
-			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 0), kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 0), kWRight);
-			SetCell(r, c++, w->m_strImproveType, kWRight);
-			SetCell(r, c++, w->m_strLayType, kWRight);
+			SetPieceCells(r, c, *w);
+			SetWeldCells(r, c, *w);
 			break;
 		case 0x8:
-			SetCell(r, c++, w->m_strSoMark, kWLeft);
-			SetCell(r, c++, w->m_strWeldType, kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 0), kWRight);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 0), kWRight);
-			SetCell(r, c++, w->m_strImproveType, kWRight);
-			SetCell(r, c++, w->m_strLayType, kWRight);
+			SetCell(r, c++, w->m_strSoMark, kCellLeft);
+			SetWeldCells(r, c, *w);
 			break;
 		case 0x10:
-			SetCell(r, c++, w->m_strWeldType, kWCenter);
-			SetCell(r, c++, w->m_strImproveType, kWCenter);
-			SetCell(r, c++, w->m_strLayType, kWCenter);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 1, 7), kWCenter);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 1, 4), kWCenter);
-			SetCell(r, c++, w->GetStrEleName(), kWCenter);
-			SetCell(r, c++, w->GetStrSubEleName(), kWCenter);
+			SetWeldKindCells(r, c, *w);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 1, 7), kCellCenter);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 1, 4), kCellCenter);
+			SetCell(r, c++, w->GetStrEleName(), kCellCenter);
+			SetCell(r, c++, w->GetStrSubEleName(), kCellCenter);
 			break;
 		case 0x20:
-			SetCell(r, c++, w->m_strWeldType, kWCenter);
-			SetCell(r, c++, w->m_strImproveType, kWCenter);
-			SetCell(r, c++, w->m_strLayType, kWCenter);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 1, 4), kWCenter);
-			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 1, 10), kWCenter);
+			SetWeldKindCells(r, c, *w);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldThick, 1, 4), kCellCenter);
+			SetCell(r, c++, steelrol::FixedText(w->m_dWeldLength, 1, 10), kCellCenter);
 			break;
 		default: break;
 		}
@@ -365,64 +311,42 @@ void CWeldOutAssembly::DrawRows()
 		if (bDetail)
 		{
 			++nDone;
-			const long nPos = nDone * kWProgressSteps / nCount;
-			if (nPos != nPosted)
-			{
-				nPosted = nPos;
-				m_pSheet->PostMessage(CWeldOutSheet::kMsgPageFill, 1, nDone);
-			}
+			PostFillStep(nDone, nCount, nPosted);
 		}
 	}
 	if (bDetail)
 	{
 		subTotal(dSub);
 		const long r = AppendRow();
-		SetCell(r, 13, "총길이", kWRight);
-		SetCell(r, 14, steelrol::FixedText(dTotal, 0, 5), kWRight);
-		m_pSheet->PostMessage(CWeldOutSheet::kMsgPageFill, 2, 0);
+		SetCell(r, 13, "총길이", kCellRight);
+		SetCell(r, 14, steelrol::FixedText(dTotal, 0, 5), kCellRight);
+		PostToSheet(2, 0);
 	}
 	CString s;
 	s.Format("총레코드 수 : %ld", nCount);
-	std::lock_guard<std::mutex> lock(m_textLock);
-	m_strSummary = s;
+	SetLockedText(m_strSummary, s);
 }
 
 // ---- the sheet ----------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CWeldOutSheet, CQuantityOutSheet)
 ON_MESSAGE(CWeldOutSheet::kMsgProgress, &CWeldOutSheet::OnProgress)
-ON_MESSAGE(CWeldOutSheet::kMsgPageFill, &CWeldOutSheet::OnPageFill)
-ON_MESSAGE(CWeldOutSheet::kMsgFitPages, &CWeldOutSheet::OnFitPages)
 END_MESSAGE_MAP()
 
-CWeldOutSheet::CWeldOutSheet()
+CWeldOutSheet::CWeldOutSheet() : CQuantityOutSheet({"용접수량 집계표", "_용접", "_용접집계표", kWeldFilter})
 {
-	for (int i = 0; i < kKinds; ++i)
-		m_pages[static_cast<size_t>(i)] = new CWeldOutAssembly(this, kWeldKindRows[i].nKind, kWeldKindRows[i].szTitle);
+	m_pNoteLabel = &m_stcSummary;
+	for (const PageKind& k : kWeldKindRows)
+		m_pages.push_back(new CWeldOutAssembly(this, k.nKind, k.szTitle));
 }
 
-CWeldOutSheet::~CWeldOutSheet()
-{
-	if (CWeldStandard* pWeld = GetCreator(); pWeld && pWeld->IsRunning())
-	{
-		pWeld->Abort(TRUE);
-		pWeld->WaitForWork();
-	}
-	for (CWeldOutAssembly* p : m_pages)
-		p->WaitForWork();
-	CPropertySheet::DestroyWindow();
-	for (CWeldOutAssembly* p : m_pages)
-		delete p;
-}
+CWeldOutSheet::~CWeldOutSheet() { ClosePages(); }
 
 CWeldStandard* CWeldOutSheet::GetCreator() const { return m_pDataManage ? m_pDataManage->GetWeldStandard() : nullptr; }
 
 CWeldOutAssembly* CWeldOutSheet::GetKindPage(long nKind) const
 {
-	for (CWeldOutAssembly* p : m_pages)
-		if (p->GetKind() == nKind)
-			return p;
-	return nullptr;
+	return static_cast<CWeldOutAssembly*>(FindKindPage(nKind));
 }
 
 BOOL CWeldOutSheet::Create(CWnd* pParentWnd, long nTableFlag, long nDimType, long nShowMark)
@@ -430,64 +354,7 @@ BOOL CWeldOutSheet::Create(CWnd* pParentWnd, long nTableFlag, long nDimType, lon
 	m_nTableFlag = nTableFlag;
 	m_DimType = nDimType;
 	m_nShowMark = nShowMark;
-	if (GetSafeHwnd() != nullptr)
-	{
-		ShowWindow(SW_SHOWNORMAL);
-		return TRUE;
-	}
-	if (GetPageCount() == 0)
-		for (int i = 0; i < kKinds; ++i)
-			if (nTableFlag & kWeldKindRows[i].nKind)
-				AddPage(m_pages[static_cast<size_t>(i)]);
-	if (!CPropertySheet::Create(pParentWnd))
-		return FALSE;
-	ShowWindow(SW_SHOW);
-	return TRUE;
+	return CreateWithPages(pParentWnd, m_pages);
 }
-
-void CWeldOutSheet::CreateLabels()
-{
-	CreateLabel(m_stcSummary, this, IDC_SUMMARY, CRect(0, 0, 200, 21));
-	m_stcSummary.SetFont(&m_Font);
-}
-
-BOOL CWeldOutSheet::OnInitDialog()
-{
-	CPropertySheet::OnInitDialog();
-	SetWindowText("용접수량 집계표");
-	CreateBar();
-	return TRUE;
-}
-
-void CWeldOutSheet::OnSize(UINT nType, int cx, int cy)
-{
-	CPropertySheet::OnSize(nType, cx, cy);
-	if (cx == 0 || cy == 0)
-		return;
-	PlaceBar(cx, cy, 510);
-	if (m_stcSummary.GetSafeHwnd())
-		m_stcSummary.MoveWindow(340, cy - 18, 200, 21);
-	PostMessage(kMsgFitPages, 0, 0);
-}
-
-void CWeldOutSheet::RedrawPages()
-{
-	for (int i = 0; i < GetPageCount(); ++i)
-	{
-		auto* p = static_cast<CWeldOutAssembly*>(GetPage(i));
-		p->WaitForFill();
-		p->FillQuietly([p] { p->DrawGrid(); });
-	}
-}
-
-void CWeldOutSheet::ShowSummary(BOOL bShow) { m_stcSummary.ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
-
-CGridCtrl* CWeldOutSheet::PageGrid(CPropertyPage* pPage) const { return static_cast<CWeldOutAssembly*>(pPage)->GetGrid(); }
-
-CString CWeldOutSheet::DefaultSaveName() const { return SaveNameWith("_용접"); }
-
-void CWeldOutSheet::OnSaveCommand(UINT nCmd) { SavePages(nCmd, "_용접집계표"); }
 
 CQuantityRun* CWeldOutSheet::QuantityRun() const { return GetCreator(); }
-
-LPCTSTR CWeldOutSheet::BookFilter() const { return kWeldFilter; }

@@ -6,9 +6,8 @@
 #include "Entravo/quantity/QuantityOutPage.h"
 #include "Entravo/quantity/QuantityOutSheet.h"
 
-#include <array>
-
 class CDataManage;
+class CWeldRecord;
 class CWeldStandard;
 class CWeldOutSheet;
 
@@ -18,26 +17,29 @@ class CWeldOutAssembly : public CQuantityOutPage
 public:
 	enum : UINT
 	{
-		IDD = 12056,
-		kMsgFillDone = WM_APP + 2212
+		IDD = 12056
 	};
 	CWeldOutAssembly(CWeldOutSheet* pSheet, long nKind, LPCTSTR szTitle);
 	~CWeldOutAssembly() override;
 
 	void InitGrid();
-	void DrawGrid();
-	CString GetSummaryText() const;
+	void DrawGrid() override;
+	CString GetSummaryText() const { return LockedText(m_strSummary); }
 
 	BOOL OnSetActive() override;
-	UINT DoWork() override;
 
 protected:
-	void DoDataExchange(CDataExchange* pDX) override { (void)pDX; }
-	DECLARE_MESSAGE_MAP()
+	void InitKindGrid() override { InitGrid(); }
 
 private:
 	void InitColumns(long nCols, long nDefault, const char* const* titles, std::initializer_list<std::pair<int, int>> widths);
 	void DrawRows();
+	// The cells of a record row that several tables share, from column c on
+	// (c moves past them): the piece (marks, size, count), the weld (type,
+	// size, length, finish, position) and the summaries' weld kind.
+	void SetPieceCells(long r, long& c, const CWeldRecord& w);
+	void SetWeldCells(long r, long& c, const CWeldRecord& w);
+	void SetWeldKindCells(long r, long& c, const CWeldRecord& w);
 
 	CWeldOutSheet* m_pSheet;  // not owned
 	CString m_strSummary;
@@ -48,11 +50,8 @@ class CWeldOutSheet : public CQuantityOutSheet
 public:
 	enum : UINT
 	{
-		IDC_SUMMARY = 14003,
-		kMsgProgress = WM_APP + 2203,
-		// The detail fill's bar: 0 start (lParam records), 1 position, 2 end.
-		kMsgPageFill = WM_APP + 2213,
-		kMsgFitPages = WM_APP + 2215,
+		IDC_SUMMARY = IDC_NOTE,
+		kMsgProgress = kMsgWeldProgress,
 	};
 	static constexpr int kKinds = 6;
 
@@ -68,23 +67,10 @@ public:
 	CWeldStandard* GetCreator() const;
 	CWeldOutAssembly* GetKindPage(long nKind) const;
 
-	void OnSaveCommand(UINT nCmd) override;
-	CString DefaultSaveName() const override;
-
 	CStatic m_stcSummary;
 
 protected:
-	BOOL OnInitDialog() override;
-	void OnSize(UINT nType, int cx, int cy) override;
-	void CreateLabels() override;
-	void RedrawPages() override;
-	void ShowSummary(BOOL bShow) override;
-	CGridCtrl* PageGrid(CPropertyPage* pPage) const override;
 	CQuantityRun* QuantityRun() const override;
 	UINT ProgressMessage() const override { return kMsgProgress; }
-	LPCTSTR BookFilter() const override;
 	DECLARE_MESSAGE_MAP()
-
-private:
-	std::array<CWeldOutAssembly*, kKinds> m_pages{};
 };

@@ -36,6 +36,17 @@ void WriteFormulas(CStringArray& arrLines, const CPlateStressOut::SectionCheckDa
 	}
 }
 
+// The formulas of the section's sign: the positive or the negative moment set.
+template <size_t P, size_t N>
+void WriteSignedFormulas(CStringArray& arrLines, const CPlateStressOut::SectionCheckData& d,
+                         const FormulaLine (&positive)[P], const FormulaLine (&negative)[N])
+{
+	if (d.bPositive)
+		WriteFormulas(arrLines, d, positive);
+	else
+		WriteFormulas(arrLines, d, negative);
+}
+
 // A numbered sub-heading: two empty lines before it, the heading with the
 // running number, one empty line after it.
 void NumberedHeading(CStringArray& arrLines, CPlateStressOut::SectionCheckData& d, const char* pszHeading)
@@ -46,6 +57,14 @@ void NumberedHeading(CStringArray& arrLines, CPlateStressOut::SectionCheckData& 
 	s.Format(pszHeading, d.nCounter++);
 	arrLines.Add(s);
 	arrLines.Add("");
+}
+// A numbered sub-heading and the formulas of the section's sign under it.
+template <size_t P, size_t N>
+void SignedLoadStresses(CStringArray& arrLines, CPlateStressOut::SectionCheckData& d, const char* pszHeading,
+                    const FormulaLine (&positive)[P], const FormulaLine (&negative)[N])
+{
+	NumberedHeading(arrLines, d, pszHeading);
+	WriteSignedFormulas(arrLines, d, positive, negative);
 }
 }  // namespace section_check_loads
 
@@ -65,46 +84,21 @@ void CPlateStressOut::SectionCheckLoadStresses(CStringArray& arrLines, SectionCh
 	arrLines.Add("");
 	arrLines.Add(kHeadAfter);
 	arrLines.Add("");
-	if (d.bPositive)
-		WriteFormulas(arrLines, d, kAfterPos);
-	else
-		WriteFormulas(arrLines, d, kAfterNeg);
+	WriteSignedFormulas(arrLines, d, kAfterPos, kAfterNeg);
 	CString s;
 	s.Format(kAfterTau, d.Sec("Tau_sv"));
 	arrLines.Add(s);
 
-	NumberedHeading(arrLines, d, kHeadLive);
-	if (d.bPositive)
-		WriteFormulas(arrLines, d, kLivePos);
-	else
-		WriteFormulas(arrLines, d, kLiveNeg);
+	SignedLoadStresses(arrLines, d, kHeadLive, kLivePos, kLiveNeg);
 
 	if (d.bWind)
-	{
-		NumberedHeading(arrLines, d, kHeadWind);
-		if (d.bPositive)
-			WriteFormulas(arrLines, d, kWindPos);
-		else
-			WriteFormulas(arrLines, d, kWindNeg);
-	}
+		SignedLoadStresses(arrLines, d, kHeadWind, kWindPos, kWindNeg);
 
-	NumberedHeading(arrLines, d, kHeadCreep);
-	if (d.bPositive)
-		WriteFormulas(arrLines, d, kCreepPos);
-	else
-		WriteFormulas(arrLines, d, kCreepNeg);
+	SignedLoadStresses(arrLines, d, kHeadCreep, kCreepPos, kCreepNeg);
 
-	NumberedHeading(arrLines, d, kHeadShrink);
-	if (d.bPositive)
-		WriteFormulas(arrLines, d, kShrinkPos);
-	else
-		WriteFormulas(arrLines, d, kShrinkNeg);
+	SignedLoadStresses(arrLines, d, kHeadShrink, kShrinkPos, kShrinkNeg);
 
-	NumberedHeading(arrLines, d, kHeadTemp);
-	if (d.bPositive)
-		WriteFormulas(arrLines, d, kTempPos);
-	else
-		WriteFormulas(arrLines, d, kTempNeg);
+	SignedLoadStresses(arrLines, d, kHeadTemp, kTempPos, kTempNeg);
 	arrLines.Add("");
 	arrLines.Add("");
 }

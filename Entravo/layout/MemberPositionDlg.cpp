@@ -1,0 +1,85 @@
+#include "Entravo/layout/MemberPositionDlg.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/layout/GirderLengthGrid.h"
+#include "Entravo/layout/MemberPositionGrid.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include <Davaro/Davaro.h>
+#include <mfcwnd/AfxMsg.h>
+
+BEGIN_MESSAGE_MAP(CMemberPositionDlg, CGeneralBaseDlg)
+ON_BN_CLICKED(CMemberPositionDlg::IDC_CHECK_SAMEAPPLY, &CMemberPositionDlg::OnCheckSameApply)
+ON_NOTIFY(GVN_COLUMN_INSERTING, IDC_GRID, &CMemberPositionDlg::OnColumnInserting)
+ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CMemberPositionDlg::OnColumnInserted)
+ON_NOTIFY(GVN_COLUMN_DELETING, IDC_GRID, &CMemberPositionDlg::OnColumnDeleting)
+ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CMemberPositionDlg::OnColumnDeleted)
+END_MESSAGE_MAP()
+
+CMemberPositionDlg::CMemberPositionDlg(UINT nIDD, CWnd* pParent, double dSpacing)
+    : CGeneralBaseDlg(nIDD, pParent), m_dSpacing(dSpacing)
+{
+}
+
+CDararIzidurApp* CMemberPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
+long CMemberPositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
+
+std::vector<long> CMemberPositionDlg::AffectedLengthRows(long nRow) const
+{
+	return MemberPositionGrid::AffectedLengthRows(m_Grid, m_bSameApply, nRow);
+}
+
+double CMemberPositionDlg::GetStationByGrid(long nRow, long nCol) const
+{
+	const double L = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol);
+	return Bridge()->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
+}
+
+void CMemberPositionDlg::SetRowGestures(BOOL bThisRowOnly)
+{
+	m_Grid.SetInsertThisOnly(bThisRowOnly);
+	m_Grid.SetDeleteThisOnly(bThisRowOnly);
+}
+
+void CMemberPositionDlg::OnCheckSameApply()
+{
+	UpdateData(TRUE);
+	FollowSameApply();
+}
+
+BOOL CMemberPositionDlg::EditedCell(const NMHDR* pNotifyStruct, long& nRow, long& nCol) const
+{
+	nRow = m_Grid.GetFocusCell().row;
+	nCol = m_Grid.GetFocusCell().col;
+	if (pNotifyStruct != nullptr)
+	{
+		const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+		if (pNM->iRow >= 0)
+			nRow = pNM->iRow, nCol = pNM->iColumn;
+	}
+	return nRow >= 1 && nCol >= 1;
+}
+
+void CMemberPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	CGeneralBaseDlg::OnCellChanged(pNotifyStruct, result);
+	if (m_pStd != nullptr)
+		MemberPositionGrid::DrawFocusCursor(GetDavaro(), m_pStd->GetDataManage(), m_Grid, m_bSameApply,
+		                                    [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
+}
+
+void CMemberPositionDlg::DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim)
+{
+	CDavaro* pDom = GetDavaro();
+	if (pDom == nullptr || m_pStd == nullptr)
+		return;
+	pDom->ClearEtt(TRUE);
+	CDavaro Dom(pDom);
+	if (dScaleDim > 0.0)
+		Dom.SetScaleDim(dScaleDim);
+	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, nPlanKind, 1);
+	*pDom << Dom;
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// What the cross-member and the vertical-stiffener position steps share as
+// steps: the interval grid (see MemberPositionGrid) with its column
+// gestures, the default spacing, the reference of the lengths (along each
+// girder or at a distance from the alignment), the same-for-all switch and
+// the plan preview with the focus interval marked.
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+
+#include <XvGrid/GridCtrl.h>
+
+#include <vector>
+
+class CDararIzidurApp;
+
+class CMemberPositionDlg : public CGeneralBaseDlg
+{
+public:
+	enum : UINT
+	{
+		IDC_CHECK_SAMEAPPLY = 14115
+	};
+
+	// The focus interval marked on the plan.
+	void OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result) override;
+	// The station at the end of column c of length row r.
+	double GetStationByGrid(long nRow, long nCol) const;
+
+	void OnCheckSameApply();
+	// The grid's own column insert and delete, before and after.
+	virtual void OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result) = 0;
+	virtual void OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result) = 0;
+	virtual void OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result) = 0;
+	virtual void OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result) = 0;
+
+	CGridCtrl& GetGrid() { return m_Grid; }
+
+	double m_dSpacing;
+	double m_dDisCenter = 0.0;
+	int m_bSameApply = 1;
+	int m_nLengthType = 1;
+
+protected:
+	CMemberPositionDlg(UINT nIDD, CWnd* pParent, double dSpacing);
+
+	CDararIzidurApp* Bridge() const;
+	long QtyGirder() const;
+	// The rows a change reaches: every length row with the same-section
+	// flag, else the pair of row r.
+	std::vector<long> AffectedLengthRows(long nRow) const;
+	// The grid's own inserts and deletes reach the focus row only, or every
+	// row with the same-for-all switch.
+	void SetRowGestures(BOOL bThisRowOnly);
+	void FollowSameApply() { SetRowGestures(!m_bSameApply); }
+	// The plan of the bridge with the members of kind nPlanKind, the
+	// dimensions at dScaleDim (0: the drawing's own scale).
+	void DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim);
+	// The cell an edit notification names, else the focus cell; FALSE when
+	// it is a title cell.
+	BOOL EditedCell(const NMHDR* pNotifyStruct, long& nRow, long& nCol) const;
+
+	DECLARE_MESSAGE_MAP()
+
+protected:
+	CGridCtrl m_Grid;
+};
