@@ -12,9 +12,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CFEMManage;
+// The result sets of a solved model as its result file holds them
+// (CFEMLoadSAP2000Output::TakeSolved); defined in ResultFile.cpp.
+class CResultTable;
 
 class CSolverDriver
 {
@@ -46,8 +50,15 @@ class CResultFileWriter
 public:
 	struct Job
 	{
+		Job(std::shared_ptr<const CFEMManage> pFrom, const CString& szTo,
+		    std::shared_ptr<const CResultTable> pValues = nullptr)
+		    : pModel(std::move(pFrom)), szPath(szTo), pTable(std::move(pValues))
+		{
+		}
 		std::shared_ptr<const CFEMManage> pModel;
 		CString szPath;
+		// When set, the file is written from it instead of the model.
+		std::shared_ptr<const CResultTable> pTable;
 	};
 	// Called on the worker thread after the last file, with the paths that
 	// could not be written and the reason for each (both empty when all were).
