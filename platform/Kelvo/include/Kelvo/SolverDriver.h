@@ -5,8 +5,8 @@
 // which CFEMLoadSAP2000Output and CLoadMidasOutput read back.  The deck
 // design step keeps its write -> run -> read flow with it; the frame step
 // takes the solved models' results in memory (SolveSap2000Input, then
-// CFEMLoadSAP2000Output::LoadSolved) and has the same result files written
-// afterwards by CResultFileWriter.
+// CFEMLoadSAP2000Output::TakeSolved, or LoadSolved for a copy) and has the
+// same result files written afterwards by CResultFileWriter.
 
 #include <mfc/Afx.h>
 
