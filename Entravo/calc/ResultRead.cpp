@@ -161,6 +161,7 @@ BOOL CCalcModelingResult::TakeRunResults(BOOL bRead, BOOL bMessage)
 	CCalcData* pCalcData = CalcData();
 	const long nSize = AnalysisSize();
 	std::vector<CResultFileWriter::Job> jobs;
+	std::vector<std::shared_ptr<CFEMManage>> arrSolved;
 	BOOL bAll = TRUE;
 	for (long i = 0; i < nSize; ++i)
 	{
@@ -169,7 +170,10 @@ BOOL CCalcModelingResult::TakeRunResults(BOOL bRead, BOOL bMessage)
 		if (pSolved == nullptr)
 			bAll = FALSE;
 		else
+		{
 			jobs.push_back({pSolved, szFile});
+			arrSolved.push_back(pSolved);
+		}
 	}
 	// A failed write is reported as the run's own: the file named, the
 	// reason given, and the file no longer counted among the results read.
@@ -214,7 +218,9 @@ BOOL CCalcModelingResult::TakeRunResults(BOOL bRead, BOOL bMessage)
 		if (pFEM == nullptr)
 			continue;
 		CFEMLoadSAP2000Output reader(pFEM, 0, nullptr, nullptr);
-		if (reader.LoadSolved(*jobs[(size_t)i].pModel) == 0)
+		// The step takes the solved model's records; its file is written
+		// from the table of their values.
+		if (reader.TakeSolved(*arrSolved[(size_t)i], jobs[(size_t)i].pTable) == 0)
 		{
 			if (bMessage)
 				AfxMessageBox(szFile + "\n" + reader.GetErrorText(), MB_OK | MB_ICONWARNING);

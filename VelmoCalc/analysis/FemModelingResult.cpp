@@ -91,9 +91,8 @@ void CFemModelingCalc::MakeResultData()
 {
 	if (!m_pCalcStd)
 		return;
-	m_pCalcStd->RemoveResultArray();
 	const long n = GetFrameAnalysisSize();
-	m_pCalcStd->MakeResultArray(n);
+	m_pCalcStd->EmptyResultArray(n);
 	for (long i = 0; i < n; ++i)
 	{
 		const long nKind = m_pCalcStd->GetAnalysisTypeByIndex(i);

@@ -7,10 +7,19 @@ constexpr ULONGLONG kMinRecordBytes = 4;
 constexpr LONGLONG kMaxRecords = 1000000;
 
 template <class T>
-void ResizeRecords(std::vector<T*>& arr, long n)
+void ResizeRecords(std::vector<T*>& arr, long n, std::vector<T*>* pSpare = nullptr)
 {
 	if (n < 0)
 		return;
+	// A record set aside is emptied and used again: the same values as a
+	// new one.
+	while ((long)arr.size() < n && pSpare != nullptr && !pSpare->empty())
+	{
+		T* p = pSpare->back();
+		pSpare->pop_back();
+		p->ClearData();
+		arr.push_back(p);
+	}
 	while ((long)arr.size() < n)
 		arr.push_back(new T);
 	while ((long)arr.size() > n)
@@ -101,10 +110,24 @@ CResultArray::~CResultArray()
 {
 	MakeElementResult(0);
 	MakeJointResult(0);
+	result_array::ResizeRecords(m_arrSpareElement, 0);
+	result_array::ResizeRecords(m_arrSpareJoint, 0);
 }
 
-void CResultArray::MakeElementResult(long n) { result_array::ResizeRecords(m_arrElementResult, n); }
-void CResultArray::MakeJointResult(long n) { result_array::ResizeRecords(m_arrJointResult, n); }
+void CResultArray::MakeElementResult(long n)
+{
+	result_array::ResizeRecords(m_arrElementResult, n, &m_arrSpareElement);
+}
+
+void CResultArray::MakeJointResult(long n) { result_array::ResizeRecords(m_arrJointResult, n, &m_arrSpareJoint); }
+
+void CResultArray::SetRecordsAside()
+{
+	m_arrSpareElement.insert(m_arrSpareElement.end(), m_arrElementResult.begin(), m_arrElementResult.end());
+	m_arrSpareJoint.insert(m_arrSpareJoint.end(), m_arrJointResult.begin(), m_arrJointResult.end());
+	m_arrElementResult.clear();
+	m_arrJointResult.clear();
+}
 
 void CResultArray::Serialize(CArchive& ar)
 {

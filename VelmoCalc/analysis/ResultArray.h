@@ -66,6 +66,9 @@ public:
 	// surplus ones deleted from the end; a negative count changes nothing.
 	void MakeElementResult(long n);
 	void MakeJointResult(long n);
+	// Leaves no records; the memory of the ones it held is kept for the
+	// records made next (each summary of a run makes them all again).
+	void SetRecordsAside();
 	CElementResult* GetElementResult(long i) const
 	{
 		return i >= 0 && i < (long)m_arrElementResult.size() ? m_arrElementResult[(size_t)i] : nullptr;
@@ -77,4 +80,8 @@ public:
 
 	std::vector<CElementResult*> m_arrElementResult;
 	std::vector<CJointResult*> m_arrJointResult;
+
+private:
+	std::vector<CElementResult*> m_arrSpareElement;
+	std::vector<CJointResult*> m_arrSpareJoint;
 };

@@ -168,6 +168,13 @@ void CVelmoCalcStd::MakeResultArray(long n)
 	}
 }
 
+void CVelmoCalcStd::EmptyResultArray(long n)
+{
+	MakeResultArray(n);
+	for (CResultArray* p : m_arrModelingResult)
+		p->SetRecordsAside();
+}
+
 CResultArray* CVelmoCalcStd::GetModelingResult(long nKind) const
 {
 	long i = GetModelingIndex(nKind);

@@ -95,6 +95,10 @@ public:
 	// Condensed results of the frame analyses, index-parallel to the models.
 	void MakeResultArray(long n);
 	void RemoveResultArray() { MakeResultArray(0); }
+	// Holds n result arrays without records, as RemoveResultArray and
+	// MakeResultArray (n) leave them; the arrays kept keep the memory of
+	// their records for the next summary.
+	void EmptyResultArray(long n);
 	CResultArray* GetModelingResult(long nKind) const;
 	long GetSizeModelingResultArray() const { return (long)m_arrModelingResult.size(); }
 	// Drops the solver results of every frame model and keeps the models.

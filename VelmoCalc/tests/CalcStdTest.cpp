@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace velmo_test;
 
@@ -301,6 +302,56 @@ TEST(ResultRecords, FreshRecordsAreZeroAndArchiveAsGiven)
 	LoadBytes(bytes, [&](CArchive& ar) { arr2.Serialize(ar); });
 	EXPECT_EQ(arr2.m_arrElementResult.size(), 3u);
 	EXPECT_EQ(arr2.m_arrJointResult.size(), 2u);
+}
+
+// A summary made again uses the memory of the records set aside: every
+// record it gets is, to the byte, a new one, none is left over from before,
+// and the records beyond those set aside are new.
+TEST(ResultRecords, RecordsSetAsideComeBackAsNewOnes)
+{
+	const CElementResult newElement;
+	const CJointResult newJoint;
+	CResultArray arr;
+	arr.MakeElementResult(3);
+	arr.MakeJointResult(2);
+	for (CElementResult* p : arr.m_arrElementResult)
+		for (auto& s : p->m_dValue)
+			for (auto& c : s)
+				for (double& d : c)
+					d = -7.25;
+	for (CJointResult* p : arr.m_arrJointResult)
+		for (auto& s : p->m_vValue)
+			for (CVector& v : s)
+				v = CVector(1.0, -0.0, 2.0);
+	arr.SetRecordsAside();
+	EXPECT_TRUE(arr.m_arrElementResult.empty());
+	EXPECT_TRUE(arr.m_arrJointResult.empty());
+	EXPECT_EQ(arr.GetElementResult(0), nullptr);
+	arr.MakeElementResult(5);
+	arr.MakeJointResult(1);
+	ASSERT_EQ(arr.m_arrElementResult.size(), 5u);
+	ASSERT_EQ(arr.m_arrJointResult.size(), 1u);
+	for (const CElementResult* p : arr.m_arrElementResult)
+		EXPECT_EQ(std::memcmp(p->m_dValue, newElement.m_dValue, sizeof(newElement.m_dValue)), 0);
+	for (const CJointResult* p : arr.m_arrJointResult)
+		for (int s = 0; s < CJointResult::kSlot; ++s)
+			for (int v = 0; v < CJointResult::kVector; ++v)
+			{
+				const CVector& a = p->m_vValue[s][v];
+				const CVector& b = newJoint.m_vValue[s][v];
+				EXPECT_EQ(std::memcmp(&a.x, &b.x, sizeof(double) * 3), 0) << s << " " << v;
+			}
+
+	// The manager's arrays are emptied the same way, their number as asked.
+	CDataManage dm;
+	CVelmoCalcStd calc(&dm);
+	calc.MakeResultArray(2);
+	calc.GetModelingResult(0)->MakeElementResult(4);
+	calc.EmptyResultArray(4);
+	EXPECT_EQ(calc.GetSizeModelingResultArray(), 4);
+	EXPECT_TRUE(calc.GetModelingResult(0)->m_arrElementResult.empty());
+	calc.EmptyResultArray(1);
+	EXPECT_EQ(calc.GetSizeModelingResultArray(), 1);
 }
 
 namespace

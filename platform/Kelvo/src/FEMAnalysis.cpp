@@ -56,15 +56,24 @@ struct Bounds
 			lo[i] = first ? std::min(a, b) : std::min(lo[i], std::min(a, b));
 		}
 	}
-	void Add(const Bounds& m, double f)
+	// Another set of bounds, or one result read as max = min, seen without
+	// a copy of its values.
+	struct View
 	{
-		AddScaled(jmax, jmin, m.jmax, m.jmin, f);
-		AddScaled(emax, emin, m.emax, m.emin, f);
+		const std::vector<double>*jmax, *jmin, *emax, *emin;
+	};
+	View AsView() const { return {&jmax, &jmin, &emax, &emin}; }
+	static View Static(const Result& r) { return {&r.joint, &r.joint, &r.elem, &r.elem}; }
+
+	void Add(const View& m, double f)
+	{
+		AddScaled(jmax, jmin, *m.jmax, *m.jmin, f);
+		AddScaled(emax, emin, *m.emax, *m.emin, f);
 	}
-	void Env(const Bounds& m, double f, bool first)
+	void Env(const View& m, double f, bool first)
 	{
-		EnvScaled(jmax, jmin, m.jmax, m.jmin, f, first);
-		EnvScaled(emax, emin, m.emax, m.emin, f, first);
+		EnvScaled(jmax, jmin, *m.jmax, *m.jmin, f, first);
+		EnvScaled(emax, emin, *m.emax, *m.emin, f, first);
 	}
 };
 
@@ -375,7 +384,10 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 		bool first = true;
 		for (const CCombo::Member& m : cb->m_Member)
 		{
-			Bounds member;
+			// A case or a combination is read where it is; a moving load's
+			// envelopes are summed first.
+			Bounds moving;
+			Bounds::View member{};
 			if (m.m_nKind == COMBO_MEMBER_CASE)
 			{
 				const long c = fem.GetLoadCaseIndex(m.m_szName);
@@ -384,8 +396,7 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 					error.Format("Combination \"%s\": load case \"%s\" not found", cb->m_szName, m.m_szName);
 					return false;
 				}
-				member.jmax = member.jmin = res[c].joint;
-				member.emax = member.emin = res[c].elem;
+				member = Bounds::Static(res[c]);
 			}
 			else if (m.m_nKind == COMBO_MEMBER_COMBO)
 			{
@@ -400,22 +411,18 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 				}
 				if (!eval(idx))
 					return false;
-				member = combo[idx];
+				member = combo[idx].AsView();
 			}
 			else
 			{
 				const CMovingLoad* ml = fem.GetMovingLoad(m.m_szName);
-				member.Zero(nJV, nEV);
+				moving.Zero(nJV, nEV);
 				for (const CMovingLoad::Assign& a : ml->m_Assign)
 				{
 					const Envelope& en = env[jobOf[{std::string(a.m_szLane.GetString()), std::string(a.m_szClass.GetString())}]];
-					Bounds b;
-					b.jmax = en.max.joint;
-					b.jmin = en.min.joint;
-					b.emax = en.max.elem;
-					b.emin = en.min.elem;
-					member.Add(b, a.GetScale());
+					moving.Add({&en.max.joint, &en.min.joint, &en.max.elem, &en.min.elem}, a.GetScale());
 				}
+				member = moving.AsView();
 			}
 			if (cb->IsAdd())
 				out.Add(member, m.m_dFactor);

@@ -20,9 +20,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <sstream>
 #include <thread>
 
@@ -208,7 +210,176 @@ std::string NameAsRead(const CString& sz)
 	return quoted.substr(1, quoted.size() - 2);
 }
 
-long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szError)
+}  // namespace
+
+// The result sets of a model in the order of its result file: per set the
+// twelve joint values of every joint, then per element its points' ratio
+// and six forces.  Only a model with a record for every joint and element
+// in every set is kept this way.
+class CResultTable
+{
+public:
+	std::string szTitle;                // quoted
+	std::vector<std::string> arrNames;  // quoted, one a set
+	long nJoint = 0, nElem = 0, nSets = 0, nCases = 0;
+	std::vector<double> arrJoint;       // nSets * nJoint * 12
+	std::vector<unsigned char> arrPoints;  // nSets * nElem
+	std::vector<double> arrElem;        // 7 values a point, in record order
+};
+
+namespace {
+
+// A model's results as the result file is written from them.
+class ModelSource
+{
+public:
+	explicit ModelSource(const CFEMManage& fem) : m_fem(fem), m_nSets(fem.GetTotalResultSize(2)) {}
+	long Joints() const { return m_fem.GetJointSize(); }
+	long Elements() const { return m_fem.GetElementSize(); }
+	long Sets() const { return m_nSets; }
+	long Names() const { return m_fem.GetLoadCaseSize(); }
+	long Cases() const { return m_fem.GetLoadCaseSizeOutOfResult(); }
+	std::string Title() const { return Quote(m_fem.m_szTitle); }
+	std::string Name(long s) const { return Quote(m_fem.m_szLCName[s]); }
+	// False when the joint has no record in the set.
+	bool Joint(long s, long j, double v[12]) const
+	{
+		const CResultForce* r = m_fem.GetJoint((WORD)j)->GetResultForce(s);
+		if (!r)
+			return false;
+		for (int t = 0; t < 4; ++t)
+		{
+			const CVector& c = r->GetVector(t);
+			v[3 * t] = c.x;
+			v[3 * t + 1] = c.y;
+			v[3 * t + 2] = c.z;
+		}
+		return true;
+	}
+	// The element's record in the set, or null.
+	const CResultForce* Element(long s, long e) const { return m_fem.GetElement((WORD)e)->GetResultForce(s); }
+
+private:
+	const CFEMManage& m_fem;
+	long m_nSets;
+};
+
+// A kept table as the result file is written from it.
+class TableSource
+{
+public:
+	explicit TableSource(const CResultTable& t) : m_t(t) {}
+	long Joints() const { return m_t.nJoint; }
+	long Elements() const { return m_t.nElem; }
+	long Sets() const { return m_t.nSets; }
+	long Names() const { return (long)m_t.arrNames.size(); }
+	long Cases() const { return m_t.nCases; }
+	std::string Title() const { return m_t.szTitle; }
+	std::string Name(long s) const { return m_t.arrNames[(size_t)s]; }
+	bool Joint(long s, long j, double v[12]) const
+	{
+		const double* p = &m_t.arrJoint[((size_t)s * m_t.nJoint + j) * 12];
+		std::copy(p, p + 12, v);
+		return true;
+	}
+	// The points of element records in file order: called for every set and
+	// element in turn.
+	const double* NextElement(int& nPoint) const
+	{
+		nPoint = m_t.arrPoints[m_nNext++];
+		const double* p = m_t.arrElem.data() + m_nValue;
+		m_nValue += (size_t)nPoint * 7;
+		return p;
+	}
+
+private:
+	const CResultTable& m_t;
+	mutable size_t m_nNext = 0, m_nValue = 0;
+};
+
+void AppendElement(std::string& o, long e, int nPoint, const double* pRatio, const double (*pForce)[6])
+{
+	o += "E " + std::to_string(e + 1) + " " + std::to_string(nPoint) + "\n";
+	for (int p = 0; p < nPoint; ++p)
+	{
+		o += "  ";
+		AppendNum(o, pRatio[p]);
+		for (int k = 0; k < 6; ++k)
+		{
+			o += ' ';
+			AppendNum(o, pForce[p][k]);
+		}
+		o += "\n";
+	}
+}
+
+void AppendElement(std::string& o, long s, long e, const ModelSource& src)
+{
+	if (const CResultForce* r = src.Element(s, e))
+		AppendElement(o, e, r->m_nPoint, r->m_dRatio, r->m_dForce);
+}
+
+void AppendElement(std::string& o, long, long e, const TableSource& src)
+{
+	int nPoint = 0;
+	const double* p = src.NextElement(nPoint);
+	double ratio[CResultForce::kMaxPoint];
+	double force[CResultForce::kMaxPoint][6];
+	for (int i = 0; i < nPoint; ++i)
+	{
+		ratio[i] = p[7 * i];
+		std::copy(p + 7 * i + 1, p + 7 * i + 7, force[i]);
+	}
+	AppendElement(o, e, nPoint, ratio, force);
+}
+
+// The text of the result file, from a model or from a kept table.
+template <class Source>
+BOOL ResultText(const Source& src, std::string& o, CString& szError)
+{
+	const long nj = src.Joints(), ne = src.Elements();
+	const long sets = src.Sets();
+	if (sets > src.Names())
+	{
+		szError = "The model has more result sets than case names";
+		return FALSE;
+	}
+	o = std::string(kMagic) + "\n";
+	o += "TITLE " + src.Title() + "\n";
+	o += "COUNTS JOINTS=" + std::to_string(nj) + " ELEMENTS=" + std::to_string(ne) + " SETS=" + std::to_string(sets) +
+	     " CASES=" + std::to_string(src.Cases()) + "\n";
+	for (long s = 0; s < sets; ++s)
+	{
+		o += "SET " + std::to_string(s + 1) + " NAME=" + src.Name(s) + "\n";
+		for (long j = 0; j < nj; ++j)
+		{
+			double v[12];
+			if (!src.Joint(s, j, v))
+				continue;
+			o += "J " + std::to_string(j + 1);
+			for (double c : v)
+			{
+				o += ' ';
+				AppendNum(o, c);
+			}
+			o += "\n";
+		}
+		for (long e = 0; e < ne; ++e)
+			AppendElement(o, s, e, src);
+	}
+	o += "END\n";
+	return TRUE;
+}
+
+// A record made empty to the byte, padding and all, as a new one is.
+void EmptyRecord(CResultForce& r)
+{
+	std::memset(static_cast<void*>(&r), 0, sizeof(CResultForce));
+	new (&r) CResultForce;
+}
+
+long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szError, CFEMManage* pTake = nullptr,
+                     std::shared_ptr<const CResultTable>* pTable = nullptr)
 {
 	if (!pFEM)
 	{
@@ -255,50 +426,115 @@ long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szErro
 		}
 		return true;
 	};
+	// The solved model's records can be taken as they are when each is, to
+	// the byte, the record that reading would make: a record for every
+	// joint and element in every set and no more, every value one that
+	// reads back as itself, the rest of the record empty.  The table of the
+	// file's values is filled on the way.
+	bool bTake = pTake != nullptr && pTable != nullptr;
+	auto table = std::make_shared<CResultTable>();
+	const auto sameAsRead = [](const CResultForce& r, CResultForce& o) {
+		return std::memcmp(&r, &o, sizeof(CResultForce)) == 0;
+	};
+	if (bTake)
+	{
+		for (long j = 0; j < nj && bTake; ++j)
+			bTake = solved.GetJoint((WORD)j)->GetResultSize() == sets;
+		for (long e = 0; e < ne && bTake; ++e)
+			bTake = solved.GetElement((WORD)e)->GetResultSize() == sets;
+		if (bTake)
+		{
+			table->arrJoint.reserve((size_t)sets * nj * 12);
+			table->arrPoints.reserve((size_t)sets * ne);
+			table->arrElem.reserve((size_t)sets * ne * CResultForce::kMaxPoint * 7);
+		}
+	}
 	{
 		CResultForce check;
 		for (long s = 0; s < sets; ++s)
 		{
 			for (long j = 0; j < nj; ++j)
 				if (const CResultForce* r = solved.GetJoint((WORD)j)->GetResultForce(s))
+				{
+					if (bTake)
+						EmptyRecord(check);
 					if (!jointAsRead(*r, check))
 						return bad("joint values");
+					if (bTake && (bTake = sameAsRead(*r, check)))
+						for (int t = 0; t < 4; ++t)
+						{
+							const CVector& v = r->GetVector(t);
+							table->arrJoint.insert(table->arrJoint.end(), {v.x, v.y, v.z});
+						}
+				}
+				else
+					bTake = false;
 			for (long e = 0; e < ne; ++e)
 				if (const CResultForce* r = solved.GetElement((WORD)e)->GetResultForce(s))
 				{
 					if (r->m_nPoint < 0 || r->m_nPoint > CResultForce::kMaxPoint)
 						return bad("element record");
+					if (bTake)
+						EmptyRecord(check);
 					if (!elemAsRead(*r, check))
 						return bad("element values");
+					if (bTake && (bTake = sameAsRead(*r, check)))
+					{
+						table->arrPoints.push_back((unsigned char)r->m_nPoint);
+						for (int p = 0; p < r->m_nPoint; ++p)
+						{
+							table->arrElem.push_back(r->m_dRatio[p]);
+							table->arrElem.insert(table->arrElem.end(), r->m_dForce[p], r->m_dForce[p] + 6);
+						}
+					}
 				}
+				else
+					bTake = false;
 		}
 	}
 	for (long c = 0; c < cases; ++c)
 		if (CString(NameAsRead(solved.m_szLCName[c]).c_str()) != fem.m_szLCName[c])
 			return bad("a load case name does not match the model");
 
+	// The results removed, every record made below is a new, empty one.
 	fem.RemoveResultData();
 	while (fem.m_szLCName.GetSize() > nCaseModel)
 		fem.m_szLCName.RemoveAt(fem.m_szLCName.GetSize() - 1);
-	for (long s = 0; s < sets; ++s)
+	if (bTake)
+	{
+		table->szTitle = Quote(solved.m_szTitle);
+		for (long s = 0; s < sets; ++s)
+			table->arrNames.push_back(Quote(solved.m_szLCName[s]));
+		table->nJoint = nj;
+		table->nElem = ne;
+		table->nSets = sets;
+		table->nCases = cases;
+		for (long j = 0; j < nj; ++j)
+			fem.GetJoint((WORD)j)->TakeResults(*pTake->GetJoint((WORD)j));
+		for (long e = 0; e < ne; ++e)
+			fem.GetElement((WORD)e)->TakeResults(*pTake->GetElement((WORD)e));
+		pTake->SetOutputLoaded(FALSE);
+		*pTable = std::move(table);
+	}
+	for (long s = 0; s < sets && !bTake; ++s)
 	{
 		for (long j = 0; j < nj; ++j)
 		{
 			CResultForce* o = fem.GetJoint((WORD)j)->MakeResultForce(s);
-			*o = CResultForce();
 			if (const CResultForce* r = solved.GetJoint((WORD)j)->GetResultForce(s))
 				jointAsRead(*r, *o);
 		}
 		for (long e = 0; e < ne; ++e)
 		{
 			CResultForce* o = fem.GetElement((WORD)e)->MakeResultForce(s);
-			*o = CResultForce();
 			if (const CResultForce* r = solved.GetElement((WORD)e)->GetResultForce(s))
 				elemAsRead(*r, *o);
 		}
 		if (s >= cases)
 			fem.m_szLCName.Add(NameAsRead(solved.m_szLCName[s]).c_str());
 	}
+	for (long s = cases; s < sets && bTake; ++s)
+		fem.m_szLCName.Add(NameAsRead(solved.m_szLCName[s]).c_str());
 	fem.m_nLoadCaseResult = sets - cases;
 	fem.SetOutputLoaded(TRUE);
 	return 1;
@@ -335,10 +571,14 @@ public:
 			{
 				const CResultFileWriter::Job& job = jobs[i];
 				CString szError;
-				if (!job.pModel || !CSolverDriver::WriteResultFile(*job.pModel, where[i], szError))
+				std::string szText;
+				const BOOL bText = job.pTable ? ResultText(TableSource(*job.pTable), szText, szError)
+				                   : job.pModel ? ResultText(ModelSource(*job.pModel), szText, szError)
+				                                : FALSE;
+				if (!bText || !WriteFileAtomically(where[i], szText, szError))
 				{
 					arrFailed.Add(job.szPath);
-					arrError.Add(job.pModel ? szError : CString("No model"));
+					arrError.Add(job.pModel || job.pTable ? szError : CString("No model"));
 				}
 			}
 			if (fnDone)
@@ -383,57 +623,9 @@ bool CResultFileWriter::IsBusy() { return Writer().IsBusy(); }
 
 BOOL CSolverDriver::WriteResultFile(const CFEMManage& fem, const CString& szOutput, CString& szError)
 {
-	const long nj = fem.GetJointSize(), ne = fem.GetElementSize();
-	const long sets = fem.GetTotalResultSize(2);
-	if (sets > fem.GetLoadCaseSize())
-	{
-		szError = "The model has more result sets than case names";
+	std::string o;
+	if (!ResultText(ModelSource(fem), o, szError))
 		return FALSE;
-	}
-	std::string o = std::string(kMagic) + "\n";
-	o += "TITLE " + Quote(fem.m_szTitle) + "\n";
-	o += "COUNTS JOINTS=" + std::to_string(nj) + " ELEMENTS=" + std::to_string(ne) + " SETS=" + std::to_string(sets) +
-	     " CASES=" + std::to_string(fem.GetLoadCaseSizeOutOfResult()) + "\n";
-	for (long s = 0; s < sets; ++s)
-	{
-		o += "SET " + std::to_string(s + 1) + " NAME=" + Quote(fem.m_szLCName[s]) + "\n";
-		for (long j = 0; j < nj; ++j)
-		{
-			const CResultForce* r = fem.GetJoint((WORD)j)->GetResultForce(s);
-			if (!r)
-				continue;
-			o += "J " + std::to_string(j + 1);
-			for (int t = 0; t < 4; ++t)
-			{
-				const CVector& v = r->GetVector(t);
-				for (double c : {v.x, v.y, v.z})
-				{
-					o += ' ';
-					AppendNum(o, c);
-				}
-			}
-			o += "\n";
-		}
-		for (long e = 0; e < ne; ++e)
-		{
-			const CResultForce* r = fem.GetElement((WORD)e)->GetResultForce(s);
-			if (!r)
-				continue;
-			o += "E " + std::to_string(e + 1) + " " + std::to_string(r->m_nPoint) + "\n";
-			for (int p = 0; p < r->m_nPoint; ++p)
-			{
-				o += "  ";
-				AppendNum(o, r->m_dRatio[p]);
-				for (int k = 0; k < 6; ++k)
-				{
-					o += ' ';
-					AppendNum(o, r->m_dForce[p][k]);
-				}
-				o += "\n";
-			}
-		}
-	}
-	o += "END\n";
 	return WriteFileAtomically(szOutput, o, szError) ? TRUE : FALSE;
 }
 
@@ -482,6 +674,12 @@ CFEMLoadSAP2000Output::CFEMLoadSAP2000Output(CFEMManage* pFEM, int, void*, void*
 long CFEMLoadSAP2000Output::LoadData(CString& szPath) { return LoadResultFile(m_pFEM, szPath, m_szError); }
 
 long CFEMLoadSAP2000Output::LoadSolved(const CFEMManage& solved) { return LoadSolvedModel(m_pFEM, solved, m_szError); }
+
+long CFEMLoadSAP2000Output::TakeSolved(CFEMManage& solved, std::shared_ptr<const CResultTable>& pTable)
+{
+	pTable.reset();
+	return LoadSolvedModel(m_pFEM, solved, m_szError, &solved, &pTable);
+}
 
 CLoadMidasOutput::CLoadMidasOutput(CFEMManage* pFEM, void*) : m_pFEM(pFEM) {}
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -337,4 +338,77 @@ TEST(SolverFiles, AResultFileThatCannotBeWrittenIsReportedByTheWriter)
 	EXPECT_NE(errors[0].Find("w01.OUT"), -1) << errors[0];
 	EXPECT_TRUE(fs::is_regular_file(tmp("w02.OUT").GetString()));
 	EXPECT_FALSE(fs::exists((tmp("w01.OUT") + ".tmp").GetString()));
+}
+
+// The step takes the solved model's own records when they are the records
+// reading would make; its file is then written from the table of their
+// values.  Both must equal the copy of the records and the file written
+// from the solved model.  A model whose records are not those of a file (a
+// value beyond the record's points, a record missing, a value that reads
+// back as another) is copied as before
+// and keeps its records; one the reader refuses (a value that is not a
+// normal number) is refused alike and keeps them too.
+TEST(SolverFiles, ResultsTakenFromTheSolvedModelEqualTheCopiedOnesAndTheirFileTheSameBytes)
+{
+	TempDir tmp;
+	CFEMManage model;
+	Build(model);
+	const CString input = tmp("t01.s2k");
+	ASSERT_TRUE(model.SaveAsSap2000(input));
+	struct Case
+	{
+		const char* szWhat;
+		std::function<void(CFEMManage&)> fnSpoil;
+		enum { kTaken, kCopied, kRefused } nOutcome;
+	};
+	const Case cases[] = {
+	    {"as solved", [](CFEMManage&) {}, Case::kTaken},
+	    {"a negative zero", [](CFEMManage& m) { m.GetElement(0)->GetResultForce(0)->m_dForce[2][2] = -0.0; },
+	     Case::kTaken},
+	    {"a value beyond the record's points",
+	     [](CFEMManage& m) { m.GetElement(1)->GetResultForce(2)->m_dForce[7][1] = 2.5; }, Case::kCopied},
+	    {"a point ratio on a joint record", [](CFEMManage& m) { m.GetJoint(0)->GetResultForce(1)->m_dRatio[0] = 0.5; },
+	     Case::kCopied},
+	    {"a record missing", [](CFEMManage& m) { m.GetJoint(4)->TrimResult(1); }, Case::kCopied},
+	    {"a value that is not a normal number",
+	     [](CFEMManage& m) { m.GetElement(2)->GetResultForce(1)->m_dForce[3][4] = 1e-310; }, Case::kRefused},
+	    {"an infinite joint value, which reads back as itself",
+	     [](CFEMManage& m) { m.GetJoint(3)->GetResultForce(0)->m_vRot.y = -HUGE_VAL; }, Case::kTaken},
+	    {"a not-a-number with a payload, which reads back as a plain one",
+	     [](CFEMManage& m) { m.GetElement(3)->GetResultForce(1)->m_dForce[1][0] = std::nan("7"); }, Case::kCopied},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.szWhat);
+		CString err;
+		auto pCopied = std::make_shared<CFEMManage>();
+		auto pTaken = std::make_shared<CFEMManage>();
+		ASSERT_TRUE(CSolverDriver::SolveSap2000Input(input, *pCopied, err)) << err;
+		ASSERT_TRUE(CSolverDriver::SolveSap2000Input(input, *pTaken, err)) << err;
+		c.fnSpoil(*pCopied);
+		c.fnSpoil(*pTaken);
+		const CString copiedOut = tmp("copied.OUT"), takenOut = tmp("taken.OUT");
+		ASSERT_TRUE(CSolverDriver::WriteResultFile(*pCopied, copiedOut, err)) << err;
+		const long nSets = pTaken->GetTotalResultSize(2);
+
+		CFEMManage copied, taken;
+		Build(copied);
+		Build(taken);
+		CFEMLoadSAP2000Output copyReader(&copied), takeReader(&taken);
+		std::shared_ptr<const CResultTable> pTable;
+		const long nCopied = copyReader.LoadSolved(*pCopied);
+		EXPECT_EQ(takeReader.TakeSolved(*pTaken, pTable), nCopied);
+		EXPECT_EQ(nCopied != 0, c.nOutcome != Case::kRefused) << copyReader.GetErrorText();
+		EXPECT_EQ(takeReader.GetErrorText(), copyReader.GetErrorText());
+		ExpectSameBits(copied, taken);
+		EXPECT_EQ(pTable != nullptr, c.nOutcome == Case::kTaken);
+		EXPECT_EQ(pTaken->GetTotalResultSize(2), c.nOutcome == Case::kTaken ? 0 : nSets);
+		if (c.nOutcome == Case::kRefused)
+			continue;
+
+		fs::remove(takenOut.GetString());
+		CResultFileWriter::Start({{pTaken, takenOut, pTable}}, nullptr);
+		CResultFileWriter::Wait();
+		EXPECT_EQ(FileBytes(takenOut), FileBytes(copiedOut));
+	}
 }

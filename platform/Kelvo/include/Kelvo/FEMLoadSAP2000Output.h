@@ -4,7 +4,10 @@
 
 #include <mfc/Afx.h>
 
+#include <memory>
+
 class CFEMManage;
+class CResultTable;
 
 class CFEMLoadSAP2000Output
 {
@@ -19,6 +22,12 @@ public:
 	// written from it would take them: the same checks and messages, the
 	// same values bit for bit, without the file.
 	long LoadSolved(const CFEMManage& solved);
+	// LoadSolved that takes the solved model's records themselves where
+	// they are the records reading would make, bit for bit: the solved
+	// model is left without results, and pTable gets what its result file
+	// holds, for CResultFileWriter to write the same bytes.  Otherwise the
+	// records are copied as by LoadSolved and pTable stays empty.
+	long TakeSolved(CFEMManage& solved, std::shared_ptr<const CResultTable>& pTable);
 	const CString& GetErrorText() const { return m_szError; }
 
 private:

@@ -33,6 +33,12 @@ public:
 	// Grows the result list to hold set i and returns its record.
 	CResultForce* MakeResultForce(long i);
 	void RemoveResult() { m_Result.clear(); }
+	// Takes the result records of another item, which keeps none.
+	void TakeResults(CFrameItem& from)
+	{
+		m_Result = std::move(from.m_Result);
+		from.m_Result.clear();
+	}
 	void TrimResult(int n)
 	{
 		if (n >= 0 && n < (int)m_Result.size())

@@ -5,16 +5,20 @@
 // which CFEMLoadSAP2000Output and CLoadMidasOutput read back.  The deck
 // design step keeps its write -> run -> read flow with it; the frame step
 // takes the solved models' results in memory (SolveSap2000Input, then
-// CFEMLoadSAP2000Output::LoadSolved) and has the same result files written
-// afterwards by CResultFileWriter.
+// CFEMLoadSAP2000Output::TakeSolved, or LoadSolved for a copy) and has the
+// same result files written afterwards by CResultFileWriter.
 
 #include <mfc/Afx.h>
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CFEMManage;
+// The result sets of a solved model as its result file holds them
+// (CFEMLoadSAP2000Output::TakeSolved); defined in ResultFile.cpp.
+class CResultTable;
 
 class CSolverDriver
 {
@@ -46,8 +50,15 @@ class CResultFileWriter
 public:
 	struct Job
 	{
+		Job(std::shared_ptr<const CFEMManage> pFrom, const CString& szTo,
+		    std::shared_ptr<const CResultTable> pValues = nullptr)
+		    : pModel(std::move(pFrom)), szPath(szTo), pTable(std::move(pValues))
+		{
+		}
 		std::shared_ptr<const CFEMManage> pModel;
 		CString szPath;
+		// When set, the file is written from it instead of the model.
+		std::shared_ptr<const CResultTable> pTable;
 	};
 	// Called on the worker thread after the last file, with the paths that
 	// could not be written and the reason for each (both empty when all were).
