@@ -3,6 +3,8 @@
 #include <mfc/Convert.h>
 
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +100,10 @@ bool ToDouble(const std::string& s, double& d)
 	char* end = nullptr;
 	errno = 0;
 	d = std::strtod(s.c_str(), &end);
-	return end && *end == '\0' && errno != ERANGE;
+	// A value too small for a normal number (a subnormal, or one that
+	// rounds to zero) is still a value: the solver writes such results and
+	// they read back as themselves; only one beyond the largest is refused.
+	return end && *end == '\0' && (errno != ERANGE || std::fabs(d) <= DBL_MIN);
 }
 
 bool ToInt(const std::string& s, long& n)

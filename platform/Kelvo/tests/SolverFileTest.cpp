@@ -346,8 +346,7 @@ TEST(SolverFiles, AResultFileThatCannotBeWrittenIsReportedByTheWriter)
 // from the solved model.  A model whose records are not those of a file (a
 // value beyond the record's points, a record missing, a value that reads
 // back as another) is copied as before
-// and keeps its records; one the reader refuses (a value that is not a
-// normal number) is refused alike and keeps them too.
+// and keeps its records.
 TEST(SolverFiles, ResultsTakenFromTheSolvedModelEqualTheCopiedOnesAndTheirFileTheSameBytes)
 {
 	TempDir tmp;
@@ -370,8 +369,8 @@ TEST(SolverFiles, ResultsTakenFromTheSolvedModelEqualTheCopiedOnesAndTheirFileTh
 	    {"a point ratio on a joint record", [](CFEMManage& m) { m.GetJoint(0)->GetResultForce(1)->m_dRatio[0] = 0.5; },
 	     Case::kCopied},
 	    {"a record missing", [](CFEMManage& m) { m.GetJoint(4)->TrimResult(1); }, Case::kCopied},
-	    {"a value that is not a normal number",
-	     [](CFEMManage& m) { m.GetElement(2)->GetResultForce(1)->m_dForce[3][4] = 1e-310; }, Case::kRefused},
+	    {"a subnormal value, which reads back as itself",
+	     [](CFEMManage& m) { m.GetElement(2)->GetResultForce(1)->m_dForce[3][4] = 1e-310; }, Case::kTaken},
 	    {"an infinite joint value, which reads back as itself",
 	     [](CFEMManage& m) { m.GetJoint(3)->GetResultForce(0)->m_vRot.y = -HUGE_VAL; }, Case::kTaken},
 	    {"a not-a-number with a payload, which reads back as a plain one",

@@ -55,4 +55,24 @@ TEST(TextNumber, WritesThePrintfDigitsOfEveryKindOfDouble)
 	EXPECT_EQ(out, "x-0.253");
 }
 
+// Every number the files write reads back as itself, the smallest ones
+// too; a text that is no number, or a number beyond the largest double, is
+// refused.
+TEST(TextNumber, ReadsBackEveryWrittenNumberAndRefusesWhatIsNone)
+{
+	const double table[] = {0.0, -0.0, 1.5, -2.5e-7, 2.2250738585072014e-308, 1e-310, -4.9406564584124654e-324,
+	                        1.7976931348623157e308, std::numeric_limits<double>::infinity()};
+	for (double v : table)
+	{
+		double d = 7.0;
+		EXPECT_TRUE(KelvoText::ToDouble(KelvoText::Num(v), d)) << KelvoText::Num(v);
+		EXPECT_EQ(std::memcmp(&d, &v, sizeof d), 0) << KelvoText::Num(v);
+	}
+	double d = 0.0;
+	EXPECT_TRUE(KelvoText::ToDouble("1e-400", d));
+	EXPECT_EQ(d, 0.0);
+	for (const char* sz : {"", "1.5x", "x", "1e400", "-1e400"})
+		EXPECT_FALSE(KelvoText::ToDouble(sz, d)) << sz;
+}
+
 }  // namespace
