@@ -354,9 +354,10 @@ void CDavaroBase::AddTextStyle(const CString& name, const CString& font, const C
 void CDavaroBase::SetLayer(const CString& name, long nColor, const CString& sLType)
 {
 	const CString n = name.IsEmpty() ? CString("0") : name;
-	if (!m_pLayerMap->count(Key(n)))
+	std::string k = Key(n);
+	if (!m_pLayerMap->count(k))
 	{
-		OwnTable(m_pLayerMap)[Key(n)].reset(new CObLayer(n, nColor, sLType.IsEmpty() ? CString("CONTINUOUS") : sLType));
+		OwnTable(m_pLayerMap)[std::move(k)].reset(new CObLayer(n, nColor, sLType.IsEmpty() ? CString("CONTINUOUS") : sLType));
 		if (!sLType.IsEmpty())
 		{
 			// Known line types enter the table; the current one stays.
@@ -381,13 +382,22 @@ void CDavaroBase::AddLineType(const CString& name, const CString& desc, const st
 
 void CDavaroBase::SetLineType(const CString& name)
 {
-	if (name.IsEmpty() || UpperKey(name) == "BYLAYER")
+	if (name.IsEmpty())
 	{
 		m_sLineType = CString();
 		return;
 	}
 	const std::string k = UpperKey(name);
-	if (!m_pLTypeMap->count(k))
+	if (k == "BYLAYER")
+	{
+		m_sLineType = CString();
+		return;
+	}
+	if (auto it = m_pLTypeMap->find(k); it != m_pLTypeMap->end())
+	{
+		m_sLineType = it->second->m_sName;
+		return;
+	}
 	{
 		// The standard line types of the drawings, in paper millimetres.
 		if (k == "CENTER")
