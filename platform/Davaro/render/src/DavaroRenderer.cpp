@@ -160,45 +160,6 @@ void PaintPicture(QPainter& p, const CObPicture* pic, const QTransform& t)
 	p.restore();
 }
 
-// The chord points of an arc, n chords over its sweep sw from its start:
-// the points CObArc::PointAt gives at those angles, by the same arithmetic.
-// The cosines and sines of the chord angles are kept from the last arc
-// painted on this thread: a drawing's circles and bolt holes mostly share
-// their start, sweep and chord count.
-void ArcChordPoints(const CObArc& a, double sw, int n, QPolygonF& poly)
-{
-	constexpr double kDeg = kPi / 180.0;
-	struct Turns
-	{
-		double dStt = 0.0, dSweep = -1.0;
-		int n = -1;
-		std::vector<double> c, s;
-	};
-	thread_local Turns last;
-	if (last.n != n || last.dStt != a.m_dStt || last.dSweep != sw)
-	{
-		last.dStt = a.m_dStt;
-		last.dSweep = sw;
-		last.n = n;
-		last.c.resize(static_cast<size_t>(n) + 1);
-		last.s.resize(static_cast<size_t>(n) + 1);
-		for (int i = 0; i <= n; ++i)
-		{
-			const double t = (a.m_dStt + sw * i / n) * kDeg;
-			last.c[static_cast<size_t>(i)] = std::cos(t);
-			last.s[static_cast<size_t>(i)] = std::sin(t);
-		}
-	}
-	const double m = a.m_dMajorAngle * kDeg, cm = std::cos(m), sm = std::sin(m);
-	poly.reserve(n + 1);
-	for (int i = 0; i <= n; ++i)
-	{
-		const double lx = a.m_dRadius * last.c[static_cast<size_t>(i)];
-		const double ly = a.m_dRadius * a.m_dRatio * last.s[static_cast<size_t>(i)];
-		poly << QPointF(a.m_Center.x + lx * cm - ly * sm, a.m_Center.y + lx * sm + ly * cm);
-	}
-}
-
 void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const QTransform& t, const QColor& inherited, int depth,
               bool bInBlock)
 {
@@ -286,7 +247,11 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
 		if (rPix < 20.0)
 			n = std::max(8, static_cast<int>(std::ceil(sw / 15.0)));
 		QPolygonF poly;
-		ArcChordPoints(*a, sw, n, poly);
+		for (int i = 0; i <= n; ++i)
+		{
+			const CDPoint q = a->PointAt(a->m_dStt + sw * i / n);
+			poly << QPointF(q.x, q.y);
+		}
 		if (a->m_bFill)
 		{
 			p.setBrush(col);
@@ -572,15 +537,19 @@ bool WritePicture(const QImage& img, QIODevice& out, const char* fmt)
 // and background, and a drawing whose commands are the same, compared whole,
 // takes the bytes kept: painting the same commands on the same picture
 // gives the same pixels.  Shared by the report's worker and the user
-// interface, so the list is locked.
+// interface, so the list is locked; the commands' hash, taken before the
+// lock, passes over the other pictures without reading their commands.
 class CEncodedPictures
 {
 public:
 	struct Key
 	{
-		QByteArray commands;
+		size_t hash = 0;
 		int w = 0, h = 0;
 		long bk = 0;
+		QByteArray commands;
+		// The hash and the size first: the commands are read only where
+		// they are likely the same.
 		bool operator==(const Key&) const = default;
 	};
 	bool Find(const Key& key, QByteArray& bytes)
@@ -670,6 +639,7 @@ bool EncodeDrawing(const CDavaroBase& dom, int w, int h, long bk, const QTransfo
 			CDavaroRenderer::Paint(p, dom, t, opt);
 		}
 		key.commands = QByteArray(rec.data(), static_cast<qsizetype>(rec.size()));
+		key.hash = qHash(key.commands);
 		key.w = w;
 		key.h = h;
 		key.bk = bk;
