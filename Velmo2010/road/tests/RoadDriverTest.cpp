@@ -207,8 +207,12 @@ TEST(RoadDriver, TheTestBridgeIsWrittenTwiceWithItsManifestsAndTheSavedProject)
 		EXPECT_TRUE(kinds.count("book"));
 	}
 	// A stage that does not end in its time ends the road: exit 1, the stage named.
+	// A copy of the curved sample: its sheets take many seconds, where the
+	// test bridge's may end within the time given.
+	const QString slowProject = QString::fromStdString(dir.File("slow.brp"));
+	ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELMO_SOURCE_DIR") + "/data/samples/sample-curved.brp", slowProject));
 	const QString outSlow = QString::fromStdString(dir.File("road slow"));
-	const RoadRun slow = RunRoad({project, outSlow}, 300, "VELMO_ROAD_STAGE_SECONDS=1");
+	const RoadRun slow = RunRoad({slowProject, outSlow}, 300, "VELMO_ROAD_STAGE_SECONDS=1");
 	EXPECT_EQ(slow.nExit, 1) << slow.err.toStdString();
 	EXPECT_TRUE(slow.err.contains(QRegularExpression("velmo-road: [a-z]+: the stage did not end within 1 s"))) << slow.err.toStdString();
 
