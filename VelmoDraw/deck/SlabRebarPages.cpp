@@ -363,9 +363,23 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 	{
 		const double S_jong = ScaleOf(o.m_dDeckRebarScaleJong, kDefaultJongScale);
 		frame.Progress("종단면도 출력중...", 15);
+		// The section is drawn at its own scale whatever scale the search
+		// tries (only its redraw to the sheet follows the trial): it is drawn
+		// once for the page and copied for the other trials.
+		std::unique_ptr<CDavaro> pJongOnce;
 		auto drawJong = [&](CDavaro* pWork, double d) {
 			pWork->SetScaleDim(d);
-			DrawJongRebar(pWork, n);
+			if (pJongOnce != nullptr)
+			{
+				CDavaro copy(*pJongOnce);
+				*pWork << copy;
+			}
+			else
+			{
+				DrawJongRebar(pWork, n);
+				if (SheetFit::TrialsKept())
+					pJongOnce = std::make_unique<CDavaro>(*pWork);
+			}
 			pWork->SetScaleDim(s);
 			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
 		};

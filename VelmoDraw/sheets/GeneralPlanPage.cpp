@@ -113,9 +113,22 @@ void CGeneralPlanPage::DrawCurrentPage()
 	}
 	CDrawDogak* pDogak = pStd->GetDogak();
 	SheetFit::CFitTrials trials;
+	long nTrial = 0;
 	const double s = SheetFit::FitScale(
 	    100.0,
 	    [&](double d) {
+		    // After the first trial the search only steps to the next scale
+		    // when a view does not fit: a slab outline that already does not
+		    // fit tells it without the whole plan, which holds the outline as
+		    // drawn here.  The first trial's extent sets the search's jump and
+		    // is always the whole plan's.
+		    if (nTrial++ > 0 && SheetFit::TrialsKept())
+		    {
+			    const CDRect rb = SlabOutlineExtent(pPage, d);
+			    const CDRect a = pDogak->GetRectDraw(d);
+			    if (rb.Width() > a.Width() || rb.Height() > a.Height())
+				    return rb;
+		    }
 		    auto pTrial = std::make_unique<CDavaro>(pPage);
 		    pTrial->SetScaleDim(d);
 		    DrawGeneralPlan(pTrial.get(), P - S);
@@ -176,6 +189,36 @@ GirderEnds EndsOf(CPlateGirderApp* pGir)
 	return e;
 }
 } // namespace GeneralPlanLocal
+
+CDRect CGeneralPlanPage::SlabOutlineExtent(CDavaro* pPage, double dScale)
+{
+	using namespace GeneralPlanLocal;
+	CDararIzidurApp* pBridge = GetBridge();
+	CVelmoDrawStd* pStd = GetStd();
+	if (pBridge == nullptr || pStd == nullptr)
+		return CDRect();
+	const long N = pBridge->GetGirdersu();
+	const GirderEnds first = EndsOf(pBridge->GetGirder(N > 0 ? 0 : -1));
+	const GirderEnds last = EndsOf(pBridge->GetGirder(N > 0 ? N - 1 : -1));
+	if (!(first.pStt && first.pEnd && last.pStt && last.pEnd))
+		return CDRect();
+	// Drawn as the plan draws it first, on a drawing of the same settings;
+	// the option's current element is left as it was.
+	CDelvoOptionStd* pOpt = pStd->m_pDelvoOptionStd;
+	const long nEnvType = pOpt ? pOpt->GetEnvType() : -1;
+	CDavaro dom(pPage);
+	dom.SetScaleDim(dScale);
+	CDavaro plan(&dom);
+	CVelmoDrawPyung pyung(pStd->GetDataManage());
+	Env(&plan, 22);
+	pyung.DrawSlabByBx(&plan, first.pStt, first.pEnd, last.pStt, last.pEnd);
+	if (pOpt)
+		pOpt->RestoreEnvTypeMark(nEnvType);
+	if (plan.GetEttCount() == 0)
+		return CDRect();
+	plan.SetCalcExtRect();
+	return plan.GetExtRect();
+}
 
 void CGeneralPlanPage::DrawGeneralPlan(CDavaro* pDom, long nSubPage)
 {

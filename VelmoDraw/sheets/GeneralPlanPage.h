@@ -10,6 +10,7 @@
 #include <Drovan/DrawPage.h>
 
 #include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DRect.h>
 
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
 	double GetScale() override;
 
 	void DrawGeneralPlan(CDavaro* pDom, long nSubPage);
+	// The extent of the plan's slab outline drawn at dScale on a drawing of
+	// pPage's settings (empty when the plan has no outline): part of the
+	// plan's own extent at that scale.
+	CDRect SlabOutlineExtent(CDavaro* pPage, double dScale);
 	void DrawFlangeLabels(CDavaro* pDom, long nSubPage);
 	void DrawGirderFlangeLabel(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nSide);
 	void PlaceFlangeLabel(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nSide,

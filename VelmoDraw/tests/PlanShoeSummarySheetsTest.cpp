@@ -3,6 +3,7 @@
 // tables, the summary's page division, the registered parts, and every page
 // written out as DXF.
 #include "VelmoDraw/sheets/GeneralPlanPage.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/ShoeLayoutPage.h"
 #include "VelmoDraw/sheets/SummaryPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
@@ -507,4 +508,40 @@ TEST_F(SheetsB, EveryPageOfTheThreeSheetsWritesADxfThatPassesTheAudit)
 		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
 	}
 	EXPECT_EQ(nFiles, (long)pages.size());
+}
+
+TEST_F(SheetsB, TheSlabOutlineLiesWithinTheWholePlanAtEveryScaleTheSearchTries)
+{
+	// The scale search passes over a scale at which the outline alone does
+	// not fit: the outline must be part of the plan's extent at that scale,
+	// and the page must be the one the plain search draws.
+	CDavaro* pPage = Draw(kPlanFamily, 1);
+	ASSERT_NE(pPage, nullptr);
+	long nOutlines = 0;
+	for (double d : {100.0, 120.0, 150.0, 200.0, 250.0, 300.0, 500.0})
+	{
+		const CDRect rb = Plan()->SlabOutlineExtent(pPage, d);
+		if (rb.Width() <= 0)
+			continue;
+		++nOutlines;
+		CDavaro whole(pPage);
+		whole.SetScaleDim(d);
+		Plan()->DrawGeneralPlan(&whole, 0);
+		whole.SetCalcExtRect();
+		const CDRect r = whole.GetExtRect();
+		EXPECT_LE(r.left, rb.left) << d;
+		EXPECT_GE(r.right, rb.right) << d;
+		EXPECT_LE(r.top, rb.top) << d;
+		EXPECT_GE(r.bottom, rb.bottom) << d;
+	}
+	EXPECT_EQ(nOutlines, 7);
+
+	const double sKept = ScaleOf(kPlanFamily, 1);
+	const long nKept = (long)Draw(kPlanFamily, 1)->GetEttCount();
+	SheetFit::SetTrialsKept(false);
+	const long nPlain = (long)Draw(kPlanFamily, 1)->GetEttCount();
+	const double sPlain = ScaleOf(kPlanFamily, 1);
+	SheetFit::SetTrialsKept(true);
+	EXPECT_EQ(sKept, sPlain);
+	EXPECT_EQ(nKept, nPlain);
 }

@@ -41,14 +41,67 @@ void SetSweep(CObArc* p, double dStt, double dSweep)
 	p->m_dEnd = std::fmod(s + std::fabs(dSweep), 360.0);
 }
 
-// Copies of the source table's entries; with bOnlyNew the ones here stay.
+// The table held by p made its holder's own (a copy of its entries when
+// another drawing reads it too) to be changed.
 template <class Map>
-void CopyTable(Map& to, const Map& from, BOOL bOnlyNew)
+Map& OwnTable(std::shared_ptr<Map>& p)
 {
 	using Entry = typename Map::mapped_type::element_type;
-	for (const auto& kv : from)
-		if (!bOnlyNew || !to.count(kv.first))
-			to[kv.first].reset(new Entry(*kv.second));
+	if (p.use_count() != 1)
+	{
+		auto own = std::make_shared<Map>();
+		if (p)
+			for (const auto& kv : *p)
+				own->emplace_hint(own->end(), kv.first, std::make_unique<Entry>(*kv.second));
+		p = std::move(own);
+	}
+	return *p;
+}
+
+// Copies of the source table's entries; with bOnlyNew the ones here stay.
+// A table that would become the source's entry for entry reads the
+// source's own instead.
+template <class Map>
+void CopyTable(std::shared_ptr<Map>& to, const std::shared_ptr<Map>& from, BOOL bOnlyNew)
+{
+	using Entry = typename Map::mapped_type::element_type;
+	if (to == from)
+		return;
+	// A drawing being copied has no tables yet: it takes the source's.
+	if (to == nullptr || (!bOnlyNew && std::all_of(to->begin(), to->end(), [&](const auto& kv) { return from->count(kv.first) != 0; })))
+	{
+		to = from;
+		return;
+	}
+	Map* pOwn = nullptr;
+	for (const auto& kv : *from)
+		if (!bOnlyNew || !to->count(kv.first))
+		{
+			if (pOwn == nullptr)
+				pOwn = &OwnTable(to);
+			(*pOwn)[kv.first].reset(new Entry(*kv.second));
+		}
+}
+
+// The tables every new drawing starts with: layer "0", the solid line type
+// and the standard text style.  Shared, so never changed in place.
+struct DefaultTables
+{
+	std::shared_ptr<CDavaroLayerMap> pLayers = std::make_shared<CDavaroLayerMap>();
+	std::shared_ptr<CDavaroLTypeMap> pLTypes = std::make_shared<CDavaroLTypeMap>();
+	std::shared_ptr<CDavaroStyleMap> pStyles = std::make_shared<CDavaroStyleMap>();
+	DefaultTables()
+	{
+		(*pLayers)["0"].reset(new CObLayer("0", 7, "CONTINUOUS"));
+		(*pLTypes)["CONTINUOUS"].reset(new CObLType("CONTINUOUS", "Solid line", {}));
+		(*pStyles)["STANDARD"].reset(new CObStyle("STANDARD", "romans.shx", "GHS.shx"));
+	}
+};
+
+const DefaultTables& Defaults()
+{
+	static const DefaultTables t;
+	return t;
 }
 
 void AppendPoints(std::vector<CVector>& to, const CDPointArray& pts)
@@ -91,10 +144,15 @@ CDavaroBase::~CDavaroBase() {}
 
 void CDavaroBase::InitTables()
 {
-	m_LayerMap["0"].reset(new CObLayer("0", 7, "CONTINUOUS"));
-	AddLineType("CONTINUOUS", "Solid line", {});
-	m_StyleMap["STANDARD"].reset(new CObStyle("STANDARD", "romans.shx", "GHS.shx"));
+	const DefaultTables& t = Defaults();
+	m_pLayerMap = t.pLayers;
+	m_pLTypeMap = t.pLTypes;
+	m_pStyleMap = t.pStyles;
 }
+
+CDavaroLayerMap& CDavaroBase::GetLayerArray() { return OwnTable(m_pLayerMap); }
+CDavaroLTypeMap& CDavaroBase::GetLTypeArray() { return OwnTable(m_pLTypeMap); }
+CDavaroStyleMap& CDavaroBase::GetStyleArray() { return OwnTable(m_pStyleMap); }
 
 void CDavaroBase::CopySettings(const CDavaroBase& s)
 {
@@ -142,9 +200,9 @@ void CDavaroBase::CopySettings(const CDavaroBase& s)
 
 void CDavaroBase::CopyTables(const CDavaroBase& src, BOOL bOnlyNew)
 {
-	CopyTable(m_LayerMap, src.m_LayerMap, bOnlyNew);
-	CopyTable(m_LTypeMap, src.m_LTypeMap, bOnlyNew);
-	CopyTable(m_StyleMap, src.m_StyleMap, bOnlyNew);
+	CopyTable(m_pLayerMap, src.m_pLayerMap, bOnlyNew);
+	CopyTable(m_pLTypeMap, src.m_pLTypeMap, bOnlyNew);
+	CopyTable(m_pStyleMap, src.m_pStyleMap, bOnlyNew);
 }
 
 // ---------------------------------------------------------------- composition
@@ -283,22 +341,23 @@ void CDavaroBase::SetFontStyle(const CString& sStyle)
 {
 	if (sStyle.IsEmpty())
 		return;
-	if (!m_StyleMap.count(Key(sStyle)))
+	if (!m_pStyleMap->count(Key(sStyle)))
 		AddTextStyle(sStyle, sStyle.Find('.') >= 0 ? sStyle : CString("romans.shx"), "GHS.shx");
 	m_TextStyle.m_sStyle = sStyle;
 }
 
 void CDavaroBase::AddTextStyle(const CString& name, const CString& font, const CString& bigFont)
 {
-	m_StyleMap[Key(name)].reset(new CObStyle(name, font, bigFont));
+	OwnTable(m_pStyleMap)[Key(name)].reset(new CObStyle(name, font, bigFont));
 }
 
 void CDavaroBase::SetLayer(const CString& name, long nColor, const CString& sLType)
 {
 	const CString n = name.IsEmpty() ? CString("0") : name;
-	if (!m_LayerMap.count(Key(n)))
+	std::string k = Key(n);
+	if (!m_pLayerMap->count(k))
 	{
-		m_LayerMap[Key(n)].reset(new CObLayer(n, nColor, sLType.IsEmpty() ? CString("CONTINUOUS") : sLType));
+		OwnTable(m_pLayerMap)[std::move(k)].reset(new CObLayer(n, nColor, sLType.IsEmpty() ? CString("CONTINUOUS") : sLType));
 		if (!sLType.IsEmpty())
 		{
 			// Known line types enter the table; the current one stays.
@@ -310,26 +369,35 @@ void CDavaroBase::SetLayer(const CString& name, long nColor, const CString& sLTy
 	m_sLayer = n;
 }
 
-CObLayer* CDavaroBase::GetLayer(const CString& name) const
+const CObLayer* CDavaroBase::GetLayer(const CString& name) const
 {
-	auto it = m_LayerMap.find(Key(name));
-	return it == m_LayerMap.end() ? nullptr : it->second.get();
+	auto it = m_pLayerMap->find(Key(name));
+	return it == m_pLayerMap->end() ? nullptr : it->second.get();
 }
 
 void CDavaroBase::AddLineType(const CString& name, const CString& desc, const std::vector<double>& pattern)
 {
-	m_LTypeMap[UpperKey(name)].reset(new CObLType(name, desc, pattern));
+	OwnTable(m_pLTypeMap)[UpperKey(name)].reset(new CObLType(name, desc, pattern));
 }
 
 void CDavaroBase::SetLineType(const CString& name)
 {
-	if (name.IsEmpty() || UpperKey(name) == "BYLAYER")
+	if (name.IsEmpty())
 	{
 		m_sLineType = CString();
 		return;
 	}
 	const std::string k = UpperKey(name);
-	if (!m_LTypeMap.count(k))
+	if (k == "BYLAYER")
+	{
+		m_sLineType = CString();
+		return;
+	}
+	if (auto it = m_pLTypeMap->find(k); it != m_pLTypeMap->end())
+	{
+		m_sLineType = it->second->m_sName;
+		return;
+	}
 	{
 		// The standard line types of the drawings, in paper millimetres.
 		if (k == "CENTER")
@@ -349,7 +417,7 @@ void CDavaroBase::SetLineType(const CString& name)
 		else
 			AddLineType(name, name, {});
 	}
-	m_sLineType = m_LTypeMap[k]->m_sName;
+	m_sLineType = m_pLTypeMap->at(k)->m_sName;
 }
 
 // ---------------------------------------------------------------- primitives

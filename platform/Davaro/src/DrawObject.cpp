@@ -368,11 +368,43 @@ double CObArc::GetSweep() const
 	return s;
 }
 
+namespace
+{
+// The point of arc a at the parameter angle whose cosine and sine are ct
+// and st, the major axis turned by the angle of cosine cm and sine sm.
+CDPoint ArcPoint(const CObArc& a, double ct, double st, double cm, double sm)
+{
+	const double lx = a.m_dRadius * ct, ly = a.m_dRadius * a.m_dRatio * st;
+	return CDPoint(a.m_Center.x + lx * cm - ly * sm, a.m_Center.y + lx * sm + ly * cm);
+}
+
+// Cosine and sine of the quarter turns 0, 90, 180 and 270 degrees (as the
+// arc computes them from degrees), worked out once.
+struct QuarterTurns
+{
+	double c[4], s[4];
+	QuarterTurns()
+	{
+		for (int k = 0; k < 4; ++k)
+		{
+			const double t = (90.0 * k) * kDeg;
+			c[k] = std::cos(t);
+			s[k] = std::sin(t);
+		}
+	}
+};
+
+const QuarterTurns& Quarters()
+{
+	static const QuarterTurns q;
+	return q;
+}
+} // namespace
+
 CDPoint CObArc::PointAt(double deg) const
 {
 	const double t = deg * kDeg, m = m_dMajorAngle * kDeg;
-	const double lx = m_dRadius * std::cos(t), ly = m_dRadius * m_dRatio * std::sin(t);
-	return CDPoint(m_Center.x + lx * std::cos(m) - ly * std::sin(m), m_Center.y + lx * std::sin(m) + ly * std::cos(m));
+	return ArcPoint(*this, std::cos(t), std::sin(t), std::cos(m), std::sin(m));
 }
 
 void CObArc::Transform(const CDavaroXform& x)
@@ -419,16 +451,21 @@ void CObArc::AddExtent(CDavaroExtent& ext, const CDavaroBase*) const
 	const double sw = GetSweep();
 	if (m_dRatio == 1.0)
 	{
-		ext.Add(CVector(PointAt(m_dStt).x, PointAt(m_dStt).y, m_Center.z));
-		const CDPoint pe = PointAt(m_dStt + sw);
+		// The turn of the major axis is worked out once for the points.
+		const double m = m_dMajorAngle * kDeg, cm = std::cos(m), sm = std::sin(m);
+		const double t0 = m_dStt * kDeg, t1 = (m_dStt + sw) * kDeg;
+		const CDPoint ps = ArcPoint(*this, std::cos(t0), std::sin(t0), cm, sm);
+		ext.Add(CVector(ps.x, ps.y, m_Center.z));
+		const CDPoint pe = ArcPoint(*this, std::cos(t1), std::sin(t1), cm, sm);
 		ext.Add(pe.x, pe.y, m_Center.z);
 		// The axis points the arc passes.
+		const QuarterTurns& q = Quarters();
 		for (int k = 0; k < 4; ++k)
 		{
 			const double a = 90.0 * k;
 			if (NormDeg(a - m_dStt) <= sw)
 			{
-				const CDPoint p = PointAt(a);
+				const CDPoint p = ArcPoint(*this, q.c[k], q.s[k], cm, sm);
 				ext.Add(p.x, p.y, m_Center.z);
 			}
 		}

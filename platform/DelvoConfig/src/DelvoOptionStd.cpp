@@ -137,7 +137,7 @@ BOOL CDelvoOptionStd::SetEnvType(CDavaro* pDom, long nElement, long nVariant, lo
 	pDom->SetLineColor(nLast >= 0 ? nLast : -1);
 	pDom->SetTextColor(-1);
 	pDom->SetLineType(s.m_sLineType);
-	if (!pDom->GetStyleArray().count(static_cast<LPCTSTR>(s.m_sTextStyle)))
+	if (!static_cast<const CDavaro*>(pDom)->GetStyleArray().count(static_cast<LPCTSTR>(s.m_sTextStyle)))
 		pDom->AddTextStyle(s.m_sTextStyle, "romans.shx", "GHS.shx");
 	pDom->SetFontStyle(s.m_sTextStyle);
 	if (s.m_dTextHeight > 0)

@@ -5,6 +5,7 @@
 #include <QzBaseConc/TwinVectorArray.h>
 
 #include <memory>
+#include <string>
 
 CDelvoOptionStd* CQzBaseDrawStd::m_pDelvoOptionStd = nullptr;
 BOOL CQzBaseDrawStd::m_bSymbolLoaded = FALSE;
@@ -77,11 +78,71 @@ struct SymbolSavedStyle
 	}
 };
 
+std::string UpperName(const CString& s)
+{
+	std::string k(static_cast<LPCTSTR>(s));
+	for (char& c : k)
+		if (c >= 'a' && c <= 'z')
+			c = static_cast<char>(c - 'a' + 'A');
+	return k;
+}
+
+// TRUE when applying the symbol elements would leave the drawing as it is:
+// its tables already hold every layer, line type and text style the
+// elements name (with and without the prefix), and its current layer, line
+// type and text style are entries of them that the style put back after
+// the elements names again.
+bool SymbolElementsInPlace(const CDelvoOptionStd& opt, const CDavaro& dom)
+{
+	const CDavaroLayerMap& layers = dom.GetLayerArray();
+	const CDavaroLTypeMap& ltypes = dom.GetLTypeArray();
+	const CDavaroStyleMap& styles = dom.GetStyleArray();
+	auto hasLType = [&](const CString& name) {
+		if (name.IsEmpty())
+			return true;
+		const std::string k = UpperName(name);
+		return k == "BYLAYER" || ltypes.count(k) != 0;
+	};
+	const CString sLayer = dom.GetsLayer(), sLType = dom.GetCurLType(), sFont = dom.GetFontStyle();
+	if (sLayer.IsEmpty() || !layers.count(static_cast<LPCTSTR>(sLayer)))
+		return false;
+	if (!sLType.IsEmpty())
+	{
+		const std::string k = UpperName(sLType);
+		auto it = ltypes.find(k);
+		if (k == "BYLAYER" || it == ltypes.end() || it->second->m_sName != sLType)
+			return false;
+	}
+	if (sFont.IsEmpty() || !styles.count(static_cast<LPCTSTR>(sFont)))
+		return false;
+	const CString sPrefix = opt.GetLayerPrefix();
+	for (long e : kSymbolElements)
+	{
+		const DELVO_ELEMENT_STYLE st = opt.GetElementStyle(e, 0);
+		const CString sPlain = st.m_sLayer.IsEmpty() ? CString("0") : st.m_sLayer;
+		if (!layers.count(static_cast<LPCTSTR>(sPlain)))
+			return false;
+		if (!sPrefix.IsEmpty())
+		{
+			const CString sPrefixed = opt.GetPrefixedLayer(st.m_sLayer);
+			if (!layers.count(static_cast<LPCTSTR>(sPrefixed.IsEmpty() ? CString("0") : sPrefixed)))
+				return false;
+		}
+		if (!hasLType(st.m_sLineType) || !styles.count(static_cast<LPCTSTR>(st.m_sTextStyle)))
+			return false;
+	}
+	return true;
+}
+
 // The symbol elements applied to the drawing (their layers enter its
 // table), with and without the layer prefix; the drawing's own style and
 // the option's current element are left as they were.
 void ApplySymbolElements(CDelvoOptionStd* pOpt, CDavaro* pDom)
 {
+	// A drawing that holds them all already (a symbol inserted before, or
+	// a drawing made from one) keeps its tables and style as they are.
+	if (SymbolElementsInPlace(*pOpt, *pDom))
+		return;
 	const SymbolSavedStyle saved(*pDom, *pOpt);
 	const CString sPrefix = pOpt->GetLayerPrefix();
 	for (long e : kSymbolElements)

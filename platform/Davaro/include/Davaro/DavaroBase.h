@@ -68,12 +68,19 @@ public:
 	// ---- plain accessors ---------------------------------------------
 	CDavaroBlockMap& GetBlockArray() { return m_BlockMap; }
 	const CDavaroBlockMap& GetBlockArray() const { return m_BlockMap; }
-	CDavaroLayerMap& GetLayerArray() { return m_LayerMap; }
-	const CDavaroLayerMap& GetLayerArray() const { return m_LayerMap; }
-	CDavaroLTypeMap& GetLTypeArray() { return m_LTypeMap; }
-	const CDavaroLTypeMap& GetLTypeArray() const { return m_LTypeMap; }
-	CDavaroStyleMap& GetStyleArray() { return m_StyleMap; }
-	const CDavaroStyleMap& GetStyleArray() const { return m_StyleMap; }
+	// The style tables; the changeable ones are this drawing's own.
+	CDavaroLayerMap& GetLayerArray();
+	const CDavaroLayerMap& GetLayerArray() const { return *m_pLayerMap; }
+	CDavaroLTypeMap& GetLTypeArray();
+	const CDavaroLTypeMap& GetLTypeArray() const { return *m_pLTypeMap; }
+	CDavaroStyleMap& GetStyleArray();
+	const CDavaroStyleMap& GetStyleArray() const { return *m_pStyleMap; }
+	// TRUE when this drawing reads the very tables of dom (as a drawing made
+	// from dom does until one of the two changes them).
+	BOOL SharesTablesWith(const CDavaroBase& dom) const
+	{
+		return m_pLayerMap == dom.m_pLayerMap && m_pLTypeMap == dom.m_pLTypeMap && m_pStyleMap == dom.m_pStyleMap;
+	}
 	CWnd* GetCWnd() const { return m_pWnd; }
 	void SetCWnd(CWnd* p) { m_pWnd = p; }
 	long GetRGB() const { return m_nRGB; }
@@ -180,7 +187,7 @@ public:
 	CString GetLayerEx() const { return m_sLayer; }
 	// Makes the layer current, adding it when new.
 	void SetLayer(const CString& name, long nColor = 7, const CString& sLType = "CONTINUOUS");
-	CObLayer* GetLayer(const CString& name) const;
+	const CObLayer* GetLayer(const CString& name) const;
 	// Makes the line type current (empty: by layer); a known name is added to the table.
 	void SetLineType(const CString& name);
 	CString GetCurLType() const { return m_sLineType; }
@@ -380,9 +387,12 @@ protected:
 
 	std::vector<std::unique_ptr<CDrawObject>> m_EttList;
 	CDavaroBlockMap m_BlockMap;
-	CDavaroLayerMap m_LayerMap;
-	CDavaroLTypeMap m_LTypeMap;
-	CDavaroStyleMap m_StyleMap;
+	// The style tables.  A drawing that takes another's settings shares its
+	// tables, and drawings made from one page share the page's, until one of
+	// them changes its own: the change is made on a copy of its own first.
+	std::shared_ptr<CDavaroLayerMap> m_pLayerMap;
+	std::shared_ptr<CDavaroLTypeMap> m_pLTypeMap;
+	std::shared_ptr<CDavaroStyleMap> m_pStyleMap;
 	// The drawing whose block table holds this one (not owned).
 	CDavaroBase* m_pBlockParent = nullptr;
 	CDrawObject* m_pLastObject = nullptr;

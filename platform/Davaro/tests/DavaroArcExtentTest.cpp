@@ -1,0 +1,74 @@
+// A circular arc's extent is taken from its end points and the quarter-turn
+// points it passes, with the turns of those points worked out once: the
+// extent must be, bit for bit, the one the arc's own points give.
+#include <Davaro/Davaro.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace
+{
+constexpr double kNotAngle = 1e300;
+
+// The extent from CObArc::PointAt at the start, the end and every axis
+// point within the sweep.
+CDRect PlainExtent(const CObArc& a)
+{
+	const double sw = a.GetSweep();
+	double l = kNotAngle, r = -kNotAngle, t = kNotAngle, b = -kNotAngle;
+	auto add = [&](const CDPoint& p) {
+		l = std::min(l, p.x);
+		r = std::max(r, p.x);
+		t = std::min(t, p.y);
+		b = std::max(b, p.y);
+	};
+	add(a.PointAt(a.m_dStt));
+	add(a.PointAt(a.m_dStt + sw));
+	for (int k = 0; k < 4; ++k)
+	{
+		const double ang = 90.0 * k;
+		double d = std::fmod(ang - a.m_dStt, 360.0);
+		if (d < 0)
+			d += 360.0;
+		if (d <= sw)
+			add(a.PointAt(ang));
+	}
+	CDRect rc;
+	rc.left = l;
+	rc.right = r;
+	rc.top = t;
+	rc.bottom = b;
+	return rc;
+}
+} // namespace
+
+TEST(DavaroArcExtent, ACircularArcSpansWhatItsOwnPointsSpanBitForBit)
+{
+	std::mt19937 rng(20261220);
+	std::uniform_real_distribution<double> pos(-5e5, 5e5), rad(0.1, 4e3), ang(0.0, 360.0), major(-180.0, 180.0);
+	for (int i = 0; i < 400; ++i)
+	{
+		CDavaro d;
+		CObArc* a = nullptr;
+		switch (i % 4)
+		{
+		case 0: a = d.Circle(pos(rng), pos(rng), rad(rng)); break;
+		case 1: a = d.Arc(pos(rng), pos(rng), rad(rng), ang(rng), ang(rng)); break;
+		case 2: a = d.Arc(pos(rng), pos(rng), rad(rng), 90.0 * (i % 5), 90.0 * (1 + i % 3)); break;
+		default:
+			a = d.Arc(pos(rng), pos(rng), rad(rng), ang(rng), -ang(rng));
+			a->m_dMajorAngle = major(rng);
+			break;
+		}
+		ASSERT_NE(a, nullptr);
+		d.SetCalcExtRect();
+		const CDRect got = d.GetExtRect(), want = PlainExtent(*a);
+		EXPECT_EQ(got.left, want.left) << i;
+		EXPECT_EQ(got.right, want.right) << i;
+		EXPECT_EQ(got.top, want.top) << i;
+		EXPECT_EQ(got.bottom, want.bottom) << i;
+	}
+}
