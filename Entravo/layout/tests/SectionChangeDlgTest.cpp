@@ -623,3 +623,44 @@ TEST(SectionChangeDlg, CopiedJointsAfterASpanWithoutJointsFollowTheSupportWalk)
 	EXPECT_NEAR(once[1].dSta - every[1].dSta, dLag, 1000.0);
 	EXPECT_GT(std::fabs(once[1].dSta - every[1].dSta), 1000.0);
 }
+
+TEST(SectionChangeDlg, CopyToAllGirdersPlacesTheZoneEndsAfterASpanWithoutEndsByTheSupportWalk)
+{
+	// The bridge of the test above, through the step's button: the upper
+	// flange of girder 1 ends its zones in the first and the last span only.
+	ZoneFixture f({40000.0, 50000.0, 40000.0}, 0, 4);
+	CDararIzidurApp* b = f.Bridge();
+	const double a = 60.0 * 3.14159265358979323846 / 180.0;
+	for (long j = 2; j <= 3; ++j)
+		b->m_vAngJijum[j] = CDPoint(std::cos(a), std::sin(a));
+	f.w.m_pStd->GetCrossSectionDlg()->MakeJijumNames(b);
+	f.w.m_pStd->GetJijumAngleDlg()->SetDataBx();
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+		LayoutBridge::Rebuild(b->GetGirder(g), 1000.0);
+	f.pStep->SetDataInit();
+	ASSERT_EQ(b->GetGirdersu(), 4);
+	const CPlateGirderApp& R = *f.Gir(0);
+	const CPlateGirderApp& T = *f.Gir(3);
+	CGridCtrl& grid = f.Grid(0);
+	const int LR = CSectionChangeDlg::LengthRow(0, 0);
+	for (int c = 1; c < grid.GetColumnCount(); ++c)
+		grid.SetTextMatrix(LR, c, "");
+	f.pStep->SetGridByStation(0, LR, 1, R.GetStationOnJijum(0) + 20300.0);
+	f.pStep->SetGridByStation(0, LR, 2, R.GetStationOnJijum(2) + 35300.0);
+	f.pStep->SetGridByStation(0, LR, 3, R.GetSSS(OFF_END_GIRDER));
+	ASSERT_EQ(f.pStep->GetLastFilledCol(0, LR), 3);
+	const std::vector<double> refSta = {f.pStep->GetStationByGrid(0, LR, 1), f.pStep->GetStationByGrid(0, LR, 2)};
+	const auto every = GirderLengthGrid::CopyJoints(R, T, 3, refSta, true);
+	const auto once = GirderLengthGrid::CopyJoints(R, T, 3, refSta, false);
+	ASSERT_GT(std::fabs(once[1].dSta - every[1].dSta), 1000.0);
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	grid.SetFocusCell(LR, 1);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_ALLGIRDER, BN_CLICKED), 0);
+	AfxSetMessageBoxHandler(nullptr);
+	// The last girder's zone ends where the support walk puts them, each in
+	// its own span (the grid keeps whole millimetres).
+	const int LT = CSectionChangeDlg::LengthRow(0, 3);
+	EXPECT_NEAR(f.pStep->GetStationByGrid(0, LT, 1), every[0].dSta, 1.0);
+	EXPECT_NEAR(f.pStep->GetStationByGrid(0, LT, 2), every[1].dSta, 1.0);
+	EXPECT_NEAR(f.pStep->GetStationByGrid(0, LT, 3), T.GetSSS(OFF_END_GIRDER), 1.0);
+}
