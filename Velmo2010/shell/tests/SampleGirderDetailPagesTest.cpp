@@ -24,14 +24,12 @@ protected:
 TEST_P(SampleGirderDetailPages, EveryPageKeepsItsPartsInsideTheBorderAndClearOfEachOther)
 {
 	CVelmoDoc doc;
-	ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
-	CVelmoDrawStd* pStd = doc.m_pDrawStd;
-	ASSERT_NE(pStd, nullptr);
-	CDrawPageMng* pMng = pStd->GetPageManage();
-	pMng->InitPage();
-	CDrawPage* pSheet = pMng->GetPage(1);
-	ASSERT_NE(pSheet, nullptr);
-	const long nFirst = pSheet->GetSttPage() + 1, n = pSheet->GetPage();
+	CVelmoDrawStd* pStd = nullptr;
+	CDrawPageMng* pMng = nullptr;
+	ASSERT_NO_FATAL_FAILURE(OpenSamplePages(doc, pStd, pMng));
+	CDrawPage* pSheet = nullptr;
+	long nFirst = 0, n = 0;
+	ASSERT_NO_FATAL_FAILURE(FamilyPages(pMng, 1, pSheet, nFirst, n));
 	ASSERT_GT(n, 0);
 	for (long p = nFirst; p < nFirst + n; ++p)
 	{

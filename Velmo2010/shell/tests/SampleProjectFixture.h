@@ -8,6 +8,10 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <Drovan/DrawPage.h>
+#include <Drovan/DrawPageMng.h>
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +45,25 @@ protected:
 		ASSERT_TRUE(QFile::copy(from, path)) << from.toStdString();
 		ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
 		ASSERT_GT(doc.m_pDataManage->GetBridge()->GetGirdersu(), 1);
+	}
+	// OpenSample, then the drawing's page tree made: pStd and pMng receive
+	// the drawing and its page manager.  Call under ASSERT_NO_FATAL_FAILURE.
+	void OpenSamplePages(CVelmoDoc& doc, CVelmoDrawStd*& pStd, CDrawPageMng*& pMng)
+	{
+		ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
+		pStd = doc.m_pDrawStd;
+		ASSERT_NE(pStd, nullptr);
+		pMng = pStd->GetPageManage();
+		pMng->InitPage();
+	}
+	// A family of the page tree: its sheet, its first page and its number of
+	// pages.  Call under ASSERT_NO_FATAL_FAILURE.
+	static void FamilyPages(CDrawPageMng* pMng, long nFamily, CDrawPage*& pSheet, long& nFirst, long& nPages)
+	{
+		pSheet = pMng->GetPage(nFamily);
+		ASSERT_NE(pSheet, nullptr) << nFamily;
+		nFirst = pSheet->GetSttPage() + 1;
+		nPages = pSheet->GetPage();
 	}
 	QString m_dir;
 

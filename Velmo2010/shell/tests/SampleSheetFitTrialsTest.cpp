@@ -43,18 +43,16 @@ protected:
 TEST_P(SampleSheetFitTrials, EveryFittedPageIsDrawnAsThePlainSearchDrawsIt)
 {
 	CVelmoDoc doc;
-	ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
-	CVelmoDrawStd* pStd = doc.m_pDrawStd;
-	ASSERT_NE(pStd, nullptr);
-	CDrawPageMng* pMng = pStd->GetPageManage();
-	pMng->InitPage();
+	CVelmoDrawStd* pStd = nullptr;
+	CDrawPageMng* pMng = nullptr;
+	ASSERT_NO_FATAL_FAILURE(OpenSamplePages(doc, pStd, pMng));
 	ASSERT_TRUE(SheetFit::TrialsKept());
 	long nPages = 0;
 	for (long nFamily : kFittedFamilies)
 	{
-		CDrawPage* pSheet = pMng->GetPage(nFamily);
-		ASSERT_NE(pSheet, nullptr);
-		const long nFirst = pSheet->GetSttPage() + 1, n = pSheet->GetPage();
+		CDrawPage* pSheet = nullptr;
+		long nFirst = 0, n = 0;
+		ASSERT_NO_FATAL_FAILURE(FamilyPages(pMng, nFamily, pSheet, nFirst, n));
 		for (long p = nFirst; p < nFirst + n; ++p)
 		{
 			const DrawnPage kept = Draw(pStd, p);

@@ -42,15 +42,13 @@ protected:
 TEST_P(SampleSlabRebarMarkHeads, EveryPageIsDrawnAsWholeMarksDrawIt)
 {
 	CVelmoDoc doc;
-	ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
-	CVelmoDrawStd* pStd = doc.m_pDrawStd;
-	ASSERT_NE(pStd, nullptr);
-	CDrawPageMng* pMng = pStd->GetPageManage();
-	pMng->InitPage();
+	CVelmoDrawStd* pStd = nullptr;
+	CDrawPageMng* pMng = nullptr;
+	ASSERT_NO_FATAL_FAILURE(OpenSamplePages(doc, pStd, pMng));
 	ASSERT_TRUE(CPlanMarkHeads::Kept());
-	CDrawPage* pSheet = pMng->GetPage(kSlabRebarFamily);
-	ASSERT_NE(pSheet, nullptr);
-	const long nFirst = pSheet->GetSttPage() + 1, n = pSheet->GetPage();
+	CDrawPage* pSheet = nullptr;
+	long nFirst = 0, n = 0;
+	ASSERT_NO_FATAL_FAILURE(FamilyPages(pMng, kSlabRebarFamily, pSheet, nFirst, n));
 	ASSERT_GT(n, 0);
 	for (long p = nFirst; p < nFirst + n; ++p)
 	{
@@ -67,16 +65,15 @@ TEST_P(SampleSlabRebarMarkHeads, EveryPageIsDrawnAsWholeMarksDrawIt)
 TEST_P(SampleSlabRebarMarkHeads, APlanPageFollowsADeckChange)
 {
 	CVelmoDoc doc;
-	ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
-	CVelmoDrawStd* pStd = doc.m_pDrawStd;
-	ASSERT_NE(pStd, nullptr);
+	CVelmoDrawStd* pStd = nullptr;
+	CDrawPageMng* pMng = nullptr;
+	ASSERT_NO_FATAL_FAILURE(OpenSamplePages(doc, pStd, pMng));
 	CRimvoData* pDeck = pStd->GetDataManage() ? pStd->GetDataManage()->GetDeckData() : nullptr;
 	ASSERT_NE(pDeck, nullptr);
-	CDrawPageMng* pMng = pStd->GetPageManage();
-	pMng->InitPage();
-	CDrawPage* pSheet = pMng->GetPage(kSlabRebarFamily);
-	ASSERT_NE(pSheet, nullptr);
-	const long nPage = pSheet->GetSttPage() + 1; // the first plan page
+	CDrawPage* pSheet = nullptr;
+	long nPage = 0, n = 0; // nPage: the first plan page
+	ASSERT_NO_FATAL_FAILURE(FamilyPages(pMng, kSlabRebarFamily, pSheet, nPage, n));
+	ASSERT_GT(n, 0);
 	const DrawnPage before = Draw(pStd, nPage);
 	// The side cover moves the side bar lines the main bar marks start from.
 	pDeck->m_dCoverSd += 30.0;
