@@ -278,7 +278,7 @@ CPlateBasicIndex* CGirderGeneralPage::GetSectionBx(long nKind) const
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
 	{
 		CSection* pSec = pBx->GetSection();
-		const long nDet = pSec ? pSec->GetenDetType() : CSection::SECDET_NONE;
+		const long nDet = pSec ? long(pSec->GetenDetType()) : long(CSection::SECDET_NONE);
 		if (nKind == 2)
 		{
 			if (nDet == CSection::SECDET_VBRACING)

@@ -45,7 +45,7 @@ struct DOGAK_LAYOUT
 class CDrawDogak
 {
 public:
-	enum { kProjectTexts = 6 };  // bridge name, client, builder, fabricator, site, designer
+	static constexpr int kProjectTexts = 6;  // bridge name, client, builder, fabricator, site, designer
 
 	void SetProjectText(int i, const CString* pText)
 	{
