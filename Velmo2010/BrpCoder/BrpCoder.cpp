@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <atomic>
+#include <deque>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -336,16 +337,21 @@ inline unsigned char RingByte(const unsigned char* body, uint32_t length, uint32
 // - 3)) and literal bytes, with one bit per item telling literals apart.
 struct ParsedItems {
     uint32_t start = 0;
-    uint32_t end = 0;   // where the last item ends
+    uint32_t end = 0;         // where the last item ends
+    size_t markItem = 0;      // the first item that starts at or past the mark
+    uint32_t markPos = 0;     // and where it starts
     std::vector<uint16_t> codes;
     std::vector<uint64_t> literalBits;
 
     void Clear(uint32_t from)
     {
         start = end = from;
+        markItem = 0;
+        markPos = from;
         codes.clear();
         literalBits.clear();
     }
+    size_t Size() const { return codes.size(); }
     bool IsLiteral(size_t i) const { return (literalBits[i >> 6] >> (i & 63)) & 1; }
     uint32_t Length(size_t i) const { return IsLiteral(i) ? 1u : (codes[i] & 15u) + kMinMatch; }
 };
@@ -364,9 +370,9 @@ public:
     }
 
     // Parses from `start` (below the body's length) until an item ends at or
-    // past `stop`.
-    void Parse(const unsigned char* body, uint32_t length, uint32_t start, uint32_t stop, int maxCandidates,
-               ParsedItems& items)
+    // past `stop`, noting the first item that starts at or past `mark`.
+    void Parse(const unsigned char* body, uint32_t length, uint32_t start, uint32_t mark, uint32_t stop,
+               int maxCandidates, ParsedItems& items)
     {
         unsigned char* const ring = m_pRing.get();
         uint64_t* const heads = m_pHeads.get();
@@ -404,6 +410,7 @@ public:
         int bestLen = 0;
         int bestPos = 0;
         size_t nItems = 0;
+        bool marked = false;
         items.codes.reserve(std::max<size_t>(items.codes.capacity(), (stop - start) / 4 + 64));
         for (;;) {
             SearchBucket(ring, links, heads[bucket], std::min<int>(counts[bucket], maxCandidates), s, bestLen,
@@ -411,6 +418,11 @@ public:
             const uint32_t n = length - pos;
             if (uint32_t(bestLen) > n)
                 bestLen = static_cast<int>(n);
+            if (!marked && pos >= mark) {
+                marked = true;
+                items.markItem = nItems;
+                items.markPos = pos;
+            }
             if ((nItems & 63) == 0)
                 items.literalBits.push_back(0);
             if (bestLen < kMinMatch) {
@@ -443,6 +455,10 @@ public:
                 break;
         }
         items.end = pos;
+        if (!marked) {
+            items.markItem = nItems;
+            items.markPos = pos;
+        }
     }
 
 private:
@@ -460,45 +476,89 @@ private:
     std::unique_ptr<int16_t[]> m_pBucketOf;
 };
 
-// Groups items into the stream: a flag byte before every eight.
-class GroupWriter
-{
-public:
-    explicit GroupWriter(unsigned char* out) : m_pOut(out) {}
+// A run of items of one parse that belongs to the stream, and where it goes.
+struct Segment {
+    const ParsedItems* items;
+    size_t from;
+    size_t to;
+    size_t firstItem = 0;     // the number of stream items before it
+    size_t codeBytes = 0;     // the number of code bytes before it
+    // Set by Pack: the literal bits of the items that fill up a group begun
+    // before the segment, and the flag byte of the last group it begins.
+    unsigned char carriedFlags = 0;
+    unsigned char* lastFlag = nullptr;
 
-    void Put(const ParsedItems& items, size_t i)
+    size_t Literals() const
     {
-        const uint16_t code = items.codes[i];
-        if (items.IsLiteral(i)) {
-            m_aGroup[0] |= static_cast<unsigned char>(m_nMask);
-            m_aGroup[m_nSize++] = static_cast<unsigned char>(code);
-        } else {
-            m_aGroup[m_nSize++] = static_cast<unsigned char>(code >> 8);
-            m_aGroup[m_nSize++] = static_cast<unsigned char>(code);
+        size_t n = 0;
+        for (size_t i = from; i < to;) {
+            if ((i & 63) == 0 && i + 64 <= to) {
+                n += static_cast<size_t>(std::popcount(items->literalBits[i >> 6]));
+                i += 64;
+            } else {
+                n += items->IsLiteral(i);
+                ++i;
+            }
         }
-        if (m_nMask == 1) {
-            std::memcpy(m_pOut, m_aGroup, m_nSize);
-            m_pOut += m_nSize;
-            m_aGroup[0] = 0;
-            m_nMask = 0x80;
-            m_nSize = 1;
-        } else {
-            m_nMask >>= 1;
-        }
-    }
-    // Writes the open group, even without items; returns the stream's end.
-    unsigned char* Finish()
-    {
-        std::memcpy(m_pOut, m_aGroup, m_nSize);
-        return m_pOut + m_nSize;
+        return n;
     }
 
-private:
-    unsigned char* m_pOut;
-    unsigned char m_aGroup[17] = {0};
-    int m_nMask = 0x80;
-    int m_nSize = 1;
+    // Writes the items into the stream; a flag byte before every eight.
+    void Pack(unsigned char* stream)
+    {
+        size_t item = firstItem;
+        unsigned char* p = stream + kLengthBytes + codeBytes + (item + kGroupItems - 1) / kGroupItems;
+        unsigned char* flag = nullptr;
+        unsigned char carried = 0;
+        for (size_t i = from; i < to; ++i, ++item) {
+            const unsigned phase = item % kGroupItems;
+            if (phase == 0) {
+                flag = p++;
+                *flag = 0;
+            }
+            const uint16_t code = items->codes[i];
+            if (items->IsLiteral(i)) {
+                (flag ? *flag : carried) |= static_cast<unsigned char>(0x80u >> phase);
+                *p++ = static_cast<unsigned char>(code);
+            } else {
+                *p++ = static_cast<unsigned char>(code >> 8);
+                *p++ = static_cast<unsigned char>(code);
+            }
+        }
+        carriedFlags = carried;
+        lastFlag = flag;
+    }
 };
+
+// Runs work on the calling thread and on up to nThreads - 1 more, all joined
+// before it returns; the first exception thrown by any of them is rethrown.
+template <class Work>
+void RunOnThreads(int nThreads, Work work)
+{
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    auto guarded = [&] {
+        try {
+            work();
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        try {
+            for (int t = 1; t < nThreads; ++t)
+                threads.emplace_back(guarded);
+        } catch (const std::system_error&) {
+            // Fewer threads: the work is shared among those that run.
+        }
+        guarded();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
 
 } // namespace
 
@@ -518,91 +578,122 @@ void BrpCoder::RunCompressParallel(const unsigned char* pBody, uint32_t nLength,
         chunkStart[k] = static_cast<uint32_t>(uint64_t(nLength) * k / nChunks);
     std::vector<ParsedItems> chunks(nChunks);
 
-    // Each thread takes the next chunk not yet taken.  The calling thread
-    // works too, so the parse finishes even when no thread can be started;
-    // all threads are joined before this returns or throws.
-    std::atomic<size_t> nextChunk{0};
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    auto work = [&] {
+    // Each thread takes the next task not yet taken: first the stream's
+    // buffer, which takes a while to clear, then the chunks.  After a failure
+    // the others take no more.
+    std::atomic<size_t> nextTask{0};
+    RunOnThreads(nThreads, [&] {
         try {
-            ChunkParser parser;
-            for (size_t k; (k = nextChunk.fetch_add(1)) < nChunks;) {
-                const uint32_t stop = k + 1 == nChunks
-                    ? nLength
-                    : static_cast<uint32_t>(std::min<uint64_t>(nLength, uint64_t(chunkStart[k + 1]) + kOverlap));
-                parser.Parse(pBody, nLength, chunkStart[k], stop, maxCandidates, chunks[k]);
+            std::unique_ptr<ChunkParser> parser;
+            for (size_t task; (task = nextTask.fetch_add(1)) <= nChunks;) {
+                if (task == 0) {
+                    InitCompress(nLength);
+                    continue;
+                }
+                if (!parser)
+                    parser = std::make_unique<ChunkParser>();
+                const size_t k = task - 1;
+                const bool last = k + 1 == nChunks;
+                const uint32_t mark = last ? nLength : chunkStart[k + 1];
+                const uint32_t stop =
+                    last ? nLength : static_cast<uint32_t>(std::min<uint64_t>(nLength, uint64_t(mark) + kOverlap));
+                parser->Parse(pBody, nLength, chunkStart[k], mark, stop, maxCandidates, chunks[k]);
             }
         } catch (...) {
-            nextChunk = nChunks;
-            const std::lock_guard<std::mutex> lock(failureLock);
-            if (!failure)
-                failure = std::current_exception();
+            nextTask = nChunks + 1;
+            throw;
         }
-    };
-    {
-        std::vector<std::jthread> threads;
-        try {
-            for (int t = 1; t < nThreads; ++t)
-                threads.emplace_back(work);
-        } catch (const std::system_error&) {
-            // Fewer threads: the chunks are shared among those that run.
-        }
-        work();
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    });
 
-    InitCompress(nLength);
-    GroupWriter writer(m_aOut.data() + m_nBytesWritten);
     // The true parse starts with chunk 0's.  Once it passes the start of a
     // later chunk, every item start is looked up in that chunk's parse; at
     // the first one found there the parses are the same from then on.  A
     // chunk's parse that never meets the next one within its overlap is
     // carried on from its end.
-    const ParsedItems* cur = &chunks[0];
-    size_t chunk = 0;   // the chunk whose parse cur continues
-    size_t i = 0;
-    uint32_t pos = 0;
-    // Per later chunk: the next of its items not before pos, and its start.
-    size_t probe = 1;
-    size_t probeItem = 0;
-    uint32_t probePos = chunkStart[1];
+    std::vector<Segment> segments;
+    std::deque<ParsedItems> carried;
     std::unique_ptr<ChunkParser> carryParser;
-    ParsedItems carried;
-    while (pos < nLength) {
-        if (i == cur->codes.size()) {
-            if (!carryParser)
-                carryParser = std::make_unique<ChunkParser>();
-            const uint32_t stop = static_cast<uint32_t>(std::min<uint64_t>(nLength, uint64_t(pos) + kOverlap));
-            carryParser->Parse(pBody, nLength, pos, stop, maxCandidates, carried);
-            cur = &carried;
-            i = 0;
+    const ParsedItems* cur = &chunks[0];
+    size_t chunk = 0;   // the chunk whose parse cur is or continues
+    size_t from = 0;    // cur's first item in the stream
+    // A later chunk, the first of its items not before the last position
+    // looked up, and where that item starts.
+    size_t probe = 0;
+    size_t probeItem = 0;
+    uint32_t probePos = 0;
+    for (;;) {
+        if (chunk + 1 == nChunks && cur == &chunks[chunk]) {
+            segments.push_back({cur, from, cur->Size()});
+            break;
         }
-        if (chunk + 1 < nChunks && pos >= chunkStart[chunk + 1]) {
-            // The latest chunk that starts at or before pos.
-            size_t owner = chunk + 1;
-            while (owner + 1 < nChunks && chunkStart[owner + 1] <= pos)
-                ++owner;
-            if (owner != probe) {
-                probe = owner;
+        // Items before the mark (the next chunk's start) are taken as they
+        // are; a chunk's parse is entered before its mark.
+        const bool own = cur == &chunks[chunk];
+        size_t i = own ? cur->markItem : from;
+        uint32_t pos = own ? cur->markPos : cur->start;
+        bool met = false;
+        for (; i < cur->Size(); pos += cur->Length(i++)) {
+            // The latest chunk that starts at or before pos, and the first
+            // of its items that starts at or past pos.
+            while (probe + 1 < nChunks && chunkStart[probe + 1] <= pos) {
+                ++probe;
                 probeItem = 0;
-                probePos = chunkStart[owner];
+                probePos = chunkStart[probe];
             }
             const ParsedItems& other = chunks[probe];
-            while (probePos < pos && probeItem < other.codes.size())
+            while (probePos < pos && probeItem < other.Size())
                 probePos += other.Length(probeItem++);
-            if (probePos == pos && probeItem < other.codes.size()) {
+            if (probePos == pos && probeItem < other.Size()) {
+                segments.push_back({cur, from, i});
                 cur = &other;
                 chunk = probe;
-                i = probeItem;
+                from = probeItem;
+                met = true;
+                break;
             }
         }
-        writer.Put(*cur, i);
-        pos += cur->Length(i);
-        ++i;
+        if (met)
+            continue;
+        segments.push_back({cur, from, cur->Size()});
+        if (cur->end >= nLength)
+            break;
+        if (!carryParser)
+            carryParser = std::make_unique<ChunkParser>();
+        ParsedItems& more = carried.emplace_back();
+        const uint32_t stop = static_cast<uint32_t>(std::min<uint64_t>(nLength, uint64_t(cur->end) + kOverlap));
+        carryParser->Parse(pBody, nLength, cur->end, cur->end, stop, maxCandidates, more);
+        cur = &more;
+        from = 0;
     }
-    m_nBytesWritten = static_cast<size_t>(writer.Finish() - m_aOut.data());
+
+    // Where each segment's items go, then all written side by side.
+    size_t nItems = 0;
+    size_t nCodeBytes = 0;
+    for (Segment& seg : segments) {
+        seg.firstItem = nItems;
+        seg.codeBytes = nCodeBytes;
+        nItems += seg.to - seg.from;
+        nCodeBytes += 2 * (seg.to - seg.from) - seg.Literals();
+    }
+    unsigned char* const stream = m_aOut.data();
+    std::atomic<size_t> nextSegment{0};
+    RunOnThreads(std::min<int>(nThreads, static_cast<int>(segments.size())), [&] {
+        for (size_t k; (k = nextSegment.fetch_add(1)) < segments.size();)
+            segments[k].Pack(stream);
+    });
+    // A group begun in one segment and filled up in later ones.
+    unsigned char* openFlag = nullptr;
+    for (const Segment& seg : segments) {
+        if (seg.carriedFlags)
+            *openFlag |= seg.carriedFlags;
+        if (seg.lastFlag)
+            openFlag = seg.lastFlag;
+    }
+    // The open group is always written: when the items fill their last
+    // group, an empty one follows.
+    m_nBytesWritten = kLengthBytes + nCodeBytes + nItems / kGroupItems + 1;
+    if (nItems % kGroupItems == 0)
+        stream[m_nBytesWritten - 1] = 0;
     m_aOut.resize(m_nBytesWritten);
 }
 
