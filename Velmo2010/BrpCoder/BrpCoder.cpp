@@ -192,13 +192,13 @@ static inline void SearchBucket(const unsigned char* ring, const uint64_t* links
     const unsigned char* str = ring + s;
     int best = kMinMatch - 1;
     int bestPos = bestPosOut;
-    auto compare = [&](int cand) {
-        if (str[best] != ring[cand + best])
+    auto compare = [&](const unsigned char* cand, int pos) {
+        if (str[best] != cand[best])
             return false;
-        const int k = CommonPrefix(str, ring + cand);
+        const int k = CommonPrefix(str, cand);
         if (k > best) {
             best = k;
-            bestPos = cand;
+            bestPos = pos;
             return k == kMaxMatch;
         }
         return false;
@@ -210,15 +210,30 @@ static inline void SearchBucket(const unsigned char* ring, const uint64_t* links
         const int c2 = static_cast<int16_t>(group >> 32);
         const int c3 = static_cast<int16_t>(group >> 48);
         const uint64_t next = links[c3];
-        if (compare(c0) || compare(c1) || compare(c2) || compare(c3)) {
+        if (compare(ring + c0, c0) || compare(ring + c1, c1) || compare(ring + c2, c2) || compare(ring + c3, c3)) {
             i = tries;
             break;
         }
         group = next;
     }
-    for (; i < tries; ++i, group >>= 16) {
-        if (compare(static_cast<int16_t>(group)))
-            break;
+    if (i < tries) {
+        // One to three left.  The slots past the count are compared with
+        // the string's bytes inverted, which differ from it at every byte:
+        // no loop whose end the branch predictor would miss.
+        unsigned char inverted[3 * 8];
+        for (int w = 0; w < 3; ++w) {
+            uint64_t x;
+            std::memcpy(&x, str + 8 * w, 8);
+            x = ~x;
+            std::memcpy(inverted + 8 * w, &x, 8);
+        }
+        const int c0 = static_cast<int16_t>(group);
+        const int c1 = static_cast<int16_t>(group >> 16);
+        const int c2 = static_cast<int16_t>(group >> 32);
+        const unsigned char* p1 = i + 1 < tries ? ring + (c1 & kRingMask) : inverted;
+        const unsigned char* p2 = i + 2 < tries ? ring + (c2 & kRingMask) : inverted;
+        if (!compare(ring + c0, c0) && !compare(p1, c1))
+            compare(p2, c2);
     }
     bestPosOut = bestPos;
     bestLen = best;
