@@ -628,6 +628,7 @@ void BrpCoder::RunCompressParallel(const unsigned char* pBody, uint32_t nLength,
     std::vector<Segment> segments;
     std::deque<ParsedItems> carried;
     std::unique_ptr<ChunkParser> carryParser;
+    uint64_t carrySpan = kOverlap;
     const ParsedItems* cur = &chunks[0];
     size_t chunk = 0;   // the chunk whose parse cur is or continues
     size_t from = 0;    // cur's first item in the stream
@@ -674,8 +675,11 @@ void BrpCoder::RunCompressParallel(const unsigned char* pBody, uint32_t nLength,
             break;
         if (!carryParser)
             carryParser = std::make_unique<ChunkParser>();
+        // Each carry in a row goes twice as far: a parse that meets no other
+        // (in a long run of one byte) is carried on in a few long stretches.
+        carrySpan = cur == &chunks[chunk] ? kOverlap : 2 * carrySpan;
         ParsedItems& more = carried.emplace_back();
-        const uint32_t stop = static_cast<uint32_t>(std::min<uint64_t>(nLength, uint64_t(cur->end) + kOverlap));
+        const uint32_t stop = static_cast<uint32_t>(std::min<uint64_t>(nLength, uint64_t(cur->end) + carrySpan));
         carryParser->Parse(pBody, nLength, cur->end, cur->end, stop, maxCandidates, more);
         cur = &more;
         from = 0;
