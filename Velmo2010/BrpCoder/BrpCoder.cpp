@@ -330,7 +330,7 @@ namespace {
 // a little into the next one, and the items are taken from the chunk whose
 // parse the true one meets first.
 constexpr int kWindowStrings = kRingSize - kMaxMatch;
-// Bodies up to two chunks long are coded on one thread.
+// Bodies shorter than two chunks are coded on one thread.
 constexpr size_t kMinChunk = size_t(64) << 10;
 // How far a chunk's parse runs on into the next chunk, to meet its parse.
 constexpr uint32_t kOverlap = 4096;
