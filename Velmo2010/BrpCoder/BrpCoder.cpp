@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <atomic>
+#include <deque>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -170,34 +176,29 @@ static inline int CommonPrefix(const unsigned char* a, const unsigned char* b)
     return z != 0 ? 16 + std::countr_zero(z) / 8 : kMaxMatch;
 }
 
-void BrpCoder::FindMatch(int s, int maxCandidates)
+// The longest match for the string at ring position s among the first
+// `tries` strings of its bucket, newest first; the first of the longest wins.
+// `group` holds the bucket's four newest strings, the first in the low 16
+// bits.  Four per step: the four chain entries after a candidate are stored
+// with it, so the walk waits for one load per four candidates and the
+// comparisons of the four run side by side.  Entries past the bucket's count
+// are never compared (nor their links followed): they may have left the
+// window.  Comparisons run up to 18 bytes from s and from a candidate; the
+// ring's copy of its first bytes keeps both inside the buffer.  Leaves best
+// at 2 and bestPos as it was when no candidate matches 3 bytes or more.
+static inline void SearchBucket(const unsigned char* ring, const uint64_t* links, uint64_t group, int tries, int s,
+                                int& bestLen, int& bestPosOut)
 {
-    const unsigned char* ring = m_pRing.get();
-    const uint64_t* links = m_pLinks.get();
-    // m_nBucket is the bucket of the string at s, found as s was reached.
-    int best = kMinMatch - 1;
-    // Bounded by the strings of the bucket still in the window and by
-    // maxCandidates, whichever ends first.
-    const int tries = std::min<int>(m_pBucketCount[m_nBucket], maxCandidates);
-    // The next four candidates, the first in the low 16 bits.
-    uint64_t group = m_pBucketHeads[m_nBucket];
     const unsigned char* str = ring + s;
-    // Candidates in chain order, newest first; the first of the longest
-    // matches wins.  Four per step: the four chain entries after a candidate
-    // are stored with it, so the walk waits for one load per four candidates
-    // and the comparisons of the four run side by side.  Entries past the
-    // bucket's count are never compared (nor their links followed): they may
-    // have left the window.  Comparisons run up to 18 bytes from s and from a
-    // candidate; the ring's copy of its first bytes keeps both inside the
-    // buffer.
-    int bestPos = m_nBestPos;
-    auto compare = [&](int cand) {
-        if (str[best] != ring[cand + best])
+    int best = kMinMatch - 1;
+    int bestPos = bestPosOut;
+    auto compare = [&](const unsigned char* cand, int pos) {
+        if (str[best] != cand[best])
             return false;
-        const int k = CommonPrefix(str, ring + cand);
+        const int k = CommonPrefix(str, cand);
         if (k > best) {
             best = k;
-            bestPos = cand;
+            bestPos = pos;
             return k == kMaxMatch;
         }
         return false;
@@ -209,18 +210,42 @@ void BrpCoder::FindMatch(int s, int maxCandidates)
         const int c2 = static_cast<int16_t>(group >> 32);
         const int c3 = static_cast<int16_t>(group >> 48);
         const uint64_t next = links[c3];
-        if (compare(c0) || compare(c1) || compare(c2) || compare(c3)) {
+        if (compare(ring + c0, c0) || compare(ring + c1, c1) || compare(ring + c2, c2) || compare(ring + c3, c3)) {
             i = tries;
             break;
         }
         group = next;
     }
-    for (; i < tries; ++i, group >>= 16) {
-        if (compare(static_cast<int16_t>(group)))
-            break;
+    if (i < tries) {
+        // One to three left.  The slots past the count are compared with
+        // the string's bytes inverted, which differ from it at every byte:
+        // no loop whose end the branch predictor would miss.
+        unsigned char inverted[3 * 8];
+        for (int w = 0; w < 3; ++w) {
+            uint64_t x;
+            std::memcpy(&x, str + 8 * w, 8);
+            x = ~x;
+            std::memcpy(inverted + 8 * w, &x, 8);
+        }
+        const int c0 = static_cast<int16_t>(group);
+        const int c1 = static_cast<int16_t>(group >> 16);
+        const int c2 = static_cast<int16_t>(group >> 32);
+        const unsigned char* p1 = i + 1 < tries ? ring + (c1 & kRingMask) : inverted;
+        const unsigned char* p2 = i + 2 < tries ? ring + (c2 & kRingMask) : inverted;
+        if (!compare(ring + c0, c0) && !compare(p1, c1))
+            compare(p2, c2);
     }
-    m_nBestPos = bestPos;
-    m_nBestLen = best;
+    bestPosOut = bestPos;
+    bestLen = best;
+}
+
+void BrpCoder::FindMatch(int s, int maxCandidates)
+{
+    // m_nBucket is the bucket of the string at s, found as s was reached.
+    // Bounded by the strings of the bucket still in the window and by
+    // maxCandidates, whichever ends first.
+    const int tries = std::min<int>(m_pBucketCount[m_nBucket], maxCandidates);
+    SearchBucket(m_pRing.get(), m_pLinks.get(), m_pBucketHeads[m_nBucket], tries, s, m_nBestLen, m_nBestPos);
 }
 
 void BrpCoder::FlushCodes()
@@ -293,10 +318,414 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
     FlushCodes();
 }
 
-std::vector<unsigned char> BrpCoder::Compress(const unsigned char* pData, size_t nSize, int maxCandidates)
+namespace {
+
+// The search from a position depends on nothing but the bytes before it:
+// every string is entered in its bucket whatever the items chosen, and a
+// string leaves its bucket's count exactly 4078 strings later (when the ring
+// byte 18 ahead of the string being entered overwrites it).  So the parse
+// can start anywhere with the dictionary rebuilt from the window before it,
+// and two parses that ever start an item at the same position go on alike.
+// Long bodies are cut into chunks parsed side by side; each chunk's parse runs
+// a little into the next one, and the items are taken from the chunk whose
+// parse the true one meets first.
+constexpr int kWindowStrings = kRingSize - kMaxMatch;
+// Bodies shorter than two chunks are coded on one thread.
+constexpr size_t kMinChunk = size_t(64) << 10;
+// How far a chunk's parse runs on into the next chunk, to meet its parse.
+constexpr uint32_t kOverlap = 4096;
+constexpr unsigned kMaxThreads = 8;
+// Chunks per thread: chunks of different speed even out.
+constexpr size_t kChunksPerThread = 4;
+
+// The byte the ring holds at absolute position x (up to 17 past the body's
+// end): past the end the ring keeps what it held, the byte 4096 before or
+// the initial zero.
+inline unsigned char RingByte(const unsigned char* body, uint32_t length, uint32_t x)
+{
+    if (x < length)
+        return body[x];
+    return x >= uint32_t(kRingSize) ? body[x - kRingSize] : 0;
+}
+
+// The items of a parse from `start`: match codes ((position << 4) | (length
+// - 3)) and literal bytes, with one bit per item telling literals apart.
+struct ParsedItems {
+    uint32_t start = 0;
+    uint32_t end = 0;         // where the last item ends
+    size_t markItem = 0;      // the first item that starts at or past the mark
+    uint32_t markPos = 0;     // and where it starts
+    std::vector<uint16_t> codes;
+    std::vector<uint64_t> literalBits;
+
+    void Clear(uint32_t from)
+    {
+        start = end = from;
+        markItem = 0;
+        markPos = from;
+        codes.clear();
+        literalBits.clear();
+    }
+    size_t Size() const { return codes.size(); }
+    bool IsLiteral(size_t i) const { return (literalBits[i >> 6] >> (i & 63)) & 1; }
+    uint32_t Length(size_t i) const { return IsLiteral(i) ? 1u : (codes[i] & 15u) + kMinMatch; }
+};
+
+// A dictionary and its parse loop on a body in memory; one per thread.
+class ChunkParser
+{
+public:
+    ChunkParser()
+        : m_pRing(new unsigned char[kRingBufferSize]())
+        , m_pHeads(new uint64_t[kBucketCount])
+        , m_pCounts(new int16_t[kBucketCount])
+        , m_pLinks(new uint64_t[kRingSize]())
+        , m_pBucketOf(new int16_t[kRingSize]())
+    {
+    }
+
+    // Parses from `start` (below the body's length) until an item ends at or
+    // past `stop`, noting the first item that starts at or past `mark`.
+    void Parse(const unsigned char* body, uint32_t length, uint32_t start, uint32_t mark, uint32_t stop,
+               int maxCandidates, ParsedItems& items)
+    {
+        unsigned char* const ring = m_pRing.get();
+        uint64_t* const heads = m_pHeads.get();
+        int16_t* const counts = m_pCounts.get();
+        uint64_t* const links = m_pLinks.get();
+        int16_t* const bucketOf = m_pBucketOf.get();
+        items.Clear(start);
+
+        // The ring as the coder holds it at start: the window's strings and
+        // the 18 bytes ahead.
+        const uint32_t lo = start > uint32_t(kWindowStrings) ? start - kWindowStrings : 0;
+        for (uint32_t x = lo; x < start + kMaxMatch; ++x) {
+            const int p = static_cast<int>(x & kRingMask);
+            ring[p] = RingByte(body, length, x);
+            if (p < kMaxMatch)
+                ring[kRingSize + p] = ring[p];
+        }
+        for (int i = 0; i < kBucketCount; ++i) {
+            heads[i] = ~uint64_t(0);
+            counts[i] = 0;
+        }
+        for (uint32_t x = lo; x < start; ++x) {
+            const int p = static_cast<int>(x & kRingMask);
+            const int b = Hash(p);
+            const uint64_t newest = heads[b];
+            links[p] = newest;
+            heads[b] = (newest << 16) | static_cast<uint64_t>(p);
+            bucketOf[p] = static_cast<int16_t>(b);
+            ++counts[b];
+        }
+
+        uint32_t pos = start;
+        int s = static_cast<int>(pos & kRingMask);
+        int bucket = Hash(s);
+        int bestLen = 0;
+        int bestPos = 0;
+        size_t nItems = 0;
+        bool marked = false;
+        items.codes.reserve(std::max<size_t>(items.codes.capacity(), (stop - start) / 4 + 64));
+        for (;;) {
+            SearchBucket(ring, links, heads[bucket], std::min<int>(counts[bucket], maxCandidates), s, bestLen,
+                         bestPos);
+            const uint32_t n = length - pos;
+            if (uint32_t(bestLen) > n)
+                bestLen = static_cast<int>(n);
+            if (!marked && pos >= mark) {
+                marked = true;
+                items.markItem = nItems;
+                items.markPos = pos;
+            }
+            if ((nItems & 63) == 0)
+                items.literalBits.push_back(0);
+            if (bestLen < kMinMatch) {
+                bestLen = 1;
+                items.codes.push_back(ring[s]);
+                items.literalBits.back() |= uint64_t(1) << (nItems & 63);
+            } else {
+                items.codes.push_back(static_cast<uint16_t>((bestPos << 4) | (bestLen - kMinMatch)));
+            }
+            ++nItems;
+            for (int i = bestLen; i > 0; --i) {
+                const uint32_t ahead = pos + kMaxMatch;
+                const int r = static_cast<int>(ahead & kRingMask);
+                if (ahead >= uint32_t(kRingSize))
+                    --counts[bucketOf[r]];
+                const unsigned char c = RingByte(body, length, ahead);
+                ring[r] = c;
+                if (r < kMaxMatch)
+                    ring[kRingSize + r] = c;
+                const uint64_t newest = heads[bucket];
+                links[s] = newest;
+                heads[bucket] = (newest << 16) | static_cast<uint64_t>(s);
+                bucketOf[s] = static_cast<int16_t>(bucket);
+                ++counts[bucket];
+                s = (s + 1) & kRingMask;
+                ++pos;
+                bucket = Hash(s);
+            }
+            if (pos >= stop)
+                break;
+        }
+        items.end = pos;
+        if (!marked) {
+            items.markItem = nItems;
+            items.markPos = pos;
+        }
+    }
+
+private:
+    int Hash(int p) const
+    {
+        const unsigned char* ring = m_pRing.get();
+        return static_cast<int>(static_cast<unsigned>(ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8))
+                                % unsigned(kBucketCount));
+    }
+
+    std::unique_ptr<unsigned char[]> m_pRing;
+    std::unique_ptr<uint64_t[]> m_pHeads;
+    std::unique_ptr<int16_t[]> m_pCounts;
+    std::unique_ptr<uint64_t[]> m_pLinks;
+    std::unique_ptr<int16_t[]> m_pBucketOf;
+};
+
+// A run of items of one parse that belongs to the stream, and where it goes.
+struct Segment {
+    const ParsedItems* items;
+    size_t from;
+    size_t to;
+    size_t firstItem = 0;     // the number of stream items before it
+    size_t codeBytes = 0;     // the number of code bytes before it
+    // Set by Pack: the literal bits of the items that fill up a group begun
+    // before the segment, and the flag byte of the last group it begins.
+    unsigned char carriedFlags = 0;
+    unsigned char* lastFlag = nullptr;
+
+    size_t Literals() const
+    {
+        size_t n = 0;
+        for (size_t i = from; i < to;) {
+            if ((i & 63) == 0 && i + 64 <= to) {
+                n += static_cast<size_t>(std::popcount(items->literalBits[i >> 6]));
+                i += 64;
+            } else {
+                n += items->IsLiteral(i);
+                ++i;
+            }
+        }
+        return n;
+    }
+
+    // Writes the items into the stream; a flag byte before every eight.
+    void Pack(unsigned char* stream)
+    {
+        size_t item = firstItem;
+        unsigned char* p = stream + kLengthBytes + codeBytes + (item + kGroupItems - 1) / kGroupItems;
+        unsigned char* flag = nullptr;
+        unsigned char carried = 0;
+        for (size_t i = from; i < to; ++i, ++item) {
+            const unsigned phase = item % kGroupItems;
+            if (phase == 0) {
+                flag = p++;
+                *flag = 0;
+            }
+            const uint16_t code = items->codes[i];
+            if (items->IsLiteral(i)) {
+                (flag ? *flag : carried) |= static_cast<unsigned char>(0x80u >> phase);
+                *p++ = static_cast<unsigned char>(code);
+            } else {
+                *p++ = static_cast<unsigned char>(code >> 8);
+                *p++ = static_cast<unsigned char>(code);
+            }
+        }
+        carriedFlags = carried;
+        lastFlag = flag;
+    }
+};
+
+// Runs work on the calling thread and on up to nThreads - 1 more, all joined
+// before it returns; the first exception thrown by any of them is rethrown.
+template <class Work>
+void RunOnThreads(int nThreads, Work work)
+{
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    auto guarded = [&] {
+        try {
+            work();
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        try {
+            for (int t = 1; t < nThreads; ++t)
+                threads.emplace_back(guarded);
+        } catch (const std::system_error&) {
+            // Fewer threads: the work is shared among those that run.
+        }
+        guarded();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace
+
+int BrpCoder::ThreadsFor(size_t nSize, int nThreads)
+{
+    if (nThreads <= 0)
+        nThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
+    const size_t nChunks = nSize / kMinChunk;
+    return nChunks < 2 ? 1 : static_cast<int>(std::min<size_t>(size_t(nThreads), nChunks));
+}
+
+void BrpCoder::RunCompressParallel(const unsigned char* pBody, uint32_t nLength, int maxCandidates, int nThreads)
+{
+    const size_t nChunks = std::min<size_t>(nLength / kMinChunk, size_t(nThreads) * kChunksPerThread);
+    std::vector<uint32_t> chunkStart(nChunks + 1);
+    for (size_t k = 0; k <= nChunks; ++k)
+        chunkStart[k] = static_cast<uint32_t>(uint64_t(nLength) * k / nChunks);
+    std::vector<ParsedItems> chunks(nChunks);
+
+    // Each thread takes the next task not yet taken: first the stream's
+    // buffer, which takes a while to clear, then the chunks.  After a failure
+    // the others take no more.
+    std::atomic<size_t> nextTask{0};
+    RunOnThreads(nThreads, [&] {
+        try {
+            std::unique_ptr<ChunkParser> parser;
+            for (size_t task; (task = nextTask.fetch_add(1)) <= nChunks;) {
+                if (task == 0) {
+                    InitCompress(nLength);
+                    continue;
+                }
+                if (!parser)
+                    parser = std::make_unique<ChunkParser>();
+                const size_t k = task - 1;
+                const bool last = k + 1 == nChunks;
+                const uint32_t mark = last ? nLength : chunkStart[k + 1];
+                const uint32_t stop =
+                    last ? nLength : static_cast<uint32_t>(std::min<uint64_t>(nLength, uint64_t(mark) + kOverlap));
+                parser->Parse(pBody, nLength, chunkStart[k], mark, stop, maxCandidates, chunks[k]);
+            }
+        } catch (...) {
+            nextTask = nChunks + 1;
+            throw;
+        }
+    });
+
+    // The true parse starts with chunk 0's.  Once it passes the start of a
+    // later chunk, every item start is looked up in that chunk's parse; at
+    // the first one found there the parses are the same from then on.  A
+    // chunk's parse that never meets the next one within its overlap is
+    // carried on from its end.
+    std::vector<Segment> segments;
+    std::deque<ParsedItems> carried;
+    std::unique_ptr<ChunkParser> carryParser;
+    uint64_t carrySpan = kOverlap;
+    const ParsedItems* cur = &chunks[0];
+    size_t chunk = 0;   // the chunk whose parse cur is or continues
+    size_t from = 0;    // cur's first item in the stream
+    // A later chunk, the first of its items not before the last position
+    // looked up, and where that item starts.
+    size_t probe = 0;
+    size_t probeItem = 0;
+    uint32_t probePos = 0;
+    for (;;) {
+        if (chunk + 1 == nChunks && cur == &chunks[chunk]) {
+            segments.push_back({cur, from, cur->Size()});
+            break;
+        }
+        // Items before the mark (the next chunk's start) are taken as they
+        // are; a chunk's parse is entered before its mark.
+        const bool own = cur == &chunks[chunk];
+        size_t i = own ? cur->markItem : from;
+        uint32_t pos = own ? cur->markPos : cur->start;
+        bool met = false;
+        for (; i < cur->Size(); pos += cur->Length(i++)) {
+            // The latest chunk that starts at or before pos, and the first
+            // of its items that starts at or past pos.
+            while (probe + 1 < nChunks && chunkStart[probe + 1] <= pos) {
+                ++probe;
+                probeItem = 0;
+                probePos = chunkStart[probe];
+            }
+            const ParsedItems& other = chunks[probe];
+            while (probePos < pos && probeItem < other.Size())
+                probePos += other.Length(probeItem++);
+            if (probePos == pos && probeItem < other.Size()) {
+                segments.push_back({cur, from, i});
+                cur = &other;
+                chunk = probe;
+                from = probeItem;
+                met = true;
+                break;
+            }
+        }
+        if (met)
+            continue;
+        segments.push_back({cur, from, cur->Size()});
+        if (cur->end >= nLength)
+            break;
+        if (!carryParser)
+            carryParser = std::make_unique<ChunkParser>();
+        // Each carry in a row goes twice as far: a parse that meets no other
+        // (in a long run of one byte) is carried on in a few long stretches.
+        carrySpan = cur == &chunks[chunk] ? kOverlap : 2 * carrySpan;
+        ParsedItems& more = carried.emplace_back();
+        const uint32_t stop = static_cast<uint32_t>(std::min<uint64_t>(nLength, uint64_t(cur->end) + carrySpan));
+        carryParser->Parse(pBody, nLength, cur->end, cur->end, stop, maxCandidates, more);
+        cur = &more;
+        from = 0;
+    }
+
+    // Where each segment's items go, then all written side by side.
+    size_t nItems = 0;
+    size_t nCodeBytes = 0;
+    for (Segment& seg : segments) {
+        seg.firstItem = nItems;
+        seg.codeBytes = nCodeBytes;
+        nItems += seg.to - seg.from;
+        nCodeBytes += 2 * (seg.to - seg.from) - seg.Literals();
+    }
+    unsigned char* const stream = m_aOut.data();
+    std::atomic<size_t> nextSegment{0};
+    RunOnThreads(std::min<int>(nThreads, static_cast<int>(segments.size())), [&] {
+        for (size_t k; (k = nextSegment.fetch_add(1)) < segments.size();)
+            segments[k].Pack(stream);
+    });
+    // A group begun in one segment and filled up in later ones.
+    unsigned char* openFlag = nullptr;
+    for (const Segment& seg : segments) {
+        if (seg.carriedFlags)
+            *openFlag |= seg.carriedFlags;
+        if (seg.lastFlag)
+            openFlag = seg.lastFlag;
+    }
+    // The open group is always written: when the items fill their last
+    // group, an empty one follows.
+    m_nBytesWritten = kLengthBytes + nCodeBytes + nItems / kGroupItems + 1;
+    if (nItems % kGroupItems == 0)
+        stream[m_nBytesWritten - 1] = 0;
+    m_aOut.resize(m_nBytesWritten);
+}
+
+std::vector<unsigned char> BrpCoder::Compress(const unsigned char* pData, size_t nSize, int maxCandidates,
+                                              int nThreads)
 {
     if (nSize > std::numeric_limits<uint32_t>::max())
         ThrowTooLong(nSize);
+    const int nUsed = ThreadsFor(nSize, nThreads);
+    if (nUsed > 1) {
+        RunCompressParallel(pData, static_cast<uint32_t>(nSize), maxCandidates, nUsed);
+        return std::move(m_aOut);
+    }
     m_pInFile = nullptr;
     m_pInData = pData;
     m_nInSize = nSize;
@@ -305,20 +734,29 @@ std::vector<unsigned char> BrpCoder::Compress(const unsigned char* pData, size_t
     return std::move(m_aOut);
 }
 
-void BrpCoder::Compress(CFile& in, CFile& out, int maxCandidates)
+void BrpCoder::Compress(CFile& in, CFile& out, int maxCandidates, int nThreads)
 {
     const size_t nSize = RemainingLength(in);
     if (nSize > std::numeric_limits<uint32_t>::max())
         ThrowTooLong(nSize);
-    m_pInFile = &in;
-    m_pInData = nullptr;
-    m_nInSize = nSize;
-    RunCompress(static_cast<uint32_t>(nSize), maxCandidates);
-    m_pInFile = nullptr;
-    // A file that gave fewer bytes than its length would leave a stream whose
-    // length field promises bytes it does not hold.
-    if (m_nBytesRead != nSize)
-        AfxThrowFileException(CFileException::endOfFile, -1, in.GetFilePath());
+    const int nUsed = ThreadsFor(nSize, nThreads);
+    if (nUsed > 1) {
+        // The chunks are parsed from the whole body in memory.
+        std::vector<unsigned char> body(nSize);
+        // A file that gives fewer bytes than its length would leave a stream
+        // whose length field promises bytes it does not hold.
+        if (ReadAll(in, body.data(), nSize) != nSize)
+            AfxThrowFileException(CFileException::endOfFile, -1, in.GetFilePath());
+        RunCompressParallel(body.data(), static_cast<uint32_t>(nSize), maxCandidates, nUsed);
+    } else {
+        m_pInFile = &in;
+        m_pInData = nullptr;
+        m_nInSize = nSize;
+        RunCompress(static_cast<uint32_t>(nSize), maxCandidates);
+        m_pInFile = nullptr;
+        if (m_nBytesRead != nSize)
+            AfxThrowFileException(CFileException::endOfFile, -1, in.GetFilePath());
+    }
     WriteAll(out, m_aOut.data(), m_aOut.size());
     std::vector<unsigned char>().swap(m_aOut);
 }

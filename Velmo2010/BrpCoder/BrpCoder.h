@@ -31,21 +31,30 @@ public:
 
     // Compresses everything from the current position of `in` to its end and
     // writes the stream at the current position of `out`.  Project files use
-    // 1024 candidates.
-    void Compress(CFile& in, CFile& out, int maxCandidates);
+    // 1024 candidates.  Bodies of 128 KB or more are parsed in chunks of at
+    // least 64 KB on up to nThreads threads (0: as many as the machine runs, at most 8),
+    // all joined before the call returns; the stream is the same bytes
+    // whatever the number of threads.
+    void Compress(CFile& in, CFile& out, int maxCandidates, int nThreads = 0);
     // Reads the stream from the current position of `in` to its end and writes
     // the L uncompressed bytes to `out` in one write.
     void Expand(CFile& in, CFile& out);
 
     // The same on bytes in memory; the result is the whole stream or body.
-    std::vector<unsigned char> Compress(const unsigned char* pData, size_t nSize, int maxCandidates);
+    std::vector<unsigned char> Compress(const unsigned char* pData, size_t nSize, int maxCandidates,
+                                        int nThreads = 0);
     std::vector<unsigned char> Expand(const unsigned char* pData, size_t nSize);
+
+    // The number of threads Compress uses for a body of nSize bytes when
+    // given nThreads (1: the body is coded on the calling thread alone).
+    static int ThreadsFor(size_t nSize, int nThreads);
 
     // The largest body Expand accepts (a project body is a few megabytes).
     static constexpr uint32_t kMaxBodyLength = 1u << 30;
 
 private:
     void RunCompress(uint32_t nLength, int maxCandidates);
+    void RunCompressParallel(const unsigned char* pBody, uint32_t nLength, int maxCandidates, int nThreads);
     void InitCompress(uint32_t nLength);
     int ReadBlock();
     void PutCode(int nValue, int nLength);

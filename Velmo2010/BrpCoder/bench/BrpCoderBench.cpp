@@ -62,13 +62,16 @@ const Bytes& ArchiveLikeBody()
     return body;
 }
 
-// Compresses the body once per iteration with the full 1024-candidate search.
-void CompressEachIteration(benchmark::State& state, const Bytes& body)
+// Compresses the body once per iteration with the full 1024-candidate search,
+// on as many threads as the coder takes by itself (0) or on nThreads.  Long
+// bodies are parsed on several threads: the times are wall-clock times.
+void CompressEachIteration(benchmark::State& state, const Bytes& body, int nThreads = 0)
 {
     BrpCoder coder;
     size_t streamSize = 0;
+    state.counters["threads"] = BrpCoder::ThreadsFor(body.size(), nThreads);
     for (auto _ : state) {
-        Bytes stream = coder.Compress(body.data(), body.size(), 1024);
+        Bytes stream = coder.Compress(body.data(), body.size(), 1024, nThreads);
         streamSize = stream.size();
         benchmark::DoNotOptimize(stream.data());
     }
@@ -81,7 +84,14 @@ void BM_Compress(benchmark::State& state)
     const Bytes& body = ArchiveLikeBody();
     CompressEachIteration(state, body);
 }
-BENCHMARK(BM_Compress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compress)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same on 1, 2 and 4 threads.
+void BM_CompressOnThreads(benchmark::State& state)
+{
+    CompressEachIteration(state, ArchiveLikeBody(), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CompressOnThreads)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The body of the committed curved sample (6 girders x 5 spans, about 36 MB):
 // its stream starts at offset 520 of the project file.
@@ -111,7 +121,18 @@ void BM_CompressSampleCurvedBody(benchmark::State& state)
     }
     CompressEachIteration(state, body);
 }
-BENCHMARK(BM_CompressSampleCurvedBody)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompressSampleCurvedBody)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CompressSampleCurvedBodyOnThreads(benchmark::State& state)
+{
+    const Bytes& body = SampleCurvedBody();
+    if (body.empty()) {
+        state.SkipWithError("data/samples/sample-curved.brp was not read");
+        return;
+    }
+    CompressEachIteration(state, body, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CompressSampleCurvedBodyOnThreads)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Expand(benchmark::State& state)
 {
