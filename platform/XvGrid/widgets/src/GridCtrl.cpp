@@ -114,12 +114,17 @@ void CGridCtrl::Refresh()
 CGridCell* CGridCtrl::GetCell(int nRow, int nCol) const
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
+	return CellAt(nRow, nCol);
+}
+
+CGridCell* CGridCtrl::CellAt(int nRow, int nCol) const
+{
 	if (nRow < 0 || nCol < 0 || nRow >= static_cast<int>(m_cells.size()))
 		return nullptr;
 	const auto& row = m_cells[nRow];
 	if (nCol >= static_cast<int>(m_colWidths.size()) || nCol >= static_cast<int>(row.size()))
 		return nullptr;
-	return row[nCol].get();
+	return const_cast<CGridCell*>(&row[nCol]);
 }
 
 BOOL CGridCtrl::SetCell(int nRow, int nCol, CGridCell* pCell)
@@ -127,7 +132,9 @@ BOOL CGridCtrl::SetCell(int nRow, int nCol, CGridCell* pCell)
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	if (GetCell(nRow, nCol) == nullptr || pCell == nullptr)
 		return FALSE;
-	m_cells[nRow][nCol].reset(pCell);
+	m_cells[nRow][nCol] = std::move(*pCell);
+	delete pCell;
+	m_bMergesInside = false;
 	return TRUE;
 }
 
@@ -136,28 +143,30 @@ void CGridCtrl::Resize(int nRows, int nCols)
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	nRows = std::max(0, nRows);
 	nCols = std::max(0, nCols);
+	// Merges inside the grid stay inside a grid that grows.
+	const bool bGrows = nRows >= static_cast<int>(m_cells.size()) && nCols >= static_cast<int>(m_colWidths.size());
+	const bool bCutBack = !(bGrows && m_bMergesInside);
 	m_cells.resize(nRows);
 	for (auto& row : m_cells)
-	{
-		const size_t old = row.size();
 		row.resize(nCols);
-		for (size_t c = old; c < row.size(); ++c)
-			row[c] = std::make_unique<CGridCell>();
-	}
 	m_rowHeights.resize(nRows, m_nDefaultRowHeight);
 	m_colWidths.resize(nCols, m_nDefaultColWidth);
 	m_nFixedRows = std::min(m_nFixedRows, nRows);
 	m_nFixedCols = std::min(m_nFixedCols, nCols);
 	// Merges that reach past the new edge are cut back.
-	for (int r = 0; r < nRows; ++r)
-		for (int c = 0; c < nCols; ++c)
-		{
-			CGridCell* cell = m_cells[r][c].get();
-			if (cell->headRow >= nRows || cell->headCol >= nCols)
-				cell->headRow = cell->headCol = -1;
-			cell->spanRows = std::min(cell->spanRows, nRows - r);
-			cell->spanCols = std::min(cell->spanCols, nCols - c);
-		}
+	if (bCutBack)
+	{
+		for (int r = 0; r < nRows; ++r)
+			for (int c = 0; c < nCols; ++c)
+			{
+				CGridCell& cell = m_cells[r][c];
+				if (cell.headRow >= nRows || cell.headCol >= nCols)
+					cell.headRow = cell.headCol = -1;
+				cell.spanRows = std::min(cell.spanRows, nRows - r);
+				cell.spanCols = std::min(cell.spanCols, nCols - c);
+			}
+		m_bMergesInside = true;
+	}
 	if (m_focus.row >= nRows || m_focus.col >= nCols)
 		m_focus = CCellID();
 	if (m_selection.m_nMaxRow >= nRows || m_selection.m_nMaxCol >= nCols)
@@ -453,7 +462,8 @@ BOOL CGridCtrl::InsertColumn(LPCTSTR strHeading, UINT nFormat, int nColumn)
 	if (GetRowCount() == 0)
 		Resize(1, cols);
 	for (auto& row : m_cells)
-		row.insert(row.begin() + nColumn, std::make_unique<CGridCell>());
+		row.insert(row.begin() + nColumn, CGridCell());
+	m_bMergesInside = false;
 	m_colWidths.insert(m_colWidths.begin() + nColumn, m_nDefaultColWidth);
 	CGridCell* top = GetCell(0, nColumn);
 	top->text = strHeading ? strHeading : "";
@@ -471,10 +481,8 @@ int CGridCtrl::InsertRow(LPCTSTR strHeading, int nRow)
 		return -1;
 	if (nRow < 0 || nRow > rows)
 		nRow = rows;
-	std::vector<std::unique_ptr<CGridCell>> row;
-	for (int c = 0; c < GetColumnCount(); ++c)
-		row.push_back(std::make_unique<CGridCell>());
-	m_cells.insert(m_cells.begin() + nRow, std::move(row));
+	m_cells.insert(m_cells.begin() + nRow, std::vector<CGridCell>(static_cast<size_t>(GetColumnCount())));
+	m_bMergesInside = false;
 	m_rowHeights.insert(m_rowHeights.begin() + nRow, m_nDefaultRowHeight);
 	if (GetColumnCount() > 0)
 		GetCell(nRow, 0)->text = strHeading ? strHeading : "";
@@ -491,6 +499,7 @@ BOOL CGridCtrl::DeleteColumn(int nColumn, BOOL bAllRows, int nRow)
 	{
 		for (auto& row : m_cells)
 			row.erase(row.begin() + nColumn);
+		m_bMergesInside = false;
 		m_colWidths.erase(m_colWidths.begin() + nColumn);
 		if (m_nFixedCols > nColumn)
 			--m_nFixedCols;
@@ -501,7 +510,8 @@ BOOL CGridCtrl::DeleteColumn(int nColumn, BOOL bAllRows, int nRow)
 			return FALSE;
 		auto& row = m_cells[nRow];
 		row.erase(row.begin() + nColumn);
-		row.push_back(std::make_unique<CGridCell>());
+		row.emplace_back();
+		m_bMergesInside = false;
 	}
 	if (m_focus.col >= GetColumnCount())
 		m_focus = CCellID();
@@ -515,6 +525,7 @@ BOOL CGridCtrl::DeleteRow(int nRow)
 	if (nRow < 0 || nRow >= GetRowCount())
 		return FALSE;
 	m_cells.erase(m_cells.begin() + nRow);
+	m_bMergesInside = false;
 	m_rowHeights.erase(m_rowHeights.begin() + nRow);
 	if (m_nFixedRows > nRow)
 		--m_nFixedRows;
@@ -529,6 +540,7 @@ BOOL CGridCtrl::DeleteAllItems()
 	EndEdit(FALSE);
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	m_cells.clear();
+	m_bMergesInside = true;
 	m_rowHeights.clear();
 	m_colWidths.clear();
 	m_nFixedRows = m_nFixedCols = 0;
@@ -603,11 +615,11 @@ void CGridCtrl::SetFont(const char* face, int pointSize)
 
 // ---- cell members -------------------------------------------------------------------
 
-#define CELL_OR(ret)                          \
-	CGridCell* cell = GetCell(nRow, nCol);    \
-	if (cell == nullptr)                      \
-		return ret;                           \
-	std::lock_guard<std::recursive_mutex> lock(m_mutex);
+#define CELL_OR(ret)                                 \
+	std::lock_guard<std::recursive_mutex> lock(m_mutex); \
+	CGridCell* cell = CellAt(nRow, nCol);                \
+	if (cell == nullptr)                                 \
+		return ret;
 
 BOOL CGridCtrl::SetCellType(int nRow, int nCol, int nType)
 {
@@ -807,17 +819,19 @@ void CGridCtrl::ResetAttrib(BOOL bAll)
 	for (auto& row : m_cells)
 		for (auto& cell : row)
 		{
-			cell->ResetLook();
+			cell.ResetLook();
 			if (bAll)
 			{
-				cell->linkKind = CGridCell::kNoLink;
-				cell->link = nullptr;
-				cell->check = FALSE;
-				cell->checkA = cell->checkB = -1;
-				cell->wParam = 0;
-				cell->lParam = 0;
+				cell.linkKind = CGridCell::kNoLink;
+				cell.link = nullptr;
+				cell.check = FALSE;
+				cell.checkA = cell.checkB = -1;
+				cell.wParam = 0;
+				cell.lParam = 0;
 			}
 		}
+	// No cell is merged any more.
+	m_bMergesInside = true;
 	Refresh();
 }
 
@@ -833,17 +847,17 @@ void CGridCtrl::SetComboString(const CStringArray& arr)
 void CGridCtrl::SetCellTextInternal(int nRow, int nCol, const CString& s)
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
-	if (CGridCell* cell = GetCell(nRow, nCol))
+	if (CGridCell* cell = CellAt(nRow, nCol))
 		cell->text = s;
 }
 
 BOOL CGridCtrl::SetTextMatrix(int nRow, int nCol, LPCTSTR lpszText, int nFormat, BOOL bRedraw)
 {
-	CGridCell* cell = GetCell(nRow, nCol);
-	if (cell == nullptr)
-		return FALSE;
 	{
 		std::lock_guard<std::recursive_mutex> lock(m_mutex);
+		CGridCell* cell = CellAt(nRow, nCol);
+		if (cell == nullptr)
+			return FALSE;
 		cell->text = lpszText ? lpszText : "";
 		cell->format = static_cast<UINT>(nFormat);
 	}
@@ -891,7 +905,7 @@ BOOL CGridCtrl::SetItemText(int nRow, int nCol, LPCTSTR lpszText)
 CString CGridCtrl::GetTextMatrix(int nRow, int nCol) const
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
-	const CGridCell* cell = GetCell(nRow, nCol);
+	const CGridCell* cell = CellAt(nRow, nCol);
 	return cell ? cell->text : CString();
 }
 
@@ -1303,7 +1317,8 @@ void CGridCtrl::InsertColumnByMenu(int nCol, BOOL bAllRows)
 			InsertColumn("", DT_CENTER | DT_VCENTER | DT_SINGLELINE, GetColumnCount());
 		auto& cells = m_cells[row];
 		cells.pop_back();
-		cells.insert(cells.begin() + nCol, std::make_unique<CGridCell>());
+		cells.insert(cells.begin() + nCol, CGridCell());
+		m_bMergesInside = false;
 	}
 	else
 		InsertColumn("", DT_CENTER | DT_VCENTER | DT_SINGLELINE, nCol);
@@ -1516,7 +1531,7 @@ BOOL CGridCtrl::SortTextItems(int nCol, BOOL bAscending)
 				less = bAscending ? std::strcmp(ta, tb) < 0 : std::strcmp(tb, ta) < 0;
 			return less;
 		});
-		std::vector<std::vector<std::unique_ptr<CGridCell>>> cells(order.size());
+		std::vector<std::vector<CGridCell>> cells(order.size());
 		std::vector<int> heights(order.size());
 		for (size_t i = 0; i < order.size(); ++i)
 		{
@@ -1530,9 +1545,10 @@ BOOL CGridCtrl::SortTextItems(int nCol, BOOL bAscending)
 			m_rowHeights[static_cast<size_t>(r)] = heights[i];
 			// Merges along the row move with it.
 			for (auto& cell : m_cells[static_cast<size_t>(r)])
-				if (cell && cell->headRow >= 0)
-					cell->headRow = r;
+				if (cell.headRow >= 0)
+					cell.headRow = r;
 		}
+		m_bMergesInside = false;
 		m_nSortColumn = nCol;
 		m_bSortAscending = bAscending;
 		m_focus = CCellID();

@@ -988,3 +988,99 @@ TEST_F(GridTest, ValidColumnsOfARowCountUpToTheFirstEmptyCell)
 	EXPECT_EQ(g().GetValidCol(-1, 0), 0);
 	EXPECT_EQ(g().GetValidCol(g().GetRowCount(), 0), 0);
 }
+
+// Merges that deleted rows or columns left reaching past the edge are cut
+// back when the grid is sized again, growing or not; merges inside the grid
+// keep their extent however far it grows.
+TEST(GridMergeResize, MergesPastTheEdgeAreCutBackAndInsideOnesKept)
+{
+	struct Case
+	{
+		const char* name;
+		std::function<void(CGridCtrl&)> run;
+		CCellID head, tail;
+	};
+	const Case cases[] = {
+	    {"rows deleted under a merge, grid grown by one",
+	     [](CGridCtrl& g) {
+		     g.SetMergeRow(3, 5, 1);
+		     g.DeleteRow(4);
+		     g.DeleteRow(4);
+		     g.SetRowCount(5);
+	     },
+	     CCellID(3, 1), CCellID(4, 1)},
+	    {"columns deleted under a merge, grid grown by one",
+	     [](CGridCtrl& g) {
+		     g.SetMergeCol(1, 3, 5);
+		     g.DeleteColumn(4);
+		     g.DeleteColumn(4);
+		     g.SetColumnCount(5);
+	     },
+	     CCellID(1, 3), CCellID(1, 4)},
+	    {"a heading merge kept as the grid grows by steps",
+	     [](CGridCtrl& g) {
+		     g.SetMergeRow(0, 1, 2);
+		     g.SetMergeCol(0, 3, 5);
+		     for (int n = 10; n <= 4000; n *= 3)
+			     g.SetRowCount(n);
+		     g.SetColumnCount(8);
+	     },
+	     CCellID(0, 2), CCellID(1, 2)},
+	    {"a merge cut by a shrink stays cut when the grid grows again",
+	     [](CGridCtrl& g) {
+		     g.SetMergeRow(0, 5, 2);
+		     g.SetRowCount(3);
+		     g.SetRowCount(50);
+	     },
+	     CCellID(0, 2), CCellID(2, 2)},
+	    {"rows inserted above a merge move it whole",
+	     [](CGridCtrl& g) {
+		     g.SetMergeCol(2, 1, 3);
+		     g.InsertRow("", 0);
+		     g.SetRowCount(40);
+	     },
+	     CCellID(3, 1), CCellID(3, 3)},
+	};
+	for (const Case& k : cases)
+	{
+		CGridCtrl g(6, 6);
+		k.run(g);
+		EXPECT_EQ(g.GetCellMergeHead(k.head.row, k.head.col), k.head) << k.name;
+		EXPECT_EQ(g.GetCellMergeTail(k.head.row, k.head.col), k.tail) << k.name;
+		// A cell of the grown part is a cell of its own.
+		const int r = g.GetRowCount() - 1, c = g.GetColumnCount() - 1;
+		EXPECT_EQ(g.GetCellMergeTail(r, c), CCellID(r, c)) << k.name;
+	}
+}
+
+namespace
+{
+class CCellGrid : public CGridCtrl
+{
+public:
+	using CGridCtrl::CGridCtrl;
+	using CGridCtrl::GetCell;
+};
+} // namespace
+
+// Rows added or taken at the end, or inserted or deleted elsewhere, leave
+// the other rows' cells where they are, with their texts and looks.
+TEST(GridCells, OtherRowsKeepTheirCellsAsRowsComeAndGo)
+{
+	CCellGrid g(3, 4);
+	g.SetTextMatrix(1, 2, "a", static_cast<int>(DT_LEFT));
+	g.SetItemBkColour(1, 2, RGB(1, 2, 3));
+	const CGridCell* pCell = g.GetCell(1, 2);
+	g.SetRowCount(5000);
+	g.InsertRow("x", 4);
+	g.DeleteRow(3);
+	g.SetRowCount(2);
+	EXPECT_EQ(g.GetCell(1, 2), pCell);
+	EXPECT_EQ(g.GetTextMatrix(1, 2), "a");
+	EXPECT_EQ(g.GetItemFormat(1, 2), static_cast<UINT>(DT_LEFT));
+	EXPECT_EQ(g.GetItemBkColour(1, 2), RGB(1, 2, 3));
+	// Rows given back come empty.
+	g.SetRowCount(5);
+	EXPECT_EQ(g.GetTextMatrix(4, 2), "");
+	EXPECT_EQ(g.GetItemBkColour(4, 2), CLR_DEFAULT);
+}

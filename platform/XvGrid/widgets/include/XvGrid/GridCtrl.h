@@ -418,6 +418,8 @@ protected:
 	LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 	// A cell that exists: 0 <= row < rows, 0 <= col < cols, the row has storage.
 	CGridCell* GetCell(int nRow, int nCol) const;
+	// GetCell for a caller that holds the lock.
+	CGridCell* CellAt(int nRow, int nCol) const;
 	BOOL SetCell(int nRow, int nCol, CGridCell* pCell);
 	int SetMouseMode(int nMode)
 	{
@@ -440,7 +442,15 @@ protected:
 	void Refresh();
 
 	mutable std::recursive_mutex m_mutex;
-	std::vector<std::vector<std::unique_ptr<CGridCell>>> m_cells;
+	// The cells, row by row, each row one block of cells.  A cell's address
+	// holds while the grid keeps its columns; callers hold the lock while
+	// they use it.
+	std::vector<std::vector<CGridCell>> m_cells;
+	// Every merge lies inside the grid (no head and no span reaches past its
+	// last row or column), so that a grid that only grows has no merges to
+	// cut back.  Whatever moves cells or sets a cell from outside clears it;
+	// the cut-back sets it again.
+	bool m_bMergesInside = true;
 	std::vector<int> m_rowHeights;
 	std::vector<int> m_colWidths;
 	int m_nFixedRows = 0;
