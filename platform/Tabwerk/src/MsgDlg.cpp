@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+
+void CXLGridSource::GetRowTexts(int nRow, std::vector<CString>& texts) const {
+  texts.resize(static_cast<size_t>(std::max(0, GetColumnCount())));
+  for (size_t c = 0; c < texts.size(); ++c) texts[c] = GetItemText(nRow, static_cast<int>(c));
+}
 
 BOOL CMsgDlg::Run(CWnd*, long) {
   if (m_strFileName.IsEmpty()) {
@@ -30,16 +36,32 @@ BOOL CMsgDlg::Run(CWnd*, long) {
     if (!grid) continue;
     const int sheet = xl.GetActiveSheetIndex();
     const auto formulas = m_FormulaCols.find(grid);
-    for (int r = 0; r < grid->GetRowCount(); ++r)
-      for (int c = 0; c < grid->GetColumnCount(); ++c) {
-        std::string text = static_cast<LPCTSTR>(grid->GetItemText(r, c));
-        if (text.empty()) continue;
-        const bool bFormula = text[0] == '=' && formulas != m_FormulaCols.end() && formulas->second.count(c) > 0;
+    const int nRows = grid->GetRowCount();
+    const int nCols = grid->GetColumnCount();
+    std::vector<CString> texts;
+    std::string entry;
+    for (int r = 0; r < nRows; ++r) {
+      grid->GetRowTexts(r, texts);
+      const int nHeld = std::min(nCols, static_cast<int>(texts.size()));
+      for (int c = 0; c < nHeld; ++c) {
+        const std::string& held = texts[static_cast<size_t>(c)].str();
+        if (held.empty() || held[0] == '\0') continue;
+        // A text is read up to its first zero byte, as a C text is.
+        const bool bCut = held.find('\0') != std::string::npos;
+        const bool bFormula = held[0] == '=' && formulas != m_FormulaCols.end() && formulas->second.count(c) > 0;
         // Grid texts are data: one that begins with "=" stays a text,
         // unless its column was given as a formula column.
-        if (!bFormula && (text[0] == '=' || text[0] == '\'')) text.insert(text.begin(), '\'');
-        book.SetEntry(sheet, r, c, text);
+        const bool bQuote = !bFormula && (held[0] == '=' || held[0] == '\'');
+        if (!bCut && !bQuote) {
+          book.SetEntry(sheet, r, c, held);
+          continue;
+        }
+        entry.clear();
+        if (bQuote) entry += '\'';
+        entry += bCut ? std::string(held.c_str()) : held;
+        book.SetEntry(sheet, r, c, entry);
       }
+    }
   }
   // A new book holds three sheets: those no grid took are left out.
   const size_t nUsed = std::max<size_t>(1, m_Grids.size());

@@ -909,6 +909,20 @@ CString CGridCtrl::GetTextMatrix(int nRow, int nCol) const
 	return cell ? cell->text : CString();
 }
 
+void CGridCtrl::GetRowTexts(int nRow, std::vector<CString>& texts) const
+{
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
+	const int nCols = GetColumnCount();
+	texts.resize(static_cast<size_t>(nCols));
+	for (int c = 0; c < nCols; ++c)
+	{
+		if (const CGridCell* cell = CellAt(nRow, c))
+			texts[static_cast<size_t>(c)] = cell->text;
+		else
+			texts[static_cast<size_t>(c)].Empty();
+	}
+}
+
 double CGridCtrl::GetTextMatrixDouble(int nRow, int nCol) const { return std::atof(GetTextMatrix(nRow, nCol)); }
 long CGridCtrl::GetTextMatrixLong(int nRow, int nCol) const { return std::atol(GetTextMatrix(nRow, nCol)); }
 int CGridCtrl::GetTextMatrixInt(int nRow, int nCol) const { return std::atoi(GetTextMatrix(nRow, nCol)); }

@@ -1084,3 +1084,22 @@ TEST(GridCells, OtherRowsKeepTheirCellsAsRowsComeAndGo)
 	EXPECT_EQ(g.GetTextMatrix(4, 2), "");
 	EXPECT_EQ(g.GetItemBkColour(4, 2), CLR_DEFAULT);
 }
+
+// A row read at once gives the texts cell by cell reading gives, however
+// long the vector handed in was; a row outside the grid reads empty.
+TEST(GridCells, RowTextsAreTheCellTexts)
+{
+	CGridCtrl g(4, 3);
+	g.SetTextMatrix(1, 0, "가");
+	g.SetTextMatrix(1, 2, "1,234.5");
+	g.SetMergeCol(2, 0, 2);
+	g.SetTextMatrix(2, 0, "합계");
+	std::vector<CString> texts(7, CString("old"));
+	for (int r = -1; r <= 4; ++r)
+	{
+		g.GetRowTexts(r, texts);
+		ASSERT_EQ(texts.size(), 3u) << r;
+		for (int c = 0; c < 3; ++c)
+			EXPECT_EQ(texts[static_cast<size_t>(c)], g.GetTextMatrix(r, c)) << r << "," << c;
+	}
+}

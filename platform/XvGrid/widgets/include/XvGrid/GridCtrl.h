@@ -350,6 +350,9 @@ public:
 	BOOL SetItemText(int nRow, int nCol, LPCTSTR lpszText);
 	CString GetTextMatrix(int nRow, int nCol) const;
 	CString GetItemText(int nRow, int nCol) const override { return GetTextMatrix(nRow, nCol); }
+	// Every text of a row (empty ones for a row outside the grid), read
+	// under one lock.
+	void GetRowTexts(int nRow, std::vector<CString>& texts) const override;
 	double GetTextMatrixDouble(int nRow, int nCol) const;
 	long GetTextMatrixLong(int nRow, int nCol) const;
 	int GetTextMatrixInt(int nRow, int nCol) const;
