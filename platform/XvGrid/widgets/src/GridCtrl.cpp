@@ -676,6 +676,18 @@ BOOL CGridCtrl::SetItemBkColour(int nRow, int nCol, COLORREF cr)
 	Refresh();
 	return TRUE;
 }
+BOOL CGridCtrl::SetRowBkColour(int nRow, COLORREF cr)
+{
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
+	if (nRow < 0 || nRow >= GetRowCount())
+		return FALSE;
+	const int nCols = GetColumnCount();
+	for (int c = 0; c < nCols; ++c)
+		if (CGridCell* cell = CellAt(nRow, c))
+			cell->bk = cr;
+	Refresh();
+	return TRUE;
+}
 BOOL CGridCtrl::SetItemFgColour(int nRow, int nCol, COLORREF cr)
 {
 	CELL_OR(FALSE)

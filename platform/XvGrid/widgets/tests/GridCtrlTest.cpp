@@ -1103,3 +1103,15 @@ TEST(GridCells, RowTextsAreTheCellTexts)
 			EXPECT_EQ(texts[static_cast<size_t>(c)], g.GetTextMatrix(r, c)) << r << "," << c;
 	}
 }
+
+// A row's background is every cell's background of that row and no other's.
+TEST(GridCells, RowBackgroundColoursEachCellOfTheRow)
+{
+	CGridCtrl g(3, 4);
+	EXPECT_TRUE(g.SetRowBkColour(1, RGB(9, 8, 7)));
+	EXPECT_FALSE(g.SetRowBkColour(3, RGB(9, 8, 7)));
+	EXPECT_FALSE(g.SetRowBkColour(-1, RGB(9, 8, 7)));
+	for (int r = 0; r < 3; ++r)
+		for (int c = 0; c < 4; ++c)
+			EXPECT_EQ(g.GetItemBkColour(r, c), r == 1 ? RGB(9, 8, 7) : CLR_DEFAULT) << r << "," << c;
+}

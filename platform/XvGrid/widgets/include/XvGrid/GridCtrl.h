@@ -313,6 +313,8 @@ public:
 	BOOL SetItemBkColour(int nRow, int nCol, COLORREF cr = CLR_DEFAULT);
 	BOOL SetItemFgColour(int nRow, int nCol, COLORREF cr = CLR_DEFAULT);
 	COLORREF GetItemBkColour(int nRow, int nCol) const;
+	// SetItemBkColour for every cell of a row; FALSE for a row outside the grid.
+	BOOL SetRowBkColour(int nRow, COLORREF cr = CLR_DEFAULT);
 	COLORREF GetItemFgColour(int nRow, int nCol) const;
 	BOOL SetItem(const GV_ITEM* pItem);
 	BOOL GetItem(GV_ITEM* pItem) const;
