@@ -6,6 +6,7 @@
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
 
 void CXLGridSource::GetRowTexts(int nRow, std::vector<CString>& texts) const {
   texts.resize(static_cast<size_t>(std::max(0, GetColumnCount())));
@@ -40,12 +41,23 @@ BOOL CMsgDlg::Run(CWnd*, long) {
     const int nCols = grid->GetColumnCount();
     std::vector<CString> texts;
     std::string entry;
+    // The sheet takes its rows and each row its cells at once rather than
+    // growing cell by cell.
+    CXLSheet& dest = book.GetSheet(sheet);
+    dest.m_Rows.reserve(std::max(dest.m_Rows.size(), static_cast<size_t>(std::max(0, nRows))));
+    const auto isEntry = [](const std::string& held) { return !held.empty() && held[0] != '\0'; };
     for (int r = 0; r < nRows; ++r) {
       grid->GetRowTexts(r, texts);
       const int nHeld = std::min(nCols, static_cast<int>(texts.size()));
-      for (int c = 0; c < nHeld; ++c) {
+      int nLast = nHeld - 1;
+      while (nLast >= 0 && !isEntry(texts[static_cast<size_t>(nLast)].str())) --nLast;
+      if (nLast >= 0) {
+        std::vector<CXLCellData>& cells = dest.TouchRow(r).m_Cells;
+        cells.reserve(std::max(cells.size(), static_cast<size_t>(nLast) + 1));
+      }
+      for (int c = 0; c <= nLast; ++c) {
         const std::string& held = texts[static_cast<size_t>(c)].str();
-        if (held.empty() || held[0] == '\0') continue;
+        if (!isEntry(held)) continue;
         // A text is read up to its first zero byte, as a C text is.
         const bool bCut = held.find('\0') != std::string::npos;
         const bool bFormula = held[0] == '=' && formulas != m_FormulaCols.end() && formulas->second.count(c) > 0;
