@@ -343,7 +343,7 @@ void CGridCtrl::FitColumnsToText()
 	const auto need = [&](int r, int c)
 	{
 		const CGridCell* cell = GetCell(r, c);
-		if (cell == nullptr || cell->text.IsEmpty() || cell->bitmap != 0 || cell->type == GVET_PICTURE ||
+		if (cell == nullptr || cell->text.IsEmpty() || cell->Rare().bitmap != 0 || cell->type == GVET_PICTURE ||
 		    (cell->format & DT_WORDBREAK) != 0)
 			return 0;
 		QString text = QStr(cell->text);
@@ -708,7 +708,7 @@ COLORREF CGridCtrl::GetItemFgColour(int nRow, int nCol) const
 BOOL CGridCtrl::SetCellComboList(int nRow, int nCol, LPCTSTR lpszList)
 {
 	CELL_OR(FALSE)
-	cell->comboList = lpszList ? lpszList : "";
+	cell->More().comboList = lpszList ? lpszList : "";
 	cell->type = GVET_LIST;
 	return TRUE;
 }
@@ -716,8 +716,8 @@ BOOL CGridCtrl::SetCheck(int nRow, int nCol, BOOL bCheck, int a, int b)
 {
 	CELL_OR(FALSE)
 	cell->check = bCheck ? TRUE : FALSE;
-	cell->checkA = a;
-	cell->checkB = b;
+	cell->More().checkA = a;
+	cell->More().checkB = b;
 	Refresh();
 	return TRUE;
 }
@@ -730,56 +730,56 @@ BOOL CGridCtrl::SetProcess(int nRow, int nCol, long nValue, long nLimit)
 {
 	CELL_OR(FALSE)
 	cell->type = GVET_PROGRESS;
-	cell->wParam = static_cast<WPARAM>(nValue);
-	cell->lParam = static_cast<LPARAM>(nLimit);
+	cell->More().wParam = static_cast<WPARAM>(nValue);
+	cell->More().lParam = static_cast<LPARAM>(nLimit);
 	Refresh();
 	return TRUE;
 }
 BOOL CGridCtrl::SetUserComboDialog(int nRow, int nCol, CUserDialog* pDlg)
 {
 	CELL_OR(FALSE)
-	cell->pDlg = pDlg;
+	cell->More().pDlg = pDlg;
 	cell->type = GVET_USERDIALOG;
 	return TRUE;
 }
 CUserDialog* CGridCtrl::GetUserComboDialog(int nRow, int nCol) const
 {
 	CELL_OR(nullptr)
-	return cell->pDlg;
+	return cell->Rare().pDlg;
 }
 BOOL CGridCtrl::SetRadioAndRange(int nRow, int nCol, int nRow1, int nCol1, int nRow2, int nCol2)
 {
 	CELL_OR(FALSE)
 	cell->type = GVET_CHECK;
-	cell->radio = CCellRange(std::min(nRow1, nRow2), std::min(nCol1, nCol2), std::max(nRow1, nRow2), std::max(nCol1, nCol2));
+	cell->More().radio = CCellRange(std::min(nRow1, nRow2), std::min(nCol1, nCol2), std::max(nRow1, nRow2), std::max(nCol1, nCol2));
 	return TRUE;
 }
 BOOL CGridCtrl::SetCellWParam(int nRow, int nCol, WPARAM w)
 {
 	CELL_OR(FALSE)
-	cell->wParam = w;
+	cell->More().wParam = w;
 	return TRUE;
 }
 WPARAM CGridCtrl::GetCellWParam(int nRow, int nCol) const
 {
 	CELL_OR(0)
-	return cell->wParam;
+	return cell->Rare().wParam;
 }
 BOOL CGridCtrl::SetCellLParam(int nRow, int nCol, LPARAM l)
 {
 	CELL_OR(FALSE)
-	cell->lParam = l;
+	cell->More().lParam = l;
 	return TRUE;
 }
 LPARAM CGridCtrl::GetCellLParam(int nRow, int nCol) const
 {
 	CELL_OR(0)
-	return cell->lParam;
+	return cell->Rare().lParam;
 }
 BOOL CGridCtrl::SetCellBitmap(int nRow, int nCol, UINT nIDBitmap)
 {
 	CELL_OR(FALSE)
-	cell->bitmap = nIDBitmap;
+	cell->More().bitmap = nIDBitmap;
 	Refresh();
 	return TRUE;
 }
@@ -801,9 +801,9 @@ BOOL CGridCtrl::SetItem(const GV_ITEM* pItem)
 	if (pItem->mask & GVIF_FGCLR)
 		cell->fg = pItem->crFgClr;
 	if (pItem->mask & GVIF_PARAM)
-		cell->lParam = pItem->lParam;
+		cell->More().lParam = pItem->lParam;
 	if (pItem->mask & GVIF_IMAGE)
-		cell->wParam = static_cast<WPARAM>(pItem->iImage);
+		cell->More().wParam = static_cast<WPARAM>(pItem->iImage);
 	Refresh();
 	return TRUE;
 }
@@ -819,8 +819,8 @@ BOOL CGridCtrl::GetItem(GV_ITEM* pItem) const
 	pItem->nState = cell->state;
 	pItem->crBkClr = cell->bk;
 	pItem->crFgClr = cell->fg;
-	pItem->lParam = cell->lParam;
-	pItem->iImage = static_cast<int>(cell->wParam);
+	pItem->lParam = cell->Rare().lParam;
+	pItem->iImage = static_cast<int>(cell->Rare().wParam);
 	return TRUE;
 }
 #undef CELL_OR
@@ -834,12 +834,16 @@ void CGridCtrl::ResetAttrib(BOOL bAll)
 			cell.ResetLook();
 			if (bAll)
 			{
-				cell.linkKind = CGridCell::kNoLink;
-				cell.link = nullptr;
 				cell.check = FALSE;
-				cell.checkA = cell.checkB = -1;
-				cell.wParam = 0;
-				cell.lParam = 0;
+				if (cell.HasMore())
+				{
+					CGridCell::CMore& more = cell.More();
+					more.linkKind = CGridCell::kNoLink;
+					more.link = nullptr;
+					more.checkA = more.checkB = -1;
+					more.wParam = 0;
+					more.lParam = 0;
+				}
 			}
 		}
 	// No cell is merged any more.
@@ -946,8 +950,8 @@ template <class T> BOOL Link(CGridCtrl* g, CGridCell* cell, CGridCell::LinkKind 
 	(void)g;
 	if (cell == nullptr || p == nullptr)
 		return FALSE;
-	cell->linkKind = kind;
-	cell->link = p;
+	cell->More().linkKind = kind;
+	cell->More().link = p;
 	return TRUE;
 }
 } // namespace
@@ -977,7 +981,7 @@ BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, double* p, LPCTSTR lpszFor
 {
 	if (!Link(this, GetCell(nRow, nCol), CGridCell::kDouble, p))
 		return FALSE;
-	GetCell(nRow, nCol)->linkFormat = lpszFormat ? lpszFormat : "%g";
+	GetCell(nRow, nCol)->More().linkFormat = lpszFormat ? lpszFormat : "%g";
 	WriteLinked(nRow, nCol);
 	return TRUE;
 }
@@ -994,24 +998,24 @@ void CGridCtrl::WriteLinked(int nRow, int nCol)
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	CGridCell* cell = GetCell(nRow, nCol);
-	if (cell == nullptr || cell->link == nullptr)
+	if (cell == nullptr || cell->Rare().link == nullptr)
 		return;
 	long v = 0;
 	CString s;
-	switch (cell->linkKind)
+	switch (cell->Rare().linkKind)
 	{
-	case CGridCell::kByte: v = *static_cast<BYTE*>(cell->link); break;
-	case CGridCell::kInt: v = *static_cast<int*>(cell->link); break;
-	case CGridCell::kLong: v = *static_cast<long*>(cell->link); break;
-	case CGridCell::kDouble: s.Format(cell->linkFormat, *static_cast<double*>(cell->link)); break;
-	case CGridCell::kString: s = *static_cast<CString*>(cell->link); break;
+	case CGridCell::kByte: v = *static_cast<BYTE*>(cell->Rare().link); break;
+	case CGridCell::kInt: v = *static_cast<int*>(cell->Rare().link); break;
+	case CGridCell::kLong: v = *static_cast<long*>(cell->Rare().link); break;
+	case CGridCell::kDouble: s.Format(cell->Rare().linkFormat, *static_cast<double*>(cell->Rare().link)); break;
+	case CGridCell::kString: s = *static_cast<CString*>(cell->Rare().link); break;
 	default: return;
 	}
-	if (cell->linkKind != CGridCell::kDouble && cell->linkKind != CGridCell::kString)
+	if (cell->Rare().linkKind != CGridCell::kDouble && cell->Rare().linkKind != CGridCell::kString)
 	{
-		if (!cell->comboList.IsEmpty())
+		if (!cell->Rare().comboList.IsEmpty())
 		{
-			const CStringArray items = SplitList(cell->comboList);
+			const CStringArray items = SplitList(cell->Rare().comboList);
 			s = v >= 0 && v < items.GetSize() ? items.GetAt(static_cast<int>(v)) : CString();
 		}
 		else
@@ -1024,12 +1028,12 @@ void CGridCtrl::ReadLinked(int nRow, int nCol)
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	CGridCell* cell = GetCell(nRow, nCol);
-	if (cell == nullptr || cell->link == nullptr)
+	if (cell == nullptr || cell->Rare().link == nullptr)
 		return;
 	long v = std::atol(cell->text);
-	if (!cell->comboList.IsEmpty())
+	if (!cell->Rare().comboList.IsEmpty())
 	{
-		const CStringArray items = SplitList(cell->comboList);
+		const CStringArray items = SplitList(cell->Rare().comboList);
 		v = -1;
 		for (int i = 0; i < items.GetSize(); ++i)
 			if (items.GetAt(i) == cell->text)
@@ -1037,13 +1041,13 @@ void CGridCtrl::ReadLinked(int nRow, int nCol)
 		if (v < 0)
 			return;
 	}
-	switch (cell->linkKind)
+	switch (cell->Rare().linkKind)
 	{
-	case CGridCell::kByte: *static_cast<BYTE*>(cell->link) = static_cast<BYTE>(v); break;
-	case CGridCell::kInt: *static_cast<int*>(cell->link) = static_cast<int>(v); break;
-	case CGridCell::kLong: *static_cast<long*>(cell->link) = v; break;
-	case CGridCell::kDouble: *static_cast<double*>(cell->link) = std::atof(cell->text); break;
-	case CGridCell::kString: *static_cast<CString*>(cell->link) = cell->text; break;
+	case CGridCell::kByte: *static_cast<BYTE*>(cell->Rare().link) = static_cast<BYTE>(v); break;
+	case CGridCell::kInt: *static_cast<int*>(cell->Rare().link) = static_cast<int>(v); break;
+	case CGridCell::kLong: *static_cast<long*>(cell->Rare().link) = v; break;
+	case CGridCell::kDouble: *static_cast<double*>(cell->Rare().link) = std::atof(cell->text); break;
+	case CGridCell::kString: *static_cast<CString*>(cell->Rare().link) = cell->text; break;
 	default: break;
 	}
 }
@@ -1232,10 +1236,10 @@ void CGridCtrl::ClickCell(int nRow, int nCol)
 	if (type == GVET_CHECK)
 	{
 		m_strLastChange = cell->check ? "1" : "0";
-		if (cell->radio.IsValid())
+		if (cell->Rare().radio.IsValid())
 		{
-			for (int r = cell->radio.m_nMinRow; r <= cell->radio.m_nMaxRow; ++r)
-				for (int c = cell->radio.m_nMinCol; c <= cell->radio.m_nMaxCol; ++c)
+			for (int r = cell->Rare().radio.m_nMinRow; r <= cell->Rare().radio.m_nMaxRow; ++r)
+				for (int c = cell->Rare().radio.m_nMinCol; c <= cell->Rare().radio.m_nMaxCol; ++c)
 					if (CGridCell* other = GetCell(r, c))
 						other->check = FALSE;
 			cell->check = TRUE;
@@ -1245,9 +1249,9 @@ void CGridCtrl::ClickCell(int nRow, int nCol)
 		Refresh();
 		SendNotify(GVN_CELL_CHANGED_DATA, head.row, head.col);
 	}
-	else if (type == GVET_USERDIALOG && cell->pDlg != nullptr)
+	else if (type == GVET_USERDIALOG && cell->Rare().pDlg != nullptr)
 	{
-		CUserDialog* dlg = cell->pDlg;
+		CUserDialog* dlg = cell->Rare().pDlg;
 		const CString before = cell->text;
 		dlg->SetText(before);
 		if (dlg->DoModal() != IDOK)
@@ -1294,7 +1298,7 @@ BOOL CGridCtrl::EditCell(int nRow, int nCol, const CString& initial, bool bRepla
 	CStringArray items;
 	if (type == GVET_LIST)
 	{
-		const CString own = GetCell(head.row, head.col)->comboList;
+		const CString own = GetCell(head.row, head.col)->Rare().comboList;
 		if (!own.IsEmpty())
 			items.Copy(SplitList(own));
 		else

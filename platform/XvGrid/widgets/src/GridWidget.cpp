@@ -275,9 +275,9 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 				if (!looksFixed && sel.InRange(r, c) && !(focus.row == r && focus.col == c))
 					back = back.darker(115);
 				p.fillRect(rc, back);
-				if (cell->type == GVET_PROGRESS && cell->lParam > 0)
+				if (cell->type == GVET_PROGRESS && cell->Rare().lParam > 0)
 				{
-					const double f = std::clamp(static_cast<double>(cell->wParam) / cell->lParam, 0.0, 1.0);
+					const double f = std::clamp(static_cast<double>(cell->Rare().wParam) / cell->Rare().lParam, 0.0, 1.0);
 					p.fillRect(QRect(rc.left() + 2, rc.top() + 2, static_cast<int>((rc.width() - 4) * f), rc.height() - 4),
 					           ToColor(CGridPainterAccess::Process(g)));
 				}
@@ -285,8 +285,8 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 				// A bitmap resource fills its (merged) cell, shrunk to fit; a
 				// picture cell shows the user image its number picks.
 				QImage picture;
-				if (cell->bitmap != 0)
-					picture = AfxLoadResourceImage(cell->bitmap);
+				if (cell->Rare().bitmap != 0)
+					picture = AfxLoadResourceImage(cell->Rare().bitmap);
 				else if (cell->type == GVET_PICTURE && g.GetUserImageList() != nullptr)
 					picture = g.GetUserImageList()->GetImage(QStr(cell->text).trimmed().toInt());
 				if (!picture.isNull())
@@ -303,14 +303,14 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 					const QRect box(rc.left() + 4, rc.center().y() - 6, 12, 12);
 					p.setPen(Qt::black);
 					p.setBrush(Qt::white);
-					if (cell->radio.IsValid())
+					if (cell->Rare().radio.IsValid())
 						p.drawEllipse(box);
 					else
 						p.drawRect(box);
 					if (cell->check)
 					{
 						p.setBrush(Qt::black);
-						if (cell->radio.IsValid())
+						if (cell->Rare().radio.IsValid())
 							p.drawEllipse(box.adjusted(3, 3, -3, -3));
 						else
 							p.drawLine(box.topLeft() + QPoint(2, 6), box.bottomRight() - QPoint(2, 2)),

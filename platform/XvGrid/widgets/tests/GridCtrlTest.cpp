@@ -1115,3 +1115,31 @@ TEST(GridCells, RowBackgroundColoursEachCellOfTheRow)
 		for (int c = 0; c < 4; ++c)
 			EXPECT_EQ(g.GetItemBkColour(r, c), r == 1 ? RGB(9, 8, 7) : CLR_DEFAULT) << r << "," << c;
 }
+
+// The rarer values of a cell (words, its own list, a link, a dialog) stay
+// with it as rows come and go, read as their defaults on cells never given
+// them, and the full reset clears them.
+TEST(GridCells, RareValuesStayWithTheirCellAndResetClearsThem)
+{
+	CGridCtrl g(3, 3);
+	long nValue = 2;
+	CUserDialog dlg;
+	g.SetCellWParam(1, 1, 11);
+	g.SetCellLParam(1, 1, 22);
+	g.SetCellComboList(1, 2, "가!나!다");
+	g.SetTextMatrixLink(1, 2, &nValue);
+	g.SetUserComboDialog(2, 0, &dlg);
+	g.SetRowCount(3000);
+	g.InsertRow("", 0);
+	EXPECT_EQ(g.GetCellWParam(2, 1), 11u);
+	EXPECT_EQ(g.GetCellLParam(2, 1), 22);
+	EXPECT_EQ(g.GetTextMatrix(2, 2), "다");
+	EXPECT_EQ(g.GetUserComboDialog(3, 0), &dlg);
+	EXPECT_EQ(g.GetCellWParam(0, 0), 0u);
+	EXPECT_EQ(g.GetCellLParam(2999, 2), 0);
+	EXPECT_EQ(g.GetUserComboDialog(0, 0), nullptr);
+	g.ResetAttrib(TRUE);
+	EXPECT_EQ(g.GetCellWParam(2, 1), 0u);
+	EXPECT_EQ(g.GetCellLParam(2, 1), 0);
+	EXPECT_EQ(g.GetUserComboDialog(3, 0), nullptr);
+}
