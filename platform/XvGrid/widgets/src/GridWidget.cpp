@@ -244,6 +244,10 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 		for (int r = 0; r < nRows; ++r)
 		{
 			const bool fixedRow = r < g.GetFixedRowCount();
+			// A scrolling row that begins below the window leaves no pixel
+			// in it, nor do the rows after it.
+			if (!fixedRow && !visible.isNull() && L.Y(r) - 2 > visible.bottom())
+				break;
 			for (int c = 0; c < nCols; ++c)
 			{
 				const bool fixedCol = c < g.GetFixedColumnCount();

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -1142,4 +1143,38 @@ TEST(GridCells, RareValuesStayWithTheirCellAndResetClearsThem)
 	EXPECT_EQ(g.GetCellWParam(2, 1), 0u);
 	EXPECT_EQ(g.GetCellLParam(2, 1), 0);
 	EXPECT_EQ(g.GetUserComboDialog(3, 0), nullptr);
+}
+
+// A grid scrolled into its middle paints in its window what a taller
+// window of it paints there: the row cut by the window's bottom edge and a
+// merge running out of it are drawn, whatever rows lie below.
+TEST_F(GridTest, TheRowsAtTheWindowsBottomEdgeArePaintedAsInATallerWindow)
+{
+	g().SetRowCount(600);
+	for (int r = 5; r < 600; ++r)
+		for (int c = 0; c < 4; ++c)
+		{
+			CString s;
+			s.Format("%d,%d", r, c);
+			g().SetTextMatrix(r, c, s);
+		}
+	QAbstractScrollArea* area = w();
+	const int nRowHeight = g().GetRowHeight(100);
+	auto paintAt = [&](int nHeight) {
+		area->resize(area->width(), nHeight);
+		area->viewport()->grab();  // the scroll range follows the rows
+		area->verticalScrollBar()->setValue(100 * nRowHeight);
+		EXPECT_EQ(area->verticalScrollBar()->value(), 100 * nRowHeight);
+		return area->viewport()->grab().toImage();
+	};
+	// The window's bottom edge cuts a row in half and a merge below it.
+	const int nHeight = 12 * nRowHeight + nRowHeight / 2;
+	const int nTop = area->height() - area->viewport()->height();
+	g().SetMergeRow(100 + 11, 100 + 30, 2);
+	const QImage small = paintAt(nHeight + nTop);
+	const QImage tall = paintAt(nHeight + nTop + 5 * nRowHeight);
+	ASSERT_GE(tall.height(), small.height());
+	// The scroll bar may come and go beside the columns: the cells are compared.
+	const int nWidth = std::min(small.width(), tall.width());
+	EXPECT_EQ(tall.copy(0, 0, nWidth, small.height()), small.copy(0, 0, nWidth, small.height()));
 }
