@@ -94,7 +94,8 @@ class CGridPainterAccess
 public:
 	static const std::vector<int>& Rows(const CGridCtrl& g) { return g.m_rowHeights; }
 	static const std::vector<int>& Cols(const CGridCtrl& g) { return g.m_colWidths; }
-	static CGridCell* Cell(const CGridCtrl& g, int r, int c) { return g.GetCell(r, c); }
+	// The painter holds the grid's lock.
+	static CGridCell* Cell(const CGridCtrl& g, int r, int c) { return g.CellAt(r, c); }
 	static std::recursive_mutex& Mutex(const CGridCtrl& g) { return g.m_mutex; }
 	static COLORREF TextBk(const CGridCtrl& g) { return g.m_crTextBk; }
 	static COLORREF Grid(const CGridCtrl& g) { return g.m_crGrid; }
