@@ -413,10 +413,10 @@ BOOL CGridCtrl::SetMergeRow(int nRow1, int nRow2, int nCol, BOOL bMerge)
 
 BOOL CGridCtrl::SetMergeLine(int nRow1, int nCol1, int nRow2, int nCol2, bool bAlongRow, BOOL bMerge)
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	CGridCell* head = GetCell(nRow1, nCol1);
 	if (head == nullptr || GetCell(nRow2, nCol2) == nullptr)
 		return FALSE;
-	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const int nLast = bAlongRow ? nCol2 - nCol1 : nRow2 - nRow1;
 	for (int k = 0; k <= nLast; ++k)
 	{
@@ -432,6 +432,7 @@ BOOL CGridCtrl::SetMergeLine(int nRow1, int nCol1, int nRow2, int nCol2, bool bA
 
 CCellID CGridCtrl::GetCellMergeHead(int nRow, int nCol) const
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const CGridCell* cell = GetCell(nRow, nCol);
 	if (cell == nullptr)
 		return CCellID();
@@ -442,6 +443,7 @@ CCellID CGridCtrl::GetCellMergeHead(int nRow, int nCol) const
 
 CCellID CGridCtrl::GetCellMergeTail(int nRow, int nCol) const
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const CCellID head = GetCellMergeHead(nRow, nCol);
 	const CGridCell* h = GetCell(head.row, head.col);
 	if (h == nullptr)
@@ -1128,6 +1130,7 @@ int CGridCtrl::GetValidCol(int nRow, int nFrom) const
 
 BOOL CGridCtrl::IsCellFixed(int nRow, int nCol) const
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const CGridCell* cell = GetCell(nRow, nCol);
 	if (cell == nullptr)
 		return TRUE;
@@ -1137,6 +1140,7 @@ BOOL CGridCtrl::IsCellFixed(int nRow, int nCol) const
 
 BOOL CGridCtrl::IsCellEditable(int nRow, int nCol) const
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const CGridCell* cell = GetCell(nRow, nCol);
 	if (cell == nullptr || !m_bEditable || m_bListMode || IsCellFixed(nRow, nCol))
 		return FALSE;
