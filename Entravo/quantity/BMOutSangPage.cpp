@@ -19,6 +19,7 @@
 #include <mfcwnd/DialogTemplate.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace bmoutsangpage_detail
 {
@@ -309,11 +310,13 @@ void CBMOutSangPage::DrawGrid()
 		return;
 	// Stripes; a "SUB TOTAL" or "총중량" label and its right neighbour stand out.
 	CGridCtrl& g = *m_pGrid;
-	EndRows(m_nKind == kBasicComp ? 2 : 1, [&g](int r) {
+	std::vector<CString> texts;
+	EndRows(m_nKind == kBasicComp ? 2 : 1, [&g, &texts](int r) {
 		const int nCols = g.GetColumnCount();
+		g.GetRowTexts(r, texts);
 		for (int c = 0; c < nCols; ++c)
 		{
-			const CString s = g.GetTextMatrix(r, c);
+			const CString& s = texts[static_cast<size_t>(c)];
 			if (s == "SUB TOTAL" || s == "총중량")
 			{
 				g.SetItemBkColour(r, c, kTotalBk);
@@ -326,8 +329,7 @@ void CBMOutSangPage::DrawGrid()
 
 void CBMOutSangPage::SetColorSubTotal(long nRow)
 {
-	for (int c = 0; c < m_pGrid->GetColumnCount(); ++c)
-		m_pGrid->SetItemBkColour(nRow, c, kTotalBk);
+	m_pGrid->SetRowBkColour(nRow, kTotalBk);
 }
 
 void CBMOutSangPage::AppendWeightRow(long nLabelCol, long nValueCol, const char* szLabel, const CString& strValue,

@@ -220,11 +220,10 @@ void CQuantityOutPage::EndRows(int nFirst, const std::function<void(int nRow)>& 
 		m_bRowsReserved = FALSE;
 	}
 	CGridCtrl& g = *m_pGrid;
-	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
+	const int nRows = g.GetRowCount();
 	for (int r = nFirst; r < nRows; ++r)
 	{
-		for (int c = 0; c < nCols; ++c)
-			g.SetItemBkColour(r, c, r % 2 ? kRowOdd : kRowEven);
+		g.SetRowBkColour(r, r % 2 ? kRowOdd : kRowEven);
 		if (markRow)
 			markRow(r);
 	}

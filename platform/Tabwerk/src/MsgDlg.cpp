@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+
+void CXLGridSource::GetRowTexts(int nRow, std::vector<CString>& texts) const {
+  texts.resize(static_cast<size_t>(std::max(0, GetColumnCount())));
+  for (size_t c = 0; c < texts.size(); ++c) texts[c] = GetItemText(nRow, static_cast<int>(c));
+}
 
 BOOL CMsgDlg::Run(CWnd*, long) {
   if (m_strFileName.IsEmpty()) {
@@ -30,16 +37,43 @@ BOOL CMsgDlg::Run(CWnd*, long) {
     if (!grid) continue;
     const int sheet = xl.GetActiveSheetIndex();
     const auto formulas = m_FormulaCols.find(grid);
-    for (int r = 0; r < grid->GetRowCount(); ++r)
-      for (int c = 0; c < grid->GetColumnCount(); ++c) {
-        std::string text = static_cast<LPCTSTR>(grid->GetItemText(r, c));
-        if (text.empty()) continue;
-        const bool bFormula = text[0] == '=' && formulas != m_FormulaCols.end() && formulas->second.count(c) > 0;
+    const int nRows = grid->GetRowCount();
+    const int nCols = grid->GetColumnCount();
+    std::vector<CString> texts;
+    std::string entry;
+    // The sheet takes its rows and each row its cells at once rather than
+    // growing cell by cell.
+    CXLSheet& dest = book.GetSheet(sheet);
+    dest.m_Rows.reserve(std::max(dest.m_Rows.size(), static_cast<size_t>(std::max(0, nRows))));
+    const auto isEntry = [](const std::string& held) { return !held.empty() && held[0] != '\0'; };
+    for (int r = 0; r < nRows; ++r) {
+      grid->GetRowTexts(r, texts);
+      const int nHeld = std::min(nCols, static_cast<int>(texts.size()));
+      int nLast = nHeld - 1;
+      while (nLast >= 0 && !isEntry(texts[static_cast<size_t>(nLast)].str())) --nLast;
+      if (nLast >= 0) {
+        std::vector<CXLCellData>& cells = dest.TouchRow(r).m_Cells;
+        cells.reserve(std::max(cells.size(), static_cast<size_t>(nLast) + 1));
+      }
+      for (int c = 0; c <= nLast; ++c) {
+        const std::string& held = texts[static_cast<size_t>(c)].str();
+        if (!isEntry(held)) continue;
+        // A text is read up to its first zero byte, as a C text is.
+        const bool bCut = held.find('\0') != std::string::npos;
+        const bool bFormula = held[0] == '=' && formulas != m_FormulaCols.end() && formulas->second.count(c) > 0;
         // Grid texts are data: one that begins with "=" stays a text,
         // unless its column was given as a formula column.
-        if (!bFormula && (text[0] == '=' || text[0] == '\'')) text.insert(text.begin(), '\'');
-        book.SetEntry(sheet, r, c, text);
+        const bool bQuote = !bFormula && (held[0] == '=' || held[0] == '\'');
+        if (!bCut && !bQuote) {
+          book.SetEntry(sheet, r, c, held);
+          continue;
+        }
+        entry.clear();
+        if (bQuote) entry += '\'';
+        entry += bCut ? std::string(held.c_str()) : held;
+        book.SetEntry(sheet, r, c, entry);
       }
+    }
   }
   // A new book holds three sheets: those no grid took are left out.
   const size_t nUsed = std::max<size_t>(1, m_Grids.size());

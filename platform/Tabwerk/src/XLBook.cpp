@@ -223,13 +223,16 @@ bool CXLBook::SetEntry(int nSheet, int r, int c, const std::string& strText) {
   }
   double d;
   if (XLTextToNumber(strText, d)) { SetNumber(nSheet, r, c, d); return true; }
-  std::string u = LowerAscii(strText);
-  if (u == "true" || u == "false") {
-    CXLCellData& cell = GetSheet(nSheet).TouchCell(r, c);
-    cell.m_pFormula.reset();
-    cell.m_Value = CXLValue::MakeBool(u == "true");
-    Changed();
-    return true;
+  // Only a text of four or five letters can be a truth value.
+  if (strText.size() == 4 || strText.size() == 5) {
+    const std::string u = LowerAscii(strText);
+    if (u == "true" || u == "false") {
+      CXLCellData& cell = GetSheet(nSheet).TouchCell(r, c);
+      cell.m_pFormula.reset();
+      cell.m_Value = CXLValue::MakeBool(u == "true");
+      Changed();
+      return true;
+    }
   }
   SetText(nSheet, r, c, strText);
   return true;

@@ -62,7 +62,49 @@ public:
 private:
   std::vector<std::vector<std::string>> m_rows;
 };
+
+// The same grid read a row at a time, as the grid control does: rows may
+// come back longer than the grid is wide, and the vector is the last row's.
+class CRowGrid : public CFakeGrid {
+public:
+  using CFakeGrid::CFakeGrid;
+  void GetRowTexts(int nRow, std::vector<CString>& texts) const override {
+    texts.assign(static_cast<size_t>(GetColumnCount()) + 2, CString("spare"));
+    for (int c = 0; c < GetColumnCount(); ++c) texts[static_cast<size_t>(c)] = GetItemText(nRow, c);
+  }
+};
 }  // namespace
+
+// A book saved from a grid that gives its rows at once holds what the book
+// of the same grid read cell by cell holds: numbers, texts, quoted texts,
+// formula columns, texts cut at a zero byte, empty cells.
+TEST(MsgDlg, RowsReadAtOnceSaveTheBookOfCellsReadOneByOne) {
+  const velmo_test::ScratchDir scratch("tabwerk-msgdlg-rows");
+  const auto& dir = scratch.Path();
+  using Rows = std::vector<std::vector<std::string>>;
+  const Rows rows{{"\n거더", "중량", "비고"},
+                  {"G1", "1,234.5", "'앞"},
+                  {"G2", "=1+1", "=A2"},
+                  {"", std::string("ab\0cd", 5), "TRUE"},
+                  {"", "", ""}};
+  std::string parts[2];
+  for (int i = 0; i < 2; ++i) {
+    CFakeGrid plain(rows);
+    CRowGrid byRow(rows);
+    CMsgDlg dlg(nullptr);
+    dlg.AddGridCtrl(i == 0 ? &plain : &byRow);
+    dlg.AddFormulaColumn(i == 0 ? static_cast<CXLGridSource*>(&plain) : &byRow, 2);
+    const auto path = dir / (std::to_string(i) + ".xls");
+    dlg.SetSaveFileName(CString(path.c_str()));
+    ASSERT_TRUE(dlg.Run(nullptr, 0));
+    parts[i] = XlsxPart(dir / (std::to_string(i) + ".xlsx"), "xl/worksheets/sheet1.xml") +
+               XlsxPart(dir / (std::to_string(i) + ".xlsx"), "xl/sharedStrings.xml");
+  }
+  EXPECT_EQ(parts[0], parts[1]);
+  EXPECT_NE(parts[1].find("<f>A2</f>"), std::string::npos) << parts[1];
+  EXPECT_EQ(parts[1].find("spare"), std::string::npos) << parts[1];
+  EXPECT_NE(parts[1].find(">ab<"), std::string::npos) << parts[1];
+}
 
 TEST(MsgDlg, WritesEachGridIntoItsOwnSheetAndSaves) {
   const velmo_test::ScratchDir scratch("tabwerk-msgdlg");

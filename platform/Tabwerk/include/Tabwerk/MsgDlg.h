@@ -17,6 +17,10 @@ public:
   virtual int GetRowCount() const = 0;
   virtual int GetColumnCount() const = 0;
   virtual CString GetItemText(int nRow, int nCol) const = 0;
+  // The texts of row nRow, one a column: texts holds GetColumnCount of
+  // them afterwards.  A source that reads a row at once overrides this;
+  // the texts given may be reused for the next row.
+  virtual void GetRowTexts(int nRow, std::vector<CString>& texts) const;
 };
 
 class CMsgDlg {

@@ -114,12 +114,17 @@ void CGridCtrl::Refresh()
 CGridCell* CGridCtrl::GetCell(int nRow, int nCol) const
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
+	return CellAt(nRow, nCol);
+}
+
+CGridCell* CGridCtrl::CellAt(int nRow, int nCol) const
+{
 	if (nRow < 0 || nCol < 0 || nRow >= static_cast<int>(m_cells.size()))
 		return nullptr;
 	const auto& row = m_cells[nRow];
 	if (nCol >= static_cast<int>(m_colWidths.size()) || nCol >= static_cast<int>(row.size()))
 		return nullptr;
-	return row[nCol].get();
+	return const_cast<CGridCell*>(&row[nCol]);
 }
 
 BOOL CGridCtrl::SetCell(int nRow, int nCol, CGridCell* pCell)
@@ -127,7 +132,9 @@ BOOL CGridCtrl::SetCell(int nRow, int nCol, CGridCell* pCell)
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	if (GetCell(nRow, nCol) == nullptr || pCell == nullptr)
 		return FALSE;
-	m_cells[nRow][nCol].reset(pCell);
+	m_cells[nRow][nCol] = std::move(*pCell);
+	delete pCell;
+	m_bMergesInside = false;
 	return TRUE;
 }
 
@@ -136,28 +143,30 @@ void CGridCtrl::Resize(int nRows, int nCols)
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	nRows = std::max(0, nRows);
 	nCols = std::max(0, nCols);
+	// Merges inside the grid stay inside a grid that grows.
+	const bool bGrows = nRows >= static_cast<int>(m_cells.size()) && nCols >= static_cast<int>(m_colWidths.size());
+	const bool bCutBack = !(bGrows && m_bMergesInside);
 	m_cells.resize(nRows);
 	for (auto& row : m_cells)
-	{
-		const size_t old = row.size();
 		row.resize(nCols);
-		for (size_t c = old; c < row.size(); ++c)
-			row[c] = std::make_unique<CGridCell>();
-	}
 	m_rowHeights.resize(nRows, m_nDefaultRowHeight);
 	m_colWidths.resize(nCols, m_nDefaultColWidth);
 	m_nFixedRows = std::min(m_nFixedRows, nRows);
 	m_nFixedCols = std::min(m_nFixedCols, nCols);
 	// Merges that reach past the new edge are cut back.
-	for (int r = 0; r < nRows; ++r)
-		for (int c = 0; c < nCols; ++c)
-		{
-			CGridCell* cell = m_cells[r][c].get();
-			if (cell->headRow >= nRows || cell->headCol >= nCols)
-				cell->headRow = cell->headCol = -1;
-			cell->spanRows = std::min(cell->spanRows, nRows - r);
-			cell->spanCols = std::min(cell->spanCols, nCols - c);
-		}
+	if (bCutBack)
+	{
+		for (int r = 0; r < nRows; ++r)
+			for (int c = 0; c < nCols; ++c)
+			{
+				CGridCell& cell = m_cells[r][c];
+				if (cell.headRow >= nRows || cell.headCol >= nCols)
+					cell.headRow = cell.headCol = -1;
+				cell.spanRows = std::min(cell.spanRows, nRows - r);
+				cell.spanCols = std::min(cell.spanCols, nCols - c);
+			}
+		m_bMergesInside = true;
+	}
 	if (m_focus.row >= nRows || m_focus.col >= nCols)
 		m_focus = CCellID();
 	if (m_selection.m_nMaxRow >= nRows || m_selection.m_nMaxCol >= nCols)
@@ -334,7 +343,7 @@ void CGridCtrl::FitColumnsToText()
 	const auto need = [&](int r, int c)
 	{
 		const CGridCell* cell = GetCell(r, c);
-		if (cell == nullptr || cell->text.IsEmpty() || cell->bitmap != 0 || cell->type == GVET_PICTURE ||
+		if (cell == nullptr || cell->text.IsEmpty() || cell->Rare().bitmap != 0 || cell->type == GVET_PICTURE ||
 		    (cell->format & DT_WORDBREAK) != 0)
 			return 0;
 		QString text = QStr(cell->text);
@@ -404,10 +413,10 @@ BOOL CGridCtrl::SetMergeRow(int nRow1, int nRow2, int nCol, BOOL bMerge)
 
 BOOL CGridCtrl::SetMergeLine(int nRow1, int nCol1, int nRow2, int nCol2, bool bAlongRow, BOOL bMerge)
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	CGridCell* head = GetCell(nRow1, nCol1);
 	if (head == nullptr || GetCell(nRow2, nCol2) == nullptr)
 		return FALSE;
-	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const int nLast = bAlongRow ? nCol2 - nCol1 : nRow2 - nRow1;
 	for (int k = 0; k <= nLast; ++k)
 	{
@@ -423,6 +432,7 @@ BOOL CGridCtrl::SetMergeLine(int nRow1, int nCol1, int nRow2, int nCol2, bool bA
 
 CCellID CGridCtrl::GetCellMergeHead(int nRow, int nCol) const
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const CGridCell* cell = GetCell(nRow, nCol);
 	if (cell == nullptr)
 		return CCellID();
@@ -433,6 +443,7 @@ CCellID CGridCtrl::GetCellMergeHead(int nRow, int nCol) const
 
 CCellID CGridCtrl::GetCellMergeTail(int nRow, int nCol) const
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const CCellID head = GetCellMergeHead(nRow, nCol);
 	const CGridCell* h = GetCell(head.row, head.col);
 	if (h == nullptr)
@@ -453,7 +464,8 @@ BOOL CGridCtrl::InsertColumn(LPCTSTR strHeading, UINT nFormat, int nColumn)
 	if (GetRowCount() == 0)
 		Resize(1, cols);
 	for (auto& row : m_cells)
-		row.insert(row.begin() + nColumn, std::make_unique<CGridCell>());
+		row.insert(row.begin() + nColumn, CGridCell());
+	m_bMergesInside = false;
 	m_colWidths.insert(m_colWidths.begin() + nColumn, m_nDefaultColWidth);
 	CGridCell* top = GetCell(0, nColumn);
 	top->text = strHeading ? strHeading : "";
@@ -471,10 +483,8 @@ int CGridCtrl::InsertRow(LPCTSTR strHeading, int nRow)
 		return -1;
 	if (nRow < 0 || nRow > rows)
 		nRow = rows;
-	std::vector<std::unique_ptr<CGridCell>> row;
-	for (int c = 0; c < GetColumnCount(); ++c)
-		row.push_back(std::make_unique<CGridCell>());
-	m_cells.insert(m_cells.begin() + nRow, std::move(row));
+	m_cells.insert(m_cells.begin() + nRow, std::vector<CGridCell>(static_cast<size_t>(GetColumnCount())));
+	m_bMergesInside = false;
 	m_rowHeights.insert(m_rowHeights.begin() + nRow, m_nDefaultRowHeight);
 	if (GetColumnCount() > 0)
 		GetCell(nRow, 0)->text = strHeading ? strHeading : "";
@@ -491,6 +501,7 @@ BOOL CGridCtrl::DeleteColumn(int nColumn, BOOL bAllRows, int nRow)
 	{
 		for (auto& row : m_cells)
 			row.erase(row.begin() + nColumn);
+		m_bMergesInside = false;
 		m_colWidths.erase(m_colWidths.begin() + nColumn);
 		if (m_nFixedCols > nColumn)
 			--m_nFixedCols;
@@ -501,7 +512,8 @@ BOOL CGridCtrl::DeleteColumn(int nColumn, BOOL bAllRows, int nRow)
 			return FALSE;
 		auto& row = m_cells[nRow];
 		row.erase(row.begin() + nColumn);
-		row.push_back(std::make_unique<CGridCell>());
+		row.emplace_back();
+		m_bMergesInside = false;
 	}
 	if (m_focus.col >= GetColumnCount())
 		m_focus = CCellID();
@@ -515,6 +527,7 @@ BOOL CGridCtrl::DeleteRow(int nRow)
 	if (nRow < 0 || nRow >= GetRowCount())
 		return FALSE;
 	m_cells.erase(m_cells.begin() + nRow);
+	m_bMergesInside = false;
 	m_rowHeights.erase(m_rowHeights.begin() + nRow);
 	if (m_nFixedRows > nRow)
 		--m_nFixedRows;
@@ -529,6 +542,7 @@ BOOL CGridCtrl::DeleteAllItems()
 	EndEdit(FALSE);
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	m_cells.clear();
+	m_bMergesInside = true;
 	m_rowHeights.clear();
 	m_colWidths.clear();
 	m_nFixedRows = m_nFixedCols = 0;
@@ -603,11 +617,11 @@ void CGridCtrl::SetFont(const char* face, int pointSize)
 
 // ---- cell members -------------------------------------------------------------------
 
-#define CELL_OR(ret)                          \
-	CGridCell* cell = GetCell(nRow, nCol);    \
-	if (cell == nullptr)                      \
-		return ret;                           \
-	std::lock_guard<std::recursive_mutex> lock(m_mutex);
+#define CELL_OR(ret)                                 \
+	std::lock_guard<std::recursive_mutex> lock(m_mutex); \
+	CGridCell* cell = CellAt(nRow, nCol);                \
+	if (cell == nullptr)                                 \
+		return ret;
 
 BOOL CGridCtrl::SetCellType(int nRow, int nCol, int nType)
 {
@@ -664,6 +678,18 @@ BOOL CGridCtrl::SetItemBkColour(int nRow, int nCol, COLORREF cr)
 	Refresh();
 	return TRUE;
 }
+BOOL CGridCtrl::SetRowBkColour(int nRow, COLORREF cr)
+{
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
+	if (nRow < 0 || nRow >= GetRowCount())
+		return FALSE;
+	const int nCols = GetColumnCount();
+	for (int c = 0; c < nCols; ++c)
+		if (CGridCell* cell = CellAt(nRow, c))
+			cell->bk = cr;
+	Refresh();
+	return TRUE;
+}
 BOOL CGridCtrl::SetItemFgColour(int nRow, int nCol, COLORREF cr)
 {
 	CELL_OR(FALSE)
@@ -684,7 +710,7 @@ COLORREF CGridCtrl::GetItemFgColour(int nRow, int nCol) const
 BOOL CGridCtrl::SetCellComboList(int nRow, int nCol, LPCTSTR lpszList)
 {
 	CELL_OR(FALSE)
-	cell->comboList = lpszList ? lpszList : "";
+	cell->More().comboList = lpszList ? lpszList : "";
 	cell->type = GVET_LIST;
 	return TRUE;
 }
@@ -692,8 +718,8 @@ BOOL CGridCtrl::SetCheck(int nRow, int nCol, BOOL bCheck, int a, int b)
 {
 	CELL_OR(FALSE)
 	cell->check = bCheck ? TRUE : FALSE;
-	cell->checkA = a;
-	cell->checkB = b;
+	cell->More().checkA = a;
+	cell->More().checkB = b;
 	Refresh();
 	return TRUE;
 }
@@ -706,56 +732,56 @@ BOOL CGridCtrl::SetProcess(int nRow, int nCol, long nValue, long nLimit)
 {
 	CELL_OR(FALSE)
 	cell->type = GVET_PROGRESS;
-	cell->wParam = static_cast<WPARAM>(nValue);
-	cell->lParam = static_cast<LPARAM>(nLimit);
+	cell->More().wParam = static_cast<WPARAM>(nValue);
+	cell->More().lParam = static_cast<LPARAM>(nLimit);
 	Refresh();
 	return TRUE;
 }
 BOOL CGridCtrl::SetUserComboDialog(int nRow, int nCol, CUserDialog* pDlg)
 {
 	CELL_OR(FALSE)
-	cell->pDlg = pDlg;
+	cell->More().pDlg = pDlg;
 	cell->type = GVET_USERDIALOG;
 	return TRUE;
 }
 CUserDialog* CGridCtrl::GetUserComboDialog(int nRow, int nCol) const
 {
 	CELL_OR(nullptr)
-	return cell->pDlg;
+	return cell->Rare().pDlg;
 }
 BOOL CGridCtrl::SetRadioAndRange(int nRow, int nCol, int nRow1, int nCol1, int nRow2, int nCol2)
 {
 	CELL_OR(FALSE)
 	cell->type = GVET_CHECK;
-	cell->radio = CCellRange(std::min(nRow1, nRow2), std::min(nCol1, nCol2), std::max(nRow1, nRow2), std::max(nCol1, nCol2));
+	cell->More().radio = CCellRange(std::min(nRow1, nRow2), std::min(nCol1, nCol2), std::max(nRow1, nRow2), std::max(nCol1, nCol2));
 	return TRUE;
 }
 BOOL CGridCtrl::SetCellWParam(int nRow, int nCol, WPARAM w)
 {
 	CELL_OR(FALSE)
-	cell->wParam = w;
+	cell->More().wParam = w;
 	return TRUE;
 }
 WPARAM CGridCtrl::GetCellWParam(int nRow, int nCol) const
 {
 	CELL_OR(0)
-	return cell->wParam;
+	return cell->Rare().wParam;
 }
 BOOL CGridCtrl::SetCellLParam(int nRow, int nCol, LPARAM l)
 {
 	CELL_OR(FALSE)
-	cell->lParam = l;
+	cell->More().lParam = l;
 	return TRUE;
 }
 LPARAM CGridCtrl::GetCellLParam(int nRow, int nCol) const
 {
 	CELL_OR(0)
-	return cell->lParam;
+	return cell->Rare().lParam;
 }
 BOOL CGridCtrl::SetCellBitmap(int nRow, int nCol, UINT nIDBitmap)
 {
 	CELL_OR(FALSE)
-	cell->bitmap = nIDBitmap;
+	cell->More().bitmap = nIDBitmap;
 	Refresh();
 	return TRUE;
 }
@@ -777,9 +803,9 @@ BOOL CGridCtrl::SetItem(const GV_ITEM* pItem)
 	if (pItem->mask & GVIF_FGCLR)
 		cell->fg = pItem->crFgClr;
 	if (pItem->mask & GVIF_PARAM)
-		cell->lParam = pItem->lParam;
+		cell->More().lParam = pItem->lParam;
 	if (pItem->mask & GVIF_IMAGE)
-		cell->wParam = static_cast<WPARAM>(pItem->iImage);
+		cell->More().wParam = static_cast<WPARAM>(pItem->iImage);
 	Refresh();
 	return TRUE;
 }
@@ -795,8 +821,8 @@ BOOL CGridCtrl::GetItem(GV_ITEM* pItem) const
 	pItem->nState = cell->state;
 	pItem->crBkClr = cell->bk;
 	pItem->crFgClr = cell->fg;
-	pItem->lParam = cell->lParam;
-	pItem->iImage = static_cast<int>(cell->wParam);
+	pItem->lParam = cell->Rare().lParam;
+	pItem->iImage = static_cast<int>(cell->Rare().wParam);
 	return TRUE;
 }
 #undef CELL_OR
@@ -807,17 +833,23 @@ void CGridCtrl::ResetAttrib(BOOL bAll)
 	for (auto& row : m_cells)
 		for (auto& cell : row)
 		{
-			cell->ResetLook();
+			cell.ResetLook();
 			if (bAll)
 			{
-				cell->linkKind = CGridCell::kNoLink;
-				cell->link = nullptr;
-				cell->check = FALSE;
-				cell->checkA = cell->checkB = -1;
-				cell->wParam = 0;
-				cell->lParam = 0;
+				cell.check = FALSE;
+				if (cell.HasMore())
+				{
+					CGridCell::CMore& more = cell.More();
+					more.linkKind = CGridCell::kNoLink;
+					more.link = nullptr;
+					more.checkA = more.checkB = -1;
+					more.wParam = 0;
+					more.lParam = 0;
+				}
 			}
 		}
+	// No cell is merged any more.
+	m_bMergesInside = true;
 	Refresh();
 }
 
@@ -833,17 +865,17 @@ void CGridCtrl::SetComboString(const CStringArray& arr)
 void CGridCtrl::SetCellTextInternal(int nRow, int nCol, const CString& s)
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
-	if (CGridCell* cell = GetCell(nRow, nCol))
+	if (CGridCell* cell = CellAt(nRow, nCol))
 		cell->text = s;
 }
 
 BOOL CGridCtrl::SetTextMatrix(int nRow, int nCol, LPCTSTR lpszText, int nFormat, BOOL bRedraw)
 {
-	CGridCell* cell = GetCell(nRow, nCol);
-	if (cell == nullptr)
-		return FALSE;
 	{
 		std::lock_guard<std::recursive_mutex> lock(m_mutex);
+		CGridCell* cell = CellAt(nRow, nCol);
+		if (cell == nullptr)
+			return FALSE;
 		cell->text = lpszText ? lpszText : "";
 		cell->format = static_cast<UINT>(nFormat);
 	}
@@ -891,8 +923,22 @@ BOOL CGridCtrl::SetItemText(int nRow, int nCol, LPCTSTR lpszText)
 CString CGridCtrl::GetTextMatrix(int nRow, int nCol) const
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
-	const CGridCell* cell = GetCell(nRow, nCol);
+	const CGridCell* cell = CellAt(nRow, nCol);
 	return cell ? cell->text : CString();
+}
+
+void CGridCtrl::GetRowTexts(int nRow, std::vector<CString>& texts) const
+{
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
+	const int nCols = GetColumnCount();
+	texts.resize(static_cast<size_t>(nCols));
+	for (int c = 0; c < nCols; ++c)
+	{
+		if (const CGridCell* cell = CellAt(nRow, c))
+			texts[static_cast<size_t>(c)] = cell->text;
+		else
+			texts[static_cast<size_t>(c)].Empty();
+	}
 }
 
 double CGridCtrl::GetTextMatrixDouble(int nRow, int nCol) const { return std::atof(GetTextMatrix(nRow, nCol)); }
@@ -906,8 +952,8 @@ template <class T> BOOL Link(CGridCtrl* g, CGridCell* cell, CGridCell::LinkKind 
 	(void)g;
 	if (cell == nullptr || p == nullptr)
 		return FALSE;
-	cell->linkKind = kind;
-	cell->link = p;
+	cell->More().linkKind = kind;
+	cell->More().link = p;
 	return TRUE;
 }
 } // namespace
@@ -937,7 +983,7 @@ BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, double* p, LPCTSTR lpszFor
 {
 	if (!Link(this, GetCell(nRow, nCol), CGridCell::kDouble, p))
 		return FALSE;
-	GetCell(nRow, nCol)->linkFormat = lpszFormat ? lpszFormat : "%g";
+	GetCell(nRow, nCol)->More().linkFormat = lpszFormat ? lpszFormat : "%g";
 	WriteLinked(nRow, nCol);
 	return TRUE;
 }
@@ -954,24 +1000,24 @@ void CGridCtrl::WriteLinked(int nRow, int nCol)
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	CGridCell* cell = GetCell(nRow, nCol);
-	if (cell == nullptr || cell->link == nullptr)
+	if (cell == nullptr || cell->Rare().link == nullptr)
 		return;
 	long v = 0;
 	CString s;
-	switch (cell->linkKind)
+	switch (cell->Rare().linkKind)
 	{
-	case CGridCell::kByte: v = *static_cast<BYTE*>(cell->link); break;
-	case CGridCell::kInt: v = *static_cast<int*>(cell->link); break;
-	case CGridCell::kLong: v = *static_cast<long*>(cell->link); break;
-	case CGridCell::kDouble: s.Format(cell->linkFormat, *static_cast<double*>(cell->link)); break;
-	case CGridCell::kString: s = *static_cast<CString*>(cell->link); break;
+	case CGridCell::kByte: v = *static_cast<BYTE*>(cell->Rare().link); break;
+	case CGridCell::kInt: v = *static_cast<int*>(cell->Rare().link); break;
+	case CGridCell::kLong: v = *static_cast<long*>(cell->Rare().link); break;
+	case CGridCell::kDouble: s.Format(cell->Rare().linkFormat, *static_cast<double*>(cell->Rare().link)); break;
+	case CGridCell::kString: s = *static_cast<CString*>(cell->Rare().link); break;
 	default: return;
 	}
-	if (cell->linkKind != CGridCell::kDouble && cell->linkKind != CGridCell::kString)
+	if (cell->Rare().linkKind != CGridCell::kDouble && cell->Rare().linkKind != CGridCell::kString)
 	{
-		if (!cell->comboList.IsEmpty())
+		if (!cell->Rare().comboList.IsEmpty())
 		{
-			const CStringArray items = SplitList(cell->comboList);
+			const CStringArray items = SplitList(cell->Rare().comboList);
 			s = v >= 0 && v < items.GetSize() ? items.GetAt(static_cast<int>(v)) : CString();
 		}
 		else
@@ -984,12 +1030,12 @@ void CGridCtrl::ReadLinked(int nRow, int nCol)
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	CGridCell* cell = GetCell(nRow, nCol);
-	if (cell == nullptr || cell->link == nullptr)
+	if (cell == nullptr || cell->Rare().link == nullptr)
 		return;
 	long v = std::atol(cell->text);
-	if (!cell->comboList.IsEmpty())
+	if (!cell->Rare().comboList.IsEmpty())
 	{
-		const CStringArray items = SplitList(cell->comboList);
+		const CStringArray items = SplitList(cell->Rare().comboList);
 		v = -1;
 		for (int i = 0; i < items.GetSize(); ++i)
 			if (items.GetAt(i) == cell->text)
@@ -997,13 +1043,13 @@ void CGridCtrl::ReadLinked(int nRow, int nCol)
 		if (v < 0)
 			return;
 	}
-	switch (cell->linkKind)
+	switch (cell->Rare().linkKind)
 	{
-	case CGridCell::kByte: *static_cast<BYTE*>(cell->link) = static_cast<BYTE>(v); break;
-	case CGridCell::kInt: *static_cast<int*>(cell->link) = static_cast<int>(v); break;
-	case CGridCell::kLong: *static_cast<long*>(cell->link) = v; break;
-	case CGridCell::kDouble: *static_cast<double*>(cell->link) = std::atof(cell->text); break;
-	case CGridCell::kString: *static_cast<CString*>(cell->link) = cell->text; break;
+	case CGridCell::kByte: *static_cast<BYTE*>(cell->Rare().link) = static_cast<BYTE>(v); break;
+	case CGridCell::kInt: *static_cast<int*>(cell->Rare().link) = static_cast<int>(v); break;
+	case CGridCell::kLong: *static_cast<long*>(cell->Rare().link) = v; break;
+	case CGridCell::kDouble: *static_cast<double*>(cell->Rare().link) = std::atof(cell->text); break;
+	case CGridCell::kString: *static_cast<CString*>(cell->Rare().link) = cell->text; break;
 	default: break;
 	}
 }
@@ -1084,6 +1130,7 @@ int CGridCtrl::GetValidCol(int nRow, int nFrom) const
 
 BOOL CGridCtrl::IsCellFixed(int nRow, int nCol) const
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const CGridCell* cell = GetCell(nRow, nCol);
 	if (cell == nullptr)
 		return TRUE;
@@ -1093,6 +1140,7 @@ BOOL CGridCtrl::IsCellFixed(int nRow, int nCol) const
 
 BOOL CGridCtrl::IsCellEditable(int nRow, int nCol) const
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	const CGridCell* cell = GetCell(nRow, nCol);
 	if (cell == nullptr || !m_bEditable || m_bListMode || IsCellFixed(nRow, nCol))
 		return FALSE;
@@ -1192,10 +1240,10 @@ void CGridCtrl::ClickCell(int nRow, int nCol)
 	if (type == GVET_CHECK)
 	{
 		m_strLastChange = cell->check ? "1" : "0";
-		if (cell->radio.IsValid())
+		if (cell->Rare().radio.IsValid())
 		{
-			for (int r = cell->radio.m_nMinRow; r <= cell->radio.m_nMaxRow; ++r)
-				for (int c = cell->radio.m_nMinCol; c <= cell->radio.m_nMaxCol; ++c)
+			for (int r = cell->Rare().radio.m_nMinRow; r <= cell->Rare().radio.m_nMaxRow; ++r)
+				for (int c = cell->Rare().radio.m_nMinCol; c <= cell->Rare().radio.m_nMaxCol; ++c)
 					if (CGridCell* other = GetCell(r, c))
 						other->check = FALSE;
 			cell->check = TRUE;
@@ -1205,9 +1253,9 @@ void CGridCtrl::ClickCell(int nRow, int nCol)
 		Refresh();
 		SendNotify(GVN_CELL_CHANGED_DATA, head.row, head.col);
 	}
-	else if (type == GVET_USERDIALOG && cell->pDlg != nullptr)
+	else if (type == GVET_USERDIALOG && cell->Rare().pDlg != nullptr)
 	{
-		CUserDialog* dlg = cell->pDlg;
+		CUserDialog* dlg = cell->Rare().pDlg;
 		const CString before = cell->text;
 		dlg->SetText(before);
 		if (dlg->DoModal() != IDOK)
@@ -1254,7 +1302,7 @@ BOOL CGridCtrl::EditCell(int nRow, int nCol, const CString& initial, bool bRepla
 	CStringArray items;
 	if (type == GVET_LIST)
 	{
-		const CString own = GetCell(head.row, head.col)->comboList;
+		const CString own = GetCell(head.row, head.col)->Rare().comboList;
 		if (!own.IsEmpty())
 			items.Copy(SplitList(own));
 		else
@@ -1303,7 +1351,8 @@ void CGridCtrl::InsertColumnByMenu(int nCol, BOOL bAllRows)
 			InsertColumn("", DT_CENTER | DT_VCENTER | DT_SINGLELINE, GetColumnCount());
 		auto& cells = m_cells[row];
 		cells.pop_back();
-		cells.insert(cells.begin() + nCol, std::make_unique<CGridCell>());
+		cells.insert(cells.begin() + nCol, CGridCell());
+		m_bMergesInside = false;
 	}
 	else
 		InsertColumn("", DT_CENTER | DT_VCENTER | DT_SINGLELINE, nCol);
@@ -1516,7 +1565,7 @@ BOOL CGridCtrl::SortTextItems(int nCol, BOOL bAscending)
 				less = bAscending ? std::strcmp(ta, tb) < 0 : std::strcmp(tb, ta) < 0;
 			return less;
 		});
-		std::vector<std::vector<std::unique_ptr<CGridCell>>> cells(order.size());
+		std::vector<std::vector<CGridCell>> cells(order.size());
 		std::vector<int> heights(order.size());
 		for (size_t i = 0; i < order.size(); ++i)
 		{
@@ -1530,9 +1579,10 @@ BOOL CGridCtrl::SortTextItems(int nCol, BOOL bAscending)
 			m_rowHeights[static_cast<size_t>(r)] = heights[i];
 			// Merges along the row move with it.
 			for (auto& cell : m_cells[static_cast<size_t>(r)])
-				if (cell && cell->headRow >= 0)
-					cell->headRow = r;
+				if (cell.headRow >= 0)
+					cell.headRow = r;
 		}
+		m_bMergesInside = false;
 		m_nSortColumn = nCol;
 		m_bSortAscending = bAscending;
 		m_focus = CCellID();

@@ -94,7 +94,8 @@ class CGridPainterAccess
 public:
 	static const std::vector<int>& Rows(const CGridCtrl& g) { return g.m_rowHeights; }
 	static const std::vector<int>& Cols(const CGridCtrl& g) { return g.m_colWidths; }
-	static CGridCell* Cell(const CGridCtrl& g, int r, int c) { return g.GetCell(r, c); }
+	// The painter holds the grid's lock.
+	static CGridCell* Cell(const CGridCtrl& g, int r, int c) { return g.CellAt(r, c); }
 	static std::recursive_mutex& Mutex(const CGridCtrl& g) { return g.m_mutex; }
 	static COLORREF TextBk(const CGridCtrl& g) { return g.m_crTextBk; }
 	static COLORREF Grid(const CGridCtrl& g) { return g.m_crGrid; }
@@ -244,6 +245,10 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 		for (int r = 0; r < nRows; ++r)
 		{
 			const bool fixedRow = r < g.GetFixedRowCount();
+			// A scrolling row that begins below the window leaves no pixel
+			// in it, nor do the rows after it.
+			if (!fixedRow && !visible.isNull() && L.Y(r) - 2 > visible.bottom())
+				break;
 			for (int c = 0; c < nCols; ++c)
 			{
 				const bool fixedCol = c < g.GetFixedColumnCount();
@@ -275,9 +280,9 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 				if (!looksFixed && sel.InRange(r, c) && !(focus.row == r && focus.col == c))
 					back = back.darker(115);
 				p.fillRect(rc, back);
-				if (cell->type == GVET_PROGRESS && cell->lParam > 0)
+				if (cell->type == GVET_PROGRESS && cell->Rare().lParam > 0)
 				{
-					const double f = std::clamp(static_cast<double>(cell->wParam) / cell->lParam, 0.0, 1.0);
+					const double f = std::clamp(static_cast<double>(cell->Rare().wParam) / cell->Rare().lParam, 0.0, 1.0);
 					p.fillRect(QRect(rc.left() + 2, rc.top() + 2, static_cast<int>((rc.width() - 4) * f), rc.height() - 4),
 					           ToColor(CGridPainterAccess::Process(g)));
 				}
@@ -285,8 +290,8 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 				// A bitmap resource fills its (merged) cell, shrunk to fit; a
 				// picture cell shows the user image its number picks.
 				QImage picture;
-				if (cell->bitmap != 0)
-					picture = AfxLoadResourceImage(cell->bitmap);
+				if (cell->Rare().bitmap != 0)
+					picture = AfxLoadResourceImage(cell->Rare().bitmap);
 				else if (cell->type == GVET_PICTURE && g.GetUserImageList() != nullptr)
 					picture = g.GetUserImageList()->GetImage(QStr(cell->text).trimmed().toInt());
 				if (!picture.isNull())
@@ -303,14 +308,14 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 					const QRect box(rc.left() + 4, rc.center().y() - 6, 12, 12);
 					p.setPen(Qt::black);
 					p.setBrush(Qt::white);
-					if (cell->radio.IsValid())
+					if (cell->Rare().radio.IsValid())
 						p.drawEllipse(box);
 					else
 						p.drawRect(box);
 					if (cell->check)
 					{
 						p.setBrush(Qt::black);
-						if (cell->radio.IsValid())
+						if (cell->Rare().radio.IsValid())
 							p.drawEllipse(box.adjusted(3, 3, -3, -3));
 						else
 							p.drawLine(box.topLeft() + QPoint(2, 6), box.bottomRight() - QPoint(2, 2)),

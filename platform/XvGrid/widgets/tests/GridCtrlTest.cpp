@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -987,4 +988,193 @@ TEST_F(GridTest, ValidColumnsOfARowCountUpToTheFirstEmptyCell)
 	EXPECT_EQ(g().GetValidCol(2, 0), 0);
 	EXPECT_EQ(g().GetValidCol(-1, 0), 0);
 	EXPECT_EQ(g().GetValidCol(g().GetRowCount(), 0), 0);
+}
+
+// Merges that deleted rows or columns left reaching past the edge are cut
+// back when the grid is sized again, growing or not; merges inside the grid
+// keep their extent however far it grows.
+TEST(GridMergeResize, MergesPastTheEdgeAreCutBackAndInsideOnesKept)
+{
+	struct Case
+	{
+		const char* name;
+		std::function<void(CGridCtrl&)> run;
+		CCellID head, tail;
+	};
+	const Case cases[] = {
+	    {"rows deleted under a merge, grid grown by one",
+	     [](CGridCtrl& g) {
+		     g.SetMergeRow(3, 5, 1);
+		     g.DeleteRow(4);
+		     g.DeleteRow(4);
+		     g.SetRowCount(5);
+	     },
+	     CCellID(3, 1), CCellID(4, 1)},
+	    {"columns deleted under a merge, grid grown by one",
+	     [](CGridCtrl& g) {
+		     g.SetMergeCol(1, 3, 5);
+		     g.DeleteColumn(4);
+		     g.DeleteColumn(4);
+		     g.SetColumnCount(5);
+	     },
+	     CCellID(1, 3), CCellID(1, 4)},
+	    {"a heading merge kept as the grid grows by steps",
+	     [](CGridCtrl& g) {
+		     g.SetMergeRow(0, 1, 2);
+		     g.SetMergeCol(0, 3, 5);
+		     for (int n = 10; n <= 4000; n *= 3)
+			     g.SetRowCount(n);
+		     g.SetColumnCount(8);
+	     },
+	     CCellID(0, 2), CCellID(1, 2)},
+	    {"a merge cut by a shrink stays cut when the grid grows again",
+	     [](CGridCtrl& g) {
+		     g.SetMergeRow(0, 5, 2);
+		     g.SetRowCount(3);
+		     g.SetRowCount(50);
+	     },
+	     CCellID(0, 2), CCellID(2, 2)},
+	    {"rows inserted above a merge move it whole",
+	     [](CGridCtrl& g) {
+		     g.SetMergeCol(2, 1, 3);
+		     g.InsertRow("", 0);
+		     g.SetRowCount(40);
+	     },
+	     CCellID(3, 1), CCellID(3, 3)},
+	};
+	for (const Case& k : cases)
+	{
+		CGridCtrl g(6, 6);
+		k.run(g);
+		EXPECT_EQ(g.GetCellMergeHead(k.head.row, k.head.col), k.head) << k.name;
+		EXPECT_EQ(g.GetCellMergeTail(k.head.row, k.head.col), k.tail) << k.name;
+		// A cell of the grown part is a cell of its own.
+		const int r = g.GetRowCount() - 1, c = g.GetColumnCount() - 1;
+		EXPECT_EQ(g.GetCellMergeTail(r, c), CCellID(r, c)) << k.name;
+	}
+}
+
+namespace
+{
+class CCellGrid : public CGridCtrl
+{
+public:
+	using CGridCtrl::CGridCtrl;
+	using CGridCtrl::GetCell;
+};
+} // namespace
+
+// Rows added or taken at the end, or inserted or deleted elsewhere, leave
+// the other rows' cells where they are, with their texts and looks.
+TEST(GridCells, OtherRowsKeepTheirCellsAsRowsComeAndGo)
+{
+	CCellGrid g(3, 4);
+	g.SetTextMatrix(1, 2, "a", static_cast<int>(DT_LEFT));
+	g.SetItemBkColour(1, 2, RGB(1, 2, 3));
+	const CGridCell* pCell = g.GetCell(1, 2);
+	g.SetRowCount(5000);
+	g.InsertRow("x", 4);
+	g.DeleteRow(3);
+	g.SetRowCount(2);
+	EXPECT_EQ(g.GetCell(1, 2), pCell);
+	EXPECT_EQ(g.GetTextMatrix(1, 2), "a");
+	EXPECT_EQ(g.GetItemFormat(1, 2), static_cast<UINT>(DT_LEFT));
+	EXPECT_EQ(g.GetItemBkColour(1, 2), RGB(1, 2, 3));
+	// Rows given back come empty.
+	g.SetRowCount(5);
+	EXPECT_EQ(g.GetTextMatrix(4, 2), "");
+	EXPECT_EQ(g.GetItemBkColour(4, 2), CLR_DEFAULT);
+}
+
+// A row read at once gives the texts cell by cell reading gives, however
+// long the vector handed in was; a row outside the grid reads empty.
+TEST(GridCells, RowTextsAreTheCellTexts)
+{
+	CGridCtrl g(4, 3);
+	g.SetTextMatrix(1, 0, "가");
+	g.SetTextMatrix(1, 2, "1,234.5");
+	g.SetMergeCol(2, 0, 2);
+	g.SetTextMatrix(2, 0, "합계");
+	std::vector<CString> texts(7, CString("old"));
+	for (int r = -1; r <= 4; ++r)
+	{
+		g.GetRowTexts(r, texts);
+		ASSERT_EQ(texts.size(), 3u) << r;
+		for (int c = 0; c < 3; ++c)
+			EXPECT_EQ(texts[static_cast<size_t>(c)], g.GetTextMatrix(r, c)) << r << "," << c;
+	}
+}
+
+// A row's background is every cell's background of that row and no other's.
+TEST(GridCells, RowBackgroundColoursEachCellOfTheRow)
+{
+	CGridCtrl g(3, 4);
+	EXPECT_TRUE(g.SetRowBkColour(1, RGB(9, 8, 7)));
+	EXPECT_FALSE(g.SetRowBkColour(3, RGB(9, 8, 7)));
+	EXPECT_FALSE(g.SetRowBkColour(-1, RGB(9, 8, 7)));
+	for (int r = 0; r < 3; ++r)
+		for (int c = 0; c < 4; ++c)
+			EXPECT_EQ(g.GetItemBkColour(r, c), r == 1 ? RGB(9, 8, 7) : CLR_DEFAULT) << r << "," << c;
+}
+
+// The rarer values of a cell (words, its own list, a link, a dialog) stay
+// with it as rows come and go, read as their defaults on cells never given
+// them, and the full reset clears them.
+TEST(GridCells, RareValuesStayWithTheirCellAndResetClearsThem)
+{
+	CGridCtrl g(3, 3);
+	long nValue = 2;
+	CUserDialog dlg;
+	g.SetCellWParam(1, 1, 11);
+	g.SetCellLParam(1, 1, 22);
+	g.SetCellComboList(1, 2, "가!나!다");
+	g.SetTextMatrixLink(1, 2, &nValue);
+	g.SetUserComboDialog(2, 0, &dlg);
+	g.SetRowCount(3000);
+	g.InsertRow("", 0);
+	EXPECT_EQ(g.GetCellWParam(2, 1), 11u);
+	EXPECT_EQ(g.GetCellLParam(2, 1), 22);
+	EXPECT_EQ(g.GetTextMatrix(2, 2), "다");
+	EXPECT_EQ(g.GetUserComboDialog(3, 0), &dlg);
+	EXPECT_EQ(g.GetCellWParam(0, 0), 0u);
+	EXPECT_EQ(g.GetCellLParam(2999, 2), 0);
+	EXPECT_EQ(g.GetUserComboDialog(0, 0), nullptr);
+	g.ResetAttrib(TRUE);
+	EXPECT_EQ(g.GetCellWParam(2, 1), 0u);
+	EXPECT_EQ(g.GetCellLParam(2, 1), 0);
+	EXPECT_EQ(g.GetUserComboDialog(3, 0), nullptr);
+}
+
+// A grid scrolled into its middle paints in its window what a taller
+// window of it paints there: the row cut by the window's bottom edge and a
+// merge running out of it are drawn, whatever rows lie below.
+TEST_F(GridTest, TheRowsAtTheWindowsBottomEdgeArePaintedAsInATallerWindow)
+{
+	g().SetRowCount(600);
+	for (int r = 5; r < 600; ++r)
+		for (int c = 0; c < 4; ++c)
+		{
+			CString s;
+			s.Format("%d,%d", r, c);
+			g().SetTextMatrix(r, c, s);
+		}
+	QAbstractScrollArea* area = w();
+	const int nRowHeight = g().GetRowHeight(100);
+	auto paintAt = [&](int nHeight) {
+		area->resize(area->width(), nHeight);
+		area->viewport()->grab();  // the scroll range follows the rows
+		area->verticalScrollBar()->setValue(100 * nRowHeight);
+		EXPECT_EQ(area->verticalScrollBar()->value(), 100 * nRowHeight);
+		return area->viewport()->grab().toImage();
+	};
+	// The window's bottom edge cuts a row in half and a merge below it.
+	const int nHeight = 12 * nRowHeight + nRowHeight / 2;
+	const int nTop = area->height() - area->viewport()->height();
+	g().SetMergeRow(100 + 11, 100 + 30, 2);
+	const QImage small = paintAt(nHeight + nTop);
+	const QImage tall = paintAt(nHeight + nTop + 5 * nRowHeight);
+	ASSERT_GE(tall.height(), small.height());
+	// The scroll bar may come and go beside the columns: the cells are compared.
+	const int nWidth = std::min(small.width(), tall.width());
+	EXPECT_EQ(tall.copy(0, 0, nWidth, small.height()), small.copy(0, 0, nWidth, small.height()));
 }

@@ -13,6 +13,7 @@ public:
 	int GetRowCount() const override;
 	int GetColumnCount() const override;
 	CString GetItemText(int nRow, int nCol) const override;
+	void GetRowTexts(int nRow, std::vector<CString>& texts) const override;
 
 private:
 	const CGridCtrl& m_grid;

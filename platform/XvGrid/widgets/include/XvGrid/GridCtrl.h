@@ -313,6 +313,8 @@ public:
 	BOOL SetItemBkColour(int nRow, int nCol, COLORREF cr = CLR_DEFAULT);
 	BOOL SetItemFgColour(int nRow, int nCol, COLORREF cr = CLR_DEFAULT);
 	COLORREF GetItemBkColour(int nRow, int nCol) const;
+	// SetItemBkColour for every cell of a row; FALSE for a row outside the grid.
+	BOOL SetRowBkColour(int nRow, COLORREF cr = CLR_DEFAULT);
 	COLORREF GetItemFgColour(int nRow, int nCol) const;
 	BOOL SetItem(const GV_ITEM* pItem);
 	BOOL GetItem(GV_ITEM* pItem) const;
@@ -350,6 +352,9 @@ public:
 	BOOL SetItemText(int nRow, int nCol, LPCTSTR lpszText);
 	CString GetTextMatrix(int nRow, int nCol) const;
 	CString GetItemText(int nRow, int nCol) const override { return GetTextMatrix(nRow, nCol); }
+	// Every text of a row (empty ones for a row outside the grid), read
+	// under one lock.
+	void GetRowTexts(int nRow, std::vector<CString>& texts) const override;
 	double GetTextMatrixDouble(int nRow, int nCol) const;
 	long GetTextMatrixLong(int nRow, int nCol) const;
 	int GetTextMatrixInt(int nRow, int nCol) const;
@@ -418,6 +423,8 @@ protected:
 	LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 	// A cell that exists: 0 <= row < rows, 0 <= col < cols, the row has storage.
 	CGridCell* GetCell(int nRow, int nCol) const;
+	// GetCell for a caller that holds the lock.
+	CGridCell* CellAt(int nRow, int nCol) const;
 	BOOL SetCell(int nRow, int nCol, CGridCell* pCell);
 	int SetMouseMode(int nMode)
 	{
@@ -440,7 +447,15 @@ protected:
 	void Refresh();
 
 	mutable std::recursive_mutex m_mutex;
-	std::vector<std::vector<std::unique_ptr<CGridCell>>> m_cells;
+	// The cells, row by row, each row one block of cells.  A cell's address
+	// holds while the grid keeps its columns; callers hold the lock while
+	// they use it.
+	std::vector<std::vector<CGridCell>> m_cells;
+	// Every merge lies inside the grid (no head and no span reaches past its
+	// last row or column), so that a grid that only grows has no merges to
+	// cut back.  Whatever moves cells or sets a cell from outside clears it;
+	// the cut-back sets it again.
+	bool m_bMergesInside = true;
 	std::vector<int> m_rowHeights;
 	std::vector<int> m_colWidths;
 	int m_nFixedRows = 0;
