@@ -115,6 +115,12 @@ public:
 	// The stiffener spacing d beside 24·tw (d shown with nTermDecimals),
 	// then the effective width Be the smaller of them gives.
 	void WriteSpacingBeside24Tw(long nTermDecimals);
+	// "보강재의 두께 : ts = [ts] mm" beside its least value, the width
+	// szWidth ("B", shown as szWidthSym) over 16, and the verdict; the row ends.
+	void WriteStiffenerThickness(double dTs, const char* szWidthSym, const char* szWidth);
+	// The spacing d of the stiffener rows with its clause, the number of
+	// rows n and the web thickness tw (labelled szWebLabel), a row each.
+	void WriteRowsAndWeb(double dD, long nRows, const char* szWebLabel, double dTw);
 	void WriteEffectiveWidth();
 	void WriteEffectiveArea();
 	void WriteColumnCheck(double dFcag, double dFcal, double dFcao, double dLimit, bool bSupport,
