@@ -3,16 +3,13 @@
 #include "VelmoOutCalc/stiff/XLDesignStiff.h"
 #include "VelmoOutCalc/stiff/StiffCells.h"
 
+#include "VelmoOutCalc/report/SheetCellText.h"
+
 using namespace stiff_cells;
 
 namespace hor_stiffener
 {
-CString HorFixed3(double d)
-{
-	CString s;
-	s.Format("=%.3f", d);
-	return s;
-}
+CString HorFixed3(double d) { return sheet_text::Fmt("=%.3f", d); }
 
 // "label : sym = [value] mm"
 void HorInputRow(const Cells& c, const char* szLabel, const char* szSym, const char* szName, const CString& sValue,

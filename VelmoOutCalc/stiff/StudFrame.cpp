@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/stiff/StudCells.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/FEMManage.h>
@@ -96,12 +97,7 @@ CString Num(const char* szFormat, long n)
 	return s;
 }
 
-CString Fixed3(double d)
-{
-	CString s;
-	s.Format("=%.3f", d);
-	return s;
-}
+CString Fixed3(double d) { return sheet_text::Fmt("=%.3f", d); }
 
 CPlateBasicIndex* JointBx(CVelmoCalcStd* pCalc, CFEMManage* pFEM, long nJoint)
 {

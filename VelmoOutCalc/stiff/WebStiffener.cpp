@@ -7,6 +7,7 @@
 
 #include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/Joint.h>
@@ -237,12 +238,7 @@ const char* const kFormulaText =
     "IF(AND(%s=2,%s>0.64),\"(b/100t)⁴[(f/3150)²+ { υ / 197+61(b/a)²}²]\","
     "IF(AND(%s=2,%s<=0.64),\"(b/100t)⁴[(f/3150)²+ { υ / 148+81(b/a)²}²]\"))))))";
 
-CString Fixed3(double d)
-{
-	CString s;
-	s.Format("=%.3f", d);
-	return s;
-}
+CString Fixed3(double d) { return sheet_text::Fmt("=%.3f", d); }
 
 // Input row "label : sym = [value] unit".
 void InputRow(const Cells& c, const char* szLabel, const char* szSym, const char* szName, double dValue,
