@@ -1,7 +1,6 @@
 #include "VelmoData/steeltable/SteelConc.h"
 
 #include "VelmoData/steeltable/SteelTableForm.h"
-#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -77,10 +76,7 @@ void CSteelConc::Serialize(CArchive& ar)
 		StoreSteelRows(ar, kConcVersion, m_ConcArr);
 		return;
 	}
-	int nVersion = 0;
-	ar >> nVersion;
-	AfxCheckRecordVersion(nVersion, kConcVersion, "CSteelConc");
-	const long nSize = ReadSteelRowCount(ar, kConcMinRowBytes);
+	const long nSize = ReadSteelTableHead(ar, kConcVersion, "CSteelConc", kConcMinRowBytes);
 	// Rows beyond the stored count go from the end; missing ones are
 	// appended; then every row reads itself in place.
 	ResizeSteelRows<CSteelConcData>(m_ConcArr, nSize);

@@ -3,7 +3,6 @@
 #include "VelmoData/steeltable/SteelTableForm.h"
 
 #include <vector>
-#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -65,10 +64,7 @@ void CSteelDefine::Serialize(CArchive& ar)
 		StoreSteelRows(ar, kDefineTableVersion, m_DefineArr);
 		return;
 	}
-	int nVersion = 0;
-	ar >> nVersion;
-	AfxCheckRecordVersion(nVersion, kDefineTableVersion, "CSteelDefine");
-	const long nSize = ReadSteelRowCount(ar, kDefineMinRowBytes);
+	const long nSize = ReadSteelTableHead(ar, kDefineTableVersion, "CSteelDefine", kDefineMinRowBytes);
 	// The material kinds are not stored: each read row keeps the kind of
 	// the row that held its place before.
 	std::vector<CString> kinds;

@@ -1,7 +1,6 @@
 #include "VelmoData/steeltable/SteelSection.h"
 
 #include "VelmoData/steeltable/SteelTableForm.h"
-#include <mfc/RecordVersion.h>
 
 namespace
 {
@@ -245,9 +244,7 @@ void CSteelSection::Serialize(CArchive& ar)
 		return;
 	}
 	int nVersion = 0;
-	ar >> nVersion;
-	AfxCheckRecordVersion(nVersion, kSectionTableVersion, "CSteelSection");
-	const long nSize = ReadSteelRowCount(ar, kSectionMinRowBytes);
+	const long nSize = ReadSteelTableHead(ar, kSectionTableVersion, "CSteelSection", kSectionMinRowBytes, &nVersion);
 	RemoveAll();
 	for (long i = 0; i < nSize; ++i)
 	{

@@ -58,6 +58,16 @@ long ReadSteelRowCount(CArchive& ar, long nMinRowBytes)
 	return nCount;
 }
 
+long ReadSteelTableHead(CArchive& ar, int nVersion, LPCTSTR szTable, long nMinRowBytes, int* pStored)
+{
+	int nStored = 0;
+	ar >> nStored;
+	AfxCheckRecordVersion(nStored, nVersion, szTable);
+	if (pStored)
+		*pStored = nStored;
+	return ReadSteelRowCount(ar, nMinRowBytes);
+}
+
 void DeleteSteelRows(CObArray& rows)
 {
 	for (INT_PTR i = 0; i < rows.GetSize(); ++i)

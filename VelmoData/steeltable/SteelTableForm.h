@@ -24,6 +24,12 @@ long SteelItemLong(const CString& item);
 // left in the archive could hold at nMinRowBytes per row.
 long ReadSteelRowCount(CArchive& ar, long nMinRowBytes);
 
+// Reads the head StoreSteelRows writes: the table's version, refused when it
+// is newer than nVersion (szTable names the table), then its row count as
+// ReadSteelRowCount reads it.  Returns the count; the version read goes to
+// *pStored when asked for.
+long ReadSteelTableHead(CArchive& ar, int nVersion, LPCTSTR szTable, long nMinRowBytes, int* pStored = nullptr);
+
 // The same checks for a count that the caller has read itself; a negative
 // count is let through when bAllowNegative (tables that give it a meaning).
 // The key walk of the tables searched by a key pattern: moves nCursor forward
@@ -58,9 +64,7 @@ template <class TRow>
 int LoadSteelRows(CArchive& ar, CObArray& rows, int nVersion, LPCTSTR szTable, long nMinRowBytes)
 {
 	int nStored = 0;
-	ar >> nStored;
-	AfxCheckRecordVersion(nStored, nVersion, szTable);
-	const long nSize = ReadSteelRowCount(ar, nMinRowBytes);
+	const long nSize = ReadSteelTableHead(ar, nVersion, szTable, nMinRowBytes, &nStored);
 	DeleteSteelRows(rows);
 	for (long i = 0; i < nSize; ++i)
 	{

@@ -76,13 +76,12 @@ void CXLCheckListSection::WriteActingStressCheck()
 			checklist_section_cells::Progress(m_pStd, strProgress, nSectionPercent + nSplicePercent);
 			if (checklist_section_cells::IsCancelled(m_pStd))
 				return;
-			double dSta = 0.0, dStaSec = 0.0;
-			long nSide = 0;
-			if (!checklist_section_cells::FindSectionPlace(pFem, i, g, dSta, dStaSec, nSide))
+			const auto place = checklist_section_cells::FindSectionPlace(pFem, i, g);
+			if (!place)
 				continue;
 			SActingStress s;
-			stress.GetFlangeStress(g, dSta, s.dUp, s.dLo, s.dUpAllow, s.dLoAllow, s.dWeb, s.dWeb2, s.dWebAllow,
-			                       s.dWebAllow2, dStaSec, nSide);
+			stress.GetFlangeStress(g, place->dSta, s.dUp, s.dLo, s.dUpAllow, s.dLoAllow, s.dWeb, s.dWeb2, s.dWebAllow,
+			                       s.dWebAllow2, place->dStaSec, place->nSide);
 			s.strUpFault = stress.GetFlangeAllowFault(0);
 			s.strLoFault = stress.GetFlangeAllowFault(1);
 			CString strLabel;

@@ -106,4 +106,10 @@ void WriteGirderHeading(const Cells& c, const CString& strText, long nAdd)
 	c.pW->SetXLText(c.pXL, strText, c.pRow, "B", "B", nAdd, kBlue, 9, 0, 0, "", 0);
 }
 
+void WriteHeadCells(const Cells& c, std::initializer_list<HeadCell> cells)
+{
+	for (const HeadCell& h : cells)
+		c.BlockText(h.c1, h.c2, h.szText, h.nRows);
+}
+
 }  // namespace checklist_cells

@@ -92,4 +92,16 @@ void WriteTitleDirect(CXLControl* pXL, const CString& strHeading);
 // A per-girder heading in column B, blue; the row advances by nAdd.
 void WriteGirderHeading(const Cells& c, const CString& strText, long nAdd = 1);
 
+// One cell of a table head: columns c1 to c2, its text, nRows rows high.
+struct HeadCell
+{
+	const char* c1;
+	const char* c2;
+	const char* szText;
+	long nRows;
+};
+// The cells of a table head in order, each an outlined block from the
+// current row; the row stays.
+void WriteHeadCells(const Cells& c, std::initializer_list<HeadCell> cells);
+
 }  // namespace checklist_cells

@@ -28,23 +28,10 @@
 namespace
 {
 using checklist_cells::Cells;
+using checklist_cells::WriteHeadCells;
 
 const char* const kOK = "=IF(%s<=%s,\"O.K\",\"N.G\")";
 const char* const kOKAtLeast = "=IF(%s>=%s,\"O.K\",\"N.G\")";
-
-// One row of head cells in order: columns c1 to c2, the text, rows high.
-struct CrossBeamHeadCell
-{
-	const char* c1;
-	const char* c2;
-	const char* text;
-	long nRows;
-};
-void CrossBeamHeadRow(const Cells& c, std::initializer_list<CrossBeamHeadCell> cells)
-{
-	for (const CrossBeamHeadCell& h : cells)
-		c.BlockText(h.c1, h.c2, h.text, h.nRows);
-}
 
 // A heading line of the sheet: column c, black, not bold, left aligned.
 void HeadLine(const Cells& c, const char* col, const CString& s, long nAdd = 1)
@@ -165,24 +152,24 @@ void CXLCheckListCrossBeam::WriteCrossBeamKindHeading(long nKind)
 	case 1:
 		HeadLine(c, "A", "가) 가로보 ");
 		HeadLine(c, "B", "1) 사용강종 및 최소두께 검토");
-		CrossBeamHeadRow(c, {{"B", "D", "구 분", 2}, {"E", "H", "강 종", 2}, {"I", "L", "", 2}, {"M", "T", "복부판 두께(mm)", 1},
+		WriteHeadCells(c, {{"B", "D", "구 분", 2}, {"E", "H", "강 종", 2}, {"I", "L", "", 2}, {"M", "T", "복부판 두께(mm)", 1},
 		                     {"U", "AB", "상부플랜지 두께(mm)", 1}, {"AC", "AJ", "하부플랜지 두께(mm)", 1}, {"AK", "AP", "비 고", 2}});
 		HeadText(c, "I", "L", "수평보강재", 1);
 		HeadText(c, "I", "L", "사용단수", 0);
-		CrossBeamHeadRow(c, {{"M", "O", "최소", 1}, {"P", "R", "사용", 1}, {"S", "T", "판정", 1}, {"U", "W", "최소", 1},
+		WriteHeadCells(c, {{"M", "O", "최소", 1}, {"P", "R", "사용", 1}, {"S", "T", "판정", 1}, {"U", "W", "최소", 1},
 		                     {"X", "Z", "사용", 1}, {"AA", "AB", "판정", 1}, {"AC", "AE", "최소", 1}, {"AF", "AH", "사용", 1},
 		                     {"AI", "AJ", "판정", 1}});
 		SetLines(1);
 		break;
 	case 2:
 		HeadLine(c, "B", "2) 응력 검토");
-		CrossBeamHeadRow(c, {{"B", "D", "구 분", 2}, {"E", "H", "", 2}, {"I", "L", "", 2}, {"M", "V", "전단응력 (MPa)", 1},
+		WriteHeadCells(c, {{"B", "D", "구 분", 2}, {"E", "H", "", 2}, {"I", "L", "", 2}, {"M", "V", "전단응력 (MPa)", 1},
 		                     {"W", "AP", "휨 응 력 (MPa)", 1}});
 		HeadText(c, "E", "H", "작용모멘트", 0);
 		HeadText(c, "I", "L", "작용전단력", 1);
 		HeadText(c, "E", "H", "(kN·m)", 0);
 		HeadText(c, "I", "L", "(kN)", 0);
-		CrossBeamHeadRow(c, {{"M", "P", "작용응력", 1}, {"Q", "T", "허용응력", 1}, {"U", "V", "판정", 1}, {"W", "Z", "상연응력", 1},
+		WriteHeadCells(c, {{"M", "P", "작용응력", 1}, {"Q", "T", "허용응력", 1}, {"U", "V", "판정", 1}, {"W", "Z", "상연응력", 1},
 		                     {"AA", "AD", "허용응력", 1}, {"AE", "AF", "판정", 1}, {"AG", "AJ", "하연응력", 1},
 		                     {"AK", "AN", "허용응력", 1}, {"AO", "AP", "판정", 1}});
 		SetLines(1);
@@ -192,10 +179,10 @@ void CXLCheckListCrossBeam::WriteCrossBeamKindHeading(long nKind)
 		break;
 	case 4:
 		HeadLine(c, "B", "4) 수직보강재");
-		CrossBeamHeadRow(c, {{"B", "D", "구 분", 2}, {"E", "L", "간격비(a/b)", 1}, {"M", "V", "보강재의 최소폭(mm)", 1},
+		WriteHeadCells(c, {{"B", "D", "구 분", 2}, {"E", "L", "간격비(a/b)", 1}, {"M", "V", "보강재의 최소폭(mm)", 1},
 		                     {"W", "AF", "보강재의 최소두께(mm)", 1}, {"AG", "AP", "강 성(mm⁴)", 1}});
 		SetLines(1);
-		CrossBeamHeadRow(c, {{"E", "G", "최대", 1}, {"H", "J", "사용", 1}, {"K", "L", "판정", 1}, {"M", "P", "필요", 1},
+		WriteHeadCells(c, {{"E", "G", "최대", 1}, {"H", "J", "사용", 1}, {"K", "L", "판정", 1}, {"M", "P", "필요", 1},
 		                     {"Q", "T", "사용", 1}, {"U", "V", "판정", 1}, {"W", "Z", "필요", 1}, {"AA", "AD", "사용", 1},
 		                     {"AE", "AF", "판정", 1}, {"AG", "AJ", "필요", 1}, {"AK", "AN", "사용", 1},
 		                     {"AO", "AP", "판정", 1}});
@@ -204,10 +191,10 @@ void CXLCheckListCrossBeam::WriteCrossBeamKindHeading(long nKind)
 	case 5:
 		HeadLine(c, "B", "5) 수평보강재", 0);
 		c.Text("W", "W", "수평보강재의 위치는 압축측으로부터의 거리 (mm)", 1, checklist_cells::kAuto, 0, "", 3, 9, 0);
-		CrossBeamHeadRow(c, {{"B", "D", "구 분", 2}, {"E", "L", "보강재의 최소두께(mm)", 1}, {"M", "V", "강 성(mm⁴)", 1},
+		WriteHeadCells(c, {{"B", "D", "구 분", 2}, {"E", "L", "보강재의 최소두께(mm)", 1}, {"M", "V", "강 성(mm⁴)", 1},
 		                     {"W", "AH", "설치위치의 적정성(mm)", 1}, {"AI", "AP", "비고", 2}});
 		SetLines(1);
-		CrossBeamHeadRow(c, {{"E", "G", "필요", 1}, {"H", "J", "사용", 1}, {"K", "L", "판정", 1}, {"M", "P", "필요", 1},
+		WriteHeadCells(c, {{"E", "G", "필요", 1}, {"H", "J", "사용", 1}, {"K", "L", "판정", 1}, {"M", "P", "필요", 1},
 		                     {"Q", "T", "사용", 1}, {"U", "V", "판정", 1}, {"W", "AA", "적정위치", 1}, {"AB", "AF", "설치위치", 1},
 		                     {"AG", "AH", "판정", 1}});
 		SetLines(1);

@@ -32,14 +32,12 @@
 
 namespace
 {
-constexpr long kDeflectionModel = 3;
 constexpr long kNodesPerBlock = 10;
 constexpr long kLastCol = 10;  // K
 constexpr double kDrawingDimScale = 500.0;
 constexpr double kDrawingEnlarge = 1.35;
 // The row height the driver gives every row of a check-list sheet.
 constexpr double kRowPoints = 19.5;
-const char* const kLoadCase = "DESIGN MIN";
 
 using sheet_text::Fmt;
 
@@ -191,29 +189,25 @@ void CXLCheckListUsing::WriteDeflectionCheck()
 	             "    충격하중을 포함한 활하중에 의한 각 위치별 최대 처짐량 ( 전산 OUTPUT 참조 )    [도로교 설계기준]  56 page",
 	             &m_nRow, "A", "A", 1, 1, 9, 0, 0, "", 3);
 
-	CDataManage* pDM = m_pStd->GetDataManage();
-	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
-	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(kDeflectionModel) : nullptr;
-	const long nCase = pFEM ? pFEM->GetLoadCaseIndex(kLoadCase) : -1;
+	const CXLUsingCheck::SDeflectionSource src = CXLUsingCheck::FindDeflections(m_pStd);
+	CDararIzidurApp* pBridge = src.pBridge;
 	// Deflections not read, or read without their load case, say so in one
 	// line rather than showing zeros as if they were results.
-	if (pData == nullptr || pData->GetFrameResultFlag(1) == 0 || nCase < 0 || pBridge == nullptr)
+	if (!src.bRead)
 	{
 		w->SetXLText(m_pXL, "***** 처짐파일을 읽지 않았습니다.              *****", &m_nRow, "A", "A", 1, 0, 9, 0,
 		             0, "", 3);
 		return;
 	}
 
-	CFemModelingCalc fem(pDM, pCalc);
+	CFemModelingCalc fem(src.pDM, src.pCalc);
 	CGeneralBaseStd* pInput = m_pStd->GetEntravoStd();
 	const GirderContext c{m_pXL,
 	                      pBridge,
-	                      pFEM,
+	                      src.pFEM,
 	                      &fem,
 	                      pInput ? pInput->GetCalcSlabDisplacement() : nullptr,
-	                      nCase,
+	                      src.nCase,
 	                      CXLUsingCheck::GetDrawingScale(pBridge->GetLengthBridge())};
 	long t = 3;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)

@@ -4,8 +4,8 @@
 
 #include "VelmoOutCalc/checklist/XLCheckListUsing.h"
 
-#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/SheetCellText.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
 #include <Tabwerk/XLControl.h>
@@ -19,12 +19,7 @@ constexpr long kStartRow[3] = {6, 14, 20};
 
 using sheet_text::Cell;
 
-CString Fixed(double d)
-{
-	CString s;
-	s.Format("%.3f", d);
-	return s;
-}
+CString Fixed(double d) { return sheet_text::Fmt("%.3f", d); }
 
 // Texts go in as they are: a model name such as "A%dB" is a value, never a
 // format.

@@ -6,6 +6,7 @@
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
 #include "VelmoOutCalc/report/NumberFit.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoCalc/analysis/ResultArray.h"
@@ -115,12 +116,7 @@ double Reaction(CVelmoCalcStd* pCalcStd, long nSet, int nSlot, long nJoint)
 	return pR->m_vValue[nIndex][CJointResult::kReaction].z;
 }
 
-CString FormatReaction(double d)
-{
-	CString s;
-	s.Format("%8.3lf", d);
-	return s;
-}
+CString FormatReaction(double d) { return sheet_text::Fmt("%8.3lf", d); }
 }  // namespace
 
 void CXLCheckListFloor::WriteReactionCheck()

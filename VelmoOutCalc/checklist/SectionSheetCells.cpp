@@ -42,14 +42,13 @@ void Progress(CVelmoOutCalcStd* pStd, const CString& strText, long nPercent)
 	pCheck->PostTextToOwner(1, strText);
 }
 
-bool FindSectionPlace(CFemModelingCalc* pFem, long i, long g, double& dSta, double& dStaSec, long& nSide)
+std::optional<SectionPlace> FindSectionPlace(CFemModelingCalc* pFem, long i, long g)
 {
+	SectionPlace place;
 	long nG = g;
-	dSta = 0.0;
-	if (pFem->GetMaxForcePositionOfSection(i, nG, dSta, 4, 2, 1) < 0)
-		return false;
-	nSide = 0;
-	dStaSec = pFem->GetStationSecJewon(i, g, dSta, nSide);
-	return true;
+	if (pFem->GetMaxForcePositionOfSection(i, nG, place.dSta, 4, 2, 1) < 0)
+		return std::nullopt;
+	place.dStaSec = pFem->GetStationSecJewon(i, g, place.dSta, place.nSide);
+	return place;
 }
 }  // namespace checklist_section_cells

@@ -7,6 +7,7 @@
 #include <mfc/Afx.h>
 
 #include <initializer_list>
+#include <optional>
 
 class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
@@ -25,8 +26,15 @@ bool IsCancelled(CVelmoOutCalcStd* pStd);
 // Progress of the long sheets through the calculation-report driver.
 void Progress(CVelmoOutCalcStd* pStd, const CString& strText, long nPercent);
 
-// Where the largest force of analysis section i lies on girder g (dSta), and
-// the station and side its plates are read at; false when the section has
-// no such place on the girder.
-bool FindSectionPlace(CFemModelingCalc* pFem, long i, long g, double& dSta, double& dStaSec, long& nSide);
+// Where the largest force of an analysis section lies on a girder (dSta),
+// and the station and side its plates are read at.
+struct SectionPlace
+{
+	double dSta = 0.0;
+	double dStaSec = 0.0;
+	long nSide = 0;
+};
+// The place of analysis section i on girder g; none when the section has no
+// such place on the girder.
+std::optional<SectionPlace> FindSectionPlace(CFemModelingCalc* pFem, long i, long g);
 }  // namespace checklist_section_cells

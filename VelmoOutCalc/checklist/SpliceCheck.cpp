@@ -169,27 +169,25 @@ void CXLCheckListSection::ReadSpliceValues(CFemStressCalc& stress, CPlateStressO
 	if (m_pStd->GetEntravoStd() && pSp)
 		out.SpliceCheckOutput(arrLines, g, h, map);
 	auto value = [&map](const char* szKey) { return CPlateStressOut::Value(map, szKey); };
-	v.dReqBolt[0] = value("REQ_BOLTSU_UP");
-	v.dReqBolt[1] = value("REQ_BOLTSU_DN");
-	v.dUseBolt[0] = value("USE_BOLTSU_UP");
-	v.dUseBolt[1] = value("USE_BOLTSU_DN");
-	v.dBoltActing[0] = value("BOLT_ACTING_STRESS_UP");
-	v.dBoltActing[1] = value("BOLT_ACTING_STRESS_DN");
+	// The upper and the lower flange's value of a key: szStem + "_UP", "_DN".
+	auto flanges = [&value](double (&d)[2], const char* szStem) {
+		d[0] = value(CString(szStem) + "_UP");
+		d[1] = value(CString(szStem) + "_DN");
+	};
+	flanges(v.dReqBolt, "REQ_BOLTSU");
+	flanges(v.dUseBolt, "USE_BOLTSU");
+	flanges(v.dBoltActing, "BOLT_ACTING_STRESS");
 	v.dBoltAllow = value("BOLT_ALLOW_STRESS");
 	v.dRbMax = value("RbMax");
 	v.dShearBolt = value("SHEAR_BOLT_STRESS");
 	v.dWebCompose = value("WEB_COMPOSE_STRESS");
 	// The splice check stores the required net area under "USE_AS_*" and
 	// the provided one under "REQ_AS_*".
-	v.dAreaRequired[0] = value("USE_AS_UP");
-	v.dAreaRequired[1] = value("USE_AS_DN");
-	v.dAreaUsed[0] = value("REQ_AS_UP");
-	v.dAreaUsed[1] = value("REQ_AS_DN");
-	v.dPlateStress[0] = value("SPLICE_STRESS_UP");
-	v.dPlateStress[1] = value("SPLICE_STRESS_DN");
+	flanges(v.dAreaRequired, "USE_AS");
+	flanges(v.dAreaUsed, "REQ_AS");
+	flanges(v.dPlateStress, "SPLICE_STRESS");
 	v.dSafu = value("Safu");
-	v.dBaseStress[0] = value("인장모재작용응력_UP");
-	v.dBaseStress[1] = value("인장모재작용응력_DN");
+	flanges(v.dBaseStress, "인장모재작용응력");
 	v.dWebPlateStress = std::max(value("UP_WEB_STRESS"), value("DN_WEB_STRESS"));
 
 	const double dWebHeight = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0);

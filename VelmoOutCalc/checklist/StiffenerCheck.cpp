@@ -30,6 +30,7 @@
 #include <functional>
 
 using checklist_cells::Cells;
+using checklist_cells::WriteHeadCells;
 
 namespace
 {
@@ -38,20 +39,6 @@ using checklist_cells::kBlack;
 constexpr uint64_t kPanelBx = BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE;
 // Restraint-kind bit of a bearing joint.
 constexpr long kBearingJoint = 4;
-
-struct Head
-{
-	const char* c1;
-	const char* c2;
-	const char* szText;
-	long nRows;
-};
-
-void WriteHeads(const Cells& c, std::initializer_list<Head> heads)
-{
-	for (const Head& h : heads)
-		c.BlockText(h.c1, h.c2, h.szText, h.nRows);
-}
 
 // A one-row table cell holding a number, under its name.
 void Value(const Cells& c, const char* c1, const char* c2, double d, const char* name, long nDec)
@@ -166,13 +153,13 @@ void CXLCheckListStiff::WriteVerStiffCheck()
 		SetLines(1);
 		return;
 	}
-	WriteHeads(c, {{"B", "D", "구 분", 2},
+	WriteHeadCells(c, {{"B", "D", "구 분", 2},
 	               {"E", "L", "간 격 비(a/b)", 1},
 	               {"M", "V", "보강재의 최소폭(mm)", 1},
 	               {"W", "AF", "보강재의 최소두께(mm)", 1},
 	               {"AG", "AP", "강 성(mm4)", 1}});
 	SetLines(1);
-	WriteHeads(c, {{"E", "G", "최대", 1},
+	WriteHeadCells(c, {{"E", "G", "최대", 1},
 	               {"H", "J", "사용", 1},
 	               {"K", "L", "판정", 1},
 	               {"M", "P", "필요", 1},
@@ -212,9 +199,9 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
 	c.Text("B", "B", "2) 수평보강재", 0, kBlack, 0, "", 3, 9, 0);
 	c.Text("P", "P", "수평보강재의 위치는 압축측으로부터의 거리(mm)", 1, checklist_cells::kAuto, 0, "", 3, 9, 0);
-	WriteHeads(c, {{"B", "D", "구 분", 2}, {"E", "L", "보강재 최소두께(mm)", 1}, {"M", "V", "강 성(mm4)", 1}});
+	WriteHeadCells(c, {{"B", "D", "구 분", 2}, {"E", "L", "보강재 최소두께(mm)", 1}, {"M", "V", "강 성(mm4)", 1}});
 	SetLines(1);
-	WriteHeads(c, {{"E", "G", "필요", 1},
+	WriteHeadCells(c, {{"E", "G", "필요", 1},
 	               {"H", "J", "사용", 1},
 	               {"K", "L", "판정", 1},
 	               {"M", "P", "필요", 1},
@@ -259,14 +246,14 @@ void CXLCheckListStiff::WriteJijumStiffCheck()
 {
 	CVelmoOutCalcXL* pW = m_pStd->GetVelmoOutCalcXL();
 	const Cells c{pW, m_pXL, &m_nRow};
-	WriteHeads(c, {{"B", "J", "구 분", 2}, {"K", "Z", "지점부 보강재", 1}, {"AA", "AP", "잭업 보강재", 1}});
+	WriteHeadCells(c, {{"B", "J", "구 분", 2}, {"K", "Z", "지점부 보강재", 1}, {"AA", "AP", "잭업 보강재", 1}});
 	SetLines(1);
-	WriteHeads(c, {{"K", "R", "최소두께(mm)", 1},
+	WriteHeadCells(c, {{"K", "R", "최소두께(mm)", 1},
 	               {"S", "Z", "응력(MPa)", 1},
 	               {"AA", "AH", "최소두께(mm)", 1},
 	               {"AI", "AP", "응력(MPa)", 1}});
 	SetLines(1);
-	WriteHeads(c, {{"B", "D", "지점", 1},     {"E", "G", "거더", 1},     {"H", "J", "절점", 1},
+	WriteHeadCells(c, {{"B", "D", "지점", 1},     {"E", "G", "거더", 1},     {"H", "J", "절점", 1},
 	               {"K", "M", "필요", 1},     {"N", "P", "사용", 1},     {"Q", "R", "판정", 1},
 	               {"S", "U", "작용", 1},     {"V", "X", "허용", 1},     {"Y", "Z", "판정", 1},
 	               {"AA", "AC", "필요", 1},   {"AD", "AF", "사용", 1},   {"AG", "AH", "판정", 1},

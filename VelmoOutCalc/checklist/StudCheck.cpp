@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListStud.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
@@ -33,12 +34,7 @@ using checklist_cells::kBlack;
 constexpr int kSlabThick = 1;
 constexpr int kSlabHaunch = 3;
 
-CString Lf(double d)
-{
-	CString s;
-	s.Format("%lf", d);
-	return s;
-}
+CString Lf(double d) { return sheet_text::Fmt("%lf", d); }
 
 // The girder whose slab is widest; a later girder wins only when wider.
 long WidestSlabGirder(CFemModelingCalc& fem, long nGirders)

@@ -163,13 +163,13 @@ void CXLCheckListSection::WriteUltimateSectionRows(long* pRow, long g)
 	{
 		if (checklist_section_cells::IsCancelled(m_pStd))
 			return;
-		double dSta = 0.0, dStaSec = 0.0;
-		long nSide = 0;
-		if (!checklist_section_cells::FindSectionPlace(pFem, i, g, dSta, dStaSec, nSide))
+		const auto place = checklist_section_cells::FindSectionPlace(pFem, i, g);
+		if (!place)
 			continue;
+		const double dSta = place->dSta;
 		CPlateBasicIndex* pBx = pGir->GetBxByStationDir(dSta, 0, 0);
-		stress.GetSectionStress(g, dSta, 1, dStaSec, nSide);
-		pFem->GetSectionCoefficient(g, dStaSec, 0, 0.0, nSide);
+		stress.GetSectionStress(g, dSta, 1, place->dStaSec, place->nSide);
+		pFem->GetSectionCoefficient(g, place->dStaSec, 0, 0.0, place->nSide);
 		CString strLabel;
 		strLabel.Format("단면 %ld", i);
 		WriteUltimateGroup(pRow, strLabel, stress, general, upperYield, lowerYield, pBx, g, dSta);

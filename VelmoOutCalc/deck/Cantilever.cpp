@@ -3,6 +3,7 @@
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Davaro/Davaro.h>
@@ -33,12 +34,7 @@ constexpr double kWheelTank = 0.35;
 constexpr double kWheelTrailer = 0.4875;
 constexpr long kNoBarrier = 99;
 
-CString GText(double d)
-{
-	CString s;
-	s.Format("%g", d);
-	return s;
-}
+CString GText(double d) { return sheet_text::Fmt("%g", d); }
 }  // namespace
 
 void CXLDesignFloor::WriteCantilever(long bLeft)

@@ -3,6 +3,7 @@
 // load.  Each registers its moment under the key the combinations read.
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/deckdesign/CalcFloor.h>
@@ -20,12 +21,7 @@
 
 namespace
 {
-CString FormatText(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 }  // namespace
 
 // ---- dead load ----------------------------------------------------------------------
@@ -59,8 +55,8 @@ void CXLDesignFloor::WriteCantileverDeadLoad()
 		if (m_pXLCell)
 			m_pXLCell->SetXLNumberSpan(m_pXL, (double)nNo, &m_nRow, "C", "D", 1, 0, 9, 0, 6, "", 0, 1, 2);
 		box(arr[i], "E", "P", 0, 0);
-		box(FormatText("%.6f", std::atof(arr[i + 1])), "Q", "S", 0, 6, "NUM1");
-		box(FormatText("%.6f", std::atof(arr[i + 2])), "T", "V", 0, 6, "NUM2");
+		box(Fmt("%.6f", std::atof(arr[i + 1])), "Q", "S", 0, 6, "NUM1");
+		box(Fmt("%.6f", std::atof(arr[i + 2])), "T", "V", 0, 6, "NUM2");
 		box(FillFormula("=%s*%s", {"NUM1", "NUM2"}), "W", "Z", 1, 6);
 		++m_nRow;
 	}
@@ -413,7 +409,7 @@ void CXLDesignFloor::WriteCantileverWindLoad()
 	PutText(FillFormula("=%s", {"WINDPW"}), "F", "G", 0, 0, 6);
 	// Pw is already a force per metre of the edge.
 	PutText("kN/m × ", "H", "J", 0, 0, 6);
-	PutText(FillFormula(FormatText("=%%s/2 + %g", dBase * 0.001), {"WINDH"}), "K", "L", 0, 0, 6, 0, "WINDMOMENTH", 3);
+	PutText(FillFormula(Fmt("=%%s/2 + %g", dBase * 0.001), {"WINDH"}), "K", "L", 0, 0, 6, 0, "WINDMOMENTH", 3);
 	PutText("=", "M", "M", 0, 0, 6);
 	PutText(FillFormula("=%s * %s", {"WINDPW", "WINDMOMENTH"}), "N", "O", 0, 3, 6, 0, "WINDLOAD", 3);
 	PutText("kN·m/m", "P", "Q", 2, 1, 0);

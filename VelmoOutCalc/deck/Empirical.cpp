@@ -4,6 +4,7 @@
 // takes the same inputs at fixed cells.
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Tabwerk/XLControl.h>
@@ -28,12 +29,7 @@ CString SizeText(long nIndex)
 	return s;
 }
 
-CString Format(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 
 // Nominal area (mm²) × 1000 / spacing of the seven sizes of the empirical
 // table; a size not among them gives 0, and so does a bar without a spacing
@@ -123,7 +119,7 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 		}
 		PutTextBox(r.szLabel, "S", "W", 0, 6);
 		PutTextBox("", "X", "AA", 0, 6);
-		PutText(empirical::Format("%g", r.dValue), "X", "Z", 0, 3, 6, 0, r.szKey, 1);
+		PutText(empirical::Fmt("%g", r.dValue), "X", "Z", 0, 3, 6, 0, r.szKey, 1);
 		PutText("mm", "AA", "AA", 1, 1, 0);
 	}
 
@@ -180,7 +176,7 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 		PutText(k.szLabel, "D", "D", 0, 1, 0);
 		PutText(strGuard, "I", "L", 0, 3, 6, 0, k.szGuard, 3);
 		PutText("':", "M", "M", 0, 0, 6);
-		PutText(empirical::Format("=%g", aSide[i] * 0.001), "N", "O", 0, 3, 6, 0, k.szLength, 3);
+		PutText(empirical::Fmt("=%g", aSide[i] * 0.001), "N", "O", 0, 3, 6, 0, k.szLength, 3);
 		PutText(FillFormula("=%s/1000", {"THICK_SLAB"}), "Q", "R", 0, 0, 6, 0, "THICK_SLAB_PARA", 3);
 		PutText("×", "S", "S", 0, 0, 6);
 		// The coefficient follows the barrier cell, so an edited barrier
@@ -195,7 +191,7 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 	}
 
 	PutText("⑨", "C", "C", 0, 0, 6);
-	PutText(empirical::Format("콘크리트의 28일 압축강도는 %.0f MPa 이상", pCalc->m_dFck), "D", "D", 1, 1, 0);
+	PutText(empirical::Fmt("콘크리트의 28일 압축강도는 %.0f MPa 이상", pCalc->m_dFck), "D", "D", 1, 1, 0);
 	PutText("⑩", "C", "C", 0, 0, 6);
 	PutText("철근 콘크리트 바닥판은 바닥판을 지지하는 구조부재들과 완전합성거동", "D", "D", 2, 1, 0);
 }
@@ -297,7 +293,7 @@ void CXLDesignFloor::WriteEmpiricalFace(const EmpiricalFace& f)
 		PutText(strMark, "L", "L", 0, 3, 6);
 		PutText(empirical::SizeText(f.nSize[i]), "M", "M", 0, 3, 6, 0, "DIA", 0);
 		PutText("@", "N", "N", 0, 0, 6);
-		PutText(empirical::Format("%g", f.dSpacing), "O", "P", 0, 3, 6, 0, "CTC", 0);
+		PutText(empirical::Fmt("%g", f.dSpacing), "O", "P", 0, 3, 6, 0, "CTC", 0);
 		PutText("'=", "R", "R", 0, 0, 6);
 		const char* d = "DIA";
 		const char* c = "CTC";

@@ -40,14 +40,9 @@ void CXLDesignOfMold::WriteEffectiveWidth()
 void CXLDesignOfMold::WriteFlangeEffectiveWidth()
 {
 	using namespace mold_effective_width;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CVelmoOutExcel* pDriver = tools.pDriver;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long n = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
@@ -72,7 +67,7 @@ void CXLDesignOfMold::WriteFlangeEffectiveWidth()
 	m_nRow += 2;
 	const long nStep = n > 0 ? 10 / n / (pBridge->IsHapsung() ? 2 : 1) : 0;
 
-	auto lengthRef = [&](long nSpan) {
+	auto lengthRef = [&, W = W](long nSpan) {
 		CString sName;
 		sName.Format("Length_L%d", (int)nSpan);
 		return "=" + W->GetCellRef(sName);
@@ -210,20 +205,15 @@ SlabWidths ReadSlabWidths(CDararIzidurApp* pBridge, long k, double dSta)
 void CXLDesignOfMold::WriteSlabEffectiveWidth()
 {
 	using namespace mold_effective_width;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CVelmoOutExcel* pDriver = tools.pDriver;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long n = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
 	const BOOL bTU = pBridge->IsTUGir();
 	CString s;
-	auto lengthRef = [&](long nSpan) {
+	auto lengthRef = [&, W = W](long nSpan) {
 		CString sName;
 		sName.Format("Length_L%d", (int)nSpan);
 		return "=" + W->GetCellRef(sName);

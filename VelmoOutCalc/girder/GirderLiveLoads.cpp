@@ -53,16 +53,9 @@ void CXLDesignOfMold::WriteLoadTableHeader(const CString& strLabel, long nRemark
 void CXLDesignOfMold::WriteLiveLoads()
 {
 	using namespace mold_girder_live;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CDataManage* pDM = tools.pDM;
-	CCalcData* pData = tools.pData;
-	CVelmoCalcStd* pCalc = tools.pCalc;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
@@ -70,7 +63,7 @@ void CXLDesignOfMold::WriteLiveLoads()
 	const long c0 = 5 + 3 * G;
 	const long nCases = pHLL ? pHLL->GetLoadCaseSize() : 0;
 	CString s;
-	auto body = [&](const CString& text, const CString& c1, const CString& c2, long nDecimal, long nRows = 1) {
+	auto body = [&, W = W, pXL = pXL, r = r](const CString& text, const CString& c1, const CString& c2, long nDecimal, long nRows = 1) {
 		W->SetXLTextSpan(pXL, text, r, c1, c2, nRows, 0, 9, 0, 6, "", nDecimal, 1, 2);
 	};
 	auto girderValues = [&](long k) {
@@ -189,16 +182,9 @@ void CXLDesignOfMold::WriteCrowdLoad()
 void CXLDesignOfMold::WriteWindLoadPerGirder()
 {
 	using namespace mold_girder_live;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CDataManage* pDM = tools.pDM;
-	CCalcData* pData = tools.pData;
-	CVelmoCalcStd* pCalc = tools.pCalc;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long nGirders = pBridge->GetGirdersu();
@@ -210,7 +196,7 @@ void CXLDesignOfMold::WriteWindLoadPerGirder()
 	const long nLocations = pBridge->IsByunDanInBridge() ? nSpans + 1 : 1;
 	CPlateGirderApp* pGir = pBridge->GetGirder(-1);
 	CString s;
-	auto cell = [&](const CString& text, const CString& c1, const CString& c2, long nDecimal, long nRows = 1) {
+	auto cell = [&, W = W, pXL = pXL, r = r](const CString& text, const CString& c1, const CString& c2, long nDecimal, long nRows = 1) {
 		W->SetXLTextSpan(pXL, text, r, c1, c2, nRows, 0, 9, 0, 6, "", nDecimal, 1, 2);
 	};
 	for (long i = 0; i < nLocations; ++i)

@@ -187,20 +187,14 @@ void CXLDesignOfMold::WriteRestraintConcreteWeight()
 void CXLDesignOfMold::WriteDeadLoads()
 {
 	using namespace mold_girder_loads;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CCalcData* pData = tools.pData;
-	CVelmoCalcStd* pCalc = tools.pCalc;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFEMManage* pHLL = pCalc && pCalc->GetSizeHLLFemData() > 0 ? pCalc->GetHLLFemData(0) : nullptr;
 	const BOOL bTU = pBridge->IsTUGir();
 	const long G = pBridge->GetGirdersu();
 	CString s;
-	auto span = [&](const CString& text, const CString& c1, const CString& c2, short nColor, long nDecimal,
+	auto span = [&, W = W, pXL = pXL, r = r](const CString& text, const CString& c1, const CString& c2, short nColor, long nDecimal,
 	                long nCellColor, long nAlign = 6) {
 		W->SetXLTextSpan(pXL, text, r, c1, c2, 1, nColor, 9, 0, nAlign, "", nDecimal, 1, nCellColor);
 	};

@@ -148,18 +148,15 @@ void CXLDesignOfMold::DrawLateralModel(CDavaro* pDom, CFEMManage* pFEM, long nCa
 void CXLDesignOfMold::WriteLoadTable(CFEMManage* pFEM, long nCase)
 {
 	using namespace mold_lateral;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pFEM == nullptr || m_pOutCalcXL == nullptr)
 		return;
-	auto text = [&](const CString& s, const char* c1, const char* c2, long nRows = 1) {
+	auto text = [&, W = W, pXL = pXL, r = r](const CString& s, const char* c1, const char* c2, long nRows = 1) {
 		W->SetXLTextSpan(pXL, s, r, c1, c2, nRows, 0, 9, 0, 6, "", 3, 1, 2);
 	};
-	auto number = [&](double d, const char* c1, const char* c2, long nDecimal) {
+	auto number = [&, W = W, pXL = pXL, r = r](double d, const char* c1, const char* c2, long nDecimal) {
 		W->SetXLNumberSpan(pXL, d, r, c1, c2, 1, 0, 9, 0, 6, "", nDecimal, 1, 2);
 	};
 	text("하중종류", "C", "G", 2);
@@ -215,17 +212,9 @@ void CXLDesignOfMold::WriteLoadTable(CFEMManage* pFEM, long nCase)
 void CXLDesignOfMold::WriteLateralDistribution()
 {
 	using namespace mold_lateral;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CDataManage* pDM = tools.pDM;
-	CCalcData* pData = tools.pData;
-	CVelmoCalcStd* pCalc = tools.pCalc;
-	CVelmoOutExcel* pDriver = tools.pDriver;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	CDelvoOptionStd* pOpt = pDM->GetOptionStd();
@@ -235,12 +224,12 @@ void CXLDesignOfMold::WriteLateralDistribution()
 	if (pFEM == nullptr)
 		return;
 	const BOOL bComposite = pBridge->IsHapsung();
-	auto progress = [&](long n) {
+	auto progress = [&, pDriver = pDriver](long n) {
 		if (pDriver)
 			pDriver->SetProgress(kProgress, n);
 	};
 	CDavaro dom;
-	auto picture = [&](long nCase, BOOL bStyle) {
+	auto picture = [&, W = W, pXL = pXL](long nCase, BOOL bStyle) {
 		dom.ClearEtt(1, 0);
 		if (bStyle && pOpt)
 			pOpt->SetEnvType(&dom, 40, 0, -1);
@@ -256,7 +245,7 @@ void CXLDesignOfMold::WriteLateralDistribution()
 	progress(31);
 	picture(0, FALSE);
 	SetLines(2);
-	auto headSpan = [&](const CString& t, const char* c1, const char* c2) {
+	auto headSpan = [&, W = W, pXL = pXL, r = r](const CString& t, const char* c1, const char* c2) {
 		W->SetXLTextSpan(pXL, t, r, c1, c2, 2, 0, 9, 0, 6, "", 3, 1, 2);
 	};
 	headSpan("하중 NO.", "C", "F");
@@ -275,8 +264,8 @@ void CXLDesignOfMold::WriteLateralDistribution()
 	const double gamma = ToUnitWeight(hll_input::ConcUnitWeight(pData, 2.5e-5));
 	const long nAll = CountDistributed(pFEM, 0);
 	long c = 0;
-	auto slabRow = [&](long nLoad, double x, long nMember, double dDist, double w) {
-		auto span = [&](const CString& t, const char* c1, const char* c2) {
+	auto slabRow = [&, W = W, pXL = pXL, r = r](long nLoad, double x, long nMember, double dDist, double w) {
+		auto span = [&, W = W, pXL = pXL, r = r](const CString& t, const char* c1, const char* c2) {
 			W->SetXLTextSpan(pXL, t, r, c1, c2, 1, 0, 9, 0, 6, "", 3, 1, 2);
 		};
 		CString t;
@@ -347,7 +336,7 @@ void CXLDesignOfMold::WriteLateralDistribution()
 	SetLines(1);
 	s.Format("%d) 활 하 중", (int)nSection++);
 	W->SetXLText(pXL, s, r, "B", "B", 1, 1, 9, 0, 0, "", 3);
-	auto headCell = [&](const CString& t, const char* c1, const char* c2) {
+	auto headCell = [&, W = W, pXL = pXL, r = r](const CString& t, const char* c1, const char* c2) {
 		W->SetXLTextSpan(pXL, t, r, c1, c2, 1, 0, 9, 0, 6, "", 0, 1, 2);
 	};
 	headCell("구분", "C", "E");
@@ -365,12 +354,12 @@ void CXLDesignOfMold::WriteLateralDistribution()
 	long nWay = 0;
 	double dWidth = 0.0;
 	BOOL bInWay = FALSE;
-	auto closeWay = [&] {
+	auto closeWay = [&, W = W, pXL = pXL, r = r] {
 		if (!bInWay)
 			return;
 		bInWay = FALSE;
 		++nWay;
-		auto span = [&](const CString& t, const char* c1, const char* c2, long nDecimal) {
+		auto span = [&, W = W, pXL = pXL, r = r](const CString& t, const char* c1, const char* c2, long nDecimal) {
 			W->SetXLTextSpan(pXL, t, r, c1, c2, 1, 3, 9, 0, 6, "", nDecimal, 1, 2);
 		};
 		CString t;

@@ -48,15 +48,9 @@ double Reaction(CVelmoCalcStd* pCalc, long nKind, long nSlot, long nJoint)
 void CXLDesignOfMold::WriteReaction()
 {
 	using namespace mold_reaction;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CVelmoCalcStd* pCalc = tools.pCalc;
-	CVelmoOutExcel* pDriver = tools.pDriver;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const BOOL bTU = pBridge->IsTUGir();
@@ -64,11 +58,11 @@ void CXLDesignOfMold::WriteReaction()
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	const long nJijum = std::max(0L, std::min(pBridge->m_nQtyJigan + 1, (long)CDararIzidur::kMaxJijum));
-	auto stop = [&] { return pDriver && pDriver->IsAbort(); };
-	auto C = [&](const CString& s, const char* const* cols, long nAdd, long nDecimal = 3) {
+	auto stop = [&, pDriver = pDriver] { return pDriver && pDriver->IsAbort(); };
+	auto C = [&, W = W, pXL = pXL, r = r](const CString& s, const char* const* cols, long nAdd, long nDecimal = 3) {
 		W->SetXLText(pXL, s, r, cols[0], cols[1], nAdd, 0, 9, 0, 6, "", nDecimal);
 	};
-	auto N = [&](double d, const char* const* cols) { W->SetXLNumber(pXL, d, r, cols[0], cols[1], 0, 0, 9, 0, 6, "", 3); };
+	auto N = [&, W = W, pXL = pXL, r = r](double d, const char* const* cols) { W->SetXLNumber(pXL, d, r, cols[0], cols[1], 0, 0, 9, 0, 6, "", 3); };
 	CString s;
 
 	W->ClearCellNames();
@@ -99,7 +93,7 @@ void CXLDesignOfMold::WriteReaction()
 	W->SetXLText(pXL, "사) 반 력 집 계", r, "B", "B", 2, 1, 9, 0, 0, "", 3);
 
 	// The support joints of the frame model on support j, in joint order.
-	auto supportJoints = [&](long j) {
+	auto supportJoints = [&, pCalc = pCalc](long j) {
 		std::vector<long> v;
 		for (long i = 0; pFEM && i < pFEM->GetJointSize(); ++i)
 		{
@@ -114,7 +108,7 @@ void CXLDesignOfMold::WriteReaction()
 	};
 	// One reaction row; the live-load pair given, the totals as formulas
 	// (bFormula) or the bearing's capacity.
-	auto reactionRow = [&](long nJoint, double dLiveMax, double dLiveMin, BOOL bFormula, long j) {
+	auto reactionRow = [&, pBridge = pBridge, pCalc = pCalc, W = W, pXL = pXL, r = r](long nJoint, double dLiveMax, double dLiveMin, BOOL bFormula, long j) {
 		const CJoint* pJ = pFEM->GetJoint((WORD)nJoint);
 		s.Format("G%d", (int)(pJ->m_nGirder + 1));
 		W->SetXLText(pXL, s, r, "B", "C", 0, 0, 9, 0, 6, "", 3);
@@ -156,7 +150,7 @@ void CXLDesignOfMold::WriteReaction()
 	const char* const kLoadTitle[7] = {"", "1) DB 하중", "2) DL 하중", "3) TANK 하중", "4) TANK TRAILER 하중", "", ""};
 	const char* const kLoadName[7] = {"", "DB 하중", "DL 하중", "TANK 하중", "TANK TRAILER 하중", "보도 하중", "풍 하 중"};
 	// One load type on one side; FALSE on a stop request.
-	auto loadType = [&](long nType, long nSide) -> BOOL {
+	auto loadType = [&, pBridge = pBridge, W = W, pXL = pXL, r = r](long nType, long nSide) -> BOOL {
 		int bFound = 0;
 		calc.GetLiveLoadReaction(nType, nSide, 0, 0, bFound);
 		int bFound1 = 0;

@@ -34,16 +34,9 @@ long LastExampleRow(BOOL bTU) { return bTU ? 83 : 57; }
 void CXLDesignOfMold::WriteGirderSection()
 {
 	using namespace mold_section_assumption;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CDataManage* pDM = tools.pDM;
-	CVelmoCalcStd* pCalc = tools.pCalc;
-	CVelmoOutExcel* pDriver = tools.pDriver;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || pDM == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long E = LastExampleRow(pBridge->IsTUGir());
@@ -52,7 +45,7 @@ void CXLDesignOfMold::WriteGirderSection()
 
 	// The girder sections found on girder nG (-1: on any girder); false on a
 	// stop request.
-	auto sectionsOf = [&](long nG) -> bool {
+	auto sectionsOf = [&, pDriver = pDriver, pXL = pXL](long nG) -> bool {
 		for (long i = 0; pFEM && i < pFEM->GetFrameSectionSize(); ++i)
 		{
 			if (pDriver && pDriver->IsAbort())

@@ -180,15 +180,9 @@ CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
 
 void CXLDesignOfMold::WriteSectionProperty()
 {
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CVelmoCalcStd* pCalc = tools.pCalc;
-	CVelmoOutExcel* pDriver = tools.pDriver;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const BOOL bTU = pBridge->IsTUGir();
@@ -236,7 +230,7 @@ void CXLDesignOfMold::WriteSectionProperty()
 		MakeNumberLine(pSec->m_dI33, 0);
 		const long n = (long)m_arrNumberLine.GetSize();
 		calc.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
-		auto row = [&](const char* a, const char* i33, const char* i22, const char* kk) {
+		auto row = [&, W = W, pXL = pXL, r = r](const char* a, const char* i33, const char* i22, const char* kk) {
 			mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCo(a), "H", "K", false);
 			mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCo(i33), "L", "O", false);
 			mold_section_property::PutValue(W, pXL, r, calc.GetMapValueSecCo(i22), "P", "S", false);

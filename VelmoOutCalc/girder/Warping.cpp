@@ -242,15 +242,9 @@ void CXLDesignOfMold::DrawKValueModel(CDavaro* pDom, long nG)
 void CXLDesignOfMold::WriteSecondaryStress()
 {
 	using namespace mold_warping;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CDataManage* pDM = tools.pDM;
-	CVelmoCalcStd* pCalc = tools.pCalc;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
@@ -289,7 +283,7 @@ void CXLDesignOfMold::WriteSecondaryStress()
 
 		// The K value at every joint, eleven pairs to a line.
 		const long c0 = FirstKColumn(n);
-		auto headers = [&](long c) {
+		auto headers = [&, W = W, pXL = pXL, r = r](long c) {
 			W->SetXLTextSpan(pXL, "위치", r, m_sColumn[c], m_sColumn[c + 1], 1, 1, 9, 0, 6, "", 3, 1, 2);
 			m_nRow += 1;
 			W->SetXLTextSpan(pXL, "K값", r, m_sColumn[c], m_sColumn[c + 1], 1, 1, 9, 0, 6, "", 3, 1, 2);

@@ -113,18 +113,13 @@ void CXLDesignOfMold::WriteWindLoad()
 void CXLDesignOfMold::WriteImpactFactor()
 {
 	using namespace mold_wind_impact;
-	// Named copies, not a structured binding: the lambdas below take them,
-	// which clang before 16 (the fuzz build) refuses for a binding.
-	const SSheetTools tools = GetSheetTools();
-	CDararIzidurApp* pBridge = tools.pBridge;
-	CCalcData* pData = tools.pData;
-	CVelmoOutCalcXL* W = tools.W;
-	CXLControl* pXL = tools.pXL;
-	long* r = tools.r;
+	// The lambdas take copies of the bindings they use: clang before 16 (the
+	// fuzz build) refuses to capture a structured binding.
+	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
 		return;
 	const long n = SpanCount(pBridge);
-	auto ref = [&](const char* pFormat, long i) {
+	auto ref = [&, W = W](const char* pFormat, long i) {
 		CString sName;
 		sName.Format(pFormat, (int)i);
 		return W->GetCellRef(sName);

@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/joint/SpliceRows.h"
 #include "VelmoOutCalc/joint/XLSpliceCheck.h"
 
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/analysis/FemModelingCalc.h>
@@ -20,12 +21,7 @@ using namespace splice_rows;
 
 const FlangeNames kNames("_CP", "ALLOW_COMP", "STEELTYPE_COMP", "허용압축응력 : fa =");
 
-CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+using sheet_text::Fmt;
 
 // fs, fs' and the design stress, on the three rows above the plan.
 void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)

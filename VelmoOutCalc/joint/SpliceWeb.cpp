@@ -6,6 +6,7 @@
 
 #include "VelmoOutCalc/joint/SpliceRows.h"
 #include "VelmoOutCalc/joint/XLSpliceCheck.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Davaro/Davaro.h>
@@ -25,12 +26,7 @@ CString Numbered(const char* szFormat, long k)
 	return s;
 }
 
-CString Value1(double d)
-{
-	CString s;
-	s.Format("=%.1lf", d);
-	return s;
-}
+CString Value1(double d) { return sheet_text::Fmt("=%.1lf", d); }
 
 const char* const kRowLabel[5] = {"f2 = f1·(ho -", "f3 = f1·(ho -", "f4 = f1·(ho -", "f5 = f1·(ho -",
                                   "f6 = f1·(ho -"};

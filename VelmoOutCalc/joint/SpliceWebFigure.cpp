@@ -5,6 +5,7 @@
 // report's text check of the same splice, not the sheet's.
 
 #include "VelmoOutCalc/joint/XLSpliceCheck.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Davaro/Davaro.h>
@@ -25,12 +26,7 @@ double Lookup(const CXLSpliceCheck::SpliceCheckValues& m, const char* szKey)
 	return it != m.end() ? it->second : 0.0;
 }
 
-CString Text1(double d)
-{
-	CString s;
-	s.Format("%.1f", d);
-	return s;
-}
+CString Text1(double d) { return sheet_text::Fmt("%.1f", d); }
 }  // namespace splice_web_figure
 
 void CXLSpliceCheck::DrawWebSpliceStress(CDavaro* pDom, CPlateBasicIndex* pBx, double x0)

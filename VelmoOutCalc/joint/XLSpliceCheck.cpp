@@ -2,6 +2,7 @@
 
 #include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/Element.h>
@@ -67,12 +68,7 @@ constexpr long kBoltRowLower = 22;
 // The last printed column, AA, counted from 0.
 constexpr long kLastPrintColumn = 26;
 
-CString Format6(double d)
-{
-	CString s;
-	s.Format("%.6f", d);
-	return s;
-}
+CString Format6(double d) { return sheet_text::Fmt("%.6f", d); }
 } // namespace splice_check
 
 void CXLSpliceCheck::WriteFieldSplice()

@@ -34,6 +34,16 @@ CString FormatValue(const char* szFormat, double dValue)
 	std::snprintf(buf, sizeof(buf), szFormat, dValue);
 	return CString(buf);
 }
+
+// The drawing's width and height once its extent is worked out anew;
+// false for an empty drawing, which is not placed.
+bool DrawingExtent(CDavaro* pDom, double& dx, double& dy)
+{
+	pDom->SetCalcExtRect();
+	dx = pDom->GetExtWidth();
+	dy = pDom->GetExtHeight();
+	return dx > 0 && dy > 0;
+}
 } // namespace outcalcxl_detail
 
 
@@ -244,9 +254,8 @@ void CVelmoOutCalcXL::InsertDavaroByRows(CXLControl* pXL, CDavaro* pDom, long* p
 	// always carries its figures.
 	if (GetDialogTab() == 0 && !IsDialogPictureBox())
 		return;
-	pDom->SetCalcExtRect();
-	double dx = pDom->GetExtWidth(), dy = pDom->GetExtHeight();
-	if (dx <= 0 || dy <= 0)
+	double dx = 0.0, dy = 0.0;
+	if (!outcalcxl_detail::DrawingExtent(pDom, dx, dy))
 		return;
 	const double h = pXL->GetCellHeight(1, -1);
 	const double w = pXL->GetCellWidth(1, -1);
@@ -277,9 +286,8 @@ void CVelmoOutCalcXL::InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* p
 		return;
 	if (!IsDialogPictureBox())
 		return;
-	pDom->SetCalcExtRect();
-	double dx = pDom->GetExtWidth(), dy = pDom->GetExtHeight();
-	if (dx <= 0 || dy <= 0)
+	double dx = 0.0, dy = 0.0;
+	if (!outcalcxl_detail::DrawingExtent(pDom, dx, dy))
 		return;
 	const double h = pXL->GetCellHeight(1, -1);
 	const double c = h * 0.8333333333333334;

@@ -166,6 +166,30 @@ void WriteStressRow(CSectionRowWriter& w, const char* szLabel, const char* szDis
 
 BOOL IsHybridBx(CPlateBasicIndex* pBx) { return pBx != nullptr && pBx->IsHybrid(); }
 
+// With the wind load the combinations come in two halves, each under its
+// title: without the wind (combinations 0 and 1), then with it.
+void WriteWindTitle(CSectionRowWriter& w, BOOL bWind, int i)
+{
+	if (bWind && (i == 0 || i == 2))
+		w.Text(i == 0 ? "⊙ 풍하중 비재하시" : "⊙ 풍하중 재하시", "C", "C", 1, 1, 0);
+}
+
+// The allowable of a combination written as a value: N.G where the yield
+// point is missing (strFault), else fy in szPlain, or on a hybrid girder
+// fy times the cell "Hy_Pos_R" in szHybrid ("=...*%s").
+CString YieldAllow(CVelmoOutCalcXL* pCalcXL, double dFy, BOOL bHybrid, const CString& strFault, const char* szHybrid,
+                   const char* szPlain)
+{
+	CString strAllow;
+	if (!strFault.IsEmpty())
+		strAllow = kMissing;
+	else if (bHybrid)
+		strAllow.Format(szHybrid, dFy, (const char*)pCalcXL->GetCellRef("Hy_Pos_R"));
+	else
+		strAllow.Format(szPlain, dFy);
+	return strAllow;
+}
+
 } // namespace section_negative_safety
 
 
@@ -199,18 +223,10 @@ void CXLSectionCheck::WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasi
 	const int nComb = bWind ? 4 : 2;
 	for (int i = 0; i < nComb; ++i)
 	{
-		if (bWind && (i == 0 || i == 2))
-			w.Text(i == 0 ? "⊙ 풍하중 비재하시" : "⊙ 풍하중 재하시", "C", "C", 1, 1, 0);
+		WriteWindTitle(w, bWind, i);
 		const BOOL bHybrid = IsHybridBx(pBx);
-		CString strAllow;
-		if (i > 0)
-			strAllow = w.Formula("=%s", pAllowRef[i]);
-		else if (!strFault.IsEmpty())
-			strAllow = kMissing;
-		else if (bHybrid)
-			strAllow.Format("=%f*%s", dFy, (const char*)m_pCalcXL->GetCellRef("Hy_Pos_R"));
-		else
-			strAllow.Format("%f", dFy);
+		const CString strAllow = i > 0 ? w.Formula("=%s", pAllowRef[i])
+		                               : YieldAllow(m_pCalcXL, dFy, bHybrid, strFault, "=%f*%s", "%f");
 		WriteCombination(w, pComb[i], strAllow, bHybrid, i == 0 ? 3 : 0, !strFault.IsEmpty(),
 		                 i == 0 ? strFault : CString());
 	}
@@ -293,18 +309,10 @@ void CXLSectionCheck::NegativeSafetyCheck(long nG, double dSta)
 	const int nComb = bWind ? 4 : 2;
 	for (int i = 0; i < nComb; ++i)
 	{
-		if (bWind && (i == 0 || i == 2))
-			w.Text(i == 0 ? "⊙ 풍하중 비재하시" : "⊙ 풍하중 재하시", "C", "C", 1, 1, 0);
+		WriteWindTitle(w, bWind, i);
 		const BOOL bHybrid = IsHybridBx(pBx);
-		CString strAllow;
-		if (i == 1)
-			strAllow = w.Formula("=%s", "ALLOW_FY");
-		else if (!strFaultBar.IsEmpty())
-			strAllow = kMissing;
-		else if (bHybrid)
-			strAllow.Format("=%g*%s", dFy, (const char*)m_pCalcXL->GetCellRef("Hy_Pos_R"));
-		else
-			strAllow.Format(i == 0 ? "%g" : "%f", dFy);
+		const CString strAllow = i == 1 ? w.Formula("=%s", "ALLOW_FY")
+		                                : YieldAllow(m_pCalcXL, dFy, bHybrid, strFaultBar, "=%g*%s", i == 0 ? "%g" : "%f");
 		WriteCombination(w, kRebar[i], strAllow, bHybrid, i == 0 ? 3 : 0, !strFaultBar.IsEmpty(),
 		                 i != 1 ? strFaultBar : CString());
 	}

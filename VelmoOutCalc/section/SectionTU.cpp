@@ -159,6 +159,63 @@ void OwnSectionStation(CFemModelingCalc& fem, long nG, double dSta, double& dSta
 }
 
 const char* const kDimKey[11] = {"Beff", "Td", "Bc", "Tc", "Bu", "Tu", "Tw", "Hw", "Bl", "Tl", "Dist"};
+
+// The head both blocks begin with: the grades of the upper and the lower
+// flange on offsets 0 and 1, the eleven dimensions on 2 to 12 and the
+// material constants.
+void WriteSectionHead(CTUBlockCells& cells, CCalcGeneral* pGeneral, CPlateBasicIndex* pBx, CFemStressCalc& stress,
+                      const CCalcData* pData)
+{
+	cells.Grade(0, "U", "W", "X", pGeneral, pBx, 0);
+	cells.Grade(1, "U", "W", "X", pGeneral, pBx, 1);
+	for (long i = 0; i < 11; ++i)
+		cells.Real(2 + i, "U", "W", stress.GetMapValueSecStress(kDimKey[i]), 3);
+	WriteConstants(cells, pData);
+}
+
+// The web's grade at nOffset and beside it the allowable stresses the
+// block compares with: on nOffset + 8 the tension allowable at the
+// thickness of the flange in tension (nTension 0 upper, 1 lower), on
+// nOffset + 11 the compression allowable at the other flange's.
+void WriteWebAllowables(CTUBlockCells& cells, long nOffset, CCalcGeneral* pGeneral, CPlateBasicIndex* pBx,
+                        CFemStressCalc& stress, long nTension)
+{
+	const char* const kThick[2] = {"Tu", "Tl"};
+	CString strWeb;
+	cells.Grade(nOffset, "K", "M", "N", pGeneral, pBx, 2, &strWeb);
+	cells.Number(nOffset + 8, "F", "H",
+	             CAllowStress(1, nTension).GetAllowStress(strWeb, stress.GetMapValueSecStress(kThick[nTension])), 1);
+	cells.Number(nOffset + 11, "V", "X",
+	             CAllowStress(2, 1 - nTension).GetAllowStress(strWeb, stress.GetMapValueSecStress(kThick[1 - nTension])),
+	             1);
+}
+
+// What both blocks read for girder nG at dSta; bFound is false where the
+// bridge, its data or the girder is missing (the girder's Bx may be null).
+struct TUBlockPlace
+{
+	bool bFound;
+	CDararIzidurApp* pBridge;
+	CDataManage* pDataManage;
+	CFemModelingCalc* pFem;
+	CCalcGeneral* pGeneral;
+	const CCalcData* pData;
+	CPlateGirderApp* pGir = nullptr;
+	CPlateBasicIndex* pBx = nullptr;
+};
+
+TUBlockPlace FindBlockPlace(CVelmoOutCalcStd* pStd, long nG, double dSta)
+{
+	TUBlockPlace at{false, pStd->GetVelmoBridgeApp(), pStd->GetDataManage(), pStd->GetFemModelingCalc(),
+	                pStd->GetCalcGeneral(), nullptr};
+	if (at.pBridge == nullptr || at.pDataManage == nullptr || nG < 0 || nG >= at.pBridge->GetGirdersu())
+		return at;
+	at.bFound = true;
+	at.pGir = at.pBridge->GetGirder(nG);
+	at.pBx = at.pGir->GetBxByStation(dSta, 0);
+	at.pData = at.pDataManage->GetCalcData();
+	return at;
+}
 }  // namespace section_tu
 
 void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
@@ -277,15 +334,9 @@ void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
 void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind)
 {
 	using namespace section_tu;
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CDataManage* pDataManage = m_pStd->GetDataManage();
-	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
-	CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral();
-	if (pBridge == nullptr || pDataManage == nullptr || nG < 0 || nG >= pBridge->GetGirdersu())
+	const auto [bFound, pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
+	if (!bFound)
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, 0);
-	const CCalcData* pData = pDataManage->GetCalcData();
 
 	long nSide = -1;
 	double dStaSec = pFem != nullptr ? pFem->GetStationSecJewon(nSection, nG, dSta, nSide) : dSta;
@@ -313,11 +364,7 @@ void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dS
 		cells.Real(3, "AI", "AK", key("MphT") * 1e-6, 3);
 		cells.Real(4, "AI", "AK", key("SphT") * 0.001, 3);
 	}
-	cells.Grade(0, "U", "W", "X", pGeneral, pBx, 0);
-	cells.Grade(1, "U", "W", "X", pGeneral, pBx, 1);
-	for (long i = 0; i < 11; ++i)
-		cells.Real(2 + i, "U", "W", key(kDimKey[i]), 3);
-	WriteConstants(cells, pData);
+	WriteSectionHead(cells, pGeneral, pBx, stress, pData);
 	if (!c)
 	{
 		cells.Real(25, "T", "X", key("Mph1") * 1e-6, 3);
@@ -352,10 +399,7 @@ void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dS
 	const long k = 41 + 3 * w + (w ? 136 : 130);
 	cells.Real(k, "M", "O", key("K"), 3);
 	const long m = k + (w ? 114 : 113);
-	CString strWeb;
-	cells.Grade(m, "K", "M", "N", pGeneral, pBx, 2, &strWeb);
-	cells.Number(m + 8, "F", "H", CAllowStress(1, 1).GetAllowStress(strWeb, key("Tl")), 1);
-	cells.Number(m + 11, "V", "X", CAllowStress(2, 0).GetAllowStress(strWeb, key("Tu")), 1);
+	WriteWebAllowables(cells, m, pGeneral, pBx, stress, 1);
 	const long f = m + 11 + (w ? 16 : 8);
 	cells.Fixed3(f, "S", "T", pData->m_dFck, 0);
 	cells.Fixed3(f + 3, "S", "T", pData->m_dFckConfined, 0);
@@ -365,15 +409,9 @@ void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dS
 void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dSta, long nKind)
 {
 	using namespace section_tu;
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CDataManage* pDataManage = m_pStd->GetDataManage();
-	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
-	CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral();
-	if (pBridge == nullptr || pDataManage == nullptr || nG < 0 || nG >= pBridge->GetGirdersu())
+	const auto [bFound, pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
+	if (!bFound)
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, 0);
-	const CCalcData* pData = pDataManage->GetCalcData();
 
 	long nSide = 0;
 	double dStaSec = 0.0;
@@ -396,11 +434,7 @@ void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dS
 
 	const long r0 = m_nRow;
 	CTUBlockCells cells(m_pCalcXL, m_pXL, r0);
-	cells.Grade(0, "U", "W", "X", pGeneral, pBx, 0);
-	cells.Grade(1, "U", "W", "X", pGeneral, pBx, 1);
-	for (long i = 0; i < 11; ++i)
-		cells.Real(2 + i, "U", "W", key(kDimKey[i]), 3);
-	WriteConstants(cells, pData);
+	WriteSectionHead(cells, pGeneral, pBx, stress, pData);
 	cells.Real(25, "T", "X", key("Mph1") * 1e-6, 3);
 	if (!c)
 		cells.Real(26, "T", "X", key("Mph2") * 1e-6, 3);
@@ -432,10 +466,7 @@ void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dS
 	const long q = p + 10 + (w ? 89 : 82) - 5 * c;
 	cells.Real(q, "M", "O", dK, 3);
 	const long s = q + (w ? 83 : 85);
-	CString strWeb;
-	cells.Grade(s, "K", "M", "N", pGeneral, pBx, 2, &strWeb);
-	cells.Number(s + 8, "F", "H", CAllowStress(1, 0).GetAllowStress(strWeb, key("Tu")), 1);
-	cells.Number(s + 11, "V", "X", CAllowStress(2, 1).GetAllowStress(strWeb, key("Tl")), 1);
+	WriteWebAllowables(cells, s, pGeneral, pBx, stress, 0);
 	const long u = s + 11 + (w ? 17 : 9);
 	double d[8] = {};
 	stress.GetFlangeStress(nG, dSta, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], dStaSec, nSide);

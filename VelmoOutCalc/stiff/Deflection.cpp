@@ -2,6 +2,7 @@
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Davaro/Davaro.h>
@@ -21,14 +22,12 @@
 
 namespace deflection_sheet
 {
-constexpr long kDeflectionModel = 3;
 constexpr long kJointsPerBlock = 10;
 constexpr long kLastCol = 10;
 constexpr double kDrawingDimScale = 500.0;
 constexpr double kDrawingWidth = 480.0;
 constexpr double kMaxDrawingScale = 0.008;
 constexpr double kDrawingEnlarge = 1.35;
-const char* const kLoadCase = "DESIGN MIN";
 const char* const kFace = "굴림체";
 
 // The top of a row (from 0) in points, from the sheet's own row heights: the
@@ -52,12 +51,7 @@ long RowsCovered(CXLControl* pXL, long nRow, double dHeight)
 	return n;
 }
 
-CString Fmt(const char* szFormat, double v)
-{
-	CString s;
-	s.Format(szFormat, v);
-	return s;
-}
+using sheet_text::Fmt;
 }  // namespace deflection_sheet
 
 double CXLUsingCheck::GetJointDeflection(CFEMManage* pFEM, long nJoint, long nCase)
@@ -87,6 +81,21 @@ double CXLUsingCheck::GetAllowDeflection(double dSpan, CString& strRule, CString
 	return 1000.0 * dSpan * 0.002;
 }
 
+CXLUsingCheck::SDeflectionSource CXLUsingCheck::FindDeflections(CVelmoOutCalcStd* pStd)
+{
+	constexpr long kDeflectionModel = 3;
+	const char* const kLoadCase = "DESIGN MIN";
+	SDeflectionSource src;
+	src.pDM = pStd->GetDataManage();
+	src.pCalc = pStd->GetVelmoCalcStd();
+	src.pBridge = pStd->GetVelmoBridgeApp();
+	CCalcData* pData = src.pDM ? src.pDM->GetCalcData() : nullptr;
+	src.pFEM = src.pCalc ? src.pCalc->GetModelingFemData(kDeflectionModel) : nullptr;
+	src.nCase = src.pFEM ? src.pFEM->GetLoadCaseIndex(kLoadCase) : -1;
+	src.bRead = pData != nullptr && pData->GetFrameResultFlag(1) != 0 && src.nCase >= 0 && src.pBridge != nullptr;
+	return src;
+}
+
 double CXLUsingCheck::GetDrawingScale(double dBridgeLength)
 {
 	using namespace deflection_sheet;
@@ -108,21 +117,20 @@ void CXLUsingCheck::WriteDeflection()
 	             "    충격하중을 포함한 활하중에 의한 각 위치별 최대 처짐량 ( 전산 OUTPUT 참조 )  ( ☞ 도.설.기 56)",
 	             &m_nRow, "A", "A", 1, 1, 9, 0, 0, "", 3);
 
-	CDataManage* pDM = m_pStd->GetDataManage();
-	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
-	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(kDeflectionModel) : nullptr;
-	const long nCase = pFEM ? pFEM->GetLoadCaseIndex(kLoadCase) : -1;
+	const SDeflectionSource src = FindDeflections(m_pStd);
+	CVelmoCalcStd* pCalcStd = src.pCalc;
+	CDararIzidurApp* pBridge = src.pBridge;
+	CFEMManage* pFEM = src.pFEM;
+	const long nCase = src.nCase;
 	// Deflections not read, or read without their load case: one line.
-	if (pData == nullptr || pData->GetFrameResultFlag(1) == 0 || nCase < 0 || pBridge == nullptr || pXL == nullptr)
+	if (!src.bRead || pXL == nullptr)
 	{
 		w->SetXLText(pXL, "***** 처짐파일을 읽지 않았습니다.              *****", &m_nRow, "A", "A", 1, 0, 9, 0, 0,
 		             "", 3);
 		return;
 	}
 
-	CFemModelingCalc fem(pDM, pCalcStd);
+	CFemModelingCalc fem(src.pDM, pCalcStd);
 	CGeneralBaseStd* pInput = m_pStd->GetEntravoStd();
 	CCalcDisplacement* pDisp = pInput ? pInput->GetCalcSlabDisplacement() : nullptr;
 	const double dScale = GetDrawingScale(pBridge->GetLengthBridge());

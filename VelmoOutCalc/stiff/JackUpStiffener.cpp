@@ -161,19 +161,9 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Text("S", "S", "mm", kL, 1);
 	// R+3, R+4
 	NumRow(c, "보강재의 길이", "l", "L", d.dL, "mm", 1);
-	NumRow(c, "보강재의 두께", "ts", "TS", d.dTs, "mm", 0);
-	c.Text("O", "O", "tsmin = b2 /", kL);
-	c.Num("R", "R", 16, kS, 0, "TS_COEFF", 0);
-	c.Text("S", "S", "=", kS);
-	c.Text("T", "U", c.Fill("=%s/%s", {"B2", "TS_COEFF"}), kS, 0, "TS_MIN", 3);
-	c.Text("V", "V", "mm", kS);
-	c.Text("N", "N", c.Fill("=IF(%s>%s, \">\", \"<\")", {"TS", "TS_MIN"}), kV);
-	c.Text("X", "X", c.Fill("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"TS", "TS_MIN"}), kK, 1);
+	WriteStiffenerThickness(d.dTs, "b2", "B2");
 	// R+5 .. R+8
-	NumRow(c, "보강재의 설치간격", "d", "D", d.dD, "mm", 0);
-	c.Text("U", "U", "'( ☞ 도.설.기 3.8.7.2 )", kL, 1);
-	NumRow(c, "보강재의 사용열수", "n", "N", (double)d.nN, "EA", 1);
-	NumRow(c, "Web의 두께", "tw", "TW", d.dTw, "mm", 1);
+	WriteRowsAndWeb(d.dD, d.nN, "Web의 두께", d.dTw);
 	c.Text("C", "C", "SHOE 1개소당 JACK UP장치 설치개소 :", kL);
 	CString sJacks;
 	sJacks.Format("=%d", (int)d.nJacks);

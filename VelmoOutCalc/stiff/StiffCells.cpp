@@ -67,6 +67,23 @@ void Cells::Span(const char* c1, const char* c2, const CString& s, Style st, con
 	pW->SetXLTextSpan(pXL, s, pRow, c1, c2, 2, StyleColor(st), nSize, 0, StyleAlign(st), name, nDec, 0, 2);
 }
 
+void GradeHeading(const Cells& c, const char* szTitle, const CString& sPre, const CString& sNum,
+                  const CString& sSuf, const char* szName)
+{
+	c.Text("B", "B", szTitle, kL);
+	c.Text("J", "J", "(", kS);
+	c.Text("K", "K", sPre, kS);
+	c.Text("L", "L", "'" + sNum, kV, 0, szName, 0);
+	c.Text("M", "M", sSuf, kS);
+	c.Text("N", "N", "사용 )", kL, 1);
+}
+
+void ClauseHeading(const Cells& c, const char* szLabel, const char* szClause)
+{
+	c.Text("C", "C", szLabel, kL);
+	c.Text("U", "U", szClause, kL, 1);
+}
+
 CString Cells::Fill(const char* szTemplate, std::initializer_list<const char*> names) const
 {
 	CString sOut;

@@ -55,6 +55,13 @@ void GradeRow(const Cells& c, const CString& sGrade, const CString& sSuffix);
 // three digits would show "###" in its one column.
 void JointLabel(const Cells& c, const char* szOpenCol, const char* szCol, const char* szCloseCol, long nJoint);
 
+// "title ( pre'num suf 사용 )": a block's heading with the steel grade of
+// the stiffener (the strength number as a text named szName, as a number
+// there would be the web's grade); the row ends.
+void GradeHeading(const Cells& c, const char* szTitle, const CString& sPre, const CString& sNum,
+                  const CString& sSuf, const char* szName);
+// A check's label in C with its clause in U; the row ends.
+void ClauseHeading(const Cells& c, const char* szLabel, const char* szClause);
 short StyleColor(Style st);
 long StyleAlign(Style st);
 

@@ -45,12 +45,7 @@ struct StudFatigueRow
 void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 {
 	using stud_cells::Num;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
-	CFemModelingCalc* pFem = m_pStd ? m_pStd->GetFemModelingCalc() : nullptr;
-	CFemStressCalc* pStress = m_pStd ? m_pStd->GetFemStressCalc() : nullptr;
-	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	[[maybe_unused]] const auto [pDM, pBridge, pCalc, pFem, pStress, pFEM, pData] = GetStudTools(0);
 	CString strDB, strDL;
 	stud_cells::StudCycleCounts(pData ? pData->m_nFatigueRoad : 0, strDB, strDL);
 

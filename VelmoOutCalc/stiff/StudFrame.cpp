@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/stiff/StudCells.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/FEMManage.h>
@@ -96,12 +97,7 @@ CString Num(const char* szFormat, long n)
 	return s;
 }
 
-CString Fixed3(double d)
-{
-	CString s;
-	s.Format("=%.3f", d);
-	return s;
-}
+CString Fixed3(double d) { return sheet_text::Fmt("=%.3f", d); }
 
 CPlateBasicIndex* JointBx(CVelmoCalcStd* pCalc, CFEMManage* pFEM, long nJoint)
 {
@@ -124,6 +120,21 @@ double JointStation(CVelmoCalcStd* pCalc, CFEMManage* pFEM, long nJoint)
 using stud_cells::Num;
 
 // ---- the chapter frame ---------------------------------------------------------------
+
+CXLDesignStud::SStudTools CXLDesignStud::GetStudTools(long nModel) const
+{
+	if (m_pStd == nullptr)
+		return {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
+	return {pDM,
+	        m_pStd->GetVelmoBridgeApp(),
+	        pCalc,
+	        m_pStd->GetFemModelingCalc(),
+	        m_pStd->GetFemStressCalc(),
+	        pCalc ? pCalc->GetModelingFemData(nModel) : nullptr,
+	        pDM ? pDM->GetCalcData() : nullptr};
+}
 
 long CXLDesignStud::GetStudChapterGirder() const
 {
@@ -231,10 +242,7 @@ void CXLDesignStud::WritePostCompositeShear(long nG, long nFirstJoint, long nLas
 	StudText("단 면", "E", "G", 1, 0, 6);
 	StudText("TYPE", "E", "G", 1, 0, 6);
 
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
-	CFemModelingCalc* pFem = m_pStd ? m_pStd->GetFemModelingCalc() : nullptr;
-	CFemStressCalc* pStress = m_pStd ? m_pStd->GetFemStressCalc() : nullptr;
-	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(2) : nullptr;
+	[[maybe_unused]] const auto [pDM, pBridge, pCalc, pFem, pStress, pFEM, pData] = GetStudTools(2);
 	for (long j = nFirstJoint; j <= nLastJoint; ++j)
 	{
 		CPlateBasicIndex* pBx = stud_cells::JointBx(pCalc, pFEM, j);
@@ -345,11 +353,7 @@ static void WriteStudFraction(CXLDesignStud* w, const stud_cells::ShearHalf& h)
 void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, long nLastJoint)
 {
 	(void)nLastJoint;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
-	CFemModelingCalc* pFem = m_pStd ? m_pStd->GetFemModelingCalc() : nullptr;
-	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(2) : nullptr;
+	[[maybe_unused]] const auto [pDM, pBridge, pCalc, pFem, pStress, pFEM, pData] = GetStudTools(2);
 	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
 	CPlateBasicIndex* pBx = stud_cells::JointBx(pCalc, pFEM, nFirstJoint);
 	const double dSta = stud_cells::JointStation(pCalc, pFEM, nFirstJoint);
@@ -365,7 +369,6 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	}
 	const double dA = pGir && pBx ? pGir->GetDisGirderToGirder(pBx) * 0.001 : 0.0;
 	const double dL = pBridge ? pBridge->GetLengthBridge() * 0.001 : 0.0;
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
 	const double dEs = pData ? pData->GetElasticModulusSteel() : 0.0;
 	const double dEps = pData ? pData->GetShrinkageStrain() : 0.0;
 	const double dAlpha = pData ? pData->GetThermalExpansion() : 0.0;

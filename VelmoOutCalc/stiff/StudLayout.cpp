@@ -34,10 +34,7 @@ double StudEdgeDistance(double dFlangeWidth, const CPlateSangSeDo* pSang)
 void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 {
 	using stud_cells::Num;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
-	CFemModelingCalc* pFem = m_pStd ? m_pStd->GetFemModelingCalc() : nullptr;
-	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(2) : nullptr;
+	[[maybe_unused]] const auto [pDM, pBridge, pCalc, pFem, pStress, pFEM, pData] = GetStudTools(2);
 	const double t = pBridge ? pBridge->m_dSlab[1] - pBridge->m_dSlab[3] : 0.0;
 
 	StudText("(4) 하중조합 및 STUD의 배치", "B", "B", 1, 1, 0);

@@ -42,9 +42,7 @@ double SmallestStudSpacing(const CPlateSangSeDo* pSang)
 
 void CXLDesignStud::WriteStudStrength()
 {
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	[[maybe_unused]] const auto [pDM, pBridge, pCalc, pFem, pStress, pFEM, pData] = GetStudTools(0);
 	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(stud_cells::FirstCheckGirder(pData)) : nullptr;
 	const CPlateSangSeDo* pSang = pGir ? pGir->GetSangse() : nullptr;
 	const double d = pSang ? pSang->m_dStud[0] : 0.0;

@@ -78,13 +78,7 @@ long StudSpanMaximum(CFemModelingCalc* pFem, CFemStressCalc* pStress, CVelmoCalc
 void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nLastJoint)
 {
 	(void)nG;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
-	CFemModelingCalc* pFem = m_pStd ? m_pStd->GetFemModelingCalc() : nullptr;
-	CFemStressCalc* pStress = m_pStd ? m_pStd->GetFemStressCalc() : nullptr;
-	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	[[maybe_unused]] const auto [pDM, pBridge, pCalc, pFem, pStress, pFEM, pData] = GetStudTools(0);
 
 	// fy of the upper flange at the first section check position.
 	double fy = -1.0;

@@ -138,19 +138,9 @@ void CXLDesignStiff::WriteSupportSheet(const SupportData& d, long bPier)
 	// R+2 .. R+4
 	NumRow(c, "보강재의 폭", "b", "B", d.dB, "mm", 1);
 	NumRow(c, "보강재의 길이", "l", "L", d.dL, "mm", 1);
-	NumRow(c, "보강재의 두께", "ts", "TS", d.dTs, "mm", 0);
-	c.Text("O", "O", "tsmin = b /", kL);
-	c.Num("R", "R", 16, kS, 0, "TS_COEFF", 0);
-	c.Text("S", "S", "=", kS);
-	c.Text("T", "U", c.Fill("=%s/%s", {"B", "TS_COEFF"}), kS, 0, "TS_MIN", 3);
-	c.Text("V", "V", "mm", kS);
-	c.Text("N", "N", c.Fill("=IF(%s>%s, \">\", \"<\")", {"TS", "TS_MIN"}), kV);
-	c.Text("X", "X", c.Fill("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"TS", "TS_MIN"}), kK, 1);
+	WriteStiffenerThickness(d.dTs, "b", "B");
 	// R+5 .. R+7
-	NumRow(c, "보강재의 설치간격", "d", "D", d.dD, "mm", 0);
-	c.Text("U", "U", "'( ☞ 도.설.기 3.8.7.2 )", kL, 1);
-	NumRow(c, "보강재의 사용열수", "n", "N", (double)d.nRows, "EA", 1);
-	NumRow(c, "복부의 두께", "tw", "TW", d.dTw, "mm", 1);
+	WriteRowsAndWeb(d.dD, d.nRows, "복부의 두께", d.dTw);
 	// R+8, R+9
 	WriteSpacingBeside24Tw(3);
 	c.Text("C", "C", "단면유효폭", kL);
@@ -201,6 +191,28 @@ void CXLDesignStiff::WriteSpacingBeside24Tw(long nTermDecimals)
 	c.Text("Q", "Q", "mm", kS);
 	c.Text("R", "R", "이므로", kL);
 	c.Text("J", "J", c.Fill("=IF(%s>%s, \">\", \"<\")", {"STIFF_TERM", "24TW"}), kV, 1);
+}
+
+void CXLDesignStiff::WriteStiffenerThickness(double dTs, const char* szWidthSym, const char* szWidth)
+{
+	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+	NumRow(c, "보강재의 두께", "ts", "TS", dTs, "mm", 0);
+	c.Text("O", "O", CString("tsmin = ") + szWidthSym + " /", kL);
+	c.Num("R", "R", 16, kS, 0, "TS_COEFF", 0);
+	c.Text("S", "S", "=", kS);
+	c.Text("T", "U", c.Fill("=%s/%s", {szWidth, "TS_COEFF"}), kS, 0, "TS_MIN", 3);
+	c.Text("V", "V", "mm", kS);
+	c.Text("N", "N", c.Fill("=IF(%s>%s, \">\", \"<\")", {"TS", "TS_MIN"}), kV);
+	c.Text("X", "X", c.Fill("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"TS", "TS_MIN"}), kK, 1);
+}
+
+void CXLDesignStiff::WriteRowsAndWeb(double dD, long nRows, const char* szWebLabel, double dTw)
+{
+	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+	NumRow(c, "보강재의 설치간격", "d", "D", dD, "mm", 0);
+	c.Text("U", "U", "'( ☞ 도.설.기 3.8.7.2 )", kL, 1);
+	NumRow(c, "보강재의 사용열수", "n", "N", (double)nRows, "EA", 1);
+	NumRow(c, szWebLabel, "tw", "TW", dTw, "mm", 1);
 }
 
 void CXLDesignStiff::WriteEffectiveWidth()

@@ -7,6 +7,7 @@
 
 #include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Kelvo/Joint.h>
@@ -237,12 +238,7 @@ const char* const kFormulaText =
     "IF(AND(%s=2,%s>0.64),\"(b/100t)⁴[(f/3150)²+ { υ / 197+61(b/a)²}²]\","
     "IF(AND(%s=2,%s<=0.64),\"(b/100t)⁴[(f/3150)²+ { υ / 148+81(b/a)²}²]\"))))))";
 
-CString Fixed3(double d)
-{
-	CString s;
-	s.Format("=%.3f", d);
-	return s;
-}
+CString Fixed3(double d) { return sheet_text::Fmt("=%.3f", d); }
 
 // Input row "label : sym = [value] unit".
 void InputRow(const Cells& c, const char* szLabel, const char* szSym, const char* szName, double dValue,
@@ -256,9 +252,32 @@ void InputRow(const Cells& c, const char* szLabel, const char* szSym, const char
 	c.Text("O", "O", "mm", kL, nAdd);
 }
 
-// The required-stiffness fraction over two rows (I(req) = b t³ / 10.92 × γ).
 }  // namespace web_stiffener
 
+void CXLDesignStiff::WriteGamma(bool bVertical)
+{
+	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+	const CString sPrefix = bVertical ? "" : "H_";
+	const CString sCoeff1 = sPrefix + "GAMMA_COEFF1", sCoeff2 = sPrefix + "GAMMA_COEFF2",
+	              sCoeff3 = sPrefix + "GAMMA_COEFF3";
+	c.Text("D", "D", "γ", kS);
+	c.Text("E", "E", "=", kS);
+	c.Text("F", "F", bVertical ? "8.0 × ( b / a )²" : "30.0 × ( a / b )", kL, 1);
+	c.Text("E", "E", "=", kS);
+	c.Num("F", "G", bVertical ? 8 : 30, kS, 0, sCoeff1, 3);
+	c.Text("H", "H", "×", kS);
+	c.Text("I", "I", "(", kS);
+	c.Text("J", "K", c.Fill("=%s", {bVertical ? "B" : "H_A"}), kS, 0, sCoeff2, 0);
+	c.Text("L", "L", "/", kS);
+	c.Text("M", "N", c.Fill("=%s", {bVertical ? "A" : "H_B"}), kS, 0, sCoeff3, 1);
+	c.Text("O", "O", bVertical ? ")²" : ")", kS);
+	c.Text("P", "P", "=", kS);
+	const CString sValue = bVertical ? c.Fill("=IF(%s>0,%s*(%s/%s)^2,\"a 없음\")", {sCoeff3, sCoeff1, sCoeff2, sCoeff3})
+	                                 : c.Fill("=ROUND(%s*(%s/%s),3)", {sCoeff1, sCoeff2, sCoeff3});
+	c.Text("Q", "S", sValue, kS, 1, sPrefix + "GAMMA", 3);
+}
+
+// The required-stiffness fraction over two rows (I(req) = b t³ / 10.92 × γ).
 void CXLDesignStiff::WriteRequiredStiffness(const char* szPrefix)
 {
 	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
@@ -292,6 +311,28 @@ void CXLDesignStiff::WriteRequiredStiffness(const char* szPrefix)
 		c.Span("W", "Y", c.Fill("=ROUND((%s*%s^3)/%s*%s,3)", {n1, n2, n5, n3}), kS, nReq, 1);
 	c.Span("Z", "Z", "mm⁴", kP);
 	w.SetLines(2);
+}
+
+void CXLDesignStiff::WriteUsedInertia(const char* szPrefix, const char* szThick, const char* szWidth)
+{
+	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+	const CString sPrefix = szPrefix;
+	const CString sCoeff1 = sPrefix + "I_USED_COEFF1", sCoeff2 = sPrefix + "I_USED_COEFF2";
+	const CString sUsed = sPrefix + "I_USED", sReq = sPrefix + "I_REQ";
+	c.Text("C", "D", "I(used)", kS);
+	c.Text("E", "E", "=", kS);
+	c.Text("F", "F", "⅓", kS);
+	c.Text("G", "G", "×", kS);
+	c.Text("H", "I", c.Fill("=%s", {szThick}), kS, 0, sCoeff1, 1);
+	c.Text("J", "J", "×", kS);
+	c.Text("K", "L", c.Fill("=%s", {szWidth}), kS, 0, sCoeff2, 1);
+	c.Text("M", "M", "³", kS);
+	c.Text("N", "N", "=", kS);
+	c.Text("O", "Q", c.Fill("=ROUND(1/3*%s*%s^3,3)", {sCoeff1, sCoeff2}), kS, 0, sUsed, 1);
+	c.Text("R", "R", "mm⁴", kL);
+	c.Text("T", "T", c.Fill("=IF(%s>%s, \">\", \"<\")", {sUsed, sReq}), kV);
+	c.Text("U", "U", "I(req)", kL);
+	c.Text("Y", "Y", c.Fill("=IF(%s>%s, \"... O.K\", \"... N.G\")", {sUsed, sReq}), kK, 1);
 }
 
 namespace web_stiffener
@@ -334,14 +375,9 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	using namespace web_stiffener;
 	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
 	// R
-	c.Text("B", "B", "가) 수직보강재의 설계", kL);
-	c.Text("J", "J", "(", kS);
-	c.Text("K", "K", pt.sSteelPre, kS);
 	// The strength number names the grade: a text, which may spill past its
 	// one column, not a number that would show "###" there.
-	c.Text("L", "L", "'" + pt.sSteelNum, kV, 0, "STEELTYPE", 0);
-	c.Text("M", "M", pt.sSteelSuf, kS);
-	c.Text("N", "N", "사용 )", kL, 1);
+	GradeHeading(c, "가) 수직보강재의 설계", pt.sSteelPre, pt.sSteelNum, pt.sSteelSuf, "STEELTYPE");
 	// R+1
 	c.Text("C", "C", "수평보강재 사용 단수", kL);
 	c.Text("I", "I", ":", kS);
@@ -390,8 +426,7 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	c.Text("D", "D", c.Fill("=IF(%s<%s, \"∴ 수직보강재필요!\", \"∴ 수직보강재필요없음!\")", {"ALLOW_TERM", "B"}),
 	       kL, 1);
 	// R+14, R+15
-	c.Text("C", "C", "·수직보강재의 간격검토", kL);
-	c.Text("U", "U", "( ☞ 도.설.기 3.8.5.1 )", kL, 1);
+	ClauseHeading(c, "·수직보강재의 간격검토", "( ☞ 도.설.기 3.8.5.1 )");
 	c.Text("D", "D", "a/b", kL);
 	c.Text("E", "E", "=", kS);
 	c.Text("F", "G", c.Fill("=%s", {"A"}), kS, 0, "A_COEFF", 1);
@@ -419,40 +454,12 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	c.Text("T", "T", c.Fill("=IF(%s<%s, \"<\", \">\")", {"HSTIFF_COEFF1", "HSTIFF_COEFF2"}), kV);
 	c.Text("Y", "Y", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"HSTIFF_COEFF1", "HSTIFF_COEFF2"}), kK, 1);
 	// R+18 .. R+20
-	c.Text("C", "C", "·수직보강재의 강도 검토", kL);
-	c.Text("U", "U", "( ☞ 도.설.기 3.8.5.2 )", kL, 1);
-	c.Text("D", "D", "γ", kS);
-	c.Text("E", "E", "=", kS);
-	c.Text("F", "F", "8.0 × ( b / a )²", kL, 1);
-	c.Text("E", "E", "=", kS);
-	c.Num("F", "G", 8, kS, 0, "GAMMA_COEFF1", 3);
-	c.Text("H", "H", "×", kS);
-	c.Text("I", "I", "(", kS);
-	c.Text("J", "K", c.Fill("=%s", {"B"}), kS, 0, "GAMMA_COEFF2", 0);
-	c.Text("L", "L", "/", kS);
-	c.Text("M", "N", c.Fill("=%s", {"A"}), kS, 0, "GAMMA_COEFF3", 1);
-	c.Text("O", "O", ")²", kS);
-	c.Text("P", "P", "=", kS);
-	c.Text("Q", "S",
-	       c.Fill("=IF(%s>0,%s*(%s/%s)^2,\"a 없음\")", {"GAMMA_COEFF3", "GAMMA_COEFF1", "GAMMA_COEFF2", "GAMMA_COEFF3"}), kS,
-	       1, "GAMMA", 3);
+	ClauseHeading(c, "·수직보강재의 강도 검토", "( ☞ 도.설.기 3.8.5.2 )");
+	WriteGamma(true);
 	// R+21, R+22
 	WriteRequiredStiffness("");
 	// R+23
-	c.Text("C", "D", "I(used)", kS);
-	c.Text("E", "E", "=", kS);
-	c.Text("F", "F", "⅓", kS);
-	c.Text("G", "G", "×", kS);
-	c.Text("H", "I", c.Fill("=%s", {"TVS"}), kS, 0, "I_USED_COEFF1", 1);
-	c.Text("J", "J", "×", kS);
-	c.Text("K", "L", c.Fill("=%s", {"BVS"}), kS, 0, "I_USED_COEFF2", 1);
-	c.Text("M", "M", "³", kS);
-	c.Text("N", "N", "=", kS);
-	c.Text("O", "Q", c.Fill("=ROUND(1/3*%s*%s^3,3)", {"I_USED_COEFF1", "I_USED_COEFF2"}), kS, 0, "I_USED", 1);
-	c.Text("R", "R", "mm⁴", kL);
-	c.Text("T", "T", c.Fill("=IF(%s>%s, \">\", \"<\")", {"I_USED", "I_REQ"}), kV);
-	c.Text("U", "U", "I(req)", kL);
-	c.Text("Y", "Y", c.Fill("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"I_USED", "I_REQ"}), kK, 1);
+	WriteUsedInertia("", "TVS", "BVS");
 	// R+24, R+25
 	c.Text("C", "C", "·수직보강재 돌출각의 최소폭", kL, 1);
 	c.Text("C", "D", "bmin", kS);

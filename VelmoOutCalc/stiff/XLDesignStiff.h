@@ -62,6 +62,15 @@ public:
 	// The required-stiffness fraction over two rows of either block, its
 	// names prefixed ("" block 가), "H_" block 나)); the row ends two below.
 	void WriteRequiredStiffness(const char* szPrefix);
+	// The strength check's γ: its formula, then its value over two rows.  A
+	// vertical stiffener takes 8.0 × (b / a)², the value named "GAMMA" (a
+	// point without a spacing a names it there); a horizontal one
+	// 30.0 × (a / b) of block 나)'s own a and b, named "H_GAMMA".
+	void WriteGamma(bool bVertical);
+	// "I(used) = ⅓ × t × b³" of a stiffener of thickness szThick and width
+	// szWidth (named cells), the value named szPrefix + "I_USED", with its
+	// verdict against szPrefix + "I_REQ"; the row ends.
+	void WriteUsedInertia(const char* szPrefix, const char* szThick, const char* szWidth);
 	// The spacing of the first cross-beam panel of the girder, measured from
 	// the girder's first vertical stiffener or cross-beam Bx.
 	double GetSupportStiffSpacing(CPlateBasicIndex* pBx) const;
@@ -106,6 +115,12 @@ public:
 	// The stiffener spacing d beside 24·tw (d shown with nTermDecimals),
 	// then the effective width Be the smaller of them gives.
 	void WriteSpacingBeside24Tw(long nTermDecimals);
+	// "보강재의 두께 : ts = [ts] mm" beside its least value, the width
+	// szWidth ("B", shown as szWidthSym) over 16, and the verdict; the row ends.
+	void WriteStiffenerThickness(double dTs, const char* szWidthSym, const char* szWidth);
+	// The spacing d of the stiffener rows with its clause, the number of
+	// rows n and the web thickness tw (labelled szWebLabel), a row each.
+	void WriteRowsAndWeb(double dD, long nRows, const char* szWebLabel, double dTw);
 	void WriteEffectiveWidth();
 	void WriteEffectiveArea();
 	void WriteColumnCheck(double dFcag, double dFcal, double dFcao, double dLimit, bool bSupport,

@@ -14,6 +14,13 @@
 
 class CXLControl;
 class CVelmoOutCalcStd;
+class CDataManage;
+class CDararIzidurApp;
+class CVelmoCalcStd;
+class CFemModelingCalc;
+class CFemStressCalc;
+class CFEMManage;
+class CCalcData;
 
 class CXLDesignStud : public CXLRowWriter
 {
@@ -36,6 +43,21 @@ public:
 	// ---- end of block shear connectors ----
 
 	// ---- the stud chapter "8. 전단연결재" ----
+	// What the stud sub-chapters read: the data, the bridge, the calculation
+	// with its frame-model and stress calculations, frame model nModel and
+	// the calculation data.  A pointer whose owner is missing is null.
+	struct SStudTools
+	{
+		CDataManage* pDM;
+		CDararIzidurApp* pBridge;
+		CVelmoCalcStd* pCalc;
+		CFemModelingCalc* pFem;
+		CFemStressCalc* pStress;
+		CFEMManage* pFEM;
+		CCalcData* pData;
+	};
+	SStudTools GetStudTools(long nModel) const;
+
 	// The girder of the widest deck slab, its joints, the title in A1 and
 	// the sub-chapters (1) to (6), each after a progress step and the cancel
 	// test (StudFrame.cpp).

@@ -13,6 +13,9 @@ class CVelmoOutCalcStd;
 class CFemModelingCalc;
 class CFemStressCalc;
 class CFEMManage;
+class CDataManage;
+class CVelmoCalcStd;
+class CDararIzidurApp;
 
 class CXLUsingCheck : public CXLRowWriter
 {
@@ -62,6 +65,19 @@ public:
 	// The drawing scale of the deflected girder: 480 / bridge length (mm),
 	// at most 0.008.
 	static double GetDrawingScale(double dBridgeLength);
+	// What the deflection sheets show: the live-load deflections of frame
+	// model 3 under its load case "DESIGN MIN".  bRead is false where the
+	// deflection file was not read or the model lacks that load case.
+	struct SDeflectionSource
+	{
+		CDataManage* pDM = nullptr;
+		CVelmoCalcStd* pCalc = nullptr;
+		CDararIzidurApp* pBridge = nullptr;
+		CFEMManage* pFEM = nullptr;
+		long nCase = -1;
+		bool bRead = false;
+	};
+	static SDeflectionSource FindDeflections(CVelmoOutCalcStd* pStd);
 	// The downward deflection (mm) of joint nJoint for load case nCase: the
 	// model holds metres, negative downward; 0 without a result.
 	static double GetJointDeflection(CFEMManage* pFEM, long nJoint, long nCase);

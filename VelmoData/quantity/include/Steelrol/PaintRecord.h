@@ -14,57 +14,30 @@
 //   5 pavement side, shop: width x length of the top face of upper
 //     flanges.
 
-#include <mfc/Afx.h>
+#include <Steelrol/DetailRowRecord.h>
 
-class CPaintRecord
+class CPaintRecord : public CDetailRowRecord
 {
 public:
 	static constexpr int kAreas = 5;
 
-	CString GetStrGirder(long nFirst) const;
-	CString GetStrSplice(long nFirst) const;
-	CString GetStrEleName() const { return m_strEleName; }
-	CString GetStrSubEleName() const { return m_strSubEleName; }
-	CString GetStrThick(long nDec) const;
-	CString GetStrWidth(long nDec) const;
-	CString GetStrLength(long nDec) const;
 	CString GetStrProcessBig() const { return m_strProcessBig; }
 	CString GetStrProcessMid() const { return m_strProcessMid; }
 	double GetPaintArea(int n) const { return n >= 0 && n < kAreas ? m_dPaintArea[n] : 0.0; }
 
-	long m_nGirder = 0;
-	long m_nSplice = 0;
-	long m_nGroup = 0;  // girder x 100 + splice segment
-	long m_nMarkBuje = 0;
-	long m_nNumEle = 0;
-	long m_nNumAssem = 0;
-	long m_nNumJung = 0;
-	long m_nNumDae = 0;
 	long m_nNumBasicSection = 0;
 	long m_nNumSection = 0;
 	long m_nNumKind = 0;
-	CString m_strEleName;
-	CString m_strSubEleName;
-	CString m_strBasicSection;
-	CString m_strSectionMark;
-	CString m_strSoMark;
-	CString m_strEleMark;
-	CString m_strDaeMark;
-	CString m_strJungMark;
+	CString m_strMaterial;
+	long m_nQty = 0;
 	CString m_strRefDrawing;
 	CString m_strUsage;
 	CString m_strProcessBig;
 	CString m_strProcessMid;
-	CString m_strMaterial;
-	double m_dThick = 0.0;
-	double m_dWidth = 0.0;
-	double m_dLength = 0.0;
-	long m_nQty = 0;
 	double m_dUWeight = 0.0;
 	double m_dTWeight = 0.0;
 	double m_dPaintArea[kAreas] = {0.0, 0.0, 0.0, 0.0, 0.0};
 };
-
 // A bolt row of the paint quantities: grade text and weights.
 class CPaintBoltRecord
 {
