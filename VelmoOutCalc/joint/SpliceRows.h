@@ -115,10 +115,10 @@ struct FlangeNames
 	FlangeNames(const char* szSuffix, const char* szAllow, const char* szSteelType, const char* szAllowLabel);
 
 	std::string flangeT, flangeW, designFs, totalBolts, areaReq, rhoP, rhoH, qs, qv, pitch, boltRow, allow;
-	// The name of the steel grade cell and the label of the allowable.
-	std::string steelType, allowLabel;
 	// The outer splice plate and the two inner ones.
 	std::string widthSp, thickSp, lengthSp, areaSpBig, widthSpSmall, thickSpSmall, lengthSpSmall, areaSpSmall;
+	// The name of the steel grade cell and the label of the allowable.
+	std::string steelType, allowLabel;
 };
 
 } // namespace splice_rows

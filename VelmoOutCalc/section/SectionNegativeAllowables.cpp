@@ -53,7 +53,6 @@ void CXLSectionCheck::WriteGradeRow(const char* szTitle, const char* szSide, con
 void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 {
 	CSectionRowWriter w(*this);
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
 
 	// The table values: tension of the upper flange, compression and the
 	// outstand coefficient of the lower flange, by the thickness the sheet

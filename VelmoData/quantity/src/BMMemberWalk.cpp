@@ -46,10 +46,12 @@ namespace steelrol
 using namespace member_mark;
 
 // The mark table's kinds are the records' kinds.
-static_assert(kKindPlate == BM_KIND_PLATE && kKindBolt == BM_KIND_BOLT && kKindStud == BM_KIND_STUD &&
-                  kKindAngle == BM_KIND_ANGLE && kKindCounted == BM_KIND_COUNTED && kKindFiller == BM_KIND_FILLER &&
-                  kKindHSection == BM_KIND_HSECTION && kKindSplicePlate == BM_KIND_SPLICEPLATE &&
-                  kKindGusset == BM_KIND_GUSSET && kKindSolePlate == BM_KIND_SOLEPLATE,
+constexpr bool SameKind(Kind a, int b) { return int(a) == b; }
+static_assert(SameKind(kKindPlate, BM_KIND_PLATE) && SameKind(kKindBolt, BM_KIND_BOLT) &&
+                  SameKind(kKindStud, BM_KIND_STUD) && SameKind(kKindAngle, BM_KIND_ANGLE) &&
+                  SameKind(kKindCounted, BM_KIND_COUNTED) && SameKind(kKindFiller, BM_KIND_FILLER) &&
+                  SameKind(kKindHSection, BM_KIND_HSECTION) && SameKind(kKindSplicePlate, BM_KIND_SPLICEPLATE) &&
+                  SameKind(kKindGusset, BM_KIND_GUSSET) && SameKind(kKindSolePlate, BM_KIND_SOLEPLATE),
               "member kinds and quantity record kinds differ");
 
 namespace

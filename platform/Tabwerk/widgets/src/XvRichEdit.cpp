@@ -25,6 +25,14 @@ namespace
 {
 QColor ToColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
+CRichRun TextRun(CString sText, COLORREF crColor)
+{
+	CRichRun run;
+	run.sText = std::move(sText);
+	run.crColor = crColor;
+	return run;
+}
+
 // A range as an HTML table: the cells' texts, the merged cells spanning
 // their rows and columns, the column widths (points to pixels) and a thin
 // border round every cell.
@@ -71,7 +79,7 @@ void CXvRichEdit::AddText(const char* lpszText, unsigned long crColor, long nFla
 	(void)nFlags;
 	{
 		std::lock_guard<std::mutex> lock(m_mutex);
-		m_runs.push_back(CRichRun{CString(lpszText ? lpszText : ""), static_cast<COLORREF>(crColor)});
+		m_runs.push_back(TextRun(CString(lpszText ? lpszText : ""), static_cast<COLORREF>(crColor)));
 		m_bAllSelected = false;
 	}
 	Show();
@@ -99,7 +107,7 @@ void CXvRichEdit::ReplaceSel(LPCTSTR lpszText, BOOL bCanUndo)
 			m_runs.clear();
 		m_bAllSelected = false;
 		if (lpszText && *lpszText)
-			m_runs.push_back(CRichRun{CString(lpszText), 0});
+			m_runs.push_back(TextRun(CString(lpszText), 0));
 	}
 	Show();
 }
