@@ -30,7 +30,10 @@ constexpr double kGirderSpacing = 2.8;
 constexpr int kCrossEvery = 4;
 constexpr int kCases = 40;
 
-void BuildGrillage(CFEMManage& fem, int kGirders = kDefaultGirders)
+// apart: the truck and the lane load as two moving loads of their own on
+// every lane (each lane's envelope search then runs the truck alone and the
+// lane load alone, as the design steps do), instead of one of all three.
+void BuildGrillage(CFEMManage& fem, int kGirders = kDefaultGirders, bool apart = false)
 {
 	fem.RemoveAllData();
 	fem.m_szVersion = "4.3.0";
@@ -94,9 +97,23 @@ void BuildGrillage(CFEMManage& fem, int kGirders = kDefaultGirders)
 	fem.AddVehicleDL("DL24", 0, 12.7 / 3, 108.0 / 3, 147.0 / 3, 0.0);
 	fem.AddVehicleDB("TANK", 0, 0.0, 0.0, 0.0);
 	fem.AddVehicleDB("TANK", 0, 540.0 / 2 / 4.5, 4.5, 0.0);
+	const double factor[6] = {1.0, 0, 0, 0, 0, 0};
+	if (apart)
+	{
+		fem.AddVehicleClass("TRUCK", "DB24");
+		fem.AddVehicleClass("LANE", "DL24");
+		for (const char* c : {"TRUCK", "LANE"})
+			for (int g = 0; g < kGirders; ++g)
+				fem.AddMovingLoad(CString("MOVE") + CString(c), 1, factor, c,
+				                  CString("LANE") + CString(std::to_string(g + 1)), 0.5, 1, 1);
+		fem.AddCombo("MOVE", "MOVETRUCK", 1, 2, 1.25, 1);
+		fem.AddCombo("MOVE", "MOVELANE", 1, 2, 1.25, 1);
+		fem.AddCombo("DESIGN", "MOVE", 1, 1, 1.0, 0);
+		fem.AddCombo("DESIGN", "CASE1", 1, 0, 1.0, 0);
+		return;
+	}
 	for (const char* v : {"DB24", "DL24", "TANK"})
 		fem.AddVehicleClass("LIVE", v);
-	const double factor[6] = {1.0, 0, 0, 0, 0, 0};
 	for (int g = 0; g < kGirders; ++g)
 		fem.AddMovingLoad("MOVE", 1, factor, "LIVE", CString("LANE") + CString(std::to_string(g + 1)), 0.5, 1, 1);
 	fem.AddCombo("MOVE", "MOVE", 1, 2, 1.25, 1);
@@ -160,10 +177,10 @@ void BM_GrillageAnalysis(benchmark::State& state)
 // grillage with the girder count as argument (three spans each): how the
 // envelope grows with the girders (the lanes and the responses both grow
 // with them).
-void BM_EnvelopeOneThread(benchmark::State& state)
+void EnvelopeOneThread(benchmark::State& state, bool apart)
 {
 	CFEMManage fem;
-	BuildGrillage(fem, (int)state.range(0));
+	BuildGrillage(fem, (int)state.range(0), apart);
 	CFEMAnalysis fa(nullptr, &fem);
 	fa.SetThreads(1);
 	fa.SetExhaustiveSearch(false);
@@ -185,11 +202,23 @@ void BM_EnvelopeOneThread(benchmark::State& state)
 	state.counters["envelope_cpu_s"] = cpu;
 }
 
+void BM_EnvelopeOneThread(benchmark::State& state) { EnvelopeOneThread(state, false); }
+
+// The same with the truck and the lane load as moving loads of their own.
+void BM_EnvelopeTruckAndLaneApartOneThread(benchmark::State& state) { EnvelopeOneThread(state, true); }
+
 }  // namespace
 
 BENCHMARK(BM_EnvelopeOneThread)
     ->Arg(3)
     ->Arg(6)
+    ->Arg(8)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK(BM_EnvelopeTruckAndLaneApartOneThread)
+    ->Arg(3)
     ->Arg(8)
     ->UseManualTime()
     ->Iterations(1)

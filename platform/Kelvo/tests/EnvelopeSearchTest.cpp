@@ -591,4 +591,87 @@ TEST(EnvelopeSearch, ShortPeaksOnALongLaneEqualTheExhaustiveSearch)
 	EXPECT_GT(mx[0][3], 192.0 * 1.7);
 }
 
+TEST(EnvelopeSearch, RandomLinesWithPlateausTiesAndZerosEqualTheExhaustiveSearch)
+{
+	// Lines of every kind the sums and bounds must get exactly right, on an
+	// uneven lane with a joint: random ordinates; plateaus and two equal
+	// peaks (ties between placements and between points of a window);
+	// stretches of zeros and a line of one nonzero point (placements whose
+	// items all stand on zeros, terms of zero weight); lines of one sign;
+	// and repeats of earlier lines among them.  The jobs run the lane load
+	// alone (its sums taken four lines at a time), with the truck, and the
+	// truck and the trailer alone, whose placements partly off the lane
+	// hold fewer terms than the others.
+	std::mt19937 rng(20261220);
+	std::uniform_real_distribution<double> step(0.15, 0.6), value(-1.0, 1.0);
+	std::vector<double> s = {0.0};
+	while (s.back() < 45.0)
+	{
+		s.push_back(s.back() + step(rng));
+		if (s.size() == 60)
+			s.push_back(s.back());
+	}
+	const int nv = (int)s.size();
+	std::vector<std::vector<double>> lines;
+	auto line = [&](const std::function<double(int)>& f) {
+		lines.emplace_back(nv);
+		for (int i = 0; i < nv; ++i)
+			lines.back()[i] = f(i);
+	};
+	for (int k = 0; k < 3; ++k)
+		line([&](int) { return value(rng); });
+	line([&](int i) { return s[i] > 10.0 && s[i] < 20.0 ? 0.75 : (s[i] > 30.0 && s[i] < 33.0 ? -0.5 : 0.0); });
+	line([&](int i) { return std::fabs(s[i] - 12.0) < 1.0 || std::fabs(s[i] - 30.0) < 1.0 ? 1.0 : 0.1; });
+	line([&](int i) { return i == nv / 3 ? -2.0 : 0.0; });
+	line([&](int i) { return i < 20 || i > nv - 20 ? 0.0 : 0.5 + 0.25 * std::sin(s[i]); });
+	line([&](int i) { return -std::fabs(value(rng)) * (i % 7 == 0 ? 0.0 : 1.0); });
+	lines.push_back(lines[1]);
+	line([&](int) { return std::round(4.0 * value(rng)) / 4.0; });
+	lines.push_back(lines[4]);
+	line([&](int i) { return i % 2 ? 0.3 : -0.3; });
+	const int rows = (int)lines.size();
+	std::vector<double> ilr((size_t)rows * nv), il((size_t)rows * nv), pre((size_t)rows * nv, 0.0);
+	for (int r = 0; r < rows; ++r)
+		for (int i = 0; i < nv; ++i)
+		{
+			ilr[(size_t)r * nv + i] = lines[r][i];
+			il[(size_t)i * rows + r] = lines[r][i];
+		}
+	for (int i = 0; i + 1 < nv; ++i)
+		for (int r = 0; r < rows; ++r)
+			pre[(size_t)(i + 1) * rows + r] = pre[(size_t)i * rows + r] +
+			                                  0.5 * (s[i + 1] - s[i]) * (il[(size_t)i * rows + r] + il[(size_t)(i + 1) * rows + r]);
+	std::vector<char> shear(rows, 0), live(rows, 1);
+	for (int r = 0; r < rows; r += 3)
+		shear[r] = 1;
+	InfluenceBlock blk;
+	blk.rows = rows;
+	blk.ilr = ilr.data();
+	blk.il = il.data();
+	blk.pre = pre.data();
+	blk.shear = shear.data();
+	blk.live = live.data();
+	const std::vector<Vehicle> vehicles = {DB(), DL(), Trailer()};
+	const std::vector<int> db = {0}, dl = {1}, dbdl = {0, 1}, trailer = {2};
+	const LaneSearch search(s, vehicles, {0, 1, 2});
+	const std::vector<const std::vector<int>*> jobs = {&db, &dl, &dbdl, &trailer};
+	std::vector<std::vector<double>> mx, mn, fx, fn;
+	const LaneSearch::ScratchPtr w = LaneSearch::NewScratch();
+	search.Pruned(blk, jobs, mx, mn, *w);
+	search.Exhaustive(blk, jobs, fx, fn, *w);
+	for (size_t q = 0; q < jobs.size(); ++q)
+		for (int r = 0; r < rows; ++r)
+		{
+			EXPECT_EQ(mx[q][r], fx[q][r]) << "job " << q << " row " << r;
+			EXPECT_EQ(mn[q][r], fn[q][r]) << "job " << q << " row " << r;
+		}
+	// Row 5, one point below zero: the heaviest axle on it, and the lane
+	// load over its two intervals with the concentrated load on it.
+	const int c = nv / 3;
+	EXPECT_EQ(mn[0][5], -384.0);
+	EXPECT_EQ(mx[0][5], 0.0);
+	EXPECT_NEAR(mn[1][5], 12.7 * -(s[c + 1] - s[c - 1]) - 216.0, 1e-9);
+	EXPECT_EQ(mx[1][5], 0.0);
+}
+
 }  // namespace envelope_search_test

@@ -795,6 +795,41 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	w.runBot.resize(nv / kRun + 1);
 	w.wideTop.resize(nv / (kRun * kRunsWide) + 1);
 	w.wideBot.resize(nv / (kRun * kRunsWide) + 1);
+	// A job of lane loads alone sums every line searched (its bounds are
+	// tried against the zero it starts from): those sums are taken before,
+	// four lines side by side.
+	const bool sumAll = std::any_of(jobs.begin(), jobs.end(), [this](const std::vector<int>* job) {
+		return !job->empty() &&
+		       std::all_of(job->begin(), job->end(), [this](int vi) { return m_vehicles[vi].laneLoad; });
+	});
+	if (sumAll)
+	{
+		w.sums.resize(nr);
+		const double* lines[4];
+		int at[4], n = 0;
+		for (int q = 0; q <= nr; ++q)
+		{
+			if (q < nr && w.same[q] < 0)
+			{
+				lines[n] = &blk.ilr[(size_t)w.rows[q] * nv];
+				at[n++] = q;
+			}
+			if (n == 4 || (q == nr && n > 0))
+			{
+				LaneSums out[4];
+				switch (n)
+				{
+				case 4: LaneLoadSums<4>(m_s, lines, out); break;
+				case 3: LaneLoadSums<3>(m_s, lines, out); break;
+				case 2: LaneLoadSums<2>(m_s, lines, out); break;
+				default: LaneLoadSums<1>(m_s, lines, out); break;
+				}
+				for (int k = 0; k < n; ++k)
+					w.sums[at[k]] = out[k];
+				n = 0;
+			}
+		}
+	}
 	for (int q = 0; q < nr; ++q)
 	{
 		const int r = w.rows[q];
@@ -820,8 +855,8 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		// them: over the wide stretches (0), then over the runs (1).
 		double posBound[2], negBound[2];
 		int bounded = 0;
-		bool summed = false;
-		LaneSums sums;
+		bool summed = sumAll;
+		LaneSums sums = sumAll ? w.sums[q] : LaneSums();
 		for (size_t job = 0; job < jobs.size(); ++job)
 		{
 			double mx = 0.0, mn = 0.0;
@@ -831,8 +866,11 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 				if (veh.laneLoad)
 				{
 					const double p = row.shear ? veh.ps : veh.pm;
+					// The bounds are sums of products of signs that cannot
+					// rule it out unless both values found are away from zero.
 					bool ruledOut = false;
-					for (int level = 0; level < 2 && veh.w >= 0.0 && p >= 0.0 && !ruledOut; ++level)
+					for (int level = 0; level < 2 && veh.w >= 0.0 && p >= 0.0 && mx > 0.0 && mn < 0.0 && !ruledOut;
+					     ++level)
 					{
 						if (bounded <= level)
 						{

@@ -27,7 +27,11 @@
 //    the place between each pair of neighbouring break points where its
 //    value is stationary, which the exhaustive search misses.
 // The pruned search is the one the program runs; the exhaustive one is
-// kept as the reference it is checked and timed against.
+// kept as the reference it is checked and timed against.  Evaluating every
+// placement of the DB truck in one pass instead (no bounds, the rear axle's
+// window from tables of the extremes of its values) takes two to three and
+// a half times as long on girder grillages: a line holds 1,300 to 4,000
+// placements, of which the pruned search evaluates one in ten to fifteen.
 
 #include "FrameCore.h"
 

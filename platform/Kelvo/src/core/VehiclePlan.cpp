@@ -345,11 +345,26 @@ Range Union(const Range& a, const Range& b)
 // item standing on a load point gives the next point a weight of 0, whose
 // product adds nothing (of finite lines) but the sign of a zero sum, and
 // a zero never passes the envelopes, which start from zero.
-static void AppendTerms(const std::vector<Term>& t, std::vector<Term>& flat)
+// Then terms of zero weight up to n: a list of every placement of the
+// same length lets the loops of the search run the same count each time,
+// and adding a zero product leaves a sum as it is (but for the sign of a
+// zero sum).
+static void AppendTerms(const std::vector<Term>& t, std::vector<Term>& flat, int n)
 {
+	int k = 0;
 	for (const Term& term : t)
 		if (term.w != 0.0)
+		{
 			flat.push_back(term);
+			++k;
+		}
+	for (; k < n; ++k)
+		flat.push_back({0.0, 0, false});
+}
+
+static int NonZeroTerms(const std::vector<Term>& t)
+{
+	return (int)std::count_if(t.begin(), t.end(), [](const Term& term) { return term.w != 0.0; });
 }
 
 // The placements' terms in one array, their windows and the load points
@@ -358,6 +373,14 @@ static_assert(sizeof(PrunedPart::Test) == 32, "two placement tests to a cache li
 
 static void PlacementTables(const std::vector<double>& s, const PlanPart& part, int nItems, int rearStart, PrunedPart& out)
 {
+	int nFixed = 0, nEnd = 0, nRear = 0;
+	for (const Placement& p : part.placements)
+	{
+		nFixed = std::max(nFixed, NonZeroTerms(p.terms));
+		nEnd = std::max({nEnd, NonZeroTerms(p.lo), NonZeroTerms(p.hi)});
+	}
+	for (const std::vector<Term>& t : part.rear)
+		nRear = std::max(nRear, NonZeroTerms(t));
 	out.tests.resize(part.placements.size());
 	for (size_t i = 0; i < part.placements.size(); ++i)
 	{
@@ -366,8 +389,9 @@ static void PlacementTables(const std::vector<double>& s, const PlanPart& part, 
 		int k = 0;
 		for (const std::vector<Term>* t : {&p.terms, &p.lo, &p.hi})
 		{
-			test.at[k++] = (int)out.flat.size();
-			AppendTerms(*t, out.flat);
+			test.at[k] = (int)out.flat.size();
+			AppendTerms(*t, out.flat, k == 0 ? nFixed : (p.window ? nEnd : 0));
+			++k;
 		}
 		test.at[3] = (int)out.flat.size();
 		test.first = p.window ? p.first : -1;
@@ -386,7 +410,7 @@ static void PlacementTables(const std::vector<double>& s, const PlanPart& part, 
 	for (const std::vector<Term>& t : part.rear)
 	{
 		out.rearAt.push_back((int)out.flat.size());
-		AppendTerms(t, out.flat);
+		AppendTerms(t, out.flat, nRear);
 	}
 	out.rearAt.push_back((int)out.flat.size());
 }

@@ -311,6 +311,8 @@ struct LaneSearch::Scratch
 	// same, value for value (-1: none); the table that finds them.
 	std::vector<int> same, lineTable;
 	std::vector<std::uint64_t> lineKey;
+	// Per response searched, the lane load's sums, when taken before.
+	std::vector<LaneSums> sums;
 };
 
 }  // namespace KelvoCore
