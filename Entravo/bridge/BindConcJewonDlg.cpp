@@ -74,7 +74,7 @@ ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CBindConcJewonDlg::OnCellChangedData
 END_MESSAGE_MAP()
 
 CBindConcJewonDlg::CBindConcJewonDlg(CGeneralBaseStd* pStd, CGeneralBaseDlg* pParentStep)
-    : CGridPopupDlg(IDD, pParentStep, IDC_GRID, Keys::GridFirst), m_pStd(pStd), m_pParentStep(pParentStep)
+    : CGridPopupDlg(IDD, pParentStep, IDC_GRID), m_pStd(pStd), m_pParentStep(pParentStep)
 {
 	// The grid holds its eight rows and two columns (200 and 80 pixels)
 	// without scrolling; the view beside it.

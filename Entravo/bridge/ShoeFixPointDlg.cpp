@@ -39,7 +39,7 @@ ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CShoeFixPointDlg::OnCellSelChanged)
 END_MESSAGE_MAP()
 
 CShoeFixPointDlg::CShoeFixPointDlg(CGeneralBaseStd* pStd, CWnd* pParent)
-    : CGridPopupDlg(IDD, pParent, IDC_GRID, Keys::GridFirst), m_pStd(pStd)
+    : CGridPopupDlg(IDD, pParent, IDC_GRID), m_pStd(pStd)
 {
 	AfxRegisterTemplateOnce(IDD, "교량받침 고정점 선택", 400, 200, {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 386, 160, WS_TABSTOP},
 		           {IDC_BUTTON_RESET, "PUSHBUTTON", "교량받침방향 초기화", 7, 176, 90, 14, WS_TABSTOP},

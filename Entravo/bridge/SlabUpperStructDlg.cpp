@@ -60,7 +60,7 @@ ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CSlabUpperStructDlg::OnCellChangedDa
 ON_NOTIFY(GVN_ROW_CHANGED, IDC_GRID, &CSlabUpperStructDlg::OnRowChanged)
 END_MESSAGE_MAP()
 
-CSlabUpperStructDlg::CSlabUpperStructDlg() : CGridPopupDlg(IDD, nullptr, IDC_GRID, Keys::GridFirst)
+CSlabUpperStructDlg::CSlabUpperStructDlg() : CGridPopupDlg(IDD, nullptr, IDC_GRID)
 {
 	AfxRegisterTemplateOnce(IDD, "슬래브 상부 구조물", 370, 250, {
 	    {IDC_VIEW_SLAB_UPPER_STRUCT, "STATIC", "", 7, 7, 356, 120, WS_BORDER},

@@ -68,7 +68,7 @@ ON_NOTIFY(GVN_CELL_CHANGED_DATA, CBoltSpacingOptionDlg::IDC_GRID_SPACING, &CBolt
 END_MESSAGE_MAP()
 
 CBoltSpacingOptionDlg::CBoltSpacingOptionDlg(CGeneralBaseStd* pStd, long nG, long nSp, CGeneralBaseDlg* pStep)
-    : CGridPopupDlg(IDD, pStep, IDC_GRID_SPACING, Keys::GridFirst), m_pStd(pStd), m_nG(nG), m_nSp(nSp), m_pStep(pStep)
+    : CGridPopupDlg(IDD, pStep, IDC_GRID_SPACING), m_pStd(pStd), m_nG(nG), m_nSp(nSp), m_pStep(pStep)
 {
 	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
 	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;

@@ -2,8 +2,8 @@
 
 #include <mfcwnd/DataExchange.h>
 
-CGridPopupDlg::CGridPopupDlg(UINT nIDTemplate, CWnd* pParent, int nIDGrid, Keys keys)
-    : CDialog(nIDTemplate, pParent), m_nIDGrid(nIDGrid), m_keys(keys)
+CGridPopupDlg::CGridPopupDlg(UINT nIDTemplate, CWnd* pParent, int nIDGrid)
+    : CDialog(nIDTemplate, pParent), m_nIDGrid(nIDGrid)
 {
 }
 
@@ -15,7 +15,7 @@ void CGridPopupDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CGridPopupDlg::PreTranslateMessage(MSG* pMsg)
 {
-	if (m_keys == Keys::GridFirst && m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
+	if (m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
 		return m_Grid.PreTranslateMessage(pMsg);
 	return CDialog::PreTranslateMessage(pMsg);
 }

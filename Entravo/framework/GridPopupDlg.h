@@ -1,7 +1,8 @@
 #pragma once
 // A small popup window around one grid: the grid is bound to its control
-// at the window's data exchange, and, where the popup asks for it, the grid
-// sees the keys and clicks meant for it before the window does.
+// at the window's data exchange, and the keys and clicks meant for the grid
+// or its editor reach the grid before the window's own dialog keys (Enter
+// for the default button, Esc to cancel).
 
 #include <mfcwnd/Dialog.h>
 #include <XvGrid/GridCtrl.h>
@@ -9,10 +10,8 @@
 class CGridPopupDlg : public CDialog
 {
 public:
-	enum class Keys { ToWindow, GridFirst };
-
 	// nIDGrid: the grid's control in the template.
-	CGridPopupDlg(UINT nIDTemplate, CWnd* pParent, int nIDGrid, Keys keys = Keys::ToWindow);
+	CGridPopupDlg(UINT nIDTemplate, CWnd* pParent, int nIDGrid);
 
 	CGridCtrl& GetGrid() { return m_Grid; }
 
@@ -24,5 +23,4 @@ protected:
 
 private:
 	int m_nIDGrid;
-	Keys m_keys;
 };
