@@ -236,3 +236,25 @@ TEST(DetHBracingDlg, WithComputedBoltLengthsSLIsReadOnlyAndTheHiddenButtonIsOff)
 	EXPECT_FALSE(p->GetDlgItem(CDetHBracingDlg::IDC_BUTTON_BOLT_LENGTH)->IsWindowEnabled());
 	pOpt->SetBoltLengthAuto(bOld);
 }
+
+TEST(DetHBracingDlg, AClickOnAGirderRowSavesTheRowsAndMovesThePositionList)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 1);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
+	p->m_nGirder = 0;
+	p->m_nPos = 3;
+	p->SetDataInit();
+	CGridCtrl& g = p->GetGrid();
+	EXPECT_EQ(g.GetTextMatrix(1, 0), "G1");
+	EXPECT_EQ(g.GetTextMatrix(0, 18), "sL");
+	g.SetTextMatrix(1, 13, "55");
+	NM_GRIDVIEW nm{};
+	nm.iRow = 2;
+	nm.iColumn = 13;
+	p->OnGridClick(reinterpret_cast<NMHDR*>(&nm), nullptr);
+	EXPECT_EQ(p->m_nGirder, 1);
+	EXPECT_EQ(f.Bridge()->GetGirder(0)->GetHBracingGussetInTotal(3)->m_sA, 55.0) << "the typed rows are kept";
+	const long nFirst = f.Bridge()->GetGirder(0)->GetQtyHGusset(1);
+	EXPECT_EQ(p->m_cbPosition.GetCurSel(), (int)(nFirst + 3)) << "the list shows the position on girder 2";
+}
