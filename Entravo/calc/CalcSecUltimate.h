@@ -73,7 +73,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CDararIzidurApp* Bridge() const;
 	void SetGridTitle();
 	void SetGridColor();
 	void RunZone(Zone z);

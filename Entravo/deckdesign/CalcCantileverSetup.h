@@ -75,7 +75,6 @@ protected:
 	void OnNotifyAddLoadButton(NMHDR* pNotify, LRESULT* pResult);
 
 private:
-	CDararIzidurApp* Bridge() const;
 
 	// Layouts (CalcCantileverSetupGrids.cpp).
 	void SetGridTitle();

@@ -86,7 +86,6 @@ private:
 		BOOL bDia;
 	};
 	CRimvoData* Deck() const;
-	CDararIzidurApp* Bridge() const;
 	CCalcData* Calc() const;
 	static const CGlobarOption* Option(const CCalcData* pCalc);
 	BOOL IsBridgeReady() const;

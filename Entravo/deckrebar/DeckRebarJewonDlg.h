@@ -162,7 +162,6 @@ protected:
 private:
 	CRimvoData* Deck() const;
 	CRimvoDataTU* DeckTU() const;
-	CDararIzidurApp* Bridge() const;
 	BOOL IsTUBridge() const;
 	void ShowSlider();
 	// Reads grid row nRow into pRebar (the kind from the tab).

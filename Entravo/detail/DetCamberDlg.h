@@ -93,7 +93,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CDararIzidurApp* Bridge() const;
 	CPlateGirderApp* Girder(long g) const;
 	long QtyGirder() const;
 	long BridgeKind() const;

@@ -75,11 +75,6 @@ CDetCrossBeamTypeDlg::CDetCrossBeamTypeDlg() : CGeneralBaseDlg(IDD)
 
 CDetCrossBeamTypeDlg::~CDetCrossBeamTypeDlg() = default;
 
-CDararIzidurApp* CDetCrossBeamTypeDlg::Bridge() const
-{
-	return m_pStd ? m_pStd->GetBridge() : nullptr;
-}
-
 std::vector<CDetCrossBeamTypeDlg::CrossBeamSlot> CDetCrossBeamTypeDlg::AllCrossBeams() const
 {
 	std::vector<CrossBeamSlot> out;

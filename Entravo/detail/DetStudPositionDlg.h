@@ -132,7 +132,6 @@ public:
 	static CPlateBasicIndex* GetBxStiffNear(CPlateGirderApp* pGir, double dSta);
 
 	// ---- state ---------------------------------------------------------------------------
-	CDararIzidurApp* Bridge() const;
 	CGridCtrl& GetGridBase() { return m_GridBase; }
 	CGridCtrl& GetGridSpace() { return m_GridSpace; }
 	CGridCtrl& GetCurrentGrid() { return m_bCurrentBase ? m_GridBase : m_GridSpace; }
