@@ -3,13 +3,13 @@
 #include "Entravo/detail/DetFieldJoinDlg.h"
 
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
+#include "Entravo/detail/SplicePlateSizes.h"
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/SteelBolt.h"
@@ -32,17 +32,6 @@ constexpr double kSplicePlateThick = 10.0;
 constexpr double kSpliceFlangePitchAcross = 75.0;
 constexpr double kSpliceWebToPlate = 25.0;
 constexpr double kSpliceWebClearance = 80.0;
-
-double SpliceChainWidth(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
-{
-	CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
-	return p != nullptr ? p->m_dWidth : 0.0;
-}
-double SpliceChainThick(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
-{
-	CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
-	return p != nullptr ? p->m_dThick : 0.0;
-}
 }
 using namespace SpliceRecommendValues;
 
