@@ -2,19 +2,11 @@
 // The plate sizes the field-splice steps read at a splice Bx: the width and
 // the thickness of the member of kind nKind (0 upper flange, 1 lower
 // flange, 2 web) on the Bx's own side (bOwn) or on the other side; 0 where
-// the Bx has no such plate.
+// the Bx has no such plate.  Defined with the recommended splice layouts.
 
-#include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/crossmember/PlateFactChain.h"
+#include <mfc/Afx.h>
 
-inline double SpliceChainWidth(const CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
-{
-	const CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
-	return p != nullptr ? p->m_dWidth : 0.0;
-}
+class CPlateBasicIndex;
 
-inline double SpliceChainThick(const CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
-{
-	const CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
-	return p != nullptr ? p->m_dThick : 0.0;
-}
+double SpliceChainWidth(const CPlateBasicIndex* pBx, long nKind, BOOL bOwn);
+double SpliceChainThick(const CPlateBasicIndex* pBx, long nKind, BOOL bOwn);

@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/SteelBolt.h"
@@ -34,6 +35,18 @@ constexpr double kSpliceWebToPlate = 25.0;
 constexpr double kSpliceWebClearance = 80.0;
 }
 using namespace SpliceRecommendValues;
+
+double SpliceChainWidth(const CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
+{
+	const CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
+	return p != nullptr ? p->m_dWidth : 0.0;
+}
+
+double SpliceChainThick(const CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
+{
+	const CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
+	return p != nullptr ? p->m_dThick : 0.0;
+}
 
 double CDetFieldJoinDlg::GetEdgeDistance(CPlateSplice* pSp, long nMarkBuje) const
 {
