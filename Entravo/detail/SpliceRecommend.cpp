@@ -3,7 +3,6 @@
 #include "Entravo/detail/DetFieldJoinDlg.h"
 
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
-#include "Entravo/detail/SplicePlateSizes.h"
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
@@ -33,20 +32,19 @@ constexpr double kSplicePlateThick = 10.0;
 constexpr double kSpliceFlangePitchAcross = 75.0;
 constexpr double kSpliceWebToPlate = 25.0;
 constexpr double kSpliceWebClearance = 80.0;
-}
-using namespace SpliceRecommendValues;
 
-double SpliceChainWidth(const CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
+double SpliceChainWidth(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
 {
-	const CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
+	CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
 	return p != nullptr ? p->m_dWidth : 0.0;
 }
-
-double SpliceChainThick(const CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
+double SpliceChainThick(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
 {
-	const CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
+	CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
 	return p != nullptr ? p->m_dThick : 0.0;
 }
+}
+using namespace SpliceRecommendValues;
 
 double CDetFieldJoinDlg::GetEdgeDistance(CPlateSplice* pSp, long nMarkBuje) const
 {
