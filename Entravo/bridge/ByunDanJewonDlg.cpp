@@ -108,6 +108,8 @@ CByunDanJewonDlg::CByunDanJewonDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 	    });
 }
 
+CDararIzidurApp* CByunDanJewonDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 long CByunDanJewonDlg::QtyJigan() const
 {
 	CDararIzidurApp* pBridge = Bridge();

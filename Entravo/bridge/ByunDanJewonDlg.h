@@ -97,6 +97,7 @@ private:
 	void OnButtonType2() { OnButtonType(2); }
 	void OnButtonType3() { OnButtonType(3); }
 	void OnButtonType4() { OnButtonType(4); }
+	CDararIzidurApp* Bridge() const;
 	long QtyJigan() const;
 	// The curve radios from m_nCurve and back.
 	void ShowCurve();

@@ -41,6 +41,8 @@ CSectionTypeDlg::CSectionTypeDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 	                        });
 }
 
+CDararIzidurApp* CSectionTypeDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 void CSectionTypeDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);

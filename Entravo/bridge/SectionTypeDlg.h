@@ -67,6 +67,7 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	CDararIzidurApp* Bridge() const;
 	// The girder's cross-member Bx in station order.
 	static std::vector<CPlateBasicIndex*> CrossBx(CPlateGirderApp* pGir);
 	void SaveRowToGirder(int nRow, long nGir);

@@ -153,6 +153,8 @@ CSlabJewonDlg::CSlabJewonDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 	    });
 }
 
+CDararIzidurApp* CSlabJewonDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 void CSlabJewonDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);

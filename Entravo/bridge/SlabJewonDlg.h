@@ -86,6 +86,7 @@ private:
 	void FillBxCombo();
 	// The Bx of the preview by tab.
 	CPlateBasicIndex* GetPreviewBx() const;
+	CDararIzidurApp* Bridge() const;
 	void ShowTendonPopup(BOOL bToggled);
 
 	CGridCtrl m_Grid;

@@ -104,6 +104,8 @@ void CCalcSecUltimate::DoDataExchange(CDataExchange* pDX)
 	DDX_GridControl(pDX, IDC_GRID_REBAR, m_Grid);
 }
 
+CDararIzidurApp* CCalcSecUltimate::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 BOOL CCalcSecUltimate::HasInner() const
 {
 	CDararIzidurApp* pBridge = Bridge();

@@ -73,6 +73,7 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	CDararIzidurApp* Bridge() const;
 	void SetGridTitle();
 	void SetGridColor();
 	void RunZone(Zone z);

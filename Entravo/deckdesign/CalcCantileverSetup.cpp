@@ -70,6 +70,8 @@ void CCalcCantileverSetup::OnPreInitDialog()
 	SetResize(IDC_GRID_WALKWAY, 0.5, 0.5, 1, 1);
 }
 
+CDararIzidurApp* CCalcCantileverSetup::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 // ---- step operations -------------------------------------------------------------------------
 
 void CCalcCantileverSetup::SetDataDefault()

@@ -75,6 +75,7 @@ protected:
 	void OnNotifyAddLoadButton(NMHDR* pNotify, LRESULT* pResult);
 
 private:
+	CDararIzidurApp* Bridge() const;
 
 	// Layouts (CalcCantileverSetupGrids.cpp).
 	void SetGridTitle();

@@ -48,6 +48,7 @@ CStringArray List(std::initializer_list<const char*> items)
 	return a;
 }
 
+
 CString Whole(double d)
 {
 	CString s;
@@ -79,6 +80,11 @@ void CDeckBasicDataDlg::DoDataExchange(CDataExchange* pDX)
 CRimvoData* CDeckBasicDataDlg::Deck() const
 {
 	return CDeckStepCommon::GetDeckData(m_pStd);
+}
+
+CDararIzidurApp* CDeckBasicDataDlg::Bridge() const
+{
+	return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
 }
 
 const char* CDeckBasicDataDlg::GetBarLabel(long nDia)

@@ -89,6 +89,7 @@ private:
 		BOOL bLeastIncluded;
 	};
 	CRimvoData* Deck() const;
+	CDararIzidurApp* Bridge() const;
 	void AddNumber(int nRow, int nCol, double* pValue, UINT nFormat, int nDec, double dLeast, BOOL bLeastIncluded);
 	void AddLengthFormulaRows(int nRow, long nCols);
 	// The list cells of the deck's int fields work on long copies.

@@ -176,6 +176,11 @@ void CDeckBindConcRebarDlg::DoDataExchange(CDataExchange* pDX)
 
 CRimvoDataTU* CDeckBindConcRebarDlg::TU() const { return CDeckStepCommon::GetDeckDataTU(m_pStd); }
 
+CDararIzidurApp* CDeckBindConcRebarDlg::Bridge() const
+{
+	return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+}
+
 double CDeckBindConcRebarDlg::GetWidthBindConc() const
 {
 	const CDararIzidurApp* pBridge = Bridge();

@@ -75,6 +75,7 @@ protected:
 
 private:
 	CRimvoDataTU* TU() const;
+	CDararIzidurApp* Bridge() const;
 	void SetGridBasic();
 	void SetGridJong();
 	// Reads the basic grid; a refused cell keeps the stored value.  TRUE

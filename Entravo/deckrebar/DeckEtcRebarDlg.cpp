@@ -205,6 +205,8 @@ void CDeckEtcRebarDlg::DoDataExchange(CDataExchange* pDX)
 
 CRimvoData* CDeckEtcRebarDlg::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
 
+CDararIzidurApp* CDeckEtcRebarDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 COpenBar* CDeckEtcRebarDlg::CurOpenBar() const
 {
 	CRimvoData* pDeck = Deck();

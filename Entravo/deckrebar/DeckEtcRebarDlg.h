@@ -188,6 +188,7 @@ protected:
 
 private:
 	CRimvoData* Deck() const;
+	CDararIzidurApp* Bridge() const;
 	// The arrangement the bar-type selection shows.
 	COpenBar* CurOpenBar() const;
 	// Edit texts read as their leading number; no number reads 0.

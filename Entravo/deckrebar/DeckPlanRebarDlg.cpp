@@ -105,6 +105,8 @@ CRimvoData* CDeckPlanRebarDlg::Deck() const
 	return pData != nullptr ? pData->GetDeckData() : nullptr;
 }
 
+CDararIzidurApp* CDeckPlanRebarDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 CString CDeckPlanRebarDlg::GetTabTitle(long nTab) { return nTab == 0 ? "간략보기" : "상세보기"; }
 
 // ---- zone lengths ----------------------------------------------------------------------------

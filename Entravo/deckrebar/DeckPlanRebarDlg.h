@@ -136,6 +136,7 @@ protected:
 
 private:
 	CRimvoData* Deck() const;
+	CDararIzidurApp* Bridge() const;
 	// Reads the edit's number into *pValue: text that is no number gives 0;
 	// a value outside [dMin, dMax] is refused with the edit reset (false).
 	bool ReadEdit(UINT nID, double* pValue, double dMin, double dMax);

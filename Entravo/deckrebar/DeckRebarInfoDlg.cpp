@@ -79,6 +79,11 @@ CRimvoData* CDeckRebarInfoDlg::Deck() const
 	return CDeckStepCommon::GetDeckData(m_pStd);
 }
 
+CDararIzidurApp* CDeckRebarInfoDlg::Bridge() const
+{
+	return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+}
+
 CCalcData* CDeckRebarInfoDlg::Calc() const
 {
 	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;

@@ -86,6 +86,7 @@ private:
 		BOOL bDia;
 	};
 	CRimvoData* Deck() const;
+	CDararIzidurApp* Bridge() const;
 	CCalcData* Calc() const;
 	static const CGlobarOption* Option(const CCalcData* pCalc);
 	BOOL IsBridgeReady() const;

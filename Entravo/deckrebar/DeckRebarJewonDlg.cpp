@@ -171,6 +171,8 @@ CRimvoData* CDeckRebarJewonDlg::Deck() const { return CDeckStepCommon::GetDeckDa
 
 CRimvoDataTU* CDeckRebarJewonDlg::DeckTU() const { return CDeckStepCommon::GetDeckDataTU(m_pStd); }
 
+CDararIzidurApp* CDeckRebarJewonDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 BOOL CDeckRebarJewonDlg::IsTUBridge() const
 {
 	const CDararIzidurApp* pBridge = Bridge();

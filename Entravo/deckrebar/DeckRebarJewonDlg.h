@@ -162,6 +162,7 @@ protected:
 private:
 	CRimvoData* Deck() const;
 	CRimvoDataTU* DeckTU() const;
+	CDararIzidurApp* Bridge() const;
 	BOOL IsTUBridge() const;
 	void ShowSlider();
 	// Reads grid row nRow into pRebar (the kind from the tab).

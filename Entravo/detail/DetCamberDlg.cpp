@@ -135,6 +135,8 @@ void CDetCamberDlg::DoDataExchange(CDataExchange* pDX)
 
 // ---- helpers ----------------------------------------------------------------------------
 
+CDararIzidurApp* CDetCamberDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 CPlateGirderApp* CDetCamberDlg::Girder(long g) const
 {
 	CDararIzidurApp* pBridge = Bridge();

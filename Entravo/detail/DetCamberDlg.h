@@ -93,6 +93,7 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	CDararIzidurApp* Bridge() const;
 	CPlateGirderApp* Girder(long g) const;
 	long QtyGirder() const;
 	long BridgeKind() const;

@@ -75,6 +75,11 @@ CDetCrossBeamTypeDlg::CDetCrossBeamTypeDlg() : CGeneralBaseDlg(IDD)
 
 CDetCrossBeamTypeDlg::~CDetCrossBeamTypeDlg() = default;
 
+CDararIzidurApp* CDetCrossBeamTypeDlg::Bridge() const
+{
+	return m_pStd ? m_pStd->GetBridge() : nullptr;
+}
+
 std::vector<CDetCrossBeamTypeDlg::CrossBeamSlot> CDetCrossBeamTypeDlg::AllCrossBeams() const
 {
 	std::vector<CrossBeamSlot> out;

@@ -159,6 +159,7 @@ public:
 	CGridCtrl& GetGridOption() { return m_GridOption; }
 	CPlateCrossBeam* GetCrossBeam() const { return m_pCrossBeam; }
 	CPlateBasicIndex* GetCurrentBx() const;
+	CDararIzidurApp* Bridge() const;
 	// A cross beam (not a bracing) between two girders: the girder before
 	// it, its number among the girder's cross beams, its Bx and the beam.
 	struct CrossBeamSlot

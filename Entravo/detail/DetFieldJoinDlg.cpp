@@ -100,6 +100,8 @@ CDetFieldJoinDlg::CDetFieldJoinDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 
 // ---- helpers ---------------------------------------------------------------------------------
 
+CDararIzidurApp* CDetFieldJoinDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 CPlateGirderApp* CDetFieldJoinDlg::Girder(long g) const
 {
 	CDararIzidurApp* pBridge = Bridge();

@@ -154,6 +154,7 @@ public:
 	CString GetMarkedText() const { return m_sMarked; }
 
 	// ---- helpers ----
+	CDararIzidurApp* Bridge() const;
 	CPlateGirderApp* Girder(long g) const;
 	long QtyGirder() const;
 	CPlateBasicIndex* SpliceBx(long nG, long nSp) const;

@@ -1,10 +1,16 @@
 #include "Entravo/detail/DetGirderRowsDlg.h"
 
+#include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 
 #include <mfcwnd/DataExchange.h>
 
 CDetGirderRowsDlg::CDetGirderRowsDlg(UINT nIDD, UINT nIDPosition) : CGeneralBaseDlg(nIDD), m_nIDPosition(nIDPosition) {}
+
+CDararIzidurApp* CDetGirderRowsDlg::Bridge() const
+{
+	return m_pStd ? m_pStd->GetBridge() : nullptr;
+}
 
 void CDetGirderRowsDlg::DoDataExchange(CDataExchange* pDX)
 {

@@ -28,6 +28,7 @@ public:
 	// A click on a girder's row makes that girder the focus girder.
 	void OnGridClick(NMHDR* pNotifyStruct, LRESULT* result);
 
+	CDararIzidurApp* Bridge() const;
 	CGridCtrl& GetGrid() { return m_Grid; }
 
 	CGridCtrl m_Grid;

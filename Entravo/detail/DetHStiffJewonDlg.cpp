@@ -125,6 +125,11 @@ CDetHStiffJewonDlg::CDetHStiffJewonDlg() : CGeneralBaseDlg(IDD)
 
 CDetHStiffJewonDlg::~CDetHStiffJewonDlg() = default;
 
+CDararIzidurApp* CDetHStiffJewonDlg::Bridge() const
+{
+	return m_pStd ? m_pStd->GetBridge() : nullptr;
+}
+
 void CDetHStiffJewonDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);

@@ -123,6 +123,7 @@ public:
 	// The offset clearance typed: FALSE with a message when it does not fit.
 	BOOL ReadOffsetClearance(long& nValue) const;
 
+	CDararIzidurApp* Bridge() const;
 	CGridCtrl& GetGrid() { return m_Grid; }
 	void EnableOptionControls();
 

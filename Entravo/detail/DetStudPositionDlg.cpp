@@ -137,6 +137,11 @@ CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 
 CDetStudPositionDlg::~CDetStudPositionDlg() = default;
 
+CDararIzidurApp* CDetStudPositionDlg::Bridge() const
+{
+	return m_pStd ? m_pStd->GetBridge() : nullptr;
+}
+
 void CDetStudPositionDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);

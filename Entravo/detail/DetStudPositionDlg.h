@@ -132,6 +132,7 @@ public:
 	static CPlateBasicIndex* GetBxStiffNear(CPlateGirderApp* pGir, double dSta);
 
 	// ---- state ---------------------------------------------------------------------------
+	CDararIzidurApp* Bridge() const;
 	CGridCtrl& GetGridBase() { return m_GridBase; }
 	CGridCtrl& GetGridSpace() { return m_GridSpace; }
 	CGridCtrl& GetCurrentGrid() { return m_bCurrentBase ? m_GridBase : m_GridSpace; }

@@ -115,6 +115,11 @@ CDetVBracingTypeDlg::CDetVBracingTypeDlg() : CGeneralBaseDlg(IDD)
 
 CDetVBracingTypeDlg::~CDetVBracingTypeDlg() = default;
 
+CDararIzidurApp* CDetVBracingTypeDlg::Bridge() const
+{
+	return m_pStd ? m_pStd->GetBridge() : nullptr;
+}
+
 void CDetVBracingTypeDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);

@@ -83,6 +83,7 @@ public:
 	void OnButtonPrev() override;
 
 	// ---- the current bracing (DetVBracingTypeDlg.cpp) ---------------------------------
+	CDararIzidurApp* Bridge() const;
 	// Bx of bracing nIndex of girder nGirder, its member set and bracing;
 	// null where the chain breaks.
 	CPlateBasicIndex* GetBxOf(long nGirder, long nIndex) const;

@@ -104,8 +104,6 @@ CCalcData* CGeneralBaseDlg::CalcData() const
 	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
 }
 
-CDararIzidurApp* CGeneralBaseDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
-
 CGeneralBaseDlg::~CGeneralBaseDlg() { DestroyWindow(); }
 
 CString CGeneralBaseDlg::GetCaption() const

@@ -15,7 +15,6 @@
 #include <mfc/Afx.h>
 
 class CCalcData;
-class CDararIzidurApp;
 class CGeneralBaseStd;
 class CDavaro;
 class CDavaroGLView;
@@ -40,8 +39,6 @@ public:
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 	// The project's calculation data (null without a manager).
 	CCalcData* CalcData() const;
-	// The manager's bridge (null without a manager).
-	CDararIzidurApp* Bridge() const;
 	void SetParentStd(CGeneralBaseStd* p) { m_pStd = p; }
 	BOOL IsUsedFlag() const { return m_bUsedFlag; }
 	void SetUsedFlag(BOOL b) { m_bUsedFlag = b; }

@@ -22,6 +22,8 @@ CMemberPositionDlg::CMemberPositionDlg(UINT nIDD, CWnd* pParent, double dSpacing
 {
 }
 
+CDararIzidurApp* CMemberPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 long CMemberPositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 std::vector<long> CMemberPositionDlg::AffectedLengthRows(long nRow) const

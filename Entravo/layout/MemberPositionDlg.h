@@ -43,6 +43,7 @@ public:
 protected:
 	CMemberPositionDlg(UINT nIDD, CWnd* pParent, double dSpacing);
 
+	CDararIzidurApp* Bridge() const;
 	long QtyGirder() const;
 	// The rows a change reaches: every length row with the same-section
 	// flag, else the pair of row r.

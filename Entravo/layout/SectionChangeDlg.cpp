@@ -154,6 +154,8 @@ CSectionChangeDlg::CSectionChangeDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPare
 
 CSectionChangeDlg::~CSectionChangeDlg() = default;
 
+CDararIzidurApp* CSectionChangeDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 CPlateGirderApp* CSectionChangeDlg::Girder(long g) const { return GirderLengthGrid::GirderOf(Bridge(), g); }
 
 long CSectionChangeDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }

@@ -167,6 +167,7 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	CDararIzidurApp* Bridge() const;
 	CPlateGirderApp* Girder(long g) const;
 	long QtyGirder() const;
 	double SumLengths(long m, int nRow, int nCol) const;

@@ -85,6 +85,8 @@ CSplicePositionDlg::CSplicePositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 	    });
 }
 
+CDararIzidurApp* CSplicePositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
 CPlateGirderApp* CSplicePositionDlg::Girder(long g) const { return GirderLengthGrid::GirderOf(Bridge(), g); }
 
 long CSplicePositionDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }

@@ -108,6 +108,7 @@ protected:
 private:
 	// The step's options as the bridge keeps them.
 	void ReadBridgeOptions(const CDararIzidurApp& bridge);
+	CDararIzidurApp* Bridge() const;
 	CPlateGirderApp* Girder(long g) const;
 	long QtyGirder() const;
 	// The length rows an edit or move reaches: the row's own, or every
