@@ -7,17 +7,17 @@
 
 CDetGirderRowsDlg::CDetGirderRowsDlg(UINT nIDD, UINT nIDPosition) : CGeneralBaseDlg(nIDD), m_nIDPosition(nIDPosition) {}
 
-CDararIzidurApp* CDetGirderRowsDlg::Bridge() const
-{
-	return m_pStd ? m_pStd->GetBridge() : nullptr;
-}
-
 void CDetGirderRowsDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
 	DDX_Check(pDX, IDC_CHECK_TOTALVIEW, m_bTotalView);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 	DDX_Control(pDX, (int)m_nIDPosition, m_cbPosition);
+}
+
+CDararIzidurApp* CDetGirderRowsDlg::Bridge() const
+{
+	return m_pStd ? m_pStd->GetBridge() : nullptr;
 }
 
 CString CDetGirderRowsDlg::GetTabTitle(long nTab)
