@@ -67,14 +67,14 @@ public:
 }
 using namespace BindConcJewonParts;
 
-BEGIN_MESSAGE_MAP(CBindConcJewonDlg, CDialog)
+BEGIN_MESSAGE_MAP(CBindConcJewonDlg, CGridPopupDlg)
 ON_BN_CLICKED(IDC_BUTTON_BINDCONC_APPLY, &CBindConcJewonDlg::OnButtonApply)
 ON_BN_CLICKED(IDC_BUTTON_DEFAULT, &CBindConcJewonDlg::OnButtonDefault)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CBindConcJewonDlg::OnCellChangedData)
 END_MESSAGE_MAP()
 
 CBindConcJewonDlg::CBindConcJewonDlg(CGeneralBaseStd* pStd, CGeneralBaseDlg* pParentStep)
-    : CDialog(IDD, pParentStep), m_pStd(pStd), m_pParentStep(pParentStep)
+    : CGridPopupDlg(IDD, pParentStep, IDC_GRID), m_pStd(pStd), m_pParentStep(pParentStep)
 {
 	// The grid holds its eight rows and two columns (200 and 80 pixels)
 	// without scrolling; the view beside it.
@@ -86,12 +86,6 @@ CBindConcJewonDlg::CBindConcJewonDlg(CGeneralBaseStd* pStd, CGeneralBaseDlg* pPa
 }
 
 double& CBindConcJewonDlg::SlabThick() const { return m_pStd->GetBridge()->m_dSlab[1]; }
-
-void CBindConcJewonDlg::DoDataExchange(CDataExchange* pDX)
-{
-	CDialog::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-}
 
 BOOL CBindConcJewonDlg::OnInitDialog()
 {
@@ -110,13 +104,6 @@ BOOL CBindConcJewonDlg::OnInitDialog()
 	}
 	SetDataInit();
 	return TRUE;
-}
-
-BOOL CBindConcJewonDlg::PreTranslateMessage(MSG* pMsg)
-{
-	if (m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
-		return m_Grid.PreTranslateMessage(pMsg);
-	return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CBindConcJewonDlg::SetDataDefault()

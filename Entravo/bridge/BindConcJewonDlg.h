@@ -4,15 +4,14 @@
 // the bridge height H, from which every girder's steel height follows:
 // H' = H - T + S1 and the steel height H' - h + S2 (mm).
 
-#include <mfcwnd/Dialog.h>
-#include <XvGrid/GridCtrl.h>
+#include "Entravo/framework/GridPopupDlg.h"
 
 class CDararIzidurApp;
 class CGeneralBaseStd;
 class CGeneralBaseDlg;
 class CDavaroView;
 
-class CBindConcJewonDlg : public CDialog
+class CBindConcJewonDlg : public CGridPopupDlg
 {
 public:
 	enum { IDD = 12054 };
@@ -35,15 +34,12 @@ public:
 	void OnButtonDefault();
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
 
-	CGridCtrl& GetGrid() { return m_Grid; }
 	// H' (mm): the girder height from the slab top less T plus S1; -1 none.
 	double m_dHeightDash = -1.0;
 
 protected:
-	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
 	void OnOK() override;
-	BOOL PreTranslateMessage(MSG* pMsg) override;
 
 	DECLARE_MESSAGE_MAP()
 
@@ -55,7 +51,6 @@ private:
 	void StoreSection(CDararIzidurApp& bridge, double T, double b, double h, double S1, double S2, double dHeightDash);
 	CGeneralBaseStd* m_pStd;
 	CGeneralBaseDlg* m_pParentStep;
-	CGridCtrl m_Grid;
 	// A child of the dialog's window (goes with it).
 	CDavaroView* m_pView = nullptr;
 };

@@ -48,21 +48,15 @@ const char* const CExpJointJewonDlg::kCatalogue[kModels][7] = {
     {"MC-80", "80", "343", "250", "74", "114", "154"},
 };
 
-BEGIN_MESSAGE_MAP(CExpJointJewonDlg, CDialog)
+BEGIN_MESSAGE_MAP(CExpJointJewonDlg, CGridPopupDlg)
 ON_NOTIFY(kCellSelected, IDC_GRID, &CExpJointJewonDlg::OnCellSelected)
 END_MESSAGE_MAP()
 
-CExpJointJewonDlg::CExpJointJewonDlg(CWnd* pParent) : CDialog(IDD, pParent)
+CExpJointJewonDlg::CExpJointJewonDlg(CWnd* pParent) : CGridPopupDlg(IDD, pParent, IDC_GRID)
 {
 	AfxRegisterTemplateOnce(IDD, "신축이음 제원", 374, 252, {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 360, 220, WS_TABSTOP},
 		           {IDOK, "DEFPUSHBUTTON", "확인", 250, 232, 55, 14, WS_TABSTOP},
 		           {IDCANCEL, "PUSHBUTTON", "취소", 312, 232, 55, 14, WS_TABSTOP}});
-}
-
-void CExpJointJewonDlg::DoDataExchange(CDataExchange* pDX)
-{
-	CDialog::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 }
 
 BOOL CExpJointJewonDlg::OnInitDialog()

@@ -2,10 +2,9 @@
 // "신축이음 제원": the catalogue of 26 expansion-joint models; the person
 // picks one row and the caller takes its values after OK.  Lengths in mm.
 
-#include <mfcwnd/Dialog.h>
-#include <XvGrid/GridCtrl.h>
+#include "Entravo/framework/GridPopupDlg.h"
 
-class CExpJointJewonDlg : public CDialog
+class CExpJointJewonDlg : public CGridPopupDlg
 {
 public:
 	enum { IDD = 12048 };
@@ -31,10 +30,8 @@ public:
 	long m_nRow = 0;
 
 	void OnCellSelected(NMHDR* pNotifyStruct, LRESULT* result);
-	CGridCtrl& GetGrid() { return m_Grid; }
 
 protected:
-	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
 	void OnOK() override;
 
@@ -43,5 +40,4 @@ protected:
 private:
 	void Highlight(int nRow);
 	void ReadRow();
-	CGridCtrl m_Grid;
 };

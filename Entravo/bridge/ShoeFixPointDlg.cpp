@@ -31,14 +31,15 @@ using namespace ShoeFixPointParts;
 
 const char* const CShoeFixPointDlg::kDirTexts[5] = {"고정단", "양방향단", "횡방향가동", "종방향가동", "고정단 45도"};
 
-BEGIN_MESSAGE_MAP(CShoeFixPointDlg, CDialog)
+BEGIN_MESSAGE_MAP(CShoeFixPointDlg, CGridPopupDlg)
 ON_BN_CLICKED(IDC_BUTTON_RESET, &CShoeFixPointDlg::OnButtonReset)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CShoeFixPointDlg::OnCellChangedData)
 ON_NOTIFY(kCellButtonNotify, IDC_GRID, &CShoeFixPointDlg::OnCellButton)
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CShoeFixPointDlg::OnCellSelChanged)
 END_MESSAGE_MAP()
 
-CShoeFixPointDlg::CShoeFixPointDlg(CGeneralBaseStd* pStd, CWnd* pParent) : CDialog(IDD, pParent), m_pStd(pStd)
+CShoeFixPointDlg::CShoeFixPointDlg(CGeneralBaseStd* pStd, CWnd* pParent)
+    : CGridPopupDlg(IDD, pParent, IDC_GRID), m_pStd(pStd)
 {
 	AfxRegisterTemplateOnce(IDD, "교량받침 고정점 선택", 400, 200, {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 386, 160, WS_TABSTOP},
 		           {IDC_BUTTON_RESET, "PUSHBUTTON", "교량받침방향 초기화", 7, 176, 90, 14, WS_TABSTOP},
@@ -76,25 +77,12 @@ void CShoeFixPointDlg::ApplyFixedPoint(CDararIzidurApp* pBridge)
 		}
 }
 
-void CShoeFixPointDlg::DoDataExchange(CDataExchange* pDX)
-{
-	CDialog::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-}
-
 BOOL CShoeFixPointDlg::OnInitDialog()
 {
 	CDialog::OnInitDialog();
 	BuildGrid();
 	FillGrid();
 	return TRUE;
-}
-
-BOOL CShoeFixPointDlg::PreTranslateMessage(MSG* pMsg)
-{
-	if (m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
-		return m_Grid.PreTranslateMessage(pMsg);
-	return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CShoeFixPointDlg::BuildGrid()

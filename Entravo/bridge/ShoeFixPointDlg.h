@@ -4,13 +4,12 @@
 // fixed bearing sets the other bearings' directions: movable transversely
 // on its support, longitudinally on its girder, both ways elsewhere.
 
-#include <mfcwnd/Dialog.h>
-#include <XvGrid/GridCtrl.h>
+#include "Entravo/framework/GridPopupDlg.h"
 
 class CGeneralBaseStd;
 class CDararIzidurApp;
 
-class CShoeFixPointDlg : public CDialog
+class CShoeFixPointDlg : public CGridPopupDlg
 {
 public:
 	enum { IDD = 12034 };
@@ -29,13 +28,10 @@ public:
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnCellButton(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnCellSelChanged(NMHDR* pNotifyStruct, LRESULT* result) { (void)pNotifyStruct; (void)result; }
-	CGridCtrl& GetGrid() { return m_Grid; }
 
 protected:
-	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
 	void OnOK() override;
-	BOOL PreTranslateMessage(MSG* pMsg) override;
 
 	DECLARE_MESSAGE_MAP()
 
@@ -44,5 +40,4 @@ private:
 	void FillGrid();
 	void ReadBack();
 	CGeneralBaseStd* m_pStd;
-	CGridCtrl m_Grid;
 };

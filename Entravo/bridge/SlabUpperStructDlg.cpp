@@ -50,7 +50,7 @@ const char* const kTitles[] = {"구 분", "D1", "W1", "W2", "W3", "W4", "W5", "H
 }
 using namespace SlabUpperStructParts;
 
-BEGIN_MESSAGE_MAP(CSlabUpperStructDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSlabUpperStructDlg, CGridPopupDlg)
 ON_BN_CLICKED(IDC_BUTTON_DEFAULT_SLAB_UPPER_STRUCT, &CSlabUpperStructDlg::OnButtonDefault)
 ON_BN_CLICKED(IDC_BUTTON_RECTANGLE, &CSlabUpperStructDlg::OnButtonRectangle)
 ON_BN_CLICKED(IDC_BUTTON_MEDIAN, &CSlabUpperStructDlg::OnButtonMedian)
@@ -60,7 +60,7 @@ ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CSlabUpperStructDlg::OnCellChangedDa
 ON_NOTIFY(GVN_ROW_CHANGED, IDC_GRID, &CSlabUpperStructDlg::OnRowChanged)
 END_MESSAGE_MAP()
 
-CSlabUpperStructDlg::CSlabUpperStructDlg() : CDialog(IDD, nullptr)
+CSlabUpperStructDlg::CSlabUpperStructDlg() : CGridPopupDlg(IDD, nullptr, IDC_GRID)
 {
 	AfxRegisterTemplateOnce(IDD, "슬래브 상부 구조물", 370, 250, {
 	    {IDC_VIEW_SLAB_UPPER_STRUCT, "STATIC", "", 7, 7, 356, 120, WS_BORDER},
@@ -203,12 +203,6 @@ void CSlabUpperStructDlg::MirrorRecord(long nRecord)
 	t->m_W5 = w[0];
 }
 
-void CSlabUpperStructDlg::DoDataExchange(CDataExchange* pDX)
-{
-	CDialog::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-}
-
 BOOL CSlabUpperStructDlg::OnInitDialog()
 {
 	CDialog::OnInitDialog();
@@ -222,13 +216,6 @@ BOOL CSlabUpperStructDlg::OnInitDialog()
 	if (m_Grid.GetRowCount() > 1)
 		m_Grid.SetFocusCell(1, 1);
 	return TRUE;
-}
-
-BOOL CSlabUpperStructDlg::PreTranslateMessage(MSG* pMsg)
-{
-	if (m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
-		return m_Grid.PreTranslateMessage(pMsg);
-	return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CSlabUpperStructDlg::SetDataInit()

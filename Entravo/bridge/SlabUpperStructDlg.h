@@ -5,8 +5,7 @@
 // side.  Every button and grid edit changes the records at once; the
 // defaults work without a window (the slab step applies them).
 
-#include <mfcwnd/Dialog.h>
-#include <XvGrid/GridCtrl.h>
+#include "Entravo/framework/GridPopupDlg.h"
 
 class CDararIzidurApp;
 class CDataManage;
@@ -14,7 +13,7 @@ class CCentSeparation;
 class CDavaro;
 class CDavaroView;
 
-class CSlabUpperStructDlg : public CDialog
+class CSlabUpperStructDlg : public CGridPopupDlg
 {
 public:
 	enum { IDD = 12032 };
@@ -48,7 +47,6 @@ public:
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnRowChanged(NMHDR* pNotifyStruct, LRESULT* result);
 
-	CGridCtrl& GetGrid() { return m_Grid; }
 	CDavaro* GetDavaro() const;
 	// The record of the focused row (row 1 when no row has the focus).
 	long GetFocusRecord() const;
@@ -57,10 +55,8 @@ public:
 	static double RoundWidth(double x);
 
 protected:
-	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
 	void OnOK() override;
-	BOOL PreTranslateMessage(MSG* pMsg) override;
 
 	DECLARE_MESSAGE_MAP()
 
@@ -74,6 +70,5 @@ private:
 
 	CDararIzidurApp* m_pBridge = nullptr;
 	CDataManage* m_pDataManage = nullptr;
-	CGridCtrl m_Grid;
 	CDavaroView* m_pView = nullptr;
 };

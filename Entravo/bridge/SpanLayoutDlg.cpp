@@ -1,5 +1,6 @@
 #include "Entravo/bridge/SpanLayoutDlg.h"
 
+#include "Entravo/calc/CalcDesignCondition.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
@@ -202,27 +203,6 @@ void CSpanLayoutDlg::SetDataInit()
 	UpdateData(FALSE);
 }
 
-CString CSpanLayoutDlg::MakeBridgeLengthText(const CDararIzidur* pBridge)
-{
-	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
-	const double* d = pBridge->m_dDisEnd;
-	CString sList;
-	for (long i = 0; i < n; ++i)
-	{
-		double dLen = pBridge->m_dLengthJigan[i];
-		if (i == 0)
-			dLen += d[0] + d[1] + d[2];
-		if (i == n - 1)
-			dLen += d[3] + d[4] + d[5];
-		if (i > 0)
-			sList += " + ";
-		sList += StepNumber("%.3f", dLen / 1000.0);
-	}
-	CString s;
-	s.Format("%s = %.3f", (LPCTSTR)sList, pBridge->GetLengthBridge() / 1000.0);
-	return s;
-}
-
 BOOL CSpanLayoutDlg::CheckGrid()
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
@@ -276,7 +256,7 @@ void CSpanLayoutDlg::SetDataSave()
 	for (long i = 0; i < n; ++i)
 		pBridge->m_dLengthJigan[i] = m_Grid.GetTextMatrixDouble(1, kColSpan1 + (int)i);
 	if (CCalcData* pCalc = m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetCalcData() : nullptr)
-		pCalc->SetBridgeLengthText(MakeBridgeLengthText(pBridge));
+		pCalc->SetBridgeLengthText(DesignConditionTexts::MakeLengthText(pBridge));
 	pBridge->m_dLengthBindConcStt = std::atof(m_strC1);
 	pBridge->m_dLengthBindConcEnd = std::atof(m_strC2);
 	CDesignExpansionJoint* pJoint = m_pStd->GetCalcStd() ? m_pStd->GetCalcStd()->GetDesignExpansionJoint() : nullptr;

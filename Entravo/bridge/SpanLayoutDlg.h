@@ -34,9 +34,6 @@ public:
 
 	CGridCtrl& GetGrid() { return m_Grid; }
 	CGridCtrl& GetJointGrid() { return m_GridJoint; }
-	// The text "L1 + ... + Ln = length" in metres, the end lengths added to
-	// the first and the last span, so that the list adds up to the bridge.
-	static CString MakeBridgeLengthText(const class CDararIzidur* pBridge);
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;

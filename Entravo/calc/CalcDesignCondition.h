@@ -13,6 +13,7 @@
 #include <Xtreme/XTControls.h>
 
 class CCalcData;
+class CDararIzidur;
 class CDararIzidurApp;
 class CXLControl;
 
@@ -42,8 +43,9 @@ struct CAlignInput
 CString MakeAlignmentText(const CAlignInput& in);
 CAlignInput ReadAlignment(CDararIzidurApp* pBridge);
 // "L1 + ... + Ln = L" in m, the start chain added to the first span and
-// the end chain to the last.
-CString MakeLengthText(const CDararIzidurApp* pBridge);
+// the end chain to the last, so that the list adds up to the bridge (the
+// span step and the design conditions show the same text).
+CString MakeLengthText(const CDararIzidur* pBridge);
 // Degrees in [0, 360); 0 for a null vector.
 double SkewAngleOf(double x, double y);
 // Row of the grade table for a grade text: its leading number − 1, 0 when

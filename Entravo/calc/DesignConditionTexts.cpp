@@ -86,7 +86,7 @@ CAlignInput ReadAlignment(CDararIzidurApp* pBridge)
 	return in;
 }
 
-CString MakeLengthText(const CDararIzidurApp* pBridge)
+CString MakeLengthText(const CDararIzidur* pBridge)
 {
 	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
 	const double* d = pBridge->m_dDisEnd;

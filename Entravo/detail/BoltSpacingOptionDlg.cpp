@@ -60,7 +60,7 @@ long Pitches(double dLength, double dSpacing)
 }
 using namespace BoltSpacingText;
 
-BEGIN_MESSAGE_MAP(CBoltSpacingOptionDlg, CDialog)
+BEGIN_MESSAGE_MAP(CBoltSpacingOptionDlg, CGridPopupDlg)
 ON_BN_CLICKED(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_SELECTED, &CBoltSpacingOptionDlg::OnButtonApplySelected)
 ON_BN_CLICKED(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_ALLGIRDER, &CBoltSpacingOptionDlg::OnButtonApplyAllGirder)
 ON_BN_CLICKED(CBoltSpacingOptionDlg::IDC_BUTTON_DEFAULT, &CBoltSpacingOptionDlg::OnButtonDefault)
@@ -68,7 +68,7 @@ ON_NOTIFY(GVN_CELL_CHANGED_DATA, CBoltSpacingOptionDlg::IDC_GRID_SPACING, &CBolt
 END_MESSAGE_MAP()
 
 CBoltSpacingOptionDlg::CBoltSpacingOptionDlg(CGeneralBaseStd* pStd, long nG, long nSp, CGeneralBaseDlg* pStep)
-    : CDialog(IDD, pStep), m_pStd(pStd), m_nG(nG), m_nSp(nSp), m_pStep(pStep)
+    : CGridPopupDlg(IDD, pStep, IDC_GRID_SPACING), m_pStd(pStd), m_nG(nG), m_nSp(nSp), m_pStep(pStep)
 {
 	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
 	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
@@ -104,8 +104,7 @@ std::array<double*, CBoltSpacingOptionDlg::kValues> CBoltSpacingOptionDlg::Value
 
 void CBoltSpacingOptionDlg::DoDataExchange(CDataExchange* pDX)
 {
-	CDialog::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID_SPACING, m_Grid);
+	CGridPopupDlg::DoDataExchange(pDX);
 	DDX_Radio(pDX, IDC_RADIO_TYPE0, m_nWebType);
 }
 
@@ -178,13 +177,6 @@ void CBoltSpacingOptionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 	if (result != nullptr)
 		*result = 0;
 	ReadGrid();
-}
-
-BOOL CBoltSpacingOptionDlg::PreTranslateMessage(MSG* pMsg)
-{
-	if (m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
-		return m_Grid.PreTranslateMessage(pMsg);
-	return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CBoltSpacingOptionDlg::AfterApply()

@@ -4,9 +4,8 @@
 // the flange and web splice plates of the chosen splice, or of every bolted
 // splice of every girder, from the girder's plate widths and height; the
 // calling step is refilled and redrawn after each apply.
-#include <XvGrid/GridCtrl.h>
 
-#include <mfcwnd/Dialog.h>
+#include "Entravo/framework/GridPopupDlg.h"
 
 #include <array>
 
@@ -14,7 +13,7 @@ class CGeneralBaseStd;
 class CGeneralBaseDlg;
 class CPlateSplice;
 
-class CBoltSpacingOptionDlg : public CDialog
+class CBoltSpacingOptionDlg : public CGridPopupDlg
 {
 public:
 	enum { IDD = 12006 };
@@ -39,9 +38,7 @@ public:
 	void OnButtonApplyAllGirder();
 	void OnButtonDefault();
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
-	BOOL PreTranslateMessage(MSG* pMsg) override;
 
-	CGridCtrl& GetGrid() { return m_Grid; }
 	// The option values in grid order.
 	double GetValue(int i) const { return *Values()[i]; }
 
@@ -71,7 +68,6 @@ private:
 	std::array<const double*, kValues> Values() const;
 	std::array<double*, kValues> Values();
 
-	CGridCtrl m_Grid;
 	CGeneralBaseStd* m_pStd;
 	long m_nG;
 	long m_nSp;

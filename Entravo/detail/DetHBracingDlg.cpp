@@ -54,7 +54,7 @@ constexpr long kHBSB = 2;
 }  // namespace HBracingStepLayout
 using namespace HBracingStepLayout;
 
-BEGIN_MESSAGE_MAP(CDetHBracingDlg, CGeneralBaseDlg)
+BEGIN_MESSAGE_MAP(CDetHBracingDlg, CDetGirderRowsDlg)
 ON_BN_CLICKED(IDC_BUTTON_NEXT, &CDetHBracingDlg::OnButtonNext)
 ON_BN_CLICKED(IDC_BUTTON_PREV, &CDetHBracingDlg::OnButtonPrev)
 ON_BN_CLICKED(IDC_BUTTON_RECOMMEND, &CDetHBracingDlg::OnButtonRecommend)
@@ -73,7 +73,7 @@ ON_NOTIFY(GVN_CELL_CLICK, IDC_GRID, &CDetHBracingDlg::OnGridClick)
 ON_MESSAGE(kMsgPick, &CDetHBracingDlg::OnPickGusset)
 END_MESSAGE_MAP()
 
-CDetHBracingDlg::CDetHBracingDlg() : CGeneralBaseDlg(IDD)
+CDetHBracingDlg::CDetHBracingDlg() : CDetGirderRowsDlg(IDD, IDC_COMBO_POSITION)
 {
 	AfxRegisterTemplateOnce(IDD, kHBCaption, 474, 232, WithDetailStepButtons({
 	    {13197, "LTEXT", "위치", 2, 10, 15, 8, 0},
@@ -96,17 +96,9 @@ CDetHBracingDlg::CDetHBracingDlg() : CGeneralBaseDlg(IDD)
 
 CDetHBracingDlg::~CDetHBracingDlg() = default;
 
-CDararIzidurApp* CDetHBracingDlg::Bridge() const
-{
-	return m_pStd ? m_pStd->GetBridge() : nullptr;
-}
-
 void CDetHBracingDlg::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Check(pDX, IDC_CHECK_TOTALVIEW, m_bTotalView);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	DDX_Control(pDX, IDC_COMBO_POSITION, m_cbPosition);
+	CDetGirderRowsDlg::DoDataExchange(pDX);
 	DDX_Control(pDX, IDC_COMBO_BOLT_SIZE, m_cbBoltSize);
 }
 
@@ -129,11 +121,6 @@ BOOL CDetHBracingDlg::IsValid()
 			if (CHBracingGusset* pGu = GetGusset(g, i); pGu != nullptr && pGu->IsReal())
 				return TRUE;
 	return FALSE;
-}
-
-CString CDetHBracingDlg::GetTabTitle(long nTab)
-{
-	return nTab == 0 ? "입력" : "횡단면도";
 }
 
 BOOL CDetHBracingDlg::OnInitDialog()
@@ -242,26 +229,7 @@ void CDetHBracingDlg::SetBoltSizeText()
 
 void CDetHBracingDlg::SetGridTitle()
 {
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr)
-		return;
-	CGeneralBaseDlg::SetInputGridFlags(m_Grid, FALSE, FALSE);
-	m_Grid.SetTextBkColor(kEditable);
-	m_Grid.SetRowCount((int)pBridge->GetGirdersu() + 1);
-	m_Grid.SetColumnCount(kCols);
-	m_Grid.SetFixedRowCount(1);
-	m_Grid.SetFixedColumnCount(1);
-	m_Grid.SetRowHeightAll(20);
-	m_Grid.SetColumnWidthAll(40);
-	m_Grid.SetColumnWidth(0, 50);
-	for (int c = 0; c < kCols; ++c)
-		m_Grid.SetTextMatrix(0, c, kHBHeads[c]);
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		CString s;
-		s.Format("G%ld", g + 1);
-		m_Grid.SetTextMatrix((int)g + 1, 0, s);
-	}
+	SetGirderRowGrid(kHBHeads, kCols, 40, 50);
 }
 
 void CDetHBracingDlg::SetDataInitGrid()
@@ -546,13 +514,6 @@ void CDetHBracingDlg::OnSelchangePosition()
 	RefreshPosition();
 }
 
-void CDetHBracingDlg::OnCheckTotalView()
-{
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
-	DrawInputDavaroView(FALSE);
-}
-
 void CDetHBracingDlg::OnButtonNext()
 {
 	SetDataSave();
@@ -588,40 +549,28 @@ void CDetHBracingDlg::OnButtonPrev()
 	RefreshPosition();
 }
 
-void CDetHBracingDlg::OnGridChanged(NMHDR* pNotifyStruct, LRESULT*)
+BOOL CDetHBracingDlg::IsEditAccepted(NMHDR* pNotifyStruct)
 {
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr)
-		return;
 	// The edited cell: a text that is no number would be stored as 0, and
 	// only dis and W may be negative (-1: the gusset works the value out).
 	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid, TRUE);
-	if (cell.row >= 1 && cell.col >= 1 && cell.row < m_Grid.GetRowCount() && cell.col < m_Grid.GetColumnCount())
+	if (cell.row < 1 || cell.col < 1 || cell.row >= m_Grid.GetRowCount() || cell.col >= m_Grid.GetColumnCount())
+		return TRUE;
+	double d = 0.0;
+	const BOOL bNumber = ParseWholeNumber(m_Grid.GetTextMatrix(cell.row, cell.col), d);
+	const BOOL bMayBeNegative = cell.col <= 12 && cell.col % 3 != 0;
+	if (!bNumber || (d < 0 && !bMayBeNegative))
 	{
-		double d = 0.0;
-		const BOOL bNumber = ParseWholeNumber(m_Grid.GetTextMatrix(cell.row, cell.col), d);
-		const BOOL bMayBeNegative = cell.col <= 12 && cell.col % 3 != 0;
-		if (!bNumber || (d < 0 && !bMayBeNegative))
-		{
-			AfxMessageBox(bNumber ? "0 이상의 값을 입력하십시오." : "숫자를 입력하십시오.", MB_OK);
-			SetDataInit();
-			return;
-		}
+		AfxMessageBox(bNumber ? "0 이상의 값을 입력하십시오." : "숫자를 입력하십시오.", MB_OK);
+		return FALSE;
 	}
-	SetDataSave();
-	SetDataInit();
-	RunTimerDraw(FALSE, (int)kRedrawTimer);
+	return TRUE;
 }
 
-void CDetHBracingDlg::OnGridClick(NMHDR* pNotifyStruct, LRESULT*)
+void CDetHBracingDlg::OnGirderChosen()
 {
-	const NM_GRIDVIEW* p = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct);
-	if (p == nullptr || p->iRow <= 0)
-		return;
-	m_nGirder = p->iRow - 1;
 	InitPositionCombo();
 	SetDataSave();
-	RunTimerDraw(FALSE, (int)kRedrawTimer);
 }
 
 LRESULT CDetHBracingDlg::OnPickGusset(WPARAM wParam, LPARAM)

@@ -6,16 +6,14 @@
 // without a member are read only, W and gW stay writable on a side that has
 // members; "sL" is read only while bolt lengths are computed.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/detail/DetGirderRowsDlg.h"
 
-#include <XvGrid/GridCtrl.h>
 #include <Xtreme/XTControls.h>
 
-class CDararIzidurApp;
 class CHBracingGusset;
 class CPlateGirderApp;
 
-class CDetHBracingDlg : public CGeneralBaseDlg
+class CDetHBracingDlg : public CDetGirderRowsDlg
 {
 public:
 	enum { IDD = 12065 };
@@ -33,10 +31,7 @@ public:
 		IDC_CHECK_CORNER_CUT = 14162,
 		IDC_PICTURE = 13334
 	};
-	static constexpr UINT kMsgPick = WM_USER + 277;
 	static constexpr int kCols = 19;
-	static constexpr COLORREF kEditable = RGB(225, 250, 250);
-	static constexpr COLORREF kReadOnly = RGB(255, 242, 200);
 
 	CDetHBracingDlg();
 	~CDetHBracingDlg() override;
@@ -48,8 +43,6 @@ public:
 	void DrawInputDavaroView(BOOL bZoomAll) override;
 	BOOL IsValid() override;
 	void OnPreInitDialog() override;
-	long GetTabCount() override { return 2; }
-	CString GetTabTitle(long nTab) override;
 	void OnCursorChange(long nRow, long nCol) override;
 	BOOL IsFocusItem(CString szTitle) override;
 	void SetFocusItem(CString szTitle) override;
@@ -77,20 +70,10 @@ public:
 	void OnButtonInputDone();
 	void OnSelchangeBoltSize();
 	void OnSelchangePosition();
-	void OnCheckTotalView();
-	void OnGridChanged(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnGridClick(NMHDR* pNotifyStruct, LRESULT* result);
 	LRESULT OnPickGusset(WPARAM wParam, LPARAM lParam);
 
-	CDararIzidurApp* Bridge() const;
-	CGridCtrl& GetGrid() { return m_Grid; }
-
-	CGridCtrl m_Grid;
 	long m_nPos = 0;
-	long m_nGirder = 0;
-	int m_bTotalView = 0;
 	CString m_sBoltSize;
-	CXTFlatComboBox m_cbPosition;
 	CXTFlatComboBox m_cbBoltSize;
 
 protected:
@@ -100,6 +83,8 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	BOOL IsEditAccepted(NMHDR* pNotifyStruct) override;
+	void OnGirderChosen() override;
 	void RefreshPosition();
 	// Yes to "기존의 입력한 데이터가 모두 지워집니다..."
 	BOOL AskOverwrite() const;

@@ -64,7 +64,7 @@ void CopyStiffener(const CVStiff& src, const CHBracingGusset* pSrcGu, CVStiff* p
 }  // namespace VStiffStepLayout
 using namespace VStiffStepLayout;
 
-BEGIN_MESSAGE_MAP(CDetVStiffJewonDlg, CGeneralBaseDlg)
+BEGIN_MESSAGE_MAP(CDetVStiffJewonDlg, CDetGirderRowsDlg)
 ON_BN_CLICKED(IDC_BUTTON_NEXT, &CDetVStiffJewonDlg::OnButtonNext)
 ON_BN_CLICKED(IDC_BUTTON_PREV, &CDetVStiffJewonDlg::OnButtonPrev)
 ON_BN_CLICKED(IDC_BUTTON_RECOMMEND, &CDetVStiffJewonDlg::OnButtonRecommend)
@@ -86,7 +86,7 @@ ON_NOTIFY(GVN_ROW_CHANGED, IDC_GRID, &CDetVStiffJewonDlg::OnGridClick)
 ON_MESSAGE(kMsgPick, &CDetVStiffJewonDlg::OnPickVStiff)
 END_MESSAGE_MAP()
 
-CDetVStiffJewonDlg::CDetVStiffJewonDlg() : CGeneralBaseDlg(IDD)
+CDetVStiffJewonDlg::CDetVStiffJewonDlg() : CDetGirderRowsDlg(IDD, IDC_COMBO_POSITION)
 {
 	AfxRegisterTemplateOnce(IDD, kVSCaption, 475, 121, WithDetailStepButtons({
 	    {13197, "LTEXT", "위치", 2, 8, 15, 8, 0},
@@ -113,21 +113,13 @@ CDetVStiffJewonDlg::CDetVStiffJewonDlg() : CGeneralBaseDlg(IDD)
 
 CDetVStiffJewonDlg::~CDetVStiffJewonDlg() = default;
 
-CDararIzidurApp* CDetVStiffJewonDlg::Bridge() const
-{
-	return m_pStd ? m_pStd->GetBridge() : nullptr;
-}
-
 void CDetVStiffJewonDlg::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Check(pDX, IDC_CHECK_TOTALVIEW, m_bTotalView);
+	CDetGirderRowsDlg::DoDataExchange(pDX);
 	DDX_Check(pDX, IDC_CHECK_ONESIDE, m_bOneSided);
 	DDX_Radio(pDX, IDC_RADIO_LEFT, m_nOneSidedMode);
 	DDX_Check(pDX, IDC_CHECK_RING_UPPER, m_bRingUpper);
 	DDX_Check(pDX, IDC_CHECK_RING_LOWER, m_bRingLower);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	DDX_Control(pDX, IDC_COMBO_POSITION, m_cbPosition);
 }
 
 CPlateBasicIndex* CDetVStiffJewonDlg::GetVStiffBx(long nG, long nPos) const
@@ -153,11 +145,6 @@ BOOL CDetVStiffJewonDlg::IsValid()
 {
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	return pOpt == nullptr || pOpt->GetDesignVStiffInstall() == 0;
-}
-
-CString CDetVStiffJewonDlg::GetTabTitle(long nTab)
-{
-	return nTab == 0 ? "입력" : "횡단면도";
 }
 
 BOOL CDetVStiffJewonDlg::OnInitDialog()
@@ -244,23 +231,11 @@ void CDetVStiffJewonDlg::SetDataInit()
 		m_nCurPos = 0;
 	if (m_nGirder >= pBridge->GetGirdersu())
 		m_nGirder = 0;
-	CGeneralBaseDlg::SetInputGridFlags(m_Grid, FALSE, FALSE);
-	m_Grid.SetTextBkColor(kEditable);
-	m_Grid.SetRowCount((int)pBridge->GetGirdersu() + 1);
-	m_Grid.SetColumnCount(kCols);
-	m_Grid.SetFixedRowCount(1);
-	m_Grid.SetFixedColumnCount(1);
-	m_Grid.SetRowHeightAll(20);
-	m_Grid.SetColumnWidthAll(50);
-	m_Grid.SetColumnWidth(0, 65);
-	for (int c = 0; c < kCols; ++c)
-		m_Grid.SetTextMatrix(0, c, kVSHeads[c]);
+	SetGirderRowGrid(kVSHeads, kCols, 50, 65);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		const int r = (int)g + 1;
 		CString s;
-		s.Format("G%ld", g + 1);
-		m_Grid.SetTextMatrix(r, 0, s);
 		CPlateBasicIndex* pBx = GetVStiffBx(g, m_nCurPos);
 		const CVStiff* pV = GetVStiff(g, m_nCurPos);
 		if (pBx == nullptr)
@@ -525,8 +500,6 @@ void CDetVStiffJewonDlg::OnCheckRingUpper() { OnCheckBox(0, &m_bRingUpper); }
 
 void CDetVStiffJewonDlg::OnCheckRingLower() { OnCheckBox(1, &m_bRingLower); }
 
-void CDetVStiffJewonDlg::OnCheckTotalView() { OnCheckBox(-1, nullptr); }
-
 void CDetVStiffJewonDlg::OnCheckBox(int nRing, const int* pbRing)
 {
 	if (GetSafeHwnd() != nullptr)
@@ -536,30 +509,19 @@ void CDetVStiffJewonDlg::OnCheckBox(int nRing, const int* pbRing)
 	DrawInputDavaroView(FALSE);
 }
 
-void CDetVStiffJewonDlg::OnGridChanged(NMHDR*, LRESULT*)
+BOOL CDetVStiffJewonDlg::IsEditAccepted(NMHDR*)
 {
 	// Plate sizes are never negative: the cell shows the model's value again.
 	const CCellID cell = m_Grid.GetFocusCell();
 	if (cell.row >= 1 && cell.col >= 1 && m_Grid.GetTextMatrixDouble(cell.row, cell.col) < 0.0)
 	{
 		AfxMessageBox(kVSNegative, MB_OK | MB_ICONWARNING);
-		SetDataInit();
-		return;
+		return FALSE;
 	}
-	SetDataSave();
-	SetDataInit();
-	RunTimerDraw(FALSE, (int)kRedrawTimer);
+	return TRUE;
 }
 
-void CDetVStiffJewonDlg::OnGridClick(NMHDR* pNotifyStruct, LRESULT*)
-{
-	const NM_GRIDVIEW* p = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct);
-	if (p == nullptr || p->iRow <= 0)
-		return;
-	m_nGirder = p->iRow - 1;
-	SetRingChecks();
-	RunTimerDraw(FALSE, (int)kRedrawTimer);
-}
+void CDetVStiffJewonDlg::OnGirderChosen() { SetRingChecks(); }
 
 LRESULT CDetVStiffJewonDlg::OnPickVStiff(WPARAM wParam, LPARAM)
 {

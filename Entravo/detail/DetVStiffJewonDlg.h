@@ -8,17 +8,13 @@
 // Representative sections and one-sided placement set every stiffener at
 // once (VStiffRepresentative.cpp).
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/detail/DetGirderRowsDlg.h"
 
-#include <XvGrid/GridCtrl.h>
-#include <Xtreme/XTControls.h>
-
-class CDararIzidurApp;
 class CPlateBasicIndex;
 class CVStiff;
 class CHBracingGusset;
 
-class CDetVStiffJewonDlg : public CGeneralBaseDlg
+class CDetVStiffJewonDlg : public CDetGirderRowsDlg
 {
 public:
 	enum { IDD = 12064 };
@@ -39,10 +35,7 @@ public:
 		IDC_BUTTON_SAME_ALL_VSTIFF = 14271,
 		IDC_BUTTON_INPUT_DONE = 13053
 	};
-	static constexpr UINT kMsgPick = WM_USER + 277;
 	static constexpr int kCols = 11;
-	static constexpr COLORREF kEditable = RGB(225, 250, 250);
-	static constexpr COLORREF kReadOnly = RGB(255, 242, 200);
 	// One-sided arrangements of the stiffener faces.
 	enum Arrangement { kBothFaces = 0, kLeftFace = 1, kRightFace = 2 };
 
@@ -56,8 +49,6 @@ public:
 	void DrawInputDavaroView(BOOL bZoomAll) override;
 	BOOL IsValid() override;
 	void OnPreInitDialog() override;
-	long GetTabCount() override { return 2; }
-	CString GetTabTitle(long nTab) override;
 	void OnCursorChange(long nRow, long nCol) override;
 	void OnButtonRecommend() override;
 	void OnButtonNext() override;
@@ -79,9 +70,6 @@ public:
 	void OnButtonDesignCheck();
 	void OnCheckRingUpper();
 	void OnCheckRingLower();
-	void OnCheckTotalView();
-	void OnGridChanged(NMHDR* pNotifyStruct, LRESULT* result);
-	void OnGridClick(NMHDR* pNotifyStruct, LRESULT* result);
 	LRESULT OnPickVStiff(WPARAM wParam, LPARAM lParam);
 
 	// ---- representative sections and one-sided placement ----------------------------
@@ -102,20 +90,13 @@ public:
 	void OnRadioSymmetric();
 	void OnButtonRepresentative();
 
-	CDararIzidurApp* Bridge() const;
-	CGridCtrl& GetGrid() { return m_Grid; }
-
-	CGridCtrl m_Grid;
 	// The selected entry of the step's position list; the camber step puts
 	// it back to the first when it moves back here.
 	long m_nCurPos = 0;
-	long m_nGirder = 0;
-	int m_bTotalView = 0;
 	int m_bOneSided = 0;
 	int m_nOneSidedMode = -1;
 	int m_bRingUpper = 0;
 	int m_bRingLower = 0;
-	CXTFlatComboBox m_cbPosition;
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
@@ -124,6 +105,8 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	BOOL IsEditAccepted(NMHDR* pNotifyStruct) override;
+	void OnGirderChosen() override;
 	void RefreshPosition();
 	void SetRingChecks();
 	// A box of the step was clicked: its value read, a shoring-ring box's

@@ -33,7 +33,7 @@ long JackupSolePlateSpans(const CDararIzidurApp* p) { return std::clamp(p->m_nQt
 }
 using namespace JackupSoleParts;
 
-BEGIN_MESSAGE_MAP(CJackupSolePlateDlg, CDialog)
+BEGIN_MESSAGE_MAP(CJackupSolePlateDlg, CGridPopupDlg)
 ON_BN_CLICKED(IDC_CHECK_NOSOLE, &CJackupSolePlateDlg::OnCheckNoSole)
 ON_BN_CLICKED(IDC_BUTTON_DEFAULT, &CJackupSolePlateDlg::OnButtonDefault)
 ON_BN_CLICKED(IDC_BUTTON_APPLY, &CJackupSolePlateDlg::OnButtonApply)
@@ -41,7 +41,7 @@ ON_NOTIFY(GVN_CELL_CHANGED_DATA, 13787, &CJackupSolePlateDlg::OnCellChangedData)
 END_MESSAGE_MAP()
 
 CJackupSolePlateDlg::CJackupSolePlateDlg(CDararIzidurApp* pBridge, CWnd* pParent)
-    : CDialog(IDD, pParent), m_pBridge(pBridge)
+    : CGridPopupDlg(IDD, pParent, 13787), m_pBridge(pBridge)
 {
 	AfxRegisterTemplateOnce(IDD, "잭업 솔플레이트 제원", 370, 200, {{13787, "MFCGridCtrl", "", 7, 7, 356, 160, WS_TABSTOP},
 		           {IDC_CHECK_NOSOLE, "AUTOCHECKBOX", "잭업용 솔플레이트 미적용", 7, 178, 120, 10, WS_TABSTOP},
@@ -57,8 +57,7 @@ BOOL CJackupSolePlateDlg::IsNoSolePlate(const CDararIzidurApp* p) { return p->Is
 
 void CJackupSolePlateDlg::DoDataExchange(CDataExchange* pDX)
 {
-	CDialog::DoDataExchange(pDX);
-	DDX_GridControl(pDX, 13787, m_Grid);
+	CGridPopupDlg::DoDataExchange(pDX);
 	DDX_Check(pDX, IDC_CHECK_NOSOLE, m_bNoSolePlate);
 }
 

@@ -4,12 +4,11 @@
 // the middle, with the thicknesses T1 and T2 at the plate's ends from the
 // longitudinal grade.  Every change is written to the bridge at once.
 
-#include <mfcwnd/Dialog.h>
-#include <XvGrid/GridCtrl.h>
+#include "Entravo/framework/GridPopupDlg.h"
 
 class CDararIzidurApp;
 
-class CJackupSolePlateDlg : public CDialog
+class CJackupSolePlateDlg : public CGridPopupDlg
 {
 public:
 	enum { IDD = 12043 };
@@ -40,7 +39,6 @@ public:
 	void SetDataInit();
 	void SaveSolePlate();
 
-	CGridCtrl& GetGrid() { return m_Grid; }
 	int m_bNoSolePlate = 1;
 
 protected:
@@ -53,5 +51,4 @@ private:
 	void SetGridTitle();
 	void SetThickEnds(int nRow);
 	CDararIzidurApp* m_pBridge;
-	CGridCtrl m_Grid;
 };

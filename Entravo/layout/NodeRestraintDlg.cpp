@@ -24,17 +24,11 @@ const char* const kNodeTitles[kNodeCols] = {"절점", "X", "Y", "Z", "Ux", "Uy",
 }
 using namespace NodeRestraintParts;
 
-CNodeRestraintDlg::CNodeRestraintDlg(CWnd* pParent) : CDialog(IDD, pParent)
+CNodeRestraintDlg::CNodeRestraintDlg(CWnd* pParent) : CGridPopupDlg(IDD, pParent, IDC_GRID_NODE)
 {
 	m_Grid.SetDefaultCharacterCount(2);
 	AfxRegisterTemplateOnce(IDD, "절점과 구속조건 (단위 : m)", 470, 260, {{IDC_GRID_NODE, "MFCGridCtrl", "", 7, 7, 456, 226, WS_TABSTOP},
 	           {IDOK, "DEFPUSHBUTTON", "확인", 413, 239, 50, 14, WS_TABSTOP}});
-}
-
-void CNodeRestraintDlg::DoDataExchange(CDataExchange* pDX)
-{
-	CDialog::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID_NODE, m_Grid);
 }
 
 BOOL CNodeRestraintDlg::OnInitDialog()

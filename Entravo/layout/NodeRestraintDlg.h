@@ -2,12 +2,11 @@
 // "절점과 구속조건 (단위 : m)": the joints of the girder frame model with
 // their coordinates (m) and six restraints, shown only.
 
-#include <XvGrid/GridCtrl.h>
-#include <mfcwnd/Dialog.h>
+#include "Entravo/framework/GridPopupDlg.h"
 
 class CGeneralBaseStd;
 
-class CNodeRestraintDlg : public CDialog
+class CNodeRestraintDlg : public CGridPopupDlg
 {
 public:
 	enum { IDD = 12042 };
@@ -16,14 +15,11 @@ public:
 
 	// Set by the opener before DoModal: the model is the calculation's kind 0.
 	CGeneralBaseStd* m_pStd = nullptr;
-	CGridCtrl& GetGrid() { return m_Grid; }
 
 protected:
-	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
 
 private:
 	void SetGridTitle();
 	void SetDataInit();
-	CGridCtrl m_Grid;
 };

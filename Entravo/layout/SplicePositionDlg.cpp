@@ -507,17 +507,20 @@ void CSplicePositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 		}
 	}
 	for (int L : AffectedLengthRows(r))
-	{
-		const long g = GirderOfRow(L);
-		if (c >= GetLastFilledCol(L))
-			continue;
-		const double sc = GetStationByGrid(L, c), sn = GetStationByGrid(L, c + 1);
-		SetGridByStation(L, c, sc + d);
-		SetGridByStation(L, c + 1, sn);
-		SetGridByStation(L + 1, c, PanelMid(g, sc + d));
-	}
+		if (c < GetLastFilledCol(L))
+			MoveSpliceTo(L, c, GetStationByGrid(L, c) + d);
 	m_Grid.SetRedraw(TRUE, TRUE);
 	Redraw();
+}
+
+std::vector<int> CSplicePositionDlg::GestureRows(int nRow) const
+{
+	if (m_bSameApply)
+		return AffectedLengthRows(nRow);
+	std::vector<int> rows;
+	if (nRow >= 2 && nRow == LengthRow(GirderOfRow(nRow)))
+		rows.push_back(nRow);
+	return rows;
 }
 
 void CSplicePositionDlg::OnColumnInserted(int nRow, int nCol)
@@ -530,12 +533,7 @@ void CSplicePositionDlg::OnColumnInserted(int nRow, int nCol)
 		m_Grid.SetTextMatrix(1, nCol, sNext.IsEmpty() ? CString(kSpliceBolt) : sNext);
 		m_Grid.SetCellType(1, nCol, GVET_LIST);
 	}
-	std::vector<int> rows;
-	if (m_bSameApply)
-		rows = AffectedLengthRows(nRow);
-	else if (nRow >= 2 && nRow == LengthRow(GirderOfRow(nRow)))
-		rows.push_back(nRow);
-	for (int L : rows)
+	for (int L : GestureRows(nRow))
 	{
 		const long g = GirderOfRow(L);
 		if (nCol + 1 > GetLastFilledCol(L))
@@ -557,12 +555,7 @@ void CSplicePositionDlg::OnColumnDeleting(int nRow, int nCol)
 	if (nCol < 1 || nCol >= m_Grid.GetColumnCount() - 1)
 		return;
 	ReadDialog();
-	std::vector<int> rows;
-	if (m_bSameApply)
-		rows = AffectedLengthRows(nRow);
-	else if (nRow >= 2 && nRow == LengthRow(GirderOfRow(nRow)))
-		rows.push_back(nRow);
-	for (int L : rows)
+	for (int L : GestureRows(nRow))
 		m_Grid.SetTextMatrix(L, nCol + 1, "%.0f",
 		                     m_Grid.GetTextMatrixDouble(L, nCol) + m_Grid.GetTextMatrixDouble(L, nCol + 1));
 }
@@ -619,19 +612,25 @@ void CSplicePositionDlg::MoveSpliceByStep(long nDir)
 		return;
 	for (int L : AffectedLengthRows(r))
 	{
-		const long g = GirderOfRow(L);
 		if (c >= GetLastFilledCol(L))
 			continue;
-		const double s = GetStationByGrid(L, c), sn = GetStationByGrid(L, c + 1);
+		const long g = GirderOfRow(L);
+		const double s = GetStationByGrid(L, c);
 		const double dist = bLengthRow ? PanelMid(g, s, nDir) - PanelMid(g, s, 0) : kSpliceShiftStep * nDir;
-		SetGridByStation(L, c, s + dist);
-		SetGridByStation(L, c + 1, sn);
-		SetGridByStation(L + 1, c, PanelMid(g, s + dist));
+		MoveSpliceTo(L, c, s + dist);
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);
 	if (m_Grid.GetSafeHwnd() != nullptr)
 		m_Grid.SetFocus();
 	Redraw();
+}
+
+void CSplicePositionDlg::MoveSpliceTo(int nRow, int nCol, double dSta)
+{
+	const double sNext = GetStationByGrid(nRow, nCol + 1);
+	SetGridByStation(nRow, nCol, dSta);
+	SetGridByStation(nRow, nCol + 1, sNext);
+	SetGridByStation(nRow + 1, nCol, PanelMid(GirderOfRow(nRow), dSta));
 }
 
 void CSplicePositionDlg::MoveSpliceByDistance(double dDist)

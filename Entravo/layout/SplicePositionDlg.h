@@ -79,6 +79,9 @@ public:
 	void SetGridTitle();
 	void MoveSpliceByStep(long nDir);
 	void MoveSpliceByDistance(double dDist);
+	// The splice at column nCol of length row nRow moved to dSta: the piece
+	// after it keeps its end and the shift row takes the splice's panel middle.
+	void MoveSpliceTo(int nRow, int nCol, double dSta);
 	// +1 at or beyond 3/7, 1/2 or 4/7 of the station's span, else -1.
 	long GetMoveDirection(long g, double dSta) const;
 	void MakeSymmetry(long g);
@@ -111,6 +114,10 @@ private:
 	// The length rows an edit or move reaches: the row's own, or every
 	// girder's with the same-application flag.
 	std::vector<int> AffectedLengthRows(int nRow) const;
+	// The length rows a column insert or delete at row nRow reaches: those
+	// the same-for-all switch reaches, else the row itself when it is a
+	// length row.
+	std::vector<int> GestureRows(int nRow) const;
 	double SumLengths(int nRow, int nCol) const;
 	void Redraw() { DrawInputDavaroView(FALSE); }
 	void ReadDialog();

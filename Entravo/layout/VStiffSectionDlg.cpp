@@ -18,7 +18,6 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
-
 #include <algorithm>
 
 namespace VStiffSectionParts
@@ -44,13 +43,13 @@ constexpr int kMarkWeb = 2;
 }
 using namespace VStiffSectionParts;
 
-BEGIN_MESSAGE_MAP(CVStiffSectionDlg, CDialog)
+BEGIN_MESSAGE_MAP(CVStiffSectionDlg, CGridPopupDlg)
 ON_BN_CLICKED(IDC_BUTTON_DEFAULT, &CVStiffSectionDlg::OnButtonDefault)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, 13787, &CVStiffSectionDlg::OnCellChangedData)
 END_MESSAGE_MAP()
 
 CVStiffSectionDlg::CVStiffSectionDlg(CGeneralBaseStd* pStd, long nG, CWnd* pParent)
-    : CDialog(IDD, pParent), m_pStd(pStd), m_nG(nG)
+    : CGridPopupDlg(IDD, pParent, 13787), m_pStd(pStd), m_nG(nG)
 {
 	AfxRegisterTemplateOnce(IDD, "수직보강재 대표단면", 300, 230, {{13787, "MFCGridCtrl", "", 7, 7, 286, 50, WS_TABSTOP},
 		           {IDC_VIEW, "STATIC", "", 7, 62, 286, 140, WS_BORDER},
@@ -83,12 +82,6 @@ BOOL CVStiffSectionDlg::HasNegativePart() const
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	return pBridge != nullptr && pBridge->m_nQtyJigan > 1;
-}
-
-void CVStiffSectionDlg::DoDataExchange(CDataExchange* pDX)
-{
-	CDialog::DoDataExchange(pDX);
-	DDX_GridControl(pDX, 13787, m_Grid);
 }
 
 BOOL CVStiffSectionDlg::OnInitDialog()

@@ -5,14 +5,13 @@
 // supports (C, T), with both sections drawn in the dialog's own view.  The
 // six values are the bridge's; Cancel keeps the bridge's values.
 
-#include <mfcwnd/Dialog.h>
-#include <XvGrid/GridCtrl.h>
+#include "Entravo/framework/GridPopupDlg.h"
 
 class CGeneralBaseStd;
 class CDavaro;
 class CDavaroView;
 
-class CVStiffSectionDlg : public CDialog
+class CVStiffSectionDlg : public CGridPopupDlg
 {
 public:
 	enum { IDD = 12003 };
@@ -52,12 +51,10 @@ public:
 	// and B not below 0, B not beyond C.
 	static BOOL IsAcceptable(int i, const double v[kValues]);
 
-	CGridCtrl& GetGrid() { return m_Grid; }
 	CDavaroView* GetView() const { return m_pView; }
 	double m_dValue[kValues] = {};
 
 protected:
-	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
 	void OnOK() override;
 
@@ -68,6 +65,5 @@ private:
 	void DrawSection(CDavaro* pDom, const Geometry& g, BOOL bGeneral);
 	CGeneralBaseStd* m_pStd;
 	long m_nG;
-	CGridCtrl m_Grid;
 	CDavaroView* m_pView = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "Entravo/bridge/ShoeFixPointDlg.h"
 #include "Entravo/bridge/SpanLayoutDlg.h"
+#include "Entravo/calc/CalcDesignCondition.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -62,7 +63,7 @@ TEST_F(SpanLayoutDlgTest, ANewBridgeSharesItsSlabAmongTheSpans)
 	EXPECT_EQ(Bridge()->m_dDisEnd[2], 500.0);
 	EXPECT_EQ(Bridge()->m_dLengthJigan[0], 49450.0);
 	EXPECT_EQ(Bridge()->m_dLengthJigan[1], 49450.0);
-	EXPECT_STREQ((LPCTSTR)CSpanLayoutDlg::MakeBridgeLengthText(Bridge()), "50.100 + 50.100 = 100.200");
+	EXPECT_STREQ((LPCTSTR)DesignConditionTexts::MakeLengthText(Bridge()), "50.100 + 50.100 = 100.200");
 	CGridCtrl& g = m_pDlg->GetGrid();
 	ASSERT_EQ(g.GetColumnCount(), 9);
 	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(0, 4), "L1");
@@ -71,7 +72,7 @@ TEST_F(SpanLayoutDlgTest, ANewBridgeSharesItsSlabAmongTheSpans)
 
 	Bridge()->m_nQtyJigan = 1;
 	Bridge()->m_dLengthJigan[0] = 98900.0;
-	EXPECT_STREQ((LPCTSTR)CSpanLayoutDlg::MakeBridgeLengthText(Bridge()), "100.200 = 100.200");
+	EXPECT_STREQ((LPCTSTR)DesignConditionTexts::MakeLengthText(Bridge()), "100.200 = 100.200");
 }
 
 TEST_F(SpanLayoutDlgTest, TheLastSpanKeepsTheSlabLengthAndNoSpanGoesEmpty)

@@ -43,6 +43,16 @@ CDetHBracingDlg* ShowHBracingStep(HBLayout& f)
 	return p;
 }
 
+// The step shown at gusset nPos of the first girder.
+CDetHBracingDlg* ShowFirstGirderGusset(HBLayout& f, long nPos)
+{
+	CDetHBracingDlg* p = ShowHBracingStep(f);
+	p->m_nGirder = 0;
+	p->m_nPos = nPos;
+	p->SetDataInit();
+	return p;
+}
+
 std::vector<CHBracingGusset*> AllHGussets(HBLayout& f)
 {
 	std::vector<CHBracingGusset*> v;
@@ -71,10 +81,7 @@ TEST(DetHBracingDlg, WCellsAreWritableOnTheSideThatHasMembers)
 	// Panel 2 as Λ: girder 1's middle gusset (index 3) has members on its
 	// right side only.
 	BraceOnePanel(f, 2, 1);
-	CDetHBracingDlg* p = ShowHBracingStep(f);
-	p->m_nGirder = 0;
-	p->m_nPos = 3;
-	p->SetDataInit();
+	CDetHBracingDlg* p = ShowFirstGirderGusset(f, 3);
 	CGridCtrl& g = p->GetGrid();
 	ASSERT_EQ(g.GetColumnCount(), CDetHBracingDlg::kCols);
 	EXPECT_EQ(g.GetTextMatrix(0, 2), CString("W1"));
@@ -169,10 +176,7 @@ TEST(DetHBracingDlg, EditedGussetsComeBackAfterStoringTheProject)
 	std::unique_ptr<CDataManage> pLoaded;
 	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
 	BraceOnePanel(f, 2, 1);
-	CDetHBracingDlg* p = ShowHBracingStep(f);
-	p->m_nGirder = 0;
-	p->m_nPos = 3;
-	p->SetDataInit();
+	CDetHBracingDlg* p = ShowFirstGirderGusset(f, 3);
 	p->GetGrid().SetTextMatrix(1, 13, "45");
 	p->GetGrid().SetTextMatrix(1, 15, "75");
 	p->SetDataSave();
@@ -222,10 +226,7 @@ TEST(DetHBracingDlg, WithComputedBoltLengthsSLIsReadOnlyAndTheHiddenButtonIsOff)
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	const BOOL bOld = pOpt->GetBoltLengthAuto();
 	pOpt->SetBoltLengthAuto(TRUE);
-	CDetHBracingDlg* p = ShowHBracingStep(f);
-	p->m_nGirder = 0;
-	p->m_nPos = 3;
-	p->SetDataInit();
+	CDetHBracingDlg* p = ShowFirstGirderGusset(f, 3);
 	CGridCtrl& g = p->GetGrid();
 	EXPECT_TRUE(g.GetItemState(1, 18) & GVIS_READONLY);
 	EXPECT_EQ(g.GetItemBkColour(1, 18), CDetHBracingDlg::kReadOnly);
@@ -235,4 +236,23 @@ TEST(DetHBracingDlg, WithComputedBoltLengthsSLIsReadOnlyAndTheHiddenButtonIsOff)
 	EXPECT_EQ(g.GetTextMatrix(1, 18), s);
 	EXPECT_FALSE(p->GetDlgItem(CDetHBracingDlg::IDC_BUTTON_BOLT_LENGTH)->IsWindowEnabled());
 	pOpt->SetBoltLengthAuto(bOld);
+}
+
+TEST(DetHBracingDlg, AClickOnAGirderRowSavesTheRowsAndMovesThePositionList)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 1);
+	CDetHBracingDlg* p = ShowFirstGirderGusset(f, 3);
+	CGridCtrl& g = p->GetGrid();
+	EXPECT_EQ(g.GetTextMatrix(1, 0), "G1");
+	EXPECT_EQ(g.GetTextMatrix(0, 18), "sL");
+	g.SetTextMatrix(1, 13, "55");
+	NM_GRIDVIEW nm{};
+	nm.iRow = 2;
+	nm.iColumn = 13;
+	p->OnGridClick(reinterpret_cast<NMHDR*>(&nm), nullptr);
+	EXPECT_EQ(p->m_nGirder, 1);
+	EXPECT_EQ(f.Bridge()->GetGirder(0)->GetHBracingGussetInTotal(3)->m_sA, 55.0) << "the typed rows are kept";
+	const long nFirst = f.Bridge()->GetGirder(0)->GetQtyHGusset(1);
+	EXPECT_EQ(p->m_cbPosition.GetCurSel(), (int)(nFirst + 3)) << "the list shows the position on girder 2";
 }

@@ -316,3 +316,29 @@ TEST(DetVStiffJewonDlg, TurnoverGirdersDefaultToSymmetricOneSidedStiffeners)
 	EXPECT_EQ(v3->m_dWidth[0], 250.0);
 	EXPECT_EQ(v3->m_dWidth[1], 0.0);
 }
+
+TEST(DetVStiffJewonDlg, AClickOnAGirderRowMakesItTheFocusGirder)
+{
+	StiffProject p;
+	ASSERT_GE(p.pV->Bridge()->GetGirdersu(), 2);
+	p.pV->GetVStiff(1, 0)->m_nReserved[0] = 1;
+	p.pV->m_nCurPos = 0;
+	p.pV->m_nGirder = 0;
+	p.pV->SetDataInit();
+	CGridCtrl& g = p.pV->GetGrid();
+	EXPECT_EQ(g.GetRowCount(), (int)p.pV->Bridge()->GetGirdersu() + 1);
+	EXPECT_EQ(g.GetTextMatrix(2, 0), "G2");
+	EXPECT_EQ(g.GetTextMatrix(0, 10), "vH");
+	EXPECT_EQ(p.pV->m_bRingUpper, 0);
+	// The ring checks follow the clicked girder's stiffener; the heading row
+	// names no girder.
+	NM_GRIDVIEW nm{};
+	nm.iRow = 2;
+	nm.iColumn = 1;
+	p.pV->OnGridClick(reinterpret_cast<NMHDR*>(&nm), nullptr);
+	EXPECT_EQ(p.pV->m_nGirder, 1);
+	EXPECT_EQ(p.pV->m_bRingUpper, 1);
+	nm.iRow = 0;
+	p.pV->OnGridClick(reinterpret_cast<NMHDR*>(&nm), nullptr);
+	EXPECT_EQ(p.pV->m_nGirder, 1);
+}

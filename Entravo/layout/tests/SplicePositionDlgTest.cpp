@@ -260,3 +260,32 @@ TEST(SplicePositionDlg, CopyToAllGirdersPlacesEveryGirdersSplicesLikeTheFocusGir
 	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
 		EXPECT_EQ(LayoutBridge::Stations(w.Bridge()->GetGirder(g), BX_SPLICE), ref) << g;
 }
+
+TEST(SplicePositionDlg, ADeletedPieceGoesToTheNextPieceOfTheRowsTheSwitchReaches)
+{
+	LayoutBridge w({40000.0}, 700.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	const int r0 = CSplicePositionDlg::LengthRow(0), r1 = CSplicePositionDlg::LengthRow(1);
+	auto joined = [&grid](int r) {
+		CString s;
+		s.Format("%.0f", grid.GetTextMatrixDouble(r, 1) + grid.GetTextMatrixDouble(r, 2));
+		return s;
+	};
+	// Off: only the row of the gesture; a row that is no length row reaches none.
+	static_cast<CButton*>(pStep->GetDlgItem(CSplicePositionDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	CString s0 = joined(r0), s1 = grid.GetTextMatrix(r1, 2);
+	const CString sBefore = grid.GetTextMatrix(r0, 2);
+	pStep->OnColumnDeleting(CSplicePositionDlg::ShiftRow(0), 1);
+	EXPECT_EQ(grid.GetTextMatrix(r0, 2), sBefore) << "a shift row takes no gesture";
+	pStep->OnColumnDeleting(r0, 1);
+	EXPECT_EQ(grid.GetTextMatrix(r0, 2), s0);
+	EXPECT_EQ(grid.GetTextMatrix(r1, 2), s1) << "the other girder keeps its pieces";
+	// On: every girder's length row.
+	static_cast<CButton*>(pStep->GetDlgItem(CSplicePositionDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(1);
+	s0 = joined(r0);
+	s1 = joined(r1);
+	pStep->OnColumnDeleting(r0, 1);
+	EXPECT_EQ(grid.GetTextMatrix(r0, 2), s0);
+	EXPECT_EQ(grid.GetTextMatrix(r1, 2), s1);
+}
