@@ -135,6 +135,7 @@ CCalcModelingResult::~CCalcModelingResult()
 	// The result files of the last run are written before the step and its
 	// project go.
 	m_pAlive->store(false);
+	StartResultFiles();
 	WaitForResultFiles();
 }
 
@@ -292,6 +293,11 @@ void CCalcModelingResult::SetDataSave()
 void CCalcModelingResult::SetDataInit()
 {
 	MakeTotalData();
+	ShowResultList();
+}
+
+void CCalcModelingResult::ShowResultList()
+{
 	SetGridTitle();
 	CVelmoCalcStd* pCalc = CalcStd();
 	const long nRows = (pCalc != nullptr ? pCalc->GetSizeModelingResult() : 0) + 1;

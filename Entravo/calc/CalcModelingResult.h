@@ -15,6 +15,7 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 
 #include <Kelvo/FEMManage.h>
+#include <Kelvo/SolverDriver.h>
 #include <XvControlBar/XvControls.h>
 #include <XvGrid/GridCtrl.h>
 #include <Xtreme/XTControls.h>
@@ -122,19 +123,24 @@ public:
 	// ---- result reading and the summary model (ResultRead.cpp) --------------------
 	BOOL ReadOutFile(CString szPath, BOOL bMessage);
 	// The end of a run: the results taken from the models the run window's
-	// jobs solved (the values reading their result files would give), then
-	// those files written once on a worker thread.  A model without its
-	// solved copy (or the MIDAS files chosen) takes today's way: the files
-	// written first and read back.  bRead FALSE: only the files are written.
+	// jobs solved (the values reading their result files would give); those
+	// files are written once on a worker thread, started by
+	// StartResultFiles when the step shows the results.  A model without
+	// its solved copy (or the MIDAS files chosen) takes today's way: the
+	// files written first and read back.  bRead FALSE: only the files are
+	// written.
 	BOOL TakeRunResults(BOOL bRead, BOOL bMessage);
+	// Starts the writing of the result files TakeRunResults left; nothing
+	// when it left none.
+	void StartResultFiles();
 	// Waits until the result files of the last run are written.
 	static void WaitForResultFiles();
 	void OnButtonSapAdd();
 	void OnButtonSapDelete();
 	void MakeTotalData();
 	// The summaries of the calculation manager and the summary model, rebuilt
-	// from the loaded results.
-	void RefreshResultSummary();
+	// from the loaded results; FALSE (and nothing rebuilt) without results.
+	BOOL RefreshResultSummary();
 
 	// ---- the frame view (ResultView.cpp) ------------------------------------------
 	void OnRadioShear22() { SetResultKind(kShear22); }
@@ -191,6 +197,9 @@ private:
 	BOOL ReadTextSizes();
 	void ShowTextSizes();
 	void UpdateSolverButtons();
+	// SetDataInit after the summary model is made: the grid of the results
+	// and the solver buttons.
+	void ShowResultList();
 	// After a run, a reading or a drop: lists, grid and view brought up to date.
 	void RefreshAfterReading();
 	void ListingOutput(void (CPlateStressOut::*pWrite)(CStringArray&));
@@ -215,6 +224,9 @@ private:
 	CGridCtrl m_Grid;
 	std::vector<long> m_arrResultIndex;
 	CFEMManage m_TotalFEM;
+	// The result files of the last run, until StartResultFiles.
+	std::vector<CResultFileWriter::Job> m_arrFileJobs;
+	CResultFileWriter::Done m_fnFilesDone;
 
 	CXTColorPicker m_btnBackColor;
 	CSliderCtrl m_sliderForce;

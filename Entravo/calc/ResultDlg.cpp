@@ -10,6 +10,8 @@
 #include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/Wnd.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -446,12 +448,20 @@ void CResultDlg::OnJobEnd()
 
 void CResultDlg::WaitUntilIdle()
 {
-	while (m_bRunning)
+	if (QCoreApplication::instance() == nullptr)
 	{
-		PumpMessages();
-		if (m_bRunning)
+		// No event loop: the runner's notices arrive on its own thread.
+		while (m_bRunning)
 			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		return;
 	}
+	// Every notice of the runner is an event of the GUI thread, so the wait
+	// sleeps in the event loop until the next one comes and handles it at
+	// once, in the order the runner sent them; the end of the queue is
+	// itself such a notice.
+	PumpMessages();
+	while (m_bRunning)
+		QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 	PumpMessages();
 }
 

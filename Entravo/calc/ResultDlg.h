@@ -156,7 +156,8 @@ public:
 	void ClearOutput();
 	// From the first command until the queue has ended.
 	BOOL IsRunning() const { return m_bRunning; }
-	// Runs the window's messages until the queue has ended (tests, timing).
+	// Runs the window's messages until the queue has ended (tests, timing),
+	// sleeping between them.
 	void WaitUntilIdle();
 
 	// "닫 기": the pending lines cleared, 1058 (0, 0) to the owner, hidden.

@@ -155,6 +155,16 @@ BOOL CCalcModelingResult::ReadOutFile(CString szPath, BOOL bMessage)
 
 void CCalcModelingResult::WaitForResultFiles() { CResultFileWriter::Wait(); }
 
+void CCalcModelingResult::StartResultFiles()
+{
+	if (m_arrFileJobs.empty())
+		return;
+	std::vector<CResultFileWriter::Job> jobs = std::move(m_arrFileJobs);
+	m_arrFileJobs.clear();
+	CResultFileWriter::Start(std::move(jobs), std::move(m_fnFilesDone));
+	m_fnFilesDone = nullptr;
+}
+
 BOOL CCalcModelingResult::TakeRunResults(BOOL bRead, BOOL bMessage)
 {
 	CVelmoCalcStd* pCalc = CalcStd();
@@ -234,8 +244,10 @@ BOOL CCalcModelingResult::TakeRunResults(BOOL bRead, BOOL bMessage)
 		}
 		arrRead.Add(szFile);
 	}
-	// The results are in the step: the files follow on the worker thread.
-	CResultFileWriter::Start(std::move(jobs), fnDone);
+	// The results are in the step: the files follow on the worker thread
+	// once the step shows them.
+	m_arrFileJobs = std::move(jobs);
+	m_fnFilesDone = fnDone;
 	if (!bOk)
 		return FALSE;
 
@@ -243,11 +255,11 @@ BOOL CCalcModelingResult::TakeRunResults(BOOL bRead, BOOL bMessage)
 	return TRUE;
 }
 
-void CCalcModelingResult::RefreshResultSummary()
+BOOL CCalcModelingResult::RefreshResultSummary()
 {
 	CVelmoCalcStd* pCalc = CalcStd();
 	if (pCalc == nullptr || !HasResults(pCalc->GetModelingFemData(0)))
-		return;
+		return FALSE;
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	calc.MakeResultData();
 	calc.MakeSummaryOfElementForce();
@@ -259,13 +271,18 @@ void CCalcModelingResult::RefreshResultSummary()
 	if (CalcData() != nullptr && CalcData()->IsWindLoad())
 		calc.MakeMaxMinForceWind();
 	MakeTotalData();
+	return TRUE;
 }
 
 void CCalcModelingResult::RefreshAfterReading()
 {
-	RefreshResultSummary();
+	// The summary model made with the summaries is the one the list shows.
+	const BOOL bTotals = RefreshResultSummary();
 	SetLoadTypeCombo();
-	SetDataInit();
+	if (bTotals)
+		ShowResultList();
+	else
+		SetDataInit();
 	SetComboData(0);
 	RebuildResultIndex();
 	DrawInputDavaroView(TRUE);

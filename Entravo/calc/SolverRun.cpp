@@ -174,6 +174,7 @@ LRESULT CCalcModelingResult::OnCalcOK(WPARAM wParam, LPARAM lParam)
 	(void)lParam;
 	// Our driver leaves no side files next to the input, so none are removed:
 	// a sweep by extension would take the person's own files of those names.
+	BOOL bTotals = FALSE;
 	if (m_ResultDlg.m_bError)
 	{
 		// The jobs before the failed one leave their result files all the same.
@@ -184,13 +185,19 @@ LRESULT CCalcModelingResult::OnCalcOK(WPARAM wParam, LPARAM lParam)
 	{
 		SetFileName();
 		TakeRunResults(TRUE, TRUE);
-		RefreshResultSummary();
+		bTotals = RefreshResultSummary();
 	}
 	m_nCurType = 0;
 	SetLoadTypeCombo();
-	SetDataInit();
+	// The summary model made with the summaries is the one the list shows.
+	if (bTotals)
+		ShowResultList();
+	else
+		SetDataInit();
 	SetComboData(0);
 	DrawInputDavaroView(TRUE);
 	RebuildResultIndex();
+	// The step shows the results: their files follow on the worker thread.
+	StartResultFiles();
 	return 0;
 }

@@ -470,3 +470,58 @@ TEST(ModelingResultRun, AResultFileThatCannotBeWrittenIsReportedAndNotCountedAsR
 	EXPECT_TRUE(QFileInfo(QString::fromUtf8((LPCTSTR)PathToPathNum(p.Base(), 3, "OUT"))).isFile());
 	QDir(QString::fromUtf8((LPCTSTR)szBlocked)).removeRecursively();
 }
+
+namespace frame_result_run_test
+{
+// The summary model as bytes: its joints, elements, case names and the
+// element records of its two cases.
+std::string SummaryBytes(CFEMManage& total)
+{
+	std::string o;
+	const auto add = [&o](const void* p, size_t n) { o.append(static_cast<const char*>(p), n); };
+	for (long j = 0; j < total.GetJointSize(); ++j)
+		add(&total.GetJoint((WORD)j)->m_vPoint, sizeof(CVector));
+	for (long e = 0; e < total.GetElementSize(); ++e)
+	{
+		const CElement* pElem = total.GetElement((WORD)e);
+		add(&pElem->m_nJStt, sizeof(pElem->m_nJStt));
+		add(&pElem->m_nJEnd, sizeof(pElem->m_nJEnd));
+		for (long c : {0L, 1L})
+			if (const CResultForce* r = pElem->GetResultForce(c))
+				add(r, sizeof(CResultForce));
+			else
+				o += "<none>";
+	}
+	for (long c = 0; c < total.GetLoadCaseSize(); ++c)
+		o += std::string((LPCTSTR)total.m_szLCName[c]) + "\n";
+	return o;
+}
+}
+
+// The end of a run makes the summary model once: it is the model made
+// again from the results the step then holds, after the first run and after
+// a second one on other loads.
+TEST(ModelingResultRun, TheSummaryModelOfARunIsTheOneMadeAgainFromItsResults)
+{
+	ResultProject p;
+	std::string szBefore;
+	for (int nRun = 0; nRun < 2; ++nRun)
+	{
+		if (nRun == 1)
+			for (long e = 0; e < p.Model(0)->GetElementSize(); ++e)
+				if (const CLoadForce* pLoad = p.Model(0)->GetElement((WORD)e)->GetLoadForce(0))
+					for (int i = 0; i < pLoad->GetTrapForceSize(); ++i)
+					{
+						pLoad->GetTrapForce(i)->m_vForceStt = pLoad->GetTrapForce(i)->m_vForceStt * 2.0;
+						pLoad->GetTrapForce(i)->m_vForceEnd = pLoad->GetTrapForce(i)->m_vForceEnd * 2.0;
+					}
+		p.RunAndRead();
+		ASSERT_EQ(p.data.GetCalcData()->GetFrameResultFlag(0), 1) << nRun;
+		const std::string szAfterRun = SummaryBytes(p.pStep->GetTotalModel());
+		ASSERT_EQ(p.pStep->GetTotalModel().GetLoadCaseSize(), 2) << nRun;
+		EXPECT_NE(szAfterRun, szBefore) << nRun;
+		p.pStep->MakeTotalData();
+		EXPECT_EQ(SummaryBytes(p.pStep->GetTotalModel()), szAfterRun) << nRun;
+		szBefore = szAfterRun;
+	}
+}

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,40 @@ TEST(ResultDlg, TwoModelsRunInOrderWithASeparatorAfterEachJob)
 	EXPECT_EQ(owner.m_got, (std::vector<UINT>{CResultDlg::WM_CALC_OK}));
 	EXPECT_FALSE(dlg.IsWindowVisible());
 	EXPECT_EQ(CResultDlg::WM_CALC_OK, 1058u);
+}
+
+// The wait sleeps between the runner's notices and returns only once the
+// queue has ended, whatever other events wake it meanwhile; with nothing
+// running it returns at once.
+TEST(ResultDlg, TheWaitReturnsOnceTheQueueHasEndedAndRunsOtherEventsMeanwhile)
+{
+	TwoModels m;
+	ASSERT_TRUE(m.ok);
+	COwnerStub owner;
+	CResultDlg dlg;
+	dlg.m_szWorkDir = m.dir.Path().string().c_str();
+	ASSERT_TRUE(dlg.Create(nullptr, &owner));
+	dlg.WaitUntilIdle();
+	EXPECT_TRUE(dlg.GetLines().IsEmpty());
+	int nTicks = 0;
+	QTimer tick;
+	QObject::connect(&tick, &QTimer::timeout, [&nTicks] { ++nTicks; });
+	tick.start(1);
+	dlg.AddCommand(1, "Sapre m01.s2k");
+	for (const char* sz : {"Sapgo m01", "Sapre m02.s2k", "Sapgo m02"})
+		dlg.m_listPending.AddTail(sz);
+	dlg.WaitUntilIdle();
+	tick.stop();
+	EXPECT_GT(nTicks, 0);
+	EXPECT_FALSE(dlg.IsRunning());
+	EXPECT_TRUE(CloseEnabled(dlg));
+	const std::vector<std::string> lines = RunWindowLines(dlg);
+	ASSERT_EQ(lines.size(), 4u * 5u);
+	EXPECT_EQ(lines[15], "Sapgo m02");
+	EXPECT_EQ(lines[16], "m02.OUT : analysis complete");
+	for (int i = 0; i < 2; ++i)
+		EXPECT_NE(CResultDlg::TakeSolvedModel(m.File(i, ".OUT")), nullptr) << i;
+	EXPECT_TRUE(owner.m_got.empty());
 }
 
 TEST(ResultDlg, AnErrorInTheFirstJobStopsTheQueueWithTheErrorBox)

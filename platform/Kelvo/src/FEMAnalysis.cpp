@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using namespace KelvoCore;
@@ -36,24 +40,68 @@ struct Bounds
 		emax.assign(ne, 0.0);
 		emin.assign(ne, 0.0);
 	}
+	// hi += max(f * mx, f * mn) and lo += min(f * mx, f * mn), value by value.
 	static void AddScaled(std::vector<double>& hi, std::vector<double>& lo, const std::vector<double>& mx,
 	                      const std::vector<double>& mn, double f)
 	{
-		for (size_t i = 0; i < hi.size(); ++i)
+		double* __restrict h = hi.data();
+		double* __restrict l = lo.data();
+		const double* __restrict a = mx.data();
+		const double* __restrict b = mn.data();
+		const size_t n = hi.size();
+		size_t i = 0;
+#if defined(__SSE2__)
+		// Two values at a time; max_pd(y, x) is std::max(x, y) and min_pd(y,
+		// x) is std::min(x, y), signed zeros and not-a-number included.
+		const __m128d vf = _mm_set1_pd(f);
+		for (; i + 2 <= n; i += 2)
 		{
-			const double a = f * mx[i], b = f * mn[i];
-			hi[i] += std::max(a, b);
-			lo[i] += std::min(a, b);
+			const __m128d x = _mm_mul_pd(vf, _mm_loadu_pd(a + i)), y = _mm_mul_pd(vf, _mm_loadu_pd(b + i));
+			_mm_storeu_pd(h + i, _mm_add_pd(_mm_loadu_pd(h + i), _mm_max_pd(y, x)));
+			_mm_storeu_pd(l + i, _mm_add_pd(_mm_loadu_pd(l + i), _mm_min_pd(y, x)));
+		}
+#endif
+		for (; i < n; ++i)
+		{
+			const double x = f * a[i], y = f * b[i];
+			h[i] += std::max(x, y);
+			l[i] += std::min(x, y);
 		}
 	}
+	// The envelope of the bounds and max(f * mx, f * mn) .. min(f * mx, f *
+	// mn); the first member sets them.
 	static void EnvScaled(std::vector<double>& hi, std::vector<double>& lo, const std::vector<double>& mx,
 	                      const std::vector<double>& mn, double f, bool first)
 	{
-		for (size_t i = 0; i < hi.size(); ++i)
+		double* __restrict h = hi.data();
+		double* __restrict l = lo.data();
+		const double* __restrict a = mx.data();
+		const double* __restrict b = mn.data();
+		const size_t n = hi.size();
+		size_t i = 0;
+#if defined(__SSE2__)
+		const __m128d vf = _mm_set1_pd(f);
+		if (first)
+			for (; i + 2 <= n; i += 2)
+			{
+				const __m128d x = _mm_mul_pd(vf, _mm_loadu_pd(a + i)), y = _mm_mul_pd(vf, _mm_loadu_pd(b + i));
+				_mm_storeu_pd(h + i, _mm_max_pd(y, x));
+				_mm_storeu_pd(l + i, _mm_min_pd(y, x));
+			}
+		else
+			for (; i + 2 <= n; i += 2)
+			{
+				const __m128d x = _mm_mul_pd(vf, _mm_loadu_pd(a + i)), y = _mm_mul_pd(vf, _mm_loadu_pd(b + i));
+				// std::max(h, std::max(x, y)): max_pd(max, h).
+				_mm_storeu_pd(h + i, _mm_max_pd(_mm_max_pd(y, x), _mm_loadu_pd(h + i)));
+				_mm_storeu_pd(l + i, _mm_min_pd(_mm_min_pd(y, x), _mm_loadu_pd(l + i)));
+			}
+#endif
+		for (; i < n; ++i)
 		{
-			const double a = f * mx[i], b = f * mn[i];
-			hi[i] = first ? std::max(a, b) : std::max(hi[i], std::max(a, b));
-			lo[i] = first ? std::min(a, b) : std::min(lo[i], std::min(a, b));
+			const double x = f * a[i], y = f * b[i];
+			h[i] = first ? std::max(x, y) : std::max(h[i], std::max(x, y));
+			l[i] = first ? std::min(x, y) : std::min(l[i], std::min(x, y));
 		}
 	}
 	// Another set of bounds, or one result read as max = min, seen without
@@ -365,6 +413,9 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 
 	const size_t nJV = (size_t)nj * kJointValues, nEV = (size_t)ne * kElemValues;
 	std::vector<Bounds> combo(nCombo);
+	// The sum of a moving load's envelopes, used by one member at a time
+	// (a member that names a combination uses none).
+	Bounds moving;
 	std::vector<int> state(nCombo, 0);
 	CString error;
 	// Evaluated on demand so that a combination may name one defined later;
@@ -386,7 +437,6 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 		{
 			// A case or a combination is read where it is; a moving load's
 			// envelopes are summed first.
-			Bounds moving;
 			Bounds::View member{};
 			if (m.m_nKind == COMBO_MEMBER_CASE)
 			{

@@ -191,14 +191,16 @@ long LoadResultFile(CFEMManage* pFEM, const CString& szPath, CString& szError)
 // A value as the result file gives it back.  A normal number or zero is
 // written with 17 digits and reads back to itself; the others (infinities,
 // not-a-number, subnormals) go through the text as the file would take them.
-bool AsRead(double d, double& out)
+bool AsReadThroughText(double d, double& out) { return ToDouble(Num(d), out); }
+
+inline bool AsRead(double d, double& out)
 {
 	if (d == 0.0 || (std::isfinite(d) && std::fabs(d) >= DBL_MIN))
 	{
 		out = d;
 		return true;
 	}
-	return ToDouble(Num(d), out);
+	return AsReadThroughText(d, out);
 }
 
 bool AsRead(const CVector& v, CVector& out) { return AsRead(v.x, out.x) && AsRead(v.y, out.y) && AsRead(v.z, out.z); }
@@ -464,7 +466,9 @@ long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szErro
 						for (int t = 0; t < 4; ++t)
 						{
 							const CVector& v = r->GetVector(t);
-							table->arrJoint.insert(table->arrJoint.end(), {v.x, v.y, v.z});
+							table->arrJoint.push_back(v.x);
+							table->arrJoint.push_back(v.y);
+							table->arrJoint.push_back(v.z);
 						}
 				}
 				else
@@ -484,7 +488,8 @@ long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szErro
 						for (int p = 0; p < r->m_nPoint; ++p)
 						{
 							table->arrElem.push_back(r->m_dRatio[p]);
-							table->arrElem.insert(table->arrElem.end(), r->m_dForce[p], r->m_dForce[p] + 6);
+							for (int k = 0; k < 6; ++k)
+								table->arrElem.push_back(r->m_dForce[p][k]);
 						}
 					}
 				}

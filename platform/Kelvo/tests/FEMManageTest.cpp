@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -160,6 +164,109 @@ TEST(FEMManage, RunAppendsCombinationSetsAndTheCallersTrimThem)
 	ASSERT_EQ(Solve(m.fem), 1);
 	EXPECT_EQ(m.fem.GetLoadCaseSize(), 8);
 	EXPECT_NEAR(m.Moment(m.fem.GetLoadCaseIndex("TOTAL MAX"), 3, 4), support * (1.0 + 1.5 * w2 / w1), 1e-9);
+}
+
+namespace {
+// Every value of a result set: the joints' twelve, then the elements' five
+// points of six forces.
+std::vector<double> SetValues(const CFEMManage& fem, long set)
+{
+	std::vector<double> v;
+	for (long j = 0; j < fem.GetJointSize(); ++j)
+		for (int t = 0; t < 4; ++t)
+		{
+			const CVector& c = fem.GetJoint((WORD)j)->GetResultForce(set)->GetVector(t);
+			v.insert(v.end(), {c.x, c.y, c.z});
+		}
+	for (long e = 0; e < fem.GetElementSize(); ++e)
+		for (int p = 0; p < 5; ++p)
+			for (int k = 0; k < 6; ++k)
+				v.push_back(fem.GetElement((WORD)e)->GetResultForce(set)->m_dForce[p][k]);
+	return v;
+}
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+	return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+}  // namespace
+
+// The combination sets to the bit, signed zeros included: a sum adds
+// max(f * max, f * min) and min(f * max, f * min) of every member, an
+// envelope keeps the larger and the smaller of its members' (std::max and
+// std::min, the first of equal values kept), a member that is a
+// combination brings its own two sets.
+TEST(FEMManage, CombinationSetsFollowTheRulesToTheBit)
+{
+	TwoSpan m;
+	m.UniformCase("STEEL", 10.0);
+	m.UniformCase("AFTER", 4.0);
+	m.UniformCase("ZERO", 0.0);
+	struct Member
+	{
+		const char* name;
+		int nKind;  // 0 a case, 1 a combination
+		double f;
+	};
+	struct Combo
+	{
+		const char* name;
+		int nType;  // 0 a sum, 1 an envelope
+		std::vector<Member> members;
+	};
+	const std::vector<Combo> combos = {
+	    {"ADD", 0, {{"STEEL", 0, 1.0}, {"AFTER", 0, -1.5}, {"ZERO", 0, -1.0}}},
+	    {"ENV1", 1, {{"ZERO", 0, -1.0}, {"ZERO", 0, 1.0}, {"AFTER", 0, 0.5}}},
+	    {"ENV2", 1, {{"ZERO", 0, 1.0}, {"ZERO", 0, -1.0}, {"STEEL", 0, -0.3}}},
+	    {"NEST", 0, {{"ADD", 1, -2.0}, {"ENV1", 1, 0.5}, {"ZERO", 0, -1.0}}},
+	    {"NENV", 1, {{"ENV2", 1, -1.0}, {"ENV1", 1, 1.0}, {"NEST", 1, 0.25}, {"ZERO", 0, -1.0}}},
+	};
+	for (const Combo& c : combos)
+		for (const Member& mb : c.members)
+			m.fem.AddCombo(c.name, mb.name, c.nType, mb.nKind, mb.f, 0);
+	ASSERT_EQ(Solve(m.fem), 1);
+	const long nCase = 3;
+	ASSERT_EQ(m.fem.GetLoadCaseSize(), nCase + 2 * (long)combos.size());
+
+	std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> sets;
+	for (long c = 0; c < nCase; ++c)
+		sets[(LPCTSTR)m.fem.GetLoadCaseName(c)] = {SetValues(m.fem, c), SetValues(m.fem, c)};
+	for (size_t k = 0; k < combos.size(); ++k)
+	{
+		const size_t n = sets["STEEL"].first.size();
+		std::vector<double> hi(n, 0.0), lo(n, 0.0);
+		bool first = true;
+		for (const Member& mb : combos[k].members)
+		{
+			const auto& in = sets.at(mb.name);
+			for (size_t i = 0; i < n; ++i)
+			{
+				const double a = mb.f * in.first[i], b = mb.f * in.second[i];
+				if (combos[k].nType == 0)
+				{
+					hi[i] += std::max(a, b);
+					lo[i] += std::min(a, b);
+				}
+				else
+				{
+					hi[i] = first ? std::max(a, b) : std::max(hi[i], std::max(a, b));
+					lo[i] = first ? std::min(a, b) : std::min(lo[i], std::min(a, b));
+				}
+			}
+			first = false;
+		}
+		EXPECT_TRUE(SameBits(SetValues(m.fem, nCase + 2 * (long)k), hi)) << combos[k].name << " MAX";
+		EXPECT_TRUE(SameBits(SetValues(m.fem, nCase + 2 * (long)k + 1), lo)) << combos[k].name << " MIN";
+		sets[combos[k].name] = {hi, lo};
+	}
+	// The zero case's values meet their negatives: both signs of zero are
+	// in the envelopes' inputs.
+	bool bNegativeZero = false;
+	for (double d : sets["ENV1"].first)
+		bNegativeZero = bNegativeZero || (d == 0.0 && std::signbit(d));
+	for (double d : sets["ENV1"].second)
+		bNegativeZero = bNegativeZero || (d == 0.0 && std::signbit(d));
+	EXPECT_TRUE(bNegativeZero);
 }
 
 TEST(FEMManage, FailuresReturnZeroAndNameTheFault)
