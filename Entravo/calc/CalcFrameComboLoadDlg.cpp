@@ -501,7 +501,7 @@ void CCalcFrameComboLoadDlg::OnButtonAddLoad()
 		return;
 	CCombo::Member m;
 	m.m_szName = szName;
-	m.m_nKind = nRow - 1 < (long)m_availableKind.size() ? m_availableKind[nRow - 1] : COMBO_MEMBER_CASE;
+	m.m_nKind = nRow - 1 < (long)m_availableKind.size() ? m_availableKind[nRow - 1] : long(COMBO_MEMBER_CASE);
 	m.m_dFactor = 1.0;
 	const BOOL bLive = GetModelType(GetCurrentTab()) == kLiveLoadModel;
 	m.m_nFlag = bLive ? 0 : 1;

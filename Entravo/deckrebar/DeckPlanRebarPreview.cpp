@@ -88,7 +88,6 @@ void CDeckPlanRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
 void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 {
 	CDataManage* pDM = m_pStd->GetDataManage();
-	CRimvoData* pDeck = Deck();
 	CDararIzidurApp* pBridge = Bridge();
 	CDelvoOptionStd* pOpt = pDM->GetOptionStd();
 	CPlateGirderApp* pRef = pBridge->GetGirder(-1);

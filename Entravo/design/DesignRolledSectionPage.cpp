@@ -27,7 +27,7 @@ END_MESSAGE_MAP()
 
 CDesignRolledSectionPage::CDesignRolledSectionPage(const RolledPageShape& shape, CDataManage* pDataManage,
                                                    CWnd* pParent)
-    : TStackedPage(shape.nIDD, pParent), m_pDataManage(pDataManage), m_shape(shape), m_pDomView(new CDavaroView)
+    : TStackedPage(shape.nIDD, pParent), m_pDomView(new CDavaroView), m_pDataManage(pDataManage), m_shape(shape)
 {
 	AfxRegisterTemplateOnce({.nIDD = shape.nIDD,
 	                         .caption = "",

@@ -350,7 +350,7 @@ using namespace RolledFigureParts;
 
 const RolledFigureStyle& GetRolledFigureStyle(long nType)
 {
-	const long n = (nType >= 0 && nType < CSteelMaterialData::STEELTYPE_COUNT) ? nType : CSteelMaterialData::STEELTYPE_H;
+	const long n = (nType >= 0 && nType < CSteelMaterialData::STEELTYPE_COUNT) ? nType : long(CSteelMaterialData::STEELTYPE_H);
 	return kStyles[n];
 }
 

@@ -243,7 +243,7 @@ void CDetHBracingDlg::SetDataInitGrid()
 		CHBracingGusset* pGu = GetGusset(g, m_nPos);
 		auto setCell = [&](int c, const CString& s, bool bReadOnly) {
 			m_Grid.SetTextMatrix(r, c, s);
-			m_Grid.SetItemState(r, c, bReadOnly ? GVIS_READONLY : 0);
+			m_Grid.SetItemState(r, c, bReadOnly ? UINT(GVIS_READONLY) : 0u);
 			m_Grid.SetItemBkColour(r, c, bReadOnly ? kReadOnly : kEditable);
 		};
 		if (pGu == nullptr || !pGu->IsReal())

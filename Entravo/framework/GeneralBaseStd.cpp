@@ -157,10 +157,10 @@ BOOL CGeneralBaseStd::m_bInclude_Module_Deck = FALSE;
 BOOL CGeneralBaseStd::m_bInclude_Module_TUGirder = FALSE;
 
 CGeneralBaseStd::CGeneralBaseStd(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
-    : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd), m_pInputMenu(new std::vector<XTPMenuItem>),
-      m_pFEMDraw(std::make_unique<CFEMDraw>()), m_pTotalView(std::make_unique<CTotalViewDlg>()),
-      m_pProgress(std::make_unique<CProgressCtrl>()), m_pBMOutSheet(std::make_unique<CBMOutSheet>()), m_pPaintOutSheet(std::make_unique<CPaintOutSheet>()),
-      m_pWeldOutSheet(std::make_unique<CWeldOutSheet>())
+    : m_pTotalView(std::make_unique<CTotalViewDlg>()), m_pProgress(std::make_unique<CProgressCtrl>()),
+      m_pBMOutSheet(std::make_unique<CBMOutSheet>()), m_pPaintOutSheet(std::make_unique<CPaintOutSheet>()),
+      m_pWeldOutSheet(std::make_unique<CWeldOutSheet>()), m_pDataManage(pDataManage), m_pCalcStd(pCalcStd),
+      m_pInputMenu(new std::vector<XTPMenuItem>), m_pFEMDraw(std::make_unique<CFEMDraw>())
 {
 	m_pBMOutSheet->m_pDataManage = pDataManage;
 	m_pPaintOutSheet->m_pDataManage = pDataManage;

@@ -131,7 +131,7 @@ void CVStiffSectionDlg::SetDataInit()
 	for (int c = 1; c < 5; ++c)
 	{
 		g.SetTextMatrix(3, c, bNegative && c >= 3 ? StepNumber("%.0lf", m_dValue[c + 1]) : CString());
-		g.SetItemState(3, c, bNegative && c >= 3 ? 0x20 : GVIS_READONLY);
+		g.SetItemState(3, c, bNegative && c >= 3 ? 0x20u : UINT(GVIS_READONLY));
 	}
 	g.ExpandToFit();
 	g.SetRedraw(TRUE, TRUE);

@@ -40,7 +40,8 @@ void CQuantityOutPage::RegisterPageTemplate(UINT nIDD, const char* szCaption, in
 	                           .cy = cy,
 	                           .face = szFace,
 	                           .pointSize = 9,
-	                           .style = WS_CHILD | WS_CAPTION | WS_DISABLED});
+	                           .style = WS_CHILD | WS_CAPTION | WS_DISABLED,
+	                           .items = {}});
 }
 
 CString CQuantityOutPage::LockedText(const CString& s) const

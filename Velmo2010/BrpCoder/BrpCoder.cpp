@@ -1,6 +1,7 @@
 #include "Velmo2010/BrpCoder/BrpCoder.h"
 
 #include <mfc/Afx.h>
+#include <mfc/Processors.h>
 
 #include <algorithm>
 #include <bit>
@@ -580,7 +581,7 @@ void RunOnThreads(int nThreads, Work work)
 int BrpCoder::ThreadsFor(size_t nSize, int nThreads)
 {
     if (nThreads <= 0)
-        nThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
+        nThreads = std::clamp(AfxGetUsableProcessorCount(), 1, static_cast<int>(kMaxThreads));
     const size_t nChunks = nSize / kMinChunk;
     return nChunks < 2 ? 1 : static_cast<int>(std::min<size_t>(size_t(nThreads), nChunks));
 }

@@ -4,6 +4,8 @@
 #include "EnvelopeSearch.h"
 #include "SolverImpl.h"
 
+#include <mfc/Processors.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -581,7 +583,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			vload[i].points.push_back({v.a, ed.R * V3(0, 0, -1), V3::Zero()});
 			fef[i] = ed.FixedEnd(vload[i]);
 		}
-		int nt = m_threads > 0 ? m_threads : std::min((int)std::thread::hardware_concurrency(), kMaxThreads);
+		int nt = m_threads > 0 ? m_threads : std::min(AfxGetUsableProcessorCount(), kMaxThreads);
 		nt = std::max(nt, 1);
 		// The unit-load solutions, in column chunks on the worker threads,
 		// kept load point by load point for each equation (Ut(i, eqn)):

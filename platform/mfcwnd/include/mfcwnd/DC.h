@@ -95,14 +95,11 @@ enum : UINT
 };
 
 // Button and list-box styles that make a control owner-drawn.
-enum : DWORD
-{
-	BS_PUSHBUTTON = 0x0000,
-	BS_OWNERDRAW = 0x000B,
-	BS_TYPEMASK = 0x000F,
-	LBS_OWNERDRAWFIXED = 0x0010,
-	LBS_HASSTRINGS = 0x0040
-};
+constexpr DWORD BS_PUSHBUTTON = 0x0000;
+constexpr DWORD BS_OWNERDRAW = 0x000B;
+constexpr DWORD BS_TYPEMASK = 0x000F;
+constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
+constexpr DWORD LBS_HASSTRINGS = 0x0040;
 
 struct DRAWITEMSTRUCT
 {
