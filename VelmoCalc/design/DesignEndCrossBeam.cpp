@@ -85,14 +85,18 @@ double SlabLoad(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
 	return pGir->GetThickSlab(pBx, 0.0) * hll_input::ConcUnitWeight(pCalc, dTable);
 }
 
+long CrossBeamElement(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+{
+	CFemModelingCalc fem(pCalcStd->GetDataManage(), pCalcStd);
+	return (long)fem.GetElemByCrossBx(pBx);
+}
+
 void LoadCrossBeamFrameForces(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CFrameElementLoad* pLoad)
 {
-	CDataManage* pDM = pCalcStd->GetDataManage();
-	CFemModelingCalc fem(pDM, pCalcStd);
-	const long nElem = (long)fem.GetElemByCrossBx(pBx);
+	const long nElem = CrossBeamElement(pCalcStd, pBx);
 	if (nElem < 0)
 		return;
-	CFemStressCalc stress(pDM, pCalcStd);
+	CFemStressCalc stress(pCalcStd->GetDataManage(), pCalcStd);
 	pLoad->SetFrameLoad(&stress, nElem);
 }
 

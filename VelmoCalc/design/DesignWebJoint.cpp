@@ -8,6 +8,7 @@
 #include "VelmoCalc/design/DesignCrossBeam.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/MemberDesignSteps.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 
@@ -61,12 +62,10 @@ void CDesignWebJoint::SetGussetType()
 {
 	using namespace web_joint;
 	CPlateCrossBeam* pCr = member_design::CrossBeamAt(m_pBx);
-	CDataManage* pDM = m_pCalcStd->GetDataManage();
-	CFemModelingCalc fem(pDM, m_pCalcStd);
-	const long nElem = (long)fem.GetElemByCrossBx(m_pBx);
+	const long nElem = member_design::CrossBeamElement(m_pCalcStd, m_pBx);
 	if (nElem < 0)
 		return;
-	CFemStressCalc stress(pDM, m_pCalcStd);
+	CFemStressCalc stress(m_pCalcStd->GetDataManage(), m_pCalcStd);
 	const BOOL bPositive = stress.IsPositive(4, m_pBx->GetNumberGirder(), m_pBx->GetStation());
 	const BOOL bSupport = m_pBx->IsJijum();
 	m_strMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkWebSupport : kMarkWebGeneral);

@@ -43,6 +43,10 @@ void DeleteCrossBeamParts(D& d)
 	delete d.m_pHorStiff;
 }
 
+// The frame element of the cross beam at the Bx; below 0 when the model
+// has no element there.
+long CrossBeamElement(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+
 // The member forces of the cross beam's frame element at the Bx; left as
 // they are when the model has no element there.
 void LoadCrossBeamFrameForces(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CFrameElementLoad* pLoad);

@@ -147,28 +147,23 @@ std::vector<CDanMyunProp> CollectPoints(CFemStressCalc& calc, CPlateGirderApp* p
 				if (calc.IsSameSteelMaterial(p) == 0)
 					L.emplace_back(pCalcStd, p);
 			const bool bNoVar = !pGir->IsByunByStation(pS->GetStation()) && !pGir->IsByunByStation(pE->GetStation());
-			for (CPlateBasicIndex* p = inner.GetBxFirst(BX_UPPERFLANGE, pS, pE, TRUE, TRUE); p; p = inner.GetBxNext(1))
-			{
-				cur.dUpperT = Thick(p, kUpper, TRUE);
-				cur.dUpperW = Width(p, kUpper, TRUE);
-				if (bNoVar && (cur.dUpperT != last.dUpperT || cur.dUpperW != last.dUpperW))
+			// A point where a flange's thickness or width changes.
+			auto flangeChanges = [&](uint64_t nFlag, long nKind, double& dCurT, double& dCurW, double& dLastT,
+			                         double& dLastW) {
+				for (CPlateBasicIndex* p = inner.GetBxFirst(nFlag, pS, pE, TRUE, TRUE); p; p = inner.GetBxNext(1))
 				{
-					L.emplace_back(pCalcStd, p);
-					last.dUpperT = cur.dUpperT;
-					last.dUpperW = cur.dUpperW;
+					dCurT = Thick(p, nKind, TRUE);
+					dCurW = Width(p, nKind, TRUE);
+					if (bNoVar && (dCurT != dLastT || dCurW != dLastW))
+					{
+						L.emplace_back(pCalcStd, p);
+						dLastT = dCurT;
+						dLastW = dCurW;
+					}
 				}
-			}
-			for (CPlateBasicIndex* p = inner.GetBxFirst(BX_LOWERFLANGE, pS, pE, TRUE, TRUE); p; p = inner.GetBxNext(1))
-			{
-				cur.dLowerT = Thick(p, kLower, TRUE);
-				cur.dLowerW = Width(p, kLower, TRUE);
-				if (bNoVar && (cur.dLowerT != last.dLowerT || cur.dLowerW != last.dLowerW))
-				{
-					L.emplace_back(pCalcStd, p);
-					last.dLowerT = cur.dLowerT;
-					last.dLowerW = cur.dLowerW;
-				}
-			}
+			};
+			flangeChanges(BX_UPPERFLANGE, kUpper, cur.dUpperT, cur.dUpperW, last.dUpperT, last.dUpperW);
+			flangeChanges(BX_LOWERFLANGE, kLower, cur.dLowerT, cur.dLowerW, last.dLowerT, last.dLowerW);
 			for (CPlateBasicIndex* p = inner.GetBxFirst(BX_WEB, pS, pE, TRUE, TRUE); p; p = inner.GetBxNext(1))
 			{
 				cur.dWebT = Thick(p, kWeb, TRUE);

@@ -37,6 +37,22 @@ double GirderHeight(const CPlateGirderApp* pGir, double dSta)
 	return pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
 }
 
+// Calls visit(g, pGir, j) for span j of girder g, girders and their spans
+// in order; nothing without a bridge.
+template <class Visit>
+void ForEachGirderSpan(CDataManage* pDM, Visit visit)
+{
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (!pBridge)
+		return;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		for (long j = 0; j < pBridge->m_nQtyJigan; ++j)
+			visit(g, pGir, j);
+	}
+}
+
 // The six values two sections are compared by.
 struct Plates
 {
@@ -103,62 +119,46 @@ double CFemStressCalc::GetAreaOfSectionByStation(long nG, double dSta) const
 void CFemStressCalc::GetAddMaxForceSect(CDWordArray& arrGir, CDDWordArray& arrSta)
 {
 	using namespace fem_stress_positions;
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (!pBridge)
-		return;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		for (long j = 0; j < pBridge->m_nQtyJigan; ++j)
-		{
-			double s = pGir->GetStationOnJijum(j);
-			const double e = pGir->GetStationOnJijum(j + 1);
-			GetElementForceTerm(kMoment, FORCE_TOTAL_MAX, g, s, e, 1);
-			arrGir.Add((DWORD)g);
-			arrSta.Add(s);
-		}
-	}
+	ForEachGirderSpan(m_pDataManage, [&](long g, CPlateGirderApp* pGir, long j) {
+		double s = pGir->GetStationOnJijum(j);
+		const double e = pGir->GetStationOnJijum(j + 1);
+		GetElementForceTerm(kMoment, FORCE_TOTAL_MAX, g, s, e, 1);
+		arrGir.Add((DWORD)g);
+		arrSta.Add(s);
+	});
 }
 
 void CFemStressCalc::GetAddMinSect(CDWordArray& arrGir, CDDWordArray& arrSta)
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (!pBridge)
-		return;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		for (long j = 0; j < pBridge->m_nQtyJigan; ++j)
+	fem_stress_positions::ForEachGirderSpan(m_pDataManage, [&](long g, CPlateGirderApp* pGir, long j) {
+		double s = pGir->GetStationOnJijum(j), e = pGir->GetStationOnJijum(j + 1);
+		bool bStt = false, bEnd = false;
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_STT_BYUN_UPPER | BX_END_BYUN_UPPER, nullptr, nullptr,
+		                                               TRUE, TRUE);
+		     pBx; pBx = finder.GetBxNext(1))
 		{
-			double s = pGir->GetStationOnJijum(j), e = pGir->GetStationOnJijum(j + 1);
-			bool bStt = false, bEnd = false;
-			CPlateBxFinder finder(pGir);
-			for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_STT_BYUN_UPPER | BX_END_BYUN_UPPER, nullptr, nullptr,
-			                                               TRUE, TRUE);
-			     pBx; pBx = finder.GetBxNext(1))
+			const double d = pBx->GetStation();
+			if (d < s || d > e)
+				continue;
+			if (pBx->IsState(BX_STT_BYUN_UPPER))
 			{
-				const double d = pBx->GetStation();
-				if (d < s || d > e)
-					continue;
-				if (pBx->IsState(BX_STT_BYUN_UPPER))
-				{
-					bStt = true;
-					s = d;
-				}
-				if (pBx->IsState(BX_END_BYUN_UPPER))
-				{
-					bEnd = true;
-					e = d;
-				}
+				bStt = true;
+				s = d;
 			}
-			if (bStt && !bEnd)
-				s = e;
-			else if (bEnd && !bStt)
-				e = s;
-			arrGir.Add((DWORD)g);
-			arrSta.Add(GetStationMinHeight(g, s, e));
+			if (pBx->IsState(BX_END_BYUN_UPPER))
+			{
+				bEnd = true;
+				e = d;
+			}
 		}
-	}
+		if (bStt && !bEnd)
+			s = e;
+		else if (bEnd && !bStt)
+			e = s;
+		arrGir.Add((DWORD)g);
+		arrSta.Add(GetStationMinHeight(g, s, e));
+	});
 }
 
 double CFemStressCalc::GetStationMinHeight(long nG, double dSttSta, double dEndSta) const

@@ -71,7 +71,7 @@ Inputs ReadInputs(CDataManage* pDM)
 	return in;
 }
 
-// The steel section and the binding concrete, read after the steel-stage
+// The steel section and the binding concrete, read from the section
 // coefficients.
 struct Steel
 {
@@ -134,8 +134,14 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 	m[kHyRPos] = 1.0;
 	m[kHyRPre] = 1.0;
 	const double dStaSec = dStaSection != 0.0 ? dStaSection : dSta;
-	fem.GetSectionCoefficient(nG, dStaSec, 0, 0.0, nPlateSide);
+	// One fill with the effective slab width: the steel and binding-concrete
+	// values do not depend on the slab width, the composite stage reads the
+	// slab's area, second moment and width from the same fill.
+	fem.GetSectionCoefficient(nG, dStaSec, 1, 0.0, nPlateSide);
 	const Steel st = ReadSteel(fem);
+	const double Ac = fem.GetMapValueSecCo(sec_key::kAsSlab);
+	const double Ic = fem.GetMapValueSecCo(sec_key::kIyySlab);
+	const double beff = fem.GetMapValueSecCo(sec_key::kSlabWidth);
 	const Inputs in = ReadInputs(m_pDataManage);
 
 	auto force = [&](int nComp, int nSel) {
@@ -255,13 +261,9 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 	m[kShearSumMin] = V(FORCE_TOTAL_MIN);
 	m[kTorsionSum] = pT ? T(FORCE_TOTAL_MAX) : T(FORCE_TOTAL_MIN);
 
-	// Steel section, then the composite stage's slab values.
+	// Steel-stage stresses and the section dimensions.
 	const double K = fem.GetValueOfInfK(nG, dSta);
 	const double Fsu1 = f.Mph[1] * st.ysu / st.Is, Fsl1 = f.Mph[1] * st.ysl / st.Is;
-	fem.GetSectionCoefficient(nG, dStaSec, 1, 0.0, nPlateSide);
-	const double Ac = fem.GetMapValueSecCo(sec_key::kAsSlab);
-	const double Ic = fem.GetMapValueSecCo(sec_key::kIyySlab);
-	const double beff = fem.GetMapValueSecCo(sec_key::kSlabWidth);
 	m[kTd] = st.ts;
 	m[kBc] = st.Bc;
 	m[kTc] = st.Tc;

@@ -192,6 +192,9 @@ public:
 	long GetGirderCount() const;
 	// The bridge's girder nG; the centre-line girder for an index outside the girders.
 	CPlateGirderApp* GetGirderOfSheet(long nG) const;
+	// The sheet's last girder and the page's stretch on it, from joint to
+	// joint; FALSE when the sheet has no girder or one of them is missing.
+	BOOL GetLastGirderPage(long nPage, CPlateGirderApp*& pGir, CPlateBasicIndex*& pStt, CPlateBasicIndex*& pEnd);
 	// The section scales of the options, defaults for 0 or below.
 	double GetScaleFrontDet() const;
 

@@ -131,6 +131,18 @@ CPlateBasicIndex* CSlabGeneralPage::GetBxEndPage(long nPage, long nG, BOOL bJoin
 	return SlabGeneralBxOfPage(*this, nPage, nG, bJoint, TRUE);
 }
 
+BOOL CSlabGeneralPage::GetLastGirderPage(long nPage, CPlateGirderApp*& pGir, CPlateBasicIndex*& pStt,
+                                         CPlateBasicIndex*& pEnd)
+{
+	const long N = GetGirderCount();
+	if (N < 1)
+		return FALSE;
+	pGir = GetGirderOfSheet(N - 1);
+	pStt = GetBxSttPage(nPage, N - 1, TRUE);
+	pEnd = GetBxEndPage(nPage, N - 1, TRUE);
+	return pGir != nullptr && pStt != nullptr && pEnd != nullptr;
+}
+
 void CSlabGeneralPage::DrawCurrentPage()
 {
 	CVelmoDrawStd* pStd = GetStd();

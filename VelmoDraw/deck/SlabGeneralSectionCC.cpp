@@ -153,13 +153,9 @@ void DimSectionCC(CVelmoDrawStd* pStd, CDavaro& dom, const CCValues& v, double h
 std::vector<CPlateBasicIndex*> CSlabGeneralPage::GetCrossBeamListCC(long nPage)
 {
 	std::vector<CPlateBasicIndex*> list;
-	const long N = GetGirderCount();
-	if (N < 2)
-		return list;
-	CPlateGirderApp* pGirR = GetGirderOfSheet(N - 1);
-	CPlateBasicIndex* pS = GetBxSttPage(nPage, N - 1, TRUE);
-	CPlateBasicIndex* pE = GetBxEndPage(nPage, N - 1, TRUE);
-	if (pGirR == nullptr || pS == nullptr || pE == nullptr)
+	CPlateGirderApp* pGirR = nullptr;
+	CPlateBasicIndex *pS = nullptr, *pE = nullptr;
+	if (GetGirderCount() < 2 || !GetLastGirderPage(nPage, pGirR, pS, pE))
 		return list;
 	CPlateBxFinder finder(pGirR);
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())

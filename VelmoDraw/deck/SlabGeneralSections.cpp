@@ -44,13 +44,9 @@ void DrawSectionBody(CVelmoDrawStd* pStd, CDavaro* pWork, CPlateBasicIndex* pBx,
 BOOL CSlabGeneralPage::DrawDanmyun(CDavaro* pDom, long nPage, BOOL bLeft)
 {
 	CVelmoDrawStd* pStd = GetStd();
-	const long N = GetGirderCount();
-	if (N < 1)
-		return FALSE;
-	CPlateGirderApp* pLast = GetGirderOfSheet(N - 1);
-	CPlateBasicIndex* pS = GetBxSttPage(nPage, N - 1, TRUE);
-	CPlateBasicIndex* pE = GetBxEndPage(nPage, N - 1, TRUE);
-	if (pLast == nullptr || pS == nullptr || pE == nullptr)
+	CPlateGirderApp* pLast = nullptr;
+	CPlateBasicIndex *pS = nullptr, *pE = nullptr;
+	if (!GetLastGirderPage(nPage, pLast, pS, pE))
 		return FALSE;
 	CPlateBxFinder finder(pLast);
 	CPlateBasicIndex* pBx = bLeft ? finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pS, pE)

@@ -26,6 +26,15 @@ CVelmoDrawStd* CTurnoverGirderPage::GetStd() const { return static_cast<CVelmoDr
 
 CDararIzidurApp* CTurnoverGirderPage::GetBridge() const { return GetStd() ? GetStd()->GetDrawnBridge() : nullptr; }
 
+CPlateGirderApp* CTurnoverGirderPage::GirderOfPage(long nPage) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	const long g = nPage - 1;
+	if (pBridge == nullptr || g < 0 || g >= pBridge->GetGirdersu())
+		return nullptr;
+	return pBridge->GetGirder(g);
+}
+
 const CSheetOptions& CTurnoverGirderPage::Opt() const
 {
 	static const CSheetOptions kDefaults;

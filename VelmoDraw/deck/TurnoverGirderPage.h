@@ -26,6 +26,7 @@
 
 class CDavaro;
 class CDararIzidurApp;
+class CPlateGirderApp;
 class CDeckSheetFrame;
 class CRebar;
 class CVelmoDrawStd;
@@ -79,6 +80,9 @@ public:
 private:
 	CVelmoDrawStd* GetStd() const;
 	CDararIzidurApp* GetBridge() const;
+	// The girder of page nPage (from 1); nullptr without a drawn bridge or
+	// for a page past the last girder.
+	CPlateGirderApp* GirderOfPage(long nPage) const;
 	const CSheetOptions& Opt() const;
 	double GetScaleDetail() const;
 

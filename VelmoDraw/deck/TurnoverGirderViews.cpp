@@ -70,11 +70,11 @@ void Rect(CDavaro* pDom, double x1, double y1, double x2, double y2)
 
 void CTurnoverGirderPage::DrawPlanTU(CDavaro* pDom, long nPage)
 {
-	CVelmoDrawStd* pStd = GetStd();
-	CDararIzidurApp* pBridge = GetBridge();
-	const long g = nPage - 1;
-	if (pStd == nullptr || pBridge == nullptr || g < 0 || g >= pBridge->GetGirdersu())
+	CPlateGirderApp* pGir = GirderOfPage(nPage);
+	if (pGir == nullptr)
 		return;
+	const long g = nPage - 1;
+	CVelmoDrawStd* pStd = GetStd();
 	CDataManage* pDM = pStd->GetDataManage();
 	CDrawDBBaseRebarTU tu(pDM);
 	CDavaro P(pDom);
@@ -97,7 +97,6 @@ void CTurnoverGirderPage::DrawPlanTU(CDavaro* pDom, long nPage)
 		P << Q;
 	}
 	// The flange outline piece by piece between girder ends and flange joints.
-	CPlateGirderApp* pGir = pBridge->GetGirder(g);
 	CVelmoDrawPyung pyung(pDM);
 	std::vector<CPlateBasicIndex*> stops;
 	CPlateBxFinder finder(pGir);
@@ -115,7 +114,7 @@ void CTurnoverGirderPage::DrawPlanTU(CDavaro* pDom, long nPage)
 	if (CVelmoDrawPyung::IsInputDomRotate())
 	{
 		// The bridge laid horizontal from slab start to slab end.
-		CPlateGirderApp* pCR = pBridge->GetGirder(-1);
+		CPlateGirderApp* pCR = GetBridge()->GetGirder(-1);
 		const CDPoint p1 = pCR->GetXyGirderDis(pCR->GetSSS(OFF_STT_SLAB, 0), 0.0, CDPoint(0, 1));
 		const CDPoint p2 = pCR->GetXyGirderDis(pCR->GetSSS(OFF_END_SLAB, 0), 0.0, CDPoint(0, 1));
 		const CDPoint d = p2 - p1;
@@ -128,11 +127,11 @@ void CTurnoverGirderPage::DrawPlanTU(CDavaro* pDom, long nPage)
 
 void CTurnoverGirderPage::DrawJongTU(CDavaro* pDom, long nPage)
 {
-	CVelmoDrawStd* pStd = GetStd();
-	CDararIzidurApp* pBridge = GetBridge();
-	const long g = nPage - 1;
-	if (pStd == nullptr || pBridge == nullptr || g < 0 || g >= pBridge->GetGirdersu())
+	CPlateGirderApp* pGir = GirderOfPage(nPage);
+	if (pGir == nullptr)
 		return;
+	const long g = nPage - 1;
+	CVelmoDrawStd* pStd = GetStd();
 	CDataManage* pDM = pStd->GetDataManage();
 	CDrawDBBaseRebarTU tu(pDM);
 	CDavaro J(pDom);
@@ -141,7 +140,6 @@ void CTurnoverGirderPage::DrawJongTU(CDavaro* pDom, long nPage)
 	tu.DimBincConcRebarAtJong(&J, g, 0);
 	if (Opt().m_nTUGirderTrimType == 0)
 		tu.DrawTrimLineJong(&J, g);
-	CPlateGirderApp* pGir = pBridge->GetGirder(g);
 	CPlateBxFinder finder(pGir);
 	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
 	CPlateBasicIndex* pEnd = finder.GetBxFirst(BX_END_GIRDER);
@@ -161,12 +159,11 @@ void CTurnoverGirderPage::DrawJongTU(CDavaro* pDom, long nPage)
 
 void CTurnoverGirderPage::DrawSectionDetailTU(CDavaro* pDom, long nPage, BOOL bA)
 {
+	CPlateGirderApp* pGir = GirderOfPage(nPage);
+	if (pGir == nullptr)
+		return;
 	CVelmoDrawStd* pStd = GetStd();
 	CDararIzidurApp* pBridge = GetBridge();
-	const long g = nPage - 1;
-	if (pStd == nullptr || pBridge == nullptr || g < 0 || g >= pBridge->GetGirdersu())
-		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(g);
 	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(0);
 	if (pBx == nullptr)
 		return;
@@ -198,7 +195,7 @@ void CTurnoverGirderPage::DrawSectionDetailTU(CDavaro* pDom, long nPage, BOOL bA
 	CDrawDBBaseRebarTU tu(pStd->GetDataManage());
 	SetEnv(pStd, &D, kElemBar);
 	tu.DrawBincConcRebarAtCross(&D, pBx, bA ? 1 : 0);
-	tu.DimBincConcRebarAtCross(&D, g, 0, bA ? 1 : 0, 0);
+	tu.DimBincConcRebarAtCross(&D, nPage - 1, 0, bA ? 1 : 0, 0);
 	CDeckSheetFrame::RedrawPartScale(&D, s, dDetail);
 	D.SetScaleDim(s);
 	const CDRect r = CDeckSheetFrame::Extent(&D);

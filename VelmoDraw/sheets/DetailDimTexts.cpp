@@ -63,6 +63,34 @@ namespace DetailDimTexts
 // The girder's stiffener side: 0 and 2 the left side (member mark 4), others
 // the right side (mark 3).
 BOOL HStiffLeft(const CPlateGirderApp* pGir) { return pGir->m_nStiffSide == 0 || pGir->m_nStiffSide == 2; }
+
+// Walks the vertical stiffeners and cross beams of the stretch as zones of
+// one stress type (compression, tension, alternating): close(pZone, dEnd,
+// nType) for each zone from its first Bx pZone to dEnd, the station of the
+// Bx where the type changes; with bLast also the last zone, to the end of
+// the stretch.  A stretch without stiffeners or cross beams has no zone.
+template <class Close>
+void ForEachStressZone(CPlateGirderApp* pGir, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bLast,
+                       Close close)
+{
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pZone = nullptr;
+	long nType = 0;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF | BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd); pBx;
+	     pBx = finder.GetBxNext())
+	{
+		const long t = pBx->GetCompressTypeByComplex();
+		if (pZone != nullptr && t != nType)
+			close(pZone, pBx->GetStation(), nType);
+		if (pZone == nullptr || t != nType)
+		{
+			pZone = pBx;
+			nType = t;
+		}
+	}
+	if (bLast && pZone != nullptr)
+		close(pZone, pBxEnd->GetStation(), nType);
+}
 }  // namespace DetailDimTexts
 
 void CVelmoDrawDetailDim::DimTextJongHStiff(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
@@ -92,24 +120,10 @@ void CVelmoDrawDetailDim::DimTextJongHStiff(CDavaro* pDom, CPlateBasicIndex* pBx
 				return;
 			}
 	};
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pZone = nullptr;
-	long nType = 0;
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF | BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd); pBx;
-	     pBx = finder.GetBxNext())
-	{
-		const long t = pBx->GetCompressTypeByComplex();
-		if (pZone != nullptr && t != nType)
-		{
-			textAt((pZone->GetStation() + pBx->GetStation()) / 2.0);
-			pZone = nullptr;
-		}
-		if (pZone == nullptr)
-		{
-			pZone = pBx;
-			nType = t;
-		}
-	}
+	// Only the zones a change of stress type closes get a text.
+	DetailDimTexts::ForEachStressZone(pGir, pBxStt, pBxEnd, FALSE, [&](CPlateBasicIndex* pZone, double dEnd, long) {
+		textAt((pZone->GetStation() + dEnd) / 2.0);
+	});
 	*pDom << texts;
 }
 
@@ -178,33 +192,11 @@ void CVelmoDrawDetailDim::DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxS
 			texts.TextOutA(mid - dStt, -pGir->GetHeightGirderBySta(mid) - texts.Always(8), sLower);
 		AddTextRange(mid - dStt, mid - dStt + texts.GetTextWidth(sUpper));
 	};
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pZone = nullptr;
-	long nType = 0;
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF | BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd); pBx;
-	     pBx = finder.GetBxNext())
-	{
-		const long t = pBx->GetCompressTypeByComplex();
-		if (pZone == nullptr)
-		{
-			pZone = pBx;
-			nType = t;
-			continue;
-		}
-		if (t != nType)
-		{
-			zoneTexts(nType);
-			write(pZone->GetStation(), pBx->GetStation());
-			pZone = pBx;
-			nType = t;
-		}
-	}
-	// A range without stiffeners or cross beams has no zone and no texts.
-	if (pZone != nullptr)
-	{
+	auto closeZone = [&](CPlateBasicIndex* pZone, double dEnd, long nType) {
 		zoneTexts(nType);
-		write(pZone->GetStation(), pBxEnd->GetStation());
-	}
+		write(pZone->GetStation(), dEnd);
+	};
+	DetailDimTexts::ForEachStressZone(pGir, pBxStt, pBxEnd, TRUE, closeZone);
 	*pDom << texts;
 }
 

@@ -131,6 +131,14 @@ protected:
 	// returns the next point (gap g paper mm below).
 	CDPoint PlaceDetail(CDavaro* pPage, CDavaro& det, CDPoint P, double d, long nID, const CString& sName,
 	                    long nTitleID, const CString& sTitleName, double dGap);
+	// A sub-detail placed as PlaceDetail places it and counted against the
+	// page's limit of sub-details; an empty one is neither (P comes back).
+	CDPoint PlaceSubDetail(CDavaro* pPage, CDavaro& det, CDPoint P, double d, long nID, const CString& sName,
+	                       long nTitleID, const CString& sTitleName, double dGap);
+	// The attachment detail of the vertical (bHStiff FALSE) or the
+	// horizontal stiffener at the stretch's first vertical stiffener.
+	CDPoint DrawStiffDetail(CDavaro* pDom, CDPoint P, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+	                        BOOL bHStiff);
 	// The page's stretch: both ends, or FALSE.
 	BOOL GetPageRange(long nPage, CPlateBasicIndex*& pStt, CPlateBasicIndex*& pEnd);
 	CPlateBasicIndex* GetBxOfPage(long nPage, BOOL bEnd);

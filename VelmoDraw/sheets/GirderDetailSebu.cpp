@@ -58,15 +58,23 @@ CDPoint CGirderDetailPage::DrawSolePlateDetail(CDavaro* pDom, CDPoint P, CPlateB
 	Env(GetStd(), &det, 22);
 	CVelmoDrawSebu sebu(GetStd()->GetDataManage());
 	sebu.AddSolePlateDetail(&det, pBx, 1);
-	det.SetCalcExtRect();
-	if (det.GetEttCount() == 0)
-		return P;
-	++m_nDetailCount;
-	return PlaceDetail(pDom, det, P, d, 40, "교좌받침 상세", 41, "교좌받침 상세 제목", 40);
+	return PlaceSubDetail(pDom, det, P, d, 40, "교좌받침 상세", 41, "교좌받침 상세 제목", 40);
 }
 
 CDPoint CGirderDetailPage::DrawVStiffDetail(CDavaro* pDom, CDPoint P, CPlateBasicIndex* pBxStt,
                                             CPlateBasicIndex* pBxEnd)
+{
+	return DrawStiffDetail(pDom, P, pBxStt, pBxEnd, FALSE);
+}
+
+CDPoint CGirderDetailPage::DrawHStiffDetail(CDavaro* pDom, CDPoint P, CPlateBasicIndex* pBxStt,
+                                            CPlateBasicIndex* pBxEnd)
+{
+	return DrawStiffDetail(pDom, P, pBxStt, pBxEnd, TRUE);
+}
+
+CDPoint CGirderDetailPage::DrawStiffDetail(CDavaro* pDom, CDPoint P, CPlateBasicIndex* pBxStt,
+                                           CPlateBasicIndex* pBxEnd, BOOL bHStiff)
 {
 	using namespace GirderDetailSebu;
 	const CSheetOptions& o = Opt();
@@ -76,10 +84,16 @@ CDPoint CGirderDetailPage::DrawVStiffDetail(CDavaro* pDom, CDPoint P, CPlateBasi
 	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF, pBxStt, pBxEnd);
 	if (pBx == nullptr)
 		return P;
-	const double d = o.GetDetailScale(5);
+	const double d = o.GetDetailScale(bHStiff ? 6 : 5);
 	CDavaro det(pDom);
 	det.SetScaleDim(d);
 	Env(GetStd(), &det, 22);
+	if (bHStiff)
+	{
+		CVelmoDrawSebu sebu(GetStd()->GetDataManage());
+		sebu.AddHStiffDetail_WithVStiff(&det, pBx, d, 0);
+		return PlaceSubDetail(pDom, det, P, d, 60, "수평 보강재 부착상세", 61, "수평 보강재 부착상세 제목", 30);
+	}
 	if (o.m_Detail_VStiffAll)
 	{
 		CVelmoDrawDanmyun dan(GetStd()->GetDataManage());
@@ -92,35 +106,18 @@ CDPoint CGirderDetailPage::DrawVStiffDetail(CDavaro* pDom, CDPoint P, CPlateBasi
 		CVelmoDrawSebu sebu(GetStd()->GetDataManage());
 		sebu.AddVStiffDetail(&det, pBx, 0.0, 0.0, d);
 	}
-	det.SetCalcExtRect();
-	if (det.GetEttCount() == 0)
-		return P;
-	++m_nDetailCount;
-	return PlaceDetail(pDom, det, P, d, 140, "수직 보강재 부착상세", 151, "수직 보강재 부착상세 제목", 40);
+	return PlaceSubDetail(pDom, det, P, d, 140, "수직 보강재 부착상세", 151, "수직 보강재 부착상세 제목", 40);
 }
 
-CDPoint CGirderDetailPage::DrawHStiffDetail(CDavaro* pDom, CDPoint P, CPlateBasicIndex* pBxStt,
-                                            CPlateBasicIndex* pBxEnd)
+CDPoint CGirderDetailPage::PlaceSubDetail(CDavaro* pPage, CDavaro& det, CDPoint P, double d, long nID,
+                                          const CString& sName, long nTitleID, const CString& sTitleName,
+                                          double dGap)
 {
-	using namespace GirderDetailSebu;
-	const CSheetOptions& o = Opt();
-	if (o.m_Detail_MaxSubDetail != 0 && m_nDetailCount >= o.m_Detail_MaxSubDetail)
-		return P;
-	CPlateBxFinder finder(pBxStt->GetGirder());
-	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF, pBxStt, pBxEnd);
-	if (pBx == nullptr)
-		return P;
-	const double d = o.GetDetailScale(6);
-	CDavaro det(pDom);
-	det.SetScaleDim(d);
-	Env(GetStd(), &det, 22);
-	CVelmoDrawSebu sebu(GetStd()->GetDataManage());
-	sebu.AddHStiffDetail_WithVStiff(&det, pBx, d, 0);
 	det.SetCalcExtRect();
 	if (det.GetEttCount() == 0)
 		return P;
 	++m_nDetailCount;
-	return PlaceDetail(pDom, det, P, d, 60, "수평 보강재 부착상세", 61, "수평 보강재 부착상세 제목", 30);
+	return PlaceDetail(pPage, det, P, d, nID, sName, nTitleID, sTitleName, dGap);
 }
 
 CDPoint CGirderDetailPage::DrawFactWeldDetail(CDavaro* pDom, CDPoint P, CPlateBasicIndex* pBxStt,

@@ -67,6 +67,37 @@ CString Pitch(long n, double pitch)
 }
 
 double ThickOf(CPlateFactChain* p) { return p ? p->m_dThick : 0.0; }
+
+// The plates of a flange splice, upper or lower flange: the narrower of the
+// two flange widths at the splice W, the bolt rows along the girder (end
+// distance A, nB pitches Cp, middle gap C1) across it (nE pitches F), the
+// inner plate width Wi, the plate thickness T, the bolt length Lb and the
+// plate length Lf.
+struct FlangeSplice
+{
+	double W, A;
+	long nB;
+	double Cp, C1;
+	long nE;
+	double F, Wi, T, Lb, Lf;
+};
+
+FlangeSplice FlangeSpliceOf(const CPlateSplice* p, CPlateGirderApp* pGir, double sta, BOOL bUpper)
+{
+	FlangeSplice f;
+	f.W = std::min(pGir->GetWidthOnStation(sta, bUpper, 0), pGir->GetWidthOnStation(sta, bUpper, 1));
+	f.A = bUpper ? p->uA : p->dA;
+	f.nB = bUpper ? p->uB : p->dB;
+	f.Cp = bUpper ? p->uC : p->dC;
+	f.C1 = bUpper ? p->uC1 : p->dC1;
+	f.nE = bUpper ? p->uE : p->dE;
+	f.F = bUpper ? p->uF : p->dF;
+	f.Wi = bUpper ? p->uW : p->dW;
+	f.T = bUpper ? p->uT : p->dT;
+	f.Lb = bUpper ? p->uL : p->dL;
+	f.Lf = 2 * (f.A + f.nB * f.Cp) + f.C1;
+	return f;
+}
 } // namespace SpliceDrawingsLocal
 
 void CSpliceDetailPage::DrawUpperFlangeDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nSlot)
@@ -97,16 +128,9 @@ void CSpliceDetailPage::DrawFlangeDetail(CDavaro* pDom, CPlateBasicIndex* pBx, B
 	else
 		pyung.DrawLowerFlangeSplice(&L, pBx, 0.0, 0.0, 0, 0, 1, 0);
 	const double half = HalfOfPlates(pSp);
-	const double sta = pBx->GetStation();
-	const double W = std::min(pGir->GetWidthOnStation(sta, bUpper, 0), pGir->GetWidthOnStation(sta, bUpper, 1));
-	const double A = bUpper ? pSp->uA : pSp->dA;
-	const long nB = bUpper ? pSp->uB : pSp->dB;
-	const double Cp = bUpper ? pSp->uC : pSp->dC;
-	const double C1 = bUpper ? pSp->uC1 : pSp->dC1;
-	const long nE = bUpper ? pSp->uE : pSp->dE;
-	const double F = bUpper ? pSp->uF : pSp->dF;
-	const double Wi = bUpper ? pSp->uW : pSp->dW;
-	const double Lf = 2 * (A + nB * Cp) + C1;
+	const FlangeSplice f = FlangeSpliceOf(pSp, pGir, pBx->GetStation(), bUpper);
+	const double W = f.W, A = f.A, Cp = f.Cp, C1 = f.C1, F = f.F, Wi = f.Wi, Lf = f.Lf;
+	const long nB = f.nB, nE = f.nE;
 	const double s = L.GetScaleDim();
 	Env(&L, 40);
 	const double e = (Wi - nE * F) / 2;
@@ -355,16 +379,8 @@ std::vector<CSpliceDetailPage::JEWON_ITEM> CSpliceDetailPage::GetJewonItems(CPla
 	if (nPart != 0)
 	{
 		const BOOL bUpper = nPart == 1;
-		const double sta = pBx->GetStation();
-		const double W = std::min(pGir->GetWidthOnStation(sta, bUpper, 0), pGir->GetWidthOnStation(sta, bUpper, 1));
-		const double A = bUpper ? p->uA : p->dA;
-		const long nB = bUpper ? p->uB : p->dB;
-		const double Cp = bUpper ? p->uC : p->dC;
-		const double C1 = bUpper ? p->uC1 : p->dC1;
-		const double T = bUpper ? p->uT : p->dT;
-		const double Wi = bUpper ? p->uW : p->dW;
-		const double Lb = bUpper ? p->uL : p->dL;
-		const double Lf = 2 * (A + nB * Cp) + C1;
+		const FlangeSplice f = FlangeSpliceOf(p, pGir, pBx->GetStation(), bUpper);
+		const double W = f.W, T = f.T, Wi = f.Wi, Lb = f.Lb, Lf = f.Lf;
 		if (Lf != 0 && T != 0 && W != 0)
 			out.push_back({plate(1, Lf, T, W), bUpper ? 15L : 19L});
 		if (Lf != 0 && T != 0 && Wi != 0)
