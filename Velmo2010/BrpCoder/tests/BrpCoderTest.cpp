@@ -1,4 +1,5 @@
 #include "Velmo2010/BrpCoder/BrpCoder.h"
+#include "RandomBody.h"
 
 #include <mfc/Afx.h>
 
@@ -181,16 +182,6 @@ Bytes ReferenceCompress(const Bytes& body, int maxCandidates)
     }
     out.insert(out.end(), group.begin(), group.end());
     return out;
-}
-
-Bytes RandomBody(size_t size, unsigned alphabet, uint32_t seed)
-{
-    std::mt19937 gen(seed);
-    std::uniform_int_distribution<unsigned> byte(0, alphabet - 1);
-    Bytes body(size);
-    for (auto& b : body)
-        b = static_cast<unsigned char>(byte(gen));
-    return body;
 }
 
 // Whether Expand refuses the stream as damaged data, and with what message.

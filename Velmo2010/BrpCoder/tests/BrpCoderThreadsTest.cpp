@@ -1,4 +1,5 @@
 #include "Velmo2010/BrpCoder/BrpCoder.h"
+#include "RandomBody.h"
 
 #include <mfc/Afx.h>
 
@@ -22,16 +23,6 @@ Bytes Compress(const Bytes& body, int maxCandidates, int nThreads)
 {
     BrpCoder coder;
     return coder.Compress(body.data(), body.size(), maxCandidates, nThreads);
-}
-
-Bytes RandomBytes(size_t size, unsigned alphabet, uint32_t seed)
-{
-    std::mt19937 gen(seed);
-    std::uniform_int_distribution<unsigned> byte(0, alphabet - 1);
-    Bytes body(size);
-    for (auto& b : body)
-        b = static_cast<unsigned char>(byte(gen));
-    return body;
 }
 
 // Short stretches of words between runs of repeating patterns (periods 1 to
@@ -62,7 +53,7 @@ Bytes RunsAndWords(size_t size, uint32_t seed)
 // equal 4000 bytes back, running across the ring's end.
 Bytes RepeatedBlock(size_t size)
 {
-    const Bytes block = RandomBytes(4000, 256, 31);
+    const Bytes block = RandomBody(4000, 256, 31);
     Bytes out;
     while (out.size() < size)
         out.insert(out.end(), block.begin(), block.end());
@@ -100,10 +91,10 @@ TEST(BrpCoderThreads, WriteTheSameBytesAsOneThread)
         {"repeated 4000-byte block", RepeatedBlock(10 * kChunk + 4095), 1024},
         // Two letters: the buckets hold thousands of strings, the search
         // stops at its 1024 candidates.
-        {"random, 2 letters", RandomBytes(8 * kChunk + 4096, 2, 3), 1024},
-        {"random, 256 letters", RandomBytes(6 * kChunk + 18, 256, 4), 1024},
+        {"random, 2 letters", RandomBody(8 * kChunk + 4096, 2, 3), 1024},
+        {"random, 256 letters", RandomBody(6 * kChunk + 18, 256, 4), 1024},
         // Exactly two chunks; the body ends on a ring boundary.
-        {"random, 16 letters, two chunks", RandomBytes(2 * kChunk, 16, 6), 1024},
+        {"random, 16 letters, two chunks", RandomBody(2 * kChunk, 16, 6), 1024},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

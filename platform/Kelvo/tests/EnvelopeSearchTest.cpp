@@ -126,6 +126,26 @@ void ExpectSameEnvelopes(const std::vector<Envelope>& pruned, const std::vector<
 	::testing::Test::RecordProperty("tank values improved", better);
 }
 
+// Both searches of one block: every job's extremes of every row equal;
+// the pruned search's values are handed back.
+void ExpectPrunedEqualsExhaustive(const LaneSearch& search, const InfluenceBlock& blk,
+                                  const std::vector<const std::vector<int>*>& jobs,
+                                  std::vector<std::vector<double>>& mx, std::vector<std::vector<double>>& mn)
+{
+	std::vector<std::vector<double>> fx, fn;
+	const LaneSearch::ScratchPtr w = LaneSearch::NewScratch();
+	search.Pruned(blk, jobs, mx, mn, *w);
+	search.Exhaustive(blk, jobs, fx, fn, *w);
+	ASSERT_EQ(mx.size(), jobs.size());
+	ASSERT_EQ(fx.size(), jobs.size());
+	for (size_t q = 0; q < jobs.size(); ++q)
+		for (int r = 0; r < blk.rows; ++r)
+		{
+			EXPECT_EQ(mx[q][r], fx[q][r]) << "job " << q << " row " << r;
+			EXPECT_EQ(mn[q][r], fn[q][r]) << "job " << q << " row " << r;
+		}
+}
+
 }  // namespace envelope_search_test
 
 namespace envelope_search_test {
@@ -508,16 +528,8 @@ TEST(EnvelopeSearch, EqualLinesOfEitherLaneLoadKindKeepTheirOwnExtremes)
 	const std::vector<int> dl = {1}, both = {0, 1};
 	const LaneSearch search(s, vehicles, both);
 	const std::vector<const std::vector<int>*> jobs = {&dl, &both};
-	std::vector<std::vector<double>> mx, mn, fx, fn;
-	const LaneSearch::ScratchPtr w = LaneSearch::NewScratch();
-	search.Pruned(blk, jobs, mx, mn, *w);
-	search.Exhaustive(blk, jobs, fx, fn, *w);
-	for (size_t q = 0; q < jobs.size(); ++q)
-		for (int r = 0; r < rows; ++r)
-		{
-			EXPECT_EQ(mx[q][r], fx[q][r]) << "job " << q << " row " << r;
-			EXPECT_EQ(mn[q][r], fn[q][r]) << "job " << q << " row " << r;
-		}
+	std::vector<std::vector<double>> mx, mn;
+	ExpectPrunedEqualsExhaustive(search, blk, jobs, mx, mn);
 	// The lane load alone: the shear line takes the larger concentrated load.
 	EXPECT_GT(mx[0][1], mx[0][0]);
 	EXPECT_EQ(mx[0][2], mx[0][0]);
@@ -576,16 +588,8 @@ TEST(EnvelopeSearch, ShortPeaksOnALongLaneEqualTheExhaustiveSearch)
 	const std::vector<int> db = {0}, dbdl = {0, 1}, trailer = {2};
 	const LaneSearch search(s, vehicles, {0, 1, 2});
 	const std::vector<const std::vector<int>*> jobs = {&db, &dbdl, &trailer};
-	std::vector<std::vector<double>> mx, mn, fx, fn;
-	const LaneSearch::ScratchPtr w = LaneSearch::NewScratch();
-	search.Pruned(blk, jobs, mx, mn, *w);
-	search.Exhaustive(blk, jobs, fx, fn, *w);
-	for (size_t q = 0; q < jobs.size(); ++q)
-		for (int r = 0; r < rows; ++r)
-		{
-			EXPECT_EQ(mx[q][r], fx[q][r]) << "job " << q << " row " << r;
-			EXPECT_EQ(mn[q][r], fn[q][r]) << "job " << q << " row " << r;
-		}
+	std::vector<std::vector<double>> mx, mn;
+	ExpectPrunedEqualsExhaustive(search, blk, jobs, mx, mn);
 	// The DB truck finds the three peaks of row 3 together: the middle axle
 	// on the one of 40 m or 46.4 m, the rear one 4.2 to 9 m behind.
 	EXPECT_GT(mx[0][3], 192.0 * 1.7);
@@ -655,16 +659,8 @@ TEST(EnvelopeSearch, RandomLinesWithPlateausTiesAndZerosEqualTheExhaustiveSearch
 	const std::vector<int> db = {0}, dl = {1}, dbdl = {0, 1}, trailer = {2};
 	const LaneSearch search(s, vehicles, {0, 1, 2});
 	const std::vector<const std::vector<int>*> jobs = {&db, &dl, &dbdl, &trailer};
-	std::vector<std::vector<double>> mx, mn, fx, fn;
-	const LaneSearch::ScratchPtr w = LaneSearch::NewScratch();
-	search.Pruned(blk, jobs, mx, mn, *w);
-	search.Exhaustive(blk, jobs, fx, fn, *w);
-	for (size_t q = 0; q < jobs.size(); ++q)
-		for (int r = 0; r < rows; ++r)
-		{
-			EXPECT_EQ(mx[q][r], fx[q][r]) << "job " << q << " row " << r;
-			EXPECT_EQ(mn[q][r], fn[q][r]) << "job " << q << " row " << r;
-		}
+	std::vector<std::vector<double>> mx, mn;
+	ExpectPrunedEqualsExhaustive(search, blk, jobs, mx, mn);
 	// Row 5, one point below zero: the heaviest axle on it, and the lane
 	// load over its two intervals with the concentrated load on it.
 	const int c = nv / 3;
