@@ -86,16 +86,26 @@ void Members(const CVBracing* pVb, const Frame& f, Member m[4])
 	m[3] = {bV ? f.Ru : f.Rd, f.C, e[4], e[5], 3, 2};
 }
 
-// The bracing at pBx with its frame and its four members, its gussets
-// built; null when there is none to draw.
-CVBracing* ReadBracing(CDataManage* pDM, CPlateBasicIndex* pBx, Frame& f, Member m[4])
+// A bracing with its frame and its four members.
+struct Bracing
 {
-	CVBracing* pVb = draw_cross::VBracingOf(pBx);
-	if (pVb == nullptr || !ReadFrame(pDM, pBx, pVb, f))
-		return nullptr;
+	CVBracing* pVb = nullptr;
+	Frame f;
+	Member m[4];
+};
+
+// The bracing at pBx with its gussets built; pVb null when there is none to
+// draw (or no drawing to draw it in).
+Bracing ReadBracing(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	Bracing br;
+	CVBracing* pVb = pDom != nullptr ? draw_cross::VBracingOf(pBx) : nullptr;
+	if (pVb == nullptr || !ReadFrame(pDM, pBx, pVb, br.f))
+		return br;
 	BuildGussets(pBx, pVb);
-	Members(pVb, f, m);
-	return pVb;
+	Members(pVb, br.f, br.m);
+	br.pVb = pVb;
+	return br;
 }
 
 // The section's ends along the work line.
@@ -124,16 +134,15 @@ long GussetOfDetail(long nDetail)
 void CVelmoDrawCross::DrawVBracingBeamOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, int nFlag)
 {
 	using namespace draw_cross_vbracing;
-	Frame f;
-	Member m[4];
-	CVBracing* pVb = pDom != nullptr ? ReadBracing(m_pDataManage, pBx, f, m) : nullptr;
+	const Bracing br = ReadBracing(m_pDataManage, pDom, pBx);
+	CVBracing* pVb = br.pVb;
 	if (pVb == nullptr)
 		return;
 	CVelmoDrawSteel steel(m_pDataManage);
 	draw_cross::Child child(m_pDataManage, pDom);
 	static const long kFlat[4] = {0, 0, 0, 0};
 	static const long kTurned[4] = {1, 1, 1, 1};
-	for (const Member& k : m)
+	for (const Member& k : br.m)
 	{
 		child.Env(draw_cross::kEnvCenter);
 		child->LineTo(k.a, k.b);
@@ -144,17 +153,16 @@ void CVelmoDrawCross::DrawVBracingBeamOnCRBx(CDavaro* pDom, CPlateBasicIndex* pB
 		               0, k.nBeam, 0);
 	}
 	child.Env(draw_cross::kEnvCenter);
-	child->LineTo(f.Lu, f.Ld);
-	child->LineTo(f.Ru, f.Rd);
+	child->LineTo(br.f.Lu, br.f.Ld);
+	child->LineTo(br.f.Ru, br.f.Rd);
 	child.Merge();
 }
 
 void CVelmoDrawCross::DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nDetail)
 {
 	using namespace draw_cross_vbracing;
-	Frame f;
-	Member m[4];
-	CVBracing* pVb = pDom != nullptr ? ReadBracing(m_pDataManage, pBx, f, m) : nullptr;
+	const Bracing br = ReadBracing(m_pDataManage, pDom, pBx);
+	CVBracing* pVb = br.pVb;
 	if (pVb == nullptr)
 		return;
 	const bool bV = pVb->GetType() == 0;
@@ -172,7 +180,7 @@ void CVelmoDrawCross::DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicInd
 	static const long kFlags[4][4] = {{0, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}};
 	CVelmoDrawSteel steel(m_pDataManage);
 	draw_cross::Child child(m_pDataManage, pDom);
-	for (const Member& k : m)
+	for (const Member& k : br.m)
 	{
 		const long nPortion = portion(k.nBeam);
 		if (nPortion == 0)

@@ -107,6 +107,22 @@ void CVelmoDrawLineInfo::ForSelected(CDavaro* pDom, long nLine, F draw)
 	*pDom << dom;
 }
 
+template <class F>
+void CVelmoDrawLineInfo::ForLine(CDavaro* pDom, long nLine, F draw, bool bUprightText)
+{
+	if (pDom == nullptr)
+		return;
+	CDavaro dom(pDom);
+	if (bUprightText)
+	{
+		dom.SetTextAngle(90.0);
+		dom.SetTextAlignHorz(0);
+	}
+	if (const CLineInfo* p = Line(nLine))
+		draw(&dom, p);
+	*pDom << dom;
+}
+
 void CVelmoDrawLineInfo::DrawLineInfoPlan(CDavaro* pDom, long nLine, int bAllStations)
 {
 	double s1, s2;
@@ -272,78 +288,44 @@ void CVelmoDrawLineInfo::DrawLineInfoTableIP(CDavaro* pDom, long nLine, long nIp
 
 void CVelmoDrawLineInfo::DrawJongDanPlan(CDavaro* pDom, double d1, double d2, double d3, long nLine, int nFlag)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawJongDanCurve(&dom, d1, d2, d3, nFlag, 0.0);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawJongDanCurve(d, d1, d2, d3, nFlag, 0.0); });
 }
 
 void CVelmoDrawLineInfo::DrawJongDanPlanLine(CDavaro* pDom, double d1, double d2, double d3, long nLine, int nFlag)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawJongDanLine(&dom, d1, d2, d3, nFlag);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawJongDanLine(d, d1, d2, d3, nFlag); });
 }
 
 void CVelmoDrawLineInfo::DrawJongDanPlanLineInfo(CDavaro* pDom, double d1, double d2, double d3, long nLine, int nFlag)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawJongDanHeightLengthTextOut(&dom, d1, d2, d3, nFlag, 1);
-	*pDom << dom;
+	ForLine(pDom, nLine,
+	        [&](CDavaro* d, const CLineInfo* p) { p->DrawJongDanHeightLengthTextOut(d, d1, d2, d3, nFlag, 1); });
 }
 
 void CVelmoDrawLineInfo::DrawJongDanPlanInfoVIP(CDavaro* pDom, double d1, double d2, double d3, long nLine, int nFlag)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawJongDanVIPTextOut(&dom, d1, d2, d3, nFlag);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawJongDanVIPTextOut(d, d1, d2, d3, nFlag); });
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaePlan(CDavaro* pDom, double d1, double d2, double d3, long nLine, int i1, int i2)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaePlan(&dom, d1, d2, d3, i1, i2);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaePlan(d, d1, d2, d3, i1, i2); });
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaePlanInfo(CDavaro* pDom, double d1, double d2, double d3, long nLine, int i1,
                                                int i2, int i3)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	dom.SetTextAngle(90.0);
-	dom.SetTextAlignHorz(0);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaeStationDim(&dom, d1, d2, d3, i1, i2, i3);
-	*pDom << dom;
+	ForLine(pDom, nLine,
+	        [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaeStationDim(d, d1, d2, d3, i1, i2, i3); },
+	        true);
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaeLineInfo(CDavaro* pDom, double d1, double d2, double d3, long nLine, int i1,
                                                int i2, int i3)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	dom.SetTextAngle(90.0);
-	dom.SetTextAlignHorz(0);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaeLineInfoDim(&dom, d1, d2, d3, i1, i2, i3);
-	*pDom << dom;
+	ForLine(pDom, nLine,
+	        [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaeLineInfoDim(d, d1, d2, d3, i1, i2, i3); },
+	        true);
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaePlanCenterLine(CDavaro* pDom, double d1, double d2, double d3, long nLine,
@@ -372,21 +354,11 @@ void CVelmoDrawLineInfo::DrawPyungubaePlanUnitChain(CDavaro* pDom, double d1, do
 {
 	(void)d3;
 	(void)i2;
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaeCenterLineDim(&dom, d1, d2, d4, i1, i3);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaeCenterLineDim(d, d1, d2, d4, i1, i3); });
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaeRatioBar(CDavaro* pDom, double d1, double d2, double d3, long nLine, int i1,
                                                int i2, int i3)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaeRatioBar(&dom, d1, d2, d3, i1, i2, i3);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaeRatioBar(d, d1, d2, d3, i1, i2, i3); });
 }

@@ -53,6 +53,10 @@ private:
 	// Calls draw on the child for every alignment the selector picks.
 	template <class F>
 	void ForSelected(CDavaro* pDom, long nLine, F draw);
+	// Calls draw on the child for alignment nLine, when there is one; with
+	// bUprightText the child's texts stand upright, left aligned.
+	template <class F>
+	void ForLine(CDavaro* pDom, long nLine, F draw, bool bUprightText = false);
 
 	CDataManage* m_pDataManage;
 };
