@@ -135,8 +135,7 @@ void CVelmoDrawCross::DrawVBracingBeamOnCRBx(CDavaro* pDom, CPlateBasicIndex* pB
 {
 	using namespace draw_cross_vbracing;
 	const Bracing br = ReadBracing(m_pDataManage, pDom, pBx);
-	CVBracing* pVb = br.pVb;
-	if (pVb == nullptr)
+	if (br.pVb == nullptr)
 		return;
 	CVelmoDrawSteel steel(m_pDataManage);
 	draw_cross::Child child(m_pDataManage, pDom);
@@ -149,7 +148,7 @@ void CVelmoDrawCross::DrawVBracingBeamOnCRBx(CDavaro* pDom, CPlateBasicIndex* pB
 		child.Env(draw_cross::kEnvOutline);
 		CDPoint a, b;
 		SectionEnds(k, a, b);
-		steel.DrawBeam(child.Dom(), pBx, SteelKind(pVb, k.nSteel), k.nBeam == 1 ? kTurned : kFlat, 0, a, b, 0, 0, nFlag,
+		steel.DrawBeam(child.Dom(), pBx, SteelKind(br.pVb, k.nSteel), k.nBeam == 1 ? kTurned : kFlat, 0, a, b, 0, 0, nFlag,
 		               0, k.nBeam, 0);
 	}
 	child.Env(draw_cross::kEnvCenter);
@@ -162,10 +161,9 @@ void CVelmoDrawCross::DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicInd
 {
 	using namespace draw_cross_vbracing;
 	const Bracing br = ReadBracing(m_pDataManage, pDom, pBx);
-	CVBracing* pVb = br.pVb;
-	if (pVb == nullptr)
+	if (br.pVb == nullptr)
 		return;
-	const bool bV = pVb->GetType() == 0;
+	const bool bV = br.pVb->GetType() == 0;
 	// For each member the portion a detail shows: 1 its start, 2 its end, 3
 	// its middle; 0 where the member does not reach the detail.
 	auto portion = [&](long nBeam) -> long {
@@ -187,7 +185,7 @@ void CVelmoDrawCross::DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicInd
 			continue;
 		CDPoint a, b;
 		SectionEnds(k, a, b);
-		steel.DrawBeam(child.Dom(), pBx, SteelKind(pVb, k.nSteel), kFlags[k.nBeam], 0, a, b, 0, nPortion, 0, 1, k.nBeam, 0);
+		steel.DrawBeam(child.Dom(), pBx, SteelKind(br.pVb, k.nSteel), kFlags[k.nBeam], 0, a, b, 0, nPortion, 0, 1, k.nBeam, 0);
 	}
 	child.Merge();
 }

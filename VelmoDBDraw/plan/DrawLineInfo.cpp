@@ -86,8 +86,8 @@ void CVelmoDrawLineInfo::Stations(int bAllStations, double& dStt, double& dEnd) 
 	dEnd = pCen->GetStationEnd();
 }
 
-template <class F>
-void CVelmoDrawLineInfo::ForSelected(CDavaro* pDom, long nLine, F draw)
+template <class All, class One>
+void CVelmoDrawLineInfo::ForPicked(CDavaro* pDom, long nLine, All drawAll, One drawOne)
 {
 	if (pDom == nullptr)
 		return;
@@ -96,15 +96,22 @@ void CVelmoDrawLineInfo::ForSelected(CDavaro* pDom, long nLine, F draw)
 	if (pApp != nullptr)
 	{
 		if (nLine == 0)
-		{
-			for (long i = 0; i < pApp->GetLinesu(); ++i)
-				if (CLineInfo* p = pApp->GetLine(i))
-					draw(&dom, p);
-		}
+			drawAll(&dom, pApp);
 		else if (CLineInfo* p = pApp->GetLine(nLine - 1))
-			draw(&dom, p);
+			drawOne(&dom, p);
 	}
 	*pDom << dom;
+}
+
+template <class F>
+void CVelmoDrawLineInfo::ForSelected(CDavaro* pDom, long nLine, F draw)
+{
+	auto each = [&](CDavaro* d, CLineInfoApp* pApp) {
+		for (long i = 0; i < pApp->GetLinesu(); ++i)
+			if (CLineInfo* p = pApp->GetLine(i))
+				draw(d, p);
+	};
+	ForPicked(pDom, nLine, each, draw);
 }
 
 template <class F>
@@ -151,18 +158,9 @@ void CVelmoDrawLineInfo::DrawLineInfoPlanInfoIP(CDavaro* pDom, long nLine, int b
 
 void CVelmoDrawLineInfo::DrawLineInfoCoordinate(CDavaro* pDom, long nLine, double dValue)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	CLineInfoApp* pApp = m_pDataManage ? m_pDataManage->GetLineInfoApp() : nullptr;
-	if (pApp != nullptr)
-	{
-		if (nLine == 0)
-			pApp->DrawCoordinateMulti(&dom, dValue, 1);
-		else if (CLineInfo* p = pApp->GetLine(nLine - 1))
-			p->DrawCoordinate(&dom, dValue);
-	}
-	*pDom << dom;
+	ForPicked(
+	    pDom, nLine, [&](CDavaro* d, CLineInfoApp* pApp) { pApp->DrawCoordinateMulti(d, dValue, 1); },
+	    [&](CDavaro* d, CLineInfo* p) { p->DrawCoordinate(d, dValue); });
 }
 
 void CVelmoDrawLineInfo::DrawLineInfoTable(CDavaro* pDom, long nLine, CDPoint xyOrigin)
