@@ -83,46 +83,6 @@ PlanJackFace PlanJackStiffFace(const CPlateGirderApp* pGir, CPlateBasicIndex* pB
 }
 
 void PlanJackLine(CDavaro& dom, const CDPoint& p, const CDPoint& q) { dom.LineTo(p.x, p.y, q.x, q.y); }
-
-// Calls draw(child, first) with the first Bx of the mask of every girder
-// between the two Bx, into one child of pDom.
-template <class F>
-void EachGirderFirstBx(CDataManage* pDM, CDavaro* pDom, uint64_t dwMask, CPlateBasicIndex* pBxStt,
-                       CPlateBasicIndex* pBxEnd, int nSttFlag, F draw)
-{
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(pDM);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
-	{
-		CPlateBxFinder finder(pBridge->GetGirder(nG));
-		if (CPlateBasicIndex* pFirst = finder.GetBxFirst(dwMask, pBxStt, pBxEnd, nSttFlag, 1))
-			draw(&dom, pFirst);
-	}
-	*pDom << dom;
-}
-
-// Calls draw(child, girder, Bx) for every Bx of the mask from pBxStt to
-// pBxEnd on pBxStt's girder (the centre line's without one), into one
-// child of pDom.
-template <class F>
-void EachBxOnGirder(CDataManage* pDM, CDavaro* pDom, uint64_t dwMask, CPlateBasicIndex* pBxStt,
-                    CPlateBasicIndex* pBxEnd, F draw)
-{
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(pDM);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxStt != nullptr ? pBxStt->GetGirder() : pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CDavaro dom(pDom);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask, pBxStt, pBxEnd, 1, 1); pBx != nullptr;
-	     pBx = finder.GetBxNext())
-		draw(dom, pGir, pBx);
-	*pDom << dom;
-}
 }  // namespace draw_pyung_jackup
 
 using namespace draw_pyung_jackup;
@@ -133,7 +93,7 @@ void CVelmoDrawPyung::DrawJiJumStiff(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	auto draw = [&](CDavaro* d, CPlateBasicIndex* pFirst) {
 		DrawJiJumStiffWithenBx(d, pFirst, pBxEnd, bHidden, bSolePlate);
 	};
-	EachGirderFirstBx(m_pDataManage, pDom, BX_JIJUMSTIFF, pBxStt, pBxEnd, bSolePlate ? 1 : 0, draw);
+	draw_pyung::EachGirderFirstBx(m_pDataManage, pDom, BX_JIJUMSTIFF, pBxStt, pBxEnd, bSolePlate ? 1 : 0, draw);
 }
 
 void CVelmoDrawPyung::DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
@@ -158,7 +118,7 @@ void CVelmoDrawPyung::DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pB
 		if (!bHidden && bSolePlate)
 			DrawSupportSolePlate(&dom, pGir->GetBxOnJijum(nJijum));
 	};
-	EachBxOnGirder(m_pDataManage, pDom, BX_JIJUMSTIFF, pBxStt, pBxEnd, draw);
+	draw_pyung::EachBxOnGirder(m_pDataManage, pDom, BX_JIJUMSTIFF, pBxStt, pBxEnd, draw);
 }
 
 void CVelmoDrawPyung::DrawJiJumStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bHidden, int bSolePlate)
@@ -201,7 +161,7 @@ void CVelmoDrawPyung::DrawSupportSolePlate(CDavaro* pDom, CPlateBasicIndex* pBxJ
 
 void CVelmoDrawPyung::DrawJackUp(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
-	EachGirderFirstBx(m_pDataManage, pDom, BX_JACKUP, pBxStt, pBxEnd, 1,
+	draw_pyung::EachGirderFirstBx(m_pDataManage, pDom, BX_JACKUP, pBxStt, pBxEnd, 1,
 	                  [&](CDavaro* d, CPlateBasicIndex* pFirst) { DrawJackUpWithenBx(d, pFirst, pBxEnd); });
 }
 
@@ -228,7 +188,7 @@ void CVelmoDrawPyung::DrawJackUpWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 			PlanJackLine(dom, c1, V - a * (T / 2.0));
 		}
 	};
-	EachBxOnGirder(m_pDataManage, pDom, BX_JACKUP, pBxStt, pBxEnd, draw);
+	draw_pyung::EachBxOnGirder(m_pDataManage, pDom, BX_JACKUP, pBxStt, pBxEnd, draw);
 }
 
 void CVelmoDrawPyung::DrawJSolplatePyung(CDavaro* pDom)

@@ -62,37 +62,20 @@ void FacePath(CDavaro& dom, const CDPoint& V, const CDPoint& a, const CDPoint& D
 void CVelmoDrawPyung::DrawVStiff(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo)
 {
 	using namespace DrawPyungVStiffHelpers;
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateBxFinder finder(pBridge->GetGirder(g));
-		CPlateBasicIndex* pFirst = finder.GetBxFirst(kStiffMask, pBxFrom, pBxTo, TRUE, TRUE);
-		// A girder without a position in the range draws nothing (rather
-		// than the centre-line girder's stiffeners).
-		if (pFirst != nullptr)
-			DrawVStiffWithenBx(&dom, pFirst, pBxTo);
-	}
-	*pDom << dom;
+	// A girder without a position in the range draws nothing (rather than
+	// the centre-line girder's stiffeners).
+	draw_pyung::EachGirderFirstBx(m_pDataManage, pDom, kStiffMask, pBxFrom, pBxTo, TRUE,
+	                              [&](CDavaro* d, CPlateBasicIndex* pFirst) { DrawVStiffWithenBx(d, pFirst, pBxTo); });
 }
 
 void CVelmoDrawPyung::DrawVStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo)
 {
 	using namespace DrawPyungVStiffHelpers;
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxFrom != nullptr ? pBxFrom->GetGirder() : pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CDavaro dom(pDom);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* p = finder.GetBxFirst(kStiffMask, pBxFrom, pBxTo, TRUE, TRUE); p; p = finder.GetBxNext())
+	auto draw = [&](CDavaro& dom, CPlateGirderApp*, CPlateBasicIndex* p) {
 		if (!p->IsJijum())
 			DrawVStiffOnBx(&dom, p, 0, 0);
-	*pDom << dom;
+	};
+	draw_pyung::EachBxOnGirder(m_pDataManage, pDom, kStiffMask, pBxFrom, pBxTo, draw);
 }
 
 void CVelmoDrawPyung::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGussetRange, int /*bUnused*/)
@@ -180,34 +163,15 @@ double SineToGirder(const CPlateBasicIndex* pBx, const CDPoint& c)
 void CVelmoDrawPyung::DrawVStiffSplice(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart,
                                        int bDim)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateBxFinder finder(pBridge->GetGirder(g));
-		if (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, TRUE))
-			DrawVStiffSpliceWithenBx(&dom, p, pBxTo, bStart, bDim);
-	}
-	*pDom << dom;
+	auto draw = [&](CDavaro* d, CPlateBasicIndex* p) { DrawVStiffSpliceWithenBx(d, p, pBxTo, bStart, bDim); };
+	draw_pyung::EachGirderFirstBx(m_pDataManage, pDom, BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, draw);
 }
 
 void CVelmoDrawPyung::DrawVStiffSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
                                                int bStart, int bDim)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxFrom != nullptr ? pBxFrom->GetGirder() : pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CDavaro dom(pDom);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, TRUE); p;
-	     p = finder.GetBxNext())
-		DrawVStiffSpliceOnBx(&dom, p, bStart, bDim);
-	*pDom << dom;
+	auto draw = [&](CDavaro& dom, CPlateGirderApp*, CPlateBasicIndex* p) { DrawVStiffSpliceOnBx(&dom, p, bStart, bDim); };
+	draw_pyung::EachBxOnGirder(m_pDataManage, pDom, BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, draw);
 }
 
 void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim)
