@@ -158,6 +158,44 @@ double SineToGirder(const CPlateBasicIndex* pBx, const CDPoint& c)
 	const CDPoint a = AzimuthOf(pBx->GetGirder(), pBx->GetStation());
 	return std::fabs(a.x * c.y - a.y * c.x);
 }
+
+// A bracing's bay from a Bx: the bracing, its girder, the next girder and
+// the matching Bx there.
+struct BracingBay
+{
+	CVBracing* pVB = nullptr;
+	CPlateGirderApp* pGir = nullptr;
+	CPlateGirderApp* pRight = nullptr;
+	CPlateBasicIndex* m = nullptr;
+};
+
+// The bay of the bracing at pBx; false where there is no drawing, no
+// bracing or no next girder to meet.
+bool ReadBay(CDararIzidurApp* pBridge, CDavaro* pDom, CPlateBasicIndex* pBx, BracingBay& bay)
+{
+	bay.pVB = VBracingAt(pBx);
+	if (pDom == nullptr || pBridge == nullptr || bay.pVB == nullptr || pBx->GetGirder() == nullptr)
+		return false;
+	bay.pGir = pBx->GetGirder();
+	const long g = bay.pGir->GetNumberGirder();
+	bay.pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
+	bay.m = bay.pRight != nullptr ? pBx->GetBxMatchByCrossBeam(bay.pRight, 0) : nullptr;
+	return bay.m != nullptr;
+}
+
+// A splice plate of thickness t in plan: from R0 along the plate and back
+// across it against n.
+void SplicePlate(CDavaro& dom, const CDPoint& R0, const CDPoint& along, const CDPoint& n, double t)
+{
+	const CDPoint R1 = R0 + along;
+	const CDPoint R2 = R1 - n * t;
+	const CDPoint R3 = R2 - along;
+	dom.MoveTo(R0);
+	dom.LineTo(R1);
+	dom.LineTo(R2);
+	dom.LineTo(R3);
+	dom.LineTo(R0);
+}
 }  // namespace DrawPyungVStiffHelpers
 
 void CVelmoDrawPyung::DrawVStiffSplice(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart,
@@ -177,16 +215,13 @@ void CVelmoDrawPyung::DrawVStiffSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* 
 void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim)
 {
 	using namespace DrawPyungVStiffHelpers;
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	CVBracing* pVB = VBracingAt(pBx);
-	if (pDom == nullptr || pBridge == nullptr || pVB == nullptr || pBx->GetGirder() == nullptr)
+	BracingBay bay;
+	if (!ReadBay(draw_pyung::BridgeOf(m_pDataManage), pDom, pBx, bay))
 		return;
-	CPlateGirderApp* pGir = pBx->GetGirder();
-	const long g = pGir->GetNumberGirder();
-	CPlateGirderApp* pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
-	CPlateBasicIndex* m = pRight != nullptr ? pBx->GetBxMatchByCrossBeam(pRight, 0) : nullptr;
-	if (m == nullptr)
-		return;
+	CVBracing* pVB = bay.pVB;
+	CPlateGirderApp* pGir = bay.pGir;
+	CPlateGirderApp* pRight = bay.pRight;
+	CPlateBasicIndex* m = bay.m;
 	const double t = pVB->m_T;
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
@@ -202,15 +237,7 @@ void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx,
 		const double T1 = pStiff->m_dThick[1], W1 = pStiff->m_dWidth[1];
 		const double a1 = pVB->m_uL3, b1 = pVB->m_uL4;
 		const CDPoint Q = P + c * (k + W1 - a1);
-		const CDPoint R0 = Q + n * (T1 / 2.0 + t);
-		const CDPoint R1 = R0 + c * (a1 + b1);
-		const CDPoint R2 = R1 - n * t;
-		const CDPoint R3 = R2 - c * (a1 + b1);
-		dom.MoveTo(R0);
-		dom.LineTo(R1);
-		dom.LineTo(R2);
-		dom.LineTo(R3);
-		dom.LineTo(R0);
+		SplicePlate(dom, Q + n * (T1 / 2.0 + t), c * (a1 + b1), n, t);
 		*pDom << dom;
 		if (bDim)
 		{
@@ -241,38 +268,23 @@ void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx,
 	const double T0 = pStiffM->m_dThick[0], W0 = pStiffM->m_dWidth[0];
 	const double a2 = pVB->m_uR3, b2 = pVB->m_uR4;
 	const CDPoint Q = P2 - c * (k2 + W0 - a2);
-	const CDPoint R0 = Q + n * (T0 / 2.0 + t);
-	const CDPoint R1 = R0 - c * (a2 + b2);
-	const CDPoint R2 = R1 - n * t;
-	const CDPoint R3 = R2 + c * (a2 + b2);
-	dom.MoveTo(R0);
-	dom.LineTo(R1);
-	dom.LineTo(R2);
-	dom.LineTo(R3);
-	dom.LineTo(R0);
+	SplicePlate(dom, Q + n * (T0 / 2.0 + t), -(c * (a2 + b2)), n, t);
 	*pDom << dom;
 }
 
 void CVelmoDrawPyung::DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDim)
 {
 	using namespace DrawPyungVStiffHelpers;
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	CVBracing* pVB = VBracingAt(pBx);
-	if (pDom == nullptr || pBridge == nullptr || pVB == nullptr || pBx->GetGirder() == nullptr)
+	BracingBay bay;
+	if (!ReadBay(draw_pyung::BridgeOf(m_pDataManage), pDom, pBx, bay))
 		return;
-	CPlateGirderApp* pGir = pBx->GetGirder();
-	const long g = pGir->GetNumberGirder();
-	CPlateGirderApp* pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
-	CPlateBasicIndex* m = pRight != nullptr ? pBx->GetBxMatchByCrossBeam(pRight, 0) : nullptr;
-	if (m == nullptr)
-		return;
-	const CDPoint P1 = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
-	const CDPoint P2 = pRight->GetXyGirderDis(m->GetStation(), 0.0, draw_pyung::Square());
+	const CDPoint P1 = bay.pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
+	const CDPoint P2 = bay.pRight->GetXyGirderDis(bay.m->GetStation(), 0.0, draw_pyung::Square());
 	const double len = (P2 - P1).GetLength();
 	const CDPoint u = len > 0.0 ? (P2 - P1) / len : P2 - P1;
 	const CDPoint nu = Left(u);
 	const double T0 = pBx->GetSection()->GetVStiff()->m_dThick[0];
-	const double t = pVB->m_T, C3 = pVB->m_C3, C4 = pVB->m_C4;
+	const double t = bay.pVB->m_T, C3 = bay.pVB->m_C3, C4 = bay.pVB->m_C4;
 	const CDPoint G = (P1 + P2) / 2.0 + nu * (T0 / 2.0);
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
@@ -289,7 +301,7 @@ void CVelmoDrawPyung::DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* 
 		dom.DimMoveTo(s.x, s.y, 0, "");
 		dom.DimLineToExtend(C3, 0, "C3", CProgramSettingMng::Comma(C3));
 		// A symmetric centre splice shows its one half only.
-		if (!pVB->m_bSymmetric)
+		if (!bay.pVB->m_bSymmetric)
 			dom.DimLineToExtend(C4, 0, "C4", CProgramSettingMng::Comma(C4));
 		dom.Rotate(s, pBx->GetAngleSectionCrossVBracing());
 		*pDom << dom;
