@@ -196,6 +196,39 @@ void SplicePlate(CDavaro& dom, const CDPoint& R0, const CDPoint& along, const CD
 	dom.LineTo(R3);
 	dom.LineTo(R0);
 }
+
+// One end of a bracing's splice: the girder point P at the Bx, the
+// bracing's plan direction c and its left n, the sine to the girder, the
+// web thickness and the stiffener face's thickness and width.
+struct SpliceEnd
+{
+	CDPoint P, c, n;
+	double sine, tw, T, W;
+};
+
+SpliceEnd EndAt(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, const CVStiff* pStiff, int nFace)
+{
+	SpliceEnd e;
+	e.tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+	e.P = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
+	e.c = pBx->GetAngleSectionCrossVBracing();
+	e.n = Left(e.c);
+	e.sine = SineToGirder(pBx, e.c);
+	e.T = pStiff->m_dThick[nFace];
+	e.W = pStiff->m_dWidth[nFace];
+	return e;
+}
+
+// The splice plate of an end, a from the stiffener's outer edge back to
+// the web and b beyond; bStart, the plate runs along c, else against it.
+void EndPlate(CDavaro& dom, const SpliceEnd& e, double a, double b, double t, bool bStart)
+{
+	const double k = e.sine > 0.0 ? (e.tw / 2.0) / e.sine : 0.0;
+	const CDPoint d = e.c * (k + e.W - a);
+	const CDPoint Q = bStart ? e.P + d : e.P - d;
+	const CDPoint along = e.c * (a + b);
+	SplicePlate(dom, Q + e.n * (e.T / 2.0 + t), bStart ? along : -along, e.n, t);
+}
 }  // namespace DrawPyungVStiffHelpers
 
 void CVelmoDrawPyung::DrawVStiffSplice(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart,
@@ -227,27 +260,18 @@ void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx,
 	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
 	if (bStart)
 	{
-		const CVStiff* pStiff = pBx->GetSection()->GetVStiff();
-		const double tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
-		const CDPoint P = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
-		const CDPoint c = pBx->GetAngleSectionCrossVBracing();
-		const CDPoint n = Left(c);
-		const double sine = SineToGirder(pBx, c);
-		const double k = sine > 0.0 ? (tw / 2.0) / sine : 0.0;
-		const double T1 = pStiff->m_dThick[1], W1 = pStiff->m_dWidth[1];
-		const double a1 = pVB->m_uL3, b1 = pVB->m_uL4;
-		const CDPoint Q = P + c * (k + W1 - a1);
-		SplicePlate(dom, Q + n * (T1 / 2.0 + t), c * (a1 + b1), n, t);
+		const SpliceEnd end = EndAt(pGir, pBx, pBx->GetSection()->GetVStiff(), 1);
+		EndPlate(dom, end, pVB->m_uL3, pVB->m_uL4, t, true);
 		*pDom << dom;
 		if (bDim)
 		{
-			const double e = sine > 0.0 ? (W1 + tw / 2.0) / sine : 0.0;
-			const CDPoint E = P + c * e + n * (T1 / 2.0);
+			const double e = end.sine > 0.0 ? (end.W + end.tw / 2.0) / end.sine : 0.0;
+			const CDPoint E = end.P + end.c * e + end.n * (end.T / 2.0);
 			draw_pyung::SetEnv(m_pDataManage, &dom, kDimElement, 0, -1);
 			dom.SetDirection("RIGHT");
 			dom.DimMoveTo(E.x, E.y - t, 0, "T");
 			dom.DimLineTo(t, 0, "");
-			dom.Rotate(E, CDPoint(-c.x, -c.y));
+			dom.Rotate(E, CDPoint(-end.c.x, -end.c.y));
 			*pDom << dom;
 		}
 		return;
@@ -259,16 +283,7 @@ void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx,
 		*pDom << dom;
 		return;
 	}
-	const double twM = pRight->GetThickFactByStation(m->GetStation(), 2, FALSE);
-	const CDPoint P2 = pRight->GetXyGirderDis(m->GetStation(), 0.0, draw_pyung::Square());
-	const CDPoint c = m->GetAngleSectionCrossVBracing();
-	const CDPoint n = Left(c);
-	const double sine = SineToGirder(m, c);
-	const double k2 = sine > 0.0 ? (twM / 2.0) / sine : 0.0;
-	const double T0 = pStiffM->m_dThick[0], W0 = pStiffM->m_dWidth[0];
-	const double a2 = pVB->m_uR3, b2 = pVB->m_uR4;
-	const CDPoint Q = P2 - c * (k2 + W0 - a2);
-	SplicePlate(dom, Q + n * (T0 / 2.0 + t), -(c * (a2 + b2)), n, t);
+	EndPlate(dom, EndAt(pRight, m, pStiffM, 0), pVB->m_uR3, pVB->m_uR4, t, false);
 	*pDom << dom;
 }
 
