@@ -86,16 +86,26 @@ void Members(const CVBracing* pVb, const Frame& f, Member m[4])
 	m[3] = {bV ? f.Ru : f.Rd, f.C, e[4], e[5], 3, 2};
 }
 
-// The bracing at pBx with its frame and its four members, its gussets
-// built; null when there is none to draw.
-CVBracing* ReadBracing(CDataManage* pDM, CPlateBasicIndex* pBx, Frame& f, Member m[4])
+// A bracing with its frame and its four members.
+struct Bracing
 {
-	CVBracing* pVb = draw_cross::VBracingOf(pBx);
-	if (pVb == nullptr || !ReadFrame(pDM, pBx, pVb, f))
-		return nullptr;
+	CVBracing* pVb = nullptr;
+	Frame f;
+	Member m[4];
+};
+
+// The bracing at pBx with its gussets built; pVb null when there is none to
+// draw (or no drawing to draw it in).
+Bracing ReadBracing(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	Bracing br;
+	CVBracing* pVb = pDom != nullptr ? draw_cross::VBracingOf(pBx) : nullptr;
+	if (pVb == nullptr || !ReadFrame(pDM, pBx, pVb, br.f))
+		return br;
 	BuildGussets(pBx, pVb);
-	Members(pVb, f, m);
-	return pVb;
+	Members(pVb, br.f, br.m);
+	br.pVb = pVb;
+	return br;
 }
 
 // The section's ends along the work line.
@@ -124,40 +134,36 @@ long GussetOfDetail(long nDetail)
 void CVelmoDrawCross::DrawVBracingBeamOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, int nFlag)
 {
 	using namespace draw_cross_vbracing;
-	Frame f;
-	Member m[4];
-	CVBracing* pVb = pDom != nullptr ? ReadBracing(m_pDataManage, pBx, f, m) : nullptr;
-	if (pVb == nullptr)
+	const Bracing br = ReadBracing(m_pDataManage, pDom, pBx);
+	if (br.pVb == nullptr)
 		return;
 	CVelmoDrawSteel steel(m_pDataManage);
 	draw_cross::Child child(m_pDataManage, pDom);
 	static const long kFlat[4] = {0, 0, 0, 0};
 	static const long kTurned[4] = {1, 1, 1, 1};
-	for (const Member& k : m)
+	for (const Member& k : br.m)
 	{
 		child.Env(draw_cross::kEnvCenter);
 		child->LineTo(k.a, k.b);
 		child.Env(draw_cross::kEnvOutline);
 		CDPoint a, b;
 		SectionEnds(k, a, b);
-		steel.DrawBeam(child.Dom(), pBx, SteelKind(pVb, k.nSteel), k.nBeam == 1 ? kTurned : kFlat, 0, a, b, 0, 0, nFlag,
+		steel.DrawBeam(child.Dom(), pBx, SteelKind(br.pVb, k.nSteel), k.nBeam == 1 ? kTurned : kFlat, 0, a, b, 0, 0, nFlag,
 		               0, k.nBeam, 0);
 	}
 	child.Env(draw_cross::kEnvCenter);
-	child->LineTo(f.Lu, f.Ld);
-	child->LineTo(f.Ru, f.Rd);
+	child->LineTo(br.f.Lu, br.f.Ld);
+	child->LineTo(br.f.Ru, br.f.Rd);
 	child.Merge();
 }
 
 void CVelmoDrawCross::DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nDetail)
 {
 	using namespace draw_cross_vbracing;
-	Frame f;
-	Member m[4];
-	CVBracing* pVb = pDom != nullptr ? ReadBracing(m_pDataManage, pBx, f, m) : nullptr;
-	if (pVb == nullptr)
+	const Bracing br = ReadBracing(m_pDataManage, pDom, pBx);
+	if (br.pVb == nullptr)
 		return;
-	const bool bV = pVb->GetType() == 0;
+	const bool bV = br.pVb->GetType() == 0;
 	// For each member the portion a detail shows: 1 its start, 2 its end, 3
 	// its middle; 0 where the member does not reach the detail.
 	auto portion = [&](long nBeam) -> long {
@@ -172,14 +178,14 @@ void CVelmoDrawCross::DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicInd
 	static const long kFlags[4][4] = {{0, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}};
 	CVelmoDrawSteel steel(m_pDataManage);
 	draw_cross::Child child(m_pDataManage, pDom);
-	for (const Member& k : m)
+	for (const Member& k : br.m)
 	{
 		const long nPortion = portion(k.nBeam);
 		if (nPortion == 0)
 			continue;
 		CDPoint a, b;
 		SectionEnds(k, a, b);
-		steel.DrawBeam(child.Dom(), pBx, SteelKind(pVb, k.nSteel), kFlags[k.nBeam], 0, a, b, 0, nPortion, 0, 1, k.nBeam, 0);
+		steel.DrawBeam(child.Dom(), pBx, SteelKind(br.pVb, k.nSteel), kFlags[k.nBeam], 0, a, b, 0, nPortion, 0, 1, k.nBeam, 0);
 	}
 	child.Merge();
 }

@@ -91,27 +91,18 @@ void CVelmoDrawDimJong::DimBaseJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 {
 	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr || arr.GetSize() < 2 || m_pDataManage == nullptr)
 		return;
-	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	CDimDavaroEx dim(m_pDataManage->GetBridge(), pDom);
-	const double W = dim.GetTextWidth(kJongLabelWidthText, kJongLabelWidthMode);
-	dim.SetDirection(bAbove ? "TOP" : "BOTTOM");
-	const bool bFollow = bAbove && !pGir->GetEleLevel();
-	double y = RowElevation(pBxStt, pBxEnd, bAbove, pBxStt->GetStation());
-	double p = std::max(arr[0], pBxStt->GetStation());
-	dim.DimMoveTo(CDPoint(p, y), nRow, 0, sLabel, W, 0, 0);
-	auto len = [&](double a, double b) { return pGir->GetLengthDimType(a, b, 0, 1, 0); };
+	const double p0 = std::max(arr[0], pBxStt->GetStation());
+	std::vector<JongLength> lengths;
+	double p = p0;
 	const INT_PTR n = arr.GetSize();
 	for (INT_PTR i = 1; i + 1 < n; ++i)
 	{
-		const double v = arr[i];
-		if (bFollow)
-			y = RowElevation(pBxStt, pBxEnd, bAbove, v);
-		dim.DimLineTo(len(p, v), y, JongComma(v - p), CString(), 0, 0, 0, 0, 0);
-		p = v;
+		lengths.push_back({arr[i], JongComma(arr[i] - p), CString(), true});
+		p = arr[i];
 	}
 	const double e = std::min(arr[n - 1], pBxEnd->GetStation());
-	dim.DimLineTo(len(p, e), y, JongComma(e - p), CString(), 0, 0, 0, 0, 0);
-	*pDom << dim;
+	lengths.push_back({e, JongComma(e - p), CString(), false});
+	DimJongRow(pDom, pBxStt, pBxEnd, p0, lengths, sLabel, bAbove, nRow);
 }
 
 void CVelmoDrawDimJong::DimBaseJongEx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
@@ -119,31 +110,45 @@ void CVelmoDrawDimJong::DimBaseJongEx(CDavaro* pDom, CPlateBasicIndex* pBxStt, C
 {
 	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr || arr.GetSize() < 2 || m_pDataManage == nullptr)
 		return;
+	const double p0 = pBxStt->GetStation();
+	std::vector<JongLength> lengths;
+	double p = p0;
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+	{
+		const double d = arr[i].x, n = arr[i].y, t = n * d;
+		JongLength l{p + t, CString(), CString(), true};
+		if (n <= 1)
+			l.sUpper = JongComma(d);
+		else if (t < kJongOneTextRun)
+		{
+			l.sUpper.Format("%s@%s", (LPCTSTR)JongComma(n), (LPCTSTR)JongComma(d));
+			l.sLower.Format("=%s", (LPCTSTR)JongComma(t));
+		}
+		else
+			l.sUpper.Format("%s@%s=%s", (LPCTSTR)JongComma(n), (LPCTSTR)JongComma(d), (LPCTSTR)JongComma(t));
+		lengths.push_back(l);
+		p = l.sta;
+	}
+	DimJongRow(pDom, pBxStt, pBxEnd, p0, lengths, sLabel, bAbove, nRow);
+}
+
+void CVelmoDrawDimJong::DimJongRow(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double p,
+                                   const std::vector<JongLength>& lengths, const CString& sLabel, int bAbove,
+                                   long nRow)
+{
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
 	CDimDavaroEx dim(m_pDataManage->GetBridge(), pDom);
 	const double W = dim.GetTextWidth(kJongLabelWidthText, kJongLabelWidthMode);
 	dim.SetDirection(bAbove ? "TOP" : "BOTTOM");
 	const bool bFollow = bAbove && !pGir->GetEleLevel();
-	double p = pBxStt->GetStation();
-	double y = RowElevation(pBxStt, pBxEnd, bAbove, p);
+	double y = RowElevation(pBxStt, pBxEnd, bAbove, pBxStt->GetStation());
 	dim.DimMoveTo(CDPoint(p, y), nRow, 0, sLabel, W, 0, 0);
-	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+	for (const JongLength& l : lengths)
 	{
-		const double d = arr[i].x, n = arr[i].y, t = n * d, q = p + t;
-		if (bFollow)
-			y = RowElevation(pBxStt, pBxEnd, bAbove, q);
-		CString sUpper, sLower;
-		if (n <= 1)
-			sUpper = JongComma(d);
-		else if (t < kJongOneTextRun)
-		{
-			sUpper.Format("%s@%s", (LPCTSTR)JongComma(n), (LPCTSTR)JongComma(d));
-			sLower.Format("=%s", (LPCTSTR)JongComma(t));
-		}
-		else
-			sUpper.Format("%s@%s=%s", (LPCTSTR)JongComma(n), (LPCTSTR)JongComma(d), (LPCTSTR)JongComma(t));
-		dim.DimLineTo(pGir->GetLengthDimType(p, q, 0, 1, 0), y, sUpper, sLower, 0, 0, 0, 0, 0);
-		p = q;
+		if (bFollow && l.bFollows)
+			y = RowElevation(pBxStt, pBxEnd, bAbove, l.sta);
+		dim.DimLineTo(pGir->GetLengthDimType(p, l.sta, 0, 1, 0), y, l.sUpper, l.sLower, 0, 0, 0, 0, 0);
+		p = l.sta;
 	}
 	*pDom << dim;
 }

@@ -10,6 +10,7 @@
 #include <mfc/Afx.h>
 
 #include <cstdint>
+#include <vector>
 
 class CDataManage;
 class CDavaro;
@@ -48,6 +49,18 @@ public:
 	void DimDanmyunCheckMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
 
 private:
+	// One length of a row: to station sta with its texts; bFollows, the row's
+	// height on the profile is taken again at sta (the last length of a
+	// station list keeps the height of the station before it).
+	struct JongLength
+	{
+		double sta;
+		CString sUpper, sLower;
+		bool bFollows;
+	};
+	// The row from station p through the lengths.
+	void DimJongRow(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double p,
+	                const std::vector<JongLength>& lengths, const CString& sLabel, int bAbove, long nRow);
 	// The height of a row at the station: the road profile above (0 for a
 	// girder drawn level), the lower flange at the stretch's end below.
 	double RowElevation(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bAbove, double dSta) const;

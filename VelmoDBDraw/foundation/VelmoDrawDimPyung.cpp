@@ -34,6 +34,28 @@ constexpr long kPyungLabelWidthMode = 8;
 
 CString PyungComma(double d) { return CProgramSettingMng::Comma(d); }
 
+// Where a plan row starts: the station of its base point, the station of
+// its first point and the line it measures along.
+struct PlanRowStart
+{
+	double dBaseSta, dSta, y0;
+};
+
+// Opens row nRow of a plan chain: the rows stand below the line on the left
+// side ("BOTTOM"), above it on the right ("TOP"), one dimension level apart.
+// nCut goes to both start flags of the curved chain: set where the row
+// starts inside a span it cuts.
+void OpenPlanRow(CDimDavaroEx& dim, CDavaro* pDom, const PlanRowStart& at, int bLeft, long nRow, long nG,
+                 const CString& sLabel, int nCut)
+{
+	const double W = dim.GetTextWidth(kPyungLabelWidthText, kPyungLabelWidthMode);
+	const double LS = pDom->GetDimLevelDis() * pDom->GetScaleDim();
+	dim.SetDirection(bLeft ? "BOTTOM" : "TOP");
+	const double yBase = bLeft ? at.y0 - (nRow + 1) * LS : at.y0 + (nRow + 1) * LS;
+	dim.DimBaseCurvePoint(at.dBaseSta, yBase, 0);
+	dim.DimCurveMoveTo(at.dSta, at.y0, nG, 0, sLabel, W, nCut, nCut, 0);
+}
+
 // Stations of the Bx of the girder carrying a bit of the mask between the
 // two Bx, both included.
 std::vector<double> PyungStationsBetween(CPlateGirderApp* pGir, uint64_t dwMask, CPlateBasicIndex* pFrom,
@@ -297,17 +319,11 @@ void CVelmoDrawDimPyung::DimBasePlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
 	const long nG = pBxStt->GetNumberGirder();
 	CDimDavaroEx dim(pBridge, pDom);
-	const double W = dim.GetTextWidth(kPyungLabelWidthText, kPyungLabelWidthMode);
-	const double LS = pDom->GetDimLevelDis() * pDom->GetScaleDim();
 	const double f = arr[0];
 	const long nGir = pBridge->GetGirdersu();
-	double y0 = 0, yBase = 0;
+	double y0 = 0;
 	if (bLeft)
-	{
 		y0 = PyungLineOffset(pBridge->GetGirder(0));
-		yBase = y0 - (nRow + 1) * LS;
-		dim.SetDirection("BOTTOM");
-	}
 	else
 	{
 		CPlateGirderApp* pLast = pBridge->GetGirder(nGir - 1);
@@ -317,13 +333,10 @@ void CVelmoDrawDimPyung::DimBasePlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 			y0 -= std::fabs(dEdge - PyungLineOffset(pBridge->GetGirder(nGir <= 1 ? -1 : 1)));
 		else if (nLineKind == 1)
 			y0 -= std::fabs(dEdge - PyungLineOffset(pLast));
-		yBase = y0 + (nRow + 1) * LS;
-		dim.SetDirection("TOP");
 	}
-	dim.DimBaseCurvePoint(f, yBase, 0);
 	double p = pBxStt->GetStation();
 	const int a = (bCutSpan && pBxStt->GetStation() > f) ? 1 : 0;
-	dim.DimCurveMoveTo(p, y0, nG, 0, sLabel, W, a, a, 0);
+	OpenPlanRow(dim, pDom, {f, p, y0}, bLeft, nRow, nG, sLabel, a);
 	auto segment = [&](double d) {
 		const bool bAbove = d >= kPyungTextAboveMin;
 		dim.DimCurveLineTo(d, y0, bAbove ? PyungComma(d) : CString(), bAbove ? CString() : PyungComma(d), nG, 0, 0, 0, 0, 0);
@@ -351,13 +364,8 @@ void CVelmoDrawDimPyung::DimBasePlanEx(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
 	const long nG = pBxStt->GetNumberGirder();
 	CDimDavaroEx dim(pBridge, pDom);
-	const double W = dim.GetTextWidth(kPyungLabelWidthText, kPyungLabelWidthMode);
-	const double LS = pDom->GetDimLevelDis() * pDom->GetScaleDim();
 	const double y0 = PyungLineOffset(pBridge->GetGirder(bLeft ? 0 : pBridge->GetGirdersu() - 1));
-	dim.SetDirection(bLeft ? "BOTTOM" : "TOP");
-	const double yBase = bLeft ? y0 - (nRow + 1) * LS : y0 + (nRow + 1) * LS;
-	dim.DimBaseCurvePoint(pBxStt->GetStation(), yBase, 0);
-	dim.DimCurveMoveTo(pBxStt->GetStation(), y0, nG, 0, sLabel, W, 0, 0, 0);
+	OpenPlanRow(dim, pDom, {pBxStt->GetStation(), pBxStt->GetStation(), y0}, bLeft, nRow, nG, sLabel, 0);
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
 	{
 		const double d = arr[i].x, nCount = arr[i].y;

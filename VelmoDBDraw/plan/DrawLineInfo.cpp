@@ -86,8 +86,8 @@ void CVelmoDrawLineInfo::Stations(int bAllStations, double& dStt, double& dEnd) 
 	dEnd = pCen->GetStationEnd();
 }
 
-template <class F>
-void CVelmoDrawLineInfo::ForSelected(CDavaro* pDom, long nLine, F draw)
+template <class All, class One>
+void CVelmoDrawLineInfo::ForPicked(CDavaro* pDom, long nLine, All drawAll, One drawOne)
 {
 	if (pDom == nullptr)
 		return;
@@ -96,14 +96,37 @@ void CVelmoDrawLineInfo::ForSelected(CDavaro* pDom, long nLine, F draw)
 	if (pApp != nullptr)
 	{
 		if (nLine == 0)
-		{
-			for (long i = 0; i < pApp->GetLinesu(); ++i)
-				if (CLineInfo* p = pApp->GetLine(i))
-					draw(&dom, p);
-		}
+			drawAll(&dom, pApp);
 		else if (CLineInfo* p = pApp->GetLine(nLine - 1))
-			draw(&dom, p);
+			drawOne(&dom, p);
 	}
+	*pDom << dom;
+}
+
+template <class F>
+void CVelmoDrawLineInfo::ForSelected(CDavaro* pDom, long nLine, F draw)
+{
+	auto each = [&](CDavaro* d, CLineInfoApp* pApp) {
+		for (long i = 0; i < pApp->GetLinesu(); ++i)
+			if (CLineInfo* p = pApp->GetLine(i))
+				draw(d, p);
+	};
+	ForPicked(pDom, nLine, each, draw);
+}
+
+template <class F>
+void CVelmoDrawLineInfo::ForLine(CDavaro* pDom, long nLine, F draw, bool bUprightText)
+{
+	if (pDom == nullptr)
+		return;
+	CDavaro dom(pDom);
+	if (bUprightText)
+	{
+		dom.SetTextAngle(90.0);
+		dom.SetTextAlignHorz(0);
+	}
+	if (const CLineInfo* p = Line(nLine))
+		draw(&dom, p);
 	*pDom << dom;
 }
 
@@ -135,18 +158,9 @@ void CVelmoDrawLineInfo::DrawLineInfoPlanInfoIP(CDavaro* pDom, long nLine, int b
 
 void CVelmoDrawLineInfo::DrawLineInfoCoordinate(CDavaro* pDom, long nLine, double dValue)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	CLineInfoApp* pApp = m_pDataManage ? m_pDataManage->GetLineInfoApp() : nullptr;
-	if (pApp != nullptr)
-	{
-		if (nLine == 0)
-			pApp->DrawCoordinateMulti(&dom, dValue, 1);
-		else if (CLineInfo* p = pApp->GetLine(nLine - 1))
-			p->DrawCoordinate(&dom, dValue);
-	}
-	*pDom << dom;
+	ForPicked(
+	    pDom, nLine, [&](CDavaro* d, CLineInfoApp* pApp) { pApp->DrawCoordinateMulti(d, dValue, 1); },
+	    [&](CDavaro* d, CLineInfo* p) { p->DrawCoordinate(d, dValue); });
 }
 
 void CVelmoDrawLineInfo::DrawLineInfoTable(CDavaro* pDom, long nLine, CDPoint xyOrigin)
@@ -272,78 +286,44 @@ void CVelmoDrawLineInfo::DrawLineInfoTableIP(CDavaro* pDom, long nLine, long nIp
 
 void CVelmoDrawLineInfo::DrawJongDanPlan(CDavaro* pDom, double d1, double d2, double d3, long nLine, int nFlag)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawJongDanCurve(&dom, d1, d2, d3, nFlag, 0.0);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawJongDanCurve(d, d1, d2, d3, nFlag, 0.0); });
 }
 
 void CVelmoDrawLineInfo::DrawJongDanPlanLine(CDavaro* pDom, double d1, double d2, double d3, long nLine, int nFlag)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawJongDanLine(&dom, d1, d2, d3, nFlag);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawJongDanLine(d, d1, d2, d3, nFlag); });
 }
 
 void CVelmoDrawLineInfo::DrawJongDanPlanLineInfo(CDavaro* pDom, double d1, double d2, double d3, long nLine, int nFlag)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawJongDanHeightLengthTextOut(&dom, d1, d2, d3, nFlag, 1);
-	*pDom << dom;
+	ForLine(pDom, nLine,
+	        [&](CDavaro* d, const CLineInfo* p) { p->DrawJongDanHeightLengthTextOut(d, d1, d2, d3, nFlag, 1); });
 }
 
 void CVelmoDrawLineInfo::DrawJongDanPlanInfoVIP(CDavaro* pDom, double d1, double d2, double d3, long nLine, int nFlag)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawJongDanVIPTextOut(&dom, d1, d2, d3, nFlag);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawJongDanVIPTextOut(d, d1, d2, d3, nFlag); });
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaePlan(CDavaro* pDom, double d1, double d2, double d3, long nLine, int i1, int i2)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaePlan(&dom, d1, d2, d3, i1, i2);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaePlan(d, d1, d2, d3, i1, i2); });
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaePlanInfo(CDavaro* pDom, double d1, double d2, double d3, long nLine, int i1,
                                                int i2, int i3)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	dom.SetTextAngle(90.0);
-	dom.SetTextAlignHorz(0);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaeStationDim(&dom, d1, d2, d3, i1, i2, i3);
-	*pDom << dom;
+	ForLine(pDom, nLine,
+	        [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaeStationDim(d, d1, d2, d3, i1, i2, i3); },
+	        true);
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaeLineInfo(CDavaro* pDom, double d1, double d2, double d3, long nLine, int i1,
                                                int i2, int i3)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	dom.SetTextAngle(90.0);
-	dom.SetTextAlignHorz(0);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaeLineInfoDim(&dom, d1, d2, d3, i1, i2, i3);
-	*pDom << dom;
+	ForLine(pDom, nLine,
+	        [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaeLineInfoDim(d, d1, d2, d3, i1, i2, i3); },
+	        true);
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaePlanCenterLine(CDavaro* pDom, double d1, double d2, double d3, long nLine,
@@ -372,21 +352,11 @@ void CVelmoDrawLineInfo::DrawPyungubaePlanUnitChain(CDavaro* pDom, double d1, do
 {
 	(void)d3;
 	(void)i2;
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaeCenterLineDim(&dom, d1, d2, d4, i1, i3);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaeCenterLineDim(d, d1, d2, d4, i1, i3); });
 }
 
 void CVelmoDrawLineInfo::DrawPyungubaeRatioBar(CDavaro* pDom, double d1, double d2, double d3, long nLine, int i1,
                                                int i2, int i3)
 {
-	if (pDom == nullptr)
-		return;
-	CDavaro dom(pDom);
-	if (const CLineInfo* p = Line(nLine))
-		p->DrawPyungubaeRatioBar(&dom, d1, d2, d3, i1, i2, i3);
-	*pDom << dom;
+	ForLine(pDom, nLine, [&](CDavaro* d, const CLineInfo* p) { p->DrawPyungubaeRatioBar(d, d1, d2, d3, i1, i2, i3); });
 }

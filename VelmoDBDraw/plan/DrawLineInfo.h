@@ -50,9 +50,17 @@ private:
 	// The stations of a plan operation: both 0 with bAllStations, else the
 	// bridge's start and end.
 	void Stations(int bAllStations, double& dStt, double& dEnd) const;
+	// Draws into a child of pDom what the selector picks: drawAll with the
+	// alignment set for selector 0, else drawOne with alignment nLine - 1.
+	template <class All, class One>
+	void ForPicked(CDavaro* pDom, long nLine, All drawAll, One drawOne);
 	// Calls draw on the child for every alignment the selector picks.
 	template <class F>
 	void ForSelected(CDavaro* pDom, long nLine, F draw);
+	// Calls draw on the child for alignment nLine, when there is one; with
+	// bUprightText the child's texts stand upright, left aligned.
+	template <class F>
+	void ForLine(CDavaro* pDom, long nLine, F draw, bool bUprightText = false);
 
 	CDataManage* m_pDataManage;
 };

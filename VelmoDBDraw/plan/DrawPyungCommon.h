@@ -1,14 +1,18 @@
 #pragma once
-// What the plan drawer's sources share: the bridge of the data root and the
-// element styles.  Internal to the plan drawer.
+// What the plan drawer's sources share: the bridge of the data root, the
+// element styles and the walks over girders and Bx.  Internal to the plan drawer.
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
 
 #include <DavaroGeo/DPoint.h>
 #include <DelvoConfig/DelvoOptionStd.h>
 
-class CDavaro;
 
 namespace draw_pyung
 {
@@ -30,5 +34,45 @@ inline void SetLType(CDataManage* pDM, CDavaro* pDom, long nType)
 {
 	if (pDM != nullptr && pDM->GetOptionStd() != nullptr)
 		pDM->GetOptionStd()->SetEnvLType(pDom, nType);
+}
+
+// Calls draw(child, first) with the first Bx of the mask of every girder
+// between the two Bx, into one child of pDom.
+template <class F>
+inline void EachGirderFirstBx(CDataManage* pDM, CDavaro* pDom, uint64_t dwMask, CPlateBasicIndex* pBxStt,
+                       CPlateBasicIndex* pBxEnd, int nSttFlag, F draw)
+{
+	CDararIzidurApp* pBridge = BridgeOf(pDM);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro dom(pDom);
+	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(nG));
+		if (CPlateBasicIndex* pFirst = finder.GetBxFirst(dwMask, pBxStt, pBxEnd, nSttFlag, 1))
+			draw(&dom, pFirst);
+	}
+	*pDom << dom;
+}
+
+// Calls draw(child, girder, Bx) for every Bx of the mask from pBxStt to
+// pBxEnd on pBxStt's girder (the centre line's without one), into one
+// child of pDom.
+template <class F>
+inline void EachBxOnGirder(CDataManage* pDM, CDavaro* pDom, uint64_t dwMask, CPlateBasicIndex* pBxStt,
+                    CPlateBasicIndex* pBxEnd, F draw)
+{
+	CDararIzidurApp* pBridge = BridgeOf(pDM);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt != nullptr ? pBxStt->GetGirder() : pBridge->GetGirder(-1);
+	if (pGir == nullptr)
+		return;
+	CDavaro dom(pDom);
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask, pBxStt, pBxEnd, 1, 1); pBx != nullptr;
+	     pBx = finder.GetBxNext())
+		draw(dom, pGir, pBx);
+	*pDom << dom;
 }
 }  // namespace draw_pyung

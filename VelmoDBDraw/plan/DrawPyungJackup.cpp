@@ -90,39 +90,20 @@ using namespace draw_pyung_jackup;
 void CVelmoDrawPyung::DrawJiJumStiff(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bHidden,
                                      int bSolePlate)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
-	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-		CPlateBxFinder finder(pGir);
-		CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_JIJUMSTIFF, pBxStt, pBxEnd, bSolePlate ? 1 : 0, 1);
-		if (pFirst != nullptr)
-			DrawJiJumStiffWithenBx(&dom, pFirst, pBxEnd, bHidden, bSolePlate);
-	}
-	*pDom << dom;
+	auto draw = [&](CDavaro* d, CPlateBasicIndex* pFirst) {
+		DrawJiJumStiffWithenBx(d, pFirst, pBxEnd, bHidden, bSolePlate);
+	};
+	draw_pyung::EachGirderFirstBx(m_pDataManage, pDom, BX_JIJUMSTIFF, pBxStt, pBxEnd, bSolePlate ? 1 : 0, draw);
 }
 
 void CVelmoDrawPyung::DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                              int bHidden, int bSolePlate)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxStt != nullptr ? pBxStt->GetGirder() : pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CDavaro dom(pDom);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUMSTIFF, pBxStt, pBxEnd, 1, 1); pBx != nullptr;
-	     pBx = finder.GetBxNext())
-	{
+	auto draw = [&](CDavaro& dom, CPlateGirderApp* pGir, CPlateBasicIndex* pBx) {
 		const long nJijum = pGir->GetNumberJijumByBx(pBx);
 		const CVStiff* pStiff = pGir->GetJijumVStiffByJijum(nJijum, 0);
 		if (pStiff == nullptr)
-			continue;
+			return;
 		const double tw = PlanJackWebThick(pGir, pBx);
 		for (int i = 0; i < 2; ++i)
 		{
@@ -136,8 +117,8 @@ void CVelmoDrawPyung::DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pB
 		}
 		if (!bHidden && bSolePlate)
 			DrawSupportSolePlate(&dom, pGir->GetBxOnJijum(nJijum));
-	}
-	*pDom << dom;
+	};
+	draw_pyung::EachBxOnGirder(m_pDataManage, pDom, BX_JIJUMSTIFF, pBxStt, pBxEnd, draw);
 }
 
 void CVelmoDrawPyung::DrawJiJumStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bHidden, int bSolePlate)
@@ -180,37 +161,16 @@ void CVelmoDrawPyung::DrawSupportSolePlate(CDavaro* pDom, CPlateBasicIndex* pBxJ
 
 void CVelmoDrawPyung::DrawJackUp(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
-	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-		CPlateBxFinder finder(pGir);
-		CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_JACKUP, pBxStt, pBxEnd, 1, 1);
-		if (pFirst != nullptr)
-			DrawJackUpWithenBx(&dom, pFirst, pBxEnd);
-	}
-	*pDom << dom;
+	draw_pyung::EachGirderFirstBx(m_pDataManage, pDom, BX_JACKUP, pBxStt, pBxEnd, 1,
+	                  [&](CDavaro* d, CPlateBasicIndex* pFirst) { DrawJackUpWithenBx(d, pFirst, pBxEnd); });
 }
 
 void CVelmoDrawPyung::DrawJackUpWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxStt != nullptr ? pBxStt->GetGirder() : pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CDavaro dom(pDom);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JACKUP, pBxStt, pBxEnd, 1, 1); pBx != nullptr;
-	     pBx = finder.GetBxNext())
-	{
+	auto draw = [&](CDavaro& dom, CPlateGirderApp* pGir, CPlateBasicIndex* pBx) {
 		const CJackupStiff* pJack = pGir->GetJackupByJijum(pGir->GetNumberJijumByBx(pBx), 0);
 		if (pJack == nullptr)
-			continue;
+			return;
 		const double tw = PlanJackWebThick(pGir, pBx);
 		const CDPoint a = PlanJackAzimuth(pGir, pBx->GetStation());
 		const CDPoint n = PlanJackLeftOf(a);
@@ -227,8 +187,8 @@ void CVelmoDrawPyung::DrawJackUpWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 			PlanJackLine(dom, c2, c1);
 			PlanJackLine(dom, c1, V - a * (T / 2.0));
 		}
-	}
-	*pDom << dom;
+	};
+	draw_pyung::EachBxOnGirder(m_pDataManage, pDom, BX_JACKUP, pBxStt, pBxEnd, draw);
 }
 
 void CVelmoDrawPyung::DrawJSolplatePyung(CDavaro* pDom)

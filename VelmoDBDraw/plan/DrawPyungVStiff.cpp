@@ -62,37 +62,20 @@ void FacePath(CDavaro& dom, const CDPoint& V, const CDPoint& a, const CDPoint& D
 void CVelmoDrawPyung::DrawVStiff(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo)
 {
 	using namespace DrawPyungVStiffHelpers;
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateBxFinder finder(pBridge->GetGirder(g));
-		CPlateBasicIndex* pFirst = finder.GetBxFirst(kStiffMask, pBxFrom, pBxTo, TRUE, TRUE);
-		// A girder without a position in the range draws nothing (rather
-		// than the centre-line girder's stiffeners).
-		if (pFirst != nullptr)
-			DrawVStiffWithenBx(&dom, pFirst, pBxTo);
-	}
-	*pDom << dom;
+	// A girder without a position in the range draws nothing (rather than
+	// the centre-line girder's stiffeners).
+	draw_pyung::EachGirderFirstBx(m_pDataManage, pDom, kStiffMask, pBxFrom, pBxTo, TRUE,
+	                              [&](CDavaro* d, CPlateBasicIndex* pFirst) { DrawVStiffWithenBx(d, pFirst, pBxTo); });
 }
 
 void CVelmoDrawPyung::DrawVStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo)
 {
 	using namespace DrawPyungVStiffHelpers;
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxFrom != nullptr ? pBxFrom->GetGirder() : pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CDavaro dom(pDom);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* p = finder.GetBxFirst(kStiffMask, pBxFrom, pBxTo, TRUE, TRUE); p; p = finder.GetBxNext())
+	auto draw = [&](CDavaro& dom, CPlateGirderApp*, CPlateBasicIndex* p) {
 		if (!p->IsJijum())
 			DrawVStiffOnBx(&dom, p, 0, 0);
-	*pDom << dom;
+	};
+	draw_pyung::EachBxOnGirder(m_pDataManage, pDom, kStiffMask, pBxFrom, pBxTo, draw);
 }
 
 void CVelmoDrawPyung::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGussetRange, int /*bUnused*/)
@@ -175,88 +158,120 @@ double SineToGirder(const CPlateBasicIndex* pBx, const CDPoint& c)
 	const CDPoint a = AzimuthOf(pBx->GetGirder(), pBx->GetStation());
 	return std::fabs(a.x * c.y - a.y * c.x);
 }
+
+// A bracing's bay from a Bx: the bracing, its girder, the next girder and
+// the matching Bx there.
+struct BracingBay
+{
+	CVBracing* pVB = nullptr;
+	CPlateGirderApp* pGir = nullptr;
+	CPlateGirderApp* pRight = nullptr;
+	CPlateBasicIndex* m = nullptr;
+};
+
+// The bay of the bracing at pBx; false where there is no drawing, no
+// bracing or no next girder to meet.
+bool ReadBay(CDararIzidurApp* pBridge, CDavaro* pDom, CPlateBasicIndex* pBx, BracingBay& bay)
+{
+	bay.pVB = VBracingAt(pBx);
+	if (pDom == nullptr || pBridge == nullptr || bay.pVB == nullptr || pBx->GetGirder() == nullptr)
+		return false;
+	bay.pGir = pBx->GetGirder();
+	const long g = bay.pGir->GetNumberGirder();
+	bay.pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
+	bay.m = bay.pRight != nullptr ? pBx->GetBxMatchByCrossBeam(bay.pRight, 0) : nullptr;
+	return bay.m != nullptr;
+}
+
+// A splice plate of thickness t in plan: from R0 along the plate and back
+// across it against n.
+void SplicePlate(CDavaro& dom, const CDPoint& R0, const CDPoint& along, const CDPoint& n, double t)
+{
+	const CDPoint R1 = R0 + along;
+	const CDPoint R2 = R1 - n * t;
+	const CDPoint R3 = R2 - along;
+	dom.MoveTo(R0);
+	dom.LineTo(R1);
+	dom.LineTo(R2);
+	dom.LineTo(R3);
+	dom.LineTo(R0);
+}
+
+// One end of a bracing's splice: the girder point P at the Bx, the
+// bracing's plan direction c and its left n, the sine to the girder, the
+// web thickness and the stiffener face's thickness and width.
+struct SpliceEnd
+{
+	CDPoint P, c, n;
+	double sine, tw, T, W;
+};
+
+SpliceEnd EndAt(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, const CVStiff* pStiff, int nFace)
+{
+	SpliceEnd e;
+	e.tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+	e.P = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
+	e.c = pBx->GetAngleSectionCrossVBracing();
+	e.n = Left(e.c);
+	e.sine = SineToGirder(pBx, e.c);
+	e.T = pStiff->m_dThick[nFace];
+	e.W = pStiff->m_dWidth[nFace];
+	return e;
+}
+
+// The splice plate of an end, a from the stiffener's outer edge back to
+// the web and b beyond; bStart, the plate runs along c, else against it.
+void EndPlate(CDavaro& dom, const SpliceEnd& e, double a, double b, double t, bool bStart)
+{
+	const double k = e.sine > 0.0 ? (e.tw / 2.0) / e.sine : 0.0;
+	const CDPoint d = e.c * (k + e.W - a);
+	const CDPoint Q = bStart ? e.P + d : e.P - d;
+	const CDPoint along = e.c * (a + b);
+	SplicePlate(dom, Q + e.n * (e.T / 2.0 + t), bStart ? along : -along, e.n, t);
+}
 }  // namespace DrawPyungVStiffHelpers
 
 void CVelmoDrawPyung::DrawVStiffSplice(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart,
                                        int bDim)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateBxFinder finder(pBridge->GetGirder(g));
-		if (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, TRUE))
-			DrawVStiffSpliceWithenBx(&dom, p, pBxTo, bStart, bDim);
-	}
-	*pDom << dom;
+	auto draw = [&](CDavaro* d, CPlateBasicIndex* p) { DrawVStiffSpliceWithenBx(d, p, pBxTo, bStart, bDim); };
+	draw_pyung::EachGirderFirstBx(m_pDataManage, pDom, BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, draw);
 }
 
 void CVelmoDrawPyung::DrawVStiffSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
                                                int bStart, int bDim)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxFrom != nullptr ? pBxFrom->GetGirder() : pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CDavaro dom(pDom);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, TRUE); p;
-	     p = finder.GetBxNext())
-		DrawVStiffSpliceOnBx(&dom, p, bStart, bDim);
-	*pDom << dom;
+	auto draw = [&](CDavaro& dom, CPlateGirderApp*, CPlateBasicIndex* p) { DrawVStiffSpliceOnBx(&dom, p, bStart, bDim); };
+	draw_pyung::EachBxOnGirder(m_pDataManage, pDom, BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, draw);
 }
 
 void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim)
 {
 	using namespace DrawPyungVStiffHelpers;
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	CVBracing* pVB = VBracingAt(pBx);
-	if (pDom == nullptr || pBridge == nullptr || pVB == nullptr || pBx->GetGirder() == nullptr)
+	BracingBay bay;
+	if (!ReadBay(draw_pyung::BridgeOf(m_pDataManage), pDom, pBx, bay))
 		return;
-	CPlateGirderApp* pGir = pBx->GetGirder();
-	const long g = pGir->GetNumberGirder();
-	CPlateGirderApp* pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
-	CPlateBasicIndex* m = pRight != nullptr ? pBx->GetBxMatchByCrossBeam(pRight, 0) : nullptr;
-	if (m == nullptr)
-		return;
+	CVBracing* pVB = bay.pVB;
+	CPlateGirderApp* pGir = bay.pGir;
+	CPlateGirderApp* pRight = bay.pRight;
+	CPlateBasicIndex* m = bay.m;
 	const double t = pVB->m_T;
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
 	if (bStart)
 	{
-		const CVStiff* pStiff = pBx->GetSection()->GetVStiff();
-		const double tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
-		const CDPoint P = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
-		const CDPoint c = pBx->GetAngleSectionCrossVBracing();
-		const CDPoint n = Left(c);
-		const double sine = SineToGirder(pBx, c);
-		const double k = sine > 0.0 ? (tw / 2.0) / sine : 0.0;
-		const double T1 = pStiff->m_dThick[1], W1 = pStiff->m_dWidth[1];
-		const double a1 = pVB->m_uL3, b1 = pVB->m_uL4;
-		const CDPoint Q = P + c * (k + W1 - a1);
-		const CDPoint R0 = Q + n * (T1 / 2.0 + t);
-		const CDPoint R1 = R0 + c * (a1 + b1);
-		const CDPoint R2 = R1 - n * t;
-		const CDPoint R3 = R2 - c * (a1 + b1);
-		dom.MoveTo(R0);
-		dom.LineTo(R1);
-		dom.LineTo(R2);
-		dom.LineTo(R3);
-		dom.LineTo(R0);
+		const SpliceEnd end = EndAt(pGir, pBx, pBx->GetSection()->GetVStiff(), 1);
+		EndPlate(dom, end, pVB->m_uL3, pVB->m_uL4, t, true);
 		*pDom << dom;
 		if (bDim)
 		{
-			const double e = sine > 0.0 ? (W1 + tw / 2.0) / sine : 0.0;
-			const CDPoint E = P + c * e + n * (T1 / 2.0);
+			const double e = end.sine > 0.0 ? (end.W + end.tw / 2.0) / end.sine : 0.0;
+			const CDPoint E = end.P + end.c * e + end.n * (end.T / 2.0);
 			draw_pyung::SetEnv(m_pDataManage, &dom, kDimElement, 0, -1);
 			dom.SetDirection("RIGHT");
 			dom.DimMoveTo(E.x, E.y - t, 0, "T");
 			dom.DimLineTo(t, 0, "");
-			dom.Rotate(E, CDPoint(-c.x, -c.y));
+			dom.Rotate(E, CDPoint(-end.c.x, -end.c.y));
 			*pDom << dom;
 		}
 		return;
@@ -268,47 +283,23 @@ void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx,
 		*pDom << dom;
 		return;
 	}
-	const double twM = pRight->GetThickFactByStation(m->GetStation(), 2, FALSE);
-	const CDPoint P2 = pRight->GetXyGirderDis(m->GetStation(), 0.0, draw_pyung::Square());
-	const CDPoint c = m->GetAngleSectionCrossVBracing();
-	const CDPoint n = Left(c);
-	const double sine = SineToGirder(m, c);
-	const double k2 = sine > 0.0 ? (twM / 2.0) / sine : 0.0;
-	const double T0 = pStiffM->m_dThick[0], W0 = pStiffM->m_dWidth[0];
-	const double a2 = pVB->m_uR3, b2 = pVB->m_uR4;
-	const CDPoint Q = P2 - c * (k2 + W0 - a2);
-	const CDPoint R0 = Q + n * (T0 / 2.0 + t);
-	const CDPoint R1 = R0 - c * (a2 + b2);
-	const CDPoint R2 = R1 - n * t;
-	const CDPoint R3 = R2 + c * (a2 + b2);
-	dom.MoveTo(R0);
-	dom.LineTo(R1);
-	dom.LineTo(R2);
-	dom.LineTo(R3);
-	dom.LineTo(R0);
+	EndPlate(dom, EndAt(pRight, m, pStiffM, 0), pVB->m_uR3, pVB->m_uR4, t, false);
 	*pDom << dom;
 }
 
 void CVelmoDrawPyung::DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDim)
 {
 	using namespace DrawPyungVStiffHelpers;
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	CVBracing* pVB = VBracingAt(pBx);
-	if (pDom == nullptr || pBridge == nullptr || pVB == nullptr || pBx->GetGirder() == nullptr)
+	BracingBay bay;
+	if (!ReadBay(draw_pyung::BridgeOf(m_pDataManage), pDom, pBx, bay))
 		return;
-	CPlateGirderApp* pGir = pBx->GetGirder();
-	const long g = pGir->GetNumberGirder();
-	CPlateGirderApp* pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
-	CPlateBasicIndex* m = pRight != nullptr ? pBx->GetBxMatchByCrossBeam(pRight, 0) : nullptr;
-	if (m == nullptr)
-		return;
-	const CDPoint P1 = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
-	const CDPoint P2 = pRight->GetXyGirderDis(m->GetStation(), 0.0, draw_pyung::Square());
+	const CDPoint P1 = bay.pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
+	const CDPoint P2 = bay.pRight->GetXyGirderDis(bay.m->GetStation(), 0.0, draw_pyung::Square());
 	const double len = (P2 - P1).GetLength();
 	const CDPoint u = len > 0.0 ? (P2 - P1) / len : P2 - P1;
 	const CDPoint nu = Left(u);
 	const double T0 = pBx->GetSection()->GetVStiff()->m_dThick[0];
-	const double t = pVB->m_T, C3 = pVB->m_C3, C4 = pVB->m_C4;
+	const double t = bay.pVB->m_T, C3 = bay.pVB->m_C3, C4 = bay.pVB->m_C4;
 	const CDPoint G = (P1 + P2) / 2.0 + nu * (T0 / 2.0);
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
@@ -325,7 +316,7 @@ void CVelmoDrawPyung::DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* 
 		dom.DimMoveTo(s.x, s.y, 0, "");
 		dom.DimLineToExtend(C3, 0, "C3", CProgramSettingMng::Comma(C3));
 		// A symmetric centre splice shows its one half only.
-		if (!pVB->m_bSymmetric)
+		if (!bay.pVB->m_bSymmetric)
 			dom.DimLineToExtend(C4, 0, "C4", CProgramSettingMng::Comma(C4));
 		dom.Rotate(s, pBx->GetAngleSectionCrossVBracing());
 		*pDom << dom;

@@ -43,6 +43,16 @@ constexpr double kCentreAbove = 1500.0;
 // Oblique angle of the user haunch height dimensions (degrees).
 constexpr double kHunchObq = 45.0;
 
+// The bridge whose slab a chain measures at pBx, or null where there is no
+// drawing, no section or no girder.
+CDararIzidurApp* SlabBridge(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBridge->GetQtyGirder() < 1)
+		return nullptr;
+	return pBridge;
+}
+
 // The pavement top points, lowered onto the slab top when bLower; returns
 // the index of the right slab edge.  The pavement array stands at the
 // input nodes (the road centre does not split it), so its last point is the
@@ -91,8 +101,8 @@ void CVelmoDrawDanmyun::DrawInputSlabDimDanmyun(CDavaro* pDom, CPlateBasicIndex*
 
 void CVelmoDrawDanmyun::DimSlabUpper(CDavaro* pDom, CPlateBasicIndex* pBx, long bLabel)
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBridge->GetQtyGirder() < 1)
+	CDararIzidurApp* pBridge = SlabBridge(m_pDataManage, pDom, pBx);
+	if (pBridge == nullptr)
 		return;
 	CDavaro dom(pDom);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
@@ -146,8 +156,8 @@ void CVelmoDrawDanmyun::DimSlabUpper(CDavaro* pDom, CPlateBasicIndex* pBx, long 
 
 void CVelmoDrawDanmyun::DimSlabUserHunch(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBridge->GetQtyGirder() < 1)
+	CDararIzidurApp* pBridge = SlabBridge(m_pDataManage, pDom, pBx);
+	if (pBridge == nullptr)
 		return;
 	const long nG = pBridge->GetQtyGirder();
 	CDavaro dom(pDom);
@@ -213,13 +223,13 @@ void CVelmoDrawDanmyun::DimSlabUserHunch(CDavaro* pDom, CPlateBasicIndex* pBx)
 
 void CVelmoDrawDanmyun::DimSlabHunch(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBridge->GetQtyGirder() < 1)
+	CDararIzidurApp* pBridge = SlabBridge(m_pDataManage, pDom, pBx);
+	if (pBridge == nullptr)
 		return;
-	const long nG = pBridge->GetQtyGirder();
 	CDavaro dom(pDom);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
 	dom.SetDirection("BOTTOM");
+	const long nG = pBridge->GetQtyGirder();
 	const double sta = pBx->GetStation();
 	const double Hmax = std::max(pBridge->GetGirder(0)->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0.0, 1.0), 1, 0),
 	                             pBridge->GetGirder(nG - 1)->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0.0, 1.0), 1, 0));
@@ -316,8 +326,8 @@ void CVelmoDrawDanmyun::DimSlabHunchWidth(CDavaro* pDom, CPlateBasicIndex* pBx)
 
 void CVelmoDrawDanmyun::DimSlabBaseThick(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBridge->GetQtyGirder() < 1)
+	CDararIzidurApp* pBridge = SlabBridge(m_pDataManage, pDom, pBx);
+	if (pBridge == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBridge->GetGirder(0);
 	CPlateBasicIndex* pBx0 = GetBxMatchSection(pBx, pGir);

@@ -77,74 +77,120 @@ void StiffLabel(CDataManage* pDM, CVelmoSymbolDom& sym, CPlateGirderApp* pGir, C
 	default: put(xL, y4, (bJackup ? CString("2-JACK UP 보강재 ") : CString("지점부 보강재 ")) + sJ); break;
 	}
 }
+
+// The jack-up stiffener and the support stiffener of the support at pBx;
+// null without a drawing, a Bx, its girder or the stiffener.
+const CJackupStiff* JackupAt(const CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
+		return nullptr;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	return pGir->GetJackupByJijum(pGir->GetNumberJijumByBx(pBx), 0);
+}
+
+const CVStiff* SupportStiffAt(const CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
+		return nullptr;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	return pGir->GetJijumVStiffByJijum(pGir->GetNumberJijumByBx(pBx), 0);
+}
+
+// Draws in one child the stiffener of every support Bx of the mask on the
+// range, on the face FaceOf picks from its two widths (widths gives them,
+// false where the support has no such stiffener).
+template <class Widths, class Draw>
+void DrawSupportStiffs(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                       uint64_t dwMask, BOOL bHidden, Widths widths, Draw draw)
+{
+	if (pDom == nullptr || JongRangeEmpty(pBxStt, pBxEnd))
+		return;
+	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	const double s0 = pBxStt->GetStation();
+	CDavaro child(pDom);
+	JongWalk(pBxStt, pBxEnd, dwMask, [&](CPlateBasicIndex* pBx) {
+		double W0 = 0.0, W1 = 0.0;
+		if (!widths(pGir, pBx, W0, W1))
+			return true;
+		long nElement = kJongEnvOutline;
+		const long nFace = FaceOf(W0, W1, pGir->m_nStiffSide, bHidden, nElement);
+		if (nFace < 0)
+			return true;
+		JongStyle(pDM, &child, nElement);
+		draw(&child, pBx, s0, nFace);
+		return true;
+	});
+	*pDom << child;
+}
+
+// A support stiffener on the face drawn: its station, the thickness drawn
+// (none with nThickMode 0), the web top's offset and whether the face has
+// a plate (a thickness and a width).
+struct FaceOnBx
+{
+	double s, T, u;
+	bool bExists;
+};
+
+FaceOnBx FaceAt(CDataManage* pDM, CPlateBasicIndex* pBx, double T, double W, long nThickMode)
+{
+	FaceOnBx f;
+	f.s = pBx->GetStation();
+	f.bExists = T != 0.0 && W != 0.0;
+	f.T = nThickMode == 0 ? 0.0 : T;
+	f.u = JongWebTopOffset(pDM, pBx);
+	return f;
+}
 }  // namespace jong_support_stiff
 
 void CVelmoDrawJong::DrawJackUpBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nThickMode,
                                   long nLabel, BOOL bHidden)
 {
 	using namespace jong_support_stiff;
-	if (pDom == nullptr || JongRangeEmpty(pBxStt, pBxEnd))
-		return;
-	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	const double s0 = pBxStt->GetStation();
-	CDavaro child(pDom);
-	JongWalk(pBxStt, pBxEnd, BX_JACKUP, [&](CPlateBasicIndex* pBx) {
+	auto widths = [](CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double& W0, double& W1) {
 		const CJackupStiff* pJ = pGir->GetJackupByJijum(pGir->GetNumberJijumByBx(pBx), 0);
-		if (pJ == nullptr)
-			return true;
-		long nElement = kJongEnvOutline;
-		const long nFace = FaceOf(pJ->GetWidth(TRUE), pJ->GetWidth(FALSE), pGir->m_nStiffSide, bHidden, nElement);
-		if (nFace < 0)
-			return true;
-		JongStyle(m_pDataManage, &child, nElement);
-		DrawJackUpOnBx(&child, pBx, s0, nFace, nThickMode, nLabel);
-		return true;
-	});
-	*pDom << child;
+		if (pJ != nullptr)
+		{
+			W0 = pJ->GetWidth(TRUE);
+			W1 = pJ->GetWidth(FALSE);
+		}
+		return pJ != nullptr;
+	};
+	auto draw = [&](CDavaro* pChild, CPlateBasicIndex* pBx, double s0, long nFace) {
+		DrawJackUpOnBx(pChild, pBx, s0, nFace, nThickMode, nLabel);
+	};
+	DrawSupportStiffs(m_pDataManage, pDom, pBxStt, pBxEnd, BX_JACKUP, bHidden, widths, draw);
 }
 
 void CVelmoDrawJong::DrawJiJumVStiffBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                        long nThickMode, long nLabel, BOOL bHidden)
 {
 	using namespace jong_support_stiff;
-	if (pDom == nullptr || JongRangeEmpty(pBxStt, pBxEnd))
-		return;
-	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	const double s0 = pBxStt->GetStation();
-	CDavaro child(pDom);
-	JongWalk(pBxStt, pBxEnd, BX_JIJUMSTIFF, [&](CPlateBasicIndex* pBx) {
+	auto widths = [](CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double& W0, double& W1) {
 		const CVStiff* pV = pGir->GetJijumVStiffByJijum(pGir->GetNumberJijumByBx(pBx), 0);
-		if (pV == nullptr)
-			return true;
-		long nElement = kJongEnvOutline;
-		const long nFace = FaceOf(pV->m_dWidth[0], pV->m_dWidth[1], pGir->m_nStiffSide, bHidden, nElement);
-		if (nFace < 0)
-			return true;
-		JongStyle(m_pDataManage, &child, nElement);
-		DrawJiJumVStiffOnBx(&child, pBx, s0, nFace, nThickMode, nLabel);
-		return true;
-	});
-	*pDom << child;
+		if (pV != nullptr)
+		{
+			W0 = pV->m_dWidth[0];
+			W1 = pV->m_dWidth[1];
+		}
+		return pV != nullptr;
+	};
+	auto draw = [&](CDavaro* pChild, CPlateBasicIndex* pBx, double s0, long nFace) {
+		DrawJiJumVStiffOnBx(pChild, pBx, s0, nFace, nThickMode, nLabel);
+	};
+	DrawSupportStiffs(m_pDataManage, pDom, pBxStt, pBxEnd, BX_JIJUMSTIFF, bHidden, widths, draw);
 }
 
 void CVelmoDrawJong::DrawJackUpOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaBase, long nFace, long nThickMode,
                                     long nLabel)
 {
 	using namespace jong_support_stiff;
-	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBx->GetGirder();
-	const CJackupStiff* pJ = pGir->GetJackupByJijum(pGir->GetNumberJijumByBx(pBx), 0);
+	const CJackupStiff* pJ = JackupAt(pDom, pBx);
 	if (pJ == nullptr)
 		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
 	const BOOL F = nFace == 0;
-	const double s = pBx->GetStation();
-	double T = pJ->GetThick(F);
-	const double W = pJ->GetWidth(F);
-	const bool bExists = T != 0.0 && W != 0.0;
-	if (nThickMode == 0)
-		T = 0.0;
-	const double u = JongWebTopOffset(m_pDataManage, pBx);
+	const auto [s, T, u, bExists] = FaceAt(m_pDataManage, pBx, pJ->GetThick(F), pJ->GetWidth(F), nThickMode);
 	const double dFixed = pJ->m_dVL;
 	auto E = [&](double st) { return JongTop(pGir, st) - u; };
 	auto D = [&](double st) { return pGir->GetHeightGirderByStaAng(st, 0.0, JongSquare(), TRUE, FALSE); };
@@ -179,20 +225,12 @@ void CVelmoDrawJong::DrawJiJumVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, d
                                          long nThickMode, long nLabel)
 {
 	using namespace jong_support_stiff;
-	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBx->GetGirder();
-	const CVStiff* pV = pGir->GetJijumVStiffByJijum(pGir->GetNumberJijumByBx(pBx), 0);
+	const CVStiff* pV = SupportStiffAt(pDom, pBx);
 	if (pV == nullptr)
 		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
 	const long f = nFace == 0 ? 0 : 1;
-	const double s = pBx->GetStation();
-	double T = pV->m_dThick[f];
-	const double W = pV->m_dWidth[f];
-	const bool bExists = T != 0.0 && W != 0.0;
-	if (nThickMode == 0)
-		T = 0.0;
-	const double u = JongWebTopOffset(m_pDataManage, pBx);
+	const auto [s, T, u, bExists] = FaceAt(m_pDataManage, pBx, pV->m_dThick[f], pV->m_dWidth[f], nThickMode);
 	auto E = [&](double st) { return JongTop(pGir, st) - u; };
 	auto D = [&](double st) { return pGir->GetHeightGirderByStaAng(st, 0.0, JongSquare(), TRUE, FALSE); };
 	const double sL = s - T / 2, sR = s + T / 2;

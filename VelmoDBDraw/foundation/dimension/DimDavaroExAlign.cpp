@@ -44,6 +44,30 @@ std::vector<CString> SplitTextLines(const CString& sText)
 
 // "0" for a zero length, else the configured number text.
 CString LengthText(double dLen) { return dLen == 0.0 ? CString("0") : CProgramSettingMng::Comma(dLen); }
+
+// The extension legs of an aligned row ending at height y: the gap below
+// the point (none while extension lines are cut), the overshoot past the
+// base line, the run of the leaning legs and the side the texts stand on.
+struct AlignLegs
+{
+	double S, e0, e1, By, o1, o2, o3, sgnText;
+};
+
+AlignLegs LegsAt(CDimDavaroEx& d, double y)
+{
+	AlignLegs g;
+	g.S = d.GetScaleDim();
+	const double sign = d.GetDirection() == kDimBottom ? -1.0 : 1.0;
+	g.e0 = (CDimDavaroEx::IsCutLineOn() ? 0.0 : d.GetDimExo() * g.S) * sign;
+	g.e1 = d.GetDimExe() * g.S * sign;
+	const double T = std::tan(d.GetDimObq() * kDimDegToRad);
+	g.By = d.GetDimBasePoint().y;
+	g.o1 = T * std::fabs(g.e0);
+	g.o2 = T * std::fabs(g.By - y + g.e1);
+	g.o3 = T * std::fabs(g.By - y);
+	g.sgnText = d.GetDimTextDir() ? -1.0 : 1.0;
+	return g;
+}
 }  // namespace DimDavaroExAlignSteps
 
 using namespace DimDavaroExAlignSteps;
@@ -52,14 +76,7 @@ CDPoint CDimDavaroEx::AlignRot(CDPoint q) const { return RotateXyAroundPoint(m_p
 
 CDPoint CDimDavaroEx::DimAlignMoveTo(CDPoint p, int bSetOrigin, CString sText, double dTextWidth)
 {
-	const double S = GetScaleDim();
-	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
-	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
-	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDimDegToRad);
-	const double By = m_ptBase.y;
-	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(By - p.y + e1), o3 = T * std::fabs(By - p.y);
-	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
+	const auto [S, e0, e1, By, o1, o2, o3, sgnText] = LegsAt(*this, p.y);
 	const double W = dTextWidth != 0 ? dTextWidth : GetTextWidth(sText, 0);
 	if (bSetOrigin)
 		m_ptAlignOrigin = p;
@@ -83,14 +100,7 @@ CDPoint CDimDavaroEx::DimAlignMoveTo(CDPoint p, int bSetOrigin, CString sText, d
 CDPoint CDimDavaroEx::DimAlignLineTo(double dLength, double y, const CString& sUpper, const CString& sLower,
                                      int bTextOutside, double dTextWidth)
 {
-	const double S = GetScaleDim();
-	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
-	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
-	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDimDegToRad);
-	const double By = m_ptBase.y;
-	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(By - y + e1), o3 = T * std::fabs(By - y);
-	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
+	const auto [S, e0, e1, By, o1, o2, o3, sgnText] = LegsAt(*this, y);
 	double W = dTextWidth != 0 ? dTextWidth : LongerTextWidth(sUpper, sLower);
 	if (!bTextOutside)
 		W = 0;

@@ -56,41 +56,35 @@ void MergeBubble(CDavaro& drawer, CDavaro& A, CDavaro& B, double x, double y, in
 	drawer << A;
 	drawer << B;
 }
-}  // namespace
 
-void CSymbolDomBase::DrawSymbolDetailMark(double x, double y, double r, CString sText1, CString sText2, CString sText3,
-                                          int bUp, int bLeft, double dAngle)
+// Where a detail or circle mark stands: the marked point, the radius of the
+// circled region, the bubble's side and the turn of the whole mark.
+struct BubblePlace
 {
-	const double S = GetScaleDim(), R0 = 4.2 * S;
-	CDavaro A(this);
-	CDavaro B(this);
-	const double w1 = A.GetTextWidth(sText1, 0) + 2 * S + R0, w3 = A.GetTextWidth(sText3, 0) + 3 * S;
-	A.CircleArrow(x, y, r, w1 + w3, 1, CString(), CString(), 0);
-	const symbb::BubbleLayout b = symbb::LayOutBubble(r, w1, w3, bUp, bLeft);
-	const double TH = B.GetTextHeight(TRUE);
-	B.Circle(b.bx, b.by, R0);
-	B.TextOutA(b.bx, b.by + 0.2 * TH, sText1);
-	B.TextOutA(b.bx, b.by - 1.2 * TH, sText2);
-	B.SetTextAlignHorz(bLeft ? symbb::kAlignLeft : symbb::kAlignRight);
-	const double tx = (b.u + w3 + w1 - S) * (bLeft ? -1.0 : 1.0);
-	B.TextOutA(tx, b.by + 0.2 * TH, sText3);
-	MergeBubble(*this, A, B, x, y, bUp, bLeft, dAngle);
-}
+	double x, y, r;
+	int bUp, bLeft;
+	double dAngle;
+};
 
-void CSymbolDomBase::DrawSymbolCircleMark(double x, double y, double r, CString sText1, CString sText2, CString sText3,
-                                          int bUp, int bLeft, double dAngle)
+// A bubble of radius R0 on the leader from a circled region: sText1 over
+// sText2 in the bubble, sText3 (widened by dGap3) on the shelf beyond it.
+// With bOpenLong a first text wider than the bubble opens the circle
+// towards the side the text runs out.
+void DrawBubbleMark(CSymbolDomBase& dom, const BubblePlace& at, const CString& sText1, const CString& sText2,
+                    const CString& sText3, double R0, double dGap3, bool bOpenLong)
 {
-	const double S = GetScaleDim(), R0 = 6 * S;
-	CDavaro A(this);
-	CDavaro B(this);
+	const double S = dom.GetScaleDim();
+	const double x = at.x, y = at.y, r = at.r;
+	const int bUp = at.bUp, bLeft = at.bLeft;
+	CDavaro A(&dom);
+	CDavaro B(&dom);
 	const double wText1 = A.GetTextWidth(sText1, 0);
-	const double w1 = wText1 + 2 * S + R0, w3 = A.GetTextWidth(sText3, 0);
+	const double w1 = wText1 + 2 * S + R0, w3 = A.GetTextWidth(sText3, 0) + dGap3;
 	A.CircleArrow(x, y, r, w1 + w3, 1, CString(), CString(), 0);
 	const symbb::BubbleLayout b = symbb::LayOutBubble(r, w1, w3, bUp, bLeft);
 	const double TH = B.GetTextHeight(TRUE);
-	if (wText1 >= 2 * R0)
+	if (bOpenLong && wText1 >= 2 * R0)
 	{
-		// Open towards the side the long text runs out.
 		if (bLeft)
 		{
 			B.Arc(b.bx, b.by, R0, 60.0, 300.0);
@@ -115,7 +109,21 @@ void CSymbolDomBase::DrawSymbolCircleMark(double x, double y, double r, CString 
 	B.SetTextAlignHorz(bLeft ? symbb::kAlignLeft : symbb::kAlignRight);
 	const double tx = (b.u + w3 + w1 - S) * (bLeft ? -1.0 : 1.0);
 	B.TextOutA(tx, b.by + 0.2 * TH, sText3);
-	MergeBubble(*this, A, B, x, y, bUp, bLeft, dAngle);
+	MergeBubble(dom, A, B, x, y, bUp, bLeft, at.dAngle);
+}
+}  // namespace
+
+void CSymbolDomBase::DrawSymbolDetailMark(double x, double y, double r, CString sText1, CString sText2, CString sText3,
+                                          int bUp, int bLeft, double dAngle)
+{
+	const double S = GetScaleDim();
+	DrawBubbleMark(*this, {x, y, r, bUp, bLeft, dAngle}, sText1, sText2, sText3, 4.2 * S, 3 * S, false);
+}
+
+void CSymbolDomBase::DrawSymbolCircleMark(double x, double y, double r, CString sText1, CString sText2, CString sText3,
+                                          int bUp, int bLeft, double dAngle)
+{
+	DrawBubbleMark(*this, {x, y, r, bUp, bLeft, dAngle}, sText1, sText2, sText3, 6 * GetScaleDim(), 0.0, true);
 }
 
 void CSymbolDomBase::DrawSymbolSection1(double x, double y, CString sText1, CString sText2, double dAngle, int bRight,
