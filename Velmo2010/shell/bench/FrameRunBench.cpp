@@ -4,7 +4,9 @@
 // button).  The result files the run leaves are timed apart: they are
 // written on a worker thread after the step has its results, so the
 // benchmark waits for them outside its timing and gives their time as the
-// counter "files_ms".
+// counter "files_ms".  The run is timed by the clock (the wall time the
+// person waits), and so is its minimum time: the main thread alone uses a
+// tenth of it.
 #include "Velmo2010/shell/VelmoDoc.h"
 
 #include "Entravo/calc/CalcModelingResult.h"
@@ -128,4 +130,4 @@ void BM_FrameRunToResultsCurvedSample(benchmark::State& state)
 }
 }  // namespace frame_run_bench
 
-BENCHMARK(frame_run_bench::BM_FrameRunToResultsCurvedSample)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(frame_run_bench::BM_FrameRunToResultsCurvedSample)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
