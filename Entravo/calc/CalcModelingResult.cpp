@@ -169,11 +169,6 @@ void CCalcModelingResult::DoDataExchange(CDataExchange* pDX)
 
 CVelmoCalcStd* CCalcModelingResult::CalcStd() const { return m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr; }
 
-CCalcData* CCalcModelingResult::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 BOOL CCalcModelingResult::IsTUGir() const
 {
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;

@@ -184,7 +184,6 @@ protected:
 
 private:
 	CVelmoCalcStd* CalcStd() const;
-	CCalcData* CalcData() const;
 	BOOL IsTUGir() const;
 	long AnalysisSize() const;
 	// The model of an analysis position (null when missing).

@@ -74,11 +74,6 @@ CCalcSecStress::~CCalcSecStress() = default;
 
 CVelmoCalcStd* CCalcSecStress::CalcStd() const { return m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr; }
 
-CCalcData* CCalcSecStress::CalcData() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 void CCalcSecStress::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);

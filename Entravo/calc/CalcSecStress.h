@@ -77,7 +77,6 @@ protected:
 
 private:
 	CVelmoCalcStd* CalcStd() const;
-	CCalcData* CalcData() const;
 	// A model with the joints and elements of the bridge, unit "KN", the
 	// header codes 0 and no case names.
 	void SetUpModel(CFEMManage* pFEM);

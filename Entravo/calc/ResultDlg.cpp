@@ -372,7 +372,7 @@ LRESULT CResultDlg::OnStdioCommand(WPARAM wParam, LPARAM lParam)
 	switch ((UINT)wParam)
 	{
 	case kStart1:
-		m_bRunning = TRUE;
+		m_bRunning = true;
 		ShowRunWindow();
 		// One job at a time: a command given while one runs waits first in line.
 		if (m_pReDir->IsChildRunning())
@@ -430,13 +430,13 @@ void CResultDlg::OnJobEnd()
 	if (m_bError)
 	{
 		// The pending lines stay until the window is closed.
-		m_bRunning = FALSE;
+		m_bRunning = false;
 		AfxMessageBox(kErrorEnd, MB_OK | MB_ICONERROR);
 		return;
 	}
 	if (szNext.IsEmpty())
 	{
-		m_bRunning = FALSE;
+		m_bRunning = false;
 		if (GetSafeHwnd() != nullptr)
 			SetWindowText(kCaptionStopped);
 		if (m_bWarning)
@@ -473,7 +473,7 @@ void CResultDlg::OnOK()
 		return;
 	m_listPending.RemoveAll();
 	AddCommand(kInput2, kProgramEnd);
-	m_bRunning = FALSE;
+	m_bRunning = false;
 	CWnd* pNotify = m_pOwner != nullptr ? m_pOwner : GetParent();
 	if (pNotify != nullptr)
 		pNotify->SendMessage(WM_CALC_OK, 0, 0);

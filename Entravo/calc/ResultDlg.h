@@ -155,7 +155,7 @@ public:
 	const CStringArray& GetLines() const { return m_arrLines; }
 	void ClearOutput();
 	// From the first command until the queue has ended.
-	BOOL IsRunning() const { return m_bRunning; }
+	BOOL IsRunning() const { return m_bRunning.load(); }
 	// Runs the window's messages until the queue has ended (tests, timing),
 	// sleeping between them.
 	void WaitUntilIdle();
@@ -206,5 +206,7 @@ private:
 	CString m_szCommand;
 	CString m_szBtnText = "닫 기";
 	CStringArray m_arrLines;
-	BOOL m_bRunning = FALSE;
+	// Set and cleared by the queue's notices; read by a wait on another
+	// thread where there is no event loop.
+	std::atomic<bool> m_bRunning{false};
 };

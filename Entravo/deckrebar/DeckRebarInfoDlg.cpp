@@ -84,11 +84,6 @@ CDararIzidurApp* CDeckRebarInfoDlg::Bridge() const
 	return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
 }
 
-CCalcData* CDeckRebarInfoDlg::Calc() const
-{
-	return m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-}
-
 const CGlobarOption* CDeckRebarInfoDlg::Option(const CCalcData* pCalc)
 {
 	if (pCalc != nullptr && pCalc->m_pDataManage != nullptr && pCalc->m_pDataManage->GetOwnGlobalOption() != nullptr)
@@ -118,7 +113,7 @@ BOOL CDeckRebarInfoDlg::IsDesignFEM() const
 
 BOOL CDeckRebarInfoDlg::IsSlabCenEmpirical() const
 {
-	const CGlobarOption* pOpt = Option(Calc());
+	const CGlobarOption* pOpt = Option(CalcData());
 	return pOpt != nullptr && pOpt->GetSlabCentDesignMethod() == 1;
 }
 
@@ -317,7 +312,7 @@ void CDeckRebarInfoDlg::SetDataSave()
 
 void CDeckRebarInfoDlg::SetDataDefault()
 {
-	if (Deck() == nullptr || Calc() == nullptr)
+	if (Deck() == nullptr || CalcData() == nullptr)
 		return;
 	ConvertFloorDataToRebarData();
 	if (m_pStd != nullptr)
@@ -372,7 +367,7 @@ BOOL CDeckRebarInfoDlg::ConvertRecord(const _FLOOR_DESIGN& rec, long p, BOOL bFE
 void CDeckRebarInfoDlg::ConvertFloorDataToRebarData()
 {
 	CRimvoData* pDeck = Deck();
-	CCalcData* pCalc = Calc();
+	CCalcData* pCalc = CalcData();
 	if (pDeck == nullptr || pCalc == nullptr)
 		return;
 	const BOOL bFEM = IsDesignFEM();
@@ -454,7 +449,7 @@ void CDeckRebarInfoDlg::OnButtonApplySameLRC()
 void CDeckRebarInfoDlg::OnButtonApplyAtCalcData()
 {
 	const CRimvoData* pDeck = Deck();
-	CCalcData* pCalc = Calc();
+	CCalcData* pCalc = CalcData();
 	if (pDeck == nullptr || pCalc == nullptr)
 		return;
 	const BOOL bEmpirical = IsSlabCenEmpirical();

@@ -87,7 +87,6 @@ private:
 	};
 	CRimvoData* Deck() const;
 	CDararIzidurApp* Bridge() const;
-	CCalcData* Calc() const;
 	static const CGlobarOption* Option(const CCalcData* pCalc);
 	BOOL IsBridgeReady() const;
 	BOOL IsOneSpan() const;

@@ -13,11 +13,6 @@ namespace
 {
 // Girder sections carry kind 0 in the frame model; cross beams 1.
 constexpr long kGirderSection = 0;
-// The force component and search mode of the governing place: the warping
-// moment, largest absolute value, matched by the section index.
-constexpr int kWarpingComponent = 4;
-constexpr long kLargestAbsolute = 2;
-constexpr int kBySectionIndex = 1;
 }  // namespace
 
 void ForEachGirderSectionPlace(CFEMManage* pFEM, CFemModelingCalc& fem,

@@ -9,6 +9,12 @@ class CFemModelingCalc;
 
 namespace checklist_sections
 {
+// The force component and search mode of a section's governing place: the
+// warping moment, largest absolute value, matched by the section index.
+constexpr int kWarpingComponent = 4;
+constexpr long kLargestAbsolute = 2;
+constexpr int kBySectionIndex = 1;
+
 // Calls fn(n, nG, dSta) for the girder sections of pFEM in list order, n
 // from 1 (cross-beam sections are skipped and take no number), with the
 // girder nG and station dSta where the section's force component 4 (the

@@ -1,5 +1,7 @@
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 
+#include "VelmoOutCalc/checklist/GirderSectionPlaces.h"
+
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/OutExcelCheck.h"
@@ -46,7 +48,8 @@ std::optional<SectionPlace> FindSectionPlace(CFemModelingCalc* pFem, long i, lon
 {
 	SectionPlace place;
 	long nG = g;
-	if (pFem->GetMaxForcePositionOfSection(i, nG, place.dSta, 4, 2, 1) < 0)
+	if (pFem->GetMaxForcePositionOfSection(i, nG, place.dSta, checklist_sections::kWarpingComponent,
+	                                       checklist_sections::kLargestAbsolute, checklist_sections::kBySectionIndex) < 0)
 		return std::nullopt;
 	place.dStaSec = pFem->GetStationSecJewon(i, g, place.dSta, place.nSide);
 	return place;

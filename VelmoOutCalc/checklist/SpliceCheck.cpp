@@ -8,6 +8,7 @@
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Entravo/stressout/PlateStressOut.h>
@@ -38,13 +39,6 @@ struct SNumber
 	const char* szFormat;
 };
 
-CString Text(double d, const char* szFormat)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
-
 // Writes one block into the control; rows counted from the block's first.
 class CBlockWriter
 {
@@ -71,7 +65,7 @@ public:
 	}
 	void Number(long k, const char* c1, const char* c2, double d, SNumber f) const
 	{
-		Put(k, c1, c2, Text(d, f.szText));
+		Put(k, c1, c2, sheet_text::Fmt(f.szText, d));
 		if (f.szFormat && *f.szFormat)
 			m_p->SetNumberFormat(CellAt(c1, m_R + k), CellAt(c2, m_R + k), f.szFormat);
 	}

@@ -9,6 +9,7 @@
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Tabwerk/XLControl.h>
@@ -256,12 +257,6 @@ void CXLCheckListSection::WriteUltimateRows(long* pRow, const CString& strLabel,
 		p->SetMergeCell(CellAt(c1, r), CellAt(c2, r));
 		p->CellLine(CellAt(c2, r), CellAt(c2, r), 2, 1, 2);
 	};
-	auto number = [](double d)
-	{
-		CString s;
-		s.Format("%.3f", d);
-		return s;
-	};
 	struct SColumns
 	{
 		const char *szValue1, *szValue2, *szLimit1, *szLimit2, *szVerdict1, *szVerdict2;
@@ -278,7 +273,7 @@ void CXLCheckListSection::WriteUltimateRows(long* pRow, const CString& strLabel,
 		for (int e = 0; e < 3; ++e)
 		{
 			const SColumns& c = kCols[e];
-			cell(r, c.szValue1, c.szValue2, number(dValue[e]));
+			cell(r, c.szValue1, c.szValue2, sheet_text::Fmt("%.3f", dValue[e]));
 			// A limit the tables do not give (a grade they lack, or no
 			// section results) is no limit of 0: the cell names it and the
 			// check fails.
@@ -289,7 +284,7 @@ void CXLCheckListSection::WriteUltimateRows(long* pRow, const CString& strLabel,
 				p->SetFonts(CellAt(c.szVerdict1, r), CellAt(c.szVerdict2, r), 9, kFace, 3, 0);
 				continue;
 			}
-			cell(r, c.szLimit1, c.szLimit2, number(dLimit[e]));
+			cell(r, c.szLimit1, c.szLimit2, sheet_text::Fmt("%.3f", dLimit[e]));
 			CString strVerdict;
 			strVerdict.Format("=IF(ABS(%s%ld)>ABS(%s%ld),\"N.G\",\"O.K\")", c.szValue1, r, c.szLimit1, r);
 			cell(r, c.szVerdict1, c.szVerdict2, strVerdict);

@@ -488,7 +488,14 @@ std::string SummaryBytes(CFEMManage& total)
 		add(&pElem->m_nJEnd, sizeof(pElem->m_nJEnd));
 		for (long c : {0L, 1L})
 			if (const CResultForce* r = pElem->GetResultForce(c))
-				add(r, sizeof(CResultForce));
+			{
+				// Field by field: the record's padding holds no value.
+				for (const CVector* v : {&r->m_vDisp, &r->m_vRot, &r->m_vForce, &r->m_vMoment})
+					add(v, sizeof(CVector));
+				add(&r->m_nPoint, sizeof(r->m_nPoint));
+				add(r->m_dRatio, sizeof(r->m_dRatio));
+				add(r->m_dForce, sizeof(r->m_dForce));
+			}
 			else
 				o += "<none>";
 	}

@@ -81,6 +81,13 @@ struct TwoModels
 	bool ok = true;
 };
 
+// The run window over the two models' folder, its notices to owner.
+bool OpenRunWindow(CResultDlg& dlg, const TwoModels& m, COwnerStub& owner)
+{
+	dlg.m_szWorkDir = m.dir.Path().string().c_str();
+	return dlg.Create(nullptr, &owner) != FALSE;
+}
+
 const std::vector<std::string> kRunSeparator = {"", CResultDlg::kSeparator, ""};
 }  // namespace run_window_test
 using namespace run_window_test;
@@ -91,8 +98,7 @@ TEST(ResultDlg, TwoModelsRunInOrderWithASeparatorAfterEachJob)
 	ASSERT_TRUE(m.ok);
 	COwnerStub owner;
 	CResultDlg dlg;
-	dlg.m_szWorkDir = m.dir.Path().string().c_str();
-	ASSERT_TRUE(dlg.Create(nullptr, &owner));
+	ASSERT_TRUE(OpenRunWindow(dlg, m, owner));
 	dlg.AddCommand(1, "Sapre m01.s2k");
 	for (const char* sz : {"Sapgo m01", "Sapre m02.s2k", "Sapgo m02"})
 		dlg.m_listPending.AddTail(sz);
@@ -143,8 +149,7 @@ TEST(ResultDlg, TheWaitReturnsOnceTheQueueHasEndedAndRunsOtherEventsMeanwhile)
 	ASSERT_TRUE(m.ok);
 	COwnerStub owner;
 	CResultDlg dlg;
-	dlg.m_szWorkDir = m.dir.Path().string().c_str();
-	ASSERT_TRUE(dlg.Create(nullptr, &owner));
+	ASSERT_TRUE(OpenRunWindow(dlg, m, owner));
 	dlg.WaitUntilIdle();
 	EXPECT_TRUE(dlg.GetLines().IsEmpty());
 	int nTicks = 0;
@@ -173,8 +178,7 @@ TEST(ResultDlg, AnErrorInTheFirstJobStopsTheQueueWithTheErrorBox)
 	TwoModels m;
 	COwnerStub owner;
 	CResultDlg dlg;
-	dlg.m_szWorkDir = m.dir.Path().string().c_str();
-	ASSERT_TRUE(dlg.Create(nullptr, &owner));
+	ASSERT_TRUE(OpenRunWindow(dlg, m, owner));
 	for (const char* szCommand : {"Sapre missing.s2k", "notepad result.txt", "", "Sapgo"})
 	{
 		AfxClearRecordedMessages();
@@ -237,8 +241,7 @@ TEST(ResultDlg, TheCaptionBoxHidesARunningQueueAndClosesAnEndedOne)
 	TwoModels m;
 	COwnerStub owner;
 	CResultDlg dlg;
-	dlg.m_szWorkDir = m.dir.Path().string().c_str();
-	ASSERT_TRUE(dlg.Create(nullptr, &owner));
+	ASSERT_TRUE(OpenRunWindow(dlg, m, owner));
 	dlg.SetBtnText("확 인");
 	dlg.AddCommand(1, "Sapgo m01");
 	EXPECT_TRUE(dlg.IsWindowVisible());

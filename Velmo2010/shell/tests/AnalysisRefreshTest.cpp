@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <string>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -134,7 +135,8 @@ TEST_F(AnalysisRefresh, ReopenedProjectGivesTheSameResults)
 	Rebuild(doc, TRUE);
 	const std::vector<double> after = Derived(doc);
 	ASSERT_EQ(after.size(), before.size());
-	EXPECT_EQ(after, before);
+	// Bit for bit: a zero of the other sign is a difference too.
+	EXPECT_EQ(std::memcmp(after.data(), before.data(), after.size() * sizeof(double)), 0);
 	EXPECT_EQ(Faults(doc), beforeFaults);
 }
 

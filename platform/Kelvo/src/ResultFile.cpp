@@ -18,6 +18,7 @@
 
 #include "TextFile.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -448,7 +449,14 @@ long LoadSolvedModel(CFEMManage* pFEM, const CFEMManage& solved, CString& szErro
 		{
 			table->arrJoint.reserve((size_t)sets * nj * 12);
 			table->arrPoints.reserve((size_t)sets * ne);
-			table->arrElem.reserve((size_t)sets * ne * CResultForce::kMaxPoint * 7);
+			// What the element records hold, not their room: most carry a
+			// few of their kMaxPoint points.
+			size_t nPoints = 0;
+			for (long e = 0; e < ne; ++e)
+				for (long s = 0; s < sets; ++s)
+					if (const CResultForce* r = solved.GetElement((WORD)e)->GetResultForce(s))
+						nPoints += (size_t)std::clamp(r->m_nPoint, 0, (int)CResultForce::kMaxPoint);
+			table->arrElem.reserve(nPoints * 7);
 		}
 	}
 	{

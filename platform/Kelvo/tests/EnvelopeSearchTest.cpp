@@ -137,7 +137,16 @@ void ExpectPrunedEqualsExhaustive(const LaneSearch& search, const InfluenceBlock
 	search.Pruned(blk, jobs, mx, mn, *w);
 	search.Exhaustive(blk, jobs, fx, fn, *w);
 	ASSERT_EQ(mx.size(), jobs.size());
+	ASSERT_EQ(mn.size(), jobs.size());
 	ASSERT_EQ(fx.size(), jobs.size());
+	ASSERT_EQ(fn.size(), jobs.size());
+	for (size_t q = 0; q < jobs.size(); ++q)
+	{
+		ASSERT_EQ(mx[q].size(), (size_t)blk.rows);
+		ASSERT_EQ(mn[q].size(), (size_t)blk.rows);
+		ASSERT_EQ(fx[q].size(), (size_t)blk.rows);
+		ASSERT_EQ(fn[q].size(), (size_t)blk.rows);
+	}
 	for (size_t q = 0; q < jobs.size(); ++q)
 		for (int r = 0; r < blk.rows; ++r)
 		{
@@ -529,7 +538,7 @@ TEST(EnvelopeSearch, EqualLinesOfEitherLaneLoadKindKeepTheirOwnExtremes)
 	const LaneSearch search(s, vehicles, both);
 	const std::vector<const std::vector<int>*> jobs = {&dl, &both};
 	std::vector<std::vector<double>> mx, mn;
-	ExpectPrunedEqualsExhaustive(search, blk, jobs, mx, mn);
+	ASSERT_NO_FATAL_FAILURE(ExpectPrunedEqualsExhaustive(search, blk, jobs, mx, mn));
 	// The lane load alone: the shear line takes the larger concentrated load.
 	EXPECT_GT(mx[0][1], mx[0][0]);
 	EXPECT_EQ(mx[0][2], mx[0][0]);
@@ -589,7 +598,7 @@ TEST(EnvelopeSearch, ShortPeaksOnALongLaneEqualTheExhaustiveSearch)
 	const LaneSearch search(s, vehicles, {0, 1, 2});
 	const std::vector<const std::vector<int>*> jobs = {&db, &dbdl, &trailer};
 	std::vector<std::vector<double>> mx, mn;
-	ExpectPrunedEqualsExhaustive(search, blk, jobs, mx, mn);
+	ASSERT_NO_FATAL_FAILURE(ExpectPrunedEqualsExhaustive(search, blk, jobs, mx, mn));
 	// The DB truck finds the three peaks of row 3 together: the middle axle
 	// on the one of 40 m or 46.4 m, the rear one 4.2 to 9 m behind.
 	EXPECT_GT(mx[0][3], 192.0 * 1.7);
@@ -660,7 +669,7 @@ TEST(EnvelopeSearch, RandomLinesWithPlateausTiesAndZerosEqualTheExhaustiveSearch
 	const LaneSearch search(s, vehicles, {0, 1, 2});
 	const std::vector<const std::vector<int>*> jobs = {&db, &dl, &dbdl, &trailer};
 	std::vector<std::vector<double>> mx, mn;
-	ExpectPrunedEqualsExhaustive(search, blk, jobs, mx, mn);
+	ASSERT_NO_FATAL_FAILURE(ExpectPrunedEqualsExhaustive(search, blk, jobs, mx, mn));
 	// Row 5, one point below zero: the heaviest axle on it, and the lane
 	// load over its two intervals with the concentrated load on it.
 	const int c = nv / 3;

@@ -358,7 +358,7 @@ TEST(SolverFiles, ResultsTakenFromTheSolvedModelEqualTheCopiedOnesAndTheirFileTh
 	{
 		const char* szWhat;
 		std::function<void(CFEMManage&)> fnSpoil;
-		enum { kTaken, kCopied, kRefused } nOutcome;
+		enum { kTaken, kCopied } nOutcome;
 	};
 	const Case cases[] = {
 	    {"as solved", [](CFEMManage&) {}, Case::kTaken},
@@ -397,13 +397,11 @@ TEST(SolverFiles, ResultsTakenFromTheSolvedModelEqualTheCopiedOnesAndTheirFileTh
 		std::shared_ptr<const CResultTable> pTable;
 		const long nCopied = copyReader.LoadSolved(*pCopied);
 		EXPECT_EQ(takeReader.TakeSolved(*pTaken, pTable), nCopied);
-		EXPECT_EQ(nCopied != 0, c.nOutcome != Case::kRefused) << copyReader.GetErrorText();
+		EXPECT_NE(nCopied, 0) << copyReader.GetErrorText();
 		EXPECT_EQ(takeReader.GetErrorText(), copyReader.GetErrorText());
 		ExpectSameBits(copied, taken);
 		EXPECT_EQ(pTable != nullptr, c.nOutcome == Case::kTaken);
 		EXPECT_EQ(pTaken->GetTotalResultSize(2), c.nOutcome == Case::kTaken ? 0 : nSets);
-		if (c.nOutcome == Case::kRefused)
-			continue;
 
 		fs::remove(takenOut.GetString());
 		CResultFileWriter::Start({{pTaken, takenOut, pTable}}, nullptr);

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -339,7 +341,7 @@ QWidget* CDavaroView::CreateRightView()
 	m_pRightView = new QWidget(parentWidget() ? parentWidget() : this, Qt::Tool);
 	auto* lay = new QVBoxLayout(m_pRightView);
 	auto* list = new QListWidget(m_pRightView);
-	for (const auto& kv : m_pDom->GetLayerArray())
+	for (const auto& kv : std::as_const(*m_pDom).GetLayerArray())
 		list->addItem(QString::fromUtf8(static_cast<LPCTSTR>(kv.second->m_sName)));
 	lay->addWidget(list);
 	m_pRightView->hide();

@@ -960,6 +960,7 @@ template <class T> BOOL Link(CGridCtrl* g, CGridCell* cell, CGridCell::LinkKind 
 
 BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, BYTE* p)
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	if (!Link(this, GetCell(nRow, nCol), CGridCell::kByte, p))
 		return FALSE;
 	WriteLinked(nRow, nCol);
@@ -967,6 +968,7 @@ BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, BYTE* p)
 }
 BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, int* p)
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	if (!Link(this, GetCell(nRow, nCol), CGridCell::kInt, p))
 		return FALSE;
 	WriteLinked(nRow, nCol);
@@ -974,6 +976,7 @@ BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, int* p)
 }
 BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, long* p)
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	if (!Link(this, GetCell(nRow, nCol), CGridCell::kLong, p))
 		return FALSE;
 	WriteLinked(nRow, nCol);
@@ -981,6 +984,7 @@ BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, long* p)
 }
 BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, double* p, LPCTSTR lpszFormat)
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	if (!Link(this, GetCell(nRow, nCol), CGridCell::kDouble, p))
 		return FALSE;
 	GetCell(nRow, nCol)->More().linkFormat = lpszFormat ? lpszFormat : "%g";
@@ -989,6 +993,7 @@ BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, double* p, LPCTSTR lpszFor
 }
 BOOL CGridCtrl::SetTextMatrixLink(int nRow, int nCol, CString* p)
 {
+	std::lock_guard<std::recursive_mutex> lock(m_mutex);
 	if (!Link(this, GetCell(nRow, nCol), CGridCell::kString, p))
 		return FALSE;
 	WriteLinked(nRow, nCol);
