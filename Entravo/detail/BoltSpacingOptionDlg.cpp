@@ -1,5 +1,6 @@
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
 
+#include "Entravo/detail/FactChainSize.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -7,7 +8,6 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/SteelBolt.h"
@@ -39,16 +39,6 @@ constexpr double kMomentPlateGap = 20.0;
 // Member kind of the web splice bolts in the material table.
 constexpr long kMarkBoltWeb = 26;
 
-double ChainWidth(CPlateBasicIndex* pBx, long nKind, BOOL bSide)
-{
-	CPlateFactChain* p = pBx->GetFactChain(nKind, bSide);
-	return p != nullptr ? p->m_dWidth : 0.0;
-}
-double ChainThick(CPlateBasicIndex* pBx, long nKind, BOOL bSide)
-{
-	CPlateFactChain* p = pBx->GetFactChain(nKind, bSide);
-	return p != nullptr ? p->m_dThick : 0.0;
-}
 // Whole pitches of spacing in a length; 0 for a spacing of 0 or a length
 // too short.
 long Pitches(double dLength, double dSpacing)
@@ -238,10 +228,10 @@ void CBoltSpacingOptionDlg::ApplyBoltSpacing(long nG, long nSp)
 	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
 	if (pSp == nullptr)
 		return;
-	const double Wu = std::min(ChainWidth(pBx, 0, FALSE), ChainWidth(pBx, 0, TRUE));
-	const double Wl = std::min(ChainWidth(pBx, 1, FALSE), ChainWidth(pBx, 1, TRUE));
-	const double tu0 = ChainThick(pBx, 0, FALSE), tu1 = ChainThick(pBx, 0, TRUE);
-	const double tl0 = ChainThick(pBx, 1, FALSE), tl1 = ChainThick(pBx, 1, TRUE);
+	const double Wu = std::min(FactChainWidth(pBx, 0, FALSE), FactChainWidth(pBx, 0, TRUE));
+	const double Wl = std::min(FactChainWidth(pBx, 1, FALSE), FactChainWidth(pBx, 1, TRUE));
+	const double tu0 = FactChainThick(pBx, 0, FALSE), tu1 = FactChainThick(pBx, 0, TRUE);
+	const double tl0 = FactChainThick(pBx, 1, FALSE), tl1 = FactChainThick(pBx, 1, TRUE);
 	double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), TRUE, FALSE);
 	// The girder height is measured from one flange: the other flange's
 	// step in thickness at the splice is not web.

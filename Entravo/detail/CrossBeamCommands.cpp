@@ -37,11 +37,6 @@ double ClearLength(CPlateCrossBeam* p, CPlateBasicIndex* b)
 	return W - 2 * p->m_P - e;
 }
 
-CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* b)
-{
-	return b && b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr;
-}
-
 // Web height from the ratio of the beam's place, the web splice bolts
 // fitted to it.
 void FitHeight(CPlateCrossBeam* p, double rA, double rG, double rP)

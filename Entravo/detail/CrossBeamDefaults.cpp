@@ -51,7 +51,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultCrossBeam(long a, long j)
 	CDararIzidurApp* pBridge = Bridge();
 	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(a) : nullptr;
 	CPlateBasicIndex* b = pGir ? pGir->GetBxCrossBeamOnly(j) : nullptr;
-	CPlateCrossBeam* pCr = b && b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr;
+	CPlateCrossBeam* pCr = CrossBeamAt(b);
 	if (pCr == nullptr)
 		return;
 	const long nBridge = pBridge->GetBridgeType();
@@ -92,7 +92,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	CDararIzidurApp* pBridge = Bridge();
 	CPlateGirderApp* pA = pBridge ? pBridge->GetGirder(a) : nullptr;
 	CPlateBasicIndex* b = pA ? pA->GetBxCrossBeamOnly(j) : nullptr;
-	CPlateCrossBeam* p = b && b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr;
+	CPlateCrossBeam* p = CrossBeamAt(b);
 	if (p == nullptr || m_pCrossBeam == nullptr)
 		return;
 	CPlateGirderApp* pB = pBridge->GetGirder(a + 1);

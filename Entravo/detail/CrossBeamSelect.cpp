@@ -145,7 +145,7 @@ void CDetCrossBeamTypeDlg::OnSelchangeType()
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(TRUE);
 	CPlateBasicIndex* pBx = GetCurrentBx();
-	CPlateCrossBeam* pCr = pBx && pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;
+	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
 	if (pCr == nullptr || m_nType < 0)
 		return;
 	pCr->SetType(m_nType);
@@ -300,7 +300,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultLevel(long nG, long nCr)
 	CDararIzidurApp* pBridge = Bridge();
 	CPlateGirderApp* pGirA = pBridge ? pBridge->GetGirder(nG) : nullptr;
 	CPlateBasicIndex* b = pGirA ? pGirA->GetBxCrossBeamOnly(nCr) : nullptr;
-	CPlateCrossBeam* pCr = b && b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr;
+	CPlateCrossBeam* pCr = CrossBeamAt(b);
 	if (pCr == nullptr)
 		return;
 	CPlateGirderApp* pGirB = pBridge->GetGirder(nG + 1);
@@ -337,7 +337,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultLevel(long nG, long nCr)
 void CDetCrossBeamTypeDlg::SetVStiffAtCrossBeam(CPlateBasicIndex* b)
 {
 	CDararIzidurApp* pBridge = Bridge();
-	CPlateCrossBeam* pCr = b && b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr;
+	CPlateCrossBeam* pCr = CrossBeamAt(b);
 	if (pCr == nullptr || pBridge == nullptr)
 		return;
 	const long nA = b->GetNumberGirder();

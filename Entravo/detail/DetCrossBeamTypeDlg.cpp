@@ -80,6 +80,11 @@ CDararIzidurApp* CDetCrossBeamTypeDlg::Bridge() const
 	return m_pStd ? m_pStd->GetBridge() : nullptr;
 }
 
+CPlateCrossBeam* CDetCrossBeamTypeDlg::CrossBeamAt(CPlateBasicIndex* pBx)
+{
+	return pBx && pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;
+}
+
 std::vector<CDetCrossBeamTypeDlg::CrossBeamSlot> CDetCrossBeamTypeDlg::AllCrossBeams() const
 {
 	std::vector<CrossBeamSlot> out;
@@ -89,9 +94,8 @@ std::vector<CDetCrossBeamTypeDlg::CrossBeamSlot> CDetCrossBeamTypeDlg::AllCrossB
 		CPlateGirderApp* pGir = pBridge->GetGirder(i);
 		for (long j = 0; j < pGir->GetQtyCrossBeamOnly(); ++j)
 		{
-			CPlateBasicIndex* b = pGir->GetBxCrossBeamOnly(j);
-			if (CPlateCrossBeam* p = b && b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr)
-				out.push_back({i, j, b, p});
+			if (CPlateCrossBeam* p = CrossBeamAt(pGir->GetBxCrossBeamOnly(j)))
+				out.push_back({i, j, p});
 		}
 	}
 	return out;
@@ -194,11 +198,11 @@ void CDetCrossBeamTypeDlg::SetDataSave()
 {
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(TRUE);
-	CPlateBasicIndex* pBx = GetCurrentBx();
-	if (pBx == nullptr || pBx->GetSection() == nullptr || pBx->GetSection()->GetCrossBeam() == nullptr)
+	CPlateCrossBeam* pCr = CrossBeamAt(GetCurrentBx());
+	if (pCr == nullptr)
 		return;
 	if (GetSafeHwnd() != nullptr)
-		pBx->GetSection()->GetCrossBeam()->SetSectionCheck(IsDlgButtonChecked(IDC_CHECK_SECTION_CHECK) ? TRUE : FALSE);
+		pCr->SetSectionCheck(IsDlgButtonChecked(IDC_CHECK_SECTION_CHECK) ? TRUE : FALSE);
 	GetMemberGridData();
 }
 

@@ -161,14 +161,15 @@ public:
 	CPlateBasicIndex* GetCurrentBx() const;
 	CDararIzidurApp* Bridge() const;
 	// A cross beam (not a bracing) between two girders: the girder before
-	// it, its number among the girder's cross beams, its Bx and the beam.
+	// it, its number among the girder's cross beams and the beam.
 	struct CrossBeamSlot
 	{
 		long nG;
 		long nCr;
-		CPlateBasicIndex* pBx;
 		CPlateCrossBeam* pBeam;
 	};
+	// The cross beam of the section at pBx; null without a Bx, section or beam.
+	static CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx);
 	// Every cross beam of the bridge, girder by girder.
 	std::vector<CrossBeamSlot> AllCrossBeams() const;
 	CCrossBeamHeightRatioDlg& GetHeightRatioDlg() { return m_dlgHeightRatio; }

@@ -2,6 +2,7 @@
 
 #include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/KeyPlan.h"
@@ -559,9 +560,11 @@ BOOL CDetHBracingDlg::IsEditAccepted(NMHDR* pNotifyStruct)
 	double d = 0.0;
 	const BOOL bNumber = ParseWholeNumber(m_Grid.GetTextMatrix(cell.row, cell.col), d);
 	const BOOL bMayBeNegative = cell.col <= 12 && cell.col % 3 != 0;
-	if (!bNumber || (d < 0 && !bMayBeNegative))
+	if (bNumber && bMayBeNegative)
+		return TRUE;
+	if (const char* pszError = SizeInputError(bNumber, d))
 	{
-		AfxMessageBox(bNumber ? "0 이상의 값을 입력하십시오." : "숫자를 입력하십시오.", MB_OK);
+		AfxMessageBox(pszError, MB_OK);
 		return FALSE;
 	}
 	return TRUE;

@@ -3,13 +3,13 @@
 #include "Entravo/detail/DetFieldJoinDlg.h"
 
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
+#include "Entravo/detail/FactChainSize.h"
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/SteelBolt.h"
@@ -32,17 +32,6 @@ constexpr double kSplicePlateThick = 10.0;
 constexpr double kSpliceFlangePitchAcross = 75.0;
 constexpr double kSpliceWebToPlate = 25.0;
 constexpr double kSpliceWebClearance = 80.0;
-
-double SpliceChainWidth(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
-{
-	CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
-	return p != nullptr ? p->m_dWidth : 0.0;
-}
-double SpliceChainThick(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
-{
-	CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
-	return p != nullptr ? p->m_dThick : 0.0;
-}
 }
 using namespace SpliceRecommendValues;
 
@@ -97,8 +86,8 @@ void CDetFieldJoinDlg::SetDataDefaultUpper(long nG, long nSp)
 	s.SetuC(kSplicePitchAlong);
 	s.SetuC1(kSpliceGroupGap);
 	s.SetuT(kSplicePlateThick);
-	const BOOL d = SpliceChainWidth(pBx, 0, FALSE) > SpliceChainWidth(pBx, 0, TRUE) ? TRUE : FALSE;
-	const double W = SpliceChainWidth(pBx, 0, d), tw = SpliceChainThick(pBx, 2, d);
+	const BOOL d = FactChainWidth(pBx, 0, FALSE) > FactChainWidth(pBx, 0, TRUE) ? TRUE : FALSE;
+	const double W = FactChainWidth(pBx, 0, d), tw = FactChainThick(pBx, 2, d);
 	s.SetuW(Round((W - tw) / 2.0 - kSpliceWebToPlate, 0));
 	if (pBridge->IsTUGir())
 	{
@@ -124,8 +113,8 @@ void CDetFieldJoinDlg::SetDataDefaultLower(long nG, long nSp)
 	s.SetdC(kSplicePitchAlong);
 	s.SetdC1(kSpliceGroupGap);
 	s.SetdT(kSplicePlateThick);
-	const BOOL d = SpliceChainWidth(pBx, 1, FALSE) > SpliceChainWidth(pBx, 1, TRUE) ? TRUE : FALSE;
-	const double W = SpliceChainWidth(pBx, 1, d), tw = SpliceChainThick(pBx, 2, d);
+	const BOOL d = FactChainWidth(pBx, 1, FALSE) > FactChainWidth(pBx, 1, TRUE) ? TRUE : FALSE;
+	const double W = FactChainWidth(pBx, 1, d), tw = FactChainThick(pBx, 2, d);
 	s.SetdW(Round((W - tw) / 2.0 - kSpliceWebToPlate, 0));
 	const long nE = (long)Round((s.dW - 2.0 * s.dA) / kSpliceFlangePitchAcross, 0);
 	s.SetdE(nE);
@@ -169,7 +158,7 @@ void CDetFieldJoinDlg::SetBoltLength(long nG, CPlateSplice* pSp)
 	if (pBx == nullptr || pBolt == nullptr)
 		return;
 	const CString sSize = pSp->GetStrBoltSize();
-	const double tU = SpliceChainThick(pBx, 0, TRUE), tL = SpliceChainThick(pBx, 1, TRUE), tW = SpliceChainThick(pBx, 2, TRUE);
+	const double tU = FactChainThick(pBx, 0, TRUE), tL = FactChainThick(pBx, 1, TRUE), tW = FactChainThick(pBx, 2, TRUE);
 	pSp->SetuL(pBolt->GetBoltLength(pBx, CPlateSpliceBase::kMarkBujeBoltUpper, sSize, 2.0 * pSp->uT + tU));
 	pSp->SetdL(pBolt->GetBoltLength(pBx, CPlateSpliceBase::kMarkBujeBoltLower, sSize, 2.0 * pSp->dT + tL));
 	pSp->SetmL(pBolt->GetBoltLength(pBx, CPlateSpliceBase::kMarkBujeBoltWeb, sSize, 2.0 * pSp->mT + tW));
