@@ -1,5 +1,6 @@
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/detail/FactChainSize.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -242,8 +243,7 @@ void CBoltSpacingOptionDlg::ApplyBoltSpacing(long nG, long nSp)
 		if (pOpt->GetDesignHeigtBaseLower())
 			H -= std::max(0.0, tl1 - tl0);
 	}
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	CPlateSplice& s = *pSp;
 	s.SetWebSpliceType(m_nWebType);
 

@@ -3,6 +3,7 @@
 // check and the web height as a ratio of the girder height.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -132,8 +133,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultAnchorPos(CPlateBasicIndex* b)
 
 void CDetCrossBeamTypeDlg::ApplyBoltSpaceAll()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	if (Bridge() == nullptr)
 		return;
 	for (const CrossBeamSlot& slot : AllCrossBeams())
@@ -161,8 +161,7 @@ void CDetCrossBeamTypeDlg::ApplyBoltSpaceAll()
 		}
 	}
 	SetDataInit();
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 }
 
 void CDetCrossBeamTypeDlg::OnMemberGridChanged(NMHDR* pNotifyStruct, LRESULT* result)
@@ -222,8 +221,7 @@ void CDetCrossBeamTypeDlg::OnButtonInputDone()
 
 void CDetCrossBeamTypeDlg::OnCheckSectionCheck()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	CPlateCrossBeam* p = CrossBeamAt(GetCurrentBx());
 	if (p != nullptr && GetSafeHwnd() != nullptr)
 		p->SetSectionCheck(IsDlgButtonChecked(IDC_CHECK_SECTION_CHECK) ? TRUE : FALSE);

@@ -3,6 +3,7 @@
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 #include "Entravo/detail/CrossBeamSizes.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -42,8 +43,7 @@ void CDetCrossBeamTypeDlg::SetDataDefault()
 		SetDataDefaultCrossBeam(slot.nG, slot.nCr);
 	}
 	SetCurrentFromPositionList();
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 }
 
 void CDetCrossBeamTypeDlg::SetDataDefaultCrossBeam(long a, long j)

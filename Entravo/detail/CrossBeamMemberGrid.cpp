@@ -2,6 +2,7 @@
 // that is present, a label row of symbols and a value row under it.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -281,8 +282,7 @@ void CDetCrossBeamTypeDlg::SetMemberGridData()
 		}
 		nRow += 2;
 	}
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 }
 
 void CDetCrossBeamTypeDlg::GetMemberGridData()

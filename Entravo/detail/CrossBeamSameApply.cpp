@@ -4,6 +4,7 @@
 // slope of the target's place.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -143,8 +144,7 @@ void CDetCrossBeamTypeDlg::OnButtonSameAllGirder()
 		CopyCrossBeamDetail(pSrc, pDst, FALSE, FALSE);
 	}
 	SetMemberGridData();
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	DrawInputDavaroView(FALSE);
 }
 
@@ -163,8 +163,7 @@ void CDetCrossBeamTypeDlg::OnButtonSameAllCrossBeam()
 			CopyCrossBeamDetail(pSrc, pDst, TRUE, FALSE);
 	});
 	SetDataSave();
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	DrawInputDavaroView(FALSE);
 }
 

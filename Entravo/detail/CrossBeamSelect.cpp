@@ -3,6 +3,7 @@
 // arrangement and the girders' vertical stiffeners where it meets them.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -136,14 +137,12 @@ void CDetCrossBeamTypeDlg::SetTypeFromCrossBeam()
 		return;
 	m_nType = (int)m_pCrossBeam->GetType();
 	m_nSlope = m_pCrossBeam->IsInclined() ? 1 : 0;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 }
 
 void CDetCrossBeamTypeDlg::OnSelchangeType()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	CPlateBasicIndex* pBx = GetCurrentBx();
 	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
 	if (pCr == nullptr || m_nType < 0)
@@ -246,8 +245,7 @@ void CDetCrossBeamTypeDlg::OnSelchangeSectionSize()
 
 void CDetCrossBeamTypeDlg::OnRadioInclined()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	CPlateBasicIndex* pBx = GetCurrentBx();
 	if (pBx == nullptr || m_pCrossBeam == nullptr)
 		return;
@@ -266,8 +264,7 @@ void CDetCrossBeamTypeDlg::OnRadioInclined()
 
 void CDetCrossBeamTypeDlg::OnRadioLevel()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	CPlateBasicIndex* pBx = GetCurrentBx();
 	if (pBx == nullptr || m_pCrossBeam == nullptr)
 		return;
@@ -282,8 +279,7 @@ void CDetCrossBeamTypeDlg::OnRadioLevel()
 	{
 		AfxMessageBox("LH와 RH가 0보다 커야합니다.", MB_OK);
 		m_nSlope = 1;
-		if (GetSafeHwnd() != nullptr)
-			UpdateData(FALSE);
+		UpdateDataIfCreated(*this, FALSE);
 		return;
 	}
 	m_pCrossBeam->SetInclined(0);
@@ -390,8 +386,7 @@ void CDetCrossBeamTypeDlg::SetVStiffAtCrossBeam(CPlateBasicIndex* b)
 
 void CDetCrossBeamTypeDlg::OnCheckTotalView()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	if (m_pStd != nullptr && !m_bTotalView)
 		m_pStd->HideTotalView();
 	DrawInputDavaroView(FALSE);

@@ -2,6 +2,7 @@
 
 #include "Entravo/detail/DetailFit.h"
 #include "Entravo/detail/DetVStiffJewonDlg.h"
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -286,8 +287,7 @@ void CDetCamberDlg::SetDataInit()
 	}
 	SetGridTitle();
 	m_nUnit = detail_fields::GetCamberUnit(*pBridge) != 0 ? 1 : 0;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	const char* fmt = m_nUnit == 1 ? "%.2lf" : "%.3lf";
 	const long n = pGir->GetQtyNodeCamber();
 	if (n == 0 || m_Grid.GetColumnCount() < n + 1)
@@ -326,8 +326,7 @@ void CDetCamberDlg::SetDataSave()
 	CPlateGirderApp* pGir = Girder(m_nGirder);
 	if (pBridge == nullptr || pGir == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	detail_fields::CamberLengthBase(*pBridge) = m_nLengthBase;
 	detail_fields::CamberLineOffset(*pBridge) = OffsetText();
 	const long nCols = m_Grid.GetColumnCount();
@@ -351,8 +350,7 @@ void CDetCamberDlg::SetDataSave()
 
 void CDetCamberDlg::ResetStationByCrossBeam(long nG)
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	CPlateGirderApp* pGir = Girder(nG);
 	if (pGir == nullptr)
 		return;
@@ -559,8 +557,7 @@ void CDetCamberDlg::OnButtonResetAll()
 	detail_fields::SetCamberUnit(*pBridge, 0);
 	m_nLengthBase = 1;
 	m_nUnit = 0;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	m_Grid.SetRowCount(0);
 	m_Grid.SetColumnCount(0);
 	const long nKind = BridgeKind();
@@ -587,8 +584,7 @@ void CDetCamberDlg::OnButtonSameAll()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	detail_fields::CamberLengthBase(*pBridge) = m_nLengthBase;
 	detail_fields::CamberLineOffset(*pBridge) = OffsetText();
 	const long nCols = m_Grid.GetColumnCount();
@@ -634,8 +630,7 @@ void CDetCamberDlg::OnRadioMm()
 
 void CDetCamberDlg::OnLengthBaseChanged()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	RecalcLengthRow(m_nLengthBase, OffsetText());
 	SetDataSave();
 	SetDataInit();

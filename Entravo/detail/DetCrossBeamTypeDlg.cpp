@@ -1,6 +1,7 @@
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 #include "Entravo/detail/DetailFit.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -178,8 +179,7 @@ void CDetCrossBeamTypeDlg::SetDataInit()
 	SetOptionGridData();
 	InitSectionTypeCombo();
 	InitSectionSizeCombo();
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	SetVStiffAtCrossBeam(pBx);
 	// The controls show the beam's own type and arrangement.
 	SetTypeFromCrossBeam();
@@ -196,8 +196,7 @@ void CDetCrossBeamTypeDlg::SetSameApplyButtonText()
 
 void CDetCrossBeamTypeDlg::SetDataSave()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	CPlateCrossBeam* pCr = CrossBeamAt(GetCurrentBx());
 	if (pCr == nullptr)
 		return;

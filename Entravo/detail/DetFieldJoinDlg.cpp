@@ -1,6 +1,7 @@
 #include "Entravo/detail/DetFieldJoinDlg.h"
 #include "Entravo/detail/DetailFit.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/TotalViewDlg.h"
@@ -154,14 +155,12 @@ void CDetFieldJoinDlg::DoDataExchange(CDataExchange* pDX)
 
 void CDetFieldJoinDlg::ReadControls()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 }
 
 void CDetFieldJoinDlg::WriteControls()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 }
 
 // ---- step operations -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "Entravo/detail/DetGirderRowsDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 
@@ -27,8 +28,7 @@ CString CDetGirderRowsDlg::GetTabTitle(long nTab)
 
 void CDetGirderRowsDlg::OnCheckTotalView()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	DrawInputDavaroView(FALSE);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
@@ -287,8 +288,7 @@ void CDetHBracingDlg::SetDataInit()
 	SetGridTitle();
 	SetDataInitGrid();
 	SetBoltSizeText();
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 }
 
 void CDetHBracingDlg::SetDataSaveGusset(long nG, long nPos)
@@ -483,8 +483,7 @@ void CDetHBracingDlg::OnButtonInputDone()
 
 void CDetHBracingDlg::OnSelchangeBoltSize()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	CHBracingGusset* pGu = GetGusset(m_nGirder, m_nPos);
 	const int n = m_cbBoltSize.GetCurSel();
 	if (pGu != nullptr && n >= 0)

@@ -1,5 +1,6 @@
 #include "Entravo/detail/DetHStiffJewonDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/detail/HStiffOptions.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -493,8 +494,7 @@ void CDetHStiffJewonDlg::SetDataSave()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	using namespace hstiff_options;
 	CDararIzidurApp& b = *pBridge;
 	TaperTreatment(b) = m_nTaper;
@@ -659,38 +659,33 @@ void CDetHStiffJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 
 void CDetHStiffJewonDlg::OnTaper()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	DrawInputDavaroView(FALSE);
 }
 
 void CDetHStiffJewonDlg::OnCheckRounding()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	hstiff_options::Rounding(*Bridge()) = m_bRounding ? 1 : 0;
 	EnableOptionControls();
 }
 
 void CDetHStiffJewonDlg::OnRadioUnit()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	hstiff_options::RoundingUnit(*Bridge()) = m_nUnit ? 1 : 0;
 }
 
 void CDetHStiffJewonDlg::OnCheckFixedUpper()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	hstiff_options::FixedUpperHeights(*Bridge()) = m_bFixedUpper ? 1 : 0;
 	EnableOptionControls();
 }
 
 void CDetHStiffJewonDlg::OnCheckSameSegments()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	hstiff_options::SameSegments(*Bridge()) = m_bSameSegments ? 1 : 0;
 }
 

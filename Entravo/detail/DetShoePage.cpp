@@ -1,5 +1,6 @@
 #include "Entravo/detail/DetShoePage.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -154,8 +155,7 @@ void CDetShoePage::SetDataInit()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	SetGridTitle();
 	const long nGirders = pBridge->GetGirdersu();
 	for (long r = 1; r <= nGirders; ++r)
@@ -508,8 +508,7 @@ void CDetShoePage::OnButtonReference()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	SetDataSave();
 	const long nRow = FocusRow();
 	const long nG = pBridge->GetNumberGirderByShoe(nRow - 1, m_nCurJijum);

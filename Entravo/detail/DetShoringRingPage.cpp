@@ -1,5 +1,6 @@
 #include "Entravo/detail/DetShoringRingPage.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
@@ -138,8 +139,7 @@ void CDetShoringRingPage::OnSelchangeType()
 	CPlateSangSeDo* pRec = CenterRecord();
 	if (pRec == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	const int nSel = m_cbType.GetCurSel();
 	m_nType = nSel == 1 ? 1 : 0;
 	pRec->m_bStagingRingType = (BYTE)m_nType;

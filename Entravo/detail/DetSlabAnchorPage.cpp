@@ -1,5 +1,6 @@
 #include "Entravo/detail/DetSlabAnchorPage.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -116,8 +117,7 @@ void CDetSlabAnchorPage::SetDataInit()
 	CPlateSangSeDo* pRec = CenterRecord();
 	if (pRec == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	SetGridTitle();
 	const long n = m_nGridStuds;
 	const CPlateSangSeDo& s = *pRec;

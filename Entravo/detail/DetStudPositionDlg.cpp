@@ -3,6 +3,7 @@
 #include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/detail/DetailFit.h"
 #include "Entravo/deckrebar/DeckEtcRebarDlg.h"
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -463,8 +464,7 @@ void CDetStudPositionDlg::SetDataInit()
 	SetDataInitGridSpace();
 	SetGridTitle();
 	SetLengthInfo();
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 }
 
 void CDetStudPositionDlg::SetDataSave()

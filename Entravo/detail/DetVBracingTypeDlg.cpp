@@ -1,6 +1,7 @@
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -160,14 +161,12 @@ void CDetVBracingTypeDlg::DoDataExchange(CDataExchange* pDX)
 
 void CDetVBracingTypeDlg::ReadControls()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 }
 
 void CDetVBracingTypeDlg::WriteControls()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 }
 
 BOOL CDetVBracingTypeDlg::IsBasicSpacingChecked() const

@@ -3,6 +3,7 @@
 #include "Entravo/detail/CrossMemberPreview.h"
 #include "Entravo/detail/DetHBracingDlg.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/detail/HStiffOptions.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/KeyPlan.h"
@@ -225,8 +226,7 @@ void CDetVStiffJewonDlg::SetDataInit()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	if (m_nCurPos < 0)
 		m_nCurPos = 0;
 	if (m_nGirder >= pBridge->GetGirdersu())
@@ -274,8 +274,7 @@ void CDetVStiffJewonDlg::SetDataSave()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr || m_Grid.GetColumnCount() < kCols)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	const double dIns = pBridge->IsTUGir() && pOpt != nullptr ? pOpt->GetInsulationVStiffUF() : 0.0;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
@@ -502,8 +501,7 @@ void CDetVStiffJewonDlg::OnCheckRingLower() { OnCheckBox(1, &m_bRingLower); }
 
 void CDetVStiffJewonDlg::OnCheckBox(int nRing, const int* pbRing)
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	if (CVStiff* pV = pbRing != nullptr ? GetVStiff(m_nGirder, m_nCurPos) : nullptr)
 		pV->m_nReserved[nRing] = *pbRing ? 1 : 0;
 	DrawInputDavaroView(FALSE);

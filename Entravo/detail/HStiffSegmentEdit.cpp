@@ -5,6 +5,7 @@
 // the grid only; the model follows on Apply.
 #include "Entravo/detail/DetHStiffJewonDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -47,8 +48,7 @@ void CDetHStiffJewonDlg::StepFocusedCell(int nDir)
 	const int c = cell.col;
 	const long nFocusG = (cell.row - 1) / kRowsPerGirder;
 	const int k = (cell.row - 1) % kRowsPerGirder;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		if (!m_bSameSegments && g != nFocusG)
@@ -151,8 +151,7 @@ void CDetHStiffJewonDlg::OnButtonSymmetry()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	if (m_Grid.GetColumnCount() <= 2)
 		return;
 	if (AfxMessageBoxCaption(kSymAsk, kSymCaption, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
@@ -277,8 +276,7 @@ void CDetHStiffJewonDlg::OnChangeMeasureBase()
 			stations[(size_t)g].push_back(s);
 		}
 	}
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		const int r0 = kRowsPerGirder * (int)g + 1;

@@ -4,6 +4,7 @@
 // about the middle of the cross section.
 #include "Entravo/detail/DetVStiffJewonDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/detail/HStiffOptions.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/layout/VStiffSectionDlg.h"
@@ -133,8 +134,7 @@ void CDetVStiffJewonDlg::SetOneSidedControls()
 
 void CDetVStiffJewonDlg::OnRadio(int nMode)
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	m_nOneSidedMode = nMode;
 	if (nMode == 2)
 		WriteArrangement(kBothFaces, TRUE);
@@ -167,8 +167,7 @@ void CDetVStiffJewonDlg::ApplyOneSided(BOOL bRedraw)
 
 void CDetVStiffJewonDlg::OnCheckOneSided()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	if (m_bOneSided)
 		m_nOneSidedMode = 2;
 	if (GetSafeHwnd() != nullptr)
