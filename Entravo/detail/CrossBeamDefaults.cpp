@@ -27,6 +27,22 @@ namespace CrossBeamDefaultValues
 constexpr double kDefaultEdge = 40.0;
 constexpr double kDefaultGussetT = 12.0;
 constexpr long kDefaultBoltKind = 64;
+
+// Height H, bolt pitch F and pitch count E of the bracket reinforcing plate
+// at one end of the beam: hEnd the girder height there, dEndH the beam's
+// end height (LH or RH), dSteps the sum of the bracket's steps there, y the
+// beam's cross slope and g the gusset plate's size.
+void SetBracketStiffSize(const CPlateCrossBeam& c, double hEnd, double dEndH, double dSteps, double y, double g,
+                         double& H, long& E, long& F)
+{
+	H = hEnd - c.m_T1 - c.m_T2 - dEndH - c.m_H;
+	if (dEndH == 0)
+		H = hEnd - c.m_T1 - c.m_H - dSteps * y - g;
+	F = 80;
+	E = (long)((H - 2 * kDefaultEdge) / F);
+	if (E * F + 80 > H)
+		--E;
+}
 }
 using namespace CrossBeamDefaultValues;
 
@@ -305,20 +321,8 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	}
 	// Bracket reinforcing plates.
 	const double g = pBridge->GetGussetPlateJewon(b, 1, 12);
-	p->m_tlH = hA - p->m_T1 - p->m_T2 - p->m_LH - p->m_H;
-	if (p->m_LH == 0)
-		p->m_tlH = hA - p->m_T1 - p->m_H - (p->m_bL1 + p->m_bL2 + p->m_bL3) * y - g;
-	p->m_tlF = 80;
-	p->m_tlE = (long)((p->m_tlH - 2 * kDefaultEdge) / p->m_tlF);
-	if (p->m_tlE * p->m_tlF + 80 > p->m_tlH)
-		--p->m_tlE;
-	p->m_trH = hB - p->m_T1 - p->m_T2 - p->m_RH - p->m_H;
-	if (p->m_RH == 0)
-		p->m_trH = hB - p->m_T1 - p->m_H - (p->m_bR1 + p->m_bR2 + p->m_bR3) * y - g;
-	p->m_trF = 80;
-	p->m_trE = (long)((p->m_trH - 2 * kDefaultEdge) / p->m_trF);
-	if (p->m_trE * p->m_trF + 80 > p->m_trH)
-		--p->m_trE;
+	SetBracketStiffSize(*p, hA, p->m_LH, p->m_bL1 + p->m_bL2 + p->m_bL3, y, g, p->m_tlH, p->m_tlE, p->m_tlF);
+	SetBracketStiffSize(*p, hB, p->m_RH, p->m_bR1 + p->m_bR2 + p->m_bR3, y, g, p->m_trH, p->m_trE, p->m_trF);
 	// The horizontal-bracing gussets at both ends.
 	if (CHBracingGusset* pGu = b->GetHBracingGusset())
 	{

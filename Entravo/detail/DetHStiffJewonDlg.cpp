@@ -663,30 +663,26 @@ void CDetHStiffJewonDlg::OnTaper()
 	DrawInputDavaroView(FALSE);
 }
 
-void CDetHStiffJewonDlg::OnCheckRounding()
+void CDetHStiffJewonDlg::StoreOptionFlag(BYTE& (*flag)(CDararIzidur&), const int& nControl)
 {
 	UpdateDataIfCreated(*this, TRUE);
-	hstiff_options::Rounding(*Bridge()) = m_bRounding ? 1 : 0;
+	flag(*Bridge()) = nControl ? 1 : 0;
+}
+
+void CDetHStiffJewonDlg::OnCheckRounding()
+{
+	StoreOptionFlag(hstiff_options::Rounding, m_bRounding);
 	EnableOptionControls();
 }
 
-void CDetHStiffJewonDlg::OnRadioUnit()
-{
-	UpdateDataIfCreated(*this, TRUE);
-	hstiff_options::RoundingUnit(*Bridge()) = m_nUnit ? 1 : 0;
-}
+void CDetHStiffJewonDlg::OnRadioUnit() { StoreOptionFlag(hstiff_options::RoundingUnit, m_nUnit); }
+
+void CDetHStiffJewonDlg::OnCheckSameSegments() { StoreOptionFlag(hstiff_options::SameSegments, m_bSameSegments); }
 
 void CDetHStiffJewonDlg::OnCheckFixedUpper()
 {
-	UpdateDataIfCreated(*this, TRUE);
-	hstiff_options::FixedUpperHeights(*Bridge()) = m_bFixedUpper ? 1 : 0;
+	StoreOptionFlag(hstiff_options::FixedUpperHeights, m_bFixedUpper);
 	EnableOptionControls();
-}
-
-void CDetHStiffJewonDlg::OnCheckSameSegments()
-{
-	UpdateDataIfCreated(*this, TRUE);
-	hstiff_options::SameSegments(*Bridge()) = m_bSameSegments ? 1 : 0;
 }
 
 void CDetHStiffJewonDlg::OnChangeOffset()

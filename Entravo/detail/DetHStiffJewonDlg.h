@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+class CDararIzidur;
 class CDararIzidurApp;
 class CPlateBasicIndex;
 class CPlateGirderApp;
@@ -115,6 +116,10 @@ public:
 
 	// ---- option handlers -------------------------------------------------------------------
 	void OnTaper();
+	// An option's check or radio changed: the controls are read and the
+	// bridge's flag of the option takes the state of nControl (a member the
+	// exchange fills) as 1 or 0.
+	void StoreOptionFlag(BYTE& (*flag)(CDararIzidur&), const int& nControl);
 	void OnCheckRounding();
 	void OnRadioUnit();
 	void OnCheckFixedUpper();

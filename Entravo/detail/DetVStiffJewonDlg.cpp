@@ -435,20 +435,18 @@ BOOL CDetVStiffJewonDlg::AskOverwrite(const char* pszCaption) const
 	return AfxMessageBoxCaption(kVSAsk, pszCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-CVStiff* CDetVStiffJewonDlg::AskCopySource(const CHBracingGusset*& pSrcGu) const
+CDetVStiffJewonDlg::CopySource CDetVStiffJewonDlg::AskCopySource() const
 {
 	CVStiff* pSrc = GetVStiff(m_nGirder, m_nCurPos);
 	CPlateBasicIndex* pSrcBx = GetVStiffBx(m_nGirder, m_nCurPos);
 	if (pSrc == nullptr || !AskOverwrite(kVSAskCaption))
-		return nullptr;
-	pSrcGu = pSrcBx->GetHBracingGusset();
-	return pSrc;
+		return {};
+	return {pSrc, pSrcBx->GetHBracingGusset()};
 }
 
 void CDetVStiffJewonDlg::OnButtonSameAllGirder()
 {
-	const CHBracingGusset* pSrcGu = nullptr;
-	CVStiff* pSrc = AskCopySource(pSrcGu);
+	const auto [pSrc, pSrcGu] = AskCopySource();
 	if (pSrc == nullptr)
 		return;
 	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
@@ -462,8 +460,7 @@ void CDetVStiffJewonDlg::OnButtonSameAllGirder()
 
 void CDetVStiffJewonDlg::OnButtonSameAllVStiff()
 {
-	const CHBracingGusset* pSrcGu = nullptr;
-	CVStiff* pSrc = AskCopySource(pSrcGu);
+	const auto [pSrc, pSrcGu] = AskCopySource();
 	if (pSrc == nullptr)
 		return;
 	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)

@@ -115,7 +115,13 @@ private:
 	void OnCheckBox(int nRing, const int* pbRing);
 	void OnRadio(int nMode);
 	BOOL AskOverwrite(const char* pszCaption) const;
-	// The focus stiffener (and its bracing gusset) as the source of a copy to
-	// others, once the person agrees to overwrite them; nullptr otherwise.
-	CVStiff* AskCopySource(const CHBracingGusset*& pSrcGu) const;
+	// The focus stiffener and its bracing gusset as the source of a copy to
+	// others, once the person agrees to overwrite them; a null stiffener
+	// otherwise.
+	struct CopySource
+	{
+		CVStiff* pVStiff = nullptr;
+		const CHBracingGusset* pGusset = nullptr;
+	};
+	CopySource AskCopySource() const;
 };
