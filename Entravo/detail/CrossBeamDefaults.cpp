@@ -105,14 +105,10 @@ void CDetCrossBeamTypeDlg::SetDataDefaultCrossBeam(long a, long j)
 
 void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 {
-	CDararIzidurApp* pBridge = Bridge();
-	CPlateGirderApp* pA = pBridge ? pBridge->GetGirder(a) : nullptr;
-	CPlateBasicIndex* b = pA ? pA->GetBxCrossBeamOnly(j) : nullptr;
-	CPlateCrossBeam* p = CrossBeamAt(b);
+	const auto [pA, pB, b, b2, p] = CrossBeamEndsOf(a, j);
 	if (p == nullptr || m_pCrossBeam == nullptr)
 		return;
-	CPlateGirderApp* pB = pBridge->GetGirder(a + 1);
-	CPlateBasicIndex* b2 = pB ? b->GetBxMatchByCrossBeam(pB, 0) : nullptr;
+	CDararIzidurApp* pBridge = Bridge();
 	CDataManage* pData = m_pStd->GetDataManage();
 	double hA = pA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
 	// At the very end of a girder the height along the station may read 0:

@@ -293,14 +293,9 @@ void CDetCrossBeamTypeDlg::OnRadioLevel()
 
 void CDetCrossBeamTypeDlg::SetDataDefaultLevel(long nG, long nCr)
 {
-	CDararIzidurApp* pBridge = Bridge();
-	CPlateGirderApp* pGirA = pBridge ? pBridge->GetGirder(nG) : nullptr;
-	CPlateBasicIndex* b = pGirA ? pGirA->GetBxCrossBeamOnly(nCr) : nullptr;
-	CPlateCrossBeam* pCr = CrossBeamAt(b);
+	const auto [pGirA, pGirB, b, b2, pCr] = CrossBeamEndsOf(nG, nCr);
 	if (pCr == nullptr)
 		return;
-	CPlateGirderApp* pGirB = pBridge->GetGirder(nG + 1);
-	CPlateBasicIndex* b2 = pGirB ? b->GetBxMatchByCrossBeam(pGirB, 0) : nullptr;
 	const double hA = pGirA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
 	const double hB = b2 ? pGirB->GetHeightGirderByStaAng(b2->GetStation(), 0, CDPoint(0, 1), 1, 0) : hA;
 	if (pCr->IsHunchTopJoint())

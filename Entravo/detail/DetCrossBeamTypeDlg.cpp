@@ -86,6 +86,18 @@ CPlateCrossBeam* CDetCrossBeamTypeDlg::CrossBeamAt(CPlateBasicIndex* pBx)
 	return pBx && pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;
 }
 
+CDetCrossBeamTypeDlg::CrossBeamEnds CDetCrossBeamTypeDlg::CrossBeamEndsOf(long nG, long nCr) const
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGirA = pBridge ? pBridge->GetGirder(nG) : nullptr;
+	CPlateBasicIndex* pBxA = pGirA ? pGirA->GetBxCrossBeamOnly(nCr) : nullptr;
+	CPlateCrossBeam* pBeam = CrossBeamAt(pBxA);
+	if (pBeam == nullptr)
+		return {};
+	CPlateGirderApp* pGirB = pBridge->GetGirder(nG + 1);
+	return {pGirA, pGirB, pBxA, pGirB ? pBxA->GetBxMatchByCrossBeam(pGirB, 0) : nullptr, pBeam};
+}
+
 std::vector<CDetCrossBeamTypeDlg::CrossBeamSlot> CDetCrossBeamTypeDlg::AllCrossBeams() const
 {
 	std::vector<CrossBeamSlot> out;

@@ -170,6 +170,18 @@ public:
 	};
 	// The cross beam of the section at pBx; null without a Bx, section or beam.
 	static CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx);
+	// The cross beam nCr of girder nG and what it joins: the girder and its
+	// Bx, the next girder and the Bx there that matches (null where there is
+	// none). Everything is null when there is no such beam.
+	struct CrossBeamEnds
+	{
+		CPlateGirderApp* pGirA = nullptr;
+		CPlateGirderApp* pGirB = nullptr;
+		CPlateBasicIndex* pBxA = nullptr;
+		CPlateBasicIndex* pBxB = nullptr;
+		CPlateCrossBeam* pBeam = nullptr;
+	};
+	CrossBeamEnds CrossBeamEndsOf(long nG, long nCr) const;
 	// Every cross beam of the bridge, girder by girder.
 	std::vector<CrossBeamSlot> AllCrossBeams() const;
 	CCrossBeamHeightRatioDlg& GetHeightRatioDlg() { return m_dlgHeightRatio; }
