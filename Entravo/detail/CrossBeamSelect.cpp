@@ -243,31 +243,36 @@ void CDetCrossBeamTypeDlg::OnSelchangeSectionSize()
 	DrawInputDavaroView(FALSE);
 }
 
-void CDetCrossBeamTypeDlg::OnRadioInclined()
+void CDetCrossBeamTypeDlg::OnRadioInclined() { OnSlopeChosen(TRUE); }
+
+void CDetCrossBeamTypeDlg::OnRadioLevel() { OnSlopeChosen(FALSE); }
+
+void CDetCrossBeamTypeDlg::OnSlopeChosen(BOOL bInclined)
 {
 	UpdateDataIfCreated(*this, TRUE);
 	CPlateBasicIndex* pBx = GetCurrentBx();
 	if (pBx == nullptr || m_pCrossBeam == nullptr)
 		return;
-	m_pCrossBeam->SetInclined(1);
-	m_nSlope = 1;
-	double y1, y2, y7;
-	HaunchLevels(pBx, y1, y2, y7);
-	if (y1 > y7)
-		m_pCrossBeam->m_LH = m_pCrossBeam->m_RH;
-	else
-		m_pCrossBeam->m_RH = m_pCrossBeam->m_LH;
+	if (bInclined)
+	{
+		m_pCrossBeam->SetInclined(1);
+		m_nSlope = 1;
+		double y1, y2, y7;
+		HaunchLevels(pBx, y1, y2, y7);
+		if (y1 > y7)
+			m_pCrossBeam->m_LH = m_pCrossBeam->m_RH;
+		else
+			m_pCrossBeam->m_RH = m_pCrossBeam->m_LH;
+	}
+	else if (!SetLevel(pBx))
+		return;
 	SetMemberGridData();
 	GetMemberGridData();
 	DrawInputDavaroView(FALSE);
 }
 
-void CDetCrossBeamTypeDlg::OnRadioLevel()
+BOOL CDetCrossBeamTypeDlg::SetLevel(CPlateBasicIndex* pBx)
 {
-	UpdateDataIfCreated(*this, TRUE);
-	CPlateBasicIndex* pBx = GetCurrentBx();
-	if (pBx == nullptr || m_pCrossBeam == nullptr)
-		return;
 	// The level beam keeps both ends below the girders' upper flanges: LH
 	// and RH above 0 before and after the haunch difference is taken up.
 	double y1, y2, y7;
@@ -280,15 +285,13 @@ void CDetCrossBeamTypeDlg::OnRadioLevel()
 		AfxMessageBox("LH와 RH가 0보다 커야합니다.", MB_OK);
 		m_nSlope = 1;
 		UpdateDataIfCreated(*this, FALSE);
-		return;
+		return FALSE;
 	}
 	m_pCrossBeam->SetInclined(0);
 	m_nSlope = 0;
 	m_pCrossBeam->m_LH = dLH;
 	m_pCrossBeam->m_RH = dRH;
-	SetMemberGridData();
-	GetMemberGridData();
-	DrawInputDavaroView(FALSE);
+	return TRUE;
 }
 
 void CDetCrossBeamTypeDlg::SetDataDefaultLevel(long nG, long nCr)

@@ -117,6 +117,13 @@ public:
 	void OnSelchangeSectionSize();
 	void OnRadioLevel();
 	void OnRadioInclined();
+	// The arrangement radios: inclined, else level; the grid and preview
+	// show the beam's new end heights.
+	void OnSlopeChosen(BOOL bInclined);
+	// The level arrangement for the beam at pBx; FALSE (with a message, the
+	// inclined radio chosen again) when an end would not stay below the
+	// girders' upper flanges.
+	BOOL SetLevel(CPlateBasicIndex* pBx);
 	void SetDataDefaultLevel(long nG, long nCr);
 	void SetVStiffAtCrossBeam(CPlateBasicIndex* pBx);
 	void OnCheckTotalView();

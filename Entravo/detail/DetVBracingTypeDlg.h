@@ -129,6 +129,9 @@ public:
 	void FocusGridCell(int nRow, int nCol);
 
 	// ---- sections (VBracingSections.cpp) ---------------------------------------------
+	// The member's type combo (bSizes: its size combo) filled from the
+	// catalogue, the record's choice selected.
+	void FillSectionCombo(int nMember, BOOL bSizes);
 	void FillSectionTypeCombo(int nMember);
 	void FillSectionSizeCombo(int nMember);
 	void FillSectionCombos();

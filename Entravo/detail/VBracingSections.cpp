@@ -32,31 +32,23 @@ void VBCopyCatalogueEntry(const CSteelMaterialData& src, CSteelMaterialData& dst
 }
 }  // namespace
 
-void CDetVBracingTypeDlg::FillSectionTypeCombo(int nMember)
+void CDetVBracingTypeDlg::FillSectionCombo(int nMember, BOOL bSizes)
 {
 	CSteelMaterial* pSteel = VBSteel(m_pStd);
-	CXTFlatComboBox& cb = m_cbSectionType[nMember];
+	CXTFlatComboBox& cb = bSizes ? m_cbSectionSize[nMember] : m_cbSectionType[nMember];
 	const CSteelMaterialData* pData = m_pVBracing != nullptr ? m_pVBracing->GetSteelMaterialData(nMember) : nullptr;
 	if (pSteel == nullptr || cb.GetSafeHwnd() == nullptr || pData == nullptr)
 		return;
 	cb.ResetContent();
-	for (long i = 0; i < kSectionGroups; ++i)
-		cb.AddString(pSteel->GetTypeName(i));
-	cb.SetCurSel((int)pData->m_nType);
+	const long nCount = bSizes ? pSteel->GetSizeJewon(pData->m_nType) : kSectionGroups;
+	for (long i = 0; i < nCount; ++i)
+		cb.AddString(bSizes ? pSteel->GetJewonDataString(pData->m_nType, i) : pSteel->GetTypeName(i));
+	cb.SetCurSel((int)(bSizes ? pData->m_nJewon : pData->m_nType));
 }
 
-void CDetVBracingTypeDlg::FillSectionSizeCombo(int nMember)
-{
-	CSteelMaterial* pSteel = VBSteel(m_pStd);
-	CXTFlatComboBox& cb = m_cbSectionSize[nMember];
-	const CSteelMaterialData* pData = m_pVBracing != nullptr ? m_pVBracing->GetSteelMaterialData(nMember) : nullptr;
-	if (pSteel == nullptr || cb.GetSafeHwnd() == nullptr || pData == nullptr)
-		return;
-	cb.ResetContent();
-	for (long i = 0; i < pSteel->GetSizeJewon(pData->m_nType); ++i)
-		cb.AddString(pSteel->GetJewonDataString(pData->m_nType, i));
-	cb.SetCurSel((int)pData->m_nJewon);
-}
+void CDetVBracingTypeDlg::FillSectionTypeCombo(int nMember) { FillSectionCombo(nMember, FALSE); }
+
+void CDetVBracingTypeDlg::FillSectionSizeCombo(int nMember) { FillSectionCombo(nMember, TRUE); }
 
 void CDetVBracingTypeDlg::FillSectionCombos()
 {
