@@ -182,10 +182,8 @@ public:
 	// none). Everything is null when there is no such beam.
 	struct CrossBeamEnds
 	{
-		CPlateGirderApp* pGirA = nullptr;
-		CPlateGirderApp* pGirB = nullptr;
-		CPlateBasicIndex* pBxA = nullptr;
-		CPlateBasicIndex* pBxB = nullptr;
+		CPlateGirderApp *pGirA = nullptr, *pGirB = nullptr;
+		CPlateBasicIndex *pBxA = nullptr, *pBxB = nullptr;
 		CPlateCrossBeam* pBeam = nullptr;
 	};
 	CrossBeamEnds CrossBeamEndsOf(long nG, long nCr) const;
