@@ -312,6 +312,14 @@ TEST(DetCrossBeamTypeDlg, RefusalsKeepThePreviousState)
 		}
 		EXPECT_TRUE((dLH > 0 && dRH > 0) || p->IsInclined()) << dLH << " " << dRH;
 	}
+	// Inclined: both ends take the height of one of them.
+	p->m_LH = 120;
+	p->m_RH = 80;
+	f.pStep->OnRadioInclined();
+	EXPECT_EQ(p->IsInclined(), 1);
+	EXPECT_EQ(f.pStep->m_nSlope, 1);
+	EXPECT_EQ(p->m_LH, p->m_RH);
+	EXPECT_TRUE(p->m_LH == 120 || p->m_LH == 80) << p->m_LH;
 	// The design check needs the frame results.
 	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_DESIGN_CHECK);
 	EXPECT_EQ(CrossBeamCaptions().back(), "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");

@@ -486,6 +486,44 @@ TEST(DetHStiffJewonDlg, TheOptionsShowWhatTheBridgeHolds)
 	EXPECT_EQ(hstiff_options::JackupMinLength(b), 77.0);
 }
 
+TEST(DetHStiffJewonDlg, EachOptionControlKeepsItsOwnFlagInTheBridge)
+{
+	StiffProject p(30026);
+	CDararIzidurApp& b = *p.Bridge();
+	using Flag = BYTE& (*)(CDararIzidur&);
+	struct Case
+	{
+		UINT nCheck;
+		Flag flag;
+	};
+	const Case cases[] = {{CDetHStiffJewonDlg::IDC_CHECK_ROUNDING, hstiff_options::Rounding},
+	                      {CDetHStiffJewonDlg::IDC_CHECK_FIXED_UPPER, hstiff_options::FixedUpperHeights},
+	                      {CDetHStiffJewonDlg::IDC_CHECK_SAME_SEGMENTS, hstiff_options::SameSegments}};
+	const Flag all[] = {hstiff_options::Rounding, hstiff_options::FixedUpperHeights, hstiff_options::SameSegments,
+	                    hstiff_options::RoundingUnit};
+	for (const Case& c : cases)
+		for (const int nOn : {1, 0})
+		{
+			for (Flag f : all)
+				f(b) = 7;
+			p.pH->CheckDlgButton((int)c.nCheck, nOn);
+			p.Click(p.pH, c.nCheck);
+			for (Flag f : all)
+				EXPECT_EQ(f(b), f == c.flag ? nOn : 7) << c.nCheck << " " << nOn;
+		}
+	// The unit radios: 10 mm is 1, 5 mm is 0; the other flags stay.
+	for (const auto& [nRadio, nUnit] : {std::pair<UINT, int>{CDetHStiffJewonDlg::IDC_RADIO_UNIT_10, 1},
+	                                    std::pair<UINT, int>{CDetHStiffJewonDlg::IDC_RADIO_UNIT_5, 0}})
+	{
+		hstiff_options::Rounding(b) = 7;
+		p.pH->CheckDlgButton(CDetHStiffJewonDlg::IDC_RADIO_UNIT_5, nUnit == 0);
+		p.pH->CheckDlgButton(CDetHStiffJewonDlg::IDC_RADIO_UNIT_10, nUnit == 1);
+		p.Click(p.pH, nRadio);
+		EXPECT_EQ(hstiff_options::RoundingUnit(b), nUnit) << nRadio;
+		EXPECT_EQ(hstiff_options::Rounding(b), 7) << nRadio;
+	}
+}
+
 TEST(DetHStiffJewonDlg, SymmetryOnAFortyMetreGirder)
 {
 	// One 40 m span, a stiffener every metre from the girder start.
