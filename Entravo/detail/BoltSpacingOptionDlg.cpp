@@ -135,8 +135,7 @@ void CBoltSpacingOptionDlg::SetGridData()
 		s.Format("%g", *v[c]);
 		m_Grid.SetTextMatrix(1, c, s);
 	}
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 BOOL CBoltSpacingOptionDlg::ReadGrid()

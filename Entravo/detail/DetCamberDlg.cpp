@@ -268,8 +268,7 @@ void CDetCamberDlg::SetGridTitle()
 			m_Grid.SetItemState(r, c, bEdit ? GVIS_MODIFIED : GVIS_READONLY);
 			m_Grid.SetItemBkColour(r, c, bEdit ? kEditableCell : kReadOnlyCell);
 		}
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetCamberDlg::SetDataInit()
@@ -316,8 +315,7 @@ void CDetCamberDlg::SetDataInit()
 	// thousands separators) needs more; then it widens to show it whole.
 	for (long c = 1; c <= n; ++c)
 		detail_fit::SizeColumnToText(m_Grid, (int)c, 50);
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetCamberDlg::SetDataSave()
@@ -392,8 +390,7 @@ void CDetCamberDlg::RecalcLengthRow(long nLengthBase, double dOffset)
 	// the stations of the columns before it.
 	for (long c = 1; c < nCols; ++c)
 		SetLengthByStation(1, c, stations[c - 1]);
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetCamberDlg::SetLengthByStation(long nRow, long nCol, double dSta)

@@ -279,8 +279,7 @@ void CDetHBracingDlg::SetDataInitGrid()
 		s.Format("%.0f", pGu->GetSL());
 		setCell(18, s, bAutoBolt);
 	}
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetHBracingDlg::SetDataInit()

@@ -327,8 +327,7 @@ void CDetHStiffJewonDlg::SetGridFrame(int n)
 				m_Grid.SetItemBkColour(r, c, bLocked ? kReadOnly : kEditable);
 			}
 		}
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetHStiffJewonDlg::InitOptions()
@@ -428,8 +427,7 @@ void CDetHStiffJewonDlg::SetDataInit()
 	SetGridFrame(0);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 		InitGirderRows(g);
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetHStiffJewonDlg::SetDataDefault()
@@ -598,8 +596,7 @@ void CDetHStiffJewonDlg::OnCellChangedData(NMHDR*, LRESULT*)
 		AfxMessageBox(kHSBadValue, MB_OK | MB_ICONWARNING);
 		m_Grid.SetTextMatrix(r, c, m_Grid.GetLastChangeData());
 	}
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetHStiffJewonDlg::OnCursorChange(long nRow, long nCol)

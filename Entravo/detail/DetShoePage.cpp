@@ -202,8 +202,7 @@ void CDetShoePage::SetDataInit()
 			m_Grid.SetItemBkColour(row, c, kReadOnlyCell);
 		}
 	}
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 	if (m_nCurJijum == 0)
 		SetPartButtonText("종점 동일적용");
 	else if (m_nCurJijum == m_nJijumsu - 1)
@@ -332,16 +331,14 @@ void CDetShoePage::ApplyIdentityAllgirder()
 	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
 		for (int c = 2; c < kCols; ++c)
 			m_Grid.SetTextMatrix(r, c, m_Grid.GetTextMatrix((int)nSrc, c));
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 	SetDataSave();
 	DrawInputDavaroView(TRUE);
 }
 
 void CDetShoePage::RefreshAfterCopy()
 {
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 	SetDataInit();
 	SetDataSave();
 	DrawInputDavaroView(TRUE);

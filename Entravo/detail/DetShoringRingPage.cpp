@@ -104,8 +104,7 @@ void CDetShoringRingPage::SetDataInit()
 	const int* pSlot = Slots(m_nType, nCount);
 	for (int c = 1; c <= nCount; ++c)
 		m_Grid.SetTextMatrix(1, c, Num("%g", pRec->m_dStagingRing[pSlot[c - 1]]));
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetShoringRingPage::SetDataSave()

@@ -137,8 +137,7 @@ void CDetSlabAnchorPage::SetDataInit()
 	if (IsTU())
 		for (int i = 0; i < 3; ++i)
 			m_Grid.SetTextMatrix(kValueRow, (int)n + 8 + i, Num("%g", s.m_dSquareStud[i]));
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 double CDetSlabAnchorPage::ReadDiameter(const CString& sText)
@@ -256,8 +255,7 @@ void CDetSlabAnchorPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 	}
 	SetDataSave();
 	SetDataInit();
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 	DrawInputDavaroView(TRUE);
 }
 

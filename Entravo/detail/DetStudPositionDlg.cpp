@@ -373,8 +373,7 @@ void CDetStudPositionDlg::ConvertGridLength(CGridCtrl& grid, long nFrom)
 		}
 	}
 	StudFitColumns(grid, bSpace ? kStudSpaceColWidth : kStudBaseColWidth);
-	if (grid.GetSafeHwnd() != nullptr)
-		grid.Invalidate();
+	InvalidateIfCreated(grid);
 }
 
 void CDetStudPositionDlg::SetDataSaveGrid()

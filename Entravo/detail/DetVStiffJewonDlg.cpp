@@ -265,8 +265,7 @@ void CDetVStiffJewonDlg::SetDataInit()
 		}
 	}
 	SetRingChecks();
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetVStiffJewonDlg::SetDataSave()

@@ -1,7 +1,7 @@
 #pragma once
-// Exchange between a step's controls and its members, for the routines
-// that also run before the window is made (defaults, loading, the tests):
-// without a window there is nothing to exchange.
+// Work on a step's window and controls from routines that also run before
+// the window is made (defaults, loading, the tests): without a window there
+// is nothing to exchange or redraw.
 
 #include <mfcwnd/Dialog.h>
 
@@ -10,4 +10,11 @@ inline void UpdateDataIfCreated(CDialog& dlg, BOOL bSaveAndValidate)
 {
 	if (dlg.GetSafeHwnd() != nullptr)
 		dlg.UpdateData(bSaveAndValidate);
+}
+
+// Redraws a control (a grid after its cells are written).
+inline void InvalidateIfCreated(CWnd& wnd)
+{
+	if (wnd.GetSafeHwnd() != nullptr)
+		wnd.Invalidate();
 }

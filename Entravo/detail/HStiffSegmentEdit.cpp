@@ -283,8 +283,7 @@ void CDetHStiffJewonDlg::OnChangeMeasureBase()
 		for (size_t c = 0; c < stations[(size_t)g].size(); ++c)
 			SetStationToCell(r0, (int)c + 1, stations[(size_t)g][c]);
 	}
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 }
 
 void CDetHStiffJewonDlg::OnButtonMinLength()

@@ -6,6 +6,7 @@
 // reach the edited column is passed over.
 #include "Entravo/detail/DetStudPositionDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -65,8 +66,7 @@ void CDetStudPositionDlg::RenumberColumns(CGridCtrl& grid)
 {
 	for (int c = 1; c < grid.GetColumnCount(); ++c)
 		grid.SetTextMatrix(0, c, FormatThousands(c));
-	if (grid.GetSafeHwnd() != nullptr)
-		grid.Invalidate();
+	InvalidateIfCreated(grid);
 }
 
 void CDetStudPositionDlg::OnButtonDefaultBase()
@@ -330,8 +330,7 @@ void CDetStudPositionDlg::OnButtonSameAllGirder()
 		}
 	}
 	SetDataSave();
-	if (grid.GetSafeHwnd() != nullptr)
-		grid.Invalidate();
+	InvalidateIfCreated(grid);
 	SetLengthInfo();
 	DrawInputDavaroView(FALSE);
 }

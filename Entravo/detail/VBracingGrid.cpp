@@ -5,6 +5,7 @@
 // the left-hand ones.
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -180,8 +181,7 @@ void CDetVBracingTypeDlg::SetDataInit()
 	SetGridCentre();
 	SetGridDiagonalWeld();
 	SetGridSlabAnchor();
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		m_Grid.Invalidate();
+	InvalidateIfCreated(m_Grid);
 
 	m_bBasicSpacingCheck = m_pVBracing->m_bBoltIntervalApply ? 1 : 0;
 	m_dBasicSpacing = m_pVBracing->m_dBoltInterval;
