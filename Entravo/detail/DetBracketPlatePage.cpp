@@ -77,10 +77,9 @@ void CDetBracketPlatePage::SetDataDefault()
 
 void CDetBracketPlatePage::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CDavaro* pView = ViewDrawing();
-	if (pView == nullptr || Bridge() == nullptr)
+	CDavaro* pView = ClearedViewDrawing();
+	if (pView == nullptr)
 		return;
-	pView->ClearEtt(TRUE, FALSE);
 	const CCellID cell = m_Grid.GetFocusCell();
 	const BOOL bValueCell = cell.row >= 1 && cell.row <= 2 && cell.col >= 1 && cell.col < m_Grid.GetColumnCount();
 	m_dPreviewR = bValueCell ? std::atof(m_Grid.GetTextMatrix(1, cell.col)) : 0.0;

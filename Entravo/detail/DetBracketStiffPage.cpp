@@ -246,11 +246,10 @@ void CDetBracketStiffPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 
 void CDetBracketStiffPage::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CDavaro* pView = ViewDrawing();
-	CDararIzidurApp* pBridge = Bridge();
-	if (pView == nullptr || pBridge == nullptr)
+	CDavaro* pView = ClearedViewDrawing();
+	if (pView == nullptr)
 		return;
-	pView->ClearEtt(TRUE, FALSE);
+	CDararIzidurApp* pBridge = Bridge();
 	CDavaro D(pView);
 	CPlateGirderApp* pGir = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
 	CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxBySectionType(kTabSectionType[CurTab()], 0) : nullptr;

@@ -1,5 +1,6 @@
 #include "Entravo/detail/DetEtcPageBase.h"
 
+#include "Entravo/detail/PreviewStart.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -61,6 +62,11 @@ CDavaro* CDetEtcPage::ViewDrawing() const
 			return p;
 	CDataManage* pData = DataManage();
 	return pData != nullptr ? pData->GetDavaro() : nullptr;
+}
+
+CDavaro* CDetEtcPage::ClearedViewDrawing() const
+{
+	return ClearedForPreview(ViewDrawing(), DataManage() != nullptr);
 }
 
 void CDetEtcPage::ShowView(BOOL bZoomAll) const

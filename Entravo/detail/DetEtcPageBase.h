@@ -45,6 +45,9 @@ protected:
 	std::vector<CPlateGirderApp*> GirdersWithRecord() const;
 	// The drawing the input view shows.
 	CDavaro* ViewDrawing() const;
+	// That drawing emptied for a new preview; null, and nothing emptied,
+	// without a drawing or without the bridge data.
+	CDavaro* ClearedViewDrawing() const;
 	// Zooms the view to the whole drawing, or redraws it.
 	void ShowView(BOOL bZoomAll) const;
 	// Applies the configuration's style of a numbered drawing element.

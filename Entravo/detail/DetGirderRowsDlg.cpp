@@ -1,6 +1,7 @@
 #include "Entravo/detail/DetGirderRowsDlg.h"
 
 #include "Entravo/detail/DialogData.h"
+#include "Entravo/detail/PreviewStart.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 
@@ -19,6 +20,11 @@ void CDetGirderRowsDlg::DoDataExchange(CDataExchange* pDX)
 CDararIzidurApp* CDetGirderRowsDlg::Bridge() const
 {
 	return m_pStd ? m_pStd->GetBridge() : nullptr;
+}
+
+CDavaro* CDetGirderRowsDlg::ClearedDavaro() const
+{
+	return ClearedForPreview(GetDavaro(), Bridge() != nullptr);
 }
 
 CString CDetGirderRowsDlg::GetTabTitle(long nTab)

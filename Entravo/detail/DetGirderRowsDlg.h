@@ -10,6 +10,7 @@
 #include <Xtreme/XTControls.h>
 
 class CDararIzidurApp;
+class CDavaro;
 
 class CDetGirderRowsDlg : public CGeneralBaseDlg
 {
@@ -29,6 +30,9 @@ public:
 	void OnGridClick(NMHDR* pNotifyStruct, LRESULT* result);
 
 	CDararIzidurApp* Bridge() const;
+	// The step's drawing emptied for a new preview; null, and nothing
+	// emptied, without a drawing or a bridge.
+	CDavaro* ClearedDavaro() const;
 	CGridCtrl& GetGrid() { return m_Grid; }
 
 	CGridCtrl m_Grid;

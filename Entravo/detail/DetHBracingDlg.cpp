@@ -631,11 +631,10 @@ void CDetHBracingDlg::SetFocusItem(CString szTitle)
 
 void CDetHBracingDlg::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CDavaro* pView = GetDavaro();
-	CDararIzidurApp* pBridge = Bridge();
-	if (pView == nullptr || pBridge == nullptr)
+	CDavaro* pView = ClearedDavaro();
+	if (pView == nullptr)
 		return;
-	pView->ClearEtt(TRUE, FALSE);
+	CDararIzidurApp* pBridge = Bridge();
 	CDataManage* pData = m_pStd->GetDataManage();
 	CHBracingGusset* pGu = GetGusset(m_nGirder, m_nPos);
 	if (pGu == nullptr)

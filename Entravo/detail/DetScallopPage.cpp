@@ -215,11 +215,10 @@ void CDetScallopPage::OnHBracingCellClick(NMHDR* pNotifyStruct, LRESULT* result)
 
 void CDetScallopPage::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CDavaro* pView = ViewDrawing();
-	CDataManage* pData = DataManage();
-	if (pView == nullptr || pData == nullptr)
+	CDavaro* pView = ClearedViewDrawing();
+	if (pView == nullptr)
 		return;
-	pView->ClearEtt(TRUE, FALSE);
+	CDataManage* pData = DataManage();
 	CDavaro D(pView);
 	D.SetScaleDim(7.5);
 	CVelmoDrawHBracing drawHBracing(pData);

@@ -76,10 +76,9 @@ void CDetSectionChangePage::OnFocusCell(const CCellID& cell)
 
 void CDetSectionChangePage::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CDavaro* pView = ViewDrawing();
-	if (pView == nullptr || Bridge() == nullptr)
+	CDavaro* pView = ClearedViewDrawing();
+	if (pView == nullptr)
 		return;
-	pView->ClearEtt(TRUE, FALSE);
 	CDavaro D(pView);
 	CVelmoDrawDanmyun draw(DataManage());
 	draw.DrawInputDanTaper(&D, 2.0);

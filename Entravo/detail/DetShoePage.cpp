@@ -548,11 +548,10 @@ void CDetShoePage::OnButtonReference()
 
 void CDetShoePage::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CDavaro* pView = ViewDrawing();
-	CDataManage* pData = DataManage();
-	if (pView == nullptr || pData == nullptr || Bridge() == nullptr)
+	CDavaro* pView = ClearedViewDrawing();
+	if (pView == nullptr)
 		return;
-	pView->ClearEtt(TRUE, FALSE);
+	CDataManage* pData = DataManage();
 	const long nRow = FocusRow();
 	CDavaro D(pView);
 	CVelmoDrawDanmyun draw(pData);

@@ -182,11 +182,10 @@ void CDetShoringRingPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 
 void CDetShoringRingPage::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CDavaro* pView = ViewDrawing();
-	CDataManage* pData = DataManage();
-	if (pView == nullptr || pData == nullptr)
+	CDavaro* pView = ClearedViewDrawing();
+	if (pView == nullptr)
 		return;
-	pView->ClearEtt(TRUE, FALSE);
+	CDataManage* pData = DataManage();
 	pView->SetScaleDim(12);
 	CDavaro D(pView);
 	CVelmoDrawDanmyun draw(pData);

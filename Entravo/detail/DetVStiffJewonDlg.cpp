@@ -554,11 +554,10 @@ void CDetVStiffJewonDlg::OnCursorChange(long nRow, long nCol)
 
 void CDetVStiffJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CDavaro* pView = GetDavaro();
-	CDararIzidurApp* pBridge = Bridge();
-	if (pView == nullptr || pBridge == nullptr)
+	CDavaro* pView = ClearedDavaro();
+	if (pView == nullptr)
 		return;
-	pView->ClearEtt(TRUE, FALSE);
+	CDararIzidurApp* pBridge = Bridge();
 	CDataManage* pData = m_pStd->GetDataManage();
 	CPlateBasicIndex* pBx = GetVStiffBx(m_nGirder, m_nCurPos);
 	CDavaro D(pView);
