@@ -400,14 +400,9 @@ void CCalcCantileverResultDlg::OnButtonMakeMidasInput()
 void CCalcCantileverResultDlg::OnButtonRunMidas()
 {
 	CFEMManage* pFem = GetModel();
-	if (pFem == nullptr)
-		return;
 	// A run still going keeps its queue: the window is shown again instead.
-	if (m_ResultDlg.IsRunning())
-	{
-		m_ResultDlg.ShowWindow(SW_SHOW);
+	if (pFem == nullptr || m_ResultDlg.ShowIfRunning())
 		return;
-	}
 	// The job solves a copy of its own on the runner's thread, taken here on
 	// the GUI thread, so that the model may change while it runs.
 	CMemFile file;
