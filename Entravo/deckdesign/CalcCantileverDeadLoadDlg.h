@@ -33,7 +33,7 @@ public:
 	void FillTable(const CStringArray& arrCells, long nTab);
 
 	// ---- open for the tests ----------------------------------------------------------
-	// Another tab also redraws the preview of the part.
+	// Another tab also redraws the preview of its region.
 	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam) override;
 	CGridCtrl& GetGrid() { return m_Grid; }
 

@@ -80,7 +80,7 @@ TEST(DeckDeadLoad, ScreenAndPreview)
 	EXPECT_EQ(p.dom.GetEttCount(), 0);
 }
 
-// Picking another part redraws the preview by itself: the central slab
+// Picking another region redraws the preview by itself: the central slab
 // draws nothing.
 TEST(DeckDeadLoad, AnotherTabRedrawsThePreview)
 {
