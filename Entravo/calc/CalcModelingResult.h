@@ -201,10 +201,16 @@ private:
 	void ShowResultList();
 	// After a run, a reading or a drop: lists, grid and view brought up to date.
 	void RefreshAfterReading();
+	// The load-type list, then the grid of the results (with the summaries,
+	// bTotals) or of the step's data, then the first load case.
+	void ShowLoadedResults(BOOL bTotals);
 	void ListingOutput(void (CPlateStressOut::*pWrite)(CStringArray&));
 	// Writes every model to "<base>NN.<ext>"; FALSE with a message naming
 	// the file when one fails.
 	BOOL WriteSolverInput(BOOL bSap2000, CStringArray& arrWritten);
+	// The dialog's values taken; the calculation manager when it holds
+	// models to write, else nullptr after the message.
+	CVelmoCalcStd* CalcStdWithModels();
 
 	CString m_szFileBase;
 	int m_bJointNo = 1;

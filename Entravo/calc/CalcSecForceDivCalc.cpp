@@ -1,6 +1,7 @@
 #include "Entravo/calc/CalcSecForceDivCalc.h"
 
 #include "Entravo/calc/CrossModelPreview.h"
+#include "Entravo/calc/NamedLoadApply.h"
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -540,14 +541,7 @@ void CCalcSecForceDivCalc::OnCheckApply()
 	for (long c = 0; c < pFEM->GetLoadCaseSize(); ++c)
 		for (long e = 0; e < pFEM->GetElementSize(); ++e)
 			if (CLoadForce* lf = pFEM->GetElement((WORD)e)->GetLoadForce(c))
-			{
-				for (int i = 0; i < lf->GetTrapForceSize(); ++i)
-					if (lf->GetTrapForce(i)->m_szName.Find(szCase) >= 0)
-						lf->GetTrapForce(i)->m_bApply = bApply;
-				for (int i = 0; i < lf->GetPointForceSize(); ++i)
-					if (lf->GetPointForce(i)->m_szName.Find(szCase) >= 0)
-						lf->GetPointForce(i)->m_bApply = bApply;
-			}
+				named_load_apply::SetNamedForcesApply(*lf, szCase, bApply);
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
 	Resolve();

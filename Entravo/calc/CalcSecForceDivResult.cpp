@@ -42,13 +42,13 @@ long LaneCountOfCase(const CString& szName)
 }
 using namespace SecForceDivResultText;
 
-BEGIN_MESSAGE_MAP(CCalcSecForceDivResult, CGeneralBaseDlg)
+BEGIN_MESSAGE_MAP(CCalcSecForceDivResult, CCrossModelInputDlg)
 ON_CBN_SELCHANGE(CCalcSecForceDivResult::IDC_COMBO_MODEL, &CCalcSecForceDivResult::OnSelchangeCombo)
-ON_BN_CLICKED(CCalcSecForceDivResult::IDC_BUTTON_MAKES2K, &CCalcSecForceDivResult::OnButtonMakeS2k)
 ON_NOTIFY(GVN_ROW_CHANGED, IDC_GRID, &CCalcSecForceDivResult::OnGridRowChanged)
 END_MESSAGE_MAP()
 
-CCalcSecForceDivResult::CCalcSecForceDivResult(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+CCalcSecForceDivResult::CCalcSecForceDivResult(CWnd* pParent)
+    : CCrossModelInputDlg(IDD, IDC_COMBO_MODEL, cross_model::CrossModelSet::LateralDistribution, pParent)
 {
 	AfxRegisterStepTemplate(IDD, "하중분배의 결과", 420, 180,
 	                        {{IDC_COMBO_MODEL, "COMBOBOX", "", 0, 0, 160, 120, CBS_DROPDOWNLIST | WS_TABSTOP},
@@ -56,14 +56,6 @@ CCalcSecForceDivResult::CCalcSecForceDivResult(CWnd* pParent) : CGeneralBaseDlg(
 	                         {IDC_STATIC_PATH, "LTEXT", "횡분배 SAP Input 경로", 0, 166, 80, 8, 0},
 	                         {IDC_EDIT_PATH, "EDITTEXT", "", 82, 164, 260, 13, WS_TABSTOP},
 	                         {IDC_BUTTON_MAKES2K, "PUSHBUTTON", "SAP Input 생성", 346, 164, 70, 14, WS_TABSTOP}});
-}
-
-void CCalcSecForceDivResult::DoDataExchange(CDataExchange* pDX)
-{
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_COMBO_MODEL, m_Combo);
-	DDX_Text(pDX, IDC_EDIT_PATH, m_szPath);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 }
 
 void CCalcSecForceDivResult::OnPreInitDialog()
@@ -85,8 +77,7 @@ void CCalcSecForceDivResult::OnPreInitDialog()
 	}
 	m_Combo.SetCurSel(0);
 	m_nRow = 0;
-	const CString szProject = m_pStd != nullptr && m_pStd->m_pDoc != nullptr ? m_pStd->m_pDoc->GetPathName() : CString();
-	m_szPath = cross_model::ProposedInputPath(szProject, "_LAT");
+	ProposeInputPath("_LAT");
 	if (CWnd* p = GetDlgItem(IDC_BUTTON_RECOMMEND))
 		p->ShowWindow(SW_HIDE);
 	SetResize(IDC_GRID, 0, 0, 1, 1);
@@ -100,8 +91,7 @@ CFEMManage* CCalcSecForceDivResult::SelectedModel() const
 	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
 	if (pCalcStd == nullptr || pCalcStd->GetSizeHLLFemData() == 0)
 		return nullptr;
-	const int nSel = m_Combo.GetSafeHwnd() != nullptr ? m_Combo.GetCurSel() : 0;
-	return pCalcStd->GetHLLFemData(nSel < 0 ? 0 : nSel);
+	return pCalcStd->GetHLLFemData(SelectedModelIndex());
 }
 
 void CCalcSecForceDivResult::SetDataInit()
@@ -193,19 +183,4 @@ void CCalcSecForceDivResult::OnGridRowChanged(NMHDR*, LRESULT* result)
 	const long nRow = m_Grid.GetFocusCell().row - 1;
 	m_nRow = nRow < 0 ? 0 : nRow;
 	DrawInputDavaroView(FALSE);
-}
-
-void CCalcSecForceDivResult::SetPath(const CString& s)
-{
-	m_szPath = s;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
-}
-
-BOOL CCalcSecForceDivResult::WriteInputFiles()
-{
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
-	return cross_model::WriteAndShowInputFiles(m_szPath, m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr,
-	                                           cross_model::CrossModelSet::LateralDistribution, m_arrWritten);
 }

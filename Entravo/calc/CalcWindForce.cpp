@@ -36,13 +36,13 @@ double RoundWindHalfUp3(double d) { return std::floor(d * 1000.0 + 0.5) / 1000.0
 }
 using namespace WindForceStepText;
 
-BEGIN_MESSAGE_MAP(CCalcWindForce, CGeneralBaseDlg)
+BEGIN_MESSAGE_MAP(CCalcWindForce, CCrossModelInputDlg)
 ON_CBN_SELCHANGE(CCalcWindForce::IDC_COMBO_SUPPORT, &CCalcWindForce::OnSelchangeCombo)
-ON_BN_CLICKED(CCalcWindForce::IDC_BUTTON_MAKES2K, &CCalcWindForce::OnButtonMakeS2k)
 ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcWindForce::OnSelchangeTab)
 END_MESSAGE_MAP()
 
-CCalcWindForce::CCalcWindForce(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+CCalcWindForce::CCalcWindForce(CWnd* pParent)
+    : CCrossModelInputDlg(IDD, IDC_COMBO_SUPPORT, cross_model::CrossModelSet::Wind, pParent)
 {
 	AfxRegisterStepTemplate(IDD, "풍하중 계산", 440, 170,
 	                        {{IDC_STATIC_SUPPORT, "LTEXT", "지점명", 0, 3, 30, 8, 0},
@@ -56,12 +56,9 @@ CCalcWindForce::CCalcWindForce(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 
 void CCalcWindForce::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_COMBO_SUPPORT, m_Combo);
+	CCrossModelInputDlg::DoDataExchange(pDX);
 	DDX_Text(pDX, IDC_STATIC_STATION, m_szStation);
-	DDX_Text(pDX, IDC_EDIT_PATH, m_szPath);
 	DDX_Control(pDX, IDC_TAB_WIND, m_ctlTab);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 }
 
 BOOL CCalcWindForce::IsValid()
@@ -93,8 +90,7 @@ void CCalcWindForce::OnPreInitDialog()
 			m_Combo.AddString(pBridge->m_strJijumName[k]);
 	}
 	m_Combo.SetCurSel(0);
-	const CString szProject = m_pStd != nullptr && m_pStd->m_pDoc != nullptr ? m_pStd->m_pDoc->GetPathName() : CString();
-	m_szPath = cross_model::ProposedInputPath(szProject, "풍하중");
+	ProposeInputPath("풍하중");
 	SetResize(IDC_TAB_WIND, 0, 0, 1, 1);
 	SetResize(IDC_GRID, 0, 0, 1, 1);
 	SetResize(IDC_EDIT_PATH, 0, 1, 1, 1);
@@ -114,8 +110,7 @@ CFEMManage* CCalcWindForce::SelectedModel() const
 	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
 	if (pCalcStd == nullptr || pCalcStd->GetSizeWindFemData() == 0)
 		return nullptr;
-	const int nSel = m_Combo.GetSafeHwnd() != nullptr ? m_Combo.GetCurSel() : 0;
-	return pCalcStd->GetWindFemData(nSel < 0 ? 0 : nSel);
+	return pCalcStd->GetWindFemData(SelectedModelIndex());
 }
 
 long CCalcWindForce::LoadedJoint(CFEMManage* pFEM, long nCase)
@@ -339,21 +334,6 @@ void CCalcWindForce::SelectTab(int nTab)
 {
 	m_ctlTab.SetCurSel(nTab);
 	OnSelchangeTab(0, 0);
-}
-
-void CCalcWindForce::SetPath(const CString& s)
-{
-	m_szPath = s;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
-}
-
-BOOL CCalcWindForce::WriteInputFiles()
-{
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
-	return cross_model::WriteAndShowInputFiles(m_szPath, m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr,
-	                                           cross_model::CrossModelSet::Wind, m_arrWritten);
 }
 
 void CCalcWindForce::DrawInputDavaroView(BOOL bZoomAll)

@@ -6,14 +6,11 @@
 // vertical force, moment and horizontal force.  The models are rebuilt at
 // every visit, so load edits last until the step is left.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
-
-#include <XvGrid/GridCtrl.h>
-#include <Xtreme/XTControls.h>
+#include "Entravo/calc/CrossModelInputDlg.h"
 
 class CFEMManage;
 
-class CCalcWindForce : public CGeneralBaseDlg
+class CCalcWindForce : public CCrossModelInputDlg
 {
 public:
 	enum { IDD = 12125 };
@@ -21,9 +18,7 @@ public:
 	{
 		IDC_COMBO_SUPPORT = 14058,
 		IDC_STATIC_STATION = 13206,
-		IDC_EDIT_PATH = 13909,
 		IDC_TAB_WIND = 13093,
-		IDC_BUTTON_MAKES2K = 14209,
 		IDC_STATIC_SUPPORT = 13207
 	};
 
@@ -40,17 +35,10 @@ public:
 	void OnSelchangeCombo();
 	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
 	void SelectTab(int nTab);
-	BOOL WriteInputFiles();
-	void OnButtonMakeS2k() { WriteInputFiles(); }
 
 	CFEMManage* SelectedModel() const;
-	CGridCtrl& GetGrid() { return m_Grid; }
-	CComboBox& GetCombo() { return m_Combo; }
 	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	const CString& GetStationText() const { return m_szStation; }
-	const CString& GetPath() const { return m_szPath; }
-	void SetPath(const CString& s);
-	const CStringArray& GetWrittenFiles() const { return m_arrWritten; }
 	// The joint loaded by case i of the model (-1 when none).
 	static long LoadedJoint(CFEMManage* pFEM, long nCase);
 
@@ -61,11 +49,7 @@ protected:
 private:
 	void UpdateStationText();
 
-	CXTFlatComboBox m_Combo;
 	CXTTabCtrl m_ctlTab;
-	CGridCtrl m_Grid;
 	CString m_szStation;
-	CString m_szPath;
 	long m_nCase = 0;
-	CStringArray m_arrWritten;
 };

@@ -37,4 +37,20 @@ inline void ShowMemberForce(CFEMDraw& draw, long nForceType)
 	draw.SetFlag(14, FALSE);
 	draw.SetViewForceType(nForceType);
 }
+
+// The deformed shape, the reactions, or else the member force of
+// nForceType; true when the member force is shown.
+inline bool ShowResult(CFEMDraw& draw, bool bDeformed, bool bReactions, long nForceType)
+{
+	if (bDeformed)
+		ShowDeformedShape(draw);
+	else if (bReactions)
+		ShowReactions(draw);
+	else
+	{
+		ShowMemberForce(draw, nForceType);
+		return true;
+	}
+	return false;
+}
 } // namespace frame_result_show

@@ -70,6 +70,20 @@ CString JobPath(const CString& szWorkDir, const CString& szArg)
 
 QString ResultDlgQStr(const CString& s) { return QString::fromUtf8((LPCTSTR)s); }
 
+// The entry the map holds for that path, taken out of it under its lock; an
+// empty entry when it holds none.
+template <class Map>
+typename Map::mapped_type TakeEntry(std::mutex& mtx, Map& map, const CString& szPath)
+{
+	std::lock_guard<std::mutex> lock(mtx);
+	auto it = map.find((LPCTSTR)szPath);
+	if (it == map.end())
+		return {};
+	typename Map::mapped_type entry = std::move(it->second);
+	map.erase(it);
+	return entry;
+}
+
 // The deck models waiting for their "Civil" job, by input path.
 std::mutex g_civilLock;
 std::map<std::string, std::unique_ptr<CFEMManage>> g_civilModels;
@@ -113,15 +127,9 @@ void KeepReadInput(const CString& szPath, std::shared_ptr<CFEMManage> pModel, st
 // bytes it was read from; nullptr otherwise.
 std::shared_ptr<CFEMManage> TakeReadInput(const CString& szPath)
 {
-	ReadInput in;
-	{
-		std::lock_guard<std::mutex> lock(g_readLock);
-		auto it = g_readInputs.find((LPCTSTR)szPath);
-		if (it == g_readInputs.end())
-			return nullptr;
-		in = std::move(it->second);
-		g_readInputs.erase(it);
-	}
+	ReadInput in = TakeEntry(g_readLock, g_readInputs, szPath);
+	if (in.pModel == nullptr)
+		return nullptr;
 	std::string szNow;
 	if (!InputBytes(szPath, szNow) || szNow != in.szBytes)
 		return nullptr;
@@ -130,13 +138,7 @@ std::shared_ptr<CFEMManage> TakeReadInput(const CString& szPath)
 
 std::unique_ptr<CFEMManage> TakeCivilModel(const CString& szInputPath)
 {
-	std::lock_guard<std::mutex> lock(g_civilLock);
-	auto it = g_civilModels.find((LPCTSTR)szInputPath);
-	if (it == g_civilModels.end())
-		return nullptr;
-	std::unique_ptr<CFEMManage> p = std::move(it->second);
-	g_civilModels.erase(it);
-	return p;
+	return TakeEntry(g_civilLock, g_civilModels, szInputPath);
 }
 }  // namespace ResultDlgText
 using namespace ResultDlgText;
@@ -316,6 +318,14 @@ void CResultDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 	if (bShow && GetSafeHwnd() != nullptr)
 		if (CWnd* pClose = GetDlgItem(IDOK))
 			pClose->SetWindowText(m_szBtnText);
+}
+
+BOOL CResultDlg::ShowIfRunning()
+{
+	if (!IsRunning())
+		return FALSE;
+	ShowWindow(SW_SHOW);
+	return TRUE;
 }
 
 void CResultDlg::ShowRunWindow()
@@ -591,13 +601,7 @@ void CResultDlg::SetCivilModel(const CString& szInputPath, std::unique_ptr<CFEMM
 
 std::shared_ptr<CFEMManage> CResultDlg::TakeSolvedModel(const CString& szResultPath)
 {
-	std::lock_guard<std::mutex> lock(g_solvedLock);
-	auto it = g_solvedModels.find((LPCTSTR)szResultPath);
-	if (it == g_solvedModels.end())
-		return nullptr;
-	std::shared_ptr<CFEMManage> p = std::move(it->second);
-	g_solvedModels.erase(it);
-	return p;
+	return TakeEntry(g_solvedLock, g_solvedModels, szResultPath);
 }
 
 void CResultDlg::DropSolvedModels()

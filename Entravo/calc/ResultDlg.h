@@ -156,6 +156,9 @@ public:
 	void ClearOutput();
 	// From the first command until the queue has ended.
 	BOOL IsRunning() const { return m_bRunning.load(); }
+	// While the queue runs, shows the window again (the run keeps its
+	// queue) and is TRUE; FALSE when nothing runs.
+	BOOL ShowIfRunning();
 	// Runs the window's messages until the queue has ended (tests, timing),
 	// sleeping between them.
 	void WaitUntilIdle();

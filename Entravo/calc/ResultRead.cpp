@@ -276,16 +276,20 @@ BOOL CCalcModelingResult::RefreshResultSummary()
 
 void CCalcModelingResult::RefreshAfterReading()
 {
-	// The summary model made with the summaries is the one the list shows.
-	const BOOL bTotals = RefreshResultSummary();
+	ShowLoadedResults(RefreshResultSummary());
+	RebuildResultIndex();
+	DrawInputDavaroView(TRUE);
+}
+
+void CCalcModelingResult::ShowLoadedResults(BOOL bTotals)
+{
 	SetLoadTypeCombo();
+	// The summary model made with the summaries is the one the list shows.
 	if (bTotals)
 		ShowResultList();
 	else
 		SetDataInit();
 	SetComboData(0);
-	RebuildResultIndex();
-	DrawInputDavaroView(TRUE);
 }
 
 void CCalcModelingResult::OnButtonSapAdd()

@@ -60,12 +60,7 @@ void CCalcModelingResult::DrawInputDavaroView(BOOL bZoomAll)
 		nCase = m_TotalFEM.GetLoadCaseIndex("STRESS_2");
 	pDraw->SetLoadCase(nCase);
 
-	if (m_nResultKind == kDisplacement)
-		frame_result_show::ShowDeformedShape(*pDraw);
-	else if (m_nResultKind == kReaction)
-		frame_result_show::ShowReactions(*pDraw);
-	else
-		frame_result_show::ShowMemberForce(*pDraw, m_nResultKind);
+	frame_result_show::ShowResult(*pDraw, m_nResultKind == kDisplacement, m_nResultKind == kReaction, m_nResultKind);
 	pDraw->SetViewAxis(m_cAxis);
 	if (m_pView != nullptr)
 		pDraw->Attach(m_pView);

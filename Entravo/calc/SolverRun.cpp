@@ -66,15 +66,22 @@ BOOL CCalcModelingResult::WriteSolverInput(BOOL bSap2000, CStringArray& arrWritt
 	return TRUE;
 }
 
-void CCalcModelingResult::OnButtonMakeSapS2k()
+CVelmoCalcStd* CCalcModelingResult::CalcStdWithModels()
 {
 	UpdateData(TRUE);
 	CVelmoCalcStd* pCalc = CalcStd();
 	if (pCalc == nullptr || pCalc->GetSizeModelingFemData() == 0)
 	{
 		AfxMessageBox(kNoResultData);
-		return;
+		return nullptr;
 	}
+	return pCalc;
+}
+
+void CCalcModelingResult::OnButtonMakeSapS2k()
+{
+	if (CalcStdWithModels() == nullptr)
+		return;
 	SetFileName();
 	CStringArray arrWritten;
 	const BOOL bOk = WriteSolverInput(m_nSapVersion != kSolverMidas, arrWritten);
@@ -86,19 +93,10 @@ void CCalcModelingResult::OnButtonMakeSapS2k()
 
 void CCalcModelingResult::OnButtonAutoRun()
 {
-	UpdateData(TRUE);
-	CVelmoCalcStd* pCalc = CalcStd();
-	if (pCalc == nullptr || pCalc->GetSizeModelingFemData() == 0)
-	{
-		AfxMessageBox(kNoResultData);
-		return;
-	}
+	CVelmoCalcStd* pCalc = CalcStdWithModels();
 	// A run still going keeps its queue: the window is shown again instead.
-	if (m_ResultDlg.IsRunning())
-	{
-		m_ResultDlg.ShowWindow(SW_SHOW);
+	if (pCalc == nullptr || m_ResultDlg.ShowIfRunning())
 		return;
-	}
 	// A model the solver cannot solve (a support without a bearing, a member
 	// without stiffness) is named here, before anything runs.
 	if (m_pStd != nullptr)
@@ -188,13 +186,7 @@ LRESULT CCalcModelingResult::OnCalcOK(WPARAM wParam, LPARAM lParam)
 		bTotals = RefreshResultSummary();
 	}
 	m_nCurType = 0;
-	SetLoadTypeCombo();
-	// The summary model made with the summaries is the one the list shows.
-	if (bTotals)
-		ShowResultList();
-	else
-		SetDataInit();
-	SetComboData(0);
+	ShowLoadedResults(bTotals);
 	DrawInputDavaroView(TRUE);
 	RebuildResultIndex();
 	// The step shows the results: their files follow on the worker thread.

@@ -1,5 +1,6 @@
 #include "Entravo/deckdesign/CalcCantileverComboLoadDlg.h"
 
+#include "Entravo/calc/NamedLoadApply.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
@@ -573,12 +574,8 @@ void CCalcCantileverComboLoadDlg::ReadLoadCaseApply()
 			const CLoadForce* pLoad = pFem->GetElement((WORD)e)->GetLoadForce(i);
 			if (pLoad == nullptr)
 				continue;
-			for (int k = 0; k < pLoad->GetTrapForceSize() && nApply == 0; ++k)
-				if (pLoad->GetTrapForce(k)->m_szName.Find(szCase) >= 0 && pLoad->GetTrapForce(k)->m_bApply)
-					nApply = 1;
-			for (int k = 0; k < pLoad->GetPointForceSize() && nApply == 0; ++k)
-				if (pLoad->GetPointForce(k)->m_szName.Find(szCase) >= 0 && pLoad->GetPointForce(k)->m_bApply)
-					nApply = 1;
+			if (named_load_apply::HasAppliedNamedForce(*pLoad, szCase))
+				nApply = 1;
 			// Wind and collision act on the joint at the slab edge.
 			if (e == 0 && nApply == 0)
 				for (const char* szKind : {"WIND", "CRASH"})
@@ -610,12 +607,7 @@ void CCalcCantileverComboLoadDlg::SetLoadApplyToModel()
 			CLoadForce* pLoad = pFem->GetElement((WORD)e)->GetLoadForce(i);
 			if (pLoad == nullptr)
 				continue;
-			for (int k = 0; k < pLoad->GetTrapForceSize(); ++k)
-				if (pLoad->GetTrapForce(k)->m_szName.Find(szCase) >= 0)
-					pLoad->GetTrapForce(k)->m_bApply = bApply;
-			for (int k = 0; k < pLoad->GetPointForceSize(); ++k)
-				if (pLoad->GetPointForce(k)->m_szName.Find(szCase) >= 0)
-					pLoad->GetPointForce(k)->m_bApply = bApply;
+			named_load_apply::SetNamedForcesApply(*pLoad, szCase, bApply);
 			if (e != 0)
 				continue;
 			for (const char* szKind : {"WIND", "CRASH"})

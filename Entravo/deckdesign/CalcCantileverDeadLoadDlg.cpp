@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-const char* const CCalcCantileverDeadLoadDlg::kTabs[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
 
 namespace
 {
@@ -35,40 +34,21 @@ CString Shown(const CString& s)
 }
 }
 
-BEGIN_MESSAGE_MAP(CCalcCantileverDeadLoadDlg, CGeneralBaseDlg)
-ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcCantileverDeadLoadDlg::OnSelchangeTab)
-END_MESSAGE_MAP()
-
-CCalcCantileverDeadLoadDlg::CCalcCantileverDeadLoadDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+CCalcCantileverDeadLoadDlg::CCalcCantileverDeadLoadDlg(CWnd* pParent)
+    : CDeckRegionTabDlg(IDD, "바닥판 고정하중 계산", IDC_TAB, IDC_GRID, "MFCGridCtrl", WS_TABSTOP, pParent)
 {
-	AfxRegisterStepTemplate(IDD, "바닥판 고정하중 계산", 540, 230,
-	                        {{IDC_TAB, "SysTabControl32", "", 0, 0, 540, 14, 0},
-	                         {IDC_GRID, "MFCGridCtrl", "", 0, 15, 540, 215, WS_TABSTOP}},
-	                        true, true);
 }
 
 void CCalcCantileverDeadLoadDlg::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	CDeckRegionTabDlg::DoDataExchange(pDX);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 }
 
 void CCalcCantileverDeadLoadDlg::OnPreInitDialog()
 {
-	m_ctlTab.DeleteAllItems();
-	for (int i = 0; i < 3; ++i)
-		m_ctlTab.InsertItem(i, kTabs[i]);
-	m_ctlTab.SetCurSel(0);
-	if (CWnd* pButton = GetDlgItem((int)IDC_BUTTON_RECOMMEND))
-		pButton->ShowWindow(SW_HIDE);
-	SetResize(IDC_GRID, 0, 0, 1, 1);
-	SetResize(IDC_TAB, 0, 0, 1, 1);
-}
-
-long CCalcCantileverDeadLoadDlg::GetCurTab() const
-{
-	return m_ctlTab.GetSafeHwnd() != nullptr ? std::max(0, m_ctlTab.GetCurSel()) : 0;
+	ShowRegionTabs(3);
+	ResizeWithWindow();
 }
 
 void CCalcCantileverDeadLoadDlg::SetDataInit()

@@ -6,12 +6,11 @@
 // the later deck steps and the report.  The preview shows the barrier of the
 // selected cantilever divided into the pieces the table lists.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/deckdesign/DeckRegionTabDlg.h"
 
 #include <XvGrid/GridCtrl.h>
-#include <Xtreme/XTControls.h>
 
-class CCalcCantileverDeadLoadDlg : public CGeneralBaseDlg
+class CCalcCantileverDeadLoadDlg : public CDeckRegionTabDlg
 {
 public:
 	enum { IDD = 12157 };
@@ -19,7 +18,6 @@ public:
 	{
 		IDC_TAB = 13108
 	};
-	static const char* const kTabs[3];
 
 	explicit CCalcCantileverDeadLoadDlg(CWnd* pParent = nullptr);
 
@@ -35,17 +33,14 @@ public:
 	void FillTable(const CStringArray& arrCells, long nTab);
 
 	// ---- open for the tests ----------------------------------------------------------
-	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
-	CXTTabCtrl& GetTab() { return m_ctlTab; }
+	// Another tab also redraws the preview of its region.
+	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam) override;
 	CGridCtrl& GetGrid() { return m_Grid; }
-	long GetCurTab() const;
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
 	void OnPreInitDialog() override;
-	DECLARE_MESSAGE_MAP()
 
 private:
-	CXTTabCtrl m_ctlTab;
 	CGridCtrl m_Grid;
 };

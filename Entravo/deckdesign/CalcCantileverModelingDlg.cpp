@@ -1,5 +1,6 @@
 #include "Entravo/deckdesign/CalcCantileverModelingDlg.h"
 
+#include "Entravo/calc/NamedLoadApply.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -204,10 +205,7 @@ void CCalcCantileverModelingDlg::SetApplyTabFlag()
 			CLoadForce* pLoad = pFEM->GetElement((WORD)e)->GetLoadForce(nCase);
 			if (pLoad == nullptr)
 				continue;
-			for (int i = 0; i < pLoad->GetTrapForceSize() && !bApply; ++i)
-				bApply = pLoad->GetTrapForce(i)->m_szName.Find(szTab) >= 0 && pLoad->GetTrapForce(i)->m_bApply;
-			for (int i = 0; i < pLoad->GetPointForceSize() && !bApply; ++i)
-				bApply = pLoad->GetPointForce(i)->m_szName.Find(szTab) >= 0 && pLoad->GetPointForce(i)->m_bApply;
+			bApply = named_load_apply::HasAppliedNamedForce(*pLoad, szTab) ? 1 : 0;
 		}
 		if (!bApply && (szTab.Find("WIND") >= 0 || szTab.Find("CRASH") >= 0))
 			if (CJoint* pJ = pFEM->GetJoint((WORD)GetEndJoint(szTab)))
@@ -529,12 +527,7 @@ void CCalcCantileverModelingDlg::OnCheckApply()
 			CLoadForce* pLoad = pFEM->GetElement((WORD)e)->GetLoadForce(m);
 			if (pLoad == nullptr)
 				continue;
-			for (int i = 0; i < pLoad->GetTrapForceSize(); ++i)
-				if (pLoad->GetTrapForce(i)->m_szName.Find(T) >= 0)
-					pLoad->GetTrapForce(i)->m_bApply = bCheck;
-			for (int i = 0; i < pLoad->GetPointForceSize(); ++i)
-				if (pLoad->GetPointForce(i)->m_szName.Find(T) >= 0)
-					pLoad->GetPointForce(i)->m_bApply = bCheck;
+			named_load_apply::SetNamedForcesApply(*pLoad, T, bCheck);
 		}
 		const CString szCase = pFEM->GetLoadCaseName(m);
 		if (szCase.Find(T) >= 0 && (szCase.Find("WIND") >= 0 || szCase.Find("CRASH") >= 0))

@@ -288,16 +288,11 @@ void CCalcCantileverResultDlg::DrawInputDavaroView(BOOL bZoomAll)
 		pDraw->SetLoadCase(nCase);
 	// The buttons are numbered in their dialog order, the frame view numbers
 	// its force types its own way: each button shows what its caption names.
-	if (m_nResultType == kDisplacement)
-		frame_result_show::ShowDeformedShape(*pDraw);
-	else if (m_nResultType == kReaction)
-		frame_result_show::ShowReactions(*pDraw);
-	else
-	{
-		frame_result_show::ShowMemberForce(*pDraw, GetViewForceTypeOf(m_nResultType));
-		if (pFem != nullptr && pFem->IsOutputLoaded())
-			pDraw->SetFlag(12, TRUE);
-	}
+	// The member-force diagram shows once the forces are loaded.
+	if (frame_result_show::ShowResult(*pDraw, m_nResultType == kDisplacement, m_nResultType == kReaction,
+	                                  GetViewForceTypeOf(m_nResultType)) &&
+	    pFem != nullptr && pFem->IsOutputLoaded())
+		pDraw->SetFlag(12, TRUE);
 	// The view-direction codes of the planes: 120 Y-Z, 121 X-Z, 122 X-Y, 100 3D.
 	switch (m_nViewDirection)
 	{
@@ -400,14 +395,9 @@ void CCalcCantileverResultDlg::OnButtonMakeMidasInput()
 void CCalcCantileverResultDlg::OnButtonRunMidas()
 {
 	CFEMManage* pFem = GetModel();
-	if (pFem == nullptr)
-		return;
 	// A run still going keeps its queue: the window is shown again instead.
-	if (m_ResultDlg.IsRunning())
-	{
-		m_ResultDlg.ShowWindow(SW_SHOW);
+	if (pFem == nullptr || m_ResultDlg.ShowIfRunning())
 		return;
-	}
 	// The job solves a copy of its own on the runner's thread, taken here on
 	// the GUI thread, so that the model may change while it runs.
 	CMemFile file;

@@ -18,27 +18,16 @@
 
 #include <algorithm>
 
-const char* const CCalcCantileverTextDlg::kRegionTabs[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
-
-BEGIN_MESSAGE_MAP(CCalcCantileverTextDlg, CGeneralBaseDlg)
-ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcCantileverTextDlg::OnSelchangeTab)
-END_MESSAGE_MAP()
-
 CCalcCantileverTextDlg::CCalcCantileverTextDlg(UINT nIDD, const char* pszCaption, UINT nTabID, UINT nRichID,
                                                CWnd* pParent)
-    : CGeneralBaseDlg(nIDD, pParent), m_nTabID(nTabID), m_nRichID(nRichID)
+    : CDeckRegionTabDlg(nIDD, pszCaption, nTabID, nRichID, "RICHEDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, pParent)
 {
-	AfxRegisterStepTemplate(nIDD, pszCaption, 540, 230,
-	                        {{nTabID, "SysTabControl32", "", 0, 0, 540, 14, 0},
-	                         {nRichID, "RICHEDIT", "", 0, 15, 540, 215, ES_MULTILINE | ES_READONLY | WS_VSCROLL}},
-	                        true, true);
 }
 
 void CCalcCantileverTextDlg::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, (int)m_nRichID, m_richEdit);
-	DDX_Control(pDX, (int)m_nTabID, m_ctlTab);
+	CDeckRegionTabDlg::DoDataExchange(pDX);
+	DDX_Control(pDX, (int)m_nPaneID, m_richEdit);
 }
 
 BOOL CCalcCantileverTextDlg::HasCentralTab(CGeneralBaseStd* pStd)
@@ -53,34 +42,12 @@ BOOL CCalcCantileverTextDlg::HasCentralTab(CGeneralBaseStd* pStd)
 	return !general.CheckExperienceDesign(1) || !general.CheckExperienceDesign(0);
 }
 
-void CCalcCantileverTextDlg::BuildTabs()
-{
-	m_ctlTab.DeleteAllItems();
-	const int nTabs = !IsCentralTabOptional() || HasCentralTab(m_pStd) ? 3 : 2;
-	for (int i = 0; i < nTabs; ++i)
-		m_ctlTab.InsertItem(i, kRegionTabs[i]);
-	m_ctlTab.SetCurSel(0);
-	m_richEdit.SetReadOnly(TRUE);
-}
-
-void CCalcCantileverTextDlg::HideDefaultsButton()
-{
-	if (CWnd* pButton = GetDlgItem((int)IDC_BUTTON_RECOMMEND))
-		pButton->ShowWindow(SW_HIDE);
-}
-
 void CCalcCantileverTextDlg::OnPreInitDialog()
 {
-	BuildTabs();
-	HideDefaultsButton();
+	ShowRegionTabs(!IsCentralTabOptional() || HasCentralTab(m_pStd) ? 3 : 2);
+	m_richEdit.SetReadOnly(TRUE);
 	XTAuxData().nTheme = 1;
-	SetResize(m_nRichID, 0, 0, 1, 1);
-	SetResize(m_nTabID, 0, 0, 1, 1);
-}
-
-long CCalcCantileverTextDlg::GetCurTab() const
-{
-	return m_ctlTab.GetSafeHwnd() != nullptr ? std::max(0, m_ctlTab.GetCurSel()) : 0;
+	ResizeWithWindow();
 }
 
 void CCalcCantileverTextDlg::SetDataInit()
@@ -101,13 +68,6 @@ void CCalcCantileverTextDlg::DrawInputDavaroView(BOOL bZoomAll)
 	if (CDavaro* pView = GetDavaro())
 		pView->ClearEtt(TRUE, FALSE);
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
-
-LRESULT CCalcCantileverTextDlg::OnSelchangeTab(WPARAM, LPARAM lParam)
-{
-	UpdateData(TRUE);
-	SetDataInit();
-	return lParam;
 }
 
 // ---- 30035 -------------------------------------------------------------------------------

@@ -6,20 +6,16 @@
 // written anew by the stress report writer on every fill.  The steps keep
 // no data of their own.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/deckdesign/DeckRegionTabDlg.h"
 
 #include <Tabwerk/XvRichEdit.h>
-#include <Xtreme/XTControls.h>
 
 class CGeneralBaseStd;
 class CPlateStressOut;
 
-class CCalcCantileverTextDlg : public CGeneralBaseDlg
+class CCalcCantileverTextDlg : public CDeckRegionTabDlg
 {
 public:
-	// The region tabs, in the region numbers the report writer takes.
-	static const char* const kRegionTabs[3];
-
 	CCalcCantileverTextDlg(UINT nIDD, const char* pszCaption, UINT nTabID, UINT nRichID, CWnd* pParent = nullptr);
 
 	void SetDataInit() override;
@@ -33,10 +29,7 @@ public:
 	static BOOL HasCentralTab(CGeneralBaseStd* pStd);
 
 	// ---- open for the tests ----------------------------------------------------------
-	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
-	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	CXvRichEdit& GetRichEdit() { return m_richEdit; }
-	long GetCurTab() const;
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
@@ -45,16 +38,8 @@ protected:
 	virtual void WriteText(CPlateStressOut& out, long nTab) = 0;
 	// Whether the step may leave out the central-slab tab.
 	virtual BOOL IsCentralTabOptional() const { return TRUE; }
-	// The tabs, tab 0 selected, the pane read-only.
-	void BuildTabs();
-	void HideDefaultsButton();
-	DECLARE_MESSAGE_MAP()
 
-protected:
 	CXvRichEdit m_richEdit;
-	CXTTabCtrl m_ctlTab;
-	UINT m_nTabID;
-	UINT m_nRichID;
 };
 
 // 30035: the acting loads.  Opening the step has the deck design compute

@@ -4,6 +4,7 @@
 // out, convert units for printing and draw the verdicts.
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/EndMemberText.h"
+#include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/StressOutDesigns.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
@@ -24,13 +25,7 @@
 
 namespace stressout_end_cross_beam
 {
-template <class... Args>
-void Put(CStringArray& arr, const char* szFormat, const Args&... args)
-{
-	CString s;
-	s.Format(szFormat, args...);
-	arr.Add(s);
-}
+using stressout_lines::Put;
 
 // The interaction formula of the web-panel buckling case by rows and a/b.
 struct PanelCase

@@ -5,6 +5,7 @@
 // the one required fail.
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/EndMemberText.h"
+#include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/StressOutDesigns.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
@@ -25,13 +26,7 @@
 
 namespace stressout_end_vbracing
 {
-template <class... Args>
-void Put(CStringArray& arr, const char* szFormat, const Args&... args)
-{
-	CString s;
-	s.Format(szFormat, args...);
-	arr.Add(s);
-}
+using stressout_lines::Put;
 const char* Verdict(bool bOK) { return bOK ? "O.K" : "N.G"; }
 const char* Less(bool bLess) { return bLess ? "<" : ">"; }
 

@@ -39,6 +39,17 @@ Quot Div(double a, double b)
 	q.v = q.bOk ? a / b : 0.0;
 	return q;
 }
+
+// The line of a stress checked against its allowable stress szAllow ("f sa
+// , "), taken R times on a hybrid girder: the head, the stress, the
+// comparison and the verdict.
+void AddAllowableLine(CStringArray& arrLines, const char* szHead, const char* szAllow, const Quot& q, double fa, double R,
+                      bool bHybrid)
+{
+	const bool bOk = q.bOk && q.v < (bHybrid ? R * fa : fa);
+	arrLines.Add(Fmt("%s  =   %s  MPa %s  %s%s%s", szHead, (LPCTSTR)q.Text("%.2f"), bOk ? "<" : ">", bHybrid ? "R x " : "",
+	                 szAllow, bOk ? "O.K" : "N.G"));
+}
 }
 
 void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
@@ -102,14 +113,7 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	                                         : "                                                 =  %7.2f mm²  <  Asreq'd = %7s mm²   N.G",
 	                 A, (LPCTSTR)qAsReq.Text("%.2f")));
 	arrLines.Add(Fmt("                             %.1f  x  %.1f  x  %.1f", tf, bf, fd));
-	if (f.bHybrid)
-		arrLines.Add(Fmt(qFsp.bOk && fsp < R * fa ? "       이음판의 응력 f s =  --------------------------  =   %s  MPa <  R x f sa , O.K"
-		                                          : "       이음판의 응력 f s =  --------------------------  =   %s  MPa >  R x f sa , N.G",
-		                 (LPCTSTR)qFsp.Text("%.2f")));
-	else
-		arrLines.Add(Fmt(qFsp.bOk && fsp < fa ? "       이음판의 응력 f s =  --------------------------  =   %s  MPa <  f sa , O.K"
-		                                      : "       이음판의 응력 f s =  --------------------------  =   %s  MPa >  f sa , N.G",
-		                 (LPCTSTR)qFsp.Text("%.2f")));
+	AddAllowableLine(arrLines, "       이음판의 응력 f s =  --------------------------", "f sa , ", qFsp, fa, R, f.bHybrid);
 	arrLines.Add(Fmt("                                       %.1f", A));
 	map[key("SPLICE_STRESS")] = fsp;
 
@@ -195,14 +199,7 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	arrLines.Add(Fmt("       볼트 구멍을 공제한 플랜지의 순단면적  :  Asn =  %.1f x (%.1f - %.1f x %d)  =  %.1f mm²", tf, bf,
 	                 f.dHole, (int)nAcross, Asn));
 	arrLines.Add(Fmt("                            %6.1f  x  %6.1f", tf * bf, fd));
-	if (f.bHybrid)
-		arrLines.Add(Fmt(qFb.bOk && fb < R * fa ? "       모재의 응력  f  =  ---------------------  =   %s  MPa <  R x f a ,  O.K"
-		                                        : "       모재의 응력  f  =  ---------------------  =   %s  MPa >  R x f a ,  N.G",
-		                 (LPCTSTR)qFb.Text("%.2f")));
-	else
-		arrLines.Add(Fmt(qFb.bOk && fb < fa ? "       모재의 응력  f  =  ---------------------  =   %s  MPa <  f a ,  O.K"
-		                                    : "       모재의 응력  f  =  ---------------------  =   %s  MPa >  f a ,  N.G",
-		                 (LPCTSTR)qFb.Text("%.2f")));
+	AddAllowableLine(arrLines, "       모재의 응력  f  =  ---------------------", "f a ,  ", qFb, fa, R, f.bHybrid);
 	map[key("인장모재작용응력")] = fb;
 	arrLines.Add(Fmt("                                 %6.1f", Asn));
 }
@@ -246,24 +243,29 @@ BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, s
 	f.Iv = modeling.GetSectionCoeffI33(2, nullptr, 1);
 	return TRUE;
 }
+
+// Gathers the upper or lower flange at the splice and writes its check with
+// the caller's shear flows, flange stress, allowables and hole; nothing when
+// the splice is missing.
+void WriteSpliceFlange(CGeneralBaseStd* pStd, BOOL bUpper, CStringArray& arrLines, long nG, long nSp, double dSs,
+                       double dSv, double dFs, double dFa, double dRhoA, double dHole, CPlateStressOut::Results& mapValues)
+{
+	splice_check::Flange f;
+	if (!GatherSpliceFlange(pStd, nG, nSp, bUpper, f))
+		return;
+	f.Ss = dSs, f.Sv = dSv, f.fs = dFs, f.fa = dFa, f.rhoA = dRhoA, f.dHole = dHole;
+	splice_check::WriteFlange(arrLines, f, mapValues);
+}
 }
 
 void CPlateStressOut::SpliceFlangeCheckUp(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs,
                                           double dFa, double dRhoA, double dHole, Results& mapValues)
 {
-	splice_check::Flange f;
-	if (!GatherSpliceFlange(m_pStd, nG, nSp, TRUE, f))
-		return;
-	f.Ss = dSs, f.Sv = dSv, f.fs = dFs, f.fa = dFa, f.rhoA = dRhoA, f.dHole = dHole;
-	splice_check::WriteFlange(arrLines, f, mapValues);
+	WriteSpliceFlange(m_pStd, TRUE, arrLines, nG, nSp, dSs, dSv, dFs, dFa, dRhoA, dHole, mapValues);
 }
 
 void CPlateStressOut::SpliceFlangeCheckLo(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs,
                                           double dFa, double dRhoA, double dHole, Results& mapValues)
 {
-	splice_check::Flange f;
-	if (!GatherSpliceFlange(m_pStd, nG, nSp, FALSE, f))
-		return;
-	f.Ss = dSs, f.Sv = dSv, f.fs = dFs, f.fa = dFa, f.rhoA = dRhoA, f.dHole = dHole;
-	splice_check::WriteFlange(arrLines, f, mapValues);
+	WriteSpliceFlange(m_pStd, FALSE, arrLines, nG, nSp, dSs, dSv, dFs, dFa, dRhoA, dHole, mapValues);
 }

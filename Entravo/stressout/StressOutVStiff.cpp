@@ -5,6 +5,7 @@
 // spacing with the web-panel buckling value, stiffness, least width and
 // least thickness.
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
@@ -78,13 +79,7 @@ const char* const kThickHead = "  ⑤ 돌출각의 최소폭";
 const char* const kMissing = "   ·입력값 없음 : %s  ===> N.G";
 const char* const kThickLine = "      tmin = %.3f / 13 = %.3f mm   %s   tvs = %.3f mm   ===> %s";
 
-template <class... Args>
-void Emit(CStringArray& arr, const char* szFormat, const Args&... args)
-{
-	CString s;
-	s.Format(szFormat, args...);
-	arr.Add(s);
-}
+using stressout_lines::Put;
 
 // The sign and verdict of a check that passes when bPass.
 const char* Sign(bool bPass, bool bPassIsLess = true) { return bPass == bPassIsLess ? "<" : ">"; }
@@ -116,12 +111,12 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 {
 	using namespace stressout_vstiff;
 	const double a = in.dA, b = in.dB, t = in.dT;
-	Emit(arrLines, kTitle, in.sGradeHead, in.sGradeNumber, in.sGradeTail);
+	Put(arrLines, kTitle, in.sGradeHead, in.sGradeNumber, in.sGradeTail);
 	arrLines.Add("");
 	const double dData[] = {in.dF, in.dTau, in.dBvs, in.dTvs, a, b, t};
-	Emit(arrLines, kData[0], in.nRows);
+	Put(arrLines, kData[0], in.nRows);
 	for (int i = 0; i < 7; ++i)
-		Emit(arrLines, kData[i + 1], dData[i]);
+		Put(arrLines, kData[i + 1], dData[i]);
 	// A size of 0 is a size the model lacks: no check that reads it can
 	// pass, and the block says which sizes are missing.
 	CString strMissing;
@@ -135,29 +130,29 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 			strMissing += CString(strMissing.IsEmpty() ? "" : ", ") + sz.szName;
 	const bool bSizes = strMissing.IsEmpty();
 	if (!bSizes)
-		Emit(arrLines, kMissing, (const char*)strMissing);
+		Put(arrLines, kMissing, (const char*)strMissing);
 	arrLines.Add("");
 
 	// Need of stiffeners: the clear depth against K times the web thickness.
 	const double K = StiffenerOmitFactor(in.sGradeHead, in.sGradeNumber, in.sGradeTail);
 	arrLines.Add(kNeedHead);
-	Emit(arrLines, kNeedLimit, K);
+	Put(arrLines, kNeedLimit, K);
 	const bool bNeeded = K * t < b;
-	Emit(arrLines, kNeedLine, K, K * t, bNeeded ? "<" : ">", b);
-	Emit(arrLines, kConclusion, bNeeded ? kNeeded : kNotNeeded);
+	Put(arrLines, kNeedLine, K, K * t, bNeeded ? "<" : ">", b);
+	Put(arrLines, kConclusion, bNeeded ? kNeeded : kNotNeeded);
 	arrLines.Add("");
 
 	// Spacing and the web panel.
 	const double dAB = Ratio(a, b);
 	arrLines.Add(kSpacingHead);
-	Emit(arrLines, kSpacingLine, a, b, dAB, Sign(dAB < 3.0), Verdict(bSizes && dAB < 3.0));
+	Put(arrLines, kSpacingLine, a, b, dAB, Sign(dAB < 3.0), Verdict(bSizes && dAB < 3.0));
 	const PanelRow* pRows = kPanel[std::clamp(in.nRows, 0L, 2L)];
 	const PanelRow& row = dAB > pRows[0].dLimit ? pRows[0] : pRows[1];
 	const double dBA2 = Ratio(b, a) * Ratio(b, a);
 	const double r = std::pow(Ratio(b, 100.0 * t), 4.0);
 	const double v = r * (std::pow(in.dF / row.k1, 2.0) + std::pow(in.dTau / (row.k2 + row.k3 * dBA2), 2.0));
-	Emit(arrLines, row.szCase, in.nRows);
-	Emit(arrLines, row.szFormula, v, Sign(v < 1.0), Verdict(bSizes && v < 1.0));
+	Put(arrLines, row.szCase, in.nRows);
+	Put(arrLines, row.szFormula, v, Sign(v < 1.0), Verdict(bSizes && v < 1.0));
 	arrLines.Add("");
 
 	// Stiffness.
@@ -165,22 +160,22 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 	const double dIReq = b * t * t * t / 10.92 * dGamma;
 	const double dIUsed = 0.3333333333333333 * in.dTvs * in.dBvs * in.dBvs * in.dBvs;
 	arrLines.Add(kStiffHead);
-	Emit(arrLines, kStiffGamma, b, a, dGamma);
-	Emit(arrLines, kStiffReq1, b, t);
-	Emit(arrLines, kStiffReq2, dGamma, dIReq);
+	Put(arrLines, kStiffGamma, b, a, dGamma);
+	Put(arrLines, kStiffReq1, b, t);
+	Put(arrLines, kStiffReq2, dGamma, dIReq);
 	arrLines.Add(kStiffReq3);
 	const bool bStiff = bSizes && dIUsed > dIReq;
-	Emit(arrLines, kStiffUsed, in.dTvs, in.dBvs, dIUsed, Sign(bStiff, false), Verdict(bStiff));
+	Put(arrLines, kStiffUsed, in.dTvs, in.dBvs, dIUsed, Sign(bStiff, false), Verdict(bStiff));
 	arrLines.Add("");
 
 	// Least width and thickness of the outstanding leg.
 	const double dBmin = b / 30.0 + 5.0;
 	arrLines.Add(kWidthHead);
-	Emit(arrLines, kWidthLine, b, dBmin, Sign(dBmin < in.dBvs), in.dBvs, Verdict(bSizes && dBmin < in.dBvs));
+	Put(arrLines, kWidthLine, b, dBmin, Sign(dBmin < in.dBvs), in.dBvs, Verdict(bSizes && dBmin < in.dBvs));
 	arrLines.Add("");
 	const double dTmin = in.dBvs / 13.0;
 	arrLines.Add(kThickHead);
-	Emit(arrLines, kThickLine, in.dBvs, dTmin, Sign(dTmin < in.dTvs), in.dTvs, Verdict(bSizes && dTmin < in.dTvs));
+	Put(arrLines, kThickLine, in.dBvs, dTmin, Sign(dTmin < in.dTvs), in.dTvs, Verdict(bSizes && dTmin < in.dTvs));
 }
 
 void CPlateStressOut::CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx)

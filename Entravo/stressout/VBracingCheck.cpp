@@ -4,6 +4,7 @@
 // Everything is computed here from the bridge, the girder and the rolled
 // sections of the bracing; no design object is used.
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -18,13 +19,7 @@
 
 namespace stressout_span_vbracing
 {
-template <class... Args>
-void Put(CStringArray& arr, const char* szFormat, const Args&... args)
-{
-	CString s;
-	s.Format(szFormat, args...);
-	arr.Add(s);
-}
+using stressout_lines::Put;
 double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 const char* Sign(double d) { return d >= 0.0 ? "(인장)" : "(압축)"; }
 

@@ -80,6 +80,20 @@ TEST(DeckDeadLoad, ScreenAndPreview)
 	EXPECT_EQ(p.dom.GetEttCount(), 0);
 }
 
+// Picking another region redraws the preview by itself: the central slab
+// draws nothing.
+TEST(DeckDeadLoad, AnotherTabRedrawsThePreview)
+{
+	DeckProject p;
+	p.Open(30031);
+	auto* s = p.Step<CCalcCantileverDeadLoadDlg>(30031);
+	ASSERT_NE(s, nullptr);
+	s->DrawInputDavaroView(TRUE);
+	ASSERT_GT(p.dom.GetEttCount(), 0);
+	s->GetTab().SelectByUser(2);
+	EXPECT_EQ(p.dom.GetEttCount(), 0);
+}
+
 // Tab counts by the central slab's design: the strength method always has
 // the central tab; the empirical method only when a cantilever fails.
 TEST(DeckTexts, TabsByCentralDesign)

@@ -295,6 +295,40 @@ TEST(SpliceCheckFlange, NonCompositeAndHybridForms)
 	EXPECT_DOUBLE_EQ(map["REQ_BOLTSU_DN"], 20.0 * 400.0 * 142.5 / (0.9 * 96000.0));
 }
 
+// On a hybrid girder the plate and base-metal stresses of a tension flange
+// are checked against R times the allowable stress, and the lines say so.
+TEST(SpliceCheckFlange, HybridStressLinesCheckAgainstRTimesTheAllowable)
+{
+	const struct
+	{
+		double R;
+		const char* szPlate;
+		const char* szBase;
+	} cases[] = {
+	    {100.0, "MPa <  R x f sa , O.K", "MPa <  R x f a ,  O.K"},
+	    {0.01, "MPa >  R x f sa , N.G", "MPa >  R x f a ,  N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		Flange f = SampleFlange(FALSE, -150.0);
+		f.bHybrid = TRUE;
+		f.R = c.R;
+		CStringArray arr;
+		Results map;
+		WriteFlange(arr, f, map);
+		auto lineOf = [&](const std::string& szHead) {
+			for (const auto& l : Lines(arr))
+				if (l.rfind(szHead, 0) == 0)
+					return l;
+			return std::string();
+		};
+		const std::string szPlate = lineOf("       이음판의 응력 f s =  --------------------------  =   ");
+		const std::string szBase = lineOf("       모재의 응력  f  =  ---------------------  =   ");
+		EXPECT_TRUE(szPlate.ends_with(c.szPlate)) << c.R << ": " << szPlate;
+		EXPECT_TRUE(szBase.ends_with(c.szBase)) << c.R << ": " << szBase;
+	}
+}
+
 // Row forces of the web: the strip of each of the five rows.
 double RowForce(const Web& w, int nRow, double& y, double& fPrev, double p, long nB)
 {
