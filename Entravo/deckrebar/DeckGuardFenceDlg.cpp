@@ -122,12 +122,9 @@ CDeckGuardFenceDlg::CDeckGuardFenceDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 void CDeckGuardFenceDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	// The tab, the lists and the edits, in the order they are bound.
-	const std::pair<int, CWnd*> controls[] = {{IDC_TAB_REBAR, &m_ctlTab}, {IDC_COMBO_GUARDWALL, &m_comboGuard},
+	CDeckStepCommon::BindControls(pDX, {{IDC_TAB_REBAR, &m_ctlTab}, {IDC_COMBO_GUARDWALL, &m_comboGuard},
 		{IDC_COMBO_THIRD, &m_comboThird}, {IDC_COMBO_SECOND, &m_comboSecond}, {IDC_COMBO_FIRST, &m_comboFirst},
-		{IDC_EDIT_COVER, &m_editCover}, {IDC_EDIT_FY, &m_editFy}, {IDC_EDIT_FCK, &m_editFck}};
-	for (const auto& [nID, pControl] : controls)
-		DDX_Control(pDX, nID, *pControl);
+		{IDC_EDIT_COVER, &m_editCover}, {IDC_EDIT_FY, &m_editFy}, {IDC_EDIT_FCK, &m_editFck}});
 	DDX_Check(pDX, IDC_CHECK_PLUS_TO_SLAB, m_bPlusToSlab);
 	DDX_GridControl(pDX, IDC_GRID_UPPER, m_Grid);
 	DDX_GridControl(pDX, IDC_GRID_LOWER, m_Grid2);

@@ -9,6 +9,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <XvGrid/GridCtrlMng.h>
+#include <mfcwnd/DataExchange.h>
 #include <Xtreme/XTControls.h>
 
 #include <cctype>
@@ -111,6 +112,19 @@ long CDeckStepCommon::GetSpanCount(const CGeneralBaseStd* pStd)
 {
 	const CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
 	return pBridge != nullptr ? pBridge->m_nQtyJigan : 0;
+}
+
+void CDeckStepCommon::ShowNumber(CWnd& edit, const char* szFormat, double dValue)
+{
+	CString s;
+	s.Format(szFormat, dValue);
+	edit.SetWindowText(s);
+}
+
+void CDeckStepCommon::BindControls(CDataExchange* pDX, std::initializer_list<std::pair<int, CWnd*>> controls)
+{
+	for (const auto& [nID, pControl] : controls)
+		DDX_Control(pDX, nID, *pControl);
 }
 
 BOOL CDeckStepCommon::IsRemakeJewon(const CGeneralBaseStd* pStd)

@@ -10,6 +10,8 @@
 #include <utility>
 
 class CDararIzidurApp;
+class CDataExchange;
+class CWnd;
 class CGridCtrlMng;
 class CXTTabCtrl;
 class CGeneralBaseStd;
@@ -33,6 +35,11 @@ public:
 	// The bridge's girder and span counts; 0 without a manager or bridge.
 	static long GetGirderCount(const CGeneralBaseStd* pStd);
 	static long GetSpanCount(const CGeneralBaseStd* pStd);
+
+	// Shows the number in the edit, formatted by szFormat.
+	static void ShowNumber(CWnd& edit, const char* szFormat, double dValue);
+	// Binds each control to its dialog item, in the order given.
+	static void BindControls(CDataExchange* pDX, std::initializer_list<std::pair<int, CWnd*>> controls);
 
 	// "[적용]시 철근제원재계산" set and the rebar schedule step used: a step
 	// that changed bars re-makes the schedule after saving.
