@@ -122,9 +122,13 @@ CDeckGuardFenceDlg::CDeckGuardFenceDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 void CDeckGuardFenceDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	CDeckStepCommon::BindControls(pDX, {{IDC_TAB_REBAR, &m_ctlTab}, {IDC_COMBO_GUARDWALL, &m_comboGuard},
-		{IDC_COMBO_THIRD, &m_comboThird}, {IDC_COMBO_SECOND, &m_comboSecond}, {IDC_COMBO_FIRST, &m_comboFirst},
-		{IDC_EDIT_COVER, &m_editCover}, {IDC_EDIT_FY, &m_editFy}, {IDC_EDIT_FCK, &m_editFck}});
+	DDX_Control(pDX, IDC_TAB_REBAR, m_ctlTab);
+	DDX_Control(pDX, IDC_COMBO_GUARDWALL, m_comboGuard);
+	DDX_Control(pDX, IDC_COMBO_THIRD, m_comboThird);
+	DDX_Control(pDX, IDC_COMBO_SECOND, m_comboSecond);
+	DDX_Control(pDX, IDC_COMBO_FIRST, m_comboFirst);
+	// The cover and strength edits.
+	CDeckStepCommon::BindControls(pDX, {{IDC_EDIT_COVER, &m_editCover}, {IDC_EDIT_FY, &m_editFy}, {IDC_EDIT_FCK, &m_editFck}});
 	DDX_Check(pDX, IDC_CHECK_PLUS_TO_SLAB, m_bPlusToSlab);
 	DDX_GridControl(pDX, IDC_GRID_UPPER, m_Grid);
 	DDX_GridControl(pDX, IDC_GRID_LOWER, m_Grid2);
