@@ -67,8 +67,7 @@ struct WeightUnits
 using namespace bmoutsangpage_detail;
 
 CBMOutSangPage::CBMOutSangPage(CBMOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CQuantityOutPage((RegisterPageTemplate(IDD, "상세 집계표", 474, 291, "굴림체"), IDD), pSheet, nKind, szTitle),
-      m_pSheet(pSheet)
+    : CQuantityOutPage(DetailPageTemplate(IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
 {
 }
 
