@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
@@ -112,6 +113,16 @@ long CDeckStepCommon::GetSpanCount(const CGeneralBaseStd* pStd)
 {
 	const CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
 	return pBridge != nullptr ? pBridge->m_nQtyJigan : 0;
+}
+
+std::pair<CPlateBasicIndex*, CPlateBasicIndex*> CDeckStepCommon::GetBxRange(CPlateGirderApp* pGir, uint64_t nFlagStt,
+	uint64_t nFlagEnd)
+{
+	if (pGir == nullptr)
+		return {nullptr, nullptr};
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBxStt = finder.GetBxFirst(nFlagStt);
+	return {pBxStt, finder.GetBxLast(nFlagEnd)};
 }
 
 void CDeckStepCommon::ShowNumber(CWnd& edit, const char* szFormat, double dValue)

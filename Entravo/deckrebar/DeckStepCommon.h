@@ -6,6 +6,7 @@
 
 #include <mfc/Afx.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -16,6 +17,7 @@ class CGridCtrlMng;
 class CXTTabCtrl;
 class CGeneralBaseStd;
 class CPlateBasicIndex;
+class CPlateGirderApp;
 class CRimvoData;
 class CRimvoDataTU;
 
@@ -73,6 +75,11 @@ public:
 	// "D16" and "H16" all give 16.  FALSE, dDia untouched, for a text with no
 	// number there, trailing rubbish or a size of 0 or less.
 	static BOOL ReadDiaFromName(const CString& szName, double& dDia);
+
+	// The girder's first Bx of nFlagStt and last Bx of nFlagEnd; both null
+	// without a girder.
+	static std::pair<CPlateBasicIndex*, CPlateBasicIndex*> GetBxRange(CPlateGirderApp* pGir, uint64_t nFlagStt,
+		uint64_t nFlagEnd);
 
 	// ---- rjb
 	// The Bx a slab cross-section preview draws its outline and girders at.
