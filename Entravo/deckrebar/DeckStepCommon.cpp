@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
 
 #include <XvGrid/GridCtrlMng.h>
 #include <mfcwnd/DataExchange.h>
@@ -123,6 +124,17 @@ std::pair<CPlateBasicIndex*, CPlateBasicIndex*> CDeckStepCommon::GetBxRange(CPla
 	CPlateBxFinder finder(pGir);
 	CPlateBasicIndex* pBxStt = finder.GetBxFirst(nFlagStt);
 	return {pBxStt, finder.GetBxLast(nFlagEnd)};
+}
+
+void CDeckStepCommon::DrawWaterHoleRebar(CDataManage* pData, int nType, CDavaro* pDom, BOOL bMark)
+{
+	CDrawOpenRebar drawer(pData);
+	drawer.SetType(nType);
+	drawer.DrawOpen(pDom, 0);
+	drawer.DrawRebar(pDom);
+	drawer.DimRebar(pDom, 1);
+	if (bMark)
+		drawer.MarkRebar(pDom);
 }
 
 void CDeckStepCommon::ShowNumber(CWnd& edit, const char* szFormat, double dValue)

@@ -11,6 +11,8 @@
 #include <utility>
 
 class CDararIzidurApp;
+class CDataManage;
+class CDavaro;
 class CDataExchange;
 class CWnd;
 class CGridCtrlMng;
@@ -80,6 +82,10 @@ public:
 	// without a girder.
 	static std::pair<CPlateBasicIndex*, CPlateBasicIndex*> GetBxRange(CPlateGirderApp* pGir, uint64_t nFlagStt,
 		uint64_t nFlagEnd);
+
+	// The drain hole of type nType with its reinforcement: the hole, the
+	// bars and their dimensions, and their marks when bMark.
+	static void DrawWaterHoleRebar(CDataManage* pData, int nType, CDavaro* pDom, BOOL bMark);
 
 	// ---- rjb
 	// The Bx a slab cross-section preview draws its outline and girders at.
