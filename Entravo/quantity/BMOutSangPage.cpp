@@ -24,25 +24,21 @@
 namespace bmoutsangpage_detail
 {
 
-// The table kinds, bits of the sheet's table flags.
-enum : long
-{
-	kDetail = 0x1,
-	kStandardShop = 0x4,
-	kBMOutSangThick = 0x10,
-	kThickSang = 0x20,
-	kCar = 0x200,
-	kCarTotal = 0x400,
-	kBujeComp = 0x200000,
-	kBasicComp = 0x400000,
-	kSectionType = 0x800000,
-	kBuje = 0x1000000,
-	kBujeTotal = 0x2000000,
-	kDeductDetail = 0x4000000,
-	kDeductBuje = 0x8000000,
-	kGirderTotal = 0x10000000,
-	kBujeKindTotal = 0x20000000
-};
+constexpr long kDetail = 0x1;
+constexpr long kStandardShop = 0x4;
+constexpr long kBMOutSangThick = 0x10;
+constexpr long kThickSang = 0x20;
+constexpr long kCar = 0x200;
+constexpr long kCarTotal = 0x400;
+constexpr long kBujeComp = 0x200000;
+constexpr long kBasicComp = 0x400000;
+constexpr long kSectionType = 0x800000;
+constexpr long kBuje = 0x1000000;
+constexpr long kBujeTotal = 0x2000000;
+constexpr long kDeductDetail = 0x4000000;
+constexpr long kDeductBuje = 0x8000000;
+constexpr long kGirderTotal = 0x10000000;
+constexpr long kBujeKindTotal = 0x20000000;
 
 const CBMRecordList* ListOf(CBMOutSheet* pSheet, long nKind)
 {
