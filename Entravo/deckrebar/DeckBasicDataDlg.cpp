@@ -259,6 +259,29 @@ void CDeckBasicDataDlg::AddLengthFormulaRows(int nRow, long nCols)
 	}
 }
 
+void CDeckBasicDataDlg::AddLengthRows(int nFirstRow, int nTypes, int nDec,
+	const std::function<double&(long nBar, int nType)>& stored,
+	const std::function<CString(long nBar, int nType)>& formulaText)
+{
+	const BOOL bFormula = IsFormulaLayout();
+	for (long i = 0; i < kBars; ++i)
+	{
+		const int nRow = (int)i + nFirstRow;
+		m_Grid.AddCell(nRow, 0, GetBarLabel(i), kCenterLine);
+		for (int t = 0; t < nTypes; ++t)
+		{
+			if (!bFormula)
+				AddNumber(nRow, t + 1, &stored(i, t), kCenterLine, nDec, 0.0, TRUE);
+			else
+				m_Grid.AddCell(nRow, t + 1, formulaText(i, t), kCenterLine);
+		}
+	}
+	if (bFormula)
+		AddLengthFormulaRows(kBars + nFirstRow, nTypes);
+	SizeGridToCells();
+	m_Grid.SetColumnWidthAll(70);
+}
+
 void CDeckBasicDataDlg::SetGridTitleSettle()
 {
 	CRimvoData* pDeck = Deck();
@@ -269,28 +292,14 @@ void CDeckBasicDataDlg::SetGridTitleSettle()
 	c = 0;
 	for (const char* s : {"철근호칭\n", "기본정착", "일반철근", "상부철근", "기본정착", "나선철근"})
 		m_Grid.AddCell(1, c++, s);
-	const BOOL bFormula = IsFormulaLayout();
 	const double dFck = pDeck->m_dFck * 100.0, dFy = pDeck->m_dFy * 100.0;
-	for (long i = 0; i < kBars; ++i)
-	{
-		const int nRow = (int)i + 2;
-		m_Grid.AddCell(nRow, 0, GetBarLabel(i), kCenterLine);
-		for (int t = 0; t < CBasicConcInfo::kSettleTypes; ++t)
-		{
+	AddLengthRows(2, CBasicConcInfo::kSettleTypes, 0, [pDeck](long i, int t) -> double& { return pDeck->m_dValueSettle[i][t]; },
+		[&](long i, int t) {
+			// The formula layout keeps what it shows.
 			double& dValue = pDeck->m_dValueSettle[i][t];
-			if (!bFormula)
-				AddNumber(nRow, t + 1, &dValue, kCenterLine, 0, 0.0, TRUE);
-			else
-			{
-				dValue = pDeck->GetValueSettle(dFck, dFy, GetBarDia(i), t, m_dCover / 10.0, m_dCTC / 10.0, 2, 1);
-				m_Grid.AddCell(nRow, t + 1, Whole(dValue), kCenterLine);
-			}
-		}
-	}
-	if (bFormula)
-		AddLengthFormulaRows(kBars + 2, CBasicConcInfo::kSettleTypes);
-	SizeGridToCells();
-	m_Grid.SetColumnWidthAll(70);
+			dValue = pDeck->GetValueSettle(dFck, dFy, GetBarDia(i), t, m_dCover / 10.0, m_dCTC / 10.0, 2, 1);
+			return Whole(dValue);
+		});
 }
 
 void CDeckBasicDataDlg::SetGridTitleJoint()
@@ -304,29 +313,14 @@ void CDeckBasicDataDlg::SetGridTitleJoint()
 	for (int r = 0; r < 3; ++r)
 		for (int c = 0; c < 8; ++c)
 			m_Grid.AddCell(r, c, kHeader[r][c]);
-	const BOOL bFormula = IsFormulaLayout();
 	const double dFck = pDeck->m_dFck * 100.0, dFy = pDeck->m_dFy * 100.0;
-	for (long i = 0; i < kBars; ++i)
-	{
-		const int nRow = (int)i + 3;
-		m_Grid.AddCell(nRow, 0, GetBarLabel(i), kCenterLine);
-		for (int t = 0; t < CBasicConcInfo::kJointTypes; ++t)
-		{
-			if (!bFormula)
-				AddNumber(nRow, t + 1, &pDeck->m_dValueJoint[i][t], kCenterLine, -1, 0.0, TRUE);
-			else
-			{
-				// Shown only: the lap table keeps what the person entered.
-				CString s;
-				s.Format("%g", pDeck->GetValueJoint(dFck, dFy, GetBarDia(i), t, m_dCover / 10.0, m_dCTC / 10.0, 2, 1));
-				m_Grid.AddCell(nRow, t + 1, s, kCenterLine);
-			}
-		}
-	}
-	if (bFormula)
-		AddLengthFormulaRows(kBars + 3, CBasicConcInfo::kJointTypes);
-	SizeGridToCells();
-	m_Grid.SetColumnWidthAll(70);
+	AddLengthRows(3, CBasicConcInfo::kJointTypes, -1, [pDeck](long i, int t) -> double& { return pDeck->m_dValueJoint[i][t]; },
+		[&](long i, int t) {
+			// Shown only: the lap table keeps what the person entered.
+			CString s;
+			s.Format("%g", pDeck->GetValueJoint(dFck, dFy, GetBarDia(i), t, m_dCover / 10.0, m_dCTC / 10.0, 2, 1));
+			return s;
+		});
 }
 
 void CDeckBasicDataDlg::SetGridTitleRebarInfo()
@@ -510,39 +504,51 @@ void CDeckBasicDataDlg::SetDataDefaultEnv()
 	// person's choices and survive the defaults.
 }
 
+void CDeckBasicDataDlg::DefaultLengths(int nTypes, const std::function<double&(long nBar, int nType)>& stored,
+	double (CDeckBasicDataDlg::*rule)(long nDia, long nType) const)
+{
+	for (long i = 0; i < kBars; ++i)
+		for (int t = 0; t < nTypes; ++t)
+			stored(i, t) = 10.0 * Round((this->*rule)(i, t) / 10.0, 0);
+	m_dCover = kCoverDefault;
+	m_dCTC = kCTCDefault;
+}
+
 void CDeckBasicDataDlg::SetDataDefaultSettle()
 {
 	CRimvoData* pDeck = Deck();
-	for (long i = 0; i < kBars; ++i)
-		for (long t = 0; t < CBasicConcInfo::kSettleTypes; ++t)
-			pDeck->m_dValueSettle[i][t] = 10.0 * Round(GetLengthSettle(i, t) / 10.0, 0);
-	m_dCover = kCoverDefault;
-	m_dCTC = kCTCDefault;
+	DefaultLengths(CBasicConcInfo::kSettleTypes, [pDeck](long i, int t) -> double& { return pDeck->m_dValueSettle[i][t]; },
+		&CDeckBasicDataDlg::GetLengthSettle);
 }
 
 void CDeckBasicDataDlg::SetDataDefaultJoint()
 {
 	CRimvoData* pDeck = Deck();
-	for (long i = 0; i < kBars; ++i)
-		for (long t = 0; t < CBasicConcInfo::kJointTypes; ++t)
-			pDeck->m_dValueJoint[i][t] = 10.0 * Round(GetLengthJoint(i, t) / 10.0, 0);
-	m_dCover = kCoverDefault;
-	m_dCTC = kCTCDefault;
+	DefaultLengths(CBasicConcInfo::kJointTypes, [pDeck](long i, int t) -> double& { return pDeck->m_dValueJoint[i][t]; },
+		&CDeckBasicDataDlg::GetLengthJoint);
 }
 
 // ---- length rules -----------------------------------------------------------------------
 
-double CDeckBasicDataDlg::GetLengthSettle(long nDia, long nType) const
+std::optional<CDeckBasicDataDlg::LengthInputs> CDeckBasicDataDlg::GetLengthInputs(long nDia, long nType, long nTypes) const
 {
 	const CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr || nDia < 0 || nDia >= kBars || nType < 0 || nType >= CBasicConcInfo::kSettleTypes)
-		return 0.0;
-	const double d = GetBarDia(nDia);
-	const double F = pDeck->m_dFy * 100.0;
-	const double C = pDeck->m_dFck * 100.0;
+	if (pDeck == nullptr || nDia < 0 || nDia >= kBars || nType < 0 || nType >= nTypes)
+		return std::nullopt;
+	const LengthInputs in{GetBarDia(nDia), pDeck->m_dFy * 100.0, pDeck->m_dFck * 100.0};
 	// The formulas divide by √fck: no strength, no length.
-	if (C <= 0.0 || F <= 0.0)
+	if (in.C <= 0.0 || in.F <= 0.0)
+		return std::nullopt;
+	return in;
+}
+
+double CDeckBasicDataDlg::GetLengthSettle(long nDia, long nType) const
+{
+	const auto in = GetLengthInputs(nDia, nType, CBasicConcInfo::kSettleTypes);
+	if (!in)
 		return 0.0;
+	const double d = in->d, F = in->F, C = in->C;
+	const CRimvoData* pDeck = Deck();
 	const double L = 0.152 * d * F / std::sqrt(C);
 	const double dGamma = pDeck->m_dRebarFactor[d >= 22.0 ? CBasicConcInfo::kGammaLarge : CBasicConcInfo::kGammaSmall];
 	const double dAlpha = nType == 2 ? kAlphaTopBar : 1.0;
@@ -559,13 +565,10 @@ double CDeckBasicDataDlg::GetLengthSettle(long nDia, long nType) const
 
 double CDeckBasicDataDlg::GetLengthJoint(long nDia, long nType) const
 {
-	const CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr || nDia < 0 || nDia >= kBars || nType < 0 || nType >= CBasicConcInfo::kJointTypes)
+	const auto in = GetLengthInputs(nDia, nType, CBasicConcInfo::kJointTypes);
+	if (!in)
 		return 0.0;
-	const double d = GetBarDia(nDia);
-	const double F = pDeck->m_dFy * 100.0;
-	if (pDeck->m_dFck <= 0.0 || F <= 0.0)
-		return 0.0;
+	const double d = in->d, F = in->F;
 	switch (nType)
 	{
 	case 0: return Round(GetLengthSettle(nDia, 1), 0);

@@ -12,6 +12,8 @@
 #include <XvGrid/GridCtrlMng.h>
 #include <Xtreme/XTControls.h>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class CRimvoData;
@@ -63,6 +65,16 @@ public:
 	// correction factors; 0 outside the tables or without a strength.
 	double GetLengthSettle(long nDia, long nType) const;
 	double GetLengthJoint(long nDia, long nType) const;
+	// What the length rules read: the bar size (mm) and the deck's fy and
+	// fck (kgf/cm²); none for a bar or a type (of nTypes) out of range or a
+	// deck without strengths.
+	struct LengthInputs
+	{
+		double d;
+		double F;
+		double C;
+	};
+	std::optional<LengthInputs> GetLengthInputs(long nDia, long nType, long nTypes) const;
 	CString GetCurTabTitle() const;
 
 	static const char* GetBarLabel(long nDia);
@@ -92,6 +104,16 @@ private:
 	CDararIzidurApp* Bridge() const;
 	void AddNumber(int nRow, int nCol, double* pValue, UINT nFormat, int nDec, double dLeast, BOOL bLeastIncluded);
 	void AddLengthFormulaRows(int nRow, long nCols);
+	// The bar rows of a length table (anchorage or lap) from nFirstRow on,
+	// nTypes lengths a bar: the stored lengths as typed (nDec decimals), or
+	// in the formula layout the texts formulaText gives, with the cover and
+	// spacing rows under them; then the grid's size.
+	// A length table's defaults: each stored length its rule's length in
+	// whole 10 mm, and the formula layout's cover and spacing.
+	void DefaultLengths(int nTypes, const std::function<double&(long nBar, int nType)>& stored,
+		double (CDeckBasicDataDlg::*rule)(long nDia, long nType) const);
+	void AddLengthRows(int nFirstRow, int nTypes, int nDec, const std::function<double&(long nBar, int nType)>& stored,
+		const std::function<CString(long nBar, int nType)>& formulaText);
 	// The list cells of the deck's int fields work on long copies.
 	void CopyListsFromDeck();
 	void CopyListsToDeck();

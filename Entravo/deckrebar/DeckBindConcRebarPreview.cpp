@@ -188,11 +188,7 @@ void CDeckBindConcRebarDlg::DrawHunch(CDavaro* pView)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CRimvoDataTU* pTU = TU();
 	CPlateGirderApp* pGir = Bridge()->GetGirder(0);
-	if (pGir == nullptr)
-		return;
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pBxStt = finder.GetBxFirst(BX_STT_GIRDER);
-	CPlateBasicIndex* pBxEnd = finder.GetBxLast(BX_END_GIRDER);
+	const auto [pBxStt, pBxEnd] = CDeckStepCommon::GetBxRange(pGir, BX_STT_GIRDER, BX_END_GIRDER);
 	if (pBxStt == nullptr || pBxEnd == nullptr)
 		return;
 	pView->SetScaleDim(kBindHunchScale);

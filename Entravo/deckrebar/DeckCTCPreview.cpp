@@ -1,9 +1,10 @@
 #include "Entravo/deckrebar/DeckCTCPreview.h"
 
+#include "Entravo/deckrebar/DeckStepCommon.h"
+
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
 
@@ -11,18 +12,14 @@
 #include <DelvoConfig/DelvoOptionStd.h>
 
 #include <cmath>
+#include <tuple>
 
 const char* const CDeckCTCPreview::kJongTitles[3] = {"슬래브좌측단", "슬래브중심", "슬래브우측단"};
 
 CDeckCTCPreview::CDeckCTCPreview(CDataManage* pData, CDararIzidurApp* pBridge)
     : m_pOpt(pData->GetOptionStd()), m_drawPlan(pData), m_dimPlan(pData), m_pyung(pData), m_drawStd(pData)
 {
-	CPlateGirderApp* pGir = pBridge->GetGirder(0);
-	if (pGir == nullptr)
-		return;
-	CPlateBxFinder finder(pGir);
-	m_pBxStt = finder.GetBxFirst(BX_STT_JOINT);
-	m_pBxEnd = finder.GetBxLast(BX_END_JOINT);
+	std::tie(m_pBxStt, m_pBxEnd) = CDeckStepCommon::GetBxRange(pBridge->GetGirder(0), BX_STT_JOINT, BX_END_JOINT);
 }
 
 void CDeckCTCPreview::SetEnv(CDavaro* d, long nElement) const
@@ -64,12 +61,7 @@ void CDeckCTCPreview::Finish(CDavaro* pView, CDavaro& d, const char* szTitle, do
 void CDeckCTCPreview::DrawPlanBase(CDataManage* pData, CDararIzidurApp* pBridge, CDavaro* pDom, uint64_t nFlagStt,
                                    uint64_t nFlagEnd, int nMode, const PlanHead& head)
 {
-	CPlateGirderApp* pGir = pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pBxStt = finder.GetBxFirst(nFlagStt);
-	CPlateBasicIndex* pBxEnd = finder.GetBxLast(nFlagEnd);
+	const auto [pBxStt, pBxEnd] = CDeckStepCommon::GetBxRange(pBridge->GetGirder(-1), nFlagStt, nFlagEnd);
 	if (pBxStt == nullptr || pBxEnd == nullptr)
 		return;
 	const double dStaStt = pBxStt->GetStation(), dStaEnd = pBxEnd->GetStation();

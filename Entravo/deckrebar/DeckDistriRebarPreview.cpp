@@ -9,7 +9,6 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
@@ -75,12 +74,7 @@ void CDeckDistriRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
 void CDeckDistriRebarDlg::DrawPlanPreview(CDavaro* pView, BOOL bUpper)
 {
 	CDataManage* pData = m_pStd->GetDataManage();
-	CPlateGirderApp* pGir = m_pStd->GetBridge()->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pBxStt = finder.GetBxFirst(BX_STT_SLAB);
-	CPlateBasicIndex* pBxEnd = finder.GetBxLast(BX_END_SLAB);
+	const auto [pBxStt, pBxEnd] = CDeckStepCommon::GetBxRange(m_pStd->GetBridge()->GetGirder(-1), BX_STT_SLAB, BX_END_SLAB);
 	if (pBxStt == nullptr || pBxEnd == nullptr)
 		return;
 	CDelvoOptionStd* pOpt = pData->GetOptionStd();
@@ -198,11 +192,7 @@ void CDeckDistriRebarDlg::DrawMomentDiagram(CDavaro* pView, const CDRect& rectBa
 	else if (nPos == kLineCrossBeam)
 		nG = std::min(1L, nGirders - 1);
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	if (pGir == nullptr)
-		return;
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
-	CPlateBasicIndex* pEnd = finder.GetBxLast(BX_END_GIRDER);
+	const auto [pStt, pEnd] = CDeckStepCommon::GetBxRange(pGir, BX_STT_GIRDER, BX_END_GIRDER);
 	if (pStt == nullptr || pEnd == nullptr || !(pEnd->GetStation() > pStt->GetStation()))
 		return;
 	const double s0 = pStt->GetStation(), s1 = pEnd->GetStation();

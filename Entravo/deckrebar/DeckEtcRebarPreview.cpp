@@ -8,7 +8,6 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
-#include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
 #include "VelmoDBDraw/deckrebar/DrawSpacer.h"
 #include "VelmoDBDraw/deckrebar/DrawSupportRFBar.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
@@ -74,13 +73,7 @@ void CDeckEtcRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
 
 	if (pDeck->m_bInstallWaterHoleBar)
 	{
-		CDrawOpenRebar drawer(pData);
-		drawer.SetType(pDeck->m_nTypeWaterHole);
-		drawer.DrawOpen(&work, 0);
-		drawer.DrawRebar(&work);
-		drawer.DimRebar(&work, 1);
-		if (bMark)
-			drawer.MarkRebar(&work);
+		CDeckStepCommon::DrawWaterHoleRebar(pData, pDeck->m_nTypeWaterHole, &work, bMark);
 		AddEtcTitle(pData, work, kEtcViewScale, "배수구 보강철근");
 		work.Move(work.Always(80.0), work.Always(30.0));
 		*pView << work;

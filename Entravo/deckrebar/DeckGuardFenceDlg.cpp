@@ -127,9 +127,8 @@ void CDeckGuardFenceDlg::DoDataExchange(CDataExchange* pDX)
 	DDX_Control(pDX, IDC_COMBO_THIRD, m_comboThird);
 	DDX_Control(pDX, IDC_COMBO_SECOND, m_comboSecond);
 	DDX_Control(pDX, IDC_COMBO_FIRST, m_comboFirst);
-	DDX_Control(pDX, IDC_EDIT_COVER, m_editCover);
-	DDX_Control(pDX, IDC_EDIT_FY, m_editFy);
-	DDX_Control(pDX, IDC_EDIT_FCK, m_editFck);
+	// The cover and strength edits.
+	CDeckStepCommon::BindControls(pDX, {{IDC_EDIT_COVER, &m_editCover}, {IDC_EDIT_FY, &m_editFy}, {IDC_EDIT_FCK, &m_editFck}});
 	DDX_Check(pDX, IDC_CHECK_PLUS_TO_SLAB, m_bPlusToSlab);
 	DDX_GridControl(pDX, IDC_GRID_UPPER, m_Grid);
 	DDX_GridControl(pDX, IDC_GRID_LOWER, m_Grid2);
@@ -270,12 +269,8 @@ void CDeckGuardFenceDlg::SetDataInitCombo()
 	m_comboFirst.ResetContent();
 	m_comboSecond.ResetContent();
 	m_comboThird.ResetContent();
-	if (m_nTab == kTabMain)
-		SetDataInitComboMainRebar();
-	else if (m_nTab == kTabDist)
-		SetDataInitComboDistRebar();
-	else if (m_nTab == kTabShear)
-		SetDataInitComboShearRebar();
+	RunForTab(&CDeckGuardFenceDlg::SetDataInitComboMainRebar, &CDeckGuardFenceDlg::SetDataInitComboDistRebar,
+		&CDeckGuardFenceDlg::SetDataInitComboShearRebar);
 	UpdateData(FALSE);
 }
 
@@ -475,12 +470,8 @@ void CDeckGuardFenceDlg::SetGridTitle()
 		m_Grid2.DeleteAllItems();
 		return;
 	}
-	if (m_nTab == kTabMain)
-		SetGridTitleMainRebar();
-	else if (m_nTab == kTabDist)
-		SetGridTitleDistRebar();
-	else if (m_nTab == kTabShear)
-		SetGridTitleShearRebar();
+	RunForTab(&CDeckGuardFenceDlg::SetGridTitleMainRebar, &CDeckGuardFenceDlg::SetGridTitleDistRebar,
+		&CDeckGuardFenceDlg::SetGridTitleShearRebar);
 }
 
 void CDeckGuardFenceDlg::SetGridTitleMainRebar()
@@ -574,14 +565,8 @@ void CDeckGuardFenceDlg::SetDataInit()
 	if (const CRimvoData* pDeck = Deck())
 		m_bPlusToSlab = pDeck->m_bGuardWallOneBody;
 	if (pRebar != nullptr)
-	{
-		if (m_nTab == kTabMain)
-			SetDataInitMainRebar();
-		else if (m_nTab == kTabDist)
-			SetDataInitDistRebar();
-		else if (m_nTab == kTabShear)
-			SetDataInitShearRebar();
-	}
+		RunForTab(&CDeckGuardFenceDlg::SetDataInitMainRebar, &CDeckGuardFenceDlg::SetDataInitDistRebar,
+			&CDeckGuardFenceDlg::SetDataInitShearRebar);
 	UpdateData(FALSE);
 	m_Grid.Invalidate();
 	m_Grid2.Invalidate();
@@ -706,19 +691,28 @@ void CDeckGuardFenceDlg::SetDataSaveShearRebar()
 	pRebar->SetTypeShearBar(std::atoi((LPCTSTR)m_Grid2.GetTextMatrix(1, 1)));
 }
 
+void CDeckGuardFenceDlg::RunForTab(TabRoutine main, TabRoutine dist, TabRoutine shear)
+{
+	if (m_nTab == kTabMain)
+		(this->*main)();
+	else if (m_nTab == kTabDist)
+		(this->*dist)();
+	else if (m_nTab == kTabShear)
+		(this->*shear)();
+}
+
+void CDeckGuardFenceDlg::SetDataSaveTab()
+{
+	RunForTab(&CDeckGuardFenceDlg::SetDataSaveMainRebar, &CDeckGuardFenceDlg::SetDataSaveDistRebar,
+		&CDeckGuardFenceDlg::SetDataSaveShearRebar);
+}
+
 void CDeckGuardFenceDlg::SetDataSave()
 {
 	if (GetSafeHwnd() == nullptr)
 		return;
 	if (GetCurRebar() != nullptr)
-	{
-		if (m_nTab == kTabMain)
-			SetDataSaveMainRebar();
-		else if (m_nTab == kTabDist)
-			SetDataSaveDistRebar();
-		else if (m_nTab == kTabShear)
-			SetDataSaveShearRebar();
-	}
+		SetDataSaveTab();
 	UpdateData(TRUE);
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
@@ -769,11 +763,17 @@ CDPointArray CDeckGuardFenceDlg::DeleteDimInfo(const CDPointArray& arr, int n)
 	return out;
 }
 
-void CDeckGuardFenceDlg::OnSelchangeCombo1()
+std::pair<CGuardFenceRebar*, int> CDeckGuardFenceDlg::GetRebarForChoice(const CComboBox& combo) const
 {
 	CGuardFenceRebar* pRebar = GetCurRebar();
-	const int nSel = m_comboFirst.GetCurSel();
-	if (pRebar == nullptr || nSel < 0)
+	const int nSel = combo.GetCurSel();
+	return {nSel >= 0 ? pRebar : nullptr, nSel};
+}
+
+void CDeckGuardFenceDlg::OnSelchangeCombo1()
+{
+	const auto [pRebar, nSel] = GetRebarForChoice(m_comboFirst);
+	if (pRebar == nullptr)
 		return;
 	if (m_nTab == kTabMain)
 	{
@@ -789,9 +789,8 @@ void CDeckGuardFenceDlg::OnSelchangeCombo1()
 
 void CDeckGuardFenceDlg::OnSelchangeCombo2()
 {
-	CGuardFenceRebar* pRebar = GetCurRebar();
-	const int nSel = m_comboSecond.GetCurSel();
-	if (pRebar == nullptr || nSel < 0)
+	const auto [pRebar, nSel] = GetRebarForChoice(m_comboSecond);
+	if (pRebar == nullptr)
 		return;
 	if (m_nTab == kTabDist)
 		ResizeList(1, nSel);
@@ -804,9 +803,8 @@ void CDeckGuardFenceDlg::OnSelchangeCombo2()
 
 void CDeckGuardFenceDlg::OnSelchangeCombo3()
 {
-	CGuardFenceRebar* pRebar = GetCurRebar();
-	const int nSel = m_comboThird.GetCurSel();
-	if (pRebar == nullptr || nSel < 0 || m_nTab != kTabDist)
+	const auto [pRebar, nSel] = GetRebarForChoice(m_comboThird);
+	if (pRebar == nullptr || m_nTab != kTabDist)
 		return;
 	pRebar->SetDistRebarDia(GetDiaByIdx(nSel));
 	DrawInputDavaroView(TRUE);
@@ -934,14 +932,7 @@ void CDeckGuardFenceDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT*)
 	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
 	const CGridCtrl& grid = pGV != nullptr && pGV->hdr.idFrom == IDC_GRID_LOWER ? m_Grid2 : m_Grid;
 	if (pGV == nullptr || CheckCell(grid, pGV->iRow, pGV->iColumn))
-	{
-		if (m_nTab == kTabMain)
-			SetDataSaveMainRebar();
-		else if (m_nTab == kTabDist)
-			SetDataSaveDistRebar();
-		else if (m_nTab == kTabShear)
-			SetDataSaveShearRebar();
-	}
+		SetDataSaveTab();
 	// Refused or not, the grids show the record again.
 	SetDataInit();
 	DrawInputDavaroView(FALSE);

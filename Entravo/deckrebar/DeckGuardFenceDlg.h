@@ -23,6 +23,7 @@
 #include <mfc/Afx.h>
 #include <mfcwnd/Controls.h>
 
+#include <utility>
 #include <vector>
 
 class CCentSeparation;
@@ -93,6 +94,15 @@ public:
 	void SetDataSaveMainRebar();
 	void SetDataSaveDistRebar();
 	void SetDataSaveShearRebar();
+	// The tab shown saved into the barrier's record.
+	void SetDataSaveTab();
+	// Runs the one of the three routines that belongs to the tab shown (main,
+	// distribution, shear rebar); none without a tab.
+	using TabRoutine = void (CDeckGuardFenceDlg::*)();
+	void RunForTab(TabRoutine main, TabRoutine dist, TabRoutine shear);
+	// The barrier's record a choice in combo changes and the choice; a null
+	// record without a record or a choice.
+	std::pair<CGuardFenceRebar*, int> GetRebarForChoice(const CComboBox& combo) const;
 
 	// Points 1 to 8 of the nine-point outline without consecutive repeats and
 	// without the points that lie on a straight edge.

@@ -227,22 +227,6 @@ void CDeckMainRebarCTCDlg::SetGridTitle(CGridCtrlMng& g, BOOL bReal)
 	CDeckStepCommon::FinishSpacingGrid(g, 6, n + 3, 2);
 }
 
-void CDeckMainRebarCTCDlg::ShowEdits()
-{
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
-		return;
-	CString s;
-	s.Format("%g", pDeck->m_dLengthDanbuStt);
-	m_editRangeStt.SetWindowText(s);
-	s.Format("%g", pDeck->m_dLengthDanbuEnd);
-	m_editRangeEnd.SetWindowText(s);
-	s.Format("%g", pDeck->m_dOption4[6]);
-	m_editMerge.SetWindowText(s);
-	m_comboBase.SetCurSel((int)pDeck->m_nTypeCTCMainRebar - 1);
-	m_comboRemain.SetCurSel((int)pDeck->m_nOptionCTCMainBase);
-}
-
 void CDeckMainRebarCTCDlg::SetDataInit()
 {
 	SetGridTitle(m_Grid, TRUE);
@@ -270,17 +254,20 @@ void CDeckMainRebarCTCDlg::SetDataSave()
 	m_GridDim.UpdateData(TRUE);
 	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
 		return;
-	double d = 0.0;
-	if (ReadEdit(IDC_EDIT_MERGE, d))
-		pDeck->m_dOption4[6] = d;
-	if (ReadEdit(IDC_EDIT_RANGE_STT, d))
-		pDeck->m_dLengthDanbuStt = d;
-	if (ReadEdit(IDC_EDIT_RANGE_END, d))
-		pDeck->m_dLengthDanbuEnd = d;
+	ReadEditInto(IDC_EDIT_MERGE, pDeck->m_dOption4[6]);
+	ReadEditInto(IDC_EDIT_RANGE_STT, pDeck->m_dLengthDanbuStt);
+	ReadEditInto(IDC_EDIT_RANGE_END, pDeck->m_dLengthDanbuEnd);
 	if (m_comboBase.GetCurSel() >= 0)
 		pDeck->m_nTypeCTCMainRebar = m_comboBase.GetCurSel() + 1;
 	if (m_comboRemain.GetCurSel() >= 0)
 		pDeck->m_nOptionCTCMainBase = m_comboRemain.GetCurSel();
+}
+
+void CDeckMainRebarCTCDlg::ReadEditInto(UINT nID, double& dStored)
+{
+	double d = 0.0;
+	if (ReadEdit(nID, d))
+		dStored = d;
 }
 
 BOOL CDeckMainRebarCTCDlg::ReadEdit(UINT nID, double& dValue)
@@ -441,9 +428,7 @@ void CDeckMainRebarCTCDlg::OnSelchangeComboBase()
 	if (CRimvoData* pDeck = Deck(); pDeck != nullptr && m_comboBase.GetCurSel() >= 0)
 		pDeck->m_nTypeCTCMainRebar = m_comboBase.GetCurSel() + 1;
 	SetDataDefault();
-	SetDataInit();
-	SetDataSave();
-	DrawInputDavaroView(FALSE);
+	ReloadSaveRedraw();
 }
 
 void CDeckMainRebarCTCDlg::OnSelchangeComboRemain()
@@ -451,48 +436,47 @@ void CDeckMainRebarCTCDlg::OnSelchangeComboRemain()
 	if (CRimvoData* pDeck = Deck(); pDeck != nullptr && m_comboRemain.GetCurSel() >= 0)
 		pDeck->m_nOptionCTCMainBase = m_comboRemain.GetCurSel();
 	SetDataDefault();
-	SetDataInit();
-	SetDataSave();
-	DrawInputDavaroView(FALSE);
+	ReloadSaveRedraw();
+}
+
+void CDeckMainRebarCTCDlg::ShowEdits()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
+		return;
+	CDeckStepCommon::ShowNumber(m_editRangeStt, "%g", pDeck->m_dLengthDanbuStt);
+	CDeckStepCommon::ShowNumber(m_editRangeEnd, "%g", pDeck->m_dLengthDanbuEnd);
+	CDeckStepCommon::ShowNumber(m_editMerge, "%g", pDeck->m_dOption4[6]);
+	m_comboBase.SetCurSel((int)pDeck->m_nTypeCTCMainRebar - 1);
+	m_comboRemain.SetCurSel((int)pDeck->m_nOptionCTCMainBase);
+}
+
+void CDeckMainRebarCTCDlg::OnEditNumber(UINT nID, const std::function<double&(CRimvoData&)>& stored)
+{
+	CRimvoData* pDeck = Deck();
+	double d = 0.0;
+	if (pDeck != nullptr && ReadEdit(nID, d))
+		stored(*pDeck) = d;
+	else if (pDeck != nullptr)
+	{
+		AfxMessageBox("0 이상의 숫자를 입력하세요.");
+		ShowEdits();
+	}
 }
 
 void CDeckMainRebarCTCDlg::OnEditRangeStt()
 {
-	CRimvoData* pDeck = Deck();
-	double d = 0.0;
-	if (pDeck != nullptr && ReadEdit(IDC_EDIT_RANGE_STT, d))
-		pDeck->m_dLengthDanbuStt = d;
-	else if (pDeck != nullptr)
-	{
-		AfxMessageBox("0 이상의 숫자를 입력하세요.");
-		ShowEdits();
-	}
+	OnEditNumber(IDC_EDIT_RANGE_STT, [](CRimvoData& deck) -> double& { return deck.m_dLengthDanbuStt; });
 }
 
 void CDeckMainRebarCTCDlg::OnEditRangeEnd()
 {
-	CRimvoData* pDeck = Deck();
-	double d = 0.0;
-	if (pDeck != nullptr && ReadEdit(IDC_EDIT_RANGE_END, d))
-		pDeck->m_dLengthDanbuEnd = d;
-	else if (pDeck != nullptr)
-	{
-		AfxMessageBox("0 이상의 숫자를 입력하세요.");
-		ShowEdits();
-	}
+	OnEditNumber(IDC_EDIT_RANGE_END, [](CRimvoData& deck) -> double& { return deck.m_dLengthDanbuEnd; });
 }
 
 void CDeckMainRebarCTCDlg::OnEditMerge()
 {
-	CRimvoData* pDeck = Deck();
-	double d = 0.0;
-	if (pDeck != nullptr && ReadEdit(IDC_EDIT_MERGE, d))
-		pDeck->m_dOption4[6] = d;
-	else if (pDeck != nullptr)
-	{
-		AfxMessageBox("0 이상의 숫자를 입력하세요.");
-		ShowEdits();
-	}
+	OnEditNumber(IDC_EDIT_MERGE, [](CRimvoData& deck) -> double& { return deck.m_dOption4[6]; });
 }
 
 void CDeckMainRebarCTCDlg::OnButtonMergeDim()
@@ -501,9 +485,7 @@ void CDeckMainRebarCTCDlg::OnButtonMergeDim()
 	if (pDeck == nullptr)
 		return;
 	UpdateData(TRUE);
-	double d = 0.0;
-	if (ReadEdit(IDC_EDIT_MERGE, d))
-		pDeck->m_dOption4[6] = d;
+	ReadEditInto(IDC_EDIT_MERGE, pDeck->m_dOption4[6]);
 	pDeck->CalcCTCMainRebarForDim();
 	ReloadSaveRedraw();
 }

@@ -23,6 +23,8 @@
 #include <Xtreme/XTControls.h>
 #include <mfcwnd/Controls.h>
 
+#include <functional>
+
 class CDPointArray;
 class CRimvoData;
 
@@ -82,6 +84,10 @@ public:
 	void OnEditRangeStt();
 	void OnEditRangeEnd();
 	void OnEditMerge();
+	// An edit's number (0 or more) into the deck's field that stored
+	// names; anything else is refused with a message and the edits show
+	// the stored values again.
+	void OnEditNumber(UINT nID, const std::function<double&(CRimvoData&)>& stored);
 	void OnButtonMergeDim();
 	void OnCheckAllBars();
 	void OnViewOption();
@@ -115,6 +121,8 @@ private:
 	// An edit's number, FALSE (the edit shown again) for a text that is no
 	// number or a value below 0.
 	BOOL ReadEdit(UINT nID, double& dValue);
+	// The edit's number into dStored; a refused text leaves it.
+	void ReadEditInto(UINT nID, double& dStored);
 	void ShowEdits();
 	void DrawPlanRebar(CDavaro* pDom);
 	void DrawPlanBase(CDavaro* pDom, int nMode);

@@ -167,13 +167,9 @@ void CDeckMainSkewRebarCTCDlg::ShowEdits()
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
 		return;
-	CString s;
-	s.Format("%g", pDeck->m_dOption4[6]);
-	m_editMerge.SetWindowText(s);
-	s.Format("%.0lf", pDeck->m_dSkewValue[1]);
-	m_editRangeStt.SetWindowText(s);
-	s.Format("%.0lf", pDeck->m_dSkewValue[3]);
-	m_editRangeEnd.SetWindowText(s);
+	CDeckStepCommon::ShowNumber(m_editMerge, "%g", pDeck->m_dOption4[6]);
+	CDeckStepCommon::ShowNumber(m_editRangeStt, "%.0lf", pDeck->m_dSkewValue[1]);
+	CDeckStepCommon::ShowNumber(m_editRangeEnd, "%.0lf", pDeck->m_dSkewValue[3]);
 }
 
 void CDeckMainSkewRebarCTCDlg::SetDataInit()

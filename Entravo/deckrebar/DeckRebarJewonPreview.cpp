@@ -11,7 +11,6 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarTU.h"
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
 #include "VelmoDBDraw/deckrebar/DrawGuardFenceRebar.h"
-#include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
 #include "VelmoDBDraw/deckrebar/DrawSpacer.h"
 #include "VelmoDBDraw/deckrebar/DrawSupportRFBar.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
@@ -243,14 +242,7 @@ void CDeckRebarJewonDlg::DrawPreviewEtcRebar(CDavaro* pDom)
 		}
 	}
 	if (pDeck->m_bInstallWaterHoleBar)
-	{
-		CDrawOpenRebar open(pData);
-		open.SetType(pDeck->m_nTypeWaterHole);
-		open.DrawOpen(&D, 0);
-		open.DrawRebar(&D);
-		open.DimRebar(&D, 1);
-		open.MarkRebar(&D);
-	}
+		CDeckStepCommon::DrawWaterHoleRebar(pData, pDeck->m_nTypeWaterHole, &D, TRUE);
 	titleAndMerge("배수구 보강철근", 50, 30);
 
 	// The spacers are drawn at half the sheet's scale and enlarged to it.

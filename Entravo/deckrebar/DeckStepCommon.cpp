@@ -5,10 +5,13 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
 
 #include <XvGrid/GridCtrlMng.h>
+#include <mfcwnd/DataExchange.h>
 #include <Xtreme/XTControls.h>
 
 #include <cctype>
@@ -111,6 +114,40 @@ long CDeckStepCommon::GetSpanCount(const CGeneralBaseStd* pStd)
 {
 	const CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
 	return pBridge != nullptr ? pBridge->m_nQtyJigan : 0;
+}
+
+std::pair<CPlateBasicIndex*, CPlateBasicIndex*> CDeckStepCommon::GetBxRange(CPlateGirderApp* pGir, uint64_t nFlagStt,
+	uint64_t nFlagEnd)
+{
+	if (pGir == nullptr)
+		return {nullptr, nullptr};
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBxStt = finder.GetBxFirst(nFlagStt);
+	return {pBxStt, finder.GetBxLast(nFlagEnd)};
+}
+
+void CDeckStepCommon::DrawWaterHoleRebar(CDataManage* pData, int nType, CDavaro* pDom, BOOL bMark)
+{
+	CDrawOpenRebar drawer(pData);
+	drawer.SetType(nType);
+	drawer.DrawOpen(pDom, 0);
+	drawer.DrawRebar(pDom);
+	drawer.DimRebar(pDom, 1);
+	if (bMark)
+		drawer.MarkRebar(pDom);
+}
+
+void CDeckStepCommon::ShowNumber(CWnd& edit, const char* szFormat, double dValue)
+{
+	CString s;
+	s.Format(szFormat, dValue);
+	edit.SetWindowText(s);
+}
+
+void CDeckStepCommon::BindControls(CDataExchange* pDX, std::initializer_list<std::pair<int, CWnd*>> controls)
+{
+	for (const auto& [nID, pControl] : controls)
+		DDX_Control(pDX, nID, *pControl);
 }
 
 BOOL CDeckStepCommon::IsRemakeJewon(const CGeneralBaseStd* pStd)

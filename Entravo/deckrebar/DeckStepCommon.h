@@ -6,14 +6,20 @@
 
 #include <mfc/Afx.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
 class CDararIzidurApp;
+class CDataManage;
+class CDavaro;
+class CDataExchange;
+class CWnd;
 class CGridCtrlMng;
 class CXTTabCtrl;
 class CGeneralBaseStd;
 class CPlateBasicIndex;
+class CPlateGirderApp;
 class CRimvoData;
 class CRimvoDataTU;
 
@@ -33,6 +39,11 @@ public:
 	// The bridge's girder and span counts; 0 without a manager or bridge.
 	static long GetGirderCount(const CGeneralBaseStd* pStd);
 	static long GetSpanCount(const CGeneralBaseStd* pStd);
+
+	// Shows the number in the edit, formatted by szFormat.
+	static void ShowNumber(CWnd& edit, const char* szFormat, double dValue);
+	// Binds each control to its dialog item, in the order given.
+	static void BindControls(CDataExchange* pDX, std::initializer_list<std::pair<int, CWnd*>> controls);
 
 	// "[적용]시 철근제원재계산" set and the rebar schedule step used: a step
 	// that changed bars re-makes the schedule after saving.
@@ -66,6 +77,15 @@ public:
 	// "D16" and "H16" all give 16.  FALSE, dDia untouched, for a text with no
 	// number there, trailing rubbish or a size of 0 or less.
 	static BOOL ReadDiaFromName(const CString& szName, double& dDia);
+
+	// The girder's first Bx of nFlagStt and last Bx of nFlagEnd; both null
+	// without a girder.
+	static std::pair<CPlateBasicIndex*, CPlateBasicIndex*> GetBxRange(CPlateGirderApp* pGir, uint64_t nFlagStt,
+		uint64_t nFlagEnd);
+
+	// The drain hole of type nType with its reinforcement: the hole, the
+	// bars and their dimensions, and their marks when bMark.
+	static void DrawWaterHoleRebar(CDataManage* pData, int nType, CDavaro* pDom, BOOL bMark);
 
 	// ---- rjb
 	// The Bx a slab cross-section preview draws its outline and girders at.

@@ -51,21 +51,58 @@ BOOL IsTonf() { return Options() && Options()->GetDesignUnitTonfMeter() != 0; }
 long WeightDec() { return Options() ? Options()->GetPointValueOfGangJae() : 3; }
 long UnitDec() { return Options() ? Options()->GetPointValueOfUnitGangJae() : 4; }
 double UnitFactor() { return IsTonf() ? 0.001 : 1.0; }
+// A weight text of the tables, nDec decimals (grouped by three as the
+// program's number texts are).
+CString WeightText(double dValue, long nDec) { return CGangjeBase(nullptr).GetStringWeight(dValue, nDec); }
+// The decimals of the weights and of the unit weights a fill writes, and
+// whether it writes tonf.
+struct WeightUnits
+{
+	long nDec = WeightDec();
+	long nUDec = UnitDec();
+	BOOL bTonf = IsTonf();
+};
 }  // namespace bmoutsangpage_detail
 
 using namespace bmoutsangpage_detail;
 
 CBMOutSangPage::CBMOutSangPage(CBMOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CQuantityOutPage((RegisterPageTemplate(IDD, "상세 집계표", 474, 291, "굴림체"), IDD), pSheet, nKind, szTitle),
-      m_pSheet(pSheet)
+    : CQuantityOutPage(DetailPageTemplate(IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
 {
 }
 
 CBMOutSangPage::~CBMOutSangPage() { WaitForWork(); }
 
+const CBMOutSangPage::KindRoutines* CBMOutSangPage::RoutinesOf(long nKind)
+{
+	using P = CBMOutSangPage;
+	static const KindRoutines kRoutines[] = {
+		{kDetail, &P::SetGridSangPage, &P::DrawGridSangPage},
+		{kDeductDetail, &P::SetGridSangPage, &P::DrawGridSangPage},
+		{kBuje, &P::SetGridBujePage, &P::DrawGridBujePage},
+		{kDeductBuje, &P::SetGridBujePage, &P::DrawGridBujePage},
+		{kBujeTotal, &P::SetGridBujeTotalPage, &P::DrawGridBujePage},
+		{kSectionType, &P::SetGridSectionTypePage, &P::DrawGridSectionTypePage},
+		{kBMOutSangThick, &P::SetGridThickPage, &P::DrawGridThickPage},
+		{kCar, &P::SetGridCarPage, &P::DrawGridCarPage},
+		{kCarTotal, &P::SetGridCarTotalPage, &P::DrawGridCarTotalPage},
+		{kGirderTotal, &P::SetGridGirderTotalPage, &P::DrawGridGirderTotalPage},
+		{kBujeKindTotal, &P::SetGridBujeKindTotalPage, &P::DrawGridBujeKindTotalPage},
+		{kStandardShop, &P::SetGridStandardShopPage, nullptr},
+		{kThickSang, &P::SetGridThickSangPage, nullptr},
+		{kBujeComp, &P::SetGridBujeCompPage, nullptr},
+		{kBasicComp, &P::SetGridBasicCompPage, nullptr},
+	};
+	for (const KindRoutines& k : kRoutines)
+		if (k.nKind == nKind)
+			return &k;
+	return nullptr;
+}
+
 BOOL CBMOutSangPage::IsTitleOnlyKind(long nKind)
 {
-	return nKind == kStandardShop || nKind == kThickSang || nKind == kBujeComp || nKind == kBasicComp;
+	const KindRoutines* pKind = RoutinesOf(nKind);
+	return pKind != nullptr && pKind->drawGrid == nullptr;
 }
 
 BOOL CBMOutSangPage::OnSetActive()
@@ -87,25 +124,8 @@ void CBMOutSangPage::SetGrid()
 {
 	if (GetSafeHwnd() == nullptr)
 		return;
-	switch (m_nKind)
-	{
-	case kDetail:
-	case kDeductDetail: SetGridSangPage(); break;
-	case kBuje:
-	case kDeductBuje: SetGridBujePage(); break;
-	case kBujeTotal: SetGridBujeTotalPage(); break;
-	case kSectionType: SetGridSectionTypePage(); break;
-	case kBMOutSangThick: SetGridThickPage(); break;
-	case kCar: SetGridCarPage(); break;
-	case kCarTotal: SetGridCarTotalPage(); break;
-	case kGirderTotal: SetGridGirderTotalPage(); break;
-	case kBujeKindTotal: SetGridBujeKindTotalPage(); break;
-	case kStandardShop: SetGridStandardShopPage(); break;
-	case kThickSang: SetGridThickSangPage(); break;
-	case kBujeComp: SetGridBujeCompPage(); break;
-	case kBasicComp: SetGridBasicCompPage(); break;
-	default: break;
-	}
+	if (const KindRoutines* pKind = RoutinesOf(m_nKind))
+		(this->*pKind->setGrid)();
 }
 
 CString CBMOutSangPage::TotalTitle() const { return IsTonf() ? "\n총중량\n(Tonf)" : "\n총중량\n(kgf)"; }
@@ -291,21 +311,9 @@ void CBMOutSangPage::DrawGrid()
 	// filled when the run ends.
 	CBMCreator* pBM = m_pSheet ? m_pSheet->GetCreator() : nullptr;
 	const BOOL bListsBusy = !AfxIsGuiThread() && pBM != nullptr && pBM->IsRunning();
-	switch (bListsBusy ? 0 : m_nKind)
-	{
-	case kDetail:
-	case kDeductDetail: DrawGridSangPage(); break;
-	case kBuje:
-	case kBujeTotal:
-	case kDeductBuje: DrawGridBujePage(); break;
-	case kSectionType: DrawGridSectionTypePage(); break;
-	case kBMOutSangThick: DrawGridThickPage(); break;
-	case kCar: DrawGridCarPage(); break;
-	case kCarTotal: DrawGridCarTotalPage(); break;
-	case kGirderTotal: DrawGridGirderTotalPage(); break;
-	case kBujeKindTotal: DrawGridBujeKindTotalPage(); break;
-	default: break;  // the title-only kinds
-	}
+	const KindRoutines* pKind = bListsBusy ? nullptr : RoutinesOf(m_nKind);
+	if (pKind != nullptr && pKind->drawGrid != nullptr)
+		(this->*pKind->drawGrid)();
 	if (IsFillCut())
 		return;
 	// Stripes; a "SUB TOTAL" or "총중량" label and its right neighbour stand out.
@@ -376,6 +384,87 @@ void CBMOutSangPage::SetSummary(long nCount, double dTotal, BOOL bArea)
 	m_strArea = sArea;
 }
 
+BOOL CBMOutSangPage::ForEachUncut(const CBMRecordList& list, const std::function<void(const CBMRecord& rec)>& fn)
+{
+	for (POSITION pos = list.GetHeadPosition(); pos;)
+	{
+		const CBMRecord* pRec = list.GetNext(pos);
+		if (IsFillCut())
+			return FALSE;
+		fn(*pRec);
+	}
+	return TRUE;
+}
+
+CBMOutSangPage::FillSums CBMOutSangPage::FillGroups(const CBMRecordList& list, const SubtotalCells& cells,
+	long nDec, const std::function<bool(const CBMRecord&, const CBMRecord&)>& isBreak,
+	const std::function<void(long nRow, const CBMRecord& rec)>& writeRow, const std::function<void()>& afterRecord)
+{
+	const double f = UnitFactor();
+	FillSums sums;
+	const CBMRecord* pPrev = nullptr;
+	m_nRow = 0;
+	ExpectRows(cells.bSubtotals ? RowsWithSubtotals(list, isBreak) : static_cast<long>(list.GetCount()) + 1);
+	sums.bDone = ForEachUncut(list, [&](const CBMRecord& rec) {
+		if (cells.bSubtotals && pPrev && isBreak(*pPrev, rec))
+		{
+			AppendWeightRow(cells.nLabel, cells.nValue, "SUB TOTAL", WeightText(sums.dSub, nDec), cells.bTint);
+			sums.dSub = f * rec.m_dTWeight;
+		}
+		else
+			sums.dSub += f * rec.m_dTWeight;
+		writeRow(AppendRow(), rec);
+		sums.dTotal += f * rec.m_dTWeight;
+		pPrev = &rec;
+		if (afterRecord)
+			afterRecord();
+	});
+	return sums;
+}
+
+CBMOutSangPage::FillSums CBMOutSangPage::FillRecordRows(const CBMRecordList& list,
+	const std::function<void(long nRow, const CBMRecord& rec)>& writeRow)
+{
+	const double f = UnitFactor();
+	FillSums sums;
+	m_nRow = 0;
+	sums.bDone = ForEachUncut(list, [&](const CBMRecord& rec) {
+		const long r = ++m_nRow;
+		m_pGrid->SetRowHeight(r, kRowHeight);
+		writeRow(r, rec);
+		sums.dTotal += f * rec.m_dTWeight;
+	});
+	return sums;
+}
+
+void CBMOutSangPage::FinishGroups(const SubtotalCells& cells, long nDec,
+	const FillSums& sums, long nCount, BOOL bArea)
+{
+	if (!sums.bDone)
+		return;
+	if (cells.bSubtotals)
+		AppendWeightRow(cells.nLabel, cells.nValue, "SUB TOTAL", WeightText(sums.dSub, nDec), cells.bTint);
+	AppendWeightRow(cells.nLabel, cells.nValue, "총중량", WeightText(sums.dTotal, nDec), TRUE);
+	SetSummary(nCount, sums.dTotal, bArea);
+}
+
+void CBMOutSangPage::SetNameCells(long nRow, const CBMRecord& rec, long nFirstGirder, long nFirstSplice)
+{
+	SetCell(nRow, 0, rec.GetStrGirder(nFirstGirder), kCellCenter);
+	SetCell(nRow, 1, rec.GetStrSplice(nFirstSplice), kCellCenter);
+	SetCell(nRow, 2, rec.GetStrEleName(), kCellLeft);
+	SetCell(nRow, 3, rec.GetStrSubEleName(), kCellLeft);
+}
+
+long CBMOutSangPage::SetSizeCells(long nRow, long nCol, const CBMRecord& rec)
+{
+	SetCell(nRow, nCol++, rec.GetStrThick(0), kCellRight);
+	SetCell(nRow, nCol++, rec.GetStrWidth(0), kCellRight);
+	SetCell(nRow, nCol++, rec.GetStrLength(0), kCellRight);
+	SetCell(nRow, nCol++, rec.GetStrQty(), kCellRight);
+	return nCol;
+}
+
 void CBMOutSangPage::DrawGridSangPage()
 {
 	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
@@ -385,60 +474,34 @@ void CBMOutSangPage::DrawGridSangPage()
 	const long nCount = static_cast<long>(pList->GetCount());
 	PostToSheet(0, nCount);
 	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
-	CGangjeBase base(pBridge);
-	const long nDec = WeightDec(), nUDec = UnitDec();
-	const BOOL bTonf = IsTonf();
-	const double f = UnitFactor();
+	const auto [nDec, nUDec, bTonf] = WeightUnits();
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
-	double dSub = 0.0, dTotal = 0.0;
-	const CBMRecord* pPrev = nullptr;
-	m_nRow = 0;
-	ExpectRows(RowsWithSubtotals(*pList, [](const CBMRecord& a, const CBMRecord& b) { return a.m_nSplice != b.m_nSplice; }));
+	auto isBreak = [](const CBMRecord& a, const CBMRecord& b) { return a.m_nSplice != b.m_nSplice; };
 	long nDone = 0, nPosted = 0;
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CBMRecord* pRec = pList->GetNext(pos);
-		if (IsFillCut())
-		{
-			PostToSheet(2, 0);
-			return;
-		}
-		if (pPrev && pPrev->m_nSplice != pRec->m_nSplice)
-		{
-			AppendWeightRow(10, 11, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
-			dSub = f * pRec->m_dTWeight;
-		}
-		else
-			dSub += f * pRec->m_dTWeight;
-		const long r = AppendRow();
-		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kCellCenter);
-		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kCellCenter);
-		SetCell(r, 2, pRec->GetStrEleName(), kCellLeft);
-		SetCell(r, 3, pRec->GetStrSubEleName(), kCellLeft);
-		SetCell(r, 6, pRec->GetStrThick(0), kCellRight);
-		SetCell(r, 7, pRec->GetStrWidth(0), kCellRight);
-		SetCell(r, 8, pRec->GetStrLength(0), kCellRight);
-		SetCell(r, 9, pRec->GetStrQty(), kCellRight);
+	const SubtotalCells cells{10, 11, TRUE};
+	const FillSums sums = FillGroups(*pList, cells, nDec, isBreak, [&](long r, const CBMRecord& rec) {
+		SetNameCells(r, rec, nFirstGirder, nFirstSplice);
+		SetSizeCells(r, 6, rec);
 		// The saved book reads this cell back and its weight formula
 		// multiplies it: the stored per-length weight of a rolled section.
-		SetCell(r, 10, pRec->GetStrUWeightStored(nUDec), kCellRight);
-		SetCell(r, 11, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
-		SetCell(r, 12, pRec->GetStrMaterial(), kCellLeft);
+		SetCell(r, 10, rec.GetStrUWeightStored(nUDec), kCellRight);
+		SetCell(r, 11, rec.GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, 12, rec.GetStrMaterial(), kCellLeft);
 		if (bDetail)
 		{
 			using steelrol::FixedText;
 			using steelrol::LongText;
-			SetCell(r, 17, pRec->GetStrBujeKindName(), kCellLeft);
-			SetCell(r, 18, FixedText(pRec->m_dArea / 1000000.0, 4), kCellRight);
-			SetCell(r, 19, pRec->m_strRefDrawing, kCellLeft);
-			SetCell(r, 20, pRec->m_strUsage, kCellLeft);
-			SetCell(r, 21, FixedText(pRec->m_dAreaFactor, 3, 7), kCellLeft);
-			SetCell(r, 22, FixedText(pRec->m_dThick2, 2, 7), kCellLeft);
-			SetCell(r, 23, FixedText(pRec->m_dWidth2, 2, 7), kCellLeft);
+			SetCell(r, 17, rec.GetStrBujeKindName(), kCellLeft);
+			SetCell(r, 18, FixedText(rec.m_dArea / 1000000.0, 4), kCellRight);
+			SetCell(r, 19, rec.m_strRefDrawing, kCellLeft);
+			SetCell(r, 20, rec.m_strUsage, kCellLeft);
+			SetCell(r, 21, FixedText(rec.m_dAreaFactor, 3, 7), kCellLeft);
+			SetCell(r, 22, FixedText(rec.m_dThick2, 2, 7), kCellLeft);
+			SetCell(r, 23, FixedText(rec.m_dWidth2, 2, 7), kCellLeft);
 			// The weight again as a formula over the row's own cells.
 			const long x = r + 1;
 			CString s;
-			switch (pRec->m_nKindName)
+			switch (rec.m_nKindName)
 			{
 			case 1:
 			case 2:
@@ -465,23 +528,17 @@ void CBMOutSangPage::DrawGridSangPage()
 			default: break;
 			}
 			SetCell(r, 24, s, kCellRight);
-			SetCell(r, 25, LongText(pRec->m_nBujeNumber), kCellRight);
-			SetCell(r, 31, LongText(pRec->m_nFirstClass), kCellRight);
-			SetCell(r, 32, LongText(pRec->m_nKindNumber), kCellRight);
-			SetCell(r, 33, FixedText(pRec->m_dStationRec, 3), kCellRight);
-			SetCell(r, 34, LongText(static_cast<long>(pRec->m_dwFlag)), kCellRight);
-			SetCell(r, 35, LongText(static_cast<long>(pRec->m_dwDisableFlag)), kCellRight);
-			SetCell(r, 36, LongText(pRec->m_nKindName), kCellRight);
+			SetCell(r, 25, LongText(rec.m_nBujeNumber), kCellRight);
+			SetCell(r, 31, LongText(rec.m_nFirstClass), kCellRight);
+			SetCell(r, 32, LongText(rec.m_nKindNumber), kCellRight);
+			SetCell(r, 33, FixedText(rec.m_dStationRec, 3), kCellRight);
+			SetCell(r, 34, LongText(static_cast<long>(rec.m_dwFlag)), kCellRight);
+			SetCell(r, 35, LongText(static_cast<long>(rec.m_dwDisableFlag)), kCellRight);
+			SetCell(r, 36, LongText(rec.m_nKindName), kCellRight);
 		}
-		dTotal += f * pRec->m_dTWeight;
-		pPrev = pRec;
-		++nDone;
-		PostFillStep(nDone, nCount, nPosted);
-	}
+	}, [&] { PostFillStep(++nDone, nCount, nPosted); });
 	PostToSheet(2, 0);
-	AppendWeightRow(10, 11, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
-	AppendWeightRow(10, 11, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
-	SetSummary(nCount, dTotal, TRUE);
+	FinishGroups(cells, nDec, sums, nCount, TRUE);
 }
 
 void CBMOutSangPage::DrawGridBujePage()
@@ -490,50 +547,21 @@ void CBMOutSangPage::DrawGridBujePage()
 	if (pList == nullptr || pList->IsEmpty())
 		return;
 	const BOOL bTotalKind = m_nKind == kBujeTotal;
-	CGangjeBase base(m_pSheet->m_pDataManage->GetBridge());
-	const long nDec = WeightDec(), nUDec = UnitDec();
-	const BOOL bTonf = IsTonf();
-	const double f = UnitFactor();
-	const long nLabel = bTotalKind ? 0 : 5, nValue = bTotalKind ? 1 : 6;
-	double dSub = 0.0, dTotal = 0.0;
-	const CBMRecord* pPrev = nullptr;
-	m_nRow = 0;
-	ExpectRows(bTotalKind ? static_cast<long>(pList->GetCount()) + 1
-	                      : RowsWithSubtotals(*pList, [](const CBMRecord& a, const CBMRecord& b) {
-		                        return a.GetStrSubEleName() != b.GetStrSubEleName();
-	                        }));
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CBMRecord* pRec = pList->GetNext(pos);
-		if (IsFillCut())
-			return;
-		if (!bTotalKind && pPrev && pPrev->GetStrSubEleName() != pRec->GetStrSubEleName())
-		{
-			AppendWeightRow(nLabel, nValue, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
-			dSub = f * pRec->m_dTWeight;
-		}
-		else
-			dSub += f * pRec->m_dTWeight;
-		const long r = AppendRow();
+	const auto [nDec, nUDec, bTonf] = WeightUnits();
+	auto isBreak = [](const CBMRecord& a, const CBMRecord& b) { return a.GetStrSubEleName() != b.GetStrSubEleName(); };
+	const SubtotalCells cells{bTotalKind ? 0 : 5, bTotalKind ? 1 : 6, FALSE, !bTotalKind};
+	const FillSums sums = FillGroups(*pList, cells, nDec, isBreak, [&](long r, const CBMRecord& rec) {
 		long c = 0;
-		SetCell(r, c++, pRec->GetStrSubEleName(), kCellLeft);
+		SetCell(r, c++, rec.GetStrSubEleName(), kCellLeft);
 		if (!bTotalKind)
 		{
-			SetCell(r, c++, pRec->GetStrThick(0), kCellRight);
-			SetCell(r, c++, pRec->GetStrWidth(0), kCellRight);
-			SetCell(r, c++, pRec->GetStrLength(0), kCellRight);
-			SetCell(r, c++, pRec->GetStrQty(), kCellRight);
-			SetCell(r, c++, pRec->GetStrUWeight(nUDec), kCellRight);
+			c = SetSizeCells(r, c, rec);
+			SetCell(r, c++, rec.GetStrUWeight(nUDec), kCellRight);
 		}
-		SetCell(r, c++, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
-		SetCell(r, c, pRec->GetStrMaterial(), kCellLeft);
-		dTotal += f * pRec->m_dTWeight;
-		pPrev = pRec;
-	}
-	if (!bTotalKind)
-		AppendWeightRow(nLabel, nValue, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
-	AppendWeightRow(nLabel, nValue, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
-	SetSummary(static_cast<long>(pList->GetCount()), dTotal, TRUE);
+		SetCell(r, c++, rec.GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, c, rec.GetStrMaterial(), kCellLeft);
+	});
+	FinishGroups(cells, nDec, sums, static_cast<long>(pList->GetCount()), TRUE);
 }
 
 void CBMOutSangPage::DrawGridSectionTypePage()
@@ -541,47 +569,22 @@ void CBMOutSangPage::DrawGridSectionTypePage()
 	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
 	if (pList == nullptr || pList->IsEmpty())
 		return;
-	CGangjeBase base(m_pSheet->m_pDataManage->GetBridge());
-	const long nDec = WeightDec(), nUDec = UnitDec();
-	const BOOL bTonf = IsTonf();
-	const double f = UnitFactor();
-	double dSub = 0.0, dTotal = 0.0;
-	const CBMRecord* pPrev = nullptr;
-	m_nRow = 0;
-	auto isEnd = [](const CBMRecord& a, const CBMRecord& b) {
+	// A group is an element, or a sub-element of the plain ("일반") ones.
+	auto isBreak = [](const CBMRecord& a, const CBMRecord& b) {
 		return a.GetStrEleName() != b.GetStrEleName() ||
 			   (a.GetStrEleName() == "일반" && a.GetStrSubEleName() != b.GetStrSubEleName());
 	};
-	ExpectRows(RowsWithSubtotals(*pList, isEnd));
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CBMRecord* pRec = pList->GetNext(pos);
-		if (IsFillCut())
-			return;
-		const BOOL bEnd = pPrev && isEnd(*pPrev, *pRec);
-		if (bEnd)
-		{
-			AppendWeightRow(6, 7, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
-			dSub = f * pRec->m_dTWeight;
-		}
-		else
-			dSub += f * pRec->m_dTWeight;
-		const long r = AppendRow();
-		SetCell(r, 0, pRec->GetStrEleName(), kCellLeft);
-		SetCell(r, 1, pRec->GetStrSubEleName(), kCellLeft);
-		SetCell(r, 2, pRec->GetStrThick(0), kCellRight);
-		SetCell(r, 3, pRec->GetStrWidth(0), kCellRight);
-		SetCell(r, 4, pRec->GetStrLength(0), kCellRight);
-		SetCell(r, 5, pRec->GetStrQty(), kCellRight);
-		SetCell(r, 6, pRec->GetStrUWeight(nUDec), kCellRight);
-		SetCell(r, 7, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
-		SetCell(r, 8, pRec->GetStrMaterial(), kCellLeft);
-		dTotal += f * pRec->m_dTWeight;
-		pPrev = pRec;
-	}
-	AppendWeightRow(6, 7, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
-	AppendWeightRow(6, 7, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
-	SetSummary(static_cast<long>(pList->GetCount()), dTotal, FALSE);
+	const auto [nDec, nUDec, bTonf] = WeightUnits();
+	const SubtotalCells cells{6, 7, FALSE};
+	const FillSums sums = FillGroups(*pList, cells, nDec, isBreak, [&](long r, const CBMRecord& rec) {
+		SetCell(r, 0, rec.GetStrEleName(), kCellLeft);
+		SetCell(r, 1, rec.GetStrSubEleName(), kCellLeft);
+		SetSizeCells(r, 2, rec);
+		SetCell(r, 6, rec.GetStrUWeight(nUDec), kCellRight);
+		SetCell(r, 7, rec.GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, 8, rec.GetStrMaterial(), kCellLeft);
+	});
+	FinishGroups(cells, nDec, sums, static_cast<long>(pList->GetCount()), FALSE);
 }
 
 void CBMOutSangPage::DrawGridThickPage()
@@ -589,49 +592,38 @@ void CBMOutSangPage::DrawGridThickPage()
 	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
 	if (pList == nullptr || pList->IsEmpty())
 		return;
-	CGangjeBase base(m_pSheet->m_pDataManage->GetBridge());
-	const long nDec = WeightDec(), nUDec = UnitDec();
-	const BOOL bTonf = IsTonf();
-	const double f = UnitFactor();
+	const auto [nDec, nUDec, bTonf] = WeightUnits();
 	const long nCount = static_cast<long>(pList->GetCount());
 	m_pGrid->SetRowCount(nCount + 1, 1);
-	double dTotal = 0.0;
+	// A text of column c written only where it differs from the last row
+	// that shows it (nShownRow).
+	auto setWhereChanged = [this](long r, long c, const CString& s, long& nShownRow) {
+		if (s != m_pGrid->GetTextMatrix(nShownRow, c))
+		{
+			SetCell(r, c, s, kCellLeft);
+			nShownRow = r;
+		}
+		else
+			SetCell(r, c, "", kCellLeft);
+	};
 	long nMaterialRow = 0, nKindRow = 0;
-	m_nRow = 0;
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CBMRecord* pRec = pList->GetNext(pos);
-		if (IsFillCut())
-			return;
-		const long r = ++m_nRow;
-		m_pGrid->SetRowHeight(r, kRowHeight);
-		if (pRec->GetStrMaterial() != m_pGrid->GetTextMatrix(nMaterialRow, 0))
-		{
-			SetCell(r, 0, pRec->GetStrMaterial(), kCellLeft);
-			nMaterialRow = r;
-		}
-		else
-			SetCell(r, 0, "", kCellLeft);
-		CString sThick = pRec->GetStrThick(0);
-		if (pRec->m_nKindName == BM_KIND_ROLLEDPLATE)
-			sThick.Format("%s-%sX%s", (LPCTSTR)pRec->GetStrSteelBujeKindName(), (LPCTSTR)pRec->GetStrWidth(0),
-				(LPCTSTR)pRec->GetStrThick(0));
+	const FillSums sums = FillRecordRows(*pList, [&](long r, const CBMRecord& rec) {
+		setWhereChanged(r, 0, rec.GetStrMaterial(), nMaterialRow);
+		CString sThick = rec.GetStrThick(0);
+		if (rec.m_nKindName == BM_KIND_ROLLEDPLATE)
+			sThick.Format("%s-%sX%s", (LPCTSTR)rec.GetStrSteelBujeKindName(), (LPCTSTR)rec.GetStrWidth(0),
+				(LPCTSTR)rec.GetStrThick(0));
 		SetCell(r, 1, sThick, kCellRight);
-		SetCell(r, 2, pRec->GetStrLength(0), kCellRight);
-		SetCell(r, 3, pRec->GetStrQty(), kCellRight);
-		SetCell(r, 4, pRec->GetStrUWeight(nUDec), kCellRight);
-		SetCell(r, 5, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
-		if (pRec->GetStrBujeKindName() != m_pGrid->GetTextMatrix(nKindRow, 6))
-		{
-			SetCell(r, 6, pRec->GetStrBujeKindName(), kCellLeft);
-			nKindRow = r;
-		}
-		else
-			SetCell(r, 6, "", kCellLeft);
-		dTotal += f * pRec->m_dTWeight;
-	}
-	AppendWeightRow(4, 5, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
-	SetSummary(nCount, dTotal, FALSE);
+		SetCell(r, 2, rec.GetStrLength(0), kCellRight);
+		SetCell(r, 3, rec.GetStrQty(), kCellRight);
+		SetCell(r, 4, rec.GetStrUWeight(nUDec), kCellRight);
+		SetCell(r, 5, rec.GetStrTWeight(bTonf, nDec), kCellRight);
+		setWhereChanged(r, 6, rec.GetStrBujeKindName(), nKindRow);
+	});
+	if (!sums.bDone)
+		return;
+	AppendWeightRow(4, 5, "총중량", WeightText(sums.dTotal, nDec), TRUE);
+	SetSummary(nCount, sums.dTotal, FALSE);
 }
 
 void CBMOutSangPage::DrawGridCarPage()
@@ -641,52 +633,23 @@ void CBMOutSangPage::DrawGridCarPage()
 	if (pList == nullptr || pList->IsEmpty() || pBM == nullptr)
 		return;
 	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
-	CGangjeBase base(pBridge);
-	const long nDec = WeightDec(), nUDec = UnitDec();
-	const BOOL bTonf = IsTonf();
-	const double f = UnitFactor();
+	const auto [nDec, nUDec, bTonf] = WeightUnits();
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
-	double dSub = 0.0, dTotal = 0.0;
-	const CBMRecord* pPrev = nullptr;
-	m_nRow = 0;
-	auto isEnd = [pBM](const CBMRecord& a, const CBMRecord& b) {
+	auto isBreak = [pBM](const CBMRecord& a, const CBMRecord& b) {
 		return !pBM->IsCarBuje(&a) || !pBM->IsCarBuje(&b) || a.m_nSplice != b.m_nSplice;
 	};
-	ExpectRows(RowsWithSubtotals(*pList, isEnd));
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CBMRecord* pRec = pList->GetNext(pos);
-		if (IsFillCut())
-			return;
-		const BOOL bEnd = pPrev && isEnd(*pPrev, *pRec);
-		if (bEnd)
-		{
-			AppendWeightRow(9, 10, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
-			dSub = f * pRec->m_dTWeight;
-		}
-		else
-			dSub += f * pRec->m_dTWeight;
-		const long r = AppendRow();
-		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kCellCenter);
-		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kCellCenter);
-		SetCell(r, 2, pRec->GetStrEleName(), kCellLeft);
-		SetCell(r, 3, pRec->GetStrSubEleName(), kCellLeft);
+	const SubtotalCells cells{9, 10, TRUE};
+	const FillSums sums = FillGroups(*pList, cells, nDec, isBreak, [&](long r, const CBMRecord& rec) {
+		SetNameCells(r, rec, nFirstGirder, nFirstSplice);
 		SetCell(r, 4, "", kCellLeft);
-		SetCell(r, 5, pRec->GetStrThick(0), kCellRight);
-		SetCell(r, 6, pRec->GetStrWidth(0), kCellRight);
-		SetCell(r, 7, pRec->GetStrLength(0), kCellRight);
-		SetCell(r, 8, pRec->GetStrQty(), kCellRight);
-		SetCell(r, 9, pRec->GetStrUWeight(nUDec), kCellRight);
-		SetCell(r, 10, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
-		SetCell(r, 11, pRec->GetStrMaterial(), kCellLeft);
+		SetSizeCells(r, 5, rec);
+		SetCell(r, 9, rec.GetStrUWeight(nUDec), kCellRight);
+		SetCell(r, 10, rec.GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, 11, rec.GetStrMaterial(), kCellLeft);
 		for (long c : {12, 13, 14})
 			SetCell(r, c, "", kCellLeft);
-		dTotal += f * pRec->m_dTWeight;
-		pPrev = pRec;
-	}
-	AppendWeightRow(9, 10, "SUB TOTAL", base.GetStringWeight(dSub, nDec), TRUE);
-	AppendWeightRow(9, 10, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
-	SetSummary(static_cast<long>(pList->GetCount()), dTotal, TRUE);
+	});
+	FinishGroups(cells, nDec, sums, static_cast<long>(pList->GetCount()), TRUE);
 }
 
 void CBMOutSangPage::DrawGridCarTotalPage()
@@ -698,43 +661,34 @@ void CBMOutSangPage::DrawGridCarTotalPage()
 	if (nCount == 0 || pBM == nullptr)
 		return;
 	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
-	CGangjeBase base(pBridge);
 	const long nDec = WeightDec();
 	const BOOL bTonf = IsTonf();
-	const double f = UnitFactor();
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
 	const BOOL bMark = m_pSheet->m_nShowMark != 0;
 	const long nLabel = bMark ? 2 : 1;
-	double dTotal = 0.0;
-	m_nRow = 0;
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CBMRecord* pRec = pList->GetNext(pos);
-		if (IsFillCut())
-			return;
-		const long r = ++m_nRow;
-		m_pGrid->SetRowHeight(r, kRowHeight);
+	const FillSums sums = FillRecordRows(*pList, [&](long r, const CBMRecord& rec) {
 		CString s;
-		if (pBM->IsCarBuje(pRec))
+		if (pBM->IsCarBuje(&rec))
 		{
-			s.Format("G%ld", pRec->m_nGirder + nFirstGirder + 1);
+			s.Format("G%ld", rec.m_nGirder + nFirstGirder + 1);
 			SetCell(r, 0, s, kCellRight);
-			s.Format("S%ld", pRec->m_nSplice + nFirstSplice + 1);
+			s.Format("S%ld", rec.m_nSplice + nFirstSplice + 1);
 			SetCell(r, 1, s, kCellRight);
 			if (bMark)
 				SetCell(r, nLabel, "", kCellRight);
 		}
 		else
-			SetCell(r, nLabel, pRec->GetStrEleName(), kCellRight);
-		SetCell(r, 3, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
-		dTotal += f * pRec->m_dTWeight;
-	}
+			SetCell(r, nLabel, rec.GetStrEleName(), kCellRight);
+		SetCell(r, 3, rec.GetStrTWeight(bTonf, nDec), kCellRight);
+	});
+	if (!sums.bDone)
+		return;
 	const long r = AppendRow();
 	SetCell(r, nLabel, "총중량", kCellRight);
 	if (!bMark)
 		SetCell(r, nLabel + 1, "총중량", kCellRight);
-	SetCell(r, 3, base.GetStringWeight(dTotal, nDec), kCellRight);
-	SetSummary(nCount, dTotal, FALSE);
+	SetCell(r, 3, WeightText(sums.dTotal, nDec), kCellRight);
+	SetSummary(nCount, sums.dTotal, FALSE);
 }
 
 void CBMOutSangPage::DrawGridGirderTotalPage()
@@ -744,27 +698,19 @@ void CBMOutSangPage::DrawGridGirderTotalPage()
 	m_pGrid->SetRowCount(nCount + 1, 1);
 	if (nCount == 0)
 		return;
-	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
 	const long nDec = WeightDec();
 	const double f = UnitFactor();
-	const long nFirstGirder = pBridge->GetNumberStartGirder();
-	double dTotal = 0.0;
-	m_nRow = 0;
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CBMRecord* pRec = pList->GetNext(pos);
-		if (IsFillCut())
-			return;
-		const long r = ++m_nRow;
-		m_pGrid->SetRowHeight(r, kRowHeight);
+	const long nFirstGirder = m_pSheet->m_pDataManage->GetBridge()->GetNumberStartGirder();
+	const FillSums sums = FillRecordRows(*pList, [&](long r, const CBMRecord& rec) {
 		CString s;
-		s.Format("G%ld", pRec->m_nGirder + nFirstGirder + 1);
+		s.Format("G%ld", rec.m_nGirder + nFirstGirder + 1);
 		SetCell(r, 0, s, kCellRight);
-		SetCell(r, 1, FormatDoubleByDec(f * pRec->m_dTWeight, static_cast<int>(nDec)), kCellRight);
-		dTotal += f * pRec->m_dTWeight;
-	}
-	AppendWeightRow(0, 1, "총중량", FormatDoubleByDec(dTotal, static_cast<int>(nDec)), TRUE);
-	SetSummary(nCount, dTotal, TRUE);
+		SetCell(r, 1, FormatDoubleByDec(f * rec.m_dTWeight, static_cast<int>(nDec)), kCellRight);
+	});
+	if (!sums.bDone)
+		return;
+	AppendWeightRow(0, 1, "총중량", FormatDoubleByDec(sums.dTotal, static_cast<int>(nDec)), TRUE);
+	SetSummary(nCount, sums.dTotal, TRUE);
 }
 
 void CBMOutSangPage::DrawGridBujeKindTotalPage()
@@ -772,35 +718,15 @@ void CBMOutSangPage::DrawGridBujeKindTotalPage()
 	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
 	if (pList == nullptr || pList->IsEmpty())
 		return;
-	CGangjeBase base(m_pSheet->m_pDataManage->GetBridge());
 	const long nDec = WeightDec();
 	const BOOL bTonf = IsTonf();
-	const double f = UnitFactor();
-	double dSub = 0.0, dTotal = 0.0;
-	const CBMRecord* pPrev = nullptr;
-	m_nRow = 0;
-	ExpectRows(RowsWithSubtotals(*pList, [](const CBMRecord& a, const CBMRecord& b) { return a.m_nSizeClass != b.m_nSizeClass; }));
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CBMRecord* pRec = pList->GetNext(pos);
-		if (IsFillCut())
-			return;
-		if (pPrev && pPrev->m_nSizeClass != pRec->m_nSizeClass)
-		{
-			AppendWeightRow(1, 2, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
-			dSub = f * pRec->m_dTWeight;
-		}
-		else
-			dSub += f * pRec->m_dTWeight;
-		const long r = AppendRow();
-		SetCell(r, 0, pRec->m_nSizeClass == 1 ? "대형부재" : (pRec->m_nSizeClass == 2 ? "소형부재" : "기타부재"), kCellCenter);
-		SetCell(r, 1, pRec->GetStrSubEleName(), kCellLeft);
-		SetCell(r, 2, pRec->GetStrTWeight(bTonf, nDec), kCellRight);
-		SetCell(r, 3, pRec->GetStrMaterial(), kCellLeft);
-		dTotal += f * pRec->m_dTWeight;
-		pPrev = pRec;
-	}
-	AppendWeightRow(1, 2, "SUB TOTAL", base.GetStringWeight(dSub, nDec), FALSE);
-	AppendWeightRow(1, 2, "총중량", base.GetStringWeight(dTotal, nDec), TRUE);
-	SetSummary(static_cast<long>(pList->GetCount()), dTotal, TRUE);
+	auto isBreak = [](const CBMRecord& a, const CBMRecord& b) { return a.m_nSizeClass != b.m_nSizeClass; };
+	const SubtotalCells cells{1, 2, FALSE};
+	const FillSums sums = FillGroups(*pList, cells, nDec, isBreak, [&](long r, const CBMRecord& rec) {
+		SetCell(r, 0, rec.m_nSizeClass == 1 ? "대형부재" : (rec.m_nSizeClass == 2 ? "소형부재" : "기타부재"), kCellCenter);
+		SetCell(r, 1, rec.GetStrSubEleName(), kCellLeft);
+		SetCell(r, 2, rec.GetStrTWeight(bTonf, nDec), kCellRight);
+		SetCell(r, 3, rec.GetStrMaterial(), kCellLeft);
+	});
+	FinishGroups(cells, nDec, sums, static_cast<long>(pList->GetCount()), TRUE);
 }

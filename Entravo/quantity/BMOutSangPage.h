@@ -8,8 +8,9 @@
 
 #include "Entravo/quantity/QuantityOutPage.h"
 
+#include <Steelrol/BMCreator.h>
+
 class CBMOutSheet;
-class CBMRecord;
 class CDararIzidurApp;
 
 class CBMOutSangPage : public CQuantityOutPage
@@ -43,10 +44,66 @@ protected:
 	void InitKindGrid() override { SetGrid(); }
 
 private:
+	// What one table kind of the page does: its column set-up and its
+	// fill (none for the kinds that have titles only).
+	struct KindRoutines
+	{
+		long nKind;
+		void (CBMOutSangPage::*setGrid)();
+		void (CBMOutSangPage::*drawGrid)();
+	};
+	// The routines of a kind; nullptr for a kind the page does not know.
+	static const KindRoutines* RoutinesOf(long nKind);
+
 	void SetColorSubTotal(long nRow);
 	// A new row of a label and the weight beside it (a subtotal or the
 	// total), right-aligned; tinted as a total row when bTint.
 	void AppendWeightRow(long nLabelCol, long nValueCol, const char* szLabel, const CString& strValue, BOOL bTint);
+	// Where a table puts the label and the weight of its subtotal and
+	// total rows, whether the subtotal rows are tinted, and whether the
+	// table has subtotal rows at all.
+	struct SubtotalCells
+	{
+		long nLabel;
+		long nValue;
+		BOOL bTint;
+		BOOL bSubtotals = TRUE;
+	};
+	// The weights summed by a fill, in the design unit: the last group's
+	// and the whole list's; bDone is FALSE when the fill was cut.
+	struct FillSums
+	{
+		BOOL bDone = TRUE;
+		double dSub = 0.0;
+		double dTotal = 0.0;
+	};
+	// fn for each of the list's records until the fill is cut; FALSE when
+	// it was.
+	BOOL ForEachUncut(const CBMRecordList& list, const std::function<void(const CBMRecord& rec)>& fn);
+	// The rows of the list's records, each written by writeRow into a new
+	// row, with a "SUB TOTAL" row of the group before it wherever
+	// isBreak(previous, record) tells a new group opens (unless the table
+	// has no subtotals); afterRecord, when given, follows each record.  The
+	// rows stop at a cut of the fill.
+	FillSums FillGroups(const CBMRecordList& list, const SubtotalCells& cells, long nDec,
+		const std::function<bool(const CBMRecord&, const CBMRecord&)>& isBreak,
+		const std::function<void(long nRow, const CBMRecord& rec)>& writeRow,
+		const std::function<void()>& afterRecord = nullptr);
+	// The rows of the list's records from the first row on, one a record,
+	// in a grid sized for them beforehand; writeRow writes a record's row.
+	// The rows stop at a cut of the fill.
+	FillSums FillRecordRows(const CBMRecordList& list, const std::function<void(long nRow, const CBMRecord& rec)>& writeRow);
+	// The end of a fill in groups that was not cut: the last group's
+	// subtotal (where the table has them), the tinted "총중량" row and the
+	// summary of nCount records (with the weight per deck area when bArea).
+	void FinishGroups(const SubtotalCells& cells, long nDec, const FillSums& sums,
+		long nCount, BOOL bArea);
+	// A record's girder, splice, element and sub-element names in the first
+	// four columns.
+	void SetNameCells(long nRow, const CBMRecord& rec, long nFirstGirder, long nFirstSplice);
+	// A record's thickness, width, length and count in four columns from
+	// nCol on; the column after them.
+	long SetSizeCells(long nRow, long nCol, const CBMRecord& rec);
 	void SetColumns(long nCols, long nDefaultWidth, const char* const* titles, std::initializer_list<int> widths,
 		std::initializer_list<int> markCols = {});
 	CString TotalTitle() const;

@@ -49,6 +49,18 @@ CString AreaText(double dArea, long nDec)
 
 CString PaintNum(long n) { return steelrol::LongText(n); }
 
+// The decimals of the areas: the detail table's and the member table's.
+long DetailDec()
+{
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt ? pOpt->GetPointValueOfGangJae() : 3;
+}
+long MemberDec()
+{
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt ? pOpt->GetPointValueOfUnitGangJae() : 4;
+}
+
 }  // namespace paintoutsheet_detail
 
 using namespace paintoutsheet_detail;
@@ -133,78 +145,98 @@ void CPaintOutAssembly::DrawGrid()
 	EndRows();
 }
 
+void CPaintOutAssembly::SetRecordCount(long nCount)
+{
+	CString s;
+	s.Format("총레코드 수 : %ld", nCount);
+	SetRecordText(s);
+}
+
+void CPaintOutAssembly::SetAreaCells(long nRow, long nCol, const CPaintRecord& rec, long nDec)
+{
+	for (int a = 0; a < kPAreas; ++a)
+		SetCell(nRow, nCol + a, AreaText(rec.GetPaintArea(a), nDec), kCellRight);
+}
+
+BOOL CPaintOutAssembly::FillAreaGroups(const CPaintRecordList& list, long nLabelCol, long nDec,
+	const std::function<bool(const CPaintRecord&, const CPaintRecord&)>& isBreak,
+	const std::function<void(long nRow, const CPaintRecord& rec)>& writeRow, const std::function<void()>& afterRecord)
+{
+	double dSub[kPAreas] = {}, dAll[kPAreas] = {};
+	auto sums = [&](LPCTSTR szLabel, double* d) {
+		const long r = AppendRow();
+		SetCell(r, nLabelCol, szLabel, kCellRight);
+		for (int a = 0; a < kPAreas; ++a)
+			SetCell(r, nLabelCol + 1 + a, AreaText(d[a], nDec), kCellRight);
+	};
+	m_nRow = 0;
+	ExpectRows(RowsWithSubtotals(list, isBreak));
+	const CPaintRecord* pPrev = nullptr;
+	for (POSITION pos = list.GetHeadPosition(); pos;)
+	{
+		const CPaintRecord* p = list.GetNext(pos);
+		if (IsFillCut())
+			return FALSE;
+		if (pPrev && isBreak(*pPrev, *p))
+		{
+			sums("SUB TOTAL", dSub);
+			std::fill(dSub, dSub + kPAreas, 0.0);
+		}
+		writeRow(AppendRow(), *p);
+		for (int a = 0; a < kPAreas; ++a)
+		{
+			dSub[a] += p->GetPaintArea(a);
+			dAll[a] += p->GetPaintArea(a);
+		}
+		pPrev = p;
+		if (afterRecord)
+			afterRecord();
+	}
+	sums("SUB TOTAL", dSub);
+	sums("총면적", dAll);
+	return TRUE;
+}
+
 void CPaintOutAssembly::DrawGridSang()
 {
 	const CPaintRecordList* pList = m_pSheet ? m_pSheet->GetRecordList(m_nKind) : nullptr;
 	if (pList == nullptr || pList->IsEmpty())
 		return;
-	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-	const long nDec = pOpt ? pOpt->GetPointValueOfGangJae() : 3;
+	const long nDec = DetailDec();
 	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
 	const long nCount = static_cast<long>(pList->GetCount());
 	PostToSheet(0, nCount);
-	double dSub[kPAreas] = {}, dAll[kPAreas] = {};
-	auto sums = [&](LPCTSTR szLabel, double* d) {
-		const long r = AppendRow();
-		SetCell(r, 11, szLabel, kCellRight);
-		for (int a = 0; a < kPAreas; ++a)
-			SetCell(r, 12 + a, AreaText(d[a], nDec), kCellRight);
-	};
-	m_nRow = 0;
-	ExpectRows(RowsWithSubtotals(*pList, [](const CPaintRecord& a, const CPaintRecord& b) { return a.m_nGroup != b.m_nGroup; }));
-	const CPaintRecord* pPrev = nullptr;
 	long nDone = 0, nPosted = 0;
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CPaintRecord* p = pList->GetNext(pos);
-		if (IsFillCut())
-		{
-			PostToSheet(2, 0);
-			return;
-		}
-		if (pPrev && pPrev->m_nGroup != p->m_nGroup)
-		{
-			sums("SUB TOTAL", dSub);
-			std::fill(dSub, dSub + kPAreas, 0.0);
-		}
-		const long r = AppendRow();
-		SetCell(r, 0, p->GetStrGirder(nFirstGirder), kCellCenter);
-		SetCell(r, 1, p->GetStrSplice(nFirstSplice), kCellCenter);
-		SetCell(r, 2, p->GetStrEleName(), kCellLeft);
-		SetCell(r, 3, p->GetStrSubEleName(), kCellLeft);
-		SetCell(r, 4, p->m_strBasicSection, kCellLeft);
-		SetCell(r, 5, p->m_strSectionMark, kCellLeft);
-		SetCell(r, 6, p->m_strSoMark, kCellLeft);
-		SetCell(r, 7, p->m_strEleMark, kCellLeft);
-		SetCell(r, 8, p->GetStrThick(0), kCellRight);
-		SetCell(r, 9, p->GetStrWidth(0), kCellRight);
-		SetCell(r, 10, p->GetStrLength(0), kCellRight);
-		SetCell(r, 11, FormatIntAsDouble(static_cast<int>(p->m_nQty), 0), kCellRight);
-		for (int a = 0; a < kPAreas; ++a)
-		{
-			SetCell(r, 12 + a, AreaText(p->GetPaintArea(a), nDec), kCellRight);
-			dSub[a] += p->GetPaintArea(a);
-			dAll[a] += p->GetPaintArea(a);
-		}
-		SetCell(r, 17, p->m_strRefDrawing, kCellLeft);
-		SetCell(r, 18, p->m_strUsage, kCellLeft);
-		SetCell(r, 19, p->m_strDaeMark, kCellRight);
-		SetCell(r, 20, p->m_strJungMark, kCellRight);
-		long c = 21;
-		for (long n : {p->m_nNumEle, p->m_nNumAssem, p->m_nNumJung, p->m_nNumDae, p->m_nNumBasicSection, p->m_nNumSection,
-				 p->m_nNumKind})
-			SetCell(r, c++, PaintNum(n), kCellRight);
-		pPrev = p;
-		++nDone;
-		PostFillStep(nDone, nCount, nPosted);
-	}
-	sums("SUB TOTAL", dSub);
-	sums("총면적", dAll);
+	const BOOL bDone = FillAreaGroups(
+		*pList, 11, nDec, [](const CPaintRecord& a, const CPaintRecord& b) { return a.m_nGroup != b.m_nGroup; },
+		[&](long r, const CPaintRecord& rec) {
+			SetCell(r, 0, rec.GetStrGirder(nFirstGirder), kCellCenter);
+			SetCell(r, 1, rec.GetStrSplice(nFirstSplice), kCellCenter);
+			SetCell(r, 2, rec.GetStrEleName(), kCellLeft);
+			SetCell(r, 3, rec.GetStrSubEleName(), kCellLeft);
+			SetCell(r, 4, rec.m_strBasicSection, kCellLeft);
+			SetCell(r, 5, rec.m_strSectionMark, kCellLeft);
+			SetCell(r, 6, rec.m_strSoMark, kCellLeft);
+			SetCell(r, 7, rec.m_strEleMark, kCellLeft);
+			SetCell(r, 8, rec.GetStrThick(0), kCellRight);
+			SetCell(r, 9, rec.GetStrWidth(0), kCellRight);
+			SetCell(r, 10, rec.GetStrLength(0), kCellRight);
+			SetCell(r, 11, FormatIntAsDouble(static_cast<int>(rec.m_nQty), 0), kCellRight);
+			SetAreaCells(r, 12, rec, nDec);
+			SetCell(r, 17, rec.m_strRefDrawing, kCellLeft);
+			SetCell(r, 18, rec.m_strUsage, kCellLeft);
+			SetCell(r, 19, rec.m_strDaeMark, kCellRight);
+			SetCell(r, 20, rec.m_strJungMark, kCellRight);
+			long c = 21;
+			for (long n : {rec.m_nNumEle, rec.m_nNumAssem, rec.m_nNumJung, rec.m_nNumDae, rec.m_nNumBasicSection,
+					 rec.m_nNumSection, rec.m_nNumKind})
+				SetCell(r, c++, PaintNum(n), kCellRight);
+		},
+		[&] { PostFillStep(++nDone, nCount, nPosted); });
 	PostToSheet(2, 0);
-	CString s;
-	s.Format("총레코드 수 : %ld", nCount);
-	SetRecordText(s);
+	if (bDone)
+		SetRecordCount(nCount);
 }
 
 void CPaintOutAssembly::DrawGridBujeSang()
@@ -212,49 +244,20 @@ void CPaintOutAssembly::DrawGridBujeSang()
 	const CPaintRecordList* pList = m_pSheet ? m_pSheet->GetRecordList(m_nKind) : nullptr;
 	if (pList == nullptr || pList->IsEmpty())
 		return;
-	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-	const long nDec = pOpt ? pOpt->GetPointValueOfUnitGangJae() : 4;
-	double dSub[kPAreas] = {}, dAll[kPAreas] = {};
-	auto sums = [&](LPCTSTR szLabel, double* d) {
-		const long r = AppendRow();
-		SetCell(r, 4, szLabel, kCellRight);
-		for (int a = 0; a < kPAreas; ++a)
-			SetCell(r, 5 + a, AreaText(d[a], nDec), kCellRight);
-	};
-	m_nRow = 0;
-	ExpectRows(RowsWithSubtotals(*pList, [](const CPaintRecord& a, const CPaintRecord& b) {
-		return a.GetStrSubEleName() != b.GetStrSubEleName();
-	}));
-	const CPaintRecord* pPrev = nullptr;
-	for (POSITION pos = pList->GetHeadPosition(); pos;)
-	{
-		const CPaintRecord* p = pList->GetNext(pos);
-		if (IsFillCut())
-			return;
-		if (pPrev && pPrev->GetStrSubEleName() != p->GetStrSubEleName())
-		{
-			sums("SUB TOTAL", dSub);
-			std::fill(dSub, dSub + kPAreas, 0.0);
-		}
-		const long r = AppendRow();
-		SetCell(r, 0, p->GetStrSubEleName(), kCellLeft);
-		SetCell(r, 1, p->GetStrThick(0), kCellRight);
-		SetCell(r, 2, p->GetStrWidth(0), kCellRight);
-		SetCell(r, 3, p->GetStrLength(0), kCellRight);
-		SetCell(r, 4, FormatIntAsDouble(static_cast<int>(p->m_nQty), 0), kCellRight);
-		for (int a = 0; a < kPAreas; ++a)
-		{
-			SetCell(r, 5 + a, AreaText(p->GetPaintArea(a), nDec), kCellRight);
-			dSub[a] += p->GetPaintArea(a);
-			dAll[a] += p->GetPaintArea(a);
-		}
-		pPrev = p;
-	}
-	sums("SUB TOTAL", dSub);
-	sums("총면적", dAll);
-	CString s;
-	s.Format("총레코드 수 : %ld", static_cast<long>(pList->GetCount()));
-	SetRecordText(s);
+	const long nDec = MemberDec();
+	const BOOL bDone = FillAreaGroups(
+		*pList, 4, nDec,
+		[](const CPaintRecord& a, const CPaintRecord& b) { return a.GetStrSubEleName() != b.GetStrSubEleName(); },
+		[&](long r, const CPaintRecord& rec) {
+			SetCell(r, 0, rec.GetStrSubEleName(), kCellLeft);
+			SetCell(r, 1, rec.GetStrThick(0), kCellRight);
+			SetCell(r, 2, rec.GetStrWidth(0), kCellRight);
+			SetCell(r, 3, rec.GetStrLength(0), kCellRight);
+			SetCell(r, 4, FormatIntAsDouble(static_cast<int>(rec.m_nQty), 0), kCellRight);
+			SetAreaCells(r, 5, rec, nDec);
+		});
+	if (bDone)
+		SetRecordCount(static_cast<long>(pList->GetCount()));
 }
 
 void CPaintOutAssembly::DrawGridSummary()

@@ -39,6 +39,19 @@ private:
 	void DrawGridBujeSang();
 	void DrawGridSummary();
 	void SetRecordText(const CString& s) { SetLockedText(m_strRecord, s); }
+	void SetRecordCount(long nCount);
+	// The rows of the list in groups that isBreak(previous, record) tells
+	// apart: each record's row written by writeRow, a "SUB TOTAL" row of the
+	// group's areas (label at nLabelCol, the five areas after it, nDec
+	// decimals) before each new group and after the last, then the "총면적"
+	// row of all; afterRecord, when given, follows each record.  FALSE
+	// when the fill was cut.
+	BOOL FillAreaGroups(const CPaintRecordList& list, long nLabelCol, long nDec,
+		const std::function<bool(const CPaintRecord&, const CPaintRecord&)>& isBreak,
+		const std::function<void(long nRow, const CPaintRecord& rec)>& writeRow,
+		const std::function<void()>& afterRecord = nullptr);
+	// A record's five areas from column nCol on, nDec decimals.
+	void SetAreaCells(long nRow, long nCol, const CPaintRecord& rec, long nDec);
 
 	CPaintOutSheet* m_pSheet;  // not owned
 	CString m_strRecord;

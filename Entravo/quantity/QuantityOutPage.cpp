@@ -44,6 +44,12 @@ void CQuantityOutPage::RegisterPageTemplate(UINT nIDD, const char* szCaption, in
 	                           .items = {}});
 }
 
+UINT CQuantityOutPage::DetailPageTemplate(UINT nIDD)
+{
+	RegisterPageTemplate(nIDD, "상세 집계표", 474, 291, "굴림체");
+	return nIDD;
+}
+
 CString CQuantityOutPage::LockedText(const CString& s) const
 {
 	std::lock_guard<std::mutex> lock(m_textLock);

@@ -84,6 +84,9 @@ protected:
 	// The page's empty child template: caption, size (dialog units) and
 	// font face; registered once.
 	static void RegisterPageTemplate(UINT nIDD, const char* szCaption, int cx, int cy, const char* szFace);
+	// The template the steel and weld sheets' pages share ("상세 집계표",
+	// 474 x 291, "굴림체") registered as nIDD; nIDD.
+	static UINT DetailPageTemplate(UINT nIDD);
 	// A summary text a fill writes and the GUI thread reads, under the
 	// page's text lock.
 	CString LockedText(const CString& s) const;

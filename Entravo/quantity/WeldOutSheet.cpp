@@ -56,8 +56,7 @@ using namespace weldoutsheet_detail;
 // ---- the page -----------------------------------------------------------------------
 
 CWeldOutAssembly::CWeldOutAssembly(CWeldOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CQuantityOutPage((RegisterPageTemplate(IDD, "상세 집계표", 474, 291, "굴림체"), IDD), pSheet, nKind, szTitle),
-      m_pSheet(pSheet)
+    : CQuantityOutPage(DetailPageTemplate(IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
 {
 }
 
