@@ -56,16 +56,6 @@ void CDesignGridPageBase::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 		*result = 0;
 }
 
-CCellID CDesignGridPageBase::NotifiedCell(NMHDR* pNotifyStruct) const
-{
-	if (pNotifyStruct != nullptr)
-	{
-		const NM_GRIDVIEW* pNm = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		return CCellID(pNm->iRow, pNm->iColumn);
-	}
-	return m_Grid.GetFocusCell();
-}
-
 BOOL CDesignGridPageBase::PreTranslateMessage(MSG* pMsg)
 {
 	if (HasGrid() && (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK))

@@ -26,8 +26,6 @@ protected:
 	// The items of the drop-down list of a focused cell; a row without a
 	// list leaves the grid's list as it is.
 	virtual void FillDropDown(int nRow, int nCol) { (void)nRow; (void)nCol; }
-	// The edited cell of a notification (the focus cell without one).
-	CCellID NotifiedCell(NMHDR* pNotifyStruct) const;
 	BOOL HasGrid() const { return m_Grid.GetSafeHwnd() != nullptr; }
 	// Clears the cells' looks and gives the grid nRows x nCols cells with one
 	// heading row and nFixedCols fixed columns; FALSE (and nothing done)

@@ -1,6 +1,7 @@
 #include "Entravo/design/DesignPage.h"
 
 #include "Entravo/design/DesignPageTable.h"
+#include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -353,7 +354,7 @@ void CDesignPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
-	const CCellID cell = NotifiedCell(pNotifyStruct);
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	// A number row typed out of its range is refused: the page shows the
 	// stored options again (every earlier edit was saved when it was made).
 	if (HasGrid() && cell.col == 1)

@@ -100,54 +100,44 @@ double CCrossBeamAutoLayout::GetMiddleStation(long nG, long nJigan) const
 
 std::vector<double> CCrossBeamAutoLayout::LayoutFirst(long nG, double A, double E, long c, double s) const
 {
-	std::vector<double> v;
-	double x = E;
-	BOOL bFirst = TRUE;
-	for (long k = 0; k < c; ++k)
-	{
-		const double y = Step(nG, x, -s);
-		double q = x - y;
-		if (k == c - 1 && x >= A)
-			q = x - A;
-		else if (y >= A)
-			x = y;
-		else if (bFirst)
-		{
-			q = x - A;
-			x = A;
-			bFirst = FALSE;
-		}
-		else
-			q = 0.0;
-		v.push_back(q);
-	}
-	std::reverse(v.begin(), v.end());
-	return v;
+	return LayoutToward(nG, E, A, c, s, TRUE);
 }
 
 std::vector<double> CCrossBeamAutoLayout::LayoutLast(long nG, double A, double E, long c, double s) const
 {
+	return LayoutToward(nG, A, E, c, s, FALSE);
+}
+
+std::vector<double> CCrossBeamAutoLayout::LayoutToward(long nG, double dFrom, double dTo, long c, double s,
+                                                       BOOL bBackward) const
+{
+	// Whether p lies short of (or on) dTo, and how far it is from there.
+	const auto IsShort = [&](double p) { return bBackward ? p >= dTo : p <= dTo; };
+	const auto LeftOf = [&](double p) { return bBackward ? p - dTo : dTo - p; };
 	std::vector<double> v;
-	double x = A;
+	double x = dFrom;
 	BOOL bFirst = TRUE;
 	for (long k = 0; k < c; ++k)
 	{
-		const double y = Step(nG, x, s);
-		double q = y - x;
-		if (k == c - 1 && x <= E)
-			q = E - x;
-		else if (y <= E)
+		const double y = Step(nG, x, bBackward ? -s : s);
+		double q = bBackward ? x - y : y - x;
+		if (k == c - 1 && IsShort(x))
+			q = LeftOf(x);
+		else if (IsShort(y))
 			x = y;
 		else if (bFirst)
 		{
-			q = E - x;
-			x = E;
+			q = LeftOf(x);
+			x = dTo;
 			bFirst = FALSE;
 		}
 		else
 			q = 0.0;
 		v.push_back(q);
 	}
+	// Intervals walked backwards are read from the start.
+	if (bBackward)
+		std::reverse(v.begin(), v.end());
 	return v;
 }
 

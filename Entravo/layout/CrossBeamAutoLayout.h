@@ -49,6 +49,10 @@ private:
 	// girder g's alignment at the method's offset.
 	double Step(long nG, double x, double d) const;
 	double GetMiddleStation(long nG, long nJigan) const;
+	// c intervals walked from dFrom towards dTo (backwards from the end
+	// for the first span), each s long; the one that would pass dTo is cut
+	// there and those after it are 0.
+	std::vector<double> LayoutToward(long nG, double dFrom, double dTo, long c, double s, BOOL bBackward) const;
 
 	CDararIzidurApp* m_pBridge;
 	double m_dSpacing;

@@ -1,6 +1,7 @@
 #include "Entravo/layout/MemberPositionDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -51,14 +52,12 @@ void CMemberPositionDlg::OnCheckSameApply()
 
 BOOL CMemberPositionDlg::EditedCell(const NMHDR* pNotifyStruct, long& nRow, long& nCol) const
 {
-	nRow = m_Grid.GetFocusCell().row;
-	nCol = m_Grid.GetFocusCell().col;
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		if (pNM->iRow >= 0)
-			nRow = pNM->iRow, nCol = pNM->iColumn;
-	}
+	CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
+	// A notification without a row stands for the focus cell.
+	if (cell.row < 0)
+		cell = m_Grid.GetFocusCell();
+	nRow = cell.row;
+	nCol = cell.col;
 	return nRow >= 1 && nCol >= 1;
 }
 
