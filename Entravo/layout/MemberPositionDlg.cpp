@@ -10,6 +10,8 @@
 #include <Davaro/Davaro.h>
 #include <mfcwnd/AfxMsg.h>
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CMemberPositionDlg, CGeneralBaseDlg)
 ON_BN_CLICKED(CMemberPositionDlg::IDC_CHECK_SAMEAPPLY, &CMemberPositionDlg::OnCheckSameApply)
 ON_NOTIFY(GVN_COLUMN_INSERTING, IDC_GRID, &CMemberPositionDlg::OnColumnInserting)
@@ -48,6 +50,22 @@ void CMemberPositionDlg::OnCheckSameApply()
 {
 	UpdateData(TRUE);
 	FollowSameApply();
+}
+
+void CMemberPositionDlg::SetIntervalEndingAt(long nRow, long nCol, double dSta)
+{
+	const double dSum = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol - 1);
+	const double L = Bridge()->GetLengthByStationInGrid(1, nRow / 2 - 1, dSta, m_nLengthType, m_dDisCenter);
+	m_Grid.SetTextMatrix((int)nRow, (int)nCol, "%.1f", L - dSum);
+}
+
+long CMemberPositionDlg::AskSameAllBaseRow(const char* szQuestion)
+{
+	const int nFocus = std::max(1, m_Grid.GetFocusCell().row);
+	const long b = nFocus % 2 == 1 ? nFocus : nFocus - 1;
+	CString s;
+	s.Format(szQuestion, b / 2);
+	return MessageBox(s, "모든 거더 동일적용", MB_OKCANCEL | MB_ICONQUESTION) == IDOK ? b : 0;
 }
 
 BOOL CMemberPositionDlg::EditedCell(const NMHDR* pNotifyStruct, long& nRow, long& nCol) const

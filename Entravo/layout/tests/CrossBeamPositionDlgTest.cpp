@@ -260,6 +260,27 @@ TEST(CrossBeamPositionDlg, SameLayoutForAllGirdersAndNewGirders)
 	EXPECT_EQ(f.Lengths(2 * n + 3), f.Lengths(2 * n + 1));
 }
 
+TEST(CrossBeamPositionDlg, DeclinedSameLayoutLeavesEveryGirder)
+{
+	CrossBeamFixture f;
+	f.Grid().SetTextMatrix(5, 2, "5500");
+	f.Grid().SetFocusCell(6, 2);
+	std::vector<std::vector<double>> before;
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		before.push_back(f.Lengths(r));
+	CString asked;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		asked = text;
+		return IDCANCEL;
+	});
+	f.pStep->OnButtonSameAll();
+	AfxSetMessageBoxHandler(nullptr);
+	// The focus on an angle row names the girder of the length row above it.
+	EXPECT_EQ(asked, "  2번 거더 기준으로 가로보를  \n  직각으로 설정합니다.  계속하시겠습니까?");
+	for (int r = 1, i = 0; r < f.Grid().GetRowCount(); r += 2, ++i)
+		EXPECT_EQ(f.Lengths(r), before[(size_t)i]) << r;
+}
+
 TEST(CrossBeamPositionDlg, AlignmentDescriptionByCase)
 {
 	// S = 1000, E = 9000; the cases follow the branches of the description.
