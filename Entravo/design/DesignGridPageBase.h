@@ -40,6 +40,9 @@ public:
 	// row's title and the range with its unit.
 	static CString RefusedNumberMessage(const CString& sTitle, const CString& sTyped, double dMin, double dMax,
 	                                    const char* szUnit);
+	// Shows the refusal sRefused, if there is one, and fills the page again
+	// from what it keeps; TRUE when the edit was refused.
+	static BOOL RefuseAndRefill(const CString& sRefused, TStackedPage& page);
 
 protected:
 

@@ -4,8 +4,6 @@
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "Entravo/design/DesignGridPageBase.h"
 
-#include <mfc/AfxMessage.h>
-
 namespace DesignLiveLoadColumns
 {
 constexpr int kLiveLoadCols = 8;
@@ -116,12 +114,8 @@ void CDesignLiveLoadPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResu
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
 		    sTitle, m_Grid.GetTextMatrix(focus.row, focus.col), kMinLoad, bLane ? kMaxLaneLoad : kMaxForce,
 		    bLane ? "kN/m" : "kN");
-		if (!sRefused.IsEmpty())
-		{
-			AfxMessageBox(sRefused, MB_ICONWARNING);
-			SetDataInit();
+		if (CDesignGridPageBase::RefuseAndRefill(sRefused, *this))
 			return;
-		}
 	}
 	CDesignTablePage::OnCellChangedData(pNotifyStruct, pResult);
 }

@@ -8,8 +8,6 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 
-#include <mfc/AfxMessage.h>
-
 #include <cmath>
 #include <initializer_list>
 
@@ -360,12 +358,8 @@ void CDesignPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	if (HasGrid() && cell.col == 1)
 	{
 		const CString sRefused = RefusedValueMessage(cell.row, m_Grid.GetTextMatrix(cell.row, cell.col));
-		if (!sRefused.IsEmpty())
-		{
-			AfxMessageBox(sRefused, MB_ICONWARNING);
-			SetDataInit();
+		if (RefuseAndRefill(sRefused, *this))
 			return;
-		}
 	}
 	SetDataSave();
 	if (cell.row == kRowTUGap && cell.col == 1)
