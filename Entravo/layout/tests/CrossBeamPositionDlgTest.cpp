@@ -91,6 +91,10 @@ TEST(CrossBeamAutoLayout, IntervalCountsAndRoutines)
 	EXPECT_EQ(lay.LayoutFirst(-1, A, A + 12000.0, 3, 5000.0), (std::vector<double>{2000.0, 5000.0, 5000.0}));
 	EXPECT_EQ(lay.LayoutLast(-1, A, A + 12000.0, 3, 5000.0), (std::vector<double>{5000.0, 5000.0, 2000.0}));
 	EXPECT_EQ(lay.LayoutLast(-1, A, A + 7000.0, 4, 5000.0), (std::vector<double>{5000.0, 2000.0, 0.0, 0.0}));
+	// Too many intervals for the middle routine: each half cuts the one that
+	// would pass its support there and zeroes those beyond, in mirror image.
+	EXPECT_EQ(lay.LayoutMiddle(-1, A, A + 12000.0, A + 6000.0, 6, 5000.0),
+	          (std::vector<double>{0.0, 1000.0, 5000.0, 5000.0, 1000.0, 0.0}));
 	// Method 3 lays out nothing.
 	EXPECT_TRUE(CCrossBeamAutoLayout(b, 5000.0, 3, 0.0).GetIntervals(0).empty());
 }
