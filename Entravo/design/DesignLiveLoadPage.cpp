@@ -48,13 +48,10 @@ void CDesignLiveLoadPage::SetGridTitle()
 
 void CDesignLiveLoadPage::SetDataInit()
 {
-	SetGridTitle();
 	const CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
 	const long n = pGrade->GetSize();
-	if (!HasWindow() || n < 1)
+	if (!ShowRecordRows(n))
 		return;
-	m_Grid.SetRowCount((int)n + 1);
-	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetRowHeight(0, 40);
 	for (long i = 0; i < n; ++i)
 	{

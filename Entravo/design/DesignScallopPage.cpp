@@ -33,13 +33,10 @@ void CDesignScallopPage::SetGridTitle()
 
 void CDesignScallopPage::SetDataInit()
 {
-	SetGridTitle();
 	const CSteelScallop* pScallop = m_pDataManage->GetSteelScallop();
 	const long n = pScallop->GetSize();
-	if (!HasWindow() || n < 1)
+	if (!ShowRecordRows(n))
 		return;
-	m_Grid.SetRowCount((int)n + 1);
-	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetRowHeight(0, 20);
 	for (long i = 0; i < n; ++i)
 	{

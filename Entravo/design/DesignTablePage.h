@@ -60,6 +60,10 @@ protected:
 	// nFixedCols are fixed; the titles' flag as InputXvGridTitle takes it.
 	// Nothing without a window (FALSE).
 	BOOL SetUpColumnGrid(const XVGRIDTITLE* pTitles, int nCols, int nFixedCols, int nTitleFlag);
+	// Builds the grid again (SetGridTitle) with one 20-pixel row per record
+	// of a table of nRecords under the heading row; FALSE, with no rows
+	// given, without a window or without records.
+	BOOL ShowRecordRows(long nRecords);
 	void SetReadOnlyCell(int nRow, int nCol);
 	void SetComboList(std::initializer_list<const char*> items);
 

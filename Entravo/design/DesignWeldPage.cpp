@@ -42,13 +42,10 @@ void CDesignWeldPage::SetGridTitle()
 
 void CDesignWeldPage::SetDataInit()
 {
-	SetGridTitle();
 	const CSteelWeld* pWeld = m_pDataManage->GetSteelWeld();
 	const long n = pWeld->GetSize();
-	if (!HasWindow() || n < 1)
+	if (!ShowRecordRows(n))
 		return;
-	m_Grid.SetRowCount((int)n + 1);
-	m_Grid.SetRowHeightAll(20);
 	for (long i = 0; i < n; ++i)
 	{
 		const CSteelWeldData* p = pWeld->GetBaseWeldByIndex(i);
