@@ -75,7 +75,7 @@ void CDesignLiveLoadPage::SetDataSave()
 {
 	CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
 	const long n = pGrade->GetSize();
-	if (m_Grid.GetColumnCount() < kLiveLoadCols || m_Grid.GetRowCount() != n + 1)
+	if (!HoldsRecords(kLiveLoadCols, n))
 		return;
 	for (int r = 1; r <= n; ++r)
 	{

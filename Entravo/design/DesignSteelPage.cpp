@@ -184,8 +184,7 @@ void CDesignSteelPage::SetDataInit()
 void CDesignSteelPage::SetDataSave()
 {
 	CSteel* pSteel = m_pDataManage->GetSteel();
-	// A grid that was never filled (no window) has nothing to give back.
-	if (m_Grid.GetColumnCount() < kSteelCols || m_Grid.GetRowCount() != pSteel->GetSize() + 1)
+	if (!HoldsRecords(kSteelCols, pSteel->GetSize()))
 		return;
 	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
 	{

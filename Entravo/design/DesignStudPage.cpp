@@ -51,7 +51,7 @@ void CDesignStudPage::SetDataInit()
 void CDesignStudPage::SetDataSave()
 {
 	CSteelStud* pStud = m_pDataManage->GetSteelStud();
-	if (m_Grid.GetColumnCount() < kStudCols || m_Grid.GetRowCount() != pStud->GetSize() + 1)
+	if (!HoldsRecords(kStudCols, pStud->GetSize()))
 		return;
 	for (long i = 0; i < pStud->GetSize(); ++i)
 	{
