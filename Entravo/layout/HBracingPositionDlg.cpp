@@ -780,17 +780,7 @@ void CHBracingPositionDlg::OnButtonSameSteel()
 
 // ---- preview ------------------------------------------------------------------------------
 
-void CHBracingPositionDlg::DrawInputDavaroView(BOOL bZoomAll)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE, FALSE);
-	CDavaro Dom(pDom);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 5, TRUE);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
+void CHBracingPositionDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawPlanView(bZoomAll, 5); }
 
 void CHBracingPositionDlg::OnCursorChange(long nRow, long nCol)
 {

@@ -5,7 +5,6 @@
 #include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
-#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <Davaro/Davaro.h>
 #include <mfcwnd/AfxMsg.h>
@@ -85,18 +84,4 @@ void CMemberPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 	if (m_pStd != nullptr)
 		MemberPositionGrid::DrawFocusCursor(GetDavaro(), m_pStd->GetDataManage(), m_Grid, m_bSameApply,
 		                                    [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
-}
-
-void CMemberPositionDlg::DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE);
-	CDavaro Dom(pDom);
-	if (dScaleDim > 0.0)
-		Dom.SetScaleDim(dScaleDim);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, nPlanKind, 1);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

@@ -52,9 +52,6 @@ protected:
 	// row with the same-for-all switch.
 	void SetRowGestures(BOOL bThisRowOnly);
 	void FollowSameApply() { SetRowGestures(!m_bSameApply); }
-	// The plan of the bridge with the members of kind nPlanKind, the
-	// dimensions at dScaleDim (0: the drawing's own scale).
-	void DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim);
 	// Writes the interval of column c of length row r that ends at dSta
 	// (the columns before it as they stand).
 	void SetIntervalEndingAt(long nRow, long nCol, double dSta);
