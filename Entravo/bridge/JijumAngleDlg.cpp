@@ -10,7 +10,6 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -374,14 +373,4 @@ void CJijumAngleDlg::OnButtonShoeXy()
 	dlg.DoModal();
 }
 
-void CJijumAngleDlg::DrawInputDavaroView(BOOL bZoomAll)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE);
-	CDavaro Dom(pDom);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 1, 1);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
+void CJijumAngleDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawPlanView(bZoomAll, 1); }

@@ -128,39 +128,32 @@ void CRebarDetailSelDlg::ShowChosen(int i)
 	UpdateData(FALSE);
 }
 
-void CRebarDetailSelDlg::OnClickLarge(NMHDR* pNMHDR, LRESULT* pResult)
+void CRebarDetailSelDlg::FollowClick(NMHDR* pNMHDR, CShapeThumbListCtrl& other)
 {
 	const int i = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iItem;
 	if (i >= 0)
 	{
-		SelectItem(m_listSmall, i);
-		m_listSmall.EnsureVisible(i, FALSE);
+		SelectItem(other, i);
+		other.EnsureVisible(i, FALSE);
 		ShowChosen(i);
 	}
+}
+
+void CRebarDetailSelDlg::OnClickLarge(NMHDR* pNMHDR, LRESULT* pResult)
+{
+	FollowClick(pNMHDR, m_listSmall);
 	*pResult = 0;
 }
 
 void CRebarDetailSelDlg::OnClickSmall(NMHDR* pNMHDR, LRESULT* pResult)
 {
-	const int i = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iItem;
-	if (i >= 0)
-	{
-		SelectItem(m_listLarge, i);
-		m_listLarge.EnsureVisible(i, FALSE);
-		ShowChosen(i);
-	}
+	FollowClick(pNMHDR, m_listLarge);
 	*pResult = 0;
 }
 
 void CRebarDetailSelDlg::OnDblClkLarge(NMHDR* pNMHDR, LRESULT* pResult)
 {
-	const int i = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iItem;
-	if (i >= 0)
-	{
-		SelectItem(m_listSmall, i);
-		m_listSmall.EnsureVisible(i, FALSE);
-		ShowChosen(i);
-	}
+	FollowClick(pNMHDR, m_listSmall);
 	OnOK();
 	*pResult = 0;
 }

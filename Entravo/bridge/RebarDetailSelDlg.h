@@ -41,6 +41,8 @@ private:
 	// Selects item i of the list and shows it.
 	static void SelectItem(CShapeThumbListCtrl& list, int i);
 	void ShowChosen(int i);
+	// The item clicked in one list is chosen in the other list too.
+	void FollowClick(NMHDR* pNMHDR, CShapeThumbListCtrl& other);
 	void Layout(int cx, int cy);
 	BOOL RefuseWhileBusy();
 	CShapeThumbListCtrl m_listLarge;

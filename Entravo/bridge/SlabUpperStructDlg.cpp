@@ -2,6 +2,7 @@
 
 #include "Entravo/bridge/SlabInputBx.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -225,10 +226,7 @@ void CSlabUpperStructDlg::SetDataInit()
 	const long n = m_pBridge->GetGuardWallSu();
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	SetPlainTableLook(g);
 	g.EnableTitleTips(FALSE);
 	g.SetTextBkColor(kSlabUpperStructCellBk);
 	g.SetRowCount((int)n + 1);

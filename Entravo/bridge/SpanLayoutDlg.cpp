@@ -14,7 +14,6 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/Shoe.h"
-#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
 #include <QzBaseDesign/ExpansionJointDlg.h>
@@ -511,14 +510,4 @@ void CSpanLayoutDlg::OnCursorChange(long nRow, long nCol)
 		pDom->STMakeCursor(m_Grid.GetTextMatrix(0, (int)nCol));
 }
 
-void CSpanLayoutDlg::DrawInputDavaroView(BOOL bZoomAll)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE);
-	CDavaro Dom(pDom);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 0, 1);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
+void CSpanLayoutDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawPlanView(bZoomAll, 0); }

@@ -428,9 +428,7 @@ void CTendonLayoutDlg::OnSelChangeFixModel()
 	UpdateData(TRUE);
 	if (m_pBridge != nullptr)
 		m_pBridge->SetTendonFixModel(m_nFixModel);
-	if (m_pView != nullptr)
-		m_pView->setFocus();
-	DrawPreview(FALSE);
+	RedrawWithViewFocus();
 }
 
 void CTendonLayoutDlg::OnSelChangeFixDraw()
@@ -438,6 +436,11 @@ void CTendonLayoutDlg::OnSelChangeFixDraw()
 	UpdateData(TRUE);
 	if (m_pBridge != nullptr)
 		m_pBridge->SetTendonFixDraw(m_nFixDraw);
+	RedrawWithViewFocus();
+}
+
+void CTendonLayoutDlg::RedrawWithViewFocus()
+{
 	if (m_pView != nullptr)
 		m_pView->setFocus();
 	DrawPreview(FALSE);

@@ -37,6 +37,8 @@ public:
 	BOOL SetDataSave();
 	void SetGridTitle();
 	void DrawPreview(BOOL bZoom);
+	// The preview takes the focus back (a combo list had it) and is drawn again.
+	void RedrawWithViewFocus();
 
 	void OnSelChangeCount();
 	void OnSelChangeFixModel();

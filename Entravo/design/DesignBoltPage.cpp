@@ -1,7 +1,6 @@
 #include "Entravo/design/DesignBoltPage.h"
 
 #include "Entravo/design/DesignGridPageBase.h"
-#include <mfc/AfxMessage.h>
 
 #include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -227,12 +226,8 @@ void CDesignBoltPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
 		    pBolt->GetStringData(j, BOLT_GRADE) + " " + pBolt->GetStringData(j, BOLT_SIZE) + " " + r.szTitle,
 		    m_Grid.GetTextMatrix(focus.row, focus.col), r.dMin, r.dMax, r.szUnit);
-		if (!sRefused.IsEmpty())
-		{
-			AfxMessageBox(sRefused, MB_ICONWARNING);
-			SetDataInit();
+		if (CDesignGridPageBase::RefuseAndRefill(sRefused, *this))
 			return;
-		}
 	}
 	CDesignTablePage::OnCellChangedData(pNotifyStruct, pResult);
 }

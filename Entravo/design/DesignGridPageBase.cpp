@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 
 #include <cmath>
@@ -56,16 +57,6 @@ void CDesignGridPageBase::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 		*result = 0;
 }
 
-CCellID CDesignGridPageBase::NotifiedCell(NMHDR* pNotifyStruct) const
-{
-	if (pNotifyStruct != nullptr)
-	{
-		const NM_GRIDVIEW* pNm = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		return CCellID(pNm->iRow, pNm->iColumn);
-	}
-	return m_Grid.GetFocusCell();
-}
-
 BOOL CDesignGridPageBase::PreTranslateMessage(MSG* pMsg)
 {
 	if (HasGrid() && (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK))
@@ -77,6 +68,15 @@ BOOL CDesignGridPageBase::PreTranslateMessage(MSG* pMsg)
 	if (HasGrid() && m_Grid.TranslateMsg(pMsg))
 		return m_Grid.PreTranslateMessage(pMsg);
 	return TStackedPage::PreTranslateMessage(pMsg);
+}
+
+BOOL CDesignGridPageBase::RefuseAndRefill(const CString& sRefused, TStackedPage& page)
+{
+	if (sRefused.IsEmpty())
+		return FALSE;
+	AfxMessageBox(sRefused, MB_ICONWARNING);
+	page.SetDataInit();
+	return TRUE;
 }
 
 CString CDesignGridPageBase::RefusedNumberMessage(const CString& sTitle, const CString& sTyped, double dMin, double dMax,

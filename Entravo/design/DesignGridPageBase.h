@@ -26,8 +26,6 @@ protected:
 	// The items of the drop-down list of a focused cell; a row without a
 	// list leaves the grid's list as it is.
 	virtual void FillDropDown(int nRow, int nCol) { (void)nRow; (void)nCol; }
-	// The edited cell of a notification (the focus cell without one).
-	CCellID NotifiedCell(NMHDR* pNotifyStruct) const;
 	BOOL HasGrid() const { return m_Grid.GetSafeHwnd() != nullptr; }
 	// Clears the cells' looks and gives the grid nRows x nCols cells with one
 	// heading row and nFixedCols fixed columns; FALSE (and nothing done)
@@ -42,6 +40,9 @@ public:
 	// row's title and the range with its unit.
 	static CString RefusedNumberMessage(const CString& sTitle, const CString& sTyped, double dMin, double dMax,
 	                                    const char* szUnit);
+	// Shows the refusal sRefused, if there is one, and fills the page again
+	// from what it keeps; TRUE when the edit was refused.
+	static BOOL RefuseAndRefill(const CString& sRefused, TStackedPage& page);
 
 protected:
 

@@ -4,8 +4,6 @@
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "Entravo/design/DesignGridPageBase.h"
 
-#include <mfc/AfxMessage.h>
-
 namespace DesignLiveLoadColumns
 {
 constexpr int kLiveLoadCols = 8;
@@ -50,13 +48,10 @@ void CDesignLiveLoadPage::SetGridTitle()
 
 void CDesignLiveLoadPage::SetDataInit()
 {
-	SetGridTitle();
 	const CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
 	const long n = pGrade->GetSize();
-	if (!HasWindow() || n < 1)
+	if (!ShowRecordRows(n))
 		return;
-	m_Grid.SetRowCount((int)n + 1);
-	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetRowHeight(0, 40);
 	for (long i = 0; i < n; ++i)
 	{
@@ -80,7 +75,7 @@ void CDesignLiveLoadPage::SetDataSave()
 {
 	CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
 	const long n = pGrade->GetSize();
-	if (m_Grid.GetColumnCount() < kLiveLoadCols || m_Grid.GetRowCount() != n + 1)
+	if (!HoldsRecords(kLiveLoadCols, n))
 		return;
 	for (int r = 1; r <= n; ++r)
 	{
@@ -116,12 +111,8 @@ void CDesignLiveLoadPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResu
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
 		    sTitle, m_Grid.GetTextMatrix(focus.row, focus.col), kMinLoad, bLane ? kMaxLaneLoad : kMaxForce,
 		    bLane ? "kN/m" : "kN");
-		if (!sRefused.IsEmpty())
-		{
-			AfxMessageBox(sRefused, MB_ICONWARNING);
-			SetDataInit();
+		if (CDesignGridPageBase::RefuseAndRefill(sRefused, *this))
 			return;
-		}
 	}
 	CDesignTablePage::OnCellChangedData(pNotifyStruct, pResult);
 }

@@ -1,6 +1,7 @@
 #include "Entravo/design/DesignMaterialPage.h"
 
 #include "Entravo/design/DesignPageTable.h"
+#include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -302,7 +303,7 @@ void CDesignMaterialPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 {
 	if (result != nullptr)
 		*result = 0;
-	const CCellID cell = NotifiedCell(pNotifyStruct);
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	if (cell.col != kValueCol || !HasGrid())
 		return;
 	CCalcData* pCalc = m_pData->GetCalcData();

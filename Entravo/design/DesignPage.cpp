@@ -1,13 +1,12 @@
 #include "Entravo/design/DesignPage.h"
 
 #include "Entravo/design/DesignPageTable.h"
+#include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/steeltable/SteelGrade.h"
-
-#include <mfc/AfxMessage.h>
 
 #include <cmath>
 #include <initializer_list>
@@ -353,18 +352,14 @@ void CDesignPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
-	const CCellID cell = NotifiedCell(pNotifyStruct);
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	// A number row typed out of its range is refused: the page shows the
 	// stored options again (every earlier edit was saved when it was made).
 	if (HasGrid() && cell.col == 1)
 	{
 		const CString sRefused = RefusedValueMessage(cell.row, m_Grid.GetTextMatrix(cell.row, cell.col));
-		if (!sRefused.IsEmpty())
-		{
-			AfxMessageBox(sRefused, MB_ICONWARNING);
-			SetDataInit();
+		if (RefuseAndRefill(sRefused, *this))
 			return;
-		}
 	}
 	SetDataSave();
 	if (cell.row == kRowTUGap && cell.col == 1)

@@ -1,6 +1,7 @@
 #include "Entravo/design/DesignPrestressOptionPage.h"
 
 #include "Entravo/design/DesignPageTable.h"
+#include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelPrestress.h"
@@ -260,7 +261,7 @@ void CDesignPrestressOptionPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT
 		*result = 0;
 	if (!HasGrid())
 		return;
-	const CCellID cell = NotifiedCell(pNotifyStruct);
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	CGridCtrl& g = m_Grid;
 	CCalcData* pCalc = m_pData->GetCalcData();
 	_CALC_TENDON& t = pCalc->m_Tendon;

@@ -33,22 +33,16 @@ void CDesignScallopPage::SetGridTitle()
 
 void CDesignScallopPage::SetDataInit()
 {
-	SetGridTitle();
 	const CSteelScallop* pScallop = m_pDataManage->GetSteelScallop();
 	const long n = pScallop->GetSize();
-	if (!HasWindow() || n < 1)
+	if (!ShowRecordRows(n))
 		return;
-	m_Grid.SetRowCount((int)n + 1);
-	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetRowHeight(0, 20);
 	for (long i = 0; i < n; ++i)
 	{
 		const CSteelScallopData* p = pScallop->GetBaseScallopByIndex(i);
 		const int r = (int)i + 1;
-		m_Grid.SetTextMatrix(r, 0, p->m_sSectionType1);
-		m_Grid.SetTextMatrix(r, 1, p->m_sMemberName1);
-		m_Grid.SetTextMatrix(r, 2, p->m_sSectionType2);
-		m_Grid.SetTextMatrix(r, 3, p->m_sMemberName2);
+		ShowMemberPairs(r, *p);
 		m_Grid.SetTextMatrix(r, 4, p->m_sSectionType3);
 		m_Grid.SetTextMatrix(r, 5, p->m_sMemberName3);
 		m_Grid.SetTextMatrix(r, kCutCol, CSteelScallop::GetCutTypeByIndex(p->m_nCutType));
@@ -63,15 +57,12 @@ void CDesignScallopPage::SetDataInit()
 void CDesignScallopPage::SetDataSave()
 {
 	CSteelScallop* pScallop = m_pDataManage->GetSteelScallop();
-	if (m_Grid.GetColumnCount() < kScallopCols || m_Grid.GetRowCount() != pScallop->GetSize() + 1)
+	if (!HoldsRecords(kScallopCols, pScallop->GetSize()))
 		return;
 	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
 	{
 		CSteelScallopData* p = pScallop->GetBaseScallopByIndex(r - 1);
-		p->m_sSectionType1 = m_Grid.GetTextMatrix(r, 0);
-		p->m_sMemberName1 = m_Grid.GetTextMatrix(r, 1);
-		p->m_sSectionType2 = m_Grid.GetTextMatrix(r, 2);
-		p->m_sMemberName2 = m_Grid.GetTextMatrix(r, 3);
+		TakeMemberPairs(r, *p);
 		p->m_sSectionType3 = m_Grid.GetTextMatrix(r, 4);
 		p->m_sMemberName3 = m_Grid.GetTextMatrix(r, 5);
 		p->m_nCutType = CSteelScallop::GetItemValue(m_Grid.GetTextMatrix(r, kCutCol));

@@ -148,15 +148,10 @@ void CDesignSteelPage::SetGridTitle()
 
 void CDesignSteelPage::SetDataInit()
 {
-	SetGridTitle();
-	if (!HasWindow())
-		return;
 	const CSteel* pSteel = m_pDataManage->GetSteel();
 	const long n = pSteel->GetSize();
-	if (n < 1)
+	if (!ShowRecordRows(n))
 		return;
-	m_Grid.SetRowCount(n + 1);
-	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetRowHeight(0, 40);
 	CString sLastStandard;
 	for (long i = 0; i < n; ++i)
@@ -189,8 +184,7 @@ void CDesignSteelPage::SetDataInit()
 void CDesignSteelPage::SetDataSave()
 {
 	CSteel* pSteel = m_pDataManage->GetSteel();
-	// A grid that was never filled (no window) has nothing to give back.
-	if (m_Grid.GetColumnCount() < kSteelCols || m_Grid.GetRowCount() != pSteel->GetSize() + 1)
+	if (!HoldsRecords(kSteelCols, pSteel->GetSize()))
 		return;
 	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
 	{

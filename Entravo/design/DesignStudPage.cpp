@@ -4,8 +4,6 @@
 #include "VelmoData/steeltable/SteelStud.h"
 #include "Entravo/design/DesignGridPageBase.h"
 
-#include <mfc/AfxMessage.h>
-
 namespace DesignStudColumns
 {
 constexpr int kStudCols = 4;
@@ -53,7 +51,7 @@ void CDesignStudPage::SetDataInit()
 void CDesignStudPage::SetDataSave()
 {
 	CSteelStud* pStud = m_pDataManage->GetSteelStud();
-	if (m_Grid.GetColumnCount() < kStudCols || m_Grid.GetRowCount() != pStud->GetSize() + 1)
+	if (!HoldsRecords(kStudCols, pStud->GetSize()))
 		return;
 	for (long i = 0; i < pStud->GetSize(); ++i)
 	{
@@ -77,12 +75,8 @@ void CDesignStudPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
 		    CString("스터드 ") + kSizes[focus.col] + " L=" + pStud->GetRow(i)->m_sLength + " 중량",
 		    m_Grid.GetTextMatrix(focus.row, focus.col), 0, kMaxStudWeight, "kg");
-		if (!sRefused.IsEmpty())
-		{
-			AfxMessageBox(sRefused, MB_ICONWARNING);
-			SetDataInit();
+		if (CDesignGridPageBase::RefuseAndRefill(sRefused, *this))
 			return;
-		}
 	}
 	CDesignTablePage::OnCellChangedData(pNotifyStruct, pResult);
 }

@@ -62,6 +62,16 @@ BOOL CDesignTablePage::PreTranslateMessage(MSG* pMsg)
 	return TStackedPage::PreTranslateMessage(pMsg);
 }
 
+BOOL CDesignTablePage::ShowRecordRows(long nRecords)
+{
+	SetGridTitle();
+	if (!HasWindow() || nRecords < 1)
+		return FALSE;
+	m_Grid.SetRowCount((int)nRecords + 1);
+	m_Grid.SetRowHeightAll(20);
+	return TRUE;
+}
+
 void CDesignTablePage::SetReadOnlyCell(int nRow, int nCol)
 {
 	m_Grid.SetItemState(nRow, nCol, m_Grid.GetItemState(nRow, nCol) | GVIS_READONLY);

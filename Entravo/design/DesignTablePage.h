@@ -60,6 +60,20 @@ protected:
 	// nFixedCols are fixed; the titles' flag as InputXvGridTitle takes it.
 	// Nothing without a window (FALSE).
 	BOOL SetUpColumnGrid(const XVGRIDTITLE* pTitles, int nCols, int nFixedCols, int nTitleFlag);
+	// Builds the grid again (SetGridTitle) with one 20-pixel row per record
+	// of a table of nRecords under the heading row; FALSE, with no rows
+	// given, without a window or without records.
+	BOOL ShowRecordRows(long nRecords);
+	// Whether the grid holds a table of nRecords under its heading row with
+	// at least nCols columns (a grid never filled has nothing to give back).
+	BOOL HoldsRecords(int nCols, long nRecords) const
+	{
+		return m_Grid.GetColumnCount() >= nCols && m_Grid.GetRowCount() == nRecords + 1;
+	}
+	// The first two member pairs (section type, member name) of a scallop
+	// or weld record in columns 0 to 3 of row nRow.
+	template <class TRecord> void ShowMemberPairs(int nRow, const TRecord& rec);
+	template <class TRecord> void TakeMemberPairs(int nRow, TRecord& rec) const;
 	void SetReadOnlyCell(int nRow, int nCol);
 	void SetComboList(std::initializer_list<const char*> items);
 
@@ -77,6 +91,22 @@ protected:
 private:
 	void OnGridCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult) { OnCellChangedData(pNotifyStruct, pResult); }
 };
+
+template <class TRecord> void CDesignTablePage::ShowMemberPairs(int nRow, const TRecord& rec)
+{
+	m_Grid.SetTextMatrix(nRow, 0, rec.m_sSectionType1);
+	m_Grid.SetTextMatrix(nRow, 1, rec.m_sMemberName1);
+	m_Grid.SetTextMatrix(nRow, 2, rec.m_sSectionType2);
+	m_Grid.SetTextMatrix(nRow, 3, rec.m_sMemberName2);
+}
+
+template <class TRecord> void CDesignTablePage::TakeMemberPairs(int nRow, TRecord& rec) const
+{
+	rec.m_sSectionType1 = m_Grid.GetTextMatrix(nRow, 0);
+	rec.m_sMemberName1 = m_Grid.GetTextMatrix(nRow, 1);
+	rec.m_sSectionType2 = m_Grid.GetTextMatrix(nRow, 2);
+	rec.m_sMemberName2 = m_Grid.GetTextMatrix(nRow, 3);
+}
 
 // The row and column of a grid notification.
 inline CCellID GridNotifyCell(NMHDR* pNotifyStruct)

@@ -42,21 +42,15 @@ void CDesignWeldPage::SetGridTitle()
 
 void CDesignWeldPage::SetDataInit()
 {
-	SetGridTitle();
 	const CSteelWeld* pWeld = m_pDataManage->GetSteelWeld();
 	const long n = pWeld->GetSize();
-	if (!HasWindow() || n < 1)
+	if (!ShowRecordRows(n))
 		return;
-	m_Grid.SetRowCount((int)n + 1);
-	m_Grid.SetRowHeightAll(20);
 	for (long i = 0; i < n; ++i)
 	{
 		const CSteelWeldData* p = pWeld->GetBaseWeldByIndex(i);
 		const int r = (int)i + 1;
-		m_Grid.SetTextMatrix(r, 0, p->m_sSectionType1);
-		m_Grid.SetTextMatrix(r, 1, p->m_sMemberName1);
-		m_Grid.SetTextMatrix(r, 2, p->m_sSectionType2);
-		m_Grid.SetTextMatrix(r, 3, p->m_sMemberName2);
+		ShowMemberPairs(r, *p);
 		m_Grid.SetTextMatrix(r, 4, CSteelWeld::GetWeldTypeByIndex(p->m_nWeldType));
 		m_Grid.SetTextMatrix(r, 5, CSteelWeld::GetImproveTypeByIndex(p->m_nImproveType));
 		m_Grid.SetTextMatrix(r, 6, CSteelWeld::GetLayTypeByIndex(p->m_nLayType));
@@ -71,15 +65,12 @@ void CDesignWeldPage::SetDataInit()
 void CDesignWeldPage::SetDataSave()
 {
 	CSteelWeld* pWeld = m_pDataManage->GetSteelWeld();
-	if (m_Grid.GetColumnCount() < kWeldCols || m_Grid.GetRowCount() != pWeld->GetSize() + 1)
+	if (!HoldsRecords(kWeldCols, pWeld->GetSize()))
 		return;
 	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
 	{
 		CSteelWeldData* p = pWeld->GetBaseWeldByIndex(r - 1);
-		p->m_sSectionType1 = m_Grid.GetTextMatrix(r, 0);
-		p->m_sMemberName1 = m_Grid.GetTextMatrix(r, 1);
-		p->m_sSectionType2 = m_Grid.GetTextMatrix(r, 2);
-		p->m_sMemberName2 = m_Grid.GetTextMatrix(r, 3);
+		TakeMemberPairs(r, *p);
 		p->m_nWeldType = CSteelWeld::GetItemValue(m_Grid.GetTextMatrix(r, 4));
 		p->m_nImproveType = CSteelWeld::GetItemValue(m_Grid.GetTextMatrix(r, 5));
 		p->m_nLayType = CSteelWeld::GetItemValue(m_Grid.GetTextMatrix(r, 6));

@@ -164,6 +164,46 @@ void HDims(CDavaro* d, const CSteelMaterialData& s)
 	Leader(d, T1 / 2 + R / 2, -H / 2 + T2 + R / 2, 1, R, "R1");
 }
 
+// ---- tapered flanges: the channel and the right half of the I ----
+// The outline of a web face at xWeb with flanges out to xEdge whose inner
+// faces slope at dDeg degrees, the flange thickness T2 standing at xThick:
+// p[0] the web's middle at x = 0, p[1] to p[11] from the top at x = 0 over
+// the top flange, down the web face and out to the bottom edge at xEdge;
+// c[0] to c[3] the fillet centres (R2 at the flange tips, R1 at the web).
+void TaperedFlangePoints(const CSteelMaterialData& s, double xWeb, double xEdge, double xThick, double dDeg, CDPoint* p,
+                         CDPoint* c)
+{
+	const double H = s.m_dH, T2 = s.m_dT2, R1 = s.m_dR1, R2 = s.m_dR2;
+	p[0] = CDPoint(0, 0);
+	p[1] = CDPoint(0, H / 2);
+	p[2] = CDPoint(xEdge, H / 2);
+	p[11] = CDPoint(xEdge, -H / 2);
+	const CDPoint l = Slope(dDeg), m = Slope(-dDeg);
+	const CDPoint w(xThick, H / 2 - T2), w2(xThick, -H / 2 + T2);
+	const CDPoint up(0, 1), down(0, -1);
+	c[0] = Meet(CDPoint(xEdge - R2, H / 2), up, w + Normal(l) * R2, l);
+	c[1] = Meet(CDPoint(xWeb + R1, 0), up, w - Normal(l) * R1, l);
+	c[2] = Meet(CDPoint(xWeb + R1, 0), down, w2 + Normal(m) * R1, m);
+	c[3] = Meet(CDPoint(xEdge - R2, -H / 2), up, w2 - Normal(m) * R2, m);
+	p[3] = CDPoint(xEdge, c[0].y);
+	p[4] = Foot(c[0], w, l);
+	p[5] = Foot(c[1], w, l);
+	p[6] = CDPoint(xWeb, c[1].y);
+	p[7] = CDPoint(xWeb, c[2].y);
+	p[8] = Foot(c[2], w2, m);
+	p[9] = Foot(c[3], w2, m);
+	p[10] = CDPoint(xEdge, c[3].y);
+}
+
+// The four fillets of TaperedFlangePoints.
+void TaperedFlangeArcs(CDavaro* d, const CSteelMaterialData& s, const CDPoint* p, const CDPoint* c)
+{
+	ArcFromTo(d, c[0], s.m_dR2, p[4], p[3]);
+	ArcFromTo(d, c[1], s.m_dR1, p[5], p[6]);
+	ArcFromTo(d, c[2], s.m_dR1, p[7], p[8]);
+	ArcFromTo(d, c[3], s.m_dR2, p[10], p[9]);
+}
+
 // ---- channel: back of the web at x = 0, flanges to the right, 5 degrees ----
 struct ChannelPoints
 {
@@ -173,31 +213,11 @@ struct ChannelPoints
 
 ChannelPoints MakeChannel(const CSteelMaterialData& s)
 {
-	const double B = s.m_dB, H = s.m_dH, T1 = s.m_dT1, T2 = s.m_dT2, R1 = s.m_dR1, R2 = s.m_dR2;
+	const double B = s.m_dB, T1 = s.m_dT1;
 	ChannelPoints k;
-	CDPoint* t = k.t;
-	CDPoint* c = k.c;
-	t[0] = CDPoint(0, 0);
-	t[1] = CDPoint(0, H / 2);
-	t[2] = CDPoint(B, H / 2);
-	t[11] = CDPoint(B, -H / 2);
-	t[12] = CDPoint(0, -H / 2);
-	const CDPoint l = Slope(5.0), m = Slope(-5.0);
 	// The flange thickness stands at the middle of the outstand.
-	const CDPoint w(T1 + (B - T1) / 2, H / 2 - T2), w2(T1 + (B - T1) / 2, -H / 2 + T2);
-	const CDPoint up(0, 1), down(0, -1);
-	c[0] = Meet(CDPoint(B - R2, H / 2), up, w + Normal(l) * R2, l);
-	c[1] = Meet(CDPoint(T1 + R1, 0), up, w - Normal(l) * R1, l);
-	c[2] = Meet(CDPoint(T1 + R1, 0), down, w2 + Normal(m) * R1, m);
-	c[3] = Meet(CDPoint(B - R2, -H / 2), up, w2 - Normal(m) * R2, m);
-	t[3] = CDPoint(B, c[0].y);
-	t[4] = Foot(c[0], w, l);
-	t[5] = Foot(c[1], w, l);
-	t[6] = CDPoint(T1, c[1].y);
-	t[7] = CDPoint(T1, c[2].y);
-	t[8] = Foot(c[2], w2, m);
-	t[9] = Foot(c[3], w2, m);
-	t[10] = CDPoint(B, c[3].y);
+	TaperedFlangePoints(s, T1, B, T1 + (B - T1) / 2, 5.0, k.t, k.c);
+	k.t[12] = CDPoint(0, -s.m_dH / 2);
 	return k;
 }
 
@@ -208,10 +228,7 @@ void ChannelOutline(CDavaro* d, const CSteelMaterialData& s)
 	d->LineTo(t[12], t[1]);
 	for (int i : {1, 2, 4, 6, 8, 10, 11})
 		d->LineTo(t[i], t[i + 1]);
-	ArcFromTo(d, k.c[0], s.m_dR2, t[4], t[3]);
-	ArcFromTo(d, k.c[1], s.m_dR1, t[5], t[6]);
-	ArcFromTo(d, k.c[2], s.m_dR1, t[7], t[8]);
-	ArcFromTo(d, k.c[3], s.m_dR2, t[10], t[9]);
+	TaperedFlangeArcs(d, s, t, k.c);
 }
 
 void ChannelDims(CDavaro* d, const CSteelMaterialData& s)
@@ -246,27 +263,12 @@ IPoints MakeISection(const CSteelMaterialData& s)
 	IPoints g;
 	CDPoint* u = g.u;
 	CDPoint* k = g.k;
-	u[0] = CDPoint(0, 0);
-	u[1] = CDPoint(0, H / 2);
-	u[2] = CDPoint(B / 2, H / 2);
-	u[11] = CDPoint(B / 2, -H / 2);
-	const CDPoint m = Slope(8.0), o = Slope(-8.0), p = Slope(-8.0), q = Slope(8.0);
 	// The flange thickness stands at a quarter of (B - T1) from the web's centre line.
 	const double e = (B - T1) / 4;
-	const CDPoint A(e, H / 2 - T2), C(e, -H / 2 + T2), X(-e, H / 2 - T2), Y(-e, -H / 2 + T2);
+	TaperedFlangePoints(s, T1 / 2, B / 2, e, 8.0, u, k);
+	const CDPoint p = Slope(-8.0), q = Slope(8.0);
+	const CDPoint X(-e, H / 2 - T2), Y(-e, -H / 2 + T2);
 	const CDPoint up(0, 1), down(0, -1);
-	k[0] = Meet(CDPoint(B / 2 - R2, H / 2), up, A + Normal(m) * R2, m);
-	k[1] = Meet(CDPoint(T1 / 2 + R1, 0), up, A - Normal(m) * R1, m);
-	k[2] = Meet(CDPoint(T1 / 2 + R1, 0), down, C + Normal(o) * R1, o);
-	k[3] = Meet(CDPoint(B / 2 - R2, -H / 2), up, C - Normal(o) * R2, o);
-	u[3] = CDPoint(B / 2, k[0].y);
-	u[4] = Foot(k[0], A, m);
-	u[5] = Foot(k[1], A, m);
-	u[6] = CDPoint(T1 / 2, k[1].y);
-	u[7] = CDPoint(T1 / 2, k[2].y);
-	u[8] = Foot(k[2], C, o);
-	u[9] = Foot(k[3], C, o);
-	u[10] = CDPoint(B / 2, k[3].y);
 	for (int j = 0; j <= 9; ++j)
 		u[12 + j] = CDPoint(-u[11 - j].x, u[11 - j].y);
 	k[4] = Meet(CDPoint(-B / 2 + R2, H / 2), up, X + Normal(p) * R2, p);
@@ -286,10 +288,7 @@ void IOutline(CDavaro* d, const CSteelMaterialData& s)
 			d->LineTo(u[i], u[i + 1]);
 	d->LineTo(u[21], u[1]);
 	const double R1 = s.m_dR1, R2 = s.m_dR2;
-	ArcFromTo(d, k[0], R2, u[4], u[3]);
-	ArcFromTo(d, k[1], R1, u[5], u[6]);
-	ArcFromTo(d, k[2], R1, u[7], u[8]);
-	ArcFromTo(d, k[3], R2, u[10], u[9]);
+	TaperedFlangeArcs(d, s, u, k);
 	ArcFromTo(d, k[4], R2, u[20], u[19]);
 	ArcFromTo(d, k[5], R1, u[17], u[18]);
 	ArcFromTo(d, k[6], R1, u[15], u[16]);

@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <DavaroView/DavaroView.h>
 #include <Tabwerk/XvRichEdit.h>
@@ -339,6 +340,20 @@ void CGeneralBaseDlg::DrawInputDavaroView(BOOL bZoomAll)
 		m_pView->ZoomAll();
 	else
 		m_pView->update();
+}
+
+void CGeneralBaseDlg::DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim)
+{
+	CDavaro* pDom = GetDavaro();
+	if (pDom == nullptr || m_pStd == nullptr)
+		return;
+	pDom->ClearEtt(TRUE);
+	CDavaro Dom(pDom);
+	if (dScaleDim > 0.0)
+		Dom.SetScaleDim(dScaleDim);
+	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, nPlanKind, 1);
+	*pDom << Dom;
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }
 
 void CGeneralBaseDlg::OnSelChangedTab(long nTab)

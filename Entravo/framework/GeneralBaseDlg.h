@@ -154,6 +154,9 @@ protected:
 	// Next and Previous: the dialog's values into the model, the preview
 	// cleared and zoomed out, before the manager moves on.
 	void SaveBeforeLeaving();
+	// The preview as the plan of the bridge with the members of kind
+	// nPlanKind, the dimensions at dScaleDim (0: the drawing's own scale).
+	void DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim = 0.0);
 
 	DECLARE_MESSAGE_MAP()
 

@@ -14,6 +14,17 @@ inline void SetTableGridLook(CGridCtrl& g, BOOL bEditable, BOOL bListMode = FALS
 	g.EnableInsertCol(bInsertCol);
 }
 
+// Editable cells, no list mode, no dragging and none of the grid's own
+// row or column inserts: the plain table of a dialog that lays out its own
+// rows.
+inline void SetPlainTableLook(CGridCtrl& g)
+{
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+}
+
 // Rows and columns resized by dragging their edges, and every grid line drawn.
 inline void SetResizableGridLines(CGridCtrl& g)
 {

@@ -100,54 +100,44 @@ double CCrossBeamAutoLayout::GetMiddleStation(long nG, long nJigan) const
 
 std::vector<double> CCrossBeamAutoLayout::LayoutFirst(long nG, double A, double E, long c, double s) const
 {
-	std::vector<double> v;
-	double x = E;
-	BOOL bFirst = TRUE;
-	for (long k = 0; k < c; ++k)
-	{
-		const double y = Step(nG, x, -s);
-		double q = x - y;
-		if (k == c - 1 && x >= A)
-			q = x - A;
-		else if (y >= A)
-			x = y;
-		else if (bFirst)
-		{
-			q = x - A;
-			x = A;
-			bFirst = FALSE;
-		}
-		else
-			q = 0.0;
-		v.push_back(q);
-	}
-	std::reverse(v.begin(), v.end());
-	return v;
+	return LayoutToward(nG, E, A, c, s, TRUE);
 }
 
 std::vector<double> CCrossBeamAutoLayout::LayoutLast(long nG, double A, double E, long c, double s) const
 {
+	return LayoutToward(nG, A, E, c, s, FALSE);
+}
+
+std::vector<double> CCrossBeamAutoLayout::LayoutToward(long nG, double dFrom, double dTo, long c, double s,
+                                                       BOOL bBackward) const
+{
+	// Whether p lies short of (or on) dTo, and how far it is from there.
+	const auto IsShort = [&](double p) { return bBackward ? p >= dTo : p <= dTo; };
+	const auto LeftOf = [&](double p) { return bBackward ? p - dTo : dTo - p; };
 	std::vector<double> v;
-	double x = A;
+	double x = dFrom;
 	BOOL bFirst = TRUE;
 	for (long k = 0; k < c; ++k)
 	{
-		const double y = Step(nG, x, s);
-		double q = y - x;
-		if (k == c - 1 && x <= E)
-			q = E - x;
-		else if (y <= E)
+		const double y = Step(nG, x, bBackward ? -s : s);
+		double q = bBackward ? x - y : y - x;
+		if (k == c - 1 && IsShort(x))
+			q = LeftOf(x);
+		else if (IsShort(y))
 			x = y;
 		else if (bFirst)
 		{
-			q = E - x;
-			x = E;
+			q = LeftOf(x);
+			x = dTo;
 			bFirst = FALSE;
 		}
 		else
 			q = 0.0;
 		v.push_back(q);
 	}
+	// Intervals walked backwards are read from the start.
+	if (bBackward)
+		std::reverse(v.begin(), v.end());
 	return v;
 }
 
@@ -163,57 +153,50 @@ std::vector<double> CCrossBeamAutoLayout::LayoutMiddle(long nG, double A, double
 		return {E - A};
 	const long h = c / 2;
 	const BOOL bOdd = c % 2 != 0;
-	std::vector<double> first, second;
-	double x = bOdd ? Step(nG, M, -s / 2.0) : M;
+	const double x = bOdd ? Step(nG, M, -s / 2.0) : M;
 	double q = bOdd ? M - x : 0.0;
-	BOOL bFlag = TRUE;
-	for (long k = 0; k < h; ++k)
-	{
-		if (k == h - 1 && x > A)
-			q = x - A;
-		else if (x - q > A)
-		{
-			const double y = Step(nG, x, -s);
-			q = x - y;
-			x = y;
-		}
-		else if (!bFlag || x - q == A)
-			q = 0.0;
-		else
-		{
-			q = x - A;
-			x = A;
-			bFlag = FALSE;
-		}
-		first.push_back(q);
-	}
-	std::reverse(first.begin(), first.end());
-	x = bOdd ? Step(nG, M, s / 2.0) : M;
-	bFlag = TRUE;
-	for (long k = 0; k < h; ++k)
-	{
-		if (k == h - 1 && x < E)
-			q = E - x;
-		else if (x + q < E)
-		{
-			const double y = Step(nG, x, s);
-			q = y - x;
-			x = y;
-		}
-		else if (!bFlag || x + q == E)
-			q = 0.0;
-		else
-		{
-			q = E - x;
-			x = E;
-			bFlag = FALSE;
-		}
-		second.push_back(q);
-	}
+	const std::vector<double> first = LayoutHalf(nG, x, A, h, s, TRUE, q);
+	// The second half's first test reads the interval the first half ended with.
+	const std::vector<double> second = LayoutHalf(nG, bOdd ? Step(nG, M, s / 2.0) : M, E, h, s, FALSE, q);
 	std::vector<double> v = first;
 	if (bOdd)
 		v.push_back(s);
 	v.insert(v.end(), second.begin(), second.end());
+	return v;
+}
+
+std::vector<double> CCrossBeamAutoLayout::LayoutHalf(long nG, double x, double dTo, long h, double s, BOOL bBackward,
+                                                     double& q) const
+{
+	// Whether p lies strictly short of dTo, where the last interval q
+	// reaches from p, and how far p is from dTo.
+	const auto IsShort = [&](double p) { return bBackward ? p > dTo : p < dTo; };
+	const auto Ahead = [&](double p) { return bBackward ? p - q : p + q; };
+	const auto LeftOf = [&](double p) { return bBackward ? p - dTo : dTo - p; };
+	std::vector<double> v;
+	BOOL bFlag = TRUE;
+	for (long k = 0; k < h; ++k)
+	{
+		if (k == h - 1 && IsShort(x))
+			q = LeftOf(x);
+		else if (IsShort(Ahead(x)))
+		{
+			const double y = Step(nG, x, bBackward ? -s : s);
+			q = bBackward ? x - y : y - x;
+			x = y;
+		}
+		else if (!bFlag || Ahead(x) == dTo)
+			q = 0.0;
+		else
+		{
+			q = LeftOf(x);
+			x = dTo;
+			bFlag = FALSE;
+		}
+		v.push_back(q);
+	}
+	if (bBackward)
+		std::reverse(v.begin(), v.end());
 	return v;
 }
 

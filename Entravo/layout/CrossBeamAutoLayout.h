@@ -49,6 +49,14 @@ private:
 	// girder g's alignment at the method's offset.
 	double Step(long nG, double x, double d) const;
 	double GetMiddleStation(long nG, long nJigan) const;
+	// c intervals walked from dFrom towards dTo (backwards from the end
+	// for the first span), each s long; the one that would pass dTo is cut
+	// there and those after it are 0.
+	std::vector<double> LayoutToward(long nG, double dFrom, double dTo, long c, double s, BOOL bBackward) const;
+	// One half of the middle routine: h intervals from x (beside the
+	// middle) towards dTo, q the interval before them on entry and the last
+	// one on return; an interval that would pass dTo is cut there, once.
+	std::vector<double> LayoutHalf(long nG, double x, double dTo, long h, double s, BOOL bBackward, double& q) const;
 
 	CDararIzidurApp* m_pBridge;
 	double m_dSpacing;

@@ -159,11 +159,7 @@ void CCrossBeamPositionDlg::SetGridByStation(long nRow, long nCol, double dSta)
 		m_Grid.SetTextMatrix((int)nRow, (int)nCol, "0.0");
 		return;
 	}
-	double dSum = 0.0;
-	for (long c = 1; c < nCol; ++c)
-		dSum += CellValue(m_Grid, (int)nRow, (int)c);
-	const double L = pBridge->GetLengthByStationInGrid(1, nG, dSta, m_nLengthType, m_dDisCenter);
-	m_Grid.SetTextMatrix((int)nRow, (int)nCol, "%.1f", L - dSum);
+	SetIntervalEndingAt(nRow, nCol, dSta);
 }
 
 // ---- data ------------------------------------------------------------------------------------------
@@ -651,11 +647,8 @@ void CCrossBeamPositionDlg::OnButtonSameAll()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	const int nFocus = std::max(1, m_Grid.GetFocusCell().row);
-	const int b = nFocus % 2 == 1 ? nFocus : nFocus - 1;
-	CString s;
-	s.Format("  %d번 거더 기준으로 가로보를  \n  직각으로 설정합니다.  계속하시겠습니까?", b / 2);
-	if (MessageBox(s, "모든 거더 동일적용", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+	const int b = (int)AskSameAllBaseRow("  %ld번 거더 기준으로 가로보를  \n  직각으로 설정합니다.  계속하시겠습니까?");
+	if (b == 0)
 		return;
 	const int nLast = m_Grid.GetColumnCount() - 1;
 	std::vector<double> stations(nLast + 1, 0.0);

@@ -1,6 +1,7 @@
 #include "Entravo/layout/HBracingPositionDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -470,10 +471,7 @@ void CHBracingPositionDlg::SetDataDefault()
 void CHBracingPositionDlg::SetGridTitleSteel()
 {
 	CGridCtrl& g = m_GridSteel;
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	SetPlainTableLook(g);
 	g.SetRowCount(1 + (int)Steel()->GetStandardSteelSize());
 	g.SetColumnCount(3);
 	g.SetFixedRowCount(1);
@@ -782,17 +780,7 @@ void CHBracingPositionDlg::OnButtonSameSteel()
 
 // ---- preview ------------------------------------------------------------------------------
 
-void CHBracingPositionDlg::DrawInputDavaroView(BOOL bZoomAll)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE, FALSE);
-	CDavaro Dom(pDom);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 5, TRUE);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
+void CHBracingPositionDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawPlanView(bZoomAll, 5); }
 
 void CHBracingPositionDlg::OnCursorChange(long nRow, long nCol)
 {

@@ -76,10 +76,7 @@ void CJackupSolePlateDlg::SetGridTitle()
 	const long n = JackupSolePlateSpans(m_pBridge);
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
-	g.SetEditable(TRUE);
-	g.SetListMode(FALSE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
+	SetPlainTableLook(g);
 	g.SetRowCount(2 * (int)n + 3);
 	g.SetColumnCount(kCols);
 	g.SetFixedRowCount(1);

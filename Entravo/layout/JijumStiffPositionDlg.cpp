@@ -367,14 +367,4 @@ void CJijumStiffPositionDlg::ApplySameToAllSupports()
 	DrawInputDavaroView(TRUE);
 }
 
-void CJijumStiffPositionDlg::DrawInputDavaroView(BOOL bZoomAll)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE, FALSE);
-	CDavaro Dom(pDom);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 4, TRUE);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
+void CJijumStiffPositionDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawPlanView(bZoomAll, 4); }

@@ -1,13 +1,15 @@
 #include "Entravo/layout/MemberPositionDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
-#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <Davaro/Davaro.h>
 #include <mfcwnd/AfxMsg.h>
+
+#include <algorithm>
 
 BEGIN_MESSAGE_MAP(CMemberPositionDlg, CGeneralBaseDlg)
 ON_BN_CLICKED(CMemberPositionDlg::IDC_CHECK_SAMEAPPLY, &CMemberPositionDlg::OnCheckSameApply)
@@ -49,16 +51,30 @@ void CMemberPositionDlg::OnCheckSameApply()
 	FollowSameApply();
 }
 
+void CMemberPositionDlg::SetIntervalEndingAt(long nRow, long nCol, double dSta)
+{
+	const double dSum = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol - 1);
+	const double L = Bridge()->GetLengthByStationInGrid(1, nRow / 2 - 1, dSta, m_nLengthType, m_dDisCenter);
+	m_Grid.SetTextMatrix((int)nRow, (int)nCol, "%.1f", L - dSum);
+}
+
+long CMemberPositionDlg::AskSameAllBaseRow(const char* szQuestion)
+{
+	const int nFocus = std::max(1, m_Grid.GetFocusCell().row);
+	const long b = nFocus % 2 == 1 ? nFocus : nFocus - 1;
+	CString s;
+	s.Format(szQuestion, b / 2);
+	return MessageBox(s, "모든 거더 동일적용", MB_OKCANCEL | MB_ICONQUESTION) == IDOK ? b : 0;
+}
+
 BOOL CMemberPositionDlg::EditedCell(const NMHDR* pNotifyStruct, long& nRow, long& nCol) const
 {
-	nRow = m_Grid.GetFocusCell().row;
-	nCol = m_Grid.GetFocusCell().col;
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		if (pNM->iRow >= 0)
-			nRow = pNM->iRow, nCol = pNM->iColumn;
-	}
+	CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
+	// A notification without a row stands for the focus cell.
+	if (cell.row < 0)
+		cell = m_Grid.GetFocusCell();
+	nRow = cell.row;
+	nCol = cell.col;
 	return nRow >= 1 && nCol >= 1;
 }
 
@@ -68,18 +84,4 @@ void CMemberPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 	if (m_pStd != nullptr)
 		MemberPositionGrid::DrawFocusCursor(GetDavaro(), m_pStd->GetDataManage(), m_Grid, m_bSameApply,
 		                                    [this](long nRow, long nCol) { return GetStationByGrid(nRow, nCol); });
-}
-
-void CMemberPositionDlg::DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE);
-	CDavaro Dom(pDom);
-	if (dScaleDim > 0.0)
-		Dom.SetScaleDim(dScaleDim);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, nPlanKind, 1);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

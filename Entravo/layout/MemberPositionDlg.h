@@ -52,9 +52,13 @@ protected:
 	// row with the same-for-all switch.
 	void SetRowGestures(BOOL bThisRowOnly);
 	void FollowSameApply() { SetRowGestures(!m_bSameApply); }
-	// The plan of the bridge with the members of kind nPlanKind, the
-	// dimensions at dScaleDim (0: the drawing's own scale).
-	void DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim);
+	// Writes the interval of column c of length row r that ends at dSta
+	// (the columns before it as they stand).
+	void SetIntervalEndingAt(long nRow, long nCol, double dSta);
+	// The length row the same-for-all buttons copy from (that of the focus
+	// girder), once the person has said yes to szQuestion, which names the
+	// girder (%ld); 0 when declined.
+	long AskSameAllBaseRow(const char* szQuestion);
 	// The cell an edit notification names, else the focus cell; FALSE when
 	// it is a title cell.
 	BOOL EditedCell(const NMHDR* pNotifyStruct, long& nRow, long& nCol) const;

@@ -151,11 +151,7 @@ void CVStiffPositionDlg::SetGridByStation(long nRow, long nCol, double dSta)
 		m_Grid.SetColumnCount((int)nCol + 1);
 	if (nCol == m_Grid.GetColumnCount() - 1)
 		dSta = pBridge->GetGirder(nRow / 2 - 1)->GetSSS(OFF_END_SHOE);
-	double dSum = 0.0;
-	for (long c = 1; c < nCol; ++c)
-		dSum += VCell(m_Grid, nRow, c);
-	const double L = pBridge->GetLengthByStationInGrid(1, nRow / 2 - 1, dSta, m_nLengthType, m_dDisCenter);
-	m_Grid.SetTextMatrix((int)nRow, (int)nCol, "%.1f", L - dSum);
+	SetIntervalEndingAt(nRow, nCol, dSta);
 }
 
 long CVStiffPositionDlg::GetLastCol(long nRow) const
@@ -785,11 +781,8 @@ void CVStiffPositionDlg::OnRadioLength() { ConvertLengthType(); }
 void CVStiffPositionDlg::OnButtonSameAll()
 {
 	CDararIzidurApp* pBridge = Bridge();
-	const int nFocus = std::max(1, m_Grid.GetFocusCell().row);
-	const long b = nFocus % 2 == 1 ? nFocus : nFocus - 1;
-	CString q;
-	q.Format("  %ld번 거더 기준으로 수직보강재를  \n 동일위치에 설정합니다. 계속하시겠습니까?", b / 2);
-	if (MessageBox(q, "모든 거더 동일적용", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+	const long b = AskSameAllBaseRow("  %ld번 거더 기준으로 수직보강재를  \n 동일위치에 설정합니다. 계속하시겠습니까?");
+	if (b == 0)
 		return;
 	const long nBaseLast = GetLastCol(b);
 	std::vector<double> base(nBaseLast + 1);

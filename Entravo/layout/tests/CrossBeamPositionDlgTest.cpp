@@ -91,6 +91,10 @@ TEST(CrossBeamAutoLayout, IntervalCountsAndRoutines)
 	EXPECT_EQ(lay.LayoutFirst(-1, A, A + 12000.0, 3, 5000.0), (std::vector<double>{2000.0, 5000.0, 5000.0}));
 	EXPECT_EQ(lay.LayoutLast(-1, A, A + 12000.0, 3, 5000.0), (std::vector<double>{5000.0, 5000.0, 2000.0}));
 	EXPECT_EQ(lay.LayoutLast(-1, A, A + 7000.0, 4, 5000.0), (std::vector<double>{5000.0, 2000.0, 0.0, 0.0}));
+	// Too many intervals for the middle routine: each half cuts the one that
+	// would pass its support there and zeroes those beyond, in mirror image.
+	EXPECT_EQ(lay.LayoutMiddle(-1, A, A + 12000.0, A + 6000.0, 6, 5000.0),
+	          (std::vector<double>{0.0, 1000.0, 5000.0, 5000.0, 1000.0, 0.0}));
 	// Method 3 lays out nothing.
 	EXPECT_TRUE(CCrossBeamAutoLayout(b, 5000.0, 3, 0.0).GetIntervals(0).empty());
 }
@@ -258,6 +262,27 @@ TEST(CrossBeamPositionDlg, SameLayoutForAllGirdersAndNewGirders)
 	f.pStep->SetDataInit();
 	EXPECT_EQ(f.Grid().GetRowCount(), 2 * (n + 1) + 3);
 	EXPECT_EQ(f.Lengths(2 * n + 3), f.Lengths(2 * n + 1));
+}
+
+TEST(CrossBeamPositionDlg, DeclinedSameLayoutLeavesEveryGirder)
+{
+	CrossBeamFixture f;
+	f.Grid().SetTextMatrix(5, 2, "5500");
+	f.Grid().SetFocusCell(6, 2);
+	std::vector<std::vector<double>> before;
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		before.push_back(f.Lengths(r));
+	CString asked;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		asked = text;
+		return IDCANCEL;
+	});
+	f.pStep->OnButtonSameAll();
+	AfxSetMessageBoxHandler(nullptr);
+	// The focus on an angle row names the girder of the length row above it.
+	EXPECT_EQ(asked, "  2번 거더 기준으로 가로보를  \n  직각으로 설정합니다.  계속하시겠습니까?");
+	for (int r = 1, i = 0; r < f.Grid().GetRowCount(); r += 2, ++i)
+		EXPECT_EQ(f.Lengths(r), before[(size_t)i]) << r;
 }
 
 TEST(CrossBeamPositionDlg, AlignmentDescriptionByCase)
