@@ -325,6 +325,10 @@ private:
 	// girder, else its cross-beam match, else (bVert) its match by vertical
 	// position; null without one.
 	CPlateBasicIndex* GetBxByCrossBeamOrVert(CPlateBasicIndex* pBx, long nGir, BOOL bVert) const;
+	// The slab's width through the girders of the section at pBx: the
+	// cantilevers and each girder's bay measured along its cross beam
+	// (bAlongCrossBeams) or square between the girders.
+	double WidthThroughGirders(CPlateBasicIndex* pBx, BOOL bAlongCrossBeams) const;
 	double GetTaperOfBx(const CPlateBasicIndex* pBx) const;
 	const CGridStringMatrix& GetPositionGrid(long nGrid) const;
 	double GetGridCell(long nGrid, long nRow, long nCol) const;

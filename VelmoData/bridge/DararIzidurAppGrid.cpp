@@ -95,26 +95,37 @@ double CDararIzidurApp::GetStationInDBGrid(long nGrid, long nRow, long nCount) c
 	                                GetPositionRefDistance(nGrid));
 }
 
-double CDararIzidurApp::GetStationByLengthInGrid(int bFirst, long nGir, double dLength, int bUseDis, double dDis) const
+// Where a grid row measures from: the girder's bearing (bFirst) or its
+// own start, along its line at the row's distance (the girder's centre
+// unless bUseDis).
+struct GridMeasure
 {
-	const CPlateGirderApp* pGir = GetGirder(nGir);
+	const CLineInfo* pLine;
+	double dStart;
+	double dDis;
+};
+
+static GridMeasure GridMeasureOf(const CDararIzidurApp* pBridge, int bFirst, long nGir, int bUseDis, double dDis)
+{
+	const CPlateGirderApp* pGir = pBridge->GetGirder(nGir);
 	const double dStart = pGir->GetSSS(bFirst ? OFF_STT_SHOE : OFF_STT_GIRDER);
 	if (!bUseDis)
 		dDis = pGir->m_dGirderCenter;
-	const CLineInfo* pLine = pGir->GetLine();
-	if (pLine == NULL)
-		return Round(dStart + dLength, 0);
-	return Round(pLine->GetStationByDisLength(dStart, dLength, dDis), 0);
+	return {pGir->GetLine(), dStart, dDis};
+}
+
+double CDararIzidurApp::GetStationByLengthInGrid(int bFirst, long nGir, double dLength, int bUseDis, double dDis) const
+{
+	const GridMeasure m = GridMeasureOf(this, bFirst, nGir, bUseDis, dDis);
+	if (m.pLine == NULL)
+		return Round(m.dStart + dLength, 0);
+	return Round(m.pLine->GetStationByDisLength(m.dStart, dLength, m.dDis), 0);
 }
 
 double CDararIzidurApp::GetLengthByStationInGrid(int bFirst, long nGir, double dSta, int bUseDis, double dDis) const
 {
-	const CPlateGirderApp* pGir = GetGirder(nGir);
-	const double dStart = pGir->GetSSS(bFirst ? OFF_STT_SHOE : OFF_STT_GIRDER);
-	if (!bUseDis)
-		dDis = pGir->m_dGirderCenter;
-	const CLineInfo* pLine = pGir->GetLine();
-	return pLine ? pLine->GetLengthByDis(dStart, dSta, dDis) : dSta - dStart;
+	const GridMeasure m = GridMeasureOf(this, bFirst, nGir, bUseDis, dDis);
+	return m.pLine ? m.pLine->GetLengthByDis(m.dStart, dSta, m.dDis) : dSta - m.dStart;
 }
 
 BOOL CDararIzidurApp::IsSafeByPier(long nRow, long nCol, double dMinCell, double dClearance) const

@@ -22,6 +22,47 @@ constexpr double kLeftOfCentre = -1e-7;
 constexpr double kSameX = 1e-7;
 // Cross slopes that differ by less than this are the same.
 constexpr double kSlopeTolerance = 0.0001;
+
+// Signed distance of the slab edge point from the centre line, square to
+// the line at the station (positive left).
+double AcrossCentre(const CLineInfo* pCen, double dSta, const CDPoint& edge)
+{
+	const CDPoint c = pCen->GetXyLine(dSta);
+	const CDPoint n = pCen->GetAngleAzimuth(dSta).Rotate90();
+	return (c - edge).x * n.x + (c - edge).y * n.y;
+}
+
+// Whether the road centre falls inside one of the first nSegs segments
+// of the section at the Bx (and so inside the slab).
+bool CentreInFirstSegments(const CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, long nSegs)
+{
+	const double dLeft = pBridge->GetDisSlabLeftDom(pBx);
+	const double dWidth = pBridge->GetWidthSlabDom(pBx);
+	if (dLeft > 0.0 || dLeft + dWidth < 0.0)
+		return false;
+	double a = dLeft;
+	for (long i = 0; i < nSegs && i < pBridge->m_nQtyHDanNode; ++i)
+	{
+		const double dLen = pBridge->GetLengthHDanDom(pBx, i);
+		if (a <= 0.0 && a + dLen > 0.0)
+			return true;
+		a += dLen;
+	}
+	return false;
+}
+
+// The level of the highest (bHighest) or lowest pavement point at the
+// station, never below (above) 0.
+double PaveExtremeAct(CDararIzidurApp* pBridge, double dSta, bool bHighest)
+{
+	CDPoint pts[CDararIzidurApp::kMaxHDan];
+	pBridge->GetXyPaveAct(dSta, pts);
+	double d = 0.0;
+	for (long i = 0; i < pBridge->m_nQtyHDanNode && i < CDararIzidurApp::kMaxHDan; ++i)
+		if (bHighest ? pts[i].y > d : pts[i].y < d)
+			d = pts[i].y;
+	return d;
+}
 }  // namespace
 
 CLineInfo* CDararIzidurApp::GetCenterLine() const
@@ -115,10 +156,7 @@ double CDararIzidurApp::GetDisSlabLeftAct(double dSta) const
 	CDPoint l;
 	if (!GetSlabEdgeAct(dSta, TRUE, l))
 		return 0.0;
-	const CLineInfo* pCen = GetCenterLine();
-	const CDPoint c = pCen->GetXyLine(dSta);
-	const CDPoint n = pCen->GetAngleAzimuth(dSta).Rotate90();
-	return (c - l).x * n.x + (c - l).y * n.y;
+	return AcrossCentre(GetCenterLine(), dSta, l);
 }
 
 double CDararIzidurApp::GetDisSlabRighAct(double dSta) const
@@ -131,10 +169,7 @@ double CDararIzidurApp::GetDisSlabRighAct(double dSta) const
 	CDPoint r;
 	if (!GetSlabEdgeAct(dSta, FALSE, r))
 		return 0.0;
-	const CLineInfo* pCen = GetCenterLine();
-	const CDPoint c = pCen->GetXyLine(dSta);
-	const CDPoint n = pCen->GetAngleAzimuth(dSta).Rotate90();
-	return (c - r).x * n.x + (c - r).y * n.y;
+	return AcrossCentre(GetCenterLine(), dSta, r);
 }
 
 double CDararIzidurApp::GetDisCenLineToCenSlabAct(double dSta) const
@@ -162,7 +197,7 @@ CPlateBasicIndex* CDararIzidurApp::GetBxByCrossBeamOrVert(CPlateBasicIndex* pBx,
 	return pMatch;
 }
 
-double CDararIzidurApp::GetWidthDiap90CrossAng(CPlateBasicIndex* pBx) const
+double CDararIzidurApp::WidthThroughGirders(CPlateBasicIndex* pBx, BOOL bAlongCrossBeams) const
 {
 	double dWidth = m_dWidthSlabLeft + m_dWidthSlabRight;
 	const long nQty = GetGirdersu();
@@ -170,22 +205,20 @@ double CDararIzidurApp::GetWidthDiap90CrossAng(CPlateBasicIndex* pBx) const
 	{
 		CPlateBasicIndex* pBxI = GetBxByCrossBeamOrVert(pBx, i, i < nQty - 1);
 		if (pBxI != NULL)
-			dWidth += GetGirder(i)->GetDisCRSttToCREndReal(pBxI, 0);
+			dWidth += bAlongCrossBeams ? GetGirder(i)->GetDisCRSttToCREndReal(pBxI, 0)
+			                           : GetGirder(i)->GetDisGirderToGirder(pBxI);
 	}
 	return dWidth;
 }
 
+double CDararIzidurApp::GetWidthDiap90CrossAng(CPlateBasicIndex* pBx) const
+{
+	return WidthThroughGirders(pBx, TRUE);
+}
+
 double CDararIzidurApp::GetWidthDiap90Cross90(CPlateBasicIndex* pBx) const
 {
-	double dWidth = m_dWidthSlabLeft + m_dWidthSlabRight;
-	const long nQty = GetGirdersu();
-	for (long i = 0; i < nQty; ++i)
-	{
-		CPlateBasicIndex* pBxI = GetBxByCrossBeamOrVert(pBx, i, i < nQty - 1);
-		if (pBxI != NULL)
-			dWidth += GetGirder(i)->GetDisGirderToGirder(pBxI);
-	}
-	return dWidth;
+	return WidthThroughGirders(pBx, FALSE);
 }
 
 double CDararIzidurApp::GetWidthDiapAngCrossAng(CPlateBasicIndex* pBx) const
@@ -349,36 +382,12 @@ long CDararIzidurApp::GetQtyHDanNodeByCenterLinePositionAct(CPlateBasicIndex* pB
 
 long CDararIzidurApp::GetNumSlabNodeDom(CPlateBasicIndex* pBx, long nSeg) const
 {
-	const double dLeft = GetDisSlabLeftDom(pBx);
-	const double dWidth = GetWidthSlabDom(pBx);
-	if (dLeft > 0.0 || dLeft + dWidth < 0.0)
-		return nSeg;
-	double a = dLeft;
-	for (long i = 0; i <= nSeg && i < m_nQtyHDanNode; ++i)
-	{
-		const double dLen = GetLengthHDanDom(pBx, i);
-		if (a <= 0.0 && a + dLen > 0.0 && i < nSeg)
-			return nSeg + 1;
-		a += dLen;
-	}
-	return nSeg;
+	return CentreInFirstSegments(this, pBx, nSeg) ? nSeg + 1 : nSeg;
 }
 
 long CDararIzidurApp::GetNumInputNodedeDom(CPlateBasicIndex* pBx, long nVertex) const
 {
-	const double dLeft = GetDisSlabLeftDom(pBx);
-	const double dWidth = GetWidthSlabDom(pBx);
-	if (dLeft > 0.0 || dLeft + dWidth < 0.0)
-		return nVertex;
-	double a = dLeft;
-	for (long i = 0; i < nVertex && i < m_nQtyHDanNode; ++i)
-	{
-		const double dLen = GetLengthHDanDom(pBx, i);
-		if (a <= 0.0 && a + dLen > 0.0)
-			return nVertex - 1;
-		a += dLen;
-	}
-	return nVertex;
+	return CentreInFirstSegments(this, pBx, nVertex) ? nVertex - 1 : nVertex;
 }
 
 // --- pavement profile
@@ -610,24 +619,12 @@ double CDararIzidurApp::GetHeightSlabFromRoadCenterDom(CPlateBasicIndex* pBx, do
 
 double CDararIzidurApp::GetPaveMaxEleAct(double dSta)
 {
-	CDPoint pts[kMaxHDan];
-	GetXyPaveAct(dSta, pts);
-	double d = 0.0;
-	for (long i = 0; i < m_nQtyHDanNode && i < kMaxHDan; ++i)
-		if (pts[i].y > d)
-			d = pts[i].y;
-	return d;
+	return PaveExtremeAct(this, dSta, true);
 }
 
 double CDararIzidurApp::GetPaveMinEleAct(double dSta)
 {
-	CDPoint pts[kMaxHDan];
-	GetXyPaveAct(dSta, pts);
-	double d = 0.0;
-	for (long i = 0; i < m_nQtyHDanNode && i < kMaxHDan; ++i)
-		if (pts[i].y < d)
-			d = pts[i].y;
-	return d;
+	return PaveExtremeAct(this, dSta, false);
 }
 
 namespace

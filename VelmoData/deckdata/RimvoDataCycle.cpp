@@ -60,6 +60,29 @@ CDoubleArray BarDiameters(long nLengths, double dLeft, double dRight, double dCe
 	return out;
 }
 
+// The side joints of cycle c, each staggered by the cycle beyond the lap:
+// their positions are added to P, and the run left between them is
+// narrowed (pos its start, end its end).
+void AddSideJoints(const LayerLaps& l, const MainSectionGeometry& g, long c, bool bLeftJoint, bool bRightJoint,
+                   std::vector<double>& P, double& pos, double& end)
+{
+	if (bLeftJoint)
+	{
+		const double t = (l.JL + kStagger) * c;
+		P.push_back(t + g.CL);
+		pos += t + l.DL + g.CL - l.JL / 2.0;
+	}
+	if (bRightJoint)
+	{
+		const double t = (l.JR + kStagger) * c;
+		double x = g.Wb - g.CR - t;
+		if (x + l.JR > g.Wb)
+			x = g.Wb - g.CR;
+		P.push_back(x);
+		end -= t + l.DR + g.CR - l.JR / 2.0;
+	}
+}
+
 CDoubleArray Filled(long n, double v)
 {
 	CDoubleArray out;
@@ -162,21 +185,7 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		std::vector<double> P{0.0};
 		double pos = -up.DL;
 		double end = up.DR + up.DL + g.Wb;
-		if (bLeftJoint)
-		{
-			const double t = (up.JL + kStagger) * c;
-			P.push_back(t + g.CL);
-			pos += t + up.DL + g.CL - up.JL / 2.0;
-		}
-		if (bRightJoint)
-		{
-			const double t = (up.JR + kStagger) * c;
-			double x = g.Wb - g.CR - t;
-			if (x + up.JR > g.Wb)
-				x = g.Wb - g.CR;
-			P.push_back(x);
-			end -= t + up.DR + g.CR - up.JR / 2.0;
-		}
+		AddSideJoints(up, g, c, bLeftJoint, bRightJoint, P, pos, end);
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
 			if (pos > g.Wb || std::fabs(end - pos) <= Lmax)
@@ -245,21 +254,7 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		double pos = -dn.DR;
 		double end = dn.DR + g.Wb;
 		const double endInit = end;
-		if (bLeftJoint)
-		{
-			const double t = (dn.JL + kStagger) * c;
-			P.push_back(t + g.CL);
-			pos += t + dn.DL + g.CL - dn.JL / 2.0;
-		}
-		if (bRightJoint)
-		{
-			const double t = (dn.JR + kStagger) * c;
-			double x = g.Wb - g.CR - t;
-			if (x + dn.JR > g.Wb)
-				x = g.Wb - g.CR;
-			P.push_back(x);
-			end -= t + dn.DR + g.CR - dn.JR / 2.0;
-		}
+		AddSideJoints(dn, g, c, bLeftJoint, bRightJoint, P, pos, end);
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
 			if (pos > endInit || std::fabs(end - pos) <= Lmax)
@@ -407,15 +402,6 @@ struct SupportReach
 	double dBeforeB[2] = {0.0, 0.0}, dAfterB[2] = {0.0, 0.0};
 };
 
-CDoubleArray LengthsBetween(std::vector<double> P)
-{
-	std::stable_sort(P.begin(), P.end());
-	CDoubleArray out;
-	for (size_t i = 1; i < P.size(); ++i)
-		out.Add(P[i] - P[i - 1]);
-	return out;
-}
-
 double GuideLength(const CDPointArray& guide)
 {
 	if (guide.GetSize() < 2)
@@ -548,10 +534,10 @@ void CRimvoData::MakeCycleBeryukRebar(CDoubleArray R0, CDoubleArray R1)
 		}
 	}
 	_REBAR_CYCLE cycA[3], cycB[3];  // positions 0, 1, 2
-	cycA[0].m_dArrJointUp = LengthsBetween(AUp);
-	cycA[0].m_dArrJointDn = LengthsBetween(ADn);
-	cycB[0].m_dArrJointUp = LengthsBetween(BUp);
-	cycB[0].m_dArrJointDn = LengthsBetween(BDn);
+	cycA[0].m_dArrJointUp = LengthsFromPositions(AUp);
+	cycA[0].m_dArrJointDn = LengthsFromPositions(ADn);
+	cycB[0].m_dArrJointUp = LengthsFromPositions(BUp);
+	cycB[0].m_dArrJointDn = LengthsFromPositions(BDn);
 
 	// Slab left and right: the centre's support reaches carried to the side
 	// line along the joint lines of the placing option.
@@ -603,8 +589,8 @@ void CRimvoData::MakeCycleBeryukRebar(CDoubleArray R0, CDoubleArray R1)
 				A.insert(A.end(), {g - dA[o], g, g + dA[o + 1]});
 				B.insert(B.end(), {g - dB[o], g, g + dB[o + 1]});
 			}
-			(bUpper ? cycA[nPos].m_dArrJointUp : cycA[nPos].m_dArrJointDn) = LengthsBetween(A);
-			(bUpper ? cycB[nPos].m_dArrJointUp : cycB[nPos].m_dArrJointDn) = LengthsBetween(B);
+			(bUpper ? cycA[nPos].m_dArrJointUp : cycA[nPos].m_dArrJointDn) = LengthsFromPositions(A);
+			(bUpper ? cycB[nPos].m_dArrJointUp : cycB[nPos].m_dArrJointDn) = LengthsFromPositions(B);
 		}
 	}
 

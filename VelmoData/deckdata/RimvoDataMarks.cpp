@@ -27,6 +27,17 @@ double SignedFrom(const CDPoint& ref, const CDPoint& dir, const CDPoint& xy)
 		return 0.0;
 	return IsXyRightOfRay(ref, dir, xy) ? d : -d;
 }
+
+// The road line of the deck's bridge and the station on it square to xy;
+// null without a line.
+const CLineInfo* StationOnLine(const CRimvoData& deck, CDPoint xy, double& sta)
+{
+	const CRimvoBridge* p = deck.GetBridgeLink();
+	const CLineInfo* pLine = p ? p->GetLine() : nullptr;
+	if (pLine != nullptr)
+		pLine->GetStationMatchVerticalByXy(xy, sta);
+	return pLine;
+}
 }  // namespace rimvo_marks_driver
 
 void CRimvoData::MakeRebarMarkPosPlan(long nJigan, double dScale) { MakeRebarMarkPosPlan(nJigan, dScale, nullptr); }
@@ -112,23 +123,19 @@ CDPointArray CRimvoData::GetArrMarkPosPlanByName(long nJigan, CString sName) con
 
 double CRimvoData::GetDistByXyPos(CDPoint xy) const
 {
-	const CRimvoBridge* p = GetBridgeLink();
-	const CLineInfo* pLine = p ? p->GetLine() : nullptr;
+	double sta = 0.0;
+	const CLineInfo* pLine = rimvo_marks_driver::StationOnLine(*this, xy, sta);
 	if (pLine == nullptr)
 		return 0.0;
-	double sta = 0.0;
-	pLine->GetStationMatchVerticalByXy(xy, sta);
 	return rimvo_marks_driver::SignedFrom(pLine->GetXyLine(sta), pLine->GetAngleAzimuth(sta), xy);
 }
 
 long CRimvoData::GetXyPosIDWhereInSlabHDan(CDPoint xy) const
 {
-	const CRimvoBridge* p = GetBridgeLink();
-	const CLineInfo* pLine = p ? p->GetLine() : nullptr;
+	double sta = 0.0;
+	const CLineInfo* pLine = rimvo_marks_driver::StationOnLine(*this, xy, sta);
 	if (pLine == nullptr)
 		return 0;
-	double sta = 0.0;
-	pLine->GetStationMatchVerticalByXy(xy, sta);
 	const CDPoint ref = pLine->GetXyLineDis(sta, GetDistByJongBase(JONGBASEPOS_SLABCENTER));
 	const double d = rimvo_marks_driver::SignedFrom(ref, pLine->GetAngleAzimuth(sta), xy);
 	return d == 0.0 ? 0 : (d > 0.0 ? 1 : -1);

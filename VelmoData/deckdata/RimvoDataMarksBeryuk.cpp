@@ -147,6 +147,56 @@ const CDPointArray& MainRun(const CRimvoData& deck, BOOL bUpper)
 	return deck.m_arrCTCMainRebar[bUpper ? 0 : 4];
 }
 
+// What the end-zone marks of one face at one slab end are set from.
+struct DanFrame
+{
+	const CRimvoBridge* p = nullptr;
+	const CLineInfo* pLine = nullptr;
+	SideLines sl;
+	double h = 0.0;     // half the slab width at the face's slab end
+	double c = 0.0;     // side cover at the slab end
+	CDoubleArray offs;  // bar offsets from the face's side line
+	long nCycles = 0;
+	double step = 0.0;  // cycle step on the drawing
+};
+
+// False without a road line.
+bool MakeDanFrame(const CRimvoData& deck, BOOL bStt, BOOL bUpper, double dScale, DanFrame& f)
+{
+	f.p = deck.GetBridgeLink();
+	f.pLine = f.p ? f.p->GetLine() : nullptr;
+	if (f.pLine == nullptr)
+		return false;
+	f.sl = MakeSideLines(deck, *f.p);
+	f.h = f.p->GetWidthAct(bUpper ? f.sl.sS : f.sl.sE) * 0.5;
+	f.c = deck.GetLengthCoverSd(bStt, 0);
+	f.offs = DanOffsets(deck, bUpper);
+	f.nCycles = static_cast<long>(deck.m_arrRebarCycleJongLeft.size());
+	f.step = kCycleStepOnDrawing * dScale;
+	return true;
+}
+
+// The lower-face end marks: each cycle's groups across the slab from the
+// right side line, at the main-bar midpoint of the run nearest to the
+// given distance beyond the taper of line nTaperLine, measured from the
+// side-line station dBase.
+void LowerDanMarks(CRimvoData& deck, CRimvoData::MarkList& list, const DanFrame& f, BOOL bStt,
+                   const CDPointArray& run, double dBase, long nTaperLine)
+{
+	for (long e = 0; e < f.nCycles; ++e)
+	{
+		const double t = deck.GetLengthSlabToTaper(bStt, nTaperLine) + kBeyondTaper + e * f.step;
+		const double m = deck.GetNearstMidPointAtCTCArr(run, t);
+		const double dOffset = bStt ? f.sl.dRS : f.sl.dRE;
+		const double dSta = f.pLine->GetStationByDisLength(dBase, bStt ? m + f.c : -(m + f.c), dOffset);
+		const CDPoint b = OnSideLine(*f.p, dSta, dOffset);
+		const CDPoint u = Across(*f.pLine, dSta, FALSE);
+		StripGroups(
+		    deck, list, TRUE, FALSE, f.offs, f.h - deck.m_dCoverSd, e, f.nCycles, [&](double d) { return b + u * d; },
+		    [&](long nStrip) { return DanName(bStt, FALSE, f.nCycles == 1, nStrip, e); });
+	}
+}
+
 double SupportStation(const CRimvoBridge& p, long nSupport)
 {
 	auto at = [&](long nG) {
@@ -160,56 +210,39 @@ double SupportStation(const CRimvoBridge& p, long nSupport)
 void CRimvoData::MakeRebarMarkPosPlanBeryukDanAtNoSkew(MarkList& list, BOOL bStt, BOOL bUpper, double dScale)
 {
 	using namespace rimvo_marks_beryuk;
-	const CRimvoBridge* p = GetBridgeLink();
-	const CLineInfo* pLine = p ? p->GetLine() : nullptr;
-	if (pLine == nullptr)
+	DanFrame f;
+	if (!MakeDanFrame(*this, bStt, bUpper, dScale, f))
 		return;
-	const SideLines sl = MakeSideLines(*this, *p);
-	const double h = p->GetWidthAct(bUpper ? sl.sS : sl.sE) * 0.5;
-	const double c = GetLengthCoverSd(bStt, 0);
-	const CDoubleArray offs = DanOffsets(*this, bUpper);
-	const long nCycles = static_cast<long>(m_arrRebarCycleJongLeft.size());
-	const double step = kCycleStepOnDrawing * dScale;
 	const CDPointArray run = bStt ? MainRun(*this, bUpper) : Reversed(MainRun(*this, bUpper));
-
-	for (long e = 0; e < nCycles; ++e)
+	if (!bUpper)
 	{
-		double dSta = 0.0, dOffset = 0.0;
-		if (bUpper)
-		{
-			const double m = GetNearstMidPointAtCTCArr(run, kDanUpperTarget + e * step);
-			const double j = JointWidth(*this, *p, bStt);
-			dOffset = bStt ? sl.dLS : sl.dLE;
-			dSta = pLine->GetStationByDisLength(bStt ? sl.tLS : sl.tLE, bStt ? m + c + j : -(m + c + j), dOffset);
-		}
-		else
-		{
-			const double t = GetLengthSlabToTaper(bStt, JONGBASEPOS_SLABRIGHT) + kBeyondTaper + e * step;
-			const double m = GetNearstMidPointAtCTCArr(run, t);
-			dOffset = bStt ? sl.dRS : sl.dRE;
-			dSta = pLine->GetStationByDisLength(bStt ? sl.tRS : sl.tRE, bStt ? m + c : -(m + c), dOffset);
-		}
-		const CDPoint b = OnSideLine(*p, dSta, dOffset);
-		const CDPoint u = Across(*pLine, dSta, bUpper);
+		LowerDanMarks(*this, list, f, bStt, run, bStt ? f.sl.tRS : f.sl.tRE, JONGBASEPOS_SLABRIGHT);
+		return;
+	}
+	const SideLines& sl = f.sl;
+	for (long e = 0; e < f.nCycles; ++e)
+	{
+		const double m = GetNearstMidPointAtCTCArr(run, kDanUpperTarget + e * f.step);
+		const double j = JointWidth(*this, *f.p, bStt);
+		const double dOffset = bStt ? sl.dLS : sl.dLE;
+		const double dSta =
+		    f.pLine->GetStationByDisLength(bStt ? sl.tLS : sl.tLE, bStt ? m + f.c + j : -(m + f.c + j), dOffset);
+		const CDPoint b = OnSideLine(*f.p, dSta, dOffset);
+		const CDPoint u = Across(*f.pLine, dSta, bUpper);
 		StripGroups(
-		    *this, list, TRUE, bUpper, offs, h - m_dCoverSd, e, nCycles, [&](double d) { return b + u * d; },
-		    [&](long nStrip) { return DanName(bStt, bUpper, nCycles == 1, nStrip, e); });
+		    *this, list, TRUE, bUpper, f.offs, f.h - m_dCoverSd, e, f.nCycles, [&](double d) { return b + u * d; },
+		    [&](long nStrip) { return DanName(bStt, bUpper, f.nCycles == 1, nStrip, e); });
 	}
 }
 
 void CRimvoData::MakeRebarMarkPosPlanBeryukDanAtSkew(MarkList& list, BOOL bStt, BOOL bUpper, double dScale)
 {
 	using namespace rimvo_marks_beryuk;
-	const CRimvoBridge* p = GetBridgeLink();
-	const CLineInfo* pLine = p ? p->GetLine() : nullptr;
-	if (pLine == nullptr)
+	DanFrame f;
+	if (!MakeDanFrame(*this, bStt, bUpper, dScale, f))
 		return;
-	const SideLines sl = MakeSideLines(*this, *p);
-	const double h = p->GetWidthAct(bUpper ? sl.sS : sl.sE) * 0.5;
-	const double c = GetLengthCoverSd(bStt, 0);
-	const CDoubleArray offs = DanOffsets(*this, bUpper);
-	const long nCycles = static_cast<long>(m_arrRebarCycleJongLeft.size());
-	const double step = kCycleStepOnDrawing * dScale;
+	const CRimvoBridge* p = f.p;
+	const SideLines& sl = f.sl;
 	const long nEndKind = bStt ? rimvo_query::kSlabStt : rimvo_query::kSlabEnd;
 
 	if (bUpper)
@@ -224,55 +257,40 @@ void CRimvoData::MakeRebarMarkPosPlanBeryukDanAtSkew(MarkList& list, BOOL bStt, 
 			return;
 		const CDPoint k = rimvo_query::Unit(corners[0] - corners[3]);
 		const double j = JointWidth(*this, *p, bStt);
-		for (long e = 0; e < nCycles; ++e)
+		for (long e = 0; e < f.nCycles; ++e)
 		{
-			const double m = GetNearstMidPointAtCTCArr(run, kDanSkewUpperTarget + e * step);
+			const double m = GetNearstMidPointAtCTCArr(run, kDanSkewUpperTarget + e * f.step);
 			const double dOffset = bStt ? sl.dLS : sl.dLE;
 			const double dSta =
-			    pLine->GetStationByDisLength(bStt ? sl.tLS : sl.tLE, bStt ? m + c + j : -(m + c + j), dOffset);
+			    f.pLine->GetStationByDisLength(bStt ? sl.tLS : sl.tLE, bStt ? m + f.c + j : -(m + f.c + j), dOffset);
 			const CDPoint b = OnSideLine(*p, dSta, dOffset);
 			const double L = p->GetLengthDimType(-1, bStt ? sl.sS : sl.sE, dSta, 0.0);
 			const CDPoint v = bStt ? p->GetAngleOffset(-1, sl.tLS, p->GetAAA(-1, nEndKind), L)
 			                       : p->GetAngleOffset(-1, sl.sE, p->GetAAA(-1, nEndKind), -L);
 			const double vy = std::fabs(v.y);
 			StripGroups(
-			    *this, list, TRUE, TRUE, offs, h - m_dCoverSd, e, nCycles,
+			    *this, list, TRUE, TRUE, f.offs, f.h - m_dCoverSd, e, f.nCycles,
 			    [&](double d) { return vy == 0.0 ? b : b - k * (d / vy); },
-			    [&](long nStrip) { return DanName(bStt, TRUE, nCycles == 1, nStrip, e); });
+			    [&](long nStrip) { return DanName(bStt, TRUE, f.nCycles == 1, nStrip, e); });
 		}
 		return;
 	}
 
 	// Lower face: from the later start (earlier end) of the two side lines,
 	// the right one on a tie.
-	const CDPointArray& run = MainRun(*this, FALSE);
 	const bool bLeftTaken = bStt ? sl.tLS > sl.tRS : sl.tLE < sl.tRE;
 	const double dBase = bStt ? (bLeftTaken ? sl.tLS : sl.tRS) : (bLeftTaken ? sl.tLE : sl.tRE);
-	const long nTaperLine = bLeftTaken ? JONGBASEPOS_SLABLEFT : JONGBASEPOS_SLABRIGHT;
-	for (long e = 0; e < nCycles; ++e)
-	{
-		const double t = GetLengthSlabToTaper(bStt, nTaperLine) + kBeyondTaper + e * step;
-		const double m = GetNearstMidPointAtCTCArr(run, t);
-		const double dOffset = bStt ? sl.dRS : sl.dRE;
-		const double dSta = pLine->GetStationByDisLength(dBase, bStt ? m + c : -(m + c), dOffset);
-		const CDPoint b = OnSideLine(*p, dSta, dOffset);
-		const CDPoint u = Across(*pLine, dSta, FALSE);
-		StripGroups(
-		    *this, list, TRUE, FALSE, offs, h - m_dCoverSd, e, nCycles, [&](double d) { return b + u * d; },
-		    [&](long nStrip) { return DanName(bStt, FALSE, nCycles == 1, nStrip, e); });
-	}
+	LowerDanMarks(*this, list, f, bStt, MainRun(*this, FALSE), dBase,
+	              bLeftTaken ? JONGBASEPOS_SLABLEFT : JONGBASEPOS_SLABRIGHT);
 }
 
 void CRimvoData::MakeRebarMarkPosPlanBeryukGen(long nJigan, MarkList& list, BOOL bUpper, double dScale)
 {
 	using namespace rimvo_marks_beryuk;
-	const CRimvoBridge* p = GetBridgeLink();
-	const CLineInfo* pLine = p ? p->GetLine() : nullptr;
-	if (pLine == nullptr)
+	const CRimvoBridge* p = EndSpanBridge(*this, nJigan);
+	if (p == nullptr)
 		return;
-	const long nSpans = p->GetQtyJigan();
-	if (nJigan != 0 && nJigan != nSpans - 1)
-		return;
+	const CLineInfo* pLine = p->GetLine();
 	const bool bFirst = nJigan == 0;
 	const SideLines sl = MakeSideLines(*this, *p);
 	const CDPointArray run = bFirst ? MainRun(*this, bUpper) : Reversed(MainRun(*this, bUpper));

@@ -116,13 +116,10 @@ void CRimvoData::MakeRebarMarkPosPlanCross(long nJigan, MarkList& list, double)
 void CRimvoData::MakeRebarMarkPosPlanSangseDanbu(long nJigan, MarkList& list)
 {
 	using namespace rimvo_marks_detail;
-	const CRimvoBridge* p = GetBridgeLink();
-	const CLineInfo* pLine = p ? p->GetLine() : nullptr;
-	if (pLine == nullptr)
+	const CRimvoBridge* p = EndSpanBridge(*this, nJigan);
+	if (p == nullptr)
 		return;
-	const long nSpans = p->GetQtyJigan();
-	if (nJigan != 0 && nJigan != nSpans - 1)
-		return;
+	const CLineInfo* pLine = p->GetLine();
 	// Distances of the lower end-zone distribution bars from the right
 	// side line, 0 first.
 	const CDoubleArray offs = RunningSums(Reversed(m_arrCTCBeryukDan[1]), true);

@@ -50,11 +50,8 @@ void CRimvoData::MakeRebarJewon_CrossBeam(RebarSchedule* pList)
 	}
 	const double dWidthCB = p->GetWidthSlabHunchCB(pRef);
 
-	ScheduleBar c1;
-	c1.sName = deck_names::kCrossBeamHunchBar;
-	c1.sMark = deck_names::kMarkC1;
-	c1.nType = 9;
-	c1.dDia = m_dDiaCrossBeamRebar[0];
+	ScheduleBar c1{.sName = deck_names::kCrossBeamHunchBar, .sMark = deck_names::kMarkC1, .nType = 9,
+	               .dDia = m_dDiaCrossBeamRebar[0]};
 	c1.dLen[0] = 2.0 * (dims.dWh + dWidthCB);
 	c1.dLen[1] = std::max(L1, L2);
 	// Both diagonals of one length: a bar of fixed length, no Min.
@@ -78,11 +75,8 @@ void CRimvoData::MakeRebarJewon_CrossBeam(RebarSchedule* pList)
 			dMin = std::min(dMin, L);
 			++nBays;
 		}
-	ScheduleBar c2;
-	c2.sName = deck_names::kCrossBeamLowerBar;
-	c2.sMark = deck_names::kMarkC2;
-	c2.nType = 1;
-	c2.dDia = m_dDiaCrossBeamRebar[1];
+	ScheduleBar c2{.sName = deck_names::kCrossBeamLowerBar, .sMark = deck_names::kMarkC2, .nType = 1,
+	               .dDia = m_dDiaCrossBeamRebar[1]};
 	c2.dLen[0] = dMax;
 	c2.dLenMin[0] = nBays > 0 ? dMin : 0.0;
 	c2.bSplice = true;
@@ -94,11 +88,8 @@ void CRimvoData::MakeRebarJewon_CrossBeam(RebarSchedule* pList)
 
 	if (m_bInstallC3 != 0)
 	{
-		ScheduleBar c3;
-		c3.sName = deck_names::kCrossBeamUpperBar;
-		c3.sMark = deck_names::kMarkC3;
-		c3.nType = 1;
-		c3.dDia = m_dDiaCrossBeamRebar[2];
+		ScheduleBar c3{.sName = deck_names::kCrossBeamUpperBar, .sMark = deck_names::kMarkC3, .nType = 1,
+		               .dDia = m_dDiaCrossBeamRebar[2]};
 		c3.dLen[0] = m_dLengthC3;
 		c3.nGroup = 3;
 		c3.nEa = nBars;
@@ -112,12 +103,8 @@ void CRimvoData::MakeRebarJewon_Etc(RebarSchedule* pList)
 	// Spacers: one group per grid cell of main-bar half spacings by
 	// distribution spacings over the slab area.
 	{
-		ScheduleBar b;
-		b.sName = deck_names::kSpacerBar;
-		b.sMark = deck_names::kMarkSpacer;
-		b.dFy = m_Spacer.m_dFy;
-		b.nType = 85;
-		b.dDia = m_Spacer.m_dRebarDiameter;
+		ScheduleBar b{.sName = deck_names::kSpacerBar, .sMark = deck_names::kMarkSpacer, .nType = 85,
+		              .dDia = m_Spacer.m_dRebarDiameter, .dFy = m_Spacer.m_dFy};
 		const double A = Round(m_Spacer.m_dRebarLength_A, 0);
 		b.dLen[0] = A;
 		b.dLen[1] = m_Spacer.m_dRebarLength_B;
@@ -145,12 +132,8 @@ void CRimvoData::MakeRebarJewon_Etc(RebarSchedule* pList)
 		CSupportRFBar* pRef = const_cast<CSupportRFBarSet&>(ref).GetAt(0);
 		if (a + c > 0 && pRef != nullptr && p != nullptr)
 		{
-			ScheduleBar b;
-			b.sName = deck_names::kShearBar;
-			b.sMark = deck_names::kMarkShear;
-			b.dFy = ref.m_dFy;
-			b.nType = 80;
-			b.dDia = ref.m_dDiaRFBar;
+			ScheduleBar b{.sName = deck_names::kShearBar, .sMark = deck_names::kMarkShear, .nType = 80,
+			              .dDia = ref.m_dDiaRFBar, .dFy = ref.m_dFy};
 			b.dLen[0] = pRef->GetLineLength();
 			b.dLen[1] = pRef->GetArcLength();
 			b.dX1 = 2.0 * (90.0 - pRef->m_dArcAngle * 0.5);
@@ -164,9 +147,7 @@ void CRimvoData::MakeRebarJewon_Etc(RebarSchedule* pList)
 	// Bars around the drain holes, round or box openings.
 	if (m_bInstallWaterHoleBar != 0)
 	{
-		ScheduleBar b;
-		b.sName = deck_names::kDrainBar;
-		b.sMark = deck_names::kMarkDrain;
+		ScheduleBar b{.sName = deck_names::kDrainBar, .sMark = deck_names::kMarkDrain};
 		// Each opening form lists its bars with its own grade.
 		b.dFy = m_nTypeWaterHole == 0 ? m_RoundOpenBar.m_dFy : m_BoxOpenBar.m_dFy;
 		b.nGroup = 2;

@@ -96,6 +96,38 @@ bool InQuadrantB(const CDPoint& dir)
 }
 }  // namespace rimvo_spacing_tools
 
+namespace rimvo_spacing
+{
+// Block-out widths at the start (wS) and end (wE) of the side lines from
+// nFrom on, by their position kinds; 0 where the main bars run into the
+// block-out.
+void BlockOutWidths(const CRimvoData& deck, long nFrom, double wS[3], double wE[3])
+{
+	const bool bNoBlock = deck.m_bInstallMainRebarAtBlockOut != 0;
+	for (long s = nFrom; s < 3; ++s)
+	{
+		wS[s] = bNoBlock ? 0.0 : deck.GetWidthBlockOut(TRUE, s);
+		wE[s] = bNoBlock ? 0.0 : deck.GetWidthBlockOut(FALSE, s);
+	}
+}
+
+// At a skewed slab end that turns away from the reference side line (the
+// left one with bLeftRef), the reference line's cover c and block-out
+// width b are measured from the other line along the slab-end radius.
+void AlongEndRadius(const CRimvoData& deck, const rimvo_spacing_tools::SpacingFrame& f, BOOL bStt, bool bLeftRef,
+                    const double w[3], double& c, double& b)
+{
+	using namespace rimvo_spacing_tools;
+	const CDPoint a = bStt ? f.aS : f.aE;
+	if (!(bLeftRef == static_cast<bool>(bStt) ? InQuadrantA(a) : InQuadrantB(a)))
+		return;
+	const long nFrom = bLeftRef ? 2 : 1, nTo = bLeftRef ? 1 : 2;
+	const double sEnd = bStt ? f.sS : f.sE;
+	c = deck.GetLengthBySlabEndRadius(sEnd, nFrom, nTo, deck.GetLengthCoverSd(bStt, nFrom));
+	b = deck.GetLengthBySlabEndRadius(sEnd, nFrom, nTo, w[nFrom]);
+}
+}  // namespace rimvo_spacing
+
 void CRimvoData::CalcCTCMainRebar()
 {
 	if (m_nTypeCTCMainRebar == 0 || m_nTypeCTCMainRebar == 1)
@@ -287,13 +319,8 @@ void CRimvoData::CalcCTCMainRebarBySlabHDanPos()
 	using namespace rimvo_spacing_tools;
 	const SpacingFrame f(*this);
 	MainRunTables tables;
-	const bool bNoBlock = m_bInstallMainRebarAtBlockOut != 0;
 	double wS[3], wE[3];
-	for (long s = 0; s < 3; ++s)
-	{
-		wS[s] = bNoBlock ? 0.0 : GetWidthBlockOut(TRUE, s);
-		wE[s] = bNoBlock ? 0.0 : GetWidthBlockOut(FALSE, s);
-	}
+	BlockOutWidths(*this, 0, wS, wE);
 	const int type = m_nTypeCTCMainRebar;
 	const long n = f.nRuns;
 	for (long i = 0; i < n; ++i)
@@ -362,13 +389,8 @@ void CRimvoData::CalcCTCMainRebarByMaxRadius()
 	using namespace rimvo_spacing_tools;
 	const SpacingFrame f(*this);
 	MainRunTables tables;
-	const bool bNoBlock = m_bInstallMainRebarAtBlockOut != 0;
 	double wS[3] = {0.0, 0.0, 0.0}, wE[3] = {0.0, 0.0, 0.0};
-	for (long s = 1; s < 3; ++s)
-	{
-		wS[s] = bNoBlock ? 0.0 : GetWidthBlockOut(TRUE, s);
-		wE[s] = bNoBlock ? 0.0 : GetWidthBlockOut(FALSE, s);
-	}
+	BlockOutWidths(*this, 1, wS, wE);
 	const long n = f.nRuns;
 	for (long i = 0; i < n; ++i)
 	{
@@ -380,31 +402,9 @@ void CRimvoData::CalcCTCMainRebarByMaxRadius()
 		double cS = GetLengthCoverSd(TRUE, ref), cE = GetLengthCoverSd(FALSE, ref);
 		double bS = wS[ref], bE = wE[ref];
 		if (i == 0 && IsSkewStt())
-		{
-			if (bLeftRef && InQuadrantA(f.aS))
-			{
-				cS = GetLengthBySlabEndRadius(f.sS, 2, 1, GetLengthCoverSd(TRUE, 2));
-				bS = GetLengthBySlabEndRadius(f.sS, 2, 1, wS[2]);
-			}
-			else if (!bLeftRef && InQuadrantB(f.aS))
-			{
-				cS = GetLengthBySlabEndRadius(f.sS, 1, 2, GetLengthCoverSd(TRUE, 1));
-				bS = GetLengthBySlabEndRadius(f.sS, 1, 2, wS[1]);
-			}
-		}
+			AlongEndRadius(*this, f, TRUE, bLeftRef, wS, cS, bS);
 		if (i == n - 1 && IsSkewEnd())
-		{
-			if (bLeftRef && InQuadrantB(f.aE))
-			{
-				cE = GetLengthBySlabEndRadius(f.sE, 2, 1, GetLengthCoverSd(FALSE, 2));
-				bE = GetLengthBySlabEndRadius(f.sE, 2, 1, wE[2]);
-			}
-			else if (!bLeftRef && InQuadrantA(f.aE))
-			{
-				cE = GetLengthBySlabEndRadius(f.sE, 1, 2, GetLengthCoverSd(FALSE, 1));
-				bE = GetLengthBySlabEndRadius(f.sE, 1, 2, wE[1]);
-			}
-		}
+			AlongEndRadius(*this, f, FALSE, bLeftRef, wE, cE, bE);
 		const double net = NetLength(g, n, i, cS, cE, bS, bE);
 		const CDPointArray base = CalcCTCMainRebarBase(n, i, net);
 		const CDoubleArray& othList = bLeftRef ? f.rgt : f.lft;

@@ -164,6 +164,16 @@ void CRimvoDataTU::BuildRebarsOfGirder(long g, long)
 		dMinA = std::min(a, b);
 		return true;
 	};
+	// A longitudinal row measured on its pair of shapes: nCount bars at the
+	// cover, spaced as in the general zone; none without the shapes.
+	auto longRow = [&](BarRow r, const char* fmtL, const char* fmtR, int i0, int i1, long nCount, double dCover) {
+		if (!pair(fmtL, fmtR, i0, i1, r.dA, r.dMinA))
+			return;
+		r.nCount = nCount;
+		r.dCover = dCover;
+		r.dCTC = aG / 2.0;
+		add(r);
+	};
 
 	const CDPointArray pS = GetRebarShapeByStrupName(g, Name(kFmtTUStrupGeneral, g));
 	const CDPointArray qS = GetRebarShapeByStrupName(g, Name(kFmtTUStrupEnd, g));
@@ -214,16 +224,7 @@ void CRimvoDataTU::BuildRebarsOfGirder(long g, long)
 		add(r);
 	}
 	// 5 to 8. Longitudinal bars measured without the end zones.
-	{
-		BarRow r{kFmtTUBarSideGeneral, 1, m_dDiaJongSd};
-		if (pair(kFmtTUShapeSideL, kFmtTUShapeSideR, 0, 1, r.dA, r.dMinA))
-		{
-			r.nCount = 2;
-			r.dCover = Sc;
-			r.dCTC = aG / 2.0;
-			add(r);
-		}
-	}
+	longRow({kFmtTUBarSideGeneral, 1, m_dDiaJongSd}, kFmtTUShapeSideL, kFmtTUShapeSideR, 0, 1, 2, Sc);
 	{
 		BarRow r{kFmtTUBarBottom, 3, m_dDiaJongDn};
 		if (pair(kFmtTUShapeBottomL, kFmtTUShapeBottomR, 1, 2, r.dA, r.dMinA))
@@ -236,26 +237,8 @@ void CRimvoDataTU::BuildRebarsOfGirder(long g, long)
 			add(r);
 		}
 	}
-	{
-		BarRow r{kFmtTUBarCorner, 1, m_dDiaJongCorner};
-		if (pair(kFmtTUShapeCornerUpL, kFmtTUShapeCornerUpR, 0, 1, r.dA, r.dMinA))
-		{
-			r.nCount = 4;
-			r.dCover = Uc;
-			r.dCTC = aG / 2.0;
-			add(r);
-		}
-	}
-	{
-		BarRow r{kFmtTUBarTop, 1, m_dDiaJongUp};
-		if (pair(kFmtTUShapeTopL, kFmtTUShapeTopR, 0, 1, r.dA, r.dMinA))
-		{
-			r.nCount = E - 1;
-			r.dCover = Uc;
-			r.dCTC = aG / 2.0;
-			add(r);
-		}
-	}
+	longRow({kFmtTUBarCorner, 1, m_dDiaJongCorner}, kFmtTUShapeCornerUpL, kFmtTUShapeCornerUpR, 0, 1, 4, Uc);
+	longRow({kFmtTUBarTop, 1, m_dDiaJongUp}, kFmtTUShapeTopL, kFmtTUShapeTopR, 0, 1, E - 1, Uc);
 	// 9, 10. Skew-parallel bars, or the halves of cut bars and the whole bars.
 	auto skewRows = [&](bool bStt) {
 		const bool bCham = bStt ? bChamStt : bChamEnd;

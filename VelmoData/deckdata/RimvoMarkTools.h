@@ -2,6 +2,7 @@
 // Small helpers the plan mark sources share (RimvoDataMarks*.cpp).
 
 #include "VelmoData/deckdata/RebarRecords.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <QzBaseConc/RebarPlacing.h>
@@ -68,5 +69,16 @@ CString Name(const char* pszFormat, const Args&... args)
 	CString s;
 	s.Format(pszFormat, args...);
 	return s;
+}
+
+// The deck's bridge when it has a road line and span nJigan is its first
+// or last one; null otherwise.
+inline const CRimvoBridge* EndSpanBridge(const CRimvoData& deck, long nJigan)
+{
+	const CRimvoBridge* p = deck.GetBridgeLink();
+	if (p == nullptr || p->GetLine() == nullptr)
+		return nullptr;
+	const long nSpans = p->GetQtyJigan();
+	return nJigan == 0 || nJigan == nSpans - 1 ? p : nullptr;
 }
 }  // namespace rimvo_marks

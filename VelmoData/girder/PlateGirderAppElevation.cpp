@@ -141,38 +141,40 @@ double CPlateGirderApp::GetThickPyungubae(double dSta, double dDis, CDPoint vAng
 	return GetElevationPaveAct(dSta, dDis, vAng);
 }
 
-double CPlateGirderApp::GetElevationPaveFlangeLeftOrRight(double dSta, double dDis, CDPoint vAng) const
+// The pavement over the girder at the station (bFlangeEdges: the lower of
+// the two points the slab keeps its standard thickness from, else over the
+// web); the road line's own elevation on the centre girder, 0 on a girder
+// of fixed levels or of an outer line.
+static double PaveOverGirder(const CPlateGirderApp* pGir, double dSta, double dDis, CDPoint vAng, bool bFlangeEdges)
 {
-	CDararIzidurApp* pBridge = GetBridgeApp();
-	if (m_nEleLevel || pBridge == NULL)
+	CDararIzidurApp* pBridge = pGir->GetBridgeApp();
+	if (pGir->m_nEleLevel || pBridge == NULL)
 		return 0.0;
 	vAng = NearSquare(vAng);
-	const double s = GetStationBySc(dSta, dDis, vAng);
-	if (pBridge->GetGirder(-1) == this)
-		return m_pLine ? m_pLine->GetElevationPlanEl(s) : 0.0;
-	if (IsExtLineGirder())
+	const double s = pGir->GetStationBySc(dSta, dDis, vAng);
+	if (pBridge->GetGirder(-1) == pGir)
+		return pGir->m_pLine ? pGir->m_pLine->GetElevationPlanEl(s) : 0.0;
+	if (pGir->IsExtLineGirder())
 		return 0.0;
+	if (!bFlangeEdges)
+		return pBridge->GetElevationPaveActByDis(s, pGir->m_dGirderCenter);
 	// The slab keeps its standard thickness from the reference-thickness
 	// position W beyond each flange edge; the lower pavement point of the
 	// two governs.
-	const double dHalf = GetWidthOnStation(dSta, TRUE, TRUE) * 0.5 + bridge_slab::GetThickRefPos(pBridge);
-	const double eLeft = pBridge->GetElevationPaveActByDis(s, m_dGirderCenter - dHalf);
-	const double eRight = pBridge->GetElevationPaveActByDis(s, m_dGirderCenter + dHalf);
+	const double dHalf = pGir->GetWidthOnStation(dSta, TRUE, TRUE) * 0.5 + bridge_slab::GetThickRefPos(pBridge);
+	const double eLeft = pBridge->GetElevationPaveActByDis(s, pGir->m_dGirderCenter - dHalf);
+	const double eRight = pBridge->GetElevationPaveActByDis(s, pGir->m_dGirderCenter + dHalf);
 	return std::min(eLeft, eRight);
+}
+
+double CPlateGirderApp::GetElevationPaveFlangeLeftOrRight(double dSta, double dDis, CDPoint vAng) const
+{
+	return PaveOverGirder(this, dSta, dDis, vAng, true);
 }
 
 double CPlateGirderApp::GetElevationPaveWeb(double dSta, double dDis, CDPoint vAng) const
 {
-	CDararIzidurApp* pBridge = GetBridgeApp();
-	if (m_nEleLevel || pBridge == NULL)
-		return 0.0;
-	vAng = NearSquare(vAng);
-	const double s = GetStationBySc(dSta, dDis, vAng);
-	if (pBridge->GetGirder(-1) == this)
-		return m_pLine ? m_pLine->GetElevationPlanEl(s) : 0.0;
-	if (IsExtLineGirder())
-		return 0.0;
-	return pBridge->GetElevationPaveActByDis(s, m_dGirderCenter);
+	return PaveOverGirder(this, dSta, dDis, vAng, false);
 }
 
 // Pavement and standard slab thickness, then the girder below them.
@@ -296,14 +298,27 @@ double CPlateGirderApp::GetDisLevelAct(double dSta, double dDis, CDPoint vAng) c
 	return d >= 0.0 ? GetDisLevelRightAct(c, d) : -GetDisLevelLeftAct(c, d);
 }
 
+// The slab's edges at the station, as distances from the road centre, and
+// whether the levels reach over the line spacing beyond them.
+struct SlabEdges
+{
+	BOOL bLevelEdge;
+	double L, R;
+};
+
+static SlabEdges SlabEdgesAt(const CDararIzidurApp* pBridge, double dStaCen)
+{
+	const BOOL bLevelEdge = pBridge->m_cLevelOverLineSpacing;
+	const double L = pBridge->GetDisSlabLeftAct(dStaCen);
+	return {bLevelEdge, L, L + pBridge->GetWidthAct(dStaCen)};
+}
+
 double CPlateGirderApp::GetDisLevelRightAct(double dStaCen, double d) const
 {
 	const CDararIzidurApp* pBridge = GetBridgeApp();
 	if (d == 0.0 || pBridge == NULL)
 		return 0.0;
-	const BOOL bLevelEdge = pBridge->m_cLevelOverLineSpacing;
-	const double L = pBridge->GetDisSlabLeftAct(dStaCen);
-	const double R = L + pBridge->GetWidthAct(dStaCen);
+	const auto [bLevelEdge, L, R] = SlabEdgesAt(pBridge, dStaCen);
 	if (L >= 0.0 && d <= L)
 		return bLevelEdge ? std::fabs(d) : 0.0;
 	if (R <= 0.0)
@@ -339,9 +354,7 @@ double CPlateGirderApp::GetDisLevelLeftAct(double dStaCen, double d) const
 	const CDararIzidurApp* pBridge = GetBridgeApp();
 	if (d == 0.0 || pBridge == NULL)
 		return 0.0;
-	const BOOL bLevelEdge = pBridge->m_cLevelOverLineSpacing;
-	const double L = pBridge->GetDisSlabLeftAct(dStaCen);
-	const double R = L + pBridge->GetWidthAct(dStaCen);
+	const auto [bLevelEdge, L, R] = SlabEdgesAt(pBridge, dStaCen);
 	// Left distances are kept negative so that the caller's negation gives
 	// a level length that is never negative.
 	if (L >= 0.0)
@@ -354,9 +367,9 @@ double CPlateGirderApp::GetDisLevelLeftAct(double dStaCen, double d) const
 	double o = L;
 	for (long i = 0; i < pBridge->GetQtyHDanNode(); ++i)
 	{
+		const BOOL bLevel = pBridge->GetTypeLevelHDan(i) == kLevelSegment;
 		const double dLen = pBridge->GetLengthHDanAct(dStaCen, i);
 		const double dEnd = o + dLen;
-		const BOOL bLevel = pBridge->GetTypeLevelHDan(i) == kLevelSegment;
 		if (dEnd >= 0.0)
 		{
 			if (!bLevel)

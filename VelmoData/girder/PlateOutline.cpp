@@ -367,28 +367,29 @@ long CPlatePieceObject::IterStep(long from, int bForward) const
 	return -1;
 }
 
-long CPlatePieceObject::GetPFirst(int64_t nMask, long nStt, long nEnd)
+// Starts the walk over [nStt, nEnd] from its first (bForward) or last
+// vertex: that vertex when it is of the mask, else the next one that is.
+long CPlatePieceObject::IterBegin(int64_t nMask, long nStt, long nEnd, int bForward)
 {
 	m_nIterMask = nMask;
 	m_nIterStt = nStt;
 	m_nIterEnd = nEnd;
-	m_bIterForward = 1;
-	m_nIterCur = nStt;
-	if (nMask == 0 || (nStt >= 0 && nStt < GetObjSize() && IsPTType(nStt, nMask)))
-		return nStt;
+	m_bIterForward = bForward;
+	const long nFrom = bForward ? nStt : nEnd;
+	m_nIterCur = nFrom;
+	if (nMask == 0 || (nFrom >= 0 && nFrom < GetObjSize() && IsPTType(nFrom, nMask)))
+		return nFrom;
 	return GetPNext(1);
+}
+
+long CPlatePieceObject::GetPFirst(int64_t nMask, long nStt, long nEnd)
+{
+	return IterBegin(nMask, nStt, nEnd, 1);
 }
 
 long CPlatePieceObject::GetPLast(int64_t nMask, long nStt, long nEnd)
 {
-	m_nIterMask = nMask;
-	m_nIterStt = nStt;
-	m_nIterEnd = nEnd;
-	m_bIterForward = 0;
-	m_nIterCur = nEnd;
-	if (nMask == 0 || (nEnd >= 0 && nEnd < GetObjSize() && IsPTType(nEnd, nMask)))
-		return nEnd;
-	return GetPNext(1);
+	return IterBegin(nMask, nStt, nEnd, 0);
 }
 
 long CPlatePieceObject::GetPNext(long n)
@@ -567,7 +568,9 @@ void CPlatePieceObject::RegenVertexEx(double dScallopR, double dChamfer, double 
 	}
 }
 
-long CPlatePieceObject::InsertScallop(long c)
+// Cuts corner c back by its radius along both edges, closing the cut by an
+// arc (bArc, a scallop) or a straight line (a chamfer).
+long CPlatePieceObject::InsertCornerCut(long c, bool bArc)
 {
 	const double r = GetRadius(c);
 	const CDPoint P = GetPoint(c);
@@ -575,22 +578,22 @@ long CPlatePieceObject::InsertScallop(long c)
 	const CDPoint Pn = GetPoint(GetNextIdx(c, 0, 1));
 	const CDPoint u1 = UnitOf(P - Pp), u2 = UnitOf(Pn - P);
 	AddElement(P - u1 * r, P_TYPE_LINE, c + 1, nullptr, 0.0);
-	AddElement(P + u2 * r, IsClockWise() ? -r : r, c + 2, nullptr, P_TYPE_ARC);
+	if (bArc)
+		AddElement(P + u2 * r, IsClockWise() ? -r : r, c + 2, nullptr, P_TYPE_ARC);
+	else
+		AddElement(P + u2 * r, P_TYPE_LINE, c + 2, nullptr, 0.0);
 	Cur().ElementAt(c).SetCornerCut(TRUE);
 	return c + 2;
 }
 
+long CPlatePieceObject::InsertScallop(long c)
+{
+	return InsertCornerCut(c, true);
+}
+
 long CPlatePieceObject::InsertChamfer(long c)
 {
-	const double d = GetRadius(c);
-	const CDPoint P = GetPoint(c);
-	const CDPoint Pp = GetPoint(GetPrevIdx(c, 0, 1));
-	const CDPoint Pn = GetPoint(GetNextIdx(c, 0, 1));
-	const CDPoint u1 = UnitOf(P - Pp), u2 = UnitOf(Pn - P);
-	AddElement(P - u1 * d, P_TYPE_LINE, c + 1, nullptr, 0.0);
-	AddElement(P + u2 * d, P_TYPE_LINE, c + 2, nullptr, 0.0);
-	Cur().ElementAt(c).SetCornerCut(TRUE);
-	return c + 2;
+	return InsertCornerCut(c, false);
 }
 
 long CPlatePieceObject::InsertFillet(long c, int64_t nMask)
@@ -701,32 +704,34 @@ void CPlatePieceObject::SetBack(long c, int bPrev, double dist)
 	Cur().ElementAt(c).m_dLength = S.z;
 }
 
-long CPlatePieceObject::InsertChamferAtArc(long c, double dist)
+// Cuts corner c, which may follow an arc, back by dist along both edges
+// (set back along the arc where there is one), closing the cut by an arc
+// (bArc, a scallop) or a straight line (a chamfer).
+long CPlatePieceObject::InsertCornerCutAtArc(long c, double dist, bool bArc)
 {
 	const CVector A = GetSetBackPoint(c, 1, dist);
 	const CVector B = GetSetBackPoint(c, 0, dist);
 	const int64_t oldBits = GetPTType(c) & P_MASK_OUTLINE;
-	SetPTType(c, (GetPTType(c) & ~P_MASK_OUTLINE) | P_TYPE_CHAMFER);
+	SetPTType(c, (GetPTType(c) & ~P_MASK_OUTLINE) | (bArc ? P_TYPE_SCALLOP : P_TYPE_CHAMFER));
 	Cur().ElementAt(c).m_dLength = dist;
 	AddElement(CDPoint(A.x, A.y), oldBits, c + 1, nullptr, A.z);
-	AddElement(CDPoint(B.x, B.y), P_TYPE_LINE, c + 2, nullptr, 0.0);
+	if (bArc)
+		AddElement(CDPoint(B.x, B.y), IsClockWise() ? -dist : dist, c + 2, nullptr, P_TYPE_ARC);
+	else
+		AddElement(CDPoint(B.x, B.y), P_TYPE_LINE, c + 2, nullptr, 0.0);
 	Cur().ElementAt(GetNextIdx(c + 2, P_MASK_OUTLINE, 1)).m_dLength = B.z;
 	Cur().ElementAt(c).SetCornerCut(TRUE);
 	return c + 2;
 }
 
+long CPlatePieceObject::InsertChamferAtArc(long c, double dist)
+{
+	return InsertCornerCutAtArc(c, dist, false);
+}
+
 long CPlatePieceObject::InsertScallopAtArc(long c, double r)
 {
-	const CVector A = GetSetBackPoint(c, 1, r);
-	const CVector B = GetSetBackPoint(c, 0, r);
-	const int64_t oldBits = GetPTType(c) & P_MASK_OUTLINE;
-	SetPTType(c, (GetPTType(c) & ~P_MASK_OUTLINE) | P_TYPE_SCALLOP);
-	Cur().ElementAt(c).m_dLength = r;
-	AddElement(CDPoint(A.x, A.y), oldBits, c + 1, nullptr, A.z);
-	AddElement(CDPoint(B.x, B.y), IsClockWise() ? -r : r, c + 2, nullptr, P_TYPE_ARC);
-	Cur().ElementAt(GetNextIdx(c + 2, P_MASK_OUTLINE, 1)).m_dLength = B.z;
-	Cur().ElementAt(c).SetCornerCut(TRUE);
-	return c + 2;
+	return InsertCornerCutAtArc(c, r, true);
 }
 
 // ---- measures -------------------------------------------------------------------

@@ -243,6 +243,9 @@ private:
 	void ShiftFaces(long idx, long delta);
 	void CopySetToConv();
 	long IterStep(long from, int bForward) const;
+	long IterBegin(int64_t nMask, long nStt, long nEnd, int bForward);
+	long InsertCornerCut(long c, bool bArc);
+	long InsertCornerCutAtArc(long c, double dist, bool bArc);
 	void AdjustMarkLen(CDavaro* pDom, double dLen, double dRef) const;
 
 	double m_dScaleH;

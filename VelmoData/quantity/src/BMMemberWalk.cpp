@@ -166,31 +166,60 @@ struct GirderWalk
 			r.m_strMaterial = pBridge->GetMaterialByThick(r.m_nMarkBuje, r.m_dThick);
 	}
 
+	// A record of the member with its printed sizes and count.
+	CBMRecord Sized(long nCode, CPlateBasicIndex* pBx, double t, double w, double l, long nQty) const
+	{
+		CBMRecord r = Start(nCode, pBx);
+		r.m_dThick = t;
+		r.m_dWidth = w;
+		r.m_dLength = l;
+		r.m_nQty = nQty;
+		return r;
+	}
+
+	// Completes the record and lists it.
+	void Keep(CBMRecord& r, double dSectionArea = 0.0)
+	{
+		CompleteRecord(pBridge, r, nDec, &note, dSectionArea);
+		out.push_back(r);
+	}
+
+	// A member that makes no record: a size missing, or (bNoOutline) its
+	// generator drew no outline.  One with any size at all is noted as of
+	// zero size.
+	bool LeftOut(double t, double w, double l, bool bNoOutline = false)
+	{
+		if (!bNoOutline && HasSize(t, w, l))
+			return false;
+		if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
+			++note.nZeroSize;
+		return true;
+	}
+
+	// A member listed by its count alone (bolts, studs): no area.
+	void AddCounted(long nCode, CPlateBasicIndex* pBx, double t, double w, double l, long nQty)
+	{
+		CBMRecord r = Sized(nCode, pBx, t, w, l, nQty);
+		r.m_dAreaFactor = 1.0;
+		Keep(r);
+	}
+
 	// A rectangular plate (girder plates and stiffeners have no outline).
 	void AddRect(long nCode, CPlateBasicIndex* pBx, double t, double w, double l, long nQty, double w2 = 0.0)
 	{
 		w = WholeMm(w);
 		l = WholeMm(l);
 		w2 = WholeMm(w2);
-		if (!HasSize(t, w, l))
-		{
-			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
-				++note.nZeroSize;
+		if (LeftOut(t, w, l))
 			return;
-		}
-		CBMRecord r = Start(nCode, pBx);
-		r.m_dThick = t;
-		r.m_dWidth = w;
-		r.m_dLength = l;
+		CBMRecord r = Sized(nCode, pBx, t, w, l, nQty);
 		r.m_dWidth2 = w2;
-		r.m_nQty = nQty;
 		const double wMean = w2 > 0.0 ? (w + w2) / 2.0 : w;
 		r.m_dArea = wMean * l;
 		r.m_dPerimeter = 2.0 * (wMean + l);
 		r.m_dAreaFactor = r.m_dArea / (w * l);
 		MaterialOfSize(r);
-		CompleteRecord(pBridge, r, nDec, &note);
-		out.push_back(r);
+		Keep(r);
 	}
 
 	void GirderPlates()
@@ -286,32 +315,11 @@ struct GirderWalk
 		const double t = pGir->GetThickJewon(nCode, pBx, 0, i2, nDimType);
 		const double w = WholeMm(pGir->GetWidthJewon(nCode, pBx, 0, i2, nDimType));
 		const double l = WholeMm(pGir->GetLengthJewon(nCode, pBx, 0, i2, nDimType));
-		if (!HasSize(t, w, l))
-		{
-			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
-				++note.nZeroSize;
+		if (LeftOut(t, w, l))
 			return;
-		}
 		CPlatePieceObject plate(pGir, nCode, nullptr, 0, i2);
 		pCr->CreatePieceObjPlate(&plate, TRUE, FALSE, FALSE);
-		CVector centroid;
-		const double dArea = std::fabs(plate.GetAreaInfo(centroid, TRUE));
-		if (dArea <= kSizeEps)
-		{
-			++note.nNoOutline;
-			return;
-		}
-		CBMRecord r = Start(nCode, pBx);
-		r.m_dThick = t;
-		r.m_dWidth = w;
-		r.m_dLength = l;
-		r.m_nQty = nQty;
-		r.m_dArea = dArea;
-		r.m_dPerimeter = plate.GetLengthOutline();
-		r.m_dAreaFactor = dArea / (w * l);
-		MaterialOfSize(r);
-		CompleteRecord(pBridge, r, nDec, &note);
-		out.push_back(r);
+		AddCrossOutline(nCode, pBx, plate, t, w, l, nQty);
 	}
 
 	// The holes of a generated plate: each hole child holds one point per hole.
@@ -329,44 +337,21 @@ struct GirderWalk
 	long AddSplicePlate(CPlateSplice* pSp, long nCode, CPlateBasicIndex* pBx, long nSide, long nQty)
 	{
 		const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
-		const double w = WholeMm(pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType));
-		const double l = WholeMm(pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType));
+		const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
+		const double l = pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType);
 		CPlatePieceObject plate(pGir, nCode);
 		pSp->CreatePlatePieceObj(&plate, TRUE, FALSE, nSide, 0, 0);
-		CVector centroid;
-		const double dArea = std::fabs(plate.GetAreaInfo(centroid, TRUE));
-		if (!HasSize(t, w, l) || dArea <= kSizeEps)
-		{
-			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
-				++note.nZeroSize;
-			return 0;
-		}
-		CBMRecord r = Start(nCode, pBx);
-		r.m_dThick = t;
-		r.m_dWidth = w;
-		r.m_dLength = l;
-		r.m_nQty = nQty;
-		r.m_dArea = dArea;
-		r.m_dPerimeter = plate.GetLengthOutline();
-		r.m_dAreaFactor = dArea / (w * l);
-		MaterialOfSize(r);
-		CompleteRecord(pBridge, r, nDec, &note);
-		out.push_back(r);
-		return CountHoles(plate);
+		return AddOutlinePlate(nCode, pBx, plate, t, w, l, nQty);
 	}
 
 	void AddBolts(long nCode, CPlateBasicIndex* pBx, long nQty, long i1 = 0)
 	{
 		if (nQty <= 0)
 			return;
-		CBMRecord r = Start(nCode, pBx);
-		r.m_dWidth = pGir->GetWidthJewon(nCode, pBx, i1, 0, nDimType);
-		r.m_dThick = pGir->GetThickJewon(nCode, pBx, i1, 0, nDimType);
-		r.m_dLength = pGir->GetLengthJewon(nCode, pBx, i1, 0, nDimType);
-		r.m_nQty = nQty;
-		r.m_dAreaFactor = 1.0;
-		CompleteRecord(pBridge, r, nDec, &note);
-		out.push_back(r);
+		const double w = pGir->GetWidthJewon(nCode, pBx, i1, 0, nDimType);
+		const double t = pGir->GetThickJewon(nCode, pBx, i1, 0, nDimType);
+		const double l = pGir->GetLengthJewon(nCode, pBx, i1, 0, nDimType);
+		AddCounted(nCode, pBx, t, w, l, nQty);
 	}
 
 	// A bolted field splice: the outer plate and the two inner plates of
@@ -471,16 +456,11 @@ struct GirderWalk
 			++note.nZeroSize;
 			return;
 		}
-		CBMRecord r = Start(nCode, pBx);
-		r.m_dThick = pData->m_dT1;
-		r.m_dWidth = pData->m_dB;
-		r.m_dLength = WholeMm(l);
-		r.m_nQty = nQty;
+		CBMRecord r = Sized(nCode, pBx, pData->m_dT1, pData->m_dB, WholeMm(l), nQty);
 		r.m_dArea = (pData->m_dH + pData->m_dB) * r.m_dLength;
 		r.m_dAreaFactor = 1.0;
 		MaterialOfSize(r);
-		CompleteRecord(pBridge, r, nDec, &note, dSection);
-		out.push_back(r);
+		Keep(r, dSection);
 	}
 
 	// A plate with an outline from a generator already filled in; returns
@@ -492,23 +472,14 @@ struct GirderWalk
 		l = WholeMm(l);
 		CVector centroid;
 		const double dArea = std::fabs(const_cast<CPlatePieceObject&>(plate).GetAreaInfo(centroid, TRUE));
-		if (!HasSize(t, w, l) || dArea <= kSizeEps)
-		{
-			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
-				++note.nZeroSize;
+		if (LeftOut(t, w, l, dArea <= kSizeEps))
 			return 0;
-		}
-		CBMRecord r = Start(nCode, pBx);
-		r.m_dThick = t;
-		r.m_dWidth = w;
-		r.m_dLength = l;
-		r.m_nQty = nQty;
+		CBMRecord r = Sized(nCode, pBx, t, w, l, nQty);
 		r.m_dArea = dArea;
 		r.m_dPerimeter = const_cast<CPlatePieceObject&>(plate).GetLengthOutline();
 		r.m_dAreaFactor = dArea / (w * l);
 		MaterialOfSize(r);
-		CompleteRecord(pBridge, r, nDec, &note);
-		out.push_back(r);
+		Keep(r);
 		return CountHoles(plate);
 	}
 
@@ -634,14 +605,7 @@ struct GirderWalk
 				++note.nZeroSize;
 				continue;
 			}
-			CBMRecord r = Start(nCode, starts[n]);
-			r.m_dThick = t;
-			r.m_dWidth = w;
-			r.m_dLength = l;
-			r.m_nQty = nQty;
-			r.m_dAreaFactor = 1.0;
-			CompleteRecord(pBridge, r, nDec, &note);
-			out.push_back(r);
+			AddCounted(nCode, starts[n], t, w, l, nQty);
 		}
 	}
 
@@ -656,12 +620,8 @@ struct GirderWalk
 		const double t = pGir->GetThickJewon(nCode, pBx, i1, nSide, nDimType);
 		const double w = pGir->GetWidthJewon(nCode, pBx, i1, nSide, nDimType);
 		const double l = pGir->GetLengthJewon(nCode, pBx, i1, nSide, nDimType);
-		if (!HasSize(t, w, l))
-		{
-			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
-				++note.nZeroSize;
+		if (LeftOut(t, w, l))
 			return 0;
-		}
 		CPlatePieceObject plate(pGir, nCode, nullptr, nOption, nSide);
 		pCr->CreatePieceObjPlate(&plate, TRUE, FALSE, FALSE);
 		CVector centroid;
