@@ -371,33 +371,33 @@ void CSpliceDetailPage::DrawCurrentPage()
 	const BOOL bJewon = o.m_Splice_Jewon != 0;
 	// The splice's plates down a column, each view with its size list
 	// beside it (the web's list 30, the flanges' 10 below the view's top).
+	// A part drawn: its progress text and step, part number and name.
+	struct Part
+	{
+		const char* sProgress;
+		long nProgress, nID;
+		const char* sName;
+	};
 	struct PlateView
 	{
 		bool bDraw;
 		void (CSpliceDetailPage::*pDetail)(CDavaro*, CPlateBasicIndex*, long);
 		void (CSpliceDetailPage::*pJewon)(CDavaro*, CPlateBasicIndex*, long);
-		const char* sProgress;
-		long nProgress, nID;
-		const char* sName;
+		Part view, list;
 		double dListDrop;
-		long nScale;
-		const char* sTitle;
-		long nTitleID;
-		const char* sTitleName;
-		const char* sJewonProgress;
-		long nJewonProgress, nJewonID;
-		const char* sJewonName;
+		long nScale, nTitleID;
+		const char *sTitle, *sTitleName;
 	};
 	const PlateView views[3] = {
 	    {o.m_Splice_TopFlange != 0, &CSpliceDetailPage::DrawUpperFlangeDetail, &CSpliceDetailPage::DrawUpperJewon,
-	     "상판 이음판 출력중...", 1, 20, "상판", 10, 0, "상부 플랜지", 30, "상판 제목", "상판 이음판 제원 출력중...", 6,
-	     170, "상판 제원"},
+	     {"상판 이음판 출력중...", 1, 20, "상판"}, {"상판 이음판 제원 출력중...", 6, 170, "상판 제원"}, 10, 0, 30,
+	     "상부 플랜지", "상판 제목"},
 	    {o.m_Splice_WebFlange != 0, &CSpliceDetailPage::DrawWebDetail, &CSpliceDetailPage::DrawWebJewon,
-	     "복부판 이음판 출력중...", 9, 50, "복부판", 30, 1, "복부판", 200, "복부판 제목", "복부판 이음판 제원 출력중...",
-	     14, 70, "복부판 제원"},
+	     {"복부판 이음판 출력중...", 9, 50, "복부판"}, {"복부판 이음판 제원 출력중...", 14, 70, "복부판 제원"}, 30, 1,
+	     200, "복부판", "복부판 제목"},
 	    {o.m_Splice_BottomFlange != 0, &CSpliceDetailPage::DrawLowerFlangeDetail, &CSpliceDetailPage::DrawLowerJewon,
-	     "하판 이음판 출력중...", 17, 80, "하판", 10, 2, "하부 플랜지", 90, "하판 제목", "하판 이음판 제원 출력중...", 22,
-	     100, "하판 제원"},
+	     {"하판 이음판 출력중...", 17, 80, "하판"}, {"하판 이음판 제원 출력중...", 22, 100, "하판 제원"}, 10, 2, 90,
+	     "하부 플랜지", "하판 제목"},
 	};
 	for (long k = 0; k < 4; ++k)
 	{
@@ -413,10 +413,10 @@ void CSpliceDetailPage::DrawCurrentPage()
 			// new one to the right, after its size list where there is one.
 			const bool bLast = &v == &views[2];
 			CheckStop();
-			pMng->SetProgressData(v.sProgress, v.nProgress + 25 * k);
+			pMng->SetProgressData(v.view.sProgress, v.view.nProgress + 25 * k);
 			(this->*v.pDetail)(&C, B, k);
 			const PLACED pl = placeAt(X, Y);
-			finish(v.nID + k, v.sName);
+			finish(v.view.nID + k, v.view.sName);
 			const CDPoint list(X + pl.w + 10 * s, Y - v.dListDrop * s);
 			if (bLast)
 			{
@@ -429,10 +429,10 @@ void CSpliceDetailPage::DrawCurrentPage()
 			title(pl.rt, o.GetSpliceScale(v.nScale), v.sTitle, v.nTitleID + k, v.sTitleName);
 			if (!bJewon)
 				continue;
-			pMng->SetProgressData(v.sJewonProgress, v.nJewonProgress + 25 * k);
+			pMng->SetProgressData(v.list.sProgress, v.list.nProgress + 25 * k);
 			(this->*v.pJewon)(&C, B, k);
 			const PLACED lp = placeAt(list.x, list.y);
-			finish(v.nJewonID + k, v.sJewonName);
+			finish(v.list.nID + k, v.list.sName);
 			if (bLast)
 			{
 				X = list.x + lp.w + 25 * s;
