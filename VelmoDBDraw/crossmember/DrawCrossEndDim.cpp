@@ -150,6 +150,34 @@ void Seg(CDavaro* d, double v)
 {
 	d->DimLineTo(v, 0, Num(v), 1);
 }
+
+// The girder's hunch points at the Bx, zero where the girder gives none.
+void ReadHunch(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, CDPoint (&A)[kHunchPts])
+{
+	for (CDPoint& p : A)
+		p = CDPoint(0.0, 0.0);
+	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
+}
+
+// What both end sets read of the cross beam at the Bx: its bracket flags,
+// the gusset sizes and its outline points, its bolt records built first.
+struct BeamEnds
+{
+	bool bL = false, bR = false;
+	double G = 0.0, G11 = 0.0;
+	CDPoint q[10];
+};
+
+BeamEnds ReadBeamEnds(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, CPlateCrossBeam* pCr)
+{
+	BeamEnds b;
+	b.bL = pCr->m_bBracketLeft != 0, b.bR = pCr->m_bBracketRight != 0;
+	b.G = pBridge->GetGussetPlateJewon(pBx, !b.bL && !b.bR ? 1 : 0, 1);
+	b.G11 = pBridge->GetGussetPlateJewon(pBx, 1, 11);
+	draw_cross::BuildBoltRecords(pBx, pCr);
+	pCr->GetCrossXyDom(b.q);
+	return b;
+}
 }  // namespace draw_cross_end
 
 void CVelmoDrawCross::DimCRBeamSangseOne(CDavaro* pDom, CPlateBasicIndex* pBx)
@@ -163,18 +191,14 @@ void CVelmoDrawCross::DimCRBeamSangseOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CPlateCrossBeam& c = *pCr;
 	const GirderAt g = ReadGirderAt(pGir, pBx, 1);
 	CDPoint A[kHunchPts];
-	for (CDPoint& p : A)
-		p = CDPoint(0.0, 0.0);
-	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
+	ReadHunch(pGir, pBx, A);
 	const CDPoint mid = (A[1] + A[2]) * 0.5;
 	const CVStiff* pVs = c.GetVStiff();
 	const double w0 = pVs ? pVs->m_dWidth[0] : 0.0, w1 = pVs ? pVs->m_dWidth[1] : 0.0;
-	const bool bL = c.m_bBracketLeft != 0, bR = c.m_bBracketRight != 0;
-	const double G = pBridge->GetGussetPlateJewon(pBx, !bL && !bR ? 1 : 0, 1);
-	const double G11 = pBridge->GetGussetPlateJewon(pBx, 1, 11);
-	draw_cross::BuildBoltRecords(pBx, pCr);
-	CDPoint q[10];
-	c.GetCrossXyDom(q);
+	const BeamEnds b = ReadBeamEnds(pBridge, pBx, pCr);
+	const bool bL = b.bL;
+	const double G = b.G, G11 = b.G11;
+	const CDPoint* q = b.q;
 	const CString e;
 	draw_cross::Child child(m_pDataManage, pDom);
 	child.Env(draw_cross::kEnvDim);
@@ -266,21 +290,17 @@ void CVelmoDrawCross::DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const GirderAt g = ReadGirderAt(pGirR, pBxR, 0);
 	const GirderAt gOwn = ReadGirderAt(pGir, pBx, 0);
 	CDPoint A[kHunchPts];
-	for (CDPoint& p : A)
-		p = CDPoint(0.0, 0.0);
-	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
+	ReadHunch(pGir, pBx, A);
 	const CDPoint mid = (A[7] + A[8]) * 0.5;
 	// The stiffener of the next bay's cross beam, if any: the last girder
 	// starts no bay.
 	const CPlateCrossBeam* pNext = pGirR->m_pRight != nullptr ? draw_cross::CrossBeamOf(pBxR) : nullptr;
 	const CVStiff* pVs = pNext ? pNext->GetVStiff() : nullptr;
 	const double w0 = pVs ? pVs->m_dWidth[0] : 0.0, w1 = pVs ? pVs->m_dWidth[1] : 0.0;
-	const bool bL = c.m_bBracketLeft != 0, bR = c.m_bBracketRight != 0;
-	const double G = pBridge->GetGussetPlateJewon(pBx, !bL && !bR ? 1 : 0, 1);
-	const double G11 = pBridge->GetGussetPlateJewon(pBx, 1, 11);
-	draw_cross::BuildBoltRecords(pBx, pCr);
-	CDPoint q[10];
-	c.GetCrossXyDom(q);
+	const BeamEnds b = ReadBeamEnds(pBridge, pBx, pCr);
+	const bool bR = b.bR;
+	const double G = b.G, G11 = b.G11;
+	const CDPoint* q = b.q;
 	double dAllow = 0.0;
 	if (pNext != nullptr && pNext->m_bBracketLeft != 0)
 		dAllow = pNext->sB * pNext->sC + pNext->sA + pNext->sC1 + pNext->m_P + g.tW / 2.0 + kNextBeamClear;

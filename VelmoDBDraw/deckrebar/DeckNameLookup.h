@@ -29,6 +29,39 @@ CDPointArray FindMarkPos(const CRimvoData* pDeck, long nJigan, const CString& sN
 // was looked for: "bar", "marks" ...).
 void NoteMissedName(const char* szKind, const CString& sName);
 
+// A bar or position name filled from its format (the numbers as int, as
+// the formats of the deck data's names read them).
+inline CString NameFmt(const char* f, const char* t)
+{
+	CString s;
+	s.Format(f, t);
+	return s;
+}
+inline CString NameFmt(const char* f, int a)
+{
+	CString s;
+	s.Format(f, a);
+	return s;
+}
+inline CString NameFmt(const char* f, int a, int b)
+{
+	CString s;
+	s.Format(f, a, b);
+	return s;
+}
+inline CString NameFmt(const char* f, const char* t, int a)
+{
+	CString s;
+	s.Format(f, t, a);
+	return s;
+}
+inline CString NameFmt(const char* f, const char* t, int a, int b)
+{
+	CString s;
+	s.Format(f, t, a, b);
+	return s;
+}
+
 // Collects the misses while it lives (one at a time; the last opened wins,
 // closing restores the one before).  Lookups are counted per kind and name.
 class CDeckNameMissLog

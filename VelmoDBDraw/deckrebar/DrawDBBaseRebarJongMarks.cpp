@@ -15,6 +15,8 @@
 #include <QzBaseConc/Rebar.h>
 #include <QzBaseDraw/ConcSymbol.h>
 
+using deck_lookup::NameFmt;
+
 namespace jong_marks
 {
 constexpr long kJongMarkElem = 40;
@@ -24,20 +26,6 @@ constexpr double kJongLeaderOffset = 22.5;
 constexpr double kJongSpacerDrop = 100.0;
 // Start of the kept middle-span bars, as a share of their number.
 constexpr double kJongSpanStartShare = 0.45454545454545453;
-
-CString JongFmt1(const char* fmt, long a)
-{
-	CString s;
-	s.Format(fmt, static_cast<int>(a));
-	return s;
-}
-
-CString JongFmt2(const char* fmt, long a, long b)
-{
-	CString s;
-	s.Format(fmt, static_cast<int>(a), static_cast<int>(b));
-	return s;
-}
 
 // Exchange sort by x that swaps only strictly out-of-order neighbours.
 void JongMarkSortX(CDPointArray& pts, bool bAscending)
@@ -170,7 +158,7 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 		sym.RebarMarkPoint(&child, pts, pRB->m_sMark, pRB->GetStringDia(), nSide, nDir, 0.0, CString());
 	};
 	auto cycName = [](long nCycles, const char* fmtOne, const char* fmtCycle) {
-		return nCycles == 1 ? JongFmt1(fmtOne, 1) : JongFmt2(fmtCycle, 1, 1);
+		return nCycles == 1 ? NameFmt(fmtOne, 1) : NameFmt(fmtCycle, 1, 1);
 	};
 
 	// Bars under the expansion joints.
@@ -310,7 +298,7 @@ struct JongBeryukMarker
 		const JongSideNames cyc{deck_names::kFmtBeryukDanUpperLCycle, deck_names::kFmtBeryukDanUpperRCycle,
 		                    deck_names::kFmtBeryukDanUpperCycle};
 		if (bSuffix)
-			return Find(JongFmt1(cyc.Pick(sSide), F), JongFmt1(cyc.pPlain, F));
+			return Find(NameFmt(cyc.Pick(sSide), F), NameFmt(cyc.pPlain, F));
 		return Find(plain.Pick(sSide), plain.pPlain);
 	}
 	CRebar* LowerDan1() const
@@ -324,7 +312,7 @@ struct JongBeryukMarker
 		const JongSideNames cyc{deck_names::kFmtBeryukDanLower2LCycle, deck_names::kFmtBeryukDanLower2RCycle,
 		                    deck_names::kFmtBeryukDanLower2Cycle};
 		if (bSuffix)
-			return Find(JongFmt1(cyc.Pick(sSide), F), JongFmt1(cyc.pPlain, F));
+			return Find(NameFmt(cyc.Pick(sSide), F), NameFmt(cyc.pPlain, F));
 		return Find(plain.Pick(sSide), plain.pPlain);
 	}
 	CRebar* General(bool bUpper, long i) const
@@ -338,16 +326,16 @@ struct JongBeryukMarker
 		                             : JongSideNames{deck_names::kFmtBeryukGenLowerLCycle, deck_names::kFmtBeryukGenLowerRCycle,
 		                                         deck_names::kFmtBeryukGenLowerCycle};
 		if (bSuffix)
-			return Find(JongFmt2(cyc.Pick(sSide), i, F), JongFmt2(cyc.pPlain, i, F));
-		return Find(JongFmt1(plain.Pick(sSide), i), JongFmt1(plain.pPlain, i));
+			return Find(NameFmt(cyc.Pick(sSide), i, F), NameFmt(cyc.pPlain, i, F));
+		return Find(NameFmt(plain.Pick(sSide), i), NameFmt(plain.pPlain, i));
 	}
 	CRebar* Support(bool bUpper, long i) const
 	{
 		if (bSuffix)
 			return deck_lookup::FindRebar(pDeck, 
-			    JongFmt2(bUpper ? deck_names::kFmtBeryukSupportUpperCycle : deck_names::kFmtBeryukSupportLowerCycle, i, F));
+			    NameFmt(bUpper ? deck_names::kFmtBeryukSupportUpperCycle : deck_names::kFmtBeryukSupportLowerCycle, i, F));
 		return deck_lookup::FindRebar(pDeck, 
-		    JongFmt1(bUpper ? deck_names::kFmtBeryukSupportUpper : deck_names::kFmtBeryukSupportLower, i));
+		    NameFmt(bUpper ? deck_names::kFmtBeryukSupportUpper : deck_names::kFmtBeryukSupportLower, i));
 	}
 	CDPointArray Points(const CString& sShape) const { return pDeck->GetXyArrPoint(sShape, *pShapes); }
 	void Mark(CRebar* pRB, const CDPoint& pt, bool bUpper) const
@@ -406,10 +394,10 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJongTotal(CDavaro* pDom, long nC
 	m.MarkUpperDan(pUpperDan, deck_names::kShapeSttUpper, 0.7);
 	m.MarkUpperDan(pUpperDan, deck_names::kShapeEndUpper, 0.7);
 	for (long i = 1; i <= N; ++i)
-		m.MarkFirstSegment(m.General(true, i), JongFmt1(deck_names::kFmtShapeGenUpper, i), true);
+		m.MarkFirstSegment(m.General(true, i), NameFmt(deck_names::kFmtShapeGenUpper, i), true);
 	for (long i = 1; i <= N - 1; ++i)
 	{
-		const CDPointArray p = m.Points(JongFmt1(deck_names::kFmtShapeSupportUpper, i));
+		const CDPointArray p = m.Points(NameFmt(deck_names::kFmtShapeSupportUpper, i));
 		if (p.GetSize() >= 3)
 			m.Mark(m.Support(true, i), JongLerp(p[0], p[2], 0.4), true);
 	}
@@ -422,10 +410,10 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJongTotal(CDavaro* pDom, long nC
 	if (pDeck->IsInstallBeryukRebarAtDanHunch(nJongBasePos, FALSE, nCycle))
 		m.MarkFirstSegment(pLower2, deck_names::kShapeEndLower2, false);
 	for (long i = 1; i <= N; ++i)
-		m.MarkFirstSegment(m.General(false, i), JongFmt1(deck_names::kFmtShapeGenLower, i), false);
+		m.MarkFirstSegment(m.General(false, i), NameFmt(deck_names::kFmtShapeGenLower, i), false);
 	for (long i = 1; i <= N - 1; ++i)
 	{
-		const CDPointArray p = m.Points(JongFmt1(deck_names::kFmtShapeSupportLower, i));
+		const CDPointArray p = m.Points(NameFmt(deck_names::kFmtShapeSupportLower, i));
 		if (p.GetSize() >= 3)
 			m.Mark(m.Support(false, i), JongLerp(p[0], p[2], 0.4), false);
 	}
@@ -459,7 +447,7 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 	// (the length once went into the mark's side flag and was lost).
 	if (bLast)
 		m.MarkUpperDan(pUpperDan, deck_names::kShapeEndUpper, 0.5);
-	m.MarkFirstSegment(m.General(true, nJigan + 1), JongFmt1(deck_names::kFmtShapeGenUpper, nJigan + 1), true);
+	m.MarkFirstSegment(m.General(true, nJigan + 1), NameFmt(deck_names::kFmtShapeGenUpper, nJigan + 1), true);
 
 	// The supports of the span: at its start (the length right of the
 	// support) and at its end (the length left of it).
@@ -477,7 +465,7 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 		for (const auto& [i, bAtStart] : supports)
 		{
 			const CDPointArray p = m.Points(
-			    JongFmt1(bUpper ? deck_names::kFmtShapeSupportUpper : deck_names::kFmtShapeSupportLower, i));
+			    NameFmt(bUpper ? deck_names::kFmtShapeSupportUpper : deck_names::kFmtShapeSupportLower, i));
 			CRebar* pRB = m.Support(bUpper, i);
 			if (p.GetSize() < 3 || pRB == nullptr)
 				continue;
@@ -499,7 +487,7 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 		if (pDeck->IsInstallBeryukRebarAtDanHunch(nJongBasePos, FALSE, nCycle))
 			m.MarkFirstSegment(m.LowerDan2(), deck_names::kShapeEndLower2, false);
 	}
-	m.MarkFirstSegment(m.General(false, nJigan + 1), JongFmt1(deck_names::kFmtShapeGenLower, nJigan + 1), false);
+	m.MarkFirstSegment(m.General(false, nJigan + 1), NameFmt(deck_names::kFmtShapeGenLower, nJigan + 1), false);
 	markSupport(false);
 	*pDom << child;
 }

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using deck_lookup::NameFmt;
+
 using namespace deck_plan_draw;
 namespace names = deck_names;
 
@@ -120,19 +122,19 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 	{
 		const std::vector<int> marked = MarkedPositions(CycleAt(pDeck, SECTION_DAN, cy), bUpper);
 		const int cn = static_cast<int>(cy + 1);
-		auto bar = [&](int i) { return E == 1 ? PlanFmt(fDanBar, i) : PlanFmt(fDanBarCycle, i, cn); };
+		auto bar = [&](int i) { return E == 1 ? NameFmt(fDanBar, i) : NameFmt(fDanBarCycle, i, cn); };
 		if (nSpans <= 1)
 		{
 			for (int i : marked)
 			{
 				const CDPointArray p =
-				    positions(PlanFmt(bUpper ? names::kFmtPlanMainDanUpperStt : names::kFmtPlanMainDanLowerStt, i, cn));
+				    positions(NameFmt(bUpper ? names::kFmtPlanMainDanUpperStt : names::kFmtPlanMainDanLowerStt, i, cn));
 				PlanMarkGroup(*this, pDom, child, pDeck, p, bar(i), 2, 1, lse(p, 1, 1), -1, 1, false);
 			}
 			for (int i : marked)
 			{
 				const CDPointArray p =
-				    positions(PlanFmt(bUpper ? names::kFmtPlanMainDanUpperEnd : names::kFmtPlanMainDanLowerEnd, i, cn));
+				    positions(NameFmt(bUpper ? names::kFmtPlanMainDanUpperEnd : names::kFmtPlanMainDanLowerEnd, i, cn));
 				PlanMarkGroup(*this, pDom, child, pDeck, p, bar(i), 3, 1, lse(p, 0, 0), -1, 1, false);
 			}
 		}
@@ -140,7 +142,7 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 		{
 			for (int i : marked)
 			{
-				const CString s = PlanFmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn);
+				const CString s = NameFmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn);
 				const CDPointArray p = positions(s);
 				if (nJigan == 0)
 					PlanMarkGroup(*this, pDom, child, pDeck, p, s, 2, 1, lse(p, 1, 1), -1, 1, false);
@@ -169,10 +171,10 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 		}
 		for (int i : MarkedPositions(CycleAt(pDeck, SECTION_CEN, cy), bUpper))
 		{
-			const CString sBar = G == 1 ? PlanFmt(names::kFmtGenFace, face, i) : PlanFmt(names::kFmtGenFaceCycle, face, i, cn);
-			const CDPointArray ps = positions(PlanFmt(names::kFmtPlanMainGenFaceStt, face, i, cn));
+			const CString sBar = G == 1 ? NameFmt(names::kFmtGenFace, face, i) : NameFmt(names::kFmtGenFaceCycle, face, i, cn);
+			const CDPointArray ps = positions(NameFmt(names::kFmtPlanMainGenFaceStt, face, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, ps, sBar, 3, 0, lcen(ps, 0, 1), -1, 1, false);
-			const CDPointArray pe = positions(PlanFmt(names::kFmtPlanMainGenFaceEnd, face, i, cn));
+			const CDPointArray pe = positions(NameFmt(names::kFmtPlanMainGenFaceEnd, face, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, pe, sBar, 2, 0, lcen(pe, 1, 0), -1, 1, false);
 		}
 	}
@@ -196,13 +198,13 @@ void CDrawDBBaseRebarPlan::DrawMarkMainNoDiv(CDavaro* pDom, long nJigan, int bUp
 		const int cn = static_cast<int>(cy + 1);
 		for (int i : MarkedPositions(CycleAt(pDeck, SECTION_DAN, cy), bUpper))
 		{
-			const CString sBar = E == 1 ? PlanFmt(bUpper ? names::kFmtDanUpper : names::kFmtDanLower, i)
-			                            : PlanFmt(bUpper ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, i, cn);
+			const CString sBar = E == 1 ? NameFmt(bUpper ? names::kFmtDanUpper : names::kFmtDanLower, i)
+			                            : NameFmt(bUpper ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, i, cn);
 			const CDPointArray ps = deck_lookup::FindMarkPos(pDeck, 
-			    nJigan, PlanFmt(bUpper ? names::kFmtPlanMainAllUpperStt : names::kFmtPlanMainAllLowerStt, i, cn));
+			    nJigan, NameFmt(bUpper ? names::kFmtPlanMainAllUpperStt : names::kFmtPlanMainAllLowerStt, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, ps, sBar, 3, 1, lcen(ps, 0, 1), -1, 1, false);
 			const CDPointArray pe = deck_lookup::FindMarkPos(pDeck, 
-			    nJigan, PlanFmt(bUpper ? names::kFmtPlanMainAllUpperEnd : names::kFmtPlanMainAllLowerEnd, i, cn));
+			    nJigan, NameFmt(bUpper ? names::kFmtPlanMainAllUpperEnd : names::kFmtPlanMainAllLowerEnd, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, pe, sBar, 2, 1, lcen(pe, 1, 0), -1, 1, false);
 		}
 	}
@@ -267,17 +269,17 @@ void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpp
 		if (bFirst)
 			for (int i : marked)
 			{
-				mark(E == 1 ? PlanFmt(names::kFmtPlanSkewSttUpper, i) : PlanFmt(names::kFmtPlanSkewSttUpperCycle, i, cn), 2, 1,
+				mark(E == 1 ? NameFmt(names::kFmtPlanSkewSttUpper, i) : NameFmt(names::kFmtPlanSkewSttUpperCycle, i, cn), 2, 1,
 				     1, 1);
-				mark(E == 1 ? PlanFmt(names::kFmtPlanSkewSttLower, i) : PlanFmt(names::kFmtPlanSkewSttLowerCycle, i, cn), 2, 1,
+				mark(E == 1 ? NameFmt(names::kFmtPlanSkewSttLower, i) : NameFmt(names::kFmtPlanSkewSttLowerCycle, i, cn), 2, 1,
 				     1, 1);
 			}
 		if (bLast)
 			for (int i : marked)
 			{
-				mark(E == 1 ? PlanFmt(names::kFmtPlanSkewEndUpper, i) : PlanFmt(names::kFmtPlanSkewEndUpperCycle, i, cn), 3, 1,
+				mark(E == 1 ? NameFmt(names::kFmtPlanSkewEndUpper, i) : NameFmt(names::kFmtPlanSkewEndUpperCycle, i, cn), 3, 1,
 				     0, 0);
-				mark(E == 1 ? PlanFmt(names::kFmtPlanSkewEndLower, i) : PlanFmt(names::kFmtPlanSkewEndLowerCycle, i, cn), 3, 1,
+				mark(E == 1 ? NameFmt(names::kFmtPlanSkewEndLower, i) : NameFmt(names::kFmtPlanSkewEndLowerCycle, i, cn), 3, 1,
 				     0, 0);
 			}
 	}
@@ -309,7 +311,7 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseDanbu(CDavaro* pDom, long nJigan)
 			continue;
 		const bool bStt = v.z == -1.0;
 		const CDPoint a = c.pLine->GetAngleAzimuth(c.pLink->GetSSS(-1, bStt ? kSlabSttKind : kSlabEndKind));
-		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, PlanFmt(names::kFmtPlanDetailSlabEnd, (int)b));
+		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, NameFmt(names::kFmtPlanDetailSlabEnd, (int)b));
 		double dLen = 0.0;
 		if (pos.GetSize() > 0)
 		{
@@ -351,7 +353,7 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 		std::vector<CDPoint> all;
 		for (long cy = 1; cy <= K; ++cy)
 		{
-			const CDPointArray q = deck_lookup::FindMarkPos(pDeck, nJigan, PlanFmt(names::kFmtPlanDetailCant, d, (int)cy));
+			const CDPointArray q = deck_lookup::FindMarkPos(pDeck, nJigan, NameFmt(names::kFmtPlanDetailCant, d, (int)cy));
 			for (INT_PTR i = 0; i < q.GetSize(); ++i)
 				all.push_back(q[i]);
 		}
@@ -367,13 +369,13 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 			const int u = bRight ? static_cast<int>(pCycle->m_dArrValue3.GetSize()) - 1 : 0;
 			CString sBar;
 			if (nSection == SECTION_DAN)
-				sBar = E == 1 ? PlanFmt(bRight ? names::kFmtDanUpper : names::kFmtDanLower, u + 1)
-				              : PlanFmt(bRight ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, u + 1, (int)cy);
+				sBar = E == 1 ? NameFmt(bRight ? names::kFmtDanUpper : names::kFmtDanLower, u + 1)
+				              : NameFmt(bRight ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, u + 1, (int)cy);
 			else if (bRight)
-				sBar = G == 1 ? PlanFmt(names::kFmtGenUpper, u + 1) : PlanFmt(names::kFmtGenUpperCycle, u + 1, (int)cy);
+				sBar = G == 1 ? NameFmt(names::kFmtGenUpper, u + 1) : NameFmt(names::kFmtGenUpperCycle, u + 1, (int)cy);
 			else
 				sBar = names::kGenOuterGirderLowerLeft;
-			const CDPointArray Q = deck_lookup::FindMarkPos(pDeck, nJigan, PlanFmt(names::kFmtPlanDetailCant, d, (int)cy));
+			const CDPointArray Q = deck_lookup::FindMarkPos(pDeck, nJigan, NameFmt(names::kFmtPlanDetailCant, d, (int)cy));
 			CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
 			if (pRB == nullptr)
 				continue;

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+using deck_lookup::NameFmt;
+
 using namespace deck_plan_draw;
 namespace names = deck_names;
 
@@ -86,8 +88,8 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 			for (int pass = 0; pass < 2; ++pass)
 			{
 				const char* side = pass == 0 ? names::kPlanStripLeft : names::kPlanStripCentre;
-				const CString sBar = bSingle ? PlanFmt(fBar, side) : PlanFmt(fBarCy, side, cn);
-				const CString sPos = bSingle ? PlanFmt(fPos, side) : PlanFmt(fPosCy, side, cn);
+				const CString sBar = bSingle ? NameFmt(fBar, side) : NameFmt(fBarCy, side, cn);
+				const CString sPos = bSingle ? NameFmt(fPos, side) : NameFmt(fPosCy, side, cn);
 				if (pass == 1 && hasCant(1, bUpper))
 					group(sBar, sPos, endCantLeader(bStt));
 				else
@@ -165,7 +167,7 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 				const char* side = pass == 0 ? (bUpper ? names::kPlanStripLeft : names::kPlanStripRight)
 				                             : names::kPlanStripCentre;
 				const int span = static_cast<int>(nJigan + 1);
-				const CString s = bSingle ? PlanFmt(fName, side, span) : PlanFmt(fNameCy, side, span, cn);
+				const CString s = bSingle ? NameFmt(fName, side, span) : NameFmt(fNameCy, side, span, cn);
 				if (pass == 1 && hasCant(0, bUpper))
 					group(s, s, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
 						const long n = static_cast<long>(pos.GetSize());
@@ -198,14 +200,14 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 		for (int n : supports)
 			for (int cn = 1; cn <= nZoneCycles; ++cn)
 			{
-				const CString sUp = bSingle ? PlanFmt(names::kFmtPlanBeryukSupportUpper, n)
-				                            : PlanFmt(names::kFmtPlanBeryukSupportUpperCycle, n, cn);
+				const CString sUp = bSingle ? NameFmt(names::kFmtPlanBeryukSupportUpper, n)
+				                            : NameFmt(names::kFmtPlanBeryukSupportUpperCycle, n, cn);
 				group(sUp, sUp, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
 					const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
 					DrawRebarMark(&child, pos, sMark, sDia, 0, 1, dLen, -1, 1);
 				});
-				const CString sDn = bSingle ? PlanFmt(names::kFmtPlanBeryukSupportLower, n)
-				                            : PlanFmt(names::kFmtPlanBeryukSupportLowerCycle, n, cn);
+				const CString sDn = bSingle ? NameFmt(names::kFmtPlanBeryukSupportLower, n)
+				                            : NameFmt(names::kFmtPlanBeryukSupportLowerCycle, n, cn);
 				group(sDn, sDn, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
 					const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
 					DrawRebarMark(&child, pos, sMark, sDia, 1, 0, dLen, -1, 1);

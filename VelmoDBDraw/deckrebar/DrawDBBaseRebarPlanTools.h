@@ -2,6 +2,8 @@
 // What the plan drawer's sources share: the objects a call reads through
 // the data root and a few small vector helpers.  Internal to the drawer.
 
+#include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
@@ -67,38 +69,6 @@ inline void SetPlanMarkEnv(const PlanContext& c, CDavaro* pChild)
 {
 	if (c.pOpt != nullptr)
 		c.pOpt->SetEnvType(pChild, 40, 0, -1);
-}
-
-// The bar and position names of the plan marks, filled from their formats.
-inline CString PlanFmt(const char* f, const char* t)
-{
-	CString s;
-	s.Format(f, t);
-	return s;
-}
-inline CString PlanFmt(const char* f, int a)
-{
-	CString s;
-	s.Format(f, a);
-	return s;
-}
-inline CString PlanFmt(const char* f, int a, int b)
-{
-	CString s;
-	s.Format(f, a, b);
-	return s;
-}
-inline CString PlanFmt(const char* f, const char* t, int a)
-{
-	CString s;
-	s.Format(f, t, a);
-	return s;
-}
-inline CString PlanFmt(const char* f, const char* t, int a, int b)
-{
-	CString s;
-	s.Format(f, t, a, b);
-	return s;
 }
 
 // The plan base station: the slab start on the alignment.

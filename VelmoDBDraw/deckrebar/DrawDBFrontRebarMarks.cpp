@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <vector>
 
+using deck_lookup::NameFmt;
+
 namespace front_rebar_marks
 {
 namespace names = deck_names;
@@ -47,20 +49,6 @@ struct BarNames
 	const char* szOne;     // one cycle: bar number
 	const char* szCycles;  // several cycles: bar number, cycle
 };
-
-CString Name(const char* szFmt, long a)
-{
-	CString s;
-	s.Format(szFmt, static_cast<int>(a));
-	return s;
-}
-
-CString Name(const char* szFmt, long a, long b)
-{
-	CString s;
-	s.Format(szFmt, static_cast<int>(a), static_cast<int>(b));
-	return s;
-}
 
 CDPoint Mirrored(CDPoint p, int bMirror)
 {
@@ -102,32 +90,32 @@ BeryukNames GetBeryukNames(long nSection, BOOL bUpper, bool bOneCycle)
 		}
 		else
 		{
-			n.sLeft = Name(names::kFmtBeryukDanUpperLCycle, 1);
-			n.sCentre = Name(names::kFmtBeryukDanUpperCycle, 1);
-			n.sRight = Name(names::kFmtBeryukDanUpperRCycle, 1);
+			n.sLeft = NameFmt(names::kFmtBeryukDanUpperLCycle, 1);
+			n.sCentre = NameFmt(names::kFmtBeryukDanUpperCycle, 1);
+			n.sRight = NameFmt(names::kFmtBeryukDanUpperRCycle, 1);
 		}
 	}
 	else if (nSection == SECTION_CEN)
 	{
 		if (bOneCycle)
 		{
-			n.sLeft = Name(bUpper ? names::kFmtBeryukGenUpperL : names::kFmtBeryukGenLowerL, 1);
-			n.sCentre = Name(bUpper ? names::kFmtBeryukGenUpper : names::kFmtBeryukGenLower, 1);
-			n.sRight = Name(bUpper ? names::kFmtBeryukGenUpperR : names::kFmtBeryukGenLowerR, 1);
+			n.sLeft = NameFmt(bUpper ? names::kFmtBeryukGenUpperL : names::kFmtBeryukGenLowerL, 1);
+			n.sCentre = NameFmt(bUpper ? names::kFmtBeryukGenUpper : names::kFmtBeryukGenLower, 1);
+			n.sRight = NameFmt(bUpper ? names::kFmtBeryukGenUpperR : names::kFmtBeryukGenLowerR, 1);
 		}
 		else
 		{
-			n.sLeft = Name(bUpper ? names::kFmtBeryukGenUpperLCycle : names::kFmtBeryukGenLowerLCycle, 1, 1);
-			n.sCentre = Name(bUpper ? names::kFmtBeryukGenUpperCycle : names::kFmtBeryukGenLowerCycle, 1, 1);
-			n.sRight = Name(bUpper ? names::kFmtBeryukGenUpperRCycle : names::kFmtBeryukGenLowerRCycle, 1, 1);
+			n.sLeft = NameFmt(bUpper ? names::kFmtBeryukGenUpperLCycle : names::kFmtBeryukGenLowerLCycle, 1, 1);
+			n.sCentre = NameFmt(bUpper ? names::kFmtBeryukGenUpperCycle : names::kFmtBeryukGenLowerCycle, 1, 1);
+			n.sRight = NameFmt(bUpper ? names::kFmtBeryukGenUpperRCycle : names::kFmtBeryukGenLowerRCycle, 1, 1);
 		}
 	}
 	else if (nSection == SECTION_PIER)
 	{
 		if (bOneCycle)
-			n.sLeft = Name(bUpper ? names::kFmtBeryukSupportUpper : names::kFmtBeryukSupportLower, 1);
+			n.sLeft = NameFmt(bUpper ? names::kFmtBeryukSupportUpper : names::kFmtBeryukSupportLower, 1);
 		else
-			n.sLeft = Name(bUpper ? names::kFmtBeryukSupportUpperCycle : names::kFmtBeryukSupportLowerCycle, 1, 1);
+			n.sLeft = NameFmt(bUpper ? names::kFmtBeryukSupportUpperCycle : names::kFmtBeryukSupportLowerCycle, 1, 1);
 	}
 	else
 		n.bAny = false;
@@ -167,8 +155,8 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 		for (size_t k = 0; k < shapes.size(); ++k)
 		{
 			const long n = static_cast<long>(k) + 1;
-			const CString sName = bOneCycle ? front_rebar_marks::Name(fmt.szOne, n)
-			                                : front_rebar_marks::Name(fmt.szCycles, n, nCycle + 1);
+			const CString sName = bOneCycle ? NameFmt(fmt.szOne, n)
+			                                : NameFmt(fmt.szCycles, n, nCycle + 1);
 			CRebar* pRB = deck_lookup::FindRebar(pDeck, sName);
 			if (pRB == nullptr || shapes[k].m_nValue1 == 0 || shapes[k].m_xyArrShape.GetSize() == 0)
 				continue;

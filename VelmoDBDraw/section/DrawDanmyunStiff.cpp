@@ -66,6 +66,39 @@ CVStiff* SectionVStiffOf(CPlateBasicIndex* pBx)
 	return pBx->GetSection() ? pBx->GetSection()->GetVStiff() : nullptr;
 }
 
+// The stiffener of the section at pBx to draw: null without a drawing, a
+// Bx, its girder or the stiffener.
+const CVStiff* VStiffToDraw(const CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	return pDom != nullptr && pGir != nullptr ? SectionVStiffOf(pBx) : nullptr;
+}
+
+// The jack-up stiffener at the support of pBx with the girder's frame there
+// and the stiffener's height, lower length and gap; pJ null without a
+// drawing, a girder, a support or the stiffener.
+struct JackupOnBx
+{
+	const CJackupStiff* pJ = nullptr;
+	Frame f;
+	double HJ = 0.0, VL = 0.0, VG = 0.0;
+};
+
+JackupOnBx JackupAt(const CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	JackupOnBx j;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pDom == nullptr || pGir == nullptr)
+		return j;
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	j.pJ = nJijum >= 0 ? pGir->GetJackupByJijum(nJijum, 0) : nullptr;
+	if (j.pJ == nullptr)
+		return j;
+	j.f = StiffFrameAt(pBx);
+	j.HJ = j.pJ->GetHeight(TRUE), j.VL = j.pJ->m_dVL, j.VG = j.pJ->m_dVG;
+	return j;
+}
+
 // Gaps of a side (0 left, 1 right): upper, lower.
 double GapUpper(const CVStiff* p, int side) { return p->m_dGap[side == 0 ? 0 : 2]; }
 double GapLower(const CVStiff* p, int side) { return p->m_dGap[side == 0 ? 1 : 3]; }
@@ -121,6 +154,29 @@ bool TopScallop(const Beside& m, double dCrossTopDepth)
 	if (!m.bPresent || m.bVBracing || m.pCr == nullptr)
 		return true;
 	return m.pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED || dCrossTopDepth > kScallop;
+}
+
+// The plate's edge p0-p1 and its corner p1-p2 against a cross-beam flange
+// line (through q, direction v): where the line meets the edge down from p2
+// beyond the corner (above p2 for the upper flange, else below) the plate
+// ends on p1-p2 at the line, else it keeps the corner and ends on that edge.
+void CornerAtFlange(std::vector<CDPoint>& pts, const CDPoint& p0, const CDPoint& p1, const CDPoint& p2,
+                    const CDPoint& q, const CDPoint& v, bool bUpper)
+{
+	CDPoint hit = p2;
+	pts.push_back(p0);
+	pts.push_back(p1);
+	GetXyLineIntersect(p2, CDPoint(0.0, -1.0), q, v, &hit);
+	if (bUpper ? hit.y > p2.y : hit.y < p2.y)
+	{
+		GetXyLineIntersect(p1, p2 - p1, q, v, &hit);
+		pts.push_back(hit);
+	}
+	else
+	{
+		pts.push_back(p2);
+		pts.push_back(hit);
+	}
 }
 
 void DrawStiffPoints(CDavaro* pDom, const std::vector<CDPoint>& pts)
@@ -248,10 +304,10 @@ void CVelmoDrawDanmyun::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 
 void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft)
 {
-	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
-	const CVStiff* pVs = pGir ? SectionVStiffOf(pBx) : nullptr;
-	if (pDom == nullptr || pVs == nullptr)
+	const CVStiff* pVs = VStiffToDraw(pDom, pBx);
+	if (pVs == nullptr)
 		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
 	// The cross beam: the left neighbour's (cross-beam sets only) or the own.
 	const CPlateCrossBeam* pCr = nullptr;
 	if (bLeft)
@@ -297,21 +353,7 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 		std::vector<CDPoint> pts;
 		const CDPoint p0(xw, f.T.y - Gu);
 		const CDPoint p1 = p0 + CDPoint(sgn * (W - r), 0.0);
-		const CDPoint p2 = p1 + CDPoint(sgn * r, -r);
-		CDPoint hit = p2;
-		pts.push_back(p0);
-		pts.push_back(p1);
-		GetXyLineIntersect(p2, down, upperLine, v, &hit);
-		if (hit.y > p2.y)
-		{
-			GetXyLineIntersect(p1, p2 - p1, upperLine, v, &hit);
-			pts.push_back(hit);
-		}
-		else
-		{
-			pts.push_back(p2);
-			pts.push_back(hit);
-		}
+		CornerAtFlange(pts, p0, p1, p1 + CDPoint(sgn * r, -r), upperLine, v, true);
 		CDPoint back = upperLine;
 		GetXyLineIntersect(CDPoint(xw, 0.0), down, upperLine, v, &back);
 		if (depth > kScallop)
@@ -330,21 +372,7 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 		std::vector<CDPoint> pts;
 		const CDPoint p0(xw, yBottom + Gl);
 		const CDPoint p1 = p0 + CDPoint(sgn * (W - r2), 0.0);
-		const CDPoint p2 = p1 + CDPoint(sgn * r2, r2);
-		CDPoint hit = p2;
-		pts.push_back(p0);
-		pts.push_back(p1);
-		GetXyLineIntersect(p2, down, lowerLine, v, &hit);
-		if (hit.y < p2.y)
-		{
-			GetXyLineIntersect(p1, p2 - p1, lowerLine, v, &hit);
-			pts.push_back(hit);
-		}
-		else
-		{
-			pts.push_back(p2);
-			pts.push_back(hit);
-		}
+		CornerAtFlange(pts, p0, p1, p1 + CDPoint(sgn * r2, r2), lowerLine, v, false);
 		CDPoint back = lowAtWeb;
 		if (lowAtWeb.y - yBottom > kScallop)
 		{
@@ -359,9 +387,8 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 
 void CVelmoDrawDanmyun::DimVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel)
 {
-	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
-	const CVStiff* pVs = pGir ? SectionVStiffOf(pBx) : nullptr;
-	if (pDom == nullptr || pVs == nullptr)
+	const CVStiff* pVs = VStiffToDraw(pDom, pBx);
+	if (pVs == nullptr)
 		return;
 	const Frame f = StiffFrameAt(pBx);
 	const double tw2 = f.tw / 2;
@@ -429,15 +456,9 @@ void CVelmoDrawDanmyun::DimVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int 
 
 void CVelmoDrawDanmyun::DrawJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
-	if (pDom == nullptr || pGir == nullptr)
-		return;
-	const long nJijum = pGir->GetNumberJijumByBx(pBx);
-	const CJackupStiff* pJ = nJijum >= 0 ? pGir->GetJackupByJijum(nJijum, 0) : nullptr;
+	const auto [pJ, f, HJ, VL, VG] = JackupAt(pDom, pBx);
 	if (pJ == nullptr)
 		return;
-	const Frame f = StiffFrameAt(pBx);
-	const double HJ = pJ->GetHeight(TRUE), VL = pJ->m_dVL, VG = pJ->m_dVG;
 	CDavaro dom(pDom);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	for (int side = 0; side < 2; ++side)
@@ -455,15 +476,9 @@ void CVelmoDrawDanmyun::DrawJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx
 
 void CVelmoDrawDanmyun::DimJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
-	if (pDom == nullptr || pGir == nullptr)
-		return;
-	const long nJijum = pGir->GetNumberJijumByBx(pBx);
-	const CJackupStiff* pJ = nJijum >= 0 ? pGir->GetJackupByJijum(nJijum, 0) : nullptr;
+	const auto [pJ, f, HJ, VL, VG] = JackupAt(pDom, pBx);
 	if (pJ == nullptr)
 		return;
-	const Frame f = StiffFrameAt(pBx);
-	const double HJ = pJ->GetHeight(TRUE), VL = pJ->m_dVL, VG = pJ->m_dVG;
 	const double WL = pJ->GetWidth(TRUE), WR = pJ->GetWidth(FALSE);
 	CDavaro dom(pDom);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);

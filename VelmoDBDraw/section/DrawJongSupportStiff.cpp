@@ -78,21 +78,22 @@ void StiffLabel(CDataManage* pDM, CVelmoSymbolDom& sym, CPlateGirderApp* pGir, C
 	}
 }
 
-// The jack-up stiffener and the support stiffener of the support at pBx;
-// null without a drawing, a Bx, its girder or the stiffener.
-const CJackupStiff* JackupAt(const CDavaro* pDom, CPlateBasicIndex* pBx)
+// The girder of the Bx to draw on: null without a drawing, a Bx or its
+// girder.
+CPlateGirderApp* GirderToDraw(const CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
-		return nullptr;
-	CPlateGirderApp* pGir = pBx->GetGirder();
+	return pDom != nullptr && pBx != nullptr ? pBx->GetGirder() : nullptr;
+}
+
+// The jack-up stiffener and the support stiffener of the support at pBx;
+// null where the support has none.
+const CJackupStiff* JackupOf(CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
+{
 	return pGir->GetJackupByJijum(pGir->GetNumberJijumByBx(pBx), 0);
 }
 
-const CVStiff* SupportStiffAt(const CDavaro* pDom, CPlateBasicIndex* pBx)
+const CVStiff* SupportStiffOf(CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
 {
-	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
-		return nullptr;
-	CPlateGirderApp* pGir = pBx->GetGirder();
 	return pGir->GetJijumVStiffByJijum(pGir->GetNumberJijumByBx(pBx), 0);
 }
 
@@ -148,7 +149,7 @@ void CVelmoDrawJong::DrawJackUpBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlat
 {
 	using namespace jong_support_stiff;
 	auto widths = [](CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double& W0, double& W1) {
-		const CJackupStiff* pJ = pGir->GetJackupByJijum(pGir->GetNumberJijumByBx(pBx), 0);
+		const CJackupStiff* pJ = JackupOf(pGir, pBx);
 		if (pJ != nullptr)
 		{
 			W0 = pJ->GetWidth(TRUE);
@@ -167,7 +168,7 @@ void CVelmoDrawJong::DrawJiJumVStiffBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 {
 	using namespace jong_support_stiff;
 	auto widths = [](CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double& W0, double& W1) {
-		const CVStiff* pV = pGir->GetJijumVStiffByJijum(pGir->GetNumberJijumByBx(pBx), 0);
+		const CVStiff* pV = SupportStiffOf(pGir, pBx);
 		if (pV != nullptr)
 		{
 			W0 = pV->m_dWidth[0];
@@ -185,10 +186,10 @@ void CVelmoDrawJong::DrawJackUpOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, double
                                     long nLabel)
 {
 	using namespace jong_support_stiff;
-	const CJackupStiff* pJ = JackupAt(pDom, pBx);
+	CPlateGirderApp* pGir = GirderToDraw(pDom, pBx);
+	const CJackupStiff* pJ = pGir != nullptr ? JackupOf(pGir, pBx) : nullptr;
 	if (pJ == nullptr)
 		return;
-	CPlateGirderApp* pGir = pBx->GetGirder();
 	const BOOL F = nFace == 0;
 	const auto [s, T, u, bExists] = FaceAt(m_pDataManage, pBx, pJ->GetThick(F), pJ->GetWidth(F), nThickMode);
 	const double dFixed = pJ->m_dVL;
@@ -225,10 +226,10 @@ void CVelmoDrawJong::DrawJiJumVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, d
                                          long nThickMode, long nLabel)
 {
 	using namespace jong_support_stiff;
-	const CVStiff* pV = SupportStiffAt(pDom, pBx);
+	CPlateGirderApp* pGir = GirderToDraw(pDom, pBx);
+	const CVStiff* pV = pGir != nullptr ? SupportStiffOf(pGir, pBx) : nullptr;
 	if (pV == nullptr)
 		return;
-	CPlateGirderApp* pGir = pBx->GetGirder();
 	const long f = nFace == 0 ? 0 : 1;
 	const auto [s, T, u, bExists] = FaceAt(m_pDataManage, pBx, pV->m_dThick[f], pV->m_dWidth[f], nThickMode);
 	auto E = [&](double st) { return JongTop(pGir, st) - u; };

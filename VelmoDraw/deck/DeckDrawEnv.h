@@ -63,4 +63,24 @@ CPlateBasicIndex* MatchLinePartner(CPlateBasicIndex* pBx, CPlateGirderApp* pLast
 // turned along the alignment; the match line is drawn from it by the caller.
 void DrawMatchMark(CSymbolDom& dom, CVelmoDrawStd* pStd, CPlateGirderApp* pFirst, CPlateBasicIndex* pBx, double d,
 				   long nNumber);
+
+// The slab of a plan page into pDom: the outline between the first girder's
+// page ends bx[0], bx[1] and the last girder's bx[2], bx[3], with the
+// cantilever hunch lines where bHunch, and in element nElement the joint
+// line at the bridge start on page 1 and at its end on page nLastPage;
+// nothing where one of the ends is missing.
+void DrawPageSlabByBx(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* const (&bx)[4], long nPage,
+                      long nLastPage, bool bHunch, long nElement);
+
+// The same for plan page nPage of a deck sheet of nGirders girders, the
+// ends being the page's girder ends.
+template <class Page>
+void DrawPageSlab(Page& page, CVelmoDrawStd* pStd, CDavaro* pDom, long nPage, long nGirders, long nLastPage,
+                  bool bHunch, long nElement)
+{
+	CPlateBasicIndex* const bx[4] = {page.GetBxSttPage(nPage, 0, FALSE), page.GetBxEndPage(nPage, 0, FALSE),
+	                                 page.GetBxSttPage(nPage, nGirders - 1, FALSE),
+	                                 page.GetBxEndPage(nPage, nGirders - 1, FALSE)};
+	DrawPageSlabByBx(pStd, pDom, bx, nPage, nLastPage, bHunch, nElement);
+}
 } // namespace deck_sheet

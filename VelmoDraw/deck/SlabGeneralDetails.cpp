@@ -40,6 +40,21 @@ constexpr double kPlateFlange = 50.0, kPlateThick = 5.0;
 
 CString Comma(double d) { return CProgramSettingMng::Comma(d); }
 
+// The notch's sizes from the options and the scale of its detail. Sizes
+// below 0 are typing errors: read as 0 (a slit) rather than a groove turned
+// inside out.
+struct NotchSizes
+{
+	double Hn, Wt, Wb, S;
+};
+
+NotchSizes NotchSizesOf(const CSheetOptions& o)
+{
+	return {std::max(0.0, o.m_dSlabGenNotchHeight), std::max(0.0, o.m_dSlabGenNotchTopWidth),
+	        std::max(0.0, o.m_dSlabGenNotchBottomWidth),
+	        CDeckSheetFrame::ScaleOr(o.m_dSlabGenScaleNotch, kDefaultNotchScale)};
+}
+
 // Places a finished detail drawn at its own scale: brought to the sheet,
 // lower-left corner at (X, Y) paper millimetres, registered with its title.
 void PlaceDetail(CSlabGeneralPage& sheet, CDavaro* pDom, CDavaro& work, double dScale, double X, double Y, long nID,
@@ -209,17 +224,13 @@ void CSlabGeneralPage::DrawNotchDetail(CDavaro* pDom, long nPage)
 		DrawNotchDetailPlate(pDom, nPage);
 }
 
-void CSlabGeneralPage::DrawNotchDetailPlate(CDavaro* pDom, long nPage)
+void CSlabGeneralPage::DrawNotchDetailPlate(CDavaro* pDom, long /*nPage*/)
 {
-	(void)nPage;
 	CVelmoDrawStd* pStd = GetStd();
 	if (pDom == nullptr || pStd == nullptr)
 		return;
-	const CSheetOptions& o = Opt();
-	// Sizes below 0 are typing errors: read as 0 (a slit) rather than a
-	// groove turned inside out.
-	const double Hn = std::max(0.0, o.m_dSlabGenNotchHeight), Wt = std::max(0.0, o.m_dSlabGenNotchTopWidth);
-	const double S = CDeckSheetFrame::ScaleOr(o.m_dSlabGenScaleNotch, kDefaultNotchScale);
+	const NotchSizes n = NotchSizesOf(Opt());
+	const double Hn = n.Hn, Wt = n.Wt, S = n.S;
 	CDavaro work(pDom);
 	work.SetScaleDim(S);
 	const double du = work.Always(1);
@@ -258,16 +269,13 @@ void CSlabGeneralPage::DrawNotchDetailPlate(CDavaro* pDom, long nPage)
 	PlaceDetail(*this, pDom, work, S, 400, 50, 170, "NOTCH 상세");
 }
 
-void CSlabGeneralPage::DrawNotchDetailTrapezoid(CDavaro* pDom, long nPage)
+void CSlabGeneralPage::DrawNotchDetailTrapezoid(CDavaro* pDom, long /*nPage*/)
 {
-	(void)nPage;
 	CVelmoDrawStd* pStd = GetStd();
 	if (pDom == nullptr || pStd == nullptr)
 		return;
-	const CSheetOptions& o = Opt();
-	const double Hn = std::max(0.0, o.m_dSlabGenNotchHeight), Wt = std::max(0.0, o.m_dSlabGenNotchTopWidth);
-	const double Wb = std::max(0.0, o.m_dSlabGenNotchBottomWidth);
-	const double S = CDeckSheetFrame::ScaleOr(o.m_dSlabGenScaleNotch, kDefaultNotchScale);
+	const NotchSizes n = NotchSizesOf(Opt());
+	const double Hn = n.Hn, Wt = n.Wt, Wb = n.Wb, S = n.S;
 	const double r = Wb / 2, R = r + 50;
 	CDavaro work(pDom);
 	work.SetScaleDim(S);

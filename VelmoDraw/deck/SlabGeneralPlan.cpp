@@ -138,23 +138,7 @@ void CSlabGeneralPage::DrawPlanSlab(CDavaro* pDom, long nPage, BOOL bUnused)
 	const long N = GetGirderCount();
 	if (pBridge == nullptr || N < 1)
 		return;
-	CPlateBasicIndex* pS0 = GetBxSttPage(nPage, 0, FALSE);
-	CPlateBasicIndex* pE0 = GetBxEndPage(nPage, 0, FALSE);
-	CPlateBasicIndex* pSL = GetBxSttPage(nPage, N - 1, FALSE);
-	CPlateBasicIndex* pEL = GetBxEndPage(nPage, N - 1, FALSE);
-	if (pS0 == nullptr || pE0 == nullptr || pSL == nullptr || pEL == nullptr)
-		return;
-	CVelmoDrawPyung pyung(pStd->GetDataManage());
-	CDavaro slab(pDom);
-	pyung.DrawSlabByBx(&slab, pS0, pE0, pSL, pEL);
-	if (!pBridge->IsTUGir())
-		pyung.DrawSlabCantileverHunchLine(&slab, pS0, pE0, pSL, pEL);
-	SetEnv(pStd, &slab, 36);
-	if (nPage == 1)
-		pyung.DrawJointLine(&slab, 1);
-	if (nPage == GetPage() - 1)
-		pyung.DrawJointLine(&slab, 0);
-	*pDom << slab;
+	deck_sheet::DrawPageSlab(*this, pStd, pDom, nPage, N, GetPage() - 1, !pBridge->IsTUGir(), 36);
 }
 
 void CSlabGeneralPage::DrawPlanDim(CDavaro* pDom, long nPage)

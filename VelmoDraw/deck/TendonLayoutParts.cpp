@@ -124,21 +124,7 @@ void CTendonLayoutPage::DrawPlanSlab(CDavaro* pDom, long nPage)
 	const long N = pBridge ? pBridge->GetGirdersu() : 0;
 	if (N < 1)
 		return;
-	CPlateBasicIndex* pS0 = GetBxSttPage(nPage, 0, FALSE);
-	CPlateBasicIndex* pE0 = GetBxEndPage(nPage, 0, FALSE);
-	CPlateBasicIndex* pSL = GetBxSttPage(nPage, N - 1, FALSE);
-	CPlateBasicIndex* pEL = GetBxEndPage(nPage, N - 1, FALSE);
-	if (pS0 == nullptr || pE0 == nullptr || pSL == nullptr || pEL == nullptr)
-		return;
-	CVelmoDrawPyung pyung(pStd->GetDataManage());
-	CDavaro slab(pDom);
-	pyung.DrawSlabByBx(&slab, pS0, pE0, pSL, pEL);
-	SetEnv(pStd, &slab, kElemCenter);
-	if (nPage == 1)
-		pyung.DrawJointLine(&slab, 1);
-	if (nPage == GetPage())
-		pyung.DrawJointLine(&slab, 0);
-	*pDom << slab;
+	deck_sheet::DrawPageSlab(*this, pStd, pDom, nPage, N, GetPage(), false, kElemCenter);
 }
 
 void CTendonLayoutPage::DrawPlanGirder(CDavaro* pDom, long nPage)

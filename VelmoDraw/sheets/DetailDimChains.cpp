@@ -39,6 +39,12 @@ const ITEM kItems[] = {
 constexpr double kTextAboveLength = 300.0;
 } // namespace DetailDimChains
 
+void CVelmoDrawDetailDim::SetEnv(CDavaro* pDom, long nType) const
+{
+	if (m_pStd && m_pStd->m_pDelvoOptionStd)
+		m_pStd->m_pDelvoOptionStd->SetEnvType(pDom, nType);
+}
+
 void CVelmoDrawDetailDim::RunTexts(long n, double dLen, double dMinText, BOOL bThick, CString& sUpper, CString& sLower)
 {
 	sLower.Empty();
@@ -130,8 +136,7 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 	if (L <= 0)
 		return;
 	CDavaro chain(pDom);
-	if (m_pStd && m_pStd->m_pDelvoOptionStd)
-		m_pStd->m_pDelvoOptionStd->SetEnvType(&chain, 40);
+	SetEnv(&chain, 40);
 	const double s = chain.GetScaleDim();
 	long& nTier = bPyung ? (bUpperSide ? m_nPyungDanLower : m_nPyungDanUpper)
 	                     : (bUpperSide ? m_nJongDanUpper : m_nJongDanLower);

@@ -101,8 +101,7 @@ void CVelmoDrawDetailDim::DimTextJongHStiff(CDavaro* pDom, CPlateBasicIndex* pBx
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
 	const BOOL bLeft = DetailDimTexts::HStiffLeft(pGir);
 	CDavaro texts(pDom);
-	if (m_pStd && m_pStd->m_pDelvoOptionStd)
-		m_pStd->m_pDelvoOptionStd->SetEnvType(&texts, 2);
+	SetEnv(&texts, 2);
 	// One text where the stress zone changes, at the stiffener run of the
 	// panel before the zone's middle.
 	auto textAt = [&](double dMid) {
@@ -169,8 +168,7 @@ void CVelmoDrawDetailDim::DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxS
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
 	CDavaro texts(pDom);
-	if (m_pStd && m_pStd->m_pDelvoOptionStd)
-		m_pStd->m_pDelvoOptionStd->SetEnvType(&texts, 2);
+	SetEnv(&texts, 2);
 	texts.SetTextAlignHorz(6);
 	const double dStt = pBxStt->GetStation();
 	CString sUpper, sLower;
@@ -207,8 +205,7 @@ void CVelmoDrawDetailDim::DimTextJongWeb(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
 	CDavaro texts(pDom);
-	if (m_pStd && m_pStd->m_pDelvoOptionStd)
-		m_pStd->m_pDelvoOptionStd->SetEnvType(&texts, 2);
+	SetEnv(&texts, 2);
 	const CString sName = (nJewonFlags & 0x4) ? "측판" : "";
 	const double dStt = pBxStt->GetStation();
 	const double r = texts.GetArrowHeadSize() / 2 * texts.GetScaleDim();

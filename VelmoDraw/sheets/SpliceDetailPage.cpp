@@ -11,6 +11,7 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDraw/steel/SteelRecordTable.h"
 #include "common/text/NumberText.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -274,14 +275,7 @@ void CSpliceDetailPage::DrawMaterialTable(CDavaro* pDom, long nPage)
 				sRunName = sName;
 				grid.SetTextMatrix(r, 0, sName, 9);
 			}
-			grid.SetTextMatrix(r, 1, pRec->GetStrSubEleName(), 10);
-			grid.SetTextMatrix(r, 2, pRec->GetStrWidth(0), 12);
-			grid.SetTextMatrix(r, 3, pRec->GetStrThick(0), 12);
-			grid.SetTextMatrix(r, 4, pRec->GetStrLength(0), 12);
-			grid.SetTextMatrix(r, 5, pRec->GetStrQty(), 12);
-			grid.SetTextMatrix(r, 6, pRec->GetStrUWeight(nDecUnit), 12);
-			grid.SetTextMatrix(r, 7, pRec->GetStrTWeight(0, nDecTotal), 12);
-			grid.SetTextMatrix(r, 8, pRec->GetStrMaterial(), 9);
+			steel_record_table::WriteRow(grid, r, 1, *pRec, nDecUnit, nDecTotal);
 			dTotal += pRec->m_dTWeight;
 			++r;
 		}
@@ -375,66 +369,72 @@ void CSpliceDetailPage::DrawCurrentPage()
 		finish(nID, sName);
 	};
 	const BOOL bJewon = o.m_Splice_Jewon != 0;
+	// The splice's plates down a column, each view with its size list
+	// beside it (the web's list 30, the flanges' 10 below the view's top).
+	// A part drawn: its progress text and step, part number and name.
+	struct Part
+	{
+		const char* sProgress;
+		long nProgress, nID;
+		const char* sName;
+	};
+	struct PlateView
+	{
+		bool bDraw;
+		void (CSpliceDetailPage::*pDetail)(CDavaro*, CPlateBasicIndex*, long);
+		void (CSpliceDetailPage::*pJewon)(CDavaro*, CPlateBasicIndex*, long);
+		Part view, list;
+		double dListDrop;
+		long nScale, nTitleID;
+		const char *sTitle, *sTitleName;
+	};
+	const PlateView views[3] = {
+	    {o.m_Splice_TopFlange != 0, &CSpliceDetailPage::DrawUpperFlangeDetail, &CSpliceDetailPage::DrawUpperJewon,
+	     {"상판 이음판 출력중...", 1, 20, "상판"}, {"상판 이음판 제원 출력중...", 6, 170, "상판 제원"}, 10, 0, 30,
+	     "상부 플랜지", "상판 제목"},
+	    {o.m_Splice_WebFlange != 0, &CSpliceDetailPage::DrawWebDetail, &CSpliceDetailPage::DrawWebJewon,
+	     {"복부판 이음판 출력중...", 9, 50, "복부판"}, {"복부판 이음판 제원 출력중...", 14, 70, "복부판 제원"}, 30, 1,
+	     200, "복부판", "복부판 제목"},
+	    {o.m_Splice_BottomFlange != 0, &CSpliceDetailPage::DrawLowerFlangeDetail, &CSpliceDetailPage::DrawLowerJewon,
+	     {"하판 이음판 출력중...", 17, 80, "하판"}, {"하판 이음판 제원 출력중...", 22, 100, "하판 제원"}, 10, 2, 90,
+	     "하부 플랜지", "하판 제목"},
+	};
 	for (long k = 0; k < 4; ++k)
 	{
 		CPlateBasicIndex* B = GetDetailBx(p, k);
 		if (B == nullptr)
 			continue;
 		CString sName;
-		if (o.m_Splice_TopFlange)
+		for (const PlateView& v : views)
 		{
+			if (!v.bDraw)
+				continue;
+			// The lower flange closes the column: the next splice starts a
+			// new one to the right, after its size list where there is one.
+			const bool bLast = &v == &views[2];
 			CheckStop();
-			pMng->SetProgressData("상판 이음판 출력중...", 1 + 25 * k);
-			DrawUpperFlangeDetail(&C, B, k);
+			pMng->SetProgressData(v.view.sProgress, v.view.nProgress + 25 * k);
+			(this->*v.pDetail)(&C, B, k);
 			const PLACED pl = placeAt(X, Y);
-			finish(20 + k, "상판");
-			const CDPoint list(X + pl.w + 10 * s, Y - 10 * s);
-			Y -= pl.h + 40 * s;
-			title(pl.rt, o.GetSpliceScale(0), "상부 플랜지", 30 + k, "상판 제목");
-			if (bJewon)
+			finish(v.view.nID + k, v.view.sName);
+			const CDPoint list(X + pl.w + 10 * s, Y - v.dListDrop * s);
+			if (bLast)
 			{
-				pMng->SetProgressData("상판 이음판 제원 출력중...", 6 + 25 * k);
-				DrawUpperJewon(&C, B, k);
-				placeAt(list.x, list.y);
-				finish(170 + k, "상판 제원");
+				xa = X - pl.left;
+				X += pl.w + 25 * s;
+				Y = H - 125 * s;
 			}
-		}
-		if (o.m_Splice_WebFlange)
-		{
-			CheckStop();
-			pMng->SetProgressData("복부판 이음판 출력중...", 9 + 25 * k);
-			DrawWebDetail(&C, B, k);
-			const PLACED pl = placeAt(X, Y);
-			finish(50 + k, "복부판");
-			const CDPoint list(X + pl.w + 10 * s, Y - 30 * s);
-			Y -= pl.h + 40 * s;
-			title(pl.rt, o.GetSpliceScale(1), "복부판", 200 + k, "복부판 제목");
-			if (bJewon)
+			else
+				Y -= pl.h + 40 * s;
+			title(pl.rt, o.GetSpliceScale(v.nScale), v.sTitle, v.nTitleID + k, v.sTitleName);
+			if (!bJewon)
+				continue;
+			pMng->SetProgressData(v.list.sProgress, v.list.nProgress + 25 * k);
+			(this->*v.pJewon)(&C, B, k);
+			const PLACED lp = placeAt(list.x, list.y);
+			finish(v.list.nID + k, v.list.sName);
+			if (bLast)
 			{
-				pMng->SetProgressData("복부판 이음판 제원 출력중...", 14 + 25 * k);
-				DrawWebJewon(&C, B, k);
-				placeAt(list.x, list.y);
-				finish(70 + k, "복부판 제원");
-			}
-		}
-		if (o.m_Splice_BottomFlange)
-		{
-			CheckStop();
-			pMng->SetProgressData("하판 이음판 출력중...", 17 + 25 * k);
-			DrawLowerFlangeDetail(&C, B, k);
-			const PLACED pl = placeAt(X, Y);
-			finish(80 + k, "하판");
-			const CDPoint list(X + pl.w + 10 * s, Y - 10 * s);
-			xa = X - pl.left;
-			X += pl.w + 25 * s;
-			Y = H - 125 * s;
-			title(pl.rt, o.GetSpliceScale(2), "하부 플랜지", 90 + k, "하판 제목");
-			if (bJewon)
-			{
-				pMng->SetProgressData("하판 이음판 제원 출력중...", 22 + 25 * k);
-				DrawLowerJewon(&C, B, k);
-				const PLACED lp = placeAt(list.x, list.y);
-				finish(100 + k, "하판 제원");
 				X = list.x + lp.w + 25 * s;
 				Y = H - 125 * s;
 			}

@@ -162,6 +162,8 @@ private:
 	std::vector<CPlateBasicIndex*> FindBx(unsigned long long dwMask) const;
 	void AddBxPoints(DimDataArr& arr, unsigned long long dwMask, long nPlate, BOOL bFlangeEdges = FALSE);
 	double GirderLength(double dSta1, double dSta2) const;
+	// The layer type nType on a child drawing, when the sheet has options.
+	void SetEnv(CDavaro* pDom, long nType) const;
 	void DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL bUpperSide, BOOL bPyung, BOOL bThick,
 	               BOOL bNoLeadStep, BOOL bNoOpenEnd, BOOL bStud = FALSE, BOOL bAtSlabEdge = FALSE);
 

@@ -71,6 +71,37 @@ CCrossBeamDetailPage::PartLayout Layout(long nID, const CString& sName, long nTi
 }
 
 BOOL HasBrackets(const CPlateCrossBeam* pC) { return pC->m_bBracketLeft != 0 || pC->m_bBracketRight != 0; }
+
+// What a page of a cross beam's part sets starts from: its scale, the
+// drawing's extent and height so far, which part sets it draws (nPartSet 0
+// both, 1 the first, 2 the second) and whether the beam has brackets and a
+// bracket plate.
+struct PartSetPage
+{
+	double S;
+	CDRect R0;
+	double H0;
+	BOOL bFirst, bSecond, bBracket, bPlate;
+};
+
+PartSetPage StartPartSetPage(CDavaro* pDom, double S, long nPartSet, const CPlateCrossBeam* pC)
+{
+	pDom->SetCalcExtRect();
+	const CDRect R0 = pDom->GetExtRect();
+	return {S,
+	        R0,
+	        R0.bottom - R0.top,
+	        nPartSet == 0 || nPartSet == 1,
+	        nPartSet == 0 || nPartSet == 2,
+	        HasBrackets(pC),
+	        pC->m_bBracketBoard != 0};
+}
+
+// The vertical stiffener detail, on both pages.
+CCrossBeamDetailPage::PartLayout VStiffDetailLayout(double dScale)
+{
+	return Layout(60, "수직 보강재 상세", 61, "수직 보강재 상세 제목", "수직 보강재 상세", dScale);
+}
 } // namespace CrossBeamPageLayout
 
 void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* pBx, long nPartSet)
@@ -80,16 +111,9 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	if (pDom == nullptr || pC == nullptr)
 		return;
 	const CSheetOptions& o = Opt();
-	const double S = GetScale();
+	const auto [S, R0, H0, bFirst, bSecond, bBracket, bPlate] = StartPartSetPage(pDom, GetScale(), nPartSet, pC);
 	const double Sd = S;
-	pDom->SetCalcExtRect();
-	const CDRect R0 = pDom->GetExtRect();
-	const double H0 = R0.bottom - R0.top;
 	const double x0 = 100 * S, y0 = H0 - 100 * S;
-	const BOOL bFirst = nPartSet == 0 || nPartSet == 1;
-	const BOOL bSecond = nPartSet == 0 || nPartSet == 2;
-	const BOOL bBracket = HasBrackets(pC);
-	const BOOL bPlate = pC->m_bBracketBoard != 0;
 	long k = 0;
 	auto report = [&](const CString& sText) { Progress(sText, 11.0 * (++k)); };
 	double w = 0, h = 0;
@@ -153,7 +177,7 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	if (o.m_bCrossBeamVStiffDetail != 0 && pC->m_nVStiffsu > 0)
 	{
 		report("수직 보강재 상세 출력중...");
-		DrawPart(pDom, Layout(60, "수직 보강재 상세", 61, "수직 보강재 상세 제목", "수직 보강재 상세", CrossScale(9)), v,
+		DrawPart(pDom, VStiffDetailLayout(CrossScale(9)), v,
 		         [&](CDavaro* d) { DrawCRBeamVStiffSangse(d, pBx); }, w, h);
 		v.x += w + 70 * Sd;
 	}
@@ -194,16 +218,9 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		return;
 	}
 	const CSheetOptions& o = Opt();
-	const double S = GetScale();
+	const auto [S, R0, H0, bFirst, bSecond, bBracket, bPlate] = StartPartSetPage(pDom, GetScale(), nPartSet, pC);
 	const double Sd = S;
-	pDom->SetCalcExtRect();
-	const CDRect R0 = pDom->GetExtRect();
-	const double H0 = R0.bottom - R0.top;
 	const double x0 = 30 * S, y0 = H0 - 80 * S;
-	const BOOL bFirst = nPartSet == 0 || nPartSet == 1;
-	const BOOL bSecond = nPartSet == 0 || nPartSet == 2;
-	const BOOL bBracket = HasBrackets(pC);
-	const BOOL bPlate = pC->m_bBracketBoard != 0;
 	double w = 0, h = 0;
 
 	// The turn of the plans: the girder runs upwards on the sheet.
@@ -314,7 +331,7 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 	if (o.m_bCrossBeamVStiffDetail != 0 && pC->m_nVStiffsu > 0)
 	{
 		report("수직 보강재 상세 출력중...");
-		DrawPart(pDom, Layout(60, "수직 보강재 상세", 61, "수직 보강재 상세 제목", "수직 보강재 상세", CrossScale(9)), q,
+		DrawPart(pDom, VStiffDetailLayout(CrossScale(9)), q,
 		         [&](CDavaro* dd) { DrawCRBeamVStiffSangse(dd, pBx); }, w, h);
 		q.x += w + 20 * Sd;
 	}

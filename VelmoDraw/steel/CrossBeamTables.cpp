@@ -2,6 +2,7 @@
 // plates, or every plate of the cross beams on the page's transverse line.
 #include "VelmoDraw/steel/CrossBeamDetailPage.h"
 #include "VelmoDraw/steel/CrossBeamChains.h"
+#include "VelmoDraw/steel/SteelRecordTable.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -34,9 +35,8 @@ CGlobarOption* GlobalOf(CDataManage* pData)
 void DrawRecordTable(CDataManage* pData, CDavaro* pDom, double s, const CBMRecordList& rows, long nFirst = 0,
                      long nLast = -1)
 {
-	static const char* kHead[8] = {"부재명",       "너비\n(mm)",         "두께\n(mm)",    "길이\n(mm)",
-	                               "수량\n(개)", "단위중량\n(kgf/m3)", "총중량\n(kgf)", "재질"};
-	static const double kWidth[8] = {35, 18, 18, 18, 18, 22, 24, 22};
+	using steel_record_table::kHead;
+	using steel_record_table::kWidth;
 	CGlobarOption* pOpt = GlobalOf(pData);
 	const long nDecW = pOpt ? pOpt->GetPointValueOfGangJae() : 0;
 	const long nDecU = pOpt ? pOpt->GetPointValueOfUnitGangJae() : 0;
@@ -67,14 +67,7 @@ void DrawRecordTable(CDataManage* pData, CDavaro* pDom, double s, const CBMRecor
 		dSum += p->m_dTWeight;
 		if (i >= nFirst && i <= nLast)
 		{
-			grid.SetTextMatrix(r, 0, p->GetStrSubEleName(), 10);
-			grid.SetTextMatrix(r, 1, p->GetStrWidth(0), 12);
-			grid.SetTextMatrix(r, 2, p->GetStrThick(0), 12);
-			grid.SetTextMatrix(r, 3, p->GetStrLength(0), 12);
-			grid.SetTextMatrix(r, 4, p->GetStrQty(), 12);
-			grid.SetTextMatrix(r, 5, p->GetStrUWeight(nDecU), 12);
-			grid.SetTextMatrix(r, 6, p->GetStrTWeight(0, nDecW), 12);
-			grid.SetTextMatrix(r, 7, p->GetStrMaterial(), 9);
+			steel_record_table::WriteRow(grid, r, 0, *p, nDecU, nDecW);
 			++r;
 		}
 		++i;
@@ -100,31 +93,9 @@ void CollectRows(CDataManage* pData, CDararIzidurApp* pBridge, CPlateBasicIndex*
 	if (pBM == nullptr || pBx == nullptr)
 		return;
 	if (!bLine)
-	{
 		pBM->GetBMListCrossBeam(rows, pBx);
-		return;
-	}
-	// The creator's lists are the quantity run's: the rows of the line are
-	// copied into a list of our own and merged there.
-	CBMRecordList collected;
-	for (long g = 0; pBridge && g + 1 < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateBasicIndex* pBxG = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(g), 0);
-		if (pBxG == nullptr)
-			break;
-		CBMRecordList one;
-		pBM->GetBMListCrossBeam(one, pBxG);
-		while (!one.IsEmpty())
-		{
-			CBMRecord* p = one.RemoveHead();
-			if (p->m_nQty > 0)
-				collected.AddTail(p);
-			else
-				delete p;
-		}
-	}
-	CBMCreator::MergeListCrossBeamJewon(collected, rows);
-	ClearBMRecordList(collected);
+	else
+		steel_record_table::CollectLineRows(pBM, pBridge, pBx, &CBMCreator::GetBMListCrossBeam, rows);
 }
 } // namespace cross_beam_tables
 

@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/steeltable/SteelSection.h"
 #include "VelmoDraw/sheets/GirderSheetTables.h"
+#include "VelmoDraw/steel/SteelRecordTable.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "common/text/NumberText.h"
 
@@ -28,30 +29,9 @@ void CVBracingDetailPage::DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx
 	CGridDavaroEx grid(pDom);
 	grid.SetScaleDim(s);
 
-	// The rows of every bracing of the line, copied into a list of our own:
-	// the creator's lists are not the drawing's to change.
-	CBMRecordList rows;
-	CBMCreator* pBM = pData ? pData->GetBMStandard() : nullptr;
-	if (pBM != nullptr && pBridge != nullptr && pBx != nullptr)
-		for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
-		{
-			CPlateBasicIndex* B = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(i), 0);
-			if (B == nullptr)
-				break;
-			CBMRecordList temp;
-			pBM->GetBMListVBracing(temp, B);
-			while (!temp.IsEmpty())
-			{
-				CBMRecord* r = temp.RemoveHead();
-				if (r->m_nQty > 0)
-					rows.AddTail(r);
-				else
-					delete r;
-			}
-		}
 	CBMRecordList merged;
-	CBMCreator::MergeListCrossBeamJewon(rows, merged);
-	ClearBMRecordList(rows);
+	steel_record_table::CollectLineRows(pData ? pData->GetBMStandard() : nullptr, pBridge, pBx,
+	                                    &CBMCreator::GetBMListVBracing, merged);
 
 	const CGlobarOption* pGlobal = pData ? pData->GetOwnGlobalOption() : nullptr;
 	if (pGlobal == nullptr)
@@ -59,10 +39,8 @@ void CVBracingDetailPage::DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx
 	const long nDecT = pGlobal ? pGlobal->GetPointValueOfGangJae() : 2;
 	const long nDecU = pGlobal ? pGlobal->GetPointValueOfUnitGangJae() : 3;
 
-	static const char* kHead[8] = {"부재명",       "너비\n(mm)",         "두께\n(mm)",    "길이\n(mm)",
-	                               "수량\n(개)", "단위중량\n(kgf/m3)", "총중량\n(kgf)", "재질"};
-	static const double kWidth[8] = {35, 18, 18, 18, 18, 22, 24, 22};
-	static const long kAlign[8] = {10, 12, 12, 12, 12, 12, 12, 9};
+	using steel_record_table::kHead;
+	using steel_record_table::kWidth;
 	const long n = (long)merged.GetCount();
 	grid.SetColumnCount(8);
 	grid.SetRowCount(n + 2);
@@ -78,14 +56,7 @@ void CVBracingDetailPage::DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx
 	for (POSITION pos = merged.GetHeadPosition(); pos; ++r)
 	{
 		const CBMRecord* p = merged.GetNext(pos);
-		grid.SetTextMatrix(r, 0, p->GetStrSubEleName(), kAlign[0]);
-		grid.SetTextMatrix(r, 1, p->GetStrWidth(0), kAlign[1]);
-		grid.SetTextMatrix(r, 2, p->GetStrThick(0), kAlign[2]);
-		grid.SetTextMatrix(r, 3, p->GetStrLength(0), kAlign[3]);
-		grid.SetTextMatrix(r, 4, p->GetStrQty(), kAlign[4]);
-		grid.SetTextMatrix(r, 5, p->GetStrUWeight(nDecU), kAlign[5]);
-		grid.SetTextMatrix(r, 6, p->GetStrTWeight(0, nDecT), kAlign[6]);
-		grid.SetTextMatrix(r, 7, p->GetStrMaterial(), kAlign[7]);
+		steel_record_table::WriteRow(grid, r, 0, *p, nDecU, nDecT);
 		dSum += p->m_dTWeight;
 	}
 	ClearBMRecordList(merged);

@@ -170,6 +170,45 @@ struct XGroove
 	bool bFlip;
 };
 
+// The thinner plate's side of an X groove: its upper edge cut at xc, the
+// upper opening from (-w, tn) to the faces at g / 2 between b and h, the
+// lower opening of half-width wl at 0.
+void XGrooveThinSide(CDavaro* d, double xc, double wl, double g, double b, double h, double w, double tn)
+{
+	d->LineTo(xc, 0, -wl, 0);
+	d->LineTo(-wl, 0, -g / 2, b);
+	d->LineTo(-g / 2, b, -g / 2, h);
+	d->LineTo(-g / 2, h, -w, tn);
+	d->LineTo(-w, tn, xc, tn);
+}
+
+// A finished detail turned as it lies: mirrored for the opposite direction
+// and when the first plate is the thicker.
+void TurnDetail(CDavaro* d, long nDir, const Frame& fr)
+{
+	if (nDir == -1)
+		d->Mirror(0.0, 0);
+	if (fr.t1 > fr.t2)
+		d->Mirror(0.0, 1);
+}
+
+// The ends of a groove's dimension chains: the thick plate's end XR, the
+// thin plate's cut, the thick plate's end and the taper's end xe, on the
+// left where the first plate is the thicker (the figure is turned).
+struct DimEnds
+{
+	double XR;
+	bool bFlip;
+	double xthin, xthick, xe2;
+};
+
+DimEnds DimEndsOf(double t1, double t2, double xe)
+{
+	const double XR = RightEnd(t1, t2, xe);
+	const bool bFlip = t1 > t2;
+	return {XR, bFlip, bFlip ? kFactThinCut : -kFactThinCut, bFlip ? -XR : XR, bFlip ? -xe : xe};
+}
+
 void XGrooveAngles(CDavaro* pDom, CDimDavaroEx* D, const XGroove& x)
 {
 	const double g = x.g, h = x.h, tn = x.tn, tk = x.tk, tanH = x.tanH, dAngle = x.dAngle, dAngleBack = x.dAngleBack;
@@ -229,6 +268,34 @@ void CVelmoDrawSebuFact::SetElement(CDavaro* pDom, long nElement) const
 		pOpt->SetEnvType(pDom, nElement, 0, -1);
 }
 
+std::unique_ptr<CDavaro> CVelmoDrawSebuFact::NewDetail(double dScale) const
+{
+	auto pDetail = std::make_unique<CDavaro>();
+	pDetail->SetScaleDim(dScale);
+	SetElement(pDetail.get(), sfact::kFactElemOutline);
+	return pDetail;
+}
+
+void CVelmoDrawSebuFact::DrawXGrooveCrowns(CDavaro* d, double dHatch, double g, double b, double h, double w, double tn,
+                                           double wl, const CDPoint& P) const
+{
+	const CDPoint A = sfact::Apex(CDPoint(-w, tn), CDPoint(-g / 2, h), P, CDPoint(g / 2, h));
+	const double r = sfact::Dist(A, CDPoint(-w, tn));
+	d->Arc(CDPoint(-w, tn), CDPoint(0, A.y + r), P);
+	const CDPoint B = sfact::Apex(CDPoint(-wl, 0), CDPoint(-g / 2, b), CDPoint(wl, 0), CDPoint(g / 2, b));
+	const double rb = sfact::Dist(B, CDPoint(-wl, 0));
+	d->Arc(CDPoint(wl, 0), CDPoint(0, B.y - rb), CDPoint(-wl, 0));
+
+	SetElement(d, sfact::kFactElemHatch);
+	sfact::HatchCrown(d, CDPoint(-w, tn), P, A, r, sfact::DirAngle(CDPoint(g / 2, h), P),
+	                  sfact::DirAngle(CDPoint(-g / 2, h), CDPoint(-w, tn)), dHatch);
+	sfact::HatchCrown(d, CDPoint(wl, 0), CDPoint(-wl, 0), B, rb, sfact::DirAngle(CDPoint(-g / 2, b), CDPoint(-wl, 0)),
+	                  sfact::DirAngle(CDPoint(g / 2, b), CDPoint(wl, 0)), dHatch);
+	d->HatchRect(-g / 2, b, g / 2, b, g / 2, h, -g / 2, h, sfact::kFactPattern, dHatch);
+	d->HatchRect(-g / 2, h, g / 2, h, P.x, P.y, -w, tn, sfact::kFactPattern, dHatch);
+	d->HatchRect(-wl, 0, wl, 0, g / 2, b, -g / 2, b, sfact::kFactPattern, dHatch);
+}
+
 double CVelmoDrawSebuFact::GetFactTaperSlope() const
 {
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
@@ -261,9 +328,7 @@ void CVelmoDrawSebuFact::DrawFactDetail_VType(CDavaro* pDom, double dT1, double 
                                               double dGap, double dRootFace, double dAngle, int nIgnored, int bLetter,
                                               int bBoxInside)
 {
-	auto pDetail = std::make_unique<CDavaro>();
-	pDetail->SetScaleDim(dScale);
-	SetElement(pDetail.get(), sfact::kFactElemOutline);
+	const std::unique_ptr<CDavaro> pDetail = NewDetail(dScale);
 	const sfact::Frame fr = sfact::MakeFrame(dT1, dT2, dGap, dRootFace, 0.0, GetFactTaperSlope());
 	const double tn = fr.tn, tk = fr.tk, g = fr.g, f = fr.f;
 	const double w = g / 2 + (tn - f) * std::tan(dAngle / 2 * sfact::kFactDeg);
@@ -292,10 +357,7 @@ void CVelmoDrawSebuFact::DrawFactDetail_VType(CDavaro* pDom, double dT1, double 
 	d->HatchRect(-g / 2, 0, g / 2, 0, g / 2, f, -g / 2, f, sfact::kFactPattern, dHatch);
 	d->HatchRect(-w, tn, -g / 2, f, g / 2, f, w, tn, sfact::kFactPattern, dHatch);
 
-	if (nDir == -1)
-		d->Mirror(0.0, 0);
-	if (fr.t1 > fr.t2)
-		d->Mirror(0.0, 1);
+	sfact::TurnDetail(d, nDir, fr);
 	DimFactDetail_VType(d, fr.t1, fr.t2, dScale, nDir, g, f, dAngle, nIgnored, bLetter, bBoxInside);
 	*pDom << *d;
 }
@@ -310,9 +372,7 @@ void CVelmoDrawSebuFact::DrawFactDetail_XType(CDavaro* pDom, double dT1, double 
 		                          bTaperCenter, bBoxInside);
 		return;
 	}
-	auto pDetail = std::make_unique<CDavaro>();
-	pDetail->SetScaleDim(dScale);
-	SetElement(pDetail.get(), sfact::kFactElemOutline);
+	const std::unique_ptr<CDavaro> pDetail = NewDetail(dScale);
 	const sfact::Frame fr = sfact::MakeFrame(dT1, dT2, dGap, dRootFace, dBackDepth, GetFactTaperSlope());
 	const double tn = fr.tn, tk = fr.tk, g = fr.g, f = fr.f, b = fr.b;
 	const double h = f + b;
@@ -325,11 +385,7 @@ void CVelmoDrawSebuFact::DrawFactDetail_XType(CDavaro* pDom, double dT1, double 
 	const CDPoint P = sfact::TaperStart(g, h, w, tn, tk, L, dAngle, bTaperCenter);
 
 	CDavaro* d = pDetail.get();
-	d->LineTo(xc, 0, -wb, 0);
-	d->LineTo(-wb, 0, -g / 2, b);
-	d->LineTo(-g / 2, b, -g / 2, h);
-	d->LineTo(-g / 2, h, -w, tn);
-	d->LineTo(-w, tn, xc, tn);
+	sfact::XGrooveThinSide(d, xc, wb, g, b, h, w, tn);
 	d->LineTo(XR, 0, wb, 0);
 	d->LineTo(wb, 0, g / 2, b);
 	d->LineTo(g / 2, b, g / 2, h);
@@ -338,27 +394,9 @@ void CVelmoDrawSebuFact::DrawFactDetail_XType(CDavaro* pDom, double dT1, double 
 	d->LineTo(xe, tk, XR, tk);
 	sfact::BreakMark(d, xc, 0, tn);
 	sfact::BreakMark(d, XR, 0, tk);
-	const CDPoint A = sfact::Apex(CDPoint(-w, tn), CDPoint(-g / 2, h), P, CDPoint(g / 2, h));
-	const double r = sfact::Dist(A, CDPoint(-w, tn));
-	d->Arc(CDPoint(-w, tn), CDPoint(0, A.y + r), P);
-	const CDPoint B = sfact::Apex(CDPoint(-wb, 0), CDPoint(-g / 2, b), CDPoint(wb, 0), CDPoint(g / 2, b));
-	const double rb = sfact::Dist(B, CDPoint(-wb, 0));
-	d->Arc(CDPoint(wb, 0), CDPoint(0, B.y - rb), CDPoint(-wb, 0));
+	DrawXGrooveCrowns(d, pDom->GetScaleDim(), g, b, h, w, tn, wb, P);
 
-	SetElement(d, sfact::kFactElemHatch);
-	const double dHatch = pDom->GetScaleDim();
-	sfact::HatchCrown(d, CDPoint(-w, tn), P, A, r, sfact::DirAngle(CDPoint(g / 2, h), P),
-	                  sfact::DirAngle(CDPoint(-g / 2, h), CDPoint(-w, tn)), dHatch);
-	sfact::HatchCrown(d, CDPoint(wb, 0), CDPoint(-wb, 0), B, rb, sfact::DirAngle(CDPoint(-g / 2, b), CDPoint(-wb, 0)),
-	                  sfact::DirAngle(CDPoint(g / 2, b), CDPoint(wb, 0)), dHatch);
-	d->HatchRect(-g / 2, b, g / 2, b, g / 2, h, -g / 2, h, sfact::kFactPattern, dHatch);
-	d->HatchRect(-g / 2, h, g / 2, h, P.x, P.y, -w, tn, sfact::kFactPattern, dHatch);
-	d->HatchRect(-wb, 0, wb, 0, g / 2, b, -g / 2, b, sfact::kFactPattern, dHatch);
-
-	if (nDir == -1)
-		d->Mirror(0.0, 0);
-	if (fr.t1 > fr.t2)
-		d->Mirror(0.0, 1);
+	sfact::TurnDetail(d, nDir, fr);
 	DimFactDetail_XType(d, fr.t1, fr.t2, dScale, nDir, g, f, b, dAngle, dAngleBack, bTaperCenter, bBoxInside);
 	*pDom << *d;
 }
@@ -368,9 +406,7 @@ void CVelmoDrawSebuFact::DrawFactDetail_XTypeByWeb(CDavaro* pDom, double dT1, do
                                                    double dAngle, double dAngleBack, int bTaperCenter,
                                                    int bBoxInside)
 {
-	auto pDetail = std::make_unique<CDavaro>();
-	pDetail->SetScaleDim(dScale);
-	SetElement(pDetail.get(), sfact::kFactElemOutline);
+	const std::unique_ptr<CDavaro> pDetail = NewDetail(dScale);
 	const sfact::Frame fr = sfact::MakeFrame(dT1, dT2, dGap, dRootFace, 0.0, GetFactTaperSlope());
 	const double tn = fr.tn, tk = fr.tk, g = fr.g, f = fr.f;
 	const double b = (tn - f) / 2;
@@ -384,11 +420,7 @@ void CVelmoDrawSebuFact::DrawFactDetail_XTypeByWeb(CDavaro* pDom, double dT1, do
 	const CDPoint P = sfact::TaperStart(g, h, w, tn, tk, L, dAngle, bTaperCenter);
 
 	CDavaro* d = pDetail.get();
-	d->LineTo(xc, 0, -w, 0);
-	d->LineTo(-w, 0, -g / 2, b);
-	d->LineTo(-g / 2, b, -g / 2, h);
-	d->LineTo(-g / 2, h, -w, tn);
-	d->LineTo(-w, tn, xc, tn);
+	sfact::XGrooveThinSide(d, xc, w, g, b, h, w, tn);
 	d->LineTo(xe, -dd, w, 0);
 	d->LineTo(w, 0, g / 2, b);
 	d->LineTo(g / 2, b, g / 2, h);
@@ -398,51 +430,46 @@ void CVelmoDrawSebuFact::DrawFactDetail_XTypeByWeb(CDavaro* pDom, double dT1, do
 	d->LineTo(XR, -dd, xe, -dd);
 	sfact::BreakMark(d, xc, 0, tn);
 	sfact::BreakMark(d, XR, -dd, tk);
-	const CDPoint A = sfact::Apex(CDPoint(-w, tn), CDPoint(-g / 2, h), P, CDPoint(g / 2, h));
-	const double r = sfact::Dist(A, CDPoint(-w, tn));
-	d->Arc(CDPoint(-w, tn), CDPoint(0, A.y + r), P);
-	const CDPoint B = sfact::Apex(CDPoint(-w, 0), CDPoint(-g / 2, b), CDPoint(w, 0), CDPoint(g / 2, b));
-	const double rb = sfact::Dist(B, CDPoint(-w, 0));
-	d->Arc(CDPoint(w, 0), CDPoint(0, B.y - rb), CDPoint(-w, 0));
+	DrawXGrooveCrowns(d, pDom->GetScaleDim(), g, b, h, w, tn, w, P);
 
-	SetElement(d, sfact::kFactElemHatch);
-	const double dHatch = pDom->GetScaleDim();
-	sfact::HatchCrown(d, CDPoint(-w, tn), P, A, r, sfact::DirAngle(CDPoint(g / 2, h), P),
-	                  sfact::DirAngle(CDPoint(-g / 2, h), CDPoint(-w, tn)), dHatch);
-	sfact::HatchCrown(d, CDPoint(w, 0), CDPoint(-w, 0), B, rb, sfact::DirAngle(CDPoint(-g / 2, b), CDPoint(-w, 0)),
-	                  sfact::DirAngle(CDPoint(g / 2, b), CDPoint(w, 0)), dHatch);
-	d->HatchRect(-g / 2, b, g / 2, b, g / 2, h, -g / 2, h, sfact::kFactPattern, dHatch);
-	d->HatchRect(-g / 2, h, g / 2, h, P.x, P.y, -w, tn, sfact::kFactPattern, dHatch);
-	d->HatchRect(-w, 0, w, 0, g / 2, b, -g / 2, b, sfact::kFactPattern, dHatch);
-
-	if (nDir == -1)
-		d->Mirror(0.0, 0);
-	if (fr.t1 > fr.t2)
-		d->Mirror(0.0, 1);
+	sfact::TurnDetail(d, nDir, fr);
 	DimFactDetail_XTypeByWeb(d, fr.t1, fr.t2, dScale, nDir, g, f, b, dAngle, dAngleBack, bTaperCenter, bBoxInside);
 	*pDom << *d;
 }
 
 // ---------------------------------------------------------------- dimensions
 
+// What a groove's dimension set starts from: the dimension drawing on the
+// detail in the dimension element, the taper slope and the thinner and
+// thicker plate.
+struct CVelmoDrawSebuFact::GrooveDims
+{
+	std::unique_ptr<CDimDavaroEx> pDim;
+	double s, tn, tk;
+};
+
+CVelmoDrawSebuFact::GrooveDims CVelmoDrawSebuFact::StartGrooveDims(CDavaro* pDom, double t1, double t2) const
+{
+	SetElement(pDom, sfact::kFactElemDim);
+	GrooveDims gd;
+	gd.pDim = std::make_unique<CDimDavaroEx>(pDom);
+	gd.s = GetFactTaperSlope();
+	gd.tn = std::min(t1, t2), gd.tk = std::max(t1, t2);
+	return gd;
+}
+
 void CVelmoDrawSebuFact::DimFactDetail_VType(CDavaro* pDom, double t1, double t2, double /*dScale*/, long nDir,
                                              double g, double f, double dAngle, int /*nIgnored*/, int bLetter,
                                              int bBoxInside)
 {
-	SetElement(pDom, sfact::kFactElemDim);
-	auto pDim = std::make_unique<CDimDavaroEx>(pDom);
-	CDimDavaroEx* D = pDim.get();
-	const double s = GetFactTaperSlope();
-	const double tn = std::min(t1, t2), tk = std::max(t1, t2);
+	const GrooveDims gd = StartGrooveDims(pDom, t1, t2);
+	CDimDavaroEx* D = gd.pDim.get();
+	const double s = gd.s, tn = gd.tn, tk = gd.tk;
 	const double L = (tk - tn) / s;
 	const double tanH = std::tan(dAngle / 2 * sfact::kFactDeg);
 	const double w = g / 2 + (tn - f) * tanH;
 	const double xe = w + L;
-	const double XR = sfact::RightEnd(t1, t2, xe);
-	const bool bFlip = t1 > t2;
-	const double xthin = bFlip ? sfact::kFactThinCut : -sfact::kFactThinCut;
-	const double xthick = bFlip ? -XR : XR;
-	const double xe2 = bFlip ? -xe : xe;
+	const auto [XR, bFlip, xthin, xthick, xe2] = sfact::DimEndsOf(t1, t2, xe);
 	const double S = D->GetScaleDim();
 
 	D->SetDirection(bFlip ? "RIGHT" : "LEFT");
@@ -529,11 +556,9 @@ void CVelmoDrawSebuFact::DimFactDetail_XType(CDavaro* pDom, double t1, double t2
                                              int bTaperCenter, int bBoxInside)
 {
 	(void)dScale;
-	SetElement(pDom, sfact::kFactElemDim);
-	auto pDim = std::make_unique<CDimDavaroEx>(pDom);
-	CDimDavaroEx* D = pDim.get();
-	const double s = GetFactTaperSlope();
-	const double tn = std::min(t1, t2), tk = std::max(t1, t2);
+	const GrooveDims gd = StartGrooveDims(pDom, t1, t2);
+	CDimDavaroEx* D = gd.pDim.get();
+	const double s = gd.s, tn = gd.tn, tk = gd.tk;
 	const double L = (tk - tn) / s;
 	const double tanH = std::tan(dAngle / 2 * sfact::kFactDeg);
 	// The chain measures the groove as the figure draws it: the back
@@ -543,11 +568,7 @@ void CVelmoDrawSebuFact::DimFactDetail_XType(CDavaro* pDom, double t1, double t2
 	const double h = f + d;
 	const double w = g / 2 + (tn - h) * tanH;
 	const double xe = w + L;
-	const double XR = sfact::RightEnd(t1, t2, xe);
-	const bool bFlip = t1 > t2;
-	const double xthin = bFlip ? sfact::kFactThinCut : -sfact::kFactThinCut;
-	const double xthick = bFlip ? -XR : XR;
-	const double xe2 = bFlip ? -xe : xe;
+	const auto [XR, bFlip, xthin, xthick, xe2] = sfact::DimEndsOf(t1, t2, xe);
 	const double S = D->GetScaleDim();
 	// The taper corner as the figure draws it (the drawn back-groove depth).
 	const CDPoint P = bTaperCenter ? sfact::TaperStart(g, f + dBackDepth, w, tn, tk, L, dAngle, 1) : CDPoint(w, tn);
@@ -591,11 +612,9 @@ void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, doub
                                                   double g, double f, double dBackDepth, double dAngle,
                                                   double dAngleBack, int /*bTaperCenter*/, int /*bBoxInside*/)
 {
-	SetElement(pDom, sfact::kFactElemDim);
-	auto pDim = std::make_unique<CDimDavaroEx>(pDom);
-	CDimDavaroEx* D = pDim.get();
-	const double s = GetFactTaperSlope();
-	const double tn = std::min(t1, t2), tk = std::max(t1, t2);
+	const GrooveDims gd = StartGrooveDims(pDom, t1, t2);
+	CDimDavaroEx* D = gd.pDim.get();
+	const double s = gd.s, tn = gd.tn, tk = gd.tk;
 	// Both faces of the thicker web plate taper: each over half the step.
 	const double L = (tk - tn) / (2 * s);
 	const double tanH = std::tan(dAngle / 2 * sfact::kFactDeg);
@@ -603,11 +622,7 @@ void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, doub
 	const double h = f + dBackDepth;
 	const double w = g / 2 + (tn - h) * tanH;
 	const double xe = w + L;
-	const double XR = sfact::RightEnd(t1, t2, xe);
-	const bool bFlip = t1 > t2;
-	const double xthin = bFlip ? sfact::kFactThinCut : -sfact::kFactThinCut;
-	const double xthick = bFlip ? -XR : XR;
-	const double xe2 = bFlip ? -xe : xe;
+	const auto [XR, bFlip, xthin, xthick, xe2] = sfact::DimEndsOf(t1, t2, xe);
 	const double xP = w, yP = tn;
 
 	D->SetDirection(bFlip ? "RIGHT" : "LEFT");

@@ -13,6 +13,8 @@
 
 #include <Davaro/Davaro.h>
 
+#include <memory>
+
 class CDataManage;
 
 class CVelmoDrawSebuFact
@@ -57,4 +59,14 @@ public:
 
 private:
 	void SetElement(CDavaro* pDom, long nElement) const;
+	// What a groove's dimension set starts from (defined with the sets).
+	struct GrooveDims;
+	GrooveDims StartGrooveDims(CDavaro* pDom, double t1, double t2) const;
+	// A detail drawing at dScale in the outline element.
+	std::unique_ptr<CDavaro> NewDetail(double dScale) const;
+	// The X groove's crowns, upper from (-w, tn) to the taper start P over
+	// the faces at g / 2 between b and h, lower of half-width wl at 0, in
+	// the outline element; then their fill in the hatch element.
+	void DrawXGrooveCrowns(CDavaro* d, double dHatch, double g, double b, double h, double w, double tn, double wl,
+	                       const CDPoint& P) const;
 };

@@ -27,6 +27,20 @@ void CSymbolDomBase::AddBlockAndInsertAt(CDavaro* pBlock, const CString& sName, 
 	Insert(pBlock->GetBlockName(), pt, 1.0, 0.0);
 }
 
+void CSymbolDomBase::PlaceMarker(std::unique_ptr<CDavaro> pDom, const CString& sFirst, const CDPoint& pt, int bBlock)
+{
+	if (bBlock)
+	{
+		CString sName = sFirst;
+		for (long i = 1; IsExistBlock(sName); ++i)
+			sName.Format("SYMBOL_HEXAGON%ld", i);
+		AddBlockAndInsertAt(pDom.release(), sName, pt);
+		return;
+	}
+	pDom->Move(pt.x, pt.y, 0.0);
+	*this << *pDom;
+}
+
 double CSymbolDomBase::GetTextCircleFitFactor(const CString& sText)
 {
 	const int n = GetCp949Length(static_cast<LPCTSTR>(sText));

@@ -9,6 +9,8 @@
 
 #include "Davaro/Davaro.h"
 
+#include <memory>
+
 class CDelvoOptionStd;
 
 class CSymbolDomBase : public CDavaro
@@ -86,6 +88,11 @@ protected:
 	// Hands the block drawing over (the drawer owns it) and inserts it at pt
 	// under the name the block carries after the hand-over.
 	void AddBlockAndInsertAt(CDavaro* pBlock, const CString& sName, const CDPoint& pt);
+	// A finished marker drawn at the origin: with bBlock handed over as a
+	// block under the first free name of its series (sFirst, then
+	// "SYMBOL_HEXAGON1", "SYMBOL_HEXAGON2" ...) and inserted at pt, else
+	// moved to pt and merged.
+	void PlaceMarker(std::unique_ptr<CDavaro> pDom, const CString& sFirst, const CDPoint& pt, int bBlock);
 
 	CDelvoOptionStd* m_pOptionStd = nullptr;  // not owned
 };

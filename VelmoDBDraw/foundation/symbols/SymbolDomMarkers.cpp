@@ -77,16 +77,7 @@ void CSymbolDomBase::DrawSymbolHexagonStr(CDPoint pt, CDPoint ptDir, CString sTe
 	pDom->LineTo(w / 2, h / 2, 0.75 * w, 0.0);
 	pDom->LineTo(w / 2, -h / 2, 0.75 * w, 0.0);
 	pDom->Rotate(CDPoint(0, 0), ptDir);
-	if (bBlock)
-	{
-		CString sName = "SYMBOL_HEXAGON0";
-		for (long i = 1; IsExistBlock(sName); ++i)
-			sName.Format("SYMBOL_HEXAGON%ld", i);
-		AddBlockAndInsertAt(pDom.release(), sName, pt);
-		return;
-	}
-	pDom->Move(pt.x, pt.y, 0.0);
-	*this << *pDom;
+	PlaceMarker(std::move(pDom), "SYMBOL_HEXAGON0", pt, bBlock);
 }
 
 void CSymbolDomBase::DrawSymbolDiamondMark(CDPoint pt, CDPoint, CString sText, int bBlock)
@@ -99,17 +90,8 @@ void CSymbolDomBase::DrawSymbolDiamondMark(CDPoint pt, CDPoint, CString sText, i
 	pDom->LineTo(-d / 2, 0.0);
 	pDom->LineTo(0.0, -d / 2);
 	pDom->LineTo(d / 2, 0.0);
-	if (bBlock)
-	{
-		// The numbered names continue the hexagons' series.
-		CString sName = "SYMBOL_DIAMOND";
-		for (long i = 1; IsExistBlock(sName); ++i)
-			sName.Format("SYMBOL_HEXAGON%ld", i);
-		AddBlockAndInsertAt(pDom.release(), sName, pt);
-		return;
-	}
-	pDom->Move(pt.x, pt.y, 0.0);
-	*this << *pDom;
+	// The numbered names continue the hexagons' series.
+	PlaceMarker(std::move(pDom), "SYMBOL_DIAMOND", pt, bBlock);
 }
 
 void CSymbolDomBase::DrawSymbolJijumMark(double x, double y, CString sText, double dAngle, int)
