@@ -213,8 +213,6 @@ void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 	}
 }
 
-void CXLSectionCheck::SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
-
 BOOL CXLSectionCheck::IsStopRequested() const
 {
 	CVelmoOutExcel* pDriver = m_pStd != nullptr ? m_pStd->GetVelmoOutExcel() : nullptr;

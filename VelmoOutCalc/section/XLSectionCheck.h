@@ -22,7 +22,7 @@
 // hybrid section, SetHybridCoefficient last.  Blocks that are not built yet
 // write nothing and move no row.
 
-#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <mfc/DDWordArray.h>
 
@@ -43,7 +43,7 @@ namespace section_combined
 double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta);
 }  // namespace section_combined
 
-class CXLSectionCheck : public CVelmoOutCalcXL
+class CXLSectionCheck : public CXLRowWriter
 {
 public:
 	CXLSectionCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -82,11 +82,7 @@ public:
 	void GetSectionCheckData(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta, long nKind,
 	                         int bPositive);
 
-	// Adds n to the row; n = 0 goes back to row 1.
-	void SetLines(long n);
-
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 	CStringArray m_arrTitle;
