@@ -190,11 +190,10 @@ void WriteWebAllowables(CTUBlockCells& cells, long nOffset, CCalcGeneral* pGener
 	             1);
 }
 
-// What both blocks read for girder nG at dSta; bFound is false where the
+// What both blocks read for girder nG at dSta; pGir is null where the
 // bridge, its data or the girder is missing (the girder's Bx may be null).
 struct TUBlockPlace
 {
-	bool bFound;
 	CDararIzidurApp* pBridge;
 	CDataManage* pDataManage;
 	CFemModelingCalc* pFem;
@@ -206,11 +205,10 @@ struct TUBlockPlace
 
 TUBlockPlace FindBlockPlace(CVelmoOutCalcStd* pStd, long nG, double dSta)
 {
-	TUBlockPlace at{false, pStd->GetVelmoBridgeApp(), pStd->GetDataManage(), pStd->GetFemModelingCalc(),
+	TUBlockPlace at{pStd->GetVelmoBridgeApp(), pStd->GetDataManage(), pStd->GetFemModelingCalc(),
 	                pStd->GetCalcGeneral(), nullptr};
 	if (at.pBridge == nullptr || at.pDataManage == nullptr || nG < 0 || nG >= at.pBridge->GetGirdersu())
 		return at;
-	at.bFound = true;
 	at.pGir = at.pBridge->GetGirder(nG);
 	at.pBx = at.pGir->GetBxByStation(dSta, 0);
 	at.pData = at.pDataManage->GetCalcData();
@@ -334,8 +332,8 @@ void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
 void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind)
 {
 	using namespace section_tu;
-	const auto [bFound, pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
-	if (!bFound)
+	const auto [pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
+	if (pGir == nullptr)
 		return;
 
 	long nSide = -1;
@@ -409,8 +407,8 @@ void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dS
 void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dSta, long nKind)
 {
 	using namespace section_tu;
-	const auto [bFound, pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
-	if (!bFound)
+	const auto [pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
+	if (pGir == nullptr)
 		return;
 
 	long nSide = 0;
