@@ -4,6 +4,7 @@
 
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/FrameLoadPlace.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 
 #include "VelmoData/bridge/CalcData.h"
@@ -349,22 +350,19 @@ void CFemCantileverCalc::GetUnitCentrifugalLoad(double* pLoad, double* pSpan)
 int CFemCantileverCalc::AddPointForceMomentAtLeft(CFEMManage* pFEM, double x, long nLC, CVector vForce,
                                                   CVector vMoment, const CString& szName, const CString& szGroup)
 {
-	for (unsigned short e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
+	const long e = frame_load_place::FindElementAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0);
+	if (e < 0)
+		return 0;
+	CElement* pElem = pFEM->GetElement((WORD)e);
+	const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+	const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+	const double r = (x - xi) / std::fabs(xi - xj);
+	if (CLoadForce* p = pElem->GetLoadForce(nLC))
 	{
-		CElement* pElem = pFEM->GetElement(e);
-		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
-		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
-		if (!(xi <= x && x < xj))
-			continue;
-		const double r = (x - xi) / std::fabs(xi - xj);
-		if (CLoadForce* p = pElem->GetLoadForce(nLC))
-		{
-			p->SetDistForce(r, vForce, szName, 1, szGroup);
-			p->SetDistMoment(r, vMoment, szName, 1, szGroup);
-		}
-		return 1;
+		p->SetDistForce(r, vForce, szName, 1, szGroup);
+		p->SetDistMoment(r, vMoment, szName, 1, szGroup);
 	}
-	return 0;
+	return 1;
 }
 
 int CFemCantileverCalc::SetCentrifugalLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nG, double dStt,
