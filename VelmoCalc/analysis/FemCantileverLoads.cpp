@@ -74,29 +74,19 @@ void CFemCantileverCalc::AddTrapForceAtLeft(CFEMManage* pFEM, double x1, double 
 void CFemCantileverCalc::AddPointForceAtLeft(CFEMManage* pFEM, double x, CVector vForce, long nLC, CString szName,
                                              CString szGroup)
 {
-	const long e = frame_load_place::FindElementAt(pFEM, x, GetLoadApplyMemberCount(pFEM));
-	if (e < 0)
-		return;
-	CElement* pElem = pFEM->GetElement((WORD)e);
-	const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
-	const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
-	if (CLoadForce* p = pElem->GetLoadForce(nLC))
-		p->SetDistForce((x - xi) / std::fabs(xj - xi), vForce, szName, 1, szGroup);
+	double r = 0.0;
+	if (CLoadForce* p = frame_load_place::LoadAt(pFEM, x, GetLoadApplyMemberCount(pFEM), nLC, 1, r))
+		p->SetDistForce(r, vForce, szName, 1, szGroup);
 }
 
 BOOL CFemCantileverCalc::AddUnitPointForceAtLeft(CFEMManage* pFEM, double x, long nLC, CString szName,
                                                  CString szGroup, double dMagnitude)
 {
-	const long e = frame_load_place::FindElementAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0);
-	if (e < 0)
-		return FALSE;
-	CElement* pElem = pFEM->GetElement((WORD)e);
-	CLoadForce* p = pElem->GetLoadForce(nLC);
+	double r = 0.0;
+	CLoadForce* p = frame_load_place::LoadAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0, nLC, 1, r);
 	if (!p)
 		return FALSE;
-	const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
-	const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
-	p->SetDistForce((x - xi) / std::fabs(xj - xi), CVector(0, 0, -dMagnitude), szName, 1, szGroup);
+	p->SetDistForce(r, CVector(0, 0, -dMagnitude), szName, 1, szGroup);
 	return TRUE;
 }
 

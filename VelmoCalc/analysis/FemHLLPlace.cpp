@@ -28,24 +28,18 @@ long CFemHLLCalc::GetLoadApplyMemberCount(CFEMManage* pFEM) const
 
 void CFemHLLCalc::AddPointForceAtLeft(CFEMManage* pFEM, double x, CVector vForce, long nLC, CString szName)
 {
-	const long e = FindElementAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0);
-	if (e < 0)
-		return;
-	CElement* pElem = pFEM->GetElement((WORD)e);
-	if (CLoadForce* pLoad = pElem->GetLoadForce(nLC))
-		pLoad->SetDistForce(x - pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x, vForce, szName, 0, "");
+	double a = 0.0;
+	if (CLoadForce* pLoad = frame_load_place::LoadAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0, nLC, 0, a))
+		pLoad->SetDistForce(a, vForce, szName, 0, "");
 }
 
 BOOL CFemHLLCalc::AddUnitPointForceAtLeft(CFEMManage* pFEM, double x, long nLC, CString szName)
 {
-	const long e = FindElementAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0);
-	if (e < 0)
-		return FALSE;
-	CElement* pElem = pFEM->GetElement((WORD)e);
-	CLoadForce* pLoad = pElem->GetLoadForce(nLC);
+	double a = 0.0;
+	CLoadForce* pLoad = frame_load_place::LoadAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0, nLC, 0, a);
 	if (!pLoad)
 		return FALSE;
-	pLoad->SetDistForce(x - pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x, CVector(0, 0, -1), szName, 0, "");
+	pLoad->SetDistForce(a, CVector(0, 0, -1), szName, 0, "");
 	return TRUE;
 }
 

@@ -21,6 +21,22 @@ long frame_load_place::FindElementAt(CFEMManage* pFEM, double x, long nCount)
 	return -1;
 }
 
+CLoadForce* frame_load_place::LoadAt(CFEMManage* pFEM, double x, long nCount, long nLC, int bRelative,
+                                     double& dPlace)
+{
+	const long e = FindElementAt(pFEM, x, nCount);
+	if (e < 0)
+		return nullptr;
+	CElement* pElem = pFEM->GetElement((WORD)e);
+	CLoadForce* p = pElem->GetLoadForce(nLC);
+	if (!p)
+		return nullptr;
+	const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+	const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+	dPlace = bRelative ? (x - xi) / std::fabs(xj - xi) : x - xi;
+	return p;
+}
+
 long frame_load_place::DeckElementCount(CFEMManage* pFEM)
 {
 	long n = 0;

@@ -7,6 +7,7 @@
 #include <mfc/Afx.h>
 
 class CFEMManage;
+class CLoadForce;
 
 namespace frame_load_place
 {
@@ -14,6 +15,12 @@ namespace frame_load_place
 // i-joint x is at most x and whose j-joint x is greater; -1 when none is,
 // or without a model.
 long FindElementAt(CFEMManage* pFEM, double x, long nCount);
+
+// The record of case nLC of the element under x among the first nCount,
+// and x's place on it in dPlace: the fraction of the element's length from
+// its i end when bRelative is set, else metres from that end.  Null when
+// no element lies under x or the element has no record of the case.
+CLoadForce* LoadAt(CFEMManage* pFEM, double x, long nCount, long nLC, int bRelative, double& dPlace);
 
 // The number of elements both of whose joints lie at z = 0 (the deck).
 long DeckElementCount(CFEMManage* pFEM);
