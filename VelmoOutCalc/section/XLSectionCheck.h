@@ -30,6 +30,7 @@
 #include <vector>
 
 class CXLControl;
+class CElement;
 class CPlateBasicIndex;
 class CVelmoOutCalcStd;
 class CDararIzidurApp;
@@ -93,6 +94,31 @@ protected:
 	// template sheets.
 	virtual void SectionCheck_GenGirder(long nKind, CStringArray& arrSheet);
 	virtual void SectionCheck_TUGirder(long nKind, CStringArray& arrSheet);
+
+	// What both drivers share.  The sections of kind nKind to check and
+	// whether the kind is a positive one; false for a kind outside 0 to 9
+	// or one without sections.
+	bool GetKindSections(long nKind, int& bPositive, CDWordArray& arrSection, CDWordArray& arrGirder,
+	                     CDDWordArray& arrSta);
+	// Where one checked section stands: girder nG's Bx at dStaBx, the
+	// element of frame model 0 under dSta and dSta's ratio along it.  A
+	// girder index outside the bridge (a stale user section) has neither:
+	// the bridge would answer its spare girder.
+	struct SSectionPlace
+	{
+		CPlateBasicIndex* pBx = nullptr;
+		double dRatio = 0.0;
+		long nElem = -1;
+		CElement* pElem = nullptr;
+	};
+	SSectionPlace FindSectionPlace(long nG, double dSta, double dStaBx) const;
+	// The title of a section's block: a splice at the Bx (bSplice) by its
+	// number after szBolted, or after "현장용접 - " for a welded one; else
+	// "< 거더 g 단면 - n >".
+	static CString SectionBlockTitle(CPlateBasicIndex* pBx, bool bSplice, const char* szBolted, long nG, long nSec);
+	// "절점 j 부터 x m" of the place (its element's i joint and the distance
+	// from it) in H of the current row.
+	void WriteJointPlace(const SSectionPlace& at);
 
 	// Check lists: every girder apart, or each section on its governing
 	// girder.
