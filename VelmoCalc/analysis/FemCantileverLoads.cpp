@@ -5,6 +5,7 @@
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/FrameLoadPlace.h"
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/CentSeparation.h"
@@ -47,14 +48,7 @@ double CFemCantileverCalc::GetElemLength(CFEMManage* pFEM, long nElem) const
 
 long CFemCantileverCalc::GetLoadApplyMemberCount(CFEMManage* pFEM) const
 {
-	long n = 0;
-	for (long e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
-	{
-		CElement* p = pFEM->GetElement((WORD)e);
-		if (pFEM->GetJoint(p->m_nJStt)->m_vPoint.z == 0.0 && pFEM->GetJoint(p->m_nJEnd)->m_vPoint.z == 0.0)
-			++n;
-	}
-	return n;
+	return frame_load_place::DeckElementCount(pFEM);
 }
 
 BOOL CFemCantileverCalc::IsLeft(CPlateBasicIndex* pBx, double x) const
@@ -74,66 +68,26 @@ void CFemCantileverCalc::SetWindLoadForce(long nJijum)
 void CFemCantileverCalc::AddTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC,
                                             CString szName, CString szGroup, int bRelative)
 {
-	if (!pFEM)
-		return;
-	const double dSlope = x2 != x1 ? (w2 - w1) / (x2 - x1) : 0.0;
-	const double x0 = x1, w0 = w1;
-	for (unsigned short e = 0; e < pFEM->GetElementSize(); ++e)
-	{
-		CElement* pElem = pFEM->GetElement(e);
-		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
-		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
-		if (!(xi <= x1 && x1 < xj))
-			continue;
-		const double L = std::fabs(xj - xi);
-		const double wEnd = w0 + dSlope * (std::min(x2, xj) - x0);
-		const bool bLast = xj >= x2;
-		const double a = x1 - xi, b = (bLast ? x2 : xj) - xi;
-		if (CLoadForce* p = pElem->GetLoadForce(nLC))
-			p->SetLoadForce(bRelative ? a / L : a, bRelative ? b / L : b, CVector(0, 0, w1),
-			                CVector(0, 0, bLast ? w2 : wEnd), CVector(), CVector(), szName, CVector(),
-			                bRelative ? 1 : 0, 0, szGroup, 1);
-		if (bLast)
-			return;
-		x1 = xj;
-		w1 = wEnd;
-	}
+	frame_load_place::AddTrapForce(pFEM, x1, x2, w1, w2, nLC, szName, szGroup, bRelative);
 }
 
 void CFemCantileverCalc::AddPointForceAtLeft(CFEMManage* pFEM, double x, CVector vForce, long nLC, CString szName,
                                              CString szGroup)
 {
-	const long m = GetLoadApplyMemberCount(pFEM);
-	for (unsigned short e = 0; e < m; ++e)
-	{
-		CElement* pElem = pFEM->GetElement(e);
-		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
-		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
-		if (!(xi <= x && x < xj))
-			continue;
-		if (CLoadForce* p = pElem->GetLoadForce(nLC))
-			p->SetDistForce((x - xi) / std::fabs(xj - xi), vForce, szName, 1, szGroup);
-		return;
-	}
+	double r = 0.0;
+	if (CLoadForce* p = frame_load_place::LoadAt(pFEM, x, GetLoadApplyMemberCount(pFEM), nLC, 1, r))
+		p->SetDistForce(r, vForce, szName, 1, szGroup);
 }
 
 BOOL CFemCantileverCalc::AddUnitPointForceAtLeft(CFEMManage* pFEM, double x, long nLC, CString szName,
                                                  CString szGroup, double dMagnitude)
 {
-	for (unsigned short e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
-	{
-		CElement* pElem = pFEM->GetElement(e);
-		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
-		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
-		if (!(xi <= x && x < xj))
-			continue;
-		CLoadForce* p = pElem->GetLoadForce(nLC);
-		if (!p)
-			return FALSE;
-		p->SetDistForce((x - xi) / std::fabs(xj - xi), CVector(0, 0, -dMagnitude), szName, 1, szGroup);
-		return TRUE;
-	}
-	return FALSE;
+	double r = 0.0;
+	CLoadForce* p = frame_load_place::LoadAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0, nLC, 1, r);
+	if (!p)
+		return FALSE;
+	p->SetDistForce(r, CVector(0, 0, -dMagnitude), szName, 1, szGroup);
+	return TRUE;
 }
 
 BOOL CFemCantileverCalc::AddUnitTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, long nLC, CString szName,

@@ -4,6 +4,7 @@
 
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/FrameLoadPlace.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 
 #include "VelmoData/bridge/CalcData.h"
@@ -67,6 +68,49 @@ std::vector<Stretch> Stretches(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, 
 		x += bFromRight ? -w : w;
 	}
 	return arr;
+}
+
+// The wheel lines of up to nTrucks trucks of gauge kGauge in the stretch
+// from dStt to dEnd (m): the first at c0 from the stretch's left edge on
+// girder 0, from its right edge else; each further one a lane width b
+// beyond the trucks placed, right of them while the right has room, else
+// left of them.  Fewer than nTrucks where the stretch has no room left.
+std::vector<CHLLLaneElement> PlaceTrucks(long nG, double dStt, double dEnd, double b, double c0, long nTrucks)
+{
+	std::vector<CHLLLaneElement> trucks;
+	for (long i = 0; i < nTrucks; ++i)
+	{
+		CHLLLaneElement t;
+		if (i == 0)
+			t.m_dLeftPos = nG == 0 ? dStt + c0 : dEnd - c0 - kGauge;
+		else
+		{
+			double dL = trucks[0].m_dLeftPos, dR = trucks[0].m_dRightPos;
+			for (const CHLLLaneElement& q : trucks)
+			{
+				dL = std::min(dL, q.m_dLeftPos);
+				dR = std::max(dR, q.m_dRightPos);
+			}
+			if (dEnd - dR > c0 + b)
+				t.m_dLeftPos = dR + b - kGauge;
+			else if (dL - dStt > c0 + b)
+				t.m_dLeftPos = dL - (b - kGauge) - kGauge;
+			else
+				break;
+		}
+		t.m_dRightPos = t.m_dLeftPos + kGauge;
+		trucks.push_back(t);
+	}
+	return trucks;
+}
+
+// The trucks of unit k of a lane already loaded; null where the lane has
+// no such unit.
+const std::vector<CHLLLaneElement>* PreviousTrucks(const CHLLLane* pLane, long k)
+{
+	if (!pLane || pLane->m_Units.empty() || k < 0 || k >= (long)pLane->m_Units.size())
+		return nullptr;
+	return &pLane->m_Units[(size_t)k].m_Elements;
 }
 }  // namespace fem_cantilever_vehicle
 
@@ -164,33 +208,7 @@ int CFemCantileverCalc::SetDBLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long 
 	if (hll_input::LiveLoadPlace(pCalc) == 2)
 		b = hll_input::UserLaneWidth(pCalc);
 	const double c0 = hll_input::DBWheelEdge(pCalc);
-	std::vector<CHLLLaneElement> trucks;
-	for (long i = 0; i < nTrucks; ++i)
-	{
-		CHLLLaneElement t;
-		if (i == 0)
-		{
-			t.m_dLeftPos = nG == 0 ? dStt + c0 : dEnd - c0 - kGauge;
-			t.m_dRightPos = t.m_dLeftPos + kGauge;
-		}
-		else
-		{
-			double dL = trucks[0].m_dLeftPos, dR = trucks[0].m_dRightPos;
-			for (const CHLLLaneElement& q : trucks)
-			{
-				dL = std::min(dL, q.m_dLeftPos);
-				dR = std::max(dR, q.m_dRightPos);
-			}
-			if (dEnd - dR > c0 + b)
-				t.m_dLeftPos = dR + b - kGauge;
-			else if (dL - dStt > c0 + b)
-				t.m_dLeftPos = dL - (b - kGauge) - kGauge;
-			else
-				break;
-			t.m_dRightPos = t.m_dLeftPos + kGauge;
-		}
-		trucks.push_back(t);
-	}
+	const std::vector<CHLLLaneElement> trucks = PlaceTrucks(nG, dStt, dEnd, b, c0, nTrucks);
 	if ((long)trucks.size() < nTrucks)
 		return 0;
 	for (const CHLLLaneElement& t : trucks)
@@ -205,9 +223,11 @@ int CFemCantileverCalc::SetDBLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long 
 void CFemCantileverCalc::InsertPreLane(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long k, long nLC,
                                        const CString& szName, const CString& szGroup)
 {
-	if (!pLane || pLane->m_Units.empty() || k < 0 || k >= (long)pLane->m_Units.size())
+	const std::vector<CHLLLaneElement>* pPrev = fem_cantilever_vehicle::PreviousTrucks(pLane, k);
+	if (!pPrev)
 		return;
-	const std::vector<CHLLLaneElement> prev = pLane->m_Units[(size_t)k].m_Elements;
+	// Copied first: pUnit may be a unit of the same lane.
+	const std::vector<CHLLLaneElement> prev = *pPrev;
 	for (const CHLLLaneElement& t : prev)
 	{
 		pUnit->m_Elements.push_back(t);
@@ -349,22 +369,19 @@ void CFemCantileverCalc::GetUnitCentrifugalLoad(double* pLoad, double* pSpan)
 int CFemCantileverCalc::AddPointForceMomentAtLeft(CFEMManage* pFEM, double x, long nLC, CVector vForce,
                                                   CVector vMoment, const CString& szName, const CString& szGroup)
 {
-	for (unsigned short e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
+	const long e = frame_load_place::FindElementAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0);
+	if (e < 0)
+		return 0;
+	CElement* pElem = pFEM->GetElement((WORD)e);
+	const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+	const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+	const double r = (x - xi) / std::fabs(xi - xj);
+	if (CLoadForce* p = pElem->GetLoadForce(nLC))
 	{
-		CElement* pElem = pFEM->GetElement(e);
-		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
-		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
-		if (!(xi <= x && x < xj))
-			continue;
-		const double r = (x - xi) / std::fabs(xi - xj);
-		if (CLoadForce* p = pElem->GetLoadForce(nLC))
-		{
-			p->SetDistForce(r, vForce, szName, 1, szGroup);
-			p->SetDistMoment(r, vMoment, szName, 1, szGroup);
-		}
-		return 1;
+		p->SetDistForce(r, vForce, szName, 1, szGroup);
+		p->SetDistMoment(r, vMoment, szName, 1, szGroup);
 	}
-	return 0;
+	return 1;
 }
 
 int CFemCantileverCalc::SetCentrifugalLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nG, double dStt,
@@ -382,30 +399,7 @@ int CFemCantileverCalc::SetCentrifugalLoad(CFEMManage* pFEM, CPlateBasicIndex* p
 		return 0;
 	const double b = std::min(Round3(W / nLanes), 3.6);
 	const double c0 = hll_input::DBWheelEdge(pCalc);
-	std::vector<CHLLLaneElement> trucks;
-	for (long i = 0; i < nTrucks; ++i)
-	{
-		CHLLLaneElement t;
-		if (i == 0)
-			t.m_dLeftPos = nG == 0 ? dStt + c0 : dEnd - c0 - kGauge;
-		else
-		{
-			double dL = trucks[0].m_dLeftPos, dR = trucks[0].m_dRightPos;
-			for (const CHLLLaneElement& q : trucks)
-			{
-				dL = std::min(dL, q.m_dLeftPos);
-				dR = std::max(dR, q.m_dRightPos);
-			}
-			if (dEnd - dR > c0 + b)
-				t.m_dLeftPos = dR + b - kGauge;
-			else if (dL - dStt > c0 + b)
-				t.m_dLeftPos = dL - (b - kGauge) - kGauge;
-			else
-				break;
-		}
-		t.m_dRightPos = t.m_dLeftPos + kGauge;
-		trucks.push_back(t);
-	}
+	const std::vector<CHLLLaneElement> trucks = PlaceTrucks(nG, dStt, dEnd, b, c0, nTrucks);
 	if ((long)trucks.size() < nTrucks)
 		return 0;
 	for (const CHLLLaneElement& t : trucks)
@@ -422,9 +416,11 @@ void CFemCantileverCalc::InsertPreLaneCentri(CFEMManage* pFEM, CHLLLane* pLane, 
                                              const CString& szName, const CString& szGroup, const double* pSpan,
                                              const double* pH, const double* pM)
 {
-	if (!pLane || pLane->m_Units.empty() || k < 0 || k >= (long)pLane->m_Units.size())
+	const std::vector<CHLLLaneElement>* pPrev = fem_cantilever_vehicle::PreviousTrucks(pLane, k);
+	if (!pPrev)
 		return;
-	const std::vector<CHLLLaneElement> prev = pLane->m_Units[(size_t)k].m_Elements;
+	// Copied first: pUnit may be a unit of the same lane.
+	const std::vector<CHLLLaneElement> prev = *pPrev;
 	for (const CHLLLaneElement& t : prev)
 	{
 		pUnit->m_Elements.push_back(t);

@@ -3,6 +3,7 @@
 
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/FrameLoadPlace.h"
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -17,88 +18,35 @@
 
 long CFemHLLCalc::FindElementAt(CFEMManage* pFEM, double x, long nCount) const
 {
-	if (!pFEM)
-		return -1;
-	nCount = std::min(nCount, pFEM->GetElementSize());
-	for (unsigned short e = 0; e < nCount; ++e)
-	{
-		CElement* pElem = pFEM->GetElement(e);
-		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
-		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
-		if (xi <= x && x < xj)
-			return e;
-	}
-	return -1;
+	return frame_load_place::FindElementAt(pFEM, x, nCount);
 }
 
 long CFemHLLCalc::GetLoadApplyMemberCount(CFEMManage* pFEM) const
 {
-	if (!pFEM)
-		return 0;
-	long n = 0;
-	for (long e = 0; e < pFEM->GetElementSize(); ++e)
-	{
-		CElement* pElem = pFEM->GetElement((WORD)e);
-		if (pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.z == 0.0 && pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.z == 0.0)
-			++n;
-	}
-	return n;
+	return frame_load_place::DeckElementCount(pFEM);
 }
 
 void CFemHLLCalc::AddPointForceAtLeft(CFEMManage* pFEM, double x, CVector vForce, long nLC, CString szName)
 {
-	const long e = FindElementAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0);
-	if (e < 0)
-		return;
-	CElement* pElem = pFEM->GetElement((WORD)e);
-	if (CLoadForce* pLoad = pElem->GetLoadForce(nLC))
-		pLoad->SetDistForce(x - pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x, vForce, szName, 0, "");
+	double a = 0.0;
+	if (CLoadForce* pLoad = frame_load_place::LoadAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0, nLC, 0, a))
+		pLoad->SetDistForce(a, vForce, szName, 0, "");
 }
 
 BOOL CFemHLLCalc::AddUnitPointForceAtLeft(CFEMManage* pFEM, double x, long nLC, CString szName)
 {
-	const long e = FindElementAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0);
-	if (e < 0)
-		return FALSE;
-	CElement* pElem = pFEM->GetElement((WORD)e);
-	CLoadForce* pLoad = pElem->GetLoadForce(nLC);
+	double a = 0.0;
+	CLoadForce* pLoad = frame_load_place::LoadAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0, nLC, 0, a);
 	if (!pLoad)
 		return FALSE;
-	pLoad->SetDistForce(x - pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x, CVector(0, 0, -1), szName, 0, "");
+	pLoad->SetDistForce(a, CVector(0, 0, -1), szName, 0, "");
 	return TRUE;
 }
 
 void CFemHLLCalc::AddTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC,
                                      CString szName)
 {
-	if (!pFEM)
-		return;
-	const double dSlope = x2 != x1 ? (w2 - w1) / (x2 - x1) : 0.0;
-	const double x0 = x1, w0 = w1;
-	for (unsigned short e = 0; e < pFEM->GetElementSize(); ++e)
-	{
-		CElement* pElem = pFEM->GetElement(e);
-		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
-		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
-		if (!(xi <= x1 && x1 < xj))
-			continue;
-		CLoadForce* pLoad = pElem->GetLoadForce(nLC);
-		// The intensity at the piece's end, from the load's own start so
-		// that the pieces stay on one straight line.
-		const double wEnd = w0 + dSlope * (std::min(x2, xj) - x0);
-		if (xj >= x2)
-		{
-			if (pLoad)
-				pLoad->SetLoadForce(x1 - xi, x2 - xi, CVector(0, 0, w1), CVector(0, 0, w2), CVector(), CVector(),
-				                    szName, CVector(), 0, 0, "", 1);
-			return;
-		}
-		if (pLoad)
-			pLoad->SetLoadForce(x1 - xi, xj - xi, CVector(0, 0, w1), CVector(0, 0, wEnd), CVector(), CVector(),
-			                    szName, CVector(), 0, 0, "", 1);
-		x1 = xj;
-		w1 = wEnd;
-	}
+	frame_load_place::AddTrapForce(pFEM, x1, x2, w1, w2, nLC, szName, "", 0);
 }
 
 BOOL CFemHLLCalc::AddUnitTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, long nLC, CString szName)

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -356,52 +357,40 @@ void TULadder(const CSecStressMap& map, const TUKeys& k, bool bPositive, bool bW
 	auto v = [&](const char* key) { return Peek(map, key); };
 	for (int i = 0; i < kTUEntries; ++i)
 		f[i] = 0.0;
+	// From entry i on, each entry the one before plus the next stage's
+	// stress; the index of the last entry written.
+	auto add = [&](int i, std::initializer_list<const char*> keys) {
+		for (const char* key : keys)
+		{
+			f[i] = f[i - 1] + v(key);
+			++i;
+		}
+		return i - 1;
+	};
+	// The temperature difference of either sign on entry n.
+	auto temperature = [&](int n) {
+		f[n + 1] = f[n] + v(k.dt);
+		f[n + 2] = f[n] - v(k.dt);
+	};
+	// With wind from entry i on: the full wind on entry b, half of it on
+	// entry b + 1, then the long-term stages.
+	auto wind = [&](int b, int i) {
+		f[i] = f[b] + v(k.w);
+		f[i + 1] = f[b + 1] + v(k.w) / 2.0;
+		temperature(add(i + 2, {k.cc, k.cs, k.dc, k.ds}));
+	};
 	f[0] = v(k.s1);
-	f[1] = f[0] + v(k.s2);
-	f[2] = f[1] + v(k.s3);
+	add(1, {k.s2, k.s3});
 	if (bPositive)
 	{
-		f[3] = f[2] + v(k.cc);
-		f[4] = f[3] + v(k.cs);
-		f[5] = f[4] + v(k.s4);
-		f[6] = f[5] + v(k.s5);
-		f[7] = f[6] + v(k.s6);
-		f[8] = f[7] + v(k.dc);
-		f[9] = f[8] + v(k.ds);
-		f[10] = f[9] + v(k.dt);
-		f[11] = f[9] - v(k.dt);
+		temperature(add(3, {k.cc, k.cs, k.s4, k.s5, k.s6, k.dc, k.ds}));
 		if (bWind)
-		{
-			f[12] = f[4] + v(k.w);
-			f[13] = f[5] + v(k.w) / 2.0;
-			f[14] = f[13] + v(k.cc);
-			f[15] = f[14] + v(k.cs);
-			f[16] = f[15] + v(k.dc);
-			f[17] = f[16] + v(k.ds);
-			f[18] = f[17] + v(k.dt);
-			f[19] = f[17] - v(k.dt);
-		}
+			wind(4, 12);
 		return;
 	}
-	f[3] = f[2] + v(k.deck);
-	f[4] = f[3] + v(k.live);
-	f[5] = f[4] + v(k.cc);
-	f[6] = f[5] + v(k.cs);
-	f[7] = f[6] + v(k.dc);
-	f[8] = f[7] + v(k.ds);
-	f[9] = f[8] + v(k.dt);
-	f[10] = f[8] - v(k.dt);
+	temperature(add(3, {k.deck, k.live, k.cc, k.cs, k.dc, k.ds}));
 	if (bWind)
-	{
-		f[11] = f[3] + v(k.w);
-		f[12] = f[4] + v(k.w) / 2.0;
-		f[13] = f[12] + v(k.cc);
-		f[14] = f[13] + v(k.cs);
-		f[15] = f[14] + v(k.dc);
-		f[16] = f[15] + v(k.ds);
-		f[17] = f[16] + v(k.dt);
-		f[18] = f[16] - v(k.dt);
-	}
+		wind(3, 11);
 }
 
 // Factors of the top and bottom allowables per entry.
@@ -567,19 +556,26 @@ double CFemStressCalc::GetMaxStressRatio(long nG, double dSta, double& dSigmaU, 
 	const double dFactor =
 	    StressRatioFactor(dSigmaU, bUp ? dSigmaAU : 0.0, dSigmaL, bLo ? dSigmaAL : 0.0, dRatioU, dRatioL);
 	if (std::isfinite(dFactor))
-		m_strRatioFault.Empty();
+		m_ratioFault.bNoFactor = false;
 	else
-		m_strRatioFault = RatioFault(nG, dSta, given(dSigmaAU), given(dSigmaAL), bUp, bLo);
+		m_ratioFault = {true, nG, dSta, given(dSigmaAU), given(dSigmaAL), bUp, bLo,
+		                {m_strFlangeFault[0], m_strFlangeFault[1]}};
 	return dFactor;
 }
 
-CString CFemStressCalc::RatioFault(long nG, double dSta, bool bAllowUp, bool bAllowLo, bool bUp, bool bLo) const
+CString CFemStressCalc::GetStressRatioFault() const
+{
+	return m_ratioFault.bNoFactor ? RatioFault(m_ratioFault) : CString();
+}
+
+CString CFemStressCalc::RatioFault(const RatioFaultPlace& at) const
 {
 	using namespace fem_stress_flange;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	CPlateGirderApp* pGir = pBridge && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	CPlateGirderApp* pGir =
+	    pBridge && at.nG >= 0 && at.nG < pBridge->GetGirdersu() ? pBridge->GetGirder(at.nG) : nullptr;
 	// The grades the flange check took: those of the Bx at the station.
-	const Grades g = ReadGrades(m_pDataManage, pGir ? pGir->GetBxByStationDir(dSta, 0) : nullptr);
+	const Grades g = ReadGrades(m_pDataManage, pGir ? pGir->GetBxByStationDir(at.dSta, 0) : nullptr);
 	// A plate's grade left out, or one the tables do not hold; empty when
 	// the tables know it.
 	auto gradeFault = [](const CString& sGrade) {
@@ -595,19 +591,19 @@ CString CFemStressCalc::RatioFault(long nG, double dSta, bool bAllowUp, bool bAl
 	};
 	const char* const kFlange[2] = {"상부플랜지", "하부플랜지"};
 	const CString* const pGrade[2] = {&g.sUp, &g.sDn};
-	const bool bAllow[2] = {bAllowUp, bAllowLo};
+	const bool bAllow[2] = {at.bAllowUp, at.bAllowLo};
 	for (long f = 0; f < 2; ++f)
 	{
 		if (bAllow[f])
 			continue;
 		CString sWhy = gradeFault(*pGrade[f]);
 		if (sWhy.IsEmpty())
-			sWhy = !m_strFlangeFault[f].IsEmpty() ? m_strFlangeFault[f] : CString("허용응력 없음");
+			sWhy = !at.strFlangeFault[f].IsEmpty() ? at.strFlangeFault[f] : CString("허용응력 없음");
 		add(kFlange[f], sWhy);
 	}
 	// A flange with its allowable that still cannot be judged lacks the
 	// web's allowable shear.
-	if ((bAllowUp && !bUp) || (bAllowLo && !bLo))
+	if ((at.bAllowUp && !at.bUp) || (at.bAllowLo && !at.bLo))
 	{
 		const CString sWhy = gradeFault(g.sWeb);
 		add("복부판", sWhy.IsEmpty() ? CString("허용전단응력 없음") : sWhy);

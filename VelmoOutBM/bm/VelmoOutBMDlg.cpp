@@ -1,5 +1,6 @@
 #include "VelmoOutBM/bm/VelmoOutBMDlg.h"
 
+#include "VelmoOutBM/bm/BookRunDialog.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
@@ -178,16 +179,9 @@ void CVelmoOutBMDlg::OnOutput()
 		return;
 	UpdateData(TRUE);
 	ReadOptionTree();
-	CFileDialogRequest req;
-	req.bOpen = FALSE;
-	req.strTitle = "액셀 파일 저장";
-	req.strFilter = "Microsoft Excel 통합 문서 (*.xls)|*.xls|모든파일 (*.*)|*.*||";
-	// A typed name without an extension gets ".xls" (the writer saves ".xlsx").
-	req.strDefExt = "xls";
-	req.strInitialName = ProposedName(pXL->GetQuantityCalc(0)->m_strTitle);
+	CFileDialogRequest req = book_run_dialog::SaveRequest(ProposedName(pXL->GetQuantityCalc(0)->m_strTitle));
 	// The book is proposed beside the project.
 	req.strInitialDir = GetPathFolder(pXL->GetQuantityCalc(0)->m_strPathName);
-	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 	const CString strPath = AfxDoFileDialog(req);
 	if (strPath.IsEmpty())
 		return;
@@ -216,38 +210,14 @@ void CVelmoOutBMDlg::OnOpenFile()
 
 LRESULT CVelmoOutBMDlg::OnWorkerMessage(WPARAM wParam, LPARAM lParam)
 {
-	const CString* pText = reinterpret_cast<const CString*>(lParam);
-	switch (wParam)
-	{
-	case CVelmoBMXL::POST_POS: m_ctrlProgress.SetPos(static_cast<int>(lParam)); break;
-	case CVelmoBMXL::POST_TEXT:
-		if (pText != nullptr)
-		{
-			m_strStatus = *pText;
-			SetDlgItemText(IDC_STATUS, m_strStatus);
-		}
-		break;
-	case CVelmoBMXL::POST_ENABLE_OUTPUT:
-		if (CWnd* p = GetDlgItem(IDC_BUTTON_OUTPUT))
-			p->EnableWindow(TRUE);
-		break;
-	case CVelmoBMXL::POST_FAILURE:
-		if (pText != nullptr)
-			AfxMessageBox(*pText, MB_OK | MB_ICONSTOP);
-		break;
-	default: break;
-	}
+	book_run_dialog::ShowWorkerPost(*this, m_ctrlProgress, m_strStatus, IDC_STATUS, IDC_BUTTON_OUTPUT, wParam, lParam);
 	return 0;
 }
 
 void CVelmoOutBMDlg::OnCancel()
 {
-	CVelmoBMXL* pXL = m_pStd ? m_pStd->GetVelmoBMXL() : nullptr;
-	if (pXL != nullptr && pXL->IsRunning())
-	{
-		// The run stops after the sheet it is writing; the dialog stays.
-		pXL->Abort(TRUE);
+	// The run stops after the sheet it is writing; the dialog stays.
+	if (book_run_dialog::StopRunningWriter(m_pStd ? m_pStd->GetVelmoBMXL() : nullptr))
 		return;
-	}
 	CDialog::OnCancel();
 }

@@ -62,6 +62,29 @@ CString FixedDirectory()
 {
 	return CXLControl::GetTemplateFolder();
 }
+
+// The width-to-height ratio a of the drawing's extent, worked out anew;
+// false without a control, a drawing or a row, or for an empty extent.
+bool DrawingAspect(CXLControl* pXL, CDavaro* pDom, const long* pRow, double& a)
+{
+	if (pXL == nullptr || pDom == nullptr || pRow == nullptr)
+		return false;
+	pDom->SetCalcExtRect();
+	const double dx = pDom->GetExtWidth(), dy = pDom->GetExtHeight();
+	if (dx <= 0.0 || dy <= 0.0)
+		return false;
+	a = dx / dy;
+	return true;
+}
+
+// The drawing on the sheet at (x, y), w by h points, and in the picture
+// viewer when one is open.
+void PlaceDrawing(CXLControl* pXL, CDavaro* pDom, double x, double y, double w, double h)
+{
+	pXL->AddDomWmfAuto(pDom, FixedDirectory(), x, y, w, h);
+	if (CWmfViewerDlg* pViewer = CXLControl::GetWmfViewer())
+		pViewer->InsertDavaro(pDom, CString());
+}
 }  // namespace
 
 CVelmoOutBMFormat::CVelmoOutBMFormat(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
@@ -227,13 +250,9 @@ void CVelmoOutBMFormat::NoOperation(CXLControl*, CString, long, CString) {}
 void CVelmoOutBMFormat::InsertDomByRows(CXLControl* pXL, CDavaro* pDom, long* pRow, double dLeft, long nRows,
 	BOOL bAdvance, BOOL bCenter, BOOL bWide)
 {
-	if (pXL == nullptr || pDom == nullptr || pRow == nullptr)
+	double a = 0.0;
+	if (!DrawingAspect(pXL, pDom, pRow, a))
 		return;
-	pDom->SetCalcExtRect();
-	const double dx = pDom->GetExtWidth(), dy = pDom->GetExtHeight();
-	if (dx <= 0.0 || dy <= 0.0)
-		return;
-	const double a = dx / dy;
 	const double h = pXL->GetCellHeight(1, -1);
 	const double C = bWide ? 56.0 : 45.0;
 	// Picture units: a sheet row is 30 units down, the block of C columns
@@ -251,9 +270,7 @@ void CVelmoOutBMFormat::InsertDomByRows(CXLControl* pXL, CDavaro* pDom, long* pR
 	pDom->RedrawByHVScale(s, s, TRUE);
 	// The picture fills the rows it is given and no more, so that the
 	// cells below it stay in sight.
-	pXL->AddDomWmfAuto(pDom, FixedDirectory(), dLeft * kx, (*pRow - 1) * h, W * kx, H * ky);
-	if (CWmfViewerDlg* pViewer = CXLControl::GetWmfViewer())
-		pViewer->InsertDavaro(pDom, CString());
+	PlaceDrawing(pXL, pDom, dLeft * kx, (*pRow - 1) * h, W * kx, H * ky);
 	if (bAdvance)
 		*pRow += nRows + 1;
 }
@@ -261,13 +278,9 @@ void CVelmoOutBMFormat::InsertDomByRows(CXLControl* pXL, CDavaro* pDom, long* pR
 void CVelmoOutBMFormat::InsertDomByWidth(CXLControl* pXL, CDavaro* pDom, long* pRow, double dLeft, long nWidth,
 	BOOL bAdvance, BOOL bCenter, BOOL bWide)
 {
-	if (pXL == nullptr || pDom == nullptr || pRow == nullptr)
+	double a = 0.0;
+	if (!DrawingAspect(pXL, pDom, pRow, a))
 		return;
-	pDom->SetCalcExtRect();
-	const double dx = pDom->GetExtWidth(), dy = pDom->GetExtHeight();
-	if (dx <= 0.0 || dy <= 0.0)
-		return;
-	const double a = dx / dy;
 	const double h = pXL->GetCellHeight(1, -1);
 	const double C = bWide ? 56.0 : 37.0;
 	// Here a column is 18 units across; the height follows in points.
@@ -276,9 +289,7 @@ void CVelmoOutBMFormat::InsertDomByWidth(CXLControl* pXL, CDavaro* pDom, long* p
 	const double dHeight = W * kx / a;  // points
 	if (bCenter)
 		dLeft = C * kWidthColumnUnits * 0.5 - W * 0.5;
-	pXL->AddDomWmfAuto(pDom, FixedDirectory(), dLeft * kx, (*pRow - 1) * h, W * kx, dHeight);
-	if (CWmfViewerDlg* pViewer = CXLControl::GetWmfViewer())
-		pViewer->InsertDavaro(pDom, CString());
+	PlaceDrawing(pXL, pDom, dLeft * kx, (*pRow - 1) * h, W * kx, dHeight);
 	*pRow = static_cast<long>(*pRow + (h > 0.0 ? dHeight / h : 0.0));
 	if (bAdvance)
 		*pRow += 1;

@@ -263,40 +263,31 @@ void CVelmoNonDestructionXL::WriteInputSheet(CXLControl* pXL, CStringArray& arrU
 	text("플랜지 폭원", 6, "B", "F");
 	pXL->SetMergeCell(5, 1, 5 + R - 1, 5);
 	long row = 6;
-	for (int f = 0; f < 2; ++f)
-		for (long i = 0; i < (f == 0 ? U : L); ++i, ++row)
+	// One row a flange plate, the upper ones first, with its unit.
+	auto plateRows = [&](LPCTSTR szUnit) {
+		for (int f = 0; f < 2; ++f)
+			for (long i = 0; i < (f == 0 ? U : L); ++i, ++row)
+			{
+				text(PlateLabel(f == 0, f == 0 ? U : L, i), row, "G", "I");
+				text(szUnit, row, "J", "K");
+			}
+	};
+	// A joint block: its title standing in B:C over nMergeRows + 1 rows,
+	// then the plate rows of each of the three zones.
+	auto zoneBlock = [&](LPCTSTR szTitle, long nMergeRows, LPCTSTR szUnit) {
+		text(szTitle, row, "B", "C");
+		pXL->SetMergeCell(row - 1, 1, row - 1 + nMergeRows, 2);
+		pXL->SetTextOrientation(row - 1, 1, 2);
+		for (int z = 0; z < 3; ++z)
 		{
-			text(PlateLabel(f == 0, f == 0 ? U : L, i), row, "G", "I");
-			text("m", row, "J", "K");
+			text(kZoneNames[z], row, "D", "F");
+			pXL->SetMergeCell(row - 1, 3, row - 1 + R - 1, 5);
+			plateRows(szUnit);
 		}
-	text("이음부", row, "B", "C");
-	pXL->SetMergeCell(row - 1, 1, row - 1 + 3 * R - 1, 2);
-	pXL->SetTextOrientation(row - 1, 1, 2);
-	for (int z = 0; z < 3; ++z)
-	{
-		text(kZoneNames[z], row, "D", "F");
-		pXL->SetMergeCell(row - 1, 3, row - 1 + R - 1, 5);
-		for (int f = 0; f < 2; ++f)
-			for (long i = 0; i < (f == 0 ? U : L); ++i, ++row)
-			{
-				text(PlateLabel(f == 0, f == 0 ? U : L, i), row, "G", "I");
-				text("ea", row, "J", "K");
-			}
-	}
-	text("이음부길이", row, "B", "C");
-	pXL->SetMergeCell(row - 1, 1, row - 1 + 3 * R, 2);
-	pXL->SetTextOrientation(row - 1, 1, 2);
-	for (int z = 0; z < 3; ++z)
-	{
-		text(kZoneNames[z], row, "D", "F");
-		pXL->SetMergeCell(row - 1, 3, row - 1 + R - 1, 5);
-		for (int f = 0; f < 2; ++f)
-			for (long i = 0; i < (f == 0 ? U : L); ++i, ++row)
-			{
-				text(PlateLabel(f == 0, f == 0 ? U : L, i), row, "G", "I");
-				text("m", row, "J", "K");
-			}
-	}
+	};
+	plateRows("m");
+	zoneBlock("이음부", 3 * R - 1, "ea");
+	zoneBlock("이음부길이", 3 * R, "m");
 	const long nWebRow = row;
 	text("복부판 맞대기", row, "D", "I");
 	text("m", row++, "J", "K");

@@ -1,5 +1,6 @@
 #include "VelmoOutBM/weldtest/VelmoOutNonDestructionDlg.h"
 
+#include "VelmoOutBM/bm/BookRunDialog.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
@@ -155,14 +156,8 @@ void CWeldBookOutputDlg::OnOutput()
 	}
 	CGeneralBaseStd* pInput = m_pStd->GetEntravoStd();
 	CDocument* pDoc = pInput ? pInput->m_pDoc : nullptr;
-	CFileDialogRequest req;
-	req.bOpen = FALSE;
-	req.strTitle = "액셀 파일 저장";
-	req.strFilter = "Microsoft Excel 통합 문서 (*.xls)|*.xls|모든파일 (*.*)|*.*||";
-	req.strDefExt = "xls";
-	req.strInitialName = ProposedName(pDoc ? pDoc->GetPathName() : CString());
-	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-	const CString strPath = AfxDoFileDialog(req);
+	const CString strPath =
+	    AfxDoFileDialog(book_run_dialog::SaveRequest(ProposedName(pDoc ? pDoc->GetPathName() : CString())));
 	if (strPath.IsEmpty())
 		return;
 	if (CWnd* p = GetDlgItem(m_nOutput))
@@ -188,37 +183,13 @@ void CWeldBookOutputDlg::OnOpenFile()
 
 LRESULT CWeldBookOutputDlg::OnWorkerMessage(WPARAM wParam, LPARAM lParam)
 {
-	const CString* pText = reinterpret_cast<const CString*>(lParam);
-	switch (wParam)
-	{
-	case CVelmoNonDestructionXL::POST_POS: m_ctrlProgress.SetPos(static_cast<int>(lParam)); break;
-	case CVelmoNonDestructionXL::POST_TEXT:
-		if (pText != nullptr)
-		{
-			m_strStatus = *pText;
-			SetDlgItemText(IDC_STATUS, m_strStatus);
-		}
-		break;
-	case CVelmoNonDestructionXL::POST_ENABLE_OUTPUT:
-		if (CWnd* p = GetDlgItem(m_nOutput))
-			p->EnableWindow(TRUE);
-		break;
-	case CVelmoNonDestructionXL::POST_FAILURE:
-		if (pText != nullptr)
-			AfxMessageBox(*pText, MB_OK | MB_ICONSTOP);
-		break;
-	default: break;
-	}
+	book_run_dialog::ShowWorkerPost(*this, m_ctrlProgress, m_strStatus, IDC_STATUS, m_nOutput, wParam, lParam);
 	return 0;
 }
 
 void CWeldBookOutputDlg::OnCancel()
 {
-	CThreadWork* pXL = GetWriter();
-	if (pXL != nullptr && pXL->IsRunning())
-	{
-		pXL->Abort(TRUE);
+	if (book_run_dialog::StopRunningWriter(GetWriter()))
 		return;
-	}
 	CDialog::OnCancel();
 }

@@ -6,7 +6,7 @@
 // Nothing is kept between items beyond the book and the row; the
 // calculation objects an item needs live on that item's stack.
 
-#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 class CXLControl;
 class CVelmoOutCalcStd;
@@ -18,16 +18,13 @@ class CPtrArray;
 // diameter the table does not hold, so that a sum it enters only shrinks.
 double GetRebarAreaByDia(unsigned int nDia);
 
-class CXLCheckListFloor : public CVelmoOutCalcXL
+class CXLCheckListFloor : public CXLRowWriter
 {
 public:
 	// The second argument is the shared cell writer; it is reached through
 	// the manager instead, so it is not kept.
 	CXLCheckListFloor(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL);
 	~CXLCheckListFloor() override;
-
-	// 0 starts the sheet again at row 1; any other count moves the row by it.
-	void SetLines(long nLines);
 
 	void WriteFloorCheck();
 	void WriteReactionCheck();
@@ -58,7 +55,6 @@ public:
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;
-	long m_nRow = 1;
 
 private:
 	void WriteFloorDesignCode();

@@ -4,10 +4,3 @@ CXLCheckListSection::CXLCheckListSection(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL
 
 CXLCheckListSection::~CXLCheckListSection() = default;
 
-void CXLCheckListSection::SetLines(long nLines)
-{
-	if (nLines == 0)
-		m_nRow = 1;
-	else
-		m_nRow += nLines;
-}

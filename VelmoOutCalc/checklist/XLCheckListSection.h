@@ -6,6 +6,7 @@
 // goes through the manager's shared writer or straight into the control.
 
 #include "VelmoOutCalc/checklist/SectionSheetValues.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <mfc/Afx.h>
 
@@ -22,7 +23,7 @@ class CPlateStressOut;
 class CFrameSection;
 class CFEMManage;
 
-class CXLCheckListSection
+class CXLCheckListSection : public CXLRowCursor
 {
 public:
 	// The report base is not kept: the writer reaches the shared one
@@ -31,9 +32,6 @@ public:
 	virtual ~CXLCheckListSection();
 	CXLCheckListSection(const CXLCheckListSection&) = delete;
 	CXLCheckListSection& operator=(const CXLCheckListSection&) = delete;
-
-	// 0 starts the sheet at row 1; any other count moves the row by it.
-	void SetLines(long nLines);
 
 	void WriteActingStressCheck();
 	void WriteUltimateStressCheck();
@@ -67,7 +65,6 @@ public:
 	static double GetCombinedSum(double dFlange, double dFlangeAllow, double dWeb, double dWebAllow);
 
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 
 private:

@@ -125,18 +125,11 @@ void CXLDesignOfMold::WriteCrossBeamWeight()
 	CCrossBeamPlaces places(pDM, pCalc);
 	for (long i = 0; pFEM && i < pFEM->GetFrameSectionSize(); ++i)
 	{
-		CFrameSection* pSec = pFEM->GetFrameSection(i);
-		if (pSec->m_nKind != 1)
-			continue;
 		long nG = -1;
 		double dSta = 0.0;
-		places.Find(pSec->m_szName, nG, dSta);
-		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-		CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(dSta, 0x8000) : nullptr;
-		if (pBx)
-			calc.GetSectionCoefficientCR(pBx);
-		else
-			calc.m_MapSecCoCR.RemoveAll();
+		if (!places.FindCrossBeam(pFEM->GetFrameSection(i), nG, dSta))
+			continue;
+		CCrossBeamPlaces::ReadCoefficients(calc, pBridge, nG, dSta);
 		const double dArea = calc.GetMapValueSecCoCR("Sum_As") * 0.000001;
 		if (std::find(areas.begin(), areas.end(), dArea) == areas.end())
 			areas.push_back(dArea);

@@ -97,6 +97,25 @@ BOOL CXLDesignOfMold::CCrossBeamPlaces::Find(const CString& szName, long& nG, do
 	return FALSE;
 }
 
+bool CXLDesignOfMold::CCrossBeamPlaces::FindCrossBeam(const CFrameSection* pSec, long& nG, double& dSta)
+{
+	if (pSec->m_nKind != 1)
+		return false;
+	Find(pSec->m_szName, nG, dSta);
+	return true;
+}
+
+void CXLDesignOfMold::CCrossBeamPlaces::ReadCoefficients(CFemModelingCalc& calc, CDararIzidurApp* pBridge, long nG,
+                                                         double dSta)
+{
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(dSta, 0x8000) : nullptr;
+	if (pBx)
+		calc.GetSectionCoefficientCR(pBx);
+	else
+		calc.m_MapSecCoCR.RemoveAll();
+}
+
 CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
 {
 	using namespace mold_section_property;
@@ -273,11 +292,10 @@ void CXLDesignOfMold::WriteSectionProperty()
 			pDriver->SetProgress("4.4 나) 단면제원", (long)(L * dStep + 85));
 		++L;
 		CFrameSection* pSec = pFEM->GetFrameSection(i);
-		if (pSec->m_nKind != 1)
-			continue;
 		long nG = -1;
 		double dSta = 0.0;
-		places.Find(pSec->m_szName, nG, dSta);
+		if (!places.FindCrossBeam(pSec, nG, dSta))
+			continue;
 		if (nG == pBridge->GetGirdersu() - 1)
 		{
 			AfxMessageBox("요소정렬에 문제가 발생했습니다.", MB_OK, 0);
@@ -285,12 +303,7 @@ void CXLDesignOfMold::WriteSectionProperty()
 		}
 		if (MakeNumberLine(pSec->m_dI33, 1).IsEmpty())
 			continue;
-		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-		CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(dSta, 0x8000) : nullptr;
-		if (pBx)
-			calc.GetSectionCoefficientCR(pBx);
-		else
-			calc.m_MapSecCoCR.RemoveAll();
+		CCrossBeamPlaces::ReadCoefficients(calc, pBridge, nG, dSta);
 		const long n = (long)m_arrNumberLine.GetSize();
 		CString s;
 		s.Format("가로보 - %d", (int)k);

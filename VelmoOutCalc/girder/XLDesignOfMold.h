@@ -23,6 +23,7 @@ class CDararIzidurApp;
 class CDataManage;
 class CCalcData;
 class CVelmoCalcStd;
+class CFemModelingCalc;
 class CVelmoOutExcel;
 
 class CXLDesignOfMold : public CXLRowWriter
@@ -153,6 +154,13 @@ public:
 		// nG and dSta as GetPositionBySectionName(szName, nG, dSta, 1) sets
 		// them; FALSE (both left as they are) when no cross-beam has it.
 		BOOL Find(const CString& szName, long& nG, double& dSta);
+		// False when pSec is no cross-beam section (kind 1); else nG and
+		// dSta as Find sets them for its name.
+		bool FindCrossBeam(const CFrameSection* pSec, long& nG, double& dSta);
+		// The coefficients of the cross beam at dSta on girder nG into
+		// calc's cross-member map; the map emptied where the girder has no
+		// cross-beam Bx there.
+		static void ReadCoefficients(CFemModelingCalc& calc, CDararIzidurApp* pBridge, long nG, double dSta);
 
 	private:
 		struct SPlace

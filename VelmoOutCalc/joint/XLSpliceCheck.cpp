@@ -23,8 +23,6 @@
 #include <cmath>
 #include <string>
 
-void CXLSpliceCheck::SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
-
 BOOL CXLSpliceCheck::IsStopRequested() const
 {
 	CVelmoOutExcel* pDriver = m_pStd != nullptr ? m_pStd->GetVelmoOutExcel() : nullptr;

@@ -15,7 +15,7 @@
 // index (1 black, 3 red for inputs, grades and verdicts).  The row tables
 // of the sub-sections are written by CSpliceRowWriter (SpliceRows.h).
 
-#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <functional>
 #include <map>
@@ -27,7 +27,7 @@ class CPlateSpliceBase;
 class CDavaro;
 class CVelmoOutCalcStd;
 
-class CXLSpliceCheck : public CVelmoOutCalcXL
+class CXLSpliceCheck : public CXLRowWriter
 {
 public:
 	CXLSpliceCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -36,9 +36,6 @@ public:
 	// The whole chapter on the active sheet, from row 1; sets the print
 	// area A1 to AA of the last row unless a stop was requested.
 	virtual void WriteFieldSplice();
-
-	// Adds n to the row; n = 0 goes back to row 1.
-	void SetLines(long n);
 
 	// The sub-sections of one splice, each from m_nRow on, leaving m_nRow on
 	// the row where the next one starts.
@@ -74,7 +71,6 @@ public:
 
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CVelmoOutCalcXL* m_pCalcXL;
 
 	// --- web connection and web splice plates (SpliceWeb.cpp,

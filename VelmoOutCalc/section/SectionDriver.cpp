@@ -74,18 +74,13 @@ void CXLSectionCheck::SectionCheck(long nKind, CStringArray& arrSheet)
 void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 {
 	using namespace section_driver;
-	if (nKind < 0 || nKind > 9)
-		return;
-	const int bPositive = nKind % 2 == 0 ? 1 : 0;
+	int bPositive = 0;
 	CDWordArray arrSec, arrGir;
 	CDDWordArray arrSta;
-	GetSectionCheckData(arrSec, arrGir, arrSta, nKind, bPositive);
-	if (arrSec.GetSize() == 0)
+	if (!GetKindSections(nKind, bPositive, arrSec, arrGir, arrSta))
 		return;
 
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
 	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
-	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
 	CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral();
 	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
 	const SKindText& text = kKindText[nKind];
@@ -132,38 +127,19 @@ void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 		if (pDriver != nullptr)
 			pDriver->SetProgress(strProgress, nP0 + 2 * i);
 
-		// A girder index outside the bridge (a stale user section) has no
-		// section to check: the bridge would answer its spare girder.
-		const bool bGirder = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu();
-		CPlateGirderApp* pGir = bGirder ? pBridge->GetGirder(nG) : nullptr;
-		CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxByStation(dStaSec, 0) : nullptr;
-		double dRatio = 0;
-		const long nElem = pFem != nullptr && bGirder ? pFem->GetElemNoAndRatio(nG, dSta, dRatio) : -1;
-		CFEMManage* pFEM = pCalcStd != nullptr ? pCalcStd->GetModelingFemData(0) : nullptr;
-		CElement* pElem = nElem >= 0 && pFEM != nullptr ? pFEM->GetElement((WORD)nElem) : nullptr;
+		const SSectionPlace at = FindSectionPlace(nG, dSta, dStaSec);
+		CPlateBasicIndex* pBx = at.pBx;
 
 		// Title row.
-		CString strTitle;
-		CPlateSplice* pSplice = bSplice && pBx != nullptr ? pBx->GetSplice() : nullptr;
-		if (pSplice != nullptr)
-		{
-			const CString strMark = pSplice->GetMarkstring();
-			const CString strNumber = strMark.GetLength() > 2 ? strMark.Mid(2) : CString();
-			strTitle = (pSplice->m_bSpliceBolt ? CString("Splice - ") : CString("현장용접 - ")) + strNumber;
-		}
-		else
-			strTitle.Format("< 거더 %d 단면 - %d >", (int)(nG + 1), (int)nSec);
-		m_pCalcXL->SetXLText(m_pXL, strTitle, &m_nRow, "B", "G", 0, 0, 9, 1, 0, "", 0);
-		if (pBx == nullptr || pElem == nullptr)
+		m_pCalcXL->SetXLText(m_pXL, SectionBlockTitle(pBx, bSplice, "Splice - ", nG, nSec), &m_nRow, "B", "G", 0, 0, 9,
+		                     1, 0, "", 0);
+		if (pBx == nullptr || at.pElem == nullptr)
 		{
 			// Nothing to check at this entry: the title alone.
 			SetLines(1);
 			continue;
 		}
-		const double dDist = pFem->GetElemLength(nElem, 0) * dRatio;
-		CString strJoint;
-		strJoint.Format("절점 %d 부터 %.3f m", (int)pElem->m_nJStt + 1, dDist);
-		m_pCalcXL->SetXLText(m_pXL, strJoint, &m_nRow, "H", "H", 0, 0, 9, 0, 0, "", 0);
+		WriteJointPlace(at);
 		SetLines(1);
 
 		// Steel grades of the three plates.
@@ -213,7 +189,54 @@ void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 	}
 }
 
-void CXLSectionCheck::SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
+bool CXLSectionCheck::GetKindSections(long nKind, int& bPositive, CDWordArray& arrSection, CDWordArray& arrGirder,
+                                      CDDWordArray& arrSta)
+{
+	if (nKind < 0 || nKind > 9)
+		return false;
+	bPositive = nKind % 2 == 0 ? 1 : 0;
+	GetSectionCheckData(arrSection, arrGirder, arrSta, nKind, bPositive);
+	return arrSection.GetSize() != 0;
+}
+
+CXLSectionCheck::SSectionPlace CXLSectionCheck::FindSectionPlace(long nG, double dSta, double dStaBx) const
+{
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	SSectionPlace at;
+	const bool bGirder = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu();
+	CPlateGirderApp* pGir = bGirder ? pBridge->GetGirder(nG) : nullptr;
+	at.pBx = pGir != nullptr ? pGir->GetBxByStation(dStaBx, 0) : nullptr;
+	at.nElem = pFem != nullptr && bGirder ? pFem->GetElemNoAndRatio(nG, dSta, at.dRatio) : -1;
+	CFEMManage* pFEM = pCalcStd != nullptr ? pCalcStd->GetModelingFemData(0) : nullptr;
+	at.pElem = at.nElem >= 0 && pFEM != nullptr ? pFEM->GetElement((WORD)at.nElem) : nullptr;
+	return at;
+}
+
+CString CXLSectionCheck::SectionBlockTitle(CPlateBasicIndex* pBx, bool bSplice, const char* szBolted, long nG,
+                                           long nSec)
+{
+	CString strTitle;
+	CPlateSplice* pSplice = bSplice && pBx != nullptr ? pBx->GetSplice() : nullptr;
+	if (pSplice != nullptr)
+	{
+		const CString strMark = pSplice->GetMarkstring();
+		const CString strNumber = strMark.GetLength() > 2 ? strMark.Mid(2) : CString();
+		strTitle = (pSplice->m_bSpliceBolt ? CString(szBolted) : CString("현장용접 - ")) + strNumber;
+	}
+	else
+		strTitle.Format("< 거더 %d 단면 - %d >", (int)(nG + 1), (int)nSec);
+	return strTitle;
+}
+
+void CXLSectionCheck::WriteJointPlace(const SSectionPlace& at)
+{
+	CString strJoint;
+	strJoint.Format("절점 %d 부터 %.3f m", (int)at.pElem->m_nJStt + 1,
+	                m_pStd->GetFemModelingCalc()->GetElemLength(at.nElem, 0) * at.dRatio);
+	m_pCalcXL->SetXLText(m_pXL, strJoint, &m_nRow, "H", "H", 0, 0, 9, 0, 0, "", 0);
+}
 
 BOOL CXLSectionCheck::IsStopRequested() const
 {

@@ -190,11 +190,10 @@ void WriteWebAllowables(CTUBlockCells& cells, long nOffset, CCalcGeneral* pGener
 	             1);
 }
 
-// What both blocks read for girder nG at dSta; bFound is false where the
+// What both blocks read for girder nG at dSta; pGir is null where the
 // bridge, its data or the girder is missing (the girder's Bx may be null).
 struct TUBlockPlace
 {
-	bool bFound;
 	CDararIzidurApp* pBridge;
 	CDataManage* pDataManage;
 	CFemModelingCalc* pFem;
@@ -206,11 +205,10 @@ struct TUBlockPlace
 
 TUBlockPlace FindBlockPlace(CVelmoOutCalcStd* pStd, long nG, double dSta)
 {
-	TUBlockPlace at{false, pStd->GetVelmoBridgeApp(), pStd->GetDataManage(), pStd->GetFemModelingCalc(),
+	TUBlockPlace at{pStd->GetVelmoBridgeApp(), pStd->GetDataManage(), pStd->GetFemModelingCalc(),
 	                pStd->GetCalcGeneral(), nullptr};
 	if (at.pBridge == nullptr || at.pDataManage == nullptr || nG < 0 || nG >= at.pBridge->GetGirdersu())
 		return at;
-	at.bFound = true;
 	at.pGir = at.pBridge->GetGirder(nG);
 	at.pBx = at.pGir->GetBxByStation(dSta, 0);
 	at.pData = at.pDataManage->GetCalcData();
@@ -221,18 +219,13 @@ TUBlockPlace FindBlockPlace(CVelmoOutCalcStd* pStd, long nG, double dSta)
 void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
 {
 	using namespace section_tu;
-	if (nKind < 0 || nKind > 9 || m_pXL == nullptr)
-		return;
-	const int bPositive = nKind % 2 == 0 ? 1 : 0;
+	int bPositive = 0;
 	CDWordArray arrSec, arrGir;
 	CDDWordArray arrSta;
-	GetSectionCheckData(arrSec, arrGir, arrSta, nKind, bPositive);
-	if (arrSec.GetSize() == 0)
+	if (m_pXL == nullptr || !GetKindSections(nKind, bPositive, arrSec, arrGir, arrSta))
 		return;
 
 	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
-	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
 	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
 	const int bWind = IsWindLoadApplied() ? 1 : 0;
 	const int bContinuous = pBridge != nullptr && pBridge->IsTUContinuousSpan() ? 1 : 0;
@@ -290,39 +283,22 @@ void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
 		if (pDriver != nullptr)
 			pDriver->SetProgress(strProgress, nP0 + 2 * i);
 
-		const bool bGirder = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu();
-		CPlateGirderApp* pGir = bGirder ? pBridge->GetGirder(nG) : nullptr;
-		CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxByStation(dSta, 0) : nullptr;
-		double dRatio = 0;
-		const long nElem = pFem != nullptr && bGirder ? pFem->GetElemNoAndRatio(nG, dSta, dRatio) : -1;
-		CFEMManage* pFEM = pCalcStd != nullptr ? pCalcStd->GetModelingFemData(0) : nullptr;
-		CElement* pElem = nElem >= 0 && pFEM != nullptr ? pFEM->GetElement((WORD)nElem) : nullptr;
+		const SSectionPlace at = FindSectionPlace(nG, dSta, dSta);
 
 		m_nRow += 1;
 		if (i > 0)
 			m_pXL->InsertCopyRowLine(2, nLastRow, m_nRow);
 
-		CString strBlockTitle;
-		CPlateSplice* pSplice = bSplice && pBx != nullptr ? pBx->GetSplice() : nullptr;
-		if (pSplice != nullptr)
-		{
-			const CString strMark = pSplice->GetMarkstring();
-			const CString strNumber = strMark.GetLength() > 2 ? strMark.Mid(2) : CString();
-			strBlockTitle = (pSplice->m_bSpliceBolt ? CString("현장이음 - ") : CString("현장용접 - ")) + strNumber;
-		}
-		else
-			strBlockTitle.Format("< 거더 %d 단면 - %d >", (int)(nG + 1), (int)nSec);
-		m_pCalcXL->SetXLText(m_pXL, strBlockTitle, &m_nRow, "B", "G", 0, 0, 9, 1, 0, "", 0);
-		if (pBx == nullptr || pElem == nullptr)
+		m_pCalcXL->SetXLText(m_pXL, SectionBlockTitle(at.pBx, bSplice, "현장이음 - ", nG, nSec), &m_nRow, "B", "G", 0, 0,
+		                     9, 1, 0, "", 0);
+		if (at.pBx == nullptr || at.pElem == nullptr)
 		{
 			// Nothing to fill: the copied block keeps its title alone and
 			// the next block goes where the writer would have left the row.
 			m_nRow = WriterEndRow(bPositive, bWind, bContinuous, m_nRow + 1);
 			continue;
 		}
-		CString strJoint;
-		strJoint.Format("절점 %d 부터 %.3f m", (int)pElem->m_nJStt + 1, pFem->GetElemLength(nElem, 0) * dRatio);
-		m_pCalcXL->SetXLText(m_pXL, strJoint, &m_nRow, "H", "H", 0, 0, 9, 0, 0, "", 0);
+		WriteJointPlace(at);
 		SetLines(1);
 		if (bPositive)
 			PositiveSection_TUGirder(nSec, nG, dSta, nKind);
@@ -334,8 +310,8 @@ void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
 void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind)
 {
 	using namespace section_tu;
-	const auto [bFound, pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
-	if (!bFound)
+	const auto [pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
+	if (pGir == nullptr)
 		return;
 
 	long nSide = -1;
@@ -409,8 +385,8 @@ void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dS
 void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dSta, long nKind)
 {
 	using namespace section_tu;
-	const auto [bFound, pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
-	if (!bFound)
+	const auto [pBridge, pDataManage, pFem, pGeneral, pData, pGir, pBx] = FindBlockPlace(m_pStd, nG, dSta);
+	if (pGir == nullptr)
 		return;
 
 	long nSide = 0;

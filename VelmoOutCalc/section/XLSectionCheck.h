@@ -22,7 +22,7 @@
 // hybrid section, SetHybridCoefficient last.  Blocks that are not built yet
 // write nothing and move no row.
 
-#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <mfc/DDWordArray.h>
 
@@ -30,6 +30,7 @@
 #include <vector>
 
 class CXLControl;
+class CElement;
 class CPlateBasicIndex;
 class CVelmoOutCalcStd;
 class CDararIzidurApp;
@@ -43,7 +44,7 @@ namespace section_combined
 double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta);
 }  // namespace section_combined
 
-class CXLSectionCheck : public CVelmoOutCalcXL
+class CXLSectionCheck : public CXLRowWriter
 {
 public:
 	CXLSectionCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
@@ -82,11 +83,7 @@ public:
 	void GetSectionCheckData(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta, long nKind,
 	                         int bPositive);
 
-	// Adds n to the row; n = 0 goes back to row 1.
-	void SetLines(long n);
-
 	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 	CStringArray m_arrTitle;
@@ -97,6 +94,31 @@ protected:
 	// template sheets.
 	virtual void SectionCheck_GenGirder(long nKind, CStringArray& arrSheet);
 	virtual void SectionCheck_TUGirder(long nKind, CStringArray& arrSheet);
+
+	// What both drivers share.  The sections of kind nKind to check and
+	// whether the kind is a positive one; false for a kind outside 0 to 9
+	// or one without sections.
+	bool GetKindSections(long nKind, int& bPositive, CDWordArray& arrSection, CDWordArray& arrGirder,
+	                     CDDWordArray& arrSta);
+	// Where one checked section stands: girder nG's Bx at dStaBx, the
+	// element of frame model 0 under dSta and dSta's ratio along it.  A
+	// girder index outside the bridge (a stale user section) has neither:
+	// the bridge would answer its spare girder.
+	struct SSectionPlace
+	{
+		CPlateBasicIndex* pBx = nullptr;
+		double dRatio = 0.0;
+		long nElem = -1;
+		CElement* pElem = nullptr;
+	};
+	SSectionPlace FindSectionPlace(long nG, double dSta, double dStaBx) const;
+	// The title of a section's block: a splice at the Bx (bSplice) by its
+	// number after szBolted, or after "현장용접 - " for a welded one; else
+	// "< 거더 g 단면 - n >".
+	static CString SectionBlockTitle(CPlateBasicIndex* pBx, bool bSplice, const char* szBolted, long nG, long nSec);
+	// "절점 j 부터 x m" of the place (its element's i joint and the distance
+	// from it) in H of the current row.
+	void WriteJointPlace(const SSectionPlace& at);
 
 	// Check lists: every girder apart, or each section on its governing
 	// girder.

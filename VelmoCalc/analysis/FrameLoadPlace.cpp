@@ -1,0 +1,81 @@
+#include "VelmoCalc/analysis/FrameLoadPlace.h"
+
+#include <Kelvo/FEMManage.h>
+
+#include <algorithm>
+#include <cmath>
+
+long frame_load_place::FindElementAt(CFEMManage* pFEM, double x, long nCount)
+{
+	if (!pFEM)
+		return -1;
+	nCount = std::min(nCount, pFEM->GetElementSize());
+	for (unsigned short e = 0; e < nCount; ++e)
+	{
+		CElement* pElem = pFEM->GetElement(e);
+		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+		if (xi <= x && x < xj)
+			return e;
+	}
+	return -1;
+}
+
+CLoadForce* frame_load_place::LoadAt(CFEMManage* pFEM, double x, long nCount, long nLC, int bRelative,
+                                     double& dPlace)
+{
+	const long e = FindElementAt(pFEM, x, nCount);
+	if (e < 0)
+		return nullptr;
+	CElement* pElem = pFEM->GetElement((WORD)e);
+	CLoadForce* p = pElem->GetLoadForce(nLC);
+	if (!p)
+		return nullptr;
+	const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+	const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+	dPlace = bRelative ? (x - xi) / std::fabs(xj - xi) : x - xi;
+	return p;
+}
+
+long frame_load_place::DeckElementCount(CFEMManage* pFEM)
+{
+	long n = 0;
+	for (long e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* p = pFEM->GetElement((WORD)e);
+		if (pFEM->GetJoint(p->m_nJStt)->m_vPoint.z == 0.0 && pFEM->GetJoint(p->m_nJEnd)->m_vPoint.z == 0.0)
+			++n;
+	}
+	return n;
+}
+
+void frame_load_place::AddTrapForce(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC,
+                                    const CString& szName, const CString& szGroup, int bRelative)
+{
+	if (!pFEM)
+		return;
+	const double dSlope = x2 != x1 ? (w2 - w1) / (x2 - x1) : 0.0;
+	const double x0 = x1, w0 = w1;
+	for (unsigned short e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement(e);
+		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+		if (!(xi <= x1 && x1 < xj))
+			continue;
+		const double L = std::fabs(xj - xi);
+		// The intensity at the piece's end, from the load's own start so
+		// that the pieces stay on one straight line.
+		const double wEnd = w0 + dSlope * (std::min(x2, xj) - x0);
+		const bool bLast = xj >= x2;
+		const double a = x1 - xi, b = (bLast ? x2 : xj) - xi;
+		if (CLoadForce* p = pElem->GetLoadForce(nLC))
+			p->SetLoadForce(bRelative ? a / L : a, bRelative ? b / L : b, CVector(0, 0, w1),
+			                CVector(0, 0, bLast ? w2 : wEnd), CVector(), CVector(), szName, CVector(),
+			                bRelative ? 1 : 0, 0, szGroup, 1);
+		if (bLast)
+			return;
+		x1 = xj;
+		w1 = wEnd;
+	}
+}

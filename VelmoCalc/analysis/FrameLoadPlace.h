@@ -1,0 +1,34 @@
+#pragma once
+// Where a load of the transverse frames falls: the deck elements of a frame
+// model lie along x from the left slab edge (m), and a load at x goes on the
+// element whose joints hold it.  Both transverse models (the lateral load
+// distribution and the deck cantilever) place their loads with these.
+
+#include <mfc/Afx.h>
+
+class CFEMManage;
+class CLoadForce;
+
+namespace frame_load_place
+{
+// The first element among the first nCount (at most all of them) whose
+// i-joint x is at most x and whose j-joint x is greater; -1 when none is,
+// or without a model.
+long FindElementAt(CFEMManage* pFEM, double x, long nCount);
+
+// The record of case nLC of the element under x among the first nCount,
+// and x's place on it in dPlace: the fraction of the element's length from
+// its i end when bRelative is set, else metres from that end.  Null when
+// no element lies under x or the element has no record of the case.
+CLoadForce* LoadAt(CFEMManage* pFEM, double x, long nCount, long nLC, int bRelative, double& dPlace);
+
+// The number of elements both of whose joints lie at z = 0 (the deck).
+long DeckElementCount(CFEMManage* pFEM);
+
+// A load varying linearly from w1 at x1 to w2 at x2, cut at the element
+// boundaries, each piece on the element's record of case nLC: positions
+// from the element's i end, as fractions of its length when bRelative is
+// set, else in metres; the name and group of every piece as given.
+void AddTrapForce(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC, const CString& szName,
+                  const CString& szGroup, int bRelative);
+}  // namespace frame_load_place
