@@ -86,17 +86,24 @@ void SetTransition(CClothoid& k, double dA, double dZz, const CDPoint& vAng, con
 	k.m_xyKE = CDPoint(t.dX, t.dY);
 }
 
-// An element of curve nIp from station dSta over dLen, starting at p0; the
-// caller fills in the directions and the radii.
-CLineElement CurveElement(int nType, int nDir, long nIp, double dSta, double dLen, const CDPoint& p0)
+// An element from station dSta over dLen, starting at p0; the caller fills
+// in the directions and the radii.
+CLineElement Element(int nType, double dSta, double dLen, const CDPoint& p0)
 {
 	CLineElement e;
 	e.nType = nType;
-	e.nDir = nDir;
-	e.nIp = nIp;
 	e.dSta = dSta;
 	e.dLen = dLen;
 	e.p0 = p0;
+	return e;
+}
+
+// The same for an element of the curve at IP nIp, turning by nDir.
+CLineElement CurveElement(int nType, int nDir, long nIp, double dSta, double dLen, const CDPoint& p0)
+{
+	CLineElement e = Element(nType, dSta, dLen, p0);
+	e.nDir = nDir;
+	e.nIp = nIp;
 	return e;
 }
 
@@ -324,11 +331,7 @@ CString CLineInfo::LayOut(CLineGeometry& geo) const
 		const double len = (to - pos).Dot(d);
 		if (len > 0.0)
 		{
-			CLineElement e;
-			e.nType = LINE_TYPE_STRAIGHT;
-			e.dSta = sta;
-			e.dLen = len;
-			e.p0 = pos;
+			CLineElement e = Element(LINE_TYPE_STRAIGHT, sta, len, pos);
 			e.d0 = d;
 			e.dTh0 = th;
 			geo.elems.push_back(e);
