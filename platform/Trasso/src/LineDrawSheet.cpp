@@ -10,6 +10,8 @@
 
 #include <Davaro/Davaro.h>
 
+#include "TextFormat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -25,12 +27,7 @@ constexpr int kGradeSamples = 40;
 constexpr double kMmPerM = 1000.0;
 constexpr double kMmPerKm = 1000000.0;
 
-CString Fmt(const char* f, double v)
-{
-	CString s;
-	s.Format(f, v);
-	return s;
-}
+using TrassoText::Fmt;
 
 // Both stations 0: BP to EP; otherwise in increasing order.
 void Range(const CLineInfo& line, double& s1, double& s2)
