@@ -6,6 +6,8 @@
 #include <mfcwnd/KeyRouter.h>
 #include <mfcwnd/QtText.h>
 
+#include "RunOnGui.h"
+
 #include <mfc/Exception.h>
 
 #include <QAbstractButton>
@@ -32,19 +34,6 @@ namespace
 {
 const char* const kWndProperty = "velmoWnd";
 const char* const kIdProperty = "dlgCtrlId";
-
-// Calls that change a window and may come from a worker run on the GUI
-// thread in the order they were made.
-template <class F> void RunOnGui(QWidget* w, F&& f)
-{
-	if (AfxIsGuiThread())
-	{
-		f();
-		return;
-	}
-	QPointer<QWidget> guard(w);
-	AfxPostToGuiThread([guard, f = std::forward<F>(f)]() { if (guard) f(); });
-}
 
 void RequireGuiThread(const char* what)
 {
