@@ -98,23 +98,25 @@ private:
       a = Bin(op, std::move(a), Concat());
     }
   }
-  // One level of left-associative operators ops over the operands of the
-  // next tighter level.
-  std::unique_ptr<CXLNode> LeftToRight(std::unique_ptr<CXLNode> (CParser::*next)(), const char* ops) {
-    auto a = (this->*next)();
+  // One level of left-associative operators (op1, or op2 where the level
+  // has two) over the operands of the next tighter level.
+  using Level = std::unique_ptr<CXLNode> (CParser::*)();
+  template <Level Next, char op1, char op2 = 0>
+  std::unique_ptr<CXLNode> LeftToRight() {
+    auto a = (this->*Next)();
     for (;;) {
-      char op = 0;
-      for (const char* o = ops; *o != 0 && op == 0; ++o)
-        if (Peek(*o)) op = *o;
-      if (op == 0) return a;
+      char op;
+      if (Peek(op1)) op = op1;
+      else if (op2 != 0 && Peek(op2)) op = op2;
+      else return a;
       ++m_i;
-      a = Bin(op, std::move(a), (this->*next)());
+      a = Bin(op, std::move(a), (this->*Next)());
     }
   }
-  std::unique_ptr<CXLNode> Concat() { return LeftToRight(&CParser::Additive, "&"); }
-  std::unique_ptr<CXLNode> Additive() { return LeftToRight(&CParser::Multiplicative, "+-"); }
-  std::unique_ptr<CXLNode> Multiplicative() { return LeftToRight(&CParser::Power, "*/"); }
-  std::unique_ptr<CXLNode> Power() { return LeftToRight(&CParser::Unary, "^"); }
+  std::unique_ptr<CXLNode> Concat() { return LeftToRight<&CParser::Additive, '&'>(); }
+  std::unique_ptr<CXLNode> Additive() { return LeftToRight<&CParser::Multiplicative, '+', '-'>(); }
+  std::unique_ptr<CXLNode> Multiplicative() { return LeftToRight<&CParser::Power, '*', '/'>(); }
+  std::unique_ptr<CXLNode> Power() { return LeftToRight<&CParser::Unary, '^'>(); }
   // A spreadsheet binds the sign tighter than the power: -2^2 is 4.
   std::unique_ptr<CXLNode> Unary() {
     if (Peek('-') || Peek('+')) {
