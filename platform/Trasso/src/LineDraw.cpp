@@ -4,7 +4,6 @@
 #include <Trasso/VEarthLine.h>
 #include <Trasso/VLine.h>
 #include "LineGeometry.h"
-#include "TextFormat.h"
 
 #include <Davaro/Davaro.h>
 
@@ -20,6 +19,13 @@ namespace TrassoLineDraw
 constexpr int kProfileSamples = 40;
 // Height of the vertical marks of the bridge ends, in text heights.
 constexpr double kMarkHeights = 4.0;
+
+CString Numbered(const char* pszFormat, long n)
+{
+	CString s;
+	s.Format(pszFormat, n);
+	return s;
+}
 
 double Scale(double d) { return d > 0 ? d : CVLine::kJongDanScale; }
 
@@ -52,7 +58,7 @@ void CVLine::DrawJongDan(CDavaro* pDom, double dScaleV, long nFlag) const
 		const double x = GetStationJong(i);
 		const double y = GetElevationJong(i) * dScale;
 		pDom->Circle(x, y, pDom->GetTextHeight() * 0.3);
-		pDom->TextOutA(x, y + pDom->GetTextHeight(), TrassoText::Fmt("VIP%ld", i + 1));
+		pDom->TextOutA(x, y + pDom->GetTextHeight(), Numbered("VIP%ld", i + 1));
 	}
 }
 
@@ -127,7 +133,7 @@ void CLineInfo::DrawLineOne(CDavaro* pDom, double dDis, long nDisplay, double dC
 			if (bIpLine)
 				pDom->LineTo(xyPrev, GetXyIp(i));
 			if (bIpText)
-				pDom->TextOutA(GetXyIp(i), TrassoText::Fmt("IP%ld", i + 1));
+				pDom->TextOutA(GetXyIp(i), Numbered("IP%ld", i + 1));
 			xyPrev = GetXyIp(i);
 		}
 		if (bIpLine && GetQtyIp() > 0)

@@ -10,8 +10,6 @@
 
 #include <Davaro/Davaro.h>
 
-#include "TextFormat.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -27,7 +25,12 @@ constexpr int kGradeSamples = 40;
 constexpr double kMmPerM = 1000.0;
 constexpr double kMmPerKm = 1000000.0;
 
-using TrassoText::Fmt;
+CString Fmt(const char* f, double v)
+{
+	CString s;
+	s.Format(f, v);
+	return s;
+}
 
 // Both stations 0: BP to EP; otherwise in increasing order.
 void Range(const CLineInfo& line, double& s1, double& s2)
