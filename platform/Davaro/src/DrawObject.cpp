@@ -20,6 +20,14 @@ double NormDeg(double a)
 		a += 360.0;
 	return a;
 }
+
+// Every point of an entity's list mapped by the transform.
+template <class Points>
+void MapPoints(Points& pts, const CDavaroXform& x)
+{
+	for (CVector& v : pts)
+		v = x.Apply(v);
+}
 }
 
 // ---------------------------------------------------------------- transform
@@ -225,8 +233,7 @@ bool CObLine::SplitByRegion(const CDavaroRegion& r, bool bKeepInside, std::vecto
 // ---------------------------------------------------------------- polyline
 void CObPolyLine::Transform(const CDavaroXform& x)
 {
-	for (CVector& v : m_Points)
-		v = x.Apply(v);
+	MapPoints(m_Points, x);
 	m_dWidth *= x.LengthScale();
 	TransformAnchor(x);
 }
@@ -536,8 +543,7 @@ bool CObArc::SplitByRegion(const CDavaroRegion& r, bool bKeepInside, std::vector
 // ---------------------------------------------------------------- solid
 void CObSolid::Transform(const CDavaroXform& x)
 {
-	for (CVector& v : m_P)
-		v = x.Apply(v);
+	MapPoints(m_P, x);
 	TransformAnchor(x);
 }
 
@@ -615,8 +621,7 @@ void CObHatch::AddExtent(CDavaroExtent& ext, const CDavaroBase*) const
 void CObVector3d::Transform(const CDavaroXform& x)
 {
 	for (auto& arr : m_vArr)
-		for (CVector& v : arr)
-			v = x.Apply(v);
+		MapPoints(arr, x);
 	TransformAnchor(x);
 }
 
@@ -762,8 +767,7 @@ CObAttdef* CObInsert::FindAttribute(const CString& tag) const
 // ---------------------------------------------------------------- dimension
 void CObDimension::Transform(const CDavaroXform& x)
 {
-	for (CVector& v : m_P)
-		v = x.Apply(v);
+	MapPoints(m_P, x);
 	TransformAnchor(x);
 }
 
@@ -776,8 +780,7 @@ void CObDimension::AddExtent(CDavaroExtent& ext, const CDavaroBase*) const
 // ---------------------------------------------------------------- spline
 void CObBSpline::Transform(const CDavaroXform& x)
 {
-	for (CVector& v : m_Control)
-		v = x.Apply(v);
+	MapPoints(m_Control, x);
 	TransformAnchor(x);
 }
 

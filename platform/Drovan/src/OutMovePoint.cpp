@@ -217,25 +217,30 @@ BOOL COutMovePoint::AlignSelected(long nMode)
 	return TRUE;
 }
 
+// Moves the latest step of one history list to the end of the other; false
+// when the list is empty.
+static bool MoveLatestStep(std::vector<OUT_MOVE_STEP>& from, std::vector<OUT_MOVE_STEP>& to)
+{
+	if (from.empty())
+		return false;
+	to.push_back(from.back());
+	from.pop_back();
+	return true;
+}
+
 BOOL COutMovePoint::OnUnDo()
 {
-	if (m_arrUndo.empty())
+	if (!MoveLatestStep(m_arrUndo, m_arrRedo))
 		return FALSE;
-	OUT_MOVE_STEP step = m_arrUndo.back();
-	m_arrUndo.pop_back();
-	Apply(step, -1.0);
-	m_arrRedo.push_back(step);
+	Apply(m_arrRedo.back(), -1.0);
 	return TRUE;
 }
 
 BOOL COutMovePoint::OnReDo()
 {
-	if (m_arrRedo.empty())
+	if (!MoveLatestStep(m_arrRedo, m_arrUndo))
 		return FALSE;
-	OUT_MOVE_STEP step = m_arrRedo.back();
-	m_arrRedo.pop_back();
-	Apply(step, 1.0);
-	m_arrUndo.push_back(step);
+	Apply(m_arrUndo.back(), 1.0);
 	return TRUE;
 }
 

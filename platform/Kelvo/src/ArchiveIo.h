@@ -41,9 +41,11 @@ void IoSize(CArchive& ar, std::vector<T>& v, int nMax, int nMinBytes = 4)
 }
 
 // An owned record list: its count, then each record's own archive form; a
-// load replaces the list.
-template <class T>
-void IoOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax)
+// load replaces the list. Records whose layout depends on the archive version
+// take it as the extra argument when they are read; storing always writes the
+// current layout.
+template <class T, class... Version>
+void IoOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax, Version... nVersion)
 {
 	if (ar.IsStoring())
 	{
@@ -58,30 +60,7 @@ void IoOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax)
 		for (int i = 0; i < n; ++i)
 		{
 			v.push_back(std::make_unique<T>());
-			v.back()->Serialize(ar);
-		}
-	}
-}
-
-// The same for records whose layout depends on the archive version; storing
-// always writes the current layout.
-template <class T>
-void IoOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax, int nVersion)
-{
-	if (ar.IsStoring())
-	{
-		WriteCount(ar, v.size());
-		for (auto& p : v)
-			p->Serialize(ar);
-	}
-	else
-	{
-		const int n = ReadCount(ar, nMax);
-		v.clear();
-		for (int i = 0; i < n; ++i)
-		{
-			v.push_back(std::make_unique<T>());
-			v.back()->Serialize(ar, nVersion);
+			v.back()->Serialize(ar, nVersion...);
 		}
 	}
 }

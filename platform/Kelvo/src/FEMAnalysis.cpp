@@ -40,15 +40,12 @@ struct Bounds
 		emax.assign(ne, 0.0);
 		emin.assign(ne, 0.0);
 	}
-	// hi += max(f * mx, f * mn) and lo += min(f * mx, f * mn), value by value.
-	static void AddScaled(std::vector<double>& hi, std::vector<double>& lo, const std::vector<double>& mx,
-	                      const std::vector<double>& mn, double f)
+	// The two steps below run over n values: h and l are the bounds, a and b
+	// a member's max and min.
+	// h += max(f * a, f * b) and l += min(f * a, f * b), value by value.
+	static void AddScaled(double* __restrict h, double* __restrict l, const double* __restrict a,
+	                      const double* __restrict b, size_t n, double f)
 	{
-		double* __restrict h = hi.data();
-		double* __restrict l = lo.data();
-		const double* __restrict a = mx.data();
-		const double* __restrict b = mn.data();
-		const size_t n = hi.size();
 		size_t i = 0;
 #if defined(__SSE2__)
 		// Two values at a time; max_pd(y, x) is std::max(x, y) and min_pd(y,
@@ -68,16 +65,11 @@ struct Bounds
 			l[i] += std::min(x, y);
 		}
 	}
-	// The envelope of the bounds and max(f * mx, f * mn) .. min(f * mx, f *
-	// mn); the first member sets them.
-	static void EnvScaled(std::vector<double>& hi, std::vector<double>& lo, const std::vector<double>& mx,
-	                      const std::vector<double>& mn, double f, bool first)
+	// The envelope of the bounds and max(f * a, f * b) .. min(f * a, f * b);
+	// the first member sets them.
+	static void EnvScaled(double* __restrict h, double* __restrict l, const double* __restrict a,
+	                      const double* __restrict b, size_t n, double f, bool first)
 	{
-		double* __restrict h = hi.data();
-		double* __restrict l = lo.data();
-		const double* __restrict a = mx.data();
-		const double* __restrict b = mn.data();
-		const size_t n = hi.size();
 		size_t i = 0;
 #if defined(__SSE2__)
 		const __m128d vf = _mm_set1_pd(f);
@@ -115,13 +107,13 @@ struct Bounds
 
 	void Add(const View& m, double f)
 	{
-		AddScaled(jmax, jmin, *m.jmax, *m.jmin, f);
-		AddScaled(emax, emin, *m.emax, *m.emin, f);
+		AddScaled(jmax.data(), jmin.data(), m.jmax->data(), m.jmin->data(), jmax.size(), f);
+		AddScaled(emax.data(), emin.data(), m.emax->data(), m.emin->data(), emax.size(), f);
 	}
 	void Env(const View& m, double f, bool first)
 	{
-		EnvScaled(jmax, jmin, *m.jmax, *m.jmin, f, first);
-		EnvScaled(emax, emin, *m.emax, *m.emin, f, first);
+		EnvScaled(jmax.data(), jmin.data(), m.jmax->data(), m.jmin->data(), jmax.size(), f, first);
+		EnvScaled(emax.data(), emin.data(), m.emax->data(), m.emin->data(), emax.size(), f, first);
 	}
 };
 

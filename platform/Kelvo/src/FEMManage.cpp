@@ -552,22 +552,7 @@ void CFEMManage::SerializeBody(CArchive& ar)
 	IoOwned(ar, m_TDNProfile, kMaxList);
 	IoOwned(ar, m_TDNPrestress, kMaxList);
 	IoOwned(ar, m_Stage, kMaxList);
-	if (ar.IsStoring())
-	{
-		WriteCount(ar, m_Combo.size());
-		for (auto& p : m_Combo)
-			p->Serialize(ar);
-	}
-	else
-	{
-		const int n = ReadCount(ar, kMaxList);
-		m_Combo.clear();
-		for (int i = 0; i < n; ++i)
-		{
-			m_Combo.push_back(std::make_unique<CCombo>());
-			m_Combo.back()->Serialize(ar, nVersion);
-		}
-	}
+	IoOwned(ar, m_Combo, kMaxList, nVersion);
 	IoOwned(ar, m_Lane, kMaxList);
 	IoOwned(ar, m_Vehicle, kMaxList);
 	IoOwned(ar, m_VehicleClass, kMaxList);

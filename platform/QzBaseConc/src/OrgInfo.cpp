@@ -1,5 +1,7 @@
 #include <QzBaseConc/OrgInfo.h>
 
+#include "ArchiveVersion.h"
+
 COrgInfo::COrgInfo() : m_nVersion(kVersion), m_dValue(0.0), m_nValue(1) {}
 
 COrgInfo::~COrgInfo() {}
@@ -19,15 +21,10 @@ COrgInfo& COrgInfo::operator=(const COrgInfo& src)
 void COrgInfo::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
+		ar << static_cast<int>(kVersion) << m_dValue << m_nValue;
+	else
 	{
-		ar << static_cast<int>(kVersion);
-		ar << m_dValue << m_nValue;
-		return;
+		m_nVersion = qz_conc_archive::ReadVersion(ar, kVersion);
+		ar >> m_dValue >> m_nValue;
 	}
-	int nVersion = 0;
-	ar >> nVersion;
-	if (nVersion < 0 || nVersion > kVersion)
-		AfxThrowArchiveException(CArchiveException::badSchema);
-	m_nVersion = nVersion;
-	ar >> m_dValue >> m_nValue;
 }

@@ -1,5 +1,7 @@
 #include <QzBaseConc/PileAttr.h>
 
+#include "ArchiveVersion.h"
+
 CPileAttr::CPileAttr()
 	: m_nVersion(0), m_nKind1(-1), m_nKind2(-1), m_dValue1(0.0), m_dValue2(0.0), m_dValue3(0.0), m_nOption(-1),
 	  m_dValue4(0.0)
@@ -38,10 +40,7 @@ void CPileAttr::Serialize(CArchive& ar)
 		ar << m_xyPos;
 		return;
 	}
-	int nVersion = 0;
-	ar >> nVersion;
-	if (nVersion < 0 || nVersion > kVersion)
-		AfxThrowArchiveException(CArchiveException::badSchema);
+	const int nVersion = qz_conc_archive::ReadVersion(ar, kVersion);
 	m_nVersion = nVersion;
 	ar >> m_nKind1 >> m_nKind2;
 	ar >> m_dValue1 >> m_dValue2;

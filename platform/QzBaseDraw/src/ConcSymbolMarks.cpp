@@ -125,37 +125,31 @@ void DrawUpperLower(CConcSymbol& sym, CDavaro* pDom, CDPoint xy, const CString& 
 void CConcSymbol::RebarMarkLineUpper(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
                                      long nSide, double dLength, int, int, const CString&, CDPoint, int)
 {
-	using namespace conc_symbol_marks;
 	if (pDom)
-		DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, dLength, true, 1.0);
+		conc_symbol_marks::DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, dLength, true, 1.0);
 }
 
 void CConcSymbol::RebarMarkLineLower(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
                                      long nSide, double dLength, int, int, const CString&, CDPoint, int)
 {
-	using namespace conc_symbol_marks;
 	if (pDom)
-		DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, dLength, true, -1.0);
+		conc_symbol_marks::DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, dLength, true, -1.0);
 }
 
 void CConcSymbol::RebarMarkLineUpperEx(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
                                        double dLengthRebar, long nSide, int, double, int, int, const CString&, int,
                                        CDPoint)
 {
-	using namespace conc_symbol_marks;
-	if (pDom == nullptr)
-		return;
-	DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, 1.0, dLengthRebar);
+	if (pDom)
+		conc_symbol_marks::DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, 1.0, dLengthRebar);
 }
 
 void CConcSymbol::RebarMarkLineLowerEx(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
                                        double dLengthRebar, long nSide, int, double, int, int, const CString&, int,
                                        CDPoint)
 {
-	using namespace conc_symbol_marks;
-	if (pDom == nullptr)
-		return;
-	DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, -1.0, dLengthRebar);
+	if (pDom)
+		conc_symbol_marks::DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, -1.0, dLengthRebar);
 }
 
 namespace conc_symbol_marks

@@ -8,23 +8,18 @@ CDlgBearingDB::CDlgBearingDB(CWnd* pParent) : CDialog(IDD, pParent)
 {
 	if (AfxFindDialogTemplate(IDD) != nullptr)
 		return;
-	CDlgTemplate t;
-	t.nIDD = IDD;
-	t.caption = "교량받침 DB";
-	t.cx = 200;
-	t.cy = 110;
-	t.items = {{IDC_STATIC_INFO, "LTEXT", "", 8, 6, 184, 10, 0},
-	           {(UINT)-1, "LTEXT", "반력(t)", 8, 22, 80, 10, 0},
-	           {IDC_EDIT_FORCE, "EDITTEXT", "", 100, 20, 90, 12, WS_TABSTOP},
-	           {(UINT)-1, "LTEXT", "평면 폭 (mm)", 8, 38, 80, 10, 0},
-	           {IDC_EDIT_WIDTH, "EDITTEXT", "", 100, 36, 90, 12, WS_TABSTOP},
-	           {(UINT)-1, "LTEXT", "평면 길이 (mm)", 8, 54, 80, 10, 0},
-	           {IDC_EDIT_LENGTH, "EDITTEXT", "", 100, 52, 90, 12, WS_TABSTOP},
-	           {(UINT)-1, "LTEXT", "높이 (mm)", 8, 70, 80, 10, 0},
-	           {IDC_EDIT_HEIGHT, "EDITTEXT", "", 100, 68, 90, 12, WS_TABSTOP},
-	           {IDOK, "DEFPUSHBUTTON", "확 인", 96, 90, 45, 14, WS_TABSTOP},
-	           {IDCANCEL, "PUSHBUTTON", "취 소", 145, 90, 45, 14, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	AfxRegisterDialogTemplate({.nIDD = IDD, .caption = "교량받침 DB", .cx = 200, .cy = 110,
+	                           .items = {{IDC_STATIC_INFO, "LTEXT", "", 8, 6, 184, 10, 0},
+	                                     {(UINT)-1, "LTEXT", "반력(t)", 8, 22, 80, 10, 0},
+	                                     {IDC_EDIT_FORCE, "EDITTEXT", "", 100, 20, 90, 12, WS_TABSTOP},
+	                                     {(UINT)-1, "LTEXT", "평면 폭 (mm)", 8, 38, 80, 10, 0},
+	                                     {IDC_EDIT_WIDTH, "EDITTEXT", "", 100, 36, 90, 12, WS_TABSTOP},
+	                                     {(UINT)-1, "LTEXT", "평면 길이 (mm)", 8, 54, 80, 10, 0},
+	                                     {IDC_EDIT_LENGTH, "EDITTEXT", "", 100, 52, 90, 12, WS_TABSTOP},
+	                                     {(UINT)-1, "LTEXT", "높이 (mm)", 8, 70, 80, 10, 0},
+	                                     {IDC_EDIT_HEIGHT, "EDITTEXT", "", 100, 68, 90, 12, WS_TABSTOP},
+	                                     {IDOK, "DEFPUSHBUTTON", "확 인", 96, 90, 45, 14, WS_TABSTOP},
+	                                     {IDCANCEL, "PUSHBUTTON", "취 소", 145, 90, 45, 14, WS_TABSTOP}}});
 }
 
 BOOL CDlgBearingDB::OnInitDialog()

@@ -402,27 +402,34 @@ namespace {
 unsigned long long MemoKey(int nIndex, int nLaid) {
   return (static_cast<unsigned long long>(static_cast<unsigned>(nIndex)) << 32) | static_cast<unsigned>(nLaid);
 }
+
+// The style index kept for nIndex and nLaid, or the one make() gives, then
+// kept.
+template <class Make>
+int Memoized(std::unordered_map<unsigned long long, int>& memo, int nIndex, int nLaid, Make make) {
+  const unsigned long long key = MemoKey(nIndex, nLaid);
+  if (auto it = memo.find(key); it != memo.end()) return it->second;
+  const int n = make();
+  memo.emplace(key, n);
+  return n;
+}
 }  // namespace
 
 int CXLBook::OverlayIndex(int nIndex, const CXLStyle& style, int nLaid) {
-  const unsigned long long key = MemoKey(nIndex, nLaid);
-  if (auto it = m_OverlaidMemo.find(key); it != m_OverlaidMemo.end()) return it->second;
-  CXLStyle s = m_Styles[nIndex];
-  s.Overlay(style);
-  const int n = InternStyle(s);
-  m_OverlaidMemo.emplace(key, n);
-  return n;
+  return Memoized(m_OverlaidMemo, nIndex, nLaid, [&] {
+    CXLStyle s = m_Styles[nIndex];
+    s.Overlay(style);
+    return InternStyle(s);
+  });
 }
 
 int CXLBook::ClearedIndex(int nIndex, const CXLStyle& style, int nLaid) {
   if (nIndex == 0) return 0;
-  const unsigned long long key = MemoKey(nIndex, nLaid);
-  if (auto it = m_ClearedMemo.find(key); it != m_ClearedMemo.end()) return it->second;
-  CXLStyle s = m_Styles[nIndex];
-  s.ClearFieldsOf(style);
-  const int n = InternStyle(s);
-  m_ClearedMemo.emplace(key, n);
-  return n;
+  return Memoized(m_ClearedMemo, nIndex, nLaid, [&] {
+    CXLStyle s = m_Styles[nIndex];
+    s.ClearFieldsOf(style);
+    return InternStyle(s);
+  });
 }
 
 void CXLBook::ApplyStyleToCell(CXLSheet& sheet, int r, int c, const CXLStyle& style, int nLaid) {
@@ -512,11 +519,19 @@ void CXLBook::SetAllBorders(int nSheet, int r1, int c1, int r2, int c2, int nBor
   ApplyStyle(nSheet, r1, c1, r2, c2, s);
 }
 
+namespace {
+// A band of columns or rows in order and from 0 on, its size within
+// 0..dMax.
+void OrderBand(int& n1, int& n2, double& dSize, double dMax) {
+  if (n1 > n2) std::swap(n1, n2);
+  n1 = std::max(n1, 0);
+  dSize = std::max(0.0, std::min(dSize, dMax));
+}
+}  // namespace
+
 void CXLBook::SetColumnWidth(int nSheet, int c1, int c2, double dWidth) {
   CXLSheet& sheet = GetSheet(nSheet);
-  if (c1 > c2) std::swap(c1, c2);
-  c1 = std::max(c1, 0);
-  dWidth = std::max(0.0, std::min(dWidth, 255.0));
+  OrderBand(c1, c2, dWidth, 255.0);
   if (c1 == 0 && c2 >= kWholeColsLast) {
     sheet.m_dDefaultWidth = dWidth;
     sheet.m_ColWidth.clear();
@@ -528,9 +543,7 @@ void CXLBook::SetColumnWidth(int nSheet, int c1, int c2, double dWidth) {
 
 void CXLBook::SetRowHeight(int nSheet, int r1, int r2, double dHeight) {
   CXLSheet& sheet = GetSheet(nSheet);
-  if (r1 > r2) std::swap(r1, r2);
-  r1 = std::max(r1, 0);
-  dHeight = std::max(0.0, std::min(dHeight, 409.0));
+  OrderBand(r1, r2, dHeight, 409.0);
   if (r1 == 0 && r2 >= kWholeRowsLast) {
     sheet.m_dDefaultHeight = dHeight;
     for (auto& row : sheet.m_Rows) row.m_dHeight = -1;
@@ -797,6 +810,22 @@ void CXLBook::DeleteBlockShiftLeft(int nSheet, int r1, int c1, int r2, int c2) {
 
 void CXLBook::AddPicture(int nSheet, CXLPicture pic) { GetSheet(nSheet).m_Pictures.push_back(std::move(pic)); }
 
+namespace {
+// The column or row (its size in points from size) that holds the offset d
+// from the sheet's corner, and in d the offset left within it; the search
+// stops at the last but one of the nCount lines.
+int LineHolding(const CXLSheet& sheet, double (CXLSheet::*size)(int) const, int nCount, double& d) {
+  int i = 0;
+  for (;;) {
+    const double w = (sheet.*size)(i);
+    if (w > 0 && d < w) break;
+    d -= w;
+    if (++i >= nCount - 1) break;
+  }
+  return i;
+}
+}  // namespace
+
 void CXLBook::AddPictureAt(int nSheet, std::string strName, std::shared_ptr<const std::vector<unsigned char>> pPng,
                            double dLeft, double dTop, double dWidth, double dHeight) {
   const CXLSheet& sheet = GetSheet(nSheet);
@@ -806,20 +835,8 @@ void CXLBook::AddPictureAt(int nSheet, std::string strName, std::shared_ptr<cons
   p.m_dWidth = dWidth;
   p.m_dHeight = dHeight;
   double x = std::max(0.0, dLeft), y = std::max(0.0, dTop);
-  int c = 0;
-  for (;;) {
-    double w = sheet.GetColumnWidthPoints(c);
-    if (w > 0 && x < w) break;
-    x -= w;
-    if (++c >= kXLMaxCols - 1) break;
-  }
-  int r = 0;
-  for (;;) {
-    double h = sheet.GetRowHeight(r);
-    if (h > 0 && y < h) break;
-    y -= h;
-    if (++r >= kXLMaxRows - 1) break;
-  }
+  const int c = LineHolding(sheet, &CXLSheet::GetColumnWidthPoints, kXLMaxCols, x);
+  const int r = LineHolding(sheet, &CXLSheet::GetRowHeight, kXLMaxRows, y);
   p.m_nRow = r;
   p.m_nCol = c;
   p.m_dOffsetX = x;

@@ -59,6 +59,22 @@ private:
     SkipSpace();
     return m_i < m_s.size() && m_s[m_i] == c;
   }
+
+  // The text between the quote q at the position and its closing quote; a
+  // doubled quote inside stands for one.
+  std::string Quoted(char q, const char* szUnclosed) {
+    ++m_i;
+    std::string t;
+    for (;;) {
+      if (m_i >= m_s.size()) Fail(szUnclosed);
+      if (m_s[m_i] == q) {
+        if (m_i + 1 < m_s.size() && m_s[m_i + 1] == q) { t += q; m_i += 2; continue; }
+        ++m_i;
+        return t;
+      }
+      t += m_s[m_i++];
+    }
+  }
   static std::unique_ptr<CXLNode> Bin(char op, std::unique_ptr<CXLNode> a, std::unique_ptr<CXLNode> b) {
     auto n = std::make_unique<CXLNode>();
     n->m_nKind = CXLNode::Binary;
@@ -82,32 +98,25 @@ private:
       a = Bin(op, std::move(a), Concat());
     }
   }
-  std::unique_ptr<CXLNode> Concat() {
-    auto a = Additive();
-    while (Peek('&')) { ++m_i; a = Bin('&', std::move(a), Additive()); }
-    return a;
-  }
-  std::unique_ptr<CXLNode> Additive() {
-    auto a = Multiplicative();
+  // One level of left-associative operators (op1, or op2 where the level
+  // has two) over the operands of the next tighter level.
+  using Level = std::unique_ptr<CXLNode> (CParser::*)();
+  template <Level Next, char op1, char op2 = 0>
+  std::unique_ptr<CXLNode> LeftToRight() {
+    auto a = (this->*Next)();
     for (;;) {
-      if (Peek('+')) { ++m_i; a = Bin('+', std::move(a), Multiplicative()); }
-      else if (Peek('-')) { ++m_i; a = Bin('-', std::move(a), Multiplicative()); }
+      char op;
+      if (Peek(op1)) op = op1;
+      else if (op2 != 0 && Peek(op2)) op = op2;
       else return a;
+      ++m_i;
+      a = Bin(op, std::move(a), (this->*Next)());
     }
   }
-  std::unique_ptr<CXLNode> Multiplicative() {
-    auto a = Power();
-    for (;;) {
-      if (Peek('*')) { ++m_i; a = Bin('*', std::move(a), Power()); }
-      else if (Peek('/')) { ++m_i; a = Bin('/', std::move(a), Power()); }
-      else return a;
-    }
-  }
-  std::unique_ptr<CXLNode> Power() {
-    auto a = Unary();
-    while (Peek('^')) { ++m_i; a = Bin('^', std::move(a), Unary()); }
-    return a;
-  }
+  std::unique_ptr<CXLNode> Concat() { return LeftToRight<&CParser::Additive, '&'>(); }
+  std::unique_ptr<CXLNode> Additive() { return LeftToRight<&CParser::Multiplicative, '+', '-'>(); }
+  std::unique_ptr<CXLNode> Multiplicative() { return LeftToRight<&CParser::Power, '*', '/'>(); }
+  std::unique_ptr<CXLNode> Power() { return LeftToRight<&CParser::Unary, '^'>(); }
   // A spreadsheet binds the sign tighter than the power: -2^2 is 4.
   std::unique_ptr<CXLNode> Unary() {
     if (Peek('-') || Peek('+')) {
@@ -145,19 +154,8 @@ private:
       return n;
     }
     if (c == '"') {
-      ++m_i;
-      std::string t;
-      for (;;) {
-        if (m_i >= m_s.size()) Fail("text not closed");
-        if (m_s[m_i] == '"') {
-          if (m_i + 1 < m_s.size() && m_s[m_i + 1] == '"') { t += '"'; m_i += 2; continue; }
-          ++m_i;
-          break;
-        }
-        t += m_s[m_i++];
-      }
       n->m_nKind = CXLNode::Text;
-      n->m_strText = std::move(t);
+      n->m_strText = Quoted('"', "text not closed");
       return n;
     }
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
@@ -192,17 +190,7 @@ private:
       Fail("unknown error value");
     }
     if (c == '\'') {
-      ++m_i;
-      std::string name;
-      for (;;) {
-        if (m_i >= m_s.size()) Fail("sheet name not closed");
-        if (m_s[m_i] == '\'') {
-          if (m_i + 1 < m_s.size() && m_s[m_i + 1] == '\'') { name += '\''; m_i += 2; continue; }
-          ++m_i;
-          break;
-        }
-        name += m_s[m_i++];
-      }
+      const std::string name = Quoted('\'', "sheet name not closed");
       if (m_i >= m_s.size() || m_s[m_i] != '!') Fail("'!' missing after the sheet name");
       ++m_i;
       return SheetRef(name);
@@ -433,6 +421,20 @@ void MakeRefError(CXLNode& n) {
   n.m_nError = XLError::Ref;
 }
 
+// Reference n's band n1..n2 (rows or columns) when the lines nFirst to
+// nLast are removed: one wholly inside them becomes #REF!, one reaching past
+// them closes up; one before them is left (returns false).
+bool CutBand(CXLNode& n, int& n1, int& n2, int nFirst, int nLast) {
+  if (n2 < nFirst) return false;
+  if (n1 >= nFirst && n2 <= nLast) { MakeRefError(n); return true; }
+  const int k = nLast - nFirst + 1;
+  const int a = n1 < nFirst ? n1 : (n1 <= nLast ? nFirst : n1 - k);
+  const int b = n2 <= nLast ? nFirst - 1 : n2 - k;
+  n1 = a;
+  n2 = b;
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<CXLNode> CXLNode::Clone() const {
@@ -472,35 +474,21 @@ bool CXLFormula::InsertRows(CXLNode& root, int nSheet, int nAt, int nCount) {
 }
 
 bool CXLFormula::DeleteRows(CXLNode& root, int nSheet, int nFirst, int nLast) {
-  const int k = nLast - nFirst + 1;
   return Walk(root, [&](CXLNode& n) {
     CXLRef& r = n.m_Ref;
     if (r.m_nSheet != nSheet) return false;
-    if (r.m_nRow2 < nFirst) return false;
-    if (r.m_nRow1 >= nFirst && r.m_nRow2 <= nLast) { MakeRefError(n); return true; }
-    int r1 = r.m_nRow1 < nFirst ? r.m_nRow1 : (r.m_nRow1 <= nLast ? nFirst : r.m_nRow1 - k);
-    int r2 = r.m_nRow2 <= nLast ? nFirst - 1 : r.m_nRow2 - k;
-    r.m_nRow1 = r1;
-    r.m_nRow2 = r2;
-    return true;
+    return CutBand(n, r.m_nRow1, r.m_nRow2, nFirst, nLast);
   });
 }
 
 bool CXLFormula::DeleteBlockShiftLeft(CXLNode& root, int nSheet, int nRow1, int nCol1, int nRow2, int nCol2) {
-  const int k = nCol2 - nCol1 + 1;
   return Walk(root, [&](CXLNode& n) {
     CXLRef& r = n.m_Ref;
     if (r.m_nSheet != nSheet) return false;
     // Only references lying wholly in the shifted rows move; a range that
     // reaches outside them keeps its place, as in a spreadsheet.
     if (r.m_nRow1 < nRow1 || r.m_nRow2 > nRow2) return false;
-    if (r.m_nCol2 < nCol1) return false;
-    if (r.m_nCol1 >= nCol1 && r.m_nCol2 <= nCol2) { MakeRefError(n); return true; }
-    int c1 = r.m_nCol1 < nCol1 ? r.m_nCol1 : (r.m_nCol1 <= nCol2 ? nCol1 : r.m_nCol1 - k);
-    int c2 = r.m_nCol2 <= nCol2 ? nCol1 - 1 : r.m_nCol2 - k;
-    r.m_nCol1 = c1;
-    r.m_nCol2 = c2;
-    return true;
+    return CutBand(n, r.m_nCol1, r.m_nCol2, nCol1, nCol2);
   });
 }
 

@@ -69,6 +69,44 @@ double SolveBracketed(F f, double a, double b, double fa, double fb)
 	return s;
 }
 
+// The record of a curve's transition: parameter dA, laid from xyStt along
+// vAng turning by dZz (the exit transition runs back from ETC, turned the
+// other way).
+void SetTransition(CClothoid& k, double dA, double dZz, const CDPoint& vAng, const CDPoint& xyStt,
+                   const Trasso::ClothoidTransition& t, double dLengthBtcToIp)
+{
+	k.m_dA1 = dA;
+	k.m_dZzAngFir = dZz;
+	k.m_vAngFir = vAng;
+	k.m_xyStt = xyStt;
+	k.m_dLength = t.dL;
+	k.m_dLengthBtcToIp = dLengthBtcToIp;
+	k.m_dLengthDeltaR = t.dShift;
+	k.m_dXm = t.dXm;
+	k.m_xyKE = CDPoint(t.dX, t.dY);
+}
+
+// An element from station dSta over dLen, starting at p0; the caller fills
+// in the directions and the radii.
+CLineElement Element(int nType, double dSta, double dLen, const CDPoint& p0)
+{
+	CLineElement e;
+	e.nType = nType;
+	e.dSta = dSta;
+	e.dLen = dLen;
+	e.p0 = p0;
+	return e;
+}
+
+// The same for an element of the curve at IP nIp, turning by nDir.
+CLineElement CurveElement(int nType, int nDir, long nIp, double dSta, double dLen, const CDPoint& p0)
+{
+	CLineElement e = Element(nType, dSta, dLen, p0);
+	e.nDir = nDir;
+	e.nIp = nIp;
+	return e;
+}
+
 }  // namespace
 
 CLineInfo::CLineInfo() : m_pGeo(std::make_unique<CLineGeometry>())
@@ -293,11 +331,7 @@ CString CLineInfo::LayOut(CLineGeometry& geo) const
 		const double len = (to - pos).Dot(d);
 		if (len > 0.0)
 		{
-			CLineElement e;
-			e.nType = LINE_TYPE_STRAIGHT;
-			e.dSta = sta;
-			e.dLen = len;
-			e.p0 = pos;
+			CLineElement e = Element(LINE_TYPE_STRAIGHT, sta, len, pos);
 			e.d0 = d;
 			e.dTh0 = th;
 			geo.elems.push_back(e);
@@ -332,36 +366,12 @@ CString CLineInfo::LayOut(CLineGeometry& geo) const
 		sp.m_dStaBtc = sta;
 		sp.m_dStaIp = sta + c.dT1;
 
-		CClothoid& k1 = sp.m_Clothoid1;
-		k1.m_dA1 = c.dA1;
-		k1.m_dZzAngFir = dirD;
-		k1.m_vAngFir = d1;
-		k1.m_xyStt = c.btc;
-		k1.m_dLength = c.t1.dL;
-		k1.m_dLengthBtcToIp = c.dT1;
-		k1.m_dLengthDeltaR = c.t1.dShift;
-		k1.m_dXm = c.t1.dXm;
-		k1.m_xyKE = CDPoint(c.t1.dX, c.t1.dY);
-		CClothoid& k2 = sp.m_Clothoid2;
-		k2.m_dA1 = c.dA2;
-		k2.m_dZzAngFir = -dirD;
-		k2.m_vAngFir = -d2;
-		k2.m_xyStt = c.etc;
-		k2.m_dLength = c.t2.dL;
-		k2.m_dLengthBtcToIp = c.dT2;
-		k2.m_dLengthDeltaR = c.t2.dShift;
-		k2.m_dXm = c.t2.dXm;
-		k2.m_xyKE = CDPoint(c.t2.dX, c.t2.dY);
+		SetTransition(sp.m_Clothoid1, c.dA1, dirD, d1, c.btc, c.t1, c.dT1);
+		SetTransition(sp.m_Clothoid2, c.dA2, -dirD, -d2, c.etc, c.t2, c.dT2);
 
 		if (c.t1.dL > 0.0)
 		{
-			CLineElement e;
-			e.nType = LINE_TYPE_CLOTHOID_IN;
-			e.nDir = c.nDir;
-			e.nIp = i;
-			e.dSta = sta;
-			e.dLen = c.t1.dL;
-			e.p0 = c.btc;
+			CLineElement e = CurveElement(LINE_TYPE_CLOTHOID_IN, c.nDir, i, sta, c.t1.dL, c.btc);
 			e.d0 = d1;
 			e.dTh0 = th;
 			e.dR = c.dR;
@@ -372,13 +382,7 @@ CString CLineInfo::LayOut(CLineGeometry& geo) const
 		sp.m_dStaBc = sta;
 		if (c.dArc > 0.0)
 		{
-			CLineElement e;
-			e.nType = LINE_TYPE_ARC;
-			e.nDir = c.nDir;
-			e.nIp = i;
-			e.dSta = sta;
-			e.dLen = c.dArc;
-			e.p0 = c.bc;
+			CLineElement e = CurveElement(LINE_TYPE_ARC, c.nDir, i, sta, c.dArc, c.bc);
 			e.dTh0 = th + dirD * c.t1.dTau;
 			e.d0 = CDPoint(std::cos(e.dTh0), std::sin(e.dTh0));
 			e.dR = c.dR;
@@ -390,13 +394,7 @@ CString CLineInfo::LayOut(CLineGeometry& geo) const
 		const double thOut = th + dirD * c.dDelta;
 		if (c.t2.dL > 0.0)
 		{
-			CLineElement e;
-			e.nType = LINE_TYPE_CLOTHOID_OUT;
-			e.nDir = c.nDir;
-			e.nIp = i;
-			e.dSta = sta;
-			e.dLen = c.t2.dL;
-			e.p0 = c.ec;
+			CLineElement e = CurveElement(LINE_TYPE_CLOTHOID_OUT, c.nDir, i, sta, c.t2.dL, c.ec);
 			e.dTh0 = thOut - dirD * c.t2.dTau;
 			e.d0 = CDPoint(std::cos(e.dTh0), std::sin(e.dTh0));
 			e.dR = c.dR;

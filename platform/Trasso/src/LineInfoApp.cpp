@@ -110,6 +110,19 @@ void CLineInfoApp::TakeOverInput(const CLineInfoApp& src)
 		m_lines[i]->CopyInputFrom(*src.m_lines[i]);
 }
 
+namespace {
+
+// A line file that could not be read or written: sMsg names the file and
+// the fault (szFormat takes the two texts), and the exception is deleted.
+BOOL FileFault(CException* e, const char* szFormat, const CString& sPath, CString& sMsg)
+{
+	AfxExceptionGuard guard(e);
+	sMsg.Format(szFormat, sPath.GetString(), e->GetErrorMessage().GetString());
+	return FALSE;
+}
+
+}  // namespace
+
 BOOL CLineInfoApp::ReadLineFile(const CString& sPath, CString& sMsg)
 {
 	try
@@ -119,10 +132,7 @@ BOOL CLineInfoApp::ReadLineFile(const CString& sPath, CString& sMsg)
 	catch (const std::exception& se)
 	{
 		// Out of memory while reading: refused like a damaged file.
-		CException* e = AfxExceptionFromStd(se);
-		AfxExceptionGuard guard(e);
-		sMsg.Format("선형 파일을 읽을 수 없습니다: %s\r\n%s", sPath.GetString(), e->GetErrorMessage().GetString());
-		return FALSE;
+		return FileFault(AfxExceptionFromStd(se), "선형 파일을 읽을 수 없습니다: %s\r\n%s", sPath, sMsg);
 	}
 }
 
@@ -138,9 +148,7 @@ BOOL CLineInfoApp::ReadLineFileInto(const CString& sPath, CString& sMsg)
 	}
 	catch (CException* e)
 	{
-		AfxExceptionGuard guard(e);
-		sMsg.Format("선형 파일을 읽을 수 없습니다: %s\r\n%s", sPath.GetString(), e->GetErrorMessage().GetString());
-		return FALSE;
+		return FileFault(e, "선형 파일을 읽을 수 없습니다: %s\r\n%s", sPath, sMsg);
 	}
 	CString sFault;
 	if (!read.SetDataIp(sFault))
@@ -164,9 +172,7 @@ BOOL CLineInfoApp::WriteLineFile(const CString& sPath, CString& sMsg)
 	}
 	catch (CException* e)
 	{
-		AfxExceptionGuard guard(e);
-		sMsg.Format("선형 파일을 저장할 수 없습니다: %s\r\n%s", sPath.GetString(), e->GetErrorMessage().GetString());
-		return FALSE;
+		return FileFault(e, "선형 파일을 저장할 수 없습니다: %s\r\n%s", sPath, sMsg);
 	}
 	return TRUE;
 }

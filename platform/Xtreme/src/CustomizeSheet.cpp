@@ -239,31 +239,40 @@ BOOL CXTPCustomizeOptionsPage::OnApply()
 
 BOOL CXTPCustomizeSheet::RegisterTemplates()
 {
+	// The three pages share one size and style and differ in id, caption
+	// and controls.
+	struct Page
+	{
+		UINT nIDD;
+		const char* caption;
+		std::vector<CDlgItemTemplate> items;
+	};
 	static const BOOL bDone = []() {
-		const DWORD kPage = WS_CHILD | WS_VISIBLE;
+		const std::vector<Page> pages = {
+		    {XTP_IDD_PAGE_TOOLBARS, "도구 모음",
+		     {{0, "LTEXT", "도구 모음:", 6, 6, 200, 9}, {XTP_IDC_LIST_TOOLBARS, "LISTBOX", "", 6, 17, 238, 127}}},
+		    {XTP_IDD_PAGE_COMMANDS, "명령",
+		     {{0, "LTEXT", "범주:", 6, 6, 80, 9},
+		      {XTP_IDC_LIST_CATEGORIES, "LISTBOX", "", 6, 17, 84, 127},
+		      {0, "LTEXT", "명령:", 96, 6, 120, 9},
+		      {XTP_IDC_LIST_COMMANDS, "LISTBOX", "", 96, 17, 148, 127}}},
+		    {XTP_IDD_PAGE_OPTIONS, "옵션",
+		     {{0, "GROUPBOX", "기타", 6, 6, 238, 66},
+		      {XTP_IDC_CHECK_LARGEICONS, "AUTOCHECKBOX", "큰 아이콘(&L)", 14, 22, 200, 10},
+		      {XTP_IDC_CHECK_SCREENTIPS, "AUTOCHECKBOX", "도구 모음에 화면 설명 표시(&N)", 14, 36, 200, 10},
+		      {XTP_IDC_CHECK_SHORTCUTS, "AUTOCHECKBOX", "화면 설명에 바로 가기 키 표시(&H)", 24, 50, 200, 10}}},
+		};
 		CDlgTemplate t;
-		t.nIDD = XTP_IDD_PAGE_TOOLBARS;
-		t.caption = "도구 모음";
 		t.cx = 250;
 		t.cy = 150;
-		t.style = kPage;
-		t.items = {{0, "LTEXT", "도구 모음:", 6, 6, 200, 9},
-		           {XTP_IDC_LIST_TOOLBARS, "LISTBOX", "", 6, 17, 238, 127}};
-		AfxRegisterDialogTemplate(t);
-		t.nIDD = XTP_IDD_PAGE_COMMANDS;
-		t.caption = "명령";
-		t.items = {{0, "LTEXT", "범주:", 6, 6, 80, 9},
-		           {XTP_IDC_LIST_CATEGORIES, "LISTBOX", "", 6, 17, 84, 127},
-		           {0, "LTEXT", "명령:", 96, 6, 120, 9},
-		           {XTP_IDC_LIST_COMMANDS, "LISTBOX", "", 96, 17, 148, 127}};
-		AfxRegisterDialogTemplate(t);
-		t.nIDD = XTP_IDD_PAGE_OPTIONS;
-		t.caption = "옵션";
-		t.items = {{0, "GROUPBOX", "기타", 6, 6, 238, 66},
-		           {XTP_IDC_CHECK_LARGEICONS, "AUTOCHECKBOX", "큰 아이콘(&L)", 14, 22, 200, 10},
-		           {XTP_IDC_CHECK_SCREENTIPS, "AUTOCHECKBOX", "도구 모음에 화면 설명 표시(&N)", 14, 36, 200, 10},
-		           {XTP_IDC_CHECK_SHORTCUTS, "AUTOCHECKBOX", "화면 설명에 바로 가기 키 표시(&H)", 24, 50, 200, 10}};
-		AfxRegisterDialogTemplate(t);
+		t.style = WS_CHILD | WS_VISIBLE;
+		for (const Page& page : pages)
+		{
+			t.nIDD = page.nIDD;
+			t.caption = page.caption;
+			t.items = page.items;
+			AfxRegisterDialogTemplate(t);
+		}
 		return TRUE;
 	}();
 	return bDone;

@@ -146,35 +146,37 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   return TRUE;
 }
 
-UINT CFile::Read(void* lpBuf, UINT nCount) {
-  if (m_hFile == hFileNull) AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
-  BYTE* p = static_cast<BYTE*>(lpBuf);
+namespace {
+// Moves nCount bytes by repeated calls of move(done), which reads or writes
+// from byte done on, again after an interruption; stops early only when a
+// call moves nothing. Returns the bytes moved.
+template <class Move>
+UINT MoveAll(UINT nCount, const CString& strFileName, Move move) {
   UINT done = 0;
   while (done < nCount) {
-    ssize_t n = ::read(m_hFile, p + done, nCount - done);
+    ssize_t n = move(done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      CFileException::ThrowOsError(errno, m_strFileName);
+      CFileException::ThrowOsError(errno, strFileName);
     }
     if (n == 0) break;
     done += static_cast<UINT>(n);
   }
   return done;
 }
+}  // namespace
+
+UINT CFile::Read(void* lpBuf, UINT nCount) {
+  if (m_hFile == hFileNull) AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
+  BYTE* p = static_cast<BYTE*>(lpBuf);
+  return MoveAll(nCount, m_strFileName, [&](UINT done) { return ::read(m_hFile, p + done, nCount - done); });
+}
 
 void CFile::Write(const void* lpBuf, UINT nCount) {
   if (m_hFile == hFileNull) AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
   const BYTE* p = static_cast<const BYTE*>(lpBuf);
-  UINT done = 0;
-  while (done < nCount) {
-    ssize_t n = ::write(m_hFile, p + done, nCount - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      CFileException::ThrowOsError(errno, m_strFileName);
-    }
-    if (n == 0) AfxThrowFileException(CFileException::diskFull, ENOSPC, m_strFileName);
-    done += static_cast<UINT>(n);
-  }
+  if (MoveAll(nCount, m_strFileName, [&](UINT done) { return ::write(m_hFile, p + done, nCount - done); }) < nCount)
+    AfxThrowFileException(CFileException::diskFull, ENOSPC, m_strFileName);
 }
 
 ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {

@@ -4,6 +4,8 @@
 #include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/QtText.h>
 
+#include "RunOnGui.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
@@ -30,18 +32,6 @@ CWnd* ParentWndOf(QWidget* w)
 		if (CWnd* pWnd = AfxWndOfWidget(p))
 			return pWnd;
 	return nullptr;
-}
-
-// Runs f on the GUI thread (at once when already there) while the widget lives.
-template <class F> void OnGui(QWidget* w, F&& f)
-{
-	if (AfxIsGuiThread())
-	{
-		f();
-		return;
-	}
-	QPointer<QWidget> guard(w);
-	AfxPostToGuiThread([guard, f = std::forward<F>(f)]() { if (guard) f(); });
 }
 
 // The template class of the forms label.
@@ -265,7 +255,7 @@ void CListCtrl::Sync(int nFirst, int nLast)
 	if (m_hWnd == nullptr)
 		return;
 	std::weak_ptr<bool> alive = m_pAlive;
-	OnGui(m_hWnd, [this, alive, nFirst, nLast]() {
+	RunOnGui(m_hWnd, [this, alive, nFirst, nLast]() {
 		auto a = alive.lock();
 		if (!a || !*a)
 			return;
@@ -790,7 +780,7 @@ void CLabelControl::Apply()
 	if (m_hWnd == nullptr)
 		return;
 	const long fore = m_nFore, back = m_nBack;
-	OnGui(m_hWnd, [w = m_hWnd, fore, back]() {
+	RunOnGui(m_hWnd, [w = m_hWnd, fore, back]() {
 		QPalette pal = w->palette();
 		pal.setColor(QPalette::WindowText, Color(fore));
 		pal.setColor(QPalette::Text, Color(fore));

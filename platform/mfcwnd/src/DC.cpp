@@ -61,6 +61,18 @@ int Align(UINT nFormat)
 		a |= Qt::TextWordWrap;
 	return a;
 }
+// A rectangle or the ellipse inside it, x2 and y2 outside it as Windows has
+// them, filled with the selected brush (white without one) and outlined
+// with the pen already set.
+BOOL FillShape(QPainter& painter, const CBrush* pBrush, int x1, int y1, int x2, int y2, bool bEllipse)
+{
+	painter.setBrush(pBrush && pBrush->GetSafeHandle() ? QBrush(Color(pBrush->GetColor())) : QBrush(Qt::white));
+	if (bEllipse)
+		painter.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+	else
+		painter.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+	return TRUE;
+}
 } // namespace
 
 CDC::CDC() = default;
@@ -251,9 +263,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 	if (!m_pPainter)
 		return FALSE;
 	ApplyPen();
-	m_pPainter->setBrush(m_pBrush && m_pBrush->GetSafeHandle() ? QBrush(Color(m_pBrush->GetColor())) : QBrush(Qt::white));
-	m_pPainter->drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-	return TRUE;
+	return FillShape(*m_pPainter, m_pBrush, x1, y1, x2, y2, false);
 }
 
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
@@ -261,9 +271,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 	if (!m_pPainter)
 		return FALSE;
 	ApplyPen();
-	m_pPainter->setBrush(m_pBrush && m_pBrush->GetSafeHandle() ? QBrush(Color(m_pBrush->GetColor())) : QBrush(Qt::white));
-	m_pPainter->drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-	return TRUE;
+	return FillShape(*m_pPainter, m_pBrush, x1, y1, x2, y2, true);
 }
 
 CPoint CDC::MoveTo(int x, int y)

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -31,7 +32,9 @@ bool OnlySpaces(const char* p)
 	return *p == '\0';
 }
 
-bool ParseLong(const CString& text, long long& out)
+// The text as one whole number (long long) or real (double), with blanks
+// allowed around it.
+template <class T> bool ParseNumber(const CString& text, T& out)
 {
 	const std::string s(static_cast<LPCTSTR>(text));
 	const char* p = s.c_str();
@@ -41,21 +44,10 @@ bool ParseLong(const CString& text, long long& out)
 		return false;
 	char* end = nullptr;
 	errno = 0;
-	out = std::strtoll(p, &end, 10);
-	return errno == 0 && end != p && OnlySpaces(end);
-}
-
-bool ParseDouble(const CString& text, double& out)
-{
-	const std::string s(static_cast<LPCTSTR>(text));
-	const char* p = s.c_str();
-	while (*p == ' ' || *p == '\t')
-		++p;
-	if (*p == '\0')
-		return false;
-	char* end = nullptr;
-	errno = 0;
-	out = std::strtod(p, &end);
+	if constexpr (std::is_integral_v<T>)
+		out = std::strtoll(p, &end, 10);
+	else
+		out = std::strtod(p, &end);
 	return errno == 0 && end != p && OnlySpaces(end);
 }
 
@@ -67,7 +59,7 @@ template <class T> void TextInteger(CDataExchange* pDX, int nIDC, T& value, long
 	if (pDX->m_bSaveAndValidate)
 	{
 		long long v = 0;
-		if (!ParseLong(ControlText(h), v) || v < lo || v > hi)
+		if (!ParseNumber(ControlText(h), v) || v < lo || v > hi)
 		{
 			AfxMessageBox(kIntMessage, MB_OK | MB_ICONEXCLAMATION);
 			pDX->Fail();
@@ -88,7 +80,7 @@ template <class T> void TextReal(CDataExchange* pDX, int nIDC, T& value, int dig
 	if (pDX->m_bSaveAndValidate)
 	{
 		double v = 0;
-		if (!ParseDouble(ControlText(h), v))
+		if (!ParseNumber(ControlText(h), v))
 		{
 			AfxMessageBox(kNumberMessage, MB_OK | MB_ICONEXCLAMATION);
 			pDX->Fail();

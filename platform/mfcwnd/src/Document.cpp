@@ -5,6 +5,18 @@
 #include <mfcwnd/WaitCursor.h>
 #include <mfcwnd/WinApp.h>
 
+namespace
+{
+// A failed read or save: the document reports the exception, which is then
+// deleted, and the command answers FALSE.
+BOOL Refuse(CDocument& doc, LPCTSTR lpszPathName, CException* e, BOOL bSaving)
+{
+	doc.ReportSaveLoadException(lpszPathName, e, bSaving);
+	e->Delete();
+	return FALSE;
+}
+}  // namespace
+
 CDocument::CDocument() = default;
 CDocument::~CDocument() = default;
 
@@ -37,19 +49,14 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 	catch (CException* e)
 	{
 		file.Abort();
-		ReportSaveLoadException(lpszPathName, e, FALSE);
-		e->Delete();
-		return FALSE;
+		return Refuse(*this, lpszPathName, e, FALSE);
 	}
 	catch (const std::exception& se)
 	{
 		// Out of memory (or any standard failure) while reading is the
 		// same refusal as a damaged file, never the end of the program.
 		file.Abort();
-		CException* e = AfxExceptionFromStd(se);
-		ReportSaveLoadException(lpszPathName, e, FALSE);
-		e->Delete();
-		return FALSE;
+		return Refuse(*this, lpszPathName, AfxExceptionFromStd(se), FALSE);
 	}
 	SetModifiedFlag(FALSE);
 	return TRUE;
@@ -68,16 +75,11 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 	}
 	catch (CException* e)
 	{
-		ReportSaveLoadException(lpszPathName, e, TRUE);
-		e->Delete();
-		return FALSE;
+		return Refuse(*this, lpszPathName, e, TRUE);
 	}
 	catch (const std::exception& se)
 	{
-		CException* e = AfxExceptionFromStd(se);
-		ReportSaveLoadException(lpszPathName, e, TRUE);
-		e->Delete();
-		return FALSE;
+		return Refuse(*this, lpszPathName, AfxExceptionFromStd(se), TRUE);
 	}
 	SetModifiedFlag(FALSE);
 	return TRUE;

@@ -6,6 +6,8 @@
 #include <mfcwnd/KeyRouter.h>
 #include <mfcwnd/QtText.h>
 
+#include "RunOnGui.h"
+
 #include <mfc/Exception.h>
 
 #include <QAbstractButton>
@@ -32,19 +34,6 @@ namespace
 {
 const char* const kWndProperty = "velmoWnd";
 const char* const kIdProperty = "dlgCtrlId";
-
-// Calls that change a window and may come from a worker run on the GUI
-// thread in the order they were made.
-template <class F> void RunOnGui(QWidget* w, F&& f)
-{
-	if (AfxIsGuiThread())
-	{
-		f();
-		return;
-	}
-	QPointer<QWidget> guard(w);
-	AfxPostToGuiThread([guard, f = std::forward<F>(f)]() { if (guard) f(); });
-}
 
 void RequireGuiThread(const char* what)
 {
@@ -731,41 +720,36 @@ void CWnd::GetClientRect(LPRECT lpRect) const
 		*lpRect = RECT{0, 0, m_hWnd->width(), m_hWnd->height()};
 }
 
-void CWnd::ScreenToClient(LPPOINT lpPoint) const
+namespace
 {
-	if (m_hWnd == nullptr)
+// The widget's mapping of a point between screen and client coordinates;
+// a window without a widget leaves the point as it is.
+using PointMap = QPoint (QWidget::*)(const QPoint&) const;
+
+void MapPoint(HWND hWnd, PointMap map, LPPOINT lpPoint)
+{
+	if (hWnd == nullptr)
 		return;
-	const QPoint p = m_hWnd->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
+	const QPoint p = (hWnd->*map)(QPoint(lpPoint->x, lpPoint->y));
 	lpPoint->x = p.x();
 	lpPoint->y = p.y();
 }
 
-void CWnd::ScreenToClient(LPRECT lpRect) const
+// A rectangle, corner by corner.
+void MapRect(HWND hWnd, PointMap map, LPRECT lpRect)
 {
 	POINT a{lpRect->left, lpRect->top};
 	POINT b{lpRect->right, lpRect->bottom};
-	ScreenToClient(&a);
-	ScreenToClient(&b);
+	MapPoint(hWnd, map, &a);
+	MapPoint(hWnd, map, &b);
 	*lpRect = RECT{a.x, a.y, b.x, b.y};
 }
+}  // namespace
 
-void CWnd::ClientToScreen(LPPOINT lpPoint) const
-{
-	if (m_hWnd == nullptr)
-		return;
-	const QPoint p = m_hWnd->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
-	lpPoint->x = p.x();
-	lpPoint->y = p.y();
-}
-
-void CWnd::ClientToScreen(LPRECT lpRect) const
-{
-	POINT a{lpRect->left, lpRect->top};
-	POINT b{lpRect->right, lpRect->bottom};
-	ClientToScreen(&a);
-	ClientToScreen(&b);
-	*lpRect = RECT{a.x, a.y, b.x, b.y};
-}
+void CWnd::ScreenToClient(LPPOINT lpPoint) const { MapPoint(m_hWnd, &QWidget::mapFromGlobal, lpPoint); }
+void CWnd::ScreenToClient(LPRECT lpRect) const { MapRect(m_hWnd, &QWidget::mapFromGlobal, lpRect); }
+void CWnd::ClientToScreen(LPPOINT lpPoint) const { MapPoint(m_hWnd, &QWidget::mapToGlobal, lpPoint); }
+void CWnd::ClientToScreen(LPRECT lpRect) const { MapRect(m_hWnd, &QWidget::mapToGlobal, lpRect); }
 
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {

@@ -36,6 +36,26 @@ constexpr double kCapToEm = 1.0 / 0.72;
 
 QColor ColorOfRef(long ref) { return QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF); }
 
+// The plan points (x, y) of a point list as a Qt polygon.
+template <class Points>
+QPolygonF PlanPolygon(const Points& pts)
+{
+	QPolygonF poly;
+	for (const auto& v : pts)
+		poly << QPointF(v.x, v.y);
+	return poly;
+}
+
+// A closed outline is a polygon (filled with the painter's brush), an open
+// one a polyline.
+void DrawOutline(QPainter& p, const QPolygonF& poly, bool bClosed)
+{
+	if (bClosed)
+		p.drawPolygon(poly);
+	else
+		p.drawPolyline(poly);
+}
+
 struct PaintCtx
 {
 	QPainter& p;
@@ -190,18 +210,13 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
 	case ETT_POLYLINE:
 	{
 		const CObPolyLine* l = static_cast<const CObPolyLine*>(e);
-		QPolygonF poly;
-		for (const CVector& v : l->m_Points)
-			poly << QPointF(v.x, v.y);
+		const QPolygonF poly = PlanPolygon(l->m_Points);
 		if (l->m_dWidth > 0.0)
 		{
 			QPen w(col, l->m_dWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 			p.setPen(w);
 		}
-		if (l->m_bClosed)
-			p.drawPolygon(poly);
-		else
-			p.drawPolyline(poly);
+		DrawOutline(p, poly, l->m_bClosed);
 		break;
 	}
 	case ETT_TEXT:
@@ -253,20 +268,14 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
 			poly << QPointF(q.x, q.y);
 		}
 		if (a->m_bFill)
-		{
 			p.setBrush(col);
-			p.drawPolygon(poly);
-		}
-		else
-			p.drawPolyline(poly);
+		DrawOutline(p, poly, a->m_bFill);
 		break;
 	}
 	case ETT_SOLID:
 	{
 		const CObSolid* s = static_cast<const CObSolid*>(e);
-		QPolygonF poly;
-		for (const CVector& v : s->m_P)
-			poly << QPointF(v.x, v.y);
+		const QPolygonF poly = PlanPolygon(s->m_P);
 		p.setBrush(col);
 		p.drawPolygon(poly);
 		break;
@@ -285,11 +294,7 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
 		path.setFillRule(Qt::OddEvenFill);
 		for (size_t i = 0; i < h->m_Loops.size(); ++i)
 		{
-			const std::vector<CDPoint> poly = h->GetPolygon(i);
-			QPolygonF q;
-			for (const CDPoint& v : poly)
-				q << QPointF(v.x, v.y);
-			path.addPolygon(q);
+			path.addPolygon(PlanPolygon(h->GetPolygon(i)));
 			path.closeSubpath();
 		}
 		if (h->m_bSolid)
@@ -340,10 +345,7 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
 	}
 	case ETT_BSPLINE:
 	{
-		QPolygonF poly;
-		for (const CDPoint& q : static_cast<const CObBSpline*>(e)->Evaluate())
-			poly << QPointF(q.x, q.y);
-		p.drawPolyline(poly);
+		p.drawPolyline(PlanPolygon(static_cast<const CObBSpline*>(e)->Evaluate()));
 		break;
 	}
 	default: break;

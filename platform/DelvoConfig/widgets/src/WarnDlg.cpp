@@ -7,17 +7,11 @@ CWarnDlg::CWarnDlg(LPCTSTR lpszTitle, LPCTSTR lpszWarn, CWnd* pParent)
     : CDialog(IDD, pParent), m_strTitle(lpszTitle), m_strWarn(lpszWarn)
 {
 	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "경고";
-		t.cx = 300;
-		t.cy = 180;
-		t.items = {{IDC_WARN_TITLE, "LTEXT", "", 7, 7, 286, 10, 0},
-		           {IDC_WARN_TEXT, "EDITTEXT", "", 7, 20, 286, 134, ES_READONLY | ES_MULTILINE | WS_VSCROLL},
-		           {IDOK, "DEFPUSHBUTTON", "확인", 236, 159, 57, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		AfxRegisterDialogTemplate({.nIDD = IDD, .caption = "경고", .cx = 300, .cy = 180,
+		                           .items = {{IDC_WARN_TITLE, "LTEXT", "", 7, 7, 286, 10, 0},
+		                                     {IDC_WARN_TEXT, "EDITTEXT", "", 7, 20, 286, 134,
+		                                      ES_READONLY | ES_MULTILINE | WS_VSCROLL},
+		                                     {IDOK, "DEFPUSHBUTTON", "확인", 236, 159, 57, 14, WS_TABSTOP}}});
 }
 
 CWarnDlg::~CWarnDlg()

@@ -415,6 +415,26 @@ static void PlacementTables(const std::vector<double>& s, const PlanPart& part, 
 	out.rearAt.push_back((int)out.flat.size());
 }
 
+// Member i, whose nItems ranges stand at childItems, joins the last group:
+// with bNew it first starts a group of its own, with a copy of its ranges;
+// then the group's ranges cover the member's.
+static void JoinGroup(std::vector<Cluster>& groups, std::vector<Range>& ranges, int nItems, int i, int childItems,
+                      bool bNew)
+{
+	if (bNew)
+	{
+		Cluster g;
+		g.first = i;
+		g.items = (int)ranges.size();
+		ranges.insert(ranges.end(), ranges.begin() + childItems, ranges.begin() + childItems + nItems);
+		groups.push_back(g);
+	}
+	Cluster& g = groups.back();
+	for (int t = 0; t < nItems; ++t)
+		ranges[g.items + t] = Union(ranges[g.items + t], ranges[childItems + t]);
+	g.last = i + 1;
+}
+
 PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool between, int anchor, int nItems,
                      int rearStart)
 {
@@ -481,36 +501,18 @@ PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool be
 	{
 		const Bucket& bk = out.buckets[b];
 		const int run = bk.anchor.k0 < 0 ? -1 : bk.anchor.k0 / kRun;
-		if (b == 0 || bk.dir != out.buckets[b - 1].dir || run != std::max(-1, out.buckets[b - 1].anchor.k0) / kRun ||
-		    (run < 0) != (out.buckets[b - 1].anchor.k0 < 0))
-		{
-			Cluster cl;
-			cl.first = b;
-			cl.items = (int)out.ranges.size();
-			out.ranges.insert(out.ranges.end(), out.ranges.begin() + bk.items, out.ranges.begin() + bk.items + nItems);
-			out.clusters.push_back(cl);
-		}
-		Cluster& cl = out.clusters.back();
-		for (int t = 0; t < nItems; ++t)
-			out.ranges[cl.items + t] = Union(out.ranges[cl.items + t], out.ranges[bk.items + t]);
-		cl.last = b + 1;
+		const bool bNew = b == 0 || bk.dir != out.buckets[b - 1].dir ||
+		                  run != std::max(-1, out.buckets[b - 1].anchor.k0) / kRun ||
+		                  (run < 0) != (out.buckets[b - 1].anchor.k0 < 0);
+		JoinGroup(out.clusters, out.ranges, nItems, b, bk.items, bNew);
 	}
 	for (int q = 0; q < (int)out.clusters.size(); ++q)
 	{
 		const Cluster& cl = out.clusters[q];
 		const int dirHere = out.buckets[cl.first].dir;
-		if (q == 0 || q - out.supers.back().first >= kSuper || out.buckets[out.clusters[q - 1].first].dir != dirHere)
-		{
-			Cluster sc;
-			sc.first = q;
-			sc.items = (int)out.ranges.size();
-			out.ranges.insert(out.ranges.end(), out.ranges.begin() + cl.items, out.ranges.begin() + cl.items + nItems);
-			out.supers.push_back(sc);
-		}
-		Cluster& sc = out.supers.back();
-		for (int t = 0; t < nItems; ++t)
-			out.ranges[sc.items + t] = Union(out.ranges[sc.items + t], out.ranges[cl.items + t]);
-		sc.last = q + 1;
+		const bool bNew =
+		    q == 0 || q - out.supers.back().first >= kSuper || out.buckets[out.clusters[q - 1].first].dir != dirHere;
+		JoinGroup(out.supers, out.ranges, nItems, q, cl.items, bNew);
 	}
 	PlacementTables(s, part, nItems, rearStart, out);
 	const int n = (int)s.size();

@@ -15,16 +15,9 @@ using namespace ExpansionJointDlgParts;
 CExpansionJointDlg::CExpansionJointDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
 	if (AfxFindDialogTemplate(IDD) == nullptr)
-	{
-		CDlgTemplate t;
-		t.nIDD = IDD;
-		t.caption = "신축이음 검토";
-		t.cx = 320;
-		t.cy = 200;
-		t.items = {{IDC_TEXT, "EDITTEXT", "", 7, 7, 306, 166, ES_READONLY | ES_MULTILINE},
-		           {IDOK, "DEFPUSHBUTTON", "닫기", 256, 179, 57, 14, WS_TABSTOP}};
-		AfxRegisterDialogTemplate(t);
-	}
+		AfxRegisterDialogTemplate({.nIDD = IDD, .caption = "신축이음 검토", .cx = 320, .cy = 200,
+		                           .items = {{IDC_TEXT, "EDITTEXT", "", 7, 7, 306, 166, ES_READONLY | ES_MULTILINE},
+		                                     {IDOK, "DEFPUSHBUTTON", "닫기", 256, 179, 57, 14, WS_TABSTOP}}});
 }
 
 void CExpansionJointDlg::SetExpansionJoint(CDesignExpansionJoint* pJoint, long nIndex)

@@ -85,6 +85,25 @@ struct Layout
 	{
 		return rowSums.Sum(0, r) - (r < g.GetFixedRowCount() ? 0 : scroll.y());
 	}
+	// The start of column (bColumn) or row i.
+	int Start(bool bColumn, int i) const { return bColumn ? X(i) : Y(i); }
+	// The column (bColumn) or row whose span holds pos; a scrolled one that
+	// lies behind the fixed ones is passed over. -1 for none.
+	int SpanAt(bool bColumn, int pos) const
+	{
+		const std::vector<int>& sizes = bColumn ? cols : rows;
+		const int nFixed = bColumn ? g.GetFixedColumnCount() : g.GetFixedRowCount();
+		const int fixedEnd = (bColumn ? colSums : rowSums).Sum(0, nFixed);
+		for (int i = 0; i < static_cast<int>(sizes.size()); ++i)
+		{
+			const int start = Start(bColumn, i);
+			if (i >= nFixed && start < fixedEnd)
+				continue;
+			if (sizes[i] > 0 && pos >= start && pos < start + sizes[i])
+				return i;
+		}
+		return -1;
+	}
 };
 } // namespace
 
@@ -174,31 +193,8 @@ CCellID CGridWidget::CellAt(const QPoint& p) const
 	const auto& rows = CGridPainterAccess::Rows(*m_pGrid);
 	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
 	const Layout L{*m_pGrid, rows, cols, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
-	int row = -1, col = -1;
-	const int fixedW = L.colSums.Sum(0, m_pGrid->GetFixedColumnCount());
-	const int fixedH = L.rowSums.Sum(0, m_pGrid->GetFixedRowCount());
-	for (int c = 0; c < static_cast<int>(cols.size()); ++c)
-	{
-		const int x = L.X(c);
-		if (c >= m_pGrid->GetFixedColumnCount() && x < fixedW)
-			continue;
-		if (cols[c] > 0 && p.x() >= x && p.x() < x + cols[c])
-		{
-			col = c;
-			break;
-		}
-	}
-	for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-	{
-		const int y = L.Y(r);
-		if (r >= m_pGrid->GetFixedRowCount() && y < fixedH)
-			continue;
-		if (rows[r] > 0 && p.y() >= y && p.y() < y + rows[r])
-		{
-			row = r;
-			break;
-		}
-	}
+	const int col = L.SpanAt(true, p.x());
+	const int row = L.SpanAt(false, p.y());
 	if (row < 0 || col < 0)
 		return CCellID();
 	return m_pGrid->GetCellMergeHead(row, col);
@@ -484,34 +480,38 @@ static const int kEdgeGrip = 3;
 // A dragged row or column keeps at least this size (0 would hide it).
 static const int kMinDraggedSize = 4;
 
+// The column (bColumn) or row whose far edge lies within kEdgeGrip of p, the
+// last one first. Edges are dragged in the fixed band across them: the
+// heading rows for column edges, the heading columns for row edges. -1 for
+// none.
+static int EdgeAt(const CGridCtrl& grid, const QPoint& scroll, const QPoint& p, bool bColumn)
+{
+	const auto& rows = CGridPainterAccess::Rows(grid);
+	const auto& cols = CGridPainterAccess::Cols(grid);
+	const int band = bColumn ? Sum(rows, 0, grid.GetFixedRowCount()) : Sum(cols, 0, grid.GetFixedColumnCount());
+	if ((bColumn ? p.y() : p.x()) >= band)
+		return -1;
+	const Layout L{grid, rows, cols, scroll};
+	const std::vector<int>& sizes = bColumn ? cols : rows;
+	const int along = bColumn ? p.x() : p.y();
+	for (int i = static_cast<int>(sizes.size()) - 1; i >= 0; --i)
+		if (sizes[i] > 0 && std::abs(along - (L.Start(bColumn, i) + sizes[i])) <= kEdgeGrip)
+			return i;
+	return -1;
+}
+
 int CGridWidget::ColumnEdgeAt(const QPoint& p) const
 {
 	if (m_pGrid == nullptr || !m_pGrid->GetColumnResize())
 		return -1;
-	const auto& rows = CGridPainterAccess::Rows(*m_pGrid);
-	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
-	if (p.y() >= Sum(rows, 0, m_pGrid->GetFixedRowCount()))
-		return -1;
-	const Layout L{*m_pGrid, rows, cols, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
-	for (int c = static_cast<int>(cols.size()) - 1; c >= 0; --c)
-		if (cols[c] > 0 && std::abs(p.x() - (L.X(c) + cols[c])) <= kEdgeGrip)
-			return c;
-	return -1;
+	return EdgeAt(*m_pGrid, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), p, true);
 }
 
 int CGridWidget::RowEdgeAt(const QPoint& p) const
 {
 	if (m_pGrid == nullptr || !m_pGrid->GetRowResize())
 		return -1;
-	const auto& rows = CGridPainterAccess::Rows(*m_pGrid);
-	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
-	if (p.x() >= Sum(cols, 0, m_pGrid->GetFixedColumnCount()))
-		return -1;
-	const Layout L{*m_pGrid, rows, cols, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
-	for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r)
-		if (rows[r] > 0 && std::abs(p.y() - (L.Y(r) + rows[r])) <= kEdgeGrip)
-			return r;
-	return -1;
+	return EdgeAt(*m_pGrid, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), p, false);
 }
 
 void CGridWidget::mouseMoveEvent(QMouseEvent* e)
