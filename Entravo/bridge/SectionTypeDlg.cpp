@@ -10,7 +10,6 @@
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
-#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
 #include <mfcwnd/AfxMsg.h>
@@ -349,17 +348,4 @@ void CSectionTypeDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 	pDom->FixEtt(FALSE);
 }
 
-void CSectionTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE);
-	CDavaro Dom(pDom);
-	if (m_nCurTab == 0)
-		CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 5, 1);
-	else
-		CVelmoDrawJong(m_pStd->GetDataManage()).DrawJongGirderTotal(&Dom);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
+void CSectionTypeDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawPlanOrElevation(bZoomAll, 5); }

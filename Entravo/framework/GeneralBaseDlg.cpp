@@ -4,6 +4,7 @@
 #include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <DavaroView/DavaroView.h>
 #include <Tabwerk/XvRichEdit.h>
@@ -342,16 +343,21 @@ void CGeneralBaseDlg::DrawInputDavaroView(BOOL bZoomAll)
 		m_pView->update();
 }
 
-void CGeneralBaseDlg::DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim)
+void CGeneralBaseDlg::DrawPreviewOf(BOOL bZoomAll, long nPlanKind, double dScaleDim, BOOL bPlan)
 {
 	CDavaro* pDom = GetDavaro();
 	if (pDom == nullptr || m_pStd == nullptr)
 		return;
 	pDom->ClearEtt(TRUE);
 	CDavaro Dom(pDom);
-	if (dScaleDim > 0.0)
-		Dom.SetScaleDim(dScaleDim);
-	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, nPlanKind, 1);
+	if (!bPlan)
+		CVelmoDrawJong(m_pStd->GetDataManage()).DrawJongGirderTotal(&Dom);
+	else
+	{
+		if (dScaleDim > 0.0)
+			Dom.SetScaleDim(dScaleDim);
+		CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, nPlanKind, 1);
+	}
 	*pDom << Dom;
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

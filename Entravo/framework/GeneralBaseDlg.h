@@ -154,9 +154,16 @@ protected:
 	// Next and Previous: the dialog's values into the model, the preview
 	// cleared and zoomed out, before the manager moves on.
 	void SaveBeforeLeaving();
+	// The plan of DrawPlanView (bPlan) or the elevation of all girders.
+	void DrawPreviewOf(BOOL bZoomAll, long nPlanKind, double dScaleDim, BOOL bPlan);
 	// The preview as the plan of the bridge with the members of kind
 	// nPlanKind, the dimensions at dScaleDim (0: the drawing's own scale).
-	void DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim = 0.0);
+	void DrawPlanView(BOOL bZoomAll, long nPlanKind, double dScaleDim = 0.0)
+	{
+		DrawPreviewOf(bZoomAll, nPlanKind, dScaleDim, TRUE);
+	}
+	// The same plan on the first tab, the elevation of all girders on the others.
+	void DrawPlanOrElevation(BOOL bZoomAll, long nPlanKind) { DrawPreviewOf(bZoomAll, nPlanKind, 0.0, m_nCurTab == 0); }
 
 	DECLARE_MESSAGE_MAP()
 

@@ -11,8 +11,6 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/RangePress.h"
-#include "VelmoDBDraw/plan/DrawPyung.h"
-#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -527,17 +525,4 @@ void CMomentZoneDlg::AutoSet(long nG, BOOL bUpper)
 
 // ---- preview ------------------------------------------------------------------------------
 
-void CMomentZoneDlg::DrawInputDavaroView(BOOL bZoomAll)
-{
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || m_pStd == nullptr)
-		return;
-	pDom->ClearEtt(TRUE, FALSE);
-	CDavaro Dom(pDom);
-	if (m_nCurTab == 0)
-		CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 5, TRUE);
-	else
-		CVelmoDrawJong(m_pStd->GetDataManage()).DrawJongGirderTotal(&Dom);
-	*pDom << Dom;
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-}
+void CMomentZoneDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawPlanOrElevation(bZoomAll, 5); }
