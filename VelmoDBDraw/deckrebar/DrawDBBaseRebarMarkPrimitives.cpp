@@ -86,6 +86,16 @@ bool DrawMarkByCode(CDavaro& child, long nDir, CDPoint a, CDPoint t, double d, B
 		child.Rotate((MarkAngleDeg(t) + dTurn) * kMarkPi / 180.0, a.x, a.y);
 	return true;
 }
+// The bars of a mark in the order it reads them, turned round where
+// bReverse; false (left as they are) with fewer than two points.
+bool MarkBars(CDPointArray& xyArr, BOOL bReverse)
+{
+	if (xyArr.GetSize() < 2)
+		return false;
+	if (bReverse)
+		CRebarPlacing().ReverseRebar(xyArr);
+	return true;
+}
 }  // namespace deck_mark_primitives
 
 void CDrawDBBaseRebarPlan::DrawRebarMarkLine(CDavaro* pDom, CDPointArray xyArr)
@@ -106,11 +116,9 @@ void CDrawDBBaseRebarPlan::DrawRebarMark(CDavaro* pDom, CDPointArray xyArr, CStr
                                          BOOL bShift, double dLenLeader, long nSeg, BOOL bReverse)
 {
 	using namespace deck_mark_primitives;
-	if (pDom == nullptr || xyArr.GetSize() < 2)
+	if (pDom == nullptr || !MarkBars(xyArr, bReverse))
 		return;
 	CDavaro child(pDom);
-	if (bReverse)
-		CRebarPlacing().ReverseRebar(xyArr);
 	const INT_PTR n = xyArr.GetSize();
 	CDPoint a, t;
 	bool bOk = true;
@@ -151,11 +159,9 @@ void CDrawDBBaseRebarPlan::DrawRebarMark2(CDavaro* pDom, CDPointArray xyArr, CDP
 		DrawRebarMark(pDom, xyArr, sMark, sDia, nDir, bShift, dLenLeader, nSeg, bReverse);
 		return;
 	}
-	if (pDom == nullptr || xyArr.GetSize() < 2)
+	if (pDom == nullptr || !MarkBars(xyArr, bReverse))
 		return;
 	CDavaro child(pDom);
-	if (bReverse)
-		CRebarPlacing().ReverseRebar(xyArr);
 	const INT_PTR n = xyArr.GetSize();
 	const long k = MarkSegment(nSeg, n);
 	const long kg = MarkSegment(nSeg, xyGuide.GetSize());
