@@ -224,6 +224,18 @@ public:
 private:
 	CDararIzidurApp* GetBridge() const;
 	CPlateGirderApp* GetGirder(long nG) const;
+	// What both effective widths read of girder nG at dSta: the girder, its
+	// Bx, whether the section is a support one (never on a single span) and
+	// the span length; a null Bx where the bridge, the girder or the Bx is
+	// missing.
+	struct SEffectWidthPlace
+	{
+		CPlateGirderApp* pGir = nullptr;
+		CPlateBasicIndex* pBx = nullptr;
+		BOOL bJijum = FALSE;
+		double dSpan = 0.0;
+	};
+	SEffectWidthPlace GetEffectWidthPlace(long nG, double dSta) const;
 	BOOL IsTUGir() const;
 	// Left and right values by the direction rule: -1 left, 1 right, else the smaller.
 	static double ByDirection(double dLeft, double dRight, long nDir);

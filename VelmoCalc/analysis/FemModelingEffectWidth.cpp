@@ -101,33 +101,42 @@ double CFemModelingCalc::GetEffectWidthLambda(double b, double l, BOOL bJijum)
 	return f <= kFullSpan ? b : b * (1.1 - 2.0 * f);
 }
 
+CFemModelingCalc::SEffectWidthPlace CFemModelingCalc::GetEffectWidthPlace(long nG, double dSta) const
+{
+	SEffectWidthPlace at;
+	CDararIzidurApp* pBridge = GetBridge();
+	at.pGir = GetGirder(nG);
+	if (!pBridge || !at.pGir)
+		return at;
+	at.pBx = at.pGir->GetBxByStation(dSta);
+	if (!at.pBx)
+		return at;
+	at.bJijum = pBridge->m_nQtyJigan == 1 ? FALSE : IsPierEffectWidthSlab(nG, dSta);
+	at.dSpan = GetEffectWidthJiganLength(nG, dSta);
+	return at;
+}
+
 double CFemModelingCalc::GetEffectWidthFlange(long nG, double dSta, BOOL bUpper) const
 {
-	CDararIzidurApp* pBridge = GetBridge();
-	CPlateGirderApp* pGir = GetGirder(nG);
-	if (!pBridge || !pGir)
+	const SEffectWidthPlace at = GetEffectWidthPlace(nG, dSta);
+	if (!at.pBx)
 		return 0.0;
-	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta);
-	if (!pBx)
-		return 0.0;
-	const double b = (bUpper ? pGir->GetWidthFlangeUpper(pBx) : pGir->GetWidthFlangeLower(pBx)) / 2.0;
-	const BOOL bJijum = pBridge->m_nQtyJigan == 1 ? FALSE : IsPierEffectWidthSlab(nG, dSta);
-	return 2.0 * GetEffectWidthLambda(b, GetEffectWidthJiganLength(nG, dSta), bJijum);
+	const double b = (bUpper ? at.pGir->GetWidthFlangeUpper(at.pBx) : at.pGir->GetWidthFlangeLower(at.pBx)) / 2.0;
+	return 2.0 * GetEffectWidthLambda(b, at.dSpan, at.bJijum);
 }
 
 double CFemModelingCalc::GetEffectWidthSlab(long nG, double dSta) const
 {
+	const SEffectWidthPlace at = GetEffectWidthPlace(nG, dSta);
+	if (!at.pBx)
+		return 0.0;
 	CDararIzidurApp* pBridge = GetBridge();
-	CPlateGirderApp* pGir = GetGirder(nG);
-	if (!pBridge || !pGir)
-		return 0.0;
-	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta);
-	if (!pBx)
-		return 0.0;
+	CPlateGirderApp* pGir = at.pGir;
+	CPlateBasicIndex* pBx = at.pBx;
 	const long N = pBridge->GetGirdersu();
 	const BOOL bTU = pBridge->IsTUGir();
-	const BOOL bJijum = pBridge->m_nQtyJigan == 1 ? FALSE : IsPierEffectWidthSlab(nG, dSta);
-	const double l = GetEffectWidthJiganLength(nG, dSta);
+	const BOOL bJijum = at.bJijum;
+	const double l = at.dSpan;
 	double e = 0.0;
 	if (!bTU)
 	{

@@ -64,8 +64,8 @@ void frame_load_place::AddTrapForce(CFEMManage* pFEM, double x1, double x2, doub
 		if (!(xi <= x1 && x1 < xj))
 			continue;
 		const double L = std::fabs(xj - xi);
-		// The intensity at the piece's end, from the load's own start so
-		// that the pieces stay on one straight line.
+		// The intensity at the segment's end, from the load's own start so
+		// that the segments stay on one straight line.
 		const double wEnd = w0 + dSlope * (std::min(x2, xj) - x0);
 		const bool bLast = xj >= x2;
 		const double a = x1 - xi, b = (bLast ? x2 : xj) - xi;

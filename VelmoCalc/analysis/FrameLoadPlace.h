@@ -26,9 +26,9 @@ CLoadForce* LoadAt(CFEMManage* pFEM, double x, long nCount, long nLC, int bRelat
 long DeckElementCount(CFEMManage* pFEM);
 
 // A load varying linearly from w1 at x1 to w2 at x2, cut at the element
-// boundaries, each piece on the element's record of case nLC: positions
+// boundaries, each segment on the element's record of case nLC: positions
 // from the element's i end, as fractions of its length when bRelative is
-// set, else in metres; the name and group of every piece as given.
+// set, else in metres; the name and group of every segment as given.
 void AddTrapForce(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC, const CString& szName,
                   const CString& szGroup, int bRelative);
 }  // namespace frame_load_place

@@ -65,7 +65,7 @@ CString FixedDirectory()
 
 // The width-to-height ratio a of the drawing's extent, worked out anew;
 // false without a control, a drawing or a row, or for an empty extent.
-bool DrawingAspect(CXLControl* pXL, CDavaro* pDom, const long* pRow, double& a)
+bool DrawingProportion(CXLControl* pXL, CDavaro* pDom, const long* pRow, double& a)
 {
 	if (pXL == nullptr || pDom == nullptr || pRow == nullptr)
 		return false;
@@ -251,7 +251,7 @@ void CVelmoOutBMFormat::InsertDomByRows(CXLControl* pXL, CDavaro* pDom, long* pR
 	BOOL bAdvance, BOOL bCenter, BOOL bWide)
 {
 	double a = 0.0;
-	if (!DrawingAspect(pXL, pDom, pRow, a))
+	if (!DrawingProportion(pXL, pDom, pRow, a))
 		return;
 	const double h = pXL->GetCellHeight(1, -1);
 	const double C = bWide ? 56.0 : 45.0;
@@ -279,7 +279,7 @@ void CVelmoOutBMFormat::InsertDomByWidth(CXLControl* pXL, CDavaro* pDom, long* p
 	BOOL bAdvance, BOOL bCenter, BOOL bWide)
 {
 	double a = 0.0;
-	if (!DrawingAspect(pXL, pDom, pRow, a))
+	if (!DrawingProportion(pXL, pDom, pRow, a))
 		return;
 	const double h = pXL->GetCellHeight(1, -1);
 	const double C = bWide ? 56.0 : 37.0;
