@@ -498,6 +498,15 @@ void CDavaroBase::PLineTo3d(double x, double y, double z)
 	m_vCur = m_PLine.back();
 }
 
+// A polyline of the drawing's polyline width, its points still to come.
+static CObPolyLine* NewPolyline(double dWidth, BOOL bClosed)
+{
+	CObPolyLine* p = new CObPolyLine;
+	p->m_dWidth = dWidth;
+	p->m_bClosed = bClosed;
+	return p;
+}
+
 CObPolyLine* CDavaroBase::PLineEnd(BOOL bClose)
 {
 	bClose = bClose || m_bPLineClose;
@@ -507,10 +516,8 @@ CObPolyLine* CDavaroBase::PLineEnd(BOOL bClose)
 		m_PLine.clear();
 		return nullptr;
 	}
-	CObPolyLine* p = new CObPolyLine;
+	CObPolyLine* p = NewPolyline(m_dPLineThick, bClose);
 	p->m_Points.swap(m_PLine);
-	p->m_dWidth = m_dPLineThick;
-	p->m_bClosed = bClose;
 	AddObject(p);
 	return p;
 }
@@ -519,10 +526,8 @@ CObPolyLine* CDavaroBase::Polyline(const CDPointArray& pts, BOOL bClose)
 {
 	if (pts.GetSize() < 2)
 		return nullptr;
-	CObPolyLine* p = new CObPolyLine;
+	CObPolyLine* p = NewPolyline(m_dPLineThick, bClose);
 	AppendPoints(p->m_Points, pts);
-	p->m_bClosed = bClose;
-	p->m_dWidth = m_dPLineThick;
 	AddObject(p);
 	return p;
 }
