@@ -19,7 +19,6 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
-#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
