@@ -19,7 +19,6 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
-#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -31,11 +30,7 @@ constexpr int kRowHeight = 20;
 constexpr UINT kReadOnly = GVIS_READONLY;
 }
 
-BEGIN_MESSAGE_MAP(CCalcDesignCondition, CGeneralBaseDlg)
-ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcDesignCondition::OnSelchangeTab)
-END_MESSAGE_MAP()
-
-CCalcDesignCondition::CCalcDesignCondition(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+CCalcDesignCondition::CCalcDesignCondition(CWnd* pParent) : CTabStepDlg(IDD, IDC_TAB, pParent)
 {
 	AfxRegisterStepTemplate(IDD, "설계조건", 420, 230,
 	                        {{IDC_TAB, "SysTabControl32", "", 0, 0, 420, 14, 0},
@@ -46,8 +41,7 @@ CCalcDesignCondition::CCalcDesignCondition(CWnd* pParent) : CGeneralBaseDlg(IDD,
 
 void CCalcDesignCondition::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	CTabStepDlg::DoDataExchange(pDX);
 	DDX_Control(pDX, IDC_RICHEDIT, m_richEdit);
 	DDX_Control(pDX, IDC_GRID, m_Grid);
 }
@@ -65,11 +59,6 @@ void CCalcDesignCondition::OnPreInitDialog()
 	SetResize(IDC_GRID, 0, 0, 1, 1);
 	SetResize(IDC_TAB, 0, 0, 1, 0);
 	SetResize(IDC_RICHEDIT, 0, 0, 1, 0);
-}
-
-long CCalcDesignCondition::GetCurTab() const
-{
-	return m_ctlTab.GetSafeHwnd() != nullptr ? std::max(0, m_ctlTab.GetCurSel()) : 0;
 }
 
 // The bridge summary in the calculation data.  Slots: the bridge type text

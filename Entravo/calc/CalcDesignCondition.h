@@ -6,7 +6,7 @@
 // allowable stresses show a sheet of a book built from the allowable
 // stress tables, embedded in a rich edit; the other tabs a grid.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/calc/TabStepDlg.h"
 
 #include <Tabwerk/XvRichEdit.h>
 #include <XvGrid/GridCtrl.h>
@@ -60,7 +60,7 @@ BOOL MakeAllowStressBook(CXLControl& xl);
 const char* AllowSheetName(int nTab);
 }
 
-class CCalcDesignCondition : public CGeneralBaseDlg
+class CCalcDesignCondition : public CTabStepDlg
 {
 public:
 	enum { IDD = 12147 };
@@ -80,17 +80,13 @@ public:
 	void OnCursorChange(long nRow, long nCol) override { (void)nRow; (void)nCol; }
 
 	// ---- open for the tests ------------------------------------------------------------
-	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
-	CXTTabCtrl& GetTab() { return m_ctlTab; }
+	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam) override;
 	CXvRichEdit& GetRichEdit() { return m_richEdit; }
 	CGridCtrl& GetGrid() { return m_Grid; }
-	// The tab shown (the tab control's selection).
-	long GetCurTab() const;
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
 	void OnPreInitDialog() override;
-	DECLARE_MESSAGE_MAP()
 
 private:
 	void ShowAllowSheet(long nTab);
@@ -98,6 +94,5 @@ private:
 	void SetGridData(long nTab);
 
 	CXvRichEdit m_richEdit;
-	CXTTabCtrl m_ctlTab;
 	CGridCtrl m_Grid;
 };

@@ -23,11 +23,7 @@ const char kPrestressBadInput[] = "간격과 Set당 PS강선 개수는 0보다 �
 }
 using namespace PrestressLossText;
 
-BEGIN_MESSAGE_MAP(CCalcPrestressLoss, CGeneralBaseDlg)
-ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcPrestressLoss::OnSelchangeTab)
-END_MESSAGE_MAP()
-
-CCalcPrestressLoss::CCalcPrestressLoss(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+CCalcPrestressLoss::CCalcPrestressLoss(CWnd* pParent) : CTabStepDlg(IDD, IDC_TAB, pParent)
 {
 	AfxRegisterStepTemplate(IDD, "프리스트레스의 손실", 360, 220,
 	                        {{IDC_TAB, "SysTabControl32", "", 0, 0, 360, 14, 0},
@@ -43,8 +39,7 @@ CCalcPrestressLoss::CCalcPrestressLoss(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 
 void CCalcPrestressLoss::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	CTabStepDlg::DoDataExchange(pDX);
 	DDX_Control(pDX, IDC_EDIT_CTC, m_editCTC);
 	DDX_Control(pDX, IDC_EDIT_STRANDS, m_editStrands);
 	DDX_Control(pDX, IDC_RICHEDIT, m_richReport);

@@ -4,7 +4,7 @@
 // report of one deck section per tab (left cantilever, right cantilever,
 // central slab) in a read-only text control.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/calc/TabStepDlg.h"
 
 #include <Tabwerk/XvRichEdit.h>
 #include <XvControlBar/XvControls.h>
@@ -12,7 +12,7 @@
 
 class CCalcData;
 
-class CCalcPrestressLoss : public CGeneralBaseDlg
+class CCalcPrestressLoss : public CTabStepDlg
 {
 public:
 	enum { IDD = 12141 };
@@ -35,22 +35,19 @@ public:
 	BOOL IsValid() override;
 
 	// ---- open for the tests ------------------------------------------------------------
-	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
+	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam) override;
 	long GetSection() const { return m_nSection; }
 	CXvRichEdit& GetReport() { return m_richReport; }
-	CXTTabCtrl& GetTab() { return m_ctlTab; }
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
-	DECLARE_MESSAGE_MAP()
 
 private:
 	// The two edits into the calculation data; a text that is not a number
 	// above 0 is refused with a message and the stored value shown again.
 	BOOL StoreInputs();
 
-	CXTTabCtrl m_ctlTab;
 	CFlatEdit m_editCTC;
 	CFlatEdit m_editStrands;
 	CXvRichEdit m_richReport;

@@ -81,13 +81,12 @@ CString SizeOfIndex(int n) { return n >= 0 && n < 8 ? CString(kSizes[n]) : CStri
 }  // namespace sec_ultimate
 using namespace sec_ultimate;
 
-BEGIN_MESSAGE_MAP(CCalcSecUltimate, CGeneralBaseDlg)
+BEGIN_MESSAGE_MAP(CCalcSecUltimate, CTabStepDlg)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcSecUltimate::IDC_GRID_REBAR, &CCalcSecUltimate::OnGridCellChanged)
 ON_NOTIFY(GVN_ROW_CHANGED, CCalcSecUltimate::IDC_GRID_REBAR, &CCalcSecUltimate::OnGridSelChanged)
-ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcSecUltimate::OnSelchangeTab)
 END_MESSAGE_MAP()
 
-CCalcSecUltimate::CCalcSecUltimate(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+CCalcSecUltimate::CCalcSecUltimate(CWnd* pParent) : CTabStepDlg(IDD, IDC_TAB, pParent)
 {
 	AfxRegisterStepTemplate(IDD, "극한하중에 대한 단면검토", 475, 362,
 	                        {{IDC_TAB, "SysTabControl32", "", 0, 0, 286, 14, 0},
@@ -98,9 +97,8 @@ CCalcSecUltimate::CCalcSecUltimate(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 
 void CCalcSecUltimate::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
+	CTabStepDlg::DoDataExchange(pDX);
 	DDX_Control(pDX, IDC_RICHEDIT, m_Pane);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
 	DDX_GridControl(pDX, IDC_GRID_REBAR, m_Grid);
 }
 

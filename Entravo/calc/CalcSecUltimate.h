@@ -6,7 +6,7 @@
 // data, the portion's deck calculation is run and the pane shows the portion's
 // check; the anchorage tab shows the standard anchorage figure.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/calc/TabStepDlg.h"
 
 #include <Tabwerk/XvRichEdit.h>
 #include <XvGrid/GridCtrl.h>
@@ -15,7 +15,7 @@
 class CCalcData;
 class CDararIzidurApp;
 
-class CCalcSecUltimate : public CGeneralBaseDlg
+class CCalcSecUltimate : public CTabStepDlg
 {
 public:
 	enum { IDD = 12128 };
@@ -51,7 +51,7 @@ public:
 	// ---- open for the tests ------------------------------------------------------------
 	void OnGridCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* result);
-	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
+	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam) override;
 	// Prepares the drop-down list of a cell as a click on it does.
 	void PrepareCellList(int nRow, int nCol);
 	// The zone the tab at nTab shows, and the tab of a zone (-1 without).
@@ -64,7 +64,6 @@ public:
 	BOOL HasInner() const;
 	CGridCtrl& GetGrid() { return m_Grid; }
 	CXvRichEdit& GetPane() { return m_Pane; }
-	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	const CString& GetSymbol() const { return m_sSymbol; }
 
 protected:
@@ -90,6 +89,5 @@ private:
 
 	CString m_sSymbol;
 	CXvRichEdit m_Pane;
-	CXTTabCtrl m_ctlTab;
 	CGridCtrl m_Grid;
 };

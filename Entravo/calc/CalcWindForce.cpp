@@ -23,7 +23,6 @@
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
-#include <mfcwnd/Document.h>
 
 #include <cmath>
 #include <cstdlib>

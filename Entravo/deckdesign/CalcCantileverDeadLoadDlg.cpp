@@ -15,9 +15,7 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
-#include <algorithm>
 #include <cstdlib>
-
 
 namespace
 {

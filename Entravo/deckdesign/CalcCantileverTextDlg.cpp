@@ -16,8 +16,6 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
-#include <algorithm>
-
 CCalcCantileverTextDlg::CCalcCantileverTextDlg(UINT nIDD, const char* pszCaption, UINT nTabID, UINT nRichID,
                                                CWnd* pParent)
     : CDeckRegionTabDlg(nIDD, pszCaption, nTabID, nRichID, "RICHEDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, pParent)

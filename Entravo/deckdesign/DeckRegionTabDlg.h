@@ -3,11 +3,9 @@
 // region (left cantilever, right cantilever, central slab) above one pane
 // that fills the step, refilled whenever the person picks another tab.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/calc/TabStepDlg.h"
 
-#include <Xtreme/XTControls.h>
-
-class CDeckRegionTabDlg : public CGeneralBaseDlg
+class CDeckRegionTabDlg : public CTabStepDlg
 {
 public:
 	// The region tabs, in the region numbers the deck texts take.
@@ -20,21 +18,14 @@ public:
 
 	// ---- open for the tests ----------------------------------------------------------
 	// Another tab: the dialog's values taken, the pane refilled.
-	virtual LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
-	CXTTabCtrl& GetTab() { return m_ctlTab; }
-	long GetCurTab() const;
+	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam) override;
 
 protected:
-	void DoDataExchange(CDataExchange* pDX) override;
 	// The first nTabs region tabs, tab 0 selected, and the defaults button
 	// hidden: the steps have no defaults of their own.
 	void ShowRegionTabs(int nTabs);
 	// The pane and the tabs follow the window's size.
 	void ResizeWithWindow();
 
-	CXTTabCtrl m_ctlTab;
-	UINT m_nTabID;
 	UINT m_nPaneID;
-
-	DECLARE_MESSAGE_MAP()
 };
