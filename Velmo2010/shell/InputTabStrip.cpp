@@ -341,29 +341,28 @@ void CInputTabStrip::leaveEvent(QEvent* e)
 	update();
 }
 
+// The rectangle's top and left edges in one colour, its bottom and right
+// edges in the other.
+static void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+	p.setPen(topLeft);
+	p.drawLine(r.topLeft(), r.topRight());
+	p.drawLine(r.topLeft(), r.bottomLeft());
+	p.setPen(bottomRight);
+	p.drawLine(r.bottomLeft(), r.bottomRight());
+	p.drawLine(r.topRight(), r.bottomRight());
+}
+
 void CInputTabStrip::PaintButton(QPainter& p, const CTabStripButton& b) const
 {
 	const QRect r = b.m_rect;
 	if (!b.IsDisabled())
 	{
+		// A pressed button is drawn sunk in, a hot one raised.
 		if (b.Has(CTabStripButton::kPressed))
-		{
-			p.setPen(kShadow);
-			p.drawLine(r.topLeft(), r.topRight());
-			p.drawLine(r.topLeft(), r.bottomLeft());
-			p.setPen(kHighlight);
-			p.drawLine(r.bottomLeft(), r.bottomRight());
-			p.drawLine(r.topRight(), r.bottomRight());
-		}
+			DrawEdge(p, r, kShadow, kHighlight);
 		else if (b.Has(CTabStripButton::kHot))
-		{
-			p.setPen(kHighlight);
-			p.drawLine(r.topLeft(), r.topRight());
-			p.drawLine(r.topLeft(), r.bottomLeft());
-			p.setPen(kShadow);
-			p.drawLine(r.bottomLeft(), r.bottomRight());
-			p.drawLine(r.topRight(), r.bottomRight());
-		}
+			DrawEdge(p, r, kHighlight, kShadow);
 	}
 	const int d = b.Has(CTabStripButton::kPressed) ? 1 : 0;
 	const QPoint o = r.topLeft() + QPoint(d, d);
