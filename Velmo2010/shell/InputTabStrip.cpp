@@ -1,4 +1,5 @@
 #include "Velmo2010/shell/InputTabStrip.h"
+#include "Velmo2010/shell/Edge3d.h"
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 
@@ -341,18 +342,6 @@ void CInputTabStrip::leaveEvent(QEvent* e)
 	update();
 }
 
-// The rectangle's top and left edges in one colour, its bottom and right
-// edges in the other.
-static void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
-{
-	p.setPen(topLeft);
-	p.drawLine(r.topLeft(), r.topRight());
-	p.drawLine(r.topLeft(), r.bottomLeft());
-	p.setPen(bottomRight);
-	p.drawLine(r.bottomLeft(), r.bottomRight());
-	p.drawLine(r.topRight(), r.bottomRight());
-}
-
 void CInputTabStrip::PaintButton(QPainter& p, const CTabStripButton& b) const
 {
 	const QRect r = b.m_rect;
@@ -360,9 +349,9 @@ void CInputTabStrip::PaintButton(QPainter& p, const CTabStripButton& b) const
 	{
 		// A pressed button is drawn sunk in, a hot one raised.
 		if (b.Has(CTabStripButton::kPressed))
-			DrawEdge(p, r, kShadow, kHighlight);
+			DrawEdge3d(p, r, kShadow, kHighlight);
 		else if (b.Has(CTabStripButton::kHot))
-			DrawEdge(p, r, kHighlight, kShadow);
+			DrawEdge3d(p, r, kHighlight, kShadow);
 	}
 	const int d = b.Has(CTabStripButton::kPressed) ? 1 : 0;
 	const QPoint o = r.topLeft() + QPoint(d, d);
