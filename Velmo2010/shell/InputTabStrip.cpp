@@ -1,4 +1,5 @@
 #include "Velmo2010/shell/InputTabStrip.h"
+#include "Velmo2010/shell/Edge3d.h"
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 
@@ -346,24 +347,11 @@ void CInputTabStrip::PaintButton(QPainter& p, const CTabStripButton& b) const
 	const QRect r = b.m_rect;
 	if (!b.IsDisabled())
 	{
+		// A pressed button is drawn sunk in, a hot one raised.
 		if (b.Has(CTabStripButton::kPressed))
-		{
-			p.setPen(kShadow);
-			p.drawLine(r.topLeft(), r.topRight());
-			p.drawLine(r.topLeft(), r.bottomLeft());
-			p.setPen(kHighlight);
-			p.drawLine(r.bottomLeft(), r.bottomRight());
-			p.drawLine(r.topRight(), r.bottomRight());
-		}
+			DrawEdge3d(p, r, kShadow, kHighlight);
 		else if (b.Has(CTabStripButton::kHot))
-		{
-			p.setPen(kHighlight);
-			p.drawLine(r.topLeft(), r.topRight());
-			p.drawLine(r.topLeft(), r.bottomLeft());
-			p.setPen(kShadow);
-			p.drawLine(r.bottomLeft(), r.bottomRight());
-			p.drawLine(r.topRight(), r.bottomRight());
-		}
+			DrawEdge3d(p, r, kHighlight, kShadow);
 	}
 	const int d = b.Has(CTabStripButton::kPressed) ? 1 : 0;
 	const QPoint o = r.topLeft() + QPoint(d, d);

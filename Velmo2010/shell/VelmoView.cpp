@@ -1,6 +1,7 @@
 #include "Velmo2010/shell/VelmoView.h"
 #include "Velmo2010/shell/StatusProgressSink.h"
 
+#include "Velmo2010/shell/Edge3d.h"
 #include "Velmo2010/shell/ShellFrame.h"
 #include "Velmo2010/shell/UpdateCheck.h"
 #include "Velmo2010/shell/VelmoDoc.h"
@@ -1035,27 +1036,19 @@ void CVelmoView::PaintFocusFrame(QPainter& p) const
 	                                                          GetGValue(GetSysColor(COLOR_BTNSHADOW)),
 	                                                          GetBValue(GetSysColor(COLOR_BTNSHADOW)));
 	const QColor face3d(227, 227, 227);
-	auto rect3d = [&p](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-		p.setPen(topLeft);
-		p.drawLine(r.topLeft(), r.topRight());
-		p.drawLine(r.topLeft(), r.bottomLeft());
-		p.setPen(bottomRight);
-		p.drawLine(r.bottomLeft(), r.bottomRight());
-		p.drawLine(r.topRight(), r.bottomRight());
-	};
 	const QRect outer = m_rcFocus.adjusted(-2, -2, 2, 2);
 	const QRect inner = outer.adjusted(1, 1, -1, -1);
 	p.save();
 	p.setRenderHint(QPainter::Antialiasing, false);
 	if (m_nFocusFrame == 2)
 	{
-		rect3d(outer, dark, light);
-		rect3d(inner, shadow, face3d);
+		DrawEdge3d(p, outer, dark, light);
+		DrawEdge3d(p, inner, shadow, face3d);
 	}
 	else
 	{
-		rect3d(outer, light, dark);
-		rect3d(inner, face3d, shadow);
+		DrawEdge3d(p, outer, light, dark);
+		DrawEdge3d(p, inner, face3d, shadow);
 	}
 	p.restore();
 }

@@ -6,6 +6,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PierInfo.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/OwnedArray.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Trasso/LineInfoApp.h>
@@ -275,16 +276,7 @@ void CDararIzidur::MakeGirder(long nCount, BOOL)
 
 void CDararIzidur::MakeGuardWall(long nCount)
 {
-	if (nCount < 0)
-		return;
-	while (GetGuardWallSu() > nCount)
-	{
-		const long n = GetGuardWallSu() - 1;
-		delete m_arrGuardWall.GetAt(n);
-		m_arrGuardWall.RemoveAt(n);
-	}
-	while (GetGuardWallSu() < nCount)
-		m_arrGuardWall.Add(new CCentSeparation);
+	ResizeOwned(m_arrGuardWall, nCount, [] { return new CCentSeparation; });
 }
 
 void CDararIzidur::MakeGuardFence(long nCount, CStringArray& sTypes)

@@ -599,16 +599,10 @@ BOOL CPlateBasicIndex::IsJoint() const
 
 long CPlateBasicIndex::GetNumberGirder() const
 {
+	// A Bx off any bridge counts as the centre line's.
 	if (m_pGir == NULL || m_pGir->GetBridge() == NULL)
 		return -1;
-	CDararIzidur* pBridge = m_pGir->GetBridge();
-	if (pBridge->GetGirder(-1) == m_pGir)
-		return -1;
-	const long nG = pBridge->GetGirdersu();
-	for (long i = 0; i < nG; ++i)
-		if (pBridge->GetGirder(i) == m_pGir)
-			return i;
-	return nG;
+	return m_pGir->GetNumberGirder();
 }
 
 long CPlateBasicIndex::GetNumberGirderEx() const

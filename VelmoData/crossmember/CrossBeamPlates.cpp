@@ -12,6 +12,7 @@
 #include "VelmoData/crossmember/PlateLayout.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/BoltChildren.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateAllowanceData.h"
 #include "VelmoData/girder/PlateOutline.h"
@@ -270,12 +271,7 @@ struct BoltPieces
 	// Holes first; a child the caller does not ask for is dropped.
 	void HandOver(CPlatePieceObject* pObj, BOOL bHoles, BOOL bLines)
 	{
-		pHole->SetBoltHole(TRUE);
-		pHole->SetSolid(FALSE);
-		if (bHoles)
-			pObj->AddChildObj(pHole.release());
-		if (bLines)
-			pObj->AddChildObj(pLine.release());
+		HandOverBoltChildren(pObj, pHole, pLine, bHoles, bLines);
 	}
 };
 

@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/CrossFramePlan.h"
+#include "VelmoData/girder/BoltChildren.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
 
@@ -135,12 +136,7 @@ public:
 	// The children the flags ask for go to the piece; the others are dropped.
 	void HandTo(CPlatePieceObject* pObj, int bAddHoles, int bAddLines)
 	{
-		m_pHole->SetBoltHole(TRUE);
-		m_pHole->SetSolid(FALSE);
-		if (bAddHoles)
-			pObj->AddChildObj(m_pHole.release());
-		if (bAddLines)
-			pObj->AddChildObj(m_pLine.release());
+		HandOverBoltChildren(pObj, m_pHole, m_pLine, bAddHoles, bAddLines);
 	}
 
 private:

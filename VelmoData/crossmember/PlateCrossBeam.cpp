@@ -395,34 +395,30 @@ CPlateCrossBeam& CPlateCrossBeam::operator<<=(const CPlateCrossBeam& o)
 	return *this;
 }
 
-long CPlateCrossBeam::GetHStiffUpperDistRate(double* pOut) const
+// The heights on a web h high of c horizontal stiffeners: at fOne of it
+// for one, at fFirst and fSecond for two; a single 0 for any other count.
+static long StiffenerHeights(long c, double h, double fOne, double fFirst, double fSecond, double* pOut)
 {
-	const long c = m_nHStiffUppersu;
 	if (c == 1)
-		pOut[0] = 0.2 * m_H;
+		pOut[0] = fOne * h;
 	else if (c == 2)
 	{
-		pOut[0] = 0.14 * m_H;
-		pOut[1] = 0.36 * m_H;
+		pOut[0] = fFirst * h;
+		pOut[1] = fSecond * h;
 	}
 	else
 		pOut[0] = 0.0;
 	return c;
 }
 
+long CPlateCrossBeam::GetHStiffUpperDistRate(double* pOut) const
+{
+	return StiffenerHeights(m_nHStiffUppersu, m_H, 0.2, 0.14, 0.36, pOut);
+}
+
 long CPlateCrossBeam::GetHStiffLowerDistRate(double* pOut) const
 {
-	const long c = m_nHStiffLowersu;
-	if (c == 1)
-		pOut[0] = 0.8 * m_H;
-	else if (c == 2)
-	{
-		pOut[0] = 0.64 * m_H;
-		pOut[1] = 0.86 * m_H;
-	}
-	else
-		pOut[0] = 0.0;
-	return c;
+	return StiffenerHeights(m_nHStiffLowersu, m_H, 0.8, 0.64, 0.86, pOut);
 }
 
 double CPlateCrossBeam::GetFillerThick() const

@@ -165,36 +165,28 @@ double CRimvoData::GetLengthRebarRangeAtJongPos(long nJongBasePos, int bBlockOut
 	double bE = bNoBlock ? 0.0 : GetWidthBlockOut(FALSE, nJongBasePos);
 	auto inQ13 = [](double t) { return (t > 0.0 && t < 90.0) || (t > 180.0 && t < 270.0); };
 	auto inQ24 = [](double t) { return (t > 90.0 && t < 180.0) || (t > 270.0 && t < 360.0); };
+	// At a skewed end that turns away from the line (the right one where the
+	// end's angle lies in the first or third quadrant at the start, in the
+	// second or fourth at the end; the left one the other way round) the
+	// cover and block-out are those of the other line, measured along the
+	// slab-end radius.  The end is measured at the start station too, as
+	// the stored lengths were.
+	auto atSkewedEnd = [&](BOOL bStt, double& c, double& b) {
+		const double t = AngleDeg(p->GetAAA(-1, bStt ? kSlabStt : kSlabEnd));
+		const bool bRight = nJongBasePos == 2 && (bStt ? inQ13(t) : inQ24(t));
+		const bool bLeft = !bRight && nJongBasePos == 1 && (bStt ? inQ24(t) : inQ13(t));
+		if (!bRight && !bLeft)
+			return;
+		const long nFrom = bRight ? 1 : 2, nTo = bRight ? 2 : 1;
+		c = GetLengthBySlabEndRadius(sS, nFrom, nTo, GetLengthCoverSd(bStt, nFrom));
+		b = bNoBlock ? 0.0 : GetLengthBySlabEndRadius(sS, nFrom, nTo, GetWidthBlockOut(bStt, nFrom));
+	};
 	if (nJongBasePos == 1 || nJongBasePos == 2)
 	{
 		if (IsSkewStt())
-		{
-			const double t = AngleDeg(p->GetAAA(-1, kSlabStt));
-			if (nJongBasePos == 2 && inQ13(t))
-			{
-				cS = GetLengthBySlabEndRadius(sS, 1, 2, GetLengthCoverSd(TRUE, 1));
-				bS = bNoBlock ? 0.0 : GetLengthBySlabEndRadius(sS, 1, 2, GetWidthBlockOut(TRUE, 1));
-			}
-			else if (nJongBasePos == 1 && inQ24(t))
-			{
-				cS = GetLengthBySlabEndRadius(sS, 2, 1, GetLengthCoverSd(TRUE, 2));
-				bS = bNoBlock ? 0.0 : GetLengthBySlabEndRadius(sS, 2, 1, GetWidthBlockOut(TRUE, 2));
-			}
-		}
+			atSkewedEnd(TRUE, cS, bS);
 		if (IsSkewEnd())
-		{
-			const double t = AngleDeg(p->GetAAA(-1, kSlabEnd));
-			if (nJongBasePos == 2 && inQ24(t))
-			{
-				cE = GetLengthBySlabEndRadius(sS, 1, 2, GetLengthCoverSd(FALSE, 1));
-				bE = bNoBlock ? 0.0 : GetLengthBySlabEndRadius(sS, 1, 2, GetWidthBlockOut(FALSE, 1));
-			}
-			else if (nJongBasePos == 1 && inQ13(t))
-			{
-				cE = GetLengthBySlabEndRadius(sS, 2, 1, GetLengthCoverSd(FALSE, 2));
-				bE = bNoBlock ? 0.0 : GetLengthBySlabEndRadius(sS, 2, 1, GetWidthBlockOut(FALSE, 2));
-			}
-		}
+			atSkewedEnd(FALSE, cE, bE);
 	}
 	double sum = 0.0;
 	for (INT_PTR i = 0; i < n; ++i)

@@ -10,6 +10,7 @@
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/Camber.h"
 #include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/OwnedArray.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
@@ -152,28 +153,12 @@ void CPlateGirder::DeleteContents()
 
 void CPlateGirder::ResizeList(CPlateBxObjArray& arr, long n, CPlateBxObject* (*pfnNew)())
 {
-	if (n < 0)
-		return;
-	while (arr.GetSize() < n)
-		arr.Add(pfnNew());
-	while (arr.GetSize() > n)
-	{
-		delete arr.GetAt(arr.GetSize() - 1);
-		arr.RemoveAt(arr.GetSize() - 1);
-	}
+	ResizeOwned(arr, n, pfnNew);
 }
 
 void CPlateGirder::ResizeCamber(long n)
 {
-	if (n < 0)
-		return;
-	while (m_CamberArr.GetSize() < n)
-		m_CamberArr.Add(new CCamber);
-	while (m_CamberArr.GetSize() > n)
-	{
-		delete m_CamberArr.GetAt(m_CamberArr.GetSize() - 1);
-		m_CamberArr.RemoveAt(m_CamberArr.GetSize() - 1);
-	}
+	ResizeOwned(m_CamberArr, n, [] { return new CCamber; });
 }
 
 CCamber* CPlateGirder::GetCamberByNode(long n) const

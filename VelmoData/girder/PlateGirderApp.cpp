@@ -16,6 +16,7 @@
 #include "VelmoData/girder/JackupStiff.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/SupportBxWalk.h"
 #include "VelmoData/girder/WebHStiff.h"
 
 #include "common/geometry/ArchCurve.h"
@@ -1431,12 +1432,8 @@ CJackupStiff* CPlateGirderApp::GetJackupByJijum(long nJijum, long n) const
 {
 	if (n < 0 || n >= 6)
 		return NULL;
-	long k = 0;
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JACKUP); pBx != NULL; pBx = finder.GetBxNext())
-		if (GetNumberJijumByBx(pBx) == nJijum && k++ == n)
-			return pBx->GetJackupStiff();
-	return NULL;
+	CPlateBasicIndex* pBx = NthBxAtSupport(this, BX_JACKUP, nJijum, n);
+	return pBx != NULL ? pBx->GetJackupStiff() : NULL;
 }
 
 namespace

@@ -13,6 +13,7 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/SupportBxWalk.h"
 
 #include <Trasso/LineInfo.h>
 
@@ -185,12 +186,8 @@ CVStiff* CPlateGirderApp::GetJijumVStiffByJijum(long nJijum, long n) const
 {
 	if (n < 0 || n >= kMaxJijumStiff)
 		return NULL;
-	long k = 0;
-	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUMSTIFF); pBx != NULL; pBx = finder.GetBxNext())
-		if (GetNumberJijumByBx(pBx) == nJijum && k++ == n)
-			return pBx->GetJijumStiff();
-	return NULL;
+	CPlateBasicIndex* pBx = NthBxAtSupport(this, BX_JIJUMSTIFF, nJijum, n);
+	return pBx != NULL ? pBx->GetJijumStiff() : NULL;
 }
 
 CBracing* CPlateGirderApp::GetBracingByHBrGussetPos(long n) const

@@ -2,6 +2,7 @@
 #include "VelmoData/girder/PlateSplice.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/BoltChildren.h"
 #include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
@@ -242,12 +243,7 @@ void AddBolts(CPlatePieceObject* pPiece, CPlateGirderApp* pGir, long nMark, doub
 			line->SetEnd();
 		}
 	}
-	hole->SetBoltHole(TRUE);
-	hole->SetSolid(FALSE);
-	if (bHole)
-		pPiece->AddChildObj(hole.release());
-	if (bLine)
-		pPiece->AddChildObj(line.release());
+	HandOverBoltChildren(pPiece, hole, line, bHole, bLine);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/BoltChildren.h"
 #include "VelmoData/girder/MemberMark.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
@@ -187,12 +188,7 @@ void CPlateSplice::CreatePlatePieceBoltObjWebMOSP(CPlatePieceObject* p, int bHol
 			line->SetEnd();
 		}
 	}
-	hole->SetBoltHole(TRUE);
-	hole->SetSolid(FALSE);
-	if (bHole)
-		p->AddChildObj(hole.release());
-	if (bLine)
-		p->AddChildObj(line.release());
+	HandOverBoltChildren(p, hole, line, bHole, bLine);
 }
 
 void CPlateSplice::CreatePlatePieceBoltObjWebSHSP(CPlatePieceObject* p, int bHole, int bLine, int nWebOpt, long nHalf)

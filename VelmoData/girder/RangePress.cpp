@@ -2,6 +2,7 @@
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/OwnedArray.h"
 
 #include <cmath>
 
@@ -12,15 +13,7 @@ constexpr double kRangeEndTolerance = 6.0;
 
 void Resize(CObArray& arr, long n)
 {
-	if (n < 0)
-		return;
-	while (arr.GetSize() < n)
-		arr.Add(new CRangePressData);
-	while (arr.GetSize() > n)
-	{
-		delete arr.GetAt(arr.GetSize() - 1);
-		arr.RemoveAt(arr.GetSize() - 1);
-	}
+	ResizeOwned(arr, n, [] { return new CRangePressData; });
 }
 }  // namespace
 

@@ -125,19 +125,7 @@ CString CPaintCreator::Run()
 	for (const CPaintBoltRecord& b : bolts)
 		sum.m_dPaintArea[3] += b.m_dSurface;
 
-	std::lock_guard<std::mutex> lock(m_listLock);
-	steelrol::ClearRecordList(m_listDetail);
-	steelrol::ClearRecordList(m_listMember);
-	steelrol::ClearRecordList(m_listSummary);
-	steelrol::ClearRecordList(m_listBolt);
-	for (const CPaintRecord& p : plates)
-		m_listDetail.AddTail(new CPaintRecord(p));
-	for (const CPaintRecord& p : members)
-		m_listMember.AddTail(new CPaintRecord(p));
-	m_listSummary.AddTail(new CPaintRecord(sum));
-	for (const CPaintBoltRecord& b : bolts)
-		m_listBolt.AddTail(new CPaintBoltRecord(b));
-	NoteListsChanged();
+	SwapInLists(plates, members, {sum}, bolts);
 	Progress(100);
 	CString s;
 	s.Format("도장 집계 완료: 부재 %d개", static_cast<int>(plates.size()));

@@ -253,6 +253,20 @@ CString CWeldStandard::Run()
 	std::map<CPlateBasicIndex*, std::vector<CornerSize>> supportPlatesLeft;
 	std::map<CPlateBasicIndex*, long> boardsWelded;
 	std::set<CPlateBasicIndex*> diagonalsDone;
+	// A stiffener welded to the web along its height and across its width
+	// to the flange it stands on (nFoot), to the other flange too when it
+	// spans the web.
+	auto stiffenerWelds = [&](const CBMRecord& r, long c, CPlateGirderApp* pGir, CPlateBasicIndex* pAt, long nFoot,
+		long nOther) {
+		const double hw = pGir->GetWidthJewon(kCodeWeb, pAt, 0, 0, m_nDimType);
+		jm.Add(r, kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pAt), jm.Row(c, kCodeWeb, pAt), kShop,
+			2.0 * r.m_dLength * r.m_nQty, TRUE);
+		jm.Add(r, nFoot, pGir->GetThickFactChainJewon(nFoot, pAt), jm.Row(c, nFoot, pAt), kShop,
+			2.0 * r.m_dWidth * r.m_nQty, TRUE);
+		if (r.m_dLength >= hw - 1.0)
+			jm.Add(r, nOther, pGir->GetThickFactChainJewon(nOther, pAt), jm.Row(c, nOther, pAt), kShop,
+				2.0 * r.m_dWidth * r.m_nQty, TRUE);
+	};
 	for (const CBMRecord& r : detail)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(r.m_nGirder);
@@ -293,14 +307,7 @@ CString CWeldStandard::Run()
 		}
 		if (c == kCodeVStiff || c == kCodeJijumStiff)
 		{
-			const double tw = pGir->GetThickFactChainJewon(kCodeWeb, pBx);
-			const double hw = pGir->GetWidthJewon(kCodeWeb, pBx, 0, 0, m_nDimType);
-			jm.Add(r, kCodeWeb, tw, jm.Row(c, kCodeWeb, pBx), kShop, 2.0 * r.m_dLength * r.m_nQty, TRUE);
-			jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pBx), jm.Row(c, kCodeUpper, pBx), kShop,
-				2.0 * r.m_dWidth * r.m_nQty, TRUE);
-			if (r.m_dLength >= hw - 1.0)
-				jm.Add(r, kCodeLower, pGir->GetThickFactChainJewon(kCodeLower, pBx), jm.Row(c, kCodeLower, pBx), kShop,
-					2.0 * r.m_dWidth * r.m_nQty, TRUE);
+			stiffenerWelds(r, c, pGir, pBx, kCodeUpper, kCodeLower);
 			continue;
 		}
 		if (c == kWeldJackupLeft || c == kWeldJackupRight)
@@ -311,14 +318,7 @@ CString CWeldStandard::Run()
 			CPlateBasicIndex* pJu = pGir->GetBxByStation(r.m_dStationRec, BX_JACKUP);
 			if (pJu == nullptr)
 				pJu = pBx;
-			const double hw = pGir->GetWidthJewon(kCodeWeb, pJu, 0, 0, m_nDimType);
-			jm.Add(r, kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pJu), jm.Row(c, kCodeWeb, pJu), kShop,
-				2.0 * r.m_dLength * r.m_nQty, TRUE);
-			jm.Add(r, kCodeLower, pGir->GetThickFactChainJewon(kCodeLower, pJu), jm.Row(c, kCodeLower, pJu), kShop,
-				2.0 * r.m_dWidth * r.m_nQty, TRUE);
-			if (r.m_dLength >= hw - 1.0)
-				jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pJu), jm.Row(c, kCodeUpper, pJu), kShop,
-					2.0 * r.m_dWidth * r.m_nQty, TRUE);
+			stiffenerWelds(r, c, pGir, pJu, kCodeLower, kCodeUpper);
 			continue;
 		}
 		if (c == kWeldVBrGusset)
