@@ -6,10 +6,10 @@
 #include <mfc/AfxMessage.h>
 #include <mfc/ThreadWork.h>
 
-static_assert(CVelmoBMXL::POST_POS == CVelmoNonDestructionXL::POST_POS &&
-                  CVelmoBMXL::POST_TEXT == CVelmoNonDestructionXL::POST_TEXT &&
-                  CVelmoBMXL::POST_ENABLE_OUTPUT == CVelmoNonDestructionXL::POST_ENABLE_OUTPUT &&
-                  CVelmoBMXL::POST_FAILURE == CVelmoNonDestructionXL::POST_FAILURE,
+static_assert(int(CVelmoBMXL::POST_POS) == int(CVelmoNonDestructionXL::POST_POS) &&
+                  int(CVelmoBMXL::POST_TEXT) == int(CVelmoNonDestructionXL::POST_TEXT) &&
+                  int(CVelmoBMXL::POST_ENABLE_OUTPUT) == int(CVelmoNonDestructionXL::POST_ENABLE_OUTPUT) &&
+                  int(CVelmoBMXL::POST_FAILURE) == int(CVelmoNonDestructionXL::POST_FAILURE),
               "the book writers post the same codes");
 
 CFileDialogRequest book_run_dialog::SaveRequest(const CString& strName)
