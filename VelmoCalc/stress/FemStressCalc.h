@@ -233,8 +233,7 @@ public:
 	// Why the last GetMaxStressRatio gave no factor (one that is not a
 	// number): the plates whose allowable is missing and why, e.g.
 	// "상부플랜지 강종 없음, 하부플랜지 강종 없음".  Empty when it gave one.
-	// The text is made when asked for, from what that call found.
-	CString GetStressRatioFault() const;
+	CString GetStressRatioFault() const { return m_strRatioFault; }
 	// Steps 3 to 6 of the above on given flange stresses, allowables and
 	// combined ratios; an allowable that is 0 or not finite marks a flange
 	// that cannot be judged.
@@ -268,20 +267,8 @@ public:
 	CSecStressMap m_mapSecStress;
 	// The flanges' allowable faults of the last flange check (top, bottom).
 	CString m_strFlangeFault[2];
-	// What the last stress-ratio factor that could not be formed found, for
-	// GetStressRatioFault to name: girder nG at dSta, which flange has an
-	// allowable normal stress (bAllowUp, bAllowLo) and which can be judged
-	// (bUp, bLo), with the flanges' faults as they stood.  bNoFactor is
-	// false when the last factor was formed.
-	struct RatioFaultPlace
-	{
-		bool bNoFactor = false;
-		long nG = 0;
-		double dSta = 0.0;
-		bool bAllowUp = false, bAllowLo = false, bUp = false, bLo = false;
-		CString strFlangeFault[2];
-	};
-	RatioFaultPlace m_ratioFault;
+	// Why the last stress-ratio factor could not be formed (empty when it was).
+	CString m_strRatioFault;
 
 	// What the last general-girder section-stress call found besides its
 	// stresses, for the flange check that runs it and reads the same
@@ -302,11 +289,11 @@ public:
 	const SectionRead* LastSectionRead(long nG, double dSta, double dSec, long nDir) const;
 
 private:
-	// The text of GetStressRatioFault for the plates of the place's girder
-	// at its station: which flange has no allowable normal stress (bAllowUp,
-	// bAllowLo false) and, where a flange has one and still cannot be judged
-	// (bUp, bLo false), the web's missing allowable shear.
-	CString RatioFault(const RatioFaultPlace& at) const;
+	// The text of GetStressRatioFault for the plates of girder nG at dSta:
+	// which flange has no allowable normal stress (bAllowUp, bAllowLo false)
+	// and, where a flange has one and still cannot be judged (bUp, bLo
+	// false), the web's missing allowable shear.
+	CString RatioFault(long nG, double dSta, bool bAllowUp, bool bAllowLo, bool bUp, bool bLo) const;
 
 	SectionRead m_lastRead;
 	bool m_bLastRead = false;

@@ -556,26 +556,19 @@ double CFemStressCalc::GetMaxStressRatio(long nG, double dSta, double& dSigmaU, 
 	const double dFactor =
 	    StressRatioFactor(dSigmaU, bUp ? dSigmaAU : 0.0, dSigmaL, bLo ? dSigmaAL : 0.0, dRatioU, dRatioL);
 	if (std::isfinite(dFactor))
-		m_ratioFault.bNoFactor = false;
+		m_strRatioFault.Empty();
 	else
-		m_ratioFault = {true, nG, dSta, given(dSigmaAU), given(dSigmaAL), bUp, bLo,
-		                {m_strFlangeFault[0], m_strFlangeFault[1]}};
+		m_strRatioFault = RatioFault(nG, dSta, given(dSigmaAU), given(dSigmaAL), bUp, bLo);
 	return dFactor;
 }
 
-CString CFemStressCalc::GetStressRatioFault() const
-{
-	return m_ratioFault.bNoFactor ? RatioFault(m_ratioFault) : CString();
-}
-
-CString CFemStressCalc::RatioFault(const RatioFaultPlace& at) const
+CString CFemStressCalc::RatioFault(long nG, double dSta, bool bAllowUp, bool bAllowLo, bool bUp, bool bLo) const
 {
 	using namespace fem_stress_flange;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	CPlateGirderApp* pGir =
-	    pBridge && at.nG >= 0 && at.nG < pBridge->GetGirdersu() ? pBridge->GetGirder(at.nG) : nullptr;
+	CPlateGirderApp* pGir = pBridge && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
 	// The grades the flange check took: those of the Bx at the station.
-	const Grades g = ReadGrades(m_pDataManage, pGir ? pGir->GetBxByStationDir(at.dSta, 0) : nullptr);
+	const Grades g = ReadGrades(m_pDataManage, pGir ? pGir->GetBxByStationDir(dSta, 0) : nullptr);
 	// A plate's grade left out, or one the tables do not hold; empty when
 	// the tables know it.
 	auto gradeFault = [](const CString& sGrade) {
@@ -591,19 +584,19 @@ CString CFemStressCalc::RatioFault(const RatioFaultPlace& at) const
 	};
 	const char* const kFlange[2] = {"상부플랜지", "하부플랜지"};
 	const CString* const pGrade[2] = {&g.sUp, &g.sDn};
-	const bool bAllow[2] = {at.bAllowUp, at.bAllowLo};
+	const bool bAllow[2] = {bAllowUp, bAllowLo};
 	for (long f = 0; f < 2; ++f)
 	{
 		if (bAllow[f])
 			continue;
 		CString sWhy = gradeFault(*pGrade[f]);
 		if (sWhy.IsEmpty())
-			sWhy = !at.strFlangeFault[f].IsEmpty() ? at.strFlangeFault[f] : CString("허용응력 없음");
+			sWhy = !m_strFlangeFault[f].IsEmpty() ? m_strFlangeFault[f] : CString("허용응력 없음");
 		add(kFlange[f], sWhy);
 	}
 	// A flange with its allowable that still cannot be judged lacks the
 	// web's allowable shear.
-	if ((at.bAllowUp && !at.bUp) || (at.bAllowLo && !at.bLo))
+	if ((bAllowUp && !bUp) || (bAllowLo && !bLo))
 	{
 		const CString sWhy = gradeFault(g.sWeb);
 		add("복부판", sWhy.IsEmpty() ? CString("허용전단응력 없음") : sWhy);
