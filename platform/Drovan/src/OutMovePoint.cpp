@@ -217,30 +217,30 @@ BOOL COutMovePoint::AlignSelected(long nMode)
 	return TRUE;
 }
 
-// Moves the latest step of one history list to the end of the other; false
-// when the list is empty.
-static bool MoveLatestStep(std::vector<OUT_MOVE_STEP>& from, std::vector<OUT_MOVE_STEP>& to)
+// Moves the latest step of one history list to the end of the other.
+static void MoveLatestStep(std::vector<OUT_MOVE_STEP>& from, std::vector<OUT_MOVE_STEP>& to)
 {
-	if (from.empty())
-		return false;
-	to.push_back(from.back());
+	to.push_back(std::move(from.back()));
 	from.pop_back();
-	return true;
 }
 
+// A step is taken back or made again before it changes lists: one that
+// cannot be applied stays where it was.
 BOOL COutMovePoint::OnUnDo()
 {
-	if (!MoveLatestStep(m_arrUndo, m_arrRedo))
+	if (m_arrUndo.empty())
 		return FALSE;
-	Apply(m_arrRedo.back(), -1.0);
+	Apply(m_arrUndo.back(), -1.0);
+	MoveLatestStep(m_arrUndo, m_arrRedo);
 	return TRUE;
 }
 
 BOOL COutMovePoint::OnReDo()
 {
-	if (!MoveLatestStep(m_arrRedo, m_arrUndo))
+	if (m_arrRedo.empty())
 		return FALSE;
-	Apply(m_arrUndo.back(), 1.0);
+	Apply(m_arrRedo.back(), 1.0);
+	MoveLatestStep(m_arrRedo, m_arrUndo);
 	return TRUE;
 }
 

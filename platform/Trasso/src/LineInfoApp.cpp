@@ -114,10 +114,11 @@ namespace {
 
 // A line file that could not be read or written: sMsg names the file and
 // the fault (szFormat takes the two texts), and the exception is deleted.
-BOOL FileFault(CException* e, const char* szFormat, const CString& sPath, CString& sMsg)
+// szVerb: "읽을" or "저장할".
+BOOL FileFault(CException* e, const char* szVerb, const CString& sPath, CString& sMsg)
 {
 	AfxExceptionGuard guard(e);
-	sMsg.Format(szFormat, sPath.GetString(), e->GetErrorMessage().GetString());
+	sMsg.Format("선형 파일을 %s 수 없습니다: %s\r\n%s", szVerb, sPath.GetString(), e->GetErrorMessage().GetString());
 	return FALSE;
 }
 
@@ -132,7 +133,7 @@ BOOL CLineInfoApp::ReadLineFile(const CString& sPath, CString& sMsg)
 	catch (const std::exception& se)
 	{
 		// Out of memory while reading: refused like a damaged file.
-		return FileFault(AfxExceptionFromStd(se), "선형 파일을 읽을 수 없습니다: %s\r\n%s", sPath, sMsg);
+		return FileFault(AfxExceptionFromStd(se), "읽을", sPath, sMsg);
 	}
 }
 
@@ -148,7 +149,7 @@ BOOL CLineInfoApp::ReadLineFileInto(const CString& sPath, CString& sMsg)
 	}
 	catch (CException* e)
 	{
-		return FileFault(e, "선형 파일을 읽을 수 없습니다: %s\r\n%s", sPath, sMsg);
+		return FileFault(e, "읽을", sPath, sMsg);
 	}
 	CString sFault;
 	if (!read.SetDataIp(sFault))
@@ -172,7 +173,7 @@ BOOL CLineInfoApp::WriteLineFile(const CString& sPath, CString& sMsg)
 	}
 	catch (CException* e)
 	{
-		return FileFault(e, "선형 파일을 저장할 수 없습니다: %s\r\n%s", sPath, sMsg);
+		return FileFault(e, "저장할", sPath, sMsg);
 	}
 	return TRUE;
 }

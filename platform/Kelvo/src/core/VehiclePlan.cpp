@@ -426,7 +426,11 @@ static void JoinGroup(std::vector<Cluster>& groups, std::vector<Range>& ranges, 
 		Cluster g;
 		g.first = i;
 		g.items = (int)ranges.size();
-		ranges.insert(ranges.end(), ranges.begin() + childItems, ranges.begin() + childItems + nItems);
+		// The copy is taken one range at a time: a range of the vector may not
+		// be inserted into the vector itself.
+		ranges.reserve(ranges.size() + (size_t)nItems);
+		for (int t = 0; t < nItems; ++t)
+			ranges.push_back(ranges[(size_t)(childItems + t)]);
 		groups.push_back(g);
 	}
 	Cluster& g = groups.back();
