@@ -127,7 +127,7 @@ void CXLDesignOfMold::WriteCrossBeamWeight()
 	{
 		long nG = -1;
 		double dSta = 0.0;
-		if (!places.FindCrossBeam(pFEM->GetFrameSection(i), nG, dSta))
+		if (!places.IsCrossBeamSection(pFEM->GetFrameSection(i), nG, dSta))
 			continue;
 		CCrossBeamPlaces::ReadCoefficients(calc, pBridge, nG, dSta);
 		const double dArea = calc.GetMapValueSecCoCR("Sum_As") * 0.000001;

@@ -97,7 +97,7 @@ BOOL CXLDesignOfMold::CCrossBeamPlaces::Find(const CString& szName, long& nG, do
 	return FALSE;
 }
 
-bool CXLDesignOfMold::CCrossBeamPlaces::FindCrossBeam(const CFrameSection* pSec, long& nG, double& dSta)
+bool CXLDesignOfMold::CCrossBeamPlaces::IsCrossBeamSection(const CFrameSection* pSec, long& nG, double& dSta)
 {
 	if (pSec->m_nKind != 1)
 		return false;
@@ -294,7 +294,7 @@ void CXLDesignOfMold::WriteSectionProperty()
 		CFrameSection* pSec = pFEM->GetFrameSection(i);
 		long nG = -1;
 		double dSta = 0.0;
-		if (!places.FindCrossBeam(pSec, nG, dSta))
+		if (!places.IsCrossBeamSection(pSec, nG, dSta))
 			continue;
 		if (nG == pBridge->GetGirdersu() - 1)
 		{

@@ -156,7 +156,7 @@ public:
 		BOOL Find(const CString& szName, long& nG, double& dSta);
 		// False when pSec is no cross-beam section (kind 1); else nG and
 		// dSta as Find sets them for its name.
-		bool FindCrossBeam(const CFrameSection* pSec, long& nG, double& dSta);
+		bool IsCrossBeamSection(const CFrameSection* pSec, long& nG, double& dSta);
 		// The coefficients of the cross beam at dSta on girder nG into
 		// calc's cross-member map; the map emptied where the girder has no
 		// cross-beam Bx there.
