@@ -119,7 +119,10 @@ void AlongEndRadius(const CRimvoData& deck, const rimvo_spacing_tools::SpacingFr
 {
 	using namespace rimvo_spacing_tools;
 	const CDPoint a = bStt ? f.aS : f.aE;
-	if (!(bLeftRef == static_cast<bool>(bStt) ? InQuadrantA(a) : InQuadrantB(a)))
+	// The start with the left line, or the end with the right one, turns
+	// away in quadrant A; the other two in quadrant B.
+	const bool bTurnsAway = (bLeftRef == static_cast<bool>(bStt)) ? InQuadrantA(a) : InQuadrantB(a);
+	if (!bTurnsAway)
 		return;
 	const long nFrom = bLeftRef ? 2 : 1, nTo = bLeftRef ? 1 : 2;
 	const double sEnd = bStt ? f.sS : f.sE;
