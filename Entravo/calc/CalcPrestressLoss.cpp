@@ -135,7 +135,7 @@ void CCalcPrestressLoss::DrawInputDavaroView(BOOL bZoomAll)
 
 LRESULT CCalcPrestressLoss::OnSelchangeTab(WPARAM, LPARAM)
 {
-	m_nSection = std::max(0, m_ctlTab.GetCurSel());
+	m_nSection = GetCurTab();
 	StoreInputs();
 	SetDataInit();
 	SetDataSave();

@@ -104,14 +104,14 @@ private:
 	CDararIzidurApp* Bridge() const;
 	void AddNumber(int nRow, int nCol, double* pValue, UINT nFormat, int nDec, double dLeast, BOOL bLeastIncluded);
 	void AddLengthFormulaRows(int nRow, long nCols);
-	// The bar rows of a length table (anchorage or lap) from nFirstRow on,
-	// nTypes lengths a bar: the stored lengths as typed (nDec decimals), or
-	// in the formula layout the texts formulaText gives, with the cover and
-	// spacing rows under them; then the grid's size.
 	// A length table's defaults: each stored length its rule's length in
 	// whole 10 mm, and the formula layout's cover and spacing.
 	void DefaultLengths(int nTypes, const std::function<double&(long nBar, int nType)>& stored,
 		double (CDeckBasicDataDlg::*rule)(long nDia, long nType) const);
+	// The bar rows of a length table (anchorage or lap) from nFirstRow on,
+	// nTypes lengths a bar: the stored lengths as typed (nDec decimals), or
+	// in the formula layout the texts formulaText gives, with the cover and
+	// spacing rows under them; then the grid's size.
 	void AddLengthRows(int nFirstRow, int nTypes, int nDec, const std::function<double&(long nBar, int nType)>& stored,
 		const std::function<CString(long nBar, int nType)>& formulaText);
 	// The list cells of the deck's int fields work on long copies.

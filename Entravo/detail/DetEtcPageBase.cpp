@@ -66,7 +66,8 @@ CDavaro* CDetEtcPage::ViewDrawing() const
 
 CDavaro* CDetEtcPage::ClearedViewDrawing() const
 {
-	return ClearedForPreview(ViewDrawing(), DataManage() != nullptr);
+	// The pages draw from the bridge: no bridge, no preview.
+	return ClearedForPreview(ViewDrawing(), DataManage() != nullptr && Bridge() != nullptr);
 }
 
 void CDetEtcPage::ShowView(BOOL bZoomAll) const

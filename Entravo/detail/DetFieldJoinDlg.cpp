@@ -2,6 +2,7 @@
 #include "Entravo/detail/DetailFit.h"
 
 #include "Entravo/detail/DialogData.h"
+#include "Entravo/detail/FactChainSize.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/TotalViewDlg.h"
@@ -296,10 +297,7 @@ void CDetFieldJoinDlg::SetGridData(long nG, long nSp)
 		m_Grid.Invalidate();
 		return;
 	}
-	auto thick = [pBx](long nKind) {
-		CPlateFactChain* p = pBx->GetFactChain(nKind, TRUE);
-		return p != nullptr ? p->m_dThick : 0.0;
-	};
+	auto thick = [pBx](long nKind) { return FactChainThick(pBx, nKind, TRUE); };
 	auto setD = [this](int r, int c, double d) { m_Grid.SetTextMatrix(r, c, "%g", d); };
 	auto setN = [this](int r, int c, long n) {
 		CString s;

@@ -660,25 +660,31 @@ void CDetHStiffJewonDlg::OnTaper()
 	DrawInputDavaroView(FALSE);
 }
 
-void CDetHStiffJewonDlg::StoreOptionFlag(BYTE& (*flag)(CDararIzidur&), const int& nControl)
+void CDetHStiffJewonDlg::StoreOptionFlag(BYTE& (*flag)(CDararIzidur&), int CDetHStiffJewonDlg::*pControl)
 {
 	UpdateDataIfCreated(*this, TRUE);
-	flag(*Bridge()) = nControl ? 1 : 0;
+	flag(*Bridge()) = this->*pControl ? 1 : 0;
 }
 
 void CDetHStiffJewonDlg::OnCheckRounding()
 {
-	StoreOptionFlag(hstiff_options::Rounding, m_bRounding);
+	StoreOptionFlag(hstiff_options::Rounding, &CDetHStiffJewonDlg::m_bRounding);
 	EnableOptionControls();
 }
 
-void CDetHStiffJewonDlg::OnRadioUnit() { StoreOptionFlag(hstiff_options::RoundingUnit, m_nUnit); }
+void CDetHStiffJewonDlg::OnRadioUnit()
+{
+	StoreOptionFlag(hstiff_options::RoundingUnit, &CDetHStiffJewonDlg::m_nUnit);
+}
 
-void CDetHStiffJewonDlg::OnCheckSameSegments() { StoreOptionFlag(hstiff_options::SameSegments, m_bSameSegments); }
+void CDetHStiffJewonDlg::OnCheckSameSegments()
+{
+	StoreOptionFlag(hstiff_options::SameSegments, &CDetHStiffJewonDlg::m_bSameSegments);
+}
 
 void CDetHStiffJewonDlg::OnCheckFixedUpper()
 {
-	StoreOptionFlag(hstiff_options::FixedUpperHeights, m_bFixedUpper);
+	StoreOptionFlag(hstiff_options::FixedUpperHeights, &CDetHStiffJewonDlg::m_bFixedUpper);
 	EnableOptionControls();
 }
 

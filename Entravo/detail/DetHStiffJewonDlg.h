@@ -116,10 +116,6 @@ public:
 
 	// ---- option handlers -------------------------------------------------------------------
 	void OnTaper();
-	// An option's check or radio changed: the controls are read and the
-	// bridge's flag of the option takes the state of nControl (a member the
-	// exchange fills) as 1 or 0.
-	void StoreOptionFlag(BYTE& (*flag)(CDararIzidur&), const int& nControl);
 	void OnCheckRounding();
 	void OnRadioUnit();
 	void OnCheckFixedUpper();
@@ -155,6 +151,10 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	// An option's check or radio changed: the controls are read and the
+	// bridge's flag of the option takes the state of the member the
+	// exchange fills for it, as 1 or 0.
+	void StoreOptionFlag(BYTE& (*flag)(CDararIzidur&), int CDetHStiffJewonDlg::*pControl);
 	// The members into the controls; the edits' change handlers wait.
 	void ShowMembers();
 	BOOL m_bShowing = FALSE;

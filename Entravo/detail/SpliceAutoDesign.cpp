@@ -3,6 +3,7 @@
 #include "Entravo/detail/DetFieldJoinDlg.h"
 
 #include "Entravo/detail/SpliceCheckResultDlg.h"
+#include "Entravo/detail/FactChainSize.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -141,10 +142,7 @@ BOOL CDetFieldJoinDlg::AutoDesignSplice(long nG, long nSp)
 	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
 	if (pSp == nullptr)
 		return TRUE;
-	auto thick = [pBx](long nKind) {
-		CPlateFactChain* p = pBx->GetFactChain(nKind, TRUE);
-		return p != nullptr ? p->m_dThick : 0.0;
-	};
+	auto thick = [pBx](long nKind) { return FactChainThick(pBx, nKind, TRUE); };
 	CPlateSplice& s = *pSp;
 	const BOOL bMoment = s.mT + s.mA + s.mB + s.mC > 0.0;
 	s.SetuT(SpliceStartThick(thick(0)));
