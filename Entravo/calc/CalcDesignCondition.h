@@ -6,7 +6,7 @@
 // allowable stresses show a sheet of a book built from the allowable
 // stress tables, embedded in a rich edit; the other tabs a grid.
 
-#include "Entravo/calc/TabStepDlg.h"
+#include "Entravo/framework/TabStepDlg.h"
 
 #include <Tabwerk/XvRichEdit.h>
 #include <XvGrid/GridCtrl.h>

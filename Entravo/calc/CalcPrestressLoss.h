@@ -4,7 +4,7 @@
 // report of one deck section per tab (left cantilever, right cantilever,
 // central slab) in a read-only text control.
 
-#include "Entravo/calc/TabStepDlg.h"
+#include "Entravo/framework/TabStepDlg.h"
 
 #include <Tabwerk/XvRichEdit.h>
 #include <XvControlBar/XvControls.h>

@@ -6,7 +6,7 @@
 // data, the portion's deck calculation is run and the pane shows the portion's
 // check; the anchorage tab shows the standard anchorage figure.
 
-#include "Entravo/calc/TabStepDlg.h"
+#include "Entravo/framework/TabStepDlg.h"
 
 #include <Tabwerk/XvRichEdit.h>
 #include <XvGrid/GridCtrl.h>

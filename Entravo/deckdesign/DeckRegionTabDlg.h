@@ -3,7 +3,7 @@
 // region (left cantilever, right cantilever, central slab) above one pane
 // that fills the step, refilled whenever the person picks another tab.
 
-#include "Entravo/calc/TabStepDlg.h"
+#include "Entravo/framework/TabStepDlg.h"
 
 class CDeckRegionTabDlg : public CTabStepDlg
 {

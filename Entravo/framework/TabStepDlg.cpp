@@ -1,4 +1,4 @@
-#include "Entravo/calc/TabStepDlg.h"
+#include "Entravo/framework/TabStepDlg.h"
 
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
