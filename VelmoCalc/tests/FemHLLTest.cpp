@@ -369,7 +369,9 @@ TEST(FemHLL, DeadLoadCasesByGirderKind)
 		const bool bTU = nKind == 0;
 		EXPECT_EQ(fem.GetLoadCaseName(0), "BEFORE");
 		if (bTU)
+		{
 			EXPECT_EQ(fem.GetLoadCaseName(1), "BEF_TU");
+		}
 		// The superimposed cases follow: no walkway here, so PAVE first.
 		EXPECT_EQ(fem.GetLoadCaseName(bTU ? 2 : 1), "PAVE");
 		EXPECT_EQ(fem.GetLoadCaseIndex("WALK"), -1);

@@ -322,7 +322,9 @@ TEST_F(StressBridge, StressRatioFaultNamesThePlatesWithoutGrade)
 		EXPECT_EQ(std::string(stress.GetStressRatioFault()), c.szFault);
 		EXPECT_EQ(std::isfinite(f), *c.szFault == 0) << f;
 		if (*c.szWeb == 0)
+		{
 			ASSERT_NE(t, 0.0);
+		}
 	}
 }
 

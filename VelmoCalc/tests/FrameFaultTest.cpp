@@ -131,7 +131,9 @@ TEST(FrameFaults, SupportsWithoutBearingsAreNamedBeforeTheSolver)
 		// A support without a bearing the solver would carry on the cross
 		// beams; a bridge held in no horizontal direction it stops at.
 		if (c.faults.empty() || c.bUnstable)
+		{
 			EXPECT_EQ(s.Solve().empty(), !c.bUnstable) << c.szCase;
+		}
 	}
 }
 

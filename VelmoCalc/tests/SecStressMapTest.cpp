@@ -70,7 +70,9 @@ TEST(SecStressMap, ReadsAsTheOrderedMapThroughWritesReadsAndClears)
 		}
 		ASSERT_EQ(m.size(), ref.size());
 		if (nStep % 97 == 0)
+		{
 			ASSERT_TRUE(SameAs(m, ref)) << nStep;
+		}
 	}
 	EXPECT_TRUE(SameAs(m, ref));
 	// A copy is equal and stays apart; equality looks at values too.

@@ -165,7 +165,9 @@ TEST_F(MomentBridge, TwoSpansRecordBothEnvelopesCrossingsAndLabelTheSupportOnly)
 	ASSERT_EQ(CountDiagramTexts(dom, "Max(-)"), 1);
 	for (CObText* p : DiagramTexts(dom))
 		if (p->m_sText.Left(6) == "Max(-)")
+		{
 			EXPECT_NEAR(p->m_Pos.x, 60000.0 - velmo_test::kFixtureGirderStt, 1e-6);
+		}
 	EXPECT_EQ(CountDiagramTexts(dom, "Max(+)"), 2);
 
 	// The scale lines go with bNoScaleLines, the texts stay.

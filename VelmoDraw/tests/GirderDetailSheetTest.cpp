@@ -309,8 +309,10 @@ TEST_F(GirderDetailSheet, WeldLettersRunOnAcrossFactoryAndFieldDetailsAndRestart
 	const double xField = (pMove->FindPart(502)->m_rtExt.left + pMove->FindPart(502)->m_rtExt.right) / 2;
 	const CDRect area = m_pStd->GetDogak()->GetRectDraw(m_pStd->GetDogak()->GetLastScale());
 	if (std::fabs(xField - xFact - 5000.0) > 1e-6)
+	{
 		EXPECT_GT(xFact + 5000.0 + (pMove->FindPart(500)->m_rtExt.right - pMove->FindPart(500)->m_rtExt.left) / 2,
 		          area.right);
+	}
 	EXPECT_TRUE(sheet_border_check::Inside(pMove->FindPart(502)->m_rtExt, area, 1e-6));
 	const std::vector<std::string> over = sheet_border_check::OverlappingParts(*pMove, 1.0);
 	EXPECT_TRUE(over.empty()) << over.size() << " pairs, first " << over.front();

@@ -72,8 +72,10 @@ TEST_F(GirderGeneralWide, EveryPageLiesInsideItsBorderAndClearOfTheTitleBlock)
 		const CDRect title = m_pStd->GetDogak()->GetRectTitle(s);
 		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(p)->GetParts())
 			if (part.m_nID < 1000) // the sheet manager's tables stand on the frame by themselves
+			{
 				EXPECT_FALSE(IntoTitleBlock(part.m_rtExt, title, 1e-6 * s))
 				    << "page " << p << " part " << part.m_nID << " " << (LPCTSTR)part.m_sName;
+			}
 	}
 }
 

@@ -330,7 +330,9 @@ TEST_F(GirderSheets, ABearingTableLongerThanItsPlaceGoesOnToTheNextPage)
 		{
 			const CObText* t = static_cast<const CObText*>(pObj);
 			if (t->m_sText == "0.000")
+			{
 				EXPECT_GT(t->m_Pos.y, 50 * 20.0) << a;
+			}
 		}
 	}
 	EXPECT_EQ(nRows, 32);
@@ -366,11 +368,17 @@ TEST_F(GirderSheets, OtherDetailPagesFillTheBlocksAndDrawTheirTables)
 		if (p <= 3)
 			for (const char* ph : placeholders[p - 1])
 				if (ph)
+				{
 					EXPECT_EQ(CountGirderSheetText(texts, ph), 0) << p << " " << ph;
+				}
 		if (p == 1)
+		{
 			EXPECT_GE(CountGirderSheetText(texts, "45"), 2);  // VA and HA
+		}
 		if (p == 3)
+		{
 			EXPECT_GE(CountGirderSheetText(texts, "45"), 1);  // AAn
+		}
 		if (p == 2)
 		{
 			// Four girders at four supports; each support's name once.
@@ -424,7 +432,9 @@ TEST_F(GirderSheets, EveryPageOfTheThreeSheetsWritesADxfThatPassesTheAudit)
 		++nFiles;
 		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
 		if (a.bAvailable)
+		{
 			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		}
 		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
 	}
 	EXPECT_EQ(nFiles, (long)pages.size());
@@ -449,7 +459,9 @@ TEST(EtcDetailBlocks, EachPassesTheAuditAndHoldsItsPlaceholdersOnce)
 		std::filesystem::copy_file(f, copy);
 		const EzdxfAuditResult a = RunEzdxfAudit(copy);
 		if (a.bAvailable)
+		{
 			EXPECT_TRUE(a.Clean()) << name << "\n" << a.sOutput;
+		}
 		CDavaro dom;
 		ASSERT_GT(dom.DxfIn(f.string().c_str()), 0) << name;
 		const std::vector<CString> texts = GirderSheetTexts(dom);

@@ -206,7 +206,9 @@ TEST_F(PaintDetailSheet, EveryFormulaTableHasSixColumnsAndEveryCellWritten)
 		{
 			const auto& r = (*rows)[i];
 			if (!r[1].IsEmpty() && !r[2].IsEmpty())
+			{
 				EXPECT_EQ(r[2], r[1]) << (LPCTSTR)r[0];
+			}
 		}
 }
 
@@ -234,7 +236,9 @@ TEST_F(PaintDetailSheet, TheNoteWritesItsKindsTextOrLeavesItEmpty)
 		EXPECT_EQ(t[0], "NOTE)");
 		EXPECT_EQ(t[1], "1.");
 		if (c.sText)
+		{
 			EXPECT_EQ(t[2], c.sText);
+		}
 		// The texts follow one another from the left: the note, longer than
 		// its cell, runs on to the right, not back over "NOTE)" and "1.".
 		double xRight = -1e30;

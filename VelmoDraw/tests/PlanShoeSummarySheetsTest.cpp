@@ -504,7 +504,9 @@ TEST_F(SheetsB, EveryPageOfTheThreeSheetsWritesADxfThatPassesTheAudit)
 		++nFiles;
 		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
 		if (a.bAvailable)
+		{
 			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		}
 		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
 	}
 	EXPECT_EQ(nFiles, (long)pages.size());

@@ -486,7 +486,9 @@ TEST_F(SpliceSheet, EveryPageWritesADxfThatPassesTheAudit)
 			continue;
 		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
 		if (a.bAvailable)
+		{
 			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		}
 		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
 	}
 }
@@ -533,7 +535,9 @@ TEST_F(SpliceSheet, TitleBlocksNameTheBridgeOnEveryPage)
 			for (const CString& s : texts)
 				EXPECT_FALSE(IsPlaceholder(s)) << (LPCTSTR)s << " on page " << a << " " << szXRef;
 			if (*szXRef != '\0')
+			{
 				EXPECT_FALSE(pDom->GetBlockArray().empty()) << "the border's block";
+			}
 		}
 	}
 	Page()->SetDxfOut(FALSE);

@@ -73,7 +73,9 @@ TEST(AddRateDlg, OpensOnTheThresholdAndStoresTheEdits)
 		const CAddRate out = dlg.GetAddRate();
 		EXPECT_EQ(shown.bComboVisible, k.nType == 0) << k.nType;
 		if (k.nType == 0)
+		{
 			EXPECT_STREQ((LPCTSTR)shown.sCombo, k.combo);
+		}
 		EXPECT_STREQ((LPCTSTR)shown.sLabel1, k.label1);
 		EXPECT_STREQ((LPCTSTR)shown.sLabel2, k.label2);
 		EXPECT_STREQ((LPCTSTR)shown.sFirst, k.nType == 1 ? "4" : "1") << "a factor of 1.04 shows as 4 %";

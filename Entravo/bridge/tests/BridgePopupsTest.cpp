@@ -186,7 +186,9 @@ TEST(BridgePopups, BarrierRebarTypeRefusesTheTypesItCannotTake)
 		const INT_PTR r = dlg.DoModal();
 		EXPECT_EQ(nPictures, 7);
 		if (k.nFrom > 0)
+		{
 			EXPECT_EQ(shown, std::vector<UINT>{kRadios[k.nFrom - 1]}) << k.nFrom;
+		}
 		EXPECT_EQ(bOpenAfterOk, k.bRefused) << k.nFrom << " to " << k.nPick;
 		if (k.bRefused)
 		{

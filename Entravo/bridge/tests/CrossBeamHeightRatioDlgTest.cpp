@@ -174,7 +174,9 @@ TEST(CrossBeamHeightRatioDlg, TheStepSetsEveryCrossBeamsWebByItsPlace)
 	pStep->SetCrossBeamHeightByRatio(FALSE, 0.5, 0.5, 0.5, beams[0].pCr);
 	EXPECT_DOUBLE_EQ(beams[0].pCr->m_H, std::round(beams[0].dGirderHeight * 0.5 / 10.0) * 10.0);
 	if (beams.size() > 1)
+	{
 		EXPECT_DOUBLE_EQ(beams.back().pCr->m_H, 1.0);
+	}
 }
 
 TEST(CrossBeamHeightRatioDlg, ARatioWithoutAWebOrAboveTheGirderIsRefused)

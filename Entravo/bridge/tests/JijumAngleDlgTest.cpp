@@ -85,7 +85,9 @@ TEST_F(JijumAngleDlgTest, AnglesAreDegreesInTheGridAndDirectionsInTheModel)
 		const double v = std::atof(c.text);
 		const bool bNumber = *c.text != 0 && std::strspn(c.text, "-.0123456789") == std::strlen(c.text);
 		if (c.nMessages == 1 && bNumber && (v <= 0.0 || v >= 180.0))
+		{
 			EXPECT_EQ(AfxGetRecordedMessages()[0].text, "지점 각도는 0 ~ 180˚ 사이의 값을 입력하십시오.") << c.text;
+		}
 	}
 	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(1, 3), "135.0000") << "the grid shows the model again";
 }

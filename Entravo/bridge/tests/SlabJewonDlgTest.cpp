@@ -111,7 +111,9 @@ TEST(SlabJewonDlg, DefaultLayoutByBridgeTypeAndSlabWidth)
 		EXPECT_EQ(b->GetQtyTendon(), c.nType != 0 ? 2 * b->GetGirdersu() - 1 : 0);
 		// The median centred on the slab counts as the right one.
 		if (c.nType == 2)
+		{
 			EXPECT_EQ(GuardNames(b), (std::vector<std::string>{"방호벽(좌)", "중분대(우)", "방호벽(우)"}));
+		}
 	}
 }
 

@@ -57,9 +57,13 @@ TEST(DesignStepShots, ControlsInsideTheWindowAndGridsPainted)
 		ASSERT_FALSE(shot.isNull()) << k.file;
 		for (QWidget* c : w->findChildren<QWidget*>())
 			if (c->isVisible() && c->parentWidget() == w)
+			{
 				EXPECT_TRUE(w->rect().contains(c->geometry())) << k.file << " " << c->objectName().toStdString();
+			}
 		if (k.nMinGridPixels > 0)
+		{
 			EXPECT_GT(CountDesignShotColour(shot, qRgb(225, 250, 250)), k.nMinGridPixels) << k.file;
+		}
 		if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 			shot.save(QString(dir) + "/" + k.file);
 	}

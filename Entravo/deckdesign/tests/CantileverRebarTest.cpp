@@ -233,7 +233,9 @@ TEST(deck_rebar, CentralSlabBarTextsComeBackAfterReopening)
 	{
 		EXPECT_EQ(g.GetTextMatrix(t.nRow, 3), CString(t.sz1)) << t.nRow;
 		if (t.sz2 != nullptr)
+		{
 			EXPECT_EQ(g.GetTextMatrix(t.nRow, 4), CString(t.sz2)) << t.nRow;
+		}
 	}
 }
 
@@ -349,7 +351,9 @@ TEST(deck_rebar, CentralSlabBarsReachEveryReaderOfTheReopenedProject)
 		EXPECT_EQ(fresh.s->GetGrid().GetTextMatrix(t.nRow, 2), CString(t.szSpacing)) << t.nRow;
 		EXPECT_EQ(fresh.s->GetGrid().GetTextMatrix(t.nRow, 3), CString(t.sz1)) << t.nRow;
 		if (t.sz2 != nullptr)
+		{
 			EXPECT_EQ(fresh.s->GetGrid().GetTextMatrix(t.nRow, 4), CString(t.sz2)) << t.nRow;
+		}
 	}
 
 	// The empirical text: each layer prints its own bars.

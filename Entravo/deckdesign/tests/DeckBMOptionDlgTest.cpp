@@ -224,7 +224,9 @@ TEST(DeckBMOption, ItemOffLocksItsCellsInTheLockedColour)
 		s.Edit(1, 1, "적용");
 		for (auto [r, col] : c.locked)
 			if (!(nCode == 1027 && col != 2))
+			{
 				EXPECT_FALSE(s.Grid().GetItemState(r, col) & GVIS_READONLY) << nCode << " " << r << "," << col;
+			}
 	}
 }
 

@@ -77,7 +77,9 @@ TEST(DeckBasicData, DefaultLengthTablesAtTheDeckStrengths)
 		EXPECT_GE(s.pStep->GetLengthSettle(i, 2), 300.0) << i;
 		// A top-bar lap is 1.3 times the general one once neither is held at 300.
 		if (CDeckBasicDataDlg::GetBarDia(i) >= 22)
+		{
 			EXPECT_NEAR(s.pStep->GetLengthJoint(i, 3), 1.3 * s.pStep->GetLengthJoint(i, 1), 2.0) << i;
+		}
 	}
 	EXPECT_EQ(s.pStep->GetLengthSettle(12, 0), 0.0);
 	EXPECT_EQ(s.pStep->GetLengthJoint(0, 7), 0.0);
@@ -134,7 +136,9 @@ TEST(DeckBasicData, YesNoAndListCellsStoreWhatThePersonPicks)
 		DeckRebarProject::Type(s.Grid(), c.nRow, 2, c.text);
 		EXPECT_EQ(*c.pField != 0, c.nExpect != 0) << c.nRow << " " << c.text;
 		if (c.nExpect > 1 || c.nRow == 3 || c.nRow == 11)
+		{
 			EXPECT_EQ(*c.pField, c.nExpect) << c.nRow;
+		}
 		EXPECT_EQ(s.Grid().GetTextMatrix(c.nRow, 2), CString(c.text));
 	}
 	// A length that is no number, empty or not above 0 keeps the stored one,

@@ -521,7 +521,9 @@ TEST(deck_distri_rebar, JointCopyAndDiameterResetReachEveryLine)
 	EXPECT_EQ(Values(p.Cycle(1, 0)->m_dArrValue1), (std::vector<double>{19, 13, 25, 25, 13, 19}));
 	EXPECT_EQ(p.Cycle(1, 0)->m_dArrValue2.GetSize(), p.Cycle(1, 0)->m_dArrJointDn.GetSize());
 	if (p.Cycle(1, 0)->m_dArrValue2.GetSize() > 2)
+	{
 		EXPECT_DOUBLE_EQ(p.Cycle(1, 0)->m_dArrValue2[2], 29.0);
+	}
 	EXPECT_DOUBLE_EQ(p.Cycle(2, 0)->m_dArrValue1[0], 22.0);
 }
 

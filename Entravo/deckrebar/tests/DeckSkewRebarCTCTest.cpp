@@ -302,7 +302,9 @@ TEST(deck_skew_ctc, ColumnsSplitAndMergeTheSixTablesOfThePosition)
 		for (int nLine = 0; nLine < 3; ++nLine)
 			for (bool bReal : {true, false})
 				if (!(nLine == 0 && bReal && c.nSeg >= (int)c.table.size()))
+				{
 					EXPECT_EQ(p.Get(*MainTable(d, 0, nLine, bReal)), c.want) << c.szWhat << " line " << nLine;
+				}
 		EXPECT_EQ(p.Get(*MainTable(d, 2, 0, true)), (Table{{8, 125}})) << c.szWhat;
 	}
 	// The merged fraction shows rounded and survives a save of the grid.

@@ -121,7 +121,9 @@ TEST(SpacingTable, MergeCarriesTheLengthIntoTheNeighbour)
 		EXPECT_EQ(CSpacingTable::Merge(arr, c.j), c.result);
 		EXPECT_EQ(Points(arr), c.after);
 		if (c.result == CSpacingTable::EResult::Done && !c.after.empty())
+		{
 			EXPECT_NEAR(CSpacingTable::GetLength(arr), dLength, 1e-9);
+		}
 	}
 	const CDPointArray arr = Table({{10, 200}, {7.4, 250}});
 	EXPECT_DOUBLE_EQ(CSpacingTable::GetCount(arr), 17.4);

@@ -63,7 +63,9 @@ void ExpectControlsInside(CWnd& page)
 	QWidget* w = page.GetSafeHwnd();
 	for (QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
 		if (child->isVisible())
+		{
 			EXPECT_TRUE(w->rect().contains(child->geometry())) << child->metaObject()->className();
+		}
 }
 
 

@@ -473,7 +473,9 @@ TEST(DesignLiveLoadAndStudPages, UnitsAndFormats)
 	EXPECT_EQ(s.Grid().GetTextMatrix(0, 3), "Φ25");
 	for (long i = 0; i < pStud->GetSize(); ++i)
 		if (pStud->GetRow(i)->m_dWeight25 == 0.0)
+		{
 			EXPECT_EQ(s.Grid().GetTextMatrix((int)i + 1, 3), "0.000");
+		}
 	s.Type(1, 2, "0.5");
 	EXPECT_DOUBLE_EQ(pStud->GetRow(0)->m_dWeight22, 0.5);
 	// A negative weight or a text is refused; the weight stays.

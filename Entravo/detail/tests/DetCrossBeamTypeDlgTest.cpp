@@ -390,7 +390,9 @@ TEST(DetCrossBeamTypeDlg, PreviewWrittenAsDxfCarriesTheSymbols)
 	ASSERT_TRUE(dom.DxfOut(file.string().c_str()));
 	const EzdxfAuditResult r = RunEzdxfAudit(file);
 	if (r.bAvailable)
+	{
 		EXPECT_TRUE(r.Clean()) << r.sOutput;
+	}
 	std::ifstream in(file);
 	const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 	EXPECT_NE(text.find("uB@uC"), std::string::npos);
@@ -454,14 +456,20 @@ TEST(DetCrossBeamTypeDlg, DefaultsFollowTheBridgeKindAndPlace)
 			const long nStiff = bSupport ? k.nSupportStiff : k.nSpanStiff;
 			const long nAnchor = bSupport ? k.nSupportAnchor : k.nSpanAnchor;
 			if (nStiff >= 0)
+			{
 				EXPECT_EQ(p->m_nVStiffsu, nStiff) << k.nBridgeType;
+			}
 			if (nAnchor >= 0)
+			{
 				EXPECT_EQ(p->m_nAnchorsu, nAnchor) << k.nBridgeType;
+			}
 			if (k.nBridgeType == 2)
 			{
 				EXPECT_EQ(p->m_bConnectionPlate, 0);
 				if (!bSupport)
+				{
 					EXPECT_EQ(p->m_vWG, 300);
+				}
 			}
 			EXPECT_EQ(p->m_vL, p->m_H - 50);
 		}

@@ -296,7 +296,9 @@ TEST(DetShoePage, TheCatalogueGivesPlanSizesAndHeightToLikeBearings)
 		});
 		pPage->SendMessage(WM_COMMAND, MAKELONG(CDetShoePage::IDC_BUTTON_REFERENCE, BN_CLICKED), 0);
 		if (r.nButton == IDCANCEL)
+		{
 			EXPECT_EQ(Shoe(p, 0, 0)->GetWSolePlate(), 500.0);
+		}
 	}
 	EXPECT_EQ(sInfo, CString("유니슨_포트받침_고정단"));
 	// A fixed pot bearing: its plan sizes less the rims, across the diagonal.
@@ -353,7 +355,9 @@ TEST(DetSlabAnchorPage, DefaultsCountStudsAcrossTheFlange)
 		for (int c = 9; c < 8 + k.n; ++c)
 			EXPECT_EQ(g.GetTextMatrixDouble(2, c), k.pitch) << k.what << " " << c;
 		if (k.cols > 13 || k.shape)
+		{
 			EXPECT_EQ(g.GetTextMatrix(1, k.n + 10), CString("L")) << k.what;
+		}
 	}
 }
 

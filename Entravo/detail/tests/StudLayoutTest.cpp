@@ -173,7 +173,9 @@ TEST(StudLayout, LeftoversOfAForwardFill)
 		const std::vector<double> tail(arr.end() - (long)c.tail.size(), arr.end());
 		EXPECT_EQ(tail, c.tail) << c.dLength;
 		if (!c.tail.empty())
+		{
 			EXPECT_DOUBLE_EQ(SumOfIntervals(arr), c.dLength);
+		}
 	}
 }
 

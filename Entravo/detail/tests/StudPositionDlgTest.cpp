@@ -278,10 +278,14 @@ TEST(DetStudPositionDlg, AttachmentRadiosSetEveryGirderAndTheDeckShearBars)
 	for (long g = -1; g < t.Bridge()->GetGirdersu(); ++g)
 		EXPECT_EQ(t.Sangse(g)->GetStudAttachType(), 1) << g;
 	if (pDeck != nullptr)
+	{
 		EXPECT_EQ(pDeck->m_bInstallShearBar, 1);
+	}
 	t.Click(CDetStudPositionDlg::IDC_RADIO_SLAB_ANCHOR);
 	if (pDeck != nullptr)
+	{
 		EXPECT_EQ(pDeck->m_bInstallShearBar, 0);
+	}
 }
 
 TEST(DetStudPositionDlg, ThePreviewAuditsCleanAndReadsBackTheRunTexts)
@@ -345,8 +349,10 @@ void ExpectStudCellsShowWhole(CGridCtrl& grid, const char* szWhere)
 		{
 			const QString text = QString::fromUtf8((LPCTSTR)grid.GetTextMatrix(r, c));
 			if (!text.isEmpty())
+			{
 				EXPECT_LE(fm.horizontalAdvance(text) + 6, grid.GetColumnWidth(c))
 				    << szWhere << " cell (" << r << "," << c << ") \"" << text.toStdString() << "\" is cut";
+			}
 		}
 }
 
@@ -384,7 +390,9 @@ TEST(DetStudPositionDlg, ALongShortfallOrATypedLongValueShowsWholeInItsCell)
 			for (int r = 0; r < pGrid->GetRowCount(); ++r)
 				nWidest = std::max(nWidest, fm.horizontalAdvance(QString::fromUtf8((LPCTSTR)pGrid->GetTextMatrix(r, c))));
 			if (nWidest + 8 <= nWidth)
+			{
 				EXPECT_EQ(pGrid->GetColumnWidth(c), nWidth) << c;
+			}
 		}
 	}
 	// A long value typed into the layout grid widens its column.

@@ -230,7 +230,9 @@ TEST(FrameworkDialogsTest, ADoubleClickNearABxOfTheFilterSendsThatBxToTheStep)
 		EXPECT_EQ(pDlg->GetClickRadius(), CTotalViewDlg::kClickRadius);
 		ASSERT_EQ(step.m_chosen.size(), c.nSent) << c.nFilter;
 		if (c.nSent == 1)
+		{
 			EXPECT_EQ(step.m_chosen[0], pSplice);
+		}
 	}
 	std.SetCurruntDialog(nullptr);
 	std.HideTotalView();

@@ -84,7 +84,9 @@ TEST(CrossBeamAutoLayout, IntervalCountsAndRoutines)
 		for (size_t i = 0; i < v.size(); ++i)
 			EXPECT_NEAR(v[i], v[v.size() - 1 - i], 1e-6) << c;
 		if (c % 2 == 1)
+		{
 			EXPECT_EQ(v[c / 2], 5000.0);
+		}
 	}
 	// The first routine leaves the rest at the start, the last at the end;
 	// a step past the support ends that interval there and zeroes the rest.

@@ -641,7 +641,9 @@ TEST(GirderDeflection, FirstSpanGivesTheAllowable)
 		ASSERT_EQ(v.size(), 31u);
 		EXPECT_EQ(v[0], "\r\n");
 		if (c.szAllow)
+		{
 			EXPECT_EQ(v[27], c.szAllow);
+		}
 		EXPECT_EQ(v[29], c.szCompare);
 		EXPECT_EQ(v[30], c.szVerdict);
 	}

@@ -321,7 +321,7 @@ Lines SummaryRows(const Lines& reaction)
 
 std::string RowOfJoint(const Lines& lines, long nJoint)
 {
-	char sz[16];
+	char sz[32];  // two 3-byte frame characters and a long of up to 20 digits
 	std::snprintf(sz, sizeof sz, "┃%4ld┃", nJoint + 1);
 	for (const std::string& s : lines)
 		if (s.find(sz) != std::string::npos)
@@ -470,7 +470,9 @@ TEST(FrameListingsTurnover, TwoGirderTablesLineUpAndOuterLoadsComeInTheRightPass
 	{
 		bRightPass = bRightPass || s.find("우측 최대인 경우") != std::string::npos;
 		if (s.find("보도 하중") != std::string::npos || s.find("풍하중") != std::string::npos)
+		{
 			EXPECT_TRUE(bRightPass) << s;
+		}
 	}
 	EXPECT_TRUE(bRightPass);
 }

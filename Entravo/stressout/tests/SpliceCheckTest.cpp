@@ -230,7 +230,9 @@ TEST(SpliceCheckFlange, BoltCountAtTheLimitFailsAndTheTensionFlangeUsesTheNetAre
 		EXPECT_EQ(Contains(v, "    4) 모재의 응력 검토"), bTension) << fs;
 		EXPECT_EQ(Contains(v, "       이음판의 순단면적 : 인장부의 순단면적은 BOLT지름을 공제"), bTension) << fs;
 		if (bTension)
+		{
 			EXPECT_DOUBLE_EQ(m["인장모재작용응력_DN"], 20.0 * 400.0 * 150.0 / ((400.0 - 4 * 24.5) * 20.0));
+		}
 	}
 }
 
@@ -270,7 +272,9 @@ TEST(SpliceCheckFlange, MissingPlatesAllowableOrInertiaFailWithoutInfOrNan)
 		for (const auto& kv : map)
 			EXPECT_TRUE(std::isfinite(kv.second)) << c.szCase << ": " << kv.first;
 		if (std::string(c.szKey) != "BOLT_ACTING_STRESS_DN")
+		{
 			EXPECT_EQ(map[c.szKey], 0.0) << c.szCase;
+		}
 	}
 }
 

@@ -317,7 +317,9 @@ TEST_F(BrxExchangeTest, RoundTripIntoAFreshProject)
 	EXPECT_TRUE(fresh.IsModified());
 	for (UINT id : {12025u, 12024u, 12023u, 12022u, 12009u})
 		if (CGeneralBaseDlg* p = fresh.m_pGeneralBaseStd->GetDlgOfIDD(id))
+		{
 			EXPECT_TRUE(p->IsUsedFlag()) << id;
+		}
 	CDararIzidurApp* pR = fresh.m_pDataManage->GetBridge();
 	EXPECT_EQ(pR->m_dStationBridgeStt, 9700.0);
 	EXPECT_EQ(pR->m_dLengthSlab, 100600.0);

@@ -277,7 +277,9 @@ TEST_F(BtxExchangeTest, ExportShowsTheFileAndRoundTripsExactly)
 	EXPECT_TRUE(fresh.IsModified());
 	for (UINT id : {12025u, 12024u, 12023u, 12022u, 12009u, 12148u, 12137u})
 		if (CGeneralBaseDlg* p = fresh.m_pGeneralBaseStd->GetDlgOfIDD(id))
+		{
 			EXPECT_TRUE(p->IsUsedFlag()) << id;
+		}
 	CDararIzidurApp* pR = fresh.m_pDataManage->GetBridge();
 	CCalcData* pRC = fresh.m_pDataManage->GetCalcData();
 	EXPECT_EQ(pR->m_dStationBridgeStt, 12345678.5);

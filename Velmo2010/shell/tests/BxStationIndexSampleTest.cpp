@@ -95,9 +95,11 @@ TEST_P(BxStationIndexSample, SearchesAndNumberingAreTheWalkedOnes)
 	CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
 	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
 		if (pBridge->GetGirder(g) != nullptr)
+		{
 			EXPECT_EQ(velmo_test::CountSearchDifferences(pBridge->GetGirder(g), kMasks,
 		                                             std::string(GetParam()) + " girder " + std::to_string(g)),
 		          0);
+		}
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		const std::string what = std::string(GetParam()) + " girder " + std::to_string(g);

@@ -67,7 +67,9 @@ TEST_F(DeckGeneralDrawingMode, SlabGeneralPageOneShowsItsPlanInsideTheBorder)
 			continue;
 		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
 		if (a.bAvailable)
+		{
 			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		}
 		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
 	}
 	ASSERT_EQ(pngs.size(), 4u);

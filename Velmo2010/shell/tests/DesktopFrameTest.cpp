@@ -177,7 +177,9 @@ TEST_F(DesktopFrameTest, YesToTheUpdaterDownloadQuestionOpensItsAddress)
 		EXPECT_EQ(asked, "Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?");
 		ASSERT_EQ(opened.size(), c.nOpened) << c.nAnswer;
 		if (c.nOpened)
+		{
 			EXPECT_EQ(opened[0], QString("https://updates.example/zelpa"));
+		}
 	}
 	AfxSetShellOpenHandler(oldOpen);
 	m_pApp->WriteProfileString("Program Option", "ZelpaDownload", nullptr);

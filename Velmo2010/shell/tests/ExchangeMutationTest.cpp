@@ -111,7 +111,9 @@ void RunMutations(const char* kind, int nRuns)
 		}
 		ASSERT_FALSE(AfxGetRecordedMessages().empty()) << "silent refusal at run " << i;
 		if (bCheck)
+		{
 			ASSERT_TRUE(SnapshotOf(doc) == before) << "a refusal changed the project at run " << i;
+		}
 	}
 }
 

@@ -152,7 +152,6 @@ TEST_F(GirderDesignSample, StudShearConnectorsOfTheFirstGirder)
 	// joint 1 is the girder's first inner joint, so its spacing takes Sv
 	// alone; the girder's first joint (its end, on its own section) takes
 	// max(Ss, Sv) + St of that section.
-	const Composite c = CompositeOf(2450.0);
 	const double Sv = Value(map, "Sv");
 	ASSERT_GT(Sv, 0.0);
 	ASSERT_LT(Sv, Ss);

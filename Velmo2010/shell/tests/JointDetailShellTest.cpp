@@ -237,7 +237,9 @@ TEST_F(JointDetailShellTest, TheSpliceStepWalksItsSplicesIntoTheCrossBeamStepWit
 	// Every caption of the step fits its control.
 	for (QWidget* w : pSplice->GetWindow()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
 		if (auto* b = qobject_cast<QCheckBox*>(w); b != nullptr && b->isVisible())
+		{
 			EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+		}
 	// Next through every bolted splice of girder 1 (the step brings the
 	// centre-line girder along with girder 0), then into the next step.
 	const long n = Bridge()->GetGirder(0)->GetQtySplice(0);

@@ -150,7 +150,9 @@ TEST_F(MainLayoutTest, ViewKeepsTheCentreThroughNewOpenCloseAndModes)
 		QDockWidget* pInput = m_pFrame->GetPaneManager()->FindPane(IDR_PANE_INPUT);
 		EXPECT_EQ(!pInput->isHidden(), step.bInputPane);
 		if (step.bInputPane)
+		{
 			EXPECT_GE(pInput->geometry().top(), view.bottom());
+		}
 	}
 
 	// Without a project the empty workspace keeps the view's place.

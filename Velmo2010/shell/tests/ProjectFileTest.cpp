@@ -413,7 +413,9 @@ TEST_F(ProjectFileTest, StiffenerHeightsOfAnOlderProjectSurviveOpenAndSave)
 			EXPECT_NEAR(stiffs[i]->GetVStiffHeight(FALSE, -1.0), heights[2 * i + 1], 1e-6) << p.toStdString() << " " << i;
 		}
 		if (p == path)
+		{
 			ASSERT_TRUE(doc.DoSave(again.toUtf8().constData()));
+		}
 	}
 }
 

@@ -157,8 +157,10 @@ void SampleBStepShots::CheckStep(const QImage& shot, CGeneralBaseDlg* pStep, con
 		const QRect r = InFrame(w, m_pFrame);
 		// A caption wider than its control is cut at the control's edge.
 		if (auto* b = qobject_cast<QAbstractButton*>(w); b != nullptr && !b->text().isEmpty())
+		{
 			EXPECT_LE(CaptionWidth(b), w->width())
 			    << where << " the text \"" << b->text().toStdString() << "\" is cut at " << Rect(r);
+		}
 		// A static text wraps as the window system's does: its lines must fit
 		// the control's height.
 		if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && !l->text().isEmpty() && l->pixmap().isNull())

@@ -147,7 +147,9 @@ TEST(HorBracingFormulas, PanelShearAreasAndTheSeventyFivePercentRule)
 		EXPECT_NEAR(p, c.dPlus, 1e-6) << c.x1;
 		EXPECT_NEAR(m, c.dMinus, 1e-6) << c.x1;
 		if (c.x1 == 15000.0 && c.Lj == 40000.0)
+		{
 			EXPECT_NEAR(p + m, 0.0, 1e-6);  // so Ne = 0 and Nw+ = -Nw-
+		}
 	}
 	// fca' = 100, A = 2000: 0.75·100·2000/1000 = 150 kN against Nmax.
 	EXPECT_DOUBLE_EQ(CDesignHorBracing::ConnectionForceKN(100.0, 2000.0, 120.0), 150.0);

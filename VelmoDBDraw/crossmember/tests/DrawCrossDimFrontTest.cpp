@@ -155,7 +155,9 @@ TEST_F(DrawCrossDimFrontTest, InputFigures)
 	for (const EntityRow& r : RowsOfKind(Rows(detail), ETT_LINE))
 		for (const CDPoint& p : r.pts)
 			if (r.sLayer == "OUTLINE" && ++nOutline)
-			EXPECT_LE((p - CDPoint(-250.0 * f, 0.0)).GetLength(), 50.0 * f + 1e-6);
+			{
+				EXPECT_LE((p - CDPoint(-250.0 * f, 0.0)).GetLength(), 50.0 * f + 1e-6);
+			}
 	EXPECT_GT(nOutline, 0u);
 	// Both ends spliced: no mark and an empty detail.
 	pCr->m_bBracketRight = 1;

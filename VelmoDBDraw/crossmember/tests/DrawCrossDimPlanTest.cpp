@@ -146,7 +146,9 @@ TEST_F(DrawCrossDimPlanTest, SplitPlanAndItsSplicePlateFigure)
 				}
 		EXPECT_NEAR(yMin, -500.0, 1.0);
 		if (k.sTitle == nullptr)
+		{
 			EXPECT_NEAR(yMax, 500.0, 1.0);
+		}
 		size_t nLower = 0, nUpper = 0;
 		for (const EntityRow& r : RowsOfKind(rows, ETT_TEXT))
 		{

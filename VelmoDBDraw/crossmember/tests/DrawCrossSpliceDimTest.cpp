@@ -287,7 +287,9 @@ TEST_F(DrawCrossSpliceDimTest, RightEndOfAnInnerBayMeetsItsOwnRightGirder)
 	const double Wl = Girder(2)->GetWidthOnStation(pBx2->GetStation(), 0, 1);
 	const double tW = Girder(2)->GetThickFactByStation(pBx2->GetStation(), 2, 0);
 	if (!bNextBay)
+	{
 		EXPECT_TRUE(Has(s, CProgramSettingMng::Comma(Wl / 2.0 - tW / 2.0).GetString()));
+	}
 }
 
 TEST_F(DrawCrossSpliceDimTest, HBracingNoteOnlyWithARealGusset)

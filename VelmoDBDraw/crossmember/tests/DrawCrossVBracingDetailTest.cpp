@@ -151,8 +151,10 @@ TEST_F(DrawCrossVBracingDetailTest, PlanDetailCalloutsTurnWithTheView)
 		nCircles += r.nKind == ETT_ARC && std::fabs(r.dRadius - 400.0) < 1e-9 && (r.pts[0] - C).GetLength() < 1e-6;
 		EXPECT_TRUE(r.sText.empty());
 		if (r.nKind == ETT_LINE)
+		{
 			for (const CDPoint& q : r.pts)
 				EXPECT_LE((q - C).GetLength(), 400.0 + 1e-6);
+		}
 	}
 	EXPECT_EQ(nCircles, 1u);
 	EXPECT_GT(bare.GetEttCount(), 5);

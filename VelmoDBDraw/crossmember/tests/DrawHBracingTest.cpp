@@ -119,7 +119,9 @@ TEST_F(DrawHBracingTest, MembersByTypeAndBasis)
 			for (const EntityRow& r : ListEntities(dom))
 				nHidden += r.sLayer == "HIDDEN" ? 1 : 0;
 			if (d == 0)
+			{
 				EXPECT_GT(nHidden, 0u);
+			}
 		}
 }
 
@@ -158,11 +160,17 @@ TEST_F(DrawHBracingTest, DrawingWritesTheMemberLengths)
 		EXPECT_NEAR(pBx->GetBracing()->m_dLength[1], k.d2, 1e-6) << k.nPanel;
 		// Computed without drawing: the same lengths.
 		if (k.d1 != kSentinel)
+		{
 			EXPECT_NEAR(calc[0], k.d1, 1e-6) << k.nPanel;
+		}
 		if (k.d2 != kSentinel)
+		{
 			EXPECT_NEAR(calc[1], k.d2, 1e-6) << k.nPanel;
+		}
 		if (k.d1 == kSentinel)
+		{
 			EXPECT_EQ(dom.GetEttCount(), 0) << k.nPanel;
+		}
 	}
 	// Types 3 and 4 draw nothing and keep the stored values.
 	for (long nType : {3L, 4L})
@@ -400,7 +408,9 @@ TEST_F(DrawHBracingTest, DetailTypeFigureOfOneGirderDrawsNoMember)
 	EXPECT_GT(dom.GetEttCount(), 0);
 	for (CPlateBasicIndex* p : plan_members::CrossBx(Girder(0)))
 		if (p->GetBracing() != nullptr)
+		{
 			EXPECT_EQ(p->GetBracing()->m_dLength[0], kSentinel);
+		}
 }
 
 TEST_F(DrawHBracingTest, RibTableColumnsAndScallopRadius)

@@ -63,7 +63,9 @@ TEST_F(DeckPlanPagePicture, SpanOnePageAsThePlanSheetDrawsIt)
 		GTEST_SKIP() << "no symbol file";
 	CDavaro* pStore = CQzBaseDrawStd::GetQzCadSymbolDom();
 	if (!pStore->IsExistBlock("CSBNUM1"))
+	{
 		ASSERT_TRUE(pStore->DxfIn(symbols.c_str()));
+	}
 
 	CRimvoData& d = *m_pDeck;
 	velmo_test::SetDeckLayoutInputs(d);

@@ -173,7 +173,9 @@ TEST_F(ElevationPicture, TheTopLineAndTheShoeMarkShowInTheirElementsColours)
 	{
 		const QPointF p = t.map(QPointF(s, pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), TRUE) + 1500.0));
 		if (p.y() >= 0 && p.y() < img.height())
+		{
 			EXPECT_EQ(QColor(img.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()))).rgb(), white.rgb()) << s;
+		}
 	}
 }
 

@@ -59,8 +59,10 @@ TEST_F(DrawPyungDxfTest, TheSpanAndJackupPlansSurviveDxf)
 		const auto texts = PlanSortedTexts(dom);
 		EXPECT_EQ(PlanSortedTexts(back), texts) << nType;
 		if (nType == 0)
+		{
 			for (const char* s : {"J1", "S1", "G1", "L1", "L2", "L3", "G2", "S2", "J2", "1", "2", "3", "4"})
 				EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;
+		}
 		const EzdxfAuditResult audit = RunEzdxfAudit(path);
 		if (!audit.bAvailable)
 			GTEST_SKIP() << "no python3-ezdxf";

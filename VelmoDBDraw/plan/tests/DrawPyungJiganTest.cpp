@@ -61,7 +61,9 @@ TEST_F(DrawPyungJiganTest, TheEndChainsCarryTheirLabelsAndJ2StandsOnAnExtraSegme
 	const double dEndLine = pCen->GetSSS(OFF_END_GIRDER) + Bridge()->m_dDisEnd[4] + Bridge()->m_dDisEnd[5];
 	for (const auto& r : RowsOfKind(ListEntities(dom), ETT_TEXT))
 		if (r.sText == "J2")
+		{
 			EXPECT_NEAR(r.pts[0].x, dEndLine + 270.0, 1e-6);
+		}
 }
 
 TEST_F(DrawPyungJiganTest, TheChainsLieTwoThousandBeyondTheRightSlabEdgeOrTheAlignment)

@@ -163,7 +163,9 @@ TEST_F(DrawPyungSheetDetailTest, FlangeCutKinds)
 		EXPECT_EQ(nCut, c.nLines) << c.nKind;
 		EXPECT_EQ(SheetHas(texts, "TF2") && SheetHas(texts, "TF3"), c.bLabels) << c.nKind;
 		if (c.nKind == 3)
+		{
 			EXPECT_TRUE(rows.empty());
+		}
 		if (c.bLabels)
 		{
 			// Girder 0 runs along +x at y = -(-4,500): the + side is below it.

@@ -185,7 +185,9 @@ TEST_F(DrawPyungSpliceDetailTest, PreviewPutsTheLowerFigureBelow)
 	for (const auto& [pDom, y] : {std::pair<CDavaro*, double>{&fixed, 160.0 - 1300.0}, {&simple, 160.0}})
 		for (const EntityRow& t : RowsOfKind(ListEntities(*pDom), ETT_TEXT))
 			if (t.sText == "하부 플랜지")
+			{
 				EXPECT_NEAR(t.pts[0].y, y, 1e-6);
+			}
 }
 
 TEST_F(DrawPyungSpliceDetailTest, NothingWithoutASplice)

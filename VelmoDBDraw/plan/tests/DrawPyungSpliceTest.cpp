@@ -166,9 +166,13 @@ TEST_F(DrawPyungSpliceTest, WebPlatesBesideTheWebLine)
 				ymid += p.y / 4.0;
 			// The d face is the left one: above the girder line on a plan along +x.
 			if (c.nSide == 1)
+			{
 				EXPECT_NEAR(ymid, y0 + 6.0 + 5.0, 1e-6);
+			}
 			if (c.nSide == -1)
+			{
 				EXPECT_NEAR(ymid, y0 - 6.0 - 5.0, 1e-6);
+			}
 		}
 	}
 	// Moment plates count only when strictly longer.

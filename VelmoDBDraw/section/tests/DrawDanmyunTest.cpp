@@ -73,7 +73,9 @@ TEST_F(DrawDanmyunTest, TheSectionFindsItsBxOnEveryGirder)
 	ASSERT_NE(pSp, nullptr);
 	ASSERT_EQ(pSp->GetSection(), nullptr);
 	if (!pSp->IsState(BX_STT_SLAB | BX_END_SLAB))
+	{
 		EXPECT_EQ(draw.GetBxMatchSection(pSp, Girder(0)), nullptr);
+	}
 }
 
 TEST_F(DrawDanmyunTest, TheGirderIsThreeRectanglesWithTheFlangeAboveTheWebTop)

@@ -155,7 +155,9 @@ TEST_F(JongAttachTest, AGussetAtTheDepthStepLiesAlongTheLevelFlange)
 	ASSERT_FALSE(l.empty());
 	for (const Seg& s : l)
 		if (std::fabs(s.b.x - s.a.x) > 1.0)
+		{
 			EXPECT_NEAR(s.b.y, s.a.y, 1e-9);
+		}
 }
 
 TEST_F(JongAttachTest, BracketFlangesFollowTheSplicedEndsOfTheBeams)

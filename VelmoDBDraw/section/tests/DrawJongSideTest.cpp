@@ -21,14 +21,6 @@ struct JongSideTest : ::testing::Test
 	CDataManage dm;
 	void SetUp() override { velmo_test::MakePlanMemberBridge(dm); }
 };
-
-std::vector<std::string> CircledTexts(const CDavaro& dom)
-{
-	std::vector<std::string> v;
-	for (const CString& s : Texts(dom))
-		v.push_back(s.GetString());
-	return v;
-}
 }  // namespace
 
 TEST_F(JongSideTest, RowsAreLabelledFromTheBridgesFirstGirderNumber)

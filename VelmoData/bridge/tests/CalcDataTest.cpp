@@ -515,7 +515,9 @@ TEST(CalcData, GradeLoadsAndTheSteelRatioLimitKeepTheirOwnPlaces)
 		// The frame step's result files: as stored from 30, none before.
 		ASSERT_EQ(d.GetResultFileList().GetSize(), v >= 30 ? 2 : 0) << v;
 		if (v >= 30)
+		{
 			EXPECT_STREQ(d.GetResultFileList()[1], "교량 2.OUT");
+		}
 	}
 
 	// Stored now: the limit follows the version-27 layout, before the two

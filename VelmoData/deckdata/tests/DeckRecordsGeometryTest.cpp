@@ -143,7 +143,7 @@ TEST(SupportRFBarSetOps, GroupsAndArchive)
 	EXPECT_EQ(set.GetAt(0), nullptr);
 
 	for (int i = 0; i < 3; ++i)
-		set.AddRFBar(Group(150.0 * i, {{0, 0}, {0, 100}, {0, 200 + i}}));
+		set.AddRFBar(Group(150.0 * i, {{0, 0}, {0, 100}, {0, 200.0 + i}}));
 	set.GetAt(1)->SetDia(22.0);
 	set.SetFy(4000.0);
 	set.SetArcAngleRFBar(60.0);

@@ -206,7 +206,9 @@ TEST_P(LayoutPass, FiniteRepeatableAndCarriedByTheProjectFile)
 		for (int b = 0; b < 2; ++b)
 			EXPECT_FALSE(d.GetSabogangArr(bStt, b, 0)->empty());
 	if (kind == Kind::kSkew || kind == Kind::kWide)
+	{
 		EXPECT_FALSE(d.GetMainRebarArrAtSkew(TRUE, TRUE, 0)->empty());
+	}
 	ExpectAllFinite(d);
 	ExpectScheduleNamesFound(d, dm.GetBridge()->m_nQtyJigan);
 

@@ -142,7 +142,9 @@ TEST_F(RimvoSpacing, BaseTableOfARun)
 		const CDPointArray t = m_deck.CalcCTCMainRebarBase(c.nRuns, c.nRun, c.len);
 		ExpectTable(t, c.want, c.what);
 		if (!c.want.empty())
+		{
 			EXPECT_NEAR(Sum(t), c.len, 1e-6) << c.what;
+		}
 	}
 	// Without end-zone spaces a general space is given up.
 	m_deck.m_nOptionCTCMainBase = 0;

@@ -119,8 +119,10 @@ TEST(QuantityLookup, NumberTextsReadAsPrintfWritesThem)
 				EXPECT_EQ(std::string((LPCTSTR)steelrol::FixedText(v, nDec, nWidth)), std::string(buf))
 					<< v << " %" << nWidth << "." << nDec << "f";
 				if (nWidth == 0)
+				{
 					EXPECT_EQ(std::string((LPCTSTR)steelrol::FixedText(v, nDec)),
 						std::string((LPCTSTR)FormatDoubleByDec(v, nDec)));
+				}
 			}
 	for (long n : {0L, 1L, -1L, 42L, 1234567L, std::numeric_limits<long>::max(), std::numeric_limits<long>::min()})
 	{

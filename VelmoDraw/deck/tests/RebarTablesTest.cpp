@@ -381,7 +381,9 @@ TEST_F(RebarTables, BarDetailsAndTablePartsPastTheirRoomGoOnToTheNextPages)
 			EXPECT_LE(part.m_rtExt.right, 831 * s) << k << " " << part.m_nID;
 			EXPECT_GE(part.m_rtExt.top, 50 * s) << k << " " << part.m_nID;
 			if (part.m_nID >= 2700 && part.m_nID < 2800)
+			{
 				EXPECT_LE(part.m_rtExt.right, 650 * s) << k << " " << part.m_nID;
+			}
 		}
 		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
 			++nTexts[static_cast<CObText*>(p)->m_sText];

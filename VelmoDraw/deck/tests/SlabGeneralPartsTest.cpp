@@ -123,7 +123,9 @@ TEST_F(SlabGeneralParts, TheVariationTableListsSupportsOrEveryCrossBeam)
 		EXPECT_EQ(grid.GetTextMatrix(0, c.nFirstValue), "V1");
 		EXPECT_EQ(grid.GetTextMatrix(0, c.nColumns - 1), "H1");
 		if (c.bSlopes)
+		{
 			EXPECT_EQ(grid.GetTextMatrix(0, 1), "좌측편경사");
+		}
 		// Sizes at the table's scale: 25 mm first column, 20 mm the others, rows 8 mm.
 		EXPECT_NEAR(grid.GetColumnWidth(0), 2500, 1e-6);
 		EXPECT_NEAR(grid.GetColumnWidth(1), 2000, 1e-6);
@@ -501,7 +503,9 @@ TEST_F(SlabGeneralParts, PlanAndDetailsPagesWithEveryPartPassTheDxfAudit)
 		++nFiles;
 		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
 		if (a.bAvailable)
+		{
 			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		}
 		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
 	}
 	EXPECT_EQ(nFiles, (long)pages.size());

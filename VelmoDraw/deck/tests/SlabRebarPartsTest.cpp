@@ -365,7 +365,9 @@ TEST_F(SlabRebarPartsSheet, TheLapSpliceNamesTheCentralSupportSpacing)
 	ASSERT_TRUE(pDom->DxfOut(dir.File("detail.dxf").c_str()));
 	const std::vector<std::string> read = ReadEzdxfTexts(dir.File("detail.dxf"));
 	if (!read.empty())
+	{
 		EXPECT_EQ(std::count(read.begin(), read.end(), std::string("C.T.C150")), 1);
+	}
 }
 
 TEST_F(SlabRebarPartsSheet, AMissingBlockLeavesItsDetailEmptyAndThePageCompletes)

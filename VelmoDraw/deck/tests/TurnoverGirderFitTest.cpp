@@ -80,7 +80,9 @@ TEST_F(TurnoverGirderFit, EveryGirderPageFitsItsBorderAtTheScaleItsTitleBlockNam
 			EXPECT_FALSE(IntoTitleBlock(part.m_rtExt, title, 1e-6 * s))
 			    << "page " << a << " part " << part.m_nID << " " << (LPCTSTR)part.m_sName;
 			if (part.m_nID == 10 || part.m_nID == 20)
+			{
 				EXPECT_TRUE(sheet_border_check::Inside(part.m_rtExt, area, 1e-6 * s)) << "page " << a << " part " << part.m_nID;
+			}
 		}
 		// The plan's title names the scale used.
 		CString sScale;

@@ -67,7 +67,9 @@ TEST(BMCalcBasisSheet, BlocksOfTheFixtureAndTablesClearOfTheNextPicture)
 	// section's picture, with its four tables (8 rows).
 	for (long t : titles)
 		if (t < nSecond)
+		{
 			EXPECT_LE(t + 8, nSecond) << t;
+		}
 	EXPECT_GT(titles.back(), nSecond);
 	CXLControl::RemoveTmpFiles();
 }
@@ -197,7 +199,9 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 			EXPECT_EQ(rCross, 0) << "one girder: no cross-beam row";
 		xl.Recalculate();
 		if (nGirders > 1)
+		{
 			EXPECT_EQ(xl.GetXL(at("AG", rCross).c_str()), "2.700");
+		}
 		EXPECT_EQ(xl.GetXL(at("I", rTotal).c_str()), nGirders > 1 ? "102.700" : "100.000");
 		// Placing is the same volume, in m³.
 		const long rPlace = rowOf("타설량 (m³)");

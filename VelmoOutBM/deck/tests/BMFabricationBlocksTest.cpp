@@ -186,7 +186,9 @@ TEST_P(BMFabricationTest, RebarGroupsFollowTheRebarTable)
 		}
 		EXPECT_EQ(nNext - nHead, 2 + 13 * nKept);
 		if (nKept == (bTU ? 4 : 3))
+		{
 			EXPECT_EQ(nNext - nHead, bTU ? 54 : 41);
+		}
 	}
 	// Switched off, the block removes its 54 rows.
 	pDeck->m_BMOption.m_bRebarManufacture = 0;

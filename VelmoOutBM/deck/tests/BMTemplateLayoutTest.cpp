@@ -213,7 +213,9 @@ TEST_P(BMTemplateLayoutTest, ConcreteBlocksOfTheCalcBasisStepAndRemoveAlike)
 		first.push_back(it->first);
 		step.push_back(it->on);
 		if (std::string(szName) != kNames[3])
+		{
 			EXPECT_EQ(it->off, std::to_string(it->on)) << szName << ": removal equals the step";
+		}
 	}
 	// The blocks follow each other in the template.
 	for (size_t i = 0; i + 1 < first.size(); ++i)
@@ -331,7 +333,9 @@ TEST_P(BMTemplateLayoutTest, ShoringBlockKeepsTheRowsOfItsCase)
 					rows.push_back(r), ++nWidths;
 			EXPECT_EQ(nWidths, p == 0 ? 0 : p == 3 ? 2 : 1) << "finisher " << p;
 			if (p == 3 && rows.size() == 2)
+			{
 				EXPECT_EQ(rows[1] - rows[0], 2);
+			}
 			CVelmoOutBMFormat* pFormat = pStd->GetVelmoBMXL()->GetFormat();
 			EXPECT_EQ(pFormat->GetCellRef("BYUN").IsEmpty(), !bByun) << "finisher " << p;
 			if (bByun)
@@ -394,10 +398,14 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 			[&](const Block& x) { return x.sheet == "산출근거" && x.block.rfind(it.szBlock, 0) == 0; });
 		ASSERT_NE(b, blocks.end()) << it.szBlock;
 		if (nPrevEnd)
+		{
 			EXPECT_EQ(b->first, nPrevEnd) << it.szBlock;
+		}
 		nPrevEnd = b->first + b->on;
 		if (it.pFlag)
+		{
 			EXPECT_EQ(b->off, std::to_string(b->on)) << it.szBlock;
+		}
 	}
 	auto rowsOfHeads = [&]() {
 		std::vector<long> rows;

@@ -443,8 +443,10 @@ TEST_F(CrossBeamChapter, LibreOfficeRecalculatesTheSheetsToOurValues)
 					nVerdicts += v.m_strText == "O.K" || v.m_strText == "N.G";
 				}
 				else if (v.IsNumber() && !theirs.empty())
+				{
 					EXPECT_NEAR(std::atof(theirs.c_str()), v.m_dNumber, 1e-6 * (1.0 + std::fabs(v.m_dNumber)))
 					    << name << " r" << r + 1 << " c" << c + 1;
+				}
 			}
 	}
 	EXPECT_GT(nVerdicts, 20);

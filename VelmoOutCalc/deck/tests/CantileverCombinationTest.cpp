@@ -242,8 +242,10 @@ TEST_F(CantileverCombinationTest, TankAndTrailerCombinationsFollowArmsAndRadius)
 		EXPECT_EQ(At("U", kFirstRow), "(일반활하중 작용시)");
 		EXPECT_EQ(At("C", kFirstRow + 1), "Mu");
 		if (!c.extra.empty())
+		{
 			EXPECT_EQ(At("U", kFirstRow + 12),
 			          c.extra[0].rfind("⑤", 0) == 0 ? "(탱크하중 작용시)" : "(탱크트레일러하중 작용시)");
+		}
 		std::string expect = "=MAX(";
 		for (size_t i = 0; i < c.maxKeys.size(); ++i)
 		{

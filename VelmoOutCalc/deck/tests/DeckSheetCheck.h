@@ -140,7 +140,9 @@ inline void ExpectSheetAgrees(CXLBook& book, const std::filesystem::path& dir, c
 				    << where << " " << book.GetFormulaText(nSheet, r, c) << " theirs " << other;
 			}
 			else if (v.IsText())
+			{
 				EXPECT_EQ(other, v.m_strText) << where << " " << book.GetFormulaText(nSheet, r, c);
+			}
 			++out.nChecked;
 		}
 }

@@ -1064,8 +1064,10 @@ TEST_F(FemPathDriverTest, TheFrameModelBookRecalculatesInLibreOfficeToOurValues)
 				    (size_t)r < theirs.size() && (size_t)c < theirs[r].size() ? theirs[r][c] : std::string();
 				EXPECT_FALSE(v.IsError()) << where << " " << pBook->GetFormulaText(nSheet, r, c);
 				if (v.IsNumber())
+				{
 					EXPECT_NEAR(std::atof(other.c_str()), v.m_dNumber, 1e-9 * std::max(1.0, std::fabs(v.m_dNumber)))
 					    << where << " " << pBook->GetFormulaText(nSheet, r, c) << " theirs " << other;
+				}
 			}
 	}
 	EXPECT_GT(nFormulas, 40);

@@ -293,7 +293,9 @@ TEST(PrestressTemplate, CellsTheWritersRelyOn)
 		EXPECT_NE(text(loss, B + 27, 3).find("lset ≥ L"), std::string::npos);
 		EXPECT_EQ(formula(loss, B + 36, 20), "=F" + std::to_string(B + 31));
 		if (B != 30)
+		{
 			EXPECT_EQ(formula(loss, B + 25, 15), "=O55");
+		}
 	}
 	// The stress part: Pe at K(r+48), Pe·e at Q(r+49) for the left
 	// cantilever, K(r+75) and Q(r+76) for the right.

@@ -394,7 +394,9 @@ TEST_F(UltimateSheet, ReferencesFollowTheLossSheetsRealName)
 	for (int r = 0; r <= nLastRow; ++r)
 		for (int c = 0; c <= nLastCol; ++c)
 			if (xl.GetBook()->GetSheet(nSheet).FindCell(r, c))
+			{
 				EXPECT_NE(xl.GetBook()->GetDisplayText(nSheet, r, c).rfind("#", 0), 0u) << "row " << r + 1 << " col " << c + 1;
+			}
 }
 
 // A cantilever without a live moment (no wheel on it) and a loss sheet that

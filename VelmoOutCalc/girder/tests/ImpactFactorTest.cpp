@@ -163,7 +163,9 @@ TEST_F(ImpactFactorSheetTest, WithWindTheBarrierBlocksFollowTheSwitches)
 		EXPECT_EQ(std::string(xl.GetXL("B1")), "5) 풍 하 중");
 		EXPECT_EQ(std::string(xl.GetXL("B4")).rfind("< ", 0), 0u) << "the location line";
 		if (c.nLeft)
+		{
 			EXPECT_NEAR(std::atof(xl.GetXL("O8")), 2.5, 1e-9) << "the left barrier's height";
+		}
 	}
 }
 

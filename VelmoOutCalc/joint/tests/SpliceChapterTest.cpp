@@ -401,9 +401,13 @@ TEST_F(SpliceChapter, LibreOfficeRecomputesTheSpliceSheet)
 	const long nCompared = section_sheet_probe::CompareFormulaCells(
 	    Sheet(), rows, [](const CXLValue& ours, const std::string& theirs, int r, int c) {
 		    if (ours.m_nType == CXLValue::Text)
+		    {
 			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+		    }
 		    else if (ours.m_nType == CXLValue::Error)
+		    {
 			    EXPECT_EQ(theirs.rfind("#", 0), 0u) << "row " << r + 1 << " column " << c + 1;
+		    }
 	    });
 	EXPECT_GT(nCompared, 250);
 }

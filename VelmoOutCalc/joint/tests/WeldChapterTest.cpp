@@ -374,7 +374,9 @@ TEST_F(WeldChapterBook, PicturesOnTheirCellsAndLibreOfficeAgrees)
 				EXPECT_NEAR(theirs, ours, 0.051 + 1e-3 * std::fabs(ours)) << "row " << r + 1 << " column " << c + 1;
 			}
 			else if (cell.m_Value.m_nType == CXLValue::Text)
+			{
 				EXPECT_EQ(rows[r][c], cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
+			}
 			++nCompared;
 		}
 	}
@@ -461,7 +463,9 @@ TEST_F(WeldChapterTU, EveryCellOfTheSheetIsANumberOrAText)
 			const std::string cell = std::string(CXLControl::GetCellStr(r, c));
 			EXPECT_FALSE(v.IsError()) << cell << " " << xl.GetBook()->GetFormulaText(nSheet, r, c);
 			if (v.IsNumber())
+			{
 				EXPECT_TRUE(std::isfinite(v.m_dNumber)) << cell << " " << xl.GetBook()->GetFormulaText(nSheet, r, c);
+			}
 			if (v.IsText())
 			{
 				EXPECT_EQ(v.m_strText.find("nan"), std::string::npos) << cell;

@@ -863,16 +863,22 @@ TEST_F(SectionSheet, LibreOfficeRecomputesTheMainSectionSheets)
 				}
 				else if (cell.m_Value.m_nType == CXLValue::Text &&
 				         cell.m_Value.m_strText.find("E-") == std::string::npos)
+				{
 					EXPECT_EQ(theirs, cell.m_Value.m_strText) << strSheet << " row " << r + 1 << " column " << c + 1;
+				}
 				else if (cell.m_Value.m_nType == CXLValue::Error)
+				{
 					EXPECT_EQ(theirs.rfind("#", 0), 0u) << strSheet << " row " << r + 1 << " column " << c + 1;
+				}
 				nHybrid += c == 17 && cell.m_Value.m_nType == CXLValue::Number;
 				++nCompared;
 			}
 		}
 		EXPECT_GT(nCompared, 100) << strSheet;
 		if (k == 0)
+		{
 			EXPECT_GT(nHybrid, 0) << "the hybrid coefficients in R";
+		}
 	}
 	CXLControl::RemoveTmpFiles();
 }

@@ -634,8 +634,10 @@ TEST_F(SectionNegativeTest, UnlistedGradeFailsItsChecksAndNamesTheGrade)
 				// A formula that holds a verdict text is a check and shows
 				// a verdict; the guarded values hold none.
 				if (FormulaAt(cell).find("N.G\"") != std::string::npos)
+				{
 					EXPECT_TRUE(shown.find("N.G") != std::string::npos || shown.find("O.K") != std::string::npos)
 					    << cell << " " << FormulaAt(cell);
+				}
 				if (shown == "...O.K" || shown == "...N.G")
 					++nVerdicts;
 			}

@@ -154,6 +154,8 @@ TEST(NumberTextTest, WholeNumbersOfATypedText)
 		double d = -1.0;
 		EXPECT_EQ(ParseWholeNumber(c.szText, d), c.bNumber) << '"' << c.szText << '"';
 		if (c.bNumber)
+		{
 			EXPECT_EQ(d, c.dValue) << c.szText;
+		}
 	}
 }

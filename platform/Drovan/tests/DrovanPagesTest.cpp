@@ -285,11 +285,15 @@ TEST_F(DrovanFixture, PagesWrittenAsDxfPassTheAuditWithTheirBorderInOneBlock)
 	{
 		const EzdxfAuditResult a = RunEzdxfAudit(f);
 		if (a.bAvailable)
+		{
 			EXPECT_TRUE(a.Clean()) << a.sOutput;
+		}
 	}
 	const EzdxfAuditResult a1 = RunEzdxfAudit(f1);
 	if (a1.bAvailable)
+	{
 		EXPECT_EQ(a1.Count("INSERT"), 1) << a1.sOutput;
+	}
 	// The shown page is drawn again with its own border.
 	EXPECT_TRUE(m_std.GetPageManage()->IsPageModified(1));
 	EXPECT_FALSE(m_arrSheet[0]->IsDxfOut());

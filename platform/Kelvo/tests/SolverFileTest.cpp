@@ -250,7 +250,9 @@ void ExpectSameBits(const CFEMManage& a, const CFEMManage& b)
 			const CResultForce* rb = b.GetJoint((WORD)j)->GetResultForce(s);
 			ASSERT_EQ(ra == nullptr, rb == nullptr);
 			if (ra)
+			{
 				EXPECT_EQ(std::memcmp(ra, rb, sizeof(CResultForce)), 0) << "set " << s << " joint " << j;
+			}
 		}
 		for (long e = 0; e < a.GetElementSize(); ++e)
 		{
@@ -258,7 +260,9 @@ void ExpectSameBits(const CFEMManage& a, const CFEMManage& b)
 			const CResultForce* rb = b.GetElement((WORD)e)->GetResultForce(s);
 			ASSERT_EQ(ra == nullptr, rb == nullptr);
 			if (ra)
+			{
 				EXPECT_EQ(std::memcmp(ra, rb, sizeof(CResultForce)), 0) << "set " << s << " element " << e;
+			}
 		}
 	}
 }

@@ -226,7 +226,9 @@ TEST(DimLineDavaro, KindsCutTheirEnds)
 			if (std::fabs(std::fabs(l->m_EndPoint.x - l->m_SttPoint.x) - std::fabs(l->m_EndPoint.y - l->m_SttPoint.y)) <
 			        1e-6 &&
 			    l->GetLength() > 1e-6)
+			{
 				EXPECT_NEAR(l->GetLength(), 3.0 * dim.GetScaleDim(), 1e-9);
+			}
 		}
 		// An empty upper text writes the length.
 		EXPECT_NE(FindText(dim, "1,000"), nullptr) << c.kind;

@@ -71,7 +71,7 @@ TEST(XLBookKeptAnswers, MergesFoundByTheirRowsEqualTheWholeList) {
         bPlainKept = false;
       }
       ASSERT_EQ(book.GetSheet(0).m_Merges, twin.GetSheet(0).m_Merges) << "round " << round << " step " << step;
-      if (bPlainKept) ASSERT_EQ(book.GetSheet(0).m_Merges, plain) << "round " << round << " step " << step;
+      if (bPlainKept) { ASSERT_EQ(book.GetSheet(0).m_Merges, plain) << "round " << round << " step " << step; }
     }
   }
 }

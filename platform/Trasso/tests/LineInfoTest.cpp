@@ -464,7 +464,9 @@ TEST_F(ThreeCurves, PointNamesAtTheCharacteristicStations)
 	EXPECT_EQ(line.GetStringPoint(c1->GetStationBc() + 10.0, 1), "");
 	const CLineSplit* c0 = line.GetLineSplitByIp(0);
 	if (c0->GetStationEtc() != c0->GetStationEc())
+	{
 		EXPECT_EQ(line.GetStringPoint(c0->GetStationEtc(), 1), "ETC");
+	}
 }
 
 // The crossing search keeps its answers per laid-out line: asked again it

@@ -712,7 +712,9 @@ TEST_F(CalcFigureFixture, FloorLoadRightFigureMeasuresFromTheRightEnd)
 	// Every load text stands left of the right slab end, texts read positive.
 	for (const char* s : {"Pr1", "Pr", "Pr2"})
 		if (const CObText* p = FindText(dom, s))
+		{
 			EXPECT_LT(p->m_Pos.x, E.x) << s;
+		}
 	for (const CString& s : Texts(dom))
 		EXPECT_NE(s.Left(1), "-") << s;
 }
