@@ -48,8 +48,6 @@ const CBMRecordList* ListOf(CBMOutSheet* pSheet, long nKind)
 
 CGlobarOption* Options() { return CDataManage::GetGlobalOption(); }
 BOOL IsTonf() { return Options() && Options()->GetDesignUnitTonfMeter() != 0; }
-long WeightDec() { return Options() ? Options()->GetPointValueOfGangJae() : 3; }
-long UnitDec() { return Options() ? Options()->GetPointValueOfUnitGangJae() : 4; }
 double UnitFactor() { return IsTonf() ? 0.001 : 1.0; }
 // A weight text of the tables, nDec decimals (grouped by three as the
 // program's number texts are).
@@ -58,8 +56,8 @@ CString WeightText(double dValue, long nDec) { return CGangjeBase(nullptr).GetSt
 // whether it writes tonf.
 struct WeightUnits
 {
-	long nDec = WeightDec();
-	long nUDec = UnitDec();
+	long nDec = quantity_decimals::Weight();
+	long nUDec = quantity_decimals::Unit();
 	BOOL bTonf = IsTonf();
 };
 }  // namespace bmoutsangpage_detail
@@ -661,7 +659,7 @@ void CBMOutSangPage::DrawGridCarTotalPage()
 	if (nCount == 0 || pBM == nullptr)
 		return;
 	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
-	const long nDec = WeightDec();
+	const long nDec = quantity_decimals::Weight();
 	const BOOL bTonf = IsTonf();
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
 	const BOOL bMark = m_pSheet->m_nShowMark != 0;
@@ -698,7 +696,7 @@ void CBMOutSangPage::DrawGridGirderTotalPage()
 	m_pGrid->SetRowCount(nCount + 1, 1);
 	if (nCount == 0)
 		return;
-	const long nDec = WeightDec();
+	const long nDec = quantity_decimals::Weight();
 	const double f = UnitFactor();
 	const long nFirstGirder = m_pSheet->m_pDataManage->GetBridge()->GetNumberStartGirder();
 	const FillSums sums = FillRecordRows(*pList, [&](long r, const CBMRecord& rec) {
@@ -718,7 +716,7 @@ void CBMOutSangPage::DrawGridBujeKindTotalPage()
 	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
 	if (pList == nullptr || pList->IsEmpty())
 		return;
-	const long nDec = WeightDec();
+	const long nDec = quantity_decimals::Weight();
 	const BOOL bTonf = IsTonf();
 	auto isBreak = [](const CBMRecord& a, const CBMRecord& b) { return a.m_nSizeClass != b.m_nSizeClass; };
 	const SubtotalCells cells{1, 2, FALSE};

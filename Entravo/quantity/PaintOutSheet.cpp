@@ -49,17 +49,6 @@ CString AreaText(double dArea, long nDec)
 
 CString PaintNum(long n) { return steelrol::LongText(n); }
 
-// The decimals of the areas: the detail table's and the member table's.
-long DetailDec()
-{
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-	return pOpt ? pOpt->GetPointValueOfGangJae() : 3;
-}
-long MemberDec()
-{
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-	return pOpt ? pOpt->GetPointValueOfUnitGangJae() : 4;
-}
 
 }  // namespace paintoutsheet_detail
 
@@ -202,7 +191,7 @@ void CPaintOutAssembly::DrawGridSang()
 	const CPaintRecordList* pList = m_pSheet ? m_pSheet->GetRecordList(m_nKind) : nullptr;
 	if (pList == nullptr || pList->IsEmpty())
 		return;
-	const long nDec = DetailDec();
+	const long nDec = quantity_decimals::Weight();
 	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
 	const long nCount = static_cast<long>(pList->GetCount());
@@ -244,7 +233,7 @@ void CPaintOutAssembly::DrawGridBujeSang()
 	const CPaintRecordList* pList = m_pSheet ? m_pSheet->GetRecordList(m_nKind) : nullptr;
 	if (pList == nullptr || pList->IsEmpty())
 		return;
-	const long nDec = MemberDec();
+	const long nDec = quantity_decimals::Unit();
 	const BOOL bDone = FillAreaGroups(
 		*pList, 4, nDec,
 		[](const CPaintRecord& a, const CPaintRecord& b) { return a.GetStrSubEleName() != b.GetStrSubEleName(); },

@@ -3,6 +3,7 @@
 #include "Entravo/quantity/BMOutSheet.h"
 #include "Entravo/quantity/QuantityOutPage.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "common/file/FilePath.h"
 
 #include <Steelrol/BMCreator.h>
@@ -21,6 +22,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+
+long quantity_decimals::Weight()
+{
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt ? pOpt->GetPointValueOfGangJae() : 3;
+}
+
+long quantity_decimals::Unit()
+{
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt ? pOpt->GetPointValueOfUnitGangJae() : 4;
+}
 
 BEGIN_MESSAGE_MAP(CQuantityOutSheet, CPropertySheet)
 ON_MESSAGE(CQuantityOutSheet::kMsgPageFill, &CQuantityOutSheet::OnPageFill)

@@ -18,6 +18,15 @@
 class CDataManage;
 class CGridCtrl;
 class CQuantityOutPage;
+
+// The decimals of the quantity tables: a weight's (or a detail table's
+// area) and a unit weight's (or a member table's area), from the global
+// options; 3 and 4 without them.
+namespace quantity_decimals
+{
+long Weight();
+long Unit();
+}
 class CQuantityRun;
 
 class CQuantityOutSheet : public CPropertySheet
