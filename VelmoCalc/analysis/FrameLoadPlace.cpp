@@ -37,13 +37,15 @@ CLoadForce* frame_load_place::LoadAt(CFEMManage* pFEM, double x, long nCount, lo
 	return p;
 }
 
-long frame_load_place::DeckElementCount(CFEMManage* pFEM)
+long frame_load_place::DeckElementCount(const CFEMManage* pFEM)
 {
 	long n = 0;
 	for (long e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
 	{
-		CElement* p = pFEM->GetElement((WORD)e);
-		if (pFEM->GetJoint(p->m_nJStt)->m_vPoint.z == 0.0 && pFEM->GetJoint(p->m_nJEnd)->m_vPoint.z == 0.0)
+		const CElement* p = pFEM->GetElement((WORD)e);
+		const CJoint* a = pFEM->GetJoint(p->m_nJStt);
+		const CJoint* b = pFEM->GetJoint(p->m_nJEnd);
+		if (a && b && a->m_vPoint.z == 0.0 && b->m_vPoint.z == 0.0)
 			++n;
 	}
 	return n;

@@ -22,8 +22,9 @@ long FindElementAt(CFEMManage* pFEM, double x, long nCount);
 // no element lies under x or the element has no record of the case.
 CLoadForce* LoadAt(CFEMManage* pFEM, double x, long nCount, long nLC, int bRelative, double& dPlace);
 
-// The number of elements both of whose joints lie at z = 0 (the deck).
-long DeckElementCount(CFEMManage* pFEM);
+// The number of elements both of whose joints lie at z = 0 (the deck); 0
+// without a model.
+long DeckElementCount(const CFEMManage* pFEM);
 
 // A load varying linearly from w1 at x1 to w2 at x2, cut at the element
 // boundaries, each segment on the element's record of case nLC: positions

@@ -2,6 +2,8 @@
 // model and the table of the loads its first case puts on the elements.
 
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
+
+#include "VelmoCalc/analysis/FrameLoadPlace.h"
 #include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <Davaro/Davaro.h>
@@ -160,16 +162,7 @@ void CXLDesignFloor::DrawLoadPositions(CDavaro* pDom, const CFEMManage* pModel, 
 
 long CXLDesignFloor::CountSlabElements(const CFEMManage* pModel)
 {
-	long n = 0;
-	for (long e = 0; e < pModel->GetElementSize(); ++e)
-	{
-		const CElement* pE = pModel->GetElement((WORD)e);
-		const CJoint* a = pModel->GetJoint(pE->m_nJStt);
-		const CJoint* b = pModel->GetJoint(pE->m_nJEnd);
-		if (a && b && a->m_vPoint.z == 0.0 && b->m_vPoint.z == 0.0)
-			++n;
-	}
-	return n;
+	return frame_load_place::DeckElementCount(pModel);
 }
 
 void CXLDesignFloor::DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pModel) const
