@@ -359,12 +359,20 @@ long CAllowStress::GetIdxByThick(double dThick) const
 		return 1;
 	if (dThick > 75 && dThick <= 100)
 		return 2;
+	// The tables of 도로교설계기준 (표 3.3.1, 3.3.2 and the yield points)
+	// end at 100 mm: a thicker plate has no value, which its check names,
+	// rather than the value of a plate of 40 mm or less.
+	if (dThick > 100)
+		return -1;
 	return 0;
 }
 
 const _ALLOWSTRESS* CAllowStress::GetRow(const CString& sGrade, double dThick) const
 {
-	for (const _ALLOWSTRESS& r : m_vAllowStress[GetIdxByThick(dThick)])
+	const long nRange = GetIdxByThick(dThick);
+	if (nRange < 0)
+		return nullptr;
+	for (const _ALLOWSTRESS& r : m_vAllowStress[nRange])
 		if (r.m_strMaterial == sGrade)
 			return &r;
 	return nullptr;

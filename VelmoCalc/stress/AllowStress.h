@@ -41,9 +41,10 @@ public:
 	void InitData();
 	void InsertItem(long nIdx, const CString& sGrade, double dAllow, double d1 = 0.0, double d2 = 0.0,
 	                double d3 = 0.0, double d4 = 0.0, double d5 = 0.0);
-	// Range 0 for t <= 40, 1 for 40 < t <= 75, 2 for 75 < t <= 100, else 0
-	// (NaN too); for kind 11 the count of stiffener rows: above 2 gives 2,
-	// otherwise truncated, a negative count 0.
+	// Range 0 for t <= 40, 1 for 40 < t <= 75, 2 for 75 < t <= 100, -1 (no
+	// range: the tables end at 100 mm) above, 0 for NaN; for kind 11 the
+	// count of stiffener rows: above 2 gives 2, otherwise truncated, a
+	// negative count 0.
 	long GetIdxByThick(double dThick) const;
 	// The value of the grade (exact, case-sensitive text) in the range of the
 	// thickness or count; 0 when the grade has no row there.

@@ -42,12 +42,20 @@ TEST(AllowStress, LookupsFormulasAndEdges)
 		const char* grade;
 		double t, value;
 	} tensionCases[] = {
-	    {"SM490", 40, 190}, {"SM490", 40.5, 175}, {"SM490", 120, 190}, {"SM490", nan, 190},
+	    {"SM490", 40, 190}, {"SM490", 40.5, 175}, {"SM490", 120, 0}, {"SM490", nan, 190},
 	    {"SM490", 80, 175}, {"sm490", 20, 0},     {"XX", 20, 0},
 	};
 	for (const auto& c : tensionCases)
 		EXPECT_EQ(tension.GetAllowStress(c.grade, c.t), c.value) << c.grade << " " << c.t;
 	EXPECT_EQ(tension.GetRow("sm490", 20), nullptr);
+	// The tables end at 100 mm: a thicker plate has no value (not the one of
+	// a plate of 40 mm or less), and its check says why.
+	EXPECT_EQ(tension.GetIdxByThick(100), 2);
+	EXPECT_EQ(tension.GetIdxByThick(100.5), -1);
+	EXPECT_EQ(tension.GetRow("SM490", 120), nullptr);
+	EXPECT_EQ(tension.GetAllowStressFault("SM490", 120), CString("허용응력 없음: SM490, t = 120"));
+	EXPECT_EQ(CAllowStress(5, 0).GetAllowStress("SM490Y", 110), 0.0);
+	EXPECT_GT(CAllowStress(5, 0).GetAllowStress("SM490Y", 100), 0.0);
 
 	// Kind 8: no rows before its inputs; table A, table B and the HSB limit.
 	CAllowStress bend(8, 1);

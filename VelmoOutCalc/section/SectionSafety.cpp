@@ -262,6 +262,9 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 		{
 			const CString strGrade = section_cells::PlateGrade(*this, pBx, f);
 			strNoFy = strGrade.IsEmpty() ? CString("강종 없음") : "강종 " + strGrade + " 의 항복점 fy 없음";
+			const double dT = p.ShownNumber(f == 0 ? "UP_FLANGE_T1" : "DN_FLANGE_T1");
+			if (!strGrade.IsEmpty() && dT > 100.0)
+				strNoFy += " (t > 100 mm)";
 		}
 		for (int k = 0; k < 4; ++k)
 		{
