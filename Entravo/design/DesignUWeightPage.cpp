@@ -85,7 +85,10 @@ void CDesignUWeightPage::SetDataSave()
 	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
 	for (int r = 1; r < kUWeightRows; ++r)
 		*UWeightOfRow(pUW, r) = m_Grid.GetTextMatrixDouble(r, r == kPaveRow ? 2 : 1) / kUnitFactor;
-	pUW->m_nTypePave = CSteelUWeight::GetTypePave(m_Grid.GetTextMatrix(kPaveRow, 1));
+	// A pavement text that names no kind keeps the stored kind.
+	const long nTypePave = CSteelUWeight::GetTypePave(m_Grid.GetTextMatrix(kPaveRow, 1));
+	if (nTypePave >= 0)
+		pUW->m_nTypePave = nTypePave;
 	CCalcData* pCalc = m_pDataManage->GetCalcData();
 	for (int r = 1; r < kUWeightRows; ++r)
 		pCalc->m_dUnitWeight[r - 1] = *UWeightOfRow(pUW, r);
@@ -117,6 +120,14 @@ void CDesignUWeightPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResul
 		return;
 	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
 	const CString sType = m_Grid.GetTextMatrix(kPaveRow, 1);
+	// A text that names no pavement kind (cleared, pasted or dropped in)
+	// would give the pavement a weight of -1: the stored kind is shown again.
+	if (CSteelUWeight::GetTypePave(sType) < 0)
+	{
+		m_Grid.SetTextMatrix(kPaveRow, 1, pUW->GetTypePave());
+		m_Grid.SetRedraw(TRUE, TRUE);
+		return;
+	}
 	pUW->m_nTypePave = CSteelUWeight::GetTypePave(sType);
 	pUW->m_dPave = CSteelUWeight::GetPaveUnitWeight(sType);
 	// The other values typed so far are not stored yet: the rebuild keeps them.

@@ -394,6 +394,18 @@ TEST(DesignUWeightPage, PavementAtOnceOtherValuesOnTheStepsSave)
 	EXPECT_NEAR(pUW->m_dSteel, 80.0 / 1000000.0, 1e-15);
 	EXPECT_NEAR(f.dm->GetCalcData()->m_dUnitWeight[0], 80.0 / 1000000.0, 1e-15);
 	EXPECT_NEAR(f.dm->GetCalcData()->m_dUnitWeight[7], 0.0000215, 1e-15);
+
+	// A pavement text that names no kind (cleared or pasted in) keeps the
+	// stored kind and weight, in the grid and through the save: no weight of
+	// -1 reaches the dead load.
+	f.Type(8, 1, "");
+	EXPECT_EQ(g.GetTextMatrix(8, 1), "모르터");
+	EXPECT_EQ(pUW->m_nTypePave, 1);
+	EXPECT_DOUBLE_EQ(pUW->m_dPave, 0.0000215);
+	g.SetTextMatrix(8, 1, "자갈");
+	f.page->SetDataSave();
+	EXPECT_EQ(pUW->m_nTypePave, 1);
+	EXPECT_NEAR(f.dm->GetCalcData()->m_dUnitWeight[7], 0.0000215, 1e-15);
 }
 
 // A unit weight typed as 0, negative or as a text is refused with a message
