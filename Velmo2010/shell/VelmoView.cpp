@@ -1130,7 +1130,7 @@ void CVelmoView::mouseDoubleClickEvent(QMouseEvent* e)
 				pOutline->SetLButtonDblClk(0, CPoint(pt.x(), pt.y()));
 				return;
 			}
-		if (pDlg != nullptr && GetTool() == DAVARO_TOOL_NONE)
+		if (pDlg != nullptr && pDlg->GetIDD() == kClickStepID && GetTool() == DAVARO_TOOL_NONE)
 		{
 			StartClickFeedback(e->position().toPoint());
 			return;

@@ -89,10 +89,12 @@ public:
 	// The click feedback of a double-click in a step's drawing: a circle
 	// around the point growing tick by tick; the step hears the click when
 	// the circle has passed its last radius.
-	static constexpr int kClickFirstRadius = 3;
+	static constexpr int kClickFirstRadius = 1;
 	static constexpr int kClickRadiusStep = 2;
 	static constexpr int kClickLastRadius = 39;
-	static constexpr int kClickTickMs = 5;
+	static constexpr int kClickTickMs = 1;
+	// The dialog whose double clicks play it: the whole-deck rebar plan.
+	static constexpr UINT kClickStepID = 12114;
 	// The radius of the circle shown, 0 when none.
 	int GetClickRadius() const { return m_nClickRadius; }
 	BOOL IsClickFeedbackRunning() const;
@@ -123,8 +125,9 @@ protected:
 	void resizeEvent(QResizeEvent* e) override;
 	void mousePressEvent(QMouseEvent* e) override;
 	// A left double click goes to the section outline step while it is
-	// shown; in any other step it plays the click feedback and then goes to
-	// the step (OnViewDoubleClick).
+	// shown; in the whole-deck rebar plan step it plays the click feedback
+	// and then goes to the step (OnViewDoubleClick); elsewhere the drawing
+	// view takes it.
 	void mouseDoubleClickEvent(QMouseEvent* e) override;
 	void mouseMoveEvent(QMouseEvent* e) override;
 	void mouseReleaseEvent(QMouseEvent* e) override;

@@ -88,6 +88,26 @@ protected:
 	CDataManage* m_pData = nullptr;
 };
 
+// Only the whole-deck plan step plays the feedback: in another step the
+// drawing view takes the double click itself.
+TEST_F(DeckPlanRebarViewTest, OtherStepsLeaveTheDoubleClickToTheView)
+{
+	ASSERT_NE(OpenPlanStep(), nullptr);
+	m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30001, 1);
+	SettleShot();
+	CGeneralBaseDlg* pOther = m_pStd->GetCurruntDlg();
+	ASSERT_NE(pOther, nullptr);
+	ASSERT_NE(pOther->GetIDD(), (UINT)CVelmoView::kClickStepID);
+	CVelmoView* pView = m_pFrame->GetActiveProjectView();
+	ASSERT_NE(pView, nullptr);
+	const QPoint px = pView->rect().center();
+	QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(px), pView->mapToGlobal(QPointF(px)), Qt::LeftButton,
+	                Qt::LeftButton, Qt::NoModifier);
+	QApplication::sendEvent(pView, &dbl);
+	EXPECT_FALSE(pView->IsClickFeedbackRunning());
+	EXPECT_EQ(pView->GetClickRadius(), 0);
+}
+
 TEST_F(DeckPlanRebarViewTest, DoubleClickPlacesOneCircleAfterTheFeedback)
 {
 	CDeckPlanRebarDlg* pDlg = OpenPlanStep();
