@@ -319,10 +319,11 @@ double CDararIzidurApp::GetWeightUnitStudWeld(long, CVector vSize)
 	CSteelStud* pStud = m_pDataManage ? m_pDataManage->GetSteelStud() : NULL;
 	if (pStud == NULL)
 		return 0.0;
-	// The stud table is keyed by the length text; the diameter is v.z.
+	// The size as every member gives it (width, thickness, length): the
+	// stud table is keyed by the length text (v.z); the diameter is v.y.
 	CString sLength;
-	sLength.Format("%d", static_cast<int>(vSize.y));
-	return pStud->GetStudUnitWeight(sLength, vSize.z);
+	sLength.Format("%d", static_cast<int>(vSize.z));
+	return pStud->GetStudUnitWeight(sLength, vSize.y);
 }
 
 double CDararIzidurApp::GetWeightUnitReBar(long, CVector vSize)

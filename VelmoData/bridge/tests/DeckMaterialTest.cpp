@@ -7,6 +7,7 @@
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelScallop.h"
 #include "VelmoData/steeltable/SteelSection.h"
+#include "VelmoData/steeltable/SteelStud.h"
 
 #include "common/text/Rounding.h"
 
@@ -114,6 +115,12 @@ TEST_F(DeckMaterial, WeightsOfPlatesBoltsAndBars)
 	EXPECT_DOUBLE_EQ(b->GetWeightUnit(129, NULL, CVector(0.0, 22.0, 0.0)), 0.00304);
 	EXPECT_DOUBLE_EQ(b->GetWeightUnit(129, NULL, CVector(0.0, 23.0, 0.0)), 0.0);
 	EXPECT_DOUBLE_EQ(b->GetWeightUnitKgM(129, NULL, CVector(0.0, 22.0, 0.0)), 3.04);
+
+	// A stud is sized as every member is (width, thickness, length): the
+	// thickness is its diameter and the length picks the table's row.
+	const double dStud = DM()->GetSteelStud()->GetStudUnitWeight("150", 22.0);
+	ASSERT_GT(dStud, 0.0);
+	EXPECT_DOUBLE_EQ(b->GetWeightUnitKgM(127, NULL, CVector(0.0, 22.0, 150.0)), dStud);
 
 	// A bolt set: washers, shank by length, nut and head.
 	CSteelBolt* pBolt = DM()->GetSteelBolt();

@@ -831,9 +831,7 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 	double dUnit = 0.0;
 	if (CBMRecord::IsCountedKind(r.m_nKindName))
 	{
-		// The stud table reads the length and the diameter.
-		const CVector vSize = CDararIzidurApp::IsMaterialStudWeld(nCode) ? CVector(r.m_dWidth, r.m_dLength, r.m_dThick)
-																		 : CVector(r.m_dWidth, r.m_dThick, r.m_dLength);
+		const CVector vSize(r.m_dWidth, r.m_dThick, r.m_dLength);
 		double w = pBridge->GetWeightUnitKgM(nCode, NULL, vSize);
 		// A bar weighs its diameter's kg/m over its length.
 		if (CDararIzidurApp::IsMaterialReBar(nCode))
