@@ -171,9 +171,10 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 
 	// Yield points of the flange plates by thickness; 0 for a grade the
 	// tables do not hold, whose checks then fail and name it.
+	const double dThick[2] = {p.ShownNumber("UP_FLANGE_T1"), p.ShownNumber("DN_FLANGE_T1")};
 	const double dFy[2] = {
-	    CAllowStress(5, 0).GetAllowStress(section_cells::PlateGrade(*this, pBx, 0), p.ShownNumber("UP_FLANGE_T1")),
-	    CAllowStress(6, 1).GetAllowStress(section_cells::PlateGrade(*this, pBx, 1), p.ShownNumber("DN_FLANGE_T1"))};
+	    CAllowStress(5, 0).GetAllowStress(section_cells::PlateGrade(*this, pBx, 0), dThick[0]),
+	    CAllowStress(6, 1).GetAllowStress(section_cells::PlateGrade(*this, pBx, 1), dThick[1])};
 
 	const CString strTitle = NextBlockTitle("(%d) 항복에 대한 안전도 검사");
 	m_arrTitle.Add(strTitle);
@@ -262,8 +263,7 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 		{
 			const CString strGrade = section_cells::PlateGrade(*this, pBx, f);
 			strNoFy = strGrade.IsEmpty() ? CString("강종 없음") : "강종 " + strGrade + " 의 항복점 fy 없음";
-			const double dT = p.ShownNumber(f == 0 ? "UP_FLANGE_T1" : "DN_FLANGE_T1");
-			if (!strGrade.IsEmpty() && dT > 100.0)
+			if (!strGrade.IsEmpty() && dThick[f] > 100.0)
 				strNoFy += " (t > 100 mm)";
 		}
 		for (int k = 0; k < 4; ++k)
