@@ -15,7 +15,6 @@
 #include "VelmoData/girder/JackupStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
-#include "common/text/Rounding.h"
 
 #include <Davaro/Davaro.h>
 #include <Trasso/LineInfo.h>
@@ -112,11 +111,8 @@ BOOL CCrossBeamPositionDlg::OnInitDialog()
 
 void CCrossBeamPositionDlg::SetGridTitle()
 {
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+	if (!TitleLengthGrid(kCrossBeamPositionEditCell, 0))
 		return;
-	MemberPositionGrid::PrepareGrid(m_Grid, kCrossBeamPositionEditCell);
-	MemberPositionGrid::SetRowTitles(m_Grid, pBridge->GetNumberStartGirder(), 0);
 	RecolourCells();
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
@@ -543,15 +539,7 @@ void CCrossBeamPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
 		const double s = sNew - GetStationByGrid(r, c);
 		for (long p : rows)
-		{
-			CPlateGirderApp* pGir = pBridge->GetGirder(p / 2 - 1);
-			double L = 0.0;
-			for (long k = 1; k <= c; ++k)
-				L += CellValue(m_Grid, (int)p, (int)k);
-			const double t = pGir->GetStationByActLength(pGir->GetSSS(OFF_STT_SHOE), L, 0.0);
-			const double dLen = Round(pGir->GetLengthDimType(t, t + s, 0.0, TRUE, 0), 0);
-			ApplyLengthChange(p, s < 0 ? -dLen : dLen);
-		}
+			ApplyLengthChange(p, LengthOfStationMove(p, c, s));
 	}
 	SaveGridToTable();
 	RecolourCells();
@@ -673,23 +661,11 @@ void CCrossBeamPositionDlg::OnButtonSameAll()
 	DrawInputDavaroView(FALSE);
 }
 
-void CCrossBeamPositionDlg::ConvertLengthType()
+// Every row is rewritten to the grid's last column.
+long CCrossBeamPositionDlg::LastLengthColumn(long nRow) const
 {
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr)
-		return;
-	const int nOldMode = m_nLengthType;
-	const double dOldDis = m_dDisCenter;
-	UpdateData(TRUE);
-	const int nLast = m_Grid.GetColumnCount() - 1;
-	for (int r = 1; r < m_Grid.GetRowCount(); r += 2)
-	{
-		const std::vector<double> stations =
-		    MemberPositionGrid::RowStations(m_Grid, *pBridge->GetGirder(r / 2 - 1), r, nLast, nOldMode, dOldDis);
-		for (int c = 1; c <= nLast; ++c)
-			SetGridByStation(r, c, stations[c]);
-	}
-	m_Grid.SetRedraw(TRUE, TRUE);
+	(void)nRow;
+	return m_Grid.GetColumnCount() - 1;
 }
 
 void CCrossBeamPositionDlg::OnRadioLengthGirder()

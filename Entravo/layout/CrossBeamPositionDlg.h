@@ -74,11 +74,9 @@ public:
 
 	void SetGridTitle();
 	void SaveGridToTable();
-	// The interval of column c of length row r that ends at dSta.
-	void SetGridByStation(long nRow, long nCol, double dSta);
+	void SetGridByStation(long nRow, long nCol, double dSta) override;
 	void ApplyLengthChange(long nRow, double dChange);
 	void MakeCrossBeamBx(long nG);
-	void ConvertLengthType();
 	CString GetLineTypeText();
 	static CString GetLineTypeText(const CLineTypeInput& in);
 	// The centre line's alignment between the stations dSttSta and dEndSta:
@@ -102,6 +100,7 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	long LastLengthColumn(long nRow) const override;
 	BOOL IsSectionTypeUsed() const;
 	void WarnSectionTypeReset();
 	// Inserts an empty cell at column c of one row only (later cells move right).

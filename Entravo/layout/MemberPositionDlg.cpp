@@ -5,11 +5,14 @@
 #include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "common/text/Rounding.h"
 
 #include <Davaro/Davaro.h>
 #include <mfcwnd/AfxMsg.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 BEGIN_MESSAGE_MAP(CMemberPositionDlg, CGeneralBaseDlg)
 ON_BN_CLICKED(CMemberPositionDlg::IDC_CHECK_SAMEAPPLY, &CMemberPositionDlg::OnCheckSameApply)
@@ -56,6 +59,46 @@ void CMemberPositionDlg::SetIntervalEndingAt(long nRow, long nCol, double dSta)
 	const double dSum = GirderLengthGrid::SumLengths(m_Grid, (int)nRow, (int)nCol - 1);
 	const double L = Bridge()->GetLengthByStationInGrid(1, nRow / 2 - 1, dSta, m_nLengthType, m_dDisCenter);
 	m_Grid.SetTextMatrix((int)nRow, (int)nCol, "%.1f", L - dSum);
+}
+
+BOOL CMemberPositionDlg::TitleLengthGrid(COLORREF bk, int nAngleRowHeight)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return FALSE;
+	MemberPositionGrid::PrepareGrid(m_Grid, bk);
+	MemberPositionGrid::SetRowTitles(m_Grid, pBridge->GetNumberStartGirder(), nAngleRowHeight);
+	return TRUE;
+}
+
+double CMemberPositionDlg::LengthOfStationMove(long nRow, long nCol, double dMove) const
+{
+	CPlateGirderApp* pGir = Bridge()->GetGirder(nRow / 2 - 1);
+	double L = 0.0;
+	for (long k = 1; k <= nCol; ++k)
+		L += std::atof((LPCTSTR)m_Grid.GetTextMatrix((int)nRow, (int)k));
+	const double t = pGir->GetStationByActLength(pGir->GetSSS(OFF_STT_SHOE), L, 0.0);
+	const double dLen = Round(pGir->GetLengthDimType(t, t + dMove, 0.0, TRUE, 0), 0);
+	return dMove < 0 ? -dLen : dLen;
+}
+
+void CMemberPositionDlg::ConvertLengthType()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return;
+	const int nOldMode = m_nLengthType;
+	const double dOldDis = m_dDisCenter;
+	UpdateData(TRUE);
+	for (long r = 1; r < m_Grid.GetRowCount(); r += 2)
+	{
+		const long nLast = LastLengthColumn(r);
+		const std::vector<double> stations =
+		    MemberPositionGrid::RowStations(m_Grid, *pBridge->GetGirder(r / 2 - 1), r, nLast, nOldMode, dOldDis);
+		for (long c = 1; c <= nLast; ++c)
+			SetGridByStation(r, c, stations[c]);
+	}
+	m_Grid.SetRedraw(TRUE, TRUE);
 }
 
 long CMemberPositionDlg::AskSameAllBaseRow(const char* szQuestion)

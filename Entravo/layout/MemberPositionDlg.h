@@ -27,6 +27,11 @@ public:
 	double GetStationByGrid(long nRow, long nCol) const;
 
 	void OnCheckSameApply();
+	// The interval of column c of length row r that ends at dSta.
+	virtual void SetGridByStation(long nRow, long nCol, double dSta) = 0;
+	// Rewrites every length row in the reference the controls now give
+	// (m_nLengthType, m_dDisCenter), its members keeping their stations.
+	void ConvertLengthType();
 	// The grid's own column insert and delete, before and after.
 	virtual void OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result) = 0;
 	virtual void OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result) = 0;
@@ -55,6 +60,14 @@ protected:
 	// Writes the interval of column c of length row r that ends at dSta
 	// (the columns before it as they stand).
 	void SetIntervalEndingAt(long nRow, long nCol, double dSta);
+	// The last column of length row r that ConvertLengthType rewrites.
+	virtual long LastLengthColumn(long nRow) const = 0;
+	// The grid's look and row titles, the angle rows nAngleRowHeight high;
+	// FALSE without a bridge or a window.
+	BOOL TitleLengthGrid(COLORREF bk, int nAngleRowHeight);
+	// The length along the girder of length row r that moves the end of
+	// column c by the station change dMove, with the sign of dMove.
+	double LengthOfStationMove(long nRow, long nCol, double dMove) const;
 	// The length row the same-for-all buttons copy from (that of the focus
 	// girder), once the person has said yes to szQuestion, which names the
 	// girder (%ld); 0 when declined.

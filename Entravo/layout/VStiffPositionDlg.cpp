@@ -126,12 +126,8 @@ void CVStiffPositionDlg::EnableSpacing(BOOL bEnable)
 
 void CVStiffPositionDlg::SetGridTitle()
 {
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
-		return;
-	MemberPositionGrid::PrepareGrid(m_Grid, kVStiffPositionEditCell);
-	MemberPositionGrid::SetRowTitles(m_Grid, pBridge->GetNumberStartGirder(), m_bAngleInput ? 20 : 0);
-	m_Grid.SetRedraw(TRUE, TRUE);
+	if (TitleLengthGrid(kVStiffPositionEditCell, m_bAngleInput ? 20 : 0))
+		m_Grid.SetRedraw(TRUE, TRUE);
 }
 
 void CVStiffPositionDlg::SaveGridToTable()
@@ -606,15 +602,7 @@ void CVStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 			continue;
 		double dChange = d;
 		if (m_nLengthType == 0)
-		{
-			CPlateGirderApp* pGir = pBridge->GetGirder(p / 2 - 1);
-			double L = 0.0;
-			for (long k = 1; k <= m; ++k)
-				L += VCell(m_Grid, p, k);
-			const double t = pGir->GetStationByActLength(pGir->GetSSS(OFF_STT_SHOE), L, 0.0);
-			const double dLen = Round(pGir->GetLengthDimType(t, t + s, 0.0, TRUE, 0), 0);
-			dChange = s < 0 ? -dLen : dLen;
-		}
+			dChange = LengthOfStationMove(p, m, s);
 		ApplyVStiffLengthChange(p, m, dChange, p == r ? dOld : VCell(m_Grid, p, m));
 	}
 	// An interval of negative length puts a stiffener past its neighbour or
@@ -758,25 +746,11 @@ void CVStiffPositionDlg::OnCheckAngle()
 	SetGridTitle();
 }
 
-void CVStiffPositionDlg::ConvertLengthType()
+void CVStiffPositionDlg::OnRadioLength()
 {
-	CDararIzidurApp* pBridge = Bridge();
-	const int nOldMode = m_nLengthType;
-	const double dOldDis = m_dDisCenter;
-	UpdateData(TRUE);
-	for (long r = 1; r < m_Grid.GetRowCount(); r += 2)
-	{
-		const long nLast = GetLastCol(r);
-		const std::vector<double> stations =
-		    MemberPositionGrid::RowStations(m_Grid, *pBridge->GetGirder(r / 2 - 1), r, nLast, nOldMode, dOldDis);
-		for (long c = 1; c <= nLast; ++c)
-			SetGridByStation(r, c, stations[c]);
-	}
-	m_Grid.SetRedraw(TRUE, TRUE);
+	ConvertLengthType();
 	SaveGridToTable();
 }
-
-void CVStiffPositionDlg::OnRadioLength() { ConvertLengthType(); }
 
 void CVStiffPositionDlg::OnButtonSameAll()
 {

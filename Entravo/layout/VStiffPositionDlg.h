@@ -53,7 +53,7 @@ public:
 
 	void SetGridTitle();
 	void SaveGridToTable();
-	void SetGridByStation(long nRow, long nCol, double dSta);
+	void SetGridByStation(long nRow, long nCol, double dSta) override;
 	long GetVStiffColumnCount() const;
 	void LayoutBySpacing(BOOL bEqual);
 	void BuildPanelTable();
@@ -63,7 +63,6 @@ public:
 	long GetMatchColumn(long nBaseRow, long nCol, long nRow) const;
 	void ApplyVStiffLengthChange(long nRow, long nCol, double dChange, double dOld);
 	void MakeSymmetric(long nG);
-	void ConvertLengthType();
 
 	void OnButtonLayout();
 	void OnButtonLayoutEqual();
@@ -92,6 +91,7 @@ private:
 	BOOL RefuseNegativeSpacing();
 	// The last column of a row that holds text (0 for none).
 	long GetLastCol(long nRow) const;
+	long LastLengthColumn(long nRow) const override { return GetLastCol(nRow); }
 	void ClearRowFrom(long nRow, long nCol);
 	void EnableSpacing(BOOL bEnable);
 
