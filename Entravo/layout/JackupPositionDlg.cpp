@@ -108,23 +108,10 @@ double CJackupPositionDlg::HalfHeightAtSupport(long nJijum) const
 void CJackupPositionDlg::SetGridTitle()
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
-	const long n = JackupPositionSpans(pBridge);
-	CGridCtrl& g = m_Grid;
-	ResetInputGrid(g, (int)n + 2, kCols);
-	g.SetRowHeightAll(20);
-	g.SetColumnWidthAll(50);
-	g.SetTextMatrix(0, 0, "구 분");
-	for (int k = 1; k <= kMaxJackup; ++k)
-	{
-		CString s;
-		s.Format("잭업 %d", k);
-		g.SetTextMatrix(0, k, s);
-	}
+	support_offset::TitleSupportGrid(m_Grid, *pBridge, JackupPositionSpans(pBridge), kCols, 1, kMaxJackup, "잭업 %d");
 	const char* const kTitle[] = {"WL", "TL", "WR", "TR", "VL", "VG"};
 	for (int c = kColWL; c < kCols; ++c)
-		g.SetTextMatrix(0, c, kTitle[c - kColWL]);
-	for (long j = 0; j <= n; ++j)
-		g.SetTextMatrix((int)j + 1, 0, pBridge->m_strJijumName[j]);
+		m_Grid.SetTextMatrix(0, c, kTitle[c - kColWL]);
 }
 
 void CJackupPositionDlg::SetDataDefault()

@@ -78,29 +78,17 @@ void CJijumStiffPositionDlg::SetCellEditable(int nRow, int nCol, BOOL bEditable)
 void CJijumStiffPositionDlg::SetGridTitle()
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
-	const long nJijum = pBridge->m_nQtyJigan + 1;
 	const int nCols = pBridge->GetQtyGirder() > 2 ? 12 : 10;
 	CGridCtrl& g = m_Grid;
-	ResetInputGrid(g, (int)nJijum + 1, nCols);
-	g.SetRowHeightAll(20);
-	g.SetColumnWidthAll(50);
+	support_offset::TitleSupportGrid(g, *pBridge, pBridge->m_nQtyJigan, nCols, kColFirstDist, kMaxStiff, "J %d");
 	g.SetColumnWidth(0, 80);
-	g.SetTextMatrix(0, 0, "구 분");
 	g.SetTextMatrix(0, kColCount, "열수");
-	for (int k = 0; k < kMaxStiff; ++k)
-	{
-		CString s;
-		s.Format("J %d", k + 1);
-		g.SetTextMatrix(0, kColFirstDist + k, s);
-	}
 	const char* const kSizeTitle[4] = {"Wo (외측거더)", "To (외측거더)", "Wi (내측거더)", "Ti (내측거더)"};
 	for (int c = kColOuterW; c < nCols; ++c)
 	{
 		g.SetColumnWidth(c, 100);
 		g.SetTextMatrix(0, c, kSizeTitle[c - kColOuterW]);
 	}
-	for (long j = 0; j < nJijum; ++j)
-		g.SetTextMatrix((int)j + 1, 0, pBridge->m_strJijumName[j]);
 }
 
 void CJijumStiffPositionDlg::SetDataDefault()

@@ -1,6 +1,9 @@
 #include "Entravo/layout/SupportOffset.h"
 
+#include "Entravo/framework/GeneralBaseDlg.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+
+#include <XvGrid/GridCtrl.h>
 
 #include <memory>
 
@@ -27,5 +30,22 @@ void PressOffsetBx(CPlateGirderApp& gir, long nLastJijum, uint64_t flag,
 		}
 	}
 	gir.PressBxList(list, flag, &keep);
+}
+
+void TitleSupportGrid(CGridCtrl& g, const CDararIzidurApp& bridge, long nLastJijum, int nCols, int nFirstCol,
+                      long nOffsets, const char* szOffsetTitle)
+{
+	CGeneralBaseDlg::ResetInputGrid(g, (int)nLastJijum + 2, nCols);
+	g.SetRowHeightAll(20);
+	g.SetColumnWidthAll(50);
+	g.SetTextMatrix(0, 0, "구 분");
+	for (int k = 0; k < nOffsets; ++k)
+	{
+		CString s;
+		s.Format(szOffsetTitle, k + 1);
+		g.SetTextMatrix(0, nFirstCol + k, s);
+	}
+	for (long j = 0; j <= nLastJijum; ++j)
+		g.SetTextMatrix((int)j + 1, 0, bridge.m_strJijumName[j]);
 }
 } // namespace support_offset

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class CGridCtrl;
+
 namespace support_offset
 {
 // Whether a plate dOffset (mm, along the girder) from support nJijum stands
@@ -32,4 +34,10 @@ inline bool OnEveryGirder(CDararIzidurApp& bridge, long nJijum, double dOffset)
 // place of the Bx the flag had; the Bx that hold a link of keep stay.
 void PressOffsetBx(CPlateGirderApp& gir, long nLastJijum, uint64_t flag,
                    const std::function<std::vector<double>(long)>& offsetsAt, CDWordArray& keep);
+// The grid of a step that sets plates by support: a row a support (0 to
+// nLastJijum, its name in column 0 under "구 분"), rows 20 high, columns 50
+// wide, and nOffsets offset columns from nFirstCol titled szOffsetTitle
+// with their number from 1 (a printf format taking an int).
+void TitleSupportGrid(CGridCtrl& g, const CDararIzidurApp& bridge, long nLastJijum, int nCols, int nFirstCol,
+                      long nOffsets, const char* szOffsetTitle);
 } // namespace support_offset
