@@ -309,12 +309,7 @@ void CCrossBeamPositionDlg::MakeCrossBeamBx(long nG)
 	const long r = 2 * nG + 3;
 	std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
 	auto add = [&bx](double dSta, CDPoint vAng, long nCol) {
-		auto p = std::make_unique<CPlateBasicIndex>();
-		p->SetStation(dSta);
-		p->AddFlag(BX_CROSSBEAM_VBRACING);
-		p->SetAngle(vAng);
-		p->SetMatchCol(nCol);
-		bx.push_back(std::move(p));
+		MemberPositionGrid::AddBx(bx, BX_CROSSBEAM_VBRACING, dSta, vAng).SetMatchCol(nCol);
 	};
 	double dLast = -1e300;  // the station of the last support's member
 	for (long c = 0; c < t.GetCols(); ++c)
@@ -365,13 +360,7 @@ void CCrossBeamPositionDlg::SetBendAndVariableBx()
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
 		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
-		auto add = [&bx](uint64_t flag, double dSta, CDPoint vAng) {
-			auto p = std::make_unique<CPlateBasicIndex>();
-			p->SetStation(dSta);
-			p->AddFlag(flag);
-			p->SetAngle(vAng);
-			bx.push_back(std::move(p));
-		};
+		auto add = [&bx](uint64_t flag, double dSta, CDPoint vAng) { MemberPositionGrid::AddBx(bx, flag, dSta, vAng); };
 		if (bSttBend)
 		{
 			add(BX_STT_BENDING_LOWER, pGir->GetSSS(OFF_STT_BENDING1), pGir->GetAAA(OFF_STT_BENDING1));
@@ -424,13 +413,7 @@ void CCrossBeamPositionDlg::SetDataBx()
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
 		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
-		auto add = [&bx](uint64_t flag, double dSta) {
-			auto p = std::make_unique<CPlateBasicIndex>();
-			p->SetStation(dSta);
-			p->AddFlag(flag);
-			p->SetAngle(CDPoint(0.0, 1.0));
-			bx.push_back(std::move(p));
-		};
+		auto add = [&bx](uint64_t flag, double dSta) { MemberPositionGrid::AddBx(bx, flag, dSta, CDPoint(0.0, 1.0)); };
 		for (long i = 0; i < pBridge->m_nQtyJigan && i < CDararIzidur::kMaxJigan; ++i)
 		{
 			if (!pGir->IsByunDanMyunInJigan(i))
@@ -579,10 +562,9 @@ void CCrossBeamPositionDlg::OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* res
 void CCrossBeamPositionDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	if (pNM == nullptr)
+	int r = 0, k = 0;
+	if (!ColumnNotified(pNotifyStruct, r, k))
 		return;
-	const int r = pNM->iRow, k = pNM->iColumn;
 	UpdateData(TRUE);
 	for (long p : AffectedLengthRows(r))
 	{
@@ -602,10 +584,9 @@ void CCrossBeamPositionDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* resu
 void CCrossBeamPositionDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	if (pNM == nullptr)
+	int r = 0, k = 0;
+	if (!ColumnNotified(pNotifyStruct, r, k))
 		return;
-	const int r = pNM->iRow, k = pNM->iColumn;
 	WarnSectionTypeReset();
 	for (long p : AffectedLengthRows(r))
 	{
@@ -744,9 +725,30 @@ CLineTypeInput CCrossBeamPositionDlg::ReadLineTypeInput(CPlateGirderApp* pCR, do
 	return in;
 }
 
+namespace
+{
+// The circular arc from its start on to E, with what follows it there.
+CString ArcOnwards(const CLineTypeInput& in)
+{
+	const double E = in.E, p1 = in.pNext, p2 = in.pFurther;
+	const char e1 = in.e1, e2 = in.e2;
+	if (e1 == 'A' && e2 == 'A')
+		return E > p1 ? "원곡선 + 클로소이드" : "원곡선";
+	if (e1 == 'A' && e2 == '\0')
+	{
+		if (in.bFurther)
+			return E > p2 ? "원곡선 + 클로소이드 + 직선" : "원곡선 + 클로소이드";
+		return E > p1 ? "원곡선 + 직선" : "원곡선";
+	}
+	if (e1 == '\0' && e2 == 'A')
+		return E > p1 ? "원곡선 + 클로소이드" : "원곡선";
+	return "원곡선 + 직선";
+}
+}  // namespace
+
 CString CCrossBeamPositionDlg::GetLineTypeText(const CLineTypeInput& in)
 {
-	const double S = in.S, E = in.E, p = in.p, p1 = in.pNext, p2 = in.pFurther;
+	const double S = in.S, E = in.E, p = in.p, p1 = in.pNext;
 	const char e1 = in.e1, e2 = in.e2;
 	if (!in.bPoint)
 		return e1 == 'R' ? "원곡선" : e1 == 'A' ? "클로소이드" : "직선";
@@ -754,47 +756,22 @@ CString CCrossBeamPositionDlg::GetLineTypeText(const CLineTypeInput& in)
 	{
 		if (!in.bNext)
 			return p > S ? "직선 + 클로소이드" : "클로소이드";
-		if (p1 > S)
-			return e2 == 'A' ? "직선 + 클로소이드 + 원곡선 + 클로소이드"
-			       : e2 == 'R' ? "직선 + 클로소이드 + 원곡선"
-			                   : "직선 + 클로소이드 + 원곡선 + 클로소이드 + 직선";
-		return e2 == 'A' ? "클로소이드 + 원곡선 + 클로소이드"
-		       : e2 == 'R' ? "클로소이드 + 원곡선"
-		                   : "클로소이드 + 원곡선 + 클로소이드 + 직선";
+		// The clothoid (after a straight when it starts inside) into the arc.
+		return CString(p1 > S ? "직선 + 클로소이드 + " : "클로소이드 + ") +
+		       (e2 == 'A' ? "원곡선 + 클로소이드" : e2 == 'R' ? "원곡선" : "원곡선 + 클로소이드 + 직선");
 	}
 	if (in.sName == "BC")
 	{
 		if (!in.bNext)
 			return p <= S ? "원곡선" : e1 == 'A' ? "클로소이드 + 원곡선" : "직선 + 원곡선";
+		// The arc's end inside: what leads into the arc, then the arc onwards.
 		if (p1 > S && p1 < E)
-		{
-			if (e1 == 'A' && e2 == 'A')
-				return E > p1 ? "클로소이드 + 원곡선 + 클로소이드" : "클로소이드 + 원곡선";
-			if (e1 == 'A' && e2 == '\0')
-			{
-				if (in.bFurther)
-					return E > p2 ? "클로소이드 + 원곡선 + 클로소이드 + 직선" : "클로소이드 + 원곡선 + 클로소이드";
-				return E > p1 ? "클로소이드 + 원곡선 + 직선" : "클로소이드 + 원곡선";
-			}
-			if (e1 == '\0' && e2 == 'A')
-				return E > p1 ? "직선 + 원곡선 + 클로소이드" : "직선 + 원곡선";
-			return "직선 + 원곡선 + 직선";
-		}
+			return CString(e1 == 'A' && (e2 == 'A' || e2 == '\0') ? "클로소이드 + " : "직선 + ") + ArcOnwards(in);
 		if (p1 > S)
 			return e1 == 'A' ? "클로소이드 + 원곡선" : "직선 + 원곡선";
 		if (p1 >= E)
 			return "원곡선";
-		if (e1 == 'A' && e2 == 'A')
-			return E > p1 ? "원곡선 + 클로소이드" : "원곡선";
-		if (e1 == 'A' && e2 == '\0')
-		{
-			if (in.bFurther)
-				return E > p2 ? "원곡선 + 클로소이드 + 직선" : "원곡선 + 클로소이드";
-			return E > p1 ? "원곡선 + 직선" : "원곡선";
-		}
-		if (e1 == '\0' && e2 == 'A')
-			return E > p1 ? "원곡선 + 클로소이드" : "원곡선";
-		return "원곡선 + 직선";
+		return ArcOnwards(in);
 	}
 	if (in.sName == "EC")
 	{

@@ -110,6 +110,16 @@ long CMemberPositionDlg::AskSameAllBaseRow(const char* szQuestion)
 	return MessageBox(s, "모든 거더 동일적용", MB_OKCANCEL | MB_ICONQUESTION) == IDOK ? b : 0;
 }
 
+BOOL CMemberPositionDlg::ColumnNotified(const NMHDR* pNotifyStruct, int& nRow, int& nCol)
+{
+	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	if (pNM == nullptr)
+		return FALSE;
+	nRow = pNM->iRow;
+	nCol = pNM->iColumn;
+	return TRUE;
+}
+
 BOOL CMemberPositionDlg::EditedCell(const NMHDR* pNotifyStruct, long& nRow, long& nCol) const
 {
 	CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);

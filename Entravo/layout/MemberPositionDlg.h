@@ -72,6 +72,9 @@ protected:
 	// girder), once the person has said yes to szQuestion, which names the
 	// girder (%ld); 0 when declined.
 	long AskSameAllBaseRow(const char* szQuestion);
+	// The row and column a column insert or delete notification names;
+	// FALSE without a notification.
+	static BOOL ColumnNotified(const NMHDR* pNotifyStruct, int& nRow, int& nCol);
 	// The cell an edit notification names, else the focus cell; FALSE when
 	// it is a title cell.
 	BOOL EditedCell(const NMHDR* pNotifyStruct, long& nRow, long& nCol) const;

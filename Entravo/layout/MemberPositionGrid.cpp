@@ -104,6 +104,17 @@ void DrawFocusCursor(CDavaro* pDom, CDataManage* pDataManage, const CGridCtrl& g
 	dom.FixEtt(FALSE);
 }
 
+CPlateBasicIndex& AddBx(std::vector<std::unique_ptr<CPlateBasicIndex>>& bx, uint64_t flag, double dSta,
+                        const CDPoint& vAng)
+{
+	auto p = std::make_unique<CPlateBasicIndex>();
+	p->SetStation(dSta);
+	p->AddFlag(flag);
+	p->SetAngle(vAng);
+	bx.push_back(std::move(p));
+	return *bx.back();
+}
+
 void PressMemberBx(CPlateGirderApp& gir, std::vector<std::unique_ptr<CPlateBasicIndex>>& bx, uint64_t mask, long nLink)
 {
 	CPtrList list;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CDPoint;
 class CDataManage;
 class CDavaro;
 class CGridCtrl;
@@ -44,6 +45,9 @@ std::vector<double> RowStations(const CGridCtrl& grid, const CPlateGirderApp& gi
 // stationAt(row, col) is the station at the end of a column of a length row.
 void DrawFocusCursor(CDavaro* pDom, CDataManage* pDataManage, const CGridCtrl& grid, BOOL bSameApply,
                      const std::function<double(long, long)>& stationAt);
+// A new Bx of kind flag at dSta with the angle vAng, put at the end of bx.
+CPlateBasicIndex& AddBx(std::vector<std::unique_ptr<CPlateBasicIndex>>& bx, uint64_t flag, double dSta,
+                        const CDPoint& vAng);
 // The new Bx of one kind (mask) take the place of the girder's old ones,
 // which keep their links of kind nLink; the girder's links of that kind are
 // numbered anew.  bx is emptied (the girder holds the Bx now).

@@ -475,12 +475,9 @@ void CVStiffPositionDlg::SetDataBx()
 				}
 				const CString sAng = r + 1 < t.GetRows() && j < t.GetCols() ? t((int)r + 1, (int)j) : CString("90");
 				const double dAng = sAng.IsEmpty() || sAng == "-" ? 90.0 : std::atof((LPCTSTR)sAng);
-				auto p = std::make_unique<CPlateBasicIndex>();
-				p->SetStation(x);
-				p->AddFlag(BX_VSTIFF);
-				p->SetMatchCol(j - 1);
-				p->SetAngle(dAng == 90.0 ? CDPoint(0.0, 1.0) : CDPoint(std::cos(dAng * kPi / 180.0), std::sin(dAng * kPi / 180.0)));
-				bx.push_back(std::move(p));
+				const CDPoint vAng =
+				    dAng == 90.0 ? CDPoint(0.0, 1.0) : CDPoint(std::cos(dAng * kPi / 180.0), std::sin(dAng * kPi / 180.0));
+				MemberPositionGrid::AddBx(bx, BX_VSTIFF, x, vAng).SetMatchCol(j - 1);
 			}
 			else if (q < cross.size())
 				++q;
@@ -641,10 +638,9 @@ void CVStiffPositionDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
 void CVStiffPositionDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	if (pNM == nullptr)
+	int r = 0, k = 0;
+	if (!ColumnNotified(pNotifyStruct, r, k))
 		return;
-	const long r = pNM->iRow, k = pNM->iColumn;
 	const long b = r % 2 == 1 ? r : r - 1;
 	std::vector<std::pair<long, long>> del;
 	for (long p : AffectedLengthRows(b))
