@@ -492,38 +492,13 @@ void CCrossBeamPositionDlg::ApplyLengthChange(long nRow, double dChange)
 	}
 }
 
-void CCrossBeamPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+void CCrossBeamPositionDlg::OnAngleEdited() { SaveGridToTable(); }
+
+void CCrossBeamPositionDlg::OnLengthEdited(long nRow, long nCol, double dChange, double dOld, double dMove)
 {
-	(void)result;
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr)
-		return;
-	long r = 0, c = 0;
-	if (!EditedCell(pNotifyStruct, r, c))
-		return;
-	if (r % 2 == 0)
-	{
-		SaveGridToTable();
-		return;
-	}
-	const double dOld = std::atof((LPCTSTR)m_Grid.GetLastChangeData());
-	const double dNew = CellValue(m_Grid, (int)r, (int)c);
-	const double d = dNew - dOld;
-	const std::vector<long> rows = AffectedLengthRows(r);
-	if (m_nLengthType == 1)
-	{
-		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
-		for (long p : rows)
-			ApplyLengthChange(p, d);
-	}
-	else
-	{
-		const double sNew = GetStationByGrid(r, c);
-		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
-		const double s = sNew - GetStationByGrid(r, c);
-		for (long p : rows)
-			ApplyLengthChange(p, LengthOfStationMove(p, c, s));
-	}
+	(void)dOld;
+	for (long p : AffectedLengthRows(nRow))
+		ApplyLengthChange(p, m_nLengthType == 1 ? dChange : LengthOfStationMove(p, nCol, dMove));
 	SaveGridToTable();
 	RecolourCells();
 	SetDataBx();

@@ -131,6 +131,33 @@ BOOL CMemberPositionDlg::EditedCell(const NMHDR* pNotifyStruct, long& nRow, long
 	return nRow >= 1 && nCol >= 1;
 }
 
+void CMemberPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	if (Bridge() == nullptr)
+		return;
+	long r = 0, c = 0;
+	if (!EditedCell(pNotifyStruct, r, c))
+		return;
+	if (r % 2 == 0)
+	{
+		OnAngleEdited();
+		return;
+	}
+	const double dOld = std::atof((LPCTSTR)m_Grid.GetLastChangeData());
+	const double dChange = std::atof((LPCTSTR)m_Grid.GetTextMatrix((int)r, (int)c)) - dOld;
+	double dMove = 0.0;
+	if (m_nLengthType != 1)
+	{
+		const double sNew = GetStationByGrid(r, c);
+		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
+		dMove = sNew - GetStationByGrid(r, c);
+	}
+	else
+		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
+	OnLengthEdited(r, c, dChange, dOld, dMove);
+}
+
 void CMemberPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	CGeneralBaseDlg::OnCellChanged(pNotifyStruct, result);

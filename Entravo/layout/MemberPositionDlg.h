@@ -23,6 +23,12 @@ public:
 
 	// The focus interval marked on the plan.
 	void OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result) override;
+	// An edited cell: an angle row goes to OnAngleEdited; a length row shows
+	// its old interval again and goes to OnLengthEdited with the change of
+	// the interval (dChange) and, unless the lengths are along a line at a
+	// distance from the alignment (m_nLengthType 1), the station move it
+	// made of the column's end.
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
 	// The station at the end of column c of length row r.
 	double GetStationByGrid(long nRow, long nCol) const;
 
@@ -32,6 +38,8 @@ public:
 	// Rewrites every length row in the reference the controls now give
 	// (m_nLengthType, m_dDisCenter), its members keeping their stations.
 	void ConvertLengthType();
+	virtual void OnAngleEdited() = 0;
+	virtual void OnLengthEdited(long nRow, long nCol, double dChange, double dOld, double dMove) = 0;
 	// The grid's own column insert and delete, before and after.
 	virtual void OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result) = 0;
 	virtual void OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result) = 0;

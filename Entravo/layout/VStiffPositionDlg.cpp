@@ -555,36 +555,18 @@ void CVStiffPositionDlg::ApplyVStiffLengthChange(long nRow, long nCol, double dC
 	m_Grid.SetTextMatrix((int)nRow, (int)nClose, "%.lf", VCell(m_Grid, nRow, nClose) - dChange);
 }
 
-void CVStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+void CVStiffPositionDlg::OnAngleEdited()
 {
-	(void)result;
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr)
-		return;
-	long r = 0, c = 0;
-	if (!EditedCell(pNotifyStruct, r, c))
-		return;
-	if (r % 2 == 0)
-	{
-		SaveGridToTable();
-		SetDataSave();
-		SetDataBx();
-		SetDataInit();
-		return;
-	}
-	const double dOld = std::atof((LPCTSTR)m_Grid.GetLastChangeData());
-	const double d = VCell(m_Grid, r, c) - dOld;
-	double s = 0.0;
-	if (m_nLengthType == 0)
-	{
-		const double sNew = GetStationByGrid(r, c);
-		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
-		s = sNew - GetStationByGrid(r, c);
-	}
-	else
-		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
+	SaveGridToTable();
+	SetDataSave();
+	SetDataBx();
+	SetDataInit();
+}
+
+void CVStiffPositionDlg::OnLengthEdited(long nRow, long nCol, double dChange, double dOld, double dMove)
+{
 	// The rows as they stood before the edit, for a refusal.
-	const std::vector<long> rows = AffectedLengthRows(r);
+	const std::vector<long> rows = AffectedLengthRows(nRow);
 	std::vector<std::vector<CString>> kept;
 	for (long p : rows)
 	{
@@ -594,13 +576,11 @@ void CVStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result
 	}
 	for (long p : rows)
 	{
-		const long m = GetMatchColumn(r, c, p);
+		const long m = GetMatchColumn(nRow, nCol, p);
 		if (m < 1)
 			continue;
-		double dChange = d;
-		if (m_nLengthType == 0)
-			dChange = LengthOfStationMove(p, m, s);
-		ApplyVStiffLengthChange(p, m, dChange, p == r ? dOld : VCell(m_Grid, p, m));
+		const double dRowChange = m_nLengthType == 0 ? LengthOfStationMove(p, m, dMove) : dChange;
+		ApplyVStiffLengthChange(p, m, dRowChange, p == nRow ? dOld : VCell(m_Grid, p, m));
 	}
 	// An interval of negative length puts a stiffener past its neighbour or
 	// past the panel's cross member: the edit is refused on every row.

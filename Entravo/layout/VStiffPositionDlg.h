@@ -49,7 +49,8 @@ public:
 	void SetDataBx() override;
 	void DrawInputDavaroView(BOOL bZoomAll) override;
 	void OnButtonRecommend() override;
-	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
+	void OnAngleEdited() override;
+	void OnLengthEdited(long nRow, long nCol, double dChange, double dOld, double dMove) override;
 
 	void SetGridTitle();
 	void SaveGridToTable();
