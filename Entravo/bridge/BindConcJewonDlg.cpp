@@ -141,12 +141,7 @@ void CBindConcJewonDlg::SetDataInit()
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetRowCount(8);
-	g.SetColumnCount(2);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
-	CGeneralBaseDlg::SetInputGridFlags(g);
+	CGeneralBaseDlg::ResetInputGrid(g, 8, 2);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidth(0, 200);
 	g.SetColumnWidth(1, 80);

@@ -111,13 +111,8 @@ void CBridgeStartLengthDlg::OnPreInitDialog()
 {
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	g.SetRowCount(kRows);
-	g.SetColumnCount(kCols);
-	CGeneralBaseDlg::SetInputGridFlags(g);
+	CGeneralBaseDlg::ResetInputGrid(g, kRows, kCols);
 	g.SetTextBkColor(RGB(225, 250, 250));
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(100);
 	g.SetColumnWidth(0, 150);

@@ -92,12 +92,7 @@ void CShoeFixPointDlg::BuildGrid()
 		return;
 	const long n = ShoeFixPointSpans(pBridge);
 	CGridCtrl& g = m_Grid;
-	g.ResetAttrib();
-	CGeneralBaseDlg::SetInputGridFlags(g);
-	g.SetRowCount((int)pBridge->GetGirdersu() + 1);
-	g.SetColumnCount((int)n + 2);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	CGeneralBaseDlg::ResetInputGrid(g, (int)pBridge->GetGirdersu() + 1, (int)n + 2);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(80);
 	g.SetTextBkColor(RGB(225, 250, 250));
