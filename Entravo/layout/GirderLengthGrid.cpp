@@ -1,5 +1,6 @@
 #include "Entravo/layout/GirderLengthGrid.h"
 
+#include "Entravo/framework/GeneralBaseDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -12,6 +13,35 @@
 namespace GirderLengthGrid
 {
 const uint64_t kPanelMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
+
+void PrepareJointGrid(CGridCtrl& grid, int nColWidth, int nTitleWidth, const CStringArray& combo,
+                      const char* szColFormat)
+{
+	CGeneralBaseDlg::SetInputGridFlags(grid, TRUE);
+	grid.SetFixedRowCount(1);
+	grid.SetFixedColumnCount(1);
+	grid.SetColumnWidthAll(nColWidth);
+	grid.SetColumnWidth(0, nTitleWidth);
+	grid.SetRowHeightAll(20);
+	grid.SetComboString(combo);
+	grid.SetTextMatrix(0, 0, "구 분");
+	for (int c = 1; c < grid.GetColumnCount(); ++c)
+	{
+		CString s;
+		s.Format(szColFormat, c);
+		grid.SetTextMatrix(0, c, s);
+	}
+}
+
+CString GirderName(long g, long nStartGirder)
+{
+	CString sName;
+	if (g < 0)
+		sName = "CR";
+	else
+		sName.Format("G%ld", g + 1 + nStartGirder);
+	return sName;
+}
 
 double SumLengths(const CGridCtrl& grid, int nRow, int nCol)
 {

@@ -4,6 +4,8 @@
 // column number is a joint's identity across the girders) and a row of the
 // shifts that keep a joint off a stiffener or a cross member.
 
+#include <mfc/Afx.h>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -18,6 +20,16 @@ namespace GirderLengthGrid
 // stiffeners and the cross members.
 extern const uint64_t kPanelMask;
 
+// The look both joint grids start from: edited in place with the grid's
+// own column inserts, one fixed row and column, columns nColWidth wide
+// (the title column nTitleWidth), rows 20 high, the list cells offering
+// combo, "구 분" over the row titles and the columns numbered by
+// szColFormat (a printf format taking an int).
+void PrepareJointGrid(CGridCtrl& grid, int nColWidth, int nTitleWidth, const CStringArray& combo,
+                      const char* szColFormat);
+// The name in a girder's row titles: "CR" for the centre line (-1), else
+// "G" and its number counted from nStartGirder + 1.
+CString GirderName(long g, long nStartGirder);
 // The sum of the lengths of columns 1 to nCol of row nRow (mm).
 double SumLengths(const CGridCtrl& grid, int nRow, int nCol);
 // The last column of row nRow holding a length (0 for none).

@@ -363,34 +363,17 @@ void CSectionChangeDlg::SetGridTitle(long m)
 		return;
 	CGridCtrl& grid = m_Grid[m];
 	grid.SetShowComboDownImage(FALSE);
-	CGeneralBaseDlg::SetInputGridFlags(grid, TRUE);
 	grid.SetTextBkColor(kZoneEditCell);
-	grid.SetFixedRowCount(1);
-	grid.SetFixedColumnCount(1);
-	grid.SetColumnWidthAll(55);
-	grid.SetColumnWidth(0, 80);
-	grid.SetRowHeightAll(20);
 	// The grades of the steel table for the list cells.
 	CStringArray arr;
 	if (CSteel* pSteel = m_pStd->GetDataManage()->GetSteel())
 		for (long i = 0; i < pSteel->GetSize(); ++i)
 			arr.Add(pSteel->GetSymbol(i));
-	grid.SetComboString(arr);
-	grid.SetTextMatrix(0, 0, "구 분");
-	for (int c = 1; c < grid.GetColumnCount(); ++c)
-	{
-		CString s;
-		s.Format("%d", c);
-		grid.SetTextMatrix(0, c, s);
-	}
+	GirderLengthGrid::PrepareJointGrid(grid, 55, 80, arr, "%d");
 	const long nStart = pBridge->GetNumberStartGirder();
 	for (long g = -1; g < QtyGirder(); ++g)
 	{
-		CString sName;
-		if (g < 0)
-			sName = "CR";
-		else
-			sName.Format("G%ld", g + 1 + nStart);
+		const CString sName = GirderLengthGrid::GirderName(g, nStart);
 		for (int i = 0; i < RowsPer(m); ++i)
 		{
 			CString s;

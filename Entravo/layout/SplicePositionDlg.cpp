@@ -185,32 +185,15 @@ void CSplicePositionDlg::SetGridTitle()
 	if (pBridge == nullptr)
 		return;
 	CGridCtrl& g = m_Grid;
-	CGeneralBaseDlg::SetInputGridFlags(g, TRUE);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
-	g.SetColumnWidthAll(60);
-	g.SetColumnWidth(0, pBridge->IsTUContinuousSpan() ? 100 : 80);
-	g.SetRowHeightAll(20);
 	CStringArray combo;
 	combo.Add(kSpliceBolt);
 	combo.Add(kSpliceWeld);
-	g.SetComboString(combo);
-	g.SetTextMatrix(0, 0, "구 분");
-	for (int c = 1; c < g.GetColumnCount(); ++c)
-	{
-		CString s;
-		s.Format(" SP %d", c);
-		g.SetTextMatrix(0, c, s);
-	}
+	GirderLengthGrid::PrepareJointGrid(g, 60, pBridge->IsTUContinuousSpan() ? 100 : 80, combo, " SP %d");
 	g.SetTextMatrix(1, 0, "이음종류");
 	const long nStart = pBridge->GetNumberStartGirder();
 	for (long gi = -1; gi < QtyGirder(); ++gi)
 	{
-		CString sName;
-		if (gi < 0)
-			sName = "CR";
-		else
-			sName.Format("G%ld", gi + 1 + nStart);
+		const CString sName = GirderLengthGrid::GirderName(gi, nStart);
 		g.SetTextMatrix(LengthRow(gi), 0, "길이(" + sName + ")");
 		g.SetTextMatrix(ShiftRow(gi), 0, "이동(" + sName + ")");
 		g.SetTextMatrix(AltRow(gi), 0, "교번부지정(" + sName + ")");
