@@ -6,8 +6,6 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
-#include <QWidget>
-
 #include <cstdlib>
 
 namespace GuardFenceShearRebarParts
@@ -16,8 +14,7 @@ constexpr UINT kShearRadios[CGuardFenceShearRebarDlg::kKinds] = {13560, 13559, 1
 // The pictures of the kinds 1 to 3 (118 x 128 pixels), painted from
 // (20, 30) pixels, 128 apart.
 constexpr UINT kShearPictures[CGuardFenceShearRebarDlg::kKinds] = {12194, 12193, 12192};
-constexpr int kShearPictureX = 20, kShearPictureY = 30, kShearPictureStep = 128, kShearPictureW = 118;
-constexpr int ShearDuOfPixelX(int px) { return (px * 4 + 3) / 6; }
+const CPictureRow kShearRow{kShearPictures, CGuardFenceShearRebarDlg::kKinds, 20, 30, 128, 118};
 }
 using namespace GuardFenceShearRebarParts;
 
@@ -26,12 +23,8 @@ CGuardFenceShearRebarDlg::CGuardFenceShearRebarDlg(CWnd* pParent) : CUserDialog(
 	constexpr int cx = 239;
 	std::vector<CDlgItemTemplate> items;
 	const char* const szKinds[kKinds] = {"1형", "2형", "3형"};
-	const int nRight = ShearDuOfPixelX(kShearPictureX + (kKinds - 1) * kShearPictureStep + kShearPictureW);
-	items.push_back({(UINT)-1, "GROUPBOX", "전단철근 종류", 5, 6, nRight + 4, 128, 0});
-	for (int i = 0; i < kKinds; ++i)
-		items.push_back({kShearRadios[i], "AUTORADIOBUTTON", szKinds[i],
-		                   ShearDuOfPixelX(kShearPictureX + i * kShearPictureStep + kShearPictureW / 2) - 12, 114, 30, 10,
-		                   (i == 0 ? WS_GROUP : 0u) | WS_TABSTOP});
+	items.push_back({(UINT)-1, "GROUPBOX", "전단철근 종류", 5, 6, kShearRow.RightDu() + 4, 128, 0});
+	kShearRow.AddRadios(items, kShearRadios, szKinds, 12, 114, 30);
 	items.push_back({IDOK, "DEFPUSHBUTTON", "적   용", cx - 114, 135, 50, 14, WS_TABSTOP});
 	items.push_back({IDCANCEL, "PUSHBUTTON", "취   소", cx - 57, 135, 50, 14, WS_TABSTOP});
 	AfxRegisterTemplateOnce(IDD, "방호벽_전단철근종류", cx, 153, std::move(items));
@@ -45,13 +38,9 @@ void CGuardFenceShearRebarDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CGuardFenceShearRebarDlg::OnInitDialog()
 {
-	// The template's 239 units are narrower than the three pictures in
-	// pixels: the window widens to hold them whole.
-	const int nNeed = kShearPictureX + kKinds * kShearPictureStep + kShearPictureX;
-	if (m_hWnd->width() < nNeed)
-		m_hWnd->resize(nNeed, m_hWnd->height());
-	for (int i = 0; i < kKinds; ++i)
-		ShowPopupPicture(this, kShearPictures[i], kShearPictureX + i * kShearPictureStep, kShearPictureY);
+	// The template's 239 units are narrower than the three pictures and
+	// the margin after them, as wide as the one before.
+	kShearRow.Show(this, 20);
 	int v = std::atoi((LPCTSTR)m_strText);
 	if (v < 0 || v > kKinds)
 		v = 0;

@@ -6,6 +6,7 @@
 #include <mfcwnd/Wnd.h>
 
 #include <QFrame>
+#include <QWidget>
 #include <QLabel>
 #include <QPixmap>
 #include <QPalette>
@@ -44,4 +45,22 @@ void ShowPopupPicture(CWnd* pWnd, UINT nIDBitmap, int x, int y)
 	pLabel->setGeometry(x, y, img.width(), img.height());
 	pLabel->lower();
 	pLabel->show();
+}
+
+void CPictureRow::AddRadios(std::vector<CDlgItemTemplate>& items, const UINT* pRadios, const char* const* szTexts,
+                            int nLeftOfMiddle, int nTop, int nCx) const
+{
+	for (int i = 0; i < n; ++i)
+		items.push_back({pRadios[i], "AUTORADIOBUTTON", szTexts[i], DuOfPixelX(x + i * nStep + nWidth / 2) - nLeftOfMiddle,
+		                 nTop, nCx, 10, (i == 0 ? WS_GROUP : 0u) | WS_TABSTOP});
+}
+
+void CPictureRow::Show(CWnd* pWnd, int nMargin) const
+{
+	// The template's width in units may be narrower than the pictures in
+	// pixels: the window widens to hold them whole.
+	if (QWidget* w = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr; w != nullptr && w->width() < x + n * nStep + nMargin)
+		w->resize(x + n * nStep + nMargin, w->height());
+	for (int i = 0; i < n; ++i)
+		ShowPopupPicture(pWnd, pPictures[i], x + i * nStep, y);
 }
