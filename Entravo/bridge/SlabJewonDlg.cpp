@@ -4,7 +4,6 @@
 #include "Entravo/bridge/SlabUpperStructDlg.h"
 #include "Entravo/bridge/TendonLayoutDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
-#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -584,13 +583,6 @@ BOOL CSlabJewonDlg::DimensionsAreSound() const
 	return TRUE;
 }
 
-void CSlabJewonDlg::KeepGridEdit()
-{
-	SetDataSave();
-	SetDataInit();
-	DrawInputDavaroView(TRUE);
-}
-
 void CSlabJewonDlg::OnDimCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)pNotifyStruct;
@@ -603,7 +595,9 @@ void CSlabJewonDlg::OnDimCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 		SetDataInit();
 		return;
 	}
-	KeepGridEdit();
+	SetDataSave();
+	SetDataInit();
+	DrawInputDavaroView(TRUE);
 }
 
 void CSlabJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
@@ -630,7 +624,8 @@ void CSlabJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 void CSlabJewonDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const int c = NotifiedCell(pNotifyStruct, m_Grid).col;
+	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	const int c = pNM != nullptr ? pNM->iColumn : m_Grid.GetFocusCell().col;
 	if (c < 1 || c + 1 >= m_Grid.GetColumnCount() || m_nQtyHDan >= CDararIzidur::kMaxHDan)
 	{
 		SetDataInit();
@@ -642,13 +637,16 @@ void CSlabJewonDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
 	m_Grid.SetTextMatrix(1, c + 1, "%.0lf", v);
 	for (int r = 2; r <= 4; ++r)
 		m_Grid.SetTextMatrix(r, c, m_Grid.GetTextMatrix(r, c + 1));
-	KeepGridEdit();
+	SetDataSave();
+	SetDataInit();
+	DrawInputDavaroView(TRUE);
 }
 
 void CSlabJewonDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const int c = NotifiedCell(pNotifyStruct, m_Grid).col;
+	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	const int c = pNM != nullptr ? pNM->iColumn : m_Grid.GetFocusCell().col;
 	const int nCols = m_Grid.GetColumnCount();
 	// The only segment, or the only variable one, stays: without a variable
 	// segment the slab's width has nowhere to go.
@@ -675,7 +673,9 @@ void CSlabJewonDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
 		return;
 	}
 	--m_nQtyHDan;
-	KeepGridEdit();
+	SetDataSave();
+	SetDataInit();
+	DrawInputDavaroView(TRUE);
 	if (CWnd* pCombo = GetDlgItem(IDC_COMBO_BX))
 		pCombo->SetFocus();
 }

@@ -82,9 +82,6 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	// An edit of the grids kept in the bridge, the grids filled anew from
-	// it and the section redrawn.
-	void KeepGridEdit();
 	void SetGridTitle();
 	void FillBxCombo();
 	// The Bx of the preview by tab.
