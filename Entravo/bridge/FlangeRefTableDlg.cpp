@@ -8,6 +8,8 @@
 #include "Entravo/framework/StepControls.h"
 #include "Entravo/framework/StepTemplate.h"
 
+#include <initializer_list>
+
 namespace FlangeRefTableParts
 {
 enum : UINT
@@ -17,6 +19,29 @@ enum : UINT
 constexpr COLORREF kCellBk = RGB(225, 250, 250);
 constexpr COLORREF kEmptyBk = RGB(255, 242, 200);
 const char* const kGradeNames[2] = {"SM520C-TMC", "SM570-TMC"};
+
+// A cell of a table's two title rows: its text, merged on to row or column
+// nTo (bDown: down the column; -1: not merged).
+struct TitleCell
+{
+	int r;
+	int c;
+	const char* text;
+	int nTo;
+	bool bDown;
+};
+
+void SetTitleCells(CGridCtrl& g, std::initializer_list<TitleCell> cells)
+{
+	for (const TitleCell& t : cells)
+	{
+		g.SetTextMatrix(t.r, t.c, t.text);
+		if (t.nTo >= 0 && t.bDown)
+			g.SetMergeRow(t.r, t.nTo, t.c);
+		else if (t.nTo >= 0)
+			g.SetMergeCol(t.r, t.c, t.nTo);
+	}
+}
 }
 using namespace FlangeRefTableParts;
 
@@ -101,14 +126,11 @@ void CFlangeRefTableDlg::FillZoneTable()
 	g.SetColumnWidthAll(48);
 	g.SetColumnWidth(0, 120);
 	g.SetColumnWidth(1, 100);
-	g.SetTextMatrix(0, 0, "구분");
-	g.SetMergeCol(0, 0, 1);
-	g.SetTextMatrix(0, 2, "중앙경간 (L1/a1)");
-	g.SetMergeCol(0, 2, 8);
-	g.SetTextMatrix(0, 9, "측경간  (L2/a2)");
-	g.SetMergeCol(0, 9, 13);
-	g.SetTextMatrix(1, 0, "강종");
-	g.SetTextMatrix(1, 1, "경간구성");
+	SetTitleCells(g, {{0, 0, "구분", 1, false},
+	                  {0, 2, "중앙경간 (L1/a1)", 8, false},
+	                  {0, 9, "측경간  (L2/a2)", 13, false},
+	                  {1, 0, "강종", -1, false},
+	                  {1, 1, "경간구성", -1, false}});
 	for (int c = 0; c < T::kZoneColumns; ++c)
 	{
 		CString s;
@@ -139,14 +161,11 @@ void CFlangeRefTableDlg::FillWidthTable()
 	const int widths[] = {150, 200, 100, 100};
 	for (int c = 0; c < 4; ++c)
 		g.SetColumnWidth(c, widths[c]);
-	g.SetTextMatrix(0, 0, "강종");
-	g.SetMergeRow(0, 1, 0);
-	g.SetTextMatrix(0, 1, "경간구성");
-	g.SetMergeRow(0, 1, 1);
-	g.SetTextMatrix(0, 2, "플랜지폭 공식 : B=(K a-C)");
-	g.SetMergeCol(0, 2, 3);
-	g.SetTextMatrix(1, 2, "K");
-	g.SetTextMatrix(1, 3, "C");
+	SetTitleCells(g, {{0, 0, "강종", 1, true},
+	                  {0, 1, "경간구성", 1, true},
+	                  {0, 2, "플랜지폭 공식 : B=(K a-C)", 3, false},
+	                  {1, 2, "K", -1, false},
+	                  {1, 3, "C", -1, false}});
 	// The width constants run SM570-TMC first.
 	const char* const kWidthGrades[2] = {"SM570-TMC", "SM520C-TMC"};
 	FillGradeRows(kWidthGrades, [&](int grade, int i, int r) {
