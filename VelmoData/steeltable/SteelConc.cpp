@@ -77,11 +77,7 @@ void CSteelConc::Serialize(CArchive& ar)
 		return;
 	}
 	const long nSize = ReadSteelTableHead(ar, kConcVersion, "CSteelConc", kConcMinRowBytes);
-	// Rows beyond the stored count go from the end; missing ones are
-	// appended; then every row reads itself in place.
-	ResizeSteelRows<CSteelConcData>(m_ConcArr, nSize);
-	for (long i = 0; i < nSize; ++i)
-		GetRow(i)->Serialize(ar);
+	ReadSteelRowsInPlace<CSteelConcData>(ar, m_ConcArr, nSize);
 }
 
 long CSteelConc::GetIndex(CString sSymbol) const

@@ -75,10 +75,10 @@ int LoadSteelRows(CArchive& ar, CObArray& rows, int nVersion, LPCTSTR szTable, l
 	return nStored;
 }
 
-// Deletes the rows past nSize from the end and appends new TRow records up
-// to nSize: the tables whose rows read themselves in place.
+// Reads nSize rows in place: the rows past nSize go from the end, new TRow
+// records are appended up to nSize, then every row reads itself.
 template <class TRow>
-void ResizeSteelRows(CObArray& rows, long nSize)
+void ReadSteelRowsInPlace(CArchive& ar, CObArray& rows, long nSize)
 {
 	while (rows.GetSize() > nSize)
 	{
@@ -87,6 +87,8 @@ void ResizeSteelRows(CObArray& rows, long nSize)
 	}
 	while (rows.GetSize() < nSize)
 		rows.Add(new TRow);
+	for (long i = 0; i < nSize; ++i)
+		rows.GetAt(i)->Serialize(ar);
 }
 
 // A table that stores nothing but its rows.
