@@ -152,13 +152,9 @@ namespace rimvo_beryuk_shape
 // flag and the slab's dimensions.
 struct LayerFrame
 {
-	CDPointArray g;
-	CDPointArray J;
-	long n = 0;
-	long m = 0;
-	long nSpans = 0;
-	double lA = 0.0;
-	double lB = 0.0;
+	CDPointArray g, J;
+	long n = 0, m = 0, nSpans = 0;
+	double lA = 0.0, lB = 0.0;
 	int f = 0;
 	CRimvoBridge::SlabDims dims{};
 };
