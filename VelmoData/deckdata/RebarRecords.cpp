@@ -1,5 +1,7 @@
 #include "VelmoData/deckdata/RebarRecords.h"
 
+#include <QzBaseConc/Rebar.h>
+
 #include <algorithm>
 
 void _REBAR_CYCLE::Serialize(CArchive& ar)
@@ -66,23 +68,34 @@ int ReadStoreCount(CArchive& ar, int nMax)
 	return n;
 }
 
-void SerializeCycles(CArchive& ar, std::vector<_REBAR_CYCLE>& store)
+namespace
+{
+// A list of records stored as its count and each record; read back into a
+// list emptied first, at most nMax records.
+template <class TRecord>
+void SerializeRecords(CArchive& ar, std::vector<TRecord>& list, int nMax)
 {
 	if (ar.IsStoring())
 	{
-		ar << static_cast<int>(store.size());
-		for (_REBAR_CYCLE& c : store)
-			c.Serialize(ar);
+		ar << static_cast<int>(list.size());
+		for (TRecord& r : list)
+			r.Serialize(ar);
 		return;
 	}
-	store.clear();
-	const int n = ReadStoreCount(ar, kMaxCycles);
+	list.clear();
+	const int n = ReadStoreCount(ar, nMax);
 	for (int i = 0; i < n; ++i)
 	{
-		_REBAR_CYCLE c;
-		c.Serialize(ar);
-		store.push_back(c);
+		TRecord r;
+		r.Serialize(ar);
+		list.push_back(r);
 	}
+}
+}  // namespace
+
+void SerializeCycles(CArchive& ar, std::vector<_REBAR_CYCLE>& store)
+{
+	SerializeRecords(ar, store, kMaxCycles);
 }
 
 void SerializeShapes(CArchive& ar, std::vector<std::vector<_REBAR_SHAPE>>& store)
@@ -91,11 +104,7 @@ void SerializeShapes(CArchive& ar, std::vector<std::vector<_REBAR_SHAPE>>& store
 	{
 		ar << static_cast<int>(store.size());
 		for (std::vector<_REBAR_SHAPE>& cycle : store)
-		{
-			ar << static_cast<int>(cycle.size());
-			for (_REBAR_SHAPE& s : cycle)
-				s.Serialize(ar);
-		}
+			SerializeRecords(ar, cycle, kMaxShapesPerCycle);
 		return;
 	}
 	store.clear();
@@ -103,33 +112,44 @@ void SerializeShapes(CArchive& ar, std::vector<std::vector<_REBAR_SHAPE>>& store
 	for (int i = 0; i < n; ++i)
 	{
 		std::vector<_REBAR_SHAPE> cycle;
-		const int m = ReadStoreCount(ar, kMaxShapesPerCycle);
-		for (int k = 0; k < m; ++k)
-		{
-			_REBAR_SHAPE s;
-			s.Serialize(ar);
-			cycle.push_back(s);
-		}
+		SerializeRecords(ar, cycle, kMaxShapesPerCycle);
 		store.push_back(cycle);
 	}
 }
 
 void SerializePlanList(CArchive& ar, std::vector<_REBAR_PLAN>& list)
 {
-	if (ar.IsStoring())
+	SerializeRecords(ar, list, kMaxPlanLines);
+}
+
+void StoreRebarRows(CArchive& ar, const CObArray& rows)
+{
+	ar << static_cast<int>(rows.GetSize());
+	CRebar blank;
+	// A hole in the list is written as a default row.
+	for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+		(rows.GetAt(i) != nullptr ? rows.GetAt(i) : &blank)->Serialize(ar);
+}
+
+void ReadRebarRowsInPlace(CArchive& ar, CObArray& rows, int n)
+{
+	ar.CheckCount(n, kMaxRebars);
+	while (rows.GetSize() > n)
 	{
-		ar << static_cast<int>(list.size());
-		for (_REBAR_PLAN& p : list)
-			p.Serialize(ar);
-		return;
+		const INT_PTR last = rows.GetSize() - 1;
+		delete rows.GetAt(last);
+		rows.RemoveAt(last);
 	}
-	list.clear();
-	const int n = ReadStoreCount(ar, kMaxPlanLines);
+	for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+		if (rows.GetAt(i) == nullptr)
+			rows.SetAt(i, new CRebar);
+	// Rows are added as they are read, so a damaged count allocates nothing
+	// ahead of the data.
 	for (int i = 0; i < n; ++i)
 	{
-		_REBAR_PLAN p;
-		p.Serialize(ar);
-		list.push_back(p);
+		if (i >= rows.GetSize())
+			rows.Add(new CRebar);
+		rows.GetAt(i)->Serialize(ar);
 	}
 }
 }  // namespace deck_store_archive

@@ -77,4 +77,11 @@ int ReadStoreCount(CArchive& ar, int nMax);
 void SerializeCycles(CArchive& ar, std::vector<_REBAR_CYCLE>& store);
 void SerializeShapes(CArchive& ar, std::vector<std::vector<_REBAR_SHAPE>>& store);
 void SerializePlanList(CArchive& ar, std::vector<_REBAR_PLAN>& list);
+
+// A bar schedule (CRebar rows): its count, then each row, a hole written as
+// a default row.
+void StoreRebarRows(CArchive& ar, const CObArray& rows);
+// Reads n rows (refused outside 0 to kMaxRebars) in place: rows past n go
+// from the end, holes get a new row, missing rows are added as they are read.
+void ReadRebarRowsInPlace(CArchive& ar, CObArray& rows, int n);
 }  // namespace deck_store_archive

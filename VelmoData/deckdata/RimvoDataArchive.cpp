@@ -253,36 +253,14 @@ void CRimvoData::SerializeRebarSchedule(CArchive& ar, CSafetyTypedPtrArray<CObAr
 {
 	if (ar.IsStoring())
 	{
-		ar << static_cast<int>(arr.GetSize());
-		CRebar blank;
-		// A hole in the list is written as a default row.
-		for (INT_PTR i = 0; i < arr.GetSize(); ++i)
-			(arr.GetAt(i) != nullptr ? arr.GetAt(i) : &blank)->Serialize(ar);
+		deck_store_archive::StoreRebarRows(ar, arr);
 		return;
 	}
 	int n = 0;
 	ar >> n;
 	// A negative count resizes nothing and reads no row: the list stays.
-	if (n < 0)
-		return;
-	ar.CheckCount(n, deck_store_archive::kMaxRebars);
-	while (arr.GetSize() > n)
-	{
-		const INT_PTR last = arr.GetSize() - 1;
-		delete arr.GetAt(last);
-		arr.RemoveAt(last);
-	}
-	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
-		if (arr.GetAt(i) == nullptr)
-			arr.SetAt(i, new CRebar);
-	// Rows are added as they are read, so a damaged count allocates nothing
-	// ahead of the data.
-	for (int i = 0; i < n; ++i)
-	{
-		if (i >= arr.GetSize())
-			arr.Add(new CRebar);
-		arr.GetAt(i)->Serialize(ar);
-	}
+	if (n >= 0)
+		deck_store_archive::ReadRebarRowsInPlace(ar, arr, n);
 }
 
 void CRimvoData::SerializePlan(CArchive& ar)

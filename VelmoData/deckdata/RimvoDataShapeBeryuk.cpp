@@ -146,48 +146,68 @@ void CRimvoData::MakeShapeBeryukRebar()
 
 namespace rimvo_beryuk_shape
 {
-// The laps of one layer at a base position: lambdaA at the end bars'
-// joints, lambdaB at the support bars'.
-struct Laps
+// What the bars of one layer and cycle at a base position are laid on: the
+// guide line g (n points), the cycle's joint points J (m), the spans, the
+// laps (lA at the end bars' joints, lB at the support bars'), the span bars'
+// flag and the slab's dimensions.
+struct LayerFrame
 {
-	double dA;
-	double dB;
+	CDPointArray g, J;
+	long n = 0, m = 0, nSpans = 0;
+	double lA = 0.0, lB = 0.0;
+	int f = 0;
+	CRimvoBridge::SlabDims dims{};
 };
+
+// FALSE when there is no bridge, no such cycle, or too few guide or joint
+// points for the layer's bars.
+bool MakeLayerFrame(CRimvoData& d, long nJongBasePos, long nCycle, BOOL bUpper, LayerFrame& fr)
+{
+	const CRimvoBridge* p = d.GetBridgeLink();
+	if (p == nullptr || nCycle < 0 || nCycle >= d.GetRebarCycleSuByJongBasePos(nJongBasePos))
+		return false;
+	fr.g = d.GetXyArrGuideLineForBeryukRebar(nJongBasePos, bUpper);
+	fr.J = d.GetXyArrJointPosAtJongBasePos(nJongBasePos, nCycle, bUpper);
+	fr.n = static_cast<long>(fr.g.GetSize());
+	fr.m = static_cast<long>(fr.J.GetSize());
+	fr.nSpans = p->GetQtyJigan();
+	if (fr.n < 2 || fr.m < 3 || fr.m < 3 * fr.nSpans - 1)
+		return false;
+	const int col = ColumnOf(nJongBasePos);
+	const double cover = bUpper ? d.m_dCoverUp : d.m_dCoverDn;
+	auto lap = [&](double dDia, double dCTC) { return d.GetLapLength(dDia, 1, cover, dCTC); };
+	// The end, general and support bars' diameter and spacing rows of the layer.
+	const double lapDan = lap(d.m_dDiaRebar[bUpper ? 5 : 11][col], d.m_dCTCRebar[bUpper ? 3 : 7][col]);
+	const double lapGen = lap(d.m_dDiaRebar[bUpper ? 4 : 10][col], d.m_dCTCRebar[bUpper ? 1 : 5][col]);
+	const double lapJijum = lap(d.m_dDiaBeryukJijum[bUpper ? 0 : 1][col], d.m_dCTCRebar[bUpper ? 8 : 9][col]);
+	fr.lA = std::max(lapDan, lapGen);
+	fr.lB = std::max(lapJijum, lapGen);
+	fr.f = d.IsInstallBeryukRebarAtCenter(nCycle);
+	fr.dims = p->GetSlabDims();
+	return true;
+}
 }  // namespace rimvo_beryuk_shape
 
 void CRimvoData::MakeShapeBeryukRebarUp(long nJongBasePos, long nCycle, ShapeList& shapes)
 {
 	using namespace rimvo_beryuk_shape;
-	const CRimvoBridge* p = GetBridgeLink();
-	if (p == nullptr || nCycle < 0 || nCycle >= GetRebarCycleSuByJongBasePos(nJongBasePos))
+	LayerFrame fr;
+	if (!MakeLayerFrame(*this, nJongBasePos, nCycle, TRUE, fr))
 		return;
-	const CDPointArray g = GetXyArrGuideLineForBeryukRebar(nJongBasePos, TRUE);
-	const CDPointArray J = GetXyArrJointPosAtJongBasePos(nJongBasePos, nCycle, TRUE);
-	const long n = static_cast<long>(g.GetSize()), m = static_cast<long>(J.GetSize());
-	const long nSpans = p->GetQtyJigan();
-	if (n < 2 || m < 3 || m < 3 * nSpans - 1)
-		return;
-	const int col = ColumnOf(nJongBasePos);
-	auto lap = [&](double dDia, double dCTC) { return GetLapLength(dDia, 1, m_dCoverUp, dCTC); };
-	const double lapDan = lap(m_dDiaRebar[5][col], m_dCTCRebar[3][col]);
-	const double lapGen = lap(m_dDiaRebar[4][col], m_dCTCRebar[1][col]);
-	const double lapJijum = lap(m_dDiaBeryukJijum[0][col], m_dCTCRebar[8][col]);
-	const double lA = std::max(lapDan, lapGen), lB = std::max(lapJijum, lapGen);
-	const int f = IsInstallBeryukRebarAtCenter(nCycle);
-	const CRimvoBridge::SlabDims dims = p->GetSlabDims();
 	const double cu = m_dCoverUp, cl = m_dCoverDn;
-	const CDPoint g0 = g.GetAt(0), gN = g.GetAt(n - 1);
+	const CDPoint g0 = fr.g.GetAt(0), gN = fr.g.GetAt(fr.n - 1);
 
 	ShapeList made;
-	made.push_back(MakeBeryukShape({CDPoint(g0.x, g0.y - (dims.dT + dims.dDs - cu - cl)), g0,
-	                                CDPoint(J.GetAt(1).x + lA / 2.0, g0.y)},
+	made.push_back(MakeBeryukShape({CDPoint(g0.x, g0.y - (fr.dims.dT + fr.dims.dDs - cu - cl)), g0,
+	                                CDPoint(fr.J.GetAt(1).x + fr.lA / 2.0, g0.y)},
 	                               deck_names::kShapeSttUpper, 1));
-	for (long k = 0; k + 1 < nSpans; ++k)
-		made.push_back(MakeBeryukShape({CDPoint(J.GetAt(3 * k + 2).x - lB / 2.0, -cu), CDPoint(J.GetAt(3 * k + 3).x, -cu),
-		                                CDPoint(J.GetAt(3 * k + 4).x + lB / 2.0, -cu)},
+	for (long k = 0; k + 1 < fr.nSpans; ++k)
+		made.push_back(MakeBeryukShape({CDPoint(fr.J.GetAt(3 * k + 2).x - fr.lB / 2.0, -cu),
+		                                CDPoint(fr.J.GetAt(3 * k + 3).x, -cu),
+		                                CDPoint(fr.J.GetAt(3 * k + 4).x + fr.lB / 2.0, -cu)},
 		                               FormatName(deck_names::kFmtShapeSupportUpper, k + 1), 1));
-	made.push_back(MakeBeryukShape({CDPoint(gN.x, gN.y - (dims.dT + dims.dDe - cu - cl)), gN,
-	                                CDPoint(J.GetAt(m - 2).x - lA / 2.0, gN.y)},
+	made.push_back(MakeBeryukShape({CDPoint(gN.x, gN.y - (fr.dims.dT + fr.dims.dDe - cu - cl)), gN,
+	                                CDPoint(fr.J.GetAt(fr.m - 2).x - fr.lA / 2.0, gN.y)},
 	                               deck_names::kShapeEndUpper, 1));
 	const long nMade = static_cast<long>(made.size());
 	for (long i = 0; i + 1 < nMade; ++i)
@@ -197,9 +217,9 @@ void CRimvoData::MakeShapeBeryukRebarUp(long nJongBasePos, long nCycle, ShapeLis
 		const CDPointArray& second = made[i + 1].m_xyArrShape;
 		const CDPoint a = first.GetAt(first.GetSize() - 1);
 		const CDPoint b = bLastPair ? second.GetAt(second.GetSize() - 1) : second.GetAt(0);
-		const double l1 = i == 0 ? lA : lB, l2 = bLastPair ? lA : lB;
+		const double l1 = i == 0 ? fr.lA : fr.lB, l2 = bLastPair ? fr.lA : fr.lB;
 		made.push_back(MakeBeryukShape({CDPoint(a.x - l1, a.y), CDPoint(b.x + l2, b.y)},
-		                               FormatName(deck_names::kFmtShapeGenUpper, i + 1), f));
+		                               FormatName(deck_names::kFmtShapeGenUpper, i + 1), fr.f));
 	}
 	shapes.insert(shapes.end(), made.begin(), made.end());
 	SortRebarShapesByMidX(shapes);
@@ -208,23 +228,16 @@ void CRimvoData::MakeShapeBeryukRebarUp(long nJongBasePos, long nCycle, ShapeLis
 void CRimvoData::MakeShapeBeryukRebarDn(long nJongBasePos, long nCycle, ShapeList& shapes)
 {
 	using namespace rimvo_beryuk_shape;
+	LayerFrame fr;
+	if (!MakeLayerFrame(*this, nJongBasePos, nCycle, FALSE, fr))
+		return;
 	const CRimvoBridge* p = GetBridgeLink();
-	if (p == nullptr || nCycle < 0 || nCycle >= GetRebarCycleSuByJongBasePos(nJongBasePos))
-		return;
-	const CDPointArray g = GetXyArrGuideLineForBeryukRebar(nJongBasePos, FALSE);
-	const CDPointArray J = GetXyArrJointPosAtJongBasePos(nJongBasePos, nCycle, FALSE);
-	const long n = static_cast<long>(g.GetSize()), m = static_cast<long>(J.GetSize());
-	const long nSpans = p->GetQtyJigan();
-	if (n < 2 || m < 3 || m < 3 * nSpans - 1)
-		return;
-	const int col = ColumnOf(nJongBasePos);
-	auto lap = [&](double dDia, double dCTC) { return GetLapLength(dDia, 1, m_dCoverDn, dCTC); };
-	const double lapDan = lap(m_dDiaRebar[11][col], m_dCTCRebar[7][col]);
-	const double lapGen = lap(m_dDiaRebar[10][col], m_dCTCRebar[5][col]);
-	const double lapJijum = lap(m_dDiaBeryukJijum[1][col], m_dCTCRebar[9][col]);
-	const double lA = std::max(lapDan, lapGen), lB = std::max(lapJijum, lapGen);
-	const int f = IsInstallBeryukRebarAtCenter(nCycle);
-	const CRimvoBridge::SlabDims dims = p->GetSlabDims();
+	const CDPointArray& g = fr.g;
+	const CDPointArray& J = fr.J;
+	const long n = fr.n, m = fr.m, nSpans = fr.nSpans;
+	const double lA = fr.lA, lB = fr.lB;
+	const int f = fr.f;
+	const CRimvoBridge::SlabDims& dims = fr.dims;
 	const double T = dims.dT, Ts = dims.dDs, Te = dims.dDe;
 	const double cu = m_dCoverUp, cl = m_dCoverDn;
 	const bool bMainInBlockOut = m_bInstallMainRebarAtBlockOut != 0;

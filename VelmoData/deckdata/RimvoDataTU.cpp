@@ -14,7 +14,6 @@ namespace rimvo_tu_archive
 {
 // Most girder or shape lists a stored TU record may hold.
 constexpr int kMaxShapeLists = 100000;
-constexpr int kMaxRebars = 1000000;
 
 // The text after the first n characters of a UTF-8 text.
 CString SkipCharacters(const CString& s, int n)
@@ -160,32 +159,12 @@ void CRimvoDataTU::SerializeBody(CArchive& ar)
 	using rimvo_tu_archive::SerializeInt;
 	// 1. The bar list: brought to the stored count in place, then read.
 	if (ar.IsStoring())
-	{
-		ar << static_cast<int>(m_arrRebarJewonTU.GetSize());
-		CRebar blank;
-		for (INT_PTR i = 0; i < m_arrRebarJewonTU.GetSize(); ++i)
-			(m_arrRebarJewonTU.GetAt(i) ? m_arrRebarJewonTU.GetAt(i) : &blank)->Serialize(ar);
-	}
+		deck_store_archive::StoreRebarRows(ar, m_arrRebarJewonTU);
 	else
 	{
 		int n = 0;
 		ar >> n;
-		ar.CheckCount(n, rimvo_tu_archive::kMaxRebars);
-		while (m_arrRebarJewonTU.GetSize() > n)
-		{
-			const INT_PTR last = m_arrRebarJewonTU.GetSize() - 1;
-			delete m_arrRebarJewonTU.GetAt(last);
-			m_arrRebarJewonTU.RemoveAt(last);
-		}
-		for (INT_PTR i = 0; i < m_arrRebarJewonTU.GetSize(); ++i)
-			if (m_arrRebarJewonTU.GetAt(i) == nullptr)
-				m_arrRebarJewonTU.SetAt(i, new CRebar);
-		for (int i = 0; i < n; ++i)
-		{
-			if (i >= m_arrRebarJewonTU.GetSize())
-				m_arrRebarJewonTU.Add(new CRebar);
-			m_arrRebarJewonTU.GetAt(i)->Serialize(ar);
-		}
+		deck_store_archive::ReadRebarRowsInPlace(ar, m_arrRebarJewonTU, n);
 	}
 	// 2. Plan bars, skew bars and spacing table of every slot.
 	for (int k = 0; k < kMaxGirders; ++k)

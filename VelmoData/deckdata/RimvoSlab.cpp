@@ -60,6 +60,16 @@ double DistBetweenLines(const CRimvoData& deck, const CRimvoData::SlabEndLineFn&
 	}
 }
 
+// Distance at the slab start (bStt) or end from the slab-end line to the
+// line of kind nSttKind or nEndKind there; 0 without a bridge.
+double FromSlabEndLine(const CRimvoData& deck, const CRimvoData::SlabEndLineFn& fn, BOOL bStt, long nSttKind,
+                       long nEndKind, long nJongBasePos)
+{
+	if (deck.m_pDB == nullptr)
+		return 0.0;
+	return DistBetweenLines(deck, fn, bStt ? kSlabStt : kSlabEnd, bStt ? nSttKind : nEndKind, nJongBasePos);
+}
+
 // Station of a girder position kind moved to the line at offset d along
 // the kind's own skew.
 double StationOnLine(const CRimvoBridge* p, long nKind, double d)
@@ -76,10 +86,7 @@ CRimvoBridge* CRimvoData::GetBridgeLink() const
 double CRimvoData::GetWidthBlockOut(int bStt, long nJongBasePos) const
 {
 	using namespace rimvo_slab;
-	if (m_pDB == nullptr)
-		return 0.0;
-	return DistBetweenLines(*this, m_fnSlabEndLine, bStt ? kSlabStt : kSlabEnd, bStt ? kBlockOutStt : kBlockOutEnd,
-	                        nJongBasePos);
+	return FromSlabEndLine(*this, m_fnSlabEndLine, bStt, kBlockOutStt, kBlockOutEnd, nJongBasePos);
 }
 
 double CRimvoData::GetWidthUgan(int bStt, long nJongBasePos) const
@@ -98,10 +105,7 @@ double CRimvoData::GetWidthUgan(int bStt, long nJongBasePos) const
 double CRimvoData::GetLengthCoverSd(BOOL bStt, long nJongBasePos) const
 {
 	using namespace rimvo_slab;
-	if (m_pDB == nullptr)
-		return 0.0;
-	return DistBetweenLines(*this, m_fnSlabEndLine, bStt ? kSlabStt : kSlabEnd, bStt ? kCoverStt : kCoverEnd,
-	                        nJongBasePos);
+	return FromSlabEndLine(*this, m_fnSlabEndLine, bStt, kCoverStt, kCoverEnd, nJongBasePos);
 }
 
 double CRimvoData::Bogan(double x1, double x2, double y1, double y2, double x) const

@@ -111,10 +111,7 @@ void CSteel::Serialize(CArchive& ar)
 
 long CSteel::GetIndex(CString sSymbol) const
 {
-	for (long i = 0; i < GetSize(); ++i)
-		if (GetRow(i)->m_sSymbol == sSymbol)
-			return i;
-	return -1;
+	return FindSteelRowByName(m_SteelArr, &CSteelData::m_sSymbol, sSymbol);
 }
 
 CString CSteel::GetStringData(long nIndex, STEEL_DATA_ID id) const

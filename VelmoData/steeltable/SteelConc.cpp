@@ -30,18 +30,13 @@ CSteelConcData::~CSteelConcData() = default;
 void CSteelConcData::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
-	{
 		ar << kConcVersion << m_sSymbol;
-		for (int c = 1; c < kColumns; ++c)
-			ar << m_dValue[c];
-	}
 	else
 	{
 		int nVersion = 0;
 		ar >> nVersion >> m_sSymbol;
-		for (int c = 1; c < kColumns; ++c)
-			ar >> m_dValue[c];
 	}
+	SerializeSteelValues(ar, *this);
 }
 
 CSteelConc::CSteelConc()
@@ -77,30 +72,15 @@ void CSteelConc::Serialize(CArchive& ar)
 		return;
 	}
 	const long nSize = ReadSteelTableHead(ar, kConcVersion, "CSteelConc", kConcMinRowBytes);
-	// Rows beyond the stored count go from the end; missing ones are
-	// appended; then every row reads itself in place.
-	ResizeSteelRows<CSteelConcData>(m_ConcArr, nSize);
-	for (long i = 0; i < nSize; ++i)
-		GetRow(i)->Serialize(ar);
+	ReadSteelRowsInPlace<CSteelConcData>(ar, m_ConcArr, nSize);
 }
 
 long CSteelConc::GetIndex(CString sSymbol) const
 {
-	for (long i = 0; i < GetSize(); ++i)
-		if (GetRow(i)->m_sSymbol == sSymbol)
-			return i;
-	return -1;
+	return FindSteelRowByName(m_ConcArr, &CSteelConcData::m_sSymbol, sSymbol);
 }
 
 CString CSteelConc::GetStringData(long nIndex, long id) const
 {
-	if (nIndex < 0 || nIndex >= GetSize())
-		return CString();
-	if (id == 0)
-		return GetRow(nIndex)->m_sSymbol;
-	if (id < 1 || id >= CSteelConcData::kColumns)
-		return CString("Out of Range ID");
-	CString s;
-	s.Format("%lf", GetRow(nIndex)->m_dValue[id]);
-	return s;
+	return SteelValueRowText(m_ConcArr, nIndex, id, &CSteelConcData::m_sSymbol);
 }

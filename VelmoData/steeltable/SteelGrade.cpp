@@ -28,17 +28,10 @@ CSteelGradeData::~CSteelGradeData() = default;
 void CSteelGradeData::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
-	{
 		ar << m_sGrade;
-		for (int c = 1; c < kColumns; ++c)
-			ar << m_dValue[c];
-	}
 	else
-	{
 		ar >> m_sGrade;
-		for (int c = 1; c < kColumns; ++c)
-			ar >> m_dValue[c];
-	}
+	SerializeSteelValues(ar, *this);
 }
 
 CSteelGrade::CSteelGrade()
@@ -73,21 +66,10 @@ void CSteelGrade::Serialize(CArchive& ar)
 
 long CSteelGrade::GetIndex(CString sGrade) const
 {
-	for (long i = 0; i < GetSize(); ++i)
-		if (GetRow(i)->m_sGrade == sGrade)
-			return i;
-	return -1;
+	return FindSteelRowByName(m_GradeArr, &CSteelGradeData::m_sGrade, sGrade);
 }
 
 CString CSteelGrade::GetStringData(long nIndex, long id) const
 {
-	if (nIndex < 0 || nIndex >= GetSize())
-		return CString();
-	if (id == 0)
-		return GetRow(nIndex)->m_sGrade;
-	if (id < 1 || id >= CSteelGradeData::kColumns)
-		return CString("Out of Range ID");
-	CString s;
-	s.Format("%lf", GetRow(nIndex)->m_dValue[id]);
-	return s;
+	return SteelValueRowText(m_GradeArr, nIndex, id, &CSteelGradeData::m_sGrade);
 }

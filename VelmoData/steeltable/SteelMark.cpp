@@ -207,16 +207,7 @@ void CSteelMark::SerializeList(CArchive& ar, long nKind)
 			list.GetAt(i)->Serialize(ar);
 		return;
 	}
-	const long nSize = ReadSteelRowCount(ar, kMarkMinRowBytes);
-	while (list.GetSize() > nSize)
-	{
-		delete list.GetAt(list.GetSize() - 1);
-		list.RemoveAt(list.GetSize() - 1);
-	}
-	while (list.GetSize() < nSize)
-		list.Add(new CSteelMarkData);
-	for (long i = 0; i < nSize; ++i)
-		list.GetAt(i)->Serialize(ar);
+	ReadSteelRowsInPlace<CSteelMarkData>(ar, list, ReadSteelRowCount(ar, kMarkMinRowBytes));
 }
 
 void CSteelMark::Serialize(CArchive& ar)

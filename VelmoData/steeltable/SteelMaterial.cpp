@@ -338,17 +338,8 @@ void CSteelMaterial::Serialize(CArchive& ar)
 				int nCount = 0;
 				ar >> nCount;
 				CheckSteelRowCount(ar, nCount, kStandardMinBytes, TRUE);
-				if (nCount < 0)
-					continue;
-				while (m_StdSteel.GetSize() > nCount)
-				{
-					delete m_StdSteel.GetAt(m_StdSteel.GetSize() - 1);
-					m_StdSteel.RemoveAt(m_StdSteel.GetSize() - 1);
-				}
-				while (m_StdSteel.GetSize() < nCount)
-					m_StdSteel.Add(new CStandardSteel);
-				for (int i = 0; i < nCount; ++i)
-					m_StdSteel.GetAt(i)->Serialize(ar);
+				if (nCount >= 0)
+					ReadSteelRowsInPlace<CStandardSteel>(ar, m_StdSteel, nCount);
 			}
 		}
 	}
@@ -358,16 +349,7 @@ void CSteelMaterial::Serialize(CArchive& ar)
 		ar >> nCount;
 		// A negative count has always meant "keep the list as it is".
 		CheckSteelRowCount(ar, nCount, kRowMinBytes, TRUE);
-		if (nCount < 0)
-			continue;
-		while (list.GetSize() > nCount)
-		{
-			delete list.GetAt(list.GetSize() - 1);
-			list.RemoveAt(list.GetSize() - 1);
-		}
-		while (list.GetSize() < nCount)
-			list.Add(new CSteelMaterialData);
-		for (int i = 0; i < nCount; ++i)
-			list.GetAt(i)->Serialize(ar);
+		if (nCount >= 0)
+			ReadSteelRowsInPlace<CSteelMaterialData>(ar, list, nCount);
 	}
 }

@@ -161,9 +161,7 @@ void CSteelScallop::Serialize(CArchive& ar)
 	CheckSteelRowCount(ar, nCount, kScallopMinRowBytes, TRUE);
 	if (nCount < 0)
 		return;
-	ResizeSteelRows<CSteelScallopData>(m_ScallopArr, nCount);
-	for (long i = 0; i < nCount; ++i)
-		GetBaseScallopByIndex(i)->Serialize(ar);
+	ReadSteelRowsInPlace<CSteelScallopData>(ar, m_ScallopArr, nCount);
 }
 
 long CSteelScallop::GetItemValue(CString sText)

@@ -75,10 +75,10 @@ int LoadSteelRows(CArchive& ar, CObArray& rows, int nVersion, LPCTSTR szTable, l
 	return nStored;
 }
 
-// Deletes the rows past nSize from the end and appends new TRow records up
-// to nSize: the tables whose rows read themselves in place.
+// Reads nSize rows in place: the rows past nSize go from the end, new TRow
+// records are appended up to nSize, then every row reads itself.
 template <class TRow>
-void ResizeSteelRows(CObArray& rows, long nSize)
+void ReadSteelRowsInPlace(CArchive& ar, CObArray& rows, long nSize)
 {
 	while (rows.GetSize() > nSize)
 	{
@@ -87,6 +87,8 @@ void ResizeSteelRows(CObArray& rows, long nSize)
 	}
 	while (rows.GetSize() < nSize)
 		rows.Add(new TRow);
+	for (long i = 0; i < nSize; ++i)
+		rows.GetAt(i)->Serialize(ar);
 }
 
 // A table that stores nothing but its rows.
@@ -97,6 +99,50 @@ void SerializeSteelRows(CArchive& ar, CObArray& rows, int nVersion, LPCTSTR szTa
 		StoreSteelRows(ar, nVersion, rows);
 	else
 		LoadSteelRows<TRow>(ar, rows, nVersion, szTable, nMinRowBytes);
+}
+
+// Index of the first row whose name (the member pName) is sName; -1 when
+// none is.
+template <class TRow>
+long FindSteelRowByName(const CObArray& rows, CString TRow::*pName, const CString& sName)
+{
+	for (long i = 0; i < static_cast<long>(rows.GetSize()); ++i)
+		if (static_cast<const TRow*>(rows.GetAt(i))->*pName == sName)
+			return i;
+	return -1;
+}
+
+// The tables whose rows are a name (the member pName) and the values of
+// columns 1 to TRow::kColumns - 1 in m_dValue at their column number.
+
+// Item id of row nIndex: 0 the name, a column its value as "%lf"; empty for
+// a row that is not there, "Out of Range ID" for an item that is not.
+template <class TRow>
+CString SteelValueRowText(const CObArray& rows, long nIndex, long id, CString TRow::*pName)
+{
+	if (nIndex < 0 || nIndex >= static_cast<long>(rows.GetSize()))
+		return CString();
+	const TRow* pRow = static_cast<const TRow*>(rows.GetAt(nIndex));
+	if (id == 0)
+		return pRow->*pName;
+	if (id < 1 || id >= TRow::kColumns)
+		return CString("Out of Range ID");
+	CString s;
+	s.Format("%lf", pRow->m_dValue[id]);
+	return s;
+}
+
+// Stores or reads a row's values, column 1 first.
+template <class TRow>
+void SerializeSteelValues(CArchive& ar, TRow& row)
+{
+	for (int c = 1; c < TRow::kColumns; ++c)
+	{
+		if (ar.IsStoring())
+			ar << row.m_dValue[c];
+		else
+			ar >> row.m_dValue[c];
+	}
 }
 
 // Replaces the rows by one TRow per built-in row text that is not blank,
@@ -115,3 +161,4 @@ void MakeSteelRows(CObArray& rows, const TTexts& texts, int nMinItems, TFill fil
 		rows.Add(pRow);
 	}
 }
+

@@ -38,6 +38,28 @@ int SegmentEnd(const CVectorArray& line, int i, BOOL bLineOutline)
 	const int m = Count(line);
 	return bLineOutline ? (i + 1) % m : line.GetNextOutlineIndex(i, TRUE);
 }
+
+// Nearest distance from the segments of line to poly (normal N): 0 as soon as
+// one segment touches, -1 when line has no segment.
+double NearestSegmentDist(const CVectorArray& poly, const CVectorArray& line, BOOL bLineOutline, const CVector& N)
+{
+	const int m = Count(line);
+	double best = -1.0;
+	for (int i = 0; i < m; ++i)
+	{
+		const int j = SegmentEnd(line, i, bLineOutline);
+		if (j < 0 || j >= m)
+			continue;
+		CVector A = line[i];
+		CVector B = line[j];
+		const double d = poly.GetDistSegmentToPolygon(&A, &B, N);
+		if (d <= 0.0)
+			return d;
+		if (best < 0.0 || d < best)
+			best = d;
+	}
+	return best;
+}
 } // namespace
 
 CVector CVectorArray::GetPolygonNormal(int index) const
@@ -246,30 +268,13 @@ double CVectorArray::GetDistSegmentToPolygon(CVector* A, CVector* B, CVector N) 
 
 double CVectorArray::GetDistPolylineToPolygon(const CVectorArray& line, BOOL bLineOutline) const
 {
-	const CVector N = GetPolygonNormal(0);
-	const int m = Count(line);
-	double best = -1.0;
-	for (int i = 0; i < m; ++i)
-	{
-		const int j = SegmentEnd(line, i, bLineOutline);
-		if (j < 0 || j >= m)
-			continue;
-		CVector A = line[i];
-		CVector B = line[j];
-		const double d = GetDistSegmentToPolygon(&A, &B, N);
-		if (d <= 0.0)
-			return d;
-		if (best < 0.0 || d < best)
-			best = d;
-	}
-	return best;
+	return NearestSegmentDist(*this, line, bLineOutline, GetPolygonNormal(0));
 }
 
 double CVectorArray::GetDistPolylineToStrip(const CVectorArray& line, BOOL bLineOutline) const
 {
 	const CVectorArray& poly = *this;
 	const int n = Count(poly);
-	const int m = Count(line);
 	double best = -1.0;
 	for (int r = 0; r + 2 < n; ++r)
 	{
@@ -277,19 +282,13 @@ double CVectorArray::GetDistPolylineToStrip(const CVectorArray& line, BOOL bLine
 		tri.Add(poly[r]);
 		tri.Add(poly[r + 1]);
 		tri.Add(poly[r + 2]);
-		for (int i = 0; i < m; ++i)
-		{
-			const int j = SegmentEnd(line, i, bLineOutline);
-			if (j < 0 || j >= m)
-				continue;
-			CVector A = line[i];
-			CVector B = line[j];
-			const double d = tri.GetDistSegmentToPolygon(&A, &B, CVector());
-			if (d <= 0.0)
-				return d;
-			if (best < 0.0 || d < best)
-				best = d;
-		}
+		const double d = NearestSegmentDist(tri, line, bLineOutline, CVector());
+		if (d < 0.0)
+			continue;
+		if (d <= 0.0)
+			return d;
+		if (best < 0.0 || d < best)
+			best = d;
 	}
 	return best;
 }

@@ -46,6 +46,15 @@ int IndexOf(const double (&list)[N], double d)
 	return -1;
 }
 
+// The entry at nIndex, -1 outside the list.
+template <size_t N>
+double EntryAt(const double (&list)[N], int nIndex)
+{
+	if (nIndex < 0 || nIndex >= static_cast<int>(N))
+		return -1;
+	return list[nIndex];
+}
+
 } // namespace
 
 double CalcConcreteElasticModulus(double dFck, double dUnitWeight, BOOL bSI, BOOL bStrengthFormula)
@@ -135,9 +144,7 @@ double GetRebarAreaTimes(double dDia, double dFactor)
 
 double GetRebarDiaWithD10(int nIndex)
 {
-	if (nIndex < 0 || nIndex >= static_cast<int>(std::size(kDiaWithD10)))
-		return -1;
-	return kDiaWithD10[nIndex];
+	return EntryAt(kDiaWithD10, nIndex);
 }
 
 int GetRebarDiaIndexWithD10(double dDia)
@@ -147,9 +154,7 @@ int GetRebarDiaIndexWithD10(double dDia)
 
 double GetRebarDia(int nIndex)
 {
-	if (nIndex < 0 || nIndex >= static_cast<int>(std::size(kDia)))
-		return -1;
-	return kDia[nIndex];
+	return EntryAt(kDia, nIndex);
 }
 
 int GetRebarDiaIndex(double dDia)

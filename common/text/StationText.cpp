@@ -20,15 +20,6 @@ int DefaultDecimals(int nDec, BOOL bDivide)
 	return nDec;
 }
 
-CString PrintDecimals(double v, int nDec)
-{
-	CString fmt;
-	fmt.Format("%%.%df", nDec);
-	CString s;
-	s.Format(fmt, v);
-	return s;
-}
-
 // Three whole digits in the metre part: "5.3" -> "005.3".  A text without
 // a decimal point is left as it is.
 CString PadMetres(const CString& text, int p)
@@ -113,7 +104,7 @@ CString GetStationText(double dSta, int nDec, BOOL bPrefix, BOOL bDivide)
 		const int k = Kilometres(v);
 		CString sKm;
 		sKm.Format("%dK", k);
-		CString sM = PrintDecimals((v - k * kMmPerKm) / kMmPerM, nDec);
+		CString sM = FormatDoubleByDec((v - k * kMmPerKm) / kMmPerM, nDec);
 		sM = PadMetres(sM, sM.Find('.'));
 		return "STA." + sSign + sKm + "+" + sM;
 	}
@@ -121,7 +112,7 @@ CString GetStationText(double dSta, int nDec, BOOL bPrefix, BOOL bDivide)
 	const int k = Kilometres(val);
 	CString sKm;
 	sKm.Format("%d", k);
-	CString sM = PrintDecimals((val - k * kMmPerKm) / kMmPerM, nDec);
+	CString sM = FormatDoubleByDec((val - k * kMmPerKm) / kMmPerM, nDec);
 	int p = sM.Find('.');
 	if (sM.Left(1) == "-")
 		++p;
@@ -138,7 +129,7 @@ CString GetStationTextSigned(double dSta, int nDec, BOOL bPrefix, BOOL bDivide)
 	const int k = Kilometres(val);
 	CString sKm;
 	sKm.Format("%3d", k);
-	CString sM = PrintDecimals(std::fabs((val - k * kMmPerKm) / kMmPerM), nDec);
+	CString sM = FormatDoubleByDec(std::fabs((val - k * kMmPerKm) / kMmPerM), nDec);
 	sM = PadMetres(sM, sM.Find('.'));
 	return sKm + (val < 0.0 ? "-" : "+") + sM;
 }
@@ -152,7 +143,7 @@ CString GetStationTextByMeter(double dStaMeter, BOOL bPrefix, int nDec)
 	const int k = TruncToInt(v / 1000);
 	CString sKm;
 	sKm.Format("%dK", k);
-	CString sM = PrintDecimals(v - k * 1000.0, nDec);
+	CString sM = FormatDoubleByDec(v - k * 1000.0, nDec);
 	sM = PadMetres(sM, sM.Find('.'));
 	return "STA." + sSign + sKm + "+" + sM;
 }
@@ -178,14 +169,14 @@ CString GetStationNoText(double dSta, double dInterval, int nDec, BOOL bDivide, 
 	nDec = DefaultDecimals(nDec, bDivide);
 	CString s;
 	s.Format("%d", nNumber);
-	s = (bPrefix ? CString("STA NO.") : CString()) + s + "+" + PrintDecimals(dRest, nDec);
+	s = (bPrefix ? CString("STA NO.") : CString()) + s + "+" + FormatDoubleByDec(dRest, nDec);
 	return s;
 }
 
 CString GetLengthText(double x, int nDec, BOOL bDivide)
 {
 	nDec = DefaultDecimals(nDec, bDivide);
-	return PrintDecimals(bDivide ? x / 1000 : x, nDec);
+	return FormatDoubleByDec(bDivide ? x / 1000 : x, nDec);
 }
 
 CString GetElevationText(double x, int nDec, BOOL bDivide, BOOL bPrefix)
