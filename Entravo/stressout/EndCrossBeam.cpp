@@ -217,11 +217,7 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	const auto [pCalc, pDM, pOpt, pGir, Tp, Tc, dPaveWeight, dConcWeight, Pr, n] =
 	    StressOutEndInputs(pCalcStd, pBridge, pBx);
 
-	const CCrossBeamJewon& up = *d->m_pUpperFlange;
-	const CCrossBeamJewon& lo = *d->m_pLowerFlange;
-	const CCrossBeamJewon& web = *d->m_pWeb;
-	const CFrameElementLoad& f = *d->m_pFrameLoad;
-	const CCrossBeamVerStiff& vs = *d->m_pVerStiff;
+	const auto [up, lo, web, f, vs] = CrossBeamPartsOf(*d);
 	const double tw = web.m_dWidth, bw = web.m_dHeight;
 	const double a = d->m_dGirderSpace / 1000.0;  // m
 	const double dLoad = (d->m_dPaveLoad + d->m_dSlabLoad) * 1000.0;  // kN/m²
