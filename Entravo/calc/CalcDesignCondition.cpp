@@ -214,6 +214,13 @@ void CCalcDesignCondition::SetGridData(long nTab)
 		for (const char* t : titles)
 			g.SetTextMatrix(0, c++, t);
 	};
+	// The title row whose first title spans columns 0 to nLast.
+	auto mergedHeader = [&g](int nLast) {
+		g.SetTextMatrix(0, 0, "구 분");
+		g.SetMergeCol(0, 0, nLast);
+		g.SetTextMatrix(0, nLast + 1, "설 정");
+		g.SetTextMatrix(0, nLast + 2, "단 위");
+	};
 	switch (nTab)
 	{
 	case 0:
@@ -229,10 +236,7 @@ void CCalcDesignCondition::SetGridData(long nTab)
 	}
 	case 1:
 	{
-		g.SetTextMatrix(0, 0, "구 분");
-		g.SetMergeCol(0, 0, 2);
-		g.SetTextMatrix(0, 3, "설 정");
-		g.SetTextMatrix(0, 4, "단 위");
+		mergedHeader(2);
 		g.SetTextMatrix(1, 0, "교량등급");
 		g.SetMergeCol(1, 0, 2);
 		g.SetTextMatrix(1, 3, pCalc->GetGradeText());
@@ -256,10 +260,7 @@ void CCalcDesignCondition::SetGridData(long nTab)
 	}
 	case 2:
 	{
-		g.SetTextMatrix(0, 0, "구 분");
-		g.SetMergeCol(0, 0, 1);
-		g.SetTextMatrix(0, 2, "설 정");
-		g.SetTextMatrix(0, 3, "단 위");
+		mergedHeader(1);
 		struct Group
 		{
 			const char* szName;

@@ -511,14 +511,14 @@ void CCalcFatigue::CheckShear()
 		const double dvDL = dIv != 0.0 ? dShearDL * Q / (dIv * dSumA) : 0.0;
 		grid.SetTextMatrix(1, 1, "%.3f", dShearDB / 1000.0);
 		grid.SetTextMatrix(2, 1, "%.3f", dShearDL / 1000.0);
-		grid.SetTextMatrix(1, 2, "%.0f", t);
-		grid.SetTextMatrix(1, 3, "%.1f", b);
-		grid.SetTextMatrix(1, 4, "%.1f", A);
-		grid.SetTextMatrix(1, 5, "%.1f", y);
-		grid.SetTextMatrix(1, 6, "%.0f", Q);
-		grid.SetTextMatrix(1, 7, "%.0f", dIv);
-		grid.SetTextMatrix(1, 8, "%.0f", s);
-		grid.SetTextMatrix(1, 9, "%.2f", dSumA);
+		// Columns 2 to 9: the flange and the weld, one value for both loads.
+		const struct
+		{
+			const char* szFormat;
+			double d;
+		} plate[8] = {{"%.0f", t}, {"%.1f", b}, {"%.1f", A}, {"%.1f", y}, {"%.0f", Q}, {"%.0f", dIv}, {"%.0f", s}, {"%.2f", dSumA}};
+		for (int i = 0; i < 8; ++i)
+			grid.SetTextMatrix(1, 2 + i, plate[i].szFormat, plate[i].d);
 		grid.SetTextMatrix(1, 10, "%.1f", dvDB);
 		grid.SetTextMatrix(2, 10, "%.1f", dvDL);
 		grid.SetTextMatrix(1, 11, "%.0f", vsrDB);

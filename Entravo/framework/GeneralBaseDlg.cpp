@@ -290,22 +290,22 @@ void CGeneralBaseDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	DrawInputDavaroView(FALSE);
 }
 
-void CGeneralBaseDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
+void CGeneralBaseDlg::CursorChangeIn(UINT nGridID, NMHDR* pNotifyStruct)
 {
-	(void)result;
-	if (FindGrid(IDC_GRID) == nullptr || pNotifyStruct == nullptr)
+	if (FindGrid(nGridID) == nullptr || pNotifyStruct == nullptr)
 		return;
 	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
 	OnCursorChange(pGV->iRow, pGV->iColumn);
 }
 
-void CGeneralBaseDlg::OnCellChangedGridN(NMHDR* pNotifyStruct, LRESULT* result)
+void CGeneralBaseDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* /*result*/)
 {
-	(void)result;
-	if (FindGrid(IDC_GRID_N) == nullptr || pNotifyStruct == nullptr)
-		return;
-	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	OnCursorChange(pGV->iRow, pGV->iColumn);
+	CursorChangeIn(IDC_GRID, pNotifyStruct);
+}
+
+void CGeneralBaseDlg::OnCellChangedGridN(NMHDR* pNotifyStruct, LRESULT* /*result*/)
+{
+	CursorChangeIn(IDC_GRID_N, pNotifyStruct);
 }
 
 void CGeneralBaseDlg::OnPrevHis()

@@ -132,6 +132,9 @@ protected:
 	void OnSize(UINT nType, int cx, int cy) override;
 	// The grid of that id when the template has one and it is bound.
 	CGridCtrl* FindGrid(UINT nID) const;
+	// The cursor move a notification of grid nGridID tells, when the dialog
+	// has that grid.
+	void CursorChangeIn(UINT nGridID, NMHDR* pNotifyStruct);
 
 public:
 	// The look an input grid starts from: the cells' looks reset (unless

@@ -132,24 +132,20 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 		DeckText(ctlReport, "      ③ 단부 주철근 설계\t\t\t\t☞도.시 P195\n");
 		DeckText(ctlReport, "             들보단부이외의 중간지간의 바닥판에 필요한 주철근량의 2배를 주철근으로 배치한다. \n");
 		DeckText(ctlReport, DeckFmt("           ∴  Asreq  =  %.3f mm² × 2 = %.3f mm²\n", Asreq, 2.0 * Asreq));
-		DeckText(ctlReport, DeckFmt("               사용철근      %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd1), deck_rec::EndMainSpacing(c, n),
-		                    deck_rec::AsEnd(c, n, 0)));
-		DeckText(ctlReport, DeckFmt("                                 %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, n),
-		                    deck_rec::AsEnd(c, n, 1)));
-		DeckText(ctlReport, DeckFmt("                                                    합계  %.3f mm²\n", deck_rec::AsEnd(c, n, 2)));
-		DeckText(ctlReport, DeckFmt("                                                    일반부 주철근 포함 합계  %.3f mm²", AsEnd));
 	}
 	else
 	{
 		DeckText(ctlReport, "      ③ 단부 주철근 설계 \n");
 		DeckText(ctlReport, DeckFmt("              필요철근      Asreq  =  %.3f mm² × 2 = %.3f mm²\n", Asreq, 2.0 * Asreq));
-		DeckText(ctlReport, DeckFmt("              사용철근      %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd1), deck_rec::EndMainSpacing(c, n),
-		                    deck_rec::AsEnd(c, n, 0)));
-		DeckText(ctlReport, DeckFmt("                                %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, n),
-		                    deck_rec::AsEnd(c, n, 1)));
-		DeckText(ctlReport, DeckFmt("                                             합계  %.3f mm²\n", deck_rec::AsEnd(c, n, 2)));
-		DeckText(ctlReport, DeckFmt("                                             일반부 주철근 포함 합계  %.3f mm²", AsEnd));
 	}
+	// The used end bars; the centre slab's lines stand further in.
+	const CString sIn = n == 2 ? " " : "", sSumIn = n == 2 ? "       " : "";
+	DeckText(ctlReport, sIn + DeckFmt("              사용철근      %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd1), deck_rec::EndMainSpacing(c, n),
+	                              deck_rec::AsEnd(c, n, 0)));
+	DeckText(ctlReport, sIn + DeckFmt("                                %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, n),
+	                              deck_rec::AsEnd(c, n, 1)));
+	DeckText(ctlReport, sSumIn + DeckFmt("                                             합계  %.3f mm²\n", deck_rec::AsEnd(c, n, 2)));
+	DeckText(ctlReport, sSumIn + DeckFmt("                                             일반부 주철근 포함 합계  %.3f mm²", AsEnd));
 	Verdict(ctlReport, 2.0 * Asreq < AsEnd, "\n\n");
 	DeckText(ctlReport, "      ④ 단부 배력철근\n");
 	DeckText(ctlReport, DeckFmt("             필요철근      Asreq  =  %.3f mm² × 2 = %.3f mm²\n", AsReqDist, 2.0 * AsReqDist));

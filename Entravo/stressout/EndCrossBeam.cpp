@@ -27,6 +27,10 @@ namespace stressout_end_cross_beam
 {
 using stressout_lines::Put;
 
+// The relation and the verdict a stiffener check line prints.
+const char* Above(bool bAbove) { return bAbove ? ">" : "<"; }
+const char* Verdict(bool bOk) { return bOk ? "O.K" : "N.G"; }
+
 // The interaction formula of the web-panel buckling case by rows and a/b.
 struct PanelCase
 {
@@ -71,6 +75,23 @@ void StressOutWindTable(CStringArray& arrLines, const char* szIndent)
 {
 	for (const char* sz : stressout_end_cross_beam::kWindTable)
 		arrLines.Add(CString(szIndent) + sz);
+}
+
+void StressOutWindLoad(CStringArray& arrLines, double dWidth, double dHeight, double dBD, double dCalc, double dLoad,
+                       const char* szUnit)
+{
+	using stressout_lines::Put;
+	Put(arrLines, "           교량 폭원 (B) = %.3f m", dWidth / 1000.0);
+	Put(arrLines, "           교량 높이 (D) = %.3f m", dHeight / 1000.0);
+	Put(arrLines, "           B / D = %.3f / %.3f = %.3f m", dWidth / 1000.0, dHeight / 1000.0, dBD);
+	if (dBD >= 8.0)
+		Put(arrLines, "              8 ≤ B / D   이므로  Ww = 2.4 ·D = %.3f kN/m", dCalc);
+	else if (dBD >= 1.0)
+		Put(arrLines, "            1 ≤ B / D < 8  이므로  Ww = [ 4.0 - 0.2 ( B / D ) ] D = %.3f kN/m", dCalc);
+	else
+		arrLines.Add("              재검토 요망");
+	Put(arrLines, dCalc >= 6.0 ? "              Ww ≥ 6.0 kN/m    이므로 ∴ Ww = %.3f%s" : "              Ww < 6.0 kN/m    이므로 ∴ Ww = %.3f%s",
+	    dLoad, szUnit);
 }
 
 EndMemberInputs StressOutEndInputs(CVelmoCalcStd* pCalcStd, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
@@ -128,24 +149,17 @@ void CPlateStressOut::VerStiff(CStringArray& arrLines, CCrossBeamVerStiff* pVSti
 		return;
 	}
 	Put(arrLines, "       수직보강재 간격 : a = %.1f mm [도.설 3.8.5.1]", v.m_dSpacing);
-	if (v.m_dAB >= 1.5)
-		Put(arrLines, "        a / b = %.1f / %.1f = %.3f  >  1.5    .... N.G", v.m_dSpacing, v.m_dWebHeight, v.m_dAB);
-	else
-		Put(arrLines, "        a / b = %.1f / %.1f = %.3f  <  1.5    .... O.K", v.m_dSpacing, v.m_dWebHeight, v.m_dAB);
+	const bool bShort = !(v.m_dAB >= 1.5);
+	Put(arrLines, "        a / b = %.1f / %.1f = %.3f  %s  1.5    .... %s", v.m_dSpacing, v.m_dWebHeight, v.m_dAB,
+	    Above(!bShort), Verdict(bShort));
 	arrLines.Add("       수직보강재 폭 [도.설 3.8.5.2]");
-	if (v.m_dStiffWidth > v.m_dWidthMin)
-		Put(arrLines, "        bvs = %.1f mm  >  bvs(min) = b / 30 + 50 = %.1f mm    .... O.K", v.m_dStiffWidth,
-		    v.m_dWidthMin);
-	else
-		Put(arrLines, "        bvs = %.1f mm  <  bvs(min) = b / 30 + 50 = %.1f mm    .... N.G", v.m_dStiffWidth,
-		    v.m_dWidthMin);
+	const bool bWide = v.m_dStiffWidth > v.m_dWidthMin;
+	Put(arrLines, "        bvs = %.1f mm  %s  bvs(min) = b / 30 + 50 = %.1f mm    .... %s", v.m_dStiffWidth, Above(bWide),
+	    v.m_dWidthMin, Verdict(bWide));
 	arrLines.Add("       수직보강재 두께");
-	if (v.m_dStiffThick > v.m_dThickMin)
-		Put(arrLines, "        tvs = %.1f mm  >  tvs(min) = bvs / 13 = %.1f mm    .... O.K", v.m_dStiffThick,
-		    v.m_dThickMin);
-	else
-		Put(arrLines, "        tvs = %.1f mm  <  tvs(min) = bvs / 13 = %.1f mm    .... N.G", v.m_dStiffThick,
-		    v.m_dThickMin);
+	const bool bThick = v.m_dStiffThick > v.m_dThickMin;
+	Put(arrLines, "        tvs = %.1f mm  %s  tvs(min) = bvs / 13 = %.1f mm    .... %s", v.m_dStiffThick, Above(bThick),
+	    v.m_dThickMin, Verdict(bThick));
 	arrLines.Add("       수직보강재의 간격검토");
 	if (nOption >= 0 && nOption <= 2)
 	{
@@ -154,22 +168,16 @@ void CPlateStressOut::VerStiff(CStringArray& arrLines, CCrossBeamVerStiff* pVSti
 		Put(arrLines, c.szCase, (int)nOption);
 		arrLines.Add(c.szFormula);
 		const bool bFour = nOption == 2 && v.m_dAB <= 0.64;
-		if (v.m_dPanelCheck >= 1.0)
-			Put(arrLines, bFour ? "         = %.4f  >  1.0  .... N.G" : "         = %.3f  >  1.0  .... N.G",
-			    v.m_dPanelCheck);
-		else
-			Put(arrLines, bFour ? "         = %.4f  <  1.0  .... O.K" : "         = %.3f  <  1.0  .... O.K",
-			    v.m_dPanelCheck);
+		const bool bPanelOk = !(v.m_dPanelCheck >= 1.0);
+		Put(arrLines, bFour ? "         = %.4f  %s  1.0  .... %s" : "         = %.3f  %s  1.0  .... %s", v.m_dPanelCheck,
+		    Above(!bPanelOk), Verdict(bPanelOk));
 	}
 	arrLines.Add("      수직보강재의 강도검토    [도.설 3.8.5.2]");
 	Put(arrLines, "       γ = 8.0 × (b/a)² = %.3f", v.m_dGamma);
 	Put(arrLines, "        I(req) = b·t³·γ / 10.92 = %.1f mm⁴", v.m_dIReq);
-	if (v.m_dIUse > v.m_dIReq)
-		Put(arrLines, "        I(use) = %.1f × %.1f³/ 3 × %d본 = %.1f mm⁴  >  I(req)    .... O.K", v.m_dStiffThick,
-		    v.m_dStiffWidth, (int)v.m_nSides, v.m_dIUse);
-	else
-		Put(arrLines, "        I(use) = %.1f × %.1f³/ 3 × %d본 = %.1f mm⁴  <  I(req)    .... N.G", v.m_dStiffThick,
-		    v.m_dStiffWidth, (int)v.m_nSides, v.m_dIUse);
+	const bool bStiff = v.m_dIUse > v.m_dIReq;
+	Put(arrLines, "        I(use) = %.1f × %.1f³/ 3 × %d본 = %.1f mm⁴  %s  I(req)    .... %s", v.m_dStiffThick,
+	    v.m_dStiffWidth, (int)v.m_nSides, v.m_dIUse, Above(bStiff), Verdict(bStiff));
 }
 
 void CPlateStressOut::HorStiff(CStringArray& arrLines, CCrossBeamHorStiff* pHStiff)
@@ -181,21 +189,17 @@ void CPlateStressOut::HorStiff(CStringArray& arrLines, CCrossBeamHorStiff* pHSti
 	Put(arrLines, "     * 수평보강재  ( %s 사용 )", h.m_strMaterial);
 	Put(arrLines, "        수직보강재의 간격      :   a = %.1f mm", h.m_dSpacing);
 	Put(arrLines, "        사용 수평보강재의 폭   : bhs = %.1f mm", h.m_dWidth);
-	if (h.m_dThick > h.m_dThickMin)
-		Put(arrLines, "        사용 수평보강재의 두께 : ths = %.1f mm  >  tmin = b / 16 = %.3f mm    .... O.K",
-		    h.m_dThick, h.m_dThickMin);
-	else
-		Put(arrLines, "        사용 수평보강재의 두께 : ths = %.1f mm  <  tmin = b / 16 = %.3f mm    .... N.G",
-		    h.m_dThick, h.m_dThickMin);
+	const bool bThick = h.m_dThick > h.m_dThickMin;
+	Put(arrLines, "        사용 수평보강재의 두께 : ths = %.1f mm  %s  tmin = b / 16 = %.3f mm    .... %s", h.m_dThick,
+	    Above(bThick), h.m_dThickMin, Verdict(bThick));
 	Put(arrLines, "      γ = 30.0 × (a/b) = 30.0 × ( %.3f / %.3f ) = %.3f", h.m_dSpacing, h.m_dWebHeight, h.m_dGamma);
 	Put(arrLines, "       I(req) = b·t³/ 10.92 × γh = %.1f mm⁴", h.m_dIReq);
 	// The stiffness of the horizontal stiffener is a check of its own
 	// (I ≥ b·t³/10.92 × γh, 도로교설계기준 3.8.6): the verdict as in the
 	// vertical stiffener's line, equality failing.
-	if (h.m_dIUse > h.m_dIReq)
-		Put(arrLines, "       I(use) = ⅓ × %.0f × %.0f³ = %.1fmm⁴  >  I(req)    .... O.K", h.m_dThick, h.m_dWidth, h.m_dIUse);
-	else
-		Put(arrLines, "       I(use) = ⅓ × %.0f × %.0f³ = %.1fmm⁴  <  I(req)    .... N.G", h.m_dThick, h.m_dWidth, h.m_dIUse);
+	const bool bStiff = h.m_dIUse > h.m_dIReq;
+	Put(arrLines, "       I(use) = ⅓ × %.0f × %.0f³ = %.1fmm⁴  %s  I(req)    .... %s", h.m_dThick, h.m_dWidth, h.m_dIUse,
+	    Above(bStiff), Verdict(bStiff));
 }
 
 void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines, CPlateBasicIndex* pBx,
@@ -213,11 +217,7 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	const auto [pCalc, pDM, pOpt, pGir, Tp, Tc, dPaveWeight, dConcWeight, Pr, n] =
 	    StressOutEndInputs(pCalcStd, pBridge, pBx);
 
-	const CCrossBeamJewon& up = *d->m_pUpperFlange;
-	const CCrossBeamJewon& lo = *d->m_pLowerFlange;
-	const CCrossBeamJewon& web = *d->m_pWeb;
-	const CFrameElementLoad& f = *d->m_pFrameLoad;
-	const CCrossBeamVerStiff& vs = *d->m_pVerStiff;
+	const auto [up, lo, web, f, vs] = CrossBeamPartsOf(*d);
 	const double tw = web.m_dWidth, bw = web.m_dHeight;
 	const double a = d->m_dGirderSpace / 1000.0;  // m
 	const double dLoad = (d->m_dPaveLoad + d->m_dSlabLoad) * 1000.0;  // kN/m²
@@ -274,21 +274,7 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	arrLines.Add("           - 풍하중 강도");
 	StressOutWindTable(arrLines, "              ");
 	arrLines.Add("           - 풍하중 강도 계산");
-	Put(arrLines, "           교량 폭원 (B) = %.3f m", d->m_dBridgeWidth / 1000.0);
-	Put(arrLines, "           교량 높이 (D) = %.3f m", d->m_dBridgeHeight / 1000.0);
-	Put(arrLines, "           B / D = %.3f / %.3f = %.3f m", d->m_dBridgeWidth / 1000.0, d->m_dBridgeHeight / 1000.0,
-	    d->m_dBD);
-	if (d->m_dBD >= 8.0)
-		Put(arrLines, "              8 ≤ B / D   이므로  Ww = 2.4 ·D = %.3f kN/m", d->m_dWindLoadCalc);
-	else if (d->m_dBD >= 1.0)
-		Put(arrLines, "            1 ≤ B / D < 8  이므로  Ww = [ 4.0 - 0.2 ( B / D ) ] D = %.3f kN/m",
-		    d->m_dWindLoadCalc);
-	else
-		arrLines.Add("              재검토 요망");
-	if (d->m_dWindLoadCalc >= 6.0)
-		Put(arrLines, "              Ww ≥ 6.0 kN/m    이므로 ∴ Ww = %.3f", d->m_dWindLoad);
-	else
-		Put(arrLines, "              Ww < 6.0 kN/m    이므로 ∴ Ww = %.3f", d->m_dWindLoad);
+	StressOutWindLoad(arrLines, d->m_dBridgeWidth, d->m_dBridgeHeight, d->m_dBD, d->m_dWindLoadCalc, d->m_dWindLoad, "");
 	arrLines.Add("           - 풍하중에 의한 브레이싱 1조의 작용력");
 	Put(arrLines, "             해당 지간장 L = %.3f m", d->m_dSpanLength / 1000.0);
 	Put(arrLines, "             거더수      n = %d", (int)n);

@@ -28,6 +28,10 @@ EndMemberInputs StressOutEndInputs(CVelmoCalcStd* pCalcStd, CDararIzidurApp* pBr
 
 // The wind table, each line after szIndent.
 void StressOutWindTable(CStringArray& arrLines, const char* szIndent);
+// The wind load from the bridge width and height (mm): the B / D case it
+// falls in and the 6.0 kN/m floor, the governing load followed by szUnit.
+void StressOutWindLoad(CStringArray& arrLines, double dWidth, double dHeight, double dBD, double dCalc, double dLoad,
+                       const char* szUnit);
 // The seismic class and zone of the bridge, with the risk and zone
 // coefficients they give.
 void StressOutSeismicClass(CStringArray& arrLines, CGlobarOption* pOpt, double& dRisk, double& dZone);

@@ -135,20 +135,7 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	arrLines.Add("         - 풍하중 강도");
 	StressOutWindTable(arrLines, "            ");
 	arrLines.Add("         - 풍하중 강도 계산");
-	Put(arrLines, "           교량 폭원 (B) = %.3f m", d->m_dBridgeWidth / 1000.0);
-	Put(arrLines, "           교량 높이 (D) = %.3f m", D / 1000.0);
-	Put(arrLines, "           B / D = %.3f / %.3f = %.3f m", d->m_dBridgeWidth / 1000.0, D / 1000.0, d->m_dBD);
-	if (d->m_dBD >= 8.0)
-		Put(arrLines, "              8 ≤ B / D   이므로  Ww = 2.4 ·D = %.3f kN/m", d->m_dWindLoadCalc);
-	else if (d->m_dBD >= 1.0)
-		Put(arrLines, "            1 ≤ B / D < 8  이므로  Ww = [ 4.0 - 0.2 ( B / D ) ] D = %.3f kN/m",
-		    d->m_dWindLoadCalc);
-	else
-		arrLines.Add("              재검토 요망");
-	if (d->m_dWindLoadCalc >= 6.0)
-		Put(arrLines, "              Ww ≥ 6.0 kN/m    이므로 ∴ Ww = %.3f kN/m", d->m_dWindLoad);
-	else
-		Put(arrLines, "              Ww < 6.0 kN/m    이므로 ∴ Ww = %.3f kN/m", d->m_dWindLoad);
+	StressOutWindLoad(arrLines, d->m_dBridgeWidth, D, d->m_dBD, d->m_dWindLoadCalc, d->m_dWindLoad, " kN/m");
 	arrLines.Add("           - 풍하중에 의한 브레이싱 1조의 작용력");
 	Put(arrLines, "             해당 지간장 L = %.3f m", d->m_dSpanLength / 1000.0);
 	Put(arrLines, "             거더수      n = %d", (int)n);

@@ -183,10 +183,8 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 
 void CPlateStressOut::SectionCheckCombined(CStringArray& arrLines, SectionCheckData& d)
 {
+	d.AddHeading(arrLines, kHeadCombined);
 	CString s;
-	s.Format(kHeadCombined, d.nCounter++);
-	arrLines.Add(s);
-	arrLines.Add("");
 	const double v = d.Sec("Tau_shear"), va = d.dShearAllow;
 	for (int nEdge = 0; nEdge < 2; ++nEdge)
 	{
@@ -220,10 +218,8 @@ void CPlateStressOut::SectionCheckCombined(CStringArray& arrLines, SectionCheckD
 
 void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData& d)
 {
+	d.AddHeading(arrLines, kHeadYield);
 	CString s;
-	s.Format(kHeadYield, d.nCounter++);
-	arrLines.Add(s);
-	arrLines.Add("");
 	const bool bWind = d.bWind != FALSE, bPos = d.bPositive != FALSE;
 	if (bWind)
 		for (const char* psz : kYieldWindText)

@@ -35,6 +35,16 @@ struct CPlateStressOut::SectionCheckData
 	BOOL bBucklingPrevented = FALSE;
 	// Number of the next "(n)" sub-heading.
 	long nCounter = 3;
+	// The next sub-heading: pszHeading filled with its number and then args,
+	// one empty line after it.
+	template <class... Args>
+	void AddHeading(CStringArray& arrLines, const char* pszHeading, const Args&... args)
+	{
+		CString s;
+		s.Format(pszHeading, nCounter++, args...);
+		arrLines.Add(s);
+		arrLines.Add("");
+	}
 
 	// Design data: moduli (MPa), expansion coefficient, concrete strength.
 	double dEs = 210000.0;

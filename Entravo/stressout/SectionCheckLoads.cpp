@@ -53,10 +53,7 @@ void NumberedHeading(CStringArray& arrLines, CPlateStressOut::SectionCheckData& 
 {
 	arrLines.Add("");
 	arrLines.Add("");
-	CString s;
-	s.Format(pszHeading, d.nCounter++);
-	arrLines.Add(s);
-	arrLines.Add("");
+	d.AddHeading(arrLines, pszHeading);
 }
 // A numbered sub-heading and the formulas of the section's sign under it.
 template <size_t P, size_t N>

@@ -90,10 +90,8 @@ void CPlateStressOut::SectionCheckShearTorsion(CStringArray& arrLines, SectionCh
 	const double dAllow = RowValue(shear, d.sGrade[2][0], d.dThick[2]);
 	d.dShearAllow = dAllow;
 
+	d.AddHeading(arrLines, kHeadShear, (LPCTSTR)d.sGrade[2][0], (LPCTSTR)d.sGrade[2][1]);
 	CString s;
-	s.Format(kHeadShear, d.nCounter++, (LPCTSTR)d.sGrade[2][0], (LPCTSTR)d.sGrade[2][1]);
-	arrLines.Add(s);
-	arrLines.Add("");
 	if (d.bWind)
 		arrLines.Add(kNoWindShear);
 	for (const FormulaLine& f : kShearLines)
@@ -139,10 +137,8 @@ void CPlateStressOut::SectionCheckShearTorsion(CStringArray& arrLines, SectionCh
 void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionCheckData& d)
 {
 	using namespace section_check_shear;
+	d.AddHeading(arrLines, kHeadCombine);
 	CString s;
-	s.Format(kHeadCombine, d.nCounter++);
-	arrLines.Add(s);
-	arrLines.Add("");
 
 	// The compression flange is the upper one in a positive-moment section.
 	const long nComp = d.bPositive ? 0 : 1, nTens = d.bPositive ? 1 : 0;

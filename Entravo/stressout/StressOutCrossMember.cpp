@@ -124,11 +124,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamGeneralType(CStringArray& arrLin
 	const CDesignCenterCrossBeam* d = GetDesigns().CenterCrossBeam(owner);
 	if (d == nullptr)
 		return;
-	const CCrossBeamJewon& up = *d->m_pUpperFlange;
-	const CCrossBeamJewon& lo = *d->m_pLowerFlange;
-	const CCrossBeamJewon& web = *d->m_pWeb;
-	const CFrameElementLoad& f = *d->m_pFrameLoad;
-	const CCrossBeamVerStiff& vs = *d->m_pVerStiff;
+	const auto [up, lo, web, f, vs] = CrossBeamPartsOf(*d);
 	// Plate records: a flange holds width then thickness, the web its
 	// thickness then its height.
 	const double tw = web.m_dWidth, bw = web.m_dHeight;

@@ -3,28 +3,35 @@
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/design/DesignCrossBeam.h"
 
-CDesignCenterCrossBeam* CStressOutDesigns::CenterCrossBeam(CDesignCrossBeam& owner) const
+namespace
+{
+// The member design the dispatcher makes for its Bx, read through get.
+template <class T>
+T* Designed(CDesignCrossBeam& owner, T* (CDesignCrossBeam::*get)() const)
 {
 	owner.GetDesignCrossBeam();
-	return owner.GetCenterCrossBeam();
+	return (owner.*get)();
+}
+}  // namespace
+
+CDesignCenterCrossBeam* CStressOutDesigns::CenterCrossBeam(CDesignCrossBeam& owner) const
+{
+	return Designed(owner, &CDesignCrossBeam::GetCenterCrossBeam);
 }
 
 CDesignVBracing* CStressOutDesigns::VBracing(CDesignCrossBeam& owner) const
 {
-	owner.GetDesignCrossBeam();
-	return owner.GetVBracing();
+	return Designed(owner, &CDesignCrossBeam::GetVBracing);
 }
 
 CDesignEndCrossBeam* CStressOutDesigns::EndCrossBeam(CDesignCrossBeam& owner) const
 {
-	owner.GetDesignCrossBeam();
-	return owner.GetEndCrossBeam();
+	return Designed(owner, &CDesignCrossBeam::GetEndCrossBeam);
 }
 
 CDesignInverseVBracing* CStressOutDesigns::InverseVBracing(CDesignCrossBeam& owner) const
 {
-	owner.GetDesignCrossBeam();
-	return owner.GetInverseVBracing();
+	return Designed(owner, &CDesignCrossBeam::GetInverseVBracing);
 }
 
 void CStressOutDesigns::WeldReview(CPlateDesigCalc& calc, long nSection, CPlateDesigCalc::CValueMap& map) const

@@ -11,11 +11,14 @@
 
 #include <mfc/Afx.h>
 
+class CCrossBeamJewon;
+class CCrossBeamVerStiff;
 class CDesignCenterCrossBeam;
 class CDesignCrossBeam;
 class CDesignEndCrossBeam;
 class CDesignInverseVBracing;
 class CDesignVBracing;
+class CFrameElementLoad;
 
 class CStressOutDesigns
 {
@@ -39,3 +42,19 @@ public:
 
 	static const CStressOutDesigns& BuiltIn();
 };
+
+// The plates (flanges and web), the frame loads and the vertical stiffener
+// of an end or intermediate cross-beam design, as its writer names them.
+struct CrossBeamParts
+{
+	const CCrossBeamJewon& up;
+	const CCrossBeamJewon& lo;
+	const CCrossBeamJewon& web;
+	const CFrameElementLoad& f;
+	const CCrossBeamVerStiff& vs;
+};
+template <class TDesign>
+CrossBeamParts CrossBeamPartsOf(const TDesign& d)
+{
+	return {*d.m_pUpperFlange, *d.m_pLowerFlange, *d.m_pWeb, *d.m_pFrameLoad, *d.m_pVerStiff};
+}

@@ -31,21 +31,17 @@ const char* const kSectionTitle = "  * 단면번호 : 단면 - %d              �
 const char* const kSectionSizes = "  * 단면제원\n";
 const char* const kSizeHead = "  ① 필렛용접 치수검토\n";
 const char* const kStressHead = "  ② 용접부의 응력검토\n";
-// [0 upper, 1 lower]: below the least size, above the largest, between.
-const char* const kSizeBelow[] = {"    >> 상부 :  Suse (%g mm)  <  Smin (%.1f mm)  ",
-                                  "    >> 하부 :  Suse (%g mm)  <  Smin (%.1f mm)  "};
-const char* const kSizeAbove[] = {"    >> 상부 :  Suse (%g mm)  >  Smax (%.1f mm)  ",
-                                  "    >> 하부 :  Suse (%g mm)  >  Smax (%.1f mm)  "};
-const char* const kSizeWithin[] = {"    >> 상부 :  Smin (%.1f mm)  ≤  Suse (%g mm)  ≤  Smax (%.1f mm)  ",
-                                   "    >> 하부 :  Smin (%.1f mm)  ≤  Suse (%g mm)  ≤  Smax (%.1f mm)  "};
-const char* const kStressOver[] = {"    >> 상부 :  전단응력 υ (%.1f MPa )  >  허용 전단응력 υa (%g MPa)  ",
-                                   "    >> 하부 :  전단응력 υ (%.1f MPa )  >  허용 전단응력 υa (%g MPa)  "};
-const char* const kStressUnder[] = {"    >> 상부 :  전단응력 υ (%.1f MPa )  <  허용 전단응력 υa (%g MPa)  ",
-                                    "    >> 하부 :  전단응력 υ (%.1f MPa )  <  허용 전단응력 υa (%g MPa)  "};
+// The flange a line speaks of: [0 upper, 1 lower].
+const char* const kSide[] = {"상부", "하부"};
+// Below the least size, above the largest, between.
+const char* const kSizeBelow = "    >> %s :  Suse (%g mm)  <  Smin (%.1f mm)  ";
+const char* const kSizeAbove = "    >> %s :  Suse (%g mm)  >  Smax (%.1f mm)  ";
+const char* const kSizeWithin = "    >> %s :  Smin (%.1f mm)  ≤  Suse (%g mm)  ≤  Smax (%.1f mm)  ";
+const char* const kStressOver = "    >> %s :  전단응력 υ (%.1f MPa )  >  허용 전단응력 υa (%g MPa)  ";
+const char* const kStressUnder = "    >> %s :  전단응력 υ (%.1f MPa )  <  허용 전단응력 υa (%g MPa)  ";
 // A weld size or an allowable stress of 0 is one the design did not give.
-const char* const kSizeMissing[] = {"    >> 상부 :  용접 치수 없음 (Suse %g mm, Smax %.1f mm)  ",
-                                    "    >> 하부 :  용접 치수 없음 (Suse %g mm, Smax %.1f mm)  "};
-const char* const kAllowMissing[] = {"    >> 상부 :  허용 전단응력 υa 없음  ", "    >> 하부 :  허용 전단응력 υa 없음  "};
+const char* const kSizeMissing = "    >> %s :  용접 치수 없음 (Suse %g mm, Smax %.1f mm)  ";
+const char* const kAllowMissing = "    >> %s :  허용 전단응력 υa 없음  ";
 const char* const kSectionOK = "\t\t...O.K\n";
 const char* const kSectionNG = "\t\t...N.G\n";
 
@@ -96,13 +92,13 @@ void SectionReview(CXvRichEdit& ctl, long nSection, const CPlateDesigCalc::CValu
 		const double s = Get(map, szSize[k]), dMin = Get(map, szMin[k]), dMax = Get(map, szMax[k]);
 		const bool bGiven = s > 0.0 && dMax > 0.0;
 		if (!bGiven)
-			Text(ctl, kSizeMissing[k], s, dMax);
+			Text(ctl, kSizeMissing, kSide[k], s, dMax);
 		else if (s < dMin)
-			Text(ctl, kSizeBelow[k], s, dMin);
+			Text(ctl, kSizeBelow, kSide[k], s, dMin);
 		else if (s > dMax)
-			Text(ctl, kSizeAbove[k], s, dMax);
+			Text(ctl, kSizeAbove, kSide[k], s, dMax);
 		else
-			Text(ctl, kSizeWithin[k], dMin, s, dMax);
+			Text(ctl, kSizeWithin, kSide[k], dMin, s, dMax);
 		Verdict(ctl, bGiven && s >= dMin && s <= dMax, kSectionOK, kSectionNG);
 	}
 	Text(ctl, "\n");
@@ -113,9 +109,9 @@ void SectionReview(CXvRichEdit& ctl, long nSection, const CPlateDesigCalc::CValu
 		const double tau = Get(map, szTau[k]), dAllow = Get(map, szAllow[k]);
 		const bool bGiven = dAllow > 0.0;
 		if (!bGiven)
-			Text(ctl, kAllowMissing[k]);
+			Text(ctl, kAllowMissing, kSide[k]);
 		else
-			Text(ctl, tau > dAllow ? kStressOver[k] : kStressUnder[k], tau, dAllow);
+			Text(ctl, tau > dAllow ? kStressOver : kStressUnder, kSide[k], tau, dAllow);
 		Verdict(ctl, bGiven && !(tau > dAllow), kSectionOK, kSectionNG);
 	}
 }
