@@ -382,9 +382,14 @@ long CDararIzidurApp::GetIndexBaseWeld(long nMarkBuje, long nPartner, CPlateBasi
 
 long CDararIzidurApp::GetIndexBaseScallop(long nMarkBuje, long nBase, long nCorner, CPlateBasicIndex* pBx)
 {
-	nMarkBuje = GetMarkBujeByMarkBujeAndBx(nMarkBuje, pBx);
-	nBase = GetMarkBujeByMarkBujeAndBx(nBase, pBx);
-	nCorner = GetMarkBujeByMarkBujeAndBx(nCorner, pBx);
+	// As the weld look-up: only a Bx says whether a cross-beam piece is the
+	// one at a support; without one the codes stand as given.
+	if (pBx != NULL)
+	{
+		nMarkBuje = GetMarkBujeByMarkBujeAndBx(nMarkBuje, pBx);
+		nBase = GetMarkBujeByMarkBujeAndBx(nBase, pBx);
+		nCorner = GetMarkBujeByMarkBujeAndBx(nCorner, pBx);
+	}
 	for (const MaterialTripleRow& r : kMaterialScallopRows)
 		if (r.nCode == nMarkBuje && Matches(r.nBase, nBase) && Matches(r.nCorner, nCorner))
 		{

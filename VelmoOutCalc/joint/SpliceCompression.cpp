@@ -9,7 +9,6 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/analysis/FemModelingCalc.h>
-#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 
 #include <cmath>
@@ -146,11 +145,9 @@ void CXLSpliceCheck::WriteCompressionFlangeSplice(CPlateBasicIndex* pBx)
 	using namespace splice_rows;
 	if (pBx == nullptr || m_pStd == nullptr)
 		return;
-	CFemStressCalc* pStress = m_pStd->GetFemStressCalc();
-	// The flange in compression: the upper one under a positive moment.
-	const BOOL bPositive =
-	    pStress == nullptr || pStress->IsPositive(4, pBx->GetNumberGirder(), pBx->GetStation()) != 0;
-	const long nSide = bPositive ? 0 : 1;
+	// The flange in compression: the upper one under a positive moment at
+	// the splice, the one whose stress the design stress takes.
+	const long nSide = IsSpliceMomentPositive() ? 0 : 1;
 	const BOOL bHybrid = pBx->IsHybrid();
 	CSpliceRowWriter w(*this);
 

@@ -9,7 +9,6 @@
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
-#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 
 #include <string>
@@ -194,11 +193,9 @@ void CXLSpliceCheck::WriteTensionFlangeSplice(CPlateBasicIndex* pBx)
 	using namespace splice_rows;
 	if (pBx == nullptr || m_pStd == nullptr)
 		return;
-	CFemStressCalc* pStress = m_pStd->GetFemStressCalc();
-	// The flange in tension: the lower one under a positive moment.
-	const BOOL bPositive =
-	    pStress == nullptr || pStress->IsPositive(4, pBx->GetNumberGirder(), pBx->GetStation()) != 0;
-	const long k = bPositive ? 1 : 0;
+	// The flange in tension: the lower one under a positive moment at the
+	// splice, the one whose stress the design stress takes.
+	const long k = IsSpliceMomentPositive() ? 1 : 0;
 	const BOOL bHybrid = pBx->IsHybrid();
 	CSpliceRowWriter w(*this);
 

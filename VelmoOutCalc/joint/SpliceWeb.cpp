@@ -11,7 +11,6 @@
 
 #include <Davaro/Davaro.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
-#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -109,9 +108,7 @@ void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex* pBx)
 	         T("C", "C", "  · 휨에 의한 볼트의 응력", 2, 1, 0)});
 
 	// The figure, on the axis at the width of the flange in tension.
-	CFemStressCalc stress(m_pStd->GetDataManage(), m_pStd->GetVelmoCalcStd());
-	const BOOL bPositive = stress.IsPositive(4, nG, dSta);
-	const double x0 = pGir->GetWidthOnStation(dSta, bPositive ? FALSE : TRUE, TRUE);
+	const double x0 = pGir->GetWidthOnStation(dSta, IsSpliceMomentPositive() ? FALSE : TRUE, TRUE);
 	CDavaro dom;
 	dom.ClearEtt(TRUE, FALSE);
 	dom.SetScaleDim(20);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 BOOL CXLSpliceCheck::IsStopRequested() const
@@ -179,7 +180,6 @@ void CXLSpliceCheck::WriteSpliceHead(CPlateBasicIndex* pBx, long nG, double dSta
 	// Forces at the splice (N·mm and N into kN·m and kN).
 	double dMs = 0.0, dMv = 0.0, dSs = 0.0, dSv = 0.0, dMt = 0.0, dHyR = 0.0;
 	double fu = 0.0, fl = 0.0;
-	BOOL bPositive = TRUE;
 	if (pStress != nullptr)
 	{
 		pStress->GetSectionStress(nG, dSta, 1, 0.0, 0);
@@ -192,8 +192,10 @@ void CXLSpliceCheck::WriteSpliceHead(CPlateBasicIndex* pBx, long nG, double dSta
 		dHyR = v("HyR_Pos");
 		double dAU = 0.0, dAL = 0.0, dTU = 0.0, dTL = 0.0, dTAU = 0.0, dTAL = 0.0;
 		pStress->GetFlangeStress(nG, dSta, fu, fl, dAU, dAL, dTU, dTL, dTAU, dTAL);
-		bPositive = pStress->IsPositive(4, nG, dSta) != 0;
 	}
+	// The moment as the cells below hold it, to the last written digit.
+	m_dSpliceMoment = std::strtod(Format6(dMs), nullptr) + std::strtod(Format6(dMv), nullptr);
+	const BOOL bPositive = IsSpliceMomentPositive();
 	struct ForceRow
 	{
 		const char* label;

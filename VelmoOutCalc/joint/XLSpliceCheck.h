@@ -69,6 +69,15 @@ public:
 	// ("<grade> 허용응력 없음 N.G"); emptied with every splice.
 	std::vector<std::string> m_arrMissingInputs;
 
+	// Ms + Mv at the splice (kN·m), summed as the sheet sums the head's two
+	// cells; WriteSpliceHead keeps it.  Its sign alone says which flange is
+	// in tension, the lower one when it is positive, as the sheet's stress
+	// formulas read it: each flange's plates, the bolt grade and the web
+	// figure follow it as well, so that no flange's plates are checked with
+	// the other flange's stress.
+	double m_dSpliceMoment = 0.0;
+	BOOL IsSpliceMomentPositive() const { return m_dSpliceMoment > 0.0; }
+
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcStd* m_pStd;
 	CVelmoOutCalcXL* m_pCalcXL;

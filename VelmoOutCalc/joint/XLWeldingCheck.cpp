@@ -20,9 +20,7 @@
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
-#include <common/text/Rounding.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -84,9 +82,12 @@ CString Formula(CVelmoOutCalcXL* pCell, const char* szFormat, std::initializer_l
 }
 }  // namespace weld_chapter
 
-double CXLWeldingCheck::GetUseFilletSize(double dT, double dTw)
+double CXLWeldingCheck::GetUseFilletSize(CPlateBasicIndex* pBx, long nFlange)
 {
-	return std::max(6.0, RoundUp(std::sqrt(2.0 * std::max(dT, dTw)), 0));
+	// The weld the drawings and the weld quantities show, not one made up
+	// from the plates here: then the bounds below check a designed size.
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	return pGir ? pGir->GetSizeWeldFillet(pBx, nFlange, 2, 0) : 0.0;
 }
 
 void CXLWeldingCheck::WriteWeld()
@@ -163,12 +164,14 @@ void CXLWeldingCheck::WriteFilletSize()
 		if (!weld_chapter::FindSectionPlace(fem, m_pStd->GetDataManage(), pFEM->GetFrameSection(n), place))
 			continue;
 		WriteFilletSizeRow(i++, weld_chapter::Thick(place.pBx, 0), weld_chapter::Thick(place.pBx, 1),
-		                   weld_chapter::Thick(place.pBx, 2));
+		                   weld_chapter::Thick(place.pBx, 2), GetUseFilletSize(place.pBx, 0),
+		                   GetUseFilletSize(place.pBx, 1));
 	}
 	SetLines(1);
 }
 
-void CXLWeldingCheck::WriteFilletSizeRow(long i, double dTu, double dTl, double dTw)
+void CXLWeldingCheck::WriteFilletSizeRow(long i, double dTu, double dTl, double dTw, double dUpperUse,
+                                         double dLowerUse)
 {
 	using weld_chapter::Formula;
 	CVelmoOutCalcXL* x = m_pCalcXL;
@@ -182,26 +185,63 @@ void CXLWeldingCheck::WriteFilletSizeRow(long i, double dTu, double dTl, double 
 	{ x->SetXLNumberSpan(m_pXL, d, &m_nRow, c1, c2, 1, 3, 9, 0, 6, strName, nDec, 1, 2); };
 	auto text = [&](const CString& s, const char* c1, const char* c2, short nStyle, const CString& strName,
 	                long nDec) { x->SetXLTextSpan(m_pXL, s, &m_nRow, c1, c2, 1, nStyle, 9, 0, 6, strName, nDec, 1, 2); };
+	auto given = [](double d) { return std::isfinite(d) && d > 0.0; };
+	// A plate or size not given stands named in its own cell.
+	auto input = [&](double d, const char* c1, const char* c2, const CString& strName, const char* szSymbol)
+	{
+		if (given(d))
+			number(d, c1, c2, strName, 0);
+		else
+			text(CString(szSymbol) + " 없음", c1, c2, 3, "", 3);
+	};
+	// Smin: √(2·t₂) of the thicker plate, at least 6 mm where the thinner
+	// plate is 8 mm or more.  The verdict wants Smin ≤ Suse ≤ Smax, Smax
+	// being the thinner plate t₁.
 	static const char* const kMin = "=IF(%s<8,SQRT(2*MAX(%s,%s)),MAX(6,SQRT(2*MAX(%s,%s))))";
 	static const char* const kVerdict = "=IF(AND(%s<=%s,%s>=%s),\"OK\",\"NG\")";
 
 	CString strTitle;
 	strTitle.Format("단면 - %ld", i + 1);
 	text(strTitle, "B", "D", 3, "", 3);
-	number(dTu, "E", "F", name("TU"), 0);
-	number(dTl, "G", "H", name("TL"), 0);
-	number(dTw, "I", "J", name("TW"), 0);
-	const CString tu = name("TU"), tl = name("TL"), tw = name("TW");
-	text(Formula(x, "=MIN(%s,%s)", {tu, tw}), "K", "L", 0, name("UPPER_S_MAX"), 1);
-	text(Formula(x, kMin, {name("UPPER_S_MAX"), tu, tw, tu, tw}), "M", "N", 0, name("UPPER_S_MIN"), 1);
-	number(GetUseFilletSize(dTu, dTw), "O", "P", name("UPPER_SUSE_UP"), 0);
-	text(Formula(x, kVerdict, {name("UPPER_S_MIN"), name("UPPER_SUSE_UP"), name("UPPER_S_MAX"), name("UPPER_SUSE_UP")}),
-	     "Q", "R", 0, "", 3);
-	text(Formula(x, "=MIN(%s,%s)", {tl, tw}), "S", "T", 0, name("LOWER_S_MAX"), 1);
-	text(Formula(x, kMin, {name("LOWER_S_MAX"), tl, tw, tl, tw}), "U", "V", 0, name("LOWER_S_MIN"), 1);
-	number(GetUseFilletSize(dTl, dTw), "W", "X", name("LOWER_SUSE_UP"), 0);
-	text(Formula(x, kVerdict, {name("LOWER_S_MIN"), name("LOWER_SUSE_UP"), name("LOWER_S_MAX"), name("LOWER_SUSE_UP")}),
-	     "Y", "Z", 0, "", 3);
+	input(dTu, "E", "F", name("TU"), "tu");
+	input(dTl, "G", "H", name("TL"), "tl");
+	input(dTw, "I", "J", name("TW"), "tw");
+	struct Weld
+	{
+		const char* szKey;
+		const char* szFlange;
+		double dT, dUse;
+		const char *cMax1, *cMax2, *cMin1, *cMin2, *cUse1, *cUse2, *cVerdict1, *cVerdict2;
+	};
+	const Weld welds[] = {{"UPPER", "TU", dTu, dUpperUse, "K", "L", "M", "N", "O", "P", "Q", "R"},
+	                      {"LOWER", "TL", dTl, dLowerUse, "S", "T", "U", "V", "W", "X", "Y", "Z"}};
+	for (const Weld& w : welds)
+	{
+		auto key = [&](const char* szName)
+		{
+			CString s;
+			s.Format("%s_%s", w.szKey, szName);
+			return name(s);
+		};
+		const CString tf = name(w.szFlange), tw = name("TW");
+		const bool bPlates = given(w.dT) && given(dTw);
+		if (bPlates)
+		{
+			text(Formula(x, "=MIN(%s,%s)", {tf, tw}), w.cMax1, w.cMax2, 0, key("S_MAX"), 1);
+			text(Formula(x, kMin, {key("S_MAX"), tf, tw, tf, tw}), w.cMin1, w.cMin2, 0, key("S_MIN"), 1);
+		}
+		else
+		{
+			text("-", w.cMax1, w.cMax2, 0, "", 3);
+			text("-", w.cMin1, w.cMin2, 0, "", 3);
+		}
+		input(w.dUse, w.cUse1, w.cUse2, key("SUSE_UP"), "Suse");
+		if (bPlates && given(w.dUse))
+			text(Formula(x, kVerdict, {key("S_MIN"), key("SUSE_UP"), key("S_MAX"), key("SUSE_UP")}), w.cVerdict1,
+			     w.cVerdict2, 0, "", 3);
+		else
+			text("NG", w.cVerdict1, w.cVerdict2, 0, "", 3);
+	}
 	SetLines(1);
 }
 
@@ -321,7 +361,6 @@ void CXLWeldingCheck::WriteWeldStress()
 			long nG = place.nG;
 			double dSta = place.dSta;
 			const double dSmax = std::fabs(stress.GetElementForce(0, 0, nG, dSta, 4));
-			const double dTw = weld_chapter::Thick(place.pBx, 2);
 			// The place of the largest moment on the same girder.
 			dSta = place.dSta;
 			fem.GetMaxForcePositionOfSection(place.nSec, place.nG, dSta, 4, 2, 1);
@@ -338,7 +377,7 @@ void CXLWeldingCheck::WriteWeldStress()
 			const double dTf = weld_chapter::Thick(place.pBx, k);
 			CPlateGirderApp* pGir = pDM->GetBridge()->GetGirder(place.nG);
 			const double dBf = pGir ? pGir->GetWidthOnStation(dSta, k == 0, TRUE) : 0.0;
-			const double dS = GetUseFilletSize(dTf, dTw);
+			const double dS = GetUseFilletSize(place.pBx, k);
 			const double dAllow = allow.GetAllowStress(strGrade, dTf);
 			const double dIv = bPositive ? fem.GetMapValueSecCo(bTU ? "Ivd33" : "Iv33") : stress.GetMapValueSecStress("Irv");
 			WriteWeldStressRow(weld_chapter::kFlangeKey[k], i++, dSmax, dTf, dBf, dYv, dIv, dS, dAllow);

@@ -33,14 +33,18 @@ public:
 	// sub-section heading), 1 the pier block.  Nothing without a support.
 	void WriteJijumStiffWeld(int bPier);
 
-	// The size of fillet weld used beside a flange of thickness dT on a web
-	// of thickness dTw: at least 6 mm, else the square root of twice the
-	// thicker plate rounded up to a whole millimetre.
-	static double GetUseFilletSize(double dT, double dTw);
+	// The fillet weld between flange nFlange (0 upper, 1 lower) and the web
+	// at the Bx as the girder is built: its own size by the design settings'
+	// rule for fillet welds (mm); 0 when the Bx has no girder.
+	static double GetUseFilletSize(CPlateBasicIndex* pBx, long nFlange);
 
-	// One row of the fillet size table at m_nRow (i from 0); the row counter
-	// moves one row down.
-	void WriteFilletSizeRow(long i, double dTu, double dTl, double dTw);
+	// One row of the fillet size table at m_nRow (i from 0) for the plates
+	// and the two welds' sizes; the row counter moves one row down.  The row
+	// is "OK" only when the size lies within both bounds: not above the
+	// thinner plate, not below √(2·t) of the thicker one (6 mm at least
+	// where the thinner plate is 8 mm or more).  A plate or size that is not
+	// given is named in its cell and that weld's row fails.
+	void WriteFilletSizeRow(long i, double dTu, double dTl, double dTw, double dUpperUse, double dLowerUse);
 	// One row of the stress table at m_nRow for a flange key ("UPPER" or
 	// "LOWER"); shear dSmax in kN, lengths in mm, Iv in mm⁴, allowable MPa.
 	void WriteWeldStressRow(const CString& strKey, long i, double dSmax, double dTf, double dBf, double dYv,

@@ -172,6 +172,24 @@ TEST_F(DeckMaterial, WeldAndScallopRows)
 	EXPECT_EQ(b->GetIndexBaseScallop(139, 1, 2, NULL), pScallop->GetBaseScallopByIndex(55)->m_nCutType);
 	EXPECT_EQ(b->GetIndexBaseScallop(0, 1, 2, NULL), -1);
 	EXPECT_EQ(b->GetIndexBaseScallop(55, 0, 28, pJijum), pScallop->GetBaseScallopByIndex(9)->m_nCutType);
+
+	// Without a Bx the codes stand as given, as in the weld look-up: a
+	// support piece reads its own row, the piece elsewhere its own.  The
+	// two rows get telling cut types so that a wrong row shows.
+	pScallop->GetBaseScallopByIndex(9)->m_nCutType = 1;
+	pScallop->GetBaseScallopByIndex(18)->m_nCutType = 2;
+	struct Scallop
+	{
+		long nCode, nBase, nCorner;
+		CPlateBasicIndex* pBx;
+		long nWant;
+	};
+	const Scallop scallops[] = {
+	    {36, 0, 28, NULL, 1}, {55, 0, 47, NULL, 2}, {36, 0, 47, NULL, -1}, {55, 0, 28, NULL, -1},
+	    {36, 0, 28, pGeneral, 2}, {55, 0, 47, pJijum, 1},
+	};
+	for (const Scallop& r : scallops)
+		EXPECT_EQ(b->GetIndexBaseScallop(r.nCode, r.nBase, r.nCorner, r.pBx), r.nWant) << r.nCode << "/" << r.nCorner;
 }
 
 TEST_F(DeckMaterial, GussetPlateTableBySectionKind)

@@ -195,6 +195,8 @@ TEST_F(SpliceChapter, BoltRowTakesTheGradeOfTheSideInCompression)
 		NewBook();
 		if (c.bNegative)
 			SetPostDeadAndLive(-500.0, -100.0, -800.0);
+		else
+			SetPostDeadAndLive(500.0, 800.0, 100.0);
 		SetBoltGrades(c.szUpper, c.szLower);
 		pCheck->WriteFieldSplice();
 		xl.Recalculate();
@@ -227,6 +229,58 @@ TEST_F(SpliceChapter, BoltRowTakesTheGradeOfTheSideInCompression)
 			EXPECT_NEAR(Number("faBolt_SP"), c.dAllow, 1e-9);
 			EXPECT_NEAR(Number("faBoltTotal_SP"), 2.0 * c.dAllow, 1e-9);
 		}
+		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	}
+}
+
+// The flanges of a splice follow the moment at the splice that the head
+// shows and its stresses come from, Ms + Mv: with the wind it can turn
+// against the dead and live loads alone.  The flange in tension takes its
+// plates and its stress from the same side, the bolt grade is the one of
+// the side in compression.
+TEST_F(SpliceChapter, TheMomentAtTheSpliceChoosesBothFlanges)
+{
+	struct Case
+	{
+		const char* szCase;
+		double dPostDead, dLiveMax, dLiveMin, dWind;
+		bool bPositive;
+	};
+	const Case cases[] = {
+	    {"wind turns it positive", 100.0, 50.0, -300.0, 500.0, true},
+	    {"wind turns it negative", -100.0, 300.0, -50.0, -500.0, false},
+	    {"negative without wind", -500.0, -100.0, -800.0, 0.0, false},
+	    {"positive without wind", 500.0, 800.0, 100.0, 0.0, true},
+	};
+	SetSpliceList({{0, splice_book::kSplice1}});
+	SetBoltGrades("F13T", "F10T");
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.szCase);
+		NewBook();
+		SetPostDeadAndLive(c.dPostDead, c.dLiveMax, c.dLiveMin);
+		FillAll(3, velmo_test::kSlotWindMax, velmo_test::kMoment, c.dWind);
+		FillAll(3, velmo_test::kSlotWindMin, velmo_test::kMoment, c.dWind);
+		pCheck->WriteFieldSplice();
+		xl.Recalculate();
+		EXPECT_EQ(Number("Ms_SP") + Number("Mv_SP") > 0.0, c.bPositive);
+		const long rCompression = FindRow("B", " (1) 압축부 플랜지");
+		const long rTension = FindRow("B", " (2) 인장부 플랜지");
+		ASSERT_GT(rCompression, 0);
+		ASSERT_GT(rTension, 0);
+		EXPECT_EQ(Text("H" + std::to_string(rCompression)), c.bPositive ? "(상부 플랜지의 이음)" : "(하부 플랜지의 이음)");
+		EXPECT_EQ(Text("H" + std::to_string(rTension)), c.bPositive ? "(하부 플랜지의 이음)" : "(상부 플랜지의 이음)");
+		// Upper flange 20 thick with plates 12 thick, lower 30 with 16.
+		EXPECT_NEAR(Number("FlangeT_CP"), c.bPositive ? 20.0 : 30.0, 1e-9);
+		EXPECT_NEAR(Number("ThickSp_CP"), c.bPositive ? 12.0 : 16.0, 1e-9);
+		EXPECT_NEAR(Number("FlangeT_TS"), c.bPositive ? 30.0 : 20.0, 1e-9);
+		EXPECT_NEAR(Number("ThickSp_TS"), c.bPositive ? 16.0 : 12.0, 1e-9);
+		// Each stress is the one of the flange whose plates stand beside it.
+		const double fu = std::fabs(Number("fu_SP")), fl = std::fabs(Number("fl_SP"));
+		ASSERT_NE(fu, fl);
+		EXPECT_NEAR(Number("fs_CP"), c.bPositive ? fu : fl, 1e-9);
+		EXPECT_NEAR(Number("fs_TS"), c.bPositive ? fl : fu, 1e-9);
+		EXPECT_EQ(Text("H11"), c.bPositive ? "F13T )" : "F10T )");
 		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 	}
 }

@@ -200,9 +200,11 @@ TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsWebHeight)
 
 TEST_F(SpliceFlanges, NegativeMomentPutsTheLowerFlangeInCompression)
 {
-	SetPostDeadAndLive(-500.0, -100.0, -800.0);
+	Head h;
+	h.dMs = -100.0;
+	h.dMv = -700.0;
 	long nTension = 0;
-	WriteFlanges(Head(), &nTension);
+	WriteFlanges(h, &nTension);
 	EXPECT_EQ(Text("H20"), "(하부 플랜지의 이음)");
 	EXPECT_EQ(Text("Q27"), "모재두께     : Tl =");
 	EXPECT_NEAR(Number("FlangeT_CP"), 30.0, 1e-9);
@@ -213,9 +215,10 @@ TEST_F(SpliceFlanges, NegativeMomentPutsTheLowerFlangeInCompression)
 	EXPECT_EQ(Text("Q" + std::to_string(nTension + 7)), "모재두께     : Tu =");
 	EXPECT_NEAR(Number("FlangeT_TS"), 20.0, 1e-9);
 	EXPECT_NEAR(Number("WidthSpSmall_TS"), 180.0, 1e-9);
-	// fs follows the sign of Ms + Mv in the sheet, not the side.
-	EXPECT_NEAR(Number("fs_CP"), 120.0, 1e-9);
-	EXPECT_NEAR(Number("fs_TS"), 110.0, 1e-9);
+	// Each flange's stress beside its plates: fl = -110 in compression,
+	// fu = 120 in tension.
+	EXPECT_NEAR(Number("fs_CP"), 110.0, 1e-9);
+	EXPECT_NEAR(Number("fs_TS"), 120.0, 1e-9);
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 

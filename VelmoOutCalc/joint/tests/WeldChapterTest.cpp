@@ -27,18 +27,20 @@ TEST_F(WeldChapter, FilletSizeRows)
 {
 	struct Case
 	{
-		double dT, dTw, dMax, dMin, dUse;
+		double dT, dTw, dUse, dMax, dMin;
 		const char* szVerdict;
 	} cases[] = {
-	    {12.0, 9.0, 9.0, 6.0, 6.0, "OK"},        // thinner plate 8 mm or more: 6 mm floor
-	    {30.0, 10.0, 10.0, std::sqrt(60.0), 8.0, "OK"},
-	    {30.0, 7.0, 7.0, std::sqrt(60.0), 8.0, "NG"},  // no floor below 8 mm, Suse above Smax
-	    {6.0, 6.0, 6.0, std::sqrt(12.0), 6.0, "OK"},
+	    {12.0, 9.0, 6.0, 9.0, 6.0, "OK"},  // thinner plate 8 mm or more: 6 mm floor
+	    {30.0, 10.0, 8.0, 10.0, std::sqrt(60.0), "OK"},
+	    {30.0, 7.0, 8.0, 7.0, std::sqrt(60.0), "NG"},  // no floor below 8 mm, the size above the web
+	    {6.0, 6.0, 6.0, 6.0, std::sqrt(12.0), "OK"},
+	    {40.0, 12.0, 8.0, 12.0, std::sqrt(80.0), "NG"},  // the size below √(2·t₂)
+	    {12.0, 12.0, 12.0, 12.0, 6.0, "OK"},             // the size equal to the thinner plate
 	};
 	pWeld->m_nRow = 5;
 	long i = 0;
 	for (const Case& c : cases)
-		pWeld->WriteFilletSizeRow(i++, c.dT, c.dT + 2.0, c.dTw);
+		pWeld->WriteFilletSizeRow(i++, c.dT, c.dT + 2.0, c.dTw, c.dUse, 6.0);
 	EXPECT_EQ(pWeld->m_nRow, 5 + i);
 	xl.Recalculate();
 	i = 0;
@@ -51,10 +53,91 @@ TEST_F(WeldChapter, FilletSizeRows)
 		EXPECT_NEAR(Num(Ref(strMax)), c.dMax, 1e-9) << i;
 		EXPECT_NEAR(Num(Ref(strMin)), c.dMin, 1e-9) << i;
 		EXPECT_DOUBLE_EQ(Num(Ref(strUse)), c.dUse) << i;
-		EXPECT_DOUBLE_EQ(CXLWeldingCheck::GetUseFilletSize(c.dT, c.dTw), c.dUse);
 		EXPECT_EQ(Show("Q", 5 + i), c.szVerdict) << i;
 		EXPECT_EQ(Show("B", 5 + i), "단면 - " + std::to_string(i + 1));
 		++i;
+	}
+}
+
+// A plate or a weld size that is not given is named in its cell and fails
+// that weld's row; the other weld of the row keeps its check.
+TEST_F(WeldChapter, FilletSizeRowNamesAMissingInputAndFails)
+{
+	pWeld->m_nRow = 5;
+	pWeld->WriteFilletSizeRow(0, 12.0, 20.0, 9.0, 0.0, 7.0);
+	pWeld->WriteFilletSizeRow(1, 0.0, 20.0, 9.0, 6.0, std::nan(""));
+	pWeld->WriteFilletSizeRow(2, 12.0, 20.0, 0.0, 6.0, 7.0);
+	xl.Recalculate();
+	EXPECT_EQ(Show("O", 5), "Suse 없음");
+	EXPECT_EQ(Show("Q", 5), "NG");
+	EXPECT_EQ(Show("Y", 5), "OK");
+	EXPECT_EQ(Show("E", 6), "tu 없음");
+	EXPECT_EQ(Show("K", 6), "-");
+	EXPECT_EQ(Show("Q", 6), "NG");
+	EXPECT_EQ(Show("W", 6), "Suse 없음");
+	EXPECT_EQ(Show("Y", 6), "NG");
+	EXPECT_EQ(Show("I", 7), "tw 없음");
+	EXPECT_EQ(Show("Q", 7), "NG");
+	EXPECT_EQ(Show("Y", 7), "NG");
+	const int nSheet = xl.GetActiveSheetIndex();
+	for (int r = 4; r < 7; ++r)
+		for (int c = 0; c < 27; ++c)
+		{
+			const CXLValue v = xl.GetBook()->GetValue(nSheet, r, c);
+			EXPECT_FALSE(v.IsError()) << r << " " << c;
+			EXPECT_FALSE(v.IsNumber() && !std::isfinite(v.m_dNumber)) << r << " " << c;
+			EXPECT_FALSE(v.IsText() && v.m_strText.find("nan") != std::string::npos) << r << " " << c;
+		}
+}
+
+// The size used is the girder's own fillet weld between the flange and the
+// web as the design settings fix it, checked against both bounds of the
+// plates it joins: a whole bridge welded at 8 mm fails on a 7 mm web (8 is
+// more than the thinner plate) and on a 40 mm flange (√80 is more than 8),
+// and the stress table takes the same size.
+TEST_F(WeldChapter, SheetChecksTheGirdersOwnFilletSize)
+{
+	struct Case
+	{
+		long nOption;
+		double dTl, dTw;
+		double dUpperUse, dLowerUse;
+		const char *szUpper, *szLower;
+	} cases[] = {
+	    {2, 24.0, 12.0, 7.0, 7.0, "OK", "OK"},
+	    {3, 24.0, 7.0, 8.0, 8.0, "NG", "NG"},
+	    {3, 40.0, 12.0, 8.0, 8.0, "OK", "NG"},
+	};
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.nOption);
+		dm.GetOwnGlobalOption()->SetDesignDimensionOfFilletWeld(c.nOption);
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		{
+			pBridge->GetGirder(g)->GetFactChain(1, 0)->m_dThick = c.dTl;
+			pBridge->GetGirder(g)->GetFactChain(2, 0)->m_dThick = c.dTw;
+		}
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pWeld->m_nRow = 1;
+		pWeld->WriteFilletSize();
+		pWeld->WriteWeldStress();
+		xl.Recalculate();
+		auto row = [&](const char* szName)
+		{
+			int nCol = 0, nRow = 0;
+			section_sheet_probe::SplitCellRef(std::string(Ref(szName)), nCol, nRow);
+			return (long)nRow;
+		};
+		ASSERT_GT(row("UPPER_SUSE_UP_0"), 0);
+		EXPECT_DOUBLE_EQ(NumOf("UPPER_SUSE_UP_0"), c.dUpperUse);
+		EXPECT_DOUBLE_EQ(NumOf("LOWER_SUSE_UP_0"), c.dLowerUse);
+		EXPECT_DOUBLE_EQ(NumOf("TW_0"), c.dTw);
+		EXPECT_EQ(Show("Q", row("UPPER_SUSE_UP_0")), c.szUpper);
+		EXPECT_EQ(Show("Y", row("LOWER_SUSE_UP_0")), c.szLower);
+		EXPECT_DOUBLE_EQ(NumOf("S_UPPER_0"), c.dUpperUse);
+		EXPECT_DOUBLE_EQ(NumOf("S_LOWER_0"), c.dLowerUse);
 	}
 }
 

@@ -162,6 +162,65 @@ TEST_F(SectionPositiveEnd, TenfoldSteelMomentFailsTheUpperFlangeAndTheInteractio
 	EXPECT_EQ(At("X", RowOf("ALLOW_FCK_LOWER")), "...O.K");
 }
 
+// A lower flange 110 mm thick: the yield-point table ends at 100 mm, so
+// every check of that flange in the chapter has no limit; it shows "없음",
+// fails and names the grade with the thickness beyond the table, with and
+// without wind.  The upper flange (20 mm) keeps its fy and its verdicts.
+TEST_F(SectionPositiveEnd, FlangeBeyondTheYieldTableFailsItsYieldChecksAndSaysWhy)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		dm.GetBridge()->GetGirder(g)->GetFactChain(1, 0)->m_dThick = 110.0;
+	for (const bool bWind : {false, true})
+	{
+		SCOPED_TRACE(bWind ? "wind" : "no wind");
+		dm.GetCalcData()->SetWindLoad(bWind ? 1 : 0);
+		GiveResults(600.0);
+		arrSheet.RemoveAll();
+		ASSERT_TRUE(xl.NewXL());
+		pCheck->SectionCheck(0, arrSheet);
+		xl.Recalculate();
+		ASSERT_GT(RowOf("DN_FLANGE_T1"), 0);
+		EXPECT_DOUBLE_EQ(section_sheet_probe::NumberAt(xl, std::string(pCalcXL->GetCellRef("DN_FLANGE_T1"))), 110.0);
+		std::vector<const char*> lower = {"ALLOW_FCK_LOWER", "ALLOW_FCK2_LOWER"};
+		std::vector<const char*> upper = {"ALLOW_FCK_UPPER", "ALLOW_FCK2_UPPER"};
+		if (bWind)
+		{
+			lower.insert(lower.end(), {"ALLOW_FCK_LOWER_NONE_LIVE", "ALLOW_FCK2_LOWER_WIND_LIVE"});
+			upper.insert(upper.end(), {"ALLOW_FCK_UPPER_WIND_NONE_LIVE", "ALLOW_FCK2_UPPER_WIND_LIVE"});
+		}
+		for (const char* szLimit : lower)
+		{
+			const long r = RowOf(szLimit);
+			ASSERT_GT(r, 0) << szLimit;
+			EXPECT_EQ(std::string(xl.GetXL(pCalcXL->GetCellRef(szLimit))), "없음") << szLimit;
+			EXPECT_EQ(At("X", r), "...N.G") << szLimit;
+			EXPECT_EQ(At("Z", r), "강종 SM490 의 항복점 fy 없음 (t > 100 mm)") << szLimit;
+		}
+		for (const char* szLimit : upper)
+		{
+			const long r = RowOf(szLimit);
+			ASSERT_GT(r, 0) << szLimit;
+			EXPECT_GT(section_sheet_probe::NumberAt(xl, std::string(pCalcXL->GetCellRef(szLimit))), 0.0) << szLimit;
+			EXPECT_EQ(At("X", r), "...O.K") << szLimit;
+			EXPECT_EQ(At("Z", r), "") << szLimit;
+		}
+		// No error and no "nan" anywhere on the sheet.
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		for (int r = 0; r < sheet.GetRowCount(); ++r)
+		{
+			const CXLRow* pRow = sheet.FindRow(r);
+			for (size_t c = 0; pRow != nullptr && c < pRow->m_Cells.size(); ++c)
+			{
+				const CXLValue& v = pRow->m_Cells[c].m_Value;
+				EXPECT_NE(v.m_nType, CXLValue::Error) << "row " << r + 1 << " column " << c + 1;
+				EXPECT_FALSE(v.IsNumber() && !std::isfinite(v.m_dNumber)) << "row " << r + 1 << " column " << c + 1;
+				EXPECT_FALSE(v.IsText() && v.m_strText.find("nan") != std::string::npos)
+				    << "row " << r + 1 << " column " << c + 1;
+			}
+		}
+	}
+}
+
 // The report driver with the analysis read, its section chapters open to the test.
 class CSectionChaptersDriver : public CVelmoOutExcel
 {
