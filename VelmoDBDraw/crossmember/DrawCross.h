@@ -22,18 +22,18 @@
 // (the front views' dimensions), DrawCrossDimPlan.cpp (the plan's), DrawCrossStiff.cpp (stiffeners and
 // horizontal-bracing plates) and DrawCrossInput.cpp (the input figures).
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 
-class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 
-class CVelmoDrawCross
+class CVelmoDrawCross : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawCross(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	virtual ~CVelmoDrawCross() = default;
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// --- the girders
 	// The girder of the Bx at a cross member: nPortion 0 its upper portion, 1 its
@@ -253,6 +253,4 @@ public:
 
 private:
 	void DrawSupportPlate(CDavaro* pDom, CPlateBasicIndex* pBx, bool bLeft, bool bBolted);
-
-	CDataManage* m_pDataManage;
 };

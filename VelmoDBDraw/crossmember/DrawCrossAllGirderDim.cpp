@@ -31,10 +31,7 @@ constexpr double kWeldMarkGap = 10.0;
 constexpr double kStiffWeldDepth = 0.75;
 constexpr double kRoot2 = 1.4142135623730951;
 
-CString Num(double v)
-{
-	return CProgramSettingMng::Comma(v);
-}
+using draw_cross::Num;
 
 // The line's Bx on every girder; null where a girder has none.
 std::vector<CPlateBasicIndex*> LineBx(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)

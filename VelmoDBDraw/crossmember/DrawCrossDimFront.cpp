@@ -281,10 +281,7 @@ constexpr double kTagLength = 10.0;
 constexpr double kLeaderOffset = 100.0;
 constexpr double kUpperStiffRate = 0.14;
 
-CString Num(double v)
-{
-	return CProgramSettingMng::Comma(v);
-}
+using draw_cross::Num;
 
 // The values every chain of the cross beam's front reads.
 struct Front : draw_cross::SkewTexts

@@ -18,10 +18,7 @@ constexpr double kExtOffset = 20.0;
 constexpr double kOblique = 45.0;
 constexpr double kTwoPi = 6.283185307179586;
 
-CString Num(double v)
-{
-	return CProgramSettingMng::Comma(v);
-}
+using draw_cross::Num;
 
 // The angle of the vector (x, y) from the x axis, 0 to 2 pi; 0 for a zero
 // vector.

@@ -43,10 +43,7 @@ constexpr double kRootHalf = 0.7071067811865476;
 const char* const kStiffNote = "수직보강재";
 const char* const kHBracingNote = "수평브레이싱 참조";
 
-CString Num(double v)
-{
-	return CProgramSettingMng::Comma(v);
-}
+using draw_cross::Num;
 
 // One girder at its Bx.
 struct GirderAt

@@ -26,6 +26,12 @@ constexpr long kEnvHidden = 23;
 constexpr long kEnvCenter = 36;
 constexpr long kEnvDim = 40;
 
+// A length as the figures write it: the program's number format.
+inline CString Num(double v)
+{
+	return CProgramSettingMng::Comma(v);
+}
+
 // Called by every child drawing as it is made; the tests throw from it to
 // check that an interrupted operation leaves the caller's drawing alone.
 inline std::function<void()>& ChildHook()

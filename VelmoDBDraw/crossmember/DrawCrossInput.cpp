@@ -23,6 +23,27 @@ CPlateCrossBeam* InputCrossBeam(const CPlateBasicIndex* pBx)
 	return pSec ? pSec->GetCrossBeam() : nullptr;
 }
 
+// One half of the split plan: the left half at the upper flange level, the
+// right half at the lower one.  The web, the bracket's flange, web and splice
+// plates where that end is spliced, the stiffener, and on the left half the
+// anchor bar.
+void DrawPlanHalf(CVelmoDrawPyung& plan, CDavaro* d, CPlateBasicIndex* pBx, const CPlateCrossBeam& c, bool bLeft,
+                  bool bBracket)
+{
+	const int u = bLeft ? 1 : 0;
+	plan.DrawCRBeamWebOnBx(d, pBx, u, u, 1 - u, 2, 2);
+	if (bBracket)
+	{
+		plan.DrawCRBeamGassetFlangeOnBx(d, pBx, u, u, 1, 0, 0, 1);
+		if (c.GetType() == 1)
+			plan.DrawCRBeamGassetWebOnBx(d, pBx, u, u, 2);
+		plan.DrawCRBeamSplicePlateOnBx(d, pBx, u, u, 1);
+	}
+	plan.DrawCRBeamVStiffnerOnBx(d, pBx, u, u, 1 - u);
+	if (bLeft)
+		plan.DrawCRBeamAnchorBarOnBx(d, pBx, 1, 0);
+}
+
 constexpr int kHunchPoints = 10;
 constexpr double kDetailMarkRate = 3.0;
 constexpr double kDetailRadius = 50.0;
@@ -179,27 +200,8 @@ void CVelmoDrawCross::DrawInputCRBeamPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	draw_cross::Child whole(m_pDataManage, pDom, false);
 	draw_cross::Child child(m_pDataManage, whole.Dom());
 	CDavaro* d = child.Dom();
-	// Left half: the upper flange level at the left end.
-	plan.DrawCRBeamWebOnBx(d, pBx, 1, 1, 0, 2, 2);
-	if (bL)
-	{
-		plan.DrawCRBeamGassetFlangeOnBx(d, pBx, 1, 1, 1, 0, 0, 1);
-		if (c.GetType() == 1)
-			plan.DrawCRBeamGassetWebOnBx(d, pBx, 1, 1, 2);
-		plan.DrawCRBeamSplicePlateOnBx(d, pBx, 1, 1, 1);
-	}
-	plan.DrawCRBeamVStiffnerOnBx(d, pBx, 1, 1, 0);
-	plan.DrawCRBeamAnchorBarOnBx(d, pBx, 1, 0);
-	// Right half: the lower flange level at the right end.
-	plan.DrawCRBeamWebOnBx(d, pBx, 0, 0, 1, 2, 2);
-	if (bR)
-	{
-		plan.DrawCRBeamGassetFlangeOnBx(d, pBx, 0, 0, 1, 0, 0, 1);
-		if (c.GetType() == 1)
-			plan.DrawCRBeamGassetWebOnBx(d, pBx, 0, 0, 2);
-		plan.DrawCRBeamSplicePlateOnBx(d, pBx, 0, 0, 1);
-	}
-	plan.DrawCRBeamVStiffnerOnBx(d, pBx, 0, 0, 1);
+	DrawPlanHalf(plan, d, pBx, c, true, bL);
+	DrawPlanHalf(plan, d, pBx, c, false, bR);
 	if (c.m_nFillerType == 1)
 	{
 		plan.DrawCRBeamFillerOneOnBx(d, pBx, 1);

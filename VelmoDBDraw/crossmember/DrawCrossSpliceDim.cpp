@@ -11,10 +11,7 @@
 
 namespace draw_cross_splice
 {
-CString Num(double v)
-{
-	return CProgramSettingMng::Comma(v);
-}
+using draw_cross::Num;
 
 // "count@pitch" above and "=total" below.
 CString CountAt(double n, double p)

@@ -64,10 +64,7 @@ double OverX(double d, const CDPoint& V)
 	return V.x != 0.0 ? d / std::fabs(V.x) : 0.0;
 }
 
-CString Num(double v)
-{
-	return CProgramSettingMng::Comma(v);
-}
+using draw_cross::Num;
 
 // The girder of a bridge index; the reference girder outside 0 .. n - 1.
 CPlateGirderApp* GirderOf(CDararIzidurApp* pBridge, long n)

@@ -23,10 +23,7 @@ constexpr double kAnchorRise = 300.0;
 constexpr double kQuarterTurn = 1.5707963267948966;
 constexpr double kFullTurn = 6.283185307179586;
 
-CString Num(double v)
-{
-	return CProgramSettingMng::Comma(v);
-}
+using draw_cross::Num;
 
 // The values of the bracing's plan chains, the gussets of the current data
 // built first so that the recorded lengths FL and FR are this bracing's.

@@ -21,21 +21,19 @@
 // and its right corner arc; the compression cut is left open there, as the
 // figure has always been drawn.  Nothing calls it yet.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 
-class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 class CHBracingGusset;
 
-class CVelmoDrawHBracing
+class CVelmoDrawHBracing : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawHBracing(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CVelmoDrawHBracing(const CVelmoDrawHBracing&) = default;
-	CVelmoDrawHBracing& operator=(const CVelmoDrawHBracing&) = default;
-	virtual ~CVelmoDrawHBracing() = default;
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// --- members (types: 1 inverted V, 2 V, 5 X, 6 slope left, 7 slope right)
 	// The members of the panel that starts at the cross-member Bx pBx and runs
@@ -100,6 +98,4 @@ public:
 
 private:
 	void DrawMembers(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel, long nType);
-
-	CDataManage* m_pDataManage;
 };

@@ -21,17 +21,17 @@
 // depth centred on the axis and both flange-thickness lines, all in
 // element 22.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 
-class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
 
-class CVelmoDrawSteel
+class CVelmoDrawSteel : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawSteel(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	virtual ~CVelmoDrawSteel() = default;
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// Draws the member of section nKind from p1 to p2.  pOrient holds the
 	// orientation of kinds 0 to 3 (at least four values); I and H are
@@ -54,7 +54,4 @@ public:
 	               long nMemberKind, long nCutMode, int bLabel, int bCutMarks, long nBeam, int bHidden);
 	void DrawBeamH(CDavaro* pDom, CPlateBasicIndex* pBx, long nOrient, long nView, CDPoint p1, CDPoint p2,
 	               long nMemberKind, long nCutMode, int bLabel, int bCutMarks, long nBeam, int bHidden);
-
-private:
-	CDataManage* m_pDataManage;
 };

@@ -43,10 +43,6 @@ void ForEachMainLayer(CDataManage* pDM, CDavaro* pDom, int64_t nLayerMask, long 
 
 using namespace DimDBDeckBaseJongLocal;
 
-CDimDBDeckBaseJong::CDimDBDeckBaseJong(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-
-CDimDBDeckBaseJong::~CDimDBDeckBaseJong() = default;
-
 void CDimDBDeckBaseJong::DimJongTotal(CDavaro* pDom, long nJigan, int64_t nLayerMask, long nJongBasePos, BOOL bAll)
 {
 	ForEachMainLayer(m_pDataManage, pDom, nLayerMask, nJongBasePos,

@@ -5,6 +5,8 @@
 // coordinates: x along the slab from its start, y up with 0 at the slab
 // top.  The rows set no element: the caller applies the dimension element.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <mfc/Afx.h>
 
 #include <Davaro/Davaro.h>
@@ -13,13 +15,10 @@
 
 #include <cstdint>
 
-class CDataManage;
-
-class CDimDBDeckBaseJong
+class CDimDBDeckBaseJong : public CVelmoDataDrawer
 {
 public:
-	explicit CDimDBDeckBaseJong(CDataManage* pDataManage);
-	virtual ~CDimDBDeckBaseJong();
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// Layer mask: 0x1 upper layer, 0x2 lower layer (upper rows first); 0
 	// draws nothing.  bAll: the whole slab instead of the span.
@@ -40,6 +39,4 @@ public:
 protected:
 	void DrawRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim, CDoubleArray& arrReal, BOOL bUpper,
 	              long nDan, BOOL bDetail, long nJongBasePos);
-
-	CDataManage* m_pDataManage; // not owned
 };

@@ -82,10 +82,6 @@ void WalkRow(CDimLineDavaro& dim, CLineInfo* pLine, double dOffset, double S0, d
 
 using namespace DimDBDeckBasePlanLocal;
 
-CDimDBDeckBasePlan::CDimDBDeckBasePlan(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-
-CDimDBDeckBasePlan::~CDimDBDeckBasePlan() = default;
-
 void CDimDBDeckBasePlan::GetGroupTexts(double n, double d, double dReal, double& dLastSingle, BOOL& bLastAbove,
                                        CString& sUpper, CString& sLower, BOOL bTwoForms)
 {

@@ -7,6 +7,8 @@
 // layers and the slab width).  No row sets a layer: the caller selects the
 // dimension element on its drawing first.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <mfc/Afx.h>
 
 #include <Davaro/Davaro.h>
@@ -15,11 +17,10 @@
 
 #include <cstdint>
 
-class CDataManage;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 
-class CDimDBDeckBasePlan
+class CDimDBDeckBasePlan : public CVelmoDataDrawer
 {
 public:
 	// Row selectors of DimPyungTotal, in drawing order.  The first five
@@ -40,8 +41,7 @@ public:
 		kRowJointEnd = 0x1000,      // expansion-joint bars at pBxEnd
 	};
 
-	explicit CDimDBDeckBasePlan(CDataManage* pDataManage);
-	virtual ~CDimDBDeckBasePlan();
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// The rows selected by nFlag, a set of the row selectors above (not Bx
 	// flags): the sheets pass 0x4001 ("main bars upper + total left") with
@@ -100,6 +100,4 @@ protected:
 	double GetRowOffset(CPlateBasicIndex* pBx, int bLeft) const;
 	// The girder whose slab start a row of that side measures from.
 	CPlateGirderApp* GetRowGirder(int bLeft) const;
-
-	CDataManage* m_pDataManage; // not owned
 };

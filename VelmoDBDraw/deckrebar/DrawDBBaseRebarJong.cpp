@@ -64,10 +64,6 @@ void JongDrawLapPairs(CDavaro& dom, const CDPointArray& pts, int bInput)
 
 using namespace jong_section;
 
-CDrawDBBaseRebarJong::CDrawDBBaseRebarJong(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-
-CDrawDBBaseRebarJong::~CDrawDBBaseRebarJong() = default;
-
 CRimvoData* CDrawDBBaseRebarJong::GetDeck() const
 {
 	return m_pDataManage ? m_pDataManage->GetDeckData() : nullptr;

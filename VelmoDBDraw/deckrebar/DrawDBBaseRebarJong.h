@@ -18,22 +18,22 @@
 // DrawDBBaseRebarJongDims.cpp (dimension rows), DrawDBBaseRebarJongMarks.cpp
 // (rebar marks).
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DPointArray.h>
 #include <mfc/Afx.h>
 
-class CDataManage;
 class CDavaro;
 class CDararIzidurApp;
 class CDelvoOptionStd;
 class CRimvoData;
 class CRimvoBridge;
 
-class CDrawDBBaseRebarJong
+class CDrawDBBaseRebarJong : public CVelmoDataDrawer
 {
 public:
-	explicit CDrawDBBaseRebarJong(CDataManage* pDataManage);
-	virtual ~CDrawDBBaseRebarJong();
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// ---- section and bars ---------------------------------------------
 	// The slab outline, the upper and the lower distribution bars of the
@@ -113,6 +113,4 @@ protected:
 	// guide line, of the zone kind.
 	CDPointArray GetUpperMainPoints(long nJongBasePos, long nKind) const;
 	CDPointArray GetLowerMainPoints(long nJongBasePos, long nKind) const;
-
-	CDataManage* m_pDataManage;  // not owned
 };

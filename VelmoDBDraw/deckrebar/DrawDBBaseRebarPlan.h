@@ -5,22 +5,22 @@
 // root; every operation builds its own child drawing from the target and
 // appends it with <<.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <Davaro/Davaro.h>
 #include <DavaroGeo/DPointArray.h>
 #include <mfc/Collections.h>
 
 #include <vector>
 
-class CDataManage;
 class CPlateBasicIndex;
 class CVectorArray;
 struct _REBAR_PLAN;
 
-class CDrawDBBaseRebarPlan
+class CDrawDBBaseRebarPlan : public CVelmoDataDrawer
 {
 public:
-	explicit CDrawDBBaseRebarPlan(CDataManage* pDataManage);
-	virtual ~CDrawDBBaseRebarPlan();
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	CDataManage* GetDataManage() const { return m_pDataManage; }
 
@@ -140,7 +140,4 @@ public:
 	void DimBogangRebarAtOutBracketBx(CDavaro*, CPlateBasicIndex*, int, long, int) {}
 	void DrawBogangRebarAtOutBrk(CDavaro*, CPlateBasicIndex*, CPlateBasicIndex*) {}
 	void DrawBogangRebarAtOutBrkBx(CDavaro*, CPlateBasicIndex*, int, long, int) {}
-
-protected:
-	CDataManage* m_pDataManage;  // not owned
 };

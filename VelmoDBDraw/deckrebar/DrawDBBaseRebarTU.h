@@ -27,18 +27,18 @@
 // index's TU slots.  A spacing count E below 1 is read as 1 (project files
 // can carry 0).  Names count girders from 1 ("G%d" with index + 1).
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 #include <mfc/Afx.h>
 
-class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
 
-class CDrawDBBaseRebarTU
+class CDrawDBBaseRebarTU : public CVelmoDataDrawer
 {
 public:
-	explicit CDrawDBBaseRebarTU(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	virtual ~CDrawDBBaseRebarTU() = default;
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// ---- Plan (DrawDBBaseRebarTUPlan.cpp); element 10, TU bridges only.
 	void DrawMainRebarTUAtPlan(CDavaro* pDom, long nG);
@@ -96,7 +96,4 @@ public:
 
 	// The polar angle of a direction in degrees, 0 .. 360 (0 for a zero vector).
 	static double GetAngleDegree(CDPoint v);
-
-private:
-	CDataManage* m_pDataManage;
 };

@@ -84,10 +84,6 @@ CDPointArray CollectLapPoints(const CRimvoData::ShapeList& shapes)
 }
 }  // namespace front_rebar_bars
 
-CDrawDBFrontRebar::CDrawDBFrontRebar(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-
-CDrawDBFrontRebar::~CDrawDBFrontRebar() = default;
-
 CRimvoData* CDrawDBFrontRebar::Deck() const
 {
 	return m_pDataManage ? m_pDataManage->GetDeckData() : nullptr;

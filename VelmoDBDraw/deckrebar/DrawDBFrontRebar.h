@@ -22,22 +22,22 @@
 // (dimension rows), DrawDBFrontRebarSangse.cpp (cross-beam detail),
 // DrawDBFrontRebarMarks.cpp (marks).
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DPointArray.h>
 #include <mfc/Afx.h>
 
-class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
 class CRimvoData;
 class CDararIzidurApp;
 class CDelvoOptionStd;
 
-class CDrawDBFrontRebar
+class CDrawDBFrontRebar : public CVelmoDataDrawer
 {
 public:
-	explicit CDrawDBFrontRebar(CDataManage* pDataManage);
-	virtual ~CDrawDBFrontRebar();
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// ---- Bars.
 	// Upper then lower main bars of the cycle in one child.  bJointThick and
@@ -122,6 +122,4 @@ private:
 	BOOL GetShearRebarPoints(long nSection, CDPointArray& xyTop, CDPointArray& xyBot) const;
 	void DimMainRebarSide(CDavaro* pDomP, long nSection, int bInput, double dScale, BOOL bLeft);
 	void DimMainRebarJolibLayer(CDavaro* pDom, long nSection, long nCycle, int bBarRows, BOOL bUpper);
-
-	CDataManage* m_pDataManage;  // not owned
 };

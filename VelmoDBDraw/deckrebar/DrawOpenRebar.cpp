@@ -44,10 +44,6 @@ double OpenAngleDeg(const CDPoint& c, const CDPoint& p)
 
 using namespace open_rebar_draw;
 
-CDrawOpenRebar::CDrawOpenRebar(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-
-CDrawOpenRebar::~CDrawOpenRebar() = default;
-
 CRimvoData* CDrawOpenRebar::GetDeck() const
 {
 	return m_pDataManage ? m_pDataManage->GetDeckData() : nullptr;

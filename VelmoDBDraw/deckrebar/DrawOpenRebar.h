@@ -11,22 +11,22 @@
 // nothing; a round bar with other than seven points is skipped; the mark
 // needs the bar record "배수구보강철근" and is left out without it.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPointArray.h>
 #include <mfc/Afx.h>
 
 #include <vector>
 
-class CDataManage;
 class CDavaro;
 class COpenBar;
 class CRimvoData;
 
-class CDrawOpenRebar
+class CDrawOpenRebar : public CVelmoDataDrawer
 {
 public:
 	// Round bars after construction.
-	explicit CDrawOpenRebar(CDataManage* pDataManage);
-	virtual ~CDrawOpenRebar();
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	void SetType(int nType) { m_nTypeBar = nType; }
 	int GetType() const { return m_nTypeBar; }
@@ -58,6 +58,5 @@ protected:
 	// The bar record's opening of the active kind.
 	COpenBar* GetOpenBar() const;
 
-	CDataManage* m_pDataManage;  // not owned
 	int m_nTypeBar = 0;
 };

@@ -51,10 +51,6 @@ double AngleOf(double x, double y)
 }
 }  // namespace draw_spacer
 
-CDrawSpacer::CDrawSpacer(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-
-CDrawSpacer::~CDrawSpacer() = default;
-
 const CSpacer* CDrawSpacer::Spacer() const
 {
 	CRimvoData* pDeck = m_pDataManage ? m_pDataManage->GetDeckData() : nullptr;

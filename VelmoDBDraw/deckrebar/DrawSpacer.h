@@ -15,19 +15,19 @@
 // a null target draws nothing.  Without a deck bar named "간격재" only the
 // mark is missing.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DPointArray.h>
 #include <mfc/Afx.h>
 
-class CDataManage;
 class CDavaro;
 class CSpacer;
 
-class CDrawSpacer
+class CDrawSpacer : public CVelmoDataDrawer
 {
 public:
-	explicit CDrawSpacer(CDataManage* pDataManage);
-	virtual ~CDrawSpacer();
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// Front view with the feet at (0, 0) and (B, 0).
 	void DrawFrontRebar(CDavaro* pDomP);
@@ -56,6 +56,4 @@ private:
 	void SetEnv(CDavaro* pDom, long nElement) const;
 	double GetSpaceX() const;
 	double GetSpaceY() const;
-
-	CDataManage* m_pDataManage;  // not owned
 };

@@ -7,24 +7,22 @@
 // "L1" ... "L5" and heights "H1" ... "H3"; and the lettered marks of the
 // stations where the design checks a girder section.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <mfc/Afx.h>
 
 #include <cstdint>
 #include <vector>
 
-class CDataManage;
 class CDavaro;
 class CDoubleArray;
 class CDPointArray;
 class CPlateBasicIndex;
 
-class CVelmoDrawDimJong
+class CVelmoDrawDimJong : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawDimJong(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CVelmoDrawDimJong(const CVelmoDrawDimJong&) = default;
-	CVelmoDrawDimJong& operator=(const CVelmoDrawDimJong&) = default;
-	virtual ~CVelmoDrawDimJong() {}
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// The rows of the flags (the plan's DIM_* flags but the tendon row) from
 	// nRow on, with the default labels; returns the next free row.  The two
@@ -64,6 +62,4 @@ private:
 	// The height of a row at the station: the road profile above (0 for a
 	// girder drawn level), the lower flange at the stretch's end below.
 	double RowElevation(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bAbove, double dSta) const;
-
-	CDataManage* m_pDataManage;
 };

@@ -12,13 +12,14 @@
 // spacings, x the spacing and y how many follow each other.  The
 // collectors only append.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 #include <mfc/Afx.h>
 
 #include <cstdint>
 #include <vector>
 
-class CDataManage;
 class CDavaro;
 class CDoubleArray;
 class CDPointArray;
@@ -35,7 +36,7 @@ constexpr int64_t DIM_TENDON = 0x800;
 constexpr int64_t DIM_SPAN = 0x1000;
 constexpr int64_t DIM_TOTAL = 0x2000;
 
-class CVelmoDrawDimPyung
+class CVelmoDrawDimPyung : public CVelmoDataDrawer
 {
 public:
 	// The rows in the order they are drawn, with their default labels.
@@ -46,10 +47,7 @@ public:
 	};
 	static const std::vector<DIM_ROW>& GetRowTable();
 
-	explicit CVelmoDrawDimPyung(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CVelmoDrawDimPyung(const CVelmoDrawDimPyung&) = default;
-	CVelmoDrawDimPyung& operator=(const CVelmoDrawDimPyung&) = default;
-	virtual ~CVelmoDrawDimPyung() {}
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// The rows of the flags from nRow on; returns the next free row (an
 	// empty row still takes its row).
@@ -102,6 +100,4 @@ private:
 	void CollectMembers(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, CDoubleArray& arr, uint64_t dwMask);
 	void DrawStiffRow(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nRow, uint64_t dwMask,
 	                  uint64_t dwOwnFlag);
-
-	CDataManage* m_pDataManage;
 };

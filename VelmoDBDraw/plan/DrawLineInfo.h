@@ -10,17 +10,17 @@
 // alignment, else the bridge's stations.  The table and profile operations
 // take the alignment index itself (0 the first).
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 
-class CDataManage;
 class CDavaro;
 class CLineInfo;
 
-class CVelmoDrawLineInfo
+class CVelmoDrawLineInfo : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawLineInfo(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	virtual ~CVelmoDrawLineInfo() = default;
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	void DrawLineInfoPlan(CDavaro* pDom, long nLine, int bAllStations);
 	void DrawLineInfoPlanChainUnit(CDavaro* pDom, long nLine, int bAllStations);
@@ -61,6 +61,4 @@ private:
 	// bUprightText the child's texts stand upright, left aligned.
 	template <class F>
 	void ForLine(CDavaro* pDom, long nLine, F draw, bool bUprightText = false);
-
-	CDataManage* m_pDataManage;
 };

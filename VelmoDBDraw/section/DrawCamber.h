@@ -6,9 +6,10 @@
 // is drawn at (p * R.x + O.x, c * R.y + O.y): positions and camber values
 // are scaled apart, by the rate R that GetDrawRate gives.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 
-class CDataManage;
 class CDavaro;
 
 // The colour of a curve operation; -1 leaves the drawing's style as it is.
@@ -29,11 +30,10 @@ enum EnumCamberColor : long
 	CAMBER_COLOR_REMOVEVIVID = 210
 };
 
-class CVelmoDrawCamber
+class CVelmoDrawCamber : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawCamber(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	virtual ~CVelmoDrawCamber() = default;
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// The whole diagram; FALSE, drawing nothing, when the drawing has no
 	// window (an empty draw area) or the girder's slab has no length.
@@ -74,6 +74,4 @@ private:
 	// One curve of camber type nType; bFirstOnBase puts the first node on
 	// the base line.
 	void DrawCurve(CDavaro* pDom, const CDPoint* pO, const CDPoint* pR, long nG, long nColor, long nType, bool bFirstOnBase);
-
-	CDataManage* m_pDataManage;
 };

@@ -23,10 +23,11 @@
 // Unless said otherwise an operation draws into a child drawing of the one
 // passed in, styled by a drawing element, and moves the child into it.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 
 class CCentSeparation;
-class CDataManage;
 class CDoubleArray;
 class CDPointArray;
 class CStringArray;
@@ -36,11 +37,10 @@ class CPlateBasicIndex;
 class CPlateGirderApp;
 class CPlatePieceObject;
 
-class CVelmoDrawDanmyun
+class CVelmoDrawDanmyun : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawDanmyun(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	virtual ~CVelmoDrawDanmyun() = default;
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// ---- the section at a Bx on every girder ------------------------------------
 	// The Bx of girder pGir in the section of pBx: at a member set the match
@@ -294,6 +294,4 @@ private:
 
 	void DrawBracketBoxSide(CDavaro* pDom, CPlateBasicIndex* pBx, bool bBolt);
 	void DrawGassetPlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, int nSide);
-
-	CDataManage* m_pDataManage;
 };

@@ -19,24 +19,22 @@
 // the caller's drawing and move it into the caller's at the end, so a style
 // set on the caller's drawing beforehand applies.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <DavaroGeo/DPoint.h>
 #include <mfc/Afx.h>
 
 #include <cstdint>
 
-class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 class CVelmoSymbolDom;
 
-class CVelmoDrawJong
+class CVelmoDrawJong : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawJong(CDataManage* pDataManage);
-	CVelmoDrawJong(const CVelmoDrawJong&) = default;
-	CVelmoDrawJong& operator=(const CVelmoDrawJong&) = default;
-	virtual ~CVelmoDrawJong();
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// Flag masks of the Bx visited by the top and the bottom line.
 	static constexpr uint64_t kMaskTopLine = 0x4EC0F3;
@@ -318,6 +316,4 @@ protected:
 private:
 	// Ascending insertion sort in place.
 	static void InsertionSort(CDWordArray& arr);
-
-	CDataManage* m_pDataManage;
 };

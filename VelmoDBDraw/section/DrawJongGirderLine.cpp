@@ -41,10 +41,6 @@ void ChainPolyline(CDavaro* pDom, const CDPointArray& pts)
 }
 }  // namespace jong_girder_line
 
-CVelmoDrawJong::CVelmoDrawJong(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-
-CVelmoDrawJong::~CVelmoDrawJong() = default;
-
 void CVelmoDrawJong::DrawGirderLineBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nMode,
                                       double dStaShift, double dThickRatio, double dHeightRatio, BOOL bBindDashed)
 {

@@ -137,6 +137,20 @@ std::unique_ptr<CDavaro> CDeckSheetFrame::TakePart(SheetFit::CFitTrials& trials,
 	return p;
 }
 
+std::unique_ptr<CDavaro> CDeckSheetFrame::TakeFittedPart(double dScale, double dSheetScale,
+                                                         const std::function<void(CDavaro*)>& draw, double& dFound)
+{
+	const auto drawAt = [&](CDavaro* pWork, double d) {
+		pWork->SetScaleDim(d);
+		draw(pWork);
+		pWork->SetScaleDim(dSheetScale);
+		RedrawPartScale(pWork, dSheetScale, d);
+	};
+	SheetFit::CFitTrials trials;
+	dFound = FitPartScale(dScale, drawAt, 1, 1, &trials);
+	return TakePart(trials, dFound, drawAt);
+}
+
 void CDeckSheetFrame::RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale)
 {
 	if (dPartScale > 0 && dSheetScale > 0 && dSheetScale != dPartScale)

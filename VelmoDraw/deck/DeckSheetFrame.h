@@ -87,6 +87,12 @@ public:
 	// a fresh work drawing of the page.
 	std::unique_ptr<CDavaro> TakePart(SheetFit::CFitTrials& trials, double dScale,
 	                                  const std::function<void(CDavaro*, double)>& draw);
+	// A part that has the drawable area to itself, at the scale FitPartScale
+	// finds from dScale: draw(work) draws it at the scale set on the work
+	// drawing, which is then brought to the sheet scale dSheetScale.  dFound
+	// takes the scale found.
+	std::unique_ptr<CDavaro> TakeFittedPart(double dScale, double dSheetScale, const std::function<void(CDavaro*)>& draw,
+	                                        double& dFound);
 	// A part drawn at its own scale dPartScale brought to the sheet scale.
 	static void RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale);
 	// The extent of a drawing after recomputing it.

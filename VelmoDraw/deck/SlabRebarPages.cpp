@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -34,6 +36,46 @@ constexpr long kMainPerPage = 3;
 constexpr long kBeryukPerPage = 4;
 
 long CeilDiv(long a, long b) { return a <= 0 ? 0 : (a + b - 1) / b; }
+
+using DrawItem = std::function<void(CDavaro*, double, const CSlabRebarAssemblyItem&)>;
+
+// One scale for the whole page: an item wider or taller than its share of
+// nColumns x nRows takes the next smaller scale that fits, and the page takes
+// the smallest any item needs.  dFit holds the scale being tried while an
+// item draws; trials keeps each item's drawings for the item whose own scale
+// is the page's.
+double FitItems(CDeckSheetFrame& frame, double S0, const std::vector<CSlabRebarAssemblyItem>& items, long nColumns,
+                long nRows, double& dFit, std::vector<SheetFit::CFitTrials>& trials, const DrawItem& draw)
+{
+	double S = S0;
+	trials = std::vector<SheetFit::CFitTrials>(items.size());
+	for (size_t i = 0; i < items.size(); ++i)
+	{
+		const CSlabRebarAssemblyItem& it = items[i];
+		S = std::max(S, frame.FitPartScale(
+		                    S0,
+		                    [&](CDavaro* pWork, double d) {
+			                    dFit = d;
+			                    draw(pWork, d, it);
+		                    },
+		                    nColumns, nRows, &trials[i]));
+	}
+	return S;
+}
+
+// The placed item's title and, over it on the first item of a group, the
+// group's title.
+void PlaceItemTitles(CDeckSheetFrame& frame, CDavaro* pPage, const CDRect& rc, const CString& sName, double S,
+                     const CSlabRebarAssemblyItem& it, const char* szGroup)
+{
+	CDavaro title(pPage);
+	const CDRect rcTitle = frame.PlaceTitle(&title, rc, sName, S, FALSE, it.nID + 1, sName + " 제목");
+	if (it.nGroupID >= 0)
+	{
+		CDavaro group(pPage);
+		frame.PlaceTitle(&group, rcTitle, szGroup, S, TRUE, it.nGroupID, CString(szGroup) + " 제목");
+	}
+}
 } // namespace
 
 CSlabRebarPage::CSlabRebarPage() { m_dScale = kDefaultPlanScale; }
@@ -302,15 +344,9 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		frame.Progress("평면도 출력중...", 10);
 		// A plan larger than the sheet at the sheet scale takes the next
 		// smaller scale that fits.
-		auto drawPlan = [&](CDavaro* pWork, double d) {
-			pWork->SetScaleDim(d);
-			DrawPyungRebar(pWork, n);
-			pWork->SetScaleDim(s);
-			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
-		};
-		SheetFit::CFitTrials trials;
-		const double dPlan = frame.FitPartScale(s, drawPlan, 1, 1, &trials);
-		const std::unique_ptr<CDavaro> pPlan = frame.TakePart(trials, dPlan, drawPlan);
+		double dPlan = s;
+		const std::unique_ptr<CDavaro> pPlan =
+		    frame.TakeFittedPart(s, s, [&](CDavaro* pWork) { DrawPyungRebar(pWork, n); }, dPlan);
 		CDavaro& plan = *pPlan;
 		const double b = CDeckSheetFrame::Extent(&plan).bottom;
 		const CDRect rc = frame.PlacePart(&plan, 10, "평면도", CDPoint(190 * s, B - b - 55 * s));
@@ -342,15 +378,9 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 			continue;
 		frame.Progress(f.pszProgress, 15);
 		CString sText;
-		auto drawFront = [&](CDavaro* pWork, double d) {
-			pWork->SetScaleDim(d);
-			sText = DrawDanmyunRebar(pWork, n, f.bLeft);
-			pWork->SetScaleDim(s);
-			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
-		};
-		SheetFit::CFitTrials trials;
-		const double dFront = frame.FitPartScale(S_front, drawFront, 1, 1, &trials);
-		const std::unique_ptr<CDavaro> pFront = frame.TakePart(trials, dFront, drawFront);
+		double dFront = S_front;
+		const std::unique_ptr<CDavaro> pFront = frame.TakeFittedPart(
+		    S_front, s, [&](CDavaro* pWork) { sText = DrawDanmyunRebar(pWork, n, f.bLeft); }, dFront);
 		CDavaro& front = *pFront;
 		if (front.GetEttCount() == 0)
 			continue;
@@ -367,8 +397,7 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		// tries (only its redraw to the sheet follows the trial): it is drawn
 		// once for the page and copied for the other trials.
 		std::unique_ptr<CDavaro> pJongOnce;
-		auto drawJong = [&](CDavaro* pWork, double d) {
-			pWork->SetScaleDim(d);
+		auto drawJong = [&](CDavaro* pWork) {
 			if (pJongOnce != nullptr)
 			{
 				CDavaro copy(*pJongOnce);
@@ -380,12 +409,9 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 				if (SheetFit::TrialsKept())
 					pJongOnce = std::make_unique<CDavaro>(*pWork);
 			}
-			pWork->SetScaleDim(s);
-			CDeckSheetFrame::RedrawPartScale(pWork, s, d);
 		};
-		SheetFit::CFitTrials trials;
-		const double dJong = frame.FitPartScale(S_jong, drawJong, 1, 1, &trials);
-		const std::unique_ptr<CDavaro> pJong = frame.TakePart(trials, dJong, drawJong);
+		double dJong = S_jong;
+		const std::unique_ptr<CDavaro> pJong = frame.TakeFittedPart(S_jong, s, drawJong, dJong);
 		CDavaro& jong = *pJong;
 		if (jong.GetEttCount() > 0)
 		{
@@ -417,22 +443,13 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 	long nColumns = 0;
 	for (const CSlabRebarAssemblyItem& it : items)
 		nColumns = std::max(nColumns, it.nColumn + 1);
-	double S = S0;
-	// Each cycle's trials, kept for the cycles whose own scale is the page's.
-	std::vector<SheetFit::CFitTrials> trials(items.size());
-	for (size_t i = 0; i < items.size(); ++i)
-	{
-		const CSlabRebarAssemblyItem& it = items[i];
-		S = std::max(S, frame.FitPartScale(
-		                    S0,
-		                    [&](CDavaro* pWork, double d) {
-			                    m_dMainAssemblyFit = d;
-			                    pWork->SetScaleDim(d);
-			                    DrawMainRebarCycle(pWork, it.nCycle, it.nColumn, n);
-			                    pWork->SetScaleDim(s);
-		                    },
-		                    nColumns, 3, &trials[i]));
-	}
+	const DrawItem drawCycle = [&](CDavaro* pWork, double d, const CSlabRebarAssemblyItem& it) {
+		pWork->SetScaleDim(d);
+		DrawMainRebarCycle(pWork, it.nCycle, it.nColumn, n);
+		pWork->SetScaleDim(s);
+	};
+	std::vector<SheetFit::CFitTrials> trials;
+	const double S = FitItems(frame, S0, items, nColumns, 3, m_dMainAssemblyFit, trials, drawCycle);
 	m_dMainAssemblyFit = S;
 	static const char* const kProgress[3] = {"단부 주철근 조립도 출력중...", "중앙부 주철근 조립도 출력중...",
 	                                         "사보강철근 조립도 출력중..."};
@@ -444,11 +461,8 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 	{
 		const CSlabRebarAssemblyItem& it = items[i];
 		frame.Progress(kProgress[it.nColumn], 10);
-		const std::unique_ptr<CDavaro> pCycle = frame.TakePart(trials[i], S, [&](CDavaro* pWork, double d) {
-			pWork->SetScaleDim(d);
-			DrawMainRebarCycle(pWork, it.nCycle, it.nColumn, n);
-			pWork->SetScaleDim(s);
-		});
+		const std::unique_ptr<CDavaro> pCycle =
+		    frame.TakePart(trials[i], S, [&](CDavaro* pWork, double d) { drawCycle(pWork, d, it); });
 		CDavaro& cycle = *pCycle;
 		if (cycle.GetEttCount() == 0)
 			continue;
@@ -460,14 +474,7 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 		CString sName;
 		sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
 		const CDRect rc = frame.PlacePart(&cycle, it.nID, sName, CDPoint(dx - e.left, dy - e.top));
-		CDavaro title(pPage);
-		const CDRect rcTitle = frame.PlaceTitle(&title, rc, sName, S, FALSE, it.nID + 1, sName + " 제목");
-		if (it.nGroupID >= 0)
-		{
-			CDavaro group(pPage);
-			frame.PlaceTitle(&group, rcTitle, kGroup[it.nColumn], S, TRUE, it.nGroupID,
-			                 CString(kGroup[it.nColumn]) + " 제목");
-		}
+		PlaceItemTitles(frame, pPage, rc, sName, S, it, kGroup[it.nColumn]);
 	}
 	m_dMainAssemblyFit = 0.0;
 }
@@ -488,25 +495,14 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 	// The four items of a page share the sheet's height; one that is wider
 	// than the sheet or taller than its share takes the next smaller scale
 	// that fits, one scale for the whole page.
-	auto drawItem = [&](CDavaro* pWork, const CSlabRebarAssemblyItem& it) {
+	const DrawItem drawItem = [&](CDavaro* pWork, double, const CSlabRebarAssemblyItem& it) {
 		if (it.bMoment)
 			DrawMomentDiagram(pWork, n);
 		else
 			DrawBeryukRebarCycle(pWork, it.nCycle, it.nSlot);
 	};
-	double S = S0;
-	std::vector<SheetFit::CFitTrials> trials(items.size());
-	for (size_t i = 0; i < items.size(); ++i)
-	{
-		const CSlabRebarAssemblyItem& it = items[i];
-		S = std::max(S, frame.FitPartScale(
-		                    S0,
-		                    [&](CDavaro* pWork, double dd) {
-			                    m_dDistAssemblyFit = dd;
-			                    drawItem(pWork, it);
-		                    },
-		                    1, 4, &trials[i]));
-	}
+	std::vector<SheetFit::CFitTrials> trials;
+	const double S = FitItems(frame, S0, items, 1, 4, m_dDistAssemblyFit, trials, drawItem);
 	m_dDistAssemblyFit = S;
 	for (size_t i = 0; i < items.size(); ++i)
 	{
@@ -518,7 +514,7 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 		else
 			sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
 		const std::unique_ptr<CDavaro> pItem =
-		    frame.TakePart(trials[i], S, [&](CDavaro* pWork, double) { drawItem(pWork, it); });
+		    frame.TakePart(trials[i], S, [&](CDavaro* pWork, double d) { drawItem(pWork, d, it); });
 		CDavaro& item = *pItem;
 		item.SetScaleDim(s);
 		if (item.GetEttCount() == 0)
@@ -528,13 +524,7 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 		// Centred across the frame, the items stacked from its top.
 		const CDPoint move((R - L - w) / 2 - e.left + L, B - e.bottom - (120 + 160 * it.nSlot) * s);
 		const CDRect rc = frame.PlacePart(&item, it.nID, sName, move);
-		CDavaro title(pPage);
-		const CDRect rcTitle = frame.PlaceTitle(&title, rc, sName, S, FALSE, it.nID + 1, sName + " 제목");
-		if (it.nGroupID >= 0)
-		{
-			CDavaro group(pPage);
-			frame.PlaceTitle(&group, rcTitle, "배력철근 조립도", S, TRUE, it.nGroupID, "배력철근 조립도 제목");
-		}
+		PlaceItemTitles(frame, pPage, rc, sName, S, it, "배력철근 조립도");
 	}
 	m_dDistAssemblyFit = 0.0;
 }

@@ -167,13 +167,18 @@ void CVelmoDrawStd::AddDogakAndTitle(CDavaro* pDom, long nPage, double dScale, c
 		GetDogak()->AddTitle(pTitleDom, sBridge, sTitle, 0);
 }
 
+CDRect CVelmoDrawStd::StartBorderTable(CGridDavaroEx& grid, double dScale) const
+{
+	if (m_pDelvoOptionStd)
+		m_pDelvoOptionStd->SetEnvType(&grid, 32);
+	return m_pDogak->GetRectDraw(dScale);
+}
+
 void CVelmoDrawStd::AddMaterial(CDavaro* pDom, double dScale)
 {
 	const double s = dScale;
 	CGridDavaroEx grid(pDom);
-	if (m_pDelvoOptionStd)
-		m_pDelvoOptionStd->SetEnvType(&grid, 32);
-	const CDRect r = m_pDogak->GetRectDraw(dScale);
+	const CDRect r = StartBorderTable(grid, dScale);
 	grid.SetBasePoint(CDPoint(r.right - 207 * s, r.bottom));
 	grid.SetColumnCount(2);
 	grid.SetRowCount(6);
@@ -256,9 +261,7 @@ void CVelmoDrawStd::AddJubujebubuje(CDavaro* pDom, double dScale)
 {
 	const double s = dScale;
 	CGridDavaroEx grid(pDom);
-	if (m_pDelvoOptionStd)
-		m_pDelvoOptionStd->SetEnvType(&grid, 32);
-	const CDRect r = m_pDogak->GetRectDraw(dScale);
+	const CDRect r = StartBorderTable(grid, dScale);
 	grid.SetBasePoint(CDPoint(r.right - 130 * s, r.bottom - grid.GetTextHeight() / 2));
 	CStringArray arrMain, arrSub;
 	GetJubujeLists(arrMain, arrSub);

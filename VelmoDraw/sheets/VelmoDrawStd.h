@@ -91,6 +91,10 @@ public:
 	std::function<void(CSheetOptions&)> m_fnSyncOptions;
 
 private:
+	// A table of notes on the border: the table style (element 32) set on
+	// the grid; returns the border's drawing area at dScale.
+	CDRect StartBorderTable(CGridDavaroEx& grid, double dScale) const;
+
 	CString m_sDataFolder;
 	void OnShopDxf() { ShowShopDxfDlg(); }
 	CCmdTable m_cmdTable;

@@ -5,18 +5,16 @@
 // input name ("T1", "H5", "B2" ...) and only the dependent ones as numbers.
 // The figure is a sketch whose proportions follow the entered values.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <Davaro/Davaro.h>
 
-class CDataManage;
 class CPierInfo;
 
-class CVelmoDrawAbut
+class CVelmoDrawAbut : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawAbut(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CVelmoDrawAbut(const CVelmoDrawAbut& src) = default;
-	CVelmoDrawAbut& operator=(const CVelmoDrawAbut& src) = default;
-	virtual ~CVelmoDrawAbut() {}
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// Support nJijum (0 the first): the abutment section where the bridge
 	// has an abutment, else the pier views.  The target is given the style
@@ -26,7 +24,4 @@ public:
 	void DrawAbut(CDavaro* pDom, CPierInfo* pInfo);
 	// The front view at the origin, the side view 20000 to the right.
 	void DrawPier(CDavaro* pDom, CPierInfo* pInfo);
-
-protected:
-	CDataManage* m_pDataManage;  // not owned
 };

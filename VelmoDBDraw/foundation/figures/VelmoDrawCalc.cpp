@@ -109,7 +109,7 @@ void ApplyElement(CDataManage* pDM, CDavaro* pDom, long nElement)
 using velmo_calc_figure::Cantilever;
 
 CVelmoDrawCalc::CVelmoDrawCalc(CDataManage* pDataManage)
-    : m_pDataManage(pDataManage), m_dDisCar(0.0), m_dDisTank(0.0), m_dDisTrailer(0.0), m_nGuardType(0)
+    : CVelmoDataDrawer(pDataManage), m_dDisCar(0.0), m_dDisTank(0.0), m_dDisTrailer(0.0), m_nGuardType(0)
 {
 }
 

@@ -7,21 +7,18 @@
 // is built in a local drawing and moved into the caller's, so figures of the
 // two sides may be drawn on two threads at once.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
 #include "Davaro/Davaro.h"
 
 #include <DavaroGeo/DoubleArray.h>
 #include <mfc/Afx.h>
 
-class CDataManage;
 class CCentSeparation;
 
-class CVelmoDrawCalc
+class CVelmoDrawCalc : public CVelmoDataDrawer
 {
 public:
 	explicit CVelmoDrawCalc(CDataManage* pDataManage);
-	CVelmoDrawCalc(const CVelmoDrawCalc& src) = default;
-	CVelmoDrawCalc& operator=(const CVelmoDrawCalc& src) = default;
-	virtual ~CVelmoDrawCalc() {}
 
 	// Distances (m) from the inner end of the guard-wall segment to the
 	// first truck wheel, the tank and the trailer.
@@ -61,7 +58,7 @@ public:
 	void DrawGuardDivideDimLeft(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport);
 	void DrawGuardDivideDimRight(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport);
 
-	CDataManage* m_pDataManage;  // not owned
+	using CVelmoDataDrawer::m_pDataManage;
 	double m_dDisCar;
 	double m_dDisTank;
 	double m_dDisTrailer;

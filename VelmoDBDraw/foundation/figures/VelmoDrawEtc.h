@@ -7,21 +7,19 @@
 // made from the target and moves it into the target, whose own settings
 // stay as they were.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <Davaro/Davaro.h>
 
 #include <cstdint>
 
-class CDataManage;
 class CPlateBasicIndex;
 class CPlatePieceObject;
 
-class CVelmoDrawEtc
+class CVelmoDrawEtc : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawEtc(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CVelmoDrawEtc(const CVelmoDrawEtc& src) = default;
-	CVelmoDrawEtc& operator=(const CVelmoDrawEtc& src) = default;
-	virtual ~CVelmoDrawEtc() {}
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// ---- slab anchor (sizes of the centre-line girder's detail settings) ---
 	// The preview of the shear-connector step: the front view with its
@@ -47,9 +45,6 @@ public:
 	// then drawn.
 	void DrawFillerSpliceRect(CDavaro* pDom, CPlateBasicIndex* pBx, uint64_t dwPlate, CPlatePieceObject* pFiller,
 	                          BOOL bForce);
-
-protected:
-	CDataManage* m_pDataManage;  // not owned
 
 private:
 	void AddAnchorBarDetail(CDavaro* pDom, CPlateBasicIndex* pBx, double dScale, double dDia, BOOL bCrossBeam);

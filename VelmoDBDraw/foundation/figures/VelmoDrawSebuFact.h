@@ -11,19 +11,16 @@
 // (doubled) lengths.  The detail drawer of the girder sheets forwards its
 // weld-detail operations here.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <Davaro/Davaro.h>
 
 #include <memory>
 
-class CDataManage;
-
-class CVelmoDrawSebuFact
+class CVelmoDrawSebuFact : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawSebuFact(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CVelmoDrawSebuFact(const CVelmoDrawSebuFact& src) = default;
-	CVelmoDrawSebuFact& operator=(const CVelmoDrawSebuFact& src) = default;
-	virtual ~CVelmoDrawSebuFact() {}
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// V or X by the thinner plate against the X-groove limit of the global
 	// options (a minimum equal to the limit gives V).
@@ -55,7 +52,7 @@ public:
 	// girder's detail settings; 0.2 when either is 0.
 	double GetFactTaperSlope() const;
 
-	CDataManage* m_pDataManage;  // not owned
+	using CVelmoDataDrawer::m_pDataManage;
 
 private:
 	void SetElement(CDavaro* pDom, long nElement) const;

@@ -5,26 +5,21 @@
 // The sheet calls the title once and the body for every support, each
 // table directly under the previous one.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
+
 #include <Davaro/Davaro.h>
 
-class CDataManage;
 class CGridDavaroEx;
 
-class CVelmoDrawShoeCoord
+class CVelmoDrawShoeCoord : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawShoeCoord(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CVelmoDrawShoeCoord(const CVelmoDrawShoeCoord& src) = default;
-	CVelmoDrawShoeCoord& operator=(const CVelmoDrawShoeCoord& src) = default;
-	virtual ~CVelmoDrawShoeCoord() {}
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// xyBase: the upper left corner of the table; dRowHeight in drawing units.
 	void DrawPierElevationTitle(CDavaro* pDom, CDPoint xyBase, double dRowHeight);
 	// The rows of the bearings on support nJijum (0 the first).
 	void DrawPierElevationTable(CDavaro* pDom, long nJijum, CDPoint xyBase, double dRowHeight);
-
-protected:
-	CDataManage* m_pDataManage;  // not owned
 
 private:
 	// 22 columns, or 21 on a bridge that is not of turnover girders when

@@ -4,17 +4,13 @@
 // drawn in a title drawing made from the target and then moved into it, so
 // the target's own settings stay as they were.
 
+#include "VelmoDBDraw/foundation/DataDrawer.h"
 #include "Davaro/Davaro.h"
 
-class CDataManage;
-
-class CVelmoDrawStandard
+class CVelmoDrawStandard : public CVelmoDataDrawer
 {
 public:
-	explicit CVelmoDrawStandard(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CVelmoDrawStandard(const CVelmoDrawStandard& src) = default;
-	CVelmoDrawStandard& operator=(const CVelmoDrawStandard& src) = default;
-	virtual ~CVelmoDrawStandard() {}
+	using CVelmoDataDrawer::CVelmoDataDrawer;
 
 	// Caption against the figure's rectangle (left x, lowest y, right x,
 	// highest y; lowest and highest y both 0: the target's extent).  bAbove
@@ -31,7 +27,7 @@ public:
 		AddTitleOnDom(pDom, dScale, pt.x, pt.y, sTitle, bScale, nUnderLine, bTurn);
 	}
 
-	CDataManage* m_pDataManage;  // not owned
+	using CVelmoDataDrawer::m_pDataManage;
 
 private:
 	static CString ScaleText(double dScale);

@@ -1,7 +1,0 @@
-#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
-
-CDrawDBBaseRebarPlan::CDrawDBBaseRebarPlan(CDataManage* pDataManage) : m_pDataManage(pDataManage)
-{
-}
-
-CDrawDBBaseRebarPlan::~CDrawDBBaseRebarPlan() = default;
