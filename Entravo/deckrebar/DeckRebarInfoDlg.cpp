@@ -173,22 +173,23 @@ void CDeckRebarInfoDlg::AddDia(int nRow, int nCol, double* pValue)
 	m_arrChecked.push_back({nRow, nCol, pValue, TRUE});
 }
 
-// One body row: a null second diameter is the display-only "-".
+// A null second diameter is the display-only "-".
+void CDeckRebarInfoDlg::AddFace(int nRow, int nCol, double* pCTC, double* pDia1, double* pDia2)
+{
+	AddSpacing(nRow, nCol, pCTC);
+	AddDia(nRow, nCol + 1, pDia1);
+	if (pDia2 != nullptr)
+		AddDia(nRow, nCol + 2, pDia2);
+	else
+		m_Grid.AddCell(nRow, nCol + 2, CString("-"), kInfoCellFormat);
+}
+
+// One body row: the upper face in columns 3 to 5, the lower in 6 to 8.
 void CDeckRebarInfoDlg::AddBodyRow(int nRow, double* pCTCUp, double* pDiaUp1, double* pDiaUp2, double* pCTCLo,
                                    double* pDiaLo1, double* pDiaLo2)
 {
-	AddSpacing(nRow, 3, pCTCUp);
-	AddDia(nRow, 4, pDiaUp1);
-	if (pDiaUp2 != nullptr)
-		AddDia(nRow, 5, pDiaUp2);
-	else
-		m_Grid.AddCell(nRow, 5, CString("-"), kInfoCellFormat);
-	AddSpacing(nRow, 6, pCTCLo);
-	AddDia(nRow, 7, pDiaLo1);
-	if (pDiaLo2 != nullptr)
-		AddDia(nRow, 8, pDiaLo2);
-	else
-		m_Grid.AddCell(nRow, 8, CString("-"), kInfoCellFormat);
+	AddFace(nRow, 3, pCTCUp, pDiaUp1, pDiaUp2);
+	AddFace(nRow, 6, pCTCLo, pDiaLo1, pDiaLo2);
 }
 
 void CDeckRebarInfoDlg::SetGridData()
