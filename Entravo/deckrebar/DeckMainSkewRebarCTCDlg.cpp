@@ -101,30 +101,15 @@ std::vector<CDPointArray*> CDeckMainSkewRebarCTCDlg::GetPosTables(CString szTitl
 
 // ---- step operations ------------------------------------------------------------------------
 
-void CDeckMainSkewRebarCTCDlg::SetDataDefaultRange()
+// A visited step keeps the ranges a person set: only the tables are
+// generated again from them.
+void CDeckMainSkewRebarCTCDlg::SetDefaultRanges(CRimvoData& deck)
 {
-	if (CRimvoData* pDeck = Deck())
-		CalcDefaultRanges(pDeck->m_dSkewValue[1], pDeck->m_dSkewValue[3]);
+	if (!IsUsedFlag())
+		CalcDefaultRanges(deck.m_dSkewValue[1], deck.m_dSkewValue[3]);
 }
 
-void CDeckMainSkewRebarCTCDlg::SetDataDefault()
-{
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr)
-		return;
-	// A visited step keeps the ranges a person set: only the tables are
-	// generated again from them.
-	if (!IsUsedFlag())
-	{
-		pDeck->m_dOption4[6] = 0.01;
-		SetDataDefaultRange();
-	}
-	if (pDeck->IsSkew())
-		pDeck->CalcCTCMainRebarAtSkew();
-	pDeck->MakePlanMainRebarSkew();
-	if (m_pStd != nullptr)
-		m_pStd->SetModifiedFlag();
-}
+void CDeckMainSkewRebarCTCDlg::CalcSkewCTC(CRimvoData& deck) { deck.CalcCTCMainRebarAtSkew(); }
 
 void CDeckMainSkewRebarCTCDlg::SetGridTitle()
 {

@@ -62,22 +62,14 @@ std::vector<CDPointArray*> CDeckSabogangCTCDlg::GetPosTables(CString szTitle)
 	return v;
 }
 
-void CDeckSabogangCTCDlg::SetDataDefault()
+// Unlike the skew-zone main bars the zone lengths are always worked out
+// again, so hand edits of the tables give way to generated ones.
+void CDeckSabogangCTCDlg::SetDefaultRanges(CRimvoData& deck)
 {
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr)
-		return;
-	if (!IsUsedFlag())
-		pDeck->m_dOption4[6] = 0.01;
-	// Unlike the skew-zone main bars the zone lengths are always worked out
-	// again, so hand edits of the tables give way to generated ones.
-	CalcDefaultRanges(pDeck->m_dSkewValue[0], pDeck->m_dSkewValue[2]);
-	if (pDeck->IsSkew())
-		pDeck->CalcCTCSabogangRebar();
-	pDeck->MakePlanSabogang();
-	if (m_pStd != nullptr)
-		m_pStd->SetModifiedFlag();
+	CalcDefaultRanges(deck.m_dSkewValue[0], deck.m_dSkewValue[2]);
 }
+
+void CDeckSabogangCTCDlg::CalcSkewCTC(CRimvoData& deck) { deck.CalcCTCSabogangRebar(); }
 
 void CDeckSabogangCTCDlg::SetGridTitle()
 {

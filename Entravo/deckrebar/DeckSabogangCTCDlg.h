@@ -23,7 +23,6 @@ public:
 	explicit CDeckSabogangCTCDlg(CWnd* pParent = nullptr);
 
 	void OnPreInitDialog() override;
-	void SetDataDefault() override;
 	void SetDataInit() override;
 	void SetDataSave() override;
 	std::vector<CDPointArray*> GetPosTables(CString szTitle) override;
@@ -36,6 +35,8 @@ public:
 
 protected:
 	void MakePlan() override;
+	void SetDefaultRanges(CRimvoData& deck) override;
+	void CalcSkewCTC(CRimvoData& deck) override;
 	uint64_t GetBaseBxFlagStt() const override;
 	uint64_t GetBaseBxFlagEnd() const override;
 

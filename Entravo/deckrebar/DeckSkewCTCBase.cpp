@@ -277,6 +277,21 @@ void CDeckSkewCTCBase::DeleteCTCSegment(int nCol)
 	ReloadSaveRedraw();
 }
 
+void CDeckSkewCTCBase::SetDataDefault()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	if (!IsUsedFlag())
+		pDeck->m_dOption4[6] = 0.01;
+	SetDefaultRanges(*pDeck);
+	if (pDeck->IsSkew())
+		CalcSkewCTC(*pDeck);
+	MakePlan();
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
+}
+
 void CDeckSkewCTCBase::AddCTCSegment()
 {
 	for (CDPointArray* p : GetPosTables(CString()))

@@ -58,6 +58,9 @@ public:
 
 	// The step is offered only while a slab end is skewed.
 	BOOL IsValid() override;
+	// The defaults: the merge tolerance of a step not visited yet, the
+	// zone lengths, on a skewed deck the spacing tables, then the plan bars.
+	void SetDataDefault() override;
 	long GetTabCount() override { return 2; }
 	CString GetTabTitle(long nTab) override { return nTab == 0 ? "평면" : "종단면"; }
 	void OnPreInitDialog() override;
@@ -109,6 +112,10 @@ protected:
 	CRimvoData* Deck() const;
 	// Rebuilds the plan records of the step's bars.
 	virtual void MakePlan() = 0;
+	// The default zone lengths of the step's bars, and their spacing tables
+	// worked out from them.
+	virtual void SetDefaultRanges(CRimvoData& deck) = 0;
+	virtual void CalcSkewCTC(CRimvoData& deck) = 0;
 	// The Bx flags between which the base drawing's centre and up/down
 	// lines run on the reference girder.
 	virtual uint64_t GetBaseBxFlagStt() const = 0;
