@@ -101,12 +101,10 @@ std::vector<CDPointArray*> CDeckMainSkewRebarCTCDlg::GetPosTables(CString szTitl
 
 // ---- step operations ------------------------------------------------------------------------
 
-// A visited step keeps the ranges a person set: only the tables are
-// generated again from them.
-void CDeckMainSkewRebarCTCDlg::SetDefaultRanges(CRimvoData& deck)
+void CDeckMainSkewRebarCTCDlg::SetDataDefaultRange()
 {
-	if (!IsUsedFlag())
-		CalcDefaultRanges(deck.m_dSkewValue[1], deck.m_dSkewValue[3]);
+	if (CRimvoData* pDeck = Deck())
+		CalcDefaultRanges(pDeck->m_dSkewValue[1], pDeck->m_dSkewValue[3]);
 }
 
 void CDeckMainSkewRebarCTCDlg::CalcSkewCTC(CRimvoData& deck) { deck.CalcCTCMainRebarAtSkew(); }

@@ -62,11 +62,10 @@ std::vector<CDPointArray*> CDeckSabogangCTCDlg::GetPosTables(CString szTitle)
 	return v;
 }
 
-// Unlike the skew-zone main bars the zone lengths are always worked out
-// again, so hand edits of the tables give way to generated ones.
-void CDeckSabogangCTCDlg::SetDefaultRanges(CRimvoData& deck)
+void CDeckSabogangCTCDlg::SetDataDefaultRange()
 {
-	CalcDefaultRanges(deck.m_dSkewValue[0], deck.m_dSkewValue[2]);
+	if (CRimvoData* pDeck = Deck())
+		CalcDefaultRanges(pDeck->m_dSkewValue[0], pDeck->m_dSkewValue[2]);
 }
 
 void CDeckSabogangCTCDlg::CalcSkewCTC(CRimvoData& deck) { deck.CalcCTCSabogangRebar(); }

@@ -282,9 +282,11 @@ void CDeckSkewCTCBase::SetDataDefault()
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
 		return;
-	if (!IsUsedFlag())
+	const BOOL bFirstVisit = !IsUsedFlag();
+	if (bFirstVisit)
 		pDeck->m_dOption4[6] = 0.01;
-	SetDefaultRanges(*pDeck);
+	if (bFirstVisit || !KeepsVisitedRanges())
+		SetDataDefaultRange();
 	if (pDeck->IsSkew())
 		CalcSkewCTC(*pDeck);
 	MakePlan();

@@ -112,9 +112,11 @@ protected:
 	CRimvoData* Deck() const;
 	// Rebuilds the plan records of the step's bars.
 	virtual void MakePlan() = 0;
-	// The default zone lengths of the step's bars, and their spacing tables
-	// worked out from them.
-	virtual void SetDefaultRanges(CRimvoData& deck) = 0;
+	// The default zone lengths of the step's bars; whether a visited step
+	// keeps the lengths a person set instead; the spacing tables worked out
+	// from the lengths.
+	virtual void SetDataDefaultRange() = 0;
+	virtual BOOL KeepsVisitedRanges() const = 0;
 	virtual void CalcSkewCTC(CRimvoData& deck) = 0;
 	// The Bx flags between which the base drawing's centre and up/down
 	// lines run on the reference girder.
