@@ -43,7 +43,6 @@ public:
 	// any other title.
 	CDPointArray* GetCTCArray(long nLine, BOOL bReal, CString szTitle = CString());
 	void SetCTCArray(const CDPointArray& src, long nLine, BOOL bReal, CString szTitle = CString());
-	void SetDataDefaultRange() override;
 
 	// ---- open for the tests ----
 	void OnEditRangeStt();
@@ -56,12 +55,7 @@ protected:
 	DECLARE_MESSAGE_MAP()
 protected:
 	void MakePlan() override;
-	// A visited step keeps the ranges a person set: only the tables are
-	// generated again from them.
-	BOOL KeepsVisitedRanges() const override { return TRUE; }
 	void CalcSkewCTC(CRimvoData& deck) override;
-	uint64_t GetBaseBxFlagStt() const override;
-	uint64_t GetBaseBxFlagEnd() const override;
 
 private:
 	void SetGridTitle();

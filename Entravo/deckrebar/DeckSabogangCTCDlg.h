@@ -35,13 +35,7 @@ public:
 
 protected:
 	void MakePlan() override;
-	void SetDataDefaultRange() override;
-	// Unlike the skew-zone main bars the zone lengths are always worked out
-	// again, so hand edits of the tables give way to generated ones.
-	BOOL KeepsVisitedRanges() const override { return FALSE; }
 	void CalcSkewCTC(CRimvoData& deck) override;
-	uint64_t GetBaseBxFlagStt() const override;
-	uint64_t GetBaseBxFlagEnd() const override;
 
 private:
 	void SetGridTitle();
