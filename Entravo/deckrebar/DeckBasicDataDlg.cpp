@@ -1,6 +1,7 @@
 #include "Entravo/deckrebar/DeckBasicDataDlg.h"
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
+#include "Entravo/detail/ChoiceList.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -40,13 +41,6 @@ constexpr double kLeastCompressionJoint = 300.0;
 // Anchorage of top bars: fresh concrete of more than 300 mm below them.
 constexpr double kAlphaTopBar = 1.3;
 
-CStringArray List(std::initializer_list<const char*> items)
-{
-	CStringArray a;
-	for (const char* s : items)
-		a.Add(s);
-	return a;
-}
 
 
 CString Whole(double d)
@@ -214,28 +208,28 @@ void CDeckBasicDataDlg::SetGridTitleEnv()
 	AddNumber(1, 2, &pDeck->m_dLengthRebarMax, kValueRight, -1, 0.0, FALSE);
 	m_Grid.AddCell(1, 3, "mm");
 	title(2, "  겹이음 및 정착장 산출방법");
-	m_Grid.AddCell(2, 2, &pDeck->m_nCalcTypeJointSettle, kValueRight, List({"보정계수에 의한방법", "산식에 의한방법"}));
+	m_Grid.AddCell(2, 2, &pDeck->m_nCalcTypeJointSettle, kValueRight, ChoiceList({"보정계수에 의한방법", "산식에 의한방법"}));
 	title(3, "  수량산출 적용기준");
 	m_Grid.AddCell(3, 2, &m_nQtyBasis, kValueRight,
-	               List({"일반수량산출기준", "실적수량산출기준(공통수량분리)", "실적수량산출기준(공통수량포함)"}));
+	               ChoiceList({"일반수량산출기준", "실적수량산출기준(공통수량분리)", "실적수량산출기준(공통수량포함)"}));
 	title(4, "  철근 겹이음, 정착장 산정시 반올림");
-	m_Grid.AddCell(4, 2, &m_nRoundJoint, kValueRight, List({"올림", "반올림", "반올림 안함"}));
+	m_Grid.AddCell(4, 2, &m_nRoundJoint, kValueRight, ChoiceList({"올림", "반올림", "반올림 안함"}));
 	title(5, "  수량집계에 빈수량(ZERO) 포함");
-	m_Grid.AddCell(5, 2, &pDeck->m_bIncludeZeroQty, kValueRight, List({"포함", "포함안함"}));
+	m_Grid.AddCell(5, 2, &pDeck->m_bIncludeZeroQty, kValueRight, ChoiceList({"포함", "포함안함"}));
 	// The two block-out rows open their picture popups; a list index stands
 	// for the flag (0 "설치" = placed across the block-out).
 	title(6, "  무수축콘크리트 주철근설치");
-	m_Grid.AddCell(6, 2, &m_nMainAtBlockout, kValueRight, List({"설치", "미설치"}), &m_dlgMainAtBlockout);
+	m_Grid.AddCell(6, 2, &m_nMainAtBlockout, kValueRight, ChoiceList({"설치", "미설치"}), &m_dlgMainAtBlockout);
 	title(7, "  무수축콘크리트 배력철근설치");
-	m_Grid.AddCell(7, 2, &m_nDistriAtBlockout, kValueRight, List({"설치", "미설치"}), &m_dlgDistriAtBlockout);
+	m_Grid.AddCell(7, 2, &m_nDistriAtBlockout, kValueRight, ChoiceList({"설치", "미설치"}), &m_dlgDistriAtBlockout);
 	title(8, "  입력화면에서 철근마크보기");
-	m_Grid.AddCell(8, 2, &pDeck->m_bShowRebarMark, kValueRight, List({"적용", "미적용"}));
+	m_Grid.AddCell(8, 2, &pDeck->m_bShowRebarMark, kValueRight, ChoiceList({"적용", "미적용"}));
 	title(9, "  [적용]시 철근제원재계산");
-	m_Grid.AddCell(9, 2, &pDeck->m_bAutoRebarJewon, kValueRight, List({"적용", "미적용"}));
+	m_Grid.AddCell(9, 2, &pDeck->m_bAutoRebarJewon, kValueRight, ChoiceList({"적용", "미적용"}));
 	title(10, "  가로보 헌치적용(거더상판 일치시)");
-	m_Grid.AddCell(10, 2, &pBridge->m_bApplyCrossBeamHunch, kValueRight, List({"적용", "미적용"}));
+	m_Grid.AddCell(10, 2, &pBridge->m_bApplyCrossBeamHunch, kValueRight, ChoiceList({"적용", "미적용"}));
 	title(11, "프리캐스트판넬 철근");
-	m_Grid.AddCell(11, 2, &m_nPrecastPanel, kValueRight, List({"75, 7@150, 75 (H13)", "50, 11@100, 50 (H13)"}));
+	m_Grid.AddCell(11, 2, &m_nPrecastPanel, kValueRight, ChoiceList({"75, 7@150, 75 (H13)", "50, 11@100, 50 (H13)"}));
 
 	SizeGridToCells();
 	const int kWidths[] = {150, 150, 220, 80};

@@ -490,27 +490,30 @@ void CDeckCrossStringerDlg::SetDataInit()
 {
 	if (GetSafeHwnd() == nullptr)
 		return;
-	const CString szTab = GetCurTabTitle();
-	if (szTab == kTabBasic)
-		SetDataInitBasic();
-	else if (szTab == kTabCrossBeam)
-		SetDataInitCrossBeam();
-	else if (szTab == kTabStringer)
-		SetDataInitStringer();
-	else if (szTab == kTabOutBracket)
+	if (const TabGrid* pTab = GetCurTabGrid())
+		(this->*pTab->fill)();
+	else if (GetCurTabTitle() == kTabOutBracket)
 		m_Grid.DeleteAllItems();
 	ShowCheckBoxes();
 }
 
+const CDeckCrossStringerDlg::TabGrid* CDeckCrossStringerDlg::GetCurTabGrid() const
+{
+	static const TabGrid kTabs[] = {
+	    {kTabBasic, &CDeckCrossStringerDlg::SetDataInitBasic, &CDeckCrossStringerDlg::SetDataSaveBasic},
+	    {kTabCrossBeam, &CDeckCrossStringerDlg::SetDataInitCrossBeam, &CDeckCrossStringerDlg::SetDataSaveCrossBeam},
+	    {kTabStringer, &CDeckCrossStringerDlg::SetDataInitStringer, &CDeckCrossStringerDlg::SetDataSaveStringer}};
+	const CString szTab = GetCurTabTitle();
+	for (const TabGrid& t : kTabs)
+		if (szTab == t.szTitle)
+			return &t;
+	return nullptr;
+}
+
 void CDeckCrossStringerDlg::SaveCurTab()
 {
-	const CString szTab = GetCurTabTitle();
-	if (szTab == kTabBasic)
-		SetDataSaveBasic();
-	else if (szTab == kTabCrossBeam)
-		SetDataSaveCrossBeam();
-	else if (szTab == kTabStringer)
-		SetDataSaveStringer();
+	if (const TabGrid* pTab = GetCurTabGrid())
+		(this->*pTab->save)();
 }
 
 void CDeckCrossStringerDlg::SetDataSave()

@@ -72,6 +72,15 @@ public:
 	void SetDataSaveStringer();
 	// The current tab saved, without the schedule rebuild.
 	void SaveCurTab();
+	// A tab whose grid the step fills and reads back: its title and the two
+	// routines.  Null for a tab without such a grid.
+	struct TabGrid
+	{
+		const char* szTitle;
+		void (CDeckCrossStringerDlg::*fill)();
+		void (CDeckCrossStringerDlg::*save)();
+	};
+	const TabGrid* GetCurTabGrid() const;
 
 	// ---- control handlers ----------------------------------------------------------------------
 	void OnButtonAddRebar() { ChangeBarCounts(+1); }

@@ -30,7 +30,9 @@ ON_FLATEDIT_ENTERED(CDeckMainSkewRebarCTCDlg::IDC_EDIT_MERGE, &CDeckMainSkewReba
 ON_BN_CLICKED(CDeckMainSkewRebarCTCDlg::IDC_BUTTON_MERGE_DIM, &CDeckMainSkewRebarCTCDlg::OnButtonMergeDim)
 END_MESSAGE_MAP()
 
-CDeckMainSkewRebarCTCDlg::CDeckMainSkewRebarCTCDlg(CWnd* pParent) : CDeckSkewCTCBase(IDD, pParent)
+CDeckMainSkewRebarCTCDlg::CDeckMainSkewRebarCTCDlg(CWnd* pParent)
+    : CDeckSkewCTCBase(IDD, pParent,
+                       {.nRangeValue = 1, .bKeepVisitedRanges = TRUE, .nBaseBxStt = BX_STT_JOINT, .nBaseBxEnd = BX_END_JOINT})
 {
 	const DWORD tab = WS_TABSTOP;
 	std::vector<CDlgItemTemplate> items = {
@@ -56,9 +58,6 @@ void CDeckMainSkewRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 	DDX_Control(pDX, IDC_EDIT_RANGE_STT, m_editRangeStt);
 	DDX_Control(pDX, IDC_EDIT_RANGE_END, m_editRangeEnd);
 }
-
-uint64_t CDeckMainSkewRebarCTCDlg::GetBaseBxFlagStt() const { return BX_STT_JOINT; }
-uint64_t CDeckMainSkewRebarCTCDlg::GetBaseBxFlagEnd() const { return BX_END_JOINT; }
 
 void CDeckMainSkewRebarCTCDlg::MakePlan()
 {
@@ -101,30 +100,7 @@ std::vector<CDPointArray*> CDeckMainSkewRebarCTCDlg::GetPosTables(CString szTitl
 
 // ---- step operations ------------------------------------------------------------------------
 
-void CDeckMainSkewRebarCTCDlg::SetDataDefaultRange()
-{
-	if (CRimvoData* pDeck = Deck())
-		CalcDefaultRanges(pDeck->m_dSkewValue[1], pDeck->m_dSkewValue[3]);
-}
-
-void CDeckMainSkewRebarCTCDlg::SetDataDefault()
-{
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr)
-		return;
-	// A visited step keeps the ranges a person set: only the tables are
-	// generated again from them.
-	if (!IsUsedFlag())
-	{
-		pDeck->m_dOption4[6] = 0.01;
-		SetDataDefaultRange();
-	}
-	if (pDeck->IsSkew())
-		pDeck->CalcCTCMainRebarAtSkew();
-	pDeck->MakePlanMainRebarSkew();
-	if (m_pStd != nullptr)
-		m_pStd->SetModifiedFlag();
-}
+void CDeckMainSkewRebarCTCDlg::CalcSkewCTC(CRimvoData& deck) { deck.CalcCTCMainRebarAtSkew(); }
 
 void CDeckMainSkewRebarCTCDlg::SetGridTitle()
 {

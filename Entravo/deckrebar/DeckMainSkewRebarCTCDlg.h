@@ -33,7 +33,6 @@ public:
 
 	explicit CDeckMainSkewRebarCTCDlg(CWnd* pParent = nullptr);
 
-	void SetDataDefault() override;
 	void SetDataInit() override;
 	void SetDataSave() override;
 	std::vector<CDPointArray*> GetPosTables(CString szTitle) override;
@@ -44,7 +43,6 @@ public:
 	// any other title.
 	CDPointArray* GetCTCArray(long nLine, BOOL bReal, CString szTitle = CString());
 	void SetCTCArray(const CDPointArray& src, long nLine, BOOL bReal, CString szTitle = CString());
-	void SetDataDefaultRange();
 
 	// ---- open for the tests ----
 	void OnEditRangeStt();
@@ -57,8 +55,7 @@ protected:
 	DECLARE_MESSAGE_MAP()
 protected:
 	void MakePlan() override;
-	uint64_t GetBaseBxFlagStt() const override;
-	uint64_t GetBaseBxFlagEnd() const override;
+	void CalcSkewCTC(CRimvoData& deck) override;
 
 private:
 	void SetGridTitle();

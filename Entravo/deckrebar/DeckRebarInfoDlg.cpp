@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 namespace deck_rebar_info_dlg
 {
@@ -171,22 +173,23 @@ void CDeckRebarInfoDlg::AddDia(int nRow, int nCol, double* pValue)
 	m_arrChecked.push_back({nRow, nCol, pValue, TRUE});
 }
 
-// One body row: a null second diameter is the display-only "-".
+// A null second diameter is the display-only "-".
+void CDeckRebarInfoDlg::AddFace(int nRow, int nCol, double* pCTC, double* pDia1, double* pDia2)
+{
+	AddSpacing(nRow, nCol, pCTC);
+	AddDia(nRow, nCol + 1, pDia1);
+	if (pDia2 != nullptr)
+		AddDia(nRow, nCol + 2, pDia2);
+	else
+		m_Grid.AddCell(nRow, nCol + 2, CString("-"), kInfoCellFormat);
+}
+
+// One body row: the upper face in columns 3 to 5, the lower in 6 to 8.
 void CDeckRebarInfoDlg::AddBodyRow(int nRow, double* pCTCUp, double* pDiaUp1, double* pDiaUp2, double* pCTCLo,
                                    double* pDiaLo1, double* pDiaLo2)
 {
-	AddSpacing(nRow, 3, pCTCUp);
-	AddDia(nRow, 4, pDiaUp1);
-	if (pDiaUp2 != nullptr)
-		AddDia(nRow, 5, pDiaUp2);
-	else
-		m_Grid.AddCell(nRow, 5, CString("-"), kInfoCellFormat);
-	AddSpacing(nRow, 6, pCTCLo);
-	AddDia(nRow, 7, pDiaLo1);
-	if (pDiaLo2 != nullptr)
-		AddDia(nRow, 8, pDiaLo2);
-	else
-		m_Grid.AddCell(nRow, 8, CString("-"), kInfoCellFormat);
+	AddFace(nRow, 3, pCTCUp, pDiaUp1, pDiaUp2);
+	AddFace(nRow, 6, pCTCLo, pDiaLo1, pDiaLo2);
 }
 
 void CDeckRebarInfoDlg::SetGridData()
@@ -587,28 +590,18 @@ CString CDeckRebarInfoDlg::GetPictureName(long nRow, long nCol) const
 	const CString szFace = m_Grid.GetTextMatrix(0, nCol <= 3 ? 4 : nCol);
 	if (szBar == kSabogang)
 		return CString();
-	CString szName;
-	if (szBar.Find("주철근") >= 0)
-		szName += "Main";
-	else if (szBar.Find("배력철근") >= 0)
-		szName += "Distri";
-	if (szZone.Find("일반부") >= 0)
-		szName += "Gen";
-	else if (szZone.Find("단부보강부") >= 0)
-		szName += "End";
-	else if (szZone.Find("중간지점부") >= 0)
-		szName += "Mid";
-	if (szPos.Find("좌측캔틸레버부") >= 0)
-		szName += "LeftCant";
-	else if (szPos.Find("우측캔틸레버부") >= 0)
-		szName += "RightCant";
-	else if (szPos.Find("슬래브중앙부") >= 0)
-		szName += "SlabCen";
-	if (szFace.Find("검토") >= 0 || szFace.Find("상면") >= 0)
-		szName += "Upper";
-	else if (szFace.Find("하면") >= 0)
-		szName += "Lower";
-	return szName;
+	// Each title adds the part of the first word it holds, nothing without one.
+	using Parts = std::initializer_list<std::pair<const char*, const char*>>;
+	auto part = [](const CString& szTitle, Parts parts) {
+		for (const auto& [szWord, szPart] : parts)
+			if (szTitle.Find(szWord) >= 0)
+				return CString(szPart);
+		return CString();
+	};
+	return part(szBar, {{"주철근", "Main"}, {"배력철근", "Distri"}}) +
+	       part(szZone, {{"일반부", "Gen"}, {"단부보강부", "End"}, {"중간지점부", "Mid"}}) +
+	       part(szPos, {{"좌측캔틸레버부", "LeftCant"}, {"우측캔틸레버부", "RightCant"}, {"슬래브중앙부", "SlabCen"}}) +
+	       part(szFace, {{"검토", "Upper"}, {"상면", "Upper"}, {"하면", "Lower"}});
 }
 
 CString CDeckRebarInfoDlg::GetPicturePath(const CString& szName)

@@ -95,6 +95,8 @@ private:
 	int GetRowCount() const;
 	void AddSpacing(int nRow, int nCol, double* pValue);
 	void AddDia(int nRow, int nCol, double* pValue);
+	// One face from column nCol on: the spacing, then the two diameters.
+	void AddFace(int nRow, int nCol, double* pCTC, double* pDia1, double* pDia2);
 	void AddBodyRow(int nRow, double* pCTCUp, double* pDiaUp1, double* pDiaUp2, double* pCTCLo, double* pDiaLo1,
 	                double* pDiaLo2);
 	// Grid text of a left-cantilever cell given to all three positions.

@@ -12,7 +12,11 @@ namespace
 constexpr UINT kSabogangFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 }
 
-CDeckSabogangCTCDlg::CDeckSabogangCTCDlg(CWnd* pParent) : CDeckSkewCTCBase(IDD, pParent)
+// Unlike the skew-zone main bars the zone lengths are always worked out
+// again, so hand edits of the tables give way to generated ones.
+CDeckSabogangCTCDlg::CDeckSabogangCTCDlg(CWnd* pParent)
+    : CDeckSkewCTCBase(IDD, pParent,
+                       {.nRangeValue = 0, .bKeepVisitedRanges = FALSE, .nBaseBxStt = BX_STT_SLAB, .nBaseBxEnd = BX_END_SLAB})
 {
 	AfxRegisterStepTemplate(IDD, "사보강철근 간격", 440, 110, TabGridAndViewItems(2, 16, 60, 80), true, true);
 }
@@ -26,9 +30,6 @@ void CDeckSabogangCTCDlg::OnPreInitDialog()
 	                (UINT)IDC_CHECK_STRUCT_LINE, (UINT)IDC_RADIO_ONE, (UINT)IDC_RADIO_TWO})
 		SetResize(id, 0, 1, 0, 1);
 }
-
-uint64_t CDeckSabogangCTCDlg::GetBaseBxFlagStt() const { return BX_STT_SLAB; }
-uint64_t CDeckSabogangCTCDlg::GetBaseBxFlagEnd() const { return BX_END_SLAB; }
 
 void CDeckSabogangCTCDlg::MakePlan()
 {
@@ -62,22 +63,7 @@ std::vector<CDPointArray*> CDeckSabogangCTCDlg::GetPosTables(CString szTitle)
 	return v;
 }
 
-void CDeckSabogangCTCDlg::SetDataDefault()
-{
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr)
-		return;
-	if (!IsUsedFlag())
-		pDeck->m_dOption4[6] = 0.01;
-	// Unlike the skew-zone main bars the zone lengths are always worked out
-	// again, so hand edits of the tables give way to generated ones.
-	CalcDefaultRanges(pDeck->m_dSkewValue[0], pDeck->m_dSkewValue[2]);
-	if (pDeck->IsSkew())
-		pDeck->CalcCTCSabogangRebar();
-	pDeck->MakePlanSabogang();
-	if (m_pStd != nullptr)
-		m_pStd->SetModifiedFlag();
-}
+void CDeckSabogangCTCDlg::CalcSkewCTC(CRimvoData& deck) { deck.CalcCTCSabogangRebar(); }
 
 void CDeckSabogangCTCDlg::SetGridTitle()
 {

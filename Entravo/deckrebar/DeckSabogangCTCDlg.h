@@ -23,7 +23,6 @@ public:
 	explicit CDeckSabogangCTCDlg(CWnd* pParent = nullptr);
 
 	void OnPreInitDialog() override;
-	void SetDataDefault() override;
 	void SetDataInit() override;
 	void SetDataSave() override;
 	std::vector<CDPointArray*> GetPosTables(CString szTitle) override;
@@ -36,8 +35,7 @@ public:
 
 protected:
 	void MakePlan() override;
-	uint64_t GetBaseBxFlagStt() const override;
-	uint64_t GetBaseBxFlagEnd() const override;
+	void CalcSkewCTC(CRimvoData& deck) override;
 
 private:
 	void SetGridTitle();

@@ -49,7 +49,10 @@ ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CDeckSkewCTCBase::OnNotifyInserted)
 ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CDeckSkewCTCBase::OnNotifyDeleted)
 END_MESSAGE_MAP()
 
-CDeckSkewCTCBase::CDeckSkewCTCBase(UINT nIDD, CWnd* pParent) : CGeneralBaseDlg(nIDD, pParent) {}
+CDeckSkewCTCBase::CDeckSkewCTCBase(UINT nIDD, CWnd* pParent, const StepFacts& facts)
+    : CGeneralBaseDlg(nIDD, pParent), m_facts(facts)
+{
+}
 
 std::vector<CDlgItemTemplate> CDeckSkewCTCBase::TabGridAndViewItems(int yTab, int yGrid, int nGridHeight, int yView)
 {
@@ -277,6 +280,29 @@ void CDeckSkewCTCBase::DeleteCTCSegment(int nCol)
 	ReloadSaveRedraw();
 }
 
+void CDeckSkewCTCBase::SetDataDefault()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	const BOOL bFirstVisit = !IsUsedFlag();
+	if (bFirstVisit)
+		pDeck->m_dOption4[6] = 0.01;
+	if (bFirstVisit || !m_facts.bKeepVisitedRanges)
+		SetDataDefaultRange();
+	if (pDeck->IsSkew())
+		CalcSkewCTC(*pDeck);
+	MakePlan();
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
+}
+
+void CDeckSkewCTCBase::SetDataDefaultRange()
+{
+	if (CRimvoData* pDeck = Deck())
+		CalcDefaultRanges(pDeck->m_dSkewValue[m_facts.nRangeValue], pDeck->m_dSkewValue[m_facts.nRangeValue + 2]);
+}
+
 void CDeckSkewCTCBase::AddCTCSegment()
 {
 	for (CDPointArray* p : GetPosTables(CString()))
@@ -447,8 +473,8 @@ void CDeckSkewCTCBase::DrawPlanBase(CDavaro* pDom, int nMode)
 		// The symbols stand at every girder's supports already; one call.
 		pyung.DrawAbutPierSymbol(pDom, 0, 1);
 	};
-	CDeckCTCPreview::DrawPlanBase(m_pStd->GetDataManage(), m_pStd->GetBridge(), pDom, GetBaseBxFlagStt(),
-	                              GetBaseBxFlagEnd(), nMode, head);
+	CDeckCTCPreview::DrawPlanBase(m_pStd->GetDataManage(), m_pStd->GetBridge(), pDom, m_facts.nBaseBxStt,
+	                              m_facts.nBaseBxEnd, nMode, head);
 }
 
 void CDeckSkewCTCBase::DrawPlanRebar(CDavaro* pView)

@@ -22,6 +22,7 @@
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <cstdint>
 #include <vector>
 
 class CDPointArray;
@@ -49,7 +50,21 @@ public:
 	// Position number of a title, -1 for any other text.
 	static int GetPosOfTitle(const CString& szTitle);
 
-	CDeckSkewCTCBase(UINT nIDD, CWnd* pParent);
+	// What tells the two steps apart besides their tables.
+	struct StepFacts
+	{
+		// The zone lengths are the deck's m_dSkewValue[nRangeValue] (start)
+		// and [nRangeValue + 2] (end).
+		int nRangeValue;
+		// A visited step keeps the lengths a person set; only its tables are
+		// generated again.
+		BOOL bKeepVisitedRanges;
+		// The Bx flags between which the base drawing's centre and up/down
+		// lines run on the reference girder.
+		uint64_t nBaseBxStt;
+		uint64_t nBaseBxEnd;
+	};
+	CDeckSkewCTCBase(UINT nIDD, CWnd* pParent, const StepFacts& facts);
 	// The template rows both steps end with, the tab at yTab over the grid
 	// at yGrid, nGridHeight high, and below them from yView: the view options
 	// ("보기옵션", "상,하면철근동시보기"), "구간추가" and the copy onto the
@@ -58,6 +73,9 @@ public:
 
 	// The step is offered only while a slab end is skewed.
 	BOOL IsValid() override;
+	// The defaults: the merge tolerance of a step not visited yet, the
+	// zone lengths, on a skewed deck the spacing tables, then the plan bars.
+	void SetDataDefault() override;
 	long GetTabCount() override { return 2; }
 	CString GetTabTitle(long nTab) override { return nTab == 0 ? "평면" : "종단면"; }
 	void OnPreInitDialog() override;
@@ -90,6 +108,8 @@ public:
 	// slab edges at the slab start), measured at their mean offset; 0 for
 	// a square end.
 	void CalcDefaultRanges(double& dStt, double& dEnd) const;
+	// The default zone lengths of the step's bars (CalcDefaultRanges).
+	void SetDataDefaultRange();
 
 	CGridCtrlMng& GetGrid() { return m_Grid; }
 	CXTTabCtrl& GetTab() { return m_ctlTab; }
@@ -109,10 +129,8 @@ protected:
 	CRimvoData* Deck() const;
 	// Rebuilds the plan records of the step's bars.
 	virtual void MakePlan() = 0;
-	// The Bx flags between which the base drawing's centre and up/down
-	// lines run on the reference girder.
-	virtual uint64_t GetBaseBxFlagStt() const = 0;
-	virtual uint64_t GetBaseBxFlagEnd() const = 0;
+	// The spacing tables of the step's bars worked out from the zone lengths.
+	virtual void CalcSkewCTC(CRimvoData& deck) = 0;
 
 	void SetDataInitTab();
 	void ReloadSaveRedraw();
@@ -152,6 +170,7 @@ private:
 	};
 	std::vector<SegCell> m_segCells;
 	int m_nSegCols = 0;
+	const StepFacts m_facts;
 
 	void DrawPlanBase(CDavaro* pDom, int nMode);
 	void DrawPlanRebar(CDavaro* pView);

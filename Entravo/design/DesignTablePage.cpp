@@ -1,5 +1,6 @@
 #include "Entravo/design/DesignTablePage.h"
 
+#include "Entravo/detail/ChoiceList.h"
 #include "Entravo/framework/GridLook.h"
 
 #include <mfcwnd/AfxMsg.h>
@@ -80,10 +81,7 @@ void CDesignTablePage::SetReadOnlyCell(int nRow, int nCol)
 
 void CDesignTablePage::SetComboList(std::initializer_list<const char*> items)
 {
-	CStringArray arr;
-	for (const char* s : items)
-		arr.Add(s);
-	m_Grid.SetComboString(arr);
+	m_Grid.SetComboString(ChoiceList(items));
 }
 
 BOOL CDesignTablePage::SetUpColumnGrid(const XVGRIDTITLE* pTitles, int nCols, int nFixedCols, int nTitleFlag)

@@ -313,31 +313,32 @@ void IDims(CDavaro* d, const CSteelMaterialData& s)
 	Leader(d, g.k[2].x - R1 / 2, g.k[2].y - R1 / 2, 1, R1, "R1");
 }
 
-void DrawOutline(CDavaro* d, long nType, const CSteelMaterialData& s)
+// The outline and the dimensions of one kind of rolled section.
+struct SectionDrawing
 {
+	void (*outline)(CDavaro* d, const CSteelMaterialData& s);
+	void (*dims)(CDavaro* d, const CSteelMaterialData& s);
+};
+
+// Both angles draw alike; a type out of the list draws as an H section.
+const SectionDrawing& DrawingOf(long nType)
+{
+	static const SectionDrawing kAngle{AngleOutline, AngleDims}, kChannel{ChannelOutline, ChannelDims},
+	    kCT{CTOutline, CTDims}, kI{IOutline, IDims}, kH{HOutline, HDims};
 	switch (nType)
 	{
 	case CSteelMaterialData::STEELTYPE_LSAME:
-	case CSteelMaterialData::STEELTYPE_LDIFF: AngleOutline(d, s); break;
-	case CSteelMaterialData::STEELTYPE_C: ChannelOutline(d, s); break;
-	case CSteelMaterialData::STEELTYPE_CT: CTOutline(d, s); break;
-	case CSteelMaterialData::STEELTYPE_I: IOutline(d, s); break;
-	default: HOutline(d, s); break;
+	case CSteelMaterialData::STEELTYPE_LDIFF: return kAngle;
+	case CSteelMaterialData::STEELTYPE_C: return kChannel;
+	case CSteelMaterialData::STEELTYPE_CT: return kCT;
+	case CSteelMaterialData::STEELTYPE_I: return kI;
+	default: return kH;
 	}
 }
 
-void DrawDims(CDavaro* d, long nType, const CSteelMaterialData& s)
-{
-	switch (nType)
-	{
-	case CSteelMaterialData::STEELTYPE_LSAME:
-	case CSteelMaterialData::STEELTYPE_LDIFF: AngleDims(d, s); break;
-	case CSteelMaterialData::STEELTYPE_C: ChannelDims(d, s); break;
-	case CSteelMaterialData::STEELTYPE_CT: CTDims(d, s); break;
-	case CSteelMaterialData::STEELTYPE_I: IDims(d, s); break;
-	default: HDims(d, s); break;
-	}
-}
+void DrawOutline(CDavaro* d, long nType, const CSteelMaterialData& s) { DrawingOf(nType).outline(d, s); }
+
+void DrawDims(CDavaro* d, long nType, const CSteelMaterialData& s) { DrawingOf(nType).dims(d, s); }
 
 void SetElement(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement)
 {

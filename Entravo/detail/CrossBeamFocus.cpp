@@ -2,6 +2,7 @@
 // opens its member-grid cell; a girder-pair label switches the pair.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
+#include "Entravo/detail/FocusTitles.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -68,13 +69,10 @@ void CDetCrossBeamTypeDlg::FocusGridCell(int nRow, int nCol)
 
 BOOL CDetCrossBeamTypeDlg::IsFocusItem(CString szTitle)
 {
-	if (szTitle.Find('<') >= 0)
-		return TRUE;
 	if (GetCurTabNumber() == 1)
-		return FALSE;
-	for (const char* s : kComposite)
-		if (szTitle == s)
-			return TRUE;
+		return szTitle.Find('<') >= 0;
+	if (IsLabelOrSymbol(szTitle, kComposite))
+		return TRUE;
 	if (m_Grid.GetSafeHwnd() != nullptr)
 		for (int r = 0; r < m_Grid.GetRowCount(); r += 2)
 			for (int c = 0; c < m_Grid.GetColumnCount(); ++c)

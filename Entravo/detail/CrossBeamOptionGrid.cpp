@@ -2,6 +2,7 @@
 // cross beam, stored at once on every edit, with the "권고안" buttons.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 #include "Entravo/detail/DetailFit.h"
+#include "Entravo/detail/ChoiceList.h"
 #include "Entravo/detail/CrossBeamSizes.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -24,14 +25,6 @@ namespace CrossBeamOptionRows
 enum { kVStiff = 1, kAnchor, kHStiffUpper, kHStiffLower, kSplice, kBracket, kFiller, kMoment, kConnection, kBolt, kBoltSpace, kHunch };
 // Material kind of the bolts.
 constexpr long kOptionBoltKind = 64;
-
-CStringArray Choices(std::initializer_list<const char*> items)
-{
-	CStringArray a;
-	for (const char* s : items)
-		a.Add(s);
-	return a;
-}
 
 const char* ApplyText(long b) { return b ? "적용" : "미적용"; }
 }
@@ -248,25 +241,25 @@ void CDetCrossBeamTypeDlg::SetOptionGridChoices()
 	const int r = f.row, c = f.col;
 	CStringArray a;
 	if (r == kVStiff && c == 1)
-		a = Choices({"없음", "1", "2", "3", "4", "5", "6"});
+		a = ChoiceList({"없음", "1", "2", "3", "4", "5", "6"});
 	else if (r == kVStiff && c == 2)
-		a = Choices({"양면", "전면", "후면"});
+		a = ChoiceList({"양면", "전면", "후면"});
 	else if (r == kAnchor)
-		a = Choices({"없음", "1", "2", "3", "4", "5", "6"});
+		a = ChoiceList({"없음", "1", "2", "3", "4", "5", "6"});
 	else if ((r == kHStiffUpper || r == kHStiffLower) && c == 2)
-		a = Choices({"없음", "1단", "2단"});
+		a = ChoiceList({"없음", "1단", "2단"});
 	else if (r == kSplice)
-		a = Choices({"없음", "좌측적용", "우측적용", "양측적용"});
+		a = ChoiceList({"없음", "좌측적용", "우측적용", "양측적용"});
 	else if (r == kBracket || r == kMoment || r == kHunch)
-		a = Choices({"적용", "미적용"});
+		a = ChoiceList({"적용", "미적용"});
 	else if (r == kFiller)
-		a = Choices({"없음", "한쪽면", "양쪽면"});
+		a = ChoiceList({"없음", "한쪽면", "양쪽면"});
 	else if (r == kConnection)
-		a = Choices({"미적용", "내외측적용", "외측적용"});
+		a = ChoiceList({"미적용", "내외측적용", "외측적용"});
 	else if (r == kBolt && c == 1)
 		a = GetBoltSizeList();
 	else if (r == kBoltSpace && c == 1)
-		a = Choices({"적용", "미적용"});
+		a = ChoiceList({"적용", "미적용"});
 	else
 		return;
 	m_GridOption.SetComboString(a);

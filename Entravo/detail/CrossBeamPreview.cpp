@@ -33,11 +33,9 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 		return;
 	pView->ClearEtt(TRUE, FALSE);
 	CDataManage* pData = m_pStd->GetDataManage();
-	CDavaro D(pView);
-	D.SetScaleDim(kPreviewScaleDim);
-	SetEnv(pData, &D, kElementDim);
-	CVelmoDrawCross drawCross(pData);
-	CVelmoDrawDanmyun drawSection(pData);
+	Canvas canvas(pView, pData, kPreviewScaleDim);
+	CDavaro& D = canvas.D;
+	CVelmoDrawCross& drawCross = canvas.drawCross;
 	CPlateBasicIndex* bx = m_pCrossBeam ? m_pCrossBeam->GetBx() : nullptr;
 	if (bx == nullptr)
 		return;
@@ -62,8 +60,7 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 	}
 	else
 	{
-		DrawSectionAtBx(D, pData, drawSection, drawCross, *pBridge, bx);
-		SetEnv(pData, &D, kElementDim);
+		DrawSectionAtBx(canvas, *pBridge, bx);
 		drawCross.DimCRBeamFrontTop(&D, bx, 0, 0, 90);
 		drawCross.DimCRBeamFrontBottom(&D, bx, 0, 0, 90);
 		drawCross.DimCRBeamFrontRight(&D, bx, 0, 0, 90);

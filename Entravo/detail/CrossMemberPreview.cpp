@@ -20,20 +20,28 @@ void SetEnv(CDataManage* pData, CDavaro* pDom, long nElement)
 		pOpt->SetEnvType(pDom, nElement, 0, -1);
 }
 
-void DrawSectionAtBx(CDavaro& D, CDataManage* pData, CVelmoDrawDanmyun& drawSection, CVelmoDrawCross& drawCross,
-                     const CDararIzidurApp& bridge, CPlateBasicIndex* bx)
+Canvas::Canvas(CDavaro* pView, CDataManage* pData_, double dScaleDim)
+    : pData(pData_), D(pView), drawCross(pData_), drawSection(pData_)
 {
-	SetEnv(pData, &D, kElementSection);
-	drawSection.DrawDanmyunEttOnBx(&D, bx, 0, 1, 1);
-	drawSection.DrawGuardWall(&D, bx);
+	D.SetScaleDim(dScaleDim);
+	SetEnv(pData, &D, kElementDim);
+}
+
+void DrawSectionAtBx(Canvas& c, const CDararIzidurApp& bridge, CPlateBasicIndex* bx)
+{
+	CDavaro& D = c.D;
+	SetEnv(c.pData, &D, kElementSection);
+	c.drawSection.DrawDanmyunEttOnBx(&D, bx, 0, 1, 1);
+	c.drawSection.DrawGuardWall(&D, bx);
 	for (long g = 0; g < bridge.GetGirdersu(); ++g)
 	{
 		CPlateBasicIndex* pMatch = bx->GetBxMatchByCrossBeam(bridge.GetGirder(g), 0);
 		if (pMatch == nullptr)
 			continue;
-		drawCross.DrawHStiffFront(&D, pMatch, 1);
-		drawCross.DrawHStiffFront(&D, pMatch, 0);
+		c.drawCross.DrawHStiffFront(&D, pMatch, 1);
+		c.drawCross.DrawHStiffFront(&D, pMatch, 0);
 	}
+	SetEnv(c.pData, &D, kElementDim);
 }
 
 void LabelGirderPairs(CDavaro& D, const CDararIzidurApp& bridge)

@@ -4,12 +4,14 @@
 // horizontal stiffeners of the girders it joins, and the girder-pair
 // labels above it.
 
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include <Davaro/Davaro.h>
+
 class CDararIzidurApp;
 class CDataManage;
-class CDavaro;
 class CPlateBasicIndex;
-class CVelmoDrawCross;
-class CVelmoDrawDanmyun;
 
 namespace CrossMemberPreview
 {
@@ -23,10 +25,23 @@ enum : long
 
 // Applies the configuration's style of a numbered drawing element.
 void SetEnv(CDataManage* pData, CDavaro* pDom, long nElement);
+
+// What a preview draws into: a drawing under the view at the preview's
+// dimension scale, in the dimension style, and the two member drawers.
+struct Canvas
+{
+	Canvas(CDavaro* pView, CDataManage* pData, double dScaleDim);
+
+	CDataManage* pData;
+	CDavaro D;
+	CVelmoDrawCross drawCross;
+	CVelmoDrawDanmyun drawSection;
+};
+
 // The cross section at bx (section style) with, on every girder that the
-// member at bx reaches, its horizontal stiffeners seen from the front.
-void DrawSectionAtBx(CDavaro& D, CDataManage* pData, CVelmoDrawDanmyun& drawSection, CVelmoDrawCross& drawCross,
-                     const CDararIzidurApp& bridge, CPlateBasicIndex* bx);
+// member at bx reaches, its horizontal stiffeners seen from the front; the
+// canvas is left in the dimension style.
+void DrawSectionAtBx(Canvas& c, const CDararIzidurApp& bridge, CPlateBasicIndex* bx);
 // "< G1-G2 >" midway between each pair of neighbouring girders, one text
 // height above what D holds.
 void LabelGirderPairs(CDavaro& D, const CDararIzidurApp& bridge);

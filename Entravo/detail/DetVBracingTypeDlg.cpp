@@ -234,6 +234,16 @@ CVBracing* CDetVBracingTypeDlg::GetVBracingOf(long nGirder, long nIndex) const
 	return pSec != nullptr ? pSec->GetVBracing() : nullptr;
 }
 
+CDetVBracingTypeDlg::BracingAt CDetVBracingTypeDlg::FindBracing(long nGirder, long nIndex) const
+{
+	BracingAt at{};
+	at.pBx = GetBxOf(nGirder, nIndex);
+	at.pBxR = GetMatchBx(at.pBx);
+	at.pSec = at.pBx != nullptr ? at.pBx->GetSection() : nullptr;
+	at.pV = at.pSec != nullptr ? at.pSec->GetVBracing() : nullptr;
+	return at;
+}
+
 CPlateBasicIndex* CDetVBracingTypeDlg::GetMatchBx(CPlateBasicIndex* pBx) const
 {
 	CDararIzidurApp* pBridge = Bridge();

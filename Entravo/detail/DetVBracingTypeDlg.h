@@ -88,6 +88,15 @@ public:
 	// null where the chain breaks.
 	CPlateBasicIndex* GetBxOf(long nGirder, long nIndex) const;
 	CVBracing* GetVBracingOf(long nGirder, long nIndex) const;
+	// The whole chain at once, with the same cross frame on the next girder.
+	struct BracingAt
+	{
+		CPlateBasicIndex* pBx;
+		CPlateBasicIndex* pBxR;
+		CSection* pSec;
+		CVBracing* pV;
+	};
+	BracingAt FindBracing(long nGirder, long nIndex) const;
 	CPlateBasicIndex* GetCurrentBx() const { return GetBxOf(m_nGirder, m_nVBracing); }
 	CVBracing* GetCurrentVBracing() const { return GetVBracingOf(m_nGirder, m_nVBracing); }
 	// The same cross frame on girder nGirder+1; null without one.

@@ -2,6 +2,7 @@
 // splice on every girder) and the links between grid cells and its texts.
 #include "Entravo/detail/DetFieldJoinDlg.h"
 
+#include "Entravo/detail/FocusTitles.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -220,14 +221,9 @@ void CDetFieldJoinDlg::OnCursorChange(long nRow, long nCol)
 
 BOOL CDetFieldJoinDlg::IsFocusItem(CString szTitle)
 {
-	if (szTitle.Find("<") >= 0)
-		return TRUE;
 	if (GetCurTabNumber() == 1)
-		return FALSE;
-	for (const char* p : kSpliceLinkTexts)
-		if (szTitle == p)
-			return TRUE;
-	return CGeneralBaseDlg::IsFocusItem(szTitle);
+		return szTitle.Find('<') >= 0;
+	return IsLabelOrSymbol(szTitle, kSpliceLinkTexts) ? TRUE : CGeneralBaseDlg::IsFocusItem(szTitle);
 }
 
 void CDetFieldJoinDlg::SetFocusItem(CString szTitle)

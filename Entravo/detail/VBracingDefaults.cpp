@@ -61,10 +61,7 @@ void CDetVBracingTypeDlg::SetDataDefaultVBracing(long nGirder, long nIndex)
 {
 	using namespace VBracingDefaultValues;
 	CDararIzidurApp* pBridge = Bridge();
-	CPlateBasicIndex* pBx = GetBxOf(nGirder, nIndex);
-	CPlateBasicIndex* pBxR = GetMatchBx(pBx);
-	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
-	CVBracing* pV = pSec != nullptr ? pSec->GetVBracing() : nullptr;
+	const auto [pBx, pBxR, pSec, pV] = FindBracing(nGirder, nIndex);
 	if (pBridge == nullptr || pV == nullptr)
 		return;
 	CVBracing& v = *pV;

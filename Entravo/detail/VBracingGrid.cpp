@@ -5,6 +5,7 @@
 // the left-hand ones.
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 
+#include "Entravo/detail/FocusTitles.h"
 #include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepText.h"
@@ -469,12 +470,7 @@ void CDetVBracingTypeDlg::OnCursorChange(long nRow, long nCol)
 
 BOOL CDetVBracingTypeDlg::IsFocusItem(CString szTitle)
 {
-	if (szTitle.Find('<') >= 0)
-		return TRUE;
-	for (const char* s : kVBFocusNames)
-		if (szTitle == s)
-			return TRUE;
-	return CGeneralBaseDlg::IsFocusItem(szTitle);
+	return IsLabelOrSymbol(szTitle, kVBFocusNames) ? TRUE : CGeneralBaseDlg::IsFocusItem(szTitle);
 }
 
 void CDetVBracingTypeDlg::FocusGridCell(int nRow, int nCol)

@@ -36,16 +36,12 @@ void CDetVBracingTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 	if (pBx == nullptr || GetCurrentVBracing() == nullptr)
 		return;
 	pView->ClearEtt(TRUE, FALSE);
-	CDataManage* pData = m_pStd->GetDataManage();
-	CDavaro D(pView);
-	D.SetScaleDim(kVBPreviewScaleDim);
-	SetEnv(pData, &D, kElementDim);
-	CVelmoDrawCross drawCross(pData);
-	CVelmoDrawDanmyun drawSection(pData);
+	Canvas canvas(pView, m_pStd->GetDataManage(), kVBPreviewScaleDim);
+	CDavaro& D = canvas.D;
+	CVelmoDrawCross& drawCross = canvas.drawCross;
 	if (GetCurTabNumber() == 1)
 	{
-		DrawSectionAtBx(D, pData, drawSection, drawCross, *pBridge, pBx);
-		SetEnv(pData, &D, kElementDim);
+		DrawSectionAtBx(canvas, *pBridge, pBx);
 		drawCross.DimVBracingFrontSplice(&D, pBx, 0);
 		drawCross.DrawVBracingBeamOnCRBx(&D, pBx, 0);
 		drawCross.DimVBracingFront(&D, pBx);

@@ -198,10 +198,7 @@ void CDetVBracingTypeDlg::CalcSpliceShape(long nGirder, long nIndex)
 {
 	using namespace VBracingShapeCalc;
 	CDararIzidurApp* pBridge = Bridge();
-	CPlateBasicIndex* pBx = GetBxOf(nGirder, nIndex);
-	CPlateBasicIndex* pBxR = GetMatchBx(pBx);
-	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
-	CVBracing* pV = pSec != nullptr ? pSec->GetVBracing() : nullptr;
+	const auto [pBx, pBxR, pSec, pV] = FindBracing(nGirder, nIndex);
 	if (pBridge == nullptr || pBxR == nullptr || pV == nullptr)
 		return;
 	CVBracing& v = *pV;
