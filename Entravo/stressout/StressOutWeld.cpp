@@ -42,6 +42,8 @@ const char* const kStressUnder = "    >> %s :  전단응력 υ (%.1f MPa )  <  �
 // A weld size or an allowable stress of 0 is one the design did not give.
 const char* const kSizeMissing = "    >> %s :  용접 치수 없음 (Suse %g mm, Smax %.1f mm)  ";
 const char* const kAllowMissing = "    >> %s :  허용 전단응력 υa 없음  ";
+// Without a weld or a second moment the stress was never had.
+const char* const kStressMissing = "    >> %s :  전단응력 υ 없음 (Suse %g mm, Iv %g mm⁴)  ";
 const char* const kSectionOK = "\t\t...O.K\n";
 const char* const kSectionNG = "\t\t...N.G\n";
 
@@ -107,9 +109,12 @@ void SectionReview(CXvRichEdit& ctl, long nSection, const CPlateDesigCalc::CValu
 	for (int k = 0; k < 2; ++k)
 	{
 		const double tau = Get(map, szTau[k]), dAllow = Get(map, szAllow[k]);
-		const bool bGiven = dAllow > 0.0;
-		if (!bGiven)
+		const double s = Get(map, szSize[k]), dIv = Get(map, "Iv");
+		const bool bGiven = dAllow > 0.0 && s > 0.0 && dIv > 0.0;
+		if (!(dAllow > 0.0))
 			Text(ctl, kAllowMissing, kSide[k]);
+		else if (!bGiven)
+			Text(ctl, kStressMissing, kSide[k], s, dIv);
 		else
 			Text(ctl, tau > dAllow ? kStressOver : kStressUnder, kSide[k], tau, dAllow);
 		Verdict(ctl, bGiven && !(tau > dAllow), kSectionOK, kSectionNG);

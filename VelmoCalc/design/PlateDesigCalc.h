@@ -85,18 +85,20 @@ double AllowableShear(double d, double H, double fck);
 // The weld formulas of the section review.
 namespace plate_weld
 {
-// The fillet weld of flange tf on web tw: leg RoundUp(√(2·max), 0) when
-// above 6, else 6; largest min(tf, tw); smallest √(2·max) (not rounded),
-// made 6 when the largest is at least 6 and the root does not exceed 6.
+// The fillet weld of flange tf on web tw with the leg dLeg it is built
+// with (0 for none): largest min(tf, tw), the thinner plate; smallest
+// √(2·max) of the thicker (not rounded), at least 6 where the thinner plate
+// is 8 mm or more.
 struct WeldLeg
 {
 	double dLeg = 0.0, dMin = 0.0, dMax = 0.0;
 };
-WeldLeg GetWeldLeg(double tf, double tw);
+WeldLeg GetWeldLeg(double tf, double tw, double dLeg);
 // First moment of a flange about the neutral axis, Y the distance to its
 // outer face: its area times the arm to its centroid, Round((Y − tf/2)·tf·bf, 0).
 double FlangeFirstMoment(double Y, double tf, double bf);
-// Shear stress of the two welds: Round(S, 3)·Q / (Round(I, 1)·leg·2/√2).
+// Shear stress of the two welds: Round(S, 3)·Q / (Round(I, 1)·leg·2/√2);
+// 0 without a leg or a second moment (the size check names that weld).
 double WeldShearStress(double S, double Q, double I, double dLeg);
 }  // namespace plate_weld
 

@@ -25,15 +25,23 @@
 
 namespace plate_weld
 {
-WeldLeg GetWeldLeg(double tf, double tw)
+WeldLeg GetWeldLeg(double tf, double tw, double dLeg)
 {
 	WeldLeg w;
-	const double dRoot = std::sqrt(2.0 * std::max(tf, tw));
-	const double dUp = RoundUp(dRoot, 0);
-	w.dLeg = dUp > 6.0 ? dUp : 6.0;
+	w.dLeg = dLeg;
 	w.dMax = std::min(tf, tw);
-	w.dMin = (w.dMax >= 6.0 && dRoot <= 6.0) ? 6.0 : dRoot;
+	// √(2·t) of the thicker plate; the code's least fillet of 6 mm holds
+	// where the thinner plate is 8 mm or more.
+	const double dRoot = std::sqrt(2.0 * std::max(tf, tw));
+	w.dMin = w.dMax >= 8.0 ? std::max(6.0, dRoot) : dRoot;
 	return w;
+}
+
+// The girder's own fillet weld of flange nFlange to the web at the Bx as
+// the design settings size it; 0 without a Bx.
+double DesignedLeg(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, long nFlange)
+{
+	return pGir && pBx ? pGir->GetSizeWeldFillet(pBx, nFlange, 2, 0) : 0.0;
 }
 
 // The flange's centroid lies tf/2 inside its outer face; the arm to the
@@ -42,7 +50,8 @@ double FlangeFirstMoment(double Y, double tf, double bf) { return Round((Y - tf 
 
 double WeldShearStress(double S, double Q, double I, double dLeg)
 {
-	return Round(S, 3) * Q / (Round(I, 1) * dLeg * 2.0 / std::sqrt(2.0));
+	const double dDen = Round(I, 1) * dLeg * 2.0 / std::sqrt(2.0);
+	return dDen > 0.0 ? Round(S, 3) * Q / dDen : 0.0;
 }
 
 // The allowable shear stress of a grade by thickness; 0 for a grade the
@@ -101,8 +110,11 @@ void CPlateDesigCalc::GetMapWeldReview(long nSection, CValueMap& map) const
 	const double bfu = pGir->GetWidthOnStation(dStaJewon, TRUE, TRUE);
 	const double bfl = pGir->GetWidthOnStation(dStaJewon, FALSE, TRUE);
 
-	// 4. Weld legs.
-	const WeldLeg u = GetWeldLeg(tfu, tw), l = GetWeldLeg(tfl, tw);
+	// 4. Weld legs: the welds the girder is built with, checked against the
+	// bounds of the plates they join (a leg made up from the same plates
+	// could never fall outside them).
+	const WeldLeg u = GetWeldLeg(tfu, tw, DesignedLeg(pGir, pBx, 0));
+	const WeldLeg l = GetWeldLeg(tfl, tw, DesignedLeg(pGir, pBx, 1));
 
 	// 5. The place of the largest moment; both section calculators there.
 	fem.GetMaxForcePositionOfSection(n, nG, dSta, 4, 2, 1);

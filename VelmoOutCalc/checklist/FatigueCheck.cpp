@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/checklist/XLCheckListUsing.h"
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/joint/XLWeldingCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/stiff/FatigueLoads.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
@@ -381,7 +382,11 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 		const double y[2] = {dYu, -dYl}, tf[2] = {dTu, dTl}, bf[2] = {dBu, dBl};
 		for (int i = 0; i < 2; ++i)
 		{
-			const double s = CXLUsingCheck::GetFatigueWeldSize(tf[i], dTw);
+			// The girder's own flange-to-web weld as the design settings size
+			// it, the one the weld chapter checks; only a joint without a Bx
+			// falls back on the size the plates call for.
+			const double dDesigned = CXLWeldingCheck::GetUseFilletSize(p.pBx, i);
+			const double s = dDesigned > 0.0 ? dDesigned : CXLUsingCheck::GetFatigueWeldSize(tf[i], dTw);
 			dDB[i] = GetWeldShearRange(dVDB, y[i], tf[i], bf[i], dIv, s);
 			dDL[i] = GetWeldShearRange(dVDL, y[i], tf[i], bf[i], dIv, s);
 		}

@@ -57,6 +57,9 @@ struct SWeldSection
 	CPlateGirderApp* pGir = nullptr;
 	CPlateBasicIndex* pBx = nullptr;
 	double dTu = 0.0, dTl = 0.0, dTw = 0.0;
+	// The girder's own fillet welds of the upper and lower flange to the web
+	// (mm), as the design settings size them; 0 without a Bx.
+	double dSu = 0.0, dSl = 0.0;
 };
 
 // One row of the weld stress table: shear force (kN), flange thickness and

@@ -9,6 +9,7 @@
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
+#include "VelmoOutCalc/joint/XLWeldingCheck.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
@@ -24,18 +25,13 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/Steel.h>
-#include <common/text/Rounding.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace checklist_weld
 {
 using checklist_section_cells::FillRefs;
-
-// The design code's least fillet size where the thinner plate is 8 mm or more.
-constexpr double kLeastFillet = 6.0;
 
 const char* const kSmin = "=IF(%s<8,SQRT(2*MAX(%s,%s)),MAX(6,SQRT(2*MAX(%s,%s))))";
 const char* const kSizeVerdict = "=IF(AND(%s<=%s,%s>=%s),\"OK\",\"NG\")";
@@ -64,11 +60,6 @@ CString Name(const char* szPrefix, const char* szPass, long n)
 }
 }  // namespace checklist_weld
 
-double CXLCheckListSection::GetFilletSize(double dFlange, double dWeb)
-{
-	return std::max(checklist_weld::kLeastFillet, RoundUp(std::sqrt(2.0 * std::max(dFlange, dWeb)), 0));
-}
-
 bool CXLCheckListSection::FindWeldSection(CFemModelingCalc& fem, const CFrameSection* pSec, SWeldSection& w)
 {
 	// Cross-beam, slab and variable sections carry the extra-section kind:
@@ -87,6 +78,11 @@ bool CXLCheckListSection::FindWeldSection(CFemModelingCalc& fem, const CFrameSec
 	w.dTu = checklist_weld::Thick(w.pBx, 0);
 	w.dTl = checklist_weld::Thick(w.pBx, 1);
 	w.dTw = checklist_weld::Thick(w.pBx, 2);
+	// The welds the drawings and the weld quantities show, as the report's
+	// weld chapter checks them: a size made up here from the plates could
+	// never fall outside the bounds the same plates set.
+	w.dSu = CXLWeldingCheck::GetUseFilletSize(w.pBx, 0);
+	w.dSl = CXLWeldingCheck::GetUseFilletSize(w.pBx, 1);
 	return true;
 }
 
@@ -167,23 +163,33 @@ void CXLCheckListSection::WriteFilletSizeRow(long n, const SWeldSection& w)
 	auto text = [&](const CString& s, const char* c1, const char* c2, short nColor, const CString& strName, long nDec)
 	{ x->SetXLTextSpan(m_pXL, s, &m_nRow, c1, c2, 1, nColor, 9, 0, 6, strName, nDec, 1, 2); };
 
+	auto given = [](double d) { return std::isfinite(d) && d > 0.0; };
+	// A plate or size not given stands named in its own cell.
+	auto input = [&](double d, const char* c1, const char* c2, const CString& strName, const char* szSymbol)
+	{
+		if (given(d))
+			number(d, c1, c2, strName);
+		else
+			text(CString(szSymbol) + " 없음", c1, c2, 3, strName, 0);
+	};
+
 	CString strLabel;
 	strLabel.Format("단면 - %ld", n + 1);
 	text(strLabel, "B", "E", 3, "", 3);
 	const CString tu = Name("TU", n), tl = Name("TL", n), tw = Name("TW", n);
-	number(w.dTu, "F", "H", tu);
-	number(w.dTl, "I", "K", tl);
-	number(w.dTw, "L", "N", tw);
+	input(w.dTu, "F", "H", tu, "tu");
+	input(w.dTl, "I", "K", tl, "tl");
+	input(w.dTw, "L", "N", tw, "tw");
 
 	struct SFlange
 	{
 		const CString& t;
-		double dT;
+		double dT, dUse;
 		const char* szPass;
 		const char *cMax1, *cMax2, *cMin1, *cMin2, *cUse1, *cUse2, *cVerdict1, *cVerdict2;
 	};
-	const SFlange flanges[2] = {{tu, w.dTu, "UPPER", "O", "Q", "R", "T", "U", "W", "X", "Y"},
-	                            {tl, w.dTl, "LOWER", "Z", "AB", "AC", "AE", "AF", "AH", "AI", "AJ"}};
+	const SFlange flanges[2] = {{tu, w.dTu, w.dSu, "UPPER", "O", "Q", "R", "T", "U", "W", "X", "Y"},
+	                            {tl, w.dTl, w.dSl, "LOWER", "Z", "AB", "AC", "AE", "AF", "AH", "AI", "AJ"}};
 	for (const SFlange& f : flanges)
 	{
 		CString strMax = f.szPass, strMin = f.szPass, strUse = f.szPass;
@@ -191,10 +197,25 @@ void CXLCheckListSection::WriteFilletSizeRow(long n, const SWeldSection& w)
 		strMin += "_S_MIN";
 		strUse += "_SUSE_UP";
 		const CString sMax = Name(strMax, n), sMin = Name(strMin, n), sUse = Name(strUse, n);
-		text(FillRefs(x, "=MIN(%s,%s)", {f.t, tw}), f.cMax1, f.cMax2, 0, sMax, 1);
-		text(FillRefs(x, kSmin, {sMax, f.t, tw, f.t, tw}), f.cMin1, f.cMin2, 0, sMin, 1);
-		number(GetFilletSize(f.dT, w.dTw), f.cUse1, f.cUse2, sUse);
-		text(FillRefs(x, kSizeVerdict, {sMin, sUse, sMax, sUse}), f.cVerdict1, f.cVerdict2, 0, "", 3);
+		// Smax is the thinner plate, Smin √(2·t) of the thicker one (6 mm at
+		// least where the thinner plate is 8 mm or more); without both plates
+		// neither bound can be had and the weld fails.
+		const bool bPlates = given(f.dT) && given(w.dTw);
+		if (bPlates)
+		{
+			text(FillRefs(x, "=MIN(%s,%s)", {f.t, tw}), f.cMax1, f.cMax2, 0, sMax, 1);
+			text(FillRefs(x, kSmin, {sMax, f.t, tw, f.t, tw}), f.cMin1, f.cMin2, 0, sMin, 1);
+		}
+		else
+		{
+			text("-", f.cMax1, f.cMax2, 0, sMax, 1);
+			text("-", f.cMin1, f.cMin2, 0, sMin, 1);
+		}
+		input(f.dUse, f.cUse1, f.cUse2, sUse, "Suse");
+		if (bPlates && given(f.dUse))
+			text(FillRefs(x, kSizeVerdict, {sMin, sUse, sMax, sUse}), f.cVerdict1, f.cVerdict2, 0, "", 3);
+		else
+			text("NG", f.cVerdict1, f.cVerdict2, 3, "", 3);
 	}
 	text("", "AK", "AP", 0, "", 3);
 }
@@ -294,7 +315,7 @@ void CXLCheckListSection::ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& 
 	s.dYvs = std::fabs(bPositive ? fem.GetMapValueSecCo(szYvs) : stress.GetMapValueSecStress(szYvs));
 	s.dT = nPass == 0 ? w.dTu : w.dTl;
 	s.dB = w.pGir ? w.pGir->GetWidthOnStation(w.dSta, nPass == 0 ? TRUE : FALSE, TRUE) : 0.0;
-	s.dS = GetFilletSize(s.dT, w.dTw);
+	s.dS = nPass == 0 ? w.dSu : w.dSl;
 	s.dIv = bPositive ? fem.GetSectionCoeffI33(2, nullptr, 1) : stress.GetMapValueSecStress("Irv");
 }
 
@@ -314,32 +335,52 @@ void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStre
 	strLabel.Format("단면-%ld", n + 1);
 	text(strLabel, "B", "D", 3, "", 3);
 	number(s.dSmax, "E", "H", "SMAX", 1);
-	number(s.dT, "I", "J", "TU", 0);
-	number(s.dB, "K", "M", "B", 1);
-	text(FillRefs(x, "=ROUND(%s*%s,1)", {name("TU"), name("B")}), "N", "Q", 0, name("A"), 1);
+	// A plate, width or weld size not given is named in its cell; what is
+	// built on it shows "-" and the row fails.
+	auto input = [&](bool bGiven, double d, const char* c1, const char* c2, const char* szPrefix, long nDec,
+	                 const char* szSymbol)
+	{
+		if (bGiven)
+			number(d, c1, c2, szPrefix, nDec);
+		else
+			text(CString(szSymbol) + " 없음", c1, c2, 3, name(szPrefix), nDec);
+	};
+	const bool bT = s.dT > 0.0, bB = s.dB > 0.0, bS = s.dS > 0.0;
+	input(bT, s.dT, "I", "J", "TU", 0, "t");
+	input(bB, s.dB, "K", "M", "B", 1, "B");
+	if (bT && bB)
+		text(FillRefs(x, "=ROUND(%s*%s,1)", {name("TU"), name("B")}), "N", "Q", 0, name("A"), 1);
+	else
+		text("-", "N", "Q", 0, name("A"), 1);
 	number(s.dYvs, "R", "T", "YVSU", 1);
 	// Q is the flange's first moment about the neutral axis: its area times
 	// the arm to its centroid, t/2 inside the outer face that Yvs reaches.
-	text(FillRefs(x, "=ROUND(%s*(%s-%s/2),1)", {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
+	if (bT && bB)
+		text(FillRefs(x, "=ROUND(%s*(%s-%s/2),1)", {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
+	else
+		text("-", "U", "X", 0, name("Q"), 0);
 	number(s.dIv, "Y", "AC", "IV", 0);
 	// A girder's second moment runs to eleven or twelve digits in mm⁴, wider
 	// than its five columns: it shows with its exponent, as the report's weld
 	// chapter writes it.
 	if (m_pXL)
 		m_pXL->SetNumberFormat(checklist_cells::CellAt("Y", m_nRow), "0.000E+00");
-	number(s.dS, "AD", "AE", "S", 0);
-	text(FillRefs(x, "=ROUND(2*%s/SQRT(2),1)", {name("S")}), "AF", "AH", 0, name("SIGMAA"), 2);
-	// Without a second moment of area the stress cannot be had, and without
-	// an allowable (a grade the steel table lacks) it cannot be judged: the
-	// cell names what is missing and the row fails, rather than a division
-	// by 0 or a comparison with 0.
-	const bool bStress = s.dIv > 0.0;
+	input(bS, s.dS, "AD", "AE", "S", 0, "s");
+	if (bS)
+		text(FillRefs(x, "=ROUND(2*%s/SQRT(2),1)", {name("S")}), "AF", "AH", 0, name("SIGMAA"), 2);
+	else
+		text("-", "AF", "AH", 0, name("SIGMAA"), 2);
+	// Without a second moment of area, a plate or a weld the stress cannot
+	// be had, and without an allowable (a grade the steel table lacks) it
+	// cannot be judged: the cell names what is missing and the row fails,
+	// rather than a division by 0 or a comparison with 0.
+	const bool bStress = s.dIv > 0.0 && bT && bB && bS;
 	const bool bAllow = s.dAllow > 0.0;
 	if (bStress)
 		text(FillRefs(x, "=ROUND(%s*10^3*%s/(%s*%s),1)", {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}), "AI",
 		     "AK", 0, name("NU"), 1);
 	else
-		text("Iv 없음", "AI", "AK", 3, name("NU"), 1);
+		text(s.dIv > 0.0 ? "-" : "Iv 없음", "AI", "AK", 3, name("NU"), 1);
 	if (bAllow)
 		number(s.dAllow, "AL", "AN", "ANU", 0);
 	else

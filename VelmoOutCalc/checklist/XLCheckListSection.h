@@ -57,9 +57,6 @@ public:
 	// The row of a section the analysis gives no place: it says so and fails.
 	void WriteWeldPlaceMissingRow(long n, bool bStress);
 
-	// The fillet size the sheet uses for a flange of thickness dFlange on a
-	// web of dWeb (mm): √(2·thicker) rounded up to a millimetre, at least 6.
-	static double GetFilletSize(double dFlange, double dWeb);
 	// (flange / allowable)² + (web / allowable)², a zero allowable leaving
 	// its term out.
 	static double GetCombinedSum(double dFlange, double dFlangeAllow, double dWeb, double dWebAllow);

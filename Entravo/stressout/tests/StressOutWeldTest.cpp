@@ -170,6 +170,25 @@ TEST(StressOutWeld, SectionVerdictsAtTheirLimits)
 		EXPECT_EQ(pVerdict->text, "\t\t...N.G\n") << szLine;
 		EXPECT_EQ(pVerdict->color, kRed) << szLine;
 	}
+	// A weld the design does not give has no stress either: the stress line
+	// says so and fails, instead of a stress of 0 under its allowable.
+	SetDesigns noWeld;
+	FillPassingSection(noWeld);
+	SetWeld(noWeld, "Sl", 0.0);
+	CXvRichEdit editWeld;
+	p.Writer(&noWeld).Output_WeldReview(0, editWeld, 0);
+	const std::vector<WeldRun> w = Runs(editWeld);
+	for (const char* szLine : {"    >> 하부 :  용접 치수 없음 (Suse 0 mm, Smax 12.0 mm)  "})
+	{
+		const WeldRun* pVerdict = VerdictAfter(w, szLine);
+		ASSERT_NE(pVerdict, nullptr) << szLine;
+		EXPECT_EQ(pVerdict->text, "\t\t...N.G\n") << szLine;
+	}
+	const WeldRun* pStress = VerdictAfter(w, "    >> 하부 :  전단응력 υ 없음 (Suse 0 mm, Iv ");
+	ASSERT_NE(pStress, nullptr);
+	EXPECT_EQ(pStress->text, "\t\t...N.G\n");
+	EXPECT_EQ(pStress->color, kRed);
+
 	// A support whose allowable stress the design does not give fails.
 	SetDesigns support;
 	support.support[0] = Support(50.0, 0.0);

@@ -34,25 +34,32 @@ double Get(const CPlateDesigCalc::CValueMap& map, const char* szKey)
 }
 }  // namespace plate_desig_test
 
+// √(2·t₂) ≤ s ≤ t₁ (도로교설계기준 3.5.2.4), t₂ the thicker and t₁ the
+// thinner plate, at least 6 mm where the thinner plate is 8 mm or more; the
+// leg is the one the weld is built with, not one made up from the plates.
 TEST(PlateWeldFormulas, WeldLegsOfTheDesignCode)
 {
 	const struct
 	{
 		double tf, tw, dLeg, dMin, dMax;
 	} cases[] = {
-	    {22.0, 12.0, 7.0, std::sqrt(44.0), 12.0},  // RoundUp(6.633) = 7
-	    {10.0, 9.0, 6.0, 6.0, 9.0},                // RoundUp(4.472) = 5 -> 6; root <= 6, max >= 6 -> 6
-	    {8.0, 5.0, 6.0, 4.0, 5.0},                 // max 5 < 6: the root 4 stays
-	    {18.0, 12.0, 6.0, 6.0, 12.0},              // √36 = 6 exactly: leg 6, min 6
+	    {22.0, 12.0, 8.0, std::sqrt(44.0), 12.0},  // √44 = 6.633 above the floor
+	    {10.0, 9.0, 6.0, 6.0, 9.0},                // √20 = 4.47: thinner plate ≥ 8, floor 6
+	    {12.0, 7.0, 6.0, std::sqrt(24.0), 7.0},    // thinner plate 7 < 8: √24 = 4.9, no floor
+	    {8.0, 5.0, 6.0, 4.0, 5.0},                 // thinner plate 5: the root 4 stays
+	    {18.0, 12.0, 0.0, 6.0, 12.0},              // √36 = 6 exactly; no leg given stays 0
 	};
 	for (const auto& c : cases)
 	{
-		const plate_weld::WeldLeg w = plate_weld::GetWeldLeg(c.tf, c.tw);
+		const plate_weld::WeldLeg w = plate_weld::GetWeldLeg(c.tf, c.tw, c.dLeg);
 		EXPECT_DOUBLE_EQ(w.dLeg, c.dLeg) << c.tf << " " << c.tw;
 		EXPECT_DOUBLE_EQ(w.dMin, c.dMin) << c.tf << " " << c.tw;
 		EXPECT_DOUBLE_EQ(w.dMax, c.dMax) << c.tf << " " << c.tw;
 	}
-	EXPECT_NEAR(plate_weld::GetWeldLeg(22.0, 12.0).dMin, 6.633, 0.0005);
+	EXPECT_NEAR(plate_weld::GetWeldLeg(22.0, 12.0, 7.0).dMin, 6.633, 0.0005);
+	// Without a leg or a second moment no stress is made up of a division by 0.
+	EXPECT_EQ(plate_weld::WeldShearStress(800000.0, 7823200.0, 2.0e10, 0.0), 0.0);
+	EXPECT_EQ(plate_weld::WeldShearStress(800000.0, 7823200.0, 0.0, 7.0), 0.0);
 }
 
 TEST(PlateWeldFormulas, ShearStressOfTheTwoWelds)
@@ -102,7 +109,11 @@ TEST_F(PlateWeldReview, SectionReviewWritesItsSeventeenValues)
 	const double tfu = Get(map, "Tfu"), tfl = Get(map, "Tfl"), tw = Get(map, "Tw");
 	EXPECT_GT(tfu, 0.0);
 	EXPECT_GT(tw, 0.0);
-	const plate_weld::WeldLeg u = plate_weld::GetWeldLeg(tfu, tw), l = plate_weld::GetWeldLeg(tfl, tw);
+	const plate_weld::WeldLeg u = plate_weld::GetWeldLeg(tfu, tw, Get(map, "Su")),
+	                          l = plate_weld::GetWeldLeg(tfl, tw, Get(map, "Sl"));
+	// The legs are the girder's own welds, as the design settings size them.
+	EXPECT_GE(Get(map, "Su"), 6.0);
+	EXPECT_GE(Get(map, "Sl"), 6.0);
 	EXPECT_EQ(Get(map, "Su"), u.dLeg);
 	EXPECT_EQ(Get(map, "Sumin"), u.dMin);
 	EXPECT_EQ(Get(map, "Sumax"), u.dMax);
@@ -134,6 +145,36 @@ TEST_F(PlateWeldReview, SectionReviewWritesItsSeventeenValues)
 	dm.GetSteelSection()->SetSymbol(0, "XX999");
 	c.GetMapWeldReview(0, map);
 	EXPECT_EQ(Get(map, "Tau"), 0.0);
+}
+
+// The legs are the girder's own welds as the design settings size them:
+// a whole bridge welded at 8 mm shows legs of 8 against the bounds of its
+// plates, and the weld stresses divide by the throats of those legs.  A leg
+// made up from the plates (⌈√(2·t)⌉, at least 6) ignored the settings and
+// always lay within the same plates' bounds.
+TEST_F(PlateWeldReview, LegsAreTheGirdersOwnWelds)
+{
+	using namespace plate_desig_test;
+	CPlateDesigCalc c(&dm, calc.get());
+	CPlateDesigCalc::CValueMap map;
+	dm.GetOwnGlobalOption()->SetDesignDimensionOfFilletWeld(2);
+	c.GetMapWeldReview(0, map);
+	const double dTu2 = Get(map, "Tu"), dSu2 = Get(map, "Su"), dTl2 = Get(map, "Tl"), dSl2 = Get(map, "Sl");
+	const double tfu = Get(map, "Tfu"), tw = Get(map, "Tw");
+	ASSERT_GT(tfu, 0.0);
+	ASSERT_GT(tw, 0.0);
+	ASSERT_GE(dSu2, 6.0);
+	ASSERT_LT(dSu2, 8.0);
+	dm.GetOwnGlobalOption()->SetDesignDimensionOfFilletWeld(3);
+	c.GetMapWeldReview(0, map);
+	EXPECT_EQ(Get(map, "Su"), 8.0);
+	EXPECT_EQ(Get(map, "Sl"), 8.0);
+	// The bounds stay those of the plates.
+	EXPECT_EQ(Get(map, "Sumax"), std::min(tfu, tw));
+	EXPECT_DOUBLE_EQ(Get(map, "Sumin"), std::max(6.0, std::sqrt(2.0 * std::max(tfu, tw))));
+	EXPECT_NEAR(Get(map, "Tu") * 8.0, dTu2 * dSu2, 1e-9 * std::fabs(dTu2 * dSu2) + 1e-12);
+	EXPECT_NEAR(Get(map, "Tl") * 8.0, dTl2 * dSl2, 1e-9 * std::fabs(dTl2 * dSl2) + 1e-12);
+	dm.GetOwnGlobalOption()->SetDesignDimensionOfFilletWeld(2);
 }
 
 class PlateSupportReview : public DesignBridge

@@ -12,9 +12,11 @@
 #include <Tabwerk/XLStyle.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -66,6 +68,15 @@ protected:
 	}
 	std::string Cell(const std::string& s) { return std::string(xl.GetXL(s.c_str())); }
 	std::string At(const char* c, long r) { return Cell(c + std::to_string(r)); }
+	// The rows (from 1) whose column c shows the text.
+	std::vector<long> RowsShowing(const char* c, const std::string& strText)
+	{
+		std::vector<long> rows;
+		for (long r = 1; r <= 200; ++r)
+			if (At(c, r) == strText)
+				rows.push_back(r);
+		return rows;
+	}
 	double Num(const char* c, long r) { return std::atof(At(c, r).c_str()); }
 	static int ColumnIndex(const char* c)
 	{
@@ -230,6 +241,39 @@ TEST_F(FatigueSheetVariant, RangesFromTheWorstPositionAndRedFailures)
 	{
 		EXPECT_EQ(At("AN", r), "N.G.") << r;
 		EXPECT_TRUE(Red("AN", r)) << r;
+	}
+}
+
+// The shear ranges of the flange-to-web welds divide by the throats of the
+// girder's own welds as the design settings size them: a whole bridge
+// welded at 8 mm carries 7/8 of the ranges of the 7 mm welds the settings
+// otherwise give these plates (a size made up from the plates stayed 7
+// whatever the settings said).
+TEST_F(FatigueSheetVariant, ShearRangesUseTheGirdersOwnWeldSize)
+{
+	SetRoad(0, 0);
+	SetPostDeadAndLive(-600.0, 100.0, -1800.0);
+	GiveFatigueForces(100.0, 300.0);
+	double dRange[2][4] = {};
+	const long kOptions[2] = {2, 3};
+	for (int k = 0; k < 2; ++k)
+	{
+		dm.GetOwnGlobalOption()->SetDesignDimensionOfFilletWeld(kOptions[k]);
+		NewBook();
+		pWriter->WriteFatigueCheck();
+		xl.Recalculate();
+		const auto lines = RowsShowing("D", "상부플랜지와 복부판의 필렛 용접부");
+		ASSERT_EQ(lines.size(), 1u);
+		const long r = lines[0];
+		dRange[k][0] = Num("U", r);
+		dRange[k][1] = Num("Y", r);
+		dRange[k][2] = Num("U", r + 1);
+		dRange[k][3] = Num("Y", r + 1);
+	}
+	for (int j = 0; j < 4; ++j)
+	{
+		EXPECT_GT(std::fabs(dRange[0][j]), 0.01) << j;
+		EXPECT_NEAR(dRange[1][j], dRange[0][j] * 7.0 / 8.0, 0.0015) << j;
 	}
 }
 

@@ -5,8 +5,13 @@
 
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/FrameSection.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateSplice.h>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 #include <set>
 
@@ -168,15 +173,123 @@ TEST_F(CheckListSpliceBlock, SpliceWithoutAllowablesNamesThemAndFails)
 		EXPECT_EQ(Shown(c), "O.K") << c;
 }
 
-TEST(SectionCheckListFillet, SizeIsTheRootOfTwiceTheThickerPlateRoundedUpAtLeastSix)
+// The size used is the girder's own fillet weld of the flange to the web as
+// the design settings fix it, checked against both bounds of the plates it
+// joins, as the report's weld chapter checks it.  A whole bridge welded at
+// 8 mm fails on a 7 mm web (8 is more than the thinner plate) and on a
+// 40 mm flange (√80 is more than 8).  A size made up from the same plates
+// (√(2·t₂) rounded up, at least 6: 7 on the 7 mm web) could not fail.  The
+// stress table takes the same size.
+TEST_F(SectionCheckListSheet, FilletSheetChecksTheGirdersOwnWeldSize)
 {
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	std::vector<long> numbers;
+	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+	ASSERT_GE(numbers.size(), 1u);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		GiveSectionRecords(g, numbers);
+	FillAll(0, 27, velmo_test::kShear, 300.0);
+	FillAll(0, 28, velmo_test::kShear, 300.0);
 	struct Case
 	{
-		double t, tw, s;
+		long nOption;
+		double dTl, dTw;
+		double dUpperUse, dLowerUse;
+		const char *szUpper, *szLower;
+	} cases[] = {
+	    {2, 24.0, 12.0, 7.0, 7.0, "OK", "OK"},
+	    {3, 24.0, 7.0, 8.0, 8.0, "NG", "NG"},
+	    {3, 40.0, 12.0, 8.0, 8.0, "OK", "NG"},
 	};
-	const Case cases[] = {{10, 9, 6}, {22, 12, 7}, {12, 9, 6}, {9, 22, 7}, {32, 12, 8}, {18, 10, 6}, {18.5, 10, 7}};
 	for (const Case& c : cases)
-		EXPECT_EQ(CXLCheckListSection::GetFilletSize(c.t, c.tw), c.s) << c.t << " / " << c.tw;
+	{
+		SCOPED_TRACE(c.nOption);
+		SCOPED_TRACE(c.dTw);
+		dm.GetOwnGlobalOption()->SetDesignDimensionOfFilletWeld(c.nOption);
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		{
+			pBridge->GetGirder(g)->GetFactChain(1, 0)->m_dThick = c.dTl;
+			pBridge->GetGirder(g)->GetFactChain(2, 0)->m_dThick = c.dTw;
+		}
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pSheet->WriteWeldCheck();
+		auto at = [&](const char* szName)
+		{
+			std::string ref((LPCTSTR)pCell->GetCellRef(szName));
+			const size_t nBang = ref.rfind('!');
+			if (nBang != std::string::npos)
+				ref = ref.substr(nBang + 1);
+			ref.erase(std::remove(ref.begin(), ref.end(), '$'), ref.end());
+			return ref;
+		};
+		auto beside = [&](const char* szName, int nColumns)
+		{
+			const std::string ref = at(szName);
+			std::smatch m;
+			EXPECT_TRUE(std::regex_match(ref, m, std::regex("([A-Z]+)([0-9]+)"))) << ref;
+			return Shown(std::stoi(m[2]) - 1, Col(m[1].str().c_str()) - 1 + nColumns);
+		};
+		for (long n = 0; n < (long)numbers.size(); ++n)
+		{
+			const std::string k = std::to_string(n);
+			EXPECT_EQ(Shown(at(("UPPER_SUSE_UP_" + k).c_str())), std::to_string((int)c.dUpperUse)) << n;
+			EXPECT_EQ(Shown(at(("LOWER_SUSE_UP_" + k).c_str())), std::to_string((int)c.dLowerUse)) << n;
+			// The verdict stands three columns right of the size.
+			EXPECT_EQ(beside(("UPPER_SUSE_UP_" + k).c_str(), 3), c.szUpper) << n;
+			EXPECT_EQ(beside(("LOWER_SUSE_UP_" + k).c_str(), 3), c.szLower) << n;
+			EXPECT_EQ(Shown(at(("S_UPPER_" + k).c_str())), std::to_string((int)c.dUpperUse)) << n;
+			EXPECT_EQ(Shown(at(("S_LOWER_" + k).c_str())), std::to_string((int)c.dLowerUse)) << n;
+		}
+		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+	}
+}
+
+// A plate or a weld size that is not given is named in its cell and fails
+// that weld; the other weld of the row keeps its check, and no cell shows
+// an error.
+TEST_F(SectionCheckListSheet, FilletRowNamesAMissingPlateOrSizeAndFails)
+{
+	SWeldSection w;
+	w.dTu = 12.0;
+	w.dTl = 20.0;
+	w.dTw = 9.0;
+	w.dSu = 0.0;
+	w.dSl = 7.0;
+	pSheet->m_nRow = 5;
+	pSheet->WriteFilletSizeRow(0, w);
+	EXPECT_EQ(Shown("U5"), "Suse 없음");
+	EXPECT_EQ(Shown("X5"), "NG");
+	EXPECT_EQ(Shown("AI5"), "OK");
+	w.dTu = 0.0;
+	w.dSu = 6.0;
+	pSheet->m_nRow = 6;
+	pSheet->WriteFilletSizeRow(1, w);
+	EXPECT_EQ(Shown("F6"), "tu 없음");
+	EXPECT_EQ(Shown("O6"), "-");
+	EXPECT_EQ(Shown("X6"), "NG");
+	EXPECT_EQ(Shown("AI6"), "OK");
+	w.dTu = 12.0;
+	w.dTw = 0.0;
+	pSheet->m_nRow = 7;
+	pSheet->WriteFilletSizeRow(2, w);
+	EXPECT_EQ(Shown("L7"), "tw 없음");
+	EXPECT_EQ(Shown("X7"), "NG");
+	EXPECT_EQ(Shown("AI7"), "NG");
+	xl.Recalculate();
+	const int nSheet = xl.GetActiveSheetIndex();
+	for (int r = 4; r < 7; ++r)
+		for (int c = 0; c < Col("AP"); ++c)
+		{
+			const CXLValue v = xl.GetBook()->GetValue(nSheet, r, c);
+			EXPECT_FALSE(v.IsError()) << r << " " << c;
+			EXPECT_FALSE(v.IsNumber() && !std::isfinite(v.m_dNumber)) << r << " " << c;
+			EXPECT_FALSE(v.IsText() && v.m_strText.find("nan") != std::string::npos) << r << " " << c;
+		}
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 
 TEST_F(SectionCheckListSheet, FilletRowSmallestSizeHasNoFloorUnderEightMillimetres)
@@ -185,6 +298,8 @@ TEST_F(SectionCheckListSheet, FilletRowSmallestSizeHasNoFloorUnderEightMillimetr
 	w.dTu = 12.0;
 	w.dTl = 12.0;
 	w.dTw = 9.0;
+	w.dSu = 6.0;
+	w.dSl = 6.0;
 	pSheet->m_nRow = 5;
 	pSheet->WriteFilletSizeRow(0, w);
 	EXPECT_EQ(Shown("B5"), "단면 - 1");
@@ -373,6 +488,48 @@ TEST_F(SectionCheckListSheet, WeldStressRowWithoutAllowableOrInertiaNamesItAndFa
 		EXPECT_EQ(Shown("AI" + R), k.szNu) << r;
 		EXPECT_EQ(Shown("AL" + R), k.szAllow) << r;
 		EXPECT_EQ(Shown("AO" + R), "NG") << r;
+		++r;
+	}
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
+// A weld size, a plate or a width not given (a section without its Bx) has
+// no stress: the cell names it, what is built on it shows "-" and the row
+// fails, instead of a division by 0 or a shear of 0 that passed.
+TEST_F(SectionCheckListSheet, WeldStressRowWithoutWeldOrPlateNamesItAndFails)
+{
+	struct Case
+	{
+		double dT, dB, dS;
+		const char *szCell, *szShown;
+	};
+	const Case kCases[] = {{24.0, 800.0, 0.0, "AD", "s 없음"}, {0.0, 800.0, 7.0, "I", "t 없음"},
+	                       {24.0, 0.0, 7.0, "K", "B 없음"}};
+	long r = 5;
+	for (const Case& k : kCases)
+	{
+		SWeldStress s;
+		s.dSmax = 968.3;
+		s.dT = k.dT;
+		s.dB = k.dB;
+		s.dYvs = 1412.5;
+		s.dIv = 8.4768e10;
+		s.dS = k.dS;
+		s.dAllow = 110.0;
+		pSheet->m_nRow = r;
+		pSheet->WriteWeldStressRow(1, r, s);
+		xl.Recalculate();
+		const std::string R = std::to_string(r);
+		EXPECT_EQ(Shown(k.szCell + R), k.szShown) << r;
+		EXPECT_EQ(Shown("AI" + R), "-") << r;
+		EXPECT_EQ(Shown("AO" + R), "NG") << r;
+		const int nSheet = xl.GetActiveSheetIndex();
+		for (int c = 0; c < Col("AP"); ++c)
+		{
+			const CXLValue v = xl.GetBook()->GetValue(nSheet, (int)r - 1, c);
+			EXPECT_FALSE(v.IsError()) << r << " " << c;
+			EXPECT_FALSE(v.IsNumber() && !std::isfinite(v.m_dNumber)) << r << " " << c;
+		}
 		++r;
 	}
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
