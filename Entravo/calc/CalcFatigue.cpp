@@ -503,10 +503,15 @@ void CCalcFatigue::CheckShear()
 		const double t = bUpper ? tu : tl;
 		const double b = bUpper ? bu : bl;
 		const double y = bUpper ? dYvsu : -dYvsl;
-		const double s = GetFilletSize(t, tw);
+		// The girder's own flange-to-web weld as the design settings size it,
+		// the weld the drawings, the report and the check list show; the size
+		// the plates call for only where the settings give none.
+		const double dDesigned = pGir->GetSizeWeldFillet(pBx, bUpper ? 0 : 1, 2, 0);
+		const double s = dDesigned > 0.0 ? dDesigned : GetFilletSize(t, tw);
 		const double A = t * b;
 		const double Q = (y - t / 2.0) * A;
-		const double dSumA = 4.0 * s / std::sqrt(2.0);
+		// One fillet weld on each face of the web holds the flange: two throats.
+		const double dSumA = 2.0 * s / std::sqrt(2.0);
 		const double dvDB = dIv != 0.0 ? dShearDB * Q / (dIv * dSumA) : 0.0;
 		const double dvDL = dIv != 0.0 ? dShearDL * Q / (dIv * dSumA) : 0.0;
 		grid.SetTextMatrix(1, 1, "%.3f", dShearDB / 1000.0);

@@ -45,7 +45,8 @@ public:
 	static CString GetCategoryName(long nCategory);
 	// The stress-cycle text of edit i (0 truck, 1 lane, 2 transverse members).
 	static CString GetCycleText(long nRoad, long i);
-	// Fillet weld size (mm) for a flange of thickness t on a web tw.
+	// Fillet weld size (mm) the plates call for, a flange of thickness t on
+	// a web tw: the fall-back where the design settings size no weld.
 	static double GetFilletSize(double t, double tw);
 	// "OK" unless the range exceeds the allowed one.
 	static CString GetVerdict(double dRange, double dAllow) { return dRange > dAllow ? "NG" : "OK"; }

@@ -4,6 +4,7 @@
 // dimensions are numbers; stresses and verdicts are formulas.
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 
+#include "VelmoOutCalc/joint/XLWeldingCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/stiff/FatigueLoads.h"
 
@@ -339,7 +340,11 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 		const double dBu = p.pGir && p.pBx ? p.pGir->GetWidthFlangeUpper(p.pBx) : 0.0;
 		const double dBl = p.pGir && p.pBx ? p.pGir->GetWidthFlangeLower(p.pBx) : 0.0;
 		const double dT = i == 0 ? dTu : dTl;
-		const double dWeld = GetFatigueWeldSize(dT, dTw);
+		// The girder's own flange-to-web weld as the design settings size it,
+		// the one the weld chapter checks; only a joint without a Bx falls
+		// back on the size the plates call for.
+		const double dDesigned = CXLWeldingCheck::GetUseFilletSize(p.pBx, i);
+		const double dWeld = dDesigned > 0.0 ? dDesigned : GetFatigueWeldSize(dT, dTw);
 
 		w->SetXLNumber(m_pXL, dSDB, &m_nRow, "E", "H", 1, 3, 9, 0, 6, "DELTA_S_DB", 3);
 		w->SetXLNumber(m_pXL, dSDL, &m_nRow, "E", "H", 0, 3, 9, 0, 6, "DELTA_S_DL", 3);

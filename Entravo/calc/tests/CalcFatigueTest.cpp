@@ -5,6 +5,7 @@
 #include "Entravo/calc/CalcFatigue.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
 
+#include "VelmoData/bridge/GlobarOption.h"
 #include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <cmath>
@@ -151,6 +152,37 @@ TEST(CalcFatigue, ChecksOnTheSolvedBridgeFillTheGridsWithTheTableValues)
 	EXPECT_EQ(s->GetCycle(1), CString("10만회"));
 	EXPECT_EQ(s->GetGridShearUpper().GetTextMatrix(1, 11), CString("84"));
 	EXPECT_EQ(s->GetGridShearUpper().GetTextMatrix(2, 11), CString("84"));
+}
+
+// The shear check of the flange-to-web welds takes the girder's own weld as
+// the design settings size it and divides by the throats of its two welds,
+// one on each face of the web: with the whole bridge welded at 8 mm each
+// grid shows s = 8 and Σa = 2·8/√2, and its ranges follow from its own
+// values (four throats halved them; a size made up from the plates ignored
+// the settings).
+TEST(CalcFatigue, WeldShearOverTheTwoThroatsOfTheGirdersOwnWeld)
+{
+	CalcProject p;
+	p.BuildModels();
+	p.Solve();
+	p.data.GetOwnGlobalOption()->SetDesignDimensionOfFilletWeld(3);
+	p.Open(30053);
+	auto* s = p.Step<CCalcFatigue>(30053);
+	const double dSumA = 2.0 * 8.0 / std::sqrt(2.0);
+	for (CGridCtrl* g : {&s->GetGridShearUpper(), &s->GetGridShearLower()})
+	{
+		EXPECT_EQ(std::atof(g->GetTextMatrix(1, 8)), 8.0);
+		EXPECT_NEAR(std::atof(g->GetTextMatrix(1, 9)), dSumA, 0.006);
+		const double dQ = std::atof(g->GetTextMatrix(1, 6));
+		const double dIv = std::atof(g->GetTextMatrix(1, 7));
+		ASSERT_GT(dIv, 0.0);
+		for (int r = 1; r <= 2; ++r)
+		{
+			const double dv = std::atof(g->GetTextMatrix(r, 1)) * 1000.0 * dQ / (dIv * dSumA);
+			ASSERT_GT(std::fabs(dv), 0.5) << r;
+			EXPECT_NEAR(std::atof(g->GetTextMatrix(r, 10)), dv, 0.05 + 0.005 * std::fabs(dv)) << r;
+		}
+	}
 }
 }
 

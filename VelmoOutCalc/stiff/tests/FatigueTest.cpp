@@ -14,6 +14,7 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DetailStepFields.h>
+#include <VelmoData/bridge/GlobarOption.h>
 
 #include <testsupport/ScratchDir.h>
 
@@ -237,6 +238,34 @@ TEST_F(FatigueBook, FlangeWeldShearOverTwoThroats)
 	for (long r = 1; r < 2000 && !bText; ++r)
 		bText = std::string((LPCTSTR)xl.GetXL(("Q" + std::to_string(r)).c_str())).find("= 2 × s / √2") != std::string::npos;
 	EXPECT_TRUE(bText);
+}
+
+// The flange-weld shear check takes the girder's own weld as the design
+// settings size it, the one the weld chapter checks: a whole bridge welded
+// at 8 mm shows s = 8 and carries s/8 of the ranges of the weld the plates
+// of the Bx call for (a size made up from the plates stayed the same
+// whatever the settings said).
+TEST_F(FatigueBook, FlangeWeldShearTakesTheGirdersOwnWeld)
+{
+	SetRoad(0, 0);
+	GiveFatigueForces(100.0, 80.0);
+	const long kOptions[2] = {0, 3};
+	double dS[2] = {}, dDB[2] = {}, dDL[2] = {};
+	for (int k = 0; k < 2; ++k)
+	{
+		dm.GetOwnGlobalOption()->SetDesignDimensionOfFilletWeld(kOptions[k]);
+		pUsing->WriteFatigue();
+		ASSERT_TRUE(pCalcXL->HasCellRef("SUM_A"));
+		dS[k] = NamedNum("s");
+		dDB[k] = NamedNum("DELTA_SHEAR_DB");
+		dDL[k] = NamedNum("DELTA_SHEAR_DL");
+	}
+	EXPECT_EQ(dS[1], 8.0);
+	ASSERT_GE(dS[0], 6.0);
+	ASSERT_NE(dS[0], dS[1]);
+	EXPECT_GT(std::fabs(dDB[0]), 0.01);
+	EXPECT_NEAR(dDB[1], dDB[0] * dS[0] / 8.0, 1e-3 * std::fabs(dDB[0]) + 1e-3);
+	EXPECT_NEAR(dDL[1], dDL[0] * dS[0] / 8.0, 1e-3 * std::fabs(dDL[0]) + 1e-3);
 }
 
 // Saved and recalculated by LibreOffice: editing "도로형태" moves every
