@@ -1,5 +1,7 @@
 #include "VelmoCalc/analysis/ResultArray.h"
 
+#include "VelmoCalc/analysis/OwnedArrays.h"
+
 namespace result_array
 {
 // The smallest archive of one record: its version int.
@@ -20,35 +22,7 @@ void ResizeRecords(std::vector<T*>& arr, long n, std::vector<T*>* pSpare = nullp
 		p->ClearData();
 		arr.push_back(p);
 	}
-	while ((long)arr.size() < n)
-		arr.push_back(new T);
-	while ((long)arr.size() > n)
-	{
-		delete arr.back();
-		arr.pop_back();
-	}
-}
-
-template <class T>
-void SerializeRecords(CArchive& ar, std::vector<T*>& arr)
-{
-	if (ar.IsStoring())
-	{
-		ar << (int)arr.size();
-		for (T* p : arr)
-			p->Serialize(ar);
-		return;
-	}
-	int n = 0;
-	ar >> n;
-	LONGLONG nMax = kMaxRecords;
-	ULONGLONG left = 0;
-	if (ar.GetBytesLeft(left) && (LONGLONG)(left / kMinRecordBytes) < nMax)
-		nMax = (LONGLONG)(left / kMinRecordBytes);
-	ar.CheckCount(n, nMax);
-	ResizeRecords(arr, n);
-	for (T* p : arr)
-		p->Serialize(ar);
+	owned_arrays::Resize(arr, n);
 }
 
 void SerializeVector(CArchive& ar, CVector& v)
@@ -136,6 +110,6 @@ void CResultArray::Serialize(CArchive& ar)
 		ar << nVersion;
 	else
 		ar >> nVersion;
-	result_array::SerializeRecords(ar, m_arrElementResult);
-	result_array::SerializeRecords(ar, m_arrJointResult);
+	owned_arrays::Serialize(ar, m_arrElementResult, result_array::kMaxRecords, result_array::kMinRecordBytes);
+	owned_arrays::Serialize(ar, m_arrJointResult, result_array::kMaxRecords, result_array::kMinRecordBytes);
 }
