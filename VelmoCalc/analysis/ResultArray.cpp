@@ -32,6 +32,17 @@ void SerializeVector(CArchive& ar, CVector& v)
 	else
 		ar >> v.x >> v.y >> v.z;
 }
+
+// The version int in front of a record: nStored stored, or the one read.
+int SerializeVersion(CArchive& ar, int nStored)
+{
+	int nVersion = nStored;
+	if (ar.IsStoring())
+		ar << nVersion;
+	else
+		ar >> nVersion;
+	return nVersion;
+}
 }  // namespace result_array
 
 void CElementResult::ClearData()
@@ -45,11 +56,7 @@ void CElementResult::ClearData()
 // The values are never archived: the record is rebuilt from the models.
 void CElementResult::Serialize(CArchive& ar)
 {
-	int nVersion = 0;
-	if (ar.IsStoring())
-		ar << nVersion;
-	else
-		ar >> nVersion;
+	result_array::SerializeVersion(ar, 0);
 }
 
 void CJointResult::ClearData()
@@ -61,11 +68,7 @@ void CJointResult::ClearData()
 
 void CJointResult::Serialize(CArchive& ar)
 {
-	int nVersion = kVersion;
-	if (ar.IsStoring())
-		ar << nVersion;
-	else
-		ar >> nVersion;
+	const int nVersion = result_array::SerializeVersion(ar, kVersion);
 	for (int v = 0; v < kVector; ++v)
 	{
 		result_array::SerializeVector(ar, m_vValue[0][v]);
@@ -105,11 +108,7 @@ void CResultArray::SetRecordsAside()
 
 void CResultArray::Serialize(CArchive& ar)
 {
-	int nVersion = 0;
-	if (ar.IsStoring())
-		ar << nVersion;
-	else
-		ar >> nVersion;
+	result_array::SerializeVersion(ar, 0);
 	owned_arrays::Serialize(ar, m_arrElementResult, result_array::kMaxRecords, result_array::kMinRecordBytes);
 	owned_arrays::Serialize(ar, m_arrJointResult, result_array::kMaxRecords, result_array::kMinRecordBytes);
 }
