@@ -25,6 +25,7 @@ class CPlateBasicIndex;
 class CFEMManage;
 class CCalcData;
 class CHLLLane;
+class CHLLLaneElement;
 class CHLLLaneUnit;
 class CTStandard;
 
@@ -119,6 +120,22 @@ private:
 	void AddJointData(CFEMManage* pFEM, const CDPoint& pt, double z, long nKind, long nGirder);
 	void OpenCase(CFEMManage* pFEM, long nLC, const CString& szName, bool bDead);
 	double WheelLoadAt(double x) const;
+	// The trucks of one lane unit, DB or centrifugal: nTrucks side by side in
+	// the stretch, lanes as wide as the stretch gives them (bUserWidth: the
+	// user's lane width where the input asks for it); 0 when fewer fit.
+	int LoadStretchTrucks(CFEMManage* pFEM, long nG, double dStt, double dEnd, long nLC, CHLLLaneUnit* pUnit,
+	                      long nTrucks, const CString& szName, const CString& szGroup, bool bUserWidth,
+	                      const double* pSpan, const double* pH, const double* pM);
+	// The trucks of unit k of pLane added again to pUnit and case nLC.
+	void InsertPreviousTrucks(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long k, long nLC,
+	                          const CString& szName, const CString& szGroup, const double* pSpan, const double* pH,
+	                          const double* pM);
+	// Appends the trucks to pUnit and loads them on case nLC: without pSpan
+	// the DB wheel loads, with it the centrifugal force pH and moment pM of
+	// the span zone at each truck's centre.
+	void LoadTrucks(CFEMManage* pFEM, const std::vector<CHLLLaneElement>& trucks, CHLLLaneUnit* pUnit, long nLC,
+	                const CString& szName, const CString& szGroup, const double* pSpan, const double* pH,
+	                const double* pM);
 
 	CDPoint m_xyOrigin;
 	long m_nJoint = 0;

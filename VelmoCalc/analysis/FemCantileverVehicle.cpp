@@ -112,6 +112,68 @@ const std::vector<CHLLLaneElement>* PreviousTrucks(const CHLLLane* pLane, long k
 		return nullptr;
 	return &pLane->m_Units[(size_t)k].m_Elements;
 }
+// The placing of the trucks that the DB and the centrifugal loads share:
+// wheels 1.8 m apart, 1.2 m from the lane edge, lanes 3.0 m wide.
+void SetTruckPlacing(CCalcData* pCalc)
+{
+	hll_input::DBWheelSpacing(pCalc) = 1.8;
+	pCalc->m_dLivePlace[3] = 1.2;
+	hll_input::DLLoadWidth(pCalc) = 3.0;
+}
+
+// Where one load case of a lane walk stands.
+struct LaneAt
+{
+	CPlateBasicIndex* pBx;  // the cross-beam Bx of the edge girder
+	long nG;                // the edge girder: the first from the left, the last from the right
+	Stretch stretch;
+	long nLane;  // the trucks side by side in the stretch, from 1
+	long nCase;  // the load case of the pass, from 1
+	CHLLLane* pLane;
+	bool bLaterStretch;  // a stretch after the first: the trucks of the ones before stay on
+	long nPrevious;      // the last unit of the stretches before
+};
+
+// The load cases of trucks side by side, from the left slab edge (pass 0)
+// and from the right (pass 1), stretch by stretch, one more truck a case;
+// the names take the case number of the pass.  loadLane(unit, at) loads
+// one case on the model and returns false when the stretch has no room
+// for it; a loaded case takes the next case number nLC.
+template <class LoadLane>
+void WalkLanes(CFEMManage* pFEM, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, CCalcGeneral& general, long& nLC,
+               const bool bPass[2], const char* const szName[2], LoadLane loadLane)
+{
+	const long nLast = pBridge->GetGirdersu() - 1;
+	for (int nPass = 0; nPass < 2; ++nPass)
+	{
+		if (!bPass[nPass])
+			continue;
+		const long nG = nPass == 0 ? 0 : nLast;
+		CPlateBasicIndex* pB = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(nG), TRUE);
+		if (!pB)
+			pB = pBx;
+		CHLLLane lane;
+		long s = 0;
+		const std::vector<Stretch> arr = Stretches(pBridge, pB, nPass == 1);
+		for (size_t st = 0; st < arr.size(); ++st)
+		{
+			const long nBefore = (long)lane.m_Units.size();
+			const long nLanes = general.GetQtyLane(arr[st].dEnd - arr[st].dStt);
+			for (long k = 1; k <= nLanes; ++k)
+			{
+				++s;
+				CHLLLaneUnit unit;
+				unit.m_sName.Format(szName[nPass], (int)s);
+				unit.m_sCaption.Format(nPass == 0 ? "DBL %d" : "DBR %d", (int)s);
+				pFEM->MakeElementLoadForce((int)nLC + 1);
+				if (!loadLane(unit, LaneAt{pB, nG, arr[st], k, s, &lane, st > 0, nBefore - 1}))
+					continue;
+				lane.m_Units.push_back(unit);
+				++nLC;
+			}
+		}
+	}
+}
 }  // namespace fem_cantilever_vehicle
 
 double CFemCantileverCalc::GetWheelLoad() const
@@ -190,12 +252,12 @@ double CFemCantileverCalc::WheelLoadAt(double x) const
 	return x < m_dCarSpan[0] / 1000.0 ? m_dCarLoad[0] : x < m_dCarSpan[1] / 1000.0 ? m_dCarLoad[1] : m_dCarLoad[2];
 }
 
-int CFemCantileverCalc::SetDBLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nG, double dStt, double dEnd,
-                                  long& nLC, CHLLLaneUnit* pUnit, long nTrucks, const CString& szName,
-                                  const CString& szGroup)
+int CFemCantileverCalc::LoadStretchTrucks(CFEMManage* pFEM, long nG, double dStt, double dEnd, long nLC,
+                                          CHLLLaneUnit* pUnit, long nTrucks, const CString& szName,
+                                          const CString& szGroup, bool bUserWidth, const double* pSpan,
+                                          const double* pH, const double* pM)
 {
 	using namespace fem_cantilever_vehicle;
-	(void)pBx;
 	CCalcData* pCalc = GetCalcData();
 	if (!pCalc)
 		return 0;
@@ -205,35 +267,60 @@ int CFemCantileverCalc::SetDBLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long 
 	if (nLanes < 1)
 		return 0;
 	double b = std::min(Round3(W / nLanes), 3.6);
-	if (hll_input::LiveLoadPlace(pCalc) == 2)
+	if (bUserWidth && hll_input::LiveLoadPlace(pCalc) == 2)
 		b = hll_input::UserLaneWidth(pCalc);
 	const double c0 = hll_input::DBWheelEdge(pCalc);
 	const std::vector<CHLLLaneElement> trucks = PlaceTrucks(nG, dStt, dEnd, b, c0, nTrucks);
 	if ((long)trucks.size() < nTrucks)
 		return 0;
-	for (const CHLLLaneElement& t : trucks)
-	{
-		pUnit->m_Elements.push_back(t);
-		AddUnitPointForceAtLeft(pFEM, t.m_dLeftPos, nLC, szName, szGroup, WheelLoadAt(t.m_dLeftPos));
-		AddUnitPointForceAtLeft(pFEM, t.m_dRightPos, nLC, szName, szGroup, WheelLoadAt(t.m_dRightPos));
-	}
+	LoadTrucks(pFEM, trucks, pUnit, nLC, szName, szGroup, pSpan, pH, pM);
 	return 1;
 }
 
-void CFemCantileverCalc::InsertPreLane(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long k, long nLC,
-                                       const CString& szName, const CString& szGroup)
+void CFemCantileverCalc::LoadTrucks(CFEMManage* pFEM, const std::vector<CHLLLaneElement>& trucks,
+                                    CHLLLaneUnit* pUnit, long nLC, const CString& szName, const CString& szGroup,
+                                    const double* pSpan, const double* pH, const double* pM)
+{
+	for (const CHLLLaneElement& t : trucks)
+	{
+		pUnit->m_Elements.push_back(t);
+		if (!pSpan)
+		{
+			AddUnitPointForceAtLeft(pFEM, t.m_dLeftPos, nLC, szName, szGroup, WheelLoadAt(t.m_dLeftPos));
+			AddUnitPointForceAtLeft(pFEM, t.m_dRightPos, nLC, szName, szGroup, WheelLoadAt(t.m_dRightPos));
+			continue;
+		}
+		const double c = (t.m_dLeftPos + t.m_dRightPos) / 2.0;
+		const int n = c < pSpan[0] / 1000.0 ? 0 : c < pSpan[1] / 1000.0 ? 1 : 2;
+		AddPointForceMomentAtLeft(pFEM, c, nLC, CVector(pH[n], 0, 0), CVector(0, pM[n], 0), szName, szGroup);
+	}
+}
+
+void CFemCantileverCalc::InsertPreviousTrucks(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long k,
+                                              long nLC, const CString& szName, const CString& szGroup,
+                                              const double* pSpan, const double* pH, const double* pM)
 {
 	const std::vector<CHLLLaneElement>* pPrev = fem_cantilever_vehicle::PreviousTrucks(pLane, k);
 	if (!pPrev)
 		return;
 	// Copied first: pUnit may be a unit of the same lane.
 	const std::vector<CHLLLaneElement> prev = *pPrev;
-	for (const CHLLLaneElement& t : prev)
-	{
-		pUnit->m_Elements.push_back(t);
-		AddUnitPointForceAtLeft(pFEM, t.m_dLeftPos, nLC, szName, szGroup, WheelLoadAt(t.m_dLeftPos));
-		AddUnitPointForceAtLeft(pFEM, t.m_dRightPos, nLC, szName, szGroup, WheelLoadAt(t.m_dRightPos));
-	}
+	LoadTrucks(pFEM, prev, pUnit, nLC, szName, szGroup, pSpan, pH, pM);
+}
+
+int CFemCantileverCalc::SetDBLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nG, double dStt, double dEnd,
+                                  long& nLC, CHLLLaneUnit* pUnit, long nTrucks, const CString& szName,
+                                  const CString& szGroup)
+{
+	(void)pBx;
+	return LoadStretchTrucks(pFEM, nG, dStt, dEnd, nLC, pUnit, nTrucks, szName, szGroup, true, nullptr, nullptr,
+	                         nullptr);
+}
+
+void CFemCantileverCalc::InsertPreLane(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long k, long nLC,
+                                       const CString& szName, const CString& szGroup)
+{
+	InsertPreviousTrucks(pFEM, pLane, pUnit, k, nLC, szName, szGroup, nullptr, nullptr, nullptr);
 }
 
 void CFemCantileverCalc::MakeLiveLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
@@ -243,44 +330,22 @@ void CFemCantileverCalc::MakeLiveLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, l
 	CCalcData* pCalc = GetCalcData();
 	if (!pFEM || !pBx || !pBridge || !pCalc)
 		return;
-	hll_input::DBWheelSpacing(pCalc) = 1.8;
-	pCalc->m_dLivePlace[3] = 1.2;
-	hll_input::DLLoadWidth(pCalc) = 3.0;
+	SetTruckPlacing(pCalc);
 	CalcCarLoad(m_dCarLoad, m_dCarSpan);
 	CCalcGeneral general(m_pDataManage);
-	const long nLast = pBridge->GetGirdersu() - 1;
-	for (int nPass = 0; nPass < 2; ++nPass)
-	{
-		CPlateBasicIndex* pB = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(nPass == 0 ? 0 : nLast), TRUE);
-		if (!pB)
-			pB = pBx;
-		CHLLLane lane;
-		long s = 0;
-		const std::vector<Stretch> arr = Stretches(pBridge, pB, nPass == 1);
-		for (size_t st = 0; st < arr.size(); ++st)
-		{
-			const long nBefore = (long)lane.m_Units.size();
-			const long nLanes = general.GetQtyLane(arr[st].dEnd - arr[st].dStt);
-			for (long k = 1; k <= nLanes; ++k)
-			{
-				++s;
-				CHLLLaneUnit unit;
-				unit.m_sName.Format(nPass == 0 ? "DBL-%d" : "DBR-%d", (int)s);
-				unit.m_sCaption.Format(nPass == 0 ? "DBL %d" : "DBR %d", (int)s);
-				pFEM->MakeElementLoadForce((int)nLC + 1);
-				if (!SetDBLoad(pFEM, pB, nPass == 0 ? 0 : nLast, arr[st].dStt, arr[st].dEnd, nLC, &unit, k,
-				               unit.m_sName, "활하중"))
-					continue;
-				pFEM->m_szLCName.SetAtGrow(nLC, unit.m_sName);
-				pFEM->AddCombo("LIVE", unit.m_sName, 1, 0, LaneFactor(s), 0);
-				pFEM->AddCombo("DB", unit.m_sName, 1, 0, LaneFactor(s), 0);
-				if (st > 0)
-					InsertPreLane(pFEM, &lane, &unit, nBefore - 1, nLC, unit.m_sName, "활하중");
-				lane.m_Units.push_back(unit);
-				++nLC;
-			}
-		}
-	}
+	const bool bPass[2] = {true, true};
+	const char* const szName[2] = {"DBL-%d", "DBR-%d"};
+	WalkLanes(pFEM, pBridge, pBx, general, nLC, bPass, szName, [&](CHLLLaneUnit& unit, const LaneAt& at) {
+		if (!SetDBLoad(pFEM, at.pBx, at.nG, at.stretch.dStt, at.stretch.dEnd, nLC, &unit, at.nLane, unit.m_sName,
+		               "활하중"))
+			return false;
+		pFEM->m_szLCName.SetAtGrow(nLC, unit.m_sName);
+		pFEM->AddCombo("LIVE", unit.m_sName, 1, 0, LaneFactor(at.nCase), 0);
+		pFEM->AddCombo("DB", unit.m_sName, 1, 0, LaneFactor(at.nCase), 0);
+		if (at.bLaterStretch)
+			InsertPreLane(pFEM, at.pLane, &unit, at.nPrevious, nLC, unit.m_sName, "활하중");
+		return true;
+	});
 }
 
 namespace fem_cantilever_vehicle
@@ -389,45 +454,15 @@ int CFemCantileverCalc::SetCentrifugalLoad(CFEMManage* pFEM, CPlateBasicIndex* p
                                            const CString& szName, const CString& szGroup, const double* pSpan,
                                            const double* pH, const double* pM)
 {
-	using namespace fem_cantilever_vehicle;
 	(void)pBx;
-	CCalcData* pCalc = GetCalcData();
-	CCalcGeneral general(m_pDataManage);
-	const double W = dEnd - dStt;
-	const long nLanes = general.GetQtyLane(W);
-	if (!pCalc || nLanes < 1)
-		return 0;
-	const double b = std::min(Round3(W / nLanes), 3.6);
-	const double c0 = hll_input::DBWheelEdge(pCalc);
-	const std::vector<CHLLLaneElement> trucks = PlaceTrucks(nG, dStt, dEnd, b, c0, nTrucks);
-	if ((long)trucks.size() < nTrucks)
-		return 0;
-	for (const CHLLLaneElement& t : trucks)
-	{
-		pUnit->m_Elements.push_back(t);
-		const double c = (t.m_dLeftPos + t.m_dRightPos) / 2.0;
-		const int k = c < pSpan[0] / 1000.0 ? 0 : c < pSpan[1] / 1000.0 ? 1 : 2;
-		AddPointForceMomentAtLeft(pFEM, c, nLC, CVector(pH[k], 0, 0), CVector(0, pM[k], 0), szName, szGroup);
-	}
-	return 1;
+	return LoadStretchTrucks(pFEM, nG, dStt, dEnd, nLC, pUnit, nTrucks, szName, szGroup, false, pSpan, pH, pM);
 }
 
 void CFemCantileverCalc::InsertPreLaneCentri(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long k, long nLC,
                                              const CString& szName, const CString& szGroup, const double* pSpan,
                                              const double* pH, const double* pM)
 {
-	const std::vector<CHLLLaneElement>* pPrev = fem_cantilever_vehicle::PreviousTrucks(pLane, k);
-	if (!pPrev)
-		return;
-	// Copied first: pUnit may be a unit of the same lane.
-	const std::vector<CHLLLaneElement> prev = *pPrev;
-	for (const CHLLLaneElement& t : prev)
-	{
-		pUnit->m_Elements.push_back(t);
-		const double c = (t.m_dLeftPos + t.m_dRightPos) / 2.0;
-		const int n = c < pSpan[0] / 1000.0 ? 0 : c < pSpan[1] / 1000.0 ? 1 : 2;
-		AddPointForceMomentAtLeft(pFEM, c, nLC, CVector(pH[n], 0, 0), CVector(0, pM[n], 0), szName, szGroup);
-	}
+	InsertPreviousTrucks(pFEM, pLane, pUnit, k, nLC, szName, szGroup, pSpan, pH, pM);
 }
 
 double CFemCantileverCalc::GetCentrifugalSign() const
@@ -476,43 +511,20 @@ void CFemCantileverCalc::MakeCentrifugalLoad(CFEMManage* pFEM, CPlateBasicIndex*
 		H[k] = sgn * 0.316 * load[k];
 		M[k] = 1.8 * H[k];
 	}
-	hll_input::DBWheelSpacing(pCalc) = 1.8;
-	pCalc->m_dLivePlace[3] = 1.2;
-	hll_input::DLLoadWidth(pCalc) = 3.0;
+	SetTruckPlacing(pCalc);
 	CCalcGeneral general(m_pDataManage);
-	const long nLast = pBridge->GetGirdersu() - 1;
-	for (int nPass = 0; nPass < 2; ++nPass)
-	{
-		if (pCalc->m_PartData[nPass].m_dValue18[3] < 1.0)
-			continue;
-		CPlateBasicIndex* pB = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(nPass == 0 ? 0 : nLast), TRUE);
-		if (!pB)
-			pB = pBx;
-		CHLLLane lane;
-		long s = 0;
-		const std::vector<Stretch> arr = Stretches(pBridge, pB, nPass == 1);
-		for (size_t st = 0; st < arr.size(); ++st)
-		{
-			const long nBefore = (long)lane.m_Units.size();
-			const long nLanes = general.GetQtyLane(arr[st].dEnd - arr[st].dStt);
-			for (long k = 1; k <= nLanes; ++k)
-			{
-				++s;
-				CHLLLaneUnit unit;
-				unit.m_sName.Format(nPass == 0 ? "LCF-%d" : "RCF-%d", (int)s);
-				unit.m_sCaption.Format(nPass == 0 ? "DBL %d" : "DBR %d", (int)s);
-				pFEM->MakeElementLoadForce((int)nLC + 1);
-				if (!SetCentrifugalLoad(pFEM, pB, nPass == 0 ? 0 : nLast, arr[st].dStt, arr[st].dEnd, nLC, &unit, k,
-				                        unit.m_sName, "원심하중", span, H, M))
-					continue;
-				pFEM->m_szLCName.SetAtGrow(nLC, unit.m_sName);
-				// The lane number within the stretch gives the factor.
-				pFEM->AddCombo("CF", unit.m_sName, 1, 0, LaneFactor(k), 0);
-				if (st > 0)
-					InsertPreLaneCentri(pFEM, &lane, &unit, nBefore - 1, nLC, unit.m_sName, "원심하중", span, H, M);
-				lane.m_Units.push_back(unit);
-				++nLC;
-			}
-		}
-	}
+	// A pass runs only where its edge is given a centrifugal load.
+	const bool bPass[2] = {!(pCalc->m_PartData[0].m_dValue18[3] < 1.0), !(pCalc->m_PartData[1].m_dValue18[3] < 1.0)};
+	const char* const szName[2] = {"LCF-%d", "RCF-%d"};
+	WalkLanes(pFEM, pBridge, pBx, general, nLC, bPass, szName, [&](CHLLLaneUnit& unit, const LaneAt& at) {
+		if (!SetCentrifugalLoad(pFEM, at.pBx, at.nG, at.stretch.dStt, at.stretch.dEnd, nLC, &unit, at.nLane,
+		                        unit.m_sName, "원심하중", span, H, M))
+			return false;
+		pFEM->m_szLCName.SetAtGrow(nLC, unit.m_sName);
+		// The lane number within the stretch gives the factor.
+		pFEM->AddCombo("CF", unit.m_sName, 1, 0, LaneFactor(at.nLane), 0);
+		if (at.bLaterStretch)
+			InsertPreLaneCentri(pFEM, at.pLane, &unit, at.nPrevious, nLC, unit.m_sName, "원심하중", span, H, M);
+		return true;
+	});
 }

@@ -30,6 +30,7 @@ class CCombo;
 class CCalcData;
 class CHLLLane;
 class CHLLLaneUnit;
+class CHLLLaneElement;
 class CTStandard;
 
 class CFemHLLCalc
@@ -123,6 +124,10 @@ private:
 	long FindElementAt(CFEMManage* pFEM, double x, long nCount) const;
 	// A new load case: its name (and description) at index nLC, records for it.
 	static void AddCaseName(CFEMManage* pFEM, long nLC, const CString& szName, const CString& szComment = "");
+	// Adds the lane elements to pUnit (where given) and loads them on case
+	// nLC: a DB lane its two wheel lines, a DL lane its strip.
+	void LoadLaneElements(CFEMManage* pFEM, const std::vector<CHLLLaneElement>& arr, CHLLLaneUnit* pUnit, long nLC,
+	                      LIVETYPE nType);
 
 	std::vector<CPlateBasicIndex*> m_arrSectionBx;
 	CString m_szError;

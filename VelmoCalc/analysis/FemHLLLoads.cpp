@@ -44,31 +44,39 @@ struct Stretch
 	double dStt, dEnd;
 };
 
-// Roadway stretches (maximal runs of roadway nodes) from the left, in m
-// from the left slab edge.
-std::vector<Stretch> RoadStretches(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
+// Roadway stretches (maximal runs of roadway nodes), in m from the left
+// slab edge: from the left, or with bFromRight from the right, in the
+// order they are met.
+std::vector<Stretch> RoadStretches(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, bool bFromRight = false)
 {
 	std::vector<Stretch> arr;
-	double x = 0.0, dStt = 0.0;
+	const long n = pBridge->GetQtyHDanNode();
+	double x = bFromRight ? pBridge->GetWidthSlabDom(pBx) / kMm : 0.0;
+	double dOpen = 0.0;
 	bool bIn = false;
-	for (long i = 0; i < pBridge->GetQtyHDanNode(); ++i)
+	auto close = [&] { arr.push_back(bFromRight ? Stretch{x, dOpen} : Stretch{dOpen, x}); };
+	for (long k = 0; k < n; ++k)
 	{
+		const long i = bFromRight ? n - 1 - k : k;
 		const double w = pBridge->GetLengthHDanDom(pBx, i) / kMm;
 		if (pBridge->GetValueTypeHDan(i, 1) == kRoad)
 		{
 			if (!bIn)
-				dStt = x;
+				dOpen = x;
 			bIn = true;
 		}
 		else if (bIn)
 		{
-			arr.push_back({dStt, x});
+			close();
 			bIn = false;
 		}
-		x += w;
+		if (bFromRight)
+			x -= w;
+		else
+			x += w;
 	}
 	if (bIn)
-		arr.push_back({dStt, x});
+		close();
 	return arr;
 }
 
@@ -122,16 +130,28 @@ void CFemHLLCalc::MakeForcePreDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 	xPrev = xl;
 	// Cantilever steps (their distances and depths), as the slab outline has them.
 	const bool bStep = pBridge->m_cValueJ != 0 && pBridge->m_arrCantileverStep.GetSize() > 0;
+	// The haunch points of girder g at the section (nTU 1: the outline of
+	// the turnover girder); null where the girder has no Bx there.
+	auto hunch = [&](long g, CDPoint* pt, long nTU) {
+		CPlateBasicIndex* b = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(g), TRUE);
+		if (b)
+			pBridge->GetGirder(g)->GetHunchXyDom(b, pt, 0, 0, nTU);
+		return b;
+	};
+	// The last piece, to the right slab edge and the slab's depth there.
+	auto lastPiece = [&] {
+		const double t = pBridge->GetSlabThick(1);
+		AddTrapForceAtLeft(pFEM, pos(xPrev), dRight, -tPrev / kMm * gc, -t / kMm * gc, nCase, szName);
+	};
 	if (!pBridge->IsTUGir())
 	{
 		bool bFirst = true;
 		for (long g = 0; g < nG; ++g)
 		{
-			CPlateBasicIndex* b = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(g), TRUE);
+			CDPoint pt[10];
+			CPlateBasicIndex* b = hunch(g, pt, 0);
 			if (!b)
 				continue;
-			CDPoint pt[10];
-			pBridge->GetGirder(g)->GetHunchXyDom(b, pt, 0, 0, 0);
 			if (bFirst)
 			{
 				// A stepped cantilever: the edge to the step, the step to the haunch.
@@ -156,8 +176,7 @@ void CFemHLLCalc::MakeForcePreDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 			if (bStep)
 				piece(xPrev + pBridge->m_arrCantileverStep.GetAt(pBridge->m_arrCantileverStep.GetSize() - 1),
 				      pBridge->m_dValueJ[1]);
-			const double t = pBridge->GetSlabThick(1);
-			AddTrapForceAtLeft(pFEM, pos(xPrev), dRight, -tPrev / kMm * gc, -t / kMm * gc, nCase, szName);
+			lastPiece();
 		}
 		return;
 	}
@@ -166,11 +185,10 @@ void CFemHLLCalc::MakeForcePreDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 	bool bFirst = true;
 	for (long g = 0; g < nG; ++g)
 	{
-		CPlateBasicIndex* b = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(g), TRUE);
+		CDPoint pt[10];
+		CPlateBasicIndex* b = hunch(g, pt, 1);
 		if (!b)
 			continue;
-		CDPoint pt[10];
-		pBridge->GetGirder(g)->GetHunchXyDom(b, pt, 0, 0, 1);
 		if (bFirst)
 		{
 			piece(pt[0].x, depth(b, pt[0]));
@@ -189,10 +207,7 @@ void CFemHLLCalc::MakeForcePreDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 		}
 	}
 	if (!bFirst)
-	{
-		const double t = pBridge->GetSlabThick(1);
-		AddTrapForceAtLeft(pFEM, pos(xPrev), dRight, -tPrev / kMm * gc, -t / kMm * gc, nCase, szName);
-	}
+		lastPiece();
 	const long nCaseTU = nLC;
 	AddCaseName(pFEM, nLC++, "BEF_TU");
 	const girder_deck::TUConcrete tu = girder_deck::GetTUConcrete(pBridge);
@@ -385,7 +400,14 @@ BOOL CFemHLLCalc::SetDBDLLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nSid
 	}
 	if ((long)unit.size() < nLanes)
 		return FALSE;
-	for (const CHLLLaneElement& el : unit)
+	LoadLaneElements(pFEM, unit, pUnit, nLC, nType);
+	return TRUE;
+}
+
+void CFemHLLCalc::LoadLaneElements(CFEMManage* pFEM, const std::vector<CHLLLaneElement>& arr, CHLLLaneUnit* pUnit,
+                                   long nLC, LIVETYPE nType)
+{
+	for (const CHLLLaneElement& el : arr)
 	{
 		if (pUnit)
 			pUnit->m_Elements.push_back(el);
@@ -397,7 +419,6 @@ BOOL CFemHLLCalc::SetDBDLLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nSid
 		else
 			AddUnitTrapForceAtLeft(pFEM, el.m_dLeftPos, el.m_dRightPos, nLC, "");
 	}
-	return TRUE;
 }
 
 void CFemHLLCalc::InsertPreLane(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long nIdx, long nLC,
@@ -405,18 +426,9 @@ void CFemHLLCalc::InsertPreLane(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit*
 {
 	if (!pLane || !pUnit || pLane->m_Units.empty() || nIdx < 0 || nIdx >= (long)pLane->m_Units.size())
 		return;
+	// Copied first: pUnit may be a unit of the same lane.
 	const std::vector<CHLLLaneElement> prev = pLane->m_Units[(size_t)nIdx].m_Elements;
-	for (const CHLLLaneElement& el : prev)
-	{
-		pUnit->m_Elements.push_back(el);
-		if (nType == LIVE_DB)
-		{
-			AddUnitPointForceAtLeft(pFEM, el.m_dLeftPos, nLC, "");
-			AddUnitPointForceAtLeft(pFEM, el.m_dRightPos, nLC, "");
-		}
-		else
-			AddUnitTrapForceAtLeft(pFEM, el.m_dLeftPos, el.m_dRightPos, nLC, "");
-	}
+	LoadLaneElements(pFEM, prev, pUnit, nLC, nType);
 }
 
 void CFemHLLCalc::MakeForceLiveLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long n, long& nLC, LIVETYPE nType)
@@ -437,32 +449,7 @@ void CFemHLLCalc::MakeForceLiveLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, lon
 	{
 		CPlateBasicIndex* pBxG = MatchOn(pBridge, pBx, nPass == 0 ? 0 : nLast);
 		// Stretches in the pass's order: from the left, or from the right.
-		std::vector<Stretch> arr;
-		if (nPass == 0)
-			arr = RoadStretches(pBridge, pBxG);
-		else
-		{
-			double x = pBridge->GetWidthSlabDom(pBxG) / kMm, dEnd = 0.0;
-			bool bIn = false;
-			for (long i = pBridge->GetQtyHDanNode() - 1; i >= 0; --i)
-			{
-				const double w = pBridge->GetLengthHDanDom(pBxG, i) / kMm;
-				if (pBridge->GetValueTypeHDan(i, 1) == kRoad)
-				{
-					if (!bIn)
-						dEnd = x;
-					bIn = true;
-				}
-				else if (bIn)
-				{
-					arr.push_back({x, dEnd});
-					bIn = false;
-				}
-				x -= w;
-			}
-			if (bIn)
-				arr.push_back({x, dEnd});
-		}
+		const std::vector<Stretch> arr = RoadStretches(pBridge, pBxG, nPass == 1);
 		CHLLLane lane;
 		long k = 1;
 		for (size_t s = 0; s < arr.size(); ++s)

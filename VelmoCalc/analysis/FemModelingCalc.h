@@ -33,6 +33,7 @@ class CPlateBasicIndex;
 class CFEMManage;
 class CFrameSection;
 class CJoint;
+class CCalcData;
 
 class CFemModelingCalc
 {
@@ -224,6 +225,28 @@ public:
 private:
 	CDararIzidurApp* GetBridge() const;
 	CPlateGirderApp* GetGirder(long nG) const;
+	// What the dead-load cases before composite action read: the bridge,
+	// the calculation data, the steel weight gs (kN/m³, with its self-weight
+	// factor) and the turnover flags; FALSE where the model or data is missing.
+	struct SPreDeadInputs
+	{
+		CDararIzidurApp* pBridge = nullptr;
+		CCalcData* pCalc = nullptr;
+		double gs = 0.0;
+		BOOL bTU = FALSE;
+		BOOL bCont = FALSE;
+	};
+	BOOL GetPreDeadInputs(CFEMManage* pFEM, SPreDeadInputs& in) const;
+	// The steel weight K (kN/m) of each girder element with a Bx at both
+	// ends, in element order: the mean of its section areas of kind nKind
+	// at the two ends times gs; pBxS its start Bx.
+	struct SGirderSteel
+	{
+		long nElem;
+		CPlateBasicIndex* pBxS;
+		double K;
+	};
+	std::vector<SGirderSteel> GetGirderSteelWeights(CFEMManage* pFEM, long nKind, double gs);
 	// What both effective widths read of girder nG at dSta: the girder, its
 	// Bx, whether the section is a support one (never on a single span) and
 	// the span length; a null Bx where the bridge, the girder or the Bx is

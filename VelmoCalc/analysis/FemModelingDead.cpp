@@ -76,22 +76,27 @@ double HLLReaction(CVelmoCalcStd* pStd, long nModel, long nGirder, long nSet)
 }
 }  // namespace fem_dead
 
-void CFemModelingCalc::MakeForcePreDead(CFEMManage* pFEM, long nKind, long& n)
+BOOL CFemModelingCalc::GetPreDeadInputs(CFEMManage* pFEM, SPreDeadInputs& in) const
 {
-	using namespace fem_dead;
-	CDararIzidurApp* pBridge = GetBridge();
-	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (!pFEM || !pBridge || !pCalc || !m_pCalcStd)
-		return;
-	const double gs = hll_input::SteelUnitWeight(pCalc, m_pDataManage->GetSteelUWeight()->m_dSteel) * kUnitWeight *
-	                  pCalc->GetSteelSelfWeightFactor();
-	const BOOL bTU = pBridge->IsTUGir();
-	const BOOL bCont = pBridge->IsTUContinuousSpan();
-	NewCase(pFEM, n, "STEEL", "합성전 사하중(강재 자중)");
+	in.pBridge = GetBridge();
+	in.pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (!pFEM || !in.pBridge || !in.pCalc || !m_pCalcStd)
+		return FALSE;
+	in.gs = hll_input::SteelUnitWeight(in.pCalc, m_pDataManage->GetSteelUWeight()->m_dSteel) * fem_dead::kUnitWeight *
+	        in.pCalc->GetSteelSelfWeightFactor();
+	in.bTU = in.pBridge->IsTUGir();
+	in.bCont = in.pBridge->IsTUContinuousSpan();
+	return TRUE;
+}
+
+std::vector<CFemModelingCalc::SGirderSteel> CFemModelingCalc::GetGirderSteelWeights(CFEMManage* pFEM, long nKind,
+                                                                                    double gs)
+{
+	std::vector<SGirderSteel> arr;
 	for (long e = 0; e < pFEM->GetElementSize(); ++e)
 	{
 		CElement* pElem = pFEM->GetElement((WORD)e);
-		if (!IsGirderElem(pElem))
+		if (!fem_dead::IsGirderElem(pElem))
 			break;
 		CPlateBasicIndex* pBxS = m_pCalcStd->GetBxByJoint(pFEM->GetJoint(pElem->m_nJStt));
 		CPlateBasicIndex* pBxE = m_pCalcStd->GetBxByJoint(pFEM->GetJoint(pElem->m_nJEnd));
@@ -101,11 +106,22 @@ void CFemModelingCalc::MakeForcePreDead(CFEMManage* pFEM, long nKind, long& n)
 		const double a1 = GetSectionCoeffAs(nKind);
 		GetSectionCoefficient(pBxE, 0, 0.0, 0);
 		const double a2 = GetSectionCoeffAs(nKind);
-		const double K = (a1 + a2) / 2.0 / kMm2 * gs;
-		// A one-span turnover girder is cast upside down: its own weight acts upward.
-		const double w = bTU && !bCont ? K : -K;
-		Uniform(pFEM, e, n, CVector(0, 0, w), bTU ? "TU거더" : "거더");
+		arr.push_back({e, pBxS, (a1 + a2) / 2.0 / fem_dead::kMm2 * gs});
 	}
+	return arr;
+}
+
+void CFemModelingCalc::MakeForcePreDead(CFEMManage* pFEM, long nKind, long& n)
+{
+	using namespace fem_dead;
+	SPreDeadInputs in;
+	if (!GetPreDeadInputs(pFEM, in))
+		return;
+	const auto [pBridge, pCalc, gs, bTU, bCont] = in;
+	NewCase(pFEM, n, "STEEL", "합성전 사하중(강재 자중)");
+	// A one-span turnover girder is cast upside down: its own weight acts upward.
+	for (const SGirderSteel& s : GetGirderSteelWeights(pFEM, nKind, gs))
+		Uniform(pFEM, s.nElem, n, CVector(0, 0, bTU && !bCont ? s.K : -s.K), bTU ? "TU거더" : "거더");
 	if (!bTU)
 	{
 		for (long e = 0; e < pFEM->GetElementSize(); ++e)
@@ -162,14 +178,10 @@ void CFemModelingCalc::MakeForcePreDead_Turn(CFEMManage* pFEM, long nKind, long&
 {
 	using namespace fem_dead;
 	(void)nKind;
-	CDararIzidurApp* pBridge = GetBridge();
-	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (!pFEM || !pBridge || !pCalc || !m_pCalcStd)
+	SPreDeadInputs in;
+	if (!GetPreDeadInputs(pFEM, in))
 		return;
-	const double gs = hll_input::SteelUnitWeight(pCalc, m_pDataManage->GetSteelUWeight()->m_dSteel) * kUnitWeight *
-	                  pCalc->GetSteelSelfWeightFactor();
-	const BOOL bTU = pBridge->IsTUGir();
-	const BOOL bCont = pBridge->IsTUContinuousSpan();
+	const auto [pBridge, pCalc, gs, bTU, bCont] = in;
 	// Without lateral-distribution models the cases exist without the
 	// concrete, as the other dead-load stages keep them.
 	const bool bHLL = m_pCalcStd->GetSizeHLLFemData() > 0;
@@ -188,22 +200,11 @@ void CFemModelingCalc::MakeForcePreDead_Turn(CFEMManage* pFEM, long nKind, long&
 	if (!bCont)
 	{
 		NewCase(pFEM, n, "TURNING", "180˚ TURNING (강재거더 자중 + 구속콘크리트 자중)");
-		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		for (const SGirderSteel& s : GetGirderSteelWeights(pFEM, 0, gs))
 		{
-			CElement* pElem = pFEM->GetElement((WORD)e);
-			if (!IsGirderElem(pElem))
-				break;
-			CPlateBasicIndex* pBxS = m_pCalcStd->GetBxByJoint(pFEM->GetJoint(pElem->m_nJStt));
-			CPlateBasicIndex* pBxE = m_pCalcStd->GetBxByJoint(pFEM->GetJoint(pElem->m_nJEnd));
-			if (!pBxS || !pBxE)
-				continue;
-			GetSectionCoefficient(pBxS, 0, 0.0, 0);
-			const double a1 = GetSectionCoeffAs(0);
-			GetSectionCoefficient(pBxE, 0, 0.0, 0);
-			const double a2 = GetSectionCoeffAs(0);
-			const double K = (a1 + a2) / 2.0 / kMm2 * gs;
-			const double R = bHLL ? HLLReaction(m_pCalcStd, GetHLLNoByElemID(e), pBxS->GetNumberGirder(), 1) : 0.0;
-			Uniform(pFEM, e, n, CVector(0, 0, -2.0 * (R + K)), "TU거더");
+			const double R =
+			    bHLL ? HLLReaction(m_pCalcStd, GetHLLNoByElemID(s.nElem), s.pBxS->GetNumberGirder(), 1) : 0.0;
+			Uniform(pFEM, s.nElem, n, CVector(0, 0, -2.0 * (R + s.K)), "TU거더");
 		}
 		++n;
 	}

@@ -13,6 +13,7 @@
 
 #include <Kelvo/FEMManage.h>
 
+#include <array>
 #include <cmath>
 
 namespace fem_result
@@ -30,25 +31,10 @@ void CopyPoints(const CResultForce* r, CElementResult* pRec, int k)
 			pRec->m_dValue[k][c][p] = r->GetForce(p, kFromLibrary[c]);
 }
 
-// One result set of every element into slot k; a negative set or one
-// beyond an element's sets is skipped.
-void CopySet(CFEMManage* pFEM, CResultArray* pRes, long nSet, int k)
-{
-	if (!pFEM || !pRes || nSet < 0)
-		return;
-	for (long e = 0; e < pFEM->GetElementSize(); ++e)
-	{
-		CElement* pElem = pFEM->GetElement((WORD)e);
-		CElementResult* pRec = pRes->GetElementResult(e);
-		if (!pRec || nSet >= pElem->GetResultSize())
-			continue;
-		if (const CResultForce* r = pElem->GetResultForce(nSet))
-			CopyPoints(r, pRec, k);
-	}
-}
-
-// The element's own set counted from its last one (1 the last).
-void CopySetFromEnd(CFEMManage* pFEM, CResultArray* pRes, long nFromEnd, int k)
+// One result set of every element into slot k: set nSet, or with
+// nFromEnd > 0 the element's own set counted from its last one (1 the
+// last); an element without that set is skipped.
+void CopyElementSet(CFEMManage* pFEM, CResultArray* pRes, long nSet, long nFromEnd, int k)
 {
 	if (!pFEM || !pRes)
 		return;
@@ -56,10 +42,11 @@ void CopySetFromEnd(CFEMManage* pFEM, CResultArray* pRes, long nFromEnd, int k)
 	{
 		CElement* pElem = pFEM->GetElement((WORD)e);
 		CElementResult* pRec = pRes->GetElementResult(e);
-		const long nSet = pElem->GetResultSize() - nFromEnd;
-		if (!pRec || nSet < 0)
+		const long nSize = pElem->GetResultSize();
+		const long n = nFromEnd > 0 ? nSize - nFromEnd : nSet;
+		if (!pRec || n < 0 || n >= nSize)
 			continue;
-		if (const CResultForce* r = pElem->GetResultForce(nSet))
+		if (const CResultForce* r = pElem->GetResultForce(n))
 			CopyPoints(r, pRec, k);
 	}
 }
@@ -83,7 +70,7 @@ void CopyJointSet(CFEMManage* pFEM, CResultArray* pRes, long nSet, int s)
 void CopyNamed(CFEMManage* pFEM, CResultArray* pRes, const char* szName, int k)
 {
 	if (pFEM)
-		CopySet(pFEM, pRes, pFEM->GetLoadCaseIndex(szName), k);
+		CopyElementSet(pFEM, pRes, pFEM->GetLoadCaseIndex(szName), 0, k);
 }
 }  // namespace fem_result
 
@@ -105,212 +92,212 @@ void CFemModelingCalc::MakeResultData()
 	}
 }
 
-void CFemModelingCalc::MakeSummaryOfElementForce()
+namespace fem_result
 {
-	using namespace fem_result;
-	CDararIzidurApp* pBridge = GetBridge();
-	if (!pBridge || !m_pCalcStd)
-		return;
-	const BOOL bTU = pBridge->IsTUGir();
-	const BOOL bCont = pBridge->IsTUContinuousSpan();
-	CFEMManage* p0 = m_pCalcStd->GetModelingFemData(0);
-	CResultArray* r0 = m_pCalcStd->GetModelingResult(0);
-	if (HasElementResults(p0))
+// The last two sets of a model into slots k and k + 1.
+template <class Sets>
+void CopyLastTwo(CFEMManage* pFEM, CResultArray* pRes, int k)
+{
+	Sets::Copy(pFEM, pRes, pFEM->GetLoadCaseSize() - 2, k);
+	Sets::Copy(pFEM, pRes, pFEM->GetLoadCaseSize() - 1, k + 1);
+}
+
+// The result arrays of the model kinds 0 to 4.
+using KindResults = std::array<CResultArray*, 5>;
+
+// The element summary: section forces per element and point.
+struct ElementSets
+{
+	static bool Has(CFEMManage* p) { return HasElementResults(p); }
+	static void Copy(CFEMManage* pFEM, CResultArray* pRes, long nSet, int k) { CopyElementSet(pFEM, pRes, nSet, 0, k); }
+
+	// The temporary state of a continuous turnover girder: the larger of
+	// "TMPSTCON" MAX and MIN in magnitude, the minimum on a tie.
+	static void CopyTemporary(CFEMManage* p0, CResultArray* r0)
 	{
-		CopySet(p0, r0, 0, 0);
-		if (!bTU)
-			CopySet(p0, r0, 1, 5);
-		else if (bCont)
+		for (long e = 0; e < p0->GetElementSize(); ++e)
 		{
-			CopySet(p0, r0, 1, 1);
-			// The temporary state: the larger of "TMPSTCON" MAX and MIN in
-			// magnitude, the minimum on a tie.
-			for (long e = 0; e < p0->GetElementSize(); ++e)
-			{
-				CElement* pElem = p0->GetElement((WORD)e);
-				CElementResult* pRec = r0 ? r0->GetElementResult(e) : nullptr;
-				const CResultForce* a = pElem->GetResultForce(2);
-				const CResultForce* b = pElem->GetResultForce(3);
-				if (!pRec || !a || !b)
-					continue;
-				for (int p = 0; p < a->GetPointSize() && p < CElementResult::kPoint; ++p)
-					for (int c = 0; c < 6; ++c)
-					{
-						const double va = a->GetForce(p, kFromLibrary[c]), vb = b->GetForce(p, kFromLibrary[c]);
-						pRec->m_dValue[2][c][p] = std::fabs(vb) >= std::fabs(va) ? vb : va;
-					}
-			}
+			CElement* pElem = p0->GetElement((WORD)e);
+			CElementResult* pRec = r0 ? r0->GetElementResult(e) : nullptr;
+			const CResultForce* a = pElem->GetResultForce(2);
+			const CResultForce* b = pElem->GetResultForce(3);
+			if (!pRec || !a || !b)
+				continue;
+			for (int p = 0; p < a->GetPointSize() && p < CElementResult::kPoint; ++p)
+				for (int c = 0; c < 6; ++c)
+				{
+					const double va = a->GetForce(p, kFromLibrary[c]), vb = b->GetForce(p, kFromLibrary[c]);
+					pRec->m_dValue[2][c][p] = std::fabs(vb) >= std::fabs(va) ? vb : va;
+				}
 		}
 	}
-	if (bTU)
+
+	// The live-load envelopes from each element's own last two sets, then
+	// the crowd-and-car sets (the car alone where there is no crowd).
+	static void CopyLive(CFEMManage* p3, CResultArray* r3)
 	{
-		CFEMManage* p1 = m_pCalcStd->GetModelingFemData(1);
-		CResultArray* r1 = m_pCalcStd->GetModelingResult(1);
-		if (HasElementResults(p1))
-		{
-			long nSet = 0;
-			CopySet(p1, r1, nSet++, 3);
-			if (pBridge->m_nQtyJigan < 2)
-				CopySet(p1, r1, nSet++, 4);
-			CopySet(p1, r1, nSet, 5);
-		}
-	}
-	CFEMManage* p2 = m_pCalcStd->GetModelingFemData(2);
-	if (HasElementResults(p2))
-		CopySet(p2, m_pCalcStd->GetModelingResult(2), 0, 6);
-	CFEMManage* p4 = m_pCalcStd->GetModelingFemData(4);
-	if (HasElementResults(p4))
-	{
-		CopySet(p4, m_pCalcStd->GetModelingResult(4), p4->GetLoadCaseSize() - 2, 11);
-		CopySet(p4, m_pCalcStd->GetModelingResult(4), p4->GetLoadCaseSize() - 1, 12);
-	}
-	CFEMManage* p3 = m_pCalcStd->GetModelingFemData(3);
-	CResultArray* r3 = m_pCalcStd->GetModelingResult(3);
-	if (HasElementResults(p3))
-	{
-		CopySetFromEnd(p3, r3, 2, 7);
-		CopySetFromEnd(p3, r3, 1, 8);
+		CopyElementSet(p3, r3, 0, 2, 7);
+		CopyElementSet(p3, r3, 0, 1, 8);
 		const bool bPeoCar = p3->GetLoadCaseIndex("PEOCAR MAX") >= 0;
 		CopyNamed(p3, r3, bPeoCar ? "PEOCAR MAX" : "CAR MAX", 9);
 		CopyNamed(p3, r3, p3->GetLoadCaseIndex("PEOCAR MIN") >= 0 ? "PEOCAR MIN" : "CAR MIN", 10);
 	}
-	// The totals, in the kind-0 records.
-	if (!p0 || !r0)
-		return;
-	CResultArray* r1 = m_pCalcStd->GetModelingResult(1);
-	CResultArray* r2 = m_pCalcStd->GetModelingResult(2);
-	CResultArray* r4 = m_pCalcStd->GetModelingResult(4);
-	const long nSet = p0->GetLoadCaseSize() - (bTU ? 1 : 2);
-	for (long e = 0; e < p0->GetElementSize(); ++e)
+
+	// The totals, in the kind-0 records: 27 the dead load with the live
+	// and settlement maxima, 28 with their minima.
+	static void AddTotals(CFEMManage* p0, const KindResults& res, BOOL bTU)
 	{
-		CElement* pElem = p0->GetElement((WORD)e);
-		const CResultForce* r = nSet >= 0 ? pElem->GetResultForce(nSet) : nullptr;
-		CElementResult* a = r0->GetElementResult(e);
-		if (!r || !a)
-			continue;
-		CElementResult* b = bTU && r1 ? r1->GetElementResult(e) : nullptr;
-		CElementResult* c2 = r2 ? r2->GetElementResult(e) : nullptr;
-		CElementResult* c3 = r3 ? r3->GetElementResult(e) : nullptr;
-		CElementResult* c4 = r4 ? r4->GetElementResult(e) : nullptr;
-		for (int p = 0; p < r->GetPointSize() && p < CElementResult::kPoint; ++p)
-			for (int c = 0; c < 6; ++c)
-			{
-				double dDead = a->m_dValue[0][c][p] + (c2 ? c2->m_dValue[6][c][p] : 0.0);
-				// A continuous turnover girder carries the restraint concrete
-				// of its positive-moment zones on the steel section (kind 0,
-				// result 1) and the rest after turning (kind 1); both are dead
-				// load.  The temporary state (result 2) is their envelope with
-				// the steel, not a load of its own.
-				if (bTU)
-					dDead += a->m_dValue[1][c][p] +
-					         (b ? b->m_dValue[3][c][p] + b->m_dValue[4][c][p] + b->m_dValue[5][c][p] : 0.0);
-				else
-					dDead += a->m_dValue[5][c][p];
-				a->m_dValue[27][c][p] =
-				    dDead + (c3 ? c3->m_dValue[7][c][p] : 0.0) + (c4 ? c4->m_dValue[11][c][p] : 0.0);
-				a->m_dValue[28][c][p] =
-				    dDead + (c3 ? c3->m_dValue[8][c][p] : 0.0) + (c4 ? c4->m_dValue[12][c][p] : 0.0);
-			}
+		const long nSet = p0->GetLoadCaseSize() - (bTU ? 1 : 2);
+		for (long e = 0; e < p0->GetElementSize(); ++e)
+		{
+			CElement* pElem = p0->GetElement((WORD)e);
+			const CResultForce* r = nSet >= 0 ? pElem->GetResultForce(nSet) : nullptr;
+			CElementResult* a = res[0]->GetElementResult(e);
+			if (!r || !a)
+				continue;
+			CElementResult* b = bTU && res[1] ? res[1]->GetElementResult(e) : nullptr;
+			CElementResult* c2 = res[2] ? res[2]->GetElementResult(e) : nullptr;
+			CElementResult* c3 = res[3] ? res[3]->GetElementResult(e) : nullptr;
+			CElementResult* c4 = res[4] ? res[4]->GetElementResult(e) : nullptr;
+			for (int p = 0; p < r->GetPointSize() && p < CElementResult::kPoint; ++p)
+				for (int c = 0; c < 6; ++c)
+				{
+					double dDead = a->m_dValue[0][c][p] + (c2 ? c2->m_dValue[6][c][p] : 0.0);
+					// A continuous turnover girder carries the restraint concrete
+					// of its positive-moment zones on the steel section (kind 0,
+					// result 1) and the rest after turning (kind 1); both are dead
+					// load.  The temporary state (result 2) is their envelope with
+					// the steel, not a load of its own.
+					if (bTU)
+						dDead += a->m_dValue[1][c][p] +
+						         (b ? b->m_dValue[3][c][p] + b->m_dValue[4][c][p] + b->m_dValue[5][c][p] : 0.0);
+					else
+						dDead += a->m_dValue[5][c][p];
+					a->m_dValue[27][c][p] =
+					    dDead + (c3 ? c3->m_dValue[7][c][p] : 0.0) + (c4 ? c4->m_dValue[11][c][p] : 0.0);
+					a->m_dValue[28][c][p] =
+					    dDead + (c3 ? c3->m_dValue[8][c][p] : 0.0) + (c4 ? c4->m_dValue[12][c][p] : 0.0);
+				}
+		}
 	}
+};
+
+// The joint summary: reaction and displacement vectors per joint.
+struct JointSets
+{
+	static bool Has(CFEMManage* p) { return HasJointResults(p); }
+	static void Copy(CFEMManage* pFEM, CResultArray* pRes, long nSet, int k) { CopyJointSet(pFEM, pRes, nSet, k); }
+	static void CopyTemporary(CFEMManage* p0, CResultArray* r0) { CopyJointSet(p0, r0, 2, 2); }
+	static void CopyLive(CFEMManage* p3, CResultArray* r3) { CopyLastTwo<JointSets>(p3, r3, 7); }
+
+	// The totals, in the kind-0 records: 13 the dead load with the live and
+	// settlement maxima, 14 with their minima.
+	static void AddTotals(CFEMManage* p0, const KindResults& res, BOOL bTU)
+	{
+		for (long j = 0; j < p0->GetJointSize(); ++j)
+		{
+			CJointResult* a = res[0]->GetJointResult(j);
+			if (!a)
+				continue;
+			CJointResult* b = bTU && res[1] ? res[1]->GetJointResult(j) : nullptr;
+			CJointResult* c2 = res[2] ? res[2]->GetJointResult(j) : nullptr;
+			CJointResult* c3 = res[3] ? res[3]->GetJointResult(j) : nullptr;
+			CJointResult* c4 = res[4] ? res[4]->GetJointResult(j) : nullptr;
+			for (int v : {CJointResult::kReaction, CJointResult::kDisplace})
+			{
+				CVector d = a->m_vValue[0][v];
+				if (c2)
+					d += c2->m_vValue[6][v];
+				if (bTU)
+				{
+					// The positive-moment restraint concrete once; the temporary
+					// state (slot 2) is steel plus that concrete again.
+					d += a->m_vValue[1][v];
+					if (b)
+					{
+						d += b->m_vValue[3][v];
+						d += b->m_vValue[4][v];
+						d += b->m_vValue[5][v];
+					}
+				}
+				else
+					d += a->m_vValue[5][v];
+				CVector dMax = d, dMin = d;
+				if (c3)
+				{
+					dMax += c3->m_vValue[7][v];
+					dMin += c3->m_vValue[8][v];
+				}
+				if (c4)
+				{
+					dMax += c4->m_vValue[11][v];
+					dMin += c4->m_vValue[12][v];
+				}
+				a->m_vValue[13][v] = dMax;
+				a->m_vValue[14][v] = dMin;
+			}
+		}
+	}
+};
+
+// One summary, element or joint: the slots that copy a solved set, model
+// by model (the steel model 0, the turned girder 1, model 2, the live
+// loads 3 and model 4), then the totals.
+template <class Sets>
+void Summarize(CVelmoCalcStd* pStd, CDararIzidurApp* pBridge)
+{
+	if (!pBridge || !pStd)
+		return;
+	const BOOL bTU = pBridge->IsTUGir();
+	KindResults res;
+	for (long nKind = 0; nKind < (long)res.size(); ++nKind)
+		res[(size_t)nKind] = pStd->GetModelingResult(nKind);
+	CFEMManage* p0 = pStd->GetModelingFemData(0);
+	if (Sets::Has(p0))
+	{
+		Sets::Copy(p0, res[0], 0, 0);
+		if (!bTU)
+			Sets::Copy(p0, res[0], 1, 5);
+		else if (pBridge->IsTUContinuousSpan())
+		{
+			Sets::Copy(p0, res[0], 1, 1);
+			Sets::CopyTemporary(p0, res[0]);
+		}
+	}
+	if (bTU)
+	{
+		CFEMManage* p1 = pStd->GetModelingFemData(1);
+		if (Sets::Has(p1))
+		{
+			long nSet = 0;
+			Sets::Copy(p1, res[1], nSet++, 3);
+			if (pBridge->m_nQtyJigan < 2)
+				Sets::Copy(p1, res[1], nSet++, 4);
+			Sets::Copy(p1, res[1], nSet, 5);
+		}
+	}
+	CFEMManage* p2 = pStd->GetModelingFemData(2);
+	if (Sets::Has(p2))
+		Sets::Copy(p2, res[2], 0, 6);
+	CFEMManage* p3 = pStd->GetModelingFemData(3);
+	if (Sets::Has(p3))
+		Sets::CopyLive(p3, res[3]);
+	CFEMManage* p4 = pStd->GetModelingFemData(4);
+	if (Sets::Has(p4))
+		CopyLastTwo<Sets>(p4, res[4], 11);
+	if (p0 && res[0])
+		Sets::AddTotals(p0, res, bTU);
+}
+}  // namespace fem_result
+
+void CFemModelingCalc::MakeSummaryOfElementForce()
+{
+	fem_result::Summarize<fem_result::ElementSets>(m_pCalcStd, GetBridge());
 }
 
 void CFemModelingCalc::MakeSummaryOfJointForce()
 {
-	using namespace fem_result;
-	CDararIzidurApp* pBridge = GetBridge();
-	if (!pBridge || !m_pCalcStd)
-		return;
-	const BOOL bTU = pBridge->IsTUGir();
-	const BOOL bCont = pBridge->IsTUContinuousSpan();
-	CFEMManage* p0 = m_pCalcStd->GetModelingFemData(0);
-	CResultArray* r0 = m_pCalcStd->GetModelingResult(0);
-	if (HasJointResults(p0))
-	{
-		CopyJointSet(p0, r0, 0, 0);
-		if (!bTU)
-			CopyJointSet(p0, r0, 1, 5);
-		else if (bCont)
-		{
-			CopyJointSet(p0, r0, 1, 1);
-			CopyJointSet(p0, r0, 2, 2);
-		}
-	}
-	CResultArray* r1 = m_pCalcStd->GetModelingResult(1);
-	if (bTU)
-	{
-		CFEMManage* p1 = m_pCalcStd->GetModelingFemData(1);
-		if (HasJointResults(p1))
-		{
-			long nSet = 0;
-			CopyJointSet(p1, r1, nSet++, 3);
-			if (pBridge->m_nQtyJigan < 2)
-				CopyJointSet(p1, r1, nSet++, 4);
-			CopyJointSet(p1, r1, nSet, 5);
-		}
-	}
-	CFEMManage* p2 = m_pCalcStd->GetModelingFemData(2);
-	CResultArray* r2 = m_pCalcStd->GetModelingResult(2);
-	if (HasJointResults(p2))
-		CopyJointSet(p2, r2, 0, 6);
-	CFEMManage* p3 = m_pCalcStd->GetModelingFemData(3);
-	CResultArray* r3 = m_pCalcStd->GetModelingResult(3);
-	if (HasJointResults(p3))
-	{
-		CopyJointSet(p3, r3, p3->GetLoadCaseSize() - 2, 7);
-		CopyJointSet(p3, r3, p3->GetLoadCaseSize() - 1, 8);
-	}
-	CFEMManage* p4 = m_pCalcStd->GetModelingFemData(4);
-	CResultArray* r4 = m_pCalcStd->GetModelingResult(4);
-	if (HasJointResults(p4))
-	{
-		CopyJointSet(p4, r4, p4->GetLoadCaseSize() - 2, 11);
-		CopyJointSet(p4, r4, p4->GetLoadCaseSize() - 1, 12);
-	}
-	if (!p0 || !r0)
-		return;
-	for (long j = 0; j < p0->GetJointSize(); ++j)
-	{
-		CJointResult* a = r0->GetJointResult(j);
-		if (!a)
-			continue;
-		CJointResult* b = bTU && r1 ? r1->GetJointResult(j) : nullptr;
-		CJointResult* c2 = r2 ? r2->GetJointResult(j) : nullptr;
-		CJointResult* c3 = r3 ? r3->GetJointResult(j) : nullptr;
-		CJointResult* c4 = r4 ? r4->GetJointResult(j) : nullptr;
-		for (int v : {CJointResult::kReaction, CJointResult::kDisplace})
-		{
-			CVector d = a->m_vValue[0][v];
-			if (c2)
-				d += c2->m_vValue[6][v];
-			if (bTU)
-			{
-				// The positive-moment restraint concrete once; the temporary
-				// state (slot 2) is steel plus that concrete again.
-				d += a->m_vValue[1][v];
-				if (b)
-				{
-					d += b->m_vValue[3][v];
-					d += b->m_vValue[4][v];
-					d += b->m_vValue[5][v];
-				}
-			}
-			else
-				d += a->m_vValue[5][v];
-			CVector dMax = d, dMin = d;
-			if (c3)
-			{
-				dMax += c3->m_vValue[7][v];
-				dMin += c3->m_vValue[8][v];
-			}
-			if (c4)
-			{
-				dMax += c4->m_vValue[11][v];
-				dMin += c4->m_vValue[12][v];
-			}
-			a->m_vValue[13][v] = dMax;
-			a->m_vValue[14][v] = dMin;
-		}
-	}
+	fem_result::Summarize<fem_result::JointSets>(m_pCalcStd, GetBridge());
 }
 
 namespace fem_result

@@ -1,5 +1,7 @@
 #include "VelmoCalc/analysis/ResultArray.h"
 
+#include "VelmoCalc/analysis/OwnedArrays.h"
+
 namespace result_array
 {
 // The smallest archive of one record: its version int.
@@ -20,35 +22,7 @@ void ResizeRecords(std::vector<T*>& arr, long n, std::vector<T*>* pSpare = nullp
 		p->ClearData();
 		arr.push_back(p);
 	}
-	while ((long)arr.size() < n)
-		arr.push_back(new T);
-	while ((long)arr.size() > n)
-	{
-		delete arr.back();
-		arr.pop_back();
-	}
-}
-
-template <class T>
-void SerializeRecords(CArchive& ar, std::vector<T*>& arr)
-{
-	if (ar.IsStoring())
-	{
-		ar << (int)arr.size();
-		for (T* p : arr)
-			p->Serialize(ar);
-		return;
-	}
-	int n = 0;
-	ar >> n;
-	LONGLONG nMax = kMaxRecords;
-	ULONGLONG left = 0;
-	if (ar.GetBytesLeft(left) && (LONGLONG)(left / kMinRecordBytes) < nMax)
-		nMax = (LONGLONG)(left / kMinRecordBytes);
-	ar.CheckCount(n, nMax);
-	ResizeRecords(arr, n);
-	for (T* p : arr)
-		p->Serialize(ar);
+	owned_arrays::Resize(arr, n);
 }
 
 void SerializeVector(CArchive& ar, CVector& v)
@@ -57,6 +31,17 @@ void SerializeVector(CArchive& ar, CVector& v)
 		ar << v.x << v.y << v.z;
 	else
 		ar >> v.x >> v.y >> v.z;
+}
+
+// The version int in front of a record: nStored stored, or the one read.
+int SerializeVersion(CArchive& ar, int nStored)
+{
+	int nVersion = nStored;
+	if (ar.IsStoring())
+		ar << nVersion;
+	else
+		ar >> nVersion;
+	return nVersion;
 }
 }  // namespace result_array
 
@@ -71,11 +56,7 @@ void CElementResult::ClearData()
 // The values are never archived: the record is rebuilt from the models.
 void CElementResult::Serialize(CArchive& ar)
 {
-	int nVersion = 0;
-	if (ar.IsStoring())
-		ar << nVersion;
-	else
-		ar >> nVersion;
+	result_array::SerializeVersion(ar, 0);
 }
 
 void CJointResult::ClearData()
@@ -87,11 +68,7 @@ void CJointResult::ClearData()
 
 void CJointResult::Serialize(CArchive& ar)
 {
-	int nVersion = kVersion;
-	if (ar.IsStoring())
-		ar << nVersion;
-	else
-		ar >> nVersion;
+	const int nVersion = result_array::SerializeVersion(ar, kVersion);
 	for (int v = 0; v < kVector; ++v)
 	{
 		result_array::SerializeVector(ar, m_vValue[0][v]);
@@ -131,11 +108,7 @@ void CResultArray::SetRecordsAside()
 
 void CResultArray::Serialize(CArchive& ar)
 {
-	int nVersion = 0;
-	if (ar.IsStoring())
-		ar << nVersion;
-	else
-		ar >> nVersion;
-	result_array::SerializeRecords(ar, m_arrElementResult);
-	result_array::SerializeRecords(ar, m_arrJointResult);
+	result_array::SerializeVersion(ar, 0);
+	owned_arrays::Serialize(ar, m_arrElementResult, result_array::kMaxRecords, result_array::kMinRecordBytes);
+	owned_arrays::Serialize(ar, m_arrJointResult, result_array::kMaxRecords, result_array::kMinRecordBytes);
 }

@@ -1,6 +1,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 
 #include "VelmoCalc/analysis/CantileverTableText.h"
+#include "VelmoCalc/analysis/OwnedArrays.h"
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
@@ -33,38 +34,11 @@ CVelmoCalcStd::~CVelmoCalcStd()
 	delete m_pDesignExpansionJoint;
 }
 
-void CVelmoCalcStd::Resize(CFemArray& arr, long n)
-{
-	if (n < 0)
-		return;
-	while ((long)arr.size() < n)
-		arr.push_back(new CFEMManage);
-	while ((long)arr.size() > n)
-	{
-		delete arr.back();
-		arr.pop_back();
-	}
-}
+void CVelmoCalcStd::Resize(CFemArray& arr, long n) { owned_arrays::Resize(arr, n); }
 
 void CVelmoCalcStd::SerializeModels(CArchive& ar, CFemArray& arr)
 {
-	if (ar.IsStoring())
-	{
-		ar << (int)arr.size();
-		for (CFEMManage* p : arr)
-			p->Serialize(ar);
-		return;
-	}
-	int n = 0;
-	ar >> n;
-	LONGLONG nMax = kMaxModels;
-	ULONGLONG left = 0;
-	if (ar.GetBytesLeft(left) && (LONGLONG)(left / kMinModelBytes) < nMax)
-		nMax = (LONGLONG)(left / kMinModelBytes);
-	ar.CheckCount(n, nMax);
-	Resize(arr, n);
-	for (CFEMManage* p : arr)
-		p->Serialize(ar);
+	owned_arrays::Serialize(ar, arr, kMaxModels, kMinModelBytes);
 }
 
 void CVelmoCalcStd::Serialize(CArchive& ar)
@@ -73,38 +47,31 @@ void CVelmoCalcStd::Serialize(CArchive& ar)
 	{
 		ar << (int)kVersion << (int)0 << m_nReservedOption << m_dReservedFactor << (int)0 << (int)0;
 		m_pDesignExpansionJoint->Serialize(ar);
-		m_arrReservedText.Serialize(ar);
-		SerializeModels(ar, m_arrHLLFem);
-		SerializeModels(ar, m_arrModelingFem);
-		SerializeModels(ar, m_arrWindFem);
-		SerializeModels(ar, m_arrInfluenceFem);
-		SerializeModels(ar, m_arrCantileverFem);
-		return;
-	}
-	int nVersion = 0, nIgnored = 0;
-	ar >> nVersion;
-	AfxCheckRecordVersion(nVersion, kVersion, "CVelmoCalcStd");
-	if (nVersion < 0)
-		AfxThrowArchiveException(CArchiveException::badSchema, NULL, "calculation manager version");
-	ar >> nIgnored >> m_nReservedOption >> m_dReservedFactor >> nIgnored >> nIgnored;
-	if (nVersion >= 1)
-		m_pDesignExpansionJoint->Serialize(ar);
-	if (nVersion >= 3)
-	{
-		m_arrReservedText.Serialize(ar);
-		SerializeModels(ar, m_arrHLLFem);
-		SerializeModels(ar, m_arrModelingFem);
-		SerializeModels(ar, m_arrWindFem);
-		SerializeModels(ar, m_arrInfluenceFem);
-		SerializeModels(ar, m_arrCantileverFem);
 	}
 	else
 	{
-		// A project of these versions stored no models: none of a project
-		// open before may stay behind.
-		for (CFemArray* a : {&m_arrHLLFem, &m_arrModelingFem, &m_arrWindFem, &m_arrInfluenceFem, &m_arrCantileverFem})
-			Resize(*a, 0);
+		int nVersion = 0, nIgnored = 0;
+		ar >> nVersion;
+		AfxCheckRecordVersion(nVersion, kVersion, "CVelmoCalcStd");
+		if (nVersion < 0)
+			AfxThrowArchiveException(CArchiveException::badSchema, NULL, "calculation manager version");
+		ar >> nIgnored >> m_nReservedOption >> m_dReservedFactor >> nIgnored >> nIgnored;
+		if (nVersion >= 1)
+			m_pDesignExpansionJoint->Serialize(ar);
+		if (nVersion < 3)
+		{
+			// A project of these versions stored no models: none of a
+			// project open before may stay behind.
+			for (CFemArray* a :
+			     {&m_arrHLLFem, &m_arrModelingFem, &m_arrWindFem, &m_arrInfluenceFem, &m_arrCantileverFem})
+				Resize(*a, 0);
+			return;
+		}
 	}
+	// The reserved texts and the models, stored and read alike.
+	m_arrReservedText.Serialize(ar);
+	for (CFemArray* a : {&m_arrHLLFem, &m_arrModelingFem, &m_arrWindFem, &m_arrInfluenceFem, &m_arrCantileverFem})
+		SerializeModels(ar, *a);
 }
 
 CDararIzidurApp* CVelmoCalcStd::GetBridge() const { return m_pDataManage ? m_pDataManage->GetBridge() : nullptr; }
@@ -155,18 +122,7 @@ void CVelmoCalcStd::RemoveModelingFemData()
 	MakeResultArray(0);
 }
 
-void CVelmoCalcStd::MakeResultArray(long n)
-{
-	if (n < 0)
-		return;
-	while ((long)m_arrModelingResult.size() < n)
-		m_arrModelingResult.push_back(new CResultArray);
-	while ((long)m_arrModelingResult.size() > n)
-	{
-		delete m_arrModelingResult.back();
-		m_arrModelingResult.pop_back();
-	}
-}
+void CVelmoCalcStd::MakeResultArray(long n) { owned_arrays::Resize(m_arrModelingResult, n); }
 
 void CVelmoCalcStd::EmptyResultArray(long n)
 {

@@ -194,9 +194,17 @@ void CCalcFloor::GetElementIndex_Cantilever(CFEMManage* pFEM, long nPart, CLongA
 			arrElem.Add(e);
 		}
 	}
-	else if (nPart == 1)
+	else
 	{
-		const double xn = ref.back();
+		// The elements from the first on with both end joints, up to the
+		// first that starts below the slab level 0.
+		struct SlabElement
+		{
+			long e;
+			const CJoint* pS;
+			const CJoint* pT;
+		};
+		std::vector<SlabElement> slab;
 		for (long e = 0; e < nElem; ++e)
 		{
 			const CElement* pE = pFEM->GetElement((WORD)e);
@@ -204,27 +212,24 @@ void CCalcFloor::GetElementIndex_Cantilever(CFEMManage* pFEM, long nPart, CLongA
 			const CJoint* pT = pE ? joint(pE->m_nJEnd) : nullptr;
 			if (pS == nullptr || pT == nullptr || pS->m_vPoint.z < 0.0)
 				break;
-			if (pT->m_vPoint.x >= xn)
-				arrElem.Add(e);
+			slab.push_back({e, pS, pT});
 		}
-	}
-	else
-	{
+		if (nPart == 1)
+		{
+			const double xn = ref.back();
+			for (const SlabElement& el : slab)
+				if (el.pT->m_vPoint.x >= xn)
+					arrElem.Add(el.e);
+			return;
+		}
 		std::vector<double> mid;
 		const long nRef = (long)ref.size();
 		for (long k = 2; k < nRef - 1; k += 3)
 			mid.push_back((ref[k] + ref[k + 1]) / 2.0);
-		for (long e = 0; e < nElem; ++e)
-		{
-			const CElement* pE = pFEM->GetElement((WORD)e);
-			const CJoint* pS = pE ? joint(pE->m_nJStt) : nullptr;
-			const CJoint* pT = pE ? joint(pE->m_nJEnd) : nullptr;
-			if (pS == nullptr || pT == nullptr || pS->m_vPoint.z < 0.0)
-				break;
+		for (const SlabElement& el : slab)
 			for (double m : mid)
-				if (std::fabs(pS->m_vPoint.x - m) <= 1e-9 || std::fabs(pT->m_vPoint.x - m) <= 1e-9)
-					arrElem.Add(e);
-		}
+				if (std::fabs(el.pS->m_vPoint.x - m) <= 1e-9 || std::fabs(el.pT->m_vPoint.x - m) <= 1e-9)
+					arrElem.Add(el.e);
 	}
 }
 

@@ -53,14 +53,10 @@ long CVelmoBMXL::GetHunchTableRows(long nPoints)
 void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 {
 	using namespace bm_calc_basis;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CRimvoData* pDeck = GetDeckData();
-	CVelmoOutBMFormat* pFormat = GetFormat();
-	if (pXL == nullptr || pBridge == nullptr || pDM == nullptr || pDeck == nullptr || pFormat == nullptr)
+	DeckSheetData data;
+	if (!OpenDeckSheet(pXL, arrUsed, "산출근거", data))
 		return;
-	pXL->SetActiveSheet("산출근거");
-	arrUsed.Add("산출근거");
+	auto [pBridge, pDM, pDeck, pFormat] = data;
 	if (IsAbort())
 		return;
 	const CBMOption& opt = pDeck->m_BMOption;

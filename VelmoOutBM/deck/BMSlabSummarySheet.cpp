@@ -47,14 +47,10 @@ CString JointName(CDesignExpansionJoint* pJoint, long i)
 void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 {
 	using namespace bm_slab_summary;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CRimvoData* pDeck = GetDeckData();
-	CVelmoOutBMFormat* pFormat = GetFormat();
-	if (pXL == nullptr || pBridge == nullptr || pDM == nullptr || pDeck == nullptr || pFormat == nullptr)
+	DeckSheetData data;
+	if (!OpenDeckSheet(pXL, arrUsed, kSheet, data))
 		return;
-	pXL->SetActiveSheet(kSheet);
-	arrUsed.Add(kSheet);
+	auto [pBridge, pDM, pDeck, pFormat] = data;
 	const CBMOption& opt = pDeck->m_BMOption;
 	const CCalcData* pCalc = pDM->GetCalcData();
 	const long T = IsTUBridge() ? 1 : 0;

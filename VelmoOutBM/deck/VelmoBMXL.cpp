@@ -71,6 +71,20 @@ void CVelmoBMXL::MakeSheetList()
 		add(6);
 }
 
+BOOL CVelmoBMXL::OpenDeckSheet(CXLControl* pXL, CStringArray& arrUsed, const char* szSheet, DeckSheetData& data)
+{
+	data.pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+	data.pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	data.pDeck = GetDeckData();
+	data.pFormat = GetFormat();
+	if (pXL == nullptr || data.pBridge == nullptr || data.pDM == nullptr || data.pDeck == nullptr ||
+	    data.pFormat == nullptr)
+		return FALSE;
+	pXL->SetActiveSheet(szSheet);
+	arrUsed.Add(szSheet);
+	return TRUE;
+}
+
 void CVelmoBMXL::WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed)
 {
 	// A type without its writer yet writes nothing and its template sheet

@@ -15,6 +15,8 @@
 #include <mfc/ThreadWork.h>
 
 class CVelmoOutBMStd;
+class CDararIzidurApp;
+class CDataManage;
 class CVelmoOutBMFormat;
 class CBMQuantityCalc;
 class CXLControl;
@@ -174,6 +176,18 @@ public:
 	CString GetTableColumn() const;
 	CVelmoOutBMFormat* GetFormat() const;
 	BOOL IsTUBridge() const;
+	// What a whole-deck sheet reads.
+	struct DeckSheetData
+	{
+		CDararIzidurApp* pBridge = nullptr;
+		CDataManage* pDM = nullptr;
+		CRimvoData* pDeck = nullptr;
+		CVelmoOutBMFormat* pFormat = nullptr;
+	};
+	// With the book and all of the sheet's data there, makes szSheet the
+	// active sheet, lists it as used and fills data; otherwise FALSE and
+	// the book is left as it is.
+	BOOL OpenDeckSheet(CXLControl* pXL, CStringArray& arrUsed, const char* szSheet, DeckSheetData& data);
 
 	CVelmoOutBMStd* m_pStd;
 	CBMQuantityCalc* m_pCalc;
