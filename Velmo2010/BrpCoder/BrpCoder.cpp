@@ -147,7 +147,7 @@ int BrpCoder::ReadBlock()
     return static_cast<int>(n);
 }
 
-void BrpCoder::PutCode(int nValue, int nLength)
+inline void BrpCoder::PutCode(int nValue, int nLength)
 {
     if (nLength == 0) {
         m_nBestLen = 1;
@@ -195,7 +195,7 @@ static inline int CommonPrefix(const unsigned char* a, const unsigned char* b)
 // window.  Comparisons run up to 18 bytes from s and from a candidate; the
 // ring's copy of its first bytes keeps both inside the buffer.  Leaves best
 // at 2 and bestPos as it was when no candidate matches 3 bytes or more.
-static inline void SearchBucket(const unsigned char* ring, const uint64_t* links, uint64_t group, int tries, int s,
+[[gnu::always_inline]] static inline void SearchBucket(const unsigned char* ring, const uint64_t* links, uint64_t group, int tries, int s,
                                 int& bestLen, int& bestPosOut)
 {
     const unsigned char* const str = ring + s;
@@ -304,6 +304,9 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
     // bytes written from here on leave it as it is until s is entered: the
     // search from s and the entry of s use the same bucket, found once.
     int bucket = RingHash(ring, s);
+    // The string's second and third bytes, which begin the next one's.
+    unsigned next1 = ring[s + 1];
+    unsigned next2 = ring[s + 2];
 
     while (n != 0) {
         if (m_nBestLen > n)
@@ -339,7 +342,11 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
                 r = 0;
                 n += ReadBlock();
             }
-            bucket = RingHash(ring, s);
+            // As RingHash(ring, s), with two of the three bytes at hand.
+            const unsigned first = next1;
+            next1 = next2;
+            next2 = ring[s + 2];
+            bucket = static_cast<int>((first ^ (next1 << 4) ^ (next2 << 8)) % unsigned(kBucketCount));
         }
         // Bounded by the strings of the bucket still in the window and by
         // maxCandidates, whichever ends first.
