@@ -258,20 +258,27 @@ static inline int CommonPrefix(const unsigned char* a, const unsigned char* b)
         }
         group = next;
     }
-    if ((tries & 3) != 0) {
-        // One to three left, without a loop whose end the branch predictor
-        // would miss: the slots past the count (they may hold anything, even
-        // -1) are kept inside the ring and their test is dropped.
+    {
+        // Up to three left, without a branch on how many: the slots past
+        // the count (they may hold anything, even -1) are kept inside the
+        // ring and their test dropped.  A later one that passed is tested
+        // again once an earlier one is longer; one that did not pass cannot
+        // be longer than a longer best either.
         const int rest = tries & 3;
-        const int c0 = static_cast<int16_t>(group);
+        const int c0 = static_cast<int16_t>(group) & kRingMask;
         const int c1 = static_cast<int16_t>(group >> 16) & kRingMask;
         const int c2 = static_cast<int16_t>(group >> 32) & kRingMask;
-        if (passes(c0) && longer(c0))
-            goto done;
-        if ((rest > 1 ? passes(c1) : false) && longer(c1))
-            goto done;
-        if (rest > 2 ? passes(c2) : false)
-            longer(c2);
+        const unsigned hits = (unsigned(passes(c0)) & unsigned(rest > 0)) |
+                              ((unsigned(passes(c1)) & unsigned(rest > 1)) << 1) |
+                              ((unsigned(passes(c2)) & unsigned(rest > 2)) << 2);
+        if (hits != 0) [[unlikely]] {
+            if ((hits & 1) != 0 && longer(c0))
+                goto done;
+            if ((hits & 2) != 0 && passes(c1) && longer(c1))
+                goto done;
+            if ((hits & 4) != 0 && passes(c2))
+                longer(c2);
+        }
     }
 done:
     bestPosOut = bestPos;
