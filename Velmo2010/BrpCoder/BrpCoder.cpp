@@ -84,7 +84,7 @@ void WriteAll(CFile& file, const unsigned char* pBuf, size_t nCount)
 BrpCoder::BrpCoder()
     : m_pRing(new unsigned char[kRingBufferSize]())
     , m_pBucketHeads(new uint64_t[kBucketCount]())
-    , m_pBucketCount(new int16_t[kBucketCount]())
+    , m_pBucketCount(new int16_t[kBucketCount + 1]())
     , m_pLinks(new uint64_t[kRingSize]())
     , m_pBucketOf(new int16_t[kRingSize]())
 {
@@ -92,11 +92,13 @@ BrpCoder::BrpCoder()
 
 BrpCoder::~BrpCoder() = default;
 
-inline int BrpCoder::Hash(int p) const
+namespace {
+// The bucket of the string at ring position p.
+inline int RingHash(const unsigned char* ring, unsigned p)
 {
-    const unsigned char* ring = m_pRing.get();
     return static_cast<int>(static_cast<unsigned>(ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8)) % unsigned(kBucketCount));
 }
+} // namespace
 
 void BrpCoder::InitCompress(uint32_t nLength)
 {
@@ -123,6 +125,12 @@ void BrpCoder::InitCompress(uint32_t nLength)
         m_pBucketHeads[i] = ~uint64_t(0);
         m_pBucketCount[i] = 0;
     }
+    // Until the ring is first filled, the position 18 ahead holds no string
+    // yet: its string "leaves" the spare count kBucketCount, which no
+    // search reads, and the loop needs no test for the first round.
+    m_pBucketCount[kBucketCount] = 0;
+    for (int i = 0; i < kRingSize; ++i)
+        m_pBucketOf[i] = static_cast<int16_t>(kBucketCount);
 }
 
 int BrpCoder::ReadBlock()
@@ -139,7 +147,7 @@ int BrpCoder::ReadBlock()
     return static_cast<int>(n);
 }
 
-void BrpCoder::PutCode(int nValue, int nLength)
+inline void BrpCoder::PutCode(int nValue, int nLength)
 {
     if (nLength == 0) {
         m_nBestLen = 1;
@@ -187,66 +195,94 @@ static inline int CommonPrefix(const unsigned char* a, const unsigned char* b)
 // window.  Comparisons run up to 18 bytes from s and from a candidate; the
 // ring's copy of its first bytes keeps both inside the buffer.  Leaves best
 // at 2 and bestPos as it was when no candidate matches 3 bytes or more.
-static inline void SearchBucket(const unsigned char* ring, const uint64_t* links, uint64_t group, int tries, int s,
+[[gnu::always_inline]] static inline void SearchBucket(const unsigned char* ring, const uint64_t* links, uint64_t group, int tries, int s,
                                 int& bestLen, int& bestPosOut)
 {
-    const unsigned char* str = ring + s;
+    const unsigned char* const str = ring + s;
     int best = kMinMatch - 1;
     int bestPos = bestPosOut;
-    auto compare = [&](const unsigned char* cand, int pos) {
-        if (str[best] != cand[best])
-            return false;
-        const int k = CommonPrefix(str, cand);
+    // A candidate at c can only be longer than best if its first best + 1
+    // bytes are the string's.  The walk tests the last eight of them (all
+    // of them while best is below 7): the eight bytes from at[c], masked,
+    // against want.  Only a candidate that is longer passes (one that
+    // differs before those eight is most unlikely); the whole comparison is
+    // off the walk's path.
+    uint64_t want = 0;
+    uint64_t mask = 0;
+    const unsigned char* at = ring;
+    auto aim = [&] {
+        const int from = best >= 7 ? best - 7 : 0;
+        at = ring + from;
+        std::memcpy(&want, str + from, 8);
+        mask = best >= 7 ? ~uint64_t(0) : (uint64_t(1) << (8 * (best + 1))) - 1;
+        want &= mask;
+    };
+    aim();
+    auto passes = [&](int c) {
+        uint64_t x;
+        std::memcpy(&x, at + c, 8);
+        return ((x & mask) ^ want) == 0;
+    };
+    auto longer = [&](int pos) {
+        const int k = CommonPrefix(str, ring + pos);
         if (k > best) {
             best = k;
             bestPos = pos;
-            return k == kMaxMatch;
+            if (k == kMaxMatch)
+                return true;
+            aim();
         }
         return false;
     };
-    int i = 0;
-    for (; i + 4 <= tries; i += 4) {
+    for (int groups = tries >> 2; groups > 0; --groups) {
         const int c0 = static_cast<int16_t>(group);
         const int c1 = static_cast<int16_t>(group >> 16);
         const int c2 = static_cast<int16_t>(group >> 32);
         const int c3 = static_cast<int16_t>(group >> 48);
         const uint64_t next = links[c3];
-        if (compare(ring + c0, c0) || compare(ring + c1, c1) || compare(ring + c2, c2) || compare(ring + c3, c3)) {
-            i = tries;
-            break;
+        if (passes(c0)) [[unlikely]] {
+            if (longer(c0))
+                goto done;
+        }
+        if (passes(c1)) [[unlikely]] {
+            if (longer(c1))
+                goto done;
+        }
+        if (passes(c2)) [[unlikely]] {
+            if (longer(c2))
+                goto done;
+        }
+        if (passes(c3)) [[unlikely]] {
+            if (longer(c3))
+                goto done;
         }
         group = next;
     }
-    if (i < tries) {
-        // One to three left.  The slots past the count are compared with
-        // the string's bytes inverted, which differ from it at every byte:
-        // no loop whose end the branch predictor would miss.
-        unsigned char inverted[3 * 8];
-        for (int w = 0; w < 3; ++w) {
-            uint64_t x;
-            std::memcpy(&x, str + 8 * w, 8);
-            x = ~x;
-            std::memcpy(inverted + 8 * w, &x, 8);
+    {
+        // Up to three left, without a branch on how many: the slots past
+        // the count (they may hold anything, even -1) are kept inside the
+        // ring and their test dropped.  A later one that passed is tested
+        // again once an earlier one is longer; one that did not pass cannot
+        // be longer than a longer best either.
+        const int rest = tries & 3;
+        const int c0 = static_cast<int16_t>(group) & kRingMask;
+        const int c1 = static_cast<int16_t>(group >> 16) & kRingMask;
+        const int c2 = static_cast<int16_t>(group >> 32) & kRingMask;
+        const unsigned hits = (unsigned(passes(c0)) & unsigned(rest > 0)) |
+                              ((unsigned(passes(c1)) & unsigned(rest > 1)) << 1) |
+                              ((unsigned(passes(c2)) & unsigned(rest > 2)) << 2);
+        if (hits != 0) [[unlikely]] {
+            if ((hits & 1) != 0 && longer(c0))
+                goto done;
+            if ((hits & 2) != 0 && passes(c1) && longer(c1))
+                goto done;
+            if ((hits & 4) != 0 && passes(c2))
+                longer(c2);
         }
-        const int c0 = static_cast<int16_t>(group);
-        const int c1 = static_cast<int16_t>(group >> 16);
-        const int c2 = static_cast<int16_t>(group >> 32);
-        const unsigned char* p1 = i + 1 < tries ? ring + (c1 & kRingMask) : inverted;
-        const unsigned char* p2 = i + 2 < tries ? ring + (c2 & kRingMask) : inverted;
-        if (!compare(ring + c0, c0) && !compare(p1, c1))
-            compare(p2, c2);
     }
+done:
     bestPosOut = bestPos;
     bestLen = best;
-}
-
-void BrpCoder::FindMatch(int s, int maxCandidates)
-{
-    // m_nBucket is the bucket of the string at s, found as s was reached.
-    // Bounded by the strings of the bucket still in the window and by
-    // maxCandidates, whichever ends first.
-    const int tries = std::min<int>(m_pBucketCount[m_nBucket], maxCandidates);
-    SearchBucket(m_pRing.get(), m_pLinks.get(), m_pBucketHeads[m_nBucket], tries, s, m_nBestLen, m_nBestPos);
 }
 
 void BrpCoder::FlushCodes()
@@ -258,18 +294,26 @@ void BrpCoder::FlushCodes()
 
 void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
 {
-    unsigned char* ring = m_pRing.get();
-    const unsigned char* block = ring + kBlockOffset;
-    int s = 0;
-    int r = kMaxMatch;
-    bool wrapped = false;
+    // The tables in locals: the ring's byte stores could else alias the
+    // coder's own pointers and have them reloaded for every byte.
+    unsigned char* const ring = m_pRing.get();
+    const unsigned char* const block = ring + kBlockOffset;
+    uint64_t* const heads = m_pBucketHeads.get();
+    int16_t* const counts = m_pBucketCount.get();
+    uint64_t* const links = m_pLinks.get();
+    int16_t* const bucketOf = m_pBucketOf.get();
+    unsigned s = 0;
+    unsigned r = kMaxMatch;
     InitCompress(nLength);
     int n = ReadBlock();
     std::memcpy(ring, block, kMaxMatch);
     // The bucket of the string at s.  Its three bytes lie before r, so the
     // bytes written from here on leave it as it is until s is entered: the
     // search from s and the entry of s use the same bucket, found once.
-    int bucket = Hash(s);
+    int bucket = RingHash(ring, s);
+    // The string's second and third bytes, which begin the next one's.
+    unsigned next1 = ring[s + 1];
+    unsigned next2 = ring[s + 2];
 
     while (n != 0) {
         if (m_nBestLen > n)
@@ -279,42 +323,42 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
         else
             PutCode(m_nBestPos, m_nBestLen);
 
-        // The tables in locals: the ring's byte stores could else alias the
-        // coder's own pointers and have them reloaded for every byte.
-        uint64_t* const heads = m_pBucketHeads.get();
-        int16_t* const counts = m_pBucketCount.get();
-        uint64_t* const links = m_pLinks.get();
-        int16_t* const bucketOf = m_pBucketOf.get();
-        for (int i = m_nBestLen; i > 0; --i) {
-            --n;
+        // The bytes the item covers are entered; the blocks read on the way
+        // add theirs to what is left.
+        const int nItem = m_nBestLen;
+        n -= nItem;
+        for (int i = nItem; i > 0; --i) {
             // The oldest string leaves the window: chains are walked only as
             // far as their count, so its entry at the tail drops out.  Its
             // bytes are still those it was entered with, so it leaves the
             // bucket it was entered in.
-            if (wrapped)
-                --counts[bucketOf[r]];
+            --counts[bucketOf[r]];
             const unsigned char c = block[r];
             ring[r] = c;
-            if (r < kMaxMatch)
+            if (r < unsigned(kMaxMatch))
                 ring[kRingSize + r] = c;
-            const int b = bucket;
             // The string's chain goes on with the bucket's four newest;
             // chain entries keep their links while in the window.
-            const uint64_t newest = heads[b];
+            const uint64_t newest = heads[bucket];
             links[s] = newest;
-            heads[b] = (newest << 16) | static_cast<uint64_t>(s);
-            bucketOf[s] = static_cast<int16_t>(b);
-            ++counts[b];
-            s = (s + 1) & kRingMask;
-            if (++r == kRingSize) {
+            heads[bucket] = (newest << 16) | static_cast<uint64_t>(s);
+            bucketOf[s] = static_cast<int16_t>(bucket);
+            ++counts[bucket];
+            s = (s + 1) & unsigned(kRingMask);
+            if (++r == unsigned(kRingSize)) {
                 r = 0;
-                wrapped = true;
                 n += ReadBlock();
             }
-            bucket = Hash(s);
+            // As RingHash(ring, s), with two of the three bytes at hand.
+            const unsigned first = next1;
+            next1 = next2;
+            next2 = ring[s + 2];
+            bucket = static_cast<int>((first ^ (next1 << 4) ^ (next2 << 8)) % unsigned(kBucketCount));
         }
-        m_nBucket = bucket;
-        FindMatch(s, maxCandidates);
+        // Bounded by the strings of the bucket still in the window and by
+        // maxCandidates, whichever ends first.
+        SearchBucket(ring, links, heads[bucket], std::min<int>(counts[bucket], maxCandidates), static_cast<int>(s),
+                     m_nBestLen, m_nBestPos);
     }
     FlushCodes();
 }

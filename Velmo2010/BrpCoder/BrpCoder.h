@@ -58,9 +58,7 @@ private:
     void InitCompress(uint32_t nLength);
     int ReadBlock();
     void PutCode(int nValue, int nLength);
-    void FindMatch(int s, int maxCandidates);
     void FlushCodes();
-    int Hash(int p) const;
 
     std::unique_ptr<unsigned char[]> m_pRing;   // ring, its 18-byte copy, input block
     // Per bucket: its four newest strings, the newest in the low 16 bits.
@@ -77,7 +75,6 @@ private:
     int m_nGroupSize = 1;
     int m_nBestPos = 0;
     int m_nBestLen = 0;
-    int m_nBucket = 0;
 
     CFile* m_pInFile = nullptr;                 // input of Compress: a file ...
     const unsigned char* m_pInData = nullptr;   // ... or bytes in memory

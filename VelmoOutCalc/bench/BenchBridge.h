@@ -1,9 +1,9 @@
 // Set-up shared by the report chapter benchmarks: the Qt application the
 // sheet writers need, the even-span bridge they run on and its frame model
-// with empty results.  The benchmarks that run on these empty (zero) forces,
-// or on forces they make up, say so in their names; the report parts on the
-// solved results of a road-test sample are VelmoShell_bench's
-// BM_ReportPartCurvedSample.
+// with empty results, which these benchmarks fill with forces they make up
+// and say so in their names.  The report parts and chapters on the solved
+// results of a road-test sample are VelmoShell_bench's (SampleReportBench.cpp
+// and SampleChapterBench.cpp).
 #pragma once
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
