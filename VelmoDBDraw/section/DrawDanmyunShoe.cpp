@@ -340,7 +340,8 @@ void CVelmoDrawDanmyun::DrawShoeBoxDetail(CDavaro* pDom, double x, double y, dou
 	layer(y1, y1 + s2 / 2.0, 0.0, true);
 	layer(y1 + s2 / 2.0, y1 + 0.75 * s2, kShoeDeviceInset, false);
 	layer(y1 + 0.75 * s2, y1 + s2, 0.0, true);
-	// The sole plate, tapered to the grade in the view along the bridge.
+	// The sole plate, tapered to the grade in the view along the bridge; a
+	// plate laid level stays level here as in its side view.
 	const double y2 = y1 + s2;
 	const double S = bAlongBridge && pShoe->GetLevelSolePlate() == 0 && pBx != nullptr ? pGir->GetGiulJongDanShoe(pBx)
 	                                                                                    : 0.0;

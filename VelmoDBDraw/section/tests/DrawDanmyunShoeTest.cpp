@@ -329,3 +329,47 @@ TEST_F(DrawDanmyunShoeDetailTest, AGradeOfTwoPercentGivesEndsOf35And45)
 	EXPECT_NEAR(left.pts[1].y - left.pts[0].y, 35.0, 1e-9);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(DrawDanmyunShoeDetailTest, TheBearingBlockSolePlateIsLevelWhenLaidLevelOrSeenAcross)
+{
+	// The centre line rises 2 % over the whole bridge.
+	CLineInfo* pLine = Girder(-1)->GetLine();
+	ASSERT_NE(pLine, nullptr);
+	pLine->SetQtyJong(2);
+	pLine->SetStationJong(0, -100000.0);
+	pLine->SetElevationJong(0, 0.0);
+	pLine->SetStationJong(1, 300000.0);
+	pLine->SetElevationJong(1, 8000.0);
+	CShoe* p = Shoe();
+	p->SetSolePlate_T(40.0);
+	ASSERT_NEAR(Girder(1)->GetGiulJongDanShoe(Bx()), 0.02, 1e-12);
+	CVelmoDrawDanmyun draw(DM());
+	// The sole plate is the last closed outline: left end, top, right end.
+	const auto heights = [&](int bAlong) {
+		CDavaro block;
+		draw.DrawShoeBoxDetail(&block, 0.0, 0.0, 1.0, bAlong, 0.0, 1, 1);
+		const std::vector<EntityRow> b = RowsOfKind(ListEntities(block), ETT_LINE);
+		const EntityRow& left = b[b.size() - 4];
+		const EntityRow& right = b[b.size() - 2];
+		return std::pair(left.pts[1].y - left.pts[0].y, right.pts[0].y - right.pts[1].y);
+	};
+	struct Case
+	{
+		BYTE cLevel;
+		int bAlong;
+		double dLeft, dRight;
+	};
+	// Along the bridge a tapered plate is 40 -/+ 0.02 x 250; a plate laid
+	// level, like its side view, and any plate seen across stay 40 thick.
+	for (const Case& c : {Case{0, 1, 35.0, 45.0}, Case{1, 1, 40.0, 40.0}, Case{0, 0, 40.0, 40.0}})
+	{
+		p->SetbLevelApply(c.cLevel);
+		const auto [l, r] = heights(c.bAlong);
+		EXPECT_NEAR(l, c.dLeft, 1e-9) << int(c.cLevel) << c.bAlong;
+		EXPECT_NEAR(r, c.dRight, 1e-9) << int(c.cLevel) << c.bAlong;
+	}
+	p->SetbLevelApply(0);
+}
+}  // namespace
