@@ -206,8 +206,11 @@ void AddCantileverLoadPositions(const CFEMManage* pFEM, const CElement* pE, long
 	if (pLoad == nullptr || pA == nullptr || pB == nullptr)
 		return;
 	const CDPoint a(pA->m_vPoint.x, pA->m_vPoint.z), b(pB->m_vPoint.x, pB->m_vPoint.z);
+	// A load switched off is kept in the model but not solved: it marks no position.
 	for (int i = 0; i < pLoad->GetTrapForceSize(); ++i)
 	{
+		if (!pLoad->GetTrapForce(i)->m_bApply)
+			continue;
 		xs.push_back(a.x);
 		xs.push_back(b.x);
 	}
@@ -216,6 +219,8 @@ void AddCantileverLoadPositions(const CFEMManage* pFEM, const CElement* pE, long
 	for (int i = 0; i < pLoad->GetPointForceSize(); ++i)
 	{
 		const CLoadForcePoint* p = pLoad->GetPointForce(i);
+		if (!p->m_bApply)
+			continue;
 		const double r = p->m_dDist;
 		const double xRatio = a.x + dir.x * dLen * r;
 		// The two force components in the model's plane: across (x) and up (z).
@@ -241,7 +246,7 @@ void CGeneralBaseStd::DrawDimLoadCase(CForceDiagram* pDiagram, CFEMManage* pFEM,
 		const CJoint* pJ = pFEM->GetJoint((WORD)j);
 		dMaxX = std::max(dMaxX, pJ->m_vPoint.x);
 		const CLoadForceJoint* pLoad = pJ->GetLoadForce(nLoadCase);
-		if (pLoad == nullptr || pLoad->IsEmpty())
+		if (pLoad == nullptr || !pLoad->m_bApply || pLoad->IsEmpty())
 			continue;
 		for (double d : {pLoad->m_vForce.x, pLoad->m_vForce.z, pLoad->m_vMoment.GetLength()})
 			if (d != 0.0)
