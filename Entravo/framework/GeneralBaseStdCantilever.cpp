@@ -222,13 +222,15 @@ void AddCantileverLoadPositions(const CFEMManage* pFEM, const CElement* pE, long
 		if (!p->m_bApply)
 			continue;
 		const double r = p->m_dDist;
-		const double xRatio = a.x + dir.x * dLen * r;
+		// A moment sits where a force of the same entry sits: by ratio of the
+		// member length, or by distance from the start joint.
+		const double x = p->m_nRelative ? a.x + dir.x * dLen * r : a.x + r;
 		// The two force components in the model's plane: across (x) and up (z).
 		for (double dForce : {p->m_vForce.x, p->m_vForce.z})
 			if (dForce != 0.0)
-				xs.push_back(p->m_nRelative ? xRatio : a.x + r);
+				xs.push_back(x);
 		if (p->m_vMoment.GetLength() > 0.0)
-			xs.push_back(xRatio);
+			xs.push_back(x);
 	}
 }
 }
