@@ -206,8 +206,11 @@ void AddCantileverLoadPositions(const CFEMManage* pFEM, const CElement* pE, long
 	if (pLoad == nullptr || pA == nullptr || pB == nullptr)
 		return;
 	const CDPoint a(pA->m_vPoint.x, pA->m_vPoint.z), b(pB->m_vPoint.x, pB->m_vPoint.z);
+	// A load switched off is kept in the model but not solved: it marks no position.
 	for (int i = 0; i < pLoad->GetTrapForceSize(); ++i)
 	{
+		if (!pLoad->GetTrapForce(i)->m_bApply)
+			continue;
 		xs.push_back(a.x);
 		xs.push_back(b.x);
 	}
@@ -216,14 +219,18 @@ void AddCantileverLoadPositions(const CFEMManage* pFEM, const CElement* pE, long
 	for (int i = 0; i < pLoad->GetPointForceSize(); ++i)
 	{
 		const CLoadForcePoint* p = pLoad->GetPointForce(i);
+		if (!p->m_bApply)
+			continue;
 		const double r = p->m_dDist;
-		const double xRatio = a.x + dir.x * dLen * r;
+		// A moment sits where a force of the same entry sits: by ratio of the
+		// member length, or by distance from the start joint.
+		const double x = p->m_nRelative ? a.x + dir.x * dLen * r : a.x + r;
 		// The two force components in the model's plane: across (x) and up (z).
 		for (double dForce : {p->m_vForce.x, p->m_vForce.z})
 			if (dForce != 0.0)
-				xs.push_back(p->m_nRelative ? xRatio : a.x + r);
+				xs.push_back(x);
 		if (p->m_vMoment.GetLength() > 0.0)
-			xs.push_back(xRatio);
+			xs.push_back(x);
 	}
 }
 }
@@ -241,7 +248,7 @@ void CGeneralBaseStd::DrawDimLoadCase(CForceDiagram* pDiagram, CFEMManage* pFEM,
 		const CJoint* pJ = pFEM->GetJoint((WORD)j);
 		dMaxX = std::max(dMaxX, pJ->m_vPoint.x);
 		const CLoadForceJoint* pLoad = pJ->GetLoadForce(nLoadCase);
-		if (pLoad == nullptr || pLoad->IsEmpty())
+		if (pLoad == nullptr || !pLoad->m_bApply || pLoad->IsEmpty())
 			continue;
 		for (double d : {pLoad->m_vForce.x, pLoad->m_vForce.z, pLoad->m_vMoment.GetLength()})
 			if (d != 0.0)

@@ -320,6 +320,8 @@ void CDrawDBDeck::GetDimInfoAtRebarInfoCycle(CRebarInfoCycleArray* pArrRC, BOOL 
 			xyPrevEnd = xyEndRaw;
 		}
 	}
+	// Swapping, marking and the extensions touch only the points of this
+	// call: points an earlier call added keep their kinds and their ends.
 	if (bSwap)
 		for (INT_PTR i = nFirst; i < sArrKind.GetSize(); ++i)
 		{

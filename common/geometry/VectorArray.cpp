@@ -143,8 +143,8 @@ void CVectorArray::RemoveSamePoint(double dTolerance)
 		while (j < GetSize())
 		{
 			const double dist = (*Base::GetAt(i) - *Base::GetAt(j)).GetLength();
-			// A distance that is not a number counts as the same point.
-			if (dist < dTolerance || std::isnan(dist))
+			// A point that is not a number is near no other point.
+			if (dist < dTolerance)
 				RemoveAt(j);
 			else
 				++j;

@@ -202,6 +202,62 @@ TEST(CantileverDrawing, LoadPositionsAreDimensionedOnceEach)
 	EXPECT_EQ(texts, (std::vector<std::string>{Comma(300), Comma(1450), Comma(750), Comma(1500)}));
 }
 
+// A moment placed by its distance from the start joint sits where a force
+// so placed sits, not at that distance scaled by the member length.
+TEST(CantileverDrawing, MomentByDistanceSitsAtItsDistance)
+{
+	WalkedBridge w;
+	CFEMManage fem;
+	MakeDeckModel(fem, TRUE);
+	fem.m_szLCName.Add("LIVE");
+	fem.MakeElementLoadForce(1);
+	// Member 1 runs from 1 to 2.5 m: 0.3 m in is x = 1.3 m; as a ratio 0.5 is x = 1.75 m.
+	CLoadForce* pLoad = fem.GetElement(1)->GetLoadForce(0);
+	pLoad->SetDistMoment(0.3, CVector(0, 5, 0), "M", 0);
+	pLoad->SetDistMoment(0.5, CVector(0, 5, 0), "R", 1);
+	CForceDiagram diagram(&fem);
+	w.m_pStd->DrawDimLoadCase(&diagram, &fem, 0, 1.5);
+	const DxfRead r = ReadBack(diagram, "moment.dxf");
+	if (!r.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not available";
+	std::vector<std::string> texts;
+	for (const DxfText& t : r.texts)
+		texts.push_back(t.text);
+	// Positions 0, 1.3, 1.75, 4 m.
+	EXPECT_EQ(texts, (std::vector<std::string>{Comma(1300), Comma(450), Comma(2250)}));
+}
+
+// Loads switched off in the model are kept but not solved; they mark no
+// position in the chain.
+TEST(CantileverDrawing, SwitchedOffLoadsMarkNoPosition)
+{
+	WalkedBridge w;
+	CFEMManage fem;
+	MakeDeckModel(fem, TRUE);
+	fem.m_szLCName.Add("LIVE");
+	fem.MakeElementLoadForce(1);
+	CLoadForce* pLoad1 = fem.GetElement(1)->GetLoadForce(0);
+	pLoad1->SetDistForce(0.5, CVector(0, 0, -10), "ON");
+	pLoad1->SetDistForce(0.2, CVector(0, 0, -10), "OFF");
+	pLoad1->GetPointForce(1)->m_bApply = FALSE;
+	CLoadForce* pLoad0 = fem.GetElement(0)->GetLoadForce(0);
+	pLoad0->SetLoadForce(0.0, 1.0, CVector(0, 0, -1), CVector(0, 0, -1), CVector(), CVector(), "OFF");
+	pLoad0->GetTrapForce(0)->m_bApply = FALSE;
+	CLoadForceJoint* pJoint = fem.GetJoint(2)->GetLoadForce(0);
+	pJoint->SetLoadForce("OFF", CVector(0, 0, -7), CVector());
+	pJoint->m_bApply = FALSE;
+	CForceDiagram diagram(&fem);
+	w.m_pStd->DrawDimLoadCase(&diagram, &fem, 0, 1.5);
+	const DxfRead r = ReadBack(diagram, "switched-off.dxf");
+	if (!r.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not available";
+	std::vector<std::string> texts;
+	for (const DxfText& t : r.texts)
+		texts.push_back(t.text);
+	// Positions 0, 1.75 (the load in use) and 4 m only.
+	EXPECT_EQ(texts, (std::vector<std::string>{Comma(1750), Comma(2250)}));
+}
+
 TEST(CantileverDrawing, BarrierOutlines)
 {
 	WalkedBridge w;

@@ -208,6 +208,20 @@ TEST(DeckAutoRows, CycleChainPointsAndKinds)
 	EXPECT_EQ(xs, (std::vector<double>{0, 0, 4400, 4600, 9000, 9000}));
 	EXPECT_EQ(ks, (std::vector<std::string>{"0", "0", "1", "0", "2", "0"}));
 
+	// Added to a list already made: swapping, marking and the extensions
+	// work on the new points only; the earlier points keep their kinds.
+	CDrawDBDeck::CRebarInfoCycleArray one;
+	one.Add(&a);
+	deck.GetDimInfoAtRebarInfoCycle(&one, TRUE, pts, kinds, TRUE, FALSE, TRUE, TRUE, 100, 200);
+	ASSERT_EQ(pts.GetSize(), 10);
+	ks.clear();
+	for (INT_PTR i = 0; i < kinds.GetSize(); ++i)
+		ks.push_back((LPCTSTR)kinds[i]);
+	EXPECT_EQ(ks, (std::vector<std::string>{"0", "0", "1", "0", "2", "0", "0", "1", "2", "0"}));
+	EXPECT_EQ(pts[0], CDPoint(0, 0));
+	EXPECT_EQ(pts[6], CDPoint(-100, 0));
+	EXPECT_EQ(pts[9], CDPoint(5200, 0));
+
 	// No cycles: nothing.
 	CDrawDBDeck::CRebarInfoCycleArray empty;
 	deck.GetDimInfoAtRebarInfoCycle(&empty, TRUE, pts, kinds, FALSE, FALSE, FALSE, FALSE, 0, 0);

@@ -203,6 +203,22 @@ TEST(OwningArrayTest, RemoveSamePointAndIndexMin)
 	v.RemoveSamePoint(0.0);
 	EXPECT_EQ(v.GetSize(), 2);
 
+	// A point whose coordinates are not numbers is near no other point: a
+	// list that begins with one keeps the real points after it.
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	CDPointArray withNan;
+	for (const CDPoint& p : { CDPoint(nan, 0), CDPoint(0, 0), CDPoint(5, 5) })
+		withNan.Add(p);
+	withNan.RemoveSamePoint(0.5);
+	ASSERT_EQ(withNan.GetSize(), 3);
+	EXPECT_EQ(withNan.GetAt(2), CDPoint(5, 5));
+	CVectorArray vNan;
+	for (const CVector& p : { CVector(0, nan, 0), CVector(0, 0, 0), CVector(0, 0, 5) })
+		vNan.Add(p);
+	vNan.RemoveSamePoint(0.5);
+	ASSERT_EQ(vNan.GetSize(), 3);
+	EXPECT_EQ(vNan.GetAt(2), CVector(0, 0, 5));
+
 	struct Case
 	{
 		std::vector<double> values;

@@ -16,8 +16,8 @@ void CDPointArray::RemoveSamePoint(double dTolerance)
 		while (j < GetSize())
 		{
 			const double dist = (GetAt(i) - GetAt(j)).GetLength();
-			// A distance that is not a number counts as the same point.
-			if (dist < dTolerance || std::isnan(dist))
+			// A point that is not a number is near no other point.
+			if (dist < dTolerance)
 				RemoveAt(j);
 			else
 				++j;
