@@ -546,7 +546,9 @@ void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, c
 	Text("=", "F", "F");
 	Text("P / Σa·La", "G", "G");
 	Text("=", "J", "J");
-	Text(Formula("=%s", {szForce}), "K", "M", 0, 0, 6, "PARAM1", 3);
+	// The welds take the force's size: a compressive member force is negative
+	// and would otherwise always pass.
+	Text(Formula("=ABS(%s)", {szForce}), "K", "M", 0, 0, 6, "PARAM1", 3);
 	Label("/ (", "N");
 	Text(Formula("=%s", {"WELD_LENGTH"}), "O", "Q", 0, 0, 6, "PARAM2", 0);
 	Text("×", "R", "R");
