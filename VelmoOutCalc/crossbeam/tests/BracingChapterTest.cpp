@@ -469,6 +469,29 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_NEAR(NumAt("G", wr + 4), NumAt("K", wr + 3) / (p->m_uLG * 7.0 / std::sqrt(2.0) * 2), 1e-9);
 }
 
+TEST_F(BracingChapter, MemberWithoutSectionOrWeldReadsNotGood)
+{
+	CVBracing* p = MakeBracing(0, 25000.0);
+	// No section chosen for the upper chord and no weld length given.
+	CSteelMaterialData row;
+	velmo_test::SetAngleRow(row, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+	p->SetSteelMaterialData(&row, 0);
+	p->m_uLG = 0.0;
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	Put(Cell("DESIGN_LOAD"), 20000.0);
+	const long up = FindRow("C", "1) 상 현 재"), dg = FindRow("C", "2) 사 재");
+	ASSERT_GT(up, 0);
+	for (long r = up; r < dg; ++r)
+		for (char c = 'A'; c <= 'Z'; ++c)
+		{
+			const std::string ref = std::string(1, c) + std::to_string(r);
+			EXPECT_FALSE(Value(ref).IsError()) << ref << " " << std::string(xl.GetXL(ref.c_str()));
+		}
+	EXPECT_EQ(At("O", up + 5), "N.G");
+	EXPECT_EQ(At("T", up + 16), "N.G.");
+	EXPECT_EQ(At("O", up + 19 + 4), "N.G");
+}
+
 TEST_F(BracingChapter, WeldCheckJudgesTheForceWhateverItsSign)
 {
 	CVBracing* p = MakeBracing(0, 25000.0);
