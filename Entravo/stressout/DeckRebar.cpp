@@ -236,7 +236,9 @@ void CPlateStressOut::Output_CrackReview(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, DeckFmt("          z  =  fs × (dc × A)^⅓ = %.3f ×( %.3f × %.1f )^⅓\n ", fs, dc, A));
 	DeckText(ctlReport, DeckFmt("             =  %.3f N/mm", z));
 	const double kZLimit = 23170.0;
-	const bool bZ = bN && z < kZLimit;
+	// No tension bars leave fs, z and w at 0: nothing controls the cracks, so the check fails.
+	const bool bBars = rho > 0.0;
+	const bool bZ = bN && bBars && z < kZLimit;
 	DeckText(ctlReport, DeckFmt(bZ ? "    <  %.1f N/mm (심한 외노출)" : "    >  %.1f N/mm (심한 외노출)", kZLimit));
 	Verdict(ctlReport, bZ, "\n\n");
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
@@ -250,7 +252,7 @@ void CPlateStressOut::Output_CrackReview(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "          ㉰  w  =  1.08 × R × fs × ³√(dc ×A) × 0.00001\n");
 	DeckText(ctlReport, DeckFmt("               w  =  1.08 × %.3f × %.3f × ³√(%.1f ×%.1f) × 0.00001\n", get("CRACK_R"), fs, dc, A));
 	DeckText(ctlReport, DeckFmt("                   =  %.3f mm", w));
-	const bool bW = bN && w < wa;
+	const bool bW = bN && bBars && w < wa;
 	DeckText(ctlReport, DeckFmt(bW ? "  <  %.3f mm" : "  >  %.3f mm", wa));
 	Verdict(ctlReport, bW, "");
 }

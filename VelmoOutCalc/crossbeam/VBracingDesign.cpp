@@ -453,16 +453,17 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Label("ⓐ 세장비 검토", "D", "D", 1);
 		Text(F("= \"ℓ/γmin = \" &ROUND(%s, 1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA"}), "E", "E", 0, 1,
 		     0);
-		Text(F("=%s/%s", {"LENGTH", "GAMMA"}), "K", "L", 0, 0, 6, "세장비", 2);
-		Text(F("=IF(%s<120, \"<\", \">\")", {"세장비"}), "M", "M");
+		// A member without a section (radius or area 0) shows 0 and fails its checks.
+		Text(F("=IF(%s>0,%s/%s,0)", {"GAMMA", "LENGTH", "GAMMA"}), "K", "L", 0, 0, 6, "세장비", 2);
+		Text(F("=IF(AND(%s>0,%s<120), \"<\", \">\")", {"GAMMA", "세장비"}), "M", "M");
 		Number(120.0, "N", "N", 0, 0, 6, "", 0);
-		Text(F("=IF(%s<120, \"O.K.\", \"N.G\")", {"세장비"}), "O", "P", 1);
+		Text(F("=IF(AND(%s>0,%s<120), \"O.K.\", \"N.G\")", {"GAMMA", "세장비"}), "O", "P", 1);
 
 		// Allowable compressive stress.
 		Label("ⓑ 허용압축응력", "D", "D", 1);
 		Text(F("= \"ℓ/γy = \" &ROUND(%s,1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1,
 		     0);
-		Text(F("=%s/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
+		Text(F("=IF(%s>0,%s/%s,0)", {"GAMMA_X", "LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
 		Text("(20", "M", "M");
 		Text(F("=IF(20<%s,\"<\", \">\")", {"L_DIVIDE_Y"}), "N", "N");
 		Text("ℓ/γ", "O", "P");
@@ -500,11 +501,12 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		}
 		const char* szArea = bDiagonal ? "AREA_EFF" : "AREA";
 		Text(F("=\"σ = \" &ROUND(ABS(%s), 3)& \" / \" &%s& \" = \"", {r.szForce, szArea}), "E", "E", 0, 1, 0);
-		Text(F("=ABS(%s)/%s", {r.szForce, szArea}), "K", "M", 0, 0, 6, "SIGMA", 1);
+		Text(F("=IF(%s>0,ABS(%s)/%s,0)", {szArea, r.szForce, szArea}), "K", "M", 0, 0, 6, "SIGMA", 1);
 		Label("N/mm²", "N");
-		Text(F("=IF(%s<%s, \"<\",\">\")", {"SIGMA", "SIGMA_CA'"}), "P", "P");
+		Text(F("=IF(AND(%s>0,%s>0,%s<%s), \"<\",\">\")", {szArea, "GAMMA_X", "SIGMA", "SIGMA_CA'"}), "P", "P");
 		Text("σca＇", "Q", "Q");
-		Text(F("=IF(%s<%s, \"O.K.\", \"N.G.\")", {"SIGMA", "SIGMA_CA'"}), "T", "T", 1, 1, 0);
+		Text(F("=IF(AND(%s>0,%s>0,%s<%s), \"O.K.\", \"N.G.\")", {szArea, "GAMMA_X", "SIGMA", "SIGMA_CA'"}), "T", "T",
+		     1, 1, 0);
 		SetLines(1);
 
 		// The welds to the gusset plate.
@@ -546,14 +548,18 @@ void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, c
 	Text("=", "F", "F");
 	Text("P / Σa·La", "G", "G");
 	Text("=", "J", "J");
-	Text(Formula("=%s", {szForce}), "K", "M", 0, 0, 6, "PARAM1", 3);
+	// The welds take the force's size: a compressive member force is negative
+	// and would otherwise always pass.
+	Text(Formula("=ABS(%s)", {szForce}), "K", "M", 0, 0, 6, "PARAM1", 3);
 	Label("/ (", "N");
 	Text(Formula("=%s", {"WELD_LENGTH"}), "O", "Q", 0, 0, 6, "PARAM2", 0);
 	Text("×", "R", "R");
 	Text(Formula("=%s", {"WELD_THICK"}), "S", "U", 0, 0, 6, "PARAM3", 3);
 	Label(")", "V", "V", 1);
 	Text("=", "F", "F");
-	Text(Formula("=%s/(%s*%s)", {"PARAM1", "PARAM2", "PARAM3"}), "G", "I", 0, 0, 6, "V", 3);
+	// No weld length or throat: 0 shown, and the check fails.
+	Text(Formula("=IF(%s*%s>0,%s/(%s*%s),0)", {"PARAM2", "PARAM3", "PARAM1", "PARAM2", "PARAM3"}), "G", "I", 0, 0, 6,
+	     "V", 3);
 	Label(szUnit, "J");
 	if (!bAllowKnown)
 	{
@@ -562,7 +568,7 @@ void CXLDesignBracing::WriteWeldShear(const char* szForce, const char* szUnit, c
 		Text("N.G", "O", "O", 2);
 		return;
 	}
-	Text(Formula("=IF(%s<%s, \"<\", \">\")", {"V", szAllow}), "L", "L");
+	Text(Formula("=IF(AND(%s*%s>0,%s<%s), \"<\", \">\")", {"PARAM2", "PARAM3", "V", szAllow}), "L", "L");
 	Text("Va", "M", "M");
-	Text(Formula("=IF(%s<%s, \"O.K\", \"N.G\")", {"V", szAllow}), "O", "O", 2);
+	Text(Formula("=IF(AND(%s*%s>0,%s<%s), \"O.K\", \"N.G\")", {"PARAM2", "PARAM3", "V", szAllow}), "O", "O", 2);
 }

@@ -74,7 +74,7 @@ TEST(DeckTextScreen, CrackCheckShowsBlueAndRedVerdicts)
 	CVelmoCalcStd calc{&data};
 	CGeneralBaseStd std{&data, &calc};
 	ValueSource source;
-	source.values = {{"CRACK_Z", 18000.0}, {"CRACK_W", 0.3}, {"CRACK_Wa", 0.2}};
+	source.values = {{"CRACK_Z", 18000.0}, {"CRACK_W", 0.3}, {"CRACK_Wa", 0.2}, {"CRACK_P", 0.005}};
 	CPlateStressOut writer(&std);
 	writer.SetDeckMaps(&source);
 

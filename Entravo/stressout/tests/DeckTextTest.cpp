@@ -442,11 +442,22 @@ std::vector<Case> Cases()
 	     [](DeckProject& p) {
 		     p.C()->m_dEs = 200000.0;
 		     p.C()->m_dEc = 25000.0;
-		     p.maps.values = {{"CRACK_Z", 23169.9}, {"CRACK_W", 0.19}, {"CRACK_Wa", 0.2}};
+		     p.maps.values = {{"CRACK_Z", 23169.9}, {"CRACK_W", 0.19}, {"CRACK_Wa", 0.2}, {"CRACK_P", 0.005}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
 	     {{"    ... O.K\n\n", kBlue}, {"    ... O.K", kBlue}},
 	     {"N.G"}},
+	    // Without tension bars the slab has nothing to control its cracks: fs,
+	    // z and w come out 0, yet the check must not pass.
+	    {"CrackWithoutTensionBarsFails",
+	     [](DeckProject& p) {
+		     p.C()->m_dEs = 200000.0;
+		     p.C()->m_dEc = 25000.0;
+		     p.maps.values = {{"CRACK_MMAX", 45.5e6}, {"CRACK_Wa", 0.2}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
+	     {{"    >  23170.0 N/mm (심한 외노출)", kBlack}, {"    ... N.G\n\n", kRed}, {"  >  0.200 mm", kBlack}, {"    ... N.G", kRed}},
+	     {"O.K"}},
 	    {"DeflectionPlainFormAt400",
 	     [](DeckProject& p) {
 		     p.C()->m_dFy = 400.0;

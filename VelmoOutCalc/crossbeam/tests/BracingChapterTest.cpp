@@ -469,6 +469,63 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_NEAR(NumAt("G", wr + 4), NumAt("K", wr + 3) / (p->m_uLG * 7.0 / std::sqrt(2.0) * 2), 1e-9);
 }
 
+TEST_F(BracingChapter, MemberWithoutSectionOrWeldReadsNotGood)
+{
+	CVBracing* p = MakeBracing(0, 25000.0);
+	// No section chosen for the upper chord and no weld length given.
+	CSteelMaterialData row;
+	velmo_test::SetAngleRow(row, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+	p->SetSteelMaterialData(&row, 0);
+	p->m_uLG = 0.0;
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	Put(Cell("DESIGN_LOAD"), 20000.0);
+	const long up = FindRow("C", "1) 상 현 재"), dg = FindRow("C", "2) 사 재");
+	ASSERT_GT(up, 0);
+	for (long r = up; r < dg; ++r)
+		for (char c = 'A'; c <= 'Z'; ++c)
+		{
+			const std::string ref = std::string(1, c) + std::to_string(r);
+			EXPECT_FALSE(Value(ref).IsError()) << ref << " " << std::string(xl.GetXL(ref.c_str()));
+		}
+	EXPECT_EQ(At("O", up + 5), "N.G");
+	EXPECT_EQ(At("T", up + 16), "N.G.");
+	EXPECT_EQ(At("O", up + 19 + 4), "N.G");
+}
+
+TEST_F(BracingChapter, WeldCheckJudgesTheForceWhateverItsSign)
+{
+	CVBracing* p = MakeBracing(0, 25000.0);
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	const long up = FindRow("C", "1) 상 현 재"), dg = FindRow("C", "2) 사 재"), dn = FindRow("C", "3) 하 현 재");
+	ASSERT_GT(up, 0);
+	const long wu = up + 19, wd = dg + 21, wl = dn + 19;
+	// A lateral load of 20 kN: both chords carry compression, the diagonal tension.
+	Put(Cell("DESIGN_LOAD"), 20000.0);
+	ASSERT_LT(Named("Nu"), 0.0);
+	ASSERT_LT(Named("Nl"), 0.0);
+	ASSERT_GT(Named("Nd_Af"), 0.0);
+	const double dThroat = 7.0 / std::sqrt(2.0) * 2;
+	EXPECT_NEAR(NumAt("G", wu + 4), std::fabs(Named("Nu")) / (p->m_uLG * dThroat), 1e-9);
+	EXPECT_NEAR(NumAt("G", wl + 4), std::fabs(Named("Nl")) / (p->m_dLG * dThroat), 1e-9);
+	EXPECT_EQ(At("O", wu + 4), "O.K");
+	// A compressive force far beyond what the welds carry fails the check
+	// just as a tensile one of the same size does.
+	struct Case
+	{
+		const char* szForce;
+		long nRow;
+		double dLength;
+	};
+	for (const Case& c : {Case{"Nu", wu, p->m_uLG}, Case{"Nd_Af", wd, p->m_c1LG}, Case{"Nl", wl, p->m_dLG}})
+		for (double dSign : {-1.0, 1.0})
+		{
+			Put(Cell(c.szForce), dSign * 1000.0 * c.dLength * dThroat);
+			EXPECT_NEAR(NumAt("G", c.nRow + 4), 1000.0, 1e-9) << c.szForce << " " << dSign;
+			EXPECT_EQ(At("L", c.nRow + 4), ">") << c.szForce << " " << dSign;
+			EXPECT_EQ(At("O", c.nRow + 4), "N.G") << c.szForce << " " << dSign;
+		}
+}
+
 TEST_F(BracingChapter, DiagonalAngleByBracingType)
 {
 	struct Case
