@@ -1289,12 +1289,17 @@ void CVelmoView::keyPressEvent(QKeyEvent* e)
 		switch (e->key())
 		{
 		case Qt::Key_Escape:
-			if (m_pDoc->m_bMoveMode)
-			{
-				m_pDoc->m_bMoveMode = FALSE;
-				SetTool(DAVARO_TOOL_NONE);
-			}
+			// Leaves move mode and the sheet's edit mode and lets go of the
+			// chosen parts, whatever the mode; the drawing view then ends its
+			// tool and drops its own pick.
+			m_pDoc->m_bMoveMode = FALSE;
 			m_pDoc->m_pDrawStd->m_bEditMode = FALSE;
+			SetTool(DAVARO_TOOL_NONE);
+			if (m_pDoc->m_pDrawStd->GetCurPage() >= 1)
+				CurrentMovePoint()->Select(-1, FALSE);
+			m_bDragParts = FALSE;
+			SetSelObjType(-1);
+			setToolTip(QString());
 			break;
 		case Qt::Key_F11:
 			ToggleBaseViewMode();

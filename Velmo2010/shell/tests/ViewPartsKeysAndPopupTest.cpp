@@ -1,0 +1,153 @@
+// What a person sees of the movable parts in the drawing view: Escape lets
+// go of them in every mode.
+#include "ShellTestEnv.h"
+
+#include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/VelmoApp.h"
+#include "Velmo2010/shell/VelmoDoc.h"
+#include "Velmo2010/shell/VelmoView.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <Davaro/Davaro.h>
+#include <Drovan/OutMovePoint.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+class ViewPartsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ShellTestSetUp();
+		m_pApp = std::make_unique<CVelmoApp>();
+		m_pFrame = new CMainFrame(m_pApp.get());
+		m_pApp->SetMainFrame(m_pFrame);
+		AfxSetMainWnd(m_pFrame);
+		ASSERT_TRUE(m_pFrame->LoadFrame());
+		m_pDoc = m_pApp->OpenDocumentFile(nullptr);
+		ASSERT_NE(m_pDoc, nullptr);
+		m_pDoc->m_pGeneralBaseStd->GetDlgOfIDD(12060)->SetUsedFlag(TRUE);
+		m_old = AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+		m_pFrame->resize(1200, 900);
+		m_pFrame->show();
+		QApplication::processEvents();
+		m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+		m_pView = m_pFrame->GetActiveProjectView();
+		ASSERT_NE(m_pView, nullptr);
+		m_pView->ZoomAll();
+		m_pMove = m_pDoc->m_pDrawStd->GetMovePoint(m_pDoc->m_pDrawStd->GetCurPage());
+		ASSERT_NE(m_pMove->FindPart(1100), nullptr);
+		ASSERT_NE(m_pMove->FindPart(1200), nullptr);
+		ASSERT_GT(m_pView->width(), 300);
+	}
+	void TearDown() override
+	{
+		AfxSetMessageBoxHandler(m_old);
+		m_pDoc->SetModifiedFlag(FALSE);
+		m_pApp->CloseCurrentDocument();
+		delete m_pFrame;
+		m_pApp.reset();
+	}
+	// The pixel at the middle of a part's extent.
+	QPoint PartPixel(long nID) const
+	{
+		const CDRect& r = m_pMove->FindPart(nID)->m_rtExt;
+		return m_pView->ExtToClient(CDPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+	}
+	// A pixel of the view far from every part.
+	QPoint EmptyPixel() const
+	{
+		for (int y = 1; y < m_pView->height(); y += 7)
+			for (int x = 1; x < m_pView->width(); x += 7)
+				if (m_pMove->HitTest(m_pView->ClientToExt(QPointF(x, y))) < 0)
+					return QPoint(x, y);
+		return QPoint(-1, -1);
+	}
+	void Press(const QPoint& pt, Qt::KeyboardModifiers mods = Qt::NoModifier)
+	{
+		QTest::mousePress(m_pView, Qt::LeftButton, mods, pt);
+		QTest::mouseRelease(m_pView, Qt::LeftButton, mods, pt);
+	}
+	void Drag(const QPoint& from, const QPoint& to)
+	{
+		QTest::mousePress(m_pView, Qt::LeftButton, Qt::NoModifier, from);
+		QMouseEvent move(QEvent::MouseMove, QPointF(to), m_pView->mapToGlobal(QPointF(to)), Qt::NoButton,
+		                 Qt::LeftButton, Qt::NoModifier);
+		QApplication::sendEvent(m_pView, &move);
+		QTest::mouseRelease(m_pView, Qt::LeftButton, Qt::NoModifier, to);
+	}
+	// The command numbers of the popup as the right button opens it at pt.
+	std::vector<UINT> PopupAt(const QPoint& pt, QMenu& menu)
+	{
+		QMouseEvent moveTo(QEvent::MouseMove, QPointF(pt), m_pView->mapToGlobal(QPointF(pt)), Qt::NoButton,
+		                   Qt::NoButton, Qt::NoModifier);
+		QApplication::sendEvent(m_pView, &moveTo);
+		m_pView->BuildContextMenu(menu);
+		std::vector<UINT> ids;
+		for (QAction* a : menu.actions())
+			if (!a->isSeparator())
+				ids.push_back(a->data().toUInt());
+		return ids;
+	}
+
+	std::unique_ptr<CVelmoApp> m_pApp;
+	CMainFrame* m_pFrame = nullptr;
+	CVelmoDoc* m_pDoc = nullptr;
+	CVelmoView* m_pView = nullptr;
+	COutMovePoint* m_pMove = nullptr;
+	AfxMessageBoxHandler m_old;
+};
+} // namespace
+
+TEST_F(ViewPartsTest, EscapeLetsGoOfTheChosenPartsAndThePickInEveryMode)
+{
+	struct Case
+	{
+		const char* what;
+		BOOL bMoveMode;
+		BOOL bEditMode;
+	};
+	const Case cases[] = {{"plain drawing mode", FALSE, FALSE}, {"move mode", TRUE, FALSE}, {"edit mode", FALSE, TRUE}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		m_pDoc->m_bMoveMode = c.bMoveMode;
+		m_pDoc->m_pDrawStd->m_bEditMode = c.bEditMode;
+		m_pMove->Select(1100, FALSE);
+		m_pMove->Select(1200, TRUE);
+		CDavaro* pDom = m_pView->GetDavaro();
+		ASSERT_NE(pDom, nullptr);
+		ASSERT_FALSE(pDom->GetEttList().empty());
+		pDom->SetSelObj(pDom->GetEttList().front().get());
+		m_pView->SetSelObjType(3);
+		m_pView->SetTool(DAVARO_TOOL_ZOOMWINDOW);
+
+		QTest::keyClick(m_pView, Qt::Key_Escape);
+		EXPECT_TRUE(m_pMove->GetSelection().empty());
+		EXPECT_EQ(pDom->GetSelObj(), nullptr);
+		EXPECT_EQ(m_pView->GetSelObjType(), -1);
+		EXPECT_EQ(m_pView->GetTool(), DAVARO_TOOL_NONE);
+		EXPECT_FALSE(m_pDoc->m_bMoveMode);
+		EXPECT_FALSE(m_pDoc->m_pDrawStd->m_bEditMode);
+		// The placement commands are off again.
+		CCmdUI ui(ID_ALIGN_LEFT);
+		m_pView->OnCmdMsg(ID_ALIGN_LEFT, &ui);
+		EXPECT_FALSE(ui.m_bEnabled);
+	}
+}
