@@ -816,9 +816,21 @@ void CVelmoView::OnElementOptions(UINT nID)
 	update();
 }
 
+BOOL CVelmoView::PartsTakeMouse() const
+{
+	if (m_pDoc == nullptr || GetTool() != DAVARO_TOOL_NONE ||
+	    m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() != DRAWING_MODE_STEP)
+		return FALSE;
+	return m_pDoc->m_bMoveMode || m_pDoc->m_pDrawStd->m_bEditMode;
+}
+
 void CVelmoView::PaintMoveParts(QPainter& p) const
 {
-	if (m_pDoc == nullptr || !m_pDoc->m_bMoveMode)
+	if (m_pDoc == nullptr)
+		return;
+	// The chosen parts stay outlined while a drawing tool runs.
+	if (!m_pDoc->m_bMoveMode && !(m_pDoc->m_pDrawStd->m_bEditMode &&
+	                               m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP))
 		return;
 	// The selected parts' extents; while dragging, where they go.
 	const COutMovePoint* pMove = CurrentMovePoint();
@@ -1080,9 +1092,9 @@ void CVelmoView::OnHoverTimer()
 
 void CVelmoView::mousePressEvent(QMouseEvent* e)
 {
-	// Move mode: a click picks a part (Shift adds), a press on a selected part drags.
-	if (e->button() == Qt::LeftButton && m_pDoc != nullptr && m_pDoc->m_bMoveMode &&
-	    m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP)
+	// Move mode or the sheet's edit mode: a click picks a part (Shift
+	// adds), a press on a selected part drags.
+	if (e->button() == Qt::LeftButton && PartsTakeMouse())
 	{
 		COutMovePoint* pMove = CurrentMovePoint();
 		const CDPoint pt = ClientToExt(e->position());
@@ -1186,7 +1198,7 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 		update();
 		return;
 	}
-	if (m_pDoc != nullptr && m_pDoc->m_bMoveMode)
+	if (PartsTakeMouse())
 	{
 		// The name and number of the part under the cursor.
 		CString sName;

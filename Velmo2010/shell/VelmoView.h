@@ -179,6 +179,9 @@ private:
 	BOOL m_bPageTurn = FALSE;
 	// Movable parts of the current page: selection, drags, alignment, history.
 	COutMovePoint* CurrentMovePoint() const;
+	// Whether a press picks and drags the movable parts: a page is shown,
+	// no drawing tool runs, and move mode or the sheet's edit mode is on.
+	BOOL PartsTakeMouse() const;
 	void AfterPartsMoved();
 	void OnAlignCommand(UINT nID);
 	void OnMoveHistory(UINT nID);

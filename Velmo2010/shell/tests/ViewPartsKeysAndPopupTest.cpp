@@ -1,5 +1,6 @@
 // What a person sees of the movable parts in the drawing view: Escape lets
-// go of them in every mode.
+// go of them in every mode, and the sheet's edit mode (command 32857) lets
+// the mouse pick and drag them.
 #include "ShellTestEnv.h"
 
 #include "Velmo2010/shell/MainFrame.h"
@@ -150,4 +151,45 @@ TEST_F(ViewPartsTest, EscapeLetsGoOfTheChosenPartsAndThePickInEveryMode)
 		m_pView->OnCmdMsg(ID_ALIGN_LEFT, &ui);
 		EXPECT_FALSE(ui.m_bEnabled);
 	}
+}
+
+TEST_F(ViewPartsTest, TheSheetEditModeLetsTheMousePickAndDragPartsOnAPageOnly)
+{
+	const QPoint at = PartPixel(1100);
+	// Off: a click on a part chooses nothing.
+	Press(at);
+	EXPECT_TRUE(m_pMove->GetSelection().empty());
+
+	m_pFrame->SendMessage(WM_COMMAND, ID_SHEET_EDIT);
+	ASSERT_TRUE(m_pDoc->m_pDrawStd->m_bEditMode);
+	Press(at);
+	ASSERT_EQ(m_pMove->GetSelection(), std::vector<long>{1100});
+	// Shift adds, a click beside every part lets go.
+	Press(PartPixel(1200), Qt::ShiftModifier);
+	EXPECT_EQ(m_pMove->GetSelection().size(), 2u);
+	const QPoint empty = EmptyPixel();
+	ASSERT_GE(empty.x(), 0);
+	Press(empty);
+	EXPECT_TRUE(m_pMove->GetSelection().empty());
+
+	// A drag of a chosen part moves it by the drawing distance dragged.
+	Press(at);
+	const QPoint to = at + QPoint(20, 0);
+	const double dx = m_pView->ClientToExt(QPointF(to)).x - m_pView->ClientToExt(QPointF(at)).x;
+	Drag(at, to);
+	EXPECT_NEAR(m_pMove->GetPoint(1100).x, dx, 1e-9);
+	EXPECT_TRUE(m_pMove->CanUnDo());
+	EXPECT_TRUE(m_pDoc->IsModified());
+
+	// A drawing tool takes the press even in edit mode.
+	m_pMove->Select(-1, FALSE);
+	m_pView->SetTool(DAVARO_TOOL_ZOOMWINDOW);
+	QTest::mousePress(m_pView, Qt::LeftButton, Qt::NoModifier, PartPixel(1200));
+	EXPECT_TRUE(m_pMove->GetSelection().empty());
+	m_pView->SetTool(DAVARO_TOOL_NONE);
+
+	// Input mode: the flag stays, the parts of the sheet are out of reach.
+	m_pDoc->m_pGeneralBaseStd->SetSaveMenuIDD(12060);
+	Press(at);
+	EXPECT_TRUE(m_pMove->GetSelection().empty());
 }
