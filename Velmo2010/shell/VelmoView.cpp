@@ -1208,6 +1208,7 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 		else
 			setToolTip(QString());
 	}
+	m_bOverMovePart = IsOverMovePart(e->position().toPoint());
 	CDavaroGLView::mouseMoveEvent(e);
 	if (!IsGLMode() && GetTool() == DAVARO_TOOL_NONE && m_pDoc != nullptr &&
 	    m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() != nullptr && !m_pHover->isActive())
@@ -1242,11 +1243,27 @@ void CVelmoView::mouseReleaseEvent(QMouseEvent* e)
 	CDavaroGLView::mouseReleaseEvent(e);
 }
 
+BOOL CVelmoView::IsOverMovePart(const QPoint& pt) const
+{
+	if (m_pDoc == nullptr || IsGLMode() || m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() != DRAWING_MODE_STEP ||
+	    m_pDoc->m_pDrawStd->GetCurPage() < 1)
+		return FALSE;
+	return CurrentMovePoint()->HitTest(ClientToExt(QPointF(pt))) >= 0;
+}
+
 void CVelmoView::BuildContextMenu(QMenu& menu)
 {
 	static const UINT kZoomMenu[] = {ID_ZOOM_PREV, ID_ZOOM_WINDOW, ID_ZOOM_DYNAMIC, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_ALL,
 	                                 0, ID_ZOOM_REALTIME, ID_ZOOM_MOVE, ID_MEASURE_DIST, ID_OBJECT_INFO};
-	for (UINT id : kZoomMenu)
+	// Over a movable part the placement commands come first.
+	static const UINT kPartMenu[] = {ID_ALIGN_LEFT, ID_ALIGN_CENTER, ID_ALIGN_RIGHT, ID_ALIGN_TOP,  ID_ALIGN_VCENTER,
+	                                 ID_ALIGN_BOTTOM, 0, ID_ALIGN_HORZ, ID_ALIGN_VERT, 0, ID_ATTACH_HOR,
+	                                 ID_ATTACH_VER, 0};
+	std::vector<UINT> ids;
+	if (m_bOverMovePart)
+		ids.assign(std::begin(kPartMenu), std::end(kPartMenu));
+	ids.insert(ids.end(), std::begin(kZoomMenu), std::end(kZoomMenu));
+	for (UINT id : ids)
 	{
 		if (id == 0)
 		{
@@ -1258,6 +1275,10 @@ void CVelmoView::BuildContextMenu(QMenu& menu)
 			text = m_pFrame->GetCommandBars()->GetCommandText(id);
 		QAction* a = menu.addAction(QStr(text).section('\n', 0, 0));
 		a->setData(id);
+		// The placement commands are off until more than one part is chosen.
+		CCmdUI ui(id);
+		if (OnCmdMsg(id, &ui))
+			a->setEnabled(ui.m_bEnabled);
 		connect(a, &QAction::triggered, this, [this, id]() {
 			if (m_pFrame != nullptr)
 				m_pFrame->SendMessage(WM_COMMAND, id);
@@ -1272,6 +1293,7 @@ void CVelmoView::contextMenuEvent(QContextMenuEvent* e)
 	if (!m_bPopupAllowed || GetTool() != DAVARO_TOOL_NONE)
 		return;
 	m_bPopupAllowed = FALSE;
+	m_bOverMovePart = IsOverMovePart(e->pos());
 	QMenu menu(this);
 	BuildContextMenu(menu);
 	menu.exec(e->globalPos());

@@ -109,9 +109,13 @@ public:
 	int GetFocusFrame() const { return m_nFocusFrame; }
 	QRect GetFocusRect() const { return m_rcFocus; }
 
-	// The zoom popup (menu 5021) as the right button opens it; its commands
-	// go to the frame's routing.
+	// The popup as the right button opens it: over a movable part of the
+	// page shown (m_bOverMovePart) the placement commands and the zoom
+	// commands, elsewhere the zoom commands alone; its commands go to the
+	// frame's routing.
 	void BuildContextMenu(class QMenu& menu);
+	// A movable part of the page shown lies under the pixel.
+	BOOL IsOverMovePart(const QPoint& pt) const;
 
 	// The FEM drawing flags that the keys C, E, J and R toggle.
 	static long FemFlagOfKey(int nKey);

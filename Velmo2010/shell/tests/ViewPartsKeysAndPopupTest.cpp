@@ -1,6 +1,7 @@
 // What a person sees of the movable parts in the drawing view: Escape lets
-// go of them in every mode, and the sheet's edit mode (command 32857) lets
-// the mouse pick and drag them.
+// go of them in every mode, the sheet's edit mode (command 32857) lets the
+// mouse pick and drag them, and the right button over one of them offers
+// the placement commands before the zoom commands.
 #include "ShellTestEnv.h"
 
 #include "Velmo2010/shell/MainFrame.h"
@@ -192,4 +193,63 @@ TEST_F(ViewPartsTest, TheSheetEditModeLetsTheMousePickAndDragPartsOnAPageOnly)
 	m_pDoc->m_pGeneralBaseStd->SetSaveMenuIDD(12060);
 	Press(at);
 	EXPECT_TRUE(m_pMove->GetSelection().empty());
+}
+
+TEST_F(ViewPartsTest, TheRightButtonOverAPartOffersThePlacementCommandsBeforeTheZoom)
+{
+	const std::vector<UINT> zoom = {ID_ZOOM_PREV, ID_ZOOM_WINDOW,   ID_ZOOM_DYNAMIC, ID_ZOOM_IN,     ID_ZOOM_OUT,
+	                                ID_ZOOM_ALL,  ID_ZOOM_REALTIME, ID_ZOOM_MOVE,    ID_MEASURE_DIST, ID_OBJECT_INFO};
+	{
+		QMenu menu;
+		const QPoint empty = EmptyPixel();
+		ASSERT_GE(empty.x(), 0);
+		EXPECT_EQ(PopupAt(empty, menu), zoom);
+		EXPECT_FALSE(m_pView->m_bOverMovePart);
+	}
+	QMenu menu;
+	std::vector<UINT> ids = PopupAt(PartPixel(1100), menu);
+	EXPECT_TRUE(m_pView->m_bOverMovePart);
+	std::vector<UINT> want;
+	for (UINT id = ID_ALIGN_LEFT; id <= ID_ATTACH_VER; ++id)
+		want.push_back(id);
+	want.insert(want.end(), zoom.begin(), zoom.end());
+	ASSERT_EQ(ids, want);
+	auto action = [&menu](UINT id) -> QAction* {
+		for (QAction* a : menu.actions())
+			if (!a->isSeparator() && a->data().toUInt() == id)
+				return a;
+		return nullptr;
+	};
+	EXPECT_EQ(action(ID_ALIGN_LEFT)->text(), QString("왼쪽정렬"));
+	// One part chosen: nothing to place against.
+	m_pMove->Select(1100, FALSE);
+	{
+		QMenu again;
+		PopupAt(PartPixel(1100), again);
+		for (QAction* a : again.actions())
+		{
+			if (!a->isSeparator() && a->data().toUInt() < ID_ZOOM_ALL)
+				EXPECT_FALSE(a->isEnabled()) << a->data().toUInt();
+		}
+	}
+	// Two chosen: the items are on and reach the placement of the page.
+	m_pMove->Select(1200, TRUE);
+	QMenu two;
+	PopupAt(PartPixel(1100), two);
+	QAction* left = nullptr;
+	for (QAction* a : two.actions())
+		if (a->data().toUInt() == ID_ALIGN_LEFT)
+			left = a;
+	ASSERT_NE(left, nullptr);
+	EXPECT_TRUE(left->isEnabled());
+	const double l1 = m_pMove->FindPart(1100)->m_rtExt.left + m_pMove->GetPoint(1100).x;
+	const double l2 = m_pMove->FindPart(1200)->m_rtExt.left + m_pMove->GetPoint(1200).x;
+	left->trigger();
+	EXPECT_TRUE(m_pMove->CanUnDo());
+	EXPECT_NE(l1, l2);
+	// The zoom item still reaches its tool.
+	for (QAction* a : two.actions())
+		if (a->data().toUInt() == ID_ZOOM_WINDOW)
+			a->trigger();
+	EXPECT_EQ(m_pView->GetTool(), DAVARO_TOOL_ZOOMWINDOW);
 }
