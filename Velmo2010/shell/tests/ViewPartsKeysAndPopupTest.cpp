@@ -226,11 +226,21 @@ TEST_F(ViewPartsTest, TheRightButtonOverAPartOffersThePlacementCommandsBeforeThe
 	{
 		QMenu again;
 		PopupAt(PartPixel(1100), again);
+		int nOff = 0;
 		for (QAction* a : again.actions())
 		{
-			if (!a->isSeparator() && a->data().toUInt() < ID_ZOOM_ALL)
-				EXPECT_FALSE(a->isEnabled()) << a->data().toUInt();
+			const UINT id = a->data().toUInt();
+			if (!a->isSeparator() && id >= ID_ALIGN_LEFT && id <= ID_ATTACH_VER)
+			{
+				EXPECT_FALSE(a->isEnabled()) << id;
+				++nOff;
+			}
+			else if (!a->isSeparator())
+			{
+				EXPECT_TRUE(a->isEnabled()) << id;
+			}
 		}
+		EXPECT_EQ(nOff, 10);
 	}
 	// Two chosen: the items are on and reach the placement of the page.
 	m_pMove->Select(1200, TRUE);
