@@ -126,6 +126,7 @@ CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
 	SetDF(3, FALSE);
 	SetDF(10, TRUE);
 	SetDF(9, FALSE);
+	COutMsgDlg::m_bStatsMessage = TRUE;
 	m_pAutoSave = new QTimer(this);
 	m_pAutoSave->setInterval(kAutoSaveMs);
 	connect(m_pAutoSave, &QTimer::timeout, this, [this]() {
@@ -251,6 +252,7 @@ void CVelmoView::OnInitialUpdate()
 	if (env.LoadEnvInt(0) == 0 && m_pFrame != nullptr)
 		m_pFrame->SendMessage(WM_COMMAND, ID_PROGRAM_OPTIONS);
 	SetAutoSave(env.LoadEnvInt(15) != 0);
+	m_dDisplaySetting = env.LoadEnvDouble(2);
 	SetCrossLength(CursorLengthForPercent(env.LoadEnvDouble(3), width()));
 	CString sFontDir = env.LoadEnvStr(2) + "/";
 	if (sFontDir == "/")
@@ -258,6 +260,7 @@ void CVelmoView::OnInitialUpdate()
 	SetFontDir(sFontDir);
 	SetBaseViewMode(env.LoadEnvInt(1) != 0);
 	m_bUseToolTip = env.LoadEnvInt(4) != 0;
+	COutMsgDlg::m_bStatsMessage = env.LoadEnvInt(6) != 0;
 	// Whether the input steps' plans run horizontally; read before any step draws.
 	CVelmoDrawPyung::m_InputDomRotate = env.LoadEnvInt(8);
 

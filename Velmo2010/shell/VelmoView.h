@@ -59,6 +59,9 @@ public:
 	// on, small texts are drawn as quick outlines.
 	void SetBaseViewMode(BOOL bOn);
 	BOOL GetBaseViewMode() const { return m_bBaseViewMode; }
+	// The display value of the program settings (number entry 2), kept as
+	// read when a project is opened.
+	double GetDisplaySetting() const { return m_dDisplaySetting; }
 	// F11: switches the mode; a page shown in drawing mode is drawn again,
 	// else the view repaints.
 	void ToggleBaseViewMode();
@@ -77,6 +80,7 @@ public:
 	BOOL m_bToolbarRefreshed = FALSE;
 	BOOL m_bOrthoMove = FALSE;
 	BOOL m_bBaseViewMode = FALSE;
+	double m_dDisplaySetting = 0.0;
 
 	// Whether the view was resized since the last call.
 	BOOL TakeLayoutPending()

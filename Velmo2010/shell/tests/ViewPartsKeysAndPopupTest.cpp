@@ -1,7 +1,8 @@
 // What a person sees of the movable parts in the drawing view: Escape lets
 // go of them in every mode, the sheet's edit mode (command 32857) lets the
 // mouse pick and drag them, and the right button over one of them offers
-// the placement commands before the zoom commands.
+// the placement commands before the zoom commands.  The program settings
+// the view reads when a project opens.
 #include "ShellTestEnv.h"
 
 #include "Velmo2010/shell/MainFrame.h"
@@ -14,6 +15,8 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <Davaro/Davaro.h>
+#include <DelvoConfig/EnvRegist.h>
+#include <DrovanView/OutMsgDlg.h>
 #include <Drovan/OutMovePoint.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -262,4 +265,63 @@ TEST_F(ViewPartsTest, TheRightButtonOverAPartOffersThePlacementCommandsBeforeThe
 		if (a->data().toUInt() == ID_ZOOM_WINDOW)
 			a->trigger();
 	EXPECT_EQ(m_pView->GetTool(), DAVARO_TOOL_ZOOMWINDOW);
+}
+
+namespace
+{
+// The program settings as the view reads them when a project opens.
+class ViewSettingsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ShellTestSetUp();
+		m_dOld2 = m_env.LoadEnvDouble(2);
+		m_nOld6 = m_env.LoadEnvInt(6);
+		m_pApp = std::make_unique<CVelmoApp>();
+		m_pFrame = new CMainFrame(m_pApp.get());
+		m_pApp->SetMainFrame(m_pFrame);
+		AfxSetMainWnd(m_pFrame);
+		ASSERT_TRUE(m_pFrame->LoadFrame());
+	}
+	void TearDown() override
+	{
+		m_env.SaveEnvDouble(2, m_dOld2);
+		m_env.SaveEnvInt(6, m_nOld6);
+		delete m_pFrame;
+		m_pApp.reset();
+		COutMsgDlg::m_bStatsMessage = TRUE;
+	}
+	CVelmoView* Open()
+	{
+		CVelmoDoc* pDoc = m_pApp->OpenDocumentFile(nullptr);
+		return pDoc != nullptr ? m_pFrame->GetActiveProjectView() : nullptr;
+	}
+	CEnvRegist m_env;
+	double m_dOld2 = 0.0;
+	long m_nOld6 = 0;
+	std::unique_ptr<CVelmoApp> m_pApp;
+	CMainFrame* m_pFrame = nullptr;
+};
+} // namespace
+
+TEST_F(ViewSettingsTest, OpeningAProjectReadsTheDisplayValueAndTheOutputStatisticsSwitch)
+{
+	struct Case
+	{
+		double dDisplay;
+		long nStats;
+		BOOL bStats;
+	};
+	for (const Case& c : {Case{1.5, 0, FALSE}, Case{0.25, 1, TRUE}})
+	{
+		m_env.SaveEnvDouble(2, c.dDisplay);
+		m_env.SaveEnvInt(6, c.nStats);
+		COutMsgDlg::m_bStatsMessage = !c.bStats;
+		CVelmoView* pView = Open();
+		ASSERT_NE(pView, nullptr);
+		EXPECT_DOUBLE_EQ(pView->GetDisplaySetting(), c.dDisplay);
+		EXPECT_EQ(COutMsgDlg::m_bStatsMessage, c.bStats) << c.nStats;
+		m_pApp->CloseCurrentDocument();
+	}
 }
