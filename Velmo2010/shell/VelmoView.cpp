@@ -126,6 +126,7 @@ CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
 	SetDF(3, FALSE);
 	SetDF(10, TRUE);
 	SetDF(9, FALSE);
+	COutMsgDlg::m_bStatsMessage = TRUE;
 	m_pAutoSave = new QTimer(this);
 	m_pAutoSave->setInterval(kAutoSaveMs);
 	connect(m_pAutoSave, &QTimer::timeout, this, [this]() {
@@ -251,6 +252,7 @@ void CVelmoView::OnInitialUpdate()
 	if (env.LoadEnvInt(0) == 0 && m_pFrame != nullptr)
 		m_pFrame->SendMessage(WM_COMMAND, ID_PROGRAM_OPTIONS);
 	SetAutoSave(env.LoadEnvInt(15) != 0);
+	m_dDisplaySetting = env.LoadEnvDouble(2);
 	SetCrossLength(CursorLengthForPercent(env.LoadEnvDouble(3), width()));
 	CString sFontDir = env.LoadEnvStr(2) + "/";
 	if (sFontDir == "/")
@@ -258,6 +260,7 @@ void CVelmoView::OnInitialUpdate()
 	SetFontDir(sFontDir);
 	SetBaseViewMode(env.LoadEnvInt(1) != 0);
 	m_bUseToolTip = env.LoadEnvInt(4) != 0;
+	COutMsgDlg::m_bStatsMessage = env.LoadEnvInt(6) != 0;
 	// Whether the input steps' plans run horizontally; read before any step draws.
 	CVelmoDrawPyung::m_InputDomRotate = env.LoadEnvInt(8);
 
@@ -816,9 +819,21 @@ void CVelmoView::OnElementOptions(UINT nID)
 	update();
 }
 
+BOOL CVelmoView::PartsTakeMouse() const
+{
+	if (m_pDoc == nullptr || GetTool() != DAVARO_TOOL_NONE ||
+	    m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() != DRAWING_MODE_STEP)
+		return FALSE;
+	return m_pDoc->m_bMoveMode || m_pDoc->m_pDrawStd->m_bEditMode;
+}
+
 void CVelmoView::PaintMoveParts(QPainter& p) const
 {
-	if (m_pDoc == nullptr || !m_pDoc->m_bMoveMode)
+	if (m_pDoc == nullptr)
+		return;
+	// The chosen parts stay outlined while a drawing tool runs.
+	if (!m_pDoc->m_bMoveMode && !(m_pDoc->m_pDrawStd->m_bEditMode &&
+	                               m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP))
 		return;
 	// The selected parts' extents; while dragging, where they go.
 	const COutMovePoint* pMove = CurrentMovePoint();
@@ -1080,9 +1095,9 @@ void CVelmoView::OnHoverTimer()
 
 void CVelmoView::mousePressEvent(QMouseEvent* e)
 {
-	// Move mode: a click picks a part (Shift adds), a press on a selected part drags.
-	if (e->button() == Qt::LeftButton && m_pDoc != nullptr && m_pDoc->m_bMoveMode &&
-	    m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP)
+	// Move mode or the sheet's edit mode: a click picks a part (Shift
+	// adds), a press on a selected part drags.
+	if (e->button() == Qt::LeftButton && PartsTakeMouse())
 	{
 		COutMovePoint* pMove = CurrentMovePoint();
 		const CDPoint pt = ClientToExt(e->position());
@@ -1186,7 +1201,7 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 		update();
 		return;
 	}
-	if (m_pDoc != nullptr && m_pDoc->m_bMoveMode)
+	if (PartsTakeMouse())
 	{
 		// The name and number of the part under the cursor.
 		CString sName;
@@ -1196,6 +1211,7 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 		else
 			setToolTip(QString());
 	}
+	m_bOverMovePart = IsOverMovePart(e->position().toPoint());
 	CDavaroGLView::mouseMoveEvent(e);
 	if (!IsGLMode() && GetTool() == DAVARO_TOOL_NONE && m_pDoc != nullptr &&
 	    m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() != nullptr && !m_pHover->isActive())
@@ -1230,11 +1246,27 @@ void CVelmoView::mouseReleaseEvent(QMouseEvent* e)
 	CDavaroGLView::mouseReleaseEvent(e);
 }
 
+BOOL CVelmoView::IsOverMovePart(const QPoint& pt) const
+{
+	if (m_pDoc == nullptr || IsGLMode() || m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() != DRAWING_MODE_STEP ||
+	    m_pDoc->m_pDrawStd->GetCurPage() < 1)
+		return FALSE;
+	return CurrentMovePoint()->HitTest(ClientToExt(QPointF(pt))) >= 0;
+}
+
 void CVelmoView::BuildContextMenu(QMenu& menu)
 {
 	static const UINT kZoomMenu[] = {ID_ZOOM_PREV, ID_ZOOM_WINDOW, ID_ZOOM_DYNAMIC, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_ALL,
 	                                 0, ID_ZOOM_REALTIME, ID_ZOOM_MOVE, ID_MEASURE_DIST, ID_OBJECT_INFO};
-	for (UINT id : kZoomMenu)
+	// Over a movable part the placement commands come first.
+	static const UINT kPartMenu[] = {ID_ALIGN_LEFT, ID_ALIGN_CENTER, ID_ALIGN_RIGHT, ID_ALIGN_TOP,  ID_ALIGN_VCENTER,
+	                                 ID_ALIGN_BOTTOM, 0, ID_ALIGN_HORZ, ID_ALIGN_VERT, 0, ID_ATTACH_HOR,
+	                                 ID_ATTACH_VER, 0};
+	std::vector<UINT> ids;
+	if (m_bOverMovePart)
+		ids.assign(std::begin(kPartMenu), std::end(kPartMenu));
+	ids.insert(ids.end(), std::begin(kZoomMenu), std::end(kZoomMenu));
+	for (UINT id : ids)
 	{
 		if (id == 0)
 		{
@@ -1246,6 +1278,10 @@ void CVelmoView::BuildContextMenu(QMenu& menu)
 			text = m_pFrame->GetCommandBars()->GetCommandText(id);
 		QAction* a = menu.addAction(QStr(text).section('\n', 0, 0));
 		a->setData(id);
+		// The placement commands are off until more than one part is chosen.
+		CCmdUI ui(id);
+		if (OnCmdMsg(id, &ui))
+			a->setEnabled(ui.m_bEnabled);
 		connect(a, &QAction::triggered, this, [this, id]() {
 			if (m_pFrame != nullptr)
 				m_pFrame->SendMessage(WM_COMMAND, id);
@@ -1260,6 +1296,7 @@ void CVelmoView::contextMenuEvent(QContextMenuEvent* e)
 	if (!m_bPopupAllowed || GetTool() != DAVARO_TOOL_NONE)
 		return;
 	m_bPopupAllowed = FALSE;
+	m_bOverMovePart = IsOverMovePart(e->pos());
 	QMenu menu(this);
 	BuildContextMenu(menu);
 	menu.exec(e->globalPos());
@@ -1289,12 +1326,17 @@ void CVelmoView::keyPressEvent(QKeyEvent* e)
 		switch (e->key())
 		{
 		case Qt::Key_Escape:
-			if (m_pDoc->m_bMoveMode)
-			{
-				m_pDoc->m_bMoveMode = FALSE;
-				SetTool(DAVARO_TOOL_NONE);
-			}
+			// Leaves move mode and the sheet's edit mode and lets go of the
+			// chosen parts, whatever the mode; the drawing view then ends its
+			// tool and drops its own pick.
+			m_pDoc->m_bMoveMode = FALSE;
 			m_pDoc->m_pDrawStd->m_bEditMode = FALSE;
+			SetTool(DAVARO_TOOL_NONE);
+			if (m_pDoc->m_pDrawStd->GetCurPage() >= 1)
+				CurrentMovePoint()->Select(-1, FALSE);
+			m_bDragParts = FALSE;
+			SetSelObjType(-1);
+			setToolTip(QString());
 			break;
 		case Qt::Key_F11:
 			ToggleBaseViewMode();

@@ -59,6 +59,9 @@ public:
 	// on, small texts are drawn as quick outlines.
 	void SetBaseViewMode(BOOL bOn);
 	BOOL GetBaseViewMode() const { return m_bBaseViewMode; }
+	// The display value of the program settings (number entry 2), kept as
+	// read when a project is opened.
+	double GetDisplaySetting() const { return m_dDisplaySetting; }
 	// F11: switches the mode; a page shown in drawing mode is drawn again,
 	// else the view repaints.
 	void ToggleBaseViewMode();
@@ -77,6 +80,7 @@ public:
 	BOOL m_bToolbarRefreshed = FALSE;
 	BOOL m_bOrthoMove = FALSE;
 	BOOL m_bBaseViewMode = FALSE;
+	double m_dDisplaySetting = 0.0;
 
 	// Whether the view was resized since the last call.
 	BOOL TakeLayoutPending()
@@ -109,9 +113,13 @@ public:
 	int GetFocusFrame() const { return m_nFocusFrame; }
 	QRect GetFocusRect() const { return m_rcFocus; }
 
-	// The zoom popup (menu 5021) as the right button opens it; its commands
-	// go to the frame's routing.
+	// The popup as the right button opens it: over a movable part of the
+	// page shown (m_bOverMovePart) the placement commands and the zoom
+	// commands, elsewhere the zoom commands alone; its commands go to the
+	// frame's routing.
 	void BuildContextMenu(class QMenu& menu);
+	// A movable part of the page shown lies under the pixel.
+	BOOL IsOverMovePart(const QPoint& pt) const;
 
 	// The FEM drawing flags that the keys C, E, J and R toggle.
 	static long FemFlagOfKey(int nKey);
@@ -179,6 +187,9 @@ private:
 	BOOL m_bPageTurn = FALSE;
 	// Movable parts of the current page: selection, drags, alignment, history.
 	COutMovePoint* CurrentMovePoint() const;
+	// Whether a press picks and drags the movable parts: a page is shown,
+	// no drawing tool runs, and move mode or the sheet's edit mode is on.
+	BOOL PartsTakeMouse() const;
 	void AfterPartsMoved();
 	void OnAlignCommand(UINT nID);
 	void OnMoveHistory(UINT nID);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+BOOL COutMsgDlg::m_bStatsMessage = TRUE;
+
 COutMsgDlg::COutMsgDlg(CDrawPageMng* pMng, QWidget* parent) : QDialog(parent), m_pMng(pMng)
 {
 	setWindowTitle("도면 출력");

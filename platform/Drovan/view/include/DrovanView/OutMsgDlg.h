@@ -29,6 +29,10 @@ public:
 	void OnProgress(const CString& sText, double dPercent) override;
 	QPushButton* GetStopButton() const { return m_pStop; }
 
+	// The output-statistics switch of the program settings, set by the
+	// drawing view (on until the settings are read).
+	static BOOL m_bStatsMessage;
+
 private:
 	CDrawPageMng* m_pMng;
 	QLabel* m_pText;

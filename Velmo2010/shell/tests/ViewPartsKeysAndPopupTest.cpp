@@ -1,0 +1,327 @@
+// What a person sees of the movable parts in the drawing view: Escape lets
+// go of them in every mode, the sheet's edit mode (command 32857) lets the
+// mouse pick and drag them, and the right button over one of them offers
+// the placement commands before the zoom commands.  The program settings
+// the view reads when a project opens.
+#include "ShellTestEnv.h"
+
+#include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/VelmoApp.h"
+#include "Velmo2010/shell/VelmoDoc.h"
+#include "Velmo2010/shell/VelmoView.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/EnvRegist.h>
+#include <DrovanView/OutMsgDlg.h>
+#include <Drovan/OutMovePoint.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+class ViewPartsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ShellTestSetUp();
+		m_pApp = std::make_unique<CVelmoApp>();
+		m_pFrame = new CMainFrame(m_pApp.get());
+		m_pApp->SetMainFrame(m_pFrame);
+		AfxSetMainWnd(m_pFrame);
+		ASSERT_TRUE(m_pFrame->LoadFrame());
+		m_pDoc = m_pApp->OpenDocumentFile(nullptr);
+		ASSERT_NE(m_pDoc, nullptr);
+		m_pDoc->m_pGeneralBaseStd->GetDlgOfIDD(12060)->SetUsedFlag(TRUE);
+		m_old = AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+		m_pFrame->resize(1200, 900);
+		m_pFrame->show();
+		QApplication::processEvents();
+		m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+		m_pView = m_pFrame->GetActiveProjectView();
+		ASSERT_NE(m_pView, nullptr);
+		m_pView->ZoomAll();
+		m_pMove = m_pDoc->m_pDrawStd->GetMovePoint(m_pDoc->m_pDrawStd->GetCurPage());
+		ASSERT_NE(m_pMove->FindPart(1100), nullptr);
+		ASSERT_NE(m_pMove->FindPart(1200), nullptr);
+		ASSERT_GT(m_pView->width(), 300);
+	}
+	void TearDown() override
+	{
+		AfxSetMessageBoxHandler(m_old);
+		m_pDoc->SetModifiedFlag(FALSE);
+		m_pApp->CloseCurrentDocument();
+		delete m_pFrame;
+		m_pApp.reset();
+	}
+	// The pixel at the middle of a part's extent.
+	QPoint PartPixel(long nID) const
+	{
+		const CDRect& r = m_pMove->FindPart(nID)->m_rtExt;
+		return m_pView->ExtToClient(CDPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+	}
+	// A pixel of the view far from every part.
+	QPoint EmptyPixel() const
+	{
+		for (int y = 1; y < m_pView->height(); y += 7)
+			for (int x = 1; x < m_pView->width(); x += 7)
+				if (m_pMove->HitTest(m_pView->ClientToExt(QPointF(x, y))) < 0)
+					return QPoint(x, y);
+		return QPoint(-1, -1);
+	}
+	void Press(const QPoint& pt, Qt::KeyboardModifiers mods = Qt::NoModifier)
+	{
+		QTest::mousePress(m_pView, Qt::LeftButton, mods, pt);
+		QTest::mouseRelease(m_pView, Qt::LeftButton, mods, pt);
+	}
+	void Drag(const QPoint& from, const QPoint& to)
+	{
+		QTest::mousePress(m_pView, Qt::LeftButton, Qt::NoModifier, from);
+		QMouseEvent move(QEvent::MouseMove, QPointF(to), m_pView->mapToGlobal(QPointF(to)), Qt::NoButton,
+		                 Qt::LeftButton, Qt::NoModifier);
+		QApplication::sendEvent(m_pView, &move);
+		QTest::mouseRelease(m_pView, Qt::LeftButton, Qt::NoModifier, to);
+	}
+	// The command numbers of the popup as the right button opens it at pt.
+	std::vector<UINT> PopupAt(const QPoint& pt, QMenu& menu)
+	{
+		QMouseEvent moveTo(QEvent::MouseMove, QPointF(pt), m_pView->mapToGlobal(QPointF(pt)), Qt::NoButton,
+		                   Qt::NoButton, Qt::NoModifier);
+		QApplication::sendEvent(m_pView, &moveTo);
+		m_pView->BuildContextMenu(menu);
+		std::vector<UINT> ids;
+		for (QAction* a : menu.actions())
+			if (!a->isSeparator())
+				ids.push_back(a->data().toUInt());
+		return ids;
+	}
+
+	std::unique_ptr<CVelmoApp> m_pApp;
+	CMainFrame* m_pFrame = nullptr;
+	CVelmoDoc* m_pDoc = nullptr;
+	CVelmoView* m_pView = nullptr;
+	COutMovePoint* m_pMove = nullptr;
+	AfxMessageBoxHandler m_old;
+};
+} // namespace
+
+TEST_F(ViewPartsTest, EscapeLetsGoOfTheChosenPartsAndThePickInEveryMode)
+{
+	struct Case
+	{
+		const char* what;
+		BOOL bMoveMode;
+		BOOL bEditMode;
+	};
+	const Case cases[] = {{"plain drawing mode", FALSE, FALSE}, {"move mode", TRUE, FALSE}, {"edit mode", FALSE, TRUE}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		m_pDoc->m_bMoveMode = c.bMoveMode;
+		m_pDoc->m_pDrawStd->m_bEditMode = c.bEditMode;
+		m_pMove->Select(1100, FALSE);
+		m_pMove->Select(1200, TRUE);
+		CDavaro* pDom = m_pView->GetDavaro();
+		ASSERT_NE(pDom, nullptr);
+		ASSERT_FALSE(pDom->GetEttList().empty());
+		pDom->SetSelObj(pDom->GetEttList().front().get());
+		m_pView->SetSelObjType(3);
+		m_pView->SetTool(DAVARO_TOOL_ZOOMWINDOW);
+
+		QTest::keyClick(m_pView, Qt::Key_Escape);
+		EXPECT_TRUE(m_pMove->GetSelection().empty());
+		EXPECT_EQ(pDom->GetSelObj(), nullptr);
+		EXPECT_EQ(m_pView->GetSelObjType(), -1);
+		EXPECT_EQ(m_pView->GetTool(), DAVARO_TOOL_NONE);
+		EXPECT_FALSE(m_pDoc->m_bMoveMode);
+		EXPECT_FALSE(m_pDoc->m_pDrawStd->m_bEditMode);
+		// The placement commands are off again.
+		CCmdUI ui(ID_ALIGN_LEFT);
+		m_pView->OnCmdMsg(ID_ALIGN_LEFT, &ui);
+		EXPECT_FALSE(ui.m_bEnabled);
+	}
+}
+
+TEST_F(ViewPartsTest, TheSheetEditModeLetsTheMousePickAndDragPartsOnAPageOnly)
+{
+	const QPoint at = PartPixel(1100);
+	// Off: a click on a part chooses nothing.
+	Press(at);
+	EXPECT_TRUE(m_pMove->GetSelection().empty());
+
+	m_pFrame->SendMessage(WM_COMMAND, ID_SHEET_EDIT);
+	ASSERT_TRUE(m_pDoc->m_pDrawStd->m_bEditMode);
+	Press(at);
+	ASSERT_EQ(m_pMove->GetSelection(), std::vector<long>{1100});
+	// Shift adds, a click beside every part lets go.
+	Press(PartPixel(1200), Qt::ShiftModifier);
+	EXPECT_EQ(m_pMove->GetSelection().size(), 2u);
+	const QPoint empty = EmptyPixel();
+	ASSERT_GE(empty.x(), 0);
+	Press(empty);
+	EXPECT_TRUE(m_pMove->GetSelection().empty());
+
+	// A drag of a chosen part moves it by the drawing distance dragged.
+	Press(at);
+	const QPoint to = at + QPoint(20, 0);
+	const double dx = m_pView->ClientToExt(QPointF(to)).x - m_pView->ClientToExt(QPointF(at)).x;
+	Drag(at, to);
+	EXPECT_NEAR(m_pMove->GetPoint(1100).x, dx, 1e-9);
+	EXPECT_TRUE(m_pMove->CanUnDo());
+	EXPECT_TRUE(m_pDoc->IsModified());
+
+	// A drawing tool takes the press even in edit mode.
+	m_pMove->Select(-1, FALSE);
+	m_pView->SetTool(DAVARO_TOOL_ZOOMWINDOW);
+	QTest::mousePress(m_pView, Qt::LeftButton, Qt::NoModifier, PartPixel(1200));
+	EXPECT_TRUE(m_pMove->GetSelection().empty());
+	m_pView->SetTool(DAVARO_TOOL_NONE);
+
+	// Input mode: the flag stays, the parts of the sheet are out of reach.
+	m_pDoc->m_pGeneralBaseStd->SetSaveMenuIDD(12060);
+	Press(at);
+	EXPECT_TRUE(m_pMove->GetSelection().empty());
+}
+
+TEST_F(ViewPartsTest, TheRightButtonOverAPartOffersThePlacementCommandsBeforeTheZoom)
+{
+	const std::vector<UINT> zoom = {ID_ZOOM_PREV, ID_ZOOM_WINDOW,   ID_ZOOM_DYNAMIC, ID_ZOOM_IN,     ID_ZOOM_OUT,
+	                                ID_ZOOM_ALL,  ID_ZOOM_REALTIME, ID_ZOOM_MOVE,    ID_MEASURE_DIST, ID_OBJECT_INFO};
+	{
+		QMenu menu;
+		const QPoint empty = EmptyPixel();
+		ASSERT_GE(empty.x(), 0);
+		EXPECT_EQ(PopupAt(empty, menu), zoom);
+		EXPECT_FALSE(m_pView->m_bOverMovePart);
+	}
+	QMenu menu;
+	std::vector<UINT> ids = PopupAt(PartPixel(1100), menu);
+	EXPECT_TRUE(m_pView->m_bOverMovePart);
+	std::vector<UINT> want;
+	for (UINT id = ID_ALIGN_LEFT; id <= ID_ATTACH_VER; ++id)
+		want.push_back(id);
+	want.insert(want.end(), zoom.begin(), zoom.end());
+	ASSERT_EQ(ids, want);
+	auto action = [&menu](UINT id) -> QAction* {
+		for (QAction* a : menu.actions())
+			if (!a->isSeparator() && a->data().toUInt() == id)
+				return a;
+		return nullptr;
+	};
+	EXPECT_EQ(action(ID_ALIGN_LEFT)->text(), QString("왼쪽정렬"));
+	// One part chosen: nothing to place against.
+	m_pMove->Select(1100, FALSE);
+	{
+		QMenu again;
+		PopupAt(PartPixel(1100), again);
+		int nOff = 0;
+		for (QAction* a : again.actions())
+		{
+			const UINT id = a->data().toUInt();
+			if (!a->isSeparator() && id >= ID_ALIGN_LEFT && id <= ID_ATTACH_VER)
+			{
+				EXPECT_FALSE(a->isEnabled()) << id;
+				++nOff;
+			}
+			else if (!a->isSeparator())
+			{
+				EXPECT_TRUE(a->isEnabled()) << id;
+			}
+		}
+		EXPECT_EQ(nOff, 10);
+	}
+	// Two chosen: the items are on and reach the placement of the page.
+	m_pMove->Select(1200, TRUE);
+	QMenu two;
+	PopupAt(PartPixel(1100), two);
+	QAction* left = nullptr;
+	for (QAction* a : two.actions())
+		if (a->data().toUInt() == ID_ALIGN_LEFT)
+			left = a;
+	ASSERT_NE(left, nullptr);
+	EXPECT_TRUE(left->isEnabled());
+	const double l1 = m_pMove->FindPart(1100)->m_rtExt.left + m_pMove->GetPoint(1100).x;
+	const double l2 = m_pMove->FindPart(1200)->m_rtExt.left + m_pMove->GetPoint(1200).x;
+	left->trigger();
+	EXPECT_TRUE(m_pMove->CanUnDo());
+	EXPECT_NE(l1, l2);
+	// The zoom item still reaches its tool.
+	for (QAction* a : two.actions())
+		if (a->data().toUInt() == ID_ZOOM_WINDOW)
+			a->trigger();
+	EXPECT_EQ(m_pView->GetTool(), DAVARO_TOOL_ZOOMWINDOW);
+}
+
+namespace
+{
+// The program settings as the view reads them when a project opens.
+class ViewSettingsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ShellTestSetUp();
+		m_dOld2 = m_env.LoadEnvDouble(2);
+		m_nOld6 = m_env.LoadEnvInt(6);
+		m_pApp = std::make_unique<CVelmoApp>();
+		m_pFrame = new CMainFrame(m_pApp.get());
+		m_pApp->SetMainFrame(m_pFrame);
+		AfxSetMainWnd(m_pFrame);
+		ASSERT_TRUE(m_pFrame->LoadFrame());
+	}
+	void TearDown() override
+	{
+		m_env.SaveEnvDouble(2, m_dOld2);
+		m_env.SaveEnvInt(6, m_nOld6);
+		delete m_pFrame;
+		m_pApp.reset();
+		COutMsgDlg::m_bStatsMessage = TRUE;
+	}
+	CVelmoView* Open()
+	{
+		CVelmoDoc* pDoc = m_pApp->OpenDocumentFile(nullptr);
+		return pDoc != nullptr ? m_pFrame->GetActiveProjectView() : nullptr;
+	}
+	CEnvRegist m_env;
+	double m_dOld2 = 0.0;
+	long m_nOld6 = 0;
+	std::unique_ptr<CVelmoApp> m_pApp;
+	CMainFrame* m_pFrame = nullptr;
+};
+} // namespace
+
+TEST_F(ViewSettingsTest, OpeningAProjectReadsTheDisplayValueAndTheOutputStatisticsSwitch)
+{
+	struct Case
+	{
+		double dDisplay;
+		long nStats;
+		BOOL bStats;
+	};
+	for (const Case& c : {Case{1.5, 0, FALSE}, Case{0.25, 1, TRUE}})
+	{
+		m_env.SaveEnvDouble(2, c.dDisplay);
+		m_env.SaveEnvInt(6, c.nStats);
+		COutMsgDlg::m_bStatsMessage = !c.bStats;
+		CVelmoView* pView = Open();
+		ASSERT_NE(pView, nullptr);
+		EXPECT_DOUBLE_EQ(pView->GetDisplaySetting(), c.dDisplay);
+		EXPECT_EQ(COutMsgDlg::m_bStatsMessage, c.bStats) << c.nStats;
+		m_pApp->CloseCurrentDocument();
+	}
+}
