@@ -664,7 +664,9 @@ const MarkRow kMarkRows[] = {
 	     return pCr ? (pCr->GetmB() * pCr->GetmC() + pCr->GetmA()) * 2.0 + pCr->GetmC1() : 0.0;
      },
      [](const Ask& q) { return q.g.GetWidthCrossBeamWebSpliceMoment(q.pBx); },
-     [](const Ask& q) { return q.Cr() ? q.Cr()->GetsT() : 0.0; }},
+     // The moment plates have a thickness of their own, entered beside the
+     // shear plate's and gripped by their bolts.
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetmT() : 0.0; }},
     {kCrSpliceWebShear, kKindSplicePlate, [](const Ask& q) { return q.Cr() ? q.Cr()->GetsW() : 0.0; },
      [](const Ask& q) { return q.g.GetWidthCrossBeamWebSpliceShare(q.pBx); },
      [](const Ask& q) { return q.Cr() ? q.Cr()->GetsT() : 0.0; }},

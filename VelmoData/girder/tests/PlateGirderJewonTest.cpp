@@ -757,3 +757,15 @@ TEST_F(CJewonFixture, MemberTextsGroupTheLengthByThousands)
 	EXPECT_NE(tail(sChord).find(','), std::string::npos) << sChord;
 	EXPECT_NE(tail(sCross).find(','), std::string::npos) << sCross;
 }
+
+// A cross beam's web moment plates are listed with their own thickness,
+// the shear plate with its own.
+TEST_F(CJewonFixture, CrossBeamWebSplicePlatesKeepTheirThicknesses)
+{
+	CPlateCrossBeam* pCr = Bx(kStaCross)->GetSection()->GetCrossBeam();
+	pCr->SetsT(12.0);
+	pCr->SetmT(16.0);
+	EXPECT_EQ(G()->GetThickJewon(42, Bx(kStaCross)), 16.0);
+	EXPECT_EQ(G()->GetThickJewon(61, Bx(kStaCross)), 16.0);
+	EXPECT_EQ(G()->GetThickJewon(43, Bx(kStaCross)), 12.0);
+}
