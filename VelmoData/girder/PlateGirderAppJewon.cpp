@@ -75,6 +75,7 @@
 #include "common/geometry/Hull.h"
 #include "common/geometry/VectorArray.h"
 #include "common/text/Rounding.h"
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <algorithm>
 #include <array>
@@ -663,7 +664,9 @@ const MarkRow kMarkRows[] = {
 	     return pCr ? (pCr->GetmB() * pCr->GetmC() + pCr->GetmA()) * 2.0 + pCr->GetmC1() : 0.0;
      },
      [](const Ask& q) { return q.g.GetWidthCrossBeamWebSpliceMoment(q.pBx); },
-     [](const Ask& q) { return q.Cr() ? q.Cr()->GetsT() : 0.0; }},
+     // The moment plates have a thickness of their own, entered beside the
+     // shear plate's and gripped by their bolts.
+     [](const Ask& q) { return q.Cr() ? q.Cr()->GetmT() : 0.0; }},
     {kCrSpliceWebShear, kKindSplicePlate, [](const Ask& q) { return q.Cr() ? q.Cr()->GetsW() : 0.0; },
      [](const Ask& q) { return q.g.GetWidthCrossBeamWebSpliceShare(q.pBx); },
      [](const Ask& q) { return q.Cr() ? q.Cr()->GetsT() : 0.0; }},
@@ -1300,13 +1303,9 @@ CString CPlateGirderApp::GetStringHBracingBeamJewon(CPlateBasicIndex* pBx, long 
 {
 	CBracing* pBr = pBx ? pBx->GetBracing() : NULL;
 	const CSteelMaterialData* pData = pBr ? pBr->GetSteelMaterialData() : NULL;
-	CString s;
 	if (pData == NULL)
-		return s;
-	s = SteelDesignation(this, pData) + "x";
-	CString sLen;
-	sLen.Format("%.0f", pBr->GetBeamJewon(i, bFlag, 6));
-	return s + sLen;
+		return CString();
+	return SteelDesignation(this, pData) + "x" + CProgramSettingMng::Comma(pBr->GetBeamJewon(i, bFlag, 6));
 }
 
 CString CPlateGirderApp::GetStringVBracingBeamJewon(CPlateBasicIndex* pBx, long i) const
@@ -1318,9 +1317,7 @@ CString CPlateGirderApp::GetStringVBracingBeamJewon(CPlateBasicIndex* pBx, long 
 	const CSteelMaterialData* pData = pVb->GetSteelMaterialData(i < 2 ? i : 2);
 	if (pData == NULL)
 		return CString();
-	CString sLen;
-	sLen.Format("%.0f", pSec->GetBeamJewon(i, 6));
-	return SteelDesignation(this, pData) + "x" + sLen;
+	return SteelDesignation(this, pData) + "x" + CProgramSettingMng::Comma(pSec->GetBeamJewon(i, 6));
 }
 
 CString CPlateGirderApp::GetStringCrossHSteelJewon(CPlateBasicIndex* pBx) const
@@ -1329,9 +1326,7 @@ CString CPlateGirderApp::GetStringCrossHSteelJewon(CPlateBasicIndex* pBx) const
 	const CSteelMaterialData* pData = pCr ? pCr->GetSteelMaterialData() : NULL;
 	if (pData == NULL)
 		return CString();
-	CString sLen;
-	sLen.Format("%.0f", GetLengthJewon(kCrHSteel, pBx, 0, 0, 0));
-	return SteelDesignation(this, pData) + "x" + sLen;
+	return SteelDesignation(this, pData) + "x" + CProgramSettingMng::Comma(GetLengthJewon(kCrHSteel, pBx, 0, 0, 0));
 }
 
 // ---------------------------------------------------------------- flange widths along the girder

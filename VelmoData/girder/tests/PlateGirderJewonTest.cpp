@@ -16,6 +16,7 @@
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <cmath>
 #include <string>
@@ -732,4 +733,39 @@ TEST_F(CJewonFixture, FlangeAndWebPieceRectangles)
 	EXPECT_EQ(empty.GetMaxWidthFlange(TRUE), 0.0);
 	EXPECT_EQ(empty.GetBxMaxFlangeWidth(), nullptr);
 	EXPECT_EQ(empty.GetRectangleFlangeByBx(NULL, TRUE).x, 0.0);
+}
+
+// Member texts write the member length as the drawings write every
+// dimension: grouped by thousands.
+TEST_F(CJewonFixture, MemberTextsGroupTheLengthByThousands)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	CPlateBasicIndex* pBxV = BxOn(pGir, kStaVBracing);
+	CPlateBasicIndex* pBxC = BxOn(pGir, kStaCross);
+	const double dChord = pBxV->GetSection()->GetBeamJewon(0, 6);
+	const double dDiagonal = pBxV->GetSection()->GetBeamJewon(2, 6);
+	const double dCross = pGir->GetLengthJewon(30, pBxC, 0, 0, 0);
+	ASSERT_GE(dChord, 1000.0);
+	ASSERT_GE(dCross, 1000.0);
+	const std::string sChord = pGir->GetStringVBracingBeamJewon(pBxV, 0).GetString();
+	const std::string sDiagonal = pGir->GetStringVBracingBeamJewon(pBxV, 3).GetString();
+	const std::string sCross = pGir->GetStringCrossHSteelJewon(pBxC).GetString();
+	auto tail = [](const std::string& s) { return s.substr(s.rfind('x') + 1); };
+	EXPECT_EQ(tail(sChord), CProgramSettingMng::Comma(dChord).GetString()) << sChord;
+	EXPECT_EQ(tail(sDiagonal), CProgramSettingMng::Comma(dDiagonal).GetString()) << sDiagonal;
+	EXPECT_EQ(tail(sCross), CProgramSettingMng::Comma(dCross).GetString()) << sCross;
+	EXPECT_NE(tail(sChord).find(','), std::string::npos) << sChord;
+	EXPECT_NE(tail(sCross).find(','), std::string::npos) << sCross;
+}
+
+// A cross beam's web moment plates are listed with their own thickness,
+// the shear plate with its own.
+TEST_F(CJewonFixture, CrossBeamWebSplicePlatesKeepTheirThicknesses)
+{
+	CPlateCrossBeam* pCr = Bx(kStaCross)->GetSection()->GetCrossBeam();
+	pCr->SetsT(12.0);
+	pCr->SetmT(16.0);
+	EXPECT_EQ(G()->GetThickJewon(42, Bx(kStaCross)), 16.0);
+	EXPECT_EQ(G()->GetThickJewon(61, Bx(kStaCross)), 16.0);
+	EXPECT_EQ(G()->GetThickJewon(43, Bx(kStaCross)), 12.0);
 }
