@@ -490,6 +490,11 @@ TEST_F(BracingChapter, MemberWithoutSectionOrWeldReadsNotGood)
 	EXPECT_EQ(At("O", up + 5), "N.G");
 	EXPECT_EQ(At("T", up + 16), "N.G.");
 	EXPECT_EQ(At("O", up + 19 + 4), "N.G");
+	// The steel table's L / γ of that chord shows 0 as well.
+	const long st = FindRow("A", "상 현 재");
+	ASSERT_GT(st, 0);
+	EXPECT_FALSE(Value("X" + std::to_string(st)).IsError()) << std::string(xl.GetXL(("X" + std::to_string(st)).c_str()));
+	EXPECT_EQ(NumAt("X", st), 0.0);
 }
 
 TEST_F(BracingChapter, WeldCheckJudgesTheForceWhateverItsSign)
