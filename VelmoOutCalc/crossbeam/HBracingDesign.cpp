@@ -2,8 +2,9 @@
 // bracing carries, the panel shear from the influence line of the plan
 // figure, the diagonal forces, and the diagonal's checks: slenderness,
 // allowable compressive stress reduced for the gusset connection, stress.
-// The sheet's units are kg, m and cm; the block ends one empty row below
-// its last check (row S+21).
+// Loads are in N and m, the diagonal's section and stresses in N and mm, as
+// in the vertical bracing block; the block ends one empty row below its last
+// check (row S+21).
 #include "VelmoOutCalc/crossbeam/XLDesignBracing.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
@@ -90,7 +91,7 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Label("(1) 하중산정", "C", "C", 1);
 	Label("풍하중 강도 : Pw = ", "D");
 	Number(m_dWindLoadIntensity, "I", "J", 0, 3, 6, "PW", 0);
-	Text("kg/m", "K", "K", 1);
+	Text("N/m", "K", "K", 1);
 	SetLines(1);
 	Label("작용 풍하중은 상판에 1/2이 작용하고 수평브레이싱에 1/2가 작용한다.", "D", "D", 1);
 	Label("수평브레이싱은 상부수평브레이싱과 하부수평브레이싱이 있으므로 각", "D", "D", 1);
@@ -99,12 +100,12 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	SetLines(1);
 	Text(F("=\"Pw＇ =\" &ROUND(%s, 3)& \" / 4 = \"", {"PW"}), "D", "H", 0, 1, 0);
 	Text(F("=ROUND(%s, 3)/4", {"PW"}), "I", "J", 0, 0, 6, "PW'", 1);
-	Text("kg/m", "K", "K", 1);
+	Text("N/m", "K", "K", 1);
 
 	// (2) The member forces.
 	Label("(2) 부재력 계산", "C", "C", 1);
 	Text(F("=%s/4", {"PW"}), "M", "N", 0, 0, 6, "", 1);
-	Text("kg/m", "O", "O", 1, 0, 6, "", 0);
+	Text("N/m", "O", "O", 1, 0, 6, "", 0);
 	m_pCalcXL->InsertDavaroByCols(m_pXL, &dom, &m_nRow, 2, 21, TRUE, TRUE, FALSE);
 	SetLines(1);
 	Text("수평브레이싱간격", "D", "G");
@@ -120,13 +121,13 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Label("m²", "P", "P", 1);
 	Text(F("= \"Sbc = \" &ROUND(%s, 3)& \" × \" &%s& \" = \"", {"PW'", "AREA_SHEAR"}), "D", "I", 0, 1, 0);
 	Text(F("= ROUND(%s, 3)*ROUND(%s,3)", {"PW'", "AREA_SHEAR"}), "J", "K", 0, 0, 6, "Sbc", 1);
-	Label("Kg", "L", "L", 1);
+	Label("N", "L", "L", 1);
 	Label("사재 ①의 부재력 : N1 = -Sbc / sinθ =", "D", "M");
 	Text(F("=-%s/%s", {"Sbc", "SINCETA"}), "N", "P", 0, 0, 6, "N1", 1);
-	Text("kg", "Q", "Q", 1);
+	Text("N", "Q", "Q", 1);
 	Label("사재 ②의 부재력 : N2 =  Sbc / sinθ =", "D", "M");
 	Text(F("=%s/%s", {"Sbc", "SINCETA"}), "N", "P", 0, 0, 6, "N2", 1);
-	Text("kg", "Q", "Q", 1);
+	Text("N", "Q", "Q", 1);
 
 	// The diagonal's section.
 	Label("⊙ 사재 :", "C");
@@ -144,56 +145,57 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Text(pBridge->GetMaterialNumber(12, 1), "Y", "Y");
 	Text(")", "Z", "Z", 1);
 	Label("단면적                : A", "H", "Q");
-	Number(pSteel ? pSteel->m_dArea : 0.0, "R", "S", 0, 3, 6, "AREA", 1);
-	Label("cm²", "T", "T", 1);
+	// The steel table holds cm² and cm; the sheet works in mm like the length.
+	Number(pSteel ? pSteel->m_dArea * 100.0 : 0.0, "R", "S", 0, 3, 6, "AREA", 1);
+	Label("mm²", "T", "T", 1);
 	Label("단면2차 반경의 최소값 :γmin", "H", "Q");
-	Number(pSteel ? GammaMin(pSteel) : 0.0, "R", "S", 0, 3, 6, "GAMMA_MIN", 1);
-	Label("cm", "T", "T", 1);
+	Number(pSteel ? GammaMin(pSteel) * 10.0 : 0.0, "R", "S", 0, 3, 6, "GAMMA_MIN", 1);
+	Label("mm", "T", "T", 1);
 	Label("단면2차 반경          :γx(= γy)", "H", "Q");
-	Number(pSteel ? pSteel->m_dRx : 0.0, "R", "S", 0, 3, 6, "GAMMA_X", 1);
-	Label("cm", "T", "T", 1);
+	Number(pSteel ? pSteel->m_dRx * 10.0 : 0.0, "R", "S", 0, 3, 6, "GAMMA_X", 1);
+	Label("mm", "T", "T", 1);
 
 	// ⓐ Slenderness.
 	Label("ⓐ 세장비 검토", "D", "D", 1);
-	Text(F("= \"ℓ/γmin = \" &ROUND(%s/10, 1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_MIN"}), "E", "E", 0, 1,
+	Text(F("= \"ℓ/γmin = \" &ROUND(%s, 1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_MIN"}), "E", "E", 0, 1,
 	     0);
-	Text(F("=%s/10/%s", {"LENGTH", "GAMMA_MIN"}), "K", "L", 0, 0, 6, "세장비", 2);
+	Text(F("=%s/%s", {"LENGTH", "GAMMA_MIN"}), "K", "L", 0, 0, 6, "세장비", 2);
 	Text(F("=IF(%s<150, \"<\", \">\")", {"세장비"}), "M", "M");
 	Number(150.0, "N", "N", 0, 0, 6, "", 0);
 	Text(F("=IF(%s<150, \"O.K.\", \"N.G\")", {"세장비"}), "O", "P", 1);
 
 	// ⓑ Allowable compressive stress.
 	Label("ⓑ 허용압축응력", "D", "D", 1);
-	Text(F("= \"ℓ/γy = \" &ROUND(%s,1)/10& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1, 0);
-	Text(F("=%s/10/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
+	Text(F("= \"ℓ/γy = \" &ROUND(%s,1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1, 0);
+	Text(F("=%s/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
 	Text("(20", "M", "M");
 	Text(F("=IF(20<%s,\"<\", \">\")", {"L_DIVIDE_Y"}), "N", "N");
 	Text("ℓ/γ", "O", "P");
 	Text(F("=IF(%s<93,\"<\", \">\")", {"L_DIVIDE_Y"}), "Q", "Q");
 	Text("93)", "R", "R", 1);
-	// kg/cm²: 1400 up to ℓ/γ = 20, the line up to 93, 12,000,000 / (6700 + (ℓ/γ)²) beyond.
-	Text(F("=IF(%s<=20,\"σca = 1400 (ℓ/γ ≤ 20) =\",IF(%s<=93,\"σca = 1400 - 8.4(ℓ/γ - 20) = 1400 - 8.4 * (\"&ROUND(%s, 1)& "
-	       "\" - 20 ) =\",\"σca = 12,000,000 / (6700 + (ℓ/γ)²) = 12,000,000 / (6700 + \"&ROUND(%s, 1)&\"²) =\"))",
+	// N/mm²: 140 up to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond.
+	Text(F("=IF(%s<=20,\"σca = 140 (ℓ/γ ≤ 20) =\",IF(%s<=93,\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& "
+	       "\" - 20 ) =\",\"σca = 1,200,000 / (6700 + (ℓ/γ)²) = 1,200,000 / (6700 + \"&ROUND(%s, 1)&\"²) =\"))",
 	       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
 	     "E", "E", 0, 1, 0);
-	Text(F("=IF(%s<=20,1400,IF(%s<=93,1400-8.4*(%s-20),12000000/(6700+%s^2)))",
+	Text(F("=IF(%s<=20,140,IF(%s<=93,140-0.84*(%s-20),1200000/(6700+%s^2)))",
 	       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
 	     "T", "U", 0, 0, 6, "SIGMA_CA", 1);
-	Text("kg/cm²", "V", "V", 1, 0, 0);
+	Text("N/mm²", "V", "V", 1, 0, 0);
 	Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 2);
 	Label("저감률은  0.5 + (ℓ/γx) / 1000", "E", "E", 1);
 	Text(F("=\"∴ σca＇ = σca×(0.5+(ℓ/γx) / 1000) = \" &ROUND(%s, 0)& \"×(0.5+\" &ROUND(%s, 0)& \" / 1000 ) =\"",
 	       {"SIGMA_CA", "L_DIVIDE_Y"}),
 	     "E", "E", 0, 1, 0);
 	Text(F("=%s*(0.5+%s/1000)", {"SIGMA_CA", "L_DIVIDE_Y"}), "U", "V", 0, 0, 6, "SIGMA_CA'", 1);
-	Text("kg/cm²", "X", "X", 1, 0, 0);
+	Text("N/mm²", "X", "X", 1, 0, 0);
 
 	// ⓒ Stress.
 	Label("ⓒ 응력검토", "D", "D", 1);
 	Text(F("=\"σ = \" &ROUND(MAX(ABS(%s),ABS(%s)), 3)& \" / \" &%s& \" = \"", {"N1", "N2", "AREA"}), "E", "E", 0, 1,
 	     0);
 	Text(F("=MAX(ABS(%s),ABS(%s))/%s", {"N1", "N2", "AREA"}), "K", "L", 0, 0, 6, "SIGMA", 3);
-	Text("kg/cm²", "M", "N", 0, 0, 6, "", 0);
+	Text("N/mm²", "M", "N", 0, 0, 6, "", 0);
 	Text(F("=IF(%s<%s, \"<\",\">\")", {"SIGMA", "SIGMA_CA'"}), "O", "O", 0, 0, 6, "", 0);
 	Text("σca＇", "P", "Q", 0, 0, 6, "", 0);
 	Text(F("=IF(%s<%s, \"O.K.\", \"N.G.\")", {"SIGMA", "SIGMA_CA'"}), "R", "R", 1, 0, 0, "", 0);

@@ -213,7 +213,8 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 		boxNumber(p ? GammaMin(p) * 10.0 : 0.0, "R", "T", r.szGmin, 2);
 		box(r.szLArg2 ? Formula(r.szLFormula, {r.szLArg1, r.szLArg2}) : Formula(r.szLFormula, {r.szLArg1}), "U", "W",
 		    r.szL, 2);
-		box(Formula("=%s/%s", {r.szL, r.szGx}), "X", "Z", "", 2);
+		// A member without a section shows 0, as its checks below do.
+		box(Formula("=IF(%s>0,%s/%s,0)", {r.szGx, r.szL, r.szGx}), "X", "Z", "", 2);
 		SetLines(r.nMember == 1 ? 2 : 1);
 	}
 

@@ -490,6 +490,11 @@ TEST_F(BracingChapter, MemberWithoutSectionOrWeldReadsNotGood)
 	EXPECT_EQ(At("O", up + 5), "N.G");
 	EXPECT_EQ(At("T", up + 16), "N.G.");
 	EXPECT_EQ(At("O", up + 19 + 4), "N.G");
+	// The steel table's L / γ of that chord shows 0 as well.
+	const long st = FindRow("A", "상 현 재");
+	ASSERT_GT(st, 0);
+	EXPECT_FALSE(Value("X" + std::to_string(st)).IsError()) << std::string(xl.GetXL(("X" + std::to_string(st)).c_str()));
+	EXPECT_EQ(NumAt("X", st), 0.0);
 }
 
 TEST_F(BracingChapter, WeldCheckJudgesTheForceWhateverItsSign)
@@ -652,6 +657,12 @@ TEST_F(BracingChapter, HorizontalDriverNumbersTheOuterPanels)
 	EXPECT_NEAR(NumAt("T", first + 34 + 13), 3.0 / std::sqrt(7.5 * 7.5 + 9.0), 1e-12);
 }
 
+// N/mm²: 140 up to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond.
+double HBracingAllowable(double r)
+{
+	return r <= 20.0 ? 140.0 : r <= 93.0 ? 140.0 - 0.84 * (r - 20.0) : 1.2e6 / (6700.0 + r * r);
+}
+
 TEST_F(BracingChapter, HorizontalBlockWithoutWindAndWithoutFigure)
 {
 	GiveHBracing(0, 1);
@@ -678,6 +689,64 @@ TEST_F(BracingChapter, HorizontalBlockWithoutWindAndWithoutFigure)
 	EXPECT_EQ(At("R", S + 19), "N.G.");
 }
 
+TEST_F(BracingChapter, HorizontalStressCheckInNewtonsAndMillimetres)
+{
+	GiveHBracing(0, 1);
+	w->SetWindLoadIntensity(300.0);
+	w->m_nRow = 5;
+	w->DesignHBracing(Bx(0, 25000.0), 1);
+	const long S = FindRow("D", "수평브레이싱간격");
+	ASSERT_GT(S, 0);
+	// L-75x75x9: 1269 mm², γx 22.5 mm, γmin 14.5 mm; the member 4000 mm.
+	EXPECT_EQ(Named("AREA"), 1269.0);
+	EXPECT_EQ(Named("GAMMA_X"), 22.5);
+	EXPECT_EQ(Named("GAMMA_MIN"), 14.5);
+	EXPECT_EQ(At("T", S + 6), "mm²");
+	EXPECT_EQ(At("T", S + 7), "mm");
+	EXPECT_EQ(At("V", S + 13), "N/mm²");
+	EXPECT_EQ(At("M", S + 19), "N/mm²");
+	const double sin = Named("SINCETA");
+	ASSERT_GT(sin, 0.0);
+	// σ as a share of σca＇, the member length setting ℓ/γ; a member at half
+	// its allowable stress passes.
+	const struct
+	{
+		double dLength, dShare;
+		const char* szVerdict;
+	} cases[] = {
+	    {4000.0, 0.5, "O.K."},   // ℓ/γ 178: the hyperbola
+	    {4000.0, 1.2, "N.G."},
+	    {1500.0, 0.9, "O.K."},   // ℓ/γ 67: the line
+	    {1500.0, 1.1, "N.G."},
+	    {300.0, 0.5, "O.K."},    // ℓ/γ 13: 140
+	    {300.0, 1.05, "N.G."},
+	};
+	for (const auto& c : cases)
+	{
+		Put(Cell("LENGTH"), c.dLength);
+		const double lg = c.dLength / 22.5;
+		EXPECT_NEAR(Named("L_DIVIDE_Y"), lg, 1e-9) << c.dLength;
+		EXPECT_NEAR(Named("세장비"), c.dLength / 14.5, 1e-9) << c.dLength;
+		const double ca = HBracingAllowable(lg) * (0.5 + lg / 1000.0);
+		EXPECT_NEAR(Named("SIGMA_CA'"), ca, 1e-9) << c.dLength;
+		// The panel shear that gives the diagonals the force σ × A.
+		Put(Cell("Sbc"), c.dShare * ca * 1269.0 * sin);
+		EXPECT_NEAR(Named("SIGMA"), c.dShare * ca, 1e-9) << c.dLength << " " << c.dShare;
+		EXPECT_EQ(At("R", S + 19), c.szVerdict) << c.dLength << " " << c.dShare;
+		for (long r = S; r <= S + 20; ++r)
+			for (char col = 'A'; col <= 'Z'; ++col)
+			{
+				const std::string ref = std::string(1, col) + std::to_string(r);
+				EXPECT_FALSE(Value(ref).IsError()) << ref << " " << std::string(xl.GetXL(ref.c_str()));
+			}
+	}
+	// The slenderness limit takes both lengths in mm: 2200 / 14.5 = 152.
+	Put(Cell("LENGTH"), 2200.0);
+	EXPECT_EQ(At("O", S + 10), "N.G");
+	Put(Cell("LENGTH"), 2100.0);
+	EXPECT_EQ(At("O", S + 10), "O.K.");
+}
+
 TEST_F(BracingChapter, PanelAtTheLastCrossFrameAndANegativePrincipalRadius)
 {
 	// 10,000 ... 110,000: the seventh cross frame is the girder's last.
@@ -688,8 +757,8 @@ TEST_F(BracingChapter, PanelAtTheLastCrossFrameAndANegativePrincipalRadius)
 	w->DesignHBracing(Bx(0, 110000.0), 3);
 	EXPECT_EQ(Named("GAP_HBRACING"), 0.0);
 	EXPECT_EQ(Named("SINCETA"), 1.0);
-	EXPECT_EQ(Named("GAMMA_MIN"), 2.1);
-	EXPECT_EQ(Named("GAMMA_X"), 2.25);
+	EXPECT_EQ(Named("GAMMA_MIN"), 21.0);
+	EXPECT_EQ(Named("GAMMA_X"), 22.5);
 }
 
 TEST_F(BracingChapter, HorizontalBlockLoadsAndFigure)
@@ -727,22 +796,19 @@ TEST_F(BracingChapter, HorizontalBlockLoadsAndFigure)
 	const double sin = Named("SINCETA");
 	EXPECT_NEAR(Named("N1"), -Named("Sbc") / sin, 1e-9);
 	EXPECT_NEAR(Named("N2"), Named("Sbc") / sin, 1e-9);
-	// ⓐ to ⓒ over the panel's own bracing section (cm, cm²) and ℓ in mm.
+	// ⓐ to ⓒ over the panel's own bracing section, all in mm.
 	EXPECT_EQ(Named("LENGTH"), 4000.0);
-	EXPECT_EQ(Named("GAMMA_MIN"), 1.45);
-	EXPECT_NEAR(Named("세장비"), 400.0 / 1.45, 1e-9);
-	EXPECT_NEAR(Named("SIGMA"), std::fabs(Named("N1")) / 12.69, 1e-9);
-	const double lg = Named("LENGTH") / 10.0 / Named("GAMMA_X");
-	// kg/cm²: 1400, the line between ℓ/γ 20 and 93, 12,000,000 / (6700 + (ℓ/γ)²) beyond.
-	auto sigmaCa = [](double r) {
-		return r <= 20.0 ? 1400.0 : r <= 93.0 ? 1400.0 - 8.4 * (r - 20.0) : 1.2e7 / (6700.0 + r * r);
-	};
+	EXPECT_EQ(Named("GAMMA_MIN"), 14.5);
+	EXPECT_NEAR(Named("세장비"), 4000.0 / 14.5, 1e-9);
+	EXPECT_NEAR(Named("SIGMA"), std::fabs(Named("N1")) / 1269.0, 1e-9);
+	const double lg = Named("LENGTH") / Named("GAMMA_X");
+	auto sigmaCa = [](double r) { return HBracingAllowable(r); };
 	EXPECT_NEAR(Named("SIGMA_CA"), sigmaCa(lg), 1e-9) << lg;
 	EXPECT_NEAR(Named("SIGMA_CA'"), Named("SIGMA_CA") * (0.5 + lg / 1000.0), 1e-9);
 	const double dGx = Named("GAMMA_X");
 	for (double dRatio : {10.0, 50.0, 150.0})
 	{
-		Put(Cell("LENGTH"), dRatio * 10.0 * dGx);
+		Put(Cell("LENGTH"), dRatio * dGx);
 		EXPECT_NEAR(Named("SIGMA_CA"), sigmaCa(dRatio), 1e-6) << dRatio;
 	}
 }
