@@ -105,6 +105,23 @@ DxfRead ReadBack(CDavaro& dom, const char* szName)
 }
 
 std::string Comma(double d) { return (LPCTSTR)CProgramSettingMng::Comma(d); }
+
+// The deck model with one load case, "LIVE", and its element loads made.
+void MakeLiveLoadModel(CFEMManage& fem)
+{
+	MakeDeckModel(fem, TRUE);
+	fem.m_szLCName.Add("LIVE");
+	fem.MakeElementLoadForce(1);
+}
+
+// The texts of a drawing read back from its DXF, in drawing order.
+std::vector<std::string> TextsOf(const DxfRead& r)
+{
+	std::vector<std::string> texts;
+	for (const DxfText& t : r.texts)
+		texts.push_back(t.text);
+	return texts;
+}
 }
 
 TEST(CantileverDrawing, MemberCountAndLoadCases)
@@ -178,9 +195,7 @@ TEST(CantileverDrawing, LoadPositionsAreDimensionedOnceEach)
 {
 	WalkedBridge w;
 	CFEMManage fem;
-	MakeDeckModel(fem, TRUE);
-	fem.m_szLCName.Add("LIVE");
-	fem.MakeElementLoadForce(1);
+	MakeLiveLoadModel(fem);
 	// Two point loads at the same place (0.5 of member 1: x = 1.75 m), a
 	// point load 0.3 m into member 0 (by distance), a joint load at x = 2.5.
 	CLoadForce* pLoad1 = fem.GetElement(1)->GetLoadForce(0);
@@ -195,11 +210,8 @@ TEST(CantileverDrawing, LoadPositionsAreDimensionedOnceEach)
 	const DxfRead r = ReadBack(diagram, "loads.dxf");
 	if (!r.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not available";
-	std::vector<std::string> texts;
-	for (const DxfText& t : r.texts)
-		texts.push_back(t.text);
 	// Positions 0, 0.3, 1.75, 2.5, 4 m.
-	EXPECT_EQ(texts, (std::vector<std::string>{Comma(300), Comma(1450), Comma(750), Comma(1500)}));
+	EXPECT_EQ(TextsOf(r), (std::vector<std::string>{Comma(300), Comma(1450), Comma(750), Comma(1500)}));
 }
 
 // A moment placed by its distance from the start joint sits where a force
@@ -208,9 +220,7 @@ TEST(CantileverDrawing, MomentByDistanceSitsAtItsDistance)
 {
 	WalkedBridge w;
 	CFEMManage fem;
-	MakeDeckModel(fem, TRUE);
-	fem.m_szLCName.Add("LIVE");
-	fem.MakeElementLoadForce(1);
+	MakeLiveLoadModel(fem);
 	// Member 1 runs from 1 to 2.5 m: 0.3 m in is x = 1.3 m; as a ratio 0.5 is x = 1.75 m.
 	CLoadForce* pLoad = fem.GetElement(1)->GetLoadForce(0);
 	pLoad->SetDistMoment(0.3, CVector(0, 5, 0), "M", 0);
@@ -220,11 +230,8 @@ TEST(CantileverDrawing, MomentByDistanceSitsAtItsDistance)
 	const DxfRead r = ReadBack(diagram, "moment.dxf");
 	if (!r.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not available";
-	std::vector<std::string> texts;
-	for (const DxfText& t : r.texts)
-		texts.push_back(t.text);
 	// Positions 0, 1.3, 1.75, 4 m.
-	EXPECT_EQ(texts, (std::vector<std::string>{Comma(1300), Comma(450), Comma(2250)}));
+	EXPECT_EQ(TextsOf(r), (std::vector<std::string>{Comma(1300), Comma(450), Comma(2250)}));
 }
 
 // Loads switched off in the model are kept but not solved; they mark no
@@ -233,9 +240,7 @@ TEST(CantileverDrawing, SwitchedOffLoadsMarkNoPosition)
 {
 	WalkedBridge w;
 	CFEMManage fem;
-	MakeDeckModel(fem, TRUE);
-	fem.m_szLCName.Add("LIVE");
-	fem.MakeElementLoadForce(1);
+	MakeLiveLoadModel(fem);
 	CLoadForce* pLoad1 = fem.GetElement(1)->GetLoadForce(0);
 	pLoad1->SetDistForce(0.5, CVector(0, 0, -10), "ON");
 	pLoad1->SetDistForce(0.2, CVector(0, 0, -10), "OFF");
@@ -251,11 +256,8 @@ TEST(CantileverDrawing, SwitchedOffLoadsMarkNoPosition)
 	const DxfRead r = ReadBack(diagram, "switched-off.dxf");
 	if (!r.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not available";
-	std::vector<std::string> texts;
-	for (const DxfText& t : r.texts)
-		texts.push_back(t.text);
 	// Positions 0, 1.75 (the load in use) and 4 m only.
-	EXPECT_EQ(texts, (std::vector<std::string>{Comma(1750), Comma(2250)}));
+	EXPECT_EQ(TextsOf(r), (std::vector<std::string>{Comma(1750), Comma(2250)}));
 }
 
 TEST(CantileverDrawing, BarrierOutlines)
