@@ -169,8 +169,9 @@ double CRimvoData::GetLengthRebarRangeAtJongPos(long nJongBasePos, int bBlockOut
 	// end's angle lies in the first or third quadrant at the start, in the
 	// second or fourth at the end; the left one the other way round) the
 	// cover and block-out are those of the other line, measured along the
-	// slab-end radius.  The end is measured at the start station too, as
-	// the stored lengths were.
+	// slab-end radius at that end's own station: on a curve the radius at
+	// the slab end need not be the one at the slab start.
+	const double sE = p->GetSSS(-1, kSlabEnd);
 	auto atSkewedEnd = [&](BOOL bStt, double& c, double& b) {
 		const double t = AngleDeg(p->GetAAA(-1, bStt ? kSlabStt : kSlabEnd));
 		const bool bRight = nJongBasePos == 2 && (bStt ? inQ13(t) : inQ24(t));
@@ -178,8 +179,9 @@ double CRimvoData::GetLengthRebarRangeAtJongPos(long nJongBasePos, int bBlockOut
 		if (!bRight && !bLeft)
 			return;
 		const long nFrom = bRight ? 1 : 2, nTo = bRight ? 2 : 1;
-		c = GetLengthBySlabEndRadius(sS, nFrom, nTo, GetLengthCoverSd(bStt, nFrom));
-		b = bNoBlock ? 0.0 : GetLengthBySlabEndRadius(sS, nFrom, nTo, GetWidthBlockOut(bStt, nFrom));
+		const double sta = bStt ? sS : sE;
+		c = GetLengthBySlabEndRadius(sta, nFrom, nTo, GetLengthCoverSd(bStt, nFrom));
+		b = bNoBlock ? 0.0 : GetLengthBySlabEndRadius(sta, nFrom, nTo, GetWidthBlockOut(bStt, nFrom));
 	};
 	if (nJongBasePos == 1 || nJongBasePos == 2)
 	{

@@ -680,3 +680,66 @@ TEST_F(RimvoQueryOnFake, RangesAndEndCovers)
 	EXPECT_NEAR(m_deck.GetLengthExtendToSlabSttEndFrPoint(bar, 5.0, TRUE, TRUE), 4000.0 + 5.0, 1e-6);
 	EXPECT_DOUBLE_EQ(m_deck.GetLengthExtendToSlabSttEndFrPoint(Pairs({CDPoint(0, 0)}), 5.0, TRUE, TRUE), 0.0);
 }
+
+namespace
+{
+// The fake bridge on a road that runs straight past the slab start and
+// turns into a circle of radius kRadius before the slab end, whose end line
+// is skewed at 60 degrees.
+class CCurvedEndDeckBridge : public CFakeDeckBridge
+{
+public:
+	static constexpr double kRadius = 100000.0;
+	CCurvedEndDeckBridge()
+	{
+		const double dTurn = 30.0 * M_PI / 180.0;
+		const double dT = kRadius * std::tan(dTurn / 2.0);
+		const CDPoint ip(50000.0, 0.0);
+		m_line.NewDocument();
+		m_line.SetStationBpLine(0.0);
+		m_line.SetXyBp(CDPoint(0.0, 0.0));
+		m_line.SetQtyIp(1);
+		m_line.SetXyIp(0, ip);
+		m_line.SetRadiusIp(0, kRadius);
+		m_line.SetXyEp(ip + CDPoint(std::cos(dTurn), std::sin(dTurn)) * (dT + 50000.0));
+		CString sMsg;
+		m_line.SetDataIp(sMsg);
+	}
+	double GetRadiusMinTotalBridge() const override { return kRadius; }
+	CDPoint GetAAA(long g, long nKind) const override
+	{
+		return nKind < 8 ? CFakeDeckBridge::GetAAA(g, nKind) : CDPoint(0.5, std::sqrt(3.0) / 2.0);
+	}
+};
+}  // namespace
+
+TEST(RimvoQueryRanges, SkewedSlabEndIsConvertedAtTheSlabEndRadius)
+{
+	auto pFake = std::make_shared<CCurvedEndDeckBridge>();
+	CRimvoData deck(nullptr);
+	deck.SetBridgeLink(pFake);
+	int tag = 0;
+	deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+	ASSERT_FALSE(deck.IsSkewStt());
+	ASSERT_TRUE(deck.IsSkewEnd());
+	const CLineInfo& line = pFake->m_line;
+	const double sS = 1000.0, sE = 31000.0;
+	// The start lies on the straight, the end on the circle.
+	ASSERT_EQ(line.GetRadius_LineInfo(sS), 0.0);
+	const double R = line.GetRadius_LineInfo(sE);
+	ASSERT_NE(R, 0.0);
+
+	// The left line at a 60-degree end: its cover is that of the right line
+	// carried over to the left one by the ratio of their radii at the end.
+	const double dL = -5000.0 + deck.m_dCoverSd;
+	const CDoubleArray left = deck.GetStationArrForMainRebarGugan(-1);
+	ASSERT_GE(left.GetSize(), 2);
+	double len = 0.0;
+	for (INT_PTR i = 0; i + 1 < left.GetSize(); ++i)
+		len += line.GetLengthByDis(left.GetAt(i), left.GetAt(i + 1), dL);
+	const double cS = deck.GetLengthCoverSd(TRUE, JONGBASEPOS_SLABLEFT);
+	const double cE = deck.GetLengthCoverSd(FALSE, JONGBASEPOS_SLABRIGHT) * (R - deck.GetDistByJongBase(JONGBASEPOS_SLABLEFT)) /
+					  (R - deck.GetDistByJongBase(JONGBASEPOS_SLABRIGHT));
+	ASSERT_GT(std::fabs(cE - deck.GetLengthCoverSd(FALSE, JONGBASEPOS_SLABRIGHT)), 1.0);
+	EXPECT_NEAR(deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABLEFT, FALSE), len - cS - cE, 1e-6);
+}
