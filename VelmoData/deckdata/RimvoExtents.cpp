@@ -150,7 +150,7 @@ double CRimvoData::GetLengthRebarRangeAtJongPos(long nJongBasePos, int bBlockOut
 {
 	using namespace rimvo_query;
 	const CRimvoBridge* p = GetBridgeLink();
-	if (p == nullptr || p->GetLine() == nullptr)
+	if (p == nullptr || p->GetLine() == nullptr || nJongBasePos < JONGBASEPOS_SLABCENTER || nJongBasePos > JONGBASEPOS_ONCB)
 		return 0.0;
 	const CLineInfo* pLine = p->GetLine();
 	const double sS = p->GetSSS(-1, kSlabStt);

@@ -669,6 +669,9 @@ TEST_F(RimvoQueryOnFake, RangesAndEndCovers)
 	EXPECT_DOUBLE_EQ(m_deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABLEFT, TRUE), 30000.0 - 200.0 - 800.0);
 	m_deck.m_bInstallMainRebarAtBlockOut = 1;
 	EXPECT_DOUBLE_EQ(m_deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABLEFT, TRUE), 30000.0 - 200.0);
+	// Positions outside the base lines have no range.
+	for (long n : {-1L, 6L, 9L})
+		EXPECT_EQ(m_deck.GetLengthRebarRangeAtJongPos(n, TRUE), 0.0) << n;
 	m_deck.m_nTypeCTCMainRebar = 5;
 	EXPECT_DOUBLE_EQ(m_deck.GetCoverSdToModify(TRUE, TRUE), -1.0);
 	m_deck.m_nTypeCTCMainRebar = 2;
