@@ -120,6 +120,9 @@ double CPlateGirderApp::GetDisGirderToGirder(CPlateBasicIndex* pBx, int /*nUnuse
 		return m_pRight->m_dGirderCenter - m_dGirderCenter;
 	if (pBx == NULL || m_pLine == NULL)
 		return 0.0;
+	// A Bx without a cross beam to the neighbour is met across by the
+	// vertical: the neighbour's last cross beam would measure the distance
+	// at the far end of girders that run apart.
 	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(m_pRight, TRUE);
 	if (pBxR == NULL)
 		pBxR = pBx->GetBxMatchByVert(m_pRight, 0);

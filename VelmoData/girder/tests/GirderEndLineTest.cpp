@@ -82,6 +82,35 @@ TEST_F(CExtLineFixture, BrokenEndLineTurnsSquareAtTheBreakPoint)
 	EXPECT_NEAR(Girder(0)->GetSSS(OFF_STT_SLAB), 11200.0 + 50.0, 1e-3);
 }
 
+TEST_F(CExtLineFixture, DistanceToTheNextGirderAtABxWithoutACrossBeam)
+{
+	// The first girder's line opens away from the second one by 1 in 100;
+	// the splice at 70,000 has no cross beam.  The distance is the one
+	// across from the splice, not at the neighbour's last cross beam.
+	CLineInfoApp* pApp = DM()->GetLineInfoApp();
+	CLineInfo* pLine = pApp->GetLine(1);
+	const CDPoint p0 = pApp->GetXyLineDis(0.0, kFixtureGirderOffset[0]);
+	const CDPoint p1 = pApp->GetXyLineDis(0.0, kFixtureGirderOffset[1]);
+	const CDPoint dir = pApp->GetXyLineDis(1000.0, 0.0) - pApp->GetXyLineDis(0.0, 0.0);
+	const CDPoint u = dir / dir.GetLength();
+	const CDPoint n(-u.y, u.x);  // towards the first girder
+	const double k = 0.01;
+	pLine->SetXyEp(p0 + (u + n * k) * 200000.0);
+	CString sMsg;
+	ASSERT_TRUE(pApp->SetDataIp(sMsg)) << sMsg.GetString();
+	Girder(0)->SetBxPosMatchCross();
+	CPlateBasicIndex* pSplice = Girder(0)->GetBxByStation(70000.0, BX_SPLICE);
+	ASSERT_NE(pSplice, nullptr);
+	ASSERT_FALSE(pSplice->IsState(BX_CROSSBEAM_VBRACING));
+	// The second girder's point at 70,000, measured square from the first
+	// girder's line.
+	const CDPoint q = p1 + u * 70000.0;
+	const CDPoint v = (u + n * k) / std::sqrt(1.0 + k * k);
+	const CDPoint w = q - p0;
+	const double dExpect = std::fabs(w.x * v.y - w.y * v.x);
+	EXPECT_NEAR(Girder(0)->GetDisGirderToGirder(pSplice), dExpect, 1.0);
+}
+
 namespace
 {
 // The sample bridge on a left-hand circular curve: a 1,000 straight from
