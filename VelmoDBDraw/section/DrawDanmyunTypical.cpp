@@ -94,8 +94,10 @@ bool ReadStuds(CPlateBasicIndex* pBx, StudValues& v)
 	v.d = pS->m_dStud[0];
 	v.h = pS->m_dStud[1];
 	v.e = pS->m_dStud[2];
+	// The square connector seen across the girder: its height H and its
+	// length L across the flange (W is its width along the girder).
 	v.b = pS->m_dSquareStud[0];
-	v.a = pS->m_dSquareStud[1];
+	v.a = pS->m_dSquareStud[2];
 	for (double s : v.space)
 		v.S += s;
 	v.x0 = (v.W - v.S) / 2;

@@ -302,13 +302,21 @@ TEST_F(DrawDanmyunTypicalTest, StudsSquareConnectorAndAnchors)
 	EXPECT_TRUE(Has(t, "E"));
 	EXPECT_TRUE(Has(t, "L1"));
 	EXPECT_TRUE(Has(t, "L2"));
-	// The square connector once at the flange centre whatever N.
+	// The square connector once at the flange centre whatever N, seen
+	// across the girder: H high and L (not W) wide.
+	pS->m_dSquareStud[0] = 50.0;
+	pS->m_dSquareStud[1] = 30.0;
+	pS->m_dSquareStud[2] = 250.0;
 	CDavaro sq, sqDim, anchorDim;
 	draw.DrawFrontUpperStudOrAnchorBx(&sq, m_pBx, 2, 0);
 	EXPECT_EQ(sq.GetObjectList(ETT_LINE).size(), 4u);
 	draw.DrawDimFrontUpperStudOrAnchorBx(&sqDim, m_pBx, 2, 0);
-	EXPECT_TRUE(Has(Texts(sqDim), "L"));
-	EXPECT_TRUE(Has(Texts(sqDim), "H"));
+	t = Texts(sqDim);
+	EXPECT_TRUE(Has(t, "L"));
+	EXPECT_TRUE(Has(t, "H"));
+	EXPECT_TRUE(Has(t, "250"));
+	EXPECT_TRUE(Has(t, "50"));
+	EXPECT_FALSE(Has(t, "30"));
 	draw.DrawDimFrontUpperStudOrAnchorBx(&anchorDim, m_pBx, 1, 0);
 	EXPECT_TRUE(anchorDim.GetEttList().empty());
 }
