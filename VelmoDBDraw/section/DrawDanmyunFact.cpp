@@ -33,8 +33,9 @@ double TaperSlope(CDataManage* pDM)
 	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
 	CPlateGirderApp* pCL = pBridge ? pBridge->GetGirder(-1) : nullptr;
 	const CPlateSangSeDo* pS = pCL ? pCL->GetSangse() : nullptr;
+	// The detail data holds the taper's run first and its rise second.
 	if (pS != nullptr && pS->m_dFactDetail[0] != 0.0 && pS->m_dFactDetail[1] != 0.0)
-		return pS->m_dFactDetail[0] / pS->m_dFactDetail[1];
+		return pS->m_dFactDetail[1] / pS->m_dFactDetail[0];
 	return kFactDefaultSlope;
 }
 

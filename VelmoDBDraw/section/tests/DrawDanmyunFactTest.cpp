@@ -124,3 +124,19 @@ TEST_F(DrawDanmyunFactTest, DimensionChainsFollowTheThickPlate)
 			EXPECT_EQ(ch.nFound, 1) << c.t1 << " " << ch.sText;
 	}
 }
+
+TEST_F(DrawDanmyunFactTest, TaperSlopeIsTheRiseOverTheRunOfTheDetailData)
+{
+	// A run of 2.5 for a rise of 1: the thick plate falls 1 in 2.5.
+	CPlateSangSeDo* pS = DM()->GetBridge()->GetGirder(-1)->GetSangse();
+	ASSERT_NE(pS, nullptr);
+	pS->m_dFactDetail[0] = 2.5;
+	pS->m_dFactDetail[1] = 1.0;
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawFactDetail_VType(&dom, 12, 18, 1.0, 1, 2, 2, 60, 0, 0, 0, 1);
+	EXPECT_TRUE(Has(Texts(dom), "1 : 2.5"));
+	// Drawn at twice the size, the taper climbs the 12 step over 12 x 2.5.
+	const double I = std::tan(M_PI / 6) * 20 + 2;
+	EXPECT_TRUE(HasLine(Lines(dom), CDPoint(I, 24), CDPoint(I + 30, 36), 1e-9));
+}
