@@ -204,8 +204,9 @@ void COtherDetailPage::ReplaceEtcDetailText(CDavaro* pDom, long nPage)
 		CWebHStiff* pH = pHBx ? pHBx->GetWebHStiff() : nullptr;
 		const double R1 = pCenSd ? pCenSd->GetScallopRadius(0) : 0.0;
 		const double R2 = pCenSd ? pCenSd->GetScallopRadius(1) : 0.0;
-		const double TH1 = pCenSd ? pCenSd->m_dFactDetail[0] : 0.0;
-		const double TW1 = pCenSd ? pCenSd->m_dFactDetail[1] : 0.0;
+		// The section-change taper W1 : H1 is stored as its run, then its rise.
+		const double TH1 = pCenSd ? pCenSd->m_dFactDetail[1] : 0.0;
+		const double TW1 = pCenSd ? pCenSd->m_dFactDetail[0] : 0.0;
 		const double VW = pV ? pV->m_dWidth[0] : 0.0;
 		const double VD = pV ? pV->m_dGap[0] : 0.0;
 		const double HB1 = pCenSd ? pCenSd->m_dHStiffDetail[0] : 0.0;

@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/girder/Camber.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <Drovan/DrawDogak.h>
@@ -412,6 +413,19 @@ TEST_F(GirderSheets, OtherDetailPagesFillTheBlocksAndDrawTheirTables)
 		EXPECT_EQ(CountGirderSheetText(texts, "NOTE"), p == 3 ? 0 : (p == 2 ? 1 : 2)) << p;
 		EXPECT_EQ(CountGirderSheetText(texts, "VW"), 0);
 	}
+}
+
+TEST_F(GirderSheets, OtherDetailSectionChangeSlopeReadsRunAsWidthAndRiseAsHeight)
+{
+	ASSERT_NE(Other(), nullptr);
+	// A thickness change tapered 4.5 along for 1 up: W1 : H1 = 4.5 : 1.
+	CPlateSangSeDo* pS = m_pDM->GetBridge()->GetGirder(-1)->GetSangse();
+	ASSERT_NE(pS, nullptr);
+	pS->m_dFactDetail[0] = 4.5;
+	pS->m_dFactDetail[1] = 1.0;
+	const std::vector<CString> texts = GirderSheetTexts(*Draw(kOtherFamily, 1));
+	EXPECT_GE(CountGirderSheetText(texts, "4.5"), 1);
+	EXPECT_EQ(CountGirderSheetText(texts, "1.0"), 0);
 }
 
 TEST_F(GirderSheets, EveryPageOfTheThreeSheetsWritesADxfThatPassesTheAudit)
