@@ -151,6 +151,7 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	const double dWidth = d.bPositive ? d.dWidthUp : d.dWidthDn;
 	buckling.SetAllowBuckling(dFlangeT, (dWidth - d.dThick[2]) / 2.0);
 	const _ALLOWSTRESS* pRule = buckling.GetRow(sCompGrade, dCompThick);
+	const double dBase = pRule ? pRule->m_dCoef1 : 0.0;
 	const double dLimit1 = pRule ? pRule->m_dCoef2 : 0.0;
 	const double dCoef = pRule ? pRule->m_dCoef3 : 0.0;
 	const double dLimit2 = pRule ? pRule->m_dCoef4 : 0.0;
@@ -176,7 +177,7 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	arrLines.Add("");
 	s.Format(d.bPositive ? kCompPos : kCompNeg, (LPCTSTR)d.sGrade[nComp][0], (LPCTSTR)d.sGrade[nComp][1]);
 	arrLines.Add(s);
-	s.Format(kRule1, dLimit1);
+	s.Format(kRule1, dLimit1, dBase);
 	arrLines.Add(s);
 	s.Format(kRule2, dLimit2, dLimit1, dCoef);
 	arrLines.Add(s);

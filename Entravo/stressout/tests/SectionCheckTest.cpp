@@ -235,6 +235,42 @@ TEST(SectionCheck, AllowablesOfFlangesAndSlab)
 	EXPECT_EQ(d.dFca, 0.0);
 }
 
+TEST(SectionCheck, LocalBucklingRuleOfTheCompressionFlangeGradeAndThickness)
+{
+	// The rule lines give the compression flange's own base value and
+	// limits: SS400 up to 40 mm, SS400 over 40 mm, SM490, SM520 (lower
+	// flange of a negative-moment section).
+	const struct
+	{
+		bool bPositive;
+		const char* pszGrade;
+		double dThick;
+		const char* pszRule1;
+		const char* pszRule2;
+	} cases[] = {
+	    {true, "SS400", 20.0, "     b / 13.1 ≤ tu                   이면, fca = 140 MPa",
+	     "     b / 16.0 ≤ tu < b / 13.1        이면, fca = 24000(t/b)²MPa"},
+	    {true, "SS400", 50.0, "     b / 13.6 ≤ tu                   이면, fca = 130 MPa",
+	     "     b / 16.0 ≤ tu < b / 13.6        이면, fca = 24000(t/b)²MPa"},
+	    {true, "SM490", 20.0, "     b / 11.2 ≤ tu                   이면, fca = 190 MPa",
+	     "     b / 16.0 ≤ tu < b / 11.2        이면, fca = 24000(t/b)²MPa"},
+	    {false, "SM520", 24.0, "     b / 10.7 ≤ tu                   이면, fca = 210 MPa",
+	     "     b / 16.0 ≤ tu < b / 10.7        이면, fca = 24000(t/b)²MPa"},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(c.bPositive, false);
+		const int nComp = c.bPositive ? 0 : 1;
+		d.sGrade[nComp][0] = c.pszGrade;
+		d.dThick[nComp] = c.dThick;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckAllowables(arr, d);
+		const auto v = SectionLines(arr);
+		EXPECT_TRUE(Has(v, c.pszRule1)) << c.pszGrade << " " << c.dThick << ": " << StartingWith(v, "     b / ");
+		EXPECT_TRUE(Has(v, c.pszRule2)) << c.pszGrade << " " << c.dThick;
+	}
+}
+
 TEST(SectionCheck, MissingAllowablesFailWithoutANumberOrZero)
 {
 	// A web grade the shear table lacks: every shear check names the plate
