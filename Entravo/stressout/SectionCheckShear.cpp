@@ -177,10 +177,14 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	arrLines.Add("");
 	s.Format(d.bPositive ? kCompPos : kCompNeg, (LPCTSTR)d.sGrade[nComp][0], (LPCTSTR)d.sGrade[nComp][1]);
 	arrLines.Add(s);
-	s.Format(kRule1, dLimit1, dBase);
-	arrLines.Add(s);
-	s.Format(kRule2, dLimit2, dLimit1, dCoef);
-	arrLines.Add(s);
+	// A grade the table has no row for has no rule; the fca line names it.
+	if (pRule != nullptr)
+	{
+		s.Format(kRule1, dLimit1, dBase);
+		arrLines.Add(s);
+		s.Format(kRule2, dLimit2, dLimit1, dCoef);
+		arrLines.Add(s);
+	}
 	s.Format(d.bPositive ? kUsedTu : kUsedTl, dFlangeT);
 	arrLines.Add(s);
 	if (d.bPositive)

@@ -271,6 +271,18 @@ TEST(SectionCheck, LocalBucklingRuleOfTheCompressionFlangeGradeAndThickness)
 	}
 }
 
+TEST(SectionCheck, NoLocalBucklingRuleForAGradeWithoutATableRow)
+{
+	// No rule to print: no zero limits, no zero coefficient.
+	Data d = Section(true, false);
+	d.sGrade[0][0] = "NOSUCH";
+	CStringArray arr;
+	CPlateStressOut::SectionCheckAllowables(arr, d);
+	const auto v = SectionLines(arr);
+	EXPECT_EQ(StartingWith(v, "     b / "), "");
+	EXPECT_TRUE(Has(v, "    따라서,  fca = -  (허용응력 없음 : NOSUCH, t = 20.0 mm)"));
+}
+
 TEST(SectionCheck, MissingAllowablesFailWithoutANumberOrZero)
 {
 	// A web grade the shear table lacks: every shear check names the plate
