@@ -158,13 +158,25 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 
 	const CAllowStress tension(1, 0);
 	const double dFta = RowValue(tension, d.sGrade[nTens][0], d.dThick[nTens]);
-	// The compression allowable unreduced: the tension table when local
-	// buckling is prevented, else the compression table without buckling
-	// data.  A negative-moment section takes the same tables for the lower
-	// flange.
+	// The upper flange of a positive-moment section, held by the slab: the
+	// compression allowable unreduced, from the tension table when the
+	// design data says local buckling is prevented, else from the
+	// compression table without buckling data.  The lower flange of a
+	// negative-moment section has no slab against local buckling: the rule
+	// printed above applies (the upper flange's option does not reach it),
+	// and a plate past the rule's last b/t is named beside its value.
 	const CAllowStress compression(4, 0);
-	const double dFca = d.bBucklingPrevented ? RowValue(tension, sCompGrade, dCompThick)
-	                                         : RowValue(compression, sCompGrade, dCompThick);
+	double dFca = 0.0;
+	CString sBucklingFault;
+	if (d.bPositive)
+		dFca = d.bBucklingPrevented ? RowValue(tension, sCompGrade, dCompThick)
+		                            : RowValue(compression, sCompGrade, dCompThick);
+	else
+	{
+		dFca = pRule ? pRule->m_dAllow : 0.0;
+		if (dFca > 0.0)
+			sBucklingFault = buckling.GetAllowStressFault(sCompGrade, dCompThick);
+	}
 
 	arrLines.Add("");
 	s.Format(d.bPositive ? kTensionPos : kTensionNeg, (LPCTSTR)d.sGrade[nTens][0], (LPCTSTR)d.sGrade[nTens][1]);
@@ -190,7 +202,11 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	if (d.bPositive)
 		arrLines.Add(kSlabPrevents);
 	if (dFca > 0.0)
+	{
 		s.Format(kFcaLine, dFca);
+		if (!sBucklingFault.IsEmpty())
+			s += "  (" + sBucklingFault + ")";
+	}
 	else
 		s.Format(kFcaNoAllow, (LPCTSTR)NoAllowNote(d.sGrade[nComp], dCompThick));
 	arrLines.Add(s);

@@ -271,6 +271,43 @@ TEST(SectionCheck, LocalBucklingRuleOfTheCompressionFlangeGradeAndThickness)
 	}
 }
 
+TEST(SectionCheck, LowerFlangeOfANegativeMomentSectionFollowsTheLocalBucklingRule)
+{
+	// No slab holds the lower flange: past b / 11.2 (SM490) its allowable is
+	// 24000(t/b)², whatever the upper flange's option says; the slab holds
+	// the upper flange of a positive-moment section.  b = (800 - 12) / 2.
+	const struct
+	{
+		bool bPositive, bPrevented;
+		double dWidth, dThick;
+		const char* pszFca;
+		double dHanded;
+	} cases[] = {
+	    {false, false, 500.0, 24.0, "    따라서,  fca = 190.000 MPa", 190.0},
+	    {false, false, 800.0, 30.0, "    따라서,  fca = 139.143 MPa", 24000.0 * (30.0 / 394.0) * (30.0 / 394.0)},
+	    {false, true, 800.0, 30.0, "    따라서,  fca = 139.143 MPa", 24000.0 * (30.0 / 394.0) * (30.0 / 394.0)},
+	    {false, false, 800.0, 20.0,
+	     "    따라서,  fca = 61.841 MPa  (b/t = 19.70 > 16 : b/t 초과 (도.설.기 표 3.4.4))",
+	     24000.0 * (20.0 / 394.0) * (20.0 / 394.0)},
+	    {true, false, 800.0, 20.0, "    따라서,  fca = 190.000 MPa", 190.0},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(c.bPositive, false);
+		d.bBucklingPrevented = c.bPrevented ? TRUE : FALSE;
+		d.mapStress["HyR_Pos"] = 0.5;
+		const int nComp = c.bPositive ? 0 : 1;
+		(c.bPositive ? d.dWidthUp : d.dWidthDn) = c.dWidth;
+		d.dThick[nComp] = c.dThick;
+		d.mapCoef[c.bPositive ? "FLANGE_T_UP" : "FLANGE_T_DN"] = c.dThick;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckAllowables(arr, d);
+		const auto v = SectionLines(arr);
+		EXPECT_TRUE(Has(v, c.pszFca)) << c.dWidth << " " << c.dThick << ": " << StartingWith(v, "    따라서");
+		EXPECT_NEAR(d.dFca, 0.5 * c.dHanded, 1e-9) << c.dWidth << " " << c.dThick;
+	}
+}
+
 TEST(SectionCheck, NoLocalBucklingRuleForAGradeWithoutATableRow)
 {
 	// No rule to print: no zero limits, no zero coefficient.
