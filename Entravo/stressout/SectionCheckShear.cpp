@@ -151,19 +151,32 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	const double dWidth = d.bPositive ? d.dWidthUp : d.dWidthDn;
 	buckling.SetAllowBuckling(dFlangeT, (dWidth - d.dThick[2]) / 2.0);
 	const _ALLOWSTRESS* pRule = buckling.GetRow(sCompGrade, dCompThick);
+	const double dBase = pRule ? pRule->m_dCoef1 : 0.0;
 	const double dLimit1 = pRule ? pRule->m_dCoef2 : 0.0;
 	const double dCoef = pRule ? pRule->m_dCoef3 : 0.0;
 	const double dLimit2 = pRule ? pRule->m_dCoef4 : 0.0;
 
 	const CAllowStress tension(1, 0);
 	const double dFta = RowValue(tension, d.sGrade[nTens][0], d.dThick[nTens]);
-	// The compression allowable unreduced: the tension table when local
-	// buckling is prevented, else the compression table without buckling
-	// data.  A negative-moment section takes the same tables for the lower
-	// flange.
+	// The upper flange of a positive-moment section, held by the slab: the
+	// compression allowable unreduced, from the tension table when the
+	// design data says local buckling is prevented, else from the
+	// compression table without buckling data.  The lower flange of a
+	// negative-moment section has no slab against local buckling: the rule
+	// printed above applies (the upper flange's option does not reach it),
+	// and a plate past the rule's last b/t is named beside its value.
 	const CAllowStress compression(4, 0);
-	const double dFca = d.bBucklingPrevented ? RowValue(tension, sCompGrade, dCompThick)
-	                                         : RowValue(compression, sCompGrade, dCompThick);
+	double dFca = 0.0;
+	CString sBucklingFault;
+	if (d.bPositive)
+		dFca = d.bBucklingPrevented ? RowValue(tension, sCompGrade, dCompThick)
+		                            : RowValue(compression, sCompGrade, dCompThick);
+	else
+	{
+		dFca = pRule ? pRule->m_dAllow : 0.0;
+		if (dFca > 0.0)
+			sBucklingFault = buckling.GetAllowStressFault(sCompGrade, dCompThick);
+	}
 
 	arrLines.Add("");
 	s.Format(d.bPositive ? kTensionPos : kTensionNeg, (LPCTSTR)d.sGrade[nTens][0], (LPCTSTR)d.sGrade[nTens][1]);
@@ -176,16 +189,24 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	arrLines.Add("");
 	s.Format(d.bPositive ? kCompPos : kCompNeg, (LPCTSTR)d.sGrade[nComp][0], (LPCTSTR)d.sGrade[nComp][1]);
 	arrLines.Add(s);
-	s.Format(kRule1, dLimit1);
-	arrLines.Add(s);
-	s.Format(kRule2, dLimit2, dLimit1, dCoef);
-	arrLines.Add(s);
+	// A grade the table has no row for has no rule; the fca line names it.
+	if (pRule != nullptr)
+	{
+		s.Format(kRule1, dLimit1, dBase);
+		arrLines.Add(s);
+		s.Format(kRule2, dLimit2, dLimit1, dCoef);
+		arrLines.Add(s);
+	}
 	s.Format(d.bPositive ? kUsedTu : kUsedTl, dFlangeT);
 	arrLines.Add(s);
 	if (d.bPositive)
 		arrLines.Add(kSlabPrevents);
 	if (dFca > 0.0)
+	{
 		s.Format(kFcaLine, dFca);
+		if (!sBucklingFault.IsEmpty())
+			s += "  (" + sBucklingFault + ")";
+	}
 	else
 		s.Format(kFcaNoAllow, (LPCTSTR)NoAllowNote(d.sGrade[nComp], dCompThick));
 	arrLines.Add(s);

@@ -298,7 +298,8 @@ constexpr const char* kTensionNeg = " # 인장 (상부)플랜지의 허용응력
 constexpr const char* kFtaLine = "   fta = %.3f MPa";
 constexpr const char* kCompPos = " # 압축 (상부)플랜지의 허용응력 (%s%s 사용)";
 constexpr const char* kCompNeg = " # 압축 (하부)플랜지의 허용응력 (%s%s 사용)";
-constexpr const char* kRule1 = "     b / %.1f ≤ tu                   이면, fca = 140 MPa";
+// The unreduced value is the grade's own (140 MPa for SS400 up to 40 mm).
+constexpr const char* kRule1 = "     b / %.1f ≤ tu                   이면, fca = %.0f MPa";
 constexpr const char* kRule2 = "     b / %.1f ≤ tu < b / %.1f        이면, fca = %.0f(t/b)²MPa";
 constexpr const char* kUsedTu = "    사용 Tu = %.3f mm";
 constexpr const char* kUsedTl = "    사용 Tl = %.3f mm";

@@ -117,13 +117,13 @@ long CRimvoData::GetsuMainRebarShapeAtCen() const
 	const long n = p->GetGirdersu();
 	CPlateBasicIndex* pBx = GetBxBySection(SECTION_DAN, -1);
 	long count = 0;
-	// The bridge keeps no cantilever-haunch flag apart from its slab
-	// haunch: the extra shapes of separate cantilever-haunch bars are not
-	// counted.
+	// Each outer girder has its shape over the girder; separate bars of a
+	// cantilever haunch are one more shape on the cantilever.
+	const long nPerOuter = m_bDivideMainAtCantHunch != 0 && p->IsCantileverHunch() ? 2 : 1;
 	if (n != 1 && IsBridgeHasSlabHunch() && pBx != nullptr)
 		for (long g : {0L, n - 1})
 			if (p->GetBxMatchByCrossBeam(g, pBx) != nullptr)
-				++count;
+				count += nPerOuter;
 	if (n > 2)
 		count += n - 1;
 	if (IsBridgeHasCrossBeam())

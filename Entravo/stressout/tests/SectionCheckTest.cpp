@@ -235,6 +235,91 @@ TEST(SectionCheck, AllowablesOfFlangesAndSlab)
 	EXPECT_EQ(d.dFca, 0.0);
 }
 
+TEST(SectionCheck, LocalBucklingRuleOfTheCompressionFlangeGradeAndThickness)
+{
+	// The rule lines give the compression flange's own base value and
+	// limits: SS400 up to 40 mm, SS400 over 40 mm, SM490, SM520 (lower
+	// flange of a negative-moment section).
+	const struct
+	{
+		bool bPositive;
+		const char* pszGrade;
+		double dThick;
+		const char* pszRule1;
+		const char* pszRule2;
+	} cases[] = {
+	    {true, "SS400", 20.0, "     b / 13.1 ≤ tu                   이면, fca = 140 MPa",
+	     "     b / 16.0 ≤ tu < b / 13.1        이면, fca = 24000(t/b)²MPa"},
+	    {true, "SS400", 50.0, "     b / 13.6 ≤ tu                   이면, fca = 130 MPa",
+	     "     b / 16.0 ≤ tu < b / 13.6        이면, fca = 24000(t/b)²MPa"},
+	    {true, "SM490", 20.0, "     b / 11.2 ≤ tu                   이면, fca = 190 MPa",
+	     "     b / 16.0 ≤ tu < b / 11.2        이면, fca = 24000(t/b)²MPa"},
+	    {false, "SM520", 24.0, "     b / 10.7 ≤ tu                   이면, fca = 210 MPa",
+	     "     b / 16.0 ≤ tu < b / 10.7        이면, fca = 24000(t/b)²MPa"},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(c.bPositive, false);
+		const int nComp = c.bPositive ? 0 : 1;
+		d.sGrade[nComp][0] = c.pszGrade;
+		d.dThick[nComp] = c.dThick;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckAllowables(arr, d);
+		const auto v = SectionLines(arr);
+		EXPECT_TRUE(Has(v, c.pszRule1)) << c.pszGrade << " " << c.dThick << ": " << StartingWith(v, "     b / ");
+		EXPECT_TRUE(Has(v, c.pszRule2)) << c.pszGrade << " " << c.dThick;
+	}
+}
+
+TEST(SectionCheck, LowerFlangeOfANegativeMomentSectionFollowsTheLocalBucklingRule)
+{
+	// No slab holds the lower flange: past b / 11.2 (SM490) its allowable is
+	// 24000(t/b)², whatever the upper flange's option says; the slab holds
+	// the upper flange of a positive-moment section.  b = (800 - 12) / 2.
+	const struct
+	{
+		bool bPositive, bPrevented;
+		double dWidth, dThick;
+		const char* pszFca;
+		double dHanded;
+	} cases[] = {
+	    {false, false, 500.0, 24.0, "    따라서,  fca = 190.000 MPa", 190.0},
+	    {false, false, 800.0, 30.0, "    따라서,  fca = 139.143 MPa", 24000.0 * (30.0 / 394.0) * (30.0 / 394.0)},
+	    {false, true, 800.0, 30.0, "    따라서,  fca = 139.143 MPa", 24000.0 * (30.0 / 394.0) * (30.0 / 394.0)},
+	    {false, false, 800.0, 20.0,
+	     "    따라서,  fca = 61.841 MPa  (b/t = 19.70 > 16 : b/t 초과 (도.설.기 표 3.4.4))",
+	     24000.0 * (20.0 / 394.0) * (20.0 / 394.0)},
+	    {true, false, 800.0, 20.0, "    따라서,  fca = 190.000 MPa", 190.0},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(c.bPositive, false);
+		d.bBucklingPrevented = c.bPrevented ? TRUE : FALSE;
+		d.mapStress["HyR_Pos"] = 0.5;
+		const int nComp = c.bPositive ? 0 : 1;
+		(c.bPositive ? d.dWidthUp : d.dWidthDn) = c.dWidth;
+		d.dThick[nComp] = c.dThick;
+		d.mapCoef[c.bPositive ? "FLANGE_T_UP" : "FLANGE_T_DN"] = c.dThick;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckAllowables(arr, d);
+		const auto v = SectionLines(arr);
+		EXPECT_TRUE(Has(v, c.pszFca)) << c.dWidth << " " << c.dThick << ": " << StartingWith(v, "    따라서");
+		EXPECT_NEAR(d.dFca, 0.5 * c.dHanded, 1e-9) << c.dWidth << " " << c.dThick;
+	}
+}
+
+TEST(SectionCheck, NoLocalBucklingRuleForAGradeWithoutATableRow)
+{
+	// No rule to print: no zero limits, no zero coefficient.
+	Data d = Section(true, false);
+	d.sGrade[0][0] = "NOSUCH";
+	CStringArray arr;
+	CPlateStressOut::SectionCheckAllowables(arr, d);
+	const auto v = SectionLines(arr);
+	EXPECT_EQ(StartingWith(v, "     b / "), "");
+	EXPECT_TRUE(Has(v, "    따라서,  fca = -  (허용응력 없음 : NOSUCH, t = 20.0 mm)"));
+}
+
 TEST(SectionCheck, MissingAllowablesFailWithoutANumberOrZero)
 {
 	// A web grade the shear table lacks: every shear check names the plate

@@ -51,6 +51,13 @@ public:
 	long GetGirdersu() const override { return 1; }
 };
 
+// The fake bridge whose cantilevers have slab haunches of their own.
+class CCantHunchBridge : public CFakeDeckBridge
+{
+public:
+	BOOL IsCantileverHunch() const override { return TRUE; }
+};
+
 class CCurvedFakeBridge : public CFakeDeckBridge
 {
 public:
@@ -266,6 +273,28 @@ TEST_F(RimvoUtilityOnFake, ShapeCountOfAOneGirderBridge)
 	m_deck.m_nTypeMainLowerCenter = 1;
 	// Two girders with a slab haunch: both outer girders, then one bay.
 	EXPECT_EQ(m_deck.GetsuMainRebarShapeAtCen(), 3);
+}
+
+TEST_F(RimvoUtilityOnFake, ShapeCountOfSeparateCantileverHaunchBars)
+{
+	// Each outer girder gives one shape over the girder and, when the
+	// cantilever haunch gets bars of its own, one more on the cantilever.
+	const struct
+	{
+		bool bCantHunch;
+		int bDivide;
+		long want;
+	} cases[] = {{false, 1, 3}, {true, 0, 3}, {true, 1, 5}};
+	for (const auto& c : cases)
+	{
+		if (c.bCantHunch)
+			Attach(std::make_shared<CCantHunchBridge>());
+		else
+			Attach(std::make_shared<CFakeDeckBridge>());
+		m_deck.m_nTypeMainLowerCenter = 1;
+		m_deck.m_bDivideMainAtCantHunch = c.bDivide;
+		EXPECT_EQ(m_deck.GetsuMainRebarShapeAtCen(), c.want) << c.bCantHunch << c.bDivide;
+	}
 }
 
 TEST_F(RimvoUtilityOnFake, LengthsBetweenBaseLinesOfACurvedSlab)

@@ -499,6 +499,43 @@ TEST(OptionSheet, GeneralPageReloadsTheFrame)
 	CQzBaseDrawStd::SetUseQzCadBlock(TRUE);
 }
 
+TEST(OptionSheet, GeneralPageShowsTheStoredNumbersUntilItsDefaults)
+{
+	CRecordingDoc doc(false);
+	doc.opt.m_arrGenTitleNo.RemoveAll();
+	doc.opt.m_arrGenDrawingNo.RemoveAll();
+	for (int i = 0; i < 18; ++i)
+	{
+		doc.opt.m_arrGenTitleNo.Add((WORD)(i + 5));
+		doc.opt.m_arrGenDrawingNo.Add((WORD)(i + 100));
+	}
+	doc.opt.m_strGenForwardText = "서울 방향";
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(0);
+		EXPECT_EQ(s.m_Gen.m_GridTitleNo.GetRowCount(), 19);
+		EXPECT_EQ(s.m_Gen.m_GridTitleNo.GetTextMatrix(18, 0), "Turnover 거더");
+		EXPECT_EQ(s.m_Gen.m_GridTitleNo.GetTextMatrix(18, 1), "22");
+		EXPECT_EQ(s.m_Gen.m_GridDrawingNo.GetTextMatrix(1, 1), "100");
+		EXPECT_EQ(s.m_Gen.m_Grid.GetTextMatrix(3, 1), "서울 방향");
+		PressButton(s, ID_OPTION_DEFAULT);
+		EXPECT_EQ(s.m_Gen.m_GridTitleNo.GetTextMatrix(18, 1), "1");
+		EXPECT_EQ(s.m_Gen.m_GridDrawingNo.GetTextMatrix(1, 1), "0");
+		EXPECT_EQ(s.m_Gen.m_Grid.GetTextMatrix(1, 1), "C:\\VelmoWork\\DGK_Sample\\Default.dgk");
+		EXPECT_EQ(s.m_Gen.m_Grid.GetTextMatrix(3, 1), "");
+		PressCancel(s);
+	});
+	// The defaults are written into the store at once, 18 words each.
+	ASSERT_EQ(doc.opt.m_arrGenTitleNo.GetSize(), 18);
+	ASSERT_EQ(doc.opt.m_arrGenDrawingNo.GetSize(), 18);
+	for (int i = 0; i < 18; ++i)
+	{
+		EXPECT_EQ(doc.opt.m_arrGenTitleNo[i], 1) << i;
+		EXPECT_EQ(doc.opt.m_arrGenDrawingNo[i], 0) << i;
+	}
+	EXPECT_EQ(doc.opt.m_bGenTitleNumber, 1);
+	EXPECT_TRUE(doc.families.empty());
+}
+
 TEST(OptionSheet, EnterClosesNothing)
 {
 	CRecordingDoc doc(false);
