@@ -438,6 +438,27 @@ TEST(PlatePiece, PolylineChordCountsAndTransforms)
 	EXPECT_NEAR(s.ElementAt(0).z, 5.0, kOutlineTol);
 }
 
+// Two coinciding points give no direction to turn to: the piece and its
+// children keep their outline instead of falling onto the centre.
+TEST(PlatePiece, TurnWithoutDirectionKeepsTheOutline)
+{
+	CPlatePieceObject p(nullptr, 0);
+	BuildRect(p);
+	p.SetFaceRange(1, 1);  // a face of no length
+	auto* hole = new CPlatePieceObject(nullptr, 0);
+	hole->AddElement(CDPoint(20, 10), P_TYPE_LINE);
+	hole->AddElement(CDPoint(30, 20), P_TYPE_LINE);
+	p.AddChildObj(hole);
+	p.RotateByPoint(CDPoint(50, 25), CDPoint(50, 25));
+	p.RotateByFace(0);
+	ExpectPoint(p, 0, 0, 0, P_TYPE_LINE);
+	ExpectPoint(p, 1, 100, 0, P_TYPE_LINE);
+	ExpectPoint(p, 2, 100, 50, P_TYPE_LINE);
+	ExpectPoint(p, 3, 0, 50, P_TYPE_LINE);
+	ExpectPoint(*hole, 0, 20, 10, P_TYPE_LINE);
+	ExpectPoint(*hole, 1, 30, 20, P_TYPE_LINE);
+}
+
 TEST(PlatePiece, PointAssignmentFromVectorKeepsKind)
 {
 	CPlatePiecePoint p(CDPoint(1, 2), P_TYPE_SCALLOP, nullptr, 10.0, 0);
