@@ -478,6 +478,20 @@ TEST(PlatePiece, ArcChordsLieOnTheArc)
 	}
 }
 
+// Opposite normals have no common axis: the piece is turned over about
+// its own x axis, so x still runs along dirB and y is reversed.
+TEST(PlatePiece, TransformTurnsAPieceOverForOppositeNormals)
+{
+	CPlatePiecePointArray t;
+	t.Add(CPlatePiecePoint(CDPoint(10, 5), nullptr, 1));
+	const CVector org(1, 2, 3);
+	t.Transform(CVector(), org, CVector(0, 0, 1), CVector(0, 0, -1), CVector(1, 0, 0), CVector(1, 0, 0));
+	EXPECT_NEAR(t.ElementAt(0).x, 11.0, kOutlineTol);
+	EXPECT_NEAR(t.ElementAt(0).y, -3.0, kOutlineTol);
+	EXPECT_NEAR(t.ElementAt(0).z, 3.0, kOutlineTol);
+	EXPECT_NEAR(t.m_vNormal.z, -1.0, kOutlineTol);
+}
+
 // Two coinciding points give no direction to turn to: the piece and its
 // children keep their outline instead of falling onto the centre.
 TEST(PlatePiece, TurnWithoutDirectionKeepsTheOutline)
