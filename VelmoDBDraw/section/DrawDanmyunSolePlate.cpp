@@ -165,8 +165,8 @@ void CVelmoDrawDanmyun::DimPlateWShift(CDavaro* pDom, double w1, double w2, doub
 		dom.Mirror(0, 0);
 	*pDom << dom;
 
-	// The taper length (written at half the drawn length, as the figure
-	// has always written it) and the slope text.
+	// The taper length, written as its true length like the widths and the
+	// offset (true offset times the slope's n), and the slope text.
 	dom.SetScaleDim(dScale);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
 	dom.SetTextAngle(0);
@@ -174,13 +174,13 @@ void CVelmoDrawDanmyun::DimPlateWShift(CDavaro* pDom, double w1, double w2, doub
 	{
 		dom.SetDirection("TOP");
 		dom.DimMoveTo(xt, Ww / 2, 0);
-		dom.DimLineTo(-xt, 0, bSymbolic ? CString("W1") : DanmyunComma(Lt * 0.5));
+		dom.DimLineTo(-xt, 0, bSymbolic ? CString("W1") : DanmyunComma(Lt * kTrue));
 	}
 	else
 	{
 		dom.SetDirection("BOTTOM");
 		dom.DimMoveTo(xt, Ww / 2 - 2 * Ww, 2);
-		dom.DimLineTo(-xt, 2, DanmyunComma(Lt * 0.5));
+		dom.DimLineTo(-xt, 2, DanmyunComma(Lt * kTrue));
 	}
 	CString sSlope;
 	sSlope.Format("1 : %.1f", 1.0 / r);

@@ -183,6 +183,9 @@ double YOnLine(const CDPoint& a, const CDPoint& b, double x)
 
 // The arc of radius r at the corner v between the legs to p (previous) and
 // n (next), tangent to both: none when the legs are in line or r is 0.
+// Its tangent points lie on the legs themselves, so the straight parts
+// between consecutive arcs are the legs and the curve form a record
+// carries (which of two tangent points to take) needs no choice here.
 Arc Fillet(const CDPoint& p, const CDPoint& v, const CDPoint& n, double r)
 {
 	Arc a;

@@ -891,6 +891,10 @@ CDPoint CPlatePieceObject::GetP1P2(long nFace1, long nFace2, double d1, double d
 void CPlatePieceObject::RotateByPoint(CDPoint p1, CDPoint p2)
 {
 	const CDPoint d = UnitOf(p2 - p1);
+	// Coinciding points give no direction; turning by (0, 0) would put every
+	// vertex of the piece and of its children on p1.
+	if (d.x == 0.0 && d.y == 0.0)
+		return;
 	const CDPoint rot(d.x, -d.y);
 	for (long i = 0; i < GetObjSize(); ++i)
 		SetPoint(i, RotateXyAroundPoint(p1, GetPoint(i), rot));

@@ -277,6 +277,8 @@ void CPlatePiecePointArray::GetVectorArray(CVectorArray& out, int64_t nMask) con
 			if (!(p->m_nType & nMask))
 				continue;
 			const CVector E(p->x, p->y, p->z);
+			// An arc of no rise is its chord: its centre would lie at
+			// infinity, so it is written as a straight edge.
 			if ((p->m_nType & P_TYPE_ARC) && p->m_dLength != 0.0)
 			{
 				const double h = p->m_dLength;

@@ -23,24 +23,28 @@ TEST_F(DrawDanmyunWShiftTest, SlopeTextAndTaperLengthByForm)
 	struct Case
 	{
 		double num, den;
-		int bSymbolic;
+		int bSymbolic, bTop;
 		const char* slope;
 		const char* taper;  // null: not written
 	} cases[] = {
-	    {0.0, 2.5, 1, "1 : 10.0", nullptr},  // a zero value: ratio 0.1
-	    {1.0, 0.0, 0, "1 : 10.0", "37.5"},   // value form: Lt 75 written at half
-	    {1.0, 2.5, 0, "1 : 2.5", nullptr},
+	    {0.0, 2.5, 1, TRUE, "1 : 10.0", nullptr},  // a zero value: ratio 0.1
+	    // Value form: the true offset 5 at 1 : 10 gives a taper of 50 (75 drawn).
+	    {1.0, 0.0, 0, TRUE, "1 : 10.0", "50"},
+	    {1.0, 2.5, 0, TRUE, "1 : 2.5", nullptr},
+	    // Below the plate the taper is written as a value in both forms.
+	    {1.0, 2.5, 1, FALSE, "1 : 2.5", "12.5"},
 	};
 	for (const Case& c : cases)
 	{
 		CDavaro dom;
-		draw.DimPlateWShift(&dom, 20, 30, 1.0, TRUE, 0, c.bSymbolic, c.num, c.den);
+		draw.DimPlateWShift(&dom, 20, 30, 1.0, c.bTop, 0, c.bSymbolic, c.num, c.den);
 		const auto t = Texts(dom);
 		EXPECT_TRUE(Has(t, c.slope)) << c.num << "/" << c.den;
 		if (c.taper)
 		{
 			EXPECT_TRUE(Has(t, c.taper)) << c.taper;
 		}
+		EXPECT_EQ(Has(t, "5"), c.bSymbolic == 0);  // the true offset
 		EXPECT_EQ(Has(t, "(BOX INSIDE)"), c.bSymbolic == 0);
 		EXPECT_EQ(Has(t, "20"), c.bSymbolic == 0);  // the true narrow width
 		EXPECT_EQ(Has(t, "30"), c.bSymbolic == 0);  // the true wide width

@@ -438,6 +438,81 @@ TEST(PlatePiece, PolylineChordCountsAndTransforms)
 	EXPECT_NEAR(s.ElementAt(0).z, 5.0, kOutlineTol);
 }
 
+// The chords of an arc lie on its circle and bulge to the side its rise
+// gives; the chord count follows the radius, and an arc of no rise is a
+// straight edge.
+TEST(PlatePiece, ArcChordsLieOnTheArc)
+{
+	const double h100 = 100.0 - 100.0 / std::sqrt(2.0), h1 = 1.0 - 1.0 / std::sqrt(2.0);
+	struct Case
+	{
+		double r, h;    // radius and rise of the quarter arc (r, 0) -> (0, r)
+		double cx, cy;  // its centre
+		long nChords;
+	} cases[] = {
+	    {100, -h100, 0, 0, 4},      // about the origin, turning counter-clockwise
+	    {100, h100, 100, 100, 4},   // bulging towards the origin, turning clockwise
+	    {1, -h1, 0, 0, 2},          // the fewest chords
+	    {100, 0.0, 0, 0, 1},        // no rise: the chord itself
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.h);
+		CPlatePiecePointArray arc;
+		arc.Add(CPlatePiecePoint(CDPoint(c.r, 0), nullptr, 1));
+		arc.Add(CPlatePiecePoint(CDPoint(0, c.r), P_TYPE_ARC, nullptr, c.h, 1));
+		CVectorArray out;
+		arc.GetVectorArray(out, P_MASK_OUTLINE);
+		ASSERT_EQ(out.GetSize(), 1 + c.nChords);
+		for (long k = 1; k < c.nChords; ++k)
+			EXPECT_NEAR(std::hypot(out[k].x - c.cx, out[k].y - c.cy), c.r, 1e-9) << k;
+		if (c.nChords == 4)
+		{
+			// The middle point is the top of the arc, the rise away from the chord.
+			const double m = c.r / 2.0;
+			EXPECT_NEAR(std::hypot(out[2].x - m, out[2].y - m), std::fabs(c.h), 1e-9);
+			EXPECT_NEAR(std::hypot(out[2].x - c.cx, out[2].y - c.cy), c.r, 1e-9);
+		}
+		EXPECT_NEAR(out[c.nChords].x, 0.0, 1e-12);
+		EXPECT_NEAR(out[c.nChords].y, c.r, 1e-12);
+	}
+}
+
+// Opposite normals have no common axis: the piece is turned over about
+// its own x axis, so x still runs along dirB and y is reversed.
+TEST(PlatePiece, TransformTurnsAPieceOverForOppositeNormals)
+{
+	CPlatePiecePointArray t;
+	t.Add(CPlatePiecePoint(CDPoint(10, 5), nullptr, 1));
+	const CVector org(1, 2, 3);
+	t.Transform(CVector(), org, CVector(0, 0, 1), CVector(0, 0, -1), CVector(1, 0, 0), CVector(1, 0, 0));
+	EXPECT_NEAR(t.ElementAt(0).x, 11.0, kOutlineTol);
+	EXPECT_NEAR(t.ElementAt(0).y, -3.0, kOutlineTol);
+	EXPECT_NEAR(t.ElementAt(0).z, 3.0, kOutlineTol);
+	EXPECT_NEAR(t.m_vNormal.z, -1.0, kOutlineTol);
+}
+
+// Two coinciding points give no direction to turn to: the piece and its
+// children keep their outline instead of falling onto the centre.
+TEST(PlatePiece, TurnWithoutDirectionKeepsTheOutline)
+{
+	CPlatePieceObject p(nullptr, 0);
+	BuildRect(p);
+	p.SetFaceRange(1, 1);  // a face of no length
+	auto* hole = new CPlatePieceObject(nullptr, 0);
+	hole->AddElement(CDPoint(20, 10), P_TYPE_LINE);
+	hole->AddElement(CDPoint(30, 20), P_TYPE_LINE);
+	p.AddChildObj(hole);
+	p.RotateByPoint(CDPoint(50, 25), CDPoint(50, 25));
+	p.RotateByFace(0);
+	ExpectPoint(p, 0, 0, 0, P_TYPE_LINE);
+	ExpectPoint(p, 1, 100, 0, P_TYPE_LINE);
+	ExpectPoint(p, 2, 100, 50, P_TYPE_LINE);
+	ExpectPoint(p, 3, 0, 50, P_TYPE_LINE);
+	ExpectPoint(*hole, 0, 20, 10, P_TYPE_LINE);
+	ExpectPoint(*hole, 1, 30, 20, P_TYPE_LINE);
+}
+
 TEST(PlatePiece, PointAssignmentFromVectorKeepsKind)
 {
 	CPlatePiecePoint p(CDPoint(1, 2), P_TYPE_SCALLOP, nullptr, 10.0, 0);
