@@ -679,6 +679,35 @@ TEST(DrawDBBaseRebarJongRows, EndChainsCloseAtTheSlabTopWithTheirOwnJointDepths)
 	}
 }
 
+TEST(DrawDBBaseRebarJongRows, EndCrossBeamNoteOfTheDepthChainPointsAtTheFirstSupport)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	// The first support mark of the section: its block stands at the
+	// support's x measured from the slab start.
+	CDavaro slab;
+	jong.DrawJDanSlab(&slab, 0);
+	double xSupport = -1.0;
+	for (const auto& p : slab.GetEttList())
+		if (p->GetEttKind() == ETT_INSERT && xSupport < 0.0)
+			xSupport = static_cast<const CObInsert*>(p.get())->m_Pos.x;
+	ASSERT_GT(xSupport, 0.0);
+	const double L = b.pDeck->GetLengthSlabTotal(0);
+	ASSERT_LT(xSupport, L);
+	CDavaro dom;
+	jong.DimMainRebarAtJongSd(&dom, 0, 1, 1, 1, 0);
+	bool bFound = false;
+	for (const auto& t : JongTexts(dom))
+		if (t.first == "단지점 횡형")
+		{
+			bFound = true;
+			// The note stands at the end of its leader from the support,
+			// not at the support's station on the alignment.
+			EXPECT_LT(std::fabs(t.second.x - xSupport), dom.Always(100.0)) << t.second.x << " " << xSupport;
+		}
+	EXPECT_TRUE(bFound);
+}
+
 TEST(DrawDBBaseRebarJongNames, HaunchedSlabOnSeveralGirdersMarksTheOuterGirderBars)
 {
 	velmo_test::DeckDrawBridge b = velmo_test::MakeHaunchedCrossBeamDeckDraw();
