@@ -473,8 +473,12 @@ TEST(PlateGirderSearch, BxListDumpHasOneNumberedRecordPerBx)
 	EXPECT_EQ(sText.rfind("Bx(  0) : ", 0), 0u);
 	EXPECT_EQ(sText, sExpected);
 
-	// A file that cannot be made is named in the message.
+	// Choosing the file is the caller's: without a path nothing is written
+	// and nothing is asked.
 	AfxClearRecordedMessages();
+	EXPECT_FALSE(g.ContextOutBasicIndex(""));
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	// A file that cannot be made is named in the message.
 	EXPECT_FALSE(g.ContextOutBasicIndex("/nonexistent-dir/bx.txt"));
 	const auto msgs = AfxGetRecordedMessages();
 	ASSERT_EQ(msgs.size(), 1u);
