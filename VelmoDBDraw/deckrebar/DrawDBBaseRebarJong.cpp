@@ -103,6 +103,40 @@ double CDrawDBBaseRebarJong::GetDepthBlockOut(BOOL bStt) const
 	return pLink ? pLink->GetBlockOutDepthBelowSlab(bStt) : 0.0;
 }
 
+double CDrawDBBaseRebarJong::GetCutOffset(long nJongBasePos) const
+{
+	CDararIzidurApp* pDB = GetBridge();
+	CPlateGirderApp* pGir = pDB ? pDB->GetGirder(-1) : nullptr;
+	if (pGir == nullptr)
+		return 0.0;
+	const double s0 = pGir->GetSSS(OFF_STT_SLAB, 0.0);
+	if (nJongBasePos == JONGBASEPOS_SLABLEFT)
+		return pDB->GetDisSlabLeftAct(s0);
+	if (nJongBasePos == JONGBASEPOS_SLABRIGHT)
+		return pDB->GetDisSlabRighAct(s0);
+	if (nJongBasePos != JONGBASEPOS_SLABCENTER)
+		return 0.0;
+	const double dLeft = pDB->GetDisSlabLeftAct(s0);
+	if (dLeft <= 0.0 && pDB->GetDisSlabRighAct(s0) >= 0.0)
+		return dLeft + pDB->GetWidthAct(s0) * 0.5;
+	CRimvoData* pDeck = GetDeck();
+	return (pDeck->GetSideBarDistFromCenterGir(1, TRUE) + pDeck->GetSideBarDistFromCenterGir(1, FALSE)) / 2.0;
+}
+
+BOOL CDrawDBBaseRebarJong::GetSupportXAtJong(long nJongBasePos, long nJijum, double& x) const
+{
+	CDararIzidurApp* pDB = GetBridge();
+	CPlateGirderApp* pGir = pDB ? pDB->GetGirder(-1) : nullptr;
+	CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(nJijum) : nullptr;
+	if (pBx == nullptr)
+		return FALSE;
+	const double d = GetCutOffset(nJongBasePos);
+	const double dStaStt = pGir->GetStationBySc(pGir->GetSSS(OFF_STT_SLAB, 0.0), d, pGir->GetAAA(OFF_STT_SLAB, 0.0));
+	const double dSta = pGir->GetStationBySc(pBx->GetStation(), d, pBx->GetAngle());
+	x = pGir->GetLengthDimType(dStaStt, dSta, d, TRUE, 0);
+	return TRUE;
+}
+
 CDPointArray CDrawDBBaseRebarJong::GetUpperMainPoints(long nJongBasePos, long nKind) const
 {
 	CDPointArray pts;
@@ -156,35 +190,18 @@ void CDrawDBBaseRebarJong::DrawJDanSlab(CDavaro* pDom, long nJongBasePos)
 	child.Rectangle(L - pDeck->GetWidthBlockOut(FALSE, nJongBasePos), 0.0, L, -GetDepthBlockOut(FALSE));
 
 	// Support marks under the slab.
-	CPlateGirderApp* pGir = pDB->GetGirder(-1);
-	if (pGir != nullptr)
+	if (CPlateGirderApp* pGir = pDB->GetGirder(-1))
 	{
-		const double s0 = pGir->GetSSS(OFF_STT_SLAB, 0.0);
-		double d = 0.0;
-		if (nJongBasePos == JONGBASEPOS_SLABLEFT)
-			d = pDB->GetDisSlabLeftAct(s0);
-		else if (nJongBasePos == JONGBASEPOS_SLABRIGHT)
-			d = pDB->GetDisSlabRighAct(s0);
-		else if (nJongBasePos == JONGBASEPOS_SLABCENTER)
-		{
-			const double dLeft = pDB->GetDisSlabLeftAct(s0);
-			if (dLeft <= 0.0 && pDB->GetDisSlabRighAct(s0) >= 0.0)
-				d = dLeft + pDB->GetWidthAct(s0) * 0.5;
-			else
-				d = (pDeck->GetSideBarDistFromCenterGir(1, TRUE) + pDeck->GetSideBarDistFromCenterGir(1, FALSE)) / 2.0;
-		}
-		const double dStaStt = pGir->GetStationBySc(s0, d, pGir->GetAAA(OFF_STT_SLAB, 0.0));
 		const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
 		const long nSpans = pDB->m_nQtyJigan;
 		for (long i = 0; i <= nSpans && i < CDararIzidurApp::kMaxJijum; ++i)
 		{
 			CPlateBasicIndex* pBx = pGir->GetBxOnJijum(i);
-			if (pBx == nullptr)
+			double x = 0.0;
+			if (!GetSupportXAtJong(nJongBasePos, i, x))
 				continue;
 			auto pSym = std::make_unique<CSymbolDom>(&child, GetOpt(), nullptr);
 			pSym->SetScaleDim(40.0);
-			const double dSta = pGir->GetStationBySc(pBx->GetStation(), d, pBx->GetAngle());
-			const double x = pGir->GetLengthDimType(dStaStt, dSta, d, TRUE, 0);
 			SetEnv(pSym.get(), kJongElemSupport);
 			const CString sName = pDB->m_strJijumName[i];
 			pSym->DrawSymbolJijumMark(0.0, 0.0, sName, 0.0, 1);

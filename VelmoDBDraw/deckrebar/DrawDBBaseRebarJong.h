@@ -109,6 +109,12 @@ protected:
 	void SetEnv(CDavaro* pDom, long nElement) const;
 	// Block-out depth below the slab top at the slab start (bStt) or end.
 	double GetDepthBlockOut(BOOL bStt) const;
+	// The lateral offset of the cut from the alignment at the slab start,
+	// on which the supports are measured (0 for positions 3 to 5).
+	double GetCutOffset(long nJongBasePos) const;
+	// x of support nJijum along the cut, from the slab start; FALSE when
+	// the support has no Bx.
+	BOOL GetSupportXAtJong(long nJongBasePos, long nJijum, double& x) const;
 	// The upper main bars as (x, -top cover) and the lower ones on the lower
 	// guide line, of the zone kind.
 	CDPointArray GetUpperMainPoints(long nJongBasePos, long nKind) const;

@@ -123,11 +123,11 @@ void CDrawDBBaseRebarJong::DimMainRebarAtJongSd(CDavaro* pDom, long nJongBasePos
 		CString sPave;
 		sPave.Format("T = %.f mm", P);
 		child.GiSiArrowExtend(B1 + 500.0, J * 0.5, child.Always(5), child.Always(35), 1, "교면 포장", sPave);
-		CPlateGirderApp* pGir = pDB->GetGirder(-1);
-		CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(0) : nullptr;
-		if (pBx != nullptr)
-			child.GiSiArrowExtend(pBx->GetStation(), -H - H / 3.0, child.Always(10), child.Always(30), 0,
-			                      "단지점 횡형");
+		// The end cross beam stands on the first support: its place along
+		// the section, where the support mark is, not its station.
+		double xSupport = 0.0;
+		if (GetSupportXAtJong(nJongBasePos, 0, xSupport))
+			child.GiSiArrowExtend(xSupport, -H - H / 3.0, child.Always(10), child.Always(30), 0, "단지점 횡형");
 	}
 	*pDom << child;
 }

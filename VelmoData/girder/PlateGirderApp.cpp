@@ -78,19 +78,25 @@ CPlateBasicIndex* CPlateGirderApp::InsertBx(const CPlateBasicIndex* pSrc)
 	return pNew;
 }
 
-void CPlateGirderApp::SetLKPOS(long nKind)
+uint64_t CPlateGirderApp::GetLinkFlagMask(long nKind)
 {
 	static const uint64_t kMask[kLinkLists] = {
 		BX_UPPERFLANGE | BX_STT_GIRDER, BX_LOWERFLANGE | BX_STT_GIRDER, BX_WEB | BX_STT_GIRDER, BX_VSTIFF, BX_SPLICE,
 		BX_JACKUP, BX_CROSSBEAM_VBRACING, BX_HBRACINGGUSSET, BX_JIJUMSTIFF,
 		BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE, BX_CROSSBEAM_VBRACING};
+	return nKind >= 0 && nKind < kLinkLists ? kMask[nKind] : 0;
+}
+
+void CPlateGirderApp::SetLKPOS(long nKind)
+{
 	if (nKind < 0 || nKind >= kLinkLists)
 		return;
+	const uint64_t dwMask = GetLinkFlagMask(nKind);
 	long i = 0;
 	for (POSITION pos = GetPOSHead(); pos != NULL; pos = GetPOSNext(pos, 1))
 	{
 		CPlateBasicIndex* pBx = GetBx(pos);
-		if (!pBx->IsState(kMask[nKind]))
+		if (!pBx->IsState(dwMask))
 			continue;
 		// Support and web stiffeners follow their Bx: the list grows with them.
 		if (nKind == LK_JIJUM_STIFF && m_JiJumStiffArr.GetSize() < i + 1)

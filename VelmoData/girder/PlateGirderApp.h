@@ -62,6 +62,9 @@ public:
 	void InsertBx(const CPtrList& list);
 	// Numbers the Bx of one link kind 0, 1, 2 ... in station order.
 	void SetLKPOS(long nKind);
+	// The flags of the Bx that SetLKPOS numbers for a link kind (0 outside
+	// the girder's member lists).
+	static uint64_t GetLinkFlagMask(long nKind);
 
 	// --- Bx search (a tie goes to the later Bx)
 	POSITION GetPOSByStation(double dSta, uint64_t dwMask = 0) const;

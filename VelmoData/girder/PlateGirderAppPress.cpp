@@ -168,7 +168,19 @@ void CPlateGirderApp::PressBxListForOneFlag(const CPtrList& list, uint64_t dwBit
 	DeleteAll(O);
 	DeleteAll(M);
 	DeleteAll(N);
+	// A Bx that gave up the bit keeps the link of its member (clearing a
+	// flag does not release every kind), and a new Bx took all links of the
+	// old one it replaces, also those of flags it does not carry.  Such a
+	// link would hand the member to this Bx when the list is linked again
+	// (on reopening), so it goes before the members are numbered anew.
 	for (long k = 0; k < kLinkSlots && k < kLinkLists; ++k)
-		if (bMarked[k])
-			SetLKPOS(k);
+	{
+		if (!bMarked[k])
+			continue;
+		const uint64_t dwKind = GetLinkFlagMask(k);
+		for (POSITION pos = GetPOSHead(); pos != NULL; pos = GetPOSNext(pos, 1))
+			if (CPlateBasicIndex* pBx = GetBx(pos); !pBx->IsState(dwKind) && pBx->GetObjLinkSeq(k) >= 0)
+				pBx->SetObjLinkSeq(k, -1);
+		SetLKPOS(k);
+	}
 }

@@ -679,6 +679,65 @@ TEST(DrawDBBaseRebarJongRows, EndChainsCloseAtTheSlabTopWithTheirOwnJointDepths)
 	}
 }
 
+TEST(DrawDBBaseRebarJongRows, TextScaleReachesTheLowerRowsOnlyWithTheCycleRows)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	// The height of every text of a row drawing, which must be one.
+	auto height = [](const CDavaro& dom) {
+		std::set<double> h;
+		for (const auto& p : dom.GetEttList())
+			if (p->GetEttKind() == ETT_TEXT)
+				h.insert(static_cast<const CObText*>(p.get())->m_Style.m_dHeight);
+		EXPECT_EQ(h.size(), 1u);
+		return h.empty() ? 0.0 : *h.begin();
+	};
+	struct Case
+	{
+		int bCycleRow;
+		double dUpper, dLower;  // text height at scale 2 over that at scale 1
+	};
+	for (const Case c : {Case{0, 2.0, 1.0}, Case{1, 2.0, 2.0}})
+	{
+		CDavaro up1, up2, dn1, dn2;
+		jong.DimBeryukRebarAtJongUp(&up1, 0, 0, c.bCycleRow, 1.0);
+		jong.DimBeryukRebarAtJongUp(&up2, 0, 0, c.bCycleRow, 2.0);
+		jong.DimBeryukRebarAtJongDn(&dn1, 0, 0, c.bCycleRow, 1.0);
+		jong.DimBeryukRebarAtJongDn(&dn2, 0, 0, c.bCycleRow, 2.0);
+		EXPECT_DOUBLE_EQ(height(up2) / height(up1), c.dUpper) << c.bCycleRow;
+		EXPECT_DOUBLE_EQ(height(dn2) / height(dn1), c.dLower) << c.bCycleRow;
+	}
+}
+
+TEST(DrawDBBaseRebarJongRows, EndCrossBeamNoteOfTheDepthChainPointsAtTheFirstSupport)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	// The first support mark of the section: its block stands at the
+	// support's x measured from the slab start.
+	CDavaro slab;
+	jong.DrawJDanSlab(&slab, 0);
+	double xSupport = -1.0;
+	for (const auto& p : slab.GetEttList())
+		if (p->GetEttKind() == ETT_INSERT && xSupport < 0.0)
+			xSupport = static_cast<const CObInsert*>(p.get())->m_Pos.x;
+	ASSERT_GT(xSupport, 0.0);
+	const double L = b.pDeck->GetLengthSlabTotal(0);
+	ASSERT_LT(xSupport, L);
+	CDavaro dom;
+	jong.DimMainRebarAtJongSd(&dom, 0, 1, 1, 1, 0);
+	bool bFound = false;
+	for (const auto& t : JongTexts(dom))
+		if (t.first == "단지점 횡형")
+		{
+			bFound = true;
+			// The note stands at the end of its leader from the support,
+			// not at the support's station on the alignment.
+			EXPECT_LT(std::fabs(t.second.x - xSupport), dom.Always(100.0)) << t.second.x << " " << xSupport;
+		}
+	EXPECT_TRUE(bFound);
+}
+
 TEST(DrawDBBaseRebarJongNames, HaunchedSlabOnSeveralGirdersMarksTheOuterGirderBars)
 {
 	velmo_test::DeckDrawBridge b = velmo_test::MakeHaunchedCrossBeamDeckDraw();

@@ -648,3 +648,51 @@ TEST_F(CGirderQueryFixture, CrossBeamSlopesTaperAndLinesAcross)
 	EXPECT_EQ(pGir->FindStaCrossRigh(BxAt(1, 34000.0)), -1.0);
 	EXPECT_EQ(pGir->FindStaCrossRigh(nullptr), -1.0);
 }
+
+TEST_F(CGirderQueryFixture, PressedStiffenersLeaveNoLinksBehindAtTheCrossBeam)
+{
+	// A stiffener at 20,000 and one on the cross beam at 25,000 move off:
+	// the one that left the cross beam stands later (26,000) or earlier
+	// (24,000) than it.  No Bx may keep a link of a member it no longer
+	// carries, or re-linking the list (as on reopening) hands the member to
+	// the wrong Bx.
+	for (const double dMoved : {26000.0, 24000.0})
+	{
+		SetUp();
+		CPlateGirderApp* pGir = Girder(1);
+		CPlateBasicIndex bx;
+		bx.SetStation(20000.0);
+		bx.AddFlag(BX_VSTIFF);
+		pGir->InsertBx(&bx);
+		BxAt(1, 25000.0)->AddFlag(BX_VSTIFF);
+		pGir->MakeVStiffSection(2);
+		pGir->SetLKPOS(LK_VSTIFF);
+		CSection* pCross = BxAt(1, 25000.0)->GetSection();
+		ASSERT_NE(pCross, nullptr);
+
+		CPlateBasicIndex a, b;
+		a.SetStation(dMoved == 26000.0 ? 21000.0 : 19000.0);
+		a.AddFlag(BX_VSTIFF);
+		b.SetStation(dMoved);
+		b.AddFlag(BX_VSTIFF);
+		CPtrList list;
+		list.AddTail(&a);
+		list.AddTail(&b);
+		pGir->PressBxList(list, BX_VSTIFF);
+
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+		{
+			CPlateBasicIndex::m_sBxError.Empty();
+			EXPECT_TRUE(pGir->GetBx(pos)->CheckSelfData(FALSE))
+			    << dMoved << ": Bx at " << pGir->GetBx(pos)->GetStation() << " "
+			    << static_cast<const char*>(CPlateBasicIndex::m_sBxError);
+		}
+		EXPECT_LT(BxAt(1, 25000.0)->GetObjLinkSeq(LK_VSTIFF), 0) << dMoved;
+		EXPECT_LT(BxAt(1, dMoved)->GetObjLinkSeq(LK_CROSSBEAM), 0) << dMoved;
+
+		pGir->SetPOSAndEachPointer();
+		EXPECT_EQ(pCross->GetBx(), BxAt(1, 25000.0)) << dMoved;
+		EXPECT_EQ(pGir->m_VStiffSectionArr.GetAt(1)->GetBx(), BxAt(1, dMoved)) << dMoved;
+		EXPECT_EQ(BxAt(1, dMoved)->GetSection(), pGir->m_VStiffSectionArr.GetAt(1)) << dMoved;
+	}
+}

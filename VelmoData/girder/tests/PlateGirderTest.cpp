@@ -12,7 +12,11 @@
 #include "VelmoData/girder/tests/GirderArchiveUtil.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
+#include <mfc/AfxMessage.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 using namespace velmo_test;
 
@@ -428,6 +432,57 @@ TEST(PlateGirderSearch, NearestBxTiesToTheLaterOne)
 	EXPECT_DOUBLE_EQ(g.GetStationByOneStepMid(1500.0, 1, 0), 4000.0);
 	EXPECT_DOUBLE_EQ(g.GetStationByOneStepMid(4500.0, -1, 0), 2000.0);
 	EXPECT_DOUBLE_EQ(g.GetStationByOneStepMid(4000.0, 0, BX_VSTIFF), 4000.0);
+}
+
+namespace
+{
+// The Bx list dump is the girder's own diagnostic; the test reaches it.
+struct CBxDumpGirder : CPlateGirderApp
+{
+	using CPlateGirderApp::ContextOutBasicIndex;
+};
+}  // namespace
+
+TEST(PlateGirderSearch, BxListDumpHasOneNumberedRecordPerBx)
+{
+	CBxDumpGirder g;
+	AddFixtureBx(&g, 1000.0, BX_VSTIFF);
+	AddFixtureBx(&g, 3000.0, BX_SPLICE);
+	const std::string sPath = ::testing::TempDir() + "bx_dump.txt";
+	ASSERT_TRUE(g.ContextOutBasicIndex(sPath.c_str()));
+	std::string sText;
+	if (FILE* f = std::fopen(sPath.c_str(), "rb"))
+	{
+		char buf[512];
+		for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+			sText.append(buf, n);
+		std::fclose(f);
+	}
+	std::remove(sPath.c_str());
+	std::string sExpected;
+	long i = 0;
+	for (POSITION pos = g.GetPOSHead(); pos != NULL; pos = g.GetPOSNext(pos, 1), ++i)
+	{
+		CString sBx;
+		g.GetBx(pos)->ContextOutBx(sBx);
+		CString sLine;
+		sLine.Format("Bx(%3d) : ", static_cast<int>(i));
+		sExpected += static_cast<const char*>(sLine + sBx);
+	}
+	EXPECT_EQ(i, 2);
+	EXPECT_EQ(sText.rfind("Bx(  0) : ", 0), 0u);
+	EXPECT_EQ(sText, sExpected);
+
+	// Choosing the file is the caller's: without a path nothing is written
+	// and nothing is asked.
+	AfxClearRecordedMessages();
+	EXPECT_FALSE(g.ContextOutBasicIndex(""));
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	// A file that cannot be made is named in the message.
+	EXPECT_FALSE(g.ContextOutBasicIndex("/nonexistent-dir/bx.txt"));
+	const auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_STREQ(msgs[0].text, "/nonexistent-dir/bx.txt 파일을 열수 없습니다");
 }
 
 TEST_F(CGirderFixture, CompressionByRangesFromTheGirderStart)
