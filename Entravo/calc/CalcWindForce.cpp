@@ -281,12 +281,7 @@ void CCalcWindForce::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
-	int nRow = m_Grid.GetFocusCell().row, nCol = m_Grid.GetFocusCell().col;
-	if (pNotifyStruct != nullptr)
-	{
-		nRow = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow;
-		nCol = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn;
-	}
+	const auto [nRow, nCol] = NotifiedCell(pNotifyStruct, m_Grid);
 	double d = 0.0;
 	if (nCol >= 3 && nCol <= 5 && !ParseCellNumber(m_Grid.GetTextMatrix(nRow, nCol), d))
 	{
