@@ -104,14 +104,6 @@ void CCalcWindForce::OnPreInitDialog()
 	UpdateData(FALSE);
 }
 
-CFEMManage* CCalcWindForce::SelectedModel() const
-{
-	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
-	if (pCalcStd == nullptr || pCalcStd->GetSizeWindFemData() == 0)
-		return nullptr;
-	return pCalcStd->GetWindFemData(SelectedModelIndex());
-}
-
 long CCalcWindForce::LoadedJoint(CFEMManage* pFEM, long nCase)
 {
 	const CString szCase = pFEM != nullptr ? pFEM->GetLoadCaseName(nCase) : CString();
