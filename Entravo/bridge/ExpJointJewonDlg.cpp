@@ -138,8 +138,7 @@ void CExpJointJewonDlg::ReadRow()
 void CExpJointJewonDlg::OnCellSelected(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	const int r = pGV != nullptr ? pGV->iRow : m_Grid.GetFocusCell().row;
+	const int r = NotifiedCell(pNotifyStruct, m_Grid).row;
 	if (r < 2)
 		return;
 	Highlight(r);

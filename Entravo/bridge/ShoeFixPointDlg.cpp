@@ -2,6 +2,7 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/Shoe.h"
@@ -146,8 +147,7 @@ void CShoeFixPointDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
 	ReadBack();
-	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	const CCellID cell = pGV != nullptr ? CCellID(pGV->iRow, pGV->iColumn) : m_Grid.GetFocusCell();
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	if (m_Grid.GetTextMatrix(cell.row, cell.col).Find("고정단") == 0)
 		ApplyFixedPoint(m_pStd->GetBridge());
 	FillGrid();
@@ -156,8 +156,7 @@ void CShoeFixPointDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 void CShoeFixPointDlg::OnCellButton(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	const CCellID cell = pGV != nullptr ? CCellID(pGV->iRow, pGV->iColumn) : m_Grid.GetFocusCell();
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	if (m_Grid.GetTextMatrix(cell.row, cell.col) == "양방향단")
 		m_Grid.SetTextMatrix(cell.row, cell.col, "고정단 45도");
 }

@@ -4,6 +4,7 @@
 #include "Entravo/bridge/SlabUpperStructDlg.h"
 #include "Entravo/bridge/TendonLayoutDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -624,8 +625,7 @@ void CSlabJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 void CSlabJewonDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	const int c = pNM != nullptr ? pNM->iColumn : m_Grid.GetFocusCell().col;
+	const int c = NotifiedCell(pNotifyStruct, m_Grid).col;
 	if (c < 1 || c + 1 >= m_Grid.GetColumnCount() || m_nQtyHDan >= CDararIzidur::kMaxHDan)
 	{
 		SetDataInit();
@@ -645,8 +645,7 @@ void CSlabJewonDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
 void CSlabJewonDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	const int c = pNM != nullptr ? pNM->iColumn : m_Grid.GetFocusCell().col;
+	const int c = NotifiedCell(pNotifyStruct, m_Grid).col;
 	const int nCols = m_Grid.GetColumnCount();
 	// The only segment, or the only variable one, stays: without a variable
 	// segment the slab's width has nowhere to go.

@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/CrossBeamPositionDlg.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -87,7 +88,7 @@ void CCalcDesignCondition::SetDataDefault()
 		pCalc->SetSlabWidthAtCrossBeam(pBridge->GetWidthSlabDom(pBx) / 1000.0);
 	const CDPoint& v = pBridge->m_vAngJijum[0];
 	pCalc->SetSkewAngleStt(DesignConditionTexts::SkewAngleOf(v.x, v.y));
-	pCalc->SetLineTypeText(DesignConditionTexts::MakeAlignmentText(DesignConditionTexts::ReadAlignment(pBridge)));
+	pCalc->SetLineTypeText(CCrossBeamPositionDlg::GetLineTypeText(DesignConditionTexts::ReadAlignment(pBridge)));
 	// Grade loads.
 	const CString sGrade = pBridge->m_sBridgeGrade;
 	const long nGrade = DesignConditionTexts::GradeIndexOf(sGrade);

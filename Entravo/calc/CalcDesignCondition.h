@@ -16,32 +16,17 @@ class CCalcData;
 class CDararIzidur;
 class CDararIzidurApp;
 class CXLControl;
+struct CLineTypeInput;
 
 // The texts the step derives from the bridge, free of windows (in
 // DesignConditionTexts.cpp).
 namespace DesignConditionTexts
 {
-// What the plan alignment text is decided on: the first alignment point P
-// on the centre girder (its name and station), the next point N and the one
-// after it N2, the stations of the first and last cross-beam points and the
-// first letters of the alignment element there ('\0' straight, 'R' circular,
-// 'A' clothoid).
-struct CAlignInput
-{
-	BOOL bPoint = FALSE;
-	CString sName;
-	double p = 0.0;
-	BOOL bNext = FALSE;
-	double pNext = 0.0;
-	BOOL bNext2 = FALSE;
-	double pNext2 = 0.0;
-	double staStt = 0.0;
-	double staEnd = 0.0;
-	char S = '\0';
-	char E = '\0';
-};
-CString MakeAlignmentText(const CAlignInput& in);
-CAlignInput ReadAlignment(CDararIzidurApp* pBridge);
+// What the plan alignment text is decided on, as the cross-member step
+// reads it: the centre girder's alignment between its first and last
+// cross-beam points (its first and last Bx on a girder without cross
+// beams); the text itself is CCrossBeamPositionDlg::GetLineTypeText's.
+CLineTypeInput ReadAlignment(CDararIzidurApp* pBridge);
 // "L1 + ... + Ln = L" in m, the start chain added to the first span and
 // the end chain to the last, so that the list adds up to the bridge (the
 // span step and the design conditions show the same text).

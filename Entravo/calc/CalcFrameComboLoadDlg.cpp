@@ -1,5 +1,6 @@
 #include "Entravo/calc/CalcFrameComboLoadDlg.h"
 
+#include "Entravo/calc/ComboLoadLists.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -21,10 +22,6 @@
 namespace FrameComboText
 {
 const char* const kComboTabTexts[4] = {"합성전 사하중", "합성후 사하중", "활하중", "지점침하"};
-const char kComboNone[] = "하중조합이 존재하지 않습니다.";
-const char kComboInUse[] = "\n%s는 위의 하중조합에서 사용중입니다. 먼저 위의 조합에서 제거해야 합니다.";
-const char kSelectCombo[] = "하중조합을 선택하여 주십시요.";
-const char kSelectLoad[] = "제거할 하중을 선택하여 주십시요.";
 const char kAskEmpty[] = "Load Combination - %s \n 포함된 하중이 없습니다. 삭제하시겠습니까? ";
 const char kAskEmptyCaption[] = "삭제 확인";
 const char kFactorNotNumber[] = "가중치는 숫자로 입력하십시오.";
@@ -51,14 +48,6 @@ void SetupComboGrid(CGridCtrl& grid, int nRows, int nCols)
 	grid.SetRowHeightAll(20);
 }
 
-BOOL HasMember(const CCombo& combo, const CString& szName)
-{
-	return std::any_of(combo.m_Member.begin(), combo.m_Member.end(),
-	                   [&](const CCombo::Member& m) { return m.m_szName == szName; });
-}
-
-BOOL CalcFrameComboLoadIsEnvelopeName(const CString& szName) { return szName.Find("MAX") >= 0 || szName.Find("MIN") >= 0; }
-
 // The combinations that use another one name it: a new name reaches them
 // too, so none of them loses that load (the solver would find no
 // combination of the old name) and the guard against deleting a used
@@ -72,6 +61,7 @@ void RenameComboReferences(CFEMManage& fem, const CString& szOld, const CString&
 }
 }
 using namespace FrameComboText;
+using namespace combo_load_lists;
 
 BEGIN_MESSAGE_MAP(CCalcFrameComboLoadDlg, CGeneralBaseDlg)
 ON_BN_CLICKED(CCalcFrameComboLoadDlg::IDC_BUTTON_ADDCOMBO, &CCalcFrameComboLoadDlg::OnButtonAddCombo)
@@ -291,31 +281,8 @@ void CCalcFrameComboLoadDlg::SetGridLoad()
 void CCalcFrameComboLoadDlg::SetGridAvailable()
 {
 	CFEMManage* pFem = GetCurrentModel();
-	struct Row
-	{
-		CString szName, szDescription;
-		long nKind;
-	};
-	std::vector<Row> rows;
-	if (pFem != nullptr)
-	{
-		for (long i = 0; i < pFem->GetLoadCaseSize(); ++i)
-		{
-			const CString szName = pFem->GetLoadCaseName(i);
-			if (CalcFrameComboLoadIsEnvelopeName(szName))
-				continue;
-			rows.push_back({szName, i < pFem->m_szLCComment.GetSize() ? pFem->m_szLCComment[i] : CString(),
-			                COMBO_MEMBER_CASE});
-		}
-		for (long i = 0; i < pFem->GetMovingLoadSize(); ++i)
-			rows.push_back({pFem->GetMovingLoad(i)->m_szName, CString(), COMBO_MEMBER_MOVING});
-		for (long i = 0; i < std::min(m_nSelected, pFem->GetComboSize()); ++i)
-		{
-			const CCombo* pCombo = pFem->GetCombo(i);
-			if (!CalcFrameComboLoadIsEnvelopeName(pCombo->m_szName))
-				rows.push_back({pCombo->m_szName, pCombo->m_szDescription, COMBO_MEMBER_COMBO});
-		}
-	}
+	const std::vector<ComboCandidate> rows =
+	    pFem != nullptr ? ComboCandidates(*pFem, m_nSelected, true) : std::vector<ComboCandidate>();
 	CGridCtrl& grid = m_gridAvailable;
 	SetupComboGrid(grid, (int)rows.size() + 1, 3);
 	grid.SetColumnWidth(1, 80);
@@ -468,16 +435,10 @@ void CCalcFrameComboLoadDlg::OnButtonDeleteCombo()
 		AfxMessageBox(kComboNone, MB_OK);
 		return;
 	}
-	const CString szName = pFem->GetCombo(m_nSelected)->m_szName;
-	CString szUsers;
-	for (long i = 0; i < pFem->GetComboSize(); ++i)
-		if (i != m_nSelected && HasMember(*pFem->GetCombo(i), szName))
-			szUsers += pFem->GetCombo(i)->m_szName + ", ";
+	const CString szUsers = CombosTaking(*pFem, m_nSelected, 0);
 	if (!szUsers.IsEmpty())
 	{
-		CString szTail;
-		szTail.Format(kComboInUse, (LPCTSTR)szName);
-		AfxMessageBox(szUsers + szTail, MB_OK);
+		AfxMessageBox(ComboInUseText(szUsers, pFem->GetCombo(m_nSelected)->m_szName), MB_OK);
 		return;
 	}
 	pFem->RemoveCombo(m_nSelected);
@@ -541,7 +502,7 @@ void CCalcFrameComboLoadDlg::OnButtonUp()
 	CFEMManage* pFem = GetCurrentModel();
 	if (pFem == nullptr || m_nSelected <= 0 || m_nSelected >= pFem->GetComboSize() || IsLoadRowFocused())
 		return;
-	if (HasMember(*pFem->GetCombo(m_nSelected), pFem->GetCombo(m_nSelected - 1)->m_szName))
+	if (NamesEntry(*pFem->GetCombo(m_nSelected), pFem->GetCombo(m_nSelected - 1)->m_szName))
 		return;
 	pFem->MoveCombo(m_nSelected, m_nSelected - 1);
 	--m_nSelected;
@@ -554,7 +515,7 @@ void CCalcFrameComboLoadDlg::OnButtonDown()
 	CFEMManage* pFem = GetCurrentModel();
 	if (pFem == nullptr || m_nSelected < 0 || m_nSelected + 1 >= pFem->GetComboSize() || IsLoadRowFocused())
 		return;
-	if (HasMember(*pFem->GetCombo(m_nSelected + 1), pFem->GetCombo(m_nSelected)->m_szName))
+	if (NamesEntry(*pFem->GetCombo(m_nSelected + 1), pFem->GetCombo(m_nSelected)->m_szName))
 		return;
 	pFem->MoveCombo(m_nSelected, m_nSelected + 1);
 	++m_nSelected;

@@ -2,6 +2,7 @@
 
 #include "Entravo/calc/MemberSectionPropDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/layout/NodeRestraintDlg.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -440,8 +441,7 @@ void CCalcModelingResult::OnSelchangeComboSapVersion()
 void CCalcModelingResult::OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	const NM_GRIDVIEW* pNm = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	const int nRow = pNm != nullptr ? pNm->iRow : m_Grid.GetFocusCell().row;
+	const int nRow = NotifiedCell(pNotifyStruct, m_Grid).row;
 	if (nRow < 1)
 		return;
 	m_comboLoadType.SetCurSel(nRow - 1);

@@ -4,6 +4,7 @@
 #include "Entravo/calc/NamedLoadApply.h"
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
@@ -365,12 +366,7 @@ void CCalcSecForceDivCalc::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 	if (result != nullptr)
 		*result = 0;
 	CFEMManage* pFEM = SelectedModel();
-	int nRow = m_Grid.GetFocusCell().row, nCol = m_Grid.GetFocusCell().col;
-	if (pNotifyStruct != nullptr)
-	{
-		nRow = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow;
-		nCol = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn;
-	}
+	const auto [nRow, nCol] = NotifiedCell(pNotifyStruct, m_Grid);
 	const int k = nRow - 2;
 	if (pFEM == nullptr || k < 0 || k >= (int)m_arrRows.size())
 		return;

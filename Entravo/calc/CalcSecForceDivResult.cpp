@@ -85,14 +85,6 @@ void CCalcSecForceDivResult::OnPreInitDialog()
 	UpdateData(FALSE);
 }
 
-CFEMManage* CCalcSecForceDivResult::SelectedModel() const
-{
-	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
-	if (pCalcStd == nullptr || pCalcStd->GetSizeHLLFemData() == 0)
-		return nullptr;
-	return pCalcStd->GetHLLFemData(SelectedModelIndex());
-}
-
 void CCalcSecForceDivResult::SetDataInit()
 {
 	CFEMManage* pFEM = SelectedModel();

@@ -34,7 +34,5 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	CFEMManage* SelectedModel() const;
-
 	long m_nRow = 0;
 };

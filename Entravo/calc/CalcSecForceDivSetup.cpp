@@ -234,9 +234,7 @@ void CCalcSecForceDivSetup::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 	CCalcData* pCalc = CalcData();
 	if (pCalc == nullptr)
 		return;
-	int nRow = m_Grid.GetFocusCell().row;
-	if (pNotifyStruct != nullptr)
-		nRow = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow;
+	const int nRow = NotifiedCell(pNotifyStruct, m_Grid).row;
 	// Every value of this grid is a length, an impact factor or a weight:
 	// text that is no number, or a negative one, is refused and the cell
 	// shows the stored value again.

@@ -1,6 +1,7 @@
 #include "Entravo/calc/CalcSecUltimate.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -521,10 +522,7 @@ void CCalcSecUltimate::OnGridCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
-	const CCellID cell = pNotifyStruct != nullptr
-	                         ? CCellID(reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow,
-	                                   reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn)
-	                         : m_Grid.GetFocusCell();
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
 	if (cell.col == 3 && cell.row >= 0 && (m_Grid.GetItemState(cell.row, 3) & GVIS_READONLY) == 0)
 	{
 		// Column 3 holds numbers only: spacings above 0, counts and plate
@@ -546,8 +544,7 @@ void CCalcSecUltimate::OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
-	const int nRow = pNotifyStruct != nullptr ? reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow
-	                                          : m_Grid.GetFocusCell().row;
+	const int nRow = NotifiedCell(pNotifyStruct, m_Grid).row;
 	if (nRow < 0)
 		return;
 	const int nTab = TabOfZone(ZoneOfRow(nRow));

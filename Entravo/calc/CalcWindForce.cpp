@@ -104,14 +104,6 @@ void CCalcWindForce::OnPreInitDialog()
 	UpdateData(FALSE);
 }
 
-CFEMManage* CCalcWindForce::SelectedModel() const
-{
-	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
-	if (pCalcStd == nullptr || pCalcStd->GetSizeWindFemData() == 0)
-		return nullptr;
-	return pCalcStd->GetWindFemData(SelectedModelIndex());
-}
-
 long CCalcWindForce::LoadedJoint(CFEMManage* pFEM, long nCase)
 {
 	const CString szCase = pFEM != nullptr ? pFEM->GetLoadCaseName(nCase) : CString();
@@ -281,12 +273,7 @@ void CCalcWindForce::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	if (result != nullptr)
 		*result = 0;
-	int nRow = m_Grid.GetFocusCell().row, nCol = m_Grid.GetFocusCell().col;
-	if (pNotifyStruct != nullptr)
-	{
-		nRow = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow;
-		nCol = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn;
-	}
+	const auto [nRow, nCol] = NotifiedCell(pNotifyStruct, m_Grid);
 	double d = 0.0;
 	if (nCol >= 3 && nCol <= 5 && !ParseCellNumber(m_Grid.GetTextMatrix(nRow, nCol), d))
 	{

@@ -36,7 +36,6 @@ public:
 	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
 	void SelectTab(int nTab);
 
-	CFEMManage* SelectedModel() const;
 	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	const CString& GetStationText() const { return m_szStation; }
 	// The joint loaded by case i of the model (-1 when none).

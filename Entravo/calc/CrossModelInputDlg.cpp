@@ -30,6 +30,14 @@ int CCrossModelInputDlg::SelectedModelIndex() const
 	return nSel < 0 ? 0 : nSel;
 }
 
+CFEMManage* CCrossModelInputDlg::SelectedModel() const
+{
+	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
+	if (pCalcStd == nullptr || cross_model::ModelCount(*pCalcStd, m_set) == 0)
+		return nullptr;
+	return cross_model::ModelOf(*pCalcStd, m_set, SelectedModelIndex());
+}
+
 void CCrossModelInputDlg::ProposeInputPath(const char* szSuffix)
 {
 	const CString szProject = m_pStd != nullptr && m_pStd->m_pDoc != nullptr ? m_pStd->m_pDoc->GetPathName() : CString();

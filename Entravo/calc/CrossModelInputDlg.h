@@ -32,6 +32,9 @@ public:
 	const CString& GetPath() const { return m_szPath; }
 	void SetPath(const CString& s);
 	const CStringArray& GetWrittenFiles() const { return m_arrWritten; }
+	// The model of the set chosen in the combo; null without a calculation
+	// manager or without models.
+	CFEMManage* SelectedModel() const;
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;

@@ -227,16 +227,24 @@ BOOL WriteInputFiles(const CString& szBase, CFEMManage* const* ppFem, long nFem,
 	return szFailed.IsEmpty();
 }
 
+long ModelCount(const CVelmoCalcStd& calc, CrossModelSet set)
+{
+	return set == CrossModelSet::Wind ? calc.GetSizeWindFemData() : calc.GetSizeHLLFemData();
+}
+
+CFEMManage* ModelOf(const CVelmoCalcStd& calc, CrossModelSet set, long i)
+{
+	return set == CrossModelSet::Wind ? calc.GetWindFemData(i) : calc.GetHLLFemData(i);
+}
+
 BOOL WriteAndShowInputFiles(const CString& szBase, CVelmoCalcStd* pCalcStd, CrossModelSet set, CStringArray& arrWritten)
 {
 	arrWritten.RemoveAll();
 	if (pCalcStd == nullptr)
 		return FALSE;
-	const BOOL bWind = set == CrossModelSet::Wind;
 	std::vector<CFEMManage*> models;
-	const long nModels = bWind ? pCalcStd->GetSizeWindFemData() : pCalcStd->GetSizeHLLFemData();
-	for (long i = 0; i < nModels; ++i)
-		models.push_back(bWind ? pCalcStd->GetWindFemData(i) : pCalcStd->GetHLLFemData(i));
+	for (long i = 0; i < ModelCount(*pCalcStd, set); ++i)
+		models.push_back(ModelOf(*pCalcStd, set, i));
 	const BOOL bAll = WriteInputFiles(szBase, models.data(), (long)models.size(), arrWritten);
 	if (arrWritten.GetSize() > 0)
 		CResultTextWnd::Open(arrWritten);

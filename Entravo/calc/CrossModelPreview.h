@@ -71,6 +71,11 @@ enum class CrossModelSet
 	Wind
 };
 
+// The number of models of one set of the calculation manager, and model i
+// of that set (null outside the set).
+long ModelCount(const CVelmoCalcStd& calc, CrossModelSet set);
+CFEMManage* ModelOf(const CVelmoCalcStd& calc, CrossModelSet set, long i);
+
 // Writes the models of one set of pCalcStd as WriteInputFiles does and shows
 // the written files in the result text window; FALSE without a calculation
 // manager or when a file could not be written.

@@ -38,29 +38,11 @@ const char* const kAllowHeader[4] = {"강 종", "t ≤ 40", "40 < t ≤ 75", "75
 const double kAllowThick[3] = {40.0, 75.0, 100.0};
 }
 
-CString MakeAlignmentText(const CAlignInput& in)
+CLineTypeInput ReadAlignment(CDararIzidurApp* pBridge)
 {
-	CLineTypeInput t;
-	t.bPoint = in.bPoint;
-	t.sName = in.sName;
-	t.p = in.p;
-	t.bNext = in.bNext;
-	t.pNext = in.pNext;
-	t.bFurther = in.bNext2;
-	t.pFurther = in.pNext2;
-	t.S = in.staStt;
-	t.E = in.staEnd;
-	t.e1 = in.S;
-	t.e2 = in.E;
-	return CCrossBeamPositionDlg::GetLineTypeText(t);
-}
-
-CAlignInput ReadAlignment(CDararIzidurApp* pBridge)
-{
-	CAlignInput in;
 	CPlateGirderApp* pCR = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
 	if (pCR == nullptr)
-		return in;
+		return CLineTypeInput();
 	CPlateBasicIndex* pFirst = CPlateBxFinder(pCR).GetBxFirst(BX_CROSSBEAM_VBRACING);
 	CPlateBasicIndex* pLast = CPlateBxFinder(pCR).GetBxLast(BX_CROSSBEAM_VBRACING);
 	// A girder without cross beams is read at its first and last Bx.
@@ -70,20 +52,8 @@ CAlignInput ReadAlignment(CDararIzidurApp* pBridge)
 		pLast = CPlateBxFinder(pCR).GetBxLast(BX_END_GIRDER);
 	}
 	if (pFirst == nullptr || pLast == nullptr)
-		return in;
-	const CLineTypeInput t = CCrossBeamPositionDlg::ReadLineTypeInput(pCR, pFirst->GetStation(), pLast->GetStation());
-	in.staStt = t.S;
-	in.staEnd = t.E;
-	in.S = t.e1;
-	in.E = t.e2;
-	in.bPoint = t.bPoint;
-	in.sName = t.sName;
-	in.p = t.p;
-	in.bNext = t.bNext;
-	in.pNext = t.pNext;
-	in.bNext2 = t.bFurther;
-	in.pNext2 = t.pFurther;
-	return in;
+		return CLineTypeInput();
+	return CCrossBeamPositionDlg::ReadLineTypeInput(pCR, pFirst->GetStation(), pLast->GetStation());
 }
 
 CString MakeLengthText(const CDararIzidur* pBridge)

@@ -1,5 +1,6 @@
 #include "Entravo/deckdesign/CalcCantileverComboLoadDlg.h"
 
+#include "Entravo/calc/ComboLoadLists.h"
 #include "Entravo/calc/NamedLoadApply.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -23,10 +24,6 @@
 namespace deck_combo_text
 {
 const char kCalcCantileverComboLoadCaption[] = "바닥판 하중조합";
-const char kCalcCantileverComboLoadComboNone[] = "하중조합이 존재하지 않습니다.";
-const char kCalcCantileverComboLoadComboInUse[] = "\n%s는 위의 하중조합에서 사용중입니다. 먼저 위의 조합에서 제거해야 합니다.";
-const char kCalcCantileverComboLoadSelectCombo[] = "하중조합을 선택하여 주십시요.";
-const char kCalcCantileverComboLoadSelectLoad[] = "제거할 하중을 선택하여 주십시요.";
 const char kAskCaption[] = "Load Combination 변경";
 const char kBadWeight[] = "가중치는 숫자로 입력하세요.";
 const char kAskOn[] = "해당 Load Cobination %s에 해당하는 모든 Load Case 활성화합니다.";
@@ -37,16 +34,9 @@ constexpr int kCalcCantileverComboLoadRowHeight = 20;
 // The cell kinds of the grid library: drop-down list and check box.
 constexpr int kCalcCantileverComboLoadCellList = 1;
 constexpr int kCellCheck = 9;
-
-BOOL CalcCantileverComboLoadIsEnvelopeName(const CString& sz) { return sz.Find("MAX") >= 0 || sz.Find("MIN") >= 0; }
-
-BOOL NamesEntry(const CCombo& combo, const CString& szName)
-{
-	return std::any_of(combo.m_Member.begin(), combo.m_Member.end(),
-	                   [&](const CCombo::Member& m) { return m.m_szName == szName; });
-}
 }  // namespace deck_combo_text
 using namespace deck_combo_text;
+using namespace combo_load_lists;
 
 BEGIN_MESSAGE_MAP(CCalcCantileverComboLoadDlg, CGeneralBaseDlg)
 ON_BN_CLICKED(CCalcCantileverComboLoadDlg::IDC_BUTTON_ADDCOMBO, &CCalcCantileverComboLoadDlg::OnButtonAddCombo)
@@ -280,24 +270,8 @@ void CCalcCantileverComboLoadDlg::SetGridWeight()
 void CCalcCantileverComboLoadDlg::SetGridLoad()
 {
 	CFEMManage* pFem = GetModel();
-	struct Row
-	{
-		CString szName, szDesc;
-	};
-	std::vector<Row> rows;
-	if (pFem != nullptr)
-	{
-		for (long i = 0; i < pFem->GetLoadCaseSize(); ++i)
-		{
-			const CString szName = pFem->GetLoadCaseName(i);
-			if (!CalcCantileverComboLoadIsEnvelopeName(szName))
-				rows.push_back({szName, i < pFem->m_szLCComment.GetSize() ? pFem->m_szLCComment[i] : CString()});
-		}
-		for (long i = 0; i < pFem->GetMovingLoadSize(); ++i)
-			rows.push_back({pFem->GetMovingLoad(i)->m_szName, CString()});
-		for (long i = 0; i < std::min(m_nCurCombo, pFem->GetComboSize()); ++i)
-			rows.push_back({pFem->GetCombo(i)->m_szName, pFem->GetCombo(i)->m_szDescription});
-	}
+	const std::vector<ComboCandidate> rows =
+	    pFem != nullptr ? ComboCandidates(*pFem, m_nCurCombo, false) : std::vector<ComboCandidate>();
 	CGridCtrl& grid = m_GridLoad;
 	SetLoadListGrid(grid, (int)rows.size() + 1, 80, 120, "설명");
 	grid.ExpandColumnsToFit();
@@ -306,7 +280,7 @@ void CCalcCantileverComboLoadDlg::SetGridLoad()
 		const int r = (int)i + 1;
 		grid.SetTextMatrixFormat(r, 0, "%d", r);
 		grid.SetTextMatrix(r, 1, rows[i].szName);
-		grid.SetTextMatrix(r, 2, rows[i].szDesc);
+		grid.SetTextMatrix(r, 2, rows[i].szDescription);
 		for (int c = 1; c <= 2; ++c)
 		{
 			grid.SetItemState(r, c, GVIS_READONLY);
@@ -356,15 +330,10 @@ void CCalcCantileverComboLoadDlg::OnButtonDeleteCombo()
 		// A combination still named by another cannot go: the other would
 		// name nothing.  The scan starts two places above the selection
 		// (never before the first).
-		CString szUsers;
-		for (long i = std::max(0L, nSelected - 2); i < pFem->GetComboSize(); ++i)
-			if (i != nSelected && NamesEntry(*pFem->GetCombo(i), pSelected->m_szName))
-				szUsers += pFem->GetCombo(i)->m_szName + ", ";
+		const CString szUsers = CombosTaking(*pFem, nSelected, std::max(0L, nSelected - 2));
 		if (!szUsers.IsEmpty())
 		{
-			CString szTail;
-			szTail.Format(kCalcCantileverComboLoadComboInUse, (LPCTSTR)pSelected->m_szName);
-			AfxMessageBox(szUsers + szTail, MB_OK);
+			AfxMessageBox(ComboInUseText(szUsers, pSelected->m_szName), MB_OK);
 			return;
 		}
 	}
@@ -376,7 +345,7 @@ void CCalcCantileverComboLoadDlg::OnButtonDeleteCombo()
 	}
 	if (pFem->GetComboSize() == 0 || pSelected == nullptr)
 	{
-		AfxMessageBox(kCalcCantileverComboLoadComboNone, MB_OK);
+		AfxMessageBox(kComboNone, MB_OK);
 		return;
 	}
 	pFem->RemoveCombo(nSelected);
@@ -475,13 +444,13 @@ void CCalcCantileverComboLoadDlg::OnButtonDeleteLoad()
 {
 	if (m_nCurCombo < 0)
 	{
-		AfxMessageBox(kCalcCantileverComboLoadSelectCombo, MB_OK);
+		AfxMessageBox(kSelectCombo, MB_OK);
 		return;
 	}
 	const long nEntry = m_GridWeight.GetFocusCell().row - 1;
 	if (nEntry < 0)
 	{
-		AfxMessageBox(kCalcCantileverComboLoadSelectLoad, MB_OK);
+		AfxMessageBox(kSelectLoad, MB_OK);
 		return;
 	}
 	CCombo* pCombo = GetSelectedCombo();

@@ -192,6 +192,9 @@ private:
 	void FinishItemGrid(long nCode);
 	void SetGridFlagOnly(long nCode);
 	void SetGridCount(long nCode, int nCount);
+	// One value beside the item row: its title and unit over it, its text
+	// by szFormat; locked while the item is off.
+	void SetGridOneValue(long nCode, const char* szTitle, const char* szFormat, double dValue, const char* szUnit);
 	// The saver of the current item; FALSE for the items that keep their grid.
 	BOOL SaveGridOfItem();
 	void SaveGridDrainage();

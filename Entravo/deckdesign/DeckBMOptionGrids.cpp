@@ -264,42 +264,33 @@ void CDeckBMOptionDlg::SetGridRebarWork()
 	FinishItemGrid(1005);
 }
 
-void CDeckBMOptionDlg::SetGridPave()
+void CDeckBMOptionDlg::SetGridOneValue(long nCode, const char* szTitle, const char* szFormat, double dValue,
+                                       const char* szUnit)
 {
-	CBMOption* o = Option();
-	if (o == nullptr)
-		return;
-	BeginItemGrid(1006, 4, 2, {140, 70, 70, 70});
-	m_Grid.SetTextMatrix(0, 2, "두께");
+	BeginItemGrid(nCode, 4, 2, {140, 70, 70, 70});
+	m_Grid.SetTextMatrix(0, 2, szTitle);
 	m_Grid.SetTextMatrix(0, 3, "단위");
-	SetItemRow(1006);
-	m_Grid.SetTextMatrix(1, 2, "%.0f", o->m_dPaveThick);
-	m_Grid.SetTextMatrix(1, 3, "mm");
-	if (!o->m_bPave)
+	SetItemRow(nCode);
+	m_Grid.SetTextMatrix(1, 2, szFormat, dValue);
+	m_Grid.SetTextMatrix(1, 3, szUnit);
+	if (!*ItemFlag(*Option(), nCode))
 	{
 		LockCell(1, 2);
 		LockCell(1, 3);
 	}
-	FinishItemGrid(1006);
+	FinishItemGrid(nCode);
+}
+
+void CDeckBMOptionDlg::SetGridPave()
+{
+	if (CBMOption* o = Option())
+		SetGridOneValue(1006, "두께", "%.0f", o->m_dPaveThick, "mm");
 }
 
 void CDeckBMOptionDlg::SetGridTackCoat()
 {
-	CBMOption* o = Option();
-	if (o == nullptr)
-		return;
-	BeginItemGrid(1007, 4, 2, {140, 70, 70, 70});
-	m_Grid.SetTextMatrix(0, 2, "도포");
-	m_Grid.SetTextMatrix(0, 3, "단위");
-	SetItemRow(1007);
-	m_Grid.SetTextMatrix(1, 2, "%.1f", o->m_dTackCoat);
-	m_Grid.SetTextMatrix(1, 3, "배");
-	if (!o->m_bTackCoat)
-	{
-		LockCell(1, 2);
-		LockCell(1, 3);
-	}
-	FinishItemGrid(1007);
+	if (CBMOption* o = Option())
+		SetGridOneValue(1007, "도포", "%.1f", o->m_dTackCoat, "배");
 }
 
 void CDeckBMOptionDlg::SetGridCount(long nCode, int nCount)
@@ -529,21 +520,8 @@ void CDeckBMOptionDlg::SetGridNotch()
 
 void CDeckBMOptionDlg::SetGridGuardFence()
 {
-	CBMOption* o = Option();
-	if (o == nullptr)
-		return;
-	BeginItemGrid(1019, 4, 2, {140, 70, 70, 70});
-	m_Grid.SetTextMatrix(0, 2, "높이");
-	m_Grid.SetTextMatrix(0, 3, "단위");
-	SetItemRow(1019);
-	m_Grid.SetTextMatrix(1, 2, "%.1f", MmToM(o->m_dGuardFenceHeight));
-	m_Grid.SetTextMatrix(1, 3, "m");
-	if (!o->m_bGuardFence)
-	{
-		LockCell(1, 2);
-		LockCell(1, 3);
-	}
-	FinishItemGrid(1019);
+	if (CBMOption* o = Option())
+		SetGridOneValue(1019, "높이", "%.1f", MmToM(o->m_dGuardFenceHeight), "m");
 }
 
 void CDeckBMOptionDlg::SetGridNoisePanel()

@@ -528,12 +528,7 @@ void CHBracingPositionDlg::ReadStandardSteelList()
 void CHBracingPositionDlg::OnSteelCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	CCellID cell = m_GridSteel.GetFocusCell();
-	if (pNotifyStruct != nullptr)
-	{
-		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-		cell = CCellID(pGV->iRow, pGV->iColumn);
-	}
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_GridSteel);
 	CSteelMaterial* pSteel = Steel();
 	if (cell.row < 1 || cell.row - 1 >= pSteel->GetStandardSteelSize())
 		return;

@@ -1,6 +1,7 @@
 #include "Entravo/layout/StartEndJewonDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -188,13 +189,7 @@ void CStartEndJewonDlg::CopyStartToEnd()
 void CStartEndJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	int nRow = m_Grid.GetFocusCell().row;
-	int nCol = m_Grid.GetFocusCell().col;
-	if (pNotifyStruct != nullptr)
-	{
-		nRow = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow;
-		nCol = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn;
-	}
+	const auto [nRow, nCol] = NotifiedCell(pNotifyStruct, m_Grid);
 	// A girder end has no negative length, height or manhole size: such a
 	// value goes back to the bridge's.
 	if (nRow >= 1 && nRow <= 2 && nCol >= 1 && nCol <= kDims && m_Grid.GetTextMatrixDouble(nRow, nCol) < 0)
@@ -286,10 +281,7 @@ void CStartEndJewonDlg::OnCheckSameSttEnd()
 void CStartEndJewonDlg::OnRowChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)result;
-	int nRow = m_Grid.GetFocusCell().row;
-	if (pNotifyStruct != nullptr)
-		nRow = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow;
-	SelectRow(nRow);
+	SelectRow(NotifiedCell(pNotifyStruct, m_Grid).row);
 }
 
 void CStartEndJewonDlg::SelectRow(int nRow)

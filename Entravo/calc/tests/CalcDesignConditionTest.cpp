@@ -3,6 +3,7 @@
 // sheets embedded in the rich edit.
 #include "Entravo/calc/CalcDesignCondition.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
+#include "Entravo/layout/CrossBeamPositionDlg.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -19,7 +20,6 @@
 #include <cstdlib>
 
 using namespace calc_step_test;
-using DesignConditionTexts::CAlignInput;
 
 namespace
 {
@@ -201,19 +201,19 @@ TEST(CalcDesignCondition, PlanAlignmentDecisionTable)
 	};
 	for (const Case& c : cases)
 	{
-		CAlignInput in;
-		in.staStt = 100.0;
-		in.staEnd = 900.0;
+		CLineTypeInput in;
+		in.S = 100.0;
+		in.E = 900.0;
 		in.bPoint = c.name != nullptr;
 		in.sName = c.name != nullptr ? c.name : "";
 		in.p = c.p;
 		in.bNext = c.next >= 1;
 		in.pNext = c.pNext;
-		in.bNext2 = c.next >= 2;
-		in.pNext2 = c.pNext2;
-		in.S = c.S;
-		in.E = c.E;
-		EXPECT_EQ(DesignConditionTexts::MakeAlignmentText(in), CString(c.text))
+		in.bFurther = c.next >= 2;
+		in.pFurther = c.pNext2;
+		in.e1 = c.S;
+		in.e2 = c.E;
+		EXPECT_EQ(CCrossBeamPositionDlg::GetLineTypeText(in), CString(c.text))
 		    << (c.name ? c.name : "-") << " p=" << c.p << " N=" << c.pNext << " N2=" << c.pNext2 << " S=" << (int)c.S
 		    << " E=" << (int)c.E;
 	}

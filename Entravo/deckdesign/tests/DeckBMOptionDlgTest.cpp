@@ -203,6 +203,8 @@ TEST(DeckBMOption, ItemOffLocksItsCellsInTheLockedColour)
 		std::vector<std::pair<int, int>> open;  // stays editable even when off
 	} cases[] = {
 	    {14125, {{1, 2}, {1, 3}}, {{1, 1}}},                         // pavement
+	    {14098, {{1, 2}, {1, 3}}, {{1, 1}}},                         // tack coat
+	    {14144, {{1, 2}, {1, 3}}, {{1, 1}}},                         // guard fence
 	    {14172, {{2, 1}, {2, 2}}, {{1, 1}}},                         // name post
 	    {14099, {{2, 1}, {3, 1}, {3, 2}}, {{1, 1}}},                 // styrofoam
 	    {14147, {{2, 1}, {11, 1}, {5, 2}, {9, 3}, {10, 3}}, {{10, 2}}},  // expansion joint
@@ -227,6 +229,37 @@ TEST(DeckBMOption, ItemOffLocksItsCellsInTheLockedColour)
 			{
 				EXPECT_FALSE(s.Grid().GetItemState(r, col) & GVIS_READONLY) << nCode << " " << r << "," << col;
 			}
+	}
+}
+
+TEST(DeckBMOption, OneValueItemsShowTheirTitleValueAndUnit)
+{
+	OptionStep s;
+	s.Opt().m_dPaveThick = 77.4;
+	s.Opt().m_dTackCoat = 1.5;
+	s.Opt().m_dGuardFenceHeight = 1080.0;
+	const struct
+	{
+		UINT nButton;
+		long nCode;
+		const char* szTitle;
+		const char* szValue;
+		const char* szUnit;
+	} cases[] = {
+	    {14125, 1006, "두께", "77", "mm"},
+	    {14098, 1007, "도포", "1.5", "배"},
+	    {14144, 1019, "높이", "1.1", "m"},
+	};
+	for (const auto& c : cases)
+	{
+		s.pStep->SendMessage(WM_COMMAND, MAKELONG(c.nButton, BN_CLICKED), 0);
+		EXPECT_EQ(s.pStep->GetCurItem(), c.nCode);
+		EXPECT_EQ(s.Grid().GetColumnCount(), 4) << c.nCode;
+		EXPECT_EQ(s.Grid().GetRowCount(), 2) << c.nCode;
+		EXPECT_EQ(s.Grid().GetTextMatrix(0, 2), CString(c.szTitle)) << c.nCode;
+		EXPECT_EQ(s.Grid().GetTextMatrix(0, 3), CString("단위")) << c.nCode;
+		EXPECT_EQ(s.Grid().GetTextMatrix(1, 2), CString(c.szValue)) << c.nCode;
+		EXPECT_EQ(s.Grid().GetTextMatrix(1, 3), CString(c.szUnit)) << c.nCode;
 	}
 }
 
