@@ -63,7 +63,7 @@ void CPlateStressOut::SlabSectionPrestress(long nSection, CXvRichEdit& ctlReport
 	const double dQty = calc.Get("Tendon_Qty"), dArea = calc.Get("Tendon_Area");
 	DeckText(ctlReport, DeckFmt("      φ %.2f mm   x   %.0f   =   %.2f   x   %.0f   =   %.2f mm²\n\n", calc.Get("Tendon_Dia"), dQty, dArea, dQty,
 	                    dArea * dQty));
-	PartHeading(ctlReport, nSection, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	PortionHeading(ctlReport, nSection, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
 	DeckText(ctlReport, "    ① 프리스트레싱 직후 긴장재 응력 및 허용응력 검토   ( ☞ 도.설.해 4.6.3.3 )\t\t(단위 : MPa)\n");
 	const double fpt = calc.Get("Stress_Total");
 	DeckText(ctlReport, DeckFmt("     ㆍ긴장응력 (fj) : %.3f ㆍ마찰손실(ΔfpF) : %.3f ㆍ활동손실(Δfan) : %.3f ㆍ탄성손실(ΔfpEL) : %.3f ㆍ총손실량(Δfpt) : %.3f ㆍ긴장재응력(fpt) : %.3f \n\n",
@@ -91,7 +91,7 @@ void CPlateStressOut::SlabPrestresscheck(long nSide, CXvRichEdit& ctlReport)
 	DeckData d(*this);
 	DeckCalc calc(d);
 	GetDeckMaps().PreStressCheck(calc.floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, calc.map, nSide);
-	PartHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	PortionHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
 	// The design's own verdict of each fibre (a tension is judged by its size
 	// against the tension allowable); a check without its inputs names them.
 	const CString sMissing = deck_ps_model::MissingInputText((long)calc.Get("Missing_Input"));

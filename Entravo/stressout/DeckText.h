@@ -62,7 +62,7 @@ inline void DeckMsg(CXvRichEdit& e, const CString& s, unsigned long cr = 0) { e.
 // The portion heading of the prestress texts and of the ultimate check: the
 // portion's name in black, the end mark of the tendon (by the fixed-end side
 // of the model) and two line ends in red.
-inline void PartHeading(CXvRichEdit& e, long nSide, long nFixEnd)
+inline void PortionHeading(CXvRichEdit& e, long nSide, long nFixEnd)
 {
 	const char* szName = nSide == 0 ? "    좌측 캔틸레버부" : nSide == 1 ? "    우측 캔틸레버부" : "    슬래브 중앙부";
 	DeckMsg(e, szName);

@@ -59,7 +59,7 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	DeckData d(*this);
 	DeckCalc calc(d);
 	GetDeckMaps().UltimateLoadCheck(calc.floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, calc.map, nSide);
-	PartHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	PortionHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
 
 	auto bar = [&](const char* szFormat, const char* a, const char* b, const char* c) {
 		DeckText(ctlReport, DeckFmt(szFormat, calc.Get(a), calc.Get(b), calc.Get(c)));
