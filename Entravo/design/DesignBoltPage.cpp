@@ -56,9 +56,8 @@ ON_NOTIFY(GVN_BUTTON_PRESSED, IDC_GRID, &CDesignBoltPage::OnCatalogue)
 END_MESSAGE_MAP()
 
 CDesignBoltPage::CDesignBoltPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 273)
 {
-	RegisterPageTemplate(IDD, 273);
 }
 
 void CDesignBoltPage::SetGridTitle()

@@ -34,12 +34,10 @@ const XVGRIDTITLE kDeductTitles[kDeductRows] = {
 using namespace DesignDeductRows;
 
 CDesignDeductPage::CDesignDeductPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 273, kRouteToGrid)
 {
-	m_bRouteToGrid = TRUE;
 	m_arrItems.Add(kNotDeducted);
 	m_arrItems.Add(kDeducted);
-	RegisterPageTemplate(IDD, 273);
 }
 
 void CDesignDeductPage::SetGridTitle()

@@ -32,9 +32,8 @@ double Factor(int nCol) { return nCol == kLaneLoadCol ? 1.0 : kLiveLoadForceFact
 using namespace DesignLiveLoadColumns;
 
 CDesignLiveLoadPage::CDesignLiveLoadPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 273)
 {
-	RegisterPageTemplate(IDD, 273);
 }
 
 void CDesignLiveLoadPage::SetGridTitle()

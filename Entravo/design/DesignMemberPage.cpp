@@ -38,12 +38,9 @@ ON_BN_CLICKED(IDC_CHECK_SAME_MEMBER, &CDesignMemberPage::OnCheckSameMember)
 END_MESSAGE_MAP()
 
 CDesignMemberPage::CDesignMemberPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 253, kChooseItemsOnClick | kRouteToGrid,
+                       {{IDC_CHECK_SAME_MEMBER, "AUTOCHECKBOX", "동일부재 동일적용", 3, 257, 71, 14, WS_TABSTOP}})
 {
-	m_bChooseItemsOnClick = TRUE;
-	m_bRouteToGrid = TRUE;
-	RegisterPageTemplate(IDD, 253,
-	                     {{IDC_CHECK_SAME_MEMBER, "AUTOCHECKBOX", "동일부재 동일적용", 3, 257, 71, 14, WS_TABSTOP}});
 }
 
 void CDesignMemberPage::OnPreInitDialog()

@@ -30,11 +30,8 @@ const XVGRIDTITLE kQtyTitles[kQtyRows] = {
 using namespace DesignQtyRows;
 
 CDesignQtyPage::CDesignQtyPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 273, kChooseItemsOnClick | kRouteToGrid)
 {
-	m_bChooseItemsOnClick = TRUE;
-	m_bRouteToGrid = TRUE;
-	RegisterPageTemplate(IDD, 273);
 }
 
 void CDesignQtyPage::SetGridTitle()

@@ -16,11 +16,10 @@ const XVGRIDTITLE kScallopTitles[kScallopCols] = {
 using namespace DesignScallopColumns;
 
 CDesignScallopPage::CDesignScallopPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 273)
 {
 	for (const char* s : {"스캘럽", "채움", "모따기", "없음"})
 		m_arrCutType.Add(s);
-	RegisterPageTemplate(IDD, 273);
 }
 
 void CDesignScallopPage::SetGridTitle()

@@ -132,9 +132,8 @@ CString StrengthRangeText(double dMin, double dMax)
 using namespace DesignSteelColumns;
 
 CDesignSteelPage::CDesignSteelPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 273)
 {
-	RegisterPageTemplate(IDD, 273);
 }
 
 void CDesignSteelPage::SetGridTitle()

@@ -14,9 +14,8 @@ constexpr double kMaxStudWeight = 10.0;
 using namespace DesignStudColumns;
 
 CDesignStudPage::CDesignStudPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 274)
 {
-	RegisterPageTemplate(IDD, 274);
 }
 
 void CDesignStudPage::SetGridTitle()

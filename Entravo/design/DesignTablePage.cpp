@@ -10,9 +10,12 @@ BEGIN_MESSAGE_MAP(CDesignTablePage, TStackedPage)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDesignTablePage::OnGridCellChangedData)
 END_MESSAGE_MAP()
 
-CDesignTablePage::CDesignTablePage(UINT nIDD, CDataManage* pDataManage, CWnd* pParent)
-    : TStackedPage(nIDD, pParent), m_pDataManage(pDataManage)
+CDesignTablePage::CDesignTablePage(UINT nIDD, CDataManage* pDataManage, CWnd* pParent, int nGridCy, UINT nGridInput,
+                                   std::vector<CDlgItemTemplate> extra)
+    : TStackedPage(nIDD, pParent), m_bChooseItemsOnClick((nGridInput & kChooseItemsOnClick) != 0),
+      m_bRouteToGrid((nGridInput & kRouteToGrid) != 0), m_pDataManage(pDataManage)
 {
+	RegisterPageTemplate(nIDD, nGridCy, std::move(extra));
 }
 
 void CDesignTablePage::RegisterPageTemplate(UINT nIDD, int nGridCy, std::vector<CDlgItemTemplate> extra)

@@ -29,7 +29,18 @@ public:
 	static constexpr COLORREF kEditableBk = 0xFAFAE1;
 	static constexpr COLORREF kReadOnlyBk = 0xC8F2FF;
 
-	CDesignTablePage(UINT nIDD, CDataManage* pDataManage, CWnd* pParent);
+	// How a page's grid takes the mouse and the keys: the drop-down items
+	// chosen per click, mouse and key messages handed to the grid first.
+	enum : UINT
+	{
+		kChooseItemsOnClick = 1,
+		kRouteToGrid = 2
+	};
+
+	// The page with its template (see RegisterPageTemplate) registered: a
+	// grid nGridCy high and the extra controls; nGridInput of the flags above.
+	CDesignTablePage(UINT nIDD, CDataManage* pDataManage, CWnd* pParent, int nGridCy, UINT nGridInput = 0,
+	                 std::vector<CDlgItemTemplate> extra = {});
 
 	void OnPreInitDialog() override;
 	void SetDataDefault() override;

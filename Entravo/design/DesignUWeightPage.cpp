@@ -34,11 +34,8 @@ double* UWeightOfRow(CSteelUWeight* p, int nRow)
 using namespace DesignUWeightRows;
 
 CDesignUWeightPage::CDesignUWeightPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 273, kChooseItemsOnClick | kRouteToGrid)
 {
-	m_bChooseItemsOnClick = TRUE;
-	m_bRouteToGrid = TRUE;
-	RegisterPageTemplate(IDD, 273);
 }
 
 void CDesignUWeightPage::SetGridTitle()

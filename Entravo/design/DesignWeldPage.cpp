@@ -19,17 +19,14 @@ const char* const kLayTypes[] = {"편면용접", "양면용접", "편면+백킹�
 using namespace DesignWeldColumns;
 
 CDesignWeldPage::CDesignWeldPage(CDataManage* pDataManage, CWnd* pParent)
-    : CDesignTablePage(IDD, pDataManage, pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent, 274, kChooseItemsOnClick | kRouteToGrid)
 {
-	m_bChooseItemsOnClick = TRUE;
-	m_bRouteToGrid = TRUE;
 	for (const char* s : kWeldTypes)
 		m_arrWeldType.Add(s);
 	for (const char* s : kImproveTypes)
 		m_arrImproveType.Add(s);
 	for (const char* s : kLayTypes)
 		m_arrLayType.Add(s);
-	RegisterPageTemplate(IDD, 274);
 }
 
 void CDesignWeldPage::SetGridTitle()

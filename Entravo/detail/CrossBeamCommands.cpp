@@ -4,6 +4,7 @@
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
 #include "Entravo/detail/DialogData.h"
+#include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -229,19 +230,10 @@ void CDetCrossBeamTypeDlg::OnCheckSectionCheck()
 
 void CDetCrossBeamTypeDlg::OnButtonDesignCheck()
 {
-	CCalcData* pCalc = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-	if (pCalc == nullptr || !pCalc->IsFrameResultPresent())
-	{
-		AfxMessageBox("구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.", MB_OK);
+	if (!FrameResultsOrTell(m_pStd))
 		return;
-	}
-	CPlateBasicIndex* b = GetCurrentBx();
-	if (b == nullptr)
-		return;
-	CStringArray arrLines;
-	CPlateStressOut::Results mapValues;
-	CPlateStressOut(m_pStd).SectionCheckOutput(arrLines, b, mapValues);
-	m_pStd->OutputViewOnAView(arrLines);
+	if (CPlateBasicIndex* b = GetCurrentBx())
+		ShowSectionCheck(m_pStd, b);
 }
 
 void CDetCrossBeamTypeDlg::OnButtonHeightRatio()

@@ -75,21 +75,16 @@ void CDetBracketPlatePage::SetDataDefault()
 	}
 }
 
-void CDetBracketPlatePage::DrawInputDavaroView(BOOL bZoomAll)
+void CDetBracketPlatePage::DrawPreview(CDavaro& view, CDavaro& D)
 {
-	CDavaro* pView = ClearedViewDrawing();
-	if (pView == nullptr)
-		return;
 	const CCellID cell = m_Grid.GetFocusCell();
 	const BOOL bValueCell = cell.row >= 1 && cell.row <= 2 && cell.col >= 1 && cell.col < m_Grid.GetColumnCount();
 	m_dPreviewR = bValueCell ? std::atof(m_Grid.GetTextMatrix(1, cell.col)) : 0.0;
 	m_dPreviewC = bValueCell ? std::atof(m_Grid.GetTextMatrix(2, cell.col)) : 0.0;
-	CDavaro D(pView);
 	CVelmoDrawDanmyun draw(DataManage());
 	draw.DrawInputBracket(&D, 0.0, 0.0, m_dPreviewR, m_dPreviewC);
-	*pView << D;
+	view << D;
 	m_sMarked = bValueCell ? m_Grid.GetTextMatrix(cell.row, 0) : CString();
 	if (!m_sMarked.IsEmpty())
-		pView->STMakeCursor(m_sMarked);
-	ShowView(bZoomAll);
+		view.STMakeCursor(m_sMarked);
 }

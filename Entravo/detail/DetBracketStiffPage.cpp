@@ -244,13 +244,9 @@ void CDetBracketStiffPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetBracketStiffPage::DrawInputDavaroView(BOOL bZoomAll)
+void CDetBracketStiffPage::DrawPreview(CDavaro& view, CDavaro& D)
 {
-	CDavaro* pView = ClearedViewDrawing();
-	if (pView == nullptr)
-		return;
 	CDararIzidurApp* pBridge = Bridge();
-	CDavaro D(pView);
 	CPlateGirderApp* pGir = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
 	CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxBySectionType(kTabSectionType[CurTab()], 0) : nullptr;
 	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
@@ -262,12 +258,12 @@ void CDetBracketStiffPage::DrawInputDavaroView(BOOL bZoomAll)
 		D.SetCalcExtRect();
 		CDRect rc = D.GetExtRect();
 		D.Move(0, std::fabs(rc.Height()) / 2);
-		*pView << D;
+		view << D;
 		draw.DrawInputBStiffWithBolt(&D, pBx);
 		D.SetCalcExtRect();
 		rc = D.GetExtRect();
 		D.Move(0, -std::fabs(rc.Height()) / 2);
-		*pView << D;
+		view << D;
 	}
 	else
 	{
@@ -280,7 +276,6 @@ void CDetBracketStiffPage::DrawInputDavaroView(BOOL bZoomAll)
 		const double dGap = D.GetTextHeight() * 0.9;
 		SetEnv(&D, 52);
 		D.Rectangle(rc.left, std::min(rc.top, rc.bottom) - dGap, rc.right, std::max(rc.top, rc.bottom) + dGap);
-		*pView << D;
+		view << D;
 	}
-	ShowView(bZoomAll);
 }

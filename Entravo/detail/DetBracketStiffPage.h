@@ -27,7 +27,7 @@ public:
 	void SetDataInit() override;
 	void SetDataSave() override;
 	void SetDataDefault() override;
-	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void DrawPreview(CDavaro& view, CDavaro& D) override;
 
 	LRESULT OnTabChanged(WPARAM wParam, LPARAM lParam);
 	void OnSelchangeForm();

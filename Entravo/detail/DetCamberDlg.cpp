@@ -318,15 +318,22 @@ void CDetCamberDlg::SetDataInit()
 	InvalidateIfCreated(m_Grid);
 }
 
-void CDetCamberDlg::SetDataSave()
+BOOL CDetCamberDlg::StoreOptions()
 {
 	CDararIzidurApp* pBridge = Bridge();
-	CPlateGirderApp* pGir = Girder(m_nGirder);
-	if (pBridge == nullptr || pGir == nullptr)
-		return;
+	if (pBridge == nullptr)
+		return FALSE;
 	UpdateDataIfCreated(*this, TRUE);
 	detail_fields::CamberLengthBase(*pBridge) = m_nLengthBase;
 	detail_fields::CamberLineOffset(*pBridge) = OffsetText();
+	return TRUE;
+}
+
+void CDetCamberDlg::SetDataSave()
+{
+	CPlateGirderApp* pGir = Girder(m_nGirder);
+	if (pGir == nullptr || !StoreOptions())
+		return;
 	const long nCols = m_Grid.GetColumnCount();
 	// An empty grid (a girder without nodes) keeps the girder's nodes.
 	if (nCols < 2 || m_Grid.GetRowCount() < m_nLastRow + 1)
@@ -502,9 +509,7 @@ void CDetCamberDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
 		m_Grid.SetTextMatrix(r, c + 1, s);
 	}
 	SetDataSave();
-	SetGridTitle();
-	SetDataInit();
-	DrawInputDavaroView(TRUE);
+	RefillGrid();
 	if (m_Grid.GetSafeHwnd() != nullptr)
 		m_Grid.SetFocus();
 }
@@ -536,6 +541,11 @@ void CDetCamberDlg::OnCellsDropped(NMHDR* pNotifyStruct, LRESULT* result)
 	if (result != nullptr)
 		*result = 0;
 	SetDataSave();
+	RefillGrid();
+}
+
+void CDetCamberDlg::RefillGrid()
+{
 	SetGridTitle();
 	SetDataInit();
 	DrawInputDavaroView(TRUE);
@@ -578,12 +588,8 @@ void CDetCamberDlg::OnButtonResetAll()
 
 void CDetCamberDlg::OnButtonSameAll()
 {
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr)
+	if (!StoreOptions())
 		return;
-	UpdateDataIfCreated(*this, TRUE);
-	detail_fields::CamberLengthBase(*pBridge) = m_nLengthBase;
-	detail_fields::CamberLineOffset(*pBridge) = OffsetText();
 	const long nCols = m_Grid.GetColumnCount();
 	if (nCols < 2 || m_Grid.GetRowCount() < m_nLastRow + 1)
 		return;
@@ -605,25 +611,19 @@ void CDetCamberDlg::OnButtonSameAll()
 
 void CDetCamberDlg::OnButtonAutoSymmetry() { AfxMessageBox(kNotSupported, MB_OK); }
 
-void CDetCamberDlg::OnRadioCm()
+void CDetCamberDlg::SwitchUnit(int nUnit)
 {
 	CDararIzidurApp* pBridge = Bridge();
-	if (m_nUnit != 1 || pBridge == nullptr)
+	if (m_nUnit != 1 - nUnit || pBridge == nullptr)
 		return;
-	m_nUnit = 0;
-	detail_fields::SetCamberUnit(*pBridge, 0);
+	m_nUnit = nUnit;
+	detail_fields::SetCamberUnit(*pBridge, nUnit);
 	SetDataInit();
 }
 
-void CDetCamberDlg::OnRadioMm()
-{
-	CDararIzidurApp* pBridge = Bridge();
-	if (m_nUnit != 0 || pBridge == nullptr)
-		return;
-	m_nUnit = 1;
-	detail_fields::SetCamberUnit(*pBridge, 1);
-	SetDataInit();
-}
+void CDetCamberDlg::OnRadioCm() { SwitchUnit(0); }
+
+void CDetCamberDlg::OnRadioMm() { SwitchUnit(1); }
 
 void CDetCamberDlg::OnLengthBaseChanged()
 {
@@ -686,9 +686,7 @@ void CDetCamberDlg::OnButtonResetStation()
 	if (AfxMessageBoxCaption(kAskResetStation, kCaptionReset, MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
 	ResetStationByCrossBeam(m_nGirder);
-	SetGridTitle();
-	SetDataInit();
-	DrawInputDavaroView(TRUE);
+	RefillGrid();
 }
 
 void CDetCamberDlg::OnButtonFemResult()
@@ -753,62 +751,10 @@ BOOL CDetCamberDlg::ResultCamber(long nModel, long nCase, long nJoint, double& d
 	return TRUE;
 }
 
-void CDetCamberDlg::SetCamberByFemResult()
+template <class Visit>
+BOOL CDetCamberDlg::VisitFemNodes(Visit visit) const
 {
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr || m_pStd == nullptr)
-		return;
 	CFemModelingCalc fem(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
-	const long nKind = BridgeKind();
-	const std::vector<FemSource> sources = FemSources(*pBridge);
-	const std::vector<long> derived = DerivedTypes(*pBridge);
-	for (long g = 0; g < QtyGirder(); ++g)
-	{
-		CPlateGirderApp* pGir = Girder(g);
-		if (pGir == nullptr)
-			continue;
-		long nFirst = 0, nLast = 0;
-		fem.GetJointRangeByGirder(g, nFirst, nLast);
-		const std::vector<CPlateBasicIndex*> bxs = CamberStepText::CamberNodeBxs(pGir);
-		// A girder whose nodes are not at its cross beams ends the take-over;
-		// the girders before it keep their new values.
-		if ((long)bxs.size() != pGir->GetQtyNodeCamber())
-			return;
-		for (size_t k = 0; k < bxs.size(); ++k)
-		{
-			CCamber* pCam = pGir->GetCamberByNode((long)k);
-			if (pCam == nullptr)
-				continue;
-			const long nJoint = nFirst + (long)k;
-			if (bxs[k]->IsJijum())
-			{
-				for (long t : {2L, 3L, 4L})
-					pCam->SetCamberByType(nKind, t, 0.0);
-			}
-			else
-			{
-				for (const FemSource& src : sources)
-				{
-					double d = 0.0;
-					if (ResultCamber(src.nModel, src.nCase, nJoint, d))
-						pCam->SetCamberByType(nKind, src.nType, d);
-				}
-			}
-			for (long t : derived)
-				pCam->SetCamberByType(nKind, t, 0.0);
-		}
-	}
-}
-
-BOOL CDetCamberDlg::IsSameCamberAsFemResult()
-{
-	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr || m_pStd == nullptr)
-		return FALSE;
-	CFemModelingCalc fem(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
-	const long nKind = BridgeKind();
-	const std::vector<FemSource> sources = FemSources(*pBridge);
-	BOOL bSame = TRUE;
 	for (long g = 0; g < QtyGirder(); ++g)
 	{
 		CPlateGirderApp* pGir = Girder(g);
@@ -819,36 +765,82 @@ BOOL CDetCamberDlg::IsSameCamberAsFemResult()
 		const std::vector<CPlateBasicIndex*> bxs = CamberStepText::CamberNodeBxs(pGir);
 		if ((long)bxs.size() != pGir->GetQtyNodeCamber())
 			return FALSE;
-		BOOL bGirderSame = TRUE;
-		for (size_t k = 0; k < bxs.size() && bGirderSame; ++k)
+		for (size_t k = 0; k < bxs.size(); ++k)
 		{
 			CCamber* pCam = pGir->GetCamberByNode((long)k);
-			if (pCam == nullptr)
-				continue;
-			if (bxs[k]->IsJijum())
-			{
-				for (long t : {2L, 3L, 4L})
-					if (pCam->GetCamberByType(nKind, t) != 0.0)
-						bGirderSame = FALSE;
-				continue;
-			}
+			if (pCam != nullptr && !visit(*pCam, *bxs[k], nFirst + (long)k))
+				break;
+		}
+	}
+	return TRUE;
+}
+
+void CDetCamberDlg::SetCamberByFemResult()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_pStd == nullptr)
+		return;
+	const long nKind = BridgeKind();
+	const std::vector<FemSource> sources = FemSources(*pBridge);
+	const std::vector<long> derived = DerivedTypes(*pBridge);
+	// A girder whose nodes are not at its cross beams ends the take-over;
+	// the girders before it keep their new values.
+	VisitFemNodes([&](CCamber& cam, const CPlateBasicIndex& bx, long nJoint) {
+		if (bx.IsJijum())
+		{
+			for (long t : {2L, 3L, 4L})
+				cam.SetCamberByType(nKind, t, 0.0);
+		}
+		else
+		{
 			for (const FemSource& src : sources)
 			{
 				double d = 0.0;
-				if (!ResultCamber(src.nModel, src.nCase, nFirst + (long)k, d))
+				if (ResultCamber(src.nModel, src.nCase, nJoint, d))
+					cam.SetCamberByType(nKind, src.nType, d);
+			}
+		}
+		for (long t : derived)
+			cam.SetCamberByType(nKind, t, 0.0);
+		return true;
+	});
+}
+
+BOOL CDetCamberDlg::IsSameCamberAsFemResult()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_pStd == nullptr)
+		return FALSE;
+	const long nKind = BridgeKind();
+	const std::vector<FemSource> sources = FemSources(*pBridge);
+	// A girder differs at its first node that differs.
+	BOOL bSame = TRUE;
+	const BOOL bNodes = VisitFemNodes([&](CCamber& cam, const CPlateBasicIndex& bx, long nJoint) {
+		BOOL bNodeSame = TRUE;
+		if (bx.IsJijum())
+		{
+			for (long t : {2L, 3L, 4L})
+				if (cam.GetCamberByType(nKind, t) != 0.0)
+					bNodeSame = FALSE;
+		}
+		else
+			for (const FemSource& src : sources)
+			{
+				double d = 0.0;
+				if (!ResultCamber(src.nModel, src.nCase, nJoint, d))
 					continue;
-				const double dShown = ConvertCamberUnit(pCam->GetCamberByType(nKind, src.nType), FALSE);
+				const double dShown = ConvertCamberUnit(cam.GetCamberByType(nKind, src.nType), FALSE);
 				if (std::fabs(dShown - ConvertCamberUnit(d, FALSE)) > 0.01)
 				{
-					bGirderSame = FALSE;
+					bNodeSame = FALSE;
 					break;
 				}
 			}
-		}
-		if (!bGirderSame)
+		if (!bNodeSame)
 			bSame = FALSE;
-	}
-	return bSame;
+		return bNodeSame != FALSE;
+	});
+	return bNodes && bSame;
 }
 
 void CDetCamberDlg::ResetCamberValues()

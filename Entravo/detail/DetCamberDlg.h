@@ -105,6 +105,19 @@ private:
 	// The deflection a result gives at a joint (mm, camber sign); FALSE when
 	// the joint has no result for that case.
 	BOOL ResultCamber(long nModel, long nCase, long nJoint, double& dCamber) const;
+	// The length base and line offset of the controls into the bridge;
+	// FALSE, nothing read, without a bridge.
+	BOOL StoreOptions();
+	// The table built again from the model and the preview redrawn.
+	void RefillGrid();
+	// The unit switched to nUnit (0 cm, 1 mm) when the other one is shown.
+	void SwitchUnit(int nUnit);
+	// Calls visit(camber, node Bx, frame joint) for the camber nodes of each
+	// girder in turn; visit returns FALSE to leave the girder.  FALSE, the
+	// girders after it left alone, at a girder whose nodes are not at its
+	// cross beams.
+	template <class Visit>
+	BOOL VisitFemNodes(Visit visit) const;
 
 	CGridCtrl m_Grid;
 	CFlatEdit m_editLineOffset;

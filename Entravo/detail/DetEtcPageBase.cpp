@@ -70,6 +70,16 @@ CDavaro* CDetEtcPage::ClearedViewDrawing() const
 	return ClearedForPreview(ViewDrawing(), DataManage() != nullptr && Bridge() != nullptr);
 }
 
+void CDetEtcPage::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pView = ClearedViewDrawing();
+	if (pView == nullptr)
+		return;
+	CDavaro D(pView);
+	DrawPreview(*pView, D);
+	ShowView(bZoomAll);
+}
+
 void CDetEtcPage::ShowView(BOOL bZoomAll) const
 {
 	auto* pDlg = dynamic_cast<CGeneralBaseDlg*>(m_pDialog);

@@ -29,6 +29,11 @@ public:
 	// Every page has a grid; 0 when the page has none of its own.
 	BOOL HasWindow() const { return GetSafeHwnd() != nullptr; }
 
+	// The preview: the view's drawing emptied (no preview without a drawing
+	// or the bridge data), a drawing made on it that DrawPreview fills and
+	// adds to the view, then the view shown.
+	void DrawInputDavaroView(BOOL bZoomAll) override;
+
 	// Cell colours of the detail grids.
 	static constexpr COLORREF kEditableCell = RGB(225, 250, 250);
 	static constexpr COLORREF kReadOnlyCell = RGB(255, 242, 200);
@@ -50,6 +55,13 @@ protected:
 	CDavaro* ClearedViewDrawing() const;
 	// Zooms the view to the whole drawing, or redraws it.
 	void ShowView(BOOL bZoomAll) const;
+	// Draws the page's preview into D, made with the settings of the view's
+	// drawing, and adds it to view.
+	virtual void DrawPreview(CDavaro& view, CDavaro& D)
+	{
+		(void)view;
+		(void)D;
+	}
 	// Applies the configuration's style of a numbered drawing element.
 	void SetEnv(CDavaro* pDom, long nElement) const;
 	// Editable, not a list, drag and drop on, no row or column insertion,

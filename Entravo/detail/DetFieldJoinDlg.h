@@ -190,7 +190,6 @@ private:
 	// copy(source, target) from the current splice of every girder onto
 	// its other bolted splices, then the preview drawn again.
 	void CopyToOtherSplices(const std::function<void(CPlateSplice*, CPlateSplice*)>& copy);
-	BOOL HasResults() const;
 	void SetPaneText(const CString& s);
 	void MarkText(const CString& sText);
 

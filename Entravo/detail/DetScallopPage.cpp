@@ -213,27 +213,21 @@ void CDetScallopPage::OnHBracingCellClick(NMHDR* pNotifyStruct, LRESULT* result)
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetScallopPage::DrawInputDavaroView(BOOL bZoomAll)
+void CDetScallopPage::DrawPreview(CDavaro& view, CDavaro& D)
 {
-	CDavaro* pView = ClearedViewDrawing();
-	if (pView == nullptr)
-		return;
-	CDataManage* pData = DataManage();
-	CDavaro D(pView);
 	D.SetScaleDim(7.5);
-	CVelmoDrawHBracing drawHBracing(pData);
+	CVelmoDrawHBracing drawHBracing(DataManage());
 	drawHBracing.DrawInputHBracingScallop(&D, GetPreviewThick());
 	D.Move(800, 200);
-	*pView << D;
+	view << D;
 
 	DrawFieldWeldSketch(&D);
 	D.Move(400, 500);
-	*pView << D;
+	view << D;
 
 	DrawVStiffSketch(&D);
 	D.Move(-300, 0);
-	*pView << D;
-	ShowView(bZoomAll);
+	view << D;
 }
 
 void CDetScallopPage::DrawFieldWeldSketch(CDavaro* pDom)

@@ -27,7 +27,7 @@ public:
 	void SetDataInit() override;
 	void SetDataSave() override;
 	void SetDataDefault() override;
-	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void DrawPreview(CDavaro& view, CDavaro& D) override;
 
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
 	// Notification 1128 of the lateral-bracing grid: the column chooses the class.

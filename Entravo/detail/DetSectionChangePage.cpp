@@ -74,19 +74,14 @@ void CDetSectionChangePage::OnFocusCell(const CCellID& cell)
 	}
 }
 
-void CDetSectionChangePage::DrawInputDavaroView(BOOL bZoomAll)
+void CDetSectionChangePage::DrawPreview(CDavaro& view, CDavaro& D)
 {
-	CDavaro* pView = ClearedViewDrawing();
-	if (pView == nullptr)
-		return;
-	CDavaro D(pView);
 	CVelmoDrawDanmyun draw(DataManage());
 	draw.DrawInputDanTaper(&D, 2.0);
 	D.SetCalcExtRect();
 	const CDRect rc = D.GetExtRect();
 	D.Move(rc.left, std::max(rc.top, rc.bottom));
-	*pView << D;
+	view << D;
 	draw.DrawInputPlateWShift(&D, 2.0);
-	*pView << D;
-	ShowView(bZoomAll);
+	view << D;
 }

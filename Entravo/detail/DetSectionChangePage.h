@@ -14,7 +14,7 @@ public:
 	void SetDataInit() override;
 	void SetDataSave() override;
 	void SetDataDefault() override;
-	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void DrawPreview(CDavaro& view, CDavaro& D) override;
 
 protected:
 	void OnFocusCell(const CCellID& cell) override;

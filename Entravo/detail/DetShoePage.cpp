@@ -546,16 +546,10 @@ void CDetShoePage::OnButtonReference()
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetShoePage::DrawInputDavaroView(BOOL bZoomAll)
+void CDetShoePage::DrawPreview(CDavaro& view, CDavaro& D)
 {
-	CDavaro* pView = ClearedViewDrawing();
-	if (pView == nullptr)
-		return;
-	CDataManage* pData = DataManage();
 	const long nRow = FocusRow();
-	CDavaro D(pView);
-	CVelmoDrawDanmyun draw(pData);
+	CVelmoDrawDanmyun draw(DataManage());
 	draw.DrawInputSolePlate(&D, nRow, nRow - 1, m_nCurJijum);
-	*pView << D;
-	ShowView(bZoomAll);
+	view << D;
 }

@@ -43,7 +43,7 @@ public:
 	CDetShoePage(CGeneralBaseStd* pStd, CWnd* pDialog);
 
 	void OnPreInitDialog() override;
-	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void DrawPreview(CDavaro& view, CDavaro& D) override;
 	void SetDataDefault() override;
 	void ApplyIdentityAllgirder() override;
 	void ApplyIdentityPart() override;

@@ -180,16 +180,12 @@ void CDetShoringRingPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetShoringRingPage::DrawInputDavaroView(BOOL bZoomAll)
+void CDetShoringRingPage::DrawPreview(CDavaro& view, CDavaro& D)
 {
-	CDavaro* pView = ClearedViewDrawing();
-	if (pView == nullptr)
-		return;
-	CDataManage* pData = DataManage();
-	pView->SetScaleDim(12);
-	CDavaro D(pView);
-	CVelmoDrawDanmyun draw(pData);
+	// The view keeps the ring's scale for its dimensions too.
+	view.SetScaleDim(12);
+	D.SetScaleDim(12);
+	CVelmoDrawDanmyun draw(DataManage());
 	draw.DrawInputStagingRing(&D, (int)m_nType, 1);
-	*pView << D;
-	ShowView(bZoomAll);
+	view << D;
 }

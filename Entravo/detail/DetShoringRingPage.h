@@ -32,7 +32,7 @@ public:
 	CDetShoringRingPage(CGeneralBaseStd* pStd, CWnd* pDialog);
 
 	void OnPreInitDialog() override;
-	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void DrawPreview(CDavaro& view, CDavaro& D) override;
 	void SetDataDefault() override;
 	void SetDataSave() override;
 	void SetDataInit() override;

@@ -2,6 +2,7 @@
 
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 #include "Entravo/detail/DialogData.h"
+#include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -26,7 +27,6 @@
 namespace VBracingStepLayout
 {
 const char* const kVBCaption = "수직브레이싱 상세";
-const char* const kVBNoResults = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
 // Labels of the template without a command of their own.
 enum : UINT
 {
@@ -573,18 +573,9 @@ LRESULT CDetVBracingTypeDlg::OnSelectBx(WPARAM wParam, LPARAM lParam)
 
 void CDetVBracingTypeDlg::OnButtonDesignCheck()
 {
-	const CCalcData* pCalc =
-	    m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-	if (pCalc == nullptr || !pCalc->IsFrameResultPresent())
-	{
-		AfxMessageBox(kVBNoResults, MB_OK);
+	if (!FrameResultsOrTell(m_pStd))
 		return;
-	}
 	CPlateBasicIndex* pBx = GetCurrentBx();
-	if (pBx == nullptr || GetCurrentVBracing() == nullptr)
-		return;
-	CStringArray arrLines;
-	CPlateStressOut::Results mapValues;
-	CPlateStressOut(m_pStd).SectionCheckOutput(arrLines, pBx, mapValues);
-	m_pStd->OutputViewOnAView(arrLines);
+	if (pBx != nullptr && GetCurrentVBracing() != nullptr)
+		ShowSectionCheck(m_pStd, pBx);
 }

@@ -4,6 +4,7 @@
 #include "Entravo/detail/DetHBracingDlg.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 #include "Entravo/detail/DialogData.h"
+#include "Entravo/detail/FrameResults.h"
 #include "Entravo/detail/HStiffOptions.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/KeyPlan.h"
@@ -40,7 +41,6 @@ const char* const kVSCaption = "수직보강재 상세";
 const char* const kVSAsk = "기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까";
 const char* const kVSAskCaption = "수직보강재 상세 입력 기본값";
 const char* const kVSNegative = "음수는 입력할 수 없습니다.";
-const char* const kVSNoResults = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
 const char* const kVSHeads[CDetVStiffJewonDlg::kCols] = {"구 분", "LW", "LT", "LG", "LH", "RW",
                                                        "RT",    "RG", "RH", "vT", "vH"};
 constexpr double kVSScaleDim = 20.0;
@@ -477,12 +477,8 @@ void CDetVStiffJewonDlg::OnButtonSameAllVStiff()
 
 void CDetVStiffJewonDlg::OnButtonDesignCheck()
 {
-	CCalcData* pCalc = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
-	if (pCalc == nullptr || !pCalc->IsFrameResultPresent())
-	{
-		AfxMessageBox(kVSNoResults, MB_OK);
+	if (!FrameResultsOrTell(m_pStd))
 		return;
-	}
 	CPlateBasicIndex* pBx = GetVStiffBx(m_nGirder, m_nCurPos);
 	if (pBx == nullptr)
 		return;

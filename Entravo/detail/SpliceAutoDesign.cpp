@@ -4,6 +4,7 @@
 
 #include "Entravo/detail/SpliceCheckResultDlg.h"
 #include "Entravo/detail/FactChainSize.h"
+#include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -25,7 +26,6 @@
 
 namespace SpliceAutoDesignText
 {
-const char* const kSpliceNoResults = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
 const char* const kSpliceDesignCaption = "현장이음 자동계산";
 
 // A plate thickness from half the joined plate: whole, even, at least 10.
@@ -38,12 +38,6 @@ double SpliceStartThick(double t)
 }
 }
 using namespace SpliceAutoDesignText;
-
-BOOL CDetFieldJoinDlg::HasResults() const
-{
-	CDataManage* pDM = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
-	return pDM != nullptr && pDM->GetCalcData() != nullptr && pDM->GetCalcData()->IsFrameResultPresent();
-}
 
 CTStandard* CDetFieldJoinDlg::StatusStandard() const
 {
@@ -64,11 +58,8 @@ void CDetFieldJoinDlg::SetPaneText(const CString& s)
 
 void CDetFieldJoinDlg::OnButtonDesignCheck()
 {
-	if (!HasResults())
-	{
-		AfxMessageBox(kSpliceNoResults, MB_OK);
+	if (!FrameResultsOrTell(m_pStd))
 		return;
-	}
 	CSpliceCheckResultDlg dlg(m_pStd, m_nGirder, m_nSplice, nullptr);
 	dlg.SetGirderSplice(m_nGirder, m_nSplice);
 	dlg.SetSpliceCheck(m_fnCheck);
@@ -77,11 +68,8 @@ void CDetFieldJoinDlg::OnButtonDesignCheck()
 
 void CDetFieldJoinDlg::OnButtonAutoDesign()
 {
-	if (!HasResults())
-	{
-		AfxMessageBox(kSpliceNoResults, MB_OK);
+	if (!FrameResultsOrTell(m_pStd))
 		return;
-	}
 	ReadControls();
 	if (m_dAllowRatio < 50.0 && AfxMessageBoxCaption("설정된 허용률이 낮습니다.\n 계속 하시겠습니까", kSpliceDesignCaption,
 	                                                 MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -1,5 +1,6 @@
 #include "Entravo/detail/SpliceCheckResultDlg.h"
 
+#include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -18,7 +19,6 @@ using V = CSpliceCheckResultDlg;
 
 namespace SpliceCheckLayout
 {
-const char* const kNoResults = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
 // Markers of the report's lines and the character offsets of the numbers
 // they stand by.
 const char* const kSectionMark = "검토단면 :";
@@ -364,12 +364,8 @@ BOOL CSpliceCheckResultDlg::OnInitDialog()
 
 void CSpliceCheckResultDlg::OnButtonTextOut()
 {
-	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
-	if (pData == nullptr || pData->GetCalcData() == nullptr || !pData->GetCalcData()->IsFrameResultPresent())
-	{
-		AfxMessageBox(kNoResults, MB_OK);
+	if (!FrameResultsOrTell(m_pStd))
 		return;
-	}
 	CStringArray lines;
 	CPlateStressOut::Results map;
 	RunCheck(lines, map);

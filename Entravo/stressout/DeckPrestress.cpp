@@ -15,23 +15,6 @@ namespace deck_rec = deck_record;
 
 namespace deck_prestress
 {
-using DeckMap = CCalcFloor::DeckMap;
-
-// The portion heading of the prestress texts and of the ultimate check: the
-// portion's name in black, the end mark of the tendon (by the fixed-end side
-// of the model) and two line ends in red.
-void PartHeading(CXvRichEdit& e, long nSide, long nFixEnd)
-{
-	const char* szName = nSide == 0 ? "    좌측 캔틸레버부" : nSide == 1 ? "    우측 캔틸레버부" : "    슬래브 중앙부";
-	DeckMsg(e, szName);
-	const char* szMark = "";
-	if (nSide == 0)
-		szMark = nFixEnd <= 0 ? " (고정단)" : nFixEnd == 1 ? " (긴장단)" : "";
-	else if (nSide == 1)
-		szMark = nFixEnd <= 0 ? " (긴장단)" : nFixEnd == 1 ? " (고정단)" : "";
-	DeckMsg(e, CString(szMark) + "\n\n", CPlateStressOut::kColorRed);
-}
-
 // A check of the full-width rule: value below the limit passes; equal or
 // above fails.
 void Check(CXvRichEdit& e, const CString& sLabel, const char* szValue, double v, const char* szMiddle, const char* szMiddleArg,
@@ -45,11 +28,6 @@ void Check(CXvRichEdit& e, const CString& sLabel, const char* szValue, double v,
 	DeckMsg(e, DeckFmt(szEnd, v < a ? "∴ O.K" : "∴ N.G"), CPlateStressOut::kColorRed);
 }
 
-double Get(DeckMap& map, const char* szKey)
-{
-	return map[szKey];
-}
-
 const char* const kOk = "    ... O.K\n";
 const char* const kNg = "    ... N.G\n";
 void Verdict(CXvRichEdit& e, bool bOk)
@@ -59,12 +37,6 @@ void Verdict(CXvRichEdit& e, bool bOk)
 
 // Nominal diameters (mm) of the empirical design's bar-size indices.
 constexpr double kEmpDia[16] = {13, 16, 19, 22, 25, 29, 32, 35, 12.7, 15.9, 19.1, 22.2, 25.4, 28.6, 31.8, 34.9};
-bool EmpDia(int nIndex, double& dDia)
-{
-	const bool bOk = nIndex >= 0 && nIndex < 16;
-	dDia = bOk ? kEmpDia[nIndex] : 0.0;
-	return bOk;
-}
 }  // namespace deck_prestress
 
 // ---- tendon stresses ----------------------------------------------------------------------
@@ -73,43 +45,42 @@ void CPlateStressOut::SlabSectionPrestress(long nSection, CXvRichEdit& ctlReport
 {
 	using namespace deck_prestress;
 	DeckData d(*this);
-	CCalcFloor floor(d.pDm);
-	DeckMap map(10);
-	GetDeckMaps().PreStressLoss(floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, map, nSection);
+	DeckCalc calc(d);
+	GetDeckMaps().PreStressLoss(calc.floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, calc.map, nSection);
 
 	DeckMsg(ctlReport, "    < 단면제원 >\n\n");
 	const char* const kLabel[3] = {"    - 좌측 캔틸레버부 : ", "    - 중       앙      부 : ", "    - 우측 캔틸레버부 : "};
 	const char* const kTail[3] = {"Left", "Middle", "Right"};
 	for (int i = 0; i < 3; ++i)
 	{
-		auto v = [&](const char* szHead) { return Get(map, DeckFmt("%s_%s", szHead, kTail[i])); };
+		auto v = [&](const char* szHead) { return calc.Get(DeckFmt("%s_%s", szHead, kTail[i])); };
 		DeckText(ctlReport, DeckFmt("%s ㆍ높이H = %.0f mm, ㆍA = %.0f mm², ㆍyb = %.0f mm, ㆍI = %.0f mm⁴, Zb = %.0f mm³, ep = %.0f mm \n", kLabel[i],
 		                    v("Height"), v("Area"), v("Yb"), v("I"), v("Zb"), v("Ep")));
 	}
 	DeckText(ctlReport, "\n");
 	DeckMsg(ctlReport, "    < PS강재 제원 >\n\n");
 	DeckText(ctlReport, "    ㆍ사용 긴장재\n");
-	const double dQty = Get(map, "Tendon_Qty"), dArea = Get(map, "Tendon_Area");
-	DeckText(ctlReport, DeckFmt("      φ %.2f mm   x   %.0f   =   %.2f   x   %.0f   =   %.2f mm²\n\n", Get(map, "Tendon_Dia"), dQty, dArea, dQty,
+	const double dQty = calc.Get("Tendon_Qty"), dArea = calc.Get("Tendon_Area");
+	DeckText(ctlReport, DeckFmt("      φ %.2f mm   x   %.0f   =   %.2f   x   %.0f   =   %.2f mm²\n\n", calc.Get("Tendon_Dia"), dQty, dArea, dQty,
 	                    dArea * dQty));
-	PartHeading(ctlReport, nSection, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	PortionHeading(ctlReport, nSection, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
 	DeckText(ctlReport, "    ① 프리스트레싱 직후 긴장재 응력 및 허용응력 검토   ( ☞ 도.설.해 4.6.3.3 )\t\t(단위 : MPa)\n");
-	const double fpt = Get(map, "Stress_Total");
+	const double fpt = calc.Get("Stress_Total");
 	DeckText(ctlReport, DeckFmt("     ㆍ긴장응력 (fj) : %.3f ㆍ마찰손실(ΔfpF) : %.3f ㆍ활동손실(Δfan) : %.3f ㆍ탄성손실(ΔfpEL) : %.3f ㆍ총손실량(Δfpt) : %.3f ㆍ긴장재응력(fpt) : %.3f \n\n",
-	                    Get(map, "Stress_Fj"), Get(map, "Loss_Fric"), Get(map, "Loss_Act"), Get(map, "Loss_E"), Get(map, "Loss_Total"), fpt));
+	                    calc.Get("Stress_Fj"), calc.Get("Loss_Fric"), calc.Get("Loss_Act"), calc.Get("Loss_E"), calc.Get("Loss_Total"), fpt));
 	DeckText(ctlReport, "     - 허용응력검토\n");
 	const char* const kTendon = "%.2f MPa    ";
-	Check(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, "%s    0.70 fpu    =    0.70 * %s    =    ", DeckFmt("%.2f", Get(map, "Str_Ulimate")),
-	      Get(map, "Fact_Ulimate"), "%s\n");
-	Check(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, "%s    0.83 fy      =    0.83 * %s    =    ", DeckFmt("%.2f", Get(map, "Str_Yield")),
-	      Get(map, "Fact_Yield"), "%s\n\n");
+	Check(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, "%s    0.70 fpu    =    0.70 * %s    =    ", DeckFmt("%.2f", calc.Get("Str_Ulimate")),
+	      calc.Get("Fact_Ulimate"), "%s\n");
+	Check(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, "%s    0.83 fy      =    0.83 * %s    =    ", DeckFmt("%.2f", calc.Get("Str_Yield")),
+	      calc.Get("Fact_Yield"), "%s\n\n");
 	DeckText(ctlReport, "    ② 시간에 따른 총 손실을 고려한 긴장재 응력 산정 및 허용응력 검토   ( ☞ 도.설 4.6.3.3 )\t\n");
 	DeckText(ctlReport, DeckFmt("     ㆍ긴장재응력 (fpt) : %.3f ㆍ건조수축(ΔfpSH) : %.3f ㆍ크리프손실(ΔfpCR) : %.3f ㆍ릴랙세이션(ΔfpR) : %.3f ㆍ총손실량(Δfpe) : %.3f ㆍ유효긴장재응력(fpe) : %.3f \n\n",
-	                    Get(map, "Time_FJ"), Get(map, "Time_Sh"), Get(map, "Time_Cr"), Get(map, "Time_Re"), Get(map, "Time_To"),
-	                    Get(map, "Time_EFJ")));
+	                    calc.Get("Time_FJ"), calc.Get("Time_Sh"), calc.Get("Time_Cr"), calc.Get("Time_Re"), calc.Get("Time_To"),
+	                    calc.Get("Time_EFJ")));
 	DeckText(ctlReport, "     - 허용응력검토\n");
-	Check(ctlReport, "     ㆍfpe    =    ", kTendon, Get(map, "Time_EFJ"), "%s    0.80 fy      =    0.80 * %s    =    ",
-	      DeckFmt("%.2f", Get(map, "Str_Yield2")), Get(map, "Fact_Yield2"), "%s\n\n");
+	Check(ctlReport, "     ㆍfpe    =    ", kTendon, calc.Get("Time_EFJ"), "%s    0.80 fy      =    0.80 * %s    =    ",
+	      DeckFmt("%.2f", calc.Get("Str_Yield2")), calc.Get("Fact_Yield2"), "%s\n\n");
 }
 
 // ---- concrete stresses --------------------------------------------------------------------
@@ -118,21 +89,20 @@ void CPlateStressOut::SlabPrestresscheck(long nSide, CXvRichEdit& ctlReport)
 {
 	using namespace deck_prestress;
 	DeckData d(*this);
-	CCalcFloor floor(d.pDm);
-	DeckMap map(10);
-	GetDeckMaps().PreStressCheck(floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, map, nSide);
-	PartHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	DeckCalc calc(d);
+	GetDeckMaps().PreStressCheck(calc.floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, calc.map, nSide);
+	PortionHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
 	// The design's own verdict of each fibre (a tension is judged by its size
 	// against the tension allowable); a check without its inputs names them.
-	const CString sMissing = deck_ps_model::MissingInputText((long)Get(map, "Missing_Input"));
+	const CString sMissing = deck_ps_model::MissingInputText((long)calc.Get("Missing_Input"));
 	if (!sMissing.IsEmpty())
 		DeckMsg(ctlReport, "     " + sMissing + "  ∴ N.G\n\n", CPlateStressOut::kColorRed);
 	const char* const kConc = "%.3f MPa    ";
 	auto check = [&](const char* szLabel, const CString& sForce, const CString& sAllow, const CString& sOk, int nStage,
 	                 const char* szEnd) {
-		const double v = Get(map, sForce);
-		const double a = Get(map, sAllow);
-		const bool bOk = Get(map, sOk) != 0.0;
+		const double v = calc.Get(sForce);
+		const double a = calc.Get(sAllow);
+		const bool bOk = calc.Get(sOk) != 0.0;
 		// The rule texts: 0/1 right after prestressing, 2/3 under the design load.
 		const CString sLabel = d.pCalc ? d.pCalc->m_sAllowRule[2 * nStage + (v < 0.0 ? 1 : 0)] : CString();
 		if (a == 0.0)
@@ -196,7 +166,7 @@ double CantileverLength(CDararIzidurApp* pBridge, int bLeft)
 CString BarLine(const char* szFormat, const CString& sPrefix, int nIndex, double dSpacing, double dArea, bool& bIndexOk)
 {
 	double dDia = 0.0;
-	const bool bOk = deck_prestress::EmpDia(nIndex, dDia);
+	const bool bOk = DeckTableDia(deck_prestress::kEmpDia, nIndex, dDia);
 	bIndexOk = bIndexOk && bOk;
 	return DeckFmt(szFormat, sPrefix, bOk ? DeckFmt("%.0f", dDia) : CString("-"), dSpacing, dArea);
 }
@@ -243,8 +213,8 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	// ⑤ depth between the outer faces of the top and bottom bars.
 	DeckText(ctlReport, "     ⑤ 바닥판의 상부와 하부에 배근된 철근의 외측면 사이의 두께가 150 mm 이상\n");
 	double dTop = 0.0, dBot = 0.0;
-	const bool bTop = EmpDia(deck_rec::EmpTopIndex(c, 0), dTop);
-	const bool bBot = EmpDia(deck_rec::BarIndex(c, 2, deck_rec::kMainGen1), dBot);
+	const bool bTop = DeckTableDia(kEmpDia, deck_rec::EmpTopIndex(c, 0), dTop);
+	const bool bBot = DeckTableDia(kEmpDia, deck_rec::BarIndex(c, 2, deck_rec::kMainGen1), dBot);
 	const double dInner = t - deck_rec::CoverTop(c) - deck_rec::CoverBottom(c);
 	const double s = dTop / 2.0 + dInner + dBot / 2.0;
 	const bool bS = bTop && bBot && s > 150.0;

@@ -14,8 +14,6 @@ namespace deck_rec = deck_record;
 
 namespace deck_rebar
 {
-using DeckMap = CCalcFloor::DeckMap;
-
 // Blue "... O.K" or red "... N.G" with the given ending.
 void Verdict(CXvRichEdit& e, bool bOk, const char* szEnd)
 {
@@ -197,14 +195,13 @@ void CPlateStressOut::Output_CrackReview(long nSide, CXvRichEdit& ctlReport)
 	using namespace deck_rebar;
 	DeckMsg(ctlReport, "    (2) 균열 검토\n");
 	DeckData d(*this);
+	DeckCalc calc(d);
 	if (!d.Ok())
 		return;
 	CCalcData* c = d.pCalc;
 	const long n = DeckPortionOf(nSide);
-	CCalcFloor floor(d.pDm);
-	DeckMap map(10);
-	GetDeckMaps().Crack(floor, map, n);
-	auto get = [&map](const char* szKey) { return map[szKey]; };
+	GetDeckMaps().Crack(calc.floor, calc.map, n);
+	auto get = [&calc](const char* szKey) { return calc.Get(szKey); };
 	const double kM = 1.0e6;
 	const double Md = get("CRACK_MSTOP") / kM, Ml = get("CRACK_MMOVE") / kM, Mcf = get("CRACK_MCENT") / kM, Mw = get("CRACK_MW") / kM;
 	const double Mmax = get("CRACK_MMAX");

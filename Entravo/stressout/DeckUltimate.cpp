@@ -20,11 +20,6 @@ namespace deck_ultimate
 {
 using DeckMap = CCalcFloor::DeckMap;
 
-double Get(DeckMap& map, const char* szKey)
-{
-	return map[szKey];
-}
-
 // The five runs of a check line: label, first value (black), glyph with the
 // second label, second value (black), verdict with the line end (red, for
 // "∴ O.K" too).
@@ -52,41 +47,22 @@ void AtMost(CXvRichEdit& e, const char* szLabel, const char* szValue, double v, 
 	CheckLine(e, szLabel, DeckFmt(szValue, v), bOk ? "＜" : "＞", szMiddle, DeckFmt(szLimit, a), bOk, szEnd);
 }
 
-void PartHeading(CXvRichEdit& e, long nSide, long nFixEnd)
-{
-	const char* szName = nSide == 0 ? "    좌측 캔틸레버부" : nSide == 1 ? "    우측 캔틸레버부" : "    슬래브 중앙부";
-	DeckMsg(e, szName);
-	const char* szMark = "";
-	if (nSide == 0)
-		szMark = nFixEnd < 1 ? " (고정단)" : nFixEnd == 1 ? " (긴장단)" : "";
-	else if (nSide == 1)
-		szMark = nFixEnd < 1 ? " (긴장단)" : nFixEnd == 1 ? " (고정단)" : "";
-	DeckMsg(e, CString(szMark) + "\n\n", CPlateStressOut::kColorRed);
-}
-
 // Nominal diameters (mm) of the bar sizes 13 to 35 over intermediate supports.
 constexpr double kNominalDia[8] = {12.7, 15.9, 19.1, 22.2, 25.4, 28.6, 31.8, 34.9};
-bool NominalDia(int nIndex, double& dDia)
-{
-	const bool bOk = nIndex >= 0 && nIndex < 8;
-	dDia = bOk ? kNominalDia[nIndex] : 0.0;
-	return bOk;
-}
 }  // namespace deck_ultimate
+using namespace deck_ultimate;
 
 // ---- ultimate strength --------------------------------------------------------------------
 
 void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlReport)
 {
-	using namespace deck_ultimate;
 	DeckData d(*this);
-	CCalcFloor floor(d.pDm);
-	DeckMap map(10);
-	GetDeckMaps().UltimateLoadCheck(floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, map, nSide);
-	PartHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	DeckCalc calc(d);
+	GetDeckMaps().UltimateLoadCheck(calc.floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, calc.map, nSide);
+	PortionHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
 
 	auto bar = [&](const char* szFormat, const char* a, const char* b, const char* c) {
-		DeckText(ctlReport, DeckFmt(szFormat, Get(map, a), Get(map, b), Get(map, c)));
+		DeckText(ctlReport, DeckFmt(szFormat, calc.Get(a), calc.Get(b), calc.Get(c)));
 	};
 	const char* const kAs1 = "        As    =    H %.0f  @  %.0f    =    %.3f    mm²    (1Cycle) \n";
 	const char* const kAs2 = "        As    =    H %.0f  @  %.0f    =    %.3f    mm²    (2Cycle) \n";
@@ -94,36 +70,36 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	DeckText(ctlReport, "    ① 부착된 부재의 PS 강재의 응력 (fps)           ( ☞ 도.설 4.4.3.1, 도.설 4.6.3.5, 도.설 4.6.3.6 ) \n");
 	bar(kAs1, "Bar_Dia1", "Bar_Spa1", "Bar_Are1");
 	bar(kAs2, "Bar_Dia2", "Bar_Spa2", "Bar_Are2");
-	DeckText(ctlReport, DeckFmt(kSum, Get(map, "Bar_Area")));
-	DeckText(ctlReport, DeckFmt("        fps    =    %.3f    MPa \n\n", Get(map, "Fps")));
+	DeckText(ctlReport, DeckFmt(kSum, calc.Get("Bar_Area")));
+	DeckText(ctlReport, DeckFmt("        fps    =    %.3f    MPa \n\n", calc.Get("Fps")));
 	DeckText(ctlReport, "    ② 극한강도 검토 \n");
 	DeckText(ctlReport, "    - 사각형 단면 또는 중립축이 압축플랜지 내에 있는 플랜지를 갖는 단면에 대한 설계휨강도 \n");
-	const double Mn1 = Get(map, "Mn1"), Mn2 = Get(map, "Mn2"), Mu = Get(map, "Mu");
+	const double Mn1 = calc.Get("Mn1"), Mn2 = calc.Get("Mn2"), Mu = calc.Get("Mu");
 	AtLeast(ctlReport, "    ∴ ΦMn    =    ", "%.3f    kN.m    ", Mn1, "%s    Mu    =    ", "%.3f    kN.m    ", Mu, "%s \n\n");
 	DeckText(ctlReport, "    - 인장측에 철근을 배치하지 않았거나 배치했더라도 그 영향을 무시할 수 있는 단면에 대한 설계휨강도 \n");
 	AtLeast(ctlReport, "    ∴ ΦMn    =    ", "%.3f    kN.m    ", Mn2, "%s    Mu    =    ", "%.3f    kN.m    ", Mu, "%s \n\n");
 	DeckText(ctlReport, "    ③ 최대 강재비 \n");
-	AtMost(ctlReport, "    ∴ qp    =    ", "%.3f    ", Get(map, "Qp"), "%s    0.36β₁    =    ", "%.3f    ", 0.36 * Get(map, "Beta"),
+	AtMost(ctlReport, "    ∴ qp    =    ", "%.3f    ", calc.Get("Qp"), "%s    0.36β₁    =    ", "%.3f    ", 0.36 * calc.Get("Beta"),
 	       "%s    \n\n");
 	DeckText(ctlReport, "    ④ 최소 강재량 \n");
 	DeckText(ctlReport, "    - PS강재 및 철근의 총량은 위험단면에서 균열모멘트의 1.2배 이상의 계수모멘트를 받을 수 있어야 한다. \n");
 	AtLeast(ctlReport, "    ∴ ΦMn    =    ", "%.3f    kN.m    ", std::min(Mn1, Mn2), "%s    1.2Mcr    =    ", "%.3f    kN.m    ",
-	        1.2 * Get(map, "Mcr"), "%s \n\n");
+	        1.2 * calc.Get("Mcr"), "%s \n\n");
 	DeckText(ctlReport, "    ⑤ 바닥판 배력근의 철근량 산정 \n");
 	DeckText(ctlReport, "    - 주철근이 차량 진행방향에 직각일 경우 120/√L 과 67% 중 작은 값 이상 사용 \n");
-	const double dRat1 = Get(map, "Sup_Rat1"), dRat2 = Get(map, "Sup_Rat2");
-	DeckText(ctlReport, DeckFmt("       120 / √L   =   120 / √(%.3f)   =   %.3f %%   %s 67.0 %%,   %s \n", Get(map, "Length"), dRat1 * 100.0,
+	const double dRat1 = calc.Get("Sup_Rat1"), dRat2 = calc.Get("Sup_Rat2");
+	DeckText(ctlReport, DeckFmt("       120 / √L   =   120 / √(%.3f)   =   %.3f %%   %s 67.0 %%,   %s \n", calc.Get("Length"), dRat1 * 100.0,
 	                    dRat1 > 0.67 ? "＞" : "＜", DeckFmt("그러므로 %.1f%% 를 적용", dRat2 * 100.0)));
 	const char* const kCross1 = "        횡방향철근    =    H %.0f  @  %.0f    =    %.3f    mm²    (1Cycle) \n";
 	const char* const kCross2 = "        횡방향철근    =    H %.0f  @  %.0f    =    %.3f    mm²    (2Cycle) \n";
 	bar(kCross1, "Bar_Dia1", "Bar_Spa1", "Bar_Are1");
 	bar(kCross2, "Bar_Dia2", "Bar_Spa2", "Bar_Are2");
-	const double dArea = Get(map, "Bar_Area");
+	const double dArea = calc.Get("Bar_Area");
 	DeckText(ctlReport, DeckFmt(kSum, dArea));
-	const double dReq1 = Get(map, "Sup_Req1");
+	const double dReq1 = calc.Get("Sup_Req1");
 	DeckText(ctlReport, DeckFmt("        Req As    =   %.2f  ×   %.3f   =   %.3f   mm² \n", dRat2, dArea, dReq1));
-	const double dMin = Get(map, "Sup_Min");
-	DeckText(ctlReport, DeckFmt("        최소철근량   =   0.002 × b × h   =    0.002    ×   1,000.000   ×   %.3f   =    %.3f   mm² \n", Get(map, "Slab_Th"), dMin));
+	const double dMin = calc.Get("Sup_Min");
+	DeckText(ctlReport, DeckFmt("        최소철근량   =   0.002 × b × h   =    0.002    ×   1,000.000   ×   %.3f   =    %.3f   mm² \n", calc.Get("Slab_Th"), dMin));
 	DeckText(ctlReport, "    - 사용 철근량 검토 \n");
 	AtLeast(ctlReport, "        횡방향 철근   =   ", "%.3f mm²   ", dArea, "%s   Req As   =   ", "%.1f mm²   ", dReq1, "%s \n");
 	AtLeast(ctlReport, "        최소철근량    =   ", "%.3f mm²   ", dMin, "%s   Req As   =   ", "%.1f mm²   ", dReq1, "%s \n");
@@ -131,15 +107,15 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	const char* const kUse2 = "        Use As    =    H %.0f  @  %.0f    =    %.3f    mm²    (2Cycle) \n";
 	bar(kUse1, "Sup_Dia1", "Sup_Spa1", "Sup_Are1");
 	bar(kUse2, "Sup_Dia1", "Sup_Spa1", "Sup_Are1");
-	DeckText(ctlReport, DeckFmt(kSum, Get(map, "Sup_Area1")));
-	AtLeast(ctlReport, "        ∴ Use As    =   ", "%.3f mm²   ", Get(map, "Sup_Area1"), "%s   Req As   =   ", "%.1f mm²   ", Get(map, "Sup_Req2"),
+	DeckText(ctlReport, DeckFmt(kSum, calc.Get("Sup_Area1")));
+	AtLeast(ctlReport, "        ∴ Use As    =   ", "%.3f mm²   ", calc.Get("Sup_Area1"), "%s   Req As   =   ", "%.1f mm²   ", calc.Get("Sup_Req2"),
 	        "%s \n");
 	DeckText(ctlReport, "    - 단부 사용 철근량 검토 \n");
-	DeckText(ctlReport, DeckFmt("        Req As    =    %.2f    ×   2   =    %.3f    mm² \n", Get(map, "Sup_Req3"), Get(map, "Sup_Req4")));
+	DeckText(ctlReport, DeckFmt("        Req As    =    %.2f    ×   2   =    %.3f    mm² \n", calc.Get("Sup_Req3"), calc.Get("Sup_Req4")));
 	bar(kUse1, "Sup_Dia2", "Sup_Spa2", "Sup_Are2");
 	bar(kUse2, "Sup_Dia2", "Sup_Spa2", "Sup_Are2");
-	DeckText(ctlReport, DeckFmt(kSum, Get(map, "Sup_Area2")));
-	AtLeast(ctlReport, "        ∴ Use As    =   ", "%.3f mm²   ", Get(map, "Sup_Area2"), "%s   Req As   =   ", "%.1f mm²   ", Get(map, "Sup_Req4"),
+	DeckText(ctlReport, DeckFmt(kSum, calc.Get("Sup_Area2")));
+	AtLeast(ctlReport, "        ∴ Use As    =   ", "%.3f mm²   ", calc.Get("Sup_Area2"), "%s   Req As   =   ", "%.1f mm²   ", calc.Get("Sup_Req4"),
 	        "%s \n");
 }
 
@@ -147,18 +123,15 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 
 void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 {
-	using namespace deck_ultimate;
-	DeckData d(*this);
-	CCalcFloor floor(d.pDm);
-	DeckMap map(10);
-	GetDeckMaps().FixedCheck(floor, map);
+	DeckCalc calc{DeckData(*this)};
+	GetDeckMaps().FixedCheck(calc.floor, calc.map);
 	DeckMsg(ctlReport, "    정착부 보강 \n\n");
 	DeckText(ctlReport, "    ㆍ정착부 입력 제원 \n");
-	DeckText(ctlReport, DeckFmt("       정착판당 정착구 =\t%.3f ea\t\t\t슬래브 두께(t) =\t%.3f mm \n", Get(map, "Fix_Qty"), Get(map, "Slab_Thk")));
-	DeckText(ctlReport, DeckFmt("       정착판 폭원(a) =\t%.3f mm\t\t정착구 간격 =\t%.3f mm \n", Get(map, "Fix_Width"), Get(map, "Fix_Space")));
-	DeckText(ctlReport, DeckFmt("       정착판 높이(b) =\t%.3f mm\t\t유효 지압폭 =\t%.3f mm \n", Get(map, "Fix_Height"), Get(map, "Eff_Space")));
-	DeckText(ctlReport, DeckFmt("       최대 긴장응력 =\t%.3f MPa\t\t강연선 단면적 =\t%.3f mm² \n", Get(map, "Tdn_Str"), Get(map, "Tdn_Area")));
-	const double Pu = Get(map, "Tdn_Pu");
+	DeckText(ctlReport, DeckFmt("       정착판당 정착구 =\t%.3f ea\t\t\t슬래브 두께(t) =\t%.3f mm \n", calc.Get("Fix_Qty"), calc.Get("Slab_Thk")));
+	DeckText(ctlReport, DeckFmt("       정착판 폭원(a) =\t%.3f mm\t\t정착구 간격 =\t%.3f mm \n", calc.Get("Fix_Width"), calc.Get("Fix_Space")));
+	DeckText(ctlReport, DeckFmt("       정착판 높이(b) =\t%.3f mm\t\t유효 지압폭 =\t%.3f mm \n", calc.Get("Fix_Height"), calc.Get("Eff_Space")));
+	DeckText(ctlReport, DeckFmt("       최대 긴장응력 =\t%.3f MPa\t\t강연선 단면적 =\t%.3f mm² \n", calc.Get("Tdn_Str"), calc.Get("Tdn_Area")));
+	const double Pu = calc.Get("Tdn_Pu");
 	DeckText(ctlReport, DeckFmt("       강연선 긴장력(Pu) =\t%.3f kN \n\n", Pu));
 
 	struct Block
@@ -188,23 +161,23 @@ void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 	};
 	for (const Block& b : kBlocks)
 	{
-		const double dForce = Get(map, b.szForce);
+		const double dForce = calc.Get(b.szForce);
 		DeckText(ctlReport, b.szHead);
 		DeckText(ctlReport, b.szForceLine);
-		DeckText(ctlReport, DeckFmt("\t\t=\t%.2f × %.3f ×( 1 - %.1f / %.1f )\t=\t%.3f\tkN \n", b.dCoef, Pu, Get(map, b.szA), Get(map, b.szS), dForce));
+		DeckText(ctlReport, DeckFmt("\t\t=\t%.2f × %.3f ×( 1 - %.1f / %.1f )\t=\t%.3f\tkN \n", b.dCoef, Pu, calc.Get(b.szA), calc.Get(b.szS), dForce));
 		DeckText(ctlReport, "       철근량 검토 \n");
-		const double dReq = Get(map, b.szReq);
-		DeckText(ctlReport, DeckFmt(b.szReqLine, dForce * 1000.0, Get(map, "Fsa"), dReq));
-		const CString sLabel = DeckFmt("       Use As\t=\tH %.0f × %.0f    =    ", Get(map, b.szDia), Get(map, b.szQty));
-		AtLeast(ctlReport, sLabel, "%.3f mm²\t", Get(map, b.szUse), "%s\tReq As\t=\t", "%.3f mm²\t", dReq, "%s \n\n");
+		const double dReq = calc.Get(b.szReq);
+		DeckText(ctlReport, DeckFmt(b.szReqLine, dForce * 1000.0, calc.Get("Fsa"), dReq));
+		const CString sLabel = DeckFmt("       Use As\t=\tH %.0f × %.0f    =    ", calc.Get(b.szDia), calc.Get(b.szQty));
+		AtLeast(ctlReport, sLabel, "%.3f mm²\t", calc.Get(b.szUse), "%s\tReq As\t=\t", "%.3f mm²\t", dReq, "%s \n\n");
 	}
-	const double Fb = Get(map, "Fb"), Fct = Get(map, "Fct"), Fba = Get(map, "Fba");
+	const double Fb = calc.Get("Fb"), Fct = calc.Get("Fct"), Fba = calc.Get("Fba");
 	DeckText(ctlReport, "    ④ 정착구 지압응력 검토 \n");
 	DeckText(ctlReport, "    ㆍ허용지압응력 산정 (fba) \n");
-	DeckText(ctlReport, DeckFmt("       fb\t= %.3f × %.3f × / ( %.3f × %.3f )\t=\t%.3f MPa \n", Get(map, "Tdn_Str"), Get(map, "Tdn_Area"), Get(map, "Fix_Height"),
-	                    Get(map, "Fix_Width"), Fb));
+	DeckText(ctlReport, DeckFmt("       fb\t= %.3f × %.3f × / ( %.3f × %.3f )\t=\t%.3f MPa \n", calc.Get("Tdn_Str"), calc.Get("Tdn_Area"), calc.Get("Fix_Height"),
+	                    calc.Get("Fix_Width"), Fb));
 	DeckText(ctlReport, "       fba\t= 0.7 × φ × fct' × √(A/Ag) \n");
-	DeckText(ctlReport, DeckFmt("       \t= 0.70 × 0.80 × %.1f × √(%.1f / %.1f)\t=\t%.3f MPa \n", Fct, Get(map, "Ao"), Get(map, "Ag"), Fba));
+	DeckText(ctlReport, DeckFmt("       \t= 0.70 × 0.80 × %.1f × √(%.1f / %.1f)\t=\t%.3f MPa \n", Fct, calc.Get("Ao"), calc.Get("Ag"), Fba));
 	AtMost(ctlReport, "    ∴ fb\t=\t", "%.3f MPa\t", Fb, "%s\tfba\t=\t", "%.3f  MPa\t", Fba, "%s \n");
 	AtMost(ctlReport, "    ∴ fb\t=\t", "%.3f MPa\t", Fb, "%s\t2.25φfct'\t=\t", "%.3f  MPa\t", 1.8 * Fct, "%s \n");
 }
@@ -213,27 +186,25 @@ void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 
 void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 {
-	using namespace deck_ultimate;
 	DeckData d(*this);
-	CCalcFloor floor(d.pDm);
-	DeckMap map(10);
-	GetDeckMaps().InnerPositionCheck(floor, map);
+	DeckCalc calc(d);
+	GetDeckMaps().InnerPositionCheck(calc.floor, calc.map);
 	DeckMsg(ctlReport, "    중간 지점부 \n");
 	DeckText(ctlReport, "    ㆍ인장력을 받는 바닥판에서 콘크리트의 단면을 무시하고 설계를 하는 경우에는 바닥판 콘크리트 단면적의 \n");
 	DeckText(ctlReport, "       2%이상의 교축방향 철근을 배근하여야 한다. 이 경우 교축방향 철근의 총주변장의 바닥판 콘크리트의 \n");
 	DeckText(ctlReport, "       단면적에 대한 비, 즉 주장률은 0.0045mm/mm² 이상으로 하면 좋다. \n\n");
-	const double tm = Get(map, "Slab_Thk"), dReq = Get(map, "Req_As"), dArea = Get(map, "Bar_Area");
+	const double tm = calc.Get("Slab_Thk"), dReq = calc.Get("Req_As"), dArea = calc.Get("Bar_Area");
 	DeckText(ctlReport, "    ① 철근량 검토 \n");
 	DeckText(ctlReport, DeckFmt("       필요 철근량    Req As    =    1000.0    ×    %.3f    ×    0.020    =    %.1f  mm² \n", tm, dReq));
 	DeckText(ctlReport, "       사용 철근량 \n");
-	DeckText(ctlReport, DeckFmt("       상 면    :    H %.0f    @    %.0f    =    %.1f    mm² \n", Get(map, "Bar_Dia1"), Get(map, "Bar_Spa1"), Get(map, "Bar_Are1")));
-	DeckText(ctlReport, DeckFmt("       하 면    :    H %.0f    @    %.0f    =    %.1f    mm² \n", Get(map, "Bar_Dia2"), Get(map, "Bar_Spa2"), Get(map, "Bar_Are2")));
+	DeckText(ctlReport, DeckFmt("       상 면    :    H %.0f    @    %.0f    =    %.1f    mm² \n", calc.Get("Bar_Dia1"), calc.Get("Bar_Spa1"), calc.Get("Bar_Are1")));
+	DeckText(ctlReport, DeckFmt("       하 면    :    H %.0f    @    %.0f    =    %.1f    mm² \n", calc.Get("Bar_Dia2"), calc.Get("Bar_Spa2"), calc.Get("Bar_Are2")));
 	DeckText(ctlReport, DeckFmt("                                          ∑    =    %.1f    mm²\n", dArea));
 	AtLeast(ctlReport, "       ∴    Use As    =    ", "%.1f    mm²    ", dArea, "%s    Req As    =    ", "%.1f    mm²    ", dReq, "%s \n\n");
-	const double n1 = Get(map, "Bar_Use1"), n2 = Get(map, "Bar_Use2"), Ur = Get(map, "Ur");
+	const double n1 = calc.Get("Bar_Use1"), n2 = calc.Get("Bar_Use2"), Ur = calc.Get("Ur");
 	DeckText(ctlReport, "    ② 주장률 검토 \n");
 	DeckText(ctlReport, "    ㆍ교축방향 철근의 총주변장과 바닥판 콘크리트의 단면적에 대한 비 \n");
-	DeckText(ctlReport, DeckFmt("       철근 사용량    :    %.2f    +    %.2f    =    %.2f    EA/m \n\n", n1, n2, Get(map, "Bar_n")));
+	DeckText(ctlReport, DeckFmt("       철근 사용량    :    %.2f    +    %.2f    =    %.2f    EA/m \n\n", n1, n2, calc.Get("Bar_n")));
 	DeckText(ctlReport, "\t\t            π × D × n + π × D × n\n");
 	DeckText(ctlReport, "       주 장 률    :    μ = ────────────     >    0.0045 mm/mm² \n");
 	DeckText(ctlReport, "       \t\t               1000 × tm \n\n");
@@ -244,8 +215,8 @@ void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 	// The size indices of the calculation data give the nominal diameters;
 	// an index outside the table prints "-" and fails the ratio check.
 	double D1 = 0.0, D2 = 0.0;
-	const bool bD1 = d.pCalc && NominalDia(deck_rec::ISupIndex(d.pCalc, 0), D1);
-	const bool bD2 = d.pCalc && NominalDia(deck_rec::ISupIndex(d.pCalc, 1), D2);
+	const bool bD1 = d.pCalc && DeckTableDia(kNominalDia, deck_rec::ISupIndex(d.pCalc, 0), D1);
+	const bool bD2 = d.pCalc && DeckTableDia(kNominalDia, deck_rec::ISupIndex(d.pCalc, 1), D2);
 	DeckText(ctlReport, DeckFmt("\t\t            π × %s × %.2f + π × %s × %.2f\n", DeckNumOrDash("%.2f", D1, bD1), n1, DeckNumOrDash("%.2f", D2, bD2), n2));
 	DeckText(ctlReport, DeckFmt("                           μ = ───────────────     =    %.4f  mm/mm² \n", Ur));
 	DeckText(ctlReport, DeckFmt("\t\t                  1000 × %.2f \n", tm));
@@ -284,19 +255,17 @@ void CPlateStressOut::SeekFlange_Web(double& dFlange, double& dWeb)
 
 void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 {
-	using namespace deck_ultimate;
 	DeckData d(*this);
+	DeckCalc calc(d);
 	if (!d.Ok())
 		return;
 	CCalcData* c = d.pCalc;
 	const long n = DeckPortionOf(nSide);
-	CCalcFloor floor(d.pDm);
-	DeckMap map(10);
-	GetDeckMaps().UltimateLoad(floor, nSide, map);
+	GetDeckMaps().UltimateLoad(calc.floor, nSide, calc.map);
 	const double kM = 1.0e6;
 	const CString sG = deck_rec::BarGrade(c);
 	const double fck = c->m_dFck, fy = c->m_dFy;
-	const double Ult = Get(map, "UltimateLoad"), Fps = Get(map, "Fps");
+	const double Ult = calc.Get("UltimateLoad"), Fps = calc.Get("Fps");
 
 	DeckMsg(ctlReport, "    (1) 일반부\n\n");
 	DeckText(ctlReport, "      - 주철근\n");
@@ -312,24 +281,24 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 		                    deck_rec::PsArea(c, n, nTC)));
 		DeckText(ctlReport, DeckFmt("                                합계  : %.3f mm²\n", deck_rec::PsAreaTotal(c, n, nTC)));
 	}
-	DeckText(ctlReport, DeckFmt("            인장철근비 ρ : %.6f      압축철근비 ρ' : %.6f\n", Get(map, "Rate_Tension"), Get(map, "Rate_Compre")));
+	DeckText(ctlReport, DeckFmt("            인장철근비 ρ : %.6f      압축철근비 ρ' : %.6f\n", calc.Get("Rate_Tension"), calc.Get("Rate_Compre")));
 	DeckText(ctlReport, "         ② 플랜지를 갖는 단면 확인\n");
-	DeckText(ctlReport, DeckFmt("            1.4 × dp × ρp × fps / fck  =  1.4 × %.0f × %.6f × %.3f / %.0f\n", Get(map, "Depth_PS"), Get(map, "Rho_PS"), Fps, fck));
-	const double dFlange = Get(map, "FlangeCheck"), dSlab = Get(map, "Slab_Thick");
+	DeckText(ctlReport, DeckFmt("            1.4 × dp × ρp × fps / fck  =  1.4 × %.0f × %.6f × %.3f / %.0f\n", calc.Get("Depth_PS"), calc.Get("Rho_PS"), Fps, fck));
+	const double dFlange = calc.Get("FlangeCheck"), dSlab = calc.Get("Slab_Thick");
 	DeckText(ctlReport, DeckFmt(dFlange < dSlab ? "            = %.3f mm  <  %.3f mm   이므로 구형단면으로 검토\n"
 	                                    : "            = %.3f mm  >  %.3f mm   이므로 플랜지를 갖는 단면으로 검토\n",
 	                    dFlange, dSlab));
-	const double Mn = Get(map, "Bend_Mn");
+	const double Mn = calc.Get("Bend_Mn");
 	DeckText(ctlReport, "         ③ 휨강도\n");
 	DeckText(ctlReport, "            ΦMn  =  Φ × { Ap×Fps×dp×(1-0.59×Pp×fps/fck) }\n");
 	DeckText(ctlReport, DeckFmt(Mn > Ult ? "                   =  %.3f kN.m > Mu = %.3f kN.m" : "                   =  %.3f kN.m < Mu = %.3f kN.m", Mn / kM, Ult / kM));
 	FillOnOKorNG(ctlReport, Mn > Ult, 1);
-	const double qp = Get(map, "MaxSteelRate"), qpMax = Get(map, "MinQp");
+	const double qp = calc.Get("MaxSteelRate"), qpMax = calc.Get("MinQp");
 	DeckText(ctlReport, "         ④ 최대 강재비\n");
 	DeckText(ctlReport, DeckFmt(qp < qpMax ? "            qp  =  Pp × ( fps / fck ) = %.3f < 0.36·β1 = %.3f" : "            qp  =  Pp × ( fps / fck ) = %.3f > 0.36·β1 = %.3f", qp,
 	                    qpMax));
 	FillOnOKorNG(ctlReport, qp < qpMax, 1);
-	const double Mcr = Get(map, "Mcr");
+	const double Mcr = calc.Get("Mcr");
 	DeckText(ctlReport, "         ⑤ 최소 강재량\n");
 	DeckText(ctlReport, DeckFmt("            ·균열 모멘트 Mcr = %.3f kN.m\n", Mcr / kM));
 	// A zero cracking moment gives no ratio: "-" and N.G.
@@ -370,7 +339,7 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	if (n == 2)
 	{
 		DeckMap map2(10);
-		GetDeckMaps().ExpansionJoint(floor, map2);
+		GetDeckMaps().ExpansionJoint(calc.floor, map2);
 		auto g = [&map2](const char* szKey) { return map2[szKey]; };
 		const double Arm = g("LengthArm") / 1000.0, E = g("E") / 1000.0;
 		DeckMsg(ctlReport, "    (2) 지점캔틸레버부(신축이음부)\n\n");
@@ -436,24 +405,24 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 		return;
 	}
 
-	const double dUp = Get(map, "D_Upper"), dLo = Get(map, "D_Lower");
+	const double dUp = calc.Get("D_Upper"), dLo = calc.Get("D_Lower");
 	DeckMsg(ctlReport, "    (2) 단부\n\n");
 	DeckText(ctlReport, "      - 주철근\n");
 	DeckText(ctlReport, "        ☞ 들보 단부의 차도부분 바닥판은 연속성의 단절로 인한 휨모멘트의 증가 및 \n");
 	DeckText(ctlReport, "           신축이음장치로 인한 차량하중의 충격이 작용하므로 이에 대한 보강을 하여야 한다.\n");
-	DeckText(ctlReport, DeckFmt("             Mu  =  2Ml + Md  = 2 × %.3f + %.3f + %.3f = %.3f kN.m\n", Get(map, "D_LiveLoad") / kM, Get(map, "D_PreLoad") / kM,
-	                    Get(map, "D_PostLoad") / kM, Get(map, "D_Mu") / kM));
-	DeckText(ctlReport, DeckFmt("        · 설계하중 작용시 유효프리스트레스 긴장력 Pe = %.3f kN\n", Get(map, "D_Pe") / 1000.0));
-	DeckText(ctlReport, DeckFmt("        · 설계하중 작용시 유효프리스트레스 모멘트 Me = %.3f kN.m\n", Get(map, "D_Me") / kM));
+	DeckText(ctlReport, DeckFmt("             Mu  =  2Ml + Md  = 2 × %.3f + %.3f + %.3f = %.3f kN.m\n", calc.Get("D_LiveLoad") / kM, calc.Get("D_PreLoad") / kM,
+	                    calc.Get("D_PostLoad") / kM, calc.Get("D_Mu") / kM));
+	DeckText(ctlReport, DeckFmt("        · 설계하중 작용시 유효프리스트레스 긴장력 Pe = %.3f kN\n", calc.Get("D_Pe") / 1000.0));
+	DeckText(ctlReport, DeckFmt("        · 설계하중 작용시 유효프리스트레스 모멘트 Me = %.3f kN.m\n", calc.Get("D_Me") / kM));
 	DeckText(ctlReport, DeckFmt("           상연응력  :  %.3f MPa      하연응력  : %.3f MPa\n", dUp, dLo));
 	DeckText(ctlReport, DeckFmt("           사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² (1 Cycle)\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd1), deck_rec::EndMainSpacing(c, n),
 	                    deck_rec::AsEnd(c, n, 0)));
 	DeckText(ctlReport, DeckFmt("                          %s%s   @   %.0f   ⇒   %.3f mm² (2 Cycle)\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, n),
 	                    deck_rec::AsEnd(c, n, 1)));
-	const double AsEnd = deck_rec::AsEnd(c, n, 2), DAs = Get(map, "D_As"), DT = Get(map, "D_T");
+	const double AsEnd = deck_rec::AsEnd(c, n, 2), DAs = calc.Get("D_As"), DT = calc.Get("D_T");
 	DeckText(ctlReport, DeckFmt("                                        합계 : %.3f mm²\n", AsEnd));
-	DeckText(ctlReport, DeckFmt("            x = %.3f × %.3f / ( %.3f + %.3f ) = %.3f mm\n", std::fabs(dUp), dSlab, std::fabs(dUp), std::fabs(dLo), Get(map, "D_X")));
-	DeckText(ctlReport, DeckFmt("            T = %.3f × %.3f × 1/2 = %.3f N\n", std::fabs(dUp), Get(map, "D_X"), DT));
+	DeckText(ctlReport, DeckFmt("            x = %.3f × %.3f / ( %.3f + %.3f ) = %.3f mm\n", std::fabs(dUp), dSlab, std::fabs(dUp), std::fabs(dLo), calc.Get("D_X")));
+	DeckText(ctlReport, DeckFmt("            T = %.3f × %.3f × 1/2 = %.3f N\n", std::fabs(dUp), calc.Get("D_X"), DT));
 	DeckText(ctlReport, DeckFmt(AsEnd > DAs ? "            Asreq = %.3f / %.3f = %.3f mm²  <  Asuse" : "            Asreq = %.3f / %.3f = %.3f mm²  >  Asuse", DT, c->m_dFsaDeck,
 	                    DAs));
 	FillOnOKorNG(ctlReport, AsEnd > DAs, 2);

@@ -258,6 +258,55 @@ void PutMemberWeld(CStringArray& arr, int nFirst, double dAllow, double dLength,
 	Put(arr, nFirst + 2, dSize, dSize / std::sqrt(2.0));
 }
 
+// A member's allowable compression from line nFirst on: two headings, the
+// in-plane slenderness, the allowable stress, the reduction at a gusset and
+// the reduced allowable stress, then the heading that follows.
+void PutCompressionAllowable(CStringArray& arr, int nFirst, const CBracingJewon& j, double dFca, double dFcaGusset)
+{
+	PutRange(arr, nFirst, nFirst + 1);
+	Put(arr, nFirst + 2, j.m_dLength, j.m_dRx, SlenderX(j));
+	Put(arr, nFirst + 3, dFca);
+	Put(arr, nFirst + 4);
+	Put(arr, nFirst + 5, dFcaGusset);
+	Put(arr, nFirst + 6);
+}
+
+// The lines of a member's connection to its gusset: the end weld, the force
+// taken while the stress stays below 75 % of the reduced allowable stress
+// (75 % of the member's strength) and above it (the member force), and the
+// weld stress (O.K; the line after it N.G).
+struct ConnectionLines
+{
+	int nWeld;
+	int nBelow, nBelowForce;
+	int nAbove, nAboveForce;
+	int nWeldStress;
+};
+constexpr ConnectionLines kDiagonalConnection = {117, 120, 122, 123, 125, 126};
+constexpr ConnectionLines kLowerChordConnection = {143, 146, 148, 147, 149, 150};
+
+// A member's connection to its gusset: its end weld, the force the
+// connection is designed for and the weld stress.
+void PutConnection(CStringArray& arr, const ConnectionLines& L, double dWeldAllow, double dWeldLength, double dWeldSize,
+                   double dFc, double dFcaGusset, double dArea, double dForce, double dWeldStress)
+{
+	PutMemberWeld(arr, L.nWeld, dWeldAllow, dWeldLength, dWeldSize);
+	const double d75 = 0.75 * dFcaGusset;
+	if (dFc < d75)
+	{
+		Put(arr, L.nBelow, dFc, d75);
+		Put(arr, 121);
+		Put(arr, L.nBelowForce, dArea, dFcaGusset, dForce * kN);
+	}
+	else
+	{
+		Put(arr, L.nAbove, dFc, d75);
+		Put(arr, 124);
+		Put(arr, L.nAboveForce, dForce * kN);
+	}
+	Put(arr, dWeldStress < dWeldAllow ? L.nWeldStress : L.nWeldStress + 1, dWeldStress);
+}
+
 // The used plate, its allowable stress and the acting-load heading of a gusset.
 void PutGussetPlate(CStringArray& arr, double dWidth, double dThick, double dHeight, const CString& sMaterial,
                     double dFa)
@@ -267,11 +316,13 @@ void PutGussetPlate(CStringArray& arr, double dWidth, double dThick, double dHei
 	Put(arr, 157);
 }
 
-// The bolts and the net section of a bolted gusset carrying P.
-void PutBoltedJoint(CStringArray& arr, const CString& sBolt, double dDia, double dAllow, double dNeed, double dUsed,
-                    double dWidth, double dThick, double dAn, double dP, double dStress, double dFa,
+// The force P of a bolted gusset (line nForceLine), its bolts and its net
+// section.
+void PutBoltedJoint(CStringArray& arr, int nForceLine, const CString& sBolt, double dDia, double dAllow, double dNeed,
+                    double dUsed, double dWidth, double dThick, double dAn, double dP, double dStress, double dFa,
                     int nStressHeading)
 {
+	Put(arr, nForceLine, dP * kN);
 	Put(arr, 161);
 	Put(arr, 162, sBolt, dDia, dAllow * kN);
 	Put(arr, 163);
@@ -385,12 +436,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 
 	// 17: diagonal.
 	PutMemberHead(arrLines, 93, d->m_strDgMaterial, dg, d->m_dDgSlender, 98);
-	PutRange(arrLines, 100, 101);
-	Put(arrLines, 102, dg.m_dLength, dg.m_dRx, SlenderX(dg));
-	Put(arrLines, 103, d->m_dDgFca);
-	Put(arrLines, 104);
-	Put(arrLines, 105, d->m_dDgFcaGusset);
-	Put(arrLines, 106);
+	PutCompressionAllowable(arrLines, 100, dg, d->m_dDgFca, d->m_dDgFcaGusset);
 	Put(arrLines, 107, d->m_dDgFta);
 	Put(arrLines, 108);
 	Put(arrLines, dg.m_nType == 3 ? 109 : 110);
@@ -398,47 +444,16 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	Put(arrLines, d->m_dDgFt < d->m_dDgFta ? 112 : 113, d->m_dDgFt);
 	Put(arrLines, d->m_dDgFc < d->m_dDgFcaGusset ? 114 : 115, d->m_dDgFc);
 	Put(arrLines, 116);
-	PutMemberWeld(arrLines, 117, d->m_dDgWeldAllow, d->m_dDgWeldLength, d->m_dDgWeldSize);
-	const double dDg75 = 0.75 * d->m_dDgFcaGusset;
-	if (d->m_dDgFc < dDg75)
-	{
-		Put(arrLines, 120, d->m_dDgFc, dDg75);
-		Put(arrLines, 121);
-		Put(arrLines, 122, dg.m_dArea, d->m_dDgFcaGusset, d->m_dDgForce * kN);
-	}
-	else
-	{
-		Put(arrLines, 123, d->m_dDgFc, dDg75);
-		Put(arrLines, 124);
-		Put(arrLines, 125, d->m_dDgForce * kN);
-	}
-	Put(arrLines, d->m_dDgWeldStress < d->m_dDgWeldAllow ? 126 : 127, d->m_dDgWeldStress);
+	PutConnection(arrLines, kDiagonalConnection, d->m_dDgWeldAllow, d->m_dDgWeldLength, d->m_dDgWeldSize, d->m_dDgFc,
+	              d->m_dDgFcaGusset, dg.m_dArea, d->m_dDgForce, d->m_dDgWeldStress);
 
 	// 18: lower chord.
 	PutMemberHead(arrLines, 128, d->m_strLoMaterial, lo, d->m_dLoSlender, 98);
-	PutRange(arrLines, 133, 134);
-	Put(arrLines, 135, lo.m_dLength, lo.m_dRx, SlenderX(lo));
-	Put(arrLines, 136, d->m_dLoFca);
-	Put(arrLines, 137);
-	Put(arrLines, 138, d->m_dLoFcaGusset);
-	Put(arrLines, 139);
+	PutCompressionAllowable(arrLines, 133, lo, d->m_dLoFca, d->m_dLoFcaGusset);
 	Put(arrLines, d->m_dLoFc < d->m_dLoFcaGusset ? 140 : 141, d->m_dN3, lo.m_dArea, d->m_dLoFc);
 	Put(arrLines, 142);
-	PutMemberWeld(arrLines, 143, d->m_dLoWeldAllow, d->m_dLoWeldLength, d->m_dLoWeldSize);
-	const double dLo75 = 0.75 * d->m_dLoFcaGusset;
-	if (d->m_dLoFc < dLo75)
-	{
-		Put(arrLines, 146, d->m_dLoFc, dLo75);
-		Put(arrLines, 121);
-		Put(arrLines, 148, lo.m_dArea, d->m_dLoFcaGusset, d->m_dLoForce * kN);
-	}
-	else
-	{
-		Put(arrLines, 147, d->m_dLoFc, dLo75);
-		Put(arrLines, 124);
-		Put(arrLines, 149, d->m_dLoForce * kN);
-	}
-	Put(arrLines, d->m_dLoWeldStress < d->m_dLoWeldAllow ? 150 : 151, d->m_dLoWeldStress);
+	PutConnection(arrLines, kLowerChordConnection, d->m_dLoWeldAllow, d->m_dLoWeldLength, d->m_dLoWeldSize, d->m_dLoFc,
+	              d->m_dLoFcaGusset, lo.m_dArea, d->m_dLoForce, d->m_dLoWeldStress);
 
 	// 19 to 22: gusset plates.
 	arrLines.Add("");
@@ -446,15 +461,13 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	PutGussetPlate(arrLines, d->m_dGpABWidth, d->m_dGpABThick, d->m_dGpABHeight, d->m_strGpABMaterial, d->m_dGpABFa);
 	Put(arrLines, 158, d->m_dUpForce * kN, d->m_dDgForce * kN, d->m_dGpABRh * kN);
 	Put(arrLines, 159, d->m_dDgForce * kN, d->m_dGpABRv * kN);
-	Put(arrLines, 160, d->m_dGpABForce * kN);
-	PutBoltedJoint(arrLines, d->m_strGpABBolt, d->m_dGpABBoltDia, d->m_dGpABBoltAllow, d->m_dGpABBoltNeed,
+	PutBoltedJoint(arrLines, 160, d->m_strGpABBolt, d->m_dGpABBoltDia, d->m_dGpABBoltAllow, d->m_dGpABBoltNeed,
 	               d->m_dGpABBoltUsed, d->m_dGpABWidth, d->m_dGpABThick, d->m_dGpABAn, d->m_dGpABForce,
 	               d->m_dGpABStress, d->m_dGpABFa, 166);
 
 	Put(arrLines, 170);
 	PutGussetPlate(arrLines, d->m_dGpCEWidth, d->m_dGpCEThick, d->m_dGpCEHeight, d->m_strGpCEMaterial, d->m_dGpCEFa);
-	Put(arrLines, 171, d->m_dGpCEForce * kN);
-	PutBoltedJoint(arrLines, d->m_strGpCEBolt, d->m_dGpCEBoltDia, d->m_dGpCEBoltAllow, d->m_dGpCEBoltNeed,
+	PutBoltedJoint(arrLines, 171, d->m_strGpCEBolt, d->m_dGpCEBoltDia, d->m_dGpCEBoltAllow, d->m_dGpCEBoltNeed,
 	               d->m_dGpCEBoltUsed, d->m_dGpCEWidth, d->m_dGpCEThick, d->m_dGpCEAn, d->m_dGpCEForce,
 	               d->m_dGpCEStress, d->m_dGpCEFa, 174);
 
