@@ -31,16 +31,14 @@
 
 #include <initializer_list>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 class CDPoint;
 
-class CXLDesignBracing : public CXLRowWriter
+class CXLDesignBracing : public CXLChapterWriter
 {
 public:
-	CXLDesignBracing(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLDesignBracing() override = default;
 
 	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
@@ -55,9 +53,6 @@ public:
 	// bracing design position.
 	void DesignHBracing();
 
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 	double m_dWindLoadIntensity = 0.0;
 
 protected:

@@ -12,8 +12,6 @@
 
 #include <initializer_list>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CDataManage;
 class CDararIzidurApp;
 class CVelmoCalcStd;
@@ -22,10 +20,10 @@ class CFemStressCalc;
 class CFEMManage;
 class CCalcData;
 
-class CXLDesignStud : public CXLRowWriter
+class CXLDesignStud : public CXLChapterWriter
 {
 public:
-	CXLDesignStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLDesignStud() override = default;
 
 	// ---- block shear connectors (8.1 각형전단연결재, 8.2 수평전단철근) ----
@@ -77,10 +75,6 @@ public:
 
 	// The girder whose slab is widest (ties keep the lower index; 0 without girders).
 	long GetStudChapterGirder() const;
-
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 
 	// The stud chapter's cell helpers: size 9, bold 0, through the shared
 	// writer at this writer's row.

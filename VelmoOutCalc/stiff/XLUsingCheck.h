@@ -8,8 +8,6 @@
 
 #include <initializer_list>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CFemModelingCalc;
 class CFemStressCalc;
 class CFEMManage;
@@ -17,10 +15,10 @@ class CDataManage;
 class CVelmoCalcStd;
 class CDararIzidurApp;
 
-class CXLUsingCheck : public CXLRowWriter
+class CXLUsingCheck : public CXLChapterWriter
 {
 public:
-	CXLUsingCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLUsingCheck() override = default;
 
 	// The fatigue chapter from row 1: the stress cycles, the table of
@@ -85,10 +83,6 @@ public:
 	// "D" when the round radius of the cross beams' lower bracket plate is
 	// 50 mm or more, else "E".
 	CString GetGussetCategory() const;
-
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcStd* m_pStd;
-	CVelmoOutCalcXL* m_pCalcXL;
 
 private:
 	BOOL IsStopRequested() const;
