@@ -52,6 +52,13 @@ void CXLDesignStud::StudBoxValue(double d, const char* c1, const char* c2, long 
 	                           nFill);
 }
 
+void CXLDesignStud::StudHeadRow(std::initializer_list<HeadText> cells, long nLastAdd)
+{
+	const HeadText* pLast = cells.end() - 1;
+	for (const HeadText& cell : cells)
+		StudText(cell.szText, cell.c1, cell.c2, &cell == pLast ? nLastAdd : 0, 0, 6);
+}
+
 void CXLDesignStud::StudLine(const CString& s, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
                              const CString& strName, long nDec)
 {

@@ -90,6 +90,15 @@ public:
 	              const CString& strName = "", long nDec = 3);
 	void StudLineValue(double d, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
 	                   const CString& strName = "", long nDec = 3);
+	// One text row of a table head: each text centred in its columns, the
+	// last cell moving nLastAdd rows on.
+	struct HeadText
+	{
+		const char* c1;
+		const char* c2;
+		const char* szText;
+	};
+	void StudHeadRow(std::initializer_list<HeadText> cells, long nLastAdd);
 	// The template with every "%s" filled, in order, by the address of the name.
 	CString StudFormula(const char* szTemplate, std::initializer_list<CString> names) const;
 	// Copies a picture of the picture book to the column at this row.
