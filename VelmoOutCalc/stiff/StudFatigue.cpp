@@ -148,16 +148,11 @@ void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 	{
 		const CString p = szLoad;
 		StudText("* 피로설계에 의한 위치별 전단연결재 간격 검토 ( " + p + "하중에 대한 검토 )", "B", "B", 1, 1, 0);
-		StudBox("절점", "A", "B", 2, 0, 6, "", 3, 1, 2);
-		StudBox("I(mm⁴)", "C", "G", 2, 0, 6, "", 3, 1, 2);
-		static const char* const kEmpty1[][2] = {{"H", "K"}, {"L", "O"}, {"P", "S"}, {"T", "W"}, {"X", "AA"}};
-		for (const auto& cols : kEmpty1)
-			StudBox("", cols[0], cols[1], 2, 0, 6, "", 3, 1, 2);
-		StudBox("n", "AB", "AC", 2, 0, 6, "", 3, 1, 2);
-		static const char* const kEmpty2[][2] = {{"AD", "AG"}, {"AH", "AJ"}, {"AK", "AM"}};
-		for (const auto& cols : kEmpty2)
-			StudBox("", cols[0], cols[1], 2, 0, 6, "", 3, 1, 2);
-		StudBox("비고", "AN", "AP", 2, 0, 6, "", 3, 1, 2);
+		// The head boxes; the titles of the empty ones follow in two rows.
+		StudHeadBoxes({{"A", "B", "절점"}, {"C", "G", "I(mm⁴)"}, {"H", "K", ""}, {"L", "O", ""}, {"P", "S", ""},
+		               {"T", "W", ""}, {"X", "AA", ""}, {"AB", "AC", "n"}, {"AD", "AG", ""}, {"AH", "AJ", ""},
+		               {"AK", "AM", ""}, {"AN", "AP", "비고"}},
+		              2);
 		StudHeadRow({{"H", "K", "Ac/n"}, {"L", "O", "dvc"}, {"P", "S", "Q"}, {"T", "W", "Vr"}, {"X", "AA", "Sr"},
 		             {"AD", "AG", "ΣZr"}, {"AH", "AJ", "소요간격"}, {"AK", "AM", "배치간격"}},
 		            1);

@@ -213,13 +213,11 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	StudText("* 구간별 전단연결재 필요개수 및 설치개수 검토", "C", "C", 1, 1, 0);
 
 	// The section table head.
-	static const char* const kHeadBoxes[][2] = {{"A", "E"}, {"F", "H"}, {"I", "L"}, {"M", "P"},
-	                                             {"Q", "T"}, {"U", "X"}, {"Y", "AB"}};
-	for (const auto& cols : kHeadBoxes)
-		StudBox("", cols[0], cols[1], 2, 0, 6, "", 3, 1, 2);
-	StudBox("필요개수", "AC", "AH", 1, 0, 6, "", 3, 1, 2);
-	StudBox("설치개수", "AI", "AL", 2, 0, 6, "", 3, 1, 2);
-	StudBox("비 고", "AM", "AO", 2, 0, 6, "", 3, 1, 2);
+	StudHeadBoxes({{"A", "E", ""}, {"F", "H", ""}, {"I", "L", ""}, {"M", "P", ""}, {"Q", "T", ""}, {"U", "X", ""},
+	               {"Y", "AB", ""}},
+	              2);
+	StudHeadBoxes({{"AC", "AH", "필요개수"}}, 1);
+	StudHeadBoxes({{"AI", "AL", "설치개수"}, {"AM", "AO", "비 고"}}, 2);
 	StudHeadRow({{"A", "E", "위 치"}, {"F", "H", "b"}, {"I", "L", "As"}, {"M", "P", "Asr"}, {"Q", "T", "P₁"},
 	             {"U", "X", "P₂"}, {"Y", "AB", "P₃"}},
 	            0);
@@ -227,8 +225,7 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	StudHeadRow({{"A", "E", "(절점번호)"}, {"F", "H", "(mm)"}, {"I", "L", "(mm²)"}, {"M", "P", "(mm²)"},
 	             {"Q", "T", "(N)"}, {"U", "X", "(N)"}, {"Y", "AB", "(N)"}},
 	            0);
-	StudBox("N₁", "AC", "AE", 1, 0, 6, "", 3, 1, 2);
-	StudBox("N₂", "AF", "AH", 1, 0, 6, "", 3, 1, 2);
+	StudHeadBoxes({{"AC", "AE", "N₁"}, {"AF", "AH", "N₂"}}, 1);
 	SetLines(1);
 
 	const double au = pData ? section_inputs::RebarAreaUpper(pData) : 0.0;

@@ -99,6 +99,9 @@ public:
 		const char* szText;
 	};
 	void StudHeadRow(std::initializer_list<HeadText> cells, long nLastAdd);
+	// Outlined head boxes nRows high, each text centred in its box; the row
+	// stays.
+	void StudHeadBoxes(std::initializer_list<HeadText> cells, long nRows);
 	// The template with every "%s" filled, in order, by the address of the name.
 	CString StudFormula(const char* szTemplate, std::initializer_list<CString> names) const;
 	// Copies a picture of the picture book to the column at this row.

@@ -91,6 +91,14 @@ private:
 	             long nAlign, long nDecimal, const CString& strName = CString());
 	// An empty outlined range of nRows rows (the row does not move).
 	void PutBox(const char* szCol1, const char* szCol2, long nRows);
+	// Empty outlined ranges on this row, in order (the row does not move).
+	struct SBox
+	{
+		const char* szCol1;
+		const char* szCol2;
+		long nRows;
+	};
+	void PutBoxes(std::initializer_list<SBox> boxes);
 	// A text over nRows rows, merged, no outline, no fill (the row does not move).
 	void PutSpanText(const CString& strText, const char* szCol1, const char* szCol2, long nRows, long nAlign,
 	                 long nDecimal, short nColor = 0);
