@@ -95,6 +95,9 @@ protected:
 	}
 	void Number(double v, const char* c1, const char* c2, long nAdd = 0, short nColor = 0, long nAlign = 6,
 	            const char* szName = "", long nDec = 3);
+	// "(20 < ℓ/γ < 93)" from M to R with the comparisons of the slenderness
+	// in the cell L_DIVIDE_Y; then the next row.
+	void WriteSlendernessRange();
 	// A format with "%s" places filled in order by the addresses of names.
 	CString Formula(const char* szFormat, std::initializer_list<const char*> names);
 
