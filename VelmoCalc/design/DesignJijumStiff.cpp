@@ -28,22 +28,17 @@ double Reaction(CVelmoCalcStd* pCalcStd, long nModel, long nJoint, int nSlot)
 }
 
 // fcag, fcal, fcao of member kind 6 and fca = fcag·fcal/fcao.
-struct ColumnAllow
+void SetColumnAllow(const CString& sGrade, double le, double r, double ts, double bs, double& fcag, double& fcal,
+                    double& fcao, double& fca)
 {
-	double fcag = 0.0, fcal = 0.0, fcao = 0.0, fca = 0.0;
-};
-ColumnAllow GetColumnAllow(const CString& sGrade, double le, double r, double ts, double bs)
-{
-	ColumnAllow a;
 	CAllowStress global(9, kMarkStiff);
 	global.SetAllowBucklingUnconsider(le, r);
-	a.fcag = global.GetAllowStress(sGrade, ts);
+	fcag = global.GetAllowStress(sGrade, ts);
 	CAllowStress local(4, kMarkStiff);
 	local.SetAllowBuckling(ts, bs);
-	a.fcal = local.GetAllowStress(sGrade, ts);
-	a.fcao = CAllowStress(1, kMarkStiff).GetAllowStress(sGrade, ts);
-	a.fca = a.fcao != 0.0 ? a.fcag * a.fcal / a.fcao : 0.0;
-	return a;
+	fcal = local.GetAllowStress(sGrade, ts);
+	fcao = CAllowStress(1, kMarkStiff).GetAllowStress(sGrade, ts);
+	fca = fcao != 0.0 ? fcag * fcal / fcao : 0.0;
 }
 
 double SupportRowFirst(const CDararIzidurApp* pBridge, long nJijum, bool bJackup)
@@ -133,11 +128,7 @@ void CDesignJijumStiff::SetJijumStiff()
 	m_dLe = m_dStiffLength / 2.0;
 
 	// 8. Allowables; 9. stress.
-	const ColumnAllow a = GetColumnAllow(m_strMaterial, m_dLe, m_dR, ts, bs);
-	m_dFcag = a.fcag;
-	m_dFcal = a.fcal;
-	m_dFcao = a.fcao;
-	m_dFca = a.fca;
+	SetColumnAllow(m_strMaterial, m_dLe, m_dR, ts, bs, m_dFcag, m_dFcal, m_dFcao, m_dFca);
 	m_dFc = m_dAe != 0.0 ? m_dRMax * 1000.0 / m_dAe : 0.0;
 }
 
@@ -204,10 +195,6 @@ void CDesignJijumStiff::SetJackupStiff()
 	// 10. Radius, length, allowables, stress.
 	m_dJR = m_dJAe != 0.0 ? std::sqrt(m_dJI / m_dJAe) : 0.0;
 	m_dJLe = m_dJLength / 2.0;
-	const ColumnAllow a = GetColumnAllow(m_strJackMaterial, m_dJLe, m_dJR, ts, b1);
-	m_dJFcag = a.fcag;
-	m_dJFcal = a.fcal;
-	m_dJFcao = a.fcao;
-	m_dJFca = a.fca;
+	SetColumnAllow(m_strJackMaterial, m_dJLe, m_dJR, ts, b1, m_dJFcag, m_dJFcal, m_dJFcao, m_dJFca);
 	m_dJFc = m_dJAe != 0.0 ? m_dJLoad * 1000.0 / m_dJAe : 0.0;
 }
