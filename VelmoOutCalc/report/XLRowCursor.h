@@ -34,3 +34,18 @@ public:
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 };
+
+// A sheet writer of the design check list: the report manager it reads
+// the bridge and the calculations from (and, through it, the shared cell
+// writer), the spreadsheet it is handed before each call and its row.
+class CXLCheckListWriter : public CXLRowCursor
+{
+public:
+	explicit CXLCheckListWriter(CVelmoOutCalcStd* pStd) : m_pStd(pStd) {}
+	virtual ~CXLCheckListWriter() = default;
+	CXLCheckListWriter(const CXLCheckListWriter&) = delete;
+	CXLCheckListWriter& operator=(const CXLCheckListWriter&) = delete;
+
+	CVelmoOutCalcStd* m_pStd;
+	CXLControl* m_pXL = nullptr;
+};
