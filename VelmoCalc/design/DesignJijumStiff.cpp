@@ -50,13 +50,14 @@ double SupportRowFirst(const CDararIzidurApp* pBridge, long nJijum, bool bJackup
 }  // namespace support_stiff
 
 CDesignJijumStiff::CDesignJijumStiff(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, long nJoint)
-    : m_dRMax(0.0), m_dStiffWidth(0.0), m_dStiffLength(0.0), m_dSpacing(0.0), m_dStiffThick(0.0),
+    : CDesignAtBx(pCalcStd, pBx),
+      m_dRMax(0.0), m_dStiffWidth(0.0), m_dStiffLength(0.0), m_dSpacing(0.0), m_dStiffThick(0.0),
       m_dThickMin(0.0), m_dRows(0.0), m_dWebThick(0.0), m_dBe(0.0), m_dAs(0.0), m_dAe(0.0), m_dI(0.0), m_dR(0.0),
       m_dLe(0.0), m_dFcag(0.0), m_dFcal(0.0), m_dFcao(0.0), m_dFca(0.0), m_dFc(0.0), m_dJRd(0.0), m_dJWidth1(0.0),
       m_dJWidth2(0.0), m_dJLength(0.0), m_dJSpacing(0.0), m_dJThick(0.0), m_dJThickMin(0.0), m_dJRows(0.0),
       m_dJJackCount(0.0), m_dJWebThick(0.0), m_dJBe(0.0), m_dJAs(0.0), m_dJAe(0.0), m_dJI(0.0), m_dJR(0.0),
       m_dJLe(0.0), m_dJFcag(0.0), m_dJFcal(0.0), m_dJFcao(0.0), m_dJFca(0.0), m_dJFc(0.0), m_dJLoad(0.0),
-      m_dJYo(0.0), m_pCalcStd(pCalcStd), m_pBx(pBx), m_nJoint(nJoint)
+      m_dJYo(0.0), m_nJoint(nJoint)
 {
 	SetJijumStiff();
 	SetJackupStiff();
