@@ -14,7 +14,7 @@ namespace
 constexpr double kVersionWithX = 12.0;
 }  // namespace
 
-CVelmoBMXL::CVelmoBMXL(CVelmoOutBMStd* pStd) : m_pStd(pStd), m_pCalc(new CBMQuantityCalc(pStd))
+CVelmoBMXL::CVelmoBMXL(CVelmoOutBMStd* pStd) : CBMBookWorker(pStd)
 {
 	for (const char* c : {"B", "C", "D", "E", "F", "G"})
 		m_arrColumn.Add(c);
@@ -24,7 +24,6 @@ CVelmoBMXL::CVelmoBMXL(CVelmoOutBMStd* pStd) : m_pStd(pStd), m_pCalc(new CBMQuan
 CVelmoBMXL::~CVelmoBMXL()
 {
 	WaitForWork();
-	delete m_pCalc;
 	m_mapRef.RemoveAll();
 }
 
@@ -39,12 +38,6 @@ void CVelmoBMXL::ClearRebarFlags()
 {
 	for (auto& row : m_bRebarUsed)
 		row[0] = row[1] = 0;
-}
-
-void CVelmoBMXL::SetProgress(CString szText, int nPercent)
-{
-	PostToOwner(POST_POS, nPercent);
-	PostTextToOwner(POST_TEXT, szText);
 }
 
 void CVelmoBMXL::MakeSheetList()
