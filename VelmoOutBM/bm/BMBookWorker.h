@@ -46,13 +46,13 @@ protected:
 	// close it and tells the owner how it ended, with szDone after the run;
 	// 0 after a good run, 1 after a failure or without the template.
 	UINT RunBook(LPCTSTR szDone, const std::function<void(CXLControl&)>& writeBook);
+	// Opens the template into xl; without it tells the owner the book is
+	// missing, sets the dialog back to waiting and gives FALSE.
+	BOOL OpenTemplate(CXLControl& xl);
 
 	CBMQuantityCalc* m_pCalc;
 
 private:
-	// Opens the template into xl; without it tells the owner the book is
-	// missing, sets the dialog back to waiting and gives FALSE.
-	BOOL OpenTemplate(CXLControl& xl);
 	// The end of a run: a failure's text (the book closed), then the output
 	// button enabled, szDone and the bar back at 0.
 	UINT EndRun(CXLControl& xl, const CString& sFailure, LPCTSTR szDone);

@@ -190,5 +190,4 @@ public:
 
 private:
 	void ClearRebarFlags();
-	UINT Fail(const CString& szText);
 };
