@@ -11,6 +11,8 @@
 // Units of the model: m, kN (unit text "KN"); x across the deck from the
 // left slab edge, z upward, y the bridge direction.
 
+#include "VelmoCalc/analysis/FemCalcBase.h"
+
 #include <mfc/Afx.h>
 
 #include <DavaroGeo/DPoint.h>
@@ -18,24 +20,17 @@
 
 #include <vector>
 
-class CDataManage;
-class CVelmoCalcStd;
-class CDararIzidurApp;
 class CPlateBasicIndex;
 class CFEMManage;
-class CCalcData;
 class CHLLLane;
 class CHLLLaneElement;
 class CHLLLaneUnit;
-class CTStandard;
 
-class CFemCantileverCalc
+class CFemCantileverCalc : public CFemCalcBase
 {
 public:
 	CFemCantileverCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd);
-	virtual ~CFemCantileverCalc();
-	CFemCantileverCalc(const CFemCantileverCalc&) = delete;
-	CFemCantileverCalc& operator=(const CFemCantileverCalc&) = delete;
+	~CFemCantileverCalc() override;
 
 	// Builds the model (the argument has no effect).  FALSE, with a message
 	// and no cantilever model, when no modelling position exists.
@@ -109,13 +104,7 @@ public:
 	static double GetWindLoad(double B, double D, double H);
 	void SetWindLoadForce(long nJijum);
 
-	CDataManage* m_pDataManage;
-	CVelmoCalcStd* m_pCalcStd;
-
 private:
-	CDararIzidurApp* GetBridge() const;
-	CCalcData* GetCalcData() const;
-	CTStandard* GetStatus() const;
 	double GetElemLength(CFEMManage* pFEM, long nElem) const;
 	void AddJointData(CFEMManage* pFEM, const CDPoint& pt, double z, long nKind, long nGirder);
 	void OpenCase(CFEMManage* pFEM, long nLC, const CString& szName, bool bDead);

@@ -39,7 +39,7 @@ double Round6(double x) { return std::round(x * 1.0e6) / 1.0e6; }
 }  // namespace fem_cantilever
 
 CFemCantileverCalc::CFemCantileverCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
-    : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd)
+    : CFemCalcBase(pDataManage, pCalcStd)
 {
 }
 
@@ -50,13 +50,6 @@ CFemCantileverCalc::~CFemCantileverCalc()
 			p->ShowProgress(FALSE);
 }
 
-CDararIzidurApp* CFemCantileverCalc::GetBridge() const { return m_pDataManage ? m_pDataManage->GetBridge() : nullptr; }
-CCalcData* CFemCantileverCalc::GetCalcData() const { return m_pDataManage ? m_pDataManage->GetCalcData() : nullptr; }
-CTStandard* CFemCantileverCalc::GetStatus() const
-{
-	CBMCreator* pBM = m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr;
-	return pBM ? pBM->m_pTStandard : nullptr;
-}
 
 void CFemCantileverCalc::GetTendonLayout(double s, long& n, double& e)
 {

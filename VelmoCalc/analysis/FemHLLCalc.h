@@ -14,26 +14,23 @@
 // of bridge (the cross frames are one-metre strips), gravity along -z.
 // Positions across the deck are metres from the left slab edge.
 
+#include "VelmoCalc/analysis/FemCalcBase.h"
+
 #include <mfc/Afx.h>
 
 #include <DavaroGeo/Vector.h>
 
 #include <vector>
 
-class CDataManage;
-class CVelmoCalcStd;
-class CDararIzidurApp;
 class CPlateGirderApp;
 class CPlateBasicIndex;
 class CFEMManage;
 class CCombo;
-class CCalcData;
 class CHLLLane;
 class CHLLLaneUnit;
 class CHLLLaneElement;
-class CTStandard;
 
-class CFemHLLCalc
+class CFemHLLCalc : public CFemCalcBase
 {
 public:
 	enum LIVETYPE
@@ -45,9 +42,7 @@ public:
 	static constexpr long kMaxSections = 20;
 
 	CFemHLLCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd);
-	virtual ~CFemHLLCalc();
-	CFemHLLCalc(const CFemHLLCalc&) = delete;
-	CFemHLLCalc& operator=(const CFemHLLCalc&) = delete;
+	~CFemHLLCalc() override;
 
 	// --- the runs (each once until the input steps clear its done flag) ---
 	void RunCrossAnalysis();
@@ -105,13 +100,7 @@ public:
 	// The text of the last failed solve (empty after a good run).
 	const CString& GetLastError() const { return m_szError; }
 
-	CDataManage* m_pDataManage;
-	CVelmoCalcStd* m_pCalcStd;
-
 private:
-	CDararIzidurApp* GetBridge() const;
-	CCalcData* GetCalcData() const;
-	CTStandard* GetStatus() const;
 	void Progress(int nPos);
 	void ShowProgress(BOOL bShow, int nMax = 100);
 	void StatusText(const CString& sz);

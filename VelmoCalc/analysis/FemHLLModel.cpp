@@ -49,7 +49,7 @@ std::vector<CPlateBasicIndex*> JointBx(CPlateGirderApp* pGir)
 }  // namespace fem_hll_model
 
 CFemHLLCalc::CFemHLLCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
-    : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd)
+    : CFemCalcBase(pDataManage, pCalcStd)
 {
 }
 
@@ -57,16 +57,6 @@ CFemHLLCalc::~CFemHLLCalc()
 {
 	if (m_bProgressShown)
 		ShowProgress(FALSE);
-}
-
-CDararIzidurApp* CFemHLLCalc::GetBridge() const { return m_pDataManage ? m_pDataManage->GetBridge() : nullptr; }
-
-CCalcData* CFemHLLCalc::GetCalcData() const { return m_pDataManage ? m_pDataManage->GetCalcData() : nullptr; }
-
-CTStandard* CFemHLLCalc::GetStatus() const
-{
-	CBMCreator* pBM = m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr;
-	return pBM ? pBM->m_pTStandard : nullptr;
 }
 
 void CFemHLLCalc::Progress(int nPos)

@@ -22,6 +22,7 @@
 #include <Kelvo/FEMManage.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace fem_section
 {
@@ -72,6 +73,57 @@ double RolledTorsion(const CSteelMaterialData& r)
 	const bool bTwoFlanges = r.m_nType == CSteelMaterialData::STEELTYPE_C || r.m_nType == CSteelMaterialData::STEELTYPE_I ||
 	                         r.m_nType == CSteelMaterialData::STEELTYPE_H;
 	return (r.m_dH * std::pow(r.m_dT1, 3) + (bTwoFlanges ? 2.0 : 1.0) * r.m_dB * std::pow(tf, 3)) / 3.0;
+}
+
+// A plate of a section about the web centre: the map names of its area,
+// centroid height, first and second moment of area and two own second
+// moments, and their values.
+struct SectionPart
+{
+	const char *szAs, *szY, *szAsy, *szAsy2, *szI1, *szI2;
+	double A, Y, I1, I2;
+};
+struct PartSums
+{
+	double dAs = 0.0, dAsy = 0.0, dAsy2 = 0.0, dI1 = 0.0, dI2 = 0.0;
+};
+// Stores every part's values under its names, part by part, and sums the
+// first nSummed parts.
+PartSums StoreParts(CFemModelingCalc::CSecCoMap& m, std::initializer_list<SectionPart> parts, size_t nSummed)
+{
+	PartSums s;
+	size_t i = 0;
+	for (const SectionPart& p : parts)
+	{
+		m[p.szAs] = p.A;
+		m[p.szY] = p.Y;
+		m[p.szAsy] = p.A * p.Y;
+		m[p.szAsy2] = p.A * p.Y * p.Y;
+		m[p.szI1] = p.I1;
+		m[p.szI2] = p.I2;
+		if (i++ < nSummed)
+		{
+			s.dAs += p.A;
+			s.dAsy += p.A * p.Y;
+			s.dAsy2 += p.A * p.Y * p.Y;
+			s.dI1 += p.I1;
+			s.dI2 += p.I2;
+		}
+	}
+	return s;
+}
+
+// The map key of a coefficient for the section kind: 0 the steel section,
+// 1 the composite section under long-term loads, any other the composite
+// section (on a TU girder the section with its encased concrete).
+const char* KeyOfKind(long nKind, BOOL bTU, const char* szSteel, const char* szLongTerm, const char* szTU,
+                      const char* szComposite)
+{
+	if (nKind == 0)
+		return szSteel;
+	if (nKind == 1)
+		return szLongTerm;
+	return bTU ? szTU : szComposite;
 }
 }  // namespace fem_section
 
@@ -234,40 +286,19 @@ void CFemModelingCalc::GetSectionCoefficient(long nG, double s, int bEffectSlab,
 	m[kWebH] = Hw;
 	m[kHunch] = H;
 	m[kSlabThick] = hs;
-	// Parts about the web centre: area, centroid height, own second moments.
-	struct Part
-	{
-		const char *szAs, *szY, *szAsy, *szAsy2, *szIyy, *szIzz;
-		double A, Y, Iyy, Izz;
-	} parts[] = {
-	    {kAsUp, kYUp, kAsyUp, kAsy2Up, kIyyUp, kIzzUp, Bu * Tu, (Hw + Tu) / 2.0, Bu * std::pow(Tu, 3) / 12.0,
+	// Parts about the web centre: area, centroid height, own second moments
+	// (Iyy, Izz); the slab is not part of the steel section.
+	const auto [dAs, dAsy, dAsy2, dIyy, dIzz] = fem_section::StoreParts(
+	    m,
+	    {{kAsUp, kYUp, kAsyUp, kAsy2Up, kIyyUp, kIzzUp, Bu * Tu, (Hw + Tu) / 2.0, Bu * std::pow(Tu, 3) / 12.0,
 	     Tu * std::pow(Bu, 3) / 12.0},
 	    {kAsDn, kYDn, kAsyDn, kAsy2Dn, kIyyDn, kIzzDn, Bl * Tl, -(Hw + Tl) / 2.0, Bl * std::pow(Tl, 3) / 12.0,
 	     Tl * std::pow(Bl, 3) / 12.0},
 	    {kAsWeb, kYWeb, kAsyWeb, kAsy2Web, kIyyWeb, kIzzWeb, Hw * tw, 0.0, tw * std::pow(Hw, 3) / 12.0,
 	     Hw * std::pow(tw, 3) / 12.0},
 	    {kAsSlab, kYSlab, kAsySlab, kAsy2Slab, kIyySlab, kIzzSlab, b * hs, (Hw + hs) / 2.0 + H,
-	     b * std::pow(hs, 3) / 12.0, hs * std::pow(b, 3) / 12.0},
-	};
-	double dAs = 0.0, dAsy = 0.0, dAsy2 = 0.0, dIyy = 0.0, dIzz = 0.0;
-	for (int i = 0; i < 4; ++i)
-	{
-		const Part& p = parts[i];
-		m[p.szAs] = p.A;
-		m[p.szY] = p.Y;
-		m[p.szAsy] = p.A * p.Y;
-		m[p.szAsy2] = p.A * p.Y * p.Y;
-		m[p.szIyy] = p.Iyy;
-		m[p.szIzz] = p.Izz;
-		if (i < 3)  // the slab is not part of the steel section
-		{
-			dAs += p.A;
-			dAsy += p.A * p.Y;
-			dAsy2 += p.A * p.Y * p.Y;
-			dIyy += p.Iyy;
-			dIzz += p.Izz;
-		}
-	}
+	     b * std::pow(hs, 3) / 12.0, hs * std::pow(b, 3) / 12.0}},
+	    3);
 	m[kAsSum] = dAs;
 	m[kAsySum] = dAsy;
 	m[kAsy2Sum] = dAsy2;
@@ -414,33 +445,17 @@ void CFemModelingCalc::GetSectionCoefficientCR(CPlateBasicIndex* pBx)
 		m[kCrLoT] = loT;
 		m[kCrWL] = wL;
 		m[kCrWT] = wT;
-		struct Plate
-		{
-			const char *szAs, *szY, *szAsy, *szAsy2, *szIo, *szIoo;
-			double A, Y, Io, Ioo;
-		} plates[] = {
-		    {kCrUpAs, kCrUpY, kCrUpAsy, kCrUpAsy2, kCrUpIo, kCrUpIoo, upL * upT, upT / 2.0 + wL / 2.0,
+		// The plates about the web centre, with their own second moments Io
+		// and Ioo; all three are summed.
+		const auto [dAs, dAsy, dAsy2, dIo, dIoo] = fem_section::StoreParts(
+		    m,
+		    {{kCrUpAs, kCrUpY, kCrUpAsy, kCrUpAsy2, kCrUpIo, kCrUpIoo, upL * upT, upT / 2.0 + wL / 2.0,
 		     std::pow(upT, 3) * upL / 12.0, std::pow(upL, 3) * upT / 12.0},
 		    {kCrLoAs, kCrLoY, kCrLoAsy, kCrLoAsy2, kCrLoIo, kCrLoIoo, loL * loT, -(loT / 2.0 + wL / 2.0),
 		     std::pow(loT, 3) * loL / 12.0, std::pow(loL, 3) * loT / 12.0},
 		    {kCrWAs, kCrWY, kCrWAsy, kCrWAsy2, kCrWIo, kCrWIoo, wL * wT, 0.0, std::pow(wL, 3) * wT / 12.0,
-		     std::pow(wT, 3) * wL / 12.0},
-		};
-		double dAs = 0.0, dAsy = 0.0, dAsy2 = 0.0, dIo = 0.0, dIoo = 0.0;
-		for (const Plate& p : plates)
-		{
-			m[p.szAs] = p.A;
-			m[p.szY] = p.Y;
-			m[p.szAsy] = p.A * p.Y;
-			m[p.szAsy2] = p.A * p.Y * p.Y;
-			m[p.szIo] = p.Io;
-			m[p.szIoo] = p.Ioo;
-			dAs += p.A;
-			dAsy += p.A * p.Y;
-			dAsy2 += p.A * p.Y * p.Y;
-			dIo += p.Io;
-			dIoo += p.Ioo;
-		}
+		     std::pow(wT, 3) * wL / 12.0}},
+		    3);
 		m[kCrSumAs] = dAs;
 		m[kCrSumAsy] = dAsy;
 		m[kCrSumAsy2] = dAsy2;
@@ -496,11 +511,7 @@ void CFemModelingCalc::GetSectionCoefficientCR(CPlateBasicIndex* pBx)
 double CFemModelingCalc::GetSectionCoeffAs(long nKind)
 {
 	using namespace sec_key;
-	if (nKind == 0)
-		return m_MapSecCo[kAsSum];
-	if (nKind == 1)
-		return m_MapSecCo[kAvc];
-	return m_MapSecCo[IsTUGir() ? kAvd : kAvSum];
+	return m_MapSecCo[fem_section::KeyOfKind(nKind, IsTUGir(), kAsSum, kAvc, kAvd, kAvSum)];
 }
 
 double CFemModelingCalc::GetSectionCoeffI33(long nKind, CPlateBasicIndex* pBx, int nSide)
@@ -511,29 +522,19 @@ double CFemModelingCalc::GetSectionCoeffI33(long nKind, CPlateBasicIndex* pBx, i
 		CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
 		return m_MapSecCo[pGir && pGir->IsShiftSection(pBx, nSide) ? kIvd33 : kI33];
 	}
-	if (nKind == 1)
-		return m_MapSecCo[kIvc33];
-	return m_MapSecCo[IsTUGir() ? kIvd33 : kIv33];
+	return m_MapSecCo[fem_section::KeyOfKind(nKind, IsTUGir(), kI33, kIvc33, kIvd33, kIv33)];
 }
 
 double CFemModelingCalc::GetSectionCoeffI22(long nKind)
 {
 	using namespace sec_key;
-	if (nKind == 0)
-		return m_MapSecCo[kI22];
-	if (nKind == 1)
-		return m_MapSecCo[kIvc22];
-	return m_MapSecCo[IsTUGir() ? kIvd22 : kIv22];
+	return m_MapSecCo[fem_section::KeyOfKind(nKind, IsTUGir(), kI22, kIvc22, kIvd22, kIv22)];
 }
 
 double CFemModelingCalc::GetSectionCoeffK(long nKind)
 {
 	using namespace sec_key;
-	if (nKind == 0)
-		return m_MapSecCo[kK];
-	if (nKind == 1)
-		return m_MapSecCo[kKvc];
-	return m_MapSecCo[IsTUGir() ? kKvd : kKv];
+	return m_MapSecCo[fem_section::KeyOfKind(nKind, IsTUGir(), kK, kKvc, kKvd, kKv)];
 }
 
 BOOL CFemModelingCalc::IsSameI33(double a, double b, double dTol)

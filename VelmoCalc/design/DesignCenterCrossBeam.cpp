@@ -29,11 +29,11 @@ constexpr long kMarkWeb = 46, kMarkUpper = 47, kMarkLower = 48, kMarkVStiff = 55
 }  // namespace center_cross_beam
 
 CDesignCenterCrossBeam::CDesignCenterCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
-    : m_dYo(0.0), m_dI(0.0), m_dYu(0.0), m_dYl(0.0), m_dFcaLocal(0.0), m_dFca(0.0), m_dFta(0.0), m_dTaua(0.0),
+    : CDesignAtBx(pCalcStd, pBx),
+      m_dYo(0.0), m_dI(0.0), m_dYu(0.0), m_dYl(0.0), m_dFcaLocal(0.0), m_dFca(0.0), m_dFta(0.0), m_dTaua(0.0),
       m_dStressUpper(0.0), m_dStressLower(0.0), m_dShearStress(0.0), m_dCombined(0.0), m_dWebThickMin(0.0),
       m_dUpperThickMin(0.0), m_dLowerThickMin(0.0), m_dGirderSpace(0.0), m_nHStiffRows(0), m_pUpperFlange(nullptr),
-      m_pLowerFlange(nullptr), m_pWeb(nullptr), m_pFrameLoad(nullptr), m_pVerStiff(nullptr), m_pHorStiff(nullptr),
-      m_pCalcStd(pCalcStd), m_pBx(pBx)
+      m_pLowerFlange(nullptr), m_pWeb(nullptr), m_pFrameLoad(nullptr), m_pVerStiff(nullptr), m_pHorStiff(nullptr)
 {
 	SetDataInit();
 	if (m_pCalcStd && member_design::CrossBeamAt(m_pBx) && member_design::DetailTypeAt(m_pBx) == 0)

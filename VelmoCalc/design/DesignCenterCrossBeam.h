@@ -10,6 +10,8 @@
 // 1.2; when the upper fibre is not in compression (fu <= 0) f = 1.2, the
 // value of a zero stress.
 
+#include "VelmoCalc/design/DesignAtBx.h"
+
 #include <mfc/Afx.h>
 
 class CCrossBeamJewon;
@@ -19,13 +21,11 @@ class CFrameElementLoad;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
 
-class CDesignCenterCrossBeam : public CObject
+class CDesignCenterCrossBeam : public CDesignAtBx
 {
 public:
 	CDesignCenterCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 	~CDesignCenterCrossBeam() override;
-	CDesignCenterCrossBeam(const CDesignCenterCrossBeam&) = delete;
-	CDesignCenterCrossBeam& operator=(const CDesignCenterCrossBeam&) = delete;
 
 	void SetDataInit();
 	void SetGeneralType();
@@ -64,8 +64,6 @@ public:
 	CFrameElementLoad* m_pFrameLoad;
 	CCrossBeamVerStiff* m_pVerStiff;
 	CCrossBeamHorStiff* m_pHorStiff;
-	CVelmoCalcStd* m_pCalcStd;
-	CPlateBasicIndex* m_pBx;
 };
 
 namespace member_design

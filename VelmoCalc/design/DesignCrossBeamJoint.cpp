@@ -34,7 +34,8 @@ ConnectionPlate GetConnectionPlate(const CPlateCrossBeam* pCr)
 }  // namespace member_design
 
 CDesignFlangeJoint::CDesignFlangeJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
-    : m_dStress(0.0), m_dAllow(0.0), m_dDesignStress(0.0), m_dForce(0.0), m_dArea(0.0), m_dBoltDia(0.0),
+    : CDesignAtBx(pCalcStd, pBx),
+      m_dStress(0.0), m_dAllow(0.0), m_dDesignStress(0.0), m_dForce(0.0), m_dArea(0.0), m_dBoltDia(0.0),
       m_dBoltStrength(0.0), m_nFrictionPlanes(0), m_dBoltsReq(0.0), m_dBoltsUse(0.0), m_nBoltCols(0),
       m_nPlateCount1(0), m_nPlateCount2(0), m_dPlateWidth1(0.0), m_dPlateWidth2(0.0), m_dPlateThick1(0.0),
       m_dPlateThick2(0.0), m_dHoleDeduct(0.0), m_dGrossArea(0.0), m_dNetArea(0.0), m_dPlateStress(0.0),
@@ -44,8 +45,7 @@ CDesignFlangeJoint::CDesignFlangeJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex
       m_dPSizeDC(0.0), m_dPSizeDA(0.0), m_dPSizeUC1(0.0), m_dPReqThick(0.0), m_dPPlateThick(0.0),
       m_dPNetWidth(0.0), m_dPPlateGross(0.0), m_dPPlateNet(0.0), m_dPShear(0.0), m_dPLever(0.0), m_dPQ(0.0),
       m_dPI(0.0), m_dPRhoAxial(0.0), m_dPRhoShear(0.0), m_dPRho(0.0), m_dPGross(0.0), m_dPNet(0.0),
-      m_dPNetStress(0.0), m_nPPlateCount1(0), m_nPPlateCount2(0), m_nJointType(0), m_bUpper(0),
-      m_pCalcStd(pCalcStd), m_pBx(pBx)
+      m_dPNetStress(0.0), m_nPPlateCount1(0), m_nPPlateCount2(0), m_nJointType(0), m_bUpper(0)
 {
 }
 
@@ -229,9 +229,10 @@ void CDesignFlangeJoint::SetPlateType()
 }
 
 CDesignCrossBeamJoint::CDesignCrossBeamJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
-    : m_pUpperFlangeJoint(new CDesignFlangeJoint(pCalcStd, pBx)),
+    : CDesignAtBx(pCalcStd, pBx),
+      m_pUpperFlangeJoint(new CDesignFlangeJoint(pCalcStd, pBx)),
       m_pLowerFlangeJoint(new CDesignFlangeJoint(pCalcStd, pBx)), m_pLeftWebJoint(new CDesignWebJoint(pCalcStd, pBx)),
-      m_pRightWebJoint(new CDesignWebJoint(pCalcStd, pBx)), m_pCalcStd(pCalcStd), m_pBx(pBx)
+      m_pRightWebJoint(new CDesignWebJoint(pCalcStd, pBx))
 {
 	if (m_pCalcStd && member_design::CrossBeamAt(m_pBx) && member_design::DetailTypeAt(m_pBx) == 0)
 		SetCrossBeamJoint();

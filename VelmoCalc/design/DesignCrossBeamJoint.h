@@ -13,6 +13,8 @@
 //   m_bConnectionPlate on, m_bConnectionPlateOuter off -> "내외측적용" (inside and outside)
 // The bracket stiffening plate switch is m_bBracketBoard.
 
+#include "VelmoCalc/design/DesignAtBx.h"
+
 #include <mfc/Afx.h>
 
 class CDesignWebJoint;
@@ -31,7 +33,7 @@ enum ConnectionPlate
 ConnectionPlate GetConnectionPlate(const CPlateCrossBeam* pCr);
 }  // namespace member_design
 
-class CDesignFlangeJoint : public CObject
+class CDesignFlangeJoint : public CDesignAtBx
 {
 public:
 	enum
@@ -42,8 +44,6 @@ public:
 
 	CDesignFlangeJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 	~CDesignFlangeJoint() override = default;
-	CDesignFlangeJoint(const CDesignFlangeJoint&) = delete;
-	CDesignFlangeJoint& operator=(const CDesignFlangeJoint&) = delete;
 
 	// The gusset type for type 0, the plate type for type 1, else nothing.
 	void SetFlangeJoint();
@@ -119,23 +119,19 @@ public:
 
 	long m_nJointType;
 	long m_bUpper;
-	CVelmoCalcStd* m_pCalcStd;
-	CPlateBasicIndex* m_pBx;
 
 private:
 	void SetGussetType();
 	void SetPlateType();
 };
 
-class CDesignCrossBeamJoint : public CObject
+class CDesignCrossBeamJoint : public CDesignAtBx
 {
 public:
 	// Makes the four joints; designs them when the member set at the Bx is a
 	// cross beam (detail type 0), else leaves them at zero.
 	CDesignCrossBeamJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 	~CDesignCrossBeamJoint() override;
-	CDesignCrossBeamJoint(const CDesignCrossBeamJoint&) = delete;
-	CDesignCrossBeamJoint& operator=(const CDesignCrossBeamJoint&) = delete;
 
 	void SetCrossBeamJoint();
 
@@ -143,6 +139,4 @@ public:
 	CDesignFlangeJoint* m_pLowerFlangeJoint;
 	CDesignWebJoint* m_pLeftWebJoint;
 	CDesignWebJoint* m_pRightWebJoint;
-	CVelmoCalcStd* m_pCalcStd;
-	CPlateBasicIndex* m_pBx;
 };

@@ -117,15 +117,15 @@ bool IsVerticalSupport(const CJoint* pJ) { return pJ->IsRestraintJoint() && pJ->
 }  // namespace end_cross_beam
 
 CDesignEndCrossBeam::CDesignEndCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
-    : m_nHStiffRows(0), m_dWebThickMin(0.0), m_dUpperThickMin(0.0), m_dLowerThickMin(0.0), m_dGirderSpace(0.0),
+    : CDesignAtBx(pCalcStd, pBx),
+      m_nHStiffRows(0), m_dWebThickMin(0.0), m_dUpperThickMin(0.0), m_dLowerThickMin(0.0), m_dGirderSpace(0.0),
       m_dSlabEndDist(0.0), m_dPaveLoad(0.0), m_dSlabLoad(0.0), m_dQ1(0.0), m_dQ2(0.0), m_dImpactCalc(0.0),
       m_dImpact(0.0), m_dBridgeWidth(0.0), m_dBridgeHeight(0.0), m_dBD(0.0), m_dWindLoadCalc(0.0), m_dWindLoad(0.0),
       m_dSpanLength(0.0), m_dHw(0.0), m_dSumRd(0.0), m_dAccelCoeff(0.0), m_dSumHe(0.0), m_dHe(0.0), m_dMd(0.0),
       m_dMl(0.0), m_dSd(0.0), m_dSl(0.0), m_dNw(0.0), m_dNe(0.0), m_dYo(0.0), m_dI(0.0), m_dYu(0.0), m_dYl(0.0),
       m_dFcaLocal(0.0), m_dFca(0.0), m_dFta(0.0), m_dTaua(0.0), m_dMaxMoment(0.0), m_dMaxShearStress(0.0),
       m_dMaxStressUpper(0.0), m_dMaxStressLower(0.0), m_pUpperFlange(nullptr), m_pLowerFlange(nullptr),
-      m_pWeb(nullptr), m_pFrameLoad(nullptr), m_pVerStiff(nullptr), m_pHorStiff(nullptr), m_pCalcStd(pCalcStd),
-      m_pBx(pBx)
+      m_pWeb(nullptr), m_pFrameLoad(nullptr), m_pVerStiff(nullptr), m_pHorStiff(nullptr)
 {
 	for (auto& row : m_dCase)
 		for (double& d : row)

@@ -15,6 +15,8 @@
 // 5 = (0 + 1 + 2)/1.25, 6 = (0 + 3)/1.5, 7 frame forces; columns M, S, N,
 // fu, fl, τ.
 
+#include "VelmoCalc/design/DesignAtBx.h"
+
 #include <mfc/Afx.h>
 
 class CCrossBeamJewon;
@@ -24,7 +26,7 @@ class CFrameElementLoad;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
 
-class CDesignEndCrossBeam : public CObject
+class CDesignEndCrossBeam : public CDesignAtBx
 {
 public:
 	static constexpr int kRows = 8;
@@ -33,8 +35,6 @@ public:
 
 	CDesignEndCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 	~CDesignEndCrossBeam() override;
-	CDesignEndCrossBeam(const CDesignEndCrossBeam&) = delete;
-	CDesignEndCrossBeam& operator=(const CDesignEndCrossBeam&) = delete;
 
 	void SetDataInit();
 	void SetGeneralType();
@@ -99,8 +99,6 @@ public:
 	CFrameElementLoad* m_pFrameLoad;
 	CCrossBeamVerStiff* m_pVerStiff;
 	CCrossBeamHorStiff* m_pHorStiff;
-	CVelmoCalcStd* m_pCalcStd;
-	CPlateBasicIndex* m_pBx;
 };
 
 namespace member_design

@@ -9,19 +9,19 @@
 // every result 0.  Units mm, mm², N, N·mm, N/mm²; wind line loads kN/m.
 // A bridge of one girder has no bracing share of the earthquake: He = 0.
 
+#include "VelmoCalc/design/DesignAtBx.h"
+
 #include <mfc/Afx.h>
 
 class CBracingJewon;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
 
-class CDesignInverseVBracing : public CObject
+class CDesignInverseVBracing : public CDesignAtBx
 {
 public:
 	CDesignInverseVBracing(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 	~CDesignInverseVBracing() override;
-	CDesignInverseVBracing(const CDesignInverseVBracing&) = delete;
-	CDesignInverseVBracing& operator=(const CDesignInverseVBracing&) = delete;
 
 	void SetDataInit();
 	void SetInverseVBracingType();
@@ -106,6 +106,4 @@ public:
 	CBracingJewon* m_pJewonUp;
 	CBracingJewon* m_pJewonLo;
 	CBracingJewon* m_pJewonDg;
-	CVelmoCalcStd* m_pCalcStd;
-	CPlateBasicIndex* m_pBx;
 };

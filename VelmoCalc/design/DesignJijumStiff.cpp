@@ -28,22 +28,17 @@ double Reaction(CVelmoCalcStd* pCalcStd, long nModel, long nJoint, int nSlot)
 }
 
 // fcag, fcal, fcao of member kind 6 and fca = fcag·fcal/fcao.
-struct ColumnAllow
+void SetColumnAllow(const CString& sGrade, double le, double r, double ts, double bs, double& fcag, double& fcal,
+                    double& fcao, double& fca)
 {
-	double fcag = 0.0, fcal = 0.0, fcao = 0.0, fca = 0.0;
-};
-ColumnAllow GetColumnAllow(const CString& sGrade, double le, double r, double ts, double bs)
-{
-	ColumnAllow a;
 	CAllowStress global(9, kMarkStiff);
 	global.SetAllowBucklingUnconsider(le, r);
-	a.fcag = global.GetAllowStress(sGrade, ts);
+	fcag = global.GetAllowStress(sGrade, ts);
 	CAllowStress local(4, kMarkStiff);
 	local.SetAllowBuckling(ts, bs);
-	a.fcal = local.GetAllowStress(sGrade, ts);
-	a.fcao = CAllowStress(1, kMarkStiff).GetAllowStress(sGrade, ts);
-	a.fca = a.fcao != 0.0 ? a.fcag * a.fcal / a.fcao : 0.0;
-	return a;
+	fcal = local.GetAllowStress(sGrade, ts);
+	fcao = CAllowStress(1, kMarkStiff).GetAllowStress(sGrade, ts);
+	fca = fcao != 0.0 ? fcag * fcal / fcao : 0.0;
 }
 
 double SupportRowFirst(const CDararIzidurApp* pBridge, long nJijum, bool bJackup)
@@ -55,13 +50,14 @@ double SupportRowFirst(const CDararIzidurApp* pBridge, long nJijum, bool bJackup
 }  // namespace support_stiff
 
 CDesignJijumStiff::CDesignJijumStiff(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, long nJoint)
-    : m_dRMax(0.0), m_dStiffWidth(0.0), m_dStiffLength(0.0), m_dSpacing(0.0), m_dStiffThick(0.0),
+    : CDesignAtBx(pCalcStd, pBx),
+      m_dRMax(0.0), m_dStiffWidth(0.0), m_dStiffLength(0.0), m_dSpacing(0.0), m_dStiffThick(0.0),
       m_dThickMin(0.0), m_dRows(0.0), m_dWebThick(0.0), m_dBe(0.0), m_dAs(0.0), m_dAe(0.0), m_dI(0.0), m_dR(0.0),
       m_dLe(0.0), m_dFcag(0.0), m_dFcal(0.0), m_dFcao(0.0), m_dFca(0.0), m_dFc(0.0), m_dJRd(0.0), m_dJWidth1(0.0),
       m_dJWidth2(0.0), m_dJLength(0.0), m_dJSpacing(0.0), m_dJThick(0.0), m_dJThickMin(0.0), m_dJRows(0.0),
       m_dJJackCount(0.0), m_dJWebThick(0.0), m_dJBe(0.0), m_dJAs(0.0), m_dJAe(0.0), m_dJI(0.0), m_dJR(0.0),
       m_dJLe(0.0), m_dJFcag(0.0), m_dJFcal(0.0), m_dJFcao(0.0), m_dJFca(0.0), m_dJFc(0.0), m_dJLoad(0.0),
-      m_dJYo(0.0), m_pCalcStd(pCalcStd), m_pBx(pBx), m_nJoint(nJoint)
+      m_dJYo(0.0), m_nJoint(nJoint)
 {
 	SetJijumStiff();
 	SetJackupStiff();
@@ -133,11 +129,7 @@ void CDesignJijumStiff::SetJijumStiff()
 	m_dLe = m_dStiffLength / 2.0;
 
 	// 8. Allowables; 9. stress.
-	const ColumnAllow a = GetColumnAllow(m_strMaterial, m_dLe, m_dR, ts, bs);
-	m_dFcag = a.fcag;
-	m_dFcal = a.fcal;
-	m_dFcao = a.fcao;
-	m_dFca = a.fca;
+	SetColumnAllow(m_strMaterial, m_dLe, m_dR, ts, bs, m_dFcag, m_dFcal, m_dFcao, m_dFca);
 	m_dFc = m_dAe != 0.0 ? m_dRMax * 1000.0 / m_dAe : 0.0;
 }
 
@@ -204,10 +196,6 @@ void CDesignJijumStiff::SetJackupStiff()
 	// 10. Radius, length, allowables, stress.
 	m_dJR = m_dJAe != 0.0 ? std::sqrt(m_dJI / m_dJAe) : 0.0;
 	m_dJLe = m_dJLength / 2.0;
-	const ColumnAllow a = GetColumnAllow(m_strJackMaterial, m_dJLe, m_dJR, ts, b1);
-	m_dJFcag = a.fcag;
-	m_dJFcal = a.fcal;
-	m_dJFcao = a.fcao;
-	m_dJFca = a.fca;
+	SetColumnAllow(m_strJackMaterial, m_dJLe, m_dJR, ts, b1, m_dJFcag, m_dJFcal, m_dJFcao, m_dJFca);
 	m_dJFc = m_dJAe != 0.0 ? m_dJLoad * 1000.0 / m_dJAe : 0.0;
 }

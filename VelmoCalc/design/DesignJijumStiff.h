@@ -11,18 +11,18 @@
 // (GetDeadReactionKN), Rl the live-load maximum of model 3 (slot 7,
 // JackupLiveReactionKN).
 
+#include "VelmoCalc/design/DesignAtBx.h"
+
 #include <mfc/Afx.h>
 
 class CPlateBasicIndex;
 class CVelmoCalcStd;
 
-class CDesignJijumStiff : public CObject
+class CDesignJijumStiff : public CDesignAtBx
 {
 public:
 	CDesignJijumStiff(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, long nJoint);
 	~CDesignJijumStiff() override = default;
-	CDesignJijumStiff(const CDesignJijumStiff&) = delete;
-	CDesignJijumStiff& operator=(const CDesignJijumStiff&) = delete;
 
 	void SetJijumStiff();
 	void SetJackupStiff();
@@ -86,7 +86,5 @@ public:
 	double m_dJLoad;
 	double m_dJYo;
 
-	CVelmoCalcStd* m_pCalcStd;
-	CPlateBasicIndex* m_pBx;
 	long m_nJoint;
 };

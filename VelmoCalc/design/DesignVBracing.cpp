@@ -129,7 +129,8 @@ constexpr long kMarkUpper = 7, kMarkLower = 8, kMarkDiagonal = 9;
 }  // namespace v_bracing
 
 CDesignVBracing::CDesignVBracing(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
-    : m_dBridgeWidth(0.0), m_dBridgeHeight(0.0), m_dBD(0.0), m_dWindLoadCalc(0.0), m_dWindLoad(0.0), m_dLambda(0.0),
+    : CDesignAtBx(pCalcStd, pBx),
+      m_dBridgeWidth(0.0), m_dBridgeHeight(0.0), m_dBD(0.0), m_dWindLoadCalc(0.0), m_dWindLoad(0.0), m_dLambda(0.0),
       m_dWindIncrease(0.0), m_dHw(0.0), m_dSumRd(0.0), m_dLengthBridge(0.0), m_dWd(0.0), m_dAccelCoeff(0.0),
       m_dWe(0.0), m_dHe(0.0), m_dQuakeIncrease(0.0), m_dHorForce(0.0), m_dN1(0.0), m_dN2(0.0), m_dN2Comp(0.0),
       m_dN3(0.0), m_dUpSlender(0.0), m_dUpFca(0.0), m_dUpFcaGusset(0.0), m_dUpFc(0.0), m_dUpWeldAllow(0.0),
@@ -145,7 +146,7 @@ CDesignVBracing::CDesignVBracing(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
       m_dGpCEAn(0.0), m_dGpCEStress(0.0), m_dGpDWidth(0.0), m_dGpDThick(0.0), m_dGpDHeight(0.0), m_dGpDFa(0.0),
       m_dGpDShearAllow(0.0), m_dGpDForce(0.0), m_dGpDWeldAllow(0.0), m_dGpDWeldLength(0.0), m_dGpDWeldSize(0.0),
       m_dGpDWeldStress(0.0), m_dGpDAg(0.0), m_dGpDShear(0.0), m_dGirderSpace(0.0), m_dFrameHeight(0.0),
-      m_dTheta(0.0), m_pJewonUp(nullptr), m_pJewonLo(nullptr), m_pJewonDg(nullptr), m_pCalcStd(pCalcStd), m_pBx(pBx)
+      m_dTheta(0.0), m_pJewonUp(nullptr), m_pJewonLo(nullptr), m_pJewonDg(nullptr)
 {
 	SetDataInit();
 	if (member_design::IsBracingToDesign(m_pCalcStd, m_pBx, 0))

@@ -9,19 +9,19 @@
 // wind and seismic line loads in kN/m (N/mm).  A bridge of one girder has
 // no bracing share of the earthquake: He = 0.
 
+#include "VelmoCalc/design/DesignAtBx.h"
+
 #include <mfc/Afx.h>
 
 class CBracingJewon;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
 
-class CDesignVBracing : public CObject
+class CDesignVBracing : public CDesignAtBx
 {
 public:
 	CDesignVBracing(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 	~CDesignVBracing() override;
-	CDesignVBracing(const CDesignVBracing&) = delete;
-	CDesignVBracing& operator=(const CDesignVBracing&) = delete;
 
 	void SetDataInit();
 	void SetVBracingType();
@@ -107,8 +107,6 @@ public:
 	CBracingJewon* m_pJewonUp;
 	CBracingJewon* m_pJewonLo;
 	CBracingJewon* m_pJewonDg;
-	CVelmoCalcStd* m_pCalcStd;
-	CPlateBasicIndex* m_pBx;
 };
 
 class CBracingMemberCheck;

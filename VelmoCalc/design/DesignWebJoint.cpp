@@ -37,14 +37,15 @@ double CrossBeamSecondMoment(const CDesignCrossBeam& design)
 }  // namespace member_design
 
 CDesignWebJoint::CDesignWebJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
-    : m_dShearForce(0.0), m_dBoltDia(0.0), m_dBoltStrength(0.0), m_dBoltsReq(0.0), m_dBoltsUse(0.0),
+    : CDesignAtBx(pCalcStd, pBx),
+      m_dShearForce(0.0), m_dBoltDia(0.0), m_dBoltStrength(0.0), m_dBoltsReq(0.0), m_dBoltsUse(0.0),
       m_dWebThick(0.0), m_nSB(0), m_dSC(0.0), m_dSC1(0.0), m_dSA(0.0), m_dFlangeStress(0.0), m_dRowStress1(0.0),
       m_dRowStress2(0.0), m_dRowStress3(0.0), m_dYMax(0.0), m_dRhoMoment(0.0), m_dRhoShear(0.0), m_dRho(0.0),
       m_dPlateNetHeight(0.0), m_dReqThick(0.0), m_dPlateThick(0.0), m_dDesignMoment(0.0), m_dIWeb(0.0),
       m_dISection(0.0), m_dMomentWeb(0.0), m_dIPlate(0.0), m_dPlateStress(0.0), m_dWebArea(0.0), m_dPlateArea(0.0),
       m_dPlateShear(0.0), m_dFta(0.0), m_dTaua(0.0), m_dCombined(0.0), m_dLowerFlangeStress(0.0), m_dSizeSum(0.0),
       m_dSizeDA(0.0), m_dRows(0.0), m_dPitch(0.0), m_dEdge(0.0), m_dPBoltStrength(0.0), m_dPBoltDia(0.0),
-      m_dPlateHeight(0.0), m_dEdgeRest(0.0), m_dCrossShear(0.0), m_nJointType(0), m_pCalcStd(pCalcStd), m_pBx(pBx)
+      m_dPlateHeight(0.0), m_dEdgeRest(0.0), m_dCrossShear(0.0), m_nJointType(0)
 {
 }
 

@@ -8,6 +8,8 @@
 // stress, then runs SetWebJoint once.  Units mm, N, N/mm²; the design moment
 // is kept in kN·m for the report, the computation uses N·mm.
 
+#include "VelmoCalc/design/DesignAtBx.h"
+
 #include <mfc/Afx.h>
 
 class CDesignCrossBeam;
@@ -22,7 +24,7 @@ namespace member_design
 double CrossBeamSecondMoment(const CDesignCrossBeam& design);
 }  // namespace member_design
 
-class CDesignWebJoint : public CObject
+class CDesignWebJoint : public CDesignAtBx
 {
 public:
 	enum
@@ -34,8 +36,6 @@ public:
 	// Stores both; computes nothing.
 	CDesignWebJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 	~CDesignWebJoint() override = default;
-	CDesignWebJoint(const CDesignWebJoint&) = delete;
-	CDesignWebJoint& operator=(const CDesignWebJoint&) = delete;
 
 	// The gusset type for type 3, the plate type for type 2, else nothing.
 	void SetWebJoint();
@@ -100,8 +100,6 @@ public:
 	double m_dCrossShear;
 
 	long m_nJointType;
-	CVelmoCalcStd* m_pCalcStd;
-	CPlateBasicIndex* m_pBx;
 
 private:
 	void SetGussetType();

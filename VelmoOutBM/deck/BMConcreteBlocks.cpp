@@ -129,19 +129,25 @@ void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* ref
 	}
 	ref(refs[0].mapSlope["SUM_SLOP"], S + 3, "O", "R");
 	ref(refs[1].mapSlope["SUM_SLOP"], S + 5, "O", "R");
+	// The cross-beam haunch rows: its length, the mean length and the count
+	// in cQty1..cQty2 with girders, else the two rows go; the row after them
+	// goes either way.
+	auto crossBeamRows = [&](const char* szLength, const char* cQty1, const char* cQty2) {
+		if (bGirders)
+		{
+			r += 1;
+			ref(cellRef(szLength), r, "J", "M");
+			ref(cellRef("CR_AVE_LENGTH"), r, "O", "R");
+			ref(cellRef("CR_HU_QTY"), r, cQty1, cQty2, 0);
+			r += 1;
+		}
+		else
+			del(r, r + 1);
+		del(r, r + 1);
+	};
 	r = S + 9;
 	del(r, r);
-	if (bGirders)
-	{
-		r += 1;
-		ref(cellRef("CR_HU_UP_LENGTH"), r, "J", "M");
-		ref(cellRef("CR_AVE_LENGTH"), r, "O", "R");
-		ref(cellRef("CR_HU_QTY"), r, "T", "U", 0);
-		r += 1;
-	}
-	else
-		del(r, r + 1);
-	del(r, r + 1);
+	crossBeamRows("CR_HU_UP_LENGTH", "T", "U");
 	del(r + 1, r + 1);
 	del(r + 1, r + 1);
 	del(r, r);
@@ -149,17 +155,7 @@ void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* ref
 	ref(refs[0].mapSlope["SUM_SLOP"], r, "J", "M");
 	ref(refs[1].mapSlope["SUM_SLOP"], r, "T", "W");
 	r += 4;
-	if (bGirders)
-	{
-		r += 1;
-		ref(cellRef("CR_HU_SLOW_LENGTH"), r, "J", "M");
-		ref(cellRef("CR_AVE_LENGTH"), r, "O", "R");
-		ref(cellRef("CR_HU_QTY"), r, "X", "Y", 0);
-		r += 1;
-	}
-	else
-		del(r, r + 1);
-	del(r, r + 1);
+	crossBeamRows("CR_HU_SLOW_LENGTH", "X", "Y");
 	r += 5;
 	ref(refs[0].mapHeight["H1"], r, "J", "M");
 	ref(refs[1].mapHeight["H1"], r, "T", "W");

@@ -14,7 +14,7 @@ namespace
 constexpr double kVersionWithX = 12.0;
 }  // namespace
 
-CVelmoBMXL::CVelmoBMXL(CVelmoOutBMStd* pStd) : m_pStd(pStd), m_pCalc(new CBMQuantityCalc(pStd))
+CVelmoBMXL::CVelmoBMXL(CVelmoOutBMStd* pStd) : CBMBookWorker(pStd)
 {
 	for (const char* c : {"B", "C", "D", "E", "F", "G"})
 		m_arrColumn.Add(c);
@@ -24,7 +24,6 @@ CVelmoBMXL::CVelmoBMXL(CVelmoOutBMStd* pStd) : m_pStd(pStd), m_pCalc(new CBMQuan
 CVelmoBMXL::~CVelmoBMXL()
 {
 	WaitForWork();
-	delete m_pCalc;
 	m_mapRef.RemoveAll();
 }
 
@@ -39,12 +38,6 @@ void CVelmoBMXL::ClearRebarFlags()
 {
 	for (auto& row : m_bRebarUsed)
 		row[0] = row[1] = 0;
-}
-
-void CVelmoBMXL::SetProgress(CString szText, int nPercent)
-{
-	PostToOwner(POST_POS, nPercent);
-	PostTextToOwner(POST_TEXT, szText);
 }
 
 void CVelmoBMXL::MakeSheetList()
@@ -103,15 +96,6 @@ void CVelmoBMXL::WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed)
 	}
 }
 
-UINT CVelmoBMXL::Fail(const CString& szText)
-{
-	PostTextToOwner(POST_FAILURE, szText);
-	PostTextToOwner(POST_TEXT, "출력대기중...");
-	PostToOwner(POST_POS, 0);
-	PostToOwner(POST_ENABLE_OUTPUT, 0);
-	return 1;
-}
-
 UINT CVelmoBMXL::DoWork()
 {
 	CXLControl xl(0), picture(0);
@@ -129,13 +113,10 @@ UINT CVelmoBMXL::DoWork()
 	CString sFailure;
 	try
 	{
-		if (!xl.OpenXL(m_strTemplate, ""))
+		if (!OpenTemplate(xl))
 		{
 			m_pXLPicture = nullptr;
-			CString sName = xl.GetLastError();
-			CString s;
-			s.Format("%s 양식 파일을 찾을 수 없습니다.", (LPCTSTR)(sName.IsEmpty() ? m_strTemplate : sName));
-			return Fail(s);
+			return 1;
 		}
 		if (m_pStd)
 			m_pStd->m_dXLVersion = xl.GetVersion();

@@ -10,9 +10,10 @@
 // Sheet types: 1 rebar total summary, 2 slab summary, 3 rebar tables,
 // 4 calculation basis, 5 barrier sheets, 6 confining concrete.
 
+#include "VelmoOutBM/bm/BMBookWorker.h"
+
 #include <mfc/Afx.h>
 #include <mfc/Collections.h>
-#include <mfc/ThreadWork.h>
 
 class CVelmoOutBMStd;
 class CDararIzidurApp;
@@ -34,16 +35,9 @@ using CHunchPointArray = COwnedValueArray<CVector>;
 // Weight (t) per bar diameter text of one component's rebar table.
 using CRebarWeightMap = CMap<CString, LPCTSTR, double, double>;
 
-class CVelmoBMXL : public CThreadWork
+class CVelmoBMXL : public CBMBookWorker
 {
 public:
-	enum
-	{
-		POST_POS = 0,
-		POST_TEXT = 1,
-		POST_ENABLE_OUTPUT = 2,
-		POST_FAILURE = 3,
-	};
 	static constexpr int kMaxSheets = 255;
 
 	explicit CVelmoBMXL(CVelmoOutBMStd* pStd);
@@ -51,13 +45,9 @@ public:
 
 	UINT DoWork() override;
 	CBMQuantityCalc* GetQuantityCalc(long = 0) const { return m_pCalc; }
-	void SetProgress(CString szText, int nPercent);
 	void MakeSheetList();
 	// The sheet writer of the type; each appends the sheet names it fills.
 	virtual void WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed);
-	// Once it ended Excel processes left hidden by earlier runs, whoever
-	// started them; here there is no Excel, so it does nothing.
-	void TerminateHiddenExcel() {}
 	// The name of the saved book: the writers save ".xls" names as ".xlsx".
 	static CString GetSavedFileName(const CString& szPath, double dVersion);
 
@@ -189,10 +179,6 @@ public:
 	// the book is left as it is.
 	BOOL OpenDeckSheet(CXLControl* pXL, CStringArray& arrUsed, const char* szSheet, DeckSheetData& data);
 
-	CVelmoOutBMStd* m_pStd;
-	CBMQuantityCalc* m_pCalc;
-	CString m_strTemplate;
-	CString m_strSavePath;
 	CString m_strUnused;
 	CStringArray m_arrColumn;
 	int m_nSheet = 0;
@@ -204,5 +190,4 @@ public:
 
 private:
 	void ClearRebarFlags();
-	UINT Fail(const CString& szText);
 };

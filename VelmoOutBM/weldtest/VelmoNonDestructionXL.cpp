@@ -94,7 +94,7 @@ CString Fmt3(double d)
 
 using namespace velmonondestructionxl_detail;
 
-CVelmoNonDestructionXL::CVelmoNonDestructionXL(CVelmoOutBMStd* pStd) : m_pStd(pStd), m_pCalc(new CBMQuantityCalc(pStd))
+CVelmoNonDestructionXL::CVelmoNonDestructionXL(CVelmoOutBMStd* pStd) : CBMBookWorker(pStd)
 {
 	m_strTemplate = CXLControl::GetTemplateFolder() + "\\VelmoOutXLNonDestruction.dll";
 }
@@ -102,7 +102,6 @@ CVelmoNonDestructionXL::CVelmoNonDestructionXL(CVelmoOutBMStd* pStd) : m_pStd(pS
 CVelmoNonDestructionXL::~CVelmoNonDestructionXL()
 {
 	WaitForWork();
-	delete m_pCalc;
 	m_mapRef.RemoveAll();
 }
 
@@ -122,12 +121,6 @@ CString CVelmoNonDestructionXL::GetSheetName(long nIndex) const
 	return t >= 0 && t <= 2 ? CString(kSheetNames[t]) : CString();
 }
 
-void CVelmoNonDestructionXL::SetProgress(CString strText, int nPercent)
-{
-	PostToOwner(POST_POS, nPercent);
-	PostTextToOwner(POST_TEXT, strText);
-}
-
 void CVelmoNonDestructionXL::WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed)
 {
 	if (IsAbort())
@@ -143,50 +136,22 @@ void CVelmoNonDestructionXL::WriteSheet(CXLControl* pXL, long nType, CStringArra
 
 UINT CVelmoNonDestructionXL::DoWork()
 {
+	return RunBook("출력완료", [this](CXLControl& xl) { WriteBook(xl); });
+}
+
+void CVelmoNonDestructionXL::WriteBook(CXLControl& xl)
+{
 	CStringArray arrUsed;
-	CXLControl xl(0);
-	TerminateHiddenExcel();
-	SetProgress("출력중...", 0);
-	CString sFailure;
-	try
+	int nPercent = 0;
+	for (long i = 0; i < m_nSheet; ++i)
 	{
-		if (!xl.OpenXL(m_strTemplate, ""))
-		{
-			// The template is missing: say so and let the person try again.
-			CString s;
-			s.Format("%s 양식 파일을 찾을 수 없습니다.",
-				(LPCTSTR)(xl.GetLastError().IsEmpty() ? m_strTemplate : xl.GetLastError()));
-			PostTextToOwner(POST_FAILURE, s);
-			PostTextToOwner(POST_TEXT, "출력대기중...");
-			PostToOwner(POST_POS, 0);
-			PostToOwner(POST_ENABLE_OUTPUT, 0);
-			return 1;
-		}
-		int nPercent = 0;
-		for (long i = 0; i < m_nSheet; ++i)
-		{
-			nPercent += 100 / m_nSheet;
-			SetProgress(GetSheetName(i), nPercent);
-			WriteSheet(&xl, m_nSheetType[i], arrUsed);
-		}
-		xl.DeleteSheetNotUsed(arrUsed);
-		xl.SaveAs(m_strSavePath);
-		xl.QuitXL();
+		nPercent += 100 / m_nSheet;
+		SetProgress(GetSheetName(i), nPercent);
+		WriteSheet(&xl, m_nSheetType[i], arrUsed);
 	}
-	catch (...)
-	{
-		sFailure = BookRunFaultText();
-	}
-	if (!sFailure.IsEmpty())
-	{
-		// Shown on the GUI thread; the run ends as a finished one.
-		xl.QuitXL();
-		PostTextToOwner(POST_FAILURE, sFailure);
-	}
-	PostToOwner(POST_ENABLE_OUTPUT, 0);
-	PostTextToOwner(POST_TEXT, "출력완료");
-	PostToOwner(POST_POS, 0);
-	return sFailure.IsEmpty() ? 0 : 1;
+	xl.DeleteSheetNotUsed(arrUsed);
+	xl.SaveAs(m_strSavePath);
+	xl.QuitXL();
 }
 
 void CVelmoNonDestructionXL::WriteSummarySheet(CXLControl* pXL, CStringArray& arrUsed)

@@ -28,22 +28,12 @@ constexpr long kFirstWeldRow = 88;  // sheet row of the first weld row
 
 using namespace velmoweldchangexl_detail;
 
-CVelmoWeldChangeXL::CVelmoWeldChangeXL(CVelmoOutBMStd* pStd) : m_pStd(pStd), m_pCalc(new CBMQuantityCalc(pStd))
+CVelmoWeldChangeXL::CVelmoWeldChangeXL(CVelmoOutBMStd* pStd) : CBMBookWorker(pStd)
 {
 	m_strTemplate = CXLControl::GetTemplateFolder() + "\\Weldbook.dll";
 }
 
-CVelmoWeldChangeXL::~CVelmoWeldChangeXL()
-{
-	WaitForWork();
-	delete m_pCalc;
-}
-
-void CVelmoWeldChangeXL::SetProgress(CString strText, int nPercent)
-{
-	PostToOwner(CVelmoNonDestructionXL::POST_POS, nPercent);
-	PostTextToOwner(CVelmoNonDestructionXL::POST_TEXT, strText);
-}
+CVelmoWeldChangeXL::~CVelmoWeldChangeXL() { WaitForWork(); }
 
 long CVelmoWeldChangeXL::GetWeldTypeCode(const CString& szWeldType, const CString& szGroove)
 {
@@ -59,43 +49,17 @@ long CVelmoWeldChangeXL::GetWeldTypeCode(const CString& szWeldType, const CStrin
 
 UINT CVelmoWeldChangeXL::DoWork()
 {
-	CXLControl xl(0);
-	TerminateHiddenExcel();
-	SetProgress("출력중...", 0);
-	CString sFailure;
-	try
-	{
-		if (!xl.OpenXL(m_strTemplate, ""))
-		{
-			CString s;
-			s.Format("%s 양식 파일을 찾을 수 없습니다.",
-				(LPCTSTR)(xl.GetLastError().IsEmpty() ? m_strTemplate : xl.GetLastError()));
-			PostTextToOwner(CVelmoNonDestructionXL::POST_FAILURE, s);
-			PostTextToOwner(CVelmoNonDestructionXL::POST_TEXT, "출력대기중...");
-			PostToOwner(CVelmoNonDestructionXL::POST_POS, 0);
-			PostToOwner(CVelmoNonDestructionXL::POST_ENABLE_OUTPUT, 0);
-			return 1;
-		}
-		WriteManHourSheet(&xl);
-		if (m_pStd)
-			m_pStd->m_dXLVersion = xl.GetVersion();
-		xl.SaveAs(m_strSavePath);
-		xl.QuitXL();
-		SetProgress("출력완료", 100);
-	}
-	catch (...)
-	{
-		sFailure = BookRunFaultText();
-	}
-	if (!sFailure.IsEmpty())
-	{
-		xl.QuitXL();
-		PostTextToOwner(CVelmoNonDestructionXL::POST_FAILURE, sFailure);
-	}
-	PostToOwner(CVelmoNonDestructionXL::POST_ENABLE_OUTPUT, 0);
-	PostTextToOwner(CVelmoNonDestructionXL::POST_TEXT, "출력완료...");
-	PostToOwner(CVelmoNonDestructionXL::POST_POS, 0);
-	return sFailure.IsEmpty() ? 0 : 1;
+	return RunBook("출력완료...", [this](CXLControl& xl) { WriteBook(xl); });
+}
+
+void CVelmoWeldChangeXL::WriteBook(CXLControl& xl)
+{
+	WriteManHourSheet(&xl);
+	if (m_pStd)
+		m_pStd->m_dXLVersion = xl.GetVersion();
+	xl.SaveAs(m_strSavePath);
+	xl.QuitXL();
+	SetProgress("출력완료", 100);
 }
 
 void CVelmoWeldChangeXL::WriteManHourSheet(CXLControl* pXL)

@@ -3,30 +3,21 @@
 // dialogs: the manager creates and deletes them in their places; their
 // work comes with the weld-test and man-hour workbooks.
 
-#include <mfc/Afx.h>
-#include <mfc/ThreadWork.h>
+#include "VelmoOutBM/bm/BMBookWorker.h"
 
-class CVelmoOutBMStd;
-class CBMQuantityCalc;
+#include <mfc/Afx.h>
+
 class CXLControl;
 
 // The weld test workbook ("비파괴검사"): the input sheet of the weld
 // quantities of every girder, the basis sheet's sums over the girders and
-// the template's summary.  Runs on a worker; posts 0 percent, 1 text, 2
-// "enable the output button" and 3 a failure text to its owner.
-class CVelmoNonDestructionXL : public CThreadWork
+// the template's summary.  Runs on a worker and posts its progress to its
+// owner.
+class CVelmoNonDestructionXL : public CBMBookWorker
 {
 public:
-	enum : WPARAM
-	{
-		POST_POS = 0,
-		POST_TEXT = 1,
-		POST_ENABLE_OUTPUT = 2,
-		POST_FAILURE = 3,
-	};
 	explicit CVelmoNonDestructionXL(CVelmoOutBMStd* pStd);
 	~CVelmoNonDestructionXL() override;
-	CVelmoOutBMStd* m_pStd;
 
 	UINT DoWork() override;
 	CBMQuantityCalc* GetQuantityCalc() const { return m_pCalc; }
@@ -35,49 +26,40 @@ public:
 	void WriteInputSheet(CXLControl* pXL, CStringArray& arrUsed);
 	void WriteBasisSheet(CXLControl* pXL, CStringArray& arrUsed);
 	void WriteSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
-	void SetProgress(CString strText, int nPercent);
-	// No hidden spreadsheet program is ever started here: nothing to end.
-	void TerminateHiddenExcel() {}
 
 	// The column letters of a column from 0 as the weld test sheets write
 	// them: beyond Z a lower-case letter for the group ("aA" for 26); the
 	// workbook reads references without regard to case.
 	static CString GetColumnLetter(long nCol);
 
-	CString m_strTemplate;
-	CString m_strSavePath;
 	long m_nSheet = 3;
 	long m_nSheetType[255] = {0, 1, 2};
 	// References of the input sheet's totals, read by the basis sheet.
 	CMapStringToString m_mapRef;
 
 private:
-	CBMQuantityCalc* m_pCalc;
+	// The sheets in their order, then the book saved and closed.
+	void WriteBook(CXLControl& xl);
 };
 
 // The standard fabrication man-hour workbook ("표준제작공수"): the steel
 // weights by 570-grade, large and other members and every row of the weld
 // summary by thickness with the two subtotals; the template computes the
 // man-hours.  Posts as the weld test writer does.
-class CVelmoWeldChangeXL : public CThreadWork
+class CVelmoWeldChangeXL : public CBMBookWorker
 {
 public:
 	explicit CVelmoWeldChangeXL(CVelmoOutBMStd* pStd);
 	~CVelmoWeldChangeXL() override;
-	CVelmoOutBMStd* m_pStd;
 
 	UINT DoWork() override;
 	void WriteManHourSheet(CXLControl* pXL);
-	void SetProgress(CString strText, int nPercent);
-	void TerminateHiddenExcel() {}
 	// The type code of a weld row: 1 fillet; else by the groove's last
 	// letter among I, L, V, X, K (2 to 6), 0 without one.
 	static long GetWeldTypeCode(const CString& szWeldType, const CString& szGroove);
 
-	CString m_strTemplate;
-	CString m_strSavePath;
-
 private:
-	CBMQuantityCalc* m_pCalc;
+	// The man-hour sheet, then the book saved and closed.
+	void WriteBook(CXLControl& xl);
 };
 

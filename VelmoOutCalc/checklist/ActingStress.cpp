@@ -204,28 +204,23 @@ void CXLCheckListSection::WriteActingRow(long nRow, const CString& strLabel, con
 	// The combined check needs both allowables of its flange and the web's.
 	const bool bUp = s.dUpAllow != 0.0 && s.dWebAllow != 0.0 && s.strUpFault.IsEmpty();
 	const bool bLo = s.dLoAllow != 0.0 && s.dWebAllow != 0.0 && s.strLoFault.IsEmpty();
-	if (bUp)
-	{
-		text(FillRefs(x, kCompose, {"UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"}), "AX", "AZ", 0,
-		     "UP_COMPOSE", 3);
-		text(FillRefs(x, kComposeRatio, {"UP_COMPOSE"}), "BA", "BC", 0, "", 0);
-	}
-	else
-	{
-		text("-", "AX", "AZ", 0, "UP_COMPOSE", 3);
-		text("-", "BA", "BC", 0, "", 0);
-	}
-	if (bLo)
-	{
-		text(FillRefs(x, kCompose, {"LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"}), "BD", "BF", 0,
-		     "LO_COMPOSE", 3);
-		text(FillRefs(x, kComposeRatio, {"LO_COMPOSE"}), "BG", "BI", 0, "", 0);
-	}
-	else
-	{
-		text("-", "BD", "BF", 0, "LO_COMPOSE", 3);
-		text("-", "BG", "BI", 0, "", 0);
-	}
+	// The combined value of a flange with the web and its ratio, or "-" in
+	// both without the allowables.
+	auto compose = [&](bool bKnown, const char* szAct, const char* szAllow, const char* szCompose, const char* c1,
+	                   const char* c2, const char* r1, const char* r2) {
+		if (bKnown)
+		{
+			text(FillRefs(x, kCompose, {szAct, szAllow, "WEB_ACT", "WEB_ALLOW"}), c1, c2, 0, szCompose, 3);
+			text(FillRefs(x, kComposeRatio, {szCompose}), r1, r2, 0, "", 0);
+		}
+		else
+		{
+			text("-", c1, c2, 0, szCompose, 3);
+			text("-", r1, r2, 0, "", 0);
+		}
+	};
+	compose(bUp, "UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "UP_COMPOSE", "AX", "AZ", "BA", "BC");
+	compose(bLo, "LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "LO_COMPOSE", "BD", "BF", "BG", "BI");
 	if (bUp && bLo)
 		text(FillRefs(x, kComposeVerdict, {"UP_COMPOSE", "LO_COMPOSE"}), "BJ", "BK",
 		     red(GetCombinedSum(s.dUp, s.dUpAllow, s.dWeb, s.dWebAllow) > kCombinedLimit ||

@@ -14,19 +14,15 @@ class CDesignCenterCrossBeam;
 class CDesignCrossBeamJoint;
 class CDesignEndCrossBeam;
 class CPlateBasicIndex;
-class CXLControl;
-class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
 
-class CXLCheckListCrossBeam : public CXLRowCursor
+class CXLCheckListCrossBeam : public CXLCheckListWriter
 {
 public:
 	// The shared cell writer is reached through the manager; the second
 	// argument is not kept.
-	CXLCheckListCrossBeam(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : m_pStd(pStd) {}
-	virtual ~CXLCheckListCrossBeam() = default;
-	CXLCheckListCrossBeam(const CXLCheckListCrossBeam&) = delete;
-	CXLCheckListCrossBeam& operator=(const CXLCheckListCrossBeam&) = delete;
+	CXLCheckListCrossBeam(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : CXLCheckListWriter(pStd) {}
+	~CXLCheckListCrossBeam() override = default;
 
 	// "'-" for a zero (of either sign), so that an unused force reads as a
 	// dash the spreadsheet keeps as text; else the value with three decimals.
@@ -95,10 +91,6 @@ public:
 	// line at the current row; the row ends on the next member's title.
 	void WriteCrossBeamJointRow(CPlateBasicIndex* pBx, CString strName);
 	void WriteCrossBeamJointBlock(const CString& strName, const SJointValues& v);
-
-
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
 
 	// bracing sheet
 	// The second sheet of item 9: vertical bracings (members, then their

@@ -1,6 +1,9 @@
 #include "VelmoOutCalc/checklist/XLCheckListSection.h"
 
-CXLCheckListSection::CXLCheckListSection(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : m_pStd(pStd) {}
+CXLCheckListSection::CXLCheckListSection(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/)
+    : CXLCheckListWriter(pStd)
+{
+}
 
 CXLCheckListSection::~CXLCheckListSection() = default;
 

@@ -12,8 +12,6 @@
 
 #include <functional>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
 class CFemModelingCalc;
 class CFemStressCalc;
@@ -23,15 +21,13 @@ class CPlateStressOut;
 class CFrameSection;
 class CFEMManage;
 
-class CXLCheckListSection : public CXLRowCursor
+class CXLCheckListSection : public CXLCheckListWriter
 {
 public:
 	// The report base is not kept: the writer reaches the shared one
 	// through the manager.
 	CXLCheckListSection(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL);
-	virtual ~CXLCheckListSection();
-	CXLCheckListSection(const CXLCheckListSection&) = delete;
-	CXLCheckListSection& operator=(const CXLCheckListSection&) = delete;
+	~CXLCheckListSection() override;
 
 	void WriteActingStressCheck();
 	void WriteUltimateStressCheck();
@@ -60,9 +56,6 @@ public:
 	// (flange / allowable)² + (web / allowable)², a zero allowable leaving
 	// its term out.
 	static double GetCombinedSum(double dFlange, double dFlangeAllow, double dWeb, double dWebAllow);
-
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
 
 private:
 	void WriteActingHeading(long nRow);

@@ -7,19 +7,15 @@
 
 #include <mfc/Afx.h>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
 
-class CXLCheckListStiff : public CXLRowCursor
+class CXLCheckListStiff : public CXLCheckListWriter
 {
 public:
 	// The shared cell writer is reached through the manager; the second
 	// argument is not kept.
-	CXLCheckListStiff(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : m_pStd(pStd) {}
-	virtual ~CXLCheckListStiff() = default;
-	CXLCheckListStiff(const CXLCheckListStiff&) = delete;
-	CXLCheckListStiff& operator=(const CXLCheckListStiff&) = delete;
+	CXLCheckListStiff(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : CXLCheckListWriter(pStd) {}
+	~CXLCheckListStiff() override = default;
 
 	virtual void WriteStiffenerCheck();
 	// Each table starts at the current row and leaves it on the row after
@@ -27,7 +23,4 @@ public:
 	void WriteVerStiffCheck();
 	void WriteHorStiffCheck();
 	void WriteJijumStiffCheck();
-
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
 };

@@ -3,25 +3,19 @@
 // joint of the girder with the widest slab, then the spacing rules of its
 // stud layout.
 
+#include "VelmoOutCalc/report/XLRowCursor.h"
+
 #include <mfc/Afx.h>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
 
-class CXLCheckListStud
+class CXLCheckListStud : public CXLCheckListWriter
 {
 public:
 	// The shared cell writer is reached through the manager; the second
 	// argument is not kept.
-	CXLCheckListStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : m_pStd(pStd) {}
-	virtual ~CXLCheckListStud() = default;
-	CXLCheckListStud(const CXLCheckListStud&) = delete;
-	CXLCheckListStud& operator=(const CXLCheckListStud&) = delete;
+	CXLCheckListStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : CXLCheckListWriter(pStd) {}
+	~CXLCheckListStud() override = default;
 
 	virtual void WriteStudCheck();
-
-	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
-	CXLControl* m_pXL = nullptr;
 };

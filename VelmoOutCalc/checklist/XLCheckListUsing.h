@@ -2,21 +2,19 @@
 // Check list: fatigue, deflection and the expansion joint, items 11, 11.2
 // and 12.
 
+#include "VelmoOutCalc/report/XLRowCursor.h"
+
 #include <mfc/Afx.h>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CVelmoOutCalcXL;
 
-class CXLCheckListUsing
+class CXLCheckListUsing : public CXLCheckListWriter
 {
 public:
 	// The shared cell writer is reached through the manager; the second
 	// argument is not kept.
-	CXLCheckListUsing(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : m_pStd(pStd) {}
-	virtual ~CXLCheckListUsing() = default;
-	CXLCheckListUsing(const CXLCheckListUsing&) = delete;
-	CXLCheckListUsing& operator=(const CXLCheckListUsing&) = delete;
+	CXLCheckListUsing(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* /*pCalcXL*/) : CXLCheckListWriter(pStd) {}
+	~CXLCheckListUsing() override = default;
 
 	// Item 12: the values of both bridge ends into the fixed cells of the
 	// template's sheet; a design without both ends writes nothing.
@@ -38,10 +36,6 @@ public:
 	// and Σa = 2·s/√2 the throats of the weld on either side of the web.
 	// dV in N, Iv in mm⁴, s in mm; 0 without a section.
 	static double GetWeldShearRange(double dV, double y, double tf, double bf, double dIv, double s);
-
-	CVelmoOutCalcStd* m_pStd;
-	long m_nRow = 1;
-	CXLControl* m_pXL = nullptr;
 
 private:
 	// Fatigue: the two heading lines of a detail table at row h.

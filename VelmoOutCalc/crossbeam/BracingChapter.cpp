@@ -46,6 +46,15 @@ void CXLDesignBracing::Number(double v, const char* c1, const char* c2, long nAd
 	m_pCalcXL->SetXLNumber(m_pXL, v, &m_nRow, c1, c2, nAdd, nColor, 9, 0, nAlign, szName, nDec);
 }
 
+void CXLDesignBracing::WriteSlendernessRange()
+{
+	Text("(20", "M", "M");
+	Text(Formula("=IF(20<%s,\"<\", \">\")", {"L_DIVIDE_Y"}), "N", "N");
+	Text("ℓ/γ", "O", "P");
+	Text(Formula("=IF(%s<93,\"<\", \">\")", {"L_DIVIDE_Y"}), "Q", "Q");
+	Text("93)", "R", "R", 1);
+}
+
 CString CXLDesignBracing::Formula(const char* szFormat, std::initializer_list<const char*> names)
 {
 	CString out;

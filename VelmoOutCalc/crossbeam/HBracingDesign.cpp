@@ -168,11 +168,7 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Label("ⓑ 허용압축응력", "D", "D", 1);
 	Text(F("= \"ℓ/γy = \" &ROUND(%s,1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1, 0);
 	Text(F("=%s/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
-	Text("(20", "M", "M");
-	Text(F("=IF(20<%s,\"<\", \">\")", {"L_DIVIDE_Y"}), "N", "N");
-	Text("ℓ/γ", "O", "P");
-	Text(F("=IF(%s<93,\"<\", \">\")", {"L_DIVIDE_Y"}), "Q", "Q");
-	Text("93)", "R", "R", 1);
+	WriteSlendernessRange();
 	// N/mm²: 140 up to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond.
 	Text(F("=IF(%s<=20,\"σca = 140 (ℓ/γ ≤ 20) =\",IF(%s<=93,\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& "
 	       "\" - 20 ) =\",\"σca = 1,200,000 / (6700 + (ℓ/γ)²) = 1,200,000 / (6700 + \"&ROUND(%s, 1)&\"²) =\"))",

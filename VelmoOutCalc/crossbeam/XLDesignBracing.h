@@ -31,16 +31,14 @@
 
 #include <initializer_list>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 class CDPoint;
 
-class CXLDesignBracing : public CXLRowWriter
+class CXLDesignBracing : public CXLChapterWriter
 {
 public:
-	CXLDesignBracing(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLDesignBracing() override = default;
 
 	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
@@ -55,9 +53,6 @@ public:
 	// bracing design position.
 	void DesignHBracing();
 
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 	double m_dWindLoadIntensity = 0.0;
 
 protected:
@@ -100,6 +95,9 @@ protected:
 	}
 	void Number(double v, const char* c1, const char* c2, long nAdd = 0, short nColor = 0, long nAlign = 6,
 	            const char* szName = "", long nDec = 3);
+	// "(20 < ℓ/γ < 93)" from M to R with the comparisons of the slenderness
+	// in the cell L_DIVIDE_Y; then the next row.
+	void WriteSlendernessRange();
 	// A format with "%s" places filled in order by the addresses of names.
 	CString Formula(const char* szFormat, std::initializer_list<const char*> names);
 

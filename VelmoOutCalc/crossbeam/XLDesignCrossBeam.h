@@ -12,15 +12,13 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/XLRowCursor.h"
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 
-class CXLDesignCrossBeam : public CXLRowWriter
+class CXLDesignCrossBeam : public CXLChapterWriter
 {
 public:
-	CXLDesignCrossBeam(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLDesignCrossBeam() override = default;
 
 	// The member sheets; each appends the names of the sheets it wrote and
@@ -48,9 +46,6 @@ public:
 
 	static double DivBy1000(double x) { return x * 0.001; }
 
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 	// First row of the clean spare of the template block while a sheet with
 	// one is written; 0 otherwise.
 	long m_nSpareRow = 0;

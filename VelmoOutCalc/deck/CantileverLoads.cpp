@@ -107,14 +107,15 @@ void CXLDesignFloor::WriteCantileverCrowdLoad()
 
 	WriteItemHeading("%s 군중에 의한 추력 또는 차량의 2차 충돌하중", "(☞ 도.설.기 2.4.3.3)");
 	WriteSubHeading("· 수평충돌력 H와 수직력 V가 상단부와 난간 정상부에 작용하는 것으로 한다.");
-	PutText("H", "C", "D", 0, 0, 2);
-	PutText("=", "E", "E", 0, 0, 6);
-	PutNumber(rec::CrowdH(pCalc, s), "F", "H", 0, 0, 6, 0, "HORIF", 3);
-	PutText("kN / m", "I", "I", 1, 1, 0);
-	PutText("V", "C", "D", 0, 0, 2);
-	PutText("=", "E", "E", 0, 0, 6);
-	PutNumber(rec::CrowdV(pCalc, s), "F", "H", 0, 0, 6, 0, "VERIF", 3);
-	PutText("kN / m", "I", "I", 1, 1, 0);
+	// "H = [force] kN / m", likewise V, a row each.
+	auto force = [&](const char* szSym, double dForce, const char* szName) {
+		PutText(szSym, "C", "D", 0, 0, 2);
+		PutText("=", "E", "E", 0, 0, 6);
+		PutNumber(dForce, "F", "H", 0, 0, 6, 0, szName, 3);
+		PutText("kN / m", "I", "I", 1, 1, 0);
+	};
+	force("H", rec::CrowdH(pCalc, s), "HORIF");
+	force("V", rec::CrowdV(pCalc, s), "VERIF");
 
 	double dHeight = m_pGuardWall ? m_pGuardWall->GetHeight() : 0.0;
 	if (rec::Railing(pCalc, s))

@@ -71,6 +71,13 @@ Section ReadSection(CDararIzidurApp* pBridge, CCalcData* pCalc, long nPart)
 	return sec;
 }
 
+// The project's drawing options; null without a project.
+CDelvoOptionStd* DrawingOptions(CVelmoOutCalcStd* pStd)
+{
+	CDataManage* pDM = pStd ? pStd->GetDataManage() : nullptr;
+	return pDM ? pDM->GetOptionStd() : nullptr;
+}
+
 void SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement)
 {
 	if (pOpt)
@@ -473,8 +480,7 @@ void CXLDesignFloor::DrawRebarDimFigure(CDavaro* pDom, long nPart)
 	if (pDom == nullptr)
 		return;
 	const Section sec = ReadSection(GetBridge(), GetCalcData(), nPart);
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
+	CDelvoOptionStd* pOpt = DrawingOptions(m_pStd);
 	CDavaro dom(pDom);
 	dom.SetScaleDim(2.0 * dom.GetScaleDim());
 	SetEnv(pOpt, &dom, kEnvDimension);
@@ -523,8 +529,7 @@ void CXLDesignFloor::DrawCrackSectionFigure(CDavaro* pDom, long nPart)
 	if (pDom == nullptr)
 		return;
 	const Section sec = ReadSection(GetBridge(), GetCalcData(), nPart);
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
+	CDelvoOptionStd* pOpt = DrawingOptions(m_pStd);
 	CDavaro dom(pDom);
 	dom.SetScaleDim(20);
 	dom.SetTextHeight(0.5);

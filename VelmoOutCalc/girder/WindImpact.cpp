@@ -149,16 +149,23 @@ void CXLDesignOfMold::WriteImpactFactor()
 	W->SetXLText(pXL, "다만, 탱크궤도하중과 탱크 트레일러 하중에는 일률적으로 충격계수를 0.15로 적용 한다.", r, "C", "C",
 	             2, 1, 9, 0, 0, "", 3);
 
+	// The head of an impact factor i = 15 / (40 + L): its title row, "i =",
+	// the numerator 15 over the columns F to szLastCol and, a row lower,
+	// "40 +" ahead of the length.
+	auto impactHead = [W = W, pXL = pXL, r = r](const CString& sTitle, const char* szLastCol, const CString& s15,
+	                                            const CString& s40) {
+		W->SetXLText(pXL, sTitle, r, "C", "C", 1, 1, 9, 0, 0, "", 3);
+		W->SetXLTextSpan(pXL, "i", r, "D", "D", 2, 0, 9, 0, 6, "", 0, 0, 2);
+		W->SetXLTextSpan(pXL, "=", r, "E", "E", 2, 0, 9, 0, 6, "", 0, 0, 2);
+		W->SetXLNumberLine(pXL, 15.0, r, "F", szLastCol, 0, 0, 9, 0, 6, s15, 3);
+		W->SetXLText(pXL, "", r, "Z", "Z", 1, 1, 9, 0, 0, "", 3);
+		W->SetXLNumber(pXL, 40.0, r, "F", "H", 0, 0, 9, 0, 6, s40, 3);
+		W->SetXLText(pXL, "+", r, "I", "I", 0, 0, 9, 0, 6, "", 3);
+	};
 	for (long i = 1; i <= n; ++i)
 	{
 		s.Format("◁ 제 %d 지간 ", (int)i);
-		W->SetXLText(pXL, s, r, "C", "C", 1, 1, 9, 0, 0, "", 3);
-		W->SetXLTextSpan(pXL, "i", r, "D", "D", 2, 0, 9, 0, 6, "", 0, 0, 2);
-		W->SetXLTextSpan(pXL, "=", r, "E", "E", 2, 0, 9, 0, 6, "", 0, 0, 2);
-		W->SetXLNumberLine(pXL, 15.0, r, "F", "L", 0, 0, 9, 0, 6, name("15_%d", i), 3);
-		W->SetXLText(pXL, "", r, "Z", "Z", 1, 1, 9, 0, 0, "", 3);
-		W->SetXLNumber(pXL, 40.0, r, "F", "H", 0, 0, 9, 0, 6, name("40_%d", i), 3);
-		W->SetXLText(pXL, "+", r, "I", "I", 0, 0, 9, 0, 6, "", 3);
+		impactHead(s, "L", name("15_%d", i), name("40_%d", i));
 		W->SetXLText(pXL, "=" + ref("L%d", i), r, "J", "L", 0, 0, 9, 0, 6, name("L%d_F", i), 3);
 		// Over the fraction row and this one.
 		W->SetXLTextSpan(pXL, "=", r, "M", "M", 0, 0, 9, 0, 6, "", 0, 0, 2);
@@ -180,13 +187,7 @@ void CXLDesignOfMold::WriteImpactFactor()
 	for (long j = 1; j <= n - 1; ++j)
 	{
 		s.Format("◁ 제 %d 내부지점 ", (int)j);
-		W->SetXLText(pXL, s, r, "C", "C", 1, 1, 9, 0, 0, "", 3);
-		W->SetXLTextSpan(pXL, "i", r, "D", "D", 2, 0, 9, 0, 6, "", 0, 0, 2);
-		W->SetXLTextSpan(pXL, "=", r, "E", "E", 2, 0, 9, 0, 6, "", 0, 0, 2);
-		W->SetXLNumberLine(pXL, 15.0, r, "F", "T", 0, 0, 9, 0, 6, name("15IN_%d", j), 3);
-		W->SetXLText(pXL, "", r, "Z", "Z", 1, 1, 9, 0, 0, "", 3);
-		W->SetXLNumber(pXL, 40.0, r, "F", "H", 0, 0, 9, 0, 6, name("40IN_%d", j), 3);
-		W->SetXLText(pXL, "+", r, "I", "I", 0, 0, 9, 0, 6, "", 3);
+		impactHead(s, "T", name("15IN_%d", j), name("40IN_%d", j));
 		W->SetXLText(pXL, "(", r, "J", "J", 0, 0, 9, 0, 6, "", 3);
 		W->SetXLText(pXL, "=" + ref("L%d", j), r, "K", "M", 0, 0, 9, 0, 6, name("L%d_PRE", j), 3);
 		W->SetXLText(pXL, "+", r, "N", "N", 0, 0, 9, 0, 6, "", 3);

@@ -21,16 +21,14 @@
 #include <map>
 #include <string>
 
-class CXLControl;
 class CPlateBasicIndex;
 class CPlateSpliceBase;
 class CDavaro;
-class CVelmoOutCalcStd;
 
-class CXLSpliceCheck : public CXLRowWriter
+class CXLSpliceCheck : public CXLChapterWriter
 {
 public:
-	CXLSpliceCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLSpliceCheck() override = default;
 
 	// The whole chapter on the active sheet, from row 1; sets the print
@@ -77,10 +75,6 @@ public:
 	// the other flange's stress.
 	double m_dSpliceMoment = 0.0;
 	BOOL IsSpliceMomentPositive() const { return m_dSpliceMoment > 0.0; }
-
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcStd* m_pStd;
-	CVelmoOutCalcXL* m_pCalcXL;
 
 	// --- web connection and web splice plates (SpliceWeb.cpp,
 	// SpliceWebFigure.cpp, SpliceWebPlates.cpp) ---

@@ -13,14 +13,12 @@
 
 #include <mfc/Afx.h>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 
-class CXLWeldingCheck : public CXLRowWriter
+class CXLWeldingCheck : public CXLChapterWriter
 {
 public:
-	CXLWeldingCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLWeldingCheck() override = default;
 
 	// The whole sheet "5.2 용접부 검토" from row 1.
@@ -64,11 +62,8 @@ public:
 	double GetMaxSupportReaction(int bPier);
 	int GetMaxSupportJoint(int bPier);
 
-	CVelmoOutCalcStd* m_pStd;
 	int m_nMaxJoint = 0;
 	double m_dMaxReaction = 0.0;
 	CTypedPtrArray<CObArray, CPlateBasicIndex*> m_arrBxAbut;
 	CTypedPtrArray<CObArray, CPlateBasicIndex*> m_arrBxPier;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 };

@@ -29,10 +29,8 @@
 #include <string>
 #include <vector>
 
-class CXLControl;
 class CElement;
 class CPlateBasicIndex;
-class CVelmoOutCalcStd;
 class CDararIzidurApp;
 
 namespace section_combined
@@ -44,10 +42,10 @@ namespace section_combined
 double BracingLength(CVelmoOutCalcStd* pStd, long nG, double dSta);
 }  // namespace section_combined
 
-class CXLSectionCheck : public CXLRowWriter
+class CXLSectionCheck : public CXLChapterWriter
 {
 public:
-	CXLSectionCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLSectionCheck() override = default;
 
 	// The lateral-buckling allowable of the upper flange before the slab
@@ -83,11 +81,7 @@ public:
 	void GetSectionCheckData(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta, long nKind,
 	                         int bPositive);
 
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 	CStringArray m_arrTitle;
-
 
 protected:
 	// The two drivers: plate girders row by row, TU girders from the

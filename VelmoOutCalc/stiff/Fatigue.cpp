@@ -79,6 +79,12 @@ void CXLUsingCheck::PutBox(const char* szCol1, const char* szCol2, long nRows)
 	m_pCalcXL->SetXLTextSpan(m_pXL, "", &m_nRow, szCol1, szCol2, nRows, 1, 9, 0, 6, "", 3, 1, 2);
 }
 
+void CXLUsingCheck::PutBoxes(std::initializer_list<SBox> boxes)
+{
+	for (const SBox& b : boxes)
+		PutBox(b.szCol1, b.szCol2, b.nRows);
+}
+
 void CXLUsingCheck::PutSpanText(const CString& strText, const char* szCol1, const char* szCol2, long nRows,
                                 long nAlign, long nDecimal, short nColor)
 {
@@ -191,22 +197,13 @@ void CXLUsingCheck::WriteFatigue()
 	// 가) the stress cycles, rows 3 to 7.
 	PutText("가) 응력반복횟수", "B", "B", 1, 1, 0, 3);
 	const long nCycleTop = m_nRow;
-	PutBox("C", "J", 2);
-	PutBox("K", "X", 1);
-	PutBox("Y", "AE", 1);
-	PutBox("AF", "AN", 2);
+	PutBoxes({{"C", "J", 2}, {"K", "X", 1}, {"Y", "AE", 1}, {"AF", "AN", 2}});
 	SetLines(1);
-	PutBox("K", "Q", 1);
-	PutBox("R", "X", 1);
-	PutBox("Y", "AE", 1);
+	PutBoxes({{"K", "Q", 1}, {"R", "X", 1}, {"Y", "AE", 1}});
 	for (int k = 0; k < 2; ++k)
 	{
 		SetLines(1);
-		PutBox("C", "J", 1);
-		PutBox("K", "Q", 1);
-		PutBox("R", "X", 1);
-		PutBox("Y", "AE", 1);
-		PutBox("AF", "AN", 1);
+		PutBoxes({{"C", "J", 1}, {"K", "Q", 1}, {"R", "X", 1}, {"Y", "AE", 1}, {"AF", "AN", 1}});
 	}
 	m_nRow = nCycleTop;
 	PutText("부재 및 하중구분", "D", "J", 0, 0, 6, 3);
@@ -231,9 +228,7 @@ void CXLUsingCheck::WriteFatigue()
 	// 나) the allowable ranges, rows 9 to 20.
 	PutText("나) 허용응력 범위  fsr ( MPa )", "B", "B", 1, 1, 0, 3);
 	const long nRangeTop = m_nRow;
-	PutBox("C", "F", 2);
-	PutBox("G", "W", 1);
-	PutBox("X", "AN", 1);
+	PutBoxes({{"C", "F", 2}, {"G", "W", 1}, {"X", "AN", 1}});
 	SetLines(1);
 	for (int c = 1; c < 9; ++c)
 		PutBox(kRangeCols[c][0], kRangeCols[c][1], 1);

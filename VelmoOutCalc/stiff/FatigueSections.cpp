@@ -14,14 +14,9 @@ const char* const kDetailCols[6][2] = {{"C", "D"}, {"E", "X"}, {"Y", "AA"}, {"AB
 void CXLUsingCheck::PutSectionBoxes(int nDetails)
 {
 	using namespace fatigue_sections;
-	PutBox("C", "D", 2);
-	PutBox("E", "X", 2);
-	PutBox("Y", "AA", 2);
-	PutBox("AB", "AI", 1);
-	PutBox("AJ", "AN", 2);
+	PutBoxes({{"C", "D", 2}, {"E", "X", 2}, {"Y", "AA", 2}, {"AB", "AI", 1}, {"AJ", "AN", 2}});
 	SetLines(1);
-	PutBox("AB", "AE", 1);
-	PutBox("AF", "AI", 1);
+	PutBoxes({{"AB", "AE", 1}, {"AF", "AI", 1}});
 	for (int k = 0; k < nDetails; ++k)
 	{
 		SetLines(1);

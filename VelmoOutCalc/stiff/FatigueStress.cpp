@@ -139,29 +139,18 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 		strTitle.Format("단면 %d", k);
 		PutText(strTitle, "B", "B", 1, 1, 0, 3);
 		const long R = m_nRow;
-		PutBox("C", "D", 2);
-		PutBox("E", "L", 1);
-		PutBox("M", "Q", 2);
-		PutBox("R", "T", 2);
-		PutBox("U", "AB", 1);
-		PutBox("AC", "AE", 2);
-		PutBox("AF", "AM", 1);
-		PutBox("AN", "AP", 2);
+		PutBoxes({{"C", "D", 2}, {"E", "L", 1}, {"M", "Q", 2}, {"R", "T", 2}, {"U", "AB", 1}, {"AC", "AE", 2},
+		          {"AF", "AM", 1}, {"AN", "AP", 2}});
 		m_nRow = R + 1;
-		for (const auto& c : {std::pair<const char*, const char*>{"E", "H"}, {"I", "L"}, {"U", "X"}, {"Y", "AB"},
-		                      {"AF", "AI"}, {"AJ", "AM"}})
-			PutBox(c.first, c.second, 1);
+		PutBoxes({{"E", "H", 1}, {"I", "L", 1}, {"U", "X", 1}, {"Y", "AB", 1}, {"AF", "AI", 1}, {"AJ", "AM", 1}});
 		for (long r = R + 2; r <= R + 5; ++r)
 		{
 			m_nRow = r;
-			for (const auto& c : {std::pair<const char*, const char*>{"C", "D"}, {"R", "T"}, {"U", "X"}, {"Y", "AB"},
-			                      {"AC", "AE"}, {"AF", "AI"}, {"AJ", "AM"}, {"AN", "AP"}})
-				PutBox(c.first, c.second, 1);
+			PutBoxes({{"C", "D", 1}, {"R", "T", 1}, {"U", "X", 1}, {"Y", "AB", 1}, {"AC", "AE", 1}, {"AF", "AI", 1},
+			          {"AJ", "AM", 1}, {"AN", "AP", 1}});
 		}
 		m_nRow = R + 2;
-		PutBox("E", "H", 4);
-		PutBox("I", "L", 4);
-		PutBox("M", "Q", 4);
+		PutBoxes({{"E", "H", 4}, {"I", "L", 4}, {"M", "Q", 4}});
 
 		m_nRow = R;
 		w->SetXLTextSpan(m_pXL, "구분", &m_nRow, "C", "D", 2, 0, 9, 0, 6, "", 3, 1, 2);

@@ -76,6 +76,11 @@ void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 		StudText(szSymbol, "L", "M", 0, 0, 6);
 		StudText(":", "N", "N", 0, 0, 6);
 	};
+	// The symbol and, from O, what it stands for; then nAdd rows on.
+	auto explain = [&](const char* szSymbol, const char* szText, long nAdd) {
+		symbol(szSymbol);
+		StudText(szText, "O", "O", nAdd, 1, 0);
+	};
 	// "symbol = numerator / denominator" over two rows from D.
 	auto fraction = [&](const char* szSymbol, const char* szNumerator, const char* szDenominator) {
 		StudBox(szSymbol, "D", "E", 2, 0, 6, "", 3, 0, 2);
@@ -87,18 +92,14 @@ void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 	StudText("(☞ 도.설.기 3.9.5.9)", "AE", "AE", 1, 1, 0);
 	StudText("* 수평전단력 범위", "C", "C", 1, 1, 0);
 	fraction("Sr", "Vr·Q", "I");
-	symbol("Sr");
-	StudText("설계대상 단면의 슬래브와 주거더 사이의 수평전단력 범위 (N/mm)", "O", "O", 1, 1, 0);
+	explain("Sr", "설계대상 단면의 슬래브와 주거더 사이의 수평전단력 범위 (N/mm)", 1);
 	symbol("Vr");
 	StudText("충격을 포함하는 활하중에 대한 전단력의 범위 (N)", "P", "P", 1, 1, 0);
-	symbol("Q");
-	StudText("정모멘트부⇒ 합성단면의 중립축에 대한 콘크리트의 환산 단면1차모멘트(mm³)", "O", "O", 1, 1, 0);
+	explain("Q", "정모멘트부⇒ 합성단면의 중립축에 대한 콘크리트의 환산 단면1차모멘트(mm³)", 1);
 	StudText("부모멘트부⇒ 합성단면의 중립축에 대한 철근의 단면1차모멘트(mm³)", "O", "O", 1, 1, 0);
-	symbol("I");
-	StudText("합성단면면의 단면2차모멘트(mm⁴) - 부모멘트부의 경우 철근 고려", "O", "O", 1, 1, 0);
+	explain("I", "합성단면면의 단면2차모멘트(mm⁴) - 부모멘트부의 경우 철근 고려", 1);
 	StudText("* 허용수평전단력 범위", "C", "C", 3, 1, 0);
-	symbol("Zr");
-	StudText("전단연결재의 허용수평전단력 범위 ( N )", "O", "O", 1, 1, 0);
+	explain("Zr", "전단연결재의 허용수평전단력 범위 ( N )", 1);
 	symbol("d");
 	StudText(StudFormula("=%s", {"STUD_D"}), "O", "P", 0, 0, 6, "F_D", 1);
 	StudText("mm", "Q", "Q", 0, 1, 0);
@@ -139,43 +140,25 @@ void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 	}
 	StudText("* 피로를 고려한 전단연결재의 필요간격", "C", "C", 1, 1, 0);
 	fraction("do", "ΣZr", "Sr");
-	symbol("do");
-	StudText("전단연결재의 간격 ( mm )", "O", "O", 1, 1, 0);
-	symbol("ΣZr");
-	StudText("n·Zr ( N )", "O", "O", 1, 1, 0);
-	symbol("n");
-	StudText("한 단면에 설치된 전단연결재의 총 개수", "O", "O", 2, 1, 0);
+	explain("do", "전단연결재의 간격 ( mm )", 1);
+	explain("ΣZr", "n·Zr ( N )", 1);
+	explain("n", "한 단면에 설치된 전단연결재의 총 개수", 2);
 
 	for (const char* szLoad : {"DB", "DL"})
 	{
 		const CString p = szLoad;
 		StudText("* 피로설계에 의한 위치별 전단연결재 간격 검토 ( " + p + "하중에 대한 검토 )", "B", "B", 1, 1, 0);
-		StudBox("절점", "A", "B", 2, 0, 6, "", 3, 1, 2);
-		StudBox("I(mm⁴)", "C", "G", 2, 0, 6, "", 3, 1, 2);
-		static const char* const kEmpty1[][2] = {{"H", "K"}, {"L", "O"}, {"P", "S"}, {"T", "W"}, {"X", "AA"}};
-		for (const auto& cols : kEmpty1)
-			StudBox("", cols[0], cols[1], 2, 0, 6, "", 3, 1, 2);
-		StudBox("n", "AB", "AC", 2, 0, 6, "", 3, 1, 2);
-		static const char* const kEmpty2[][2] = {{"AD", "AG"}, {"AH", "AJ"}, {"AK", "AM"}};
-		for (const auto& cols : kEmpty2)
-			StudBox("", cols[0], cols[1], 2, 0, 6, "", 3, 1, 2);
-		StudBox("비고", "AN", "AP", 2, 0, 6, "", 3, 1, 2);
-		StudText("Ac/n", "H", "K", 0, 0, 6);
-		StudText("dvc", "L", "O", 0, 0, 6);
-		StudText("Q", "P", "S", 0, 0, 6);
-		StudText("Vr", "T", "W", 0, 0, 6);
-		StudText("Sr", "X", "AA", 0, 0, 6);
-		StudText("ΣZr", "AD", "AG", 0, 0, 6);
-		StudText("소요간격", "AH", "AJ", 0, 0, 6);
-		StudText("배치간격", "AK", "AM", 1, 0, 6);
-		StudText("or Asr", "H", "K", 0, 0, 6);
-		StudText("or dr", "L", "O", 0, 0, 6);
-		StudText("(mm³)", "P", "S", 0, 0, 6);
-		StudText("(N)", "T", "W", 0, 0, 6);
-		StudText("(N/mm)", "X", "AA", 0, 0, 6);
-		StudText("(N)", "AD", "AG", 0, 0, 6);
-		StudText("do(mm)", "AH", "AJ", 0, 0, 6);
-		StudText("(mm)", "AK", "AM", 1, 0, 6);
+		// The head boxes; the titles of the empty ones follow in two rows.
+		StudHeadBoxes({{"A", "B", "절점"}, {"C", "G", "I(mm⁴)"}, {"H", "K", ""}, {"L", "O", ""}, {"P", "S", ""},
+		               {"T", "W", ""}, {"X", "AA", ""}, {"AB", "AC", "n"}, {"AD", "AG", ""}, {"AH", "AJ", ""},
+		               {"AK", "AM", ""}, {"AN", "AP", "비고"}},
+		              2);
+		StudHeadRow({{"H", "K", "Ac/n"}, {"L", "O", "dvc"}, {"P", "S", "Q"}, {"T", "W", "Vr"}, {"X", "AA", "Sr"},
+		             {"AD", "AG", "ΣZr"}, {"AH", "AJ", "소요간격"}, {"AK", "AM", "배치간격"}},
+		            1);
+		StudHeadRow({{"H", "K", "or Asr"}, {"L", "O", "or dr"}, {"P", "S", "(mm³)"}, {"T", "W", "(N)"},
+		             {"X", "AA", "(N/mm)"}, {"AD", "AG", "(N)"}, {"AH", "AJ", "do(mm)"}, {"AK", "AM", "(mm)"}},
+		            1);
 		for (long j = nFirstJoint; j <= nLastJoint; ++j)
 		{
 			const stud_cells::StudFatigueRow& row = rows[(size_t)(j - nFirstJoint)];

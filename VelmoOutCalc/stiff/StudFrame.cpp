@@ -52,6 +52,19 @@ void CXLDesignStud::StudBoxValue(double d, const char* c1, const char* c2, long 
 	                           nFill);
 }
 
+void CXLDesignStud::StudHeadRow(std::initializer_list<HeadText> cells, long nLastAdd)
+{
+	const HeadText* pLast = cells.end() - 1;
+	for (const HeadText& cell : cells)
+		StudText(cell.szText, cell.c1, cell.c2, &cell == pLast ? nLastAdd : 0, 0, 6);
+}
+
+void CXLDesignStud::StudHeadBoxes(std::initializer_list<HeadText> cells, long nRows)
+{
+	for (const HeadText& cell : cells)
+		StudBox(cell.szText, cell.c1, cell.c2, nRows, 0, 6);
+}
+
 void CXLDesignStud::StudLine(const CString& s, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
                              const CString& strName, long nDec)
 {
@@ -229,16 +242,10 @@ void CXLDesignStud::WritePostCompositeShear(long nG, long nFirstJoint, long nLas
 	         1, 0);
 
 	// The table head, two rows high.
-	StudBox("절점", "C", "D", 2, 0, 6);
-	StudBox("", "E", "G", 2, 0, 6);
-	StudBox("Ac/n(mm²)", "H", "K", 2, 0, 6);
-	StudBox("dvc(mm)", "L", "O", 2, 0, 6);
-	StudBox("Qvc(mm³)", "P", "T", 2, 0, 6);
-	StudBox("Iv(mm⁴)", "U", "Y", 2, 0, 6);
-	StudBox("Vd(kN)", "Z", "AC", 2, 0, 6);
-	StudBox("Vl+i(kN)", "AD", "AG", 2, 0, 6);
-	StudBox("Vd+Vl+I", "AH", "AK", 2, 0, 6);
-	StudBox("Sv(N/mm)", "AL", "AP", 2, 0, 6);
+	StudHeadBoxes({{"C", "D", "절점"}, {"E", "G", ""}, {"H", "K", "Ac/n(mm²)"}, {"L", "O", "dvc(mm)"},
+	               {"P", "T", "Qvc(mm³)"}, {"U", "Y", "Iv(mm⁴)"}, {"Z", "AC", "Vd(kN)"}, {"AD", "AG", "Vl+i(kN)"},
+	               {"AH", "AK", "Vd+Vl+I"}, {"AL", "AP", "Sv(N/mm)"}},
+	              2);
 	StudText("단 면", "E", "G", 1, 0, 6);
 	StudText("TYPE", "E", "G", 1, 0, 6);
 

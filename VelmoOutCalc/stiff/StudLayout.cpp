@@ -40,19 +40,12 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 	StudText("(4) 하중조합 및 STUD의 배치", "B", "B", 1, 1, 0);
 	StudBox("절점", "C", "D", 2, 0, 6, "", 3, 1, 2);
 	StudBox("", "AD", "AG", 2, 1, 0, "", 3, 1, 2);
-	StudBox("", "AH", "AK", 2, 0, 6, "", 3, 1, 2);
-	StudBox("비    고", "AL", "AO", 2, 0, 6, "", 3, 1, 2);
-	StudBox("하  중  조  합   ( N/mm )", "E", "AC", 1, 0, 6, "", 3, 1, 2);
-	StudText("소요간격", "AD", "AG", 0, 0, 6);
-	StudText("배치간격", "AH", "AK", 0, 0, 6);
+	StudHeadBoxes({{"AH", "AK", ""}, {"AL", "AO", "비    고"}}, 2);
+	StudHeadBoxes({{"E", "AC", "하  중  조  합   ( N/mm )"}}, 1);
+	StudHeadRow({{"AD", "AG", "소요간격"}, {"AH", "AK", "배치간격"}}, 0);
 	SetLines(1);
-	StudBox("Sv", "E", "I", 1, 0, 6, "", 3, 1, 2);
-	StudBox("Ss", "J", "N", 1, 0, 6, "", 3, 1, 2);
-	StudBox("St", "O", "S", 1, 0, 6, "", 3, 1, 2);
-	StudBox("Sv+St", "T", "X", 1, 0, 6, "", 3, 1, 2);
-	StudBox("Ss+St", "Y", "AC", 1, 0, 6, "", 3, 1, 2);
-	StudText("do=Qa'/S ", "AD", "AG", 0, 0, 6);
-	StudText("(mm)", "AH", "AK", 1, 0, 6);
+	StudHeadBoxes({{"E", "I", "Sv"}, {"J", "N", "Ss"}, {"O", "S", "St"}, {"T", "X", "Sv+St"}, {"Y", "AC", "Ss+St"}}, 1);
+	StudHeadRow({{"AD", "AG", "do=Qa'/S "}, {"AH", "AK", "(mm)"}}, 1);
 
 	for (long j = nFirstJoint; j <= nLastJoint; ++j)
 	{

@@ -53,21 +53,17 @@ void CXLDesignStud::WriteStudStrength()
 
 	StudText("(3) STUD의 설계", "B", "B", 2, 1, 0);
 	CopyStudPicture("전단연결재_STUD", "C");
-	StudText("s", "R", "R", 0, 0, 6);
-	StudText("=", "S", "S", 0, 0, 6);
-	StudValue(s, "T", "V", 0, 3, 6, "STUD_S", 0);
-	StudText("mm", "W", "W", 0, 1, 0);
-	StudText("( s : STUD의 횡방향 최소간격 )", "Y", "Y", 1, 1, 0);
-	StudText("d", "R", "R", 0, 0, 6);
-	StudText("=", "S", "S", 0, 0, 6);
-	StudValue(d, "T", "V", 0, 3, 6, "STUD_D", 0);
-	StudText("mm", "W", "W", 0, 1, 0);
-	StudText("( d : STUD의 직경 )", "Y", "Y", 1, 1, 0);
-	StudText("H", "R", "R", 0, 0, 6);
-	StudText("=", "S", "S", 0, 0, 6);
-	StudValue(dH, "T", "V", 0, 3, 6, "STUD_H", 0);
-	StudText("mm", "W", "W", 0, 1, 0);
-	StudText("( H : STUD의 전 높이 )", "Y", "Y", 4, 1, 0);
+	// A dimension beside the picture: "symbol = value mm (what it is)", then nAdd rows on.
+	auto dimension = [&](const char* szSym, double dValue, const char* szName, const char* szText, long nAdd) {
+		StudText(szSym, "R", "R", 0, 0, 6);
+		StudText("=", "S", "S", 0, 0, 6);
+		StudValue(dValue, "T", "V", 0, 3, 6, szName, 0);
+		StudText("mm", "W", "W", 0, 1, 0);
+		StudText(szText, "Y", "Y", nAdd, 1, 0);
+	};
+	dimension("s", s, "STUD_S", "( s : STUD의 횡방향 최소간격 )", 1);
+	dimension("d", d, "STUD_D", "( d : STUD의 직경 )", 1);
+	dimension("H", dH, "STUD_H", "( H : STUD의 전 높이 )", 4);
 
 	StudText("* STUD의 전단응력", "C", "C", 0, 1, 0);
 	StudText("(☞ 도.설.기 3.9.5.6)", "AE", "AE", 1, 1, 0);

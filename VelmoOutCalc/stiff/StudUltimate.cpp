@@ -125,9 +125,13 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	StudText("(6) 전단연결재의 극한강도 검토", "B", "B", 0, 1, 0);
 	StudText("(☞ 도.설.기 3.9.5.10)", "AE", "AE", 1, 1, 0);
 	StudText("* 전단연결재의 극한강도", "C", "C", 1, 1, 0);
-	StudText("Vu", "C", "D", 0, 0, 6);
-	StudText("=", "E", "E", 0, 0, 6);
-	StudText("0.4·d²·√fck·Ec", "F", "F", 1, 1, 0);
+	// "symbol = formula" from C, the formula in words; then nAdd rows on.
+	auto definition = [&](const char* szSym, const char* szFormula, long nAdd) {
+		StudText(szSym, "C", "D", 0, 0, 6);
+		StudText("=", "E", "E", 0, 0, 6);
+		StudText(szFormula, "F", "F", nAdd, 1, 0);
+	};
+	definition("Vu", "0.4·d²·√fck·Ec", 1);
 	StudText("=", "E", "E", 0, 0, 6);
 	StudValue(0.4, "F", "G", 0, 0, 6, "VU_COEFF1", 1);
 	StudText("×", "H", "H", 0, 0, 6);
@@ -168,9 +172,7 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	         "D", 0, 1, 0);
 	explain("fu", "전단연결재의 인장강도(MPa)", 1);
 	StudText("* 최대 정모멘트부의 슬래브에 작용하는 힘 ( P ) - P₁, P₂중 작은 값을 취한다.", "C", "C", 1, 1, 0);
-	StudText("P₁", "C", "D", 0, 0, 6);
-	StudText("=", "E", "E", 0, 0, 6);
-	StudText("As·fy", "F", "F", 0, 1, 0);
+	definition("P₁", "As·fy", 0);
 	explain("As", "덮개판을 포함하는 강재 단면의 총면적(mm²)", 1);
 	explain("fy", "사용된 강재의 공칭항복응력", 0);
 	if (fy < 0.0)
@@ -179,9 +181,7 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 		StudValue(fy, "AJ", "AL", 0, 3, 6, "FY", 0);
 	StudText("(MPa)", "AM", "AM", 1, 1, 0);
 	explain("fck", "콘크리트의 28일 압축강도(MPa)", 1);
-	StudText("P₂", "C", "D", 0, 0, 6);
-	StudText("=", "E", "E", 0, 0, 6);
-	StudText("0.85·fck·b·ts", "F", "F", 0, 1, 0);
+	definition("P₂", "0.85·fck·b·ts", 0);
 	explain("b", "슬래브의 유효폭 ( mm )", 1);
 	explain("ts", "콘크리트의 슬래브의 두께", 0);
 	StudValue(ts, "AJ", "AL", 0, 3, 6, "SLAB_THICK", 1);
@@ -192,9 +192,7 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 		StudText(":", "P", "P", 0, 0, 6);
 		StudText(szText, "Q", "Q", nAdd, 1, 0);
 	};
-	StudText("P₃", "C", "D", 0, 0, 6);
-	StudText("=", "E", "E", 0, 0, 6);
-	StudText("Asr·fyr", "F", "F", 0, 1, 0);
+	definition("P₃", "Asr·fyr", 0);
 	explainQ("Asr", "지점부 유효슬래브 폭 내에 설치된 종방향 철근의 총면적 (mm²)", 1);
 	explainQ("fyr", "철근의 최소 항복응력", 0);
 	StudValue(fyr, "AB", "AD", 0, 3, 6, "FYR", 0);
@@ -215,30 +213,19 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	StudText("* 구간별 전단연결재 필요개수 및 설치개수 검토", "C", "C", 1, 1, 0);
 
 	// The section table head.
-	static const char* const kHeadBoxes[][2] = {{"A", "E"}, {"F", "H"}, {"I", "L"}, {"M", "P"},
-	                                             {"Q", "T"}, {"U", "X"}, {"Y", "AB"}};
-	for (const auto& cols : kHeadBoxes)
-		StudBox("", cols[0], cols[1], 2, 0, 6, "", 3, 1, 2);
-	StudBox("필요개수", "AC", "AH", 1, 0, 6, "", 3, 1, 2);
-	StudBox("설치개수", "AI", "AL", 2, 0, 6, "", 3, 1, 2);
-	StudBox("비 고", "AM", "AO", 2, 0, 6, "", 3, 1, 2);
-	StudText("위 치", "A", "E", 0, 0, 6);
-	StudText("b", "F", "H", 0, 0, 6);
-	StudText("As", "I", "L", 0, 0, 6);
-	StudText("Asr", "M", "P", 0, 0, 6);
-	StudText("P₁", "Q", "T", 0, 0, 6);
-	StudText("P₂", "U", "X", 0, 0, 6);
-	StudText("P₃", "Y", "AB", 0, 0, 6);
+	StudHeadBoxes({{"A", "E", ""}, {"F", "H", ""}, {"I", "L", ""}, {"M", "P", ""}, {"Q", "T", ""}, {"U", "X", ""},
+	               {"Y", "AB", ""}},
+	              2);
+	StudHeadBoxes({{"AC", "AH", "필요개수"}}, 1);
+	StudHeadBoxes({{"AI", "AL", "설치개수"}, {"AM", "AO", "비 고"}}, 2);
+	StudHeadRow({{"A", "E", "위 치"}, {"F", "H", "b"}, {"I", "L", "As"}, {"M", "P", "Asr"}, {"Q", "T", "P₁"},
+	             {"U", "X", "P₂"}, {"Y", "AB", "P₃"}},
+	            0);
 	SetLines(1);
-	StudText("(절점번호)", "A", "E", 0, 0, 6);
-	StudText("(mm)", "F", "H", 0, 0, 6);
-	StudText("(mm²)", "I", "L", 0, 0, 6);
-	StudText("(mm²)", "M", "P", 0, 0, 6);
-	StudText("(N)", "Q", "T", 0, 0, 6);
-	StudText("(N)", "U", "X", 0, 0, 6);
-	StudText("(N)", "Y", "AB", 0, 0, 6);
-	StudBox("N₁", "AC", "AE", 1, 0, 6, "", 3, 1, 2);
-	StudBox("N₂", "AF", "AH", 1, 0, 6, "", 3, 1, 2);
+	StudHeadRow({{"A", "E", "(절점번호)"}, {"F", "H", "(mm)"}, {"I", "L", "(mm²)"}, {"M", "P", "(mm²)"},
+	             {"Q", "T", "(N)"}, {"U", "X", "(N)"}, {"Y", "AB", "(N)"}},
+	            0);
+	StudHeadBoxes({{"AC", "AE", "N₁"}, {"AF", "AH", "N₂"}}, 1);
 	SetLines(1);
 
 	const double au = pData ? section_inputs::RebarAreaUpper(pData) : 0.0;

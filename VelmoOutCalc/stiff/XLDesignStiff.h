@@ -11,17 +11,15 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/XLRowCursor.h"
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 class CDararIzidurApp;
 class CVelmoCalcStd;
 
-class CXLDesignStiff : public CXLRowWriter
+class CXLDesignStiff : public CXLChapterWriter
 {
 public:
-	CXLDesignStiff(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLDesignStiff() override = default;
 
 	// 6.1: the notice sheet, or one sheet per design point (general part,
@@ -147,7 +145,4 @@ public:
 	// positions up to the first 0 (0, 1 or 2).
 	long GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const;
 
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
 };

@@ -12,8 +12,6 @@
 
 #include <initializer_list>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CDataManage;
 class CDararIzidurApp;
 class CVelmoCalcStd;
@@ -22,10 +20,10 @@ class CFemStressCalc;
 class CFEMManage;
 class CCalcData;
 
-class CXLDesignStud : public CXLRowWriter
+class CXLDesignStud : public CXLChapterWriter
 {
 public:
-	CXLDesignStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLDesignStud() override = default;
 
 	// ---- block shear connectors (8.1 각형전단연결재, 8.2 수평전단철근) ----
@@ -78,10 +76,6 @@ public:
 	// The girder whose slab is widest (ties keep the lower index; 0 without girders).
 	long GetStudChapterGirder() const;
 
-	CVelmoOutCalcStd* m_pStd;
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
-
 	// The stud chapter's cell helpers: size 9, bold 0, through the shared
 	// writer at this writer's row.
 	void StudText(const CString& s, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
@@ -96,6 +90,18 @@ public:
 	              const CString& strName = "", long nDec = 3);
 	void StudLineValue(double d, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
 	                   const CString& strName = "", long nDec = 3);
+	// One text row of a table head: each text centred in its columns, the
+	// last cell moving nLastAdd rows on.
+	struct HeadText
+	{
+		const char* c1;
+		const char* c2;
+		const char* szText;
+	};
+	void StudHeadRow(std::initializer_list<HeadText> cells, long nLastAdd);
+	// Outlined head boxes nRows high, each text centred in its box; the row
+	// stays.
+	void StudHeadBoxes(std::initializer_list<HeadText> cells, long nRows);
 	// The template with every "%s" filled, in order, by the address of the name.
 	CString StudFormula(const char* szTemplate, std::initializer_list<CString> names) const;
 	// Copies a picture of the picture book to the column at this row.

@@ -7,13 +7,10 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/XLRowCursor.h"
 
-class CXLControl;
-class CVelmoOutCalcStd;
-
-class CXLEtcCheck : public CXLRowWriter
+class CXLEtcCheck : public CXLChapterWriter
 {
 public:
-	CXLEtcCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLEtcCheck() override = default;
 
 	// Every girder's camber components per frame joint (support joints
@@ -26,8 +23,4 @@ public:
 	virtual void WriteExpansionJoint(long nKind);
 
 	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
-
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcStd* m_pStd;
-	CVelmoOutCalcXL* m_pCalcXL;
 };

@@ -8,8 +8,6 @@
 
 #include <initializer_list>
 
-class CXLControl;
-class CVelmoOutCalcStd;
 class CFemModelingCalc;
 class CFemStressCalc;
 class CFEMManage;
@@ -17,10 +15,10 @@ class CDataManage;
 class CVelmoCalcStd;
 class CDararIzidurApp;
 
-class CXLUsingCheck : public CXLRowWriter
+class CXLUsingCheck : public CXLChapterWriter
 {
 public:
-	CXLUsingCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	using CXLChapterWriter::CXLChapterWriter;
 	~CXLUsingCheck() override = default;
 
 	// The fatigue chapter from row 1: the stress cycles, the table of
@@ -86,10 +84,6 @@ public:
 	// 50 mm or more, else "E".
 	CString GetGussetCategory() const;
 
-	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcStd* m_pStd;
-	CVelmoOutCalcXL* m_pCalcXL;
-
 private:
 	BOOL IsStopRequested() const;
 	// A text through the shared writer at the current row, size 9, not bold.
@@ -97,6 +91,14 @@ private:
 	             long nAlign, long nDecimal, const CString& strName = CString());
 	// An empty outlined range of nRows rows (the row does not move).
 	void PutBox(const char* szCol1, const char* szCol2, long nRows);
+	// Empty outlined ranges on this row, in order (the row does not move).
+	struct SBox
+	{
+		const char* szCol1;
+		const char* szCol2;
+		long nRows;
+	};
+	void PutBoxes(std::initializer_list<SBox> boxes);
 	// A text over nRows rows, merged, no outline, no fill (the row does not move).
 	void PutSpanText(const CString& strText, const char* szCol1, const char* szCol2, long nRows, long nAlign,
 	                 long nDecimal, short nColor = 0);
