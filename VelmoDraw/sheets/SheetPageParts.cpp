@@ -2,6 +2,7 @@
 
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 
 #include <Drovan/DrawPage.h>
 #include <Drovan/OutMovePoint.h>
@@ -23,6 +24,22 @@ CString PagedTitle(CDrawPage& page, const char* pszTitle, long nCount)
 long GirderCount(CDararIzidurApp* pBridge) { return pBridge ? pBridge->GetGirdersu() : 0; }
 
 CPlateGirderApp* GirderOfSheet(CDararIzidurApp* pBridge, long nG) { return pBridge ? pBridge->GetGirder(nG) : nullptr; }
+
+CPlateBasicIndex* FirstBxWith(CPlateGirderApp* pGir, uint64_t dwFlag)
+{
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	return finder.GetBxFirst(dwFlag);
+}
+
+CPlateBasicIndex* LastBxWith(CPlateGirderApp* pGir, uint64_t dwFlag)
+{
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	return finder.GetBxLast(dwFlag);
+}
 
 CDRect PlaceMovablePart(CVelmoDrawStd* pStd, CDavaro* pTarget, CDavaro& part, long nID, const CString& sName)
 {

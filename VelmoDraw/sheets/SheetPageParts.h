@@ -5,9 +5,12 @@
 #include <DavaroGeo/DRect.h>
 #include <mfc/Afx.h>
 
+#include <cstdint>
+
 class CDararIzidurApp;
 class CDavaro;
 class CDrawPage;
+class CPlateBasicIndex;
 class CPlateGirderApp;
 class CVelmoDrawStd;
 
@@ -22,6 +25,10 @@ long GirderCount(CDararIzidurApp* pBridge);
 // Girder nG of that bridge, the centre-line girder for a number outside the
 // girders; null without a bridge.
 CPlateGirderApp* GirderOfSheet(CDararIzidurApp* pBridge, long nG);
+// The first and the last Bx of pGir with any of the flags in dwFlag; null
+// without a girder or without such a Bx.
+CPlateBasicIndex* FirstBxWith(CPlateGirderApp* pGir, uint64_t dwFlag);
+CPlateBasicIndex* LastBxWith(CPlateGirderApp* pGir, uint64_t dwFlag);
 
 // Moves part by the offset the person stored for nID on the current page,
 // gives it the separate layers, registers it as the movable part nID named
