@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 
 #include <Drovan/DrawPage.h>
+#include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
@@ -39,6 +40,17 @@ CPlateBasicIndex* LastBxWith(CPlateGirderApp* pGir, uint64_t dwFlag)
 		return nullptr;
 	CPlateBxFinder finder(pGir);
 	return finder.GetBxLast(dwFlag);
+}
+
+std::unique_ptr<CDavaro> FramedWork(CVelmoDrawStd* pStd, CDavaro*& pPage, double dScale, const CString& sTitle,
+                                    const CSheetOptions& o, BOOL bDxf)
+{
+	pPage = pStd->GetDavaro(pStd->m_nCurPage);
+	pPage->SetScaleDim(dScale);
+	auto pWork = std::make_unique<CDavaro>(pPage);
+	pStd->GetPageManage()->SetProgressData("도각 출력중...", 0);
+	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, dScale, sTitle, o, bDxf);
+	return pWork;
 }
 
 CDRect PlaceMovablePart(CVelmoDrawStd* pStd, CDavaro* pTarget, CDavaro& part, long nID, const CString& sName)
