@@ -4,6 +4,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlanTools.h"
 #include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+#include "VelmoDBDraw/deckrebar/PlanMarkGroups.h"
 #include "VelmoDBDraw/deckrebar/PlanMarkHeads.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -58,15 +59,9 @@ void PlanMarkGroup(CDrawDBBaseRebarPlan& drawer, CDavaro* pDom, CDavaro& child, 
                    const CDPointArray& pos, const CString& sBar, long nDir, BOOL bShift, double dLen, long nSeg,
                    BOOL bReverse, bool bLineWithoutRecord)
 {
-	CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
-	if (pRB == nullptr && !bLineWithoutRecord)
-		return;
-	drawer.DrawRebarMarkLine(&child, pos);
-	*pDom << child;
-	if (pRB == nullptr)
-		return;
-	drawer.DrawRebarMark(&child, pos, pRB->m_sMark, pRB->GetStringDia(), nDir, bShift, dLen, nSeg, bReverse);
-	*pDom << child;
+	PlanMarkLineAndLeader(drawer, pDom, child, pDeck, pos, sBar, bLineWithoutRecord, [&](CRebar& rb) {
+		drawer.DrawRebarMark(&child, pos, rb.m_sMark, rb.GetStringDia(), nDir, bShift, dLen, nSeg, bReverse);
+	});
 }
 }  // namespace deck_plan_draw
 
@@ -98,29 +93,20 @@ void CDrawDBBaseRebarPlan::DrawMark(CDavaro* pDom, long nJigan)
 
 void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUpper)
 {
-	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (!PlanSpanDrawable(c, pDom, nJigan))
+	CPlanSpanMarks child(m_pDataManage, pDom, nJigan);
+	if (!child.Drawable())
 		return;
-	CRimvoData* pDeck = c.pDeck;
-	CDavaro child(pDom);
-	SetPlanMarkEnv(c, &child);
-	const double m = child.Always(5);
+	const PlanContext& c = child.Context();
 	const long nSpans = c.pLink->GetQtyJigan();
-	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
-	const long G = pDeck->GetRebarCycleSuBySection(SECTION_CEN);
-	auto positions = [&](const CString& s) { return deck_lookup::FindMarkPos(pDeck, nJigan, s); };
-	auto lse = [&](const CDPointArray& p, int first, int stt) {
-		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabSttEndFrPoint(p, m, first, stt) : 0.0;
-	};
-	auto lcen = [&](const CDPointArray& p, int first, int stt) {
-		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabCenFrPoint(p, nJigan, m, first, stt) : 0.0;
-	};
+	const long E = c.pDeck->GetRebarCycleSuBySection(SECTION_DAN);
+	const long G = c.pDeck->GetRebarCycleSuBySection(SECTION_CEN);
+	auto positions = [&](const CString& s) { return deck_lookup::FindMarkPos(c.pDeck, nJigan, s); };
 	const char* fDanBar = bUpper ? names::kFmtDanUpper : names::kFmtDanLower;
 	const char* fDanBarCycle = bUpper ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle;
 	// End zone.
 	for (long cy = 0; cy < E; ++cy)
 	{
-		const std::vector<int> marked = MarkedPositions(CycleAt(pDeck, SECTION_DAN, cy), bUpper);
+		const std::vector<int> marked = MarkedPositions(CycleAt(c.pDeck, SECTION_DAN, cy), bUpper);
 		const int cn = static_cast<int>(cy + 1);
 		auto bar = [&](int i) { return E == 1 ? NameFmt(fDanBar, i) : NameFmt(fDanBarCycle, i, cn); };
 		if (nSpans <= 1)
@@ -129,13 +115,13 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 			{
 				const CDPointArray p =
 				    positions(NameFmt(bUpper ? names::kFmtPlanMainDanUpperStt : names::kFmtPlanMainDanLowerStt, i, cn));
-				PlanMarkGroup(*this, pDom, child, pDeck, p, bar(i), 2, 1, lse(p, 1, 1), -1, 1, false);
+				PlanMarkGroup(*this, pDom, child, c.pDeck, p, bar(i), 2, 1, child.ToSlabEnds(p, 1, 1), -1, 1, false);
 			}
 			for (int i : marked)
 			{
 				const CDPointArray p =
 				    positions(NameFmt(bUpper ? names::kFmtPlanMainDanUpperEnd : names::kFmtPlanMainDanLowerEnd, i, cn));
-				PlanMarkGroup(*this, pDom, child, pDeck, p, bar(i), 3, 1, lse(p, 0, 0), -1, 1, false);
+				PlanMarkGroup(*this, pDom, child, c.pDeck, p, bar(i), 3, 1, child.ToSlabEnds(p, 0, 0), -1, 1, false);
 			}
 		}
 		else if (nJigan == 0 || nJigan == nSpans - 1)
@@ -145,16 +131,16 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 				const CString s = NameFmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn);
 				const CDPointArray p = positions(s);
 				if (nJigan == 0)
-					PlanMarkGroup(*this, pDom, child, pDeck, p, s, 2, 1, lse(p, 1, 1), -1, 1, false);
+					PlanMarkGroup(*this, pDom, child, c.pDeck, p, s, 2, 1, child.ToSlabEnds(p, 1, 1), -1, 1, false);
 				else
-					PlanMarkGroup(*this, pDom, child, pDeck, p, s, 3, 1, lse(p, 0, 0), -1, 1, false);
+					PlanMarkGroup(*this, pDom, child, c.pDeck, p, s, 3, 1, child.ToSlabEnds(p, 0, 0), -1, 1, false);
 			}
 		}
 	}
 	// General zone.
-	const bool noBracket = !pDeck->IsBridgeHasOutBracket();
-	const bool simple = !pDeck->IsBridgeHasSlabHunch() || (noBracket && c.pLink->GetGirdersu() == 1);
-	const bool separate = BridgeGirderEndC(m_pDataManage) || !pDeck->IsSameMainRebarDanGen(FALSE);
+	const bool noBracket = !c.pDeck->IsBridgeHasOutBracket();
+	const bool simple = !c.pDeck->IsBridgeHasSlabHunch() || (noBracket && c.pLink->GetGirdersu() == 1);
+	const bool separate = BridgeGirderEndC(m_pDataManage) || !c.pDeck->IsSameMainRebarDanGen(FALSE);
 	const char* face = bUpper ? names::kUpperFace : names::kLowerFace;
 	for (long cy = 0; cy < G; ++cy)
 	{
@@ -163,124 +149,110 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 		{
 			const CString sBar = c.pLink->GetGirdersu() == 1 ? names::kGenOuterGirderLowerLeft
 			                                                  : names::kGenOuterGirderLowerRight;
-			PlanMarkGroup(*this, pDom, child, pDeck, positions(names::kPlanMainOuterGirderLowerStt), sBar, 3, 0, m,
-			              -1, 1, true);
-			PlanMarkGroup(*this, pDom, child, pDeck, positions(names::kPlanMainOuterGirderLowerEnd), sBar, 2, 0, m,
-			              -1, 1, true);
+			PlanMarkGroup(*this, pDom, child, c.pDeck, positions(names::kPlanMainOuterGirderLowerStt), sBar, 3, 0,
+			              child.Leader(), -1, 1, true);
+			PlanMarkGroup(*this, pDom, child, c.pDeck, positions(names::kPlanMainOuterGirderLowerEnd), sBar, 2, 0,
+			              child.Leader(), -1, 1, true);
 			continue;
 		}
-		for (int i : MarkedPositions(CycleAt(pDeck, SECTION_CEN, cy), bUpper))
+		for (int i : MarkedPositions(CycleAt(c.pDeck, SECTION_CEN, cy), bUpper))
 		{
 			const CString sBar = G == 1 ? NameFmt(names::kFmtGenFace, face, i) : NameFmt(names::kFmtGenFaceCycle, face, i, cn);
 			const CDPointArray ps = positions(NameFmt(names::kFmtPlanMainGenFaceStt, face, i, cn));
-			PlanMarkGroup(*this, pDom, child, pDeck, ps, sBar, 3, 0, lcen(ps, 0, 1), -1, 1, false);
+			PlanMarkGroup(*this, pDom, child, c.pDeck, ps, sBar, 3, 0, child.ToSlabCentre(ps, 0, 1), -1, 1, false);
 			const CDPointArray pe = positions(NameFmt(names::kFmtPlanMainGenFaceEnd, face, i, cn));
-			PlanMarkGroup(*this, pDom, child, pDeck, pe, sBar, 2, 0, lcen(pe, 1, 0), -1, 1, false);
+			PlanMarkGroup(*this, pDom, child, c.pDeck, pe, sBar, 2, 0, child.ToSlabCentre(pe, 1, 0), -1, 1, false);
 		}
 	}
 }
 
 void CDrawDBBaseRebarPlan::DrawMarkMainNoDiv(CDavaro* pDom, long nJigan, int bUpper)
 {
-	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (!PlanSpanDrawable(c, pDom, nJigan))
+	CPlanSpanMarks child(m_pDataManage, pDom, nJigan);
+	if (!child.Drawable())
 		return;
-	CRimvoData* pDeck = c.pDeck;
-	CDavaro child(pDom);
-	SetPlanMarkEnv(c, &child);
-	const double m = child.Always(5);
-	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
-	auto lcen = [&](const CDPointArray& p, int first, int stt) {
-		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabCenFrPoint(p, nJigan, m, first, stt) : 0.0;
-	};
+	const PlanContext& c = child.Context();
+	const long E = c.pDeck->GetRebarCycleSuBySection(SECTION_DAN);
 	for (long cy = 0; cy < E; ++cy)
 	{
 		const int cn = static_cast<int>(cy + 1);
-		for (int i : MarkedPositions(CycleAt(pDeck, SECTION_DAN, cy), bUpper))
+		for (int i : MarkedPositions(CycleAt(c.pDeck, SECTION_DAN, cy), bUpper))
 		{
 			const CString sBar = E == 1 ? NameFmt(bUpper ? names::kFmtDanUpper : names::kFmtDanLower, i)
 			                            : NameFmt(bUpper ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, i, cn);
-			const CDPointArray ps = deck_lookup::FindMarkPos(pDeck, 
+			const CDPointArray ps = deck_lookup::FindMarkPos(c.pDeck, 
 			    nJigan, NameFmt(bUpper ? names::kFmtPlanMainAllUpperStt : names::kFmtPlanMainAllLowerStt, i, cn));
-			PlanMarkGroup(*this, pDom, child, pDeck, ps, sBar, 3, 1, lcen(ps, 0, 1), -1, 1, false);
-			const CDPointArray pe = deck_lookup::FindMarkPos(pDeck, 
+			PlanMarkGroup(*this, pDom, child, c.pDeck, ps, sBar, 3, 1, child.ToSlabCentre(ps, 0, 1), -1, 1, false);
+			const CDPointArray pe = deck_lookup::FindMarkPos(c.pDeck, 
 			    nJigan, NameFmt(bUpper ? names::kFmtPlanMainAllUpperEnd : names::kFmtPlanMainAllLowerEnd, i, cn));
-			PlanMarkGroup(*this, pDom, child, pDeck, pe, sBar, 2, 1, lcen(pe, 1, 0), -1, 1, false);
+			PlanMarkGroup(*this, pDom, child, c.pDeck, pe, sBar, 2, 1, child.ToSlabCentre(pe, 1, 0), -1, 1, false);
 		}
 	}
 }
 
 void CDrawDBBaseRebarPlan::DrawMarkMainLowerEtc(CDavaro* pDom, long nJigan)
 {
-	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (!PlanSpanDrawable(c, pDom, nJigan))
+	CPlanSpanMarks child(m_pDataManage, pDom, nJigan);
+	if (!child.Drawable())
 		return;
-	CRimvoData* pDeck = c.pDeck;
-	CDavaro child(pDom);
-	SetPlanMarkEnv(c, &child);
-	const double m = child.Always(5);
+	const PlanContext& c = child.Context();
+	const double m = child.Leader();
 	const long nG = c.pLink->GetGirdersu();
-	auto pos = [&](const char* s) { return deck_lookup::FindMarkPos(pDeck, nJigan, s); };
+	auto pos = [&](const char* s) { return deck_lookup::FindMarkPos(c.pDeck, nJigan, s); };
 	if (nG > 2)
 	{
-		PlanMarkGroup(*this, pDom, child, pDeck, pos(names::kPlanMainCenterGirderLowerStt),
+		PlanMarkGroup(*this, pDom, child, c.pDeck, pos(names::kPlanMainCenterGirderLowerStt),
 		              names::kGenCenterGirderLower, 3, 0, m, -1, 1, false);
-		PlanMarkGroup(*this, pDom, child, pDeck, pos(names::kPlanMainCenterGirderLowerEnd),
+		PlanMarkGroup(*this, pDom, child, c.pDeck, pos(names::kPlanMainCenterGirderLowerEnd),
 		              names::kGenCenterGirderLower, 2, 0, m, -1, 1, false);
 	}
 	if (nG > 1)
 	{
-		PlanMarkGroup(*this, pDom, child, pDeck, pos(names::kPlanMainCrossBeamLowerStt),
+		PlanMarkGroup(*this, pDom, child, c.pDeck, pos(names::kPlanMainCrossBeamLowerStt),
 		              names::kGenCenterCrossBeamLower, 3, 0, m, -1, 1, false);
-		PlanMarkGroup(*this, pDom, child, pDeck, pos(names::kPlanMainCrossBeamLowerEnd),
+		PlanMarkGroup(*this, pDom, child, c.pDeck, pos(names::kPlanMainCrossBeamLowerEnd),
 		              names::kGenCenterCrossBeamLower, 2, 0, m, -1, 1, false);
 	}
 }
 
 void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpper)
 {
-	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (!PlanSpanDrawable(c, pDom, nJigan))
+	CPlanSpanMarks child(m_pDataManage, pDom, nJigan);
+	if (!child.Drawable())
 		return;
-	CRimvoData* pDeck = c.pDeck;
+	const PlanContext& c = child.Context();
 	const long nSpans = c.pLink->GetQtyJigan();
 	const bool bFirst = nJigan == 0, bLast = nSpans == 1 || nJigan == nSpans - 1;
 	if (!bFirst && !bLast)
 		return;
-	CDavaro child(pDom);
-	SetPlanMarkEnv(c, &child);
-	const double m = child.Always(5);
-	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
-	auto lse = [&](const CDPointArray& p, int first, int stt) {
-		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabSttEndFrPoint(p, m, first, stt) : 0.0;
-	};
+	const long E = c.pDeck->GetRebarCycleSuBySection(SECTION_DAN);
 	auto mark = [&](const CString& s, long nDir, int first, int stt, BOOL bRev) {
-		const CDPointArray p = deck_lookup::FindMarkPos(pDeck, nJigan, s);
-		PlanMarkGroup(*this, pDom, child, pDeck, p, s, nDir, 1, lse(p, first, stt), -1, bRev, false);
+		const CDPointArray p = deck_lookup::FindMarkPos(c.pDeck, nJigan, s);
+		PlanMarkGroup(*this, pDom, child, c.pDeck, p, s, nDir, 1, child.ToSlabEnds(p, first, stt), -1, bRev, false);
 	};
 	const long nSection = nJigan != 0 ? SECTION_SKEW_END : SECTION_SKEW_STT;
-	const long nCycles = pDeck->GetRebarCycleSuBySection(SECTION_SKEW_STT);
+	const long nCycles = c.pDeck->GetRebarCycleSuBySection(SECTION_SKEW_STT);
 	for (long cy = 0; cy < nCycles; ++cy)
 	{
-		if (cy >= pDeck->GetRebarCycleSuBySection(nSection))
+		if (cy >= c.pDeck->GetRebarCycleSuBySection(nSection))
 			break;
 		const int cn = static_cast<int>(cy + 1);
-		const std::vector<int> marked = MarkedPositions(CycleAt(pDeck, nSection, cy), bUpper);
+		// Bar i's name: the plain form with one cycle, else the cycle's.
+		auto name = [&](const char* fPlain, const char* fCycle, int i) {
+			return E == 1 ? NameFmt(fPlain, i) : NameFmt(fCycle, i, cn);
+		};
+		const std::vector<int> marked = MarkedPositions(CycleAt(c.pDeck, nSection, cy), bUpper);
 		if (bFirst)
 			for (int i : marked)
 			{
-				mark(E == 1 ? NameFmt(names::kFmtPlanSkewSttUpper, i) : NameFmt(names::kFmtPlanSkewSttUpperCycle, i, cn), 2, 1,
-				     1, 1);
-				mark(E == 1 ? NameFmt(names::kFmtPlanSkewSttLower, i) : NameFmt(names::kFmtPlanSkewSttLowerCycle, i, cn), 2, 1,
-				     1, 1);
+				mark(name(names::kFmtPlanSkewSttUpper, names::kFmtPlanSkewSttUpperCycle, i), 2, 1, 1, 1);
+				mark(name(names::kFmtPlanSkewSttLower, names::kFmtPlanSkewSttLowerCycle, i), 2, 1, 1, 1);
 			}
 		if (bLast)
 			for (int i : marked)
 			{
-				mark(E == 1 ? NameFmt(names::kFmtPlanSkewEndUpper, i) : NameFmt(names::kFmtPlanSkewEndUpperCycle, i, cn), 3, 1,
-				     0, 0);
-				mark(E == 1 ? NameFmt(names::kFmtPlanSkewEndLower, i) : NameFmt(names::kFmtPlanSkewEndLowerCycle, i, cn), 3, 1,
-				     0, 0);
+				mark(name(names::kFmtPlanSkewEndUpper, names::kFmtPlanSkewEndUpperCycle, i), 3, 1, 0, 0);
+				mark(name(names::kFmtPlanSkewEndLower, names::kFmtPlanSkewEndLowerCycle, i), 3, 1, 0, 0);
 			}
 	}
 	if (bFirst)
@@ -297,63 +269,54 @@ void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpp
 
 void CDrawDBBaseRebarPlan::DrawMarkSangseDanbu(CDavaro* pDom, long nJigan)
 {
-	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (!PlanSpanDrawable(c, pDom, nJigan))
+	CPlanSpanMarks child(m_pDataManage, pDom, nJigan);
+	if (!child.Drawable())
 		return;
-	CRimvoData* pDeck = c.pDeck;
-	CDavaro child(pDom);
-	SetPlanMarkEnv(c, &child);
-	const double m = child.Always(5);
-	for (INT_PTR b = 0; b < pDeck->m_arrMarkPosSangseDanbu.GetSize(); ++b)
+	const PlanContext& c = child.Context();
+	for (INT_PTR b = 0; b < c.pDeck->m_arrMarkPosSangseDanbu.GetSize(); ++b)
 	{
-		const CVector v = pDeck->m_arrMarkPosSangseDanbu.GetAt(b);
-		if (!pDeck->IsPointInJigan(CDPoint(v.x, v.y), nJigan))
+		const CVector v = c.pDeck->m_arrMarkPosSangseDanbu.GetAt(b);
+		if (!c.pDeck->IsPointInJigan(CDPoint(v.x, v.y), nJigan))
 			continue;
 		const bool bStt = v.z == -1.0;
 		const CDPoint a = c.pLine->GetAngleAzimuth(c.pLink->GetSSS(-1, bStt ? kSlabSttKind : kSlabEndKind));
-		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, NameFmt(names::kFmtPlanDetailSlabEnd, (int)b));
+		const CDPointArray pos = deck_lookup::FindMarkPos(c.pDeck, nJigan, NameFmt(names::kFmtPlanDetailSlabEnd, (int)b));
 		double dLen = 0.0;
 		if (pos.GetSize() > 0)
 		{
 			CDPointArray two;
 			two.Add(pos[0]);
 			two.Add(PlanAdd(pos[0], PlanMul(a, 100.0)));
-			dLen = pDeck->GetLengthExtendToSlabSttEndFrPoint(two, m, 1, bStt ? 1 : 0);
+			dLen = c.pDeck->GetLengthExtendToSlabSttEndFrPoint(two, child.Leader(), 1, bStt ? 1 : 0);
 		}
-		CRebar* pRB = deck_lookup::FindRebar(pDeck, names::kBeryukDanLower1);
-		if (pRB == nullptr)
-			continue;
-		DrawRebarMarkLine(&child, pos);
-		*pDom << child;
-		DrawRebarMarkByAngle(&child, pos, pRB->m_sMark, pRB->GetStringDia(), a, bStt ? 6 : 7, dLen,
-		                     static_cast<long>(pos.GetSize() / 2), 0);
-		*pDom << child;
+		PlanMarkLineAndLeader(*this, pDom, child, c.pDeck, pos, names::kBeryukDanLower1, false, [&](CRebar& rb) {
+			DrawRebarMarkByAngle(&child, pos, rb.m_sMark, rb.GetStringDia(), a, bStt ? 6 : 7, dLen,
+			                     static_cast<long>(pos.GetSize() / 2), 0);
+		});
 	}
 }
 
 void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 {
-	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (!PlanSpanDrawable(c, pDom, nJigan))
+	CPlanSpanMarks child(m_pDataManage, pDom, nJigan);
+	if (!child.Drawable())
 		return;
-	CRimvoData* pDeck = c.pDeck;
-	CDavaro child(pDom);
-	SetPlanMarkEnv(c, &child);
-	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
-	const long G = pDeck->GetRebarCycleSuBySection(SECTION_CEN);
-	for (INT_PTR b = 0; b < pDeck->m_arrMarkPosSangseCant.GetSize(); ++b)
+	const PlanContext& c = child.Context();
+	const long E = c.pDeck->GetRebarCycleSuBySection(SECTION_DAN);
+	const long G = c.pDeck->GetRebarCycleSuBySection(SECTION_CEN);
+	for (INT_PTR b = 0; b < c.pDeck->m_arrMarkPosSangseCant.GetSize(); ++b)
 	{
-		const CVector v = pDeck->m_arrMarkPosSangseCant.GetAt(b);
-		if (!pDeck->IsPointInJigan(CDPoint(v.x, v.y), nJigan))
+		const CVector v = c.pDeck->m_arrMarkPosSangseCant.GetAt(b);
+		if (!c.pDeck->IsPointInJigan(CDPoint(v.x, v.y), nJigan))
 			continue;
 		const int d = static_cast<int>(b + 1);
 		const bool bRight = v.z != -1.0;
-		const long nSection = pDeck->IsSameMainRebarDanGen() ? SECTION_DAN : SECTION_CEN;
-		const long K = pDeck->GetRebarCycleSuBySection(nSection);
+		const long nSection = c.pDeck->IsSameMainRebarDanGen() ? SECTION_DAN : SECTION_CEN;
+		const long K = c.pDeck->GetRebarCycleSuBySection(nSection);
 		std::vector<CDPoint> all;
 		for (long cy = 1; cy <= K; ++cy)
 		{
-			const CDPointArray q = deck_lookup::FindMarkPos(pDeck, nJigan, NameFmt(names::kFmtPlanDetailCant, d, (int)cy));
+			const CDPointArray q = deck_lookup::FindMarkPos(c.pDeck, nJigan, NameFmt(names::kFmtPlanDetailCant, d, (int)cy));
 			for (INT_PTR i = 0; i < q.GetSize(); ++i)
 				all.push_back(q[i]);
 		}
@@ -363,7 +326,7 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 			P.Add(p);
 		for (long cy = 1; cy <= K; ++cy)
 		{
-			_REBAR_CYCLE* pCycle = CycleAt(pDeck, nSection, cy - 1);
+			_REBAR_CYCLE* pCycle = CycleAt(c.pDeck, nSection, cy - 1);
 			if (pCycle == nullptr)
 				continue;
 			const int u = bRight ? static_cast<int>(pCycle->m_dArrValue3.GetSize()) - 1 : 0;
@@ -375,19 +338,15 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 				sBar = G == 1 ? NameFmt(names::kFmtGenUpper, u + 1) : NameFmt(names::kFmtGenUpperCycle, u + 1, (int)cy);
 			else
 				sBar = names::kGenOuterGirderLowerLeft;
-			const CDPointArray Q = deck_lookup::FindMarkPos(pDeck, nJigan, NameFmt(names::kFmtPlanDetailCant, d, (int)cy));
-			CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
-			if (pRB == nullptr)
-				continue;
-			DrawRebarMarkLine(&child, Q);
-			*pDom << child;
-			const double dLen = Q.GetSize() > 0
-			                        ? pDeck->GetLengthExtendToSlabLeftRighFrPoint(Q[0], 10.0 * child.GetScaleDim(), !bRight)
-			                        : 0.0;
-			const long k = 2 * (cy - 1);
-			DrawRebarMark2(&child, Q, P, pRB->m_sMark, pRB->GetStringDia(), bRight ? 5 : 4, 0, dLen,
-			               k + static_cast<long>(Q.GetSize() / 4), 1);
-			*pDom << child;
+			const CDPointArray Q = deck_lookup::FindMarkPos(c.pDeck, nJigan, NameFmt(names::kFmtPlanDetailCant, d, (int)cy));
+			PlanMarkLineAndLeader(*this, pDom, child, c.pDeck, Q, sBar, false, [&](CRebar& rb) {
+				const double dLen =
+				    Q.GetSize() > 0 ? c.pDeck->GetLengthExtendToSlabLeftRighFrPoint(Q[0], 10.0 * child.GetScaleDim(), !bRight)
+				                    : 0.0;
+				const long k = 2 * (cy - 1);
+				DrawRebarMark2(&child, Q, P, rb.m_sMark, rb.GetStringDia(), bRight ? 5 : 4, 0, dLen,
+				               k + static_cast<long>(Q.GetSize() / 4), 1);
+			});
 		}
 	}
 }

@@ -4,6 +4,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlanTools.h"
 #include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+#include "VelmoDBDraw/deckrebar/PlanMarkGroups.h"
 
 #include "VelmoData/deckdata/DeckRebarNames.h"
 
@@ -31,18 +32,15 @@ using namespace deck_plan_marks_beryuk;
 
 void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 {
-	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (!PlanSpanDrawable(c, pDom, nJigan))
+	CPlanSpanMarks child(m_pDataManage, pDom, nJigan);
+	if (!child.Drawable())
 		return;
-	CRimvoData* pDeck = c.pDeck;
-	CDavaro child(pDom);
-	SetPlanMarkEnv(c, &child);
-	const long nSpans = c.pLink->GetQtyJigan();
-	const long nCyc = pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT);
+	const PlanContext& c = child.Context();
+	const long nCyc = c.pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT);
 	const bool bSingle = nCyc == 1;
 	const int nZoneCycles = static_cast<int>(std::min<long>(2, nCyc));
 	auto hasCant = [&](int bEnd, int bUpper) {
-		return pDeck->GetsuBeryukAtCantilever(0, bEnd, bUpper) > 0 || pDeck->GetsuBeryukAtCantilever(1, bEnd, bUpper) > 0;
+		return c.pDeck->GetsuBeryukAtCantilever(0, bEnd, bUpper) > 0 || c.pDeck->GetsuBeryukAtCantilever(1, bEnd, bUpper) > 0;
 	};
 	auto azimuthAt = [&](const CDPoint& p) {
 		double s = 0.0;
@@ -53,16 +51,11 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 
 	// One group: the mark line, then the leader when the bar exists.
 	auto group = [&](const CString& sBar, const CString& sPos, auto leader) {
-		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, sPos);
+		const CDPointArray pos = deck_lookup::FindMarkPos(c.pDeck, nJigan, sPos);
 		if (pos.GetSize() < 2)
 			return;
-		CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
-		DrawRebarMarkLine(&child, pos);
-		*pDom << child;
-		if (pRB == nullptr)
-			return;
-		leader(pos, pRB->m_sMark, pRB->GetStringDia());
-		*pDom << child;
+		PlanMarkLineAndLeader(*this, pDom, child, c.pDeck, pos, sBar, true,
+		                      [&](CRebar& rb) { leader(pos, rb.m_sMark, rb.GetStringDia()); });
 	};
 	// The cantilever pass of an end-zone group.
 	auto endCantLeader = [&](bool bStt) {
@@ -74,7 +67,7 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 			CDPointArray two;
 			two.Add(mid);
 			two.Add(PlanAdd(mid, PlanMul(a, bStt ? 100.0 : -100.0)));
-			const double dLen = pDeck->GetLengthExtendToSlabSttEndFrPoint(two, child.Always(5), 1, bStt ? 1 : 0);
+			const double dLen = c.pDeck->GetLengthExtendToSlabSttEndFrPoint(two, child.Always(5), 1, bStt ? 1 : 0);
 			DrawRebarMarkByAngle(&child, pos, sMark, sDia, a, bStt ? 6 : 7, dLen, n / 2, 0);
 		};
 	};
@@ -97,13 +90,14 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 			}
 	};
 
+	const long nSpans = c.pLink->GetQtyJigan();
 	auto endZone = [&](bool bStt) {
 		az = c.pLine->GetAngleAzimuth(c.pLink->GetStationOnJijum(-1, bStt ? 0 : nSpans));
 		stripGroups(bStt, names::kFmtBeryukDanUpperStrip, names::kFmtBeryukDanUpperStripCycle,
 		            bStt ? names::kFmtPlanBeryukDanUpperStt : names::kFmtPlanBeryukDanUpperEnd,
 		            bStt ? names::kFmtPlanBeryukDanUpperSttCycle : names::kFmtPlanBeryukDanUpperEndCycle, 1,
 		            [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
-			            const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
+			            const double dLen = c.pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
 			            DrawRebarMarkByAngle(&child, pos, sMark, sDia, az, 0, dLen, -1, 1);
 		            });
 		// The first lower group: one pass, no cycles.
@@ -114,14 +108,14 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 			      CDPointArray two;
 			      two.Add(pos[0]);
 			      two.Add(PlanAdd(pos[0], PlanMul(a0, 100.0)));
-			      const double dLen = pDeck->GetLengthExtendToSlabSttEndFrPoint(two, child.Always(5), 1, bStt ? 1 : 0);
+			      const double dLen = c.pDeck->GetLengthExtendToSlabSttEndFrPoint(two, child.Always(5), 1, bStt ? 1 : 0);
 			      DrawRebarMarkByAngle(&child, pos, sMark, sDia, az, bStt ? 6 : 7, dLen, n / 2, bStt ? 0 : 1);
 		      });
 		stripGroups(bStt, names::kFmtBeryukDanLower2Strip, names::kFmtBeryukDanLower2StripCycle,
 		            bStt ? names::kFmtPlanBeryukDanLowerStt : names::kFmtPlanBeryukDanLowerEnd,
 		            bStt ? names::kFmtPlanBeryukDanLowerSttCycle : names::kFmtPlanBeryukDanLowerEndCycle, 0,
 		            [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
-			            const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
+			            const double dLen = c.pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
 			            DrawRebarMark(&child, pos, sMark, sDia, 1, 0, dLen, -1, 1);
 		            });
 	};
@@ -155,8 +149,8 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 		return d > kBreakLenMax ? 0.0 : d;
 	};
 	auto general = [&](int bUpper) {
-		const long nReal = pDeck->GetsuRealCycle(0, bUpper);
-		const long nStep = pDeck->GetBesu(0, bUpper);
+		const long nReal = c.pDeck->GetsuRealCycle(0, bUpper);
+		const long nStep = c.pDeck->GetBesu(0, bUpper);
 		const char* fName = bUpper ? names::kFmtPlanBeryukGenUpper : names::kFmtPlanBeryukGenLower;
 		const char* fNameCy = bUpper ? names::kFmtPlanBeryukGenUpperCycle : names::kFmtPlanBeryukGenLowerCycle;
 		for (long r = 0; r < nReal; ++r)
@@ -178,7 +172,7 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 				else
 					group(s, s, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
 						const double dLen =
-						    pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(bUpper ? 5 : 10), bUpper);
+						    c.pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(bUpper ? 5 : 10), bUpper);
 						DrawRebarMark(&child, pos, sMark, sDia, bUpper ? 0 : 1, 0, dLen, -1, 1);
 					});
 			}
@@ -203,13 +197,13 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 				const CString sUp = bSingle ? NameFmt(names::kFmtPlanBeryukSupportUpper, n)
 				                            : NameFmt(names::kFmtPlanBeryukSupportUpperCycle, n, cn);
 				group(sUp, sUp, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
-					const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
+					const double dLen = c.pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
 					DrawRebarMark(&child, pos, sMark, sDia, 0, 1, dLen, -1, 1);
 				});
 				const CString sDn = bSingle ? NameFmt(names::kFmtPlanBeryukSupportLower, n)
 				                            : NameFmt(names::kFmtPlanBeryukSupportLowerCycle, n, cn);
 				group(sDn, sDn, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
-					const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
+					const double dLen = c.pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
 					DrawRebarMark(&child, pos, sMark, sDia, 1, 0, dLen, -1, 1);
 				});
 			}
@@ -218,12 +212,10 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 
 void CDrawDBBaseRebarPlan::DrawMarkCB_ST_OBK(CDavaro* pDom, long nJigan)
 {
-	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (!PlanSpanDrawable(c, pDom, nJigan))
+	CPlanSpanMarks child(m_pDataManage, pDom, nJigan);
+	if (!child.Drawable())
 		return;
-	CRimvoData* pDeck = c.pDeck;
-	CDavaro child(pDom);
-	SetPlanMarkEnv(c, &child);
+	const PlanContext& c = child.Context();
 	struct Group
 	{
 		const char* sName;
@@ -235,32 +227,28 @@ void CDrawDBBaseRebarPlan::DrawMarkCB_ST_OBK(CDavaro* pDom, long nJigan)
 		long nSeg;
 		BOOL bReverse;
 	};
-	const double dCB = pDeck->m_dMarkPos[0], dST = pDeck->m_dMarkPos[1], dOBK = pDeck->m_dMarkPos[2];
+	const double dCB = c.pDeck->m_dMarkPos[0], dST = c.pDeck->m_dMarkPos[1], dOBK = c.pDeck->m_dMarkPos[2];
 	const Group groups[] = {
 	    {names::kPlanCrossBeamLower, true, 4, 1, child.Always(3) + 0.25 * dCB, false, 0, 1},
 	    {names::kPlanCrossBeamHunch, true, 1, 1, child.Always(5), false, -1, 0},
-	    {names::kPlanCrossBeamUpper, pDeck->m_bInstallC3 != 0, 1, 0, child.Always(5), false, -1, 0},
+	    {names::kPlanCrossBeamUpper, c.pDeck->m_bInstallC3 != 0, 1, 0, child.Always(5), false, -1, 0},
 	    {names::kPlanOutBrkLower, true, 4, 1, child.Always(3) + 0.25 * dOBK, false, 0, 1},
 	    {names::kPlanOutBrkHunch, true, 1, 1, child.Always(5), false, -1, 0},
-	    {names::kPlanOutBrkUpper, pDeck->m_bInstallOB3 != 0, 1, 0, child.Always(5), false, -1, 0},
+	    {names::kPlanOutBrkUpper, c.pDeck->m_bInstallOB3 != 0, 1, 0, child.Always(5), false, -1, 0},
 	    {names::kPlanStringerLower, true, 7, 0, child.Always(3) + 0.25 * dST, false, 0, 1},
 	    {names::kPlanStringerHunch, true, 4, 0, child.Always(3) + 0.25 * dST, true, 0, 1},
-	    {names::kPlanStringerUpper, pDeck->m_bInstallS3 != 0, 5, 0, child.Always(8) + 0.25 * dST, true, 0, 1},
+	    {names::kPlanStringerUpper, c.pDeck->m_bInstallS3 != 0, 5, 0, child.Always(8) + 0.25 * dST, true, 0, 1},
 	};
 	for (const Group& g : groups)
 	{
 		if (!g.bDraw)
 			continue;
-		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, g.sName);
+		const CDPointArray pos = deck_lookup::FindMarkPos(c.pDeck, nJigan, g.sName);
 		if (pos.GetSize() < 2)
 			continue;
-		CRebar* pRB = deck_lookup::FindRebar(pDeck, g.sName);
-		DrawRebarMarkLine(&child, pos);
-		*pDom << child;
-		if (pRB == nullptr)
-			continue;
-		const long nSeg = g.bMidSeg ? static_cast<long>(pos.GetSize() / 2) : g.nSeg;
-		DrawRebarMark(&child, pos, pRB->m_sMark, pRB->GetStringDia(), g.nDir, g.bShift, g.dLen, nSeg, g.bReverse);
-		*pDom << child;
+		PlanMarkLineAndLeader(*this, pDom, child, c.pDeck, pos, g.sName, true, [&](CRebar& rb) {
+			const long nSeg = g.bMidSeg ? static_cast<long>(pos.GetSize() / 2) : g.nSeg;
+			DrawRebarMark(&child, pos, rb.m_sMark, rb.GetStringDia(), g.nDir, g.bShift, g.dLen, nSeg, g.bReverse);
+		});
 	}
 }

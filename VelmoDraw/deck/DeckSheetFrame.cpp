@@ -70,13 +70,19 @@ CDRect CDeckSheetFrame::PlacePart(CDavaro* pWork, long nID, const CString& sName
 		if (dx != 0 || dy != 0)
 			pWork->Move(dx, dy);
 	}
-	const CDPoint off = m_pMove ? m_pMove->GetPoint(nID) : CDPoint(0, 0);
+	return PlaceAtUserOffset(m_pStd, m_pMove, pWork, m_pPage, nID, sName);
+}
+
+CDRect CDeckSheetFrame::PlaceAtUserOffset(CVelmoDrawStd* pStd, COutMovePoint* pMove, CDavaro* pWork,
+                                          CDavaro* pTarget, long nID, const CString& sName)
+{
+	const CDPoint off = pMove ? pMove->GetPoint(nID) : CDPoint(0, 0);
 	pWork->Move(off.x, off.y);
-	m_pStd->ChangeSeperateLayer(pWork);
+	pStd->ChangeSeperateLayer(pWork);
 	const CDRect ext = pWork->GetEttCount() > 0 ? Extent(pWork) : CDRect();
-	if (m_pMove)
-		m_pMove->AddMPE(pWork, ext, nID, sName, 0, 0);
-	*m_pPage << *pWork;
+	if (pMove)
+		pMove->AddMPE(pWork, ext, nID, sName, 0, 0);
+	*pTarget << *pWork;
 	return ext;
 }
 

@@ -60,6 +60,12 @@ public:
 	// offset for nID, text layers, registered as nID / sName, moved into the
 	// page.  Returns the placed extent (empty when the part drew nothing).
 	CDRect PlacePart(CDavaro* pWork, long nID, const CString& sName, const CDPoint& dMove = CDPoint(0, 0));
+	// The last steps of placing, for a part that goes into pTarget: moved by
+	// the user's offset for nID in pMove, text layers, registered in pMove as
+	// nID / sName (both skipped without pMove), moved into pTarget.  Returns
+	// the placed extent (empty when the part drew nothing).
+	static CDRect PlaceAtUserOffset(CVelmoDrawStd* pStd, COutMovePoint* pMove, CDavaro* pWork, CDavaro* pTarget,
+	                                long nID, const CString& sName);
 	// The title of a placed part, centred above its extent (the scale line
 	// "S = 1 : ..." when bScaleLine), placed as nID / sName.
 	CDRect PlaceTitle(CDavaro* pWork, const CDRect& rcPart, const CString& sTitle, double dScale, BOOL bScaleLine,

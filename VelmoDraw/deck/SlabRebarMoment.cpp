@@ -16,6 +16,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/deck/DeckDrawEnv.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 
@@ -178,11 +179,8 @@ void CSlabRebarPage::DrawMomentDiagram(CDavaro* pDom, long nPage)
 	if (pStd == nullptr || pBridge == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* bF = finder.GetBxFirst(BX_STT_GIRDER);
-	CPlateBasicIndex* bL = finder.GetBxLast(BX_END_GIRDER);
+	CPlateBasicIndex* bF = SheetPageParts::FirstBxWith(pGir, BX_STT_GIRDER);
+	CPlateBasicIndex* bL = SheetPageParts::LastBxWith(pGir, BX_END_GIRDER);
 	if (bF == nullptr || bL == nullptr)
 		return;
 	const long nG = bF->GetNumberGirder();

@@ -3,6 +3,7 @@
 // the assemblies of one bar cycle.
 #include "VelmoDraw/deck/SlabRebarPage.h"
 #include "VelmoDraw/deck/DeckDrawEnv.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
@@ -148,11 +149,8 @@ void CSlabRebarPage::DrawDirectionArrow(CDavaro* pDom, const CString& sLabel, BO
 	CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
 	SetEnv(pStd->m_pDelvoOptionStd, &sym, kElemArrow);
 	CPlateGirderApp* pGir = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : pBridge->GetGirder(-1);
-	if (pGir == nullptr)
-		return;
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* bF = finder.GetBxFirst(BX_STT_GIRDER);
-	CPlateBasicIndex* bL = finder.GetBxLast(BX_END_GIRDER);
+	CPlateBasicIndex* bF = SheetPageParts::FirstBxWith(pGir, BX_STT_GIRDER);
+	CPlateBasicIndex* bL = SheetPageParts::LastBxWith(pGir, BX_END_GIRDER);
 	CPlateBasicIndex* pBx = bStt ? bF : bL;
 	if (bF == nullptr || pBx == nullptr)
 		return;

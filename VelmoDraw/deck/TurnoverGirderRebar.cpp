@@ -139,15 +139,6 @@ void CTurnoverGirderPage::DrawRebarDetailTU(CDavaro* pDom, long nPage)
 	CConcSymbol sym(pStd->m_pDelvoOptionStd);
 	const double dHalfBar = pDom->Always(sym.GetJewonBarLength()) / 2;
 
-	auto place = [&](CDavaro* pPart, long nID, const CString& sName) {
-		const CDPoint off = pMove ? pMove->GetPoint(nID) : CDPoint(0, 0);
-		pPart->Move(off.x, off.y);
-		pStd->ChangeSeperateLayer(pPart);
-		const CDRect ext = pPart->GetEttCount() > 0 ? ExtentOf(pPart) : CDRect();
-		if (pMove)
-			pMove->AddMPE(pPart, ext, nID, sName, 0, 0);
-		*pDom << *pPart;
-	};
 
 	double v = 0, r = 0, w = 0, e = 0;
 	long k = 0, nID = kFirstGroupId;
@@ -178,7 +169,8 @@ void CTurnoverGirderPage::DrawRebarDetailTU(CDavaro* pDom, long nPage)
 		pGroup->Move(x0 + c * (w + kColumnGap * s), y0 + v);
 		if (c == 1)
 			v -= kRowGap * s + r;
-		place(pGroup.get(), nID, "철근 상세도" + CProgramSettingMng::Comma(k + 1));
+		CDeckSheetFrame::PlaceAtUserOffset(pStd, pMove, pGroup.get(), pDom, nID,
+		                                   "철근 상세도" + CProgramSettingMng::Comma(k + 1));
 		++k;
 		nID += kGroupIdStep;
 		e = -kPictureStep * s;
@@ -196,7 +188,7 @@ void CTurnoverGirderPage::DrawRebarDetailTU(CDavaro* pDom, long nPage)
 	CDavaro title(pDom);
 	CVelmoDrawStandard titles(pStd->GetDataManage());
 	titles.AddTitleOnDom(&title, s, CDRect(x0, y0, x0 + dHeading, y0), "철근 상세도", 1, 0, 0, 0, CString(), 1, 0.0);
-	place(&title, kTitleId, "철근 상세도 제목");
+	CDeckSheetFrame::PlaceAtUserOffset(pStd, pMove, &title, pDom, kTitleId, "철근 상세도 제목");
 }
 
 void CTurnoverGirderPage::DrawRebarTableTU(CDavaro* pDom, long nPage)

@@ -175,11 +175,8 @@ void CAlignmentDataPage::DrawCurrentPage()
 	const CSheetOptions& o = Opt();
 	const long a = pStd->m_nCurPage - GetSttPage();
 	const double dScale = GetScale();
-	CDavaro* pPage = pStd->GetDavaro(pStd->m_nCurPage);
-	pPage->SetScaleDim(dScale);
-	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
-	pMng->SetProgressData("도각 출력중...", 0);
-	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, dScale, GetTitle(), o, IsDxfOut());
+	CDavaro* pPage = nullptr;
+	std::unique_ptr<CDavaro> pWork = SheetPageParts::FramedWork(pStd, pPage, dScale, GetTitle(), o, IsDxfOut());
 
 	const long L = GetLineCount();
 	long nKind = -1, nIndex = 0;

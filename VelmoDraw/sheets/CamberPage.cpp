@@ -167,12 +167,8 @@ void CCamberPage::DrawCurrentPage()
 	const long nPage = pStd->m_nCurPage - GetSttPage();
 	SetCurrentGirder(nPage);
 	const double dScale = GetScale();
-	CDavaro* pPage = pStd->GetDavaro(pStd->m_nCurPage);
-	pPage->SetScaleDim(dScale);
-	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
-
-	pMng->SetProgressData("도각 출력중...", 0);
-	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, dScale, GetTitle(), o, IsDxfOut());
+	CDavaro* pPage = nullptr;
+	std::unique_ptr<CDavaro> pWork = SheetPageParts::FramedWork(pStd, pPage, dScale, GetTitle(), o, IsDxfOut());
 	*pPage << *pWork;
 	if (pMng->IsStop())
 		throw new CException;

@@ -56,13 +56,7 @@ long CGirderDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurP
 
 namespace GirderDetailPaging
 {
-CPlateBasicIndex* FirstWith(CPlateGirderApp* pGir, uint64_t dwFlag)
-{
-	if (pGir == nullptr)
-		return nullptr;
-	CPlateBxFinder finder(pGir);
-	return finder.GetBxFirst(dwFlag);
-}
+using SheetPageParts::FirstBxWith;
 
 long CountWith(CPlateGirderApp* pGir, uint64_t dwFlag)
 {
@@ -153,8 +147,8 @@ CPlateBasicIndex* CGirderDetailPage::GetBxOfPage(long nPage, BOOL bEnd)
 			return nullptr;
 		CPlateGirderApp* pGir = GetGirderOfSheet(g);
 		if (!bEnd)
-			return j == 1 ? FirstWith(pGir, BX_STT_GIRDER) : pGir->GetBxOnJijum(j - 1);
-		return j == s ? FirstWith(pGir, BX_END_GIRDER) : pGir->GetBxOnJijum(j);
+			return j == 1 ? FirstBxWith(pGir, BX_STT_GIRDER) : pGir->GetBxOnJijum(j - 1);
+		return j == s ? FirstBxWith(pGir, BX_END_GIRDER) : pGir->GetBxOnJijum(j);
 	}
 	if (nMode == 1)
 	{
@@ -194,14 +188,14 @@ CPlateBasicIndex* CGirderDetailPage::GetBxOfPage(long nPage, BOOL bEnd)
 			const long i = p == 1 ? k + 1 : p * k + 1;
 			CPlateBasicIndex* pEnd = i < (long)S.size() ? S[(size_t)i] : S.back();
 			if (pEnd->IsAbutEnd())
-				pEnd = FirstWith(GetGirderOfSheet(g), BX_END_GIRDER);
+				pEnd = FirstBxWith(GetGirderOfSheet(g), BX_END_GIRDER);
 			return pEnd;
 		}
 		return nullptr;
 	}
 	// One page per girder; the centre-line girder when the number is outside.
 	CPlateGirderApp* pGir = GetGirderOfSheet(nPage - 1);
-	return FirstWith(pGir, bEnd ? BX_END_GIRDER : BX_STT_GIRDER);
+	return FirstBxWith(pGir, bEnd ? BX_END_GIRDER : BX_STT_GIRDER);
 }
 
 CPlateBasicIndex* CGirderDetailPage::GetBxSttPage(long nPage) { return GetBxOfPage(nPage, FALSE); }

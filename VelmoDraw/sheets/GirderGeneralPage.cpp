@@ -31,25 +31,6 @@ long CGirderGeneralPage::GetGirderCount() const { return SheetPageParts::GirderC
 
 CPlateGirderApp* CGirderGeneralPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }
 
-namespace GirderGeneralPageBx
-{
-CPlateBasicIndex* FirstWith(CPlateGirderApp* pGir, uint64_t dwFlag)
-{
-	if (pGir == nullptr)
-		return nullptr;
-	CPlateBxFinder finder(pGir);
-	return finder.GetBxFirst(dwFlag);
-}
-
-CPlateBasicIndex* LastWith(CPlateGirderApp* pGir, uint64_t dwFlag)
-{
-	if (pGir == nullptr)
-		return nullptr;
-	CPlateBxFinder finder(pGir);
-	return finder.GetBxLast(dwFlag);
-}
-} // namespace GirderGeneralPageBx
-
 long CGirderGeneralPage::GetStretchCount()
 {
 	const CSheetOptions& o = Opt();
@@ -67,7 +48,7 @@ long CGirderGeneralPage::GetStretchCount()
 	}
 	// A bridge whose girders hold no points yet has nothing to show on
 	// stretch pages: the sheet is the sections page alone.
-	if (pGir == nullptr || n <= 0 || GirderGeneralPageBx::FirstWith(pGir, BX_STT_GIRDER) == nullptr)
+	if (pGir == nullptr || n <= 0 || SheetPageParts::FirstBxWith(pGir, BX_STT_GIRDER) == nullptr)
 		return 0;
 	if (o.m_General_DivDom == 3)
 		return 1;
@@ -100,7 +81,6 @@ double CGirderGeneralPage::GetScale()
 static CPlateBasicIndex* GirderGeneralBxOfPage(CGirderGeneralPage& sheet, long nG, long nPage, BOOL bEnd,
                                                long nMode, long k, BOOL bSplit)
 {
-	using namespace GirderGeneralPageBx;
 	const long nPages = sheet.GetPage();
 	const long b = bSplit ? nPages / 2 : nPages - 1;
 	if (b <= 0 || nMode < 0 || nMode > 3)
@@ -115,9 +95,9 @@ static CPlateBasicIndex* GirderGeneralBxOfPage(CGirderGeneralPage& sheet, long n
 	if (pGir == nullptr)
 		return nullptr;
 	if (!bEnd && (a == 1 || nMode == 3))
-		return FirstWith(pGir, BX_STT_GIRDER);
+		return SheetPageParts::FirstBxWith(pGir, BX_STT_GIRDER);
 	if (bEnd && (a == b || nMode == 3))
-		return LastWith(pGir, BX_END_GIRDER);
+		return SheetPageParts::LastBxWith(pGir, BX_END_GIRDER);
 	const long n = bEnd ? a * k : c * k;
 	switch (nMode)
 	{

@@ -51,15 +51,6 @@ const char* const kWeldTypeLines[4] = {"FLANGE 및 WEB의 완전용입홈용접 
                                        "CROSS BEAM BUESSET PLATE(I형)의 완전용입홈용접 (V형 용접)",
                                        "DIAPHRAGM과 지점보강재 및 JACK UP 보강재와 완전용입홈용접 (K형 용접)",
                                        "지점부 DIAPHRAGM과 하면 플랜지의 완전용입홈용접 (K형 용접)"};
-
-// The first Bx of the girder with any of the flags.
-CPlateBasicIndex* FirstBx(CPlateGirderApp* pGir, uint64_t dwFlag)
-{
-	if (pGir == nullptr)
-		return nullptr;
-	CPlateBxFinder finder(pGir);
-	return finder.GetBxFirst(dwFlag);
-}
 } // namespace OtherDetailPageLocal
 
 CVelmoDrawStd* COtherDetailPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
@@ -199,7 +190,7 @@ void COtherDetailPage::ReplaceEtcDetailText(CDavaro* pDom, long nPage)
 		CPlateBasicIndex* pSup = pG0 ? pG0->GetBxOnJijum(0) : nullptr;
 		CSection* pSec = pSup ? pSup->GetSection() : nullptr;
 		CVStiff* pV = pSec ? pSec->GetVStiff() : nullptr;
-		CPlateBasicIndex* pHBx = OtherDetailPageLocal::FirstBx(
+		CPlateBasicIndex* pHBx = SheetPageParts::FirstBxWith(
 		    pG0, BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE);
 		CWebHStiff* pH = pHBx ? pHBx->GetWebHStiff() : nullptr;
 		const double R1 = pCenSd ? pCenSd->GetScallopRadius(0) : 0.0;
@@ -428,11 +419,11 @@ void COtherDetailPage::DrawShoeTable(CDavaro* pDom, long nPart)
 }
 
 void COtherDetailPage::DrawNoteTable(CDavaro* pDom, const CStringArray& lines, const CStringArray& numbers,
-                                     BOOL bCircle, double dNumWidth, double dTextWidth, BOOL bProperty4)
+                                     BOOL bCircle, double dNumWidth, double dTextWidth, CDPoint ptPaper)
 {
-	(void)bProperty4;
-	const double s = pDom->GetScaleDim();
-	CGridDavaroEx grid(pDom);
+	CDavaro dom(pDom);
+	const double s = dom.GetScaleDim();
+	CGridDavaroEx grid(&dom);
 	Env(&grid, 1);
 	grid.SetTextAlignHorz(0);
 	grid.TextOut(2 * s, 6 * s, "NOTE");
@@ -458,7 +449,17 @@ void COtherDetailPage::DrawNoteTable(CDavaro* pDom, const CStringArray& lines, c
 		grid.SetTextMatrix(i, 1, lines[i], 10);
 	}
 	grid.Draw();
-	*pDom << grid;
+	dom << grid;
+	const double S = pDom->GetScaleDim();
+	dom.Move(ptPaper.x * S, ptPaper.y * S);
+	*pDom << dom;
+}
+
+double COtherDetailPage::XWeldThickness() const
+{
+	const CGlobarOption* pOwn =
+	    GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetOwnGlobalOption() : nullptr;
+	return pOwn ? pOwn->GetDesignThickXWeldApply() : 0.0;
 }
 
 void COtherDetailPage::DrawSolePlateNote(CDavaro* pDom)
@@ -470,18 +471,12 @@ void COtherDetailPage::DrawSolePlateNote(CDavaro* pDom)
 		lines.Add(OtherDetailPageLocal::kSolePlateLines[i]);
 		nums.Add(n[i]);
 	}
-	CDavaro dom(pDom);
-	DrawNoteTable(&dom, lines, nums, TRUE, 10, 30, FALSE);
-	const double s = pDom->GetScaleDim();
-	dom.Move(570 * s, 150 * s);
-	*pDom << dom;
+	DrawNoteTable(pDom, lines, nums, TRUE, 10, 30, CDPoint(570, 150));
 }
 
 void COtherDetailPage::DrawWeldNote(CDavaro* pDom)
 {
-	const CGlobarOption* pOwn =
-	    GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetOwnGlobalOption() : nullptr;
-	const double T = pOwn ? pOwn->GetDesignThickXWeldApply() : 0.0;
+	const double T = XWeldThickness();
 	CString s4;
 	s4.Format("   얇은쪽의 모재의 두께가 %.0fmm 초과할때는 X형 용접을 하고, %.0fmm 이하일 때는 V형 용접을 한다.", T, T);
 	CStringArray lines, nums;
@@ -495,11 +490,7 @@ void COtherDetailPage::DrawWeldNote(CDavaro* pDom)
 	const char* const n[7] = {"1.", "2.", "3.", "", "", "", "4."};
 	for (int i = 0; i < 7; ++i)
 		nums.Add(n[i]);
-	CDavaro dom(pDom);
-	DrawNoteTable(&dom, lines, nums, FALSE, 5, 30, TRUE);
-	const double s = pDom->GetScaleDim();
-	dom.Move(100 * s, 128 * s);
-	*pDom << dom;
+	DrawNoteTable(pDom, lines, nums, FALSE, 5, 30, CDPoint(100, 128));
 }
 
 void COtherDetailPage::DrawWeldTypeNote(CDavaro* pDom)
@@ -512,18 +503,12 @@ void COtherDetailPage::DrawWeldTypeNote(CDavaro* pDom)
 		t.Format("%d.", i + 1);
 		nums.Add(t);
 	}
-	CDavaro dom(pDom);
-	DrawNoteTable(&dom, lines, nums, FALSE, 5, 30, TRUE);
-	const double s = pDom->GetScaleDim();
-	dom.Move(380 * s, 107 * s);
-	*pDom << dom;
+	DrawNoteTable(pDom, lines, nums, FALSE, 5, 30, CDPoint(380, 107));
 }
 
 void COtherDetailPage::DrawWeldThickTable(CDavaro* pDom)
 {
-	const CGlobarOption* pOwn =
-	    GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetOwnGlobalOption() : nullptr;
-	const double T = pOwn ? pOwn->GetDesignThickXWeldApply() : 0.0;
+	const double T = XWeldThickness();
 	const double s = pDom->GetScaleDim();
 	CGridDavaroEx grid(pDom);
 	Env(&grid, 43);

@@ -7,6 +7,7 @@
 // A bearing table longer than its place goes on over pages of its own after
 // page 2.  It keeps nothing between pages but the count of those.
 
+#include <DavaroGeo/DPoint.h>
 #include <Drovan/DrawPage.h>
 
 class CDavaro;
@@ -58,7 +59,10 @@ private:
 	void Env(CDavaro* pDom, long nElement) const;
 	long BearingCount() const;
 	long m_nShoeParts = 1;  // bearing-table parts of the last count
-	// The two-column note tables of pages 2 and 4.
+	// The two-column note tables of pages 2 and 4, drawn into pDom with the
+	// table's origin at ptPaper (sheet millimetres).
 	void DrawNoteTable(CDavaro* pDom, const CStringArray& lines, const CStringArray& numbers, BOOL bCircle,
-	                   double dNumWidth, double dTextWidth, BOOL bProperty4);
+	                   double dNumWidth, double dTextWidth, CDPoint ptPaper);
+	// The plate thickness above which butt welds are X welds (0 without options).
+	double XWeldThickness() const;
 };

@@ -2,8 +2,10 @@
 
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 
 #include <Drovan/DrawPage.h>
+#include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
@@ -23,6 +25,33 @@ CString PagedTitle(CDrawPage& page, const char* pszTitle, long nCount)
 long GirderCount(CDararIzidurApp* pBridge) { return pBridge ? pBridge->GetGirdersu() : 0; }
 
 CPlateGirderApp* GirderOfSheet(CDararIzidurApp* pBridge, long nG) { return pBridge ? pBridge->GetGirder(nG) : nullptr; }
+
+CPlateBasicIndex* FirstBxWith(CPlateGirderApp* pGir, uint64_t dwFlag)
+{
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	return finder.GetBxFirst(dwFlag);
+}
+
+CPlateBasicIndex* LastBxWith(CPlateGirderApp* pGir, uint64_t dwFlag)
+{
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	return finder.GetBxLast(dwFlag);
+}
+
+std::unique_ptr<CDavaro> FramedWork(CVelmoDrawStd* pStd, CDavaro*& pPage, double dScale, const CString& sTitle,
+                                    const CSheetOptions& o, BOOL bDxf)
+{
+	pPage = pStd->GetDavaro(pStd->m_nCurPage);
+	pPage->SetScaleDim(dScale);
+	auto pWork = std::make_unique<CDavaro>(pPage);
+	pStd->GetPageManage()->SetProgressData("도각 출력중...", 0);
+	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, dScale, sTitle, o, bDxf);
+	return pWork;
+}
 
 CDRect PlaceMovablePart(CVelmoDrawStd* pStd, CDavaro* pTarget, CDavaro& part, long nID, const CString& sName)
 {

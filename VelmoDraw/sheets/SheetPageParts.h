@@ -5,11 +5,16 @@
 #include <DavaroGeo/DRect.h>
 #include <mfc/Afx.h>
 
+#include <cstdint>
+#include <memory>
+
 class CDararIzidurApp;
 class CDavaro;
 class CDrawPage;
+class CPlateBasicIndex;
 class CPlateGirderApp;
 class CVelmoDrawStd;
+struct CSheetOptions;
 
 namespace SheetPageParts
 {
@@ -22,9 +27,19 @@ long GirderCount(CDararIzidurApp* pBridge);
 // Girder nG of that bridge, the centre-line girder for a number outside the
 // girders; null without a bridge.
 CPlateGirderApp* GirderOfSheet(CDararIzidurApp* pBridge, long nG);
+// The first and the last Bx of pGir with any of the flags in dwFlag; null
+// without a girder or without such a Bx.
+CPlateBasicIndex* FirstBxWith(CPlateGirderApp* pGir, uint64_t dwFlag);
+CPlateBasicIndex* LastBxWith(CPlateGirderApp* pGir, uint64_t dwFlag);
 
 // Moves part by the offset the person stored for nID on the current page,
 // gives it the separate layers, registers it as the movable part nID named
 // sName and merges it into pTarget; returns its extent (after the move).
+// The current page's drawing (pPage) with its dimension scale set to
+// dScale, and on it a work drawing holding the border and the title block
+// with sTitle, drawn after the border's progress text.
+std::unique_ptr<CDavaro> FramedWork(CVelmoDrawStd* pStd, CDavaro*& pPage, double dScale, const CString& sTitle,
+                                    const CSheetOptions& o, BOOL bDxf);
+
 CDRect PlaceMovablePart(CVelmoDrawStd* pStd, CDavaro* pTarget, CDavaro& part, long nID, const CString& sName);
 } // namespace SheetPageParts

@@ -1,7 +1,9 @@
 // The arithmetic of the cross-beam detail routines (see the header).
 #include "VelmoDraw/steel/CrossBeamChains.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
 
@@ -148,5 +150,11 @@ void Env(CDataManage* pData, CDavaro* pDom, long nElement)
 {
 	if (pData && pData->GetOptionStd() && pDom)
 		pData->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
+}
+
+CPlateGirderApp* RightGirder(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
+{
+	const long g = pBx->GetNumberGirder();
+	return pBridge->GetGirder(g + 1 < pBridge->GetGirdersu() ? g + 1 : g);
 }
 } // namespace cross_beam_chains

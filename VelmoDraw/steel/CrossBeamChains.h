@@ -8,10 +8,13 @@
 
 #include <vector>
 
+class CDararIzidurApp;
 class CDataManage;
 class CDavaro;
 class CDimDavaroEx;
 class CDPoint;
+class CPlateBasicIndex;
+class CPlateGirderApp;
 
 namespace cross_beam_chains
 {
@@ -71,4 +74,6 @@ void DrawChain(CDimDavaroEx& d, const CString& sDir, const CDPoint& p, long nLev
 
 // The element of the configuration on a drawing (nothing without one).
 void Env(CDataManage* pData, CDavaro* pDom, long nElement);
+// The girder to the right of the Bx's own one (the same girder on the last line).
+CPlateGirderApp* RightGirder(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx);
 } // namespace cross_beam_chains

@@ -2,6 +2,7 @@
 // towards mid-span, the enlarged insets of a bolted end, and the joints of
 // the bracket reinforcing plate.
 #include "VelmoDraw/steel/CrossBeamDetailPage.h"
+#include "VelmoDraw/steel/CrossBeamChains.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -20,14 +21,12 @@
 #include <Davaro/Davaro.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace CrossBeamEndDetail
 {
-void Env(CDataManage* pData, CDavaro* pDom, long nElement)
-{
-	if (pData && pData->GetOptionStd())
-		pData->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
-}
+using cross_beam_chains::Env;
+using cross_beam_chains::RightGirder;
 
 CDPoint Unit(CDPoint v)
 {
@@ -37,15 +36,6 @@ CDPoint Unit(CDPoint v)
 
 // (L, L·k) along the cross beam; (0, 0) on a vertical direction.
 CDPoint Along(double L, CDPoint d) { return d.x == 0 ? CDPoint(0, 0) : CDPoint(L, L * d.y / d.x); }
-
-// The girder to the right of the Bx's own one (the same girder on the last line).
-CPlateGirderApp* RightGirder(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
-{
-	const long g = pBx->GetNumberGirder();
-	if (g + 1 < pBridge->GetGirdersu())
-		return pBridge->GetGirder(g + 1);
-	return pBridge->GetGirder(g);
-}
 
 double VStiffWidth(CPlateBasicIndex* pBx, int nFace)
 {
@@ -111,25 +101,90 @@ void DrawInset(CDataManage* pData, CDavaro* pDom, CDavaro& Dom, const Inset& in,
 	X.Move(in.place.x, in.place.y);
 	*pDom << X;
 }
+
+// The insets with a radius, each enlarged beside the detail (DrawInset),
+// then their circles on the detail in element 40; the detail is left in
+// element 22.
+void DrawInsets(CDataManage* pData, CDavaro* pDom, CDavaro& Dom, std::initializer_list<const Inset*> insets, BOOL bDim,
+                BOOL bRight, double s)
+{
+	for (const Inset* pIn : insets)
+		if (pIn->r > 0)
+			DrawInset(pData, pDom, Dom, *pIn, bDim, bRight, s);
+	Env(pData, &Dom, 40);
+	for (const Inset* pIn : insets)
+		if (pIn->r > 0)
+			Dom.Circle(pIn->c.x, pIn->c.y, pIn->r, 0, 0);
+	Env(pData, &Dom, 22);
+}
+
+// An inset with a leader: radius 3·R, the "TOP" and side lengths, the
+// leader's radius value R.
+Inset LeaderInset(CDPoint c, double R, double top, double side)
+{
+	Inset in;
+	in.c = c;
+	in.r = 3 * R;
+	in.top = top;
+	in.side = side;
+	in.leader = R;
+	in.bLeader = TRUE;
+	return in;
+}
+
+// The inset of the support plate's bolted end: radius 2·S1 with one
+// "BOTTOM" dimension S1.
+Inset BottomInset(CDPoint c, double S1)
+{
+	Inset in;
+	in.c = c;
+	in.r = 2 * S1;
+	in.side = S1;
+	in.bBottom = TRUE;
+	return in;
+}
+
+// The girder at pBx in the cross section with its horizontal stiffeners
+// and the lower bracing gusset's splice.
+void DrawGirderWithStiffeners(CVelmoDrawCross& dc, CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	dc.DrawGirderFront(pDom, pBx, 2);
+	dc.DrawHStiffFront(pDom, pBx, 1);
+	dc.DrawHStiffFront(pDom, pBx, 0);
+	dc.DrawFrontHGussetSplice(pDom, pBx, 0);
+}
+
+// The cut that ends a detail at x = xc, keeping the girder side: nSide -1
+// takes away what lies right of the cut, 1 what lies left of it, over the
+// detail's height h and width w; the cut is drawn as a break line from
+// yLow to yTop.
+void CutOffAt(CDavaro& Dom, double xc, double yLow, double yTop, double h, double w, int nSide)
+{
+	const double yc = (yLow + yTop) / 2;
+	Dom.TrimByLineOnSide(CDPoint(xc, yc + h / 2), CDPoint(xc, yc - h / 2), nSide, 0);
+	CDRect rc;
+	rc.left = nSide < 0 ? xc : xc - w;
+	rc.right = nSide < 0 ? xc + w : xc;
+	rc.top = yc - h / 2;
+	rc.bottom = yc + h / 2;
+	Dom.EraseRect(rc, 1);
+	Dom.CutLightning(xc, yLow, xc, yTop, 1, 1.0);
+}
 } // namespace CrossBeamEndDetail
+
+using namespace CrossBeamEndDetail;
 
 void CCrossBeamDetailPage::DrawCRBeamSangseLeft(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace CrossBeamEndDetail;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
-	CDataManage* pData = GetStd()->GetDataManage();
 	CPlateGirderApp* GL = pBx->GetGirder();
 	CDavaro Dom(pDom);
 	const double s = Dom.GetScaleDim();
 	CVelmoDrawCross dc(pData);
 	Env(pData, &Dom, 22);
-	dc.DrawGirderFront(&Dom, pBx, 2);
-	dc.DrawHStiffFront(&Dom, pBx, 1);
-	dc.DrawHStiffFront(&Dom, pBx, 0);
-	dc.DrawFrontHGussetSplice(&Dom, pBx, 0);
+	DrawGirderWithStiffeners(dc, &Dom, pBx);
 	const BOOL bSplice = pC->m_bBracketLeft != 0;
 	const BOOL bPlate = pC->m_bBracketBoard != 0;
 	if (bSplice)
@@ -178,19 +233,9 @@ void CCrossBeamDetailPage::DrawCRBeamSangseLeft(CDavaro* pDom, CPlateBasicIndex*
 	const double b = pBridge->IsTUGir() ? pBridge->m_dWidthBindConc : 0.0;
 	Env(pData, &Dom, 40);
 	const double xc = GL->m_dGirderCenter + b / 2 + D / 3 + 5 * s;
-	const double yc = (yLow + R.y) / 2;
 	Dom.SetCalcExtRect();
 	const CDRect E = Dom.GetExtRect();
-	const double h = E.bottom - E.top, w = E.right - E.left;
-	// The cut keeps the girder side: what lies right of x = xc goes.
-	Dom.TrimByLineOnSide(CDPoint(xc, yc + h / 2), CDPoint(xc, yc - h / 2), -1, 0);
-	CDRect rcErase;
-	rcErase.left = xc;
-	rcErase.right = xc + w;
-	rcErase.top = yc - h / 2;
-	rcErase.bottom = yc + h / 2;
-	Dom.EraseRect(rcErase, 1);
-	Dom.CutLightning(xc, yLow, xc, R.y, 1, 1.0);
+	CutOffAt(Dom, xc, yLow, R.y, E.bottom - E.top, E.right - E.left, -1);
 	Env(pData, &Dom, 22);
 	const BOOL bDim = Opt().m_bCrossBeamDimTableDimension != 0;
 	if (!bSplice)
@@ -201,53 +246,24 @@ void CCrossBeamDetailPage::DrawCRBeamSangseLeft(CDavaro* pDom, CPlateBasicIndex*
 		const double RB = pBridge->GetGussetPlateJewon(pBx, 1, 11);
 		const double RH_ = pBridge->GetGussetPlateJewon(pBx, 1, 12);
 		const double S1 = pBridge->GetGussetPlateJewon(pBx, 1, 1);
-		Inset in1;
-		if (pC->m_LH != 0)
-			in1.c = M - CDPoint(0, pC->m_T2 + pC->m_LH) + Along(tw / 2 + vWR + pC->m_bL4, d);
-		else
-			in1.c = A[2] + Along(vWR + pC->m_bL4 - Ls, d);
-		in1.r = 3 * pC->m_wR;
-		in1.top = pC->m_wB;
-		in1.side = pC->m_wH;
-		in1.leader = pC->m_wR;
-		in1.bLeader = TRUE;
+		Inset in1 = LeaderInset(pC->m_LH != 0 ? M - CDPoint(0, pC->m_T2 + pC->m_LH) + Along(tw / 2 + vWR + pC->m_bL4, d)
+		                                      : A[2] + Along(vWR + pC->m_bL4 - Ls, d),
+		                        pC->m_wR, pC->m_wB, pC->m_wH);
 		Inset in2, in3;
 		if (bPlate)
 		{
-			if (pC->m_LH != 0)
-				in2.c = M - CDPoint(0, pC->m_T2 + pC->m_LH + pC->m_T1 + pC->m_H) +
-				        Along(tw / 2 + vWR + pC->m_bL3, d);
-			else
-				in2.c = A[2] + Along(vWR + pC->m_bL3 - Ls, d) - CDPoint(0, pC->m_T1 + pC->m_H);
-			in2.r = 3 * RR;
-			in2.top = RB;
-			in2.side = RH_;
-			in2.leader = RR;
-			in2.bLeader = TRUE;
+			in2 = LeaderInset(pC->m_LH != 0 ? M - CDPoint(0, pC->m_T2 + pC->m_LH + pC->m_T1 + pC->m_H) +
+			                                      Along(tw / 2 + vWR + pC->m_bL3, d)
+			                                : A[2] + Along(vWR + pC->m_bL3 - Ls, d) - CDPoint(0, pC->m_T1 + pC->m_H),
+			                  RR, RB, RH_);
 			in2.place = CDPoint(M.x + I + 5 * in2.r, M.y - (pC->m_LH + pC->m_T1 + pC->m_H));
-			in3.c = pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 0, 1);
-			in3.r = 2 * S1;
-			in3.side = S1;
-			in3.bBottom = TRUE;
+			in3 = BottomInset(pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 0, 1), S1);
 			in3.place = CDPoint(M.x + I + 5 * in3.r,
 			                    M.y - (pC->m_tlH + pC->m_T1 + pC->m_H + pC->m_T2 + in3.r + pC->m_LH));
 		}
 		// The enlarged inset 1 stands its own width right of the reach.
 		in1.place = CDPoint(M.x + I + 2 * s + 2 * 2 * in1.r, M.y);
-		if (in1.r > 0)
-			DrawInset(pData, pDom, Dom, in1, bDim, FALSE, s);
-		if (bPlate && in2.r > 0)
-			DrawInset(pData, pDom, Dom, in2, bDim, FALSE, s);
-		if (bPlate && in3.r > 0)
-			DrawInset(pData, pDom, Dom, in3, bDim, FALSE, s);
-		Env(pData, &Dom, 40);
-		if (in1.r > 0)
-			Dom.Circle(in1.c.x, in1.c.y, in1.r, 0, 0);
-		if (bPlate && in2.r > 0)
-			Dom.Circle(in2.c.x, in2.c.y, in2.r, 0, 0);
-		if (bPlate && in3.r > 0)
-			Dom.Circle(in3.c.x, in3.c.y, in3.r, 0, 0);
-		Env(pData, &Dom, 22);
+		DrawInsets(pData, pDom, Dom, {&in1, &in2, &in3}, bDim, FALSE, s);
 	}
 	if (bDim)
 		dc.DimCRBeamSangseOne(&Dom, pBx);
@@ -256,12 +272,9 @@ void CCrossBeamDetailPage::DrawCRBeamSangseLeft(CDavaro* pDom, CPlateBasicIndex*
 
 void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace CrossBeamEndDetail;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
-	CDataManage* pData = GetStd()->GetDataManage();
 	CPlateGirderApp* GL = pBx->GetGirder();
 	CPlateGirderApp* GR = RightGirder(pBridge, pBx);
 	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(GR, 0);
@@ -271,10 +284,7 @@ void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex
 	const double s = Dom.GetScaleDim();
 	CVelmoDrawCross dc(pData);
 	Env(pData, &Dom, 22);
-	dc.DrawGirderFront(&Dom, pBxR, 2);
-	dc.DrawHStiffFront(&Dom, pBxR, 1);
-	dc.DrawHStiffFront(&Dom, pBxR, 0);
-	dc.DrawFrontHGussetSplice(&Dom, pBxR, 0);
+	DrawGirderWithStiffeners(dc, &Dom, pBxR);
 	dc.DrawCRBeamTotalFrontOnBx(&Dom, pBx, 0, 0, 0);
 	const long gR = pBxR->GetNumberGirder();
 	CPlateCrossBeam* pNext = (gR + 1 < pBridge->GetGirdersu()) ? CrossBeamOf(pBxR) : nullptr;
@@ -288,36 +298,17 @@ void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex
 	const double D = GL->GetDisGirderToGirder(pBx);
 	Env(pData, &Dom, 40);
 	Dom.SetCalcExtRect();
-	CDRect E = Dom.GetExtRect();
-	double h = E.bottom - E.top, w = E.right - E.left;
-	const double yc = (yLow + yTop) / 2;
-	const double xc = GR->m_dGirderCenter - D / 2 - b / 2 - 5 * s;
-	// The cut keeps the girder side: what lies left of x = xc goes.
-	Dom.TrimByLineOnSide(CDPoint(xc, yc + h / 2), CDPoint(xc, yc - h / 2), 1, 0);
-	CDRect rc;
-	rc.left = xc - w;
-	rc.right = xc;
-	rc.top = yc - h / 2;
-	rc.bottom = yc + h / 2;
-	Dom.EraseRect(rc, 1);
-	Dom.CutLightning(xc, yLow, xc, yTop, 1, 1.0);
+	const CDRect E = Dom.GetExtRect();
+	const double h = E.bottom - E.top, w = E.right - E.left;
+	CutOffAt(Dom, GR->m_dGirderCenter - D / 2 - b / 2 - 5 * s, yLow, yTop, h, w, 1);
 	if (pNext)
 	{
+		// The second cut, beyond the right girder, on the next cross beam.
 		const double D2 = GR->GetDisGirderToGirder(pBxR);
 		CDPoint B2[10];
 		pNext->GetCrossXyDom(B2);
-		const double yLow2 = B2[2].y - pNext->m_H - pNext->m_T1 - 100, yTop2 = B2[2].y + 100;
-		const double yc2 = (yLow2 + yTop2) / 2;
-		const double xc2 = GR->m_dGirderCenter + D2 / 2 + b / 2 + 5 * s;
-		// The second cut keeps the girder side: what lies right of x = xc2 goes.
-		Dom.TrimByLineOnSide(CDPoint(xc2, yc2 + h / 2), CDPoint(xc2, yc2 - h / 2), -1, 0);
-		CDRect rc2;
-		rc2.left = xc2;
-		rc2.right = xc2 + w;
-		rc2.top = yc2 - h / 2;
-		rc2.bottom = yc2 + h / 2;
-		Dom.EraseRect(rc2, 1);
-		Dom.CutLightning(xc2, yLow2, xc2, yTop2, 1, 1.0);
+		CutOffAt(Dom, GR->m_dGirderCenter + D2 / 2 + b / 2 + 5 * s, B2[2].y - pNext->m_H - pNext->m_T1 - 100,
+		         B2[2].y + 100, h, w, -1);
 	}
 	Env(pData, &Dom, 22);
 	const BOOL bDim = Opt().m_bCrossBeamDimTableDimension != 0;
@@ -332,16 +323,9 @@ void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex
 		const double vWL = CrossBeamOf(pBxR) ? VStiffWidth(pBxR, 0) : 0.0;
 		const double Ls = GR->GetLengthSharpOnBx(pBx, 1);
 		const double I = pC->m_bBracketBoard ? tw / 2 + pC->m_P + 100 : GR->GetWidthFlangeUpper(pBxR);
-		Inset in1;
-		if (pC->m_RH != 0)
-			in1.c = MR - CDPoint(0, pC->m_T2 + pC->m_RH) - Along(tw / 2 + vWL + pC->m_bR4, d);
-		else
-			in1.c = A[7] - Along(vWL + pC->m_bR4 - Ls, d);
-		in1.r = 3 * pC->m_wR;
-		in1.top = pC->m_wB;
-		in1.side = pC->m_wH;
-		in1.leader = pC->m_wR;
-		in1.bLeader = TRUE;
+		Inset in1 = LeaderInset(pC->m_RH != 0 ? MR - CDPoint(0, pC->m_T2 + pC->m_RH) - Along(tw / 2 + vWL + pC->m_bR4, d)
+		                                      : A[7] - Along(vWL + pC->m_bR4 - Ls, d),
+		                        pC->m_wR, pC->m_wB, pC->m_wH);
 		const CDPoint MR2((A[7].x + A[8].x) / 2, (A[7].y + A[8].y) / 2);
 		in1.place = CDPoint(MR2.x + I + 2 * s + 2 * 2 * in1.r, MR2.y);
 		Inset in2, in3;
@@ -349,32 +333,16 @@ void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex
 		{
 			const double RR = pBridge->GetGussetPlateJewon(pBx, 1, 13);
 			const double S1 = pBridge->GetGussetPlateJewon(pBx, 1, 1);
-			if (pC->m_RH != 0)
-				in2.c = MR - CDPoint(0, pC->m_T2 + pC->m_RH + pC->m_T1 + pC->m_H) -
-				        Along(tw / 2 + vWL + pC->m_bR3, d);
-			else
-				in2.c = A[7] - Along(vWL + pC->m_bR3 - Ls, d) - CDPoint(0, pC->m_T1 + pC->m_H);
-			in2.r = 3 * RR;
-			in2.top = pBridge->GetGussetPlateJewon(pBx, 1, 11);
-			in2.side = pBridge->GetGussetPlateJewon(pBx, 1, 12);
-			in2.leader = RR;
-			in2.bLeader = TRUE;
+			in2 = LeaderInset(pC->m_RH != 0 ? MR - CDPoint(0, pC->m_T2 + pC->m_RH + pC->m_T1 + pC->m_H) -
+			                                      Along(tw / 2 + vWL + pC->m_bR3, d)
+			                                : A[7] - Along(vWL + pC->m_bR3 - Ls, d) - CDPoint(0, pC->m_T1 + pC->m_H),
+			                  RR, pBridge->GetGussetPlateJewon(pBx, 1, 11), pBridge->GetGussetPlateJewon(pBx, 1, 12));
 			in2.place = CDPoint(MR.x + I + 5 * in2.r, MR.y - (pC->m_RH + pC->m_T1 + pC->m_H));
-			in3.c = pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 0, 0);
-			in3.r = 2 * S1;
-			in3.side = S1;
-			in3.bBottom = TRUE;
+			in3 = BottomInset(pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 0, 0), S1);
 			in3.place = CDPoint(MR.x + I + 5 * in3.r,
 			                    MR.y - (pC->m_trH + pC->m_T1 + pC->m_H + pC->m_T2 + in3.r + pC->m_RH));
 		}
-		for (const Inset* pIn : {&in1, &in2, &in3})
-			if (pIn->r > 0)
-				DrawInset(pData, pDom, Dom, *pIn, bDim, TRUE, s);
-		Env(pData, &Dom, 40);
-		for (const Inset* pIn : {&in1, &in2, &in3})
-			if (pIn->r > 0)
-				Dom.Circle(pIn->c.x, pIn->c.y, pIn->r, 0, 0);
-		Env(pData, &Dom, 22);
+		DrawInsets(pData, pDom, Dom, {&in1, &in2, &in3}, bDim, TRUE, s);
 	}
 	if (bDim)
 		dc.DimCRBeamSangseTwo(&Dom, pBx);
@@ -385,14 +353,10 @@ namespace CrossBeamEndDetail
 {
 void SupportJoint(CCrossBeamDetailPage* pPage, CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bLeft)
 {
-	CPlateCrossBeam* pC = CCrossBeamDetailPage::CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = pPage->GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = pPage->DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
-	CDataManage* pData = pPage->GetStd()->GetDataManage();
-	CPlateGirderApp* GL = pBx->GetGirder();
 	CDavaro Dom(pDom);
-	const double s = Dom.GetScaleDim();
 	CVelmoDrawCross dc(pData);
 	Env(pData, &Dom, 22);
 	const BOOL bSplice = bLeft ? pC->m_bBracketLeft != 0 : pC->m_bBracketRight != 0;
@@ -443,6 +407,7 @@ void SupportJoint(CCrossBeamDetailPage* pPage, CDavaro* pDom, CPlateBasicIndex* 
 		Dom.CircleArrow(K.x, K.y, Dom.Always(15), Dom.Always(15), 7, "하부플랜지", CString(), 0);
 	}
 	Env(pData, &Dom, 22);
+	CPlateGirderApp* GL = pBx->GetGirder();
 	CDPoint A[10];
 	GL->GetHunchXyDom(pBx, A, 1, 0, 0);
 	const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
@@ -451,7 +416,6 @@ void SupportJoint(CCrossBeamDetailPage* pPage, CDavaro* pDom, CPlateBasicIndex* 
 	const CDRect R = Dom.GetExtRect();
 	Dom.Move(-(R.left + R.right) / 2, -R.top);
 	Dom.Move(M.x + pC->m_P - 100 + wU / std::sqrt(2.0), M.y + wU / std::sqrt(2.0));
-	(void)s;
 	*pDom << Dom;
 }
 } // namespace CrossBeamEndDetail

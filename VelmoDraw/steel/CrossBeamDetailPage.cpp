@@ -127,6 +127,16 @@ CPlateCrossBeam* CCrossBeamDetailPage::CrossBeamOf(CPlateBasicIndex* pBx)
 	return pSec->GetCrossBeam();
 }
 
+CCrossBeamDetailPage::DetailParts CCrossBeamDetailPage::DetailPartsOf(const CDavaro* pDom,
+                                                                      CPlateBasicIndex* pBx) const
+{
+	CPlateCrossBeam* pC = CrossBeamOf(pBx);
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+		return {};
+	return {pC, pBridge, GetStd()->GetDataManage()};
+}
+
 namespace CrossBeamSheetLists
 {
 // Support cross beams first, then the others, each in the order met.

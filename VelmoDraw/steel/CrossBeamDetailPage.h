@@ -76,6 +76,7 @@
 
 class CDavaro;
 class CDararIzidurApp;
+class CDataManage;
 class CPlateBasicIndex;
 class CPlateCrossBeam;
 class CPlateGirderApp;
@@ -200,6 +201,16 @@ public:
 	long GetPageInSheet() const;
 	// The cross beam of the Bx's section, or null.
 	static CPlateCrossBeam* CrossBeamOf(CPlateBasicIndex* pBx);
+	// What a detail view of the cross beam at pBx reads: the cross beam, the
+	// bridge and the data root; all null unless there is a drawing, a cross
+	// beam and a bridge.
+	struct DetailParts
+	{
+		CPlateCrossBeam* pC = nullptr;
+		CDararIzidurApp* pBridge = nullptr;
+		CDataManage* pData = nullptr;
+	};
+	DetailParts DetailPartsOf(const CDavaro* pDom, CPlateBasicIndex* pBx) const;
 	// Movable-part number of dimension table t.
 	static long DimTablePartID(long t) { return t < 10 ? 110 + t : 1000 + t; }
 	// Entry k of the scale list (its default when 0 or below), as the page

@@ -1,6 +1,7 @@
 // The row views of the cross-beam detail pages (front view, upper and lower
 // plan) and the views of one cross beam (front, plan, brackets, stiffener).
 #include "VelmoDraw/steel/CrossBeamDetailPage.h"
+#include "VelmoDraw/steel/CrossBeamChains.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -22,17 +23,8 @@
 
 namespace CrossBeamViews
 {
-void Env(CDataManage* pData, CDavaro* pDom, long nElement)
-{
-	if (pData && pData->GetOptionStd())
-		pData->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
-}
-
-CPlateGirderApp* RightOf(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
-{
-	const long g = pBx->GetNumberGirder();
-	return pBridge->GetGirder(g + 1 < pBridge->GetGirdersu() ? g + 1 : g);
-}
+using cross_beam_chains::Env;
+using cross_beam_chains::RightGirder;
 
 double AngleOf(CDPoint v)
 {
@@ -43,9 +35,10 @@ double AngleOf(CDPoint v)
 }
 } // namespace CrossBeamViews
 
+using namespace CrossBeamViews;
+
 void CCrossBeamDetailPage::DrawCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace CrossBeamViews;
 	CDararIzidurApp* pBridge = GetBridge();
 	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr)
 		return;
@@ -219,14 +212,11 @@ void CCrossBeamDetailPage::DrawCRBeamPlanLower(CDavaro* pDom, CPlateBasicIndex* 
 
 void CCrossBeamDetailPage::DrawCRBeamFrontSangse(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace CrossBeamViews;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
-	CDataManage* pData = GetStd()->GetDataManage();
 	CVelmoDrawCross dc(pData);
-	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(RightOf(pBridge, pBx), 0);
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(RightGirder(pBridge, pBx), 0);
 	CDavaro Dom(pDom);
 	Env(pData, &Dom, 22);
 	dc.DrawCRBeamWebAndFlangeOnBx(&Dom, pBx);
@@ -270,35 +260,32 @@ void CCrossBeamDetailPage::DrawCRBeamFrontSangse(CDavaro* pDom, CPlateBasicIndex
 
 void CCrossBeamDetailPage::DrawCRBeamPlanSangse(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace CrossBeamViews;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
-	CDataManage* pData = GetStd()->GetDataManage();
 	CVelmoDrawPyung dp(pData);
 	CPlateGirderApp* G = pBx->GetGirder();
-	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(RightOf(pBridge, pBx), 0);
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(RightGirder(pBridge, pBx), 0);
 	CDavaro Dom(pDom);
 	const double s = Dom.GetScaleDim();
 	Env(pData, &Dom, 22);
-	dp.DrawCRBeamWebOnBx(&Dom, pBx, 1, 1, 0, 2, 2);
-	if (pC->m_bBracketLeft)
+	// The two halves of the plan: the left one seen from above (the upper
+	// face, the stiffeners under it hidden), the right one from below; each
+	// with its half of the web, the bracket of that end when it has one and
+	// the stiffeners; the anchor bars after the left half.
+	for (const BOOL bUpperLeft : {TRUE, FALSE})
 	{
-		dp.DrawCRBeamGassetFlangeOnBx(&Dom, pBx, 1, 1, 1, 1, 0, 0);
-		dp.DrawCRBeamGassetWebOnBx(&Dom, pBx, 1, 1, 2);
-		dp.DrawCRBeamSplicePlateOnBx(&Dom, pBx, 1, 1, 1);
+		dp.DrawCRBeamWebOnBx(&Dom, pBx, bUpperLeft, bUpperLeft, !bUpperLeft, 2, 2);
+		if (bUpperLeft ? pC->m_bBracketLeft : pC->m_bBracketRight)
+		{
+			dp.DrawCRBeamGassetFlangeOnBx(&Dom, pBx, bUpperLeft, bUpperLeft, 1, 1, 0, 0);
+			dp.DrawCRBeamGassetWebOnBx(&Dom, pBx, bUpperLeft, bUpperLeft, 2);
+			dp.DrawCRBeamSplicePlateOnBx(&Dom, pBx, bUpperLeft, bUpperLeft, 1);
+		}
+		dp.DrawCRBeamVStiffnerOnBx(&Dom, pBx, bUpperLeft, bUpperLeft, !bUpperLeft);
+		if (bUpperLeft)
+			dp.DrawCRBeamAnchorBarOnBx(&Dom, pBx, 1, 0);
 	}
-	dp.DrawCRBeamVStiffnerOnBx(&Dom, pBx, 1, 1, 0);
-	dp.DrawCRBeamAnchorBarOnBx(&Dom, pBx, 1, 0);
-	dp.DrawCRBeamWebOnBx(&Dom, pBx, 0, 0, 1, 2, 2);
-	if (pC->m_bBracketRight)
-	{
-		dp.DrawCRBeamGassetFlangeOnBx(&Dom, pBx, 0, 0, 1, 1, 0, 0);
-		dp.DrawCRBeamGassetWebOnBx(&Dom, pBx, 0, 0, 2);
-		dp.DrawCRBeamSplicePlateOnBx(&Dom, pBx, 0, 0, 1);
-	}
-	dp.DrawCRBeamVStiffnerOnBx(&Dom, pBx, 0, 0, 1);
 	dp.DrawVStiffOnBx(&Dom, pBx, 0, 0);
 	dp.DrawJiJumStiffOnBx(&Dom, pBx, 1, 0);
 	dp.DrawGirderWithenStation(&Dom, pBx, pBx->GetStation() - 500, pBx->GetStation() + 500, 1, 0, 1);
@@ -330,14 +317,11 @@ void CCrossBeamDetailPage::DrawCRBeamPlanSangse(CDavaro* pDom, CPlateBasicIndex*
 
 void CCrossBeamDetailPage::DrawCRBeamGassetSangse(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper)
 {
-	using namespace CrossBeamViews;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
-	CDataManage* pData = GetStd()->GetDataManage();
 	CVelmoDrawPyung dp(pData);
-	CPlateGirderApp* GR = RightOf(pBridge, pBx);
+	CPlateGirderApp* GR = RightGirder(pBridge, pBx);
 	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(GR, 0);
 	// The right bracket when the right end is spliced, else the left one.
 	const int e = pC->m_bBracketRight ? 0 : 1;
@@ -366,14 +350,11 @@ void CCrossBeamDetailPage::DrawCRBeamGassetSangse(CDavaro* pDom, CPlateBasicInde
 
 void CCrossBeamDetailPage::DrawCRBeamGassetSangseLine(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft)
 {
-	using namespace CrossBeamViews;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
-	CDataManage* pData = GetStd()->GetDataManage();
 	CPlateGirderApp* G = pBx->GetGirder();
-	CPlateGirderApp* GR = RightOf(pBridge, pBx);
+	CPlateGirderApp* GR = RightGirder(pBridge, pBx);
 	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(GR, 0);
 	CDPoint v = pC->GetVectorPlan();
 	const double l = std::hypot(v.x, v.y);
@@ -412,7 +393,6 @@ void CCrossBeamDetailPage::DrawCRBeamGassetSangseLine(CDavaro* pDom, CPlateBasic
 
 void CCrossBeamDetailPage::DrawCRBeamVStiffSangse(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace CrossBeamViews;
 	CPlateCrossBeam* pC = CrossBeamOf(pBx);
 	if (pDom == nullptr || pC == nullptr)
 		return;

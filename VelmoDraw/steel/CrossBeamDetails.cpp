@@ -338,9 +338,8 @@ void CCrossBeamDetailPage::DrawBracketStiffPlateDetail(CDavaro* pDom, CPlateBasi
 void CCrossBeamDetailPage::DimBracketStiffPlate(CDavaro* pDom, CPlateBasicIndex* pBx, double L, double T, int bLeft)
 {
 	using namespace cross_beam_details;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
 	// Variant 1 where the detailed end fastens the beam without a bracket.
 	const bool bBracket = bLeft ? pC->m_bBracketLeft != 0 : pC->m_bBracketRight != 0;

@@ -104,9 +104,10 @@ void SideChains(CCrossBeamDetailPage& page, CDavaro* pDom, CPlateBasicIndex* pBx
 }
 } // namespace cross_beam_dim_front
 
+using namespace cross_beam_dim_front;
+
 void CCrossBeamDetailPage::DimFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace cross_beam_dim_front;
 	Frame f;
 	if (pDom == nullptr || !MakeFrame(*this, pBx, f))
 		return;
@@ -141,7 +142,6 @@ void CCrossBeamDetailPage::DimFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx)
 
 void CCrossBeamDetailPage::DrawFrontSlopeMark(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace cross_beam_dim_front;
 	Frame f;
 	if (pDom == nullptr || !MakeFrame(*this, pBx, f))
 		return;
@@ -182,10 +182,8 @@ void CCrossBeamDetailPage::DrawFrontSlopeMark(CDavaro* pDom, CPlateBasicIndex* p
 
 void CCrossBeamDetailPage::DimBoltedEndFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace cross_beam_dim_front;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
 	const CPlateCrossBeam& c = *pC;
 	const bool bL = c.m_bBracketLeft != 0, bR = c.m_bBracketRight != 0;
@@ -275,7 +273,6 @@ void CCrossBeamDetailPage::DimBracketEdgeEnd(CDavaro* pDom, CPlateBasicIndex* pB
 
 void CCrossBeamDetailPage::DrawWeldMarkFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace cross_beam_dim_front;
 	Frame f;
 	if (pDom == nullptr || !MakeFrame(*this, pBx, f))
 		return;

@@ -53,11 +53,9 @@ CGlobarOption* Global(CDataManage* pData)
 void CCrossBeamDetailPage::DrawFrontMemberList(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
 	using namespace cross_beam_member_list;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
-	CDataManage* pData = GetStd()->GetDataManage();
 	CPlateGirderApp* G = pBx->GetGirder();
 	const CPlateCrossBeam& c = *pC;
 	CDimDavaroEx Dom(pDom);
@@ -155,9 +153,8 @@ void CCrossBeamDetailPage::DrawFrontMemberTextsAll(CDavaro* pDom, CPlateBasicInd
 void CCrossBeamDetailPage::DrawPlanMemberTexts(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
 	using namespace cross_beam_member_list;
-	CPlateCrossBeam* pC = CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
 	const CPlateCrossBeam& c = *pC;
 	CPlateGirderApp* G = pBx->GetGirder();
@@ -213,9 +210,8 @@ namespace cross_beam_member_list
 // The texts of one face in the whole-section plan, turned to the beam.
 void FaceTexts(CCrossBeamDetailPage& page, CDavaro* pDom, CPlateBasicIndex* pBx, bool bUpper)
 {
-	CPlateCrossBeam* pC = CCrossBeamDetailPage::CrossBeamOf(pBx);
-	CDararIzidurApp* pBridge = page.GetBridge();
-	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+	const auto [pC, pBridge, pData] = page.DetailPartsOf(pDom, pBx);
+	if (pC == nullptr)
 		return;
 	const CPlateCrossBeam& c = *pC;
 	CPlateGirderApp* G = pBx->GetGirder();

@@ -86,14 +86,9 @@ void CVectorArray::Serialize(CArchive& ar)
 	}
 	int nCount = 0;
 	ar >> nCount;
-	// A negative count can only come from a damaged file.
-	if (nCount < 0)
-		AfxThrowArchiveException(CArchiveException::badData);
-	// Three doubles a point: a count beyond what the file still holds is
-	// damage, refused before anything is read.
-	ULONGLONG nLeft = 0;
-	if (ar.GetBytesLeft(nLeft) && static_cast<ULONGLONG>(nCount) * 24u > nLeft)
-		AfxThrowArchiveException(CArchiveException::badData, NULL, CString("point count beyond the end of the file"));
+	// Three doubles a point: a negative count, or one beyond what the file
+	// still holds, is damage, refused before anything is read.
+	ar.CheckCountInFile(nCount, 24u, "point count beyond the end of the file");
 	// Existing points are read in place; new ones are made one by one as
 	// read, so a damaged count cannot force a huge allocation.
 	for (int i = 0; i < nCount; ++i)

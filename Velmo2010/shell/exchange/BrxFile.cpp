@@ -341,6 +341,20 @@ void SerializeSupportReactions(CArchive& ar, const IReactionSource& src)
 		WriteInt(ar, src.GetJointGirder(i) + 1);
 		return true;
 	};
+	// The joint records of support nSupport's table: their count, then each
+	// joint's head and, for a bearing of that support, the values
+	// values(i, dStart, D1, D2, D3) writes from its dead-load terms.
+	auto WriteJointRecords = [&](long nSupport, BOOL bLive, auto&& values) {
+		WriteInt(ar, J);
+		for (long i = J - 1; i >= 0; --i)
+		{
+			if (!JointHead(i, nSupport))
+				continue;
+			double dStart, D1, D2, D3;
+			Dead(i, bLive, dStart, D1, D2, D3);
+			values(i, dStart, D1, D2, D3);
+		}
+	};
 	WriteInt(ar, M);
 	WriteInt(ar, 1);
 	for (long m = 0; m < M; ++m)
@@ -368,14 +382,7 @@ void SerializeSupportReactions(CArchive& ar, const IReactionSource& src)
 					continue;
 				WriteInt(ar, N);
 				for (long t = 0; t <= N; ++t)
-				{
-					WriteInt(ar, J);
-					for (long i = J - 1; i >= 0; --i)
-					{
-						if (!JointHead(i, t))
-							continue;
-						double dStart, D1, D2, D3;
-						Dead(i, TRUE, dStart, D1, D2, D3);
+					WriteJointRecords(t, TRUE, [&](long i, double dStart, double D1, double D2, double D3) {
 						const double dMax = LL(k, m, n, i);
 						const double dMin = LL(-k, m, n, i);
 						ar << D1 << D2 << D3 << dMax << dMin;
@@ -386,29 +393,20 @@ void SerializeSupportReactions(CArchive& ar, const IReactionSource& src)
 						ar << dStart + D2 + D3 + (dMax > dMin ? dMax : dMin) + r11;
 						ar << dStart + D2 + D3 + (dMax < dMin ? dMax : dMin) + r12;
 						WriteInt(ar, i);
-					}
-				}
+					});
 				if (k > 2)
 					break;
 			}
 		}
 	}
 	for (long o = 0; o <= N; ++o)
-	{
-		WriteInt(ar, J);
-		for (long i = J - 1; i >= 0; --i)
-		{
-			if (!JointHead(i, o))
-				continue;
-			double dStart, D1, D2, D3;
-			Dead(i, FALSE, dStart, D1, D2, D3);
+		WriteJointRecords(o, FALSE, [&](long i, double dStart, double D1, double D2, double D3) {
 			const double r7 = R(3, 7, i), r8 = R(3, 8, i), r11 = R(4, 11, i), r12 = R(4, 12, i);
 			ar << D1 << D2 << D3 << r7 << r8 << r11 << r12;
 			ar << dStart + D2 + D3 + r7 + r11;
 			ar << dStart + D2 + D3 + r8 + r12;
 			WriteInt(ar, i);
-		}
-	}
+		});
 }
 
 // ---- export -------------------------------------------------------------------------

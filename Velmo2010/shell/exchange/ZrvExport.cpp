@@ -142,7 +142,13 @@ void ReadSupportReactionTables(CArchive& ar, long N, CReactionTables& t)
 {
 	t.tables.assign(static_cast<size_t>(N + 1), CSupportReactionTable());
 	t.nEntries = 0;
-	auto ReadHeader = [&](long J, long t0, auto&& onRecord) {
+	// The joint records of support t0's table: their count, then each with
+	// its bearing flag and support number; onRecord reads the values of a
+	// bearing record of support t0.
+	auto ReadJointRecords = [&](long t0, auto&& onRecord) {
+		const long J = ReadInt32(ar);
+		if (J < 0 || J > kMaxJoints)
+			ZrvDamaged("The reaction block names an impossible number of joints.");
 		for (long i = J - 1; i >= 0; --i)
 		{
 			BYTE bBearing = 0, b0 = 0;
@@ -179,10 +185,7 @@ void ReadSupportReactionTables(CArchive& ar, long N, CReactionTables& t)
 					ZrvDamaged("The reaction block is for another number of spans.");
 				for (long s = 0; s <= NN; ++s)
 				{
-					const long J = ReadInt32(ar);
-					if (J < 0 || J > kMaxJoints)
-						ZrvDamaged("The reaction block names an impossible number of joints.");
-					ReadHeader(J, s, [&] {
+					ReadJointRecords(s, [&] {
 						const long g = ReadInt32(ar) - 1;
 						CLiveEntry e;
 						for (int v = 0; v < 5; ++v)
@@ -206,10 +209,7 @@ void ReadSupportReactionTables(CArchive& ar, long N, CReactionTables& t)
 	}
 	for (long o = 0; o <= N; ++o)
 	{
-		const long J = ReadInt32(ar);
-		if (J < 0 || J > kMaxJoints)
-			ZrvDamaged("The reaction block names an impossible number of joints.");
-		ReadHeader(J, o, [&] {
+		ReadJointRecords(o, [&] {
 			const long g = ReadInt32(ar) - 1;
 			CLiveEntry e;
 			for (double& d : e.dValue)

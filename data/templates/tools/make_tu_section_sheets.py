@@ -162,6 +162,38 @@ def section_props(s, r, neg):
                "{Is}+{As}*({yv}-{ys})^2+{Aru}*({yru}-{yv})^2+{Arl}*({yrl}-{yv})^2", "mm⁴")
 
 
+def load_inputs(s, wind, mph):
+    """The load inputs from row 28: the moments Mph1..n (with the wind's Mw
+    after them), the shears Sph1..n named like the moments (with Sw), the
+    torsional moments (with Mwt)."""
+    n = len(mph)
+    w = 1 if wind else 0
+    sph = [t.replace("Mph", "Sph").replace("모멘트", "전단력") for t in mph]
+    for i in range(n):
+        s.input(28 + i, "Mph%d" % (i + 1), mph[i], "kN·m", "T", "X")
+    if wind:
+        s.input(28 + n, "Mw", "Mw  : 풍하중에 의한 모멘트", "kN·m", "T", "X")
+    for i in range(n):
+        s.input(28 + n + w + i, "Sph%d" % (i + 1), sph[i], "kN", "T", "X")
+    if wind:
+        s.input(29 + 2 * n, "Sw", "Sw  : 풍하중에 의한 전단력", "kN", "T", "X")
+    for i, (k, label) in enumerate(TORSIONS):
+        s.input(28 + 2 * n + 2 * w + i, k, label, "kN·m", "T", "X")
+    if wind:
+        s.input(30 + 2 * n + len(TORSIONS), "Mwt", "Mwt : 풍하중 비틀림 모멘트", "kN·m", "T", "X")
+
+
+def web_inputs(s, k, m):
+    """The influence line coefficient K on row k, the web's steel grade on
+    row m and its allowable stresses below it; returns the row of the last
+    (m + 11)."""
+    s.input(k, "K", "K : 영향선 계수", "-", "M", "O")
+    s.input(m, "gradeW", "복부판 강종", "-", "K", "M")
+    s.input(m + 8, "fta", "fta : 허용인장응력", "MPa", "F", "H")
+    s.input(m + 11, "fca", "fca : 허용압축응력", "MPa", "V", "X")
+    return m + 11
+
+
 def positive(wind):
     s = Sheet(SHEETS[2 if wind else 0])
     head(s, wind, True)
@@ -173,31 +205,14 @@ def positive(wind):
         s.cell("AC%d" % row, label)
         s.lines.append("merge AI%d:AK%d" % (row, row))
         s.cell("AH%d" % row, unit)
-    mph = ["Mph1  : 강재 자중에 의한 모멘트", "Mph2  : 구속콘크리트 자중에 의한 모멘트",
-           "Mph3  : 바닥판 자중에 의한 모멘트", "Mph4  : 2차 고정하중에 의한 모멘트",
-           "Mph5  : 활하중에 의한 모멘트", "Mph6  : 지점침하에 의한 모멘트"]
-    sph = [t.replace("Mph", "Sph").replace("모멘트", "전단력") for t in mph]
-    for i in range(6):
-        s.input(28 + i, "Mph%d" % (i + 1), mph[i], "kN·m", "T", "X")
-    if wind:
-        s.input(34, "Mw", "Mw  : 풍하중에 의한 모멘트", "kN·m", "T", "X")
-    for i in range(6):
-        s.input(34 + w + i, "Sph%d" % (i + 1), sph[i], "kN", "T", "X")
-    if wind:
-        s.input(41, "Sw", "Sw  : 풍하중에 의한 전단력", "kN", "T", "X")
-    for i, (k, label) in enumerate(TORSIONS):
-        s.input(40 + 2 * w + i, k, label, "kN·m", "T", "X")
-    if wind:
-        s.input(45, "Mwt", "Mwt : 풍하중 비틀림 모멘트", "kN·m", "T", "X")
+    load_inputs(s, wind, ["Mph1  : 강재 자중에 의한 모멘트", "Mph2  : 구속콘크리트 자중에 의한 모멘트",
+                          "Mph3  : 바닥판 자중에 의한 모멘트", "Mph4  : 2차 고정하중에 의한 모멘트",
+                          "Mph5  : 활하중에 의한 모멘트", "Mph6  : 지점침하에 의한 모멘트"])
     s.input(43 + 3 * w, "G", "G : 전단탄성계수", "MPa", "T", "X")
     s.input(44 + 3 * w, "L", "L : 가로보 간격", "mm", "T", "X")
     k = 3 + 41 + 3 * w + (136 if wind else 130)
     m = k + (114 if wind else 113)
-    f = m + 11 + (16 if wind else 8)
-    s.input(k, "K", "K : 영향선 계수", "-", "M", "O")
-    s.input(m, "gradeW", "복부판 강종", "-", "K", "M")
-    s.input(m + 8, "fta", "fta : 허용인장응력", "MPa", "F", "H")
-    s.input(m + 11, "fca", "fca : 허용압축응력", "MPa", "V", "X")
+    f = web_inputs(s, k, m) + (16 if wind else 8)
     s.input(f, "fck", "fck : 바닥판 콘크리트 설계기준강도", "MPa", "S", "T")
     s.input(f + 3, "fckc", "fckc : 구속콘크리트 설계기준강도", "MPa", "S", "T")
     section_props(s, 50 + 3 * w, False)
@@ -227,22 +242,9 @@ def negative(wind):
     s = Sheet(SHEETS[3 if wind else 1])
     head(s, wind, False)
     w = 1 if wind else 0
-    mph = ["Mph1  : 강재 자중에 의한 모멘트", "Mph2  : 구속콘크리트 자중에 의한 모멘트",
-           "Mph3  : 바닥판 자중에 의한 모멘트", "Mph4  : 2차 고정하중에 의한 모멘트",
-           "Mph5  : (활하중+지점침하)에 의한 모멘트"]
-    sph = [t.replace("Mph", "Sph").replace("모멘트", "전단력") for t in mph]
-    for i in range(5):
-        s.input(28 + i, "Mph%d" % (i + 1), mph[i], "kN·m", "T", "X")
-    if wind:
-        s.input(33, "Mw", "Mw  : 풍하중에 의한 모멘트", "kN·m", "T", "X")
-    for i in range(5):
-        s.input(33 + w + i, "Sph%d" % (i + 1), sph[i], "kN", "T", "X")
-    if wind:
-        s.input(39, "Sw", "Sw  : 풍하중에 의한 전단력", "kN", "T", "X")
-    for i, (k, label) in enumerate(TORSIONS):
-        s.input(38 + 2 * w + i, k, label, "kN·m", "T", "X")
-    if wind:
-        s.input(43, "Mwt", "Mwt : 풍하중 비틀림 모멘트", "kN·m", "T", "X")
+    load_inputs(s, wind, ["Mph1  : 강재 자중에 의한 모멘트", "Mph2  : 구속콘크리트 자중에 의한 모멘트",
+                          "Mph3  : 바닥판 자중에 의한 모멘트", "Mph4  : 2차 고정하중에 의한 모멘트",
+                          "Mph5  : (활하중+지점침하)에 의한 모멘트"])
     p = 3 + 38 + 3 * w
     s.input(p, "cu", "철근 피복 (상부 / 하부)", "mm", "T", "U")
     s.lines.append("merge W%d:X%d" % (p, p))
@@ -253,11 +255,7 @@ def negative(wind):
     s.input(p + 10, "Arl", "Arl : 하부 종방향 철근량", "mm²", "K", "M")
     qk = p + 10 + (89 if wind else 82)
     sg = qk + (83 if wind else 85)
-    u = sg + 11 + (17 if wind else 9)
-    s.input(qk, "K", "K : 영향선 계수", "-", "M", "O")
-    s.input(sg, "gradeW", "복부판 강종", "-", "K", "M")
-    s.input(sg + 8, "fta", "fta : 허용인장응력", "MPa", "F", "H")
-    s.input(sg + 11, "fca", "fca : 허용압축응력", "MPa", "V", "X")
+    u = web_inputs(s, qk, sg) + (17 if wind else 9)
     s.input(u, "sca", "σca : 구속콘크리트 허용압축응력", "MPa", "F", "H")
     s.input(u + 3, "fsa", "fsa : 철근 허용인장응력", "MPa", "E", "G")
     s.input(u + 4, "fsat", "fsa : 철근 허용인장응력 (온도 포함)", "MPa", "E", "G")

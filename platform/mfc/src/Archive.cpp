@@ -389,6 +389,14 @@ void CArchive::CheckCount(LONGLONG nCount, LONGLONG nMax) const {
   }
 }
 
+void CArchive::CheckCountInFile(LONGLONG nCount, ULONGLONG nItemBytes, LPCTSTR lpszDamage) const {
+  if (nCount < 0)
+    AfxThrowArchiveException(CArchiveException::badData);
+  ULONGLONG nLeft = 0;
+  if (GetBytesLeft(nLeft) && static_cast<ULONGLONG>(nCount) * nItemBytes > nLeft)
+    AfxThrowArchiveException(CArchiveException::badData, NULL, CString(lpszDamage));
+}
+
 // ---------------------------------------------------------------- objects
 
 void CArchive::WriteClass(const CRuntimeClass* pClassRef) {

@@ -125,13 +125,9 @@ void CDDWordArray::Serialize(CArchive& ar)
 	}
 	int nCount = 0;
 	ar >> nCount;
-	if (nCount < 0)
-		AfxThrowArchiveException(CArchiveException::badData);
-	// A count beyond the 8 bytes a value that the file still holds is
-	// damage, refused before anything is read.
-	ULONGLONG nLeft = 0;
-	if (ar.GetBytesLeft(nLeft) && static_cast<ULONGLONG>(nCount) * 8u > nLeft)
-		AfxThrowArchiveException(CArchiveException::badData, NULL, CString("value count beyond the end of the file"));
+	// 8 bytes a value: a negative count, or one beyond what the file still
+	// holds, is damage, refused before anything is read.
+	ar.CheckCountInFile(nCount, 8u, "value count beyond the end of the file");
 	// Values are added as read, never allocated from the stored count, and
 	// this array changes only once the whole list was read.
 	CDWordArray arrLow;

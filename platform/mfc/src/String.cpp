@@ -45,6 +45,33 @@ struct FormatItem {
   char conv = 0;
 };
 
+// What a conversion character takes from the arguments and how it writes it.
+enum class ConvKind { kSigned, kUnsigned, kChar, kFloat, kString, kPointer, kCount, kNone };
+
+ConvKind KindOfConv(char conv) {
+  switch (conv) {
+    case 'd':
+    case 'i':
+      return ConvKind::kSigned;
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+      return ConvKind::kUnsigned;
+    case 'c':
+      return ConvKind::kChar;
+    case 's':
+    case 'S':
+      return ConvKind::kString;
+    case 'p':
+      return ConvKind::kPointer;
+    case 'n':
+      return ConvKind::kCount;
+    default:
+      return conv != 0 && strchr("eEfFgGaA", conv) ? ConvKind::kFloat : ConvKind::kNone;
+  }
+}
+
 // Parses the conversion after '%'; returns the character after it.
 const char* ParseFormatItem(const char* p, FormatItem& s) {
   while (*p && strchr("-+ #0", *p)) s.flags += *p++;
@@ -94,6 +121,21 @@ long long ArgAsSigned(const afx_detail::FormatArg* a) {
     case afx_detail::FormatArg::kString: return static_cast<long long>(reinterpret_cast<uintptr_t>(a->s));
     default: return 0;
   }
+}
+
+// An integer argument cut to the size its length modifier names ("hh" a
+// byte, "h" a short, none or "l" 32 bits unless the argument was passed as
+// 64 bits); Wide is long long or unsigned long long, the rest its kind.
+template <class Wide, class Byte, class Short, class Int32>
+Wide IntegerArg(const afx_detail::FormatArg* a, const std::string& len) {
+  Wide v = static_cast<Wide>(ArgAsSigned(a));
+  if (len == "hh")
+    v = static_cast<Byte>(v);
+  else if (len == "h")
+    v = static_cast<Short>(v);
+  else if (len != "ll" && len != "j" && len != "z" && len != "t" && !(a && a->size == 8))
+    v = static_cast<Int32>(v);
+  return v;
 }
 
 double ArgAsDouble(const afx_detail::FormatArg* a) {
@@ -200,6 +242,27 @@ bool Convert(iconv_t cd, const char* text, size_t bytes, std::string& out, bool 
   return true;
 }
 
+// The converters, one a thread and direction, opened on first use.
+iconv_t Utf8ToCp949() {
+  thread_local IconvHandle h("CP949", "UTF-8");
+  return h.cd;
+}
+
+iconv_t Cp949ToUtf8() {
+  thread_local IconvHandle h("UTF-8", "CP949");
+  return h.cd;
+}
+
+// ASCII text is the same in both code pages and is only copied; other text
+// goes through the converter, which fails on a byte it cannot convert.
+BOOL Recode(iconv_t (*converter)(), const char* text, size_t bytes, std::string& out) {
+  if (IsAscii(text, bytes)) {
+    out.assign(text, bytes);
+    return TRUE;
+  }
+  return Convert(converter(), text, bytes, out, false);
+}
+
 }  // namespace
 
 int GetCp949Length(const char* text, size_t bytes) {
@@ -251,28 +314,17 @@ BOOL AfxIsValidUtf8(const char* text, size_t bytes) {
 }
 
 BOOL AfxUtf8ToCp949(const char* text, size_t bytes, std::string& out) {
-  if (IsAscii(text, bytes)) {
-    out.assign(text, bytes);
-    return TRUE;
-  }
-  thread_local IconvHandle h("CP949", "UTF-8");
-  return Convert(h.cd, text, bytes, out, false);
+  return Recode(Utf8ToCp949, text, bytes, out);
 }
 
 BOOL AfxCp949ToUtf8(const char* text, size_t bytes, std::string& out) {
-  if (IsAscii(text, bytes)) {
-    out.assign(text, bytes);
-    return TRUE;
-  }
-  thread_local IconvHandle h("UTF-8", "CP949");
-  return Convert(h.cd, text, bytes, out, false);
+  return Recode(Cp949ToUtf8, text, bytes, out);
 }
 
 CString AfxDecodeTextLine(const char* text, size_t bytes) {
   if (AfxIsValidUtf8(text, bytes)) return CString(std::string(text, bytes));
-  thread_local IconvHandle h("UTF-8", "CP949");
   std::string out;
-  Convert(h.cd, text, bytes, out, true);
+  Convert(Cp949ToUtf8(), text, bytes, out, true);
   return CString(std::move(out));
 }
 
@@ -521,36 +573,16 @@ void CString::FormatArgs(LPCTSTR pszFormat, const afx_detail::FormatArg* args, i
       precision = pr < 0 ? -1 : static_cast<int>(std::min<long long>(pr, 1 << 20));
     }
     std::string len(s.length);
-    switch (s.conv) {
-      case 'd':
-      case 'i': {
-        const FormatArg* a = take();
-        long long v = ArgAsSigned(a);
-        if (len == "hh")
-          v = static_cast<signed char>(v);
-        else if (len == "h")
-          v = static_cast<short>(v);
-        else if (len != "ll" && len != "j" && len != "z" && len != "t" && !(a && a->size == 8))
-          v = static_cast<int32_t>(v);
-        AppendPrintf(out, NumberFormatItem(s, width, precision, "ll", s.conv), v);
+    switch (KindOfConv(s.conv)) {
+      case ConvKind::kSigned:
+        AppendPrintf(out, NumberFormatItem(s, width, precision, "ll", s.conv),
+                     IntegerArg<long long, signed char, short, int32_t>(take(), len));
         break;
-      }
-      case 'u':
-      case 'o':
-      case 'x':
-      case 'X': {
-        const FormatArg* a = take();
-        unsigned long long v = static_cast<unsigned long long>(ArgAsSigned(a));
-        if (len == "hh")
-          v = static_cast<unsigned char>(v);
-        else if (len == "h")
-          v = static_cast<unsigned short>(v);
-        else if (len != "ll" && len != "j" && len != "z" && len != "t" && !(a && a->size == 8))
-          v = static_cast<uint32_t>(v);
-        AppendPrintf(out, NumberFormatItem(s, width, precision, "ll", s.conv), v);
+      case ConvKind::kUnsigned:
+        AppendPrintf(out, NumberFormatItem(s, width, precision, "ll", s.conv),
+                     IntegerArg<unsigned long long, unsigned char, unsigned short, uint32_t>(take(), len));
         break;
-      }
-      case 'c': {
+      case ConvKind::kChar: {
         const FormatArg* a = take();
         std::string one(1, static_cast<char>(ArgAsSigned(a)));
         int pad = width > 1 ? width - 1 : 0;
@@ -560,18 +592,10 @@ void CString::FormatArgs(LPCTSTR pszFormat, const afx_detail::FormatArg* args, i
           out += std::string(static_cast<size_t>(pad), ' ') + one;
         break;
       }
-      case 'e':
-      case 'E':
-      case 'f':
-      case 'F':
-      case 'g':
-      case 'G':
-      case 'a':
-      case 'A':
+      case ConvKind::kFloat:
         AppendPrintf(out, NumberFormatItem(s, width, precision, "", s.conv), ArgAsDouble(take()));
         break;
-      case 's':
-      case 'S': {
+      case ConvKind::kString: {
         const FormatArg* a = take();
         const char* text = (a && a->kind == FormatArg::kString && a->s) ? a->s : "(null)";
         size_t bytes = strlen(text);
@@ -584,16 +608,16 @@ void CString::FormatArgs(LPCTSTR pszFormat, const afx_detail::FormatArg* args, i
         if (left) out.append(pad, ' ');
         break;
       }
-      case 'p': {
+      case ConvKind::kPointer: {
         const FormatArg* a = take();
         const void* v = (a && a->kind == FormatArg::kPointer) ? a->p : reinterpret_cast<const void*>(ArgAsSigned(a));
         AppendPrintf(out, NumberFormatItem(s, width, -1, "", 'p'), v);
         break;
       }
-      case 'n':
+      case ConvKind::kCount:
         take();
         break;
-      default:
+      case ConvKind::kNone:
         // Not a conversion: kept as written.
         out += '%';
         out.append(p, static_cast<size_t>(after - p));
@@ -621,10 +645,9 @@ void CString::FormatV(LPCTSTR pszFormat, va_list args) {
     if (s.widthStar) list.push_back(afx_detail::MakeArg(va_arg(ap, int)));
     if (s.precisionStar) list.push_back(afx_detail::MakeArg(va_arg(ap, int)));
     std::string len(s.length);
-    switch (s.conv) {
-      case 'd':
-      case 'i':
-      case 'c':
+    switch (KindOfConv(s.conv)) {
+      case ConvKind::kSigned:
+      case ConvKind::kChar:
         if (len == "ll" || len == "j")
           list.push_back(afx_detail::MakeArg(va_arg(ap, long long)));
         else if (len == "l" || len == "z" || len == "t")
@@ -632,10 +655,7 @@ void CString::FormatV(LPCTSTR pszFormat, va_list args) {
         else
           list.push_back(afx_detail::MakeArg(va_arg(ap, int)));
         break;
-      case 'u':
-      case 'o':
-      case 'x':
-      case 'X':
+      case ConvKind::kUnsigned:
         if (len == "ll" || len == "j")
           list.push_back(afx_detail::MakeArg(va_arg(ap, unsigned long long)));
         else if (len == "l" || len == "z" || len == "t")
@@ -643,28 +663,20 @@ void CString::FormatV(LPCTSTR pszFormat, va_list args) {
         else
           list.push_back(afx_detail::MakeArg(va_arg(ap, unsigned int)));
         break;
-      case 'e':
-      case 'E':
-      case 'f':
-      case 'F':
-      case 'g':
-      case 'G':
-      case 'a':
-      case 'A':
+      case ConvKind::kFloat:
         if (len == "L")
           list.push_back(afx_detail::MakeArg(va_arg(ap, long double)));
         else
           list.push_back(afx_detail::MakeArg(va_arg(ap, double)));
         break;
-      case 's':
-      case 'S':
+      case ConvKind::kString:
         list.push_back(afx_detail::MakeArg(va_arg(ap, const char*)));
         break;
-      case 'p':
-      case 'n':
+      case ConvKind::kPointer:
+      case ConvKind::kCount:
         list.push_back(afx_detail::MakeArg(va_arg(ap, void*)));
         break;
-      default:
+      case ConvKind::kNone:
         break;
     }
   }

@@ -235,6 +235,21 @@ TEST(Archive, CountsAreCheckedWhenLoading) {
   EXPECT_EQ(ArchiveCause([] { Load({1}, [](CArchive& ar) { ar.CheckCount(-1, 100); }); }), CArchiveException::badData);
   EXPECT_EQ(ArchiveCause([] { Load({1}, [](CArchive& ar) { ar.CheckCount(101, 100); }); }), CArchiveException::badData);
   EXPECT_EQ(ArchiveCause([] { Load({1}, [](CArchive& ar) { ar.CheckCount(100, 100); }); }), -1);
+  // Stored counts of fixed-size items: negative, or more items than the
+  // bytes after the read position hold, are damage; as many as fit are not.
+  auto inFile = [](LONGLONG nCount) {
+    return ArchiveCause([nCount] {
+      Load({1, 2, 3, 4, 5, 6, 7, 8, 9}, [nCount](CArchive& ar) {
+        BYTE b = 0;
+        ar >> b;
+        ar.CheckCountInFile(nCount, 4, "count beyond the end");
+      });
+    });
+  };
+  EXPECT_EQ(inFile(-1), CArchiveException::badData);
+  EXPECT_EQ(inFile(3), CArchiveException::badData);
+  EXPECT_EQ(inFile(2), -1);
+  EXPECT_EQ(inFile(0), -1);
 }
 
 TEST(Archive, TextLengthPastTheEndIsRefused) {

@@ -82,6 +82,10 @@ class CArchive {
   DWORD_PTR ReadCount(DWORD_PTR nMaxCount);
   // Refuses a count read by other means that is negative or above nMax (badData).
   void CheckCount(LONGLONG nCount, LONGLONG nMax) const;
+  // Refuses (badData) a stored count of items of nItemBytes bytes each that
+  // is negative or that the rest of the file cannot hold (the latter with
+  // lpszDamage as the detail); nothing is read.
+  void CheckCountInFile(LONGLONG nCount, ULONGLONG nItemBytes, LPCTSTR lpszDamage) const;
   // Bytes between the read position and the end of the file; FALSE when the
   // file cannot tell.
   BOOL GetBytesLeft(ULONGLONG& nBytesLeft) const;
