@@ -458,15 +458,29 @@ void CObArc::AddExtent(CDavaroExtent& ext, const CDavaroBase*) const
 	const double sw = GetSweep();
 	if (m_dRatio == 1.0)
 	{
-		// The turn of the major axis is worked out once for the points.
-		const double m = m_dMajorAngle * kDeg, cm = std::cos(m), sm = std::sin(m);
+		// The turn of the major axis is worked out once for the points (none
+		// for an axis not turned: the cosine of 0 is 1 and its sine itself).
+		const bool bTurned = m_dMajorAngle != 0.0;
+		const double m = m_dMajorAngle * kDeg, cm = bTurned ? std::cos(m) : 1.0, sm = bTurned ? std::sin(m) : m;
+		const QuarterTurns& q = Quarters();
+		// A whole circle on axes not turned passes the four axis points, and
+		// its start and end lie between them: they change nothing.  A sheet
+		// holds thousands of bolt circles and asks their extent again and again.
+		if (!bTurned && sw == 360.0 && std::isfinite(m_dStt))
+		{
+			for (int k = 0; k < 4; ++k)
+			{
+				const CDPoint p = ArcPoint(*this, q.c[k], q.s[k], cm, sm);
+				ext.Add(p.x, p.y, m_Center.z);
+			}
+			return;
+		}
 		const double t0 = m_dStt * kDeg, t1 = (m_dStt + sw) * kDeg;
 		const CDPoint ps = ArcPoint(*this, std::cos(t0), std::sin(t0), cm, sm);
 		ext.Add(CVector(ps.x, ps.y, m_Center.z));
 		const CDPoint pe = ArcPoint(*this, std::cos(t1), std::sin(t1), cm, sm);
 		ext.Add(pe.x, pe.y, m_Center.z);
 		// The axis points the arc passes.
-		const QuarterTurns& q = Quarters();
 		for (int k = 0; k < 4; ++k)
 		{
 			const double a = 90.0 * k;

@@ -53,9 +53,18 @@ TEST(DavaroArcExtent, ACircularArcSpansWhatItsOwnPointsSpanBitForBit)
 	{
 		CDavaro d;
 		CObArc* a = nullptr;
-		switch (i % 4)
+		switch (i % 5)
 		{
 		case 0: a = d.Circle(pos(rng), pos(rng), rad(rng)); break;
+		case 4:
+			// A whole circle starting anywhere, on axes turned or not.
+			a = d.Circle(pos(rng), pos(rng), rad(rng));
+			a->m_dStt = 4.0 * major(rng);
+			a->m_dEnd = a->m_dStt;
+			a->m_bCircle = (i % 2) != 0;
+			if (i % 3 == 0)
+				a->m_dMajorAngle = major(rng);
+			break;
 		case 1: a = d.Arc(pos(rng), pos(rng), rad(rng), ang(rng), ang(rng)); break;
 		case 2: a = d.Arc(pos(rng), pos(rng), rad(rng), 90.0 * (i % 5), 90.0 * (1 + i % 3)); break;
 		default:
