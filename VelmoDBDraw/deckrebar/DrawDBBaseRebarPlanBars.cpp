@@ -92,16 +92,25 @@ std::vector<CPlateBasicIndex*> SupportsBetween(CPlateBasicIndex* pBxStt, CPlateB
 
 using namespace deck_plan_bars;
 
-int CDrawDBBaseRebarPlan::IsLeftOfJijumLine(CPlateBasicIndex* pBx, CDPoint p1, CDPoint p2, int bBoth)
+deck_plan_draw::CSupportSide::CSupportSide(const PlanContext& c, CPlateBasicIndex* pBx)
 {
-	CDPoint L, R;
-	if (!SupportLine(GetPlanContext(m_pDataManage), pBx, L, R))
+	m_bLine = SupportLine(c, pBx, m_L, m_R);
+}
+
+int deck_plan_draw::CSupportSide::LeftOf(const CDPoint& p1, const CDPoint& p2, int bBoth) const
+{
+	if (!m_bLine)
 		return 0;
-	const bool b1 = GetTurnDirection(L, p1, R) == 1;
-	const bool b2 = GetTurnDirection(L, p2, R) == 1;
+	const bool b1 = GetTurnDirection(m_L, p1, m_R) == 1;
+	const bool b2 = GetTurnDirection(m_L, p2, m_R) == 1;
 	if (bBoth == 0)
 		return (b1 || b2) ? 1 : 0;
 	return (b1 && b2) ? 1 : 0;
+}
+
+int CDrawDBBaseRebarPlan::IsLeftOfJijumLine(CPlateBasicIndex* pBx, CDPoint p1, CDPoint p2, int bBoth)
+{
+	return CSupportSide(GetPlanContext(m_pDataManage), pBx).LeftOf(p1, p2, bBoth);
 }
 
 void CDrawDBBaseRebarPlan::TrimByJijumBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft)
@@ -122,11 +131,11 @@ void CDrawDBBaseRebarPlan::DrawMainRebar(CDavaro* pDom, CPlateBasicIndex* pBxStt
 	if (pList == nullptr)
 		return;
 	CDavaro dom(pDom);
+	const CSupportSide stt(c, pBxStt), end(c, pBxEnd);
 	for (const _REBAR_PLAN& bar : *pList)
 	{
 		const CDPoint p1 = PlanP1(bar), p2 = PlanP2(bar);
-		if (bAll || (IsLeftOfJijumLine(pBxStt, p1, p2, 1) == 0 && IsLeftOfJijumLine(pBxEnd, p1, p2, 0) == 1 &&
-		             c.pDeck->IsDrawMainRebarArea(p1, p2)))
+		if (bAll || (stt.LeftOf(p1, p2, 1) == 0 && end.LeftOf(p1, p2, 0) == 1 && c.pDeck->IsDrawMainRebarArea(p1, p2)))
 			DrawPlanBar(dom, bar);
 	}
 	if (bJoint)

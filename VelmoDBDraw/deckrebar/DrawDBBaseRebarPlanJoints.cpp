@@ -124,10 +124,10 @@ void CDrawDBBaseRebarPlan::DrawJoint(CDavaro* pDom, std::vector<_REBAR_PLAN>* pL
 	CDavaro dom(pDom);
 	if (c.pOpt != nullptr)
 		c.pOpt->SetEnvType(&dom, 40, 0, -1);
+	const CSupportSide stt(c, pBxStt), end(c, pBxEnd);
 	for (const auto& [A, B] : pairs)
 	{
-		if (IsLeftOfJijumLine(pBxStt, A, B, 1) != 0 || IsLeftOfJijumLine(pBxEnd, A, B, 0) == 0 ||
-		    !c.pDeck->IsDrawMainRebarArea(A, B))
+		if (stt.LeftOf(A, B, 1) != 0 || end.LeftOf(A, B, 0) == 0 || !c.pDeck->IsDrawMainRebarArea(A, B))
 			continue;
 		const CDPoint d = PlanSub(B, A);
 		const double th = std::atan2(d.y, d.x);

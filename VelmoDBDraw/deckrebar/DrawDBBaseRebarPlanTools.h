@@ -90,3 +90,23 @@ std::vector<CVector> FindPlanJointPoints(const std::vector<_REBAR_PLAN>& list, c
 // Levels closer than this count as one.
 constexpr double kJointLevelTol = 0.00005;
 }  // namespace deck_plan_draw
+
+class CPlateBasicIndex;
+namespace deck_plan_draw
+{
+// The support line of a Bx (the slab-end joint line at the first and last
+// support), worked out once for the many bars a plan tests against it.
+class CSupportSide
+{
+public:
+	CSupportSide(const PlanContext& c, CPlateBasicIndex* pBx);
+	// 1 when the bar p1-p2 lies before the line: either end (bBoth 0) or
+	// both ends (bBoth 1); a point on the line is not before it.  0 when the
+	// Bx has no line.
+	int LeftOf(const CDPoint& p1, const CDPoint& p2, int bBoth) const;
+
+private:
+	bool m_bLine = false;
+	CDPoint m_L, m_R;
+};
+}  // namespace deck_plan_draw

@@ -179,6 +179,8 @@ CDPointArray CRimvoData::GetMarkPosArr(CTwinVectorArray* pArrTv, CDPointArray ar
 	const double ref = GetDistByJongBase(bLeft ? JONGBASEPOS_SLABLEFT : JONGBASEPOS_SLABRIGHT);
 	if (!bLeft)
 		arrCTC = rimvo_marks::Reversed(arrCTC);
+	// The bar positions of the run once for all the bars (a mark per bar).
+	const CDoubleArray sums = rimvo_marks::RunningSums(arrCTC, false);
 	for (INT_PTR i = 0; i < pArrTv->GetSize(); ++i)
 	{
 		const CTwinVector& tv = pArrTv->GetAt(i);
@@ -186,7 +188,7 @@ CDPointArray CRimvoData::GetMarkPosArr(CTwinVectorArray* pArrTv, CDPointArray ar
 		const double o2 = GetDistByXyPos(PlanPoint(tv.m_v2));
 		const double target = o1 + dRatio * (o2 - o1);
 		const double dist = Round(bLeft ? target - ref : ref - target, 0);
-		const double mid = GetPointByOffsetAndCTC(arrCTC, dist);
+		const double mid = rimvo_query::NearestMid(sums, dist);
 		out.Add(GetXyPosByTwinVectorAndDist(tv, bLeft ? ref + mid : ref - mid));
 	}
 	return out;

@@ -78,4 +78,9 @@ inline void SortAscending(CDoubleArray& a)
 			}
 	}
 }
+
+// The midpoint of two neighbouring bar positions (running sums of a spacing
+// run) nearest to dPos, searched from a limit of 1,000,000 mm and replaced
+// only when strictly nearer; 0 when there is none.
+double NearestMid(const CDoubleArray& off, double dPos);
 }  // namespace rimvo_query

@@ -26,23 +26,6 @@ CDoubleArray Offsets(const CDPointArray& arr, int bCumulative)
 	return out;
 }
 
-// Midpoint of two neighbouring offsets nearest to dPos, searched from a
-// limit of 1,000,000 mm and replaced only when strictly nearer; 0 when none.
-double NearestMid(const CDoubleArray& off, double dPos)
-{
-	double best = 1000000.0, result = 0.0;
-	for (INT_PTR i = 0; i + 1 < off.GetSize(); ++i)
-	{
-		const double mid = (off.GetAt(i) + off.GetAt(i + 1)) / 2.0;
-		if (std::fabs(mid - dPos) < best)
-		{
-			best = std::fabs(mid - dPos);
-			result = mid;
-		}
-	}
-	return result;
-}
-
 // Row of m_dDiaRebar / m_dCTCRebar by zone (end or general) and layer.
 int DiaRowMain(bool bEnd, bool bUpper, bool bCycle2)
 {
@@ -155,9 +138,24 @@ long CRimvoData::GetRebarSuAtRange(CDPointArray arr, double dRange) const
 	return n;
 }
 
+double rimvo_query::NearestMid(const CDoubleArray& off, double dPos)
+{
+	double best = 1000000.0, result = 0.0;
+	for (INT_PTR i = 0; i + 1 < off.GetSize(); ++i)
+	{
+		const double mid = (off.GetAt(i) + off.GetAt(i + 1)) / 2.0;
+		if (std::fabs(mid - dPos) < best)
+		{
+			best = std::fabs(mid - dPos);
+			result = mid;
+		}
+	}
+	return result;
+}
+
 double CRimvoData::GetNearstMidPointAtCTCArr(CDPointArray arr, double dPos) const
 {
-	return rimvo_lists::NearestMid(rimvo_lists::Offsets(arr, TRUE), dPos);
+	return rimvo_query::NearestMid(rimvo_lists::Offsets(arr, TRUE), dPos);
 }
 
 CDPointArray* CRimvoData::GetCTCBeryukRebar(long nSection, BOOL bUpper)

@@ -54,6 +54,13 @@ long LabelSide(long N, long n)
 }
 } // namespace GeneralPlanHalves
 
+struct CGeneralPlanPage::CKeptPart
+{
+	CDavaro dom;
+	long nEnvType = -1;  // the option's style mark the part left
+	bool bDrawn = false;
+};
+
 CGeneralPlanPage::~CGeneralPlanPage() { ClearTakenRange(); }
 
 void CGeneralPlanPage::ClearTakenRange()
@@ -114,6 +121,15 @@ void CGeneralPlanPage::DrawCurrentPage()
 	CDrawDogak* pDogak = pStd->GetDogak();
 	SheetFit::CFitTrials trials;
 	long nTrial = 0;
+	CKeptPart members;
+	// Kept for this drawing of the page only, whichever way it ends.
+	struct CPartKept
+	{
+		CKeptPart*& p;
+		~CPartKept() { p = nullptr; }
+	} kept{m_pKept};
+	if (SheetFit::TrialsKept())
+		m_pKept = &members;
 	const double s = SheetFit::FitScale(
 	    100.0,
 	    [&](double d) {
@@ -154,6 +170,7 @@ void CGeneralPlanPage::DrawCurrentPage()
 		DrawGeneralPlan(pWork.get(), P - S);
 	}
 	trials.Clear();
+	m_pKept = nullptr;
 	CDavaro& work = *pWork;
 	work.SetCalcExtRect();
 	if (work.GetEttCount() > 0)
@@ -240,28 +257,7 @@ void CGeneralPlanPage::DrawGeneralPlan(CDavaro* pDom, long nSubPage)
 	const GirderEnds centre = EndsOf(pBridge->GetGirder(-1));
 	if (centre.pStt && centre.pEnd)
 		pyung.DrawCenterLine(&plan, -1, centre.pStt->GetStation(), centre.pEnd->GetStation(), 1, 1, 1, 1);
-	for (long n = 0; n + 1 < N; ++n)
-	{
-		const GirderEnds e = EndsOf(pBridge->GetGirder(n));
-		if (e.pStt == nullptr || e.pEnd == nullptr)
-			continue;
-		pyung.DrawHBracingCLWithenBx(&plan, e.pStt, e.pEnd, 0);
-		pyung.DrawCRBeamCLWithenBx(&plan, e.pStt, e.pEnd);
-	}
-	for (long n = 0; n < N; ++n)
-	{
-		const GirderEnds e = EndsOf(pBridge->GetGirder(n));
-		if (e.pStt == nullptr || e.pEnd == nullptr)
-			continue;
-		pyung.DrawHBracingSpliceWithenBx(&plan, e.pStt, e.pEnd, 0, 0);
-		pyung.DrawHBracingBeamWithenBx(&plan, e.pStt, e.pEnd, 0, 0);
-	}
-	for (long n = 0; n + 1 < N; ++n)
-	{
-		const GirderEnds e = EndsOf(pBridge->GetGirder(n));
-		if (e.pStt && e.pEnd)
-			pyung.DrawCRBeamVBracingFlangeWithenBx(&plan, e.pStt, e.pEnd, 1, 0, 0);
-	}
+	DrawPart(plan, m_pKept, [&](CDavaro* pPart) { DrawMembers(pPart, pyung); });
 	DrawHalf(&plan, -1);
 	DrawHalf(&plan, 1);
 	if (last.pEnd && N > 0)
@@ -293,6 +289,64 @@ void CGeneralPlanPage::DrawGeneralPlan(CDavaro* pDom, long nSubPage)
 	}
 	*pDom << align;
 	*pDom << plan;
+}
+
+// A part leaves the plan in the style it drew last, the scale aside: its
+// copy does too.
+void CGeneralPlanPage::DrawPart(CDavaro& plan, CKeptPart* pKept, const std::function<void(CDavaro*)>& draw)
+{
+	CDelvoOptionStd* pOpt = GetStd()->m_pDelvoOptionStd;
+	const double dScale = plan.GetScaleDim();
+	if (pKept != nullptr && pKept->bDrawn)
+	{
+		plan += pKept->dom;
+		plan.CopySettings(pKept->dom);
+		if (pOpt != nullptr)
+			pOpt->RestoreEnvTypeMark(pKept->nEnvType);
+	}
+	else
+	{
+		CDavaro part(&plan);
+		draw(&part);
+		if (pKept != nullptr)
+		{
+			pKept->dom = part;
+			pKept->nEnvType = pOpt != nullptr ? pOpt->GetEnvType() : -1;
+			pKept->bDrawn = true;
+		}
+		plan << part;
+		plan.CopySettings(part);
+	}
+	plan.SetScaleDim(dScale);
+}
+
+void CGeneralPlanPage::DrawMembers(CDavaro* pPlan, CVelmoDrawPyung& pyung)
+{
+	using namespace GeneralPlanLocal;
+	CDararIzidurApp* pBridge = GetBridge();
+	const long N = pBridge->GetGirdersu();
+	for (long n = 0; n + 1 < N; ++n)
+	{
+		const GirderEnds e = EndsOf(pBridge->GetGirder(n));
+		if (e.pStt == nullptr || e.pEnd == nullptr)
+			continue;
+		pyung.DrawHBracingCLWithenBx(pPlan, e.pStt, e.pEnd, 0);
+		pyung.DrawCRBeamCLWithenBx(pPlan, e.pStt, e.pEnd);
+	}
+	for (long n = 0; n < N; ++n)
+	{
+		const GirderEnds e = EndsOf(pBridge->GetGirder(n));
+		if (e.pStt == nullptr || e.pEnd == nullptr)
+			continue;
+		pyung.DrawHBracingSpliceWithenBx(pPlan, e.pStt, e.pEnd, 0, 0);
+		pyung.DrawHBracingBeamWithenBx(pPlan, e.pStt, e.pEnd, 0, 0);
+	}
+	for (long n = 0; n + 1 < N; ++n)
+	{
+		const GirderEnds e = EndsOf(pBridge->GetGirder(n));
+		if (e.pStt && e.pEnd)
+			pyung.DrawCRBeamVBracingFlangeWithenBx(pPlan, e.pStt, e.pEnd, 1, 0, 0);
+	}
 }
 
 void CGeneralPlanPage::DrawAlignments(CDavaro* pDom)

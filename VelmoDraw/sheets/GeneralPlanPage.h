@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The general plan sheet: one page at 1:100 with the plan of the whole
 // superstructure (slab, centre line, bracing, cross beams, every girder with
 // its flange of the plan's half, splices, stiffeners, girder numbers, a
@@ -30,6 +32,8 @@ std::vector<long> GirdersOfSide(long nGirders, long nSide);
 // girder of an odd count (bottom flange).
 long LabelSide(long nGirders, long n);
 } // namespace GeneralPlanHalves
+
+class CVelmoDrawPyung;
 
 class CGeneralPlanPage : public CDrawPage
 {
@@ -67,6 +71,13 @@ public:
 private:
 	// The scale the last drawing of the page took (0 before the first).
 	double m_dFitScale = 0.0;
+	// While the page looks for its scale, the bracings, cross beams and
+	// their splices between the girders (they do not change with the scale)
+	// are drawn at the first trial and copied into the others.
+	struct CKeptPart;
+	CKeptPart* m_pKept = nullptr;
+	void DrawPart(CDavaro& plan, CKeptPart* pKept, const std::function<void(CDavaro*)>& draw);
+	void DrawMembers(CDavaro* pPlan, CVelmoDrawPyung& pyung);
 	CVelmoDrawStd* GetStd() const;
 	CDararIzidurApp* GetBridge() const;
 	void Env(CDavaro* pDom, long nElement) const;

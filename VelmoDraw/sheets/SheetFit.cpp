@@ -82,11 +82,16 @@ double FitScale(double dScale, const std::function<CDRect(double)>& extentAt,
 		const CDRect a = areaOfScale(s);
 		if (v.Width() <= a.Width() && v.Height() <= a.Height())
 			return s;
-		// A view is mostly geometry: on paper it shrinks with the scale.  Jump
-		// near the scale that fits, then step one scale at a time.
+		// A view is geometry, which keeps its size in drawing units, and
+		// texts and dimension offsets, which grow with the scale as the area
+		// does.  `need` is the scale at which the view as drawn now would
+		// just fit; drawn at that scale its paper parts are larger still, so
+		// no scale before `need` fits.  Jump to the first scale from there
+		// (a scale a rounding below `need` is tried: it may fit to the
+		// last unit), then step one scale at a time.
 		const double need = s * std::max(v.Width() / std::max(a.Width(), 1e-9), v.Height() / std::max(a.Height(), 1e-9));
 		double next = NextSmallerScale(s);
-		while (k == 0 && NextSmallerScale(next) <= need && next < need)
+		while (k == 0 && next < need * (1 - 1e-9))
 			next = NextSmallerScale(next);
 		s = next;
 	}

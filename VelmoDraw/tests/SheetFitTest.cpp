@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <vector>
@@ -34,6 +35,37 @@ TEST(SheetFit, AViewKeepsItsScaleWhenItFitsAndElseTakesTheFirstScaleThatDoes)
 	// A view that never fits keeps the last scale tried instead of looping.
 	auto never = [](double s) { return CDRect(0, 0, 1000 * s, 10); };
 	EXPECT_GT(SheetFit::FitScale(100, never, area, 5), 100.0);
+}
+
+// The search jumps past the scales at which a view cannot fit: it finds the
+// scale that trying every scale of the ladder in turn finds, with fewer
+// drawings of the view (every trial is a whole drawing of a sheet).
+TEST(SheetFit, TheSearchSkipsOnlyScalesAtWhichTheViewCannotFit)
+{
+	auto area = [](double s) { return CDRect(0, 0, 806.3 * s, 534.1 * s); };
+	auto plain = [&](const std::function<CDRect(double)>& view) {
+		for (double s = 100;; s = SheetFit::NextSmallerScale(s))
+			if (SheetFit::Fits(CDRect(0, 0, view(s).Width(), view(s).Height()), area(s)))
+				return s;
+	};
+	long nDrawn = 0;
+	// The 131 m plan of the test before: 1:100, then straight to 1:200.
+	auto plan = [&](double s) {
+		++nDrawn;
+		return CDRect(0, 0, 131000 + 40 * s, 20000 + 40 * s);
+	};
+	EXPECT_DOUBLE_EQ(SheetFit::FitScale(100, plan, area), 200.0);
+	EXPECT_EQ(nDrawn, 2);
+	// Geometry of every length, with paper parts of every size, and views
+	// that fit a ladder scale to the last unit.
+	const double ladder[] = {120, 150, 200, 250, 300, 400, 600};
+	for (int i = 0; i < 400; ++i)
+	{
+		const double paper = (i % 7) * 9.5;
+		const double g = (i % 3 == 0) ? area(ladder[i % 7]).Width() - paper * ladder[i % 7] : 81000.0 + 997.0 * i;
+		auto view = [&](double s) { return CDRect(0, 0, g + paper * s, 0.3 * g + paper * s); };
+		EXPECT_DOUBLE_EQ(SheetFit::FitScale(100, view, area), plain(view)) << i;
+	}
 }
 
 TEST(SheetFit, PiecesAlongAndPlacing)

@@ -206,6 +206,19 @@ void CDavaroBase::CopyTables(const CDavaroBase& src, BOOL bOnlyNew)
 }
 
 // ---------------------------------------------------------------- composition
+namespace
+{
+// Room for n more entities.  A drawing is built by appending many small
+// parts one after the other: growing to the exact size each time would move
+// the whole list on every append, so the list at least doubles instead.
+void GrowFor(std::vector<std::unique_ptr<CDrawObject>>& list, size_t n)
+{
+	const size_t need = list.size() + n;
+	if (need > list.capacity())
+		list.reserve(std::max(need, 2 * list.capacity()));
+}
+} // namespace
+
 CDavaroBase& CDavaroBase::operator<<(CDavaroBase& src)
 {
 	if (&src == this)
@@ -213,7 +226,7 @@ CDavaroBase& CDavaroBase::operator<<(CDavaroBase& src)
 	// One definition per name: an incoming block whose name is taken here by
 	// another content is renamed (with its inserts) before the entities move.
 	std::vector<std::unique_ptr<CDavaroBase>> blocks = TakeBlocksRenamed(src);
-	m_EttList.reserve(m_EttList.size() + src.m_EttList.size());
+	GrowFor(m_EttList, src.m_EttList.size());
 	for (auto& p : src.m_EttList)
 		m_EttList.push_back(std::move(p));
 	if (!src.m_EttList.empty())
@@ -250,7 +263,7 @@ CDavaroBase& CDavaroBase::operator+=(const CDavaroBase& src)
 		copy.CopyTables(src, FALSE);
 		return *this << copy;
 	}
-	m_EttList.reserve(m_EttList.size() + src.m_EttList.size());
+	GrowFor(m_EttList, src.m_EttList.size());
 	for (const auto& p : src.m_EttList)
 		m_EttList.emplace_back(p->Clone());
 	if (!src.m_EttList.empty())

@@ -458,15 +458,29 @@ void CObArc::AddExtent(CDavaroExtent& ext, const CDavaroBase*) const
 	const double sw = GetSweep();
 	if (m_dRatio == 1.0)
 	{
-		// The turn of the major axis is worked out once for the points.
-		const double m = m_dMajorAngle * kDeg, cm = std::cos(m), sm = std::sin(m);
+		// The turn of the major axis is worked out once for the points (none
+		// for an axis not turned: the cosine of 0 is 1 and its sine itself).
+		const bool bTurned = m_dMajorAngle != 0.0;
+		const double m = m_dMajorAngle * kDeg, cm = bTurned ? std::cos(m) : 1.0, sm = bTurned ? std::sin(m) : m;
+		const QuarterTurns& q = Quarters();
+		// A whole circle on axes not turned passes the four axis points, and
+		// its start and end lie between them: they change nothing.  A sheet
+		// holds thousands of bolt circles and asks their extent again and again.
+		if (!bTurned && sw == 360.0 && std::isfinite(m_dStt))
+		{
+			for (int k = 0; k < 4; ++k)
+			{
+				const CDPoint p = ArcPoint(*this, q.c[k], q.s[k], cm, sm);
+				ext.Add(p.x, p.y, m_Center.z);
+			}
+			return;
+		}
 		const double t0 = m_dStt * kDeg, t1 = (m_dStt + sw) * kDeg;
 		const CDPoint ps = ArcPoint(*this, std::cos(t0), std::sin(t0), cm, sm);
 		ext.Add(CVector(ps.x, ps.y, m_Center.z));
 		const CDPoint pe = ArcPoint(*this, std::cos(t1), std::sin(t1), cm, sm);
 		ext.Add(pe.x, pe.y, m_Center.z);
 		// The axis points the arc passes.
-		const QuarterTurns& q = Quarters();
 		for (int k = 0; k < 4; ++k)
 		{
 			const double a = 90.0 * k;
@@ -581,6 +595,65 @@ void CObHatch::Transform(const CDavaroXform& x)
 	TransformAnchor(x);
 }
 
+namespace
+{
+// An arc edge of a hatch loop divided into n chords: n + 1 points, the
+// first at a1, turning the edge's way.
+struct CArcChords
+{
+	const DAVARO_HATCHEDGE& e;
+	double sw = 0.0;  // sweep, degrees
+	int n = 0;
+
+	explicit CArcChords(const DAVARO_HATCHEDGE& edge) : e(edge)
+	{
+		sw = NormDeg(e.bCCW ? e.a2 - e.a1 : e.a1 - e.a2);
+		if (sw == 0.0)
+			sw = 360.0;
+		n = std::max(2, static_cast<int>(std::ceil(sw / kChordDeg)));
+	}
+	CDPoint At(int i) const
+	{
+		const double a = (e.a1 + (e.bCCW ? 1 : -1) * sw * i / n) * kDeg;
+		return CDPoint(e.c.x + e.r * std::cos(a), e.c.y + e.r * std::sin(a));
+	}
+};
+
+// The extent of an arc edge's chord points.  A hatch of many round bars
+// would compute every point of every circle at each extent: the extremes in
+// x and y lie at the points next to the turns 0, 90, 180 and 270 degrees
+// or at the ends, so those few are enough and the extent is the same, bit
+// for bit, as the one of all the points.
+void AddChordsExtent(const CArcChords& a, CDavaroExtent& ext)
+{
+	const auto add = [&](int i) {
+		const CDPoint p = a.At(i);
+		ext.Add(p.x, p.y, 0.0);
+	};
+	if (a.n <= 12)
+	{
+		for (int i = 0; i <= a.n; ++i)
+			add(i);
+		return;
+	}
+	add(0);
+	add(1);
+	add(a.n - 1);
+	add(a.n);
+	for (const double turn : {0.0, 90.0, 180.0, 270.0})
+	{
+		// How far along the edge the turn lies; beyond the end the extreme
+		// is at an end.
+		const double d = NormDeg(a.e.bCCW ? turn - a.e.a1 : a.e.a1 - turn);
+		if (d > a.sw + kChordDeg)
+			continue;
+		const int k = static_cast<int>(std::floor(d * a.n / a.sw));
+		for (int i = std::max(0, k - 2); i <= std::min(a.n, k + 2); ++i)
+			add(i);
+	}
+}
+} // namespace
+
 std::vector<CDPoint> CObHatch::GetPolygon(size_t nLoop) const
 {
 	std::vector<CDPoint> out;
@@ -595,15 +668,9 @@ std::vector<CDPoint> CObHatch::GetPolygon(size_t nLoop) const
 			out.push_back(e.p2);
 			continue;
 		}
-		double sw = NormDeg(e.bCCW ? e.a2 - e.a1 : e.a1 - e.a2);
-		if (sw == 0.0)
-			sw = 360.0;
-		const int n = std::max(2, static_cast<int>(std::ceil(sw / kChordDeg)));
-		for (int i = 0; i <= n; ++i)
-		{
-			const double a = (e.a1 + (e.bCCW ? 1 : -1) * sw * i / n) * kDeg;
-			out.emplace_back(e.c.x + e.r * std::cos(a), e.c.y + e.r * std::sin(a));
-		}
+		const CArcChords a(e);
+		for (int i = 0; i <= a.n; ++i)
+			out.push_back(a.At(i));
 	}
 	if (out.size() > 1 && out.front() == out.back())
 		out.pop_back();
@@ -612,9 +679,17 @@ std::vector<CDPoint> CObHatch::GetPolygon(size_t nLoop) const
 
 void CObHatch::AddExtent(CDavaroExtent& ext, const CDavaroBase*) const
 {
-	for (size_t i = 0; i < m_Loops.size(); ++i)
-		for (const CDPoint& p : GetPolygon(i))
-			ext.Add(p.x, p.y, 0.0);
+	for (const auto& loop : m_Loops)
+		for (const DAVARO_HATCHEDGE& e : loop)
+		{
+			if (e.nType == 0)
+			{
+				ext.Add(e.p1.x, e.p1.y, 0.0);
+				ext.Add(e.p2.x, e.p2.y, 0.0);
+			}
+			else
+				AddChordsExtent(CArcChords(e), ext);
+		}
 }
 
 // ---------------------------------------------------------------- 3-D entity

@@ -53,9 +53,18 @@ TEST(DavaroArcExtent, ACircularArcSpansWhatItsOwnPointsSpanBitForBit)
 	{
 		CDavaro d;
 		CObArc* a = nullptr;
-		switch (i % 4)
+		switch (i % 5)
 		{
 		case 0: a = d.Circle(pos(rng), pos(rng), rad(rng)); break;
+		case 4:
+			// A whole circle starting anywhere, on axes turned or not.
+			a = d.Circle(pos(rng), pos(rng), rad(rng));
+			a->m_dStt = 4.0 * major(rng);
+			a->m_dEnd = a->m_dStt;
+			a->m_bCircle = (i % 2) != 0;
+			if (i % 3 == 0)
+				a->m_dMajorAngle = major(rng);
+			break;
 		case 1: a = d.Arc(pos(rng), pos(rng), rad(rng), ang(rng), ang(rng)); break;
 		case 2: a = d.Arc(pos(rng), pos(rng), rad(rng), 90.0 * (i % 5), 90.0 * (1 + i % 3)); break;
 		default:
@@ -70,5 +79,48 @@ TEST(DavaroArcExtent, ACircularArcSpansWhatItsOwnPointsSpanBitForBit)
 		EXPECT_EQ(got.right, want.right) << i;
 		EXPECT_EQ(got.top, want.top) << i;
 		EXPECT_EQ(got.bottom, want.bottom) << i;
+	}
+}
+
+// A hatch's extent is taken from a few chord points of each arc edge (those
+// next to the quarter turns and the ends); it must be, bit for bit, the one
+// all the points of its loops give.
+TEST(DavaroArcExtent, AHatchSpansWhatItsLoopPointsSpanBitForBit)
+{
+	std::mt19937 rng(20261221);
+	std::uniform_real_distribution<double> pos(-5e5, 5e5), rad(0.05, 4e3), ang(-720.0, 720.0), unit(0.0, 1.0);
+	for (int i = 0; i < 600; ++i)
+	{
+		CObHatch h;
+		h.m_Loops.resize(1 + i % 2);
+		for (auto& loop : h.m_Loops)
+		{
+			const int nEdges = 1 + i % 3;
+			for (int k = 0; k < nEdges; ++k)
+			{
+				DAVARO_HATCHEDGE e;
+				e.nType = (k == 1) ? 0 : 1;
+				e.p1 = CDPoint(pos(rng), pos(rng));
+				e.p2 = CDPoint(pos(rng), pos(rng));
+				e.c = CDPoint(pos(rng), pos(rng));
+				e.r = rad(rng);
+				e.a1 = (i % 5 == 0) ? 90.0 * (i % 7) : ang(rng);
+				// Whole circles, sweeps ending on a quarter turn, and any sweep.
+				e.a2 = (i % 3 == 0) ? e.a1 + 360.0 : (i % 3 == 1) ? 90.0 * (i % 9) - 360.0 : e.a1 + 720.0 * unit(rng) - 360.0;
+				e.bCCW = (i % 4) != 1;
+				loop.push_back(e);
+			}
+		}
+		CDavaroExtent got;
+		h.AddExtent(got, nullptr);
+		CDavaroExtent want;
+		for (size_t l = 0; l < h.m_Loops.size(); ++l)
+			for (const CDPoint& p : h.GetPolygon(l))
+				want.Add(p.x, p.y, 0.0);
+		ASSERT_FALSE(got.bEmpty) << i;
+		EXPECT_EQ(got.x1, want.x1) << i;
+		EXPECT_EQ(got.x2, want.x2) << i;
+		EXPECT_EQ(got.y1, want.y1) << i;
+		EXPECT_EQ(got.y2, want.y2) << i;
 	}
 }

@@ -61,9 +61,18 @@ struct PaintCtx
 	QPainter& p;
 	const DAVARO_PAINT_OPTIONS& opt;
 	QString family;
+	// A sheet has tens of thousands of entities in a handful of pens: the
+	// last pen and line type are kept and made again only when they change.
+	QPen pen;
+	bool bPen = false;
+	QColor penColor;
+	Qt::PenStyle penStyle = Qt::SolidLine;
+	CString sLineType;
+	Qt::PenStyle lineStyle = Qt::SolidLine;
+	bool bLineType = false;
 };
 
-QColor EntityColor(const CDrawObject* e, const CDavaroBase& dom, const QColor& bg, const QColor& inherited)
+QColor EntityColor(const CDrawObject* e, const CObLayer* pLayer, const QColor& bg, const QColor& inherited)
 {
 	if (e->m_nRGB >= 0)
 		return ColorOfRef(e->m_nRGB);
@@ -71,8 +80,7 @@ QColor EntityColor(const CDrawObject* e, const CDavaroBase& dom, const QColor& b
 		return inherited;
 	if (e->m_nColor > 0 && e->m_nColor < 256)
 		return CDavaroRenderer::IndexColor(e->m_nColor, bg);
-	const CObLayer* l = dom.GetLayer(e->m_sLayer);
-	return CDavaroRenderer::IndexColor(l ? l->m_nColor : 7, bg);
+	return CDavaroRenderer::IndexColor(pLayer ? pLayer->m_nColor : 7, bg);
 }
 
 Qt::PenStyle LineStyle(const CString& lt)
@@ -184,19 +192,33 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
               bool bInBlock)
 {
 	// Entities of a layer that is off or frozen are not shown.
-	if (const CObLayer* l = dom.GetLayer(e->m_sLayer))
-		if (l->m_bOff || l->m_bFrozen)
-			return;
-	QColor col = EntityColor(e, dom, c.opt.background, inherited);
+	const CObLayer* pLayer = dom.GetLayer(e->m_sLayer);
+	if (pLayer != nullptr && (pLayer->m_bOff || pLayer->m_bFrozen))
+		return;
+	QColor col = EntityColor(e, pLayer, c.opt.background, inherited);
 	if (c.opt.bHighlight && (e->m_bHighlight || e->m_bCursor))
 		col = QColor(255, 0, 0);
-	QPen pen(col);
-	pen.setCosmetic(true);
-	pen.setWidthF(c.opt.dLineWidth);
-	pen.setStyle(LineStyle(e->m_sLineType.IsEmpty() ? (dom.GetLayer(e->m_sLayer) ? dom.GetLayer(e->m_sLayer)->m_sLineType : CString())
-	                                                : e->m_sLineType));
+	const CString& lt = e->m_sLineType.IsEmpty() ? (pLayer != nullptr ? pLayer->m_sLineType : CString()) : e->m_sLineType;
+	if (!c.bLineType || lt != c.sLineType)
+	{
+		c.sLineType = lt;
+		c.lineStyle = LineStyle(lt);
+		c.bLineType = true;
+	}
+	if (!c.bPen || col != c.penColor || c.lineStyle != c.penStyle)
+	{
+		c.pen = QPen(col);
+		c.pen.setCosmetic(true);
+		c.pen.setWidthF(c.opt.dLineWidth);
+		c.pen.setStyle(c.lineStyle);
+		c.penColor = col;
+		c.penStyle = c.lineStyle;
+		c.bPen = true;
+	}
+	const QPen& pen = c.pen;
 	QPainter& p = c.p;
-	p.setTransform(t);
+	if (!p.worldMatrixEnabled() || p.worldTransform() != t)
+		p.setTransform(t);
 	p.setPen(pen);
 	p.setBrush(Qt::NoBrush);
 	switch (e->GetEttKind())
