@@ -30,6 +30,13 @@ struct Seg
 using Chain = std::vector<Seg>;
 
 inline CString Num(double d) { return CProgramSettingMng::Comma(d); }
+// A text of one number in a printf format.
+inline CString Fmt(const char* f, double d)
+{
+	CString s;
+	s.Format(f, d);
+	return s;
+}
 inline Seg Len(double d) { return Seg{d, Num(d), CString(), 0}; }
 inline Seg Bare(double d) { return Seg{d, CString(), CString(), 0}; }
 inline Seg Closing(double d) { return Seg{d, Num(d), CString(), 1}; }

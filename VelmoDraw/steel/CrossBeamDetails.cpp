@@ -28,13 +28,6 @@ namespace cross_beam_details
 {
 using namespace cross_beam_chains;
 
-CString Fmt(const char* f, double d)
-{
-	CString s;
-	s.Format(f, d);
-	return s;
-}
-
 CGlobarOption* Global(CDataManage* pData)
 {
 	if (pData && pData->GetOwnGlobalOption())

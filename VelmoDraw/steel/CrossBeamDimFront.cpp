@@ -72,13 +72,6 @@ std::vector<double> Spacings(const double* p, long n, long nMax)
 	return v;
 }
 
-CString Fmt(const char* f, double d)
-{
-	CString s;
-	s.Format(f, d);
-	return s;
-}
-
 void SideChains(CCrossBeamDetailPage& page, CDavaro* pDom, CPlateBasicIndex* pBx, bool bLeft)
 {
 	Frame f;

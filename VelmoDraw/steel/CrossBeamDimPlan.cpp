@@ -49,12 +49,6 @@ bool Make(CCrossBeamDetailPage& page, CPlateBasicIndex* pBx, PlanFrame& f)
 	return true;
 }
 
-CString Fmt(const char* fmt, double d)
-{
-	CString s;
-	s.Format(fmt, d);
-	return s;
-}
 } // namespace cross_beam_dim_plan
 
 void CCrossBeamDetailPage::DimPlanChains(CDavaro* pDom, CPlateBasicIndex* pBx)
