@@ -3,7 +3,7 @@
 #include "VelmoDBDraw/section/DrawJong.h"
 
 #include "VelmoDBDraw/section/DrawJongCommon.h"
-#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/bridge/DetailStepFields.h"
 #include "VelmoData/girder/PlateSplice.h"
 
 #include <algorithm>
@@ -14,15 +14,13 @@ namespace jong_field_splice
 {
 constexpr double kSpliceMarkBelow = 21.0;
 
-// The bridge's scallop radius for a web: the thick-web radius from the
-// base thickness on, else the thin-web one.
-double ScallopRadius(const CDararIzidurApp* pBridge, double tW)
+// The bridge's field-weld scallop radius for a web: the thick-web radius
+// from the field-weld base thickness on, else the thin-web one.
+double ScallopRadius(CDararIzidurApp* pBridge, double tW)
 {
-	const CPlateGirderApp* pCR = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
-	const CPlateSangSeDo* pSang = pCR != nullptr ? pCR->GetSangse() : nullptr;
-	if (pSang == nullptr)
+	if (pBridge == nullptr)
 		return 0.0;
-	return pSang->GetScallopRadius(tW >= CPlateSangSeDo::kScallopThickLimit ? 1 : 0);
+	return detail_fields::ScallopFieldWeldR(*pBridge, tW >= detail_fields::ScallopFieldWeldBaseT(*pBridge) ? 1 : 0);
 }
 }  // namespace jong_field_splice
 

@@ -4,6 +4,7 @@
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
+#include "VelmoData/bridge/DetailStepFields.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
 
@@ -62,10 +63,11 @@ TEST_F(JongFieldSpliceTest, AWeldedSpliceAtTheRangeStartShowsQuarterScallopsInto
 	CPlateBasicIndex* pW = SpliceAt(velmo_test::kPlanWeldSpliceSta);
 	ASSERT_NE(pW, nullptr);
 	ASSERT_EQ(pW->GetSplice()->m_bSpliceBolt, 0);
-	// Scallops of radius 35 (thin webs) and 50 (thick).
-	CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(-1)->GetSangse();
-	pSang->m_dScallop[0] = 35.0;
-	pSang->m_dScallop[1] = 50.0;
+	// Field-weld scallops of radius 35 (webs thinner than 25) and 50 (thicker).
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	detail_fields::ScallopFieldWeldR(*pBridge, 0) = 35.0;
+	detail_fields::ScallopFieldWeldR(*pBridge, 1) = 50.0;
+	detail_fields::ScallopFieldWeldBaseT(*pBridge) = 25.0;
 	CVelmoDrawJong draw(&dm);
 	const bool bUpper = dm.GetBridge()->GetIndexBaseScallop(0, 0, 2, pW) == 0;
 	const bool bLower = dm.GetBridge()->GetIndexBaseScallop(1, 1, 2, pW) == 0;
@@ -96,4 +98,39 @@ TEST_F(JongFieldSpliceTest, AWeldedSpliceAtTheRangeStartShowsQuarterScallopsInto
 	for (const Seg& g : Lines(deep))
 		yMin = std::min({yMin, g.a.y, g.b.y});
 	EXPECT_NEAR(yMin, pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), FALSE) - D0 - tL, 0.01);
+}
+
+TEST_F(JongFieldSpliceTest, WeldedSpliceScallopsTakeTheFieldWeldRadiusOfTheWebThickness)
+{
+	CPlateBasicIndex* pW = SpliceAt(velmo_test::kPlanWeldSpliceSta);
+	ASSERT_NE(pW, nullptr);
+	const double tW = pW->GetFactChain(2, TRUE)->m_dThick;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	// The vertical-stiffener scallops of the detail record must not be used.
+	CPlateSangSeDo* pSang = pBridge->GetGirder(-1)->GetSangse();
+	pSang->m_dScallop[0] = 35.0;
+	pSang->m_dScallop[1] = 45.0;
+	detail_fields::ScallopFieldWeldR(*pBridge, 0) = 30.0;
+	detail_fields::ScallopFieldWeldR(*pBridge, 1) = 55.0;
+	const struct
+	{
+		double dBaseT;
+		double dRadius;
+		const char* sCase;
+	} kCases[] = {
+	    {tW + 1.0, 30.0, "the web 1 thinner than the base thickness"},
+	    {tW, 55.0, "the web exactly the base thickness"},
+	    {tW - 4.0, 55.0, "the web thicker than the base thickness"},
+	};
+	for (const auto& c : kCases)
+	{
+		detail_fields::ScallopFieldWeldBaseT(*pBridge) = c.dBaseT;
+		CVelmoDrawJong draw(&dm);
+		CDavaro dom;
+		draw.DrawFieldSpliceHatchJong(&dom, pW, pEnd, 0, TRUE, FALSE, 1.0, 1.0, TRUE, -1);
+		const auto arcs = dom.GetObjectList(ETT_ARC);
+		ASSERT_EQ(arcs.size(), 2u) << c.sCase;
+		for (CDrawObject* p : arcs)
+			EXPECT_NEAR(static_cast<CObArc*>(p)->m_dRadius, c.dRadius, 1e-9) << c.sCase;
+	}
 }
