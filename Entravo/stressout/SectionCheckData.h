@@ -64,6 +64,9 @@ struct CPlateStressOut::SectionCheckData
 	double dThick[3] = {0.0, 0.0, 0.0};
 	double dWidthUp = 0.0;
 	double dWidthDn = 0.0;
+	// The distance between the points that hold the compression flange
+	// sideways (the bracing distance of lateral buckling), mm.
+	double dFixedDist = 0.0;
 
 	// Handed on: the allowable shear of the web, the allowables of the
 	// tension and compression flange and of the slab (already times R), and

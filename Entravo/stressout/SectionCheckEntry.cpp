@@ -89,6 +89,7 @@ void CPlateStressOut::StressCheckCoefOutput(CStringArray& arrLines, long nG, dou
 	d.sUpperGradeName = pBridge->GetMaterial(0, pBx, 0, 0);
 	d.dWidthUp = pGir->GetWidthOnStation(dSta, 1, 1);
 	d.dWidthDn = pGir->GetWidthOnStation(dSta, 0, 1);
+	d.dFixedDist = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
 
 	SectionCheckConditions(arrLines, d);
 	SectionCheckLoadStresses(arrLines, d);

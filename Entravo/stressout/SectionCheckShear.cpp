@@ -164,18 +164,34 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	// compression table without buckling data.  The lower flange of a
 	// negative-moment section has no slab against local buckling: the rule
 	// printed above applies (the upper flange's option does not reach it),
-	// and a plate past the rule's last b/t is named beside its value.
+	// and a plate past the rule's last b/t is named beside its value.  Held
+	// sideways only at its bracing points, it also buckles laterally: the
+	// smaller of the two allowables governs, local buckling on a tie, as in
+	// the flange stress check.  Where the bending table has no lateral
+	// allowable (l/b past its last ratio) the local one stands, with the
+	// reason beside it.
 	const CAllowStress compression(4, 0);
 	double dFca = 0.0;
 	CString sBucklingFault;
+	CAllowStress lateral(8, 1);
+	double dLateral = 0.0;
 	if (d.bPositive)
 		dFca = d.bBucklingPrevented ? RowValue(tension, sCompGrade, dCompThick)
 		                            : RowValue(compression, sCompGrade, dCompThick);
 	else
 	{
+		const double dFlangeW = d.Co("FLANGE_W_DN");
+		lateral.SetAllowBendingStress(d.Co("WEB_H") * d.Co("WEB_T"), dFlangeW * dFlangeT, d.dFixedDist, dFlangeW);
+		dLateral = lateral.GetAllowStress(sCompGrade, dCompThick);
 		dFca = pRule ? pRule->m_dAllow : 0.0;
 		if (dFca > 0.0)
+		{
 			sBucklingFault = buckling.GetAllowStressFault(sCompGrade, dCompThick);
+			if (dLateral > 0.0 && dLateral < dFca)
+				dFca = dLateral;
+			if (sBucklingFault.IsEmpty() && !(dLateral > 0.0))
+				sBucklingFault = lateral.GetAllowStressFault(sCompGrade, dCompThick);
+		}
 	}
 
 	arrLines.Add("");
@@ -201,6 +217,14 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	arrLines.Add(s);
 	if (d.bPositive)
 		arrLines.Add(kSlabPrevents);
+	else
+	{
+		if (dLateral > 0.0)
+			s.Format(kLateralFca, dLateral);
+		else
+			s.Format(kLateralNoAllow, (LPCTSTR)lateral.GetAllowStressFault(sCompGrade, dCompThick));
+		arrLines.Add(s);
+	}
 	if (dFca > 0.0)
 	{
 		s.Format(kFcaLine, dFca);

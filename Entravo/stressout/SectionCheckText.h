@@ -304,6 +304,9 @@ constexpr const char* kRule2 = "     b / %.1f ≤ tu < b / %.1f        이면, f
 constexpr const char* kUsedTu = "    사용 Tu = %.3f mm";
 constexpr const char* kUsedTl = "    사용 Tl = %.3f mm";
 constexpr const char* kSlabPrevents = "    콘크리트 슬래브에 의해 판의 국부좌굴이 충분히 방지된 경우이므로";
+// Lateral buckling of the lower flange between its bracing points.
+constexpr const char* kLateralFca = "    ∴ fca = %.3f MPa  ( ☞ 도.설.기 표3.3.4(b) )";
+constexpr const char* kLateralNoAllow = "    ∴ fca = N.G  ( %s )  ( ☞ 도.설.기 표3.3.4(b) )";
 constexpr const char* kFcaLine = "    따라서,  fca = %.3f MPa";
 constexpr const char* kFtaNoAllow = "   fta = -  %s";
 constexpr const char* kFcaNoAllow = "    따라서,  fca = -  %s";

@@ -87,6 +87,12 @@ Data Section(bool bPositive, bool bWind)
 	d.dWidthDn = 500.0;
 	d.mapCoef["FLANGE_T_UP"] = 20.0;
 	d.mapCoef["FLANGE_T_DN"] = 24.0;
+	// The lower flange's lateral buckling: Aw / Ac = 1.8, l / b = 4, where
+	// SM490 keeps its full 190 MPa.
+	d.mapCoef["WEB_H"] = 1800.0;
+	d.mapCoef["WEB_T"] = 12.0;
+	d.mapCoef["FLANGE_W_DN"] = 500.0;
+	d.dFixedDist = 2000.0;
 	d.mapStress["HyR_Pos"] = 1.0;
 	return d;
 }
@@ -306,6 +312,60 @@ TEST(SectionCheck, LowerFlangeOfANegativeMomentSectionFollowsTheLocalBucklingRul
 		EXPECT_TRUE(Has(v, c.pszFca)) << c.dWidth << " " << c.dThick << ": " << StartingWith(v, "    따라서");
 		EXPECT_NEAR(d.dFca, 0.5 * c.dHanded, 1e-9) << c.dWidth << " " << c.dThick;
 	}
+}
+
+TEST(SectionCheck, LowerFlangeOfANegativeMomentSectionTakesTheSmallerOfLocalAndLateralBuckling)
+{
+	// SM490, web 1800 x 12.  Lateral buckling (Aw / Ac <= 2): 190 up to
+	// l/b = 4, then 190 - 3.8 (l/b - 4), none past l/b = 30.
+	const struct
+	{
+		double dWidth, dThick, dFixed;
+		const char* pszLateral;
+		const char* pszFca;
+		double dHanded;
+	} cases[] = {
+	    // The bracing distance governs: l/b = 12.
+	    {500.0, 24.0, 6000.0, "    ∴ fca = 159.600 MPa  ( ☞ 도.설.기 표3.3.4(b) )", "    따라서,  fca = 159.600 MPa",
+	     159.6},
+	    // Local buckling governs (b = 394): today's 24000 (t/b)² stands.
+	    {800.0, 30.0, 6000.0, "    ∴ fca = 176.700 MPa  ( ☞ 도.설.기 표3.3.4(b) )", "    따라서,  fca = 139.143 MPa",
+	     24000.0 * (30.0 / 394.0) * (30.0 / 394.0)},
+	    // Past the table's last l/b: no lateral allowable, the plate's own
+	    // stands with the reason beside it, never 0.
+	    {500.0, 24.0, 16000.0, "    ∴ fca = N.G  ( l/b = 32.0 > 30 : 도.설.기 표 3.3.2 범위 초과 )  ( ☞ 도.설.기 표3.3.4(b) )",
+	     "    따라서,  fca = 190.000 MPa  (l/b = 32.0 > 30 : 도.설.기 표 3.3.2 범위 초과)", 190.0},
+	    // No bracing distance: the missing input is named.
+	    {500.0, 24.0, 0.0, "    ∴ fca = N.G  ( 입력 없음: l )  ( ☞ 도.설.기 표3.3.4(b) )",
+	     "    따라서,  fca = 190.000 MPa  (입력 없음: l)", 190.0},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(false, false);
+		d.mapStress["HyR_Pos"] = 0.5;
+		d.dWidthDn = c.dWidth;
+		d.mapCoef["FLANGE_W_DN"] = c.dWidth;
+		d.dThick[1] = c.dThick;
+		d.mapCoef["FLANGE_T_DN"] = c.dThick;
+		d.dFixedDist = c.dFixed;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckAllowables(arr, d);
+		const auto v = SectionLines(arr);
+		EXPECT_TRUE(Has(v, c.pszLateral)) << c.dFixed << ": " << StartingWith(v, "    ∴");
+		EXPECT_TRUE(Has(v, c.pszFca)) << c.dFixed << ": " << StartingWith(v, "    따라서");
+		EXPECT_NEAR(d.dFca, 0.5 * c.dHanded, 1e-9) << c.dFixed;
+		// The lateral line stands between the used thickness and the result.
+		EXPECT_LT(IndexOf(v, "    사용 Tl = " + std::string(c.dThick == 24.0 ? "24.000" : "30.000") + " mm"),
+		          IndexOf(v, c.pszLateral));
+		EXPECT_LT(IndexOf(v, c.pszLateral), IndexOf(v, c.pszFca));
+	}
+	// The slab holds the upper flange of a positive-moment section: no
+	// lateral line there.
+	Data p = Section(true, false);
+	p.dFixedDist = 16000.0;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckAllowables(arr, p);
+	EXPECT_EQ(StartingWith(SectionLines(arr), "    ∴"), "");
 }
 
 TEST(SectionCheck, NoLocalBucklingRuleForAGradeWithoutATableRow)
@@ -734,6 +794,11 @@ TEST(SectionCheckOnBridge, WindOverASupportGivesTheRebarVariant)
 	EXPECT_FALSE(StartingWith(v, " ┃1+2+3+1/2(4)+5+6-7┃").empty());
 	EXPECT_FALSE(StartingWith(v, " ┃ tc  : 교축방향 철근의 피복두께(상부,하부)").empty());
 	EXPECT_TRUE(Has(v, "   fta = 160.000 MPa"));
+	// The lower flange's lateral buckling takes the bracing distance at the
+	// section: its line has a value, no missing input.
+	const std::string sLateral = StartingWith(v, "    ∴ fca = ");
+	EXPECT_FALSE(sLateral.empty());
+	EXPECT_EQ(sLateral.find("입력 없음"), std::string::npos) << sLateral;
 	for (const auto& l : v)
 		EXPECT_TRUE(l.find("nan") == std::string::npos && l.find("inf") == std::string::npos) << l;
 }
