@@ -161,18 +161,19 @@ void CGeneralPlanPage::DrawCurrentPage()
 	frame.SetScaleDim(s);
 	pStd->AddDogakAndTitle(&frame, P, s, GetTitle(), o, IsDxfOut());
 	*pPage << frame;
-	// The plan at the scale found is the fit's last trial.
+	// The plan at the scale found is the fit's last trial, its extent worked
+	// out when it was tried.
 	std::unique_ptr<CDavaro> pWork = trials.Take(s);
 	if (pWork == nullptr)
 	{
 		pWork = std::make_unique<CDavaro>(pPage);
 		pWork->SetScaleDim(s);
 		DrawGeneralPlan(pWork.get(), P - S);
+		pWork->SetCalcExtRect();
 	}
 	trials.Clear();
 	m_pKept = nullptr;
 	CDavaro& work = *pWork;
-	work.SetCalcExtRect();
 	if (work.GetEttCount() > 0)
 	{
 		double dx = 0, dy = 0;

@@ -19,7 +19,9 @@
 
 #include <png.h>
 
+#include <array>
 #include <atomic>
+#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +43,7 @@ template <class Points>
 QPolygonF PlanPolygon(const Points& pts)
 {
 	QPolygonF poly;
+	poly.reserve(static_cast<qsizetype>(std::size(pts)));
 	for (const auto& v : pts)
 		poly << QPointF(v.x, v.y);
 	return poly;
@@ -70,17 +73,32 @@ struct PaintCtx
 	CString sLineType;
 	Qt::PenStyle lineStyle = Qt::SolidLine;
 	bool bLineType = false;
+	// The index colours on this background, each worked out once.
+	std::array<QColor, 256> index;
+	std::bitset<256> bIndex;
+
+	QColor IndexColor(long n)
+	{
+		if (n < 0 || n > 255)
+			return CDavaroRenderer::IndexColor(n, opt.background);
+		if (!bIndex[n])
+		{
+			index[n] = CDavaroRenderer::IndexColor(n, opt.background);
+			bIndex[n] = true;
+		}
+		return index[n];
+	}
 };
 
-QColor EntityColor(const CDrawObject* e, const CObLayer* pLayer, const QColor& bg, const QColor& inherited)
+QColor EntityColor(PaintCtx& c, const CDrawObject* e, const CObLayer* pLayer, const QColor& inherited)
 {
 	if (e->m_nRGB >= 0)
 		return ColorOfRef(e->m_nRGB);
 	if (e->m_nColor == 0)  // by block
 		return inherited;
 	if (e->m_nColor > 0 && e->m_nColor < 256)
-		return CDavaroRenderer::IndexColor(e->m_nColor, bg);
-	return CDavaroRenderer::IndexColor(pLayer ? pLayer->m_nColor : 7, bg);
+		return c.IndexColor(e->m_nColor);
+	return c.IndexColor(pLayer ? pLayer->m_nColor : 7);
 }
 
 Qt::PenStyle LineStyle(const CString& lt)
@@ -195,7 +213,7 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
 	const CObLayer* pLayer = dom.GetLayer(e->m_sLayer);
 	if (pLayer != nullptr && (pLayer->m_bOff || pLayer->m_bFrozen))
 		return;
-	QColor col = EntityColor(e, pLayer, c.opt.background, inherited);
+	QColor col = EntityColor(c, e, pLayer, inherited);
 	if (c.opt.bHighlight && (e->m_bHighlight || e->m_bCursor))
 		col = QColor(255, 0, 0);
 	const CString& lt = e->m_sLineType.IsEmpty() ? (pLayer != nullptr ? pLayer->m_sLineType : CString()) : e->m_sLineType;
@@ -284,6 +302,7 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
 		if (rPix < 20.0)
 			n = std::max(8, static_cast<int>(std::ceil(sw / 15.0)));
 		QPolygonF poly;
+		poly.reserve(n + 1);
 		for (int i = 0; i <= n; ++i)
 		{
 			const CDPoint q = a->PointAt(a->m_dStt + sw * i / n);
