@@ -3,7 +3,7 @@
 // mouse pick and drag them, and the right button over one of them offers
 // the placement commands before the zoom commands.  The program settings
 // the view reads when a project opens.
-#include "ShellTestEnv.h"
+#include "ShellFrameFixture.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
@@ -34,17 +34,14 @@
 
 namespace
 {
-class ViewPartsTest : public ::testing::Test
+class ViewPartsTest : public ShellFrameFixture
 {
 protected:
 	void SetUp() override
 	{
-		ShellTestSetUp();
-		m_pApp = std::make_unique<CVelmoApp>();
-		m_pFrame = new CMainFrame(m_pApp.get());
-		m_pApp->SetMainFrame(m_pFrame);
-		AfxSetMainWnd(m_pFrame);
-		ASSERT_TRUE(m_pFrame->LoadFrame());
+		ShellFrameFixture::SetUp();
+		if (HasFatalFailure())
+			return;
 		m_pDoc = m_pApp->OpenDocumentFile(nullptr);
 		ASSERT_NE(m_pDoc, nullptr);
 		m_pDoc->m_pGeneralBaseStd->GetDlgOfIDD(12060)->SetUsedFlag(TRUE);
@@ -64,10 +61,9 @@ protected:
 	void TearDown() override
 	{
 		AfxSetMessageBoxHandler(m_old);
-		m_pDoc->SetModifiedFlag(FALSE);
-		m_pApp->CloseCurrentDocument();
-		delete m_pFrame;
-		m_pApp.reset();
+		if (m_pDoc != nullptr)
+			m_pDoc->SetModifiedFlag(FALSE);
+		ShellFrameFixture::TearDown();
 	}
 	// The pixel at the middle of a part's extent.
 	QPoint PartPixel(long nID) const
@@ -111,8 +107,6 @@ protected:
 		return ids;
 	}
 
-	std::unique_ptr<CVelmoApp> m_pApp;
-	CMainFrame* m_pFrame = nullptr;
 	CVelmoDoc* m_pDoc = nullptr;
 	CVelmoView* m_pView = nullptr;
 	COutMovePoint* m_pMove = nullptr;
