@@ -133,7 +133,11 @@ int Governing(int n, Ratio ratio, double dStart)
 struct FlangeSection
 {
 	double bu = 0, tu = 0, tw = 0, bl = 0, tl = 0, hw = 0;
-	double dAreaWeb = 0, dAreaFlange = 0, dOutstand = 0, dFixedDist = 0;
+	double dAreaWeb = 0, dAreaFlange = 0, dFixedDist = 0;
+	// The free outstand of each flange on either side of the web, the b of
+	// its local buckling: a flange buckles over its own width, never over
+	// the other flange's.
+	double dOutstandUp = 0, dOutstandDn = 0;
 };
 
 // pRead: what the section-stress call just before found at the same
@@ -154,7 +158,8 @@ FlangeSection ReadFlangeSection(CFemModelingCalc& fem, CDararIzidurApp* pBridge,
 	// 도로교설계기준 표 3.3.2 is hw·tw; the flanges are not in it to take off).
 	f.dAreaWeb = f.hw * f.tw;
 	f.dAreaFlange = f.bl * f.tl;
-	f.dOutstand = (f.bu - f.tw) / 2.0;
+	f.dOutstandUp = (f.bu - f.tw) / 2.0;
+	f.dOutstandDn = (f.bl - f.tw) / 2.0;
 	// Either compression flange is held sideways at the cross beams.
 	f.dFixedDist = pRead != nullptr && pRead->bFixedDist ? pRead->dFixedDist
 	                                                     : fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
@@ -197,6 +202,9 @@ FlangeAllow LocalBuckling(long nPos, const CString& sGrade, double t, double b)
 
 // Compression allowable of the bottom flange in a negative-moment region:
 // the smaller of local buckling and lateral buckling, local buckling on a tie.
+// Local buckling takes the bottom flange's own outstand (bl − tw)/2
+// (도로교설계기준 3.4.4, 표 3.4.4: b the free outstand of the plate in
+// compression), as the report's sheet of the negative section does.
 // Past the table's last l/b the code gives no lateral allowable: the plate's
 // own stands as the number, never 0.  The fault names why the flange has no
 // allowable of its own: its outstand past the b/t limit, or its bracing
@@ -204,7 +212,7 @@ FlangeAllow LocalBuckling(long nPos, const CString& sGrade, double t, double b)
 // same reason and fails), from the lateral allowable worked out here.
 FlangeAllow BottomCompression(const CString& sGrade, double tl, const FlangeSection& f)
 {
-	FlangeAllow r = LocalBuckling(1, sGrade, tl, f.dOutstand);
+	FlangeAllow r = LocalBuckling(1, sGrade, tl, f.dOutstandDn);
 	CAllowStress a(8, 1);
 	a.SetAllowBendingStress(f.dAreaWeb, f.dAreaFlange, f.dFixedDist, f.bl);
 	const double K = r.dAllow;
@@ -224,7 +232,7 @@ FlangeAllow BottomCompression(const CString& sGrade, double tl, const FlangeSect
 // The fault is the plate's own (b/t).
 FlangeAllow TopSteelStage(const CString& sGrade, double tu, const FlangeSection& f)
 {
-	FlangeAllow r = LocalBuckling(0, sGrade, tu, f.dOutstand);
+	FlangeAllow r = LocalBuckling(0, sGrade, tu, f.dOutstandUp);
 	CAllowStress a(8, 0);
 	a.SetAllowBendingStress(f.dAreaWeb, f.bu * f.tu, f.dFixedDist, f.bu);
 	const double K = r.dAllow;
@@ -508,13 +516,16 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 			C = CAllowStress(7, 0).GetAllowStress(g.sUp, tu);
 		else
 		{
-			const FlangeAllow top = LocalBuckling(0, g.sUp, tu, f.dOutstand);
+			const FlangeAllow top = LocalBuckling(0, g.sUp, tu, f.dOutstandUp);
 			C = top.dAllow;
 			m_strFlangeFault[0] = top.strFault;
 		}
 	}
 	else
 	{
+		// The binding concrete encases the top flange; the bottom flange is
+		// the free flange plate on the girder's one web, so in compression it
+		// buckles over its own outstand as on a plate girder.
 		T = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
 		const FlangeAllow bottom = BottomCompression(g.sDn, tl, f);
 		C = bottom.dAllow;

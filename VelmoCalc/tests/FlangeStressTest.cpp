@@ -44,6 +44,19 @@ Outputs Gen(CFemStressCalc& s, BOOL bPositive, double Ft, double Fk, double Fb, 
 	return o;
 }
 
+// The width of every piece of one flange (0 top, 1 bottom) on every girder.
+void SetFlangeWidth(CDataManage& dm, long nKind, double dWidth)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		for (long i = 0;; ++i)
+		{
+			auto* pChain = static_cast<CPlateFactChain*>(dm.GetBridge()->GetGirder(g)->GetFactChain(nKind, i));
+			if (!pChain)
+				break;
+			pChain->m_dWidth = dWidth;
+		}
+}
+
 Outputs TU(CFemStressCalc& s, BOOL bPositive, double T, double C, double dTauA)
 {
 	Outputs o;
@@ -241,7 +254,9 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	CFemModelingCalc fem(&dm, calc.get());
 	fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
 	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
-	const double b = (kPlateUpW - kPlateWebT) / 2.0;
+	// The bottom flange in compression buckles over its own free outstand,
+	// not over the top flange's (the two differ here, 500 and 400 mm).
+	const double b = (kPlateDnW - kPlateWebT) / 2.0;
 	CAllowStress local(4, 1), lateral(8, 1);
 	local.SetAllowBuckling(kPlateDnT, b);
 	// Held sideways at the cross beams either side of the section.
@@ -354,7 +369,8 @@ TEST_F(StressBridge, LateralBucklingOverTheRealBracingDistance)
 		return a.GetAllowStress("SM490", kPlateDnT);
 	};
 	CAllowStress local(4, 1);
-	local.SetAllowBuckling(kPlateDnT, (kPlateUpW - kPlateWebT) / 2.0);
+	// The bottom flange's own outstand.
+	local.SetAllowBuckling(kPlateDnT, (kPlateDnW - kPlateWebT) / 2.0);
 	const double K = local.GetAllowStress("SM490", kPlateDnT);
 	const double B15 = lateral(15000.0), B5 = lateral(5000.0);
 	ASSERT_LT(B15, B5);
@@ -364,6 +380,57 @@ TEST_F(StressBridge, LateralBucklingOverTheRealBracingDistance)
 	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
 	EXPECT_NEAR(stress.GetMapValueSecStress(kCrossBeamTerm), 15000.0, 1e-9);
 }
+// In a negative region the bottom flange in compression buckles locally over
+// its own free outstand (bl − tw)/2 (도로교설계기준 표 3.4.4), whatever the
+// top flange's width: a wide top flange must not fail a narrow bottom flange
+// on b/t, nor a narrow top flange pass a wide bottom one at the plate's full
+// 190 MPa.
+TEST_F(StressBridge, BottomFlangeBucklesOverItsOwnOutstand)
+{
+	const double dSta = 30000.0;
+	// Cross beams at 27.5 and 32.5 m: a 5 m panel, short enough for the
+	// wide flange's local buckling to govern over its lateral buckling.
+	for (double d : {27500.0, 32500.0})
+		velmo_test::AddFixtureBx(dm.GetBridge()->GetGirder(1), d, BX_CROSSBEAM_VBRACING);
+	ASSERT_NEAR(fem_stress::BracingSpan(dm.GetBridge(), 1, dSta), kCrossBeamSpacing, 1e-9);
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	const struct
+	{
+		double bu, bl;
+		bool bLocalGoverns;
+	} cases[] = {
+	    // (800 − 12)/2 over 24 mm is past b/t 16; the bottom flange's 244 is not.
+	    {800.0, kPlateDnW, false},
+	    // (600 − 12)/2 over 24 mm buckles at 24,000·(t/b)², below 190.
+	    {kPlateUpW, 600.0, true},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(std::to_string(c.bu) + " / " + std::to_string(c.bl));
+		SetFlangeWidth(dm, 0, c.bu);
+		SetFlangeWidth(dm, 1, c.bl);
+		CFemStressCalc stress(&dm, calc.get());
+		ASSERT_EQ(stress.IsPositive(4, 1, dSta), 0);
+		Outputs o;
+		stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+		CFemModelingCalc fem(&dm, calc.get());
+		fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
+		ASSERT_EQ(fem.GetMapValueSecCo(sec_key::kFlangeWDn), c.bl);
+		const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
+		CAllowStress local(4, 1), lateral(8, 1);
+		local.SetAllowBuckling(kPlateDnT, (c.bl - kPlateWebT) / 2.0);
+		lateral.SetAllowBendingStress(hw * kPlateWebT, c.bl * kPlateDnT, kCrossBeamSpacing, c.bl);
+		const double K = local.GetAllowStress("SM490", kPlateDnT), B = lateral.GetAllowStress("SM490", kPlateDnT);
+		ASSERT_GT(B, 0.0);
+		EXPECT_EQ(K < B, c.bLocalGoverns) << K << " " << B;
+		const double Fc = std::min(K, B);
+		EXPECT_EQ(std::string(stress.GetFlangeAllowFault(1)), "");
+		const double r = o.sal / Fc;
+		EXPECT_TRUE(std::fabs(r - 1.0) < 1e-12 || std::fabs(r - 1.15) < 1e-12) << o.sal << " " << Fc;
+	}
+}
+
 // Before the slab hardens the upper flange of a positive section is held
 // sideways only at the cross beams: its allowable in the steel stage is the
 // smaller of local buckling and lateral buckling over the cross-beam
@@ -408,11 +475,12 @@ TEST_F(StressBridge, SteelStageUpperFlangeBucklesLaterally)
 TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)
 {
 	const double dSta = 60000.0;
-	// A wide top flange: the bottom flange's outstand (taken from the top
-	// flange width) buckles below the tension allowable.
-	const double bu = 800.0;
-	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
-		static_cast<CPlateFactChain*>(dm.GetBridge()->GetGirder(g)->GetFactChain(0, 0))->m_dWidth = bu;
+	// A wide bottom flange under the encased top flange: its own outstand
+	// (600 − 12)/2 over 24 mm buckles below the tension allowable.  The
+	// bottom flange of a TU girder is the free plate on its one web, so it
+	// buckles over its own width, not over the top flange's 400 mm.
+	const double bl = 600.0;
+	SetFlangeWidth(dm, 1, bl);
 	SetPostDeadAndLive(-500.0, 100.0, -800.0);
 	CFemStressCalc stress(&dm, calc.get());
 	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
@@ -423,12 +491,12 @@ TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)
 	fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
 	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
 	CAllowStress local(4, 1), lateral(8, 1);
-	local.SetAllowBuckling(kPlateDnT, (bu - kPlateWebT) / 2.0);
+	local.SetAllowBuckling(kPlateDnT, (bl - kPlateWebT) / 2.0);
 	// Held sideways at the cross beams 40 and 60 m: 20 m, past the table's
 	// last l/b for the 500 mm flange, where the plate's own stands.
 	const double l = fem_stress::BracingSpan(dm.GetBridge(), 1, dSta);
 	EXPECT_NEAR(l, 20000.0, 1e-9);
-	lateral.SetAllowBendingStress(hw * kPlateWebT, kPlateDnW * kPlateDnT, l, kPlateDnW);
+	lateral.SetAllowBendingStress(hw * kPlateWebT, bl * kPlateDnT, l, bl);
 	const double K = local.GetAllowStress("SM490", kPlateDnT), B = lateral.GetAllowStress("SM490", kPlateDnT);
 	const double T = CAllowStress(1, 0).GetAllowStress("SM490", kPlateUpT);
 	ASSERT_LT(K, T);
