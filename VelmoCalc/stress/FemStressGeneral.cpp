@@ -143,11 +143,26 @@ bool IsStationOnGirder(CPlateGirderApp* pGir, double dSta)
 	return dSta >= pGir->GetBx(pHead)->GetStation() && dSta <= pGir->GetBx(pTail)->GetStation();
 }
 
-// Hybrid-girder reduction factor for the fibre distances (yu, yl), with β
-// the web-to-flange yield ratio.
-double HybridFactor(const Section& s, double beta, double yu, double yl)
+// Yield points of the web and of the two flanges of a hybrid section.
+struct HybridYield
 {
-	const double Af = std::fabs(yl) >= std::fabs(yu) ? s.bl * s.tl : s.bu * s.tu;
+	double Fyw = 0, Fyu = 0, Fyl = 0;
+};
+
+// Hybrid-girder reduction factor for the fibre distances (yu, yl) of the
+// section in force.  The flange farther from the neutral axis reaches its
+// yield first with the web beside it strained as far: its area, its
+// distance and its own yield point enter the factor (the web-to-flange
+// yield ratio β), whichever flange it is and whatever the sign of the
+// moment.  β is at most 1; a grade without a yield point counts as no
+// reduction.
+double HybridFactor(const Section& s, const HybridYield& fy, double yu, double yl)
+{
+	const bool bLower = std::fabs(yl) >= std::fabs(yu);
+	const double Af = bLower ? s.bl * s.tl : s.bu * s.tu;
+	double beta = fy.Fyw / (bLower ? fy.Fyl : fy.Fyu);
+	if (!(beta < 1.0))
+		beta = 1.0;
 	const double rho = s.hw * s.tw / Af;
 	const double psi = std::max(std::fabs(yu), std::fabs(yl)) / (s.tu + s.tl + s.hw);
 	return 1.0 - rho * psi * (1.0 - beta) * (1.0 - beta) * (3.0 - psi + psi * beta) / (6.0 + rho * psi * (3.0 - psi));
@@ -625,17 +640,19 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 		if (pBx && pBx->IsHybrid())
 		{
 			CCalcGeneral general(m_pDataManage);
-			CString sFlange, sWeb, sSuffix;
-			general.GetMaterial(pBx, 1, sFlange, sSuffix);
+			CString sUpper, sLower, sWeb, sSuffix;
+			general.GetMaterial(pBx, 0, sUpper, sSuffix);
+			general.GetMaterial(pBx, 1, sLower, sSuffix);
 			general.GetMaterial(pBx, 2, sWeb, sSuffix);
-			const double Fyw = CAllowStress(12, 2).GetAllowStress(sWeb, s.tw);
-			const double Fyf = CAllowStress(6, 1).GetAllowStress(sFlange, s.tl);
-			double beta = Fyw / Fyf;
-			// At most 1; a grade without a yield point counts as no reduction.
-			if (!(beta < 1.0))
-				beta = 1.0;
-			dHyPre = HybridFactor(s, beta, s.ysu, s.ysl);
-			dHyPos = HybridFactor(s, beta, map[kYvsu], map[kYvsl]);
+			HybridYield fy;
+			fy.Fyw = CAllowStress(12, 2).GetAllowStress(sWeb, s.tw);
+			fy.Fyu = CAllowStress(5, 0).GetAllowStress(sUpper, s.tu);
+			fy.Fyl = CAllowStress(6, 1).GetAllowStress(sLower, s.tl);
+			// The steel section carries the steel-stage stresses; the
+			// composite (positive) or cracked (negative) section of this
+			// moment sign, whose distances were just written, the rest.
+			dHyPre = HybridFactor(s, fy, s.ysu, s.ysl);
+			dHyPos = HybridFactor(s, fy, map[kYvsu], map[kYvsl]);
 		}
 	}
 	map[kHyRPre] = dHyPre;

@@ -259,7 +259,9 @@ constexpr const char* kSigma1 = "Sigma1";
 constexpr const char* kSigma2 = "Sigma2";
 constexpr const char* kStressPi = "StressPi";
 // hybrid-girder factor for the steel-section and for the composite-section stresses (1.0 unless
-// the composite analysis finds a hybrid section) [all; 1]
+// the composite analysis finds a hybrid section) [all; 1]; "Pos" is the factor after composite
+// action, of the section the moment's sign puts in force (uncracked at a positive moment, the
+// steel with the deck bars at a negative one), so one key serves both signs
 constexpr const char* kHyRPre = "HyR_Pre";
 constexpr const char* kHyRPos = "HyR_Pos";
 // "Mt" and "Alpha" are written twice in a composite call: first as the

@@ -9,11 +9,13 @@
 #include "VelmoCalc/stress/SecStressKeys.h"
 #include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateGirderAppDeck.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -477,6 +479,87 @@ TEST_F(StressBridge, HybridFactors)
 	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
 	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPre), 1.0);
 	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPos), 1.0);
+}
+
+// The grade of every piece of one plate row (0 top flange, 1 bottom flange,
+// 2 web) on every girder.
+void SetPlateGrade(CDataManage& dm, long nRow, const char* szGrade)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		for (long i = 0;; ++i)
+		{
+			auto* pChain = static_cast<CPlateFactChain*>(dm.GetBridge()->GetGirder(g)->GetFactChain(nRow, i));
+			if (!pChain)
+				break;
+			pChain->m_strMaterial = szGrade;
+		}
+}
+
+// The web of a hybrid section yields beside the flange farther from the
+// neutral axis, which reaches its yield first: that flange's area, distance
+// and yield point make the factor.  The fixture's steel section (400 × 20
+// over 500 × 24) lies low, so its top flange is the farther one; the
+// composite section lies high, its bottom flange the farther one.  A web of
+// the bottom flange's grade under a stronger top flange reduces the
+// steel-stage factor and leaves the composite one at 1, and the other way
+// round; in a negative region the cracked section decides the same way.
+TEST_F(StressBridge, HybridFactorTakesTheFartherFlangesYield)
+{
+	const double dSta = 30000.0;
+	const struct
+	{
+		const char *szTop, *szBottom;
+		bool bPositive, bPreReduced, bPosReduced;
+	} cases[] = {
+	    {"SM570", "SM490", true, true, false},
+	    {"SM490", "SM570", true, false, true},
+	    {"SM570", "SM490", false, true, false},
+	    {"SM490", "SM570", false, false, true},
+	};
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
+	const double bu = fem.GetMapValueSecCo(sec_key::kFlangeWUp), tu = fem.GetMapValueSecCo(sec_key::kFlangeTUp);
+	const double bl = fem.GetMapValueSecCo(sec_key::kFlangeWDn), tl = fem.GetMapValueSecCo(sec_key::kFlangeTDn);
+	const double hw = fem.GetMapValueSecCo(sec_key::kWebH), tw = fem.GetMapValueSecCo(sec_key::kWebT);
+	const double Fyw = CAllowStress(12, 2).GetAllowStress("SM490", tw);
+	// R = 1 − ρψ(1 − β)²(3 − ψ + ψβ) / (6 + ρψ(3 − ψ)) of the farther flange.
+	auto hand = [&](const char* szTop, const char* szBottom, double yu, double yl) {
+		const bool bLower = std::fabs(yl) >= std::fabs(yu);
+		const double Fyf = bLower ? CAllowStress(6, 1).GetAllowStress(szBottom, tl)
+		                          : CAllowStress(5, 0).GetAllowStress(szTop, tu);
+		const double beta = std::min(1.0, Fyw / Fyf);
+		const double rho = hw * tw / (bLower ? bl * tl : bu * tu);
+		const double psi = std::max(std::fabs(yu), std::fabs(yl)) / (tu + tl + hw);
+		return 1.0 - rho * psi * (1 - beta) * (1 - beta) * (3 - psi + psi * beta) / (6 + rho * psi * (3 - psi));
+	};
+	CFemStressCalc stress(&dm, calc.get());
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.szTop) + " over " + c.szBottom + (c.bPositive ? " +M" : " -M"));
+		if (c.bPositive)
+			SetPostDeadAndLive(500.0, 800.0, -100.0);
+		else
+			SetPostDeadAndLive(-500.0, 100.0, -800.0);
+		SetPlateGrade(dm, 0, c.szTop);
+		SetPlateGrade(dm, 1, c.szBottom);
+		SetPlateGrade(dm, 2, "SM490");
+		stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+		ASSERT_EQ(stress.IsPositive(4, 1, dSta) != 0, c.bPositive);
+		const double ysu = fem.GetMapValueSecCo(sec_key::kYsu), ysl = fem.GetMapValueSecCo(sec_key::kYsl);
+		const double yvsu = stress.GetMapValueSecStress(stress_key::kYvsu);
+		const double yvsl = stress.GetMapValueSecStress(stress_key::kYvsl);
+		ASSERT_GT(std::fabs(ysu), std::fabs(ysl)) << "the steel section's top flange is the farther";
+		ASSERT_LT(std::fabs(yvsu), std::fabs(yvsl)) << "the composite or cracked section's bottom flange is";
+		const double pre = stress.GetMapValueSecStress(stress_key::kHyRPre);
+		const double pos = stress.GetMapValueSecStress(stress_key::kHyRPos);
+		EXPECT_EQ(pre < 1.0, c.bPreReduced) << pre;
+		EXPECT_EQ(pos < 1.0, c.bPosReduced) << pos;
+		EXPECT_GT(pre, 0.9);
+		EXPECT_GT(pos, 0.9);
+		EXPECT_NEAR(pre, hand(c.szTop, c.szBottom, ysu, ysl), 1e-12);
+		EXPECT_NEAR(pos, hand(c.szTop, c.szBottom, yvsu, yvsl), 1e-12);
+	}
 }
 
 TEST_F(StressBridge, MissingRebarLeavesTheSteelSectionAndNoFault)
