@@ -29,17 +29,8 @@ enum
 	kPlanJiganS2,
 	kPlanJiganJ2
 };
-constexpr double kPlanJiganTwoPi = 6.283185307179586;
 // A leader whose slab edge lies this near the alignment turns the other way (mm).
 constexpr double kPlanJiganNearEdge = 1000.0;
-
-double PlanJiganAngleRad(const CDPoint& v)
-{
-	if (v.x == 0.0 && v.y == 0.0)
-		return 0.0;
-	const double a = std::atan2(v.y, v.x);
-	return a < 0.0 ? a + kPlanJiganTwoPi : a;
-}
 }  // namespace draw_pyung_jigan
 
 using namespace draw_pyung_jigan;
@@ -95,7 +86,7 @@ void CVelmoDrawPyung::DrawJiganInformation(CDavaro* pDom, double dUnused)
 			e = -e;
 		dom.GiSiArrowExtend(p.x, p.y, 10.0 * dom.GetScaleDim(), e, nDir, sX, sY, 0);
 		const CDPoint a = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-		dom.Rotate(PlanJiganAngleRad(a), p.x, p.y);
+		dom.Rotate(draw_pyung::AngleRad(a), p.x, p.y);
 		*pDom << dom;
 	};
 

@@ -34,7 +34,7 @@ long BandStrips(double dLen) { return 1 + static_cast<long>(std::floor(std::abs(
 
 double AzimuthAngle(const CPlateGirderApp* pGir, double dSta)
 {
-	return geo::AngleOf(pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0));
+	return geo::AngleOf(draw_pyung::Azimuth(pGir, dSta));
 }
 }  // namespace DrawPyungKeyPlanLocal
 
