@@ -119,7 +119,11 @@ double CVelmoDrawPyung::JiganChainDistance()
 	return std::max(dB, 0.0);
 }
 
-void CVelmoDrawPyung::DimTextJiganSlabToGirder(CDavaro* pDom)
+// The chains below the plan's span lines: one child of pDom at the chain
+// scale and style, the plan's dimension side set to the bottom; draw gets
+// the child, the bridge, the centre line and the chain's distance from it.
+template <class F>
+void CVelmoDrawPyung::JiganChain(CDavaro* pDom, F draw)
 {
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
@@ -128,57 +132,47 @@ void CVelmoDrawPyung::DimTextJiganSlabToGirder(CDavaro* pDom)
 	dom.SetScaleDim(100.0);
 	draw_pyung::SetEnv(m_pDataManage, &dom, 40);
 	SetDirection(-1, "BOTTOM");
-	const CPlateGirderApp* pCen = pBridge->GetGirder(-1);
-	const double dB = JiganChainDistance();
-	const double* d = pBridge->m_dDisEnd;
-	DimMoveTo(&dom, pCen->GetSSS(OFF_STT_SLAB, 0.0) - d[kPlanJiganJ1], dB, 1, "J1");
-	DimLineTo(&dom, d[kPlanJiganJ1], 1, "", "", 1, 0);
-	DimLineTo(&dom, d[kPlanJiganS1], 1, "S1", "", 1, 0);
-	DimMoveTo(&dom, pCen->GetSSS(OFF_END_GIRDER, 0.0), dB, 1, "");
-	DimLineTo(&dom, d[kPlanJiganS2], 1, "S2", "", 1, 0);
-	DimLineToOver(&dom, d[kPlanJiganJ2], 1, "J2", "");
+	draw(dom, *pBridge, *pBridge->GetGirder(-1), JiganChainDistance());
 	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DimTextJiganSlabToGirder(CDavaro* pDom)
+{
+	JiganChain(pDom, [&](CDavaro& dom, CDararIzidurApp& bridge, const CPlateGirderApp& cen, double dB) {
+		const double* d = bridge.m_dDisEnd;
+		DimMoveTo(&dom, cen.GetSSS(OFF_STT_SLAB, 0.0) - d[kPlanJiganJ1], dB, 1, "J1");
+		DimLineTo(&dom, d[kPlanJiganJ1], 1, "", "", 1, 0);
+		DimLineTo(&dom, d[kPlanJiganS1], 1, "S1", "", 1, 0);
+		DimMoveTo(&dom, cen.GetSSS(OFF_END_GIRDER, 0.0), dB, 1, "");
+		DimLineTo(&dom, d[kPlanJiganS2], 1, "S2", "", 1, 0);
+		DimLineToOver(&dom, d[kPlanJiganJ2], 1, "J2", "");
+	});
 }
 
 void CVelmoDrawPyung::DimTextJiganGirderToShoe(CDavaro* pDom)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	dom.SetScaleDim(100.0);
-	draw_pyung::SetEnv(m_pDataManage, &dom, 40);
-	SetDirection(-1, "BOTTOM");
-	const CPlateGirderApp* pCen = pBridge->GetGirder(-1);
-	const double dB = JiganChainDistance();
-	DimMoveTo(&dom, pCen->GetSSS(OFF_STT_GIRDER, 0.0), dB, 1, "");
-	DimLineTo(&dom, pBridge->m_dDisEnd[kPlanJiganG1], 1, "G1", "", 1, 1);
-	DimMoveTo(&dom, pCen->GetSSS(OFF_END_SHOE, 0.0), dB, 1, "");
-	DimLineTo(&dom, pBridge->m_dDisEnd[kPlanJiganG2], 1, "G2", "", 1, 1);
-	*pDom << dom;
+	JiganChain(pDom, [&](CDavaro& dom, CDararIzidurApp& bridge, const CPlateGirderApp& cen, double dB) {
+		DimMoveTo(&dom, cen.GetSSS(OFF_STT_GIRDER, 0.0), dB, 1, "");
+		DimLineTo(&dom, bridge.m_dDisEnd[kPlanJiganG1], 1, "G1", "", 1, 1);
+		DimMoveTo(&dom, cen.GetSSS(OFF_END_SHOE, 0.0), dB, 1, "");
+		DimLineTo(&dom, bridge.m_dDisEnd[kPlanJiganG2], 1, "G2", "", 1, 1);
+	});
 }
 
 void CVelmoDrawPyung::DimTextJiganLength(CDavaro* pDom)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	dom.SetScaleDim(100.0);
-	draw_pyung::SetEnv(m_pDataManage, &dom, 40);
-	SetDirection(-1, "BOTTOM");
-	const CPlateGirderApp* pCen = pBridge->GetGirder(-1);
-	DimMoveTo(&dom, pCen->GetSSS(OFF_STT_SHOE, 0.0), JiganChainDistance(), 1, "");
-	for (long i = 0; i < pBridge->m_nQtyJigan; ++i)
-	{
-		const double dLen = pBridge->m_dLengthJigan[i];
-		if (dLen <= 0.0)
-			continue;
-		CString sText;
-		sText.Format("L%ld", i + 1);
-		DimLineTo(&dom, dLen, 1, sText, "", 1, 1);
-	}
-	*pDom << dom;
+	JiganChain(pDom, [&](CDavaro& dom, CDararIzidurApp& bridge, const CPlateGirderApp& cen, double dB) {
+		DimMoveTo(&dom, cen.GetSSS(OFF_STT_SHOE, 0.0), dB, 1, "");
+		for (long i = 0; i < bridge.m_nQtyJigan; ++i)
+		{
+			const double dLen = bridge.m_dLengthJigan[i];
+			if (dLen <= 0.0)
+				continue;
+			CString sText;
+			sText.Format("L%ld", i + 1);
+			DimLineTo(&dom, dLen, 1, sText, "", 1, 1);
+		}
+	});
 }
 
 void CVelmoDrawPyung::DimTextJiganUgan(CDavaro* pDom, int bLabel, int bStt, int bEnd)
