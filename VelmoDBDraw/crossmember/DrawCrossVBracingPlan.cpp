@@ -8,6 +8,7 @@
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "common/geometry/GeoConst.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Trasso/LineInfo.h>
@@ -22,8 +23,6 @@ namespace draw_cross_vb_plan
 constexpr int kHunchCount = 10;
 constexpr double kGirderReach = 300.0;
 constexpr double kAnchorRise = 300.0;
-constexpr double kQuarterTurn = 1.5707963267948966;
-constexpr double kFullTurn = 6.283185307179586;
 
 using draw_cross::Num;
 
@@ -123,7 +122,7 @@ double AlignmentAngle(const CPlateGirderApp* pGir, double dSta)
 	if (len <= 0.0)
 		return 0.0;
 	const double ang = std::acos(std::clamp(a.x / len, -1.0, 1.0));
-	return a.y < 0.0 ? kFullTurn - ang : ang;
+	return a.y < 0.0 ? geo::kTwoPi - ang : ang;
 }
 }  // namespace draw_cross_vb_plan
 
@@ -277,7 +276,7 @@ void CVelmoDrawCross::DrawInputVBracingPlan(CDavaro* pDom, CPlateBasicIndex* pBx
 	const CDPoint G0 = pGir->GetXyGirderDis(s, 0.0, CDPoint(0.0, 1.0));
 	d->Move(-G0.x, -G0.y, 0.0);
 	d->Rotate(-AlignmentAngle(pGir, s), 0.0, 0.0);
-	d->Rotate(kQuarterTurn, 0.0, 0.0);
+	d->Rotate(geo::kHalfPi, 0.0, 0.0);
 	child.Env(draw_cross::kEnvDim);
 	d->SetDirection("TOP");
 	DimVBracingPlanTop(d, pBx, 0.0, 0.0);

@@ -23,7 +23,6 @@
 
 namespace DrawPyungCrossBeamStiffLocal
 {
-constexpr double kPi = 3.14159265358979323846;
 
 CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx)
 {
@@ -144,7 +143,7 @@ void CVelmoDrawPyung::DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	if (c->m_nFillerType != 0)
 		S = S + CDPoint(-v.y, v.x) * (c->GetFillerThick() / 2.0);
 	const AnchorDetail anchor(pGir);
-	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], c->m_uM) * kPi / 180.0;
+	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], c->m_uM) * geo::kPi / 180.0;
 	long nFrom = 0, nTo = 0;
 	const long nCount = std::clamp(c->m_nAnchorsu, 0L, static_cast<long>(CPlateCrossBeam::kMaxAnchor));
 	HalfRange(nCount, bFirstHalf, bSecondHalf, nFrom, nTo);
@@ -186,7 +185,7 @@ void CVelmoDrawPyung::DrawVBracingAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex*
 	CDPoint p = pSteel != nullptr && pSteel->m_nType == 3 ? Q + CDPoint(-v.y, v.x) * ((T1 - J) / 2.0)
 	                                                      : Q + CDPoint(v.y, -v.x) * ((W - T1) / 2.0);
 	const AnchorDetail anchor(pGir);
-	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], W / 2.0) * kPi / 180.0;
+	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], W / 2.0) * geo::kPi / 180.0;
 	const long nCount = std::clamp(vb->m_nAnchorsu, 0L, static_cast<long>(CVBracing::kMaxAnchor));
 	for (long i = 0; i < nCount; ++i)
 	{
