@@ -34,6 +34,8 @@ inline CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
 		return CDPoint(1.0, 0.0);
 	return pGir->GetLine()->GetAngleAzimuth(dSta);
 }
+// The direction of the girder of pBx at its station.
+inline CDPoint Azimuth(const CPlateBasicIndex* pBx) { return Azimuth(pBx->GetGirder(), pBx->GetStation()); }
 
 // The direction of v from +x, atan2 folded into [0, 2 pi] (a tiny negative
 // angle rounds to 2 pi); 0 for the null vector.

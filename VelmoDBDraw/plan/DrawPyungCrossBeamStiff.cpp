@@ -32,12 +32,6 @@ CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx)
 	return pSec->GetCrossBeam();
 }
 
-CDPoint GirderAzimuth(CPlateBasicIndex* pBx)
-{
-	CLineInfo* pLine = pBx->GetGirder()->GetLine();
-	return pLine != nullptr ? pLine->GetAngleAzimuth(pBx->GetStation()) : CDPoint(1.0, 0.0);
-}
-
 // The length of the cross beam's web splice plate along the beam.
 double WebSpliceLength(const CPlateCrossBeam* c) { return 2.0 * (c->sB * c->sC + c->sA) + c->sC1; }
 
@@ -91,7 +85,7 @@ void CVelmoDrawPyung::DrawCRBeamVStiffnerOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	c->GetXyBaseLR(BL, BR);
 	const CDPoint v = c->GetVectorPlan();
 	const CDPoint n(v.y, -v.x);
-	const CDPoint u = GirderAzimuth(pBx);
+	const CDPoint u = draw_pyung::Azimuth(pBx);
 	const double k = std::fabs(u.x * v.y - u.y * v.x);
 	const double m = c->m_P + WebSpliceLength(c) / 2.0;
 	// Without a left bracket the stiffeners are laid out from the right
@@ -133,7 +127,7 @@ void CVelmoDrawPyung::DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	const double sta = pBx->GetStation();
 	const CDPoint P = pGir->GetXyGirderDis(sta, 0.0, draw_pyung::Square());
-	const CDPoint a = GirderAzimuth(pBx);
+	const CDPoint a = draw_pyung::Azimuth(pBx);
 	const CDPoint v = c->GetVectorPlan();
 	const double s = std::fabs(v.y * a.x - a.y * v.x);
 	const double tw = pGir->GetThickFactByStation(sta, 2);
