@@ -85,7 +85,7 @@ void CVelmoDrawPyung::DrawJiganInformation(CDavaro* pDom, double dUnused)
 		if (nDir == 3 || nDir == 5)
 			e = -e;
 		dom.GiSiArrowExtend(p.x, p.y, 10.0 * dom.GetScaleDim(), e, nDir, sX, sY, 0);
-		const CDPoint a = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
+		const CDPoint a = draw_pyung::Azimuth(pGir, dSta);
 		dom.Rotate(draw_pyung::AngleRad(a), p.x, p.y);
 		*pDom << dom;
 	};
@@ -210,8 +210,7 @@ void CVelmoDrawPyung::DimTextJiganUgan(CDavaro* pDom, int bLabel, int bStt, int 
 			dom.DimMoveTo(A.x, A.y, 0, CString(), 0, 1);
 			const CString sText = bLabel ? CString(szLabel) : CProgramSettingMng::Comma(dLen);
 			dom.DimLineTo(std::hypot(B.x - A.x, B.y - A.y), 0, sText, 1);
-			const CDPoint dir =
-			    pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dStaTurn) : CDPoint(1.0, 0.0);
+			const CDPoint dir = draw_pyung::Azimuth(pGir, dStaTurn);
 			dom.Rotate(A, dir);
 			*pDom << dom;
 		};

@@ -210,8 +210,7 @@ void CVelmoDrawPyung::AddKeyPlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlate
 			const double sta = pBx->GetStation();
 			const CDPoint P = pFirst->GetXyGirderDis(sta, -D, bStart ? pBx->GetAngleSection() : pBx->GetAngle());
 			A.DrawSymbolDirectionArrow(P, sText, bStart ? 1 : 0);
-			const CDPoint az =
-			    pFirst->GetLine() != nullptr ? pFirst->GetLine()->GetAngleAzimuth(sta) : CDPoint(1.0, 0.0);
+			const CDPoint az = draw_pyung::Azimuth(pFirst, sta);
 			A.Rotate(P, az);
 			*pDom << A;
 		};
