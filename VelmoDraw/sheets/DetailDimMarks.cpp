@@ -2,6 +2,7 @@
 // section marks, jack-up marks and match lines.
 
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -22,11 +23,7 @@
 
 namespace DetailDimMarks
 {
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
+using SheetPageParts::Env;
 
 const CDararIzidurApp* Bridge(CVelmoDrawStd* pStd)
 {
