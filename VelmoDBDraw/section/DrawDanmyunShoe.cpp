@@ -1,5 +1,6 @@
 // Sole plates of the bearings.
 #include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyunCommon.h"
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawSebu.h"
 
@@ -101,12 +102,6 @@ constexpr BYTE kShoeDiagonal = 4;
 constexpr double kShoeDeviceInset = 30.0;
 constexpr double kShoeInputScale = 20.0;
 
-void Style(CDataManage* pDM, CDavaro* pDom, long nElement)
-{
-	if (pDM != nullptr && pDM->GetOptionStd() != nullptr)
-		pDM->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
-}
-
 CShoe* ShoeOf(CDataManage* pDM, long nG, long nJijum)
 {
 	CDararIzidurApp* pBridge = pDM != nullptr ? pDM->GetBridge() : nullptr;
@@ -183,7 +178,7 @@ void SoleChild(CDataManage* pDM, CDavaro* pDom, long nG, long nJijum, long nElem
 	if (pDom == nullptr || pShoe == nullptr)
 		return;
 	CDavaro dom(pDom);
-	Style(pDM, &dom, nElement);
+	danmyun_common::DanmyunStyle(pDM, &dom, nElement);
 	draw(dom, pShoe);
 	*pDom << dom;
 }
@@ -256,7 +251,7 @@ void CVelmoDrawDanmyun::DimSolePlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, i
 	if (pDom == nullptr || pShoe == nullptr)
 		return;
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kShoeEnvDim);
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, kShoeEnvDim);
 	const double S = GradeAt(m_pDataManage, pBx, nG);
 	const auto [L, T1, T2] = SideOf(pShoe, S);
 	const double sH1 = pShoe->GetThickSolePlate();
@@ -278,7 +273,7 @@ void CVelmoDrawDanmyun::DimSolePlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, i
 	if (pShoe->GetLevelSolePlate() != 0)
 		return;
 	CDavaro grade(pDom);
-	Style(m_pDataManage, &grade, kShoeEnvDim);
+	danmyun_common::DanmyunStyle(m_pDataManage, &grade, kShoeEnvDim);
 	grade.SetDirection("TOP");
 	CString sText;
 	// The grade is a ratio (rise over run); the text gives it in percent.
@@ -369,7 +364,7 @@ void CVelmoDrawDanmyun::DimShoeBoxDetail(CDavaro* pDom, double x, double y, int 
 	const double sH3 = pShoe->GetThickMortar(), sH4 = pShoe->GetThickBlock();
 	const double mW1 = pShoe->m_dDrawDim[0], mW2 = pShoe->m_dDrawDim[1];
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kShoeEnvDim);
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, kShoeEnvDim);
 	if (bMargins)
 	{
 		dom.SetDirection("TOP");
@@ -413,7 +408,7 @@ void CVelmoDrawDanmyun::DrawInputSolePlate(CDavaro* pDom, long nReserved, long n
 		return;
 	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nJijum);
 	pDom->SetScaleDim(kShoeInputScale);
-	Style(m_pDataManage, pDom, kShoeEnvTitle);
+	danmyun_common::DanmyunStyle(m_pDataManage, pDom, kShoeEnvTitle);
 	// The sole plate with its letters and its title.
 	CDavaro sole(pDom);
 	DrawSolePlateDetail(&sole, pBx, 0, nG, nJijum);
@@ -423,13 +418,13 @@ void CVelmoDrawDanmyun::DrawInputSolePlate(CDavaro* pDom, long nReserved, long n
 	*pDom << sole;
 	// The bearing block beside it.
 	CDavaro block(pDom);
-	Style(m_pDataManage, &block, kShoeEnvOutline);
+	danmyun_common::DanmyunStyle(m_pDataManage, &block, kShoeEnvOutline);
 	DrawShoeBoxDetail(&block, 0.0, 0.0, 1.0, 1, 0.0, nG, nJijum);
 	const CDRect rb = Extent(block);
-	Style(m_pDataManage, &block, kShoeEnvTitle);
+	danmyun_common::DanmyunStyle(m_pDataManage, &block, kShoeEnvTitle);
 	block.SetTextAlignHorz(DAVARO_TA_CENTER);
 	block.TextOut((rb.left + rb.right) / 2.0, Top(rb) + block.GetTextHeight(TRUE) + block.Always(10.0), "SHOE BLOCK 상세");
-	Style(m_pDataManage, &block, kShoeEnvDim);
+	danmyun_common::DanmyunStyle(m_pDataManage, &block, kShoeEnvDim);
 	DimShoeBoxDetail(&block, 0.0, 0.0, 1, nG, nJijum);
 	const CDRect rb2 = Extent(block);
 	block.Move(std::max(rs.left, rs.right) - std::min(rb2.left, rb2.right) + block.Always(25.0),
