@@ -20,7 +20,6 @@
 
 namespace draw_cross_vb_plan
 {
-constexpr int kHunchCount = 10;
 constexpr double kGirderReach = 300.0;
 constexpr double kAnchorRise = 300.0;
 
@@ -231,7 +230,7 @@ void CVelmoDrawCross::DrawInputVBracingFront(CDavaro* pDom, CPlateBasicIndex* pB
 	child.Env(draw_cross::kEnvDim);
 	DimVBracingFrontSplice(d, pBx, 0);
 	DimVBracingFront(d, pBx);
-	CDPoint A[kHunchCount];
+	CDPoint A[draw_cross::kHunchPoints];
 	for (CDPoint& p : A)
 		p = CDPoint(0.0, 0.0);
 	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
