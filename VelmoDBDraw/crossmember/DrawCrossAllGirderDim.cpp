@@ -18,7 +18,6 @@
 
 namespace draw_cross_all
 {
-constexpr int kHunchN = 10;
 constexpr double kSkewTolerance = 0.001;
 constexpr double kMarkRadius = 500.0;
 constexpr double kMarkLeg = 250.0;
@@ -47,7 +46,7 @@ std::vector<CPlateBasicIndex*> LineBx(CDararIzidurApp* pBridge, CPlateBasicIndex
 
 void Hunch(CPlateBasicIndex* pBx, CDPoint* A)
 {
-	for (long i = 0; i < kHunchN; ++i)
+	for (long i = 0; i < draw_cross::kHunchPoints; ++i)
 		A[i] = CDPoint(0.0, 0.0);
 	pBx->GetGirder()->GetHunchXyDom(pBx, A, 1, 0, 0);
 }
@@ -156,7 +155,7 @@ void CVelmoDrawCross::DimVBracingFrontAllGirder(CDavaro* pDom, CPlateBasicIndex*
 		Mark(d, pLast->GetPointFrame(2), CDPoint(r, r), kMarkLeg, 1, "상세 3");
 		Mark(d, pLast->GetPointFrame(3), CDPoint(r, -r), kMarkLeg, 7, "상세 4");
 	}
-	CDPoint A[kHunchN];
+	CDPoint A[draw_cross::kHunchPoints];
 	if (pFirst != nullptr)
 	{
 		Hunch(bxs[0], A);
@@ -190,7 +189,7 @@ void CVelmoDrawCross::DimVBracingFrontAllGirder(CDavaro* pDom, CPlateBasicIndex*
 	// The steps between the girder bottoms, at mid-bay.
 	for (long i = 0; i + 1 < n; ++i)
 	{
-		CDPoint B[kHunchN];
+		CDPoint B[draw_cross::kHunchPoints];
 		Hunch(bxs[i], A);
 		Hunch(bxs[i + 1], B);
 		const CDPoint a = A[2], b = B[1];
@@ -242,7 +241,7 @@ void CVelmoDrawCross::DimCRBeamFrontAllGirder(CDavaro* pDom, CPlateBasicIndex* p
 	CDavaro* d = child.Dom();
 	CVelmoSymbolDom sym(d, m_pDataManage);
 	sym.SetScaleDim(d->GetScaleDim());
-	CDPoint A0[kHunchN];
+	CDPoint A0[draw_cross::kHunchPoints];
 	Hunch(bxs[0] ? bxs[0] : pBx, A0);
 	const double y0 = std::max(A0[2].y, A0[7].y);
 	double total = 0.0;

@@ -16,7 +16,6 @@
 namespace draw_cross_front
 {
 constexpr int kCrossPoints = 10;
-constexpr int kHunchPoints = 10;
 constexpr long kWebOnSupport = 27;
 constexpr long kWebElsewhere = 46;
 constexpr long kFaceBack = 2;
@@ -141,7 +140,7 @@ void CVelmoDrawCross::DrawCRBeamTotalFrontOnBx(CDavaro* pDom, CPlateBasicIndex* 
 		for (long i = 0; i < pBridge->GetGirdersu(); ++i)
 		{
 			const CPlateGirderApp* pGir = pBridge->GetGirder(i);
-			CDPoint A[kHunchPoints];
+			CDPoint A[draw_cross::kHunchPoints];
 			pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
 			const double D = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
 			const CDPoint m = (A[1] + A[2]) * 0.5;

@@ -22,7 +22,6 @@
 
 namespace draw_cross_dim_vb
 {
-constexpr int kHunchPoints = 10;
 constexpr long kGussets = 5;
 constexpr double kLeaderOffset = 100.0;
 constexpr double kLeaderLength = 10.0;
@@ -82,7 +81,7 @@ void CVelmoDrawCross::DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 		pVb->CreatePieceBoltObjLDSplice(&ld, 1, 1);
 		boltEnd[1] = pVb->m_xyScratch[0];
 	}
-	CDPoint A[kHunchPoints];
+	CDPoint A[draw_cross::kHunchPoints];
 	pGirL->GetHunchXyDom(pBx, A, 1, 0, 0);
 	const Girder gL = ReadGirder(pGirL, pBx), gR = ReadGirder(pGirR, pBxR);
 	const double hR = pVb->GetVStiff() ? pVb->GetVStiff()->m_dWidth[1] : 0.0;

@@ -33,7 +33,6 @@ void BuildBoltRecords(CPlateBasicIndex* pBx, CPlateCrossBeam* pCr)
 
 namespace draw_cross_end
 {
-constexpr int kHunchPts = 10;
 constexpr double kStiffNoteRate = 0.3;
 constexpr double kNoteLeg = 20.0;
 constexpr double kRadiusLeg = 8.0;
@@ -149,7 +148,7 @@ void Seg(CDavaro* d, double v)
 }
 
 // The girder's hunch points at the Bx, zero where the girder gives none.
-void ReadHunch(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, CDPoint (&A)[kHunchPts])
+void ReadHunch(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, CDPoint (&A)[draw_cross::kHunchPoints])
 {
 	for (CDPoint& p : A)
 		p = CDPoint(0.0, 0.0);
@@ -187,7 +186,7 @@ void CVelmoDrawCross::DimCRBeamSangseOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	CPlateCrossBeam& c = *pCr;
 	const GirderAt g = ReadGirderAt(pGir, pBx, 1);
-	CDPoint A[kHunchPts];
+	CDPoint A[draw_cross::kHunchPoints];
 	ReadHunch(pGir, pBx, A);
 	const CDPoint mid = (A[1] + A[2]) * 0.5;
 	const CVStiff* pVs = c.GetVStiff();
@@ -286,7 +285,7 @@ void CVelmoDrawCross::DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CPlateCrossBeam& c = *pCr;
 	const GirderAt g = ReadGirderAt(pGirR, pBxR, 0);
 	const GirderAt gOwn = ReadGirderAt(pGir, pBx, 0);
-	CDPoint A[kHunchPts];
+	CDPoint A[draw_cross::kHunchPoints];
 	ReadHunch(pGir, pBx, A);
 	const CDPoint mid = (A[7] + A[8]) * 0.5;
 	// The stiffener of the next bay's cross beam, if any: the last girder

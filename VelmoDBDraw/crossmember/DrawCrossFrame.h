@@ -21,6 +21,9 @@ class CVBracing;
 
 namespace draw_cross
 {
+// Points of a girder's haunch outline (GetHunchXyDom).
+constexpr int kHunchPoints = 10;
+
 constexpr long kEnvOutline = 22;
 constexpr long kEnvHidden = 23;
 constexpr long kEnvCenter = 36;

@@ -17,7 +17,6 @@ constexpr long kPortionLower = 1;
 constexpr long kPortionWithVStiff = 2;
 constexpr double kScallopDefault = 35.0;
 constexpr double kBreakRate = 0.4;
-constexpr int kHunchPoints = 10;
 constexpr long kSlabLineColor = 150;
 
 double ScallopRadius(const CDararIzidurApp* pBridge)
@@ -88,7 +87,7 @@ void CVelmoDrawCross::DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long
 	const double wU = pGir->GetWidthOnStation(s, 1, 1);
 	const double wL = pGir->GetWidthOnStation(s, 0, 1);
 	const double D = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
-	CDPoint A[kHunchPoints];
+	CDPoint A[draw_cross::kHunchPoints];
 	pGir->GetHunchXyDom(pBx, A, 0, 0, pBridge->IsTUGir());
 	const double r = ScallopRadius(pBridge);
 	const double hL = pVs ? pVs->m_dWidth[0] : 0.0;
@@ -143,10 +142,10 @@ void CVelmoDrawCross::DrawSlabLineFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 		return;
 	draw_cross::Child child(m_pDataManage, pDom);
 	child->SetLineColor(kSlabLineColor);
-	CDPoint A[kHunchPoints];
+	CDPoint A[draw_cross::kHunchPoints];
 	pBx->GetGirder()->GetHunchXyDom(pBx, A, 1, 0, 0);
 	child->PMoveTo(A[0]);
-	for (int i = 1; i < kHunchPoints; ++i)
+	for (int i = 1; i < draw_cross::kHunchPoints; ++i)
 		child->PLineTo(A[i]);
 	child->PLineEnd(FALSE);
 	child.Merge();

@@ -44,7 +44,6 @@ void DrawPlanHalf(CVelmoDrawPyung& plan, CDavaro* d, CPlateBasicIndex* pBx, cons
 		plan.DrawCRBeamAnchorBarOnBx(d, pBx, 1, 0);
 }
 
-constexpr int kHunchPoints = 10;
 constexpr double kDetailMarkRate = 3.0;
 constexpr double kDetailRadius = 50.0;
 constexpr double kDetailScale = 5.0;
@@ -99,7 +98,7 @@ bool ReadDetail(CDataManage* pDM, CPlateBasicIndex* pBx, const CPlateCrossBeam& 
 	CPlateBasicIndex* pBxR = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, 0) : nullptr;
 	if (pBxR == nullptr)
 		return false;
-	CDPoint A[kHunchPoints];
+	CDPoint A[draw_cross::kHunchPoints];
 	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
 	const CDPoint v = c.GetVectorCross();
 	const double slope = v.x != 0.0 ? v.y / v.x : 0.0;
@@ -174,7 +173,7 @@ void CVelmoDrawCross::DrawInputCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx,
 	Detail det;
 	if (!(pCr->m_bBracketLeft && pCr->m_bBracketRight) && ReadDetail(m_pDataManage, pBx, *pCr, false, det))
 		d->Circle(det.P.x, det.P.y, kDetailMarkRate * pCr->m_wB, FALSE, 0.0);
-	CDPoint A[kHunchPoints];
+	CDPoint A[draw_cross::kHunchPoints];
 	pBx->GetGirder()->GetHunchXyDom(pBx, A, 1, 0, 0);
 	const CDPoint M = (A[1] + A[2]) * 0.5;
 	d->Move(-M.x, -M.y);

@@ -65,13 +65,37 @@ double VerticalSlope(CPlateBasicIndex* pBx, int bSlope)
 	return (k != 0.0 && bSlope && !bArrange2) ? k : 0.0;
 }
 
-// The horizontal chain of one plate kind: A end distance, B bolt spaces
-// per side, C pitch, C1 the joint gap, W the plate width.
-void Horizontal(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, long nLevel, int bUpper,
-                double A, long B, double C, double C1, double W)
+// One vertical chain of the splice plates on side pszSide: draw gets the
+// chain's engine, the cross beam and the chain's slope.
+template <class F>
+void Vertical(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, int bSlope,
+              const char* pszSide, F draw)
 {
 	const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx);
-	if (pDom == nullptr || pCr == nullptr || W == 0.0)
+	if (pDom == nullptr || pCr == nullptr)
+		return;
+	const double k = VerticalSlope(pBx, bSlope);
+	Chain ch(pDM, pDom);
+	CDimDavaroEx* d = ch.operator->();
+	d->SetDirection(pszSide);
+	draw(d, *pCr, k);
+	ch.Finish(x, y);
+}
+
+// The horizontal chain of the moment plates (bMoment) or the shear plates
+// of the splice: A end distance, B bolt spaces per side, C pitch, C1 the
+// joint gap, W the plate width; nothing for a plate of no width.
+void Horizontal(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, long nLevel, int bUpper,
+                bool bMoment)
+{
+	const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx);
+	if (pDom == nullptr || pCr == nullptr)
+		return;
+	const double A = bMoment ? pCr->mA : pCr->sA;
+	const long B = bMoment ? pCr->mB : pCr->sB;
+	const double C = bMoment ? pCr->mC : pCr->sC;
+	const double C1 = bMoment ? pCr->mC1 : pCr->sC1;
+	if ((bMoment ? pCr->mW : pCr->sW) == 0.0)
 		return;
 	const double k = pBx->GetGirder() ? pBx->GetGirder()->GetGiulPlateCrossGusset(pBx) : 0.0;
 	const double half = A + B * C + C1 / 2.0;
@@ -112,106 +136,90 @@ void Horizontal(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, double x
 void CVelmoDrawCross::DimCRBeamSpliceMoment(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, long nLevel,
                                             int bUpper)
 {
-	const CPlateCrossBeam* c = draw_cross::CrossBeamOf(pBx);
-	if (c == nullptr)
-		return;
-	draw_cross_splice::Horizontal(m_pDataManage, pDom, pBx, x, y, nLevel, bUpper, c->mA, c->mB, c->mC, c->mC1, c->mW);
+	draw_cross_splice::Horizontal(m_pDataManage, pDom, pBx, x, y, nLevel, bUpper, true);
 }
 
 void CVelmoDrawCross::DimCRBeamSpliceShear(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, long nLevel,
                                            int bUpper)
 {
-	const CPlateCrossBeam* c = draw_cross::CrossBeamOf(pBx);
-	if (c == nullptr)
-		return;
-	draw_cross_splice::Horizontal(m_pDataManage, pDom, pBx, x, y, nLevel, bUpper, c->sA, c->sB, c->sC, c->sC1, c->sW);
+	draw_cross_splice::Horizontal(m_pDataManage, pDom, pBx, x, y, nLevel, bUpper, false);
 }
 
 void CVelmoDrawCross::DimCRBeamSpliceLeft(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, int bSlope,
                                           long nLevel)
 {
 	using namespace draw_cross_splice;
-	const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx);
-	if (pDom == nullptr || pCr == nullptr)
-		return;
-	const CPlateCrossBeam& c = *pCr;
-	const double k = VerticalSlope(pBx, bSlope), H = c.m_H;
-	const CString e;
-	Chain ch(m_pDataManage, pDom);
-	CDimDavaroEx* d = ch.operator->();
-	d->SetDirection("LEFT");
-	if (c.mW != 0.0)
-	{
-		const double x0 = -(c.mB * c.mC + c.mC1 / 2.0);
-		const double g = (H - 2.0 * c.mW - c.sW - 2.0 * c.mG) / 2.0;
-		Start(d, x0, k * x0 - H, nLevel, Num(c.mG));
-		Seg(d, x0, c.mG, e, e);
-		Seg(d, x0, c.mW, Num(c.mW), e);
-		Seg(d, x0, g, e, Num(g));
-		Seg(d, x0, c.sW, Num(c.sW), e);
-		Seg(d, x0, g, e, Num(g));
-		Seg(d, x0, c.mW, Num(c.mW), e);
-		Seg(d, x0, c.mG, Num(c.mG), e, 1);
-	}
-	else
-	{
-		const double x0 = -(c.sB * c.sC + c.sC1 / 2.0 + c.sA);
-		const double g = (H - c.sW) / 2.0;
-		Start(d, x0, k * x0 - H, nLevel, e);
-		Seg(d, x0, g, e, Num(g));
-		Seg(d, x0, c.sW, Num(c.sW), e);
-		Seg(d, x0, g, e, Num(g));
-	}
-	ch.Finish(x, y);
+	const auto draw = [&](CDimDavaroEx* d, const CPlateCrossBeam& c, double k) {
+		const double H = c.m_H;
+		const CString e;
+		if (c.mW != 0.0)
+		{
+			const double x0 = -(c.mB * c.mC + c.mC1 / 2.0);
+			const double g = (H - 2.0 * c.mW - c.sW - 2.0 * c.mG) / 2.0;
+			Start(d, x0, k * x0 - H, nLevel, Num(c.mG));
+			Seg(d, x0, c.mG, e, e);
+			Seg(d, x0, c.mW, Num(c.mW), e);
+			Seg(d, x0, g, e, Num(g));
+			Seg(d, x0, c.sW, Num(c.sW), e);
+			Seg(d, x0, g, e, Num(g));
+			Seg(d, x0, c.mW, Num(c.mW), e);
+			Seg(d, x0, c.mG, Num(c.mG), e, 1);
+		}
+		else
+		{
+			const double x0 = -(c.sB * c.sC + c.sC1 / 2.0 + c.sA);
+			const double g = (H - c.sW) / 2.0;
+			Start(d, x0, k * x0 - H, nLevel, e);
+			Seg(d, x0, g, e, Num(g));
+			Seg(d, x0, c.sW, Num(c.sW), e);
+			Seg(d, x0, g, e, Num(g));
+		}
+	};
+	Vertical(m_pDataManage, pDom, pBx, x, y, bSlope, "LEFT", draw);
 }
 
 void CVelmoDrawCross::DimCRBeamSpliceRight(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, int bSlope,
                                            long nLevel)
 {
 	using namespace draw_cross_splice;
-	const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx);
-	if (pDom == nullptr || pCr == nullptr)
-		return;
-	const CPlateCrossBeam& c = *pCr;
-	const double k = VerticalSlope(pBx, bSlope), H = c.m_H;
-	const double Qm = c.mE * c.mF, em = (c.mW - Qm) / 2.0;
-	const double Qs = c.sE * c.sF, es = (c.sW - Qs) / 2.0;
-	const CString e;
-	Chain ch(m_pDataManage, pDom);
-	CDimDavaroEx* d = ch.operator->();
-	d->SetDirection("RIGHT");
-	const auto rows = [&](double x0, double n, double p) { Seg(d, x0, n * p, CountAt(n, p), Total(n * p)); };
-	if (c.mW != 0.0)
-	{
-		const double x0 = c.mB * c.mC + c.mC1 / 2.0;
-		const double g = (H - 2.0 * c.mW - c.sW - 2.0 * c.mG) / 2.0;
-		Start(d, x0, k * x0 - H, nLevel, Num(c.mG));
-		Seg(d, x0, c.mG, e, e);
-		Seg(d, x0, em, Num(em), e);
-		rows(x0, c.mE, c.mF);
-		Seg(d, x0, em, Num(em), e);
-		Seg(d, x0, g, e, Num(g));
-		Seg(d, x0, es, Num(es), e);
-		rows(x0, c.sE, c.sF);
-		Seg(d, x0, es, Num(es), e);
-		Seg(d, x0, g, e, Num(g));
-		Seg(d, x0, em, Num(em), e);
-		rows(x0, c.mE, c.mF);
-		Seg(d, x0, em, Num(em), e);
-		Seg(d, x0, c.mG, Num(c.mG), e, 1);
-	}
-	else
-	{
-		const double x0 = c.sB * c.sC + c.sC1 / 2.0 + c.sA;
-		const double g = (H - c.sW) / 2.0;
-		Start(d, x0, k * x0 - H, nLevel, e);
-		Seg(d, x0, g, e, Num(g));
-		Seg(d, x0, es, Num(es), e);
-		rows(x0, c.sE, c.sF);
-		Seg(d, x0, es, Num(es), e);
-		Seg(d, x0, g, e, Num(g));
-	}
-	ch.Finish(x, y);
+	const auto draw = [&](CDimDavaroEx* d, const CPlateCrossBeam& c, double k) {
+		const double H = c.m_H;
+		const double Qm = c.mE * c.mF, em = (c.mW - Qm) / 2.0;
+		const double Qs = c.sE * c.sF, es = (c.sW - Qs) / 2.0;
+		const CString e;
+		const auto rows = [&](double x0, double n, double p) { Seg(d, x0, n * p, CountAt(n, p), Total(n * p)); };
+		if (c.mW != 0.0)
+		{
+			const double x0 = c.mB * c.mC + c.mC1 / 2.0;
+			const double g = (H - 2.0 * c.mW - c.sW - 2.0 * c.mG) / 2.0;
+			Start(d, x0, k * x0 - H, nLevel, Num(c.mG));
+			Seg(d, x0, c.mG, e, e);
+			Seg(d, x0, em, Num(em), e);
+			rows(x0, c.mE, c.mF);
+			Seg(d, x0, em, Num(em), e);
+			Seg(d, x0, g, e, Num(g));
+			Seg(d, x0, es, Num(es), e);
+			rows(x0, c.sE, c.sF);
+			Seg(d, x0, es, Num(es), e);
+			Seg(d, x0, g, e, Num(g));
+			Seg(d, x0, em, Num(em), e);
+			rows(x0, c.mE, c.mF);
+			Seg(d, x0, em, Num(em), e);
+			Seg(d, x0, c.mG, Num(c.mG), e, 1);
+		}
+		else
+		{
+			const double x0 = c.sB * c.sC + c.sC1 / 2.0 + c.sA;
+			const double g = (H - c.sW) / 2.0;
+			Start(d, x0, k * x0 - H, nLevel, e);
+			Seg(d, x0, g, e, Num(g));
+			Seg(d, x0, es, Num(es), e);
+			rows(x0, c.sE, c.sF);
+			Seg(d, x0, es, Num(es), e);
+			Seg(d, x0, g, e, Num(g));
+		}
+	};
+	Vertical(m_pDataManage, pDom, pBx, x, y, bSlope, "RIGHT", draw);
 }
 
 void CVelmoDrawCross::DimCRBeamSpliceTotal(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, int bSlope,

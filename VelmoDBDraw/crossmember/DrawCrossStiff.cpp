@@ -19,7 +19,6 @@
 
 namespace draw_cross_stiff
 {
-constexpr int kHunchPoints = 10;
 constexpr long kLevels = 6;
 constexpr int kStiffPoints = 18;
 constexpr long kPointsFromSet = 2;
@@ -45,7 +44,7 @@ CDPoint Meet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPo
 // The web top of the girder at the Bx: the middle of haunch points 1, 2.
 CDPoint WebTop(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
 {
-	CDPoint A[kHunchPoints];
+	CDPoint A[draw_cross::kHunchPoints];
 	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
 	return (A[1] + A[2]) * 0.5;
 }

@@ -18,7 +18,6 @@
 
 namespace draw_cross_vbracing
 {
-constexpr int kHunchPoints = 10;
 constexpr long kGussets = 5;
 constexpr double kAnchorLeg = 283.0;
 constexpr double kAnchorMid = 100.0;
@@ -49,7 +48,7 @@ bool ReadFrame(CDataManage* pDM, CPlateBasicIndex* pBx, const CVBracing* pVb, Fr
 	CPlateBasicIndex* pBxR = pRight ? pBx->GetBxMatchByCrossBeam(pRight, 0) : nullptr;
 	if (pBxR == nullptr)
 		return false;
-	CDPoint A[kHunchPoints];
+	CDPoint A[draw_cross::kHunchPoints];
 	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
 	const CDPoint up(0.0, 1.0);
 	const double xL = (A[1].x + A[2].x) / 2.0, yL = (A[1].y + A[2].y) / 2.0;

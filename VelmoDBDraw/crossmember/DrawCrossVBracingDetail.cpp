@@ -31,7 +31,6 @@ using draw_cross::kEnvOutline;
 
 constexpr double kDetailRadius = 400.0;
 constexpr double kWeldLeg = 6.0;
-constexpr int kHunchPoints = 10;
 
 CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
 {
@@ -111,7 +110,7 @@ bool ReadJoint(CPlateBasicIndex* pBxVb, CPlateBasicIndex* pBxJoint, long nChord,
 		j.wsL = pVs->m_dWidth[0], j.wsR = pVs->m_dWidth[1];
 		j.tsL = pVs->m_dThick[0], j.tsR = pVs->m_dThick[1];
 	}
-	CDPoint A[kHunchPoints];
+	CDPoint A[draw_cross::kHunchPoints];
 	pGirVb->GetHunchXyDom(pBxVb, A, 1, 0, 0);
 	j.x1 = A[1].x, j.y1 = A[1].y, j.x2 = A[2].x, j.y2 = A[2].y;
 	j.xm = (A[1].x + A[2].x) / 2.0, j.ym = (A[1].y + A[2].y) / 2.0;

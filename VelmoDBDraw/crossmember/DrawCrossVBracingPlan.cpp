@@ -8,20 +8,20 @@
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "common/geometry/GeoConst.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Trasso/LineInfo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace draw_cross_vb_plan
 {
-constexpr int kHunchCount = 10;
 constexpr double kGirderReach = 300.0;
 constexpr double kAnchorRise = 300.0;
-constexpr double kQuarterTurn = 1.5707963267948966;
-constexpr double kFullTurn = 6.283185307179586;
 
 using draw_cross::Num;
 
@@ -82,6 +82,31 @@ bool ReadPlanValues(CDataManage* pDM, CPlateBasicIndex* pBx, PlanValues& p)
 	return true;
 }
 
+// One row nRow of tagged lengths from (x, y): each with its tag over its value.
+void TaggedRow(CDavaro* d, double x, double y, long nRow, std::initializer_list<std::pair<double, const char*>> parts)
+{
+	d->DimMoveTo(x, y, nRow, CString(), 0, 1);
+	for (const auto& [len, tag] : parts)
+		d->DimLineToExtend(len, nRow, tag, Num(len), 1, 0);
+}
+
+// The chains of one end of the bracing in plan (the right end only on a
+// bracing that is not symmetric), turned with the cross section about the
+// end's girder point: draw gets the child's drawing, the values and the bracing.
+template <class F>
+void EndChains(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, bool bRight, F draw)
+{
+	PlanValues p;
+	if (pDom == nullptr || !ReadPlanValues(pDM, pBx, p) || (bRight && p.pVb->m_bSymmetric))
+		return;
+	draw_cross::Child child(pDM, pDom);
+	child.Env(draw_cross::kEnvDim);
+	CDavaro* d = child.Dom();
+	draw(d, p, *p.pVb);
+	d->Rotate(bRight ? p.GR0 : p.GL0, p.dB);
+	child.Merge();
+}
+
 double Divide(double a, double b)
 {
 	return b != 0.0 ? a / b : 0.0;
@@ -96,68 +121,46 @@ double AlignmentAngle(const CPlateGirderApp* pGir, double dSta)
 	if (len <= 0.0)
 		return 0.0;
 	const double ang = std::acos(std::clamp(a.x / len, -1.0, 1.0));
-	return a.y < 0.0 ? kFullTurn - ang : ang;
+	return a.y < 0.0 ? geo::kTwoPi - ang : ang;
 }
 }  // namespace draw_cross_vb_plan
 
 void CVelmoDrawCross::DimVBracingPlanLeft(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
 	using namespace draw_cross_vb_plan;
-	PlanValues p;
-	if (pDom == nullptr || !ReadPlanValues(m_pDataManage, pBx, p))
-		return;
-	const CVBracing& v = *p.pVb;
-	const CString e;
-	draw_cross::Child child(m_pDataManage, pDom);
-	child.Env(draw_cross::kEnvDim);
-	CDavaro* d = child.Dom();
-	d->SetDirection("TOP");
-	d->DimMoveTo(p.GL0.x, p.GL0.y, 0, e, 0, 1);
-	d->DimLineToExtend(v.m_S, 0, "S", Num(v.m_S), 1, 0);
-	d->DimLineTo(p.f * p.FL, 0, Num(p.FL), 1);
-	d->DimLineToExtend(p.f * v.m_uLG, 0, "uLG", Num(v.m_uLG), 1, 0);
-	d->SetDirection("BOTTOM");
-	const double sy = p.sec.y;
-	const double a = sy != 0.0 ? (p.tWL / 2.0) / std::fabs(sy) : 0.0;
-	const double x1 = p.GL0.x + a + p.hR - v.m_uL3;
-	d->DimMoveTo(x1, p.GL0.y, 0, e, 0, 1);
-	d->DimLineToExtend(v.m_uL3, 0, "uL3", Num(v.m_uL3), 1, 0);
-	d->DimLineToExtend(v.m_uL4, 0, "uL4", Num(v.m_uL4), 1, 0);
-	d->DimMoveTo(x1, p.GL0.y, 1, e, 0, 1);
-	d->DimLineToExtend(v.m_dL3, 1, "dL3", Num(v.m_dL3), 1, 0);
-	d->DimLineToExtend(v.m_dL4, 1, "dL4", Num(v.m_dL4), 1, 0);
-	d->DimMoveTo(x1, p.GL0.y, 2, "uE", static_cast<long>(v.m_uE), 1);
-	d->DimLineTo(v.m_uE, 2, e, 1);
-	d->Rotate(p.GL0, p.dB);
-	child.Merge();
+	EndChains(m_pDataManage, pDom, pBx, false, [&](CDavaro* d, const PlanValues& p, const CVBracing& v) {
+		const CString e;
+		d->SetDirection("TOP");
+		d->DimMoveTo(p.GL0.x, p.GL0.y, 0, e, 0, 1);
+		d->DimLineToExtend(v.m_S, 0, "S", Num(v.m_S), 1, 0);
+		d->DimLineTo(p.f * p.FL, 0, Num(p.FL), 1);
+		d->DimLineToExtend(p.f * v.m_uLG, 0, "uLG", Num(v.m_uLG), 1, 0);
+		d->SetDirection("BOTTOM");
+		const double sy = p.sec.y;
+		const double a = sy != 0.0 ? (p.tWL / 2.0) / std::fabs(sy) : 0.0;
+		const double x1 = p.GL0.x + a + p.hR - v.m_uL3;
+		TaggedRow(d, x1, p.GL0.y, 0, {{v.m_uL3, "uL3"}, {v.m_uL4, "uL4"}});
+		TaggedRow(d, x1, p.GL0.y, 1, {{v.m_dL3, "dL3"}, {v.m_dL4, "dL4"}});
+		d->DimMoveTo(x1, p.GL0.y, 2, "uE", static_cast<long>(v.m_uE), 1);
+		d->DimLineTo(v.m_uE, 2, e, 1);
+	});
 }
 
 void CVelmoDrawCross::DimVBracingPlanRight(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
 	using namespace draw_cross_vb_plan;
-	PlanValues p;
-	if (pDom == nullptr || !ReadPlanValues(m_pDataManage, pBx, p) || p.pVb->m_bSymmetric)
-		return;
-	const CVBracing& v = *p.pVb;
-	const CString e;
-	draw_cross::Child child(m_pDataManage, pDom);
-	child.Env(draw_cross::kEnvDim);
-	CDavaro* d = child.Dom();
-	const double x0 = p.GR0.x - (p.f * (p.FR + v.m_uRG) + v.m_S);
-	d->SetDirection("TOP");
-	d->DimMoveTo(x0, p.GR0.y, 0, e, 0, 1);
-	d->DimLineToExtend(p.f * v.m_uRG, 0, "uRG", Num(v.m_uRG), 1, 0);
-	d->DimLineTo(p.f * p.FR, 0, Num(p.FR), 1);
-	d->DimLineToExtend(v.m_S, 0, "S", Num(v.m_S), 1, 0);
-	d->SetDirection("BOTTOM");
-	d->DimMoveTo(x0, p.GR0.y, 0, e, 0, 1);
-	d->DimLineToExtend(v.m_uR4, 0, "uR4", Num(v.m_uR4), 1, 0);
-	d->DimLineToExtend(v.m_uR3, 0, "uR3", Num(v.m_uR3), 1, 0);
-	d->DimMoveTo(x0, p.GR0.y, 1, e, 0, 1);
-	d->DimLineToExtend(v.m_dR4, 1, "dR4", Num(v.m_dR4), 1, 0);
-	d->DimLineToExtend(v.m_dR3, 1, "dR3", Num(v.m_dR3), 1, 0);
-	d->Rotate(p.GR0, p.dB);
-	child.Merge();
+	EndChains(m_pDataManage, pDom, pBx, true, [&](CDavaro* d, const PlanValues& p, const CVBracing& v) {
+		const CString e;
+		const double x0 = p.GR0.x - (p.f * (p.FR + v.m_uRG) + v.m_S);
+		d->SetDirection("TOP");
+		d->DimMoveTo(x0, p.GR0.y, 0, e, 0, 1);
+		d->DimLineToExtend(p.f * v.m_uRG, 0, "uRG", Num(v.m_uRG), 1, 0);
+		d->DimLineTo(p.f * p.FR, 0, Num(p.FR), 1);
+		d->DimLineToExtend(v.m_S, 0, "S", Num(v.m_S), 1, 0);
+		d->SetDirection("BOTTOM");
+		TaggedRow(d, x0, p.GR0.y, 0, {{v.m_uR4, "uR4"}, {v.m_uR3, "uR3"}});
+		TaggedRow(d, x0, p.GR0.y, 1, {{v.m_dR4, "dR4"}, {v.m_dR3, "dR3"}});
+	});
 }
 
 void CVelmoDrawCross::DimVBracingPlanTop(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy)
@@ -227,7 +230,7 @@ void CVelmoDrawCross::DrawInputVBracingFront(CDavaro* pDom, CPlateBasicIndex* pB
 	child.Env(draw_cross::kEnvDim);
 	DimVBracingFrontSplice(d, pBx, 0);
 	DimVBracingFront(d, pBx);
-	CDPoint A[kHunchCount];
+	CDPoint A[draw_cross::kHunchPoints];
 	for (CDPoint& p : A)
 		p = CDPoint(0.0, 0.0);
 	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
@@ -272,7 +275,7 @@ void CVelmoDrawCross::DrawInputVBracingPlan(CDavaro* pDom, CPlateBasicIndex* pBx
 	const CDPoint G0 = pGir->GetXyGirderDis(s, 0.0, CDPoint(0.0, 1.0));
 	d->Move(-G0.x, -G0.y, 0.0);
 	d->Rotate(-AlignmentAngle(pGir, s), 0.0, 0.0);
-	d->Rotate(kQuarterTurn, 0.0, 0.0);
+	d->Rotate(geo::kHalfPi, 0.0, 0.0);
 	child.Env(draw_cross::kEnvDim);
 	d->SetDirection("TOP");
 	DimVBracingPlanTop(d, pBx, 0.0, 0.0);

@@ -190,68 +190,79 @@ long OutlineElement(long nView, int bHidden)
 	return nView == 1 && bHidden ? kEnvHidden : kEnvOutline;
 }
 
+// One rolled-section figure: the section's values at pBx with its label
+// format, and a child of pDom drawn with the pen at the outline element;
+// nothing without a drawing or a Bx.
+template <class F>
+void Figure(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, long nView, long nMemberKind, long nBeam,
+            int bLabel, const char* pFormat, F draw)
+{
+	if (pDom == nullptr || pBx == nullptr)
+		return;
+	const Values v = ReadValues(pBx, nView, nMemberKind, nBeam, bLabel, pFormat);
+	CDavaro dom(pDom);
+	Pen pen(pDM, dom);
+	pen.Env(kEnvOutline);
+	draw(pen, v);
+	*pDom << dom;
+}
+
 // Both angles: bMiddleBreaks says whether view 0 breaks both ends of a
 // middle cut (the equal-leg angle does, the unequal-leg one does not).
 void DrawAngle(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, long nOrient, long nView, CDPoint p1,
                CDPoint p2, long nMemberKind, long nCutMode, int bLabel, int bCutMarks, long nBeam, int bHidden,
                bool bMiddleBreaks)
 {
-	const Values v = ReadValues(pBx, nView, nMemberKind, nBeam, bLabel, "1-L %s");
-	CDavaro dom(pDom);
-	Pen pen(pDM, dom);
-	pen.Env(kEnvOutline);
-	const Band r = MakeBand(p1, p2, nCutMode, AngleOffset(v, nOrient), v.b, false);
-	const long nOutline = OutlineElement(nView, bHidden);
-	pen.Outline(r, nOutline, nCutMode, bCutMarks, nView == 0 && bMiddleBreaks);
-	if (nView == 1)
-	{
-		if (nOrient <= 1)
+	Figure(pDM, pDom, pBx, nView, nMemberKind, nBeam, bLabel, "1-L %s", [&](Pen& pen, const Values& v) {
+		const Band r = MakeBand(p1, p2, nCutMode, AngleOffset(v, nOrient), v.b, false);
+		const long nOutline = OutlineElement(nView, bHidden);
+		pen.Outline(r, nOutline, nCutMode, bCutMarks, nView == 0 && bMiddleBreaks);
+		if (nView == 1)
 		{
-			pen.Env(nOrient == 0 ? kEnvHidden : nOutline);
-			pen.Offset(r.O, r.W, r.n, -v.t);
+			if (nOrient <= 1)
+			{
+				pen.Env(nOrient == 0 ? kEnvHidden : nOutline);
+				pen.Offset(r.O, r.W, r.n, -v.t);
+			}
+			else
+			{
+				pen.Env(nOrient == 2 ? kEnvHidden : kEnvOutline);
+				pen.Offset(r.Z, r.Y, r.n, v.t);
+			}
 		}
 		else
 		{
-			pen.Env(nOrient == 2 ? kEnvHidden : kEnvOutline);
-			pen.Offset(r.Z, r.Y, r.n, v.t);
+			pen.Env(nOrient <= 1 ? kEnvOutline : kEnvHidden);
+			if (nOrient % 2 == 0)
+				pen.Offset(r.O, r.W, r.n, -v.t);
+			else
+				pen.Offset(r.Z, r.Y, r.n, v.t);
 		}
-	}
-	else
-	{
-		pen.Env(nOrient <= 1 ? kEnvOutline : kEnvHidden);
-		if (nOrient % 2 == 0)
-			pen.Offset(r.O, r.W, r.n, -v.t);
-		else
-			pen.Offset(r.Z, r.Y, r.n, v.t);
-	}
-	pen.Label(r, v.sLabel);
-	*pDom << dom;
+		pen.Label(r, v.sLabel);
+	});
 }
 
 // I and H: a band of width b centred on the axis.
 void DrawIBeam(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, long nView, CDPoint p1, CDPoint p2,
                long nMemberKind, long nCutMode, int bLabel, int bCutMarks, long nBeam, int bHidden, const char* pFormat)
 {
-	const Values v = ReadValues(pBx, nView, nMemberKind, nBeam, bLabel, pFormat);
-	CDavaro dom(pDom);
-	Pen pen(pDM, dom);
-	pen.Env(kEnvOutline);
-	const Band r = MakeBand(p1, p2, nCutMode, v.b / 2.0, v.b, false);
-	pen.Outline(r, OutlineElement(nView, bHidden), nCutMode, bCutMarks, false);
-	if (nView == 1)
-	{
-		pen.Env(kEnvHidden);
-		pen.Offset(r.p1, r.p2, r.n, v.t / 2.0);
-		pen.Offset(r.p1, r.p2, r.n, -v.t / 2.0);
-	}
-	else
-	{
-		pen.Env(kEnvOutline);
-		pen.Offset(r.O, r.W, r.n, -v.t2);
-		pen.Offset(r.Z, r.Y, r.n, v.t2);
-	}
-	pen.Label(r, v.sLabel);
-	*pDom << dom;
+	Figure(pDM, pDom, pBx, nView, nMemberKind, nBeam, bLabel, pFormat, [&](Pen& pen, const Values& v) {
+		const Band r = MakeBand(p1, p2, nCutMode, v.b / 2.0, v.b, false);
+		pen.Outline(r, OutlineElement(nView, bHidden), nCutMode, bCutMarks, false);
+		if (nView == 1)
+		{
+			pen.Env(kEnvHidden);
+			pen.Offset(r.p1, r.p2, r.n, v.t / 2.0);
+			pen.Offset(r.p1, r.p2, r.n, -v.t / 2.0);
+		}
+		else
+		{
+			pen.Env(kEnvOutline);
+			pen.Offset(r.O, r.W, r.n, -v.t2);
+			pen.Offset(r.Z, r.Y, r.n, v.t2);
+		}
+		pen.Label(r, v.sLabel);
+	});
 }
 }  // namespace draw_steel
 
@@ -300,31 +311,26 @@ void CVelmoDrawSteel::DrawBeamC(CDavaro* pDom, CPlateBasicIndex* pBx, long nOrie
                                 long nMemberKind, long nCutMode, int bLabel, int bCutMarks, long nBeam, int bHidden)
 {
 	using namespace draw_steel;
-	if (pDom == nullptr || pBx == nullptr)
-		return;
-	const Values v = ReadValues(pBx, nView, nMemberKind, nBeam, bLabel, "1-C %s");
-	CDavaro dom(pDom);
-	Pen pen(m_pDataManage, dom);
-	pen.Env(kEnvOutline);
-	// Seen from the side the channel runs along x from p1.
-	const Band r = MakeBand(p1, p2, nCutMode, AngleOffset(v, nOrient), v.b, nView == 0);
-	pen.Outline(r, OutlineElement(nView, bHidden), nCutMode, bCutMarks, false);
-	if (nView == 1)
-	{
-		pen.Env(kEnvHidden);
-		if (nOrient == 0)
-			pen.Offset(r.O, r.W, r.n, -v.t);
+	Figure(m_pDataManage, pDom, pBx, nView, nMemberKind, nBeam, bLabel, "1-C %s", [&](Pen& pen, const Values& v) {
+		// Seen from the side the channel runs along x from p1.
+		const Band r = MakeBand(p1, p2, nCutMode, AngleOffset(v, nOrient), v.b, nView == 0);
+		pen.Outline(r, OutlineElement(nView, bHidden), nCutMode, bCutMarks, false);
+		if (nView == 1)
+		{
+			pen.Env(kEnvHidden);
+			if (nOrient == 0)
+				pen.Offset(r.O, r.W, r.n, -v.t);
+			else
+				pen.Offset(r.Z, r.Y, r.n, v.t);
+		}
 		else
-			pen.Offset(r.Z, r.Y, r.n, v.t);
-	}
-	else
-	{
-		pen.Env(nOrient != 0 ? kEnvHidden : kEnvOutline);
-		pen.Offset(r.O, r.W, r.n, -v.t2);
-		pen.Offset(r.Z, r.Y, r.n, v.t2);
-	}
-	pen.Label(r, v.sLabel);
-	*pDom << dom;
+		{
+			pen.Env(nOrient != 0 ? kEnvHidden : kEnvOutline);
+			pen.Offset(r.O, r.W, r.n, -v.t2);
+			pen.Offset(r.Z, r.Y, r.n, v.t2);
+		}
+		pen.Label(r, v.sLabel);
+	});
 }
 
 void CVelmoDrawSteel::DrawBeamCT(CDavaro* pDom, CPlateBasicIndex* pBx, long nOrient, long nView, CDPoint p1,
@@ -332,55 +338,44 @@ void CVelmoDrawSteel::DrawBeamCT(CDavaro* pDom, CPlateBasicIndex* pBx, long nOri
                                  int bHidden)
 {
 	using namespace draw_steel;
-	if (pDom == nullptr || pBx == nullptr)
-		return;
-	const Values v = ReadValues(pBx, nView, nMemberKind, nBeam, bLabel, "1-CT %s");
-	CDavaro dom(pDom);
-	Pen pen(m_pDataManage, dom);
-	pen.Env(kEnvOutline);
-	const long nOutline = OutlineElement(nView, bHidden);
-	if (nView == 1)
-	{
-		// The flange seen from above, the stem's faces under it.
-		const Band r = MakeBand(p1, p2, nCutMode, v.b / 2.0, v.b, false);
-		pen.Outline(r, nOutline, nCutMode, bCutMarks, false);
-		pen.Env(nOrient != 0 ? nOutline : kEnvHidden);
-		pen.Offset(r.p1, r.p2, r.n, v.t / 2.0);
-		pen.Offset(r.p1, r.p2, r.n, -v.t / 2.0);
-		pen.Label(r, v.sLabel);
-	}
-	else
-	{
-		// The depth placed by the centroid, the flange's back on the O-W
-		// edge for orientation 0 and on the Z-Y edge for orientation 1.
-		const Band r = MakeBand(p1, p2, nCutMode, AngleOffset(v, nOrient), v.b, false);
-		pen.Outline(r, nOutline, nCutMode, bCutMarks, false);
-		pen.Env(kEnvOutline);
-		if (nOrient == 1)
-			pen.Offset(r.Z, r.Y, r.n, v.t2);
+	Figure(m_pDataManage, pDom, pBx, nView, nMemberKind, nBeam, bLabel, "1-CT %s", [&](Pen& pen, const Values& v) {
+		const long nOutline = OutlineElement(nView, bHidden);
+		if (nView == 1)
+		{
+			// The flange seen from above, the stem's faces under it.
+			const Band r = MakeBand(p1, p2, nCutMode, v.b / 2.0, v.b, false);
+			pen.Outline(r, nOutline, nCutMode, bCutMarks, false);
+			pen.Env(nOrient != 0 ? nOutline : kEnvHidden);
+			pen.Offset(r.p1, r.p2, r.n, v.t / 2.0);
+			pen.Offset(r.p1, r.p2, r.n, -v.t / 2.0);
+			pen.Label(r, v.sLabel);
+		}
 		else
-			pen.Offset(r.O, r.W, r.n, -v.t2);
-		pen.Label(r, v.sLabel);
-	}
-	*pDom << dom;
+		{
+			// The depth placed by the centroid, the flange's back on the O-W
+			// edge for orientation 0 and on the Z-Y edge for orientation 1.
+			const Band r = MakeBand(p1, p2, nCutMode, AngleOffset(v, nOrient), v.b, false);
+			pen.Outline(r, nOutline, nCutMode, bCutMarks, false);
+			pen.Env(kEnvOutline);
+			if (nOrient == 1)
+				pen.Offset(r.Z, r.Y, r.n, v.t2);
+			else
+				pen.Offset(r.O, r.W, r.n, -v.t2);
+			pen.Label(r, v.sLabel);
+		}
+	});
 }
 
-void CVelmoDrawSteel::DrawBeamI(CDavaro* pDom, CPlateBasicIndex* pBx, long nOrient, long nView, CDPoint p1, CDPoint p2,
+void CVelmoDrawSteel::DrawBeamI(CDavaro* pDom, CPlateBasicIndex* pBx, long, long nView, CDPoint p1, CDPoint p2,
                                 long nMemberKind, long nCutMode, int bLabel, int bCutMarks, long nBeam, int bHidden)
 {
-	(void)nOrient;
-	if (pDom == nullptr || pBx == nullptr)
-		return;
 	draw_steel::DrawIBeam(m_pDataManage, pDom, pBx, nView, p1, p2, nMemberKind, nCutMode, bLabel, bCutMarks, nBeam,
 	                      bHidden, "1-I %s");
 }
 
-void CVelmoDrawSteel::DrawBeamH(CDavaro* pDom, CPlateBasicIndex* pBx, long nOrient, long nView, CDPoint p1, CDPoint p2,
+void CVelmoDrawSteel::DrawBeamH(CDavaro* pDom, CPlateBasicIndex* pBx, long, long nView, CDPoint p1, CDPoint p2,
                                 long nMemberKind, long nCutMode, int bLabel, int bCutMarks, long nBeam, int bHidden)
 {
-	(void)nOrient;
-	if (pDom == nullptr || pBx == nullptr)
-		return;
 	draw_steel::DrawIBeam(m_pDataManage, pDom, pBx, nView, p1, p2, nMemberKind, nCutMode, bLabel, bCutMarks, nBeam,
 	                      bHidden, "1-H %s");
 }

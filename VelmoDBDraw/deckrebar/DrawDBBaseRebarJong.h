@@ -106,6 +106,8 @@ protected:
 	CDelvoOptionStd* GetOpt() const;
 	// The deck, bridge and link are there and the position is 0 to 5.
 	BOOL IsReady(CDavaro* pDom, long nJongBasePos) const;
+	// Ready, nJigan is one of the deck's spans and the deck has bar records.
+	BOOL IsSpanReady(CDavaro* pDom, long nJigan, long nJongBasePos) const;
 	void SetEnv(CDavaro* pDom, long nElement) const;
 	// Block-out depth below the slab top at the slab start (bStt) or end.
 	double GetDepthBlockOut(BOOL bStt) const;

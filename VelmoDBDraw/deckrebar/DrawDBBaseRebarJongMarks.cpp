@@ -189,43 +189,77 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 	const CDPointArray D3 = GetLowerMainPoints(nJongBasePos, 3);
 	const int nDirEndSide = nJigan == 0 ? 0 : 1;
 
+	// One layer of main bars: its side, leader offset and skew bar names.
+	struct Layer
+	{
+		bool bUpper;
+		double dy;
+		int nSide;
+		const char *fmtSkewStt, *fmtSkewSttCycle, *mainStt, *mainEnd, *fmtSkewEnd, *fmtSkewEndCycle;
+	};
+	const Layer upper{true,
+	                  up,
+	                  0,
+	                  deck_names::kFmtSkewSttUpper,
+	                  deck_names::kFmtSkewSttUpperCycle,
+	                  deck_names::kSkewMainSttUpper,
+	                  deck_names::kSkewMainEndUpper,
+	                  deck_names::kFmtSkewEndUpper,
+	                  deck_names::kFmtSkewEndUpperCycle};
+	const Layer lower{false,
+	                  dn,
+	                  1,
+	                  deck_names::kFmtSkewSttLower,
+	                  deck_names::kFmtSkewSttLowerCycle,
+	                  deck_names::kSkewMainSttLower,
+	                  deck_names::kSkewMainEndLower,
+	                  deck_names::kFmtSkewEndLower,
+	                  deck_names::kFmtSkewEndLowerCycle};
+	auto points = [&](const Layer& l, long nKind) {
+		return l.bUpper ? GetUpperMainPoints(nJongBasePos, nKind) : GetLowerMainPoints(nJongBasePos, nKind);
+	};
+	// The skew bars of a layer at the deck's start and at its end.
+	auto skewStt = [&](const Layer& l) {
+		if (bFirst && Cs > 0)
+			mark(cycName(Cs, l.fmtSkewStt, l.fmtSkewSttCycle), JongSelectMiddle(points(l, -2), true, Cs, l.dy),
+			     l.nSide, 0);
+		if (bFirst && Cm > 0)
+			mark(l.mainStt, JongSelectMiddle(points(l, -1), true, Cm, l.dy), l.nSide, 0);
+	};
+	auto skewEnd = [&](const Layer& l) {
+		if (bLast && Cm > 0)
+			mark(l.mainEnd, JongSelectMiddle(points(l, 1), false, Cm, l.dy), l.nSide, nDirEndSide);
+		if (bLast && Cs > 0)
+			mark(cycName(Cs, l.fmtSkewEnd, l.fmtSkewEndCycle), JongSelectMiddle(points(l, 2), false, Cs, l.dy),
+			     l.nSide, nDirEndSide);
+	};
+	// The general zone of a layer: past the end zone's first bars in the
+	// first and last spans, the whole span between.
+	auto general = [&](const Layer& l, const CString& sName, const CDPointArray& pts, long nSkipStt, long nSkipEnd) {
+		if (bFirst)
+			mark(sName, JongSelectEnd(pts, true, nSkipStt, Cg, l.dy), l.nSide, 0);
+		else if (bLast)
+			mark(sName, JongSelectEnd(pts, false, nSkipEnd, Cg, l.dy), l.nSide, 1);
+		else
+			mark(sName, JongSelectSpan(pts, xs, xe, l.dy), l.nSide, 0);
+	};
+
 	// 1, 2: start skew bars, upper.
-	if (bFirst && Cs > 0)
-		mark(cycName(Cs, deck_names::kFmtSkewSttUpper, deck_names::kFmtSkewSttUpperCycle),
-		     JongSelectMiddle(GetUpperMainPoints(nJongBasePos, -2), true, Cs, up), 0, 0);
-	if (bFirst && Cm > 0)
-		mark(deck_names::kSkewMainSttUpper, JongSelectMiddle(GetUpperMainPoints(nJongBasePos, -1), true, Cm, up), 0, 0);
+	skewStt(upper);
 	// 3: end zones, upper.
 	if ((bFirst || bLast) && Cm > 0)
 		mark(cycName(Cm, deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle),
 		     JongSelectEnd(U3, bFirst, 0, Cm, up), 0, bFirst ? 0 : 1);
 	// 4: general zone, upper, when it differs from the end zones.
 	if (!pDeck->IsSameMainRebarDanGen(TRUE) && Cg > 0)
-	{
-		const CString sName = cycName(Cg, deck_names::kFmtGenUpper, deck_names::kFmtGenUpperCycle);
-		if (bFirst)
-			mark(sName, JongSelectEnd(U3, true, nSttDan, Cg, up), 0, 0);
-		else if (bLast)
-			mark(sName, JongSelectEnd(U3, false, nEndDan, Cg, up), 0, 1);
-		else
-			mark(sName, JongSelectSpan(U3, xs, xe, up), 0, 0);
-	}
+		general(upper, cycName(Cg, deck_names::kFmtGenUpper, deck_names::kFmtGenUpperCycle), U3, nSttDan, nEndDan);
 	// 5: middle spans of a deck whose general zone repeats the end zones.
 	if (pDeck->IsSameMainRebarDanGen(TRUE) && !bFirst && !bLast && Cm > 0)
 		mark(cycName(Cm, deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle), JongSelectSpan(U3, xs, xe, up), 0, 0);
 	// 6, 7: end skew bars, upper.
-	if (bLast && Cm > 0)
-		mark(deck_names::kSkewMainEndUpper, JongSelectMiddle(GetUpperMainPoints(nJongBasePos, 1), false, Cm, up), 0,
-		     nDirEndSide);
-	if (bLast && Cs > 0)
-		mark(cycName(Cs, deck_names::kFmtSkewEndUpper, deck_names::kFmtSkewEndUpperCycle),
-		     JongSelectMiddle(GetUpperMainPoints(nJongBasePos, 2), false, Cs, up), 0, nDirEndSide);
+	skewEnd(upper);
 	// 8, 9: start skew bars, lower.
-	if (bFirst && Cs > 0)
-		mark(cycName(Cs, deck_names::kFmtSkewSttLower, deck_names::kFmtSkewSttLowerCycle),
-		     JongSelectMiddle(GetLowerMainPoints(nJongBasePos, -2), true, Cs, dn), 1, 0);
-	if (bFirst && Cm > 0)
-		mark(deck_names::kSkewMainSttLower, JongSelectMiddle(GetLowerMainPoints(nJongBasePos, -1), true, Cm, dn), 1, 0);
+	skewStt(lower);
 	// 10: end zones, lower.
 	if ((bFirst || bLast) && Cm > 0)
 		mark(cycName(Cm, deck_names::kFmtDanLower, deck_names::kFmtDanLowerCycle),
@@ -244,22 +278,10 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 			sName = cycName(Cg, deck_names::kFmtGenLower, deck_names::kFmtGenLowerCycle);
 		}
 		if (bDraw && Cg > 0)
-		{
-			if (bFirst)
-				mark(sName, JongSelectEnd(D3, true, nSttDan + 3, Cg, dn), 1, 0);
-			else if (bLast)
-				mark(sName, JongSelectEnd(D3, false, nEndDan + 3, Cg, dn), 1, 1);
-			else
-				mark(sName, JongSelectSpan(D3, xs, xe, dn), 1, 0);
-		}
+			general(lower, sName, D3, nSttDan + 3, nEndDan + 3);
 	}
 	// 12, 13: end skew bars, lower.
-	if (bLast && Cm > 0)
-		mark(deck_names::kSkewMainEndLower, JongSelectMiddle(GetLowerMainPoints(nJongBasePos, 1), false, Cm, dn), 1,
-		     nDirEndSide);
-	if (bLast && Cs > 0)
-		mark(cycName(Cs, deck_names::kFmtSkewEndLower, deck_names::kFmtSkewEndLowerCycle),
-		     JongSelectMiddle(GetLowerMainPoints(nJongBasePos, 2), false, Cs, dn), 1, nDirEndSide);
+	skewEnd(lower);
 	// 14: bars of the thickened slab ends.
 	if (pDeck->m_nOption2 && (bFirst || bLast))
 	{
@@ -292,14 +314,19 @@ struct JongBeryukMarker
 				return pRB;
 		return deck_lookup::FindRebar(pDeck, sPlain);
 	}
-	CRebar* UpperDan() const
+	// An end-zone bar by its plain names, or by its cycle formats on a deck
+	// of several cycles.
+	CRebar* Dan(const JongSideNames& plain, const JongSideNames& cyc) const
 	{
-		const JongSideNames plain{deck_names::kBeryukDanUpperL, deck_names::kBeryukDanUpperR, deck_names::kBeryukDanUpper};
-		const JongSideNames cyc{deck_names::kFmtBeryukDanUpperLCycle, deck_names::kFmtBeryukDanUpperRCycle,
-		                    deck_names::kFmtBeryukDanUpperCycle};
 		if (bSuffix)
 			return Find(NameFmt(cyc.Pick(sSide), F), NameFmt(cyc.pPlain, F));
 		return Find(plain.Pick(sSide), plain.pPlain);
+	}
+	CRebar* UpperDan() const
+	{
+		return Dan({deck_names::kBeryukDanUpperL, deck_names::kBeryukDanUpperR, deck_names::kBeryukDanUpper},
+		           {deck_names::kFmtBeryukDanUpperLCycle, deck_names::kFmtBeryukDanUpperRCycle,
+		            deck_names::kFmtBeryukDanUpperCycle});
 	}
 	CRebar* LowerDan1() const
 	{
@@ -308,12 +335,9 @@ struct JongBeryukMarker
 	}
 	CRebar* LowerDan2() const
 	{
-		const JongSideNames plain{deck_names::kBeryukDanLower2L, deck_names::kBeryukDanLower2R, deck_names::kBeryukDanLower2};
-		const JongSideNames cyc{deck_names::kFmtBeryukDanLower2LCycle, deck_names::kFmtBeryukDanLower2RCycle,
-		                    deck_names::kFmtBeryukDanLower2Cycle};
-		if (bSuffix)
-			return Find(NameFmt(cyc.Pick(sSide), F), NameFmt(cyc.pPlain, F));
-		return Find(plain.Pick(sSide), plain.pPlain);
+		return Dan({deck_names::kBeryukDanLower2L, deck_names::kBeryukDanLower2R, deck_names::kBeryukDanLower2},
+		           {deck_names::kFmtBeryukDanLower2LCycle, deck_names::kFmtBeryukDanLower2RCycle,
+		            deck_names::kFmtBeryukDanLower2Cycle});
 	}
 	CRebar* General(bool bUpper, long i) const
 	{
@@ -370,6 +394,21 @@ struct JongBeryukMarker
 		if (p.GetSize() >= 2)
 			Mark(pRB, JongLerp(p[0], p[1], 0.5), bUpper);
 	}
+	// On one face: the general zone of each of the N spans, then the
+	// support bars over the N - 1 inner supports.
+	void MarkSpansAndSupports(long N, bool bUpper) const
+	{
+		for (long i = 1; i <= N; ++i)
+			MarkFirstSegment(General(bUpper, i),
+			                 NameFmt(bUpper ? deck_names::kFmtShapeGenUpper : deck_names::kFmtShapeGenLower, i), bUpper);
+		for (long i = 1; i <= N - 1; ++i)
+		{
+			const CDPointArray p =
+			    Points(NameFmt(bUpper ? deck_names::kFmtShapeSupportUpper : deck_names::kFmtShapeSupportLower, i));
+			if (p.GetSize() >= 3)
+				Mark(Support(bUpper, i), JongLerp(p[0], p[2], 0.4), bUpper);
+		}
+	}
 };
 }  // namespace jong_marks
 
@@ -393,14 +432,7 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJongTotal(CDavaro* pDom, long nC
 	CRebar* pUpperDan = m.UpperDan();
 	m.MarkUpperDan(pUpperDan, deck_names::kShapeSttUpper, 0.7);
 	m.MarkUpperDan(pUpperDan, deck_names::kShapeEndUpper, 0.7);
-	for (long i = 1; i <= N; ++i)
-		m.MarkFirstSegment(m.General(true, i), NameFmt(deck_names::kFmtShapeGenUpper, i), true);
-	for (long i = 1; i <= N - 1; ++i)
-	{
-		const CDPointArray p = m.Points(NameFmt(deck_names::kFmtShapeSupportUpper, i));
-		if (p.GetSize() >= 3)
-			m.Mark(m.Support(true, i), JongLerp(p[0], p[2], 0.4), true);
-	}
+	m.MarkSpansAndSupports(N, true);
 	CRebar* pLower1 = m.LowerDan1();
 	m.MarkLowerDan1(pLower1, deck_names::kShapeSttLower1);
 	m.MarkLowerDan1(pLower1, deck_names::kShapeEndLower1);
@@ -409,25 +441,23 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJongTotal(CDavaro* pDom, long nC
 		m.MarkFirstSegment(pLower2, deck_names::kShapeSttLower2, false);
 	if (pDeck->IsInstallBeryukRebarAtDanHunch(nJongBasePos, FALSE, nCycle))
 		m.MarkFirstSegment(pLower2, deck_names::kShapeEndLower2, false);
-	for (long i = 1; i <= N; ++i)
-		m.MarkFirstSegment(m.General(false, i), NameFmt(deck_names::kFmtShapeGenLower, i), false);
-	for (long i = 1; i <= N - 1; ++i)
-	{
-		const CDPointArray p = m.Points(NameFmt(deck_names::kFmtShapeSupportLower, i));
-		if (p.GetSize() >= 3)
-			m.Mark(m.Support(false, i), JongLerp(p[0], p[2], 0.4), false);
-	}
+	m.MarkSpansAndSupports(N, false);
 	*pDom << child;
+}
+
+BOOL CDrawDBBaseRebarJong::IsSpanReady(CDavaro* pDom, long nJigan, long nJongBasePos) const
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return FALSE;
+	return nJigan >= 0 && nJigan < GetLink()->GetQtyJigan() && GetDeck()->m_arrRebarJewon.GetSize() != 0;
 }
 
 void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle, long nJigan, long nJongBasePos)
 {
-	if (!IsReady(pDom, nJongBasePos))
+	if (!IsSpanReady(pDom, nJigan, nJongBasePos))
 		return;
 	CRimvoData* pDeck = GetDeck();
 	const long N = GetLink()->GetQtyJigan();
-	if (nJigan < 0 || nJigan >= N || pDeck->m_arrRebarJewon.GetSize() == 0)
-		return;
 	CRimvoData::ShapeList* pShapes = pDeck->GetRebarShapeArrByJongBasePos(nJongBasePos, nCycle);
 	if (pShapes == nullptr || pShapes->empty())
 		return;
@@ -494,12 +524,10 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 
 void CDrawDBBaseRebarJong::DrawMarkShearRebar(CDavaro* pDom, long nJigan, long nJongBasePos)
 {
-	if (!IsReady(pDom, nJongBasePos))
+	if (!IsSpanReady(pDom, nJigan, nJongBasePos))
 		return;
 	CRimvoData* pDeck = GetDeck();
 	const long N = GetLink()->GetQtyJigan();
-	if (nJigan < 0 || nJigan >= N || pDeck->m_arrRebarJewon.GetSize() == 0)
-		return;
 	const long D = pDeck->m_Spacer.GetCntMainRebarSet() / 2;
 	if (D <= 0)
 		return;

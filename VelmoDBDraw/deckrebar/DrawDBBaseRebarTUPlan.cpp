@@ -37,6 +37,20 @@ bool ReadForBars(CDataManage* pDM, CDavaro* pDom, long nG, TUValues& v)
 	return pDom != nullptr && deck_tu_draw::ReadTUValues(pDM, nG, v) && v.pBridge->IsTUGir();
 }
 
+// The bars of girder nG in plan: draw fills a child of pDom at the bar
+// element from the girder's values; nothing on a bridge without TU girders.
+template <class F>
+void BarsAtPlan(CDataManage* pDM, CDavaro* pDom, long nG, F draw)
+{
+	TUValues v;
+	if (!ReadForBars(pDM, pDom, nG, v))
+		return;
+	CDavaro dom(pDom);
+	deck_tu_draw::ApplyElement(v.pOpt, &dom, 10);
+	draw(&dom, v);
+	*pDom << dom;
+}
+
 // Direction at the station turned by dDeg degrees.
 CDPoint Turned(CDPoint dir, double dDeg)
 {
@@ -47,49 +61,39 @@ CDPoint Turned(CDPoint dir, double dDeg)
 
 void CDrawDBBaseRebarTU::DrawMainRebarTUAtPlan(CDavaro* pDom, long nG)
 {
-	deck_tu_draw::TUValues v;
-	if (!deck_tu_plan::ReadForBars(m_pDataManage, pDom, nG, v))
-		return;
-	CDavaro dom(pDom);
-	deck_tu_draw::ApplyElement(v.pOpt, &dom, 10);
-	deck_tu_plan::DrawSegments(&dom, v.pTU->m_tvArrPlanMain[nG]);
-	*pDom << dom;
+	deck_tu_plan::BarsAtPlan(m_pDataManage, pDom, nG, [nG](CDavaro* pBars, const deck_tu_draw::TUValues& v) {
+		deck_tu_plan::DrawSegments(pBars, v.pTU->m_tvArrPlanMain[nG]);
+	});
 }
 
 void CDrawDBBaseRebarTU::DrawHunchRebarTUAtPlan(CDavaro* pDom, long nG)
 {
-	deck_tu_draw::TUValues v;
-	if (!deck_tu_plan::ReadForBars(m_pDataManage, pDom, nG, v))
-		return;
-	CDavaro dom(pDom);
-	deck_tu_draw::ApplyElement(v.pOpt, &dom, 10);
-	deck_tu_plan::DrawSegments(&dom, v.pTU->m_tvArrPlanHunchStt[nG]);
-	deck_tu_plan::DrawSegments(&dom, v.pTU->m_tvArrPlanHunchEnd[nG]);
-	*pDom << dom;
+	deck_tu_plan::BarsAtPlan(m_pDataManage, pDom, nG, [nG](CDavaro* pBars, const deck_tu_draw::TUValues& v) {
+		deck_tu_plan::DrawSegments(pBars, v.pTU->m_tvArrPlanHunchStt[nG]);
+		deck_tu_plan::DrawSegments(pBars, v.pTU->m_tvArrPlanHunchEnd[nG]);
+	});
 }
 
 void CDrawDBBaseRebarTU::DrawSabogangRebarTUAtPlan(CDavaro* pDom, long nG)
 {
-	deck_tu_draw::TUValues v;
-	if (!deck_tu_plan::ReadForBars(m_pDataManage, pDom, nG, v))
-		return;
-	CDavaro dom(pDom);
-	deck_tu_draw::ApplyElement(v.pOpt, &dom, 10);
-	CRimvoDataTU* pTU = v.pTU;
-	for (int nEnd = 0; nEnd < 2; ++nEnd)
-	{
-		const bool bStt = nEnd == 0;
-		const double ang = GetAngleDegree(bStt ? v.vStt : v.vEnd);
-		if (ang > v.alpha && ang < 180.0 - v.alpha)
-			deck_tu_plan::DrawSegments(&dom, bStt ? pTU->m_tvArrPlanSabogangStt[nG] : pTU->m_tvArrPlanSabogangEnd[nG]);
-		else
+	deck_tu_plan::BarsAtPlan(m_pDataManage, pDom, nG, [nG](CDavaro* pBars, const deck_tu_draw::TUValues& v) {
+		CRimvoDataTU* pTU = v.pTU;
+		for (int nEnd = 0; nEnd < 2; ++nEnd)
 		{
-			CTwinVectorArray* pCham = bStt ? &pTU->m_tvArrPlanChamferStt[3 * nG] : &pTU->m_tvArrPlanChamferEnd[3 * nG];
-			deck_tu_plan::DrawSegments(&dom, pCham[1]);
-			deck_tu_plan::DrawSegments(&dom, pCham[0]);
+			const bool bStt = nEnd == 0;
+			const double ang = GetAngleDegree(bStt ? v.vStt : v.vEnd);
+			if (ang > v.alpha && ang < 180.0 - v.alpha)
+				deck_tu_plan::DrawSegments(pBars,
+				                           bStt ? pTU->m_tvArrPlanSabogangStt[nG] : pTU->m_tvArrPlanSabogangEnd[nG]);
+			else
+			{
+				CTwinVectorArray* pCham =
+				    bStt ? &pTU->m_tvArrPlanChamferStt[3 * nG] : &pTU->m_tvArrPlanChamferEnd[3 * nG];
+				deck_tu_plan::DrawSegments(pBars, pCham[1]);
+				deck_tu_plan::DrawSegments(pBars, pCham[0]);
+			}
 		}
-	}
-	*pDom << dom;
+	});
 }
 
 void CDrawDBBaseRebarTU::DrawBeryukRebarAtPlan(CDavaro* pDom, long nG)

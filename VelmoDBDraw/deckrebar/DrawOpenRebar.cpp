@@ -6,6 +6,7 @@
 #include "VelmoData/deckdata/OpenBar.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "common/text/Rounding.h"
+#include "common/geometry/GeoConst.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroGeo/LineIntersect.h>
@@ -22,7 +23,6 @@ namespace open_rebar_draw
 constexpr long kOpenElemOpen = 4;
 constexpr long kOpenElemBar = 10;
 constexpr long kOpenElemDim = 40;
-constexpr double kOpenPi = 3.14159265358979323846;
 
 CString OpenValueText(double d)
 {
@@ -38,7 +38,7 @@ CDPoint OpenMid(const CDPoint& a, const CDPoint& b)
 
 double OpenAngleDeg(const CDPoint& c, const CDPoint& p)
 {
-	return std::atan2(p.y - c.y, p.x - c.x) * 180.0 / kOpenPi;
+	return std::atan2(p.y - c.y, p.x - c.x) * 180.0 / geo::kPi;
 }
 }  // namespace open_rebar_draw
 
@@ -204,7 +204,7 @@ void CDrawOpenRebar::DimRoundRebar(CDavaro* pDom, int)
 		child.DimMoveTo(P0, 0, CString(), 0, 1);
 		child.DimLineToExtend(La, 0, CString(), OpenValueText(La), 1, 0);
 		child.DimLineTo(Ll - La, 0, OpenValueText(Ll - La), 1);
-		child.Rotate(A / 2.0 * kOpenPi / 180.0, P0.x, P0.y);
+		child.Rotate(A / 2.0 * geo::kPi / 180.0, P0.x, P0.y);
 		*pDom << child;
 	}
 	{
@@ -214,7 +214,7 @@ void CDrawOpenRebar::DimRoundRebar(CDavaro* pDom, int)
 		child.DimMoveTo(P3, 0, CString(), 0, 1);
 		child.DimLineTo(Ll - La, 0, OpenValueText(Ll - La), 1);
 		child.DimLineToExtend(La, 0, CString(), OpenValueText(La), 1, 0);
-		child.Rotate(-A / 2.0 * kOpenPi / 180.0, P3.x, P3.y);
+		child.Rotate(-A / 2.0 * geo::kPi / 180.0, P3.x, P3.y);
 		*pDom << child;
 	}
 	{

@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "common/geometry/GeoConst.h"
 
 #include <Davaro/Davaro.h>
 
@@ -20,7 +21,6 @@ namespace DrawPyungMarks
 constexpr double kVStiffMarkRadius = 600.0;
 constexpr double kCrossBeamHalfBand = 100.0;
 constexpr long kMarkColor = 2;
-constexpr double kTwoPi = 6.283185307179586;
 }  // namespace DrawPyungMarks
 
 int CVelmoDrawPyung::m_InputDomRotate = 0;
@@ -85,5 +85,5 @@ double CVelmoDrawPyung::GetRotateAnglePyung(CPlateBasicIndex* pBxStt, CPlateBasi
 	if (v.x == 0.0 && v.y == 0.0)
 		return -0.0;
 	const double a = std::acos(std::clamp(v.x / v.GetLength(), -1.0, 1.0));
-	return v.y >= 0.0 ? -a : -(kTwoPi - a);
+	return v.y >= 0.0 ? -a : -(geo::kTwoPi - a);
 }

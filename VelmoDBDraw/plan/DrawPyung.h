@@ -403,6 +403,8 @@ private:
 	// The distance of the span chains from the alignment: the right slab
 	// edge at the slab ends, not less than 0.
 	double JiganChainDistance();
+	template <class F>
+	void JiganChain(CDavaro* pDom, F draw);
 	// DimJijumStiff (bJackup 0) and DimJackUp (1).
 	void DimJijumRows(CDavaro* pDom, BOOL bJackup);
 	// The support's sole plate, solid-lined, appended to pDom.

@@ -76,7 +76,7 @@ void CVelmoDrawPyung::DrawAbutPier(CDavaro* pDom)
 			const CDPoint A1 = PF - m * r1, A2 = PL - m * r1;
 			const CDPoint B1 = PF + m * (W - r1), B2 = PL + m * (W - r1);
 			const double dSta = bStt ? pCen->GetStationStt() : pCen->GetStationEnd();
-			const CDPoint road = pCen->GetLine() != nullptr ? pCen->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
+			const CDPoint road = draw_pyung::Azimuth(pCen, dSta);
 			const CDPoint C1 = PlanAbutCut(B1, B2, A1, road), C2 = PlanAbutCut(B1, B2, A2, road);
 			PlanAbutLine(dom, A1, C1);
 			PlanAbutLine(dom, A2, C2);

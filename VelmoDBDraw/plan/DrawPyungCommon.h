@@ -7,11 +7,15 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "common/geometry/GeoConst.h"
 
 #include <Davaro/Davaro.h>
+#include <Trasso/LineInfo.h>
 
 #include <DavaroGeo/DPoint.h>
 #include <DelvoConfig/DelvoOptionStd.h>
+
+#include <cmath>
 
 
 namespace draw_pyung
@@ -22,6 +26,26 @@ constexpr double kLineStep = 600.0;
 inline CDPoint Square() { return CDPoint(0.0, 1.0); }
 
 inline CDararIzidurApp* BridgeOf(CDataManage* pDM) { return pDM != nullptr ? pDM->GetBridge() : nullptr; }
+
+// The girder line's direction at a station; +x without a girder or a line.
+inline CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
+{
+	if (pGir == nullptr || pGir->GetLine() == nullptr)
+		return CDPoint(1.0, 0.0);
+	return pGir->GetLine()->GetAngleAzimuth(dSta);
+}
+// The direction of the girder of pBx at its station.
+inline CDPoint Azimuth(const CPlateBasicIndex* pBx) { return Azimuth(pBx->GetGirder(), pBx->GetStation()); }
+
+// The direction of v from +x, atan2 folded into [0, 2 pi] (a tiny negative
+// angle rounds to 2 pi); 0 for the null vector.
+inline double AngleRad(const CDPoint& v)
+{
+	if (v.x == 0.0 && v.y == 0.0)
+		return 0.0;
+	const double a = std::atan2(v.y, v.x);
+	return a < 0.0 ? a + geo::kTwoPi : a;
+}
 
 // Applies drawing element nElement (variant, last) to the drawing.
 inline void SetEnv(CDataManage* pDM, CDavaro* pDom, long nElement, long nVariant = 0, long nLast = -1)

@@ -811,7 +811,7 @@ static void DrawCRBeamFillerOnBx(CDataManage* pDM, CDavaro* pDom, CPlateBasicInd
 	const CDPoint v = c->GetVectorPlan();
 	const CDPoint n(v.y, -v.x);
 	const double sta = pBx->GetStation();
-	const CDPoint u = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(sta) : CDPoint(1.0, 0.0);
+	const CDPoint u = draw_pyung::Azimuth(pGir, sta);
 	const double cross = u.x * v.y - u.y * v.x;
 	const double k = std::fabs(cross);
 	// Stored whatever the beam's direction: quantities read it.
@@ -892,7 +892,7 @@ void CVelmoDrawPyung::DrawVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pB
 	const CDPoint C = pBx->GetAngleSectionCrossVBracing();
 	const CDPoint n(-C.y, C.x);
 	// Half the web thickness measured along the chord.
-	const CDPoint a = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(sta) : CDPoint(1.0, 0.0);
+	const CDPoint a = draw_pyung::Azimuth(pGir, sta);
 	const double sine = std::fabs(a.x * C.y - a.y * C.x);
 	const double s = sine > 0.0 ? (tw / 2.0) / sine : 0.0;
 	const double dEndL = bUpper ? pVb->m_uL4 : pVb->m_dL4, dAllowL = bUpper ? pVb->m_uLG : pVb->m_dLG;

@@ -23,7 +23,6 @@
 
 namespace DrawPyungCrossBeamStiffLocal
 {
-constexpr double kPi = 3.14159265358979323846;
 
 CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx)
 {
@@ -31,12 +30,6 @@ CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx)
 	if (pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_CROSSBEAM || pBx->GetGirder() == nullptr)
 		return nullptr;
 	return pSec->GetCrossBeam();
-}
-
-CDPoint GirderAzimuth(CPlateBasicIndex* pBx)
-{
-	CLineInfo* pLine = pBx->GetGirder()->GetLine();
-	return pLine != nullptr ? pLine->GetAngleAzimuth(pBx->GetStation()) : CDPoint(1.0, 0.0);
 }
 
 // The length of the cross beam's web splice plate along the beam.
@@ -92,7 +85,7 @@ void CVelmoDrawPyung::DrawCRBeamVStiffnerOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	c->GetXyBaseLR(BL, BR);
 	const CDPoint v = c->GetVectorPlan();
 	const CDPoint n(v.y, -v.x);
-	const CDPoint u = GirderAzimuth(pBx);
+	const CDPoint u = draw_pyung::Azimuth(pBx);
 	const double k = std::fabs(u.x * v.y - u.y * v.x);
 	const double m = c->m_P + WebSpliceLength(c) / 2.0;
 	// Without a left bracket the stiffeners are laid out from the right
@@ -134,7 +127,7 @@ void CVelmoDrawPyung::DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	const double sta = pBx->GetStation();
 	const CDPoint P = pGir->GetXyGirderDis(sta, 0.0, draw_pyung::Square());
-	const CDPoint a = GirderAzimuth(pBx);
+	const CDPoint a = draw_pyung::Azimuth(pBx);
 	const CDPoint v = c->GetVectorPlan();
 	const double s = std::fabs(v.y * a.x - a.y * v.x);
 	const double tw = pGir->GetThickFactByStation(sta, 2);
@@ -144,7 +137,7 @@ void CVelmoDrawPyung::DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	if (c->m_nFillerType != 0)
 		S = S + CDPoint(-v.y, v.x) * (c->GetFillerThick() / 2.0);
 	const AnchorDetail anchor(pGir);
-	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], c->m_uM) * kPi / 180.0;
+	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], c->m_uM) * geo::kPi / 180.0;
 	long nFrom = 0, nTo = 0;
 	const long nCount = std::clamp(c->m_nAnchorsu, 0L, static_cast<long>(CPlateCrossBeam::kMaxAnchor));
 	HalfRange(nCount, bFirstHalf, bSecondHalf, nFrom, nTo);
@@ -186,7 +179,7 @@ void CVelmoDrawPyung::DrawVBracingAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex*
 	CDPoint p = pSteel != nullptr && pSteel->m_nType == 3 ? Q + CDPoint(-v.y, v.x) * ((T1 - J) / 2.0)
 	                                                      : Q + CDPoint(v.y, -v.x) * ((W - T1) / 2.0);
 	const AnchorDetail anchor(pGir);
-	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], W / 2.0) * kPi / 180.0;
+	const double dAngle = geo::AngleOf(v) - pGir->GetAngleSlabAnchor(anchor.d[3], W / 2.0) * geo::kPi / 180.0;
 	const long nCount = std::clamp(vb->m_nAnchorsu, 0L, static_cast<long>(CVBracing::kMaxAnchor));
 	for (long i = 0; i < nCount; ++i)
 	{

@@ -24,11 +24,6 @@ namespace DrawPyungCutLocal
 {
 constexpr double kPi = 3.14159265358979323846;
 
-CDPoint GirderAzimuth(const CPlateGirderApp* pGir, double dSta)
-{
-	return pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-}
-
 // The points of one cut at a Bx: the cut ends A1, C, A2 and the label
 // places B1 and B2 beyond the wider flange's edges.
 struct CutPoints
@@ -52,7 +47,7 @@ CutPoints CutAt(CPlateBasicIndex* pBx, BOOL bUpper, double s, double h)
 	c.A2 = pGir->GetXyGirderDis(sta, wmin / 2.0, a);
 	c.B1 = pGir->GetXyGirderDis(sta, -wmax / 2.0 - s, a);
 	c.B2 = pGir->GetXyGirderDis(sta, wmax / 2.0 + s + 1.5 * h, a);
-	c.dAngle = geo::AngleOf(GirderAzimuth(pGir, sta));
+	c.dAngle = geo::AngleOf(draw_pyung::Azimuth(pGir, sta));
 	return c;
 }
 

@@ -22,32 +22,15 @@ constexpr double kPlanDimDotRadius = 60.0;
 constexpr double kPlanDimLabelPerChar = 250.0;
 constexpr double kPlanDimOverPerChar = 270.0;
 constexpr double kPlanDimTextOffset = 50.0;
-constexpr double kPlanDimTwoPi = 6.283185307179586;
-constexpr double kPlanDimDeg = 57.29577951308232;
 
-double PlanDimAngleRad(const CDPoint& v)
-{
-	if (v.x == 0.0 && v.y == 0.0)
-		return 0.0;
-	double a = std::atan2(v.y, v.x);
-	if (a < 0.0)
-		a += kPlanDimTwoPi;
-	if (a >= kPlanDimTwoPi)
-		a -= kPlanDimTwoPi;
-	return a;
-}
-
+// Degrees in [0, 360): a direction that rounds to a full turn reads 0.
 double PlanDimAngleDeg(const CDPoint& v)
 {
-	double d = PlanDimAngleRad(v) * kPlanDimDeg;
+	double a = draw_pyung::AngleRad(v);
+	if (a >= geo::kTwoPi)
+		a -= geo::kTwoPi;
+	double d = a * geo::kDegPerRad;
 	return d >= 360.0 ? d - 360.0 : d;
-}
-
-CDPoint PlanDimAzimuth(const CPlateGirderApp* pGir, double dSta)
-{
-	if (pGir == nullptr || pGir->GetLine() == nullptr)
-		return CDPoint(1.0, 0.0);
-	return pGir->GetLine()->GetAngleAzimuth(dSta);
 }
 
 CDPoint PlanDimLeftOf(const CDPoint& a) { return CDPoint(-a.y, a.x); }
@@ -80,7 +63,7 @@ void CVelmoDrawPyung::HPointLine(CDavaro* pDom, double dSta, double dOffset, dou
 	if (pDom == nullptr || pGir == nullptr)
 		return;
 	const CDPoint p = pGir->GetXyGirderDis(dSta, dDis, draw_pyung::Square());
-	const CDPoint u = bBack ? PlanDimAzimuth(pGir, dSta) * -1.0 : PlanDimAzimuth(pGir, dSta);
+	const CDPoint u = bBack ? draw_pyung::Azimuth(pGir, dSta) * -1.0 : draw_pyung::Azimuth(pGir, dSta);
 	const CDPoint a = p + u * (dOffset + kPlanDimExtGap);
 	const CDPoint b = p + u * (dOffset + kPlanDimLevel + kPlanDimExtGap);
 	pDom->LineTo(a.x, a.y, b.x, b.y, -1);
@@ -94,7 +77,7 @@ void CVelmoDrawPyung::VPointLine(CDavaro* pDom, double dSta, double dDis, int bD
 	if (pDom == nullptr || pGir == nullptr)
 		return;
 	const CDPoint p = pGir->GetXyGirderDis(dSta, dDis, draw_pyung::Square());
-	const CDPoint n = PlanDimLeftOf(PlanDimAzimuth(pGir, dSta));
+	const CDPoint n = PlanDimLeftOf(draw_pyung::Azimuth(pGir, dSta));
 	const CDPoint v = bDown ? n * -1.0 : n;
 	const CDPoint a = p + v * kPlanDimExtGap;
 	const CDPoint b = p + v * (kPlanDimLevel + kPlanDimExtGap);
@@ -131,7 +114,7 @@ void CVelmoDrawPyung::DimOneLineTo(CDavaro* pDom, double dSta, double dDis, doub
 	const double t = bBack ? -1.0 : 1.0;
 	pDom->SetTextAlignHorz(bBack ? 0 : 2);
 	const double D = kPlanDimLevel * (nLevel + 1);
-	const CDPoint a = PlanDimAzimuth(pGir, dSta);
+	const CDPoint a = draw_pyung::Azimuth(pGir, dSta);
 	const CDPoint n = PlanDimLeftOf(a);
 	CDPoint q1, q2, txt;
 	double dAngle = 0.0;
@@ -186,7 +169,7 @@ void CVelmoDrawPyung::DimLineTo(CDavaro* pDom, double dLen, long nLevel, CString
 	const double w = pGir->m_dGirderCenter;
 	if (!bAlong)
 	{
-		const CDPoint a = PlanDimAzimuth(pGir, s0);
+		const CDPoint a = draw_pyung::Azimuth(pGir, s0);
 		const CDPoint off = a * (m_nDimDirection == 0 ? -D : D);
 		const CDPoint p1 = pGir->GetXyGirderDis(s0, d0, draw_pyung::Square()) + off;
 		const CDPoint p2 = pGir->GetXyGirderDis(s0, d1, draw_pyung::Square()) + off;
@@ -201,7 +184,7 @@ void CVelmoDrawPyung::DimLineTo(CDavaro* pDom, double dLen, long nLevel, CString
 		if (pGir->GetLine() != nullptr)
 			pGir->GetLine()->DrawLS(pDom, s0, s1, (bTop ? d0 - D : d0 + D) + w, draw_pyung::kLineStep);
 		const double sm = s0 + dLen / 2.0;
-		pDom->SetTextAngle(PlanDimAngleDeg(PlanDimAzimuth(pGir, sm)));
+		pDom->SetTextAngle(PlanDimAngleDeg(draw_pyung::Azimuth(pGir, sm)));
 		double dTxt = 0.0;
 		if (bTop)
 			dTxt = d0 - D - kPlanDimTextOffset;

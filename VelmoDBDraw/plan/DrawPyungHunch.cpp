@@ -29,11 +29,6 @@ CDPoint Unit(const CDPoint& v)
 	return len > 0.0 ? v / len : CDPoint(0.0, 0.0);
 }
 
-CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
-{
-	return pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-}
-
 // The station of a plan point on a girder's alignment.
 double StationOf(const CPlateGirderApp* pGir, const CDPoint& p)
 {
@@ -169,7 +164,7 @@ int CVelmoDrawPyung::GetPlanMainPlateHunch(CPlateBasicIndex* pBx, CPlateBasicInd
 		const double tau = dSecond != 0.0 ? pBridge->GetGirderEndDim(nEnd, 1) / dSecond : 0.0;
 		const double sign = bUseStart ? 1.0 : -1.0;
 		const auto turned = [](const CPlateGirderApp* pGir, double dSta, double along, double across) {
-			const CDPoint az = Azimuth(pGir, dSta);
+			const CDPoint az = draw_pyung::Azimuth(pGir, dSta);
 			return az * along + CDPoint(-az.y, az.x) * across;
 		};
 		const double sG = G->GetSSS(code);
@@ -192,8 +187,8 @@ int CVelmoDrawPyung::GetPlanMainPlateHunch(CPlateBasicIndex* pBx, CPlateBasicInd
 	const CDPoint A = G->GetXyGirderDis(sta, wG / 2.0, ang);
 	const CDPoint B = H->GetXyGirderDis(pMatch->GetStation(), -wH / 2.0, pMatch->GetAngleSection());
 	const CDPoint R = Unit(A - B);
-	const CDPoint P = Azimuth(G, StationOf(G, A));
-	const CDPoint Q = Azimuth(H, StationOf(H, B));
+	const CDPoint P = draw_pyung::Azimuth(G, StationOf(G, A));
+	const CDPoint Q = draw_pyung::Azimuth(H, StationOf(H, B));
 	const double rp = Cross(R, P);
 	const double qr = Cross(Q, R);
 	const CDPoint A1 = rp != 0.0 ? A + R * (m / rp) : A;
@@ -282,7 +277,7 @@ void CVelmoDrawPyung::DrawPlanMainPlateBxOnSlab(CDavaro* pDom, CPlateBasicIndex*
 		                      CPlateBasicIndex* pBx, bool bGSide) {
 			const CDPoint mid = (e0 + e3) / 2.0;
 			CDPoint X = (e1 + e2) / 2.0;
-			GetXyLineIntersect(e1, e2 - e1, mid, Azimuth(G, pBx->GetStation()), &X);
+			GetXyLineIntersect(e1, e2 - e1, mid, draw_pyung::Azimuth(G, pBx->GetStation()), &X);
 			if (bGSide)
 			{
 				dom.LineTo(e0, mid);

@@ -74,7 +74,7 @@ void CVelmoDrawPyung::SetCursorPosition(long nG, double dStaStt, double dStaEnd,
 	auto at = [pGir](double dSta, double dDis) { return pGir->GetXyGirderDis(dSta, dDis, CDPoint(0.0, 1.0)); };
 
 	const CDPoint pCursor = turn(at(dStaEnd, 0.0));
-	const CDPoint t = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dStaEnd) : CDPoint(1.0, 0.0);
+	const CDPoint t = draw_pyung::Azimuth(pGir, dStaEnd);
 	const CDPoint r = turn(t);
 	const CDPoint e(-r.y, r.x);
 	const double eLen = std::hypot(e.x, e.y);

@@ -29,13 +29,6 @@ constexpr int kPlanJackSoleOffset = jackup_sole::kSlotOffset;
 constexpr int kPlanJackSoleWidth = jackup_sole::kSlotH;
 constexpr int kPlanJackSoleLength = jackup_sole::kSlotW;
 
-CDPoint PlanJackAzimuth(const CPlateGirderApp* pGir, double dSta)
-{
-	if (pGir == nullptr || pGir->GetLine() == nullptr)
-		return CDPoint(1.0, 0.0);
-	return pGir->GetLine()->GetAngleAzimuth(dSta);
-}
-
 CDPoint PlanJackLeftOf(const CDPoint& a) { return CDPoint(-a.y, a.x); }
 CDPoint PlanJackRightOf(const CDPoint& d) { return CDPoint(d.y, -d.x); }
 
@@ -62,7 +55,7 @@ struct PlanJackFace
 PlanJackFace PlanJackStiffFace(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double tw, int nFace, double T, double W)
 {
 	const double dSta = pBx->GetStation();
-	const CDPoint a = PlanJackAzimuth(pGir, dSta);
+	const CDPoint a = draw_pyung::Azimuth(pGir, dSta);
 	const CSection* pSec = pBx->GetSection();
 	CDPoint D = PlanJackLeftOf(a);
 	// The member kind decides (a cross beam or a vertical bracing turns the
@@ -172,7 +165,7 @@ void CVelmoDrawPyung::DrawJackUpWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		if (pJack == nullptr)
 			return;
 		const double tw = PlanJackWebThick(pGir, pBx);
-		const CDPoint a = PlanJackAzimuth(pGir, pBx->GetStation());
+		const CDPoint a = draw_pyung::Azimuth(pGir, pBx->GetStation());
 		const CDPoint n = PlanJackLeftOf(a);
 		for (int bLeft = 1; bLeft >= 0; --bLeft)
 		{
@@ -208,7 +201,7 @@ void CVelmoDrawPyung::DrawJSolplatePyung(CDavaro* pDom)
 					continue;
 				const double dSta = pGir->GetStationOnJijum(j) + (k == 0 ? -d : d);
 				const CDPoint P = pGir->GetXyGirderDis(dSta, 0.0, draw_pyung::Square());
-				const CDPoint a = PlanJackAzimuth(pGir, dSta);
+				const CDPoint a = draw_pyung::Azimuth(pGir, dSta);
 				const CDPoint h = a * (r[kPlanJackSoleLength] / 2.0);
 				const CDPoint w = PlanJackLeftOf(a) * (r[kPlanJackSoleWidth] / 2.0);
 				CDavaro dom(pDom);

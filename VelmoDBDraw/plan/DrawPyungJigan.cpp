@@ -29,17 +29,8 @@ enum
 	kPlanJiganS2,
 	kPlanJiganJ2
 };
-constexpr double kPlanJiganTwoPi = 6.283185307179586;
 // A leader whose slab edge lies this near the alignment turns the other way (mm).
 constexpr double kPlanJiganNearEdge = 1000.0;
-
-double PlanJiganAngleRad(const CDPoint& v)
-{
-	if (v.x == 0.0 && v.y == 0.0)
-		return 0.0;
-	const double a = std::atan2(v.y, v.x);
-	return a < 0.0 ? a + kPlanJiganTwoPi : a;
-}
 }  // namespace draw_pyung_jigan
 
 using namespace draw_pyung_jigan;
@@ -94,8 +85,8 @@ void CVelmoDrawPyung::DrawJiganInformation(CDavaro* pDom, double dUnused)
 		if (nDir == 3 || nDir == 5)
 			e = -e;
 		dom.GiSiArrowExtend(p.x, p.y, 10.0 * dom.GetScaleDim(), e, nDir, sX, sY, 0);
-		const CDPoint a = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-		dom.Rotate(PlanJiganAngleRad(a), p.x, p.y);
+		const CDPoint a = draw_pyung::Azimuth(pGir, dSta);
+		dom.Rotate(draw_pyung::AngleRad(a), p.x, p.y);
 		*pDom << dom;
 	};
 
@@ -128,7 +119,11 @@ double CVelmoDrawPyung::JiganChainDistance()
 	return std::max(dB, 0.0);
 }
 
-void CVelmoDrawPyung::DimTextJiganSlabToGirder(CDavaro* pDom)
+// The chains below the plan's span lines: one child of pDom at the chain
+// scale and style, the plan's dimension side set to the bottom; draw gets
+// the child, the bridge, the centre line and the chain's distance from it.
+template <class F>
+void CVelmoDrawPyung::JiganChain(CDavaro* pDom, F draw)
 {
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
@@ -137,57 +132,47 @@ void CVelmoDrawPyung::DimTextJiganSlabToGirder(CDavaro* pDom)
 	dom.SetScaleDim(100.0);
 	draw_pyung::SetEnv(m_pDataManage, &dom, 40);
 	SetDirection(-1, "BOTTOM");
-	const CPlateGirderApp* pCen = pBridge->GetGirder(-1);
-	const double dB = JiganChainDistance();
-	const double* d = pBridge->m_dDisEnd;
-	DimMoveTo(&dom, pCen->GetSSS(OFF_STT_SLAB, 0.0) - d[kPlanJiganJ1], dB, 1, "J1");
-	DimLineTo(&dom, d[kPlanJiganJ1], 1, "", "", 1, 0);
-	DimLineTo(&dom, d[kPlanJiganS1], 1, "S1", "", 1, 0);
-	DimMoveTo(&dom, pCen->GetSSS(OFF_END_GIRDER, 0.0), dB, 1, "");
-	DimLineTo(&dom, d[kPlanJiganS2], 1, "S2", "", 1, 0);
-	DimLineToOver(&dom, d[kPlanJiganJ2], 1, "J2", "");
+	draw(dom, *pBridge, *pBridge->GetGirder(-1), JiganChainDistance());
 	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DimTextJiganSlabToGirder(CDavaro* pDom)
+{
+	JiganChain(pDom, [&](CDavaro& dom, CDararIzidurApp& bridge, const CPlateGirderApp& cen, double dB) {
+		const double* d = bridge.m_dDisEnd;
+		DimMoveTo(&dom, cen.GetSSS(OFF_STT_SLAB, 0.0) - d[kPlanJiganJ1], dB, 1, "J1");
+		DimLineTo(&dom, d[kPlanJiganJ1], 1, "", "", 1, 0);
+		DimLineTo(&dom, d[kPlanJiganS1], 1, "S1", "", 1, 0);
+		DimMoveTo(&dom, cen.GetSSS(OFF_END_GIRDER, 0.0), dB, 1, "");
+		DimLineTo(&dom, d[kPlanJiganS2], 1, "S2", "", 1, 0);
+		DimLineToOver(&dom, d[kPlanJiganJ2], 1, "J2", "");
+	});
 }
 
 void CVelmoDrawPyung::DimTextJiganGirderToShoe(CDavaro* pDom)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	dom.SetScaleDim(100.0);
-	draw_pyung::SetEnv(m_pDataManage, &dom, 40);
-	SetDirection(-1, "BOTTOM");
-	const CPlateGirderApp* pCen = pBridge->GetGirder(-1);
-	const double dB = JiganChainDistance();
-	DimMoveTo(&dom, pCen->GetSSS(OFF_STT_GIRDER, 0.0), dB, 1, "");
-	DimLineTo(&dom, pBridge->m_dDisEnd[kPlanJiganG1], 1, "G1", "", 1, 1);
-	DimMoveTo(&dom, pCen->GetSSS(OFF_END_SHOE, 0.0), dB, 1, "");
-	DimLineTo(&dom, pBridge->m_dDisEnd[kPlanJiganG2], 1, "G2", "", 1, 1);
-	*pDom << dom;
+	JiganChain(pDom, [&](CDavaro& dom, CDararIzidurApp& bridge, const CPlateGirderApp& cen, double dB) {
+		DimMoveTo(&dom, cen.GetSSS(OFF_STT_GIRDER, 0.0), dB, 1, "");
+		DimLineTo(&dom, bridge.m_dDisEnd[kPlanJiganG1], 1, "G1", "", 1, 1);
+		DimMoveTo(&dom, cen.GetSSS(OFF_END_SHOE, 0.0), dB, 1, "");
+		DimLineTo(&dom, bridge.m_dDisEnd[kPlanJiganG2], 1, "G2", "", 1, 1);
+	});
 }
 
 void CVelmoDrawPyung::DimTextJiganLength(CDavaro* pDom)
 {
-	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	CDavaro dom(pDom);
-	dom.SetScaleDim(100.0);
-	draw_pyung::SetEnv(m_pDataManage, &dom, 40);
-	SetDirection(-1, "BOTTOM");
-	const CPlateGirderApp* pCen = pBridge->GetGirder(-1);
-	DimMoveTo(&dom, pCen->GetSSS(OFF_STT_SHOE, 0.0), JiganChainDistance(), 1, "");
-	for (long i = 0; i < pBridge->m_nQtyJigan; ++i)
-	{
-		const double dLen = pBridge->m_dLengthJigan[i];
-		if (dLen <= 0.0)
-			continue;
-		CString sText;
-		sText.Format("L%ld", i + 1);
-		DimLineTo(&dom, dLen, 1, sText, "", 1, 1);
-	}
-	*pDom << dom;
+	JiganChain(pDom, [&](CDavaro& dom, CDararIzidurApp& bridge, const CPlateGirderApp& cen, double dB) {
+		DimMoveTo(&dom, cen.GetSSS(OFF_STT_SHOE, 0.0), dB, 1, "");
+		for (long i = 0; i < bridge.m_nQtyJigan; ++i)
+		{
+			const double dLen = bridge.m_dLengthJigan[i];
+			if (dLen <= 0.0)
+				continue;
+			CString sText;
+			sText.Format("L%ld", i + 1);
+			DimLineTo(&dom, dLen, 1, sText, "", 1, 1);
+		}
+	});
 }
 
 void CVelmoDrawPyung::DimTextJiganUgan(CDavaro* pDom, int bLabel, int bStt, int bEnd)
@@ -225,8 +210,7 @@ void CVelmoDrawPyung::DimTextJiganUgan(CDavaro* pDom, int bLabel, int bStt, int 
 			dom.DimMoveTo(A.x, A.y, 0, CString(), 0, 1);
 			const CString sText = bLabel ? CString(szLabel) : CProgramSettingMng::Comma(dLen);
 			dom.DimLineTo(std::hypot(B.x - A.x, B.y - A.y), 0, sText, 1);
-			const CDPoint dir =
-			    pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dStaTurn) : CDPoint(1.0, 0.0);
+			const CDPoint dir = draw_pyung::Azimuth(pGir, dStaTurn);
 			dom.Rotate(A, dir);
 			*pDom << dom;
 		};

@@ -34,7 +34,7 @@ long BandStrips(double dLen) { return 1 + static_cast<long>(std::floor(std::abs(
 
 double AzimuthAngle(const CPlateGirderApp* pGir, double dSta)
 {
-	return geo::AngleOf(pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0));
+	return geo::AngleOf(draw_pyung::Azimuth(pGir, dSta));
 }
 }  // namespace DrawPyungKeyPlanLocal
 
@@ -210,8 +210,7 @@ void CVelmoDrawPyung::AddKeyPlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlate
 			const double sta = pBx->GetStation();
 			const CDPoint P = pFirst->GetXyGirderDis(sta, -D, bStart ? pBx->GetAngleSection() : pBx->GetAngle());
 			A.DrawSymbolDirectionArrow(P, sText, bStart ? 1 : 0);
-			const CDPoint az =
-			    pFirst->GetLine() != nullptr ? pFirst->GetLine()->GetAngleAzimuth(sta) : CDPoint(1.0, 0.0);
+			const CDPoint az = draw_pyung::Azimuth(pFirst, sta);
 			A.Rotate(P, az);
 			*pDom << A;
 		};

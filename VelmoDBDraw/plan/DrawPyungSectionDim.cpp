@@ -28,13 +28,6 @@ constexpr double kSectionRowHeight = 500.0;
 // boundary itself, 0.999, is square).
 constexpr double kSkewTolerance = 0.001 + 1e-9;
 
-CDPoint GirderAzimuth(CPlateBasicIndex* pBx)
-{
-	CPlateGirderApp* pGir = pBx->GetGirder();
-	return pGir != nullptr && pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(pBx->GetStation())
-	                                                     : CDPoint(1.0, 0.0);
-}
-
 double FaceThick(CPlateBasicIndex* pBx, int nFace)
 {
 	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
@@ -125,7 +118,7 @@ void CVelmoDrawPyung::DrawVBracingBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIn
 		const CDPoint P2 = pN->GetXyGirderDis(m2->GetStation(), 0.0, draw_pyung::Square());
 		const double L = (P - P2).GetLength();
 		const CDPoint v = vb->GetVectorPlan();
-		const CDPoint a = GirderAzimuth(m);
+		const CDPoint a = draw_pyung::Azimuth(m);
 		const double u = std::fabs(v.y * a.x - a.y * v.x);
 		const double T1 = FaceThick(m, 1);
 		const double T0 = FaceThick(m2, 0);
@@ -178,7 +171,7 @@ void CVelmoDrawPyung::DrawCRBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* p
 	if (c0 == nullptr)
 		return;
 	const CDPoint cv = pBx->GetAngleSectionCrossVBracing();
-	const CDPoint a = GirderAzimuth(pBx);
+	const CDPoint a = draw_pyung::Azimuth(pBx);
 	const double den = cv.y * a.x - a.y * cv.x;
 	const double k = den != 0.0 ? (cv.x * a.x + cv.y * a.y) / den : 0.0;
 	RowText text;

@@ -26,23 +26,7 @@ constexpr double kPlanShoeHeadHalf = 50.0;
 // The bearing's girder number stands this far past the support station.
 constexpr double kPlanShoeNumberAhead = 600.0;
 constexpr double kPlanShoeNumberOut = 1.3;
-constexpr double kPlanShoeTwoPi = 6.283185307179586;
 constexpr double kPlanShoeDegToRad = 0.017453292519943295;
-
-double PlanShoeAngleRad(const CDPoint& v)
-{
-	if (v.x == 0.0 && v.y == 0.0)
-		return 0.0;
-	double a = std::atan2(v.y, v.x);
-	return a < 0.0 ? a + kPlanShoeTwoPi : a;
-}
-
-CDPoint PlanShoeAzimuth(const CPlateGirderApp* pGir, double dSta)
-{
-	if (pGir == nullptr || pGir->GetLine() == nullptr)
-		return CDPoint(1.0, 0.0);
-	return pGir->GetLine()->GetAngleAzimuth(dSta);
-}
 
 // A solid arrowhead with its tip at t pointing along u.
 void PlanShoeHead(CDavaro& dom, const CDPoint& t, const CDPoint& u, double f)
@@ -92,9 +76,9 @@ void CVelmoDrawPyung::DrawShoeSymbol(CDavaro* pDom, long nG, long nJijum)
 	dom.SetScaleDim(100.0);
 	draw_pyung::SetEnv(m_pDataManage, &dom, 45);
 	const CDPoint p = pBridge->GetXyPlateShoe(nG, nJijum);
-	const CDPoint a = PlanShoeAzimuth(pGir, pGir->GetStationOnJijum(nJijum));
+	const CDPoint a = draw_pyung::Azimuth(pGir, pGir->GetStationOnJijum(nJijum));
 	DrawShoeSymbolPlan(&dom, pShoe->GetDirectionShoe(), p.x, p.y, a, 1.0);
-	const double dDeg = PlanShoeAngleRad(pBridge->GetAngleShoeOnGirCenter(nG, nJijum, 0)) / kPlanShoeDegToRad;
+	const double dDeg = draw_pyung::AngleRad(pBridge->GetAngleShoeOnGirCenter(nG, nJijum, 0)) / kPlanShoeDegToRad;
 	dom.Rotate(dDeg * kPlanShoeDegToRad, p.x, p.y);
 	*pDom << dom;
 }
@@ -221,7 +205,7 @@ void CVelmoDrawPyung::DrawSectionSymbol(CDavaro* pDom)
 		draw_pyung::SetEnv(m_pDataManage, &dom, 40);
 		const CDPoint p = pGir->GetXyGirderDis(pBx->GetStation(), dom.GetTextHeight() + o2 / 2.0, pBx->GetAngle());
 		dom.TextCircle(p.x, p.y, sMark, 0.0, 0, FALSE, FALSE);
-		dom.Rotate(p, PlanShoeAzimuth(pGir, pBx->GetStation()));
+		dom.Rotate(p, draw_pyung::Azimuth(pGir, pBx->GetStation()));
 		*pDom << dom;
 	}
 }

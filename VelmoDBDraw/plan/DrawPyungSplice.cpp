@@ -37,11 +37,6 @@ constexpr double kMarkRadius = 1000.0;
 constexpr long kMarkColor = 2;
 constexpr long kElement = 22;
 
-CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
-{
-	return pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-}
-
 // A plate piece of the girder made for the splice generator.
 struct SplicePiece
 {
@@ -108,7 +103,7 @@ static void DrawFlangeSpliceOnBx(CDataManage* pDM, CDavaro* pDom, CPlateBasicInd
 	const double dEdge = (p2 - p1).GetLength();
 	const CDPoint u = dEdge > 0.0 ? (p2 - p1) / dEdge : CDPoint(0.0, 0.0);
 	const CDPoint n(-u.y, u.x);
-	const CDPoint az = Azimuth(pGir, sta);
+	const CDPoint az = draw_pyung::Azimuth(pGir, sta);
 	CDavaro dom(pDom);
 	if (bSchematic)
 	{
@@ -228,7 +223,7 @@ void CVelmoDrawPyung::DrawSpliceWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, lo
 			etc.DrawFillerSpliceRect(&dom, pBx, BX_WEB, &filler.piece, TRUE);
 		}
 	}
-	dom.Rotate(CDPoint(0.0, 0.0), Azimuth(pGir, sta));
+	dom.Rotate(CDPoint(0.0, 0.0), draw_pyung::Azimuth(pGir, sta));
 	dom.Move(c.x, c.y, 0.0);
 	*pDom << dom;
 }
@@ -271,7 +266,7 @@ void CVelmoDrawPyung::DrawSpliceWebPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt
 			}
 		}
 		const CDPoint mid = (d + e) / 2.0;
-		const CDPoint az = Azimuth(pGir, sta);
+		const CDPoint az = draw_pyung::Azimuth(pGir, sta);
 		const auto turn = [&]() {
 			dom.Rotate(mid, az);
 			*pDom << dom;

@@ -18,11 +18,6 @@ constexpr double kHeadLength = 400.0;
 constexpr double kHeadHalfWidth = 100.0;
 constexpr double kDotRadius = 100.0;
 
-CDPoint EdgeAzimuth(const CPlateGirderApp* pEdge, double dSta)
-{
-	return pEdge->GetLine() != nullptr ? pEdge->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-}
-
 CDPoint LeftOf(const CDPoint& a) { return CDPoint(-a.y, a.x); }
 }  // namespace DrawPyungTendonLocal
 
@@ -36,8 +31,8 @@ void CVelmoDrawPyung::DrawTendonBySta(CDavaro* pDom, double dSta, long nSide)
 	CPlateGirderApp* pRight = pBridge->GetSlabRight();
 	const CDPoint pL = pLeft->GetXyGirderDis(dSta, kEdgeInset, draw_pyung::Square());
 	const CDPoint pR = pRight->GetXyGirderDis(dSta, -kEdgeInset, draw_pyung::Square());
-	const CDPoint aL = EdgeAzimuth(pLeft, dSta);
-	const CDPoint aR = EdgeAzimuth(pRight, dSta);
+	const CDPoint aL = draw_pyung::Azimuth(pLeft, dSta);
+	const CDPoint aR = draw_pyung::Azimuth(pRight, dSta);
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, 22);
 	if (nSide == 0 || nSide == 1)

@@ -30,11 +30,6 @@ constexpr double kGussetSearchHalf = 500.0;
 CDPoint Left(const CDPoint& d) { return CDPoint(-d.y, d.x); }
 CDPoint Right(const CDPoint& d) { return CDPoint(d.y, -d.x); }
 
-CDPoint AzimuthOf(const CPlateGirderApp* pGir, double dSta)
-{
-	return pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-}
-
 bool IsMemberSet(const CSection* pSec)
 {
 	return pSec != nullptr &&
@@ -93,7 +88,7 @@ void CVelmoDrawPyung::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int b
 		                                        : kGussetSearchHalf;
 	const double s = pBx->GetStation();
 	const double tw = pGir->GetThickFactByStation(s, 2, FALSE);
-	CDPoint a = AzimuthOf(pGir, s);
+	CDPoint a = draw_pyung::Azimuth(pGir, s);
 	CPtrArray arr;
 	pGir->GetBxWithenStation(arr, s - h, s + h, kStiffMask);
 	const long g = pGir->GetNumberGirder();
@@ -123,7 +118,7 @@ void CVelmoDrawPyung::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int b
 			if (IsMemberSet(pSec) && pLeft != nullptr)
 				if (CPlateBasicIndex* m = p->GetBxMatchByCrossBeam(pLeft))
 				{
-					a = AzimuthOf(pLeft, m->GetStation());
+					a = draw_pyung::Azimuth(pLeft, m->GetStation());
 					D = m->GetAngleSectionCrossVBracing() * -1.0;
 					B = Right(D);
 				}
@@ -155,7 +150,7 @@ CVBracing* VBracingAt(CPlateBasicIndex* pBx)
 // bracing, whatever the bridge's compass direction.
 double SineToGirder(const CPlateBasicIndex* pBx, const CDPoint& c)
 {
-	const CDPoint a = AzimuthOf(pBx->GetGirder(), pBx->GetStation());
+	const CDPoint a = draw_pyung::Azimuth(pBx->GetGirder(), pBx->GetStation());
 	return std::fabs(a.x * c.y - a.y * c.x);
 }
 

@@ -51,6 +51,26 @@ void DimStep(CDavaro& dom, int bSymbolic, double len, long row, const char* lett
 	else
 		dom.DimLineTo(len, row, True(len), 1);
 }
+
+// The plate's callout: "1-PL" with the true length, thickness and width.
+CString PlateText(const Ring& r, double dLength, double dWidth)
+{
+	return "1-PL " + True(dLength) + "X" + DanmyunComma(r.t) + "X" + True(dWidth);
+}
+
+// One dimension set of the ring: draw gets a child of pDom, the ring and
+// the step that dimensions one length, symbolic or in numbers.
+template <class F>
+void RingDims(CDataManage* pDM, CDavaro* pDom, int bSymbolic, F draw)
+{
+	if (pDom == nullptr)
+		return;
+	const Ring r = ReadRing(pDM);
+	CDavaro dom(pDom);
+	auto step = [&](double len, long row, const char* letter) { DimStep(dom, bSymbolic, len, row, letter); };
+	draw(dom, r, step);
+	*pDom << dom;
+}
 }  // namespace danmyun_ring
 
 void CVelmoDrawDanmyun::DrawInputStagingRing(CDavaro* pDom, int bFlangeType, int bSymbolic)
@@ -85,12 +105,8 @@ void CVelmoDrawDanmyun::DrawInputStagingRing(CDavaro* pDom, int bFlangeType, int
 	*pDom << dom;
 }
 
-void CVelmoDrawDanmyun::DrawFrontCarryRingType1Bx(CDavaro* pDom, CPlateBasicIndex* pBx, int bDown, int nReserved,
-                                                  int nReserved2)
+void CVelmoDrawDanmyun::DrawFrontCarryRingType1Bx(CDavaro* pDom, CPlateBasicIndex*, int bDown, int, int)
 {
-	(void)pBx;
-	(void)nReserved;
-	(void)nReserved2;
 	if (pDom == nullptr)
 		return;
 	const danmyun_ring::Ring r = danmyun_ring::ReadRing(m_pDataManage);
@@ -107,13 +123,8 @@ void CVelmoDrawDanmyun::DrawFrontCarryRingType1Bx(CDavaro* pDom, CPlateBasicInde
 	*pDom << dom;
 }
 
-void CVelmoDrawDanmyun::DrawFrontCarryRingType2Bx(CDavaro* pDom, CPlateBasicIndex* pBx, int nReserved,
-                                                  int nReserved2, int nReserved3)
+void CVelmoDrawDanmyun::DrawFrontCarryRingType2Bx(CDavaro* pDom, CPlateBasicIndex*, int, int, int)
 {
-	(void)pBx;
-	(void)nReserved;
-	(void)nReserved2;
-	(void)nReserved3;
 	if (pDom == nullptr)
 		return;
 	const danmyun_ring::Ring r = danmyun_ring::ReadRing(m_pDataManage);
@@ -136,64 +147,51 @@ void CVelmoDrawDanmyun::DrawFrontCarryRingType2Bx(CDavaro* pDom, CPlateBasicInde
 
 void CVelmoDrawDanmyun::DimFlangeType(CDavaro* pDom, int bSymbolic)
 {
-	using danmyun_ring::True;
-	if (pDom == nullptr)
-		return;
-	const danmyun_ring::Ring r = danmyun_ring::ReadRing(m_pDataManage);
-	CDavaro dom(pDom);
-	auto step = [&](double len, long row, const char* letter) { danmyun_ring::DimStep(dom, bSymbolic, len, row, letter); };
-	dom.SetDirection("TOP");
-	dom.DimMoveTo(-r.W, 0, 1);
-	step(r.W, 1, "W");
-	dom.DimMoveTo(-r.A, 0, 0);
-	step(r.A, 0, "A");
-	dom.SetDirection("LEFT");
-	dom.DimMoveTo(-r.W, -r.B, 0);
-	step(r.B, 0, "B");
-	dom.SetDirection("BOTTOM");
-	dom.DimMoveTo(-r.W, -r.B, 0);
-	step(r.C, 0, "C");
-	if (bSymbolic)
-		dom.TextOutA((r.W - r.A) / 2 - r.W, -r.B / 2, "T");
-	else
-	{
-		const CString s = "1-PL " + True(r.W) + "X" + DanmyunComma(r.t) + "X" + True(r.B);
-		dom.GiSiArrowExt(-r.W / 2, -r.B, dom.Always(8), dom.Always(30), 7, s);
-	}
-	*pDom << dom;
+	using namespace danmyun_ring;
+	RingDims(m_pDataManage, pDom, bSymbolic, [&](CDavaro& dom, const Ring& r, auto step) {
+		dom.SetDirection("TOP");
+		dom.DimMoveTo(-r.W, 0, 1);
+		step(r.W, 1, "W");
+		dom.DimMoveTo(-r.A, 0, 0);
+		step(r.A, 0, "A");
+		dom.SetDirection("LEFT");
+		dom.DimMoveTo(-r.W, -r.B, 0);
+		step(r.B, 0, "B");
+		dom.SetDirection("BOTTOM");
+		dom.DimMoveTo(-r.W, -r.B, 0);
+		step(r.C, 0, "C");
+		if (bSymbolic)
+			dom.TextOutA((r.W - r.A) / 2 - r.W, -r.B / 2, "T");
+		else
+			dom.GiSiArrowExt(-r.W / 2, -r.B, dom.Always(8), dom.Always(30), 7, PlateText(r, r.W, r.B));
+	});
 }
 
 void CVelmoDrawDanmyun::DimIlbanType(CDavaro* pDom, int bSymbolic)
 {
-	using danmyun_ring::True;
-	if (pDom == nullptr)
-		return;
-	const danmyun_ring::Ring r = danmyun_ring::ReadRing(m_pDataManage);
-	CDavaro dom(pDom);
-	auto step = [&](double len, long row, const char* letter) { danmyun_ring::DimStep(dom, bSymbolic, len, row, letter); };
-	dom.SetDirection("LEFT");
-	dom.DimMoveTo(-r.W, -r.F - r.E, 0);
-	step(r.E, 0, "E");
-	step(r.F, 0, "F");
-	dom.SetDirection("RIGHT");
-	dom.DimMoveTo(r.D / 2 - r.A, -r.F - r.E - r.B / 2, 0);
-	step(r.B, 0, "B");
-	dom.SetDirection("TOP");
-	dom.DimMoveTo(-r.A - r.D / 2, -r.F - r.E + r.B / 2, 0);
-	step(r.D, 0, "D");
-	dom.SetDirection("BOTTOM");
-	dom.DimMoveTo(-r.W, -r.F - 2 * r.E, 0);
-	step(r.C, 0, "C");
-	dom.DimMoveTo(-r.A, -r.F - 2 * r.E, 0);
-	step(r.A, 0, "A");
-	dom.DimMoveTo(-r.W, -r.F - 2 * r.E, 1);
-	step(r.W, 1, "W");
-	if (bSymbolic)
-		dom.TextOutA(r.C / 2 - r.W, -r.E - r.F, "T");
-	else
-	{
-		const CString s = "1-PL " + True(r.W) + "X" + DanmyunComma(r.t) + "X" + True(2 * r.E);
-		dom.GiSiArrowExt(-r.W, r.C - r.F - 2 * r.E, dom.Always(8), -dom.Always(30), 5, s);
-	}
-	*pDom << dom;
+	using namespace danmyun_ring;
+	RingDims(m_pDataManage, pDom, bSymbolic, [&](CDavaro& dom, const Ring& r, auto step) {
+		dom.SetDirection("LEFT");
+		dom.DimMoveTo(-r.W, -r.F - r.E, 0);
+		step(r.E, 0, "E");
+		step(r.F, 0, "F");
+		dom.SetDirection("RIGHT");
+		dom.DimMoveTo(r.D / 2 - r.A, -r.F - r.E - r.B / 2, 0);
+		step(r.B, 0, "B");
+		dom.SetDirection("TOP");
+		dom.DimMoveTo(-r.A - r.D / 2, -r.F - r.E + r.B / 2, 0);
+		step(r.D, 0, "D");
+		dom.SetDirection("BOTTOM");
+		dom.DimMoveTo(-r.W, -r.F - 2 * r.E, 0);
+		step(r.C, 0, "C");
+		dom.DimMoveTo(-r.A, -r.F - 2 * r.E, 0);
+		step(r.A, 0, "A");
+		dom.DimMoveTo(-r.W, -r.F - 2 * r.E, 1);
+		step(r.W, 1, "W");
+		if (bSymbolic)
+			dom.TextOutA(r.C / 2 - r.W, -r.E - r.F, "T");
+		else
+			dom.GiSiArrowExt(-r.W, r.C - r.F - 2 * r.E, dom.Always(8), -dom.Always(30), 5,
+			                 PlateText(r, r.W, 2 * r.E));
+	});
 }

@@ -1,5 +1,6 @@
 // Sole plates of the bearings.
 #include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyunCommon.h"
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawSebu.h"
 
@@ -101,12 +102,6 @@ constexpr BYTE kShoeDiagonal = 4;
 constexpr double kShoeDeviceInset = 30.0;
 constexpr double kShoeInputScale = 20.0;
 
-void Style(CDataManage* pDM, CDavaro* pDom, long nElement)
-{
-	if (pDM != nullptr && pDM->GetOptionStd() != nullptr)
-		pDM->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
-}
-
 CShoe* ShoeOf(CDataManage* pDM, long nG, long nJijum)
 {
 	CDararIzidurApp* pBridge = pDM != nullptr ? pDM->GetBridge() : nullptr;
@@ -148,15 +143,24 @@ double Top(const CDRect& r) { return std::max(r.top, r.bottom); }
 double Bottom(const CDRect& r) { return std::min(r.top, r.bottom); }
 double Height(const CDRect& r) { return std::fabs(r.bottom - r.top); }
 
-// The side view's end thicknesses: the grade tapers the plate unless it is
-// laid level.
-void EndThicks(const CShoe* pShoe, double dGrade, double& T1, double& T2)
+// The side view of the sole plate: its length and end thicknesses; the
+// grade tapers the plate unless it is laid level.
+struct SoleSide
 {
-	const double L = pShoe->GetWidthTotalSolePlate();
+	double L = 0.0;
+	double T1 = 0.0;
+	double T2 = 0.0;
+};
+
+SoleSide SideOf(const CShoe* pShoe, double dGrade)
+{
+	SoleSide s;
+	s.L = pShoe->GetWidthTotalSolePlate();
 	const double t = pShoe->GetThickSolePlate();
 	const bool bLevel = pShoe->GetLevelSolePlate() != 0;
-	T1 = bLevel ? t : t - dGrade * L / 2.0;
-	T2 = bLevel ? t : t + dGrade * L / 2.0;
+	s.T1 = bLevel ? t : t - dGrade * s.L / 2.0;
+	s.T2 = bLevel ? t : t + dGrade * s.L / 2.0;
+	return s;
 }
 
 double GradeAt(CDataManage* pDM, CPlateBasicIndex* pBx, long nG)
@@ -164,80 +168,80 @@ double GradeAt(CDataManage* pDM, CPlateBasicIndex* pBx, long nG)
 	CPlateGirderApp* pGir = ShoeGirderOf(pDM, nG);
 	return pGir != nullptr && pBx != nullptr ? pGir->GetGiulJongDanShoe(pBx) : 0.0;
 }
+
+// Draws one sole plate figure: a child of pDom at element nElement that
+// draw fills from the bearing; nothing without a drawing or a bearing.
+template <class F>
+void SoleChild(CDataManage* pDM, CDavaro* pDom, long nG, long nJijum, long nElement, F draw)
+{
+	const CShoe* pShoe = ShoeOf(pDM, nG, nJijum);
+	if (pDom == nullptr || pShoe == nullptr)
+		return;
+	CDavaro dom(pDom);
+	danmyun_common::DanmyunStyle(pDM, &dom, nElement);
+	draw(dom, pShoe);
+	*pDom << dom;
+}
 }  // namespace draw_danmyun_shoe
 
 void CVelmoDrawDanmyun::DrawSolePlatePlanDetail(CDavaro* pDom, long nG, long nJijum)
 {
 	using namespace draw_danmyun_shoe;
-	const CShoe* pShoe = ShoeOf(m_pDataManage, nG, nJijum);
-	if (pDom == nullptr || pShoe == nullptr)
-		return;
-	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kShoeEnvOutline);
-	const bool bDiagonal = pShoe->GetDirectionShoe() == kShoeDiagonal;
-	const double f = bDiagonal ? 1.0 / std::sqrt(2.0) : 1.0;
-	const double W = pShoe->GetWSolePlate() * f, W2 = pShoe->GetW2SolePlate() * f;
-	const double H = pShoe->GetHSolePlate() * f, H2 = pShoe->GetH2SolePlate() * f;
-	const double X = W / 2.0 + W2, Y = H / 2.0 + H2;
-	Closed(dom, {CDPoint(-X, -Y), CDPoint(X, -Y), CDPoint(X, Y), CDPoint(-X, Y)});
-	Closed(dom, {CDPoint(-W / 2.0, H / 2.0), CDPoint(W / 2.0, H / 2.0), CDPoint(W / 2.0, -H / 2.0),
-	             CDPoint(-W / 2.0, -H / 2.0)});
-	if (bDiagonal)
-		dom.Rotate(std::numbers::pi / 4.0, 0.0, 0.0);
-	// The anchor holes stay on the axes.
-	const double r = pShoe->GetDiaSolePlateHole() / 2.0;
-	if (r > 0.0)
-		for (double sx : {-1.0, 1.0})
-			for (double sy : {-1.0, 1.0})
-				dom.Circle(sx * pShoe->GetW3SolePlate() / 2.0, sy * pShoe->GetH3SolePlate() / 2.0, r);
-	*pDom << dom;
+	SoleChild(m_pDataManage, pDom, nG, nJijum, kShoeEnvOutline, [&](CDavaro& dom, const CShoe* pShoe) {
+		const bool bDiagonal = pShoe->GetDirectionShoe() == kShoeDiagonal;
+		const double f = bDiagonal ? 1.0 / std::sqrt(2.0) : 1.0;
+		const double W = pShoe->GetWSolePlate() * f, W2 = pShoe->GetW2SolePlate() * f;
+		const double H = pShoe->GetHSolePlate() * f, H2 = pShoe->GetH2SolePlate() * f;
+		const double X = W / 2.0 + W2, Y = H / 2.0 + H2;
+		Closed(dom, {CDPoint(-X, -Y), CDPoint(X, -Y), CDPoint(X, Y), CDPoint(-X, Y)});
+		Closed(dom, {CDPoint(-W / 2.0, H / 2.0), CDPoint(W / 2.0, H / 2.0), CDPoint(W / 2.0, -H / 2.0),
+		             CDPoint(-W / 2.0, -H / 2.0)});
+		if (bDiagonal)
+			dom.Rotate(std::numbers::pi / 4.0, 0.0, 0.0);
+		// The anchor holes stay on the axes.
+		const double r = pShoe->GetDiaSolePlateHole() / 2.0;
+		if (r > 0.0)
+			for (double sx : {-1.0, 1.0})
+				for (double sy : {-1.0, 1.0})
+					dom.Circle(sx * pShoe->GetW3SolePlate() / 2.0, sy * pShoe->GetH3SolePlate() / 2.0, r);
+	});
 }
 
 void CVelmoDrawDanmyun::DimSolePlatePlan(CDavaro* pDom, int bValues, long nG, long nJijum)
 {
 	using namespace draw_danmyun_shoe;
-	const CShoe* pShoe = ShoeOf(m_pDataManage, nG, nJijum);
-	if (pDom == nullptr || pShoe == nullptr)
-		return;
-	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kShoeEnvDim);
-	const double W = pShoe->GetWSolePlate(), W2 = pShoe->GetW2SolePlate(), W3 = pShoe->GetW3SolePlate();
-	const double H = pShoe->GetHSolePlate(), H2 = pShoe->GetH2SolePlate(), H3 = pShoe->GetH3SolePlate();
-	dom.SetDirection("TOP");
-	dom.DimMoveTo(-(W / 2.0) - W2, H / 2.0 + H2, 0);
-	dom.DimLineTo(W2, 0, Text(bValues, W2, "W2"));
-	dom.DimLineTo(W, 0, Text(bValues, W, "W"));
-	dom.DimLineTo(W2, 0, Text(bValues, W2, "W2"));
-	dom.DimMoveTo(-W3 / 2.0, H3 / 2.0, 0);
-	dom.DimLineTo(W3, 0, Text(bValues, W3, "W3"));
-	dom.SetDirection("RIGHT");
-	dom.DimMoveTo(W / 2.0 + W2, -(H / 2.0) - H2, 0);
-	dom.DimLineTo(H2, 0, Text(bValues, H2, "H2"));
-	dom.DimLineTo(H, 0, Text(bValues, H, "H"));
-	dom.DimLineTo(H2, 0, Text(bValues, H2, "H2"));
-	dom.DimMoveTo(W3 / 2.0, -H3 / 2.0, 0);
-	dom.DimLineTo(H3, 0, Text(bValues, H3, "H3"));
-	dom.SetDirection("TOP");
-	dom.GiSiArrow(-W / 4.0, 0.0, W / 2.0, 0.0, 0, "교축방향", 0);
-	*pDom << dom;
+	SoleChild(m_pDataManage, pDom, nG, nJijum, kShoeEnvDim, [&](CDavaro& dom, const CShoe* pShoe) {
+		const double W = pShoe->GetWSolePlate(), W2 = pShoe->GetW2SolePlate(), W3 = pShoe->GetW3SolePlate();
+		const double H = pShoe->GetHSolePlate(), H2 = pShoe->GetH2SolePlate(), H3 = pShoe->GetH3SolePlate();
+		dom.SetDirection("TOP");
+		dom.DimMoveTo(-(W / 2.0) - W2, H / 2.0 + H2, 0);
+		dom.DimLineTo(W2, 0, Text(bValues, W2, "W2"));
+		dom.DimLineTo(W, 0, Text(bValues, W, "W"));
+		dom.DimLineTo(W2, 0, Text(bValues, W2, "W2"));
+		dom.DimMoveTo(-W3 / 2.0, H3 / 2.0, 0);
+		dom.DimLineTo(W3, 0, Text(bValues, W3, "W3"));
+		dom.SetDirection("RIGHT");
+		dom.DimMoveTo(W / 2.0 + W2, -(H / 2.0) - H2, 0);
+		dom.DimLineTo(H2, 0, Text(bValues, H2, "H2"));
+		dom.DimLineTo(H, 0, Text(bValues, H, "H"));
+		dom.DimLineTo(H2, 0, Text(bValues, H2, "H2"));
+		dom.DimMoveTo(W3 / 2.0, -H3 / 2.0, 0);
+		dom.DimLineTo(H3, 0, Text(bValues, H3, "H3"));
+		dom.SetDirection("TOP");
+		dom.GiSiArrow(-W / 4.0, 0.0, W / 2.0, 0.0, 0, "교축방향", 0);
+	});
 }
 
 void CVelmoDrawDanmyun::DrawSolePlateSideDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nG, long nJijum)
 {
 	using namespace draw_danmyun_shoe;
-	const CShoe* pShoe = ShoeOf(m_pDataManage, nG, nJijum);
-	if (pDom == nullptr || pShoe == nullptr)
-		return;
-	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kShoeEnvOutline);
-	const double L = pShoe->GetWidthTotalSolePlate();
-	double T1 = 0.0, T2 = 0.0;
-	EndThicks(pShoe, GradeAt(m_pDataManage, pBx, nG), T1, T2);
-	dom.LineTo(-L / 2.0, 0.0, L / 2.0, 0.0);
-	dom.LineTo(-L / 2.0, 0.0, -L / 2.0, T1);
-	dom.LineTo(L / 2.0, 0.0, L / 2.0, T2);
-	dom.LineTo(-L / 2.0, T1, L / 2.0, T2);
-	*pDom << dom;
+	SoleChild(m_pDataManage, pDom, nG, nJijum, kShoeEnvOutline, [&](CDavaro& dom, const CShoe* pShoe) {
+		const auto [L, T1, T2] = SideOf(pShoe, GradeAt(m_pDataManage, pBx, nG));
+		dom.LineTo(-L / 2.0, 0.0, L / 2.0, 0.0);
+		dom.LineTo(-L / 2.0, 0.0, -L / 2.0, T1);
+		dom.LineTo(L / 2.0, 0.0, L / 2.0, T2);
+		dom.LineTo(-L / 2.0, T1, L / 2.0, T2);
+	});
 }
 
 void CVelmoDrawDanmyun::DimSolePlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, int bValues, long nG, long nJijum)
@@ -247,12 +251,10 @@ void CVelmoDrawDanmyun::DimSolePlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, i
 	if (pDom == nullptr || pShoe == nullptr)
 		return;
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kShoeEnvDim);
-	const double L = pShoe->GetWidthTotalSolePlate();
-	const double sH1 = pShoe->GetThickSolePlate();
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, kShoeEnvDim);
 	const double S = GradeAt(m_pDataManage, pBx, nG);
-	double T1 = 0.0, T2 = 0.0;
-	EndThicks(pShoe, S, T1, T2);
+	const auto [L, T1, T2] = SideOf(pShoe, S);
+	const double sH1 = pShoe->GetThickSolePlate();
 	dom.SetDirection("BOTTOM");
 	dom.DimMoveTo(-L / 2.0, 0.0, 0);
 	dom.DimLineTo(L, 0, CProgramSettingMng::Comma(L));
@@ -271,7 +273,7 @@ void CVelmoDrawDanmyun::DimSolePlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, i
 	if (pShoe->GetLevelSolePlate() != 0)
 		return;
 	CDavaro grade(pDom);
-	Style(m_pDataManage, &grade, kShoeEnvDim);
+	danmyun_common::DanmyunStyle(m_pDataManage, &grade, kShoeEnvDim);
 	grade.SetDirection("TOP");
 	CString sText;
 	// The grade is a ratio (rise over run); the text gives it in percent.
@@ -362,7 +364,7 @@ void CVelmoDrawDanmyun::DimShoeBoxDetail(CDavaro* pDom, double x, double y, int 
 	const double sH3 = pShoe->GetThickMortar(), sH4 = pShoe->GetThickBlock();
 	const double mW1 = pShoe->m_dDrawDim[0], mW2 = pShoe->m_dDrawDim[1];
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kShoeEnvDim);
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, kShoeEnvDim);
 	if (bMargins)
 	{
 		dom.SetDirection("TOP");
@@ -406,7 +408,7 @@ void CVelmoDrawDanmyun::DrawInputSolePlate(CDavaro* pDom, long nReserved, long n
 		return;
 	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nJijum);
 	pDom->SetScaleDim(kShoeInputScale);
-	Style(m_pDataManage, pDom, kShoeEnvTitle);
+	danmyun_common::DanmyunStyle(m_pDataManage, pDom, kShoeEnvTitle);
 	// The sole plate with its letters and its title.
 	CDavaro sole(pDom);
 	DrawSolePlateDetail(&sole, pBx, 0, nG, nJijum);
@@ -416,13 +418,13 @@ void CVelmoDrawDanmyun::DrawInputSolePlate(CDavaro* pDom, long nReserved, long n
 	*pDom << sole;
 	// The bearing block beside it.
 	CDavaro block(pDom);
-	Style(m_pDataManage, &block, kShoeEnvOutline);
+	danmyun_common::DanmyunStyle(m_pDataManage, &block, kShoeEnvOutline);
 	DrawShoeBoxDetail(&block, 0.0, 0.0, 1.0, 1, 0.0, nG, nJijum);
 	const CDRect rb = Extent(block);
-	Style(m_pDataManage, &block, kShoeEnvTitle);
+	danmyun_common::DanmyunStyle(m_pDataManage, &block, kShoeEnvTitle);
 	block.SetTextAlignHorz(DAVARO_TA_CENTER);
 	block.TextOut((rb.left + rb.right) / 2.0, Top(rb) + block.GetTextHeight(TRUE) + block.Always(10.0), "SHOE BLOCK 상세");
-	Style(m_pDataManage, &block, kShoeEnvDim);
+	danmyun_common::DanmyunStyle(m_pDataManage, &block, kShoeEnvDim);
 	DimShoeBoxDetail(&block, 0.0, 0.0, 1, nG, nJijum);
 	const CDRect rb2 = Extent(block);
 	block.Move(std::max(rs.left, rs.right) - std::min(rb2.left, rb2.right) + block.Always(25.0),

@@ -3,6 +3,7 @@
 
 #include "VelmoDBDraw/section/DrawJongCommon.h"
 #include "VelmoData/girder/WebHStiff.h"
+#include "common/geometry/GeoConst.h"
 
 #include <cmath>
 
@@ -17,7 +18,6 @@ constexpr long kHStiffHiddenVariant = 7;
 // Markers of the two faces' stiffeners in the size table.
 constexpr long kMarkHStiffFace1 = 3;
 constexpr long kMarkHStiffFace2 = 4;
-constexpr double kRadToDeg = 57.29577951308232;
 
 // One level of a panel in elevation coordinates.
 struct HStiffLevel
@@ -99,7 +99,7 @@ void CVelmoDrawJong::DrawHStiffOneBx(CDavaro* pDom, double dStaBase, CPlateBasic
 		{
 			JongStyle(m_pDataManage, &child, kJongEnvDimension);
 			const double a = pH->GetAngleRadianHStiff(i, F);
-			child.SetTextAngle(a * kRadToDeg);
+			child.SetTextAngle(a * geo::kDegPerRad);
 			// Labels 0 to 4 write no text.
 			if (nLabel >= 5)
 			{
@@ -160,7 +160,7 @@ void CVelmoDrawJong::DrawHStiffOneBxJewon(CDavaro* pDom, double dStaBase, CPlate
 			sText = sCur;
 		JongStyle(m_pDataManage, &child, kJongEnvDimension);
 		const double a = pH->GetAngleRadianHStiff(i, F);
-		child.SetTextAngle(a * kRadToDeg);
+		child.SetTextAngle(a * geo::kDegPerRad);
 		const double scale = child.GetScaleDim(), h = child.GetTextHeight(TRUE) + scale, c = std::cos(a);
 		if (sText == "DO")
 		{

@@ -2,6 +2,7 @@
 // section marks, jack-up marks and match lines.
 
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -22,15 +23,23 @@
 
 namespace DetailDimMarks
 {
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
+using SheetPageParts::Env;
 
 const CDararIzidurApp* Bridge(CVelmoDrawStd* pStd)
 {
 	return pStd != nullptr && pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetBridge() : nullptr;
+}
+
+// The girder of the stretch from pBxStt to pBxEnd and the drawn bridge;
+// false (nothing to draw) without a drawing, either Bx, the girder or the bridge.
+bool ReadStretch(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                 CPlateGirderApp*& pGir, const CDararIzidurApp*& pBridge)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
+		return false;
+	pGir = pBxStt->GetGirder();
+	pBridge = Bridge(pStd);
+	return pGir != nullptr && pBridge != nullptr;
 }
 
 // Bx of the girder between two Bx (both included) with any flag of the mask.
@@ -41,6 +50,43 @@ std::vector<CPlateBasicIndex*> Between(CPlateBasicIndex* pStt, CPlateBasicIndex*
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask, pStt, pEnd); pBx; pBx = finder.GetBxNext())
 		out.push_back(pBx);
 	return out;
+}
+
+// The circled marks along a stretch: draw fills a child of pDom at the mark
+// element, given the girder and the stretch's start station.
+template <class F>
+void Marks(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, F draw)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CDavaro marks(pDom);
+	Env(pStd, &marks, 45);
+	draw(marks, pBxStt->GetGirder(), pBxStt->GetStation());
+	*pDom << marks;
+}
+
+// The match lines "M.L n" at the ends of the stretch that are not girder
+// ends, numbered from nMark: mark draws one in the child at x along the
+// stretch.
+template <class F>
+void MatchLines(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nMark,
+                F mark)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CDavaro ml(pDom);
+	Env(pStd, &ml, 40);
+	const double dStt = pBxStt->GetStation();
+	auto one = [&](CPlateBasicIndex* pBx, long n) {
+		CString sText;
+		sText.Format("M.L%ld", n);
+		mark(ml, pBx->GetStation() - dStt, pBx, sText);
+	};
+	if (!pBxStt->IsState(BX_STT_GIRDER))
+		one(pBxStt, nMark);
+	if (!pBxEnd->IsState(BX_END_GIRDER))
+		one(pBxEnd, nMark + 1);
+	*pDom << ml;
 }
 } // namespace DetailDimMarks
 
@@ -103,11 +149,9 @@ void CVelmoDrawDetailDim::DimJongSttEndSideBx(CDavaro* pDom, CPlateBasicIndex* p
 
 void CVelmoDrawDetailDim::DimJongTaperBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
-	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	const CDararIzidurApp* pBridge = DetailDimMarks::Bridge(m_pStd);
-	if (pGir == nullptr || pBridge == nullptr)
+	CPlateGirderApp* pGir = nullptr;
+	const CDararIzidurApp* pBridge = nullptr;
+	if (!DetailDimMarks::ReadStretch(m_pStd, pDom, pBxStt, pBxEnd, pGir, pBridge))
 		return;
 	CPlateBasicIndex* pFirst = pGir->GetBxOnJijum(0);
 	CPlateBasicIndex* pLast = pGir->GetBxOnJijum(pBridge->m_nQtyJigan);
@@ -146,11 +190,9 @@ void CVelmoDrawDetailDim::DimJongTaperBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 
 void CVelmoDrawDetailDim::DimJongByundanFactor(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
-	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	const CDararIzidurApp* pBridge = DetailDimMarks::Bridge(m_pStd);
-	if (pGir == nullptr || pBridge == nullptr)
+	CPlateGirderApp* pGir = nullptr;
+	const CDararIzidurApp* pBridge = nullptr;
+	if (!DetailDimMarks::ReadStretch(m_pStd, pDom, pBxStt, pBxEnd, pGir, pBridge))
 		return;
 	const double dStt = pBxStt->GetStation();
 	const std::vector<CPlateBasicIndex*> lowers =
@@ -197,100 +239,64 @@ void CVelmoDrawDetailDim::DimJongByundanFactor(CDavaro* pDom, CPlateBasicIndex* 
 void CVelmoDrawDetailDim::DimJongSectionMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                              BOOL bAddSlab, double dOffset, BOOL bNarrow)
 {
-	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	CDavaro marks(pDom);
-	DetailDimMarks::Env(m_pStd, &marks, 45);
-	const double dStt = pBxStt->GetStation();
-	for (CPlateBasicIndex* pBx : DetailDimMarks::Between(pBxStt, pBxEnd, BX_VSTIFF | BX_CROSSBEAM_VBRACING))
-	{
-		const CString sMark = pBx->GetMarkString();
-		if (sMark.IsEmpty())
-			continue;
-		double off = dOffset;
-		if (bAddSlab)
-			off += pGir->GetThickSlabPave(pBx->GetStation(), 0.0, CDPoint(0, 1));
-		marks.SetTextWidthFactor(MarkWidthFactor(sMark, bNarrow));
-		marks.TextCircle(pBx->GetStation() - dStt, marks.Always(5.0) + off, sMark, bNarrow ? 0.0 : 4.0);  // 0: fitted to the narrowed text
-	}
-	marks.SetTextWidthFactor(1.0);
-	*pDom << marks;
+	DetailDimMarks::Marks(m_pStd, pDom, pBxStt, pBxEnd, [&](CDavaro& marks, CPlateGirderApp* pGir, double dStt) {
+		for (CPlateBasicIndex* pBx : DetailDimMarks::Between(pBxStt, pBxEnd, BX_VSTIFF | BX_CROSSBEAM_VBRACING))
+		{
+			const CString sMark = pBx->GetMarkString();
+			if (sMark.IsEmpty())
+				continue;
+			double off = dOffset;
+			if (bAddSlab)
+				off += pGir->GetThickSlabPave(pBx->GetStation(), 0.0, CDPoint(0, 1));
+			marks.SetTextWidthFactor(MarkWidthFactor(sMark, bNarrow));
+			// Circle style 0 fits the circle to the narrowed text.
+			marks.TextCircle(pBx->GetStation() - dStt, marks.Always(5.0) + off, sMark, bNarrow ? 0.0 : 4.0);
+		}
+		marks.SetTextWidthFactor(1.0);
+	});
 }
 
 void CVelmoDrawDetailDim::DimJongJackUpMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
-	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
-		return;
-	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	CDavaro marks(pDom);
-	DetailDimMarks::Env(m_pStd, &marks, 45);
-	const double dStt = pBxStt->GetStation();
 	CDrawPageMng* pMng = m_pStd ? m_pStd->GetPageManage() : nullptr;
-	for (CPlateBasicIndex* pSup : DetailDimMarks::Between(pBxStt, pBxEnd, BX_JIJUM))
-	{
-		// The run may be stopped between supports; nothing of this part stays.
-		if (pMng != nullptr && pMng->IsStop())
-			throw new CException;
-		for (long nSide : {-1L, 1L})
+	DetailDimMarks::Marks(m_pStd, pDom, pBxStt, pBxEnd, [&](CDavaro& marks, CPlateGirderApp* pGir, double dStt) {
+		for (CPlateBasicIndex* pSup : DetailDimMarks::Between(pBxStt, pBxEnd, BX_JIJUM))
 		{
-			CPlateBasicIndex* pJack = nullptr;
-			for (long nStep = 3; nStep >= 1 && pJack == nullptr; --nStep)
-				pJack = pGir->GetJackupBxByJijumBx(pSup, nSide * nStep, nSide);
-			if (pJack != nullptr)
-				marks.TextCircle(pJack->GetStation() - dStt, marks.Always(20.0), "수정", 0.0);
+			// The run may be stopped between supports; nothing of this part stays.
+			if (pMng != nullptr && pMng->IsStop())
+				throw new CException;
+			for (long nSide : {-1L, 1L})
+			{
+				CPlateBasicIndex* pJack = nullptr;
+				for (long nStep = 3; nStep >= 1 && pJack == nullptr; --nStep)
+					pJack = pGir->GetJackupBxByJijumBx(pSup, nSide * nStep, nSide);
+				if (pJack != nullptr)
+					marks.TextCircle(pJack->GetStation() - dStt, marks.Always(20.0), "수정", 0.0);
+			}
 		}
-	}
-	*pDom << marks;
+	});
 }
 
 void CVelmoDrawDetailDim::DimDetailMLMarkJong(CDavaro* pDom, long nMark, long)
 {
-	if (pDom == nullptr || m_pBxStt == nullptr || m_pBxEnd == nullptr)
-		return;
-	CPlateGirderApp* pGir = GetGirder();
-	CDavaro ml(pDom);
-	DetailDimMarks::Env(m_pStd, &ml, 40);
-	const double s = ml.GetScaleDim();
-	const double T = ((m_nJongDanUpper - 1) * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * s;
-	const double dStt = m_pBxStt->GetStation();
-	auto mark = [&](CPlateBasicIndex* pBx, long n) {
-		const double x = pBx->GetStation() - dStt;
-		ml.LineTo(x, -pGir->GetHeightGirderBySta(pBx->GetStation()), x, T);
-		CString sText;
-		sText.Format("M.L%ld", n);
+	auto mark = [&](CDavaro& ml, double x, CPlateBasicIndex* pBx, const CString& sText) {
+		const double s = ml.GetScaleDim();
+		const double T = ((m_nJongDanUpper - 1) * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * s;
+		ml.LineTo(x, -GetGirder()->GetHeightGirderBySta(pBx->GetStation()), x, T);
 		ml.TextCircle(x, T + 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
 	};
-	if (!m_pBxStt->IsState(BX_STT_GIRDER))
-		mark(m_pBxStt, nMark);
-	if (!m_pBxEnd->IsState(BX_END_GIRDER))
-		mark(m_pBxEnd, nMark + 1);
-	*pDom << ml;
+	DetailDimMarks::MatchLines(m_pStd, pDom, m_pBxStt, m_pBxEnd, nMark, mark);
 }
 
 void CVelmoDrawDetailDim::DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL bUpper, long nDan, long)
 {
-	if (pDom == nullptr || m_pBxStt == nullptr || m_pBxEnd == nullptr)
-		return;
-	CPlateGirderApp* pGir = GetGirder();
-	CDavaro ml(pDom);
-	DetailDimMarks::Env(m_pStd, &ml, 40);
-	const double s = ml.GetScaleDim();
 	const long n = nDan == -1 ? m_nPyungDanUpper - 1 : nDan;
-	const double T = (n * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * s;
-	const double dStt = m_pBxStt->GetStation();
 	// In the plan turned to run along x: y is the offset across the girder.
-	auto mark = [&](CPlateBasicIndex* pBx, long nText) {
-		const double x = pBx->GetStation() - dStt;
-		const double W = pGir->GetWidthOnStation(pBx->GetStation(), bUpper, 1) / 2;
+	auto mark = [&](CDavaro& ml, double x, CPlateBasicIndex* pBx, const CString& sText) {
+		const double T = (n * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * ml.GetScaleDim();
+		const double W = GetGirder()->GetWidthOnStation(pBx->GetStation(), bUpper, 1) / 2;
 		ml.LineTo(x, W, x, -(W + T));
-		CString sText;
-		sText.Format("M.L%ld", nText);
 		ml.TextCircle(x, -(W + T) - 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
 	};
-	if (!m_pBxStt->IsState(BX_STT_GIRDER))
-		mark(m_pBxStt, nMark);
-	if (!m_pBxEnd->IsState(BX_END_GIRDER))
-		mark(m_pBxEnd, nMark + 1);
-	*pDom << ml;
+	DetailDimMarks::MatchLines(m_pStd, pDom, m_pBxStt, m_pBxEnd, nMark, mark);
 }

@@ -1,6 +1,7 @@
 // The side view of a girder detail page, its supports, and the TU sections.
 
 #include "VelmoDraw/sheets/GirderDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -31,11 +32,7 @@
 
 namespace GirderDetailJong
 {
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
+using SheetPageParts::Env;
 
 // The bearing level under a support Bx: the lower flange's cambered
 // elevation less its plate (unless heights include it) and the shoe.

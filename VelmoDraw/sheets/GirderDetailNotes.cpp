@@ -1,6 +1,7 @@
 // The notes table, the legend and the key plan of a girder detail page.
 
 #include "VelmoDraw/sheets/GirderDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 #include "VelmoDraw/sheets/GirderSheetTables.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -71,11 +72,7 @@ const char* const kNoteLines[] = {
 constexpr int kHorRows = 15;
 constexpr int kHorPairs = 3;
 
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
+using SheetPageParts::Env;
 
 // The table at the origin: its upper-left corner at (0, 0).
 void ToOrigin(CDavaro& dom)

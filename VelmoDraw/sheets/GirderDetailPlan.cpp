@@ -1,6 +1,7 @@
 // The upper and lower flange plans of a girder detail page.
 
 #include "VelmoDraw/sheets/GirderDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PierInfo.h"
@@ -25,11 +26,7 @@ namespace GirderDetailPlan
 {
 constexpr double kPi = 3.14159265358979323846;
 
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
+using SheetPageParts::Env;
 
 // Angle of a direction in 0 to 2π; 0 for a zero vector.
 double AngleOf(const CDPoint& v)

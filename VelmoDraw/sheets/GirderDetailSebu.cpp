@@ -2,6 +2,7 @@
 // attachment and the factory and field weld details.
 
 #include "VelmoDraw/sheets/GirderDetailPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -22,11 +23,7 @@
 
 namespace GirderDetailSebu
 {
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
+using SheetPageParts::Env;
 
 // The weld type code of the weld table entry for a joint (0 without one).
 long WeldType(CVelmoDrawStd* pStd, long nMark, long nPartner, CPlateBasicIndex* pBx)

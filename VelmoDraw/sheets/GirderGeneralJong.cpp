@@ -1,6 +1,7 @@
 // The elevation of the girders and the sections of the sheet's last page.
 
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
@@ -34,11 +35,7 @@ constexpr unsigned long kJongSplice = 0x4;
 constexpr unsigned long kJongJackUp = 0x20;
 constexpr unsigned long kJongSlab = 0x40;
 
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
+using SheetPageParts::Env;
 } // namespace GirderGeneralJong
 
 std::vector<long> CGirderGeneralPage::GetJongGirders() const

@@ -1,6 +1,7 @@
 // The key plan, the notes table and the legend of the girder general sheet.
 
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
@@ -27,11 +28,7 @@ namespace GirderGeneralNotes
 constexpr int kHorRows = 15;   // note lines per column of the horizontal form
 constexpr int kHorPairs = 4;
 
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
+using SheetPageParts::Env;
 
 } // namespace GirderGeneralNotes
 

@@ -1,6 +1,7 @@
 // The plan of the girder system and the cross section beside it.
 
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
@@ -42,11 +43,7 @@ constexpr unsigned long kPlanSlab = 0x200;
 // Plate marks are drawn when the member sizes or materials are shown.
 constexpr unsigned long kJewonPlateMarks = 0x40 | 0x80;
 
-void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
+using SheetPageParts::Env;
 
 double Offset(CPlateGirderApp* pGir) { return pGir ? pGir->m_dGirderCenter : 0.0; }
 } // namespace GirderGeneralPlan

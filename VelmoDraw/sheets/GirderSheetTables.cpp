@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/GirderSheetTables.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
@@ -8,15 +9,6 @@
 #include <Davaro/GridDavaro.h>
 
 #include <algorithm>
-
-namespace
-{
-void SheetTableEnv(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (pStd && pStd->m_pDelvoOptionStd)
-		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
-}
-}  // namespace
 
 namespace
 {
@@ -98,7 +90,7 @@ void DrawNoteColumnTable(CVelmoDrawStd* pStd, CDavaro* pDom, const CStringArray&
 {
 	const double s = pDom->GetScaleDim();
 	CGridDavaroEx grid(pDom);
-	SheetTableEnv(pStd, &grid, 32);
+	SheetPageParts::Env(pStd, &grid, 32);
 	const long nLines = (long)notes.GetSize();
 	grid.SetColumnCount(2);
 	grid.SetRowCount(nLines + 2);
@@ -120,7 +112,7 @@ void DrawNoteColumnTable(CVelmoDrawStd* pStd, CDavaro* pDom, const CStringArray&
 	}
 	grid.SetGridLines(FALSE);
 	grid.Draw();
-	SheetTableEnv(pStd, &grid, 33);
+	SheetPageParts::Env(pStd, &grid, 33);
 	grid.DrawOutLine();
 	*pDom << grid;
 }
@@ -130,7 +122,7 @@ void DrawNoteRowsTable(CVelmoDrawStd* pStd, CDavaro* pDom, const CStringArray& n
 {
 	const double s = pDom->GetScaleDim();
 	CGridDavaroEx grid(pDom);
-	SheetTableEnv(pStd, &grid, 32);
+	SheetPageParts::Env(pStd, &grid, 32);
 	grid.SetColumnCount(2 * nPairs);
 	grid.SetRowCount(nRows + 2);
 	grid.SetRowHeightAll(grid.GetTextHeight() * 1.4);
@@ -156,7 +148,7 @@ void DrawNoteRowsTable(CVelmoDrawStd* pStd, CDavaro* pDom, const CStringArray& n
 	}
 	grid.SetGridLines(FALSE);
 	grid.Draw();
-	SheetTableEnv(pStd, &grid, 33);
+	SheetPageParts::Env(pStd, &grid, 33);
 	grid.SetPLineThick(0.5 * s);
 	grid.DrawGirdOutLine();
 	grid.SetPLineThick(0);
@@ -166,11 +158,11 @@ void DrawNoteRowsTable(CVelmoDrawStd* pStd, CDavaro* pDom, const CStringArray& n
 void DrawNoteTitleTab(CVelmoDrawStd* pStd, CDavaro* pDom)
 {
 	const double s = pDom->GetScaleDim();
-	SheetTableEnv(pStd, pDom, 33);
+	SheetPageParts::Env(pStd, pDom, 33);
 	pDom->LineTo(0, 0, 0, 10 * s);
 	pDom->LineTo(0, 10 * s, 30 * s, 10 * s);
 	pDom->LineTo(30 * s, 10 * s, 40 * s, 0);
-	SheetTableEnv(pStd, pDom, 32);
+	SheetPageParts::Env(pStd, pDom, 32);
 	pDom->SetTextAlignHorz(6);
 	pDom->TextOut(15 * s, 3.5 * s, "노트 사항");
 	pDom->SetTextAlignHorz(0);
@@ -179,7 +171,7 @@ void DrawNoteTitleTab(CVelmoDrawStd* pStd, CDavaro* pDom)
 void DrawGirderMarkLegend(CVelmoDrawStd* pStd, CDavaro& legend, double s)
 {
 	CGridDavaroEx grid(&legend);
-	SheetTableEnv(pStd, &grid, 32);
+	SheetPageParts::Env(pStd, &grid, 32);
 	grid.SetColumnCount(2);
 	grid.SetRowCount(8);
 	grid.SetRowHeightAll(grid.GetTextHeight() * 2);
@@ -199,7 +191,7 @@ void DrawGirderMarkLegend(CVelmoDrawStd* pStd, CDavaro& legend, double s)
 	grid.Draw();
 	const CDRect rt = grid.GetRect();  // left, lowest y, right, highest y
 	legend << grid;
-	SheetTableEnv(pStd, &legend, 33);
+	SheetPageParts::Env(pStd, &legend, 33);
 	const double x0 = rt.left, x1 = rt.right, yLow = rt.top, yHigh = rt.bottom;
 	const double xc = (x0 + x1) / 2;
 	legend.TextCircle(xc, yHigh, "범 례", 0.0, 1);

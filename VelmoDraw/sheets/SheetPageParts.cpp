@@ -9,9 +9,16 @@
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 
 namespace SheetPageParts
 {
+void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
+{
+	if (pStd && pStd->m_pDelvoOptionStd)
+		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
+}
+
 CString PagedTitle(CDrawPage& page, const char* pszTitle, long nCount)
 {
 	if (nCount < 2)

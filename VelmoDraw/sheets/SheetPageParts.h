@@ -22,6 +22,10 @@ namespace SheetPageParts
 // title alone on a sheet of one page, else followed by " (page/count)".
 CString PagedTitle(CDrawPage& page, const char* pszTitle, long nCount);
 
+// Selects drawing element nElement of the drawing options on pDom; nothing
+// without a sheet manager or options.
+void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement);
+
 // The girders of the bridge a sheet draws (0 without a bridge).
 long GirderCount(CDararIzidurApp* pBridge);
 // Girder nG of that bridge, the centre-line girder for a number outside the

@@ -1,5 +1,6 @@
 #include "VelmoDraw/steel/CrossBeamDetailPage.h"
 
+#include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -117,15 +118,7 @@ void CCrossBeamDetailPage::DrawFitted(CDavaro* pPage, const std::function<void(C
 	draw(pPage);
 }
 
-CPlateCrossBeam* CCrossBeamDetailPage::CrossBeamOf(CPlateBasicIndex* pBx)
-{
-	if (pBx == nullptr)
-		return nullptr;
-	CSection* pSec = pBx->GetSection();
-	if (pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_CROSSBEAM)
-		return nullptr;
-	return pSec->GetCrossBeam();
-}
+CPlateCrossBeam* CCrossBeamDetailPage::CrossBeamOf(CPlateBasicIndex* pBx) { return draw_cross::CrossBeamOf(pBx); }
 
 CCrossBeamDetailPage::DetailParts CCrossBeamDetailPage::DetailPartsOf(const CDavaro* pDom,
                                                                       CPlateBasicIndex* pBx) const

@@ -2,6 +2,7 @@
 #include "VelmoDraw/sheets/SheetPageParts.h"
 #include "VelmoDraw/steel/DirectionAngle.h"
 
+#include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -72,15 +73,7 @@ void CVBracingDetailPage::Progress(const CString& sText, double dPercent)
 		m_pStd->GetPageManage()->SetProgressData(sText, dPercent);
 }
 
-CVBracing* CVBracingDetailPage::VBracingOf(CPlateBasicIndex* pBx)
-{
-	if (pBx == nullptr)
-		return nullptr;
-	CSection* pSec = pBx->GetSection();
-	if (pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_VBRACING)
-		return nullptr;
-	return pSec->GetVBracing();
-}
+CVBracing* CVBracingDetailPage::VBracingOf(CPlateBasicIndex* pBx) { return draw_cross::VBracingOf(pBx); }
 
 double CVBracingDetailPage::PlanAngleAt(CPlateBasicIndex* pBx) const
 {

@@ -7,6 +7,17 @@
 
 using namespace DimDavaroExCommon;
 
+DimLegs DimDavaroExCommon::LegsOf(CDimDavaroEx& d, double sign)
+{
+	DimLegs g;
+	g.S = d.GetScaleDim();
+	g.e0 = (CDimDavaroEx::IsCutLineOn() ? 0.0 : d.GetDimExo() * g.S) * sign;
+	g.e1 = d.GetDimExe() * g.S * sign;
+	g.T = std::tan(d.GetDimObq() * kDimDegToRad);
+	g.sgnText = d.GetDimTextDir() ? -1.0 : 1.0;
+	return g;
+}
+
 std::atomic<int> CDimDavaroEx::m_CutExtLine{0};
 
 CDimDavaroEx::CDimDavaroEx(CDavaro* pDom) : CDavaro(pDom) {}
@@ -176,13 +187,8 @@ CDPoint CDimDavaroEx::DimLineToPiece(double a, double b, double dShift, const CS
 
 CDPoint CDimDavaroEx::DimHorMoveTo(CDPoint p, CString sText, double dTextWidth, int bNoExtLine, int bArrow)
 {
-	const double S = GetScaleDim();
-	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
-	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
-	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDimDegToRad);
+	const auto [S, e0, e1, T, sgnText] = LegsOf(*this, GetDirection() == kDimBottom ? -1.0 : 1.0);
 	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(m_ptBase.y - p.y + e1), o3 = T * std::fabs(m_ptBase.y - p.y);
-	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
 	const double W = dTextWidth != 0 ? dTextWidth : GetTextWidth(sText, 0);
 	if (!sText.IsEmpty())
 	{
@@ -207,13 +213,8 @@ CDPoint CDimDavaroEx::DimHorMoveTo(CDPoint p, CString sText, double dTextWidth, 
 
 CDPoint CDimDavaroEx::DimVerMoveTo(CDPoint p, CString sText, double dTextWidth, int bNoExtLine, int bArrow)
 {
-	const double S = GetScaleDim();
-	const double sign = GetDirection() == kDimRight ? -1.0 : 1.0;
-	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
-	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDimDegToRad);
+	const auto [S, e0, e1, T, sgnText] = LegsOf(*this, GetDirection() == kDimRight ? -1.0 : 1.0);
 	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(m_ptBase.x - p.x - e1), o3 = T * std::fabs(m_ptBase.x - p.x);
-	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
 	const double W = dTextWidth != 0 ? dTextWidth : GetTextWidth(sText, 0);
 	if (!sText.IsEmpty())
 	{
@@ -240,17 +241,11 @@ CDPoint CDimDavaroEx::DimVerMoveTo(CDPoint p, CString sText, double dTextWidth, 
 CDPoint CDimDavaroEx::DimHorLineTo(double dLength, double y, const CString& sUpper, const CString& sLower,
                                    int bTextOutside, double dTextWidth, int bNoExtLine, double dShift, int bArrow)
 {
-	const double S = GetScaleDim();
 	const bool bTop = GetDirection() == kDimTop;
 	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
-	double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
-	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDimDegToRad);
+	auto [S, e0, e1, T, sgnText] = LegsOf(*this, sign);
 	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(m_ptBase.y - y + e1), o3 = T * std::fabs(m_ptBase.y - y);
-	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
-	double W = dTextWidth != 0 ? dTextWidth : LongerTextWidth(sUpper, sLower);
-	if (!bTextOutside)
-		W = 0;
+	const double W = !bTextOutside ? 0.0 : dTextWidth != 0 ? dTextWidth : LongerTextWidth(sUpper, sLower);
 	const CDPoint C = m_ptDim;
 	const double X = C.x + dLength + dShift;
 	if (dShift != 0)
@@ -287,16 +282,9 @@ CDPoint CDimDavaroEx::DimHorLineTo(double dLength, double y, const CString& sUpp
 CDPoint CDimDavaroEx::DimVerLineTo(double x, double dLength, const CString& sUpper, const CString& sLower,
                                    int bTextOutside, double dTextWidth, int bNoExtLine, double dShift, int bArrow)
 {
-	const double S = GetScaleDim();
-	const double sign = GetDirection() == kDimRight ? -1.0 : 1.0;
-	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
-	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDimDegToRad);
+	const auto [S, e0, e1, T, sgnText] = LegsOf(*this, GetDirection() == kDimRight ? -1.0 : 1.0);
 	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(m_ptBase.x - x - e1), o3 = T * std::fabs(m_ptBase.x - x);
-	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
-	double W = dTextWidth != 0 ? dTextWidth : LongerTextWidth(sUpper, sLower);
-	if (!bTextOutside)
-		W = 0;
+	const double W = !bTextOutside ? 0.0 : dTextWidth != 0 ? dTextWidth : LongerTextWidth(sUpper, sLower);
 	const CDPoint C = m_ptDim;
 	const double Y = C.y + dLength + dShift;
 	if (dShift != 0)

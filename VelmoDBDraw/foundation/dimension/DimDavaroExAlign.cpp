@@ -55,17 +55,16 @@ struct AlignLegs
 
 AlignLegs LegsAt(CDimDavaroEx& d, double y)
 {
+	const DimLegs l = LegsOf(d, d.GetDirection() == kDimBottom ? -1.0 : 1.0);
 	AlignLegs g;
-	g.S = d.GetScaleDim();
-	const double sign = d.GetDirection() == kDimBottom ? -1.0 : 1.0;
-	g.e0 = (CDimDavaroEx::IsCutLineOn() ? 0.0 : d.GetDimExo() * g.S) * sign;
-	g.e1 = d.GetDimExe() * g.S * sign;
-	const double T = std::tan(d.GetDimObq() * kDimDegToRad);
+	g.S = l.S;
+	g.e0 = l.e0;
+	g.e1 = l.e1;
 	g.By = d.GetDimBasePoint().y;
-	g.o1 = T * std::fabs(g.e0);
-	g.o2 = T * std::fabs(g.By - y + g.e1);
-	g.o3 = T * std::fabs(g.By - y);
-	g.sgnText = d.GetDimTextDir() ? -1.0 : 1.0;
+	g.o1 = l.T * std::fabs(g.e0);
+	g.o2 = l.T * std::fabs(g.By - y + g.e1);
+	g.o3 = l.T * std::fabs(g.By - y);
+	g.sgnText = l.sgnText;
 	return g;
 }
 }  // namespace DimDavaroExAlignSteps

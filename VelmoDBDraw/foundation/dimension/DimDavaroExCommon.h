@@ -3,6 +3,7 @@
 
 #include <Davaro/Davaro.h>
 
+class CDimDavaroEx;
 class CPlateGirderApp;
 
 namespace DimDavaroExCommon
@@ -60,4 +61,15 @@ private:
 	double m_dAngle;
 	long m_nAlign;
 };
+
+// The extension legs of a chain on side sign (-1 below a horizontal
+// chain or right of a vertical one): the dimension scale, the gap at the
+// measured point (none while extension lines are cut), the overshoot past
+// the dimension line, the lean of slanted legs per unit of height and the
+// side the texts stand on.
+struct DimLegs
+{
+	double S, e0, e1, T, sgnText;
+};
+DimLegs LegsOf(CDimDavaroEx& d, double sign);
 }  // namespace DimDavaroExCommon

@@ -127,11 +127,7 @@ CDPoint CDimDavaroEx::DimCurveLineTo(double a, double b, const CString& sUpper, 
 CDPoint CDimDavaroEx::DimHorCurveMoveTo(double dSta, double dOffset, long nGirder, CString sText, double dTextWidth,
                                         int bMark, int bNoExtLine)
 {
-	const double S = GetScaleDim();
-	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
-	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
-	const double e1 = GetDimExe() * S * sign;
-	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
+	const auto [S, e0, e1, T, sgnText] = LegsOf(*this, GetDirection() == kDimBottom ? -1.0 : 1.0);
 	const double W = dTextWidth != 0 ? dTextWidth : GetTextWidth(sText, 0);
 	const double yB = m_ptBaseCurve.y;
 	if (!sText.IsEmpty())
@@ -169,11 +165,7 @@ CDPoint CDimDavaroEx::DimHorCurveLineTo(double dLength, double dOffset, const CS
 	const CDPoint C = m_ptDim;
 	if (dLength == 0)
 		return C;
-	const double S = GetScaleDim();
-	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
-	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
-	const double e1 = GetDimExe() * S * sign;
-	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
+	const auto [S, e0, e1, T, sgnText] = LegsOf(*this, GetDirection() == kDimBottom ? -1.0 : 1.0);
 	const double W = dTextWidth != 0 ? dTextWidth : LongerTextWidth(sUpper, sLower);
 	const double yB = m_ptBaseCurve.y;
 	const double X = C.x + dLength;

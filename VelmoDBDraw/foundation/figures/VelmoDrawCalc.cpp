@@ -104,6 +104,107 @@ void ApplyElement(CDataManage* pDM, CDavaro* pDom, long nElement)
 	if (CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr)
 		pOpt->SetEnvType(pDom, nElement, 0, -1);
 }
+
+// The rows of the loads over the cantilever, from the slab end at height
+// yRow: the sound barrier (a chain dSound long), the railing and the
+// additional loads at their sorted positions.  A load's name stands on the
+// pavement beyond dInLoad, on the wall top (Hw) within it, e above either.
+// With bCloseRight the chain of a right side ends with its label.  Returns
+// the next free row.
+long LoadRows(CDavaro& dom, const Cantilever& c, const CDoubleArray& addDis, const CStringArray& addName,
+              double yRow, double dSound, double dInLoad, double Hw, double e, bool bCloseRight)
+{
+	const bool bLeft = c.sigma > 0.0;
+	const double s = c.sigma;
+	const CDPoint E = c.E;
+	auto len = [](double d) { return CProgramSettingMng::Comma(std::fabs(d)); };
+	long k = 0;
+	if (c.bSound)
+	{
+		dom.DimMoveTo(E.x, yRow, k, CString(), 0, 1);
+		dom.DimLineTo(s * dSound, k, len(c.dSound), 1);
+		dom.TextOutA(E.x + s * c.dSound, yRow, "방음벽하중");
+		++k;
+	}
+	if (c.bRailing)
+	{
+		dom.DimMoveTo(E.x, yRow, k, CString(), 0, 1);
+		dom.DimLineTo(s * c.dRailing, k, len(c.dRailing), 1);
+		dom.TextOutA(E.x + s * c.dRailing, yRow, "난간하중");
+		++k;
+	}
+	if (c.bAddLoad && addDis.GetSize() > 0)
+	{
+		double B = 0.0;
+		for (long i = 0; i < c.n; ++i)
+			B += c.pBridge->GetLengthHDanDom(c.pBx, i);
+		double dPrev = 0.0;
+		const INT_PTR nAdd = addDis.GetSize();
+		for (INT_PTR m = 0; m < nAdd; ++m)
+		{
+			const INT_PTR i = bLeft ? m : nAdd - 1 - m;
+			const double d = bLeft ? addDis[i] : B - addDis[i];
+			if (bLeft && m == 0)
+				dom.DimMoveToExt(E.x, yRow, k, "부가하중", CString(), 0);
+			else
+				dom.DimMoveTo(E.x + s * dPrev, yRow, k, CString(), 0, 1);
+			dom.DimLineTo(s * (d - dPrev), k, len(d - dPrev), 1);
+			if (bCloseRight && !bLeft && m == nAdd - 1)
+				dom.DimLineToOver(0.0, k, "부가하중", 0);
+			dom.TextOutA(E.x + s * d, E.y + (d > dInLoad ? c.A : Hw) + e, addName[i]);
+			dPrev = d;
+		}
+		++k;
+	}
+	return k;
+}
+
+// The wheel loads in a row at height y, measured from the inner end of the
+// guard-wall segment dIn from the slab end: the truck (Pr, or Pr1 and Pr2
+// where a second one fits), then the tank and the trailer, at distances
+// dCarM, dTankM and dTrailerM (m).  The second truck's name stands dPr2
+// from the slab end.
+void WheelLoads(CDavaro& dom, const Cantilever& c, double dIn, double y, double dCarM, double dTankM,
+                double dTrailerM, double dPr2)
+{
+	const double s = c.sigma;
+	const double x0 = c.E.x;
+	auto len = [](double d) { return CProgramSettingMng::Comma(std::fabs(d)); };
+	const double dCar = 1000.0 * dCarM;
+	const BOOL bSecond = dCar + 1800.0 < c.Lc - c.xH - c.o / 2.0 - dIn;
+	dom.DimMoveTo(x0 + s * dIn, y, 0, CString(), 0, 1);
+	dom.DimLineTo(s * dCar, 0, len(dCar), 1);
+	dom.TextOutA(x0 + s * (dIn + dCar), y, bSecond ? "Pr1" : "Pr");
+	double dLast = dCarM;
+	if (c.bTank)
+	{
+		dom.DimMoveTo(x0 + s * (dIn + dCar), y, 0, CString(), 0, 1);
+		const double d = 1000.0 * (dTankM - dCarM);
+		dom.DimLineTo(s * d, 0, len(d), 1);
+		dom.TextOutA(x0 + s * (dIn + 1000.0 * dTankM), y, "Tk");
+		dLast = dTankM;
+	}
+	if (c.bTrailer)
+	{
+		dom.DimMoveTo(x0 + s * (dIn + 1000.0 * dLast), y, 0, CString(), 0, 1);
+		const double d = 1000.0 * (dTrailerM - dLast);
+		dom.DimLineTo(s * d, 0, len(d), 1);
+		dom.TextOutA(x0 + s * (dIn + 1000.0 * dTrailerM), y, "Tr");
+	}
+	if (bSecond)
+	{
+		double dFar = dCarM;
+		if (c.bTank && c.bTrailer)
+			dFar = std::max(dTankM, dTrailerM);
+		else if (c.bTank)
+			dFar = dTankM;
+		else if (c.bTrailer)
+			dFar = dTrailerM;
+		const double g = 1000.0 * (1.8 - (dFar - dCarM));
+		dom.DimLineTo(s * g, 0, len(g), 1);
+		dom.TextOutA(x0 + s * dPr2, y, "Pr2");
+	}
+}
 }  // namespace velmo_calc_figure
 
 using velmo_calc_figure::Cantilever;
@@ -200,16 +301,6 @@ void CVelmoDrawCalc::DrawLoadArrow(CDavaro* pDom, CDPoint xyStt, CDPoint xyEnd)
 	dom.Solid(x1 - 5.0, y1, x1 + 5.0, y1, x2 + 5.0, y2, x2 - 5.0, y2);
 	dom.Solid(x2 - 20.0, y2 + 10.0, x2, y2, x2 + 20.0, y2 + 10.0, x2, y2 - 40.0);
 	*pDom << dom;
-}
-
-void CVelmoDrawCalc::DrawGuardWallInputLeft(CDavaro* pDom, CCentSeparation* pSep, double dIn)
-{
-	DrawGuardWallInput(pDom, pSep, dIn, 0);
-}
-
-void CVelmoDrawCalc::DrawGuardWallInputRight(CDavaro* pDom, CCentSeparation* pSep, double dIn)
-{
-	DrawGuardWallInput(pDom, pSep, dIn, 1);
 }
 
 void CVelmoDrawCalc::DrawGuardWallInput(CDavaro* pDom, CCentSeparation* pSep, double dIn, int nSide)
@@ -367,14 +458,14 @@ void CVelmoDrawCalc::DrawGuardWallInput(CDavaro* pDom, CCentSeparation* pSep, do
 	*pDom << dom;
 }
 
-void CVelmoDrawCalc::DrawFloorLoadInputLeftDim(CDavaro* pDom, CCentSeparation* pSep, double dIn)
+void CVelmoDrawCalc::DrawGuardWallInputLeft(CDavaro* pDom, CCentSeparation* pSep, double dIn)
 {
-	DrawFloorLoadInputDim(pDom, pSep, dIn, 0);
+	DrawGuardWallInput(pDom, pSep, dIn, 0);
 }
 
-void CVelmoDrawCalc::DrawFloorLoadInputRightDim(CDavaro* pDom, CCentSeparation* pSep, double dIn)
+void CVelmoDrawCalc::DrawGuardWallInputRight(CDavaro* pDom, CCentSeparation* pSep, double dIn)
 {
-	DrawFloorLoadInputDim(pDom, pSep, dIn, 1);
+	DrawGuardWallInput(pDom, pSep, dIn, 1);
 }
 
 void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep, double dIn, int nSide)
@@ -412,43 +503,8 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 	const double yW = E.y + Hw + r;
 
 	dom.SetDirection("TOP");
-	long k = 0;
-	if (c.bSound)
-	{
-		dom.DimMoveTo(E.x, yW, 0, CString(), 0, 1);
-		dom.DimLineTo(s * c.dSound, 0, len(c.dSound), 1);
-		dom.TextOutA(E.x + s * c.dSound, yW, "방음벽하중");
-		k = 1;
-	}
-	if (c.bRailing)
-	{
-		dom.DimMoveTo(E.x, yW, k, CString(), 0, 1);
-		dom.DimLineTo(s * c.dRailing, k, len(c.dRailing), 1);
-		dom.TextOutA(E.x + s * c.dRailing, yW, "난간하중");
-		++k;
-	}
-	if (c.bAddLoad && addDis.GetSize() > 0)
-	{
-		const double dInLoad = pSep ? dIn : 0.0;
-		double B = 0.0;
-		for (long i = 0; i < n; ++i)
-			B += pBridge->GetLengthHDanDom(c.pBx, i);
-		double dPrev = 0.0;
-		const INT_PTR nAdd = addDis.GetSize();
-		for (INT_PTR m = 0; m < nAdd; ++m)
-		{
-			const INT_PTR i = bLeft ? m : nAdd - 1 - m;
-			const double d = bLeft ? addDis[i] : B - addDis[i];
-			if (bLeft && m == 0)
-				dom.DimMoveToExt(E.x, yW, k, "부가하중", CString(), 0);
-			else
-				dom.DimMoveTo(E.x + s * dPrev, yW, k, CString(), 0, 1);
-			dom.DimLineTo(s * (d - dPrev), k, len(d - dPrev), 1);
-			dom.TextOutA(E.x + s * d, E.y + (d > dInLoad ? c.A : Hw) + r, addName[i]);
-			dPrev = d;
-		}
-		++k;
-	}
+	const long k =
+	    velmo_calc_figure::LoadRows(dom, c, addDis, addName, yW, c.dSound, pSep ? dIn : 0.0, Hw, r, false);
 	if (m_nGuardType != 99)
 	{
 		double w[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
@@ -467,43 +523,8 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 
 	// The live loads, measured from the inner end of the guard-wall segment.
 	if (!c.bSidewalk)
-	{
-		const double yL = E.y + c.A + 170.0;
-		const double dCar = 1000.0 * m_dDisCar;
-		const BOOL bSecond = dCar + 1800.0 < c.Lc - c.xH - c.o / 2.0 - dIn;
-		dom.DimMoveTo(E.x + s * dIn, yL, 0, CString(), 0, 1);
-		dom.DimLineTo(s * dCar, 0, len(dCar), 1);
-		dom.TextOutA(E.x + s * (dIn + dCar), yL, bSecond ? "Pr1" : "Pr");
-		double dLast = m_dDisCar;
-		if (c.bTank)
-		{
-			dom.DimMoveTo(E.x + s * (dIn + dCar), yL, 0, CString(), 0, 1);
-			const double d = 1000.0 * (m_dDisTank - m_dDisCar);
-			dom.DimLineTo(s * d, 0, len(d), 1);
-			dom.TextOutA(E.x + s * (dIn + 1000.0 * m_dDisTank), yL, "Tk");
-			dLast = m_dDisTank;
-		}
-		if (c.bTrailer)
-		{
-			dom.DimMoveTo(E.x + s * (dIn + 1000.0 * dLast), yL, 0, CString(), 0, 1);
-			const double d = 1000.0 * (m_dDisTrailer - dLast);
-			dom.DimLineTo(s * d, 0, len(d), 1);
-			dom.TextOutA(E.x + s * (dIn + 1000.0 * m_dDisTrailer), yL, "Tr");
-		}
-		if (bSecond)
-		{
-			double dFar = m_dDisCar;
-			if (c.bTank && c.bTrailer)
-				dFar = std::max(m_dDisTank, m_dDisTrailer);
-			else if (c.bTank)
-				dFar = m_dDisTank;
-			else if (c.bTrailer)
-				dFar = m_dDisTrailer;
-			const double g = 1000.0 * (1.8 - (dFar - m_dDisCar));
-			dom.DimLineTo(s * g, 0, len(g), 1);
-			dom.TextOutA(E.x + s * (dCar + dIn + 1800.0), yL, "Pr2");
-		}
-	}
+		velmo_calc_figure::WheelLoads(dom, c, dIn, E.y + c.A + 170.0, m_dDisCar, m_dDisTank, m_dDisTrailer,
+		                              1000.0 * m_dDisCar + dIn + 1800.0);
 
 	// The walkway load's intensities at its two ends.
 	if (pSep && c.bSidewalk)
@@ -568,14 +589,14 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 	*pDom << dom;
 }
 
-void CVelmoDrawCalc::DrawGuardDivideDimLeft(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport)
+void CVelmoDrawCalc::DrawFloorLoadInputLeftDim(CDavaro* pDom, CCentSeparation* pSep, double dIn)
 {
-	DrawGuardDivideDim(pDom, pSep, dIn, bReport, 0);
+	DrawFloorLoadInputDim(pDom, pSep, dIn, 0);
 }
 
-void CVelmoDrawCalc::DrawGuardDivideDimRight(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport)
+void CVelmoDrawCalc::DrawFloorLoadInputRightDim(CDavaro* pDom, CCentSeparation* pSep, double dIn)
 {
-	DrawGuardDivideDim(pDom, pSep, dIn, bReport, 1);
+	DrawFloorLoadInputDim(pDom, pSep, dIn, 1);
 }
 
 void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport, int nSide)
@@ -640,45 +661,8 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 	M.SetDirection("TOP");
 	const double e = (c.bSound || c.bRailing || addDis.GetSize() > 0) ? 170.0 : 0.0;
 	const double yT = ys + Hw + e;
-	long r = 0;
-	if (c.bSound)
-	{
-		M.DimMoveTo(x0, yT, r, CString(), 0, 1);
-		M.DimLineTo(sg * std::fabs(c.dSound), r, num(c.dSound), 1);
-		M.TextOutA(x0 + sg * c.dSound, yT, "방음벽하중");
-		++r;
-	}
-	if (c.bRailing)
-	{
-		M.DimMoveTo(x0, yT, r, CString(), 0, 1);
-		M.DimLineTo(sg * c.dRailing, r, num(c.dRailing), 1);
-		M.TextOutA(x0 + sg * c.dRailing, yT, "난간하중");
-		++r;
-	}
-	if (c.bAddLoad && addDis.GetSize() > 0)
-	{
-		const double dInLoad = pSep ? dIn : 0.0;
-		double B = 0.0;
-		for (long i = 0; i < n; ++i)
-			B += pBridge->GetLengthHDanDom(c.pBx, i);
-		double dPrev = 0.0;
-		const INT_PTR nAdd = addDis.GetSize();
-		for (INT_PTR m = 0; m < nAdd; ++m)
-		{
-			const INT_PTR i = bLeft ? m : nAdd - 1 - m;
-			const double d = bLeft ? addDis[i] : B - addDis[i];
-			if (bLeft && m == 0)
-				M.DimMoveToExt(x0, yT, r, "부가하중", CString(), 0);
-			else
-				M.DimMoveTo(x0 + sg * dPrev, yT, r, CString(), 0, 1);
-			M.DimLineTo(sg * (d - dPrev), r, num(d - dPrev), 1);
-			if (!bLeft && m == nAdd - 1)
-				M.DimLineToOver(0.0, r, "부가하중", 0);
-			M.TextOutA(x0 + sg * d, ys + (d <= dInLoad ? Hw : A) + e, addName[i]);
-			dPrev = d;
-		}
-		++r;
-	}
+	const long r =
+	    velmo_calc_figure::LoadRows(M, c, addDis, addName, yT, std::fabs(c.dSound), pSep ? dIn : 0.0, Hw, e, true);
 	if (k != 99)
 	{
 		M.DimMoveTo(x0, yT, r, CString(), 0, 1);
@@ -750,42 +734,8 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 	if (!c.bSidewalk)
 	{
 		M.SetDirection("TOP");
-		const double yW = ys + A + 170.0;
-		const double dCar = 1000.0 * m_dDisCar;
-		const double X2 = dCar + 1800.0;
-		const BOOL bSecond = X2 < Lc - c.xH - c.o / 2.0 - dIn;
-		M.DimMoveTo(x0 + sg * dIn, yW, 0, CString(), 0, 1);
-		M.DimLineTo(sg * dCar, 0, num(dCar), 1);
-		M.TextOutA(x0 + sg * (dIn + dCar), yW, bSecond ? "Pr1" : "Pr");
-		double dLast = m_dDisCar;
-		if (c.bTank)
-		{
-			M.DimMoveTo(x0 + sg * (dIn + dCar), yW, 0, CString(), 0, 1);
-			const double d = 1000.0 * (m_dDisTank - m_dDisCar);
-			M.DimLineTo(sg * d, 0, num(d), 1);
-			M.TextOutA(x0 + sg * (dIn + 1000.0 * m_dDisTank), yW, "Tk");
-			dLast = m_dDisTank;
-		}
-		if (c.bTrailer)
-		{
-			M.DimMoveTo(x0 + sg * (dIn + 1000.0 * dLast), yW, 0, CString(), 0, 1);
-			const double d = 1000.0 * (m_dDisTrailer - dLast);
-			M.DimLineTo(sg * d, 0, num(d), 1);
-			M.TextOutA(x0 + sg * (dIn + 1000.0 * m_dDisTrailer), yW, "Tr");
-		}
-		if (bSecond)
-		{
-			double m = m_dDisCar;
-			if (c.bTank && c.bTrailer)
-				m = std::max(m_dDisTank, m_dDisTrailer);
-			else if (c.bTank)
-				m = m_dDisTank;
-			else if (c.bTrailer)
-				m = m_dDisTrailer;
-			const double g = 1000.0 * (1.8 - (m - m_dDisCar));
-			M.DimLineTo(sg * g, 0, num(g), 1);
-			M.TextOutA(x0 + sg * (dIn + X2), yW, "Pr2");
-		}
+		velmo_calc_figure::WheelLoads(M, c, dIn, ys + A + 170.0, m_dDisCar, m_dDisTank, m_dDisTrailer,
+		                              dIn + (1000.0 * m_dDisCar + 1800.0));
 	}
 
 	// Walkway load arrows.
@@ -936,3 +886,13 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 
 	*pDom << M;
 }
+void CVelmoDrawCalc::DrawGuardDivideDimLeft(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport)
+{
+	DrawGuardDivideDim(pDom, pSep, dIn, bReport, 0);
+}
+
+void CVelmoDrawCalc::DrawGuardDivideDimRight(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport)
+{
+	DrawGuardDivideDim(pDom, pSep, dIn, bReport, 1);
+}
+

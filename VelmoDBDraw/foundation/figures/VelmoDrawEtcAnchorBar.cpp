@@ -49,13 +49,12 @@ void CVelmoDrawEtc::DrawAnchorBarDetailSide(CDavaro* pDom, CPlateBasicIndex* pBx
 	using namespace velmo_etc;
 	using namespace velmo_etc_bar;
 	const AnchorBar v = ReadAnchorBar(GirderOf(pBx), dDia);
-	const double d = dDia;
 	CDavaro Dom(pDom);
 	ApplyElement(m_pDataManage, &Dom, kElemFlange);
 	Dom.LineTo(-kSideFlangeHalf, 0, kSideFlangeHalf, 0);
 	Dom.LineTo(-kSideFlangeHalf, -kSideFlangeFace, kSideFlangeHalf, -kSideFlangeFace);
 	ApplyElement(m_pDataManage, &Dom, kElemOutline);
-	Dom.AnchorBarFront(0, 0, d, 0, v.A, v.B);
+	Dom.AnchorBarFront(0, 0, dDia, 0, v.A, v.B);
 	*pDom << Dom;
 
 	auto pDim = std::make_unique<CDimDavaroEx>(pDom);
@@ -63,7 +62,7 @@ void CVelmoDrawEtc::DrawAnchorBarDetailSide(CDavaro* pDom, CPlateBasicIndex* pBx
 	ApplyElement(m_pDataManage, pDim.get(), kElemDim);
 	const CString sA = CProgramSettingMng::Comma(v.A);
 	pDim->SetDirection("TOP");
-	DimOne(pDim.get(), -v.B / 2, d, 2, v.B, d, CProgramSettingMng::Comma(v.B), CString());
+	DimOne(pDim.get(), -v.B / 2, dDia, 2, v.B, dDia, CProgramSettingMng::Comma(v.B), CString());
 	*pDom << *pDim;
 
 	pDim->SetDirection("BOTTOM");
@@ -87,21 +86,20 @@ void CVelmoDrawEtc::DrawAnchorBarDetailPlan(CDavaro* pDom, CPlateBasicIndex* pBx
 	using namespace velmo_etc;
 	using namespace velmo_etc_bar;
 	const AnchorBar v = ReadAnchorBar(GirderOf(pBx), dDia);
-	const double d = dDia;
 	auto pDim = std::make_unique<CDimDavaroEx>(pDom);
 	pDim->SetScaleDim(dScale);
 	// The bar is drawn straight and turned with its dimensions.
 	ApplyElement(m_pDataManage, pDim.get(), kElemOutline);
-	pDim->AnchorBarPlan(0, 0, d, 0, v.A, v.B, v.C, v.nType);
+	pDim->AnchorBarPlan(0, 0, dDia, 0, v.A, v.B, v.C, v.nType);
 
 	ApplyElement(m_pDataManage, pDim.get(), kElemDim);
 	const double x0 = v.HalfPlanLength();
 	const double s = v.IsHookUp() ? 1.0 : -1.0;
 	const CString sC = CProgramSettingMng::Comma(v.C);
 	pDim->SetDirection("LEFT");
-	DimOne(pDim.get(), -x0, s * d / 2, 1, -x0, -s * v.C, sC, CString());
+	DimOne(pDim.get(), -x0, s * dDia / 2, 1, -x0, -s * v.C, sC, CString());
 	pDim->SetDirection("RIGHT");
-	DimOne(pDim.get(), x0, -s * d / 2, 1, x0, s * v.C, sC, CString());
+	DimOne(pDim.get(), x0, -s * dDia / 2, 1, x0, s * v.C, sC, CString());
 	pDim->Rotate(v.dAngleSigned * kDegToRad, 0, 0);
 	*pDom << *pDim;
 }

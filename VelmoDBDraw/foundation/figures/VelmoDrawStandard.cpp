@@ -4,10 +4,10 @@
 #include "DelvoConfig/ProgramSettingMng.h"
 #include "VelmoDBDraw/foundation/symbols/VelmoSymbolDom.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/geometry/GeoConst.h"
 
 namespace draw_standard
 {
-constexpr double kQuarterTurn = 1.5707963267948966;
 constexpr long kElementTitle = 1;
 constexpr long kElementScale = 2;
 constexpr long kAlignLeft = 0;
@@ -63,7 +63,7 @@ void CVelmoDrawStandard::AddTitleOnDom(CDavaro* pDom, double dScale, CDRect rect
 	if (bTurn)
 	{
 		const double yc = (R.top + R.bottom) / 2, W = R.right - R.left, H = R.bottom - R.top;
-		T.Rotate(drawstd::kQuarterTurn, xc, yc);
+		T.Rotate(geo::kHalfPi, xc, yc);
 		T.Move(bAbove ? (H - W) / 2 : (W - H) / 2, 0.0, 0.0);
 	}
 	*pDom << T;
@@ -85,6 +85,6 @@ void CVelmoDrawStandard::AddTitleOnDom(CDavaro* pDom, double dScale, double x, d
 		T.TextOutA(x, E.top - h, ScaleText(dScale));
 	}
 	if (bTurn)
-		T.Rotate(drawstd::kQuarterTurn, x, y);
+		T.Rotate(geo::kHalfPi, x, y);
 	*pDom << T;
 }
