@@ -50,6 +50,22 @@ void CXLSectionCheck::WriteGradeRow(const char* szTitle, const char* szSide, con
 	w.Text(")", "Q", "Q", 1, 0, 6);
 }
 
+void CXLSectionCheck::WriteTableAllowable(double dAllow, const CString& strFault, const char* c1, const char* c2,
+                                          const char* szName, long nDec, const char* cUnit)
+{
+	CSectionRowWriter w(*this);
+	if (strFault.IsEmpty())
+	{
+		w.Number(dAllow, c1, c2, 0, 3, 6, szName, nDec);
+		w.Text("MPa", cUnit, cUnit, 1, 1, 0);
+	}
+	else
+	{
+		w.Text("N.G", c1, c2, 0, 3, 6, szName, nDec);
+		w.Text("( " + strFault + " )", cUnit, cUnit, 1, 1, 0);
+	}
+}
+
 void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 {
 	CSectionRowWriter w(*this);
@@ -84,21 +100,6 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	                                : CString();
 	const bool bLocalMissing = !strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty() || !strFaultOut.IsEmpty();
 
-	// A table allowable in c1..c2 and "MPa" in cUnit, or N.G there and the
-	// reason beside it; then the next row.
-	auto allowable = [&](double dAllow, const CString& strFault, const char* c1, const char* c2, const char* szName,
-	                     long nDec, const char* cUnit) {
-		if (strFault.IsEmpty())
-		{
-			w.Number(dAllow, c1, c2, 0, 3, 6, szName, nDec);
-			w.Text("MPa", cUnit, cUnit, 1, 1, 0);
-		}
-		else
-		{
-			w.Text("N.G", c1, c2, 0, 3, 6, szName, nDec);
-			w.Text("( " + strFault + " )", cUnit, cUnit, 1, 1, 0);
-		}
-	};
 	WriteBlockTitle(NextBlockTitle("(%d) 조합응력 검토"));
 
 	// The tension flange.
@@ -106,7 +107,7 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	WriteGradeRow("⇒ 인장 (상부)플랜지의 허용응력", "UP", "STEELTYPEUP1_LEFT", "STEELTYPEUP1_RIGHT");
 	w.Text("fta", "C", "D", 0, 0, 6);
 	w.Text("=", "E", "E", 0, 0, 6);
-	allowable(dFta, strFaultTa, "F", "H", "FTA", 0, "I");
+	WriteTableAllowable(dFta, strFaultTa, "F", "H", "FTA", 0, "I");
 
 	// The compression flange as a free outstand: tl ≥ b / COEFF takes the
 	// table value, b / COEFF > tl ≥ b / 16 the reduced one.
@@ -128,7 +129,7 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Text(w.Formula("=%s", "COEFF"), "I", "K", 0, 0, 6);
 	w.Text("인 경우", "Q", "Q", 0, 1, 0);
 	w.Text("fca =", "T", "T", 0, 1, 0);
-	allowable(dFca1, strFaultCa, "V", "X", "ALLOW_FCA1", 3, "Y");
+	WriteTableAllowable(dFca1, strFaultCa, "V", "X", "ALLOW_FCA1", 3, "Y");
 
 	w.Line("b", "C", "D", 0, 0, 6);
 	w.Span(">", "E", "E", 2, 0, 6, "", 0);

@@ -195,6 +195,10 @@ private:
 	// The grade row of the allowables: "( grade suffix )" from the section's
 	// grade cells, the suffix only where the sheet shows one.
 	void WriteGradeRow(const char* szTitle, const char* szSide, const char* szNameLeft, const char* szNameRight);
+	// A table allowable in c1..c2 and "MPa" in cUnit, or N.G there and the
+	// reason beside it; then the next row.
+	void WriteTableAllowable(double dAllow, const CString& strFault, const char* c1, const char* c2,
+	                         const char* szName, long nDec, const char* cUnit);
 	// One flange block of the yield check and the outstand rows.
 	void WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasicIndex* pBx, BOOL bWind, const CString& strFault);
 	void WriteOutstandCheck();
