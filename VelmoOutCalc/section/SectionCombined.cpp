@@ -111,13 +111,7 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	// A grade the code's tables do not hold (or none) has no table value:
 	// its cell shows N.G and the reason, and what is built on it N.G too,
 	// never a quotient of 0 or an allowable of 0.
-	const CAllowStress tension(1, 1), compression(2, 0), outstand(3, 0);
-	const double dFta = tension.GetAllowStress(strLower, dTl);
-	const double dFca1 = compression.GetAllowStress(strUpper, dTu);
-	const double dCoeff = outstand.GetAllowStress(strUpper, dTu);
-	const CString strFaultTa = tension.GetAllowStressFault(strLower, dTl);
-	const CString strFaultCa = compression.GetAllowStressFault(strUpper, dTu);
-	const CString strFaultCoeff = outstand.GetAllowStressFault(strUpper, dTu);
+	const SCombinationAllowables a(1, strLower, dTl, strUpper, dTu);
 	const CCalcData* pCalc = section_cells::SectionCalcData(*this);
 	const double dFck = pCalc != nullptr ? pCalc->m_dFck : 0.0;
 
@@ -128,7 +122,7 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	WriteGradeRow("⇒ 인장 (하부)플랜지의 허용응력", "LO", "STEELTYPEUP1_LEFT", "STEELTYPEUP1_RIGHT");
 	p.Sym("fta", "C", "D");
 	p.Sym("=", "E", "E");
-	WriteTableAllowable(dFta, strFaultTa, "F", "H", "FTA", 0, "I");
+	WriteTableAllowable(a.dFta, a.strFaultTa, "F", "H", "FTA", 0, "I");
 
 	// Compression (upper) flange.
 	WriteGradeRow("⇒ 압축 (상부)플랜지의 허용응력", "UP", "STEELTYPEUP2_LEFT", "STEELTYPELO1_RIGHT");
@@ -141,18 +135,18 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Line(p.F("=(%s-%s)/2", "UP_FLANGE_W1 WEB_T1"), "I", "K", "B", 3);
 	p.Box("=", "L", "L");
 	SetLines(1);
-	if (strFaultCoeff.IsEmpty())
-		p.Num(dCoeff, "E", "G", 0, 3, "COEFF", 1);
+	if (a.strFaultCoeff.IsEmpty())
+		p.Num(a.dCoeff, "E", "G", 0, 3, "COEFF", 1);
 	else
 		p.Put("N.G", "E", "G", 0, 3, 6, "COEFF", 1);
 	p.Sym(p.F("=%s", "COEFF"), "I", "K", 0, "", 1);
 	SetLines(-1);
-	p.Box(strFaultCoeff.IsEmpty() ? p.F("=%s/%s", "B COEFF") : CString("N.G"), "M", "O", "ALLOW_B1", 3);
+	p.Box(a.strFaultCoeff.IsEmpty() ? p.F("=%s/%s", "B COEFF") : CString("N.G"), "M", "O", "ALLOW_B1", 3);
 	p.Box("mm", "P", "P");
 	SetLines(1);
 	p.Label("인 경우", "Q", "Q");
 	p.Sym("fca =", "T", "T");
-	WriteTableAllowable(dFca1, strFaultCa, "V", "X", "ALLOW_FCA1", 3, "Y");
+	WriteTableAllowable(a.dFca1, a.strFaultCa, "V", "X", "ALLOW_FCA1", 3, "Y");
 
 	// b / COEFF > tu ≥ b / 16 = (value of b) / 16 = b / 16 mm.
 	p.Line("b", "C", "D");
@@ -213,12 +207,8 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Label("합성전, fca =", "M", "M");
 	// A compression outstand wider than 16·tu is not allowed (도.설.기 표
 	// 3.4.4 ends there): the steel-stage fca fails and names the ratio.
-	CAllowStress local(4, 0);
-	local.SetAllowBuckling(dTu, (p.ShownNumber("UP_FLANGE_W1") - p.ShownNumber("WEB_T1")) / 2.0);
-	const CString strFaultOut = strFaultCa.IsEmpty() && strFaultCoeff.IsEmpty()
-	                                ? local.GetAllowStressFault(strUpper, dTu)
-	                                : CString();
-	if (!strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty() || !strFaultOut.IsEmpty())
+	const CString strFaultOut = a.OutstandFault((p.ShownNumber("UP_FLANGE_W1") - p.ShownNumber("WEB_T1")) / 2.0);
+	if (!a.strFaultCa.IsEmpty() || !a.strFaultCoeff.IsEmpty() || !strFaultOut.IsEmpty())
 		p.Sym("N.G", "Q", "S", 0, "ALLOW_FCA2", 3);
 	else if (lateral.IsValid())
 		p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s,%s)",
