@@ -652,54 +652,71 @@ void CRoadPass::AddWorkbooks(const QStringList& before, const QString& sub, cons
 			m_workbooks.append(QJsonObject{{"file", sub + "/" + f}, {"kind", kind}, {"name", name}});
 }
 
-// Every report part, one book each, named as the output dialog names a
-// part: the project's name and the part's number.
-long CRoadPass::WriteReport(QStringList& faults)
+namespace
 {
-	CVelmoDoc* pDoc = Doc();
-	CVelmoOutExcel* pReport = pDoc->m_pOutCalcStd->GetVelmoOutExcel();
-	const QString folder = QDir(m_folder).filePath("report");
+// The entry nEntry (from 1) alone as the driver's run choice: a report
+// part, a check-list item.
+void ChooseEntry(CVelmoOutExcel* pReport, long nEntry)
+{
+	CDWordArray arr;
+	arr.Add((DWORD)nEntry);
+	pReport->SetRunChoice(0, arr, (int)nEntry - 1);
+}
+void ChooseEntry(CVelmoOutExcelCheck* pCheck, long nEntry)
+{
+	CDWordArray arr;
+	arr.Add((DWORD)nEntry);
+	pCheck->SetRunChoice(3, arr, (int)nEntry - 1, FALSE);
+}
+
+// The entry's title as the output dialog names it.
+QString EntryTitle(CVelmoOutExcel*, long nEntry)
+{
+	QString title = Q(CVelmoOutExcel::GetPartTitle(nEntry - 1, 1, 1));
+	if (const int at = title.lastIndexOf('('); at > 0)
+		title = title.left(at);
+	return title.trimmed();
+}
+QString EntryTitle(CVelmoOutExcelCheck*, long nEntry)
+{
+	return Q(CVelmoOutExcelCheck::GetItemTitle(nEntry - 1)).trimmed();
+}
+} // namespace
+
+// One book per entry 1 .. nCount of a report driver, each in its own file
+// of the sub-folder, named by the project and the entry's number.
+template <class Driver>
+long CRoadPass::WriteEachEntry(Driver* pDriver, long nCount, UINT nMessage, const QString& sub,
+                               const QString& filePrefix, QStringList& faults)
+{
+	const QString folder = QDir(m_folder).filePath(sub);
 	long nBooks = 0;
-	for (long nPart = 1; nPart <= CVelmoOutExcel::kParts; ++nPart)
+	for (long nEntry = 1; nEntry <= nCount; ++nEntry)
 	{
 		const QStringList before = FilesIn(folder);
-		const QString file = QString("%1-%2.xlsx").arg(ProjectBase(pDoc)).arg(nPart);
-		CDWordArray arr;
-		arr.Add((DWORD)nPart);
-		pReport->m_bSplitBooks = 0;
-		pReport->m_strBookFile[0] = C(QDir(folder).filePath(file));
-		pReport->SetRunChoice(0, arr, (int)nPart - 1);
-		if (RunBook(pReport, WM_REPORT_PROGRESS, "report", folder, file, faults))
+		const QString file = QString("%1-%2%3.xlsx").arg(ProjectBase(Doc()), filePrefix, QString::number(nEntry));
+		pDriver->m_bSplitBooks = 0;
+		pDriver->m_strBookFile[0] = C(QDir(folder).filePath(file));
+		ChooseEntry(pDriver, nEntry);
+		if (RunBook(pDriver, nMessage, sub, folder, file, faults))
 			++nBooks;
-		QString title = Q(CVelmoOutExcel::GetPartTitle(nPart - 1, 1, 1));
-		if (const int at = title.lastIndexOf('('); at > 0)
-			title = title.left(at);
-		AddWorkbooks(before, "report", "report", title.trimmed());
+		AddWorkbooks(before, sub, sub, EntryTitle(pDriver, nEntry));
 	}
 	return nBooks;
 }
 
-// Every check-list item, one book each, named as the output dialog names an item.
+// Every report part, one book each.
+long CRoadPass::WriteReport(QStringList& faults)
+{
+	return WriteEachEntry(Doc()->m_pOutCalcStd->GetVelmoOutExcel(), CVelmoOutExcel::kParts, WM_REPORT_PROGRESS,
+	                      "report", "", faults);
+}
+
+// Every check-list item, one book each.
 long CRoadPass::WriteCheckList(QStringList& faults)
 {
-	CVelmoDoc* pDoc = Doc();
-	CVelmoOutExcelCheck* pCheck = pDoc->m_pOutCalcStd->GetVelmoOutExcelCheck();
-	const QString folder = QDir(m_folder).filePath("checklist");
-	long nBooks = 0;
-	for (int nItem = 1; nItem <= CVelmoOutExcelCheck::kItems; ++nItem)
-	{
-		const QStringList before = FilesIn(folder);
-		const QString file = QString("%1-Check%2.xlsx").arg(ProjectBase(pDoc)).arg(nItem);
-		CDWordArray arr;
-		arr.Add((DWORD)nItem);
-		pCheck->m_bSplitBooks = 0;
-		pCheck->m_strBookFile[0] = C(QDir(folder).filePath(file));
-		pCheck->SetRunChoice(3, arr, nItem - 1, FALSE);
-		if (RunBook(pCheck, WM_CHECKLIST_PROGRESS, "checklist", folder, file, faults))
-			++nBooks;
-		AddWorkbooks(before, "checklist", "checklist", Q(CVelmoOutExcelCheck::GetItemTitle(nItem - 1)).trimmed());
-	}
-	return nBooks;
+	return WriteEachEntry(Doc()->m_pOutCalcStd->GetVelmoOutExcelCheck(), CVelmoOutExcelCheck::kItems,
+	                      WM_CHECKLIST_PROGRESS, "checklist", "Check", faults);
 }
 
 // One quantity sheet (0 steel, 1 paint, 2 weld) as its menu buttons run

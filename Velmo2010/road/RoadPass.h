@@ -95,6 +95,9 @@ public:
 private:
 	long WriteQuantitySheet(int nKind, QStringList& faults);
 	void AddWorkbooks(const QStringList& before, const QString& sub, const QString& kind, const QString& name);
+	template <class Driver>
+	long WriteEachEntry(Driver* pDriver, long nCount, UINT nMessage, const QString& sub, const QString& filePrefix,
+	                    QStringList& faults);
 
 	CVelmoApp* m_pApp;
 	CMainFrame* m_pFrame;

@@ -5,6 +5,7 @@
 
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/FemModelingLoads.h"
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 
@@ -23,19 +24,12 @@ namespace fem_dead
 constexpr double kMm2 = 1.0e6;
 constexpr double kUnitWeight = 1.0e6;  // N/mm³ to kN/m³
 
-void NewCase(CFEMManage* pFEM, long n, const CString& szName, const CString& szComment)
-{
-	pFEM->MakeElementLoadForce((int)n + 1);
-	pFEM->m_szLCName.SetAtGrow(n, szName);
-	pFEM->m_szLCComment.SetAtGrow(n, szComment);
-}
+using fem_loads::NewCase;
 
 // A uniform load over the whole element.
 void Uniform(CFEMManage* pFEM, long nElem, long n, const CVector& v, const CString& szLabel)
 {
-	CElement* pElem = pFEM->GetElement((WORD)nElem);
-	if (CLoadForce* p = pElem ? pElem->GetLoadForce(n) : nullptr)
-		p->SetLoadForce(0.0, 1.0, v, v, CVector(), CVector(), szLabel, CVector(), 1, 0, "", 1);
+	fem_loads::WholeElementLoad(pFEM, nElem, n, v, v, szLabel);
 }
 
 bool IsGirderElem(CElement* p) { return (p->m_nFlag & ELEMENT_CROSSBEAM) == 0; }

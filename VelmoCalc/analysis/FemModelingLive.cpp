@@ -4,6 +4,7 @@
 
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/FemModelingLoads.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 
 #include "VelmoData/bridge/CalcData.h"
@@ -20,19 +21,7 @@
 
 namespace fem_live
 {
-void NewCase(CFEMManage* pFEM, long n, const CString& szName, const CString& szComment)
-{
-	pFEM->MakeElementLoadForce((int)n + 1);
-	pFEM->m_szLCName.SetAtGrow(n, szName);
-	pFEM->m_szLCComment.SetAtGrow(n, szComment);
-}
-
-void Load(CFEMManage* pFEM, long nElem, long n, const CVector& a, const CVector& b)
-{
-	CElement* pElem = pFEM->GetElement((WORD)nElem);
-	if (CLoadForce* p = pElem ? pElem->GetLoadForce(n) : nullptr)
-		p->SetLoadForce(0.0, 1.0, a, b, CVector(), CVector(), "", CVector(), 1, 0, "", 1);
-}
+using fem_loads::NewCase;
 
 CVector ToFrame(const CVector& r) { return CVector(-r.y, r.x, -r.z); }
 
@@ -94,7 +83,7 @@ void CFemModelingCalc::MakeForceLive(CFEMManage* pFEM, long& n)
 			CJoint* pJ = T->GetJoint((WORD)(GetGirderNoByElemID(e) + 1));
 			CResultForce* r = pJ ? pJ->GetResultForce(c) : nullptr;
 			const CVector v = r ? ToFrame(r->m_vForce) : CVector();
-			Load(pFEM, e, n, v, v);
+			fem_loads::WholeElementLoad(pFEM, e, n, v, v);
 		}
 		++n;
 	}
@@ -151,7 +140,7 @@ void CFemModelingCalc::MakeForceWind(CFEMManage* pFEM, long& n)
 					return CVector(Va.x + slope.x * d, Va.y + slope.y * d, Va.z + slope.z * d);
 				};
 				const CVector Vs = at(arr[k]->GetStation()), Ve = at(arr[k + 1]->GetStation());
-				Load(pFEM, e, n, CVector(-0.5 * Vs.y, 0.5 * Vs.x, -0.5 * Vs.z),
+				fem_loads::WholeElementLoad(pFEM, e, n, CVector(-0.5 * Vs.y, 0.5 * Vs.x, -0.5 * Vs.z),
 				     CVector(-0.5 * Ve.y, 0.5 * Ve.x, -0.5 * Ve.z));
 				if (arr[k + 1]->IsJijum() && bByun)
 					++f;

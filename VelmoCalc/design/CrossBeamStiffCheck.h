@@ -78,6 +78,19 @@ namespace member_design
 {
 // The cross beam at a Bx, null without one.
 CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx);
+// A cross-beam joint's design of its type (the flange and the web joints
+// alike): the gusset form or the plate form, nothing for another type or
+// without a cross beam at the Bx.
+template <class J>
+void SetJointOfType(J& j, void (J::*pGusset)(), void (J::*pPlate)())
+{
+	if (!j.m_pCalcStd || !CrossBeamAt(j.m_pBx))
+		return;
+	if (j.m_nJointType == J::TYPE_GUSSET)
+		(j.*pGusset)();
+	else if (j.m_nJointType == J::TYPE_PLATE)
+		(j.*pPlate)();
+}
 // The web-panel buckling value for r = (b/(100 t))⁴, σ, τ, a/b, β = (b/a)²
 // and the number of horizontal stiffener rows; 0 for another row count.
 double WebPanelValue(long nRows, double dAB, double r, double dBeta, double dSigma, double dTau);

@@ -51,12 +51,7 @@ CDesignFlangeJoint::CDesignFlangeJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex
 
 void CDesignFlangeJoint::SetFlangeJoint()
 {
-	if (!m_pCalcStd || !member_design::CrossBeamAt(m_pBx))
-		return;
-	if (m_nJointType == TYPE_GUSSET)
-		SetGussetType();
-	else if (m_nJointType == TYPE_PLATE)
-		SetPlateType();
+	member_design::SetJointOfType(*this, &CDesignFlangeJoint::SetGussetType, &CDesignFlangeJoint::SetPlateType);
 }
 
 void CDesignFlangeJoint::SetGussetType()

@@ -51,12 +51,7 @@ CDesignWebJoint::CDesignWebJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
 
 void CDesignWebJoint::SetWebJoint()
 {
-	if (!m_pCalcStd || !member_design::CrossBeamAt(m_pBx))
-		return;
-	if (m_nJointType == TYPE_GUSSET)
-		SetGussetType();
-	else if (m_nJointType == TYPE_PLATE)
-		SetPlateType();
+	member_design::SetJointOfType(*this, &CDesignWebJoint::SetGussetType, &CDesignWebJoint::SetPlateType);
 }
 
 void CDesignWebJoint::SetGussetType()

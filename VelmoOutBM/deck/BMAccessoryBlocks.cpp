@@ -9,6 +9,7 @@
 
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/deck/BMBlockCells.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -64,39 +65,25 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		return;
 	const CBMOption& opt = pDeck->m_BMOption;
 	long& r = *pRow;
-	auto del = [&](long n) { pXL->DeleteRowLineDirect(r, r + n - 1); };
-	auto cell = [&](const CString& s, const char* c1, const char* c2, short nStyle, long bBold, long nAlign, long nDec) {
-		long row = r;
-		pFormat->SetXLText(pXL, s, &row, c1, c2, 0, nStyle, 9, bBold, nAlign, "", nDec);
-	};
-	auto count = [&](long n, const char* c1, const char* c2) {
-		CString s;
-		s.Format("%ld", n);
-		cell(s, c1, c2, 3, 0, 6, 0);
-	};
-	auto plain = [&](const CString& s) {
-		CString sCell;
-		sCell.Format("A%ld", r);
-		pXL->SetXL(sCell, s, 0);
-	};
+	const bm_block_cells::CBlockCells c(pXL, pFormat, r);
 	CString s;
 
 	// Styrofoam.
 	if (opt.m_bStyrofoam)
 	{
 		r += 1;
-		cell(opt.m_bStyrofoamLeft ? "좌측" : "우측", "AU", "AU", 3, 0, 0, 3);
+		c.Text(opt.m_bStyrofoamLeft ? "좌측" : "우측", "AU", "AU", 3, 0, 0, 3);
 		r += 2;
 		s.Format("%.0f", opt.m_dStyrofoamThick);  // millimetres
-		plain(s);
+		c.Plain(s);
 		r += 3;
 	}
 	else
-		del(kStyrofoamRows);
+		c.Delete(kStyrofoamRows);
 
 	// The other-items sum: barriers, medians and walkways.
 	r += 2;
-	cell("=" + pFormat->GetCellRef("ETC_SUM"), "O", "Q", 0, 0, 6, 3);
+	c.Text("=" + pFormat->GetCellRef("ETC_SUM"), "O", "Q", 0, 0, 6, 3);
 	r += 9;
 
 	// Waterproofing; the slab summary reads its area.
@@ -111,7 +98,7 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		r += kWaterproofRows;
 	}
 	else
-		del(kWaterproofRows);
+		c.Delete(kWaterproofRows);
 
 	// Pavement, its thickness in centimetres.
 	if (opt.m_bPave)
@@ -119,11 +106,11 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		leave("SLAB_PAVE", r + 3);
 		r += 2;
 		s.Format("%.0f", opt.m_dPaveThick * 0.1);
-		plain(s);
+		c.Plain(s);
 		r += 3;
 	}
 	else
-		del(kPaveRows);
+		c.Delete(kPaveRows);
 
 	// Tack coat.
 	if (opt.m_bTackCoat)
@@ -131,11 +118,11 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		leave("SLAB_TACK", r + 2);
 		r += 1;
 		s.Format("%.3f", opt.m_dTackCoat);
-		cell(s, "N", "P", 3, 0, 6, 1);
+		c.Text(s, "N", "P", 3, 0, 6, 1);
 		r += 4;
 	}
 	else
-		del(kTackCoatRows);
+		c.Delete(kTackCoatRows);
 
 	// Expansion joints: the joint names of the design, the width to cover.
 	if (opt.m_bExpJoint)
@@ -145,32 +132,32 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 			pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
 		const CString F = "=" + pFormat->GetCellRef("ETC_SUM");
 		r += 3;
-		cell("※ " + JointNameOf(pJoint, 0), "H", "N", 3, 0, 0, 3);
+		c.Text("※ " + JointNameOf(pJoint, 0), "H", "N", 3, 0, 0, 3);
 		r += 1;
-		cell(F, "O", "Q", 0, 0, 6, 3);
+		c.Text(F, "O", "Q", 0, 0, 6, 3);
 		s.Format("%.3f", opt.m_dExpJointMargin / 1000.0);
-		cell(s, "T", "V", 3, 0, 6, 3);
-		count(opt.m_nExpJointMarginCount, "X", "X");
+		c.Text(s, "T", "V", 3, 0, 6, 3);
+		c.Count(opt.m_nExpJointMarginCount, "X", "X");
 		r += 3;
-		cell("※ " + JointNameOf(pJoint, 1), "H", "N", 3, 0, 0, 3);
+		c.Text("※ " + JointNameOf(pJoint, 1), "H", "N", 3, 0, 0, 3);
 		r += 1;
-		cell(F, "O", "Q", 0, 0, 6, 3);
+		c.Text(F, "O", "Q", 0, 0, 6, 3);
 		r += 4;
 	}
 	else
-		del(kExpJointRows);
+		c.Delete(kExpJointRows);
 
 	// Non-shrink concrete at the start and the end.
 	if (opt.m_bNonShrink)
 	{
 		r += 7;
-		count(opt.m_nNonShrinkCount[0], "Y", "Z");
+		c.Count(opt.m_nNonShrinkCount[0], "Y", "Z");
 		r += 1;
-		count(opt.m_nNonShrinkCount[1], "Y", "Z");
+		c.Count(opt.m_nNonShrinkCount[1], "Y", "Z");
 		r += 5;
 	}
 	else
-		del(kNonShrinkRows);
+		c.Delete(kNonShrinkRows);
 
 	// Joint covers: three rows per position in use, the title on the first
 	// row after the head row.
@@ -182,17 +169,17 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		{
 			if (opt.m_nCoverPosUse[i] && opt.m_nCoverCount[i] != 0)
 			{
-				count(opt.m_nCoverCount[i], "Q", "R");
+				c.Count(opt.m_nCoverCount[i], "Q", "R");
 				r += kRowsPerCover;
 			}
 			else
-				del(kRowsPerCover);
+				c.Delete(kRowsPerCover);
 		}
 		long row = t;
 		pFormat->SetXLText(pXL, "신축이음덮개", &row, "A", "F", 0, 0, 9, 1, 6, "", 3);
 	}
 	else
-		del(1 + kRowsPerCover * CBMOption::kCoverPositions);
+		c.Delete(1 + kRowsPerCover * CBMOption::kCoverPositions);
 
 	// Name posts, name plates, description plates and TBM marks: a count each.
 	const std::pair<int, int> counts[] = {{opt.m_bNamePost, opt.m_nNamePostCount},
@@ -203,50 +190,46 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		if (bOn)
 		{
 			r += 1;
-			count(n, "Q", "R");
+			c.Count(n, "Q", "R");
 			r += 3;
 		}
 		else
-			del(kCountRows);
+			c.Delete(kCountRows);
 	}
 
 	// Notches.
 	if (opt.m_bNotch)
 	{
 		r += 1;
-		cell(opt.m_sNotchType, "I", "I", 3, 0, 0, 3);
+		c.Text(opt.m_sNotchType, "I", "I", 3, 0, 0, 3);
 		r += 5;
 	}
 	else
-		del(kNotchRows);
+		c.Delete(kNotchRows);
 
 	if (IsAbort())
 		return;
-	WriteDrainageBlock(pXL, pRow);
+	WriteDrainageBlock(c, opt);
 	if (IsAbort())
 		return;
-	WriteSideBlocks(pXL, pRow);
-	WriteFabricationBlocks(pXL, pRow);
+	WriteSideBlocks(c, opt);
+	WriteFabricationBlocks(c, opt);
 }
 
-void CVelmoBMXL::WriteDrainageBlock(CXLControl* pXL, long* pRow)
+void CVelmoBMXL::WriteDrainageBlock(const bm_block_cells::CBlockCells& c, const CBMOption& opt)
 {
 	using namespace bm_accessory_blocks;
-	CRimvoData* pDeck = GetDeckData();
-	CVelmoOutBMFormat* pFormat = GetFormat();
-	if (pXL == nullptr || pRow == nullptr || pDeck == nullptr || pFormat == nullptr)
-		return;
-	const CBMOption& opt = pDeck->m_BMOption;
-	long& r = *pRow;
-	auto del = [&](long n) { pXL->DeleteRowLineDirect(r, r + n - 1); };
+	long& r = c.m_nRow;
+	auto del = [&c](long n) { c.Delete(n); };
 	if (!opt.m_bDrainage)
 	{
 		del(kDrainageRows);
 		return;
 	}
-	// Every cell of the block is written as a count (style 3, no decimals).
+	// Every cell of the block is written as a count (style 3, no decimals),
+	// each moving the row by its step.
 	auto put = [&](const CString& s, const char* c1, const char* c2, long nStep) {
-		pFormat->SetXLText(pXL, s, &r, c1, c2, nStep, 3, 9, 0, 6, "", 0);
+		c.m_pFormat->SetXLText(c.m_pXL, s, &r, c1, c2, nStep, 3, 9, 0, 6, "", 0);
 	};
 	auto n = [&](long v, long nStep) {
 		CString s;
@@ -319,34 +302,17 @@ void CVelmoBMXL::WriteDrainageBlock(CXLControl* pXL, long* pRow)
 	}
 }
 
-void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
+void CVelmoBMXL::WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBMOption& opt)
 {
 	using namespace bm_accessory_blocks;
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CRimvoData* pDeck = GetDeckData();
-	CVelmoOutBMFormat* pFormat = GetFormat();
-	if (pXL == nullptr || pRow == nullptr || pDM == nullptr || pDeck == nullptr || pFormat == nullptr)
+	if (pDM == nullptr)
 		return;
-	const CBMOption& opt = pDeck->m_BMOption;
 	const CCalcData* pCalc = pDM->GetCalcData();
-	long& r = *pRow;
-	auto delRows = [&](long a, long b) { pXL->DeleteRowLineDirect(a, b); };
-	auto v = [&](double d, const char* c1, const char* c2) {
-		CString s;
-		s.Format("%.3f", d / 1000.0);
-		long row = r;
-		pFormat->SetXLText(pXL, s, &row, c1, c2, 0, 3, 9, 0, 6, "", 3);
-	};
-	auto empty = [&](const char* c1, const char* c2) {
-		long row = r;
-		pFormat->SetXLText(pXL, "", &row, c1, c2, 0, 0, 9, 0, 0, "", 3);
-	};
-	auto plain = [&](double d) {
-		CString s, sCell;
-		s.Format("%.3f", d / 1000.0);
-		sCell.Format("A%ld", r);
-		pXL->SetXL(sCell, s, 0);
-	};
+	long& r = c.m_nRow;
+	auto delRows = [&c](long a, long b) { c.m_pXL->DeleteRowLineDirect(a, b); };
+	// Lengths in metres (the options hold millimetres).
+	auto v = [&c](double d, const char* c1, const char* c2) { c.Value(d / 1000.0, c1, c2); };
 	CCalcFloor floor(pDM);
 	const BOOL bWallL = floor.GetGuardWallType(0) <= kLastWallType;
 	const BOOL bWallR = floor.GetGuardWallType(1) <= kLastWallType;
@@ -364,13 +330,13 @@ void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
 		r += 1;
 		if (!L)
 		{
-			empty("J", "M");
-			empty("N", "N");
+			c.Empty("J", "M");
+			c.Empty("N", "N");
 		}
 		if (!R)
 		{
-			empty("N", "N");
-			empty("O", "R");
+			c.Empty("N", "N");
+			c.Empty("O", "R");
 		}
 		r += 4;
 		if (!opt.m_bSoundProof)
@@ -381,7 +347,7 @@ void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
 			if (L)
 			{
 				r += 1;
-				plain(opt.m_dSoundProofHeightLeft);
+				c.PlainValue(opt.m_dSoundProofHeightLeft / 1000.0);
 				r += 2;
 			}
 			else
@@ -389,7 +355,7 @@ void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
 			if (R)
 			{
 				r += L ? 2 : 1;
-				plain(opt.m_dSoundProofHeightRight);
+				c.PlainValue(opt.m_dSoundProofHeightRight / 1000.0);
 				r += 3;
 			}
 			else
@@ -412,8 +378,7 @@ void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
 		if (!Lr && !Rr)
 		{
 			delRows(r, r + 6);
-			long row = r;
-			pFormat->SetXLText(pXL, "난 간", &row, "A", "F", 0, 0, 9, 1, 6, "", 3);
+			c.Text("난 간", "A", "F", 0, 1, 6, 3);
 		}
 		if (Lr)
 		{
@@ -447,10 +412,7 @@ void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
 		{
 			r += 1;
 			v(opt.m_dRailingLength[2], "P", "S");
-			CString s;
-			s.Format("%d", opt.m_nRailingInt[2]);
-			long row = r;
-			pFormat->SetXLText(pXL, s, &row, "U", "V", 0, 3, 9, 0, 6, "", 0);
+			c.Count(opt.m_nRailingInt[2], "U", "V");
 			r += 4;
 		}
 	}

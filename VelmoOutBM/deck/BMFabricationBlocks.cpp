@@ -5,6 +5,7 @@
 
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/deck/BMBlockCells.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
 #include "VelmoData/bridge/DataManage.h"
@@ -50,27 +51,11 @@ CVelmoBMXL::SteelPaintTotals CVelmoBMXL::SumSteelAndPaint(const CBMCreator* pSte
 	return t;
 }
 
-void CVelmoBMXL::WriteFabricationBlocks(CXLControl* pXL, long* pRow)
+void CVelmoBMXL::WriteFabricationBlocks(const bm_block_cells::CBlockCells& c, const CBMOption& opt)
 {
 	using namespace bm_fabrication_blocks;
-	CRimvoData* pDeck = GetDeckData();
-	CVelmoOutBMFormat* pFormat = GetFormat();
-	if (pXL == nullptr || pRow == nullptr || pDeck == nullptr || pFormat == nullptr)
-		return;
-	const CBMOption& opt = pDeck->m_BMOption;
-	long& r = *pRow;
-	auto v = [&](double d, const char* c1, const char* c2) {
-		CString s;
-		s.Format("%.3f", d);
-		long row = r;
-		pFormat->SetXLText(pXL, s, &row, c1, c2, 0, 3, 9, 0, 6, "", 3);
-	};
-	auto count = [&](long n, const char* c1, const char* c2) {
-		CString s;
-		s.Format("%ld", n);
-		long row = r;
-		pFormat->SetXLText(pXL, s, &row, c1, c2, 0, 3, 9, 0, 6, "", 0);
-	};
+	CXLControl* pXL = c.m_pXL;
+	long& r = c.m_nRow;
 
 	// Rebar fabrication: the template computes each component's bar weights
 	// (SD40 and SD30) from the rebar tables; a component with neither
@@ -92,28 +77,28 @@ void CVelmoBMXL::WriteFabricationBlocks(CXLControl* pXL, long* pRow)
 			if (bUsed[g])
 				r += kRowsPerRebarGroup;
 			else
-				pXL->DeleteRowLineDirect(r, r + kRowsPerRebarGroup - 1);
+				c.Delete(kRowsPerRebarGroup);
 		}
 	}
 	else
-		pXL->DeleteRowLineDirect(r, r + kRebarRows - 1);
+		c.Delete(kRebarRows);
 
 	// Steel and paint totals of the girders (kgf to t, mm² to m²).
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
 	const SteelPaintTotals t =
 		SumSteelAndPaint(pDM ? pDM->GetBMStandard() : nullptr, pDM ? pDM->GetPaintStandard() : nullptr);
 	r += 1;
-	v(t.dSteel * 0.001, "Y", "AB");
+	c.Value(t.dSteel * 0.001, "Y", "AB");
 	r += 4;
-	v(t.dSteel * 0.001, "O", "R");
+	c.Value(t.dSteel * 0.001, "O", "R");
 	const long kAreaSteps[CPaintRecord::kAreas] = {4, 4, 8, 4, 8};
 	for (int i = 0; i < CPaintRecord::kAreas; ++i)
 	{
 		r += kAreaSteps[i];
-		v(t.dArea[i] * 1e-6, "O", "R");
+		c.Value(t.dArea[i] * 1e-6, "O", "R");
 	}
 	r += 4;
-	v(t.dBolt * 0.001, "O", "R");
+	c.Value(t.dBolt * 0.001, "O", "R");
 	r += 3;
 
 	// Conduits of 100, 125 and 150 mm: the left and the right count; a
@@ -127,15 +112,15 @@ void CVelmoBMXL::WriteFabricationBlocks(CXLControl* pXL, long* pRow)
 			if (n[0] > 0 || n[1] > 0)
 			{
 				r += 1;
-				count(n[0], "S", "T");
+				c.Count(n[0], "S", "T");
 				r += 1;
-				count(n[1], "S", "T");
+				c.Count(n[1], "S", "T");
 				r += 4;
 			}
 			else
-				pXL->DeleteRowLineDirect(r, r + kRowsPerConduit - 1);
+				c.Delete(kRowsPerConduit);
 		}
 	}
 	else
-		pXL->DeleteRowLineDirect(r, r + kConduitRows - 1);
+		c.Delete(kConduitRows);
 }

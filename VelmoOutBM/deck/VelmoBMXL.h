@@ -26,6 +26,11 @@ class CRebar;
 class CVector;
 class CBMCreator;
 class CPaintCreator;
+class CBMOption;
+namespace bm_block_cells
+{
+class CBlockCells;
+}
 template <class T>
 class COwnedValueArray;
 // Haunch outline points of one section: x across, y elevation, z the
@@ -139,12 +144,12 @@ public:
 	void WriteAccessoryBlocks(CXLControl* pXL, long* pRow);
 	// Drainage (river and overpass rows), then the side items: barrier
 	// noise walls, railings, falling-object protection and deck drains.
-	void WriteDrainageBlock(CXLControl* pXL, long* pRow);
-	void WriteSideBlocks(CXLControl* pXL, long* pRow);
+	void WriteDrainageBlock(const bm_block_cells::CBlockCells& c, const CBMOption& opt);
+	void WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBMOption& opt);
 	// Rebar fabrication (54 rows, a group of 13 per component kept when its
 	// template cells "AN%d" read a quantity), the steel and paint totals (40
 	// rows) and the conduits (20 rows).
-	void WriteFabricationBlocks(CXLControl* pXL, long* pRow);
+	void WriteFabricationBlocks(const bm_block_cells::CBlockCells& c, const CBMOption& opt);
 	// Steel (materials with "SM" or "HSB") and bolt ("T" and "F") weights
 	// (kgf) of the grade-and-thickness list, and the five paint areas (mm²)
 	// of the paint list; either creator may be null.

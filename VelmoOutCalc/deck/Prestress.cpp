@@ -47,6 +47,14 @@ struct RegionMaps
 {
 	DeckMap map[3];  // by region number
 	DeckMap& operator[](long nRegion) { return map[nRegion]; }
+	// The three regions' design, worked out in the sheet's order on one
+	// calculation object.
+	void Fill(const CDeckMapSource& source, CDataManage* pDM)
+	{
+		CCalcFloor floor(pDM);
+		for (long nRegion : kRegionOrder)
+			source.PreStress(floor, map[nRegion], nRegion);
+	}
 };
 
 // The row of the prestressing-steel table the settings select, kept inside
@@ -133,10 +141,8 @@ long CXLDesignFloor::WritePrestressLoss()
 		return 0;
 	m_strPrestressSheet = m_pXL->GetSheetName();
 
-	CCalcFloor floor(pDM);
 	RegionMaps maps;
-	for (long nRegion : kRegionOrder)
-		GetDeckMaps().PreStress(floor, maps[nRegion], nRegion);
+	maps.Fill(GetDeckMaps(), pDM);
 	const double dFpu = maps[2]["dTensionStrength"];
 	const double dFpy = maps[2]["dYieldStrength"];
 	const _CALC_TENDON& ps = pCalc->m_Tendon;
@@ -211,10 +217,8 @@ void CXLDesignFloor::WriteSlabStressCheck(long* pResult)
 	if (pResult == nullptr || *pResult <= 0 || pDM == nullptr || pCalc == nullptr || m_pXL == nullptr)
 		return;
 	const long r = *pResult;
-	CCalcFloor floor(pDM);
 	RegionMaps maps;
-	for (long nRegion : kRegionOrder)
-		GetDeckMaps().PreStress(floor, maps[nRegion], nRegion);
+	maps.Fill(GetDeckMaps(), pDM);
 	PutSheetNumber(pCalc->m_dFck, r + 3, "Y", "Z", 3, 0);
 	PutSheetNumber(pCalc->m_dFci, r + 4, "Y", "Z", 3, 0);
 	PutSheetText(Fmt("%g", DivByMillion(maps[2]["DesignLoad"])), r + 19, "K", "K", 3, 6, 3);
@@ -337,10 +341,8 @@ void CXLDesignFloor::WriteUltimateCheck()
 	    || !ActiveSheetIs(m_pXL, "3.7 극한하중에 대한 단면검토"))
 		return;
 	m_pXLCell->SetUseSheetRef(1);
-	CCalcFloor floor(pDM);
 	RegionMaps maps;
-	for (long nRegion : kRegionOrder)
-		GetDeckMaps().PreStress(floor, maps[nRegion], nRegion);
+	maps.Fill(GetDeckMaps(), pDM);
 	const double dInner = maps[2]["SlabThick_Inner"];
 	const double dStt = maps[2]["SlabThick_Stt"];
 	const double dEnd = maps[2]["SlabThick_End"];

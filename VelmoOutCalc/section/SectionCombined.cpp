@@ -111,49 +111,21 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	// A grade the code's tables do not hold (or none) has no table value:
 	// its cell shows N.G and the reason, and what is built on it N.G too,
 	// never a quotient of 0 or an allowable of 0.
-	const CAllowStress tension(1, 1), compression(2, 0), outstand(3, 0);
-	const double dFta = tension.GetAllowStress(strLower, dTl);
-	const double dFca1 = compression.GetAllowStress(strUpper, dTu);
-	const double dCoeff = outstand.GetAllowStress(strUpper, dTu);
-	const CString strFaultTa = tension.GetAllowStressFault(strLower, dTl);
-	const CString strFaultCa = compression.GetAllowStressFault(strUpper, dTu);
-	const CString strFaultCoeff = outstand.GetAllowStressFault(strUpper, dTu);
+	const SCombinationAllowables a(1, strLower, dTl, strUpper, dTu);
 	const CCalcData* pCalc = section_cells::SectionCalcData(*this);
 	const double dFck = pCalc != nullptr ? pCalc->m_dFck : 0.0;
-	auto missing = [&p](const char* c1, const char* c2, const char* szName, long nDec) {
-		p.Put("N.G", c1, c2, 0, 3, 6, szName, nDec);
-	};
 
 	WriteBlockTitle(NextBlockTitle("(%d) 조합응력 검토"));
 
 	// Tension (lower) flange.
 	p.Label("( ☞ 도.설.기 79 Page )", "U", "U");
-	p.Label("⇒ 인장 (하부)플랜지의 허용응력", "B", "B");
-	p.Sym("(", "L", "L");
-	p.Sym(p.F("=%s", "STEELTYPELO_LEFT"), "M", "O", 0, "STEELTYPEUP1_LEFT", 0);
-	if (!p.Shown("STEELTYPELO_RIGHT").IsEmpty())
-		p.Sym(p.F("=%s", "STEELTYPELO_RIGHT"), "P", "P", 0, "STEELTYPEUP1_RIGHT", 0);
-	p.Sym(")", "Q", "Q", 1);
+	WriteGradeRow("⇒ 인장 (하부)플랜지의 허용응력", "LO", "STEELTYPEUP1_LEFT", "STEELTYPEUP1_RIGHT");
 	p.Sym("fta", "C", "D");
 	p.Sym("=", "E", "E");
-	if (strFaultTa.IsEmpty())
-	{
-		p.Num(dFta, "F", "H", 0, 3, "FTA", 0);
-		p.Label("MPa", "I", "I", 1);
-	}
-	else
-	{
-		missing("F", "H", "FTA", 0);
-		p.Label("( " + strFaultTa + " )", "I", "I", 1);
-	}
+	WriteTableAllowable(a.dFta, a.strFaultTa, "F", "H", "FTA", 0, "I");
 
 	// Compression (upper) flange.
-	p.Label("⇒ 압축 (상부)플랜지의 허용응력", "B", "B");
-	p.Sym("(", "L", "L");
-	p.Sym(p.F("=%s", "STEELTYPEUP_LEFT"), "M", "O", 0, "STEELTYPEUP2_LEFT", 0);
-	if (!p.Shown("STEELTYPEUP_RIGHT").IsEmpty())
-		p.Sym(p.F("=%s", "STEELTYPEUP_RIGHT"), "P", "P", 0, "STEELTYPELO1_RIGHT", 0);
-	p.Sym(")", "Q", "Q", 1);
+	WriteGradeRow("⇒ 압축 (상부)플랜지의 허용응력", "UP", "STEELTYPEUP2_LEFT", "STEELTYPELO1_RIGHT");
 
 	// tu ≥ b / COEFF = (value of b) / COEFF = ALLOW_B1 mm: fca = fca1.  The
 	// denominators go first, so the quotients find the names they read.
@@ -163,27 +135,18 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Line(p.F("=(%s-%s)/2", "UP_FLANGE_W1 WEB_T1"), "I", "K", "B", 3);
 	p.Box("=", "L", "L");
 	SetLines(1);
-	if (strFaultCoeff.IsEmpty())
-		p.Num(dCoeff, "E", "G", 0, 3, "COEFF", 1);
+	if (a.strFaultCoeff.IsEmpty())
+		p.Num(a.dCoeff, "E", "G", 0, 3, "COEFF", 1);
 	else
-		missing("E", "G", "COEFF", 1);
+		p.Put("N.G", "E", "G", 0, 3, 6, "COEFF", 1);
 	p.Sym(p.F("=%s", "COEFF"), "I", "K", 0, "", 1);
 	SetLines(-1);
-	p.Box(strFaultCoeff.IsEmpty() ? p.F("=%s/%s", "B COEFF") : CString("N.G"), "M", "O", "ALLOW_B1", 3);
+	p.Box(a.strFaultCoeff.IsEmpty() ? p.F("=%s/%s", "B COEFF") : CString("N.G"), "M", "O", "ALLOW_B1", 3);
 	p.Box("mm", "P", "P");
 	SetLines(1);
 	p.Label("인 경우", "Q", "Q");
 	p.Sym("fca =", "T", "T");
-	if (strFaultCa.IsEmpty())
-	{
-		p.Num(dFca1, "V", "X", 0, 3, "ALLOW_FCA1", 3);
-		p.Label("MPa", "Y", "Y", 1);
-	}
-	else
-	{
-		missing("V", "X", "ALLOW_FCA1", 3);
-		p.Label("( " + strFaultCa + " )", "Y", "Y", 1);
-	}
+	WriteTableAllowable(a.dFca1, a.strFaultCa, "V", "X", "ALLOW_FCA1", 3, "Y");
 
 	// b / COEFF > tu ≥ b / 16 = (value of b) / 16 = b / 16 mm.
 	p.Line("b", "C", "D");
@@ -244,12 +207,8 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Label("합성전, fca =", "M", "M");
 	// A compression outstand wider than 16·tu is not allowed (도.설.기 표
 	// 3.4.4 ends there): the steel-stage fca fails and names the ratio.
-	CAllowStress local(4, 0);
-	local.SetAllowBuckling(dTu, (p.ShownNumber("UP_FLANGE_W1") - p.ShownNumber("WEB_T1")) / 2.0);
-	const CString strFaultOut = strFaultCa.IsEmpty() && strFaultCoeff.IsEmpty()
-	                                ? local.GetAllowStressFault(strUpper, dTu)
-	                                : CString();
-	if (!strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty() || !strFaultOut.IsEmpty())
+	const CString strFaultOut = a.OutstandFault((p.ShownNumber("UP_FLANGE_W1") - p.ShownNumber("WEB_T1")) / 2.0);
+	if (!a.strFaultCa.IsEmpty() || !a.strFaultCoeff.IsEmpty() || !strFaultOut.IsEmpty())
 		p.Sym("N.G", "Q", "S", 0, "ALLOW_FCA2", 3);
 	else if (lateral.IsValid())
 		p.Sym(p.F("=MIN(IF(%s>=%s,%s,%s),%s,%s)",
@@ -273,25 +232,21 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	p.Label("( fck =", "Q", "Q");
 	p.Num(dFck, "S", "T", 0, 3, "FCK", 0);
 	p.Label("MPa 사용)", "U", "U");
-	p.Label("fca", "C", "D");
-	p.Sym("=", "E", "E");
-	p.Label("0.4 × fck", "F", "F");
-	p.Sym("=", "I", "I");
-	// Without a concrete strength the deck has no allowable.
-	if (dFck > 0.0)
-		p.Sym(p.F("=0.4*%s", "FCK"), "J", "L", 0, "USE_FCA", 3);
-	else
-		p.Sym("N.G", "J", "L", 0, "USE_FCA", 3);
-	p.Label("MPa", "M", "M", 1);
-	p.Label("fta", "C", "D");
-	p.Sym("=", "E", "E");
-	p.Label("0.07 × fck", "F", "F");
-	p.Sym("=", "I", "I");
-	if (dFck > 0.0)
-		p.Sym(p.F("=0.07*%s", "FCK"), "J", "L", 0, "USE_FTA", 3);
-	else
-		p.Sym("N.G", "J", "L", 0, "USE_FTA", 3);
-	p.Label("MPa", "M", "M", 4);
+	// "f = factor × fck = value MPa"; without a concrete strength the deck
+	// has no allowable.
+	auto concrete = [&](const char* szSym, const char* szFactor, const char* szName, long nAdd) {
+		p.Label(szSym, "C", "D");
+		p.Sym("=", "E", "E");
+		p.Label(CString(szFactor) + " × fck", "F", "F");
+		p.Sym("=", "I", "I");
+		if (dFck > 0.0)
+			p.Sym(p.F(CString("=") + szFactor + "*%s", "FCK"), "J", "L", 0, szName, 3);
+		else
+			p.Sym("N.G", "J", "L", 0, szName, 3);
+		p.Label("MPa", "M", "M", nAdd);
+	};
+	concrete("fca", "0.4", "USE_FCA", 1);
+	concrete("fta", "0.07", "USE_FTA", 4);
 
 	CombinationStressTable(nG, dSta, 1);
 

@@ -50,6 +50,44 @@ void CXLSectionCheck::WriteGradeRow(const char* szTitle, const char* szSide, con
 	w.Text(")", "Q", "Q", 1, 0, 6);
 }
 
+CXLSectionCheck::SCombinationAllowables::SCombinationAllowables(long nTension, const CString& strTensionGrade,
+                                                                double dTensionThick,
+                                                                const CString& strCompression, double dCompression)
+    : nCompression(1 - nTension), strCompressionGrade(strCompression), dCompressionThick(dCompression)
+{
+	const CAllowStress tension(1, nTension), compression(2, nCompression), outstand(3, nCompression);
+	dFta = tension.GetAllowStress(strTensionGrade, dTensionThick);
+	dFca1 = compression.GetAllowStress(strCompressionGrade, dCompressionThick);
+	dCoeff = outstand.GetAllowStress(strCompressionGrade, dCompressionThick);
+	strFaultTa = tension.GetAllowStressFault(strTensionGrade, dTensionThick);
+	strFaultCa = compression.GetAllowStressFault(strCompressionGrade, dCompressionThick);
+	strFaultCoeff = outstand.GetAllowStressFault(strCompressionGrade, dCompressionThick);
+}
+
+CString CXLSectionCheck::SCombinationAllowables::OutstandFault(double dOutstand) const
+{
+	CAllowStress local(4, nCompression);
+	local.SetAllowBuckling(dCompressionThick, dOutstand);
+	return strFaultCa.IsEmpty() && strFaultCoeff.IsEmpty() ? local.GetAllowStressFault(strCompressionGrade, dCompressionThick)
+	                                                       : CString();
+}
+
+void CXLSectionCheck::WriteTableAllowable(double dAllow, const CString& strFault, const char* c1, const char* c2,
+                                          const char* szName, long nDec, const char* cUnit)
+{
+	CSectionRowWriter w(*this);
+	if (strFault.IsEmpty())
+	{
+		w.Number(dAllow, c1, c2, 0, 3, 6, szName, nDec);
+		w.Text("MPa", cUnit, cUnit, 1, 1, 0);
+	}
+	else
+	{
+		w.Text("N.G", c1, c2, 0, 3, 6, szName, nDec);
+		w.Text("( " + strFault + " )", cUnit, cUnit, 1, 1, 0);
+	}
+}
+
 void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 {
 	CSectionRowWriter w(*this);
@@ -61,44 +99,19 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	// the reason, and what is built on it shows N.G too, never a value
 	// over an allowable of 0.
 	CPlateBasicIndex* pBx = GetSectionBx(nG, dSta);
-	const CAllowStress allowTension(1, 0), allowCompression(2, 1), allowOutstand(3, 1);
 	CString strGradeUp, strGradeLo, strSuffix;
 	GetFlangeGrade(pBx, 0, strGradeUp, strSuffix);
 	GetFlangeGrade(pBx, 1, strGradeLo, strSuffix);
 	const double dThickUp = m_pCalcXL->GetCellValue(m_pXL, "UP_FLANGE_T1");
 	const double dThickLo = m_pCalcXL->GetCellValue(m_pXL, "DN_FLANGE_T1");
-	const double dFta = allowTension.GetAllowStress(strGradeUp, dThickUp);
-	const double dFca1 = allowCompression.GetAllowStress(strGradeLo, dThickLo);
-	const double dCoeff = allowOutstand.GetAllowStress(strGradeLo, dThickLo);
-	const CString strFaultTa = allowTension.GetAllowStressFault(strGradeUp, dThickUp);
-	const CString strFaultCa = allowCompression.GetAllowStressFault(strGradeLo, dThickLo);
-	const CString strFaultCoeff = allowOutstand.GetAllowStressFault(strGradeLo, dThickLo);
+	const SCombinationAllowables a(0, strGradeUp, dThickUp, strGradeLo, dThickLo);
 	// A compression outstand wider than 16·tl is not allowed (도.설.기 표
 	// 3.4.4 ends there): 24,000·(t/b)² would still give a number, so the
 	// sheet's fca fails and names the ratio instead.
-	CAllowStress allowLocal(4, 1);
-	allowLocal.SetAllowBuckling(dThickLo, (m_pCalcXL->GetCellValue(m_pXL, "DN_FLANGE_W1") -
-	                                       m_pCalcXL->GetCellValue(m_pXL, "WEB_T1")) / 2.0);
-	const CString strFaultOut = strFaultCa.IsEmpty() && strFaultCoeff.IsEmpty()
-	                                ? allowLocal.GetAllowStressFault(strGradeLo, dThickLo)
-	                                : CString();
-	const bool bLocalMissing = !strFaultCa.IsEmpty() || !strFaultCoeff.IsEmpty() || !strFaultOut.IsEmpty();
+	const CString strFaultOut = a.OutstandFault(
+	    (m_pCalcXL->GetCellValue(m_pXL, "DN_FLANGE_W1") - m_pCalcXL->GetCellValue(m_pXL, "WEB_T1")) / 2.0);
+	const bool bLocalMissing = !a.strFaultCa.IsEmpty() || !a.strFaultCoeff.IsEmpty() || !strFaultOut.IsEmpty();
 
-	// A table allowable in c1..c2 and "MPa" in cUnit, or N.G there and the
-	// reason beside it; then the next row.
-	auto allowable = [&](double dAllow, const CString& strFault, const char* c1, const char* c2, const char* szName,
-	                     long nDec, const char* cUnit) {
-		if (strFault.IsEmpty())
-		{
-			w.Number(dAllow, c1, c2, 0, 3, 6, szName, nDec);
-			w.Text("MPa", cUnit, cUnit, 1, 1, 0);
-		}
-		else
-		{
-			w.Text("N.G", c1, c2, 0, 3, 6, szName, nDec);
-			w.Text("( " + strFault + " )", cUnit, cUnit, 1, 1, 0);
-		}
-	};
 	WriteBlockTitle(NextBlockTitle("(%d) 조합응력 검토"));
 
 	// The tension flange.
@@ -106,7 +119,7 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	WriteGradeRow("⇒ 인장 (상부)플랜지의 허용응력", "UP", "STEELTYPEUP1_LEFT", "STEELTYPEUP1_RIGHT");
 	w.Text("fta", "C", "D", 0, 0, 6);
 	w.Text("=", "E", "E", 0, 0, 6);
-	allowable(dFta, strFaultTa, "F", "H", "FTA", 0, "I");
+	WriteTableAllowable(a.dFta, a.strFaultTa, "F", "H", "FTA", 0, "I");
 
 	// The compression flange as a free outstand: tl ≥ b / COEFF takes the
 	// table value, b / COEFF > tl ≥ b / 16 the reduced one.
@@ -115,20 +128,20 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Line("b", "E", "G", 0, 0, 6);
 	w.Span("=", "H", "H", 2, 0, 6, "", 0);
 	SetLines(1);
-	if (strFaultCoeff.IsEmpty())
-		w.Number(dCoeff, "E", "G", 0, 3, 6, "COEFF", 1);
+	if (a.strFaultCoeff.IsEmpty())
+		w.Number(a.dCoeff, "E", "G", 0, 3, 6, "COEFF", 1);
 	else
 		w.Text("N.G", "E", "G", 0, 3, 6, "COEFF", 1);
 	SetLines(-1);
 	w.Line(w.Formula("=(%s-%s)/2", "DN_FLANGE_W1 WEB_T1"), "I", "K", 0, 0, 6, "B");
 	w.Span("=", "L", "L", 2, 0, 6, "", 0);
-	w.Span(strFaultCoeff.IsEmpty() ? w.Formula("=%s/%s", "B COEFF") : CString("N.G"), "M", "O", 2, 0, 6, "ALLOW_B1");
+	w.Span(a.strFaultCoeff.IsEmpty() ? w.Formula("=%s/%s", "B COEFF") : CString("N.G"), "M", "O", 2, 0, 6, "ALLOW_B1");
 	w.Span("mm", "P", "P", 2, 0, 6, "", 0);
 	SetLines(1);
 	w.Text(w.Formula("=%s", "COEFF"), "I", "K", 0, 0, 6);
 	w.Text("인 경우", "Q", "Q", 0, 1, 0);
 	w.Text("fca =", "T", "T", 0, 1, 0);
-	allowable(dFca1, strFaultCa, "V", "X", "ALLOW_FCA1", 3, "Y");
+	WriteTableAllowable(a.dFca1, a.strFaultCa, "V", "X", "ALLOW_FCA1", 3, "Y");
 
 	w.Line("b", "C", "D", 0, 0, 6);
 	w.Span(">", "E", "E", 2, 0, 6, "", 0);

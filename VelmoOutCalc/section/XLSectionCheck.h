@@ -60,6 +60,26 @@ public:
 		bool IsValid() const { return strFault.IsEmpty(); }
 	};
 
+	// The table allowables of the combined-stress check, each with the reason
+	// where the code's tables give none: fta of the tension flange, fca1 and
+	// the outstand coefficient of the compression flange (material positions
+	// 0 upper, 1 lower; the compression flange is the other one).
+	struct SCombinationAllowables
+	{
+		SCombinationAllowables(long nTension, const CString& strTensionGrade, double dTensionThick,
+		                       const CString& strCompressionGrade, double dCompressionThick);
+		// Why a compression outstand of dOutstand (mm) fails the local
+		// buckling table (wider than 16·t); empty when it does not, or when
+		// fca1 or the coefficient is missing already.
+		CString OutstandFault(double dOutstand) const;
+
+		double dFta, dFca1, dCoeff;
+		CString strFaultTa, strFaultCa, strFaultCoeff;
+		long nCompression;
+		CString strCompressionGrade;
+		double dCompressionThick;
+	};
+
 	// The lateral-buckling allowable of the upper flange of section nG at dSta
 	// before the slab hardens: the bending table with the distance between
 	// the bracing points either side of dSta as its length.
@@ -195,6 +215,10 @@ private:
 	// The grade row of the allowables: "( grade suffix )" from the section's
 	// grade cells, the suffix only where the sheet shows one.
 	void WriteGradeRow(const char* szTitle, const char* szSide, const char* szNameLeft, const char* szNameRight);
+	// A table allowable in c1..c2 and "MPa" in cUnit, or N.G there and the
+	// reason beside it; then the next row.
+	void WriteTableAllowable(double dAllow, const CString& strFault, const char* c1, const char* c2,
+	                         const char* szName, long nDec, const char* cUnit);
 	// One flange block of the yield check and the outstand rows.
 	void WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasicIndex* pBx, BOOL bWind, const CString& strFault);
 	void WriteOutstandCheck();

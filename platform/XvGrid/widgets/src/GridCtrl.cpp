@@ -623,61 +623,42 @@ void CGridCtrl::SetFont(const char* face, int pointSize)
 	if (cell == nullptr)                                 \
 		return ret;
 
+template <class T>
+BOOL CGridCtrl::SetCellField(int nRow, int nCol, T CGridCell::*pField, std::type_identity_t<T> value)
+{
+	CELL_OR(FALSE)
+	cell->*pField = value;
+	Refresh();
+	return TRUE;
+}
+template <class T>
+T CGridCtrl::CellField(int nRow, int nCol, T CGridCell::*pField, std::type_identity_t<T> fallback) const
+{
+	CELL_OR(fallback)
+	return cell->*pField;
+}
+
 BOOL CGridCtrl::SetCellType(int nRow, int nCol, int nType)
 {
-	CELL_OR(FALSE)
-	cell->type = nType == GVET_USERDIALOG_ALIAS ? GVET_USERDIALOG : nType;
-	Refresh();
-	return TRUE;
+	return SetCellField(nRow, nCol, &CGridCell::type, nType == GVET_USERDIALOG_ALIAS ? GVET_USERDIALOG : nType);
 }
-int CGridCtrl::GetCellType(int nRow, int nCol) const
-{
-	CELL_OR(-1)
-	return cell->type;
-}
+int CGridCtrl::GetCellType(int nRow, int nCol) const { return CellField(nRow, nCol, &CGridCell::type, -1); }
 BOOL CGridCtrl::SetCellFixType(int nRow, int nCol, int nKind)
 {
-	CELL_OR(FALSE)
-	cell->fixType = nKind;
-	Refresh();
-	return TRUE;
+	return SetCellField(nRow, nCol, &CGridCell::fixType, nKind);
 }
-int CGridCtrl::GetCellFixType(int nRow, int nCol) const
-{
-	CELL_OR(0)
-	return cell->fixType;
-}
+int CGridCtrl::GetCellFixType(int nRow, int nCol) const { return CellField(nRow, nCol, &CGridCell::fixType, 0); }
 BOOL CGridCtrl::SetItemState(int nRow, int nCol, UINT nState)
 {
-	CELL_OR(FALSE)
-	cell->state = nState;
-	Refresh();
-	return TRUE;
+	return SetCellField(nRow, nCol, &CGridCell::state, nState);
 }
-UINT CGridCtrl::GetItemState(int nRow, int nCol) const
-{
-	CELL_OR(0)
-	return cell->state;
-}
+UINT CGridCtrl::GetItemState(int nRow, int nCol) const { return CellField(nRow, nCol, &CGridCell::state, 0); }
 BOOL CGridCtrl::SetItemFormat(int nRow, int nCol, UINT nFormat)
 {
-	CELL_OR(FALSE)
-	cell->format = nFormat;
-	Refresh();
-	return TRUE;
+	return SetCellField(nRow, nCol, &CGridCell::format, nFormat);
 }
-UINT CGridCtrl::GetItemFormat(int nRow, int nCol) const
-{
-	CELL_OR(0)
-	return cell->format;
-}
-BOOL CGridCtrl::SetItemBkColour(int nRow, int nCol, COLORREF cr)
-{
-	CELL_OR(FALSE)
-	cell->bk = cr;
-	Refresh();
-	return TRUE;
-}
+UINT CGridCtrl::GetItemFormat(int nRow, int nCol) const { return CellField(nRow, nCol, &CGridCell::format, 0); }
+BOOL CGridCtrl::SetItemBkColour(int nRow, int nCol, COLORREF cr) { return SetCellField(nRow, nCol, &CGridCell::bk, cr); }
 BOOL CGridCtrl::SetRowBkColour(int nRow, COLORREF cr)
 {
 	std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -690,22 +671,14 @@ BOOL CGridCtrl::SetRowBkColour(int nRow, COLORREF cr)
 	Refresh();
 	return TRUE;
 }
-BOOL CGridCtrl::SetItemFgColour(int nRow, int nCol, COLORREF cr)
-{
-	CELL_OR(FALSE)
-	cell->fg = cr;
-	Refresh();
-	return TRUE;
-}
+BOOL CGridCtrl::SetItemFgColour(int nRow, int nCol, COLORREF cr) { return SetCellField(nRow, nCol, &CGridCell::fg, cr); }
 COLORREF CGridCtrl::GetItemBkColour(int nRow, int nCol) const
 {
-	CELL_OR(CLR_DEFAULT)
-	return cell->bk;
+	return CellField(nRow, nCol, &CGridCell::bk, CLR_DEFAULT);
 }
 COLORREF CGridCtrl::GetItemFgColour(int nRow, int nCol) const
 {
-	CELL_OR(CLR_DEFAULT)
-	return cell->fg;
+	return CellField(nRow, nCol, &CGridCell::fg, CLR_DEFAULT);
 }
 BOOL CGridCtrl::SetCellComboList(int nRow, int nCol, LPCTSTR lpszList)
 {

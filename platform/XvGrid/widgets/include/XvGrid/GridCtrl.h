@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 class CDataExchange;
@@ -425,6 +426,13 @@ protected:
 	CGridCell* GetCell(int nRow, int nCol) const;
 	// GetCell for a caller that holds the lock.
 	CGridCell* CellAt(int nRow, int nCol) const;
+	// One field of a cell written under the lock, the grid then repainted;
+	// FALSE outside the grid.
+	template <class T>
+	BOOL SetCellField(int nRow, int nCol, T CGridCell::*pField, std::type_identity_t<T> value);
+	// One field of a cell read under the lock; the fallback outside the grid.
+	template <class T>
+	T CellField(int nRow, int nCol, T CGridCell::*pField, std::type_identity_t<T> fallback) const;
 	BOOL SetCell(int nRow, int nCol, CGridCell* pCell);
 	int SetMouseMode(int nMode)
 	{
