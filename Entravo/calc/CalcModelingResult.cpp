@@ -1,6 +1,7 @@
 #include "Entravo/calc/CalcModelingResult.h"
 
 #include "Entravo/calc/MemberSectionPropDlg.h"
+#include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -477,12 +478,8 @@ void CCalcModelingResult::OnShowData()
 
 void CCalcModelingResult::ListingOutput(void (CPlateStressOut::*pWrite)(CStringArray&))
 {
-	CCalcData* pCalcData = CalcData();
-	if (pCalcData == nullptr || !pCalcData->IsFrameResultPresent())
-	{
-		AfxMessageBox(kNoResultData);
+	if (!FrameResultsOrTell(m_pStd))
 		return;
-	}
 	CStringArray arrLines;
 	CPlateStressOut out(m_pStd);
 	(out.*pWrite)(arrLines);
