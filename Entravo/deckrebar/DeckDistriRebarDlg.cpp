@@ -858,46 +858,26 @@ void CDeckDistriRebarDlg::OnCheckShowDia()
 	SetDataInit();
 }
 
-void CDeckDistriRebarDlg::OnSelchangeTaper()
+void CDeckDistriRebarDlg::ApplyOptionCombo(const CComboBox& combo, int CRimvoData::*pOption, BOOL bRemakeCycles)
 {
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
 		return;
-	if (m_comboTaper.GetCurSel() >= 0)
-		pDeck->m_nTypeBeryukAtDanTaper = m_comboTaper.GetCurSel();
+	if (combo.GetCurSel() >= 0)
+		pDeck->*pOption = combo.GetCurSel();
+	if (bRemakeCycles)
+		MakeCycleBeryuk();
 	pDeck->MakeShapeBeryukRebar();
 	SetDataInit();
 	SetComboCycle();
 	DrawInputDavaroView(TRUE);
 }
 
-void CDeckDistriRebarDlg::OnSelchangeInstall()
-{
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr)
-		return;
-	if (m_comboInstall.GetCurSel() >= 0)
-		pDeck->m_nOptionJujangRebar = m_comboInstall.GetCurSel();
-	MakeCycleBeryuk();
-	pDeck->MakeShapeBeryukRebar();
-	SetDataInit();
-	SetComboCycle();
-	DrawInputDavaroView(TRUE);
-}
+void CDeckDistriRebarDlg::OnSelchangeTaper() { ApplyOptionCombo(m_comboTaper, &CRimvoData::m_nTypeBeryukAtDanTaper, FALSE); }
 
-void CDeckDistriRebarDlg::OnSelchangePlace()
-{
-	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr)
-		return;
-	if (m_comboPlace.GetCurSel() >= 0)
-		pDeck->m_nTypeJujangRebarPlace = m_comboPlace.GetCurSel();
-	MakeCycleBeryuk();
-	pDeck->MakeShapeBeryukRebar();
-	SetDataInit();
-	SetComboCycle();
-	DrawInputDavaroView(TRUE);
-}
+void CDeckDistriRebarDlg::OnSelchangeInstall() { ApplyOptionCombo(m_comboInstall, &CRimvoData::m_nOptionJujangRebar, TRUE); }
+
+void CDeckDistriRebarDlg::OnSelchangePlace() { ApplyOptionCombo(m_comboPlace, &CRimvoData::m_nTypeJujangRebarPlace, TRUE); }
 
 void CDeckDistriRebarDlg::OnSelchangeCycle() { DrawInputDavaroView(TRUE); }
 

@@ -143,6 +143,9 @@ public:
 	void OnButtonJointCopy();
 	void OnButtonResetDia();
 	void OnCheckShowDia();
+	// The choice of an option list into the deck (the cycles made again when
+	// it moves the joints), then the bars' shapes, the grid and the preview.
+	void ApplyOptionCombo(const CComboBox& combo, int CRimvoData::*pOption, BOOL bRemakeCycles);
 	void OnSelchangeTaper();
 	void OnSelchangeInstall();
 	void OnSelchangePlace();
@@ -160,6 +163,8 @@ public:
 	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	CComboBox& GetComboCycle() { return m_comboCycle; }
 	CComboBox& GetComboPlace() { return m_comboPlace; }
+	CComboBox& GetComboTaper() { return m_comboTaper; }
+	CComboBox& GetComboInstall() { return m_comboInstall; }
 	CSliderCtrl& GetSlider() { return m_ctlSlider; }
 	int GetScaleHor() const { return m_nScaleHor; }
 	const CString& GetScaleLabel() const { return m_szScale; }
