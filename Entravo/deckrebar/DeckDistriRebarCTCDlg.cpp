@@ -13,7 +13,6 @@
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
-#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -32,17 +31,6 @@ const char* const kUpper = "상면";
 const char* const kLower = "하면";
 const char* const kCopyCaption = "배력철근 간격 동일적용";
 
-BOOL IsSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
-
-// A count, spacing or range as typed: the whole text a number of 0 or more.
-BOOL ReadNotNegative(const CString& s, double& d)
-{
-	double v = 0.0;
-	if (!ParseWholeNumber(s, v) || v < 0.0)
-		return FALSE;
-	d = v;
-	return TRUE;
-}
 
 CString Format(const char* szFormat, double d)
 {
@@ -365,7 +353,7 @@ void CDeckDistriRebarCTCDlg::ReadRangeEdits()
 	BOOL bRefused = FALSE;
 	for (const Edit& e : edits)
 	{
-		if (ReadNotNegative(*e.pText, *e.pValue))
+		if (CDeckStepCommon::ReadSpacing(*e.pText, *e.pValue))
 			continue;
 		bRefused = TRUE;
 		*e.pText = Format("%.0lf", *e.pValue);
@@ -403,13 +391,7 @@ void CDeckDistriRebarCTCDlg::ReloadSaveRedraw()
 
 BOOL CDeckDistriRebarCTCDlg::CheckCellValue(CGridCtrlMng& g, int nRow, int nCol)
 {
-	// A text that is no number, or a negative count or spacing, is refused:
-	// the table keeps what it held.
-	double d = 0.0;
-	if (ReadNotNegative(g.GetTextMatrix(nRow, nCol), d))
-		return TRUE;
-	AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
-	return FALSE;
+	return CDeckStepCommon::AcceptSpacingCell(g.GetTextMatrix(nRow, nCol));
 }
 
 void CDeckDistriRebarCTCDlg::OnCellChangedGrid(NMHDR* pNotify, BOOL bUpper)
@@ -650,11 +632,7 @@ BOOL CDeckDistriRebarCTCDlg::PreTranslateMessage(MSG* pMsg)
 	m_GridLower.ViewGridCellForCombo(pMsg);
 	if (pMsg->message == WM_RBUTTONDOWN)
 		for (CGridCtrlMng* g : {&m_GridUpper, &m_GridLower})
-			if (g->GetSafeHwnd() != nullptr)
-			{
-				const CCellID cell = g->GetFocusCell();
-				g->EnableInsertCol(!(cell.col >= 0 && IsSummaryTitle(g->GetTextMatrix(0, cell.col))));
-			}
+			CDeckStepCommon::AllowInsertBesideFocus(*g);
 	return CGeneralBaseDlg::PreTranslateMessage(pMsg);
 }
 

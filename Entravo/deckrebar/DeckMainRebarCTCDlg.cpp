@@ -10,7 +10,6 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
@@ -32,7 +31,6 @@ constexpr long kRowLine[3] = {0, 2, 1};
 constexpr long kRowJongPos[3] = {1, 0, 2};
 const char* const kRowTitle[3] = {"슬래브좌측\n", "슬래브중앙\n", "슬래브우측\n"};
 
-BOOL IsMainCTCSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
 }
 
 BEGIN_MESSAGE_MAP(CDeckMainRebarCTCDlg, CGeneralBaseDlg)
@@ -308,12 +306,7 @@ void CDeckMainRebarCTCDlg::ReloadSaveRedraw()
 
 BOOL CDeckMainRebarCTCDlg::CheckCellValue(CGridCtrlMng& g, int nRow, int nCol)
 {
-	// The whole text a number of 0 or more: "12x" is refused like "abc".
-	double d = 0.0;
-	if (ParseWholeNumber(g.GetTextMatrix(nRow, nCol), d) && d >= 0.0)
-		return TRUE;
-	AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
-	return FALSE;
+	return CDeckStepCommon::AcceptSpacingCell(g.GetTextMatrix(nRow, nCol));
 }
 
 void CDeckMainRebarCTCDlg::OnCellChangedGrid(int nRow, BOOL bDim)
@@ -527,11 +520,7 @@ BOOL CDeckMainRebarCTCDlg::PreTranslateMessage(MSG* pMsg)
 	}
 	if (pMsg->message == WM_RBUTTONDOWN)
 		for (CGridCtrlMng* g : {&m_Grid, &m_GridDim})
-			if (g->GetSafeHwnd() != nullptr)
-			{
-				const CCellID cell = g->GetFocusCell();
-				g->EnableInsertCol(!(cell.col >= 0 && IsMainCTCSummaryTitle(g->GetTextMatrix(0, cell.col))));
-			}
+			CDeckStepCommon::AllowInsertBesideFocus(*g);
 	m_Grid.ViewGridCellForCombo(pMsg);
 	m_GridDim.ViewGridCellForCombo(pMsg);
 	return CGeneralBaseDlg::PreTranslateMessage(pMsg);

@@ -6,7 +6,6 @@
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
-#include "common/text/NumberText.h"
 
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -167,12 +166,7 @@ BOOL CDeckMainSkewRebarCTCDlg::ReadEdit(UINT nID, double& dValue)
 {
 	CString s;
 	GetDlgItemText(nID, s);
-	// The whole text a number of 0 or more; anything else is refused.
-	double d = 0.0;
-	if (!ParseWholeNumber(s, d) || d < 0.0)
-		return FALSE;
-	dValue = d;
-	return TRUE;
+	return CDeckStepCommon::ReadSpacing(s, dValue);
 }
 
 void CDeckMainSkewRebarCTCDlg::SetDataSave()

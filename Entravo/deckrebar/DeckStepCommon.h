@@ -78,6 +78,19 @@ public:
 	// number there, trailing rubbish or a size of 0 or less.
 	static BOOL ReadDiaFromName(const CString& szName, double& dDia);
 
+	// ---- the spacing tables' grids (counts and spacings by segment) ----
+	// A summary column's title: "TOTAL", "배근범위" or "오차".
+	static BOOL IsSpacingSummaryTitle(const CString& szTitle);
+	// Before the grid's menu opens: a column may be inserted beside the
+	// focus cell unless that cell stands in a summary column.
+	static void AllowInsertBesideFocus(CGridCtrlMng& g);
+	// A count or spacing as typed: the whole text a number of 0 or more.
+	// FALSE, dValue untouched, for any other text.
+	static BOOL ReadSpacing(const CString& szText, double& dValue);
+	// The same for a cell just typed; a refused text is told to the person
+	// (the table keeps what it held).
+	static BOOL AcceptSpacingCell(const CString& szText);
+
 	// The girder's first Bx of nFlagStt and last Bx of nFlagEnd; both null
 	// without a girder.
 	static std::pair<CPlateBasicIndex*, CPlateBasicIndex*> GetBxRange(CPlateGirderApp* pGir, uint64_t nFlagStt,
