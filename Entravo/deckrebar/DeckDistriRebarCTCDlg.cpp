@@ -446,7 +446,7 @@ void CDeckDistriRebarCTCDlg::DeleteCTCSegment(int nCol, BOOL bUpper)
 	CDPointArray* p = GetTable(bUpper);
 	// A neighbour of spacing 0 cannot take the length (the count would divide by 0).
 	if (p != nullptr && CSpacingTable::Merge(*p, nCol - 1) == CSpacingTable::EResult::ZeroSpacing)
-		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+		AfxMessageBox(CSpacingTable::kZeroSpacingRefused);
 	ReloadSaveRedraw();
 }
 
@@ -518,7 +518,7 @@ void CDeckDistriRebarCTCDlg::OnButtonDelSegment()
 	if (p == nullptr || p->GetSize() <= 1)
 		return;
 	if (CSpacingTable::Merge(*p, GetButtonColumn(bUpper) - 1) == CSpacingTable::EResult::ZeroSpacing)
-		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+		AfxMessageBox(CSpacingTable::kZeroSpacingRefused);
 	SetDataInit();
 	SetDataSave();
 	FocusLastSegment(bUpper);

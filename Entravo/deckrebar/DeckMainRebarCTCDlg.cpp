@@ -374,7 +374,7 @@ void CDeckMainRebarCTCDlg::DeleteCTCSegment(int nCol, BOOL bDim)
 			bRefused |= CSpacingTable::Merge(*p, j) == CSpacingTable::EResult::ZeroSpacing;
 	// A neighbour of spacing 0 cannot take the length: that line keeps the segment.
 	if (bRefused)
-		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+		AfxMessageBox(CSpacingTable::kZeroSpacingRefused);
 	ReloadSaveRedraw();
 }
 

@@ -258,7 +258,7 @@ void CDeckSkewCTCBase::DeleteCTCSegment(int nCol)
 	// length refuses the merge for all of them.
 	if (!CanMergeAll(tables, j))
 	{
-		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+		AfxMessageBox(CSpacingTable::kZeroSpacingRefused);
 		SetDataInit();
 		return;
 	}
