@@ -858,26 +858,46 @@ void CDeckDistriRebarDlg::OnCheckShowDia()
 	SetDataInit();
 }
 
-void CDeckDistriRebarDlg::ApplyOptionCombo(const CComboBox& combo, int CRimvoData::*pOption, BOOL bRemakeCycles)
+void CDeckDistriRebarDlg::OnSelchangeTaper()
 {
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
 		return;
-	if (combo.GetCurSel() >= 0)
-		pDeck->*pOption = combo.GetCurSel();
-	if (bRemakeCycles)
-		MakeCycleBeryuk();
+	if (m_comboTaper.GetCurSel() >= 0)
+		pDeck->m_nTypeBeryukAtDanTaper = m_comboTaper.GetCurSel();
 	pDeck->MakeShapeBeryukRebar();
 	SetDataInit();
 	SetComboCycle();
 	DrawInputDavaroView(TRUE);
 }
 
-void CDeckDistriRebarDlg::OnSelchangeTaper() { ApplyOptionCombo(m_comboTaper, &CRimvoData::m_nTypeBeryukAtDanTaper, FALSE); }
+void CDeckDistriRebarDlg::OnSelchangeInstall()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	if (m_comboInstall.GetCurSel() >= 0)
+		pDeck->m_nOptionJujangRebar = m_comboInstall.GetCurSel();
+	MakeCycleBeryuk();
+	pDeck->MakeShapeBeryukRebar();
+	SetDataInit();
+	SetComboCycle();
+	DrawInputDavaroView(TRUE);
+}
 
-void CDeckDistriRebarDlg::OnSelchangeInstall() { ApplyOptionCombo(m_comboInstall, &CRimvoData::m_nOptionJujangRebar, TRUE); }
-
-void CDeckDistriRebarDlg::OnSelchangePlace() { ApplyOptionCombo(m_comboPlace, &CRimvoData::m_nTypeJujangRebarPlace, TRUE); }
+void CDeckDistriRebarDlg::OnSelchangePlace()
+{
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	if (m_comboPlace.GetCurSel() >= 0)
+		pDeck->m_nTypeJujangRebarPlace = m_comboPlace.GetCurSel();
+	MakeCycleBeryuk();
+	pDeck->MakeShapeBeryukRebar();
+	SetDataInit();
+	SetComboCycle();
+	DrawInputDavaroView(TRUE);
+}
 
 void CDeckDistriRebarDlg::OnSelchangeCycle() { DrawInputDavaroView(TRUE); }
 

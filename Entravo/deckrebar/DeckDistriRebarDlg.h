@@ -143,9 +143,6 @@ public:
 	void OnButtonJointCopy();
 	void OnButtonResetDia();
 	void OnCheckShowDia();
-	// The choice of an option list into the deck (the cycles made again when
-	// it moves the joints), then the bars' shapes, the grid and the preview.
-	void ApplyOptionCombo(const CComboBox& combo, int CRimvoData::*pOption, BOOL bRemakeCycles);
 	void OnSelchangeTaper();
 	void OnSelchangeInstall();
 	void OnSelchangePlace();
