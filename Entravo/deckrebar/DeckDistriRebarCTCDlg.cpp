@@ -4,6 +4,7 @@
 #include "Entravo/deckrebar/SpacingTable.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -32,12 +33,6 @@ const char* const kLower = "하면";
 const char* const kCopyCaption = "배력철근 간격 동일적용";
 
 
-CString Format(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDeckDistriRebarCTCDlg, CGeneralBaseDlg)
@@ -247,9 +242,9 @@ void CDeckDistriRebarCTCDlg::SetGridTitle(CGridCtrlMng& g, BOOL bUpper)
 	const double dLength = pArr != nullptr ? CSpacingTable::GetLength(*pArr) : 0.0;
 	const double dRange = GetRange(GetCurSection());
 	const char* const szTitles[kSummaryCols] = {"TOTAL", "배근범위", "오차"};
-	const CString szRow1[kSummaryCols] = {Format("%.0lf", dCount), "-", "-"};
-	const CString szRow2[kSummaryCols] = {Format("%.2lf", dLength), Format("%.2lf", dRange),
-	                                      Format("%.2lf", dLength - dRange)};
+	const CString szRow1[kSummaryCols] = {StepNumber("%.0lf", dCount), "-", "-"};
+	const CString szRow2[kSummaryCols] = {StepNumber("%.2lf", dLength), StepNumber("%.2lf", dRange),
+	                                      StepNumber("%.2lf", dLength - dRange)};
 	for (int k = 0; k < kSummaryCols; ++k)
 	{
 		const int c = n + 1 + k;
@@ -280,9 +275,9 @@ void CDeckDistriRebarCTCDlg::SetDataInit()
 	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
 		return;
 	m_comboRemain.SetCurSel((int)pDeck->m_nTypeRemainDim);
-	m_szCantilever = Format("%.0lf", pDeck->m_dWidthBeryukRangeAdd);
-	m_szGirderCenter = Format("%.0lf", pDeck->m_dWidthGirderRange);
-	m_szOverlap = Format("%.0lf", pDeck->m_dOption5);
+	m_szCantilever = StepNumber("%.0lf", pDeck->m_dWidthBeryukRangeAdd);
+	m_szGirderCenter = StepNumber("%.0lf", pDeck->m_dWidthGirderRange);
+	m_szOverlap = StepNumber("%.0lf", pDeck->m_dOption5);
 	const BOOL bCenter = GetCurSection() == 1;
 	for (UINT id : {IDC_LABEL_GIRDER_CENTER, IDC_EDIT_GIRDER_CENTER, IDC_UNIT_GIRDER_CENTER, IDC_LABEL_OVERLAP,
 	                IDC_EDIT_OVERLAP, IDC_UNIT_OVERLAP})
@@ -356,7 +351,7 @@ void CDeckDistriRebarCTCDlg::ReadRangeEdits()
 		if (CDeckStepCommon::ReadSpacing(*e.pText, *e.pValue))
 			continue;
 		bRefused = TRUE;
-		*e.pText = Format("%.0lf", *e.pValue);
+		*e.pText = StepNumber("%.0lf", *e.pValue);
 		if (GetSafeHwnd() != nullptr)
 			SetDlgItemText(e.id, *e.pText);
 	}
@@ -615,7 +610,7 @@ void CDeckDistriRebarCTCDlg::OnCursorChange(long nRow, long nCol)
 	const long j = nCol - 1;
 	if (pArr == nullptr || j < 0 || j >= (long)pArr->GetSize())
 		return;
-	pDom->STMakeCursor(Format("%g", pArr->GetAt(j).x) + "@" + Format("%g", pArr->GetAt(j).y));
+	pDom->STMakeCursor(StepNumber("%g", pArr->GetAt(j).x) + "@" + StepNumber("%g", pArr->GetAt(j).y));
 }
 
 BOOL CDeckDistriRebarCTCDlg::PreTranslateMessage(MSG* pMsg)

@@ -4,6 +4,7 @@
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -80,8 +81,7 @@ BOOL JewonReadDia(const CString& szText, double& dDia)
 // A number text of the grid: "0" is shown as an empty cell.
 CString JewonNumberText(const char* pszFormat, double d)
 {
-	CString s;
-	s.Format(pszFormat, d);
+	const CString s = StepNumber(pszFormat, d);
 	return s == "0" ? CString() : s;
 }
 
