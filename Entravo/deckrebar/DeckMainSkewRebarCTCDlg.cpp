@@ -2,6 +2,7 @@
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -53,9 +54,8 @@ CDeckMainSkewRebarCTCDlg::CDeckMainSkewRebarCTCDlg(CWnd* pParent)
 void CDeckMainSkewRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CDeckSkewCTCBase::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_EDIT_MERGE, m_editMerge);
-	DDX_Control(pDX, IDC_EDIT_RANGE_STT, m_editRangeStt);
-	DDX_Control(pDX, IDC_EDIT_RANGE_END, m_editRangeEnd);
+	BindStepControls(pDX, {{IDC_EDIT_MERGE, &m_editMerge}, {IDC_EDIT_RANGE_STT, &m_editRangeStt},
+	                       {IDC_EDIT_RANGE_END, &m_editRangeEnd}});
 }
 
 void CDeckMainSkewRebarCTCDlg::MakePlan()
