@@ -1,5 +1,7 @@
 #include "Entravo/calc/CalcDisplacement.h"
 
+#include "Entravo/detail/FrameResults.h"
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
@@ -26,7 +28,6 @@
 
 namespace DisplaceStepText
 {
-const char kDisplaceNoResult[] = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
 const char kDisplaceReadFirst[] = "계산결과를 먼저 불러오셔야 합니다";
 const char kDisplaceMismatch[] = "File의 내용이 현재 Data와 일치하지 않습니다.";
 
@@ -83,9 +84,8 @@ CCalcDisplacement::CCalcDisplacement(CWnd* pParent) : CGeneralBaseDlg(IDD, pPare
 void CCalcDisplacement::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_COMBO_GIRDER, m_comboGirder);
-	DDX_Control(pDX, IDC_COMBO_SPAN, m_comboSpan);
-	DDX_Control(pDX, IDC_COMBO_LOAD, m_comboLoad);
+	BindStepControls(pDX, {{IDC_COMBO_GIRDER, &m_comboGirder}, {IDC_COMBO_SPAN, &m_comboSpan},
+	                       {IDC_COMBO_LOAD, &m_comboLoad}});
 	DDX_Text(pDX, IDC_EDIT_MAX, m_szMax);
 	DDX_Text(pDX, IDC_EDIT_ALLOW, m_szAllow);
 	DDX_Text(pDX, IDC_STATIC_VERDICT, m_szVerdict);
@@ -165,8 +165,7 @@ void CCalcDisplacement::OnPreInitDialog()
 
 void CCalcDisplacement::SetDataDefault()
 {
-	if (!IsFrameResult())
-		AfxMessageBoxCaption(kDisplaceNoResult, "WARNING", MB_OK | MB_ICONINFORMATION);
+	FrameResultsOrTell(m_pStd, "WARNING", MB_OK | MB_ICONINFORMATION);
 }
 
 void CCalcDisplacement::SetComboData()

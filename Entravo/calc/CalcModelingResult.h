@@ -81,7 +81,6 @@ public:
 	enum { kShear22, kMoment33, kAxialForce, kShear33, kMoment22, kAxialTorsion, kDisplacement, kReaction };
 	enum { kSolverSap2000 = 0, kSolverMidas = 1 };
 	static constexpr double kDefaultTextSize = 0.2;
-	static constexpr const char* kNoResultData = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
 
 	CCalcModelingResult();
 	~CCalcModelingResult() override;

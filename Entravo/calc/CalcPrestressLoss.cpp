@@ -1,5 +1,6 @@
 #include "Entravo/calc/CalcPrestressLoss.h"
 
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -40,9 +41,8 @@ CCalcPrestressLoss::CCalcPrestressLoss(CWnd* pParent) : CTabStepDlg(IDD, IDC_TAB
 void CCalcPrestressLoss::DoDataExchange(CDataExchange* pDX)
 {
 	CTabStepDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_EDIT_CTC, m_editCTC);
-	DDX_Control(pDX, IDC_EDIT_STRANDS, m_editStrands);
-	DDX_Control(pDX, IDC_RICHEDIT, m_richReport);
+	BindStepControls(pDX, {{IDC_EDIT_CTC, &m_editCTC}, {IDC_EDIT_STRANDS, &m_editStrands},
+	                       {IDC_RICHEDIT, &m_richReport}});
 }
 
 BOOL CCalcPrestressLoss::OnInitDialog()

@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
@@ -45,14 +46,6 @@ const char kBadNumber[] = "간격, 철근수와 정착판 치수는 0 이상의 
 const COLORREF kInputBk = RGB(255, 255, 200);
 const COLORREF kWhite = RGB(255, 255, 255);
 
-// The whole text as one number; FALSE when it is not one.
-
-CString CalcSecUltimateFmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
 CString Count(double d)
 {
 	// "%.d" of the count: 0 shows an empty cell.
@@ -346,7 +339,7 @@ void CCalcSecUltimate::SetDataInit()
 		for (int i = 0; i < 5; ++i)
 		{
 			const int r = z * 7 + 2 + i;
-			g.SetTextMatrix(r, 3, CalcSecUltimateFmt("%.0f", *rows[i].pSpacing));
+			g.SetTextMatrix(r, 3, StepNumber("%.0f", *rows[i].pSpacing));
 			g.SetTextMatrix(r, 4, SizeCell(*rows[i].pSize[0]));
 			g.SetTextMatrix(r, 5, rows[i].pSize[1] ? SizeCell(*rows[i].pSize[1]) : CString("-"));
 		}
@@ -354,7 +347,7 @@ void CCalcSecUltimate::SetDataInit()
 	if (HasInner())
 		for (int i = 0; i < 2; ++i)
 		{
-			g.SetTextMatrix(23 + i, 3, CalcSecUltimateFmt("%.0f", pCalc->m_dISupRebar[2 + i]));
+			g.SetTextMatrix(23 + i, 3, StepNumber("%.0f", pCalc->m_dISupRebar[2 + i]));
 			g.SetTextMatrix(23 + i, 4, SizeCell(pCalc->m_sISupRebarDia[i]));
 			g.SetTextMatrix(23 + i, 5, "-");
 		}
@@ -370,7 +363,7 @@ void CCalcSecUltimate::SetDataInit()
 	const double dPlate[3] = {deck_record::AnchorPlateWidth(pCalc), deck_record::AnchorPlateHeight(pCalc),
 	                          deck_record::AnchorBarSpacing(pCalc)};
 	for (int i = 0; i < 3; ++i)
-		g.SetTextMatrix(a + 5 + i, 3, CalcSecUltimateFmt("%.1f", dPlate[i]));
+		g.SetTextMatrix(a + 5 + i, 3, StepNumber("%.1f", dPlate[i]));
 	g.SetRedraw(TRUE, TRUE);
 
 	WriteZone(ZoneOfTab(m_ctlTab.GetCurSel()));
@@ -576,7 +569,7 @@ void CCalcSecUltimate::PrepareCellList(int nRow, int nCol)
 		double x = 0.0;
 		ParseWholeNumber(m_Grid.GetTextMatrix(nRow - 2, 3), x);
 		for (double f : {0.25, 0.5, 1.0, 2.0, 4.0})
-			items.Add(CalcSecUltimateFmt("%.2f", x * f));
+			items.Add(StepNumber("%.2f", x * f));
 	}
 	else
 		for (const char* s : kSizes)

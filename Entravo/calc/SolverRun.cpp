@@ -2,6 +2,7 @@
 // of our solver driver in the run window and the end of a run.
 #include "Entravo/calc/CalcFileNames.h"
 #include "Entravo/calc/CalcModelingResult.h"
+#include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -72,7 +73,7 @@ CVelmoCalcStd* CCalcModelingResult::CalcStdWithModels()
 	CVelmoCalcStd* pCalc = CalcStd();
 	if (pCalc == nullptr || pCalc->GetSizeModelingFemData() == 0)
 	{
-		AfxMessageBox(kNoResultData);
+		AfxMessageBox(kNoFrameResults);
 		return nullptr;
 	}
 	return pCalc;

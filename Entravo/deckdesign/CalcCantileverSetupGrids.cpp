@@ -4,6 +4,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -19,13 +20,6 @@ using namespace deck_record;
 
 constexpr const char* kInfinity = "∞";
 
-CString Fmt(const char* pszFormat, double d)
-{
-	CString s;
-	s.Format(pszFormat, d);
-	return s;
-}
-
 // Reads the cell into the stored value (stored = shown x dScale).  Text that
 // is not a number, or a negative number where none is allowed, keeps the
 // stored value and the cell shows it again.
@@ -35,7 +29,7 @@ void ReadCell(CGridCtrl& g, int r, int c, double& dStored, double dScale, const 
 	if (ParseWholeNumber(g.GetTextMatrix(r, c), d) && !(bNonNegative && d < 0.0))
 		dStored = d * dScale;
 	else
-		g.SetTextMatrix(r, c, Fmt(pszFormat, dStored / dScale));
+		g.SetTextMatrix(r, c, StepNumber(pszFormat, dStored / dScale));
 }
 
 // The rows of the barrier grid, one column per side: the noise wall switch
@@ -237,19 +231,19 @@ void CCalcCantileverSetup::SetDataInitOption()
 	g.SetCheck(0, 3, PlainConcMedian(pCalc) != 0);
 	g.SetCheck(1, 2, TankOn(pCalc) != 0);
 	g.SetCheck(1, 3, TrailerOn(pCalc) != 0);
-	g.SetTextMatrix(2, 2, Fmt("%.3f", DesignSpeed(pCalc)));
+	g.SetTextMatrix(2, 2, StepNumber("%.3f", DesignSpeed(pCalc)));
 	// Columns 1, 2, 3: the left cantilever, the centre slab, the right one.
 	const long partOfCol[3] = {0, 2, 1};
 	for (int c = 0; c < 3; ++c)
 	{
 		const double d = Radius(pCalc, partOfCol[c]);
-		g.SetTextMatrix(4, c + 1, d > 0.0 ? Fmt("%.3f", d) : CString(kInfinity));
+		g.SetTextMatrix(4, c + 1, d > 0.0 ? StepNumber("%.3f", d) : CString(kInfinity));
 	}
 	for (int c = 0; c < 3; ++c)
-		g.SetTextMatrix(6, c + 1, Fmt("%.0f", pCalc->m_dCover[c]));
+		g.SetTextMatrix(6, c + 1, StepNumber("%.0f", pCalc->m_dCover[c]));
 	for (int k = 0; k < 3; ++k)
 		g.SetCheck(7 + k, 1, pCalc->m_nLiveLoadPlace == k);
-	g.SetTextMatrix(9, 3, Fmt("%.3f", pCalc->m_dLaneWidth));
+	g.SetTextMatrix(9, 3, StepNumber("%.3f", pCalc->m_dLaneWidth));
 	SetCellEnabled(g, 9, 3, pCalc->m_nLiveLoadPlace == 2);
 }
 
@@ -267,7 +261,7 @@ void CCalcCantileverSetup::SetDataInitWall()
 			if (w.pSwitch != nullptr)
 				g.SetCheck(w.nRow, c, w.pSwitch(pCalc, s) != 0);
 			else
-				g.SetTextMatrix(w.nRow, c, Fmt("%.3f", w.pValue(pCalc, s) / 1000.0));
+				g.SetTextMatrix(w.nRow, c, StepNumber("%.3f", w.pValue(pCalc, s) / 1000.0));
 		}
 	}
 }
@@ -284,8 +278,8 @@ void CCalcCantileverSetup::SetDataInitAddLoad()
 		g.SetTextMatrix(i + 1, 0, AddLoadName(pCalc)[i]);
 		const double dDist = i < AddLoadDist(pCalc).GetSize() ? AddLoadDist(pCalc)[i] : 0.0;
 		const double dValue = i < AddLoadWeight(pCalc).GetSize() ? AddLoadWeight(pCalc)[i] : 0.0;
-		g.SetTextMatrix(i + 1, 1, Fmt("%.3f", dDist / 1000.0));
-		g.SetTextMatrix(i + 1, 2, Fmt("%.3f", dValue / 1000.0));
+		g.SetTextMatrix(i + 1, 1, StepNumber("%.3f", dDist / 1000.0));
+		g.SetTextMatrix(i + 1, 2, StepNumber("%.3f", dValue / 1000.0));
 	}
 }
 
@@ -299,15 +293,15 @@ void CCalcCantileverSetup::SetDataInitWalkway()
 	{
 		const int c = s + 1;
 		g.SetCheck(0, c, Walkway(pCalc, s) != 0);
-		g.SetTextMatrix(1, c, Fmt("%.3f", WalkwayT1(pCalc, s) * 1000.0));
-		g.SetTextMatrix(2, c, Fmt("%.3f", WalkwayT2(pCalc, s) * 1000.0));
-		g.SetTextMatrix(3, c, Fmt("%.3f", WalkwayHeight(pCalc, s) / 1000.0));
+		g.SetTextMatrix(1, c, StepNumber("%.3f", WalkwayT1(pCalc, s) * 1000.0));
+		g.SetTextMatrix(2, c, StepNumber("%.3f", WalkwayT2(pCalc, s) * 1000.0));
+		g.SetTextMatrix(3, c, StepNumber("%.3f", WalkwayHeight(pCalc, s) / 1000.0));
 		g.SetCheck(6, c, CrowdLoad(pCalc, s) != 0);
 	}
 	// One cell for both sides: the forces of a side that has a walkway.
 	const long nShown = Walkway(pCalc, 0) || !Walkway(pCalc, 1) ? 0 : 1;
-	g.SetTextMatrix(4, 1, Fmt("%.3f", CrowdH(pCalc, nShown)));
-	g.SetTextMatrix(5, 1, Fmt("%.3f", CrowdV(pCalc, nShown)));
+	g.SetTextMatrix(4, 1, StepNumber("%.3f", CrowdH(pCalc, nShown)));
+	g.SetTextMatrix(5, 1, StepNumber("%.3f", CrowdV(pCalc, nShown)));
 }
 
 // ---- cells to data ---------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "Entravo/deckrebar/DeckCrossStringerDlg.h"
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -41,13 +43,6 @@ const char* const kCrossNegativeMsg = "0 이상의 숫자를 입력하세요.";
 const char* const kCrossBasicTitles[CDeckCrossStringerDlg::kBasicCols - 1] = {
     "C1", "C2", "C3", "CTC", "C2정착길이", "C3길이", "S1", "S2", "S3",
     "CTC", "S3길이", "OB1", "OB2", "OB3", "CTC", "OB2정착길이", "OB3길이"};
-
-CString CrossFormat(const char* pszFormat, double d)
-{
-	CString s;
-	s.Format(pszFormat, d);
-	return s;
-}
 
 // A cell read as a number: an empty cell is 0; FALSE for rubbish.
 BOOL ReadCrossNumber(const CString& szText, double& d)
@@ -105,8 +100,7 @@ void CDeckCrossStringerDlg::DoDataExchange(CDataExchange* pDX)
 	DDX_Check(pDX, IDC_CHECK_APPLY_OB3, m_bApplyOB3);
 	DDX_Check(pDX, IDC_CHECK_SHOW_HUNCHLINE, m_bShowHunchLine);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	DDX_Control(pDX, IDC_BUTTON_ADD_REBAR, m_btnAddRebar);
-	DDX_Control(pDX, IDC_BUTTON_DELETE_REBAR, m_btnDeleteRebar);
+	BindStepControls(pDX, {{IDC_BUTTON_ADD_REBAR, &m_btnAddRebar}, {IDC_BUTTON_DELETE_REBAR, &m_btnDeleteRebar}});
 }
 
 CRimvoData* CDeckCrossStringerDlg::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
@@ -391,8 +385,8 @@ void CDeckCrossStringerDlg::SetDataInitCrossBeam()
 			{
 				s.Format("C%ld", nIndex + 1);
 				g.SetTextMatrix(r, c, s);
-				g.SetTextMatrix(r + 1, c, CrossFormat("%.0f", xy.x));
-				g.SetTextMatrix(r + 2, c, CrossFormat("%.0f", xy.y));
+				g.SetTextMatrix(r + 1, c, StepNumber("%.0f", xy.x));
+				g.SetTextMatrix(r + 2, c, StepNumber("%.0f", xy.y));
 			}
 			++c;
 		}
@@ -454,8 +448,8 @@ void CDeckCrossStringerDlg::SetDataInitStringer()
 	const CDPointArray& arr = pDeck->m_arrCTCBogangStringer;
 	for (int i = 0; i < (int)arr.GetSize() && i + 1 < m_Grid.GetColumnCount(); ++i)
 	{
-		m_Grid.SetTextMatrix(1, i + 1, CrossFormat("%.0f", arr[i].x));
-		m_Grid.SetTextMatrix(2, i + 1, CrossFormat("%.0f", arr[i].y));
+		m_Grid.SetTextMatrix(1, i + 1, StepNumber("%.0f", arr[i].x));
+		m_Grid.SetTextMatrix(2, i + 1, StepNumber("%.0f", arr[i].y));
 	}
 }
 

@@ -2,8 +2,10 @@
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -13,7 +15,6 @@
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
-#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -32,24 +33,7 @@ const char* const kUpper = "상면";
 const char* const kLower = "하면";
 const char* const kCopyCaption = "배력철근 간격 동일적용";
 
-BOOL IsSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
 
-// A count, spacing or range as typed: the whole text a number of 0 or more.
-BOOL ReadNotNegative(const CString& s, double& d)
-{
-	double v = 0.0;
-	if (!ParseWholeNumber(s, v) || v < 0.0)
-		return FALSE;
-	d = v;
-	return TRUE;
-}
-
-CString Format(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDeckDistriRebarCTCDlg, CGeneralBaseDlg)
@@ -104,8 +88,7 @@ CDeckDistriRebarCTCDlg::CDeckDistriRebarCTCDlg(CWnd* pParent) : CGeneralBaseDlg(
 void CDeckDistriRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
-	DDX_Control(pDX, IDC_COMBO_REMAIN, m_comboRemain);
+	BindStepControls(pDX, {{IDC_TAB, &m_ctlTab}, {IDC_COMBO_REMAIN, &m_comboRemain}});
 	DDX_Text(pDX, IDC_EDIT_CANTILEVER, m_szCantilever);
 	DDX_Text(pDX, IDC_EDIT_GIRDER_CENTER, m_szGirderCenter);
 	DDX_Text(pDX, IDC_EDIT_OVERLAP, m_szOverlap);
@@ -259,9 +242,9 @@ void CDeckDistriRebarCTCDlg::SetGridTitle(CGridCtrlMng& g, BOOL bUpper)
 	const double dLength = pArr != nullptr ? CSpacingTable::GetLength(*pArr) : 0.0;
 	const double dRange = GetRange(GetCurSection());
 	const char* const szTitles[kSummaryCols] = {"TOTAL", "배근범위", "오차"};
-	const CString szRow1[kSummaryCols] = {Format("%.0lf", dCount), "-", "-"};
-	const CString szRow2[kSummaryCols] = {Format("%.2lf", dLength), Format("%.2lf", dRange),
-	                                      Format("%.2lf", dLength - dRange)};
+	const CString szRow1[kSummaryCols] = {StepNumber("%.0lf", dCount), "-", "-"};
+	const CString szRow2[kSummaryCols] = {StepNumber("%.2lf", dLength), StepNumber("%.2lf", dRange),
+	                                      StepNumber("%.2lf", dLength - dRange)};
 	for (int k = 0; k < kSummaryCols; ++k)
 	{
 		const int c = n + 1 + k;
@@ -292,9 +275,9 @@ void CDeckDistriRebarCTCDlg::SetDataInit()
 	if (pDeck == nullptr || GetSafeHwnd() == nullptr)
 		return;
 	m_comboRemain.SetCurSel((int)pDeck->m_nTypeRemainDim);
-	m_szCantilever = Format("%.0lf", pDeck->m_dWidthBeryukRangeAdd);
-	m_szGirderCenter = Format("%.0lf", pDeck->m_dWidthGirderRange);
-	m_szOverlap = Format("%.0lf", pDeck->m_dOption5);
+	m_szCantilever = StepNumber("%.0lf", pDeck->m_dWidthBeryukRangeAdd);
+	m_szGirderCenter = StepNumber("%.0lf", pDeck->m_dWidthGirderRange);
+	m_szOverlap = StepNumber("%.0lf", pDeck->m_dOption5);
 	const BOOL bCenter = GetCurSection() == 1;
 	for (UINT id : {IDC_LABEL_GIRDER_CENTER, IDC_EDIT_GIRDER_CENTER, IDC_UNIT_GIRDER_CENTER, IDC_LABEL_OVERLAP,
 	                IDC_EDIT_OVERLAP, IDC_UNIT_OVERLAP})
@@ -365,10 +348,10 @@ void CDeckDistriRebarCTCDlg::ReadRangeEdits()
 	BOOL bRefused = FALSE;
 	for (const Edit& e : edits)
 	{
-		if (ReadNotNegative(*e.pText, *e.pValue))
+		if (CDeckStepCommon::ReadSpacing(*e.pText, *e.pValue))
 			continue;
 		bRefused = TRUE;
-		*e.pText = Format("%.0lf", *e.pValue);
+		*e.pText = StepNumber("%.0lf", *e.pValue);
 		if (GetSafeHwnd() != nullptr)
 			SetDlgItemText(e.id, *e.pText);
 	}
@@ -403,13 +386,7 @@ void CDeckDistriRebarCTCDlg::ReloadSaveRedraw()
 
 BOOL CDeckDistriRebarCTCDlg::CheckCellValue(CGridCtrlMng& g, int nRow, int nCol)
 {
-	// A text that is no number, or a negative count or spacing, is refused:
-	// the table keeps what it held.
-	double d = 0.0;
-	if (ReadNotNegative(g.GetTextMatrix(nRow, nCol), d))
-		return TRUE;
-	AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
-	return FALSE;
+	return CDeckStepCommon::AcceptSpacingCell(g.GetTextMatrix(nRow, nCol));
 }
 
 void CDeckDistriRebarCTCDlg::OnCellChangedGrid(NMHDR* pNotify, BOOL bUpper)
@@ -464,7 +441,7 @@ void CDeckDistriRebarCTCDlg::DeleteCTCSegment(int nCol, BOOL bUpper)
 	CDPointArray* p = GetTable(bUpper);
 	// A neighbour of spacing 0 cannot take the length (the count would divide by 0).
 	if (p != nullptr && CSpacingTable::Merge(*p, nCol - 1) == CSpacingTable::EResult::ZeroSpacing)
-		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+		AfxMessageBox(CSpacingTable::kZeroSpacingRefused);
 	ReloadSaveRedraw();
 }
 
@@ -536,7 +513,7 @@ void CDeckDistriRebarCTCDlg::OnButtonDelSegment()
 	if (p == nullptr || p->GetSize() <= 1)
 		return;
 	if (CSpacingTable::Merge(*p, GetButtonColumn(bUpper) - 1) == CSpacingTable::EResult::ZeroSpacing)
-		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+		AfxMessageBox(CSpacingTable::kZeroSpacingRefused);
 	SetDataInit();
 	SetDataSave();
 	FocusLastSegment(bUpper);
@@ -633,7 +610,7 @@ void CDeckDistriRebarCTCDlg::OnCursorChange(long nRow, long nCol)
 	const long j = nCol - 1;
 	if (pArr == nullptr || j < 0 || j >= (long)pArr->GetSize())
 		return;
-	pDom->STMakeCursor(Format("%g", pArr->GetAt(j).x) + "@" + Format("%g", pArr->GetAt(j).y));
+	pDom->STMakeCursor(StepNumber("%g", pArr->GetAt(j).x) + "@" + StepNumber("%g", pArr->GetAt(j).y));
 }
 
 BOOL CDeckDistriRebarCTCDlg::PreTranslateMessage(MSG* pMsg)
@@ -650,11 +627,7 @@ BOOL CDeckDistriRebarCTCDlg::PreTranslateMessage(MSG* pMsg)
 	m_GridLower.ViewGridCellForCombo(pMsg);
 	if (pMsg->message == WM_RBUTTONDOWN)
 		for (CGridCtrlMng* g : {&m_GridUpper, &m_GridLower})
-			if (g->GetSafeHwnd() != nullptr)
-			{
-				const CCellID cell = g->GetFocusCell();
-				g->EnableInsertCol(!(cell.col >= 0 && IsSummaryTitle(g->GetTextMatrix(0, cell.col))));
-			}
+			CDeckStepCommon::AllowInsertBesideFocus(*g);
 	return CGeneralBaseDlg::PreTranslateMessage(pMsg);
 }
 

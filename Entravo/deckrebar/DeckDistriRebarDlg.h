@@ -160,6 +160,8 @@ public:
 	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	CComboBox& GetComboCycle() { return m_comboCycle; }
 	CComboBox& GetComboPlace() { return m_comboPlace; }
+	CComboBox& GetComboTaper() { return m_comboTaper; }
+	CComboBox& GetComboInstall() { return m_comboInstall; }
 	CSliderCtrl& GetSlider() { return m_ctlSlider; }
 	int GetScaleHor() const { return m_nScaleHor; }
 	const CString& GetScaleLabel() const { return m_szScale; }

@@ -1,8 +1,10 @@
 #include "Entravo/deckrebar/DeckGuardFenceDlg.h"
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -35,13 +37,6 @@ constexpr int kGuardListCell = 1;
 constexpr int kGuardShearColWidth = 100;
 const char* const kGuardNegativeMsg = "0 이상의 숫자를 입력하세요.";
 const char* const kGuardShearKindMsg = "전단철근 종류는 1, 2, 3 중 하나입니다.";
-
-CString GuardFormat(const char* pszFormat, double d)
-{
-	CString s;
-	s.Format(pszFormat, d);
-	return s;
-}
 
 // A whole text read as a number (blanks around it allowed); FALSE for an
 // empty text, a text with no number or rubbish after it.
@@ -122,13 +117,11 @@ CDeckGuardFenceDlg::CDeckGuardFenceDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 void CDeckGuardFenceDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_TAB_REBAR, m_ctlTab);
-	DDX_Control(pDX, IDC_COMBO_GUARDWALL, m_comboGuard);
-	DDX_Control(pDX, IDC_COMBO_THIRD, m_comboThird);
-	DDX_Control(pDX, IDC_COMBO_SECOND, m_comboSecond);
-	DDX_Control(pDX, IDC_COMBO_FIRST, m_comboFirst);
+	BindStepControls(pDX, {{IDC_TAB_REBAR, &m_ctlTab}, {IDC_COMBO_GUARDWALL, &m_comboGuard},
+	                       {IDC_COMBO_THIRD, &m_comboThird}, {IDC_COMBO_SECOND, &m_comboSecond},
+	                       {IDC_COMBO_FIRST, &m_comboFirst}});
 	// The cover and strength edits.
-	CDeckStepCommon::BindControls(pDX, {{IDC_EDIT_COVER, &m_editCover}, {IDC_EDIT_FY, &m_editFy}, {IDC_EDIT_FCK, &m_editFck}});
+	BindStepControls(pDX, {{IDC_EDIT_COVER, &m_editCover}, {IDC_EDIT_FY, &m_editFy}, {IDC_EDIT_FCK, &m_editFck}});
 	DDX_Check(pDX, IDC_CHECK_PLUS_TO_SLAB, m_bPlusToSlab);
 	DDX_GridControl(pDX, IDC_GRID_UPPER, m_Grid);
 	DDX_GridControl(pDX, IDC_GRID_LOWER, m_Grid2);
@@ -277,7 +270,7 @@ void CDeckGuardFenceDlg::SetDataInitCombo()
 void CDeckGuardFenceDlg::SetDataInitComboMainRebar()
 {
 	for (double d : m_arrCTC)
-		m_comboFirst.AddString(GuardFormat("%0.0f", d));
+		m_comboFirst.AddString(StepNumber("%0.0f", d));
 	m_comboFirst.SetCurSel(0);
 }
 
@@ -558,10 +551,10 @@ void CDeckGuardFenceDlg::SetDataInit()
 	SetDlgItemText(IDC_UNIT_FY, "MPa");
 	SetDlgItemText(IDC_UNIT_FCK, "MPa");
 	const CGuardFenceRebar* pRebar = GetCurRebar();
-	SetDlgItemText(IDC_EDIT_FY, pRebar != nullptr ? GuardFormat("%g", pRebar->GetFy() / 10.0) : CString());
-	SetDlgItemText(IDC_EDIT_FCK, pRebar != nullptr ? GuardFormat("%g", pRebar->GetFck() / 10.0) : CString());
+	SetDlgItemText(IDC_EDIT_FY, pRebar != nullptr ? StepNumber("%g", pRebar->GetFy() / 10.0) : CString());
+	SetDlgItemText(IDC_EDIT_FCK, pRebar != nullptr ? StepNumber("%g", pRebar->GetFck() / 10.0) : CString());
 	SetGridTitle();
-	SetDlgItemText(IDC_EDIT_COVER, pRebar != nullptr ? GuardFormat("%g", pRebar->GetCover()) : CString());
+	SetDlgItemText(IDC_EDIT_COVER, pRebar != nullptr ? StepNumber("%g", pRebar->GetCover()) : CString());
 	if (const CRimvoData* pDeck = Deck())
 		m_bPlusToSlab = pDeck->m_bGuardWallOneBody;
 	if (pRebar != nullptr)
@@ -868,7 +861,7 @@ void CDeckGuardFenceDlg::OnStrengthEdit(int nKind)
 	{
 		AfxMessageBox("피복두께, fck, fy는 0보다 큰 숫자로 입력하세요.");
 		const double dStored = nKind == 0 ? pRebar->GetCover() : (nKind == 1 ? pRebar->GetFy() : pRebar->GetFck()) / 10.0;
-		SetDlgItemText(nID, GuardFormat("%g", dStored));
+		SetDlgItemText(nID, StepNumber("%g", dStored));
 		return;
 	}
 	// An unchanged value leaves the record alone.
@@ -884,7 +877,7 @@ void CDeckGuardFenceDlg::OnStrengthEdit(int nKind)
 	if (d == dShown)
 		return;
 	// Shown in MPa, stored in kgf/cm².
-	const CString szStored = GuardFormat("%g", d * 10.0);
+	const CString szStored = StepNumber("%g", d * 10.0);
 	SetDlgItemText(nID, szStored);
 	const double dStored = std::atof((LPCTSTR)szStored);
 	if (nKind == 1)

@@ -3,6 +3,7 @@
 #include "Entravo/deckrebar/DeckCTCPreview.h"
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -10,7 +11,6 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
@@ -32,7 +32,6 @@ constexpr long kRowLine[3] = {0, 2, 1};
 constexpr long kRowJongPos[3] = {1, 0, 2};
 const char* const kRowTitle[3] = {"슬래브좌측\n", "슬래브중앙\n", "슬래브우측\n"};
 
-BOOL IsMainCTCSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
 }
 
 BEGIN_MESSAGE_MAP(CDeckMainRebarCTCDlg, CGeneralBaseDlg)
@@ -89,12 +88,9 @@ CDeckMainRebarCTCDlg::CDeckMainRebarCTCDlg(CWnd* pParent) : CGeneralBaseDlg(IDD,
 void CDeckMainRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
-	DDX_Control(pDX, IDC_COMBO_BASE, m_comboBase);
-	DDX_Control(pDX, IDC_COMBO_REMAIN, m_comboRemain);
-	DDX_Control(pDX, IDC_EDIT_RANGE_STT, m_editRangeStt);
-	DDX_Control(pDX, IDC_EDIT_RANGE_END, m_editRangeEnd);
-	DDX_Control(pDX, IDC_EDIT_MERGE, m_editMerge);
+	BindStepControls(pDX, {{IDC_TAB, &m_ctlTab}, {IDC_COMBO_BASE, &m_comboBase}, {IDC_COMBO_REMAIN, &m_comboRemain},
+	                       {IDC_EDIT_RANGE_STT, &m_editRangeStt}, {IDC_EDIT_RANGE_END, &m_editRangeEnd},
+	                       {IDC_EDIT_MERGE, &m_editMerge}});
 	DDX_Check(pDX, IDC_CHECK_ALL_BARS, m_bAllBars);
 	DDX_Check(pDX, IDC_CHECK_AUTO_CTC, m_bAutoCTC);
 	DDX_Check(pDX, IDC_CHECK_STRUCT_LINE, m_bStructLine);
@@ -308,12 +304,7 @@ void CDeckMainRebarCTCDlg::ReloadSaveRedraw()
 
 BOOL CDeckMainRebarCTCDlg::CheckCellValue(CGridCtrlMng& g, int nRow, int nCol)
 {
-	// The whole text a number of 0 or more: "12x" is refused like "abc".
-	double d = 0.0;
-	if (ParseWholeNumber(g.GetTextMatrix(nRow, nCol), d) && d >= 0.0)
-		return TRUE;
-	AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
-	return FALSE;
+	return CDeckStepCommon::AcceptSpacingCell(g.GetTextMatrix(nRow, nCol));
 }
 
 void CDeckMainRebarCTCDlg::OnCellChangedGrid(int nRow, BOOL bDim)
@@ -381,7 +372,7 @@ void CDeckMainRebarCTCDlg::DeleteCTCSegment(int nCol, BOOL bDim)
 			bRefused |= CSpacingTable::Merge(*p, j) == CSpacingTable::EResult::ZeroSpacing;
 	// A neighbour of spacing 0 cannot take the length: that line keeps the segment.
 	if (bRefused)
-		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+		AfxMessageBox(CSpacingTable::kZeroSpacingRefused);
 	ReloadSaveRedraw();
 }
 
@@ -527,11 +518,7 @@ BOOL CDeckMainRebarCTCDlg::PreTranslateMessage(MSG* pMsg)
 	}
 	if (pMsg->message == WM_RBUTTONDOWN)
 		for (CGridCtrlMng* g : {&m_Grid, &m_GridDim})
-			if (g->GetSafeHwnd() != nullptr)
-			{
-				const CCellID cell = g->GetFocusCell();
-				g->EnableInsertCol(!(cell.col >= 0 && IsMainCTCSummaryTitle(g->GetTextMatrix(0, cell.col))));
-			}
+			CDeckStepCommon::AllowInsertBesideFocus(*g);
 	m_Grid.ViewGridCellForCombo(pMsg);
 	m_GridDim.ViewGridCellForCombo(pMsg);
 	return CGeneralBaseDlg::PreTranslateMessage(pMsg);

@@ -2,11 +2,11 @@
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
-#include "common/text/NumberText.h"
 
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -54,9 +54,8 @@ CDeckMainSkewRebarCTCDlg::CDeckMainSkewRebarCTCDlg(CWnd* pParent)
 void CDeckMainSkewRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CDeckSkewCTCBase::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_EDIT_MERGE, m_editMerge);
-	DDX_Control(pDX, IDC_EDIT_RANGE_STT, m_editRangeStt);
-	DDX_Control(pDX, IDC_EDIT_RANGE_END, m_editRangeEnd);
+	BindStepControls(pDX, {{IDC_EDIT_MERGE, &m_editMerge}, {IDC_EDIT_RANGE_STT, &m_editRangeStt},
+	                       {IDC_EDIT_RANGE_END, &m_editRangeEnd}});
 }
 
 void CDeckMainSkewRebarCTCDlg::MakePlan()
@@ -167,12 +166,7 @@ BOOL CDeckMainSkewRebarCTCDlg::ReadEdit(UINT nID, double& dValue)
 {
 	CString s;
 	GetDlgItemText(nID, s);
-	// The whole text a number of 0 or more; anything else is refused.
-	double d = 0.0;
-	if (!ParseWholeNumber(s, d) || d < 0.0)
-		return FALSE;
-	dValue = d;
-	return TRUE;
+	return CDeckStepCommon::ReadSpacing(s, dValue);
 }
 
 void CDeckMainSkewRebarCTCDlg::SetDataSave()

@@ -2,6 +2,7 @@
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/framework/CellNumber.h"
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
@@ -70,8 +71,7 @@ void CDeckRebarInfoDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	DDX_Control(pDX, IDC_BUTTON_SAME_LRC, m_btnSameLRC);
-	DDX_Control(pDX, IDC_BUTTON_APPLY_CALC, m_btnApplyCalc);
+	BindStepControls(pDX, {{IDC_BUTTON_SAME_LRC, &m_btnSameLRC}, {IDC_BUTTON_APPLY_CALC, &m_btnApplyCalc}});
 }
 
 // ---- what the step reads ----------------------------------------------------------------------

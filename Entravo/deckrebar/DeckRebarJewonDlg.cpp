@@ -2,8 +2,10 @@
 
 #include "Entravo/bridge/AddRateDlg.h"
 #include "Entravo/deckrebar/DeckStepCommon.h"
+#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -80,8 +82,7 @@ BOOL JewonReadDia(const CString& szText, double& dDia)
 // A number text of the grid: "0" is shown as an empty cell.
 CString JewonNumberText(const char* pszFormat, double d)
 {
-	CString s;
-	s.Format(pszFormat, d);
+	const CString s = StepNumber(pszFormat, d);
 	return s == "0" ? CString() : s;
 }
 
@@ -152,9 +153,8 @@ CDeckRebarJewonDlg::CDeckRebarJewonDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 void CDeckRebarJewonDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_SLIDER, m_ctlSlider);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
-	DDX_Control(pDX, IDC_COMBO_ADD_RATE_BASE, m_comboAddRateBase);
+	BindStepControls(pDX, {{IDC_SLIDER, &m_ctlSlider}, {IDC_TAB, &m_ctlTab},
+	                       {IDC_COMBO_ADD_RATE_BASE, &m_comboAddRateBase}});
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 }
 

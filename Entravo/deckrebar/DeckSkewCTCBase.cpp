@@ -10,7 +10,6 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <Trasso/LineInfo.h>
@@ -20,19 +19,6 @@
 
 #include <cmath>
 #include <cstdlib>
-
-namespace
-{
-BOOL IsSkewSummaryTitle(const CString& s) { return s == "TOTAL" || s == "배근범위" || s == "오차"; }
-
-// A cell's count or spacing: the whole text a number, else -1 (refused
-// like a negative value, so the table keeps what it held).
-double SkewCellNumber(const CString& s)
-{
-	double d = 0.0;
-	return ParseWholeNumber(s, d) ? d : -1.0;
-}
-}  // namespace
 
 const char* const CDeckSkewCTCBase::kPosTitles[4] = {"상면(시점)", "상면(종점)", "하면(시점)", "하면(종점)"};
 
@@ -186,8 +172,9 @@ void CDeckSkewCTCBase::SaveSegCells()
 		// cell shows rounded.
 		if (s == c.szShown || c.nSeg >= (int)c.pArr->GetSize())
 			continue;
-		const double d = SkewCellNumber(s);
-		if (d < 0.0)
+		// A refused text leaves the table's value.
+		double d = 0.0;
+		if (!CDeckStepCommon::ReadSpacing(s, d))
 			continue;
 		CDPoint pt = c.pArr->GetAt(c.nSeg);
 		(c.bX ? pt.x : pt.y) = d;
@@ -215,10 +202,10 @@ void CDeckSkewCTCBase::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	if (pNotifyStruct == nullptr)
 		return;
 	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
-	if (pGV->iRow >= 0 && pGV->iColumn >= 0 && SkewCellNumber(m_Grid.GetTextMatrix(pGV->iRow, pGV->iColumn)) < 0.0)
+	if (pGV->iRow >= 0 && pGV->iColumn >= 0 &&
+	    !CDeckStepCommon::AcceptSpacingCell(m_Grid.GetTextMatrix(pGV->iRow, pGV->iColumn)))
 	{
 		// The table still holds the old value: the grid shows it again.
-		AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
 		SetDataInit();
 		return;
 	}
@@ -271,7 +258,7 @@ void CDeckSkewCTCBase::DeleteCTCSegment(int nCol)
 	// length refuses the merge for all of them.
 	if (!CanMergeAll(tables, j))
 	{
-		AfxMessageBox("간격이 0인 구간으로는 합칠 수 없습니다.");
+		AfxMessageBox(CSpacingTable::kZeroSpacingRefused);
 		SetDataInit();
 		return;
 	}
@@ -411,11 +398,8 @@ BOOL CDeckSkewCTCBase::PreTranslateMessage(MSG* pMsg)
 		UpdateData(TRUE);
 		pMsg->wParam = m_Grid.GetFocusCell().col == m_Grid.GetColumnCount() - 1 ? VK_RIGHT : VK_TAB;
 	}
-	if (pMsg->message == WM_RBUTTONDOWN && m_Grid.GetSafeHwnd() != nullptr)
-	{
-		const CCellID cell = m_Grid.GetFocusCell();
-		m_Grid.EnableInsertCol(!(cell.col >= 0 && IsSkewSummaryTitle(m_Grid.GetTextMatrix(0, cell.col))));
-	}
+	if (pMsg->message == WM_RBUTTONDOWN)
+		CDeckStepCommon::AllowInsertBesideFocus(m_Grid);
 	m_Grid.ViewGridCellForCombo(pMsg);
 	return CGeneralBaseDlg::PreTranslateMessage(pMsg);
 }

@@ -9,9 +9,10 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
+#include "common/text/NumberText.h"
 
 #include <XvGrid/GridCtrlMng.h>
-#include <mfcwnd/DataExchange.h>
+#include <mfc/AfxMessage.h>
 #include <Xtreme/XTControls.h>
 
 #include <cctype>
@@ -144,12 +145,6 @@ void CDeckStepCommon::ShowNumber(CWnd& edit, const char* szFormat, double dValue
 	edit.SetWindowText(s);
 }
 
-void CDeckStepCommon::BindControls(CDataExchange* pDX, std::initializer_list<std::pair<int, CWnd*>> controls)
-{
-	for (const auto& [nID, pControl] : controls)
-		DDX_Control(pDX, nID, *pControl);
-}
-
 BOOL CDeckStepCommon::IsRemakeJewon(const CGeneralBaseStd* pStd)
 {
 	const CRimvoData* pDeck = GetDeckData(pStd);
@@ -167,6 +162,37 @@ CString CDeckStepCommon::GetRebarName(double dDia, double dFyStored)
 	CString sz;
 	sz.Format("%s%.0f", dFyStored * 100.0 >= kFyHighStrength ? "H" : "D", dDia);
 	return sz;
+}
+
+BOOL CDeckStepCommon::IsSpacingSummaryTitle(const CString& szTitle)
+{
+	return szTitle == "TOTAL" || szTitle == "배근범위" || szTitle == "오차";
+}
+
+void CDeckStepCommon::AllowInsertBesideFocus(CGridCtrlMng& g)
+{
+	if (g.GetSafeHwnd() == nullptr)
+		return;
+	const CCellID cell = g.GetFocusCell();
+	g.EnableInsertCol(!(cell.col >= 0 && IsSpacingSummaryTitle(g.GetTextMatrix(0, cell.col))));
+}
+
+BOOL CDeckStepCommon::ReadSpacing(const CString& szText, double& dValue)
+{
+	double d = 0.0;
+	if (!ParseWholeNumber(szText, d) || d < 0.0)
+		return FALSE;
+	dValue = d;
+	return TRUE;
+}
+
+BOOL CDeckStepCommon::AcceptSpacingCell(const CString& szText)
+{
+	double d = 0.0;
+	if (ReadSpacing(szText, d))
+		return TRUE;
+	AfxMessageBox("개수와 간격은 0 이상의 숫자로 입력하세요.");
+	return FALSE;
 }
 
 BOOL CDeckStepCommon::ReadDiaFromName(const CString& szName, double& dDia)

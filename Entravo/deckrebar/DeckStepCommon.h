@@ -1,8 +1,8 @@
 #pragma once
 // What every deck rebar step shares: the deck data through the manager, the
-// two rules that tie a step to the rebar schedule step (30068), and the bar
+// two rules that tie a step to the rebar schedule step (30068), the bar
 // names the grids show ("D16", "H22") with the one reader of a size from
-// such a name.
+// such a name, and the reading of the spacing tables' cells.
 
 #include <mfc/Afx.h>
 
@@ -13,7 +13,6 @@
 class CDararIzidurApp;
 class CDataManage;
 class CDavaro;
-class CDataExchange;
 class CWnd;
 class CGridCtrlMng;
 class CXTTabCtrl;
@@ -42,8 +41,6 @@ public:
 
 	// Shows the number in the edit, formatted by szFormat.
 	static void ShowNumber(CWnd& edit, const char* szFormat, double dValue);
-	// Binds each control to its dialog item, in the order given.
-	static void BindControls(CDataExchange* pDX, std::initializer_list<std::pair<int, CWnd*>> controls);
 
 	// "[적용]시 철근제원재계산" set and the rebar schedule step used: a step
 	// that changed bars re-makes the schedule after saving.
@@ -77,6 +74,19 @@ public:
 	// "D16" and "H16" all give 16.  FALSE, dDia untouched, for a text with no
 	// number there, trailing rubbish or a size of 0 or less.
 	static BOOL ReadDiaFromName(const CString& szName, double& dDia);
+
+	// ---- the spacing tables' grids (counts and spacings by segment) ----
+	// A summary column's title: "TOTAL", "배근범위" or "오차".
+	static BOOL IsSpacingSummaryTitle(const CString& szTitle);
+	// Before the grid's menu opens: a column may be inserted beside the
+	// focus cell unless that cell stands in a summary column.
+	static void AllowInsertBesideFocus(CGridCtrlMng& g);
+	// A count or spacing as typed: the whole text a number of 0 or more.
+	// FALSE, dValue untouched, for any other text.
+	static BOOL ReadSpacing(const CString& szText, double& dValue);
+	// The same for a cell just typed; a refused text is told to the person
+	// (the table keeps what it held).
+	static BOOL AcceptSpacingCell(const CString& szText);
 
 	// The girder's first Bx of nFlagStt and last Bx of nFlagEnd; both null
 	// without a girder.

@@ -24,6 +24,8 @@ public:
 	// into the one after); the count is not rounded.  The only segment is
 	// simply removed.
 	static EResult Merge(CDPointArray& arr, long j);
+	// What a step tells when a merge meets ZeroSpacing.
+	static constexpr const char* kZeroSpacingRefused = "간격이 0인 구간으로는 합칠 수 없습니다.";
 
 	// Σ count and Σ count × spacing (the covered length, mm).
 	static double GetCount(const CDPointArray& arr);

@@ -1,5 +1,6 @@
 #include "Entravo/layout/MomentZoneDlg.h"
 
+#include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
@@ -477,12 +478,9 @@ void CMomentZoneDlg::OnButtonDefaultLower(int nType)
 
 void CMomentZoneDlg::OnButtonAuto()
 {
-	CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData();
-	if (pCalc == nullptr || !pCalc->IsFrameResultPresent())
-	{
-		MessageBox("구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.", nullptr, MB_OK);
+	if (!FrameResultsOrTell(m_pStd))
 		return;
-	}
+	CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData();
 	if (pCalc->GetMomentSignChanges(TRUE).GetSize() == 0)
 	{
 		MessageBox("수평보강재 관련 교번구간 데이타가 없습니다.\n단면요약도 입력화면을 실행시켜주십시요.", nullptr,

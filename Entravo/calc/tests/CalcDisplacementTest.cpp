@@ -248,4 +248,24 @@ TEST(CalcDisplacement, ReadingAListingNeedsFrameResultsAndReportsAMismatch)
 	EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("ERROR"));
 	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(1), 0);
 }
+
+TEST(CalcDisplacement, DefaultsWithoutFrameResultsWarnInABoxOfItsOwn)
+{
+	CalcProject p;
+	p.BuildModels();
+	p.Open(30052);
+	auto* s = p.Step<CCalcDisplacement>(30052);
+	AfxClearRecordedMessages();
+	s->SetDataDefault();
+	const std::vector<AfxRecordedMessage> shown = AfxGetRecordedMessages();
+	ASSERT_EQ(shown.size(), 1u);
+	EXPECT_EQ(shown[0].text, CString("구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오."));
+	EXPECT_EQ(shown[0].caption, CString("WARNING"));
+	EXPECT_EQ(shown[0].nType, (UINT)(MB_OK | MB_ICONINFORMATION));
+
+	p.data.GetCalcData()->SetFrameResultFlag(0, 1);
+	AfxClearRecordedMessages();
+	s->SetDataDefault();
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 }
+}  // namespace

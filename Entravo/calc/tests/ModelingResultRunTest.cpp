@@ -4,6 +4,7 @@
 #include "Entravo/calc/tests/ModelingResultFixture.h"
 
 #include "Entravo/detail/DetCamberDlg.h"
+#include "Entravo/detail/FrameResults.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -288,11 +289,11 @@ TEST(ModelingResultRun, ARunWithoutFrameModelsQueuesNothingAndListingsNeedResult
 {
 	ResultProject p;
 	p.Click(CCalcModelingResult::IDC_BUTTON_ELEMFORCE);
-	EXPECT_EQ(p.Messages(), std::vector<std::string>{CCalcModelingResult::kNoResultData});
+	EXPECT_EQ(p.Messages(), std::vector<std::string>{kNoFrameResults});
 	p.calc.RemoveModelingFemData();
 	AfxClearRecordedMessages();
 	p.Click(CCalcModelingResult::IDC_BUTTON_AUTORUN);
-	EXPECT_EQ(p.Messages(), std::vector<std::string>{CCalcModelingResult::kNoResultData});
+	EXPECT_EQ(p.Messages(), std::vector<std::string>{kNoFrameResults});
 	EXPECT_FALSE(p.pStep->GetResultDlg().IsRunning());
 	EXPECT_EQ(p.pStep->GetResultDlg().GetLines().GetSize(), 0);
 }

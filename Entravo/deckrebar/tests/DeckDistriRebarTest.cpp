@@ -621,6 +621,35 @@ TEST(deck_distri_rebar, CombosStoreTheirChoice)
 	EXPECT_GT(p.Deck()->GetRebarCycleSuByJongBasePos(1), 0);
 }
 
+// Each option list writes its own field; the taper option leaves the edited
+// joints, the two joint options make the cycles again.
+TEST(deck_distri_rebar, OptionListsWriteTheirFieldAndOnlyJointOptionsRemakeTheCycles)
+{
+	using D = CDeckDistriRebarDlg;
+	struct Case
+	{
+		const char* szName;
+		CComboBox& (D::*combo)();
+		void (D::*handler)();
+		int CRimvoData::*pField;
+		bool bRemakes;
+	};
+	const std::vector<double> edited = {3000, 5000, 2000};
+	for (const Case& c : {Case{"taper", &D::GetComboTaper, &D::OnSelchangeTaper, &CRimvoData::m_nTypeBeryukAtDanTaper, false},
+	                      Case{"install", &D::GetComboInstall, &D::OnSelchangeInstall, &CRimvoData::m_nOptionJujangRebar,
+	                           true},
+	                      Case{"place", &D::GetComboPlace, &D::OnSelchangePlace, &CRimvoData::m_nTypeJujangRebarPlace, true}})
+	{
+		DistriStep p;
+		p.GiveGroup(edited);
+		(p.s->*c.combo)().SetCurSel(1);
+		(p.s->*c.handler)();
+		EXPECT_EQ(p.Deck()->*c.pField, 1) << c.szName;
+		const std::vector<double> joints = Values(p.Deck()->GetRebarCycleByJongBasePos(1, 0)->m_dArrJointUp);
+		EXPECT_EQ(joints != edited, c.bRemakes) << c.szName;
+	}
+}
+
 // ---- reachable, shown ---------------------------------------------------------------------------
 
 TEST(deck_distri_rebar, ScreenshotShowsTheGridAndTheSection)

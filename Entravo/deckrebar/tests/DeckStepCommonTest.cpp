@@ -9,6 +9,8 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
+#include <mfc/AfxMessage.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -79,6 +81,32 @@ TEST(DeckStepCommon, BarNamesAndTheirSizes)
 		EXPECT_EQ(CDeckStepCommon::ReadDiaFromName(c.text, d), c.bOk) << c.text;
 		EXPECT_EQ(d, c.bOk ? c.dDia : -7.0) << c.text;
 	}
+}
+
+// Counts and spacings: whole numbers of 0 or more; a refused cell is told
+// once, an accepted one silently.
+TEST(DeckStepCommon, SpacingTextsAndSummaryTitles)
+{
+	struct Case { const char* text; BOOL bOk; double dValue; };
+	for (const Case& c : {Case{"0", TRUE, 0}, Case{"125", TRUE, 125}, Case{" 12.5 ", TRUE, 12.5}, Case{"", FALSE, 0},
+	                      Case{"abc", FALSE, 0}, Case{"12x", FALSE, 0}, Case{"-1", FALSE, 0}, Case{"inf", FALSE, 0}})
+	{
+		double d = -7.0;
+		EXPECT_EQ(CDeckStepCommon::ReadSpacing(c.text, d), c.bOk) << c.text;
+		EXPECT_EQ(d, c.bOk ? c.dValue : -7.0) << c.text;
+		AfxClearRecordedMessages();
+		EXPECT_EQ(CDeckStepCommon::AcceptSpacingCell(c.text), c.bOk) << c.text;
+		const std::vector<AfxRecordedMessage> shown = AfxGetRecordedMessages();
+		ASSERT_EQ(shown.size(), c.bOk ? 0u : 1u) << c.text;
+		if (!c.bOk)
+		{
+			EXPECT_EQ(shown[0].text, CString("개수와 간격은 0 이상의 숫자로 입력하세요.")) << c.text;
+		}
+	}
+	for (const char* s : {"TOTAL", "배근범위", "오차"})
+		EXPECT_TRUE(CDeckStepCommon::IsSpacingSummaryTitle(s)) << s;
+	for (const char* s : {"1구간", "total", "", "TOTAL "})
+		EXPECT_FALSE(CDeckStepCommon::IsSpacingSummaryTitle(s)) << s;
 }
 
 TEST(SpacingTable, SplitHalvesTheSpacesWithTheLargerHalfInFront)
