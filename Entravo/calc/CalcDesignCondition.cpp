@@ -1,6 +1,5 @@
 #include "Entravo/calc/CalcDesignCondition.h"
 
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -44,7 +43,8 @@ CCalcDesignCondition::CCalcDesignCondition(CWnd* pParent) : CTabStepDlg(IDD, IDC
 void CCalcDesignCondition::DoDataExchange(CDataExchange* pDX)
 {
 	CTabStepDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_RICHEDIT, &m_richEdit}, {IDC_GRID, &m_Grid}});
+	DDX_Control(pDX, IDC_RICHEDIT, m_richEdit);
+	DDX_Control(pDX, IDC_GRID, m_Grid);
 }
 
 void CCalcDesignCondition::OnPreInitDialog()

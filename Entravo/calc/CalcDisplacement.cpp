@@ -1,7 +1,6 @@
 #include "Entravo/calc/CalcDisplacement.h"
 
 #include "Entravo/detail/FrameResults.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
@@ -84,8 +83,9 @@ CCalcDisplacement::CCalcDisplacement(CWnd* pParent) : CGeneralBaseDlg(IDD, pPare
 void CCalcDisplacement::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_COMBO_GIRDER, &m_comboGirder}, {IDC_COMBO_SPAN, &m_comboSpan},
-	                       {IDC_COMBO_LOAD, &m_comboLoad}});
+	DDX_Control(pDX, IDC_COMBO_GIRDER, m_comboGirder);
+	DDX_Control(pDX, IDC_COMBO_SPAN, m_comboSpan);
+	DDX_Control(pDX, IDC_COMBO_LOAD, m_comboLoad);
 	DDX_Text(pDX, IDC_EDIT_MAX, m_szMax);
 	DDX_Text(pDX, IDC_EDIT_ALLOW, m_szAllow);
 	DDX_Text(pDX, IDC_STATIC_VERDICT, m_szVerdict);

@@ -1,6 +1,5 @@
 #include "Entravo/calc/CalcFatigue.h"
 
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -109,8 +108,9 @@ CCalcFatigue::CCalcFatigue(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 void CCalcFatigue::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_COMBO_ROAD, &m_comboRoad}, {IDC_COMBO_STRUCTURE, &m_comboStructure},
-	                       {IDC_COMBO_POSITION, &m_comboPosition}});
+	DDX_Control(pDX, IDC_COMBO_ROAD, m_comboRoad);
+	DDX_Control(pDX, IDC_COMBO_STRUCTURE, m_comboStructure);
+	DDX_Control(pDX, IDC_COMBO_POSITION, m_comboPosition);
 	DDX_GridControl(pDX, IDC_GRID_BENDING, m_gridBending);
 	DDX_GridControl(pDX, IDC_GRID_SHEAR_UPPER, m_gridUpper);
 	DDX_GridControl(pDX, IDC_GRID_SHEAR_LOWER, m_gridLower);

@@ -2,7 +2,6 @@
 
 #include "Entravo/calc/MemberSectionPropDlg.h"
 #include "Entravo/detail/FrameResults.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -146,11 +145,15 @@ void CCalcModelingResult::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	BindStepControls(pDX, {{IDC_COLOR_BACK, &m_btnBackColor}, {IDC_SLIDER_FORCE, &m_sliderForce},
-	                       {IDC_SLIDER_DISP, &m_sliderDisp}, {IDC_SLIDER_TRANS, &m_sliderTrans},
-	                       {IDC_COMBO_RESULTTYPE, &m_comboResultType}, {IDC_COMBO_LOADTYPE, &m_comboLoadType},
-	                       {IDC_COMBO_SAPVERSION, &m_comboSapVersion}, {IDC_COMBO_LOADCASE, &m_comboLoadCase},
-	                       {IDC_EDIT_FILENAME, &m_editFileName}});
+	DDX_Control(pDX, IDC_COLOR_BACK, m_btnBackColor);
+	DDX_Control(pDX, IDC_SLIDER_FORCE, m_sliderForce);
+	DDX_Control(pDX, IDC_SLIDER_DISP, m_sliderDisp);
+	DDX_Control(pDX, IDC_SLIDER_TRANS, m_sliderTrans);
+	DDX_Control(pDX, IDC_COMBO_RESULTTYPE, m_comboResultType);
+	DDX_Control(pDX, IDC_COMBO_LOADTYPE, m_comboLoadType);
+	DDX_Control(pDX, IDC_COMBO_SAPVERSION, m_comboSapVersion);
+	DDX_Control(pDX, IDC_COMBO_LOADCASE, m_comboLoadCase);
+	DDX_Control(pDX, IDC_EDIT_FILENAME, m_editFileName);
 	DDX_Text(pDX, IDC_EDIT_FILENAME, m_szFileBase);
 	DDX_Check(pDX, IDC_CHECK_JOINTNO, m_bJointNo);
 	DDX_Check(pDX, IDC_CHECK_ELEMNO, m_bElemNo);

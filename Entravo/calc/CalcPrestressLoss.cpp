@@ -1,6 +1,5 @@
 #include "Entravo/calc/CalcPrestressLoss.h"
 
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -41,8 +40,9 @@ CCalcPrestressLoss::CCalcPrestressLoss(CWnd* pParent) : CTabStepDlg(IDD, IDC_TAB
 void CCalcPrestressLoss::DoDataExchange(CDataExchange* pDX)
 {
 	CTabStepDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_EDIT_CTC, &m_editCTC}, {IDC_EDIT_STRANDS, &m_editStrands},
-	                       {IDC_RICHEDIT, &m_richReport}});
+	DDX_Control(pDX, IDC_EDIT_CTC, m_editCTC);
+	DDX_Control(pDX, IDC_EDIT_STRANDS, m_editStrands);
+	DDX_Control(pDX, IDC_RICHEDIT, m_richReport);
 }
 
 BOOL CCalcPrestressLoss::OnInitDialog()

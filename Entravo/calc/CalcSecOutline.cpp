@@ -2,7 +2,6 @@
 
 #include "Entravo/calc/SecCheckPositionDlg.h"
 #include "Entravo/calc/UserDesignCheckDlg.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -117,10 +116,14 @@ void CCalcSecOutline::DoDataExchange(CDataExchange* pDX)
 	DDX_Control(pDX, IDC_COMBO_GIRDER, m_comboGirder);
 	DDX_GridControl(pDX, IDC_GRID_SECTION, m_Grid);
 	DDX_Check(pDX, IDC_CHECK_PICTURE, m_bPicture);
-	BindStepControls(pDX, {{IDC_EDIT_MOMENT_SCALE, &m_editScale[0]}, {IDC_EDIT_HEIGHT_SCALE, &m_editScale[1]},
-	                       {IDC_EDIT_THICK_SCALE, &m_editScale[2]}, {IDC_EDIT_MIN_SPACE, &m_editMinSpace},
-	                       {IDC_EDIT_MAX_SPACE, &m_editMaxSpace}, {IDC_BUTTON_MAKE, &m_btnMake},
-	                       {IDC_BUTTON_CHECK, &m_btnCheck}, {IDC_BUTTON_DELETE, &m_btnDelete}});
+	DDX_Control(pDX, IDC_EDIT_MOMENT_SCALE, m_editScale[0]);
+	DDX_Control(pDX, IDC_EDIT_HEIGHT_SCALE, m_editScale[1]);
+	DDX_Control(pDX, IDC_EDIT_THICK_SCALE, m_editScale[2]);
+	DDX_Control(pDX, IDC_EDIT_MIN_SPACE, m_editMinSpace);
+	DDX_Control(pDX, IDC_EDIT_MAX_SPACE, m_editMaxSpace);
+	DDX_Control(pDX, IDC_BUTTON_MAKE, m_btnMake);
+	DDX_Control(pDX, IDC_BUTTON_CHECK, m_btnCheck);
+	DDX_Control(pDX, IDC_BUTTON_DELETE, m_btnDelete);
 	if (pDX->m_bSaveAndValidate)
 		ReadScales();
 	else

@@ -1,6 +1,5 @@
 #include "Entravo/calc/CalcWeldCheck.h"
 
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -32,8 +31,9 @@ CCalcWeldCheck::CCalcWeldCheck(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 void CCalcWeldCheck::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_RICHEDIT_WELD, &m_Pane}, {IDC_COMBO_POSITION, &m_Combo},
-	                       {IDC_BUTTON_TEXT, &m_btnText}});
+	DDX_Control(pDX, IDC_RICHEDIT_WELD, m_Pane);
+	DDX_Control(pDX, IDC_COMBO_POSITION, m_Combo);
+	DDX_Control(pDX, IDC_BUTTON_TEXT, m_btnText);
 }
 
 void CCalcWeldCheck::OnPreInitDialog()

@@ -3,7 +3,6 @@
 #include "Entravo/calc/ComboLoadLists.h"
 #include "Entravo/calc/NamedLoadApply.h"
 #include "Entravo/deckdesign/DeckPath.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -68,9 +67,12 @@ CCalcCantileverComboLoadDlg::CCalcCantileverComboLoadDlg(CWnd* pParent) : CGener
 void CCalcCantileverComboLoadDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_BUTTON_ADDCOMBO, &m_btnAddCombo}, {IDC_BUTTON_DELCOMBO, &m_btnDeleteCombo},
-	                       {IDC_BUTTON_UP, &m_btnUp}, {IDC_BUTTON_DOWN, &m_btnDown},
-	                       {IDC_BUTTON_ADDLOAD, &m_btnAddLoad}, {IDC_BUTTON_DELLOAD, &m_btnDeleteLoad}});
+	DDX_Control(pDX, IDC_BUTTON_ADDCOMBO, m_btnAddCombo);
+	DDX_Control(pDX, IDC_BUTTON_DELCOMBO, m_btnDeleteCombo);
+	DDX_Control(pDX, IDC_BUTTON_UP, m_btnUp);
+	DDX_Control(pDX, IDC_BUTTON_DOWN, m_btnDown);
+	DDX_Control(pDX, IDC_BUTTON_ADDLOAD, m_btnAddLoad);
+	DDX_Control(pDX, IDC_BUTTON_DELLOAD, m_btnDeleteLoad);
 	DDX_GridControl(pDX, IDC_GRID_COMBO, m_GridCombo);
 	DDX_GridControl(pDX, IDC_GRID_WEIGHT, m_GridWeight);
 	DDX_GridControl(pDX, IDC_GRID_LOAD, m_GridLoad);

@@ -2,7 +2,6 @@
 
 #include "Entravo/calc/NamedLoadApply.h"
 #include "Entravo/deckdesign/DeckPath.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
@@ -74,8 +73,9 @@ void CCalcCantileverModelingDlg::DoDataExchange(CDataExchange* pDX)
 	CGeneralBaseDlg::DoDataExchange(pDX);
 	DDX_Control(pDX, IDC_TAB, m_ctlTab);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	BindStepControls(pDX, {{IDC_BUTTON_ADDLOAD, &m_btnAddLoad}, {IDC_BUTTON_DELLOAD, &m_btnDelLoad},
-	                       {IDC_CHECK_APPLY, &m_chkApply}});
+	DDX_Control(pDX, IDC_BUTTON_ADDLOAD, m_btnAddLoad);
+	DDX_Control(pDX, IDC_BUTTON_DELLOAD, m_btnDelLoad);
+	DDX_Control(pDX, IDC_CHECK_APPLY, m_chkApply);
 	DDX_Radio(pDX, IDC_RADIO_WEIGHT, m_nLoadType);
 }
 

@@ -1,7 +1,6 @@
 #include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
 
 #include "Entravo/deckdesign/DeckPath.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -66,7 +65,8 @@ CCalcCantileverRebarDlg::CCalcCantileverRebarDlg(CWnd* pParent) : CGeneralBaseDl
 void CCalcCantileverRebarDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_TAB, &m_ctlTab}, {IDC_RICHEDIT, &m_richEdit}});
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_Control(pDX, IDC_RICHEDIT, m_richEdit);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 }
 

@@ -2,7 +2,6 @@
 
 #include "Entravo/calc/FrameResultShow.h"
 #include "Entravo/deckdesign/DeckPath.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/FileLoadingDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -142,9 +141,11 @@ CCalcCantileverResultDlg::~CCalcCantileverResultDlg() = default;
 void CCalcCantileverResultDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_COLOR_BACK, &m_btnBkColor}, {IDC_SLIDER_SCALE, &m_sliderScale},
-	                       {IDC_SLIDER_DISP, &m_sliderDisp}, {IDC_COMBO_LOADCASE, &m_comboLoadCase},
-	                       {IDC_COMBO_APPLYCASE, &m_comboApplyCase}});
+	DDX_Control(pDX, IDC_COLOR_BACK, m_btnBkColor);
+	DDX_Control(pDX, IDC_SLIDER_SCALE, m_sliderScale);
+	DDX_Control(pDX, IDC_SLIDER_DISP, m_sliderDisp);
+	DDX_Control(pDX, IDC_COMBO_LOADCASE, m_comboLoadCase);
+	DDX_Control(pDX, IDC_COMBO_APPLYCASE, m_comboApplyCase);
 	DDX_Check(pDX, IDC_CHECK_SHOWLOAD, m_bShowLoad);
 	DDX_Check(pDX, IDC_CHECK_JOINTNO, m_bJointNo);
 	DDX_Check(pDX, IDC_CHECK_ELEMNO, m_bElemNo);

@@ -1,7 +1,6 @@
 #include "Entravo/deckrebar/DeckCrossStringerDlg.h"
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
@@ -100,7 +99,8 @@ void CDeckCrossStringerDlg::DoDataExchange(CDataExchange* pDX)
 	DDX_Check(pDX, IDC_CHECK_APPLY_OB3, m_bApplyOB3);
 	DDX_Check(pDX, IDC_CHECK_SHOW_HUNCHLINE, m_bShowHunchLine);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	BindStepControls(pDX, {{IDC_BUTTON_ADD_REBAR, &m_btnAddRebar}, {IDC_BUTTON_DELETE_REBAR, &m_btnDeleteRebar}});
+	DDX_Control(pDX, IDC_BUTTON_ADD_REBAR, m_btnAddRebar);
+	DDX_Control(pDX, IDC_BUTTON_DELETE_REBAR, m_btnDeleteRebar);
 }
 
 CRimvoData* CDeckCrossStringerDlg::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }

@@ -2,7 +2,6 @@
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
@@ -88,7 +87,8 @@ CDeckDistriRebarCTCDlg::CDeckDistriRebarCTCDlg(CWnd* pParent) : CGeneralBaseDlg(
 void CDeckDistriRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_TAB, &m_ctlTab}, {IDC_COMBO_REMAIN, &m_comboRemain}});
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_Control(pDX, IDC_COMBO_REMAIN, m_comboRemain);
 	DDX_Text(pDX, IDC_EDIT_CANTILEVER, m_szCantilever);
 	DDX_Text(pDX, IDC_EDIT_GIRDER_CENTER, m_szGirderCenter);
 	DDX_Text(pDX, IDC_EDIT_OVERLAP, m_szOverlap);

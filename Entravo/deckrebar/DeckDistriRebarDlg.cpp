@@ -1,7 +1,6 @@
 #include "Entravo/deckrebar/DeckDistriRebarDlg.h"
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/ResultArray.h"
@@ -125,9 +124,12 @@ CDeckDistriRebarDlg::CDeckDistriRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, p
 void CDeckDistriRebarDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_TAB, &m_ctlTab}, {IDC_COMBO_CYCLE, &m_comboCycle}, {IDC_COMBO_TAPER, &m_comboTaper},
-	                       {IDC_COMBO_INSTALL, &m_comboInstall}, {IDC_COMBO_PLACE, &m_comboPlace},
-	                       {IDC_SLIDER_SCALE, &m_ctlSlider}});
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_Control(pDX, IDC_COMBO_CYCLE, m_comboCycle);
+	DDX_Control(pDX, IDC_COMBO_TAPER, m_comboTaper);
+	DDX_Control(pDX, IDC_COMBO_INSTALL, m_comboInstall);
+	DDX_Control(pDX, IDC_COMBO_PLACE, m_comboPlace);
+	DDX_Control(pDX, IDC_SLIDER_SCALE, m_ctlSlider);
 	DDX_Check(pDX, IDC_CHECK_SHOW_DIA, m_bShowDia);
 	DDX_Text(pDX, IDC_LABEL_SCALE, m_szScale);
 	for (int i = 0; i < 6; ++i)

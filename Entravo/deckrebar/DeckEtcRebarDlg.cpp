@@ -1,7 +1,6 @@
 #include "Entravo/deckrebar/DeckEtcRebarDlg.h"
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -190,10 +189,12 @@ CDeckEtcRebarDlg::CDeckEtcRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 void CDeckEtcRebarDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_COMBO_HOLE_TYPE, &m_comboHoleType}, {IDC_COMBO_SPACER_DIA, &m_comboSpacerDia},
-	                       {IDC_COMBO_HOLEBAR_DIA, &m_comboHoleBarDia}, {IDC_COMBO_SHEAR_DIA, &m_comboShearDia},
-	                       {IDC_COMBO_HOLEBAR_COUNT, &m_comboHoleBarCount},
-	                       {IDC_COMBO_HOLEBAR_TYPE, &m_comboHoleBarType}});
+	DDX_Control(pDX, IDC_COMBO_HOLE_TYPE, m_comboHoleType);
+	DDX_Control(pDX, IDC_COMBO_SPACER_DIA, m_comboSpacerDia);
+	DDX_Control(pDX, IDC_COMBO_HOLEBAR_DIA, m_comboHoleBarDia);
+	DDX_Control(pDX, IDC_COMBO_SHEAR_DIA, m_comboShearDia);
+	DDX_Control(pDX, IDC_COMBO_HOLEBAR_COUNT, m_comboHoleBarCount);
+	DDX_Control(pDX, IDC_COMBO_HOLEBAR_TYPE, m_comboHoleBarType);
 	for (int i = 0; i < kEdits; ++i)
 		DDX_Control(pDX, kEditIds[i], m_edits[i]);
 	DDX_Check(pDX, IDC_CHECK_SHEAR, m_bShearBar);

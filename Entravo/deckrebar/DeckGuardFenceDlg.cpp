@@ -1,7 +1,6 @@
 #include "Entravo/deckrebar/DeckGuardFenceDlg.h"
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
@@ -117,11 +116,13 @@ CDeckGuardFenceDlg::CDeckGuardFenceDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 void CDeckGuardFenceDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_TAB_REBAR, &m_ctlTab}, {IDC_COMBO_GUARDWALL, &m_comboGuard},
-	                       {IDC_COMBO_THIRD, &m_comboThird}, {IDC_COMBO_SECOND, &m_comboSecond},
-	                       {IDC_COMBO_FIRST, &m_comboFirst}});
+	DDX_Control(pDX, IDC_TAB_REBAR, m_ctlTab);
+	DDX_Control(pDX, IDC_COMBO_GUARDWALL, m_comboGuard);
+	DDX_Control(pDX, IDC_COMBO_THIRD, m_comboThird);
+	DDX_Control(pDX, IDC_COMBO_SECOND, m_comboSecond);
+	DDX_Control(pDX, IDC_COMBO_FIRST, m_comboFirst);
 	// The cover and strength edits.
-	BindStepControls(pDX, {{IDC_EDIT_COVER, &m_editCover}, {IDC_EDIT_FY, &m_editFy}, {IDC_EDIT_FCK, &m_editFck}});
+	CDeckStepCommon::BindControls(pDX, {{IDC_EDIT_COVER, &m_editCover}, {IDC_EDIT_FY, &m_editFy}, {IDC_EDIT_FCK, &m_editFck}});
 	DDX_Check(pDX, IDC_CHECK_PLUS_TO_SLAB, m_bPlusToSlab);
 	DDX_GridControl(pDX, IDC_GRID_UPPER, m_Grid);
 	DDX_GridControl(pDX, IDC_GRID_LOWER, m_Grid2);

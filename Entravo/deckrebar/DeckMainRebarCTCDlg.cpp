@@ -3,7 +3,6 @@
 #include "Entravo/deckrebar/DeckCTCPreview.h"
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -88,9 +87,12 @@ CDeckMainRebarCTCDlg::CDeckMainRebarCTCDlg(CWnd* pParent) : CGeneralBaseDlg(IDD,
 void CDeckMainRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_TAB, &m_ctlTab}, {IDC_COMBO_BASE, &m_comboBase}, {IDC_COMBO_REMAIN, &m_comboRemain},
-	                       {IDC_EDIT_RANGE_STT, &m_editRangeStt}, {IDC_EDIT_RANGE_END, &m_editRangeEnd},
-	                       {IDC_EDIT_MERGE, &m_editMerge}});
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_Control(pDX, IDC_COMBO_BASE, m_comboBase);
+	DDX_Control(pDX, IDC_COMBO_REMAIN, m_comboRemain);
+	DDX_Control(pDX, IDC_EDIT_RANGE_STT, m_editRangeStt);
+	DDX_Control(pDX, IDC_EDIT_RANGE_END, m_editRangeEnd);
+	DDX_Control(pDX, IDC_EDIT_MERGE, m_editMerge);
 	DDX_Check(pDX, IDC_CHECK_ALL_BARS, m_bAllBars);
 	DDX_Check(pDX, IDC_CHECK_AUTO_CTC, m_bAutoCTC);
 	DDX_Check(pDX, IDC_CHECK_STRUCT_LINE, m_bStructLine);

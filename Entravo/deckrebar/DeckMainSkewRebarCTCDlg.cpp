@@ -2,7 +2,6 @@
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -54,8 +53,9 @@ CDeckMainSkewRebarCTCDlg::CDeckMainSkewRebarCTCDlg(CWnd* pParent)
 void CDeckMainSkewRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CDeckSkewCTCBase::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_EDIT_MERGE, &m_editMerge}, {IDC_EDIT_RANGE_STT, &m_editRangeStt},
-	                       {IDC_EDIT_RANGE_END, &m_editRangeEnd}});
+	DDX_Control(pDX, IDC_EDIT_MERGE, m_editMerge);
+	DDX_Control(pDX, IDC_EDIT_RANGE_STT, m_editRangeStt);
+	DDX_Control(pDX, IDC_EDIT_RANGE_END, m_editRangeEnd);
 }
 
 void CDeckMainSkewRebarCTCDlg::MakePlan()

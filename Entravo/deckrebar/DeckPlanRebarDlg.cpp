@@ -1,6 +1,5 @@
 #include "Entravo/deckrebar/DeckPlanRebarDlg.h"
 
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
@@ -82,10 +81,16 @@ void CDeckPlanRebarDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	BindStepControls(pDX, {{IDC_EDIT_TRIM, &m_editTrim}, {IDC_EDIT_CB, &m_editCB}, {IDC_EDIT_CANT, &m_editCant},
-	                       {IDC_EDIT_DAN, &m_editDan}, {IDC_EDIT_OUTBK, &m_editOutbk}, {IDC_EDIT_ST, &m_editSt},
-	                       {IDC_RADIO_ST, &m_radioSt}, {IDC_RADIO_OUTBK, &m_radioOutbk}, {IDC_RADIO_DAN, &m_radioDan},
-	                       {IDC_RADIO_CANT, &m_radioCant}});
+	DDX_Control(pDX, IDC_EDIT_TRIM, m_editTrim);
+	DDX_Control(pDX, IDC_EDIT_CB, m_editCB);
+	DDX_Control(pDX, IDC_EDIT_CANT, m_editCant);
+	DDX_Control(pDX, IDC_EDIT_DAN, m_editDan);
+	DDX_Control(pDX, IDC_EDIT_OUTBK, m_editOutbk);
+	DDX_Control(pDX, IDC_EDIT_ST, m_editSt);
+	DDX_Control(pDX, IDC_RADIO_ST, m_radioSt);
+	DDX_Control(pDX, IDC_RADIO_OUTBK, m_radioOutbk);
+	DDX_Control(pDX, IDC_RADIO_DAN, m_radioDan);
+	DDX_Control(pDX, IDC_RADIO_CANT, m_radioCant);
 	DDX_Check(pDX, IDC_CHECK_SHOW_SLABHUNCH, m_bShowSlabHunch);
 	DDX_Radio(pDX, IDC_RADIO_CB, m_nSangseType);
 }

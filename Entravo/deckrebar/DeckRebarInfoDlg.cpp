@@ -2,7 +2,6 @@
 
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/framework/CellNumber.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
@@ -71,7 +70,8 @@ void CDeckRebarInfoDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	BindStepControls(pDX, {{IDC_BUTTON_SAME_LRC, &m_btnSameLRC}, {IDC_BUTTON_APPLY_CALC, &m_btnApplyCalc}});
+	DDX_Control(pDX, IDC_BUTTON_SAME_LRC, m_btnSameLRC);
+	DDX_Control(pDX, IDC_BUTTON_APPLY_CALC, m_btnApplyCalc);
 }
 
 // ---- what the step reads ----------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include "Entravo/bridge/AddRateDlg.h"
 #include "Entravo/deckrebar/DeckStepCommon.h"
-#include "Entravo/framework/ControlBinding.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
@@ -153,8 +152,9 @@ CDeckRebarJewonDlg::CDeckRebarJewonDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 void CDeckRebarJewonDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	BindStepControls(pDX, {{IDC_SLIDER, &m_ctlSlider}, {IDC_TAB, &m_ctlTab},
-	                       {IDC_COMBO_ADD_RATE_BASE, &m_comboAddRateBase}});
+	DDX_Control(pDX, IDC_SLIDER, m_ctlSlider);
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_Control(pDX, IDC_COMBO_ADD_RATE_BASE, m_comboAddRateBase);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 }
 

@@ -13,6 +13,7 @@
 
 #include <XvGrid/GridCtrlMng.h>
 #include <mfc/AfxMessage.h>
+#include <mfcwnd/DataExchange.h>
 #include <Xtreme/XTControls.h>
 
 #include <cctype>
@@ -143,6 +144,12 @@ void CDeckStepCommon::ShowNumber(CWnd& edit, const char* szFormat, double dValue
 	CString s;
 	s.Format(szFormat, dValue);
 	edit.SetWindowText(s);
+}
+
+void CDeckStepCommon::BindControls(CDataExchange* pDX, std::initializer_list<std::pair<int, CWnd*>> controls)
+{
+	for (const auto& [nID, pControl] : controls)
+		DDX_Control(pDX, nID, *pControl);
 }
 
 BOOL CDeckStepCommon::IsRemakeJewon(const CGeneralBaseStd* pStd)

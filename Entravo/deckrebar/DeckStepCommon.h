@@ -1,8 +1,8 @@
 #pragma once
 // What every deck rebar step shares: the deck data through the manager, the
-// two rules that tie a step to the rebar schedule step (30068), the bar
+// two rules that tie a step to the rebar schedule step (30068), and the bar
 // names the grids show ("D16", "H22") with the one reader of a size from
-// such a name, and the reading of the spacing tables' cells.
+// such a name.
 
 #include <mfc/Afx.h>
 
@@ -13,6 +13,7 @@
 class CDararIzidurApp;
 class CDataManage;
 class CDavaro;
+class CDataExchange;
 class CWnd;
 class CGridCtrlMng;
 class CXTTabCtrl;
@@ -41,6 +42,8 @@ public:
 
 	// Shows the number in the edit, formatted by szFormat.
 	static void ShowNumber(CWnd& edit, const char* szFormat, double dValue);
+	// Binds each control to its dialog item, in the order given.
+	static void BindControls(CDataExchange* pDX, std::initializer_list<std::pair<int, CWnd*>> controls);
 
 	// "[적용]시 철근제원재계산" set and the rebar schedule step used: a step
 	// that changed bars re-makes the schedule after saving.
