@@ -156,9 +156,7 @@ void CSteelMark::RemoveAll(long nKind)
 {
 	if (nKind < 0 || nKind >= MARK_KINDS)
 		return;
-	for (INT_PTR i = 0; i < m_MarkArr[nKind].GetSize(); ++i)
-		delete m_MarkArr[nKind].GetAt(i);
-	m_MarkArr[nKind].RemoveAll();
+	DeleteSteelRows(m_MarkArr[nKind]);
 }
 
 void CSteelMark::SetDataSectionInit()
