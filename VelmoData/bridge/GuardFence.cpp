@@ -7,23 +7,6 @@ CGuardFence::CGuardFence()
 
 CGuardFence::~CGuardFence() = default;
 
-CGuardFence& CGuardFence::operator=(const CGuardFence& s)
-{
-	if (this == &s)
-		return *this;
-	m_D1 = s.m_D1;
-	m_W1 = s.m_W1;
-	m_W2 = s.m_W2;
-	m_W3 = s.m_W3;
-	m_W4 = s.m_W4;
-	m_W5 = s.m_W5;
-	m_H1 = s.m_H1;
-	m_H2 = s.m_H2;
-	m_H3 = s.m_H3;
-	m_nPlace = s.m_nPlace;
-	return *this;
-}
-
 void CGuardFence::Serialize(CArchive& ar)
 {
 	long nReserved = 0;

@@ -10,7 +10,7 @@ public:
 	CGuardFence();
 	~CGuardFence() override;
 	CGuardFence(const CGuardFence&) = delete;
-	CGuardFence& operator=(const CGuardFence& src);
+	CGuardFence& operator=(const CGuardFence& src) = default;
 
 	void Serialize(CArchive& ar) override;
 

@@ -25,17 +25,6 @@ CPierInfo::CPierInfo(const CPierInfo& src) : CPierInfo(&src)
 
 CPierInfo::~CPierInfo() = default;
 
-CPierInfo& CPierInfo::operator=(const CPierInfo& src)
-{
-	if (this == &src)
-		return *this;
-	m_nFlag = src.m_nFlag;
-	m_nNumberPier = src.m_nNumberPier;
-	for (int i = 0; i < kDimCount; ++i)
-		m_dDim[i] = src.m_dDim[i];
-	return *this;
-}
-
 void CPierInfo::SetAbut(BOOL bAbut)
 {
 	if (bAbut)

@@ -42,7 +42,7 @@ public:
 	double m_dDim[kDimCount];
 
 	// The bridge copies its support records (used by its assignment).
-	CPierInfo& operator=(const CPierInfo& src);
+	CPierInfo& operator=(const CPierInfo& src) = default;
 
 private:
 	long m_nFlag;

@@ -576,18 +576,27 @@ BOOL CPlateBasicIndex::IsDanbuJijumEnd() const
 	return pSec->GetSelfCount() == nLast;
 }
 
+namespace
+{
+// How many Bx of the girder, from its first up to the one at stop (not
+// counted; NULL: to the end), pred accepts.
+template <class TPred>
+long CountBx(CPlateGirderApp* pGir, POSITION stop, TPred pred)
+{
+	long n = 0;
+	for (POSITION pos = pGir->GetPOSHead(); pos != NULL && pos != stop; pos = pGir->GetPOSNext(pos, 1))
+		if (pred(pGir->GetBx(pos)))
+			++n;
+	return n;
+}
+}  // namespace
+
 long CPlateBasicIndex::GetNumberJijum() const
 {
 	if (m_pGir == NULL || !IsJijum())
 		return -1;
-	long n = 0;
-	for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL && pos != m_psSelf; pos = m_pGir->GetPOSNext(pos, 1))
-	{
-		CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
-		if (pBx->IsState(BX_CROSSBEAM_VBRACING) && pBx->IsJijum())
-			++n;
-	}
-	return n;
+	return CountBx(m_pGir, m_psSelf,
+	               [](const CPlateBasicIndex* pBx) { return pBx->IsState(BX_CROSSBEAM_VBRACING) && pBx->IsJijum(); });
 }
 
 BOOL CPlateBasicIndex::IsJoint() const
@@ -621,30 +630,21 @@ long CPlateBasicIndex::GetNumberSplice() const
 {
 	if (m_pGir == NULL)
 		return 0;
-	long n = 0;
-	for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
-	{
-		CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
-		if (pBx->IsState(BX_SPLICE) && pBx->GetStation() < m_dStation)
-			++n;
-	}
-	return n;
+	return CountBx(m_pGir, NULL, [this](const CPlateBasicIndex* pBx) {
+		return pBx->IsState(BX_SPLICE) && pBx->GetStation() < m_dStation;
+	});
 }
 
 long CPlateBasicIndex::GetNumberSpliceEx() const
 {
 	if (m_pGir == NULL)
 		return 0;
-	long n = 0;
-	for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
-	{
-		CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
+	const long n = CountBx(m_pGir, NULL, [this](CPlateBasicIndex* pBx) {
 		if (!pBx->IsState(BX_SPLICE) || pBx->GetStation() >= m_dStation)
-			continue;
+			return false;
 		const CPlateSplice* pSp = pBx->GetSplice();
-		if (pSp != NULL && pSp->m_bSpliceBolt)
-			++n;
-	}
+		return pSp != NULL && pSp->m_bSpliceBolt != 0;
+	});
 	CDararIzidurApp* pApp = dynamic_cast<CDararIzidurApp*>(m_pGir->GetBridge());
 	return n + (pApp ? pApp->GetNumberStartSplice() : 0);
 }

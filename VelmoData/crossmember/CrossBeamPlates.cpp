@@ -250,20 +250,7 @@ struct BoltPieces
 			pHole->AddCircle(c, dRad, nullptr);
 			pLine->AddElement(c, P_TYPE_LINE, -1, nullptr, 0.0);
 		};
-		for (size_t i = 0; i < nUp && i < offs.size(); ++i)
-			add(offs[i]);
-		pLine->SetEnd();
-		if (bEven)
-			pLine->AddElement(C, P_TYPE_LINE, -1, nullptr, 0.0);
-		else
-		{
-			pLine->AddElement(C + CDPoint(0.0, nPitch * 0.5), P_TYPE_LINE, -1, nullptr, 0.0);
-			pLine->AddElement(C - CDPoint(0.0, nPitch * 0.5), P_TYPE_LINE, -1, nullptr, 0.0);
-			pLine->SetEnd();
-		}
-		for (size_t i = nUp; i < offs.size(); ++i)
-			add(offs[i]);
-		pLine->SetEnd();
+		LayBoltColumn(pLine.get(), offs, nUp, bEven, C, nPitch * 0.5, P_TYPE_LINE, add);
 		lowest = CDPoint(C.x, C.y + offs.back());
 		return true;
 	}

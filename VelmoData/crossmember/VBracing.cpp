@@ -58,22 +58,15 @@ CVBracing::~CVBracing()
 
 void CVBracing::InitData()
 {
-	m_uL1 = 90.0;
-	m_uL2 = 250.0;
-	m_uL3 = 100.0;
-	m_uL4 = 200.0;
-	m_dL1 = 150.0;
-	m_dL2 = 90.0;
-	m_dL3 = 100.0;
-	m_dL4 = 150.0;
-	m_uR1 = 90.0;
-	m_uR2 = 250.0;
-	m_uR3 = 100.0;
-	m_uR4 = 200.0;
-	m_dR1 = 150.0;
-	m_dR2 = 90.0;
-	m_dR3 = 100.0;
-	m_dR4 = 150.0;
+	// The left and right ends start alike.
+	m_uL1 = m_uR1 = 90.0;
+	m_uL2 = m_uR2 = 250.0;
+	m_uL3 = m_uR3 = 100.0;
+	m_uL4 = m_uR4 = 200.0;
+	m_dL1 = m_dR1 = 150.0;
+	m_dL2 = m_dR2 = 90.0;
+	m_dL3 = m_dR3 = 100.0;
+	m_dL4 = m_dR4 = 150.0;
 	m_C1 = 130.0;
 	m_C2 = 90.0;
 	m_C3 = 180.0;

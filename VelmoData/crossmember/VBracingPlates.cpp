@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateLayout.h"
+#include "VelmoData/girder/BoltChildren.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -357,24 +358,9 @@ void CVBracing::CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSp
 
 	const std::vector<double> offs = GetBoltRowOffsets(nSpace, nPitch);
 	const size_t nUp = nSpace < 0 ? 0 : static_cast<size_t>(nSpace % 2 == 0 ? nSpace / 2 + 1 : (nSpace + 1) / 2);
-	for (size_t i = 0; i < nUp && i < offs.size(); ++i)
-		addHole(offs[i]);
-	pLine->SetEnd();
-	if (nSpace % 2 == 0)
-		pLine->AddElement(H, kVBracingPtDrawn, -1, nullptr, 0.0);
-	else
-	{
-		pLine->AddElement(H + CDPoint(0.0, nPitch * 0.5), kVBracingPtDrawn, -1, nullptr, 0.0);
-		pLine->AddElement(H - CDPoint(0.0, nPitch * 0.5), kVBracingPtDrawn, -1, nullptr, 0.0);
-		pLine->SetEnd();
-	}
-	for (size_t i = nUp; i < offs.size(); ++i)
-	{
-		addHole(offs[i]);
-		if (i + 1 == offs.size())
-			m_xyScratch[0] = H + CDPoint(0.0, offs[i]); // nominal centre of the lowest hole
-	}
-	pLine->SetEnd();
+	LayBoltColumn(pLine, offs, nUp, nSpace % 2 == 0, H, nPitch * 0.5, kVBracingPtDrawn, addHole);
+	if (nUp < offs.size())
+		m_xyScratch[0] = H + CDPoint(0.0, offs.back()); // nominal centre of the lowest hole
 
 	pHole->SetBoltHole(TRUE);
 	pHole->SetSolid(FALSE);

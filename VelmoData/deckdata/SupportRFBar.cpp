@@ -25,24 +25,6 @@ long ReadCount(CArchive& ar)
 }
 }  // namespace support_bar_archive
 
-CSupportRFBar::CSupportRFBar(const CSupportRFBar& src) : CObject()
-{
-	*this = src;
-}
-
-CSupportRFBar& CSupportRFBar::operator=(const CSupportRFBar& src)
-{
-	if (this == &src)
-		return *this;
-	m_dDia = src.m_dDia;
-	m_dTotalLength = src.m_dTotalLength;
-	m_dArcAngle = src.m_dArcAngle;
-	m_dArcRadius = src.m_dArcRadius;
-	m_xyStudCenter = src.m_xyStudCenter;
-	m_xyArrStud = src.m_xyArrStud;
-	return *this;
-}
-
 void CSupportRFBar::Serialize(CArchive& ar)
 {
 	using support_bar_archive::Io;

@@ -23,8 +23,8 @@ class CSupportRFBar : public CObject
 {
 public:
 	CSupportRFBar() = default;
-	CSupportRFBar(const CSupportRFBar& src);
-	CSupportRFBar& operator=(const CSupportRFBar& src);
+	CSupportRFBar(const CSupportRFBar& src) = default;
+	CSupportRFBar& operator=(const CSupportRFBar& src) = default;
 	~CSupportRFBar() override = default;
 
 	void Serialize(CArchive& ar) override;

@@ -7,6 +7,20 @@ constexpr int kGenSlot[] = {0, 1, 2, 3, 4, 7, 8, 9, 10};
 constexpr int kTUSlot[] = {0, 1, 2, 11, 12, 3, 4, 7, 8, 9, 10};
 constexpr long kGenTypes = sizeof(kGenSlot) / sizeof(kGenSlot[0]);
 constexpr long kTUTypes = sizeof(kTUSlot) / sizeof(kTUSlot[0]);
+
+// The stage totals in slots 7 to 10 (nStage 0 to 3): the whole camber from
+// the girder type's two first stages (slots iA, iB) on, that of slots 4 and
+// 3, slot 4 alone, and none.
+void SetStageTotal(double* c, long nStage, int iA, int iB)
+{
+	switch (nStage)
+	{
+	case 0: c[7] = c[iA] + c[iB] + c[4] + c[3] + c[2]; break;
+	case 1: c[8] = c[4] + c[3]; break;
+	case 2: c[9] = c[4]; break;
+	default: c[10] = 0.0; break;
+	}
+}
 }  // namespace
 
 CCamber::CCamber() : m_nOldFormat(0), m_dStation(0.0)
@@ -45,29 +59,18 @@ double CCamber::GetCamberByType(long nBridgeType, long nType) const
 void CCamber::SetCamberByType_GenGirder(long nType, double dValue)
 {
 	// Types 5 to 8 are the stage totals: the value argument is not used.
-	switch (nType)
-	{
-	case 5: m_dCamber[7] = m_dCamber[6] + m_dCamber[5] + m_dCamber[4] + m_dCamber[3] + m_dCamber[2]; return;
-	case 6: m_dCamber[8] = m_dCamber[4] + m_dCamber[3]; return;
-	case 7: m_dCamber[9] = m_dCamber[4]; return;
-	case 8: m_dCamber[10] = 0.0; return;
-	default: break;
-	}
-	if (nType >= 0 && nType < 5)
+	if (nType >= 5 && nType <= 8)
+		SetStageTotal(m_dCamber, nType - 5, 6, 5);
+	else if (nType >= 0 && nType < 5)
 		m_dCamber[kGenSlot[nType]] = dValue;
 }
 
 void CCamber::SetCamberByType_TUGirder(long nType, double dValue)
 {
-	switch (nType)
-	{
-	case 7: m_dCamber[7] = m_dCamber[12] + m_dCamber[11] + m_dCamber[4] + m_dCamber[3] + m_dCamber[2]; return;
-	case 8: m_dCamber[8] = m_dCamber[4] + m_dCamber[3]; return;
-	case 9: m_dCamber[9] = m_dCamber[4]; return;
-	case 10: m_dCamber[10] = 0.0; return;
-	default: break;
-	}
-	if (nType >= 0 && nType < 7)
+	// Types 7 to 10 are the stage totals: the value argument is not used.
+	if (nType >= 7 && nType <= 10)
+		SetStageTotal(m_dCamber, nType - 7, 12, 11);
+	else if (nType >= 0 && nType < 7)
 		m_dCamber[kTUSlot[nType]] = dValue;
 }
 

@@ -3,6 +3,7 @@
 #include "VelmoData/girder/PlateOutlinePoint.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace
 {
@@ -69,6 +70,24 @@ void WriteCell(CDoubleMatrix& m, int r, int c, double v)
 	if (r >= 0 && r < m.GetRows() && c >= 0 && c < m.GetCols())
 		m(r, c) = v;
 }
+// Resizes the table to nRows rows of the default table's width and copies
+// the default rows in; the rows below them are 0.
+template <std::size_t R, std::size_t C>
+void LoadDefaults(CDoubleMatrix& m, int nRows, const double (&rows)[R][C])
+{
+	m.Resize(nRows, static_cast<int>(C), 0.0);
+	for (std::size_t r = 0; r < R; ++r)
+		for (std::size_t c = 0; c < C; ++c)
+			m(static_cast<int>(r), static_cast<int>(c)) = rows[r][c];
+}
+// The same for a table of one column.
+template <std::size_t R>
+void LoadDefaults(CDoubleMatrix& m, int nRows, const double (&column)[R])
+{
+	m.Resize(nRows, 1, 0.0);
+	for (std::size_t r = 0; r < R; ++r)
+		m(static_cast<int>(r), 0) = column[r];
+}
 } // namespace
 
 CPlatePieceData::CPlatePieceData()
@@ -84,50 +103,12 @@ CPlatePieceData::CPlatePieceData()
 
 CPlatePieceData::~CPlatePieceData() = default;
 
-void CPlatePieceData::SetDefaultLByJRibWidth()
-{
-	m_matLByJRibWidth.Resize(15, 18, 0.0);
-	for (int r = 0; r < 15; ++r)
-		for (int c = 0; c < 18; ++c)
-			m_matLByJRibWidth(r, c) = kLByJRibWidth[r][c];
-}
-
-void CPlatePieceData::SetDefaultLByHRibNum()
-{
-	m_matLByHRibNum.Resize(16, 1, 0.0);
-	for (int r = 0; r < (int)std::size(kLByHRibNum); ++r)
-		m_matLByHRibNum(r, 0) = kLByHRibNum[r];
-}
-
-void CPlatePieceData::SetDefaultHByJRibNum()
-{
-	m_matHByJRibNum.Resize(21, 1, 0.0);
-	for (int r = 0; r < (int)std::size(kHByJRibNum); ++r)
-		m_matHByJRibNum(r, 0) = kHByJRibNum[r];
-}
-
-void CPlatePieceData::SetDefaultWebWidth()
-{
-	m_matWebLByThick.Resize(21, 1, 0.0);
-	for (int r = 0; r < (int)std::size(kWebLByThick); ++r)
-		m_matWebLByThick(r, 0) = kWebLByThick[r];
-}
-
-void CPlatePieceData::SetDefaultWebByVStiff()
-{
-	m_matWebByVStiff.Resize(21, 2, 0.0);
-	for (int r = 0; r < (int)std::size(kWebByVStiff); ++r)
-		for (int c = 0; c < 2; ++c)
-			m_matWebByVStiff(r, c) = kWebByVStiff[r][c];
-}
-
-void CPlatePieceData::SetDefaultJRibCut()
-{
-	m_matJRibCut.Resize(5, 7, 0.0);
-	for (int r = 0; r < 5; ++r)
-		for (int c = 0; c < 7; ++c)
-			m_matJRibCut(r, c) = kJRibCut[r][c];
-}
+void CPlatePieceData::SetDefaultLByJRibWidth() { LoadDefaults(m_matLByJRibWidth, 15, kLByJRibWidth); }
+void CPlatePieceData::SetDefaultLByHRibNum() { LoadDefaults(m_matLByHRibNum, 16, kLByHRibNum); }
+void CPlatePieceData::SetDefaultHByJRibNum() { LoadDefaults(m_matHByJRibNum, 21, kHByJRibNum); }
+void CPlatePieceData::SetDefaultWebWidth() { LoadDefaults(m_matWebLByThick, 21, kWebLByThick); }
+void CPlatePieceData::SetDefaultWebByVStiff() { LoadDefaults(m_matWebByVStiff, 21, kWebByVStiff); }
+void CPlatePieceData::SetDefaultJRibCut() { LoadDefaults(m_matJRibCut, 5, kJRibCut); }
 
 double CPlatePieceData::GetLByJRibWidth(double t, double w) const { return ReadCell(m_matLByJRibWidth, RowByThick(t), ColByWidth(w)); }
 void CPlatePieceData::SetLByJRibWidth(double t, double w, double v) { WriteCell(m_matLByJRibWidth, RowByThick(t), ColByWidth(w), v); }

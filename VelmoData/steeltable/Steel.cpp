@@ -133,31 +133,31 @@ CString CSteel::GetStringData(long nIndex, STEEL_DATA_ID id) const
 	return s;
 }
 
-// Thickness classes: up to 40, over 40 up to 75, over 75 below 100.  From
-// 100 on the tensile allowable is that of the first class and the shear
-// allowable 0, as the grade table has always answered.
+namespace
+{
+// Thickness classes of the allowable-stress columns: up to 40, over 40 up
+// to 75, over 75.  75 < t <= 100 is the last class of the allowable-stress
+// table (도로교설계기준 3.3.2); a plate of 100 mm belongs to it, and a thicker
+// one keeps its smallest allowable rather than the thin-plate value (never
+// 0).  The three columns of a kind stand side by side from nFirstCol.
+double AllowByThickClass(const CSteelData* pRow, int nFirstCol, double dThick)
+{
+	if (dThick <= 40)
+		return pRow->m_dCol[nFirstCol];
+	if (dThick <= 75)
+		return pRow->m_dCol[nFirstCol + 1];
+	return pRow->m_dCol[nFirstCol + 2];
+}
+}  // namespace
+
 double CSteel::GetStretchStressAllow(long nIndex, double dThick) const
 {
-	const CSteelData* pRow = GetRow(nIndex);
-	if (dThick <= 40)
-		return pRow->m_dCol[2];
-	if (dThick <= 75)
-		return pRow->m_dCol[3];
-	// 75 < t <= 100 is the last class of the allowable-stress table
-	// (도로교설계기준 3.3.2); a plate of 100 mm belongs to it, and a thicker
-	// one keeps its smallest allowable rather than the thin-plate value.
-	return pRow->m_dCol[4];
+	return AllowByThickClass(GetRow(nIndex), 2, dThick);
 }
 
 double CSteel::GetShearStressAllow(long nIndex, double dThick) const
 {
-	const CSteelData* pRow = GetRow(nIndex);
-	if (dThick <= 40)
-		return pRow->m_dCol[7];
-	if (dThick <= 75)
-		return pRow->m_dCol[8];
-	// As for tension: 100 mm and over take the 75-100 mm class, never 0.
-	return pRow->m_dCol[9];
+	return AllowByThickClass(GetRow(nIndex), 7, dThick);
 }
 
 double CSteel::GetUnitWeightByMaterial(const CString& sSymbol) const

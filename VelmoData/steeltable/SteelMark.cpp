@@ -110,26 +110,6 @@ CSteelMarkData::CSteelMarkData() : m_nNumber(0), m_nSerialType(0), m_nSrBase(0)
 
 CSteelMarkData::~CSteelMarkData() = default;
 
-CSteelMarkData::CSteelMarkData(const CSteelMarkData& src) : CObject()
-{
-	*this = src;
-}
-
-CSteelMarkData& CSteelMarkData::operator=(const CSteelMarkData& src)
-{
-	if (this != &src)
-	{
-		for (int i = 0; i < kParts; ++i)
-			m_nPart[i] = src.m_nPart[i];
-		for (int i = 0; i < kTexts; ++i)
-			m_sText[i] = src.m_sText[i];
-		m_nNumber = src.m_nNumber;
-		m_nSerialType = src.m_nSerialType;
-		m_nSrBase = src.m_nSrBase;
-	}
-	return *this;
-}
-
 void CSteelMarkData::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
@@ -176,9 +156,7 @@ void CSteelMark::RemoveAll(long nKind)
 {
 	if (nKind < 0 || nKind >= MARK_KINDS)
 		return;
-	for (INT_PTR i = 0; i < m_MarkArr[nKind].GetSize(); ++i)
-		delete m_MarkArr[nKind].GetAt(i);
-	m_MarkArr[nKind].RemoveAll();
+	DeleteSteelRows(m_MarkArr[nKind]);
 }
 
 void CSteelMark::SetDataSectionInit()

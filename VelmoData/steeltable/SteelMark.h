@@ -14,8 +14,8 @@ class CSteelMarkData : public CObject {
 
 	CSteelMarkData();
 	~CSteelMarkData() override;
-	CSteelMarkData(const CSteelMarkData& src);
-	CSteelMarkData& operator=(const CSteelMarkData& src);
+	CSteelMarkData(const CSteelMarkData&) = default;
+	CSteelMarkData& operator=(const CSteelMarkData&) = default;
 	void Serialize(CArchive& ar) override;
 
 	long m_nPart[kParts];      // mark part codes, -1 none

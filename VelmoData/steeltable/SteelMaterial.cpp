@@ -95,11 +95,7 @@ CSteelMaterial::~CSteelMaterial()
 void CSteelMaterial::RemoveAllRows()
 {
 	for (auto& list : m_MatData)
-	{
-		for (INT_PTR i = 0; i < list.GetSize(); ++i)
-			delete list.GetAt(i);
-		list.RemoveAll();
-	}
+		DeleteSteelRows(list);
 }
 
 long CSteelMaterial::GetBuiltInSize(long nType)
@@ -280,9 +276,7 @@ void CSteelMaterial::AddStandardSteelMaterial(CStandardSteel* pStd)
 
 void CSteelMaterial::StdMaterialRemoveAll()
 {
-	for (INT_PTR i = 0; i < m_StdSteel.GetSize(); ++i)
-		delete m_StdSteel.GetAt(i);
-	m_StdSteel.RemoveAll();
+	DeleteSteelRows(m_StdSteel);
 }
 
 long CSteelMaterial::GetStandardSteelIdx(CString sName) const

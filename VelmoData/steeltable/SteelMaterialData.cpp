@@ -29,36 +29,6 @@ CSteelMaterialData::CSteelMaterialData()
 
 CSteelMaterialData::~CSteelMaterialData() = default;
 
-CSteelMaterialData& CSteelMaterialData::operator<<=(const CSteelMaterialData& src)
-{
-	if (this == &src)
-		return *this;
-	m_nType = src.m_nType;
-	m_nJewon = src.m_nJewon;
-	m_dH = src.m_dH;
-	m_dB = src.m_dB;
-	m_dT1 = src.m_dT1;
-	m_dT2 = src.m_dT2;
-	m_dR1 = src.m_dR1;
-	m_dR2 = src.m_dR2;
-	m_dArea = src.m_dArea;
-	m_dUnitWeight = src.m_dUnitWeight;
-	m_dCx = src.m_dCx;
-	m_dCy = src.m_dCy;
-	m_dIx = src.m_dIx;
-	m_dIy = src.m_dIy;
-	m_dIu = src.m_dIu;
-	m_dIv = src.m_dIv;
-	m_dRx = src.m_dRx;
-	m_dRy = src.m_dRy;
-	m_dRu = src.m_dRu;
-	m_dRv = src.m_dRv;
-	m_dZx = src.m_dZx;
-	m_dZy = src.m_dZy;
-	m_dTanAlpha = src.m_dTanAlpha;
-	return *this;
-}
-
 void CSteelMaterialData::SetData(long nType, long nIndex, const double* v)
 {
 	m_nType = nType;

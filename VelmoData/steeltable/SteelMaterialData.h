@@ -14,8 +14,8 @@ class CSteelMaterialData : public CObject {
 	CSteelMaterialData();
 	~CSteelMaterialData() override;
 	CSteelMaterialData(const CSteelMaterialData&) = delete;
-	CSteelMaterialData& operator=(const CSteelMaterialData&) = delete;
-	CSteelMaterialData& operator<<=(const CSteelMaterialData& src);
+	// Copies every field.
+	CSteelMaterialData& operator<<=(const CSteelMaterialData& src) { return *this = src; }
 
 	// Fills the row from the value list of its type: angles (15) H, B, T1,
 	// R1, R2, area, weight, C, I, Iu, Iv, r, Ru, Rv, Z; unequal angles (20)
@@ -54,4 +54,7 @@ class CSteelMaterialData : public CObject {
 	double m_dZx;
 	double m_dZy;
 	double m_dTanAlpha;
+
+ private:
+	CSteelMaterialData& operator=(const CSteelMaterialData&) = default;
 };

@@ -78,26 +78,6 @@ CSteelScallopData::CSteelScallopData() : m_nCutType(0)
 
 CSteelScallopData::~CSteelScallopData() = default;
 
-CSteelScallopData::CSteelScallopData(const CSteelScallopData& src) : CObject(), m_nCutType(0)
-{
-	*this = src;
-}
-
-CSteelScallopData& CSteelScallopData::operator=(const CSteelScallopData& src)
-{
-	if (this != &src)
-	{
-		m_sSectionType1 = src.m_sSectionType1;
-		m_sMemberName1 = src.m_sMemberName1;
-		m_sSectionType2 = src.m_sSectionType2;
-		m_sMemberName2 = src.m_sMemberName2;
-		m_sSectionType3 = src.m_sSectionType3;
-		m_sMemberName3 = src.m_sMemberName3;
-		m_nCutType = src.m_nCutType;
-	}
-	return *this;
-}
-
 void CSteelScallopData::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())

@@ -10,8 +10,8 @@ class CSteelScallopData : public CObject {
  public:
 	CSteelScallopData();
 	~CSteelScallopData() override;
-	CSteelScallopData(const CSteelScallopData& src);
-	CSteelScallopData& operator=(const CSteelScallopData& src);
+	CSteelScallopData(const CSteelScallopData&) = default;
+	CSteelScallopData& operator=(const CSteelScallopData&) = default;
 	void Serialize(CArchive& ar) override;
 
 	CString m_sSectionType1;

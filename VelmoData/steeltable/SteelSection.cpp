@@ -163,25 +163,6 @@ const char* const kSectionRows[] = {
 CSteelSectionData::CSteelSectionData() = default;
 CSteelSectionData::~CSteelSectionData() = default;
 
-CSteelSectionData::CSteelSectionData(const CSteelSectionData& src) : CObject()
-{
-	*this = src;
-}
-
-CSteelSectionData& CSteelSectionData::operator=(const CSteelSectionData& src)
-{
-	if (this != &src)
-	{
-		m_sType = src.m_sType;
-		m_sName = src.m_sName;
-		m_sShape = src.m_sShape;
-		m_sClass = src.m_sClass;
-		m_sSymbol = src.m_sSymbol;
-		m_sBujeSizeType = src.m_sBujeSizeType;
-	}
-	return *this;
-}
-
 void CSteelSectionData::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())

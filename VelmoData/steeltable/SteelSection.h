@@ -21,8 +21,8 @@ class CSteelSectionData : public CObject {
  public:
 	CSteelSectionData();
 	~CSteelSectionData() override;
-	CSteelSectionData(const CSteelSectionData& src);
-	CSteelSectionData& operator=(const CSteelSectionData& src);
+	CSteelSectionData(const CSteelSectionData&) = default;
+	CSteelSectionData& operator=(const CSteelSectionData&) = default;
 	// int32 0, then the six texts; a size class "기타부재" is read as "소형부재".
 	void Serialize(CArchive& ar) override;
 

@@ -181,26 +181,6 @@ CSteelWeldData::CSteelWeldData() : m_nWeldType(0), m_nImproveType(0), m_nLayType
 
 CSteelWeldData::~CSteelWeldData() = default;
 
-CSteelWeldData::CSteelWeldData(const CSteelWeldData& src) : CObject(), m_nWeldType(0), m_nImproveType(0), m_nLayType(0)
-{
-	*this = src;
-}
-
-CSteelWeldData& CSteelWeldData::operator=(const CSteelWeldData& src)
-{
-	if (this != &src)
-	{
-		m_sSectionType1 = src.m_sSectionType1;
-		m_sMemberName1 = src.m_sMemberName1;
-		m_sSectionType2 = src.m_sSectionType2;
-		m_sMemberName2 = src.m_sMemberName2;
-		m_nWeldType = src.m_nWeldType;
-		m_nImproveType = src.m_nImproveType;
-		m_nLayType = src.m_nLayType;
-	}
-	return *this;
-}
-
 void CSteelWeldData::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())

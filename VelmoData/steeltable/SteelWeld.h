@@ -10,8 +10,8 @@ class CSteelWeldData : public CObject {
  public:
 	CSteelWeldData();
 	~CSteelWeldData() override;
-	CSteelWeldData(const CSteelWeldData& src);
-	CSteelWeldData& operator=(const CSteelWeldData& src);
+	CSteelWeldData(const CSteelWeldData&) = default;
+	CSteelWeldData& operator=(const CSteelWeldData&) = default;
 	void Serialize(CArchive& ar) override;
 
 	CString m_sSectionType1;
