@@ -1,5 +1,6 @@
 #include "Entravo/bridge/ByunDanJewonDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -550,8 +551,7 @@ void CByunDanJewonDlg::UpdateCurveInfo()
 		}
 		m_sCurveInfo += s;
 	}
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 }
 
 void CByunDanJewonDlg::OnButtonType(long nType)

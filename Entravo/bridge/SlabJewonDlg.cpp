@@ -3,6 +3,7 @@
 #include "Entravo/bridge/SlabInputBx.h"
 #include "Entravo/bridge/SlabUpperStructDlg.h"
 #include "Entravo/bridge/TendonLayoutDlg.h"
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -286,8 +287,7 @@ void CSlabJewonDlg::SetDataDefault()
 	}
 	pBridge->SetQtyHDanNode(N);
 	m_nQtyHDan = N;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	MakeGuardFenceList();
 	for (long j = 0; j < pBridge->GetGuardWallSu(); ++j)
 	{
@@ -298,8 +298,7 @@ void CSlabJewonDlg::SetDataDefault()
 	{
 		pBridge->SetTendonOn(TRUE);
 		m_btnTendon.SetCheckState(1);
-		if (GetSafeHwnd() != nullptr)
-			UpdateData(FALSE);
+		UpdateDataIfCreated(*this, FALSE);
 		ApplyTendonSwitch();
 		CTendonLayoutDlg(m_pStd, pBridge).SetDataDefault();
 		SetDataInit();
@@ -698,8 +697,7 @@ void CSlabJewonDlg::ApplyTendonSwitch()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	const BOOL bMark = m_btnTendon.GetCheck() != 0;
 	if (!pBridge->IsTendonOn() && bMark)
 		CTendonLayoutDlg(m_pStd, pBridge).SetDataDefault();

@@ -77,12 +77,3 @@ void CDesignFrictionCoeffPage::SetDataInit()
 }
 
 void CDesignFrictionCoeffPage::SetDataDefault() { SetDataInit(); }
-
-void CDesignFrictionCoeffPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	SetDataSave();
-	SetDataInit();
-}

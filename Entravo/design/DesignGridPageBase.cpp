@@ -55,6 +55,8 @@ void CDesignGridPageBase::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 	(void)pNotifyStruct;
 	if (result != nullptr)
 		*result = 0;
+	SetDataSave();
+	SetDataInit();
 }
 
 BOOL CDesignGridPageBase::PreTranslateMessage(MSG* pMsg)

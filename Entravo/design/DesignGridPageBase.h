@@ -17,7 +17,8 @@ public:
 
 	CGridCtrl& GetGrid() { return m_Grid; }
 	void OnPreInitDialog() override;
-	// A finished edit of a cell (notification 1130).
+	// A finished edit of a cell (notification 1130): the page saves the
+	// grid and fills it again.
 	virtual void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
 	BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -250,31 +250,6 @@ void CDesignPageDlg::SetShowEdit(BOOL bShow)
 			p->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 
-void CDesignPageDlg::MovePageWindow()
-{
-	CWnd* pHolder = GetDlgItem(IDC_PAGE_PLACE);
-	if (pHolder != nullptr && pHolder->GetSafeHwnd() != nullptr)
-	{
-		CRect rc;
-		pHolder->GetWindowRect(&rc);
-		ScreenToClient(&rc);
-		for (TStackedPage* p : PagesInOrder())
-			if (p->GetSafeHwnd() != nullptr)
-				p->MoveWindow(&rc, TRUE);
-	}
-	if (GetSafeHwnd() != nullptr)
-	{
-		Invalidate();
-		UpdateWindow();
-	}
-}
-
-void CDesignPageDlg::OnSize(UINT nType, int cx, int cy)
-{
-	TStackedDialog::OnSize(nType, cx, cy);
-	MovePageWindow();
-}
-
 // ---- step operations -----------------------------------------------------------------
 
 void CDesignPageDlg::SetDataDefault()

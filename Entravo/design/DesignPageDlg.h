@@ -56,7 +56,6 @@ public:
 	// Defaults of the shown page alone, without a question.
 	void OnButtonRecommend() override;
 
-	void MovePageWindow();
 	void SetShowButton(BOOL bShow);
 	void SetShowEdit(BOOL bShow);
 
@@ -95,7 +94,6 @@ public:
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
-	void OnSize(UINT nType, int cx, int cy) override;
 
 	DECLARE_MESSAGE_MAP()
 

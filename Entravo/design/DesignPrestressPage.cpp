@@ -139,12 +139,3 @@ void CDesignPrestressPage::SetDataDefault()
 	m_pData->GetSteelPrestress()->SetDataInit();
 	SetDataInit();
 }
-
-void CDesignPrestressPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
-{
-	(void)pNotifyStruct;
-	if (result != nullptr)
-		*result = 0;
-	SetDataSave();
-	SetDataInit();
-}

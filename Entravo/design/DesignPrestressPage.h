@@ -17,5 +17,4 @@ public:
 	void SetDataDefault() override;
 	void SetDataInit() override;
 	void SetDataSave() override;
-	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
 };

@@ -211,14 +211,7 @@ void CDetCrossBeamTypeDlg::OnButtonDefaultAll()
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetCrossBeamTypeDlg::OnButtonInputDone()
-{
-	SetDataInit();
-	SetDataSave();
-	DrawInputDavaroView(FALSE);
-	if (m_pStd != nullptr)
-		m_pStd->MoveNextDialog();
-}
+void CDetCrossBeamTypeDlg::OnButtonInputDone() { CompleteInput(FALSE); }
 
 void CDetCrossBeamTypeDlg::OnCheckSectionCheck()
 {

@@ -6,6 +6,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -138,17 +139,9 @@ void CDetCamberDlg::DoDataExchange(CDataExchange* pDX)
 
 CDararIzidurApp* CDetCamberDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-CPlateGirderApp* CDetCamberDlg::Girder(long g) const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr && g >= -1 && g < pBridge->GetGirdersu() ? pBridge->GetGirder(g) : nullptr;
-}
+CPlateGirderApp* CDetCamberDlg::Girder(long g) const { return GirderLengthGrid::GirderOf(Bridge(), g); }
 
-long CDetCamberDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CDetCamberDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 long CDetCamberDlg::BridgeKind() const
 {
@@ -672,14 +665,7 @@ void CDetCamberDlg::OnButtonPrev()
 	m_pStd->MovePrevDialog();
 }
 
-void CDetCamberDlg::OnButtonComplete()
-{
-	SetDataInit();
-	SetDataSave();
-	DrawInputDavaroView(TRUE);
-	if (m_pStd != nullptr)
-		m_pStd->MoveNextDialog();
-}
+void CDetCamberDlg::OnButtonComplete() { CompleteInput(TRUE); }
 
 void CDetCamberDlg::OnButtonResetStation()
 {

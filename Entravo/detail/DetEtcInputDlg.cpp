@@ -149,28 +149,6 @@ void CDetEtcInputDlg::ShowHideItem(UINT nPageID)
 			p->ShowWindow(nShow);
 }
 
-void CDetEtcInputDlg::MovePageWindow()
-{
-	CWnd* pHolder = GetDlgItem(IDC_PAGE_PLACE);
-	if (pHolder == nullptr || pHolder->GetSafeHwnd() == nullptr)
-		return;
-	CRect rc;
-	pHolder->GetWindowRect(&rc);
-	ScreenToClient(&rc);
-	for (UINT id : kPageIDs)
-		if (TStackedPage* p = GetPageObject(id))
-			if (p->GetSafeHwnd() != nullptr)
-				p->MoveWindow(&rc, TRUE);
-	Invalidate();
-	UpdateWindow();
-}
-
-void CDetEtcInputDlg::OnSize(UINT nType, int cx, int cy)
-{
-	TStackedDialog::OnSize(nType, cx, cy);
-	MovePageWindow();
-}
-
 void CDetEtcInputDlg::OnSelchangedTreeMenu(NMHDR* pNMHDR, LRESULT* pResult)
 {
 	(void)pNMHDR;

@@ -48,7 +48,6 @@ public:
 	void OnButtonNext() override;
 	void OnButtonPrev() override;
 
-	void MovePageWindow();
 	void ShowHideItem(UINT nPageID);
 	void OnSelchangedTreeMenu(NMHDR* pNMHDR, LRESULT* pResult);
 	void OnButtonApplyIdentityAllgirder();
@@ -69,7 +68,6 @@ public:
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
-	void OnSize(UINT nType, int cx, int cy) override;
 	DECLARE_MESSAGE_MAP()
 
 private:

@@ -6,6 +6,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/TotalViewDlg.h"
+#include "Entravo/layout/GirderLengthGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -104,17 +105,9 @@ CDetFieldJoinDlg::CDetFieldJoinDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 
 CDararIzidurApp* CDetFieldJoinDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
 
-CPlateGirderApp* CDetFieldJoinDlg::Girder(long g) const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr && g >= -1 && g < pBridge->GetGirdersu() ? pBridge->GetGirder(g) : nullptr;
-}
+CPlateGirderApp* CDetFieldJoinDlg::Girder(long g) const { return GirderLengthGrid::GirderOf(Bridge(), g); }
 
-long CDetFieldJoinDlg::QtyGirder() const
-{
-	CDararIzidurApp* pBridge = Bridge();
-	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
-}
+long CDetFieldJoinDlg::QtyGirder() const { return GirderLengthGrid::QtyGirderOf(Bridge()); }
 
 CPlateBasicIndex* CDetFieldJoinDlg::SpliceBx(long nG, long nSp) const
 {
@@ -244,14 +237,7 @@ void CDetFieldJoinDlg::OnButtonApply()
 	DrawInputDavaroView(TRUE);
 }
 
-void CDetFieldJoinDlg::OnButtonInputComplete()
-{
-	SetDataInit();
-	SetDataSave();
-	DrawInputDavaroView(TRUE);
-	if (m_pStd != nullptr)
-		m_pStd->MoveNextDialog();
-}
+void CDetFieldJoinDlg::OnButtonInputComplete() { CompleteInput(TRUE); }
 
 void CDetFieldJoinDlg::OnCheckTypeByWidthHeight() { ReadControls(); }
 

@@ -98,6 +98,17 @@ public:
 	void SetDataDefaultSplice(long nG, long nSp);
 	void SetDataDefaultUpper(long nG, long nSp);
 	void SetDataDefaultLower(long nG, long nSp);
+	// The recommended plate of a flange splice (nFlange 0 upper, 1 lower):
+	// the bolt edge distance A, the plate width W and E bolt rows across at
+	// pitch F (none when bNoRowsAcross).
+	struct FlangeSplicePlate
+	{
+		double A = 0.0, W = 0.0;
+		long E = 0;
+		double F = 0.0;
+	};
+	FlangeSplicePlate RecommendFlangePlate(CPlateBasicIndex* pBx, CPlateSplice* pSp, long nFlange,
+	                                       BOOL bNoRowsAcross) const;
 	void SetDataDefaultWeb(long nG, long nSp);
 	void SetBoltLength(long nG, CPlateSplice* pSp);
 	// The edge distance of the bolts of a member kind at the splice.

@@ -471,14 +471,7 @@ void CDetHBracingDlg::OnButtonBoltLength()
 	SetDataSave();
 }
 
-void CDetHBracingDlg::OnButtonInputDone()
-{
-	SetDataInit();
-	SetDataSave();
-	DrawInputDavaroView(FALSE);
-	if (m_pStd != nullptr)
-		m_pStd->MoveNextDialog();
-}
+void CDetHBracingDlg::OnButtonInputDone() { CompleteInput(FALSE); }
 
 void CDetHBracingDlg::OnSelchangeBoltSize()
 {

@@ -448,11 +448,7 @@ void CDetVBracingTypeDlg::OnButtonInputDone()
 {
 	if (GetCurrentVBracing() == nullptr)
 		return;
-	SetDataInit();
-	SetDataSave();
-	DrawInputDavaroView(FALSE);
-	if (m_pStd != nullptr)
-		m_pStd->MoveNextDialog();
+	CompleteInput(FALSE);
 }
 
 void CDetVBracingTypeDlg::OnButtonDefaultAll()

@@ -73,6 +73,22 @@ void CDetFieldJoinDlg::SetDataDefaultSplice(long nG, long nSp)
 	SetBoltLength(nG, pSp);
 }
 
+CDetFieldJoinDlg::FlangeSplicePlate CDetFieldJoinDlg::RecommendFlangePlate(CPlateBasicIndex* pBx, CPlateSplice* pSp,
+                                                                         long nFlange, BOOL bNoRowsAcross) const
+{
+	FlangeSplicePlate p;
+	p.A = GetEdgeDistance(pSp, nFlange == 0 ? CPlateSpliceBase::kMarkBujeBoltUpper : CPlateSpliceBase::kMarkBujeBoltLower);
+	const BOOL d = FactChainWidth(pBx, nFlange, FALSE) > FactChainWidth(pBx, nFlange, TRUE) ? TRUE : FALSE;
+	const double W = FactChainWidth(pBx, nFlange, d), tw = FactChainThick(pBx, 2, d);
+	p.W = Round((W - tw) / 2.0 - kSpliceWebToPlate, 0);
+	if (bNoRowsAcross)
+		return p;
+	p.E = (long)Round((p.W - 2.0 * p.A) / kSpliceFlangePitchAcross, 0);
+	// A count of 0 leaves no pitch to divide into.
+	p.F = p.E != 0 ? Round((p.W - 2.0 * p.A) / p.E, 0) : 0.0;
+	return p;
+}
+
 void CDetFieldJoinDlg::SetDataDefaultUpper(long nG, long nSp)
 {
 	CPlateBasicIndex* pBx = SpliceBx(nG, nSp);
@@ -80,25 +96,16 @@ void CDetFieldJoinDlg::SetDataDefaultUpper(long nG, long nSp)
 	CDararIzidurApp* pBridge = Bridge();
 	if (pSp == nullptr || pBridge == nullptr)
 		return;
+	const FlangeSplicePlate p = RecommendFlangePlate(pBx, pSp, 0, pBridge->IsTUGir());
 	CPlateSplice& s = *pSp;
-	s.SetuA(GetEdgeDistance(pSp, CPlateSpliceBase::kMarkBujeBoltUpper));
+	s.SetuA(p.A);
 	s.SetuB(kSpliceFlangeRows);
 	s.SetuC(kSplicePitchAlong);
 	s.SetuC1(kSpliceGroupGap);
 	s.SetuT(kSplicePlateThick);
-	const BOOL d = FactChainWidth(pBx, 0, FALSE) > FactChainWidth(pBx, 0, TRUE) ? TRUE : FALSE;
-	const double W = FactChainWidth(pBx, 0, d), tw = FactChainThick(pBx, 2, d);
-	s.SetuW(Round((W - tw) / 2.0 - kSpliceWebToPlate, 0));
-	if (pBridge->IsTUGir())
-	{
-		s.SetuE(0);
-		s.SetuF(0.0);
-		return;
-	}
-	const long nE = (long)Round((s.uW - 2.0 * s.uA) / kSpliceFlangePitchAcross, 0);
-	s.SetuE(nE);
-	// A count of 0 leaves no pitch to divide into.
-	s.SetuF(nE != 0 ? Round((s.uW - 2.0 * s.uA) / nE, 0) : 0.0);
+	s.SetuW(p.W);
+	s.SetuE(p.E);
+	s.SetuF(p.F);
 }
 
 void CDetFieldJoinDlg::SetDataDefaultLower(long nG, long nSp)
@@ -107,18 +114,16 @@ void CDetFieldJoinDlg::SetDataDefaultLower(long nG, long nSp)
 	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
 	if (pSp == nullptr)
 		return;
+	const FlangeSplicePlate p = RecommendFlangePlate(pBx, pSp, 1, FALSE);
 	CPlateSplice& s = *pSp;
-	s.SetdA(GetEdgeDistance(pSp, CPlateSpliceBase::kMarkBujeBoltLower));
+	s.SetdA(p.A);
 	s.SetdB(kSpliceFlangeRows);
 	s.SetdC(kSplicePitchAlong);
 	s.SetdC1(kSpliceGroupGap);
 	s.SetdT(kSplicePlateThick);
-	const BOOL d = FactChainWidth(pBx, 1, FALSE) > FactChainWidth(pBx, 1, TRUE) ? TRUE : FALSE;
-	const double W = FactChainWidth(pBx, 1, d), tw = FactChainThick(pBx, 2, d);
-	s.SetdW(Round((W - tw) / 2.0 - kSpliceWebToPlate, 0));
-	const long nE = (long)Round((s.dW - 2.0 * s.dA) / kSpliceFlangePitchAcross, 0);
-	s.SetdE(nE);
-	s.SetdF(nE != 0 ? Round((s.dW - 2.0 * s.dA) / nE, 0) : 0.0);
+	s.SetdW(p.W);
+	s.SetdE(p.E);
+	s.SetdF(p.F);
 }
 
 void CDetFieldJoinDlg::SetDataDefaultWeb(long nG, long nSp)

@@ -243,6 +243,15 @@ void CGeneralBaseDlg::SaveBeforeLeaving()
 		m_pView->ZoomAll();
 }
 
+void CGeneralBaseDlg::CompleteInput(BOOL bZoomAll)
+{
+	SetDataInit();
+	SetDataSave();
+	DrawInputDavaroView(bZoomAll);
+	if (m_pStd != nullptr)
+		m_pStd->MoveNextDialog();
+}
+
 void CGeneralBaseDlg::OnButtonNext()
 {
 	SaveBeforeLeaving();

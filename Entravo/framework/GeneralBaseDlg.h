@@ -157,6 +157,9 @@ protected:
 	// Next and Previous: the dialog's values into the model, the preview
 	// cleared and zoomed out, before the manager moves on.
 	void SaveBeforeLeaving();
+	// The closing button of a detail step: the dialog filled again from the
+	// model and saved, the preview redrawn, then the next step.
+	void CompleteInput(BOOL bZoomAll);
 	// The plan of DrawPlanView (bPlan) or the elevation of all girders.
 	void DrawPreviewOf(BOOL bZoomAll, long nPlanKind, double dScaleDim, BOOL bPlan);
 	// The preview as the plan of the bridge with the members of kind

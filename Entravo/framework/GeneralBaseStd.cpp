@@ -93,45 +93,22 @@
 
 namespace GeneralBaseStdTables
 {
-// Products of the bearing menu (15221); the menu text of 21097 carries an
-// extra "." that the name has not.
-const std::pair<UINT, const char*> kBearingNames[] = {
-    {21078, "AASHTO_탄성받침"},
-    {21083, "유니슨_포트받침"},
-    {21084, "유니슨_탄성받침(9.18 kgf/cm2)"},
-    {21085, "유니슨_탄성받침(11.73 kgf/cm2)"},
-    {21086, "유니슨_LRB"},
-    {21087, "유니슨_FPB"},
-    {21088, "매크로드_일체형_탄성받침(0.9Mpa)"},
-    {21089, "매크로드_일체형_탄성받침(1.15Mpa)"},
-    {21090, "부흥_가황식_일체형_탄성받침0.9"},
-    {21091, "부흥_가황식_일체형_탄성받침1.15"},
-    {21092, "대경_ERB_탄성받침0.9"},
-    {21093, "대경_ERB_탄성받침1.15"},
-    {21094, "HS플랜_NRB_탄성받침0.9"},
-    {21095, "HS플랜_NRB_탄성받침1.15"},
-    {21096, "ESCO_RTS_일체형_탄성받침(DRB)_AASHTO"},
-    {21097, "ESCO_RTS_일체형_탄성받침(DRB)(G=11.73kN)"},
-    {21098, "ESCO_RTS_일체형_탄성받침(DRB)(G=9.18kN)"},
-    {21099, "ESCO_RTS_DISK"},
-    {21100, "ESCO_RTS_일반형_탄성받침_AASHTO"},
-    {21101, "ESCO_RTS_일반형_탄성받침(G=11.73kN)"},
-    {21102, "ESCO_RTS_일반형_탄성받침(G=9.18kN)"},
-    {21103, "ESCO_RTS_POT받침"},
-    {21104, "ESCO_RTS_EQS받침"},
-    {21105, "ESCO_RTS_EQS_PLUS받침"},
-    {21106, "ESCO_RTS_OMEQS받침"},
-    {21107, "ESCO_RTS_FDB"},
-    {21108, "ESCO_RTS_EQS_LIGHT받침"},
-    {21109, "ESCO_RTS_EQS_LIGHT(OM)받침"},
-    {21110, "미참조 교량받침"},
-    {21112, "KR_포트받침"},
-    {21113, "KR_포트받침_대용량"},
-    {21114, "KR_일체형_탄성받침(0.9Mpa)"},
-    {21115, "KR_일체형_탄성받침(1.15Mpa)"},
-    {21116, "KR_Disc받침"},
-    {21117, "HS플랜_일체형_탄성받침1.15"},
-    {21118, "HS플랜_일체형_탄성받침0.9"}};
+// The bearing menu; its commands name the catalogue products.
+constexpr UINT kBearingMenu = 15221;
+
+// The menu text of command nID in the table rows or their pop-ups; null
+// when no row has it.
+const char* MenuItemText(const std::vector<CMenuTableItem>& rows, UINT nID)
+{
+	for (const CMenuTableItem& row : rows)
+	{
+		if (row.nID == nID && nID != 0)
+			return row.text;
+		if (const char* sz = MenuItemText(row.children, nID))
+			return sz;
+	}
+	return nullptr;
+}
 
 // The last step's command, returned when every valid step has been visited.
 constexpr UINT kLastStepCommand = 30069;
@@ -236,7 +213,7 @@ CGeneralBaseStd::CGeneralBaseStd(CDataManage* pDataManage, CVelmoCalcStd* pCalcS
 	InsertDialog(30068, std::make_unique<CDeckRebarJewonDlg>(), 3);
 	InsertDialog(30069, std::make_unique<CDeckBMOptionDlg>(), 3);
 	m_menuInput.LoadMenu(20184);
-	m_menuBearing.LoadMenu(15221);
+	m_menuBearing.LoadMenu(kBearingMenu);
 	BuildInputMenu();
 	m_pTotalView->m_pStd = this;
 }
@@ -502,10 +479,14 @@ void CGeneralBaseStd::HideTotalView()
 
 CString CGeneralBaseStd::GetBearingDBName(UINT nID)
 {
-	for (const auto& [id, name] : kBearingNames)
-		if (id == nID)
-			return name;
-	return CString();
+	const std::vector<CMenuTableItem>* pRows = AfxFindMenu(kBearingMenu);
+	const char* sz = pRows != nullptr ? MenuItemText(*pRows, nID) : nullptr;
+	if (sz == nullptr)
+		return CString();
+	// A menu text may end with a full stop that the product's name has not.
+	CString sName(sz);
+	sName.TrimRight('.');
+	return sName;
 }
 
 void CGeneralBaseStd::OutputViewOnAView(const CStringArray& arrLines)

@@ -69,6 +69,27 @@ void TStackedDialog::DelPage(TStackedPageHelper* pHelper)
 		}
 }
 
+void TStackedDialog::MovePageWindow()
+{
+	CWnd* pHolder = GetDlgItem((int)m_nPlaceholderID);
+	if (pHolder == nullptr || pHolder->GetSafeHwnd() == nullptr)
+		return;
+	CRect rc;
+	pHolder->GetWindowRect(&rc);
+	ScreenToClient(&rc);
+	for (const auto& pHelper : m_pages)
+		if (TStackedPage* pPage = pHelper->GetPage(); pPage != nullptr && pPage->GetSafeHwnd() != nullptr)
+			pPage->MoveWindow(&rc, TRUE);
+	Invalidate();
+	UpdateWindow();
+}
+
+void TStackedDialog::OnSize(UINT nType, int cx, int cy)
+{
+	CGeneralBaseDlg::OnSize(nType, cx, cy);
+	MovePageWindow();
+}
+
 void TStackedDialog::activatePage(TStackedPageHelper* pHelper)
 {
 	TStackedPage* pPage = pHelper->m_pPage.get();

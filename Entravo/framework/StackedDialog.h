@@ -52,10 +52,14 @@ public:
 	// Makes the page object of a page template (the step owns it from then on).
 	virtual TStackedPage* CreatePage(UINT nPageID) = 0;
 	virtual void OnPageChanged(UINT nPageID, BOOL bActive) { (void)nPageID; (void)bActive; }
+	// Every made page fills the placeholder control; the step then repaints.
+	void MovePageWindow();
 
 protected:
 	BOOL OnInitDialog() override;
 	void OnDestroy() override;
+	// The pages follow the placeholder as the step is resized.
+	void OnSize(UINT nType, int cx, int cy) override;
 	void activatePage(TStackedPageHelper* pHelper);
 	void deactivatePage(TStackedPageHelper* pHelper);
 

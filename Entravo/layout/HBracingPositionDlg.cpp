@@ -1,5 +1,6 @@
 #include "Entravo/layout/HBracingPositionDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -157,8 +158,7 @@ void CHBracingPositionDlg::ForEachPanel(long nG,
 
 void CHBracingPositionDlg::SetGridTitle()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
 	const long nCols = CrossBeamColumns();
 	CGridCtrl& g = m_Grid;
@@ -238,8 +238,7 @@ void CHBracingPositionDlg::SetDataInit()
 	m_nGussetPos = (int)std::clamp(pBridge->m_nHBracingLevelKind, 0L, 2L);
 	m_sGussetDis.Format("%.0lf", pBridge->m_dHBracingLevelDis);
 	m_sGussetRatio.Format("%.0lf", pBridge->m_dHBracingLevelPercent);
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 }
 
 void CHBracingPositionDlg::SetBracingSteel(CBracing* pBr, const CString& sName) const
@@ -336,8 +335,7 @@ void CHBracingPositionDlg::SetDataSave()
 					f = 0;
 			}
 	}
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 	StoreGussetLevel();
 	ReadStandardSteelList();
 	const int nCols = m_Grid.GetColumnCount();
@@ -681,8 +679,7 @@ BOOL CHBracingPositionDlg::StoreGussetLevel()
 		m_nGussetPos = (int)std::clamp(pBridge->m_nHBracingLevelKind, 0L, 2L);
 		m_sGussetDis.Format("%.0lf", pBridge->m_dHBracingLevelDis);
 		m_sGussetRatio.Format("%.0lf", pBridge->m_dHBracingLevelPercent);
-		if (GetSafeHwnd() != nullptr)
-			UpdateData(FALSE);
+		UpdateDataIfCreated(*this, FALSE);
 		return FALSE;
 	}
 	pBridge->m_nHBracingLevelKind = nKind;

@@ -2,6 +2,7 @@
 
 #include "Entravo/bridge/FlangeRefTableDlg.h"
 #include "Entravo/bridge/GirderSectionRefTable.h"
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/layout/GirderLengthGrid.h"
@@ -248,8 +249,7 @@ void CSectionChangeDlg::OnDestroy()
 
 void CSectionChangeDlg::ReadDialog()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 }
 
 void CSectionChangeDlg::ShowValues()

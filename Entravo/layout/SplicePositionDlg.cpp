@@ -1,5 +1,6 @@
 #include "Entravo/layout/SplicePositionDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -117,8 +118,7 @@ void CSplicePositionDlg::OnPreInitDialog()
 
 void CSplicePositionDlg::ReadDialog()
 {
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(TRUE);
+	UpdateDataIfCreated(*this, TRUE);
 }
 
 // ---- conversions -------------------------------------------------------------------------
@@ -282,8 +282,7 @@ void CSplicePositionDlg::SetDataInit()
 	for (long i = 0; i < pCR->GetQtySplice(2); ++i)
 		if (CPlateSplice* pSp = pCR->GetSplice(i))
 			m_Grid.SetTextMatrix(1, (int)i + 1, pSp->m_bSpliceBolt ? kSpliceBolt : kSpliceWeld);
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	m_Grid.SetInsertThisOnly(!m_bSameApply);
 	m_Grid.SetDeleteThisOnly(!m_bSameApply);
 	SetGridTitle();
@@ -358,8 +357,7 @@ void CSplicePositionDlg::SetDataDefault()
 	if (pBridge == nullptr)
 		return;
 	ReadBridgeOptions(*pBridge);
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	SetDataSave();
 	const double dLmax = CDataManage::GetGlobalOption()->GetDesignMaxLengthOfFieldSplice() - kMaxLengthAllowance;
 	const long nSpans = pBridge->m_nQtyJigan;

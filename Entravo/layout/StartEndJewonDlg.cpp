@@ -1,5 +1,6 @@
 #include "Entravo/layout/StartEndJewonDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -105,8 +106,7 @@ void CStartEndJewonDlg::SetDataDefault()
 	m_nCornerType = 1;
 	m_bManhole = 0;
 	m_bReinforcePlate = 0;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	const BOOL bTU = pBridge->IsTUGir();
 	// A turnover girder's end sits in the restraint concrete: its height
 	// is the concrete's thickness less the embedment of its top.

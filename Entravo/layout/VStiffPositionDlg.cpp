@@ -1,5 +1,6 @@
 #include "Entravo/layout/VStiffPositionDlg.h"
 
+#include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/layout/GirderLengthGrid.h"
@@ -663,8 +664,7 @@ BOOL CVStiffPositionDlg::RefuseNegativeSpacing()
 	           MB_OK | MB_ICONWARNING);
 	CDararIzidurApp* pBridge = Bridge();
 	m_dSpacing = pBridge != nullptr ? std::max(0.0, pBridge->GetVStiffSpacing()) : 0.0;
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	UpdateDataIfCreated(*this, FALSE);
 	return TRUE;
 }
 

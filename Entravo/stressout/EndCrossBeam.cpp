@@ -94,8 +94,10 @@ void StressOutWindLoad(CStringArray& arrLines, double dWidth, double dHeight, do
 	    dLoad, szUnit);
 }
 
-EndMemberInputs StressOutEndInputs(CVelmoCalcStd* pCalcStd, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
+EndMemberInputs StressOutEndInputs(CGeneralBaseStd* pStd, CPlateBasicIndex* pBx)
 {
+	CVelmoCalcStd* pCalcStd = pStd ? pStd->GetCalcStd() : nullptr;
+	CDararIzidurApp* pBridge = pStd ? pStd->GetBridge() : nullptr;
 	EndMemberInputs in{};
 	in.pCalc = pCalcStd ? pCalcStd->GetCalcData() : nullptr;
 	in.pDM = pCalcStd ? pCalcStd->GetDataManage() : nullptr;
@@ -213,9 +215,7 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	const CDesignEndCrossBeam* d = GetDesigns().EndCrossBeam(owner);
 	if (d == nullptr)
 		return;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
-	const auto [pCalc, pDM, pOpt, pGir, Tp, Tc, dPaveWeight, dConcWeight, Pr, n] =
-	    StressOutEndInputs(pCalcStd, pBridge, pBx);
+	const auto [pCalc, pDM, pOpt, pGir, Tp, Tc, dPaveWeight, dConcWeight, Pr, n] = StressOutEndInputs(m_pStd, pBx);
 
 	const auto [up, lo, web, f, vs] = CrossBeamPartsOf(*d);
 	const double tw = web.m_dWidth, bw = web.m_dHeight;

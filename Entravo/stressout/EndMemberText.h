@@ -4,12 +4,11 @@
 #include <mfc/Afx.h>
 
 class CCalcData;
-class CDararIzidurApp;
 class CDataManage;
+class CGeneralBaseStd;
 class CGlobarOption;
 class CPlateBasicIndex;
 class CPlateGirderApp;
-class CVelmoCalcStd;
 
 // What both end-member listings read of the bridge for their loads: the
 // pavement and slab thickness (mm), the unit weights of pavement and
@@ -24,7 +23,7 @@ struct EndMemberInputs
 	double Tp, Tc, dPaveWeight, dConcWeight, Pr;
 	long n;
 };
-EndMemberInputs StressOutEndInputs(CVelmoCalcStd* pCalcStd, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx);
+EndMemberInputs StressOutEndInputs(CGeneralBaseStd* pStd, CPlateBasicIndex* pBx);
 
 // The wind table, each line after szIndent.
 void StressOutWindTable(CStringArray& arrLines, const char* szIndent);

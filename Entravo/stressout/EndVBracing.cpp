@@ -58,9 +58,7 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	const CDesignInverseVBracing* d = GetDesigns().InverseVBracing(owner);
 	if (d == nullptr)
 		return;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
-	const auto [pCalc, pDM, pOpt, pGir, Tp, Tc, dPaveWeight, dConcWeight, Pr, n] =
-	    StressOutEndInputs(pCalcStd, pBridge, pBx);
+	const auto [pCalc, pDM, pOpt, pGir, Tp, Tc, dPaveWeight, dConcWeight, Pr, n] = StressOutEndInputs(m_pStd, pBx);
 	const CBracingJewon kNone;
 	const CBracingJewon& up = d->m_pJewonUp ? *d->m_pJewonUp : kNone;
 	const CBracingJewon& lo = d->m_pJewonLo ? *d->m_pJewonLo : kNone;
