@@ -547,6 +547,7 @@ void CVelmoView::BuildCommandTable()
 	    {ID_PAGE_GROUP_PREV, &V::OnPageCommand, &V::OnUpdatePageCommand},
 	    {ID_PAGE_GROUP_NEXT, &V::OnPageCommand, &V::OnUpdatePageCommand},
 	    {ID_PAGE_RESET_POS, &V::OnPageCommand, &V::OnUpdatePageCommand},
+	    {ID_PAGE_ALIGN_DLG, nullptr, &V::OnUpdatePageAlignDlg},
 	    {kSheetCommandsFirst, kSheetCommandsLast, nullptr, &V::OnUpdateSheetCommand},
 	    {ID_ALIGN_LEFT, ID_ATTACH_VER, &V::OnAlignCommand, &V::OnUpdatePlacementCommand},
 	    {kPlacementCommandsFirst, kPlacementCommandsLast, nullptr, &V::OnUpdatePlacementCommand},
@@ -962,6 +963,13 @@ void CVelmoView::OnPageCommand(UINT nID)
 void CVelmoView::OnUpdateSheetCommand(CCmdUI* pCmdUI)
 {
 	pCmdUI->Enable(m_pDoc->m_pGeneralBaseStd->IsEnableDialog(kStudStepCommand));
+}
+
+// The page alignment button of the alignment toolbar has no dialog in this
+// program: it stays off rather than being a button that does nothing.
+void CVelmoView::OnUpdatePageAlignDlg(CCmdUI* pCmdUI)
+{
+	pCmdUI->Enable(FALSE);
 }
 
 // The placement commands act on two or more selected parts of the page.

@@ -175,6 +175,7 @@ private:
 	void OnPageCommand(UINT nID);
 	void OnUpdatePageCommand(CCmdUI* pCmdUI);
 	void OnUpdateSheetCommand(CCmdUI* pCmdUI);
+	void OnUpdatePageAlignDlg(CCmdUI* pCmdUI);
 	void OnUpdatePlacementCommand(CCmdUI* pCmdUI);
 	void OnUpdateDrawingCommand(CCmdUI* pCmdUI);
 

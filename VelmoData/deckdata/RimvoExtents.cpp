@@ -29,6 +29,30 @@ struct CoverPoints
 	CDPoint PL, PR;
 	double dL = 0.0, dR = 0.0;
 };
+
+// Station of the perpendicular foot of pt on the alignment, the straight
+// tangents beyond BP and EP included (the alignment goes on along them).
+// False when the point has no foot at all (a search range that leaves it
+// out, the centre of an arc): then there is no station to measure from.
+bool FootStation(const CLineInfo& line, CDPoint pt, double& sta)
+{
+	if (line.GetStationMatchVerticalByXy(pt, sta))
+		return true;
+	const double sBp = line.GetStationBpLine(), sEp = line.GetStationEpLine();
+	const double uBp = (pt - line.GetXyLine(sBp)).Dot(line.GetAngleAzimuth(sBp));
+	if (uBp < 0.0)
+	{
+		sta = sBp + uBp;
+		return true;
+	}
+	const double uEp = (pt - line.GetXyLine(sEp)).Dot(line.GetAngleAzimuth(sEp));
+	if (uEp > 0.0)
+	{
+		sta = sEp + uEp;
+		return true;
+	}
+	return false;
+}
 }  // namespace rimvo_extents
 
 double CRimvoData::GetJointLengthAtHDan(long nSection, int bUpper, long nPos)
@@ -118,13 +142,16 @@ double CRimvoData::GetCoverSdToModify(int bStt, int bLeft) const
 	const rimvo_extents::CoverPoints cp = CoverPointsAt(*this, p, bStt, 0.0, 0.0);
 	const CDPoint P = bLeft ? cp.PL : cp.PR, Q = bLeft ? cp.PR : cp.PL;
 	const double d = bLeft ? cp.dL : cp.dR;
+	// Without a match on the alignment there is nothing to correct by: the
+	// bars keep the spacing as laid out.
 	double sta = 0.0;
+	bool bFound = false;
 	if (m_nTypeCTCMainRebar == 0)
-		pLine->GetStationMatchByXyAndAngle(Q, rimvo_query::Unit(cp.PL - cp.PR), sta);
-	else if (m_nTypeCTCMainRebar == 1)
-		pLine->GetStationMatchVerticalByXy((cp.PL + cp.PR) * 0.5, sta);
+		bFound = pLine->GetStationMatchByXyAndAngle(Q, rimvo_query::Unit(cp.PL - cp.PR), sta) != 0;
 	else
-		pLine->GetStationMatchVerticalByXy(Q, sta);
+		bFound = rimvo_extents::FootStation(*pLine, m_nTypeCTCMainRebar == 1 ? (cp.PL + cp.PR) * 0.5 : Q, sta);
+	if (!bFound)
+		return 0.0;
 	const CDPoint X = p->GetXyGirderDis(-1, sta, d, CDPoint(0.0, 1.0));
 	const double r = rimvo_query::Dist(X, P);
 	if (m_nTypeCTCMainRebar == 0 && ((!bStt && X.x >= P.x) || (bStt && X.x < P.x)))
@@ -141,7 +168,8 @@ double CRimvoData::GetCoverSdToModifyAtExp(int bStt, int bLeft, CDPoint xyExtra)
 	    CoverPointsAt(*this, p, bStt, bLeft ? 0.0 : xyExtra.y, bLeft ? xyExtra.y : 0.0);
 	const CDPoint P = bLeft ? cp.PL : cp.PR, Q = bLeft ? cp.PR : cp.PL;
 	double sta = 0.0;
-	p->GetLine()->GetStationMatchVerticalByXy(Q, sta);
+	if (!rimvo_extents::FootStation(*p->GetLine(), Q, sta))
+		return 0.0;
 	const CDPoint X = p->GetXyGirderDis(-1, sta, bLeft ? cp.dL : cp.dR, CDPoint(0.0, 1.0));
 	return rimvo_query::Dist(X, P);
 }
@@ -228,8 +256,11 @@ double CRimvoData::GetLengthExtendToSlabLeftRighFrPoint(CDPoint pt, double dAdd,
 	const CRimvoBridge* p = GetBridgeLink();
 	if (p == nullptr || p->GetLine() == nullptr)
 		return 0.0;
+	// A point with no foot on the alignment has no edge distance: the
+	// extension is the margin alone.
 	double sta = 0.0;
-	p->GetLine()->GetStationMatchVerticalByXy(pt, sta);
+	if (!rimvo_extents::FootStation(*p->GetLine(), pt, sta))
+		return dAdd;
 	const double d = bLeft ? p->GetDisSlabLeftAct(sta) : p->GetDisSlabRighAct(sta);
 	return rimvo_query::Dist(p->GetLine()->GetXyLineDis(sta, d), pt) + dAdd;
 }

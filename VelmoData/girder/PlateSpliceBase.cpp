@@ -98,7 +98,10 @@ double CPlateSpliceBase::GetBoltLengthOf(double dEntered, long nMarkBuje, double
 	CDataManage* pDM = pBridge ? pBridge->GetDataManage() : NULL;
 	if (pDM == NULL || pDM->GetSteelBolt() == NULL)
 		return dEntered;
-	return pDM->GetSteelBolt()->GetBoltLength(GetBx(), nMarkBuje, ZzsBoltSize, dGrip);
+	// A bolt of this grade and size that the table does not hold has no
+	// length there: the length entered for the group stands.
+	const double dLength = pDM->GetSteelBolt()->GetBoltLength(GetBx(), nMarkBuje, ZzsBoltSize, dGrip);
+	return dLength > 0.0 ? dLength : dEntered;
 }
 
 double CPlateSpliceBase::GetuL(double dExtra) const

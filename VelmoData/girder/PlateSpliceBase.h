@@ -41,7 +41,8 @@ public:
 	// Bolt lengths of the groups (the plain getters without an argument
 	// give the entered lengths) for a grip of the group's two plates plus
 	// dExtra (the joined plates): the entered length, or the bolt table's
-	// when bolt lengths are computed; 0 without plates.
+	// when bolt lengths are computed and the table holds the bolt; 0
+	// without plates.
 	double GetuL(double dExtra) const;
 	double GetdL(double dExtra) const;
 	double GetmL(double dExtra) const;

@@ -188,7 +188,8 @@ void CXLCheckListUsing::WriteFatigueTableHead(long h)
 }
 
 void CXLCheckListUsing::WriteFatigueLine(long r, const char* szNo, const char* szText, const char* szCategory,
-                                         double dDB, double dDL, double dAllowDB, double dAllowDL)
+                                         double dDB, double dDL, double dAllowDB, double dAllowDL,
+                                         const CString& strMissing)
 {
 	CXLControl* x = m_pXL;
 	auto merged = [&](const char* c1, const char* c2, const CString& s) {
@@ -201,18 +202,22 @@ void CXLCheckListUsing::WriteFatigueLine(long r, const char* szNo, const char* s
 	x->CellLine(Cell("B", r), Cell("B", r), 1, 1, 2);
 	x->SetXL(Cell("D", r), szText, 0);
 	x->CellLine(Cell("T", r), Cell("T", r), 2, 1, 2);
-	merged("U", "X", Fmt("%.3f", dDB));
-	merged("Y", "AB", Fmt("%.3f", dDL));
+	const bool bMissing = !strMissing.IsEmpty();
+	merged("U", "X", bMissing ? strMissing : Fmt("%.3f", dDB));
+	merged("Y", "AB", bMissing ? strMissing : Fmt("%.3f", dDL));
 	merged("AC", "AE", szCategory);
 	merged("AF", "AI", Fmt("%.f", dAllowDB));
 	x->SetNumberFormat(Cell("AF", r), Cell("AI", r), "0");
 	merged("AJ", "AM", Fmt("%.f", dAllowDL));
 	x->SetNumberFormat(Cell("AJ", r), Cell("AM", r), "0");
 	CString strVerdict;
-	strVerdict.Format("=IF(AND(U%ld<=AF%ld,Y%ld<=AJ%ld),\"O.K.\",\"N.G.\")", r, r, r, r);
+	if (bMissing)
+		strVerdict = "N.G.";
+	else
+		strVerdict.Format("=IF(AND(U%ld<=AF%ld,Y%ld<=AJ%ld),\"O.K.\",\"N.G.\")", r, r, r, r);
 	merged("AN", "AP", strVerdict);
 	// A range equal to its allowable one passes, as the formula says.
-	if (dDB > dAllowDB || dDL > dAllowDL)
+	if (bMissing || dDB > dAllowDB || dDL > dAllowDL)
 		x->SetFonts(Cell("AN", r), Cell("AN", r), 9, kPlainFace, kRed, 0);
 	x->CellLine(Cell("B", r), Cell("AP", r), 4, 1, 2);
 }
@@ -347,7 +352,10 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 	r += 2;
 
 	// Upper weld [0] and lower weld [1]; all 0 without a shear position.
+	// What a weld's ranges lack (its plate, its flange width, its size, the
+	// section's inertia) is named on its line instead of ranges of 0.
 	double dDB[2] = {0.0, 0.0}, dDL[2] = {0.0, 0.0};
+	CString strMissing[2];
 	if (nJoint >= 0)
 	{
 		const double dVDB = (stress.GetOneEleForce(kCompShear, kTruckMax, (int)nElem, dRatio) -
@@ -380,22 +388,49 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 		const double dBu = p.pGir && p.pBx ? p.pGir->GetWidthFlangeUpper(p.pBx) : 0.0;
 		const double dBl = p.pGir && p.pBx ? p.pGir->GetWidthFlangeLower(p.pBx) : 0.0;
 		const double y[2] = {dYu, -dYl}, tf[2] = {dTu, dTl}, bf[2] = {dBu, dBl};
+		const char* const kT[2] = {"tu", "tl"};
+		const char* const kB[2] = {"bu", "bl"};
 		for (int i = 0; i < 2; ++i)
 		{
+			// A joint without a Bx has no place on the girder: its plates read
+			// at station 0 would be no plates of this joint.
+			const bool bT = p.pBx != nullptr && tf[i] > 0.0;
+			const bool bB = bf[i] > 0.0;
 			// The girder's own flange-to-web weld as the design settings size
-			// it, the one the weld chapter checks; only a joint without a Bx
-			// falls back on the size the plates call for.
+			// it, the one the weld chapter checks; where the settings give none
+			// the size its plates call for.
 			const double dDesigned = CXLWeldingCheck::GetUseFilletSize(p.pBx, i);
-			const double s = dDesigned > 0.0 ? dDesigned : CXLUsingCheck::GetFatigueWeldSize(tf[i], dTw);
-			dDB[i] = GetWeldShearRange(dVDB, y[i], tf[i], bf[i], dIv, s);
-			dDL[i] = GetWeldShearRange(dVDL, y[i], tf[i], bf[i], dIv, s);
+			const double s = dDesigned > 0.0 ? dDesigned
+			                                 : (bT && dTw > 0.0 ? CXLUsingCheck::GetFatigueWeldSize(tf[i], dTw) : 0.0);
+			const bool bS = s > 0.0, bIv = dIv > 0.0;
+			if (bT && bB && bS && bIv)
+			{
+				dDB[i] = GetWeldShearRange(dVDB, y[i], tf[i], bf[i], dIv, s);
+				dDL[i] = GetWeldShearRange(dVDL, y[i], tf[i], bf[i], dIv, s);
+				continue;
+			}
+			CString strList;
+			auto add = [&](bool bHave, const char* szSymbol) {
+				if (bHave)
+					return;
+				if (!strList.IsEmpty())
+					strList += ", ";
+				strList += szSymbol;
+			};
+			add(bT, kT[i]);
+			add(bB, kB[i]);
+			add(bS, "s");
+			add(bIv, "Iv");
+			strMissing[i] = strList + " 없음";
 		}
 	}
 	const double dAllowDB = Allow(CCalcFatigue::CAT_F, nRoad, nStruct, FALSE);
 	const double dAllowDL = Allow(CCalcFatigue::CAT_F, nRoad, nStruct, TRUE);
-	WriteFatigueLine(r, "①", "상부플랜지와 복부판의 필렛 용접부", "F", dDB[0], dDL[0], dAllowDB, dAllowDL);
+	WriteFatigueLine(r, "①", "상부플랜지와 복부판의 필렛 용접부", "F", dDB[0], dDL[0], dAllowDB, dAllowDL,
+	                 strMissing[0]);
 	r += 1;
-	WriteFatigueLine(r, "②", "하부플랜지와 복부판의 필렛 용접부", "F", dDB[1], dDL[1], dAllowDB, dAllowDL);
+	WriteFatigueLine(r, "②", "하부플랜지와 복부판의 필렛 용접부", "F", dDB[1], dDL[1], dAllowDB, dAllowDL,
+	                 strMissing[1]);
 	r += 1;
 	*pRow = r;
 }

@@ -41,7 +41,9 @@ private:
 	// Fatigue: the two heading lines of a detail table at row h.
 	void WriteFatigueTableHead(long h);
 	// One detail line at row r: number, text, the two stress ranges, the
-	// category and the two allowable ranges, and the verdict formula.
+	// category and the two allowable ranges, and the verdict formula.  With
+	// strMissing the two range cells name what the ranges lack instead and
+	// the line fails.
 	void WriteFatigueLine(long r, const char* szNo, const char* szText, const char* szCategory, double dDB,
-	                      double dDL, double dAllowDB, double dAllowDL);
+	                      double dDL, double dAllowDB, double dAllowDL, const CString& strMissing = CString());
 };

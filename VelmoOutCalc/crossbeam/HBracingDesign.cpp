@@ -115,7 +115,11 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Number(DivBy1000(dSpacing), "N", "O", 0, 3, 6, "GAP_GIRDER", 1);
 	Text("m", "P", "P");
 	Text("sinθ ", "R", "S");
-	Text(F("=%s/SQRT((%s/2)^2+%s^2)", {"GAP_GIRDER", "GAP_HBRACING", "GAP_GIRDER"}), "T", "U", 1, 3, 6, "SINCETA", 3);
+	// Without a girder spacing the diagonal has no angle (sinθ 0, or 0 / 0
+	// with no panel length either): the forces are left at 0 and the stress
+	// check names it.
+	Text(F("=IF(%s>0,%s/SQRT((%s/2)^2+%s^2),0)", {"GAP_GIRDER", "GAP_GIRDER", "GAP_HBRACING", "GAP_GIRDER"}), "T", "U", 1,
+	     3, 6, "SINCETA", 3);
 	Label("bc 구간에 작용하는 전단력 영향선의 면적 =", "D");
 	Number(dArea, "N", "O", 0, 3, 6, "AREA_SHEAR", 3);
 	Label("m²", "P", "P", 1);
@@ -123,10 +127,10 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Text(F("= ROUND(%s, 3)*ROUND(%s,3)", {"PW'", "AREA_SHEAR"}), "J", "K", 0, 0, 6, "Sbc", 1);
 	Label("N", "L", "L", 1);
 	Label("사재 ①의 부재력 : N1 = -Sbc / sinθ =", "D", "M");
-	Text(F("=-%s/%s", {"Sbc", "SINCETA"}), "N", "P", 0, 0, 6, "N1", 1);
+	Text(F("=IF(%s>0,-%s/%s,0)", {"SINCETA", "Sbc", "SINCETA"}), "N", "P", 0, 0, 6, "N1", 1);
 	Text("N", "Q", "Q", 1);
 	Label("사재 ②의 부재력 : N2 =  Sbc / sinθ =", "D", "M");
-	Text(F("=%s/%s", {"Sbc", "SINCETA"}), "N", "P", 0, 0, 6, "N2", 1);
+	Text(F("=IF(%s>0,%s/%s,0)", {"SINCETA", "Sbc", "SINCETA"}), "N", "P", 0, 0, 6, "N2", 1);
 	Text("N", "Q", "Q", 1);
 
 	// The diagonal's section.
@@ -159,15 +163,19 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Label("ⓐ 세장비 검토", "D", "D", 1);
 	Text(F("= \"ℓ/γmin = \" &ROUND(%s, 1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_MIN"}), "E", "E", 0, 1,
 	     0);
-	Text(F("=%s/%s", {"LENGTH", "GAMMA_MIN"}), "K", "L", 0, 0, 6, "세장비", 2);
-	Text(F("=IF(%s<150, \"<\", \">\")", {"세장비"}), "M", "M");
+	// A section without a radius of gyration has no slenderness: the cell
+	// says what is missing and the check fails.
+	Text(F("=IF(%s>0,%s/%s,\"γmin 없음\")", {"GAMMA_MIN", "LENGTH", "GAMMA_MIN"}), "K", "L", 0, 0, 6, "세장비", 2);
+	Text(F("=IF(%s>0,IF(%s<150, \"<\", \">\"),\"\")", {"GAMMA_MIN", "세장비"}), "M", "M");
 	Number(150.0, "N", "N", 0, 0, 6, "", 0);
-	Text(F("=IF(%s<150, \"O.K.\", \"N.G\")", {"세장비"}), "O", "P", 1);
+	Text(F("=IF(%s>0,IF(%s<150, \"O.K.\", \"N.G\"),\"N.G (γmin 없음)\")", {"GAMMA_MIN", "세장비"}), "O", "P", 1);
 
 	// ⓑ Allowable compressive stress.
 	Label("ⓑ 허용압축응력", "D", "D", 1);
 	Text(F("= \"ℓ/γy = \" &ROUND(%s,1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1, 0);
-	Text(F("=%s/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
+	// Without γx the allowable stress is that of ℓ/γ 0; the stress check
+	// names the missing radius and fails.
+	Text(F("=IF(%s>0,%s/%s,0)", {"GAMMA_X", "LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
 	WriteSlendernessRange();
 	// N/mm²: 140 up to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond.
 	Text(F("=IF(%s<=20,\"σca = 140 (ℓ/γ ≤ 20) =\",IF(%s<=93,\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& "
@@ -190,10 +198,16 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Label("ⓒ 응력검토", "D", "D", 1);
 	Text(F("=\"σ = \" &ROUND(MAX(ABS(%s),ABS(%s)), 3)& \" / \" &%s& \" = \"", {"N1", "N2", "AREA"}), "E", "E", 0, 1,
 	     0);
-	Text(F("=MAX(ABS(%s),ABS(%s))/%s", {"N1", "N2", "AREA"}), "K", "L", 0, 0, 6, "SIGMA", 3);
+	Text(F("=IF(%s>0,MAX(ABS(%s),ABS(%s))/%s,0)", {"AREA", "N1", "N2", "AREA"}), "K", "L", 0, 0, 6, "SIGMA", 3);
 	Text("N/mm²", "M", "N", 0, 0, 6, "", 0);
-	Text(F("=IF(%s<%s, \"<\",\">\")", {"SIGMA", "SIGMA_CA'"}), "O", "O", 0, 0, 6, "", 0);
+	// Judged only with an area, a radius and an angle; the first of them
+	// missing is named.
+	Text(F("=IF(AND(%s>0,%s>0,%s>0),IF(%s<%s, \"<\",\">\"),\"\")", {"AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
+	     "O", "O", 0, 0, 6, "", 0);
 	Text("σca＇", "P", "Q", 0, 0, 6, "", 0);
-	Text(F("=IF(%s<%s, \"O.K.\", \"N.G.\")", {"SIGMA", "SIGMA_CA'"}), "R", "R", 1, 0, 0, "", 0);
+	Text(F("=IF(%s<=0,\"N.G. (A 없음)\",IF(%s<=0,\"N.G. (γx 없음)\",IF(%s<=0,\"N.G. (sinθ 없음)\","
+	       "IF(%s<%s, \"O.K.\", \"N.G.\"))))",
+	       {"AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
+	     "R", "R", 1, 0, 0, "", 0);
 	SetLines(1);
 }

@@ -178,6 +178,11 @@ TEST_F(SheetPagesTest, AlignmentAndItsUndoMoveTheSelectedPartsAndMarkTheProject)
 	ui = CCmdUI(ID_ALIGN_LEFT);
 	pView->OnCmdMsg(ID_ALIGN_LEFT, &ui);
 	EXPECT_TRUE(ui.m_bEnabled);
+	// The page alignment button of the same toolbar has no dialog behind it
+	// in this program: it stays off whatever is selected.
+	CCmdUI page(ID_PAGE_ALIGN_DLG);
+	ASSERT_TRUE(pView->OnCmdMsg(ID_PAGE_ALIGN_DLG, &page));
+	EXPECT_FALSE(page.m_bEnabled);
 	const double dLeft1100 = pMove->FindPart(1100)->m_rtExt.left;
 	m_pDoc->SetModifiedFlag(FALSE);
 	m_pFrame->SendMessage(WM_COMMAND, ID_ALIGN_LEFT);

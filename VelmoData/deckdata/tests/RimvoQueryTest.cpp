@@ -684,6 +684,33 @@ TEST_F(RimvoQueryOnFake, RangesAndEndCovers)
 	EXPECT_DOUBLE_EQ(m_deck.GetLengthExtendToSlabSttEndFrPoint(Pairs({CDPoint(0, 0)}), 5.0, TRUE, TRUE), 0.0);
 }
 
+TEST_F(RimvoQueryOnFake, PointsBeyondTheEndsOfTheAlignmentMeasureAlongItsTangents)
+{
+	// The alignment begins at station 5000, past the slab start, and ends at
+	// 200000: the first bars of the start stand before BP, where there is no
+	// foot between BP and EP; the straight tangent going on before BP is the
+	// line they are measured on, not station 0.
+	CLineInfo* pLine = m_pFake->GetLine();
+	pLine->SetStationBpLine(5000.0);
+	pLine->SetXyBp(CDPoint(5000.0, 0.0));
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg));
+	EXPECT_NEAR(m_deck.GetLengthExtendToSlabLeftRighFrPoint(CDPoint(1000.0, 1000.0), 10.0, TRUE), 4000.0 + 10.0, 1e-6);
+	EXPECT_NEAR(m_deck.GetLengthExtendToSlabLeftRighFrPoint(CDPoint(250000.0, -1000.0), 10.0, FALSE), 4000.0 + 10.0,
+	            1e-6);
+	// Square ends on a straight road leave every end cover as it is, however
+	// the point across is found.
+	for (long nType : {0L, 1L, 2L})
+	{
+		m_deck.m_nTypeCTCMainRebar = nType;
+		for (int bLeft : {TRUE, FALSE})
+		{
+			EXPECT_NEAR(m_deck.GetCoverSdToModify(TRUE, bLeft), 0.0, 1e-6) << nType << " " << bLeft;
+			EXPECT_NEAR(m_deck.GetCoverSdToModifyAtExp(TRUE, bLeft, CDPoint(0.0, 0.0)), 0.0, 1e-6) << bLeft;
+		}
+	}
+}
+
 namespace
 {
 // The fake bridge on a road that runs straight past the slab start and

@@ -15,6 +15,7 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
 #include <DelvoConfig/ProgramSettingMng.h>
 
@@ -768,4 +769,27 @@ TEST_F(CJewonFixture, CrossBeamWebSplicePlatesKeepTheirThicknesses)
 	EXPECT_EQ(G()->GetThickJewon(42, Bx(kStaCross)), 16.0);
 	EXPECT_EQ(G()->GetThickJewon(61, Bx(kStaCross)), 16.0);
 	EXPECT_EQ(G()->GetThickJewon(43, Bx(kStaCross)), 12.0);
+}
+
+TEST_F(CJewonFixture, AutomaticBoltLengthsWithoutTheBoltInTheTableKeepTheEnteredLength)
+{
+	CPlateSplice* pSp = Bx(kStaSplice)->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	DM()->GetOwnGlobalOption()->SetBoltLengthAuto(TRUE);
+	// With the table filled the lengths come from it (the splice grid shows
+	// them and stores them as the entered lengths the quantities read).
+	DM()->GetSteelBolt()->SetDataInit();
+	const double dAuto = pSp->GetuL(16.0);
+	EXPECT_GT(dAuto, 0.0);
+	EXPECT_NE(dAuto, 85.0);
+	// A table without the bolt of the grade and size: each group keeps the
+	// length entered for it, not a length of 0 that would be stored and
+	// counted as a bolt without length.
+	DM()->GetSteelBolt()->RemoveAll();
+	EXPECT_EQ(pSp->GetuL(16.0), 85.0);
+	EXPECT_EQ(pSp->GetdL(16.0), 90.0);
+	EXPECT_EQ(pSp->GetsL(10.0), 75.0);
+	// Without plates there is still no bolt.
+	pSp->SetuT(0.0);
+	EXPECT_EQ(pSp->GetuL(16.0), 0.0);
 }

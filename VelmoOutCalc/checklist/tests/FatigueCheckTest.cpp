@@ -8,6 +8,8 @@
 
 #include "VelmoCalc/tests/StressFixture.h"
 
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLStyle.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -241,6 +243,36 @@ TEST_F(FatigueSheetVariant, RangesFromTheWorstPositionAndRedFailures)
 	{
 		EXPECT_EQ(At("AN", r), "N.G.") << r;
 		EXPECT_TRUE(Red("AN", r)) << r;
+	}
+}
+
+// A shear position whose joint stands on no girder has no Bx: neither its
+// plates, its flange widths nor its welds are known.  Each shear line names
+// them and fails, rather than ranges of 0 made of nothing passing.
+TEST_F(FatigueSheetVariant, ShearPositionWithoutABxNamesWhatIsMissing)
+{
+	SetRoad(0, 0);
+	SetPostDeadAndLive(-600.0, 100.0, -1800.0);
+	GiveFatigueForces(100.0, 300.0);
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		pFEM->GetJoint((WORD)j)->m_nGirder = -1;
+	pWriter->WriteFatigueCheck();
+	xl.Recalculate();
+	const auto lines = RowsShowing("D", "상부플랜지와 복부판의 필렛 용접부");
+	ASSERT_EQ(lines.size(), 1u);
+	const long r = lines[0];
+	ASSERT_GT(std::atol(At("Q", r - 3).c_str()), 0);  // a real joint
+	const char* const kMissing[2] = {"tu, bu, s 없음", "tl, bl, s 없음"};
+	for (long i = 0; i < 2; ++i)
+	{
+		EXPECT_EQ(At("U", r + i), kMissing[i]) << i;
+		EXPECT_EQ(At("Y", r + i), kMissing[i]) << i;
+		// The allowable ranges of row F still stand.
+		EXPECT_EQ(At("AF", r + i), "63") << i;
+		EXPECT_EQ(At("AN", r + i), "N.G.") << i;
+		EXPECT_TRUE(Red("AN", r + i)) << i;
 	}
 }
 

@@ -747,6 +747,54 @@ TEST_F(BracingChapter, HorizontalStressCheckInNewtonsAndMillimetres)
 	EXPECT_EQ(At("O", S + 10), "O.K.");
 }
 
+// A diagonal without a section (area or radius of gyration 0) or a panel
+// without a girder spacing (sinθ 0) leaves no division by zero in the sheet:
+// the verdict names what is missing and does not pass.
+TEST_F(BracingChapter, HorizontalBlockWithAMissingInputNamesItAndFails)
+{
+	GiveHBracing(0, 1);
+	w->SetWindLoadIntensity(300.0);
+	w->m_nRow = 5;
+	w->DesignHBracing(Bx(0, 25000.0), 1);
+	const long S = FindRow("D", "수평브레이싱간격");
+	ASSERT_GT(S, 0);
+	// A member short enough to pass both checks: ℓ/γmin = 2000 / 14.5 = 138.
+	Put(Cell("LENGTH"), 2000.0);
+	ASSERT_EQ(At("O", S + 10), "O.K.");
+	ASSERT_EQ(At("R", S + 19), "O.K.");
+	const double dPanel = Named("GAP_HBRACING");
+	const struct
+	{
+		const char* szInput;
+		const char* szSlender;  // the slenderness verdict
+		const char* szStress;   // the stress verdict
+	} cases[] = {
+	    {"GAMMA_MIN", "N.G (γmin 없음)", "O.K."},
+	    {"GAMMA_X", "O.K.", "N.G. (γx 없음)"},
+	    {"AREA", "O.K.", "N.G. (A 없음)"},
+	    {"GAP_GIRDER", "O.K.", "N.G. (sinθ 없음)"},
+	};
+	for (const auto& c : cases)
+	{
+		const std::string ref = Cell(c.szInput);
+		const double dKept = Num(ref);
+		Put(ref, 0.0);
+		// The panel length 0 as well: sinθ would be 0 / 0.
+		if (std::string(c.szInput) == "GAP_GIRDER")
+			Put(Cell("GAP_HBRACING"), 0.0);
+		for (long r = S; r <= S + 20; ++r)
+			for (char col = 'A'; col <= 'Z'; ++col)
+			{
+				const std::string at = std::string(1, col) + std::to_string(r);
+				EXPECT_FALSE(Value(at).IsError()) << c.szInput << " " << at << " " << std::string(xl.GetXL(at.c_str()));
+			}
+		EXPECT_EQ(At("O", S + 10), c.szSlender) << c.szInput;
+		EXPECT_EQ(At("R", S + 19), c.szStress) << c.szInput;
+		Put(ref, dKept);
+		Put(Cell("GAP_HBRACING"), dPanel);
+	}
+}
+
 TEST_F(BracingChapter, PanelAtTheLastCrossFrameAndANegativePrincipalRadius)
 {
 	// 10,000 ... 110,000: the seventh cross frame is the girder's last.

@@ -227,13 +227,17 @@ TEST(OwningArrayTest, RemoveSamePointAndIndexMin)
 	};
 	const Case cases[] = { { { -5, 3 }, TRUE, 1 },  { { 2, 1, 1 }, FALSE, 2 }, { { 2, 1, 1 }, TRUE, 2 },
 		                   { { -1, 1 }, TRUE, 1 },  { {}, FALSE, -1 },         { {}, TRUE, -1 },
-		                   { { -5, 3 }, FALSE, 0 } };
+		                   { { -5, 3 }, FALSE, 0 },
+		                   // Values that are not numbers are passed over, wherever
+		                   // they stand; an array of nothing else has no smallest.
+		                   { { nan, 3, 5 }, FALSE, 1 }, { { nan, -1 }, TRUE, 1 },   { { 2, nan, 1 }, FALSE, 2 },
+		                   { { 1, nan }, FALSE, 0 },    { { nan, nan }, FALSE, -1 }, { { nan }, TRUE, -1 } };
 	for (const Case& c : cases)
 	{
 		CDoubleArray d;
 		for (double x : c.values)
 			d.Add(x);
-		EXPECT_EQ(d.GetIndexMin(c.bByAbs), c.nExpected);
+		EXPECT_EQ(d.GetIndexMin(c.bByAbs), c.nExpected) << "case " << (&c - cases);
 	}
 }
 

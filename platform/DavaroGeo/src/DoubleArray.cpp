@@ -14,6 +14,8 @@ int CDoubleArray::GetIndexMin(BOOL bByAbs) const
 	for (INT_PTR i = 0; i < GetSize(); ++i)
 	{
 		const double d = bByAbs ? std::fabs(GetAt(i)) : GetAt(i);
+		if (std::isnan(d))
+			continue;  // not a number: never the smallest
 		if (nIndex < 0 || d <= dMin)
 		{
 			nIndex = static_cast<int>(i);

@@ -16,6 +16,7 @@ public:
 
 	void Sort(BOOL bAscending = TRUE);
 	// Index of the smallest value (of the absolute values when bByAbs);
-	// the later index wins a tie; -1 when empty.
+	// the later index wins a tie; values that are not numbers are passed
+	// over; -1 when empty or when no value is a number.
 	int GetIndexMin(BOOL bByAbs = FALSE) const;
 };
