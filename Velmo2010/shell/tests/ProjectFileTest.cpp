@@ -185,6 +185,28 @@ TEST_F(ProjectFileTest, NewerVersionIsRefusedAndThePreviousProjectKept)
 	EXPECT_EQ(ReadBytes(path), bytes);
 }
 
+TEST_F(ProjectFileTest, OpenReadsOnlyTheMakerTagAndTheVersionOfTheHeader)
+{
+	// Another build's header text, without the marker byte after it, and an
+	// older format version: only "Morvek IT" and the version decide.
+	QString path = SaveSample("OtherBuild.brp");
+	QByteArray bytes = ReadBytes(path);
+	const char kOther[] = "Morvek IT BRP v2005.1201 Build v37   ";
+	std::memcpy(bytes.data() + 8, kOther, 37);
+	bytes[8 + 38] = 0;
+	const double dOlder = 2005.120101;
+	std::memcpy(bytes.data(), &dOlder, 8);
+	WriteBytes(path, bytes);
+	AfxClearRecordedMessages();
+	CVelmoDoc doc;
+	EXPECT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
+	ASSERT_NE(pBridge, nullptr);
+	EXPECT_STREQ((LPCTSTR)pBridge->m_sNameBridge, "시험교");
+	EXPECT_EQ(pBridge->GetGirdersu(), 4);
+}
+
 // Where each record's version sits in a project body: the parts stored one
 // by one in the body's order.  A part without a version of its own (the
 // prestressing table) only moves the offset on.

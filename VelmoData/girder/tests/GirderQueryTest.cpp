@@ -166,6 +166,37 @@ TEST_F(CGirderQueryFixture, SlabUndersideAndHaunchOutline)
 		EXPECT_EQ(h[i], CDPoint(0.0, 0.0)) << i;
 }
 
+TEST_F(CGirderQueryFixture, HaunchOutlineAtTheSlabEndsTakesTheNeighboursSlabEnd)
+{
+	// The right neighbour's slab ends stand elsewhere than its girder ends:
+	// its slab starts at its splice at 34,000 (upper flange 500 from there
+	// on) and ends at its cross beam at 25,000 (flange 400).  At this
+	// girder's slab ends, which carry no cross member, the outline takes the
+	// neighbour's flange at its slab end, not at the same station.
+	CPlateGirderApp* pRight = Girder(2);
+	BxAt(2, kFixtureGirderStt)->SetState(BX_STT_SLAB, FALSE);
+	BxAt(2, 34000.0)->SetState(BX_STT_SLAB, TRUE);
+	BxAt(2, kFixtureGirderEnd)->SetState(BX_END_SLAB, FALSE);
+	BxAt(2, 25000.0)->SetState(BX_END_SLAB, TRUE);
+	ASSERT_DOUBLE_EQ(pRight->GetWidthOnStation(kFixtureGirderStt, TRUE, TRUE), 400.0);
+	ASSERT_DOUBLE_EQ(pRight->GetWidthOnStation(kFixtureGirderEnd, TRUE, TRUE), 500.0);
+	struct Case
+	{
+		double dSta;
+		double dWidthRight;
+	};
+	const Case kCases[] = {{kFixtureGirderStt, 500.0}, {kFixtureGirderEnd, 400.0},
+	                       // Elsewhere the neighbour's Bx at the same station.
+	                       {34000.0, 500.0}};
+	for (const Case& c : kCases)
+	{
+		CDPoint h[10];
+		Girder(1)->GetHunchXyDom(BxAt(1, c.dSta), h, 0, 0, 0);
+		EXPECT_DOUBLE_EQ(h[7].x, 1500.0 - c.dWidthRight / 2.0) << c.dSta;
+		EXPECT_DOUBLE_EQ(h[8].x, 1500.0 + c.dWidthRight / 2.0) << c.dSta;
+	}
+}
+
 TEST_F(CGirderQueryFixture, DistancesAndSlopesToTheNextGirder)
 {
 	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
