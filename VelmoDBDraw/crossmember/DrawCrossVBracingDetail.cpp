@@ -250,6 +250,58 @@ void HBracingReference(Child& c, CPlateBasicIndex* pBx, const CDPoint& start, bo
 	c->CircleArrow(start.x, start.y + ext + t / 2.0, c->Always(20.0), c->GetTextWidth(s, 0), 1, s, CString());
 	c.Merge();
 }
+
+// The bottom chain across a joint at the left girder: the flange beyond the
+// stiffener, the stiffener, the web, then the splice (L3 its width to the
+// stiffener's edge, E its edge distance, L4 the chord end).
+void LeftJointWidths(Child& c, const Joint& j, const CDPoint& start, double L3, double E, double L4)
+{
+	c->SetDirection("BOTTOM");
+	Chain bt{c.Dom(), 0};
+	c->DimMoveTo(start, 0, CString(), 1, 1);
+	bt.Seg(j.Ls - j.wsL);
+	if (j.tsL > 0.0)
+		bt.Seg(j.wsL);
+	bt.Below(j.tw);
+	bt.Seg(j.wsR - L3);
+	bt.Seg(E);
+	bt.Seg(L3 - E);
+	bt.Seg(L4);
+}
+
+// The same chain at the right girder, drawn from the chord end R4 over the
+// splice to the web and the flange beyond it.
+void RightJointWidths(Child& c, const Joint& j, const CDPoint& start, double R3, double E, double R4)
+{
+	c->SetDirection("BOTTOM");
+	Chain bt{c.Dom(), 0};
+	c->DimMoveTo(start, 0, CString(), 1, 1);
+	bt.Seg(R4);
+	bt.Seg(R3 - E);
+	bt.Seg(E);
+	bt.Seg(j.wsL - R3);
+	bt.Below(j.tw);
+	if (j.tsR > 0.0)
+	{
+		bt.Seg(j.wsR);
+		bt.Seg(j.Ls - j.wsR);
+	}
+	else
+		bt.Seg(j.wL / 2.0);
+}
+
+// The chain along a chord end from start: the first length, the chord's
+// length over the splice (its value below the line), the last length.
+void ChordEndChain(Child& c, const char* pDir, const CDPoint& start, double first, double over, double last)
+{
+	c->SetDirection(pDir);
+	Chain tp{c.Dom(), 0};
+	c->DimMoveTo(start, 0, CString(), 0, 1);
+	tp.Seg(first);
+	tp.Below(over);
+	tp.Seg(last);
+	c.Merge();
+}
 }  // namespace draw_cross_vbdetail
 
 // ---- views
@@ -445,17 +497,7 @@ void CVelmoDrawCross::DimVBracingDetailOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 	c->DimMoveTo(CDPoint(j.x1, yb - B1), 1, CString(), 1, 1);
 	c->DimLineTo(j.y2 - Hc + b.m_uL1 + b.m_uL2, 1, Num(ch.T), 1);
 
-	c->SetDirection("BOTTOM");
-	Chain bt{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.x1, j.y1 - (b.m_LH1 + b.m_uL1 + b.m_uL2)), 0, CString(), 1, 1);
-	bt.Seg(j.Ls - j.wsL);
-	if (j.tsL > 0.0)
-		bt.Seg(j.wsL);
-	bt.Below(j.tw);
-	bt.Seg(j.wsR - b.m_uL3);
-	bt.Seg(b.m_uE);
-	bt.Seg(b.m_uL3 - b.m_uE);
-	bt.Seg(b.m_uL4);
+	LeftJointWidths(c, j, CDPoint(j.x1, j.y1 - (b.m_LH1 + b.m_uL1 + b.m_uL2)), b.m_uL3, b.m_uE, b.m_uL4);
 
 	c->CircleArrow((j.x1 + j.x2 + j.wsR + j.tw) / 2.0, j.ym - j.wsR / 2.0, j.wsR, -2.0 * j.wsR, 3, "수직보강재",
 	               StiffText(j.pGir, pBx, 1), 0);
@@ -466,16 +508,10 @@ void CVelmoDrawCross::DimVBracingDetailOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 		Weld(c.Dom(), j.P[0] + V2 * (b.m_c1LG / 2.0 + j.off[2]) + n2 * j.a, 0, 1, 0);
 	c.Merge();
 
-	c->SetDirection("TOP");
 	const double B2 = b.m_uL4 - V0.x * b.m_uLG;
 	const double U = j.off[0] - B2;
 	const CDPoint Q = V0.x != 0.0 ? j.P[0] + CDPoint(U, U * V0.y / V0.x) : j.P[0];
-	Chain tp{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(Q.x - b.m_uL3, Q.y + j.e), 0, CString(), 0, 1);
-	tp.Seg(b.m_uL3);
-	tp.Below(B2);
-	tp.Seg(b.m_uLG);
-	c.Merge();
+	ChordEndChain(c, "TOP", CDPoint(Q.x - b.m_uL3, Q.y + j.e), b.m_uL3, B2, b.m_uLG);
 	if (j.nType == 0)
 		DiagonalChain(c, j.P[0] + V2 * j.off[2] + n2 * j.a, b.m_c1LG, V2);
 }
@@ -510,17 +546,7 @@ void CVelmoDrawCross::DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	c->DimMoveTo(start, 1, CString(), 1, 1);
 	c->DimLineTo(Hc + b.m_dL1 + b.m_dL2 - yg, 1, Num(ch.T), 1);
 
-	c->SetDirection("BOTTOM");
-	Chain bt{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.xm - j.wL / 2.0, yg - j.tf), 0, CString(), 1, 1);
-	bt.Seg(j.Ls - j.wsL);
-	if (j.tsL > 0.0)
-		bt.Seg(j.wsL);
-	bt.Below(j.tw);
-	bt.Seg(j.wsR - b.m_dL3);
-	bt.Seg(b.m_dE);
-	bt.Seg(b.m_dL3 - b.m_dE);
-	bt.Seg(b.m_dL4);
+	LeftJointWidths(c, j, CDPoint(j.xm - j.wL / 2.0, yg - j.tf), b.m_dL3, b.m_dE, b.m_dL4);
 	Weld(c.Dom(), j.S[1] + V1 * (0.8 * b.m_dL4), 0, 0, 1);
 	c.Merge();
 
@@ -531,16 +557,10 @@ void CVelmoDrawCross::DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 		Weld(c.Dom(), j.P[1] + V2 * (0.8 * b.m_c1LG + j.off[2]) + n2 * j.a, 0, 0, 0);
 		c.Merge();
 	}
-	c->SetDirection("BOTTOM");
 	const double B2 = b.m_dL4 - V1.x * b.m_dLG;
 	const double U = j.off[6] - B2;
 	const CDPoint Q = V1.x != 0.0 ? j.P[1] + CDPoint(U, U * V1.y / V1.x) : j.P[1];
-	Chain tp{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(Q.x - b.m_dL3, Q.y + j.e - b.m_dL2), 0, CString(), 0, 1);
-	tp.Seg(b.m_dL3);
-	tp.Below(B2);
-	tp.Seg(b.m_dLG);
-	c.Merge();
+	ChordEndChain(c, "BOTTOM", CDPoint(Q.x - b.m_dL3, Q.y + j.e - b.m_dL2), b.m_dL3, B2, b.m_dLG);
 	if (j.nType == 1)
 		DiagonalChain(c, j.P[1] + V2 * j.off[2] + n2 * j.a, b.m_c1LG, V2);
 	HBracingReference(c, pBx, CDPoint(j.xm + j.tw / 2.0 + (GussetAt(pBx) ? GussetAt(pBx)->m_dPlateLength[1] : 0.0),
@@ -594,22 +614,9 @@ void CVelmoDrawCross::DimVBracingDetailThree(CDavaro* pDom, CPlateBasicIndex* pB
 	c->DimMoveTo(start, 1, CString(), 1, 1);
 	c->DimLineTo(j.y7 + b.m_uR1 + b.m_uR2 - Hc, 1, Num(ch.T), 1);
 
-	c->SetDirection("BOTTOM");
-	Chain bt{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.x7 + j.wU / 2.0 - j.tw / 2.0 - j.wsL - b.m_uR4, j.y7 - (b.m_RH1 + b.m_uR1 + b.m_uR2)), 0,
-	             CString(), 1, 1);
-	bt.Seg(b.m_uR4);
-	bt.Seg(b.m_uR3 - b.m_uE);
-	bt.Seg(b.m_uE);
-	bt.Seg(j.wsL - b.m_uR3);
-	bt.Below(j.tw);
-	if (j.tsR > 0.0)
-	{
-		bt.Seg(j.wsR);
-		bt.Seg(j.Ls - j.wsR);
-	}
-	else
-		bt.Seg(j.wL / 2.0);
+	RightJointWidths(c, j,
+	                 CDPoint(j.x7 + j.wU / 2.0 - j.tw / 2.0 - j.wsL - b.m_uR4, j.y7 - (b.m_RH1 + b.m_uR1 + b.m_uR2)),
+	                 b.m_uR3, b.m_uE, b.m_uR4);
 
 	c->CircleArrow(j.x7 + j.wsL / 2.0, j.y7 - j.wsL / 2.0, j.wsL, 2.0 * j.wsL, 1, "수직보강재",
 	               StiffText(j.pGir, pBxl, 0), 0);
@@ -619,16 +626,10 @@ void CVelmoDrawCross::DimVBracingDetailThree(CDavaro* pDom, CPlateBasicIndex* pB
 		Weld(c.Dom(), j.P[2] + V3 * (b.m_c2RG / 2.0 + j.off[4]) + CDPoint(V3.y, -V3.x) * j.a, 0, 1, 1);
 	c.Merge();
 
-	c->SetDirection("TOP");
 	const double B2 = b.m_uR4 - V0.x * b.m_uRG;
 	const double Z = j.off[1] + b.m_uRG;
 	const CDPoint Q = V0.x != 0.0 ? j.P[2] - CDPoint(Z, Z * V0.y / V0.x) : j.P[2];
-	Chain tp{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(Q.x, Q.y + j.hb / 2.0), 0, CString(), 0, 1);
-	tp.Seg(b.m_uRG);
-	tp.Below(B2);
-	tp.Seg(b.m_uR3);
-	c.Merge();
+	ChordEndChain(c, "TOP", CDPoint(Q.x, Q.y + j.hb / 2.0), b.m_uRG, B2, b.m_uR3);
 	if (j.nType == 0)
 		DiagonalChain(c, j.P[2] + V3 * j.off[4] + CDPoint(-V3.y, V3.x) * j.e, b.m_c2RG, V3);
 }
@@ -665,21 +666,8 @@ void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx
 	c->DimMoveTo(start, 1, CString(), 1, 1);
 	c->DimLineTo(Hc + b.m_dR1 + b.m_dR2 - yg, 1, Num(ch.T), 1);
 
-	c->SetDirection("BOTTOM");
-	Chain bt{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.x7 + j.wU / 2.0 - j.tw / 2.0 - j.wsL - b.m_dR4, yg - j.tf), 0, CString(), 1, 1);
-	bt.Seg(b.m_dR4);
-	bt.Seg(b.m_dR3 - b.m_dE);
-	bt.Seg(b.m_dE);
-	bt.Seg(j.wsL - b.m_dR3);
-	bt.Below(j.tw);
-	if (j.tsR > 0.0)
-	{
-		bt.Seg(j.wsR);
-		bt.Seg(j.Ls - j.wsR);
-	}
-	else
-		bt.Seg(j.wL / 2.0);
+	RightJointWidths(c, j, CDPoint(j.x7 + j.wU / 2.0 - j.tw / 2.0 - j.wsL - b.m_dR4, yg - j.tf), b.m_dR3, b.m_dE,
+	                 b.m_dR4);
 	Weld(c.Dom(), j.S[3] - V1 * (0.8 * b.m_dR4), 0, 1, 1);
 	c.Merge();
 
@@ -689,16 +677,10 @@ void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx
 		Weld(c.Dom(), j.P[3] + V3 * (0.8 * b.m_c2RG + j.off[4]) + CDPoint(V3.y, -V3.x) * j.a, 0, 1, 0);
 		c.Merge();
 	}
-	c->SetDirection("BOTTOM");
 	const double B2 = b.m_dR4 - V1.x * b.m_dRG;
 	const double Z = j.off[6] + b.m_dRG;
 	const double zy = V1.x != 0.0 ? Z * V1.y / V1.x : 0.0;
-	Chain tp{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.P[3].x - Z, j.P[3].y - zy - j.a), 0, CString(), 0, 1);
-	tp.Seg(b.m_dRG);
-	tp.Below(B2);
-	tp.Seg(b.m_dR3);
-	c.Merge();
+	ChordEndChain(c, "BOTTOM", CDPoint(j.P[3].x - Z, j.P[3].y - zy - j.a), b.m_dRG, B2, b.m_dR3);
 	if (j.nType == 1)
 		DiagonalChain(c, j.P[3] + V3 * (j.off[4] + b.m_c2RG) + CDPoint(V3.y, -V3.x) * j.e, b.m_c2RG, -V3);
 	CHBracingGusset* pGu = GussetAt(pBxl);
