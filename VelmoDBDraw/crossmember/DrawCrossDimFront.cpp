@@ -49,6 +49,60 @@ void Chain(CDavaro* pDom, const char* pDir, double x, double y, const CString& s
 	pDom->SetDirection(pDir);
 	pDom->DimMoveTo(x, y, 0, sStart, nFlag, 1);
 }
+
+// A dimension name of one chord ('u', 'd') or one end ('L', 'R'): every %c
+// of the pattern takes the letter.
+CString Named(const char* pPattern, char c)
+{
+	CString s;
+	s.Format(pPattern, c, c);
+	return s;
+}
+
+// The height chains of one end's chord splices: the lower chord's from
+// (xD, yD - d2), the upper chord's from (xU, yU - u2); end is 'L' or 'R'.
+void SpliceHeights(CDavaro* d, char end, double xD, double yD, double d2, double d1, double xU, double yU, double u2,
+                   double u1)
+{
+	const CString e;
+	Chain(d, "RIGHT", xD, yD - d2, Named("d%c2", end), 0);
+	d->DimLineTo(d2, 0, e, 1);
+	d->DimLineTo(d1, 0, Named("d%c1", end), 1);
+	Chain(d, "RIGHT", xU, yU - u2, e, 1);
+	d->DimLineTo(u2, 0, Named("u%c2", end), 1);
+	d->DimLineToOver(u1, 0, Named("u%c1", end), 1);
+}
+
+// The bottom chains of one chord's splice widths: the left splice from xL,
+// and the right one from xR when the bracing is not symmetric.
+void SpliceWidths(CDavaro* d, char chord, double xL, double yL, double L3, double L4, bool bRight, double xR,
+                  double yR, double R3, double R4)
+{
+	const CString e;
+	Chain(d, "BOTTOM", xL - L3, yL, Named("%cL3", chord), 0);
+	d->DimLineTo(L3, 0, e, 1);
+	d->DimLineTo(L4, 0, Named("%cL4", chord), 1);
+	if (bRight)
+	{
+		Chain(d, "BOTTOM", xR - R4, yR, e, 1);
+		d->DimLineTo(R4, 0, Named("%cR4", chord), 1);
+		d->DimLineToOver(R3, 0, Named("%cR3", chord), 1);
+	}
+}
+
+// One chord's bolt group from its bolt end point b: the edge distances and
+// the bolt spaces up the splice, then the edge distance E across.
+void BoltGroupChains(CDavaro* d, char chord, const CDPoint& b, double edge, double spaces, double E)
+{
+	const CString e;
+	const CString sSpaces = Named("%cB@%cC", chord);
+	Chain(d, "LEFT", b.x, b.y - edge, e, 1);
+	d->DimLineToExtend(edge, 0, e, CProgramSettingMng::Comma(edge), 1, 0);
+	d->DimLineTo(spaces, 0, sSpaces, 1);
+	d->DimLineToExtend(edge, 0, e, CProgramSettingMng::Comma(edge), 1, 0);
+	Chain(d, "BOTTOM", b.x - E, b.y, e, 1);
+	d->DimLineTo(E, 0, Named("%cE", chord), 1);
+}
 }  // namespace draw_cross_dim_vb
 
 void CVelmoDrawCross::DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx)
@@ -116,45 +170,17 @@ void CVelmoDrawCross::DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const CString e;
 	Chain(d, "LEFT", x1, y1 - gL.D, e, 1);
 	d->DimLineTo(v.m_LH2, 0, "LH2", 1);
-	Chain(d, "RIGHT", xSL + v.m_dL4, yDL - v.m_dL2, "dL2", 0);
-	d->DimLineTo(v.m_dL2, 0, e, 1);
-	d->DimLineTo(v.m_dL1, 0, "dL1", 1);
-	Chain(d, "RIGHT", xSL + v.m_uL4, yUL - v.m_uL2, e, 1);
-	d->DimLineTo(v.m_uL2, 0, "uL2", 1);
-	d->DimLineToOver(v.m_uL1, 0, "uL1", 1);
+	SpliceHeights(d, 'L', xSL + v.m_dL4, yDL, v.m_dL2, v.m_dL1, xSL + v.m_uL4, yUL, v.m_uL2, v.m_uL1);
 	Chain(d, "LEFT", x1, y1 - v.m_LH1, e, 1);
 	d->DimLineTo(v.m_LH1, 0, "LH1", 1);
 	Chain(d, "RIGHT", x7 + gR.wU, y7 - gR.D, e, 1);
 	d->DimLineTo(v.m_RH2, 0, "RH2", 1);
 	if (bRight)
-	{
-		Chain(d, "RIGHT", xSR + v.m_dR3, yDR - v.m_dR2, "dR2", 0);
-		d->DimLineTo(v.m_dR2, 0, e, 1);
-		d->DimLineTo(v.m_dR1, 0, "dR1", 1);
-		Chain(d, "RIGHT", xSR + v.m_uR3, yUR - v.m_uR2, e, 1);
-		d->DimLineTo(v.m_uR2, 0, "uR2", 1);
-		d->DimLineToOver(v.m_uR1, 0, "uR1", 1);
-	}
+		SpliceHeights(d, 'R', xSR + v.m_dR3, yDR, v.m_dR2, v.m_dR1, xSR + v.m_uR3, yUR, v.m_uR2, v.m_uR1);
 	Chain(d, "RIGHT", x7 + gR.wU, y7 - v.m_RH1, e, 1);
 	d->DimLineTo(v.m_RH1, 0, "RH1", 1);
-	Chain(d, "BOTTOM", xSL - v.m_uL3, yUL - v.m_uL2, "uL3", 0);
-	d->DimLineTo(v.m_uL3, 0, e, 1);
-	d->DimLineTo(v.m_uL4, 0, "uL4", 1);
-	if (bRight)
-	{
-		Chain(d, "BOTTOM", xSR - v.m_uR4, yUR - v.m_uR2, e, 1);
-		d->DimLineTo(v.m_uR4, 0, "uR4", 1);
-		d->DimLineToOver(v.m_uR3, 0, "uR3", 1);
-	}
-	Chain(d, "BOTTOM", xSL - v.m_dL3, yDL - h1 / k, "dL3", 0);
-	d->DimLineTo(v.m_dL3, 0, e, 1);
-	d->DimLineTo(v.m_dL4, 0, "dL4", 1);
-	if (bRight)
-	{
-		Chain(d, "BOTTOM", xSR - v.m_dR4, yDR - h1 / k, e, 1);
-		d->DimLineTo(v.m_dR4, 0, "dR4", 1);
-		d->DimLineToOver(v.m_dR3, 0, "dR3", 1);
-	}
+	SpliceWidths(d, 'u', xSL, yUL - v.m_uL2, v.m_uL3, v.m_uL4, bRight, xSR, yUR - v.m_uR2, v.m_uR3, v.m_uR4);
+	SpliceWidths(d, 'd', xSL, yDL - h1 / k, v.m_dL3, v.m_dL4, bRight, xSR, yDR - h1 / k, v.m_dR3, v.m_dR4);
 	Chain(d, "BOTTOM", cx - v.m_C3, cy - v.m_C2, e, 1);
 	d->DimLineTo(v.m_C3, 0, "C3", 1);
 	if (bRight)
@@ -186,19 +212,9 @@ void CVelmoDrawCross::DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const CDPoint bu = boltEnd[0], bd = boltEnd[1];
 	const double uBC = static_cast<double>(v.m_uB * v.m_uC), dBC = static_cast<double>(v.m_dB * v.m_dC);
 	const double eu = (v.m_uL1 + v.m_uL2 - uBC) / 2.0, ed = (v.m_dL1 + v.m_dL2 - dBC) / 2.0;
-	Chain(d, "LEFT", bu.x, bu.y - eu, e, 1);
-	d->DimLineToExtend(eu, 0, e, CProgramSettingMng::Comma(eu), 1, 0);
-	d->DimLineTo(uBC, 0, "uB@uC", 1);
-	d->DimLineToExtend(eu, 0, e, CProgramSettingMng::Comma(eu), 1, 0);
-	Chain(d, "BOTTOM", bu.x - v.m_uE, bu.y, e, 1);
-	d->DimLineTo(v.m_uE, 0, "uE", 1);
+	BoltGroupChains(d, 'u', bu, eu, uBC, v.m_uE);
 	child.Env(draw_cross::kEnvDim);
-	Chain(d, "LEFT", bd.x, bd.y - ed, e, 1);
-	d->DimLineToExtend(ed, 0, e, CProgramSettingMng::Comma(ed), 1, 0);
-	d->DimLineTo(dBC, 0, "dB@dC", 1);
-	d->DimLineToExtend(ed, 0, e, CProgramSettingMng::Comma(ed), 1, 0);
-	Chain(d, "BOTTOM", bd.x - v.m_dE, bd.y, e, 1);
-	d->DimLineTo(v.m_dE, 0, "dE", 1);
+	BoltGroupChains(d, 'd', bd, ed, dBC, v.m_dE);
 	child.Merge();
 }
 
@@ -294,7 +310,8 @@ struct Front : draw_cross::SkewTexts
 	bool bL = false, bR = false;
 };
 
-bool ReadFront(CDataManage* pDM, CPlateBasicIndex* pBx, Front& f)
+// The side views (bBolts) also build the bolt records their chains read.
+bool ReadFront(CDataManage* pDM, CPlateBasicIndex* pBx, Front& f, bool bBolts = false)
 {
 	if (!draw_cross::ReadCrossPair(pDM, pBx, f))
 		return false;
@@ -322,6 +339,8 @@ bool ReadFront(CDataManage* pDM, CPlateBasicIndex* pBx, Front& f)
 	f.bR = c.m_bBracketRight != 0;
 	f.uL = f.D - (c.m_LH + (c.m_LH != 0.0 ? c.m_T2 : 0.0) + c.m_T1 + c.m_H);
 	f.uR = f.DR - (c.m_RH + (c.m_RH != 0.0 ? c.m_T2 : 0.0) + c.m_T1 + c.m_H);
+	if (bBolts)
+		draw_cross::BuildBoltRecords(pBx, f.pCr);
 	return true;
 }
 
@@ -351,9 +370,10 @@ void HeightChain(CDavaro* d, double x, double y, double u, const CPlateCrossBeam
 }
 }  // namespace draw_cross_dim_cr
 
+using namespace draw_cross_dim_cr;
+
 void CVelmoDrawCross::DimCRBeamFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx, double, double, double)
 {
-	using namespace draw_cross_dim_cr;
 	Front f;
 	if (pDom == nullptr || !ReadFront(m_pDataManage, pBx, f))
 		return;
@@ -403,7 +423,6 @@ void CVelmoDrawCross::DimCRBeamFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx, do
 
 void CVelmoDrawCross::DimCRBeamFrontBottom(CDavaro* pDom, CPlateBasicIndex* pBx, double, double, double)
 {
-	using namespace draw_cross_dim_cr;
 	Front f;
 	if (pDom == nullptr || !ReadFront(m_pDataManage, pBx, f) || draw_cross::CrossBeamOf(f.pBxR) == nullptr)
 		return;
@@ -499,13 +518,10 @@ void CVelmoDrawCross::DimCRBeamFrontBottom(CDavaro* pDom, CPlateBasicIndex* pBx,
 
 void CVelmoDrawCross::DimCRBeamFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx, double, double, double)
 {
-	using namespace draw_cross_dim_cr;
 	Front f;
-	if (pDom == nullptr || !ReadFront(m_pDataManage, pBx, f))
+	if (pDom == nullptr || !ReadFront(m_pDataManage, pBx, f, true))
 		return;
-	draw_cross::BuildBoltRecords(pBx, f.pCr);
 	const CPlateCrossBeam& c = *f.pCr;
-	const CDPoint* q = f.q;
 	const CString e;
 	draw_cross::Child child(m_pDataManage, pDom);
 	child.Env(draw_cross::kEnvDim);
@@ -513,7 +529,7 @@ void CVelmoDrawCross::DimCRBeamFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx, d
 	d->SetDirection("LEFT");
 	if (f.bL || f.bR)
 	{
-		const CDPoint r = f.bL ? q[2] : q[5];
+		const CDPoint r = f.bL ? f.q[2] : f.q[5];
 		const double y0 = r.y - c.m_H, x0 = r.x - (c.sB * c.sC + c.sC1 / 2.0 + c.sA);
 		if (c.mW > 0.0 && c.mA != 0.0)
 		{
@@ -553,11 +569,9 @@ void CVelmoDrawCross::DimCRBeamFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx, d
 
 void CVelmoDrawCross::DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, double, double, double)
 {
-	using namespace draw_cross_dim_cr;
 	Front f;
-	if (pDom == nullptr || !ReadFront(m_pDataManage, pBx, f))
+	if (pDom == nullptr || !ReadFront(m_pDataManage, pBx, f, true))
 		return;
-	draw_cross::BuildBoltRecords(pBx, f.pCr);
 	CPlateCrossBeam& c = *f.pCr;
 	const CDPoint* q = f.q;
 	const CString e;
@@ -649,7 +663,6 @@ void CVelmoDrawCross::DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, 
 
 void CVelmoDrawCross::DimCRBeamFrontPaint(CDavaro* pDom, CPlateBasicIndex* pBx, double, double)
 {
-	using namespace draw_cross_dim_cr;
 	Front f;
 	if (pDom == nullptr || !ReadFront(m_pDataManage, pBx, f))
 		return;

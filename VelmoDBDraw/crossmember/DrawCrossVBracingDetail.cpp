@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace draw_cross_vbdetail
@@ -250,13 +251,123 @@ void HBracingReference(Child& c, CPlateBasicIndex* pBx, const CDPoint& start, bo
 	c->CircleArrow(start.x, start.y + ext + t / 2.0, c->Always(20.0), c->GetTextWidth(s, 0), 1, s, CString());
 	c.Merge();
 }
+
+// Where chord direction V passes the outer edge of the joint's stiffener:
+// its bay side is the right one at the left girder, the left one at the right.
+CDPoint StiffEdgePoint(const Joint& j, const CDPoint& V, bool bLeftGirder)
+{
+	return OnVector(V, j.tw / 2.0 + (bLeftGirder ? j.wsR : j.wsL));
+}
+
+// A joint's main vertical chain, in the dimension style on side pSide from
+// start.
+Chain OpenChain(Child& c, const char* pSide, const CDPoint& start)
+{
+	c.Env(kEnvDim);
+	c->SetDirection(pSide);
+	Chain ch{c.Dom(), 0};
+	c->DimMoveTo(start, 0, CString(), 1, 1);
+	return ch;
+}
+
+// A chord splice's joint: the joint, the splice plate built with its holes
+// (building it records the splice's bolt end point in the bracing), the
+// chord's direction Vc and the point Pc where it passes the stiffener's
+// outer edge.
+struct SpliceJoint : Joint
+{
+	std::optional<CPlatePieceObject> plate;
+	CDPoint Vc, Pc;
+};
+
+// Reads the joint of chord nChord and builds its splice nSplice; false
+// when there is no joint.  The joint at the bracing's own Bx is the one at
+// the left girder.
+bool ReadSplice(CPlateBasicIndex* pBxVb, CPlateBasicIndex* pBxJoint, long nChord, long nSplice, SpliceJoint& j)
+{
+	if (!ReadJoint(pBxVb, pBxJoint, nChord, j))
+		return false;
+	j.plate.emplace(pBxVb->GetGirder(), -1);
+	j.pVb->CreatePieceObj(&*j.plate, TRUE, TRUE, nSplice);
+	j.Vc = j.V[nChord];
+	j.Pc = StiffEdgePoint(j, j.Vc, pBxVb == pBxJoint);
+	return true;
+}
+
+// The lower chord's height chain from start on side pSide: the girder up to
+// the splice, the bolt group with its edges (L1, L2 the splice's halves) and
+// the total.
+void LowerSpliceHeights(Child& c, const char* pSide, const CDPoint& start, double Hc, double B, SpliceJoint& j,
+                        long nB, long nC, double L1, double L2)
+{
+	Chain ch = OpenChain(c, pSide, start);
+	ch.Seg(Hc - start.y);
+	ch.Seg(B, true);
+	const double B1 = BoltGroup(ch, *j.plate, nB, nC, B);
+	ch.Seg(B1, true);
+	c->DimMoveTo(start, 1, CString(), 1, 1);
+	c->DimLineTo(Hc + L1 + L2 - start.y, 1, Num(ch.T), 1);
+}
+
+// The bottom chain across a joint at the left girder: the flange beyond the
+// stiffener, the stiffener, the web, then the splice (L3 its width to the
+// stiffener's edge, E its edge distance, L4 the chord end).
+void LeftJointWidths(Child& c, const Joint& j, const CDPoint& start, double L3, double E, double L4)
+{
+	c->SetDirection("BOTTOM");
+	Chain bt{c.Dom(), 0};
+	c->DimMoveTo(start, 0, CString(), 1, 1);
+	bt.Seg(j.Ls - j.wsL);
+	if (j.tsL > 0.0)
+		bt.Seg(j.wsL);
+	bt.Below(j.tw);
+	bt.Seg(j.wsR - L3);
+	bt.Seg(E);
+	bt.Seg(L3 - E);
+	bt.Seg(L4);
+}
+
+// The same chain at the right girder, drawn from the chord end R4 over the
+// splice to the web and the flange beyond it.
+void RightJointWidths(Child& c, const Joint& j, const CDPoint& start, double R3, double E, double R4)
+{
+	c->SetDirection("BOTTOM");
+	Chain bt{c.Dom(), 0};
+	c->DimMoveTo(start, 0, CString(), 1, 1);
+	bt.Seg(R4);
+	bt.Seg(R3 - E);
+	bt.Seg(E);
+	bt.Seg(j.wsL - R3);
+	bt.Below(j.tw);
+	if (j.tsR > 0.0)
+	{
+		bt.Seg(j.wsR);
+		bt.Seg(j.Ls - j.wsR);
+	}
+	else
+		bt.Seg(j.wL / 2.0);
+}
+
+// The chain along a chord end from start: the first length, the chord's
+// length over the splice (its value below the line), the last length.
+void ChordEndChain(Child& c, const char* pDir, const CDPoint& start, double first, double over, double last)
+{
+	c->SetDirection(pDir);
+	Chain tp{c.Dom(), 0};
+	c->DimMoveTo(start, 0, CString(), 0, 1);
+	tp.Seg(first);
+	tp.Below(over);
+	tp.Seg(last);
+	c.Merge();
+}
 }  // namespace draw_cross_vbdetail
+
+using namespace draw_cross_vbdetail;
 
 // ---- views
 
 void CVelmoDrawCross::DrawVBracingDetailAA(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabels)
 {
-	using namespace draw_cross_vbdetail;
 	CVBracing* pVb = draw_cross::VBracingOf(pBx);
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
 	if (pDom == nullptr || pVb == nullptr || pBridge == nullptr)
@@ -363,7 +474,6 @@ void CVelmoDrawCross::DrawVBracingDetailBB(CDavaro* pDom, CPlateBasicIndex* pBx,
 
 void CVelmoDrawCross::DrawVBracingDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nDetail)
 {
-	using namespace draw_cross_vbdetail;
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
 	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || draw_cross::VBracingOf(pBx) == nullptr)
 		return;
@@ -418,110 +528,59 @@ void CVelmoDrawCross::DimVBracingDetail(CDavaro* pDom, CPlateBasicIndex* pBx, lo
 
 void CVelmoDrawCross::DimVBracingDetailOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace draw_cross_vbdetail;
-	Joint j;
-	if (pDom == nullptr || !ReadJoint(pBx, pBx, 0, j))
+	SpliceJoint j;
+	if (pDom == nullptr || !ReadSplice(pBx, pBx, 0, CVBracing::SPLICE_LT, j))
 		return;
 	CVBracing& b = *j.pVb;
 	// The upper-left splice first: it records its bolt end point.
-	CPlatePieceObject plate(pBx->GetGirder(), -1);
-	b.CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LT);
 	const double yb = b.m_xyScratch[0].y;
-	const CDPoint V0 = j.V[0];
-	const double F = j.tw / 2.0 + j.wsR;
-	const CDPoint P = OnVector(V0, F);
 	const double B = (b.m_uL1 + b.m_uL2 - b.m_uB * b.m_uC) / 2.0;
-	const double Hc = P.y + j.ym - b.m_LH1 + b.m_uL1 - OverX(j.e, V0);
+	const double Hc = j.Pc.y + j.ym - b.m_LH1 + b.m_uL1 - OverX(j.e, j.Vc);
 
 	Child c(m_pDataManage, pDom, false);
-	c.Env(kEnvDim);
-	c->SetDirection("LEFT");
-	Chain ch{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.x1, yb - B), 0, CString(), 1, 1);
+	Chain ch = OpenChain(c, "LEFT", CDPoint(j.x1, yb - B));
 	ch.Seg(B, true);
-	const double B1 = BoltGroup(ch, plate, b.m_uB, b.m_uC, B);
+	const double B1 = BoltGroup(ch, *j.plate, b.m_uB, b.m_uC, B);
 	ch.Seg(B1, true);
 	ch.Seg(j.y2 - Hc, true);
 	c->DimMoveTo(CDPoint(j.x1, yb - B1), 1, CString(), 1, 1);
 	c->DimLineTo(j.y2 - Hc + b.m_uL1 + b.m_uL2, 1, Num(ch.T), 1);
 
-	c->SetDirection("BOTTOM");
-	Chain bt{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.x1, j.y1 - (b.m_LH1 + b.m_uL1 + b.m_uL2)), 0, CString(), 1, 1);
-	bt.Seg(j.Ls - j.wsL);
-	if (j.tsL > 0.0)
-		bt.Seg(j.wsL);
-	bt.Below(j.tw);
-	bt.Seg(j.wsR - b.m_uL3);
-	bt.Seg(b.m_uE);
-	bt.Seg(b.m_uL3 - b.m_uE);
-	bt.Seg(b.m_uL4);
+	LeftJointWidths(c, j, CDPoint(j.x1, j.y1 - (b.m_LH1 + b.m_uL1 + b.m_uL2)), b.m_uL3, b.m_uE, b.m_uL4);
 
 	c->CircleArrow((j.x1 + j.x2 + j.wsR + j.tw) / 2.0, j.ym - j.wsR / 2.0, j.wsR, -2.0 * j.wsR, 3, "수직보강재",
 	               StiffText(j.pGir, pBx, 1), 0);
-	Weld(c.Dom(), j.S[0] + V0 * (0.8 * b.m_uL4), 0, 1, 1);
+	Weld(c.Dom(), j.S[0] + j.Vc * (0.8 * b.m_uL4), 0, 1, 1);
 	const CDPoint V2 = j.V[2];
 	const CDPoint n2(-V2.y, V2.x);
 	if (j.nType == 0)
 		Weld(c.Dom(), j.P[0] + V2 * (b.m_c1LG / 2.0 + j.off[2]) + n2 * j.a, 0, 1, 0);
 	c.Merge();
 
-	c->SetDirection("TOP");
-	const double B2 = b.m_uL4 - V0.x * b.m_uLG;
+	const double B2 = b.m_uL4 - j.Vc.x * b.m_uLG;
 	const double U = j.off[0] - B2;
-	const CDPoint Q = V0.x != 0.0 ? j.P[0] + CDPoint(U, U * V0.y / V0.x) : j.P[0];
-	Chain tp{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(Q.x - b.m_uL3, Q.y + j.e), 0, CString(), 0, 1);
-	tp.Seg(b.m_uL3);
-	tp.Below(B2);
-	tp.Seg(b.m_uLG);
-	c.Merge();
+	const CDPoint Q = j.Vc.x != 0.0 ? j.P[0] + CDPoint(U, U * j.Vc.y / j.Vc.x) : j.P[0];
+	ChordEndChain(c, "TOP", CDPoint(Q.x - b.m_uL3, Q.y + j.e), b.m_uL3, B2, b.m_uLG);
 	if (j.nType == 0)
 		DiagonalChain(c, j.P[0] + V2 * j.off[2] + n2 * j.a, b.m_c1LG, V2);
 }
 
 void CVelmoDrawCross::DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace draw_cross_vbdetail;
-	Joint j;
-	if (pDom == nullptr || !ReadJoint(pBx, pBx, 1, j))
+	SpliceJoint j;
+	if (pDom == nullptr || !ReadSplice(pBx, pBx, 1, CVBracing::SPLICE_LD, j))
 		return;
 	CVBracing& b = *j.pVb;
-	CPlatePieceObject plate(pBx->GetGirder(), -1);
-	b.CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LD);
-	const CDPoint V1 = j.V[1];
-	const double F = j.tw / 2.0 + j.wsR;
-	const CDPoint P = OnVector(V1, F);
-	const double C = b.m_dL2 - OverX(j.e, V1);
-	const double Hc = j.ym - (j.h - b.m_LH2) + P.y - C;
+	const double C = b.m_dL2 - OverX(j.e, j.Vc);
+	const double Hc = j.ym - (j.h - b.m_LH2) + j.Pc.y - C;
 	const double B = (b.m_dL1 + b.m_dL2 - b.m_dB * b.m_dC) / 2.0;
 	const double yg = j.ym - j.h;
 
 	Child c(m_pDataManage, pDom, false);
-	c.Env(kEnvDim);
-	c->SetDirection("LEFT");
-	Chain ch{c.Dom(), 0};
-	const CDPoint start(j.xm - j.wL / 2.0, yg);
-	c->DimMoveTo(start, 0, CString(), 1, 1);
-	ch.Seg(Hc - yg);
-	ch.Seg(B, true);
-	const double B1 = BoltGroup(ch, plate, b.m_dB, b.m_dC, B);
-	ch.Seg(B1, true);
-	c->DimMoveTo(start, 1, CString(), 1, 1);
-	c->DimLineTo(Hc + b.m_dL1 + b.m_dL2 - yg, 1, Num(ch.T), 1);
+	LowerSpliceHeights(c, "LEFT", CDPoint(j.xm - j.wL / 2.0, yg), Hc, B, j, b.m_dB, b.m_dC, b.m_dL1, b.m_dL2);
 
-	c->SetDirection("BOTTOM");
-	Chain bt{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.xm - j.wL / 2.0, yg - j.tf), 0, CString(), 1, 1);
-	bt.Seg(j.Ls - j.wsL);
-	if (j.tsL > 0.0)
-		bt.Seg(j.wsL);
-	bt.Below(j.tw);
-	bt.Seg(j.wsR - b.m_dL3);
-	bt.Seg(b.m_dE);
-	bt.Seg(b.m_dL3 - b.m_dE);
-	bt.Seg(b.m_dL4);
-	Weld(c.Dom(), j.S[1] + V1 * (0.8 * b.m_dL4), 0, 0, 1);
+	LeftJointWidths(c, j, CDPoint(j.xm - j.wL / 2.0, yg - j.tf), b.m_dL3, b.m_dE, b.m_dL4);
+	Weld(c.Dom(), j.S[1] + j.Vc * (0.8 * b.m_dL4), 0, 0, 1);
 	c.Merge();
 
 	const CDPoint V2 = j.V[2];
@@ -531,16 +590,10 @@ void CVelmoDrawCross::DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 		Weld(c.Dom(), j.P[1] + V2 * (0.8 * b.m_c1LG + j.off[2]) + n2 * j.a, 0, 0, 0);
 		c.Merge();
 	}
-	c->SetDirection("BOTTOM");
-	const double B2 = b.m_dL4 - V1.x * b.m_dLG;
+	const double B2 = b.m_dL4 - j.Vc.x * b.m_dLG;
 	const double U = j.off[6] - B2;
-	const CDPoint Q = V1.x != 0.0 ? j.P[1] + CDPoint(U, U * V1.y / V1.x) : j.P[1];
-	Chain tp{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(Q.x - b.m_dL3, Q.y + j.e - b.m_dL2), 0, CString(), 0, 1);
-	tp.Seg(b.m_dL3);
-	tp.Below(B2);
-	tp.Seg(b.m_dLG);
-	c.Merge();
+	const CDPoint Q = j.Vc.x != 0.0 ? j.P[1] + CDPoint(U, U * j.Vc.y / j.Vc.x) : j.P[1];
+	ChordEndChain(c, "BOTTOM", CDPoint(Q.x - b.m_dL3, Q.y + j.e - b.m_dL2), b.m_dL3, B2, b.m_dLG);
 	if (j.nType == 1)
 		DiagonalChain(c, j.P[1] + V2 * j.off[2] + n2 * j.a, b.m_c1LG, V2);
 	HBracingReference(c, pBx, CDPoint(j.xm + j.tw / 2.0 + (GussetAt(pBx) ? GussetAt(pBx)->m_dPlateLength[1] : 0.0),
@@ -550,137 +603,76 @@ void CVelmoDrawCross::DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 
 namespace draw_cross_vbdetail
 {
-// The last bay of the line of the Bx: the bracing at the second-last
-// girder's Bx and the joint at the last girder's.
-bool LastBay(CDataManage* pDM, CPlateBasicIndex* pBx, CPlateBasicIndex*& pBxp, CPlateBasicIndex*& pBxl)
+// The splice of chord nChord at the last girder of the Bx's line, read with
+// the bracing of the last bay (at the second-last girder's Bx).
+bool ReadLastBaySplice(CDataManage* pDM, CPlateBasicIndex* pBx, long nChord, long nSplice, SpliceJoint& j)
 {
 	CDararIzidurApp* pBridge = pDM != nullptr ? pDM->GetBridge() : nullptr;
-	if (pBridge == nullptr || pBridge->GetGirdersu() < 2)
+	if (draw_cross::VBracingOf(pBx) == nullptr || pBridge == nullptr || pBridge->GetGirdersu() < 2)
 		return false;
 	const long n = pBridge->GetGirdersu();
-	pBxl = pBx->GetBxMatchByCrossBeam(GirderOf(pBridge, n - 1), 0);
-	pBxp = pBx->GetBxMatchByCrossBeam(GirderOf(pBridge, n - 2), 0);
-	return pBxl != nullptr && draw_cross::VBracingOf(pBxp) != nullptr;
+	CPlateBasicIndex* pBxl = pBx->GetBxMatchByCrossBeam(GirderOf(pBridge, n - 1), 0);
+	CPlateBasicIndex* pBxp = pBx->GetBxMatchByCrossBeam(GirderOf(pBridge, n - 2), 0);
+	return pBxl != nullptr && draw_cross::VBracingOf(pBxp) != nullptr && ReadSplice(pBxp, pBxl, nChord, nSplice, j);
 }
 }  // namespace draw_cross_vbdetail
 
 void CVelmoDrawCross::DimVBracingDetailThree(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace draw_cross_vbdetail;
-	CPlateBasicIndex *pBxp = nullptr, *pBxl = nullptr;
-	Joint j;
-	if (pDom == nullptr || draw_cross::VBracingOf(pBx) == nullptr || !LastBay(m_pDataManage, pBx, pBxp, pBxl) ||
-	    !ReadJoint(pBxp, pBxl, 0, j))
+	SpliceJoint j;
+	if (pDom == nullptr || !ReadLastBaySplice(m_pDataManage, pBx, 0, CVBracing::SPLICE_RT, j))
 		return;
 	CVBracing& b = *j.pVb;
-	CPlatePieceObject plate(pBxp->GetGirder(), -1);
-	b.CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_RT);
-	const CDPoint V0 = j.V[0];
-	const double F = j.tw / 2.0 + j.wsL;
-	const CDPoint P = OnVector(V0, F);
-	const double Hc = j.y7 - b.m_RH1 - P.y + b.m_uR1 - OverX(j.e, V0);
+	const double Hc = j.y7 - b.m_RH1 - j.Pc.y + b.m_uR1 - OverX(j.e, j.Vc);
 	const double B = (b.m_uR1 + b.m_uR2 - b.m_uB * b.m_uC) / 2.0;
 
 	Child c(m_pDataManage, pDom, false);
-	c.Env(kEnvDim);
-	c->SetDirection("RIGHT");
-	Chain ch{c.Dom(), 0};
 	const CDPoint start(j.x7 + j.wU, j.y7 - (j.hb + b.m_RH1 + b.m_uR2 - j.a));
-	c->DimMoveTo(start, 0, CString(), 1, 1);
+	Chain ch = OpenChain(c, "RIGHT", start);
 	ch.Seg(B, true);
-	const double B1 = BoltGroup(ch, plate, b.m_uB, b.m_uC, B);
+	const double B1 = BoltGroup(ch, *j.plate, b.m_uB, b.m_uC, B);
 	ch.Seg(B1, true);
 	ch.Seg(j.y7 - Hc);
 	c->DimMoveTo(start, 1, CString(), 1, 1);
 	c->DimLineTo(j.y7 + b.m_uR1 + b.m_uR2 - Hc, 1, Num(ch.T), 1);
 
-	c->SetDirection("BOTTOM");
-	Chain bt{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.x7 + j.wU / 2.0 - j.tw / 2.0 - j.wsL - b.m_uR4, j.y7 - (b.m_RH1 + b.m_uR1 + b.m_uR2)), 0,
-	             CString(), 1, 1);
-	bt.Seg(b.m_uR4);
-	bt.Seg(b.m_uR3 - b.m_uE);
-	bt.Seg(b.m_uE);
-	bt.Seg(j.wsL - b.m_uR3);
-	bt.Below(j.tw);
-	if (j.tsR > 0.0)
-	{
-		bt.Seg(j.wsR);
-		bt.Seg(j.Ls - j.wsR);
-	}
-	else
-		bt.Seg(j.wL / 2.0);
+	RightJointWidths(c, j,
+	                 CDPoint(j.x7 + j.wU / 2.0 - j.tw / 2.0 - j.wsL - b.m_uR4, j.y7 - (b.m_RH1 + b.m_uR1 + b.m_uR2)),
+	                 b.m_uR3, b.m_uE, b.m_uR4);
 
 	c->CircleArrow(j.x7 + j.wsL / 2.0, j.y7 - j.wsL / 2.0, j.wsL, 2.0 * j.wsL, 1, "수직보강재",
-	               StiffText(j.pGir, pBxl, 0), 0);
-	Weld(c.Dom(), j.S[2] - V0 * (0.5 * b.m_uR4), 0, 1, 1);
+	               StiffText(j.pGir, j.pBx, 0), 0);
+	Weld(c.Dom(), j.S[2] - j.Vc * (0.5 * b.m_uR4), 0, 1, 1);
 	const CDPoint V3 = j.V[3];
 	if (j.nType == 0)
 		Weld(c.Dom(), j.P[2] + V3 * (b.m_c2RG / 2.0 + j.off[4]) + CDPoint(V3.y, -V3.x) * j.a, 0, 1, 1);
 	c.Merge();
 
-	c->SetDirection("TOP");
-	const double B2 = b.m_uR4 - V0.x * b.m_uRG;
+	const double B2 = b.m_uR4 - j.Vc.x * b.m_uRG;
 	const double Z = j.off[1] + b.m_uRG;
-	const CDPoint Q = V0.x != 0.0 ? j.P[2] - CDPoint(Z, Z * V0.y / V0.x) : j.P[2];
-	Chain tp{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(Q.x, Q.y + j.hb / 2.0), 0, CString(), 0, 1);
-	tp.Seg(b.m_uRG);
-	tp.Below(B2);
-	tp.Seg(b.m_uR3);
-	c.Merge();
+	const CDPoint Q = j.Vc.x != 0.0 ? j.P[2] - CDPoint(Z, Z * j.Vc.y / j.Vc.x) : j.P[2];
+	ChordEndChain(c, "TOP", CDPoint(Q.x, Q.y + j.hb / 2.0), b.m_uRG, B2, b.m_uR3);
 	if (j.nType == 0)
 		DiagonalChain(c, j.P[2] + V3 * j.off[4] + CDPoint(-V3.y, V3.x) * j.e, b.m_c2RG, V3);
 }
 
 void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace draw_cross_vbdetail;
-	CPlateBasicIndex *pBxp = nullptr, *pBxl = nullptr;
-	Joint j;
-	if (pDom == nullptr || draw_cross::VBracingOf(pBx) == nullptr || !LastBay(m_pDataManage, pBx, pBxp, pBxl) ||
-	    !ReadJoint(pBxp, pBxl, 1, j))
+	SpliceJoint j;
+	if (pDom == nullptr || !ReadLastBaySplice(m_pDataManage, pBx, 1, CVBracing::SPLICE_RD, j))
 		return;
 	CVBracing& b = *j.pVb;
-	CPlatePieceObject plate(pBxp->GetGirder(), -1);
-	b.CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_RD);
-	const CDPoint V1 = j.V[1];
-	const double F = j.tw / 2.0 + j.wsL;
-	const CDPoint P = OnVector(V1, F);
-	const double C = b.m_dR2 - OverX(j.e, V1);
-	const double Hc = j.y7 - (j.h - b.m_RH2) - P.y + C;
-	const double B = (b.m_dR1 + b.m_dR2 - b.m_dB * b.m_dC) / 2.0;
 	const double yg = j.y7 - j.h;
+	const double C = b.m_dR2 - OverX(j.e, j.Vc);
+	const double Hc = j.y7 - (j.h - b.m_RH2) - j.Pc.y + C;
+	const double B = (b.m_dR1 + b.m_dR2 - b.m_dB * b.m_dC) / 2.0;
 
 	Child c(m_pDataManage, pDom, false);
-	c.Env(kEnvDim);
-	c->SetDirection("RIGHT");
-	Chain ch{c.Dom(), 0};
-	const CDPoint start(j.x7 + j.wU, yg);
-	c->DimMoveTo(start, 0, CString(), 1, 1);
-	ch.Seg(Hc - yg);
-	ch.Seg(B, true);
-	const double B1 = BoltGroup(ch, plate, b.m_dB, b.m_dC, B);
-	ch.Seg(B1, true);
-	c->DimMoveTo(start, 1, CString(), 1, 1);
-	c->DimLineTo(Hc + b.m_dR1 + b.m_dR2 - yg, 1, Num(ch.T), 1);
+	LowerSpliceHeights(c, "RIGHT", CDPoint(j.x7 + j.wU, yg), Hc, B, j, b.m_dB, b.m_dC, b.m_dR1, b.m_dR2);
 
-	c->SetDirection("BOTTOM");
-	Chain bt{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.x7 + j.wU / 2.0 - j.tw / 2.0 - j.wsL - b.m_dR4, yg - j.tf), 0, CString(), 1, 1);
-	bt.Seg(b.m_dR4);
-	bt.Seg(b.m_dR3 - b.m_dE);
-	bt.Seg(b.m_dE);
-	bt.Seg(j.wsL - b.m_dR3);
-	bt.Below(j.tw);
-	if (j.tsR > 0.0)
-	{
-		bt.Seg(j.wsR);
-		bt.Seg(j.Ls - j.wsR);
-	}
-	else
-		bt.Seg(j.wL / 2.0);
-	Weld(c.Dom(), j.S[3] - V1 * (0.8 * b.m_dR4), 0, 1, 1);
+	RightJointWidths(c, j, CDPoint(j.x7 + j.wU / 2.0 - j.tw / 2.0 - j.wsL - b.m_dR4, yg - j.tf), b.m_dR3, b.m_dE,
+	                 b.m_dR4);
+	Weld(c.Dom(), j.S[3] - j.Vc * (0.8 * b.m_dR4), 0, 1, 1);
 	c.Merge();
 
 	const CDPoint V3 = j.V[3];
@@ -689,25 +681,18 @@ void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx
 		Weld(c.Dom(), j.P[3] + V3 * (0.8 * b.m_c2RG + j.off[4]) + CDPoint(V3.y, -V3.x) * j.a, 0, 1, 0);
 		c.Merge();
 	}
-	c->SetDirection("BOTTOM");
-	const double B2 = b.m_dR4 - V1.x * b.m_dRG;
+	const double B2 = b.m_dR4 - j.Vc.x * b.m_dRG;
 	const double Z = j.off[6] + b.m_dRG;
-	const double zy = V1.x != 0.0 ? Z * V1.y / V1.x : 0.0;
-	Chain tp{c.Dom(), 0};
-	c->DimMoveTo(CDPoint(j.P[3].x - Z, j.P[3].y - zy - j.a), 0, CString(), 0, 1);
-	tp.Seg(b.m_dRG);
-	tp.Below(B2);
-	tp.Seg(b.m_dR3);
-	c.Merge();
+	const double zy = j.Vc.x != 0.0 ? Z * j.Vc.y / j.Vc.x : 0.0;
+	ChordEndChain(c, "BOTTOM", CDPoint(j.P[3].x - Z, j.P[3].y - zy - j.a), b.m_dRG, B2, b.m_dR3);
 	if (j.nType == 1)
 		DiagonalChain(c, j.P[3] + V3 * (j.off[4] + b.m_c2RG) + CDPoint(V3.y, -V3.x) * j.e, b.m_c2RG, -V3);
-	CHBracingGusset* pGu = GussetAt(pBxl);
-	HBracingReference(c, pBxl, CDPoint(j.x7 + j.wU - (pGu ? pGu->m_dPlateLength[0] : 0.0), j.y7 - j.h), false);
+	CHBracingGusset* pGu = GussetAt(j.pBx);
+	HBracingReference(c, j.pBx, CDPoint(j.x7 + j.wU - (pGu ? pGu->m_dPlateLength[0] : 0.0), j.y7 - j.h), false);
 }
 
 void CVelmoDrawCross::DimVBracingDetailFive(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace draw_cross_vbdetail;
 	Joint j;
 	if (pDom == nullptr || !ReadJoint(pBx, pBx, 1, j))
 		return;

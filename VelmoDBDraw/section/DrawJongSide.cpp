@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 using namespace jong_common;
@@ -46,6 +47,13 @@ constexpr double kSideNameBelow = 1600.0;
 constexpr double kSideCursorRise = 100.0;
 constexpr double kSideCursorDepthExtra = 200.0;
 constexpr long kSideCurveSteps = 100;
+// The alternating-stress zones.
+constexpr double kAlterDimScale = 75.0;
+constexpr double kAlterLineAbove = 900.0;
+constexpr double kAlterLineBelow = 900.0;
+constexpr double kAlterTitleAbove = 1050.0;
+constexpr long kAlterColor = 4;
+constexpr long kAlterAlignCentre = 6;
 
 struct SideEnd
 {
@@ -65,7 +73,50 @@ SideEnd SideEndOf(const CDararIzidurApp* pBridge, BOOL bStt)
 }
 
 double SlabAndPave(const CDararIzidurApp* pBridge) { return pBridge->m_dSlab[1] + pBridge->GetThickPave(); }
+
+// The row being drawn: the bridge, the row's girder and the slab with its
+// pavement above the girder top; empty when there is no view, no bridge data
+// or no such girder.
+struct SideRow
+{
+	CDararIzidurApp* pBridge = nullptr;
+	CPlateGirderApp* pGir = nullptr;
+	double T = 0.0;
+	explicit operator bool() const { return pGir != nullptr; }
+};
+
+SideRow RowOf(CVelmoDrawJong& jong, CDataManage* pDM, const CDavaro* pDom, long nGirder)
+{
+	SideRow row;
+	CDararIzidurApp* pBridge = pDM != nullptr ? pDM->GetBridge() : nullptr;
+	if (pDom == nullptr || pBridge == nullptr || !jong.DrawGirderNum(nGirder))
+		return row;
+	row.pBridge = pBridge;
+	row.pGir = pBridge->GetGirder(nGirder);
+	row.T = SlabAndPave(pBridge);
+	return row;
+}
+
+// Visits the Bx of the whole girder carrying a bit of the flag, in order;
+// a visitor that returns a bool stops the walk with false.
+template <class Fn>
+void SideWalk(CPlateGirderApp* pGir, uint64_t dwFlag, Fn fn)
+{
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwFlag); pBx != nullptr; pBx = finder.GetBxNext())
+	{
+		if constexpr (std::is_same_v<decltype(fn(pBx)), bool>)
+		{
+			if (!fn(pBx))
+				break;
+		}
+		else
+			fn(pBx);
+	}
+}
 }  // namespace jong_side
+
+using namespace jong_side;
 
 double CVelmoDrawJong::GetLengthSide(double dSta, double dDis, long nGirder)
 {
@@ -90,7 +141,6 @@ double CVelmoDrawJong::GetMaxHeight(long nGirder)
 
 double CVelmoDrawJong::GetSideSttY(long nGirder, long nRow)
 {
-	using namespace jong_side;
 	(void)nRow;
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
 	const bool bVar = pBridge != nullptr && pBridge->IsVariableDepth();
@@ -125,7 +175,7 @@ double CVelmoDrawJong::SttEndTHeight(long nGirder, long bStt)
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
 	if (pBridge == nullptr)
 		return 0.0;
-	const jong_side::SideEnd e = jong_side::SideEndOf(pBridge, bStt != 0);
+	const SideEnd e = SideEndOf(pBridge, bStt != 0);
 	return pBridge->GetGirder(nGirder)->GetHeightInOutUpper(bStt != 0, TRUE) + e.E + e.D;
 }
 
@@ -137,7 +187,6 @@ BOOL CVelmoDrawJong::DrawGirderNum(long nGirder)
 
 void CVelmoDrawJong::SideCenter(CDavaro* pDom)
 {
-	using namespace jong_side;
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -159,14 +208,14 @@ void CVelmoDrawJong::DrawByunSide(CDavaro* pDom, long nGirder)
 
 void CVelmoDrawJong::DrawSideBody(CDavaro* pDom, long nGirder, BOOL bVariable)
 {
-	using namespace jong_side;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
-		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
 	auto x = [&](double s) { return GetLengthSide(s, 0.0, nGirder); };
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
+		return;
+	CDararIzidurApp* pBridge = row.pBridge;
+	CPlateGirderApp* pGir = row.pGir;
 	auto S = [&](SLABGIRDERSHOE k) { return pGir->GetSSS(k); };
-	const double y0 = m_dSideRowY, T = SlabAndPave(pBridge), Tp = pBridge->GetThickPave();
+	const double y0 = m_dSideRowY, T = row.T, Tp = pBridge->GetThickPave();
 	const SideEnd es = SideEndOf(pBridge, TRUE), ee = SideEndOf(pBridge, FALSE);
 	JongStyle(m_pDataManage, pDom, kJongEnvOutline);
 	CDavaro child(pDom);
@@ -219,7 +268,6 @@ void CVelmoDrawJong::DrawSideBody(CDavaro* pDom, long nGirder, BOOL bVariable)
 double CVelmoDrawJong::ByunDanCurveDraw(CDavaro* pDom, CPlateGirderApp* pGir, long nGirder, double dStaStt,
                                         double dStaEnd, double dStartY, double dDis)
 {
-	using namespace jong_side;
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
 	if (pDom == nullptr || pGir == nullptr || pBridge == nullptr)
 		return 0.0;
@@ -247,20 +295,16 @@ void CVelmoDrawJong::VStiffSide(CDavaro* pDom, long nGirder)
 
 void CVelmoDrawJong::SideVerticals(CDavaro* pDom, long nGirder, uint64_t dwFlag)
 {
-	using namespace jong_side;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
+	const double y0 = m_dSideRowY;
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
-	const double T = SlabAndPave(pBridge), y0 = m_dSideRowY;
 	JongStyle(m_pDataManage, pDom, kJongEnvOutline);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwFlag); pBx != nullptr; pBx = finder.GetBxNext())
-	{
+	SideWalk(row.pGir, dwFlag, [&](CPlateBasicIndex* pBx) {
 		const double s = pBx->GetStation(), x = GetLengthSide(s, 0.0, nGirder);
-		JongLine(pDom, CDPoint(x, y0 - (T + pGir->GetHeightFlangeUpperByTaper(s))),
-		         CDPoint(x, y0 - (T + pGir->GetHeightFlangeLower(s, 0.0, 0))));
-	}
+		JongLine(pDom, CDPoint(x, y0 - (row.T + row.pGir->GetHeightFlangeUpperByTaper(s))),
+		         CDPoint(x, y0 - (row.T + row.pGir->GetHeightFlangeLower(s, 0.0, 0))));
+	});
 }
 
 void CVelmoDrawJong::TextCrossBeamHeight(CDavaro* pDom, long nGirder)
@@ -275,24 +319,22 @@ void CVelmoDrawJong::TextVStiffHeight(CDavaro* pDom, long nGirder)
 
 void CVelmoDrawJong::SideDepthTexts(CDavaro* pDom, long nGirder, uint64_t dwFlag)
 {
-	using namespace jong_side;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
-		return;
 	const bool bCross = dwFlag == BX_CROSSBEAM_VBRACING;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
+		return;
+	CPlateGirderApp* pGir = row.pGir;
 	const double y = m_dSideRowY - 0.5 * pGir->GetHeightGirderByJijum(0, TRUE);
 	JongStyle(m_pDataManage, pDom, bCross ? kJongEnvOutline : kJongEnvDimension);
 	const double dOldAngle = pDom->GetTextOut().m_dAngle;
 	pDom->SetTextAngle(90.0);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwFlag); pBx != nullptr; pBx = finder.GetBxNext())
-	{
+	SideWalk(pGir, dwFlag, [&](CPlateBasicIndex* pBx) {
 		const double s = pBx->GetStation(), x = GetLengthSide(s, 0.0, nGirder);
 		CString sDepth;
 		sDepth.Format("%.0lf", pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), TRUE));
+		// A stiffener without depth ends the row's texts.
 		if (!bCross && std::atof(sDepth) <= 0.0)
-			break;
+			return false;
 		pDom->TextOut(x + kSideDepthTextRight, y, sDepth);
 		if (bCross)
 		{
@@ -303,67 +345,54 @@ void CVelmoDrawJong::SideDepthTexts(CDavaro* pDom, long nGirder, uint64_t dwFlag
 			else if (nType == CSection::SECDET_VBRACING)
 				pDom->TextOut(x - kSideMemberTextLeft, y, "VBRACING");
 		}
-	}
+		return true;
+	});
 	pDom->SetTextAngle(dOldAngle);
 }
 
 void CVelmoDrawJong::GirderNumberingSide(CDavaro* pDom, long nGirder)
 {
-	using namespace jong_side;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF | BX_CROSSBEAM_VBRACING); pBx != nullptr;
-	     pBx = finder.GetBxNext())
-	{
+	SideWalk(row.pGir, BX_VSTIFF | BX_CROSSBEAM_VBRACING, [&](CPlateBasicIndex* pBx) {
 		const CString sMark = pBx->GetMarkString();
 		if (sMark.IsEmpty())
-			continue;
+			return;
 		JongStyle(m_pDataManage, pDom,
 		          pBx->IsJijum() || pBx->IsState(BX_CROSSBEAM_VBRACING) ? kJongEnvDimension : kJongEnvMark);
 		pDom->TextCircle(GetLengthSide(pBx->GetStation(), 0.0, nGirder), m_dSideRowY + kSideMarkAbove, sMark);
-	}
+	});
 }
 
 void CVelmoDrawJong::FlangeSide(CDavaro* pDom, long nGirder, BOOL bUpper)
 {
-	using namespace jong_side;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
-	const double T = SlabAndPave(pBridge);
 	JongStyle(m_pDataManage, pDom, kJongEnvOutline);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE); pBx != nullptr;
-	     pBx = finder.GetBxNext())
-	{
+	SideWalk(row.pGir, bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE, [&](CPlateBasicIndex* pBx) {
 		const double s = pBx->GetStation();
-		const double yc = m_dSideRowY - T - (bUpper ? 0.0 : pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), TRUE));
+		const double yc =
+		    m_dSideRowY - row.T - (bUpper ? 0.0 : row.pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), TRUE));
 		const double xa = GetLengthSide(s - kSideFlangeHalf, 0.0, nGirder);
 		const double xb = GetLengthSide(s + kSideFlangeHalf, 0.0, nGirder);
 		pDom->RectSolid(xa, yc + kSideFlangeHeight / 2, xb, yc - kSideFlangeHeight / 2,
 		                bUpper ? kSideUpperColor : kSideLowerColor);
-	}
+	});
 }
 
 void CVelmoDrawJong::SpliceSide(CDavaro* pDom, long nGirder)
 {
-	using namespace jong_side;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
-	const double T = SlabAndPave(pBridge), y0 = m_dSideRowY, yMark = y0 - T - GetMaxHeight(nGirder) - kSideSpliceMarkBelow;
+	const double y0 = m_dSideRowY, yMark = y0 - row.T - GetMaxHeight(nGirder) - kSideSpliceMarkBelow;
 	JongStyle(m_pDataManage, pDom, kJongEnvOutline);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx != nullptr; pBx = finder.GetBxNext())
-	{
+	SideWalk(row.pGir, BX_SPLICE, [&](CPlateBasicIndex* pBx) {
 		const CPlateSplice* pSp = pBx->GetSplice();
 		const double s = pBx->GetStation(), x = GetLengthSide(s, 0.0, nGirder);
-		const double yTop = y0 - T, yBot = yTop - pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), TRUE);
+		const double yTop = y0 - row.T, yBot = yTop - row.pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), TRUE);
 		if (pSp != nullptr && pSp->m_bSpliceBolt)
 		{
 			const double xa = GetLengthSide(s - kSideBandHalf, 0.0, nGirder);
@@ -378,46 +407,40 @@ void CVelmoDrawJong::SpliceSide(CDavaro* pDom, long nGirder)
 			JongLine(pDom, CDPoint(x, yTop), CDPoint(x, yBot));
 		if (pSp != nullptr && !pSp->GetMarkstring().IsEmpty())
 			pDom->TextCircle(x, yMark, pSp->GetMarkstring());
-	}
+	});
 }
 
 void CVelmoDrawJong::LeftFactSide(CDavaro* pDom, long nGirder)
 {
-	using namespace jong_side;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
-	const double T = SlabAndPave(pBridge);
 	JongStyle(m_pDataManage, pDom, kJongEnvDimension);
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_WEB); pBx != nullptr; pBx = finder.GetBxNext())
-	{
+	SideWalk(row.pGir, BX_WEB, [&](CPlateBasicIndex* pBx) {
 		if (pBx->IsState(BX_SPLICE))
-			continue;
+			return;
 		const double s = pBx->GetStation(), x = GetLengthSide(s, 0.0, nGirder);
-		const double yTop = m_dSideRowY - T, yBot = yTop - pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), TRUE);
+		const double yTop = m_dSideRowY - row.T;
+		const double yBot = yTop - row.pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), TRUE);
 		pDom->SetPLineThick(kSideWebLineWidth);
 		pDom->PMoveTo(x, yTop);
 		pDom->PLineTo(x, yBot);
 		if (CObPolyLine* p = pDom->PLineEnd())
 			p->m_nColor = kSideWebColor;
-	}
+	});
 }
 
 void CVelmoDrawJong::AbutPierSymbol(CDavaro* pDom, long nGirder)
 {
-	using namespace jong_side;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
-	const double T = SlabAndPave(pBridge);
 	JongStyle(m_pDataManage, pDom, kJongEnvSupport);
+	const CDararIzidurApp* pBridge = row.pBridge;
 	for (long i = 0; i <= pBridge->m_nQtyJigan && i < CDararIzidur::kMaxJijum; ++i)
 	{
-		const double x = GetLengthSide(pGir->GetStationOnJijum(i), 0.0, nGirder);
-		const double y = m_dSideRowY - T - pGir->GetHeightGirderByJijum(i, TRUE);
+		const double x = GetLengthSide(row.pGir->GetStationOnJijum(i), 0.0, nGirder);
+		const double y = m_dSideRowY - row.T - row.pGir->GetHeightGirderByJijum(i, TRUE);
 		pDom->Triangle(x, y, 0.0, 0, kSideTriangleSize);
 		if (!pBridge->m_strJijumName[i].IsEmpty())
 			pDom->TextCircle(x, y - kSideNameBelow, pBridge->m_strJijumName[i]);
@@ -436,13 +459,12 @@ void CVelmoDrawJong::DimSideRightWidth(long nGirder, CDavaro* pDom)
 
 void CVelmoDrawJong::DimSideWidth(long nGirder, CDavaro* pDom, BOOL bLeft)
 {
-	using namespace jong_side;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
 		return;
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
-	const SideEnd e = SideEndOf(pBridge, bLeft);
-	const double T = SlabAndPave(pBridge), hIO = pGir->GetHeightInOutUpper(bLeft, TRUE);
+	CPlateGirderApp* pGir = row.pGir;
+	const SideEnd e = SideEndOf(row.pBridge, bLeft);
+	const double T = row.T, hIO = pGir->GetHeightInOutUpper(bLeft, TRUE);
 	JongStyle(m_pDataManage, pDom, kJongEnvDimension);
 	pDom->SetDirection(bLeft ? "LEFT" : "RIGHT");
 	const double x = GetLengthSide(pGir->GetSSS(bLeft ? OFF_STT_SLAB : OFF_END_SLAB), 0.0, nGirder);
@@ -465,14 +487,14 @@ void CVelmoDrawJong::DimSideWidth(long nGirder, CDavaro* pDom, BOOL bLeft)
 
 void CVelmoDrawJong::DrawJongGirderTotal(CDavaro* pDom)
 {
-	using namespace jong_side;
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
+	// The side-view axis first: every row is projected on it.
+	SetCenterAngle();
 	CDavaro child(pDom);
 	child.SetScaleDim(kSideDimScale);
 	m_dSideRowY = 0.0;
-	SetCenterAngle();
 	SideCenter(&child);
 	const bool bVar = pBridge->IsVariableDepth() != FALSE;
 	for (long j = -1; j < pBridge->GetGirdersu(); ++j)
@@ -501,14 +523,14 @@ void CVelmoDrawJong::DrawJongGirderTotal(CDavaro* pDom)
 void CVelmoDrawJong::SetCursorPosition(long nGirder, double dStaStt, double dStaEnd, CDavaro* pDom, BOOL bDeleteOld,
                                        double dLineThick, long nReserved, long nColor)
 {
-	using namespace jong_side;
 	(void)nReserved;
-	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || !DrawGirderNum(nGirder))
+	const SideRow row = RowOf(*this, m_pDataManage, pDom, nGirder);
+	if (!row)
 		return;
 	if (bDeleteOld)
 		pDom->DeleteCursor();
-	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
+	CDararIzidurApp* pBridge = row.pBridge;
+	CPlateGirderApp* pGir = row.pGir;
 	if (CPlateBxFinder(pGir).GetBxFirst(BX_END_GIRDER) == nullptr)
 		return;
 	const SideEnd es = SideEndOf(pBridge, TRUE), ee = SideEndOf(pBridge, FALSE);
@@ -649,7 +671,6 @@ void CVelmoDrawJong::AddEndChains(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlat
 
 void CVelmoDrawJong::DrawJongGirderTotalHStiff(CDavaro* pDom)
 {
-	using namespace jong_side;
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -688,16 +709,6 @@ void CVelmoDrawJong::DrawJongGirderTotalHStiff(CDavaro* pDom)
 
 // ---- alternating-stress zones ---------------------------------------------
 
-namespace jong_side_alter
-{
-constexpr double kAlterDimScale = 75.0;
-constexpr double kAlterLineAbove = 900.0;
-constexpr double kAlterLineBelow = 900.0;
-constexpr double kAlterTitleAbove = 1050.0;
-constexpr long kAlterColor = 4;
-constexpr long kAlterAlignCentre = 6;
-}  // namespace jong_side_alter
-
 void CVelmoDrawJong::InsertionSort(CDWordArray& arr)
 {
 	const INT_PTR n = arr.GetSize();
@@ -714,7 +725,6 @@ void CVelmoDrawJong::InsertionSort(CDWordArray& arr)
 void CVelmoDrawJong::DrawAlternateSection(CDavaro* pDom, long nGirder, CPlateBasicIndex* pBxStt,
                                           CPlateBasicIndex* pBxEnd, BOOL bPlanOffset)
 {
-	using namespace jong_side_alter;
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
 	const CCalcData* pCalc = m_pDataManage != nullptr ? m_pDataManage->GetCalcData() : nullptr;
 	if (pDom == nullptr || pBridge == nullptr || pCalc == nullptr || !DrawGirderNum(nGirder) || pBxStt == nullptr ||
