@@ -343,9 +343,17 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	const CDesignVBracing* d = GetDesigns().VBracing(owner);
 	if (d == nullptr)
 		return;
+	// The design checks a V bracing with all three rolled sections only and
+	// leaves every result 0 otherwise (an inverse V between the supports, a
+	// missing section row): such a bracing, or a member without its section
+	// area, has nothing to show but zero allowables and infinite stresses.
+	if (d->m_pJewonUp == nullptr || d->m_pJewonLo == nullptr || d->m_pJewonDg == nullptr)
+		return;
 	const CBracingJewon& up = *d->m_pJewonUp;
 	const CBracingJewon& lo = *d->m_pJewonLo;
 	const CBracingJewon& dg = *d->m_pJewonDg;
+	if (!(up.m_dArea > 0.0 && lo.m_dArea > 0.0 && dg.m_dArea > 0.0))
+		return;
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	const long nGirders = pBridge ? pBridge->GetGirdersu() : 0;
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;

@@ -57,6 +57,9 @@ TEST(StressOutCrossMember, TheMemberSetPicksTheWriter)
 	SampleProject p;
 	SetDesigns designs;
 	FillPassingCrossBeam(designs.center);
+	// A bracing is shown once its three members have their sections.
+	for (CBracingJewon* j : {designs.bracing.m_pJewonUp, designs.bracing.m_pJewonLo, designs.bracing.m_pJewonDg})
+		j->m_dArea = 1000.0;
 	const struct
 	{
 		long nType, nDet;

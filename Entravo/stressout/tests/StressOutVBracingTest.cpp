@@ -2,6 +2,7 @@
 // the member table, the wind and earthquake lines, each member's and each
 // gusset's verdicts at their limits.
 #include "Entravo/stressout/tests/StressOutDesignFixture.h"
+#include "VelmoData/crossmember/VBracing.h"
 
 #include <gtest/gtest.h>
 
@@ -255,4 +256,32 @@ TEST(StressOutVBracing, TheWindForceOfOneBracingFollowsTheGirderCount)
 		EXPECT_TRUE(HasLine(v, c.szLine)) << c.nGirders;
 		EXPECT_EQ(FindLine(v, "         Hw = ", 0), FindLine(v, c.szLine)) << c.nGirders;
 	}
+}
+
+// A bracing the design could not check (an inverse V between the supports,
+// or one without its rolled sections) leaves every result 0: the writer
+// then writes no block of zero allowables and N.G verdicts, and a member
+// without its section area writes none of its infinite stresses either.
+TEST(StressOutVBracing, ABracingTheDesignDidNotCheckWritesNothing)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = p.MemberBx(4, 1);
+	ASSERT_NE(pBx, nullptr);
+	{
+		SetDesigns designs;
+		EXPECT_TRUE(BracingLines(p.Writer(&designs), pBx).empty());
+	}
+	for (CBracingJewon* CDesignVBracing::*member :
+	     {&CDesignVBracing::m_pJewonUp, &CDesignVBracing::m_pJewonDg, &CDesignVBracing::m_pJewonLo})
+	{
+		SetDesigns designs;
+		FillPassingBracing(designs.bracing);
+		(designs.bracing.*member)->m_dArea = 0.0;
+		EXPECT_TRUE(BracingLines(p.Writer(&designs), pBx).empty());
+	}
+	// The same Bx through the bracing design itself, its bracing an inverse V.
+	CVBracing* pVBr = pBx->GetSection()->GetVBracing();
+	ASSERT_NE(pVBr, nullptr);
+	pVBr->SetType(1);
+	EXPECT_TRUE(BracingLines(CPlateStressOut(&p.std), pBx).empty());
 }

@@ -477,6 +477,46 @@ TEST(OptionSheet, DefaultsThenCancelKeepTheGridDefaultsOnly)
 	EXPECT_TRUE(doc.families.empty());
 }
 
+// The painting page's defaults go into the store at once, the hidden fifth
+// scale with the four shown; its tree goes back with Cancel.  The general
+// plan's dimension choice stores its number, and the checks hung under the
+// second choice are stored whichever choice is taken.
+TEST(OptionSheet, PaintDefaultsIncludeTheHiddenScaleAndPlanChecksStoreUnderEitherChoice)
+{
+	CRecordingDoc doc(false);
+	doc.opt.m_dPaintScaleGirGen = 5.0;
+	doc.opt.m_dPaintScaleSection = 6.0;
+	doc.opt.m_dPaintScaleSplice = 7.0;
+	doc.opt.m_dPaintScaleReserved = 8.0;
+	doc.opt.m_dPaintScaleCross = 9.0;
+	doc.opt.m_bPaintSpliceWeb = 0;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(16);
+		EXPECT_EQ(s.m_Paint.m_Grid.GetTextMatrix(4, 1), "9.0");
+		PressButton(s, ID_OPTION_DEFAULT);
+		EXPECT_EQ(s.m_Paint.m_Options.GetOption("bSpliceWeb"), -1);
+		PressCancel(s);
+	});
+	for (double d : {doc.opt.m_dPaintScaleGirGen, doc.opt.m_dPaintScaleSection, doc.opt.m_dPaintScaleSplice,
+	                 doc.opt.m_dPaintScaleReserved, doc.opt.m_dPaintScaleCross})
+		EXPECT_EQ(d, 20.0);
+	EXPECT_EQ(doc.opt.m_bPaintSpliceWeb, 0);
+
+	doc.opt.m_nPlanGenDimentionPyung = 1;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(14);
+		Click(s.m_PlanGen, "DIMENTION_PYUNG", 0);
+		Click(s.m_PlanGen, "JIJUM_INFO_PYUNG_STA");
+		EXPECT_EQ(s.m_PlanGen.m_Grid.GetRowCount(), 1);
+		EXPECT_EQ(s.m_PlanGen.m_Grid.GetColumnCount(), 2);
+		PressOK(s);
+	});
+	EXPECT_EQ(doc.opt.m_nPlanGenDimentionPyung, 0);
+	EXPECT_EQ(doc.opt.m_bPlanGenJijumInfoPyungSta, 0);
+	EXPECT_EQ(doc.opt.m_bPlanGenJijumInfoPyungMark, -1);
+	EXPECT_TRUE(doc.families.count(12));
+}
+
 TEST(OptionSheet, GeneralPageReloadsTheFrame)
 {
 	CRecordingDoc doc(false);
