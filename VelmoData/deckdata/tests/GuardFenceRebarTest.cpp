@@ -473,6 +473,44 @@ TEST(GuardFenceRebarBars, MainBarsByType)
 	}
 }
 
+// A slope line that meets nothing leaves its bar or its extension out; the
+// bars after it move up.
+TEST(GuardFenceRebarBars, MissingCrossingsLeaveTheirBarsOut)
+{
+	// A lower slope steep enough to pass over the back bar's top: types 6
+	// and 7 get no extension onto the back bar.
+	const CDPointArray steep = GuardOutline({{0, 0}, {0, 75}, {100, 700}, {230, 1080}, {430, 1080}, {430, 0}});
+	CGuardFenceRebar t;
+	MakeGuardFence(t, 6, steep);
+	const CDPointArray n = t.GetPosMainRebarNormal();
+	ASSERT_EQ(n.GetSize(), 8);
+	EXPECT_EQ(t.GetPosMainRebarType6().GetSize(), 8);
+	t.SetTypePlacingRebar(7);
+	const CDPointArray p7 = t.GetPosMainRebarType7();
+	ASSERT_EQ(p7.GetSize(), 9);  // only the upper slope carried down to the leg level
+	EXPECT_NEAR(p7[8].y, n[0].y, 1e-6);
+	const CDPoint u = (n[3] - n[4]).Unit();
+	EXPECT_NEAR((p7[8] - n[4]).Unit().x, u.x, 1e-9);
+
+	// Type 2 with the lower slope upright like the back face: no toe bar,
+	// the upper slope bar first, then the back bar.
+	const CDPointArray upright = GuardOutline({{0, 0}, {60, 0}, {60, 500}, {230, 1080}, {430, 1080}, {430, 0}});
+	CGuardFenceRebar t2;
+	MakeGuardFence(t2, 2, upright);
+	const std::vector<CDPointArray> bars = t2.GetPosMainRebarType2();
+	ASSERT_EQ(bars.size(), 2u);
+	ASSERT_EQ(bars[0].GetSize(), 2);
+	// The upper slope bar: along the upper slope from under the top corner
+	// down into the slab.
+	EXPECT_NEAR(bars[0][1].y, 1030.0, 1e-9);
+	const CDPoint slope = (CDPoint(230, 1080) - CDPoint(60, 500)).Unit();
+	EXPECT_NEAR((bars[0][1] - bars[0][0]).Unit().x, slope.x, 1e-9);
+	EXPECT_LT(bars[0][0].y, -t2.GetHeightMainBarLower());
+	ASSERT_EQ(bars[1].GetSize(), 3);  // back bar with its leg
+	EXPECT_NEAR(bars[1][1].x, 380.0, 1e-9);
+	EXPECT_NEAR(bars[1][2].y, t2.GetHeightMainBarUpper(), 1e-9);
+}
+
 TEST(GuardFenceRebarBars, SpacingRunHelpers)
 {
 	struct CntCase

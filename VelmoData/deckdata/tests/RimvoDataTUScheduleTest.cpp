@@ -353,6 +353,65 @@ TEST_F(CTUDeckFixture, LongitudinalSectionWalkWithFortyBars)
 	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "측면철근단부_G1_종점").GetSize(), 1);
 }
 
+// Fewer than ten bars: no anchors, the stirrups on the bars next to each
+// end, and every point at the levels of the bars it labels.
+TEST_F(CTUDeckFixture, LongitudinalSectionWalkWithFewBarsAndItsLevels)
+{
+	LayOutBars(0, 9);
+	m_pTU->m_nQtyHunch = 2;
+	m_pTU->MakeRebarMarkPosJongTU(0, 50.0);
+	EXPECT_EQ(m_pTU->m_arrMarkPos[0].size(), 10u);
+	const double x0 = m_pTU->GetStaMainRebar(TRUE, 0, FALSE);
+	const double xE = m_pTU->GetStaMainRebar(FALSE, 0, FALSE);
+	auto barAt = [&](double x) { return (x - x0) / 100.0; };
+	auto barAtEnd = [&](double x) { return 8.0 - (xE - x) / 100.0; };
+	// Bottom bar level: flange top at the girder start less S2 (225) plus the
+	// bottom cover (70); the top bar level lies h - 140 = 310 above it.
+	const double yB = m_pBridge->GetGirder(0)->GetElevationFlangeCamber(9800.0, 0.0, CDPoint(0.0, 1.0), TRUE) -
+	                  225.0 + 70.0;
+	for (bool bStt : {true, false})
+	{
+		SCOPED_TRACE(bStt);
+		const char* end = bStt ? "시점" : "종점";
+		auto entry = [&](const char* kind) {
+			return m_pTU->GetArrMarkPosByNameTU(0, CString(kind) + "_G1_" + end);
+		};
+		EXPECT_EQ(entry("앵커철근").GetSize(), 0);
+		const CDPointArray st = entry("스트럽일반");
+		ASSERT_EQ(st.GetSize(), 6);
+		const double wantBars[2][3] = {{1, 2, 3}, {7, 6, 5}};
+		for (int i = 0; i < 3; ++i)
+		{
+			EXPECT_NEAR(bStt ? barAt(st[2 * i].x) : barAtEnd(st[2 * i].x), wantBars[bStt ? 0 : 1][i], 1e-6);
+			EXPECT_NEAR(st[2 * i].y, yB - 22.5, 1e-6);
+			EXPECT_NEAR(st[2 * i + 1].y, yB + 310.0 + 22.5, 1e-6);
+		}
+		const CDPointArray gen = entry("측면철근일반");
+		ASSERT_EQ(gen.GetSize(), 1);
+		// Half a basic spacing (200) past bar 1, and past bar 7 toward the end.
+		EXPECT_NEAR(bStt ? barAt(gen[0].x) : barAtEnd(gen[0].x), bStt ? 2.0 : 8.0, 1e-6);
+		EXPECT_NEAR(gen[0].y, yB + 155.0, 1e-6);
+		const CDPointArray side = entry("측면철근단부");
+		ASSERT_EQ(side.GetSize(), 1);
+		EXPECT_NEAR(side[0].x, bStt ? x0 : xE, 1e-6);
+		EXPECT_NEAR(side[0].y, yB + 155.0, 1e-6);
+		// Hunch bars from the first bar station inward, 100 apart.
+		const CDPointArray h = entry("헌치철근종단");
+		ASSERT_EQ(h.GetSize(), 2);
+		const double s0 = m_pTU->GetStaMainRebar(bStt, 0, FALSE);
+		EXPECT_NEAR(h[0].x, s0, 1e-6);
+		EXPECT_NEAR(h[1].x, bStt ? s0 + 100.0 : s0 - 100.0, 1e-6);
+		EXPECT_EQ(h[0].y, h[1].y);
+	}
+	// The anchors stand halfway between the top bar level and the top face.
+	LayOutBars(0, 40);
+	m_pTU->m_arrMarkPos[0].clear();
+	m_pTU->MakeRebarMarkPosJongTU(0, 50.0);
+	const CDPointArray an = m_pTU->GetArrMarkPosByNameTU(0, "앵커철근_G1_종점");
+	ASSERT_FALSE(an.IsEmpty());
+	EXPECT_NEAR(an[0].y, yB + 310.0 + 35.0, 1e-6);
+}
+
 TEST_F(CTUDeckFixture, CrossSectionMarks)
 {
 	m_pTU->MakeShapeStrupRebarTU();
@@ -393,6 +452,28 @@ TEST_F(CTUDeckFixture, CrossSectionMarks)
 	const CDPointArray an = m_pTU->GetArrMarkPosByNameTU(0, "앵커철근_G1");
 	ASSERT_EQ(an.GetSize(), 1);
 	EXPECT_NEAR(an[0].x, X0 - 480.0 + 90.0, 1e-9);
+	// The fixed points: slab top 0, binding concrete top S1 - T = -224 and
+	// underside -674, bars 70 inside, H = 310.
+	struct Fixed
+	{
+		const char* name;
+		std::vector<CDPoint> pts;
+	};
+	for (const Fixed& f : {Fixed{"헌치철근횡단_G1", {{L - 460.0, -674.0 + 40.0}}},
+	                       Fixed{"측면철근_G1", {{L + 22.5, -294.0 - 155.0}}},
+	                       Fixed{"모서리철근_G1", {{R - 22.5, -581.5}, {R - 22.5 + 265.0, -581.5}}},
+	                       Fixed{"상면철근_G1", {{R - aG, -316.5}, {R - 2 * aG, -316.5}, {R - 3 * aG, -316.5}}},
+	                       Fixed{"하면철근_G1", {{R - aG, -581.5}, {R - 2 * aG, -581.5}, {R - 3 * aG, -581.5}}}})
+	{
+		SCOPED_TRACE(f.name);
+		const CDPointArray got = m_pTU->GetArrMarkPosByNameTU(0, f.name);
+		ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(f.pts.size()));
+		for (size_t i = 0; i < f.pts.size(); ++i)
+		{
+			EXPECT_NEAR(got[i].x, f.pts[i].x, 1e-9) << i;
+			EXPECT_NEAR(got[i].y, f.pts[i].y, 1e-9) << i;
+		}
+	}
 	// Without anchors the entry has no point.
 	m_pTU->m_nQtyAnchor = 0;
 	m_pTU->MakeShapeStrupRebarTU();
