@@ -53,6 +53,11 @@ void CVelmoCalcStd::Serialize(CArchive& ar)
 		int nVersion = 0, nIgnored = 0;
 		ar >> nVersion;
 		AfxCheckRecordVersion(nVersion, kVersion, "CVelmoCalcStd");
+		// The section check points of the project open before point at its
+		// Bx, which the project read now replaces: they are made again from
+		// the new girders when next asked for.
+		m_vByundanInfo.clear();
+		m_vExtraDanmyun.clear();
 		if (nVersion < 0)
 			AfxThrowArchiveException(CArchiveException::badSchema, NULL, "calculation manager version");
 		ar >> nIgnored >> m_nReservedOption >> m_dReservedFactor >> nIgnored >> nIgnored;

@@ -217,6 +217,27 @@ TEST(CalcStdSections, RecordGettersAndExtraSectionNumbers)
 	EXPECT_EQ(calc.m_vExtraDanmyun.size(), 2u);
 }
 
+// The section check points name Bx of the girders of the project open
+// when they were made; a project read into the same manager replaces those
+// girders, so the points must not survive the read.
+TEST(CalcStdSections, AProjectReadLeavesNoCheckPointOfTheOneBefore)
+{
+	CDataManage dm;
+	BuildBridge(dm);
+	CVelmoCalcStd calc(&dm);
+	const std::vector<BYTE> bytes = StoreCalc(calc);
+	CPlateBasicIndex* pBx = dm.GetBridge()->GetGirder(0)->GetBxByStation(25000.0, BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBx, nullptr);
+	calc.m_vByundanInfo.resize(1);
+	calc.m_vByundanInfo[0].emplace_back(&calc, pBx);
+	calc.m_vExtraDanmyun.emplace_back();
+
+	LoadBytes(bytes, [&](CArchive& ar) { calc.Serialize(ar); });
+	EXPECT_EQ(calc.GetSizeByundanInfo(0), 0);
+	EXPECT_EQ(calc.GetStationOnByundanInfo(0, 0), 0.0);
+	EXPECT_TRUE(calc.m_vExtraDanmyun.empty());
+}
+
 TEST(CalcStdSections, WebHeightToleranceIsOneSided)
 {
 	struct Row

@@ -13,23 +13,29 @@
 
 namespace
 {
-// Turns a press on another tab into the person's pick.
+// Turns a press on another tab into the person's pick.  The filter lives
+// with the tab bar, which may outlast its window object (a page that is
+// destroyed lets go of its children's widgets and Qt deletes them later)
+// or be bound to a new one: the tab control is the one bound to the bar at
+// the time of the event, never a window object remembered from before.
 class CTabPressFilter : public QObject
 {
 public:
-	CTabPressFilter(CXTTabCtrl* pTab, QObject* parent) : QObject(parent), m_pTab(pTab) {}
+	explicit CTabPressFilter(QObject* parent) : QObject(parent) {}
 	bool eventFilter(QObject* obj, QEvent* e) override
 	{
 		auto* bar = qobject_cast<QTabBar*>(obj);
-		if (bar == nullptr || bar != m_pTab->GetSafeHwnd() || e->type() != QEvent::MouseButtonPress)
+		if (bar == nullptr || e->type() != QEvent::MouseButtonPress)
+			return false;
+		auto* pTab = dynamic_cast<CXTTabCtrl*>(AfxWndOfWidget(bar));
+		if (pTab == nullptr || pTab->GetSafeHwnd() != bar)
 			return false;
 		const int i = bar->tabAt(static_cast<QMouseEvent*>(e)->position().toPoint());
 		if (i < 0 || i == bar->currentIndex())
 			return false;
-		m_pTab->SelectByUser(i);
+		pTab->SelectByUser(i);
 		return true;
 	}
-	CXTTabCtrl* m_pTab;
 };
 } // namespace
 
@@ -38,7 +44,7 @@ void CXTTabCtrl::PreSubclassWindow()
 	if (auto* bar = qobject_cast<QTabBar*>(m_hWnd); bar && !bar->property("xtTabHooked").toBool())
 	{
 		bar->setProperty("xtTabHooked", true);
-		bar->installEventFilter(new CTabPressFilter(this, bar));
+		bar->installEventFilter(new CTabPressFilter(bar));
 	}
 }
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -71,6 +72,51 @@ TEST(XTControlsTest, ChoosingAnotherTabSendsBeforeAndAfter)
 
 	dlg.m_ctlColor.ChooseColor(RGB(255, 0, 0));
 	EXPECT_EQ(dlg.m_crChosen, RGB(255, 0, 0));
+	dlg.DestroyWindow();
+}
+
+// A tab bar outlives its window object when the dialog around it is
+// destroyed (Qt deletes the widgets later) and may be bound to a new one:
+// a press then reaches the control bound to the bar at that time, and no
+// window hears of it while none is bound.
+TEST(XTControlsTest, APressOnATabReachesTheControlBoundToTheBarThen)
+{
+	App();
+	CDlgTemplate t;
+	t.nIDD = 12121;
+	t.cx = 200;
+	t.cy = 100;
+	t.items = {{100, "SysTabControl32", "", 0, 0, 200, 14, 0}, {101, "PUSHBUTTON", "", 0, 20, 30, 14, 0}};
+	AfxRegisterDialogTemplate(t);
+	CTabHost dlg;
+	ASSERT_TRUE(dlg.Create(12121));
+	dlg.ShowWindow(SW_SHOW);
+	dlg.m_ctlTab.InsertItem(0, "일반도");
+	dlg.m_ctlTab.InsertItem(1, "상세도");
+	dlg.m_ctlTab.InsertItem(2, "단면도");
+	dlg.m_ctlTab.SetCurSel(0);
+	QPointer<QTabBar> bar = qobject_cast<QTabBar*>(dlg.m_ctlTab.GetSafeHwnd());
+	ASSERT_NE(bar, nullptr);
+	auto press = [&bar](int nTab) {
+		const QPointF p = bar->tabRect(nTab).center();
+		QMouseEvent e(QEvent::MouseButtonPress, p, bar->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+		              Qt::NoModifier);
+		QCoreApplication::sendEvent(bar, &e);
+	};
+
+	// The dialog's control lets go of the bar; another one takes it.
+	dlg.m_ctlTab.UnsubclassWindow();
+	CXTTabCtrl second;
+	second.SubclassWindow(bar);
+	press(2);
+	ASSERT_EQ(dlg.m_heard.size(), 2u) << "the bar's new control hears the pick";
+	EXPECT_EQ(second.GetCurSel(), 2);
+
+	// Unbound, the bar is left to itself.
+	second.UnsubclassWindow();
+	dlg.m_heard.clear();
+	press(1);
+	EXPECT_TRUE(dlg.m_heard.empty());
 	dlg.DestroyWindow();
 }
 
