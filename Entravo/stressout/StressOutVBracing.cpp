@@ -331,6 +331,27 @@ void PutBoltedJoint(CStringArray& arr, int nForceLine, const CString& sBolt, dou
 	Put(arr, 167, dWidth, dUsed, dDia + 3.0, dThick, dAn);
 	Put(arr, dStress < dFa ? 168 : 169, dP, dAn, dStress);
 }
+// The line of a bracing the design did not check, as the end bracing's
+// check says it, before the members that have no section.
+const CString kNotChecked = "    V형 수직브레이싱의 설계값이 없음 (부재 단면이 없음 : ";
+
+// The members of the bracing without a section or its area, by their names
+// in the member table ("" when all three have one).
+CString MissingMembers(const CDesignVBracing* d)
+{
+	CString s;
+	const std::pair<const CBracingJewon*, const char*> members[] = {
+	    {d->m_pJewonUp, "상현재"}, {d->m_pJewonDg, "사재"}, {d->m_pJewonLo, "하현재"}};
+	for (const auto& [pJewon, sName] : members)
+	{
+		if (pJewon != nullptr && pJewon->m_dArea > 0.0)
+			continue;
+		if (!s.IsEmpty())
+			s += ", ";
+		s += sName;
+	}
+	return s;
+}
 }  // namespace stressout_vbracing
 
 void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLines, CPlateBasicIndex* pBx,
@@ -346,14 +367,20 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	// The design checks a V bracing with all three rolled sections only and
 	// leaves every result 0 otherwise (an inverse V between the supports, a
 	// missing section row): such a bracing, or a member without its section
-	// area, has nothing to show but zero allowables and infinite stresses.
-	if (d->m_pJewonUp == nullptr || d->m_pJewonLo == nullptr || d->m_pJewonDg == nullptr)
+	// area, has nothing to show but zero allowables and infinite stresses,
+	// so the check names the members it lacks under its heading instead.
+	const CString sMissing = MissingMembers(d);
+	if (!sMissing.IsEmpty())
+	{
+		arrLines.Add("");
+		Put(arrLines, 1, pBx->GetNumberGirder() + 1, pBx->GetStation());
+		arrLines.Add(kNotChecked + sMissing + ")    .... N.G");
+		arrLines.Add("");
 		return;
+	}
 	const CBracingJewon& up = *d->m_pJewonUp;
 	const CBracingJewon& lo = *d->m_pJewonLo;
 	const CBracingJewon& dg = *d->m_pJewonDg;
-	if (!(up.m_dArea > 0.0 && lo.m_dArea > 0.0 && dg.m_dArea > 0.0))
-		return;
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	const long nGirders = pBridge ? pBridge->GetGirdersu() : 0;
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;

@@ -262,26 +262,38 @@ TEST(StressOutVBracing, TheWindForceOfOneBracingFollowsTheGirderCount)
 // or one without its rolled sections) leaves every result 0: the writer
 // then writes no block of zero allowables and N.G verdicts, and a member
 // without its section area writes none of its infinite stresses either.
-TEST(StressOutVBracing, ABracingTheDesignDidNotCheckWritesNothing)
+// A bracing the design did not check writes its heading and the members it
+// lacks a section for, never a block of zero allowables and infinite stresses.
+TEST(StressOutVBracing, ABracingTheDesignDidNotCheckNamesTheMembersItLacks)
 {
 	SampleProject p;
 	CPlateBasicIndex* pBx = p.MemberBx(4, 1);
 	ASSERT_NE(pBx, nullptr);
+	const std::string heading = "    < 중간 수직브레이싱(V형) - 거더 : ";
+	auto expectNotChecked = [&](const std::vector<std::string>& v, const std::string& sMembers) {
+		ASSERT_EQ(v.size(), 4u);
+		EXPECT_EQ(v[0], "");
+		EXPECT_EQ(v[1].rfind(heading, 0), 0u) << v[1];
+		EXPECT_EQ(v[2], "    V형 수직브레이싱의 설계값이 없음 (부재 단면이 없음 : " + sMembers + ")    .... N.G");
+		EXPECT_EQ(v[3], "");
+	};
 	{
 		SetDesigns designs;
-		EXPECT_TRUE(BracingLines(p.Writer(&designs), pBx).empty());
+		expectNotChecked(BracingLines(p.Writer(&designs), pBx), "상현재, 사재, 하현재");
 	}
-	for (CBracingJewon* CDesignVBracing::*member :
-	     {&CDesignVBracing::m_pJewonUp, &CDesignVBracing::m_pJewonDg, &CDesignVBracing::m_pJewonLo})
+	const std::pair<CBracingJewon* CDesignVBracing::*, const char*> members[] = {
+	    {&CDesignVBracing::m_pJewonUp, "상현재"}, {&CDesignVBracing::m_pJewonDg, "사재"}, {&CDesignVBracing::m_pJewonLo, "하현재"}};
+	for (const auto& [member, sName] : members)
 	{
 		SetDesigns designs;
 		FillPassingBracing(designs.bracing);
 		(designs.bracing.*member)->m_dArea = 0.0;
-		EXPECT_TRUE(BracingLines(p.Writer(&designs), pBx).empty());
+		expectNotChecked(BracingLines(p.Writer(&designs), pBx), sName);
 	}
-	// The same Bx through the bracing design itself, its bracing an inverse V.
+	// The same Bx through the bracing design itself, its bracing an inverse V:
+	// the V bracing's design takes none of its members.
 	CVBracing* pVBr = pBx->GetSection()->GetVBracing();
 	ASSERT_NE(pVBr, nullptr);
 	pVBr->SetType(1);
-	EXPECT_TRUE(BracingLines(CPlateStressOut(&p.std), pBx).empty());
+	expectNotChecked(BracingLines(CPlateStressOut(&p.std), pBx), "상현재, 사재, 하현재");
 }
