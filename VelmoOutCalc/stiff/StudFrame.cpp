@@ -382,6 +382,27 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	const double dAlpha = pData ? pData->GetThermalExpansion() : 0.0;
 	const double dDt = pData ? pData->GetTemperatureDiff() : 0.0;
 
+	// The section quantities written under n, in the order of kBase: symbol,
+	// "=", value and unit, the left block at C..J and the right one at U..AD.
+	struct Quantity
+	{
+		const char* szSym;
+		const char* szSymCols[2];
+		const char* szEqCol;
+		const char* szValCols[2];
+		const char* szUnit;
+		const char* szUnitCol;
+		long nAdd; // rows after the unit
+	};
+	static const Quantity kQuantities[] = {
+	    {"Is", {"U", "V"}, "W", {"X", "AC"}, "mm⁴", "AD", 1},
+	    {"Ac", {"C", "D"}, "E", {"F", "I"}, "mm²", "J", 0},
+	    {"Ic", {"U", "V"}, "W", {"X", "AC"}, "mm⁴", "AD", 1},
+	    {"As", {"C", "D"}, "E", {"F", "I"}, "mm²", "J", 1},
+	    {"d", {"C", "D"}, "E", {"F", "I"}, "mm", "J", 0},
+	    {"Es", {"U", "V"}, "W", {"X", "AB"}, "MPa (강재의 탄성계수)", "AC", 1},
+	};
+
 	StudText("(2) 건조수축및 온도차에 의한 수평전단력", "B", "B", 0, 1, 0);
 	StudText("(☞ 도.설.기 3.9.5.3)", "AE", "AE", 2, 1, 0);
 	CopyStudPicture("전단연결재_건조수축", "C");
@@ -411,28 +432,6 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	// The shrinkage half.
 	StudText("* 건조수축에 의한 전단력(GIRDER 계산 단면TYPE - 1 참조)", "C", "C", 0, 1, 0);
 	StudText("-  시점부", "Y", "Y", 1, 3, 0);
-	// The section quantities under n, in the order of kBase: symbol, "=",
-	// value and unit, the left block at C..J and the right one at U..AD.
-	struct Quantity
-	{
-		const char* szSym;
-		const char* szSymCol1;
-		const char* szSymCol2;
-		const char* szEqCol;
-		const char* szValCol1;
-		const char* szValCol2;
-		const char* szUnit;
-		const char* szUnitCol;
-		long nAdd; // rows after the unit
-	};
-	static const Quantity kQuantities[] = {
-	    {"Is", "U", "V", "W", "X", "AC", "mm⁴", "AD", 1},
-	    {"Ac", "C", "D", "E", "F", "I", "mm²", "J", 0},
-	    {"Ic", "U", "V", "W", "X", "AC", "mm⁴", "AD", 1},
-	    {"As", "C", "D", "E", "F", "I", "mm²", "J", 1},
-	    {"d", "C", "D", "E", "F", "I", "mm", "J", 0},
-	    {"Es", "U", "V", "W", "X", "AB", "MPa (강재의 탄성계수)", "AC", 1},
-	};
 	// n, then the quantities; cell(c1, c2, k) writes value k of kBase, or n
 	// when k is negative.
 	auto sectionRows = [&](const char* szN, const std::function<void(const char*, const char*, long)>& cell) {
@@ -442,9 +441,9 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 		for (long k = 0; k < (long)std::size(kQuantities); ++k)
 		{
 			const Quantity& q = kQuantities[k];
-			StudText(q.szSym, q.szSymCol1, q.szSymCol2, 0, 0, 6);
+			StudText(q.szSym, q.szSymCols[0], q.szSymCols[1], 0, 0, 6);
 			StudText("=", q.szEqCol, q.szEqCol, 0, 0, 6);
-			cell(q.szValCol1, q.szValCol2, k);
+			cell(q.szValCols[0], q.szValCols[1], k);
 			StudText(q.szUnit, q.szUnitCol, q.szUnitCol, q.nAdd, 1, 0);
 		}
 		StudText("(강재도심과 바닥판 중심간 거리)", "F", "F", 0, 1, 0);
