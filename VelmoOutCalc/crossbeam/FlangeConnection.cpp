@@ -1,6 +1,7 @@
 // The bolted connection of one cross-beam flange to the girder's gusset
 // plate: stresses and design force, bolts, the plate figure and the
 // connection plates' sections and stress.  31 rows from m_nRow.
+#include "VelmoOutCalc/crossbeam/ConnectionBolts.h"
 #include "VelmoOutCalc/crossbeam/ConnectionCells.h"
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -144,33 +145,13 @@ void CXLDesignCrossBeam::WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlan
 	                 {"ReFa", "dF", "ReFa", "dF", "dFlangeArea", "dF", "dFlangeArea", "ReFa", "dFlangeArea", "ReFa",
 	                  "dFlangeArea"}));
 
-	x.Text(h + 5, "D", "H", "사용 BOLT");
-	x.Text(h + 6, "F", "G", p->m_strBoltMaterial, "sBolt1", 0, 3, 6);
-	x.Text(h + 6, "I", "I", "M", "sBolt2", 0, 3, 6);
-	x.Number(h + 6, "J", "K", p->m_dBoltDia, "sBolt3", 0, 3, 6);
-	x.Text(h + 6, "L", "O", strFriction, "sBolt4", 0, 3, 6);
-	x.Text(h + 6, "P", "Q", "ρa =", "", 3, 0, 6);
-	x.Number(h + 6, "R", "T", DivBy1000(p->m_dBoltStrength), "UseBoltLoad", 1, 3, 6);
-	x.Text(h + 6, "U", "U", "kN", "", 3, 0, 6);
-
-	x.Text(h + 7, "D", "H", "필요 BOLT수");
-	x.Text(h + 8, "E", "E", "n", "", 3, 0, 6);
-	x.Text(h + 8, "F", "F", "=", "", 3, 0, 6);
-	x.Text(h + 8, "G", "I", "P / ρa", "", 3, 0, 6);
-	x.Text(h + 9, "F", "F", "=", "", 3, 0, 6);
-	x.Text(h + 9, "G", "J",
-	       // Without fa the acting stress governs.
-	       x.Formula("=IF(OR(NOT(ISNUMBER(%s)),%s>%s),%s*%s/1000,%s*%s/1000)",
-	                 {"ReFa", "dF", "ReFa", "dF", "dFlangeArea", "ReFa", "dFlangeArea"}),
-	       "ReqBolt1", 3, 0, 6);
-	x.Text(h + 9, "K", "K", "/", "", 3, 0, 6);
-	x.Text(h + 9, "L", "N", x.Formula("=%s", {"UseBoltLoad"}), "ReqBolt2", 1, 0, 6);
-	x.Text(h + 10, "F", "F", "=", "", 3, 0, 6);
-	x.Text(h + 10, "G", "H", x.Formula("=%s/%s", {"ReqBolt1", "ReqBolt2"}), "ReqBolt3", 1, 0, 6);
-	x.Text(h + 10, "I", "J", "EA", "", 3, 0, 6);
-	x.Text(h + 10, "K", "K", "→", "", 3, 0, 6);
-	x.Number(h + 10, "L", "M", p->m_dBoltsUse, "dUseBoltEA", 0, 3, 6);
-	x.Text(h + 10, "N", "P", "개 사용", "", 3, 0, 6);
+	crossbeam_connection::WriteBoltsUsed(x, h + 5, p->m_strBoltMaterial, p->m_dBoltDia, strFriction, 3,
+	                                     DivBy1000(p->m_dBoltStrength), "UseBoltLoad");
+	// Without fa the acting stress governs.
+	const CString strForce = x.Formula("=IF(OR(NOT(ISNUMBER(%s)),%s>%s),%s*%s/1000,%s*%s/1000)",
+	                                   {"ReFa", "dF", "ReFa", "dF", "dFlangeArea", "ReFa", "dFlangeArea"});
+	crossbeam_connection::WriteBoltsRequired(x, h + 7, "P", strForce, "UseBoltLoad", p->m_dBoltsUse,
+	                                         crossbeam_connection::kFlangeBoltCount);
 	x.Text(h + 10, "Q", "Q", "(", "", 3, 0, 6);
 	x.Number(h + 10, "R", "R", p->m_nBoltCols, "dUseBoltCol", 0, 3, 6);
 	x.Text(h + 10, "S", "V", "열 배치)", "", 3, 0, 6);

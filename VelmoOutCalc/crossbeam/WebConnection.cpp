@@ -1,6 +1,7 @@
 // The web of one cross-beam end bolted straight to the girder's gusset:
 // the end shear, a drawing of the end, the bolts and their number.  Nine
 // rows from m_nRow; the drawing floats over the bolt rows.
+#include "VelmoOutCalc/crossbeam/ConnectionBolts.h"
 #include "VelmoOutCalc/crossbeam/ConnectionCells.h"
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -90,28 +91,10 @@ void CXLDesignCrossBeam::WriteWebConnection(CPlateBasicIndex* pBx, long nEnd)
 		m_pCalcXL->InsertDavaroByCols(m_pXL, &dom, &nRow, 15, 5, FALSE, FALSE, FALSE);
 	}
 
-	x.Text(h + 2, "D", "H", "사용 BOLT");
-	x.Text(h + 3, "F", "G", p->m_strBoltMaterial, "sBolt1", 0, 3, 6);
-	x.Text(h + 3, "I", "I", "M", "sBolt2", 0, 3, 6);
-	x.Number(h + 3, "J", "K", p->m_dBoltDia, "sBolt3", 0, 3, 6);
-	x.Text(h + 3, "L", "O", "(1면마찰)", "sBolt4", 0, 0, 6);
-	x.Text(h + 3, "P", "Q", "ρa =", "", 3, 0, 6);
-	x.Number(h + 3, "R", "T", DivBy1000(p->m_dBoltStrength), "UseBolt", 1, 3, 6);
-	x.Text(h + 3, "U", "U", "kN", "", 3, 0, 6);
-	x.Text(h + 4, "D", "H", "필요 BOLT수");
-	x.Text(h + 5, "E", "E", "n", "", 3, 0, 6);
-	x.Text(h + 5, "F", "F", "=", "", 3, 0, 6);
-	x.Text(h + 5, "G", "I", "S / ρa", "", 3, 0, 6);
-	x.Text(h + 6, "F", "F", "=", "", 3, 0, 6);
-	x.Text(h + 6, "G", "J", x.Formula("=%s", {"dAF"}), "ReqBolt1", 3, 0, 6);
-	x.Text(h + 6, "K", "K", "/", "", 3, 0, 6);
-	x.Text(h + 6, "L", "M", x.Formula("=%s", {"UseBolt"}), "ReqBolt2", 1, 0, 6);
-	x.Text(h + 7, "F", "F", "=", "", 3, 0, 6);
-	x.Text(h + 7, "G", "I", x.Formula("=%s/%s", {"ReqBolt1", "ReqBolt2"}), "ReqBolt3", 1, 0, 6);
-	x.Text(h + 7, "J", "K", "EA", "", 3, 0, 6);
-	x.Text(h + 7, "L", "L", "→", "", 3, 0, 6);
-	x.Number(h + 7, "M", "N", p->m_dBoltsUse, "dUseBoltEA", 0, 3, 6);
-	x.Text(h + 7, "O", "Q", "개 사용", "", 3, 0, 6);
+	crossbeam_connection::WriteBoltsUsed(x, h + 2, p->m_strBoltMaterial, p->m_dBoltDia, "(1면마찰)", 0,
+	                                     DivBy1000(p->m_dBoltStrength), "UseBolt");
+	crossbeam_connection::WriteBoltsRequired(x, h + 4, "S", x.Formula("=%s", {"dAF"}), "UseBolt", p->m_dBoltsUse,
+	                                         crossbeam_connection::kWebBoltCount);
 	x.Text(h + 7, "S", "T", x.Formula("=IF(%s<%s, \"O.K\", \"N.G\")", {"ReqBolt3", "dUseBoltEA"}), "", 3, 0, 6);
 
 	m_nRow = h + 9;

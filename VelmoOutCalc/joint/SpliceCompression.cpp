@@ -2,6 +2,7 @@
 // plan of the flange splice, the flange data beside it, the design stress,
 // the bolts required, the splice plates and the bolt forces.
 
+#include "VelmoOutCalc/joint/SpliceFlangeRows.h"
 #include "VelmoOutCalc/joint/SpliceRows.h"
 #include "VelmoOutCalc/joint/XLSpliceCheck.h"
 
@@ -22,24 +23,13 @@ const FlangeNames kNames("_CP", "ALLOW_COMP", "STEELTYPE_COMP", "허용압축응
 
 using sheet_text::Fmt;
 
-// fs, fs' and the design stress, on the three rows above the plan.
+// fs, fs' and the design stress, on the three rows above the plan; 0.75 is
+// entered here and named for the tension flange.
 void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)
 {
-	w.Write({T("C", "D", "fs =", 0, 1, 0),
-	         F("E", "I", "=IF((%s+%s)>0,ABS(%s),ABS(%s))", "Ms_SP Mv_SP fu_SP fl_SP", 0, 0, 6, "fs_CP", 1),
-	         T("J", "J", "MPa", 1, 1, 0),
-	         T("C", "D", "fs' =", 0, 1, 0), N("E", "F", 0.75, 0, 3, 6, "0.75_SP", 2), T("G", "G", "×", 0, 0, 6),
-	         F("H", "I", "=%s", "ALLOW_COMP", 0, 0, 6, "", 1)});
-	if (bHybrid)
-		w.Write({T("J", "J", "×", 0, 0, 6), F("K", "L", "=%s", "Hy_R", 0, 0, 6, "", 3), T("M", "M", "=", 0, 0, 6),
-		         F("N", "O", "=%s*%s*%s", "0.75_SP ALLOW_COMP Hy_R", 0, 0, 6, "fs'_SP", 1),
-		         T("P", "Q", "MPa", 0, 1, 0), T("R", "R", kClauseJoint, 1, 1, 0)});
-	else
-		w.Write({T("J", "J", "=", 0, 0, 6), F("K", "L", "=%s*%s", "0.75_SP ALLOW_COMP", 0, 0, 6, "fs'_SP", 1),
-		         T("M", "N", "MPa", 0, 1, 0), T("P", "P", kClauseJoint, 1, 1, 0)});
-	w.Write({T("B", "B", "∴ 이음부의 설계응력(fu)는 ", 0, 1, 0),
-	         F("I", "J", "=MAX(%s,%s)", "fs_CP fs'_SP", 0, 0, 6, "DesignFs_CP", 1),
-	         T("K", "K", "MPa을 적용한다.", 9, 1, 0)});
+	splice_rows::WriteDesignStress(w, bHybrid, kNames, "Ms_SP Mv_SP fu_SP fl_SP", "fs_CP",
+	                               N("E", "F", 0.75, 0, 3, 6, "0.75_SP", 2), "fs'_SP",
+	                               T("B", "B", "∴ 이음부의 설계응력(fu)는 ", 0, 1, 0));
 }
 
 // ② the splice plates: the area required, the plates arranged, their stress.
@@ -47,25 +37,8 @@ void WriteSplicePlates(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid)
 {
 	WriteAreaRequired(w, bHybrid, kNames);
 	WritePlatesArranged(w, f, kNames);
-	w.Write({T("I", "I", "Σ As =", 0, 1, 0), F("K", "L", "=%s+%s", "AreaSpBig_CP AreaSpSmall_CP", 0, 0, 6, "AreaSp_CP", 1),
-	         F("M", "Q", "=IF(%s<%s, \"mm ²＜  Asreq'd =\", \"mm² ≥  Asreq'd =\")", "AreaSp_CP AreaReqSp_CP", 0, 0, 0),
-	         F("R", "S", "=%s", "AreaReqSp_CP", 0, 0, 6, "", 1),
-	         F("T", "T", "=IF(%s<%s, \"mm², ∴ N.G\", \"mm², ∴ O.K\")", "AreaSp_CP AreaReqSp_CP", 1, 1, 0)});
-
-	const std::initializer_list<Cell> hybridVerdict = {
-	    FB("X", "AB", "=IF(%s>%s*%s,\">  R·fsa  ∴ N.G\",\"≤  R·fsa   ∴ O.K\")", "Sp_Stress_Cp ALLOW_COMP Hy_R", 0, 6,
-	       "", 0)};
-	const std::initializer_list<Cell> plainVerdict = {
-	    FB("W", "W", "=IF(%s>%s, \">\", \"≤\")", "Sp_Stress_Cp ALLOW_COMP", 0, 6, "", 0),
-	    FB("X", "AA", "=\"fsa, \"&IF(%s>%s, \"∴ N.G\", \"∴ O.K\")", "Sp_Stress_Cp ALLOW_COMP", 0, 6, "", 0)};
-	w.Fraction({TB("D", "H", "이음판의응력 : fs =", 0, 0, "", 0), TI("I", "Q", "", 0, 1, 6),
-	            F("I", "J", "=%s", "FlangeT_CP", 0, 0, 6, "PARAM1", 1), T("K", "K", "×", 0, 0, 6),
-	            F("L", "M", "=%s", "FlangeW_CP", 0, 0, 6, "PARAM2", 1), T("N", "N", "×", 0, 0, 6),
-	            F("O", "Q", "=%s", "DesignFs_CP", 0, 0, 6, "PARAM3", 1), TB("R", "R", "=", 0, 6, "", 0)},
-	           {F("I", "Q", "=%s", "AreaSp_CP", 0, 0, 6, "PARAM4", 2)},
-	           {FB("S", "U", "=ROUND(%s*%s*%s/%s,3)", "PARAM1 PARAM2 PARAM3 PARAM4", 0, 6, "Sp_Stress_Cp", 3),
-	            TB("V", "V", "MPa", 0, 6, "", 0)});
-	w.Write(bHybrid ? hybridVerdict : plainVerdict);
+	WritePlatesTotal(w, kNames, T("I", "I", "Σ As =", 0, 1, 0), "AreaSp_CP");
+	WritePlateStress(w, bHybrid, kNames, "PARAM", "AreaSp_CP", "Sp_Stress_Cp", "X", "AB");
 	w.Write(Move(2));
 }
 
@@ -91,20 +64,15 @@ void WriteBoltStress(CXLSpliceCheck& owner, CSpliceRowWriter& w, CPlateBasicInde
 		const char* label;
 		double dY;
 		const char* yName;
-		const char* qNames;
-		const char* qName;
+		const std::string& qName;
 	};
 	const QRow qRows[] = {
-	    {"Qs = ", dYs, "dYQs_CP", "FlangeW_CP FlangeT_CP dYQs_CP FlangeT_CP", "Qs_CP"},
-	    {"Qv = ", dYv, "dYQv_CP", "FlangeW_CP FlangeT_CP dYQv_CP FlangeT_CP", "Qv_CP"},
+	    {"Qs = ", dYs, "dYQs_CP", kNames.qs},
+	    {"Qv = ", dYv, "dYQv_CP", kNames.qv},
 	};
 	for (const QRow& q : qRows)
-		w.Write({T("E", "F", q.label, 0, 0, 6), F("G", "H", "=%s", "FlangeW_CP", 0, 0, 6, "", 1),
-		         T("I", "I", "×", 0, 0, 6), F("J", "K", "=%s", "FlangeT_CP", 0, 0, 6, "", 1),
-		         T("L", "L", "×(", 0, 0, 6), T("M", "N", Fmt("=%.1lf", q.dY), 0, 3, 6, q.yName, 1),
-		         T("O", "O", "-", 0, 0, 6), F("P", "Q", "=%s/2", "FlangeT_CP", 0, 0, 6, "", 2),
-		         T("R", "R", ") =", 0, 0, 6), F("S", "U", "=%s*%s*(%s-%s/2)", q.qNames, 0, 0, 6, q.qName, 1),
-		         T("V", "V", "mm³", 1, 0, 6)});
+		WriteFirstMoment(w, kNames, q.label, T("M", "N", Fmt("=%.1lf", q.dY), 0, 3, 6, q.yName, 1), q.yName,
+		                 q.qName.c_str());
 	// The unit of Is takes K: the value of Is keeps G to J.
 	w.Write({T("D", "D", " Is,Iv : 합성전 및 합성후의 중립축에 대한 총단면의 단면2차모멘트", 1, 1, 0),
 	         T("E", "E", "Is", 0, 0, 6), T("F", "F", "'=", 0, 0, 6),

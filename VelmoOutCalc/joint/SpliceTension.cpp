@@ -4,6 +4,7 @@
 // the flange on its net section.  Rows are counted from the heading row r0;
 // from ① on every row lies one lower when the filler row is written.
 
+#include "VelmoOutCalc/joint/SpliceFlangeRows.h"
 #include "VelmoOutCalc/joint/SpliceRows.h"
 #include "VelmoOutCalc/joint/XLSpliceCheck.h"
 
@@ -24,24 +25,13 @@ const FlangeNames kNames("_TS", "ALLOW_TENSION", "STEELTYPE_TENSION", "허용인
 // web height stands on the web connection's seventh row).
 constexpr long kWebHeightRowsBelowQs = 23;
 
-// r1 .. r3: fs, fs' and the design stress above the plan.
+// r1 .. r3: fs, fs' and the design stress above the plan, with the 0.75
+// the compression flange named.
 void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)
 {
-	w.Write({T("C", "D", "fs =", 0, 1, 0),
-	         F("E", "I", "=IF((%s+%s)>0,ABS(%s),ABS(%s))", "Ms_SP Mv_SP fl_SP fu_SP", 0, 0, 6, "fs_TS", 1),
-	         T("J", "J", "MPa", 1, 1, 0),
-	         T("C", "D", "fs' =", 0, 1, 0), F("E", "F", "=%s", "0.75_SP", 0, 0, 6, "", 2), T("G", "G", "×", 0, 0, 6),
-	         F("H", "I", "=%s", "ALLOW_TENSION", 0, 0, 6, "", 1)});
-	if (bHybrid)
-		w.Write({T("J", "J", "×", 0, 0, 6), F("K", "L", "=%s", "Hy_R", 0, 0, 6, "", 3), T("M", "M", "=", 0, 0, 6),
-		         F("N", "O", "=%s*%s*%s", "0.75_SP ALLOW_TENSION Hy_R", 0, 0, 6, "fs'_SP2", 1),
-		         T("P", "Q", "MPa", 0, 1, 0), T("R", "R", kClauseJoint, 1, 1, 0)});
-	else
-		w.Write({T("J", "J", "=", 0, 0, 6), F("K", "L", "=%s*%s", "0.75_SP ALLOW_TENSION", 0, 0, 6, "fs'_SP2", 1),
-		         T("M", "N", "MPa", 0, 1, 0), T("P", "P", kClauseJoint, 1, 1, 0)});
-	w.Write({T("B", "H", "∴ 이음부의 설계응력(fl)는 ", 0, 1, 0),
-	         F("I", "J", "=MAX(%s,%s)", "fs_TS fs'_SP2", 0, 0, 6, "DesignFs_TS", 1),
-	         T("K", "K", "MPa을 적용한다.", 9, 1, 0)});
+	splice_rows::WriteDesignStress(w, bHybrid, kNames, "Ms_SP Mv_SP fl_SP fu_SP", "fs_TS",
+	                               F("E", "F", "=%s", "0.75_SP", 0, 0, 6, "", 2), "fs'_SP2",
+	                               T("B", "H", "∴ 이음부의 설계응력(fl)는 ", 0, 1, 0));
 }
 
 // r15 .. r20: ② the area required and the plates arranged.
@@ -49,10 +39,7 @@ void WriteSplicePlates(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid)
 {
 	WriteAreaRequired(w, bHybrid, kNames);
 	WritePlatesArranged(w, f, kNames);
-	w.Write({T("I", "I", "Σ=", 0, 0, 6), F("K", "L", "=%s+%s", "AreaSpBig_TS AreaSpSmall_TS", 0, 0, 6, "AreaSp_TS", 1),
-	         F("M", "Q", "=IF(%s<%s, \"mm ²＜  Asreq'd =\", \"mm² ≥  Asreq'd =\")", "AreaSp_TS AreaReqSp_TS", 0, 0, 0),
-	         F("R", "S", "=%s", "AreaReqSp_TS", 0, 0, 6, "", 1),
-	         F("T", "T", "=IF(%s<%s, \"mm², ∴ N.G\", \"mm², ∴ O.K\")", "AreaSp_TS AreaReqSp_TS", 1, 1, 0)});
+	WritePlatesTotal(w, kNames, T("I", "I", "Σ=", 0, 0, 6), "AreaSp_TS");
 }
 
 // r38 .. r46: the quantities of the bolt forces, written before the rows
@@ -68,12 +55,11 @@ void WriteDefinitions(CXLSpliceCheck& owner, CSpliceRowWriter& w, const FlangeSi
 		const char* label;
 		const char* yCpName;
 		const char* yName;
-		const char* qNames;
-		const char* qName;
+		const std::string& qName;
 	};
 	const QRow qRows[] = {
-	    {"Qs = ", "dYQs_CP", "dYQs_TS", "FlangeW_TS FlangeT_TS dYQs_TS FlangeT_TS", "Qs_TS"},
-	    {"Qv = ", "dYQv_CP", "dYQv_TS", "FlangeW_TS FlangeT_TS dYQv_TS FlangeT_TS", "Qv_TS"},
+	    {"Qs = ", "dYQs_CP", "dYQs_TS", kNames.qs},
+	    {"Qv = ", "dYQv_CP", "dYQv_TS", kNames.qv},
 	};
 	for (const QRow& q : qRows)
 	{
@@ -81,12 +67,8 @@ void WriteDefinitions(CXLSpliceCheck& owner, CSpliceRowWriter& w, const FlangeSi
 		CString strYNames;
 		strYNames.Format("FlangeT_CP FlangeT_TS %s", q.yCpName);
 		const std::string yNames((LPCTSTR)strYNames), yFormat((LPCTSTR)strY);
-		w.Write({T("E", "F", q.label, 0, 0, 6), F("G", "H", "=%s", "FlangeW_TS", 0, 0, 6, "", 1),
-		         T("I", "I", "×", 0, 0, 6), F("J", "K", "=%s", "FlangeT_TS", 0, 0, 6, "", 1),
-		         T("L", "L", "×(", 0, 0, 6), F("M", "N", yFormat.c_str(), yNames.c_str(), 0, 0, 6, q.yName, 1),
-		         T("O", "O", "-", 0, 0, 6), F("P", "Q", "=%s/2", "FlangeT_TS", 0, 0, 6, "", 2),
-		         T("R", "R", ") =", 0, 0, 6), F("S", "U", "=%s*%s*(%s-%s/2)", q.qNames, 0, 0, 6, q.qName, 1),
-		         T("V", "V", "mm³", 1, 0, 6)});
+		WriteFirstMoment(w, kNames, q.label, F("M", "N", yFormat.c_str(), yNames.c_str(), 0, 0, 6, q.yName, 1),
+		                 q.yName, q.qName.c_str());
 	}
 	CString strRow;
 	strRow.Format("=%d", (int)(f.nB + 1));
@@ -118,21 +100,7 @@ void WriteNetSection(CSpliceRowWriter& w, BOOL bHybrid)
 	         T("L", "M", "Asreq'd", 0, 1, 0), T("N", "N", "=", 0, 0, 6),
 	         F("O", "P", "=%s", "AreaReqSp_TS", 0, 0, 6, "", 0), T("Q", "Q", "mm²", 0, 1, 0),
 	         F("T", "T", "=IF(%s<%s, \"∴ N.G\", \"∴ O.K\")", "AN AreaReqSp_TS", 1, 1, 0)});
-	const std::initializer_list<Cell> hybridVerdict = {
-	    FB("W", "AA", "=IF(%s>%s*%s,\">  R·fsa  ∴ N.G\",\"≤  R·fsa   ∴ O.K\")", "Sp_Stress_TS ALLOW_TENSION Hy_R", 0, 6,
-	       "", 0)};
-	const std::initializer_list<Cell> plainVerdict = {
-	    FB("W", "W", "=IF(%s>%s, \">\", \"≤\")", "Sp_Stress_TS ALLOW_TENSION", 0, 6, "", 0),
-	    FB("X", "AA", "=\"fsa, \"&IF(%s>%s, \"∴ N.G\", \"∴ O.K\")", "Sp_Stress_TS ALLOW_TENSION", 0, 6, "", 0)};
-	w.Fraction({TB("D", "H", "이음판의응력 : fs =", 0, 0, "", 0), TI("I", "Q", "", 0, 1, 6),
-	            F("I", "J", "=%s", "FlangeT_TS", 0, 0, 6, "SP_STRESS_PARAM1", 1), T("K", "K", "×", 0, 0, 6),
-	            F("L", "M", "=%s", "FlangeW_TS", 0, 0, 6, "SP_STRESS_PARAM2", 1), T("N", "N", "×", 0, 0, 6),
-	            F("O", "Q", "=%s", "DesignFs_TS", 0, 0, 6, "SP_STRESS_PARAM3", 1), TB("R", "R", "=", 0, 6, "", 0)},
-	           {F("I", "Q", "=%s", "AN", 0, 0, 6, "SP_STRESS_PARAM4", 2)},
-	           {FB("S", "U", "=ROUND(%s*%s*%s/%s,3)",
-	               "SP_STRESS_PARAM1 SP_STRESS_PARAM2 SP_STRESS_PARAM3 SP_STRESS_PARAM4", 0, 6, "Sp_Stress_TS", 3),
-	            TB("V", "V", "MPa", 0, 6, "", 0)});
-	w.Write(bHybrid ? hybridVerdict : plainVerdict);
+	WritePlateStress(w, bHybrid, kNames, "SP_STRESS_PARAM", "AN", "Sp_Stress_TS", "W", "AA");
 	w.Write(Move(3));
 }
 

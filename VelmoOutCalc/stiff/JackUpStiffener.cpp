@@ -149,12 +149,7 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Text("U", "U", "kN", kS);
 	JointLabel(c, "V", "X", "Y", d.nJoint);
 	// R+2
-	c.Text("C", "C", "보강재의 폭", kL);
-	c.Text("H", "H", ":", kS);
-	c.Text("I", "I", "b1", kS);
-	c.Text("J", "J", "=", kS);
-	c.Num("K", "L", d.dB1, kV, 0, "B1", 0);
-	c.Text("M", "M", "mm", kL);
+	NumRow(c, "보강재의 폭", "b1", "B1", d.dB1, "mm", 0);
 	c.Text("O", "O", "b2", kS);
 	c.Text("P", "P", "=", kS);
 	c.Num("Q", "R", d.dB2, kV, 0, "B2", 0);

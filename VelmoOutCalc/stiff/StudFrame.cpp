@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 // ---- cell helpers -----------------------------------------------------------------
 
@@ -381,6 +382,27 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	const double dAlpha = pData ? pData->GetThermalExpansion() : 0.0;
 	const double dDt = pData ? pData->GetTemperatureDiff() : 0.0;
 
+	// The section quantities written under n, in the order of kBase: symbol,
+	// "=", value and unit, the left block at C..J and the right one at U..AD.
+	struct Quantity
+	{
+		const char* szSym;
+		const char* szSymCols[2];
+		const char* szEqCol;
+		const char* szValCols[2];
+		const char* szUnit;
+		const char* szUnitCol;
+		long nAdd; // rows after the unit
+	};
+	static const Quantity kQuantities[] = {
+	    {"Is", {"U", "V"}, "W", {"X", "AC"}, "mm⁴", "AD", 1},
+	    {"Ac", {"C", "D"}, "E", {"F", "I"}, "mm²", "J", 0},
+	    {"Ic", {"U", "V"}, "W", {"X", "AC"}, "mm⁴", "AD", 1},
+	    {"As", {"C", "D"}, "E", {"F", "I"}, "mm²", "J", 1},
+	    {"d", {"C", "D"}, "E", {"F", "I"}, "mm", "J", 0},
+	    {"Es", {"U", "V"}, "W", {"X", "AB"}, "MPa (강재의 탄성계수)", "AC", 1},
+	};
+
 	StudText("(2) 건조수축및 온도차에 의한 수평전단력", "B", "B", 0, 1, 0);
 	StudText("(☞ 도.설.기 3.9.5.3)", "AE", "AE", 2, 1, 0);
 	CopyStudPicture("전단연결재_건조수축", "C");
@@ -410,63 +432,51 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	// The shrinkage half.
 	StudText("* 건조수축에 의한 전단력(GIRDER 계산 단면TYPE - 1 참조)", "C", "C", 0, 1, 0);
 	StudText("-  시점부", "Y", "Y", 1, 3, 0);
-	auto sectionRows = [&](const char* szN, const std::function<void(const char*, const char*, double, long)>& cell,
-	                       const char* pre) {
-		const CString p = pre;
+	// n, then the quantities; cell(c1, c2, k) writes value k of kBase, or n
+	// when k is negative.
+	auto sectionRows = [&](const char* szN, const std::function<void(const char*, const char*, long)>& cell) {
 		StudText(szN, "C", "D", 0, 0, 6);
 		StudText("=", "E", "E", 0, 0, 6);
-		cell("F", "I", 0.0, -1);  // n
-		StudText("Is", "U", "V", 0, 0, 6);
-		StudText("=", "W", "W", 0, 0, 6);
-		cell("X", "AC", dIs, 0);
-		StudText("mm⁴", "AD", "AD", 1, 1, 0);
-		StudText("Ac", "C", "D", 0, 0, 6);
-		StudText("=", "E", "E", 0, 0, 6);
-		cell("F", "I", dAc, 1);
-		StudText("mm²", "J", "J", 0, 1, 0);
-		StudText("Ic", "U", "V", 0, 0, 6);
-		StudText("=", "W", "W", 0, 0, 6);
-		cell("X", "AC", dIc, 2);
-		StudText("mm⁴", "AD", "AD", 1, 1, 0);
-		StudText("As", "C", "D", 0, 0, 6);
-		StudText("=", "E", "E", 0, 0, 6);
-		cell("F", "I", dAs, 3);
-		StudText("mm²", "J", "J", 1, 1, 0);
-		StudText("d", "C", "D", 0, 0, 6);
-		StudText("=", "E", "E", 0, 0, 6);
-		cell("F", "I", dD, 4);
-		StudText("mm", "J", "J", 0, 1, 0);
-		StudText("Es", "U", "V", 0, 0, 6);
-		StudText("=", "W", "W", 0, 0, 6);
-		cell("X", "AB", dEs, 5);
-		StudText("MPa (강재의 탄성계수)", "AC", "AC", 1, 1, 0);
+		cell("F", "I", -1);
+		for (long k = 0; k < (long)std::size(kQuantities); ++k)
+		{
+			const Quantity& q = kQuantities[k];
+			StudText(q.szSym, q.szSymCols[0], q.szSymCols[1], 0, 0, 6);
+			StudText("=", q.szEqCol, q.szEqCol, 0, 0, 6);
+			cell(q.szValCols[0], q.szValCols[1], k);
+			StudText(q.szUnit, q.szUnitCol, q.szUnitCol, q.nAdd, 1, 0);
+		}
 		StudText("(강재도심과 바닥판 중심간 거리)", "F", "F", 0, 1, 0);
-		(void)p;
+	};
+	// The slab force on the As row, once its factors are named: P2 of the
+	// shrinkage, P1 of the temperature.  Some 10⁶ N in whole newtons, to fit
+	// their four columns.
+	auto slabForceRow = [&](const char* szSym, const char* szTerm, const CString& strFormula) {
+		StudText(szSym, "U", "V", 0, 0, 6);
+		StudText("=", "W", "W", 0, 0, 6);
+		StudText(szTerm, "X", "X", 0, 1, 0);
+		StudText("=", "AD", "AD", 0, 0, 6);
+		StudText(strFormula, "AE", "AH", 0, 0, 6, szSym, 0);
+		StudText("N", "AI", "AI", 0, 1, 0);
 	};
 	static const char* const kBase[] = {"IS", "AC", "IC", "AS", "D", "ES"};
 	// Second moments (some 10¹⁰ mm⁴) and the slab area (10⁶ mm²) in whole
 	// units: with a decimal they outgrow their columns.
 	static const long kDec[] = {0, 0, 0, 1, 3, 1};
 	const double dVals[] = {dIs, dAc, dIc, dAs, dD, dEs};
-	sectionRows("n₂", [&](const char* c1, const char* c2, double, long k) {
+	sectionRows("n₂", [&](const char* c1, const char* c2, long k) {
 		if (k < 0)
 			StudValue(24.0, c1, c2, 0, 0, 6, "N2", 0);
 		else
 			StudValue(dVals[k], c1, c2, 0, 3, 6, kBase[k], kDec[k]);
-	}, "");
+	});
 	StudText("εs", "U", "V", 0, 0, 6);
 	StudText("=", "W", "W", 0, 0, 6);
 	StudValue(dEps, "X", "AB", 0, 3, 6, "EPSILONS", 6);
 	StudText("(콘크리트의 건조수축에 의한 최종수축율)", "AC", "AC", 0, 1, 0);
 	// P2 on the As row, once Es and εs are named.
 	SetLines(-2);
-	StudText("P2", "U", "V", 0, 0, 6);
-	StudText("=", "W", "W", 0, 0, 6);
-	StudText("Es·εs·Ac/n₂", "X", "X", 0, 1, 0);
-	StudText("=", "AD", "AD", 0, 0, 6);
-	// P2 and P1 of some 10⁶ N in whole newtons, to fit their four columns.
-	StudText(StudFormula("=ROUND(%s*%s*%s/%s,3)", {"ES", "EPSILONS", "AC", "N2"}), "AE", "AH", 0, 0, 6, "P2", 0);
-	StudText("N", "AI", "AI", 0, 1, 0);
+	slabForceRow("P2", "Es·εs·Ac/n₂", StudFormula("=ROUND(%s*%s*%s/%s,3)", {"ES", "EPSILONS", "AC", "N2"}));
 	SetLines(3);
 	WriteStudFraction(this, {"F₂", "n₂", "F2_COEFF%d", "F2", "AC", "D", "N2", "AS", "IC", "IS"});
 	auto ncsRows = [&](const char* szP, const char* szF, const char* szNcs, const char* szS, const char* pre,
@@ -501,12 +511,12 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	// The temperature half, sixteen rows below the shrinkage half.
 	StudText("* 온도차에 의한 전단력", "C", "C", 0, 1, 0);
 	StudText("-  시점부", "Y", "Y", 1, 3, 0);
-	sectionRows("n", [&](const char* c1, const char* c2, double, long k) {
+	sectionRows("n", [&](const char* c1, const char* c2, long k) {
 		if (k < 0)
 			StudValue(8.0, c1, c2, 0, 0, 6, "T_N", 0);
 		else
 			StudText(StudFormula("=%s", {kBase[k]}), c1, c2, 0, 0, 6, CString("T_") + kBase[k], kDec[k]);
-	}, "T_");
+	});
 	StudText("α", "U", "V", 0, 0, 6);
 	StudText("=", "W", "W", 0, 0, 6);
 	StudValue(dAlpha, "X", "AB", 0, 0, 6, "T_ALPHA", 6);
@@ -518,13 +528,8 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	StudText("( 바닥판 콘크리트와 강재와의 온도차 )", "AB", "AB", 0, 1, 0);
 	// P1 on the As row, once α and Δt are named.
 	SetLines(-3);
-	StudText("P1", "U", "V", 0, 0, 6);
-	StudText("=", "W", "W", 0, 0, 6);
-	StudText("Es·Δt·Ac/n", "X", "X", 0, 1, 0);
-	StudText("=", "AD", "AD", 0, 0, 6);
-	StudText(StudFormula("=ROUND(%s*%s*%s*%s/%s,3)", {"T_ES", "T_ALPHA", "T_TEMPARATURE", "T_AC", "T_N"}), "AE", "AH",
-	         0, 0, 6, "P1", 0);
-	StudText("N", "AI", "AI", 0, 1, 0);
+	slabForceRow("P1", "Es·Δt·Ac/n",
+	             StudFormula("=ROUND(%s*%s*%s*%s/%s,3)", {"T_ES", "T_ALPHA", "T_TEMPARATURE", "T_AC", "T_N"}));
 	SetLines(3);
 	WriteStudFraction(this, {"F₁", "n", "F1_COEFF%d", "F1", "T_AC", "T_D", "T_N", "T_AS", "T_IC", "T_IS"});
 	ncsRows("P1", "F1", "T_NCS", "St", "T_", "T_ST");
