@@ -14,6 +14,8 @@
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <DelvoConfig/ProgramSettingMng.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 class CPlateCrossBeam;
@@ -28,6 +30,18 @@ constexpr long kEnvOutline = 22;
 constexpr long kEnvHidden = 23;
 constexpr long kEnvCenter = 36;
 constexpr long kEnvDim = 40;
+
+// The angle of a plan direction from +x, in [0, 2 pi); 0 for a zero vector.
+inline double AngleOf(const CDPoint& v)
+{
+	const double len = v.GetLength();
+	if (len == 0.0)
+		return 0.0;
+	double a = std::acos(std::max(-1.0, std::min(1.0, v.x / len)));
+	if (v.y < 0.0)
+		a = 2.0 * M_PI - a;
+	return a;
+}
 
 // A length as the figures write it: the program's number format.
 inline CString Num(double v)

@@ -39,17 +39,7 @@ CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
 	return pLine != nullptr ? pLine->GetAngleAzimuth(dSta) : CDPoint(0.0, 0.0);
 }
 
-// The angle from +x of a plan direction, in [0, 2 pi); 0 for a zero vector.
-double AngleOf(const CDPoint& g)
-{
-	const double len = g.GetLength();
-	if (len == 0.0)
-		return 0.0;
-	double a = std::acos(std::max(-1.0, std::min(1.0, g.x / len)));
-	if (g.y < 0.0)
-		a = 2.0 * M_PI - a;
-	return a;
-}
+using draw_cross::AngleOf;
 
 // The point on V at horizontal distance F, (0, 0) when V has no horizontal
 // component.

@@ -38,17 +38,7 @@ CDPoint Azimuth(CPlateGirderApp* pGir, double dSta)
 	return pLine != nullptr ? pLine->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
 }
 
-// The angle of a plan direction from +x, in [0, 2 pi); 0 for a zero vector.
-double AngleOf(const CDPoint& v)
-{
-	const double len = v.GetLength();
-	if (len == 0.0)
-		return 0.0;
-	double a = std::acos(std::max(-1.0, std::min(1.0, v.x / len)));
-	if (v.y < 0.0)
-		a = 2.0 * M_PI - a;
-	return a;
-}
+using draw_cross::AngleOf;
 
 CString Text(int bSymbolic, const char* pLabel, long n, double dValue)
 {
