@@ -204,13 +204,14 @@ void CCalcSecOutline::MakeMomentData()
 	stress.SetSectionSplice();
 	for (long g = 0; g < pBridge->GetQtyGirder(); ++g)
 		stress.MakeDanmyunMomentData(g);
+	pCalc->NoteSectionPointsMade(true);
 }
 
 void CCalcSecOutline::OnPreInitDialog()
 {
 	CVelmoCalcStd* pCalc = CalcStd();
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	if (pCalc != nullptr && pBridge != nullptr && pCalc->GetSizeByundanInfo(0) == 0 && pCalc->GetSizeModelingResult() > 0)
+	if (pCalc != nullptr && pBridge != nullptr && !pCalc->HasCurrentSectionPoints() && pCalc->GetSizeModelingResult() > 0)
 		MakeMomentData();
 	m_comboGirder.ResetContent();
 	for (long g = 0; pBridge != nullptr && g < pBridge->GetQtyGirder(); ++g)

@@ -81,14 +81,9 @@ void CCalcWeldCheck::SetDataInit()
 		nSel = 0;
 		m_Combo.SetCurSel(0);
 	}
-	CVelmoCalcStd* pCalcStd = m_pStd->GetCalcStd();
-	if (pCalcStd != nullptr && pCalcStd->GetSizeByundanInfo(0) == 0)
-	{
-		stress.SetSectionGugan();
-		CDararIzidurApp* pBridge = m_pStd->GetBridge();
-		for (long g = 0; pBridge != nullptr && g < pBridge->GetGirdersu(); ++g)
-			stress.MakeDanmyunMomentData(g);
-	}
+	// The check points as every other reader makes them (with the governing
+	// splices), made again when the girders' Bx changed since.
+	stress.MakeSectionCheckPointsIfStale();
 	m_nLastSection = nSel;
 	m_bLastSupport = nSel == m_Combo.GetCount() - 1;
 	out.Output_WeldReview(nSel, m_Pane, m_bLastSupport);

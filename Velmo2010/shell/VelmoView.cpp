@@ -376,11 +376,7 @@ void CVelmoView::RebuildAnalysisResults(CDataManage* pDataManage, CVelmoCalcStd*
 		}
 		if (visited(kStepSectionOutline))
 		{
-			stress.SetSectionGugan();
-			stress.SetSectionSplice();
-			const CDararIzidurApp* pBridge = pDataManage->GetBridge();
-			for (long nG = 0; pBridge != nullptr && nG < pBridge->GetGirdersu(); ++nG)
-				stress.MakeDanmyunMomentData(nG);
+			stress.MakeSectionCheckPoints();
 		}
 	}
 	// The frame library keeps no per-object counter in its models, so

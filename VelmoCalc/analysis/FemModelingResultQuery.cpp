@@ -192,12 +192,7 @@ long CFemModelingCalc::GetMaxForcePositionOfSection(long nSec, long& nG, double&
 		return -1;
 	CFemStressCalc stress(m_pDataManage, m_pCalcStd);
 	if (m_pCalcStd->GetSizeByundanInfo(0) == 0)
-	{
-		stress.SetSectionGugan();
-		stress.SetSectionSplice();
-		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-			stress.MakeDanmyunMomentData(g);
-	}
+		stress.MakeSectionCheckPoints();
 	const int nMode = nType == 0 ? 5 : nType == 1 ? 6 : 4;
 	bool bTaken = false;
 	long nBestG = -1;

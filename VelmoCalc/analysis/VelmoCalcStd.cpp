@@ -58,6 +58,7 @@ void CVelmoCalcStd::Serialize(CArchive& ar)
 		// the new girders when next asked for.
 		m_vByundanInfo.clear();
 		m_vExtraDanmyun.clear();
+		NoteSectionPointsMade(false);
 		if (nVersion < 0)
 			AfxThrowArchiveException(CArchiveException::badSchema, NULL, "calculation manager version");
 		ar >> nIgnored >> m_nReservedOption >> m_dReservedFactor >> nIgnored >> nIgnored;
@@ -177,6 +178,17 @@ const CDanMyunProp* CVelmoCalcStd::GetByundan(long nG, long i) const
 long CVelmoCalcStd::GetSizeByundanInfo(long nG) const
 {
 	return nG >= 0 && nG < (long)m_vByundanInfo.size() ? (long)m_vByundanInfo[(size_t)nG].size() : 0;
+}
+
+bool CVelmoCalcStd::HasCurrentSectionPoints() const
+{
+	return GetSizeByundanInfo(0) > 0 && (!m_bPointsStamped || m_nPointsStamp == CPlateBasicIndex::GetEditStamp());
+}
+
+void CVelmoCalcStd::NoteSectionPointsMade(bool bWhole)
+{
+	m_bPointsStamped = bWhole;
+	m_nPointsStamp = bWhole ? CPlateBasicIndex::GetEditStamp() : 0;
 }
 
 double CVelmoCalcStd::GetStationOnByundanInfo(long nG, long i) const

@@ -25,6 +25,7 @@
 #include "VelmoCalc/stress/DanMyunProp.h"
 #include "VelmoCalc/stress/SectionJewon.h"
 
+#include <cstdint>
 #include <vector>
 
 class CDataManage;
@@ -124,6 +125,13 @@ public:
 
 	// Section-change records of girder g (0 / -1 / FALSE outside the lists).
 	long GetSizeByundanInfo(long nG) const;
+	// The check points hold Bx of the girders.  Points made whole
+	// (CFemStressCalc::MakeSectionCheckPoints) stand while no Bx and no Bx
+	// list has changed since (CPlateBasicIndex::GetEditStamp); after a change
+	// they may name Bx that are gone and are made again before they are
+	// read.  Points set one by one are taken as they stand.
+	bool HasCurrentSectionPoints() const;
+	void NoteSectionPointsMade(bool bWhole);
 	double GetStationOnByundanInfo(long nG, long i) const;
 	BOOL IsByunDanMyunOnByundanInfo(long nG, long i) const;
 	long GetIndexOnByundanInfo(long nG, long i) const;
@@ -181,4 +189,8 @@ public:
 	// One list of check points per girder, filled by the stress check.
 	std::vector<std::vector<CDanMyunProp>> m_vByundanInfo;
 	std::vector<CSectionJewon> m_vExtraDanmyun;
+
+private:
+	bool m_bPointsStamped = false;
+	uint64_t m_nPointsStamp = 0;
 };

@@ -91,6 +91,13 @@ public:
 	// Rebuilds every girder's check points and the extra sections of the
 	// calculation manager.  A girder without cross members gets an empty list.
 	void SetSectionGugan();
+	// The whole set-up of the check points as the section check, the report,
+	// the weld review and the frame queries read them: SetSectionGugan,
+	// SetSectionSplice, then MakeDanmyunMomentData for every girder.
+	void MakeSectionCheckPoints();
+	// The same when the calculation manager has no check points of the
+	// girders as they stand (none yet, or made before a Bx list changed).
+	void MakeSectionCheckPointsIfStale();
 	// 0 when the plates on both sides of the Bx have the same sizes but a
 	// steel grade differs; 1 otherwise (also for a missing Bx).
 	int IsSameSteelMaterial(CPlateBasicIndex* pBx);

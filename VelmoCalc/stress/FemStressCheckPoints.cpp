@@ -308,6 +308,7 @@ void CFemStressCalc::SetSectionGugan()
 		return;
 	m_pCalcStd->m_vByundanInfo.clear();
 	m_pCalcStd->m_vExtraDanmyun.clear();
+	m_pCalcStd->NoteSectionPointsMade(false);
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	// The sections are numbered by the girder frame model: without one there
@@ -333,4 +334,22 @@ void CFemStressCalc::SetSectionGugan()
 		m_pCalcStd->m_vByundanInfo.push_back(L);
 		RegisterUserSections(*this);
 	}
+}
+
+void CFemStressCalc::MakeSectionCheckPoints()
+{
+	if (!m_pCalcStd)
+		return;
+	SetSectionGugan();
+	SetSectionSplice();
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	for (long g = 0; pBridge && g < pBridge->GetGirdersu(); ++g)
+		MakeDanmyunMomentData(g);
+	m_pCalcStd->NoteSectionPointsMade(true);
+}
+
+void CFemStressCalc::MakeSectionCheckPointsIfStale()
+{
+	if (m_pCalcStd && !m_pCalcStd->HasCurrentSectionPoints())
+		MakeSectionCheckPoints();
 }

@@ -224,3 +224,48 @@ TEST_F(CheckPoints, NoFrameModelNoCheckPoints)
 		stress.MakeDanmyunMomentData(g);
 	EXPECT_TRUE(calc->m_vByundanInfo.empty());
 }
+
+// The check points hold Bx of the girders: made whole they stand until a Bx
+// list changes, and are then made again from the girders as they stand, so
+// that no reader follows a Bx the girder has freed.
+TEST_F(CheckPoints, PointsMadeBeforeTheBxListsChangedAreMadeAgain)
+{
+	Make({10000.0, 20000.0, 30000.0, 110000.0}, {}, 2);
+	KeepAll();
+	CFemStressCalc stress(&D(), calc.get());
+	EXPECT_FALSE(calc->HasCurrentSectionPoints());
+	stress.MakeSectionCheckPointsIfStale();
+	ASSERT_TRUE(calc->HasCurrentSectionPoints());
+	EXPECT_EQ(Stations(*calc, 0), (std::vector<double>{10000.0, 20000.0, 30000.0, 110000.0}));
+	const CDanMyunProp* pFirst = &calc->m_vByundanInfo[0][0];
+	stress.MakeSectionCheckPointsIfStale();
+	EXPECT_EQ(&calc->m_vByundanInfo[0][0], pFirst) << "points of unchanged girders are kept";
+
+	// The cross beam at 20,000 taken out of girder 0 and freed.
+	CPlateGirderApp* pGir = D().GetBridge()->GetGirder(0);
+	CPlateBxList& list = pGir->GetBxList();
+	POSITION pos = list.GetHeadPosition();
+	for (; pos != nullptr; list.GetNext(pos))
+		if (list.GetAt(pos)->GetStation() == 20000.0)
+			break;
+	ASSERT_NE(pos, nullptr);
+	CPlateBasicIndex* pGone = list.GetAt(pos);
+	list.RemoveAt(pos);
+	delete pGone;
+	EXPECT_FALSE(calc->HasCurrentSectionPoints());
+	stress.MakeSectionCheckPointsIfStale();
+	ASSERT_TRUE(calc->HasCurrentSectionPoints());
+	for (const CDanMyunProp& r : calc->m_vByundanInfo[0])
+	{
+		bool bInList = false;
+		for (POSITION p = list.GetHeadPosition(); p != nullptr && !bInList;)
+			bInList = list.GetNext(p) == r.m_pBx;
+		EXPECT_TRUE(bInList) << "a point names a Bx the girder no longer holds";
+	}
+	EXPECT_EQ(Stations(*calc, 0), (std::vector<double>{10000.0, 30000.0, 110000.0}));
+
+	// Points set one by one (as the benchmarks set them) are taken as they stand.
+	stress.SetSectionGugan();
+	CPlateBasicIndex::NoteEdit();
+	EXPECT_TRUE(calc->HasCurrentSectionPoints());
+}

@@ -285,17 +285,11 @@ void CVelmoOutExcel::SetBookFiles(long nBook, CString strPath)
 void CVelmoOutExcel::OutputPart(CXLControl* pXL, long nBook)
 {
 	// The writers read the calculation manager's section records; a project
-	// whose records were never built gets them here, girder by girder.
+	// whose records were never built, or were built before its girders'
+	// Bx changed, gets them here.
 	CVelmoCalcStd* pCalcStd = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoCalcStd() : nullptr;
-	const CDararIzidurApp* pBridge = GetBridge();
-	if (pCalcStd != nullptr && pBridge != nullptr && pCalcStd->GetSizeByundanInfo(0) == 0)
-	{
-		CFemStressCalc stress(m_pOutCalcStd->GetDataManage(), pCalcStd);
-		stress.SetSectionGugan();
-		stress.SetSectionSplice();
-		for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
-			stress.MakeDanmyunMomentData(nG);
-	}
+	if (pCalcStd != nullptr && GetBridge() != nullptr)
+		CFemStressCalc(m_pOutCalcStd->GetDataManage(), pCalcStd).MakeSectionCheckPointsIfStale();
 	if (m_pOutCalcStd != nullptr && GetOption() != nullptr)
 		m_pOutCalcStd->SetBridgeType(GetOption()->GetStrDesignBridgeType());
 	m_nProgress = 0;
