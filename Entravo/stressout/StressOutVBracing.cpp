@@ -14,6 +14,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
 
 #include <cmath>
 
@@ -334,6 +335,10 @@ void PutBoltedJoint(CStringArray& arr, int nForceLine, const CString& sBolt, dou
 // The line of a bracing the design did not check, as the end bracing's
 // check says it, before the members that have no section.
 const CString kNotChecked = "    V형 수직브레이싱의 설계값이 없음 (부재 단면이 없음 : ";
+// The same for an inverted V between the supports, which the design of the
+// intermediate bracings does not check.
+const CString kNotCheckedInverse =
+    "    V형 수직브레이싱의 설계값이 없음 (역 V형 브레이싱 : 중간 수직브레이싱은 V형만 검토)    .... N.G";
 
 // The members of the bracing without a section or its area, by their names
 // in the member table ("" when all three have one).
@@ -369,12 +374,14 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	// missing section row): such a bracing, or a member without its section
 	// area, has nothing to show but zero allowables and infinite stresses,
 	// so the check names the members it lacks under its heading instead.
+	const CVBracing* pVBr = pBx->GetSection()->GetVBracing();
+	const bool bInverse = pVBr != nullptr && pVBr->GetType() != 0;
 	const CString sMissing = MissingMembers(d);
-	if (!sMissing.IsEmpty())
+	if (bInverse || !sMissing.IsEmpty())
 	{
 		arrLines.Add("");
 		Put(arrLines, 1, pBx->GetNumberGirder() + 1, pBx->GetStation());
-		arrLines.Add(kNotChecked + sMissing + ")    .... N.G");
+		arrLines.Add(bInverse ? kNotCheckedInverse : kNotChecked + sMissing + ")    .... N.G");
 		arrLines.Add("");
 		return;
 	}

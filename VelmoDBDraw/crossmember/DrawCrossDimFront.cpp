@@ -345,7 +345,7 @@ bool ReadFront(CDataManage* pDM, CPlateBasicIndex* pBx, Front& f, bool bBolts = 
 }
 
 
-void Start(CDavaro* d, double x, double y, long nLevel, const CString& s, long a = 0, long b = 1)
+void StartFrontChain(CDavaro* d, double x, double y, long nLevel, const CString& s, long a = 0, long b = 1)
 {
 	d->DimMoveTo(x, y, nLevel, s, a, b);
 }
@@ -355,7 +355,7 @@ void Start(CDavaro* d, double x, double y, long nLevel, const CString& s, long a
 void HeightChain(CDavaro* d, double x, double y, double u, const CPlateCrossBeam& c, double dHH, const char* pTag)
 {
 	const CString e;
-	Start(d, x, y, 0, e);
+	StartFrontChain(d, x, y, 0, e);
 	d->DimLineTo(u, 0, Num(u), 1);
 	d->DimLineToExtend(c.m_T1, 0, "T1", Num(c.m_T1), 1, 0);
 	d->DimLineToExtend(c.m_H, 0, "H", Num(c.m_H), 1, 0);
@@ -401,7 +401,7 @@ void CVelmoDrawCross::DimCRBeamFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx, do
 	{
 		const double E1 = f.bL ? f.S / 2.0 + c.m_P : f.GL;
 		const double E2 = f.bR ? f.S / 2.0 + c.m_P : f.GR;
-		Start(d, q[8].x + f.tW, std::max(f.h[2].y, f.h[7].y), 0, "ANCHOR BAR");
+		StartFrontChain(d, q[8].x + f.tW, std::max(f.h[2].y, f.h[7].y), 0, "ANCHOR BAR");
 		f.SpacingChain(d, f.W, E1, E2, c.m_dAnchorDis, nA, "A");
 	}
 	d->SetTextAngle(0.0);
@@ -413,7 +413,7 @@ void CVelmoDrawCross::DimCRBeamFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx, do
 	if (c.mB != 0 && c.mC != 0.0 && (f.bL || f.bR))
 	{
 		const CDPoint r = f.bR && !f.bL ? q[5] : q[2];
-		Start(d, r.x - f.U2, r.y, 0, "mA");
+		StartFrontChain(d, r.x - f.U2, r.y, 0, "mA");
 		d->DimLineTo(c.mA, 0, CString(), 1);
 		d->DimLineToExtend(c.mB * c.mC, 0, CString(), "mB@mC", 1, 0);
 		d->DimLineTo(c.mC1, 0, "mC1", 1);
@@ -437,7 +437,7 @@ void CVelmoDrawCross::DimCRBeamFrontBottom(CDavaro* pDom, CPlateBasicIndex* pBx,
 	{
 		d->SetDirection("BOTTOM");
 		const CDPoint r = f.bL ? q[2] : q[5];
-		Start(d, r.x - (c.sB * c.sC + c.sC1 / 2.0 + c.sA), r.y - c.m_H, 0, "sA");
+		StartFrontChain(d, r.x - (c.sB * c.sC + c.sC1 / 2.0 + c.sA), r.y - c.m_H, 0, "sA");
 		d->DimLineTo(c.sA, 0, e, 1);
 		d->DimLineToExtend(c.sB * c.sC, 0, e, "sB@sC", 1, 0);
 		d->DimLineTo(c.sC1, 0, "sC1", 1);
@@ -445,20 +445,20 @@ void CVelmoDrawCross::DimCRBeamFrontBottom(CDavaro* pDom, CPlateBasicIndex* pBx,
 	if (!f.bL)
 	{
 		d->SetDirection("TOP");
-		Start(d, q[0].x - c.m_bL4, q[0].y, 0, e);
+		StartFrontChain(d, q[0].x - c.m_bL4, q[0].y, 0, e);
 		d->DimLineTo(c.m_bL4, 0, "bL4", 1);
 	}
 	if (!f.bR)
 	{
 		d->SetDirection("TOP");
-		Start(d, q[7].x, q[7].y, 0, e);
+		StartFrontChain(d, q[7].x, q[7].y, 0, e);
 		d->DimLineTo(c.m_bR4, 0, "bR4", 1);
 	}
 	const double yB = std::min(h[2].y, h[7].y) - f.D;
 	if (!f.bL)
 	{
 		d->SetDirection("BOTTOM");
-		Start(d, q[2].x - c.m_P, yB, 0, FormatDimValue(f.GL));
+		StartFrontChain(d, q[2].x - c.m_P, yB, 0, FormatDimValue(f.GL));
 		d->DimLineTo(f.GL, 0, e, 1);
 		d->DimLineTo(c.m_bL1, 0, "bL1", 1);
 		d->DimLineToExtend(c.m_bL2, 0, e, "bL2", 1, 0);
@@ -467,7 +467,7 @@ void CVelmoDrawCross::DimCRBeamFrontBottom(CDavaro* pDom, CPlateBasicIndex* pBx,
 	if (!f.bR)
 	{
 		d->SetDirection("BOTTOM");
-		Start(d, q[5].x + c.m_P - c.m_bR1 - c.m_bR2 - c.m_bR3 - f.GR, yB, 0, "bR3");
+		StartFrontChain(d, q[5].x + c.m_P - c.m_bR1 - c.m_bR2 - c.m_bR3 - f.GR, yB, 0, "bR3");
 		d->DimLineTo(c.m_bR3, 0, e, 1);
 		d->DimLineTo(c.m_bR2, 0, "bR2", 1);
 		d->DimLineToExtend(c.m_bR1, 0, e, "bR1", 1, 0);
@@ -483,31 +483,31 @@ void CVelmoDrawCross::DimCRBeamFrontBottom(CDavaro* pDom, CPlateBasicIndex* pBx,
 	const long nG = pBx->GetNumberGirder();
 	if (bOuter && nG == 0)
 	{
-		Start(d, xG - f.tW - c.m_vW1G, yG, lambda, e);
+		StartFrontChain(d, xG - f.tW - c.m_vW1G, yG, lambda, e);
 		d->DimLineTo(c.m_vW1G, lambda, "vW1G", 1);
 	}
 	if (!c.m_bBracketBoard)
 	{
-		Start(d, xG, yG, lambda, e);
+		StartFrontChain(d, xG, yG, lambda, e);
 		d->DimLineTo(c.m_vWG, lambda, "vWG", 1);
 		const double r = d->Always(kTagLength);
 		d->CircleArrow(xG + kLeaderOffset, yG + kLeaderOffset, r, r, 7, "vTG", e, 0);
 	}
 	if (bOuter && nG == pBridge->GetGirdersu() - 2)
 	{
-		Start(d, xR + tWR / 2.0, yR, lambda, e);
+		StartFrontChain(d, xR + tWR / 2.0, yR, lambda, e);
 		d->DimLineTo(c.m_vW1G, lambda, "vW1G", 1);
 	}
 	if (!c.m_bBracketBoard)
 	{
-		Start(d, xR - tWR / 2.0 - c.m_vWG, yR, lambda, e);
+		StartFrontChain(d, xR - tWR / 2.0 - c.m_vWG, yR, lambda, e);
 		d->DimLineTo(c.m_vWG, lambda, "vWG", 1);
 	}
 	if (c.m_bBracketBoard || f.bL || f.bR)
 	{
 		d->SetDirection("BOTTOM");
 		const long n = lambda + 1;
-		Start(d, q[2].x - c.m_P, yB, n, e);
+		StartFrontChain(d, q[2].x - c.m_P, yB, n, e);
 		d->DimLineToExtend(c.m_P, n, "P", f.Pair(c.m_P), 1, 0);
 		const double L = q[5].x - q[2].x;
 		d->DimLineToExtend(L, n, Num(L), f.Skew(L), 1, 0);
@@ -534,7 +534,7 @@ void CVelmoDrawCross::DimCRBeamFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx, d
 		if (c.mW > 0.0 && c.mA != 0.0)
 		{
 			const double g = (c.m_H - (c.sW + 2.0 * (c.mW + c.mG))) / 2.0;
-			Start(d, x0, y0, 0, "mG");
+			StartFrontChain(d, x0, y0, 0, "mG");
 			d->DimLineToExtend(c.mG, 0, e, e, 1, 0);
 			d->DimLineToExtend(c.mW, 0, "mW", Num(c.mW), 1, 0);
 			d->DimLineTo(g, 0, e, 1);
@@ -546,7 +546,7 @@ void CVelmoDrawCross::DimCRBeamFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx, d
 		else
 		{
 			const double g = (c.m_H - c.sW) / 2.0;
-			Start(d, x0, y0, 0, Num(g));
+			StartFrontChain(d, x0, y0, 0, Num(g));
 			d->DimLineTo(g, 0, e, 1);
 			d->DimLineToExtend(c.sW, 0, "sW", Num(c.sW), 1, 0);
 			d->DimLineToOver(g, 0, Num(g), 1);
@@ -559,7 +559,7 @@ void CVelmoDrawCross::DimCRBeamFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx, d
 		const double g2 = (c.m_H - c.m_wH - n) / 2.0;
 		const CDPoint pR = c.m_xyScratch[2];
 		d->SetDirection("LEFT");
-		Start(d, pR.x, pR.y - g2, 0, e, 1, 1);
+		StartFrontChain(d, pR.x, pR.y - g2, 0, e, 1, 1);
 		d->DimLineTo(g2, 0, Num(g2), 1);
 		d->DimLineToExtend(n, 0, "wE@wF", Num(n), 1, 0);
 		d->DimLineTo(g2, 0, Num(g2), 1);
@@ -589,7 +589,7 @@ void CVelmoDrawCross::DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, 
 			const double x = f.bL ? q[3].x : q[6].x;
 			const double mEF = c.mE * c.mF;
 			const double g = (c.m_H - (2.0 * (mEF + c.mD) + sEF)) / 2.0;
-			Start(d, x, y, 0, "mD");
+			StartFrontChain(d, x, y, 0, "mD");
 			d->DimLineToExtend(c.mD, 0, e, e, 1, 0);
 			d->DimLineToExtend(mEF, 0, "mE@mF", e, 1, 0);
 			d->DimLineToExtend(g, 0, e, Num(g), 1, 0);
@@ -602,7 +602,7 @@ void CVelmoDrawCross::DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, 
 		{
 			const double x = (f.bL ? q[2].x : q[5].x) + f.S / 2.0;
 			const double g = (c.m_H - sEF) / 2.0;
-			Start(d, x, y, 0, Num(g));
+			StartFrontChain(d, x, y, 0, Num(g));
 			d->DimLineToExtend(g, 0, e, e, 1, 0);
 			d->DimLineToExtend(sEF, 0, "sE@sF", Num(sEF), 1, 0);
 			d->DimLineToOver(g, 0, Num(g), 1);
@@ -624,7 +624,7 @@ void CVelmoDrawCross::DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, 
 		const double g2 = (c.m_H - n) / 2.0;
 		const CDPoint pL = c.m_xyScratch[0];
 		d->SetDirection("RIGHT");
-		Start(d, pL.x, pL.y - g2, 0, e, 1, 1);
+		StartFrontChain(d, pL.x, pL.y - g2, 0, e, 1, 1);
 		d->DimLineToExtend(g2, 0, Num(g2), e, 1, 0);
 		d->DimLineToExtend(n, 0, e, "wE@wF", 1, 0);
 		d->DimLineToExtend(g2, 0, Num(g2), e, 1, 0);
@@ -651,11 +651,11 @@ void CVelmoDrawCross::DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, 
 		const double g3 = (p.dH - n) / 2.0;
 		const double y = c.GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0.0, 1.0), FALSE, p.bLeftEnd).y;
 		d->SetDirection(p.pDir);
-		Start(d, p.x, y, 0, e, 1, 1);
+		StartFrontChain(d, p.x, y, 0, e, 1, 1);
 		d->DimLineTo(g3, 0, Num(g3), 1);
 		d->DimLineToExtend(n, 0, p.pEF, Num(n), 1, 0);
 		d->DimLineToExtend(g3, 0, e, Num(g3), 1, 0);
-		Start(d, p.x, y, 1, e, 1, 1);
+		StartFrontChain(d, p.x, y, 1, e, 1, 1);
 		d->DimLineToExtend(p.dH, 1, p.pH, Num(p.dH), 1, 0);
 	}
 	child.Merge();
@@ -673,7 +673,7 @@ void CVelmoDrawCross::DimCRBeamFrontPaint(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	child.Env(draw_cross::kEnvDim);
 	CDavaro* d = child.Dom();
 	d->SetDirection("LEFT");
-	Start(d, f.h[1].x, f.h[1].y - f.D, 0, e);
+	StartFrontChain(d, f.h[1].x, f.h[1].y - f.D, 0, e);
 	d->DimLineTo(f.uL + c.m_T1, 0, "GH2", 1);
 	d->DimLineTo(c.m_H, 0, "GH1", 1);
 	if (f.bL)
@@ -690,12 +690,12 @@ void CVelmoDrawCross::DimCRBeamFrontPaint(CDavaro* pDom, CPlateBasicIndex* pBx, 
 			L1 = 2.0 * (c.uB * c.uC + c.uC1 / 2.0 + c.uA);
 			x0 = q[2].x - L1 / 2.0;
 		}
-		Start(d, x0, q[2].y, 0, e);
+		StartFrontChain(d, x0, q[2].y, 0, e);
 		d->DimLineTo(L1, 0, "GW1", 1);
 	}
 	if (!c.m_bBracketBoard)
 	{
-		Start(d, q[5].x, q[5].y, 0, e);
+		StartFrontChain(d, q[5].x, q[5].y, 0, e);
 		d->DimLineTo(c.m_vWG, 0, "GW2", 1);
 	}
 	if (c.m_bBracketBoard || f.bL || f.bR)
@@ -703,7 +703,7 @@ void CVelmoDrawCross::DimCRBeamFrontPaint(CDavaro* pDom, CPlateBasicIndex* pBx, 
 		d->SetDirection("BOTTOM");
 		const double x1 = q[8].x + c.m_vWG + f.tW;
 		const double L = q[9].x - c.m_vWG - f.tW - x1;
-		Start(d, x1, f.h[1].y - f.D, 0, e);
+		StartFrontChain(d, x1, f.h[1].y - f.D, 0, e);
 		d->DimLineTo(L, 0, "L", 1);
 	}
 	child.Merge();

@@ -270,12 +270,15 @@ TEST(StressOutVBracing, ABracingTheDesignDidNotCheckNamesTheMembersItLacks)
 	CPlateBasicIndex* pBx = p.MemberBx(4, 1);
 	ASSERT_NE(pBx, nullptr);
 	const std::string heading = "    < 중간 수직브레이싱(V형) - 거더 : ";
-	auto expectNotChecked = [&](const std::vector<std::string>& v, const std::string& sMembers) {
+	auto expectLines = [&](const std::vector<std::string>& v, const std::string& sWhy) {
 		ASSERT_EQ(v.size(), 4u);
 		EXPECT_EQ(v[0], "");
 		EXPECT_EQ(v[1].rfind(heading, 0), 0u) << v[1];
-		EXPECT_EQ(v[2], "    V형 수직브레이싱의 설계값이 없음 (부재 단면이 없음 : " + sMembers + ")    .... N.G");
+		EXPECT_EQ(v[2], "    V형 수직브레이싱의 설계값이 없음 (" + sWhy + ")    .... N.G");
 		EXPECT_EQ(v[3], "");
+	};
+	auto expectNotChecked = [&](const std::vector<std::string>& v, const std::string& sMembers) {
+		expectLines(v, "부재 단면이 없음 : " + sMembers);
 	};
 	{
 		SetDesigns designs;
@@ -291,9 +294,9 @@ TEST(StressOutVBracing, ABracingTheDesignDidNotCheckNamesTheMembersItLacks)
 		expectNotChecked(BracingLines(p.Writer(&designs), pBx), sName);
 	}
 	// The same Bx through the bracing design itself, its bracing an inverse V:
-	// the V bracing's design takes none of its members.
+	// the design of the intermediate bracings checks V bracings only.
 	CVBracing* pVBr = pBx->GetSection()->GetVBracing();
 	ASSERT_NE(pVBr, nullptr);
 	pVBr->SetType(1);
-	expectNotChecked(BracingLines(CPlateStressOut(&p.std), pBx), "상현재, 사재, 하현재");
+	expectLines(BracingLines(CPlateStressOut(&p.std), pBx), "역 V형 브레이싱 : 중간 수직브레이싱은 V형만 검토");
 }
