@@ -142,6 +142,26 @@ protected:
 		pBr->SetType(CBracing::TYPE_INVERTED_V);
 	}
 	size_t PictureCount() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures.size(); }
+	// No cell of rows r0 to r1, columns A to Z, holds an error value.
+	void ExpectNoErrorCell(long r0, long r1, const std::string& sCase = "")
+	{
+		for (long r = r0; r <= r1; ++r)
+			for (char col = 'A'; col <= 'Z'; ++col)
+			{
+				const std::string ref = std::string(1, col) + std::to_string(r);
+				EXPECT_FALSE(Value(ref).IsError()) << sCase << " " << ref << " " << std::string(xl.GetXL(ref.c_str()));
+			}
+	}
+	// The horizontal bracing block of girder 0's second panel at 25,000 under
+	// a wind of 300: its first row ("수평브레이싱간격"), -1 when not written.
+	long DesignHorizontalBlock()
+	{
+		GiveHBracing(0, 1);
+		w->SetWindLoadIntensity(300.0);
+		w->m_nRow = 5;
+		w->DesignHBracing(Bx(0, 25000.0), 1);
+		return FindRow("D", "수평브레이싱간격");
+	}
 
 	std::unique_ptr<CVelmoOutCalcStd> pStd;
 	CVelmoOutCalcXL* pXLHelper = nullptr;
@@ -481,12 +501,7 @@ TEST_F(BracingChapter, MemberWithoutSectionOrWeldReadsNotGood)
 	Put(Cell("DESIGN_LOAD"), 20000.0);
 	const long up = FindRow("C", "1) 상 현 재"), dg = FindRow("C", "2) 사 재");
 	ASSERT_GT(up, 0);
-	for (long r = up; r < dg; ++r)
-		for (char c = 'A'; c <= 'Z'; ++c)
-		{
-			const std::string ref = std::string(1, c) + std::to_string(r);
-			EXPECT_FALSE(Value(ref).IsError()) << ref << " " << std::string(xl.GetXL(ref.c_str()));
-		}
+	ExpectNoErrorCell(up, dg - 1);
 	EXPECT_EQ(At("O", up + 5), "N.G");
 	EXPECT_EQ(At("T", up + 16), "N.G.");
 	EXPECT_EQ(At("O", up + 19 + 4), "N.G");
@@ -691,11 +706,7 @@ TEST_F(BracingChapter, HorizontalBlockWithoutWindAndWithoutFigure)
 
 TEST_F(BracingChapter, HorizontalStressCheckInNewtonsAndMillimetres)
 {
-	GiveHBracing(0, 1);
-	w->SetWindLoadIntensity(300.0);
-	w->m_nRow = 5;
-	w->DesignHBracing(Bx(0, 25000.0), 1);
-	const long S = FindRow("D", "수평브레이싱간격");
+	const long S = DesignHorizontalBlock();
 	ASSERT_GT(S, 0);
 	// L-75x75x9: 1269 mm², γx 22.5 mm, γmin 14.5 mm; the member 4000 mm.
 	EXPECT_EQ(Named("AREA"), 1269.0);
@@ -733,12 +744,7 @@ TEST_F(BracingChapter, HorizontalStressCheckInNewtonsAndMillimetres)
 		Put(Cell("Sbc"), c.dShare * ca * 1269.0 * sin);
 		EXPECT_NEAR(Named("SIGMA"), c.dShare * ca, 1e-9) << c.dLength << " " << c.dShare;
 		EXPECT_EQ(At("R", S + 19), c.szVerdict) << c.dLength << " " << c.dShare;
-		for (long r = S; r <= S + 20; ++r)
-			for (char col = 'A'; col <= 'Z'; ++col)
-			{
-				const std::string ref = std::string(1, col) + std::to_string(r);
-				EXPECT_FALSE(Value(ref).IsError()) << ref << " " << std::string(xl.GetXL(ref.c_str()));
-			}
+		ExpectNoErrorCell(S, S + 20);
 	}
 	// The slenderness limit takes both lengths in mm: 2200 / 14.5 = 152.
 	Put(Cell("LENGTH"), 2200.0);
@@ -752,11 +758,7 @@ TEST_F(BracingChapter, HorizontalStressCheckInNewtonsAndMillimetres)
 // the verdict names what is missing and does not pass.
 TEST_F(BracingChapter, HorizontalBlockWithAMissingInputNamesItAndFails)
 {
-	GiveHBracing(0, 1);
-	w->SetWindLoadIntensity(300.0);
-	w->m_nRow = 5;
-	w->DesignHBracing(Bx(0, 25000.0), 1);
-	const long S = FindRow("D", "수평브레이싱간격");
+	const long S = DesignHorizontalBlock();
 	ASSERT_GT(S, 0);
 	// A member short enough to pass both checks: ℓ/γmin = 2000 / 14.5 = 138.
 	Put(Cell("LENGTH"), 2000.0);
@@ -782,12 +784,7 @@ TEST_F(BracingChapter, HorizontalBlockWithAMissingInputNamesItAndFails)
 		// The panel length 0 as well: sinθ would be 0 / 0.
 		if (std::string(c.szInput) == "GAP_GIRDER")
 			Put(Cell("GAP_HBRACING"), 0.0);
-		for (long r = S; r <= S + 20; ++r)
-			for (char col = 'A'; col <= 'Z'; ++col)
-			{
-				const std::string at = std::string(1, col) + std::to_string(r);
-				EXPECT_FALSE(Value(at).IsError()) << c.szInput << " " << at << " " << std::string(xl.GetXL(at.c_str()));
-			}
+		ExpectNoErrorCell(S, S + 20, c.szInput);
 		EXPECT_EQ(At("O", S + 10), c.szSlender) << c.szInput;
 		EXPECT_EQ(At("R", S + 19), c.szStress) << c.szInput;
 		Put(ref, dKept);
