@@ -3,7 +3,9 @@
 #include "Davaro/DavaroTextMetrics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include "DavaroCrossings.h"
 
 namespace
@@ -412,6 +414,42 @@ CDPoint CObArc::PointAt(double deg) const
 {
 	const double t = deg * kDeg, m = m_dMajorAngle * kDeg;
 	return ArcPoint(*this, std::cos(t), std::sin(t), std::cos(m), std::sin(m));
+}
+
+void CObArc::ChordPoints(int n, std::vector<CDPoint>& pts) const
+{
+	// A sheet's arcs are mostly bolt holes, circles of one start and one
+	// chord count: the cosines and sines of the last set of angles are kept
+	// (per thread) and taken again when the start, the sweep and the count
+	// are the same to the bit.
+	struct Angles
+	{
+		std::uint64_t stt = 0, sw = 0;
+		int n = -1;
+		std::vector<double> c, s;
+	};
+	thread_local Angles last;
+	const double sw = GetSweep();
+	const std::uint64_t bStt = std::bit_cast<std::uint64_t>(m_dStt), bSw = std::bit_cast<std::uint64_t>(sw);
+	if (last.n != n || last.stt != bStt || last.sw != bSw)
+	{
+		last.c.resize(static_cast<size_t>(n) + 1);
+		last.s.resize(static_cast<size_t>(n) + 1);
+		for (int i = 0; i <= n; ++i)
+		{
+			const double deg = m_dStt + sw * i / n;
+			const double t = deg * kDeg;
+			last.c[i] = std::cos(t);
+			last.s[i] = std::sin(t);
+		}
+		last.stt = bStt;
+		last.sw = bSw;
+		last.n = n;
+	}
+	const double m = m_dMajorAngle * kDeg, cm = std::cos(m), sm = std::sin(m);
+	pts.resize(static_cast<size_t>(n) + 1);
+	for (int i = 0; i <= n; ++i)
+		pts[i] = ArcPoint(*this, last.c[i], last.s[i], cm, sm);
 }
 
 void CObArc::Transform(const CDavaroXform& x)

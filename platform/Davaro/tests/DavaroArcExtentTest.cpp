@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -122,5 +123,43 @@ TEST(DavaroArcExtent, AHatchSpansWhatItsLoopPointsSpanBitForBit)
 		EXPECT_EQ(got.x2, want.x2) << i;
 		EXPECT_EQ(got.y1, want.y1) << i;
 		EXPECT_EQ(got.y2, want.y2) << i;
+	}
+}
+
+// A painter draws an arc as its chord points, the cosines and sines of the
+// last set of angles kept: each point must be, bit for bit, the one PointAt
+// gives, also when arcs of one set of angles follow each other and when an
+// arc with another start, sweep, count or axis comes between.
+TEST(DavaroArcExtent, ChordPointsAreThePointsTheArcGivesAtTheirAnglesBitForBit)
+{
+	std::mt19937 rng(20261222);
+	std::uniform_real_distribution<double> pos(-5e5, 5e5), rad(0.1, 4e3), ang(0.0, 360.0), major(-180.0, 180.0);
+	std::vector<CDPoint> pts;
+	CDavaro d;
+	for (int i = 0; i < 300; ++i)
+	{
+		CObArc* a = nullptr;
+		switch (i % 4)
+		{
+		case 0:
+		case 1: a = d.Circle(pos(rng), pos(rng), rad(rng)); break;  // bolt holes in a row: the angles are kept
+		case 2: a = d.Arc(pos(rng), pos(rng), rad(rng), ang(rng), ang(rng)); break;
+		default:
+			a = d.Arc(pos(rng), pos(rng), rad(rng), ang(rng), -ang(rng));
+			a->m_dMajorAngle = major(rng);
+			a->m_dRatio = 0.5;
+			break;
+		}
+		ASSERT_NE(a, nullptr);
+		const int n = (i % 8 < 6) ? 24 : 8 + i % 17;
+		a->ChordPoints(n, pts);
+		ASSERT_EQ(pts.size(), static_cast<size_t>(n) + 1) << i;
+		const double sw = a->GetSweep();
+		for (int k = 0; k <= n; ++k)
+		{
+			const CDPoint want = a->PointAt(a->m_dStt + sw * k / n);
+			EXPECT_EQ(pts[k].x, want.x) << i << " " << k;
+			EXPECT_EQ(pts[k].y, want.y) << i << " " << k;
+		}
 	}
 }

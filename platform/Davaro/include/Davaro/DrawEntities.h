@@ -7,6 +7,7 @@
 #include "Davaro/DrawObject.h"
 
 #include <memory>
+#include <vector>
 
 enum
 {
@@ -105,6 +106,9 @@ public:
 	double GetRadius() const { return m_dRadius; }
 	// Point at the angle (degrees) on the arc's curve.
 	CDPoint PointAt(double deg) const;
+	// The ends of n equal chords of the arc, from its start: the points
+	// PointAt gives at the start and at every n-th of the sweep after it.
+	void ChordPoints(int n, std::vector<CDPoint>& pts) const;
 
 	CVector m_Center;
 	double m_dRadius = 0.0;

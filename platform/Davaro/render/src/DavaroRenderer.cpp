@@ -301,13 +301,9 @@ void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const Q
 		int n = static_cast<int>(std::ceil(sw / 2.0));
 		if (rPix < 20.0)
 			n = std::max(8, static_cast<int>(std::ceil(sw / 15.0)));
-		QPolygonF poly;
-		poly.reserve(n + 1);
-		for (int i = 0; i <= n; ++i)
-		{
-			const CDPoint q = a->PointAt(a->m_dStt + sw * i / n);
-			poly << QPointF(q.x, q.y);
-		}
+		thread_local std::vector<CDPoint> chord;
+		a->ChordPoints(n, chord);
+		const QPolygonF poly = PlanPolygon(chord);
 		if (a->m_bFill)
 			p.setBrush(col);
 		DrawOutline(p, poly, a->m_bFill);
