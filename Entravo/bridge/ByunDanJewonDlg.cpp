@@ -1,5 +1,6 @@
 #include "Entravo/bridge/ByunDanJewonDlg.h"
 
+#include "Entravo/bridge/GridTitleLookup.h"
 #include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -250,17 +251,15 @@ void CByunDanJewonDlg::SetGridTitle(long nType)
 
 double CByunDanJewonDlg::GetCell(const char* szTitle) const
 {
-	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
-		if (m_Grid.GetTextMatrix(0, c) == szTitle)
-			return m_Grid.GetTextMatrixDouble(1, c);
-	return 0.0;
+	const int c = grid_title_lookup::ColumnOfTitle(m_Grid, szTitle, 1);
+	return c >= 0 ? m_Grid.GetTextMatrixDouble(1, c) : 0.0;
 }
 
+// The titles of a type's columns are distinct: one cell takes the value.
 void CByunDanJewonDlg::SetCell(const char* szTitle, double d)
 {
-	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
-		if (m_Grid.GetTextMatrix(0, c) == szTitle)
-			m_Grid.SetTextMatrix(1, c, "%.0lf", d);
+	if (const int c = grid_title_lookup::ColumnOfTitle(m_Grid, szTitle, 1); c >= 0)
+		m_Grid.SetTextMatrix(1, c, "%.0lf", d);
 }
 
 void CByunDanJewonDlg::ComputeRemainingLength()
