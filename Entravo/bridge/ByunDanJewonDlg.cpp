@@ -1,5 +1,6 @@
 #include "Entravo/bridge/ByunDanJewonDlg.h"
 
+#include "Entravo/bridge/DefaultsQuestion.h"
 #include "Entravo/bridge/GridTitleLookup.h"
 #include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -631,8 +632,7 @@ void CByunDanJewonDlg::OnCursorChange(long nRow, long nCol)
 
 void CByunDanJewonDlg::OnButtonRecommend()
 {
-	if (MessageBox("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까", "변단면 제원 기본값",
-	               MB_YESNO | MB_ICONQUESTION) != IDYES)
+	if (!defaults_question::ReplaceEntered(*this, "변단면 제원 기본값"))
 		return;
 	SetDataDefault();
 	SetDataInit();

@@ -367,3 +367,29 @@ TEST(ByunDanJewonDlg, AShapeLongerThanItsSpanIsRefusedAndShortSpansGetDefaultsTh
 	EXPECT_EQ(s.Row(), (Row{"H1=2600", "H3=2000", "L1=1250", "L2=8750", "L3=0"}));
 	EXPECT_EQ(s.Bridge()->m_nJiganLong[1][0], 3);
 }
+
+TEST(ByunDanJewonDlg, TheDefaultsAskBeforeTheyReplaceTheShape)
+{
+	Fixture f({40000, 40000}, {2500, 2500, 2500});
+	f.Bridge()->SetVariableDepth(TRUE);
+	f.pStep->SetDataDefault();
+	f.pStep->SetDataInit();
+	f.SetCell("L2", "10000");
+	const Row edited = f.Row();
+	int nAnswer = IDNO;
+	int nAsked = 0;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString& caption, UINT) {
+		++nAsked;
+		EXPECT_STREQ((LPCTSTR)text, "기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까");
+		EXPECT_STREQ((LPCTSTR)caption, "변단면 제원 기본값");
+		return nAnswer;
+	});
+	f.pStep->OnButtonRecommend();
+	EXPECT_EQ(f.Row(), edited) << "No keeps the edit";
+	nAnswer = IDYES;
+	f.pStep->OnButtonRecommend();
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(nAsked, 2);
+	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=12500", "L3=12500", "L4=12500", "L5=1250"}));
+	EXPECT_EQ(f.Bridge()->m_dJiganValue[0][2], 12500.0);
+}
