@@ -1,7 +1,7 @@
 #include "Entravo/bridge/SlabJewonDlg.h"
 
-#include "Entravo/bridge/SlabInputBx.h"
 #include "Entravo/bridge/GridTitleLookup.h"
+#include "Entravo/bridge/SlabInputBx.h"
 #include "Entravo/bridge/SlabUpperStructDlg.h"
 #include "Entravo/bridge/TendonLayoutDlg.h"
 #include "Entravo/detail/DialogData.h"
