@@ -1,5 +1,7 @@
 #include "Entravo/bridge/ByunDanJewonDlg.h"
 
+#include "Entravo/bridge/DefaultsQuestion.h"
+#include "Entravo/bridge/GridTitleLookup.h"
 #include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -27,27 +29,6 @@
 
 namespace ByunDanJewonParts
 {
-// The columns of each shape type and which of them are read only.
-struct TypeColumns
-{
-	std::vector<const char*> titles;
-	std::vector<const char*> readOnly;
-};
-const TypeColumns kColumns[5] = {
-    {{"H1", "H3", "L1"}, {"H1", "H3", "L1"}},
-    {{"H1", "H2", "H3", "L1", "L2", "L3", "L4", "L5"}, {"H1", "H3", "L3"}},
-    {{"H1", "H3", "L1", "L2", "L3"}, {"H1", "H3", "L1"}},
-    {{"H1", "H3", "L1", "L2", "L3"}, {"H1", "H3", "L3"}},
-    {{"H1", "H2", "H3", "L1", "L2", "L3"}, {"H1", "H3", "L2"}},
-};
-constexpr COLORREF kReadOnlyCell = RGB(255, 242, 200);
-// The default shapes (mm): the straight ends and the transitions.
-constexpr double kEnd = 1250.0;
-constexpr double kTransition = 12500.0;
-// A one-sided shape keeps this much at its deep support: 12,500 + 1,250.
-constexpr double kOneSided = kTransition + kEnd;
-// The middle of a haunched span is 0.7 of the support height, in hundreds.
-constexpr double kMiddleRatio = 0.7;
 // The record of a span: A, B, D, E, C.
 enum
 {
@@ -57,6 +38,38 @@ enum
 	kE = 3,
 	kC = 4
 };
+// A cell of the grid that shows a field of the span's record.
+struct CellField
+{
+	const char* szTitle;
+	int nField;
+};
+// The columns of each shape type, which of them are read only, and the
+// cells that show the record's fields as they are (SetDataInit writes them,
+// SetDataSave reads them back).
+struct TypeColumns
+{
+	std::vector<const char*> titles;
+	std::vector<const char*> readOnly;
+	std::vector<CellField> fields;
+};
+const TypeColumns kColumns[5] = {
+    {{"H1", "H3", "L1"}, {"H1", "H3", "L1"}, {}},
+    {{"H1", "H2", "H3", "L1", "L2", "L3", "L4", "L5"},
+     {"H1", "H3", "L3"},
+     {{"H2", kA}, {"L1", kB}, {"L2", kD}, {"L4", kE}, {"L5", kC}}},
+    {{"H1", "H3", "L1", "L2", "L3"}, {"H1", "H3", "L1"}, {{"L1", kB}, {"L2", kE}, {"L3", kC}}},
+    {{"H1", "H3", "L1", "L2", "L3"}, {"H1", "H3", "L3"}, {{"L1", kB}, {"L2", kD}, {"L3", kC}}},
+    {{"H1", "H2", "H3", "L1", "L2", "L3"}, {"H1", "H3", "L2"}, {{"H2", kA}, {"L1", kB}, {"L3", kC}}},
+};
+constexpr COLORREF kReadOnlyCell = RGB(255, 242, 200);
+// The default shapes (mm): the straight ends and the transitions.
+constexpr double kEnd = 1250.0;
+constexpr double kTransition = 12500.0;
+// A one-sided shape keeps this much at its deep support: 12,500 + 1,250.
+constexpr double kOneSided = kTransition + kEnd;
+// The middle of a haunched span is 0.7 of the support height, in hundreds.
+constexpr double kMiddleRatio = 0.7;
 // The preview's dimension scale per 20 m of drawing, and its styles.
 constexpr double kScalePer20m = 80.0;
 constexpr long kEnvDimension = 40;
@@ -239,17 +252,15 @@ void CByunDanJewonDlg::SetGridTitle(long nType)
 
 double CByunDanJewonDlg::GetCell(const char* szTitle) const
 {
-	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
-		if (m_Grid.GetTextMatrix(0, c) == szTitle)
-			return m_Grid.GetTextMatrixDouble(1, c);
-	return 0.0;
+	const int c = grid_title_lookup::ColumnOfTitle(m_Grid, szTitle, 1);
+	return c >= 0 ? m_Grid.GetTextMatrixDouble(1, c) : 0.0;
 }
 
+// The titles of a type's columns are distinct: one cell takes the value.
 void CByunDanJewonDlg::SetCell(const char* szTitle, double d)
 {
-	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
-		if (m_Grid.GetTextMatrix(0, c) == szTitle)
-			m_Grid.SetTextMatrix(1, c, "%.0lf", d);
+	if (const int c = grid_title_lookup::ColumnOfTitle(m_Grid, szTitle, 1); c >= 0)
+		m_Grid.SetTextMatrix(1, c, "%.0lf", d);
 }
 
 void CByunDanJewonDlg::ComputeRemainingLength()
@@ -283,33 +294,11 @@ void CByunDanJewonDlg::SetDataInit()
 	const double* v = pBridge->m_dJiganValue[a];
 	SetCell("H1", GetHeightStt(a));
 	SetCell("H3", GetHeightEnd(a));
-	switch (m_nType)
-	{
-	case 0: SetCell("L1", GetLengthJigan(a)); break;
-	case 1:
-		SetCell("H2", v[kA]);
-		SetCell("L1", v[kB]);
-		SetCell("L2", v[kD]);
-		SetCell("L4", v[kE]);
-		SetCell("L5", v[kC]);
-		break;
-	case 2:
-		SetCell("L1", v[kB]);
-		SetCell("L2", v[kE]);
-		SetCell("L3", v[kC]);
-		break;
-	case 3:
-		SetCell("L1", v[kB]);
-		SetCell("L2", v[kD]);
-		SetCell("L3", v[kC]);
-		break;
-	case 4:
-		SetCell("H2", v[kA]);
-		SetCell("L1", v[kB]);
-		SetCell("L3", v[kC]);
-		break;
-	default: break;
-	}
+	// The straight type shows the span's length.
+	if (m_nType == 0)
+		SetCell("L1", GetLengthJigan(a));
+	for (const CellField& f : kColumns[m_nType].fields)
+		SetCell(f.szTitle, v[f.nField]);
 	if (m_Tab.GetSafeHwnd() != nullptr && m_Tab.GetCurSel() != (int)a)
 		m_Tab.SetCurSel((int)a);
 	UpdateData(FALSE);
@@ -330,8 +319,11 @@ void CByunDanJewonDlg::SetDataSave()
 	pBridge->SetVariableDepth(m_bCheck != 0);
 	double* v = pBridge->m_dJiganValue[a];
 	// The grid holds the type's own columns only.
-	if (m_Grid.GetColumnCount() - 1 != (int)kColumns[std::clamp(m_nType, 0L, 4L)].titles.size())
+	if (m_nType < 0 || m_nType > 4 || m_Grid.GetColumnCount() - 1 != (int)kColumns[m_nType].titles.size())
 		return;
+	for (const CellField& f : kColumns[m_nType].fields)
+		v[f.nField] = GetCell(f.szTitle);
+	// The fields the type shows no cell of.
 	switch (m_nType)
 	{
 	case 0:
@@ -339,33 +331,15 @@ void CByunDanJewonDlg::SetDataSave()
 		v[kB] = GetCell("L1");
 		v[kC] = v[kD] = v[kE] = 0;
 		break;
-	case 1:
-		v[kA] = GetCell("H2");
-		v[kB] = GetCell("L1");
-		v[kD] = GetCell("L2");
-		v[kE] = GetCell("L4");
-		v[kC] = GetCell("L5");
-		break;
 	case 2:
 		v[kA] = GetCell("H1");
-		v[kB] = GetCell("L1");
 		v[kD] = 0;
-		v[kE] = GetCell("L2");
-		v[kC] = GetCell("L3");
 		break;
 	case 3:
 		v[kA] = GetCell("H3");
-		v[kB] = GetCell("L1");
-		v[kD] = GetCell("L2");
 		v[kE] = 0;
-		v[kC] = GetCell("L3");
 		break;
-	case 4:
-		v[kA] = GetCell("H2");
-		v[kB] = GetCell("L1");
-		v[kD] = v[kE] = GetCell("L2") / 2;
-		v[kC] = GetCell("L3");
-		break;
+	case 4: v[kD] = v[kE] = GetCell("L2") / 2; break;
 	default: break;
 	}
 	m_pStd->SetModifiedFlag();
@@ -658,8 +632,7 @@ void CByunDanJewonDlg::OnCursorChange(long nRow, long nCol)
 
 void CByunDanJewonDlg::OnButtonRecommend()
 {
-	if (MessageBox("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까", "변단면 제원 기본값",
-	               MB_YESNO | MB_ICONQUESTION) != IDYES)
+	if (!defaults_question::ReplaceEntered(*this, "변단면 제원 기본값"))
 		return;
 	SetDataDefault();
 	SetDataInit();

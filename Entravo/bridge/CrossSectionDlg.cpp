@@ -2,6 +2,7 @@
 
 #include "Entravo/bridge/BindConcJewonDlg.h"
 #include "Entravo/bridge/GirderSectionRefTable.h"
+#include "Entravo/bridge/GridTitleLookup.h"
 #include "Entravo/bridge/SpanLayoutDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -566,37 +567,23 @@ void CCrossSectionDlg::OnButtonSameAllGirders()
 
 BOOL CCrossSectionDlg::IsFocusItem(CString szTitle)
 {
-	if (m_GridN.GetSafeHwnd() != nullptr)
-		for (int r = 1; r < m_GridN.GetRowCount(); ++r)
-			if (m_GridN.GetTextMatrix(r, 0) == szTitle)
-				return TRUE;
-	if (m_Grid.GetSafeHwnd() != nullptr)
-		for (int c = 0; c < m_Grid.GetColumnCount(); ++c)
-			if (m_Grid.GetTextMatrix(0, c) == szTitle)
-				return TRUE;
+	using namespace grid_title_lookup;
+	if (m_GridN.GetSafeHwnd() != nullptr && RowOfTitle(m_GridN, szTitle, 1) >= 0)
+		return TRUE;
+	if (m_Grid.GetSafeHwnd() != nullptr && ColumnOfTitle(m_Grid, szTitle, 0) >= 0)
+		return TRUE;
 	return CGeneralBaseDlg::IsFocusItem(szTitle);
 }
 
 void CCrossSectionDlg::SetFocusItem(CString szTitle)
 {
+	using namespace grid_title_lookup;
 	if (m_GridN.GetSafeHwnd() == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
-	for (int r = 1; r < m_GridN.GetRowCount(); ++r)
-		if (m_GridN.GetTextMatrix(r, 0) == szTitle)
-		{
-			m_GridN.SetFocusCell(r, std::max(1, m_GridN.GetFocusCell().col));
-			m_GridN.SetFocus();
-			m_GridN.SendMessage(WM_KEYDOWN, VK_F2, 0);
-			return;
-		}
-	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
-		if (m_Grid.GetTextMatrix(0, c) == szTitle)
-		{
-			m_Grid.SetFocusCell(1, c);
-			m_Grid.SetFocus();
-			m_Grid.SendMessage(WM_KEYDOWN, VK_F2, 0);
-			return;
-		}
+	if (const int r = RowOfTitle(m_GridN, szTitle, 1); r >= 0)
+		EditCell(m_GridN, r, std::max(1, m_GridN.GetFocusCell().col));
+	else if (const int c = ColumnOfTitle(m_Grid, szTitle, 1); c >= 0)
+		EditCell(m_Grid, 1, c);
 }
 
 void CCrossSectionDlg::DrawInputDavaroView(BOOL bZoomAll)

@@ -1,5 +1,6 @@
 #include "Entravo/bridge/SlabJewonDlg.h"
 
+#include "Entravo/bridge/GridTitleLookup.h"
 #include "Entravo/bridge/SlabInputBx.h"
 #include "Entravo/bridge/SlabUpperStructDlg.h"
 #include "Entravo/bridge/TendonLayoutDlg.h"
@@ -532,10 +533,8 @@ BOOL CSlabJewonDlg::IsFocusItem(CString szTitle)
 {
 	if (szTitle.Find("L") >= 0)
 		return TRUE;
-	if (m_GridN.GetSafeHwnd() != nullptr)
-		for (int c = 0; c < m_GridN.GetColumnCount(); ++c)
-			if (m_GridN.GetTextMatrix(0, c) == szTitle)
-				return TRUE;
+	if (m_GridN.GetSafeHwnd() != nullptr && grid_title_lookup::ColumnOfTitle(m_GridN, szTitle, 0) >= 0)
+		return TRUE;
 	return CGeneralBaseDlg::IsFocusItem(szTitle);
 }
 
@@ -546,9 +545,7 @@ void CSlabJewonDlg::SetFocusItem(CString szTitle)
 	for (const FocusColumn& f : kFocusColumns)
 		if (szTitle == f.szName)
 		{
-			m_GridN.SetFocusCell(1, f.nCol);
-			m_GridN.SetFocus();
-			m_GridN.SendMessage(WM_KEYDOWN, VK_F2, 0);
+			grid_title_lookup::EditCell(m_GridN, 1, f.nCol);
 			return;
 		}
 }
@@ -583,6 +580,21 @@ BOOL CSlabJewonDlg::DimensionsAreSound() const
 	return TRUE;
 }
 
+long CSlabJewonDlg::CountVariableSegments() const
+{
+	long n = 0;
+	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
+		n += m_Grid.GetTextMatrix(4, c) == kYes ? 1 : 0;
+	return n;
+}
+
+void CSlabJewonDlg::StoreAndRedraw()
+{
+	SetDataSave();
+	SetDataInit();
+	DrawInputDavaroView(TRUE);
+}
+
 void CSlabJewonDlg::OnDimCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)pNotifyStruct;
@@ -595,9 +607,7 @@ void CSlabJewonDlg::OnDimCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
 		SetDataInit();
 		return;
 	}
-	SetDataSave();
-	SetDataInit();
-	DrawInputDavaroView(TRUE);
+	StoreAndRedraw();
 }
 
 void CSlabJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
@@ -609,10 +619,7 @@ void CSlabJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	{
 		// At least one segment keeps a variable length: the slab's width
 		// less the fixed segments is shared among them.
-		bool bAny = false;
-		for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
-			bAny = bAny || m_Grid.GetTextMatrix(4, c) == kYes;
-		if (!bAny)
+		if (CountVariableSegments() == 0)
 			m_Grid.SetTextMatrix(4, cell.col, kYes);
 	}
 	SetDataSave();
@@ -636,9 +643,7 @@ void CSlabJewonDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
 	m_Grid.SetTextMatrix(1, c + 1, "%.0lf", v);
 	for (int r = 2; r <= 4; ++r)
 		m_Grid.SetTextMatrix(r, c, m_Grid.GetTextMatrix(r, c + 1));
-	SetDataSave();
-	SetDataInit();
-	DrawInputDavaroView(TRUE);
+	StoreAndRedraw();
 }
 
 void CSlabJewonDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
@@ -648,10 +653,7 @@ void CSlabJewonDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
 	const int nCols = m_Grid.GetColumnCount();
 	// The only segment, or the only variable one, stays: without a variable
 	// segment the slab's width has nowhere to go.
-	long nVariable = 0;
-	for (int k = 1; k < nCols; ++k)
-		nVariable += m_Grid.GetTextMatrix(4, k) == kYes ? 1 : 0;
-	m_bRefuseDelete = nCols <= 2 || (m_Grid.GetTextMatrix(4, c) == kYes && nVariable <= 1);
+	m_bRefuseDelete = nCols <= 2 || (m_Grid.GetTextMatrix(4, c) == kYes && CountVariableSegments() <= 1);
 	if (m_bRefuseDelete)
 		return;
 	// The next segment takes over the length; the last one's goes to the
@@ -671,9 +673,7 @@ void CSlabJewonDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
 		return;
 	}
 	--m_nQtyHDan;
-	SetDataSave();
-	SetDataInit();
-	DrawInputDavaroView(TRUE);
+	StoreAndRedraw();
 	if (CWnd* pCombo = GetDlgItem(IDC_COMBO_BX))
 		pCombo->SetFocus();
 }

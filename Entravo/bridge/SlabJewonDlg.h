@@ -88,6 +88,12 @@ private:
 	CPlateBasicIndex* GetPreviewBx() const;
 	CDararIzidurApp* Bridge() const;
 	void ShowTendonPopup(BOOL bToggled);
+	// The segments of the layout row whose length varies with the slab's
+	// width.
+	long CountVariableSegments() const;
+	// An accepted edit: the bridge takes the grids, the grids show the
+	// bridge again and the preview is redrawn whole.
+	void StoreAndRedraw();
 
 	CGridCtrl m_Grid;
 	CGridCtrl m_GridN;

@@ -1,5 +1,6 @@
 #include "Entravo/bridge/TendonLayoutDlg.h"
 
+#include "Entravo/bridge/DefaultsQuestion.h"
 #include "Entravo/bridge/SlabInputBx.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -476,8 +477,7 @@ void CTendonLayoutDlg::OnButtonApply()
 
 void CTendonLayoutDlg::OnButtonDefault()
 {
-	if (MessageBox("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까", "강선배치 기본값",
-	               MB_YESNO | MB_ICONQUESTION) != IDYES)
+	if (!defaults_question::ReplaceEntered(*this, "강선배치 기본값"))
 		return;
 	SetDataDefault();
 	SetDataInit();

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -471,16 +472,22 @@ void CHBracingPositionDlg::SetGridTitleSteel()
 	CGridCtrl& g = m_GridSteel;
 	SetPlainTableLook(g);
 	g.SetRowCount(1 + (int)Steel()->GetStandardSteelSize());
-	g.SetColumnCount(3);
+	// The entry's name, then its section kind and size chosen from lists.
+	struct SteelColumn
+	{
+		const char* szTitle;
+		int nWidth;
+	};
+	const SteelColumn kColumns[] = {{"타입", 35}, {"형 강", 120}, {"제 원", 143}};
+	g.SetColumnCount((int)std::size(kColumns));
 	g.SetFixedRowCount(1);
 	g.SetFixedColumnCount(0);
 	g.SetRowHeightAll(17);
-	g.SetColumnWidth(0, 35);
-	g.SetColumnWidth(1, 120);
-	g.SetColumnWidth(2, 143);
-	g.SetTextMatrix(0, 0, "타입");
-	g.SetTextMatrix(0, 1, "형 강");
-	g.SetTextMatrix(0, 2, "제 원");
+	for (int c = 0; c < (int)std::size(kColumns); ++c)
+	{
+		g.SetColumnWidth(c, kColumns[c].nWidth);
+		g.SetTextMatrix(0, c, kColumns[c].szTitle);
+	}
 	for (int r = 1; r < g.GetRowCount(); ++r)
 	{
 		g.SetCellType(r, 1, GVET_LIST);

@@ -1507,26 +1507,25 @@ void CSectionChangeDlg::OnCheckView()
 
 void CSectionChangeDlg::OnRadioLengthType()
 {
-	const long nOld = m_nLengthType;
-	const double dOld = DisCenter();
+	ReadDialogConvertingLengths(m_nLengthType, DisCenter());
+}
+
+void CSectionChangeDlg::ReadDialogConvertingLengths(long nOldType, double dOldDis)
+{
 	ReadDialog();
 	for (long m = 0; m < 3; ++m)
-		ConvertLengthType(m, nOld, dOld);
+		ConvertLengthType(m, nOldType, dOldDis);
 }
 
 void CSectionChangeDlg::OnChangeDisCenter()
 {
 	if (m_bLoading || GetSafeHwnd() == nullptr)
 		return;
-	const long nOld = m_nLengthType;
 	CString sNow;
 	GetDlgItemText(IDC_EDIT_DISCENTER, sNow);
-	const double dNow = std::atof(sNow);
 	// The lengths are re-expressed with the new distance: they keep their
 	// values, so they are read with the distance as it now reads.
-	ReadDialog();
-	for (long m = 0; m < 3; ++m)
-		ConvertLengthType(m, nOld, dNow);
+	ReadDialogConvertingLengths(m_nLengthType, std::atof(sNow));
 }
 
 void CSectionChangeDlg::OnChangeMoveDist()

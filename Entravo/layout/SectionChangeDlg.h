@@ -125,6 +125,9 @@ public:
 	void MakeSymmetry(long m, long g);
 	void CopyZonesToAllGirders(long m);
 	void ConvertLengthType(long m, long nOldType, double dOldDis);
+	// Reads the controls again and rewrites the lengths of the three grids,
+	// written in the reference (nOldType, dOldDis), in the one they now give.
+	void ReadDialogConvertingLengths(long nOldType, double dOldDis);
 	void OnCellEdited(long m, int nRow, int nCol);
 	void OnColumnInserted(long m, int nRow, int nCol);
 	void OnColumnDeleting(long m, int nRow, int nCol);

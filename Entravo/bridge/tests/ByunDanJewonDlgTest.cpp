@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,40 @@ TEST(ByunDanJewonDlg, DefaultsBySupportHeights)
 		EXPECT_TRUE(f.Bridge()->IsVariableDepth());
 		EXPECT_EQ(f.Row(), (Row{"H1=2000", "H3=2600", "L1=21250", "L2=12500", "L3=1250"}));
 		EXPECT_TRUE(f.IsReadOnly("L1"));
+	}
+}
+
+TEST(ByunDanJewonDlg, EachTypeShowsItsRecordFieldsAndStoresThemBack)
+{
+	// The record A, B, D, E, C of a 40 m span with 2,500 mm supports; each
+	// type shows its own fields, computes its remaining length, and stores
+	// the fields it has no cell of from the heights or as zero.
+	const double record[5] = {1800, 1000, 11000, 12000, 2000};
+	struct Case
+	{
+		long nType;
+		Row shown;
+		std::vector<double> stored;
+	} cases[] = {
+	    {0, {"H1=2500", "H3=2500", "L1=40000"}, {2500, 40000, 0, 0, 0}},
+	    {1,
+	     {"H1=2500", "H2=1800", "H3=2500", "L1=1000", "L2=11000", "L3=14000", "L4=12000", "L5=2000"},
+	     {1800, 1000, 11000, 12000, 2000}},
+	    {2, {"H1=2500", "H3=2500", "L1=26000", "L2=12000", "L3=2000"}, {2500, 26000, 0, 12000, 2000}},
+	    {3, {"H1=2500", "H3=2500", "L1=1000", "L2=11000", "L3=28000"}, {2500, 1000, 11000, 0, 28000}},
+	    {4, {"H1=2500", "H2=1800", "H3=2500", "L1=1000", "L2=37000", "L3=2000"}, {1800, 1000, 18500, 18500, 2000}},
+	};
+	for (const Case& c : cases)
+	{
+		Fixture f({40000, 40000}, {2500, 2500, 2500});
+		CDararIzidurApp* b = f.Bridge();
+		b->SetVariableDepth(TRUE);
+		b->m_nJiganLong[0][0] = c.nType;
+		std::copy(record, record + 5, b->m_dJiganValue[0]);
+		f.pStep->SetDataInit();
+		EXPECT_EQ(f.Row(), c.shown) << "type " << c.nType;
+		f.pStep->SetDataSave();
+		EXPECT_EQ(std::vector<double>(b->m_dJiganValue[0], b->m_dJiganValue[0] + 5), c.stored) << "type " << c.nType;
 	}
 }
 
@@ -331,4 +366,30 @@ TEST(ByunDanJewonDlg, AShapeLongerThanItsSpanIsRefusedAndShortSpansGetDefaultsTh
 	s.pStep->SetDataInit();
 	EXPECT_EQ(s.Row(), (Row{"H1=2600", "H3=2000", "L1=1250", "L2=8750", "L3=0"}));
 	EXPECT_EQ(s.Bridge()->m_nJiganLong[1][0], 3);
+}
+
+TEST(ByunDanJewonDlg, TheDefaultsAskBeforeTheyReplaceTheShape)
+{
+	Fixture f({40000, 40000}, {2500, 2500, 2500});
+	f.Bridge()->SetVariableDepth(TRUE);
+	f.pStep->SetDataDefault();
+	f.pStep->SetDataInit();
+	f.SetCell("L2", "10000");
+	const Row edited = f.Row();
+	int nAnswer = IDNO;
+	int nAsked = 0;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString& caption, UINT) {
+		++nAsked;
+		EXPECT_STREQ((LPCTSTR)text, "기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까");
+		EXPECT_STREQ((LPCTSTR)caption, "변단면 제원 기본값");
+		return nAnswer;
+	});
+	f.pStep->OnButtonRecommend();
+	EXPECT_EQ(f.Row(), edited) << "No keeps the edit";
+	nAnswer = IDYES;
+	f.pStep->OnButtonRecommend();
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(nAsked, 2);
+	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=12500", "L3=12500", "L4=12500", "L5=1250"}));
+	EXPECT_EQ(f.Bridge()->m_dJiganValue[0][2], 12500.0);
 }

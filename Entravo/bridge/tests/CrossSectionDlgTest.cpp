@@ -97,6 +97,17 @@ TEST_F(CrossSectionDlgTest, ANewBridgeGetsTheGirdersOfItsType)
 	EXPECT_TRUE(m_pDlg->IsFocusItem("P2"));
 	EXPECT_TRUE(m_pDlg->IsFocusItem("L3"));
 	EXPECT_FALSE(m_pDlg->IsFocusItem("X"));
+	// A support named by the preview is a row of the height grid (in the
+	// column already chosen, at least the first), a segment a column of the
+	// section grid.
+	m_pDlg->SetFocusItem("P2");
+	EXPECT_EQ(h.GetFocusCell().row, 3);
+	EXPECT_EQ(h.GetFocusCell().col, 1);
+	m_pDlg->SetFocusItem("L3");
+	EXPECT_EQ(g.GetFocusCell().row, 1);
+	EXPECT_EQ(g.GetFocusCell().col, 4);
+	m_pDlg->SetFocusItem("X");
+	EXPECT_EQ(g.GetFocusCell().col, 4) << "an unknown item moves no focus";
 }
 
 TEST_F(CrossSectionDlgTest, SupportNamesFollowTheEndSupports)

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <map>
 
 using namespace layout_test;
@@ -177,6 +179,17 @@ TEST(HBracingPositionDlg, NamedSections)
 	CSteelMaterial* pSteel = f.w.m_pData->GetSteelMaterial();
 	ASSERT_EQ(pSteel->GetStandardSteelSize(), 1);
 	CGridCtrl& gs = f.pStep->GetGridSteel();
+	// The list's columns: name, section kind and size, the last two chosen
+	// from lists.
+	ASSERT_EQ(gs.GetColumnCount(), 3);
+	const std::pair<const char*, int> columns[] = {{"타입", 35}, {"형 강", 120}, {"제 원", 143}};
+	for (int c = 0; c < 3; ++c)
+	{
+		EXPECT_EQ(gs.GetTextMatrix(0, c), CString(columns[c].first)) << c;
+		EXPECT_EQ(gs.GetColumnWidth(c), columns[c].second) << c;
+	}
+	EXPECT_EQ(gs.GetFixedRowCount(), 1);
+	EXPECT_EQ(gs.GetCellType(1, 2), GVET_LIST);
 	EXPECT_EQ(gs.GetTextMatrix(1, 0), CString("1"));
 	EXPECT_EQ(gs.GetTextMatrix(1, 1), CString("CT 형강"));
 	f.Click(CHBracingPositionDlg::IDC_BUTTON_ADD_STEEL);

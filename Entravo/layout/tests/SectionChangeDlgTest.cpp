@@ -664,3 +664,48 @@ TEST(SectionChangeDlg, CopyToAllGirdersPlacesTheZoneEndsAfterASpanWithoutEndsByT
 	EXPECT_NEAR(f.pStep->GetStationByGrid(0, LT, 2), every[1].dSta, 1.0);
 	EXPECT_NEAR(f.pStep->GetStationByGrid(0, LT, 3), T.GetSSS(OFF_END_GIRDER), 1.0);
 }
+
+TEST(SectionChangeDlg, AnotherLengthReferenceRewritesTheLengthsAndKeepsEveryZoneEnd)
+{
+	ZoneFixture f({40000.0, 50000.0, 40000.0});
+	CSectionChangeDlg* p = f.pStep;
+	// The zone ends of the first girder's rows in all three grids.
+	auto ends = [&]() {
+		std::vector<double> v;
+		for (long m = 0; m < 3; ++m)
+		{
+			const int r = CSectionChangeDlg::LengthRow(m, 1);
+			for (int c = 1; c <= p->GetLastFilledCol(m, r); ++c)
+				v.push_back(p->GetStationByGrid(m, r, c));
+		}
+		return v;
+	};
+	auto expectSameEnds = [&](const std::vector<double>& before, const char* szWhat) {
+		const std::vector<double> after = ends();
+		ASSERT_EQ(after.size(), before.size()) << szWhat;
+		for (size_t i = 0; i < before.size(); ++i)
+			EXPECT_NEAR(after[i], before[i], 1.0) << szWhat << " " << i;
+	};
+	const int r = CSectionChangeDlg::LengthRow(0, 1);
+	const CString sLine = f.Grid(0).GetTextMatrix(r, 1);
+	const std::vector<double> before = ends();
+	ASSERT_FALSE(before.empty());
+
+	static_cast<CButton*>(p->GetDlgItem(CSectionChangeDlg::IDC_RADIO_LENGTH_LINE))->SetCheck(0);
+	static_cast<CButton*>(p->GetDlgItem(CSectionChangeDlg::IDC_RADIO_LENGTH_GIRDER))->SetCheck(1);
+	p->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_RADIO_LENGTH_GIRDER, BN_CLICKED), 0);
+	EXPECT_EQ(p->m_nLengthType, 0);
+	expectSameEnds(before, "along the girders");
+
+	static_cast<CButton*>(p->GetDlgItem(CSectionChangeDlg::IDC_RADIO_LENGTH_GIRDER))->SetCheck(0);
+	static_cast<CButton*>(p->GetDlgItem(CSectionChangeDlg::IDC_RADIO_LENGTH_LINE))->SetCheck(1);
+	p->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_RADIO_LENGTH_LINE, BN_CLICKED), 0);
+	EXPECT_EQ(p->m_nLengthType, 1);
+	expectSameEnds(before, "back at the alignment");
+	EXPECT_NEAR(std::atof(f.Grid(0).GetTextMatrix(r, 1)), std::atof(sLine), 1.0);
+
+	// A new distance from the alignment: the lengths are measured on that line.
+	p->SetDlgItemText(CSectionChangeDlg::IDC_EDIT_DISCENTER, "2000");
+	EXPECT_EQ(p->m_sDisCenter, "2000");
+	expectSameEnds(before, "at 2,000 mm from the alignment");
+}
