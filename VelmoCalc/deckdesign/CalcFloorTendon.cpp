@@ -280,16 +280,30 @@ std::vector<TendonPoint> LayoutOf(const CDararIzidurApp* pBridge)
 	return v;
 }
 
+// The deck tendon of a bridge: its profile and the Bx it is laid out at.
+struct BridgeTendon
+{
+	CDararIzidurApp* pBridge = nullptr;
+	CPlateBasicIndex* pBx = nullptr;
+	Profile prof;
+};
+
 // The profile at the first girder's cross-beam Bx of the narrowest upper
 // flange, the fixed-end clearance on the left and the jacking-end one on the
-// right; pBx receives that Bx.
-Profile ProfileOf(CDararIzidurApp* pBridge, CPlateBasicIndex*& pBx)
+// right; no stretches without a bridge, that Bx or a tendon layout.
+BridgeTendon TendonOf(CDataManage* pDM)
 {
-	pBx = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth() : nullptr;
+	BridgeTendon t;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return t;
+	t.pBridge = pBridge;
+	CPlateBasicIndex* pBx = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth() : nullptr;
+	t.pBx = pBx;
 	ProfileInput in;
 	in.points = LayoutOf(pBridge);
 	if (pBx == nullptr || in.points.empty())
-		return Profile();
+		return t;
 	CDPoint pts[CDararIzidurApp::kMaxHDan];
 	pBridge->GetXyPaveUpperDom(pBx, pts);
 	const long nRight = std::clamp<long>(pBridge->GetQtyHDanNode(), 0, CDararIzidurApp::kMaxHDan - 1);
@@ -303,7 +317,8 @@ Profile ProfileOf(CDararIzidurApp* pBridge, CPlateBasicIndex*& pBx)
 	in.dClearLeft = pBridge->GetTendonFixEdgeDis();
 	in.dClearRight = pBridge->GetTendonTensionEdgeDis();
 	in.fnElevation = [pBridge, pBx](double d) { return pBridge->GetElevationPaveDomByDis(pBx, d); };
-	return BuildProfile(in);
+	t.prof = BuildProfile(in);
+	return t;
 }
 
 // x of design section nType at the Bx (0 left cantilever, 1 right
@@ -339,11 +354,8 @@ double SectionX(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, long nType)
 double CCalcFloor::CalcPrestressLength(long nType)
 {
 	using namespace calc_floor_tendon;
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pBridge == nullptr)
-		return 0.0;
-	CPlateBasicIndex* pBx = nullptr;
-	Profile prof = ProfileOf(pBridge, pBx);
+	BridgeTendon t = TendonOf(m_pDataManage);
+	Profile& prof = t.prof;
 	if (prof.stretches.empty())
 		return 0.0;
 	if (nType == 3)
@@ -354,21 +366,17 @@ double CCalcFloor::CalcPrestressLength(long nType)
 			prof.stretches.front().ptStt = prof.ptClearLeft;
 		return ProfileLength(prof.stretches, prof.ptClearRight.x);
 	}
-	return ProfileLength(prof.stretches, SectionX(pBridge, pBx, nType));
+	return ProfileLength(prof.stretches, SectionX(t.pBridge, t.pBx, nType));
 }
 
 double CCalcFloor::CalcPrestressTotAngle(long nType)
 {
 	using namespace calc_floor_tendon;
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pBridge == nullptr)
-		return 0.0;
-	CPlateBasicIndex* pBx = nullptr;
-	const Profile prof = ProfileOf(pBridge, pBx);
-	if (prof.stretches.empty())
+	const BridgeTendon t = TendonOf(m_pDataManage);
+	if (t.prof.stretches.empty())
 		return 0.0;
 	// The whole tendon has no angle section of its own: x = 0 as for any other value.
-	return ProfileAngle(prof.stretches, SectionX(pBridge, pBx, nType == 3 ? -1 : nType));
+	return ProfileAngle(t.prof.stretches, SectionX(t.pBridge, t.pBx, nType == 3 ? -1 : nType));
 }
 
 long CCalcFloor::GetTangentCircle(CDPoint ptOut, CDPoint ptCen, double dR, CDPoint& ptTan1, CDPoint& ptTan2)

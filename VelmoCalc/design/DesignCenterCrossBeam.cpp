@@ -29,23 +29,18 @@ constexpr long kMarkWeb = 46, kMarkUpper = 47, kMarkLower = 48, kMarkVStiff = 55
 }  // namespace center_cross_beam
 
 CDesignCenterCrossBeam::CDesignCenterCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
-    : CDesignAtBx(pCalcStd, pBx),
-      m_dYo(0.0), m_dI(0.0), m_dYu(0.0), m_dYl(0.0), m_dFcaLocal(0.0), m_dFca(0.0), m_dFta(0.0), m_dTaua(0.0),
-      m_dStressUpper(0.0), m_dStressLower(0.0), m_dShearStress(0.0), m_dCombined(0.0), m_dWebThickMin(0.0),
-      m_dUpperThickMin(0.0), m_dLowerThickMin(0.0), m_dGirderSpace(0.0), m_nHStiffRows(0), m_pUpperFlange(nullptr),
-      m_pLowerFlange(nullptr), m_pWeb(nullptr), m_pFrameLoad(nullptr), m_pVerStiff(nullptr), m_pHorStiff(nullptr)
+    : CCrossBeamPlateDesign(pCalcStd, pBx),
+      m_dStressUpper(0.0), m_dStressLower(0.0), m_dShearStress(0.0), m_dCombined(0.0)
 {
 	SetDataInit();
-	if (m_pCalcStd && member_design::CrossBeamAt(m_pBx) && member_design::DetailTypeAt(m_pBx) == 0)
+	if (IsPlateCrossBeam())
 		SetGeneralType();
 }
-
-CDesignCenterCrossBeam::~CDesignCenterCrossBeam() { member_design::DeleteCrossBeamParts(*this); }
 
 void CDesignCenterCrossBeam::SetDataInit()
 {
 	using namespace center_cross_beam;
-	member_design::NewCrossBeamParts(*this, kMarkWeb, kMarkUpper, kMarkLower);
+	NewParts(kMarkWeb, kMarkUpper, kMarkLower);
 }
 
 void CDesignCenterCrossBeam::SetGeneralType()
@@ -93,21 +88,4 @@ void CDesignCenterCrossBeam::SetStiffCheck()
 	using namespace center_cross_beam;
 	member_design::RunCrossBeamStiffChecks(m_pCalcStd, m_pBx, m_pVerStiff, m_pHorStiff, kMarkVStiff, kMarkHStiff,
 	                                       m_pWeb, m_dTaua, m_dShearStress, m_nHStiffRows);
-}
-
-double CDesignCenterCrossBeam::GetTotSectionArea() const
-{
-	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dArea);
-}
-double CDesignCenterCrossBeam::GetTotSectionAY() const
-{
-	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dAY);
-}
-double CDesignCenterCrossBeam::GetTotSectionAY2() const
-{
-	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dAY2);
-}
-double CDesignCenterCrossBeam::GetTotSectionIo() const
-{
-	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dIo);
 }

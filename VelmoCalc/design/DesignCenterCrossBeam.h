@@ -10,22 +10,15 @@
 // 1.2; when the upper fibre is not in compression (fu <= 0) f = 1.2, the
 // value of a zero stress.
 
-#include "VelmoCalc/design/DesignAtBx.h"
+#include "VelmoCalc/design/CrossBeamPlateDesign.h"
 
-#include <mfc/Afx.h>
-
-class CCrossBeamJewon;
-class CCrossBeamHorStiff;
-class CCrossBeamVerStiff;
-class CFrameElementLoad;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
 
-class CDesignCenterCrossBeam : public CDesignAtBx
+class CDesignCenterCrossBeam : public CCrossBeamPlateDesign
 {
 public:
 	CDesignCenterCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
-	~CDesignCenterCrossBeam() override;
 
 	void SetDataInit();
 	void SetGeneralType();
@@ -35,35 +28,10 @@ public:
 	void SetMinThick();
 	void SetStiffCheck();
 
-	double GetTotSectionArea() const;
-	double GetTotSectionAY() const;
-	double GetTotSectionAY2() const;
-	double GetTotSectionIo() const;
-	long GetHorStiff() const { return m_nHStiffRows; }
-
-	double m_dYo;
-	double m_dI;
-	double m_dYu, m_dYl;
-	double m_dFcaLocal;
-	double m_dFca;
-	// Why m_dFca is 0 (no compression allowable); empty when there is one.
-	CString m_strFcaFault;
-	double m_dFta;
-	double m_dTaua;
 	double m_dStressUpper;
 	double m_dStressLower;
 	double m_dShearStress;
 	double m_dCombined;
-	double m_dWebThickMin;
-	double m_dUpperThickMin, m_dLowerThickMin;
-	double m_dGirderSpace;
-	long m_nHStiffRows;
-	CCrossBeamJewon* m_pUpperFlange;
-	CCrossBeamJewon* m_pLowerFlange;
-	CCrossBeamJewon* m_pWeb;
-	CFrameElementLoad* m_pFrameLoad;
-	CCrossBeamVerStiff* m_pVerStiff;
-	CCrossBeamHorStiff* m_pHorStiff;
 };
 
 namespace member_design

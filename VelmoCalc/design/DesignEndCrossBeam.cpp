@@ -117,30 +117,22 @@ bool IsVerticalSupport(const CJoint* pJ) { return pJ->IsRestraintJoint() && pJ->
 }  // namespace end_cross_beam
 
 CDesignEndCrossBeam::CDesignEndCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
-    : CDesignAtBx(pCalcStd, pBx),
-      m_nHStiffRows(0), m_dWebThickMin(0.0), m_dUpperThickMin(0.0), m_dLowerThickMin(0.0), m_dGirderSpace(0.0),
+    : CCrossBeamPlateDesign(pCalcStd, pBx),
       m_dSlabEndDist(0.0), m_dPaveLoad(0.0), m_dSlabLoad(0.0), m_dQ1(0.0), m_dQ2(0.0), m_dImpactCalc(0.0),
       m_dImpact(0.0), m_dBridgeWidth(0.0), m_dBridgeHeight(0.0), m_dBD(0.0), m_dWindLoadCalc(0.0), m_dWindLoad(0.0),
       m_dSpanLength(0.0), m_dHw(0.0), m_dSumRd(0.0), m_dAccelCoeff(0.0), m_dSumHe(0.0), m_dHe(0.0), m_dMd(0.0),
-      m_dMl(0.0), m_dSd(0.0), m_dSl(0.0), m_dNw(0.0), m_dNe(0.0), m_dYo(0.0), m_dI(0.0), m_dYu(0.0), m_dYl(0.0),
-      m_dFcaLocal(0.0), m_dFca(0.0), m_dFta(0.0), m_dTaua(0.0), m_dMaxMoment(0.0), m_dMaxShearStress(0.0),
-      m_dMaxStressUpper(0.0), m_dMaxStressLower(0.0), m_pUpperFlange(nullptr), m_pLowerFlange(nullptr),
-      m_pWeb(nullptr), m_pFrameLoad(nullptr), m_pVerStiff(nullptr), m_pHorStiff(nullptr)
+      m_dMl(0.0), m_dSd(0.0), m_dSl(0.0), m_dNw(0.0), m_dNe(0.0), m_dMaxMoment(0.0), m_dMaxShearStress(0.0),
+      m_dMaxStressUpper(0.0), m_dMaxStressLower(0.0)
 {
-	for (auto& row : m_dCase)
-		for (double& d : row)
-			d = 0.0;
 	SetDataInit();
-	if (m_pCalcStd && member_design::CrossBeamAt(m_pBx) && member_design::DetailTypeAt(m_pBx) == 0)
+	if (IsPlateCrossBeam())
 		SetGeneralType();
 }
-
-CDesignEndCrossBeam::~CDesignEndCrossBeam() { member_design::DeleteCrossBeamParts(*this); }
 
 void CDesignEndCrossBeam::SetDataInit()
 {
 	using namespace end_cross_beam;
-	member_design::NewCrossBeamParts(*this, kMarkWeb, kMarkUpper, kMarkLower);
+	NewParts(kMarkWeb, kMarkUpper, kMarkLower);
 }
 
 void CDesignEndCrossBeam::SetGeneralType()
@@ -299,21 +291,4 @@ void CDesignEndCrossBeam::SetStiffCheck()
 	using namespace end_cross_beam;
 	member_design::RunCrossBeamStiffChecks(m_pCalcStd, m_pBx, m_pVerStiff, m_pHorStiff, kMarkVStiff, kMarkHStiff,
 	                                       m_pWeb, m_dTaua, m_dMaxShearStress, m_nHStiffRows);
-}
-
-double CDesignEndCrossBeam::GetTotSectionArea() const
-{
-	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dArea);
-}
-double CDesignEndCrossBeam::GetTotSectionAY() const
-{
-	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dAY);
-}
-double CDesignEndCrossBeam::GetTotSectionAY2() const
-{
-	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dAY2);
-}
-double CDesignEndCrossBeam::GetTotSectionIo() const
-{
-	return member_design::CrossBeamPlateSum(*this, &CCrossBeamJewon::m_dIo);
 }

@@ -15,18 +15,12 @@
 // 5 = (0 + 1 + 2)/1.25, 6 = (0 + 3)/1.5, 7 frame forces; columns M, S, N,
 // fu, fl, τ.
 
-#include "VelmoCalc/design/DesignAtBx.h"
+#include "VelmoCalc/design/CrossBeamPlateDesign.h"
 
-#include <mfc/Afx.h>
-
-class CCrossBeamJewon;
-class CCrossBeamHorStiff;
-class CCrossBeamVerStiff;
-class CFrameElementLoad;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
 
-class CDesignEndCrossBeam : public CDesignAtBx
+class CDesignEndCrossBeam : public CCrossBeamPlateDesign
 {
 public:
 	static constexpr int kRows = 8;
@@ -34,7 +28,6 @@ public:
 	enum { COL_M = 0, COL_S, COL_N, COL_FU, COL_FL, COL_TAU };
 
 	CDesignEndCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
-	~CDesignEndCrossBeam() override;
 
 	void SetDataInit();
 	void SetGeneralType();
@@ -49,16 +42,6 @@ public:
 	void SetMinThick();
 	void SetStiffCheck();
 
-	double GetTotSectionArea() const;
-	double GetTotSectionAY() const;
-	double GetTotSectionAY2() const;
-	double GetTotSectionIo() const;
-	long GetHorStiff() const { return m_nHStiffRows; }
-
-	long m_nHStiffRows;
-	double m_dWebThickMin;
-	double m_dUpperThickMin, m_dLowerThickMin;
-	double m_dGirderSpace;
 	double m_dSlabEndDist;
 	double m_dPaveLoad;
 	double m_dSlabLoad;
@@ -80,25 +63,10 @@ public:
 	double m_dMd, m_dMl;
 	double m_dSd, m_dSl;
 	double m_dNw, m_dNe;
-	double m_dYo;
-	double m_dI;
-	double m_dYu, m_dYl;
-	double m_dFcaLocal;
-	double m_dFca;
-	// Why m_dFca is 0 (no compression allowable); empty when there is one.
-	CString m_strFcaFault;
-	double m_dFta;
-	double m_dTaua;
-	double m_dCase[kRows][kCols];
+	double m_dCase[kRows][kCols] = {};
 	double m_dMaxMoment;
 	double m_dMaxShearStress;
 	double m_dMaxStressUpper, m_dMaxStressLower;
-	CCrossBeamJewon* m_pUpperFlange;
-	CCrossBeamJewon* m_pLowerFlange;
-	CCrossBeamJewon* m_pWeb;
-	CFrameElementLoad* m_pFrameLoad;
-	CCrossBeamVerStiff* m_pVerStiff;
-	CCrossBeamHorStiff* m_pHorStiff;
 };
 
 namespace member_design

@@ -1,8 +1,9 @@
 #pragma once
 // Steps the member designs share.  The centre and end cross-beam designs
-// own the same plate records and section results under the same field
-// names, as do the V and inverted-V bracing designs; these templates work
-// on either class of a pair, so each keeps its own fields and order of work.
+// hold their plate records and section results in CCrossBeamPlateDesign;
+// the V and inverted-V bracing designs keep theirs under the same field
+// names.  These templates work on either class of a pair, so each keeps its
+// own order of work.
 
 #include "VelmoCalc/design/BracingMemberCheck.h"
 #include "VelmoCalc/design/CrossBeamStiffCheck.h"
@@ -19,30 +20,6 @@ class CVelmoCalcStd;
 
 namespace member_design
 {
-// The plates, frame forces and stiffener checks of a cross-beam design,
-// made with the marks of its web and flanges.
-template <class D>
-void NewCrossBeamParts(D& d, long nMarkWeb, long nMarkUpper, long nMarkLower)
-{
-	d.m_pUpperFlange = new CCrossBeamJewon(nMarkUpper);
-	d.m_pLowerFlange = new CCrossBeamJewon(nMarkLower);
-	d.m_pWeb = new CCrossBeamJewon(nMarkWeb);
-	d.m_pFrameLoad = new CFrameElementLoad;
-	d.m_pVerStiff = new CCrossBeamVerStiff(d.m_pBx);
-	d.m_pHorStiff = new CCrossBeamHorStiff(d.m_pBx);
-}
-
-template <class D>
-void DeleteCrossBeamParts(D& d)
-{
-	delete d.m_pUpperFlange;
-	delete d.m_pLowerFlange;
-	delete d.m_pWeb;
-	delete d.m_pFrameLoad;
-	delete d.m_pVerStiff;
-	delete d.m_pHorStiff;
-}
-
 // The frame element of the cross beam at the Bx; below 0 when the model
 // has no element there.
 long CrossBeamElement(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);

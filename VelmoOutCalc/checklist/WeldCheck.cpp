@@ -9,6 +9,7 @@
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
+#include "VelmoOutCalc/joint/FilletSizeHead.h"
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -102,31 +103,12 @@ void CXLCheckListSection::WriteWeldCheck()
 
 void CXLCheckListSection::WriteFilletSizeCheck()
 {
-	CVelmoOutCalcXL* x = m_pStd->GetVelmoOutCalcXL();
-	auto note = [&](const char* szText, const char* szCol, long nAdvance)
-	{ x->SetXLText(m_pXL, szText, &m_nRow, szCol, szCol, nAdvance, 1, 9, 0, 0, "", 0); };
-	auto head = [&](const char* szText, const char* c1, const char* c2, long nRows)
-	{ x->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, nRows, 0, 9, 0, 6, "", 3, 1, 2); };
-
-	note("1) 필렛용접 치수 검토", "B", 1);
-	note("tu : 상부 플랜지 두께", "C", 0);
-	note("tl : 하부 플랜지 두께", "O", 0);
-	note("tw : 복부판 두께 ", "Z", 0);
-	note("(단위 : mm)", "AK", 1);
-
-	head("구 분", "B", "E", 2);
-	head("모재의 사용두께", "F", "N", 1);
-	head("상부 플랜지와 복부판", "O", "Y", 1);
-	head("하부 플랜지와 복부판", "Z", "AJ", 1);
-	head("비 고", "AK", "AP", 2);
-	SetLines(1);
-	static const char* const kHeads[][3] = {{"tu", "F", "H"},    {"tl", "I", "K"},    {"tw", "L", "N"},
-	                                        {"Smax", "O", "Q"},  {"Smin", "R", "T"},  {"Suse", "U", "W"},
-	                                        {"판정", "X", "Y"},  {"Smax", "Z", "AB"}, {"Smin", "AC", "AE"},
-	                                        {"Suse", "AF", "AH"}, {"판정", "AI", "AJ"}};
-	for (const auto& h : kHeads)
-		head(h[0], h[1], h[2], 1);
-	SetLines(1);
+	static const fillet_head::Layout kLayout = {
+	    "O", "Z", "AK", 0,
+	    {{"B", "E"}, {"F", "N"}, {"O", "Y"}, {"Z", "AJ"}, {"AK", "AP"}},
+	    {{"F", "H"}, {"I", "K"}, {"L", "N"}, {"O", "Q"}, {"R", "T"}, {"U", "W"}, {"X", "Y"}, {"Z", "AB"},
+	     {"AC", "AE"}, {"AF", "AH"}, {"AI", "AJ"}}};
+	fillet_head::WriteHead(m_pStd->GetVelmoOutCalcXL(), m_pXL, *this, kLayout);
 
 	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
 	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;

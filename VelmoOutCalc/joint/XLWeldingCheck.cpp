@@ -3,6 +3,7 @@
 // the frame model.
 
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
+#include "VelmoOutCalc/joint/FilletSizeHead.h"
 
 #include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -129,30 +130,13 @@ void CXLWeldingCheck::WriteWeld()
 
 void CXLWeldingCheck::WriteFilletSize()
 {
-	CVelmoOutCalcXL* x = m_pCalcXL;
-	auto text = [&](const char* szText, const char* szCol, long nAdv)
-	{ x->SetXLText(m_pXL, szText, &m_nRow, szCol, szCol, nAdv, 1, 9, 0, 0, "", 3); };
-	auto head = [&](const char* szText, const char* c1, const char* c2, long nRows)
-	{ x->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, nRows, 0, 9, 0, 6, "", 3, 1, 2); };
-
-	text("1) 필렛용접 치수 검토", "B", 1);
-	text("tu : 상부 플랜지 두께", "C", 0);
-	text("tl : 하부 플랜지 두께", "J", 0);
-	text("tw : 복부판 두께 ", "Q", 0);
-	text("(단위 : mm)", "X", 1);
-
-	head("구 분", "B", "D", 2);
-	head("모재의 사용두께", "E", "J", 1);
-	head("상부 플랜지와 복부판", "K", "R", 1);
-	head("하부 플랜지와 복부판", "S", "Z", 1);
-	SetLines(1);
-	static const char* const cells[][3] = {{"tu", "E", "F"},   {"tl", "G", "H"},   {"tw", "I", "J"},
-	                                       {"Smax", "K", "L"}, {"Smin", "M", "N"}, {"Suse", "O", "P"},
-	                                       {"판정", "Q", "R"}, {"Smax", "S", "T"}, {"Smin", "U", "V"},
-	                                       {"Suse", "W", "X"}, {"판정", "Y", "Z"}};
-	for (const auto& c : cells)
-		head(c[0], c[1], c[2], 1);
-	SetLines(1);
+	// No remark column on this sheet.
+	static const fillet_head::Layout kLayout = {
+	    "J", "Q", "X", 3,
+	    {{"B", "D"}, {"E", "J"}, {"K", "R"}, {"S", "Z"}, {nullptr, nullptr}},
+	    {{"E", "F"}, {"G", "H"}, {"I", "J"}, {"K", "L"}, {"M", "N"}, {"O", "P"}, {"Q", "R"}, {"S", "T"},
+	     {"U", "V"}, {"W", "X"}, {"Y", "Z"}}};
+	fillet_head::WriteHead(m_pCalcXL, m_pXL, *this, kLayout);
 
 	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
 	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;

@@ -125,13 +125,23 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	StudText("(6) 전단연결재의 극한강도 검토", "B", "B", 0, 1, 0);
 	StudText("(☞ 도.설.기 3.9.5.10)", "AE", "AE", 1, 1, 0);
 	StudText("* 전단연결재의 극한강도", "C", "C", 1, 1, 0);
-	// "symbol = formula" from C, the formula in words; then nAdd rows on.
-	auto definition = [&](const char* szSym, const char* szFormula, long nAdd) {
-		StudText(szSym, "C", "D", 0, 0, 6);
-		StudText("=", "E", "E", 0, 0, 6);
-		StudText(szFormula, "F", "F", nAdd, 1, 0);
+	// A note row: the symbol over columns szFrom..szTo, the sign in szSign,
+	// the text at szText; then nAdd rows on.
+	struct NoteColumns
+	{
+		const char *szFrom, *szTo, *szSign, *szText, *szSignText;
 	};
-	definition("Vu", "0.4·d²·√fck·Ec", 1);
+	auto note = [&](const NoteColumns& at, const char* szSym, const char* szText, long nAdd) {
+		StudText(szSym, at.szFrom, at.szTo, 0, 0, 6);
+		StudText(at.szSignText, at.szSign, at.szSign, 0, 0, 6);
+		StudText(szText, at.szText, at.szText, nAdd, 1, 0);
+	};
+	// "symbol = formula" from C, the formula in words; the explanations
+	// "symbol : text" beside the rows from V, and below the forces from N.
+	const NoteColumns kDefinition{"C", "D", "E", "F", "="};
+	const NoteColumns kExplain{"V", "W", "X", "Y", ":"};
+	const NoteColumns kExplainBelow{"N", "O", "P", "Q", ":"};
+	note(kDefinition, "Vu", "0.4·d²·√fck·Ec", 1);
 	StudText("=", "E", "E", 0, 0, 6);
 	StudValue(0.4, "F", "G", 0, 0, 6, "VU_COEFF1", 1);
 	StudText("×", "H", "H", 0, 0, 6);
@@ -149,14 +159,9 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	StudText("N", "J", "J", 0, 1, 0);
 	// The explanations beside rows r+2 to r+4.
 	SetLines(-2);
-	auto explain = [&](const char* szSym, const char* szText, long nAdd) {
-		StudText(szSym, "V", "W", 0, 0, 6);
-		StudText(":", "X", "X", 0, 0, 6);
-		StudText(szText, "Y", "Y", nAdd, 1, 0);
-	};
-	explain("Vu", "전단연결재의 극한강도 (N) 단, Vu ≤ Asc fu", 1);
-	explain("d", "전단연결재의 지름", 1);
-	explain("fck", "콘크리트의 28일압축강도(MPa)", 1);
+	note(kExplain, "Vu", "전단연결재의 극한강도 (N) 단, Vu ≤ Asc fu", 1);
+	note(kExplain, "d", "전단연결재의 지름", 1);
+	note(kExplain, "fck", "콘크리트의 28일압축강도(MPa)", 1);
 	StudText("Asc fu", "B", "D", 0, 0, 6);
 	StudText("=", "E", "E", 0, 0, 6);
 	StudText(StudFormula("=\"π/4 ×\"&ROUND(%s,3)&\"²×\"", {"F_D"}), "F", "F", 0, 1, 0);
@@ -164,37 +169,32 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	StudText("=", "O", "O", 0, 0, 6);
 	StudText(StudFormula("=ROUND(PI()/4*%s^2*%s,3)", {"F_D", "FU"}), "P", "S", 0, 0, 6, "ASC_FU", 1);
 	StudText("N", "T", "T", 0, 1, 0);
-	explain("Asc", "전단연결재의 단면적(mm²)", 0);
+	note(kExplain, "Asc", "전단연결재의 단면적(mm²)", 0);
 	SetLines(-1);
 	StudText(StudFormula("=IF(%s>%s, \">\", \"<\")", {"VU", "ASC_FU"}), "M", "M", 0, 3, 6);
 	StudText("Asc fu", "O", "O", 2, 1, 0);
 	StudText(StudFormula("=IF(%s>%s,\"⇒ Vu = Asc fu = \"&ROUND(%s,1)&\" N\",\"\")", {"VU", "ASC_FU", "ASC_FU"}), "D",
 	         "D", 0, 1, 0);
-	explain("fu", "전단연결재의 인장강도(MPa)", 1);
+	note(kExplain, "fu", "전단연결재의 인장강도(MPa)", 1);
 	StudText("* 최대 정모멘트부의 슬래브에 작용하는 힘 ( P ) - P₁, P₂중 작은 값을 취한다.", "C", "C", 1, 1, 0);
-	definition("P₁", "As·fy", 0);
-	explain("As", "덮개판을 포함하는 강재 단면의 총면적(mm²)", 1);
-	explain("fy", "사용된 강재의 공칭항복응력", 0);
+	note(kDefinition, "P₁", "As·fy", 0);
+	note(kExplain, "As", "덮개판을 포함하는 강재 단면의 총면적(mm²)", 1);
+	note(kExplain, "fy", "사용된 강재의 공칭항복응력", 0);
 	if (fy < 0.0)
 		StudText("-", "AJ", "AL", 0, 3, 6, "FY", 0);
 	else
 		StudValue(fy, "AJ", "AL", 0, 3, 6, "FY", 0);
 	StudText("(MPa)", "AM", "AM", 1, 1, 0);
-	explain("fck", "콘크리트의 28일 압축강도(MPa)", 1);
-	definition("P₂", "0.85·fck·b·ts", 0);
-	explain("b", "슬래브의 유효폭 ( mm )", 1);
-	explain("ts", "콘크리트의 슬래브의 두께", 0);
+	note(kExplain, "fck", "콘크리트의 28일 압축강도(MPa)", 1);
+	note(kDefinition, "P₂", "0.85·fck·b·ts", 0);
+	note(kExplain, "b", "슬래브의 유효폭 ( mm )", 1);
+	note(kExplain, "ts", "콘크리트의 슬래브의 두께", 0);
 	StudValue(ts, "AJ", "AL", 0, 3, 6, "SLAB_THICK", 1);
 	StudText("(mm)", "AM", "AM", 1, 1, 0);
 	StudText("* 최대 부모멘트부의 슬래브에 작용하는 힘", "C", "C", 1, 1, 0);
-	auto explainQ = [&](const char* szSym, const char* szText, long nAdd) {
-		StudText(szSym, "N", "O", 0, 0, 6);
-		StudText(":", "P", "P", 0, 0, 6);
-		StudText(szText, "Q", "Q", nAdd, 1, 0);
-	};
-	definition("P₃", "Asr·fyr", 0);
-	explainQ("Asr", "지점부 유효슬래브 폭 내에 설치된 종방향 철근의 총면적 (mm²)", 1);
-	explainQ("fyr", "철근의 최소 항복응력", 0);
+	note(kDefinition, "P₃", "Asr·fyr", 0);
+	note(kExplainBelow, "Asr", "지점부 유효슬래브 폭 내에 설치된 종방향 철근의 총면적 (mm²)", 1);
+	note(kExplainBelow, "fyr", "철근의 최소 항복응력", 0);
 	StudValue(fyr, "AB", "AD", 0, 3, 6, "FYR", 0);
 	StudText("(MPa)", "AE", "AE", 1, 1, 0);
 	StudText("* 전단연결재의 필요갯수", "C", "C", 1, 1, 0);
@@ -202,14 +202,14 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	StudBox("=", "E", "E", 2, 0, 6, "", 0, 0, 2);
 	StudLine("P", "F", "H", 1, 0, 6);
 	StudText("φVu", "F", "H", 0, 0, 6);
-	explainQ("N₁", "최대 정모멘트부와 인접한 교대 지점부 사이의 전단연결재 필요개수", 1);
-	explainQ("P", "P₁P₂중 작은값", 1);
+	note(kExplainBelow, "N₁", "최대 정모멘트부와 인접한 교대 지점부 사이의 전단연결재 필요개수", 1);
+	note(kExplainBelow, "P", "P₁P₂중 작은값", 1);
 	StudBox("N₂", "C", "D", 2, 0, 6, "", 0, 0, 2);
 	StudBox("=", "E", "E", 2, 0, 6, "", 0, 0, 2);
 	StudLine("P + P₃", "F", "H", 0, 0, 6);
-	explainQ("φ", "감소계수 ( 0.85 )", 1);
+	note(kExplainBelow, "φ", "감소계수 ( 0.85 )", 1);
 	StudText("φVu", "F", "H", 0, 0, 6);
-	explainQ("N₂", "최대 정모멘트부와 인접한 최대부모멘트부 사이의 전단연결재 필요개수", 2);
+	note(kExplainBelow, "N₂", "최대 정모멘트부와 인접한 최대부모멘트부 사이의 전단연결재 필요개수", 2);
 	StudText("* 구간별 전단연결재 필요개수 및 설치개수 검토", "C", "C", 1, 1, 0);
 
 	// The section table head.

@@ -361,6 +361,21 @@ CString Buckling(const Cells& c)
 	return sOut;
 }
 
+// The right half of a minimum-size row: "mm", then "sym = used" with the
+// used size copied under szCopy, the sign between szMin and it, "mm" and the
+// verdict; then nAdd rows on.
+void UsedAgainstMinimum(const Cells& c, const char* szMin, const char* szSym, const char* szUsed, const char* szCopy,
+                        long nAdd)
+{
+	c.Text("Q", "Q", "mm", kL);
+	c.Text("S", "S", szSym, kL);
+	c.Text("U", "U", "=", kS);
+	c.Text("V", "W", c.Fill("=%s", {szUsed}), kS, 0, szCopy, 1);
+	c.Text("R", "R", c.Fill("=IF(%s<%s, \"<\", \">\")", {szMin, szCopy}), kV);
+	c.Text("X", "X", "mm", kL);
+	c.Text("Y", "Y", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {szMin, szCopy}), kK, nAdd);
+}
+
 // Six pairs of "N_COEFF", "A_B".
 CString SixPairs(const Cells& c, const char* szTemplate)
 {
@@ -472,13 +487,7 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	c.Text("M", "M", "=", kS);
 	c.Text("N", "P", c.Fill("=ROUND(%s/%s+%s,3)", {"B_MIN_COEFF1", "B_MIN_COEFF2", "B_MIN_COEFF3"}), kS, 0,
 	       "B_MIN", 3);
-	c.Text("Q", "Q", "mm", kL);
-	c.Text("S", "S", "bvs", kL);
-	c.Text("U", "U", "=", kS);
-	c.Text("V", "W", c.Fill("=%s", {"BVS"}), kS, 0, "BVS_1", 1);
-	c.Text("R", "R", c.Fill("=IF(%s<%s, \"<\", \">\")", {"B_MIN", "BVS_1"}), kV);
-	c.Text("X", "X", "mm", kL);
-	c.Text("Y", "Y", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"B_MIN", "BVS_1"}), kK, 1);
+	UsedAgainstMinimum(c, "B_MIN", "bvs", "BVS", "BVS_1", 1);
 	// R+26, R+27
 	c.Text("C", "C", "·돌출각의 최소폭", kL, 1);
 	c.Text("C", "D", "tmin", kS);
@@ -488,13 +497,7 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	c.Num("I", "J", 13, kS, 0, "T_MIN_COEFF2", 0);
 	c.Text("M", "M", "=", kS);
 	c.Text("N", "P", c.Fill("=ROUND(%s/%s,3)", {"T_MIN_COEFF1", "T_MIN_COEFF2"}), kS, 0, "T_MIN", 3);
-	c.Text("Q", "Q", "mm", kL);
-	c.Text("S", "S", "tvs", kL);
-	c.Text("U", "U", "=", kS);
-	c.Text("V", "W", c.Fill("=%s", {"TVS"}), kS, 0, "TVS_2", 1);
-	c.Text("R", "R", c.Fill("=IF(%s<%s, \"<\", \">\")", {"T_MIN", "TVS_2"}), kV);
-	c.Text("X", "X", "mm", kL);
-	c.Text("Y", "Y", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"T_MIN", "TVS_2"}), kK, 2);
+	UsedAgainstMinimum(c, "T_MIN", "tvs", "TVS", "TVS_2", 2);
 	if (pt.nDan != 0)
 		WriteHorStiffenerBlock(pt);
 	// A value too wide for its cells at the decimals above shows fewer.

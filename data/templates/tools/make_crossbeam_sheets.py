@@ -91,6 +91,17 @@ def verdict(ref, cond, guard=None):
 
 # ---------------------------------------------------------------- cross beam
 
+def quake_rows(c, r, he_label, he_formula):
+    """The earthquake rows from row r: seismic class, zone and acceleration
+    coefficient A (written by the report), then He with its formula on row
+    r + 3.  c makes a block's cell name from a column and a row offset."""
+    cell(c("D", r), "내진등급")
+    cell(c("D", r + 1), "지진구역")
+    cell(c("D", r + 2), "가속도계수 A =")
+    cell(c("D", r + 3), he_label)
+    cell(c("W", r + 3), he_formula)
+    cell(c("Z", r + 3), "kN")
+
 TOP_ROWS = 171   # rows 3 .. 173
 FREE_ROWS = 91   # rows 2 .. 92
 
@@ -192,12 +203,7 @@ def crossbeam_block(R, top):
         cell(c("Z", 57), "kN")
         cell(c("D", 61), "지점반력 Rd =")
         cell(c("T", 61), "kN")
-        cell(c("D", 63), "내진등급")
-        cell(c("D", 64), "지진구역")
-        cell(c("D", 65), "가속도계수 A =")
-        cell(c("D", 66), "He = A·Rd/(n-1) =")
-        cell(c("W", 66), "=%s*%s/MAX(1,%s-1)" % (c("W", 65), c("P", 61), c("L", 56)))
-        cell(c("Z", 66), "kN")
+        quake_rows(c, 63, "He = A·Rd/(n-1) =", "=%s*%s/MAX(1,%s-1)" % (c("W", 65), c("P", 61), c("L", 56)))
         F = 98
     else:
         cell(c("D", 12), "거더간격 l =")
@@ -306,6 +312,35 @@ def crossbeam_sheets():
 
 # ---------------------------------------------------------------- vertical bracing
 
+def bracing_wind_rows(c, r, span_label, hw_label, span):
+    """The wind rows of a vertical bracing from row r: bridge width B, the
+    girder, slab and barrier heights, H = their sum, w (written by the
+    report), the loaded length and the girder count n, and
+    Hw = w * span / 1.2, halved from three girders on."""
+    cell(c("D", r), "교폭 B =")
+    cell(c("L", r), "m")
+    cell(c("D", r + 1), "높이")
+    cell(c("T", r + 1), "m")
+    cell(c("D", r + 3), "H =")
+    cell(c("W", r + 3), "=%s+%s+%s" % (c("I", r + 1), c("M", r + 1), c("Q", r + 1)))
+    cell(c("D", r + 4), "w =")
+    cell(c("Z", r + 4), "kN/m")
+    cell(c("D", r + 6), span_label)
+    cell(c("O", r + 6), "m")
+    cell(c("D", r + 7), "거더수 n =")
+    cell(c("D", r + 9), hw_label)
+    cell(c("W", r + 9), "=IF(%s<3,1,0.5)*%s*%s/1.2" % (c("L", r + 7), c("W", r + 4), span))
+    cell(c("Z", r + 9), "kN")
+
+
+def bracing_quake_rows(c, r, he_label, he_formula, hw):
+    """The earthquake rows of a vertical bracing from row r, and the
+    governing H = max(Hw, He) two rows below He."""
+    quake_rows(c, r, he_label, he_formula)
+    cell(c("D", r + 5), "H = max(Hw, He) =")
+    cell(c("W", r + 5), "=MAX(%s,%s)" % (hw, c("W", r + 3)))
+    cell(c("Z", r + 5), "kN")
+
 def vbracing_block(R, end):
     def c(col, o):
         return "%s%d" % (col, R + o)
@@ -334,63 +369,23 @@ def vbracing_block(R, end):
         cell(c("N", 34), "kN/m³")
         cell(c("D", 42), "설계 윤하중 P =")
         cell(c("M", 42), "kN")
-        wB, hg, ts, hb = c("I", 67), c("I", 68), c("M", 68), c("Q", 68)
-        cell(c("D", 67), "교폭 B =")
-        cell(c("L", 67), "m")
-        cell(c("D", 68), "높이")
-        cell(c("T", 68), "m")
-        cell(c("D", 70), "H =")
-        cell(c("W", 70), "=%s+%s+%s" % (hg, ts, hb))
-        cell(c("D", 71), "w =")
-        cell(c("Z", 71), "kN/m")
-        cell(c("D", 73), "지간 L =")
-        cell(c("O", 73), "m")
-        cell(c("D", 74), "거더수 n =")
-        cell(c("D", 76), "Hw = w·L/1.2 (n ≥ 3: ×1/2) =")
-        cell(c("W", 76), "=IF(%s<3,1,0.5)*%s*%s/1.2" % (c("L", 74), c("W", 71), c("K", 73)))
-        cell(c("Z", 76), "kN")
+        bracing_wind_rows(c, 67, "지간 L =", "Hw = w·L/1.2 (n ≥ 3: ×1/2) =", c("K", 73))
         cell(c("D", 80), "사하중 반력 Rd =")
         cell(c("T", 80), "kN")
-        cell(c("D", 82), "내진등급")
-        cell(c("D", 83), "지진구역")
-        cell(c("D", 84), "가속도계수 A =")
-        cell(c("D", 85), "He = A·Rd/(n-1)/1.5 =")
-        cell(c("W", 85), "=IF(%s>1,%s*%s/(%s-1)/1.5,0)" % (c("L", 74), c("W", 84), c("P", 80), c("L", 74)))
-        cell(c("Z", 85), "kN")
-        cell(c("D", 87), "H = max(Hw, He) =")
-        cell(c("W", 87), "=MAX(%s,%s)" % (c("W", 76), c("W", 85)))
-        cell(c("Z", 87), "kN")
+        n = c("L", 74)
+        bracing_quake_rows(c, 82, "He = A·Rd/(n-1)/1.5 =",
+                           "=IF(%s>1,%s*%s/(%s-1)/1.5,0)" % (n, c("W", 84), c("P", 80), n), c("W", 76))
         rows = dict(member=(122, 156, 189), k9=(132, 165, 198), ten=(140, 173, 206), weld=(147, 180, 213))
     else:
-        wB, hg, ts, hb = c("I", 23), c("I", 24), c("M", 24), c("Q", 24)
-        cell(c("D", 23), "교폭 B =")
-        cell(c("L", 23), "m")
-        cell(c("D", 24), "높이")
-        cell(c("T", 24), "m")
-        cell(c("D", 26), "H =")
-        cell(c("W", 26), "=%s+%s+%s" % (hg, ts, hb))
-        cell(c("D", 27), "w =")
-        cell(c("Z", 27), "kN/m")
-        cell(c("D", 29), "브레이싱 간격 a =")
-        cell(c("O", 29), "m")
-        cell(c("D", 30), "거더수 n =")
-        cell(c("D", 32), "Hw = w·a/1.2 (n ≥ 3: ×1/2) =")
-        cell(c("W", 32), "=IF(%s<3,1,0.5)*%s*%s/1.2" % (c("L", 30), c("W", 27), c("L", 29)))
-        cell(c("Z", 32), "kN")
+        bracing_wind_rows(c, 23, "브레이싱 간격 a =", "Hw = w·a/1.2 (n ≥ 3: ×1/2) =", c("L", 29))
         cell(c("D", 36), "전사하중 Wd =")
         cell(c("U", 36), "kN")
         cell(c("V", 36), "L =")
         cell(c("Z", 36), "m")
-        cell(c("D", 38), "내진등급")
-        cell(c("D", 39), "지진구역")
-        cell(c("D", 40), "가속도계수 A =")
-        cell(c("D", 41), "He = A·(Wd/L)·a/(n-1)/1.5 =")
-        cell(c("W", 41), "=IF(%s>1,%s*%s/MAX(0.0001,%s)*%s/(%s-1)/1.5,0)" % (
-            c("L", 30), c("W", 40), c("Q", 36), c("W", 36), c("L", 29), c("L", 30)))
-        cell(c("Z", 41), "kN")
-        cell(c("D", 43), "H = max(Hw, He) =")
-        cell(c("W", 43), "=MAX(%s,%s)" % (c("W", 32), c("W", 41)))
-        cell(c("Z", 43), "kN")
+        n = c("L", 30)
+        bracing_quake_rows(c, 38, "He = A·(Wd/L)·a/(n-1)/1.5 =",
+                           "=IF(%s>1,%s*%s/MAX(0.0001,%s)*%s/(%s-1)/1.5,0)" % (
+                               n, c("W", 40), c("Q", 36), c("W", 36), c("L", 29), n), c("W", 32))
         rows = dict(member=(67, 95, 128), k9=(75, 104, 136), ten=(0, 112, 0), weld=(86, 119, 146))
     names = ["상현재", "사재", "하현재"]
     for i in range(3):

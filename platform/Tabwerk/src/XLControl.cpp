@@ -335,6 +335,14 @@ bool CXLControl::Range(LPCTSTR szFirst, LPCTSTR szLast, int& r1, int& c1, int& r
   if (!HasBook() || nRow1 < 0 || nCol1 < 0 || nRow2 < 0 || nCol2 < 0) \
     return FALSE
 
+BOOL CXLControl::ApplyStyleField(int nRow1, int nCol1, int nRow2, int nCol2, std::optional<int> CXLStyle::*pField,
+                                 int nValue) {
+  TABWERK_NUMBERS_OR_FAIL();
+  CXLStyle s;
+  s.*pField = nValue;
+  return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
+}
+
 BOOL CXLControl::SetMergeCell(LPCTSTR szFirst, LPCTSTR szLast) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
   m_pBook->Merge(m_nActive, r1, c1, r2, c2);
@@ -353,10 +361,7 @@ BOOL CXLControl::SetHoriAlign(LPCTSTR szFirst, LPCTSTR szLast, long nCode) {
 }
 
 BOOL CXLControl::SetHoriAlign(int nRow1, int nCol1, int nRow2, int nCol2, long nCode) {
-  TABWERK_NUMBERS_OR_FAIL();
-  CXLStyle s;
-  s.m_nHoriAlign = static_cast<int>(nCode);
-  return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
+  return ApplyStyleField(nRow1, nCol1, nRow2, nCol2, &CXLStyle::m_nHoriAlign, static_cast<int>(nCode));
 }
 
 BOOL CXLControl::SetVerAlign(LPCTSTR szFirst, LPCTSTR szLast, long nCode) {
@@ -365,10 +370,7 @@ BOOL CXLControl::SetVerAlign(LPCTSTR szFirst, LPCTSTR szLast, long nCode) {
 }
 
 BOOL CXLControl::SetVerAlign(int nRow1, int nCol1, int nRow2, int nCol2, long nCode) {
-  TABWERK_NUMBERS_OR_FAIL();
-  CXLStyle s;
-  s.m_nVertAlign = static_cast<int>(nCode);
-  return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
+  return ApplyStyleField(nRow1, nCol1, nRow2, nCol2, &CXLStyle::m_nVertAlign, static_cast<int>(nCode));
 }
 
 BOOL CXLControl::SetFonts(LPCTSTR szFirst, LPCTSTR szLast, long nSize, LPCTSTR szFace, long nColor, long bBold) {
@@ -401,24 +403,17 @@ BOOL CXLControl::SetCellColor(LPCTSTR szFirst, LPCTSTR szLast, long nIndex) {
 }
 
 BOOL CXLControl::SetCellColor(int nRow1, int nCol1, int nRow2, int nCol2, long nIndex) {
-  TABWERK_NUMBERS_OR_FAIL();
-  CXLStyle s;
-  s.m_nFillColor = nIndex > 0 ? static_cast<int>(nIndex) : 0;
-  return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
+  return ApplyStyleField(nRow1, nCol1, nRow2, nCol2, &CXLStyle::m_nFillColor,
+                         nIndex > 0 ? static_cast<int>(nIndex) : 0);
 }
 
 BOOL CXLControl::SetTextOrientation(int nRow, int nCol, long nCode) {
-  if (!HasBook() || nRow < 0 || nCol < 0) return FALSE;
-  CXLStyle s;
-  s.m_nOrientation = static_cast<int>(nCode);
-  return ApplyStyle(m_nActive, nRow, nCol, nRow, nCol, s);
+  return ApplyStyleField(nRow, nCol, nRow, nCol, &CXLStyle::m_nOrientation, static_cast<int>(nCode));
 }
 
 BOOL CXLControl::SetTextOrientation(LPCTSTR szFirst, LPCTSTR szLast, long nCode) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
-  CXLStyle s;
-  s.m_nOrientation = static_cast<int>(nCode);
-  return ApplyStyle(m_nActive, r1, c1, r2, c2, s);
+  return ApplyStyleField(r1, c1, r2, c2, &CXLStyle::m_nOrientation, static_cast<int>(nCode));
 }
 
 BOOL CXLControl::SetNumberFormat(LPCTSTR szFirst, LPCTSTR szLast, LPCTSTR szFormat) {

@@ -5,6 +5,7 @@
 // Calls on a control without an open book do nothing and answer 0 or "".
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <mfc/Afx.h>
@@ -195,5 +196,8 @@ private:
   // Runs a book operation; a range refused as too large answers FALSE.
   BOOL Guard(const std::function<void()>& fn);
   BOOL ApplyStyle(int nSheet, int r1, int c1, int r2, int c2, const CXLStyle& style);
+  // Sets one whole-number style field over a range of the active sheet;
+  // FALSE without a book or with a negative row or column.
+  BOOL ApplyStyleField(int nRow1, int nCol1, int nRow2, int nCol2, std::optional<int> CXLStyle::*pField, int nValue);
   bool HasBook() const { return m_pBook && m_nActive >= 0; }
 };
