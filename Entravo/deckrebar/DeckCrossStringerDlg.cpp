@@ -107,7 +107,7 @@ CRimvoData* CDeckCrossStringerDlg::Deck() const { return CDeckStepCommon::GetDec
 
 BOOL CDeckCrossStringerDlg::IsValid()
 {
-	const CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	const CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	const CRimvoData* pDeck = Deck();
 	if (pBridge == nullptr || pDeck == nullptr || pDeck->GetBridgeLink() == nullptr)
 		return FALSE;
@@ -334,7 +334,7 @@ void CDeckCrossStringerDlg::SetDataSaveBasic()
 
 void CDeckCrossStringerDlg::SetDataInitCrossBeam()
 {
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	const CRimvoData* pDeck = Deck();
 	CGridCtrl& g = m_Grid;
 	g.DeleteAllItems();

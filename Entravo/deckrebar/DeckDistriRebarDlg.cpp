@@ -588,7 +588,7 @@ void CDeckDistriRebarDlg::SetGridData()
 void CDeckDistriRebarDlg::SetDataInit()
 {
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	if (pDeck == nullptr)
 		return;
 	SetGridData();
@@ -667,7 +667,7 @@ void CDeckDistriRebarDlg::ShowEndLengths()
 void CDeckDistriRebarDlg::EnableEndLengths()
 {
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	const BOOL bBend = !pDeck->m_bInstallBeryukAtBlockOut;
 	for (UINT id : {IDC_EDIT_A1, IDC_EDIT_A2})
 		if (CWnd* p = GetDlgItem(id))

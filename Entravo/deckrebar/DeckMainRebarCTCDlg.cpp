@@ -148,7 +148,7 @@ void CDeckMainRebarCTCDlg::OnPreInitDialog()
 void CDeckMainRebarCTCDlg::SetDataDefault()
 {
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	if (pDeck == nullptr || pBridge == nullptr)
 		return;
 	if (!IsUsedFlag())

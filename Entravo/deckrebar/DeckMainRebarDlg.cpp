@@ -236,7 +236,7 @@ void CDeckMainRebarDlg::SetDataDefault()
 void CDeckMainRebarDlg::SetMainRebarOptionDefault()
 {
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	if (pDeck == nullptr || pBridge == nullptr)
 		return;
 	if (!IsUsedFlag())

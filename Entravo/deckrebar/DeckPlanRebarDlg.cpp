@@ -1,5 +1,6 @@
 #include "Entravo/deckrebar/DeckPlanRebarDlg.h"
 
+#include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
@@ -105,7 +106,7 @@ CRimvoData* CDeckPlanRebarDlg::Deck() const
 	return pData != nullptr ? pData->GetDeckData() : nullptr;
 }
 
-CDararIzidurApp* CDeckPlanRebarDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+CDararIzidurApp* CDeckPlanRebarDlg::Bridge() const { return CDeckStepCommon::GetBridge(m_pStd); }
 
 CString CDeckPlanRebarDlg::GetTabTitle(long nTab) { return nTab == 0 ? "간략보기" : "상세보기"; }
 

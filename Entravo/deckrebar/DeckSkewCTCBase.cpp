@@ -410,7 +410,7 @@ void CDeckSkewCTCBase::CalcDefaultRanges(double& dStt, double& dEnd) const
 {
 	dStt = dEnd = 0.0;
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
 	const CLineInfo* pLine = pGir != nullptr ? pGir->GetLine() : nullptr;
 	if (pDeck == nullptr || pLine == nullptr)

@@ -39,6 +39,11 @@ CRimvoData* CDeckStepCommon::GetDeckData(const CGeneralBaseStd* pStd)
 	return pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetDeckData() : nullptr;
 }
 
+CDararIzidurApp* CDeckStepCommon::GetBridge(const CGeneralBaseStd* pStd)
+{
+	return pStd != nullptr ? pStd->GetBridge() : nullptr;
+}
+
 CString CDeckStepCommon::GetTabTitle(const CXTTabCtrl& tab, const CString& szNone)
 {
 	if (tab.GetSafeHwnd() == nullptr || tab.GetCurSel() < 0)

@@ -36,6 +36,8 @@ public:
 	static CRimvoData* GetDeckData(const CGeneralBaseStd* pStd);
 	// The same for the TU girders' deck data.
 	static CRimvoDataTU* GetDeckDataTU(const CGeneralBaseStd* pStd);
+	// The manager's bridge; null without a manager.
+	static CDararIzidurApp* GetBridge(const CGeneralBaseStd* pStd);
 	// The bridge's girder and span counts; 0 without a manager or bridge.
 	static long GetGirderCount(const CGeneralBaseStd* pStd);
 	static long GetSpanCount(const CGeneralBaseStd* pStd);
