@@ -651,8 +651,7 @@ void CDeckDistriRebarCTCDlg::DrawInputDavaroView(BOOL bZoomAll)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CDelvoOptionStd* pOpt = pData->GetOptionStd();
 	CDavaro d(pDom);
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(&d, 22, 0, -1);
+	CDeckStepCommon::SetEnv(pOpt, &d, 22);
 	d.SetScaleDim(50);
 	CVelmoDrawDanmyun danmyun(pData);
 	danmyun.DrawDanmyunOnBx(&d, pBx, 0, 0, 2, 1);

@@ -743,8 +743,7 @@ void CDeckMainRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
 
 	pDom->ClearEtt(TRUE, FALSE);
 	CDavaro dom(pDom);
-	if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-		pOpt->SetEnvType(&dom, 22, 0, -1);
+	CDeckStepCommon::SetEnv(pData->GetOptionStd(), &dom, 22);
 	dom.SetScaleDim(50);
 
 	const long nSection = GetCurSection();

@@ -11,6 +11,7 @@
 #include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
 #include "common/text/NumberText.h"
 
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <XvGrid/GridCtrlMng.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/DataExchange.h>
@@ -42,6 +43,12 @@ CRimvoData* CDeckStepCommon::GetDeckData(const CGeneralBaseStd* pStd)
 CDararIzidurApp* CDeckStepCommon::GetBridge(const CGeneralBaseStd* pStd)
 {
 	return pStd != nullptr ? pStd->GetBridge() : nullptr;
+}
+
+void CDeckStepCommon::SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement)
+{
+	if (pOpt != nullptr)
+		pOpt->SetEnvType(pDom, nElement, 0, -1);
 }
 
 CString CDeckStepCommon::GetTabTitle(const CXTTabCtrl& tab, const CString& szNone)

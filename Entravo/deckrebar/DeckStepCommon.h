@@ -13,6 +13,7 @@
 class CDararIzidurApp;
 class CDataManage;
 class CDavaro;
+class CDelvoOptionStd;
 class CDataExchange;
 class CWnd;
 class CGridCtrlMng;
@@ -42,6 +43,8 @@ public:
 	static long GetGirderCount(const CGeneralBaseStd* pStd);
 	static long GetSpanCount(const CGeneralBaseStd* pStd);
 
+	// The option set's drawing style nElement on pDom; none without options.
+	static void SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement);
 	// Shows the number in the edit, formatted by szFormat.
 	static void ShowNumber(CWnd& edit, const char* szFormat, double dValue);
 	// Binds each control to its dialog item, in the order given.
