@@ -191,9 +191,7 @@ void CDeckMainRebarDlg::OnPreInitDialog()
 	InitTabCtrl();
 	SetComboCycle();
 	m_dlgShape.m_pDeckData = Deck();
-	if (CRimvoData* pDeck = Deck())
-		m_Grid.InitGrid(pDeck->m_dFy * 100.0);
-	m_Grid.SetTextBkColor(RGB(225, 250, 250));
+	CDeckStepCommon::InitBarGrid(m_Grid, Deck());
 	SetResize(IDC_GROUP, 0, 0, 0, 1);
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID, 0, 0, 1, 1);

@@ -114,9 +114,7 @@ void CDeckSkewCTCBase::SetDataInitTab()
 void CDeckSkewCTCBase::OnPreInitDialog()
 {
 	SetDataInitTab();
-	if (CRimvoData* pDeck = Deck())
-		m_Grid.InitGrid(pDeck->m_dFy * 100.0);
-	m_Grid.SetTextBkColor(RGB(225, 250, 250));
+	CDeckStepCommon::InitBarGrid(m_Grid, Deck());
 }
 
 // ---- grid frame -----------------------------------------------------------------------------

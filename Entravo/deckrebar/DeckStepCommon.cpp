@@ -51,6 +51,13 @@ void CDeckStepCommon::SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement
 		pOpt->SetEnvType(pDom, nElement, 0, -1);
 }
 
+void CDeckStepCommon::InitBarGrid(CGridCtrlMng& g, const CRimvoData* pDeck)
+{
+	if (pDeck != nullptr)
+		g.InitGrid(pDeck->m_dFy * 100.0);
+	g.SetTextBkColor(RGB(225, 250, 250));
+}
+
 CString CDeckStepCommon::GetTabTitle(const CXTTabCtrl& tab, const CString& szNone)
 {
 	if (tab.GetSafeHwnd() == nullptr || tab.GetCurSel() < 0)

@@ -45,6 +45,9 @@ public:
 
 	// The option set's drawing style nElement on pDom; none without options.
 	static void SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement);
+	// A bar grid made ready: its bar sizes named by the deck's strength
+	// (left as they are without a deck), its cells on the steps' light cyan.
+	static void InitBarGrid(CGridCtrlMng& g, const CRimvoData* pDeck);
 	// Shows the number in the edit, formatted by szFormat.
 	static void ShowNumber(CWnd& edit, const char* szFormat, double dValue);
 	// Binds each control to its dialog item, in the order given.
