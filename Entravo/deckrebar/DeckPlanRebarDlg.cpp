@@ -373,55 +373,25 @@ void CDeckPlanRebarDlg::OnKillfocusEditTrim()
 	DrawInputDavaroView(FALSE);
 }
 
-void CDeckPlanRebarDlg::OnKillfocusEditCB()
+void CDeckPlanRebarDlg::ReadMarkPos(UINT nID, SangseType nKind)
 {
 	if (CRimvoData* pDeck = Deck())
 	{
 		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_CB, &pDeck->m_dMarkPos[kCrossBeam], 0.0, HUGE_VAL);
+		ReadEdit(nID, &pDeck->m_dMarkPos[nKind], 0.0, HUGE_VAL);
 		DrawInputDavaroView(FALSE);
 	}
 }
 
-void CDeckPlanRebarDlg::OnKillfocusEditSt()
-{
-	if (CRimvoData* pDeck = Deck())
-	{
-		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_ST, &pDeck->m_dMarkPos[kStringer], 0.0, HUGE_VAL);
-		DrawInputDavaroView(FALSE);
-	}
-}
+void CDeckPlanRebarDlg::OnKillfocusEditCB() { ReadMarkPos(IDC_EDIT_CB, kCrossBeam); }
 
-void CDeckPlanRebarDlg::OnKillfocusEditOutbk()
-{
-	if (CRimvoData* pDeck = Deck())
-	{
-		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_OUTBK, &pDeck->m_dMarkPos[kOutBracket], 0.0, HUGE_VAL);
-		DrawInputDavaroView(FALSE);
-	}
-}
+void CDeckPlanRebarDlg::OnKillfocusEditSt() { ReadMarkPos(IDC_EDIT_ST, kStringer); }
 
-void CDeckPlanRebarDlg::OnKillfocusEditDan()
-{
-	if (CRimvoData* pDeck = Deck())
-	{
-		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_DAN, &pDeck->m_dMarkPos[kDanbu], 0.0, HUGE_VAL);
-		DrawInputDavaroView(FALSE);
-	}
-}
+void CDeckPlanRebarDlg::OnKillfocusEditOutbk() { ReadMarkPos(IDC_EDIT_OUTBK, kOutBracket); }
 
-void CDeckPlanRebarDlg::OnKillfocusEditCant()
-{
-	if (CRimvoData* pDeck = Deck())
-	{
-		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_CANT, &pDeck->m_dMarkPos[kCant], 0.0, HUGE_VAL);
-		DrawInputDavaroView(FALSE);
-	}
-}
+void CDeckPlanRebarDlg::OnKillfocusEditDan() { ReadMarkPos(IDC_EDIT_DAN, kDanbu); }
+
+void CDeckPlanRebarDlg::OnKillfocusEditCant() { ReadMarkPos(IDC_EDIT_CANT, kCant); }
 
 void CDeckPlanRebarDlg::OnRadio() { UpdateData(TRUE); }
 
