@@ -856,34 +856,45 @@ void CDeckDistriRebarDlg::OnCheckShowDia()
 	SetDataInit();
 }
 
-void CDeckDistriRebarDlg::ApplyOptionChoice(const CComboBox& combo, int CRimvoData::*pField, BOOL bRemakeCycles)
+void CDeckDistriRebarDlg::OnSelchangeTaper()
 {
 	CRimvoData* pDeck = Deck();
 	if (pDeck == nullptr)
 		return;
-	if (combo.GetCurSel() >= 0)
-		pDeck->*pField = combo.GetCurSel();
-	if (bRemakeCycles)
-		MakeCycleBeryuk();
+	if (m_comboTaper.GetCurSel() >= 0)
+		pDeck->m_nTypeBeryukAtDanTaper = m_comboTaper.GetCurSel();
 	pDeck->MakeShapeBeryukRebar();
 	SetDataInit();
 	SetComboCycle();
 	DrawInputDavaroView(TRUE);
 }
 
-void CDeckDistriRebarDlg::OnSelchangeTaper()
-{
-	ApplyOptionChoice(m_comboTaper, &CRimvoData::m_nTypeBeryukAtDanTaper, FALSE);
-}
-
 void CDeckDistriRebarDlg::OnSelchangeInstall()
 {
-	ApplyOptionChoice(m_comboInstall, &CRimvoData::m_nOptionJujangRebar, TRUE);
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	if (m_comboInstall.GetCurSel() >= 0)
+		pDeck->m_nOptionJujangRebar = m_comboInstall.GetCurSel();
+	MakeCycleBeryuk();
+	pDeck->MakeShapeBeryukRebar();
+	SetDataInit();
+	SetComboCycle();
+	DrawInputDavaroView(TRUE);
 }
 
 void CDeckDistriRebarDlg::OnSelchangePlace()
 {
-	ApplyOptionChoice(m_comboPlace, &CRimvoData::m_nTypeJujangRebarPlace, TRUE);
+	CRimvoData* pDeck = Deck();
+	if (pDeck == nullptr)
+		return;
+	if (m_comboPlace.GetCurSel() >= 0)
+		pDeck->m_nTypeJujangRebarPlace = m_comboPlace.GetCurSel();
+	MakeCycleBeryuk();
+	pDeck->MakeShapeBeryukRebar();
+	SetDataInit();
+	SetComboCycle();
+	DrawInputDavaroView(TRUE);
 }
 
 void CDeckDistriRebarDlg::OnSelchangeCycle() { DrawInputDavaroView(TRUE); }

@@ -143,11 +143,6 @@ public:
 	void OnButtonJointCopy();
 	void OnButtonResetDia();
 	void OnCheckShowDia();
-	// An option list's choice into its deck field (no choice keeps the
-	// field); the end-zone install and placement options make the cycles
-	// again (bRemakeCycles).  Then the bar shapes, the grid, the cycle list
-	// and the preview follow.
-	void ApplyOptionChoice(const CComboBox& combo, int CRimvoData::*pField, BOOL bRemakeCycles);
 	void OnSelchangeTaper();
 	void OnSelchangeInstall();
 	void OnSelchangePlace();
