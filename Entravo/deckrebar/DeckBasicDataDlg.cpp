@@ -41,14 +41,6 @@ constexpr double kLeastCompressionJoint = 300.0;
 // Anchorage of top bars: fresh concrete of more than 300 mm below them.
 constexpr double kAlphaTopBar = 1.3;
 
-
-
-CString Whole(double d)
-{
-	CString s;
-	s.Format("%.0f", d);
-	return s;
-}
 }  // namespace deck_basic_data
 using namespace deck_basic_data;
 
@@ -71,15 +63,9 @@ void CDeckBasicDataDlg::DoDataExchange(CDataExchange* pDX)
 	DDX_Control(pDX, IDC_TAB, m_ctlTab);
 }
 
-CRimvoData* CDeckBasicDataDlg::Deck() const
-{
-	return CDeckStepCommon::GetDeckData(m_pStd);
-}
+CRimvoData* CDeckBasicDataDlg::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
 
-CDararIzidurApp* CDeckBasicDataDlg::Bridge() const
-{
-	return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-}
+CDararIzidurApp* CDeckBasicDataDlg::Bridge() const { return CDeckStepCommon::GetBridge(m_pStd); }
 
 const char* CDeckBasicDataDlg::GetBarLabel(long nDia)
 {
@@ -248,8 +234,8 @@ void CDeckBasicDataDlg::AddLengthFormulaRows(int nRow, long nCols)
 	AddNumber(nRow + 1, 1, &m_dCTC, kCenterLine, 0, 0.0, FALSE);
 	for (int c = 2; c <= nCols; ++c)
 	{
-		m_Grid.AddCell(nRow, c, Whole(m_dCover), kCenterLine);
-		m_Grid.AddCell(nRow + 1, c, Whole(m_dCTC), kCenterLine);
+		m_Grid.AddCell(nRow, c, FormatDouble(m_dCover, 0), kCenterLine);
+		m_Grid.AddCell(nRow + 1, c, FormatDouble(m_dCTC, 0), kCenterLine);
 	}
 }
 
@@ -292,7 +278,7 @@ void CDeckBasicDataDlg::SetGridTitleSettle()
 			// The formula layout keeps what it shows.
 			double& dValue = pDeck->m_dValueSettle[i][t];
 			dValue = pDeck->GetValueSettle(dFck, dFy, GetBarDia(i), t, m_dCover / 10.0, m_dCTC / 10.0, 2, 1);
-			return Whole(dValue);
+			return FormatDouble(dValue, 0);
 		});
 }
 

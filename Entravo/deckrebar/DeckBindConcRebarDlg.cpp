@@ -178,7 +178,7 @@ CRimvoDataTU* CDeckBindConcRebarDlg::TU() const { return CDeckStepCommon::GetDec
 
 CDararIzidurApp* CDeckBindConcRebarDlg::Bridge() const
 {
-	return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	return CDeckStepCommon::GetBridge(m_pStd);
 }
 
 double CDeckBindConcRebarDlg::GetWidthBindConc() const

@@ -22,11 +22,7 @@ CDeckCTCPreview::CDeckCTCPreview(CDataManage* pData, CDararIzidurApp* pBridge)
 	std::tie(m_pBxStt, m_pBxEnd) = CDeckStepCommon::GetBxRange(pBridge->GetGirder(0), BX_STT_JOINT, BX_END_JOINT);
 }
 
-void CDeckCTCPreview::SetEnv(CDavaro* d, long nElement) const
-{
-	if (m_pOpt != nullptr)
-		m_pOpt->SetEnvType(d, nElement, 0, -1);
-}
+void CDeckCTCPreview::SetEnv(CDavaro* d, long nElement) const { CDeckStepCommon::SetEnv(m_pOpt, d, nElement); }
 
 void CDeckCTCPreview::DrawAllBars(CDavaro* d, int bUpper, long nSide)
 {
@@ -70,11 +66,9 @@ void CDeckCTCPreview::DrawPlanBase(CDataManage* pData, CDararIzidurApp* pBridge,
 	pyung.DrawSlabTotal(pDom);
 	head(pyung, dStaStt, dStaEnd);
 	pyung.DrawTaperLinePyung(pDom, 1, 1);
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(pDom, 36, 0, -1);
+	CDeckStepCommon::SetEnv(pOpt, pDom, 36);
 	pyung.DrawUpDownLine(pDom, dStaStt, dStaEnd);
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(pDom, 4, 0, -1);
+	CDeckStepCommon::SetEnv(pOpt, pDom, 4);
 	if (nMode == -1)
 	{
 		pyung.DrawExpJointLine(pDom, 1, 0);
@@ -101,8 +95,7 @@ void CDeckCTCPreview::DrawJongSections(CDataManage* pData, CDavaro* pView, BOOL 
 		const long pos = kPos[k];
 		CDavaro d(pView);
 		d.SetScaleDim(40);
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&d, 22, 0, -1);
+		CDeckStepCommon::SetEnv(pOpt, &d, 22);
 		drawJong.DrawBeryukRebarAtJong(&d, pos, 0, 1);
 		drawJong.DrawMainRebarAtJong(&d, pos);
 		drawJong.DrawShearRebarAtJong(&d, pos);
@@ -120,8 +113,7 @@ void CDeckCTCPreview::DrawJongSections(CDataManage* pData, CDavaro* pView, BOOL 
 		const CDRect rect = d.GetExtRect();
 		if (k == 0)
 			rectFirst = rect;
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&d, 43, 0, -1);
+		CDeckStepCommon::SetEnv(pOpt, &d, 43);
 		drawStd.AddTitleOnDom(&d, 40, bTitlesUnderFirst ? rectFirst : rect, kJongTitles[k], 0, 0, 0, 0, CString(), 0,
 		                      0);
 		if (kMove[k] != 0.0)

@@ -107,7 +107,7 @@ CRimvoData* CDeckCrossStringerDlg::Deck() const { return CDeckStepCommon::GetDec
 
 BOOL CDeckCrossStringerDlg::IsValid()
 {
-	const CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	const CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	const CRimvoData* pDeck = Deck();
 	if (pBridge == nullptr || pDeck == nullptr || pDeck->GetBridgeLink() == nullptr)
 		return FALSE;
@@ -334,7 +334,7 @@ void CDeckCrossStringerDlg::SetDataSaveBasic()
 
 void CDeckCrossStringerDlg::SetDataInitCrossBeam()
 {
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	const CRimvoData* pDeck = Deck();
 	CGridCtrl& g = m_Grid;
 	g.DeleteAllItems();
@@ -684,8 +684,7 @@ void CDeckCrossStringerDlg::DrawSangseAll(CDavaro* pDom)
 			return;
 		CDavaro c(pDom);
 		c.SetDirection("TOP");
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&c, 22);
+		CDeckStepCommon::SetEnv(pOpt, &c, 22);
 		c.SetScaleDim(35);
 		draw(c);
 		c.SetCalcExtRect();
@@ -727,10 +726,7 @@ void CDeckCrossStringerDlg::DrawPlanBogangCrossBeam(CDavaro* pDom, double dTextF
 	}
 	pyung.DrawTaperLinePyung(&c, 1, 1);
 	pyung.DrawCRBeamCLTotalGirder(&c);
-	auto env = [&](long nElement) {
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&c, nElement);
-	};
+	auto env = [&](long nElement) { CDeckStepCommon::SetEnv(pOpt, &c, nElement); };
 	for (long g = 0; g + 1 < nGir; ++g)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);

@@ -162,13 +162,8 @@ void CDeckDistriRebarCTCDlg::OnPreInitDialog()
 	m_comboRemain.ResetContent();
 	for (const char* s : {"좌측", "우측", "양측"})
 		m_comboRemain.AddString(s);
-	if (CRimvoData* pDeck = Deck())
-	{
-		m_GridUpper.InitGrid(pDeck->m_dFy * 100.0);
-		m_GridLower.InitGrid(pDeck->m_dFy * 100.0);
-	}
-	m_GridUpper.SetTextBkColor(RGB(225, 250, 250));
-	m_GridLower.SetTextBkColor(RGB(225, 250, 250));
+	for (CGridCtrlMng* g : {&m_GridUpper, &m_GridLower})
+		CDeckStepCommon::InitBarGrid(*g, Deck());
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID_UPPER, 0, 0, 1, 0.5f);
 	SetResize(13166, 0, 0.5f, 0, 0.5f);
@@ -651,8 +646,7 @@ void CDeckDistriRebarCTCDlg::DrawInputDavaroView(BOOL bZoomAll)
 	CDataManage* pData = m_pStd->GetDataManage();
 	CDelvoOptionStd* pOpt = pData->GetOptionStd();
 	CDavaro d(pDom);
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(&d, 22, 0, -1);
+	CDeckStepCommon::SetEnv(pOpt, &d, 22);
 	d.SetScaleDim(50);
 	CVelmoDrawDanmyun danmyun(pData);
 	danmyun.DrawDanmyunOnBx(&d, pBx, 0, 0, 2, 1);

@@ -231,9 +231,7 @@ void CDeckDistriRebarDlg::OnPreInitDialog()
 	fill(m_comboTaper, {"헌치부에서 정착길이만큼 연장", "단부측면 피복위치까지 연장"});
 	fill(m_comboInstall, {"총철근량1/3을 순지간1/16까지 배근", "총철근량1/2을 순지간1/16까지 배근"});
 	fill(m_comboPlace, {"교축직각 방향", "지점각과 동일배치", "지점각과 평행배치"});
-	if (CRimvoData* pDeck = Deck())
-		m_Grid.InitGrid(pDeck->m_dFy * 100.0);
-	m_Grid.SetTextBkColor(RGB(225, 250, 250));
+	CDeckStepCommon::InitBarGrid(m_Grid, Deck());
 	SetResize(IDC_GROUP, 0, 0, 0, 1);
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID, 0, 0, 1, 1);
@@ -588,7 +586,7 @@ void CDeckDistriRebarDlg::SetGridData()
 void CDeckDistriRebarDlg::SetDataInit()
 {
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	if (pDeck == nullptr)
 		return;
 	SetGridData();
@@ -667,7 +665,7 @@ void CDeckDistriRebarDlg::ShowEndLengths()
 void CDeckDistriRebarDlg::EnableEndLengths()
 {
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	const BOOL bBend = !pDeck->m_bInstallBeryukAtBlockOut;
 	for (UINT id : {IDC_EDIT_A1, IDC_EDIT_A2})
 		if (CWnd* p = GetDlgItem(id))

@@ -78,17 +78,13 @@ void CDeckDistriRebarDlg::DrawPlanPreview(CDavaro* pView, BOOL bUpper)
 	if (pBxStt == nullptr || pBxEnd == nullptr)
 		return;
 	CDelvoOptionStd* pOpt = pData->GetOptionStd();
-	auto env = [pOpt](CDavaro* d, long nElement) {
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(d, nElement, 0, -1);
-	};
 	CVelmoDrawPyung pyung(pData);
 	CDrawDBBaseRebarPlan drawPlan(pData);
 	CVelmoDrawStandard drawStd(pData);
 	CDavaro d(pView);
 	d.SetDirection("TOP");
 	d.SetScaleDim(100);
-	env(&d, 10);
+	CDeckStepCommon::SetEnv(pOpt, &d, 10);
 	pyung.DrawSlabTotal(&d);
 	pyung.DrawCenterLine(&d, -1, pBxStt->GetStation(), pBxEnd->GetStation(), 1, 1, 1, 1);
 	pyung.DrawTaperLinePyung(&d, 1, 1);
@@ -96,11 +92,11 @@ void CDeckDistriRebarDlg::DrawPlanPreview(CDavaro* pView, BOOL bUpper)
 	pyung.DrawAbutPierSymbol(&d, 0, 0);
 	if (bUpper)
 	{
-		env(&d, 4);
+		CDeckStepCommon::SetEnv(pOpt, &d, 4);
 		pyung.DrawExpJointLine(&d, 1, 0);
 		pyung.DrawExpJointLine(&d, 0, 0);
 	}
-	env(&d, 10);
+	CDeckStepCommon::SetEnv(pOpt, &d, 10);
 	d.SetLineColor(6);
 	drawPlan.DrawBeryukRebarOnJijum(&d, pBxStt, pBxEnd, bUpper, 0);
 	d.SetLineColor(4);
@@ -142,13 +138,10 @@ void CDeckDistriRebarDlg::DrawJongPreview(CDavaro* pView)
 		CDavaro d(pView);
 		d.SetDirection("TOP");
 		d.SetScaleDim(20);
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&d, 10, 0, -1);
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&d, 4, 0, -1);
+		CDeckStepCommon::SetEnv(pOpt, &d, 10);
+		CDeckStepCommon::SetEnv(pOpt, &d, 4);
 		drawJong.DrawBeryukRebarAtJong(&d, nPos, i, 1);
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&d, 40, 0, -1);
+		CDeckStepCommon::SetEnv(pOpt, &d, 40);
 		drawJong.DimBeryukRebarAtJong(&d, nPos, i, 1, GetDrawScaleDim() / 100.0);
 		if (bMark)
 			drawJong.DrawMarkBeryukRebarAtJongTotal(&d, i, nPos);
@@ -223,11 +216,9 @@ void CDeckDistriRebarDlg::DrawMomentDiagram(CDavaro* pView, const CDRect& rectBa
 	CDavaro d(pView);
 	d.SetScaleDim(20);
 	CDelvoOptionStd* pOpt = pData->GetOptionStd();
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(&d, 43, 0, -1);
+	CDeckStepCommon::SetEnv(pOpt, &d, 43);
 	d.LineTo(xOf(s0), yBase, xOf(s1), yBase);
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(&d, 25, 0, -1);
+	CDeckStepCommon::SetEnv(pOpt, &d, 25);
 	d.MoveTo(xOf(xs.front()), yOf(ms.front()));
 	for (size_t k = 1; k < xs.size(); ++k)
 		d.LineTo(xOf(xs[k]), yOf(ms[k]));
@@ -239,8 +230,7 @@ void CDeckDistriRebarDlg::DrawMomentDiagram(CDavaro* pView, const CDRect& rectBa
 	for (long n = 0; n <= pBridge->m_nQtyJigan; ++n)
 		d.Triangle(xOf(pGir->GetStationOnJijum(n)), yBase, 0.0, 0);
 	// Guide lines from the zero-moment stations up to the bars.
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(&d, 36, 0, -1);
+	CDeckStepCommon::SetEnv(pOpt, &d, 36);
 	const CDoubleArray zeros = GetZeroMomentStations(pData, pCalc, nG);
 	const double yTop = std::max(rectBars.top, rectBars.bottom);
 	for (INT_PTR i = 0; i < zeros.GetSize(); ++i)

@@ -205,7 +205,7 @@ void CDeckEtcRebarDlg::DoDataExchange(CDataExchange* pDX)
 
 CRimvoData* CDeckEtcRebarDlg::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
 
-CDararIzidurApp* CDeckEtcRebarDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+CDararIzidurApp* CDeckEtcRebarDlg::Bridge() const { return CDeckStepCommon::GetBridge(m_pStd); }
 
 COpenBar* CDeckEtcRebarDlg::CurOpenBar() const
 {
@@ -873,36 +873,62 @@ void CDeckEtcRebarDlg::OnSelchangeComboSpacerDia()
 	Redraw();
 }
 
-void CDeckEtcRebarDlg::OnKillfocusEditBarSpace()
+CRimvoData* CDeckEtcRebarDlg::DeckForEdit(UINT nID)
 {
 	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_HOLEBAR_SPACE))
+	return CheckEdit(nID) ? Deck() : nullptr;
+}
+
+void CDeckEtcRebarDlg::SetOpenBarValue(UINT nID, void (COpenBar::*pSet)(double))
+{
+	UpdateData(TRUE);
+	if (!CheckEdit(nID))
 		return;
 	if (COpenBar* pOpen = CurOpenBar())
 	{
-		pOpen->SetSpaceRebar(ReadReal(IDC_EDIT_HOLEBAR_SPACE));
+		(pOpen->*pSet)(ReadReal(nID));
 		Redraw();
 	}
 }
 
-void CDeckEtcRebarDlg::OnKillfocusEditBarLength()
+void CDeckEtcRebarDlg::SetSpacerLength(UINT nID, void (CSpacer::*pSet)(double))
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_HOLEBAR_LENGTH))
-		return;
-	if (COpenBar* pOpen = CurOpenBar())
+	if (CRimvoData* pDeck = DeckForEdit(nID))
 	{
-		pOpen->SetLengthRebar(ReadReal(IDC_EDIT_HOLEBAR_LENGTH));
+		(pDeck->m_Spacer.*pSet)(ReadReal(nID));
 		Redraw();
 	}
 }
+
+void CDeckEtcRebarDlg::SetSpacerCount(UINT nID, void (CSpacer::*pSet)(long), BOOL bRefill)
+{
+	if (CRimvoData* pDeck = DeckForEdit(nID))
+	{
+		(pDeck->m_Spacer.*pSet)(ReadInt(nID));
+		if (bRefill)
+			SetDataInitSpacer();
+		Redraw();
+	}
+}
+
+void CDeckEtcRebarDlg::SetShearSetsValue(UINT nID, void (CSupportRFBarSet::*pSet)(double), BOOL bAngle)
+{
+	if (CRimvoData* pDeck = DeckForEdit(nID))
+	{
+		const double d = bAngle ? ShownAngle(ReadReal(nID)) : ReadReal(nID);
+		(pDeck->m_SupportRFBarSetDan.*pSet)(d);
+		(pDeck->m_SupportRFBarSetCen.*pSet)(d);
+		Redraw();
+	}
+}
+
+void CDeckEtcRebarDlg::OnKillfocusEditBarSpace() { SetOpenBarValue(IDC_EDIT_HOLEBAR_SPACE, &COpenBar::SetSpaceRebar); }
+
+void CDeckEtcRebarDlg::OnKillfocusEditBarLength() { SetOpenBarValue(IDC_EDIT_HOLEBAR_LENGTH, &COpenBar::SetLengthRebar); }
 
 void CDeckEtcRebarDlg::OnKillfocusEditWaterR()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_HOLEBAR_RADIUS))
-		return;
-	if (CRimvoData* pDeck = Deck())
+	if (CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLEBAR_RADIUS))
 	{
 		pDeck->m_RoundOpenBar.SetRadius(ReadReal(IDC_EDIT_HOLEBAR_RADIUS));
 		Redraw();
@@ -911,10 +937,7 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterR()
 
 void CDeckEtcRebarDlg::OnKillfocusEditWaterS()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_HOLEBAR_ANCHOR))
-		return;
-	CRimvoData* pDeck = Deck();
+	CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLEBAR_ANCHOR);
 	if (pDeck == nullptr)
 		return;
 	// One edit, two meanings: the anchorage of A Type, the cover of B Type.
@@ -927,10 +950,7 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterS()
 
 void CDeckEtcRebarDlg::OnKillfocusEditBarAngle()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_HOLEBAR_ANGLE))
-		return;
-	if (CRimvoData* pDeck = Deck())
+	if (CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLEBAR_ANGLE))
 	{
 		pDeck->m_RoundOpenBar.SetAngle(ShownAngle(ReadReal(IDC_EDIT_HOLEBAR_ANGLE)));
 		Redraw();
@@ -939,10 +959,7 @@ void CDeckEtcRebarDlg::OnKillfocusEditBarAngle()
 
 void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleWidth()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_HOLE_WIDTH))
-		return;
-	CRimvoData* pDeck = Deck();
+	CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLE_WIDTH);
 	if (pDeck == nullptr)
 		return;
 	const double d = ReadReal(IDC_EDIT_HOLE_WIDTH);
@@ -958,10 +975,7 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleWidth()
 
 void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleLength()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_HOLE_LENGTH))
-		return;
-	CRimvoData* pDeck = Deck();
+	CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLE_LENGTH);
 	if (pDeck == nullptr)
 		return;
 	// Only the arrangement the stored type selects keeps this length.
@@ -973,150 +987,66 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleLength()
 
 void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleCount()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_HOLE_COUNT))
-		return;
-	if (CRimvoData* pDeck = Deck())
+	if (CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLE_COUNT))
 		pDeck->m_nCountWaterHole = static_cast<int>(ReadInt(IDC_EDIT_HOLE_COUNT));
 }
 
 void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleFloor()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_HOLEBAR_LAYER))
-		return;
-	if (CRimvoData* pDeck = Deck())
+	if (CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLEBAR_LAYER))
 		pDeck->m_nOptionWaterHole = static_cast<int>(ReadInt(IDC_EDIT_HOLEBAR_LAYER));
 }
 
-void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenA()
-{
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SPACER_LEN_A))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		pDeck->m_Spacer.SetRebarLength_A(ReadReal(IDC_EDIT_SPACER_LEN_A));
-		Redraw();
-	}
-}
+void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenA() { SetSpacerLength(IDC_EDIT_SPACER_LEN_A, &CSpacer::SetRebarLength_A); }
 
-void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenB()
-{
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SPACER_LEN_B))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		pDeck->m_Spacer.SetRebarLength_B(ReadReal(IDC_EDIT_SPACER_LEN_B));
-		Redraw();
-	}
-}
+void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenB() { SetSpacerLength(IDC_EDIT_SPACER_LEN_B, &CSpacer::SetRebarLength_B); }
 
-void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenD()
-{
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SPACER_LEN_D))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		pDeck->m_Spacer.SetRebarLength_D(ReadReal(IDC_EDIT_SPACER_LEN_D));
-		Redraw();
-	}
-}
+void CDeckEtcRebarDlg::OnKillfocusEditSpacerLenD() { SetSpacerLength(IDC_EDIT_SPACER_LEN_D, &CSpacer::SetRebarLength_D); }
 
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerMaxC()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SPACER_MAX_C))
-		return;
 	// The largest leg is read as a whole number: any fraction is dropped.
-	if (CRimvoData* pDeck = Deck())
+	if (CRimvoData* pDeck = DeckForEdit(IDC_EDIT_SPACER_MAX_C))
 	{
 		pDeck->m_Spacer.SetRebarLength_C(static_cast<double>(ReadInt(IDC_EDIT_SPACER_MAX_C)));
 		Redraw();
 	}
 }
 
-void CDeckEtcRebarDlg::OnKillfocusEditSpacerMinC()
-{
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SPACER_MIN_C))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		pDeck->m_Spacer.SetRebarLength_E(ReadReal(IDC_EDIT_SPACER_MIN_C));
-		Redraw();
-	}
-}
+void CDeckEtcRebarDlg::OnKillfocusEditSpacerMinC() { SetSpacerLength(IDC_EDIT_SPACER_MIN_C, &CSpacer::SetRebarLength_E); }
 
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerMainbar()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SPACER_MAINBAR))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		pDeck->m_Spacer.SetCntMainRebarSet(ReadInt(IDC_EDIT_SPACER_MAINBAR));
-		SetDataInitSpacer();
-		Redraw();
-	}
+	SetSpacerCount(IDC_EDIT_SPACER_MAINBAR, &CSpacer::SetCntMainRebarSet, TRUE);
 }
 
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerDistbar()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SPACER_DISTBAR))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		pDeck->m_Spacer.SetCntDistRebarSet(ReadInt(IDC_EDIT_SPACER_DISTBAR));
-		SetDataInitSpacer();
-		Redraw();
-	}
+	SetSpacerCount(IDC_EDIT_SPACER_DISTBAR, &CSpacer::SetCntDistRebarSet, TRUE);
 }
 
 void CDeckEtcRebarDlg::OnKillfocusEditSpacerCount()
 {
+	SetSpacerCount(IDC_EDIT_SPACER_COUNT, &CSpacer::SetRebarCntInSquare, FALSE);
+}
+
+void CDeckEtcRebarDlg::RebuildShearSetOnEdit(UINT nCountID, BOOL bCen)
+{
 	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SPACER_COUNT))
-		return;
+	// The count first, then the shape edits; the first refused text stops.
+	for (UINT nID : std::initializer_list<UINT>{nCountID, IDC_EDIT_SHEAR_LENGTH, IDC_EDIT_SHEAR_ANGLE, IDC_EDIT_SHEAR_RADIUS})
+		if (!CheckEdit(nID))
+			return;
 	if (CRimvoData* pDeck = Deck())
 	{
-		pDeck->m_Spacer.SetRebarCntInSquare(ReadInt(IDC_EDIT_SPACER_COUNT));
+		RebuildShearSetFromControls(bCen ? pDeck->m_SupportRFBarSetCen : pDeck->m_SupportRFBarSetDan, nCountID);
 		Redraw();
 	}
 }
 
-void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarCount()
-{
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SHEAR_COUNT_DAN) ||
-	    !CheckEdit(IDC_EDIT_SHEAR_LENGTH) ||
-	    !CheckEdit(IDC_EDIT_SHEAR_ANGLE) ||
-	    !CheckEdit(IDC_EDIT_SHEAR_RADIUS))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		RebuildShearSetFromControls(pDeck->m_SupportRFBarSetDan, IDC_EDIT_SHEAR_COUNT_DAN);
-		Redraw();
-	}
-}
+void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarCount() { RebuildShearSetOnEdit(IDC_EDIT_SHEAR_COUNT_DAN, FALSE); }
 
-void CDeckEtcRebarDlg::OnKillfocusEditMidRfbarCount()
-{
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SHEAR_COUNT_CEN) ||
-	    !CheckEdit(IDC_EDIT_SHEAR_LENGTH) ||
-	    !CheckEdit(IDC_EDIT_SHEAR_ANGLE) ||
-	    !CheckEdit(IDC_EDIT_SHEAR_RADIUS))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		RebuildShearSetFromControls(pDeck->m_SupportRFBarSetCen, IDC_EDIT_SHEAR_COUNT_CEN);
-		Redraw();
-	}
-}
+void CDeckEtcRebarDlg::OnKillfocusEditMidRfbarCount() { RebuildShearSetOnEdit(IDC_EDIT_SHEAR_COUNT_CEN, TRUE); }
 
 void CDeckEtcRebarDlg::RebuildShearSetFromControls(CSupportRFBarSet& set, UINT nCountID)
 {
@@ -1137,42 +1067,15 @@ void CDeckEtcRebarDlg::RebuildShearSetFromControls(CSupportRFBarSet& set, UINT n
 
 void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarLength()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SHEAR_LENGTH))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		const double d = ReadReal(IDC_EDIT_SHEAR_LENGTH);
-		pDeck->m_SupportRFBarSetDan.SetLenRFBar(d);
-		pDeck->m_SupportRFBarSetCen.SetLenRFBar(d);
-		Redraw();
-	}
+	SetShearSetsValue(IDC_EDIT_SHEAR_LENGTH, &CSupportRFBarSet::SetLenRFBar, FALSE);
 }
 
 void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarRadius()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SHEAR_RADIUS))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		const double d = ReadReal(IDC_EDIT_SHEAR_RADIUS);
-		pDeck->m_SupportRFBarSetDan.SetArcRadiusRFBar(d);
-		pDeck->m_SupportRFBarSetCen.SetArcRadiusRFBar(d);
-		Redraw();
-	}
+	SetShearSetsValue(IDC_EDIT_SHEAR_RADIUS, &CSupportRFBarSet::SetArcRadiusRFBar, FALSE);
 }
 
 void CDeckEtcRebarDlg::OnKillfocusEditEndRfbarAngle()
 {
-	UpdateData(TRUE);
-	if (!CheckEdit(IDC_EDIT_SHEAR_ANGLE))
-		return;
-	if (CRimvoData* pDeck = Deck())
-	{
-		const double d = ShownAngle(ReadReal(IDC_EDIT_SHEAR_ANGLE));
-		pDeck->m_SupportRFBarSetDan.SetArcAngleRFBar(d);
-		pDeck->m_SupportRFBarSetCen.SetArcAngleRFBar(d);
-		Redraw();
-	}
+	SetShearSetsValue(IDC_EDIT_SHEAR_ANGLE, &CSupportRFBarSet::SetArcAngleRFBar, TRUE);
 }

@@ -31,6 +31,7 @@
 class CDararIzidurApp;
 class CDavaro;
 class COpenBar;
+class CSpacer;
 class CRimvoData;
 class CSupportRFBarSet;
 
@@ -213,6 +214,20 @@ private:
 	double GetStudSpace() const;
 	void RebuildShearSet(CSupportRFBarSet& set, UINT nCountID);
 	void RebuildShearSetFromControls(CSupportRFBarSet& set, UINT nCountID);
+	// What an edit's handler starts with: the controls are read, then the
+	// deck, or null when the edit's text is refused or there is no deck.
+	CRimvoData* DeckForEdit(UINT nID);
+	// An accepted edit's number given to the shown drain-hole arrangement,
+	// the spacer (a count, with bRefill the spacer's edits shown again) or
+	// both shear-bar sets (with bAngle as the stored angle); the preview is
+	// drawn again.
+	void SetOpenBarValue(UINT nID, void (COpenBar::*pSet)(double));
+	void SetSpacerLength(UINT nID, void (CSpacer::*pSet)(double));
+	void SetSpacerCount(UINT nID, void (CSpacer::*pSet)(long), BOOL bRefill);
+	void SetShearSetsValue(UINT nID, void (CSupportRFBarSet::*pSet)(double), BOOL bAngle);
+	// The count edit nCountID and the three shape edits accepted: the shear
+	// set of the middle supports (bCen) or of the end supports made again.
+	void RebuildShearSetOnEdit(UINT nCountID, BOOL bCen);
 	void DefaultShearBars();
 	void DefaultWaterHoles();
 	void EnableItem(UINT nID, BOOL bEnable);

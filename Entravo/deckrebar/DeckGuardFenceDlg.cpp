@@ -137,7 +137,7 @@ BOOL CDeckGuardFenceDlg::IsValid() { return CGeneralBaseStd::m_bInclude_Module_D
 
 long CDeckGuardFenceDlg::GetGuardCount() const
 {
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	return pBridge != nullptr ? pBridge->GetGuardFencesu() : 0;
 }
 
@@ -160,7 +160,7 @@ CGuardFenceRebar* CDeckGuardFenceDlg::GetCurRebar() const { return GetRebar(m_nG
 
 CPlateBasicIndex* CDeckGuardFenceDlg::GetSectionBx() const
 {
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
 	if (pGir == nullptr)
 		return nullptr;

@@ -130,13 +130,8 @@ void CDeckMainRebarCTCDlg::OnPreInitDialog()
 	m_comboRemain.ResetContent();
 	for (const char* s : {"슬래브 양측", "슬래브 시점", "슬래브 종점"})
 		m_comboRemain.AddString(s);
-	if (CRimvoData* pDeck = Deck())
-	{
-		m_Grid.InitGrid(pDeck->m_dFy * 100.0);
-		m_GridDim.InitGrid(pDeck->m_dFy * 100.0);
-	}
-	m_Grid.SetTextBkColor(RGB(225, 250, 250));
-	m_GridDim.SetTextBkColor(RGB(225, 250, 250));
+	for (CGridCtrlMng* g : {&m_Grid, &m_GridDim})
+		CDeckStepCommon::InitBarGrid(*g, Deck());
 	SetResize(IDC_GRID, 0, 0, 0, 0);
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID_DIM, 0, 0, 1, 1);
@@ -148,7 +143,7 @@ void CDeckMainRebarCTCDlg::OnPreInitDialog()
 void CDeckMainRebarCTCDlg::SetDataDefault()
 {
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	if (pDeck == nullptr || pBridge == nullptr)
 		return;
 	if (!IsUsedFlag())

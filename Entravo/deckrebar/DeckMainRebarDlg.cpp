@@ -191,9 +191,7 @@ void CDeckMainRebarDlg::OnPreInitDialog()
 	InitTabCtrl();
 	SetComboCycle();
 	m_dlgShape.m_pDeckData = Deck();
-	if (CRimvoData* pDeck = Deck())
-		m_Grid.InitGrid(pDeck->m_dFy * 100.0);
-	m_Grid.SetTextBkColor(RGB(225, 250, 250));
+	CDeckStepCommon::InitBarGrid(m_Grid, Deck());
 	SetResize(IDC_GROUP, 0, 0, 0, 1);
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID, 0, 0, 1, 1);
@@ -236,7 +234,7 @@ void CDeckMainRebarDlg::SetDataDefault()
 void CDeckMainRebarDlg::SetMainRebarOptionDefault()
 {
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	if (pDeck == nullptr || pBridge == nullptr)
 		return;
 	if (!IsUsedFlag())
@@ -743,8 +741,7 @@ void CDeckMainRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
 
 	pDom->ClearEtt(TRUE, FALSE);
 	CDavaro dom(pDom);
-	if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-		pOpt->SetEnvType(&dom, 22, 0, -1);
+	CDeckStepCommon::SetEnv(pData->GetOptionStd(), &dom, 22);
 	dom.SetScaleDim(50);
 
 	const long nSection = GetCurSection();

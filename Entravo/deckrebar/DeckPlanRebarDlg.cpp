@@ -1,5 +1,6 @@
 #include "Entravo/deckrebar/DeckPlanRebarDlg.h"
 
+#include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
@@ -105,7 +106,7 @@ CRimvoData* CDeckPlanRebarDlg::Deck() const
 	return pData != nullptr ? pData->GetDeckData() : nullptr;
 }
 
-CDararIzidurApp* CDeckPlanRebarDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+CDararIzidurApp* CDeckPlanRebarDlg::Bridge() const { return CDeckStepCommon::GetBridge(m_pStd); }
 
 CString CDeckPlanRebarDlg::GetTabTitle(long nTab) { return nTab == 0 ? "간략보기" : "상세보기"; }
 
@@ -372,55 +373,25 @@ void CDeckPlanRebarDlg::OnKillfocusEditTrim()
 	DrawInputDavaroView(FALSE);
 }
 
-void CDeckPlanRebarDlg::OnKillfocusEditCB()
+void CDeckPlanRebarDlg::ReadMarkPos(UINT nID, SangseType nKind)
 {
 	if (CRimvoData* pDeck = Deck())
 	{
 		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_CB, &pDeck->m_dMarkPos[kCrossBeam], 0.0, HUGE_VAL);
+		ReadEdit(nID, &pDeck->m_dMarkPos[nKind], 0.0, HUGE_VAL);
 		DrawInputDavaroView(FALSE);
 	}
 }
 
-void CDeckPlanRebarDlg::OnKillfocusEditSt()
-{
-	if (CRimvoData* pDeck = Deck())
-	{
-		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_ST, &pDeck->m_dMarkPos[kStringer], 0.0, HUGE_VAL);
-		DrawInputDavaroView(FALSE);
-	}
-}
+void CDeckPlanRebarDlg::OnKillfocusEditCB() { ReadMarkPos(IDC_EDIT_CB, kCrossBeam); }
 
-void CDeckPlanRebarDlg::OnKillfocusEditOutbk()
-{
-	if (CRimvoData* pDeck = Deck())
-	{
-		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_OUTBK, &pDeck->m_dMarkPos[kOutBracket], 0.0, HUGE_VAL);
-		DrawInputDavaroView(FALSE);
-	}
-}
+void CDeckPlanRebarDlg::OnKillfocusEditSt() { ReadMarkPos(IDC_EDIT_ST, kStringer); }
 
-void CDeckPlanRebarDlg::OnKillfocusEditDan()
-{
-	if (CRimvoData* pDeck = Deck())
-	{
-		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_DAN, &pDeck->m_dMarkPos[kDanbu], 0.0, HUGE_VAL);
-		DrawInputDavaroView(FALSE);
-	}
-}
+void CDeckPlanRebarDlg::OnKillfocusEditOutbk() { ReadMarkPos(IDC_EDIT_OUTBK, kOutBracket); }
 
-void CDeckPlanRebarDlg::OnKillfocusEditCant()
-{
-	if (CRimvoData* pDeck = Deck())
-	{
-		UpdateData(TRUE);
-		ReadEdit(IDC_EDIT_CANT, &pDeck->m_dMarkPos[kCant], 0.0, HUGE_VAL);
-		DrawInputDavaroView(FALSE);
-	}
-}
+void CDeckPlanRebarDlg::OnKillfocusEditDan() { ReadMarkPos(IDC_EDIT_DAN, kDanbu); }
+
+void CDeckPlanRebarDlg::OnKillfocusEditCant() { ReadMarkPos(IDC_EDIT_CANT, kCant); }
 
 void CDeckPlanRebarDlg::OnRadio() { UpdateData(TRUE); }
 

@@ -140,6 +140,9 @@ private:
 	// Reads the edit's number into *pValue: text that is no number gives 0;
 	// a value outside [dMin, dMax] is refused with the edit reset (false).
 	bool ReadEdit(UINT nID, double* pValue, double dMin, double dMax);
+	// The mark position of a detail kind from its edit (0 or more), then the
+	// preview.
+	void ReadMarkPos(UINT nID, SangseType nKind);
 	void ShowEdits();
 	// The slab-start and slab-end points of the reference girder on the
 	// alignment (the plan is turned about the first one).

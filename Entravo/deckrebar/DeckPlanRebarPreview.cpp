@@ -59,12 +59,6 @@ std::vector<Circle> CopyCircles(CPtrArray& arr)
 	arr.RemoveAll();
 	return v;
 }
-
-void SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement)
-{
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(pDom, nElement, 0, -1);
-}
 }  // namespace
 
 void CDeckPlanRebarDlg::DrawInputDavaroView(BOOL bZoomAll)
@@ -112,9 +106,9 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 		pyung.DrawAbutPierSymbol(&P, k, 1);
 	pyung.DrawCenterLine(&P, -1, pSlabStt->GetStation(), pSlabEnd->GetStation(), 1, 1, 1, 1);
 	pyung.DrawTaperLinePyung(&P, 1, 1);
-	SetEnv(pOpt, &P, kElemSlab);
+	CDeckStepCommon::SetEnv(pOpt, &P, kElemSlab);
 	pyung.DrawUpDownLine(&P, pSlabStt->GetStation(), pSlabEnd->GetStation());
-	SetEnv(pOpt, &P, kElemExpJoint);
+	CDeckStepCommon::SetEnv(pOpt, &P, kElemExpJoint);
 	pyung.DrawExpJointLine(&P, 1, -1);
 	pyung.DrawExpJointLine(&P, 0, -1);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
@@ -124,14 +118,14 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 		CPlateBasicIndex* pGE = pGir->GetBxByStation(pGir->GetSSS(OFF_END_GIRDER), BX_END_GIRDER);
 		if (pGS == nullptr || pGE == nullptr)
 			continue;
-		SetEnv(pOpt, &P, kElemGirder);
+		CDeckStepCommon::SetEnv(pOpt, &P, kElemGirder);
 		pyung.DrawGirderWithenStation(&P, pGS, pGS->GetStation(), pGE->GetStation(), 1, 0, 1);
 		if (g + 1 < pBridge->GetGirdersu() && m_bShowSlabHunch)
 			pyung.DrawPlanCrossBeam(&P, pGS, pGE);
 	}
 
 	// Break lines and detail circles, copied before anything is trimmed.
-	SetEnv(pOpt, &P, kElemTrim);
+	CDeckStepCommon::SetEnv(pOpt, &P, kElemTrim);
 	CPtrArray cut, cut2, circleCB, circleST, circleOBK, arcSinchuk, arcCant;
 	CDPointArray ptsCB, ptsST, ptsOBK;
 	CVectorArray vecSinchuk, vecCant;
@@ -153,7 +147,7 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 		return;
 
 	// Dimension rows.
-	SetEnv(pOpt, &P, kElemTrim);
+	CDeckStepCommon::SetEnv(pOpt, &P, kElemTrim);
 	dim.DimPyungHDan(&P, pSlabStt, 7, 1, 2, 1, 0);
 	dim.DimPyungHDan(&P, pSlabEnd, 7, 0, 2, 1, 0);
 	dim.DimPyungTotal(&P, pSlabStt, pSlabEnd, 0x4001, 1, 0, CString(), 3, 0);
@@ -161,7 +155,7 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 
 	// Bars: the upper layer on the side -1 of the bridge axis, the lower on +1.
 	CDavaro R(&P), M(&P);
-	SetEnv(pOpt, &R, kElemBar);
+	CDeckStepCommon::SetEnv(pOpt, &R, kElemBar);
 	rebar.DrawMainRebar(&R, pSlabStt, pSlabEnd, 1, -1, 0, 0);
 	rebar.DrawMainRebar(&R, pSlabStt, pSlabEnd, 0, 1, 0, 0);
 	rebar.DrawMainRebarAtSkew(&R, 1, -1, 1, 1, 0);
@@ -173,7 +167,7 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 			rebar.DrawMark(&M, k);
 
 	auto drawBeryuk = [&](CDavaro& T) {
-		SetEnv(pOpt, &T, kElemBar);
+		CDeckStepCommon::SetEnv(pOpt, &T, kElemBar);
 		rebar.DrawBeryukRebarOnCenter(&T, pSlabStt, pSlabEnd, 1, -1);
 		rebar.DrawBeryukRebarOnCenter(&T, pSlabStt, pSlabEnd, 0, 1);
 		rebar.DrawBeryukRebarOnJijum(&T, pSlabStt, pSlabEnd, 1, -1);
@@ -227,8 +221,8 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 	}
 
 	// The general plan leaves the inside of every detail circle empty.
-	SetEnv(pOpt, &R, kElemBar);
-	SetEnv(pOpt, &M, kElemTrim);
+	CDeckStepCommon::SetEnv(pOpt, &R, kElemBar);
+	CDeckStepCommon::SetEnv(pOpt, &M, kElemTrim);
 	for (const std::vector<Circle>* list : {&cCB, &cSin, &cCant})
 		for (const Circle& c : *list)
 			if (c.bValid)
@@ -255,7 +249,7 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 		CPlateBasicIndex* pBx = pBridge->GetGirder(g)->GetBxByCrossNo(c);
 		if (pBx == nullptr || pBx->GetSection() == nullptr || pBx->GetSection()->GetCrossBeam() == nullptr)
 			continue;
-		SetEnv(pOpt, &R, kElemBar);
+		CDeckStepCommon::SetEnv(pOpt, &R, kElemBar);
 		rebar.DrawBogangRebarAtCrossBeamBx(&R, pBx, 0, 1);
 		placeDetail(cCB[i]);
 	}
@@ -266,7 +260,7 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 		{
 			if (!cSin[i].bValid)
 				continue;
-			SetEnv(pOpt, &R, kElemBar);
+			CDeckStepCommon::SetEnv(pOpt, &R, kElemBar);
 			rebar.DrawSangseUnderSinchuk(&R, vecSinchuk.GetAt(i).z == -1.0 ? 1 : 0, 0);
 			placeDetail(cSin[i]);
 		}
@@ -277,7 +271,7 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 			continue;
 		const int u = vecCant.GetAt(i).z == -1.0 ? 0 : 1;
 		const long s = u == 1 ? 1 : -1;
-		SetEnv(pOpt, &R, kElemBar);
+		CDeckStepCommon::SetEnv(pOpt, &R, kElemBar);
 		rebar.DrawMainRebar(&R, pSlabStt, pSlabEnd, u, s, 0, 0);
 		rebar.DrawMainRebarAtSkew(&R, u, s, 1, 1, 0);
 		rebar.DrawSabogangRebar(&R, u, s, 1, 1, 0);

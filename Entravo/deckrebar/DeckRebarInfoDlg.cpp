@@ -76,15 +76,9 @@ void CDeckRebarInfoDlg::DoDataExchange(CDataExchange* pDX)
 
 // ---- what the step reads ----------------------------------------------------------------------
 
-CRimvoData* CDeckRebarInfoDlg::Deck() const
-{
-	return CDeckStepCommon::GetDeckData(m_pStd);
-}
+CRimvoData* CDeckRebarInfoDlg::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
 
-CDararIzidurApp* CDeckRebarInfoDlg::Bridge() const
-{
-	return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-}
+CDararIzidurApp* CDeckRebarInfoDlg::Bridge() const { return CDeckStepCommon::GetBridge(m_pStd); }
 
 const CGlobarOption* CDeckRebarInfoDlg::Option(const CCalcData* pCalc)
 {

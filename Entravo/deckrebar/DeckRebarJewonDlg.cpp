@@ -171,7 +171,7 @@ CRimvoData* CDeckRebarJewonDlg::Deck() const { return CDeckStepCommon::GetDeckDa
 
 CRimvoDataTU* CDeckRebarJewonDlg::DeckTU() const { return CDeckStepCommon::GetDeckDataTU(m_pStd); }
 
-CDararIzidurApp* CDeckRebarJewonDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+CDararIzidurApp* CDeckRebarJewonDlg::Bridge() const { return CDeckStepCommon::GetBridge(m_pStd); }
 
 BOOL CDeckRebarJewonDlg::IsTUBridge() const
 {

@@ -48,8 +48,7 @@ constexpr double kJewonDetailFactorGuard = 0.2;
 
 void JewonSetEnv(CDataManage* pData, CDavaro* pDom, long nElement)
 {
-	if (CDelvoOptionStd* pOpt = pData != nullptr ? pData->GetOptionStd() : nullptr)
-		pOpt->SetEnvType(pDom, nElement, 0, -1);
+	CDeckStepCommon::SetEnv(pData != nullptr ? pData->GetOptionStd() : nullptr, pDom, nElement);
 }
 
 CDRect JewonExtents(CDavaro& dom)

@@ -114,9 +114,7 @@ void CDeckSkewCTCBase::SetDataInitTab()
 void CDeckSkewCTCBase::OnPreInitDialog()
 {
 	SetDataInitTab();
-	if (CRimvoData* pDeck = Deck())
-		m_Grid.InitGrid(pDeck->m_dFy * 100.0);
-	m_Grid.SetTextBkColor(RGB(225, 250, 250));
+	CDeckStepCommon::InitBarGrid(m_Grid, Deck());
 }
 
 // ---- grid frame -----------------------------------------------------------------------------
@@ -410,7 +408,7 @@ void CDeckSkewCTCBase::CalcDefaultRanges(double& dStt, double& dEnd) const
 {
 	dStt = dEnd = 0.0;
 	CRimvoData* pDeck = Deck();
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = CDeckStepCommon::GetBridge(m_pStd);
 	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
 	const CLineInfo* pLine = pGir != nullptr ? pGir->GetLine() : nullptr;
 	if (pDeck == nullptr || pLine == nullptr)

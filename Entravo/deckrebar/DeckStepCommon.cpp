@@ -11,6 +11,7 @@
 #include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
 #include "common/text/NumberText.h"
 
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <XvGrid/GridCtrlMng.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/DataExchange.h>
@@ -37,6 +38,24 @@ CRimvoData* CDeckStepCommon::GetDeckData(const CGeneralBaseStd* pStd)
 	if (pStd->m_pDeckData != nullptr)
 		return pStd->m_pDeckData;
 	return pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetDeckData() : nullptr;
+}
+
+CDararIzidurApp* CDeckStepCommon::GetBridge(const CGeneralBaseStd* pStd)
+{
+	return pStd != nullptr ? pStd->GetBridge() : nullptr;
+}
+
+void CDeckStepCommon::SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement)
+{
+	if (pOpt != nullptr)
+		pOpt->SetEnvType(pDom, nElement, 0, -1);
+}
+
+void CDeckStepCommon::InitBarGrid(CGridCtrlMng& g, const CRimvoData* pDeck)
+{
+	if (pDeck != nullptr)
+		g.InitGrid(pDeck->m_dFy * 100.0);
+	g.SetTextBkColor(RGB(225, 250, 250));
 }
 
 CString CDeckStepCommon::GetTabTitle(const CXTTabCtrl& tab, const CString& szNone)

@@ -13,6 +13,7 @@
 class CDararIzidurApp;
 class CDataManage;
 class CDavaro;
+class CDelvoOptionStd;
 class CDataExchange;
 class CWnd;
 class CGridCtrlMng;
@@ -36,10 +37,17 @@ public:
 	static CRimvoData* GetDeckData(const CGeneralBaseStd* pStd);
 	// The same for the TU girders' deck data.
 	static CRimvoDataTU* GetDeckDataTU(const CGeneralBaseStd* pStd);
+	// The manager's bridge; null without a manager.
+	static CDararIzidurApp* GetBridge(const CGeneralBaseStd* pStd);
 	// The bridge's girder and span counts; 0 without a manager or bridge.
 	static long GetGirderCount(const CGeneralBaseStd* pStd);
 	static long GetSpanCount(const CGeneralBaseStd* pStd);
 
+	// The option set's drawing style nElement on pDom; none without options.
+	static void SetEnv(CDelvoOptionStd* pOpt, CDavaro* pDom, long nElement);
+	// A bar grid made ready: its bar sizes named by the deck's strength
+	// (left as they are without a deck), its cells on the steps' light cyan.
+	static void InitBarGrid(CGridCtrlMng& g, const CRimvoData* pDeck);
 	// Shows the number in the edit, formatted by szFormat.
 	static void ShowNumber(CWnd& edit, const char* szFormat, double dValue);
 	// Binds each control to its dialog item, in the order given.

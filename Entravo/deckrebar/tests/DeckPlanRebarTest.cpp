@@ -354,6 +354,35 @@ TEST(DeckPlanRebarStep, RatioEditKeepsCirclesDefaultsClearThem)
 // Counts the entities of the drawing and its children.
 size_t CountEntities(CDavaro* pDom) { return static_cast<size_t>(pDom->GetEttCount()); }
 
+// Each detail kind's mark-position edit reaches its own slot and no other.
+TEST(DeckPlanRebarStep, MarkPositionEditsFillTheirOwnDetailKind)
+{
+	PlanProject p;
+	p.frame.Show(30066);
+	CDeckPlanRebarDlg* s = p.Step();
+	CRimvoData* d = p.Deck();
+	using D = CDeckPlanRebarDlg;
+	const struct
+	{
+		UINT nID;
+		void (D::*handler)();
+		int nKind;
+	} cases[] = {{D::IDC_EDIT_CB, &D::OnKillfocusEditCB, D::kCrossBeam},
+	             {D::IDC_EDIT_ST, &D::OnKillfocusEditSt, D::kStringer},
+	             {D::IDC_EDIT_OUTBK, &D::OnKillfocusEditOutbk, D::kOutBracket},
+	             {D::IDC_EDIT_DAN, &D::OnKillfocusEditDan, D::kDanbu},
+	             {D::IDC_EDIT_CANT, &D::OnKillfocusEditCant, D::kCant}};
+	for (const auto& c : cases)
+	{
+		for (double& dPos : d->m_dMarkPos)
+			dPos = 1000.0;
+		s->SetDlgItemText(c.nID, "2750");
+		(s->*c.handler)();
+		for (int k = 0; k < 5; ++k)
+			EXPECT_EQ(d->m_dMarkPos[k], k == c.nKind ? 2750.0 : 1000.0) << c.nID << " slot " << k;
+	}
+}
+
 TEST(DeckPlanRebarStep, DetailTabDrawsTheBarsCutAtTheBreakLines)
 {
 	PlanProject p;

@@ -9,6 +9,10 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <XvGrid/GridCtrlMng.h>
+
 #include <mfc/AfxMessage.h>
 
 #include <gtest/gtest.h>
@@ -63,6 +67,38 @@ TEST(DeckStepCommon, ScheduleAndMarkRulesNeedTheOptionAndAUsedScheduleStep)
 		EXPECT_FALSE(CDeckStepCommon::IsRemakeJewon(&m.std));
 	}
 	EXPECT_FALSE(CDeckStepCommon::IsRemakeJewon(nullptr));
+}
+
+// What the steps and previews look up through the manager: nothing without
+// a manager, a deck or an option set, and no step has to test for them.
+TEST(DeckStepCommon, BridgeDrawingStyleAndBarGridWithAndWithoutTheirData)
+{
+	Manager m;
+	EXPECT_EQ(CDeckStepCommon::GetBridge(nullptr), nullptr);
+	EXPECT_EQ(CDeckStepCommon::GetBridge(&m.std), m.std.GetBridge());
+
+	CDavaro dom;
+	CDeckStepCommon::SetEnv(nullptr, &dom, 36);  // no option set: nothing to apply
+	CDelvoOptionStd* pOpt = m.data.GetOptionStd();
+	ASSERT_NE(pOpt, nullptr);
+	for (long nElement : {36L, 10L})
+	{
+		CDeckStepCommon::SetEnv(pOpt, &dom, nElement);
+		EXPECT_EQ(pOpt->GetEnvType(), nElement);
+	}
+
+	// A grid made ready without a deck keeps its "D" bars; with a deck of
+	// 4000 kgf/cm² they read "H".  Both get the light cyan body.
+	CRimvoData* pDeck = CDeckStepCommon::GetDeckData(&m.std);
+	ASSERT_NE(pDeck, nullptr);
+	pDeck->m_dFy = 40.0;
+	CGridCtrlMng none, deck;
+	CDeckStepCommon::InitBarGrid(none, nullptr);
+	CDeckStepCommon::InitBarGrid(deck, pDeck);
+	EXPECT_EQ(none.GetBarLetter(), CString("D"));
+	EXPECT_EQ(deck.GetBarLetter(), CString("H"));
+	for (const CGridCtrlMng* g : {&none, &deck})
+		EXPECT_EQ(g->GetTextBkColor(), RGB(225, 250, 250));
 }
 
 TEST(DeckStepCommon, BarNamesAndTheirSizes)
