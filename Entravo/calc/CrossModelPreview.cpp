@@ -1,6 +1,7 @@
 #include "Entravo/calc/CrossModelPreview.h"
 
 #include "Entravo/calc/CalcFileNames.h"
+#include "Entravo/calc/FigureEnv.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -9,7 +10,6 @@
 #include "common/file/FilePath.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
@@ -32,12 +32,6 @@ constexpr long kCrossModelFrameEnv = 52;
 // The preview's sizes are those of a drawing at scale 0.1 in metres; the
 // diagram draws the model's metres as millimetres.
 constexpr double kCrossModelScaleDim = 0.1 * 1000.0;
-
-void SetCrossModelEnv(CGeneralBaseStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (CDelvoOptionStd* pOpt = pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetOptionStd() : nullptr)
-		pOpt->SetEnvType(pDom, nElement);
-}
 }
 
 CrossModelSpan CrossModelExtent(const CFEMManage* pFEM)
@@ -121,7 +115,7 @@ void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long n
 	}
 	{
 		CDavaro B(&D);
-		SetCrossModelEnv(pStd, &B, kCrossModelBarrierEnv);
+		figure_env::SetOptionEnv(pStd->GetDataManage(), &B, kCrossModelBarrierEnv);
 		for (const CDPointArray& poly : BarrierOutlines(pStd, pFEM))
 			for (INT_PTR k = 0; k + 1 < poly.GetSize(); ++k)
 				B.LineTo(poly[k].x * 1000.0, poly[k].y * 1000.0, poly[k + 1].x * 1000.0, poly[k + 1].y * 1000.0);
@@ -130,7 +124,7 @@ void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long n
 	pStd->DrawDimJoint(&D, pFEM, 1.5, 0);
 	if (nCase >= 0)
 		pStd->DrawDimLoadCase(&D, pFEM, nCase, 1.5);
-	SetCrossModelEnv(pStd, &D, kCrossModelFrameEnv);
+	figure_env::SetOptionEnv(pStd->GetDataManage(), &D, kCrossModelFrameEnv);
 	// The frame goes around everything drawn so far.
 	D.SetCalcExtRect();
 	const CDRect r = D.GetExtRect();
@@ -164,7 +158,7 @@ void DrawElementDimensions(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pF
 	// Sizes of a drawing at scale 0.1 in metres; the diagram draws the
 	// model's metres as millimetres.
 	D.SetScaleDim(kCrossModelScaleDim);
-	SetCrossModelEnv(pStd, &D, 40);
+	figure_env::SetOptionEnv(pStd->GetDataManage(), &D, 40);
 	D.SetTextHeight(1.3);
 	D.SetDimTxt(1.3);
 	D.SetDirection("BOTTOM");

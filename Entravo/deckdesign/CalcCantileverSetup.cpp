@@ -1,11 +1,9 @@
 #include "Entravo/deckdesign/CalcCantileverSetup.h"
 
+#include "Entravo/deckdesign/CantileverBarrierPreview.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
-#include "VelmoCalc/deckdesign/CalcFloor.h"
-#include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
-#include "VelmoDBDraw/foundation/figures/VelmoDrawCalc.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -14,7 +12,6 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfo.h>
 #include <Trasso/LineInfoApp.h>
 #include <mfc/AfxMessage.h>
@@ -375,32 +372,9 @@ void CCalcCantileverSetup::DrawInputDavaroView(BOOL bZoomAll)
 	    pBridge != nullptr && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth() : nullptr;
 	if (pView != nullptr && pBx != nullptr)
 	{
-		CVelmoDrawCalc drawCalc(pData);
-		CCalcGeneral general(pData);
-		CCalcFloor floor(pData);
 		pView->ClearEtt(TRUE, FALSE);
-		drawCalc.SetDBLoad(general.GetDBLOAD_Dis_CAR(), general.GetDBLOAD_Dis_Tank(), general.GetDBLOAD_Dis_Trailer());
-		CDavaro D(pView);
-		D.SetScaleDim(20.0);
-		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, 40);
-		const BOOL bLeft = m_nSide == 0;
-		CCentSeparation* pSep = pBridge->GetCurGuardWall(bLeft ? 0 : 2);
-		const long nSegs = pBridge->GetQtyHDanNode();
-		const double dLen =
-		    pSep == nullptr || nSegs == 0 ? 0.0 : pBridge->GetLengthHDanDom(pBx, bLeft ? 0 : nSegs - 1);
-		drawCalc.SetGuardType(floor.GetGuardWallType(bLeft ? 0 : 1));
-		if (bLeft)
-		{
-			drawCalc.DrawGuardWallInputLeft(&D, pSep, dLen);
-			drawCalc.DrawFloorLoadInputLeftDim(&D, pSep, dLen);
-		}
-		else
-		{
-			drawCalc.DrawGuardWallInputRight(&D, pSep, dLen);
-			drawCalc.DrawFloorLoadInputRightDim(&D, pSep, dLen);
-		}
-		*pView << D;
+		cantilever_barrier_preview::DrawBarrierSide(pData, pBridge, pBx, pView, m_nSide == 0,
+		                                            cantilever_barrier_preview::BarrierDims::FloorLoads);
 	}
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }
