@@ -24,19 +24,14 @@
 using namespace deck_record;
 
 BEGIN_MESSAGE_MAP(CCalcCantileverSetup, CGeneralBaseDlg)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_OPTION, &CCalcCantileverSetup::OnNotifyOption)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALL, &CCalcCantileverSetup::OnNotifyWall)
-ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALL, &CCalcCantileverSetup::OnNotifyWallSel)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALKWAY, &CCalcCantileverSetup::OnNotifyWalkway)
-ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALKWAY, &CCalcCantileverSetup::OnNotifyWalkwaySel)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_ADDLOAD, &CCalcCantileverSetup::OnNotifyAddLoad)
-ON_NOTIFY(GVN_BUTTON_PRESSED, CCalcCantileverSetup::IDC_GRID_ADDLOAD, &CCalcCantileverSetup::OnNotifyAddLoadButton)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_OPTION, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellChangedOption>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALL, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellChangedWall>())
+ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALL, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnSelChangedWall>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALKWAY, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellChangedWalkway>())
+ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALKWAY, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnSelChangedWalkway>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_ADDLOAD, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellChangedAddLoad>())
+ON_NOTIFY(GVN_BUTTON_PRESSED, CCalcCantileverSetup::IDC_GRID_ADDLOAD, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellButtonAddLoad>())
 END_MESSAGE_MAP()
-
-namespace
-{
-const NM_GRIDVIEW* Cell(NMHDR* p) { return reinterpret_cast<const NM_GRIDVIEW*>(p); }
-}
 
 CCalcCantileverSetup::CCalcCantileverSetup(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
@@ -324,42 +319,6 @@ void CCalcCantileverSetup::OnSelChangedWall(int, int nCol)
 }
 
 void CCalcCantileverSetup::OnSelChangedWalkway(int nRow, int nCol) { OnSelChangedWall(nRow, nCol); }
-
-void CCalcCantileverSetup::OnNotifyOption(NMHDR* p, LRESULT* r)
-{
-	OnCellChangedOption(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyWall(NMHDR* p, LRESULT* r)
-{
-	OnCellChangedWall(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyWallSel(NMHDR* p, LRESULT* r)
-{
-	OnSelChangedWall(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyWalkway(NMHDR* p, LRESULT* r)
-{
-	OnCellChangedWalkway(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyWalkwaySel(NMHDR* p, LRESULT* r)
-{
-	OnSelChangedWalkway(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyAddLoad(NMHDR* p, LRESULT* r)
-{
-	OnCellChangedAddLoad(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyAddLoadButton(NMHDR* p, LRESULT* r)
-{
-	OnCellButtonAddLoad(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
 
 // ---- preview ---------------------------------------------------------------------------------
 
