@@ -3,11 +3,14 @@
 #include "Entravo/calc/CalcFileNames.h"
 #include "Entravo/calc/FigureEnv.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "common/file/FilePath.h"
+#include "common/text/StationText.h"
 
 #include <Davaro/Davaro.h>
 #include <Kelvo/Element.h>
@@ -16,6 +19,7 @@
 #include <Kelvo/ForceDiagram.h>
 #include <Tabwerk/XvRichEdit.h>
 #include <mfc/AfxMessage.h>
+#include <mfcwnd/Controls.h>
 #include <mfcwnd/UserFolder.h>
 
 #include <algorithm>
@@ -219,6 +223,22 @@ BOOL WriteInputFiles(const CString& szBase, CFEMManage* const* ppFem, long nFem,
 	if (!szFailed.IsEmpty())
 		AfxMessageBox("다음 파일을 쓸 수 없습니다." + szFailed, MB_OK | MB_ICONWARNING);
 	return szFailed.IsEmpty();
+}
+
+void FillLateralModelList(CComboBox& combo, CGeneralBaseStd* pStd)
+{
+	combo.ResetContent();
+	CVelmoCalcStd* pCalcStd = pStd != nullptr ? pStd->GetCalcStd() : nullptr;
+	CCalcData* pCalc = pStd != nullptr && pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetCalcData() : nullptr;
+	for (long i = 0; pCalcStd != nullptr && i < pCalcStd->GetSizeHLLFemData(); ++i)
+	{
+		// The section stations are held in millimetres, as every station of the model.
+		const double dSta = pCalc != nullptr && i < CCalcData::kRows ? hll_input::SectionStations(pCalc)[i] : 0.0;
+		CString s;
+		s.Format("횡분배 %d - %s", (int)(i + 1), (LPCTSTR)GetStationText(dSta, 3, TRUE));
+		combo.AddString(s);
+	}
+	combo.SetCurSel(0);
 }
 
 long ModelCount(const CVelmoCalcStd& calc, CrossModelSet set)
