@@ -38,7 +38,6 @@ double JointDisp(CFEMManage* pFem, long nJoint, long nCase)
 	const CResultForce* r = pJ != nullptr ? pJ->GetResultForce(nCase) : nullptr;
 	return r != nullptr ? r->m_vDisp.z : 0.0;
 }
-
 }
 using namespace DisplaceStepText;
 

@@ -24,13 +24,13 @@
 using namespace deck_record;
 
 BEGIN_MESSAGE_MAP(CCalcCantileverSetup, CGeneralBaseDlg)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_OPTION, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellChangedOption>())
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALL, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellChangedWall>())
-ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALL, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnSelChangedWall>())
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALKWAY, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellChangedWalkway>())
-ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALKWAY, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnSelChangedWalkway>())
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_ADDLOAD, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellChangedAddLoad>())
-ON_NOTIFY(GVN_BUTTON_PRESSED, CCalcCantileverSetup::IDC_GRID_ADDLOAD, CCalcCantileverSetup::NotifyCell<&CCalcCantileverSetup::OnCellButtonAddLoad>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_OPTION, NotifyCell<&CCalcCantileverSetup::OnCellChangedOption>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALL, NotifyCell<&CCalcCantileverSetup::OnCellChangedWall>())
+ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALL, NotifyCell<&CCalcCantileverSetup::OnSelChangedWall>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALKWAY, NotifyCell<&CCalcCantileverSetup::OnCellChangedWalkway>())
+ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALKWAY, NotifyCell<&CCalcCantileverSetup::OnSelChangedWalkway>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_ADDLOAD, NotifyCell<&CCalcCantileverSetup::OnCellChangedAddLoad>())
+ON_NOTIFY(GVN_BUTTON_PRESSED, CCalcCantileverSetup::IDC_GRID_ADDLOAD, NotifyCell<&CCalcCantileverSetup::OnCellButtonAddLoad>())
 END_MESSAGE_MAP()
 
 CCalcCantileverSetup::CCalcCantileverSetup(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
