@@ -1,5 +1,6 @@
 #include "Entravo/calc/CalcDisplacement.h"
 
+#include "Entravo/calc/FigureEnv.h"
 #include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -11,11 +12,9 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
 #include <mfc/AfxMessage.h>
@@ -38,18 +37,6 @@ double JointDisp(CFEMManage* pFem, long nJoint, long nCase)
 	CJoint* pJ = pFem->GetJoint((WORD)nJoint);
 	const CResultForce* r = pJ != nullptr ? pJ->GetResultForce(nCase) : nullptr;
 	return r != nullptr ? r->m_vDisp.z : 0.0;
-}
-
-CPlateBasicIndex* FirstCrossBx(CPlateGirderApp* pGir)
-{
-	CPlateBxFinder finder(pGir);
-	return finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
-}
-
-CPlateBasicIndex* LastCrossBx(CPlateGirderApp* pGir)
-{
-	CPlateBxFinder finder(pGir);
-	return finder.GetBxLast(BX_CROSSBEAM_VBRACING);
 }
 }
 using namespace DisplaceStepText;
@@ -246,7 +233,7 @@ double CCalcDisplacement::GetMaxDisplace(long nG, long nSpan, long nCase)
 	if (pFem == nullptr || pBridge == nullptr || nG < 0 || nG >= pBridge->GetGirdersu())
 		return 0.0;
 	CFemModelingCalc modeling(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
-	CPlateBasicIndex* pBx0 = FirstCrossBx(pBridge->GetGirder(nG));
+	CPlateBasicIndex* pBx0 = figure_env::CrossMemberReachOf(pBridge->GetGirder(nG)).pFirst;
 	double dMax = 0.0;
 	long nAt = 0;
 	for (long j = 0; j < pFem->GetJointSize(); ++j)
@@ -277,22 +264,17 @@ void CCalcDisplacement::DisplacementOutput(CDavaro* pDom, long nG, long nCase)
 	if (pDom == nullptr || pFem == nullptr || pBridge == nullptr || nG < 0 || nG >= pBridge->GetGirdersu())
 		return;
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	CPlateBasicIndex* pBx0 = FirstCrossBx(pGir);
-	CPlateBasicIndex* pBx1 = LastCrossBx(pGir);
-	if (pBx0 == nullptr || pBx1 == nullptr)
+	const figure_env::CrossMemberReach reach = figure_env::CrossMemberReachOf(pGir);
+	if (reach.pFirst == nullptr || reach.pLast == nullptr)
 		return;
 	CFemModelingCalc modeling(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
 	const double dMaxAll = std::fabs(modeling.GetLiveLoadDisplace((int)nCase, -1));
 	// Nothing at all when the case moves nothing.
 	if (dMaxAll == 0.0)
 		return;
-	CDelvoOptionStd* pOpt = m_pStd->GetDataManage()->GetOptionStd();
-	auto layer = [&](CDavaro& d, long nElement) {
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&d, nElement);
-	};
-	const double x0 = pBx0->GetStation();
-	const double x1 = pBx1->GetStation();
+	const CDataManage* pData = m_pStd->GetDataManage();
+	const double x0 = reach.pFirst->GetStation();
+	const double x1 = reach.pLast->GetStation();
 	double f = dMaxAll > 1e-6 ? (0.7 * pBridge->GetLengthBridge() + 30000.0) / (dMaxAll * 1000.0) : 5000.0;
 	f /= 10.0;
 
@@ -316,13 +298,13 @@ void CCalcDisplacement::DisplacementOutput(CDavaro* pDom, long nG, long nCase)
 		if (pBx == nullptr)
 			continue;
 		const double x = pBx->GetStation();
-		layer(C, 43);
+		figure_env::SetOptionEnv(pData, &C, 43);
 		C.TextOutA(x, 3.0 * C.GetTextHeight(), pBridge->m_strJijumName[k]);
-		layer(C, 22);
+		figure_env::SetOptionEnv(pData, &C, 22);
 		C.Triangle(x, 0.0, 0.0, 0, 6.5);
 	}
 	// The deflected line: 0 at the restrained joints.
-	layer(C, 22);
+	figure_env::SetOptionEnv(pData, &C, 22);
 	C.SetLineColor(2);
 	for (long j = nFirst; j <= nLast && j < pFem->GetJointSize(); ++j)
 	{
@@ -378,8 +360,7 @@ void CCalcDisplacement::DrawInputDavaroView(BOOL bZoomAll)
 		const CDRect rtTrial = trial.GetExtRect();
 		const double dScale = std::hypot(rtTrial.Width(), rtTrial.Height()) / 70000.0 * 350.0;
 		CDavaro D(pView);
-		if (CDelvoOptionStd* pOpt = m_pStd->GetDataManage()->GetOptionStd())
-			pOpt->SetEnvType(&D, 40);
+		figure_env::SetOptionEnv(m_pStd->GetDataManage(), &D, 40);
 		D.SetScaleDim(dScale > 0.0 ? dScale : 1.0);
 		DisplacementOutput(&D, nG, nCase);
 		D.SetLineColor(4);
@@ -394,8 +375,7 @@ void CCalcDisplacement::DrawInputDavaroView(BOOL bZoomAll)
 		const CDRect rt = D.GetExtRect();
 		*pView << D;
 		CDavaro F(pView);
-		if (CDelvoOptionStd* pOpt = m_pStd->GetDataManage()->GetOptionStd())
-			pOpt->SetEnvType(&F, 52);
+		figure_env::SetOptionEnv(m_pStd->GetDataManage(), &F, 52);
 		const double h = std::fabs(rt.Height());
 		const double yLow = std::min(rt.top, rt.bottom) - h / 2.0;
 		const double yHigh = std::max(rt.top, rt.bottom) + h / 5.0;

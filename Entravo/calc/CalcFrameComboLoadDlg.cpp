@@ -240,15 +240,11 @@ void CCalcFrameComboLoadDlg::SetGridCombo()
 	grid.SetComboString(kinds);
 	for (long r = 1; r <= nCombo; ++r)
 	{
-		const CCombo* pCombo = pFem->GetCombo(r - 1);
 		grid.SetCellType(r, 2, 1);
 		grid.SetCellType(r, 4, 9);
-		grid.SetTextMatrix(r, 0, "%.0f", (double)r);
-		grid.SetTextMatrix(r, 1, pCombo->m_szName);
-		grid.SetTextMatrix(r, 2, pCombo->m_nType != COMBO_ADD ? "ENVE" : "ADD");
-		grid.SetTextMatrix(r, 3, pCombo->m_szDescription);
-		grid.SetCheck(r, 4, pCombo->m_nApply != 0);
 	}
+	if (pFem != nullptr)
+		FillComboRows(grid, *pFem, nCombo);
 	grid.SetRedraw(TRUE, TRUE);
 }
 
@@ -264,15 +260,8 @@ void CCalcFrameComboLoadDlg::SetGridLoad()
 	grid.SetTextMatrix(0, 0, "순번");
 	grid.SetTextMatrix(0, 1, "하중명");
 	grid.SetTextMatrix(0, 2, "가중치");
-	for (long r = 1; r <= nLoad; ++r)
-	{
-		const CCombo::Member& m = pCombo->m_Member[r - 1];
-		grid.SetTextMatrix(r, 0, "%.0f", (double)r);
-		grid.SetTextMatrix(r, 1, m.m_szName);
-		grid.SetTextMatrix(r, 2, "%.3f", m.m_dFactor);
-		grid.SetItemState(r, 1, GVIS_READONLY);
-		grid.SetItemBkColour(r, 1, kComboNameBk);
-	}
+	if (pCombo != nullptr)
+		FillEntryRows(grid, *pCombo, kComboNameBk);
 	if (pFem != nullptr && pFem->GetComboSize() > 0)
 		grid.ExpandColumnsToFit();
 	grid.SetRedraw(TRUE, TRUE);
@@ -290,20 +279,10 @@ void CCalcFrameComboLoadDlg::SetGridAvailable()
 	grid.SetTextMatrix(0, 0, "순번");
 	grid.SetTextMatrix(0, 1, "하중명");
 	grid.SetTextMatrix(0, 2, "설명");
+	FillCandidateRows(grid, rows, kComboAvailableBk);
 	m_availableKind.clear();
-	for (size_t i = 0; i < rows.size(); ++i)
-	{
-		const int r = (int)i + 1;
-		grid.SetTextMatrix(r, 0, "%.0f", (double)r);
-		grid.SetTextMatrix(r, 1, rows[i].szName);
-		grid.SetTextMatrix(r, 2, rows[i].szDescription);
-		for (int c = 1; c <= 2; ++c)
-		{
-			grid.SetItemState(r, c, GVIS_READONLY);
-			grid.SetItemBkColour(r, c, kComboAvailableBk);
-		}
-		m_availableKind.push_back(rows[i].nKind);
-	}
+	for (const ComboCandidate& c : rows)
+		m_availableKind.push_back(c.nKind);
 	grid.ExpandColumnsToFit();
 	grid.SetRedraw(TRUE, TRUE);
 }

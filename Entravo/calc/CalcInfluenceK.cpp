@@ -1,5 +1,6 @@
 #include "Entravo/calc/CalcInfluenceK.h"
 
+#include "Entravo/calc/FigureEnv.h"
 #include "Entravo/calc/CalcFileNames.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
@@ -11,11 +12,9 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
@@ -158,19 +157,12 @@ void CCalcInfluenceK::DrawInfluenceLine(CDavaro* pDom, long nG)
 	if (pFem == nullptr || pFem->GetElementSize() == 0)
 		return;
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pBx0 = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
-	CPlateBxFinder finder1(pGir);
-	CPlateBasicIndex* pBx1 = finder1.GetBxLast(BX_CROSSBEAM_VBRACING);
-	if (pBx0 == nullptr || pBx1 == nullptr)
+	const figure_env::CrossMemberReach reach = figure_env::CrossMemberReachOf(pGir);
+	if (reach.pFirst == nullptr || reach.pLast == nullptr)
 		return;
-	CDelvoOptionStd* pOpt = m_pStd->GetDataManage()->GetOptionStd();
-	auto layer = [&](CDavaro& d, long n) {
-		if (pOpt != nullptr)
-			pOpt->SetEnvType(&d, n);
-	};
-	const double s0 = pBx0->GetStation();
-	const double s1 = pBx1->GetStation();
+	const CDataManage* pData = m_pStd->GetDataManage();
+	const double s0 = reach.pFirst->GetStation();
+	const double s1 = reach.pLast->GetStation();
 	const double L = s1 - s0;
 	CDavaro& D = *pDom;
 	const double h = D.Always(1.5);
@@ -179,7 +171,7 @@ void CCalcInfluenceK::DrawInfluenceLine(CDavaro* pDom, long nG)
 	CString s;
 	for (double y : {0.0, yB})
 	{
-		layer(D, 48);
+		figure_env::SetOptionEnv(pData, &D, 48);
 		D.LineTo(s0, y, s1, y);
 		D.SetTextHeight(3.0);
 		D.SetTextAlignHorz(6);
@@ -202,10 +194,10 @@ void CCalcInfluenceK::DrawInfluenceLine(CDavaro* pDom, long nG)
 	// The unit end moments.
 	const double dOldScale = D.GetScaleDim();
 	D.SetScaleDim(dOldScale * 1.3);
-	layer(D, 45);
+	figure_env::SetOptionEnv(pData, &D, 45);
 	D.TextOutA(s0, 0.05 * L, "1N·m");
 	D.TextOutA(s1, 0.05 * L, "1N·m");
-	layer(D, 22);
+	figure_env::SetOptionEnv(pData, &D, 22);
 	const double r = 0.02 * L;
 	const double yc = 0.03 * L;
 	D.Arc(s0, yc, r, 0.0, 180.0);
@@ -227,32 +219,32 @@ void CCalcInfluenceK::DrawInfluenceLine(CDavaro* pDom, long nG)
 		double v = 0.0;
 		StartMoment(pFem, e, nCase, v);
 		const double x = pJ->GetStation();
-		layer(M, 22);
+		figure_env::SetOptionEnv(pData, &M, 22);
 		M.LineTo(x, -0.1 * L * v);
 		if (pJ->IsRestraintJoint())
 		{
-			layer(M, 45);
+			figure_env::SetOptionEnv(pData, &M, 45);
 			s.Format("%.3f", v);
 			M.TextOutA(x, 0.04 * L + v, s);
 		}
 		if (e == nElems - 1)
 		{
-			layer(M, 22);
+			figure_env::SetOptionEnv(pData, &M, 22);
 			M.LineTo(s1, -0.1 * L * 1.0);
 			CJoint* pLast = pFem->GetJoint(pE->m_nJEnd);
 			if (pLast != nullptr && pLast->IsRestraintJoint())
 			{
-				layer(M, 45);
+				figure_env::SetOptionEnv(pData, &M, 45);
 				M.TextOutA(s1, 0.04 * L + 1.0, "1.000");
 			}
 		}
 	}
-	layer(M, 22);
+	figure_env::SetOptionEnv(pData, &M, 22);
 	M.LineTo(s1, 0.0);
 	M.Move(0.0, yB);
 	D << M;
 	// Span dimensions over the supports and the girder ends.
-	layer(D, 40);
+	figure_env::SetOptionEnv(pData, &D, 40);
 	D.SetDirection("BOTTOM");
 	std::vector<double> stations;
 	stations.push_back(pGir->GetStationStt());

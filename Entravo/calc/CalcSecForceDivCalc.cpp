@@ -11,7 +11,6 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
-#include "common/text/StationText.h"
 
 #include <Davaro/Davaro.h>
 #include <Kelvo/Element.h>
@@ -202,19 +201,7 @@ void CCalcSecForceDivCalc::OnPreInitDialog()
 		CFemHLLCalc hll(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
 		hll.RunCrossAnalysis();
 	}
-	m_Combo.ResetContent();
-	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
-	CCalcData* pCalc = m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData()
-	                                                                           : nullptr;
-	for (long i = 0; pCalcStd != nullptr && i < pCalcStd->GetSizeHLLFemData(); ++i)
-	{
-		// The section stations are held in millimetres, as every station of the model.
-		const double dSta = pCalc != nullptr && i < CCalcData::kRows ? hll_input::SectionStations(pCalc)[i] : 0.0;
-		CString s;
-		s.Format("횡분배 %d - %s", (int)(i + 1), (LPCTSTR)GetStationText(dSta, 3, TRUE));
-		m_Combo.AddString(s);
-	}
-	m_Combo.SetCurSel(0);
+	cross_model::FillLateralModelList(m_Combo, m_pStd);
 	RenameLiveLoads();
 	BuildTabs();
 	UpdateData(FALSE);

@@ -4,13 +4,11 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
-#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
-#include "common/text/StationText.h"
 
 #include <Davaro/Davaro.h>
 #include <Kelvo/FEMManage.h>
@@ -63,18 +61,7 @@ void CCalcSecForceDivResult::OnPreInitDialog()
 	const long nModels = pCalcStd != nullptr ? pCalcStd->GetSizeHLLFemData() : 0;
 	if (nModels == 0)
 		AfxMessageBox(kNoModels, MB_OK | MB_ICONINFORMATION);
-	m_Combo.ResetContent();
-	CCalcData* pCalc = m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData()
-	                                                                           : nullptr;
-	for (long i = 0; i < nModels; ++i)
-	{
-		// The section stations are held in millimetres, as every station of the model.
-		const double dSta = pCalc != nullptr && i < CCalcData::kRows ? hll_input::SectionStations(pCalc)[i] : 0.0;
-		CString s;
-		s.Format("횡분배 %d - %s", (int)(i + 1), (LPCTSTR)GetStationText(dSta, 3, TRUE));
-		m_Combo.AddString(s);
-	}
-	m_Combo.SetCurSel(0);
+	cross_model::FillLateralModelList(m_Combo, m_pStd);
 	m_nRow = 0;
 	ProposeInputPath("_LAT");
 	if (CWnd* p = GetDlgItem(IDC_BUTTON_RECOMMEND))

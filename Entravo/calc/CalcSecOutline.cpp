@@ -2,6 +2,7 @@
 
 #include "Entravo/calc/SecCheckPositionDlg.h"
 #include "Entravo/calc/UserDesignCheckDlg.h"
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -81,11 +82,8 @@ std::vector<CDlgItemTemplate> Controls()
 // A positive number from an edit's text; FALSE for anything else.
 BOOL PositiveNumber(const CString& szText, double& d)
 {
-	CString s = szText;
-	s.Trim();
-	char* pEnd = nullptr;
-	const double v = std::strtod(s, &pEnd);
-	if (s.IsEmpty() || pEnd == nullptr || *pEnd != '\0' || !(v > 0.0) || !std::isfinite(v))
+	double v = 0.0;
+	if (!ParseCellNumber(szText, v) || !(v > 0.0))
 		return FALSE;
 	d = v;
 	return TRUE;

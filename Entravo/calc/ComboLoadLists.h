@@ -2,10 +2,12 @@
 // What the two load-combination steps, the frame model's and the deck
 // cantilever model's, share: the messages of their combination and entry
 // buttons, whether a combination takes an entry, which combinations take
-// another, and the loads a combination may take.
+// another, the loads a combination may take, and the rows of their entry
+// and candidate grids.
 
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/MovingLoad.h>
+#include <XvGrid/GridCtrl.h>
 
 #include <algorithm>
 #include <vector>
@@ -80,5 +82,55 @@ inline std::vector<ComboCandidate> ComboCandidates(const CFEMManage& fem, long n
 			rows.push_back({pCombo->m_szName, pCombo->m_szDescription, COMBO_MEMBER_COMBO});
 	}
 	return rows;
+}
+
+// Rows 1 to nRows of the combination grid: the row number, then the name,
+// "ADD" or "ENVE", the description and the apply check of combination
+// r - 1.
+inline void FillComboRows(CGridCtrl& grid, const CFEMManage& fem, long nRows)
+{
+	for (long r = 1; r <= nRows; ++r)
+	{
+		const CCombo* pCombo = fem.GetCombo(r - 1);
+		grid.SetTextMatrix(r, 0, "%.0f", (double)r);
+		grid.SetTextMatrix(r, 1, pCombo->m_szName);
+		grid.SetTextMatrix(r, 2, pCombo->m_nType == COMBO_ADD ? "ADD" : "ENVE");
+		grid.SetTextMatrix(r, 3, pCombo->m_szDescription);
+		grid.SetCheck(r, 4, pCombo->m_nApply != 0);
+	}
+}
+
+// Rows 1 on of a combination's entry grid: the row number, the entry's
+// name (read-only on bkName) and its factor.
+inline void FillEntryRows(CGridCtrl& grid, const CCombo& combo, COLORREF bkName)
+{
+	for (size_t i = 0; i < combo.m_Member.size(); ++i)
+	{
+		const int r = (int)i + 1;
+		const CCombo::Member& m = combo.m_Member[i];
+		grid.SetTextMatrix(r, 0, "%.0f", (double)r);
+		grid.SetTextMatrix(r, 1, m.m_szName);
+		grid.SetTextMatrix(r, 2, "%.3f", m.m_dFactor);
+		grid.SetItemState(r, 1, GVIS_READONLY);
+		grid.SetItemBkColour(r, 1, bkName);
+	}
+}
+
+// Rows 1 on of the grid of loads a combination may take: the row number,
+// the name and the description, both read-only on bkFixed.
+inline void FillCandidateRows(CGridCtrl& grid, const std::vector<ComboCandidate>& rows, COLORREF bkFixed)
+{
+	for (size_t i = 0; i < rows.size(); ++i)
+	{
+		const int r = (int)i + 1;
+		grid.SetTextMatrix(r, 0, "%.0f", (double)r);
+		grid.SetTextMatrix(r, 1, rows[i].szName);
+		grid.SetTextMatrix(r, 2, rows[i].szDescription);
+		for (int c = 1; c <= 2; ++c)
+		{
+			grid.SetItemState(r, c, GVIS_READONLY);
+			grid.SetItemBkColour(r, c, bkFixed);
+		}
+	}
 }
 }  // namespace combo_load_lists

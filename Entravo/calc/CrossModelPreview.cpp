@@ -1,21 +1,25 @@
 #include "Entravo/calc/CrossModelPreview.h"
 
 #include "Entravo/calc/CalcFileNames.h"
+#include "Entravo/calc/FigureEnv.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "common/file/FilePath.h"
+#include "common/text/StationText.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
 #include <Kelvo/ForceDiagram.h>
 #include <Tabwerk/XvRichEdit.h>
 #include <mfc/AfxMessage.h>
+#include <mfcwnd/Controls.h>
 #include <mfcwnd/UserFolder.h>
 
 #include <algorithm>
@@ -32,12 +36,6 @@ constexpr long kCrossModelFrameEnv = 52;
 // The preview's sizes are those of a drawing at scale 0.1 in metres; the
 // diagram draws the model's metres as millimetres.
 constexpr double kCrossModelScaleDim = 0.1 * 1000.0;
-
-void SetCrossModelEnv(CGeneralBaseStd* pStd, CDavaro* pDom, long nElement)
-{
-	if (CDelvoOptionStd* pOpt = pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetOptionStd() : nullptr)
-		pOpt->SetEnvType(pDom, nElement);
-}
 }
 
 CrossModelSpan CrossModelExtent(const CFEMManage* pFEM)
@@ -121,7 +119,7 @@ void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long n
 	}
 	{
 		CDavaro B(&D);
-		SetCrossModelEnv(pStd, &B, kCrossModelBarrierEnv);
+		figure_env::SetOptionEnv(pStd->GetDataManage(), &B, kCrossModelBarrierEnv);
 		for (const CDPointArray& poly : BarrierOutlines(pStd, pFEM))
 			for (INT_PTR k = 0; k + 1 < poly.GetSize(); ++k)
 				B.LineTo(poly[k].x * 1000.0, poly[k].y * 1000.0, poly[k + 1].x * 1000.0, poly[k + 1].y * 1000.0);
@@ -130,7 +128,7 @@ void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long n
 	pStd->DrawDimJoint(&D, pFEM, 1.5, 0);
 	if (nCase >= 0)
 		pStd->DrawDimLoadCase(&D, pFEM, nCase, 1.5);
-	SetCrossModelEnv(pStd, &D, kCrossModelFrameEnv);
+	figure_env::SetOptionEnv(pStd->GetDataManage(), &D, kCrossModelFrameEnv);
 	// The frame goes around everything drawn so far.
 	D.SetCalcExtRect();
 	const CDRect r = D.GetExtRect();
@@ -164,7 +162,7 @@ void DrawElementDimensions(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pF
 	// Sizes of a drawing at scale 0.1 in metres; the diagram draws the
 	// model's metres as millimetres.
 	D.SetScaleDim(kCrossModelScaleDim);
-	SetCrossModelEnv(pStd, &D, 40);
+	figure_env::SetOptionEnv(pStd->GetDataManage(), &D, 40);
 	D.SetTextHeight(1.3);
 	D.SetDimTxt(1.3);
 	D.SetDirection("BOTTOM");
@@ -225,6 +223,22 @@ BOOL WriteInputFiles(const CString& szBase, CFEMManage* const* ppFem, long nFem,
 	if (!szFailed.IsEmpty())
 		AfxMessageBox("다음 파일을 쓸 수 없습니다." + szFailed, MB_OK | MB_ICONWARNING);
 	return szFailed.IsEmpty();
+}
+
+void FillLateralModelList(CComboBox& combo, CGeneralBaseStd* pStd)
+{
+	combo.ResetContent();
+	CVelmoCalcStd* pCalcStd = pStd != nullptr ? pStd->GetCalcStd() : nullptr;
+	CCalcData* pCalc = pStd != nullptr && pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetCalcData() : nullptr;
+	for (long i = 0; pCalcStd != nullptr && i < pCalcStd->GetSizeHLLFemData(); ++i)
+	{
+		// The section stations are held in millimetres, as every station of the model.
+		const double dSta = pCalc != nullptr && i < CCalcData::kRows ? hll_input::SectionStations(pCalc)[i] : 0.0;
+		CString s;
+		s.Format("횡분배 %d - %s", (int)(i + 1), (LPCTSTR)GetStationText(dSta, 3, TRUE));
+		combo.AddString(s);
+	}
+	combo.SetCurSel(0);
 }
 
 long ModelCount(const CVelmoCalcStd& calc, CrossModelSet set)

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CComboBox;
 class CGeneralBaseStd;
 class CDavaro;
 class CFEMManage;
@@ -75,6 +76,11 @@ enum class CrossModelSet
 // of that set (null outside the set).
 long ModelCount(const CVelmoCalcStd& calc, CrossModelSet set);
 CFEMManage* ModelOf(const CVelmoCalcStd& calc, CrossModelSet set, long i);
+
+// Fills combo with one line per lateral distribution model of pStd's
+// calculation manager, "횡분배 n - " and the station of its section, and
+// selects the first.
+void FillLateralModelList(CComboBox& combo, CGeneralBaseStd* pStd);
 
 // Writes the models of one set of pCalcStd as WriteInputFiles does and shows
 // the written files in the result text window; FALSE without a calculation

@@ -5,6 +5,7 @@
 // Each choice switches the others' flags off, so that a view never mixes
 // two results.
 
+#include <DavaroView/DavaroView.h>
 #include <KelvoView/FEMDraw.h>
 
 namespace frame_result_show
@@ -52,5 +53,15 @@ inline bool ShowResult(CFEMDraw& draw, bool bDeformed, bool bReactions, long nFo
 		return true;
 	}
 	return false;
+}
+
+// The background colour picked for the frame view: the model drawing takes
+// it and the view, when there is one, repaints.
+inline void SetViewBackground(CFEMDraw* pDraw, CDavaroGLView* pView, COLORREF clr)
+{
+	if (pDraw != nullptr)
+		pDraw->SetBkColor(clr);
+	if (pView != nullptr)
+		pView->update();
 }
 } // namespace frame_result_show

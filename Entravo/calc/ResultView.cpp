@@ -102,10 +102,7 @@ void CCalcModelingResult::OnSelchangeComboResultType()
 
 void CCalcModelingResult::OnSelEndOkBackClr()
 {
-	if (m_pStd != nullptr && m_pStd->GetFEMDraw() != nullptr)
-		m_pStd->GetFEMDraw()->SetBkColor(m_btnBackColor.GetColor());
-	if (m_pView != nullptr)
-		m_pView->update();
+	frame_result_show::SetViewBackground(m_pStd != nullptr ? m_pStd->GetFEMDraw() : nullptr, m_pView, m_btnBackColor.GetColor());
 }
 
 void CCalcModelingResult::OnButtonSaveImagefile()

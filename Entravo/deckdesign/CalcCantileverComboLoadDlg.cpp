@@ -221,15 +221,8 @@ void CCalcCantileverComboLoadDlg::SetGridComboData()
 {
 	CFEMManage* pFem = GetModel();
 	const long nCombo = pFem != nullptr ? std::min<long>(pFem->GetComboSize(), m_GridCombo.GetRowCount() - 1) : 0;
-	for (long r = 1; r <= nCombo; ++r)
-	{
-		const CCombo* pCombo = pFem->GetCombo(r - 1);
-		m_GridCombo.SetTextMatrixFormat(r, 0, "%d", (int)r);
-		m_GridCombo.SetTextMatrix(r, 1, pCombo->m_szName);
-		m_GridCombo.SetTextMatrix(r, 2, pCombo->m_nType == COMBO_ADD ? "ADD" : "ENVE");
-		m_GridCombo.SetTextMatrix(r, 3, pCombo->m_szDescription);
-		m_GridCombo.SetCheck(r, 4, pCombo->m_nApply != 0);
-	}
+	if (pFem != nullptr)
+		FillComboRows(m_GridCombo, *pFem, nCombo);
 	m_GridCombo.SetRedraw(TRUE, TRUE);
 }
 
@@ -255,15 +248,8 @@ void CCalcCantileverComboLoadDlg::SetGridWeight()
 	SetLoadListGrid(grid, nLoad + 1, 100, 100, "가중치");
 	if (pFem != nullptr && pFem->GetComboSize() > 0)
 		grid.ExpandColumnsToFit();
-	for (long r = 1; r <= nLoad; ++r)
-	{
-		const CCombo::Member& m = pCombo->m_Member[(size_t)(r - 1)];
-		grid.SetTextMatrixFormat(r, 0, "%d", (int)r);
-		grid.SetTextMatrix(r, 1, m.m_szName);
-		grid.SetTextMatrixFormat(r, 2, "%.3f", m.m_dFactor);
-		grid.SetItemState(r, 1, GVIS_READONLY);
-		grid.SetItemBkColour(r, 1, kFixedNameBk);
-	}
+	if (pCombo != nullptr)
+		FillEntryRows(grid, *pCombo, kFixedNameBk);
 	grid.SetRedraw(TRUE, TRUE);
 }
 
@@ -275,18 +261,7 @@ void CCalcCantileverComboLoadDlg::SetGridLoad()
 	CGridCtrl& grid = m_GridLoad;
 	SetLoadListGrid(grid, (int)rows.size() + 1, 80, 120, "설명");
 	grid.ExpandColumnsToFit();
-	for (size_t i = 0; i < rows.size(); ++i)
-	{
-		const int r = (int)i + 1;
-		grid.SetTextMatrixFormat(r, 0, "%d", r);
-		grid.SetTextMatrix(r, 1, rows[i].szName);
-		grid.SetTextMatrix(r, 2, rows[i].szDescription);
-		for (int c = 1; c <= 2; ++c)
-		{
-			grid.SetItemState(r, c, GVIS_READONLY);
-			grid.SetItemBkColour(r, c, kFixedNameBk);
-		}
-	}
+	FillCandidateRows(grid, rows, kFixedNameBk);
 	grid.SetRedraw(TRUE, TRUE);
 }
 

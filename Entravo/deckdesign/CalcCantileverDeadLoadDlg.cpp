@@ -1,17 +1,15 @@
 #include "Entravo/deckdesign/CalcCantileverDeadLoadDlg.h"
 
+#include "Entravo/deckdesign/CantileverBarrierPreview.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
-#include "VelmoCalc/deckdesign/CalcGeneral.h"
-#include "VelmoDBDraw/foundation/figures/VelmoDrawCalc.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
@@ -137,38 +135,12 @@ void CCalcCantileverDeadLoadDlg::DrawInputDavaroView(BOOL bZoomAll)
 		CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 		return;
 	}
-	CVelmoDrawCalc drawCalc(pData);
-	CCalcFloor floor(pData);
-	CCalcGeneral general(pData);
 	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
 	const long nTab = GetCurTab();
 	pView->ClearEtt(TRUE, FALSE);
 	if (nTab != 2 && pBx != nullptr)
-	{
-		const BOOL bLeft = nTab == 0;
-		const long nType = floor.GetGuardWallType(bLeft ? 0 : 1);
-		CCentSeparation* pSep = pBridge->GetCurGuardWall(bLeft ? 0 : 2);
-		const long nSegs = pBridge->GetQtyHDanNode();
-		const double dLen =
-		    pSep == nullptr || nSegs == 0 ? 0.0 : pBridge->GetLengthHDanDom(pBx, bLeft ? 0 : nSegs - 1);
-		CDavaro D(pView);
-		D.SetScaleDim(20.0);
-		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, 40);
-		drawCalc.SetDBLoad(general.GetDBLOAD_Dis_CAR(), general.GetDBLOAD_Dis_Tank(), general.GetDBLOAD_Dis_Trailer());
-		drawCalc.SetGuardType(nType);
-		if (bLeft)
-		{
-			drawCalc.DrawGuardWallInputLeft(&D, pSep, dLen);
-			drawCalc.DrawGuardDivideDimLeft(&D, pSep, dLen, 0);
-		}
-		else
-		{
-			drawCalc.DrawGuardWallInputRight(&D, pSep, dLen);
-			drawCalc.DrawGuardDivideDimRight(&D, pSep, dLen, 0);
-		}
-		*pView << D;
-	}
+		cantilever_barrier_preview::DrawBarrierSide(pData, pBridge, pBx, pView, nTab == 0,
+		                                            cantilever_barrier_preview::BarrierDims::GuardPieces);
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }
 

@@ -1,5 +1,6 @@
 #include "Entravo/deckdesign/CalcCantileverModelingDlg.h"
 
+#include "Entravo/calc/FigureEnv.h"
 #include "Entravo/calc/NamedLoadApply.h"
 #include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -10,7 +11,6 @@
 #include "VelmoData/bridge/DataManage.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/ForceDiagram.h>
@@ -668,8 +668,7 @@ void CCalcCantileverModelingDlg::DrawInputDavaroView(BOOL bZoomAll)
 		m_pStd->DrawDimLoadCase(&diagram, pFEM, nCase, 1.5);
 		diagram.SetCalcExtRect();
 		const CDRect rc = diagram.GetExtRect();
-		if (CDelvoOptionStd* pOpt = m_pStd->GetDataManage()->GetOptionStd())
-			pOpt->SetEnvType(&diagram, 52);
+		figure_env::SetOptionEnv(m_pStd->GetDataManage(), &diagram, 52);
 		diagram.Rectangle(rc.left - diagram.Always(8), rc.top - diagram.Always(3), rc.right + diagram.Always(8),
 		                  rc.bottom + diagram.Always(7));
 		*pView << diagram;

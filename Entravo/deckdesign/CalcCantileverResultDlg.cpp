@@ -343,10 +343,7 @@ void CCalcCantileverResultDlg::OnCheckShowLoad()
 
 void CCalcCantileverResultDlg::OnSelEndOkBackClr()
 {
-	if (m_pStd != nullptr && m_pStd->GetFEMDraw() != nullptr)
-		m_pStd->GetFEMDraw()->SetBkColor(m_btnBkColor.GetColor());
-	if (m_pView != nullptr)
-		m_pView->update();
+	frame_result_show::SetViewBackground(m_pStd != nullptr ? m_pStd->GetFEMDraw() : nullptr, m_pView, m_btnBkColor.GetColor());
 }
 
 // ---- the picture ----------------------------------------------------------------------------

@@ -1,11 +1,9 @@
 #include "Entravo/deckdesign/CalcCantileverSetup.h"
 
+#include "Entravo/deckdesign/CantileverBarrierPreview.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
-#include "VelmoCalc/deckdesign/CalcFloor.h"
-#include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
-#include "VelmoDBDraw/foundation/figures/VelmoDrawCalc.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -14,7 +12,6 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
-#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfo.h>
 #include <Trasso/LineInfoApp.h>
 #include <mfc/AfxMessage.h>
@@ -27,19 +24,14 @@
 using namespace deck_record;
 
 BEGIN_MESSAGE_MAP(CCalcCantileverSetup, CGeneralBaseDlg)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_OPTION, &CCalcCantileverSetup::OnNotifyOption)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALL, &CCalcCantileverSetup::OnNotifyWall)
-ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALL, &CCalcCantileverSetup::OnNotifyWallSel)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALKWAY, &CCalcCantileverSetup::OnNotifyWalkway)
-ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALKWAY, &CCalcCantileverSetup::OnNotifyWalkwaySel)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_ADDLOAD, &CCalcCantileverSetup::OnNotifyAddLoad)
-ON_NOTIFY(GVN_BUTTON_PRESSED, CCalcCantileverSetup::IDC_GRID_ADDLOAD, &CCalcCantileverSetup::OnNotifyAddLoadButton)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_OPTION, NotifyCell<&CCalcCantileverSetup::OnCellChangedOption>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALL, NotifyCell<&CCalcCantileverSetup::OnCellChangedWall>())
+ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALL, NotifyCell<&CCalcCantileverSetup::OnSelChangedWall>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_WALKWAY, NotifyCell<&CCalcCantileverSetup::OnCellChangedWalkway>())
+ON_NOTIFY(LVN_ITEMCHANGED, CCalcCantileverSetup::IDC_GRID_WALKWAY, NotifyCell<&CCalcCantileverSetup::OnSelChangedWalkway>())
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, CCalcCantileverSetup::IDC_GRID_ADDLOAD, NotifyCell<&CCalcCantileverSetup::OnCellChangedAddLoad>())
+ON_NOTIFY(GVN_BUTTON_PRESSED, CCalcCantileverSetup::IDC_GRID_ADDLOAD, NotifyCell<&CCalcCantileverSetup::OnCellButtonAddLoad>())
 END_MESSAGE_MAP()
-
-namespace
-{
-const NM_GRIDVIEW* Cell(NMHDR* p) { return reinterpret_cast<const NM_GRIDVIEW*>(p); }
-}
 
 CCalcCantileverSetup::CCalcCantileverSetup(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
@@ -328,42 +320,6 @@ void CCalcCantileverSetup::OnSelChangedWall(int, int nCol)
 
 void CCalcCantileverSetup::OnSelChangedWalkway(int nRow, int nCol) { OnSelChangedWall(nRow, nCol); }
 
-void CCalcCantileverSetup::OnNotifyOption(NMHDR* p, LRESULT* r)
-{
-	OnCellChangedOption(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyWall(NMHDR* p, LRESULT* r)
-{
-	OnCellChangedWall(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyWallSel(NMHDR* p, LRESULT* r)
-{
-	OnSelChangedWall(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyWalkway(NMHDR* p, LRESULT* r)
-{
-	OnCellChangedWalkway(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyWalkwaySel(NMHDR* p, LRESULT* r)
-{
-	OnSelChangedWalkway(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyAddLoad(NMHDR* p, LRESULT* r)
-{
-	OnCellChangedAddLoad(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-void CCalcCantileverSetup::OnNotifyAddLoadButton(NMHDR* p, LRESULT* r)
-{
-	OnCellButtonAddLoad(Cell(p)->iRow, Cell(p)->iColumn);
-	*r = 0;
-}
-
 // ---- preview ---------------------------------------------------------------------------------
 
 void CCalcCantileverSetup::DrawInputDavaroView(BOOL bZoomAll)
@@ -375,32 +331,9 @@ void CCalcCantileverSetup::DrawInputDavaroView(BOOL bZoomAll)
 	    pBridge != nullptr && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth() : nullptr;
 	if (pView != nullptr && pBx != nullptr)
 	{
-		CVelmoDrawCalc drawCalc(pData);
-		CCalcGeneral general(pData);
-		CCalcFloor floor(pData);
 		pView->ClearEtt(TRUE, FALSE);
-		drawCalc.SetDBLoad(general.GetDBLOAD_Dis_CAR(), general.GetDBLOAD_Dis_Tank(), general.GetDBLOAD_Dis_Trailer());
-		CDavaro D(pView);
-		D.SetScaleDim(20.0);
-		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, 40);
-		const BOOL bLeft = m_nSide == 0;
-		CCentSeparation* pSep = pBridge->GetCurGuardWall(bLeft ? 0 : 2);
-		const long nSegs = pBridge->GetQtyHDanNode();
-		const double dLen =
-		    pSep == nullptr || nSegs == 0 ? 0.0 : pBridge->GetLengthHDanDom(pBx, bLeft ? 0 : nSegs - 1);
-		drawCalc.SetGuardType(floor.GetGuardWallType(bLeft ? 0 : 1));
-		if (bLeft)
-		{
-			drawCalc.DrawGuardWallInputLeft(&D, pSep, dLen);
-			drawCalc.DrawFloorLoadInputLeftDim(&D, pSep, dLen);
-		}
-		else
-		{
-			drawCalc.DrawGuardWallInputRight(&D, pSep, dLen);
-			drawCalc.DrawFloorLoadInputRightDim(&D, pSep, dLen);
-		}
-		*pView << D;
+		cantilever_barrier_preview::DrawBarrierSide(pData, pBridge, pBx, pView, m_nSide == 0,
+		                                            cantilever_barrier_preview::BarrierDims::FloorLoads);
 	}
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

@@ -66,13 +66,22 @@ protected:
 	void OnPreInitDialog() override;
 	DECLARE_MESSAGE_MAP()
 
-	void OnNotifyOption(NMHDR* pNotify, LRESULT* pResult);
-	void OnNotifyWall(NMHDR* pNotify, LRESULT* pResult);
-	void OnNotifyWallSel(NMHDR* pNotify, LRESULT* pResult);
-	void OnNotifyWalkway(NMHDR* pNotify, LRESULT* pResult);
-	void OnNotifyWalkwaySel(NMHDR* pNotify, LRESULT* pResult);
-	void OnNotifyAddLoad(NMHDR* pNotify, LRESULT* pResult);
-	void OnNotifyAddLoadButton(NMHDR* pNotify, LRESULT* pResult);
+	// A grid notification handed to the reaction to the notified cell's row
+	// and column; the notification is answered 0.
+	template <void (CCalcCantileverSetup::*Reaction)(int, int)>
+	void OnNotifyCell(NMHDR* pNotify, LRESULT* pResult)
+	{
+		const NM_GRIDVIEW* pCell = reinterpret_cast<const NM_GRIDVIEW*>(pNotify);
+		(this->*Reaction)(pCell->iRow, pCell->iColumn);
+		*pResult = 0;
+	}
+	// The message map's handler for a reaction.
+	using NotifyHandler = void (CCalcCantileverSetup::*)(NMHDR*, LRESULT*);
+	template <void (CCalcCantileverSetup::*Reaction)(int, int)>
+	static constexpr NotifyHandler NotifyCell()
+	{
+		return &CCalcCantileverSetup::OnNotifyCell<Reaction>;
+	}
 
 private:
 	CDararIzidurApp* Bridge() const;

@@ -228,6 +228,46 @@ TEST(DeckSetup, CasesOfTheConsiderationGrids)
 	}
 }
 
+// Each grid's notifications, sent to the step's window as the grid sends
+// them, reach the reaction of that grid and that kind.
+TEST(DeckSetup, GridNotificationsReachTheirReactions)
+{
+	SetupStep p;
+	p.OpenSetup();
+	auto notify = [&](UINT nGrid, UINT nCode, int nRow, int nCol) {
+		NM_GRIDVIEW nm;
+		nm.hdr.idFrom = nGrid;
+		nm.hdr.code = nCode;
+		nm.iRow = nRow;
+		nm.iColumn = nCol;
+		p.s->SendMessage(WM_NOTIFY, nGrid, (LPARAM)&nm);
+	};
+	using S = CCalcCantileverSetup;
+	// The focus moving in the wall or walkway grid picks the side shown.
+	notify(S::IDC_GRID_WALL, LVN_ITEMCHANGED, 1, 2);
+	EXPECT_EQ(p.s->GetSide(), 1);
+	notify(S::IDC_GRID_WALKWAY, LVN_ITEMCHANGED, 1, 1);
+	EXPECT_EQ(p.s->GetSide(), 0);
+	notify(S::IDC_GRID_WALKWAY, LVN_ITEMCHANGED, 1, 2);
+	EXPECT_EQ(p.s->GetSide(), 1);
+	// A changed value is saved by its own grid.
+	p.s->GetGridOption().SetTextMatrix(9, 3, "3.4");
+	notify(S::IDC_GRID_OPTION, GVN_CELL_CHANGED_DATA, 9, 3);
+	EXPECT_DOUBLE_EQ(p.Calc()->m_dLaneWidth, 3.4);
+	p.s->GetGridWall().SetTextMatrix(1, 1, "2.5");
+	notify(S::IDC_GRID_WALL, GVN_CELL_CHANGED_DATA, 1, 1);
+	EXPECT_DOUBLE_EQ(dr::NoiseWallWeight(p.Calc(), 0), 2500.0);
+	p.s->GetGridWalkway().SetTextMatrix(3, 2, "0.3");
+	notify(S::IDC_GRID_WALKWAY, GVN_CELL_CHANGED_DATA, 3, 2);
+	EXPECT_DOUBLE_EQ(dr::WalkwayHeight(p.Calc(), 1), 300.0);
+	// The button cell adds a load, an edit of its row saves it.
+	notify(S::IDC_GRID_ADDLOAD, GVN_BUTTON_PRESSED, 0, 0);
+	ASSERT_EQ(dr::AddLoadName(p.Calc()).GetSize(), 1);
+	p.s->GetGridAddLoad().SetTextMatrix(1, 2, "12");
+	notify(S::IDC_GRID_ADDLOAD, GVN_CELL_CHANGED_DATA, 1, 2);
+	EXPECT_DOUBLE_EQ(dr::AddLoadWeight(p.Calc())[0], 12000.0);
+}
+
 TEST(DeckSetup, DefaultsTouchOnlyTheirValues)
 {
 	SetupStep p;
