@@ -44,6 +44,11 @@ public:
 	// Shows the refusal sRefused, if there is one, and fills the page again
 	// from what it keeps; TRUE when the edit was refused.
 	static BOOL RefuseAndRefill(const CString& sRefused, TStackedPage& page);
+	// Shows the refusal sRefused, if there is one, and puts the stored value
+	// back into the refused cell (nRow, nCol) of grid as szFormat prints it;
+	// TRUE when the edit was refused.
+	static BOOL RefuseAndRestore(const CString& sRefused, CGridCtrl& grid, int nRow, int nCol, const char* szFormat,
+	                             double dStored);
 
 protected:
 
