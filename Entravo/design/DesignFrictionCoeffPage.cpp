@@ -1,6 +1,7 @@
 #include "Entravo/design/DesignFrictionCoeffPage.h"
 
 #include "Entravo/design/DesignPageTable.h"
+#include "Entravo/framework/GridLook.h"
 
 namespace DesignFrictionTable
 {
@@ -48,9 +49,8 @@ void CDesignFrictionCoeffPage::SetGridTitle()
 	g.SetRowHeightAll(kFrictionRowHeight);
 	g.SetRowHeight(0, kFrictionHeadHeight);
 	g.SetTextBkColor(DesignGridColours::kEditable);
+	SetMultilineHeadings(g, kCols);
 	const UINT nMulti = DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING;
-	for (int c = 0; c < kCols; ++c)
-		g.SetItemFormat(0, c, nMulti);
 	g.SetTextMatrix(1, 0, kStrand);
 	g.SetItemFormat(1, 0, nMulti);
 	g.SetMergeRow(1, 5, 0);

@@ -81,6 +81,17 @@ BOOL CDesignGridPageBase::RefuseAndRefill(const CString& sRefused, TStackedPage&
 	return TRUE;
 }
 
+BOOL CDesignGridPageBase::RefuseAndRestore(const CString& sRefused, CGridCtrl& grid, int nRow, int nCol,
+                                           const char* szFormat, double dStored)
+{
+	if (sRefused.IsEmpty())
+		return FALSE;
+	AfxMessageBox(sRefused, MB_ICONWARNING);
+	grid.SetTextMatrix(nRow, nCol, szFormat, dStored);
+	grid.SetRedraw(TRUE, TRUE);
+	return TRUE;
+}
+
 CString CDesignGridPageBase::RefusedNumberMessage(const CString& sTitle, const CString& sTyped, double dMin, double dMax,
                                                   const char* szUnit)
 {

@@ -41,9 +41,31 @@ public:
 	// row's title and the range with its unit.
 	static CString RefusedNumberMessage(const CString& sTitle, const CString& sTyped, double dMin, double dMax,
 	                                    const char* szUnit);
+	// The range a typed number of a grid row must lie in, with its unit where
+	// the table gives one.
+	struct RowRange
+	{
+		int nRow;
+		double dMin, dMax;
+		const char* szUnit = nullptr;
+	};
+	// The range of row nRow in ranges; null for a row that takes no number.
+	template <size_t N>
+	static const RowRange* FindRowRange(const RowRange (&ranges)[N], int nRow)
+	{
+		for (const RowRange& r : ranges)
+			if (r.nRow == nRow)
+				return &r;
+		return nullptr;
+	}
 	// Shows the refusal sRefused, if there is one, and fills the page again
 	// from what it keeps; TRUE when the edit was refused.
 	static BOOL RefuseAndRefill(const CString& sRefused, TStackedPage& page);
+	// Shows the refusal sRefused, if there is one, and puts the stored value
+	// back into the refused cell (nRow, nCol) of grid as szFormat prints it;
+	// TRUE when the edit was refused.
+	static BOOL RefuseAndRestore(const CString& sRefused, CGridCtrl& grid, int nRow, int nCol, const char* szFormat,
+	                             double dStored);
 
 protected:
 

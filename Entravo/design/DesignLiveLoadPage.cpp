@@ -3,6 +3,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "Entravo/design/DesignGridPageBase.h"
+#include "Entravo/framework/GridLook.h"
 
 namespace DesignLiveLoadColumns
 {
@@ -40,8 +41,7 @@ void CDesignLiveLoadPage::SetGridTitle()
 {
 	if (!SetUpColumnGrid(kLiveLoadTitles, kLiveLoadCols, 1, 1))
 		return;
-	for (int c = 0; c < kLiveLoadCols; ++c)
-		m_Grid.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING);
+	SetMultilineHeadings(m_Grid, kLiveLoadCols);
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 

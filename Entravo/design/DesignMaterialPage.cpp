@@ -104,12 +104,7 @@ double* NumberField(CCalcData* p, int nRow)
 // moduli are those of road-bridge concrete and structural steel; a zero or
 // negative modulus would divide the modular ratios and the section checks
 // by nothing.
-struct MaterialRange
-{
-	int nRow;
-	double dMin, dMax;
-};
-const MaterialRange kRanges[] = {
+const CDesignGridPageBase::RowRange kRanges[] = {
     {1, 10, 100},        {2, 10, 100},          {3, 10, 100},       {4, 200, 800},     {5, 1, 500},
     {6, 1, 500},         {9, 10000, 60000},     {10, 10000, 60000}, {11, 10000, 60000}, {12, 150000, 250000},
     {13, 50000, 100000}, {14, 150000, 250000},  {15, 1, 1.0e9},    {16, 1, 30},       {17, 1, 30},
@@ -144,10 +139,7 @@ double CDesignMaterialPage::TableUnitWeight() const
 
 CString CDesignMaterialPage::RefusedValueMessage(int nRow, const CString& sTyped)
 {
-	const MaterialRange* pRange = nullptr;
-	for (const MaterialRange& r : kRanges)
-		if (r.nRow == nRow)
-			pRange = &r;
+	const RowRange* pRange = FindRowRange(kRanges, nRow);
 	if (pRange == nullptr)
 		return CString();
 	CString sTitle;

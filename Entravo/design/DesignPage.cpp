@@ -322,30 +322,22 @@ CString CDesignPage::RefusedValueMessage(int nRow, const CString& sTyped)
 {
 	// Rows typed as numbers and the range each must lie in.  Plates of main
 	// members are at least 8 mm thick (도로교설계기준, 강교 최소두께).
-	struct Range
-	{
-		int nRow;
-		double dMin, dMax;
-		const char* szUnit;
-	};
-	static const Range kRanges[] = {
+	static const RowRange kRanges[] = {
 	    {kRowMinUpper, 8, 100, "mm"},     {kRowMinLower, 8, 100, "mm"},    {kRowMinWeb, 8, 100, "mm"},
 	    {kRowCarLoad, 1, 1000, "kN"},     {kRowSpliceLength, 1000, 30000, "mm"},
 	    {kRowSlopeDigits, 0, 6, ""},      {kRowFilletLength, 0, 1000, "mm"}, {kRowNoGroove, 0, 50, "mm"},
 	    {kRowXGroove, 0, 100, "mm"},      {kRowSlopeUp, 0, 100, "%"},      {kRowSlopeDown, 0, 100, "%"},
 	    {kRowSlopeRound, 0, 6, ""},       {kRowTUGap, 0, 500, "mm"},
 	};
-	for (const Range& r : kRanges)
-		if (r.nRow == nRow)
-		{
-			CString sTitle = kBasicTitles[nRow].szTitle;
-			// "5.  상판 최저두께 (mm)": the title without its number.
-			const int nDot = sTitle.Find('.');
-			if (nDot >= 0)
-				sTitle = sTitle.Mid(nDot + 1).Trim();
-			return RefusedNumberMessage(sTitle, sTyped, r.dMin, r.dMax, r.szUnit);
-		}
-	return CString();
+	const RowRange* pRange = FindRowRange(kRanges, nRow);
+	if (pRange == nullptr)
+		return CString();
+	CString sTitle = kBasicTitles[nRow].szTitle;
+	// "5.  상판 최저두께 (mm)": the title without its number.
+	const int nDot = sTitle.Find('.');
+	if (nDot >= 0)
+		sTitle = sTitle.Mid(nDot + 1).Trim();
+	return RefusedNumberMessage(sTitle, sTyped, pRange->dMin, pRange->dMax, pRange->szUnit);
 }
 
 void CDesignPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)

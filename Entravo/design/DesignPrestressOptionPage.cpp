@@ -48,12 +48,7 @@ constexpr int kOptionRowHeight = 20;
 // The range a typed number of rows 2 to 15 must lie in: strand sizes and
 // strengths of the prestressing-steel standards, ducts and sheaths of the
 // deck, friction and loss factors of the prestress design.
-struct TendonRange
-{
-	int nRow;
-	double dMin, dMax;
-};
-const TendonRange kTendonRanges[] = {
+const CDesignGridPageBase::RowRange kTendonRanges[] = {
     {2, 1, 5000},  {3, 1, 50},       {5, 1, 300},    {6, 0, 0.01},   {7, 0, 1},
     {8, 0, 20},    {9, 150000, 250000}, {10, 500, 2500}, {11, 400, 2500}, {12, 0, 100},
     {13, 0, 1},    {14, 1, 1000},    {15, 1, 1000},
@@ -241,18 +236,16 @@ CString CDesignPrestressOptionPage::RefusedValueMessage(int nRow, int nCol, cons
 {
 	if (nCol != kValueCol)
 		return CString();
-	for (const TendonRange& r : kTendonRanges)
-		if (r.nRow == nRow)
-		{
-			const PrestressRowTitle& t = kPrestressRows[nRow - 1];
-			CString sTitle = t.szTitle;
-			if (nRow == kRowSheathB)
-				sTitle += " 폭 (B)";
-			else if (nRow == kRowSheathH)
-				sTitle += " 높이 (H)";
-			return RefusedNumberMessage(sTitle, sTyped, r.dMin, r.dMax, t.szUnit);
-		}
-	return CString();
+	const RowRange* pRange = FindRowRange(kTendonRanges, nRow);
+	if (pRange == nullptr)
+		return CString();
+	const PrestressRowTitle& t = kPrestressRows[nRow - 1];
+	CString sTitle = t.szTitle;
+	if (nRow == kRowSheathB)
+		sTitle += " 폭 (B)";
+	else if (nRow == kRowSheathH)
+		sTitle += " 높이 (H)";
+	return RefusedNumberMessage(sTitle, sTyped, pRange->dMin, pRange->dMax, t.szUnit);
 }
 
 void CDesignPrestressOptionPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)

@@ -1,6 +1,7 @@
 #include "Entravo/design/DesignPrestressPage.h"
 
 #include "Entravo/design/DesignPageTable.h"
+#include "Entravo/framework/GridLook.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelPrestress.h"
 
@@ -72,8 +73,7 @@ void CDesignPrestressPage::SetGridTitle()
 		titles[c].nWidth = kPsTableColumns[c].nWidth;
 	}
 	InputXvGridTitle(&g, titles, kCols, 0, TRUE);
-	for (int c = 0; c < kCols; ++c)
-		g.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING);
+	SetMultilineHeadings(g, kCols);
 	g.SetRowHeightAll(kPsTableRowHeight);
 	g.SetRowHeight(0, kPsTableHeadHeight);
 	g.SetColumnWidth(4, kStrengthWidth);

@@ -4,7 +4,6 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "Entravo/design/DesignGridPageBase.h"
 
-#include <mfc/AfxMessage.h>
 
 namespace DesignQtyRows
 {
@@ -94,14 +93,10 @@ void CDesignQtyPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 	{
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
 		    kQtyTitles[focus.row].szTitle, m_Grid.GetTextMatrix(focus.row, 1), 0, kMaxDigits, "");
-		if (!sRefused.IsEmpty())
-		{
-			AfxMessageBox(sRefused, MB_ICONWARNING);
-			m_Grid.SetTextMatrix(focus.row, 1, kQtyTitles[focus.row].szFormat,
-			                     (double)(focus.row == 3 ? pOpt->GetPointValueOfGangJae() : pOpt->GetPointValueOfUnitGangJae()));
-			m_Grid.SetRedraw(TRUE, TRUE);
+		if (CDesignGridPageBase::RefuseAndRestore(
+		        sRefused, m_Grid, focus.row, 1, kQtyTitles[focus.row].szFormat,
+		        (double)(focus.row == 3 ? pOpt->GetPointValueOfGangJae() : pOpt->GetPointValueOfUnitGangJae())))
 			return;
-		}
 	}
 	SetDataSave();
 }

@@ -3,8 +3,8 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/Steel.h"
 #include "Entravo/design/DesignGridPageBase.h"
+#include "Entravo/framework/GridLook.h"
 
-#include <mfc/AfxMessage.h>
 
 #include <cstdlib>
 
@@ -140,8 +140,7 @@ void CDesignSteelPage::SetGridTitle()
 {
 	if (!SetUpColumnGrid(kSteelTitles, kSteelCols, 2, 0))
 		return;
-	for (int c = 0; c < kSteelCols; ++c)
-		m_Grid.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING);
+	SetMultilineHeadings(m_Grid, kSteelCols);
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 
@@ -229,13 +228,8 @@ void CDesignSteelPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 			sTitle = pSteel->GetSymbol(i) + " " + sTitle.Trim();
 			const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
 			    sTitle, m_Grid.GetTextMatrix(focus.row, focus.col), dMin, dMax, szUnit);
-			if (!sRefused.IsEmpty())
-			{
-				AfxMessageBox(sRefused, MB_ICONWARNING);
-				m_Grid.SetTextMatrix(focus.row, focus.col, "%g", dStored);
-				m_Grid.SetRedraw(TRUE, TRUE);
+			if (CDesignGridPageBase::RefuseAndRestore(sRefused, m_Grid, focus.row, focus.col, "%g", dStored))
 				return;
-			}
 		}
 	}
 	CDesignTablePage::OnCellChangedData(pNotifyStruct, pResult);

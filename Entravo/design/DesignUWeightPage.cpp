@@ -6,7 +6,6 @@
 #include "VelmoData/steeltable/SteelUWeight.h"
 #include "Entravo/design/DesignGridPageBase.h"
 
-#include <mfc/AfxMessage.h>
 
 namespace DesignUWeightRows
 {
@@ -104,13 +103,8 @@ void CDesignUWeightPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResul
 	{
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
 		    kUWeightTitles[focus.row], m_Grid.GetTextMatrix(focus.row, focus.col), kMinWeight, kMaxWeight, "kN/m³");
-		if (!sRefused.IsEmpty())
-		{
-			AfxMessageBox(sRefused, MB_ICONWARNING);
-			m_Grid.SetTextMatrix(focus.row, focus.col, kFormat,
-			                     *UWeightOfRow(m_pDataManage->GetSteelUWeight(), focus.row) * kUnitFactor);
-			m_Grid.SetRedraw(TRUE, TRUE);
-		}
+		CDesignGridPageBase::RefuseAndRestore(sRefused, m_Grid, focus.row, focus.col, kFormat,
+		                                      *UWeightOfRow(m_pDataManage->GetSteelUWeight(), focus.row) * kUnitFactor);
 		return;
 	}
 	if (focus.row != kPaveRow || focus.col != 1)

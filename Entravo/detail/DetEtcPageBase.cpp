@@ -82,14 +82,8 @@ void CDetEtcPage::DrawInputDavaroView(BOOL bZoomAll)
 
 void CDetEtcPage::ShowView(BOOL bZoomAll) const
 {
-	auto* pDlg = dynamic_cast<CGeneralBaseDlg*>(m_pDialog);
-	CDavaroGLView* pView = pDlg != nullptr ? pDlg->GetView() : nullptr;
-	if (pView == nullptr)
-		return;
-	if (bZoomAll)
-		pView->ZoomAll();
-	else
-		pView->update();
+	if (auto* pDlg = dynamic_cast<CGeneralBaseDlg*>(m_pDialog))
+		pDlg->ShowView(bZoomAll);
 }
 
 void CDetEtcPage::SetEnv(CDavaro* pDom, long nElement) const

@@ -426,32 +426,27 @@ BOOL CDetHBracingDlg::AskOverwrite() const
 	return AfxMessageBoxCaption(kHBAsk, kHBAskCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void CDetHBracingDlg::OnButtonSameAllGirder()
+void CDetHBracingDlg::CopyShownGusset(BOOL bEveryPosition)
 {
 	CHBracingGusset* pSrc = GetGusset(m_nGirder, m_nPos);
 	if (pSrc == nullptr || !AskOverwrite())
 		return;
 	CDararIzidurApp* pBridge = Bridge();
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-		if (CHBracingGusset* pDst = GetGusset(g, m_nPos); pDst != nullptr && pDst != pSrc)
-			*pDst <<= *pSrc;
+	{
+		const long nFirst = bEveryPosition ? 0 : m_nPos;
+		const long nEnd = bEveryPosition ? pBridge->GetGirder(g)->GetQtyHGusset(1) : m_nPos + 1;
+		for (long i = nFirst; i < nEnd; ++i)
+			if (CHBracingGusset* pDst = GetGusset(g, i); pDst != nullptr && pDst != pSrc)
+				*pDst <<= *pSrc;
+	}
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
 }
 
-void CDetHBracingDlg::OnButtonSameAllHBracing()
-{
-	CHBracingGusset* pSrc = GetGusset(m_nGirder, m_nPos);
-	if (pSrc == nullptr || !AskOverwrite())
-		return;
-	CDararIzidurApp* pBridge = Bridge();
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-		for (long i = 0; i < pBridge->GetGirder(g)->GetQtyHGusset(1); ++i)
-			if (CHBracingGusset* pDst = GetGusset(g, i); pDst != nullptr && pDst != pSrc)
-				*pDst <<= *pSrc;
-	SetDataInit();
-	DrawInputDavaroView(FALSE);
-}
+void CDetHBracingDlg::OnButtonSameAllGirder() { CopyShownGusset(FALSE); }
+
+void CDetHBracingDlg::OnButtonSameAllHBracing() { CopyShownGusset(TRUE); }
 
 void CDetHBracingDlg::OnButtonBoltLength()
 {

@@ -88,4 +88,7 @@ private:
 	void RefreshPosition();
 	// Yes to "기존의 입력한 데이터가 모두 지워집니다..."
 	BOOL AskOverwrite() const;
+	// The shown gusset copied, once the user agrees, onto the same position
+	// of every girder, or (bEveryPosition) onto every gusset of the bridge.
+	void CopyShownGusset(BOOL bEveryPosition);
 };

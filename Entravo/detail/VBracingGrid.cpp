@@ -143,6 +143,22 @@ void VBReadCell(const CGridCtrl& g, int r, int c, const VBGridCell& cell, CVBrac
 	else
 		v.*(cell.n) = (long)d;
 }
+
+// A chord block of row nRow back into the bracing: the left-hand values,
+// the bolts and the edge from columns 1-8, then the right-hand values from
+// columns 9-13, or, on a symmetric bracing, the left-hand ones again.
+void VBReadChordBlock(const CGridCtrl& g, int nRow, const VBGridCell (&cells)[13], CVBracing& v)
+{
+	for (int i = 0; i < 8; ++i)
+		VBReadCell(g, nRow, i + 1, cells[i], v);
+	for (int i = 8; i < 13; ++i)
+	{
+		if (v.m_bSymmetric)
+			v.*(cells[i].d) = v.*(cells[i - 8].d);
+		else
+			VBReadCell(g, nRow, i + 1, cells[i], v);
+	}
+}
 }  // namespace
 
 int CDetVBracingTypeDlg::FindTitleColumn(int nTitleRow, const char* sTitle) const
@@ -350,36 +366,14 @@ void CDetVBracingTypeDlg::SaveGridCommon()
 
 void CDetVBracingTypeDlg::SaveGridUpperChord()
 {
-	if (m_pVBracing == nullptr)
-		return;
-	CVBracing& v = *m_pVBracing;
-	for (int i = 0; i < 8; ++i)
-		VBReadCell(m_Grid, kVBRowUpper, i + 1, kVBUpper[i], v);
-	if (v.m_bSymmetric)
-	{
-		v.m_uR1 = v.m_uL1, v.m_uR2 = v.m_uL2, v.m_uR3 = v.m_uL3, v.m_uR4 = v.m_uL4;
-		v.m_uRG = v.m_uLG;
-		return;
-	}
-	for (int i = 8; i < 13; ++i)
-		VBReadCell(m_Grid, kVBRowUpper, i + 1, kVBUpper[i], v);
+	if (m_pVBracing != nullptr)
+		VBReadChordBlock(m_Grid, kVBRowUpper, kVBUpper, *m_pVBracing);
 }
 
 void CDetVBracingTypeDlg::SaveGridLowerChord()
 {
-	if (m_pVBracing == nullptr)
-		return;
-	CVBracing& v = *m_pVBracing;
-	for (int i = 0; i < 8; ++i)
-		VBReadCell(m_Grid, kVBRowLower, i + 1, kVBLower[i], v);
-	if (v.m_bSymmetric)
-	{
-		v.m_dR1 = v.m_dL1, v.m_dR2 = v.m_dL2, v.m_dR3 = v.m_dL3, v.m_dR4 = v.m_dL4;
-		v.m_dRG = v.m_dLG;
-		return;
-	}
-	for (int i = 8; i < 13; ++i)
-		VBReadCell(m_Grid, kVBRowLower, i + 1, kVBLower[i], v);
+	if (m_pVBracing != nullptr)
+		VBReadChordBlock(m_Grid, kVBRowLower, kVBLower, *m_pVBracing);
 }
 
 void CDetVBracingTypeDlg::SaveGridCentre()

@@ -342,7 +342,9 @@ void CGeneralBaseDlg::OnCursorChange(long nRow, long nCol)
 	}
 }
 
-void CGeneralBaseDlg::DrawInputDavaroView(BOOL bZoomAll)
+void CGeneralBaseDlg::DrawInputDavaroView(BOOL bZoomAll) { ShowView(bZoomAll); }
+
+void CGeneralBaseDlg::ShowView(BOOL bZoomAll)
 {
 	if (m_pView == nullptr)
 		return;

@@ -87,6 +87,9 @@ public:
 	virtual void SetDataBx() {}
 	virtual void OnCursorChange(long nRow, long nCol);
 	virtual void DrawInputDavaroView(BOOL bZoomAll);
+	// The view shown again as the drawing stands: zoomed to all of it, or
+	// only repainted; nothing without a view.
+	void ShowView(BOOL bZoomAll);
 	virtual void SetDlgTitle() {}
 	virtual BOOL IsValid() { return TRUE; }
 	virtual CString GetHtmlPage() { return CString(); }

@@ -25,6 +25,14 @@ inline void SetPlainTableLook(CGridCtrl& g)
 	g.EnableInsertCol(FALSE);
 }
 
+// The first nCols cells of the heading row centred, their titles broken
+// over several lines.
+inline void SetMultilineHeadings(CGridCtrl& g, int nCols)
+{
+	for (int c = 0; c < nCols; ++c)
+		g.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING);
+}
+
 // Rows and columns resized by dragging their edges, and every grid line drawn.
 inline void SetResizableGridLines(CGridCtrl& g)
 {

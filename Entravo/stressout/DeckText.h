@@ -4,6 +4,7 @@
 // is zero.
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
@@ -18,9 +19,7 @@ namespace deck_text
 template <class... A>
 CString DeckFmt(const char* szFormat, const A&... args)
 {
-	CString s;
-	s.Format(szFormat, args...);
-	return s;
+	return stressout_lines::Fmt(szFormat, args...);
 }
 
 // A value printed with szFormat, or "-" when it could not be computed.

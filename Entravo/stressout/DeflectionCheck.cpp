@@ -3,6 +3,7 @@
 // deflections, which the listing quotes between them.  The support review of the
 // same listing family writes nothing.
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/GirderDeflection.h"
@@ -39,9 +40,7 @@ const char* const kTable[] = {
 template <class... Args>
 void Put(CStringArray& arr, const char* szFormat, const Args&... args)
 {
-	CString s;
-	s.Format(szFormat, args...);
-	arr.Add(s + "\r\n");
+	arr.Add(stressout_lines::Fmt(szFormat, args...) + "\r\n");
 }
 }  // namespace stressout_deflection
 

@@ -15,22 +15,11 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdarg>
 #include <vector>
 #include <cmath>
 
 namespace splice_check
 {
-CString Fmt(const char* szFormat, ...)
-{
-	CString s;
-	va_list args;
-	va_start(args, szFormat);
-	s.FormatV(szFormat, args);
-	va_end(args);
-	return s;
-}
-
 long ChooseSpliceGirder(const std::vector<double>& moments)
 {
 	long nChosen = -1;

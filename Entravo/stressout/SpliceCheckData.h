@@ -21,6 +21,7 @@
 // The web check reads "Ms", "Mv", "Tf_*", "Ys_*", "Yv_*" back: the order
 // head, upper flange, lower flange, web is binding.
 
+#include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
 
 #include <vector>
@@ -97,7 +98,7 @@ void IoTable(CStringArray& arrLines, double (*rows)[8], int nCount, int nIndent)
 // that has the splice (girder 0 when it has).  -1 when none has it.
 long ChooseSpliceGirder(const std::vector<double>& moments);
 // A formatted line.
-CString Fmt(const char* szFormat, ...);
+using stressout_lines::Fmt;
 // A key's value, 0 when missing.
 double Read(const Results& map, const char* pszKey);
 

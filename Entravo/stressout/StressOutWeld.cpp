@@ -3,6 +3,7 @@
 // the welds of the support stiffeners at the abutment and the pier.
 // Headings go out black, every O.K verdict blue and every N.G red.
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/StressOutDesigns.h"
 #include "VelmoCalc/design/PlateDesigCalc.h"
@@ -69,9 +70,7 @@ double Get(const CPlateDesigCalc::CValueMap& map, const char* szKey)
 template <class... Args>
 void Text(CXvRichEdit& ctl, const char* szFormat, const Args&... args)
 {
-	CString s;
-	s.Format(szFormat, args...);
-	ctl.AddText(s, 0, 0);
+	ctl.AddText(stressout_lines::Fmt(szFormat, args...), 0, 0);
 }
 
 void Verdict(CXvRichEdit& ctl, bool bOK, const char* szOK, const char* szNG)

@@ -153,6 +153,28 @@ TEST(DetHBracingDlg, SameAllHBracingAsksAndCopiesTheCurrentGusset)
 	EXPECT_EQ(sCaption, CString("수평브레이싱 상세 입력 기본값"));
 }
 
+// "모든 거더 동일적용" reaches the shown position of every girder and no
+// other position; "모든 수평브레이싱 동일적용" (above) reaches them all.
+TEST(DetHBracingDlg, SameAllGirderCopiesTheShownPositionOnly)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 2);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
+	CDararIzidurApp* pBridge = f.Bridge();
+	p->m_nGirder = 0;
+	p->m_nPos = 0;
+	CHBracingGusset* pSrc = p->GetGusset(0, 0);
+	ASSERT_NE(pSrc, nullptr);
+	ASSERT_GE(pBridge->GetGirder(1)->GetQtyHGusset(1), 2) << "a second position to stay as it is";
+	pSrc->m_sA = 55;
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	p->SendMessage(WM_COMMAND, MAKELONG(CDetHBracingDlg::IDC_BUTTON_SAME_ALL_GIRDER, BN_CLICKED), 0);
+	AfxSetMessageBoxHandler(nullptr);
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long i = 0; i < pBridge->GetGirder(g)->GetQtyHGusset(1); ++i)
+			EXPECT_EQ(p->GetGusset(g, i)->m_sA == 55.0, i == 0) << "G" << g + 1 << " position " << i;
+}
+
 TEST(DetHBracingDlg, NextAndPreviousWalkThePositionsThenTheSteps)
 {
 	HBLayout f(30012, {40000, 40000}, 3, 0, 2);

@@ -193,6 +193,51 @@ TEST(DetVBracingTypeDlg, SymmetricLocksTheRightHandCellsAndCopiesTheLeftOnSave)
 	EXPECT_EQ(v->m_uL2, 133.0);
 }
 
+// Both chord blocks read back alike: on a symmetric bracing each right-hand
+// value (columns 9-13) takes its left-hand one, whatever the grid shows;
+// otherwise the grid's own.
+TEST(DetVBracingTypeDlg, BothChordsMirrorTheirLeftValuesOnASymmetricSave)
+{
+	using VB = CVBracing;
+	struct Chord
+	{
+		int nRow;
+		double VB::*left[5];
+		double VB::*right[5];
+	} chords[] = {
+	    {3, {&VB::m_uL1, &VB::m_uL2, &VB::m_uL3, &VB::m_uL4, &VB::m_uLG}, {&VB::m_uR1, &VB::m_uR2, &VB::m_uR3, &VB::m_uR4, &VB::m_uRG}},
+	    {5, {&VB::m_dL1, &VB::m_dL2, &VB::m_dL3, &VB::m_dL4, &VB::m_dLG}, {&VB::m_dR1, &VB::m_dR2, &VB::m_dR3, &VB::m_dR4, &VB::m_dRG}},
+	};
+	auto text = [](double d) {
+		CString s;
+		s.Format("%.0f", d);
+		return s;
+	};
+	for (int bSymmetric : {1, 0})
+	{
+		VBracingStep f;
+		CVBracing* v = f.Current();
+		ASSERT_NE(v, nullptr);
+		f.pStep->m_bSymmetric = bSymmetric;
+		f.pStep->UpdateData(FALSE);
+		f.pStep->OnCheckSymmetric();
+		for (const Chord& ch : chords)
+			for (int i = 0; i < 5; ++i)
+			{
+				f.Grid().SetTextMatrix(ch.nRow, i + 1, text(101.0 + ch.nRow * 10 + i));
+				f.Grid().SetTextMatrix(ch.nRow, i + 9, text(501.0 + ch.nRow * 10 + i));
+			}
+		f.pStep->SetDataSave();
+		for (const Chord& ch : chords)
+			for (int i = 0; i < 5; ++i)
+			{
+				EXPECT_EQ(v->*ch.left[i], 101.0 + ch.nRow * 10 + i) << "row " << ch.nRow << " value " << i;
+				EXPECT_EQ(v->*ch.right[i], bSymmetric ? v->*ch.left[i] : 501.0 + ch.nRow * 10 + i)
+				    << "row " << ch.nRow << " value " << i << (bSymmetric ? " symmetric" : "");
+			}
+	}
+}
+
 TEST(DetVBracingTypeDlg, GridBlocksFollowTheAnchorCountTheTypeAndTheGussets)
 {
 	VBracingStep f(0, 3, 3, VBThirdAndEnds);
