@@ -116,13 +116,27 @@ struct _CALC_TENDON
 	int m_nLast[2];          // from 24
 };
 
+// The general-zone main bars of a slab designed on its frame model, top and
+// bottom face: the one part of the record the slab design's strip records
+// have no place for.
+struct _FLOOR_DESIGN_FEM
+{
+	int m_nIdxMain1Up = 1;
+	int m_nIdxMain2Up = 1;
+	double m_dCTCMainUpFEM = 125.0;
+	int m_nIdxMain1Lo = 1;
+	int m_nIdxMain2Lo = 1;
+	double m_dCTCMainLoFEM = 125.0;
+};
+
 // The slab design's chosen bars of one deck portion as the rebar information
 // step takes them over and writes them back (record 0 left cantilever, 1
 // right cantilever, 2 slab centre).  A size index counts into D13, D16, D19,
 // D22, D25, D29, D32, D35 (0 to 7); spacings are in mm.  A copy: the bars
 // live in the slab design's records and are read and written as one record
-// by deck_record::FloorDesign and SetFloorDesign.
-struct _FLOOR_DESIGN
+// by deck_record::FloorDesign and SetFloorDesign.  The frame-model bars
+// (top, bottom) are the base's fields.
+struct _FLOOR_DESIGN : _FLOOR_DESIGN_FEM
 {
 	int m_nIdxMain1Gen = 1;   // main bar ①, ② of the general zone
 	int m_nIdxMain2Gen = 1;
@@ -140,26 +154,6 @@ struct _FLOOR_DESIGN
 	int m_nIdxBeryukEmp = 1;
 	double m_dCTCMainEmp = 125.0;
 	double m_dCTCBeryukEmp = 250.0;
-	// General-zone main bars of a slab designed on its frame model: top, bottom.
-	int m_nIdxMain1Up = 1;
-	int m_nIdxMain2Up = 1;
-	double m_dCTCMainUpFEM = 125.0;
-	int m_nIdxMain1Lo = 1;
-	int m_nIdxMain2Lo = 1;
-	double m_dCTCMainLoFEM = 125.0;
-};
-
-// The general-zone main bars of a slab designed on its frame model, top and
-// bottom face: the one part of the record the slab design's strip records
-// have no place for.
-struct _FLOOR_DESIGN_FEM
-{
-	int m_nIdxMain1Up = 1;
-	int m_nIdxMain2Up = 1;
-	double m_dCTCMainUpFEM = 125.0;
-	int m_nIdxMain1Lo = 1;
-	int m_nIdxMain2Lo = 1;
-	double m_dCTCMainLoFEM = 125.0;
 };
 
 class CCalcData

@@ -163,13 +163,20 @@ void CGuardFenceRebar::ApplyDefaultCommon(double dCTC, double dDia, double dWidt
 	m_dCover = dCover;
 }
 
+// Two main-bar sets, the shear-bar kind and the default runs of the types
+// with one distribution list (1, 5, 6 and 7 share their runs).
+void CGuardFenceRebar::ApplyDefaultSingleList(int nTypeShearBar)
+{
+	m_nCntMainBarSet = 2;
+	m_nTypeShearBar = nTypeShearBar;
+	m_arrDistBarDimInfo[0] = GetDftDistBarDimInfoType1();
+	m_arrShearBarDimInfo = GetDftShearBarDimInfoType1();
+}
+
 void CGuardFenceRebar::SetDataDefaultType1()
 {
 	ApplyDefaultCommon(150.0, 16.0, 100.0, 100.0, 16.0, 16.0, 50.0);
-	m_nCntMainBarSet = 2;
-	m_nTypeShearBar = 3;
-	m_arrDistBarDimInfo[0] = GetDftDistBarDimInfoType1();
-	m_arrShearBarDimInfo = GetDftShearBarDimInfoType1();
+	ApplyDefaultSingleList(3);
 }
 
 void CGuardFenceRebar::SetDataDefaultType2()
@@ -206,28 +213,19 @@ void CGuardFenceRebar::SetDataDefaultType4()
 void CGuardFenceRebar::SetDataDefaultType5()
 {
 	ApplyDefaultCommon(200.0, 13.0, 200.0, 190.0, 13.0, 13.0, 50.0);
-	m_nCntMainBarSet = 2;
-	m_nTypeShearBar = 3;
-	m_arrDistBarDimInfo[0] = GetDftDistBarDimInfoType5();
-	m_arrShearBarDimInfo = GetDftShearBarDimInfoType5();
+	ApplyDefaultSingleList(3);
 }
 
 void CGuardFenceRebar::SetDataDefaultType6()
 {
 	ApplyDefaultCommon(150.0, 13.0, 100.0, 100.0, 13.0, 13.0, 50.0);
-	m_nCntMainBarSet = 2;
-	m_nTypeShearBar = 1;
-	m_arrDistBarDimInfo[0] = GetDftDistBarDimInfoType6();
-	m_arrShearBarDimInfo = GetDftShearBarDimInfoType6();
+	ApplyDefaultSingleList(1);
 }
 
 void CGuardFenceRebar::SetDataDefaultType7()
 {
 	ApplyDefaultCommon(200.0, 13.0, 100.0, 100.0, 13.0, 13.0, 40.0);
-	m_nCntMainBarSet = 2;
-	m_nTypeShearBar = 2;
-	m_arrDistBarDimInfo[0] = GetDftDistBarDimInfoType7();
-	m_arrShearBarDimInfo = GetDftShearBarDimInfoType7();
+	ApplyDefaultSingleList(2);
 }
 
 // ---- Texts and counts.
@@ -237,25 +235,27 @@ CString CGuardFenceRebar::GetRebarType() const
 	return m_dFy >= 4000.0 ? CString("H") : CString("D");
 }
 
-CString CGuardFenceRebar::GetTextMainBarDia(int i) const
+// A bar diameter as the schedules write it: the steel letter and whole mm.
+CString CGuardFenceRebar::TextOfDia(double dDia) const
 {
 	CString s;
-	s.Format("%s%0.0f", static_cast<const char*>(GetRebarType()), GetMainRebarDia(i));
+	s.Format("%s%0.0f", static_cast<const char*>(GetRebarType()), dDia);
 	return s;
+}
+
+CString CGuardFenceRebar::GetTextMainBarDia(int i) const
+{
+	return TextOfDia(GetMainRebarDia(i));
 }
 
 CString CGuardFenceRebar::GetTextDistBarDia() const
 {
-	CString s;
-	s.Format("%s%0.0f", static_cast<const char*>(GetRebarType()), m_dDistRebarDia);
-	return s;
+	return TextOfDia(m_dDistRebarDia);
 }
 
 CString CGuardFenceRebar::GetTextShearBarDia() const
 {
-	CString s;
-	s.Format("%s%0.0f", static_cast<const char*>(GetRebarType()), m_dShearRebarDia);
-	return s;
+	return TextOfDia(m_dShearRebarDia);
 }
 
 int CGuardFenceRebar::GetCntMainRebar() const

@@ -186,6 +186,8 @@ public:
 private:
 	void ApplyDefaultCommon(double dCTC, double dDia, double dWidth, double dEmbed, double dDistDia, double dShearDia,
 	                        double dCover);
+	void ApplyDefaultSingleList(int nTypeShearBar);
+	CString TextOfDia(double dDia) const;
 	void DimConcInto(CDavaro* pDom) const;
 	void DimMainRebarNormal(CDavaro* pDom) const;
 	void DimDistRebarNormal(CDavaro* pDom) const;

@@ -178,4 +178,10 @@ private:
 	void CreatePieceObjLiftLugSidePlate(CPlatePieceObject* pPiece, long k);
 	// Value n (1 "A" ... 14 "rW") of lug row k; 0 outside the table.
 	double LiftLugValue(long k, int n) const;
+	// The girder a piece is placed on: this detail set's, else the piece's;
+	// null without a piece.
+	CPlateGirderApp* PieceGirder(const CPlatePieceObject* pPiece) const;
+	// +1 when the lug side nSide is the side facing the station direction
+	// dSta to dSta2, -1 for the other.
+	static double LiftLugSideSign(long nSide, double dSta, double dSta2);
 };

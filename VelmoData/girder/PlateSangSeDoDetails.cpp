@@ -177,9 +177,19 @@ void MoveWithFirstChild(CPlatePieceObject* p, const CVector& org1, const FlangeF
 }
 }  // namespace
 
+CPlateGirderApp* CPlateSangSeDo::PieceGirder(const CPlatePieceObject* p) const
+{
+	return m_pGirder ? m_pGirder : (p ? p->GetGirder() : nullptr);
+}
+
+double CPlateSangSeDo::LiftLugSideSign(long nSide, double dSta, double dSta2)
+{
+	return (nSide == (dSta < dSta2 ? 1 : 0)) ? 1.0 : -1.0;
+}
+
 void CPlateSangSeDo::CreatePieceObjLiftLugMainPlate3D(CPlatePieceObject* p, double dSta, double dSta2)
 {
-	const CPlateGirderApp* pGir = m_pGirder ? m_pGirder : (p ? p->GetGirder() : nullptr);
+	const CPlateGirderApp* pGir = PieceGirder(p);
 	if (!p || !pGir)
 		return;
 	CreatePieceObjLiftLugMainPlate(p, p->GetOption1());
@@ -188,12 +198,12 @@ void CPlateSangSeDo::CreatePieceObjLiftLugMainPlate3D(CPlatePieceObject* p, doub
 
 void CPlateSangSeDo::CreatePieceObjLiftLugAddPlate3D(CPlatePieceObject* p, double dSta, double dSta2, long nSide, BOOL bFlag)
 {
-	const CPlateGirderApp* pGir = m_pGirder ? m_pGirder : (p ? p->GetGirder() : nullptr);
+	const CPlateGirderApp* pGir = PieceGirder(p);
 	if (!p || !pGir)
 		return;
 	const long k = p->GetOption1();
 	CreatePieceObjLiftLugAddPlate(p, k);
-	const double sigma = (nSide == (dSta < dSta2 ? 1 : 0)) ? 1.0 : -1.0;
+	const double sigma = LiftLugSideSign(nSide, dSta, dSta2);
 	const double z = bFlag ? 0.0 : sigma * LiftLugValue(k, kLugT);
 	MoveWithFirstChild(p, CVector(0, -LiftLugValue(k, kLugD), z), GetFlangeFrame(pGir, dSta, dSta2), CVector(0, 1, 0),
 	                   CVector(1, 0, 0));
@@ -201,12 +211,12 @@ void CPlateSangSeDo::CreatePieceObjLiftLugAddPlate3D(CPlatePieceObject* p, doubl
 
 void CPlateSangSeDo::CreatePieceObjLiftLugSidePlate3D(CPlatePieceObject* p, double dSta, double dSta2, long nSide, BOOL bFlag)
 {
-	const CPlateGirderApp* pGir = m_pGirder ? m_pGirder : (p ? p->GetGirder() : nullptr);
+	const CPlateGirderApp* pGir = PieceGirder(p);
 	if (!p || !pGir)
 		return;
 	const long k = p->GetOption1();
 	CreatePieceObjLiftLugSidePlate(p, k);
-	const double sigma = (nSide == (dSta < dSta2 ? 1 : 0)) ? 1.0 : -1.0;
+	const double sigma = LiftLugSideSign(nSide, dSta, dSta2);
 	const double z = bFlag ? LiftLugValue(k, kLugA) : -LiftLugValue(k, kLugB);
 	const FlangeFrame f = GetFlangeFrame(pGir, dSta, dSta2);
 	p->GetPiecePointArray()->Transform(CVector(-sigma * LiftLugValue(k, kLugT) / 2.0, 0, z), f.org, CVector(0, 1, 0), f.nrm,
@@ -217,7 +227,7 @@ void CPlateSangSeDo::CreatePieceObjLiftLugSidePlate3D(CPlatePieceObject* p, doub
 
 void CPlateSangSeDo::CreatePieceObjStagingLink3D(CPlatePieceObject* p, CPlateBasicIndex* pBx, long nSide, long nDir)
 {
-	CPlateGirderApp* pGir = m_pGirder ? m_pGirder : (p ? p->GetGirder() : nullptr);
+	CPlateGirderApp* pGir = PieceGirder(p);
 	if (!p || !pGir || !pBx)
 		return;
 	if (m_bStagingRingType == 0)
