@@ -71,12 +71,20 @@ void CVBracing::CreatePieceObj(CPlatePieceObject* pObj, BOOL bAddHoles, BOOL bAd
 	switch (nSplice)
 	{
 	case SPLICE_LT:
+		CreatePieceObjLTSplice(pObj);
+		CreatePieceBoltObjLTSplice(pObj, bAddHoles, bAddLines);
+		break;
 	case SPLICE_LD:
+		CreatePieceObjLDSplice(pObj);
+		CreatePieceBoltObjLDSplice(pObj, bAddHoles, bAddLines);
+		break;
 	case SPLICE_RT:
+		CreatePieceObjRTSplice(pObj);
+		CreatePieceBoltObjRTSplice(pObj, bAddHoles, bAddLines);
+		break;
 	case SPLICE_RD:
-		// The four corner splices are one plate and bolt routine each.
-		CreatePieceObjCornerSplice(pObj, nSplice);
-		CreatePieceBoltObjCornerSplice(pObj, nSplice, bAddHoles, bAddLines);
+		CreatePieceObjRDSplice(pObj);
+		CreatePieceBoltObjRDSplice(pObj, bAddHoles, bAddLines);
 		break;
 	case SPLICE_CEN: CreatePieceObjCENSplice(pObj); break;
 	default: break;
