@@ -56,7 +56,7 @@
 //   m_bSlabGenDirection, m_bSlabGenKeyPlanOneLine: "SPLICE", "JIJUMMARK",
 //   "CROSS", "KEYDIMENSION", "DIRECTION", "KEYPLAN_ONELINE" (same field names)
 
-#include "VelmoDraw/deck/DeckSheetPage.h"
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
@@ -72,7 +72,7 @@ class CDararIzidurApp;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
-class CSlabGeneralPage : public CDeckSheetPage
+class CSlabGeneralPage : public CVelmoSheetPage
 {
 public:
 	CSlabGeneralPage();

@@ -17,7 +17,7 @@
 //
 // The family reads no stop request: a page is always drawn whole.
 
-#include "VelmoDraw/deck/DeckSheetPage.h"
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
@@ -85,7 +85,7 @@ struct CSlabRebarAssemblyItem
 	BOOL bMoment = FALSE;  // the dead-load moment diagram instead of a cycle
 };
 
-class CSlabRebarPage : public CDeckSheetPage
+class CSlabRebarPage : public CVelmoSheetPage
 {
 public:
 	CSlabRebarPage();

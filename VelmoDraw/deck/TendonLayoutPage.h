@@ -23,7 +23,7 @@
 //                            (m_bGenBasicNote): the notes of this sheet too
 // Scales of 0 or below take the defaults 100 and 30.
 
-#include "VelmoDraw/deck/DeckSheetPage.h"
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <mfc/Afx.h>
 
@@ -39,7 +39,7 @@ class CDararIzidurApp;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
-class CTendonLayoutPage : public CDeckSheetPage
+class CTendonLayoutPage : public CVelmoSheetPage
 {
 public:
 	CTendonLayoutPage();

@@ -20,7 +20,7 @@
 //   m_dTUGirderScaleSection  (m_dTUScaleDetail)  the sections' scale, default 20
 // Scales of 0 or below take the defaults.
 
-#include "VelmoDraw/deck/DeckSheetPage.h"
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <mfc/Afx.h>
 
@@ -32,7 +32,7 @@ class CRebar;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
-class CTurnoverGirderPage : public CDeckSheetPage
+class CTurnoverGirderPage : public CVelmoSheetPage
 {
 public:
 	CTurnoverGirderPage() = default;
