@@ -40,3 +40,19 @@ struct BoltPatternArgs
 // the first row down to the last.
 void DrawBoltPattern(CDavaro* pDom, const BoltPatternArgs& b, bool bHoles);
 }  // namespace draw_cross
+
+// The pattern's two operations, value by value, as the plan drawer and the
+// cross-member drawer both offer them (the second argument has no effect):
+// the holes, 3 larger than the bolt, or the gauge lines.
+class CBoltPatternDrawer
+{
+public:
+	void DstDrawBoltHole(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
+	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
+	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
+	                     CDPoint ptOrigin);
+	void DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
+	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
+	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
+	                     CDPoint ptOrigin);
+};

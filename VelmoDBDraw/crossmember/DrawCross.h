@@ -22,6 +22,7 @@
 // (the front views' dimensions), DrawCrossDimPlan.cpp (the plan's), DrawCrossStiff.cpp (stiffeners and
 // horizontal-bracing plates) and DrawCrossInput.cpp (the input figures).
 
+#include "VelmoDBDraw/crossmember/BoltPattern.h"
 #include "VelmoDBDraw/foundation/DataDrawer.h"
 
 #include <DavaroGeo/DPoint.h>
@@ -30,7 +31,8 @@ class CDavaro;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 
-class CVelmoDrawCross : public CVelmoDataDrawer
+// DstDrawBoltHole and DstDrawBoltLine: the two-group bolt pattern (BoltPattern.h).
+class CVelmoDrawCross : public CVelmoDataDrawer, public CBoltPatternDrawer
 {
 public:
 	using CVelmoDataDrawer::CVelmoDataDrawer;
@@ -215,16 +217,6 @@ public:
 	// One hole of radius r about c with its two centre lines along dir,
 	// reaching (dExt + 1) r from the centre.
 	void BoltHole(CDavaro* pDom, CDPoint dir, CDPoint c, double r, double dExt);
-	// The holes, or the gauge lines, of a two-group bolt pattern
-	// (BoltPattern.h).
-	void DstDrawBoltHole(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
-	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
-	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
-	                     CDPoint ptOrigin);
-	void DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
-	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
-	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
-	                     CDPoint ptOrigin);
 	// The gusset support plate under a cross beam seen edge-on, its top on
 	// the origin, with the cross beam's plate piece.
 	void DstDrawGassetSupPlate(CDavaro* pDom, CPlateBasicIndex* pBx, double dLength, double dThick, int bSide);

@@ -175,10 +175,10 @@ void CVelmoDrawCross::BoltHole(CDavaro* pDom, CDPoint dir, CDPoint c, double r, 
 	child.Merge();
 }
 
-void CVelmoDrawCross::DstDrawBoltHole(CDavaro* pDom, double, long nCol, double dColPitch, double dJointGap,
-                                      double dEdge, long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
-                                      double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
-                                      int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
+void CBoltPatternDrawer::DstDrawBoltHole(CDavaro* pDom, double, long nCol, double dColPitch, double dJointGap,
+                                         double dEdge, long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
+                                         double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
+                                         int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
 {
 	draw_cross::DrawBoltPattern(pDom,
 	                            {nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia, dSlopeFirst, dSlopeLast,
@@ -186,10 +186,10 @@ void CVelmoDrawCross::DstDrawBoltHole(CDavaro* pDom, double, long nCol, double d
 	                            true);
 }
 
-void CVelmoDrawCross::DstDrawBoltLine(CDavaro* pDom, double, long nCol, double dColPitch, double dJointGap,
-                                      double dEdge, long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
-                                      double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
-                                      int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
+void CBoltPatternDrawer::DstDrawBoltLine(CDavaro* pDom, double, long nCol, double dColPitch, double dJointGap,
+                                         double dEdge, long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
+                                         double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
+                                         int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
 {
 	draw_cross::DrawBoltPattern(pDom,
 	                            {nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia, dSlopeFirst, dSlopeLast,

@@ -1,5 +1,7 @@
 #include "VelmoDBDraw/deckrebar/DrawGuardFenceRebar.h"
 
+#include "VelmoDBDraw/deckrebar/DeckPartDraw.h"
+
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -11,6 +13,7 @@
 #include <QzBaseDraw/ConcSymbol.h>
 #include <QzBaseDraw/QzBaseDrawStd.h>
 
+#include <iterator>
 #include <vector>
 
 namespace guard_fence_draw
@@ -27,6 +30,21 @@ constexpr int kGuardFormUpper = 1;
 CDPoint GuardMidPoint(const CDPoint& a, const CDPoint& b)
 {
 	return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+}
+
+// The distribution bars of the arrangement types that lay them in a front
+// and a back row (1, 2, 5, 6, 7); false for another type.
+bool GuardDistRows(const CGuardFenceRebar& rebar, CDPointArray& front, CDPointArray& back)
+{
+	switch (rebar.GetTypePlacingRebar())
+	{
+	case 1: rebar.GetPosDistRebarType1(front, back); return true;
+	case 2: rebar.GetPosDistRebarType2(front, back); return true;
+	case 5: rebar.GetPosDistRebarType5(front, back); return true;
+	case 6: rebar.GetPosDistRebarType6(front, back); return true;
+	case 7: rebar.GetPosDistRebarType7(front, back); return true;
+	default: return false;
+	}
 }
 }  // namespace guard_fence_draw
 
@@ -47,8 +65,7 @@ CGuardFenceRebar* CDrawGuardFenceRebar::GetGuardRebar(long nGuard) const
 
 void CDrawGuardFenceRebar::SetEnv(CDavaro* pDom, long nElement) const
 {
-	if (CDelvoOptionStd* pOpt = m_pDataManage ? m_pDataManage->GetOptionStd() : nullptr)
-		pOpt->SetEnvType(pDom, nElement, 0, -1);
+	deck_part_draw::SetElement(m_pDataManage, pDom, nElement);
 }
 
 CString CDrawGuardFenceRebar::GetMarkText(CGuardFenceRebar* pRebar, long nGuard, long nBar) const
@@ -61,24 +78,14 @@ CString CDrawGuardFenceRebar::GetMarkText(CGuardFenceRebar* pRebar, long nGuard,
 
 void CDrawGuardFenceRebar::DrawRebar(CDavaro* pDom, long nGuard)
 {
-	if (pDom == nullptr || GetGuardRebar(nGuard) == nullptr)
-		return;
-	CDavaro child(pDom);
-	DrawMainRebar(&child, nGuard);
-	DrawDistRebar(&child, nGuard);
-	DrawShearRebar(&child, nGuard);
-	*pDom << child;
+	DrawInOneChild(pDom, nGuard,
+	               {&CDrawGuardFenceRebar::DrawMainRebar, &CDrawGuardFenceRebar::DrawDistRebar,
+	                &CDrawGuardFenceRebar::DrawShearRebar});
 }
 
 void CDrawGuardFenceRebar::DrawMainRebar(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pDom == nullptr || pRebar == nullptr)
-		return;
-	CDavaro child(pDom);
-	SetEnv(&child, kGuardElemMain);
-	pRebar->DrawMainRebar(&child);
-	*pDom << child;
+	DrawRebarPart(pDom, nGuard, kGuardElemMain, &CGuardFenceRebar::DrawMainRebar);
 }
 
 void CDrawGuardFenceRebar::DrawDistRebar(CDavaro* pDom, long nGuard)
@@ -89,19 +96,11 @@ void CDrawGuardFenceRebar::DrawDistRebar(CDavaro* pDom, long nGuard)
 	CDavaro child(pDom);
 	SetEnv(&child, kGuardElemMain);
 	CDPointArray front, back;
-	switch (pRebar->GetTypePlacingRebar())
-	{
-	case 1: pRebar->GetPosDistRebarType1(front, back); break;
-	case 2: pRebar->GetPosDistRebarType2(front, back); break;
-	case 5: pRebar->GetPosDistRebarType5(front, back); break;
-	case 6: pRebar->GetPosDistRebarType6(front, back); break;
-	case 7: pRebar->GetPosDistRebarType7(front, back); break;
-	case 4:
+	if (pRebar->GetTypePlacingRebar() == 4)
 		for (const CDPointArray& list : pRebar->GetPosDistRebarType4())
 			DrawDistRebar(&child, list);
-		break;
-	default: break;
-	}
+	else
+		GuardDistRows(*pRebar, front, back);
 	if (front.GetSize() > 0)
 		DrawDistRebar(&child, front);
 	if (back.GetSize() > 0)
@@ -122,80 +121,59 @@ void CDrawGuardFenceRebar::DrawDistRebar(CDavaro* pDom, CDPointArray arrPos)
 
 void CDrawGuardFenceRebar::DrawShearRebar(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pDom == nullptr || pRebar == nullptr)
-		return;
-	CDavaro child(pDom);
-	SetEnv(&child, kGuardElemShear);
-	pRebar->DrawShearRebar(&child);
-	*pDom << child;
+	DrawRebarPart(pDom, nGuard, kGuardElemShear, &CGuardFenceRebar::DrawShearRebar);
 }
 
 void CDrawGuardFenceRebar::DimRebar(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pDom == nullptr || pRebar == nullptr)
-		return;
-	CDavaro child(pDom);
-	SetEnv(&child, kGuardElemDim);
-	pRebar->DimConc(&child);
-	*pDom << child;
+	DrawRebarPart(pDom, nGuard, kGuardElemDim, &CGuardFenceRebar::DimConc);
 }
 
 void CDrawGuardFenceRebar::DimMainRebar(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pDom == nullptr || pRebar == nullptr)
-		return;
-	CDavaro child(pDom);
-	SetEnv(&child, kGuardElemDim);
-	pRebar->DimMainRebar(&child);
-	*pDom << child;
+	DrawRebarPart(pDom, nGuard, kGuardElemDim, &CGuardFenceRebar::DimMainRebar);
 }
 
 void CDrawGuardFenceRebar::DimDistRebar(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pDom == nullptr || pRebar == nullptr)
-		return;
-	CDavaro child(pDom);
-	SetEnv(&child, kGuardElemDim);
-	pRebar->DimDistBar(&child);
-	*pDom << child;
+	DrawRebarPart(pDom, nGuard, kGuardElemDim, &CGuardFenceRebar::DimDistBar);
 }
 
 void CDrawGuardFenceRebar::DimShearRebar(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pDom == nullptr || pRebar == nullptr)
-		return;
-	CDavaro child(pDom);
-	SetEnv(&child, kGuardElemDim);
-	pRebar->DimShearRebar(&child);
-	*pDom << child;
+	DrawRebarPart(pDom, nGuard, kGuardElemDim, &CGuardFenceRebar::DimShearRebar);
 }
 
 void CDrawGuardFenceRebar::DrawGroundLine(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pDom == nullptr || pRebar == nullptr)
+	if (pDom == nullptr || GetGuardRebar(nGuard) == nullptr)
 		return;
 	pDom->SetLTScale(kGuardGroundLTScale);
+	DrawRebarPart(pDom, nGuard, kGuardElemGround, &CGuardFenceRebar::DrawGoundLine);
+}
+
+void CDrawGuardFenceRebar::DrawRebarPart(CDavaro* pDom, long nGuard, long nElement,
+                                         void (CGuardFenceRebar::*pDraw)(CDavaro*) const)
+{
+	deck_part_draw::DrawPart(m_pDataManage, pDom, GetGuardRebar(nGuard), nElement, pDraw);
+}
+
+void CDrawGuardFenceRebar::DrawInOneChild(CDavaro* pDom, long nGuard,
+                                          std::initializer_list<void (CDrawGuardFenceRebar::*)(CDavaro*, long)> parts)
+{
+	if (pDom == nullptr || GetGuardRebar(nGuard) == nullptr)
+		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kGuardElemGround);
-	pRebar->DrawGoundLine(&child);
+	for (auto part : parts)
+		(this->*part)(&child, nGuard);
 	*pDom << child;
 }
 
 void CDrawGuardFenceRebar::MarkRebar(CDavaro* pDom, long nGuard)
 {
-	if (pDom == nullptr || GetGuardRebar(nGuard) == nullptr)
-		return;
-	CDavaro child(pDom);
-	MarkMainRebar(&child, nGuard);
-	MarkDistRebar(&child, nGuard);
-	MarkShearRebar(&child, nGuard);
-	*pDom << child;
+	DrawInOneChild(pDom, nGuard,
+	               {&CDrawGuardFenceRebar::MarkMainRebar, &CDrawGuardFenceRebar::MarkDistRebar,
+	                &CDrawGuardFenceRebar::MarkShearRebar});
 }
 
 void CDrawGuardFenceRebar::MarkMainRebar(CDavaro* pDom, long nGuard)
@@ -243,13 +221,19 @@ void CDrawGuardFenceRebar::MarkMainByTable(CDavaro* pDom, long nGuard, const CDP
 	*pDom << child;
 }
 
-void CDrawGuardFenceRebar::MarkMainRebarType1(CDavaro* pDom, long nGuard)
+void CDrawGuardFenceRebar::MarkMainOfType(CDavaro* pDom, long nGuard, CDPointArray (CGuardFenceRebar::*pPoly)() const,
+                                          const MainMark* pMarks, long nMarks)
 {
 	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
 	if (pRebar == nullptr)
 		return;
+	MarkMainByTable(pDom, nGuard, (pRebar->*pPoly)(), pMarks, nMarks);
+}
+
+void CDrawGuardFenceRebar::MarkMainRebarType1(CDavaro* pDom, long nGuard)
+{
 	static const MainMark marks[] = {{1, 1, 2, kGuardFormSide, 1, 0}, {2, 4, 5, kGuardFormUpper, 1, 0}, {3, 5, 6, kGuardFormSide, 0, 1}};
-	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType1(), marks, 3);
+	MarkMainOfType(pDom, nGuard, &CGuardFenceRebar::GetPosMainRebarType1, marks, std::size(marks));
 }
 
 void CDrawGuardFenceRebar::MarkMainRebarType2(CDavaro* pDom, long nGuard)
@@ -268,50 +252,35 @@ void CDrawGuardFenceRebar::MarkMainRebarType2(CDavaro* pDom, long nGuard)
 
 void CDrawGuardFenceRebar::MarkMainRebarType3(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pRebar == nullptr)
-		return;
 	static const MainMark marks[] = {{1, 0, 1, kGuardFormSide, 0, 0}};
-	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType3(), marks, 1);
+	MarkMainOfType(pDom, nGuard, &CGuardFenceRebar::GetPosMainRebarType3, marks, std::size(marks));
 }
 
 void CDrawGuardFenceRebar::MarkMainRebarType4(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pRebar == nullptr)
-		return;
 	static const MainMark marks[] = {{1, 2, 3, kGuardFormSide, 0, 0}};
-	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType4(), marks, 1);
+	MarkMainOfType(pDom, nGuard, &CGuardFenceRebar::GetPosMainRebarType4, marks, std::size(marks));
 }
 
 void CDrawGuardFenceRebar::MarkMainRebarType5(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pRebar == nullptr)
-		return;
 	static const MainMark marks[] = {{1, 2, 3, kGuardFormSide, 1, 0},
 	                                 {2, 4, 5, kGuardFormUpper, 1, 0},
 	                                 {3, 5, 6, kGuardFormSide, 0, 1},
 	                                 {4, 3, 8, kGuardFormSide, 1, 0}};
-	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType5(), marks, 4);
+	MarkMainOfType(pDom, nGuard, &CGuardFenceRebar::GetPosMainRebarType5, marks, std::size(marks));
 }
 
 void CDrawGuardFenceRebar::MarkMainRebarType6(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pRebar == nullptr)
-		return;
 	static const MainMark marks[] = {{1, 3, 4, kGuardFormSide, 1, 0}, {2, 5, 6, kGuardFormSide, 0, 1}, {3, 3, 8, kGuardFormSide, 0, 1}};
-	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType6(), marks, 3);
+	MarkMainOfType(pDom, nGuard, &CGuardFenceRebar::GetPosMainRebarType6, marks, std::size(marks));
 }
 
 void CDrawGuardFenceRebar::MarkMainRebarType7(CDavaro* pDom, long nGuard)
 {
-	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
-	if (pRebar == nullptr)
-		return;
 	static const MainMark marks[] = {{1, 3, 4, kGuardFormSide, 1, 0}, {2, 5, 6, kGuardFormSide, 0, 1}, {3, 3, 8, kGuardFormSide, 0, 1}};
-	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType7(), marks, 3);
+	MarkMainOfType(pDom, nGuard, &CGuardFenceRebar::GetPosMainRebarType7, marks, std::size(marks));
 }
 
 void CDrawGuardFenceRebar::MarkDistRebar(CDavaro* pDom, long nGuard)
@@ -319,27 +288,16 @@ void CDrawGuardFenceRebar::MarkDistRebar(CDavaro* pDom, long nGuard)
 	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
-	const int nType = pRebar->GetTypePlacingRebar();
-	CDPointArray pts;
-	bool bType4 = false;
-	CDPointArray front;
-	switch (nType)
-	{
-	case 1: pRebar->GetPosDistRebarType1(front, pts); break;
-	case 2: pRebar->GetPosDistRebarType2(front, pts); break;
-	case 5: pRebar->GetPosDistRebarType5(front, pts); break;
-	case 6: pRebar->GetPosDistRebarType6(front, pts); break;
-	case 7: pRebar->GetPosDistRebarType7(front, pts); break;
-	case 4:
+	const bool bType4 = pRebar->GetTypePlacingRebar() == 4;
+	CDPointArray front, pts;
+	if (bType4)
 	{
 		const std::vector<CDPointArray> lists = pRebar->GetPosDistRebarType4();
 		if (!lists.empty())
 			pts = lists.front();
-		bType4 = true;
-		break;
 	}
-	default: return;
-	}
+	else if (!GuardDistRows(*pRebar, front, pts))
+		return;
 	if (pts.GetSize() < 2)
 		return;
 	CDavaro child(pDom);

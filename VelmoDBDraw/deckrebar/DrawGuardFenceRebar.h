@@ -20,6 +20,8 @@
 #include <DavaroGeo/DPointArray.h>
 #include <mfc/Afx.h>
 
+#include <initializer_list>
+
 class CDataManage;
 class CDavaro;
 class CGuardFenceRebar;
@@ -80,6 +82,15 @@ protected:
 		int nSide1;
 	};
 	void MarkMainByTable(CDavaro* pDom, long nGuard, const CDPointArray& poly, const MainMark* pMarks, long nMarks);
+	// The same on the polyline that the rebar data gives for one arrangement type.
+	void MarkMainOfType(CDavaro* pDom, long nGuard, CDPointArray (CGuardFenceRebar::*pPoly)() const,
+	                    const MainMark* pMarks, long nMarks);
+	// One part of the barrier's bars as the rebar data draws it, in a child
+	// drawing in the element's style.
+	void DrawRebarPart(CDavaro* pDom, long nGuard, long nElement, void (CGuardFenceRebar::*pDraw)(CDavaro*) const);
+	// Parts of this drawer (main, distribution, shear) in one child drawing.
+	void DrawInOneChild(CDavaro* pDom, long nGuard,
+	                    std::initializer_list<void (CDrawGuardFenceRebar::*)(CDavaro*, long)> parts);
 
 	CDataManage* m_pDataManage;  // not owned
 };

@@ -1,6 +1,7 @@
 #include "VelmoDBDraw/deckrebar/DrawSupportRFBar.h"
 
 #include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+#include "VelmoDBDraw/deckrebar/DeckPartDraw.h"
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
@@ -39,49 +40,43 @@ CSupportRFBarSet* CDrawSupportRFBar::GetSet(int nType) const
 
 void CDrawSupportRFBar::SetEnv(CDavaro* pDom, long nElement) const
 {
-	if (CDelvoOptionStd* pOpt = m_pDataManage ? m_pDataManage->GetOptionStd() : nullptr)
-		pOpt->SetEnvType(pDom, nElement, 0, -1);
+	deck_part_draw::SetElement(m_pDataManage, pDom, nElement);
+}
+
+const CSupportRFBar* CDrawSupportRFBar::GetLastBar(int nType) const
+{
+	CSupportRFBarSet* pSet = GetSet(nType);
+	return pSet != nullptr && pSet->GetSize() > 0 ? pSet->GetAt(pSet->GetSize() - 1) : nullptr;
 }
 
 void CDrawSupportRFBar::DrawRebar(CDavaro* pDomP, int nType)
 {
-	CSupportRFBarSet* pSet = GetSet(nType);
-	if (pDomP == nullptr || pSet == nullptr)
-		return;
-	CDavaro child(pDomP);
-	SetEnv(&child, draw_support_rf_bar::kElemLap);
-	pSet->DrawRebar(&child);
-	*pDomP << child;
+	deck_part_draw::DrawPart(m_pDataManage, pDomP, GetSet(nType), draw_support_rf_bar::kElemLap,
+	                         &CSupportRFBarSet::DrawRebar);
 }
 
 void CDrawSupportRFBar::DimRebar(CDavaro* pDomP, int nType)
 {
-	CSupportRFBarSet* pSet = GetSet(nType);
-	if (pDomP == nullptr || pSet == nullptr)
-		return;
-	CDavaro child(pDomP);
-	SetEnv(&child, draw_support_rf_bar::kElemDim);
-	pSet->DimRebar(&child);
-	*pDomP << child;
+	deck_part_draw::DrawPart(m_pDataManage, pDomP, GetSet(nType), draw_support_rf_bar::kElemDim,
+	                         &CSupportRFBarSet::DimRebar);
 }
 
 void CDrawSupportRFBar::DrawDetailCircle(CDavaro* pDomP, int nType)
 {
-	CSupportRFBarSet* pSet = GetSet(nType);
-	if (pDomP == nullptr || pSet == nullptr || pSet->GetSize() == 0)
+	const CSupportRFBar* pBar = GetLastBar(nType);
+	if (pDomP == nullptr || pBar == nullptr)
 		return;
 	CDavaro child(pDomP);
 	SetEnv(&child, draw_support_rf_bar::kElemDetailCircle);
-	pSet->GetAt(pSet->GetSize() - 1)->DrawDetailCircle(&child);
+	pBar->DrawDetailCircle(&child);
 	*pDomP << child;
 }
 
 void CDrawSupportRFBar::DrawDetail(CDavaro* pDomP, int nType, double dx)
 {
-	CSupportRFBarSet* pSet = GetSet(nType);
-	if (pDomP == nullptr || pSet == nullptr || pSet->GetSize() == 0)
+	const CSupportRFBar* pBar = GetLastBar(nType);
+	if (pDomP == nullptr || pBar == nullptr)
 		return;
-	const CSupportRFBar* pBar = pSet->GetAt(pSet->GetSize() - 1);
 	CDavaro child(pDomP);
 	SetEnv(&child, draw_support_rf_bar::kElemLap);
 	pBar->DrawDetail(&child, dx);
@@ -94,12 +89,12 @@ void CDrawSupportRFBar::DrawDetail(CDavaro* pDomP, int nType, double dx)
 
 void CDrawSupportRFBar::DrawDetailCircleText(CDavaro* pDomP, int nType, const CString& sText)
 {
-	CSupportRFBarSet* pSet = GetSet(nType);
-	if (pDomP == nullptr || pSet == nullptr || pSet->GetSize() == 0)
+	const CSupportRFBar* pBar = GetLastBar(nType);
+	if (pDomP == nullptr || pBar == nullptr)
 		return;
 	CDavaro child(pDomP);
 	SetEnv(&child, draw_support_rf_bar::kElemDim);
-	pSet->GetAt(pSet->GetSize() - 1)->DrawDetailCircleText(&child, sText);
+	pBar->DrawDetailCircleText(&child, sText);
 	*pDomP << child;
 }
 

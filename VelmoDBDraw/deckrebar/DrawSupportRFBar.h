@@ -13,6 +13,7 @@
 
 class CDataManage;
 class CDavaro;
+class CSupportRFBar;
 class CSupportRFBarSet;
 
 class CDrawSupportRFBar
@@ -36,6 +37,8 @@ public:
 
 private:
 	CSupportRFBarSet* GetSet(int nType) const;
+	// The set's last bar, whose detail the sheet shows; null without bars.
+	const CSupportRFBar* GetLastBar(int nType) const;
 	void SetEnv(CDavaro* pDom, long nElement) const;
 
 	CDataManage* m_pDataManage;  // not owned

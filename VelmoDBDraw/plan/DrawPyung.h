@@ -21,6 +21,8 @@
 // Side codes (nSide): 0 the whole width, -1 the left half only (negative
 // transverse distances), 1 the right half only.
 
+#include "VelmoDBDraw/crossmember/BoltPattern.h"
+
 #include <mfc/Afx.h>
 
 #include <DavaroGeo/DPoint.h>
@@ -31,7 +33,9 @@ class CDavaro;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 
-class CVelmoDrawPyung
+// The bolt pattern operations (DstDrawBoltHole, DstDrawBoltLine) are the
+// cross-member drawer's (BoltPattern.h).
+class CVelmoDrawPyung : public CBoltPatternDrawer
 {
 public:
 	explicit CVelmoDrawPyung(CDataManage* pDataManage);
@@ -173,17 +177,6 @@ public:
 	                              int bBoltHoles, int bBoltLines, int bSubPiece, long nSide);
 	void DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int nUnused);
 	void DrawCRBeamSpliceBoltOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int bOneGroup);
-	// A bolt pattern in the member's frame (x along it, rows from -dEdge
-	// downwards), turned by dAngle (radians) and moved to ptOrigin: holes
-	// 3 larger than the bolt, or the gauge lines.
-	void DstDrawBoltHole(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
-	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
-	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
-	                     CDPoint ptOrigin);
-	void DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
-	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
-	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
-	                     CDPoint ptOrigin);
 	// The fillers store the filler thickness, cut to a whole number, in the
 	// cross beam before drawing (nothing is drawn below 2).
 	void DrawCRBeamFillerBothOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);

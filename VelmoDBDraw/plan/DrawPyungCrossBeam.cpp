@@ -685,57 +685,6 @@ void CVelmoDrawPyung::DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex*
 	*pDom << dom;
 }
 
-// The pattern is the cross-member drawer's (BoltPattern.h).
-static draw_cross::BoltPatternArgs MakeBoltPattern(long nCol, double dColPitch, double dJointGap, double dEdge,
-                                                   long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
-                                                   double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
-                                                   int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
-{
-	draw_cross::BoltPatternArgs b;
-	b.nCol = nCol;
-	b.dColPitch = dColPitch;
-	b.dJointGap = dJointGap;
-	b.dEdge = dEdge;
-	b.nRow = nRow;
-	b.dRowPitch = dRowPitch;
-	b.dBoltDia = dBoltDia;
-	b.dSlopeFirst = dSlopeFirst;
-	b.dSlopeLast = dSlopeLast;
-	b.dRowGap = dRowGap;
-	b.dAngle = dAngle;
-	b.bLeftGroup = bLeftGroup;
-	b.bRightGroup = bRightGroup;
-	b.bFixedSlope = bFixedSlope;
-	b.ptOrigin = ptOrigin;
-	return b;
-}
-
-void CVelmoDrawPyung::DstDrawBoltHole(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap,
-                                      double dEdge, long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
-                                      double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
-                                      int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
-{
-	(void)dUnused;
-	draw_cross::DrawBoltPattern(pDom,
-	                            MakeBoltPattern(nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia,
-	                                            dSlopeFirst, dSlopeLast, dRowGap, dAngle, bLeftGroup, bRightGroup,
-	                                            bFixedSlope, ptOrigin),
-	                            true);
-}
-
-void CVelmoDrawPyung::DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap,
-                                      double dEdge, long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
-                                      double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
-                                      int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
-{
-	(void)dUnused;
-	draw_cross::DrawBoltPattern(pDom,
-	                            MakeBoltPattern(nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia,
-	                                            dSlopeFirst, dSlopeLast, dRowGap, dAngle, bLeftGroup, bRightGroup,
-	                                            bFixedSlope, ptOrigin),
-	                            false);
-}
-
 void CVelmoDrawPyung::DrawCRBeamSpliceBoltOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft,
                                                int bOneGroup)
 {

@@ -134,4 +134,10 @@ inline double JongWebTopOffset(CDataManage* pDM, const CPlateBasicIndex* pBx)
 }
 
 inline CString JongComma(double d) { return CProgramSettingMng::Comma(d); }
+
+// The size text of nCount plates of width, thickness and length v ("PL ...").
+inline CString JongPlateSize(long nCount, const CVector& v)
+{
+	return CDelvoOptionStd::GetJewonString(nCount, v.x, v.y, v.z, "PL", FALSE);
+}
 }  // namespace jong_common

@@ -37,11 +37,6 @@ HStiffLevel LevelOf(const CPlateGirderApp* pGir, const CWebHStiff* pH, long i, B
 	v.xE = v.xS + v.len;
 	return v;
 }
-
-CString SizeText(const CVector& v, long nCount)
-{
-	return CDelvoOptionStd::GetJewonString(nCount, v.x, v.y, v.z, "PL", FALSE);
-}
 }  // namespace jong_hstiff
 
 void CVelmoDrawJong::DrawHStiffBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nThickMode,
@@ -154,8 +149,8 @@ void CVelmoDrawJong::DrawHStiffOneBxJewon(CDavaro* pDom, double dStaBase, CPlate
 		const double xM = v.xS + (v.xE - v.xS) / 2, yM = v.yS + (v.yE - v.yS) / 2;
 		const CVector cur = pGir->GetJewonTotal(nMark, pBx, i, 0, 0, TRUE, TRUE);
 		const CVector prev = pBxPrev != nullptr ? pGir->GetJewonTotal(nMark, pBxPrev, i, 0, 0, TRUE, TRUE) : CVector();
-		const CString sCur = SizeText(cur, nCountPl);
-		CString sText = pBxPrev != pBx && SizeText(prev, nCountPl) == sCur ? CString("DO") : sCur;
+		const CString sCur = JongPlateSize(nCountPl, cur);
+		CString sText = pBxPrev != pBx && JongPlateSize(nCountPl, prev) == sCur ? CString("DO") : sCur;
 		if (child.GetTextWidth(sText) > v.len)
 			sText = sCur;
 		JongStyle(m_pDataManage, &child, kJongEnvDimension);
@@ -174,8 +169,8 @@ void CVelmoDrawJong::DrawHStiffOneBxJewon(CDavaro* pDom, double dStaBase, CPlate
 			child.TextOut(xM, yM + scale / c, "H-STIFF");
 			if (bBothFaces)
 			{
-				child.TextOut(xM, yM - h / c, SizeText(s3, nCountPl));
-				child.TextOut(xM, yM - 2 * h / c, "(" + SizeText(s4, nCountPl) + ")");
+				child.TextOut(xM, yM - h / c, JongPlateSize(nCountPl, s3));
+				child.TextOut(xM, yM - 2 * h / c, "(" + JongPlateSize(nCountPl, s4) + ")");
 			}
 			else
 				child.TextOut(xM, yM - h / c, sText);

@@ -62,8 +62,6 @@ bool NoCrossMember(const CPlateBasicIndex* pBx)
 	const CSection* pSec = pBx->GetSection();
 	return pSec == nullptr || (pSec->GetCrossBeam() == nullptr && pSec->GetVBracing() == nullptr);
 }
-
-CString SizeOf(long nCount, const CVector& v) { return CDelvoOptionStd::GetJewonString(nCount, v.x, v.y, v.z, "PL", FALSE); }
 }  // namespace jong_vstiff
 
 void CVelmoDrawJong::DrawVStiffBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nThickMode,
@@ -218,7 +216,7 @@ void CVelmoDrawJong::DrawVStiffBxJewon(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 				return;
 			const long o = 1 - nf;
 			const CVector v(pV->m_dWidth[o], pV->m_dThick[o], pV->GetVStiffHeight(o == 0, D));
-			child.TextOut(xB(t) + h + child.GetScaleDim() / 2, yText, "(" + SizeOf(nCount, v) + ")");
+			child.TextOut(xB(t) + h + child.GetScaleDim() / 2, yText, "(" + JongPlateSize(nCount, v) + ")");
 		};
 		if (pBx->IsState(BX_JACKUP))
 		{
@@ -234,7 +232,7 @@ void CVelmoDrawJong::DrawVStiffBxJewon(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 			const double hJ = pJ->m_dVL == 0.0 ? D : pJ->GetHeight(TRUE) - pJ->m_dVL + D;
 			const double yJ = top - (hJ + u) / 2;
 			child.TextOut(xA(J.y), yJ, "잭업보강재");
-			child.TextOut(xB(J.y), yJ, SizeOf(nCount, J));
+			child.TextOut(xB(J.y), yJ, JongPlateSize(nCount, J));
 			bJackupDone = true;
 			return true;
 		}
@@ -249,7 +247,7 @@ void CVelmoDrawJong::DrawVStiffBxJewon(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 			const long nCount = W0 > 0.0 && W1 > 0.0 ? 2 : 1;
 			const CVector J = pGir->GetJewonTotal(kMarkJijumStiff, pBx, 0, W1 > 0.0 ? 1 : 0, 0, TRUE, TRUE);
 			child.TextOut(xA(J.y), yText, "지점보강재");
-			child.TextOut(xB(J.y), yText, SizeOf(nCount, J));
+			child.TextOut(xB(J.y), yText, JongPlateSize(nCount, J));
 			bJijumDone = true;
 			return true;
 		}
@@ -268,7 +266,7 @@ void CVelmoDrawJong::DrawVStiffBxJewon(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 			const CVector V = m.pV ? CVector(m.pV->m_dWidth[nf], m.pV->m_dThick[nf], m.pV->GetVStiffHeight(nf == 0, D))
 			                       : CVector();
 			child.TextOut(xA(V.y), yText, "V-STIFF");
-			child.TextOut(xB(V.y), yText, SizeOf(nCount, V));
+			child.TextOut(xB(V.y), yText, JongPlateSize(nCount, V));
 			secondFace(m.pV, nCount, V.y);
 			return true;
 		}
@@ -276,7 +274,7 @@ void CVelmoDrawJong::DrawVStiffBxJewon(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 		const long nCount = pGir->m_nStiffSide == 0 ? 2 : 1;
 		const CVector J = pGir->GetJewonTotal(kMarkVStiff, pBx, 0, nf, 0, TRUE, TRUE);
 		child.TextOut(xA(J.y), yText, "V-STIFF");
-		child.TextOut(xB(J.y), yText, SizeOf(nCount, J));
+		child.TextOut(xB(J.y), yText, JongPlateSize(nCount, J));
 		const CSection* pSec = pBx->GetSection();
 		secondFace(pSec != nullptr ? pSec->GetVStiff() : nullptr, nCount, J.y);
 		return true;

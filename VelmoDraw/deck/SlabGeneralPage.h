@@ -56,7 +56,7 @@
 //   m_bSlabGenDirection, m_bSlabGenKeyPlanOneLine: "SPLICE", "JIJUMMARK",
 //   "CROSS", "KEYDIMENSION", "DIRECTION", "KEYPLAN_ONELINE" (same field names)
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
@@ -72,7 +72,7 @@ class CDararIzidurApp;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
-class CSlabGeneralPage : public CDrawPage
+class CSlabGeneralPage : public CVelmoSheetPage
 {
 public:
 	CSlabGeneralPage();
@@ -186,9 +186,6 @@ public:
 	// The frame of the page being drawn; null outside DrawCurrentPage.
 	CDeckSheetFrame* m_pFrame = nullptr;
 
-	CVelmoDrawStd* GetStd() const;
-	CDararIzidurApp* GetBridge() const;
-	const CSheetOptions& Opt() const;
 	long GetGirderCount() const;
 	// The bridge's girder nG; the centre-line girder for an index outside the girders.
 	CPlateGirderApp* GetGirderOfSheet(long nG) const;

@@ -19,16 +19,6 @@ CSlabGeneralPage::CSlabGeneralPage() { m_dScale = 100.0; }
 
 CSlabGeneralPage::~CSlabGeneralPage() = default;
 
-CVelmoDrawStd* CSlabGeneralPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDararIzidurApp* CSlabGeneralPage::GetBridge() const { return GetStd() ? GetStd()->GetDrawnBridge() : nullptr; }
-
-const CSheetOptions& CSlabGeneralPage::Opt() const
-{
-	static const CSheetOptions kDefaults;
-	return GetStd() ? GetStd()->GetOptions() : kDefaults;
-}
-
 long CSlabGeneralPage::GetGirderCount() const { return SheetPageParts::GirderCount(GetBridge()); }
 
 CPlateGirderApp* CSlabGeneralPage::GetGirderOfSheet(long nG) const { return SheetPageParts::GirderOfSheet(GetBridge(), nG); }

@@ -17,7 +17,7 @@
 //
 // The family reads no stop request: a page is always drawn whole.
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
@@ -85,7 +85,7 @@ struct CSlabRebarAssemblyItem
 	BOOL bMoment = FALSE;  // the dead-load moment diagram instead of a cycle
 };
 
-class CSlabRebarPage : public CDrawPage
+class CSlabRebarPage : public CVelmoSheetPage
 {
 public:
 	CSlabRebarPage();
@@ -173,10 +173,7 @@ public:
 	// The progress text of the last plan abandoned for a girder without a Bx.
 	CString GetLastPlanFailure() const { return m_sPlanFailure; }
 
-	CVelmoDrawStd* GetStd() const;
-	CDararIzidurApp* GetBridge() const;
 	CRimvoData* GetDeck() const;
-	const CSheetOptions& Opt() const;
 
 	CPlateBasicIndex* m_pBxStt = nullptr;
 	CPlateBasicIndex* m_pBxEnd = nullptr;

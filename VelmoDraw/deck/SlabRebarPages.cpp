@@ -82,20 +82,10 @@ CSlabRebarPage::CSlabRebarPage() { m_dScale = kDefaultPlanScale; }
 
 CSlabRebarPage::~CSlabRebarPage() = default;
 
-CVelmoDrawStd* CSlabRebarPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDararIzidurApp* CSlabRebarPage::GetBridge() const { return GetStd() ? GetStd()->GetDrawnBridge() : nullptr; }
-
 CRimvoData* CSlabRebarPage::GetDeck() const
 {
 	CVelmoDrawStd* pStd = GetStd();
 	return pStd && pStd->GetDataManage() ? pStd->GetDataManage()->GetDeckData() : nullptr;
-}
-
-const CSheetOptions& CSlabRebarPage::Opt() const
-{
-	static const CSheetOptions kDefaults;
-	return GetStd() ? GetStd()->GetOptions() : kDefaults;
 }
 
 // ---------------------------------------------------------------- page plan

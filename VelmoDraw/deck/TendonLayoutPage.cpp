@@ -19,16 +19,6 @@
 
 CTendonLayoutPage::CTendonLayoutPage() { m_dScale = 100.0; }
 
-CVelmoDrawStd* CTendonLayoutPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDararIzidurApp* CTendonLayoutPage::GetBridge() const { return GetStd() ? GetStd()->GetDrawnBridge() : nullptr; }
-
-const CSheetOptions& CTendonLayoutPage::Opt() const
-{
-	static const CSheetOptions kDefaults;
-	return GetStd() ? GetStd()->GetOptions() : kDefaults;
-}
-
 int CTendonLayoutPage::CalcPageCount()
 {
 	const CSheetOptions& o = Opt();

@@ -23,7 +23,7 @@
 //                            (m_bGenBasicNote): the notes of this sheet too
 // Scales of 0 or below take the defaults 100 and 30.
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <mfc/Afx.h>
 
@@ -39,7 +39,7 @@ class CDararIzidurApp;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
-class CTendonLayoutPage : public CDrawPage
+class CTendonLayoutPage : public CVelmoSheetPage
 {
 public:
 	CTendonLayoutPage();
@@ -101,9 +101,6 @@ private:
 	void StackPlanAndSection(CDeckSheetFrame& frame, long nPage, double& dPlan, double& dScaleAA,
 	                         const std::function<void(CDavaro*, double)>& drawPlan,
 	                         const std::function<void(CDavaro*, double)>& drawSection);
-	CVelmoDrawStd* GetStd() const;
-	CDararIzidurApp* GetBridge() const;
-	const CSheetOptions& Opt() const;
 	CPlateBasicIndex* GetBxOfPage(long nPage, long nG, BOOL bSlab, BOOL bEnd);
 	// The page's plan turned to run along x, first girder's start at the origin.
 	void TurnLikePlan(CDavaro* pDom, long nPage);

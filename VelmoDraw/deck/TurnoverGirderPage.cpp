@@ -22,10 +22,6 @@ constexpr double kSequenceMoveX = -10.0;
 constexpr double kSequenceMoveY = -20.0;
 } // namespace
 
-CVelmoDrawStd* CTurnoverGirderPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDararIzidurApp* CTurnoverGirderPage::GetBridge() const { return GetStd() ? GetStd()->GetDrawnBridge() : nullptr; }
-
 CPlateGirderApp* CTurnoverGirderPage::GirderOfPage(long nPage) const
 {
 	CDararIzidurApp* pBridge = GetBridge();
@@ -33,12 +29,6 @@ CPlateGirderApp* CTurnoverGirderPage::GirderOfPage(long nPage) const
 	if (pBridge == nullptr || g < 0 || g >= pBridge->GetGirdersu())
 		return nullptr;
 	return pBridge->GetGirder(g);
-}
-
-const CSheetOptions& CTurnoverGirderPage::Opt() const
-{
-	static const CSheetOptions kDefaults;
-	return GetStd() ? GetStd()->GetOptions() : kDefaults;
 }
 
 int CTurnoverGirderPage::CalcPageCount()

@@ -20,7 +20,7 @@
 //   m_dTUGirderScaleSection  (m_dTUScaleDetail)  the sections' scale, default 20
 // Scales of 0 or below take the defaults.
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <mfc/Afx.h>
 
@@ -32,7 +32,7 @@ class CRebar;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
-class CTurnoverGirderPage : public CDrawPage
+class CTurnoverGirderPage : public CVelmoSheetPage
 {
 public:
 	CTurnoverGirderPage() = default;
@@ -78,12 +78,9 @@ public:
 	static void GroupRebarsByShape(CTypedPtrArray<CObArray, CRebar*>& list);
 
 private:
-	CVelmoDrawStd* GetStd() const;
-	CDararIzidurApp* GetBridge() const;
 	// The girder of page nPage (from 1); nullptr without a drawn bridge or
 	// for a page past the last girder.
 	CPlateGirderApp* GirderOfPage(long nPage) const;
-	const CSheetOptions& Opt() const;
 	double GetScaleDetail() const;
 
 	CDeckSheetFrame* m_pFrame = nullptr;  // the frame of the page being drawn

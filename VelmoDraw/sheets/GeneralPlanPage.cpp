@@ -70,20 +70,6 @@ void CGeneralPlanPage::ClearTakenRange()
 	m_arrTakenRange.clear();
 }
 
-CVelmoDrawStd* CGeneralPlanPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDararIzidurApp* CGeneralPlanPage::GetBridge() const
-{
-	CVelmoDrawStd* pStd = GetStd();
-	return pStd ? pStd->GetDrawnBridge() : nullptr;
-}
-
-void CGeneralPlanPage::Env(CDavaro* pDom, long nElement) const
-{
-	if (GetStd() && GetStd()->m_pDelvoOptionStd)
-		GetStd()->m_pDelvoOptionStd->SetEnvType(pDom, nElement, 0, -1);
-}
-
 int CGeneralPlanPage::CalcPageCount()
 {
 	m_nPage = 1;

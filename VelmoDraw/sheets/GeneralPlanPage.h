@@ -9,7 +9,7 @@
 // smaller scale that fits the whole plan on the sheet (the title block says
 // which).  No movable parts.
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
@@ -35,7 +35,7 @@ long LabelSide(long nGirders, long n);
 
 class CVelmoDrawPyung;
 
-class CGeneralPlanPage : public CDrawPage
+class CGeneralPlanPage : public CVelmoSheetPage
 {
 public:
 	~CGeneralPlanPage() override;
@@ -78,9 +78,6 @@ private:
 	CKeptPart* m_pKept = nullptr;
 	void DrawPart(CDavaro& plan, CKeptPart* pKept, const std::function<void(CDavaro*)>& draw);
 	void DrawMembers(CDavaro* pPlan, CVelmoDrawPyung& pyung);
-	CVelmoDrawStd* GetStd() const;
-	CDararIzidurApp* GetBridge() const;
-	void Env(CDavaro* pDom, long nElement) const;
 	void DrawHalf(CDavaro* pPlan, long nSide);
 	void DrawGirderOfHalf(CDavaro* pPlan, long n, long nSide, BOOL bMiddle);
 	void DrawAlignments(CDavaro* pDom);

@@ -406,14 +406,9 @@ void CGirderDetailPage::DrawCurrentPage()
 	m_pPageDom = pPage;
 	pPage->SetScaleDim(s);
 	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
-	pWork->SetScaleDim(s);
-	pMng->SetProgressData("도각 출력중...", 0);
 
 	// 2. The frame.
-	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, s, GetTitle(), o, IsDxfOut());
-	pStd->AddMaterial(pWork.get(), s);
-	pStd->AddJubujebubuje(pWork.get(), s);
-	pWork->SetCalcExtRect();
+	SheetPageParts::DrawGirderSheetFrame(pStd, pWork.get(), s, GetTitle(), o, IsDxfOut());
 	const double ymin = pWork->GetExtRect().top, ymax = pWork->GetExtRect().bottom;
 	m_dFrameBottom = ymin;
 	*pPage << *pWork;

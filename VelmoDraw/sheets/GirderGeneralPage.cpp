@@ -215,13 +215,7 @@ void CGirderGeneralPage::DrawCurrentPage()
 	const double dScale = nPage == N ? FitSectionsScale(GetScale()) : FitGeneralScale(nPage, GetScale());
 	m_dScale = dScale;
 	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
-	pWork->SetScaleDim(dScale);
-	pMng->SetProgressData("도각 출력중...", 0);
-
-	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, dScale, GetTitle(), o, IsDxfOut());
-	pStd->AddMaterial(pWork.get(), dScale);
-	pStd->AddJubujebubuje(pWork.get(), dScale);
-	pWork->SetCalcExtRect();
+	SheetPageParts::DrawGirderSheetFrame(pStd, pWork.get(), dScale, GetTitle(), o, IsDxfOut());
 	const double T = pWork->GetExtRect().bottom;
 	*pPage << *pWork;
 	pPage->SetCalcExtRect();

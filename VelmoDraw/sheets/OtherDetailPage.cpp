@@ -53,14 +53,6 @@ const char* const kWeldTypeLines[4] = {"FLANGE 및 WEB의 완전용입홈용접 
                                        "지점부 DIAPHRAGM과 하면 플랜지의 완전용입홈용접 (K형 용접)"};
 } // namespace OtherDetailPageLocal
 
-CVelmoDrawStd* COtherDetailPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDararIzidurApp* COtherDetailPage::GetBridge() const
-{
-	CVelmoDrawStd* pStd = GetStd();
-	return pStd ? pStd->GetDrawnBridge() : nullptr;
-}
-
 CPlateGirderApp* COtherDetailPage::GetGirder0() const
 {
 	CDararIzidurApp* pBridge = GetBridge();
@@ -73,12 +65,6 @@ CPlateGirderApp* COtherDetailPage::GetCenterGirder() const
 {
 	CDararIzidurApp* pBridge = GetBridge();
 	return pBridge ? pBridge->GetGirder(-1) : nullptr;
-}
-
-void COtherDetailPage::Env(CDavaro* pDom, long nElement) const
-{
-	if (GetStd() && GetStd()->m_pDelvoOptionStd)
-		GetStd()->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
 }
 
 long COtherDetailPage::BearingCount() const

@@ -8,14 +8,14 @@
 // page 2.  It keeps nothing between pages but the count of those.
 
 #include <DavaroGeo/DPoint.h>
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 class CDavaro;
 class CVelmoDrawStd;
 class CDararIzidurApp;
 class CPlateGirderApp;
 
-class COtherDetailPage : public CDrawPage
+class COtherDetailPage : public CVelmoSheetPage
 {
 public:
 	void DrawCurrentPage() override;
@@ -51,12 +51,9 @@ public:
 	static CString ShoeDirectionText(long nDir);
 
 private:
-	CVelmoDrawStd* GetStd() const;
-	CDararIzidurApp* GetBridge() const;
 	// Girder 0, or the centre-line girder when the bridge has none.
 	CPlateGirderApp* GetGirder0() const;
 	CPlateGirderApp* GetCenterGirder() const;
-	void Env(CDavaro* pDom, long nElement) const;
 	long BearingCount() const;
 	long m_nShoeParts = 1;  // bearing-table parts of the last count
 	// The two-column note tables of pages 2 and 4, drawn into pDom with the

@@ -60,6 +60,17 @@ std::unique_ptr<CDavaro> FramedWork(CVelmoDrawStd* pStd, CDavaro*& pPage, double
 	return pWork;
 }
 
+void DrawGirderSheetFrame(CVelmoDrawStd* pStd, CDavaro* pWork, double dScale, const CString& sTitle,
+                          const CSheetOptions& o, BOOL bDxf)
+{
+	pWork->SetScaleDim(dScale);
+	pStd->GetPageManage()->SetProgressData("도각 출력중...", 0);
+	pStd->AddDogakAndTitle(pWork, pStd->m_nCurPage, dScale, sTitle, o, bDxf);
+	pStd->AddMaterial(pWork, dScale);
+	pStd->AddJubujebubuje(pWork, dScale);
+	pWork->SetCalcExtRect();
+}
+
 CDRect PlaceMovablePart(CVelmoDrawStd* pStd, CDavaro* pTarget, CDavaro& part, long nID, const CString& sName)
 {
 	COutMovePoint* pMove = pStd->GetMovePoint(pStd->m_nCurPage);

@@ -36,14 +36,20 @@ CPlateGirderApp* GirderOfSheet(CDararIzidurApp* pBridge, long nG);
 CPlateBasicIndex* FirstBxWith(CPlateGirderApp* pGir, uint64_t dwFlag);
 CPlateBasicIndex* LastBxWith(CPlateGirderApp* pGir, uint64_t dwFlag);
 
-// Moves part by the offset the person stored for nID on the current page,
-// gives it the separate layers, registers it as the movable part nID named
-// sName and merges it into pTarget; returns its extent (after the move).
 // The current page's drawing (pPage) with its dimension scale set to
 // dScale, and on it a work drawing holding the border and the title block
 // with sTitle, drawn after the border's progress text.
 std::unique_ptr<CDavaro> FramedWork(CVelmoDrawStd* pStd, CDavaro*& pPage, double dScale, const CString& sTitle,
                                     const CSheetOptions& o, BOOL bDxf);
 
+// The girder sheets' frame on pWork at dScale: after the border's progress
+// text, the border and the title block with sTitle, the material table and
+// the member notes; pWork's extent is then made anew.
+void DrawGirderSheetFrame(CVelmoDrawStd* pStd, CDavaro* pWork, double dScale, const CString& sTitle,
+                          const CSheetOptions& o, BOOL bDxf);
+
+// Moves part by the offset the person stored for nID on the current page,
+// gives it the separate layers, registers it as the movable part nID named
+// sName and merges it into pTarget; returns its extent (after the move).
 CDRect PlaceMovablePart(CVelmoDrawStd* pStd, CDavaro* pTarget, CDavaro& part, long nID, const CString& sName);
 } // namespace SheetPageParts

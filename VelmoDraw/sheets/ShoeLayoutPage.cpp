@@ -64,28 +64,12 @@ double FitPartScale(double c, const std::function<void(CDavaro&, double)>& draw,
 }
 } // namespace ShoeLayoutLocal
 
-CVelmoDrawStd* CShoeLayoutPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDararIzidurApp* CShoeLayoutPage::GetBridge() const
-{
-	CVelmoDrawStd* pStd = GetStd();
-	return pStd ? pStd->GetDrawnBridge() : nullptr;
-}
-
-const CSheetOptions& CShoeLayoutPage::Opt() const { return GetStd()->GetOptions(); }
-
 CShoe* CShoeLayoutPage::GetShoe(long nG, long nJijum) const
 {
 	CDararIzidurApp* pBridge = GetBridge();
 	if (pBridge == nullptr || nG < 0 || nG >= pBridge->GetGirdersu() || nJijum < 0 || nJijum > pBridge->m_nQtyJigan)
 		return nullptr;
 	return pBridge->GetShoeByRowCol(nG, nJijum);
-}
-
-void CShoeLayoutPage::Env(CDavaro* pDom, long nElement) const
-{
-	if (GetStd() && GetStd()->m_pDelvoOptionStd)
-		GetStd()->m_pDelvoOptionStd->SetEnvType(pDom, nElement, 0, -1);
 }
 
 int CShoeLayoutPage::CalcPageCount()

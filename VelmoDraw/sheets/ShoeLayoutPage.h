@@ -8,7 +8,7 @@
 //     height chain (30, 31).
 // Each page has the border and title block; every part is a movable part.
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
@@ -23,7 +23,7 @@ class COutMovePoint;
 class CShoe;
 struct CSheetOptions;
 
-class CShoeLayoutPage : public CDrawPage
+class CShoeLayoutPage : public CVelmoSheetPage
 {
 public:
 	void DrawCurrentPage() override;
@@ -60,11 +60,7 @@ public:
 	CDRect m_rectDogak;
 
 private:
-	CVelmoDrawStd* GetStd() const;
-	CDararIzidurApp* GetBridge() const;
-	const CSheetOptions& Opt() const;
 	CShoe* GetShoe(long nG, long nJijum) const;
-	void Env(CDavaro* pDom, long nElement) const;
 	CDavaro* AddBorder(long P, BOOL bFirst);
 	// The standard cross section at scale c, brought to the page's scale.
 	void DrawStandardSectionAt(CDavaro* pPart, double c);

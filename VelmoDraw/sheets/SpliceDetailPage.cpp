@@ -33,26 +33,6 @@ CSpliceDetailPage::~CSpliceDetailPage()
 	m_arrDetailBx.clear();
 }
 
-CVelmoDrawStd* CSpliceDetailPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDararIzidurApp* CSpliceDetailPage::GetBridge() const
-{
-	CVelmoDrawStd* pStd = GetStd();
-	return pStd ? pStd->GetDrawnBridge() : nullptr;
-}
-
-const CSheetOptions& CSpliceDetailPage::Opt() const
-{
-	static const CSheetOptions s_defaults;
-	return GetStd() ? GetStd()->GetOptions() : s_defaults;
-}
-
-void CSpliceDetailPage::Env(CDavaro* pDom, long nElement) const
-{
-	if (GetStd() && GetStd()->m_pDelvoOptionStd)
-		GetStd()->m_pDelvoOptionStd->SetEnvType(pDom, nElement, 0, -1);
-}
-
 double CSpliceDetailPage::GetHeightAt(CPlateBasicIndex* pBx) const
 {
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;

@@ -12,7 +12,7 @@
 // bottom flange, 90 + k its title, 100 + k its list; 10 + k the label;
 // 40 the material table.
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/sheets/VelmoSheetPage.h"
 #include <DavaroGeo/DRect.h>
 
 #include <vector>
@@ -25,7 +25,7 @@ class CPlateSplice;
 class COutMovePoint;
 struct CSheetOptions;
 
-class CSpliceDetailPage : public CDrawPage
+class CSpliceDetailPage : public CVelmoSheetPage
 {
 public:
 	~CSpliceDetailPage() override;
@@ -73,10 +73,6 @@ public:
 	double m_dLastRedraw[3] = {0, 0, 0};
 
 private:
-	CVelmoDrawStd* GetStd() const;
-	CDararIzidurApp* GetBridge() const;
-	const CSheetOptions& Opt() const;
-	void Env(CDavaro* pDom, long nElement) const;
 	// Same detail: equal splice data and equal girder height at each splice's station.
 	BOOL IsSameDetail(CPlateBasicIndex* pBxA, CPlateBasicIndex* pBxB) const;
 	double GetHeightAt(CPlateBasicIndex* pBx) const;

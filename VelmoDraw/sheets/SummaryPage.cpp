@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/SummaryPage.h"
+#include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
@@ -203,12 +204,7 @@ void CSummaryPage::DrawCurrentPage()
 	CDavaro* D = pStd->GetDavaro(P);
 	D->SetScaleDim(dScale);
 	CDavaro W(D);
-	pMng->SetProgressData("도각 출력중...", 0);
-	const CString sTitle = GetTitle();
-	pStd->AddDogakAndTitle(&W, P, dScale, sTitle, o, IsDxfOut());
-	pStd->AddMaterial(&W, dScale);
-	pStd->AddJubujebubuje(&W, dScale);
-	W.SetCalcExtRect();
+	SheetPageParts::DrawGirderSheetFrame(pStd, &W, dScale, GetTitle(), o, IsDxfOut());
 	const CDRect B = W.GetExtRect();
 	*D << W;
 

@@ -1,4 +1,5 @@
 #include "VelmoDraw/steel/CrossBeamDetailPage.h"
+#include "VelmoDraw/steel/SupportsFirst.h"
 
 #include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -136,14 +137,7 @@ namespace CrossBeamSheetLists
 void CopySupportsFirst(const std::vector<CPlateCrossBeam*>& T, CObArray& out)
 {
 	out.RemoveAll();
-	for (int bJijum : {1, 0})
-		for (CPlateCrossBeam* p : T)
-		{
-			CPlateBasicIndex* pBx = p->GetBx();
-			const BOOL bAt = pBx != nullptr && pBx->IsJijum();
-			if ((bAt ? 1 : 0) == bJijum)
-				out.Add(p);
-		}
+	steel_sheets::AddSupportsFirst(out, T);
 }
 } // namespace CrossBeamSheetLists
 
@@ -184,18 +178,13 @@ void CCrossBeamDetailPage::MakeCRBeamJewonList()
 
 void CCrossBeamDetailPage::MakeCRBeamSectionList()
 {
-	std::vector<CPlateCrossBeam*> T;
 	m_arrCRBeamSection.RemoveAll();
 	CDararIzidurApp* pBridge = GetBridge();
 	// A cross beam needs a girder on either side: one girder has none.
 	if (pBridge == nullptr || pBridge->GetGirdersu() < 2)
 		return;
-	CPlateBxFinder finder(pBridge->GetGirder(0));
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx;
-	     pBx = finder.GetBxNext(1))
-		if (CPlateCrossBeam* pC = CrossBeamOf(pBx))
-			T.push_back(pC);
-	CrossBeamSheetLists::CopySupportsFirst(T, m_arrCRBeamSection);
+	CrossBeamSheetLists::CopySupportsFirst(steel_sheets::MembersAtCrossPositions(pBridge->GetGirder(0), &CrossBeamOf),
+	                                       m_arrCRBeamSection);
 }
 
 const CObArray& CCrossBeamDetailPage::GetList() const

@@ -1,5 +1,6 @@
 #include "VelmoDraw/steel/HBracingDetailPage.h"
 #include "VelmoDraw/sheets/SheetPageParts.h"
+#include "VelmoDraw/steel/SupportsFirst.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -30,43 +31,10 @@ CHBracingDetailPage::~CHBracingDetailPage()
 	m_arrGusset.RemoveAll();
 }
 
-CVelmoDrawStd* CHBracingDetailPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDataManage* CHBracingDetailPage::GetData() const { return GetStd() ? GetStd()->GetDataManage() : nullptr; }
-
-CDararIzidurApp* CHBracingDetailPage::GetBridge() const { return GetStd() ? GetStd()->m_pBridge : nullptr; }
-
-const CSheetOptions& CHBracingDetailPage::Opt() const
-{
-	static const CSheetOptions kDefaults;
-	return GetStd() ? GetStd()->GetOptions() : kDefaults;
-}
-
-long CHBracingDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
-
 long CHBracingDetailPage::UnitsPerPage() const
 {
 	const long U = Opt().m_General_UnitsPerPage;
 	return U < 1 ? 1 : U;
-}
-
-void CHBracingDetailPage::Env(CDavaro* pDom, long nElement) const
-{
-	CDataManage* pData = GetData();
-	if (pData && pData->GetOptionStd())
-		pData->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
-}
-
-void CHBracingDetailPage::CheckStop()
-{
-	if (m_pStd && m_pStd->GetPageManage() && m_pStd->GetPageManage()->IsStop())
-		throw new CException;
-}
-
-void CHBracingDetailPage::Progress(const CString& sText, double dPercent)
-{
-	if (m_pStd && m_pStd->GetPageManage())
-		m_pStd->GetPageManage()->SetProgressData(sText, dPercent);
 }
 
 CDRect CHBracingDetailPage::PlaceItem(CDavaro* pDom, CDavaro& item, long nID, const CString& sName)
@@ -104,14 +72,7 @@ void CHBracingDetailPage::MakeGussetList()
 				T.push_back(pGu);
 		}
 	}
-	for (int bJijum : {1, 0})
-		for (CHBracingGusset* pGu : T)
-		{
-			CPlateBasicIndex* pBx = pGu->GetBx();
-			const int bAt = (pBx != nullptr && pBx->IsJijum()) ? 1 : 0;
-			if (bAt == bJijum)
-				m_arrGusset.Add(pGu);
-		}
+	steel_sheets::AddSupportsFirst(m_arrGusset, T);
 }
 
 namespace HBracingPaging

@@ -22,7 +22,7 @@
 // The sources: HBracingDetailPage.cpp (list, paging, ranges, page frame) and
 // HBracingDetailViews.cpp (the plan with its marks and the detail slots).
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/steel/SteelSheetPage.h"
 
 #include <DavaroGeo/DRect.h>
 
@@ -37,7 +37,7 @@ class CPlateGirderApp;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
-class CHBracingDetailPage : public CDrawPage
+class CHBracingDetailPage : public CSteelSheetPage
 {
 public:
 	CHBracingDetailPage();
@@ -65,15 +65,7 @@ public:
 	void DrawDetails(CDavaro* pDom, long nSubPage);
 
 	// ---- helpers
-	CVelmoDrawStd* GetStd() const;
-	CDataManage* GetData() const;
-	CDararIzidurApp* GetBridge() const;
-	const CSheetOptions& Opt() const;
-	long GetPageInSheet() const;
 	long UnitsPerPage() const;
-	void Env(CDavaro* pDom, long nElement) const;
-	void CheckStop();
-	void Progress(const CString& sText, double dPercent);
 	// Places a drawn view: stored offset, layers, registration, merge.
 	CDRect PlaceItem(CDavaro* pDom, CDavaro& item, long nID, const CString& sName);
 	// The height of the page's sheet border at the sheet scale.

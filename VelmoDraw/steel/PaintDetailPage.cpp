@@ -27,29 +27,6 @@
 #include <algorithm>
 #include <memory>
 
-CVelmoDrawStd* CPaintDetailPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDararIzidurApp* CPaintDetailPage::GetBridge() const { return GetStd() ? GetStd()->m_pBridge : nullptr; }
-
-const CSheetOptions& CPaintDetailPage::Opt() const
-{
-	static const CSheetOptions kDefaults;
-	return GetStd() ? GetStd()->GetOptions() : kDefaults;
-}
-
-void CPaintDetailPage::Progress(const CString& sText, double dPercent)
-{
-	if (m_pStd && m_pStd->GetPageManage())
-		m_pStd->GetPageManage()->SetProgressData(sText, dPercent);
-}
-
-void CPaintDetailPage::Env(CDavaro* pDom, long nElement)
-{
-	CDataManage* pData = GetStd() ? GetStd()->GetDataManage() : nullptr;
-	if (pData && pData->GetOptionStd() && pDom)
-		pData->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
-}
-
 int CPaintDetailPage::CalcPageCount()
 {
 	m_nPage = 2;

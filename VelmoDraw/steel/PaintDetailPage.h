@@ -21,7 +21,7 @@
 // The sources: PaintDetailPage.cpp (pages, groups, views),
 // PaintDetailTables.cpp (the formula tables and the notes).
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/steel/SteelSheetPage.h"
 
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
@@ -36,7 +36,7 @@ class CPlateBasicIndex;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
-class CPaintDetailPage : public CDrawPage
+class CPaintDetailPage : public CSteelSheetPage
 {
 public:
 	CPaintDetailPage() = default;
@@ -93,10 +93,4 @@ private:
 	};
 	void PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const Item& item,
 	                const std::function<void(CDavaro*)>& draw);
-
-	CVelmoDrawStd* GetStd() const;
-	const CSheetOptions& Opt() const;
-	CDararIzidurApp* GetBridge() const;
-	void Progress(const CString& sText, double dPercent);
-	void Env(CDavaro* pDom, long nElement);
 };

@@ -1,5 +1,6 @@
 #include "VelmoDraw/steel/VBracingDetailPage.h"
 #include "VelmoDraw/sheets/SheetPageParts.h"
+#include "VelmoDraw/steel/SupportsFirst.h"
 #include "VelmoDraw/steel/DirectionAngle.h"
 
 #include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
@@ -38,40 +39,7 @@ CVBracingDetailPage::~CVBracingDetailPage()
 	m_arrNote.RemoveAll();
 }
 
-CVelmoDrawStd* CVBracingDetailPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
-
-CDataManage* CVBracingDetailPage::GetData() const { return GetStd() ? GetStd()->GetDataManage() : nullptr; }
-
-CDararIzidurApp* CVBracingDetailPage::GetBridge() const { return GetStd() ? GetStd()->m_pBridge : nullptr; }
-
-const CSheetOptions& CVBracingDetailPage::Opt() const
-{
-	static const CSheetOptions kDefaults;
-	return GetStd() ? GetStd()->GetOptions() : kDefaults;
-}
-
-long CVBracingDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
-
 double CVBracingDetailPage::VScale(int k) const { return Opt().GetVBracingScale(k); }
-
-void CVBracingDetailPage::Env(CDavaro* pDom, long nElement) const
-{
-	CDataManage* pData = GetData();
-	if (pData && pData->GetOptionStd())
-		pData->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
-}
-
-void CVBracingDetailPage::CheckStop()
-{
-	if (m_pStd && m_pStd->GetPageManage() && m_pStd->GetPageManage()->IsStop())
-		throw new CException;
-}
-
-void CVBracingDetailPage::Progress(const CString& sText, double dPercent)
-{
-	if (m_pStd && m_pStd->GetPageManage())
-		m_pStd->GetPageManage()->SetProgressData(sText, dPercent);
-}
 
 CVBracing* CVBracingDetailPage::VBracingOf(CPlateBasicIndex* pBx) { return draw_cross::VBracingOf(pBx); }
 
@@ -92,20 +60,8 @@ void CVBracingDetailPage::MakeVBracingList()
 	CDararIzidurApp* pBridge = GetBridge();
 	if (pBridge == nullptr || pBridge->GetGirdersu() < 1)
 		return;
-	std::vector<CVBracing*> T;
-	CPlateBxFinder finder(pBridge->GetGirder(0));
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx;
-	     pBx = finder.GetBxNext(1))
-		if (CVBracing* pVb = VBracingOf(pBx))
-			T.push_back(pVb);
-	for (int bJijum : {1, 0})
-		for (CVBracing* pVb : T)
-		{
-			CPlateBasicIndex* pBx = pVb->GetBx();
-			const int bAt = (pBx != nullptr && pBx->IsJijum()) ? 1 : 0;
-			if (bAt == bJijum)
-				m_arrVBracing.Add(pVb);
-		}
+	steel_sheets::AddSupportsFirst(m_arrVBracing,
+	                               steel_sheets::MembersAtCrossPositions(pBridge->GetGirder(0), &VBracingOf));
 }
 
 int CVBracingDetailPage::CalcPageCount()

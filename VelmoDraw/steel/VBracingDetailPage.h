@@ -26,7 +26,7 @@
 //                              detail and the key plan;
 //   VBracingDetailTables.cpp   the material table and the notes.
 
-#include <Drovan/DrawPage.h>
+#include "VelmoDraw/steel/SteelSheetPage.h"
 
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
@@ -43,7 +43,7 @@ class CVBracing;
 class CVelmoDrawStd;
 struct CSheetOptions;
 
-class CVBracingDetailPage : public CDrawPage
+class CVBracingDetailPage : public CSteelSheetPage
 {
 public:
 	CVBracingDetailPage();
@@ -79,11 +79,6 @@ public:
 	void DrawNoteTable(CDavaro* pDom);
 
 	// ---- helpers
-	CVelmoDrawStd* GetStd() const;
-	CDataManage* GetData() const;
-	CDararIzidurApp* GetBridge() const;
-	const CSheetOptions& Opt() const;
-	long GetPageInSheet() const;
 	// The bracing of the Bx's member set, or null when it holds none.
 	static CVBracing* VBracingOf(CPlateBasicIndex* pBx);
 	// Entry k of the scale list (its default when 0 or below).
@@ -106,9 +101,6 @@ public:
 	long m_nLastKeyFitStep = 0;
 	double m_dFitOut = 0;
 	double m_dFitOutKey = 0;
-	void Env(CDavaro* pDom, long nElement) const;
-	void CheckStop();
-	void Progress(const CString& sText, double dPercent);
 	// The plan angle (radians) of girder 0's alignment at the Bx's station:
 	// 0 for a direction of zero length.
 	double PlanAngleAt(CPlateBasicIndex* pBx) const;

@@ -85,13 +85,7 @@ CVelmoOutNonDestructionDlg::CVelmoOutNonDestructionDlg(CVelmoOutBMStd* pStd, CWn
 {
 }
 
-CThreadWork* CVelmoOutNonDestructionDlg::GetWriter() const { return m_pStd ? m_pStd->GetVelmoNonDestructionXL() : nullptr; }
-
-CString* CVelmoOutNonDestructionDlg::GetSavePath() const
-{
-	CVelmoNonDestructionXL* p = m_pStd ? m_pStd->GetVelmoNonDestructionXL() : nullptr;
-	return p ? &p->m_strSavePath : nullptr;
-}
+CBMBookWorker* CVelmoOutNonDestructionDlg::GetWriter() const { return m_pStd ? m_pStd->GetVelmoNonDestructionXL() : nullptr; }
 
 CVelmoOutWeldChangeDlg::CVelmoOutWeldChangeDlg(CVelmoOutBMStd* pStd, CWnd* pParent)
     : CWeldBookOutputDlg(RegisteredWeldChange(), pStd, pParent, IDC_BUTTON_OUTPUT, IDC_BUTTON_OPEN, kWorkerMessage,
@@ -99,11 +93,11 @@ CVelmoOutWeldChangeDlg::CVelmoOutWeldChangeDlg(CVelmoOutBMStd* pStd, CWnd* pPare
 {
 }
 
-CThreadWork* CVelmoOutWeldChangeDlg::GetWriter() const { return m_pStd ? m_pStd->GetVelmoWeldChangeXL() : nullptr; }
+CBMBookWorker* CVelmoOutWeldChangeDlg::GetWriter() const { return m_pStd ? m_pStd->GetVelmoWeldChangeXL() : nullptr; }
 
-CString* CVelmoOutWeldChangeDlg::GetSavePath() const
+CString* CWeldBookOutputDlg::GetSavePath() const
 {
-	CVelmoWeldChangeXL* p = m_pStd ? m_pStd->GetVelmoWeldChangeXL() : nullptr;
+	CBMBookWorker* p = GetWriter();
 	return p ? &p->m_strSavePath : nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/Dialog.h>
 
-class CThreadWork;
+class CBMBookWorker;
 class CVelmoOutBMStd;
 
 class CWeldBookOutputDlg : public CDialog
@@ -32,8 +32,10 @@ public:
 protected:
 	CWeldBookOutputDlg(UINT nIDD, CVelmoOutBMStd* pStd, CWnd* pParent, UINT nOutput, UINT nOpen, UINT nMessage,
 		LPCTSTR szSuffix);
-	virtual CThreadWork* GetWriter() const = 0;
-	virtual CString* GetSavePath() const = 0;
+	// The dialog's book writer on the manager; null without a manager.
+	virtual CBMBookWorker* GetWriter() const = 0;
+	// Its save path; null without a writer.
+	CString* GetSavePath() const;
 	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
 	void OnCancel() override;
@@ -57,8 +59,7 @@ public:
 	explicit CVelmoOutNonDestructionDlg(CVelmoOutBMStd* pStd, CWnd* pParent = nullptr);
 
 protected:
-	CThreadWork* GetWriter() const override;
-	CString* GetSavePath() const override;
+	CBMBookWorker* GetWriter() const override;
 	DECLARE_MESSAGE_MAP()
 };
 
@@ -75,7 +76,6 @@ public:
 	explicit CVelmoOutWeldChangeDlg(CVelmoOutBMStd* pStd, CWnd* pParent = nullptr);
 
 protected:
-	CThreadWork* GetWriter() const override;
-	CString* GetSavePath() const override;
+	CBMBookWorker* GetWriter() const override;
 	DECLARE_MESSAGE_MAP()
 };
