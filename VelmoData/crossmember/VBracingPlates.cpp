@@ -216,7 +216,9 @@ bool CVBracing::FindGussetHStiffTier(long nSplice, double dFirstY, double dLastY
 	CDPoint hl[10];
 	pGir->GetHunchXyDom(pBx, hl, 1, 0, 0);
 	const CDPoint R = (hl[1] + hl[2]) / 2.0;
-	const double dSta = pBxOwn->GetStation();
+	// Stiffener heights follow the depth of their girder at its own station,
+	// which on a skewed cross frame is not the bracing's.
+	const double dSta = pBx->GetStation();
 	for (long i = 0; i < CWebHStiff::kRows; ++i)
 	{
 		if (pHs->IsEmpty(i, nFace))

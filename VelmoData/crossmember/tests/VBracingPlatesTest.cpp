@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -414,6 +415,43 @@ TEST_F(CVBracingPlatesFixture, BoltHolesKeepClearOfTheStiffenerTheirGussetIsNotc
 		for (size_t i = 0; i < got.size() && i < want.size(); ++i)
 			EXPECT_NEAR(got[i], want[i], 1e-9) << i;
 	}
+}
+
+TEST_F(CVBracingPlatesFixture, RightGussetTakesTheStiffenerLevelAtItsOwnGirdersStation)
+{
+	// Where the cross frame is skewed the right girder's Bx stands at
+	// another station than the bracing's; on a girder whose depth changes
+	// along the span its stiffener stands at the depth of that station.
+	CVBracing& vb = *m_pVb;
+	CPlateGirderApp* pGir = Girder(1);
+	pGir->m_dHeightOnJijum[2] = 3000.0;
+	pGir->SetPOSAndEachPointer();
+	CPlateBasicIndex* pBxR = BxAt(1, kVBracingStaFrame);
+	const double dStaR = kVBracingStaFrame + 2000.0;
+	pBxR->SetStation(dStaR);
+	const double hOwn = pGir->GetHeightGirderByStaAng(kVBracingStaFrame, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	const double hR = pGir->GetHeightGirderByStaAng(dStaR, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	ASSERT_GT(std::fabs(hR - hOwn), 10.0);
+
+	const CDPoint C = vb.GetCenterSplice(CVBracing::SPLICE_RT);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CWebHStiff* pHs = pBxR->GetWebHStiff();
+	ASSERT_NE(pHs, nullptr);
+	CDPoint hl[10];
+	pGir->GetHunchXyDom(pBxR, hl, 1, 0, 0);
+	const double top = (hl[1].y + hl[2].y) / 2.0;
+	const double ys = C.y - 100.0;
+	pHs->m_nSide = 0;
+	pHs->m_dHeight[0][0] = (top - ys) / hR;
+	pHs->m_dWidth[0] = 80.0;
+
+	CPlatePieceObject piece(Girder(0), -1);
+	vb.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_RT);
+	piece.SetUseConvData(FALSE);
+	ASSERT_EQ(piece.GetObjSize(), 12);
+	EXPECT_NEAR(piece.GetPoint(4).y, ys + 20.0, 1e-6);
+	EXPECT_NEAR(piece.GetPoint(11).y, ys - 20.0, 1e-6);
 }
 
 TEST_F(CVBracingPlatesFixture, EveryGussetRepeatsItsPiecesWeldsAndOffsets)
