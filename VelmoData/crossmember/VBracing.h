@@ -25,6 +25,9 @@ class CSection;
 class CVStiff;
 class CSteelMaterialData;
 class CPlatePieceObject;
+class CPlateGirderApp;
+class CPlateBasicIndex;
+class CWebHStiff;
 
 class CVBracing : public CPlateBxObject
 {
@@ -161,10 +164,23 @@ private:
 	// negative value, its weld length; I1 is where the gusset edge facing
 	// the diagonal meets the diagonal's axis.
 	void SetDiagonalEndOffset(long nSplice, const CDPoint& C, const CDPoint& U, const CDPoint& edgePoint);
-	// Cuts the corner gusset's outer edge free of the first horizontal web
-	// stiffener tier that crosses it.
+	// The first horizontal web stiffener tier that crosses a corner
+	// gusset's outer edge strictly between the heights of its first and
+	// last outline vertices, on the web the gusset sits on (its girder at
+	// its Bx of this cross frame, the face toward the bracing).
+	struct GussetHStiffTier
+	{
+		CPlateGirderApp* pGir = nullptr;
+		CPlateBasicIndex* pBx = nullptr;
+		const CWebHStiff* pHs = nullptr;
+		long nFace = 0;
+		CDPoint R;          // the web's centre line at the stiffener heights' origin
+		double dLevel = 0.0; // the tier's level
+	};
+	bool FindGussetHStiffTier(long nSplice, double dFirstY, double dLastY, GussetHStiffTier& tier) const;
+	// Cuts the corner gusset's outer edge free of that tier.
 	void AddHStiffNotch(CPlatePieceObject* pObj, long nSplice, long nOutline);
-	// Level of the first horizontal stiffener tier that crosses the gusset
-	// outline in the piece, for the bolt column; false when none does.
+	// Level of that tier for the bolt column, from the gusset outline in the
+	// piece; false when none crosses or the piece holds no marked outline.
 	bool FindBoltHStiffLevel(const CPlatePieceObject* pObj, long nSplice, double& dLevel) const;
 };

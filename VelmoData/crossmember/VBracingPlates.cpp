@@ -197,51 +197,74 @@ void CVBracing::SetDiagonalEndOffset(long nSplice, const CDPoint& C, const CDPoi
 	m_dEndOffset[j] = (P - I1).GetLength() - Wd;
 }
 
-void CVBracing::AddHStiffNotch(CPlatePieceObject* pObj, long nSplice, long nOutline)
+bool CVBracing::FindGussetHStiffTier(long nSplice, double dFirstY, double dLastY, GussetHStiffTier& tier) const
 {
 	const bool bLeft = nSplice == SPLICE_LT || nSplice == SPLICE_LD;
 	CPlateBasicIndex* pBxOwn = GetBx();
-	if (pBxOwn == NULL || pBxOwn->GetGirder() == NULL || nOutline < 1)
-		return;
+	if (pBxOwn == NULL || pBxOwn->GetGirder() == NULL)
+		return false;
 	// The gusset sits on its own girder's web: the left one at this Bx, the
 	// right one at the right girder's Bx of the same cross frame.
 	CPlateGirderApp* pGir = bLeft ? pBxOwn->GetGirder() : pBxOwn->GetGirder()->m_pRight;
 	CPlateBasicIndex* pBx = bLeft ? pBxOwn : (pGir ? pBxOwn->GetBxMatchByCrossBeam(pGir, FALSE) : NULL);
 	if (pGir == NULL || pBx == NULL)
-		return;
+		return false;
 	const CWebHStiff* pHs = pBx->GetWebHStiff();
 	if (pHs == NULL)
-		return;
+		return false;
 	const long nFace = bLeft ? 0 : 1;
 	CDPoint hl[10];
 	pGir->GetHunchXyDom(pBx, hl, 1, 0, 0);
 	const CDPoint R = (hl[1] + hl[2]) / 2.0;
-	const double dSta = pBxOwn->GetStation();
-	const CDPoint F = pObj->GetPoint(pObj->GetObjSize() - nOutline);
-	const CDPoint Z = pObj->GetPoint(pObj->GetUpperBound());
+	// Stiffener heights follow the depth of their girder at its own station,
+	// which on a skewed cross frame is not the bracing's.
+	const double dSta = pBx->GetStation();
 	for (long i = 0; i < CWebHStiff::kRows; ++i)
 	{
 		if (pHs->IsEmpty(i, nFace))
 			continue;
 		const double ys = R.y - pHs->GetHeightHStiffBySta(i, nFace, dSta);
-		const bool bCross = bLeft ? (F.y > ys && ys > Z.y) : (Z.y > ys && ys > F.y);
+		// The outer edge runs down from the first vertex on the left
+		// gussets and up to the last one on the right ones.
+		const bool bCross = bLeft ? (dFirstY > ys && ys > dLastY) : (dLastY > ys && ys > dFirstY);
 		if (!bCross)
 			continue;
-		const double t = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
-		const double w = HStiffWidth(*pHs, nFace);
-		const double xe = bLeft ? F.x : Z.x;
-		const double xn = bLeft ? R.x + t / 2.0 + w + kNotchClear : R.x - t / 2.0 - w - kNotchClear;
-		// Along the outer edge toward the first vertex: upward on the left
-		// gussets, downward on the right ones.
-		const double s = bLeft ? 1.0 : -1.0;
-		pObj->AddElement(CDPoint(xe, ys - s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
-		pObj->AddElement(CDPoint(xn, ys - s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
-		pObj->AddElement(CDPoint(xn, ys + s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
-		pObj->AddElement(CDPoint(xe, ys + s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
-		pObj->InsertScallopAtArc(pObj->GetObjSize() - 3, kNotchClear);
-		pObj->InsertScallopAtArc(pObj->GetObjSize() - 2, kNotchClear);
-		return;
+		tier.pGir = pGir;
+		tier.pBx = pBx;
+		tier.pHs = pHs;
+		tier.nFace = nFace;
+		tier.R = R;
+		tier.dLevel = ys;
+		return true;
 	}
+	return false;
+}
+
+void CVBracing::AddHStiffNotch(CPlatePieceObject* pObj, long nSplice, long nOutline)
+{
+	if (nOutline < 1)
+		return;
+	const bool bLeft = nSplice == SPLICE_LT || nSplice == SPLICE_LD;
+	const CDPoint F = pObj->GetPoint(pObj->GetObjSize() - nOutline);
+	const CDPoint Z = pObj->GetPoint(pObj->GetUpperBound());
+	GussetHStiffTier tier;
+	if (!FindGussetHStiffTier(nSplice, F.y, Z.y, tier))
+		return;
+	CPlateBasicIndex* pBxOwn = GetBx();
+	const double ys = tier.dLevel;
+	const double t = tier.pGir->GetThickFactByStation(tier.pBx->GetStation(), 2, FALSE);
+	const double w = HStiffWidth(*tier.pHs, tier.nFace);
+	const double xe = bLeft ? F.x : Z.x;
+	const double xn = bLeft ? tier.R.x + t / 2.0 + w + kNotchClear : tier.R.x - t / 2.0 - w - kNotchClear;
+	// Along the outer edge toward the first vertex: upward on the left
+	// gussets, downward on the right ones.
+	const double s = bLeft ? 1.0 : -1.0;
+	pObj->AddElement(CDPoint(xe, ys - s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
+	pObj->AddElement(CDPoint(xn, ys - s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
+	pObj->AddElement(CDPoint(xn, ys + s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
+	pObj->AddElement(CDPoint(xe, ys + s * kNotchClear), kVBracingPtDrawn, -1, pBxOwn, 0.0);
+	pObj->InsertScallopAtArc(pObj->GetObjSize() - 3, kNotchClear);
+	pObj->InsertScallopAtArc(pObj->GetObjSize() - 2, kNotchClear);
 }
 
 void CVBracing::CreatePieceObjCENSplice(CPlatePieceObject* pObj)
@@ -377,66 +400,19 @@ void CVBracing::CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSp
 bool CVBracing::FindBoltHStiffLevel(const CPlatePieceObject* pObj, long nSplice, double& dLevel) const
 {
 	dLevel = 0.0;
-	CPlateBasicIndex* pBx = GetBx();
-	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : NULL;
-	CDararIzidurApp* pBridge = pGir ? pGir->GetBridgeApp() : NULL;
-	if (pBridge == NULL || pObj->GetObjSize() == 0)
-		return false;
-	// Which gussets look for a stiffener depends on the girder's place in
-	// the bridge: the left gussets and RT on girders of the left half, RD
-	// from the middle girders on.
-	const long g = pGir->GetNumberGirder();
-	const long h = pBridge->GetQtyGirder() / 2;
-	bool bLook = false;
-	switch (nSplice)
-	{
-	case SPLICE_LT:
-	case SPLICE_LD: bLook = g < h; break;
-	case SPLICE_RT: bLook = g < h - 1; break;
-	default: bLook = g >= h - 1; break;
-	}
-	const CWebHStiff* pHs = pBx->GetWebHStiff();
-	if (!bLook || pHs == NULL)
-		return false;
-	const bool bLeft = nSplice == SPLICE_LT || nSplice == SPLICE_LD;
-	const long nFace = bLeft ? 0 : 1;
-
-	// Lowest point of the outline from vertex 1 (type 0) or the last vertex
-	// (type 1) up to the marked last outline vertex.
-	const double Fy = pObj->GetPoint(0).y;
+	// The column keeps clear of the tier its gusset's notch is cut round:
+	// the one that crosses the outer edge between the outline's first vertex
+	// and its marked last one.  A piece without that outline has no tier.
 	const long n = pObj->GetObjSize();
-	const long step = m_nType == 0 ? 1 : -1;
-	double m = 0.0;
-	bool bFirst = true;
-	for (long i = m_nType == 0 ? 1 : n - 1; i >= 0 && i < n; i += step)
-	{
-		const double y = pObj->GetPoint(i).y;
-		if (bFirst || y < m)
-			m = y;
-		bFirst = false;
+	long nLast = -1;
+	for (long i = 0; i < n && nLast < 0; ++i)
 		if (pObj->IsPTType(i, kPtDesignCorner))
-			break;
-	}
-	if (bFirst)
+			nLast = i;
+	if (nLast < 0)
 		return false;
-
-	CPlateGirderApp* pGirR = bLeft ? pGir : pGir->m_pRight;
-	CPlateBasicIndex* pBxR = bLeft ? pBx : (pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, FALSE) : NULL);
-	if (pGirR == NULL || pBxR == NULL)
+	GussetHStiffTier tier;
+	if (!FindGussetHStiffTier(nSplice, pObj->GetPoint(0).y, pObj->GetPoint(nLast).y, tier))
 		return false;
-	CDPoint hl[10];
-	pGirR->GetHunchXyDom(pBxR, hl, 1, 0, 0);
-	const double Ry = (hl[1].y + hl[2].y) / 2.0;
-	for (long i = 0; i < CWebHStiff::kRows; ++i)
-	{
-		if (pHs->IsEmpty(i, nFace))
-			continue;
-		const double ys = Ry - pHs->GetHeightHStiffBySta(i, nFace, pBx->GetStation());
-		if (Fy > ys && ys > m)
-		{
-			dLevel = ys;
-			return true;
-		}
-	}
-	return false;
+	dLevel = tier.dLevel;
+	return true;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -154,6 +155,12 @@ protected:
 	// tier at the level y of the section view.
 	void AddHStiffAt(double y, double dWidth, long nGir = 0)
 	{
+		// The face toward the right neighbour is the record's second entry,
+		// the face toward the left neighbour its first.
+		AddHStiffOnFace(y, dWidth, nGir, nGir == 0 ? 1 : 0);
+	}
+	void AddHStiffOnFace(double y, double dWidth, long nGir, int side)
+	{
 		CPlateGirderApp* pGir = Girder(nGir);
 		CPlateBasicIndex* pBx = BxAt(nGir, kVBracingStaFrame);
 		pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
@@ -164,9 +171,6 @@ protected:
 		pGir->GetHunchXyDom(pBx, hl, 1, 0, 0);
 		const double top = (hl[1].y + hl[2].y) / 2.0;
 		const double h = pGir->GetHeightGirderByStaAng(kVBracingStaFrame, 0.0, CDPoint(0.0, 1.0), 0, 0);
-		// The face toward the right neighbour is the record's second entry,
-		// the face toward the left neighbour its first.
-		const int side = nGir == 0 ? 1 : 0;
 		pHs->m_nSide = 0;
 		pHs->m_dHeight[side][0] = (top - y) / h;
 		pHs->m_dWidth[side] = dWidth;
@@ -358,10 +362,96 @@ TEST_F(CVBracingPlatesFixture, RightGussetNotchOnTheRightGirder)
 		EXPECT_NEAR(piece.GetPoint(at[i]).x, want[i][0], 1e-9) << i;
 		EXPECT_NEAR(piece.GetPoint(at[i]).y, want[i][1], 1e-9) << i;
 	}
-	// The bolt column looks at G1's stiffener: none, so all four holes.
+	// The bolt column keeps clear of the same stiffener: the hole 20 below
+	// its level, on the notch's edge, gets no circle.
 	piece.SetUseConvData(TRUE);
 	ASSERT_EQ(piece.GetChildCount(), 2);
-	EXPECT_EQ(piece.GetChild(0)->GetObjSize(), 4);
+	EXPECT_EQ(piece.GetChild(0)->GetObjSize(), 3);
+}
+
+TEST_F(CVBracingPlatesFixture, BoltHolesKeepClearOfTheStiffenerTheirGussetIsNotchedAround)
+{
+	// A tier crossing the gusset on the web it sits on (the bracing's girder
+	// for the left gussets, the right neighbour for the right ones, on the
+	// face toward the bracing) notches the outer edge 20 round its level;
+	// the hole on that level loses its circle whatever the girder's place
+	// in the bridge.  Upper gussets: holes at C.y + 40, - 40, - 120, - 200;
+	// lower gussets: C.y + 90, + 30, - 30.
+	struct Case
+	{
+		long nVbGir, splice, nHsGir;
+		int side;
+		double level;
+		std::vector<double> circles; // relative to C.y
+	};
+	const Case cases[] = {
+	    {0, CVBracing::SPLICE_RT, 1, 0, -130.0, {-40, 40, -200}},
+	    {1, CVBracing::SPLICE_RT, 2, 0, -130.0, {-40, 40, -200}},
+	    {2, CVBracing::SPLICE_LT, 2, 1, -130.0, {-40, 40, -200}},
+	    {2, CVBracing::SPLICE_LD, 2, 1, -30.0, {30, 90}},
+	    {0, CVBracing::SPLICE_RD, 1, 0, -30.0, {30, 90}},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "bracing at girder " << c.nVbGir << " splice " << c.splice);
+		CVBracing& vb = *MakeVBracing(c.nVbGir, kVBracingStaFrame);
+		vb.m_bLevelGusset = TRUE;
+		const CDPoint C = vb.GetCenterSplice(c.splice);
+		AddHStiffOnFace(C.y + c.level, 100.0, c.nHsGir, c.side);
+		CPlatePieceObject piece(Girder(c.nVbGir), -1);
+		vb.CreatePieceObj(&piece, TRUE, FALSE, c.splice);
+		piece.SetUseConvData(FALSE);
+		EXPECT_GT(piece.GetObjSize(), 5); // notched
+		piece.SetUseConvData(TRUE);
+		ASSERT_EQ(piece.GetChildCount(), 1);
+		const std::vector<CDPoint> holes = PieceOutline(*piece.GetChild(0));
+		std::vector<double> got;
+		for (const CDPoint& h : holes)
+			got.push_back(h.y - C.y);
+		std::vector<double> want = c.circles;
+		std::sort(got.begin(), got.end());
+		std::sort(want.begin(), want.end());
+		EXPECT_EQ(got.size(), want.size());
+		for (size_t i = 0; i < got.size() && i < want.size(); ++i)
+			EXPECT_NEAR(got[i], want[i], 1e-9) << i;
+	}
+}
+
+TEST_F(CVBracingPlatesFixture, RightGussetTakesTheStiffenerLevelAtItsOwnGirdersStation)
+{
+	// Where the cross frame is skewed the right girder's Bx stands at
+	// another station than the bracing's; on a girder whose depth changes
+	// along the span its stiffener stands at the depth of that station.
+	CVBracing& vb = *m_pVb;
+	CPlateGirderApp* pGir = Girder(1);
+	pGir->m_dHeightOnJijum[2] = 3000.0;
+	pGir->SetPOSAndEachPointer();
+	CPlateBasicIndex* pBxR = BxAt(1, kVBracingStaFrame);
+	const double dStaR = kVBracingStaFrame + 2000.0;
+	pBxR->SetStation(dStaR);
+	const double hOwn = pGir->GetHeightGirderByStaAng(kVBracingStaFrame, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	const double hR = pGir->GetHeightGirderByStaAng(dStaR, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	ASSERT_GT(std::fabs(hR - hOwn), 10.0);
+
+	const CDPoint C = vb.GetCenterSplice(CVBracing::SPLICE_RT);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CWebHStiff* pHs = pBxR->GetWebHStiff();
+	ASSERT_NE(pHs, nullptr);
+	CDPoint hl[10];
+	pGir->GetHunchXyDom(pBxR, hl, 1, 0, 0);
+	const double top = (hl[1].y + hl[2].y) / 2.0;
+	const double ys = C.y - 100.0;
+	pHs->m_nSide = 0;
+	pHs->m_dHeight[0][0] = (top - ys) / hR;
+	pHs->m_dWidth[0] = 80.0;
+
+	CPlatePieceObject piece(Girder(0), -1);
+	vb.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_RT);
+	piece.SetUseConvData(FALSE);
+	ASSERT_EQ(piece.GetObjSize(), 12);
+	EXPECT_NEAR(piece.GetPoint(4).y, ys + 20.0, 1e-6);
+	EXPECT_NEAR(piece.GetPoint(11).y, ys - 20.0, 1e-6);
 }
 
 TEST_F(CVBracingPlatesFixture, EveryGussetRepeatsItsPiecesWeldsAndOffsets)
