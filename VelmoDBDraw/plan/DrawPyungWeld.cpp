@@ -198,8 +198,10 @@ void CVelmoDrawPyung::AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 		if (!bJackup && pBx->IsState(BX_JACKUP) && pBx->GetJackupStiff() != nullptr)
 		{
 			const CJackupStiff* j = pBx->GetJackupStiff();
-			const double hJ = std::max(j->GetHeight(TRUE), j->GetHeight(FALSE));
-			if (bUpper && hJ != 0.0 && hJ < pGir->GetHeightGirderByStaAng(s))
+			// Plates shorter than the girder (vertical length set and below
+			// the girder height) stop short of the upper flange; 0 means the
+			// plates run the faces' full height.
+			if (bUpper && j->m_dVL != 0.0 && j->m_dVL < pGir->GetHeightGirderByStaAng(s))
 				continue;
 			const double e = std::max(j->GetThick(TRUE), j->GetThick(FALSE));
 			const double g = std::max(j->GetWidth(TRUE), j->GetWidth(FALSE));

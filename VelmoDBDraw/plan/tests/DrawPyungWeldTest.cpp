@@ -114,3 +114,36 @@ TEST_F(DrawPyungWeldTest, FlangeMarksAtPlateChanges)
 	// Side 1 stands a quarter of the width on the - side (above girder 0).
 	EXPECT_NEAR(pts[0].y, 4500.0 + kPlanUpperWideWidth / 4.0, 1e-6);
 }
+
+TEST_F(DrawPyungWeldTest, JackupMarkOnUpperFlangeOnlyWhenItsPlatesReachIt)
+{
+	// The jack-up input gives both faces the girder height; the plates'
+	// vertical length (0: the faces' height) says whether they reach the
+	// upper flange.  The lower flange always gets its mark.
+	CPlateBasicIndex* pBx = nullptr;
+	CPlateBxFinder finder(Girder(0));
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_JACKUP); p && !pBx; p = finder.GetBxNext())
+		if (!p->IsState(BX_JIJUMSTIFF | BX_CROSSBEAM_VBRACING) && p->GetJackupStiff() != nullptr)
+			pBx = p;
+	ASSERT_NE(pBx, nullptr);
+	CJackupStiff* pJ = pBx->GetJackupStiff();
+	const double h = Girder(0)->GetHeightGirderByStaAng(pBx->GetStation());
+	ASSERT_GT(h, 500.0);
+	pJ->m_vJewon[0] = pJ->m_vJewon[1] = CVector(200.0, 20.0, h);
+	struct Case
+	{
+		double dVL;
+		size_t nUpper;
+	};
+	const Case cases[] = {{h - 500.0, 0u}, {0.0, 1u}, {h, 1u}};
+	CVelmoDrawPyung draw(DM());
+	for (const Case& c : cases)
+	{
+		pJ->m_dVL = c.dVL;
+		CDavaro upper, lower;
+		draw.AddWeldVStiffPos(&upper, pBx, pBx, TRUE, 0);
+		draw.AddWeldVStiffPos(&lower, pBx, pBx, FALSE, 0);
+		EXPECT_EQ(WeldMarkCount(upper), c.nUpper) << "vertical length " << c.dVL;
+		EXPECT_EQ(WeldMarkCount(lower), 1u) << "vertical length " << c.dVL;
+	}
+}
