@@ -218,10 +218,14 @@ void CVelmoDrawPyung::AddWeldSplicePos(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 {
 	using namespace DrawPyungWeldLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxEnd == nullptr ||
-	    pBxStt->GetGirder() == nullptr)
+	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	// An open end runs to the girder's last Bx, which also gives the middle.
+	if (pBxEnd == nullptr && pGir->GetPOSTail() != nullptr)
+		pBxEnd = pGir->GetBx(pGir->GetPOSTail());
+	if (pBxEnd == nullptr)
+		return;
 	const long nPlate = bUpper ? 0 : 1;
 	const double m = (pBxStt->GetStation() + pBxEnd->GetStation()) / 2.0;
 	CVelmoSymbolDom sym(pDom, m_pDataManage);

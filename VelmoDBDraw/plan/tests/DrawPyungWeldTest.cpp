@@ -147,3 +147,14 @@ TEST_F(DrawPyungWeldTest, JackupMarkOnUpperFlangeOnlyWhenItsPlatesReachIt)
 		EXPECT_EQ(WeldMarkCount(lower), 1u) << "vertical length " << c.dVL;
 	}
 }
+
+TEST_F(DrawPyungWeldTest, JointMarksOfAnOpenRangeRunToTheGirderEnd)
+{
+	CVelmoDrawPyung draw(DM());
+	CDavaro open, closed;
+	draw.AddWeldSplicePos(&open, BxAt(0, 80000.0), nullptr, 0.0, TRUE, 1, 0);
+	draw.AddWeldSplicePos(&closed, BxAt(0, 80000.0), Girder(0)->GetBx(Girder(0)->GetPOSTail()), 0.0, TRUE, 1, 0);
+	ASSERT_EQ(WeldMarkCount(open), 1u);
+	ASSERT_EQ(ListEntities(open).size(), ListEntities(closed).size());
+	EXPECT_NEAR(WeldMarkPoints(open)[0].x, WeldMarkPoints(closed)[0].x, 1e-9);
+}
