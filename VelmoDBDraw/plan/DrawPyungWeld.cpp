@@ -158,7 +158,7 @@ void CVelmoDrawPyung::AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt
 }
 
 void CVelmoDrawPyung::AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
-                                       BOOL bUpper, long /*nReserved2*/)
+                                       double /*dReserved*/, BOOL bUpper, long /*nReserved2*/)
 {
 	using namespace DrawPyungWeldLocal;
 	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)

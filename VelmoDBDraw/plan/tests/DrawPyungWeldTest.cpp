@@ -80,7 +80,7 @@ TEST_F(DrawPyungWeldTest, StiffenerMarksFirstOfEachKindClearOfSplices)
 {
 	CVelmoDrawPyung draw(DM());
 	CDavaro all;
-	draw.AddWeldVStiffPos(&all, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), TRUE, 0);
+	draw.AddWeldVStiffPos(&all, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), 0.0, TRUE, 0);
 	const size_t n = WeldMarkCount(all);
 	EXPECT_GE(n, 1u);
 	EXPECT_LE(n, 3u) << "at most one mark of each kind";
@@ -88,7 +88,7 @@ TEST_F(DrawPyungWeldTest, StiffenerMarksFirstOfEachKindClearOfSplices)
 	// 70,000 gets no mark.
 	AddFixtureBx(Girder(0), 69500.0, BX_JIJUMSTIFF);
 	CDavaro nearSplice;
-	draw.AddWeldVStiffPos(&nearSplice, BxAt(0, 69500.0), BxAt(0, 70500.0), TRUE, 0);
+	draw.AddWeldVStiffPos(&nearSplice, BxAt(0, 69500.0), BxAt(0, 70500.0), 0.0, TRUE, 0);
 	EXPECT_EQ(WeldMarkCount(nearSplice), 0u);
 }
 
@@ -141,8 +141,8 @@ TEST_F(DrawPyungWeldTest, JackupMarkOnUpperFlangeOnlyWhenItsPlatesReachIt)
 	{
 		pJ->m_dVL = c.dVL;
 		CDavaro upper, lower;
-		draw.AddWeldVStiffPos(&upper, pBx, pBx, TRUE, 0);
-		draw.AddWeldVStiffPos(&lower, pBx, pBx, FALSE, 0);
+		draw.AddWeldVStiffPos(&upper, pBx, pBx, 0.0, TRUE, 0);
+		draw.AddWeldVStiffPos(&lower, pBx, pBx, 0.0, FALSE, 0);
 		EXPECT_EQ(WeldMarkCount(upper), c.nUpper) << "vertical length " << c.dVL;
 		EXPECT_EQ(WeldMarkCount(lower), 1u) << "vertical length " << c.dVL;
 	}
