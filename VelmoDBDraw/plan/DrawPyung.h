@@ -359,8 +359,10 @@ public:
 	                  long nReserved, BOOL bFirstOnly);
 	void AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam,
 	                        BOOL bUpper, long nSide, int nValue);
-	void AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bUpper,
-	                      long nReserved2);
+	// dReserved (the sheet's text angle) and nReserved2 are taken and not
+	// used: the stiffener marks stand square to the plan.
+	void AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dReserved,
+	                      BOOL bUpper, long nReserved2);
 	void AddWeldSplicePos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam,
 	                      BOOL bUpper, long nSide, int nValue);
 	// The dimension set of a cross section at a V-bracing or cross-beam row

@@ -158,7 +158,7 @@ void CVelmoDrawPyung::AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt
 }
 
 void CVelmoDrawPyung::AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
-                                       BOOL bUpper, long /*nReserved2*/)
+                                       double /*dReserved*/, BOOL bUpper, long /*nReserved2*/)
 {
 	using namespace DrawPyungWeldLocal;
 	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
@@ -198,8 +198,10 @@ void CVelmoDrawPyung::AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 		if (!bJackup && pBx->IsState(BX_JACKUP) && pBx->GetJackupStiff() != nullptr)
 		{
 			const CJackupStiff* j = pBx->GetJackupStiff();
-			const double hJ = std::max(j->GetHeight(TRUE), j->GetHeight(FALSE));
-			if (bUpper && hJ != 0.0 && hJ < pGir->GetHeightGirderByStaAng(s))
+			// Plates shorter than the girder (vertical length set and below
+			// the girder height) stop short of the upper flange; 0 means the
+			// plates run the faces' full height.
+			if (bUpper && j->m_dVL != 0.0 && j->m_dVL < pGir->GetHeightGirderByStaAng(s))
 				continue;
 			const double e = std::max(j->GetThick(TRUE), j->GetThick(FALSE));
 			const double g = std::max(j->GetWidth(TRUE), j->GetWidth(FALSE));
@@ -216,10 +218,14 @@ void CVelmoDrawPyung::AddWeldSplicePos(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 {
 	using namespace DrawPyungWeldLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
-	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxEnd == nullptr ||
-	    pBxStt->GetGirder() == nullptr)
+	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	// An open end runs to the girder's last Bx, which also gives the middle.
+	if (pBxEnd == nullptr && pGir->GetPOSTail() != nullptr)
+		pBxEnd = pGir->GetBx(pGir->GetPOSTail());
+	if (pBxEnd == nullptr)
+		return;
 	const long nPlate = bUpper ? 0 : 1;
 	const double m = (pBxStt->GetStation() + pBxEnd->GetStation()) / 2.0;
 	CVelmoSymbolDom sym(pDom, m_pDataManage);

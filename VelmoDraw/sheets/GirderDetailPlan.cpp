@@ -158,7 +158,7 @@ void CGirderDetailPage::DrawFlangePlan(CDavaro* pDom, long nPage, BOOL bUpper)
 	const BOOL bGrind = bUpper ? o.m_Detail_UpWeldGrind : o.m_Detail_DnWeldGrind;
 	drawPyung.AddWeldPyungFlange(&dom, pBxStt, pBxEnd, -a, bUpper, nSide2, bGrind);
 	drawPyung.AddWeldSplicePos(&dom, pBxStt, pBxEnd, -a, bUpper, nSide2, bGrind);
-	drawPyung.AddWeldVStiffPos(&dom, pBxStt, pBxEnd, bUpper, nSide2);
+	drawPyung.AddWeldVStiffPos(&dom, pBxStt, pBxEnd, -a, bUpper, nSide2);
 
 	// The chains and the station texts are drawn in the turned frame
 	// (x along the girder from the page's start).

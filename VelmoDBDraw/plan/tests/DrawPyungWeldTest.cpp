@@ -80,7 +80,7 @@ TEST_F(DrawPyungWeldTest, StiffenerMarksFirstOfEachKindClearOfSplices)
 {
 	CVelmoDrawPyung draw(DM());
 	CDavaro all;
-	draw.AddWeldVStiffPos(&all, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), TRUE, 0);
+	draw.AddWeldVStiffPos(&all, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), 0.0, TRUE, 0);
 	const size_t n = WeldMarkCount(all);
 	EXPECT_GE(n, 1u);
 	EXPECT_LE(n, 3u) << "at most one mark of each kind";
@@ -88,7 +88,7 @@ TEST_F(DrawPyungWeldTest, StiffenerMarksFirstOfEachKindClearOfSplices)
 	// 70,000 gets no mark.
 	AddFixtureBx(Girder(0), 69500.0, BX_JIJUMSTIFF);
 	CDavaro nearSplice;
-	draw.AddWeldVStiffPos(&nearSplice, BxAt(0, 69500.0), BxAt(0, 70500.0), TRUE, 0);
+	draw.AddWeldVStiffPos(&nearSplice, BxAt(0, 69500.0), BxAt(0, 70500.0), 0.0, TRUE, 0);
 	EXPECT_EQ(WeldMarkCount(nearSplice), 0u);
 }
 
@@ -113,4 +113,48 @@ TEST_F(DrawPyungWeldTest, FlangeMarksAtPlateChanges)
 	EXPECT_NEAR(pts[1].x, kPlanJointNarrow, 1e-6);
 	// Side 1 stands a quarter of the width on the - side (above girder 0).
 	EXPECT_NEAR(pts[0].y, 4500.0 + kPlanUpperWideWidth / 4.0, 1e-6);
+}
+
+TEST_F(DrawPyungWeldTest, JackupMarkOnUpperFlangeOnlyWhenItsPlatesReachIt)
+{
+	// The jack-up input gives both faces the girder height; the plates'
+	// vertical length (0: the faces' height) says whether they reach the
+	// upper flange.  The lower flange always gets its mark.
+	CPlateBasicIndex* pBx = nullptr;
+	CPlateBxFinder finder(Girder(0));
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_JACKUP); p && !pBx; p = finder.GetBxNext())
+		if (!p->IsState(BX_JIJUMSTIFF | BX_CROSSBEAM_VBRACING) && p->GetJackupStiff() != nullptr)
+			pBx = p;
+	ASSERT_NE(pBx, nullptr);
+	CJackupStiff* pJ = pBx->GetJackupStiff();
+	const double h = Girder(0)->GetHeightGirderByStaAng(pBx->GetStation());
+	ASSERT_GT(h, 500.0);
+	pJ->m_vJewon[0] = pJ->m_vJewon[1] = CVector(200.0, 20.0, h);
+	struct Case
+	{
+		double dVL;
+		size_t nUpper;
+	};
+	const Case cases[] = {{h - 500.0, 0u}, {0.0, 1u}, {h, 1u}};
+	CVelmoDrawPyung draw(DM());
+	for (const Case& c : cases)
+	{
+		pJ->m_dVL = c.dVL;
+		CDavaro upper, lower;
+		draw.AddWeldVStiffPos(&upper, pBx, pBx, 0.0, TRUE, 0);
+		draw.AddWeldVStiffPos(&lower, pBx, pBx, 0.0, FALSE, 0);
+		EXPECT_EQ(WeldMarkCount(upper), c.nUpper) << "vertical length " << c.dVL;
+		EXPECT_EQ(WeldMarkCount(lower), 1u) << "vertical length " << c.dVL;
+	}
+}
+
+TEST_F(DrawPyungWeldTest, JointMarksOfAnOpenRangeRunToTheGirderEnd)
+{
+	CVelmoDrawPyung draw(DM());
+	CDavaro open, closed;
+	draw.AddWeldSplicePos(&open, BxAt(0, 80000.0), nullptr, 0.0, TRUE, 1, 0);
+	draw.AddWeldSplicePos(&closed, BxAt(0, 80000.0), Girder(0)->GetBx(Girder(0)->GetPOSTail()), 0.0, TRUE, 1, 0);
+	ASSERT_EQ(WeldMarkCount(open), 1u);
+	ASSERT_EQ(ListEntities(open).size(), ListEntities(closed).size());
+	EXPECT_NEAR(WeldMarkPoints(open)[0].x, WeldMarkPoints(closed)[0].x, 1e-9);
 }
