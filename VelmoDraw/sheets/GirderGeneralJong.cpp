@@ -222,14 +222,18 @@ void CGirderGeneralPage::DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pB
 	*pDom << sym;
 }
 
-// Abutments and piers under one girder's elevation, each standing on its
-// bearing seat (the cambered lower flange less its plate and the shoe),
-// with the bearing marks.
+// Abutments and piers under one girder's elevation, with the bearing
+// marks.  A pier stands on its bearing seat (the cambered lower flange less
+// its plate and the shoe).  An abutment is drawn from the top of its back
+// wall, which stands at the bridge's end line level with the road over the
+// girder's end: the upper flange with its end taper, the slab and the
+// pavement; the abutment takes its seat that far below.
 void CGirderGeneralPage::DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
 	CPlateGirderApp* pGir = pBxStt ? pBxStt->GetGirder() : nullptr;
 	CVelmoDrawStd* pStd = GetStd();
-	if (pGir == nullptr || pBxEnd == nullptr || pStd == nullptr)
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pGir == nullptr || pBxEnd == nullptr || pStd == nullptr || pBridge == nullptr)
 		return;
 	CDavaro dom(pDom);
 	CVelmoDrawJong jong(pStd->GetDataManage());
@@ -244,16 +248,35 @@ void CGirderGeneralPage::DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	                                               pBxEnd);
 	     pBx; pBx = finder.GetBxNext())
 	{
+		const BOOL bGirStt = pBx->IsState(BX_STT_GIRDER), bGirEnd = pBx->IsState(BX_END_GIRDER);
+		// Elevation x of the Bx: the page's first station and the length along the girder.
+		const double xBx = pBxStt->GetStation() +
+		                   pGir->GetLengthDimType(pBxStt->GetStation(), pBx->GetStation(), 0.0, 1, 0);
+		if (bGirStt || bGirEnd)
+		{
+			const long nAbut = bGirStt ? 0 : pBridge->m_nQtyJigan;
+			if (!pBridge->IsAbutOnJiJum(nAbut))
+				continue;
+			const double sta = pBx->GetStation();
+			const double x =
+			    bGirStt ? xBx - std::fabs(pGir->GetLengthDimType(pGir->GetStationStt(), sta, 0.0, 1, 0))
+			            : xBx + std::fabs(pGir->GetLengthDimType(sta, pGir->GetStationEnd(), 0.0, 1, 0));
+			const double y = pGir->GetElevationFlangeCamber(sta, 0.0, CDPoint(0, 1), 1) + pBridge->GetThickPave() +
+			                 pBridge->m_dSlab[1] + pGir->GetHeightFlangeUpperByTaper(sta, 0.0, CDPoint(0, 1), 0);
+			jong.DrawPier(&dom, nAbut, nG, CDPoint(x, y), 1, 1, Opt().m_General_JijumSimple);
+			continue;
+		}
 		if (!pBx->IsJijum())
 			continue;
 		const long nJijum = pGir->GetNumberJijumByBx(pBx);
+		// An abutment is drawn at the girder's end.
+		if (pBridge->IsAbutOnJiJum(nJijum))
+			continue;
 		CShoe* pShoe = pGir->GetShoe(nJijum);
 		const double h = pShoe ? pShoe->GetHeightTotalShoe() : 0.0;
 		const double t = bBaseLower ? 0.0 : pGir->GetThickJewon(1, pBx);
-		const double x = pBxStt->GetStation() +
-		                 pGir->GetLengthDimType(pBxStt->GetStation(), pBx->GetStation(), 0.0, 1, 0);
 		const double y = pGir->GetElevationFlangeCamber(pBx->GetStation(), 0.0, CDPoint(0, 1), 0) - t - h;
-		jong.DrawPier(&dom, nJijum, nG, CDPoint(x, y), 1, 1, Opt().m_General_JijumSimple);
+		jong.DrawPier(&dom, nJijum, nG, CDPoint(xBx, y), 1, 1, Opt().m_General_JijumSimple);
 	}
 	jong.DrawShoeMarkBx(&dom, pBxStt, pBxEnd, dom.GetScaleDim(), 0, 1.0, 0);
 	*pDom << dom;

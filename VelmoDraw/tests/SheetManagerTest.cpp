@@ -528,6 +528,43 @@ TEST_F(GirderGeneralSheet, TheProgressTextChangesWithEveryPartOfAPage)
 	EXPECT_TRUE(bJong);
 }
 
+// An abutment under the elevation rises to the road over the girder's end
+// and reaches back to the bridge's end line.
+TEST_F(GirderGeneralSheet, TheAbutmentsRiseToTheRoadBehindTheGirderEnds)
+{
+	const long nPages = Sheet()->CalcPageCount();
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	// The first stretch begins at the girder start, the last ends at the girder end.
+	for (const BOOL bStart : {TRUE, FALSE})
+	{
+		const long nPage = bStart ? 1 : nPages - 1;
+		CPlateBasicIndex* S = Sheet()->GetBxSttPage(1, nPage);
+		CPlateBasicIndex* E = Sheet()->GetBxEndPage(1, nPage);
+		ASSERT_NE(S, nullptr);
+		ASSERT_NE(E, nullptr);
+		CPlateBasicIndex* pEnd = bStart ? S : E;
+		ASSERT_TRUE(pEnd->IsState(bStart ? BX_STT_GIRDER : BX_END_GIRDER)) << nPage;
+		CPlateGirderApp* G = S->GetGirder();
+		const double sta = pEnd->GetStation();
+		const double dRoad = G->GetElevationFlangeCamber(sta, 0.0, CDPoint(0, 1), 1) + pBridge->GetThickPave() +
+		                     pBridge->m_dSlab[1] + G->GetHeightFlangeUpperByTaper(sta);
+		const double dLower = G->GetElevationFlangeCamber(sta, 0.0, CDPoint(0, 1), 0);
+		ASSERT_GT(dRoad - dLower, 1000.0);
+		// Nothing of the supports or bearings stands higher than the
+		// abutment's back wall, and nothing further out.
+		CDavaro d;
+		d.SetScaleDim(100);
+		Sheet()->DrawJijumJong(&d, S, E);
+		d.SetCalcExtRect();
+		const CDRect r = d.GetExtRect();
+		EXPECT_NEAR(r.bottom, dRoad, 1.0) << nPage;
+		if (bStart)
+			EXPECT_LE(r.left, G->GetStationStt() + 1.0);
+		else
+			EXPECT_GE(r.right, G->GetStationEnd() - 1.0);
+	}
+}
+
 TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
 {
 	CSheetOptions& o = m_pStd->m_Options;
