@@ -143,6 +143,8 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 		Env(pStd, &dom, 45);
 		DrawStationFlagJong(&dom, S, E, dFlag, dOffset, TRUE);
 	}
+	if (o.m_General_MatchLine)
+		DrawMatchLineJong(&dom, nPage, nG, GetDimRowCount(o.m_GeneralDim_JongUpper) + 3);
 	const double z = pGir->GetElevationFlangeCamber(S->GetStation(), 0.0, CDPoint(0, 1), 1);
 	pGir->SetEleLevel(nLevelBefore);
 	// The stretch from x = 0, the top of the girder at its start on y = 0:
@@ -159,9 +161,42 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 	                     o.m_General_Byundan);
 	Env(pStd, &dom, 45);
 	dim.DimJongSectionMark(&dom, S, E, TRUE, 0.0, o.m_General_NarrowSectionMark);
-	if (o.m_General_MatchLine)
-		dim.DimDetailMLMarkJong(&dom, nPage - 1);
 	*pDom << dom;
+}
+
+void CGirderGeneralPage::DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, long nTier)
+{
+	CPlateGirderApp* pGir = GetGirderOfSheet(nG);
+	CPlateBasicIndex* S = GetBxSttPage(nG, nPage);
+	CPlateBasicIndex* E = GetBxEndPage(nG, nPage);
+	CVelmoDrawStd* pStd = GetStd();
+	if (pGir == nullptr || S == nullptr || E == nullptr || pStd == nullptr)
+		return;
+	CVelmoDrawStandard drawStd(pStd->GetDataManage());
+	CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
+	GirderGeneralJong::Env(pStd, &sym, 45);
+	const double ds = sym.GetScaleDim();
+	const double th = sym.GetTextHeight();
+	const double sta1 = S->GetStation();
+	// Over the station flags when they are shown, else over the chains.
+	const double dRise = Opt().m_General_TextStationJong
+	                         ? (pGir->GetMaxPlanEL(S, E) - pGir->GetMinPlanEL(S, E)) +
+	                               ((nTier - 1) * sym.GetDimLevelDis() + sym.GetDimVLen() + sym.GetDimExo()) * ds
+	                         : (nTier - 1) * sym.GetDimLevelDis() * ds;
+	auto mark = [&](CPlateBasicIndex* pBx, double x, long nNumber) {
+		// On the girder as it is drawn (cambered unless drawn level).
+		const double yFlange = pGir->GetElevationFlangeCamber(pBx->GetStation(), 0.0, CDPoint(0, 1), 1);
+		const double y = yFlange + dRise;
+		CString sText;
+		sText.Format("%s%d", "M.L", (int)nNumber);
+		sym.DrawSymbolHexagonStr(CDPoint(x, y), CDPoint(1, 0), sText, 0);
+		sym.LineTo(x, y - 1.1 * th, x, yFlange - 1.1 * th);
+	};
+	if (!S->IsState(BX_STT_GIRDER))
+		mark(S, sta1, nPage - 1);
+	if (!E->IsState(BX_END_GIRDER))
+		mark(E, sta1 + pGir->GetLengthDimType(sta1, E->GetStation(), 0.0, 1, 0), nPage);
+	*pDom << sym;
 }
 
 long CGirderGeneralPage::GetDimRowCount(unsigned long long nItems)

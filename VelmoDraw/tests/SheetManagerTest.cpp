@@ -565,6 +565,32 @@ TEST_F(GirderGeneralSheet, TheAbutmentsRiseToTheRoadBehindTheGirderEnds)
 	}
 }
 
+// The elevation's match-line symbols stand above its station flags, which
+// mark the same supports where a page goes on.
+TEST_F(GirderGeneralSheet, ElevationMatchLinesStandAboveTheStationFlags)
+{
+	Sheet()->CalcPageCount();
+	CDavaro d;
+	d.SetScaleDim(100);
+	Sheet()->DrawJongGirder(&d, 1, 2);
+	double yMark = -1e300, yOther = -1e300;
+	long nMarks = 0;
+	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		if (t->m_sText.Find("M.L") == 0)
+		{
+			++nMarks;
+			yMark = std::max(yMark, t->m_Pos.y);
+		}
+		else
+			yOther = std::max(yOther, t->m_Pos.y);
+	}
+	EXPECT_EQ(nMarks, 2);
+	ASSERT_GT(yOther, -1e300);
+	EXPECT_GT(yMark, yOther + d.GetTextHeight());
+}
+
 TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
 {
 	CSheetOptions& o = m_pStd->m_Options;
