@@ -42,15 +42,10 @@ std::vector<long> CGirderGeneralPage::GetJongGirders() const
 {
 	const CSheetOptions& o = Opt();
 	const long nCount = GetGirderCount();
-	// The girder nearest the centre line stands for the girder system.
-	long c = -1;
-	double dBest = 1e300;
-	for (long g = 0; g < nCount; ++g)
-		if (std::fabs(GetGirderOfSheet(g)->m_dGirderCenter) < dBest)
-		{
-			dBest = std::fabs(GetGirderOfSheet(g)->m_dGirderCenter);
-			c = g;
-		}
+	// The girder nearest the centre line stands for the girder system (the
+	// bridge passes over girders laid out on lines of their own).
+	CDararIzidurApp* pBridge = GetBridge();
+	const long c = nCount > 0 && pBridge != nullptr ? pBridge->GetNumberGirderNearestToCenterLine() : -1;
 	long first = o.m_General_JongCenterGir ? -1 : 0;
 	long last = o.m_General_JongGenGirder ? nCount - 1 : -1;
 	if (o.m_General_JongGenGirder && o.m_General_JongGirder == 0)

@@ -602,6 +602,20 @@ TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
 	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{-1, 0, 1, 2, 3}));
 	o.m_General_JongCenterGir = FALSE;
 	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{0, 1, 2, 3}));
+	o.m_General_JongGirder = 0;
+	{
+		// A girder laid out on a line of its own measures its offset from
+		// that line: it does not stand for the girder system, its
+		// equally near neighbour on the road's centre line does.
+		CPlateGirderApp* pGir1 = DM()->GetBridge()->GetGirder(1);
+		CLineInfo* pOwn = pGir1->GetLine();
+		CLineInfo other;
+		pGir1->SetLine(&other);
+		const std::vector<long> arr = Sheet()->GetJongGirders();
+		pGir1->SetLine(pOwn);
+		EXPECT_EQ(arr, (std::vector<long>{2}));
+	}
+	o.m_General_JongGirder = 1;
 
 	m_pStd->m_nCurPage = 1;
 	CDavaro one, all;
