@@ -4,12 +4,14 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
@@ -589,6 +591,46 @@ TEST_F(GirderGeneralSheet, ElevationMatchLinesStandAboveTheStationFlags)
 	EXPECT_EQ(nMarks, 2);
 	ASSERT_GT(yOther, -1e300);
 	EXPECT_GT(yMark, yOther + d.GetTextHeight());
+}
+
+// The sections of the last page: the support section at support 0, the
+// distribution section at the first intermediate cross beam, none for a
+// bridge without vertical bracing; at the end support the height on the
+// right stops at the top of the tapered girder end.
+TEST_F(GirderGeneralSheet, TheLastPageCutsItsSectionsAtTheirMembers)
+{
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* G0 = pBridge->GetGirder(0);
+	ASSERT_NE(Sheet()->GetSectionBx(0), nullptr);
+	EXPECT_EQ(Sheet()->GetSectionBx(0), G0->GetBxOnJijum(0));
+	ASSERT_NE(Sheet()->GetSectionBx(1), nullptr);
+	EXPECT_DOUBLE_EQ(Sheet()->GetSectionBx(1)->GetStation(), velmo_test::kFixtureCrossBeamSta[1]);
+	EXPECT_EQ(Sheet()->GetSectionBx(2), nullptr);
+	CDavaro none;
+	EXPECT_FALSE(Sheet()->DrawSection(&none, 2));
+	EXPECT_EQ(none.GetEttCount(), 0);
+
+	const double e1 = 150.0;
+	pBridge->SetGirderEndDim(0, 2, e1);
+	CPlateGirderApp* L = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
+	CPlateBasicIndex* M = Sheet()->GetSectionBx(0)->GetBxMatchByCrossBeam(L, FALSE);
+	ASSERT_NE(M, nullptr);
+	const double t = M->GetStation();
+	const double D = L->GetThickFactByStation(t, 1, 0) + L->GetHeightGirderBySta(t, 1) + L->GetThickFlangeByBase(t, 1);
+	CDavaro d;
+	d.SetScaleDim(50);
+	ASSERT_TRUE(Sheet()->DrawSection(&d, 0));
+	EXPECT_GE(d.STMakeCursor(CProgramSettingMng::Comma(D - e1)), 1);
+	// The distribution section, away from the girder ends, shows the full height.
+	CPlateBasicIndex* M1 = Sheet()->GetSectionBx(1)->GetBxMatchByCrossBeam(L, FALSE);
+	ASSERT_NE(M1, nullptr);
+	const double t1 = M1->GetStation();
+	const double D1 =
+	    L->GetThickFactByStation(t1, 1, 0) + L->GetHeightGirderBySta(t1, 1) + L->GetThickFlangeByBase(t1, 1);
+	CDavaro d1;
+	d1.SetScaleDim(50);
+	ASSERT_TRUE(Sheet()->DrawSection(&d1, 1));
+	EXPECT_GE(d1.STMakeCursor(CProgramSettingMng::Comma(D1)), 1);
 }
 
 TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
