@@ -42,15 +42,10 @@ std::vector<long> CGirderGeneralPage::GetJongGirders() const
 {
 	const CSheetOptions& o = Opt();
 	const long nCount = GetGirderCount();
-	// The girder nearest the centre line stands for the girder system.
-	long c = -1;
-	double dBest = 1e300;
-	for (long g = 0; g < nCount; ++g)
-		if (std::fabs(GetGirderOfSheet(g)->m_dGirderCenter) < dBest)
-		{
-			dBest = std::fabs(GetGirderOfSheet(g)->m_dGirderCenter);
-			c = g;
-		}
+	// The girder nearest the centre line stands for the girder system (the
+	// bridge passes over girders laid out on lines of their own).
+	CDararIzidurApp* pBridge = GetBridge();
+	const long c = nCount > 0 && pBridge != nullptr ? pBridge->GetNumberGirderNearestToCenterLine() : -1;
 	long first = o.m_General_JongCenterGir ? -1 : 0;
 	long last = o.m_General_JongGenGirder ? nCount - 1 : -1;
 	if (o.m_General_JongGenGirder && o.m_General_JongGirder == 0)
@@ -143,6 +138,8 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 		Env(pStd, &dom, 45);
 		DrawStationFlagJong(&dom, S, E, dFlag, dOffset, TRUE);
 	}
+	if (o.m_General_MatchLine)
+		DrawMatchLineJong(&dom, nPage, nG, GetDimRowCount(o.m_GeneralDim_JongUpper) + 3);
 	const double z = pGir->GetElevationFlangeCamber(S->GetStation(), 0.0, CDPoint(0, 1), 1);
 	pGir->SetEleLevel(nLevelBefore);
 	// The stretch from x = 0, the top of the girder at its start on y = 0:
@@ -159,9 +156,42 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 	                     o.m_General_Byundan);
 	Env(pStd, &dom, 45);
 	dim.DimJongSectionMark(&dom, S, E, TRUE, 0.0, o.m_General_NarrowSectionMark);
-	if (o.m_General_MatchLine)
-		dim.DimDetailMLMarkJong(&dom, nPage - 1);
 	*pDom << dom;
+}
+
+void CGirderGeneralPage::DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, long nTier)
+{
+	CPlateGirderApp* pGir = GetGirderOfSheet(nG);
+	CPlateBasicIndex* S = GetBxSttPage(nG, nPage);
+	CPlateBasicIndex* E = GetBxEndPage(nG, nPage);
+	CVelmoDrawStd* pStd = GetStd();
+	if (pGir == nullptr || S == nullptr || E == nullptr || pStd == nullptr)
+		return;
+	CVelmoDrawStandard drawStd(pStd->GetDataManage());
+	CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
+	GirderGeneralJong::Env(pStd, &sym, 45);
+	const double ds = sym.GetScaleDim();
+	const double th = sym.GetTextHeight();
+	const double sta1 = S->GetStation();
+	// Over the station flags when they are shown, else over the chains.
+	const double dRise = Opt().m_General_TextStationJong
+	                         ? (pGir->GetMaxPlanEL(S, E) - pGir->GetMinPlanEL(S, E)) +
+	                               ((nTier - 1) * sym.GetDimLevelDis() + sym.GetDimVLen() + sym.GetDimExo()) * ds
+	                         : (nTier - 1) * sym.GetDimLevelDis() * ds;
+	auto mark = [&](CPlateBasicIndex* pBx, double x, long nNumber) {
+		// On the girder as it is drawn (cambered unless drawn level).
+		const double yFlange = pGir->GetElevationFlangeCamber(pBx->GetStation(), 0.0, CDPoint(0, 1), 1);
+		const double y = yFlange + dRise;
+		CString sText;
+		sText.Format("%s%d", "M.L", (int)nNumber);
+		sym.DrawSymbolHexagonStr(CDPoint(x, y), CDPoint(1, 0), sText, 0);
+		sym.LineTo(x, y - 1.1 * th, x, yFlange - 1.1 * th);
+	};
+	if (!S->IsState(BX_STT_GIRDER))
+		mark(S, sta1, nPage - 1);
+	if (!E->IsState(BX_END_GIRDER))
+		mark(E, sta1 + pGir->GetLengthDimType(sta1, E->GetStation(), 0.0, 1, 0), nPage);
+	*pDom << sym;
 }
 
 long CGirderGeneralPage::GetDimRowCount(unsigned long long nItems)
@@ -222,14 +252,18 @@ void CGirderGeneralPage::DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pB
 	*pDom << sym;
 }
 
-// Abutments and piers under one girder's elevation, each standing on its
-// bearing seat (the cambered lower flange less its plate and the shoe),
-// with the bearing marks.
+// Abutments and piers under one girder's elevation, with the bearing
+// marks.  A pier stands on its bearing seat (the cambered lower flange less
+// its plate and the shoe).  An abutment is drawn from the top of its back
+// wall, which stands at the bridge's end line level with the road over the
+// girder's end: the upper flange with its end taper, the slab and the
+// pavement; the abutment takes its seat that far below.
 void CGirderGeneralPage::DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
 	CPlateGirderApp* pGir = pBxStt ? pBxStt->GetGirder() : nullptr;
 	CVelmoDrawStd* pStd = GetStd();
-	if (pGir == nullptr || pBxEnd == nullptr || pStd == nullptr)
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pGir == nullptr || pBxEnd == nullptr || pStd == nullptr || pBridge == nullptr)
 		return;
 	CDavaro dom(pDom);
 	CVelmoDrawJong jong(pStd->GetDataManage());
@@ -244,16 +278,35 @@ void CGirderGeneralPage::DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	                                               pBxEnd);
 	     pBx; pBx = finder.GetBxNext())
 	{
+		const BOOL bGirStt = pBx->IsState(BX_STT_GIRDER), bGirEnd = pBx->IsState(BX_END_GIRDER);
+		// Elevation x of the Bx: the page's first station and the length along the girder.
+		const double xBx = pBxStt->GetStation() +
+		                   pGir->GetLengthDimType(pBxStt->GetStation(), pBx->GetStation(), 0.0, 1, 0);
+		if (bGirStt || bGirEnd)
+		{
+			const long nAbut = bGirStt ? 0 : pBridge->m_nQtyJigan;
+			if (!pBridge->IsAbutOnJiJum(nAbut))
+				continue;
+			const double sta = pBx->GetStation();
+			const double x =
+			    bGirStt ? xBx - std::fabs(pGir->GetLengthDimType(pGir->GetStationStt(), sta, 0.0, 1, 0))
+			            : xBx + std::fabs(pGir->GetLengthDimType(sta, pGir->GetStationEnd(), 0.0, 1, 0));
+			const double y = pGir->GetElevationFlangeCamber(sta, 0.0, CDPoint(0, 1), 1) + pBridge->GetThickPave() +
+			                 pBridge->m_dSlab[1] + pGir->GetHeightFlangeUpperByTaper(sta, 0.0, CDPoint(0, 1), 0);
+			jong.DrawPier(&dom, nAbut, nG, CDPoint(x, y), 1, 1, Opt().m_General_JijumSimple);
+			continue;
+		}
 		if (!pBx->IsJijum())
 			continue;
 		const long nJijum = pGir->GetNumberJijumByBx(pBx);
+		// An abutment is drawn at the girder's end.
+		if (pBridge->IsAbutOnJiJum(nJijum))
+			continue;
 		CShoe* pShoe = pGir->GetShoe(nJijum);
 		const double h = pShoe ? pShoe->GetHeightTotalShoe() : 0.0;
 		const double t = bBaseLower ? 0.0 : pGir->GetThickJewon(1, pBx);
-		const double x = pBxStt->GetStation() +
-		                 pGir->GetLengthDimType(pBxStt->GetStation(), pBx->GetStation(), 0.0, 1, 0);
 		const double y = pGir->GetElevationFlangeCamber(pBx->GetStation(), 0.0, CDPoint(0, 1), 0) - t - h;
-		jong.DrawPier(&dom, nJijum, nG, CDPoint(x, y), 1, 1, Opt().m_General_JijumSimple);
+		jong.DrawPier(&dom, nJijum, nG, CDPoint(xBx, y), 1, 1, Opt().m_General_JijumSimple);
 	}
 	jong.DrawShoeMarkBx(&dom, pBxStt, pBxEnd, dom.GetScaleDim(), 0, 1.0, 0);
 	*pDom << dom;

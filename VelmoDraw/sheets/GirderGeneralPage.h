@@ -63,6 +63,10 @@ public:
 	void DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
 	void DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dFlag,
 	                         double dOffset, BOOL bWithJoints);
+	// Match-line symbols of girder nG's elevation on page nPage, nTier tiers
+	// of chains over the girder (above the station flags when they are
+	// shown); in the elevation's own coordinates (x the station).
+	void DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, long nTier);
 	// The tiers a chain item set may take: its set bits among bits 0 to 13.
 	static long GetDimRowCount(unsigned long long nItems);
 	// The girders whose elevations the page shows, top to bottom.

@@ -4,12 +4,14 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
@@ -528,6 +530,109 @@ TEST_F(GirderGeneralSheet, TheProgressTextChangesWithEveryPartOfAPage)
 	EXPECT_TRUE(bJong);
 }
 
+// An abutment under the elevation rises to the road over the girder's end
+// and reaches back to the bridge's end line.
+TEST_F(GirderGeneralSheet, TheAbutmentsRiseToTheRoadBehindTheGirderEnds)
+{
+	const long nPages = Sheet()->CalcPageCount();
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	// The first stretch begins at the girder start, the last ends at the girder end.
+	for (const BOOL bStart : {TRUE, FALSE})
+	{
+		const long nPage = bStart ? 1 : nPages - 1;
+		CPlateBasicIndex* S = Sheet()->GetBxSttPage(1, nPage);
+		CPlateBasicIndex* E = Sheet()->GetBxEndPage(1, nPage);
+		ASSERT_NE(S, nullptr);
+		ASSERT_NE(E, nullptr);
+		CPlateBasicIndex* pEnd = bStart ? S : E;
+		ASSERT_TRUE(pEnd->IsState(bStart ? BX_STT_GIRDER : BX_END_GIRDER)) << nPage;
+		CPlateGirderApp* G = S->GetGirder();
+		const double sta = pEnd->GetStation();
+		const double dRoad = G->GetElevationFlangeCamber(sta, 0.0, CDPoint(0, 1), 1) + pBridge->GetThickPave() +
+		                     pBridge->m_dSlab[1] + G->GetHeightFlangeUpperByTaper(sta);
+		const double dLower = G->GetElevationFlangeCamber(sta, 0.0, CDPoint(0, 1), 0);
+		ASSERT_GT(dRoad - dLower, 1000.0);
+		// Nothing of the supports or bearings stands higher than the
+		// abutment's back wall, and nothing further out.
+		CDavaro d;
+		d.SetScaleDim(100);
+		Sheet()->DrawJijumJong(&d, S, E);
+		d.SetCalcExtRect();
+		const CDRect r = d.GetExtRect();
+		EXPECT_NEAR(r.bottom, dRoad, 1.0) << nPage;
+		if (bStart)
+			EXPECT_LE(r.left, G->GetStationStt() + 1.0);
+		else
+			EXPECT_GE(r.right, G->GetStationEnd() - 1.0);
+	}
+}
+
+// The elevation's match-line symbols stand above its station flags, which
+// mark the same supports where a page goes on.
+TEST_F(GirderGeneralSheet, ElevationMatchLinesStandAboveTheStationFlags)
+{
+	Sheet()->CalcPageCount();
+	CDavaro d;
+	d.SetScaleDim(100);
+	Sheet()->DrawJongGirder(&d, 1, 2);
+	double yMark = -1e300, yOther = -1e300;
+	long nMarks = 0;
+	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		if (t->m_sText.Find("M.L") == 0)
+		{
+			++nMarks;
+			yMark = std::max(yMark, t->m_Pos.y);
+		}
+		else
+			yOther = std::max(yOther, t->m_Pos.y);
+	}
+	EXPECT_EQ(nMarks, 2);
+	ASSERT_GT(yOther, -1e300);
+	EXPECT_GT(yMark, yOther + d.GetTextHeight());
+}
+
+// The sections of the last page: the support section at support 0, the
+// distribution section at the first intermediate cross beam, none for a
+// bridge without vertical bracing; at the end support the height on the
+// right stops at the top of the tapered girder end.
+TEST_F(GirderGeneralSheet, TheLastPageCutsItsSectionsAtTheirMembers)
+{
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* G0 = pBridge->GetGirder(0);
+	ASSERT_NE(Sheet()->GetSectionBx(0), nullptr);
+	EXPECT_EQ(Sheet()->GetSectionBx(0), G0->GetBxOnJijum(0));
+	ASSERT_NE(Sheet()->GetSectionBx(1), nullptr);
+	EXPECT_DOUBLE_EQ(Sheet()->GetSectionBx(1)->GetStation(), velmo_test::kFixtureCrossBeamSta[1]);
+	EXPECT_EQ(Sheet()->GetSectionBx(2), nullptr);
+	CDavaro none;
+	EXPECT_FALSE(Sheet()->DrawSection(&none, 2));
+	EXPECT_EQ(none.GetEttCount(), 0);
+
+	const double e1 = 150.0;
+	pBridge->SetGirderEndDim(0, 2, e1);
+	CPlateGirderApp* L = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
+	CPlateBasicIndex* M = Sheet()->GetSectionBx(0)->GetBxMatchByCrossBeam(L, FALSE);
+	ASSERT_NE(M, nullptr);
+	const double t = M->GetStation();
+	const double D = L->GetThickFactByStation(t, 1, 0) + L->GetHeightGirderBySta(t, 1) + L->GetThickFlangeByBase(t, 1);
+	CDavaro d;
+	d.SetScaleDim(50);
+	ASSERT_TRUE(Sheet()->DrawSection(&d, 0));
+	EXPECT_GE(d.STMakeCursor(CProgramSettingMng::Comma(D - e1)), 1);
+	// The distribution section, away from the girder ends, shows the full height.
+	CPlateBasicIndex* M1 = Sheet()->GetSectionBx(1)->GetBxMatchByCrossBeam(L, FALSE);
+	ASSERT_NE(M1, nullptr);
+	const double t1 = M1->GetStation();
+	const double D1 =
+	    L->GetThickFactByStation(t1, 1, 0) + L->GetHeightGirderBySta(t1, 1) + L->GetThickFlangeByBase(t1, 1);
+	CDavaro d1;
+	d1.SetScaleDim(50);
+	ASSERT_TRUE(Sheet()->DrawSection(&d1, 1));
+	EXPECT_GE(d1.STMakeCursor(CProgramSettingMng::Comma(D1)), 1);
+}
+
 TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
 {
 	CSheetOptions& o = m_pStd->m_Options;
@@ -539,6 +644,20 @@ TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
 	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{-1, 0, 1, 2, 3}));
 	o.m_General_JongCenterGir = FALSE;
 	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{0, 1, 2, 3}));
+	o.m_General_JongGirder = 0;
+	{
+		// A girder laid out on a line of its own measures its offset from
+		// that line: it does not stand for the girder system, its
+		// equally near neighbour on the road's centre line does.
+		CPlateGirderApp* pGir1 = DM()->GetBridge()->GetGirder(1);
+		CLineInfo* pOwn = pGir1->GetLine();
+		CLineInfo other;
+		pGir1->SetLine(&other);
+		const std::vector<long> arr = Sheet()->GetJongGirders();
+		pGir1->SetLine(pOwn);
+		EXPECT_EQ(arr, (std::vector<long>{2}));
+	}
+	o.m_General_JongGirder = 1;
 
 	m_pStd->m_nCurPage = 1;
 	CDavaro one, all;
