@@ -197,20 +197,31 @@ void CXLDesignOfMold::DrawKValueModel(CDavaro* pDom, long nG)
 	env(values, 45);
 	values.SetTextHeight(8);
 	const double dBase = -L * 0.4, dScale = L * 0.15;
-	double dPrev = 1.0;
-	for (long e = 0; e < pFEM->GetElementSize(); ++e)
-	{
-		const CElement* pE = pFEM->GetElement((WORD)e);
-		const CResultForce* pR = pE->GetResultForce(0);
-		const double k = pR ? pR->GetFirstValue() : 0.0;
-		const double xa = X(pE->m_nJStt), xb = X(pE->m_nJEnd);
+	// An element's K belongs to its first joint (as in the table); the
+	// last joint, where the other unit moment acts, reads 1.
+	auto K = [&](long e) {
+		if (e >= pFEM->GetElementSize())
+			return 1.0;
+		const CResultForce* pR = pFEM->GetElement((WORD)e)->GetResultForce(0);
+		return pR ? pR->GetFirstValue() : 0.0;
+	};
+	auto valueText = [&](double x, double k) {
 		CString s;
 		s.Format("%.3f", k);
-		values.TextOut(xa, dBase + k * dScale + L * 0.03, s);
+		values.TextOut(x, dBase + k * dScale + L * 0.03, s);
+	};
+	const long nElement = pFEM->GetElementSize();
+	for (long e = 0; e < nElement; ++e)
+	{
+		const CElement* pE = pFEM->GetElement((WORD)e);
+		const double ka = K(e), kb = K(e + 1);
+		const double xa = X(pE->m_nJStt), xb = X(pE->m_nJEnd);
+		valueText(xa, ka);
+		if (e == nElement - 1)
+			valueText(xb, kb);
 		env(values, 22);
-		values.LineTo(xa, dBase + dPrev * dScale, xb, dBase + k * dScale);
+		values.LineTo(xa, dBase + ka * dScale, xb, dBase + kb * dScale);
 		env(values, 45);
-		dPrev = k;
 	}
 	values.LineTo(0.0, dBase, L, dBase);
 

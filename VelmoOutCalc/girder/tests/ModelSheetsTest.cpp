@@ -8,6 +8,8 @@
 #include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
@@ -38,6 +40,8 @@
 #include <QImage>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -357,6 +361,52 @@ TEST_F(KValueSheetTest, PictureOfTheModelHasInk)
 			nInked += qGray(img.pixel(x, y)) < 128 && qAlpha(img.pixel(x, y)) > 0;
 	EXPECT_GT(nInked, 100);
 	CXLControl::RemoveTmpFiles();
+}
+
+// The value line of the picture passes through the K value written at each
+// joint, the closing joint's 1.000 included: every K text stands the same
+// height above the line's vertex at its joint.
+TEST_F(KValueSheetTest, PictureValueLineMeetsTheKOfEachJoint)
+{
+	MakeModels(5);
+	CDavaro dom;
+	pMold->DrawKValueModel(&dom, 0);
+	std::vector<const CObText*> texts;
+	std::vector<CDPoint> ends;
+	for (const auto& p : dom.GetEttList())
+	{
+		if (p->GetEttKind() == ETT_TEXT)
+		{
+			const auto* t = static_cast<const CObText*>(p.get());
+			if (t->m_sText.Find('.') > 0 && t->m_sText.Find("N") < 0)
+				texts.push_back(t);
+		}
+		else if (p->GetEttKind() == ETT_LINE)
+		{
+			const auto* l = static_cast<const CObLine*>(p.get());
+			ends.emplace_back(l->m_SttPoint.x, l->m_SttPoint.y);
+			ends.emplace_back(l->m_EndPoint.x, l->m_EndPoint.y);
+		}
+	}
+	ASSERT_EQ(texts.size(), 6u) << "the K of the five first joints and the closing 1.000";
+	EXPECT_EQ(std::string(texts.back()->m_sText), "1.000");
+	// Heights of the text over the line vertices at its joint.
+	auto offsets = [&](const CObText* t) {
+		std::set<long long> v;
+		for (const CDPoint& e : ends)
+			if (std::fabs(e.x - t->m_Pos.x) < 1e-6)
+				v.insert(std::llround((t->m_Pos.y - e.y) * 1e6));
+		return v;
+	};
+	std::set<long long> common = offsets(texts[0]);
+	for (size_t i = 1; i < texts.size(); ++i)
+	{
+		const std::set<long long> o = offsets(texts[i]);
+		std::set<long long> both;
+		std::set_intersection(common.begin(), common.end(), o.begin(), o.end(), std::inserter(both, both.end()));
+		common = both;
+	}
+	EXPECT_FALSE(common.empty()) << "the line lags one joint behind the texts";
 }
 
 // The slab part of "4.1 유효폭 계산" after the flange part.
