@@ -55,6 +55,24 @@ SectionPlates ReadPlates(CDararIzidurApp* pBridge, long nG, double dSta)
 	return p;
 }
 
+// Where a girder section lies when no stretch of the section records names
+// it: the middle of the first girder element of the frame model that uses
+// it (girder -1 when none does).
+void UsedPlace(const CFemModelingCalc& calc, const CFEMManage* pFEM, const CString& sName, long& nG, double& dSta)
+{
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		if (pFEM->GetElement((WORD)e)->m_szFrameSectionName != sName)
+			continue;
+		const long g = calc.GetGirderNoByElemID(e);
+		if (g < 0)
+			continue;
+		nG = g;
+		dSta = calc.GetStationByElmAndRatio(e, 0.5);
+		return;
+	}
+}
+
 // Where the K-value lines of a model of n elements begin (a column index).
 long FirstKColumn(long n) { return n < 10 ? 13 - n : 1; }
 }  // namespace mold_warping
@@ -84,7 +102,13 @@ void CXLDesignOfMold::WriteWarpingTorsion()
 		long nG = -1;
 		double dSta = 0.0;
 		calc.GetMaxForcePositionOfSection(std::atol(pSec->m_szName), nG, dSta, 4, 2, 1);
+		if (nG < 0)
+			UsedPlace(calc, pFEM, pSec->m_szName, nG, dSta);
 		points.emplace_back(nG, dSta);
+		++i;
+		// A section that no girder element uses has no plates to read.
+		if (nG < 0)
+			continue;
 		calc.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
 		const double dAlpha = calc.GetMapValueSecCo("WarpingAlpha");
 		if (dAlpha < dMin)
@@ -92,9 +116,8 @@ void CXLDesignOfMold::WriteWarpingTorsion()
 			dMin = dAlpha;
 			nKeepG = nG;
 			dKeepSta = dSta;
-			nKeep = i;
+			nKeep = i - 1;
 		}
-		++i;
 	}
 
 	const double dCheck = points.empty() || dMin >= 100000.0 ? dKeepSta : stress.GetStationCheckPos(nKeepG, dKeepSta);
@@ -114,12 +137,18 @@ void CXLDesignOfMold::WriteWarpingTorsion()
 	W->SetXLNumber(pXL, pData ? pData->GetElasticModulusSteel() : 0.0, r, "V", "X", 1, 3, 9, 0, 6, "ES", 0);
 	W->SetXLNumber(pXL, pData ? pData->m_dShearModulus : 0.0, r, "W", "Y", 6, 3, 9, 0, 6, "SHEAR_ES", 0);
 
-	// One row per girder section at its own governing point.
-	long k = 1;
+	// One row per girder section at its own governing point; the rows keep
+	// the sections' numbers also when an unused one has none.
+	long k = 0;
+	bool bFirstRow = true;
 	for (const auto& [nG, dSta] : points)
 	{
-		if (k > 1 && pXL)
+		++k;
+		if (nG < 0)
+			continue;
+		if (!bFirstRow && pXL)
 			pXL->InsertCopyRowLine(m_nRow - 1, m_nRow - 1, m_nRow);
+		bFirstRow = false;
 		const SectionPlates p = ReadPlates(pBridge, nG, dSta);
 		s.Format("단면-%d", (int)k);
 		W->SetXLText(pXL, s, r, "A", "B", 0, 3, 9, 0, 6, "", 3);
@@ -133,7 +162,6 @@ void CXLDesignOfMold::WriteWarpingTorsion()
 		s.Format("=O%d*SQRT(%s*W%d/(%s*S%d))", (int)m_nRow, (LPCTSTR)W->GetCellRef("ES"), (int)m_nRow,
 		         (LPCTSTR)W->GetCellRef("SHEAR_ES"), (int)m_nRow);
 		W->SetXLText(pXL, s, r, "Z", "AA", 1, 0, 9, 0, 6, "", 3);
-		++k;
 	}
 }
 

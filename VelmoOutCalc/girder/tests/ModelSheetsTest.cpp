@@ -658,6 +658,38 @@ TEST_F(FrameSheetsTest, WarpingTableFormulaReadsTheNamedModuli)
 	EXPECT_NEAR(Num("V21"), dm.GetCalcData()->GetElasticModulusSteel(), 1e-9);
 }
 
+// Every girder section in use gets a row of real plates, also the one at
+// the girders' far ends that no stretch of the section records names (it
+// was read on the centre-line girder: no depth, so the row's constants and
+// factor divided by zero); a section that no element uses gets no row.
+TEST_F(FrameSheetsTest, WarpingRowsReadThePlatesWhereEachSectionIsUsed)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	std::vector<CString> names;
+	for (long s = 0; s < pFEM->GetFrameSectionSize(); ++s)
+		if (pFEM->GetFrameSection(s)->m_nKind == 0)
+			names.push_back(pFEM->GetFrameSection(s)->m_szName);
+	ASSERT_GE(names.size(), 2u);
+	CString sUnused;
+	sUnused.Format("%ld", (long)(pFEM->GetFrameSectionSize() + 100));
+	pFEM->AddFrameSection(sUnused, "SM490", 0.1, 0.1, 0.1, 0.1, 0.0, "", 0);
+	Open("Calcbook3.dll", "4.5 뒴비틀림(WARPING TORSION)");
+	pMold->WriteWarpingTorsion();
+	xl.Recalculate();
+	for (size_t k = 0; k < names.size(); ++k)
+	{
+		const std::string r = std::to_string(28 + k);
+		EXPECT_EQ(Text("A" + r), "단면-" + std::to_string(k + 1));
+		EXPECT_GT(Num("K" + r), 1000.0) << "girder height, row " << r;
+		EXPECT_GT(Num("Z" + r), 0.0) << "row " << r << ": " << Text("Z" + r);
+	}
+	const std::string after = std::to_string(28 + names.size());
+	EXPECT_NE(Text("A" + after).rfind("단면-", 0), 0u) << "no row for the unused section";
+	const long nKept = std::stol(Text("I4"));
+	EXPECT_GE(nKept, 1);
+	EXPECT_LE(nKept, (long)names.size()) << "the kept section is one in use";
+}
+
 TEST_F(FrameSheetsTest, GirderSectionBlocksByTheDistinctionOption)
 {
 	struct Case
