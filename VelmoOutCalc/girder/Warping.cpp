@@ -231,7 +231,8 @@ void CXLDesignOfMold::DrawKValueModel(CDavaro* pDom, long nG)
 		if (e >= pFEM->GetElementSize())
 			return 1.0;
 		const CResultForce* pR = pFEM->GetElement((WORD)e)->GetResultForce(0);
-		return pR ? pR->GetFirstValue() : 0.0;
+		const double k = pR ? pR->GetFirstValue() : 0.0;
+		return std::isfinite(k) ? k : 0.0;
 	};
 	auto valueText = [&](double x, double k) {
 		CString s;
@@ -341,7 +342,9 @@ void CXLDesignOfMold::WriteSecondaryStress()
 			}
 			const CElement* pE = pFEM->GetElement((WORD)e);
 			const CResultForce* pR = pE->GetResultForce(0);
-			if (pR == nullptr)
+			// An element without a result, or whose solve gave no number,
+			// has no K to show.
+			if (pR == nullptr || !std::isfinite(pR->GetFirstValue()))
 				continue;
 			s.Format("절점 %d", (int)(pE->m_nJStt + 1));
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
@@ -350,7 +353,7 @@ void CXLDesignOfMold::WriteSecondaryStress()
 			// The ends carry the unit moment itself (K = 1): the moments
 			// carried over to the joints between them are the ratios the
 			// secondary stress takes.
-			if (e > 0 && std::isfinite(dK))
+			if (e > 0)
 			{
 				dKMax = bAnyK ? std::max(dKMax, std::fabs(dK)) : std::fabs(dK);
 				bAnyK = true;

@@ -345,6 +345,28 @@ TEST_F(KValueSheetTest, FifteenElementsWrapAfterTheEleventh)
 	EXPECT_EQ(Text(r + 3, 11), "1.000");
 }
 
+// A K that the solve left without a number is shown as no K at all: its
+// pair stays empty on the sheet and the picture draws no "nan".
+TEST_F(KValueSheetTest, KWithoutANumberShowsNoPair)
+{
+	MakeModels(5);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		pCalc->GetInfluenceFemData(g)->GetElement(1)->GetResultForce(0)->m_dForce[0][1] = std::nan("");
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	const auto [r, c] = Header();
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Text(r, 10), "절점 1");
+	EXPECT_EQ(Text(r, 12), "") << "the second joint's pair is left empty";
+	EXPECT_EQ(Text(r + 1, 12), "");
+	EXPECT_EQ(Text(r, 14), "절점 3");
+	CDavaro dom;
+	pMold->DrawKValueModel(&dom, 0);
+	for (const auto& p : dom.GetEttList())
+		if (p->GetEttKind() == ETT_TEXT)
+			EXPECT_EQ(std::string(static_cast<const CObText*>(p.get())->m_sText).find("nan"), std::string::npos);
+}
+
 TEST_F(KValueSheetTest, PictureOfTheModelHasInk)
 {
 	MakeModels(5);
