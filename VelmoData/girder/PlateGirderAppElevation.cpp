@@ -277,7 +277,7 @@ double CPlateGirderApp::GetGiulWebCamber(double dSta, double dDis, int nValue) c
 	const double s1 = dSta - kSlopeStep;
 	const double s2 = dSta + kSlopeStep;
 	const double L = LengthAlong(this, s1, s2, dDis);
-	return L > 0.0 ? (e(s2) - e(s1)) / L : 0.0;
+	return L > 0.0 ? SlopeOverRun(e(s1), e(dSta), e(s2), L) : 0.0;
 }
 
 double CPlateGirderApp::GetGiulCamber(double dSta, double dDis, CDPoint vAng) const

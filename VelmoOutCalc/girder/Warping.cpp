@@ -55,6 +55,24 @@ SectionPlates ReadPlates(CDararIzidurApp* pBridge, long nG, double dSta)
 	return p;
 }
 
+// Where a girder section lies when no stretch of the section records names
+// it: the middle of the first girder element of the frame model that uses
+// it (girder -1 when none does).
+void UsedPlace(const CFemModelingCalc& calc, const CFEMManage* pFEM, const CString& sName, long& nG, double& dSta)
+{
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		if (pFEM->GetElement((WORD)e)->m_szFrameSectionName != sName)
+			continue;
+		const long g = calc.GetGirderNoByElemID(e);
+		if (g < 0)
+			continue;
+		nG = g;
+		dSta = calc.GetStationByElmAndRatio(e, 0.5);
+		return;
+	}
+}
+
 // Where the K-value lines of a model of n elements begin (a column index).
 long FirstKColumn(long n) { return n < 10 ? 13 - n : 1; }
 }  // namespace mold_warping
@@ -84,7 +102,13 @@ void CXLDesignOfMold::WriteWarpingTorsion()
 		long nG = -1;
 		double dSta = 0.0;
 		calc.GetMaxForcePositionOfSection(std::atol(pSec->m_szName), nG, dSta, 4, 2, 1);
+		if (nG < 0)
+			UsedPlace(calc, pFEM, pSec->m_szName, nG, dSta);
 		points.emplace_back(nG, dSta);
+		++i;
+		// A section that no girder element uses has no plates to read.
+		if (nG < 0)
+			continue;
 		calc.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
 		const double dAlpha = calc.GetMapValueSecCo("WarpingAlpha");
 		if (dAlpha < dMin)
@@ -92,9 +116,8 @@ void CXLDesignOfMold::WriteWarpingTorsion()
 			dMin = dAlpha;
 			nKeepG = nG;
 			dKeepSta = dSta;
-			nKeep = i;
+			nKeep = i - 1;
 		}
-		++i;
 	}
 
 	const double dCheck = points.empty() || dMin >= 100000.0 ? dKeepSta : stress.GetStationCheckPos(nKeepG, dKeepSta);
@@ -114,12 +137,18 @@ void CXLDesignOfMold::WriteWarpingTorsion()
 	W->SetXLNumber(pXL, pData ? pData->GetElasticModulusSteel() : 0.0, r, "V", "X", 1, 3, 9, 0, 6, "ES", 0);
 	W->SetXLNumber(pXL, pData ? pData->m_dShearModulus : 0.0, r, "W", "Y", 6, 3, 9, 0, 6, "SHEAR_ES", 0);
 
-	// One row per girder section at its own governing point.
-	long k = 1;
+	// One row per girder section at its own governing point; the rows keep
+	// the sections' numbers also when an unused one has none.
+	long k = 0;
+	bool bFirstRow = true;
 	for (const auto& [nG, dSta] : points)
 	{
-		if (k > 1 && pXL)
+		++k;
+		if (nG < 0)
+			continue;
+		if (!bFirstRow && pXL)
 			pXL->InsertCopyRowLine(m_nRow - 1, m_nRow - 1, m_nRow);
+		bFirstRow = false;
 		const SectionPlates p = ReadPlates(pBridge, nG, dSta);
 		s.Format("단면-%d", (int)k);
 		W->SetXLText(pXL, s, r, "A", "B", 0, 3, 9, 0, 6, "", 3);
@@ -133,7 +162,6 @@ void CXLDesignOfMold::WriteWarpingTorsion()
 		s.Format("=O%d*SQRT(%s*W%d/(%s*S%d))", (int)m_nRow, (LPCTSTR)W->GetCellRef("ES"), (int)m_nRow,
 		         (LPCTSTR)W->GetCellRef("SHEAR_ES"), (int)m_nRow);
 		W->SetXLText(pXL, s, r, "Z", "AA", 1, 0, 9, 0, 6, "", 3);
-		++k;
 	}
 }
 
@@ -197,20 +225,32 @@ void CXLDesignOfMold::DrawKValueModel(CDavaro* pDom, long nG)
 	env(values, 45);
 	values.SetTextHeight(8);
 	const double dBase = -L * 0.4, dScale = L * 0.15;
-	double dPrev = 1.0;
-	for (long e = 0; e < pFEM->GetElementSize(); ++e)
-	{
-		const CElement* pE = pFEM->GetElement((WORD)e);
-		const CResultForce* pR = pE->GetResultForce(0);
+	// An element's K belongs to its first joint (as in the table); the
+	// last joint, where the other unit moment acts, reads 1.
+	auto K = [&](long e) {
+		if (e >= pFEM->GetElementSize())
+			return 1.0;
+		const CResultForce* pR = pFEM->GetElement((WORD)e)->GetResultForce(0);
 		const double k = pR ? pR->GetFirstValue() : 0.0;
-		const double xa = X(pE->m_nJStt), xb = X(pE->m_nJEnd);
+		return std::isfinite(k) ? k : 0.0;
+	};
+	auto valueText = [&](double x, double k) {
 		CString s;
 		s.Format("%.3f", k);
-		values.TextOut(xa, dBase + k * dScale + L * 0.03, s);
+		values.TextOut(x, dBase + k * dScale + L * 0.03, s);
+	};
+	const long nElement = pFEM->GetElementSize();
+	for (long e = 0; e < nElement; ++e)
+	{
+		const CElement* pE = pFEM->GetElement((WORD)e);
+		const double ka = K(e), kb = K(e + 1);
+		const double xa = X(pE->m_nJStt), xb = X(pE->m_nJEnd);
+		valueText(xa, ka);
+		if (e == nElement - 1)
+			valueText(xb, kb);
 		env(values, 22);
-		values.LineTo(xa, dBase + dPrev * dScale, xb, dBase + k * dScale);
+		values.LineTo(xa, dBase + ka * dScale, xb, dBase + kb * dScale);
 		env(values, 45);
-		dPrev = k;
 	}
 	values.LineTo(0.0, dBase, L, dBase);
 
@@ -302,7 +342,9 @@ void CXLDesignOfMold::WriteSecondaryStress()
 			}
 			const CElement* pE = pFEM->GetElement((WORD)e);
 			const CResultForce* pR = pE->GetResultForce(0);
-			if (pR == nullptr)
+			// An element without a result, or whose solve gave no number,
+			// has no K to show.
+			if (pR == nullptr || !std::isfinite(pR->GetFirstValue()))
 				continue;
 			s.Format("절점 %d", (int)(pE->m_nJStt + 1));
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
@@ -311,7 +353,7 @@ void CXLDesignOfMold::WriteSecondaryStress()
 			// The ends carry the unit moment itself (K = 1): the moments
 			// carried over to the joints between them are the ratios the
 			// secondary stress takes.
-			if (e > 0 && std::isfinite(dK))
+			if (e > 0)
 			{
 				dKMax = bAnyK ? std::max(dKMax, std::fabs(dK)) : std::fabs(dK);
 				bAnyK = true;

@@ -64,6 +64,8 @@ TEST_F(CGirderFixture, TheFlangeSlopeAtTheDepthStepIsTheFlangesOwn)
 		EXPECT_NEAR(pGir->GetGiulFlangeUpperLower(s, 0.0, TRUE), 0.0, 1e-9);
 		EXPECT_NEAR(pGir->GetGiulFlangeUpperLowerCamber(s, 0.0, FALSE),
 		            pGir->GetGiulFlangeUpperLowerCamber(s, 0.0, TRUE), 1e-6);
+		// The web's lower edge, which the web splice bolts follow, likewise.
+		EXPECT_NEAR(pGir->GetGiulWebCamber(s, 0.0, FALSE), pGir->GetGiulWebCamber(s, 0.0, TRUE), 1e-6);
 	}
 	// Half-way between 2,100 and 2,200, too.
 	EXPECT_NEAR(pGir->GetGiulFlangeUpperLower(60000.0, 0.0, FALSE), 0.0, 1e-9);

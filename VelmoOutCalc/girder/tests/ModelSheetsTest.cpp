@@ -8,6 +8,8 @@
 #include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
@@ -38,6 +40,8 @@
 #include <QImage>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -341,6 +345,28 @@ TEST_F(KValueSheetTest, FifteenElementsWrapAfterTheEleventh)
 	EXPECT_EQ(Text(r + 3, 11), "1.000");
 }
 
+// A K that the solve left without a number is shown as no K at all: its
+// pair stays empty on the sheet and the picture draws no "nan".
+TEST_F(KValueSheetTest, KWithoutANumberShowsNoPair)
+{
+	MakeModels(5);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		pCalc->GetInfluenceFemData(g)->GetElement(1)->GetResultForce(0)->m_dForce[0][1] = std::nan("");
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	const auto [r, c] = Header();
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Text(r, 10), "절점 1");
+	EXPECT_EQ(Text(r, 12), "") << "the second joint's pair is left empty";
+	EXPECT_EQ(Text(r + 1, 12), "");
+	EXPECT_EQ(Text(r, 14), "절점 3");
+	CDavaro dom;
+	pMold->DrawKValueModel(&dom, 0);
+	for (const auto& p : dom.GetEttList())
+		if (p->GetEttKind() == ETT_TEXT)
+			EXPECT_EQ(std::string(static_cast<const CObText*>(p.get())->m_sText).find("nan"), std::string::npos);
+}
+
 TEST_F(KValueSheetTest, PictureOfTheModelHasInk)
 {
 	MakeModels(5);
@@ -357,6 +383,52 @@ TEST_F(KValueSheetTest, PictureOfTheModelHasInk)
 			nInked += qGray(img.pixel(x, y)) < 128 && qAlpha(img.pixel(x, y)) > 0;
 	EXPECT_GT(nInked, 100);
 	CXLControl::RemoveTmpFiles();
+}
+
+// The value line of the picture passes through the K value written at each
+// joint, the closing joint's 1.000 included: every K text stands the same
+// height above the line's vertex at its joint.
+TEST_F(KValueSheetTest, PictureValueLineMeetsTheKOfEachJoint)
+{
+	MakeModels(5);
+	CDavaro dom;
+	pMold->DrawKValueModel(&dom, 0);
+	std::vector<const CObText*> texts;
+	std::vector<CDPoint> ends;
+	for (const auto& p : dom.GetEttList())
+	{
+		if (p->GetEttKind() == ETT_TEXT)
+		{
+			const auto* t = static_cast<const CObText*>(p.get());
+			if (t->m_sText.Find('.') > 0 && t->m_sText.Find("N") < 0)
+				texts.push_back(t);
+		}
+		else if (p->GetEttKind() == ETT_LINE)
+		{
+			const auto* l = static_cast<const CObLine*>(p.get());
+			ends.emplace_back(l->m_SttPoint.x, l->m_SttPoint.y);
+			ends.emplace_back(l->m_EndPoint.x, l->m_EndPoint.y);
+		}
+	}
+	ASSERT_EQ(texts.size(), 6u) << "the K of the five first joints and the closing 1.000";
+	EXPECT_EQ(std::string(texts.back()->m_sText), "1.000");
+	// Heights of the text over the line vertices at its joint.
+	auto offsets = [&](const CObText* t) {
+		std::set<long long> v;
+		for (const CDPoint& e : ends)
+			if (std::fabs(e.x - t->m_Pos.x) < 1e-6)
+				v.insert(std::llround((t->m_Pos.y - e.y) * 1e6));
+		return v;
+	};
+	std::set<long long> common = offsets(texts[0]);
+	for (size_t i = 1; i < texts.size(); ++i)
+	{
+		const std::set<long long> o = offsets(texts[i]);
+		std::set<long long> both;
+		std::set_intersection(common.begin(), common.end(), o.begin(), o.end(), std::inserter(both, both.end()));
+		common = both;
+	}
+	EXPECT_FALSE(common.empty()) << "the line lags one joint behind the texts";
 }
 
 // The slab part of "4.1 유효폭 계산" after the flange part.
@@ -606,6 +678,38 @@ TEST_F(FrameSheetsTest, WarpingTableFormulaReadsTheNamedModuli)
 	EXPECT_GT(Num("Z28"), 0.0);
 	EXPECT_GT(Num("E5"), 0.0) << "upper flange width";
 	EXPECT_NEAR(Num("V21"), dm.GetCalcData()->GetElasticModulusSteel(), 1e-9);
+}
+
+// Every girder section in use gets a row of real plates, also the one at
+// the girders' far ends that no stretch of the section records names (it
+// was read on the centre-line girder: no depth, so the row's constants and
+// factor divided by zero); a section that no element uses gets no row.
+TEST_F(FrameSheetsTest, WarpingRowsReadThePlatesWhereEachSectionIsUsed)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	std::vector<CString> names;
+	for (long s = 0; s < pFEM->GetFrameSectionSize(); ++s)
+		if (pFEM->GetFrameSection(s)->m_nKind == 0)
+			names.push_back(pFEM->GetFrameSection(s)->m_szName);
+	ASSERT_GE(names.size(), 2u);
+	CString sUnused;
+	sUnused.Format("%ld", (long)(pFEM->GetFrameSectionSize() + 100));
+	pFEM->AddFrameSection(sUnused, "SM490", 0.1, 0.1, 0.1, 0.1, 0.0, "", 0);
+	Open("Calcbook3.dll", "4.5 뒴비틀림(WARPING TORSION)");
+	pMold->WriteWarpingTorsion();
+	xl.Recalculate();
+	for (size_t k = 0; k < names.size(); ++k)
+	{
+		const std::string r = std::to_string(28 + k);
+		EXPECT_EQ(Text("A" + r), "단면-" + std::to_string(k + 1));
+		EXPECT_GT(Num("K" + r), 1000.0) << "girder height, row " << r;
+		EXPECT_GT(Num("Z" + r), 0.0) << "row " << r << ": " << Text("Z" + r);
+	}
+	const std::string after = std::to_string(28 + names.size());
+	EXPECT_NE(Text("A" + after).rfind("단면-", 0), 0u) << "no row for the unused section";
+	const long nKept = std::stol(Text("I4"));
+	EXPECT_GE(nKept, 1);
+	EXPECT_LE(nKept, (long)names.size()) << "the kept section is one in use";
 }
 
 TEST_F(FrameSheetsTest, GirderSectionBlocksByTheDistinctionOption)
