@@ -465,10 +465,14 @@ const MarkRow kMarkRows[] = {
     {kVBracingGusset, kKindGusset, [](const Ask& q) { return q.g.GetLengthVBracingGussetJewon(q.pBx, q.i2); },
      [](const Ask& q) { return q.g.GetWidthVBracingGussetJewon(q.pBx, q.i2); },
      [](const Ask& q) { return q.g.GetThickVBracingGussetJewon(q.pBx); }},
+    // A bolt is as long as the bracing's bolt length, which the detail input
+    // sets from the grip when bolt lengths are automatic, not as long as the
+    // member it holds (a member's length made each bolt weigh metres of
+    // shank in the steel lists and the dead load).
     {kVBracingBolt, kKindBolt,
      [](const Ask& q) {
-	     CSection* pSec = JewonSectionAt(q.pBx);
-	     return pSec && pSec->GetenDetType() == CSection::SECDET_VBRACING ? pSec->GetBeamJewon(q.i1, 6) : 0.0;
+	     const CVBracing* p = VBracingAt(q.pBx);
+	     return p ? p->m_sL : 0.0;
      },
      nullptr,
      [](const Ask& q) {

@@ -76,6 +76,7 @@ protected:
 		pVb->GetSteelMaterialData(0)->m_dT1 = 9.0;
 		pVb->GetSteelMaterialData(1)->m_dT1 = 10.0;
 		pVb->GetSteelMaterialData(2)->m_dT1 = 8.0;
+		pVb->m_sL = 85.0;
 
 		// Horizontal bracing gusset at the cross beam between supports.
 		BxOn(pGir, kStaCross)->AddFlag(BX_HBRACINGGUSSET);
@@ -304,6 +305,9 @@ TEST_F(CJewonFixture, RepresentativeCodesByHand)
 	    // corner LT of a new bracing: 90 + 250 high, 100 + 200 wide
 	    {10, kStaVBracing, 0, 0, 340.0, 300.0, 15.0},
 	    {10, kStaVBracing, 0, 5, 100.0, 100.0, 15.0},
+	    // its bolts: the bracing's bolt length, not a member's, of every member
+	    {11, kStaVBracing, 0, 0, 85.0, 0.0, 22.0},
+	    {11, kStaVBracing, 2, 0, 85.0, 0.0, 22.0},
 	    {12, kStaCross, 0, 0, 150.0, 410.0, 0.0},
 	    {13, kStaCross, 1, 0, 160.0, 450.0, 12.0},
 	    {14, kStaCross, 0, 0, 80.0, 0.0, 22.0},  // "M22"
