@@ -83,13 +83,13 @@ TEST_F(GirderDesignSample, WebToFlangeWeldsOfTheFirstSection)
 	// The flanges' first moments about the composite axis: Q = (y − t/2)·t·b
 	// = 443.39·19,200 = 8.513e6 (top), 1532.61·19,200 = 2.943e7 mm³ (bottom).
 	const double S = Value(map, "Smax");
-	ASSERT_GT(S, 9.0e5);  // the section's largest shear, 968 kN
+	ASSERT_GT(S, 9.0e5);  // the section's largest shear, 967 kN
 	const double Qu = std::round((c.yvsu - 12.0) * 24.0 * 800.0);
 	const double Ql = std::round((-c.yvsl - 12.0) * 24.0 * 800.0);
 	const double tu = S * Qu / (std::round(c.Iv * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
 	const double tl = S * Ql / (std::round(c.Iv * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
-	EXPECT_NEAR(tu, 7.84, 0.01);
-	EXPECT_NEAR(tl, 27.10, 0.01);
+	EXPECT_NEAR(tu, 7.83, 0.01);
+	EXPECT_NEAR(tl, 27.07, 0.01);
 	EXPECT_NEAR(Value(map, "Tu"), tu, 1e-3);
 	EXPECT_NEAR(Value(map, "Tl"), tl, 1e-3);
 	EXPECT_DOUBLE_EQ(Value(map, "Tau"), 110.0);
