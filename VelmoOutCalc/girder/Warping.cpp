@@ -231,10 +231,13 @@ void CXLDesignOfMold::DrawKValueModel(CDavaro* pDom, long nG)
 		if (e >= pFEM->GetElementSize())
 			return 1.0;
 		const CResultForce* pR = pFEM->GetElement((WORD)e)->GetResultForce(0);
-		const double k = pR ? pR->GetFirstValue() : 0.0;
-		return std::isfinite(k) ? k : 0.0;
+		// A solve that gave no number leaves its joint without a value
+		// (no text, no line to it), as the table leaves its pair empty.
+		return pR ? pR->GetFirstValue() : 0.0;
 	};
 	auto valueText = [&](double x, double k) {
+		if (!std::isfinite(k))
+			return;
 		CString s;
 		s.Format("%.3f", k);
 		values.TextOut(x, dBase + k * dScale + L * 0.03, s);
@@ -248,9 +251,12 @@ void CXLDesignOfMold::DrawKValueModel(CDavaro* pDom, long nG)
 		valueText(xa, ka);
 		if (e == nElement - 1)
 			valueText(xb, kb);
-		env(values, 22);
-		values.LineTo(xa, dBase + ka * dScale, xb, dBase + kb * dScale);
-		env(values, 45);
+		if (std::isfinite(ka) && std::isfinite(kb))
+		{
+			env(values, 22);
+			values.LineTo(xa, dBase + ka * dScale, xb, dBase + kb * dScale);
+			env(values, 45);
+		}
 	}
 	values.LineTo(0.0, dBase, L, dBase);
 

@@ -362,9 +362,18 @@ TEST_F(KValueSheetTest, KWithoutANumberShowsNoPair)
 	EXPECT_EQ(Text(r, 14), "절점 3");
 	CDavaro dom;
 	pMold->DrawKValueModel(&dom, 0);
+	// No "nan" and no made-up 0.000 either: the joint without a number has
+	// no value text (five of the six), and no value line reaches it.
+	long nValues = 0;
 	for (const auto& p : dom.GetEttList())
 		if (p->GetEttKind() == ETT_TEXT)
-			EXPECT_EQ(std::string(static_cast<const CObText*>(p.get())->m_sText).find("nan"), std::string::npos);
+		{
+			const std::string t = static_cast<const CObText*>(p.get())->m_sText.GetString();
+			EXPECT_EQ(t.find("nan"), std::string::npos);
+			if (t.find('.') != std::string::npos && t.find('N') == std::string::npos)
+				++nValues;
+		}
+	EXPECT_EQ(nValues, 5);
 }
 
 TEST_F(KValueSheetTest, PictureOfTheModelHasInk)
