@@ -2,7 +2,9 @@
 // torsional moment, the warping quantities between two cross beams, the web
 // and flange shear stresses checked against the web steel's allowable shear
 // stress, the warping normal stress and, with the wind load, the two wind
-// combinations.  The allowable shear stress is the one number the block
+// combinations.  The shear of the forces and the shear of pure torsion add
+// in magnitude at one face of the web, so each wind combination sums their
+// absolute values, as the web check without wind does.  The allowable shear stress is the one number the block
 // takes from the code tables; everything else is a formula.  An input that
 // is 0 or missing (no cross-beam spacing, no shear modulus, a web steel the
 // tables lack) leaves no error cell: its check fails and names the input.
@@ -101,7 +103,8 @@ const WindCheckRow kWindChecks[] = {
 
 const FormulaRow kWindWithoutLiveRow[] = {
     {"υ", "(Ss + Ssc + Sw) / Aw(Web) + (Mst + Msct + Mwt) ·Tw/K", nullptr, nullptr,
-     "=(%s+%s+%s)*1000/%s+(%s+%s+%s)*1000000*%s/%s", "SS SSC SW WEB_AS MST MSCT MWT WEB_T1 PRE_K",
+     "=IF(AND(%s>0,%s>0),ABS(%s+%s+%s)*1000/%s+ABS(%s+%s+%s)*1000000*%s/%s,0)",
+     "WEB_AS PRE_K SS SSC SW WEB_AS MST MSCT MWT WEB_T1 PRE_K",
      "WIND_SHEAR_LIVELOAD", 3, "MPa", 0, nullptr, 0},
 };
 
@@ -123,7 +126,12 @@ void WriteWindCheck(CSectionRowWriter& w, const WindCheckRow& c)
 	w.Text(w.Formula(R"~(=IF(%s<%s, "<", ">"))~", pair), "J", "J", 0, 3, 6);
 	w.Text("υa", "K", "L", 0, 0, 6);
 	w.Text("=", "M", "M", 0, 0, 6);
-	w.Text(w.Formula(R"~(=IF(%s<%s, "... O.K", "... N.G"))~", pair), "T", "T", 1, 3, 0);
+	// Without a web area or a torsion constant there is no stress to check.
+	CString strVerdict = w.Formula("=IF(AND(%s>0,%s>0)", "WEB_AS PRE_K");
+	strVerdict += w.Formula(R"~(,IF(%s<%s, "... O.K", "... N.G"),"... N.G"))~", pair);
+	w.Text(w.Formula(R"~(=IF(%s<=0,"복부 단면적 A(Web) 없음",IF(%s<=0,"비틀림상수 K 없음","")))~", "WEB_AS PRE_K"), "V",
+	       "V", 0, 3, 0);
+	w.Text(strVerdict, "T", "T", 1, 3, 0);
 }
 
 } // namespace section_shear_rows
@@ -211,8 +219,8 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 		w.Text("+", "E", "E", 0, 0, 6);
 		w.Text("(Mst + Msct + Mwt/2 + Mvt) ·Tw/K", "F", "F", 0, 1, 0);
 		w.Text("=", "U", "U", 0, 0, 6);
-		w.Text(w.Formula("=(%s+%s+%s/2+%s)*1000/%s+(%s+%s+%s/2+%s)*1000000*%s/%s",
-		                 "SS SSC SW SV WEB_AS MST MSCT MWT MVT WEB_T1 PRE_K"),
+		w.Text(w.Formula("=IF(AND(%s>0,%s>0),ABS(%s+%s+%s/2+%s)*1000/%s+ABS(%s+%s+%s/2+%s)*1000000*%s/%s,0)",
+		                 "WEB_AS PRE_K SS SSC SW SV WEB_AS MST MSCT MWT MVT WEB_T1 PRE_K"),
 		       "V", "Y", 0, 0, 6, "WIND_SHEAR_NONE_LIVELOAD", 1);
 		w.Text("MPa", "Z", "Z", 1, 1, 0);
 		section_shear_rows::WriteWindCheck(w, section_shear_rows::kWindChecks[1]);

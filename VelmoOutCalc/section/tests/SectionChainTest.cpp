@@ -341,6 +341,50 @@ TEST_F(SectionChainTest, RowsAndNumberingOfTheBlocksWithAndWithoutWind)
 	}
 }
 
+// The shear of the shear forces and the shear of pure torsion add in
+// magnitude at one face of the web, whatever their signs: a negative sum
+// of forces or moments must not make the wind combinations lighter (or
+// below zero, where they could never fail).
+TEST_F(SectionChainTest, WindShearAddsTheMagnitudesOfShearAndTorsion)
+{
+	SetWind(true);
+	SetWebGrade("SM490");
+	const double A = 21600, Tw = 12, K = 6603466.67;
+	struct Case
+	{
+		const char* what;
+		double sign_s, sign_t;
+	} cases[] = {{"both positive", 1, 1}, {"torsion negative", 1, -1}, {"both negative", -1, -1}};
+	for (const Case& c : cases)
+	{
+		ChainSectionInput s;
+		s.Ss *= c.sign_s, s.Ssc *= c.sign_s, s.Sv *= c.sign_s, s.Sw *= c.sign_s;
+		s.Mst *= c.sign_t, s.Msct *= c.sign_t, s.Mvt *= c.sign_t, s.Mwt *= c.sign_t;
+		NewSection(s);
+		RunChain();
+		const double without = (200 + 100 + 50) * 1000.0 / A + (10 + 5 + 4) * 1e6 * Tw / K;
+		const double with = (200 + 100 + 25 + 150) * 1000.0 / A + (10 + 5 + 2 + 8) * 1e6 * Tw / K;
+		EXPECT_NEAR(Number("WIND_SHEAR_LIVELOAD"), without, 1e-3) << c.what;
+		EXPECT_NEAR(Number("WIND_SHEAR_NONE_LIVELOAD"), with, 0.05) << c.what;
+	}
+	// Without a web there is no wind shear to check: no error cell, both
+	// checks fail and say why.
+	ChainSectionInput s;
+	s.Tw = 0;
+	NewSection(s);
+	RunChain();
+	for (const char* name : {"WIND_SHEAR_LIVELOAD", "WIND_SHEAR_NONE_LIVELOAD"})
+		EXPECT_TRUE(Value(name).IsNumber()) << name << " " << Shown(name);
+	long r = 1;
+	for (int n = 0; n < 2; ++n, ++r)
+	{
+		r = FindRow("H", "υ", r);
+		ASSERT_NE(r, 0);
+		EXPECT_EQ(Text("T" + std::to_string(r)), "... N.G");
+		EXPECT_EQ(Text("V" + std::to_string(r)), "복부 단면적 A(Web) 없음");
+	}
+}
+
 TEST_F(SectionChainTest, SteelBlockEndsOnAnEmptyRowAndShowsItsSubstitutions)
 {
 	NewSection(ChainSectionInput{});
