@@ -746,15 +746,15 @@ BOOL CDetCamberDlg::VisitFemNodes(Visit visit) const
 		CPlateGirderApp* pGir = Girder(g);
 		if (pGir == nullptr)
 			continue;
-		long nFirst = 0, nLast = 0;
-		fem.GetJointRangeByGirder(g, nFirst, nLast);
 		const std::vector<CPlateBasicIndex*> bxs = CamberStepText::CamberNodeBxs(pGir);
 		if ((long)bxs.size() != pGir->GetQtyNodeCamber())
 			return FALSE;
+		// Each node reads the joint of its own cross beam: a field splice
+		// taken into the frame model is a joint between two of them.
 		for (size_t k = 0; k < bxs.size(); ++k)
 		{
 			CCamber* pCam = pGir->GetCamberByNode((long)k);
-			if (pCam != nullptr && !visit(*pCam, *bxs[k], nFirst + (long)k))
+			if (pCam != nullptr && !visit(*pCam, *bxs[k], fem.GetJointNoByBx(bxs[k])))
 				break;
 		}
 	}

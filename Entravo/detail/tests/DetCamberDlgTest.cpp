@@ -266,6 +266,38 @@ TEST(DetCamberDlg, TheTakeOverWritesTheDeflectionsAndTheComparisonThenAgrees)
 	EXPECT_FALSE(s->IsSameCamberAsFemResult());
 }
 
+// A field splice marked as a joint of the frame model stands between two
+// cross beams: the nodes after it read the joints of their own cross beams,
+// not the joint one place before.
+TEST(DetCamberDlg, ANodeReadsTheJointOfItsCrossBeamPastASpliceJoint)
+{
+	DetailProject p(30025);
+	MakeResults(p);
+	CPlateGirderApp* pGir = p.Bridge()->GetGirder(1);
+	CPlateBxFinder splices(pGir);
+	CPlateBasicIndex* pSplice = splices.GetBxFirst(BX_SPLICE);
+	ASSERT_NE(pSplice, nullptr);
+	ASSERT_FALSE(pSplice->IsState(BX_CROSSBEAM_VBRACING));
+	pSplice->SetShift(TRUE);
+	ASSERT_TRUE(pSplice->IsJoint());
+	p.pCamber->SetCamberByFemResult();
+	CFemModelingCalc fem(&p.data, &p.calc);
+	CPlateBxFinder finder(pGir);
+	long k = 0, nAfter = 0;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext(), ++k)
+	{
+		if (pBx->IsJijum())
+			continue;
+		if (pBx->GetStation() > pSplice->GetStation())
+			++nAfter;
+		const long j = fem.GetJointNoByBx(pBx);
+		EXPECT_NEAR(Node(p, 1, k)->GetCamberByType(0, 2), -1000 * FakeDisp(0, 0, j), 1e-9) << k;
+		EXPECT_NEAR(Node(p, 1, k)->GetCamberByType(0, 4), -1000 * FakeDisp(2, 0, j), 1e-9) << k;
+	}
+	EXPECT_GT(nAfter, 0);
+	EXPECT_TRUE(p.pCamber->IsSameCamberAsFemResult());
+}
+
 TEST(DetCamberDlg, AGirderWithAnotherNodeCountEndsTheTakeOverThere)
 {
 	DetailProject p(30025);
