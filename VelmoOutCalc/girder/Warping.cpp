@@ -297,10 +297,6 @@ void CXLDesignOfMold::WriteSecondaryStress()
 	m_nRow = 48;
 	W->ClearCellNames();
 	CString s;
-	// The largest K of the tables at the joints between the girder's ends
-	// (both ends, where the unit moment acts, read 1).
-	double dKMax = 0.0;
-	bool bAnyK = false;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		CFEMManage* pFEM = pCalc ? pCalc->GetInfluenceFemData(g) : nullptr;
@@ -355,16 +351,7 @@ void CXLDesignOfMold::WriteSecondaryStress()
 			s.Format("절점 %d", (int)(pE->m_nJStt + 1));
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
 			m_nRow += 1;
-			const double dK = pR->GetFirstValue();
-			// The ends carry the unit moment itself (K = 1): the moments
-			// carried over to the joints between them are the ratios the
-			// secondary stress takes.
-			if (e > 0)
-			{
-				dKMax = bAnyK ? std::max(dKMax, std::fabs(dK)) : std::fabs(dK);
-				bAnyK = true;
-			}
-			s.Format("%.3f", dK);
+			s.Format("%.3f", pR->GetFirstValue());
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
 			m_nRow -= 1;
 		}
@@ -378,119 +365,10 @@ void CXLDesignOfMold::WriteSecondaryStress()
 		m_nRow += 2;
 	}
 	m_nRow += 1;
-	WriteSecondaryVerdict(bAnyK, dKMax, FindSecondaryPrimary());
 	if (pXL)
 	{
 		pXL->InsertCopyRowLine(12, 47, m_nRow);
 		pXL->DeleteRowLine(12, 47);
 		pXL->DeleteRowLineEnd();
 	}
-}
-
-CXLDesignOfMold::SSecondaryPrimary CXLDesignOfMold::FindSecondaryPrimary() const
-{
-	// The primary stress at the cross-beam connections is the girder's own
-	// flange stress under the governing combination there; of every
-	// connection of every girder the one nearest its allowable governs.
-	SSecondaryPrimary out;
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
-	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	if (!pBridge || !pCalc || !pDM || pCalc->GetModelingResult(0) == nullptr)
-	{
-		out.sMissing = "해석 결과 없음";
-		return out;
-	}
-	CFemStressCalc stress(pDM, pCalc);
-	double dBestRatio = -1.0;
-	bool bAnyJoint = false, bNoAllow = false;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		if (!pGir)
-			continue;
-		CPlateBxFinder finder(pGir);
-		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
-		{
-			bAnyJoint = true;
-			double su = 0.0, sl = 0.0, au = 0.0, al = 0.0, tu = 0.0, tl = 0.0, tau = 0.0, tal = 0.0;
-			stress.GetFlangeStress(g, pBx->GetStation(), su, sl, au, al, tu, tl, tau, tal);
-			const double dSigma[2] = {std::fabs(su), std::fabs(sl)}, dAllow[2] = {au, al};
-			for (int f = 0; f < 2; ++f)
-			{
-				if (!std::isfinite(dSigma[f]) || !std::isfinite(dAllow[f]) || dAllow[f] <= 0.0)
-				{
-					bNoAllow = true;
-					continue;
-				}
-				const double dRatio = dSigma[f] / dAllow[f];
-				if (dRatio > dBestRatio)
-				{
-					dBestRatio = dRatio;
-					out.bHave = true;
-					out.dSigma = dSigma[f];
-					out.dAllow = dAllow[f];
-					out.sWhere.Format("G%d B%d %s", (int)(g + 1), (int)(pBx->GetNumberCrossBeam() + 1),
-					                  f == 0 ? "상부플랜지" : "하부플랜지");
-				}
-			}
-		}
-	}
-	if (!out.bHave)
-		out.sMissing = !bAnyJoint ? "가로보 연결부 없음" : bNoAllow ? "플랜지 허용응력 없음" : "해석 결과 없음";
-	return out;
-}
-
-void CXLDesignOfMold::WriteSecondaryVerdict(bool bHaveK, double dKMax, const SSecondaryPrimary& primary)
-{
-	// Rows 16 to 22 of the check block (still at its template place; the
-	// block's move below the tables carries its formulas along). The
-	// secondary stress σ2 = K × σ1 is added to the primary stress σ1 at the
-	// cross-beam connection and checked against the flange's allowable
-	// stress raised by 1.15, the design code's increase where secondary
-	// stresses are taken into account (도로교설계기준 강교편, 허용응력의 할증).
-	// A missing K or σ1 is named and the check fails.
-	if (m_pOutCalcXL == nullptr)
-		return;
-	CVelmoOutCalcXL* W = m_pOutCalcXL;
-	long r = 16;
-	CString s;
-	if (bHaveK)
-		s.Format("%.3f", dKMax);
-	else
-		s = "K값 없음 (영향선 모델 없음)";
-	W->SetXLText(m_pXL, s, &r, "J", "M", 0, 3, 9, 0, bHaveK ? 6 : 0, "", 3);
-	r = 17;
-	if (primary.bHave)
-	{
-		W->SetXLNumber(m_pXL, primary.dSigma, &r, "J", "M", 0, 3, 9, 0, 6, "", 1);
-		s.Format("(가로보 연결부, %s)", (LPCTSTR)primary.sWhere);
-		W->SetXLText(m_pXL, s, &r, "P", "P", 0, 0, 9, 0, 0, "", 3);
-		r = 19;
-		W->SetXLNumber(m_pXL, primary.dAllow, &r, "J", "M", 0, 3, 9, 0, 6, "", 1);
-	}
-	else
-	{
-		s.Format("σ1 없음 (%s)", (LPCTSTR)primary.sMissing);
-		W->SetXLText(m_pXL, s, &r, "J", "J", 0, 3, 9, 0, 0, "", 3);
-	}
-	r = 20;
-	W->SetXLNumber(m_pXL, 1.15, &r, "J", "M", 0, 3, 9, 0, 6, "", 2);
-	if (bHaveK && primary.bHave)
-	{
-		r = 18;
-		W->SetXLText(m_pXL, "=J16*J17", &r, "J", "M", 0, 0, 9, 0, 6, "", 1);
-		r = 22;
-		W->SetXLText(m_pXL, "=J17+J18", &r, "J", "M", 0, 0, 9, 0, 6, "", 1);
-		W->SetXLText(m_pXL, "=J20*J19", &r, "T", "W", 0, 0, 9, 0, 6, "", 1);
-		W->SetXLText(m_pXL, "=IF(J22<=T22,\"O.K\",\"N.G\")", &r, "Y", "Z", 0, 5, 9, 0, 6, "", 0);
-		return;
-	}
-	r = 22;
-	s = bHaveK ? "∴ σ1 (가로보 연결부의 1차응력) 없음 : 2차응력 σ2 = K × σ1 을 검토할 수 없다."
-	           : primary.bHave ? "∴ K값 없음 : 2차응력 σ2 = K × σ1 을 검토할 수 없다."
-	                           : "∴ K값과 σ1 (가로보 연결부의 1차응력) 없음 : 2차응력을 검토할 수 없다.";
-	W->SetXLText(m_pXL, s, &r, "C", "C", 0, 0, 9, 0, 0, "", 3);
-	r = 22;
-	W->SetXLText(m_pXL, "N.G", &r, "Y", "Z", 0, 5, 9, 0, 6, "", 3);
 }

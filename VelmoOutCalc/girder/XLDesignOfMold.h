@@ -85,20 +85,6 @@ public:
 	virtual void WriteWarpingTorsion();
 	// Sheet "4.6 2차응력": per girder the K-value model and its table.
 	virtual void WriteSecondaryStress();
-	// The primary stress σ1 of the check: the girder flange stress at a
-	// cross-beam connection that comes nearest its allowable stress.
-	struct SSecondaryPrimary
-	{
-		bool bHave = false;  // false: sMissing says what is missing
-		double dSigma = 0.0; // MPa, the flange stress's magnitude
-		double dAllow = 0.0; // MPa, the allowable stress of the flange there
-		CString sWhere;      // "G2 B3 하부플랜지"
-		CString sMissing;
-	};
-	SSecondaryPrimary FindSecondaryPrimary() const;
-	// Its check block: the largest K value, σ1 and the verdict on
-	// σ1 + σ2 = (1 + K)·σ1 against the raised allowable stress.
-	void WriteSecondaryVerdict(bool bHaveK, double dKMax, const SSecondaryPrimary& primary);
 
 	// The span lengths ("Length_L%d") and the mid-span and support blocks of
 	// the flange widths.

@@ -13,31 +13,12 @@ width * 2
 font * 9 "굴림체"
 numfmt * "###0.000"
 cell A1 "4.6 2차응력에 대한 영향 검토"
-cell B2 "가로보의 강성에 의하여 주형에 발생하는 2차응력을 영향선 모델의 K값으로 검토한다."
+cell B2 "연속교에서 크리이프, 건조수축 및 온도차에 의하여 주형에 생기는 2차 부정정력을 영향선 모델의 K값으로 고려한다."
 cell B4 "K값 : 주형 단부에 단위모멘트(1N·m)를 재하할 때 각 절점에 전달되는 모멘트의 비"
-cell B12 "▷ 2차응력의 검토"
-cell C14 "2차응력 σ2 = K × σ1  (σ1 : 가로보 연결부의 1차응력)"
-cell C16 "K값의 최대값 ="
-cell C17 "σ1 ="
-cell N17 "MPa"
-cell C18 "σ2 = K × σ1 ="
-cell N18 "MPa"
-cell C19 "σa ="
-cell N19 "MPa"
-cell P19 "(그 위치 플랜지의 허용응력)"
-cell C20 "할증계수 k ="
-cell P20 "(2차응력을 고려하는 경우의 허용응력 할증)"
-cell C22 "σ1 + σ2 ="
-cell N22 "MPa"
-cell P22 "≤ k·σa ="
-merge J16:M16
-merge J17:M17
-merge J18:M18
-merge J19:M19
-merge J20:M20
-merge J22:M22
-merge T22:W22
-merge Y22:Z22
+cell B12 "▷ 2차응력의 반영"
+cell C14 "크리이프, 건조수축 및 온도차에 의한 응력 :  σ = P / A + K · M · y / I"
+cell C15 "(P, M : 크리이프, 건조수축 또는 온도차에 의한 축력과 모멘트,  K : 그 단면 위치의 K값)"
+cell C17 "각 단면의 K값은 단면검토(4.7)의 크리이프, 건조수축, 온도차 응력에 반영되어 조합응력으로 검토된다."
 cell B47 ""
 
 sheet "4.5 뒴비틀림(WARPING TORSION)"

@@ -303,29 +303,8 @@ TEST_F(KValueSheetTest, FiveElementsStartAtColumnI)
 	EXPECT_EQ(Text(r + 1, 12), "0.250");
 	EXPECT_EQ(Text(r, 20), "절점 6") << "the closing pair";
 	EXPECT_DOUBLE_EQ(Num(std::string(pMold->m_sColumn[20]) + std::to_string(r + 1)), 1.0);
-	EXPECT_EQ(FindRow("B", "▷ 2차응력의 검토"), FindRow("A", "< 거더 - 4 >") + 4 + 1);
+	EXPECT_EQ(FindRow("B", "▷ 2차응력의 반영"), FindRow("A", "< 거더 - 4 >") + 4 + 1);
 	EXPECT_TRUE(Sheet().m_Pictures.empty()) << "no picture with the box unticked";
-	// The check block shows the largest computed K (not a fixed 1.000) and,
-	// without analysis results for the primary stress σ1 at the cross beams,
-	// names the missing input and fails instead of the old K × 0.1 ≤ 1 that
-	// could not fail.
-	const long v = FindRow("B", "▷ 2차응력의 검토");
-	ASSERT_GT(v, 0);
-	EXPECT_EQ(Text("J" + std::to_string(v + 4)), "0.250") << "the largest K between the ends";
-	EXPECT_EQ(Text("J" + std::to_string(v + 5)), "σ1 없음 (해석 결과 없음)");
-	EXPECT_NE(Text("C" + std::to_string(v + 10)).find("σ1 (가로보 연결부의 1차응력) 없음"), std::string::npos);
-	EXPECT_EQ(Text("Y" + std::to_string(v + 10)), "N.G");
-}
-
-// Without K-value models nothing can be compared: the block says so and fails.
-TEST_F(KValueSheetTest, SecondaryStressWithoutModelsSaysSoAndFails)
-{
-	Open("Calcbook3.dll", "4.6 2차응력");
-	pMold->WriteSecondaryStress();
-	const long v = FindRow("B", "▷ 2차응력의 검토");
-	ASSERT_GT(v, 0);
-	EXPECT_EQ(Text("J" + std::to_string(v + 4)).rfind("K값 없음", 0), 0u);
-	EXPECT_EQ(Text("Y" + std::to_string(v + 10)), "N.G");
 }
 
 TEST_F(KValueSheetTest, FifteenElementsWrapAfterTheEleventh)
@@ -839,10 +818,11 @@ protected:
 	}
 };
 
-// With the frame results and the K-value models both present the secondary
-// stress is checked: σ1 is the flange stress at a cross-beam connection
-// nearest its allowable, σ1 + K·σ1 against 1.15 × σa, as formulas.
-TEST_F(ForceSheetsTest, SecondaryStressTakesTheFlangeStressAtTheCrossBeams)
+// The K values are the factors of the secondary (statically indeterminate)
+// moments of creep, shrinkage and temperature that the section checks
+// apply; the sheet shows them and says where they act, and gives no verdict
+// of its own, with or without frame results.
+TEST_F(ForceSheetsTest, SecondaryStressSheetShowsTheKValuesAndJudgesNothing)
 {
 	velmo_test::GiveGrades(dm, "SM490", "SM490");
 	const long nG = dm.GetBridge()->GetGirdersu();
@@ -859,40 +839,19 @@ TEST_F(ForceSheetsTest, SecondaryStressTakesTheFlangeStressAtTheCrossBeams)
 			pE->GetResultForce(0)->m_dForce[0][1] = 0.2 / (e + 1);
 		}
 	}
-	// The governing connection, found here the long way.
-	CFemStressCalc stress(&dm, pCalc.get());
-	double dBest = -1.0, dSigma = 0.0, dAllow = 0.0;
-	for (long g = 0; g < nG; ++g)
-	{
-		CPlateBxFinder finder(dm.GetBridge()->GetGirder(g));
-		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
-		{
-			double su, sl, au, al, tu, tl, tau, tal;
-			stress.GetFlangeStress(g, pBx->GetStation(), su, sl, au, al, tu, tl, tau, tal);
-			for (auto [s, a] : {std::pair{su, au}, std::pair{sl, al}})
-				if (a > 0.0 && std::fabs(s) / a > dBest)
-					dBest = std::fabs(s) / a, dSigma = std::fabs(s), dAllow = a;
-		}
-	}
-	ASSERT_GT(dAllow, 0.0);
 	Open("Calcbook3.dll", "4.6 2차응력");
 	pMold->WriteSecondaryStress();
 	xl.Recalculate();
-	const long v = FindRow("B", "▷ 2차응력의 검토");
+	const long v = FindRow("B", "▷ 2차응력의 반영");
 	ASSERT_GT(v, 0);
-	auto at = [&](const char* c, long o) { return std::string(c) + std::to_string(v + o); };
-	// K at the joints between the ends: 0.1 and 0.0667 (the end's 0.2 is
-	// the applied moment's own joint).
-	EXPECT_EQ(Text(at("J", 4)), "0.100");
-	EXPECT_NEAR(Num(at("J", 5)), dSigma, 1e-9);
-	EXPECT_NE(Text(at("P", 5)).find("가로보 연결부, G"), std::string::npos) << Text(at("P", 5));
-	EXPECT_NEAR(Num(at("J", 6)), 0.1 * dSigma, 1e-3) << "σ2 = K × σ1";
-	EXPECT_NEAR(Num(at("J", 7)), dAllow, 1e-9);
-	EXPECT_DOUBLE_EQ(Num(at("J", 8)), 1.15);
-	EXPECT_NEAR(Num(at("J", 10)), 1.1 * dSigma, 1e-3);
-	EXPECT_NEAR(Num(at("T", 10)), 1.15 * dAllow, 1e-6);
-	EXPECT_EQ(Text(at("Y", 10)), 1.1 * dSigma <= 1.15 * dAllow ? "O.K" : "N.G");
-	EXPECT_EQ(Text(at("C", 10)), "σ1 + σ2 =") << "the label stays: nothing is missing";
+	EXPECT_NE(Text("C" + std::to_string(v + 2)).find("K · M · y / I"), std::string::npos);
+	EXPECT_NE(Text("C" + std::to_string(v + 5)).find("단면검토(4.7)"), std::string::npos);
+	for (long r = 1; r < v + 40; ++r)
+		for (long c = 0; c < 30; ++c)
+		{
+			const std::string t = Text(r, c);
+			EXPECT_TRUE(t.find("O.K") == std::string::npos && t.find("N.G") == std::string::npos) << r << " " << c;
+		}
 }
 
 TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)

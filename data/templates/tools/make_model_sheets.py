@@ -288,15 +288,14 @@ def secondary_sheet():
     K-value tables written from row 48."""
     head("4.6 2차응력")
     cell("A1", "4.6 2차응력에 대한 영향 검토")
-    cell("B2", "가로보의 강성에 의하여 주형에 발생하는 2차응력을 영향선 모델의 K값으로 검토한다.")
+    cell("B2", "연속교에서 크리이프, 건조수축 및 온도차에 의하여 주형에 생기는 2차 부정정력을 영향선 모델의 K값으로 고려한다.")
     cell("B4", "K값 : 주형 단부에 단위모멘트(1N·m)를 재하할 때 각 절점에 전달되는 모멘트의 비")
-    cell("B12", "▷ 2차응력의 검토")
-    cell("C14", "2차응력 σ2 = K × σ1  (σ1 : 가로보 연결부의 1차응력)")
-    cell("C16", "K값의 최대값 =")
-    # The largest K value of the girders' models and the verdict on row 20
-    # are written by the report from the computed tables.
-    cell("C18", "허용 2차응력비 =")
-    cell("J18", "0.1")
+    cell("B12", "▷ 2차응력의 반영")
+    # The K values act in the section checks' creep, shrinkage and
+    # temperature rows; this sheet shows them and where they go.
+    cell("C14", "크리이프, 건조수축 및 온도차에 의한 응력 :  σ = P / A + K · M · y / I")
+    cell("C15", "(P, M : 크리이프, 건조수축 또는 온도차에 의한 축력과 모멘트,  K : 그 단면 위치의 K값)")
+    cell("C17", "각 단면의 K값은 단면검토(4.7)의 크리이프, 건조수축, 온도차 응력에 반영되어 조합응력으로 검토된다.")
     cell("B47", "")
 
 
