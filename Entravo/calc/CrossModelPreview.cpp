@@ -2,6 +2,7 @@
 
 #include "Entravo/calc/CalcFileNames.h"
 #include "Entravo/calc/FigureEnv.h"
+#include "Entravo/framework/FrameElements.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -168,13 +169,7 @@ void DrawElementDimensions(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pF
 	D.SetDirection("BOTTOM");
 	double dTotal = 0.0, xFirst = 0.0, yFirst = 0.0;
 	BOOL bFirst = TRUE;
-	for (long e = 0; e < pFEM->GetElementSize(); ++e)
-	{
-		const CElement* pE = pFEM->GetElement((WORD)e);
-		const CJoint* a = pFEM->GetJoint(pE->m_nJStt);
-		const CJoint* b = pFEM->GetJoint(pE->m_nJEnd);
-		if (a == nullptr || b == nullptr)
-			continue;
+	ForEachJointedElement(*pFEM, [&](const CElement*, const CJoint* a, const CJoint* b) {
 		const double dLen = b->m_vPoint.x - a->m_vPoint.x;
 		const double x = a->m_vPoint.x * 1000.0, y = a->m_vPoint.z * 1000.0 - D.Always(8.0);
 		if (bFirst)
@@ -186,7 +181,7 @@ void DrawElementDimensions(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pF
 		D.DimMoveTo(x, y, 0);
 		D.DimLineTo(dLen * 1000.0, 0, GroupedMillimetres(dLen));
 		dTotal += dLen;
-	}
+	});
 	if (!bFirst)
 	{
 		D.DimMoveTo(xFirst, yFirst, 1);

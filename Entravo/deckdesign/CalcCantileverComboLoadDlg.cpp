@@ -3,6 +3,7 @@
 #include "Entravo/calc/ComboLoadLists.h"
 #include "Entravo/calc/NamedLoadApply.h"
 #include "Entravo/deckdesign/DeckPath.h"
+#include "Entravo/framework/FrameElements.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/GridLook.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -486,14 +487,11 @@ long CCalcCantileverComboLoadDlg::GetSlabElementCount() const
 {
 	CFEMManage* pFem = GetModel();
 	long n = 0;
-	for (long e = 0; pFem != nullptr && e < pFem->GetElementSize(); ++e)
-	{
-		const CElement* pElem = pFem->GetElement((WORD)e);
-		const CJoint* pI = pFem->GetJoint(pElem->m_nJStt);
-		const CJoint* pJ = pFem->GetJoint(pElem->m_nJEnd);
-		if (pI != nullptr && pJ != nullptr && pI->m_vPoint.z == 0.0 && pJ->m_vPoint.z == 0.0)
-			++n;
-	}
+	if (pFem != nullptr)
+		ForEachJointedElement(*pFem, [&n](const CElement*, const CJoint* pI, const CJoint* pJ) {
+			if (pI->m_vPoint.z == 0.0 && pJ->m_vPoint.z == 0.0)
+				++n;
+		});
 	return n;
 }
 

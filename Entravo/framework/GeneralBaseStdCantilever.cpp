@@ -7,6 +7,7 @@
 // drawings take the same unit and coincide with the members.  Lengths are
 // written in millimetres with the program's number separators (Comma).
 
+#include "Entravo/framework/FrameElements.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -76,14 +77,10 @@ long CGeneralBaseStd::GetLoadApplyMemberCount(CFEMManage* pFEM) const
 	if (pFEM == nullptr)
 		return 0;
 	long n = 0;
-	for (long e = 0; e < pFEM->GetElementSize(); ++e)
-	{
-		const CElement* pE = pFEM->GetElement((WORD)e);
-		const CJoint* pA = pFEM->GetJoint(pE->m_nJStt);
-		const CJoint* pB = pFEM->GetJoint(pE->m_nJEnd);
-		if (pA != nullptr && pB != nullptr && std::fabs(pA->m_vPoint.z) < kCantileverOnDeck && std::fabs(pB->m_vPoint.z) < kCantileverOnDeck)
+	ForEachJointedElement(*pFEM, [&n](const CElement*, const CJoint* pA, const CJoint* pB) {
+		if (std::fabs(pA->m_vPoint.z) < kCantileverOnDeck && std::fabs(pB->m_vPoint.z) < kCantileverOnDeck)
 			++n;
-	}
+	});
 	return n;
 }
 
@@ -157,13 +154,7 @@ void CGeneralBaseStd::DrawDimJoint(CForceDiagram* pDiagram, CFEMManage* pFEM, do
 	Dom.SetDirection("BOTTOM");
 	const double yBase = dBase * kCantileverMToDrawing;
 	double dRun = 0.0;
-	for (long e = 0; e < n; ++e)
-	{
-		const CElement* pE = pFEM->GetElement((WORD)e);
-		const CJoint* pA = pFEM->GetJoint(pE->m_nJStt);
-		const CJoint* pB = pFEM->GetJoint(pE->m_nJEnd);
-		if (pA == nullptr || pB == nullptr)
-			continue;
+	ForEachJointedElement(*pFEM, n, [&](const CElement*, const CJoint* pA, const CJoint* pB) {
 		const double dLen = pB->m_vPoint.x - pA->m_vPoint.x;
 		SetCantileverEnv(m_pDataManage, &Dom, kCantileverEnvOutline);
 		for (const CJoint* pJ : {pA, pB})
@@ -186,7 +177,7 @@ void CGeneralBaseStd::DrawDimJoint(CForceDiagram* pDiagram, CFEMManage* pFEM, do
 		Dom.DimMoveTo(dRun * kCantileverMToDrawing, yBase, 0, "");
 		Dom.DimLineTo(dLen * kCantileverMToDrawing, 0, CantileverMm(dLen));
 		dRun += dLen;
-	}
+	});
 	SetCantileverEnv(m_pDataManage, &Dom, kCantileverEnvDimension);
 	SetCantileverDimText(Dom, dTextHeight);
 	Dom.DimMoveTo(dRun * kCantileverMToDrawing, yBase, 1, "");
