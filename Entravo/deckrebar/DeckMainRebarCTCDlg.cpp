@@ -33,7 +33,7 @@ const char* const kRowTitle[3] = {"슬래브좌측\n", "슬래브중앙\n", "슬
 
 }
 
-BEGIN_MESSAGE_MAP(CDeckMainRebarCTCDlg, CGeneralBaseDlg)
+BEGIN_MESSAGE_MAP(CDeckMainRebarCTCDlg, CDeckCTCStepDlg)
 ON_CBN_SELCHANGE(CDeckMainRebarCTCDlg::IDC_COMBO_BASE, &CDeckMainRebarCTCDlg::OnSelchangeComboBase)
 ON_CBN_SELCHANGE(CDeckMainRebarCTCDlg::IDC_COMBO_REMAIN, &CDeckMainRebarCTCDlg::OnSelchangeComboRemain)
 ON_FLATEDIT_ENTERED(CDeckMainRebarCTCDlg::IDC_EDIT_RANGE_STT, &CDeckMainRebarCTCDlg::OnEditRangeStt)
@@ -41,12 +41,6 @@ ON_FLATEDIT_ENTERED(CDeckMainRebarCTCDlg::IDC_EDIT_RANGE_END, &CDeckMainRebarCTC
 ON_FLATEDIT_ENTERED(CDeckMainRebarCTCDlg::IDC_EDIT_MERGE, &CDeckMainRebarCTCDlg::OnEditMerge)
 ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_BUTTON_MERGE_DIM, &CDeckMainRebarCTCDlg::OnButtonMergeDim)
 ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_BUTTON_COPY_FACE, &CDeckMainRebarCTCDlg::CopyCTCToOtherFace)
-ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_CHECK_ALL_BARS, &CDeckMainRebarCTCDlg::OnCheckAllBars)
-ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_RADIO_ONE, &CDeckMainRebarCTCDlg::OnViewOption)
-ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_RADIO_TWO, &CDeckMainRebarCTCDlg::OnViewOption)
-ON_BN_CLICKED(CDeckMainRebarCTCDlg::IDC_CHECK_STRUCT_LINE, &CDeckMainRebarCTCDlg::OnViewOption)
-ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CDeckMainRebarCTCDlg::OnTabChanged)
-ON_MESSAGE(WM_XT_TAB_SELCHANGING, &CDeckMainRebarCTCDlg::OnTabChanging)
 ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CDeckMainRebarCTCDlg::OnNotifyInserted)
 ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CDeckMainRebarCTCDlg::OnNotifyDeleted)
 ON_NOTIFY(GVN_COLUMN_INSERTED, CDeckMainRebarCTCDlg::IDC_GRID_DIM, &CDeckMainRebarCTCDlg::OnNotifyDimInserted)
@@ -54,7 +48,8 @@ ON_NOTIFY(GVN_COLUMN_DELETED, CDeckMainRebarCTCDlg::IDC_GRID_DIM, &CDeckMainReba
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, CDeckMainRebarCTCDlg::IDC_GRID_DIM, &CDeckMainRebarCTCDlg::OnNotifyDimData)
 END_MESSAGE_MAP()
 
-CDeckMainRebarCTCDlg::CDeckMainRebarCTCDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+CDeckMainRebarCTCDlg::CDeckMainRebarCTCDlg(CWnd* pParent)
+    : CDeckCTCStepDlg(IDD, pParent, {BX_STT_SLAB, BX_END_SLAB, "주철근", 4, FALSE})
 {
 	const DWORD tab = WS_TABSTOP;
 	std::vector<CDlgItemTemplate> items = {
@@ -86,18 +81,13 @@ CDeckMainRebarCTCDlg::CDeckMainRebarCTCDlg(CWnd* pParent) : CGeneralBaseDlg(IDD,
 
 void CDeckMainRebarCTCDlg::DoDataExchange(CDataExchange* pDX)
 {
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	CDeckCTCStepDlg::DoDataExchange(pDX);
 	DDX_Control(pDX, IDC_COMBO_BASE, m_comboBase);
 	DDX_Control(pDX, IDC_COMBO_REMAIN, m_comboRemain);
 	DDX_Control(pDX, IDC_EDIT_RANGE_STT, m_editRangeStt);
 	DDX_Control(pDX, IDC_EDIT_RANGE_END, m_editRangeEnd);
 	DDX_Control(pDX, IDC_EDIT_MERGE, m_editMerge);
-	DDX_Check(pDX, IDC_CHECK_ALL_BARS, m_bAllBars);
 	DDX_Check(pDX, IDC_CHECK_AUTO_CTC, m_bAutoCTC);
-	DDX_Check(pDX, IDC_CHECK_STRUCT_LINE, m_bStructLine);
-	DDX_Radio(pDX, IDC_RADIO_ONE, m_nFaceLayout);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 	DDX_GridControl(pDX, IDC_GRID_DIM, m_GridDim);
 }
 
@@ -136,7 +126,7 @@ void CDeckMainRebarCTCDlg::OnPreInitDialog()
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID_DIM, 0, 0, 1, 1);
 	SetResize(IDC_GROUP_VIEW, 0, 0, 0, 1);
-	for (UINT id : {IDC_RADIO_ONE, IDC_RADIO_TWO, IDC_GROUP_FACES, IDC_BUTTON_COPY_FACE, IDC_CHECK_AUTO_CTC})
+	for (UINT id : std::initializer_list<UINT>{IDC_RADIO_ONE, IDC_RADIO_TWO, IDC_GROUP_FACES, IDC_BUTTON_COPY_FACE, IDC_CHECK_AUTO_CTC})
 		SetResize(id, 0, 1, 0, 1);
 }
 
@@ -288,13 +278,6 @@ void CDeckMainRebarCTCDlg::OnButtonApply()
 	SetDataInit();
 	pDeck->MakePlanMainRebar();
 	DrawInputDavaroView(TRUE);
-}
-
-void CDeckMainRebarCTCDlg::ReloadSaveRedraw()
-{
-	SetDataInit();
-	SetDataSave();
-	DrawInputDavaroView(FALSE);
 }
 
 // ---- edits ----------------------------------------------------------------------------------
@@ -478,130 +461,31 @@ void CDeckMainRebarCTCDlg::OnButtonMergeDim()
 	ReloadSaveRedraw();
 }
 
-void CDeckMainRebarCTCDlg::OnCheckAllBars()
-{
-	UpdateData(TRUE);
-	DrawInputDavaroView(FALSE);
-}
-
-void CDeckMainRebarCTCDlg::OnViewOption()
-{
-	UpdateData(TRUE);
-	DrawInputDavaroView(TRUE);
-}
-
-LRESULT CDeckMainRebarCTCDlg::OnTabChanging(WPARAM, LPARAM)
-{
-	SetDataSave();
-	return 0;
-}
-
-LRESULT CDeckMainRebarCTCDlg::OnTabChanged(WPARAM, LPARAM)
-{
-	SetFocus();
-	SetDataInit();
-	UpdateData(TRUE);
-	m_Grid.SetFocusCell(1, kFirstSegCol);
-	DrawInputDavaroView(TRUE);
-	return 0;
-}
-
-BOOL CDeckMainRebarCTCDlg::PreTranslateMessage(MSG* pMsg)
-{
-	if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && m_Grid.GetSafeHwnd() != nullptr)
-	{
-		UpdateData(TRUE);
-		pMsg->wParam = m_Grid.GetFocusCell().col == m_Grid.GetColumnCount() - 1 ? VK_RIGHT : VK_TAB;
-	}
-	if (pMsg->message == WM_RBUTTONDOWN)
-		for (CGridCtrlMng* g : {&m_Grid, &m_GridDim})
-			CDeckStepCommon::AllowInsertBesideFocus(*g);
-	m_Grid.ViewGridCellForCombo(pMsg);
-	m_GridDim.ViewGridCellForCombo(pMsg);
-	return CGeneralBaseDlg::PreTranslateMessage(pMsg);
-}
-
 // ---- preview --------------------------------------------------------------------------------
 
-void CDeckMainRebarCTCDlg::DrawInputDavaroView(BOOL bZoomAll)
+void CDeckMainRebarCTCDlg::DrawInputDavaroView(BOOL bZoomAll) { DrawSpacingPreview(bZoomAll, TRUE); }
+
+void CDeckMainRebarCTCDlg::DrawPlanHead(CVelmoDrawPyung& pyung, CDavaro* pDom, double dStaStt, double dStaEnd)
 {
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || Deck() == nullptr || m_pStd == nullptr || m_pStd->GetBridge() == nullptr)
-		return;
-	pDom->ClearEtt(TRUE, FALSE);
-	if (m_pStd->GetBridge()->GetGirdersu() > 0)
-	{
-		if (m_nCurTab == 0)
-			DrawPlanRebar(pDom);
-		else
-			DrawJongRebar(pDom);
-	}
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+	pyung.DrawAbutPierCenterLine(pDom);
+	pyung.DrawAbutPierSymbol(pDom, 0, 0);
+	pyung.DrawCenterLine(pDom, -1, dStaStt, dStaEnd, 1, 1, 1, 1);
 }
 
-void CDeckMainRebarCTCDlg::DrawPlanBase(CDavaro* pDom, int nMode)
+void CDeckMainRebarCTCDlg::DrawPlanBars(CDeckCTCPreview& preview, CDavaro& d, int nFace)
 {
-	auto head = [pDom](CVelmoDrawPyung& pyung, double dStaStt, double dStaEnd) {
-		pyung.DrawAbutPierCenterLine(pDom);
-		pyung.DrawAbutPierSymbol(pDom, 0, 0);
-		pyung.DrawCenterLine(pDom, -1, dStaStt, dStaEnd, 1, 1, 1, 1);
-	};
-	CDeckCTCPreview::DrawPlanBase(m_pStd->GetDataManage(), m_pStd->GetBridge(), pDom, BX_STT_SLAB, BX_END_SLAB, nMode,
-	                              head);
-}
-
-void CDeckMainRebarCTCDlg::DrawPlanRebar(CDavaro* pView)
-{
-	CDeckCTCPreview preview(m_pStd->GetDataManage(), m_pStd->GetBridge());
-	if (!preview.IsValid())
-		return;
 	const BOOL bCurUpper = GetCurTabTitle() == kMainCTCUpper;
 	// Main bars of a face on a side; the face of the tab in colour 2, the other in 3.
-	auto mainBars = [&](CDavaro* d, int bUpper, long nSide, long nColour) {
-		preview.SetEnv(d, 10);
-		d->SetLineColor(nColour);
-		preview.GetDrawPlan().DrawMainRebar(d, preview.GetBxStt(), preview.GetBxEnd(), bUpper, nSide, 1, 0);
+	auto mainBars = [&](int bUpper, long nSide, long nColour) {
+		preview.SetEnv(&d, 10);
+		d.SetLineColor(nColour);
+		preview.GetDrawPlan().DrawMainRebar(&d, preview.GetBxStt(), preview.GetBxEnd(), bUpper, nSide, 1, 0);
 	};
-	if (m_nFaceLayout == 0)
+	if (nFace < 0)
 	{
-		CDavaro d(pView);
-		d.SetScaleDim(100);
-		if (!m_bAllBars)
-			preview.SetEnv(&d, 4);
-		DrawPlanBase(&d, 0);
-		if (m_bAllBars)
-		{
-			preview.DrawAllBars(&d, 1, -1);
-			preview.DrawAllBars(&d, 0, 1);
-		}
-		else
-		{
-			mainBars(&d, 1, -1, bCurUpper ? 2 : 3);
-			mainBars(&d, 0, 1, bCurUpper ? 3 : 2);
-		}
-		preview.DrawDims(&d, 0x4001, 1, 0x8002, 0);
-		preview.Finish(pView, d, m_bAllBars ? "전체철근(상/하면)" : "주철근(상/하면)", 0.0);
-		return;
+		mainBars(1, -1, bCurUpper ? 2 : 3);
+		mainBars(0, 1, bCurUpper ? 3 : 2);
 	}
-	for (int bUpper : {1, 0})
-	{
-		CDavaro d(pView);
-		d.SetScaleDim(100);
-		DrawPlanBase(&d, bUpper ? -1 : 1);
-		if (m_bAllBars)
-			preview.DrawAllBars(&d, bUpper, 0);
-		else
-			mainBars(&d, bUpper, 0, (bUpper != 0) == (bCurUpper != 0) ? 2 : 3);
-		const int64_t nRow = bUpper ? 1 : 2;
-		preview.DrawDims(&d, nRow, 1, nRow, 0);
-		const char* szTitle = m_bAllBars ? (bUpper ? "전체철근(상면)" : "전체철근(하면)")
-		                                 : (bUpper ? "주철근(상면)" : "주철근(하면)");
-		preview.Finish(pView, d, szTitle, bUpper ? 0.6 : -0.6);
-	}
-}
-
-void CDeckMainRebarCTCDlg::DrawJongRebar(CDavaro* pView)
-{
-	CDeckCTCPreview::DrawJongSections(m_pStd->GetDataManage(), pView, CDeckStepCommon::IsShowMark(m_pStd),
-	                                  m_pStd->GetBridge()->m_nQtyJigan, FALSE);
+	else
+		mainBars(nFace, 0, (nFace != 0) == (bCurUpper != 0) ? 2 : 3);
 }

@@ -16,7 +16,7 @@
 // Lines of the tables: 0 left edge, 1 right edge, 2 centre; the longitudinal
 // positions of the range query and the drawings: 0 centre, 1 left, 2 right.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/deckrebar/DeckCTCStepDlg.h"
 
 #include <XvControlBar/XvControls.h>
 #include <XvGrid/GridCtrlMng.h>
@@ -28,13 +28,12 @@
 class CDPointArray;
 class CRimvoData;
 
-class CDeckMainRebarCTCDlg : public CGeneralBaseDlg
+class CDeckMainRebarCTCDlg : public CDeckCTCStepDlg
 {
 public:
 	enum { IDD = 12119 };
 	enum : UINT
 	{
-		IDC_TAB = 13111,
 		IDC_GRID_DIM = 13744,
 		IDC_LABEL_BASE = 13255,
 		IDC_COMBO_BASE = 14056,
@@ -44,11 +43,7 @@ public:
 		IDC_EDIT_MERGE = 13945,
 		IDC_BUTTON_MERGE_DIM = 14301,
 		IDC_BUTTON_COPY_FACE = 14217,
-		IDC_CHECK_ALL_BARS = 14111,
-		IDC_RADIO_ONE = 13609,
-		IDC_RADIO_TWO = 13572,
 		IDC_CHECK_AUTO_CTC = 14163,
-		IDC_CHECK_STRUCT_LINE = 14174,
 		IDC_GROUP_VIEW = 13168,
 		IDC_GROUP_RANGE = 13169,
 		IDC_GROUP_FACES = 13170
@@ -67,12 +62,12 @@ public:
 	CString GetTabTitle(long nTab) override { return nTab == 0 ? "평면" : "종단면"; }
 	void OnPreInitDialog() override;
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
-	BOOL PreTranslateMessage(MSG* pMsg) override;
 
 	// The table of a line (0 left, 1 right, 2 centre) of the actual or the
 	// drawing set; szFace empty: the face of the tab.  Null for another face.
 	CDPointArray* GetCTCArray(long nLine, BOOL bReal, CString szFace = CString());
 	CString GetCurTabTitle() const;
+	int GetFirstSegCol() const override { return kFirstSegCol; }
 
 	// ---- open for the tests ----
 	void InsertCTCSegment(int nCol, BOOL bDim);
@@ -89,20 +84,11 @@ public:
 	// the stored values again.
 	void OnEditNumber(UINT nID, const std::function<double&(CRimvoData&)>& stored);
 	void OnButtonMergeDim();
-	void OnCheckAllBars();
-	void OnViewOption();
-	LRESULT OnTabChanging(WPARAM, LPARAM);
-	LRESULT OnTabChanged(WPARAM, LPARAM);
 
-	CGridCtrlMng& GetGrid() { return m_Grid; }
 	CGridCtrlMng& GetGridDim() { return m_GridDim; }
-	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	CComboBox& GetComboBase() { return m_comboBase; }
 	CComboBox& GetComboRemain() { return m_comboRemain; }
-	int m_bAllBars = 0;      // "전체철근보기"
-	int m_nFaceLayout = 0;   // 0 "일체형", 1 "분리형"
 	int m_bAutoCTC = 1;      // "CTC자동계산"
-	int m_bStructLine = 0;   // "구조물라인보기"
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
@@ -113,25 +99,22 @@ protected:
 	void OnNotifyDimDeleted(NMHDR* pNotify, LRESULT* pResult);
 	void OnNotifyDimData(NMHDR* pNotify, LRESULT* pResult);
 	using CGeneralBaseDlg::OnCellChangedData;
+	CRimvoData* Deck() const override;
+	std::vector<CGridCtrlMng*> GetSpacingGrids() override { return {&m_Grid, &m_GridDim}; }
+	void DrawPlanHead(CVelmoDrawPyung& pyung, CDavaro* pDom, double dStaStt, double dStaEnd) override;
+	void DrawPlanBars(CDeckCTCPreview& preview, CDavaro& d, int nFace) override;
 
 private:
-	CRimvoData* Deck() const;
 	void SetGridTitle(CGridCtrlMng& g, BOOL bReal);
-	void ReloadSaveRedraw();
 	// An edit's number, FALSE (the edit shown again) for a text that is no
 	// number or a value below 0.
 	BOOL ReadEdit(UINT nID, double& dValue);
 	// The edit's number into dStored; a refused text leaves it.
 	void ReadEditInto(UINT nID, double& dStored);
 	void ShowEdits();
-	void DrawPlanRebar(CDavaro* pDom);
-	void DrawPlanBase(CDavaro* pDom, int nMode);
-	void DrawJongRebar(CDavaro* pDom);
 	// Refuses a count or spacing below 0 in a grid: the cell is shown again.
 	BOOL CheckCellValue(CGridCtrlMng& g, int nRow, int nCol);
 
-	CXTTabCtrl m_ctlTab;
-	CGridCtrlMng m_Grid;
 	CGridCtrlMng m_GridDim;
 	CComboBox m_comboBase;
 	CComboBox m_comboRemain;

@@ -22,21 +22,15 @@
 
 const char* const CDeckSkewCTCBase::kPosTitles[4] = {"상면(시점)", "상면(종점)", "하면(시점)", "하면(종점)"};
 
-BEGIN_MESSAGE_MAP(CDeckSkewCTCBase, CGeneralBaseDlg)
+BEGIN_MESSAGE_MAP(CDeckSkewCTCBase, CDeckCTCStepDlg)
 ON_BN_CLICKED(CDeckSkewCTCBase::IDC_BUTTON_COPY_POS, &CDeckSkewCTCBase::CopyCTCToOtherPos)
 ON_BN_CLICKED(CDeckSkewCTCBase::IDC_BUTTON_ADD_SEG, &CDeckSkewCTCBase::AddCTCSegment)
-ON_BN_CLICKED(CDeckSkewCTCBase::IDC_CHECK_ALL_BARS, &CDeckSkewCTCBase::OnCheckAllBars)
-ON_BN_CLICKED(CDeckSkewCTCBase::IDC_RADIO_ONE, &CDeckSkewCTCBase::OnViewOption)
-ON_BN_CLICKED(CDeckSkewCTCBase::IDC_RADIO_TWO, &CDeckSkewCTCBase::OnViewOption)
-ON_BN_CLICKED(CDeckSkewCTCBase::IDC_CHECK_STRUCT_LINE, &CDeckSkewCTCBase::OnViewOption)
-ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CDeckSkewCTCBase::OnTabChanged)
-ON_MESSAGE(WM_XT_TAB_SELCHANGING, &CDeckSkewCTCBase::OnTabChanging)
 ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CDeckSkewCTCBase::OnNotifyInserted)
 ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CDeckSkewCTCBase::OnNotifyDeleted)
 END_MESSAGE_MAP()
 
 CDeckSkewCTCBase::CDeckSkewCTCBase(UINT nIDD, CWnd* pParent, const StepFacts& facts)
-    : CGeneralBaseDlg(nIDD, pParent), m_facts(facts)
+    : CDeckCTCStepDlg(nIDD, pParent, {facts.nBaseBxStt, facts.nBaseBxEnd, "사각부주철근", -1, TRUE}), m_facts(facts)
 {
 }
 
@@ -64,20 +58,10 @@ int CDeckSkewCTCBase::GetPosOfTitle(const CString& szTitle)
 	return -1;
 }
 
-void CDeckSkewCTCBase::DoDataExchange(CDataExchange* pDX)
-{
-	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_TAB, m_ctlTab);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
-	DDX_Check(pDX, IDC_CHECK_ALL_BARS, m_bViewAllRebar);
-	DDX_Radio(pDX, IDC_RADIO_ONE, m_nViewType);
-	DDX_Check(pDX, IDC_CHECK_STRUCT_LINE, m_bViewStructLine);
-}
-
 void CDeckSkewCTCBase::OnDestroy()
 {
 	m_segCells.clear();
-	CGeneralBaseDlg::OnDestroy();
+	CDeckCTCStepDlg::OnDestroy();
 }
 
 CRimvoData* CDeckSkewCTCBase::Deck() const { return CDeckStepCommon::GetDeckData(m_pStd); }
@@ -185,13 +169,6 @@ BOOL CDeckSkewCTCBase::IsSegmentColumn(int nCol) const
 	// Judged by the grid as it was built: the grid has already shifted its
 	// own cells when it reports an inserted or deleted column.
 	return nCol >= GetFirstSegCol() && nCol < GetFirstSegCol() + m_nSegCols;
-}
-
-void CDeckSkewCTCBase::ReloadSaveRedraw()
-{
-	SetDataInit();
-	SetDataSave();
-	DrawInputDavaroView(FALSE);
 }
 
 void CDeckSkewCTCBase::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
@@ -360,48 +337,6 @@ void CDeckSkewCTCBase::OnButtonPrev()
 		m_pStd->MovePrevDialog();
 }
 
-void CDeckSkewCTCBase::OnCheckAllBars()
-{
-	UpdateData(TRUE);
-	DrawInputDavaroView(FALSE);
-}
-
-void CDeckSkewCTCBase::OnViewOption()
-{
-	UpdateData(TRUE);
-	DrawInputDavaroView(TRUE);
-}
-
-LRESULT CDeckSkewCTCBase::OnTabChanging(WPARAM, LPARAM)
-{
-	SetDataSave();
-	return 0;
-}
-
-LRESULT CDeckSkewCTCBase::OnTabChanged(WPARAM, LPARAM)
-{
-	SetFocus();
-	SetDataInit();
-	UpdateData(TRUE);
-	if (m_Grid.GetRowCount() > 1 && m_Grid.GetColumnCount() > GetFirstSegCol())
-		m_Grid.SetFocusCell(1, GetFirstSegCol());
-	DrawInputDavaroView(TRUE);
-	return 0;
-}
-
-BOOL CDeckSkewCTCBase::PreTranslateMessage(MSG* pMsg)
-{
-	if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && m_Grid.GetSafeHwnd() != nullptr)
-	{
-		UpdateData(TRUE);
-		pMsg->wParam = m_Grid.GetFocusCell().col == m_Grid.GetColumnCount() - 1 ? VK_RIGHT : VK_TAB;
-	}
-	if (pMsg->message == WM_RBUTTONDOWN)
-		CDeckStepCommon::AllowInsertBesideFocus(m_Grid);
-	m_Grid.ViewGridCellForCombo(pMsg);
-	return CGeneralBaseDlg::PreTranslateMessage(pMsg);
-}
-
 // ---- default ranges -------------------------------------------------------------------------
 
 void CDeckSkewCTCBase::CalcDefaultRanges(double& dStt, double& dEnd) const
@@ -432,91 +367,37 @@ void CDeckSkewCTCBase::CalcDefaultRanges(double& dStt, double& dEnd) const
 
 void CDeckSkewCTCBase::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CDavaro* pDom = GetDavaro();
-	if (pDom == nullptr || Deck() == nullptr || m_pStd == nullptr || m_pStd->GetBridge() == nullptr)
-		return;
-	pDom->ClearEtt(TRUE, FALSE);
 	// A deck that lost its skew after the visit shows nothing.
-	if (m_pStd->GetBridge()->GetGirdersu() > 0 && Deck()->IsSkew())
-	{
-		if (m_nCurTab == 0)
-			DrawPlanRebar(pDom);
-		else
-			DrawJongRebar(pDom);
-	}
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+	const CRimvoData* pDeck = Deck();
+	DrawSpacingPreview(bZoomAll, pDeck != nullptr && pDeck->IsSkew());
 }
 
-void CDeckSkewCTCBase::DrawPlanBase(CDavaro* pDom, int nMode)
+void CDeckSkewCTCBase::DrawPlanHead(CVelmoDrawPyung& pyung, CDavaro* pDom, double dStaStt, double dStaEnd)
 {
-	auto head = [pDom](CVelmoDrawPyung& pyung, double dStaStt, double dStaEnd) {
-		pyung.DrawCenterLine(pDom, -1, dStaStt, dStaEnd, 1, 1, 1, 1);
-		pyung.DrawAbutPierCenterLine(pDom);
-		// The symbols stand at every girder's supports already; one call.
-		pyung.DrawAbutPierSymbol(pDom, 0, 1);
-	};
-	CDeckCTCPreview::DrawPlanBase(m_pStd->GetDataManage(), m_pStd->GetBridge(), pDom, m_facts.nBaseBxStt,
-	                              m_facts.nBaseBxEnd, nMode, head);
+	pyung.DrawCenterLine(pDom, -1, dStaStt, dStaEnd, 1, 1, 1, 1);
+	pyung.DrawAbutPierCenterLine(pDom);
+	// The symbols stand at every girder's supports already; one call.
+	pyung.DrawAbutPierSymbol(pDom, 0, 1);
 }
 
-void CDeckSkewCTCBase::DrawPlanRebar(CDavaro* pView)
+void CDeckSkewCTCBase::DrawPlanBars(CDeckCTCPreview& preview, CDavaro& d, int nFace)
 {
-	CDeckCTCPreview preview(m_pStd->GetDataManage(), m_pStd->GetBridge());
-	if (!preview.IsValid())
-		return;
 	const CString szCur = GetCurTabTitle();
-	if (m_nViewType == 0)
+	preview.SetEnv(&d, 10);
+	if (nFace < 0)
 	{
-		CDavaro d(pView);
-		d.SetScaleDim(100);
-		DrawPlanBase(&d, 0);
-		if (m_bViewAllRebar)
-		{
-			preview.DrawAllBars(&d, 1, -1);
-			preview.DrawAllBars(&d, 0, 1);
-		}
-		else
-		{
-			// The face of the current position stands out in colour 2.
-			const BOOL bUpperCur = szCur.Find("상면") >= 0;
-			preview.SetEnv(&d, 10);
-			d.SetLineColor(bUpperCur ? 2 : 3);
-			preview.GetDrawPlan().DrawMainRebarAtSkew(&d, 1, -1, 1, 1, 0);
-			d.SetLineColor(bUpperCur ? 3 : 2);
-			preview.GetDrawPlan().DrawMainRebarAtSkew(&d, 0, 1, 1, 1, 0);
-		}
-		preview.DrawDims(&d, 0x4001, 1, 0x8002, 0);
-		preview.Finish(pView, d, m_bViewAllRebar ? "전체철근(상/하면)" : "사각부주철근(상/하면)", 0.0);
+		// The face of the current position stands out in colour 2.
+		const BOOL bUpperCur = szCur.Find("상면") >= 0;
+		d.SetLineColor(bUpperCur ? 2 : 3);
+		preview.GetDrawPlan().DrawMainRebarAtSkew(&d, 1, -1, 1, 1, 0);
+		d.SetLineColor(bUpperCur ? 3 : 2);
+		preview.GetDrawPlan().DrawMainRebarAtSkew(&d, 0, 1, 1, 1, 0);
 		return;
 	}
-	for (int bUpper : {1, 0})
+	for (int bStt : {1, 0})
 	{
-		CDavaro d(pView);
-		d.SetScaleDim(100);
-		DrawPlanBase(&d, bUpper ? -1 : 1);
-		if (m_bViewAllRebar)
-			preview.DrawAllBars(&d, bUpper, 0);
-		else
-		{
-			preview.SetEnv(&d, 10);
-			for (int bStt : {1, 0})
-			{
-				const CString szTitle = kPosTitles[(bUpper ? 0 : 2) + (bStt ? 0 : 1)];
-				d.SetLineColor(szTitle == szCur ? 2 : 3);
-				preview.GetDrawPlan().DrawMainRebarAtSkew(&d, bUpper, 0, bStt, !bStt, 0);
-			}
-		}
-		const int64_t nRow = bUpper ? 1 : 2;
-		preview.DrawDims(&d, nRow, 1, nRow, 0);
-		const char* szTitle = m_bViewAllRebar ? (bUpper ? "전체철근(상면)" : "전체철근(하면)")
-		                                      : (bUpper ? "사각부주철근(상면)" : "사각부주철근(하면)");
-		preview.Finish(pView, d, szTitle, bUpper ? 0.6 : -0.6);
+		const CString szTitle = kPosTitles[(nFace ? 0 : 2) + (bStt ? 0 : 1)];
+		d.SetLineColor(szTitle == szCur ? 2 : 3);
+		preview.GetDrawPlan().DrawMainRebarAtSkew(&d, nFace, 0, bStt, !bStt, 0);
 	}
-}
-
-void CDeckSkewCTCBase::DrawJongRebar(CDavaro* pView)
-{
-	// The titles line up under the extent of the first drawing.
-	CDeckCTCPreview::DrawJongSections(m_pStd->GetDataManage(), pView, CDeckStepCommon::IsShowMark(m_pStd),
-	                                  m_pStd->GetBridge()->m_nQtyJigan, TRUE);
 }

@@ -9,13 +9,15 @@
 // column split and merge, the copy onto the other positions, the first
 // segment of an empty table, and the plan and longitudinal previews; a step
 // names its tables, builds its grid rows and rebuilds its plan records.
+// The view options and the previews' frame are those of every spacing step
+// of the bars across the bridge (CDeckCTCStepDlg).
 //
 // The grid's number cells are read back by the table and segment they were
 // made for, never through pointers into a table, so a table that changed
 // size under the grid (a default, a copy) is never written through a stale
 // cell.
 
-#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/deckrebar/DeckCTCStepDlg.h"
 
 #include <XvGrid/GridCtrlMng.h>
 #include <Xtreme/XTControls.h>
@@ -29,16 +31,11 @@ class CDPointArray;
 class CRimvoData;
 class CPlateBasicIndex;
 
-class CDeckSkewCTCBase : public CGeneralBaseDlg
+class CDeckSkewCTCBase : public CDeckCTCStepDlg
 {
 public:
 	enum : UINT
 	{
-		IDC_TAB = 13111,
-		IDC_CHECK_ALL_BARS = 14111,
-		IDC_RADIO_ONE = 13609,
-		IDC_RADIO_TWO = 13572,
-		IDC_CHECK_STRUCT_LINE = 14174,
 		IDC_BUTTON_COPY_POS = 14217,
 		IDC_BUTTON_ADD_SEG = 14336,
 		IDC_GROUP_VIEW = 13176,
@@ -84,25 +81,18 @@ public:
 	void OnButtonNext() override;
 	void OnButtonPrev() override;
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
-	BOOL PreTranslateMessage(MSG* pMsg) override;
 
 	// Text of the selected position item; empty without a tab item.
 	CString GetCurTabTitle() const;
 	// The tables a column operation of the grid acts on, for a title (empty:
 	// the current position); none for a text that names no position.
 	virtual std::vector<CDPointArray*> GetPosTables(CString szTitle) = 0;
-	// The first grid column that shows a segment.
-	virtual int GetFirstSegCol() const = 0;
 
 	// ---- open for the tests ----
 	void InsertCTCSegment(int nCol);
 	void DeleteCTCSegment(int nCol);
 	void CopyCTCToOtherPos();
 	void AddCTCSegment();
-	void OnCheckAllBars();
-	void OnViewOption();
-	LRESULT OnTabChanging(WPARAM, LPARAM);
-	LRESULT OnTabChanged(WPARAM, LPARAM);
 	// Half the length along the alignment between the crossings of each
 	// skewed slab end line with the two edge lines (m_dCoverSd inside the
 	// slab edges at the slab start), measured at their mean offset; 0 for
@@ -111,14 +101,7 @@ public:
 	// The default zone lengths of the step's bars (CalcDefaultRanges).
 	void SetDataDefaultRange();
 
-	CGridCtrlMng& GetGrid() { return m_Grid; }
-	CXTTabCtrl& GetTab() { return m_ctlTab; }
-	int m_bViewAllRebar = 0;    // "전체철근보기"
-	int m_nViewType = 0;        // 0 "일체형", 1 "분리형"
-	int m_bViewStructLine = 0;  // "구조물라인보기"
-
 protected:
-	void DoDataExchange(CDataExchange* pDX) override;
 	// The cell links end with the window: a new window builds its own.
 	void OnDestroy() override;
 	DECLARE_MESSAGE_MAP()
@@ -126,14 +109,15 @@ protected:
 	void OnNotifyInserted(NMHDR* pNotify, LRESULT* pResult);
 	void OnNotifyDeleted(NMHDR* pNotify, LRESULT* pResult);
 
-	CRimvoData* Deck() const;
+	CRimvoData* Deck() const override;
+	void DrawPlanHead(CVelmoDrawPyung& pyung, CDavaro* pDom, double dStaStt, double dStaEnd) override;
+	void DrawPlanBars(CDeckCTCPreview& preview, CDavaro& d, int nFace) override;
 	// Rebuilds the plan records of the step's bars.
 	virtual void MakePlan() = 0;
 	// The spacing tables of the step's bars worked out from the zone lengths.
 	virtual void CalcSkewCTC(CRimvoData& deck) = 0;
 
 	void SetDataInitTab();
-	void ReloadSaveRedraw();
 	// A number cell of segment nSeg of *pArr (x the count with bX, else the
 	// spacing), shown with nDec decimals; an empty cell past the table's end.
 	void AddSegCell(int nRow, int nCol, CDPointArray* pArr, int nSeg, BOOL bX, int nDec);
@@ -154,9 +138,6 @@ protected:
 	// other column takes no split or merge.
 	void SetSegColumnCount(int nCount) { m_nSegCols = nCount; }
 
-	CXTTabCtrl m_ctlTab;
-	CGridCtrlMng m_Grid;
-
 private:
 	struct SegCell
 	{
@@ -172,9 +153,6 @@ private:
 	int m_nSegCols = 0;
 	const StepFacts m_facts;
 
-	void DrawPlanBase(CDavaro* pDom, int nMode);
-	void DrawPlanRebar(CDavaro* pView);
-	void DrawJongRebar(CDavaro* pView);
 	// FALSE (a message shown) when merging segment j away in one of the
 	// tables would carry its length into a neighbour of spacing 0.
 	static BOOL CanMergeAll(const std::vector<CDPointArray*>& tables, long j);

@@ -199,16 +199,16 @@ TEST(deck_main_ctc, LowerFaceCopiesBothSetsOntoTheUpperFace)
 TEST(deck_main_ctc, PreviewsCarryTheirTitles)
 {
 	CTCStep p;
-	p.s->m_nFaceLayout = 0;
+	p.s->m_nViewType = 0;
 	p.s->DrawInputDavaroView(TRUE);
 	EXPECT_EQ(p.Titles({"주철근(상/하면)"}).size(), 1u);
-	p.s->m_nFaceLayout = 1;
+	p.s->m_nViewType = 1;
 	p.s->DrawInputDavaroView(TRUE);
 	const auto two = p.Titles({"주철근(상면)", "주철근(하면)"});
 	ASSERT_EQ(two.size(), 2u);
 	EXPECT_EQ(two[0].first, "주철근(상면)");
 	EXPECT_GT(two[0].second, two[1].second);
-	p.s->m_bAllBars = 1;
+	p.s->m_bViewAllRebar = 1;
 	p.s->DrawInputDavaroView(TRUE);
 	EXPECT_EQ(p.Titles({"전체철근(상면)", "전체철근(하면)"}).size(), 2u);
 	// The longitudinal tab: left edge, centre, right edge, one below the other.
