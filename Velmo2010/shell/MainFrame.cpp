@@ -342,6 +342,10 @@ BOOL CMainFrame::LoadFrame()
 	                          std::max(barMetrics.horizontalAdvance(QString(29, ' ')) + 60,
 	                                   barMetrics.horizontalAdvance(QStr(sBuild)) + 24));
 	m_pStatusBar->SetPaneText(5, sBuild);
+	// The panes' widths (about 1,200 pixels) never hold the frame wider than
+	// its stored or dragged size: on a narrow frame the panes on the right
+	// are cut off, as the toolkit's status bar does.
+	m_pStatusBar->setSizePolicy(QSizePolicy::Ignored, m_pStatusBar->sizePolicy().verticalPolicy());
 	setStatusBar(m_pStatusBar);
 
 	// Command bars.
