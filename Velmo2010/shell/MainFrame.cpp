@@ -214,7 +214,8 @@ std::vector<XTPMenuItem> Range(UINT first, UINT last)
 std::vector<XTPMenuItem> RecentFileItems() { return Range(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + kRecentFiles - 1); }
 
 // The file menu of both menu bars; they differ in the command of its first
-// entry (a new document, a new project).
+// entry (a new document, a new project).  Both list the ".brx" export: the
+// menu is its only way in, and it works only once a project has started.
 std::vector<XTPMenuItem> FileMenu(UINT nNewCommand)
 {
 	std::vector<XTPMenuItem> file = Commands({nNewCommand, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
@@ -341,6 +342,10 @@ BOOL CMainFrame::LoadFrame()
 	                          std::max(barMetrics.horizontalAdvance(QString(29, ' ')) + 60,
 	                                   barMetrics.horizontalAdvance(QStr(sBuild)) + 24));
 	m_pStatusBar->SetPaneText(5, sBuild);
+	// The panes' widths (about 1,200 pixels) never hold the frame wider than
+	// its stored or dragged size: on a narrow frame the panes on the right
+	// are cut off, as the toolkit's status bar does.
+	m_pStatusBar->setSizePolicy(QSizePolicy::Ignored, m_pStatusBar->sizePolicy().verticalPolicy());
 	setStatusBar(m_pStatusBar);
 
 	// Command bars.

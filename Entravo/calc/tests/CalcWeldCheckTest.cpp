@@ -60,3 +60,20 @@ TEST(CalcWeldCheck, SectionsThenSupportZoneWithItsFlag)
 	EXPECT_EQ(s->GetLastSection(), n);
 	EXPECT_TRUE(s->GetLastSupport());
 }
+
+TEST(CalcWeldCheck, WithoutAGirderFrameModelOnlyTheSupportZoneIsListed)
+{
+	CalcProject p;
+	p.data.GetCalcData()->SetFrameResultFlag(0, 1);
+	p.std.GetDlgOfMenuID(30054)->SetView(nullptr, &p.dom);
+	p.Open(30054);
+	auto* s = p.Step<CCalcWeldCheck>(30054);
+	ASSERT_EQ(s->GetCombo().GetCount(), 1);
+	CString t;
+	s->GetCombo().GetLBText(0, t);
+	EXPECT_EQ(t, CString("지점부"));
+	// The one item is the last: the support zone's review, index 0.
+	EXPECT_EQ(s->GetLastSection(), 0);
+	EXPECT_TRUE(s->GetLastSupport());
+	EXPECT_NE(s->GetPane().GetText(), CString(CCalcWeldCheck::kNoResults));
+}

@@ -1,7 +1,8 @@
 // The frame as a desktop program: its title names the project's file after
 // Save and Save As, the file menu lists the recent files the profile keeps,
-// also in the next run, and the frame's keys act from a step's text box,
-// which keeps its own editing keys.
+// also in the next run, the next run takes the place the last one left
+// (unless it ended minimised), and the frame's keys act from a step's text
+// box, which keeps its own editing keys.
 #include "ShellTestEnv.h"
 
 #include "Velmo2010/shell/MainFrame.h"
@@ -16,6 +17,7 @@
 #include <mfcwnd/ShellExecute.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -73,6 +75,43 @@ protected:
 	std::unique_ptr<CVelmoApp> m_pApp;
 	CMainFrame* m_pFrame = nullptr;
 };
+}
+
+TEST_F(DesktopFrameTest, ThePlacementOfTheLastRunIsKeptButNotAMinimisedOne)
+{
+	// A stored rectangle gives the next run's place and size.
+	m_pApp->WriteProfileInt("Pos", "Left", 100);
+	m_pApp->WriteProfileInt("Pos", "Top", 50);
+	m_pApp->WriteProfileInt("Pos", "Right", 900);
+	m_pApp->WriteProfileInt("Pos", "Bottom", 650);
+	Stop();
+	Start();
+	// Shown, the frame keeps that size: its bars' panes do not widen it.
+	m_pFrame->show();
+	QApplication::processEvents();
+	EXPECT_EQ(m_pFrame->geometry(), QRect(100, 50, 800, 600));
+	auto stored = [this]() {
+		return QRect(QPoint(m_pApp->GetProfileInt("Pos", "Left", -1), m_pApp->GetProfileInt("Pos", "Top", -1)),
+		             QPoint(m_pApp->GetProfileInt("Pos", "Right", -1) - 1, m_pApp->GetProfileInt("Pos", "Bottom", -1) - 1));
+	};
+
+	// Closing while minimised leaves what was stored before.
+	m_pFrame->setGeometry(200, 80, 700, 500);
+	m_pFrame->showMinimized();
+	m_pFrame->close();
+	EXPECT_EQ(stored(), QRect(100, 50, 800, 600));
+
+	// A normal close stores the frame's rectangle and that it is not maximised.
+	m_pFrame->showNormal();
+	m_pFrame->setGeometry(200, 80, 700, 500);
+	m_pFrame->close();
+	EXPECT_EQ(stored(), QRect(200, 80, 700, 500));
+	EXPECT_EQ(m_pApp->GetProfileInt("Size", "Zoomed", -1), 0);
+	Stop();
+	Start();
+	m_pFrame->show();
+	QApplication::processEvents();
+	EXPECT_EQ(m_pFrame->geometry(), QRect(200, 80, 700, 500));
 }
 
 TEST_F(DesktopFrameTest, TheTitleNamesTheFileAfterSaveAndSaveAs)

@@ -1,5 +1,6 @@
-// The main window offscreen: step-command enabling, the page tree, the
-// input tab titles, the start page's build date and printing to PDF.
+// The main window offscreen: step-command enabling, the project's export
+// menu, the page tree, the input tab titles, the start page's build date and
+// printing to PDF.
 #include "ShellFrameFixture.h"
 
 #include "Velmo2010/shell/BuildInfo.h"
@@ -29,6 +30,8 @@
 #include <mfcwnd/QtText.h>
 
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFileInfo>
 #include <QTreeWidget>
 
@@ -90,6 +93,27 @@ TEST_F(MainFrameTest, StepCommandsAreEnabledOnceShown)
 	m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30001, 1);
 	EXPECT_TRUE(Enabled(30001));
 	EXPECT_FALSE(Enabled(30002));
+}
+
+// The project's file menu offers every export, the ".brx" one too: its
+// menu entry is the only way to it, and it works only on a project.
+TEST_F(MainFrameTest, TheProjectsFileMenuOffersEveryExport)
+{
+	CXTPCommandBars* pBars = m_pFrame->GetCommandBars();
+	QMenu* pFile = m_pFrame->menuBar()->actions().first()->menu();
+	ASSERT_NE(pFile, nullptr);
+	QMenu* pExport = nullptr;
+	for (QAction* a : pFile->actions())
+		if (a->menu() != nullptr && a->text() == "내보내기")
+			pExport = a->menu();
+	ASSERT_NE(pExport, nullptr);
+	QList<QAction*> want;
+	for (UINT id : {ID_EXPORT_LIN, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})
+		want << pBars->GetAction(id);
+	EXPECT_EQ(pExport->actions(), want);
+	EXPECT_FALSE(Enabled(ID_EXPORT_32829));
+	m_pFrame->SendMessage(WM_COMMAND, 30000);
+	EXPECT_TRUE(Enabled(ID_EXPORT_32829));
 }
 
 // Each showing of a step makes its window again, so its controls are

@@ -339,6 +339,60 @@ TEST_F(CSkewGirderFixture, SlabFiftyLiesSquareToTheSkewEndLine)
 	EXPECT_NEAR(Girder(-1)->GetSSS(OFF_STT_SHOE), 10000.0, 1e-6);
 }
 
+TEST_F(CSkewGirderFixture, BentZoneEndsFollowTheirEndLineType)
+{
+	// Bent zone A 1500, B 1000, C 200 at both ends of the 60-degree bridge.
+	CDararIzidurApp* pBridge = Bridge();
+	for (int nSide = 0; nSide < 2; ++nSide)
+	{
+		pBridge->SetGirderEndDim(nSide, 0, 1500.0);
+		pBridge->SetGirderEndDim(nSide, 1, 1000.0);
+		pBridge->SetGirderEndDim(nSide, 2, 200.0);
+	}
+	const CDPoint vSkew(std::cos(M_PI / 3.0), std::sin(M_PI / 3.0));
+	struct Case
+	{
+		BYTE nType;
+		bool bSkew;  // the bent-zone lines keep the support skew
+	};
+	for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}})
+	{
+		pBridge->m_cGirderEndSwitch[CDararIzidur::kTaperStt] = c.nType;
+		pBridge->m_cGirderEndSwitch[CDararIzidur::kTaperEnd] = c.nType;
+		for (long g : {-1L, 0L, 3L})
+		{
+			CPlateGirderApp* pGir = Girder(g);
+			// On the straight road a square line meets every girder at the
+			// centre-line station; a skew one at the shoe's shift.
+			const double dStt = c.bSkew ? pGir->GetSSS(OFF_STT_SHOE) : 10000.0;
+			const double dEnd = c.bSkew ? pGir->GetSSS(OFF_END_SHOE) : 110000.0;
+			EXPECT_NEAR(pGir->GetSSS(OFF_STT_BENDING1), dStt + 1500.0, 1e-6) << int(c.nType) << " " << g;
+			EXPECT_NEAR(pGir->GetSSS(OFF_STT_BENDING2), dStt + 2500.0, 1e-6) << int(c.nType) << " " << g;
+			EXPECT_NEAR(pGir->GetSSS(OFF_END_BENDING1), dEnd - 1500.0, 1e-6) << int(c.nType) << " " << g;
+			EXPECT_NEAR(pGir->GetSSS(OFF_END_BENDING2), dEnd - 2500.0, 1e-6) << int(c.nType) << " " << g;
+			const CDPoint vWant = c.bSkew ? vSkew : CDPoint(0.0, 1.0);
+			for (SLABGIRDERSHOE k : {OFF_STT_BENDING1, OFF_STT_BENDING2, OFF_END_BENDING1, OFF_END_BENDING2})
+			{
+				const CDPoint a = pGir->GetAAA(k);
+				EXPECT_NEAR(a.x, vWant.x, 1e-9) << int(c.nType) << " " << g << " " << int(k);
+				EXPECT_NEAR(a.y, vWant.y, 1e-9) << int(c.nType) << " " << g << " " << int(k);
+			}
+		}
+	}
+	// Without a bent-zone height there is no bent zone: both points lie on
+	// the shoe line.
+	pBridge->SetGirderEndDim(0, 2, 0.0);
+	pBridge->m_cGirderEndSwitch[CDararIzidur::kTaperStt] = 0;
+	for (long g : {0L, 3L})
+	{
+		EXPECT_NEAR(Girder(g)->GetSSS(OFF_STT_BENDING1), Girder(g)->GetSSS(OFF_STT_SHOE), 1e-6);
+		EXPECT_NEAR(Girder(g)->GetSSS(OFF_STT_BENDING2), Girder(g)->GetSSS(OFF_STT_SHOE), 1e-6);
+		const CDPoint a = Girder(g)->GetAAA(OFF_STT_BENDING2), s = Girder(g)->GetAAA(OFF_STT_SHOE);
+		EXPECT_NEAR(a.x, s.x, 1e-9);
+		EXPECT_NEAR(a.y, s.y, 1e-9);
+	}
+}
+
 TEST_F(CGirderFixture, DefaultDimensionsAndHeights)
 {
 	// Three spans of 40 m on average: H = Round(40000 / 22, -2).
