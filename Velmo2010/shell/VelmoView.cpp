@@ -743,6 +743,8 @@ void CVelmoView::OnMoveMode()
 		SetTool(DAVARO_TOOL_NONE);
 		CurrentMovePoint()->Select(-1, FALSE);
 		m_bDragParts = FALSE;
+		// The name of the part last under the cursor goes with the mode.
+		setToolTip(QString());
 		update();
 	}
 }

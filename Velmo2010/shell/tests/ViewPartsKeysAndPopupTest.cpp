@@ -226,6 +226,20 @@ TEST_F(ViewPartsTest, F8MovesThePartsStraightAlongTheLongerAxisAndTheStatusBarSa
 	EXPECT_EQ(shownMode(), "자유");
 }
 
+TEST_F(ViewPartsTest, LeavingMoveModeTakesAwayThePartsToolTip)
+{
+	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
+	ASSERT_TRUE(m_pDoc->m_bMoveMode);
+	const QPoint at = PartPixel(1100);
+	QMouseEvent over(QEvent::MouseMove, QPointF(at), m_pView->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+	                 Qt::NoModifier);
+	QApplication::sendEvent(m_pView, &over);
+	ASSERT_FALSE(m_pView->toolTip().isEmpty());
+	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
+	EXPECT_FALSE(m_pDoc->m_bMoveMode);
+	EXPECT_TRUE(m_pView->toolTip().isEmpty());
+}
+
 TEST_F(ViewPartsTest, TheRightButtonOverAPartOffersThePlacementCommandsBeforeTheZoom)
 {
 	const std::vector<UINT> zoom = {ID_ZOOM_PREV, ID_ZOOM_WINDOW,   ID_ZOOM_DYNAMIC, ID_ZOOM_IN,     ID_ZOOM_OUT,
