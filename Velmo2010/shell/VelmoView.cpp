@@ -591,8 +591,11 @@ void CVelmoView::OnDxfOut()
 	req.bOpen = FALSE;
 	req.strFilter = "DXF (*.dxf)|*.dxf||";
 	CString sPath = AfxDoFileDialog(req);
-	if (!sPath.IsEmpty() && GetDavaro() != nullptr)
-		GetDavaro()->DxfOut(sPath);
+	if (sPath.IsEmpty() || GetDavaro() == nullptr)
+		return;
+	// Always the Unicode version, whatever the drawing shown was copied from.
+	GetDavaro()->SetDxfVer(1);
+	GetDavaro()->DxfOut(sPath);
 }
 
 void CVelmoView::OnExportBtx()
