@@ -1229,9 +1229,10 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 		update();
 		return;
 	}
-	if (PartsTakeMouse())
+	if (PartsTakeMouse() && m_bUseToolTip)
 	{
-		// The name and number of the part under the cursor.
+		// The name and number of the part under the cursor, when tool tips
+		// are in use (environment entry 4).
 		CString sName;
 		long nID = -1;
 		if (m_pDoc->m_pDrawStd->GetToolTipInfo(ClientToExt(e->position()), sName, nID))

@@ -226,7 +226,7 @@ TEST_F(ViewPartsTest, F8MovesThePartsStraightAlongTheLongerAxisAndTheStatusBarSa
 	EXPECT_EQ(shownMode(), "자유");
 }
 
-TEST_F(ViewPartsTest, LeavingMoveModeTakesAwayThePartsToolTip)
+TEST_F(ViewPartsTest, ThePartsToolTipGoesWithMoveModeAndFollowsTheToolTipSetting)
 {
 	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
 	ASSERT_TRUE(m_pDoc->m_bMoveMode);
@@ -237,6 +237,12 @@ TEST_F(ViewPartsTest, LeavingMoveModeTakesAwayThePartsToolTip)
 	ASSERT_FALSE(m_pView->toolTip().isEmpty());
 	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
 	EXPECT_FALSE(m_pDoc->m_bMoveMode);
+	EXPECT_TRUE(m_pView->toolTip().isEmpty());
+
+	// With tool tips switched off in the environment none is shown.
+	m_pView->m_bUseToolTip = FALSE;
+	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
+	QApplication::sendEvent(m_pView, &over);
 	EXPECT_TRUE(m_pView->toolTip().isEmpty());
 }
 
