@@ -58,6 +58,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include "Velmo2010/shell/ShellConst.h"
 
 namespace
@@ -590,8 +591,11 @@ void CVelmoView::OnDxfOut()
 	req.bOpen = FALSE;
 	req.strFilter = "DXF (*.dxf)|*.dxf||";
 	CString sPath = AfxDoFileDialog(req);
-	if (!sPath.IsEmpty() && GetDavaro() != nullptr)
-		GetDavaro()->DxfOut(sPath);
+	if (sPath.IsEmpty() || GetDavaro() == nullptr)
+		return;
+	// Always the Unicode version, whatever the drawing shown was copied from.
+	GetDavaro()->SetDxfVer(1);
+	GetDavaro()->DxfOut(sPath);
 }
 
 void CVelmoView::OnExportBtx()
@@ -742,6 +746,8 @@ void CVelmoView::OnMoveMode()
 		SetTool(DAVARO_TOOL_NONE);
 		CurrentMovePoint()->Select(-1, FALSE);
 		m_bDragParts = FALSE;
+		// The name of the part last under the cursor goes with the mode.
+		setToolTip(QString());
 		update();
 	}
 }
@@ -816,6 +822,21 @@ void CVelmoView::OnElementOptions(UINT nID)
 	update();
 }
 
+CDPoint CVelmoView::DragOffset(const CDPoint& ptTo) const
+{
+	CDPoint d(ptTo.x - m_ptDragStt.x, ptTo.y - m_ptDragStt.y);
+	// Orthogonal moving (F8): the parts go straight along the axis the drag
+	// runs furthest on.
+	if (m_bOrthoMove)
+	{
+		if (std::fabs(d.x) >= std::fabs(d.y))
+			d.y = 0.0;
+		else
+			d.x = 0.0;
+	}
+	return d;
+}
+
 BOOL CVelmoView::PartsTakeMouse() const
 {
 	if (m_pDoc == nullptr || GetTool() != DAVARO_TOOL_NONE ||
@@ -834,7 +855,7 @@ void CVelmoView::PaintMoveParts(QPainter& p) const
 		return;
 	// The selected parts' extents; while dragging, where they go.
 	const COutMovePoint* pMove = CurrentMovePoint();
-	const CDPoint d = m_bDragParts ? CDPoint(m_ptDragNow.x - m_ptDragStt.x, m_ptDragNow.y - m_ptDragStt.y) : CDPoint(0, 0);
+	const CDPoint d = m_bDragParts ? DragOffset(m_ptDragNow) : CDPoint(0, 0);
 	p.save();
 	p.setPen(QPen(Qt::magenta, 1, Qt::DashLine));
 	p.setBrush(Qt::NoBrush);
@@ -985,6 +1006,9 @@ void CVelmoView::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
 	CString s;
 	s.Format(" 페이지 : [ %ld / %ld ]", pDraw->GetCurPage(), pDraw->GetPageManage()->GetTotalPageCount());
 	m_pFrame->GetStatusBar()->SetPaneText(0, s);
+	// How the parts of the page move when dragged (F8 switches).
+	if (m_pDoc->m_bStarted && !CurrentMovePoint()->GetParts().empty())
+		m_pFrame->GetStatusBar()->SetPaneText(4, m_bOrthoMove ? "직각" : "자유");
 }
 
 QAbstractButton* CVelmoView::WholeViewCheck(CGeneralBaseDlg* pDlg)
@@ -1205,9 +1229,10 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 		update();
 		return;
 	}
-	if (PartsTakeMouse())
+	if (PartsTakeMouse() && m_bUseToolTip)
 	{
-		// The name and number of the part under the cursor.
+		// The name and number of the part under the cursor, when tool tips
+		// are in use (environment entry 4).
 		CString sName;
 		long nID = -1;
 		if (m_pDoc->m_pDrawStd->GetToolTipInfo(ClientToExt(e->position()), sName, nID))
@@ -1227,8 +1252,7 @@ void CVelmoView::mouseReleaseEvent(QMouseEvent* e)
 	if (m_bDragParts && e->button() == Qt::LeftButton)
 	{
 		m_bDragParts = FALSE;
-		const CDPoint pt = ClientToExt(e->position());
-		if (CurrentMovePoint()->MoveSelected(CDPoint(pt.x - m_ptDragStt.x, pt.y - m_ptDragStt.y)))
+		if (CurrentMovePoint()->MoveSelected(DragOffset(ClientToExt(e->position()))))
 			AfterPartsMoved();
 		update();
 		return;

@@ -201,6 +201,9 @@ private:
 	// weights) opened on the command's page.
 	void OnElementOptions(UINT nID);
 	void PaintMoveParts(QPainter& p) const;
+	// The distance the chosen parts go when a drag from m_ptDragStt ends at
+	// ptTo (drawing units).
+	CDPoint DragOffset(const CDPoint& ptTo) const;
 	BOOL m_bDragParts = FALSE;
 	CDPoint m_ptDragStt, m_ptDragNow;
 	void SendFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -1,5 +1,6 @@
-// The view's drawing-element settings (commands 8019 to 8022, one page each)
-// and the move-history lists of the undo and redo buttons.
+// The view's drawing-element settings (commands 8019 to 8022, one page each),
+// the move-history lists of the undo and redo buttons and the DXF output of
+// the drawing shown.
 #include "ShellTestEnv.h"
 
 #include "Velmo2010/shell/MainFrame.h"
@@ -12,11 +13,13 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/FileDialog.h>
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -242,4 +248,26 @@ TEST_F(ViewCommandsTest, TheUndoListUndoesDownToTheChosenEntryAndTheRedoListRedo
 	m_pFrame->SendMessage(WM_COMMAND, 11464);
 	EXPECT_EQ(pMove->GetUndoCount(), 0);
 	EXPECT_TRUE(pMove->CanReDo());
+}
+
+TEST_F(ViewCommandsTest, DxfOutputOfTheViewWritesTheUnicodeVersionWhateverTheDrawingHeld)
+{
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	CVelmoView* pView = m_pFrame->GetActiveProjectView();
+	ASSERT_NE(pView, nullptr);
+	ASSERT_NE(pView->GetDavaro(), nullptr);
+	// A drawing taken over from one kept in the older version.
+	pView->GetDavaro()->SetDxfVer(0);
+	const std::filesystem::path file = std::filesystem::temp_directory_path() / "velmo_view_dxf_out.dxf";
+	std::filesystem::remove(file);
+	AfxFileDialogHandler oldDlg =
+	    AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(file.string().c_str()); });
+	m_pFrame->SendMessage(WM_COMMAND, ID_DXF_OUT);
+	AfxSetFileDialogHandler(oldDlg);
+	std::ifstream in(file, std::ios::binary);
+	ASSERT_TRUE(in.good());
+	const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	EXPECT_NE(text.find("$ACADVER\n  1\nAC1021\n"), std::string::npos);
+	in.close();
+	std::filesystem::remove(file);
 }

@@ -18,6 +18,7 @@
 #include <DelvoConfig/EnvRegist.h>
 #include <DrovanView/OutMsgDlg.h>
 #include <Drovan/OutMovePoint.h>
+#include <Xtreme/StatusBar.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -190,6 +192,58 @@ TEST_F(ViewPartsTest, TheSheetEditModeLetsTheMousePickAndDragPartsOnAPageOnly)
 	m_pDoc->m_pGeneralBaseStd->SetSaveMenuIDD(12060);
 	Press(at);
 	EXPECT_TRUE(m_pMove->GetSelection().empty());
+}
+
+TEST_F(ViewPartsTest, F8MovesThePartsStraightAlongTheLongerAxisAndTheStatusBarSaysHow)
+{
+	m_pDoc->m_bStarted = TRUE;
+	m_pFrame->SendMessage(WM_COMMAND, ID_SHEET_EDIT);
+	ASSERT_TRUE(m_pDoc->m_pDrawStd->m_bEditMode);
+	const QPoint at = PartPixel(1100);
+	Press(at);
+	ASSERT_EQ(m_pMove->GetSelection(), std::vector<long>{1100});
+	// The drawing-setup enabling rule writes the way of moving in pane 4.
+	auto shownMode = [&]() {
+		m_pFrame->GetStatusBar()->SetPaneText(4, "");
+		CCmdUI ui(ID_DRAW_SETUP_LAYER);
+		m_pView->OnCmdMsg(ID_DRAW_SETUP_LAYER, &ui);
+		return std::string((LPCTSTR)m_pFrame->GetStatusBar()->GetPaneText(4));
+	};
+	EXPECT_EQ(shownMode(), "자유");
+	QTest::keyClick(m_pView, Qt::Key_F8);
+	EXPECT_EQ(shownMode(), "직각");
+
+	// A slanting drag, steeper than it is wide: the part goes straight up
+	// or down by the drawing distance dragged, not sideways.
+	const QPoint to = at + QPoint(10, -30);
+	const CDPoint ptAt = m_pView->ClientToExt(QPointF(at));
+	const CDPoint ptTo = m_pView->ClientToExt(QPointF(to));
+	ASSERT_GT(std::fabs(ptTo.x - ptAt.x), 1e-6);
+	Drag(at, to);
+	EXPECT_NEAR(m_pMove->GetPoint(1100).x, 0.0, 1e-9);
+	EXPECT_NEAR(m_pMove->GetPoint(1100).y, ptTo.y - ptAt.y, 1e-9);
+	QTest::keyClick(m_pView, Qt::Key_F8);
+	EXPECT_EQ(shownMode(), "자유");
+}
+
+TEST_F(ViewPartsTest, ThePartsToolTipGoesWithMoveModeAndFollowsTheToolTipSetting)
+{
+	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
+	ASSERT_TRUE(m_pDoc->m_bMoveMode);
+	const QPoint at = PartPixel(1100);
+	QMouseEvent over(QEvent::MouseMove, QPointF(at), m_pView->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+	                 Qt::NoModifier);
+	QApplication::sendEvent(m_pView, &over);
+	ASSERT_FALSE(m_pView->toolTip().isEmpty());
+	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
+	EXPECT_FALSE(m_pDoc->m_bMoveMode);
+	EXPECT_TRUE(m_pView->toolTip().isEmpty());
+
+	// With tool tips switched off in the environment none is shown.
+	m_pView->m_bUseToolTip = FALSE;
+	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
+	QApplication::sendEvent(m_pView, &over);
+	EXPECT_TRUE(m_pView->toolTip().isEmpty());
 }
 
 TEST_F(ViewPartsTest, TheRightButtonOverAPartOffersThePlacementCommandsBeforeTheZoom)

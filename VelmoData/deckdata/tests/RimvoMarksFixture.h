@@ -29,6 +29,7 @@ public:
 		return n >= 0 && n < static_cast<long>(m_bx.size()) ? Handle(static_cast<size_t>(n)) : nullptr;
 	}
 	double GetWidthCrossBeamFlangeLower(CPlateBasicIndex*) const override { return 300.0; }
+	long GetGirdersu() const override { return m_nGirders; }
 	// Three spans: supports at the Bx of 1000, 11000, 21000 and 31000.
 	void MakeThreeSpans()
 	{
@@ -36,6 +37,7 @@ public:
 		m_support = {0, 1, 2, 3};
 	}
 	mutable std::vector<long> m_asked;
+	long m_nGirders = 2;
 };
 
 inline CDPointArray Points(std::initializer_list<CDPoint> pts)

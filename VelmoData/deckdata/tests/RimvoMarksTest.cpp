@@ -292,6 +292,72 @@ TEST_F(RimvoMainMarks, EndZonesByTheSpansOfTheBridge)
 	EXPECT_NEAR(marks(2)[0].second.GetAt(0).x, 30000.0, 1e-6);
 }
 
+TEST_F(RimvoMainMarks, LowerFaceLayoutFollowsHunchGirdersAndTaper)
+{
+	// Lower-face bars in the right half of the plan: shape 0 takes part in
+	// the cycles, shapes 1 and 2 are found by name only.
+	m_deck.m_arrCTCBeryukDan[1] = Points({CDPoint(48, 200)});
+	m_deck.m_arrCTCBeryukCen[1] = Points({CDPoint(48, 200)});
+	m_deck.AddRebarCycleBySection(SECTION_DAN, Cycle({}, {1, 0, 0}));
+	m_deck.AddRebarCycleBySection(SECTION_CEN, Cycle({}, {1, 0, 0}));
+	std::vector<_REBAR_PLAN>& lower = *m_deck.GetMainRebarArr(FALSE, 0);
+	auto add = [&](int nZone, int nShape, const char* szName, std::initializer_list<double> stations) {
+		for (double s : stations)
+			lower.push_back(PlanBar(nZone, 0, nShape, s, 100, 4950, szName));
+	};
+	const std::initializer_list<double> split = {2000, 2500, 3000, 3500, 23000, 23500, 24000, 24500};
+	add(-1, 0, "", {1500, 1700});
+	add(1, 0, "", {30000, 30300});
+	add(0, 0, "우측거더상면", split);
+	add(0, 1, "중앙부거더상면", split);
+	add(0, 2, "가로보상부전체", split);
+
+	using Names = std::vector<std::string>;
+	const Names undivided = {"전체하면STT1-1Cycle", "전체하면END1-1Cycle"};
+	const Names general = {"단부하면STT1-1Cycle", "단부하면END1-1Cycle", "일반부하면STT1-1Cycle",
+	                       "일반부하면END1-1Cycle"};
+	const Names overGirders = {"단부하면STT1-1Cycle",   "단부하면END1-1Cycle",   "일반부외측거더하면STT",
+	                           "일반부외측거더하면END", "일반부중앙가로보부하면STT", "일반부중앙가로보부하면END",
+	                           "일반부우측거더상면STT", "일반부우측거더상면END"};
+	Names threeGirders = overGirders;
+	threeGirders.insert(threeGirders.begin() + 4, {"일반부중앙거더하면STT", "일반부중앙거더하면END"});
+	struct Case
+	{
+		const char* what;
+		double dHunch;
+		long nGirders;
+		double dTaper;
+		bool bEndBarsDiffer;
+		Names want;
+	};
+	const Case cases[] = {
+	    {"flat slab, same bars", 0.0, 2, 0.0, false, undivided},
+	    {"negative taper: no taper", 0.0, 2, -50.0, true, undivided},
+	    {"flat start, other end bars", 0.0, 2, 0.0, true, general},
+	    {"tapered start", 0.0, 2, 200.0, false, general},
+	    {"hunch on one girder is simple", 50.0, 1, 0.0, false, undivided},
+	    {"hunch over two girders", 50.0, 2, 0.0, false, overGirders},
+	    {"hunch over three girders", 50.0, 3, 0.0, false, threeGirders},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		m_pFake->m_dims.dHh = c.dHunch;
+		m_pFake->m_dims.dDs = c.dTaper;
+		m_pFake->m_nGirders = c.nGirders;
+		m_deck.m_dDiaRebar[7][0] = c.bEndBarsDiffer ? 16.0 : 0.0;
+		CRimvoData::MarkList list;
+		m_deck.MakeRebarMarkPosPlanMain(0, FALSE, list);
+		EXPECT_EQ(NamesOf(list), c.want);
+		// The girder groups hold one mark per bar on each side of the cut.
+		if (const CDPointArray* pOuter = Find(list, "일반부외측거더하면STT"))
+		{
+			EXPECT_EQ(pOuter->GetSize(), 4);
+			EXPECT_EQ(Find(list, "일반부외측거더하면END")->GetSize(), 4);
+		}
+	}
+}
+
 TEST_F(RimvoMarks, SkewMarksOnTheEndSpansOfThreeWithTheirOwnCycles)
 {
 	m_pFake->MakeThreeSpans();

@@ -324,6 +324,8 @@ TEST_F(RimvoSpacing, SkewZoneTables)
 	m_deck.m_dSkewValue[1] = 4000.0;
 	m_deck.CalcCTCMainRebarAtSkew();
 	ExpectTable(m_deck.m_arrCTCMainAtSlabEnd[0], {{29, 125}}, "half start, limited");
+	// The same cut at the block-out: 400, 500, 625 ... 3,625.
+	ExpectTable(m_deck.m_arrCTCMainAtSlabEnd[2], {{1, 100}, {25, 125}}, "half start, limited and cut");
 	ExpectTable(m_deck.m_arrCTCMainRebarSkewDim[8], {{32, 125}}, "dimension table");
 	// Bars in the block-outs: every cut table is the whole one.
 	m_deck.m_bInstallMainRebarAtBlockOut = 1;
