@@ -239,20 +239,19 @@ void CXLCheckListCrossBeam::WriteCrossBeamJointBlock(const CString& strName, con
 	c.BlockText("O", "T", judged(v.lower.dAllow, {"JFl1", "JFl2", "JFl3", "JFl4"}), 1);
 	SetLines(1);
 
-	// The tension part of the lower flange.
+	// The tension part of the lower flange: a row per stress, its label in
+	// B..D, "-" for the upper flange and the lower flange's value.
+	auto tensionRow = [&](const char* szLabel, const char* szItem, double dValue, const char* szName) {
+		c.Text("B", "D", szLabel, 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
+		c.BlockText("E", "H", szItem, 1);
+		c.BlockText("I", "N", "-", 1);
+		c.BlockText("O", "R", GetValueText(dValue), 1, 0, 0, szName, 0);
+		c.BlockText("S", "T", "MPa", 1);
+		SetLines(1);
+	};
 	c.BlockText("B", "D", "", 3);
-	c.Text("B", "D", "인장부", 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
-	c.BlockText("E", "H", "작용응력", 1);
-	c.BlockText("I", "N", "-", 1);
-	c.BlockText("O", "R", GetValueText(v.lower.dTension), 1, 0, 0, "IFl3", 0);
-	c.BlockText("S", "T", "MPa", 1);
-	SetLines(1);
-	c.Text("B", "D", "모재응력", 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
-	c.BlockText("E", "H", "허용응력", 1);
-	c.BlockText("I", "N", "-", 1);
-	c.BlockText("O", "R", GetValueText(v.lower.dAllow), 1, 0, 0, "IFl4", 0);
-	c.BlockText("S", "T", "MPa", 1);
-	SetLines(1);
+	tensionRow("인장부", "작용응력", v.lower.dTension, "IFl3");
+	tensionRow("모재응력", "허용응력", v.lower.dAllow, "IFl4");
 	const bool bTension = v.left.nKind == CDesignWebJoint::TYPE_PLATE ||
 	                      (v.right.nKind == CDesignWebJoint::TYPE_PLATE && v.nTitleFlag != 0 &&
 	                       v.lower.dTension != 0.0 && v.lower.dAllow != 0.0);
