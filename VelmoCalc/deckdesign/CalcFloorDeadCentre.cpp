@@ -9,6 +9,8 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
 
+#include <mfc/Formatted.h>
+
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -20,13 +22,6 @@
 
 namespace calc_floor_centre
 {
-CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
-
 void AddBlank(CStringArray& arr, int n)
 {
 	for (int i = 0; i < n; ++i)
@@ -89,13 +84,13 @@ long CCalcFloor::CalcSlabCenterDeadLoad(CStringArray& arrCells)
 	CString s;
 	s.Format("철근콘크리트 :  %.3f x %.3f  =", dT / 1000.0, dGammaC * 1000000.0);
 	arrCells.Add(s);
-	arrCells.Add(Fmt("%.5f ", dT / 1000.0 * dGammaC * 1000000.0));
+	arrCells.Add(AfxFormatted("%.5f ", dT / 1000.0 * dGammaC * 1000000.0));
 	AddBlank(arrCells, 2);
 	m_dMomentPreDead[2] = 1000.0 * dT * dGammaC * dL * dL / 10.0;
 
 	s.Format("포        장 :  %.3f x %.3f  =", dPave / 1000.0, dGammaP * 1000000.0);
 	arrCells.Add(s);
-	arrCells.Add(Fmt("%.5f ", dPave / 1000.0 * dGammaP * 1000000.0));
+	arrCells.Add(AfxFormatted("%.5f ", dPave / 1000.0 * dGammaP * 1000000.0));
 	AddBlank(arrCells, 2);
 	m_dMomentPostDead[2] = 1000.0 * dPave * dGammaP * dL * dL / 10.0;
 
@@ -103,12 +98,12 @@ long CCalcFloor::CalcSlabCenterDeadLoad(CStringArray& arrCells)
 	const double dW = 1000.0 * (dT * dGammaC + dPave * dGammaP);
 	const double dMd = dW * dL * dL / 10.0;
 	arrCells.Add("합   계");
-	arrCells.Add(Fmt("%.5f", dW));
+	arrCells.Add(AfxFormatted("%.5f", dW));
 	AddBlank(arrCells, 2);
 	s.Format(" Md = WL²/ 10 = %.3f × %.3f²/ 10 = %.3f kN·m", dW, dL / 1000.0, dMd / 1000000.0);
 	arrCells.Add(s);
 	AddBlank(arrCells, 2);
-	arrCells.Add(Fmt(" %.5f", dMd / 1000000.0));
+	arrCells.Add(AfxFormatted(" %.5f", dMd / 1000000.0));
 
 	deck_record::WeightDead(pCalc, 2) = dW;
 	deck_record::MomentDead(pCalc, 2) = dMd;

@@ -8,6 +8,8 @@
 #include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <mfc/Formatted.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -86,21 +88,14 @@ constexpr double kNarrowBarrier = 100.0;  // no noise wall or railing stands on 
 const char* const kNoBarrierRecord = "방호벽 자료가 없습니다.";
 const char* const kNotSupported = "이 방호벽은 지원되지 않는 모양입니다.";
 
-CString Num(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
-
 // One table row: description, weight kN, lever m, moment kN.m.
 void AddRow(CStringArray& arr, const CString& sText, double dWeight, double dArm, const char* szWeight = "%.5f ",
             const char* szArm = "%.5f ", const char* szMoment = "%.5f ")
 {
 	arr.Add(sText);
-	arr.Add(Num(szWeight, dWeight / 1000.0));
-	arr.Add(Num(szArm, dArm / 1000.0));
-	arr.Add(Num(szMoment, dWeight * dArm / 1000000.0));
+	arr.Add(AfxFormatted(szWeight, dWeight / 1000.0));
+	arr.Add(AfxFormatted(szArm, dArm / 1000.0));
+	arr.Add(AfxFormatted(szMoment, dWeight * dArm / 1000000.0));
 }
 
 void AddMessage(CStringArray& arr, const char* szText)
@@ -315,8 +310,8 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 		}
 	}
 
-	arrCells.Add(Num("%.5f ", dTotalWeight / 1000.0));
-	arrCells.Add(Num("%.5f ", dTotalMoment / 1000000.0));
+	arrCells.Add(AfxFormatted("%.5f ", dTotalWeight / 1000.0));
+	arrCells.Add(AfxFormatted("%.5f ", dTotalMoment / 1000000.0));
 	deck_record::WeightDead(pCalc, nPart) = dTotalWeight;
 	deck_record::MomentDead(pCalc, nPart) = dTotalMoment;
 }

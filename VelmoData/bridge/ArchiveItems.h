@@ -5,6 +5,7 @@
 // archived as 4-byte ints.
 
 #include <mfc/Afx.h>
+#include <mfc/ArchiveIo.h>
 
 #include <cstddef>
 
@@ -19,17 +20,7 @@ inline void Item(CArchive& ar, T& v)
 		ar >> v;
 }
 
-inline void Item(CArchive& ar, long& n)
-{
-	if (ar.IsStoring())
-		ar << static_cast<int>(n);
-	else
-	{
-		int i = 0;
-		ar >> i;
-		n = i;
-	}
-}
+inline void Item(CArchive& ar, long& n) { archive_io::IoAsInt(ar, n); }
 
 template <class T, size_t N>
 inline void Items(CArchive& ar, T (&arr)[N])

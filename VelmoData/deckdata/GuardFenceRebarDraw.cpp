@@ -10,6 +10,7 @@
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <common/text/NumberText.h>
 #include <common/text/Rounding.h>
+#include <mfc/Formatted.h>
 
 #include <cmath>
 
@@ -28,13 +29,6 @@ CString RunText(double dCount, double dCTC, double dLen)
 		s.Format("%0.0f@%0.0f=%0.0f", dCount, dCTC, dLen);
 	else
 		s.Format("%0.0f", dLen);
-	return s;
-}
-
-CString Label(const char* szFmt, int n)
-{
-	CString s;
-	s.Format(szFmt, n);
 	return s;
 }
 
@@ -61,7 +55,8 @@ double RunSpans(CDavaro& dom, const CDPointArray& runs, long nLevel, const char*
 		double dLen = run.x * run.y;
 		if (nRound >= 0)
 			dLen = Round(dLen, nRound);
-		dom.DimLineToExtend(dLen, nLevel, RunText(run.x, run.y, dLen), Label(szFmt, static_cast<int>(i + 1)), 1, 0);
+		dom.DimLineToExtend(dLen, nLevel, RunText(run.x, run.y, dLen), AfxFormatted(szFmt, static_cast<int>(i + 1)), 1,
+		                     0);
 		dSum += dLen;
 	}
 	return dSum;

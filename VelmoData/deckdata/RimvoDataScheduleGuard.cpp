@@ -9,6 +9,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <common/text/Rounding.h>
+#include <mfc/Formatted.h>
 
 #include <algorithm>
 #include <cmath>
@@ -131,12 +132,6 @@ CDPointArray ShearPositions(const CGuardFenceRebar& gf)
 	}
 }
 
-CString Text(const char* szFmt, int n)
-{
-	CString s;
-	s.Format(szFmt, n);
-	return s;
-}
 }  // namespace deck_guard_schedule
 
 void CRimvoData::MakeRebarJewon_GuardFence(RebarSchedule* pList, int nType)
@@ -163,9 +158,7 @@ void CRimvoData::MakeRebarJewon_GuardFence(RebarSchedule* pList, int nType)
 		const double ctc = gf.GetMainRebarCTC();
 		const double fy = gf.GetFy();
 		auto mark = [&](int nBar) {
-			CString s;
-			s.Format(deck_names::kFmtGuardMark, static_cast<const char*>(sMarkText), nFence, nBar);
-			return s;
+			return AfxFormatted(deck_names::kFmtGuardMark, static_cast<const char*>(sMarkText), nFence, nBar);
 		};
 		auto count = [&](double dDivisor) {
 			if (!(dDivisor > 0.0))
@@ -189,7 +182,7 @@ void CRimvoData::MakeRebarJewon_GuardFence(RebarSchedule* pList, int nType)
 				const MainRow& r = rows[k];
 				ScheduleBar b;
 				b.sMark = mark(static_cast<int>(k + 1));
-				b.sName = Text(deck_names::kFmtGuardMain, nFence);
+				b.sName = AfxFormatted(deck_names::kFmtGuardMain, nFence);
 				b.nType = r.nShape;
 				b.dDia = gf.GetMainRebarDia(r.nDia);
 				for (int j = 0; j < 4; ++j)
@@ -210,7 +203,7 @@ void CRimvoData::MakeRebarJewon_GuardFence(RebarSchedule* pList, int nType)
 		const double J = GetValueJoint(m_dFck * 100.0, fy, dDistDia, 1, gf.GetCover() * 0.1, ctc * 0.1, 2, 1);
 		ScheduleBar dist;
 		dist.sMark = mark(nDistNo);
-		dist.sName = Text(deck_names::kFmtGuardDist, nFence);
+		dist.sName = AfxFormatted(deck_names::kFmtGuardDist, nFence);
 		dist.nType = 1;
 		dist.dDia = dDistDia;
 		dist.dEa = gf.GetCntDistRebar();
@@ -237,7 +230,7 @@ void CRimvoData::MakeRebarJewon_GuardFence(RebarSchedule* pList, int nType)
 			const double d = (pts[k + 1] - pts[k]).GetLength();
 			ScheduleBar b;
 			b.sMark = mark(nBar);
-			b.sName = Text(deck_names::kFmtGuardShear, nFence);
+			b.sName = AfxFormatted(deck_names::kFmtGuardShear, nFence);
 			b.nType = 0;
 			b.dDia = sd;
 			if (nKind == 1 || nKind == 2)

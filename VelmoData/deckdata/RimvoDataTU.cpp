@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mfc/ArchiveIo.h>
 #include <mfc/RecordVersion.h>
 
 namespace rimvo_tu_archive
@@ -78,18 +79,6 @@ void SerializeShapeLists(CArchive& ar, std::vector<CRimvoDataTU::ShapeList>& lis
 	}
 	lists = std::move(read);
 }
-
-void SerializeInt(CArchive& ar, long& n)
-{
-	if (ar.IsStoring())
-		ar << static_cast<int>(n);
-	else
-	{
-		int v = 0;
-		ar >> v;
-		n = v;
-	}
-}
 }  // namespace rimvo_tu_archive
 
 CRimvoDataTU::CRimvoDataTU(CDataManage* pDataManage) : CBasicConcInfo(1), m_pDataManage(pDataManage)
@@ -156,7 +145,7 @@ void CRimvoDataTU::Serialize(CArchive& ar)
 
 void CRimvoDataTU::SerializeBody(CArchive& ar)
 {
-	using rimvo_tu_archive::SerializeInt;
+	using archive_io::IoAsInt;
 	// 1. The bar list: brought to the stored count in place, then read.
 	if (ar.IsStoring())
 		deck_store_archive::StoreRebarRows(ar, m_arrRebarJewonTU);
@@ -194,8 +183,8 @@ void CRimvoDataTU::SerializeBody(CArchive& ar)
 			ar << m_dCTCBasic << m_dLengthEndZone;
 		else
 			ar >> m_dCTCBasic >> m_dLengthEndZone;
-		SerializeInt(ar, m_nQtySabogang);
-		SerializeInt(ar, m_nDivJong);
+		IoAsInt(ar, m_nQtySabogang);
+		IoAsInt(ar, m_nDivJong);
 		double* pValues[] = {&m_dCoverUp, &m_dCoverDn, &m_dCoverSd, &m_dCoverEnd, &m_dDiaStrup,
 		                     &m_dDiaStrupEnd, &m_dDiaAnchor, &m_dDiaSabogang, &m_dDiaJongUp, &m_dDiaJongDn,
 		                     &m_dDiaJongSd, &m_dDiaJongCorner, &m_dWidthAnchor, &m_dHeightAnchor, &m_dDistAnchor};
@@ -206,13 +195,13 @@ void CRimvoDataTU::SerializeBody(CArchive& ar)
 			else
 				ar >> *p;
 		}
-		SerializeInt(ar, m_nQtyAddRebar);
+		IoAsInt(ar, m_nQtyAddRebar);
 	}
 	// 7. Hunch and anchor settings; older files made no hunch bars.
 	if (nInner >= 3)
 	{
-		SerializeInt(ar, m_nQtyHunch);
-		SerializeInt(ar, m_nQtyAnchor);
+		IoAsInt(ar, m_nQtyHunch);
+		IoAsInt(ar, m_nQtyAnchor);
 		if (ar.IsStoring())
 			ar << m_dCoverHunch << m_dDiaHunch << m_dLengthHunch << m_dCTCHunch;
 		else

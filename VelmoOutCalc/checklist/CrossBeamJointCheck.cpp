@@ -27,6 +27,22 @@ struct SWebColumns
 constexpr SWebColumns kLeft{"U", "AE", "U", "Y", "Z", "AC", "AD", "AE", "AC", "Y", "Z"};
 constexpr SWebColumns kRight{"AF", "AP", "AF", "AJ", "AK", "AN", "AO", "AP", "AN", "AJ", "AK"};
 
+// The bolt and plate columns of a flange joint of either type: the joint
+// force dForce (N) shared by the bolts used and carried by the plate at its
+// allowable stress.
+void SetBoltsAndPlate(CXLCheckListCrossBeam::SFlangeJointValues& v, double dForce, double dBoltsReq, double dBoltsUse,
+                      double dBoltStrength, double dAllow, double dAreaUse, double dStress)
+{
+	v.dBoltsReq = dBoltsReq;
+	v.dBoltsUse = dBoltsUse;
+	v.dBoltForce = dBoltsUse != 0.0 ? dForce / dBoltsUse : 0.0;
+	v.dBoltAllow = dBoltStrength;
+	v.dAreaReq = dAllow != 0.0 ? dForce / dAllow : 0.0;
+	v.dAreaUse = dAreaUse;
+	v.dStress = dStress;
+	v.dAllow = dAllow;
+}
+
 CXLCheckListCrossBeam::SFlangeJointValues FlangeValues(const CDesignFlangeJoint* p, bool bLower)
 {
 	CXLCheckListCrossBeam::SFlangeJointValues v;
@@ -35,26 +51,14 @@ CXLCheckListCrossBeam::SFlangeJointValues FlangeValues(const CDesignFlangeJoint*
 	if (p->m_nJointType == CDesignFlangeJoint::TYPE_GUSSET)
 	{
 		const double dForce = p->m_dForce * 1000.0;  // kN to N
-		v.dBoltsReq = p->m_dBoltsReq;
-		v.dBoltsUse = p->m_dBoltsUse;
-		v.dBoltForce = p->m_dBoltsUse != 0.0 ? dForce / p->m_dBoltsUse : 0.0;
-		v.dBoltAllow = p->m_dBoltStrength;
-		v.dAreaReq = p->m_dAllow != 0.0 ? dForce / p->m_dAllow : 0.0;
-		v.dAreaUse = p->m_dNetArea;
-		v.dStress = p->m_dPlateStress;
-		v.dAllow = p->m_dAllow;
+		SetBoltsAndPlate(v, dForce, p->m_dBoltsReq, p->m_dBoltsUse, p->m_dBoltStrength, p->m_dAllow, p->m_dNetArea,
+		                 p->m_dPlateStress);
 	}
 	else
 	{
 		const double dForce = p->m_dPFlangeArea * p->m_dPDesignStress;
-		v.dBoltsReq = p->m_dPBoltsReq;
-		v.dBoltsUse = p->m_dPBoltsUse;
-		v.dBoltForce = p->m_dPBoltsUse != 0.0 ? dForce / p->m_dPBoltsUse : 0.0;
-		v.dBoltAllow = p->m_dPBoltStrength;
-		v.dAreaReq = p->m_dPAllow != 0.0 ? dForce / p->m_dPAllow : 0.0;
-		v.dAreaUse = p->m_dPPlateNet;
-		v.dStress = p->m_dPPlateNet != 0.0 ? dForce / p->m_dPPlateNet : 0.0;
-		v.dAllow = p->m_dPAllow;
+		SetBoltsAndPlate(v, dForce, p->m_dPBoltsReq, p->m_dPBoltsUse, p->m_dPBoltStrength, p->m_dPAllow,
+		                 p->m_dPPlateNet, p->m_dPPlateNet != 0.0 ? dForce / p->m_dPPlateNet : 0.0);
 		// Only the bracket's flange splice has a net tension section.
 		if (bLower)
 			v.dTension = p->m_dPNetStress;
@@ -235,20 +239,19 @@ void CXLCheckListCrossBeam::WriteCrossBeamJointBlock(const CString& strName, con
 	c.BlockText("O", "T", judged(v.lower.dAllow, {"JFl1", "JFl2", "JFl3", "JFl4"}), 1);
 	SetLines(1);
 
-	// The tension part of the lower flange.
+	// The tension part of the lower flange: a row per stress, its label in
+	// B..D, "-" for the upper flange and the lower flange's value.
+	auto tensionRow = [&](const char* szLabel, const char* szItem, double dValue, const char* szName) {
+		c.Text("B", "D", szLabel, 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
+		c.BlockText("E", "H", szItem, 1);
+		c.BlockText("I", "N", "-", 1);
+		c.BlockText("O", "R", GetValueText(dValue), 1, 0, 0, szName, 0);
+		c.BlockText("S", "T", "MPa", 1);
+		SetLines(1);
+	};
 	c.BlockText("B", "D", "", 3);
-	c.Text("B", "D", "인장부", 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
-	c.BlockText("E", "H", "작용응력", 1);
-	c.BlockText("I", "N", "-", 1);
-	c.BlockText("O", "R", GetValueText(v.lower.dTension), 1, 0, 0, "IFl3", 0);
-	c.BlockText("S", "T", "MPa", 1);
-	SetLines(1);
-	c.Text("B", "D", "모재응력", 0, checklist_cells::kAuto, 0, "", 3, 9, checklist_cells::kAlign);
-	c.BlockText("E", "H", "허용응력", 1);
-	c.BlockText("I", "N", "-", 1);
-	c.BlockText("O", "R", GetValueText(v.lower.dAllow), 1, 0, 0, "IFl4", 0);
-	c.BlockText("S", "T", "MPa", 1);
-	SetLines(1);
+	tensionRow("인장부", "작용응력", v.lower.dTension, "IFl3");
+	tensionRow("모재응력", "허용응력", v.lower.dAllow, "IFl4");
 	const bool bTension = v.left.nKind == CDesignWebJoint::TYPE_PLATE ||
 	                      (v.right.nKind == CDesignWebJoint::TYPE_PLATE && v.nTitleFlag != 0 &&
 	                       v.lower.dTension != 0.0 && v.lower.dAllow != 0.0);

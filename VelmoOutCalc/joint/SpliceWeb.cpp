@@ -15,16 +15,10 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSplice.h>
+#include <mfc/Formatted.h>
 
 namespace splice_web
 {
-CString Numbered(const char* szFormat, long k)
-{
-	CString s;
-	s.Format(szFormat, k);
-	return s;
-}
-
 CString Value1(double d) { return sheet_text::Fmt("=%.1lf", d); }
 
 const char* const kRowLabel[5] = {"f2 = f1·(ho -", "f3 = f1·(ho -", "f4 = f1·(ho -", "f5 = f1·(ho -",
@@ -92,7 +86,6 @@ CXLSpliceCheck::WebBoltRowSet CXLSpliceCheck::WebBoltRows(double dH, const CPlat
 void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex* pBx)
 {
 	using namespace splice_rows;
-	using splice_web::Numbered;
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : nullptr;
 	if (!pGir || !pSp)
@@ -141,31 +134,34 @@ void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex* pBx)
 	         T("I", "J", "MPa", 1, 0, 6, "", 1)});
 	for (long k = 1; k <= 5; ++k)
 		w.Write({T("D", "G", splice_web::kRowLabel[k - 1], 0, 1, 0),
-		         N("H", "I", rows.dPos[k - 1], 0, 3, 6, Numbered("BoltPos%ld", k), 0),
+		         N("H", "I", rows.dPos[k - 1], 0, 3, 6, AfxFormatted("BoltPos%ld", k), 0),
 		         T("J", "K", ")/ho =", 0, 0, 6, "", 0),
-		         F("L", "N", "=%s*(%s-%s)/%s", Numbered("f1 ho BoltPos%ld ho", k), 0, 0, 6, Numbered("f%ld", k + 1), 1),
+		         F("L", "N", "=%s*(%s-%s)/%s", AfxFormatted("f1 ho BoltPos%ld ho", k), 0, 0, 6,
+		           AfxFormatted("f%ld", k + 1), 1),
 		         T("O", "O", "MPa", 1, 1, 0)});
 	SetLines(1);
 
 	// Force per bolt of each strip: the mean stress over the strip.
 	for (long k = 1; k <= 5; ++k)
 	{
-		const CString strPos = k == 1 ? CString("BoltPos1") : Numbered("BoltPos%ld", k) + Numbered(" BoltPos%ld", k - 1);
+		const CString strPos =
+		    k == 1 ? CString("BoltPos1") : AfxFormatted("BoltPos%ld", k) + AfxFormatted(" BoltPos%ld", k - 1);
 		const CString strForceNames =
 		    k == 1 ? CString("f1 f2 BoltPos1 WEB_T Boltsu1")
-		           : Numbered("f%ld", k) + Numbered(" f%ld ", k + 1) + strPos + Numbered(" WEB_T Boltsu%ld", k);
-		const CString strCheckNames = Numbered("Boltfa%ld faBoltTotal_SP", k) + (bHybrid ? " Hy_R" : "");
+		           : AfxFormatted("f%ld", k) + AfxFormatted(" f%ld ", k + 1) + strPos +
+		                 AfxFormatted(" WEB_T Boltsu%ld", k);
+		const CString strCheckNames = AfxFormatted("Boltfa%ld faBoltTotal_SP", k) + (bHybrid ? " Hy_R" : "");
 		const char* szCheck = bHybrid ? "=IF(%s>%s*%s,\"N/EA ＞R·ρa\",\"N/EA ＜R·ρa\")"
 		                              : "=IF(%s>%s,\"N/EA ＞ρa\",\"N/EA ＜ρa\")";
 		w.Write({TB("B", "C", splice_web::kStripLabel[k - 1], 0, 6, "", 0),
-		         FI("D", "F", "=%s", Numbered("f%ld", k), 0, 0, 6, "", 1), TI("G", "G", "+", 0, 0, 6, "", 1),
-		         FI("H", "J", "=%s", Numbered("f%ld", k + 1), 0, 0, 6, "", 1), TB("K", "K", "×", 0, 6, "", 1),
+		         FI("D", "F", "=%s", AfxFormatted("f%ld", k), 0, 0, 6, "", 1), TI("G", "G", "+", 0, 0, 6, "", 1),
+		         FI("H", "J", "=%s", AfxFormatted("f%ld", k + 1), 0, 0, 6, "", 1), TB("K", "K", "×", 0, 6, "", 1),
 		         FB("L", "M", k == 1 ? "=%s" : "=%s-%s", strPos, 0, 6, "", 1), TB("N", "N", "×", 0, 6, "", 1),
 		         FB("O", "O", "=%s", "WEB_T", 0, 6, "", 0), TB("P", "Q", "mm / ", 0, 6, "", 1),
-		         NB("R", "R", (double)rows.nBolts[k - 1], 3, 6, Numbered("Boltsu%ld", k), 0),
+		         NB("R", "R", (double)rows.nBolts[k - 1], 3, 6, AfxFormatted("Boltsu%ld", k), 0),
 		         TB("S", "T", "EA = ", 0, 6, "", 1), Move(1), T("D", "J", "2", 0, 0, 6, "", 0), Move(-1),
 		         FB("U", "W", k == 1 ? "=(%s+%s)/2*%s*%s/%s" : "=(%s+%s)/2*(%s-%s)*%s/%s", strForceNames, 0, 6,
-		            Numbered("Boltfa%ld", k), 1),
+		            AfxFormatted("Boltfa%ld", k), 1),
 		         FB("X", "AA", szCheck, strCheckNames, 0, 6, "", 1), Move(k < 5 ? 2 : 3)});
 	}
 

@@ -3,20 +3,11 @@
 // cell address from a column and a row.
 
 #include <mfc/Afx.h>
+#include <mfc/Formatted.h>
 
 namespace sheet_text
 {
-inline CString Fmt(const char* szFormat, double d)
-{
-	CString s;
-	s.Format(szFormat, d);
-	return s;
-}
+inline CString Fmt(const char* szFormat, double d) { return AfxFormatted(szFormat, d); }
 
-inline CString Cell(const char* szCol, long nRow)
-{
-	CString s;
-	s.Format("%s%ld", szCol, nRow);
-	return s;
-}
+inline CString Cell(const char* szCol, long nRow) { return AfxFormatted("%s%ld", szCol, nRow); }
 } // namespace sheet_text

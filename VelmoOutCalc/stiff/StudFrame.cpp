@@ -21,6 +21,7 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <mfc/Formatted.h>
 
 #include <cmath>
 #include <functional>
@@ -104,12 +105,7 @@ BOOL CXLDesignStud::IsStudCancelled() const
 
 namespace stud_cells
 {
-CString Num(const char* szFormat, long n)
-{
-	CString s;
-	s.Format(szFormat, n);
-	return s;
-}
+CString Num(const char* szFormat, long n) { return AfxFormatted(szFormat, n); }
 
 CString Fixed3(double d) { return sheet_text::Fmt("=%.3f", d); }
 

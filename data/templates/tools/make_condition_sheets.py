@@ -6,6 +6,8 @@ the sheets' old blocks are replaced in place."""
 import os
 import re
 
+from make_girder_sheets import drop_body, insert_block
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 BOOKS = ["Calcbook1.tpl", "Calcbook1-1.tpl"]
 
@@ -149,21 +151,10 @@ def main():
     for name in BOOKS:
         path = os.path.join(HERE, "..", name)
         text = open(path, encoding="utf-8").read()
-        # Replace the body blocks of the two sheets (the second mention of
-        # each sheet, up to the next blank line before another sheet).
+        # Both sheets' body blocks give way to the one block of both.
         for sheet in ["1. 설계조건", "2. 단면가정"]:
-            head = 'sheet "%s"\n' % sheet
-            first = text.index(head)
-            second = text.find(head, first + len(head))
-            if second < 0:
-                continue
-            end = text.find('\nsheet "', second + len(head))
-            end = len(text) if end < 0 else end + 1
-            text = text[:second] + text[end:]
-        marker = text.find('\n\nsheet "', text.rfind('sheet "', 0, text.find('\n\n')))
-        # The block goes right after the list of sheets at the file's top.
-        top_end = text.find("\n\n", text.find('sheet "'))
-        text = text[:top_end + 2] + block + "\n" + text[top_end + 2:].lstrip("\n")
+            text = drop_body(text, sheet)
+        text = insert_block(text, block)
         open(path, "w", encoding="utf-8").write(text)
 
 

@@ -153,7 +153,9 @@ def wind_sheet():
     lines.append("")
 
 
-def put_sheet(text, name, block):
+def drop_body(text, name):
+    """The text without the body block of sheet name (its second mention, up
+    to the next sheet); unchanged when the sheet has no body yet."""
     head = 'sheet "%s"\n' % name
     first = text.index(head)
     second = text.find(head, first + len(head))
@@ -161,19 +163,33 @@ def put_sheet(text, name, block):
         end = text.find('\nsheet "', second + len(head))
         end = len(text) if end < 0 else end + 1
         text = text[:second] + text[end:]
+    return text
+
+
+def insert_block(text, block):
+    """The text with block right after the list of sheets at its top."""
     top_end = text.find("\n\n", text.find('sheet "'))
     return text[:top_end + 2] + block + "\n" + text[top_end + 2:].lstrip("\n")
 
 
-def main():
-    path = os.path.join(HERE, "..", "Calcbook2.tpl")
+def put_sheet(text, name, block):
+    return insert_block(drop_body(text, name), block)
+
+
+def write_book(book, makers, lines):
+    """Each (sheet name, maker) in turn: the maker fills lines, which replace
+    that sheet's block in the template book."""
+    path = os.path.join(HERE, "..", book)
     text = open(path, encoding="utf-8").read()
-    wind_sheet()
-    text = put_sheet(text, "4.3 작용하중의 산정(2)", "\n".join(lines) + "\n")
-    lines.clear()
-    sheet()
-    text = put_sheet(text, SHEET, "\n".join(lines) + "\n")
+    for name, make in makers:
+        lines.clear()
+        make()
+        text = put_sheet(text, name, "\n".join(lines) + "\n")
     open(path, "w", encoding="utf-8").write(text)
+
+
+def main():
+    write_book("Calcbook2.tpl", [("4.3 작용하중의 산정(2)", wind_sheet), (SHEET, sheet)], lines)
 
 
 if __name__ == "__main__":

@@ -4,11 +4,8 @@
 "4.5 뒴비틀림(WARPING TORSION)" and "4.6 2차응력" into Calcbook3.tpl.  The rows
 the chapter copies, fills and deletes are laid out in each function's note.
 Run from any folder; each sheet's old block is replaced in place."""
-import os
+from make_girder_sheets import write_book
 
-from make_girder_sheets import put_sheet
-
-HERE = os.path.dirname(os.path.abspath(__file__))
 lines = []
 
 
@@ -313,13 +310,7 @@ def main():
                                             ("4.4 사) 반 력 집 계", reaction_sheet),
                                             ("4.5 뒴비틀림(WARPING TORSION)", warping_sheet),
                                             ("4.6 2차응력", secondary_sheet)])]:
-        path = os.path.join(HERE, "..", book)
-        text = open(path, encoding="utf-8").read()
-        for name, make in makers:
-            lines.clear()
-            make()
-            text = put_sheet(text, name, "\n".join(lines) + "\n")
-        open(path, "w", encoding="utf-8").write(text)
+        write_book(book, makers, lines)
 
 
 if __name__ == "__main__":

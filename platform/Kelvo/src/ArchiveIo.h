@@ -2,6 +2,7 @@
 // Small helpers of the model archive: counts are int32 and never trusted.
 
 #include <mfc/Afx.h>
+#include <mfc/ArchiveIo.h>
 
 #include <DavaroGeo/Vector.h>
 
@@ -65,14 +66,7 @@ void IoOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax, Version
 	}
 }
 
-template <class T>
-void Io(CArchive& ar, T& value)
-{
-	if (ar.IsStoring())
-		ar << value;
-	else
-		ar >> value;
-}
+using archive_io::Io;
 
 inline void IoLong(CArchive& ar, long& value)
 {

@@ -1,5 +1,6 @@
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
+#include <mfc/Formatted.h>
 
 #include "core/FrameCore.h"
 
@@ -19,14 +20,6 @@ namespace {
 using namespace KelvoCore;
 
 Vec3 V(const CVector& v) { return Vec3{v.x, v.y, v.z}; }
-
-template <class... A>
-CString Fmt(const char* szFormat, const A&... args)
-{
-	CString s;
-	s.Format(szFormat, args...);
-	return s;
-}
 
 // Max and min of every response of one result set; a static case has max = min.
 struct Bounds
@@ -189,7 +182,7 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 		el.i = p->m_nJStt;
 		el.j = p->m_nJEnd;
 		if (el.i >= nj || el.j >= nj)
-			return fail(Fmt("Element %d: its joints are missing", (int)e));
+			return fail(AfxFormatted("Element %d: its joints are missing", (int)e));
 		const CVector d = fem.GetJoint(p->m_nJEnd)->m_vPoint - fem.GetJoint(p->m_nJStt)->m_vPoint;
 		length[e] = d.GetLength();
 		const CFrameSection* s = fem.GetFrameSection(p->m_szFrameSectionName);
@@ -335,7 +328,7 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 			const CMovingLoad* ml = fem.GetMovingLoad(m.m_szName);
 			CString text;
 			if (!ml)
-				return fail(Fmt("Combination \"%s\": moving load \"%s\" not found", cb->m_szName, m.m_szName));
+				return fail(AfxFormatted("Combination \"%s\": moving load \"%s\" not found", cb->m_szName, m.m_szName));
 			for (const CMovingLoad::Assign& a : ml->m_Assign)
 			{
 				const std::string ln(a.m_szLane.GetString()), cn(a.m_szClass.GetString());
@@ -345,12 +338,13 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 				{
 					const CLane* lane = fem.GetLane(a.m_szLane);
 					if (!lane)
-						return fail(Fmt("Moving load \"%s\": lane \"%s\" not found", ml->m_szName, a.m_szLane));
+						return fail(AfxFormatted("Moving load \"%s\": lane \"%s\" not found",
+						                         ml->m_szName, a.m_szLane));
 					Lane cl;
 					for (long el : lane->m_nElement)
 					{
 						if (el < 0 || el >= ne)
-							return fail(Fmt("Lane \"%s\": element %d not found", lane->m_szName, (int)el + 1));
+							return fail(AfxFormatted("Lane \"%s\": element %d not found", lane->m_szName, (int)el + 1));
 						cl.elems.push_back((int)el);
 					}
 					laneOf[ln] = (int)lanes.size();
@@ -358,7 +352,8 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 				}
 				const CVehicleClass* vc = fem.GetVehicleClass(a.m_szClass);
 				if (!vc)
-					return fail(Fmt("Moving load \"%s\": vehicle class \"%s\" not found", ml->m_szName, a.m_szClass));
+					return fail(AfxFormatted("Moving load \"%s\": vehicle class \"%s\" not found",
+					                         ml->m_szName, a.m_szClass));
 				LaneJob job;
 				job.lane = laneOf[ln];
 				for (const CString& vn : vc->m_szVehicle)
@@ -368,7 +363,8 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 					{
 						const CVehicle* v = fem.GetVehicle(vn);
 						if (!v)
-							return fail(Fmt("Vehicle class \"%s\": vehicle \"%s\" not found", vc->m_szName, vn));
+							return fail(AfxFormatted("Vehicle class \"%s\": vehicle \"%s\" not found",
+							                         vc->m_szName, vn));
 						Vehicle cv;
 						cv.laneLoad = v->m_bLaneLoad != 0;
 						cv.w = v->m_dUniform;

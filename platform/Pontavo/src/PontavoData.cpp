@@ -2,6 +2,7 @@
 #include <Pontavo/PontavoArchive.h>
 
 #include <Trasso/LineInfoApp.h>
+#include <mfc/ArchiveIo.h>
 
 #include <cmath>
 
@@ -32,17 +33,7 @@ void Real(CArchive& ar, double& d)
 	}
 }
 
-void Long(CArchive& ar, long& n)
-{
-	if (ar.IsStoring())
-		ar << static_cast<int>(n);
-	else
-	{
-		int v = 0;
-		ar >> v;
-		n = v;
-	}
-}
+void Long(CArchive& ar, long& n) { archive_io::IoAsInt(ar, n); }
 
 void Bool(CArchive& ar, BOOL& b)
 {
@@ -60,13 +51,7 @@ long Count(CArchive& ar, long n, long nMax)
 	return n;
 }
 
-void Text(CArchive& ar, CString& s)
-{
-	if (ar.IsStoring())
-		ar << s;
-	else
-		ar >> s;
-}
+void Text(CArchive& ar, CString& s) { archive_io::Io(ar, s); }
 
 void Point(CArchive& ar, CDPoint& p)
 {

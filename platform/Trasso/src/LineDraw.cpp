@@ -6,6 +6,7 @@
 #include "LineGeometry.h"
 
 #include <Davaro/Davaro.h>
+#include <mfc/Formatted.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +20,6 @@ namespace TrassoLineDraw
 constexpr int kProfileSamples = 40;
 // Height of the vertical marks of the bridge ends, in text heights.
 constexpr double kMarkHeights = 4.0;
-
-CString Numbered(const char* pszFormat, long n)
-{
-	CString s;
-	s.Format(pszFormat, n);
-	return s;
-}
 
 double Scale(double d) { return d > 0 ? d : CVLine::kJongDanScale; }
 
@@ -58,7 +52,7 @@ void CVLine::DrawJongDan(CDavaro* pDom, double dScaleV, long nFlag) const
 		const double x = GetStationJong(i);
 		const double y = GetElevationJong(i) * dScale;
 		pDom->Circle(x, y, pDom->GetTextHeight() * 0.3);
-		pDom->TextOutA(x, y + pDom->GetTextHeight(), Numbered("VIP%ld", i + 1));
+		pDom->TextOutA(x, y + pDom->GetTextHeight(), AfxFormatted("VIP%ld", i + 1));
 	}
 }
 
@@ -133,7 +127,7 @@ void CLineInfo::DrawLineOne(CDavaro* pDom, double dDis, long nDisplay, double dC
 			if (bIpLine)
 				pDom->LineTo(xyPrev, GetXyIp(i));
 			if (bIpText)
-				pDom->TextOutA(GetXyIp(i), Numbered("IP%ld", i + 1));
+				pDom->TextOutA(GetXyIp(i), AfxFormatted("IP%ld", i + 1));
 			xyPrev = GetXyIp(i);
 		}
 		if (bIpLine && GetQtyIp() > 0)

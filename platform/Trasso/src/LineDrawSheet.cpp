@@ -9,6 +9,7 @@
 #include <Trasso/VLine.h>
 
 #include <Davaro/Davaro.h>
+#include <mfc/Formatted.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +25,6 @@ constexpr long kMaxCrosses = 10000;
 constexpr int kGradeSamples = 40;
 constexpr double kMmPerM = 1000.0;
 constexpr double kMmPerKm = 1000000.0;
-
-CString Fmt(const char* f, double v)
-{
-	CString s;
-	s.Format(f, v);
-	return s;
-}
 
 // Both stations 0: BP to EP; otherwise in increasing order.
 void Range(const CLineInfo& line, double& s1, double& s2)
@@ -100,8 +94,8 @@ void Crosses(CDavaro* pDom, const Extent& e, double dValue, bool bText)
 			if (!bText)
 				continue;
 			// Survey order: X is the northing (the plan's y).
-			pDom->TextOutA(x + h / 2, y + h / 2, Fmt("X = %.3f", y / kMmPerM));
-			pDom->TextOutA(x + h / 2, y - 2 * h, Fmt("Y = %.3f", x / kMmPerM));
+			pDom->TextOutA(x + h / 2, y + h / 2, AfxFormatted("X = %.3f", y / kMmPerM));
+			pDom->TextOutA(x + h / 2, y - 2 * h, AfxFormatted("Y = %.3f", x / kMmPerM));
 		}
 }
 
@@ -221,11 +215,11 @@ void CVLine::DrawPyungubaeLineInfoDim(CDavaro* pDom, double dSttSta, double dEnd
 	const double h = pDom->GetTextHeight();
 	const auto v = Slops(*this, nSide, dSttSta, dEndSta);
 	for (const CSlop* p : v)
-		pDom->TextOutA(p->m_dStation, p->m_dSlop * dScaleV + h, Fmt("%.2f%%", p->m_dSlop * 100.0));
+		pDom->TextOutA(p->m_dStation, p->m_dSlop * dScaleV + h, AfxFormatted("%.2f%%", p->m_dSlop * 100.0));
 	if (bAll && !v.empty())
 	{
-		pDom->TextOutA(dSttSta, v.front()->m_dSlop * dScaleV + h, Fmt("%.2f%%", v.front()->m_dSlop * 100.0));
-		pDom->TextOutA(dEndSta, v.back()->m_dSlop * dScaleV + h, Fmt("%.2f%%", v.back()->m_dSlop * 100.0));
+		pDom->TextOutA(dSttSta, v.front()->m_dSlop * dScaleV + h, AfxFormatted("%.2f%%", v.front()->m_dSlop * 100.0));
+		pDom->TextOutA(dEndSta, v.back()->m_dSlop * dScaleV + h, AfxFormatted("%.2f%%", v.back()->m_dSlop * 100.0));
 	}
 }
 
@@ -252,7 +246,7 @@ void CVLine::DrawPyungubaeCenterLineDim(CDavaro* pDom, double dSttSta, double dE
 		const double x = k * dStep;
 		pDom->LineTo(x, -h / 2, x, h / 2);
 		if (bText)
-			pDom->TextOutA(x, -2 * h, Fmt("%.3f", x / kMmPerM));
+			pDom->TextOutA(x, -2 * h, AfxFormatted("%.3f", x / kMmPerM));
 	}
 }
 
@@ -303,13 +297,13 @@ void CVLine::DrawJongDanHeightLengthTextOut(CDavaro* pDom, double dOriginX, doub
 		const double e1 = GetElevationJong(i), e2 = GetElevationJong(i + 1);
 		const double xm = dOriginX + (x1 + x2) / 2, ym = dOriginY + (e1 + e2) / 2 * s;
 		if (nFlag != 1 && x2 > x1)
-			pDom->TextOutA(xm, ym + h, Fmt("%.3f%%", (e2 - e1) / (x2 - x1) * 100.0));
-		pDom->TextOutA(xm, ym - 2 * h, Fmt("L=%.3f", (x2 - x1) / kMmPerM));
+			pDom->TextOutA(xm, ym + h, AfxFormatted("%.3f%%", (e2 - e1) / (x2 - x1) * 100.0));
+		pDom->TextOutA(xm, ym - 2 * h, AfxFormatted("L=%.3f", (x2 - x1) / kMmPerM));
 	}
 	if (bHeight)
 		for (long i = 0; i < GetQtyJong(); ++i)
 			pDom->TextOutA(dOriginX + GetStationJong(i), dOriginY + GetElevationJong(i) * s - 3 * h,
-			               Fmt("EL=%.3f", GetElevationJong(i) / kMmPerM));
+			               AfxFormatted("EL=%.3f", GetElevationJong(i) / kMmPerM));
 }
 
 void CVLine::DrawJongDanVIPTextOut(CDavaro* pDom, double dOriginX, double dOriginY, double dScaleV, long nFlag) const
@@ -326,8 +320,8 @@ void CVLine::DrawJongDanVIPTextOut(CDavaro* pDom, double dOriginX, double dOrigi
 		pDom->TextOutA(x, y + 3 * h, sName);
 		if (nFlag == 1)
 			continue;
-		pDom->TextOutA(x, y + 1.5 * h, Fmt("STA. %.3f", GetStationJong(i) / kMmPerM));
+		pDom->TextOutA(x, y + 1.5 * h, AfxFormatted("STA. %.3f", GetStationJong(i) / kMmPerM));
 		if (GetLengthJong(i) != 0.0)
-			pDom->TextOutA(x, y + 4.5 * h, Fmt("VCL=%.3f", GetLengthJong(i) / kMmPerM));
+			pDom->TextOutA(x, y + 4.5 * h, AfxFormatted("VCL=%.3f", GetLengthJong(i) / kMmPerM));
 	}
 }

@@ -1,5 +1,7 @@
 #include "TestUtil.h"
 
+#include <mfc/ArchiveIo.h>
+
 #include <cmath>
 #include <memory>
 #include <random>
@@ -139,6 +141,19 @@ TEST(Archive, LongOutsideFourBytesIsRefused) {
   EXPECT_EQ(ArchiveCause([] { Store([](CArchive& ar) { ar << 0x80000000L; }); }), CArchiveException::badData);
   EXPECT_EQ(ArchiveCause([] { Store([](CArchive& ar) { ar << -0x80000001L; }); }), CArchiveException::badData);
   EXPECT_EQ(ArchiveCause([] { Store([](CArchive& ar) { ar << -0x80000000L; }); }), -1);
+}
+
+// The record helpers' long-as-int form: four bytes like a long, but a value
+// beyond 32 bits is cut as the cast cuts it instead of refused.
+TEST(Archive, LongAsIntKeepsFourBytes) {
+  long n = -7;
+  const auto bytes = Store([&](CArchive& ar) { archive_io::IoAsInt(ar, n); });
+  EXPECT_EQ(bytes, Bytes({0xF9, 0xFF, 0xFF, 0xFF}));
+  long back = 0;
+  Load(bytes, [&](CArchive& ar) { archive_io::IoAsInt(ar, back); });
+  EXPECT_EQ(back, -7L);
+  long wide = 0x100000005L;
+  EXPECT_EQ(Store([&](CArchive& ar) { archive_io::IoAsInt(ar, wide); }), Bytes({0x05, 0x00, 0x00, 0x00}));
 }
 
 TEST(Archive, TextLengthPrefixes) {

@@ -1,4 +1,5 @@
 #include <mfc/Afx.h>
+#include <mfc/Formatted.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -10,11 +11,10 @@
 #include "testsupport/ShellQuote.h"
 
 namespace {
+// The table below goes through the value form that the program's writers use.
 template <class... Args>
 CString Fmt(LPCTSTR format, const Args&... args) {
-  CString s;
-  s.Format(format, args...);
-  return s;
+  return AfxFormatted(format, args...);
 }
 
 CString FmtV(LPCTSTR format, ...) {

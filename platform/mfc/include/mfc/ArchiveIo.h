@@ -15,4 +15,18 @@ void Io(CArchive& ar, T& v)
   else
     ar >> v;
 }
+
+// A long that goes out as the 4-byte int it is cast to and comes back from
+// one (the original program's long is 32 bits).
+inline void IoAsInt(CArchive& ar, long& n)
+{
+  if (ar.IsStoring())
+    ar << static_cast<int>(n);
+  else
+  {
+    int v = 0;
+    ar >> v;
+    n = v;
+  }
+}
 }  // namespace archive_io
