@@ -98,6 +98,27 @@ inline int RingHash(const unsigned char* ring, unsigned p)
 {
     return static_cast<int>(static_cast<unsigned>(ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8)) % unsigned(kBucketCount));
 }
+
+// Stores byte c at ring position r, and in the copy past the ring's end when
+// r is one of the first kMaxMatch positions.
+inline void PutRingByte(unsigned char* ring, unsigned r, unsigned char c)
+{
+    ring[r] = c;
+    if (r < unsigned(kMaxMatch))
+        ring[kRingSize + r] = c;
+}
+
+// Enters the string at ring position s in its bucket: the string's chain
+// goes on with the bucket's four newest, and chain entries keep their links
+// while in the window.
+inline void EnterString(uint64_t* heads, int16_t* counts, uint64_t* links, int16_t* bucketOf, unsigned s, int bucket)
+{
+    const uint64_t newest = heads[bucket];
+    links[s] = newest;
+    heads[bucket] = (newest << 16) | static_cast<uint64_t>(s);
+    bucketOf[s] = static_cast<int16_t>(bucket);
+    ++counts[bucket];
+}
 } // namespace
 
 void BrpCoder::InitCompress(uint32_t nLength)
@@ -333,17 +354,8 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
             // bytes are still those it was entered with, so it leaves the
             // bucket it was entered in.
             --counts[bucketOf[r]];
-            const unsigned char c = block[r];
-            ring[r] = c;
-            if (r < unsigned(kMaxMatch))
-                ring[kRingSize + r] = c;
-            // The string's chain goes on with the bucket's four newest;
-            // chain entries keep their links while in the window.
-            const uint64_t newest = heads[bucket];
-            links[s] = newest;
-            heads[bucket] = (newest << 16) | static_cast<uint64_t>(s);
-            bucketOf[s] = static_cast<int16_t>(bucket);
-            ++counts[bucket];
+            PutRingByte(ring, r, block[r]);
+            EnterString(heads, counts, links, bucketOf, s, bucket);
             s = (s + 1) & unsigned(kRingMask);
             if (++r == unsigned(kRingSize)) {
                 r = 0;
@@ -445,28 +457,20 @@ public:
         // the 18 bytes ahead.
         const uint32_t lo = start > uint32_t(kWindowStrings) ? start - kWindowStrings : 0;
         for (uint32_t x = lo; x < start + kMaxMatch; ++x) {
-            const int p = static_cast<int>(x & kRingMask);
-            ring[p] = RingByte(body, length, x);
-            if (p < kMaxMatch)
-                ring[kRingSize + p] = ring[p];
+            PutRingByte(ring, x & kRingMask, RingByte(body, length, x));
         }
         for (int i = 0; i < kBucketCount; ++i) {
             heads[i] = ~uint64_t(0);
             counts[i] = 0;
         }
         for (uint32_t x = lo; x < start; ++x) {
-            const int p = static_cast<int>(x & kRingMask);
-            const int b = Hash(p);
-            const uint64_t newest = heads[b];
-            links[p] = newest;
-            heads[b] = (newest << 16) | static_cast<uint64_t>(p);
-            bucketOf[p] = static_cast<int16_t>(b);
-            ++counts[b];
+            const unsigned p = x & kRingMask;
+            EnterString(heads, counts, links, bucketOf, p, RingHash(ring, p));
         }
 
         uint32_t pos = start;
         int s = static_cast<int>(pos & kRingMask);
-        int bucket = Hash(s);
+        int bucket = RingHash(ring, s);
         int bestLen = 0;
         int bestPos = 0;
         size_t nItems = 0;
@@ -498,18 +502,11 @@ public:
                 const int r = static_cast<int>(ahead & kRingMask);
                 if (ahead >= uint32_t(kRingSize))
                     --counts[bucketOf[r]];
-                const unsigned char c = RingByte(body, length, ahead);
-                ring[r] = c;
-                if (r < kMaxMatch)
-                    ring[kRingSize + r] = c;
-                const uint64_t newest = heads[bucket];
-                links[s] = newest;
-                heads[bucket] = (newest << 16) | static_cast<uint64_t>(s);
-                bucketOf[s] = static_cast<int16_t>(bucket);
-                ++counts[bucket];
+                PutRingByte(ring, r, RingByte(body, length, ahead));
+                EnterString(heads, counts, links, bucketOf, s, bucket);
                 s = (s + 1) & kRingMask;
                 ++pos;
-                bucket = Hash(s);
+                bucket = RingHash(ring, s);
             }
             if (pos >= stop)
                 break;
@@ -522,13 +519,6 @@ public:
     }
 
 private:
-    int Hash(int p) const
-    {
-        const unsigned char* ring = m_pRing.get();
-        return static_cast<int>(static_cast<unsigned>(ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8))
-                                % unsigned(kBucketCount));
-    }
-
     std::unique_ptr<unsigned char[]> m_pRing;
     std::unique_ptr<uint64_t[]> m_pHeads;
     std::unique_ptr<int16_t[]> m_pCounts;

@@ -92,6 +92,23 @@ BOOL ReadArchive(const CString& sPath, F&& read, CString& sMsg)
 	    },
 	    sMsg);
 }
+
+// An import over the data: they are kept first (FALSE, with the reason
+// shown, when they cannot be), then sPath is read through read; when it
+// cannot be read the data go back to what they were and failText(sMsg) is
+// shown.  snapshot keeps the data for the steps that follow the reading.
+template <class Read, class FailText>
+BOOL ImportArchive(CDataManage* pDataManage, CMemFile& snapshot, const CString& sPath, Read&& read,
+                   FailText&& failText, CString& sMsg)
+{
+	if (!TakeSnapshot(pDataManage, snapshot, sMsg))
+		return FALSE;
+	if (ReadArchive(sPath, read, sMsg))
+		return TRUE;
+	pDataManage->RestoreSnapshot(snapshot);
+	AfxMessageBox(failText(sMsg), MB_OK | MB_ICONHAND);
+	return FALSE;
+}
 }  // namespace velmo_doc_exchange
 
 void CVelmoDoc::MarkStepsVisited(std::initializer_list<UINT> ids)
@@ -177,18 +194,14 @@ UINT CVelmoDoc::ImportBtxFile(const CString& sPath)
 	using namespace velmo_doc_exchange;
 	CMemFile snapshot;
 	CString sMsg;
-	if (!TakeSnapshot(m_pDataManage, snapshot, sMsg))
-		return 0;
-	const BOOL bRead = ReadArchive(sPath, [&](CArchive& ar) { return ReadBtx(ar, sMsg); }, sMsg);
-	if (!bRead)
-	{
-		m_pDataManage->RestoreSnapshot(snapshot);
+	const auto damaged = [](const CString& sWhy) {
 		CString sText(kBtxDamaged);
-		if (!sMsg.IsEmpty())
-			sText += "\n" + sMsg;
-		AfxMessageBox(sText, MB_OK | MB_ICONHAND);
+		if (!sWhy.IsEmpty())
+			sText += "\n" + sWhy;
+		return sText;
+	};
+	if (!ImportArchive(m_pDataManage, snapshot, sPath, [&](CArchive& ar) { return ReadBtx(ar, sMsg); }, damaged, sMsg))
 		return 0;
-	}
 	const CString sLin = velmo_btx::LinPathOf(sPath);
 	const BOOL bLin = AfxFileExists(sLin);
 	if (bLin && !m_pDataManage->GetLineInfoApp()->ReadLineFile(sLin, sMsg))
@@ -232,26 +245,18 @@ UINT CVelmoDoc::ImportBrxFile(const CString& sPath)
 	using namespace velmo_doc_exchange;
 	CMemFile snapshot;
 	CString sMsg;
-	if (!TakeSnapshot(m_pDataManage, snapshot, sMsg))
+	const auto read = [&](CArchive& ar) {
+		// The span step's defaults first, as the file fills over them.
+		if (m_pGeneralBaseStd != nullptr)
+			if (CGeneralBaseDlg* pDlg = m_pGeneralBaseStd->GetDlgOfIDD(kSpanStep))
+				pDlg->SetDataDefault();
+		return ImportBrx(ar, sMsg);
+	};
+	const auto unread = [](const CString& sWhy) {
+		return sWhy.IsEmpty() ? CString("The exchange file could not be read.") : sWhy;
+	};
+	if (!ImportArchive(m_pDataManage, snapshot, sPath, read, unread, sMsg))
 		return 0;
-	const BOOL bRead = ReadArchive(
-	    sPath,
-	    [&](CArchive& ar) {
-		    // The span step's defaults first, as the file fills over them.
-		    if (m_pGeneralBaseStd != nullptr)
-			    if (CGeneralBaseDlg* pDlg = m_pGeneralBaseStd->GetDlgOfIDD(kSpanStep))
-				    pDlg->SetDataDefault();
-		    return ImportBrx(ar, sMsg);
-	    },
-	    sMsg);
-	if (!bRead)
-	{
-		m_pDataManage->RestoreSnapshot(snapshot);
-		if (sMsg.IsEmpty())
-			sMsg = "The exchange file could not be read.";
-		AfxMessageBox(sMsg, MB_OK | MB_ICONHAND);
-		return 0;
-	}
 	for (UINT id : kBrxSteps)
 		MarkStepsVisited({id});
 	SetModifiedFlag(TRUE);

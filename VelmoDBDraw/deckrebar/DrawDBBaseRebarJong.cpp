@@ -226,53 +226,23 @@ void CDrawDBBaseRebarJong::DrawJDanSlab(CDavaro* pDom, long nJongBasePos)
 
 void CDrawDBBaseRebarJong::DrawBeryukRebarUp(CDavaro* pDom, long nJongBasePos, long nCycle, int bInput)
 {
-	if (!IsReady(pDom, nJongBasePos))
-		return;
-	CRimvoData* pDeck = GetDeck();
-	CDavaro child(pDom);
-	SetEnv(&child, kJongElemBar);
-	CRimvoData::ShapeList shapes = pDeck->GetNewRebarShapeArrByJongBasePos(nJongBasePos, nCycle, TRUE);
-	if (shapes.empty())
-	{
-		*pDom << child;
-		return;
-	}
-	CDrawDBDeck deck(m_pDataManage);
-	deck.DrawRebarShapeArr(&child, shapes, bInput, 0, -1);
-	if (pDeck->IsInstallBeryukRebarAtCenter(nCycle))
-	{
-		SetEnv(&child, kJongElemUpperLap);
-		CDPointArray laps;
-		const long n = static_cast<long>(shapes.size());
-		for (long k = 0; k < n; ++k)
-		{
-			const CDPointArray& p = shapes[k].m_xyArrShape;
-			if (p.GetSize() == 0)
-				continue;
-			if (k == 0)
-				laps.Add(p[p.GetSize() - 1]);
-			else if (k == n - 1)
-				laps.Add(p[0]);
-			else
-			{
-				laps.Add(p[0]);
-				laps.Add(p[p.GetSize() - 1]);
-			}
-		}
-		deck_jong_draw::JongSortByX(laps);
-		JongDrawLapPairs(child, laps, bInput);
-	}
-	*pDom << child;
+	DrawBeryukRebarLayer(pDom, nJongBasePos, nCycle, bInput, TRUE);
 }
 
 void CDrawDBBaseRebarJong::DrawBeryukRebarDn(CDavaro* pDom, long nJongBasePos, long nCycle, int bInput)
+{
+	DrawBeryukRebarLayer(pDom, nJongBasePos, nCycle, bInput, FALSE);
+}
+
+void CDrawDBBaseRebarJong::DrawBeryukRebarLayer(CDavaro* pDom, long nJongBasePos, long nCycle, int bInput,
+                                                BOOL bUpper)
 {
 	if (!IsReady(pDom, nJongBasePos))
 		return;
 	CRimvoData* pDeck = GetDeck();
 	CDavaro child(pDom);
 	SetEnv(&child, kJongElemBar);
-	CRimvoData::ShapeList shapes = pDeck->GetNewRebarShapeArrByJongBasePos(nJongBasePos, nCycle, FALSE);
+	CRimvoData::ShapeList shapes = pDeck->GetNewRebarShapeArrByJongBasePos(nJongBasePos, nCycle, bUpper);
 	if (shapes.empty())
 	{
 		*pDom << child;
@@ -282,40 +252,61 @@ void CDrawDBBaseRebarJong::DrawBeryukRebarDn(CDavaro* pDom, long nJongBasePos, l
 	deck.DrawRebarShapeArr(&child, shapes, bInput, 0, -1);
 	if (pDeck->IsInstallBeryukRebarAtCenter(nCycle))
 	{
+		if (bUpper)
+			SetEnv(&child, kJongElemUpperLap);
+		CDPointArray laps = GetBeryukLapEnds(shapes, nJongBasePos, nCycle, bUpper);
+		deck_jong_draw::JongSortByX(laps);
+		JongDrawLapPairs(child, laps, bInput);
+	}
+	*pDom << child;
+}
+
+CDPointArray CDrawDBBaseRebarJong::GetBeryukLapEnds(const CRimvoData::ShapeList& shapes, long nJongBasePos,
+                                                    long nCycle, BOOL bUpper) const
+{
+	const long n = static_cast<long>(shapes.size());
+	// The bars [f, e) lap; upper bars all, lower bars without those the
+	// end tapers and the haunches take.
+	long f = 0;
+	long e = n;
+	long nMinPoints = 1;
+	bool bLastBothEnds = false;
+	if (!bUpper)
+	{
+		CRimvoData* pDeck = GetDeck();
 		const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
-		const long n = static_cast<long>(shapes.size());
 		const bool bEndTaper = dims.dDe > 0.0;
-		long e = bEndTaper ? n - 1 : n;
-		long f = 1;
+		e = bEndTaper ? n - 1 : n;
+		f = 1;
 		const bool bOnCB = nJongBasePos == JONGBASEPOS_ONCB;
 		if (!pDeck->IsInstallBeryukRebarAtDanHunch(nJongBasePos, TRUE, nCycle) || (dims.nFlagS == 1 && bOnCB))
 			f = 2;
 		if (!pDeck->IsInstallBeryukRebarAtDanHunch(nJongBasePos, FALSE, nCycle) || (dims.nFlagE == 1 && bOnCB))
 			--e;
-		CDPointArray laps;
-		for (long k = f; k < e; ++k)
-		{
-			const CDPointArray& p = shapes[k].m_xyArrShape;
-			if (p.GetSize() < 2)
-				continue;
-			if (k == f)
-				laps.Add(p[p.GetSize() - 1]);
-			else if (k == e - 1)
-			{
-				laps.Add(p[0]);
-				if (!bEndTaper)
-					laps.Add(p[p.GetSize() - 1]);
-			}
-			else
-			{
-				laps.Add(p[0]);
-				laps.Add(p[p.GetSize() - 1]);
-			}
-		}
-		deck_jong_draw::JongSortByX(laps);
-		JongDrawLapPairs(child, laps, bInput);
+		nMinPoints = 2;
+		bLastBothEnds = !bEndTaper;
 	}
-	*pDom << child;
+	CDPointArray laps;
+	for (long k = f; k < e; ++k)
+	{
+		const CDPointArray& p = shapes[k].m_xyArrShape;
+		if (p.GetSize() < nMinPoints)
+			continue;
+		if (k == f)
+			laps.Add(p[p.GetSize() - 1]);
+		else if (k == e - 1)
+		{
+			laps.Add(p[0]);
+			if (bLastBothEnds)
+				laps.Add(p[p.GetSize() - 1]);
+		}
+		else
+		{
+			laps.Add(p[0]);
+			laps.Add(p[p.GetSize() - 1]);
+		}
+	}
+	return laps;
 }
 
 void CDrawDBBaseRebarJong::DrawMainRebarAtJong(CDavaro* pDom, long nJongBasePos)

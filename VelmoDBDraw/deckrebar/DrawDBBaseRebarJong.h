@@ -24,11 +24,14 @@
 #include <DavaroGeo/DPointArray.h>
 #include <mfc/Afx.h>
 
+#include <vector>
+
 class CDavaro;
 class CDararIzidurApp;
 class CDelvoOptionStd;
 class CRimvoData;
 class CRimvoBridge;
+struct _REBAR_SHAPE;
 
 class CDrawDBBaseRebarJong : public CVelmoDataDrawer
 {
@@ -121,4 +124,12 @@ protected:
 	// guide line, of the zone kind.
 	CDPointArray GetUpperMainPoints(long nJongBasePos, long nKind) const;
 	CDPointArray GetLowerMainPoints(long nJongBasePos, long nKind) const;
+	// The distribution bars of the upper (bUpper) or lower layer with their
+	// lap marks.
+	void DrawBeryukRebarLayer(CDavaro* pDom, long nJongBasePos, long nCycle, int bInput, BOOL bUpper);
+	// The bar ends that carry lap marks, in bar order: the last end of the
+	// first lapping bar, the first of the last one (on the lower layer
+	// without an end taper its last as well), both of every bar between.
+	CDPointArray GetBeryukLapEnds(const std::vector<_REBAR_SHAPE>& shapes, long nJongBasePos, long nCycle,
+	                              BOOL bUpper) const;
 };

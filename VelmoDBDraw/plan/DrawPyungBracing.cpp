@@ -16,6 +16,7 @@
 
 #include <Davaro/Davaro.h>
 
+#include <limits>
 #include <vector>
 
 namespace DrawPyungBracingHelpers
@@ -151,29 +152,11 @@ void CVelmoDrawPyung::GetPointHBracingCLOnBx(CPlateBasicIndex* pBxS, CPlateBasic
 
 void CVelmoDrawPyung::DrawHBracingCLTotalGirder(CDavaro* pDom)
 {
-	using namespace DrawPyungBracingHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
-	CDavaro dom(pDom);
-	draw_pyung::SetLType(m_pDataManage, &dom, kCenterLType);
-	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateBxFinder finder(pBridge->GetGirder(g));
-		CPlateBasicIndex* pLast = finder.GetBxLast(BX_CROSSBEAM_VBRACING);
-		CPlateBasicIndex* S = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
-		while (S != nullptr && pLast != nullptr)
-		{
-			CPlateBasicIndex* E = S->GetBxNext(BX_CROSSBEAM_VBRACING, 2);
-			if (E == nullptr)
-				break;
-			DrawHBracingCLOnBx(&dom, S, E, 0);
-			if (E->GetStation() >= pLast->GetStation())
-				break;
-			S = E;
-		}
-	}
-	*pDom << dom;
+	// Every panel of every bay: the largest even position bounds them all.
+	DrawHBracingCLGirder(pDom, 0, pBridge->GetGirdersu(), 0, std::numeric_limits<long>::max() - 1);
 }
 
 void CVelmoDrawPyung::DrawHBracingCLGirder(CDavaro* pDom, long nGirStt, long nGirEnd, long nPosStt, long nPosEnd)

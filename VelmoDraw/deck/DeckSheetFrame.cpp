@@ -16,15 +16,21 @@
 
 #include <algorithm>
 
-CDeckSheetFrame::CDeckSheetFrame(CDrawPage& sheet, CVelmoDrawStd* pStd) : m_sheet(sheet), m_pStd(pStd)
+CDeckSheetFrame::CDeckSheetFrame(CDrawPage& sheet, CVelmoDrawStd* pStd, CDeckSheetFrame*& pSlot)
+    : m_sheet(sheet), m_pStd(pStd), m_pSlot(pSlot)
 {
+	m_pSlot = this;
 	m_pMng = pStd->GetPageManage();
 	m_nCurPage = pStd->m_nCurPage;
 	m_pMove = pStd->GetMovePoint(m_nCurPage);
 	m_pTitleDrawer = new CVelmoDrawStandard(pStd->GetDataManage());
 }
 
-CDeckSheetFrame::~CDeckSheetFrame() { delete m_pTitleDrawer; }
+CDeckSheetFrame::~CDeckSheetFrame()
+{
+	m_pSlot = nullptr;
+	delete m_pTitleDrawer;
+}
 
 CDavaro* CDeckSheetFrame::BeginPage(double dScale)
 {

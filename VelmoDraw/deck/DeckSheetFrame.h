@@ -39,8 +39,10 @@ struct CSheetOptions;
 class CDeckSheetFrame
 {
 public:
-	// The frame of the manager's current page of pSheet.  Nothing is drawn yet.
-	CDeckSheetFrame(CDrawPage& sheet, CVelmoDrawStd* pStd);
+	// The frame of the manager's current page of pSheet.  Nothing is drawn
+	// yet.  The frame stands in pSlot, the sheet's pointer to the frame of
+	// the page being drawn, until it ends, however the drawing ends.
+	CDeckSheetFrame(CDrawPage& sheet, CVelmoDrawStd* pStd, CDeckSheetFrame*& pSlot);
 	~CDeckSheetFrame();
 	CDeckSheetFrame(const CDeckSheetFrame&) = delete;
 	CDeckSheetFrame& operator=(const CDeckSheetFrame&) = delete;
@@ -129,4 +131,5 @@ private:
 	CDRect m_rcFrame;
 	BOOL m_bKeepOnSheet = FALSE;
 	CVelmoDrawStandard* m_pTitleDrawer = nullptr;  // owned
+	CDeckSheetFrame*& m_pSlot;
 };

@@ -136,8 +136,7 @@ BOOL CSlabGeneralPage::GetLastGirderPage(long nPage, CPlateGirderApp*& pGir, CPl
 void CSlabGeneralPage::DrawCurrentPage()
 {
 	CVelmoDrawStd* pStd = GetStd();
-	CDeckSheetFrame frame(*this, pStd);
-	m_pFrame = &frame;
+	CDeckSheetFrame frame(*this, pStd, m_pFrame);
 	const long nPage = pStd->m_nCurPage - GetSttPage();
 	const long C = CalcPageCount();
 	m_nG = CDeckSheetFrame::GirderOfPage(GetGirderCount());
@@ -159,7 +158,6 @@ void CSlabGeneralPage::DrawCurrentPage()
 		DrawPlanPage(pPage, pWork.get(), pPlan.get(), nPage);
 	frame.Progress("출력완료", 100);
 	*pPage << *pWork;
-	m_pFrame = nullptr;
 }
 
 void CSlabGeneralPage::DrawDetailsPage(CDavaro* pPage, CDavaro* pWork, long nPage)

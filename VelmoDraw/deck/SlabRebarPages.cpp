@@ -266,8 +266,7 @@ CPlateBasicIndex* CSlabRebarPage::GetBxEndPage(long nPage, long nG, BOOL bSlab) 
 void CSlabRebarPage::DrawCurrentPage()
 {
 	CVelmoDrawStd* pStd = GetStd();
-	CDeckSheetFrame frame(*this, pStd);
-	m_pFrame = &frame;
+	CDeckSheetFrame frame(*this, pStd, m_pFrame);
 	CalcPageCount();
 	const long n = pStd->m_nCurPage - GetSttPage();
 	CDararIzidurApp* pBridge = GetBridge();
@@ -314,7 +313,6 @@ void CSlabRebarPage::DrawCurrentPage()
 		*pPage << work;
 	}
 	frame.Progress("출력완료", 100);
-	m_pFrame = nullptr;
 }
 
 void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)

@@ -92,8 +92,7 @@ CPlateBasicIndex* CTendonLayoutPage::GetBxEndPage(long nPage, long nG, BOOL bSla
 void CTendonLayoutPage::DrawCurrentPage()
 {
 	CVelmoDrawStd* pStd = GetStd();
-	CDeckSheetFrame frame(*this, pStd);
-	m_pFrame = &frame;
+	CDeckSheetFrame frame(*this, pStd, m_pFrame);
 	const long nPage = pStd->m_nCurPage - GetSttPage();
 	CDararIzidurApp* pBridge = GetBridge();
 	m_nG = CDeckSheetFrame::GirderOfPage(pBridge ? pBridge->GetGirdersu() : 0);
@@ -105,20 +104,11 @@ void CTendonLayoutPage::DrawCurrentPage()
 	frame.Progress("도각 출력중...", 0);
 	frame.DrawFrame(pWork.get(), dScale, GetTitle(), TRUE);
 	frame.SetKeepOnSheet(TRUE);
-	try
-	{
-		DrawTendonPage(pPage, pWork.get(), nPage);
-	}
-	catch (...)
-	{
-		// A stop (or a failure) leaves the page to the manager, which keeps
-		// it stale; the frame must not point at this call's stack after it.
-		m_pFrame = nullptr;
-		throw;
-	}
+	// A stop (or a failure) leaves the page to the manager, which keeps it
+	// stale; the frame takes itself out of m_pFrame as it ends.
+	DrawTendonPage(pPage, pWork.get(), nPage);
 	frame.Progress("출력완료", 100);
 	*pPage << *pWork;
-	m_pFrame = nullptr;
 }
 
 void CTendonLayoutPage::DrawTendonPage(CDavaro* pPage, CDavaro* pWork, long nPage)

@@ -70,8 +70,7 @@ double CTurnoverGirderPage::GetScaleDetail() const { return CDeckSheetFrame::Sca
 void CTurnoverGirderPage::DrawCurrentPage()
 {
 	CVelmoDrawStd* pStd = GetStd();
-	CDeckSheetFrame frame(*this, pStd);
-	m_pFrame = &frame;
+	CDeckSheetFrame frame(*this, pStd, m_pFrame);
 	const long nPage = pStd->m_nCurPage - GetSttPage();
 	CDararIzidurApp* pBridge = GetBridge();
 	const long G = pBridge ? pBridge->GetGirdersu() : 0;
@@ -85,30 +84,18 @@ void CTurnoverGirderPage::DrawCurrentPage()
 	auto pWork = std::make_unique<CDavaro>(pPage);
 	frame.Progress("도각 출력중...", 0);
 	frame.DrawFrame(pWork.get(), dScale, GetTitle(), TRUE);
-	try
+	if (nPage >= 1 && nPage <= G)
 	{
-		if (nPage >= 1 && nPage <= G)
-		{
-			// A bridge whose TU deck data holds no bars shows the frame only.
-			CRimvoDataTU* pTU = pStd->GetDataManage() ? pStd->GetDataManage()->GetDeckDataTU() : nullptr;
-			if (pTU == nullptr || pTU->m_arrRebarJewonTU.GetSize() == 0)
-			{
-				m_pFrame = nullptr;
-				return;
-			}
-			DrawGirderPage(pPage, pWork.get(), nPage);
-		}
-		else if (nPage == G + 1)
-			DrawSequence(pWork.get(), nPage);
+		// A bridge whose TU deck data holds no bars shows the frame only.
+		CRimvoDataTU* pTU = pStd->GetDataManage() ? pStd->GetDataManage()->GetDeckDataTU() : nullptr;
+		if (pTU == nullptr || pTU->m_arrRebarJewonTU.GetSize() == 0)
+			return;
+		DrawGirderPage(pPage, pWork.get(), nPage);
 	}
-	catch (...)
-	{
-		m_pFrame = nullptr;
-		throw;
-	}
+	else if (nPage == G + 1)
+		DrawSequence(pWork.get(), nPage);
 	frame.Progress("출력완료", 100);
 	*pPage << *pWork;
-	m_pFrame = nullptr;
 }
 
 void CTurnoverGirderPage::DrawGirderPage(CDavaro* pPage, CDavaro* pWork, long nPage)

@@ -227,6 +227,12 @@ private:
 	double RowOffset(long nDan) const;
 	// The local point q of an aligned chain turned about the aligned origin.
 	CDPoint AlignRot(CDPoint q) const;
+	// One step of a curved chain (DimDavaroExCurve.cpp): on a chain with cut
+	// extension lines the step moves to the chain's row (a start re-bases a
+	// vertical chain first); step(bHor, a, b) draws it; an uncut chain then
+	// takes the side mark.
+	template <class Step>
+	CDPoint CurveChainStep(double a, double b, long nGirder, int bSideMark, bool bStart, Step&& step);
 	// The walk of the outline operations (DimDavaroExPlate.cpp).
 	void DimPieceObjWalk(CPlatePieceObject* pObj, uint64_t bxMask, int64_t ptypeMask, int nSide, double dDan,
 	                     long nFace, int bFlip, int bTotal, int bWithLMove, int n, int bReverse, int bOnBx);

@@ -63,65 +63,51 @@ void CDimDavaroEx::DrawLS(CDavaro* pDom, long nGirder, double dSta1, double dSta
 	pGir->GetLine()->DrawLS(pDom, dSta1, dSta2, dOffset, dStep);
 }
 
-CDPoint CDimDavaroEx::DimCurveMoveTo(double a, double b, long nGirder, int bSideMark, CString sText,
-                                     double dTextWidth, int nFlag1, int nFlag2, int nFlag3)
+template <class Step>
+CDPoint CDimDavaroEx::CurveChainStep(double a, double b, long nGirder, int bSideMark, bool bStart, Step&& step)
 {
 	const double LS = GetDimLevelDis() * GetScaleDim();
 	const bool bCut = m_CutExtLine != 0;
-	CDPoint prev;
-	if (IsHorDirection())
-	{
-		if (bCut)
-			b = GetDirection() == kDimTop ? m_ptBaseCurve.y - LS : m_ptBaseCurve.y + LS;
-		prev = DimHorCurveMoveTo(a, b, nGirder, sText, dTextWidth, nFlag1, nFlag2);
-		if (bSideMark && !bCut)
-			DrawSideMarkCurve(0, b, nGirder, 1);
-	}
-	else
+	const bool bHor = IsHorDirection();
+	if (bCut && bHor)
+		b = GetDirection() == kDimTop ? m_ptBaseCurve.y - LS : m_ptBaseCurve.y + LS;
+	else if (bCut)
 	{
 		const double sigma = GetDirection() == kDimLeft ? -1.0 : 1.0;
-		if (bCut)
-		{
-			// The chain is re-based: the dimension line keeps its station and
-			// the extension lines span one row distance.
+		// The start re-bases the chain: the dimension line keeps its station
+		// and the extension lines span one row distance.
+		if (bStart)
 			m_ptBaseCurve.y = m_ptBaseCurve.x;
-			a = m_ptBaseCurve.x - sigma * LS + a;
-			m_ptBaseCurve.x = sigma * LS;
-		}
-		prev = DimVerCurveMoveTo(a, b, nGirder, sText, dTextWidth, nFlag1, nFlag2, nFlag3);
-		if (bSideMark && !bCut)
+		a = m_ptBaseCurve.y - sigma * LS + a;
+		m_ptBaseCurve.x = sigma * LS;
+	}
+	const CDPoint prev = step(bHor, a, b);
+	if (bSideMark && !bCut)
+	{
+		if (bHor)
+			DrawSideMarkCurve(0, b, nGirder, 1);
+		else
 			DrawSideMarkCurve(a, 0, nGirder, 0);
 	}
 	return prev;
 }
 
+CDPoint CDimDavaroEx::DimCurveMoveTo(double a, double b, long nGirder, int bSideMark, CString sText,
+                                     double dTextWidth, int nFlag1, int nFlag2, int nFlag3)
+{
+	return CurveChainStep(a, b, nGirder, bSideMark, true, [&](bool bHor, double x, double y) {
+		return bHor ? DimHorCurveMoveTo(x, y, nGirder, sText, dTextWidth, nFlag1, nFlag2)
+		            : DimVerCurveMoveTo(x, y, nGirder, sText, dTextWidth, nFlag1, nFlag2, nFlag3);
+	});
+}
+
 CDPoint CDimDavaroEx::DimCurveLineTo(double a, double b, const CString& sUpper, const CString& sLower, long nGirder,
                                      int bSideMark, int bNoExtLine, int bTextOutside, double dTextWidth, int bArrow)
 {
-	const double LS = GetDimLevelDis() * GetScaleDim();
-	const bool bCut = m_CutExtLine != 0;
-	CDPoint prev;
-	if (IsHorDirection())
-	{
-		if (bCut)
-			b = GetDirection() == kDimTop ? m_ptBaseCurve.y - LS : m_ptBaseCurve.y + LS;
-		prev = DimHorCurveLineTo(a, b, sUpper, sLower, nGirder, bNoExtLine, bTextOutside, dTextWidth, bArrow);
-		if (bSideMark && !bCut)
-			DrawSideMarkCurve(0, b, nGirder, 1);
-	}
-	else
-	{
-		const double sigma = GetDirection() == kDimLeft ? -1.0 : 1.0;
-		if (bCut)
-		{
-			a = m_ptBaseCurve.y - sigma * LS + a;
-			m_ptBaseCurve.x = sigma * LS;
-		}
-		prev = DimVerCurveLineTo(a, b, sUpper, sLower, nGirder, bTextOutside, dTextWidth, bArrow);
-		if (bSideMark && !bCut)
-			DrawSideMarkCurve(a, 0, nGirder, 0);
-	}
-	return prev;
+	return CurveChainStep(a, b, nGirder, bSideMark, false, [&](bool bHor, double x, double y) {
+		return bHor ? DimHorCurveLineTo(x, y, sUpper, sLower, nGirder, bNoExtLine, bTextOutside, dTextWidth, bArrow)
+		            : DimVerCurveLineTo(x, y, sUpper, sLower, nGirder, bTextOutside, dTextWidth, bArrow);
+	});
 }
 
 CDPoint CDimDavaroEx::DimHorCurveMoveTo(double dSta, double dOffset, long nGirder, CString sText, double dTextWidth,

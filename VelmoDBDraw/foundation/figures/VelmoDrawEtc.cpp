@@ -42,22 +42,6 @@ void ApplyElement(CDataManage* pDM, CDavaro* pDom, long nElement, long nVariant)
 		pOpt->SetEnvType(pDom, nElement, nVariant, -1);
 }
 
-void DimAngleByPoints(CDavaro* pDom, CDPoint c, double r, CDPoint p0, CDPoint p1, long nLevel, const CString& sText)
-{
-	const double a0 = std::atan2(p0.y - c.y, p0.x - c.x) * kRadToDeg;
-	const double a1 = std::atan2(p1.y - c.y, p1.x - c.x) * kRadToDeg;
-	const double dSweep = std::fmod(a1 - a0 + 720.0, 360.0);
-	pDom->DimArcMoveTo(c.x, c.y, r, a0, nLevel);
-	pDom->DimArcLineTo(dSweep, nLevel, sText);
-}
-
-CString DegreeText(double dAngle)
-{
-	CString s;
-	s.Format("%.0f%%%%d", dAngle);
-	return s;
-}
-
 void DimOne(CDimDavaroEx* pDim, double x, double y, long nDan, double a, double b, const CString& sUpper,
             const CString& sLower)
 {

@@ -3,6 +3,8 @@
 // figures, and the small drawing steps its two sources share.  Internal to
 // the drawer.
 
+#include "VelmoDBDraw/foundation/figures/FigureAngles.h"
+
 #include <Davaro/Davaro.h>
 
 class CDataManage;
@@ -46,12 +48,8 @@ AnchorBar ReadAnchorBar(CPlateGirderApp* pGir, double dDia);
 
 void ApplyElement(CDataManage* pDM, CDavaro* pDom, long nElement, long nVariant = 0);
 
-// Angle dimension about c of radius r from the direction of p0 turning
-// counter-clockwise to the direction of p1.
-void DimAngleByPoints(CDavaro* pDom, CDPoint c, double r, CDPoint p0, CDPoint p1, long nLevel, const CString& sText);
-
-// "45%%d": the angle as a whole number with the degree code of the fonts.
-CString DegreeText(double dAngle);
+using figure_angles::DegreeText;
+using figure_angles::DimAngleByPoints;
 
 // One dimension of a chain: start at (x, y) on row nDan, then one step.
 void DimOne(CDimDavaroEx* pDim, double x, double y, long nDan, double a, double b, const CString& sUpper,

@@ -3,6 +3,7 @@
 #include "DelvoConfig/DelvoOptionStd.h"
 #include "DelvoConfig/ProgramSettingMng.h"
 #include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
+#include "VelmoDBDraw/foundation/figures/FigureAngles.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -93,23 +94,8 @@ void HatchCrown(CDavaro* pDom, CDPoint l1, CDPoint l2, CDPoint c, double r, doub
 	pDom->Hatch(edges.data(), static_cast<int>(edges.size()), kFactPattern, dScale);
 }
 
-// Angle dimension about a centre between two points, counter-clockwise.
-void DimAngleByPoints(CDimDavaroEx* pDim, CDPoint c, double r, CDPoint p0, CDPoint p1, long nLevel,
-                      const CString& sText)
-{
-	const double a0 = std::atan2(p0.y - c.y, p0.x - c.x) * kFactRad;
-	const double a1 = std::atan2(p1.y - c.y, p1.x - c.x) * kFactRad;
-	double sweep = std::fmod(a1 - a0 + 720.0, 360.0);
-	pDim->DimArcMoveTo(c.x, c.y, r, a0, nLevel);
-	pDim->DimArcLineTo(sweep, nLevel, sText);
-}
-
-CString AngleText(double dAngle)
-{
-	CString s;
-	s.Format("%.0f%%%%d", dAngle);
-	return s;
-}
+using figure_angles::DegreeText;
+using figure_angles::DimAngleByPoints;
 
 CString Num(double v) { return CProgramSettingMng::Comma(v); }
 
@@ -225,9 +211,9 @@ void XGrooveAngles(CDavaro* pDom, CDimDavaroEx* D, const XGroove& x)
 		const CDPoint A = Apex(CDPoint(g / 2, -h), CDPoint(xP, -yP), CDPoint(-g / 2, -h),
 		                              CDPoint(-g / 2 - (tn - h) * tanH, -tn));
 		const double Rb = -A.y / cB;
-		DimAngleByPoints(D, A, Rb, CDPoint(Rb * sB, 0), CDPoint(-Rb * sB, 0), 0, AngleText(dAngleBack));
+		DimAngleByPoints(D, A, Rb, CDPoint(Rb * sB, 0), CDPoint(-Rb * sB, 0), 0, DegreeText(dAngleBack));
 		const double R = (A.y + tn) / cH;
-		DimAngleByPoints(D, A, R, CDPoint(-R * sH, -tn), CDPoint(R * sH, -tn), 0, AngleText(dAngle));
+		DimAngleByPoints(D, A, R, CDPoint(-R * sH, -tn), CDPoint(R * sH, -tn), 0, DegreeText(dAngle));
 		if (L != 0)
 		{
 			D->SetDirection("BOTTOM");
@@ -244,9 +230,9 @@ void XGrooveAngles(CDavaro* pDom, CDimDavaroEx* D, const XGroove& x)
 		                              CDPoint(-g / 2 - (tn - h) * tanH, tn));
 		D->SetDirection("TOP");
 		const double R = (tn - A.y) / cH;
-		DimAngleByPoints(D, A, R, CDPoint(R * sH, tn), CDPoint(-R * sH, tn), 0, AngleText(dAngle));
+		DimAngleByPoints(D, A, R, CDPoint(R * sH, tn), CDPoint(-R * sH, tn), 0, DegreeText(dAngle));
 		const double Rb = A.y / cB;
-		DimAngleByPoints(D, A, Rb, CDPoint(-Rb * sB, 0), CDPoint(Rb * sB, 0), 0, AngleText(dAngleBack));
+		DimAngleByPoints(D, A, Rb, CDPoint(-Rb * sB, 0), CDPoint(Rb * sB, 0), 0, DegreeText(dAngleBack));
 		if (L != 0)
 		{
 			ChainStart(D, xe2, tk, 2);
@@ -517,7 +503,7 @@ void CVelmoDrawSebuFact::DimFactDetail_VType(CDavaro* pDom, double t1, double t2
 		                              CDPoint(-g / 2 - (tn - f) * tanH, -tn));
 		const double R = (A.y + tn) / std::cos(dAngle / 2 * sfact::kFactDeg);
 		const double sn = std::sin(dAngle / 2 * sfact::kFactDeg);
-		sfact::DimAngleByPoints(D, A, R, CDPoint(-R * sn, -tn), CDPoint(R * sn, -tn), 0, sfact::AngleText(dAngle));
+		sfact::DimAngleByPoints(D, A, R, CDPoint(-R * sn, -tn), CDPoint(R * sn, -tn), 0, sfact::DegreeText(dAngle));
 		if (L != 0)
 		{
 			D->SetDirection("BOTTOM");
@@ -539,7 +525,7 @@ void CVelmoDrawSebuFact::DimFactDetail_VType(CDavaro* pDom, double t1, double t2
 		const double R = (tn - A.y) / std::cos(dAngle / 2 * sfact::kFactDeg);
 		const double sn = std::sin(dAngle / 2 * sfact::kFactDeg);
 		if (!bLetter)
-			sfact::DimAngleByPoints(D, A, R, CDPoint(R * sn, tn), CDPoint(-R * sn, tn), 0, sfact::AngleText(dAngle));
+			sfact::DimAngleByPoints(D, A, R, CDPoint(R * sn, tn), CDPoint(-R * sn, tn), 0, sfact::DegreeText(dAngle));
 		if (L != 0)
 		{
 			sfact::ChainStart(D, xe2, tk, 2);
