@@ -2,6 +2,7 @@
 
 #include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/HiddenControls.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
@@ -114,11 +115,7 @@ void CMomentZoneDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CMomentZoneDlg::OnInitDialog()
 {
 	CGeneralBaseDlg::OnInitDialog();
-	if (CWnd* p = GetDlgItem(IDC_BUTTON_RECOMMEND))
-	{
-		p->ShowWindow(SW_HIDE);
-		p->EnableWindow(FALSE);
-	}
+	HideAndDisableControls(*this, {IDC_BUTTON_RECOMMEND});
 	for (UINT nID : {IDC_BUTTON_MOVE_LEFT, IDC_BUTTON_MOVE_RIGHT})
 		SetResize((int)nID, SZ_TOP_LEFT, SZ_TOP_LEFT);
 	for (UINT nID : {IDC_BUTTON_DEFAULT1_UP, IDC_BUTTON_DEFAULT2_UP, IDC_BUTTON_DEFAULT3_UP, IDC_BUTTON_DEFAULT1_LO,
