@@ -75,7 +75,7 @@ BOOL CExpJointJewonDlg::OnInitDialog()
 	g.SetDefaultCharacterCount(2);
 	SetTableGridLook(g, FALSE);
 	g.EnableReturnPass(TRUE, TRUE);
-	SetGridShape(g, {kModels + 2, 7, 2, 1});
+	SetGridShape(g, {.nRows = kModels + 2, .nCols = 7, .nFixedRows = 2, .nFixedCols = 1});
 	SetGridColumnWidths(g, 70, {90, 100});
 	g.SetTextMatrix(0, 0, "모델명");
 	g.SetMergeRow(0, 1, 0);

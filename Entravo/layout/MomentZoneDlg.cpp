@@ -2,6 +2,7 @@
 
 #include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridShape.h"
 #include "Entravo/framework/HiddenControls.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
@@ -214,10 +215,7 @@ void CMomentZoneDlg::SetGridTitle(CGridCtrl& grid, int nCols)
 	grid.SetInsertThisOnly(FALSE);
 	grid.SetDeleteThisOnly(FALSE);
 	grid.EnableTitleTips(FALSE);
-	grid.SetRowCount(2 * (int)n + 3);
-	grid.SetColumnCount(std::max(nCols, 1));
-	grid.SetFixedRowCount(1);
-	grid.SetFixedColumnCount(1);
+	SetGridShape(grid, {.nRows = 2 * (int)n + 3, .nCols = std::max(nCols, 1), .nFixedRows = 1, .nFixedCols = 1});
 	grid.SetRowHeightAll(20);
 	grid.SetRowHeight(0, 20);
 	grid.SetColumnWidthAll(60);
