@@ -83,12 +83,6 @@ void CBridgeStartLengthDlg::DoDataExchange(CDataExchange* pDX)
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 }
 
-BOOL CBridgeStartLengthDlg::OnInitDialog()
-{
-	CGeneralBaseDlg::OnInitDialog();
-	return TRUE;
-}
-
 CString CBridgeStartLengthDlg::GetTabTitle(long nTab) { return nTab == 0 ? "평면도" : "종단면도"; }
 
 BOOL CBridgeStartLengthDlg::PreTranslateMessage(MSG* pMsg)

@@ -34,7 +34,6 @@ public:
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
-	BOOL OnInitDialog() override;
 
 	DECLARE_MESSAGE_MAP()
 

@@ -5,6 +5,7 @@
 #include "Entravo/bridge/GridTitleLookup.h"
 #include "Entravo/bridge/SpanLayoutDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridShape.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -232,10 +233,7 @@ void CCrossSectionDlg::LayoutGrids()
 	h.SetEditable(TRUE);
 	h.EnableDragAndDrop(TRUE);
 	h.EnableReturnPass(TRUE, TRUE);
-	h.SetRowCount((int)nJijum + 1);
-	h.SetColumnCount(n + 1);
-	h.SetFixedRowCount(1);
-	h.SetFixedColumnCount(0);
+	SetGridShape(h, {.nRows = (int)nJijum + 1, .nCols = n + 1, .nFixedRows = 1, .nFixedCols = 0});
 	h.SetRowHeightAll(20);
 	h.SetColumnWidthAll(70);
 	h.SetTextMatrix(0, 0, "지점명");

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include "Entravo/framework/GridLook.h"
+#include "Entravo/framework/GridShape.h"
 #include "Entravo/framework/StepControls.h"
 #include "Entravo/framework/StepTemplate.h"
 
@@ -74,13 +75,8 @@ BOOL CExpJointJewonDlg::OnInitDialog()
 	g.SetDefaultCharacterCount(2);
 	SetTableGridLook(g, FALSE);
 	g.EnableReturnPass(TRUE, TRUE);
-	g.SetRowCount(kModels + 2);
-	g.SetColumnCount(7);
-	g.SetFixedRowCount(2);
-	g.SetFixedColumnCount(1);
-	g.SetColumnWidthAll(70);
-	g.SetColumnWidth(0, 90);
-	g.SetColumnWidth(1, 100);
+	SetGridShape(g, {.nRows = kModels + 2, .nCols = 7, .nFixedRows = 2, .nFixedCols = 1});
+	SetGridColumnWidths(g, 70, {90, 100});
 	g.SetTextMatrix(0, 0, "모델명");
 	g.SetMergeRow(0, 1, 0);
 	g.SetTextMatrix(0, 1, "최대허용신축량");

@@ -5,6 +5,7 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
+#include "Entravo/framework/GridShape.h"
 #include "Entravo/framework/StepControls.h"
 #include "Entravo/framework/StepTemplate.h"
 
@@ -107,10 +108,7 @@ void CFlangeRefTableDlg::PrepareTable(int nCols)
 {
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
-	g.SetRowCount(12);
-	g.SetColumnCount(nCols);
-	g.SetFixedRowCount(2);
-	g.SetFixedColumnCount(2);
+	SetGridShape(g, {.nRows = 12, .nCols = nCols, .nFixedRows = 2, .nFixedCols = 2});
 	g.SetRowHeightAll(20);
 	g.EnableInsertRow(FALSE);
 	g.EnableInsertCol(FALSE);

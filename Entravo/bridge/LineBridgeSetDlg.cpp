@@ -3,6 +3,7 @@
 #include "Entravo/bridge/TendonLayoutDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridShape.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -301,10 +302,7 @@ void CLineBridgeSetDlg::BuildGrid()
 		nRows = (int)(m_nTab == TAB_SLOP_LEFT ? pLine->GetLSlopsu() : pLine->GetRSlopsu()) + 1;
 		break;
 	}
-	g.SetRowCount(nRows);
-	g.SetColumnCount((int)titles.size());
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	SetGridShape(g, {.nRows = nRows, .nCols = (int)titles.size(), .nFixedRows = 1, .nFixedCols = 1});
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(120);
 	g.SetColumnWidth(0, 70);

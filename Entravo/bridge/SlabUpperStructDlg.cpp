@@ -3,6 +3,7 @@
 #include "Entravo/bridge/SlabInputBx.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GridLook.h"
+#include "Entravo/framework/GridShape.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -229,10 +230,7 @@ void CSlabUpperStructDlg::SetDataInit()
 	SetPlainTableLook(g);
 	g.EnableTitleTips(FALSE);
 	g.SetTextBkColor(kSlabUpperStructCellBk);
-	g.SetRowCount((int)n + 1);
-	g.SetColumnCount(10);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(1);
+	SetGridShape(g, {.nRows = (int)n + 1, .nCols = 10, .nFixedRows = 1, .nFixedCols = 1});
 	g.SetColumnWidthAll(50);
 	g.SetColumnWidth(0, 110);
 	g.SetRowHeightAll(20);

@@ -2,6 +2,7 @@
 
 #include "Entravo/bridge/SectionTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/HiddenControls.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
@@ -92,12 +93,7 @@ BOOL CCrossBeamPositionDlg::OnInitDialog()
 	if (CDararIzidurApp* pBridge = Bridge())
 		m_nMethod = pBridge->m_vAngJijum[1].y == 1.0 ? 0 : 1;
 	CMemberPositionDlg::OnInitDialog();
-	for (UINT id : {(UINT)IDC_BUTTON_SYMMETRY, (UINT)IDC_RADIO_METHOD_LINE})
-		if (CWnd* p = GetDlgItem(id))
-		{
-			p->ShowWindow(SW_HIDE);
-			p->EnableWindow(FALSE);
-		}
+	HideAndDisableControls(*this, {IDC_BUTTON_SYMMETRY, IDC_RADIO_METHOD_LINE});
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_BUTTON_SAMEALL, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
 	for (UINT id : {(UINT)IDC_EDIT_SPACING, (UINT)IDC_CHECK_SAMEAPPLY, (UINT)IDC_STATIC_METHOD, (UINT)IDC_RADIO_METHOD_CENTER,

@@ -1,6 +1,7 @@
 #include "Entravo/layout/JackupSolePlateDlg.h"
 
 #include "Entravo/framework/GridLook.h"
+#include "Entravo/framework/GridShape.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -77,10 +78,7 @@ void CJackupSolePlateDlg::SetGridTitle()
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
 	SetPlainTableLook(g);
-	g.SetRowCount(2 * (int)n + 3);
-	g.SetColumnCount(kCols);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(2);
+	SetGridShape(g, {.nRows = 2 * (int)n + 3, .nCols = kCols, .nFixedRows = 1, .nFixedCols = 2});
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(60);
 	const char* const kTitle[kCols] = {"구 분", "", "구배(%)", "L", "H", "W", "T1", "T", "T2"};

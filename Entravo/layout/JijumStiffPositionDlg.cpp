@@ -192,10 +192,7 @@ void CJijumStiffPositionDlg::SetDataBx()
 			return offsets;
 		}, keep);
 		CPlateBxFinder finder(pGir);
-		long nCount = 0;
-		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_JIJUMSTIFF); p != nullptr; p = finder.GetBxNext())
-			++nCount;
-		pGir->MakeJiJumStiff(nCount);
+		pGir->MakeJiJumStiff(finder.GetBxFirst(BX_JIJUMSTIFF) ? finder.GetCountBx() : 0);
 		pGir->SetLKPOS(LK_JIJUM_STIFF);
 	}
 	SaveStiffSizes();

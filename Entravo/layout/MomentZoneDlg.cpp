@@ -2,6 +2,8 @@
 
 #include "Entravo/detail/FrameResults.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/GridShape.h"
+#include "Entravo/framework/HiddenControls.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
@@ -114,11 +116,7 @@ void CMomentZoneDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CMomentZoneDlg::OnInitDialog()
 {
 	CGeneralBaseDlg::OnInitDialog();
-	if (CWnd* p = GetDlgItem(IDC_BUTTON_RECOMMEND))
-	{
-		p->ShowWindow(SW_HIDE);
-		p->EnableWindow(FALSE);
-	}
+	HideAndDisableControls(*this, {IDC_BUTTON_RECOMMEND});
 	for (UINT nID : {IDC_BUTTON_MOVE_LEFT, IDC_BUTTON_MOVE_RIGHT})
 		SetResize((int)nID, SZ_TOP_LEFT, SZ_TOP_LEFT);
 	for (UINT nID : {IDC_BUTTON_DEFAULT1_UP, IDC_BUTTON_DEFAULT2_UP, IDC_BUTTON_DEFAULT3_UP, IDC_BUTTON_DEFAULT1_LO,
@@ -217,10 +215,7 @@ void CMomentZoneDlg::SetGridTitle(CGridCtrl& grid, int nCols)
 	grid.SetInsertThisOnly(FALSE);
 	grid.SetDeleteThisOnly(FALSE);
 	grid.EnableTitleTips(FALSE);
-	grid.SetRowCount(2 * (int)n + 3);
-	grid.SetColumnCount(std::max(nCols, 1));
-	grid.SetFixedRowCount(1);
-	grid.SetFixedColumnCount(1);
+	SetGridShape(grid, {.nRows = 2 * (int)n + 3, .nCols = std::max(nCols, 1), .nFixedRows = 1, .nFixedCols = 1});
 	grid.SetRowHeightAll(20);
 	grid.SetRowHeight(0, 20);
 	grid.SetColumnWidthAll(60);

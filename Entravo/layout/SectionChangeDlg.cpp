@@ -4,6 +4,7 @@
 #include "Entravo/bridge/GirderSectionRefTable.h"
 #include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/HiddenControls.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/layout/GirderLengthGrid.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -233,11 +234,7 @@ void CSectionChangeDlg::OnPreInitDialog()
 	for (UINT id : {IDC_BUTTON_HIDDEN_CALC, IDC_BUTTON_HIDDEN_FIX, IDC_BUTTON_HIDDEN_USER, IDC_BUTTON_REF_WIDTH})
 		if (CWnd* p = GetDlgItem((int)id))
 			p->ShowWindow(SW_HIDE);
-	if (CWnd* p = GetDlgItem(::IDC_BUTTON_RECOMMEND))
-	{
-		p->ShowWindow(SW_HIDE);
-		p->EnableWindow(FALSE);
-	}
+	HideAndDisableControls(*this, {::IDC_BUTTON_RECOMMEND});
 }
 
 void CSectionChangeDlg::OnDestroy()

@@ -341,10 +341,7 @@ void CSplicePositionDlg::SetDataBx()
 		pGir->PressBxList(list, BX_SPLICE, &keep);
 		made.clear();
 		CPlateBxFinder finder(pGir);
-		long nQty = 0;
-		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx != nullptr; pBx = finder.GetBxNext())
-			++nQty;
-		pGir->MakeSplice(nQty);
+		pGir->MakeSplice(finder.GetBxFirst(BX_SPLICE) ? finder.GetCountBx() : 0);
 		pGir->SetLKPOS(LK_SPLICE);
 	}
 	if (m_pStd != nullptr)

@@ -2,6 +2,7 @@
 
 #include "Entravo/detail/DialogData.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/HiddenControls.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/layout/GirderLengthGrid.h"
 #include "Entravo/layout/MemberPositionGrid.h"
@@ -100,11 +101,7 @@ void CVStiffPositionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CVStiffPositionDlg::OnInitDialog()
 {
 	CMemberPositionDlg::OnInitDialog();
-	if (CWnd* p = GetDlgItem(IDC_CHECK_ANGLE))
-	{
-		p->ShowWindow(SW_HIDE);
-		p->EnableWindow(FALSE);
-	}
+	HideAndDisableControls(*this, {IDC_CHECK_ANGLE});
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_BUTTON_SAMEALL, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_BUTTON_SYMMETRY, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
