@@ -116,8 +116,10 @@ void CPlateDesigCalc::GetMapWeldReview(long nSection, CValueMap& map) const
 	const WeldLeg u = GetWeldLeg(tfu, tw, DesignedLeg(pGir, pBx, 0));
 	const WeldLeg l = GetWeldLeg(tfl, tw, DesignedLeg(pGir, pBx, 1));
 
-	// 5. The place of the largest moment; both section calculators there.
-	fem.GetMaxForcePositionOfSection(n, nG, dSta, 4, 2, 1);
+	// 5. Both section calculators at the place of that shear: the shear
+	// flow S·Q/I takes the section the shear acts on (its moment's sign
+	// decides between the composite and the cracked section), not the one
+	// of the section's largest moment, which may stand in another region.
 	const BOOL bPositive = stress.IsPositive(4, nG, dSta);
 	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
 	fem.GetSectionCoefficient(nG, dSta, 1, 0.0, 0);
@@ -187,8 +189,10 @@ BOOL CPlateDesigCalc::GetMapWeldJijumStiff(CValueMap& map, int nJijum) const
 	const double Ls = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0));
 	const double N = pGir->GetQtyJijumVStiffByBx(pBx);
 
-	// 7. Stress and allowance.
-	const double Tau = R * 1000.0 / (N * Ts * Ls);
+	// 7. Stress and allowance: the weld shear takes the reaction's
+	// magnitude, an uplift loads the welds as a downward reaction does (a
+	// signed stress below zero could never exceed its allowance).
+	const double Tau = std::fabs(R) * 1000.0 / (N * std::fabs(Ts) * Ls);
 	const double Ta = ShearAllow(m_pDataManage, sGrade, Ts);
 
 	// 8. The 7 values.

@@ -6,7 +6,9 @@
 #include "AnalysedSampleFixture.h"
 
 #include "VelmoCalc/design/DesignStiff.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/design/PlateDesigCalc.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -73,23 +75,35 @@ TEST_F(GirderDesignSample, WebToFlangeWeldsOfTheFirstSection)
 	EXPECT_NEAR(Value(map, "Sumin"), std::sqrt(48.0), 1e-12);
 	EXPECT_DOUBLE_EQ(Value(map, "Sumax"), 24.0);
 	EXPECT_DOUBLE_EQ(Value(map, "Slmax"), 24.0);
-	// The uncracked composite section of the positive-moment region:
-	// Av = 161,810.5, dvc = 606.39, Iv = 1.06197e11 mm⁴, yvsu = 455.39,
-	// yvsl = −1544.61.
+	// The shear flow S·Q/I takes the section where the largest shear acts,
+	// under a positive moment the composite section there, not the one of
+	// the section's largest moment (the uncracked composite section of
+	// effective width 2450 at mid-span: Iv = 1.06197e11 mm⁴, yvsu = 455.39).
+	CFemModelingCalc fem(m_pDM, m_pCalc);
+	CFemStressCalc stress(m_pDM, m_pCalc);
+	long nG = -1;
+	double dSta = -1.0;
+	fem.GetMaxForcePositionOfSection(1, nG, dSta, 0, 2, 1);
+	ASSERT_GE(nG, 0);
+	ASSERT_TRUE(stress.IsPositive(4, nG, dSta));
+	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+	fem.GetSectionCoefficient(nG, dSta, 1, 0.0, 0);
+	const double yu = std::fabs(fem.GetMapValueSecCo("Yvsu")), yl = std::fabs(fem.GetMapValueSecCo("Yvsl"));
+	const double I = fem.GetSectionCoeffI33(2, nullptr, 1);
 	const Composite c = CompositeOf(2450.0);
-	EXPECT_NEAR(Value(map, "Yvsu"), c.yvsu, 1e-6);
-	EXPECT_NEAR(Value(map, "Yvsl"), -c.yvsl, 1e-6);
-	EXPECT_NEAR(Value(map, "Iv"), c.Iv, 1.0);
-	// The flanges' first moments about the composite axis: Q = (y − t/2)·t·b
-	// = 443.39·19,200 = 8.513e6 (top), 1532.61·19,200 = 2.943e7 mm³ (bottom).
+	ASSERT_LT(I, 0.9 * c.Iv);
+	EXPECT_NEAR(Value(map, "Yvsu"), yu, 1e-6);
+	EXPECT_NEAR(Value(map, "Yvsl"), yl, 1e-6);
+	EXPECT_NEAR(Value(map, "Iv"), I, 1.0);
+	// The flanges' first moments about that axis: Q = (y − t/2)·t·b.
 	const double S = Value(map, "Smax");
 	ASSERT_GT(S, 9.0e5);  // the section's largest shear, 967 kN
-	const double Qu = std::round((c.yvsu - 12.0) * 24.0 * 800.0);
-	const double Ql = std::round((-c.yvsl - 12.0) * 24.0 * 800.0);
-	const double tu = S * Qu / (std::round(c.Iv * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
-	const double tl = S * Ql / (std::round(c.Iv * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
-	EXPECT_NEAR(tu, 7.83, 0.01);
-	EXPECT_NEAR(tl, 27.07, 0.01);
+	const double Qu = std::round((yu - 12.0) * 24.0 * 800.0);
+	const double Ql = std::round((yl - 12.0) * 24.0 * 800.0);
+	const double tu = S * Qu / (std::round(I * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
+	const double tl = S * Ql / (std::round(I * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
+	EXPECT_NEAR(tu, 8.31, 0.01);
+	EXPECT_NEAR(tl, 30.99, 0.01);
 	EXPECT_NEAR(Value(map, "Tu"), tu, 1e-3);
 	EXPECT_NEAR(Value(map, "Tl"), tl, 1e-3);
 	EXPECT_DOUBLE_EQ(Value(map, "Tau"), 110.0);

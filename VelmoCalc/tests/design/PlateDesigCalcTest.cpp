@@ -229,17 +229,17 @@ TEST_F(PlateSupportReview, ReactionOfTheLargerMagnitude)
 		EXPECT_EQ(Get(map, "Ws"), 200.0);
 		EXPECT_EQ(Get(map, "Ts"), -22.0);  // the larger magnitude, signed as stored
 		EXPECT_EQ(Get(map, "dRectionMax"), k.R) << k.dMax << " " << k.dMin;
-		EXPECT_NEAR(Get(map, "Tau"), k.R * 1000.0 / (2.0 * -22.0 * Ls), 1e-9);
+		EXPECT_NEAR(Get(map, "Tau"), std::fabs(k.R) * 1000.0 / (2.0 * 22.0 * Ls), 1e-9);
 	}
-	// A negative reaction with positive plates gives a negative "Tau".
+	// An uplift loads the welds as a downward reaction of its size does.
 	dm.GetBridge()->GetGirder(0)->GetJijumVStiffByJijum(0, 0)->m_dThick[1] = 22.0;
 	for (long g = 1; g < dm.GetBridge()->GetGirdersu(); ++g)
 		dm.GetBridge()->GetGirder(g)->GetJijumVStiffByJijum(0, 0)->m_dThick[1] = 22.0;
 	SetReactions(300.0, -900.0);
 	CPlateDesigCalc::CValueMap map;
 	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
-	EXPECT_LT(Get(map, "Tau"), 0.0);
 	EXPECT_LT(Get(map, "dRectionMax"), 0.0);
+	EXPECT_NEAR(Get(map, "Tau"), 900.0 * 1000.0 / (2.0 * 22.0 * Get(map, "Ls")), 1e-9);
 	CSteel* pSteel = dm.GetSteel();
 	EXPECT_EQ(Get(map, "Ta"), pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), 22.0));
 }
