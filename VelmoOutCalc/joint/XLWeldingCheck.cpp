@@ -345,9 +345,10 @@ void CXLWeldingCheck::WriteWeldStress()
 			long nG = place.nG;
 			double dSta = place.dSta;
 			const double dSmax = std::fabs(stress.GetElementForce(0, 0, nG, dSta, 4));
-			// The place of the largest moment on the same girder.
+			// The section the largest shear acts on: its moment's sign
+			// there decides between the composite and the cracked section
+			// (the section's largest moment may stand in another region).
 			dSta = place.dSta;
-			fem.GetMaxForcePositionOfSection(place.nSec, place.nG, dSta, 4, 2, 1);
 			fem.GetSectionCoefficient(place.nG, place.dStaSec, 0, 0.0, 0);
 			stress.GetSectionStress(place.nG, dSta, 1, place.dStaSec, 0);
 			const bool bPositive = stress.IsPositive(4, place.nG, dSta) != 0;
