@@ -1192,11 +1192,27 @@ void CMainFrame::ShowUpgradeInfo(const CString& sCurrent, const CString& sNew)
 
 // ---- window ------------------------------------------------------------------------
 
+void CMainFrame::ShowMaximizedKeepingPlacement()
+{
+	m_rcKeptNormal = geometry();
+	if (QScreen* pScreen = screen())
+		setGeometry(pScreen->availableGeometry());
+	showMaximized();
+}
+
+void CMainFrame::changeEvent(QEvent* e)
+{
+	// Once restored, the frame's own normal geometry is the one to keep.
+	if (e->type() == QEvent::WindowStateChange && !isMaximized() && !isMinimized())
+		m_rcKeptNormal = QRect();
+	QMainWindow::changeEvent(e);
+}
+
 void CMainFrame::StorePlacement()
 {
 	if (m_pApp == nullptr || isMinimized())
 		return;
-	QRect r = isMaximized() ? normalGeometry() : geometry();
+	QRect r = !isMaximized() ? geometry() : !m_rcKeptNormal.isEmpty() ? m_rcKeptNormal : normalGeometry();
 	m_pApp->WriteProfileInt("Pos", "Left", r.left());
 	m_pApp->WriteProfileInt("Pos", "Top", r.top());
 	m_pApp->WriteProfileInt("Pos", "Right", r.left() + r.width());

@@ -95,11 +95,16 @@ public:
 	// tells the step; nothing without a project, a step or that box.
 	// Returns whether the box was found.
 	BOOL ToggleWholeView();
+	// Shows the frame maximised over the screen's work area (without a
+	// window manager a maximised window keeps its size); the rectangle it
+	// had stays the one stored as its normal placement.
+	void ShowMaximizedKeepingPlacement();
 
 	int m_bPageJump = 0;
 
 protected:
 	void closeEvent(QCloseEvent* e) override;
+	void changeEvent(QEvent* e) override;
 	void dragEnterEvent(QDragEnterEvent* e) override;
 	void dropEvent(QDropEvent* e) override;
 
@@ -137,6 +142,9 @@ private:
 	void RefreshPageTree();
 	void OpenInstalledFile(LPCTSTR lpszName);
 	void StorePlacement();
+	// The normal rectangle of a frame maximised by ShowMaximizedKeepingPlacement
+	// (its own normal geometry is then the work area); empty otherwise.
+	QRect m_rcKeptNormal;
 
 	CVelmoApp* m_pApp;
 	CXTPCommandBars* m_pCommandBars = nullptr;

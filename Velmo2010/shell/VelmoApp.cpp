@@ -432,13 +432,7 @@ BOOL CVelmoApp::InitInstance(int argc, char** argv, int& nExitCode)
 	}
 
 	if (GetProfileInt("Size", "Zoomed", -1) != 0)
-	{
-		// Without a window manager a maximised window keeps its size: give
-		// it the screen's work area first.
-		if (QScreen* screen = pFrame->screen())
-			pFrame->setGeometry(screen->availableGeometry());
-		pFrame->showMaximized();
-	}
+		pFrame->ShowMaximizedKeepingPlacement();
 	else
 		pFrame->show();
 

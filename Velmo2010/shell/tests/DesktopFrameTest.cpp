@@ -114,6 +114,29 @@ TEST_F(DesktopFrameTest, ThePlacementOfTheLastRunIsKeptButNotAMinimisedOne)
 	EXPECT_EQ(m_pFrame->geometry(), QRect(200, 80, 700, 500));
 }
 
+// A run that opens maximised (the last one closed maximised) keeps the
+// rectangle stored before as its normal placement: the work area it is
+// stretched over first must not become the user's window size.
+TEST_F(DesktopFrameTest, AMaximisedRunKeepsTheStoredNormalPlacement)
+{
+	m_pApp->WriteProfileInt("Pos", "Left", 100);
+	m_pApp->WriteProfileInt("Pos", "Top", 50);
+	m_pApp->WriteProfileInt("Pos", "Right", 900);
+	m_pApp->WriteProfileInt("Pos", "Bottom", 650);
+	m_pApp->WriteProfileInt("Size", "Zoomed", 1);
+	Stop();
+	Start();
+	m_pFrame->ShowMaximizedKeepingPlacement();
+	QApplication::processEvents();
+	ASSERT_TRUE(m_pFrame->isMaximized());
+	m_pFrame->close();
+	EXPECT_EQ(m_pApp->GetProfileInt("Pos", "Left", -1), 100);
+	EXPECT_EQ(m_pApp->GetProfileInt("Pos", "Top", -1), 50);
+	EXPECT_EQ(m_pApp->GetProfileInt("Pos", "Right", -1), 900);
+	EXPECT_EQ(m_pApp->GetProfileInt("Pos", "Bottom", -1), 650);
+	EXPECT_EQ(m_pApp->GetProfileInt("Size", "Zoomed", -1), 1);
+}
+
 TEST_F(DesktopFrameTest, TheTitleNamesTheFileAfterSaveAndSaveAs)
 {
 	m_pApp->WriteProfileString("Recent File List", nullptr, nullptr);
