@@ -51,10 +51,7 @@ void CDesignDeductPage::SetGridTitle()
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.SetColumnWidth(1, 150);
-	XVGRIDTITLE titles[kDeductRows];
-	for (int r = 0; r < kDeductRows; ++r)
-		titles[r] = {kDeductTitles[r], "%s", kTitleWidth, 0, 0};
-	InputXvGridTitle(&m_Grid, titles, kDeductRows, 0, FALSE);
+	SetRowTitles(kDeductTitles, kDeductRows, kTitleWidth);
 	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetRowHeight(0, 20);
 	m_Grid.SetRowHeight(kHiddenRow, 0);
