@@ -11,24 +11,26 @@ constexpr int kDeductRows = CSteelDeduct::kSwitchCount + 1;
 // The horizontal-stiffener row is kept and saved but not shown.
 constexpr int kHiddenRow = 4;
 
-const XVGRIDTITLE kDeductTitles[kDeductRows] = {
-    {"종 류", "%s", 350, 0, 0},
-    {"상판 (사교일 경우에만 적용)", "%s", 350, 0, 0},
-    {"하판 (사교일 경우에만 적용)", "%s", 350, 0, 0},
-    {"복부판 (변단면, 테이퍼 부일 경우)", "%s", 350, 0, 0},
-    {"수평보강재", "%s", 350, 0, 0},
-    {"수직보강재", "%s", 350, 0, 0},
-    {"가로보", "%s", 350, 0, 0},
-    {"가로보 브라켓 복부판", "%s", 350, 0, 0},
-    {"가로보 브라켓 상.하판", "%s", 350, 0, 0},
-    {"가로보 브라켓 보강재", "%s", 350, 0, 0},
-    {"가로보 브라켓 보강판", "%s", 350, 0, 0},
-    {"유지보수용 동바리", "%s", 350, 0, 0},
-    {"일반 스캘럽 공제", "%s", 350, 0, 0},
-    {"모따기 공제", "%s", 350, 0, 0},
-    {"볼트홀 공제", "%s", 350, 0, 0},
-    {"현장이음 공제 (모멘트 연결형일 경우에만 적용)", "%s", 350, 0, 0},
-    {"솔플레이트 공제", "%s", 350, 0, 0},
+// The row titles down column 0, all kTitleWidth pixels wide and shown as text.
+constexpr int kTitleWidth = 350;
+const char* const kDeductTitles[kDeductRows] = {
+    "종 류",
+    "상판 (사교일 경우에만 적용)",
+    "하판 (사교일 경우에만 적용)",
+    "복부판 (변단면, 테이퍼 부일 경우)",
+    "수평보강재",
+    "수직보강재",
+    "가로보",
+    "가로보 브라켓 복부판",
+    "가로보 브라켓 상.하판",
+    "가로보 브라켓 보강재",
+    "가로보 브라켓 보강판",
+    "유지보수용 동바리",
+    "일반 스캘럽 공제",
+    "모따기 공제",
+    "볼트홀 공제",
+    "현장이음 공제 (모멘트 연결형일 경우에만 적용)",
+    "솔플레이트 공제",
 };
 }
 using namespace DesignDeductRows;
@@ -49,7 +51,7 @@ void CDesignDeductPage::SetGridTitle()
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.SetColumnWidth(1, 150);
-	InputXvGridTitle(&m_Grid, kDeductTitles, kDeductRows, 0, FALSE);
+	SetRowTitles(kDeductTitles, kDeductRows, kTitleWidth);
 	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetRowHeight(0, 20);
 	m_Grid.SetRowHeight(kHiddenRow, 0);

@@ -14,17 +14,23 @@ const char* const kNotIncluded = "포함 안함";
 constexpr int kQtyRows = 9;
 constexpr double kMaxDigits = 6;
 
-const XVGRIDTITLE kQtyTitles[kQtyRows] = {
-    {"종 류", "%s", 250, 0, 0},
-    {"집계표 적용기준 설계용(상.하판)", "%s", 250, 0, 0},
-    {"집계표 적용기준 제작용", "%s", 250, 0, 0},
-    {"집계표 총중량 자리수", "%.0f", 250, 0, 0},
-    {"집계표 단위중량 자리수", "%.0f", 250, 0, 0},
-    {"중량 포함 볼트", "%s", 250, 0, 0},
-    {"중량 포함 전단연결재", "%s", 250, 0, 0},
-    {"중량 포함 슬래브 앵커", "%s", 250, 0, 0},
-    {"차량적재 산출시 현장이음 포함", "%s", 250, 0, 0},
+// The two digit counts (rows 3 and 4) are shown as whole numbers, the
+// other rows as text; the row titles down column 0 are all kTitleWidth
+// pixels wide.
+const char* const kDigitsFormat = "%.0f";
+constexpr int kTitleWidth = 250;
+const char* const kQtyTitles[kQtyRows] = {
+    "종 류",
+    "집계표 적용기준 설계용(상.하판)",
+    "집계표 적용기준 제작용",
+    "집계표 총중량 자리수",
+    "집계표 단위중량 자리수",
+    "중량 포함 볼트",
+    "중량 포함 전단연결재",
+    "중량 포함 슬래브 앵커",
+    "차량적재 산출시 현장이음 포함",
 };
+bool IsDigitsRow(int nRow) { return nRow == 3 || nRow == 4; }
 }
 using namespace DesignQtyRows;
 
@@ -39,7 +45,7 @@ void CDesignQtyPage::SetGridTitle()
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetColumnWidth(1, 100);
-	InputXvGridTitle(&m_Grid, kQtyTitles, kQtyRows, 0, FALSE);
+	SetRowTitles(kQtyTitles, kQtyRows, kTitleWidth, kDigitsFormat, IsDigitsRow);
 	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowHeightAll(20);
@@ -57,8 +63,8 @@ void CDesignQtyPage::SetDataInit()
 		return;
 	m_Grid.SetTextMatrix(1, 1, pOpt->GetStrSummaryApplyBaseOfDesign());
 	m_Grid.SetTextMatrix(2, 1, pOpt->GetStrSummaryApplyBaseOfAssm());
-	m_Grid.SetTextMatrix(3, 1, kQtyTitles[3].szFormat, (double)pOpt->GetPointValueOfGangJae());
-	m_Grid.SetTextMatrix(4, 1, kQtyTitles[4].szFormat, (double)pOpt->GetPointValueOfUnitGangJae());
+	m_Grid.SetTextMatrix(3, 1, kDigitsFormat, (double)pOpt->GetPointValueOfGangJae());
+	m_Grid.SetTextMatrix(4, 1, kDigitsFormat, (double)pOpt->GetPointValueOfUnitGangJae());
 	m_Grid.SetTextMatrix(5, 1, pOpt->GetSummaryAddBoltWeight() ? kWeightIncluded : kCountOnly);
 	m_Grid.SetTextMatrix(6, 1, pOpt->GetSummaryAddStudWeight() ? kWeightIncluded : kCountOnly);
 	m_Grid.SetTextMatrix(7, 1, pOpt->GetSummaryAddSlabAnchorWeight() ? kWeightIncluded : kCountOnly);
@@ -89,12 +95,12 @@ void CDesignQtyPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 	// text or another number is refused and the stored count shown again.
 	const CCellID focus = m_Grid.GetFocusCell();
 	CGlobarOption* pOpt = m_pDataManage->GetOwnGlobalOption();
-	if ((focus.row == 3 || focus.row == 4) && focus.col == 1 && pOpt != nullptr)
+	if (IsDigitsRow(focus.row) && focus.col == 1 && pOpt != nullptr)
 	{
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
-		    kQtyTitles[focus.row].szTitle, m_Grid.GetTextMatrix(focus.row, 1), 0, kMaxDigits, "");
+		    kQtyTitles[focus.row], m_Grid.GetTextMatrix(focus.row, 1), 0, kMaxDigits, "");
 		if (CDesignGridPageBase::RefuseAndRestore(
-		        sRefused, m_Grid, focus.row, 1, kQtyTitles[focus.row].szFormat,
+		        sRefused, m_Grid, focus.row, 1, kDigitsFormat,
 		        (double)(focus.row == 3 ? pOpt->GetPointValueOfGangJae() : pOpt->GetPointValueOfUnitGangJae())))
 			return;
 	}

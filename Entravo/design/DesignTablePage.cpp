@@ -76,6 +76,18 @@ BOOL CDesignTablePage::ShowRecordRows(long nRecords)
 	return TRUE;
 }
 
+void CDesignTablePage::SetRowTitles(const char* const* pTitles, int nRows, int nWidth, const char* szNumberFormat,
+                                    bool (*isNumberRow)(int nRow))
+{
+	std::vector<XVGRIDTITLE> titles((size_t)nRows);
+	for (int r = 0; r < nRows; ++r)
+	{
+		const bool bNumber = isNumberRow != nullptr && isNumberRow(r);
+		titles[(size_t)r] = {pTitles[r], bNumber ? szNumberFormat : "%s", nWidth, 0, 0};
+	}
+	InputXvGridTitle(&m_Grid, titles.data(), nRows, 0, FALSE);
+}
+
 void CDesignTablePage::SetReadOnlyCell(int nRow, int nCol)
 {
 	m_Grid.SetItemState(nRow, nCol, m_Grid.GetItemState(nRow, nCol) | GVIS_READONLY);

@@ -85,6 +85,11 @@ protected:
 	// or weld record in columns 0 to 3 of row nRow.
 	template <class TRecord> void ShowMemberPairs(int nRow, const TRecord& rec);
 	template <class TRecord> void TakeMemberPairs(int nRow, TRecord& rec) const;
+	// The titles of a page that lists its options down column 0 (row 0 the
+	// heading): every title nWidth wide, a row's value shown as text, or in
+	// szNumberFormat in the rows isNumberRow names.
+	void SetRowTitles(const char* const* pTitles, int nRows, int nWidth, const char* szNumberFormat = nullptr,
+	                  bool (*isNumberRow)(int nRow) = nullptr);
 	void SetReadOnlyCell(int nRow, int nCol);
 	void SetComboList(std::initializer_list<const char*> items);
 

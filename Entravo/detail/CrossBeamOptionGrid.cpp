@@ -27,6 +27,15 @@ enum { kVStiff = 1, kAnchor, kHStiffUpper, kHStiffLower, kSplice, kBracket, kFil
 constexpr long kOptionBoltKind = 64;
 
 const char* ApplyText(long b) { return b ? "적용" : "미적용"; }
+// A count as the grid shows it: "없음" for none, else the number in szFormat.
+CString CountText(long n, const char* szFormat)
+{
+	if (n == 0)
+		return CString("없음");
+	CString t;
+	t.Format(szFormat, n);
+	return t;
+}
 }
 using namespace CrossBeamOptionRows;
 
@@ -113,27 +122,14 @@ void CDetCrossBeamTypeDlg::SetOptionGridData()
 		return;
 	CGridCtrl& g = m_GridOption;
 	CString s;
-	auto count = [&](long n) {
-		if (n == 0)
-			return CString("없음");
-		CString t;
-		t.Format("%ld", n);
-		return t;
-	};
-	g.SetTextMatrix(kVStiff, 1, count(p->m_nVStiffsu));
+	g.SetTextMatrix(kVStiff, 1, CountText(p->m_nVStiffsu, "%ld"));
 	SetCellEditable(g, kVStiff, 2, p->m_nVStiffsu == 0);
 	if (p->m_cVStiffSide <= 2)
 		g.SetTextMatrix(kVStiff, 2, p->m_cVStiffSide == 0 ? "양면" : p->m_cVStiffSide == 1 ? "전면" : "후면");
-	g.SetTextMatrix(kAnchor, 1, count(p->m_nAnchorsu));
-	auto tiers = [&](long n) {
-		if (n == 0)
-			return CString("없음");
-		CString t;
-		t.Format("%ld단", n);
-		return t;
-	};
-	g.SetTextMatrix(kHStiffUpper, 2, tiers(p->GetHStiffsuUpper()));
-	g.SetTextMatrix(kHStiffLower, 2, tiers(p->GetHStiffsuLower()));
+	g.SetTextMatrix(kAnchor, 1, CountText(p->m_nAnchorsu, "%ld"));
+	// Horizontal stiffeners are counted in tiers.
+	g.SetTextMatrix(kHStiffUpper, 2, CountText(p->GetHStiffsuUpper(), "%ld단"));
+	g.SetTextMatrix(kHStiffLower, 2, CountText(p->GetHStiffsuLower(), "%ld단"));
 	const long L = p->IsSpliceLeft(), R = p->IsSpliceRight();
 	if ((L == 0 || L == 1) && (R == 0 || R == 1))
 		g.SetTextMatrix(kSplice, 1, L ? (R ? "양측적용" : "좌측적용") : (R ? "우측적용" : "없음"));
@@ -273,12 +269,14 @@ void CDetCrossBeamTypeDlg::OnOptionGridCheck(NMHDR* pNotifyStruct, LRESULT* resu
 		return;
 	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
 	const int r = pGV->iRow, c = pGV->iColumn;
-	auto ask = [](const char* q) { return AfxMessageBox(q, MB_YESNO | MB_ICONQUESTION) == IDYES; };
+	// A part is recommended when it is applied, or applied first when the
+	// user agrees to install it.
+	auto appliedOrAgreed = [](long bApplied, const char* sQuestion) {
+		return bApplied != 0 || AfxMessageBox(sQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES;
+	};
 	if (r == kBracket && c == 1)
 	{
-		if (p->IsBracketStiff())
-			RecommendBracketStiff();
-		else if (ask("브라켓 보강판이 적용되지 않았습니다. 브라켓 보강판을 설치하시겠습니까?"))
+		if (appliedOrAgreed(p->IsBracketStiff(), "브라켓 보강판이 적용되지 않았습니다. 브라켓 보강판을 설치하시겠습니까?"))
 		{
 			p->SetBracketStiff(1);
 			RecommendBracketStiff();
@@ -286,9 +284,7 @@ void CDetCrossBeamTypeDlg::OnOptionGridCheck(NMHDR* pNotifyStruct, LRESULT* resu
 	}
 	else if (r == kMoment && c == 1)
 	{
-		if (p->m_bMomentSplice)
-			RecommendMomentSplice();
-		else if (ask("모멘트 이음판이 적용되지 않았습니다. 모멘트 이음판을 설치하시겠습니까?"))
+		if (appliedOrAgreed(p->m_bMomentSplice, "모멘트 이음판이 적용되지 않았습니다. 모멘트 이음판을 설치하시겠습니까?"))
 		{
 			p->m_bMomentSplice = 1;
 			RecommendMomentSplice();
@@ -296,9 +292,8 @@ void CDetCrossBeamTypeDlg::OnOptionGridCheck(NMHDR* pNotifyStruct, LRESULT* resu
 	}
 	else if (r == kConnection && c == 1)
 	{
-		if (p->m_bConnectionPlate)
-			RecommendConnectionPlate();
-		else if (ask("커넥션플레이트가 적용되지 않았습니다. 커넥션플레이트를 설치하시겠습니까?"))
+		if (appliedOrAgreed(p->m_bConnectionPlate,
+		                    "커넥션플레이트가 적용되지 않았습니다. 커넥션플레이트를 설치하시겠습니까?"))
 		{
 			p->m_bConnectionPlate = 1;
 			RecommendConnectionPlate();

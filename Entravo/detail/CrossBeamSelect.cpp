@@ -4,6 +4,7 @@
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
 #include "Entravo/detail/DialogData.h"
+#include "Entravo/detail/PositionChoice.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -97,17 +98,9 @@ void CDetCrossBeamTypeDlg::SetCurrentFromPositionList()
 	if (m_cbPosition.GetSafeHwnd() == nullptr)
 		return;
 	UpdateData(TRUE);
-	const int nSel = m_cbPosition.GetCurSel();
-	if (nSel < 0)
+	long nG = 0, nPos = 0;
+	if (!detail_position::ReadSelectedPosition(m_cbPosition, nG, nPos))
 		return;
-	CString s;
-	m_cbPosition.GetLBText(nSel, s);
-	const int nDash = s.Find('-');
-	const int nDash2 = nDash < 0 ? -1 : s.Find('-', nDash + 1);
-	if (nDash < 1 || nDash2 < 0)
-		return;
-	const long nG = std::atol(s.Mid(1, nDash - 1)) - 1;
-	const long nPos = std::atol(s.Mid(nDash2 + 2));
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr || nG < 0 || nG >= pBridge->GetGirdersu())
 		return;

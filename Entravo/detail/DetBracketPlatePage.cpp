@@ -27,12 +27,11 @@ void CDetBracketPlatePage::SetDataInit()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
-	SetupGrid(m_Grid, 3, 7);
-	for (int c = 0; c < 7; ++c)
-	{
-		m_Grid.SetColumnWidth(c, c == 0 ? 50 : (c <= 2 ? 100 : 0));
-		m_Grid.SetTextMatrix(0, c, kBracketHead[c]);
-	}
+	SetupHeadedGrid(m_Grid, 3, 7, kBracketHead, 50);
+	// The cross-beam kinds are shown wider; the others, kept in the record,
+	// are hidden.
+	for (int c = 1; c < 7; ++c)
+		m_Grid.SetColumnWidth(c, c <= 2 ? 100 : 0);
 	m_Grid.SetTextMatrix(1, 0, "R");
 	m_Grid.SetTextMatrix(2, 0, "C");
 	for (int k = 0; k < 6; ++k)

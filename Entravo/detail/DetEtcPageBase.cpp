@@ -105,6 +105,16 @@ void CDetEtcPage::SetupGrid(CGridCtrl& grid, int nRows, int nCols)
 		grid.SetRowHeight(r, 20);
 }
 
+void CDetEtcPage::SetupHeadedGrid(CGridCtrl& grid, int nRows, int nCols, const char* const* pHeads, int nWidth)
+{
+	SetupGrid(grid, nRows, nCols);
+	for (int c = 0; c < nCols; ++c)
+	{
+		grid.SetColumnWidth(c, nWidth);
+		grid.SetTextMatrix(0, c, pHeads[c]);
+	}
+}
+
 BOOL CDetEtcPage::ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dValue)
 {
 	const double d = std::atof(grid.GetTextMatrix(nRow, nCol));

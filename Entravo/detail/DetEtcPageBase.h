@@ -67,6 +67,8 @@ protected:
 	// Editable, not a list, drag and drop on, no row or column insertion,
 	// one fixed row and column, Enter moves on, rows 20 high.
 	static void SetupGrid(CGridCtrl& grid, int nRows, int nCols);
+	// SetupGrid with the headings pHeads along row 0, every column nWidth wide.
+	static void SetupHeadedGrid(CGridCtrl& grid, int nRows, int nCols, const char* const* pHeads, int nWidth);
 	// The number of a cell (atof); a value at or below 0 is refused with a
 	// message and FALSE is returned.
 	static BOOL ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dValue);

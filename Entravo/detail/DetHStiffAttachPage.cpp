@@ -23,13 +23,8 @@ void CDetHStiffAttachPage::SetDataInit()
 	CPlateSangSeDo* pRec = CenterRecord();
 	if (pRec == nullptr)
 		return;
-	SetupGrid(m_Grid, 2, 4);
 	const char* const kHead[] = {"구분", "B", "D", "S"};
-	for (int c = 0; c < 4; ++c)
-	{
-		m_Grid.SetColumnWidth(c, 50);
-		m_Grid.SetTextMatrix(0, c, kHead[c]);
-	}
+	SetupHeadedGrid(m_Grid, 2, 4, kHead, 50);
 	m_Grid.SetTextMatrix(1, 0, "간격");
 	m_Grid.SetTextMatrix(1, 1, Num("%g", HStiffAttachB(*pRec)));
 	m_Grid.SetTextMatrix(1, 2, Num("%g", HStiffAttachD(*pRec)));

@@ -26,12 +26,7 @@ void CDetSectionChangePage::SetDataInit()
 	CPlateSangSeDo* pRec = CenterRecord();
 	if (pBridge == nullptr || pRec == nullptr)
 		return;
-	SetupGrid(m_Grid, 2, 5);
-	for (int c = 0; c < 5; ++c)
-	{
-		m_Grid.SetColumnWidth(c, 50);
-		m_Grid.SetTextMatrix(0, c, SectionChangePageText::kTaperHead[c]);
-	}
+	SetupHeadedGrid(m_Grid, 2, 5, SectionChangePageText::kTaperHead, 50);
 	m_Grid.SetTextMatrix(1, 0, "비율");
 	m_Grid.SetTextMatrix(1, 1, Num("%g", TaperRatioW(*pRec)));
 	m_Grid.SetTextMatrix(1, 2, Num("%g", TaperRatioH(*pRec)));

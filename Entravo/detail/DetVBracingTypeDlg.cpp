@@ -3,6 +3,7 @@
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 #include "Entravo/detail/DialogData.h"
 #include "Entravo/detail/FrameResults.h"
+#include "Entravo/detail/PositionChoice.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -316,19 +317,9 @@ void CDetVBracingTypeDlg::SelectCurrentFromCombo()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr || m_cbPosition.GetSafeHwnd() == nullptr || m_cbPosition.GetCount() == 0)
 		return;
-	const int nSel = m_cbPosition.GetCurSel();
-	if (nSel < 0)
+	long nGirder = 0, nB = 0;
+	if (!detail_position::ReadSelectedPosition(m_cbPosition, nGirder, nB))
 		return;
-	CString s;
-	m_cbPosition.GetLBText(nSel, s);
-	// "G1-G2-B3": the left girder after the leading G, the Bx number after
-	// the second '-' and its letter.
-	const int nDash1 = s.Find('-');
-	const int nDash2 = nDash1 >= 0 ? s.Find('-', nDash1 + 1) : -1;
-	if (nDash1 < 1 || nDash2 < 0)
-		return;
-	const long nGirder = std::atol((LPCTSTR)s.Mid(1, nDash1 - 1)) - 1;
-	const long nB = std::atol((LPCTSTR)s.Mid(nDash2 + 2));
 	if (nGirder < 0 || nGirder + 1 >= pBridge->GetGirdersu())
 		return;
 	CPlateBxFinder finder(pBridge->GetGirder(nGirder));

@@ -22,6 +22,10 @@ class CPlateBasicIndex;
 class CPlateGirderApp;
 class CSection;
 class CVBracing;
+namespace VBracingGridLayout
+{
+struct VBGridCell;
+}
 
 class CDetVBracingTypeDlg : public CGeneralBaseDlg
 {
@@ -135,6 +139,10 @@ public:
 	void SaveGridDiagonalWeld();
 	void SaveGridSlabAnchor();
 	void SetSymmetricCellState(int nRow, int nCol);
+	// One titled block of nCells values at row nRow (its titles above it);
+	// columns nFirstSymmetricCol to nLastSymmetricCol follow the symmetric flag.
+	void SetGridBlock(int nRow, const char* sTitle, const VBracingGridLayout::VBGridCell* pCells, int nCells,
+	                  int nFirstSymmetricCol, int nLastSymmetricCol);
 	void FocusGridCell(int nRow, int nCol);
 
 	// ---- sections (VBracingSections.cpp) ---------------------------------------------

@@ -25,7 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace VBracingGridLayout
@@ -117,18 +117,18 @@ void VBBlockTitle(CGridCtrl& g, int nTitleRow, const char* sName)
 	g.SetMergeRow(nTitleRow, nTitleRow + 1, 0);
 }
 
-template <size_t N>
-void VBFillBlock(CGridCtrl& g, int nRow, const VBGridCell (&cells)[N], const CVBracing& v,
-                 const std::function<bool(int)>& bLocked)
+// The titles of a block over its value cells, every cell editable; the
+// columns past the block are blanked.
+void VBFillBlock(CGridCtrl& g, int nRow, const VBGridCell* pCells, int nCells, const CVBracing& v)
 {
-	for (int i = 0; i < (int)N; ++i)
+	for (int i = 0; i < nCells; ++i)
 	{
-		const VBGridCell& cell = cells[i];
+		const VBGridCell& cell = pCells[i];
 		g.SetTextMatrix(nRow - 1, i + 1, cell.title);
 		const double d = cell.d != nullptr ? v.*(cell.d) : (double)(v.*(cell.n));
-		VBSetValueCell(g, nRow, i + 1, StepNumber("%.0f", d), bLocked(i + 1));
+		VBSetValueCell(g, nRow, i + 1, StepNumber("%.0f", d), false);
 	}
-	for (int c = (int)N + 1; c < CDetVBracingTypeDlg::kGridCols; ++c)
+	for (int c = nCells + 1; c < CDetVBracingTypeDlg::kGridCols; ++c)
 	{
 		g.SetTextMatrix(nRow - 1, c, "");
 		VBBlankCell(g, nRow, c);
@@ -247,43 +247,37 @@ void CDetVBracingTypeDlg::SetSymmetricCellState(int nRow, int nCol)
 	m_Grid.SetItemBkColour(nRow, nCol, bLocked ? kReadOnly : kEditable);
 }
 
-void CDetVBracingTypeDlg::SetGridUpperChord()
+void CDetVBracingTypeDlg::SetGridBlock(int nRow, const char* sTitle, const VBGridCell* pCells, int nCells,
+                                       int nFirstSymmetricCol, int nLastSymmetricCol)
 {
 	if (m_pVBracing == nullptr)
 		return;
-	VBBlockTitle(m_Grid, kVBRowUpper - 1, "상현재좌우측");
-	VBFillBlock(m_Grid, kVBRowUpper, kVBUpper, *m_pVBracing, [](int) { return false; });
-	for (int c = kVBRightFirstCol; c <= 13; ++c)
-		SetSymmetricCellState(kVBRowUpper, c);
+	VBBlockTitle(m_Grid, nRow - 1, sTitle);
+	VBFillBlock(m_Grid, nRow, pCells, nCells, *m_pVBracing);
+	for (int c = nFirstSymmetricCol; c <= nLastSymmetricCol; ++c)
+		SetSymmetricCellState(nRow, c);
+}
+
+void CDetVBracingTypeDlg::SetGridUpperChord()
+{
+	SetGridBlock(kVBRowUpper, "상현재좌우측", kVBUpper, (int)std::size(kVBUpper), kVBRightFirstCol, 13);
 }
 
 void CDetVBracingTypeDlg::SetGridLowerChord()
 {
-	if (m_pVBracing == nullptr)
-		return;
-	VBBlockTitle(m_Grid, kVBRowLower - 1, "하현재좌우측");
-	VBFillBlock(m_Grid, kVBRowLower, kVBLower, *m_pVBracing, [](int) { return false; });
-	for (int c = kVBRightFirstCol; c <= 13; ++c)
-		SetSymmetricCellState(kVBRowLower, c);
+	SetGridBlock(kVBRowLower, "하현재좌우측", kVBLower, (int)std::size(kVBLower), kVBRightFirstCol, 13);
 }
 
 void CDetVBracingTypeDlg::SetGridCentre()
 {
-	if (m_pVBracing == nullptr)
-		return;
-	VBBlockTitle(m_Grid, kVBRowCentre - 1, m_pVBracing->GetType() != 0 ? "상현재중앙" : "하현재중앙");
-	VBFillBlock(m_Grid, kVBRowCentre, kVBCentre, *m_pVBracing, [](int) { return false; });
-	SetSymmetricCellState(kVBRowCentre, 4);
+	if (m_pVBracing != nullptr)
+		SetGridBlock(kVBRowCentre, m_pVBracing->GetType() != 0 ? "상현재중앙" : "하현재중앙", kVBCentre,
+		             (int)std::size(kVBCentre), 4, 4);
 }
 
 void CDetVBracingTypeDlg::SetGridDiagonalWeld()
 {
-	if (m_pVBracing == nullptr)
-		return;
-	VBBlockTitle(m_Grid, kVBRowWeld - 1, "사재용접부");
-	VBFillBlock(m_Grid, kVBRowWeld, kVBWeld, *m_pVBracing, [](int) { return false; });
-	SetSymmetricCellState(kVBRowWeld, 3);
-	SetSymmetricCellState(kVBRowWeld, 4);
+	SetGridBlock(kVBRowWeld, "사재용접부", kVBWeld, (int)std::size(kVBWeld), 3, 4);
 }
 
 void CDetVBracingTypeDlg::SetGridSlabAnchor()

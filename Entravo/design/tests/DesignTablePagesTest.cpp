@@ -512,6 +512,8 @@ TEST(DesignQtyAndDeductPages, DefaultsTextsAndFlags)
 	                              "개소수, 중량 포함", "개소수, 중량 포함", "포함"};
 	for (int r = 1; r <= 8; ++r)
 		EXPECT_EQ(q.Grid().GetTextMatrix(r, 1), kShown[r - 1]) << "row " << r;
+	EXPECT_EQ(q.Grid().GetTextMatrix(8, 0), "차량적재 산출시 현장이음 포함");
+	EXPECT_EQ(q.Grid().GetColumnWidth(0), 250);
 	q.Type(3, 1, "3.7");
 	EXPECT_EQ(pOpt->GetPointValueOfGangJae(), 3);
 	// A digit count typed as a text or out of 0 to 6 is refused and the
@@ -538,6 +540,9 @@ TEST(DesignQtyAndDeductPages, DefaultsTextsAndFlags)
 	EXPECT_EQ(d.Grid().GetTextMatrix(1, 1), "공제");
 	EXPECT_EQ(d.Grid().GetTextMatrix(3, 1), "공제 안함");
 	EXPECT_EQ(d.Grid().GetRowHeight(4), 0);
+	EXPECT_EQ(d.Grid().GetTextMatrix(0, 0), "종 류");
+	EXPECT_EQ(d.Grid().GetTextMatrix(16, 0), "솔플레이트 공제");
+	EXPECT_EQ(d.Grid().GetColumnWidth(0), 350);
 	pDeduct->m_nDeduct[3] = 1;
 	d.page->SetDataInit();
 	d.Pick(16, 1, "공제");

@@ -200,6 +200,61 @@ TEST(DetCrossBeamTypeDlg, BracketRecommendationAsksFirst)
 	EXPECT_EQ(sAsked, "브라켓 보강판이 적용되지 않았습니다. 브라켓 보강판을 설치하시겠습니까?");
 }
 
+TEST(DetCrossBeamTypeDlg, OptionButtonsRecommendAppliedPartsAndAskForTheOthers)
+{
+	// Row 6 bracket stiffener, row 8 moment splice: an applied part is
+	// recommended at once; another is installed and recommended only on Yes.
+	struct Case
+	{
+		int nRow;
+		BOOL bApplied;
+		int nAnswer;
+		const char* szAsked;
+		long nFlagAfter;
+		bool bRecommended;
+	};
+	const char* const kBracketQ = "브라켓 보강판이 적용되지 않았습니다. 브라켓 보강판을 설치하시겠습니까?";
+	const char* const kMomentQ = "모멘트 이음판이 적용되지 않았습니다. 모멘트 이음판을 설치하시겠습니까?";
+	const Case kCases[] = {
+	    {6, TRUE, IDNO, "", 1, true},      {6, FALSE, IDYES, kBracketQ, 1, true},
+	    {8, TRUE, IDNO, "", 1, true},      {8, FALSE, IDYES, kMomentQ, 1, true},
+	    {8, FALSE, IDNO, kMomentQ, 0, false},
+	};
+	for (const Case& c : kCases)
+	{
+		CrossBeamStep f;
+		CPlateCrossBeam* p = f.Beam();
+		ASSERT_NE(p, nullptr);
+		const bool bBracket = c.nRow == 6;
+		if (bBracket)
+			p->SetBracketStiff(c.bApplied);
+		else
+			p->m_bMomentSplice = c.bApplied;
+		// Values only the recommendation writes.
+		p->m_tlF = 0;
+		p->mC = 0;
+		CString sAsked;
+		AfxSetMessageBoxHandler([&sAsked, &c](const CString& s, const CString&, UINT) {
+			sAsked = s;
+			return c.nAnswer;
+		});
+		NM_GRIDVIEW nm;
+		nm.hdr.idFrom = IDC_GRID;
+		nm.hdr.code = GVN_BUTTON_PRESSED;
+		nm.iRow = c.nRow;
+		nm.iColumn = 1;
+		f.pStep->OnOptionGridCheck(&nm.hdr, nullptr);
+		AfxSetMessageBoxHandler(nullptr);
+		const CString sCase = CString(bBracket ? "bracket" : "moment") + (c.bApplied ? " applied" : " not applied");
+		EXPECT_EQ(sAsked, c.szAsked) << (LPCTSTR)sCase;
+		EXPECT_EQ(bBracket ? (long)p->IsBracketStiff() : p->m_bMomentSplice, c.nFlagAfter) << (LPCTSTR)sCase;
+		if (bBracket)
+			EXPECT_EQ(p->m_tlF == 100, c.bRecommended) << (LPCTSTR)sCase;
+		else
+			EXPECT_EQ(p->mC == 85, c.bRecommended) << (LPCTSTR)sCase;
+	}
+}
+
 TEST(DetCrossBeamTypeDlg, HeightRatioFitsTheWebSpliceAndShowsAtOnce)
 {
 	CrossBeamStep f;

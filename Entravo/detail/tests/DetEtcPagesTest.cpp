@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace etc_step_test;
 using namespace detail_fields;
@@ -152,6 +153,31 @@ TEST(DetSectionChangePage, WAndHGoToTheCentreLineRecordW1AndH1ToTheBridge)
 	pPage->GetGrid().SetFocusCell(1, 4);
 	pPage->OnCellChanged(nullptr, nullptr);
 	EXPECT_EQ(pPage->GetMarkedText(), CString("H1"));
+}
+
+// The one-row grid pages: headings along row 0 and the columns' widths.
+TEST(DetEtcGridPages, HeadingsAndColumnWidths)
+{
+	DetailProject p;
+	auto expectHeads = [](CGridCtrl& g, std::vector<const char*> heads, std::vector<int> widths) {
+		ASSERT_EQ(g.GetColumnCount(), (int)heads.size());
+		for (int c = 0; c < (int)heads.size(); ++c)
+		{
+			EXPECT_EQ(g.GetTextMatrix(0, c), CString(heads[(size_t)c])) << c;
+			EXPECT_EQ(g.GetColumnWidth(c), widths[(size_t)c]) << c;
+		}
+	};
+	auto* pAttach = p.Page<CDetHStiffAttachPage>(12077);
+	pAttach->SetDataInit();
+	expectHeads(pAttach->GetGrid(), {"구분", "B", "D", "S"}, {50, 50, 50, 50});
+	auto* pTaper = p.Page<CDetSectionChangePage>(12076);
+	pTaper->SetDataInit();
+	expectHeads(pTaper->GetGrid(), {"구분", "W", "H", "W1", "H1"}, {50, 50, 50, 50, 50});
+	auto* pBracket = p.Page<CDetBracketPlatePage>(12072);
+	pBracket->SetDataInit();
+	expectHeads(pBracket->GetGrid(),
+	            {"구분", "가로보(상)", "가로보(하)", "세로보(상)", "세로보(하)", "외측가로보(상)", "외측가로보(하)"},
+	            {50, 100, 100, 0, 0, 0, 0});
 }
 
 TEST(DetBracketPlatePage, TwoColumnsShowAndTheHiddenFourAreSavedUnchanged)

@@ -173,6 +173,22 @@ TEST(DetVBracingTypeDlg, SymmetricLocksTheRightHandCellsAndCopiesTheLeftOnSave)
 	EXPECT_TRUE(f.Grid().GetItemState(3, 10) & GVIS_READONLY);
 	EXPECT_EQ(f.Grid().GetItemBkColour(3, 10), CDetVBracingTypeDlg::kReadOnly);
 	EXPECT_EQ(f.Grid().GetItemBkColour(3, 2), CDetVBracingTypeDlg::kEditable);
+	// Each block locks just the values a symmetric bracing takes from the
+	// left: the chords' right-hand ones, the centre's C4, the second
+	// diagonal's welds.
+	struct Block
+	{
+		int nRow, nCells, nFirstLocked, nLastLocked;
+	};
+	for (const Block& b : {Block{3, 13, 9, 13}, Block{5, 13, 9, 13}, Block{7, 4, 4, 4}, Block{9, 4, 3, 4}})
+		for (int c = 1; c <= b.nCells; ++c)
+		{
+			const bool bLocked = c >= b.nFirstLocked && c <= b.nLastLocked;
+			EXPECT_EQ((f.Grid().GetItemState(b.nRow, c) & GVIS_READONLY) != 0, bLocked) << b.nRow << "," << c;
+			EXPECT_EQ(f.Grid().GetItemBkColour(b.nRow, c),
+			          bLocked ? CDetVBracingTypeDlg::kReadOnly : CDetVBracingTypeDlg::kEditable)
+			    << b.nRow << "," << c;
+		}
 	EXPECT_EQ(f.Grid().GetTextMatrix(2, 10), "uR2");
 	// A locked cell takes no edit; the save mirrors uL2 into it.
 	EXPECT_FALSE(f.Grid().EditCell(3, 10, "999", true));
