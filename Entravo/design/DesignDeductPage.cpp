@@ -11,8 +11,8 @@ constexpr int kDeductRows = CSteelDeduct::kSwitchCount + 1;
 // The horizontal-stiffener row is kept and saved but not shown.
 constexpr int kHiddenRow = 4;
 
-// The row titles down column 0, all kTitleWidth pixels wide and shown as text.
-constexpr int kTitleWidth = 350;
+// The row titles down column 0, all kDeductTitleWidth pixels wide and shown as text.
+constexpr int kDeductTitleWidth = 350;
 const char* const kDeductTitles[kDeductRows] = {
     "종 류",
     "상판 (사교일 경우에만 적용)",
@@ -51,7 +51,7 @@ void CDesignDeductPage::SetGridTitle()
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.SetColumnWidth(1, 150);
-	SetRowTitles(kDeductTitles, kDeductRows, kTitleWidth);
+	SetRowTitles(kDeductTitles, kDeductRows, kDeductTitleWidth);
 	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetRowHeight(0, 20);
 	m_Grid.SetRowHeight(kHiddenRow, 0);

@@ -15,10 +15,10 @@ constexpr int kQtyRows = 9;
 constexpr double kMaxDigits = 6;
 
 // The two digit counts (rows 3 and 4) are shown as whole numbers, the
-// other rows as text; the row titles down column 0 are all kTitleWidth
+// other rows as text; the row titles down column 0 are all kQtyTitleWidth
 // pixels wide.
 const char* const kDigitsFormat = "%.0f";
-constexpr int kTitleWidth = 250;
+constexpr int kQtyTitleWidth = 250;
 const char* const kQtyTitles[kQtyRows] = {
     "종 류",
     "집계표 적용기준 설계용(상.하판)",
@@ -45,7 +45,7 @@ void CDesignQtyPage::SetGridTitle()
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetColumnWidth(1, 100);
-	SetRowTitles(kQtyTitles, kQtyRows, kTitleWidth, kDigitsFormat, IsDigitsRow);
+	SetRowTitles(kQtyTitles, kQtyRows, kQtyTitleWidth, kDigitsFormat, IsDigitsRow);
 	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowHeightAll(20);
