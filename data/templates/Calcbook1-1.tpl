@@ -203,6 +203,7 @@ width * 2
 font * 9 "굴림체"
 cell A1 "2. 단 면 가 정"
 
+
 # ---- the deck chapter on the frame model: input cells the writers fill, the rest computed here ----
 sheet "3. 바닥판 설계"
 width * 2

@@ -162,6 +162,12 @@ def drop_body(text, name):
     if second >= 0:
         end = text.find('\nsheet "', second + len(head))
         end = len(text) if end < 0 else end + 1
+        # Comment lines right above the next sheet belong to that sheet.
+        while end < len(text):
+            prev = text.rfind("\n", second, end - 1) + 1
+            if prev <= second or not text[prev:end].startswith("#"):
+                break
+            end = prev
         text = text[:second] + text[end:]
     return text
 

@@ -13,10 +13,14 @@ def cell(ref, text):
     lines.append('cell %s "%s"' % (ref, text.replace("\\", "\\\\").replace('"', '\\"')))
 
 
-def head(name):
+def head(name, after_width=(), after_font=()):
+    """The sheet's opening lines; column widths of its own go after the
+    width of every column or after the font, as the sheet keeps them."""
     lines.append('sheet "%s"' % name)
     lines.append("width * 2")
+    lines.extend(after_width)
     lines.append('font * 9 "굴림체"')
+    lines.extend(after_font)
     lines.append('numfmt * "###0.000"')
 
 
@@ -60,7 +64,7 @@ def crossbeam_sheet():
         cell(c, text)
     for r, text in [(35, "상현재"), (36, "하현재"), (37, "사 재")]:
         cell("B%d" % r, text)
-    cell("B39", "※ 상현재와 사재의 단면이 다르다.")
+    cell("B45", "※ 상현재와 사재의 단면이 다르다.")
     cell("B42", "※ 상현재와 사재의 단면이 같다.")
 
 
@@ -117,13 +121,15 @@ def girder_loads_sheet():
     cell("V6", "=")
     cell("W6", "=G6*L6*S6")
     cell("Z6", "kN/m")
+    lines.append("merge W6:Y6")
     cell("B8", "3) 구속콘크리트 자중")
     cell("B9", "h =")
     cell("F9", "b =")
     cell("J9", "γ =")
     cell("O9", "w =")
     cell("Q9", "=C9*G9*K9")
-    cell("S9", "kN/m")
+    cell("T9", "kN/m")
+    lines.append("merge Q9:S9")
     cell("E15", "구속콘크리트 w =")
     cell("O15", "kN/m")
 
@@ -184,7 +190,11 @@ def member_force_sheet():
     """Rows 1 to 4, copied for every girder: the load headers, the stage
     headers and two value rows (first and second end) whose totals in L
     (with the maxima) and M (with the minima) add the load columns."""
-    head("4.4 라) 부재력집계")
+    head("4.4 라) 부재력집계", after_font=[
+        "# Element and joint numbers of four digits; the forces and their totals",
+        "# (kN, kN·m) in columns of their own.  A general girder loses E and F and",
+        "# the writer sets the widths of the columns that move.",
+        "width A:B 3", "width C:M 6.56"])
     for c, text in [("A1", "요소"), ("B1", "절점"), ("C1", "합성전 고정하중"), ("G1", "합성후"), ("H1", "활하중"),
                     ("J1", "지점침하"), ("L1", "합 계"), ("N1", "비고")]:
         cell(c, text)
@@ -200,7 +210,9 @@ def member_force_sheet():
 def vehicle_force_sheet():
     """Rows 1 to 4, copied for every girder: two header rows and two value
     rows (moment and shear maxima, minima and ranges at both ends)."""
-    head("4.4 마) 작용하중별 부재력집계")
+    head("4.4 마) 작용하중별 부재력집계", after_font=[
+        "# Element and joint numbers; the envelopes and ranges in kN and kN·m.",
+        "width A:B 3", "width C:H 6.56", "width I 3"])
     for c, text in [("A1", "요소"), ("B1", "절점"), ("C1", "휨모멘트"), ("E1", "전단력"), ("G1", "변동폭"),
                     ("I1", "비고")]:
         cell(c, text)
@@ -212,11 +224,13 @@ def vehicle_force_sheet():
 def force_summary_sheet():
     """Rows 1 to 3, copied for every section and component: the load
     headers, the stage headers and one value row per girder."""
-    head("4.4 바) 부재력 요약")
+    head("4.4 바) 부재력 요약", after_width=[
+        "# Girder, then forces in kN and kN·m to five digits and three decimals.",
+        "width A 3", "width B:H 10"])
     for c, text in [("A1", "거더"), ("B1", "합성전 고정하중"), ("F1", "합성후"), ("G1", "활하중"), ("J1", "위 치")]:
         cell(c, text)
     for c, text in [("B2", "강재"), ("C2", "1단계"), ("D2", "2단계"), ("E2", "3단계"), ("F2", "고정하중"),
-                    ("G2", "MAX/MIN"), ("H2", "동시")]:
+                    ("G2", "MAX/MIN"), ("H1", "지점침하"), ("H2", "MAX/MIN")]:
         cell(c, text)
     lines.append("border A1:J3 all")
 
@@ -278,6 +292,8 @@ def warping_sheet():
     cell("S%d" % r, "=(K{0}+(E{0}+I{0})/2)^2*Q{0}*R{0}/(Q{0}+R{0})*($V$21/$W$22)^2".format(r))
     cell("W%d" % r, "=(C{0}*E{0}^3+G{0}*I{0}^3+K{0}*M{0}^3)/3".format(r))
     lines.append('numfmt Q28:W28 "0.000E+00"')
+    lines.append("# The section constants run to 10^16: wide enough for their exponent form.")
+    lines.extend(["width Q:R 10", "width S:Y 3.5", "merge S27:V27", "merge S28:V28", "merge W27:Y27", "merge W28:Y28"])
 
 
 def secondary_sheet():
