@@ -612,6 +612,17 @@ TEST_F(SectionSheet, PlatesBelongToTheCheckedStationWhereTheNumberIsAPlace)
 		pCheck->SectionResources(c.nSection, 0, c.dSta, c.nKind);
 		EXPECT_EQ(Value("UP_FLANGE_W1"), c.dUpW) << "kind " << c.nKind << " number " << c.nSection << " at " << c.dSta;
 	}
+
+	// The wide flange is of a higher grade: hybrid from 40,000 on only.  The
+	// user section there gets both the reserved frame and its coefficients.
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		dm.GetBridge()->GetGirder(g)->GetFactChain(0, 1)->m_strMaterial = "SM570";
+	Data()->AddUserSection("    추가단면1", 0, 65000.0);
+	pCheck->log.clear();
+	pCheck->SectionCheck(8, arrSheet);
+	EXPECT_EQ(std::count(pCheck->log.begin(), pCheck->log.end(), "Hybrid"), 1);
+	EXPECT_TRUE(pCalcXL->HasCellRef("Hy_Pre_A"));
+	EXPECT_EQ(Value("UP_FLANGE_W1"), 520.0);
 }
 
 // ---- hybrid coefficients on a hand-worked section
