@@ -80,7 +80,6 @@ void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 	if (!GetKindSections(nKind, bPositive, arrSec, arrGir, arrSta))
 		return;
 
-	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
 	CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral();
 	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
 	const SKindText& text = kKindText[nKind];
@@ -116,9 +115,7 @@ void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 		const long nG = (long)arrGir.GetAt(i);
 		const double dSta = arrSta.GetAt((int)i);
 		long nSide = 0;
-		double dStaSec = dSta;
-		if (!bSplice && pFem != nullptr)
-			dStaSec = pFem->GetStationSecJewon(nSec, nG, dSta, nSide);
+		const double dStaSec = SectionPlateStation(nSec, nG, dSta, nKind, nSide);
 
 		m_pCalcXL->ClearCellNames();
 		m_arrTitle.RemoveAll();

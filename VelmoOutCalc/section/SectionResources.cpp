@@ -185,6 +185,21 @@ const SHybridLine kHybridPos[4] = {
 };
 }  // namespace section_resources
 
+double CXLSectionCheck::SectionPlateStation(long nSection, long nG, double dSta, long nKind, long& nSide) const
+{
+	nSide = 0;
+	// Main and added sections are numbered by their section: its segment's
+	// weaker end gives the plates.  Splices, variable-depth and user-added
+	// sections are numbered by their place in their list, a number that
+	// names no section; their plates are those of the checked station, so
+	// that the forces and the plates of a block belong to one section.
+	const bool bNumbered = nKind == 0 || nKind == 1 || nKind == 4 || nKind == 5;
+	CFemModelingCalc* pFem = m_pStd != nullptr ? m_pStd->GetFemModelingCalc() : nullptr;
+	if (!bNumbered || pFem == nullptr)
+		return dSta;
+	return pFem->GetStationSecJewon(nSection, nG, dSta, nSide);
+}
+
 void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long nKind)
 {
 	using namespace section_resources;
@@ -200,7 +215,7 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 
 	// Station and data.
 	long nSide = 0;
-	double dStaSec = pFem->GetStationSecJewon(nSection, nG, dSta, nSide);
+	double dStaSec = SectionPlateStation(nSection, nG, dSta, nKind, nSide);
 	const double dSlabWidth = pFem->GetEffectWidthSlab(nG, dSta);
 	const int bPositive = pStress->IsPositive(4, nG, dSta) != 0 ? 1 : 0;
 	double dStaSection = dSta;

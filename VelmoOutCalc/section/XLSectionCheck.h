@@ -143,6 +143,9 @@ protected:
 
 	// Section data, design conditions and the gross section table.
 	virtual void SectionResources(long nSection, long nG, double dSta, long nKind);
+	// The station whose plates the checked section nSection of kind nKind
+	// shows, and the side (nSide) they are taken from.
+	double SectionPlateStation(long nSection, long nG, double dSta, long nKind, long& nSide) const;
 	// The steel section before composition (both regions).
 	virtual void PreCompose(long nG, double dSta);
 

@@ -26,6 +26,7 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSplice.h>
 
@@ -569,6 +570,59 @@ TEST_F(SectionSheet, HybridFrameIsReservedFourteenRowsDeep)
 	EXPECT_EQ(Ref("Hy_Pos_A"), "R" + std::to_string(h + 8));
 	EXPECT_EQ(Ref("Hy_Pos_R"), "R" + std::to_string(h + 11));
 	EXPECT_EQ(pCheck->m_nRow, h + 14);
+}
+
+// The upper flange widens to 520 at the cross beam at 40,000, where
+// section 2 begins.  A main section is numbered by its section and shows
+// that section's plates; a user-added or variable-depth section is
+// numbered by its place in its list, so its plates are those of its own
+// station, not those of the section that happens to share its number.
+TEST_F(SectionSheet, PlatesBelongToTheCheckedStationWhereTheNumberIsAPlace)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		pGir->GetBxByStation(40000.0, BX_CROSSBEAM_VBRACING)->AddFlag(BX_UPPERFLANGE);
+		pGir->MakeFactChain(2, 0);
+		pGir->SetLKPOS(0);
+		for (long i = 0; i < 2; ++i)
+		{
+			CPlateFactChain* p = static_cast<CPlateFactChain*>(pGir->GetFactChain(0, i));
+			p->m_dWidth = i == 0 ? velmo_test::kPlateUpW : 520.0;
+			p->m_dThick = velmo_test::kPlateUpT;
+			p->m_strMaterial = "SM490";
+		}
+		pGir->SetPOSAndEachPointer();
+	}
+	struct SCase
+	{
+		long nSection, nKind;
+		double dSta, dUpW;
+	};
+	const SCase kCases[] = {{1, 0, 25000.0, velmo_test::kPlateUpW},
+	                        {2, 0, 65000.0, 520.0},
+	                        {1, 8, 65000.0, 520.0},
+	                        {1, 6, 65000.0, 520.0},
+	                        {2, 8, 25000.0, velmo_test::kPlateUpW}};
+	for (const SCase& c : kCases)
+	{
+		pCalcXL->ClearCellNames();
+		pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "t", 3, "굴림체", 2.0, 22.5, 9);
+		pCheck->m_nRow = 5;
+		pCheck->SectionResources(c.nSection, 0, c.dSta, c.nKind);
+		EXPECT_EQ(Value("UP_FLANGE_W1"), c.dUpW) << "kind " << c.nKind << " number " << c.nSection << " at " << c.dSta;
+	}
+
+	// The wide flange is of a higher grade: hybrid from 40,000 on only.  The
+	// user section there gets both the reserved frame and its coefficients.
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		dm.GetBridge()->GetGirder(g)->GetFactChain(0, 1)->m_strMaterial = "SM570";
+	Data()->AddUserSection("    추가단면1", 0, 65000.0);
+	pCheck->log.clear();
+	pCheck->SectionCheck(8, arrSheet);
+	EXPECT_EQ(std::count(pCheck->log.begin(), pCheck->log.end(), "Hybrid"), 1);
+	EXPECT_TRUE(pCalcXL->HasCellRef("Hy_Pre_A"));
+	EXPECT_EQ(Value("UP_FLANGE_W1"), 520.0);
 }
 
 // ---- hybrid coefficients on a hand-worked section
