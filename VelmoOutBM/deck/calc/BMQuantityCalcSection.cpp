@@ -63,6 +63,9 @@ void CBMQuantityCalc::DrawSlabSection(CDavaro* pDom) const
 	CDavaro dom(pDom);
 	draw.DrawDanmyunEttOnBx(&dom, pBx, 0, 1, 0);
 	draw.DrawGuardWall(&dom, pBx);
+	// A representative section on a support shows the pier cap under the
+	// bearings; elsewhere this draws nothing.
+	draw.DrawPierPlace(&dom, pBx, 0);
 	if (pDM->GetOptionStd())
 		pDM->GetOptionStd()->SetEnvType(&dom, bm_section_calc::kEnvDimension);
 	draw.DimSlabUpper(&dom, pBx, 0);

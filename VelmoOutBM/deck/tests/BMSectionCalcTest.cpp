@@ -6,6 +6,7 @@
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -118,6 +119,26 @@ TEST_F(BMSectionCalcTest, PicturesOfTheSlabAndTheHaunchSectionAreDrawn)
 	CDavaro none;
 	pCalc->DrawHunchSection(&none, 0);
 	pCalc->DrawSlabSection(&none);
+}
+
+// The representative section of the fixture lies on support 1: its slab
+// picture carries the pier cap under the bearings, the lowest line drawn.
+TEST_F(BMSectionCalcTest, SlabSectionOnASupportShowsThePierCap)
+{
+	CPlateBasicIndex* pBx = pCalc->GetBxByType(2);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_TRUE(pBx->IsJijum());
+	CDavaro pier;
+	pier.SetScaleDim(150.0);
+	CVelmoDrawDanmyun(&dm).DrawPierPlace(&pier, pBx, 0);
+	pier.SetCalcExtRect();
+	ASSERT_GT(pier.GetExtHeight() + pier.GetExtWidth(), 0.0);
+	CDavaro slab;
+	slab.SetScaleDim(150.0);
+	pCalc->DrawSlabSection(&slab);
+	slab.SetCalcExtRect();
+	// GetExtRect's top is the smallest y.
+	EXPECT_LE(slab.GetExtRect().top, pier.GetExtRect().top + 1e-6);
 }
 
 // The shoring figure: the zones are hatched between the girders and under
