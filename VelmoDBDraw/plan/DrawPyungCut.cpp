@@ -82,10 +82,15 @@ void CVelmoDrawPyung::DrawFlangeCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 			continue;
 		const CutPoints c = CutAt(pBx, bUpperWidth, s, h);
 		CString sLabel;
+		// A plate change without its plate record keeps the cut but has no
+		// number to write.
+		BOOL bHasNumber = TRUE;
 		if (bKnownPlate)
 		{
 			const CPlateFactChain* pPlate = pBx->GetFactChain(nPlate, TRUE);
-			sLabel.Format(labels[nPlate], pPlate != nullptr ? pPlate->GetSelfCount() + 1 : 0);
+			bHasNumber = pPlate != nullptr;
+			if (bHasNumber)
+				sLabel.Format(labels[nPlate], pPlate->GetSelfCount() + 1);
 			draw_pyung::SetEnv(m_pDataManage, &sym, 22);
 		}
 		switch (nKind)
@@ -97,7 +102,7 @@ void CVelmoDrawPyung::DrawFlangeCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 		case -2: sym.LineTo(c.A1, c.A2); break;
 		default: continue;
 		}
-		if (nKind == 0)
+		if (nKind == 0 || !bHasNumber)
 			continue;
 		draw_pyung::SetEnv(m_pDataManage, &sym, 45);
 		CutLabel(sym, nKind > 0 ? c.B2 : c.B1, sLabel, c.dAngle);

@@ -727,7 +727,16 @@ void CDararIzidur::Serialize(CArchive& ar)
 	for (long j = 0; j < kMaxJijum; ++j)
 	{
 		if (v >= 9)
-			velmo_archive::Item(ar, m_nJijumRowACount[j]);
+		{
+			// The count of a support's used row A places: more than the six
+			// places (or fewer than none) is a damaged file, and the stiffener
+			// design would take it as that many rows.
+			long n = m_nJijumRowACount[j];
+			velmo_archive::Item(ar, n);
+			if (!bStore)
+				ar.CheckCount(n, 6);
+			m_nJijumRowACount[j] = n;
+		}
 		else
 		{
 			long n = 0;

@@ -175,6 +175,30 @@ TEST_F(DrawPyungSheetDetailTest, FlangeCutKinds)
 	}
 }
 
+// A plate change whose plate list is gone keeps its cut line but writes no
+// label: there is no plate number to give.
+TEST_F(DrawPyungSheetDetailTest, FlangeCutWithoutPlateRecordWritesNoLabel)
+{
+	CPlateBxObjArray& arr = Girder(0)->m_FactChainArr[0];
+	std::vector<CPlateBxObject*> kept;
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		kept.push_back(arr.GetAt(i));
+	arr.RemoveAll();
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawFlangeCut(&dom, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), 0, 2, 0);
+	for (CPlateBxObject* p : kept)
+		arr.Add(p);
+	size_t nCut = 0;
+	for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+		if (std::fabs(r.pts[0].x - r.pts[1].x) < 1e-6 &&
+		    (std::fabs(r.pts[0].x - kPlanJointWiden) < 1e-6 || std::fabs(r.pts[0].x - kPlanJointNarrow) < 1e-6))
+			++nCut;
+	EXPECT_EQ(nCut, 2u);
+	EXPECT_TRUE(Texts(dom).empty());
+	EXPECT_EQ(ListEntities(dom).size(), 2u) << "no frame without its number";
+}
+
 TEST_F(DrawPyungSheetDetailTest, SpliceCutLabelStaysOnThePlusSide)
 {
 	for (long nSide : {0L, -1L, 1L})

@@ -29,6 +29,7 @@ struct OldBridgeArgs
 	int nWalls2 = 1;
 	int nTendons = 1;
 	int nSegments = 2;
+	int nRowA = 3;  // stored count of row A entries of each support (version 9 on)
 };
 
 // A bridge archive of an older version written item by item; the girders
@@ -119,7 +120,7 @@ std::vector<BYTE> OldBridgeBytes(const OldBridgeArgs& a)
 		if (v >= 9)
 		{
 			for (int j = 0; j < 41; ++j)
-				ar << 3;
+				ar << a.nRowA;
 			for (int i = 0; i < 4; ++i)
 				ar << 1.0;
 		}
@@ -580,6 +581,8 @@ TEST(DararIzidur, DamagedCountsAreRefused)
 		{"segment count 31", {9, 3, 1, 1, 1, 31}},
 		{"second barrier count differs", {9, 3, 1, 2, 1, 2}},
 		{"negative barrier count", {9, 3, -1, -1, 1, 2}},
+		{"row A count 7 of 6 places", {9, 3, 1, 1, 1, 2, 7}},
+		{"negative row A count", {9, 3, 1, 1, 1, 2, -1}},
 	};
 	for (const auto& c : kCases)
 	{
