@@ -115,7 +115,12 @@ void CSlabGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 		const long nSide = GetPlanSideFlag(i, N);
 		if (nSide == -1)
 			pyung.DrawCenterLine(&plan, i, pS->GetStation(), pE->GetStation(), 1, 1, 1, 1);
-		pyung.DrawTopBottomViewMark(&plan, pS, pE, TRUE);
+		// The view mark stands at the middle girder (the one the marker
+		// itself takes): drawn once, with that girder's page limits, not
+		// once per girder on top of itself (with the alignment line it
+		// draws beside an offset girder).
+		if (i == N / 2)
+			pyung.DrawTopBottomViewMark(&plan, pS, pE, TRUE);
 		if (i < N - 1)
 			pyung.DrawPlanCrossBeam(&plan, pS, pE);
 		// Taper lines at a girder end that the page reaches.

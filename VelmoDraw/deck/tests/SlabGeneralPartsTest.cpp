@@ -483,6 +483,25 @@ TEST_F(SlabGeneralParts, NegativeNotchSizesDrawASlitOfBothKinds)
 	}
 }
 
+// The plan's top/bottom view mark stands once, at the middle girder, however
+// many girders the plan draws (each girder drew it over the last before).
+TEST_F(SlabGeneralParts, ThePlanDrawsItsViewMarkOnce)
+{
+	ASSERT_GE(Bridge()->GetGirdersu(), 2);
+	Prepare(1);
+	CDavaro dom;
+	m_pSheet->DrawPlan(&dom, 1);
+	long nTop = 0, nBottom = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const CString& t = static_cast<CObText*>(p)->m_sText;
+		nTop += t == " 상 부";
+		nBottom += t == "하 부 ";
+	}
+	EXPECT_EQ(nTop, 1);
+	EXPECT_EQ(nBottom, 1);
+}
+
 TEST_F(SlabGeneralParts, PlanAndDetailsPagesWithEveryPartPassTheDxfAudit)
 {
 	velmo_test::ScratchDir dir("deck-general-parts");
