@@ -80,9 +80,12 @@ struct ShearCheckRow
 	const char* missing;
 	const char* missingNames;
 };
+// Names the first of a web area and a torsion constant that is 0.
+const char kNoWebOrK[] = R"~(=IF(%s<=0,"복부 단면적 A(Web) 없음",IF(%s<=0,"비틀림상수 K 없음","")))~";
+
 const ShearCheckRow kShearChecks[] = {
     {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR", true, "AND(%s>0,%s>0)", "WEB_AS POST_K",
-     R"~(=IF(%s<=0,"복부 단면적 A(Web) 없음",IF(%s<=0,"비틀림상수 K 없음","")))~", "WEB_AS POST_K"},
+     kNoWebOrK, "WEB_AS POST_K"},
     // a > 0 holds exactly when L, G, K, Es and Iw are all there.
     {"υflange =", "SHEAR_TF SHEAR_WF", "SHEAR_FLANGE", "ASHEAR2", false, "%s>0", "A",
      R"~(=IF(%s>0,"",IF(%s<=0,"가로보 간격 L 없음",IF(%s<=0,"전단 탄성계수 G 없음",IF(%s<=0,"비틀림상수 K 없음",IF(%s<=0,"강의 탄성계수 Es 없음","뒴상수 Iw 없음"))))))~",
@@ -129,8 +132,7 @@ void WriteWindCheck(CSectionRowWriter& w, const WindCheckRow& c)
 	// Without a web area or a torsion constant there is no stress to check.
 	CString strVerdict = w.Formula("=IF(AND(%s>0,%s>0)", "WEB_AS PRE_K");
 	strVerdict += w.Formula(R"~(,IF(%s<%s, "... O.K", "... N.G"),"... N.G"))~", pair);
-	w.Text(w.Formula(R"~(=IF(%s<=0,"복부 단면적 A(Web) 없음",IF(%s<=0,"비틀림상수 K 없음","")))~", "WEB_AS PRE_K"), "V",
-	       "V", 0, 3, 0);
+	w.Text(w.Formula(kNoWebOrK, "WEB_AS PRE_K"), "V", "V", 0, 3, 0);
 	w.Text(strVerdict, "T", "T", 1, 3, 0);
 }
 
